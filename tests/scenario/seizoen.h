@@ -109,13 +109,14 @@ public:
     void Herbereken(int g);
     // Writes list `naam` to map/lijsten; an HTML page joins `html`.
     void Schrijf(const QString& naam, const QByteArray& inhoud);
+    // A number from 0 to n - 1 by the season's seed.
+    int Trek(int n) { return int(rnd_() % unsigned(n)); }
 
 private:
     QString map_;
     std::mt19937 rnd_;
     pairing::ZaadRandom paren_;
 
-    int Trek(int n) { return int(rnd_() % unsigned(n)); }
     TGroepgegRij& Comp(int g) { return p.Competitiegegevens.Gegevens[g]; }
     LedenOmgeving Omgeving()
     {

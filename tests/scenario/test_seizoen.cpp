@@ -1,8 +1,10 @@
 // A club season end to end over a new installation, run twice: the same files both times.
 #include "boekjaar.h"
+#include "clubjaar.h"
 #include "seizoen.h"
 
 #include <QStandardPaths>
+#include <iostream>
 
 using namespace club;
 using namespace club::test;
@@ -73,6 +75,37 @@ TEST(Scenario, DeBoekenVanHetSeizoen)
         lijsten[i] = Bestanden(map + QStringLiteral("/lijsten"));
     }
     ASSERT_EQ(lijsten[0].size(), 4u);
+    for (const auto& [naam, inhoud] : lijsten[0])
+        EXPECT_EQ(inhoud, lijsten[1].at(naam)) << naam.toStdString();
+}
+
+// The club's year over a new installation: three internal rounds, the books, the federation team
+// competition with a round copied into the Keizer competition. Run twice: the same lists both times.
+TEST(Scenario, HetClubjaar)
+{
+    QTemporaryDir mappen[2];
+    std::map<QString, QByteArray> lijsten[2];
+    for (int i = 0; i < 2; ++i) {
+        const QString map = mappen[i].path();
+        // TM_SCENARIO_BEWAAR keeps the first run's folder to look at.
+        if (i == 0 && qEnvironmentVariableIsSet("TM_SCENARIO_BEWAAR")) {
+            mappen[i].setAutoRemove(false);
+            std::cerr << map.toStdString() << "\n";
+        }
+        Seizoen s(map);
+        Clubjaar jaar(s);
+        jaar.tidy = i == 0; // the second run's pages equal the first's
+        ASSERT_NO_FATAL_FAILURE(s.Begin());
+        for (int r = 1; r <= 3; ++r)
+            ASSERT_NO_FATAL_FAILURE(s.SpeelRonde(r));
+        ASSERT_NO_FATAL_FAILURE(jaar.Controleer("internal rounds"));
+        Boekjaar boeken(s);
+        ASSERT_NO_FATAL_FAILURE(boeken.Speel());
+        ASSERT_NO_FATAL_FAILURE(jaar.Controleer("books"));
+        ASSERT_NO_FATAL_FAILURE(jaar.Bondscompetitie(4));
+        lijsten[i] = Bestanden(map + QStringLiteral("/lijsten"));
+    }
+    ASSERT_EQ(lijsten[0].size(), lijsten[1].size());
     for (const auto& [naam, inhoud] : lijsten[0])
         EXPECT_EQ(inhoud, lijsten[1].at(naam)) << naam.toStdString();
 }

@@ -1,0 +1,314 @@
+// The club's year, step by step.
+#include "clubjaar.h"
+
+#include "lijstbestanden.h"
+
+#include "federation/players/bordinvoer.h"
+#include "federation/players/externeteams.h"
+#include "federation/players/herberekenen.h"
+#include "federation/players/kopieernaarronde.h"
+#include "federation/playerlists/bondslijsten.h"
+#include "federation/tabellen/bondsspelerlijsten.h"
+#include "federation/teamresults/teamlijsten.h"
+#include "federation/teamresults/teamsorteren.h"
+#include "federation/teamresults/teamuitslagensessie.h"
+#include "federation/teams/bondsteams.h"
+#include "federation/teams/clubteams.h"
+#include "federation/teams/teamindeling.h"
+#include "finance/rekeningen.h"
+
+namespace club::test {
+
+namespace {
+
+QByteArray Lees(const QString& pad)
+{
+    QFile f(pad);
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+}
+
+} // namespace
+
+void Clubjaar::Controleer(const char* stap)
+{
+    db::Database& db = s_.p.db;
+    EXPECT_EQ(db.scalar(QStringLiteral("Pragma integrity_check")).toString(), QStringLiteral("ok")) << stap;
+    const financien::Totalen t = financien::Proefbalans(db, s_.p.sel.HuidigJaar);
+    EXPECT_EQ(t.Debet, t.Credit) << stap;
+    for (; tidy && getoetst_ < s_.html.size(); ++getoetst_) {
+        SCOPED_TRACE(s_.html[getoetst_].toStdString());
+        ASSERT_NO_FATAL_FAILURE(TidyZonderFouten(Lees(s_.html[getoetst_])));
+    }
+    for (const auto& [soort, tekst] : s_.ui.messages)
+        EXPECT_NE(soort, MessageKind::Error) << stap << ": " << tekst.toStdString();
+}
+
+// ---- The federation competition ------------------------------------------------------------------
+
+// Two club teams, each in a poule of ten teams of four boards, as the season settings' federation page
+// stores them.
+void Clubjaar::BondsInstellingen()
+{
+    Programma& p = s_.p;
+    ASSERT_TRUE(ZetBondscompetitie(p, TeamsPerPoule, Borden));
+    ASSERT_EQ(p.Jaargegevens.AantalTeams, 2);
+    ASSERT_EQ(p.Jaargegevens.AantalPoules, 2);
+    ASSERT_EQ(p.Poulegegevens.Gegevens[2].AantalTeamsInPoule, TeamsPerPoule);
+    ASSERT_EQ(p.ClubTeamGegevens.Gegevens[2].Poule, 2);
+}
+
+// The teams of both poules (the club's own first), each club team's federation team and captain, and
+// each poule's schedule.
+void Clubjaar::Bondsteams()
+{
+    Programma& p = s_.p;
+    static const char* plaatsen[] = {"Delft", "Assen", "Zwolle", "Breda", "Tiel", "Ede", "Hoorn", "Venlo", "Epe"};
+    for (int poule : {1, 2}) {
+        for (int t = 0; t < TeamsPerPoule; ++t) {
+            const BondsteamsOmgeving om{Omgeving::Van(p), p.Jaargegevens, p.Poulegegevens, p.ClubTeamGegevens};
+            bondsteams::BondsteamRij rij;
+            rij.Teamnaam = t == 0 ? QStringLiteral("Eigen club %1").arg(poule) : QStringLiteral("%1 %2").arg(QLatin1String(plaatsen[t - 1])).arg(poule);
+            const int nr = bondsteams::VoegBondsteamToe(om, poule, bondsteams::BondsteamInvoerVan(rij));
+            ASSERT_GT(nr, 0) << poule << " " << t;
+            if (t == 0)
+                clubBondsteam_[size_t(poule)] = nr;
+        }
+    }
+    p.sel.HuidigTeam = 1;
+    const BondsteamsOmgeving om{Omgeving::Van(p), p.Jaargegevens, p.Poulegegevens, p.ClubTeamGegevens};
+    bondsteams::ClubteamSessie c(om);
+    for (int team : {1, 2}) {
+        if (team == 2)
+            ASSERT_TRUE(c.GaNaar(2));
+        ASSERT_EQ(c.Team(), team);
+        ASSERT_GE(c.Leiders().size(), 3u);
+        c.ZetLeider(c.Leiders()[size_t(team)].nummer);
+        c.ZetBondsteam(clubBondsteam_[size_t(team)]);
+        ASSERT_TRUE(c.MagVerlaten());
+        ASSERT_TRUE(c.Opslaan());
+    }
+    ASSERT_EQ(p.ClubTeamGegevens.Gegevens[2].ClubTeamNummer, clubBondsteam_[2]);
+    for (int poule : {1, 2}) {
+        bondsteams::TeamIndelingSessie s({Omgeving::Van(p), p.Jaargegevens, p.Poulegegevens, p.ClubTeamGegevens});
+        ASSERT_TRUE(s.ToonPoule(poule));
+        ASSERT_EQ(s.RondenEnkeleCompetitie(), BondsRonden);
+        ASSERT_TRUE(s.MaakSchema(1 + poule));
+        ASSERT_EQ(p.Poulegegevens.Gegevens[poule].LaatstIngedeeldeTeamRonde, BondsRonden);
+    }
+}
+
+// Six members play for each club team: the member dialog's federation box ticked, then their teams
+// chosen as the federation teams' dialog stores them.
+void Clubjaar::Bondsspelers()
+{
+    Programma& p = s_.p;
+    LedenOmgeving o{club::Omgeving::Van(p), p.AlgemeneGegevens, p.Jaargegevens, p.Competitiegegevens};
+    const bond::BondsSpelersOmgeving bo{Omgeving::Van(p), p.Jaargegevens, p.ClubTeamGegevens};
+    for (int i = 0; i < 12; ++i) {
+        const int lid = s_.leden[size_t(i)];
+        const std::optional<LidWeergave> w = LeesLid(o, lid);
+        ASSERT_TRUE(w);
+        LidBewerking b = w->opgeslagen;
+        b.SpeeltExtern = true;
+        const LidOpslag u = SlaGegevensOp(o, *w, b);
+        ASSERT_TRUE(u.gelukt) << lid;
+        ASSERT_EQ(u.nieuweBondsspelers, std::vector<int>{lid});
+        VeldInvoer<bond::ExterneTeams> teams;
+        const int team = 1 + i / 6;
+        teams.Vul(bond::ExterneTeams{team, team});
+        ASSERT_EQ(bond::SlaExterneTeamsOp(bo, lid, teams), bond::TeamsOpslag::Opgeslagen) << lid;
+        bondsspelers_.push_back(lid);
+    }
+    ASSERT_TRUE(bond::HerberekenBondsspelers(bo));
+}
+
+// Club team `team`'s match of round `r` board by board: four of its six players, results by lot, the
+// opponents' ratings.
+double Clubjaar::Borduitslagen(int team, int r, bool thuis)
+{
+    Programma& p = s_.p;
+    bond::BordInvoerSessie s({Omgeving::Van(p), p.Jaargegevens, p.ClubTeamGegevens, p.Poulegegevens});
+    s.Laad(team, r);
+    EXPECT_TRUE(s.NieuweRonde());
+    s.ZetThuis(thuis);
+    // Players of the second team may play for the first; each team fields its own here.
+    std::vector<bond::BordKandidaat> k = s.Kandidaten(false);
+    EXPECT_EQ(k.size(), team == 1 ? 12u : 6u) << team;
+    std::erase_if(k, [team](const bond::BordKandidaat& b) { return b.teamBond != team; });
+    EXPECT_EQ(k.size(), 6u) << team;
+    // The two who sit out this round.
+    k.erase(k.begin() + s_.Trek(int(k.size())));
+    k.erase(k.begin() + s_.Trek(int(k.size())));
+    double punten = 0;
+    for (const bond::BordKandidaat& kandidaat : k) {
+        int bord = -1;
+        EXPECT_EQ(s.PlaatsSpeler(0, kandidaat, &bord), bond::BordInvoerSessie::Plaatsing::Geplaatst);
+        static const bond::BordResultaat uitslagen[] = {bond::BordResultaat::Winst, bond::BordResultaat::Remise,
+                                                        bond::BordResultaat::Verlies, bond::BordResultaat::Winst};
+        const bond::BordResultaat u = uitslagen[s_.Trek(4)];
+        punten += u == bond::BordResultaat::Winst ? 1 : u == bond::BordResultaat::Remise ? 0.5 : 0;
+        s.ZetUitslag(bord, u);
+        s.ZetRating(bord, 1500 + s_.Trek(500));
+    }
+    const bond::BordInvoerSessie::Controle c = s.Controleer();
+    EXPECT_FALSE(c.bordZonderUitslag);
+    EXPECT_FALSE(c.onvolledig);
+    EXPECT_TRUE(s.SlaOp()) << team << " " << r;
+    EXPECT_EQ(p.ClubTeamGegevens.Gegevens[team].LaatstIngevoerdeBordRonde, r);
+    return punten;
+}
+
+// Round `r` of both poules: the club teams' boards, then every match's board points by the score keys
+// (a club team's match as its boards add up), stored; the teams ranked and the players recalculated.
+void Clubjaar::BondsRonde(int r)
+{
+    Programma& p = s_.p;
+    for (int poule : {1, 2}) {
+        p.sel.HuidigePoule = poule;
+        TeamUitslagOmgeving o{LijstOmgeving::Van(p), p.Poulegegevens, p.ClubTeamGegevens};
+        TeamUitslagenSessie s(o);
+        s.Open(poule, r);
+        ASSERT_TRUE(s.NieuweRonde());
+        ASSERT_EQ(int(s.Wedstrijden().size()), TeamsPerPoule / 2) << poule << " " << r;
+        for (int i = 0; i < int(s.Wedstrijden().size()); ++i) {
+            const TeamMatch m = s.Wedstrijden()[size_t(i)];
+            double thuis = s_.Trek(2 * Borden + 1) / 2.0;
+            if (m.thuis == clubBondsteam_[size_t(poule)])
+                thuis = Borduitslagen(poule, r, true);
+            else if (m.uit == clubBondsteam_[size_t(poule)])
+                thuis = Borden - Borduitslagen(poule, r, false);
+            // The home keys move by half a point; the first press goes half a point past the middle.
+            for (int stap = 0; stap < 4 * Borden && s.Wedstrijden()[size_t(i)].uitslag != teamuitslag::Uitslag{teamuitslag::Soort::Score, thuis, Borden - thuis}; ++stap) {
+                const teamuitslag::Uitslag& u = s.Wedstrijden()[size_t(i)].uitslag;
+                const bool omhoog = u.soort != teamuitslag::Soort::Score || u.thuis < thuis;
+                ASSERT_TRUE(s.Toets(i, omhoog ? teamuitslag::Toets::ThuisOmhoog : teamuitslag::Toets::ThuisOmlaag));
+            }
+            ASSERT_EQ(s.Wedstrijden()[size_t(i)].uitslag, (teamuitslag::Uitslag{teamuitslag::Soort::Score, thuis, Borden - thuis}))
+                << poule << " " << r << " " << i;
+        }
+        ASSERT_TRUE(s.Compleet());
+        ASSERT_TRUE(s.Opslaan()) << poule << " " << r;
+        ASSERT_EQ(p.Poulegegevens.Gegevens[poule].LaatstIngevoerdeTeamRonde, r);
+    }
+    Omgeving kern = Omgeving::Van(p);
+    ASSERT_TRUE(SorteerTeams(kern, p.Jaargegevens, p.Poulegegevens));
+    const std::optional<bond::HerberekenVerslag> v =
+        bond::HerberekenBondsspelers(bond::BondsSpelersOmgeving{Omgeving::Van(p), p.Jaargegevens, p.ClubTeamGegevens});
+    ASSERT_TRUE(v);
+    EXPECT_EQ(v->spelers, 12);
+    // Every team played r matches; the match points of a poule are those of its matches.
+    for (int poule : {1, 2}) {
+        const std::vector<bond::TeamStandMetNaam> stand = bond::TeamStandenVanPoule(p.db, Jaar, poule);
+        ASSERT_EQ(int(stand.size()), TeamsPerPoule);
+        double punten = 0, bordpunten = 0;
+        for (const bond::TeamStandMetNaam& t : stand) {
+            EXPECT_EQ(t.stand.AantalGespeeld, r) << t.Teamnaam.toStdString();
+            punten += t.stand.AantalPunten;
+            bordpunten += t.stand.AantalBordPunten;
+        }
+        EXPECT_EQ(punten, 2.0 * r * TeamsPerPoule / 2) << poule;
+        EXPECT_EQ(bordpunten, double(r * Borden * TeamsPerPoule / 2)) << poule;
+    }
+    // The players' games are the boards played.
+    EXPECT_EQ(p.db.scalar(QStringLiteral("Select sum(AantalPartijenExtern) From Afgelext Where Jaar = :J"), {{QStringLiteral("J"), Jaar}}).toInt(),
+              2 * Borden * r);
+}
+
+// The team standings of both poules with the cross tables, the poules' results, the club teams' home
+// matches and the players' ranking lists, as text and as HTML.
+void Clubjaar::BondsLijsten(int r)
+{
+    Programma& p = s_.p;
+    TeamUitslagOmgeving o{LijstOmgeving::Van(p), p.Poulegegevens, p.ClubTeamGegevens};
+    const QString basis = QStringLiteral("B%1-").arg(r, 2, 10, QLatin1Char('0'));
+    auto schrijf = [&](const QString& naam, const listkit::ListDescription& l) {
+        s_.Schrijf(basis + naam + QStringLiteral(".txt"), listkit::textList(l));
+        s_.Schrijf(basis + naam + QStringLiteral(".html"), listkit::htmlList(l, p.AlgemeneGegevens));
+    };
+    teamlijsten::Kop kop;
+    kop.titel = QStringLiteral("Teamstand");
+    kop.subtitel = QStringLiteral("Ronde %1").arg(r);
+    kop.koppen = {QStringLiteral("Nr"), QStringLiteral("Team"), QStringLiteral("Gesp"), QStringLiteral("Punten"), QStringLiteral("Bordp"),
+                  QStringLiteral("Afgebr")};
+    const bool decimaal = teamuitslag::BordpuntenDecimaal(p.Jaargegevens);
+    const std::vector<bond::TeamStandMetNaam> standen = teamlijsten::LeesRanglijst(o, 0);
+    ASSERT_EQ(int(standen.size()), 2 * TeamsPerPoule);
+    schrijf(QStringLiteral("teamstand"), teamlijsten::RanglijstLijst(standen, teamlijsten::PuntenDecimaal(p.Jaargegevens), decimaal,
+                                                                    p.Formaatinstellingen.DecimalSeparator, kop, true));
+    for (int poule : {1, 2}) {
+        const std::vector<bond::TeamStandMetNaam> pouleStand = teamlijsten::LeesRanglijst(o, poule);
+        const QStringList kruis = teamlijsten::KruisTabelVanPoule(o, pouleStand, poule, decimaal);
+        ASSERT_EQ(kruis.size(), TeamsPerPoule + 1) << "a heading and a line per team";
+        s_.Schrijf(basis + QStringLiteral("kruis%1.txt").arg(poule), kruis.join(QLatin1Char('\n')).toUtf8());
+        kop.koppen = {QStringLiteral("Ronde"), QStringLiteral("Datum"), QStringLiteral("Thuis"), QStringLiteral("-"), QStringLiteral("Uit"),
+                      QStringLiteral("Uitslag")};
+        const std::vector<teamlijsten::MatchRij> uitslagen = teamlijsten::LeesPouleUitslagen(o, poule, decimaal);
+        ASSERT_EQ(int(uitslagen.size()), r * TeamsPerPoule / 2);
+        schrijf(QStringLiteral("uitslagen%1").arg(poule), teamlijsten::UitslagenLijst(uitslagen, kop));
+    }
+    // The players' ranking and the club teams' overview of their games.
+    const std::vector<bond::BondsSpelerRij> alle = bond::LeesBondsSpelers(p.db, Jaar);
+    bondslijsten::LijstKop lk;
+    lk.titel = QStringLiteral("Ranglijst bondscompetitie");
+    lk.subtitel = SeizoenTekst(Jaar, p.sel.BeginMaand);
+    const std::vector<bond::BondsSpelerRij> rang = bondslijsten::RanglijstSpelers(alle, p.Jaargegevens);
+    ASSERT_EQ(rang.size(), bondsspelers_.size());
+    schrijf(QStringLiteral("spelers"), bondslijsten::Ranglijst(rang, p.Jaargegevens, p.Formaatinstellingen, lk));
+    schrijf(QStringLiteral("perteam"),
+            bondslijsten::RanglijstPerTeam(bondslijsten::PerTeamSpelers(alle, p.Jaargegevens), p.Jaargegevens, p.Formaatinstellingen, lk));
+    schrijf(QStringLiteral("overzicht"), bondslijsten::TeamOverzicht(bondslijsten::RegisterSpelers(alle, p.Jaargegevens),
+                                                                     bond::LeesPartijenPerTeam(p.db, Jaar), p.Jaargegevens, lk));
+}
+
+// Club team 1's boards of a federation round copied into the Keizer competition's next round as
+// external games, as the copy dialog does after its question; the competition recalculated.
+void Clubjaar::KopieerNaarIntern(int bondsRonde)
+{
+    Programma& p = s_.p;
+    const int ronde = s_.p.Competitiegegevens.Gegevens[Keizer].LaatstIngevoerdeRonde + 1;
+    bond::KopieKeuze k;
+    k.team = 1;
+    k.bondsRonde = bondsRonde;
+    k.groep = Keizer;
+    k.ronde = ronde;
+    k.datum = FormatDate(QDate(Jaar, 12, 10), p.Formaatinstellingen);
+    const bond::KopieOmgeving o{Omgeving::Van(p), p.Competitiegegevens, p.Jaargegevens.AantalGroepen};
+    const bond::KopiePlan plan = bond::MaakKopiePlan(o, k);
+    ASSERT_EQ(plan.weigering, bond::KopieWeigering::Geen);
+    ASSERT_TRUE(plan.nieuweRonde);
+    ASSERT_EQ(int(plan.regels.size()), Borden);
+    s_.ui.answers.push_back(Answer::Yes);
+    const std::optional<bond::KopieVerslag> v = bond::KopieerBorduitslagen(o, k);
+    ASSERT_TRUE(v);
+    EXPECT_TRUE(s_.ui.answers.empty());
+    EXPECT_EQ(v->gekopieerd, Borden);
+    EXPECT_EQ(p.Competitiegegevens.Gegevens[Keizer].LaatstIngevoerdeRonde, ronde);
+    s_.Herbereken(Keizer);
+    // The copied boards stand as external games, with the results of the boards.
+    EXPECT_EQ(p.db.scalar(QStringLiteral("Select count(*) From RndUitsl u Join BrdUitsl b On b.LidNummer = u.Lidnummer and b.Jaar = u.Jaar "
+                                         "and b.Team = 1 and b.Ronde = :B Where u.Jaar = :J and u.Groep = :G and u.Ronde = :R "
+                                         "and u.WedstrijdType = :T"),
+                          {{QStringLiteral("J"), Jaar}, {QStringLiteral("G"), Keizer}, {QStringLiteral("R"), ronde},
+                           {QStringLiteral("B"), bondsRonde}, {QStringLiteral("T"), int(WedstrijdType::Extern)}})
+                  .toInt(),
+              Borden);
+    s_.ui.messages.clear();
+}
+
+void Clubjaar::Bondscompetitie(int kopieRonde)
+{
+    ASSERT_NO_FATAL_FAILURE(BondsInstellingen());
+    ASSERT_NO_FATAL_FAILURE(Bondsteams());
+    ASSERT_NO_FATAL_FAILURE(Bondsspelers());
+    ASSERT_NO_FATAL_FAILURE(Controleer("federation settings"));
+    for (int r = 1; r <= BondsRonden; ++r) {
+        ASSERT_NO_FATAL_FAILURE(BondsRonde(r));
+        ASSERT_NO_FATAL_FAILURE(BondsLijsten(r));
+        if (r == kopieRonde)
+            ASSERT_NO_FATAL_FAILURE(KopieerNaarIntern(r));
+        ASSERT_NO_FATAL_FAILURE(Controleer("federation round"));
+    }
+}
+
+} // namespace club::test

@@ -1,0 +1,51 @@
+// The club's year over the season scenario's installation, through the program's own operations: the
+// federation team competition of two club teams over nine rounds with their board results, one round's
+// boards copied into the Keizer competition, and the team and player standings with their lists.
+// After every step the database is sound, the books balance and every HTML page written reads
+// without errors.
+#pragma once
+
+#include "seizoen.h"
+
+namespace club::test {
+
+// Two club teams, each in a poule of its own of `teams` teams of `borden` boards, with the season's
+// points, stored as the season settings' federation page stores them.
+bool ZetBondscompetitie(Programma& p, int teams, int borden);
+
+class Clubjaar {
+public:
+    explicit Clubjaar(Seizoen& s) : s_(s) {}
+
+    static constexpr int BondsRonden = 9;
+    static constexpr int TeamsPerPoule = 10;
+    static constexpr int Borden = 4;
+
+    // The federation competition: its settings, teams, schedule, players, nine rounds with their board
+    // results and lists, and round `kopieRonde`'s boards of club team 1 copied into the Keizer
+    // competition's next round.
+    void Bondscompetitie(int kopieRonde);
+
+    // Whether the HTML pages are read by tidy.
+    bool tidy = true;
+
+    // The database is sound, the books balance and the HTML pages written since the last check read.
+    void Controleer(const char* stap);
+
+private:
+    Seizoen& s_;
+    size_t getoetst_ = 0;
+    std::vector<int> bondsspelers_; // the members who play for the club teams
+    std::array<int, 3> clubBondsteam_{}; // club team 1 and 2: their federation team
+
+    void BondsInstellingen();
+    void Bondsteams();
+    void Bondsspelers();
+    void BondsRonde(int r);
+    // The board results of club team `team` in round `r`; its board points at home or away back.
+    double Borduitslagen(int team, int r, bool thuis);
+    void BondsLijsten(int r);
+    void KopieerNaarIntern(int bondsRonde);
+};
+
+} // namespace club::test

@@ -16,6 +16,9 @@
 #include "federation/teams/clubteams.h"
 #include "federation/teams/teamindeling.h"
 #include "finance/rekeningen.h"
+#include "members/lidtoevoegen.h"
+#include "tournaments/teams/toernooiteams.h"
+#include "tournaments/toernooispelers.h"
 
 namespace club::test {
 
@@ -42,6 +45,83 @@ void Clubjaar::Controleer(const char* stap)
     }
     for (const auto& [soort, tekst] : s_.ui.messages)
         EXPECT_NE(soort, MessageKind::Error) << stap << ": " << tekst.toStdString();
+}
+
+// ---- The open tournament ------------------------------------------------------------------------
+
+void Clubjaar::Toernooi()
+{
+    Programma& p = s_.p;
+    LedenOmgeving o{club::Omgeving::Van(p), p.AlgemeneGegevens, p.Jaargegevens, p.Competitiegegevens};
+    toernooien::ToernooiOmgeving to{o.kern, o.algemeen, o.jaar, o.competities};
+    // Two more players enter the open tournament, chosen from the persons the add dialog offers.
+    EXPECT_EQ(toernooien::OpenToernooien(to), (std::vector<int>{Zwitsers, Teams})) << "a team competition is open to teams";
+    const std::vector<Kandidaat> kandidaten = toernooien::KandidaatToernooiSpelers(to, Leeftijdsfilter::Alle);
+    ASSERT_EQ(kandidaten.size(), 4u) << "the persons who are neither member nor tournament player";
+    const toernooien::ToernooiSpelersUitkomst nieuw =
+        toernooien::VoegToernooiSpelersToe(to, {{kandidaten[0].nummer, kandidaten[1].nummer}, true, {Zwitsers}});
+    ASSERT_TRUE(nieuw.gelukt);
+    ASSERT_EQ(nieuw.nummers.size(), 2u);
+    for (int lid : nieuw.nummers) {
+        EXPECT_GE(lid, EersteToernooiNummer);
+        EXPECT_TRUE(IsDeelnemer(p.db, lid, Zwitsers, true)) << lid;
+        s_.toernooi.push_back(lid);
+    }
+    EXPECT_TRUE(toernooien::KandidaatToernooiSpelers(to, Leeftijdsfilter::Alle).size() == 2u);
+
+    // The first tournament player joins the club: the member add dialog offers him, and his results
+    // and standing go with him to his member number.
+    const int oud = s_.toernooi[0];
+    const int persoon = p.db.scalar(QStringLiteral("Select Spelernummer From Leden Where LidNummer = :L"), {{QStringLiteral("L"), oud}}).toInt();
+    const std::vector<Kandidaat> leden = KandidaatLeden(o, Leeftijdsfilter::Alle);
+    ASSERT_TRUE(std::any_of(leden.begin(), leden.end(), [&](const Kandidaat& k) { return k.nummer == persoon; }));
+    auto uitslagen = [&](int lid) {
+        return p.db.scalar(QStringLiteral("Select count(*) || ':' || coalesce(sum(Punten), 0) From RndUitsl Where Jaar = :J and Lidnummer = :L"),
+                           {{QStringLiteral("J"), Jaar}, {QStringLiteral("L"), lid}})
+            .toString();
+    };
+    const QString voor = uitslagen(oud);
+    const QString stand = p.db.scalar(QStringLiteral("Select TotaalPunten From Afgelint Where Jaar = :J and Groep = :G and Lidnummer = :L"),
+                                      {{QStringLiteral("J"), Jaar}, {QStringLiteral("G"), Zwitsers}, {QStringLiteral("L"), oud}})
+                              .toString();
+    ASSERT_NE(voor.left(2), QStringLiteral("0:")) << "he played";
+    LedenToevoegenInvoer in;
+    in.personen = {persoon};
+    in.Begindatum = FormatDate(p.Vandaag.addMonths(2), p.Formaatinstellingen);
+    in.SpeeltIntern = true;
+    const LedenToevoegenUitkomst u = MaakLeden(o, in);
+    ASSERT_TRUE(u.gelukt);
+    ASSERT_EQ(u.nummers.size(), 1u);
+    const int lid = u.nummers[0];
+    EXPECT_GT(lid, 0);
+    EXPECT_LT(lid, EersteToernooiNummer);
+    EXPECT_EQ(uitslagen(lid), voor);
+    EXPECT_EQ(uitslagen(oud), QStringLiteral("0:0"));
+    EXPECT_EQ(p.db.scalar(QStringLiteral("Select TotaalPunten From Afgelint Where Jaar = :J and Groep = :G and Lidnummer = :L"),
+                          {{QStringLiteral("J"), Jaar}, {QStringLiteral("G"), Zwitsers}, {QStringLiteral("L"), lid}})
+                  .toString(),
+              stand);
+    EXPECT_EQ(p.db.scalar(QStringLiteral("Select TypeLid From Leden Where LidNummer = :L and Jaar = :J"), {{QStringLiteral("L"), lid}, {QStringLiteral("J"), Jaar}}).toInt(), 0);
+    // No row of the season refers to the old number.
+    for (const auto& [tabel, kolom] : {std::pair{"Leden", "LidNummer"}, {"LedenGrp", "LidNummer"}, {"RndUitsl", "Lidnummer"},
+                                       {"RndUitsl", "LidnummerTegenstander"}, {"Indeling", "LidNummerWitSpeler"},
+                                       {"Indeling", "LidNummerZwartSpeler"}, {"Afgelint", "Lidnummer"}})
+        EXPECT_EQ(p.db.scalar(QStringLiteral("Select count(*) From %1 Where %2 = :L").arg(QLatin1String(tabel), QLatin1String(kolom)),
+                              {{QStringLiteral("L"), oud}})
+                      .toInt(),
+                  0)
+            << tabel << "." << kolom;
+    s_.toernooi.erase(s_.toernooi.begin());
+    s_.leden.push_back(lid);
+    s_.Herbereken(Zwitsers);
+
+    // The tournament teams of the season, as their list writes them.
+    const DeelnemersOmgeving om{Omgeving::Van(p), p.Competitiegegevens, p.Jaargegevens};
+    const std::vector<toernooiteams::LijstRij> teams = toernooiteams::LeesLijst(om);
+    ASSERT_EQ(teams.size(), 8u);
+    const listkit::ListDescription l = toernooiteams::ToernooiTeamLijst(om, teams, QStringLiteral("Toernooiteams"));
+    s_.Schrijf(QStringLiteral("toernooiteams.txt"), listkit::textList(l));
+    s_.Schrijf(QStringLiteral("toernooiteams.html"), listkit::htmlList(l, p.AlgemeneGegevens));
 }
 
 // ---- The federation competition ------------------------------------------------------------------

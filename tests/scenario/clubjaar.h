@@ -1,5 +1,5 @@
 // The club's year over the season scenario's installation, through the program's own operations: the
-// federation team competition of two club teams over nine rounds with their board results, one round's
+// open tournament's players, one of whom becomes a member, the federation team competition of two club teams over nine rounds with their board results, one round's
 // boards copied into the Keizer competition, and the team and player standings with their lists.
 // After every step the database is sound, the books balance and every HTML page written reads
 // without errors.
@@ -28,6 +28,10 @@ public:
 
     // Whether the HTML pages are read by tidy.
     bool tidy = true;
+
+    // The open tournament's new tournament players, a tournament player who becomes a club member
+    // with his results, and the tournament teams' list.
+    void Toernooi();
 
     // The database is sound, the books balance and the HTML pages written since the last check read.
     void Controleer(const char* stap);

@@ -79,7 +79,8 @@ TEST(Scenario, DeBoekenVanHetSeizoen)
         EXPECT_EQ(inhoud, lijsten[1].at(naam)) << naam.toStdString();
 }
 
-// The club's year over a new installation: three internal rounds, the books, the federation team
+// The club's year over a new installation: three internal rounds, the open tournament's new players
+// and one who joins the club, a fourth round, the books, the federation team
 // competition with a round copied into the Keizer competition. Run twice: the same lists both times.
 TEST(Scenario, HetClubjaar)
 {
@@ -99,10 +100,14 @@ TEST(Scenario, HetClubjaar)
         for (int r = 1; r <= 3; ++r)
             ASSERT_NO_FATAL_FAILURE(s.SpeelRonde(r));
         ASSERT_NO_FATAL_FAILURE(jaar.Controleer("internal rounds"));
+        ASSERT_NO_FATAL_FAILURE(jaar.Toernooi());
+        ASSERT_NO_FATAL_FAILURE(jaar.Controleer("tournament"));
+        ASSERT_NO_FATAL_FAILURE(s.SpeelRonde(4));
+        ASSERT_NO_FATAL_FAILURE(jaar.Controleer("a round after the tournament's changes"));
         Boekjaar boeken(s);
         ASSERT_NO_FATAL_FAILURE(boeken.Speel());
         ASSERT_NO_FATAL_FAILURE(jaar.Controleer("books"));
-        ASSERT_NO_FATAL_FAILURE(jaar.Bondscompetitie(4));
+        ASSERT_NO_FATAL_FAILURE(jaar.Bondscompetitie(5));
         lijsten[i] = Bestanden(map + QStringLiteral("/lijsten"));
     }
     ASSERT_EQ(lijsten[0].size(), lijsten[1].size());

@@ -15,7 +15,14 @@
 #include "federation/teams/bondsteams.h"
 #include "federation/teams/clubteams.h"
 #include "federation/teams/teamindeling.h"
+#include "finance/boekstuksessie.h"
+#include "finance/debiteuren/relatiebeheer.h"
+#include "finance/financieomgeving.h"
+#include "finance/rapporten/overzichten.h"
 #include "finance/rekeningen.h"
+#include "finance/tabellen/agenda.h"
+#include "finance/tabellen/boeken.h"
+#include "finance/tabellen/relaties.h"
 #include "members/lidtoevoegen.h"
 #include "tournaments/teams/toernooiteams.h"
 #include "tournaments/toernooispelers.h"
@@ -37,14 +44,145 @@ void Clubjaar::Controleer(const char* stap)
 {
     db::Database& db = s_.p.db;
     EXPECT_EQ(db.scalar(QStringLiteral("Pragma integrity_check")).toString(), QStringLiteral("ok")) << stap;
-    const financien::Totalen t = financien::Proefbalans(db, s_.p.sel.HuidigJaar);
+    const int jaar = s_.p.sel.HuidigJaar;
+    const financien::Totalen t = financien::Proefbalans(db, jaar);
     EXPECT_EQ(t.Debet, t.Credit) << stap;
+    // The opening balance balances.
+    db::Currency begin;
+    for (const financien::Rekening& r : financien::Rekeningen(db, jaar))
+        begin = begin + r.Startbedrag;
+    EXPECT_EQ(begin, db::Currency()) << stap;
     for (; tidy && getoetst_ < s_.html.size(); ++getoetst_) {
         SCOPED_TRACE(s_.html[getoetst_].toStdString());
         ASSERT_NO_FATAL_FAILURE(TidyZonderFouten(Lees(s_.html[getoetst_])));
     }
     for (const auto& [soort, tekst] : s_.ui.messages)
         EXPECT_NE(soort, MessageKind::Error) << stap << ": " << tekst.toStdString();
+}
+
+// ---- The books' year ------------------------------------------------------------------------------
+
+void Clubjaar::Beginbalans()
+{
+    Programma& p = s_.p;
+    const financien::FinancieOmgeving om{Omgeving::Van(p), p.Jaargegevens};
+    // The opening balance as the account change dialog stores it: positive is credit.
+    for (const auto& [rekening, bedrag] : {std::pair{qint64(700), "1.250,00"}, {qint64(3000), "-1.250,00"}}) {
+        const std::optional<financien::Rekening> r = financien::LeesRekening(p.db, Jaar, rekening);
+        ASSERT_TRUE(r) << rekening;
+        financien::RekeningInvoer in = financien::RekeningInvoerVan(om, *r);
+        in.beginsaldo = QLatin1String(bedrag);
+        const financien::RekeningOpslag o = financien::WijzigRekening(om, rekening, in);
+        ASSERT_TRUE(o.opgeslagen) << rekening;
+    }
+    EXPECT_EQ(financien::LeesRekening(p.db, Jaar, 3000)->Startbedrag, db::Currency::fromWhole(-1250));
+    auto relatie = [&](debiteuren::Smnu soort, const QString& naam, qint64 rekening) {
+        VeldInvoer<financien::Relatiegegevens> in;
+        in.Vul(financien::Relatiegegevens{}, om.kern.formaat);
+        in.Tekst<&financien::Relatiegegevens::Naam>().zet(naam);
+        in.Tekst<&financien::Relatiegegevens::Plaats>().zet(QStringLiteral("Utrecht"));
+        const std::optional<int> nr = debiteuren::VoegRelatieToe(om, soort, in, rekening);
+        EXPECT_TRUE(nr) << naam.toStdString();
+        return nr.value_or(0);
+    };
+    crediteur_ = relatie(debiteuren::Smnu::Crediteuren, QStringLiteral("Zaalverhuur De Toren"), 4020);
+    debiteur_ = relatie(debiteuren::Smnu::Debiteuren, QStringLiteral("Drukkerij <Letter & Zn>"), 8200);
+    // The hall's invoice in the purchase day book, unpaid at the year's end.
+    std::unique_ptr<financien::BoekstukSessie> s = financien::BoekstukSessie::Nieuw(om, 1);
+    ASSERT_TRUE(s);
+    s->kop.datum = FormatDate(QDate(Jaar + 1, 6, 1), p.Formaatinstellingen);
+    s->kop.omschrijving = QStringLiteral("Zaalhuur voorjaar");
+    s->kop.bedrag = QStringLiteral("450,00");
+    s->kop.relatie = crediteur_;
+    financien::RegelInvoer r;
+    r.rekening = 4020;
+    r.credit = s->CreditKant(4020, false);
+    r.bedrag = QStringLiteral("450,00");
+    r.omschrijving = QStringLiteral("Zaalhuur");
+    s->regels = {r};
+    const financien::BoekstukOpslag o = s->Bewaar();
+    ASSERT_TRUE(o.opgeslagen) << int(o.veld) << " " << o.regel;
+    ASSERT_NO_FATAL_FAILURE(Controleer("opening balance"));
+}
+
+void Clubjaar::NieuwSeizoen()
+{
+    Programma& p = s_.p;
+    const int volgend = Jaar + 1;
+    using financien::Rekening;
+    // The old year's closing balance: each balance account's net, and the year's result.
+    const financien::FinancieOmgeving om{Omgeving::Van(p), p.Jaargegevens};
+    const rapporten::Boeken boeken = rapporten::LeesBoeken(om);
+    const rapporten::Overzicht balans = rapporten::Balans(boeken.rekeningen, boeken.regels);
+    std::map<qint64, db::Currency> slot; // credit positive
+    for (const rapporten::RekeningRij& r : balans.rijen)
+        slot[r.rekening] = r.bedrag.credit - r.bedrag.debet;
+    const db::Currency winst = balans.totaalDebet - balans.totaalCredit;
+    EXPECT_NE(winst, db::Currency());
+    const auto relatiesVoor = financien::PlanRelaties(p.db, Jaar);
+    const size_t dagboeken = financien::Dagboeken(p.db, Jaar).size();
+    const size_t gepland = financien::HerhaaldeBetalingen(p.db, Jaar).size();
+
+    ASSERT_EQ(ControleerNieuwSeizoen(SeizoenOmgevingVan(p), volgend), NieuwSeizoenKeuze::Goed);
+    MaakNieuwSeizoen(SeizoenOmgevingVan(p), p.sel, s_.d, volgend);
+    ASSERT_EQ(p.sel.HuidigJaar, Jaar);
+
+    // Every account of the old season, a balance account opening at its closing balance (the equity
+    // with the year's result besides), a results account at nothing.
+    const std::vector<Rekening> oud = financien::Rekeningen(p.db, Jaar);
+    const std::vector<Rekening> nieuw = financien::Rekeningen(p.db, volgend);
+    ASSERT_EQ(nieuw.size(), oud.size());
+    for (const Rekening& r : nieuw) {
+        const db::Currency verwacht = r.Soort != 0 ? db::Currency() : slot[r.Rekeningnummer] + (r.Rekeningnummer == 700 ? winst : db::Currency());
+        EXPECT_EQ(r.Startbedrag, verwacht) << r.Rekeningnummer;
+    }
+    EXPECT_EQ(financien::Dagboeken(p.db, volgend).size(), dagboeken);
+    // The creditor and the other debtor come along; so do the debtors of the members who continue.
+    std::set<QString> namen;
+    for (const auto& r : financien::PlanRelaties(p.db, volgend))
+        namen.insert(r.Naam);
+    EXPECT_TRUE(namen.count(QStringLiteral("Zaalverhuur De Toren")));
+    EXPECT_TRUE(namen.count(QStringLiteral("Drukkerij <Letter & Zn>")));
+    EXPECT_EQ(financien::PlanRelaties(p.db, volgend).size(), relatiesVoor.size());
+    EXPECT_EQ(financien::HerhaaldeBetalingen(p.db, volgend).size(), gepland);
+
+    // In the new season: its balance before any booking is its opening balance, in balance; a cash
+    // document booked there keeps the books in balance.
+    p.sel.HuidigJaar = volgend;
+    ASSERT_TRUE(InitJaarGegevens(SeizoenOmgevingVan(p), p.sel, s_.d));
+    ASSERT_NO_FATAL_FAILURE(Controleer("new season"));
+    {
+        const financien::FinancieOmgeving nom{Omgeving::Van(p), p.Jaargegevens};
+        const rapporten::Boeken b = rapporten::LeesBoeken(nom);
+        const rapporten::Overzicht opening = rapporten::Balans(b.rekeningen, b.regels);
+        EXPECT_EQ(opening.uitkomst, rapporten::Uitkomst::Evenwicht);
+        EXPECT_EQ(opening.totaalDebet, opening.totaalCredit);
+        EXPECT_EQ(opening.totaalDebet, balans.totaalDebet) << "the old balance's total, the result taken into the equity";
+        std::unique_ptr<financien::BoekstukSessie> s = financien::BoekstukSessie::Nieuw(nom, 3);
+        ASSERT_TRUE(s);
+        s->kop.datum = FormatDate(QDate(volgend, 9, 20), p.Formaatinstellingen);
+        s->kop.omschrijving = QStringLiteral("Koffie");
+        financien::RegelInvoer r;
+        r.rekening = 4100;
+        r.credit = s->CreditKant(4100, false);
+        r.bedrag = QStringLiteral("12,40");
+        r.omschrijving = QStringLiteral("Koffie");
+        s->regels = {r};
+        ASSERT_TRUE(s->Bewaar().opgeslagen);
+        const rapporten::Boeken na = rapporten::LeesBoeken(nom);
+        const rapporten::Overzicht balansNa = rapporten::Balans(na.rekeningen, na.regels);
+        EXPECT_EQ(balansNa.uitkomst, rapporten::Uitkomst::Verlies);
+        rapporten::LijstWoorden w;
+        w.titel = QStringLiteral("Openingsbalans");
+        w.koppen = {QStringLiteral("Rekening"), QStringLiteral("Omschrijving"), QStringLiteral("Debet"), QStringLiteral("Credit")};
+        const rapporten::Lijst l = rapporten::BalansLijst(nom, opening, w);
+        s_.Schrijf(QStringLiteral("%1-balans.txt").arg(volgend), listkit::textList(l.beschrijving));
+        s_.Schrijf(QStringLiteral("%1-balans.html").arg(volgend), listkit::htmlList(l.beschrijving, p.AlgemeneGegevens));
+        ASSERT_NO_FATAL_FAILURE(Controleer("a document in the new season"));
+    }
+    p.sel.HuidigJaar = Jaar;
+    ASSERT_TRUE(InitJaarGegevens(SeizoenOmgevingVan(p), p.sel, s_.d));
+    s_.ui.messages.clear();
 }
 
 // ---- The open tournament ------------------------------------------------------------------------

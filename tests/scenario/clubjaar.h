@@ -1,6 +1,7 @@
 // The club's year over the season scenario's installation, through the program's own operations: the
-// open tournament's players, one of whom becomes a member, the federation team competition of two club teams over nine rounds with their board results, one round's
-// boards copied into the Keizer competition, and the team and player standings with their lists.
+// open tournament's players, one of whom becomes a member, the opening balance, the federation team competition of two club teams over nine rounds with their board results, one round's
+// boards copied into the Keizer competition, and the team and player standings with their lists; the
+// season's end with the books carried into the next season.
 // After every step the database is sound, the books balance and every HTML page written reads
 // without errors.
 #pragma once
@@ -33,6 +34,15 @@ public:
     // with his results, and the tournament teams' list.
     void Toernooi();
 
+    // Before the books: the opening balances of the equipment and the equity, a creditor and an other
+    // debtor, and the creditor's invoice.
+    void Beginbalans();
+    // The season's end: the next season made from this one carries the books (day books, relations,
+    // the balance accounts' closing balances with the year's result in the equity, the planned
+    // payments); the new season's opening balance is the old closing balance and balances, also after a
+    // document booked there. The old season is current again afterwards.
+    void NieuwSeizoen();
+
     // The database is sound, the books balance and the HTML pages written since the last check read.
     void Controleer(const char* stap);
 
@@ -41,6 +51,7 @@ private:
     size_t getoetst_ = 0;
     std::vector<int> bondsspelers_; // the members who play for the club teams
     std::array<int, 3> clubBondsteam_{}; // club team 1 and 2: their federation team
+    int crediteur_ = 0, debiteur_ = 0;
 
     void BondsInstellingen();
     void Bondsteams();

@@ -80,8 +80,9 @@ TEST(Scenario, DeBoekenVanHetSeizoen)
 }
 
 // The club's year over a new installation: three internal rounds, the open tournament's new players
-// and one who joins the club, a fourth round, the books, the federation team
-// competition with a round copied into the Keizer competition. Run twice: the same lists both times.
+// and one who joins the club, a fourth round, the books from their opening balance, the federation team
+// competition with a round copied into the Keizer competition, and the next season made with the
+// books carried forward. Run twice: the same lists both times.
 TEST(Scenario, HetClubjaar)
 {
     QTemporaryDir mappen[2];
@@ -104,10 +105,12 @@ TEST(Scenario, HetClubjaar)
         ASSERT_NO_FATAL_FAILURE(jaar.Controleer("tournament"));
         ASSERT_NO_FATAL_FAILURE(s.SpeelRonde(4));
         ASSERT_NO_FATAL_FAILURE(jaar.Controleer("a round after the tournament's changes"));
+        ASSERT_NO_FATAL_FAILURE(jaar.Beginbalans());
         Boekjaar boeken(s);
         ASSERT_NO_FATAL_FAILURE(boeken.Speel());
         ASSERT_NO_FATAL_FAILURE(jaar.Controleer("books"));
         ASSERT_NO_FATAL_FAILURE(jaar.Bondscompetitie(5));
+        ASSERT_NO_FATAL_FAILURE(jaar.NieuwSeizoen());
         lijsten[i] = Bestanden(map + QStringLiteral("/lijsten"));
     }
     ASSERT_EQ(lijsten[0].size(), lijsten[1].size());

@@ -1,7 +1,7 @@
 // The club's year, step by step.
 #include "clubjaar.h"
 
-#include "lijstbestanden.h"
+#include <QStandardPaths>
 
 #include "federation/players/bordinvoer.h"
 #include "federation/players/externeteams.h"
@@ -15,6 +15,12 @@
 #include "federation/teams/bondsteams.h"
 #include "federation/teams/clubteams.h"
 #include "federation/teams/teamindeling.h"
+#include "exchange/bond/bondsomgeving.h"
+#include "exchange/bond/keizerexport.h"
+#include "exchange/bond/toernooirapportexport.h"
+#include "exchange/competitie/competitiedocumenten.h"
+#include "exchange/engine/conventies.h"
+#include "exchange/members/ledenuitwisseling.h"
 #include "finance/boekstuksessie.h"
 #include "finance/debiteuren/relatiebeheer.h"
 #include "finance/financieomgeving.h"
@@ -24,7 +30,10 @@
 #include "finance/tabellen/boeken.h"
 #include "finance/tabellen/relaties.h"
 #include "members/lidtoevoegen.h"
+#include "program/shell/opdrachtregel.h"
+#include "testservers.h"
 #include "tournaments/teams/toernooiteams.h"
+#include "website/website.h"
 #include "tournaments/toernooispelers.h"
 
 namespace club::test {
@@ -36,6 +45,52 @@ QByteArray Lees(const QString& pad)
     QFile f(pad);
     f.open(QIODevice::ReadOnly);
     return f.readAll();
+}
+
+void SchrijfBestand(const QString& pad, const QByteArray& inhoud)
+{
+    QFile f(pad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << pad.toStdString();
+    f.write(inhoud);
+}
+
+// The rows of `tabel` (of season `jaar` when it has that column), each as the text of its values but
+// `zonder`, sorted. A value not set (null) counts as 0 or empty, which the program reads it as.
+std::vector<QString> Rijen(db::Database& db, const QString& tabel, int jaar, const QStringList& zonder = {})
+{
+    QStringList kolommen;
+    for (const db::Row& r : db.query(QStringLiteral("Pragma table_info(%1)").arg(tabel)).all())
+        kolommen << r.getString(u"name");
+    // The persons of the season.
+    const QString waar = kolommen.contains(QStringLiteral("Jaar")) ? QStringLiteral(" Where Jaar = %1").arg(jaar)
+        : tabel == QLatin1String("Spelers") ? QStringLiteral(" Where Spelernummer In (Select Spelernummer From Leden Where Jaar = %1)").arg(jaar)
+                                            : QString();
+    std::vector<QString> uit;
+    for (const db::Row& r : db.query(QStringLiteral("Select * From %1%2").arg(tabel, waar)).all()) {
+        QStringList v;
+        for (const QString& k : kolommen) {
+            if (zonder.contains(k))
+                continue;
+            const QString w = r.value(k).toString();
+            v << k + QLatin1Char('=') + (w == QLatin1String("0") ? QString() : w);
+        }
+        uit.push_back(v.join(QLatin1Char('|')));
+    }
+    std::sort(uit.begin(), uit.end());
+    return uit;
+}
+
+// The pages of a site read by one tidy run without errors (warnings pass), as TidyZonderFouten reads
+// one page; in the charset the pages declare.
+void TidySite(const QStringList& paden, bool latin1)
+{
+    const QString tidy = QStandardPaths::findExecutable(QStringLiteral("tidy"));
+    if (tidy.isEmpty() || paden.isEmpty())
+        return;
+    QProcess proc;
+    proc.start(tidy, QStringList{QStringLiteral("-q"), QStringLiteral("-e"), latin1 ? QStringLiteral("-latin1") : QStringLiteral("-utf8")} + paden);
+    ASSERT_TRUE(proc.waitForFinished(60000));
+    EXPECT_LT(proc.exitCode(), 2) << proc.readAllStandardError().toStdString();
 }
 
 } // namespace
@@ -52,10 +107,13 @@ void Clubjaar::Controleer(const char* stap)
     for (const financien::Rekening& r : financien::Rekeningen(db, jaar))
         begin = begin + r.Startbedrag;
     EXPECT_EQ(begin, db::Currency()) << stap;
-    for (; tidy && getoetst_ < s_.html.size(); ++getoetst_) {
-        SCOPED_TRACE(s_.html[getoetst_].toStdString());
-        ASSERT_NO_FATAL_FAILURE(TidyZonderFouten(Lees(s_.html[getoetst_])));
-    }
+    // The pages written since the last check, in one tidy run per charset.
+    QStringList paden[2];
+    for (; getoetst_ < s_.html.size(); ++getoetst_)
+        paden[Lees(s_.html[getoetst_]).contains("charset=ISO-8859-1")] << s_.html[getoetst_];
+    for (bool latin1 : {false, true})
+        if (tidy)
+            ASSERT_NO_FATAL_FAILURE(TidySite(paden[latin1], latin1)) << stap;
     for (const auto& [soort, tekst] : s_.ui.messages)
         EXPECT_NE(soort, MessageKind::Error) << stap << ": " << tekst.toStdString();
 }
@@ -182,6 +240,172 @@ void Clubjaar::NieuwSeizoen()
     }
     p.sel.HuidigJaar = Jaar;
     ASSERT_TRUE(InitJaarGegevens(SeizoenOmgevingVan(p), p.sel, s_.d));
+    s_.ui.messages.clear();
+}
+
+// ---- Exchange -------------------------------------------------------------------------------------
+
+void Clubjaar::Uitwisseling()
+{
+    Programma& p = s_.p;
+    const QString map = s_.Map() + QStringLiteral("/lijsten/");
+    auto pad = [&](uitwisseling::Soort soort) { return map + uitwisseling::BestandsNaam(soort, Jaar); };
+    // This installation's documents.
+    const uitwisseling::LedenOmgeving lo = uitwisseling::LedenOmgevingUit(p.db, p.AlgemeneGegevens, p.Jaargegevens, p.sel.HuidigeTaal);
+    ASSERT_NO_FATAL_FAILURE(SchrijfBestand(pad(uitwisseling::Soort::Leden), uitwisseling::ExporteerLeden(lo, Jaar, true)));
+    CompetitieDocumentOmgeving o{Omgeving::Van(p), p.AlgemeneGegevens, p.Jaargegevens, p.Competitiegegevens, p.Poulegegevens, p.ClubTeamGegevens};
+    ASSERT_TRUE(ExporteerIntern(o, pad(uitwisseling::Soort::Intern)));
+    ASSERT_TRUE(ExporteerExtern(o, pad(uitwisseling::Soort::Extern)));
+
+    // A new installation that keeps no member register takes them in: the member document as the file
+    // manager hands it over, then the competition documents.
+    Seizoen nieuw(s_.Map() + QStringLiteral("/nieuw"));
+    ASSERT_NO_FATAL_FAILURE(nieuw.Installeer());
+    Programma& n = nieuw.p;
+    {
+        // ... nor the internal competition: the documents' competitions replace its own.
+        AlgemeenInvoer in = VulAlgemeenInvoer(n);
+        in.Vink(fieldOf<&TAlgemeen::Internecompetitie>()) = false;
+        ASSERT_TRUE(SlaAlgemeenOp(n, nieuw.d, in).Sluiten);
+    }
+    nieuw.ui.answers = {Answer::Yes};
+    ASSERT_TRUE(ImporteerVanOpdrachtregel(n, nieuw.d, {pad(uitwisseling::Soort::Leden)}))
+        << (nieuw.ui.messages.empty() ? std::string() : nieuw.ui.messages.back().second.toStdString());
+    ASSERT_TRUE(nieuw.ui.answers.empty());
+    CompetitieDocumentOmgeving no{Omgeving::Van(n), n.AlgemeneGegevens, n.Jaargegevens, n.Competitiegegevens, n.Poulegegevens, n.ClubTeamGegevens};
+    nieuw.ui.answers = {Answer::Yes}; // the list layouts come along
+    const ImportUitkomst intern = ImporteerIntern(no, pad(uitwisseling::Soort::Intern));
+    ASSERT_TRUE(intern.geslaagd) << (nieuw.ui.messages.empty() ? std::string() : nieuw.ui.messages.back().second.toStdString());
+    EXPECT_EQ(intern.vervangen, (std::set<int>{Keizer, Zwitsers, Teams}));
+    ASSERT_TRUE(ImporteerExtern(no, pad(uitwisseling::Soort::Extern)).geslaagd)
+        << (nieuw.ui.messages.empty() ? std::string() : nieuw.ui.messages.back().second.toStdString());
+    for (const auto& [soort, tekst] : nieuw.ui.messages)
+        EXPECT_NE(soort, MessageKind::Error) << tekst.toStdString();
+    // The competitions replaced are recalculated, as loading the season does.
+    ASSERT_TRUE(InitJaarGegevens(SeizoenOmgevingVan(n), n.sel, nieuw.d));
+    for (int g = 1; g <= n.Jaargegevens.AantalGroepen; ++g)
+        nieuw.Herbereken(g);
+    ASSERT_TRUE(InitJaarGegevens(SeizoenOmgevingVan(n), n.sel, nieuw.d));
+
+    // The tables the documents carry hold the same rows, with the standings made from them. The
+    // documents carry no cycle names and no forbidden pairings, nor whether this installation is
+    // responsible for a competition.
+    for (const char* tabel : {"Spelers", "Leden", "LedenGrp", "LedenExt", "Lidmschp", "CompetitieTeams", "Groepgeg", "AfwReden", "AfwRonden",
+                              "Indeling", "RndUitsl", "Rondedat", "Afgelint", "ClubTeam", "Poulegeg", "TeamGeg", "TeamIndg", "TmUitsl",
+                              "BrdUitsl"}) {
+        const QStringList zonder{QStringLiteral("VerantwoordelijkVoorGroep")};
+        const std::vector<QString> hier = Rijen(p.db, QLatin1String(tabel), Jaar, zonder), daar = Rijen(n.db, QLatin1String(tabel), Jaar, zonder);
+        EXPECT_EQ(hier.size(), daar.size()) << tabel;
+        std::vector<QString> alleenHier, alleenDaar;
+        std::set_difference(hier.begin(), hier.end(), daar.begin(), daar.end(), std::back_inserter(alleenHier));
+        std::set_difference(daar.begin(), daar.end(), hier.begin(), hier.end(), std::back_inserter(alleenDaar));
+        for (size_t i = 0; i < std::min<size_t>(2, alleenHier.size()); ++i)
+            ADD_FAILURE() << tabel << " here only: " << alleenHier[i].toStdString();
+        for (size_t i = 0; i < std::min<size_t>(2, alleenDaar.size()); ++i)
+            ADD_FAILURE() << tabel << " there only: " << alleenDaar[i].toStdString();
+    }
+    EXPECT_EQ(n.db.scalar(QStringLiteral("Pragma integrity_check")).toString(), QStringLiteral("ok"));
+    // ... and give the same documents again.
+    const uitwisseling::LedenOmgeving nlo = uitwisseling::LedenOmgevingUit(n.db, n.AlgemeneGegevens, n.Jaargegevens, n.sel.HuidigeTaal);
+    EXPECT_EQ(uitwisseling::ExporteerLeden(nlo, Jaar, true), Lees(pad(uitwisseling::Soort::Leden)));
+    for (const auto& [soort, maak] : {std::pair{uitwisseling::Soort::Intern, &MaakInternBestand}, {uitwisseling::Soort::Extern, &MaakExternBestand}}) {
+        const std::optional<QByteArray> opnieuw = maak(no, {});
+        ASSERT_TRUE(opnieuw);
+        EXPECT_EQ(opnieuw->toStdString(), Lees(pad(soort)).toStdString()) << int(soort);
+    }
+
+    // The federation files: the Keizer competition for the pairing program and the open tournament's
+    // report for the rating office, which then remembers the rounds reported. The office knows a
+    // player by his federation number, entered for each in the person dialog.
+    {
+        LedenOmgeving lo{club::Omgeving::Van(p), p.AlgemeneGegevens, p.Jaargegevens, p.Competitiegegevens};
+        for (const db::Row& r : p.db.query(QStringLiteral("Select l.Spelernummer From LedenGrp g Join Leden l On l.LidNummer = g.LidNummer "
+                                                          "and l.Jaar = g.Jaar Where g.Jaar = :J and g.Groep = :G Order by l.Spelernummer"))
+                                    .bind(QStringLiteral("J"), Jaar)
+                                    .bind(QStringLiteral("G"), Zwitsers)
+                                    .all()) {
+            const int persoon = r.getInt(u"Spelernummer");
+            const std::optional<Speler> sp = LeesSpeler(p.db, persoon);
+            ASSERT_TRUE(sp) << persoon;
+            const SpelerInvoer getoond = SpelerInvoerVan(*sp, p.Formaatinstellingen);
+            SpelerInvoer nieuw = getoond;
+            nieuw.Tekst<&Speler::Bondsnummer>().zet(QString::number(8100000 + persoon));
+            ASSERT_TRUE(SlaGegevensOp(lo, persoon, getoond, nieuw).gelukt) << persoon;
+        }
+    }
+    bondsbestand::BondsOmgeving bo{Omgeving::Van(p), p.AlgemeneGegevens, p.Jaargegevens, p.Competitiegegevens, p.Clubgegevens};
+    const std::optional<bondsbestand::KeizerDocument> keizer = bondsbestand::LeesKeizerDocument(bo, Keizer);
+    ASSERT_TRUE(keizer);
+    s_.Schrijf(bondsbestand::KeizerBestandsnaam(p.Competitiegegevens.Gegevens[Keizer].CompetitieNaam, Keizer), bondsbestand::KeizerBestand(*keizer));
+    const bondsbestand::RondeBereik bereik = bondsbestand::VoorgesteldeRonden(p.Competitiegegevens.Gegevens[Zwitsers]);
+    EXPECT_EQ(bereik.van, 1);
+    EXPECT_EQ(bereik.tm, p.Competitiegegevens.Gegevens[Zwitsers].LaatstIngevoerdeRonde);
+    bondsbestand::RapportInvoer ri;
+    ri.groep = Zwitsers;
+    ri.van = bereik.van;
+    ri.tm = bereik.tm;
+    ri.toernooi = QStringLiteral("Zwitsers open");
+    ri.vereniging = QStringLiteral("Schaakclub");
+    ri.plaats = QStringLiteral("Utrecht");
+    ri.tempo = QStringLiteral("90 min + 30 s");
+    ri.inzender = QStringLiteral("A. Aalders");
+    ri.email = QStringLiteral("wedstrijdleider@example.org");
+    const std::optional<bondsbestand::Rapport> rapport = bondsbestand::MaakRapport(bo, ri);
+    ASSERT_TRUE(rapport) << (s_.ui.messages.empty() ? std::string() : s_.ui.messages.back().second.toStdString());
+    EXPECT_GT(rapport->regels.size(), 20);
+    s_.Schrijf(bondsbestand::RapportBestandsnaam(ri.toernooi, Zwitsers), bondsbestand::RapportBestand(*rapport));
+    ASSERT_TRUE(bondsbestand::LegRapportVast(bo, *rapport));
+    EXPECT_TRUE(bondsbestand::VoorgesteldeRonden(p.Competitiegegevens.Gegevens[Zwitsers]).alGemeld);
+    s_.ui.messages.clear();
+}
+
+// ---- The website ----------------------------------------------------------------------------------
+
+void Clubjaar::Website(int r)
+{
+    Programma& p = s_.p;
+    const QDateTime moment(QDate(Jaar, 9, 2).addDays(7 * r), QTime(23, 0));
+    for (int g = 1; g <= p.Jaargegevens.AantalGroepen; ++g) {
+        p.sel.HuidigeGroep = g;
+        BepaalStartenEindronde(p.Competitiegegevens.Gegevens[g], p.sel);
+        const website::Site site = website::MaakSite(LijstOmgeving::Van(p), moment);
+        ASSERT_GT(site.paginas.size(), 5u) << g;
+        const QString map = s_.Map() + QStringLiteral("/lijsten/web%1-%2").arg(r).arg(g);
+        ASSERT_TRUE(website::SchrijfSite(site, map));
+        site_.clear();
+        QStringList paden;
+        for (const website::Pagina& pagina : site.paginas) {
+            site_.emplace_back(pagina.naam, pagina.inhoud);
+            paden << map + QLatin1Char('/') + pagina.naam;
+        }
+        if (tidy)
+            ASSERT_NO_FATAL_FAILURE(TidySite(paden, site.paginas.front().inhoud.contains("charset=ISO-8859-1"))) << g;
+    }
+}
+
+void Clubjaar::Upload()
+{
+    if (const QString waarom = FtpTestServer::unavailable(); !waarom.isEmpty()) {
+        std::cerr << "no FTP server: " << waarom.toStdString() << "\n";
+        return;
+    }
+    Programma& p = s_.p;
+    // The test's server offers no TLS: the general settings let the upload go without it.
+    AlgemeenInvoer in = VulAlgemeenInvoer(p);
+    in.Vink(fieldOf<&TAlgemeen::FTPTLSVerplicht>()) = false;
+    ASSERT_TRUE(SlaAlgemeenOp(p, s_.d, in).Sluiten);
+    FtpTestServer ftp(QStringLiteral("club"), QStringLiteral("geheim"));
+    ASSERT_TRUE(ftp.start()) << ftp.error().toStdString();
+    ASSERT_TRUE(ftp.makeFolder(QStringLiteral("web")));
+    website::Site site;
+    for (const auto& [naam, inhoud] : site_)
+        site.paginas.push_back({website::PaginaSoort::Index, 0, naam, inhoud});
+    website::FtpVelden velden{QStringLiteral("club"), QStringLiteral("geheim"), ftp.host(), QStringLiteral("web")};
+    s_.ui.messages.clear();
+    ASSERT_TRUE(website::WebsiteVersturen(LijstOmgeving::Van(p)).Upload(site, velden))
+        << (s_.ui.messages.empty() ? std::string() : s_.ui.messages.back().second.toStdString());
+    for (const auto& [naam, inhoud] : site_)
+        EXPECT_EQ(ftp.read(QStringLiteral("web/") + naam), inhoud) << naam.toStdString();
     s_.ui.messages.clear();
 }
 

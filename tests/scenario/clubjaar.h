@@ -1,7 +1,8 @@
 // The club's year over the season scenario's installation, through the program's own operations: the
 // open tournament's players, one of whom becomes a member, the opening balance, the federation team competition of two club teams over nine rounds with their board results, one round's
 // boards copied into the Keizer competition, and the team and player standings with their lists; the
-// season's end with the books carried into the next season.
+// season's end with the books carried into the next season; the exchange documents into a new
+// installation, the federation files and the website after every round.
 // After every step the database is sound, the books balance and every HTML page written reads
 // without errors.
 #pragma once
@@ -43,6 +44,17 @@ public:
     // document booked there. The old season is current again afterwards.
     void NieuwSeizoen();
 
+    // Every exchange document of the season exported and imported into a new installation (the member
+    // document through the command line), whose tables then hold what this one's hold and which
+    // exports the same files; the pairing program's file of the Keizer competition and the tournament
+    // report of the open tournament written.
+    void Uitwisseling();
+
+    // The website of every competition after round `r`; the first run's pages read by tidy.
+    void Website(int r);
+    // The last site made uploaded to an FTP server on 127.0.0.1 (skipped without one on the machine).
+    void Upload();
+
     // The database is sound, the books balance and the HTML pages written since the last check read.
     void Controleer(const char* stap);
 
@@ -52,6 +64,7 @@ private:
     std::vector<int> bondsspelers_; // the members who play for the club teams
     std::array<int, 3> clubBondsteam_{}; // club team 1 and 2: their federation team
     int crediteur_ = 0, debiteur_ = 0;
+    std::vector<std::pair<QString, QByteArray>> site_; // the last site's pages: name, contents
 
     void BondsInstellingen();
     void Bondsteams();

@@ -97,6 +97,10 @@ public:
     std::vector<int> teamLeden; // the teams' member numbers
     std::vector<QString> html;  // every HTML page written
 
+    // The new installation alone: started, its member register off.
+    void Installeer();
+    const QString& Map() const { return map_; }
+
     // The whole season: Begin, the fourteen rounds, Afsluiten.
     void Speel();
     // The new installation with its settings, persons, members and participants.
@@ -123,7 +127,6 @@ private:
         return LedenOmgeving{club::Omgeving::Van(p), p.AlgemeneGegevens, p.Jaargegevens, p.Competitiegegevens};
     }
 
-    void Installeer();
     void Instellingen();
     void Personen();
     void Deelnemers();

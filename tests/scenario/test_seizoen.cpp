@@ -3,6 +3,7 @@
 #include "clubjaar.h"
 #include "seizoen.h"
 
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <iostream>
 
@@ -11,11 +12,11 @@ using namespace club::test;
 
 namespace {
 
-// Every file below `map`, by its path relative to it.
+// Every file below `map` (and its folders), by its path relative to it.
 std::map<QString, QByteArray> Bestanden(const QString& map)
 {
     std::map<QString, QByteArray> b;
-    QDirIterator it(map, QDir::Files);
+    QDirIterator it(map, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString pad = it.next();
         QFile f(pad);
@@ -82,10 +83,14 @@ TEST(Scenario, DeBoekenVanHetSeizoen)
 // The club's year over a new installation: three internal rounds, the open tournament's new players
 // and one who joins the club, a fourth round, the books from their opening balance, the federation team
 // competition with a round copied into the Keizer competition, and the next season made with the
-// books carried forward. Run twice: the same lists both times.
+// books carried forward; the exchange documents into a new installation, the federation files, and
+// the website after every round, uploaded once. Run twice: the same lists both times.
 TEST(Scenario, HetClubjaar)
 {
-    QTemporaryDir mappen[2];
+    // In memory where the machine has it: the year stores thousands of transactions.
+    const QString ram = QStringLiteral("/dev/shm");
+    const QString sjabloon = QFileInfo(ram).isWritable() ? ram + QStringLiteral("/tm-scenario-XXXXXX") : QDir::tempPath() + QStringLiteral("/tm-scenario-XXXXXX");
+    QTemporaryDir mappen[2] = {QTemporaryDir(sjabloon), QTemporaryDir(sjabloon)};
     std::map<QString, QByteArray> lijsten[2];
     for (int i = 0; i < 2; ++i) {
         const QString map = mappen[i].path();
@@ -98,19 +103,26 @@ TEST(Scenario, HetClubjaar)
         Clubjaar jaar(s);
         jaar.tidy = i == 0; // the second run's pages equal the first's
         ASSERT_NO_FATAL_FAILURE(s.Begin());
-        for (int r = 1; r <= 3; ++r)
+        for (int r = 1; r <= 3; ++r) {
             ASSERT_NO_FATAL_FAILURE(s.SpeelRonde(r));
-        ASSERT_NO_FATAL_FAILURE(jaar.Controleer("internal rounds"));
+            ASSERT_NO_FATAL_FAILURE(jaar.Website(r));
+            ASSERT_NO_FATAL_FAILURE(jaar.Controleer("internal round"));
+        }
         ASSERT_NO_FATAL_FAILURE(jaar.Toernooi());
         ASSERT_NO_FATAL_FAILURE(jaar.Controleer("tournament"));
         ASSERT_NO_FATAL_FAILURE(s.SpeelRonde(4));
+        ASSERT_NO_FATAL_FAILURE(jaar.Website(4));
         ASSERT_NO_FATAL_FAILURE(jaar.Controleer("a round after the tournament's changes"));
+        if (i == 0)
+            ASSERT_NO_FATAL_FAILURE(jaar.Upload());
         ASSERT_NO_FATAL_FAILURE(jaar.Beginbalans());
         Boekjaar boeken(s);
         ASSERT_NO_FATAL_FAILURE(boeken.Speel());
         ASSERT_NO_FATAL_FAILURE(jaar.Controleer("books"));
         ASSERT_NO_FATAL_FAILURE(jaar.Bondscompetitie(5));
         ASSERT_NO_FATAL_FAILURE(jaar.NieuwSeizoen());
+        ASSERT_NO_FATAL_FAILURE(jaar.Uitwisseling());
+        ASSERT_NO_FATAL_FAILURE(jaar.Controleer("exchange"));
         lijsten[i] = Bestanden(map + QStringLiteral("/lijsten"));
     }
     ASSERT_EQ(lijsten[0].size(), lijsten[1].size());

@@ -15,6 +15,8 @@
 #include "federation/teams/bondsteams.h"
 #include "federation/teams/clubteams.h"
 #include "federation/teams/teamindeling.h"
+#include "database/paradox/conversie.h"
+#include "database/upgrade/upgrade.h"
 #include "exchange/bond/bondsomgeving.h"
 #include "exchange/bond/keizerexport.h"
 #include "exchange/bond/toernooirapportexport.h"
@@ -116,6 +118,37 @@ void Clubjaar::Controleer(const char* stap)
             ASSERT_NO_FATAL_FAILURE(TidySite(paden[latin1], latin1)) << stap;
     for (const auto& [soort, tekst] : s_.ui.messages)
         EXPECT_NE(soort, MessageKind::Error) << stap << ": " << tekst.toStdString();
+}
+
+// ---- The old installation -------------------------------------------------------------------------
+
+void Clubjaar::OudeClub()
+{
+    const QString map = s_.Map() + QStringLiteral("/docs/Tesmar");
+    ASSERT_TRUE(QDir().mkpath(map));
+    ASSERT_TRUE(SchrijfOudeClub(map, Jaar - 1));
+}
+
+void Clubjaar::NaConversie()
+{
+    Programma& p = s_.p;
+    db::Database& db = p.db;
+    EXPECT_EQ(db.scalar(QStringLiteral("Pragma integrity_check")).toString(), QStringLiteral("ok"));
+    EXPECT_EQ(upgrade::OpgeslagenVersie(db), std::optional<int>(upgrade::LaatsteStap));
+    // The upgrade kept a copy of the converted database first.
+    EXPECT_TRUE(QFileInfo::exists(upgrade::KopieNaam(p.DBFile, paradox::LaatsteOudeVersie))) << p.DBFile.toStdString();
+    // The old season with its persons, members, competition and round.
+    EXPECT_EQ(Seizoenen(db), (std::vector<int>{Jaar, Jaar - 1}));
+    EXPECT_EQ(db.scalar(QStringLiteral("Select group_concat(Voornaam || ' ' || Naam, ', ') From (Select * From Spelers Where Spelernummer <= 4 Order by Spelernummer)"))
+                  .toString()
+                  .toStdString(),
+              "Karel Veteraan, Ola \u00c5str\u00f6m, Wim Oudgediende, Greet Stopper");
+    EXPECT_EQ(db.count(QStringLiteral("Leden"), {{QStringLiteral("Jaar"), Jaar - 1}}), 4);
+    EXPECT_EQ(db.count(QStringLiteral("RndUitsl"), {{QStringLiteral("Jaar"), Jaar - 1}}), 4);
+    EXPECT_EQ(db.scalar(QStringLiteral("Select CompetitieNaam From Groepgeg Where Jaar = :J"), {{QStringLiteral("J"), Jaar - 1}}).toString(),
+              QStringLiteral("Interne competitie"));
+    oudePersonen_ = 4;
+    s_.ui.messages.clear();
 }
 
 // ---- The books' year ------------------------------------------------------------------------------
@@ -263,9 +296,11 @@ void Clubjaar::Uitwisseling()
     ASSERT_NO_FATAL_FAILURE(nieuw.Installeer());
     Programma& n = nieuw.p;
     {
-        // ... nor the internal competition: the documents' competitions replace its own.
+        // ... nor the internal competition: the documents' competitions replace its own. It writes its
+        // documents in the form this one does.
         AlgemeenInvoer in = VulAlgemeenInvoer(n);
         in.Vink(fieldOf<&TAlgemeen::Internecompetitie>()) = false;
+        in.Vink(fieldOf<&TAlgemeen::ExportXML>()) = p.AlgemeneGegevens.ExportXML;
         ASSERT_TRUE(SlaAlgemeenOp(n, nieuw.d, in).Sluiten);
     }
     nieuw.ui.answers = {Answer::Yes};
@@ -307,7 +342,8 @@ void Clubjaar::Uitwisseling()
     EXPECT_EQ(n.db.scalar(QStringLiteral("Pragma integrity_check")).toString(), QStringLiteral("ok"));
     // ... and give the same documents again.
     const uitwisseling::LedenOmgeving nlo = uitwisseling::LedenOmgevingUit(n.db, n.AlgemeneGegevens, n.Jaargegevens, n.sel.HuidigeTaal);
-    EXPECT_EQ(uitwisseling::ExporteerLeden(nlo, Jaar, true), Lees(pad(uitwisseling::Soort::Leden)));
+    // The member document without its list layouts, which the command line's import leaves as they are.
+    EXPECT_EQ(uitwisseling::ExporteerLeden(nlo, Jaar, false).toStdString(), uitwisseling::ExporteerLeden(lo, Jaar, false).toStdString());
     for (const auto& [soort, maak] : {std::pair{uitwisseling::Soort::Intern, &MaakInternBestand}, {uitwisseling::Soort::Extern, &MaakExternBestand}}) {
         const std::optional<QByteArray> opnieuw = maak(no, {});
         ASSERT_TRUE(opnieuw);
@@ -419,7 +455,7 @@ void Clubjaar::Toernooi()
     // Two more players enter the open tournament, chosen from the persons the add dialog offers.
     EXPECT_EQ(toernooien::OpenToernooien(to), (std::vector<int>{Zwitsers, Teams})) << "a team competition is open to teams";
     const std::vector<Kandidaat> kandidaten = toernooien::KandidaatToernooiSpelers(to, Leeftijdsfilter::Alle);
-    ASSERT_EQ(kandidaten.size(), 4u) << "the persons who are neither member nor tournament player";
+    ASSERT_EQ(kandidaten.size(), size_t(4 + oudePersonen_)) << "the persons who are neither member nor tournament player";
     const toernooien::ToernooiSpelersUitkomst nieuw =
         toernooien::VoegToernooiSpelersToe(to, {{kandidaten[0].nummer, kandidaten[1].nummer}, true, {Zwitsers}});
     ASSERT_TRUE(nieuw.gelukt);
@@ -429,7 +465,7 @@ void Clubjaar::Toernooi()
         EXPECT_TRUE(IsDeelnemer(p.db, lid, Zwitsers, true)) << lid;
         s_.toernooi.push_back(lid);
     }
-    EXPECT_TRUE(toernooien::KandidaatToernooiSpelers(to, Leeftijdsfilter::Alle).size() == 2u);
+    EXPECT_EQ(toernooien::KandidaatToernooiSpelers(to, Leeftijdsfilter::Alle).size(), size_t(2 + oudePersonen_));
 
     // The first tournament player joins the club: the member add dialog offers him, and his results
     // and standing go with him to his member number.

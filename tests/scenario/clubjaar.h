@@ -15,6 +15,10 @@ namespace club::test {
 // points, stored as the season settings' federation page stores them.
 bool ZetBondscompetitie(Programma& p, int teams, int borden);
 
+// Writes into `map` the Paradox tables of an old installation (version 6,0) with season `jaar`: four
+// persons, their members (one resigned), a competition and its first round. False when pxlib failed.
+bool SchrijfOudeClub(const QString& map, int jaar);
+
 class Clubjaar {
 public:
     explicit Clubjaar(Seizoen& s) : s_(s) {}
@@ -30,6 +34,11 @@ public:
 
     // Whether the HTML pages are read by tidy.
     bool tidy = true;
+
+    // Before the start: the old installation's Paradox database in the database folder, which the start
+    // converts and upgrades. After the start: what the old club held is there.
+    void OudeClub();
+    void NaConversie();
 
     // The open tournament's new tournament players, a tournament player who becomes a club member
     // with his results, and the tournament teams' list.
@@ -64,6 +73,7 @@ private:
     std::vector<int> bondsspelers_; // the members who play for the club teams
     std::array<int, 3> clubBondsteam_{}; // club team 1 and 2: their federation team
     int crediteur_ = 0, debiteur_ = 0;
+    int oudePersonen_ = 0; // persons of the old installation, no member of the year
     std::vector<std::pair<QString, QByteArray>> site_; // the last site's pages: name, contents
 
     void BondsInstellingen();

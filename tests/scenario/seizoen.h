@@ -59,6 +59,13 @@ constexpr int Keizer = 1, Zwitsers = 2, Teams = 3;
 class SeizoenDiensten : public StilleDiensten {
 public:
     std::function<void()> sorteren;
+    // The program, for the start's upgrade and imports of texts and list layouts.
+    Programma* programma = nullptr;
+    // An older database brought to date, as the upgrade dialog does.
+    bool DatabaseUpdate(int D) override;
+    // The texts and list layouts of the program's files, as the import dialogs take them in.
+    bool ImporteerLijstenDialoog() override;
+    bool ImporteerTekstenDialoog() override;
     void SorterenIntern() override
     {
         if (sorteren)
@@ -86,6 +93,7 @@ public:
         QDir().mkpath(p.mappen.DocumentenMap);
         QDir().mkpath(map + QStringLiteral("/lijsten"));
         d.sorteren = [this] { Herbereken(p.sel.HuidigeGroep); };
+        d.programma = &p;
     }
 
     test::ScriptedUi ui;

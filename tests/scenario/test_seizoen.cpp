@@ -80,7 +80,7 @@ TEST(Scenario, DeBoekenVanHetSeizoen)
         EXPECT_EQ(inhoud, lijsten[1].at(naam)) << naam.toStdString();
 }
 
-// The club's year over a new installation: three internal rounds, the open tournament's new players
+// The club's year over the old installation's database, converted and upgraded: three internal rounds, the open tournament's new players
 // and one who joins the club, a fourth round, the books from their opening balance, the federation team
 // competition with a round copied into the Keizer competition, and the next season made with the
 // books carried forward; the exchange documents into a new installation, the federation files, and
@@ -102,7 +102,9 @@ TEST(Scenario, HetClubjaar)
         Seizoen s(map);
         Clubjaar jaar(s);
         jaar.tidy = i == 0; // the second run's pages equal the first's
+        ASSERT_NO_FATAL_FAILURE(jaar.OudeClub());
         ASSERT_NO_FATAL_FAILURE(s.Begin());
+        ASSERT_NO_FATAL_FAILURE(jaar.NaConversie());
         for (int r = 1; r <= 3; ++r) {
             ASSERT_NO_FATAL_FAILURE(s.SpeelRonde(r));
             ASSERT_NO_FATAL_FAILURE(jaar.Website(r));

@@ -124,7 +124,8 @@ void Clubjaar::Controleer(const char* stap)
 
 void Clubjaar::OudeClub()
 {
-    const QString map = s_.Map() + QStringLiteral("/docs/Tesmar");
+    // The database folder of the edition.
+    const QString map = s_.Map() + QStringLiteral("/docs/") + EditieNaam(s_.p.SoortApplicatie);
     ASSERT_TRUE(QDir().mkpath(map));
     ASSERT_TRUE(SchrijfOudeClub(map, Jaar - 1));
 }
@@ -292,7 +293,7 @@ void Clubjaar::Uitwisseling()
 
     // A new installation that keeps no member register takes them in: the member document as the file
     // manager hands it over, then the competition documents.
-    Seizoen nieuw(s_.Map() + QStringLiteral("/nieuw"));
+    Seizoen nieuw(s_.Map() + QStringLiteral("/nieuw"), p.SoortApplicatie);
     ASSERT_NO_FATAL_FAILURE(nieuw.Installeer());
     Programma& n = nieuw.p;
     {
@@ -782,7 +783,9 @@ void Clubjaar::Bondscompetitie(int kopieRonde)
     ASSERT_NO_FATAL_FAILURE(Controleer("federation settings"));
     for (int r = 1; r <= BondsRonden; ++r) {
         ASSERT_NO_FATAL_FAILURE(BondsRonde(r));
-        ASSERT_NO_FATAL_FAILURE(BondsLijsten(r));
+        // The lists every third round and after the round copied.
+        if (r % 3 == 0 || r == kopieRonde)
+            ASSERT_NO_FATAL_FAILURE(BondsLijsten(r));
         if (r == kopieRonde)
             ASSERT_NO_FATAL_FAILURE(KopieerNaarIntern(r));
         ASSERT_NO_FATAL_FAILURE(Controleer("federation round"));

@@ -81,13 +81,14 @@ public:
     }
 };
 
-// One club season in folder `map`; the lists go to map/lijsten.
+// One club season in folder `map` in edition `editie`; the lists go to map/lijsten.
 class Seizoen {
 public:
-    explicit Seizoen(const QString& map) : map_(map), rnd_(20240902), paren_(11)
+    explicit Seizoen(const QString& map, TProgramma editie = TProgramma::Schaken)
+        : p(editie, ui), map_(map), rnd_(20240902), paren_(11)
     {
         p.Vandaag = QDate(Jaar, 9, 2);
-        p.instellingen = std::make_unique<SettingsFile>(map + QStringLiteral("/config/Tesmar.ini"));
+        p.instellingen = std::make_unique<SettingsFile>(map + QStringLiteral("/config/") + EditieNaam(editie) + QStringLiteral(".ini"));
         p.mappen.ProgrammaMap = QStringLiteral(TM_DATA_DIR "/");
         p.mappen.DocumentenMap = map + QStringLiteral("/docs/");
         QDir().mkpath(p.mappen.DocumentenMap);
@@ -98,7 +99,7 @@ public:
 
     test::ScriptedUi ui;
     SeizoenDiensten d;
-    Programma p{TProgramma::Schaken, ui};
+    Programma p;
     std::vector<int> leden;     // the club members, by person
     std::vector<int> toernooi;  // the two tournament players
     std::vector<int> toernooiPersonen; // their persons

@@ -85,21 +85,25 @@ TEST(Scenario, DeBoekenVanHetSeizoen)
 // competition with a round copied into the Keizer competition, and the next season made with the
 // books carried forward; the exchange documents into a new installation, the federation files, and
 // the website after every round, uploaded once. Run twice: the same lists both times.
-TEST(Scenario, HetClubjaar)
+struct Clubjaren : ::testing::TestWithParam<TProgramma> {};
+
+TEST_P(Clubjaren, HetClubjaar)
 {
+    // The chess edition twice, its files compared; the draughts edition once.
+    const int runs = GetParam() == TProgramma::Schaken ? 2 : 1;
     // In memory where the machine has it: the year stores thousands of transactions.
     const QString ram = QStringLiteral("/dev/shm");
     const QString sjabloon = QFileInfo(ram).isWritable() ? ram + QStringLiteral("/tm-scenario-XXXXXX") : QDir::tempPath() + QStringLiteral("/tm-scenario-XXXXXX");
     QTemporaryDir mappen[2] = {QTemporaryDir(sjabloon), QTemporaryDir(sjabloon)};
     std::map<QString, QByteArray> lijsten[2];
-    for (int i = 0; i < 2; ++i) {
+    for (int i = 0; i < runs; ++i) {
         const QString map = mappen[i].path();
         // TM_SCENARIO_BEWAAR keeps the first run's folder to look at.
         if (i == 0 && qEnvironmentVariableIsSet("TM_SCENARIO_BEWAAR")) {
             mappen[i].setAutoRemove(false);
             std::cerr << map.toStdString() << "\n";
         }
-        Seizoen s(map);
+        Seizoen s(map, GetParam());
         Clubjaar jaar(s);
         jaar.tidy = i == 0; // the second run's pages equal the first's
         ASSERT_NO_FATAL_FAILURE(jaar.OudeClub());
@@ -127,9 +131,14 @@ TEST(Scenario, HetClubjaar)
         ASSERT_NO_FATAL_FAILURE(jaar.Controleer("exchange"));
         lijsten[i] = Bestanden(map + QStringLiteral("/lijsten"));
     }
+    if (runs < 2)
+        return;
     ASSERT_EQ(lijsten[0].size(), lijsten[1].size());
     for (const auto& [naam, inhoud] : lijsten[0])
         EXPECT_EQ(inhoud, lijsten[1].at(naam)) << naam.toStdString();
 }
+
+INSTANTIATE_TEST_SUITE_P(Edities, Clubjaren, ::testing::Values(TProgramma::Schaken, TProgramma::Dammen),
+                         [](const ::testing::TestParamInfo<TProgramma>& i) { return EditieNaam(i.param).toStdString(); });
 
 } // namespace

@@ -95,6 +95,29 @@ void TidySite(const QStringList& paden, bool latin1)
     EXPECT_LT(proc.exitCode(), 2) << proc.readAllStandardError().toStdString();
 }
 
+// A document of one standard line on `rekening` in day book `dagboek`, stored as the entry dialog stores
+// it; with a relation (purchase, sales) the document's total is the line's amount.
+financien::BoekstukOpslag EenRegel(const financien::FinancieOmgeving& om, int dagboek, QDate datum, const QString& tekst, qint64 rekening,
+                                   const QString& bedrag, int relatie = 0)
+{
+    std::unique_ptr<financien::BoekstukSessie> s = financien::BoekstukSessie::Nieuw(om, dagboek);
+    if (!s)
+        return {};
+    s->kop.datum = FormatDate(datum, om.kern.formaat);
+    s->kop.omschrijving = tekst;
+    if (relatie) {
+        s->kop.bedrag = bedrag;
+        s->kop.relatie = relatie;
+    }
+    financien::RegelInvoer r;
+    r.rekening = rekening;
+    r.credit = s->CreditKant(rekening, false);
+    r.bedrag = bedrag;
+    r.omschrijving = tekst;
+    s->regels = {r};
+    return s->Bewaar();
+}
+
 } // namespace
 
 void Clubjaar::Controleer(const char* stap)
@@ -180,19 +203,7 @@ void Clubjaar::Beginbalans()
     crediteur_ = relatie(debiteuren::Smnu::Crediteuren, QStringLiteral("Zaalverhuur De Toren"), 4020);
     debiteur_ = relatie(debiteuren::Smnu::Debiteuren, QStringLiteral("Drukkerij <Letter & Zn>"), 8200);
     // The hall's invoice in the purchase day book, unpaid at the year's end.
-    std::unique_ptr<financien::BoekstukSessie> s = financien::BoekstukSessie::Nieuw(om, 1);
-    ASSERT_TRUE(s);
-    s->kop.datum = FormatDate(QDate(Jaar + 1, 6, 1), p.Formaatinstellingen);
-    s->kop.omschrijving = QStringLiteral("Zaalhuur voorjaar");
-    s->kop.bedrag = QStringLiteral("450,00");
-    s->kop.relatie = crediteur_;
-    financien::RegelInvoer r;
-    r.rekening = 4020;
-    r.credit = s->CreditKant(4020, false);
-    r.bedrag = QStringLiteral("450,00");
-    r.omschrijving = QStringLiteral("Zaalhuur");
-    s->regels = {r};
-    const financien::BoekstukOpslag o = s->Bewaar();
+    const financien::BoekstukOpslag o = EenRegel(om, 1, QDate(Jaar + 1, 6, 1), QStringLiteral("Zaalhuur voorjaar"), 4020, QStringLiteral("450,00"), crediteur_);
     ASSERT_TRUE(o.opgeslagen) << int(o.veld) << " " << o.regel;
     ASSERT_NO_FATAL_FAILURE(Controleer("opening balance"));
 }
@@ -250,17 +261,7 @@ void Clubjaar::NieuwSeizoen()
         EXPECT_EQ(opening.uitkomst, rapporten::Uitkomst::Evenwicht);
         EXPECT_EQ(opening.totaalDebet, opening.totaalCredit);
         EXPECT_EQ(opening.totaalDebet, balans.totaalDebet) << "the old balance's total, the result taken into the equity";
-        std::unique_ptr<financien::BoekstukSessie> s = financien::BoekstukSessie::Nieuw(nom, 3);
-        ASSERT_TRUE(s);
-        s->kop.datum = FormatDate(QDate(volgend, 9, 20), p.Formaatinstellingen);
-        s->kop.omschrijving = QStringLiteral("Koffie");
-        financien::RegelInvoer r;
-        r.rekening = 4100;
-        r.credit = s->CreditKant(4100, false);
-        r.bedrag = QStringLiteral("12,40");
-        r.omschrijving = QStringLiteral("Koffie");
-        s->regels = {r};
-        ASSERT_TRUE(s->Bewaar().opgeslagen);
+        ASSERT_TRUE(EenRegel(nom, 3, QDate(volgend, 9, 20), QStringLiteral("Koffie"), 4100, QStringLiteral("12,40")).opgeslagen);
         const rapporten::Boeken na = rapporten::LeesBoeken(nom);
         const rapporten::Overzicht balansNa = rapporten::Balans(na.rekeningen, na.regels);
         EXPECT_EQ(balansNa.uitkomst, rapporten::Uitkomst::Verlies);

@@ -35,8 +35,8 @@
 #include "program/shell/opdrachtregel.h"
 #include "testservers.h"
 #include "tournaments/teams/toernooiteams.h"
-#include "website/website.h"
 #include "tournaments/toernooispelers.h"
+#include "website/website.h"
 
 namespace club::test {
 
@@ -63,7 +63,7 @@ std::vector<QString> Rijen(db::Database& db, const QString& tabel, int jaar, con
     QStringList kolommen;
     for (const db::Row& r : db.query(QStringLiteral("Pragma table_info(%1)").arg(tabel)).all())
         kolommen << r.getString(u"name");
-    // The persons of the season.
+    // Of the persons, those of the season.
     const QString waar = kolommen.contains(QStringLiteral("Jaar")) ? QStringLiteral(" Where Jaar = %1").arg(jaar)
         : tabel == QLatin1String("Spelers") ? QStringLiteral(" Where Spelernummer In (Select Spelernummer From Leden Where Jaar = %1)").arg(jaar)
                                             : QString();

@@ -1,10 +1,11 @@
-// The club's year over the season scenario's installation, through the program's own operations: the
-// open tournament's players, one of whom becomes a member, the opening balance, the federation team competition of two club teams over nine rounds with their board results, one round's
-// boards copied into the Keizer competition, and the team and player standings with their lists; the
-// season's end with the books carried into the next season; the exchange documents into a new
-// installation, the federation files and the website after every round.
-// After every step the database is sound, the books balance and every HTML page written reads
-// without errors.
+// The club's year over the season scenario's installation, through the program's own operations: an
+// old installation's Paradox database converted and upgraded at the start; the open tournament's
+// players, one of whom becomes a member; the books from their opening balance; the federation team
+// competition of two club teams over nine rounds with their board results, one round's boards copied
+// into the Keizer competition, the team and player standings with their lists; the season's end with
+// the books carried into the next season; the exchange documents into a new installation, the
+// federation files and the website after every round. After every step the database is sound, the
+// books balance and every HTML page written reads without errors.
 #pragma once
 
 #include "seizoen.h"

@@ -1,4 +1,4 @@
-// The season settings' financial page, apart from the lists' headers (whose kinds of players share
+// The season settings' financial and federation pages, apart from the lists' headers (whose kinds of players share
 // names with the contribution kinds).
 #include "app/state/programma.h"
 #include "program/shell/seizoenstart.h"
@@ -13,6 +13,24 @@ bool ZetKontributies(Programma& p, const QString& senioren, const QString& jeugd
     f.Bedrag(Jeugd).zet(jeugd);
     f.rekeningen = rekeningen;
     return SlaFinancielegegevensOp(SeizoenOmgevingVan(p), p.sel, f);
+}
+
+bool ZetBondscompetitie(Programma& p, int teams, int borden)
+{
+    BondsPagina b = LaadBondsPagina(SeizoenOmgevingVan(p));
+    for (const auto& [veld, waarde] : {std::pair{&fieldOf<&TJaargeg::AantalTeams>(), "2"}, {&fieldOf<&TJaargeg::AantalPoules>(), "2"},
+                                       {&fieldOf<&TJaargeg::PuntenWinstTeams>(), "2"}, {&fieldOf<&TJaargeg::PuntenRemiseTeams>(), "1"},
+                                       {&fieldOf<&TJaargeg::PuntenVerliesTeams>(), "0"}, {&fieldOf<&TJaargeg::PuntenWinstExtSpeler>(), "1"},
+                                       {&fieldOf<&TJaargeg::PuntenRemiseExtSpeler>(), "0,5"}, {&fieldOf<&TJaargeg::PuntenVerliesExtSpeler>(), "0"}})
+        b.seizoen.Tekst(*veld).zet(QLatin1String(waarde));
+    b.teamPoule = {1, 2};
+    for (int poule : {1, 2}) {
+        VeldInvoer<TPoulegegRij>& in = b.poules[size_t(poule - 1)];
+        in.Tekst(fieldOf<&TPoulegegRij::AantalTeamsInPoule>()).zet(QString::number(teams));
+        in.Tekst(fieldOf<&TPoulegegRij::AantalBordenPerTeam>()).zet(QString::number(borden));
+        in.Tekst(fieldOf<&TPoulegegRij::Klasse>()).zet(poule == 1 ? QStringLiteral("1A") : QStringLiteral("3C"));
+    }
+    return SlaBondscompetitiegegevensOp(SeizoenOmgevingVan(p), p.sel, b).gelukt;
 }
 
 } // namespace club::test

@@ -6,6 +6,8 @@
 #include "tournaments/teams/toernooiteams.h"
 #include "tournaments/toernooispelers.h"
 #include "app/records/competitiecodes.h"
+#include "app/texts/importeren.h"
+#include "database/upgrade/upgrade.h"
 
 #include "platform/utils.h"
 
@@ -13,6 +15,25 @@
 #include <tuple>
 
 namespace club::test {
+
+bool SeizoenDiensten::DatabaseUpdate(int)
+{
+    Omgeving o = Omgeving::Van(*programma);
+    return upgrade::WerkDatabaseBij(o, {}).gelukt;
+}
+
+bool SeizoenDiensten::ImporteerLijstenDialoog()
+{
+    Programma& p = *programma;
+    return ImporteerLijsten(p.db, p.mappen.ProgrammaMap + QStringLiteral("Lijsten.xml"), p.sel.HuidigeTaal, p.ui);
+}
+
+bool SeizoenDiensten::ImporteerTekstenDialoog()
+{
+    Programma& p = *programma;
+    return ImporteerTeksten(p.db, p.mappen.ProgrammaMap + QStringLiteral("Teksten.xml"), p.sel.HuidigeTaal,
+                            VorigeTekstVersie(p.AlgemeneGegevens, p.sel.HuidigeTaal, p.Formaatinstellingen), p.ui);
+}
 
 void Seizoen::Installeer()
 {

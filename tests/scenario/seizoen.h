@@ -59,6 +59,13 @@ constexpr int Keizer = 1, Zwitsers = 2, Teams = 3;
 class SeizoenDiensten : public StilleDiensten {
 public:
     std::function<void()> sorteren;
+    // The program, for the start's upgrade and imports of texts and list layouts.
+    Programma* programma = nullptr;
+    // An older database brought to date, as the upgrade dialog does.
+    bool DatabaseUpdate(int D) override;
+    // The texts and list layouts of the program's files, as the import dialogs take them in.
+    bool ImporteerLijstenDialoog() override;
+    bool ImporteerTekstenDialoog() override;
     void SorterenIntern() override
     {
         if (sorteren)
@@ -74,28 +81,34 @@ public:
     }
 };
 
-// One club season in folder `map`; the lists go to map/lijsten.
+// One club season in folder `map` in edition `editie`; the lists go to map/lijsten.
 class Seizoen {
 public:
-    explicit Seizoen(const QString& map) : map_(map), rnd_(20240902), paren_(11)
+    explicit Seizoen(const QString& map, TProgramma editie = TProgramma::Schaken)
+        : p(editie, ui), map_(map), rnd_(20240902), paren_(11)
     {
         p.Vandaag = QDate(Jaar, 9, 2);
-        p.instellingen = std::make_unique<SettingsFile>(map + QStringLiteral("/config/Tesmar.ini"));
+        p.instellingen = std::make_unique<SettingsFile>(map + QStringLiteral("/config/") + EditieNaam(editie) + QStringLiteral(".ini"));
         p.mappen.ProgrammaMap = QStringLiteral(TM_DATA_DIR "/");
         p.mappen.DocumentenMap = map + QStringLiteral("/docs/");
         QDir().mkpath(p.mappen.DocumentenMap);
         QDir().mkpath(map + QStringLiteral("/lijsten"));
         d.sorteren = [this] { Herbereken(p.sel.HuidigeGroep); };
+        d.programma = &p;
     }
 
     test::ScriptedUi ui;
     SeizoenDiensten d;
-    Programma p{TProgramma::Schaken, ui};
+    Programma p;
     std::vector<int> leden;     // the club members, by person
     std::vector<int> toernooi;  // the two tournament players
     std::vector<int> toernooiPersonen; // their persons
     std::vector<int> teamLeden; // the teams' member numbers
     std::vector<QString> html;  // every HTML page written
+
+    // The new installation alone: started, its member register off.
+    void Installeer();
+    const QString& Map() const { return map_; }
 
     // The whole season: Begin, the fourteen rounds, Afsluiten.
     void Speel();
@@ -109,20 +122,20 @@ public:
     void Herbereken(int g);
     // Writes list `naam` to map/lijsten; an HTML page joins `html`.
     void Schrijf(const QString& naam, const QByteArray& inhoud);
+    // A number from 0 to n - 1 by the season's seed.
+    int Trek(int n) { return int(rnd_() % unsigned(n)); }
 
 private:
     QString map_;
     std::mt19937 rnd_;
     pairing::ZaadRandom paren_;
 
-    int Trek(int n) { return int(rnd_() % unsigned(n)); }
     TGroepgegRij& Comp(int g) { return p.Competitiegegevens.Gegevens[g]; }
     LedenOmgeving Omgeving()
     {
         return LedenOmgeving{club::Omgeving::Van(p), p.AlgemeneGegevens, p.Jaargegevens, p.Competitiegegevens};
     }
 
-    void Installeer();
     void Instellingen();
     void Personen();
     void Deelnemers();

@@ -1,19 +1,22 @@
 // A club season end to end over a new installation, run twice: the same files both times.
 #include "boekjaar.h"
+#include "clubjaar.h"
 #include "seizoen.h"
 
+#include <QFileInfo>
 #include <QStandardPaths>
+#include <iostream>
 
 using namespace club;
 using namespace club::test;
 
 namespace {
 
-// Every file below `map`, by its path relative to it.
+// Every file below `map` (and its folders), by its path relative to it.
 std::map<QString, QByteArray> Bestanden(const QString& map)
 {
     std::map<QString, QByteArray> b;
-    QDirIterator it(map, QDir::Files);
+    QDirIterator it(map, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString pad = it.next();
         QFile f(pad);
@@ -76,5 +79,66 @@ TEST(Scenario, DeBoekenVanHetSeizoen)
     for (const auto& [naam, inhoud] : lijsten[0])
         EXPECT_EQ(inhoud, lijsten[1].at(naam)) << naam.toStdString();
 }
+
+// The club's year over the old installation's database, converted and upgraded: three internal rounds, the open tournament's new players
+// and one who joins the club, a fourth round, the books from their opening balance, the federation team
+// competition with a round copied into the Keizer competition, and the next season made with the
+// books carried forward; the exchange documents into a new installation, the federation files, and
+// the website after every round, uploaded once. Run twice: the same lists both times.
+struct Clubjaren : ::testing::TestWithParam<TProgramma> {};
+
+TEST_P(Clubjaren, HetClubjaar)
+{
+    // The chess edition twice, its files compared; the draughts edition once.
+    const int runs = GetParam() == TProgramma::Schaken ? 2 : 1;
+    // In memory where the machine has it: the year stores thousands of transactions.
+    const QString ram = QStringLiteral("/dev/shm");
+    const QString sjabloon = QFileInfo(ram).isWritable() ? ram + QStringLiteral("/tm-scenario-XXXXXX") : QDir::tempPath() + QStringLiteral("/tm-scenario-XXXXXX");
+    QTemporaryDir mappen[2] = {QTemporaryDir(sjabloon), QTemporaryDir(sjabloon)};
+    std::map<QString, QByteArray> lijsten[2];
+    for (int i = 0; i < runs; ++i) {
+        const QString map = mappen[i].path();
+        // TM_SCENARIO_BEWAAR keeps the first run's folder to look at.
+        if (i == 0 && qEnvironmentVariableIsSet("TM_SCENARIO_BEWAAR")) {
+            mappen[i].setAutoRemove(false);
+            std::cerr << map.toStdString() << "\n";
+        }
+        Seizoen s(map, GetParam());
+        Clubjaar jaar(s);
+        jaar.tidy = i == 0; // the second run's pages equal the first's
+        ASSERT_NO_FATAL_FAILURE(jaar.OudeClub());
+        ASSERT_NO_FATAL_FAILURE(s.Begin());
+        ASSERT_NO_FATAL_FAILURE(jaar.NaConversie());
+        for (int r = 1; r <= 3; ++r) {
+            ASSERT_NO_FATAL_FAILURE(s.SpeelRonde(r));
+            ASSERT_NO_FATAL_FAILURE(jaar.Website(r));
+            ASSERT_NO_FATAL_FAILURE(jaar.Controleer("internal round"));
+        }
+        ASSERT_NO_FATAL_FAILURE(jaar.Toernooi());
+        ASSERT_NO_FATAL_FAILURE(jaar.Controleer("tournament"));
+        ASSERT_NO_FATAL_FAILURE(s.SpeelRonde(4));
+        ASSERT_NO_FATAL_FAILURE(jaar.Website(4));
+        ASSERT_NO_FATAL_FAILURE(jaar.Controleer("a round after the tournament's changes"));
+        if (i == 0)
+            ASSERT_NO_FATAL_FAILURE(jaar.Upload());
+        ASSERT_NO_FATAL_FAILURE(jaar.Beginbalans());
+        Boekjaar boeken(s);
+        ASSERT_NO_FATAL_FAILURE(boeken.Speel());
+        ASSERT_NO_FATAL_FAILURE(jaar.Controleer("books"));
+        ASSERT_NO_FATAL_FAILURE(jaar.Bondscompetitie(5));
+        ASSERT_NO_FATAL_FAILURE(jaar.NieuwSeizoen());
+        ASSERT_NO_FATAL_FAILURE(jaar.Uitwisseling());
+        ASSERT_NO_FATAL_FAILURE(jaar.Controleer("exchange"));
+        lijsten[i] = Bestanden(map + QStringLiteral("/lijsten"));
+    }
+    if (runs < 2)
+        return;
+    ASSERT_EQ(lijsten[0].size(), lijsten[1].size());
+    for (const auto& [naam, inhoud] : lijsten[0])
+        EXPECT_EQ(inhoud, lijsten[1].at(naam)) << naam.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Edities, Clubjaren, ::testing::Values(TProgramma::Schaken, TProgramma::Dammen),
+                         [](const ::testing::TestParamInfo<TProgramma>& i) { return EditieNaam(i.param).toStdString(); });
 
 } // namespace

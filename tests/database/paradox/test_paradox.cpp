@@ -13,10 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
-// The library's header declares its functions without C linkage.
-extern "C" {
-#include <paradox.h>
-}
+#include "paradoxschrijver.h"
 
 using namespace club;
 using namespace club::test;
@@ -24,51 +21,13 @@ using paradox::Tabel;
 
 namespace {
 
-struct Veld {
-    const char* naam;
-    char type;
-    int lengte;
-};
+using paradoxtabel::Veld, paradoxtabel::A, paradoxtabel::S, paradoxtabel::N, paradoxtabel::L, paradoxtabel::D;
 
 // Writes a Paradox table with the fields and rows given; a null value stays empty.
 void Schrijf(const QString& bestand, const std::vector<Veld>& velden, const std::vector<QVariantList>& rijen)
 {
-    pxdoc_t* doc = PX_new();
-    auto* f = static_cast<pxfield_t*>(malloc(sizeof(pxfield_t) * velden.size()));
-    for (size_t i = 0; i < velden.size(); ++i)
-        f[i] = pxfield_t{strdup(velden[i].naam), velden[i].type, velden[i].lengte, 0};
-    ASSERT_EQ(PX_create_file(doc, f, int(velden.size()), QFile::encodeName(bestand).constData(), pxfFileTypNonIndexDB), 0);
-    std::vector<QByteArray> teksten;
-    for (const QVariantList& rij : rijen) {
-        std::vector<pxval_t> waarden(velden.size());
-        std::vector<pxval_t*> ptrs(velden.size());
-        teksten.clear();
-        teksten.reserve(velden.size());
-        for (size_t i = 0; i < velden.size(); ++i) {
-            pxval_t& w = waarden[i];
-            ptrs[i] = &w;
-            w.type = velden[i].type;
-            w.isnull = rij[int(i)].isNull();
-            if (w.isnull)
-                continue;
-            switch (velden[i].type) {
-            case pxfAlpha:
-                teksten.push_back(rij[int(i)].toString().toLatin1());
-                w.value.str.val = teksten.back().data();
-                w.value.str.len = int(teksten.back().size());
-                break;
-            case pxfNumber: w.value.dval = rij[int(i)].toDouble(); break;
-            case pxfDate: w.value.lval = long(rij[int(i)].toDate().toJulianDay() - 1721425); break;
-            default: w.value.lval = rij[int(i)].toLongLong(); break;
-            }
-        }
-        ASSERT_GE(PX_insert_record(doc, ptrs.data()), 0);
-    }
-    PX_close(doc);
-    PX_delete(doc);
+    ASSERT_TRUE(paradoxtabel::Schrijf(bestand, velden, rijen)) << bestand.toStdString();
 }
-
-constexpr char A = pxfAlpha, S = pxfShort, N = pxfNumber, L = pxfLogical, D = pxfDate;
 
 QByteArray Hash(const QString& bestand)
 {

@@ -2,6 +2,9 @@
 // brought up to the old format's last version, copied into a new database and upgraded; a damaged
 // file refused with the new database left as it was.
 #include "app/texts/teksten.h"
+#include "app/state/programma.h"
+#include "clubbouwer.h"
+#include "database/paradox/ui/kopieerdbform.h"
 #include "database/paradox/conversie.h"
 #include "database/schema.h"
 #include "database/upgrade/upgrade.h"
@@ -12,6 +15,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
+#include <QProgressBar>
+#include <QTemporaryDir>
 #include <chrono>
 #include <future>
 #include <thread>
@@ -463,4 +469,76 @@ TEST(Paradox, KetenVanBlokkenGeweigerd)
         EXPECT_EQ(Waarde(n.t.db, "SELECT DataBaseVersie FROM Algemeen").toString(), "118");
         EXPECT_EQ(Hash(f), voor) << s.naam;
     }
+}
+
+// The conversion's progress dialog, offscreen: it runs the conversion once it is shown, its bar over
+// the tables and its rows line reach the end, and it closes by itself; in both languages, and with
+// Rejected when the conversion fails.
+
+namespace {
+
+// An installation's new database beside an old one of two tables.
+struct Installatie {
+    QTemporaryDir dir;
+    ScriptedUi ui;
+    Programma p{TProgramma::Schaken, ui};
+    QString map = dir.filePath(QStringLiteral("oud"));
+
+    Installatie()
+    {
+        const QString pad = dir.filePath(QStringLiteral("club.sqlite"));
+        ClubBouwer::NieuweInstallatie(pad, QStringLiteral(TM_DATA_DIR "/"));
+        p.db.open(pad, false);
+        QDir().mkpath(map);
+    }
+
+    // The conversion the start-up hands the dialog: false when it fails.
+    Diensten::ConversieWerk Werk()
+    {
+        return [this](const Progress& tabellen, const Progress& rijen) {
+            try {
+                return paradox::ZetOm(p.db, map, 2003, true, tabellen, rijen).has_value();
+            } catch (const paradox::ParadoxFout&) {
+                return false;
+            }
+        };
+    }
+};
+
+} // namespace
+
+TEST(KopieerDbForm, ToontTabellenEnRijenInBeideTalen)
+{
+    struct Taal {
+        int taal;
+        const char* titel;
+        const char* tekst;
+    };
+    for (const Taal& t : {Taal{TaalNederlands, "Kopieer database", "Database wordt gekopieerd...\n3 van 3 rijen gekopieerd"},
+                          Taal{TaalEngels, "Copying the database", "The database is being copied...\n3 of 3 rows copied"}}) {
+        Installatie i;
+        i.p.sel.HuidigeTaal = t.taal;
+        Schrijf(i.map + "/Algemeen.db", {{"DatabaseVersie", A, 4}}, {{"7,4"}});
+        Schrijf(i.map + "/Jaargeg.db", {{"Jaar", S, 2}}, {{2002}, {2003}});
+        TCopyDBForm f(i.p, i.Werk(), int(paradox::OudeTabellen().size()));
+        EXPECT_FALSE(f.close()) << "the dialog cannot be closed before the conversion has run";
+        EXPECT_EQ(f.exec(), QDialog::Accepted);
+        EXPECT_EQ(f.windowTitle(), QString::fromUtf8(t.titel));
+        EXPECT_EQ(f.Label1()->text(), QString::fromUtf8(t.tekst));
+        EXPECT_EQ(f.ProgressBar1()->maximum(), 34);
+        EXPECT_EQ(f.ProgressBar1()->value(), 34);
+        EXPECT_EQ(i.p.db.count(QStringLiteral("Jaargeg")), 2);
+    }
+}
+
+TEST(KopieerDbForm, MislukteConversieSluitMetNee)
+{
+    Installatie i;
+    i.p.sel.HuidigeTaal = TaalNederlands;
+    Schrijf(i.map + "/Algemeen.db", {{"DatabaseVersie", A, 4}}, {{"zes"}});
+    const int jaren = i.p.db.count(QStringLiteral("Jaargeg"));
+    TCopyDBForm f(i.p, i.Werk(), int(paradox::OudeTabellen().size()));
+    EXPECT_EQ(f.exec(), QDialog::Rejected);
+    EXPECT_TRUE(f.Klaar());
+    EXPECT_EQ(i.p.db.count(QStringLiteral("Jaargeg")), jaren);
 }

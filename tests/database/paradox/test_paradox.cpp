@@ -440,6 +440,10 @@ TEST(Paradox, KetenVanBlokkenGeweigerd)
         const Tabel tabel = paradox::LeesTabel(f);
         ASSERT_EQ(tabel.rijen.size(), 500u);
         EXPECT_EQ(tabel.rijen.back()[1].toString(), "N500");
+        // A table without rows has no chain at all, and reads empty.
+        const QString leeg = t.path("Leeg.db");
+        Schrijf(leeg, {{"Spelernummer", S, 2}}, {});
+        EXPECT_TRUE(paradox::LeesTabel(leeg).rijen.empty());
     }
     for (const Schade& s : schades) {
         NieuweDb n;

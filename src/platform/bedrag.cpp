@@ -34,7 +34,9 @@ Gelezen Lees(QStringView t, QChar decimaal, QChar duizendtal)
     while (i < n) {
         const QChar c = t[i];
         if (c.isDigit() && c.unicode() < 128) {
-            heel = heel * 10 + (c.unicode() - u'0');
+            // Past the range the digits are still walked, but no longer added up.
+            if (!teGroot)
+                heel = heel * 10 + (c.unicode() - u'0');
             if (heel > MaxHeel)
                 teGroot = true;
             ++cijfers;

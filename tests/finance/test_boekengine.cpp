@@ -73,6 +73,7 @@ TEST(Bedrag, GetyptGelezenZonderDrijvendeKomma)
         {u"1234.56", u'.', u',', 12345600},
         {u"12,50", u'.', u',', std::nullopt},
         {u"1000000000000000", u'.', u',', std::nullopt}, // beyond the range kept
+        {u"11111111111111111111111111", u'.', u',', std::nullopt}, // beyond 64 bits as well
     };
     for (const Geval& g : gevallen) {
         const std::optional<db::Currency> b = LeesBedrag(QStringView(g.tekst), g.dec, g.duiz);

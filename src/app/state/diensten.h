@@ -108,6 +108,11 @@ public:
     // progress dialog): true when the database was upgraded and now has the program's version.
     // Until the upgrade steps exist: false, and the database stays as it is.
     virtual bool DatabaseUpdate(int D) { return false; }
+    // The conversion of an old database at start-up (the start-up's ZetOudeDatabaseOm, which tells
+    // the user of a failure itself), run under its progress dialog: `werk` reports the tables and
+    // the rows done. Returns what `werk` returns. Without a window: `werk` runs without progress.
+    using ConversieWerk = std::function<bool(const Progress& tabellen, const Progress& rijen)>;
+    virtual bool OudeDatabaseOmzetten(const ConversieWerk& werk) { return werk({}, {}); }
 
     // Asks what to do when the database cannot be reached at start-up (see DatabaseVraag); with
     // AndereMap the window lets the user pick a folder. A window that cannot ask: Stoppen, so that

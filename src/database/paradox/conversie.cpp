@@ -470,7 +470,7 @@ bool OudeDatabaseInMap(const QString& map)
 }
 
 std::optional<Omzetting> ZetOm(db::Database& db, const QString& map, int huidigJaar, bool schaken,
-                               const Progress& voortgang)
+                               const Progress& voortgang, const Progress& rijen)
 {
     if (!OudeDatabaseInMap(map))
         return std::nullopt;
@@ -505,6 +505,12 @@ std::optional<Omzetting> ZetOm(db::Database& db, const QString& map, int huidigJ
         WerkOudeTabellenBij(oud, *v, huidigJaar, schaken);
 
     int gedaan = 0;
+    int alleRijen = 0;
+    for (const QString& naam : OudeTabellen())
+        if (const auto it = oud.find(naam.toLower()); it != oud.end() && schema::Table(naam))
+            alleRijen += int(it->second.rijen.size());
+    // Rows are reported every so many, and at the end of every table.
+    constexpr int RijenPerMelding = 100;
     db::Transaction t(db);
     for (const QString& naam : OudeTabellen()) {
         const auto it = oud.find(naam.toLower());
@@ -523,9 +529,12 @@ std::optional<Omzetting> ZetOm(db::Database& db, const QString& map, int huidigJ
                 for (const auto& [veld, i] : velden)
                     w.emplace_back(veld, r[i]);
                 db.insertRow(def->name, w);
-                ++uit.rijen;
+                if (++uit.rijen % RijenPerMelding == 0 && rijen)
+                    rijen(uit.rijen, alleRijen);
             }
             ++uit.tabellen;
+            if (rijen)
+                rijen(uit.rijen, alleRijen);
         }
         if (voortgang)
             voortgang(++gedaan, int(OudeTabellen().size()));

@@ -52,7 +52,9 @@ struct Omzetting {
 // holds replacing the new table's rows. Fields the new table lacks are left out. Throws ParadoxFout
 // for an old table that cannot be read, db::DbError for a row the new database refuses; `db` then
 // holds what it held before. nullopt when `map` holds no old Algemeen (nothing to convert).
+// `voortgang` hears the tables done of the list after each table, `rijen` the rows copied of all
+// the old tables' rows as the copy goes.
 std::optional<Omzetting> ZetOm(db::Database& db, const QString& map, int huidigJaar, bool schaken,
-                               const Progress& voortgang = {});
+                               const Progress& voortgang = {}, const Progress& rijen = {});
 
 } // namespace club::paradox

@@ -2,7 +2,6 @@
 
 #include <QDate>
 #include <QFile>
-#include <QFileInfo>
 #include <cstdio>
 #include <memory>
 // The library's header declares its functions without C linkage.
@@ -107,6 +106,61 @@ void ControleerKop(const pxhead_t* kop, qint64 grootte)
         throw ParadoxFout(QStringLiteral("het bestand is korter dan zijn blokken"));
 }
 
+quint16 Kort(const QByteArray& b, qint64 at)
+{
+    return quint16(quint8(b[at]) | quint8(b[at + 1]) << 8);
+}
+
+// Walks the chain of data blocks from the raw header before the library sees the file: the library
+// follows the chain without end when it returns to a block, and reads what lies past the end of the
+// file as block heads. A sound chain starts at the header's first block, visits each block once,
+// stays inside the file, is as long as the header says and holds the header's number of records.
+void ControleerBlokketen(const QByteArray& inhoud)
+{
+    const qint64 grootte = inhoud.size();
+    if (grootte < 0x58)
+        throw ParadoxFout(QStringLiteral("het bestand is korter dan een kop"));
+    const char type = inhoud[4];
+    if (type != pxfFileTypIndexDB && type != pxfFileTypNonIndexDB)
+        throw ParadoxFout(QStringLiteral("geen Paradox-tabel"));
+    const int recordLengte = Kort(inhoud, 0);
+    const int kopLengte = Kort(inhoud, 2);
+    const int blok = quint8(inhoud[5]) * 0x400;
+    if (recordLengte <= 0)
+        throw ParadoxFout(QStringLiteral("ongeldige recordlengte"));
+    if (kopLengte <= 0 || kopLengte > grootte)
+        throw ParadoxFout(QStringLiteral("de kop is langer dan het bestand"));
+    if (blok <= 6 || blok > 32 * 0x400 || recordLengte > blok - 6)
+        throw ParadoxFout(QStringLiteral("ongeldige blokgrootte"));
+    const qint64 records = qint64(quint32(Kort(inhoud, 6) | quint32(Kort(inhoud, 8)) << 16));
+    const int blokken = Kort(inhoud, 0x0c);
+    const int perBlok = (blok - 6) / recordLengte;
+    // Block n (from 1) lies at the header's end plus n - 1 blocks.
+    const qint64 inBestand = (grootte - kopLengte) / blok + ((grootte - kopLengte) % blok >= 6 ? 1 : 0);
+    std::vector<bool> gezien(size_t(inBestand) + 1, false);
+    int aantal = 0;
+    qint64 geteld = 0;
+    for (int n = Kort(inhoud, 0x0e); n != 0;) {
+        if (n > inBestand)
+            throw ParadoxFout(QStringLiteral("blok %1 ligt voorbij het einde van het bestand").arg(n));
+        if (gezien[size_t(n)])
+            throw ParadoxFout(QStringLiteral("de keten van blokken keert terug naar blok %1").arg(n));
+        gezien[size_t(n)] = true;
+        if (++aantal > blokken)
+            throw ParadoxFout(QStringLiteral("de keten van blokken is langer dan de %1 blokken van de kop").arg(blokken));
+        const qint64 begin = kopLengte + qint64(n - 1) * blok;
+        const int inBlok = qint16(Kort(inhoud, begin + 4)) / recordLengte + 1;
+        if (inBlok < 0 || inBlok > perBlok || begin + 6 + qint64(inBlok) * recordLengte > grootte)
+            throw ParadoxFout(QStringLiteral("blok %1 heeft een ongeldig aantal records").arg(n));
+        geteld += inBlok;
+        n = Kort(inhoud, begin);
+    }
+    if (aantal != blokken)
+        throw ParadoxFout(QStringLiteral("de keten telt %1 blokken, de kop %2").arg(aantal).arg(blokken));
+    if (geteld != records)
+        throw ParadoxFout(QStringLiteral("de blokken houden %1 records, de kop %2").arg(geteld).arg(records));
+}
+
 Tabel Lees(std::FILE* fp, qint64 grootte)
 {
     if (!fp)
@@ -154,14 +208,18 @@ Tabel Lees(std::FILE* fp, qint64 grootte)
 
 Tabel LeesTabel(const QString& bestand)
 {
-    const QByteArray naam = QFile::encodeName(bestand);
-    return Lees(std::fopen(naam.constData(), "rb"), QFileInfo(bestand).size());
+    // Old tables are small: the file is read whole, so that its chain of blocks can be checked first.
+    QFile f(bestand);
+    if (!f.open(QIODevice::ReadOnly))
+        throw ParadoxFout(QStringLiteral("niet te openen: %1").arg(f.errorString()));
+    return LeesTabel(f.readAll());
 }
 
 Tabel LeesTabel(const QByteArray& inhoud)
 {
     if (inhoud.isEmpty())
         throw ParadoxFout(QStringLiteral("leeg bestand"));
+    ControleerBlokketen(inhoud);
     return Lees(fmemopen(const_cast<char*>(inhoud.constData()), size_t(inhoud.size()), "rb"), inhoud.size());
 }
 

@@ -110,7 +110,7 @@ QVariantMap StandaardAlgemeen(const Programma& p)
     return m;
 }
 
-DatabaseOpening OpenDatabaseBestand(Programma& p)
+DatabaseOpening OpenDatabaseBestand(Programma& p, Diensten* d)
 {
     p.DBFile = DBFile(p.SoortApplicatie, p.mappen);
     const int taal = OpstartTaal(p);
@@ -148,19 +148,24 @@ DatabaseOpening OpenDatabaseBestand(Programma& p)
         p.ui.message(MessageKind::Warning, OpstartBericht(OpstartTekst::AlleenLezenBestand, taal).arg(p.DBFile));
     else if (!IsWritable(p.mappen.DBPath))
         p.ui.message(MessageKind::Warning, OpstartBericht(OpstartTekst::AlleenLezenMap, taal).arg(p.mappen.DBPath));
-    if (aanmaken)
+    if (aanmaken && d && paradox::OudeDatabaseInMap(p.mappen.DBPath))
+        d->OudeDatabaseOmzetten([&p](const Progress& tabellen, const Progress& rijen) {
+            return ZetOudeDatabaseOm(p, p.db, p.mappen.DBPath, tabellen, rijen);
+        });
+    else if (aanmaken)
         ZetOudeDatabaseOm(p, p.db, p.mappen.DBPath);
     return DatabaseOpening::Geopend;
 }
 
-bool ZetOudeDatabaseOm(Programma& p, db::Database& nieuw, const QString& map)
+bool ZetOudeDatabaseOm(Programma& p, db::Database& nieuw, const QString& map, const Progress& tabellen,
+                       const Progress& rijen)
 {
     if (!paradox::OudeDatabaseInMap(map))
         return false;
     const int jaar = p.sel.HuidigJaar > 0 ? p.sel.HuidigJaar : p.Vandaag.year();
     QString reden;
     try {
-        return paradox::ZetOm(nieuw, map, jaar, p.SoortApplicatie == TProgramma::Schaken).has_value();
+        return paradox::ZetOm(nieuw, map, jaar, p.SoortApplicatie == TProgramma::Schaken, tabellen, rijen).has_value();
     } catch (const paradox::ParadoxFout& e) {
         reden = e.tekst;
     } catch (const db::DbError& e) {
@@ -545,7 +550,7 @@ bool OpstartenStappen(Programma& p, Diensten& d)
                 return false;
             continue;
         }
-        const DatabaseOpening opening = OpenDatabaseBestand(p);
+        const DatabaseOpening opening = OpenDatabaseBestand(p, &d);
         if (opening == DatabaseOpening::Geopend)
             break;
         if (opening == DatabaseOpening::Mislukt)

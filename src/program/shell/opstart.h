@@ -57,18 +57,21 @@ enum class DatabaseOpening {
 // Opens the database file of the installation, or makes it with every table, the texts, the
 // list layouts and the default accounts and day books of the calendar year (see
 // OpenOfMaakDatabase). When a new database is made beside an old database of the predecessor
-// ("Algemeen.db"), the old tables are converted into it (ZetOudeDatabaseOm).
+// ("Algemeen.db"), the old tables are converted into it (ZetOudeDatabaseOm), under the window's
+// progress dialog when `d` is given (Diensten::OudeDatabaseOmzetten).
 // An open database whose file or folder cannot be written draws a warning: it can be looked at,
 // but nothing can be saved. When the file cannot be made the maker's server gets the report
 // "Programma kan database niet aanmaken.". GeenDatabase and InGebruik tell the user nothing: the
 // caller asks what to do.
-DatabaseOpening OpenDatabaseBestand(Programma& p);
+DatabaseOpening OpenDatabaseBestand(Programma& p, Diensten* d = nullptr);
 
 // Converts the old database of the predecessor in `map` into `nieuw`, a newly made database; the
 // start-up's upgrade then brings it to the current version. A file that cannot be read or a row the
 // new database refuses is told to the user, and the new database stays as it was made. Returns
 // whether the old database was converted.
-bool ZetOudeDatabaseOm(Programma& p, db::Database& nieuw, const QString& map);
+// `tabellen` and `rijen` hear the conversion's progress (see paradox::ZetOm).
+bool ZetOudeDatabaseOm(Programma& p, db::Database& nieuw, const QString& map, const Progress& tabellen = {},
+                       const Progress& rijen = {});
 
 // Makes the open database fit for the program and the program fit for the database: the general
 // settings row of a new database, the re-import of list layouts and texts when the database or

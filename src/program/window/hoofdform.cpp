@@ -25,6 +25,9 @@
 #include "app/ui/kit/helpvenster.h"
 #include "app/ui/kit/importdialogen.h"
 #include "database/upgrade/ui/upgradeform.h"
+#include "database/paradox/ui/kopieerdbform.h"
+#include "database/paradox/conversie.h"
+#include "program/shell/opstartteksten.h"
 #include "competition/standings/ui/standui.h"
 #include "competition/standings/ui/waardedialogen.h"
 #include "app/ui/kit/menuteksten.h"
@@ -471,6 +474,18 @@ bool THoofdform::DatabaseUpdate(int D)
     const bool gelukt = dlg.exec() == QDialog::Accepted;
     if (gelukt)
         SaveVersieMsg(p, QStringLiteral("Database geupdated van versie: %1.").arg(dlg.Uitkomst().van));
+    return gelukt;
+}
+
+bool THoofdform::OudeDatabaseOmzetten(const ConversieWerk& werk)
+{
+    Programma& p = *programma_;
+    // The database has just been made: the dialog speaks the language of the last start.
+    const int taal = p.sel.HuidigeTaal;
+    p.sel.HuidigeTaal = OpstartTaal(p);
+    TCopyDBForm dlg(p, werk, int(paradox::OudeTabellen().size()), this);
+    const bool gelukt = dlg.exec() == QDialog::Accepted;
+    p.sel.HuidigeTaal = taal;
     return gelukt;
 }
 

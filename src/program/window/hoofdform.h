@@ -63,6 +63,7 @@ public:
     bool ImporteerLijstenDialoog() override;
     bool ImporteerTekstenDialoog() override;
     bool DatabaseUpdate(int D) override;
+    bool OudeDatabaseOmzetten(const ConversieWerk& werk) override;
     void LeesMenu() override;
     void VulBoekingsItems() override;
     void ToonMenus() override;

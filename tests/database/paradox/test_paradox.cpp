@@ -2,6 +2,9 @@
 // brought up to the old format's last version, copied into a new database and upgraded; a damaged
 // file refused with the new database left as it was.
 #include "app/texts/teksten.h"
+#include "app/state/programma.h"
+#include "clubbouwer.h"
+#include "database/paradox/ui/kopieerdbform.h"
 #include "database/paradox/conversie.h"
 #include "database/schema.h"
 #include "database/upgrade/upgrade.h"
@@ -12,6 +15,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
+#include <QProgressBar>
+#include <QTemporaryDir>
+#include <chrono>
+#include <future>
+#include <thread>
 #include <gtest/gtest.h>
 #include "paradoxschrijver.h"
 
@@ -306,4 +315,193 @@ TEST(Paradox, WillekeurigeBytesGeweigerd)
 {
     for (const QByteArray& b : {QByteArray(), QByteArray(3, 'x'), QByteArray(2048, '\0'), QByteArray(5000, '\xff')})
         EXPECT_THROW(paradox::LeesTabel(b), paradox::ParadoxFout);
+}
+
+namespace {
+
+quint16 Kort(const QByteArray& b, qint64 at)
+{
+    return quint16(quint8(b[at]) | quint8(b[at + 1]) << 8);
+}
+
+// The positions of the data blocks of a table, in the order of its chain.
+std::vector<qint64> Blokken(const QByteArray& b)
+{
+    const qint64 kop = Kort(b, 2), blok = quint8(b[5]) * 0x400;
+    std::vector<qint64> uit;
+    for (int n = Kort(b, 0x0e); n != 0 && uit.size() < 100; n = Kort(b, uit.back()))
+        uit.push_back(kop + (n - 1) * blok);
+    return uit;
+}
+
+// Runs `werk` on a thread of its own and waits at most ten seconds for it: a reader that loops
+// fails the test instead of hanging it (the thread is left behind then).
+bool BinnenTijd(std::function<void()> werk)
+{
+    auto klaar = std::make_shared<std::promise<void>>();
+    std::future<void> f = klaar->get_future();
+    std::thread([werk = std::move(werk), klaar] {
+        try {
+            werk();
+            klaar->set_value();
+        } catch (...) {
+            klaar->set_exception(std::current_exception());
+        }
+    }).detach();
+    if (f.wait_for(std::chrono::seconds(10)) != std::future_status::ready)
+        return false;
+    f.get();
+    return true;
+}
+
+} // namespace
+
+// A table whose chain of data blocks returns to a block, or points past the end of the file, is
+// refused at once with the file and the reason, before anything is written; the sound table of
+// several blocks it was made from reads whole.
+TEST(Paradox, KetenVanBlokkenGeweigerd)
+{
+    std::vector<QVariantList> rijen;
+    for (int i = 1; i <= 500; ++i)
+        rijen.push_back({i, QStringLiteral("N%1").arg(i)});
+    const auto patch = [](const QString& f, qint64 at, quint16 waarde) {
+        QFile b(f);
+        ASSERT_TRUE(b.open(QIODevice::ReadWrite));
+        b.seek(at);
+        const char w[2]{char(waarde & 0xff), char(waarde >> 8)};
+        b.write(w, 2);
+    };
+    struct Schade {
+        const char* naam;
+        const char* reden;
+        std::function<void(const QString&, const std::vector<qint64>&)> doe;
+    };
+    const std::vector<Schade> schades{
+        {"lus naar het begin", "keert terug naar blok",
+         [&](const QString& f, const std::vector<qint64>& bl) { patch(f, bl.back(), 1); }},
+        {"lus naar zichzelf", "keert terug naar blok",
+         [&](const QString& f, const std::vector<qint64>& bl) { patch(f, bl[1], 2); }},
+        {"voorbij het einde", "voorbij het einde",
+         [&](const QString& f, const std::vector<qint64>& bl) { patch(f, bl.back(), 200); }},
+        {"eerste blok voorbij het einde", "voorbij het einde",
+         [&](const QString& f, const std::vector<qint64>&) { patch(f, 0x0e, 0xffff); }},
+        {"keten te kort", "de keten telt",
+         [&](const QString& f, const std::vector<qint64>& bl) { patch(f, bl.front(), 0); }},
+    };
+
+    {
+        TempDb t;
+        const QString f = t.path("Spelers.db");
+        Schrijf(f, {{"Spelernummer", S, 2}, {"Naam", A, 8}}, rijen);
+        QFile b(f);
+        ASSERT_TRUE(b.open(QIODevice::ReadOnly));
+        ASSERT_GE(Blokken(b.readAll()).size(), 3u);
+        const Tabel tabel = paradox::LeesTabel(f);
+        ASSERT_EQ(tabel.rijen.size(), 500u);
+        EXPECT_EQ(tabel.rijen.back()[1].toString(), "N500");
+        // A table without rows has no chain at all, and reads empty.
+        const QString leeg = t.path("Leeg.db");
+        Schrijf(leeg, {{"Spelernummer", S, 2}}, {});
+        EXPECT_TRUE(paradox::LeesTabel(leeg).rijen.empty());
+    }
+    for (const Schade& s : schades) {
+        NieuweDb n;
+        const QString map = n.t.path("oud");
+        QDir().mkpath(map);
+        SchrijfOudeSet(map);
+        const QString f = map + "/Spelers.db";
+        Schrijf(f, {{"Spelernummer", S, 2}, {"Naam", A, 8}}, rijen);
+        QFile b(f);
+        ASSERT_TRUE(b.open(QIODevice::ReadOnly));
+        s.doe(f, Blokken(b.readAll()));
+        b.close();
+        const QByteArray voor = Hash(f);
+        QString melding;
+        const bool opTijd = BinnenTijd([&] {
+            try {
+                paradox::ZetOm(n.t.db, map, 2003, true);
+            } catch (const paradox::ParadoxFout& e) {
+                melding = e.tekst;
+            }
+        });
+        ASSERT_TRUE(opTijd) << s.naam << ": the conversion does not return";
+        EXPECT_TRUE(melding.startsWith(QLatin1String("Spelers.db: "))) << s.naam << ": " << melding.toStdString();
+        EXPECT_TRUE(melding.contains(QLatin1String(s.reden))) << s.naam << ": " << melding.toStdString();
+        for (const char* tabel : {"Spelers", "Groepgeg", "LedenGrp", "Jaargeg"})
+            EXPECT_EQ(n.t.db.count(tabel), 0) << s.naam << " " << tabel;
+        EXPECT_EQ(Waarde(n.t.db, "SELECT DataBaseVersie FROM Algemeen").toString(), "118");
+        EXPECT_EQ(Hash(f), voor) << s.naam;
+    }
+}
+
+// The conversion's progress dialog, offscreen: it runs the conversion once it is shown, its bar over
+// the tables and its rows line reach the end, and it closes by itself; in both languages, and with
+// Rejected when the conversion fails.
+
+namespace {
+
+// An installation's new database beside an old one of two tables.
+struct Installatie {
+    QTemporaryDir dir;
+    ScriptedUi ui;
+    Programma p{TProgramma::Schaken, ui};
+    QString map = dir.filePath(QStringLiteral("oud"));
+
+    Installatie()
+    {
+        const QString pad = dir.filePath(QStringLiteral("club.sqlite"));
+        ClubBouwer::NieuweInstallatie(pad, QStringLiteral(TM_DATA_DIR "/"));
+        p.db.open(pad, false);
+        QDir().mkpath(map);
+    }
+
+    // The conversion the start-up hands the dialog: false when it fails.
+    Diensten::ConversieWerk Werk()
+    {
+        return [this](const Progress& tabellen, const Progress& rijen) {
+            try {
+                return paradox::ZetOm(p.db, map, 2003, true, tabellen, rijen).has_value();
+            } catch (const paradox::ParadoxFout&) {
+                return false;
+            }
+        };
+    }
+};
+
+} // namespace
+
+TEST(KopieerDbForm, ToontTabellenEnRijenInBeideTalen)
+{
+    struct Taal {
+        int taal;
+        const char* titel;
+        const char* tekst;
+    };
+    for (const Taal& t : {Taal{TaalNederlands, "Kopieer database", "Database wordt gekopieerd...\n3 van 3 rijen gekopieerd"},
+                          Taal{TaalEngels, "Copying the database", "The database is being copied...\n3 of 3 rows copied"}}) {
+        Installatie i;
+        i.p.sel.HuidigeTaal = t.taal;
+        Schrijf(i.map + "/Algemeen.db", {{"DatabaseVersie", A, 4}}, {{"7,4"}});
+        Schrijf(i.map + "/Jaargeg.db", {{"Jaar", S, 2}}, {{2002}, {2003}});
+        TCopyDBForm f(i.p, i.Werk(), int(paradox::OudeTabellen().size()));
+        EXPECT_FALSE(f.close()) << "the dialog cannot be closed before the conversion has run";
+        EXPECT_EQ(f.exec(), QDialog::Accepted);
+        EXPECT_EQ(f.windowTitle(), QString::fromUtf8(t.titel));
+        EXPECT_EQ(f.Label1()->text(), QString::fromUtf8(t.tekst));
+        EXPECT_EQ(f.ProgressBar1()->maximum(), 34);
+        EXPECT_EQ(f.ProgressBar1()->value(), 34);
+        EXPECT_EQ(i.p.db.count(QStringLiteral("Jaargeg")), 2);
+    }
+}
+
+TEST(KopieerDbForm, MislukteConversieSluitMetNee)
+{
+    Installatie i;
+    i.p.sel.HuidigeTaal = TaalNederlands;
+    Schrijf(i.map + "/Algemeen.db", {{"DatabaseVersie", A, 4}}, {{"zes"}});
+    const int jaren = i.p.db.count(QStringLiteral("Jaargeg"));
+    TCopyDBForm f(i.p, i.Werk(), int(paradox::OudeTabellen().size()));
+    EXPECT_EQ(f.exec(), QDialog::Rejected);
+    EXPECT_TRUE(f.Klaar());
+    EXPECT_EQ(i.p.db.count(QStringLiteral("Jaargeg")), jaren);
 }

@@ -157,6 +157,8 @@ TEST_F(Keizer, NieuweSpelerEnBeschadigdeBestanden)
         {"<StartELO> 1800</StartELO>", "<StartELO> 18x0</StartELO>", "StartELO"},
         {"<Zwartspeler> 2001</Zwartspeler>", "<Zwartspeler> 2009</Zwartspeler>", "Zwartspeler"},
         {"<Naam>Piet Vos</Naam>", "<Naam>Pieter Cornelis Vos van Oudshoorn</Naam>", "Naam"},
+        {"<Waarde04>6.666666667E-01</Waarde04>", "<Waarde04>-1E13</Waarde04>", "Waarde04"}, // beyond a factor's column
+        {"<Bordwaardering01> 45</Bordwaardering01>", "<Bordwaardering01> inf</Bordwaardering01>", "Bordwaardering01"},
     };
     const QByteArray voor = Bytes();
     for (const Schade& s : schades) {

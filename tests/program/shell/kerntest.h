@@ -82,6 +82,11 @@ public:
         noteer(QStringLiteral("DatabaseUpdate %1").arg(D));
         return databaseUpdate;
     }
+    bool OudeDatabaseOmzetten(const ConversieWerk& werk) override
+    {
+        noteer(QStringLiteral("OudeDatabaseOmzetten"));
+        return werk({}, {});
+    }
 
     DatabaseAntwoord DatabaseOnbereikbaar(const DatabaseVraag& vraag) override;
 

@@ -577,6 +577,28 @@ TEST(DatabaseFile, ANewDatabaseBesideAnUnreadableOldOneSaysWhyAndStaysAsMade)
     EXPECT_TRUE(ui.messages.empty());
 }
 
+// With the window at hand the conversion runs under its progress dialog, which tells a failure too.
+TEST(DatabaseFile, TheConversionRunsUnderTheWindowsProgressDialog)
+{
+    QTemporaryDir dir;
+    OpnameUi ui;
+    OpnameDiensten d;
+    Programma p(TProgramma::Schaken, ui);
+    p.mappen.ProgrammaMap = QStringLiteral(TM_DATA_DIR "/");
+    p.mappen.DBPath = dir.path() + QLatin1Char('/');
+    ASSERT_EQ(OpenDatabaseBestand(p, &d), DatabaseOpening::Geopend);
+    EXPECT_FALSE(d.log.contains(QStringLiteral("OudeDatabaseOmzetten"))) << "no old database: no dialog";
+
+    QTemporaryDir oud;
+    p.db.close();
+    p.mappen.DBPath = oud.path() + QLatin1Char('/');
+    MaakBestand(oud.filePath(QStringLiteral("Algemeen.db")));
+    ASSERT_EQ(OpenDatabaseBestand(p, &d), DatabaseOpening::Geopend);
+    EXPECT_EQ(d.log.count(QStringLiteral("OudeDatabaseOmzetten")), 1);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_TRUE(ui.messages[0].second.contains(QStringLiteral("Algemeen.db"))) << ui.messages[0].second.toStdString();
+}
+
 TEST(DatabaseFile, AFileThatCannotBeMadeIsExplainedAndLeavesNothing)
 {
     QTemporaryDir dir;

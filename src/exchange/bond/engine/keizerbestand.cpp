@@ -183,7 +183,7 @@ double KeizerDecimaal(const QString& waarde, const uitwisseling::Tag& t)
 {
     bool ok = false;
     const double d = waarde.trimmed().toDouble(&ok);
-    if (!ok)
+    if (!ok || !std::isfinite(d))
         throw LeesFout(LeesReden::OngeldigGetal, t.regel, t.naam, waarde);
     return d;
 }
@@ -327,7 +327,13 @@ GelezenKeizer LeesKeizerbestand(const QString& tekst)
                 g.bordwaarden.emplace_back(*nn, KeizerDecimaal(w, t));
         } else if (deel == QLatin1String("Waardepunten")) {
             if (const std::optional<int> nr = Nummer(n, QLatin1String("Waarde")); nr && *nr >= 1 && *nr <= 12)
-                g.factoren.emplace_back(*nr, int(std::nearbyint(KeizerDecimaal(w, t) * 6)));
+            {
+                // A factor is kept in sixths in a 16-bit column.
+                const double zesden = std::nearbyint(KeizerDecimaal(w, t) * 6);
+                if (std::fabs(zesden) > 32767)
+                    throw LeesFout(LeesReden::OngeldigeWaarde, t.regel, n, w);
+                g.factoren.emplace_back(*nr, int(zesden));
+            }
         } else if (deel == QLatin1String("Speler") && !g.spelers.empty()) {
             GelezenKeizerSpeler& s = g.spelers.back();
             if (n == QLatin1String("Naam")) {

@@ -432,15 +432,20 @@ bool PasFinancieelToe(FinancieleUitwisselingOmgeving& o, const GelezenFinancieel
     return true;
 }
 
+std::optional<GelezenFinancieelBestand> LeesFinancieelBestandVan(const Omgeving& o, const QString& pad)
+{
+    QFile f(pad);
+    if (!f.open(QIODevice::ReadOnly)) {
+        o.ui.message(MessageKind::Error, ImportTekst(o, BestandOnleesbaar).arg(pad));
+        return std::nullopt;
+    }
+    return LeesFinancieelBestand(o, f.readAll());
+}
+
 bool ImporteerFinancieel(FinancieleUitwisselingOmgeving& o, const QString& bestand)
 {
     BusyCursor bezig(o.kern.ui);
-    QFile f(bestand);
-    if (!f.open(QIODevice::ReadOnly)) {
-        o.kern.ui.message(MessageKind::Error, ImportTekst(o.kern, BestandOnleesbaar).arg(bestand));
-        return false;
-    }
-    const std::optional<GelezenFinancieelBestand> b = LeesFinancieelBestand(o.kern, f.readAll());
+    const std::optional<GelezenFinancieelBestand> b = LeesFinancieelBestandVan(o.kern, bestand);
     return b && PasFinancieelToe(o, *b);
 }
 

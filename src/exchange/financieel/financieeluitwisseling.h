@@ -33,6 +33,8 @@ struct GelezenFinancieelBestand {
     QByteArray inhoud;   // the file's bytes, its member document among them
 };
 std::optional<GelezenFinancieelBestand> LeesFinancieelBestand(const Omgeving& o, const QByteArray& inhoud);
+// The same for the file at `pad` (a file that cannot be opened told too).
+std::optional<GelezenFinancieelBestand> LeesFinancieelBestandVan(const Omgeving& o, const QString& pad);
 
 // Applies a file read: its member document through the member import (unless this installation keeps
 // its own member register), the season's contribution settings, and every table whose section the file

@@ -2,6 +2,7 @@
 
 #include "exchange/engine/conventies.h"
 #include "exchange/members/ledenuitwisseling.h"
+#include "finance/tabellen/boeken.h"
 #include "finance/tabellen/uitwisseling.h"
 #include "members/tabellen/leden.h"
 #include "platform/db/foutmelding.h"
@@ -84,21 +85,23 @@ QVariant Datum(const QDate& d) { return d.isValid() ? QVariant(d) : QVariant(); 
 QVariant Leeg0(qint64 n) { return n == 0 ? QVariant() : QVariant(n); }
 QString L(const char* s) { return QString::fromLatin1(s); }
 
+// The books' own readers of a row, turned into the document's values.
 Rekening RekeningUit(const db::Row& r)
 {
-    return {r.getInt64(u"Rekeningnummer"), r.getInt(u"Soort"), r.getString(u"Omschrijving").trimmed(), r.getCurrency(u"Startbedrag"),
-            r.getBool(u"CreditStandaard"), r.getInt(u"Verdichting"), r.getInt(u"BTWStandaard")};
+    const financien::Rekening x = financien::RekeningVanRij(r);
+    return {x.Rekeningnummer, x.Soort, x.Omschrijving.trimmed(), x.Startbedrag, x.CreditStandaard, x.Verdichting, x.BTWStandaard};
 }
 Boeking BoekingUit(const db::Row& r)
 {
-    return {r.getInt(u"Dagboeknummer"), r.getInt(u"Boekstuknummer"), r.getInt(u"Regelnummer"), r.getInt64(u"Rekeningnummer"),
-            r.getDate(u"Invoerdatum"), r.getInt(u"Relatienummer"), r.getCurrency(u"Debet"), r.getCurrency(u"Credit"),
-            r.getString(u"Omschrijving"), r.getInt(u"SoortBoeking")};
+    const financien::Boekingsregel x = financien::RegelVanRij(r);
+    return {x.Dagboeknummer, x.Boekstuknummer, x.Regelnummer, x.Rekeningnummer, x.Invoerdatum, x.Relatienummer, x.Debet, x.Credit,
+            x.Omschrijving, x.SoortBoeking};
 }
 Dagboek DagboekUit(const db::Row& r)
 {
-    return {r.getInt(u"Dagboeknummer"), r.getInt64(u"GrootboekRekening"), r.getString(u"IBAN"), r.getInt(u"Soort"),
-            r.getString(u"Omschrijving").trimmed(), r.getInt(u"Laatstingevoerdeboekstuk"), r.getInt(u"Laatstingevoerdeafschrift")};
+    const financien::Dagboek x = financien::DagboekVanRij(r);
+    return {x.Dagboeknummer, x.GrootboekRekening, x.IBAN, x.Soort, x.Omschrijving.trimmed(), x.Laatstingevoerdeboekstuk,
+            x.Laatstingevoerdeafschrift};
 }
 Boekstuk BoekstukUit(const db::Row& r)
 {
@@ -137,10 +140,9 @@ Relatie RelatieUit(const db::Row& r)
 }
 Betaling BetalingUit(const db::Row& r)
 {
-    return {r.getInt(u"Volgnummer"), r.getInt64(u"Rekeningnummer"), r.getDate(u"Invoerdatum"), r.getInt(u"Relatienummer"),
-            r.getInt64(u"TegenRekening"), r.getCurrency(u"TotaalBedrag"), r.getString(u"Omschrijving"), r.getInt(u"DebetCredit"),
-            r.getInt(u"SoortBoeking"), r.getInt(u"Frequentie"), r.getInt(u"Dagboeknummer"), r.getInt(u"Boekstuknummer"),
-            r.getInt(u"OorsprongVolgnr")};
+    const financien::AgendaRij x = financien::BetalingVanRij(r);
+    return {x.Volgnummer, x.Rekeningnummer, x.Invoerdatum, x.Relatienummer, x.TegenRekening, x.TotaalBedrag, x.Omschrijving,
+            x.DebetCredit, x.SoortBoeking, x.Frequentie, x.Dagboeknummer, x.Boekstuknummer, x.OorsprongVolgnr};
 }
 
 db::Values Waarden(int jaar, const Rekening& x, int type)
@@ -317,7 +319,7 @@ bool PasFinancieelToe(FinancieleUitwisselingOmgeving& o, const GelezenFinancieel
         fout(ImportTekst(k, RelatieElders).arg(nr));
         return false;
     };
-    if (heeft("Relaties"))
+    if (heeft("Relaties")) // not a table
         for (const Relatie& r : d.relaties)
             if (!eigen(r.Relatienummer))
                 return false;
@@ -363,7 +365,7 @@ bool PasFinancieelToe(FinancieleUitwisselingOmgeving& o, const GelezenFinancieel
         const std::optional<db::Row> r = ZoekLidRij(k.db, lid);
         return r ? r->getInt(u"Jaar") == jaar : nieuweLeden.contains(lid);
     };
-    if (heeft("Leden"))
+    if (heeft("Leden")) // not a table
         for (const Lid& l : d.leden)
             if (!lidVanSeizoen(l.Lidnummer))
                 return fout(ImportTekst(k, GeenLid).arg(l.Lidnummer));
@@ -377,7 +379,7 @@ bool PasFinancieelToe(FinancieleUitwisselingOmgeving& o, const GelezenFinancieel
         }
         // What the member document made of the members is checked again (a member of another season that
         // the document's number found stays in that season).
-        if (heeft("Leden"))
+        if (heeft("Leden")) // not a table
             for (const Lid& l : d.leden) {
                 const std::optional<db::Row> r = ZoekLidRij(k.db, l.Lidnummer);
                 if (!r || r->getInt(u"Jaar") != jaar)
@@ -385,7 +387,7 @@ bool PasFinancieelToe(FinancieleUitwisselingOmgeving& o, const GelezenFinancieel
             }
         if (heeft("Competitiegegevens"))
             seizoen.Write(k.db, k.sel);
-        if (heeft("Leden")) {
+        if (heeft("Leden")) { // not a table
             for (const KontributieLid& l : KontributiesVanSeizoen(k.db, jaar))
                 VerwijderKontributie(k.db, l.Lidnummer);
             for (const Lid& l : d.leden)
@@ -420,7 +422,7 @@ bool PasFinancieelToe(FinancieleUitwisselingOmgeving& o, const GelezenFinancieel
         vervang("Dagboekgegevens", SeizoensTabel::Dagboek, d.dagboeken, gewoon);
         vervang("Boekstukgegevens", SeizoensTabel::Boekstuk, d.boekstukken, gewoon);
         vervang("DebCrediteurgegevens", SeizoensTabel::DebCredt, d.debcrediteuren, gewoon);
-        vervang("Relaties", SeizoensTabel::Relaties, d.relaties, gewoon);
+        vervang("Relaties", SeizoensTabel::Relaties, d.relaties, gewoon); // not a table
         vervang("Betalingsagendagegevens", SeizoensTabel::Betalingsagenda, d.betalingen, gewoon);
         t.commit();
         return true;

@@ -165,6 +165,30 @@ listkit::ListDescription RelatieLijst(const std::vector<RelatieRij>& rijen, cons
     return d;
 }
 
+listkit::ListDescription RelatieTekstLijst(const std::vector<RelatieRij>& rijen, const QString& titel, const QStringList& koppen,
+                                           const QString& basisnaam)
+{
+    using listkit::Alignment;
+    const auto kop = [&koppen](int i) { return i < koppen.size() ? koppen[i] : QString(); };
+    // The kit puts a blank after every cell; the line's first blank stands in the name's cell. The place
+    // is written whole: its column is as wide as the longest.
+    qsizetype plaats = std::max<qsizetype>(kop(4).size(), 1);
+    for (const RelatieRij& x : rijen)
+        plaats = std::max(plaats, x.plaats.size());
+    listkit::ListDescription d;
+    d.columns = {{QLatin1Char(' ') + kop(0), 31, Alignment::Left}, {kop(1), 16, Alignment::Left}, {kop(2), 25, Alignment::Left},
+                 {kop(3), 20, Alignment::Left}, {kop(4), int(plaats), Alignment::Left}};
+    auto r = std::make_shared<listkit::TableRows>();
+    for (const RelatieRij& x : rijen)
+        r->add({QLatin1Char(' ') + x.naam.left(30), x.voornaam, x.contactpersoon, x.adres, x.plaats});
+    d.rows = r;
+    d.title = titel;
+    d.textHeading = {QLatin1Char(' ') + titel};
+    d.textEmptyLineAfterColumnHeadings = true;
+    d.baseFileName = basisnaam;
+    return d;
+}
+
 // ---- Adding, changing, deleting ---------------------------------------------------------------------
 
 Invoerregels RelatieRegels(const FinancieOmgeving& om, Smnu smnu, int prog)

@@ -73,11 +73,15 @@ std::vector<RelatieRij> Crediteuren(const FinancieOmgeving& om);
 // the name and a comma in 13 characters, the first 7 of the first name in 8, the first 4 of the prefix.
 QString PrintNaam(const RelatieRij& r);
 
-// The lists as the kit writes them. The text file holds name, first name, contact, address and place;
-// the print name, address, postcode, place, telephone and account.
+// The lists as the kit prints them: name, address, postcode, place, telephone and account.
 listkit::ListDescription RelatieLijst(const std::vector<RelatieRij>& rijen, const QString& titel, const QString& seizoenregel,
                                       const QStringList& koppen, const QString& postcodeKop, const QString& telefoonKop,
                                       const QString& basisnaam);
+// The text file of the debtors' and creditors' lists: a blank, then name (its first 30 letters), first name
+// (16), contact person (25) and address (20) from columns 2, 33, 50 and 76 of the line, and the place
+// whole from column 97; no account.
+listkit::ListDescription RelatieTekstLijst(const std::vector<RelatieRij>& rijen, const QString& titel, const QStringList& koppen,
+                                           const QString& basisnaam);
 
 // ---- Adding, changing, deleting ---------------------------------------------------------------------
 

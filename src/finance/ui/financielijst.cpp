@@ -163,7 +163,7 @@ void FinancieLijstForm::Verwijderen()
 
 bool FinancieLijstForm::MaakTekstbestand()
 {
-    return !LeegGemeld(leegBericht_) && uitvoer_->MaakTekstbestand(Beschrijving());
+    return !LeegGemeld(leegBericht_) && uitvoer_->MaakTekstbestand(TekstBeschrijving());
 }
 
 bool FinancieLijstForm::PrintLijst()

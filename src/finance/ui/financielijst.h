@@ -54,6 +54,8 @@ protected:
     virtual bool Wijzig(int nummer) = 0; // the change dialog; true when something was stored
     virtual void Verwijder() = 0;        // deletes the chosen row(s)
     virtual listkit::ListDescription Beschrijving() const = 0;
+    // The text file's, where it differs from the printed list's.
+    virtual listkit::ListDescription TekstBeschrijving() const { return Beschrijving(); }
     // Whether the list is empty, told with the list's message `nr`.
     bool LeegGemeld(int nr);
     QStringList Koppen() const;

@@ -3,6 +3,7 @@
 
 #include "exchange/competitie/competitiedocumenten.h"
 #include "exchange/engine/conventies.h"
+#include "exchange/financieel/financieeluitwisseling.h"
 #include "exchange/members/ledenuitwisseling.h"
 #include "seasons/seizoen.h"
 #include "seasons/seizoenbeheer.h"
@@ -89,6 +90,37 @@ bool ImporteerInternBestand(Programma& p, Diensten& d, const QString& bestand)
     return true;
 }
 
+// The financial document: refused (27) when this installation keeps its own books, else after question
+// 13 into its season (made only after question 70); a damaged one refused with nothing changed, before
+// a season is made for it. True when data were imported.
+bool ImporteerFinancieelBestand(Programma& p, Diensten& d, const QString& bestand, int jaar)
+{
+    if (p.AlgemeneGegevens.Financieleregistratie) {
+        p.ui.message(MessageKind::Warning, Bericht(p, opdrachtregeltekst::FinancienHier));
+        return false;
+    }
+    if (p.ui.question(MessageKind::Information, Bericht(p, opdrachtregeltekst::VraagFinancien).arg(QFileInfo(bestand).fileName()),
+                      Buttons::YesNo) != Answer::Yes)
+        return false;
+    // Read and checked before a season is made for it.
+    const std::optional<GelezenFinancieelBestand> b = LeesFinancieelBestandVan(Omgeving::Van(p), bestand);
+    if (!b)
+        return false;
+    TijdelijkSeizoen seizoen(p, d);
+    if (!seizoen.Kies(jaar))
+        return false;
+    FinancieleUitwisselingOmgeving o{Omgeving::Van(p), p.AlgemeneGegevens, p.Jaargegevens};
+    if (!PasFinancieelToe(o, *b))
+        return false;
+    if (!p.AlgemeneGegevens.Ledenregistratie) {
+        for (int g = 1; g <= p.Jaargegevens.AantalGroepen; ++g)
+            p.Competitiegegevens.Gegevens[g].Sorteren = true;
+        d.SorterenIntern();
+    }
+    d.VulBoekingsItems();
+    return true;
+}
+
 } // namespace
 
 bool ImporteerVanOpdrachtregel(Programma& p, Diensten& d, const QStringList& argumenten)
@@ -97,6 +129,8 @@ bool ImporteerVanOpdrachtregel(Programma& p, Diensten& d, const QStringList& arg
     if (bestand.isEmpty())
         return false;
     const std::optional<uitwisseling::BestandsAanduiding> soort = uitwisseling::HerkenBestandsNaam(bestand);
+    if (soort && soort->soort == uitwisseling::Soort::Financieel)
+        return ImporteerFinancieelBestand(p, d, bestand, soort->jaar);
     // Member files and internal competition documents are read here so far; the other kinds follow with
     // their documents.
     if (!soort || (soort->soort != uitwisseling::Soort::Leden && soort->soort != uitwisseling::Soort::Intern))

@@ -11,13 +11,16 @@
 namespace club {
 
 // The messages at (0,0,0,0): the imports refused because this program keeps that part, the questions
-// before a member and an internal competition import and the question before a season is created for it.
+// before a member, an internal competition and a financial import and the question before a season is
+// created for it.
 namespace opdrachtregeltekst {
 constexpr int LedenHier = 24;
 constexpr int InternHier = 25;
 constexpr int VraagLeden = 10;
 constexpr int VraagIntern = 11;
 constexpr int SeizoenMaken = 70;
+constexpr int FinancienHier = 27;
+constexpr int VraagFinancien = 13;
 } // namespace opdrachtregeltekst
 
 // Imports the file the arguments name (joined with blanks: a path the shell split). A name of no kind

@@ -26,6 +26,7 @@
 #include "tournaments/ui/dialogen.h"
 #include "website/ui/dialogen.h"
 #include "exchange/competitie/ui/dialogen.h"
+#include "exchange/financieel/ui/dialogen.h"
 
 namespace club {
 
@@ -57,6 +58,7 @@ DialoogRegister ProgrammaDialogen()
     RegistreerWebsiteDialogen(r);
     RegistreerLedenUitwisselingDialogen(r);
     RegistreerCompetitieDocumentDialogen(r);
+    RegistreerFinancieelUitwisselingDialogen(r);
     return r;
 }
 

@@ -1,6 +1,7 @@
-// Pictures of the member exchange dialogs in both languages, to look at (not a test).
+// Pictures of the member and financial exchange dialogs in both languages, to look at (not a test).
 #include "algemeenhulp.h"
 
+#include "exchange/financieel/ui/financieeldialogen.h"
 #include "exchange/members/ui/ledenuitwisselingforms.h"
 #include "schermafdruk.h"
 
@@ -22,6 +23,10 @@ int main(int argc, char** argv)
         schermen.Bewaar(uit, QStringLiteral("ExportLeden_") + t);
         TImportLedenForm in(*o.p, o.d);
         schermen.Bewaar(in, QStringLiteral("ImportLeden_") + t);
+        TExportFinancieelForm finUit(*o.p, o.d);
+        schermen.Bewaar(finUit, QStringLiteral("ExportFinancieel_") + t);
+        TImportFinancieelForm finIn(*o.p, o.d);
+        schermen.Bewaar(finIn, QStringLiteral("ImportFinancieel_") + t);
     }
     return 0;
 }

@@ -3,6 +3,7 @@
 // nothing), the documents a debtor's forms print from, and the invoice and acceptgiro forms measured in
 // millimetres on the page.
 #include "clubbouwer.h"
+#include "app/listkit/listwriters.h"
 #include "database/schema.h"
 #include "finance/debiteuren/facturen.h"
 #include "finance/debiteuren/relatiebeheer.h"
@@ -383,6 +384,51 @@ TEST_F(Relaties, FormulierenOpDeMillimeter)
     EXPECT_NEAR(plaats(f, 1, QStringLiteral("30,00"), 1).second, 287 - 42.1 + 3.7, 0.05);
     // The free text's two empty lines make it one line high: the headings follow it.
     EXPECT_NEAR(plaats(f, 0, QStringLiteral("T4")).second, 10 + 113.8 + 1 * 1.6 * 10 * 25.4 / 96 + 10 * 25.4 / 96, 0.05);
+}
+
+// The debtors' and creditors' text file: a blank, the name's first 30 letters to column 32, the first
+// name's 16 to 49, the contact person's 25 to 75, the address's 20 to 96, then the place whole; no
+// account, postcode or telephone (which the printed list has).
+TEST(Debiteuren, TekstbestandInDeKolommenVanDeLijst)
+{
+    RelatieRij r;
+    r.naam = QStringLiteral("Stichting Vrienden van het Schaakspel Noord");
+    r.voornaam = QStringLiteral("Maximiliaan Alexander");
+    r.contactpersoon = QStringLiteral("Johanna Wilhelmina van den Berg");
+    r.adres = QStringLiteral("Lange Nieuwstraat 123 achter");
+    r.plaats = QStringLiteral("Sint Michielsgestel-Oost");
+    r.postcode = QStringLiteral("1234 AB");
+    r.telefoon = QStringLiteral("0123-456789");
+    r.rekening = 1300;
+    RelatieRij kort;
+    kort.naam = QStringLiteral("Bakker");
+    kort.plaats = QStringLiteral("Ee");
+    const QStringList koppen{QStringLiteral("(Bedrijfs)naam"), QStringLiteral("Voornaam"), QStringLiteral("Contactpersoon"),
+                             QStringLiteral("Adres"), QStringLiteral("Plaats"), QStringLiteral("Rekening")};
+    const listkit::ListDescription d = RelatieTekstLijst({r, kort}, QStringLiteral("Debiteurenlijst"), koppen, QStringLiteral("Debitlst"));
+    EXPECT_EQ(d.proposedFileName(QStringLiteral(".txt")), QStringLiteral("Debitlst.txt"));
+    const QStringList regels = listkit::textLines(d);
+    ASSERT_EQ(regels.size(), 7);
+    EXPECT_EQ(regels[0], QStringLiteral(" Debiteurenlijst"));
+    EXPECT_TRUE(regels[1].isEmpty());
+    const QString& kop = regels[2];
+    EXPECT_EQ(kop.left(32), QStringLiteral(" (Bedrijfs)naam").leftJustified(32));
+    EXPECT_EQ(kop.mid(32, 17), QStringLiteral("Voornaam").leftJustified(17));
+    EXPECT_EQ(kop.mid(49, 26), QStringLiteral("Contactpersoon").leftJustified(26));
+    EXPECT_EQ(kop.mid(75, 21), QStringLiteral("Adres").leftJustified(21));
+    EXPECT_EQ(kop.mid(96).trimmed(), QStringLiteral("Plaats"));
+    EXPECT_TRUE(regels[3].isEmpty());
+    const QString& rij = regels[4];
+    EXPECT_EQ(rij.left(32), QLatin1Char(' ') + r.naam.left(30) + QLatin1Char(' '));
+    EXPECT_EQ(rij.mid(32, 17), r.voornaam.left(16) + QLatin1Char(' '));
+    EXPECT_EQ(rij.mid(49, 26), r.contactpersoon.left(25) + QLatin1Char(' '));
+    EXPECT_EQ(rij.mid(75, 21), r.adres.left(20) + QLatin1Char(' '));
+    EXPECT_EQ(rij.mid(96).trimmed(), r.plaats);
+    EXPECT_FALSE(rij.contains(QStringLiteral("1300")));
+    EXPECT_FALSE(rij.contains(r.postcode));
+    EXPECT_EQ(regels[5].mid(96).trimmed(), QStringLiteral("Ee"));
+    EXPECT_EQ(regels[5].left(7), QStringLiteral(" Bakker"));
+    EXPECT_TRUE(regels[6].isEmpty());
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 // question, a damaged file refused with nothing changed, the season worked in current again afterwards;
 // the internal competition document the same way.
 #include "exchange/competitie/competitiedocumenten.h"
+#include "exchange/financieel/financieeluitwisseling.h"
+#include "finance/tabellen/boeken.h"
 #include "exchange/members/ledenuitwisseling.h"
 #include "kerntest.h"
 #include "members/tabellen/leden.h"
@@ -139,6 +141,52 @@ TEST(Opdrachtregel, InterneCompetitie)
     EXPECT_FALSE(ImporteerVanOpdrachtregel(*o.p, o.d, {bestand}));
     ASSERT_EQ(o.ui.messages.size(), 1u);
     EXPECT_EQ(o.ui.messages[0].second, o.tekst(0, 0, 0, 0, 25));
+}
+
+// The financial document of another season from the command line: the question first, the season made
+// after its own question and left again afterwards; a damaged one refused with the database file as it
+// was; an installation that keeps its own books refuses it with message 27 before asking.
+TEST(Opdrachtregel, FinancieleGegevens)
+{
+    Opdrachtregel o;
+    o.p->AlgemeneGegevens.ExportXML = false;
+    // The books are kept elsewhere: this installation takes the financial files in.
+    o.p->AlgemeneGegevens.Financieleregistratie = false;
+    financien::VoegRekeningToe(o.db(), 2025, {4711, 0, 0, QStringLiteral("Bank"), {}, false, 0, 0});
+    const std::optional<QByteArray> goed = MaakFinancieelBestand({Omgeving::Van(*o.p), o.p->AlgemeneGegevens, o.p->Jaargegevens});
+    ASSERT_TRUE(goed.has_value());
+    // The same books as season 2024's file.
+    QByteArray ander = *goed;
+    ander.replace("2025 led", "2024 led").replace("2025 fin", "2024 fin");
+    const QString bestand = o.pad(uitwisseling::BestandsNaam(uitwisseling::Soort::Financieel, 2024));
+    auto schrijf = [&bestand](const QByteArray& b) {
+        QFile f(bestand);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(b);
+    };
+    schrijf(ander);
+
+    o.ui.answers = {Answer::Yes, Answer::Yes};
+    EXPECT_TRUE(ImporteerVanOpdrachtregel(*o.p, o.d, {bestand}));
+    EXPECT_TRUE(o.ui.messages.empty()) << (o.ui.messages.empty() ? std::string() : o.ui.messages[0].second.toStdString());
+    ASSERT_EQ(o.ui.questions.size(), 2u);
+    EXPECT_EQ(o.ui.questions[0], o.tekst(0, 0, 0, 0, 13).arg(QFileInfo(bestand).fileName()));
+    EXPECT_TRUE(financien::RekeningBestaat(o.db(), 2024, 4711));
+    EXPECT_EQ(o.p->sel.HuidigJaar, 2025);
+
+    // Cut off in a line: refused, and the database file is as it was.
+    schrijf(ander.left(ander.size() - 20));
+    const QByteArray voor = Inhoud(o.db().path());
+    o.ui.answers = {Answer::Yes};
+    EXPECT_FALSE(ImporteerVanOpdrachtregel(*o.p, o.d, {bestand}));
+    EXPECT_EQ(o.ui.messages.size(), 1u);
+    EXPECT_EQ(Inhoud(o.db().path()), voor);
+
+    o.ui.messages.clear();
+    o.p->AlgemeneGegevens.Financieleregistratie = true;
+    EXPECT_FALSE(ImporteerVanOpdrachtregel(*o.p, o.d, {bestand}));
+    ASSERT_EQ(o.ui.messages.size(), 1u);
+    EXPECT_EQ(o.ui.messages[0].second, o.tekst(0, 0, 0, 0, 27));
 }
 
 } // namespace club::test

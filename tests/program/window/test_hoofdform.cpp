@@ -178,7 +178,7 @@ TEST_P(HoofdformTaal, MenuEnKnoppenInDeTaal)
 INSTANTIATE_TEST_SUITE_P(Talen, HoofdformTaal, ::testing::Values(1, 2));
 
 // The rows of the main window's gaps in docs/architecture.md that say "disabled" name every dialog of
-// the menus that this build lacks, and no dialog that it has.
+// the menus that this build lacks, and no dialog that it has; with every dialog built there are none.
 TEST(Hoofdform, DeArchitectuurNoemtPreciesDeDialogenDieOntbreken)
 {
     QFile f(QStringLiteral(TM_RESOURCES "/../docs/architecture.md"));
@@ -190,7 +190,6 @@ TEST(Hoofdform, DeArchitectuurNoemtPreciesDeDialogenDieOntbreken)
     for (const QString& regel : tekst.mid(begin, tekst.indexOf(QStringLiteral("\n### "), begin + 1) - begin).split(QLatin1Char('\n')))
         if (regel.startsWith(QLatin1Char('|')) && regel.section(QLatin1Char('|'), 3, 3).trimmed() == QStringLiteral("disabled"))
             hoofdvenster += regel;
-    ASSERT_FALSE(hoofdvenster.isEmpty());
     const DialoogRegister dialogen = ProgrammaDialogen();
     int ontbrekend = 0;
     for (const MenuRegel& r : MenuTabel()) {
@@ -201,7 +200,8 @@ TEST(Hoofdform, DeArchitectuurNoemtPreciesDeDialogenDieOntbreken)
         ontbrekend += !dialogen.Heeft(klasse);
         EXPECT_EQ(genoemd, !dialogen.Heeft(klasse)) << r.naam << " (" << r.dialoog << ")";
     }
-    EXPECT_GT(ontbrekend, 0);
+    // The rows are there exactly while a dialog is missing (so a section the test no longer finds fails).
+    EXPECT_EQ(hoofdvenster.isEmpty(), ontbrekend == 0);
 }
 
 // Before the database has been found fit the menus and the tool bar are hidden.

@@ -353,7 +353,7 @@ QStringList SchrijfVast(const Document& d)
     return regels;
 }
 
-Document LeesTag(const QString& bestand)
+Document LeesTag(const QString& bestand, QStringList* secties)
 {
     TagLezer lezer(bestand);
     if (!lezer.ZoekMarkering(Soort::Financieel))
@@ -379,6 +379,8 @@ Document LeesTag(const QString& bestand)
             const bool algemeen = sectie == QLatin1String("Algemeen"); // not a table
             if (!huidig && sectie != QLatin1String("Versie") && !algemeen)
                 throw LeesFout(LeesReden::OnbekendeRegel, tag.regel, tag.naam);
+            if (huidig && secties)
+                secties->append(huidig->naam);
             if (huidig && huidig->record.isEmpty())
                 huidig->Nieuw(d);
         } else if (tag.diep == 3 && (!huidig || huidig->record.isEmpty())) {
@@ -412,7 +414,7 @@ Document LeesTag(const QString& bestand)
     throw LeesFout(LeesReden::AfgebrokenDocument, lezer.Regel());
 }
 
-Document LeesVast(const QString& bestand)
+Document LeesVast(const QString& bestand, QStringList* secties)
 {
     const QStringList regels = bestand.split(u'\n');
     const auto regel = [&regels](qsizetype i) {
@@ -443,6 +445,8 @@ Document LeesVast(const QString& bestand)
                     huidig = s.get();
             if (!huidig)
                 throw LeesFout(LeesReden::OnbekendeRegel, nummer, {}, r.toString());
+            if (secties)
+                secties->append(huidig->naam);
             continue;
         }
         if (r.trimmed().isEmpty())

@@ -136,8 +136,10 @@ QStringList SchrijfVast(const Document& d);
 // The financial document of a whole exchange file (its member document before it is passed over), read
 // and checked whole: throws LeesFout with the line and the field of the first fault (no marker or
 // header, a file that ends inside the document, a value that is no whole number, amount or date, an
-// unknown section or field, a second season line).
-Document LeesTag(const QString& bestand);
-Document LeesVast(const QString& bestand);
+// unknown section or field, a second season line). `secties`, when given, receives the tag names of the
+// sections the file carries ("Competitiegegevens" for the season settings), in the order read: a tag
+// file may leave a section out, and a fixed-column file may end before its last sections.
+Document LeesTag(const QString& bestand, QStringList* secties = nullptr);
+Document LeesVast(const QString& bestand, QStringList* secties = nullptr);
 
 } // namespace club::uitwisseling::financieel

@@ -311,6 +311,11 @@ listkit::ListDescription TRelatielijstForm::Beschrijving() const
     return d;
 }
 
+listkit::ListDescription TRelatielijstForm::TekstBeschrijving() const
+{
+    return RelatieTekstLijst(rijen_, windowTitle(), Koppen(), smnu_ == Smnu::Crediteuren ? QStringLiteral("Credtlst") : QStringLiteral("Debitlst"));
+}
+
 TCrediteurenlijstForm::TCrediteurenlijstForm(Programma& p, Diensten& d, QWidget* parent)
     : TRelatielijstForm(p, d, parent, QStringLiteral("CrediteurenlijstForm"), Smnu::Crediteuren, HelpOnderwerp::FinCrediteuren)
 {

@@ -71,6 +71,7 @@ protected:
     bool Wijzig(int nummer) override;
     void Verwijder() override;
     listkit::ListDescription Beschrijving() const override;
+    listkit::ListDescription TekstBeschrijving() const override;
     FinancieOmgeving Om() const;
 
     Smnu smnu_;

@@ -8,6 +8,7 @@
 #include "app/ui/kit/knopiconen.h"
 #include "app/ui/kit/mycontrols.h"
 #include "app/ui/lists/lijstuitvoer.h"
+#include "finance/poorten.h"
 #include "finance/ui/financieui.h"
 
 #include <QCalendarWidget>
@@ -274,6 +275,10 @@ TOpensaldolijstForm::TOpensaldolijstForm(Programma& p, Diensten& d, QWidget* par
     MyComboBox1->addItems({QStringLiteral("Alle relaties"), QStringLiteral("Debiteuren"), QStringLiteral("Crediteuren"),
                            QStringLiteral("LedenDebiteuren"), QStringLiteral("Overige Debiteuren")});
     Label1 = Label(this, 1, QStringLiteral("Soort relatie:"), MyComboBox1);
+    BitBtn6 = Knop(this, 6, QStyle::SP_FileDialogDetailedView);
+    BitBtn6->setEnabled(Heeft(d_, RelatieBoekingen));
+    boven_->insertWidget(boven_->indexOf(BitBtn5) + 1, BitBtn6);
+    connect(BitBtn6, &QPushButton::clicked, this, &TOpensaldolijstForm::OverzichtBoekingen);
     boven_->addWidget(Label1);
     boven_->addWidget(MyComboBox1);
     NeemLedenNamenOver(Om());
@@ -289,6 +294,23 @@ Lijst TOpensaldolijstForm::Maak()
     const QString titel = titel_ + QLatin1Char(' ') + MyComboBox1->currentText();
     setWindowTitle(titel + QLatin1Char(' ') + om.kern.Seizoen());
     return OpenPostenLijst(om, OpenstaandePosten(LeesRelaties(om), LeesBoeken(om).regels, soort), Woorden(titel));
+}
+
+void TOpensaldolijstForm::OverzichtBoekingen()
+{
+    if (LeegGemeld())
+        return;
+    const QList<QTreeWidgetItem*> gekozen = MyListView1->selectedItems();
+    QTreeWidgetItem* item = gekozen.isEmpty() ? MyListView1->currentItem() : gekozen.front();
+    const int rij = item ? MyListView1->indexOfTopLevelItem(item) : -1;
+    const std::vector<qint64>& relaties = Getoond().sleutels;
+    if (rij >= 0 && size_t(rij) < relaties.size() && relaties[size_t(rij)] != 0)
+        Open(relaties[size_t(rij)]);
+}
+
+void TOpensaldolijstForm::Open(qint64 relatie)
+{
+    club::Open(d_, RelatieBoekingen, this, RelatieArgument{int(relatie)});
 }
 
 // ---- The bookings per ledger account ---------------------------------------------------------------

@@ -57,6 +57,8 @@ protected:
     FinancieOmgeving Om() const;
     // The bookings of account `rekening`, modal.
     void OpenBoekingen(qint64 rekening);
+    // An empty statement is told (true), for a command that needs a row.
+    bool LeegGemeld();
 
     Programma& p_;
     Diensten& d_;
@@ -65,7 +67,6 @@ protected:
     QString titel_; // the dialog's caption as the text table gives it
 
 private:
-    bool LeegGemeld();
     std::unique_ptr<LijstUitvoer> uitvoer_;
     Lijst lijst_;
 };
@@ -114,9 +115,15 @@ public:
 
     QLabel* Label1 = nullptr;
     TMyComboBox* MyComboBox1 = nullptr;
+    QPushButton* BitBtn6 = nullptr; // the chosen relation's bookings (financien::RelatieBoekingen)
+
+    // The bookings of the chosen row's relation (else the focused row's); an empty list is told.
+    void OverzichtBoekingen();
 
 protected:
     Lijst Maak() override;
+    // A relation's bookings, through the books' port.
+    void Open(qint64 relatie) override;
 };
 
 // The bookings of one ledger account (`rekening`) or of every account (0), by account, date and

@@ -8,6 +8,7 @@
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/mycontrols.h"
 #include "app/ui/lists/lijstuitvoer.h"
+#include "finance/poorten.h"
 #include "finance/rapporten/ui/overzichtforms.h"
 #include "finance/tabellen/boeken.h"
 #include "finance/tabellen/relaties.h"
@@ -145,6 +146,40 @@ TEST(RapportenUi, DeVierOverzichtenInBeideTalen)
         }
         EXPECT_TRUE(o.neemMeldingen().isEmpty());
     }
+}
+
+// "Overzicht boekingen" of the open items opens the chosen relation's bookings through the books' port
+// (the button disabled in a build without that dialog), and tells an empty list instead.
+TEST(RapportenUi, OpenPostenOpenenDeBoekingenVanDeRelatie)
+{
+    struct Poort : AlgemeenDiensten {
+        std::vector<std::pair<QString, int>> geopend;
+        bool HeeftDialoog(const QString& klasse) const override { return klasse == RelatieBoekingen.Klasse(); }
+        std::optional<int> ToonDialoog(const QString& klasse, QWidget*, int Tag, StapLijst*, const Selectie*) override
+        {
+            geopend.emplace_back(klasse, Tag);
+            return int(Afloop::Gesloten);
+        }
+    };
+    AlgemeenOmgeving o(TaalEngels);
+    Programma& p = *o.p;
+    Poort d;
+    {
+        EXPECT_FALSE(TOpensaldolijstForm(p, o.d).BitBtn6->isEnabled());
+        TOpensaldolijstForm leeg(p, d);
+        ASSERT_TRUE(leeg.BitBtn6->isEnabled());
+        leeg.BitBtn6->click();
+        EXPECT_TRUE(d.geopend.empty());
+        EXPECT_EQ(o.neemMeldingen(), QStringList{p.Bericht(Hmnu, Mnu, OpenPostenSmnu, 0, bericht::Leeg)});
+    }
+    Boek(p);
+    TOpensaldolijstForm f(p, d);
+    f.BitBtn6->click();
+    EXPECT_EQ(d.geopend, (std::vector<std::pair<QString, int>>{{RelatieBoekingen.Klasse(), 1}}));
+    // A double click on the relation's row does the same.
+    emit f.MyListView1->itemDoubleClicked(f.MyListView1->topLevelItem(0), 0);
+    EXPECT_EQ(d.geopend.size(), 2u);
+    EXPECT_TRUE(o.neemMeldingen().isEmpty());
 }
 
 } // namespace

@@ -1,0 +1,46 @@
+// Any bytes through the financial document's readers, both forms. Each either gives a document or throws
+// its reading error; a document it gives is written in the tag form, read back and written again to the
+// same lines, and written in the fixed-column form or refused as too wide.
+#include "exchange/engine/conventies.h"
+#include "exchange/engine/leesfout.h"
+#include "exchange/financieel/engine/financieeldocument.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+
+using namespace club::uitwisseling;
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const QString tekst = UitBestand(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
+    for (const bool tagVorm : {true, false}) {
+        financieel::Document d;
+        QStringList secties;
+        try {
+            d = tagVorm ? financieel::LeesTag(tekst, &secties) : financieel::LeesVast(tekst, &secties);
+        } catch (const LeesFout& f) {
+            if (f.regel < 0)
+                __builtin_trap();
+            continue;
+        }
+        const QByteArray tag = NaarBestand(financieel::SchrijfTag(d));
+        financieel::Document terug;
+        try {
+            terug = financieel::LeesTag(UitBestand(tag));
+        } catch (const LeesFout& f) {
+            fprintf(stderr, "%d %d %s %s\n%s\n", int(f.reden), f.regel, qPrintable(f.veld), qPrintable(f.waarde), tag.constData());
+            __builtin_trap();
+        }
+        const QByteArray opnieuw = NaarBestand(financieel::SchrijfTag(terug));
+        if (opnieuw != tag) {
+            fprintf(stderr, "%s\n----\n%s\n", tag.constData(), opnieuw.constData());
+            __builtin_trap();
+        }
+        try {
+            (void)financieel::SchrijfVast(d);
+        } catch (const financieel::TeBreed&) {
+        }
+    }
+    return 0;
+}

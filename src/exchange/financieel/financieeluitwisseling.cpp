@@ -1,0 +1,454 @@
+#include "financieeluitwisseling.h"
+
+#include "exchange/engine/conventies.h"
+#include "exchange/members/ledenuitwisseling.h"
+#include "finance/tabellen/boeken.h"
+#include "finance/tabellen/uitwisseling.h"
+#include "members/tabellen/leden.h"
+#include "platform/db/foutmelding.h"
+
+#include <QFile>
+#include <map>
+#include <tuple>
+
+namespace club {
+
+using namespace uitwisseling::financieel;
+using financien::SeizoensTabel;
+using uitwisseling::LeesFout;
+using uitwisseling::LeesReden;
+
+namespace {
+
+// The messages of the export (1,5,4,0) beyond the dialog's.
+enum ExportBericht { TeBreedBericht = 3 };
+// The messages of the import (1,6,4,0).
+enum ImportBericht {
+    GeenDocument = 1,     // no financial document, or the file ends inside it
+    JaarOnleesbaar = 2,   // the season in the file is no number
+    AnderSeizoen = 3,     // the file's season is not the chosen one
+    LidGeenGetal = 4,     // a member number of a contribution
+    GeenLid = 5,          // a contribution's member (%1) is no member of the season
+    RekeningGeenGetal = 6,
+    DagboekGeenGetal = 7,
+    BoekstukGeenGetal = 8,
+    RegelGeenGetal = 9,
+    RelatieGeenGetal = 10,
+    OnbekendDeel = 12,    // a section, field or line the reader does not know
+    VolgnummerGeenGetal = 23,
+    WaardeOnleesbaar = 18, // an amount, date or number that does not read
+    RelatieElders = 19,    // a relation number (%1) held by a relation of another season
+    BestandOnleesbaar = 20, // the file cannot be opened (%1)
+    Opslagfout = 21,        // the database refused (%1); nothing was changed
+    Plaats = 22,            // "(line %1, field %2)"
+};
+
+QString ImportTekst(const Omgeving& o, int nr) { return o.Bericht(FinHmnu, FinImportMnu, FinSmnu, 0, nr); }
+
+int BerichtVan(const LeesFout& f)
+{
+    switch (f.reden) {
+    case LeesReden::GeenMarkering:
+    case LeesReden::AfgebrokenDocument: return GeenDocument;
+    case LeesReden::OnleesbaarJaar: return JaarOnleesbaar;
+    case LeesReden::AnderJaar: return AnderSeizoen;
+    case LeesReden::OnbekendeRegel: return OnbekendDeel;
+    case LeesReden::OngeldigGetal: {
+        // A key that is no number has the message of its key.
+        static const std::map<QString, int> sleutels{{QStringLiteral("Lidnummer"), LidGeenGetal},
+                                                     {QStringLiteral("Rekeningnummer"), RekeningGeenGetal},
+                                                     {QStringLiteral("DagBoeknummer"), DagboekGeenGetal},
+                                                     {QStringLiteral("Boekstuknummer"), BoekstukGeenGetal},
+                                                     {QStringLiteral("Regelnummer"), RegelGeenGetal},
+                                                     {QStringLiteral("Relatienummer"), RelatieGeenGetal},
+                                                     {QStringLiteral("Volgnummer"), VolgnummerGeenGetal}};
+        const auto it = sleutels.find(f.veld);
+        return it == sleutels.end() ? WaardeOnleesbaar : it->second;
+    }
+    default: return WaardeOnleesbaar;
+    }
+}
+
+void MeldFout(const Omgeving& o, const LeesFout& f)
+{
+    QString t = ImportTekst(o, BerichtVan(f));
+    if (f.regel > 0)
+        t += QLatin1Char(' ') + ImportTekst(o, Plaats).arg(f.regel).arg(f.veld);
+    o.ui.message(MessageKind::Error, t);
+}
+
+// ---- Values of a row and rows of values -------------------------------------------------------
+
+QVariant Geld(db::Currency c) { return QVariant::fromValue(c); }
+QVariant Datum(const QDate& d) { return d.isValid() ? QVariant(d) : QVariant(); }
+// A number that is stored empty when it is 0 (a relation without member or own account).
+QVariant Leeg0(qint64 n) { return n == 0 ? QVariant() : QVariant(n); }
+QString L(const char* s) { return QString::fromLatin1(s); }
+
+// The books' own readers of a row, turned into the document's values.
+Rekening RekeningUit(const db::Row& r)
+{
+    const financien::Rekening x = financien::RekeningVanRij(r);
+    return {x.Rekeningnummer, x.Soort, x.Omschrijving.trimmed(), x.Startbedrag, x.CreditStandaard, x.Verdichting, x.BTWStandaard};
+}
+Boeking BoekingUit(const db::Row& r)
+{
+    const financien::Boekingsregel x = financien::RegelVanRij(r);
+    return {x.Dagboeknummer, x.Boekstuknummer, x.Regelnummer, x.Rekeningnummer, x.Invoerdatum, x.Relatienummer, x.Debet, x.Credit,
+            x.Omschrijving, x.SoortBoeking};
+}
+Dagboek DagboekUit(const db::Row& r)
+{
+    const financien::Dagboek x = financien::DagboekVanRij(r);
+    return {x.Dagboeknummer, x.GrootboekRekening, x.IBAN, x.Soort, x.Omschrijving.trimmed(), x.Laatstingevoerdeboekstuk,
+            x.Laatstingevoerdeafschrift};
+}
+Boekstuk BoekstukUit(const db::Row& r)
+{
+    return {r.getInt(u"Dagboeknummer"), r.getInt(u"Boekstuknummer"), r.getDate(u"Invoerdatum"), r.getCurrency(u"TotaalBedrag"),
+            r.getCurrency(u"BeginBedrag"), r.getCurrency(u"EindBedrag"), r.getInt(u"Valuta"), r.getInt(u"Afschriftnummer")};
+}
+DebCrediteur DebCrediteurUit(const db::Row& r)
+{
+    return {r.getInt(u"Relatienummer"), r.getDate(u"Invoerdatum"), r.getCurrency(u"Debet"), r.getCurrency(u"Credit"), r.getString(u"Omschrijving")};
+}
+Relatie RelatieUit(const db::Row& r)
+{
+    Relatie x;
+    x.Relatienummer = r.getInt(u"Relatienummer");
+    x.SoortRelatie = r.getInt(u"SoortRelatie");
+    x.SoortDebiteur = r.getInt(u"SoortDebiteur");
+    x.LidNummer = r.getInt(u"Lidnummer");
+    x.VoorNaam = r.getString(u"Voornaam");
+    x.Voorvoegsel = r.getString(u"Voorvoegsel");
+    x.Voorletters = r.getString(u"VoorLetters");
+    x.Naam = r.getString(u"Naam");
+    x.Geslacht = r.getInt(u"Geslacht");
+    x.Adres = r.getString(u"Adres");
+    x.Postcode = r.getString(u"Postcode");
+    x.Plaats = r.getString(u"Plaats");
+    x.Telefoon = r.getString(u"Telefoon");
+    x.Faxnummer = r.getString(u"Faxnummer");
+    x.TelefoonPrive = r.getString(u"TelefoonPrive");
+    x.EMail = r.getString(u"EMail");
+    x.StandGrootboekrekening = r.getInt64(u"StandGrootboekRekening");
+    x.VoorNaamContactpersoon = r.getString(u"VoornaamContactpersoon");
+    x.VoorvoegselContactpersoon = r.getString(u"VoorvoegselContactpersoon");
+    x.VoorlettersContactpersoon = r.getString(u"VoorLettersContactpersoon");
+    x.NaamContactpersoon = r.getString(u"NaamContactpersoon");
+    return x;
+}
+Betaling BetalingUit(const db::Row& r)
+{
+    const financien::AgendaRij x = financien::BetalingVanRij(r);
+    return {x.Volgnummer, x.Rekeningnummer, x.Invoerdatum, x.Relatienummer, x.TegenRekening, x.TotaalBedrag, x.Omschrijving,
+            x.DebetCredit, x.SoortBoeking, x.Frequentie, x.Dagboeknummer, x.Boekstuknummer, x.OorsprongVolgnr};
+}
+
+db::Values Waarden(int jaar, const Rekening& x, int type)
+{
+    return {{L("Rekeningnummer"), x.Rekeningnummer}, {L("Jaar"), jaar}, {L("Soort"), x.Soort}, {L("Type"), type},
+            {L("Omschrijving"), x.Omschrijving}, {L("Startbedrag"), Geld(x.Startbedrag)}, {L("CreditStandaard"), x.CreditStandaard},
+            {L("Verdichting"), x.Verdichting}, {L("BTWStandaard"), x.BTWStandaard}};
+}
+db::Values Waarden(int jaar, const Boeking& x, const QVariant& debCredRekening)
+{
+    return {{L("Dagboeknummer"), x.Dagboeknummer}, {L("Jaar"), jaar}, {L("Boekstuknummer"), x.Boekstuknummer},
+            {L("Regelnummer"), x.Regelnummer}, {L("Rekeningnummer"), x.Rekeningnummer}, {L("Invoerdatum"), Datum(x.Invoerdatum)},
+            {L("Relatienummer"), x.Relatienummer}, {L("Debet"), Geld(x.Debet)}, {L("Credit"), Geld(x.Credit)},
+            {L("Omschrijving"), x.Omschrijving}, {L("SoortBoeking"), x.SoortBoeking}, {L("DebCredRekening"), debCredRekening}};
+}
+db::Values Waarden(int jaar, const Dagboek& x)
+{
+    return {{L("Dagboeknummer"), x.Dagboeknummer}, {L("Jaar"), jaar}, {L("GrootboekRekening"), x.GrootboekRekening},
+            {L("Soort"), x.Soort}, {L("Omschrijving"), x.Omschrijving}, {L("Laatstingevoerdeboekstuk"), x.Laatstingevoerdeboekstuk},
+            {L("Laatstingevoerdeafschrift"), x.Laatstingevoerdeafschrift}, {L("IBAN"), x.IBAN}};
+}
+db::Values Waarden(int jaar, const Boekstuk& x)
+{
+    return {{L("Dagboeknummer"), x.Dagboeknummer}, {L("Jaar"), jaar}, {L("Boekstuknummer"), x.Boekstuknummer},
+            {L("Invoerdatum"), Datum(x.Invoerdatum)}, {L("TotaalBedrag"), Geld(x.Totaalbedrag)}, {L("BeginBedrag"), Geld(x.Beginbedrag)},
+            {L("EindBedrag"), Geld(x.Eindbedrag)}, {L("Valuta"), x.Valuta}, {L("Afschriftnummer"), x.Afschriftnummer}};
+}
+db::Values Waarden(int jaar, const DebCrediteur& x)
+{
+    return {{L("Relatienummer"), x.Relatienummer}, {L("Jaar"), jaar}, {L("Invoerdatum"), Datum(x.Invoerdatum)},
+            {L("Debet"), Geld(x.Debet)}, {L("Credit"), Geld(x.Credit)}, {L("Omschrijving"), x.Omschrijving}};
+}
+db::Values Waarden(int jaar, const Relatie& x)
+{
+    return {{L("Relatienummer"), x.Relatienummer},
+            {L("SoortRelatie"), x.SoortRelatie},
+            {L("SoortDebiteur"), x.SoortDebiteur},
+            {L("Lidnummer"), Leeg0(x.LidNummer)},
+            {L("Jaar"), jaar},
+            {L("Naam"), x.Naam},
+            {L("Voornaam"), x.VoorNaam},
+            {L("Voorvoegsel"), x.Voorvoegsel},
+            {L("VoorLetters"), x.Voorletters},
+            {L("Geslacht"), x.Geslacht},
+            {L("Adres"), x.Adres},
+            {L("Postcode"), x.Postcode},
+            {L("Plaats"), x.Plaats},
+            {L("Telefoon"), x.Telefoon},
+            {L("Faxnummer"), x.Faxnummer},
+            {L("TelefoonPrive"), x.TelefoonPrive},
+            {L("EMail"), x.EMail},
+            {L("StandGrootboekRekening"), Leeg0(x.StandGrootboekrekening)},
+            {L("NaamContactpersoon"), x.NaamContactpersoon},
+            {L("VoornaamContactpersoon"), x.VoorNaamContactpersoon},
+            {L("VoorvoegselContactpersoon"), x.VoorvoegselContactpersoon},
+            {L("VoorLettersContactpersoon"), x.VoorlettersContactpersoon}};
+}
+db::Values Waarden(int jaar, const Betaling& x)
+{
+    return {{L("Jaar"), jaar},
+            {L("Volgnummer"), x.Volgnummer},
+            {L("Rekeningnummer"), x.Rekeningnummer},
+            {L("Invoerdatum"), Datum(x.Invoerdatum)},
+            {L("Relatienummer"), x.Relatienummer},
+            {L("TegenRekening"), x.TegenRekening},
+            {L("TotaalBedrag"), Geld(x.TotaalBedrag)},
+            {L("Omschrijving"), x.Omschrijving},
+            {L("DebetCredit"), x.DebetCredit},
+            {L("SoortBoeking"), x.SoortBoeking},
+            {L("Frequentie"), x.Frequentie},
+            {L("Dagboeknummer"), x.Dagboeknummer},
+            {L("Boekstuknummer"), x.Boekstuknummer},
+            {L("OorsprongVolgnr"), x.OorsprongVolgnr}};
+}
+
+template <class T>
+std::vector<T> Rijen(db::Database& db, SeizoensTabel t, int jaar, T (*uit)(const db::Row&))
+{
+    std::vector<T> v;
+    for (const db::Row& r : financien::RijenVanSeizoen(db, t, jaar))
+        v.push_back(uit(r));
+    return v;
+}
+
+// The sections of the fixed-column form, all of which a complete file carries.
+constexpr int AantalSecties = 9;
+
+} // namespace
+
+Document LeesFinancieelDocument(const FinancieleUitwisselingOmgeving& o)
+{
+    db::Database& db = o.kern.db;
+    const int jaar = o.kern.sel.HuidigJaar;
+    Document d;
+    d.jaar = jaar;
+    d.taal = o.kern.sel.HuidigeTaal;
+    const TJaargeg& j = o.jaar;
+    d.jaargegevens = {j.KontributieSenioren, j.KontributieSeniorenDubbellid, j.KontributieSeniorenSpec, j.KontributieJeugd,
+                      j.KontributieJeugdDubbellid, j.KontributieJeugdSpec, j.KontributieOverigeSpelers, j.RekeningSenioren,
+                      j.RekeningJeugd, j.RekeningOverige, j.Valuta};
+    for (const KontributieLid& k : KontributiesVanSeizoen(db, jaar))
+        d.leden.push_back({k.Lidnummer, k.SoortKontributie.value_or(0), k.Kontributie});
+    d.rekeningen = Rijen(db, SeizoensTabel::Rekening, jaar, RekeningUit);
+    d.boekingen = Rijen(db, SeizoensTabel::Boeking, jaar, BoekingUit);
+    d.dagboeken = Rijen(db, SeizoensTabel::Dagboek, jaar, DagboekUit);
+    d.boekstukken = Rijen(db, SeizoensTabel::Boekstuk, jaar, BoekstukUit);
+    d.debcrediteuren = Rijen(db, SeizoensTabel::DebCredt, jaar, DebCrediteurUit);
+    d.relaties = Rijen(db, SeizoensTabel::Relaties, jaar, RelatieUit);
+    d.betalingen = Rijen(db, SeizoensTabel::Betalingsagenda, jaar, BetalingUit);
+    return d;
+}
+
+std::optional<QByteArray> MaakFinancieelBestand(const FinancieleUitwisselingOmgeving& o)
+{
+    BusyCursor bezig(o.kern.ui);
+    const Document d = LeesFinancieelDocument(o);
+    QStringList regels;
+    try {
+        regels = o.algemeen.ExportXML ? SchrijfTag(d) : SchrijfVast(d);
+    } catch (const TeBreed& t) {
+        o.kern.ui.message(MessageKind::Error,
+                          o.kern.Bericht(FinHmnu, FinExportMnu, FinSmnu, 0, TeBreedBericht).arg(t.veld, t.waarde, t.record));
+        return std::nullopt;
+    }
+    // The member document first, without the list layouts, so that the receiving installation knows the
+    // members whose contributions follow.
+    const uitwisseling::LedenOmgeving leden =
+        uitwisseling::LedenOmgevingUit(o.kern.db, o.algemeen, o.jaar, o.kern.sel.HuidigeTaal);
+    return uitwisseling::ExporteerLeden(leden, d.jaar, false) + uitwisseling::NaarBestand(regels);
+}
+
+std::optional<GelezenFinancieelBestand> LeesFinancieelBestand(const Omgeving& o, const QByteArray& inhoud)
+{
+    GelezenFinancieelBestand b;
+    b.inhoud = inhoud;
+    const QString tekst = uitwisseling::UitBestand(inhoud);
+    try {
+        // The form is told by the file's first character.
+        if (tekst.startsWith(QLatin1Char('<'))) {
+            b.document = LeesTag(tekst, &b.secties);
+        } else {
+            b.document = LeesVast(tekst, &b.secties);
+            // A fixed-column file that stops before its last section, or in the middle of a line, has been
+            // cut off: nothing of it is taken.
+            if (b.secties.size() < AantalSecties || !inhoud.endsWith('\n'))
+                throw LeesFout(LeesReden::AfgebrokenDocument, int(tekst.count(QLatin1Char('\n'))) + 1);
+        }
+    } catch (const LeesFout& f) {
+        MeldFout(o, f);
+        return std::nullopt;
+    }
+    return b;
+}
+
+bool PasFinancieelToe(FinancieleUitwisselingOmgeving& o, const GelezenFinancieelBestand& b)
+{
+    const Omgeving& k = o.kern;
+    const Document& d = b.document;
+    const int jaar = k.sel.HuidigJaar;
+    auto fout = [&k](const QString& t) {
+        k.ui.message(MessageKind::Error, t);
+        return false;
+    };
+    if (d.jaar != jaar)
+        return fout(ImportTekst(k, AnderSeizoen));
+    auto heeft = [&b](const char* sectie) { return b.secties.contains(QLatin1String(sectie)); };
+
+    // Relations are numbered once over every season: a number that a relation of another season holds
+    // here is not taken from that season.
+    const std::set<int> elders = financien::RelatienummersBuitenSeizoen(k.db, jaar);
+    auto eigen = [&](int nr) {
+        if (!elders.contains(nr))
+            return true;
+        fout(ImportTekst(k, RelatieElders).arg(nr));
+        return false;
+    };
+    if (heeft("Relaties")) // not a table
+        for (const Relatie& r : d.relaties)
+            if (!eigen(r.Relatienummer))
+                return false;
+    if (heeft("DebCrediteurgegevens"))
+        for (const DebCrediteur& r : d.debcrediteuren)
+            if (!eigen(r.Relatienummer))
+                return false;
+
+    TJaargeg seizoen = o.jaar;
+    if (heeft("Competitiegegevens")) {
+        const Jaargegevens& j = d.jaargegevens;
+        seizoen.KontributieSenioren = j.KontributieSenioren;
+        seizoen.KontributieSeniorenDubbellid = j.KontributieSeniorenDubbellid;
+        seizoen.KontributieSeniorenSpec = j.KontributieSeniorenSpec;
+        seizoen.KontributieJeugd = j.KontributieJeugd;
+        seizoen.KontributieJeugdDubbellid = j.KontributieJeugdDubbellid;
+        seizoen.KontributieJeugdSpec = j.KontributieJeugdSpec;
+        seizoen.KontributieOverigeSpelers = j.KontributieOverigeSpelers;
+        seizoen.RekeningSenioren = qint32(j.RekeningSenioren);
+        seizoen.RekeningJeugd = qint32(j.RekeningJeugd);
+        seizoen.RekeningOverige = qint32(j.RekeningOverige);
+        seizoen.Valuta = j.Valuta;
+    }
+
+    // The member document at the file's head is taken in, unless this installation keeps its own
+    // register; it is checked here first, and every contribution must be of a member of the season, one
+    // that is here already or one that the member document brings.
+    const uitwisseling::LedenOmgeving leden = uitwisseling::LedenOmgevingUit(k.db, o.algemeen, o.jaar, k.sel.HuidigeTaal);
+    const uitwisseling::LedenImportOpties ledenOpties{false, false};
+    auto ledenFout = [&k, &fout](const uitwisseling::LedenImportUitkomst& u) {
+        return fout(uitwisseling::ImportMelding(u, [&k](int nr) { return k.Bericht(1, 6, 1, 0, nr); }));
+    };
+    std::set<int> nieuweLeden;
+    if (!o.algemeen.Ledenregistratie) {
+        uitwisseling::leden::LedenDocument ld;
+        const uitwisseling::LedenImportUitkomst u = uitwisseling::ControleerLeden(leden, b.inhoud, jaar, ledenOpties, &ld);
+        if (!u.Geslaagd())
+            return ledenFout(u);
+        for (const auto& s : ld.spelers)
+            nieuweLeden.insert(s.Lidnummer);
+    }
+    auto lidVanSeizoen = [&](int lid) {
+        const std::optional<db::Row> r = ZoekLidRij(k.db, lid);
+        return r ? r->getInt(u"Jaar") == jaar : nieuweLeden.contains(lid);
+    };
+    if (heeft("Leden")) // not a table
+        for (const Lid& l : d.leden)
+            if (!lidVanSeizoen(l.Lidnummer))
+                return fout(ImportTekst(k, GeenLid).arg(l.Lidnummer));
+
+    const std::optional<bool> ok = FoutMelding{k.ui, ImportTekst(k, Opslagfout)}.Voer([&]() -> bool {
+        db::Transaction t(k.db);
+        if (!o.algemeen.Ledenregistratie) {
+            const uitwisseling::LedenImportUitkomst u = uitwisseling::ImporteerLeden(leden, b.inhoud, jaar, ledenOpties);
+            if (!u.Geslaagd())
+                return ledenFout(u);
+        }
+        // What the member document made of the members is checked again (a member of another season that
+        // the document's number found stays in that season).
+        if (heeft("Leden")) // not a table
+            for (const Lid& l : d.leden) {
+                const std::optional<db::Row> r = ZoekLidRij(k.db, l.Lidnummer);
+                if (!r || r->getInt(u"Jaar") != jaar)
+                    return fout(ImportTekst(k, GeenLid).arg(l.Lidnummer));
+            }
+        if (heeft("Competitiegegevens"))
+            seizoen.Write(k.db, k.sel);
+        if (heeft("Leden")) { // not a table
+            for (const KontributieLid& l : KontributiesVanSeizoen(k.db, jaar))
+                VerwijderKontributie(k.db, l.Lidnummer);
+            for (const Lid& l : d.leden)
+                VoegKontributieToe(k.db, l.Lidnummer, jaar, l.SoortKontributie, l.Kontributie);
+        }
+        // Each table the file carries is replaced; what the document does not carry of a row that stays
+        // (an account's type, the account a payment line was booked from) is kept.
+        auto vervang = [&](const char* sectie, SeizoensTabel tabel, const auto& rijen, auto waarden) {
+            if (!heeft(sectie))
+                return;
+            const std::vector<db::Row> oud = financien::RijenVanSeizoen(k.db, tabel, jaar);
+            financien::VerwijderRijenVanSeizoen(k.db, tabel, jaar);
+            for (const auto& r : rijen)
+                financien::VoegRijToe(k.db, tabel, waarden(oud, r));
+        };
+        vervang("Rekeninggegevens", SeizoensTabel::Rekening, d.rekeningen, [&](const std::vector<db::Row>& oud, const Rekening& r) {
+            int type = 0;
+            for (const db::Row& o : oud)
+                if (o.getInt64(u"Rekeningnummer") == r.Rekeningnummer)
+                    type = o.getInt(u"Type");
+            return Waarden(jaar, r, type);
+        });
+        vervang("Boekingsgegevens", SeizoensTabel::Boeking, d.boekingen, [&](const std::vector<db::Row>& oud, const Boeking& r) {
+            QVariant van;
+            for (const db::Row& o : oud)
+                if (std::tuple(o.getInt(u"Dagboeknummer"), o.getInt(u"Boekstuknummer"), o.getInt(u"Regelnummer"))
+                    == std::tuple(r.Dagboeknummer, r.Boekstuknummer, r.Regelnummer))
+                    van = o.value(u"DebCredRekening");
+            return Waarden(jaar, r, van);
+        });
+        auto gewoon = [jaar](const std::vector<db::Row>&, const auto& r) { return Waarden(jaar, r); };
+        vervang("Dagboekgegevens", SeizoensTabel::Dagboek, d.dagboeken, gewoon);
+        vervang("Boekstukgegevens", SeizoensTabel::Boekstuk, d.boekstukken, gewoon);
+        vervang("DebCrediteurgegevens", SeizoensTabel::DebCredt, d.debcrediteuren, gewoon);
+        vervang("Relaties", SeizoensTabel::Relaties, d.relaties, gewoon); // not a table
+        vervang("Betalingsagendagegevens", SeizoensTabel::Betalingsagenda, d.betalingen, gewoon);
+        t.commit();
+        return true;
+    });
+    if (!ok || !*ok)
+        return false;
+    // The season's record holds what was stored, so that no later write of it puts the old settings back.
+    o.jaar = seizoen;
+    return true;
+}
+
+std::optional<GelezenFinancieelBestand> LeesFinancieelBestandVan(const Omgeving& o, const QString& pad)
+{
+    QFile f(pad);
+    if (!f.open(QIODevice::ReadOnly)) {
+        o.ui.message(MessageKind::Error, ImportTekst(o, BestandOnleesbaar).arg(pad));
+        return std::nullopt;
+    }
+    return LeesFinancieelBestand(o, f.readAll());
+}
+
+bool ImporteerFinancieel(FinancieleUitwisselingOmgeving& o, const QString& bestand)
+{
+    BusyCursor bezig(o.kern.ui);
+    const std::optional<GelezenFinancieelBestand> b = LeesFinancieelBestandVan(o.kern, bestand);
+    return b && PasFinancieelToe(o, *b);
+}
+
+} // namespace club

@@ -1,0 +1,50 @@
+// The financial document between the database and a file: the season's books read into the document
+// and written, after the season's member document, in the form the general settings choose; a file read
+// whole and checked, then applied with its member document in one transaction, so that a damaged or
+// hostile file changes nothing and the user is told where it is damaged (line and field).
+#pragma once
+
+#include "exchange/financieel/engine/financieeldocument.h"
+#include "financieleomgeving.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace club {
+
+// The texts of the drivers and their dialogs: (1, 5, 4, 0) the export, (1, 6, 4, 0) the import.
+inline constexpr int FinHmnu = 1, FinExportMnu = 5, FinImportMnu = 6, FinSmnu = 4;
+
+// The books of the context's season as the document carries them.
+uitwisseling::financieel::Document LeesFinancieelDocument(const FinancieleUitwisselingOmgeving& o);
+
+// The whole exchange file of the context's season: its member document, then its financial document,
+// in the form the general settings choose. Nothing when a number does not fit its column (the user has
+// been told).
+std::optional<QByteArray> MaakFinancieelBestand(const FinancieleUitwisselingOmgeving& o);
+
+// A file read and checked whole: the document, the sections it carries and its form; or, when it does
+// not read, nothing (the user has been told why and where).
+struct GelezenFinancieelBestand {
+    uitwisseling::financieel::Document document;
+    QStringList secties; // the sections the file carries: the tables of the others stay as they are
+    QByteArray inhoud;   // the file's bytes, its member document among them
+};
+std::optional<GelezenFinancieelBestand> LeesFinancieelBestand(const Omgeving& o, const QByteArray& inhoud);
+// The same for the file at `pad` (a file that cannot be opened told too).
+std::optional<GelezenFinancieelBestand> LeesFinancieelBestandVan(const Omgeving& o, const QString& pad);
+
+// Applies a file read: its member document through the member import (unless this installation keeps
+// its own member register), the season's contribution settings, and every table whose section the file
+// carries replaced by the file's rows, all in one transaction. Refused, with nothing changed, for a file
+// of another season, a contribution of a member who is not one of the season, a relation number that a
+// relation of another season holds here, or a database failure. True when it was applied; the context's
+// season record then holds the imported settings.
+bool PasFinancieelToe(FinancieleUitwisselingOmgeving& o, const GelezenFinancieelBestand& b);
+
+// Reads `bestand` and applies it. True when it was applied.
+bool ImporteerFinancieel(FinancieleUitwisselingOmgeving& o, const QString& bestand);
+
+} // namespace club

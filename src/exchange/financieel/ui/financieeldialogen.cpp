@@ -1,0 +1,86 @@
+#include "financieeldialogen.h"
+
+#include "app/records/clubteamgeg.h"
+#include "app/state/diensten.h"
+#include "app/state/programma.h"
+
+namespace club {
+
+std::optional<FinancieleUitwisselingOmgeving> FinancieleOmgevingVan(Programma& p, int jaar, TJaargeg& eigen)
+{
+    Omgeving kern = Omgeving::Van(p);
+    if (jaar == p.sel.HuidigJaar)
+        return FinancieleUitwisselingOmgeving{kern, p.AlgemeneGegevens, p.Jaargegevens};
+    kern.sel.HuidigJaar = jaar;
+    TClubTeamGeg teams;
+    if (!eigen.Read(p.db, kern.sel, teams))
+        return std::nullopt;
+    return FinancieleUitwisselingOmgeving{kern, p.AlgemeneGegevens, eigen};
+}
+
+TExportFinancieelForm::TExportFinancieelForm(Programma& p, Diensten& d, QWidget* parent)
+    : TUitwisselingForm(p, d, uitwisselingsdialogen::ExportFinancieel, parent)
+{
+}
+
+void TExportFinancieelForm::Uitvoeren()
+{
+    TJaargeg eigen;
+    const std::optional<FinancieleUitwisselingOmgeving> o = FinancieleOmgevingVan(p_, Jaar(), eigen);
+    if (!o) {
+        p_.ui.message(soort_.geenSeizoenSoort, Bericht(soort_.geenSeizoen));
+        return;
+    }
+    std::optional<QByteArray> bestand;
+    {
+        BusyCursor bezig(p_.ui, BusyCursor::ClearsStatus);
+        p_.ui.status(p_.teksten.LeesStatusBarTekst(p_.sel.HuidigeTaal, FinHmnu, FinExportMnu, FinSmnu, 0, 1));
+        bestand = MaakFinancieelBestand(*o);
+    }
+    if (bestand && BiedAan(*bestand))
+        accept();
+}
+
+TImportFinancieelForm::TImportFinancieelForm(Programma& p, Diensten& d, QWidget* parent)
+    : TUitwisselingForm(p, d, uitwisselingsdialogen::ImportFinancieel, parent)
+{
+}
+
+void TImportFinancieelForm::Uitvoeren()
+{
+    const QString bestand = KiesBestand();
+    if (!bestand.isEmpty() && Importeer(bestand))
+        accept();
+}
+
+bool TImportFinancieelForm::Importeer(const QString& bestand)
+{
+    TJaargeg eigen;
+    std::optional<FinancieleUitwisselingOmgeving> o = FinancieleOmgevingVan(p_, Jaar(), eigen);
+    if (!o) {
+        p_.ui.message(soort_.geenSeizoenSoort, Bericht(soort_.geenSeizoen));
+        return false;
+    }
+    bool gelukt = false;
+    {
+        BusyCursor bezig(p_.ui, BusyCursor::ClearsStatus);
+        p_.ui.status(p_.teksten.LeesStatusBarTekst(p_.sel.HuidigeTaal, FinHmnu, FinImportMnu, FinSmnu, 0, 1));
+        Voortgang()(0, 1);
+        gelukt = ImporteerFinancieel(*o, bestand);
+        Voortgang()(gelukt ? 1 : 0, 1);
+    }
+    if (!gelukt)
+        return false;
+    // The imported members are ranked again and the booking menu follows the imported day books.
+    if (Jaar() == p_.sel.HuidigJaar && !p_.AlgemeneGegevens.Ledenregistratie) {
+        for (int g = 1; g <= p_.Jaargegevens.AantalGroepen; ++g)
+            p_.Competitiegegevens.Gegevens[g].Sorteren = true;
+        d_.SorterenIntern();
+    }
+    d_.VulBoekingsItems();
+    return true;
+}
+
+} // namespace club
+
+#include "moc_financieeldialogen.cpp"

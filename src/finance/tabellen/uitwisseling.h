@@ -1,0 +1,29 @@
+// The books' tables as the financial exchange document reads and writes them: every row of a season
+// with every column, in key order, the season's rows cleared and rows added whole. The callers hold the
+// transaction.
+#pragma once
+
+#include "platform/db/database.h"
+
+#include <set>
+#include <vector>
+
+namespace club::financien {
+
+// The tables of a season that the financial document carries, in the order it carries them.
+enum class SeizoensTabel { Rekening, Boeking, Dagboek, Boekstuk, DebCredt, Relaties, Betalingsagenda };
+
+// Every row of season `jaar` of the table, every column: accounts by number; booking lines by day book,
+// document and line; day books by number; documents by day book and number; debtor and creditor items
+// and relations by relation; planned payments by account and sequence number.
+std::vector<db::Row> RijenVanSeizoen(db::Database& db, SeizoensTabel tabel, int jaar);
+// The rows of season `jaar` of the table go.
+void VerwijderRijenVanSeizoen(db::Database& db, SeizoensTabel tabel, int jaar);
+// A row with the columns given (its key and season among them).
+void VoegRijToe(db::Database& db, SeizoensTabel tabel, const db::Values& rij);
+
+// The relation numbers that a relation or its debtor and creditor item of another season than `jaar`
+// holds (relations are numbered once over every season).
+std::set<int> RelatienummersBuitenSeizoen(db::Database& db, int jaar);
+
+} // namespace club::financien

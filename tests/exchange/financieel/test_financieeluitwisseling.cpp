@@ -1,0 +1,224 @@
+// The financial document through a database: export, import into a new installation, export again
+// (identical, in both forms, against the golden files), and damaged, foreign and hostile files that
+// leave the database file byte for byte as it was.
+#include "clubbouwer.h"
+#include "lijstbestanden.h"
+#include "testsupport.h"
+
+#include "app/state/programma.h"
+#include "app/texts/tekstbestanden.h"
+#include "exchange/financieel/financieeluitwisseling.h"
+#include "finance/tabellen/agenda.h"
+#include "finance/tabellen/relaties.h"
+#include "finance/tabellen/uitwisseling.h"
+#include "members/tabellen/leden.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+using namespace club;
+using namespace club::test;
+
+namespace {
+
+constexpr int Jaar = 2024;
+
+db::Currency Euro(qint64 centen) { return db::Currency::fromUnits(centen * db::Currency::Scale / 100); }
+
+// One installation with the season's row; `gevuld`: its members and books.
+struct Installatie {
+    ScriptedUi ui;
+    TempDb t;
+    Programma p{TProgramma::Schaken, ui};
+
+    explicit Installatie(bool gevuld)
+    {
+        ClubBouwer::NieuweDatabase(p.db, t.path(QStringLiteral("club.sqlite")));
+        VulTekstTabel(p.db, QStringLiteral(TM_DATA_DIR "/Teksten.xml"), false);
+        p.sel.HuidigJaar = Jaar;
+        p.sel.HuidigeTaal = TaalNederlands;
+        ClubBouwer b(p.db, Jaar);
+        b.seizoen();
+        EXPECT_TRUE(p.Jaargegevens.Read(p.db, p.sel, p.ClubTeamGegevens));
+        if (gevuld)
+            Vul(b);
+    }
+
+    void Vul(ClubBouwer& b)
+    {
+        using namespace financien;
+        b.spelers(3);
+        TJaargeg& j = p.Jaargegevens;
+        j.KontributieSenioren = Euro(12350);
+        j.KontributieSeniorenDubbellid = Euro(6000);
+        j.KontributieJeugd = Euro(4500);
+        j.KontributieOverigeSpelers = Euro(1);
+        j.RekeningSenioren = 8000;
+        j.RekeningJeugd = 8010;
+        j.Valuta = 1;
+        ASSERT_TRUE(j.Write(p.db, p.sel));
+        VoegKontributieToe(p.db, 1, Jaar, 0, Euro(12350));
+        VoegKontributieToe(p.db, 2, Jaar, 2, Euro(4500));
+        b.rekening({1000, 0, 2, QStringLiteral("Kas"), Euro(-2500), false, 0, 0});
+        b.rekening({8000, 1, 0, QStringLiteral("Contributie <senioren> & co"), {}, true, 10, 2});
+        b.dagboek({1, 1000, 2, QStringLiteral("Kasboek"), 1, 0, QString()});
+        b.dagboek({2, 1300, 1, QStringLiteral("Verkoop"), 1, 0, QStringLiteral("NL00BANK0123456789")});
+        b.relatie({101, 0, 1, 1, Jaar, QStringLiteral("Eerste"), QStringLiteral("Jan"), QStringLiteral("van"), QStringLiteral("j@x.nl"), 0});
+        b.relatie({102, 1, 0, 0, Jaar, QStringLiteral("Drukkerij \u00c9\u00e9n"), QString(), QString(), QString(), 4400});
+        b.boeking({1, 1, -1, 1000, QDate(2024, 9, 2), 101, Euro(12350), {}, QStringLiteral("Contributie"), 0, 3});
+        b.boeking({1, 1, 1, 8000, QDate(2024, 9, 2), 101, {}, Euro(12350), QStringLiteral("Contributie 2024"), 0, 0});
+        b.boeking({2, 1, 1, 8000, {}, 0, Euro(1), {}, QStringLiteral("Zonder datum"), 1, 0});
+        VoegRijToe(p.db, SeizoensTabel::Boekstuk,
+                   {{QStringLiteral("Dagboeknummer"), 1}, {QStringLiteral("Jaar"), Jaar}, {QStringLiteral("Boekstuknummer"), 1},
+                    {QStringLiteral("Invoerdatum"), QDate(2024, 9, 2)}, {QStringLiteral("TotaalBedrag"), QVariant::fromValue(Euro(12350))},
+                    {QStringLiteral("BeginBedrag"), QVariant::fromValue(Euro(0))}, {QStringLiteral("EindBedrag"), QVariant::fromValue(Euro(12350))},
+                    {QStringLiteral("Valuta"), 1}, {QStringLiteral("Afschriftnummer"), 7}});
+        HerbouwRelatieTotalen(p.db, Jaar, QDate(2024, 9, 30));
+        AgendaRij a;
+        a.Jaar = Jaar;
+        a.Volgnummer = 1;
+        a.Rekeningnummer = 1000;
+        a.Invoerdatum = QDate(2024, 10, 1);
+        a.Relatienummer = 102;
+        a.TegenRekening = 4400;
+        a.TotaalBedrag = Euro(-995);
+        a.Omschrijving = QStringLiteral("Huur &#38; licht");
+        a.Frequentie = 2;
+        VoegBetalingToe(p.db, a);
+    }
+
+    FinancieleUitwisselingOmgeving om() { return {Omgeving::Van(p), p.AlgemeneGegevens, p.Jaargegevens}; }
+    QString pad(const QString& naam) { return t.path(naam); }
+    QByteArray DatabaseBytes()
+    {
+        QFile f(t.path(QStringLiteral("club.sqlite")));
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        return f.readAll();
+    }
+    std::string Melding() const { return ui.messages.empty() ? std::string() : ui.messages.back().second.toStdString(); }
+};
+
+void Schrijf(const QString& pad, const QByteArray& b)
+{
+    QFile f(pad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(b);
+}
+
+QByteArray Exporteer(Installatie& i)
+{
+    const std::optional<QByteArray> b = MaakFinancieelBestand(i.om());
+    EXPECT_TRUE(b.has_value()) << i.Melding();
+    return b.value_or(QByteArray());
+}
+
+bool Importeer(Installatie& i, const QByteArray& bestand)
+{
+    const QString pad = i.pad(QStringLiteral("Financ24.exp"));
+    Schrijf(pad, bestand);
+    FinancieleUitwisselingOmgeving o = i.om();
+    return ImporteerFinancieel(o, pad);
+}
+
+struct Vorm : ::testing::TestWithParam<bool> {};
+
+// Export, import into a new installation, export again: the same bytes, the golden file's.
+TEST_P(Vorm, RondreisGeeftHetzelfdeBestand)
+{
+    Installatie bron(true), doel(false);
+    bron.p.AlgemeneGegevens.ExportXML = GetParam();
+    doel.p.AlgemeneGegevens.ExportXML = GetParam();
+    const QByteArray eerste = Exporteer(bron);
+    VergelijkGolden(eerste, GetParam() ? QStringLiteral("exchange/Financ24_tag.exp") : QStringLiteral("exchange/Financ24_vast.exp"));
+    ASSERT_TRUE(Importeer(doel, eerste)) << doel.Melding();
+    EXPECT_EQ(Exporteer(doel).toStdString(), eerste.toStdString());
+    // The season's record in memory holds the imported settings, so that its next write keeps them.
+    EXPECT_EQ(doel.p.Jaargegevens.KontributieSenioren, Euro(12350));
+    EXPECT_EQ(doel.p.Jaargegevens.RekeningJeugd, 8010);
+    // The members came with the file's member document.
+    EXPECT_TRUE(ZoekLidRij(doel.p.db, 3).has_value());
+}
+
+INSTANTIATE_TEST_SUITE_P(FinancieelUitwisseling, Vorm, ::testing::Bool());
+
+// What the document does not carry of a row that stays (an account's type, the account a payment line
+// was booked from) survives an import into the installation that has it; a tag file without a section
+// leaves that table alone.
+TEST(FinancieelUitwisseling, HerimportBewaartWatHetBestandNietDraagt)
+{
+    Installatie i(true);
+    i.p.AlgemeneGegevens.ExportXML = true;
+    QByteArray bestand = Exporteer(i);
+    const int van = bestand.indexOf("  <Relaties>"), tot = bestand.indexOf("  </Relaties>\r\n");
+    ASSERT_GT(van, 0);
+    ASSERT_GT(tot, van);
+    bestand.remove(van, tot + 15 - van);
+    financien::VoegLidRelatieToe(i.p.db, 103, 3, Jaar);
+    ASSERT_TRUE(Importeer(i, bestand)) << i.Melding();
+    EXPECT_EQ(financien::LidVanRelatie(i.p.db, 103), 3);
+    EXPECT_EQ(financien::LeesRekening(i.p.db, Jaar, 1000)->Type, 2);
+    EXPECT_EQ(financien::LeesRegel(i.p.db, Jaar, 1, 1, -1)->DebCredRekening, 3);
+}
+
+// Damaged, foreign and hostile files: refused with where they are damaged, the database file unchanged.
+TEST(FinancieelUitwisseling, BeschadigdBestandVerandertNiets)
+{
+    Installatie bron(true);
+    bron.p.AlgemeneGegevens.ExportXML = true;
+    const QByteArray tag = Exporteer(bron);
+    bron.p.AlgemeneGegevens.ExportXML = false;
+    const QByteArray vast = Exporteer(bron);
+    const int fin = tag.indexOf("<Tesmar Financieel>");
+    const int vastFin = vast.indexOf("2024 fin");
+    ASSERT_GT(fin, 0);
+    ASSERT_GT(vastFin, 0);
+    auto vervang = [](QByteArray b, const char* van, const char* naar) { return b.replace(van, naar); };
+    struct Geval {
+        const char* naam;
+        QByteArray bestand;
+        const char* melding;
+    };
+    const std::vector<Geval> gevallen{
+        {"tag afgebroken", tag.left(tag.size() - 40), "ends too early"},
+        {"vast afgebroken in een regel", vast.left(vast.size() - 30), "ends too early"},
+        {"vast zonder laatste onderdelen", vast.left(vast.indexOf("//  de relaties")), "ends too early"},
+        {"alleen het ledendocument", tag.left(fin), "holds no financial data"},
+        {"ander seizoen", vervang(tag, "<Jaar>2024</Jaar>", "<Jaar>2023</Jaar>"), "another season"},
+        {"sleutel geen getal", vervang(tag, "<Rekeningnummer>8000</Rekeningnummer>\r\n      <Soort>", "<Rekeningnummer>8x</Rekeningnummer>\r\n      <Soort>"),
+         "account number in the file is not a number"},
+        {"bedrag onleesbaar", vervang(tag, "<Startbedrag>-25.00</Startbedrag>", "<Startbedrag>1e9</Startbedrag>"), "line"},
+        {"onbekend onderdeel", vervang(tag, "<Dagboekgegevens>", "<Dagboeken>"), "unknown section"},
+        {"contributie van een niet-lid", vervang(tag, "<Lidnummer>2</Lidnummer>\r\n      <Soortkontributie>", "<Lidnummer>77</Lidnummer>\r\n      <Soortkontributie>"),
+         "member number 77"},
+        {"vast ander seizoen", vervang(vast, "2024 fin", "2023 fin"), "another season"},
+        {"vast datum onleesbaar", vervang(vast, "02-09-2024", "31-02-2024"), "line"},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        Installatie doel(false);
+        doel.p.sel.HuidigeTaal = TaalEngels;
+        ClubBouwer(doel.p.db, Jaar).spelers(2);
+        financien::VoegLidRelatieToe(doel.p.db, 101, 1, Jaar);
+        const QByteArray voor = doel.DatabaseBytes();
+        EXPECT_FALSE(Importeer(doel, g.bestand));
+        EXPECT_EQ(doel.DatabaseBytes(), voor);
+        EXPECT_NE(doel.Melding().find(g.melding), std::string::npos) << doel.Melding();
+        EXPECT_EQ(doel.ui.messages.back().first, MessageKind::Error);
+    }
+}
+
+// A relation number that a relation of another season holds here is not taken from that season.
+TEST(FinancieelUitwisseling, RelatieVanAnderSeizoenWordtNietGenomen)
+{
+    Installatie bron(true);
+    const QByteArray bestand = Exporteer(bron);
+    Installatie doel(false);
+    doel.p.sel.HuidigeTaal = TaalEngels;
+    financien::VoegLidRelatieToe(doel.p.db, 102, 5, Jaar - 1);
+    const QByteArray voor = doel.DatabaseBytes();
+    EXPECT_FALSE(Importeer(doel, bestand));
+    EXPECT_EQ(doel.DatabaseBytes(), voor);
+    EXPECT_NE(doel.Melding().find("Relation number 102"), std::string::npos) << doel.Melding();
+}
+
+} // namespace

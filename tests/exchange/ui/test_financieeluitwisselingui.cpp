@@ -1,0 +1,82 @@
+// The financial document's dialogs offscreen over a started program: their captions in both languages
+// and their registration, an export handed to the save-and-send dialog and read back through the import
+// dialog, and a damaged file that leaves the database as it was and the dialog open.
+#include "algemeenhulp.h"
+#include "clubbouwer.h"
+
+#include "app/ui/kit/dialoogregister.h"
+#include "exchange/financieel/ui/dialogen.h"
+#include "exchange/financieel/ui/financieeldialogen.h"
+#include "finance/tabellen/boeken.h"
+
+#include <QFile>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace club::test {
+
+TEST(FinancieelUitwisselingUi, TitelsEnRegistratie)
+{
+    DialoogRegister r;
+    RegistreerFinancieelUitwisselingDialogen(r);
+    EXPECT_TRUE(r.Heeft(QStringLiteral("TExportFinancieelForm")));
+    EXPECT_TRUE(r.Heeft(QStringLiteral("TImportFinancieelForm")));
+    for (int taal : {TaalNederlands, TaalEngels}) {
+        AlgemeenOmgeving o(taal);
+        Programma& p = *o.p;
+        EXPECT_EQ(TExportFinancieelForm(p, o.d).windowTitle(), p.teksten.Lees(taal, 1, 5, 4, 0, 7, 0).Tekst);
+        EXPECT_EQ(TImportFinancieelForm(p, o.d).windowTitle(), p.teksten.Lees(taal, 1, 6, 4, 0, 7, 0).Tekst);
+    }
+}
+
+TEST(FinancieelUitwisselingUi, ExporterenEnWeerImporteren)
+{
+    AlgemeenOmgeving o(TaalNederlands);
+    Programma& p = *o.p;
+    p.AlgemeneGegevens.ExportXML = false;
+    ClubBouwer(p.db, p.sel.HuidigJaar).rekening({4711, 0, 0, QStringLiteral("Bank"), {}, false, 0, 0});
+    const QString pad = o.dir.filePath(QStringLiteral("gekozen.exp"));
+    TExportFinancieelForm e(p, o.d);
+    QString naam;
+    e.BiedExportAan = [&](const QString& kladblad, const QString& voorstel) {
+        naam = voorstel;
+        QFile::remove(pad);
+        ASSERT_TRUE(QFile::copy(kladblad, pad));
+    };
+    e.BitBtn1->click();
+    EXPECT_EQ(e.result(), QDialog::Accepted);
+    EXPECT_EQ(naam, QStringLiteral("Financ%1.exp").arg(p.sel.HuidigJaar % 100, 2, 10, QLatin1Char('0')));
+
+    // The account goes here, then the file brings it back and the booking menu is built again.
+    financien::VerwijderRekening(p.db, p.sel.HuidigJaar, 4711);
+    TImportFinancieelForm i(p, o.d);
+    i.KiesImportBestand = [&](const QString&, const QString&) { return pad; };
+    i.BitBtn1->click();
+    EXPECT_EQ(i.result(), QDialog::Accepted) << (o.ui.messages.empty() ? std::string() : o.ui.messages.back().second.toStdString());
+    EXPECT_TRUE(financien::RekeningBestaat(p.db, p.sel.HuidigJaar, 4711));
+    EXPECT_TRUE(o.d.log.contains(QStringLiteral("VulBoekingsItems")));
+}
+
+TEST(FinancieelUitwisselingUi, BeschadigdBestandLaatAllesZoalsHetWas)
+{
+    AlgemeenOmgeving o(TaalEngels);
+    Programma& p = *o.p;
+    ClubBouwer(p.db, p.sel.HuidigJaar).rekening({4711, 0, 0, QStringLiteral("Bank"), {}, false, 0, 0});
+    const QString pad = o.dir.filePath(QStringLiteral("kapot.exp"));
+    {
+        QFile f(pad);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray::number(p.sel.HuidigJaar) + " fin  556  1\r\n// jaargegevens financiele registratie\r\n12,50\r\n");
+    }
+    TImportFinancieelForm i(p, o.d);
+    i.KiesImportBestand = [&](const QString&, const QString&) { return pad; };
+    i.show();
+    i.BitBtn1->click();
+    EXPECT_TRUE(i.isVisible());
+    EXPECT_TRUE(financien::RekeningBestaat(p.db, p.sel.HuidigJaar, 4711));
+    ASSERT_FALSE(o.ui.messages.empty());
+    EXPECT_EQ(o.ui.messages.back().first, MessageKind::Error);
+    EXPECT_TRUE(o.ui.messages.back().second.contains(QStringLiteral("line 3"))) << o.ui.messages.back().second.toStdString();
+}
+
+} // namespace club::test

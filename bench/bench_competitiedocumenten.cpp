@@ -8,6 +8,7 @@
 #include "clubbouwer.h"
 #include "database/schema.h"
 #include "exchange/competitie/competitiedocumenten.h"
+#include "cvloer.h"
 #include "klok.h"
 #include "platform/codec.h"
 
@@ -15,7 +16,6 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <benchmark/benchmark.h>
-#include <sqlite3.h>
 #include <vector>
 
 using namespace club;
@@ -62,13 +62,13 @@ struct DocumentClub {
             club.competitie(g, c).competitie(g, c);
             const int eerste = (g - 1) * perGroep + 1;
             club.deelnemers(g, eerste + perGroep - 1, eerste);
-            // Every round pairs the competition's players in a rotating order.
+            // Every round pairs the competition's players in a rotating order, each player once:
+            // the players in the order eerste + (j + r) mod perGroep, by twos (white, black).
             for (int r = 1; r <= Rondes; ++r) {
                 club.rondeDatum(g, r, QDate(Jaar, 9, 1).addDays(7 * (r - 1)), QStringLiteral("Ronde %1").arg(r));
                 for (int k = 0; k + 1 < perGroep; k += 2) {
-                    const int wit = eerste + (k + r) % perGroep, zwart = eerste + (k + 1 + 2 * r) % perGroep;
-                    if (wit != zwart)
-                        club.partij(g, r, k / 2 + 1, wit, zwart, (k + r) % 3);
+                    const int wit = eerste + (k + r) % perGroep, zwart = eerste + (k + 1 + r) % perGroep;
+                    club.partij(g, r, k / 2 + 1, wit, zwart, (k + r) % 3);
                 }
             }
         }
@@ -85,67 +85,15 @@ DocumentClub& Gedeeld()
     return c;
 }
 
-void Controleer(int rc, sqlite3* db)
-{
-    if (rc != SQLITE_OK && rc != SQLITE_DONE && rc != SQLITE_ROW)
-        throw std::runtime_error(sqlite3_errmsg(db));
-}
-
-const char* const Tabellen[] = {"LedenGrp", "Rondedat", "RndUitsl", "Indeling"};
-
-// The floor of the export: every row of the season's tables read, every column touched. The floor of the
-// import: the same rows read, deleted and inserted again in one transaction (rolled back).
+// The floor of the export: every row of the season's participant, round, result and pairing tables
+// read, every column touched. The floor of the import: the same rows read, deleted and inserted again in
+// one transaction (rolled back).
 double CVloer(const QString& pad, bool schrijf)
 {
-    sqlite3* db = nullptr;
-    Controleer(sqlite3_open(pad.toUtf8().constData(), &db), db);
-    std::vector<double> tijden;
-    for (int run = 0; run < 15; ++run) {
-        const double begin = bench::ProcessorMs();
-        Controleer(sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr), db);
-        long som = 0;
-        for (const char* t : Tabellen) {
-            sqlite3_stmt* lees = nullptr;
-            Controleer(sqlite3_prepare_v2(db, (std::string("SELECT * FROM ") + t + " WHERE Jaar = ?1").c_str(), -1, &lees, nullptr), db);
-            sqlite3_bind_int(lees, 1, Jaar);
-            const int n = sqlite3_column_count(lees);
-            std::vector<std::vector<sqlite3_value*>> rijen;
-            while (sqlite3_step(lees) == SQLITE_ROW) {
-                std::vector<sqlite3_value*> rij;
-                for (int i = 0; i < n; ++i) {
-                    som += sqlite3_column_bytes(lees, i);
-                    rij.push_back(sqlite3_value_dup(sqlite3_column_value(lees, i)));
-                }
-                rijen.push_back(std::move(rij));
-            }
-            sqlite3_finalize(lees);
-            if (schrijf) {
-                Controleer(sqlite3_exec(db, (std::string("DELETE FROM ") + t + " WHERE Jaar = " + std::to_string(Jaar)).c_str(),
-                                        nullptr, nullptr, nullptr), db);
-                std::string vraag = "?";
-                for (int i = 1; i < n; ++i)
-                    vraag += ", ?";
-                sqlite3_stmt* voeg = nullptr;
-                Controleer(sqlite3_prepare_v2(db, (std::string("INSERT INTO ") + t + " VALUES (" + vraag + ")").c_str(), -1, &voeg, nullptr), db);
-                for (const auto& rij : rijen) {
-                    for (int i = 0; i < n; ++i)
-                        sqlite3_bind_value(voeg, i + 1, rij[size_t(i)]);
-                    Controleer(sqlite3_step(voeg), db);
-                    sqlite3_reset(voeg);
-                }
-                sqlite3_finalize(voeg);
-            }
-            for (auto& rij : rijen)
-                for (sqlite3_value* v : rij)
-                    sqlite3_value_free(v);
-        }
-        Controleer(sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr), db);
-        tijden.push_back(bench::ProcessorMs() - begin);
-        benchmark::DoNotOptimize(som);
-    }
-    sqlite3_close(db);
-    std::nth_element(tijden.begin(), tijden.begin() + 7, tijden.end());
-    return tijden[7];
+    QStringList delen;
+    for (const char* t : {"LedenGrp", "Rondedat", "RndUitsl", "Indeling"})
+        delen << QStringLiteral("%1 WHERE Jaar = %2").arg(QLatin1String(t)).arg(Jaar);
+    return bench::RijenVloer(pad, delen, schrijf);
 }
 
 void BM_InternExporteren(benchmark::State& state)

@@ -7,6 +7,7 @@
 // floor ("x_cfloor", cvloer.h: the rows the job reads and writes, moved with SQLite's C interface):
 // storing a round with its recalculation and the round's lists as HTML at most 3.
 #include "clubbouwer.h"
+#include "clubhulp.h"
 #include "stillediensten.h"
 #include "cvloer.h"
 #include "klok.h"
@@ -46,23 +47,7 @@ constexpr int EersteJaar = 2018, LaatsteJaar = 2025;
 constexpr int Personen = 300, Leden = 150, Competities = 4, Deelnemers = 50, Ronden = 35;
 const QDate Vandaag(2025, 10, 15);
 
-// The pairing and results of one round: a seeded shuffle of the participants, paired in turn.
-std::vector<UitslagRegel> Partijen(std::vector<int> deelnemers, std::mt19937& gen)
-{
-    std::shuffle(deelnemers.begin(), deelnemers.end(), gen);
-    std::vector<UitslagRegel> regels;
-    for (size_t i = 0; i + 1 < deelnemers.size(); i += 2) {
-        UitslagRegel r;
-        r.Witspeler = deelnemers[i];
-        r.ZwartSpeler = deelnemers[i + 1];
-        r.Wedstrijd = int(WedstrijdType::Partij);
-        const int s = int(gen() % 3);
-        r.uitslag = s == 2 ? Uitslag::Winst : s == 1 ? Uitslag::Remise : Uitslag::Verlies;
-        r.Score = s;
-        regels.push_back(r);
-    }
-    return regels;
-}
+using bench::Partijen;
 
 // The participants of competition g in a season: 50 of its 150 members, the four groups overlapping.
 std::vector<int> DeelnemersVan(const std::vector<int>& leden, int g)
@@ -82,33 +67,14 @@ struct Geschiedenis {
 
     Geschiedenis()
     {
-        Mappen m;
-        m.DBPath = dir.path() + QStringLiteral("/db/");
-        QDir().mkpath(m.DBPath);
-        m.ProgrammaMap = QStringLiteral(TM_DATA_DIR "/");
-        {
-            db::Database db;
-            OpenOfMaakDatabase(TProgramma::Schaken, m, db, Vandaag.year());
-            bron = db.path();
-        }
+        bron = bench::NieuweInstallatie(dir.path() + QStringLiteral("/db"), Vandaag);
         Stil ui;
         Programma p(TProgramma::Schaken, ui);
         p.Vandaag = Vandaag;
         p.sel.HuidigeTaal = 1;
         p.db.open(bron, false);
         std::mt19937 gen(20261212u);
-        {
-            db::Transaction t(p.db);
-            VoegVolledigeRijToe(p.db, QStringLiteral("Algemeen"), StandaardAlgemeen(p));
-            // The texts are those the program ships, as after its first start.
-            p.db.exec(QStringLiteral("UPDATE Algemeen SET Maand = 9, TekstVersie = :V, TekstVersieNL = :V"),
-                    {{"V", QString::number(ProgrammaTekstVersie)}});
-            p.db.insertRow(QStringLiteral("Clubgeg"), {{"Clubnaam", QStringLiteral("SV De Toren")}});
-            test::ClubBouwer club(p.db);
-            for (int n = 1; n <= Personen; ++n)
-                club.persoon({.nummer = n, .voornaam = QStringLiteral("Voornaam%1").arg(n), .naam = QStringLiteral("Achternaam%1").arg(n)});
-            t.commit();
-        }
+        bench::Personen(p.db, Personen);
         for (int jaar = EersteJaar; jaar <= LaatsteJaar; ++jaar)
             Seizoen(p, jaar, gen);
         const int verwacht = ((LaatsteJaar - EersteJaar + 1) * Ronden - 1) * Competities * Deelnemers;
@@ -136,15 +102,8 @@ struct Geschiedenis {
         }
         std::shuffle(leden.begin(), leden.end(), gen);
         for (int g = 1; g <= Competities; ++g) {
-            QVariantMap c = StandaardGroepgeg(jaar, QStringLiteral("competitie"));
-            c[QStringLiteral("Groep")] = g;
-            c[QStringLiteral("CompetitieNaam")] = QStringLiteral("Competitie %1").arg(g);
-            c[QStringLiteral("PuntenSysteem")] = g == 2 ? 1 : 0; // the second is a Keizer competition
-            c[QStringLiteral("MaxAantalRonden")] = Ronden;
-            c[QStringLiteral("LaatstIngevoerdeRonde")] = huidig ? Ronden - 1 : Ronden;
-            c[QStringLiteral("LaatstIngedeeldeRonde")] = huidig ? Ronden - 1 : Ronden;
-            c[QStringLiteral("Sorteren")] = true;
-            VoegVolledigeRijToe(p.db, QStringLiteral("Groepgeg"), c);
+            // The second is a Keizer competition.
+            bench::CompetitieRij(p.db, jaar, g, g == 2 ? 1 : 0, Ronden, huidig ? Ronden - 1 : Ronden);
         }
         p.sel.HuidigJaar = jaar;
         p.Competitiegegevens.Read(p.db, p.sel, Competities);
@@ -155,22 +114,7 @@ struct Geschiedenis {
             int volgnr = 0;
             for (int lid : d)
                 club.deelnemer({.lidnr = lid, .groep = g, .speelt = true, .volgnummer = ++volgnr});
-            const TGroepgegRij& comp = p.Competitiegegevens.Gegevens[g];
-            const int rondes = huidig ? Ronden - 1 : Ronden;
-            for (int r = 1; r <= rondes; ++r) {
-                club.rondeDatum(g, r, QDate(jaar, 9, 1).addDays(7 * r));
-                int nr = 0;
-                for (const UitslagRegel& l : Partijen(d, gen)) {
-                    ++nr;
-                    club.indeling(g, r, nr, l.Witspeler, l.ZwartSpeler);
-                    for (const RndUitslRij& u : RijenVanRegel(comp, l, nr))
-                        club.uitslag({.lidnr = u.Lidnummer, .groep = g, .ronde = r, .soort = WedstrijdType(u.WedstrijdType),
-                                      .tegenstander = u.LidnummerTegenstander, .kleur = u.Kleur, .score = u.Score,
-                                      .bordPunten = u.BordPunten, .nr = u.Nr,
-                                      .overige = {{"Afgebroken", u.Afgebroken}, {"GeenUitslag", u.GeenUitslag},
-                                                  {"RatingTegenstander", u.RatingTegenstander}}});
-                }
-            }
+            bench::SpeelRonden(club, p.Competitiegegevens.Gegevens[g], g, d, huidig ? Ronden - 1 : Ronden, gen);
         }
         p.Jaargegevens.AantalGroepen = Competities;
         for (int g = 1; g <= Competities; ++g) {

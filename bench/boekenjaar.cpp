@@ -15,18 +15,9 @@ namespace {
 QString F(const char* s) { return QString::fromLatin1(s); }
 } // namespace
 
-const QString& BoekenSjabloon()
+void SchrijfBoekjaar(db::Database& db, int jaar, int relatieVoor)
 {
-    static QTemporaryDir dir;
-    static QString pad;
-    if (!pad.isEmpty())
-        return pad;
-    pad = dir.filePath(F("boeken.sqlite"));
-    db::Database db;
-    db.open(pad, true);
-    schema::CreateSchema(db);
-    db::Transaction t(db);
-    test::ClubBouwer club(db, BoekJaar);
+    test::ClubBouwer club(db, jaar);
     for (int r = 0; r < 40; ++r) {
         Rekening k;
         k.Rekeningnummer = 1000 + 100 * r;
@@ -39,7 +30,7 @@ const QString& BoekenSjabloon()
     for (int d = 0; d < 5; ++d)
         club.dagboek({.Dagboeknummer = d + 1, .GrootboekRekening = tegen[d], .Soort = d, .Omschrijving = QStringLiteral("Dagboek %1").arg(d + 1)});
     for (int r = 1; r <= 50; ++r)
-        club.relatie({.Relatienummer = r, .SoortRelatie = int(SoortRelatie::Debiteur), .SoortDebiteur = int(SoortDebiteur::Overig),
+        club.relatie({.Relatienummer = relatieVoor + r, .SoortRelatie = int(SoortRelatie::Debiteur), .SoortDebiteur = int(SoortDebiteur::Overig),
                       .Naam = QStringLiteral("Debiteur %1").arg(r)});
     int nummers[5] = {};
     for (int i = 0; i < JaarRegels / 4; ++i) {
@@ -49,9 +40,9 @@ const QString& BoekenSjabloon()
         b.Dagboeknummer = d + 1;
         b.Boekstuknummer = ++nummers[d];
         b.Tegenrekening = tegen[d];
-        b.Invoerdatum = QDate(BoekJaar, 7, 1).addDays(i % 365);
+        b.Invoerdatum = QDate(jaar, 7, 1).addDays(i % 365);
         b.Omschrijving = QStringLiteral("Boekstuk %1").arg(i);
-        b.Relatienummer = d < 2 ? 1 + i % 50 : 0;
+        b.Relatienummer = d < 2 ? relatieVoor + 1 + i % 50 : 0;
         db::Currency saldo;
         for (int l = 0; l < 3; ++l) {
             Boekingsregel r;
@@ -62,11 +53,25 @@ const QString& BoekenSjabloon()
         }
         b.Bedrag = saldo;
         b.EindBedrag = saldo;
-        SchrijfBoekstuk(db, BoekJaar, b);
+        SchrijfBoekstuk(db, jaar, b);
     }
     for (int d = 0; d < 5; ++d)
-        ZetTellers(db, BoekJaar, d + 1, nummers[d]);
-    HerbouwRelatieTotalen(db, BoekJaar, QDate(BoekJaar, 12, 31));
+        ZetTellers(db, jaar, d + 1, nummers[d]);
+    HerbouwRelatieTotalen(db, jaar, QDate(jaar, 12, 31));
+}
+
+const QString& BoekenSjabloon()
+{
+    static QTemporaryDir dir;
+    static QString pad;
+    if (!pad.isEmpty())
+        return pad;
+    pad = dir.filePath(F("boeken.sqlite"));
+    db::Database db;
+    db.open(pad, true);
+    schema::CreateSchema(db);
+    db::Transaction t(db);
+    SchrijfBoekjaar(db, BoekJaar);
     t.commit();
     return pad;
 }

@@ -305,4 +305,68 @@ double CVloer::RondeLijsten(int jaar, int groep, int ronde)
     });
 }
 
+namespace {
+
+void Controleer(int rc, sqlite3* db)
+{
+    if (rc != SQLITE_OK && rc != SQLITE_DONE && rc != SQLITE_ROW)
+        throw std::runtime_error(sqlite3_errmsg(db));
+}
+
+} // namespace
+
+double RijenVloer(const QString& pad, const QStringList& delen, bool schrijf)
+{
+    sqlite3* db = nullptr;
+    Controleer(sqlite3_open(pad.toUtf8().constData(), &db), db);
+    std::vector<double> tijden;
+    for (int run = 0; run < 15; ++run) {
+        const double begin = ProcessorMs();
+        Controleer(sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr), db);
+        long som = 0;
+        for (const QString& deel : delen) {
+            const std::string d = deel.toStdString(), tabel = d.substr(0, d.find(' '));
+            const bool kolommen = deel.contains(QLatin1String(" FROM "));
+            sqlite3_stmt* lees = nullptr;
+            Controleer(sqlite3_prepare_v2(db, ((kolommen ? "SELECT " : "SELECT * FROM ") + d).c_str(), -1, &lees, nullptr), db);
+            const int n = sqlite3_column_count(lees);
+            std::vector<std::vector<sqlite3_value*>> rijen;
+            while (sqlite3_step(lees) == SQLITE_ROW) {
+                std::vector<sqlite3_value*> rij;
+                for (int i = 0; i < n; ++i) {
+                    som += sqlite3_column_bytes(lees, i);
+                    rij.push_back(sqlite3_value_dup(sqlite3_column_value(lees, i)));
+                }
+                rijen.push_back(std::move(rij));
+            }
+            sqlite3_finalize(lees);
+            if (schrijf && !kolommen) {
+                Controleer(sqlite3_exec(db, ("DELETE FROM " + d).c_str(), nullptr, nullptr, nullptr), db);
+                std::string vraag = "?";
+                for (int i = 1; i < n; ++i)
+                    vraag += ", ?";
+                sqlite3_stmt* voeg = nullptr;
+                Controleer(sqlite3_prepare_v2(db, ("INSERT INTO " + tabel + " VALUES (" + vraag + ")").c_str(), -1, &voeg, nullptr), db);
+                for (const auto& rij : rijen) {
+                    for (int i = 0; i < n; ++i)
+                        sqlite3_bind_value(voeg, i + 1, rij[size_t(i)]);
+                    Controleer(sqlite3_step(voeg), db);
+                    sqlite3_reset(voeg);
+                }
+                sqlite3_finalize(voeg);
+            }
+            for (auto& rij : rijen)
+                for (sqlite3_value* v : rij)
+                    sqlite3_value_free(v);
+        }
+        Controleer(sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr), db);
+        tijden.push_back(ProcessorMs() - begin);
+        if (som < 0)
+            throw std::runtime_error("a negative size");
+    }
+    sqlite3_close(db);
+    std::nth_element(tijden.begin(), tijden.begin() + 7, tijden.end());
+    return tijden[7];
+}
+
 } // namespace club::bench

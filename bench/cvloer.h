@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 namespace club::bench {
@@ -42,5 +43,12 @@ private:
     struct Staat;
     std::unique_ptr<Staat> s_;
 };
+
+// The floor of a job that reads, or replaces, whole sets of rows: each of `delen` ("<table> WHERE
+// <condition>", or "<columns> FROM <table> WHERE <condition>" for a part only read) read and every
+// value kept; with `schrijf` the rows of the whole-row parts then deleted and inserted again, all in one
+// transaction (rolled back). The median of 15 runs, in milliseconds of
+// processor time.
+double RijenVloer(const QString& pad, const QStringList& delen, bool schrijf);
 
 } // namespace club::bench

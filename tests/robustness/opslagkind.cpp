@@ -1,9 +1,15 @@
 // The child of the kill test: starts as the program starts on the database it is given, then stores
 // rounds of competition 1 and recalculates, round after round, until it is killed. Every twelve
-// rounds it deletes them all and starts again, so deleting is interrupted too. Given the word
-// "boeken" after its seed it stores booking documents of the cash day book instead, deleting them
-// all every twelve documents. It writes "gestart" on its standard output once the start-up is done;
-// any failure ends it with a message and a non-zero exit code.
+// rounds it deletes them all and starts again, so deleting is interrupted too. A word after its seed
+// gives it other work:
+//   boeken                 booking documents of the cash day book, all deleted every twelve documents;
+//   importeren <a> <b>     the internal competition documents a and b imported in turn;
+//   teamronden             the federation poule's team rounds and the club team's board results stored,
+//                          rounds 1 to 6 again and again;
+//   bijwerken <sjabloon>   no start-up: the database upgraded step by step, and once it is up to date
+//                          replaced by a copy of the older database <sjabloon>, to be upgraded again.
+// It writes "gestart" on its standard output once the start-up is done; any failure ends it with a
+// message and a non-zero exit code.
 #include "app/records/competitiecodes.h"
 #include "stillediensten.h"
 #include "competition/standings/ui/standui.h"
@@ -12,6 +18,14 @@
 #include "competition/standings/ui/sorterenform.h"
 #include "finance/boekstukken.h"
 #include "finance/boekstuksessie.h"
+#include "exchange/competitie/competitiedocumenten.h"
+#include "federation/players/bordinvoer.h"
+#include "federation/teamresults/teamuitslagensessie.h"
+#include "database/upgrade/upgrade.h"
+#include "app/texts/teksten.h"
+
+#include <QFile>
+#include <cstdio>
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -78,14 +92,107 @@ int Boek(Programma& p, Verslag& ui, std::mt19937& gen)
     }
 }
 
+// The two internal competition documents imported in turn, until killed. The list layouts a document
+// carries are taken over.
+int Importeer(Programma& p, Verslag& ui, const QString& a, const QString& b)
+{
+    for (int keer = 0;; ++keer) {
+        CompetitieDocumentOmgeving o{Omgeving::Van(p), p.AlgemeneGegevens, p.Jaargegevens, p.Competitiegegevens, p.Poulegegevens,
+                                     p.ClubTeamGegevens};
+        ui.ja = true;
+        if (!ImporteerIntern(o, keer % 2 ? b : a).geslaagd)
+            return 8;
+        ui.ja = false;
+    }
+}
+
+// The federation: the four teams of poule 1 meet in a double round robin of six rounds (11, 12, 13, 14;
+// club team 1 is team 11); each round's team results are stored through the team results' session with
+// random board points, then the club team's eight boards with random members and results. After round
+// 6 it goes on at round 1, so every store replaces a stored round.
+int TeamRonden(Programma& p, std::mt19937& gen, const std::vector<int>& leden)
+{
+    using teamuitslag::Toets;
+    // Per round of a cycle: home, away, home, away.
+    constexpr int schema[6][4] = {{11, 12, 13, 14}, {13, 11, 14, 12}, {11, 14, 12, 13},
+                                  {12, 11, 14, 13}, {11, 13, 12, 14}, {14, 11, 13, 12}};
+    std::vector<int> spelers = leden;
+    for (int keer = 0;; ++keer) {
+        const int ronde = 1 + keer % 6;
+        TeamUitslagOmgeving o{LijstOmgeving::Van(p), p.Poulegegevens, p.ClubTeamGegevens};
+        TeamUitslagenSessie s(o);
+        s.Open(1, ronde);
+        while (!s.Wedstrijden().empty())
+            s.Verwijder(0);
+        for (int team : schema[ronde - 1])
+            s.Kies(team);
+        for (int m = 0; m < 2; ++m)
+            for (unsigned i = 0, n = 1 + gen() % 6; i < n; ++i)
+                s.Toets(m, gen() % 2 ? Toets::ThuisOmhoog : Toets::ThuisOmlaag);
+        if (s.Wedstrijden().size() != 2 || !s.Opslaan())
+            return 9;
+
+        bond::BordInvoerSessie b({Omgeving::Van(p), p.Jaargegevens, p.ClubTeamGegevens, p.Poulegegevens});
+        b.Laad(1, ronde);
+        for (int bord = 0; bord < int(b.Borden().size()); ++bord)
+            b.Wis(bord);
+        std::shuffle(spelers.begin(), spelers.end(), gen);
+        constexpr bond::BordResultaat uitslagen[] = {bond::BordResultaat::Winst, bond::BordResultaat::Remise,
+                                                     bond::BordResultaat::Verlies};
+        for (int bord = 0; bord < int(b.Borden().size()); ++bord) {
+            if (b.PlaatsSpeler(bord, {.lid = spelers[size_t(bord)], .teamBond = 1}) != bond::BordInvoerSessie::Plaatsing::Geplaatst)
+                return 9;
+            b.ZetUitslag(bord, uitslagen[gen() % 3]);
+        }
+        if (!b.SlaOp())
+            return 9;
+    }
+}
+
+// Upgrades the database at `pad` until killed; an up-to-date database is replaced (by renaming, so
+// that a kill leaves the one or the other) with a copy of the older database `sjabloon`.
+int WerkBij(const QString& pad, const QString& sjabloon)
+{
+    std::printf("gestart\n");
+    std::fflush(stdout);
+    const QString nieuw = pad + QStringLiteral(".nieuw");
+    for (;;) {
+        {
+            Verslag ui;
+            db::Database db;
+            db.open(pad, false);
+            TekstTabel teksten(db);
+            Omgeving o{db, ui, teksten};
+            o.sel.HuidigJaar = 2024;
+            o.sel.HuidigeTaal = 1;
+            if (upgrade::OpgeslagenVersie(db) != upgrade::LaatsteStap && !upgrade::WerkDatabaseBij(o, {}).gelukt)
+                return 8;
+        }
+        QFile::remove(nieuw);
+        if (!QFile::copy(sjabloon, nieuw) || std::rename(QFile::encodeName(nieuw).constData(), QFile::encodeName(pad).constData()) != 0)
+            return 8;
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    if (argc != 4 && !(argc == 5 && std::strcmp(argv[4], "boeken") == 0)) {
-        std::fprintf(stderr, "usage: %s <database> <data folder> <seed> [boeken]\n", argv[0]);
+    const std::string woord = argc >= 5 ? argv[4] : "";
+    const int nodig = woord.empty() ? 4 : woord == "importeren" ? 7 : woord == "bijwerken" ? 6 : 5;
+    if (argc != nodig || !(woord.empty() || woord == "boeken" || woord == "importeren" || woord == "teamronden" || woord == "bijwerken")) {
+        std::fprintf(stderr, "usage: %s <database> <data folder> <seed> [boeken | importeren <a> <b> | teamronden | "
+                             "bijwerken <older database>]\n", argv[0]);
         return 1;
+    }
+    if (woord == "bijwerken") {
+        try {
+            return WerkBij(QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[5]));
+        } catch (const db::DbError& e) {
+            std::fprintf(stderr, "%s\n", qPrintable(e.message()));
+            return 6;
+        }
     }
     Verslag ui;
     Venster venster;
@@ -110,8 +217,12 @@ int main(int argc, char** argv)
                                                           "ORDER BY LidNummer")).bind(QStringLiteral("J"), p.sel.HuidigJaar).all())
             leden.push_back(r.getInt(u"LidNummer"));
         std::mt19937 gen(unsigned(std::strtoul(argv[3], nullptr, 10)));
-        if (argc == 5)
+        if (woord == "boeken")
             return Boek(p, ui, gen);
+        if (woord == "importeren")
+            return Importeer(p, ui, QString::fromLocal8Bit(argv[5]), QString::fromLocal8Bit(argv[6]));
+        if (woord == "teamronden")
+            return TeamRonden(p, gen, leden);
         p.sel.HuidigeGroep = 1;
         for (;;) {
             const TGroepgegRij& comp = p.Competitiegegevens.Gegevens[1];

@@ -1,7 +1,9 @@
-// The program killed while it stores rounds and recalculates, or while it stores and deletes booking
-// documents: a child process does that in a loop and is killed (SIGKILL) at seeded random moments.
-// After every kill the database must be whole, hold every round or document entirely or not at all,
-// keep its counters true to the stored rows (the books in balance), and start again.
+// The program killed while it stores rounds and recalculates, while it stores and deletes booking
+// documents, while it imports an internal competition document, while it stores the federation's team
+// rounds and board results, and while it upgrades an older database: a child process does that in a
+// loop and is killed (SIGKILL) at seeded random moments. After every kill the database must be whole,
+// hold every round, document or step entirely or not at all, keep its counters true to the stored rows
+// (the books in balance), and start again.
 #include "program/shell/databasebestand.h"
 #include "stillediensten.h"
 #include "program/shell/opstart.h"
@@ -10,6 +12,12 @@
 #include "testsupport.h"
 #include "clubbouwer.h"
 #include "finance/tabellen/boeken.h"
+#include "exchange/competitie/competitiedocumenten.h"
+#include "federation/tabellen/teamronden.h"
+#include "database/schema.h"
+#include "database/upgrade/upgrade.h"
+#include "app/texts/teksten.h"
+#include "oudedatabase.h"
 
 #include <QFileInfo>
 #include <QProcess>
@@ -98,7 +106,8 @@ QStringList Gebreken(db::Database& db)
     return fouten;
 }
 
-bool Start(const QString& pad)
+// Starts the program on `pad`; `daarna` works on the started program.
+bool Start(const QString& pad, const std::function<void(Programma&)>& daarna = {})
 {
     test::ScriptedUi ui;
     Venster venster;
@@ -111,6 +120,8 @@ bool Start(const QString& pad)
         ADD_FAILURE() << "the start-up said: " << tekst.toStdString();
     EXPECT_TRUE(gestart);
     EXPECT_EQ(p.sel.HuidigJaar, Jaar);
+    if (gestart && daarna)
+        daarna(p);
     return gestart && p.sel.HuidigJaar == Jaar;
 }
 
@@ -145,15 +156,15 @@ QStringList Boekgebreken(db::Database& db)
     return fouten;
 }
 
-// Starts the child fifty times on the database `pad` (with `extra` after its seed) and kills it at a
+// Starts the child `keren` times on the database `pad` (with `extra` after its seed) and kills it at a
 // seeded moment; after each kill the database is whole, `gebreken` finds nothing, `na` sees it, and the
 // program starts. How many kills found the child inside a transaction.
 int DoodKeerOpKeer(const QString& pad, unsigned zaad, const QStringList& extra, const std::function<QStringList(db::Database&)>& gebreken,
-                   const std::function<void(db::Database&)>& na)
+                   const std::function<void(db::Database&)>& na, int keren = 50)
 {
     std::mt19937 gen(zaad);
     int halverwege = 0;
-    for (int keer = 1; keer <= 50; ++keer) {
+    for (int keer = 1; keer <= keren; ++keer) {
         SCOPED_TRACE(keer);
         QProcess kind;
         kind.start(QStringLiteral(TM_KIND), QStringList{pad, QStringLiteral(TM_DATA_DIR), QString::number(gen())} + extra);
@@ -185,6 +196,47 @@ int DoodKeerOpKeer(const QString& pad, unsigned zaad, const QStringList& extra, 
     return halverwege;
 }
 
+// The kills of the other kinds of work: fewer, as each start of the child takes its time.
+constexpr int Keren = 20;
+
+// Competition 1 holds `ronden` rounds: every member plays once a round (a rotating order), the dates and
+// scores shifted by `verschuiving`; the competition is not run by this club, so a document replaces it.
+void SchrijfRonden(db::Database& db, int ronden, int verschuiving)
+{
+    db::Transaction t(db);
+    for (const char* tabel : {"RndUitsl", "Indeling", "Rondedat"})
+        db.exec(QStringLiteral("DELETE FROM %1 WHERE Jaar = :J AND Groep = 1").arg(QLatin1String(tabel)), {{"J", Jaar}});
+    test::ClubBouwer club(db, Jaar);
+    for (int r = 1; r <= ronden; ++r) {
+        club.rondeDatum(1, r, QDate(2025, 9, 1).addDays(7 * (r - 1) + verschuiving), QStringLiteral("Ronde %1").arg(r));
+        for (int k = 0; k < Spelers / 2; ++k) {
+            const int wit = 1 + (2 * k + r) % Spelers, zwart = 1 + (2 * k + 1 + r) % Spelers;
+            club.indeling(1, r, k + 1, wit, zwart).partij(1, r, k + 1, wit, zwart, (k + r + verschuiving) % 3);
+        }
+    }
+    db.exec(QStringLiteral("UPDATE Groepgeg SET LaatstIngevoerdeRonde = :R, LaatstIngedeeldeRonde = :R, VerantwoordelijkVoorGroep = 0 "
+                           "WHERE Jaar = :J AND Groep = 1"), {{"R", ronden}, {"J", Jaar}});
+    t.commit();
+}
+
+// What a competition document carries of the season's rounds: every result, pairing line and round date
+// of competition 1, without what the recalculation writes.
+QString Rondeninhoud(db::Database& db)
+{
+    QStringList rijen;
+    for (const char* vraag : {"SELECT 'U', Ronde, Lidnummer, LidnummerTegenstander, Score, Kleur, WedstrijdType FROM RndUitsl",
+                              "SELECT 'I', Ronde, Nr, LidNummerWitSpeler, LidNummerZwartSpeler, WedstrijdType FROM Indeling",
+                              "SELECT 'D', Ronde, Datum, RondeOmschrijving FROM Rondedat"})
+        for (const db::Row& r : db.query(QLatin1String(vraag) + QStringLiteral(" WHERE Jaar = :J AND Groep = 1")).bind(QStringLiteral("J"), Jaar).all()) {
+            QStringList velden;
+            for (int i = 0; i < r.count(); ++i)
+                velden << r.value(i).toString();
+            rijen << velden.join(QLatin1Char(','));
+        }
+    rijen.sort();
+    return rijen.join(QLatin1Char('\n'));
+}
+
 TEST(Afbreken, KilledWhileStoringRoundsLeavesWholeRounds)
 {
     QTemporaryDir dir;
@@ -208,6 +260,194 @@ TEST(Afbreken, KilledWhileStoringBookingDocumentsLeavesWholeDocuments)
                                           [&geboekt](db::Database& db) { geboekt = std::max(geboekt, financien::HoogsteBoekstuk(db, Jaar, 3)); });
     EXPECT_GT(halverwege, 0);
     EXPECT_GT(geboekt, 0);
+}
+
+// The child imports two internal competition documents in turn (of 4 and of 7 rounds): after each kill
+// the season holds the rounds of the one or of the other, never a mixture.
+TEST(Afbreken, KilledWhileImportingACompetitionDocumentLeavesTheOneOrTheOther)
+{
+    QTemporaryDir dir;
+    const QString pad = MaakClub(dir.path());
+    const QString a = dir.filePath(QStringLiteral("a.exp")), b = dir.filePath(QStringLiteral("b.exp"));
+    QStringList inhoud;
+    for (const auto& [bestand, ronden] : {std::pair{a, 4}, std::pair{b, 7}}) {
+        {
+            db::Database db;
+            db.open(pad, false);
+            SchrijfRonden(db, ronden, ronden);
+            inhoud << Rondeninhoud(db);
+        }
+        ASSERT_TRUE(Start(pad, [&](Programma& p) {
+            const CompetitieDocumentOmgeving o{Omgeving::Van(p), p.AlgemeneGegevens, p.Jaargegevens, p.Competitiegegevens,
+                                               p.Poulegegevens, p.ClubTeamGegevens};
+            EXPECT_TRUE(ExporteerIntern(o, bestand));
+        }));
+    }
+    ASSERT_NE(inhoud[0], inhoud[1]);
+    int eerste = 0, tweede = 0;
+    const int halverwege = DoodKeerOpKeer(pad, 20261214u, {QStringLiteral("importeren"), a, b}, Gebreken, [&](db::Database& db) {
+        const QString nu = Rondeninhoud(db);
+        EXPECT_TRUE(nu == inhoud[0] || nu == inhoud[1]) << "a mixture of the documents";
+        (nu == inhoud[0] ? eerste : tweede) += 1;
+    }, Keren);
+    EXPECT_GT(halverwege, 0);
+    EXPECT_GT(eerste, 0);
+    EXPECT_GT(tweede, 0);
+}
+
+// The federation's rows of poule 1 and club team 1: a round of team results without every team of the
+// poule or with a match stored from one side, a match of the club team without its eight boards, and
+// the poule's and club team's last entered rounds against the stored rows.
+QStringList Teamgebreken(db::Database& db)
+{
+    QStringList fouten;
+    const db::Values jg{{"J", Jaar}};
+    for (const db::Row& r : db.query(QStringLiteral("SELECT Ronde, COUNT(*) AS N FROM TmUitsl WHERE Jaar = :J AND Poule = 1 GROUP BY Ronde "
+                                                    "HAVING COUNT(*) <> 4")).bind(QStringLiteral("J"), Jaar).all())
+        fouten << QStringLiteral("team round %1 holds %2 rows").arg(r.getInt(u"Ronde")).arg(r.getInt(u"N"));
+    const int eenzijdig = db.scalar(QStringLiteral(
+        "SELECT COUNT(*) FROM TmUitsl a WHERE a.Jaar = :J AND NOT EXISTS (SELECT 1 FROM TmUitsl b WHERE b.Jaar = a.Jaar AND "
+        "b.Ronde = a.Ronde AND b.TeamNummer = a.TeamnummerTegenstander AND b.TeamnummerTegenstander = a.TeamNummer AND "
+        "b.Lokatie <> a.Lokatie AND b.BordPunten + a.BordPunten = 8)"), jg).toInt();
+    if (eenzijdig)
+        fouten << QStringLiteral("%1 team matches with one side").arg(eenzijdig);
+    for (const db::Row& r : db.query(QStringLiteral("SELECT Ronde, COUNT(*) AS N FROM BrdUitsl WHERE Jaar = :J AND Team = 1 GROUP BY Ronde "
+                                                    "HAVING COUNT(*) <> 8")).bind(QStringLiteral("J"), Jaar).all())
+        fouten << QStringLiteral("board round %1 holds %2 boards").arg(r.getInt(u"Ronde")).arg(r.getInt(u"N"));
+    const int poule = db.findRow(QStringLiteral("Poulegeg"), {{"Jaar", Jaar}, {"Poule", 1}})->getInt(u"LaatstIngevoerdeTeamRonde");
+    if (poule != bond::HoogsteIngevoerdeTeamRonde(db, Jaar, 1))
+        fouten << QStringLiteral("last entered team round %1, rows up to %2").arg(poule).arg(bond::HoogsteIngevoerdeTeamRonde(db, Jaar, 1));
+    const int team = db.findRow(QStringLiteral("ClubTeam"), {{"Jaar", Jaar}, {"Team", 1}})->getInt(u"LaatstIngevoerdeBordRonde");
+    const int borden = db.scalar(QStringLiteral("SELECT COALESCE(MAX(Ronde), 0) FROM BrdUitsl WHERE Jaar = :J AND Team = 1"), jg).toInt();
+    if (team != borden)
+        fouten << QStringLiteral("last entered board round %1, boards up to %2").arg(team).arg(borden);
+    return fouten;
+}
+
+TEST(Afbreken, KilledWhileStoringTeamRoundsLeavesWholeRounds)
+{
+    QTemporaryDir dir;
+    const QString pad = MaakClub(dir.path());
+    {
+        // One poule of four teams of eight boards; club team 1 is team 11.
+        db::Database db;
+        db.open(pad, false);
+        db::Transaction t(db);
+        const db::Values jg{{"J", Jaar}};
+        db.exec(QStringLiteral("UPDATE Jaargeg SET AantalPoules = 1, AantalTeams = 1, PuntenWinstTeams = 2, PuntenRemiseTeams = 1, "
+                               "PuntenVerliesTeams = 0, PuntenWinstExternSpeler = 1, PuntenRemiseExternSpeler = 0.5, "
+                               "PuntenVerliesExternSpeler = 0 WHERE Jaar = :J"), jg);
+        db.exec(QStringLiteral("UPDATE Poulegeg SET AantalTeamsInPoule = 4, AantalBordenPerTeam = 8, Klasse = '1A' WHERE Jaar = :J AND Poule = 1"), jg);
+        db.exec(QStringLiteral("UPDATE ClubTeam SET Poule = 1, ClubTeamNummer = 11 WHERE Jaar = :J AND Team = 1"), jg);
+        test::ClubBouwer(db, Jaar)
+            .bondsTeam(11, QStringLiteral("SV De Toren"))
+            .bondsTeam(12, QStringLiteral("Delft"))
+            .bondsTeam(13, QStringLiteral("Amersfoort"))
+            .bondsTeam(14, QStringLiteral("Castricum"));
+        t.commit();
+    }
+    ASSERT_TRUE(Start(pad));
+    int gespeeld = 0;
+    const int halverwege = DoodKeerOpKeer(pad, 20261215u, {QStringLiteral("teamronden")}, Teamgebreken, [&gespeeld](db::Database& db) {
+        gespeeld = std::max(gespeeld, bond::HoogsteIngevoerdeTeamRonde(db, Jaar, 1));
+    }, Keren);
+    EXPECT_GT(halverwege, 0);
+    EXPECT_GT(gespeeld, 0);
+}
+
+// A club of version 75 with 300 members in 10 competitions of 8 rounds, and the rows it keeps.
+void VulOudeClub(db::Database& db)
+{
+    test::MaakOudeDatabase(db, 75);
+    db::Transaction t(db);
+    db.exec(QStringLiteral("INSERT INTO Jaargeg (Jaar, AantalGroepen) VALUES (2024, 10)"));
+    for (int g = 1; g <= 10; ++g)
+        db.exec(QStringLiteral("INSERT INTO Groepgeg (Jaar, Groep, SorterenOp, IndelenOp) VALUES (2024, :g, 2, :m)"), {{"g", g}, {"m", g % 8}});
+    for (int n = 1; n <= 300; ++n) {
+        db.exec(QStringLiteral("INSERT INTO Leden (LidNummer, Spelernummer, Jaar, TypeLid) VALUES (:n, :n, 2024, 0)"), {{"n", n}});
+        db.exec(QStringLiteral("INSERT INTO Spelers (Spelernummer, Naam) VALUES (:n, 'Speler')"), {{"n", n}});
+        db.exec(QStringLiteral("INSERT INTO LedenGrp (LidNummer, Groep, Jaar) VALUES (:n, :g, 2024)"), {{"n", n}, {"g", 1 + n % 10}});
+        for (int r = 1; r <= 8; ++r)
+            db.exec(QStringLiteral("INSERT INTO RndUitsl (Lidnummer, Groep, Ronde, LidnummerTegenstander) VALUES (:n, :g, :r, :t)"),
+                    {{"n", n}, {"g", 1 + n % 10}, {"r", r}, {"t", n + r}});
+    }
+    t.commit();
+}
+
+std::map<QString, int> Tellingen(db::Database& db)
+{
+    std::map<QString, int> m;
+    for (const char* t : {"Groepgeg", "Leden", "Spelers", "LedenGrp", "RndUitsl"})
+        m[QLatin1String(t)] = db.count(QLatin1String(t));
+    return m;
+}
+
+// The child upgrades an older database again and again: after each kill the database has the shape of
+// the version it stores with every row, and the next start's upgrade finishes it without a word.
+TEST(Afbreken, KilledWhileUpgradingLeavesWholeSteps)
+{
+    QTemporaryDir dir;
+    const QString sjabloon = dir.filePath(QStringLiteral("oud.sqlite")), pad = dir.filePath(QStringLiteral("club.sqlite")),
+                  kopie = dir.filePath(QStringLiteral("kopie.sqlite"));
+    std::map<QString, int> voor;
+    {
+        db::Database db;
+        db.open(sjabloon, true);
+        VulOudeClub(db);
+        voor = Tellingen(db);
+    }
+    ASSERT_TRUE(QFile::copy(sjabloon, pad));
+    db::Database nieuw;
+    nieuw.open(dir.filePath(QStringLiteral("nieuw.sqlite")), true);
+    schema::CreateSchema(nieuw);
+
+    // Fewer kills: the upgrade of the copy after each takes its time.
+    std::mt19937 gen(20261216u);
+    int halverwege = 0;
+    for (int keer = 1; keer <= 12; ++keer) {
+        SCOPED_TRACE(keer);
+        QProcess kind;
+        kind.start(QStringLiteral(TM_KIND), {pad, QStringLiteral(TM_DATA_DIR), QString::number(gen()), QStringLiteral("bijwerken"), sjabloon});
+        ASSERT_TRUE(kind.waitForStarted());
+        ASSERT_TRUE(kind.waitForReadyRead(20000)) << kind.readAllStandardError().toStdString();
+        ASSERT_EQ(kind.readLine().trimmed(), "gestart") << kind.readAllStandardError().toStdString();
+        QThread::msleep(5 + gen() % 200);
+        ASSERT_EQ(kind.state(), QProcess::Running) << "the child stopped by itself: " << kind.exitCode() << " "
+                                                   << kind.readAllStandardError().toStdString();
+        kind.kill(); // SIGKILL
+        ASSERT_TRUE(kind.waitForFinished());
+
+        int versie = 0;
+        {
+            db::Database db;
+            db.open(pad, false);
+            EXPECT_EQ(db.scalar(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
+            versie = upgrade::OpgeslagenVersie(db).value_or(-1);
+            if (versie > 75 && versie < upgrade::LaatsteStap)
+                ++halverwege;
+            db::Database vorm;
+            vorm.open(dir.filePath(QStringLiteral("vorm%1.sqlite").arg(keer)), true);
+            test::MaakOudeDatabase(vorm, versie);
+            const QStringList v = test::Verschillen(db, vorm);
+            EXPECT_TRUE(v.isEmpty()) << versie << ": " << v.join(QStringLiteral("\n")).toStdString();
+            EXPECT_EQ(Tellingen(db), voor);
+        }
+        // The next start: its upgrade finishes what the kill cut off, on a copy.
+        QFile::remove(kopie);
+        ASSERT_TRUE(QFile::copy(pad, kopie));
+        db::Database db;
+        db.open(kopie, false);
+        test::ScriptedUi ui;
+        TekstTabel teksten(db);
+        Omgeving o{db, ui, teksten};
+        o.sel.HuidigJaar = 2024;
+        EXPECT_TRUE(upgrade::WerkDatabaseBij(o, {}).gelukt);
+        EXPECT_TRUE(ui.messages.empty());
+        const QStringList v = test::Verschillen(db, nieuw);
+        EXPECT_TRUE(v.isEmpty()) << v.join(QStringLiteral("\n")).toStdString();
+        EXPECT_EQ(Tellingen(db), voor);
+    }
+    EXPECT_GT(halverwege, 0);
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 // The recalculation driver over a real database: load once, compute, write in one transaction.
 #include "competition/standings/standdb.h"
 
+#include "standfixture.h"
+
 #include "clubbouwer.h"
 #include "testsupport.h"
 
@@ -209,16 +211,7 @@ TEST_F(StandDb, AlleenDeRijenVanDeDeelnemersWordenGelezen)
 // cycle afterwards writes its standings as they were.
 TEST_F(StandDb, KeizerPerCyclusBegintDeTweedeCyclusOpnieuw)
 {
-    TGroepgegRij& g = comp.Gegevens[2];
-    g.PuntenSysteem = int(PuntenSysteem::Keizer);
-    g.MaxAantalRonden = 6;
-    g.AantalCycli = 2;
-    g.CompetitiePerCyclus = true;
-    g.HoogsteWaarde = 50;
-    g.WaardeVerschil = 1;
-    g.FactorWinst = 6;
-    g.FactorRemise = 3;
-    g.FactorVerlies = 1;
+    test::KeizerPerCyclus(comp.Gegevens[2]);
     for (int lid = 5; lid <= 6; ++lid)
         club.persoon({.nummer = lid, .naam = QStringLiteral("Speler%1").arg(lid)}).lid({.lidnr = lid});
     for (int lid = 1; lid <= 6; ++lid)
@@ -236,8 +229,7 @@ TEST_F(StandDb, KeizerPerCyclusBegintDeTweedeCyclusOpnieuw)
                 s += r.value(i).toString() + QLatin1Char(i + 1 < r.count() ? '|' : '\n');
         return s;
     };
-    const int partijen[][4] = {{1, 1, 6, 0}, {1, 2, 5, 1}, {1, 3, 4, 2}, {2, 6, 2, 2}, {2, 5, 3, 2}, {2, 4, 1, 1},
-                               {3, 6, 3, 1}, {3, 1, 5, 2}, {3, 2, 4, 0}, {4, 1, 2, 2}, {4, 3, 4, 1}, {4, 5, 6, 0}};
+    const auto& partijen = test::KeizerPerCyclusPartijen;
     for (const auto& p : partijen)
         if (p[0] <= 3)
             partij(2, p[0], p[1], p[2], p[3]);

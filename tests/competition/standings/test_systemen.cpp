@@ -267,25 +267,14 @@ TEST(Keizer, EigenWaardeEnStartpunten)
 namespace club::standings::test {
 namespace {
 
-// Six players in two cycles of three rounds, each cycle a competition of its own; start values 50
-// down to 45 by member number. The first cycle is played out; round 4 opens the second.
+// Six players, start values 50 down to 45 by member number (or none), rounds 1 to `rondes` played.
 Competitie keizerPerCyclus(int rondes, bool startwaarden)
 {
     Competitie c(Keizer, rondes);
-    auto& g = c.in.groep;
-    g.MaxAantalRonden = 6;
-    g.AantalCycli = 2;
-    g.CompetitiePerCyclus = true;
-    g.HoogsteWaarde = 50;
-    g.WaardeVerschil = 1;
-    g.FactorWinst = 6;
-    g.FactorRemise = 3;
-    g.FactorVerlies = 1;
+    KeizerPerCyclus(c.in.groep);
     for (int lid = 1; lid <= 6; ++lid)
         c.speler(lid, QStringLiteral("Speler%1").arg(lid), 1500).StartWaarde = startwaarden ? 51 - lid : 0;
-    const int partijen[][4] = {{1, 1, 6, 0}, {1, 2, 5, 1}, {1, 3, 4, 2}, {2, 6, 2, 2}, {2, 5, 3, 2}, {2, 4, 1, 1},
-                               {3, 6, 3, 1}, {3, 1, 5, 2}, {3, 2, 4, 0}, {4, 1, 2, 2}, {4, 3, 4, 1}, {4, 5, 6, 0}};
-    for (const auto& p : partijen)
+    for (const auto& p : KeizerPerCyclusPartijen)
         if (p[0] <= rondes)
             c.partij(p[0], p[1], p[2], p[3]);
     return c;

@@ -7,6 +7,7 @@
 #include "federation/poorten.h"
 #include "seizoenpoorten.h"
 #include "testsupport.h"
+#include "qstringprint.h"
 
 #include <QLocale>
 #include <QStringList>
@@ -14,11 +15,6 @@
 #include <functional>
 #include <memory>
 #include <ostream>
-
-inline void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 namespace club::test {
 

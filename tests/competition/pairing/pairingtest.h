@@ -4,6 +4,7 @@
 
 #include "app/records/competitiecodes.h"
 #include "competition/pairing/engine/motor.h"
+#include "qstringprint.h"
 
 #include <gtest/gtest.h>
 #include <set>
@@ -121,7 +122,3 @@ inline void ControleerIndeling(const Invoer& in, const Indeling& ind, Uitkomst u
 } // namespace club::pairing::test
 
 // Readable texts in the failure messages of the pairing tests.
-inline void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}

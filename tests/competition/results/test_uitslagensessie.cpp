@@ -9,10 +9,10 @@ namespace {
 
 using V = std::vector<std::string>;
 
-struct Sessie : UitslagTest {
+struct UitslagSessie : UitslagTest {
     UitslagenSessie s{omgeving()};
 
-    Sessie()
+    UitslagSessie()
     {
         // Round 1 paired: two games and a bye.
         indeling(1, 1, 1, 2, 0);
@@ -68,7 +68,7 @@ struct Sessie : UitslagTest {
     }
 };
 
-TEST_F(Sessie, EnterCorrectCancelAndStore)
+TEST_F(UitslagSessie, EnterCorrectCancelAndStore)
 {
     s.Open(1, 1);
     EXPECT_TRUE(s.Nieuw());
@@ -121,7 +121,7 @@ TEST_F(Sessie, EnterCorrectCancelAndStore)
     EXPECT_TRUE(ui.messages.empty());
 }
 
-TEST_F(Sessie, QuestionsBeforeStoring)
+TEST_F(UitslagSessie, QuestionsBeforeStoring)
 {
     s.Open(1, 1);
     // A game without a result.
@@ -137,7 +137,7 @@ TEST_F(Sessie, QuestionsBeforeStoring)
     EXPECT_TRUE(ui.questions.back().startsWith(QStringLiteral("Frits Speler6 ")));
 }
 
-TEST_F(Sessie, AFailureMidwayLeavesTheDataAsItWas)
+TEST_F(UitslagSessie, AFailureMidwayLeavesTheDataAsItWas)
 {
     ASSERT_TRUE(SlaRondeOp(omgeving(), invoer(1, volleRonde()), nullptr));
     const V ronde1 = rijen(1);
@@ -163,7 +163,7 @@ TEST_F(Sessie, AFailureMidwayLeavesTheDataAsItWas)
     EXPECT_FALSE(s.HeeftOpgeslagen());
 }
 
-TEST_F(Sessie, EarlierMeetingsFromTheHistoryReadOnce)
+TEST_F(UitslagSessie, EarlierMeetingsFromTheHistoryReadOnce)
 {
     ASSERT_TRUE(slaOp(invoer(1, volleRonde())));
     indeling(2, 1, 2, 1, 0);
@@ -180,7 +180,7 @@ TEST_F(Sessie, EarlierMeetingsFromTheHistoryReadOnce)
         << ui.messages[0].second.toStdString();
 }
 
-TEST_F(Sessie, PuttingBackEveryRoundOfTheSession)
+TEST_F(UitslagSessie, PuttingBackEveryRoundOfTheSession)
 {
     {
         UitslagenSessie eerder(omgeving());
@@ -227,7 +227,7 @@ TEST_F(Sessie, PuttingBackEveryRoundOfTheSession)
     EXPECT_FALSE(s.HeeftOpgeslagen());
 }
 
-TEST_F(Sessie, PuttingBackThatFailsLeavesEverything)
+TEST_F(UitslagSessie, PuttingBackThatFailsLeavesEverything)
 {
     ASSERT_TRUE(slaOp(invoer(1, volleRonde())));
     const V ronde1 = rijen(1);

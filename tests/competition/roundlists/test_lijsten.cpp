@@ -22,8 +22,8 @@ namespace {
 
 using namespace roundlists;
 
-struct Lijsten : UitslagTest {
-    Lijsten()
+struct RondeLijsten : UitslagTest {
+    RondeLijsten()
     {
         p.db.updateRows(QStringLiteral("Spelers"), {{"Spelernummer", 3}},
                         {{"Voornaam", "<b>Jan & \"Piet\""}, {"Voorvoegsel", "van"}, {"Naam", "</td><script>x</script>"}});
@@ -58,7 +58,7 @@ void Golden(const QByteArray& gemaakt, const QString& naam)
     VergelijkGolden(gemaakt, QStringLiteral("roundlists/") + naam);
 }
 
-TEST_F(Lijsten, RondeUitslagenMetEerdereOntmoetingen)
+TEST_F(RondeLijsten, RondeUitslagenMetEerdereOntmoetingen)
 {
     // 1 and 2 met in rounds 2 and 5 (1 with black in 5), 3 and 4 only by default in round 4.
     partij(2, 1, 2, 1, 1);
@@ -126,7 +126,7 @@ TEST_F(Lijsten, RondeUitslagenMetEerdereOntmoetingen)
 
 // Only the games in HTML keeps of the absentees the byes, without their heading, shaded on from the
 // games; only the games on paper leaves the absentees and the games by default off.
-TEST_F(Lijsten, UitslagenAlleenPartijenInHtmlEnOpPapier)
+TEST_F(RondeLijsten, UitslagenAlleenPartijenInHtmlEnOpPapier)
 {
     partij(3, 1, 2, 2, 1);
     partij(3, 6, 7, 2, 2, 5);
@@ -166,7 +166,7 @@ TEST_F(Lijsten, UitslagenAlleenPartijenInHtmlEnOpPapier)
     }
 }
 
-TEST_F(Lijsten, TeamCompetitieToontAlleenDeTeams)
+TEST_F(RondeLijsten, TeamCompetitieToontAlleenDeTeams)
 {
     competitie(2).AantalBordenPerpartij = 4;
     competitie(2).LaatstIngevoerdeRonde = 1;
@@ -189,7 +189,7 @@ TEST_F(Lijsten, TeamCompetitieToontAlleenDeTeams)
     EXPECT_EQ(w.UitslagTekst(regels[0]).toStdString(), "2.5-1.5") << "board points of four boards";
 }
 
-TEST_F(Lijsten, AfwezigenPerSoort)
+TEST_F(RondeLijsten, AfwezigenPerSoort)
 {
     TGroepgegRij& c = competitie();
     c.AantalCycli = 2;
@@ -258,7 +258,7 @@ TEST_F(Lijsten, AfwezigenPerSoort)
     EXPECT_TRUE(html.contains("colspan=\"3\""));
 }
 
-TEST_F(Lijsten, AfgebrokenPartijenPerCompetitieEigenRegels)
+TEST_F(RondeLijsten, AfgebrokenPartijenPerCompetitieEigenRegels)
 {
     competitie(2).PuntenSysteem = 1; // Keizer: its own result texts
     competitie(2).CompetitieNaam.clear();
@@ -299,7 +299,7 @@ TEST_F(Lijsten, AfgebrokenPartijenPerCompetitieEigenRegels)
     EXPECT_EQ(geen[0].Uitslag.toStdString(), "Geen uitslag");
 }
 
-TEST_F(Lijsten, RondeoverzichtAlsTekstEnHtml)
+TEST_F(RondeLijsten, RondeoverzichtAlsTekstEnHtml)
 {
     partij(1, 1, 3, 2, 1);
     partij(2, 2, 1, 1, 1);
@@ -346,7 +346,7 @@ TEST_F(Lijsten, RondeoverzichtAlsTekstEnHtml)
     TidyZonderFouten(html);
 }
 
-TEST_F(Lijsten, AfzeggingenInDeKomendeRondes)
+TEST_F(RondeLijsten, AfzeggingenInDeKomendeRondes)
 {
     TGroepgegRij& c = competitie();
     c.LaatstIngevoerdeRonde = 6;

@@ -106,6 +106,12 @@ inline const AfgelintRij& rijVan(const StandUitvoer& uit, int lid)
     static AfgelintRij leeg;
     return leeg;
 }
+// The row of a result that is gone at the end of the statement is a copy: a reference into it would be
+// read after it was freed.
+inline AfgelintRij rijVan(StandUitvoer&& uit, int lid)
+{
+    return rijVan(uit, lid);
+}
 
 // The points a result row holds after the recalculation (its own when unchanged).
 inline double puntenVan(const StandInvoer& in, const StandUitvoer& uit, int index)

@@ -10,17 +10,13 @@
 #include "app/listkit/listwriters.h"
 #include "app/listkit/pagelayout.h"
 #include "testsupport.h"
+#include "qstringprint.h"
 
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <ostream>
-
-inline void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 namespace club::test {
 namespace {

@@ -6,17 +6,13 @@
 #include "app/state/diensten.h"
 #include "app/state/programma.h"
 #include "testsupport.h"
+#include "qstringprint.h"
 
 #include <QByteArray>
 #include <QTemporaryDir>
 #include <ostream>
 
 // Texts readable in the failure messages of the tests.
-inline void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
-
 namespace club::test {
 
 struct Installatie {

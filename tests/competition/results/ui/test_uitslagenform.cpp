@@ -21,8 +21,8 @@
 namespace club::test {
 namespace {
 
-struct Dialoog : UitslagTest, ::testing::WithParamInterface<int> {
-    Dialoog()
+struct UitslagDialoog : UitslagTest, ::testing::WithParamInterface<int> {
+    UitslagDialoog()
     {
         p.sel.HuidigeTaal = GetParam();
         // Round 1 paired: three games, member 7 and member 8 still to be placed.
@@ -67,7 +67,7 @@ struct Dialoog : UitslagTest, ::testing::WithParamInterface<int> {
     }
 };
 
-TEST_P(Dialoog, RondeInvoerenOpslaanHeropenenCorrigerenEnAnnuleren)
+TEST_P(UitslagDialoog, RondeInvoerenOpslaanHeropenenCorrigerenEnAnnuleren)
 {
     {
         TUitslagenForm f(p, diensten);
@@ -133,7 +133,7 @@ TEST_P(Dialoog, RondeInvoerenOpslaanHeropenenCorrigerenEnAnnuleren)
     EXPECT_TRUE(ui.messages.empty());
 }
 
-TEST_P(Dialoog, WisselenVanRondeVraagtEerstOmOpTeSlaan)
+TEST_P(UitslagDialoog, WisselenVanRondeVraagtEerstOmOpTeSlaan)
 {
     indeling(2, 1, 1, 3, 0);
     competitie().LaatstIngedeeldeRonde = 2;
@@ -174,7 +174,7 @@ TEST_P(Dialoog, WisselenVanRondeVraagtEerstOmOpTeSlaan)
     ZelfdeSelectie(p.sel, voor);
 }
 
-TEST_P(Dialoog, EerdereOntmoetingenBijDubbelklik)
+TEST_P(UitslagDialoog, EerdereOntmoetingenBijDubbelklik)
 {
     ASSERT_TRUE(SlaRondeOp(omgeving(), RondeInvoer{1, 1, {Regel(1, 2, 0, Uitslag::Winst), Regel(3, 4, 0, Uitslag::Remise)}, {1, 2, 3, 4}, {}},
                            nullptr));
@@ -194,7 +194,7 @@ TEST_P(Dialoog, EerdereOntmoetingenBijDubbelklik)
     f.done(QDialog::Accepted);
 }
 
-TEST_P(Dialoog, CycliPerCyclusEnAfgezegdVoorDeAnderen)
+TEST_P(UitslagDialoog, CycliPerCyclusEnAfgezegdVoorDeAnderen)
 {
     // Two cycles of two rounds; round 2 (the last of cycle 1) entered, round 3 paired.
     ASSERT_TRUE(SlaRondeOp(omgeving(), RondeInvoer{1, 1, {Regel(1, 2, 0, Uitslag::Winst)}, {1, 2}, {}}, nullptr));
@@ -257,7 +257,7 @@ TEST_P(Dialoog, CycliPerCyclusEnAfgezegdVoorDeAnderen)
 }
 
 // The longest black name keeps room before its result, so that the two never run together.
-TEST_P(Dialoog, EenLangeNaamRaaktDeUitslagNiet)
+TEST_P(UitslagDialoog, EenLangeNaamRaaktDeUitslagNiet)
 {
     p.db.updateRows(QStringLiteral("Spelers"), {{"Spelernummer", 2}},
                     {{"Voornaam", QStringLiteral("Maximiliaan-Jans")}, {"Voorvoegsel", QStringLiteral("van der")},
@@ -275,7 +275,7 @@ TEST_P(Dialoog, EenLangeNaamRaaktDeUitslagNiet)
     f.Annuleer();
 }
 
-TEST_P(Dialoog, KleineDialogen)
+TEST_P(UitslagDialoog, KleineDialogen)
 {
     // Round dates: looking writes nothing, storing writes the row.
     {
@@ -345,7 +345,7 @@ TEST_P(Dialoog, KleineDialogen)
     }
 }
 
-TEST_P(Dialoog, KopierenNeemtDeRondeVanDeUitslagenInvoer)
+TEST_P(UitslagDialoog, KopierenNeemtDeRondeVanDeUitslagenInvoer)
 {
     // The entry shows round 2 of competition 1; the program's selection still names round 1.
     ASSERT_TRUE(SlaRondeOp(omgeving(), RondeInvoer{1, 1, {Regel(1, 2, 0, Uitslag::Winst)}, {1, 2}, {}}, nullptr));
@@ -371,7 +371,7 @@ TEST_P(Dialoog, KopierenNeemtDeRondeVanDeUitslagenInvoer)
     EXPECT_EQ(p.sel.HuidigeRonde, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Talen, Dialoog, ::testing::Values(TaalNederlands, TaalEngels));
+INSTANTIATE_TEST_SUITE_P(Talen, UitslagDialoog, ::testing::Values(TaalNederlands, TaalEngels));
 
 } // namespace
 } // namespace club::test

@@ -76,6 +76,27 @@ struct Competitie {
     StandUitvoer bereken() const { return BerekenStand(in); }
 };
 
+// A Keizer competition of six rounds in two cycles of three, each cycle a competition of its own:
+// values 50 down by 1, a win worth the opponent's value, a draw half of it, a loss a sixth.
+inline void KeizerPerCyclus(TGroepgegRij& g)
+{
+    g.PuntenSysteem = int(Keizer);
+    g.MaxAantalRonden = 6;
+    g.AantalCycli = 2;
+    g.CompetitiePerCyclus = true;
+    g.HoogsteWaarde = 50;
+    g.WaardeVerschil = 1;
+    g.FactorWinst = 6;
+    g.FactorRemise = 3;
+    g.FactorVerlies = 1;
+}
+
+// Its games for members 1 to 6 (start values 50 down to 45): round, white, black, white's score.
+// The first cycle is played out; round 4 opens the second.
+inline constexpr int KeizerPerCyclusPartijen[12][4] = {{1, 1, 6, 0}, {1, 2, 5, 1}, {1, 3, 4, 2}, {2, 6, 2, 2},
+                                                       {2, 5, 3, 2}, {2, 4, 1, 1}, {3, 6, 3, 1}, {3, 1, 5, 2},
+                                                       {3, 2, 4, 0}, {4, 1, 2, 2}, {4, 3, 4, 1}, {4, 5, 6, 0}};
+
 inline const AfgelintRij& rijVan(const StandUitvoer& uit, int lid)
 {
     for (const AfgelintRij& r : uit.rijen)

@@ -1,6 +1,8 @@
 // The recalculation driver over a real database: load once, compute, write in one transaction.
 #include "competition/standings/standdb.h"
 
+#include "standfixture.h"
+
 #include "clubbouwer.h"
 #include "testsupport.h"
 
@@ -202,6 +204,51 @@ TEST_F(StandDb, AlleenDeRijenVanDeDeelnemersWordenGelezen)
     SorteerOpdracht voorDeEerste = opdracht;
     voorDeEerste.HuidigeRonde = 0;
     EXPECT_EQ(LaadStandInvoer(t.db, sel, comp.Gegevens[1], voorDeEerste).vorigeRijen.size(), 4u);
+}
+
+// A Keizer competition played per cycle over the database: the standings after the first round of
+// the second cycle hold that round alone, scored with the start values; looking back at the first
+// cycle afterwards writes its standings as they were.
+TEST_F(StandDb, KeizerPerCyclusBegintDeTweedeCyclusOpnieuw)
+{
+    test::KeizerPerCyclus(comp.Gegevens[2]);
+    for (int lid = 5; lid <= 6; ++lid)
+        club.persoon({.nummer = lid, .naam = QStringLiteral("Speler%1").arg(lid)}).lid({.lidnr = lid});
+    for (int lid = 1; lid <= 6; ++lid)
+        club.deelnemer({.lidnr = lid, .groep = 2, .speelt = true, .startRating = 1500, .overige = {{"StartWaarde", 51 - lid}}});
+    opdracht.Groep = 2;
+    auto herbereken = [&](int ronde) {
+        comp.Gegevens[2].Sorteren = true;
+        opdracht.HuidigeRonde = ronde;
+        ASSERT_EQ(SorteerGroep(t.db, sel, comp, opdracht), ronde);
+    };
+    auto stand = [&] {
+        QString s;
+        for (const db::Row& r : t.db.query(QStringLiteral("Select * From Afgelint Where Groep = 2 Order by Lidnummer")).all())
+            for (int i = 0; i < r.count(); ++i)
+                s += r.value(i).toString() + QLatin1Char(i + 1 < r.count() ? '|' : '\n');
+        return s;
+    };
+    const auto& partijen = test::KeizerPerCyclusPartijen;
+    for (const auto& p : partijen)
+        if (p[0] <= 3)
+            partij(2, p[0], p[1], p[2], p[3]);
+    ASSERT_NO_FATAL_FAILURE(herbereken(3));
+    const QString eersteCyclus = stand();
+
+    for (const auto& p : partijen)
+        if (p[0] == 4)
+            partij(2, p[0], p[1], p[2], p[3]);
+    ASSERT_NO_FATAL_FAILURE(herbereken(4));
+    const double verwacht[] = {49, 50 / 6.0, 23.5, 24, 7.5, 46};
+    for (int lid = 1; lid <= 6; ++lid)
+        EXPECT_NEAR(t.db.scalar(QStringLiteral("Select TotaalPunten From Afgelint Where Groep = 2 and Lidnummer = :L"), {{"L", lid}})
+                        .toDouble(),
+                    verwacht[lid - 1], 1e-9)
+            << lid;
+
+    ASSERT_NO_FATAL_FAILURE(herbereken(3));
+    EXPECT_EQ(stand(), eersteCyclus);
 }
 
 } // namespace

@@ -263,3 +263,81 @@ TEST(Keizer, EigenWaardeEnStartpunten)
 
 } // namespace
 } // namespace club::standings::test
+
+namespace club::standings::test {
+namespace {
+
+// Six players, start values 50 down to 45 by member number (or none), rounds 1 to `rondes` played.
+Competitie keizerPerCyclus(int rondes, bool startwaarden)
+{
+    Competitie c(Keizer, rondes);
+    KeizerPerCyclus(c.in.groep);
+    for (int lid = 1; lid <= 6; ++lid)
+        c.speler(lid, QStringLiteral("Speler%1").arg(lid), 1500).StartWaarde = startwaarden ? 51 - lid : 0;
+    for (const auto& p : KeizerPerCyclusPartijen)
+        if (p[0] <= rondes)
+            c.partij(p[0], p[1], p[2], p[3]);
+    return c;
+}
+
+TEST(Keizer, EenNieuweCyclusBegintOpDeStartwaarden)
+{
+    // After round 4 only round 4 counts, scored with the start values (the values of the first
+    // cycle's standings do not carry over): 1 beats 2 (49), 3 and 4 draw (47 and 48), 6 beats 5 (46),
+    // the losers earn a sixth of the winner's value. Without extra passes both modes agree.
+    struct Geval {
+        bool herberekenen;
+        int extra;
+        double totaal[6];
+        std::vector<int> orde;
+    };
+    const Geval gevallen[] = {
+        {false, 0, {49, 50 / 6.0, 23.5, 24, 7.5, 46}, {1, 6, 4, 3, 2, 5}},
+        {true, 0, {49, 50 / 6.0, 23.5, 24, 7.5, 46}, {1, 6, 4, 3, 2, 5}},
+        // One extra pass rescores round 4 with the values of that order: 2 is worth 46, 5 45, 6 49,
+        // 4 48 and 3 47.
+        {true, 1, {46, 50 / 6.0, 24, 23.5, 49 / 6.0, 45}, {1, 6, 3, 4, 2, 5}},
+    };
+    for (const Geval& g : gevallen) {
+        Competitie c = keizerPerCyclus(4, true);
+        c.in.groep.VorigeRondenHerberekenen = g.herberekenen;
+        c.in.groep.AantalHerberekeningen = g.extra;
+        const StandUitvoer uit = c.bereken();
+        for (int lid = 1; lid <= 6; ++lid) {
+            const AfgelintRij& r = rijVan(uit, lid);
+            EXPECT_NEAR(r.TotaalPunten, g.totaal[lid - 1], 1e-9) << g.herberekenen << g.extra << " member " << lid;
+            EXPECT_EQ(r.AantalIntPartijen, 1) << "the first cycle's games do not count";
+        }
+        EXPECT_EQ(volgorde(uit), g.orde) << g.herberekenen << g.extra;
+        for (int p = 0; p < 6; ++p)
+            EXPECT_DOUBLE_EQ(rijVan(uit, g.orde[p]).WaardePunten, 50 - p);
+    }
+
+    // Looking back at the first cycle after round 4 gives its standings as they were after round 3.
+    for (bool herberekenen : {false, true}) {
+        Competitie voor = keizerPerCyclus(3, true);
+        Competitie terug = keizerPerCyclus(4, true);
+        for (Competitie* c : {&voor, &terug})
+            c->in.groep.VorigeRondenHerberekenen = herberekenen;
+        terug.in.HuidigeRonde = 3;
+        const StandUitvoer a = voor.bereken();
+        const StandUitvoer b = terug.bereken();
+        EXPECT_EQ(b.HuidigeRonde, 3);
+        EXPECT_TRUE(a.rijen == b.rijen) << herberekenen;
+        EXPECT_GT(rijVan(a, 6).TotaalPunten, 0);
+        EXPECT_EQ(rijVan(a, 6).AantalIntPartijen, 3);
+    }
+
+    // A competition without start values earns nothing in the first round of either cycle: every
+    // game is worth a factor times a value of 0. From the second round of a cycle the values follow
+    // the standings.
+    for (int rondes : {1, 4}) {
+        const StandUitvoer uit = keizerPerCyclus(rondes, false).bereken();
+        for (const AfgelintRij& r : uit.rijen)
+            EXPECT_DOUBLE_EQ(r.TotaalPunten, 0) << rondes << " member " << r.Lidnummer;
+    }
+    EXPECT_GT(rijVan(keizerPerCyclus(2, false).bereken(), 6).TotaalPunten, 0);
+}
+
+} // namespace
+} // namespace club::standings::test

@@ -324,9 +324,13 @@ LedenImportUitkomst ImporteerLeden(const LedenOmgeving& o, const QByteArray& bes
 {
     LedenDocument d;
     LedenImportUitkomst u = ControleerLeden(o, bestand, jaar, opties, &d);
-    if (!u.Geslaagd())
-        return u;
+    if (u.Geslaagd())
+        PasLedenToe(o, d, jaar, opties, u);
+    return u;
+}
 
+void PasLedenToe(const LedenOmgeving& o, const LedenDocument& d, int jaar, const LedenImportOpties& opties, LedenImportUitkomst& u)
+{
     db::Transaction t(o.db);
     // The season's own provisional members, and whether it had members at all before this document.
     std::vector<int> voorlopig;
@@ -460,7 +464,6 @@ LedenImportUitkomst ImporteerLeden(const LedenOmgeving& o, const QByteArray& bes
     if (o.InternDeel() && !ledenAanwezig)
         BepaalStartgegevens(o, jaar);
     t.commit();
-    return u;
 }
 
 std::vector<int> RuimVoorlopigeLedenOp(const LedenOmgeving& o, const std::vector<int>& voorlopig)

@@ -108,6 +108,11 @@ std::vector<KoppelRij> VoorlopigeKoppelRijen(const LedenOmgeving& o, int jaar);
 // The members of `leden` in that order, passing over one without member row or person.
 std::vector<KoppelRij> NieuweKoppelRijen(const LedenOmgeving& o, const std::vector<int>& leden);
 
+// Applies a document that ControleerLeden passed, as ImporteerLeden does, filling in `u` (ControleerLeden's
+// outcome); one transaction, inside the caller's when there is one.
+void PasLedenToe(const LedenOmgeving& o, const leden::LedenDocument& d, int jaar, const LedenImportOpties& opties,
+                 LedenImportUitkomst& u);
+
 // Only reads and checks (nothing is written): the document, or the refusal.
 LedenImportUitkomst ControleerLeden(const LedenOmgeving& o, const QByteArray& bestand, int jaar,
                                     const LedenImportOpties& opties, leden::LedenDocument* document);

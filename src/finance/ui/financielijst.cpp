@@ -37,7 +37,7 @@ FinancieLijstForm::FinancieLijstForm(Programma& p, Diensten& d, QWidget* parent,
     }
     MyListView1->setMinimumWidth(breedte + 4 + MyListView1->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
     MyListView1->setMinimumHeight(int(12 * 20 * schaal));
-    MyListView1->installEventFilter(this);
+    LijstToetsen(MyListView1, VerwijderToetsen::KeypadPuntEnKomma, [this] { Verwijderen(); }, [this] { Wijzigen(); });
     layout_->addWidget(MyListView1, 1);
 
     auto* balk = new QHBoxLayout;
@@ -174,23 +174,6 @@ bool FinancieLijstForm::PrintLijst()
 bool FinancieLijstForm::SlaOpAlsJPG()
 {
     return !LeegGemeld(leegBericht_) && uitvoer_->SlaOpAlsJPG(Beschrijving());
-}
-
-bool FinancieLijstForm::eventFilter(QObject* o, QEvent* e)
-{
-    if (o == MyListView1 && e->type() == QEvent::KeyPress) {
-        const auto* k = static_cast<QKeyEvent*>(e);
-        const bool keypad = k->modifiers() & Qt::KeypadModifier;
-        if (k->key() == Qt::Key_Delete || (keypad && (k->key() == Qt::Key_Period || k->key() == Qt::Key_Comma))) {
-            Verwijderen();
-            return true;
-        }
-        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-            Wijzigen();
-            return true;
-        }
-    }
-    return QDialog::eventFilter(o, e);
 }
 
 } // namespace club::financien

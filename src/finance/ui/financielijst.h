@@ -69,7 +69,6 @@ protected:
         Form f(p_, d_, std::forward<Args>(args)..., this);
         return f.exec() == QDialog::Accepted;
     }
-    bool eventFilter(QObject* o, QEvent* e) override;
 
     Programma& p_;
     Diensten& d_;

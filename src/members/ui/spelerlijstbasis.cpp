@@ -89,7 +89,7 @@ TPersoonLijstForm::TPersoonLijstForm(Programma& p, Diensten& d, leden::PersoonLi
     MyListView1->header()->setSortIndicatorShown(true);
     MyListView1->header()->setContextMenuPolicy(Qt::CustomContextMenu);
     MyListView1->setContextMenuPolicy(Qt::CustomContextMenu);
-    MyListView1->installEventFilter(this);
+    LijstToetsen(MyListView1, VerwijderToetsen::KeypadPuntEnKomma, [this] { Afvoeren(); });
     ZetRijKleuren(MyListView1);
     v->addWidget(MyListView1, 1);
 
@@ -333,19 +333,6 @@ bool TPersoonLijstForm::EtikettenAlsJPG()
     MyListView1->setFocus();
     MyListView1->StartSearch();
     return gelukt;
-}
-
-bool TPersoonLijstForm::eventFilter(QObject* o, QEvent* e)
-{
-    if (o == MyListView1 && e->type() == QEvent::KeyPress) {
-        const auto* k = static_cast<QKeyEvent*>(e);
-        const bool keypad = k->modifiers() & Qt::KeypadModifier;
-        if (k->key() == Qt::Key_Delete || (keypad && (k->key() == Qt::Key_Period || k->key() == Qt::Key_Comma))) {
-            Afvoeren();
-            return true;
-        }
-    }
-    return QDialog::eventFilter(o, e);
 }
 
 } // namespace club

@@ -87,7 +87,6 @@ protected:
     // The rows the edit dialog steps through: the numbers of every row, on the selected row (the
     // focused row when none is selected, which then becomes selected).
     StapLijst Stappen();
-    bool eventFilter(QObject* o, QEvent* e) override;
 
     Programma& p_;
     Diensten& d_;

@@ -5,6 +5,7 @@
 #include "app/state/programma.h"
 
 #include <QAbstractButton>
+#include <QKeyEvent>
 #include <QTreeWidget>
 
 namespace club {
@@ -77,6 +78,48 @@ void KiesRij(QTreeWidget* lijst, int rij)
     lijst->setCurrentItem(item);
     item->setSelected(true);
     lijst->scrollToItem(item);
+}
+
+namespace {
+
+class LijstToetsFilter : public QObject {
+public:
+    LijstToetsFilter(QObject* ouder, VerwijderToetsen toetsen, std::function<void()> verwijder, std::function<void()> wijzig)
+        : QObject(ouder), toetsen_(toetsen), verwijder_(std::move(verwijder)), wijzig_(std::move(wijzig))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() != QEvent::KeyPress)
+            return QObject::eventFilter(o, e);
+        const auto* k = static_cast<QKeyEvent*>(e);
+        const bool keypad = k->modifiers() & Qt::KeypadModifier;
+        const bool punt = keypad && k->key() == Qt::Key_Period && toetsen_ != VerwijderToetsen::AlleenDelete;
+        const bool komma = keypad && k->key() == Qt::Key_Comma && toetsen_ == VerwijderToetsen::KeypadPuntEnKomma;
+        if (verwijder_ && (k->key() == Qt::Key_Delete || punt || komma)) {
+            verwijder_();
+            return true;
+        }
+        if (wijzig_ && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)) {
+            wijzig_();
+            return true;
+        }
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    VerwijderToetsen toetsen_;
+    std::function<void()> verwijder_;
+    std::function<void()> wijzig_;
+};
+
+} // namespace
+
+void LijstToetsen(QTreeWidget* lijst, VerwijderToetsen toetsen, std::function<void()> verwijder, std::function<void()> wijzig)
+{
+    lijst->installEventFilter(new LijstToetsFilter(lijst, toetsen, std::move(verwijder), std::move(wijzig)));
 }
 
 std::vector<int> GekozenPosities(const QTreeWidget* lijst)

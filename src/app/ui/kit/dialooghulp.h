@@ -10,6 +10,7 @@
 
 #include <QString>
 #include <QWidget>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -64,6 +65,14 @@ int GekozenPositie(const QTreeWidget* lijst);
 std::vector<int> GekozenPosities(const QTreeWidget* lijst);
 // Row `rij` becomes the list's one chosen row, current and in view; nothing when there is no such row.
 void KiesRij(QTreeWidget* lijst, int rij);
+
+// The keys of a list that deletes its chosen rows: Delete always; with KeypadPunt also the numeric
+// keypad's decimal key, with KeypadPuntEnKomma also its comma (the keypad of a Dutch keyboard).
+enum class VerwijderToetsen { AlleenDelete, KeypadPunt, KeypadPuntEnKomma };
+// The keys of a list dialog: a delete key calls `verwijder`, Return or Enter calls `wijzig` (when
+// given). The keys are caught on the list alone, so typing elsewhere in the dialog is left alone.
+void LijstToetsen(QTreeWidget* lijst, VerwijderToetsen toetsen, std::function<void()> verwijder,
+    std::function<void()> wijzig = {});
 
 // The control of type T named `naam` below `ouder`. A dialog that names a control it did not make is
 // wrong in its making: thrown as std::logic_error, never a null pointer used later.

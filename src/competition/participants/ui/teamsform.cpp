@@ -115,7 +115,7 @@ TCompetitieTeamsForm::TCompetitieTeamsForm(Programma& p, Diensten& d, QWidget* p
     MyListView1->setMinimumWidth(S(400 + 120 + 140 + 4) + MyListView1->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
     MyListView1->setMinimumHeight(S(10 * 20));
     ZetRijKleuren(MyListView1);
-    MyListView1->installEventFilter(this);
+    LijstToetsen(MyListView1, VerwijderToetsen::KeypadPuntEnKomma, [this] { BitBtn5Click(); }, [this] { BitBtn4Click(); });
     v->addWidget(MyListView1, 1);
 
     auto* balk = new QHBoxLayout;
@@ -199,13 +199,7 @@ int TCompetitieTeamsForm::HuidigeRij() const
 void TCompetitieTeamsForm::ZetHuidigeRij(int rij)
 {
     huidig_ = rij;
-    QTreeWidgetItem* item = MyListView1->topLevelItem(rij);
-    if (!item)
-        return;
-    MyListView1->clearSelection();
-    MyListView1->setCurrentItem(item);
-    item->setSelected(true);
-    MyListView1->scrollToItem(item);
+    KiesRij(MyListView1, rij);
 }
 
 bool TCompetitieTeamsForm::LeegGemeld()
@@ -280,23 +274,6 @@ bool TCompetitieTeamsForm::PrintLijst()
 bool TCompetitieTeamsForm::SlaOpAlsJPG()
 {
     return uitvoer_->SlaOpAlsJPG(Beschrijving());
-}
-
-bool TCompetitieTeamsForm::eventFilter(QObject* o, QEvent* e)
-{
-    if (o == MyListView1 && e->type() == QEvent::KeyPress) {
-        const auto* k = static_cast<QKeyEvent*>(e);
-        const bool keypad = k->modifiers() & Qt::KeypadModifier;
-        if (k->key() == Qt::Key_Delete || (keypad && (k->key() == Qt::Key_Period || k->key() == Qt::Key_Comma))) {
-            BitBtn5Click();
-            return true;
-        }
-        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-            BitBtn4Click();
-            return true;
-        }
-    }
-    return QDialog::eventFilter(o, e);
 }
 
 // ---- The team editor ----------------------------------------------------------------------------

@@ -58,9 +58,6 @@ public:
     int HuidigeRij() const;
     void ZetHuidigeRij(int rij);
 
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override;
-
 private:
     bool LeegGemeld();
     Programma& p_;

@@ -97,7 +97,7 @@ TTeamLijstForm::TTeamLijstForm(Programma& p, Diensten& d, QWidget* parent) : QDi
     MyListView1->setMinimumWidth(S(220 + 80 + 4) + MyListView1->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
     MyListView1->setMinimumHeight(S(12 * 20));
     ZetRijKleuren(MyListView1);
-    MyListView1->installEventFilter(this);
+    LijstToetsen(MyListView1, VerwijderToetsen::AlleenDelete, [this] { BitBtn5Click(); }, [this] { BitBtn4Click(); });
     v->addWidget(MyListView1, 1);
 
     auto* balk = new QHBoxLayout;
@@ -162,13 +162,7 @@ int TTeamLijstForm::HuidigeRij() const
 void TTeamLijstForm::ZetHuidigeRij(int rij)
 {
     huidig_ = rij;
-    QTreeWidgetItem* item = MyListView1->topLevelItem(rij);
-    if (!item)
-        return;
-    MyListView1->clearSelection();
-    MyListView1->setCurrentItem(item);
-    item->setSelected(true);
-    MyListView1->scrollToItem(item);
+    KiesRij(MyListView1, rij);
 }
 
 bool TTeamLijstForm::LeegGemeld()
@@ -245,22 +239,6 @@ void TTeamLijstForm::reject()
     if (gewijzigd_ && Heeft(d_, bond::TeamsSorteren))
         Open(d_, bond::TeamsSorteren, this, GeenArgument{});
     QDialog::reject();
-}
-
-bool TTeamLijstForm::eventFilter(QObject* o, QEvent* e)
-{
-    if (o == MyListView1 && e->type() == QEvent::KeyPress) {
-        const auto* k = static_cast<QKeyEvent*>(e);
-        if (k->key() == Qt::Key_Delete) {
-            BitBtn5Click();
-            return true;
-        }
-        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-            BitBtn4Click();
-            return true;
-        }
-    }
-    return QDialog::eventFilter(o, e);
 }
 
 // ---- The change dialog --------------------------------------------------------------------------

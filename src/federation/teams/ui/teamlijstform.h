@@ -54,9 +54,6 @@ public:
     // Closing after a team was added, changed or deleted ranks the federation teams again.
     void reject() override;
 
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override;
-
 private:
     bool LeegGemeld();
     Programma& p_;

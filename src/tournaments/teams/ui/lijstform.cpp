@@ -54,7 +54,7 @@ TToernooiTeamslijstForm::TToernooiTeamslijstForm(Programma& p, Diensten& d, QWid
     MyListView1->setMinimumWidth(S(400 + 120 + 140 + 60 + 4) + MyListView1->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
     MyListView1->setMinimumHeight(S(10 * 20 + 28));
     MyListView1->setFormaat(p.Formaatinstellingen);
-    MyListView1->installEventFilter(this);
+    LijstToetsen(MyListView1, VerwijderToetsen::KeypadPunt, [this] { Verwijder(); }, [this] { Wijzig(); });
     v->addWidget(MyListView1, 1);
 
     auto* balk = new QHBoxLayout;
@@ -196,22 +196,6 @@ void TToernooiTeamslijstForm::reject()
         d_.SorterenIntern();
     }
     QDialog::reject();
-}
-
-bool TToernooiTeamslijstForm::eventFilter(QObject* o, QEvent* e)
-{
-    if (o == MyListView1 && e->type() == QEvent::KeyPress) {
-        const auto* k = static_cast<QKeyEvent*>(e);
-        if (k->key() == Qt::Key_Delete || (k->key() == Qt::Key_Period && (k->modifiers() & Qt::KeypadModifier))) {
-            Verwijder();
-            return true;
-        }
-        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-            Wijzig();
-            return true;
-        }
-    }
-    return QDialog::eventFilter(o, e);
 }
 
 // ---- Changing a team ------------------------------------------------------------------------------------

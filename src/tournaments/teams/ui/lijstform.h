@@ -43,9 +43,6 @@ public:
     // Closing recalculates the competitions whose teams changed.
     void reject() override;
 
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override;
-
 private:
     bool LeegGemeld();
     void ZetRij(int rij);

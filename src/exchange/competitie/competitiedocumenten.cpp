@@ -250,6 +250,30 @@ void MeldVersie(const Omgeving& o, int smnu, const int versie, bool tagVorm)
         o.ui.message(MessageKind::Information, Bericht(o, DocImportMnu, smnu, OudereVersie));
 }
 
+// A document of either kind from its file: the file read whole (with the member document at its head),
+// a refusal told with its line and field, then applied.
+template <class Document>
+ImportUitkomst Importeer(CompetitieDocumentOmgeving& o, const QString& bestand, int smnu, uitwisseling::Soort soort,
+                         std::variant<Document, LeesFout> (*lees)(const QString&),
+                         ImportUitkomst (*pas)(CompetitieDocumentOmgeving&, const Document&, const uitwisseling::leden::LedenDocument*))
+{
+    BusyCursor bezig(o.kern.ui);
+    const std::optional<QByteArray> inhoud = LeesBestand(o.kern, smnu, bestand);
+    if (!inhoud)
+        return {};
+    const std::variant<Document, LeesFout> d = lees(uitwisseling::UitBestand(*inhoud));
+    if (const LeesFout* f = std::get_if<LeesFout>(&d)) {
+        MeldFout(o.kern, smnu, *f);
+        return {};
+    }
+    const Document& document = std::get<Document>(d);
+    std::optional<uitwisseling::leden::LedenDocument> leden;
+    uitwisseling::LedenImportUitkomst ledenUitkomst;
+    if (!LeesLedenKop(o, *inhoud, soort, document.jaar, leden, ledenUitkomst))
+        return {};
+    return pas(o, document, leden ? &*leden : nullptr);
+}
+
 } // namespace
 
 bool LaadDocumentSeizoen(db::Database& db, Selectie sel, DocumentSeizoen& r)
@@ -487,21 +511,7 @@ ImportUitkomst PasInternToe(CompetitieDocumentOmgeving& o, const InternDocument&
 
 ImportUitkomst ImporteerIntern(CompetitieDocumentOmgeving& o, const QString& bestand)
 {
-    BusyCursor bezig(o.kern.ui);
-    const std::optional<QByteArray> inhoud = LeesBestand(o.kern, DocInternSmnu, bestand);
-    if (!inhoud)
-        return {};
-    const std::variant<InternDocument, LeesFout> d = LeesIntern(uitwisseling::UitBestand(*inhoud));
-    if (const LeesFout* f = std::get_if<LeesFout>(&d)) {
-        MeldFout(o.kern, DocInternSmnu, *f);
-        return {};
-    }
-    const InternDocument& document = std::get<InternDocument>(d);
-    std::optional<uitwisseling::leden::LedenDocument> leden;
-    uitwisseling::LedenImportUitkomst ledenUitkomst;
-    if (!LeesLedenKop(o, *inhoud, uitwisseling::Soort::Intern, document.jaar, leden, ledenUitkomst))
-        return {};
-    return PasInternToe(o, document, leden ? &*leden : nullptr);
+    return Importeer<InternDocument>(o, bestand, DocInternSmnu, uitwisseling::Soort::Intern, LeesIntern, PasInternToe);
 }
 
 // ---- The external competition document ---------------------------------------------------------
@@ -620,21 +630,7 @@ ImportUitkomst PasExternToe(CompetitieDocumentOmgeving& o, const ExternDocument&
 
 ImportUitkomst ImporteerExtern(CompetitieDocumentOmgeving& o, const QString& bestand)
 {
-    BusyCursor bezig(o.kern.ui);
-    const std::optional<QByteArray> inhoud = LeesBestand(o.kern, DocExternSmnu, bestand);
-    if (!inhoud)
-        return {};
-    const std::variant<ExternDocument, LeesFout> d = LeesExtern(uitwisseling::UitBestand(*inhoud));
-    if (const LeesFout* f = std::get_if<LeesFout>(&d)) {
-        MeldFout(o.kern, DocExternSmnu, *f);
-        return {};
-    }
-    const ExternDocument& document = std::get<ExternDocument>(d);
-    std::optional<uitwisseling::leden::LedenDocument> leden;
-    uitwisseling::LedenImportUitkomst ledenUitkomst;
-    if (!LeesLedenKop(o, *inhoud, uitwisseling::Soort::Extern, document.jaar, leden, ledenUitkomst))
-        return {};
-    return PasExternToe(o, document, leden ? &*leden : nullptr);
+    return Importeer<ExternDocument>(o, bestand, DocExternSmnu, uitwisseling::Soort::Extern, LeesExtern, PasExternToe);
 }
 
 } // namespace club

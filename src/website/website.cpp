@@ -15,13 +15,17 @@
 #include "competition/standingslists/tabeluitvoer.h"
 #include "platform/net/ftpclient.h"
 #include "platform/net/mail.h"
+#include "rondepaginas.h"
+#include "competition/pairing/tabellen/indeling.h"
 #include "seasons/tabellen/cyclusgeg.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <map>
 #include <set>
 
 namespace club::website {
@@ -74,8 +78,8 @@ private:
 
 class Bouwer {
 public:
-    Bouwer(const LijstOmgeving& o, const QDateTime& moment)
-        : o_(o), sel_(o.kern.sel), c_(o.competities.Gegevens[sel_.HuidigeGroep]), s_(o.algemeen)
+    Bouwer(const LijstOmgeving& o, const QDateTime& moment, const Voortgang& voortgang)
+        : o_(o), moment_(moment), voortgang_(voortgang), sel_(o.kern.sel), c_(o.competities.Gegevens[sel_.HuidigeGroep]), s_(o.algemeen)
     {
         team_ = IsTeamCompetitie(c_) && !o.TeamSpelersSorteren;
         site_.prefix = listkit::competitionPart(sel_.HuidigeGroep, c_.AantalCycli, c_.CompetitiePerCyclus, sel_.HuidigeCyclus);
@@ -86,12 +90,14 @@ public:
         w_.scoretabel = VeiligWoord(eigen(tekst::WoordScoretabel), QStringLiteral("Scoretabel"));
         rondes_ = std::max(0, sel_.EindRonde - std::max(1, sel_.StartRonde) + 1);
         voetregel_ = Voetregel(eigen(tekst::WoordGemaaktMet), o.kern.Dammen(), ProgrammaTekstVersie, eigen(tekst::WoordOp), moment);
+        voetBytes_ = listkit::htmlBytes(listkit::htmlEscape(voetregel_), s_);
         const AantalCijfers cijfers = BepaalAantalCijfers(o_, 0);
         opmaak_.CijfersPunten = cijfers.CijfersPunten;
         opmaak_.BreedtePunten = cijfers.BreedtePunten;
         opmaak_.MetBordpunten = s_.KruistabelMetBordpunten;
         opmaak_.fmt = o.kern.formaat;
         breedtes_ = BepaalNaamlengte(o_, sel_.HuidigeGroep, AlleSpelers, 1024);
+        koppen_ = o.kern.teksten.Lees(sel_.HuidigeTaal, 3, 2, OverzichtSmnu, 0, soorttekst::MyListView, 1).Tekst.split(QLatin1Char(';'));
     }
 
     Site Maak()
@@ -113,7 +119,14 @@ private:
     QString naam(PaginaSoort soort, int nummer = 0) const { return Bestandsnaam(site_.prefix, soort, nummer, w_); }
     void voegToe(PaginaSoort soort, int nummer, QByteArray inhoud)
     {
-        site_.paginas.push_back({soort, nummer, naam(soort, nummer), std::move(inhoud)});
+        // The mark leaves out the line below the page: it tells when the page was made.
+        QByteArray zonderMoment = inhoud;
+        if (!voetBytes_.isEmpty())
+            zonderMoment.replace(voetBytes_, QByteArray());
+        const QByteArray kenmerk = QCryptographicHash::hash(zonderMoment, QCryptographicHash::Sha1).toHex();
+        site_.paginas.push_back({soort, nummer, naam(soort, nummer), std::move(inhoud), kenmerk});
+        if (voortgang_)
+            voortgang_(int(site_.paginas.size()), std::max(totaal_, int(site_.paginas.size())));
     }
     std::function<QString(int)> link() const
     {
@@ -134,35 +147,45 @@ private:
         return o_.Woord(7) + QLatin1Char(' ') + QString::number(sel_.HuidigeGroep);
     }
 
-    // ---- Player pages: every member who plays or has a result, with his rounds.
+    // ---- Player pages: every member who plays or has a result, with his rounds, the rounds to come
+    // and his totals.
     void Spelers()
     {
         const std::vector<roundlists::OverzichtLid> leden = roundlists::LeesOverzichtLeden(o_, sel_.HuidigeGroep, team_);
         for (const roundlists::OverzichtLid& l : leden)
             leden_.insert(l.Lidnummer);
+        // The pages to come: the members', the rounds', and at most the pairing, the two tables,
+        // the standings with its copy, the menu and the index.
+        totaal_ = int(leden.size()) + rondes_ + 7;
         roundlists::RondeLijnInvoer in = roundlists::LaadRondeLijnen(o_, sel_.HuidigeGroep);
         in.BreedteVoornaam = breedtes_.BreedteVoornaam;
+        in.team = team_;
         bool extern_ = false;
         if (o_.jaar.RatingExtern)
             for (const standings::Uitslag& u : in.rijen)
                 extern_ = extern_ || u.WedstrijdType == int(WedstrijdType::Extern);
         in.RatingTgstTonen = extern_;
-        const roundlists::RondeLijnen lijnen(std::move(in));
-        roundlists::OverzichtKop k;
-        k.titel = Naam() + QLatin1Char(' ') + o_.kern.Seizoen();
-        k.lijstNaam = o_.kern.teksten.LeesLijstTekst(sel_.HuidigeTaal, 3, 2, OverzichtSmnu, 0, 1);
-        k.StartRonde = Start();
-        k.EindRonde = sel_.EindRonde;
-        k.woorden = {o_.Woord(40), o_.Woord(21), o_.Woord(24), o_.Woord(35), o_.Woord(36), o_.Woord(25),
-                     [this](int n) { return o_.Woord(n); }};
-        const QString koppen = o_.kern.teksten.Lees(sel_.HuidigeTaal, 3, 2, OverzichtSmnu, 0, soorttekst::MyListView, 1).Tekst;
-        k.koppen = koppen.split(QLatin1Char(';'));
-        k.link = link();
-        k.voetregel = voetregel_;
+        lijnen_ = std::make_unique<roundlists::RondeLijnen>(std::move(in));
+
+        // The absences announced for the rounds to come, per member.
+        std::map<int, std::map<int, int>> afwezig;
+        for (const AfwRondeRij& a : AfwRondenVanaf(o_.kern.db, sel_.HuidigJaar, sel_.HuidigeGroep, c_.LaatstIngevoerdeRonde + 1))
+            afwezig[a.Lidnummer][a.Ronde] = a.Reden;
+        SpelerPaginaInvoer p;
+        p.documentTitel = o_.kern.teksten.LeesLijstTekst(sel_.HuidigeTaal, 3, 2, OverzichtSmnu, 0, 1);
+        p.koppen = koppen_;
+        p.StartRonde = Start();
+        p.EindRonde = sel_.EindRonde;
+        p.HuidigeRonde = sel_.HuidigeRonde;
+        // An earlier, finished cycle shows no rounds to come.
+        p.toekomst = sel_.EindRonde >= c_.LaatstIngevoerdeRonde;
+        p.woord = [this](int n) { return o_.Woord(n); };
+        p.link = link();
+        p.voetregel = voetregel_;
         for (const roundlists::OverzichtLid& l : leden) {
-            roundlists::OverzichtKop kl = k;
-            kl.lijstNaam = l.Voornaam.isEmpty() ? l.Naam : l.Voornaam + QLatin1Char(' ') + l.Naam;
-            voegToe(PaginaSoort::Speler, l.Lidnummer, listkit::htmlList(roundlists::OverzichtLijst(lijnen, {l}, kl), s_));
+            const auto a = afwezig.find(l.Lidnummer);
+            p.afwezig = a == afwezig.end() ? std::map<int, int>{} : a->second;
+            voegToe(PaginaSoort::Speler, l.Lidnummer, SpelerPagina(*lijnen_, l.Lidnummer, p, s_));
         }
     }
 
@@ -184,27 +207,33 @@ private:
         }
     }
 
-    // ---- The pairing of the next round, when it is stored and the range is the current one.
+    // ---- The pairing of the rounds to come: the next round, or every round of a round-robin schedule.
     void Indeling()
     {
-        const int L = c_.LaatstIngevoerdeRonde;
-        if (c_.LaatstIngedeeldeRonde <= L || sel_.EindRonde < L || (c_.MaxAantalRonden > 0 && L >= c_.MaxAantalRonden))
-            return;
-        LijstOmgeving ro = o_;
-        ro.kern.sel.HuidigeRonde = L + 1;
-        ro.kern.sel.EindRonde = L + 1;
-        const std::vector<UitslagRegel> regels = LeesIndeling(ro, sel_.HuidigeGroep, L + 1);
-        if (regels.empty())
-            return;
-        const QString ronde = o_.Woord(8) + QLatin1Char(' ') + QString::number(L + 1 - Start() + 1);
-        listkit::ListDescription d = UitslagenLijst(ro, *weergave_, regels, ronde, link());
-        const QString titel = eigen(s_.VoorlopigeIndelingopwebsite ? tekst::WoordVoorlopigeIndeling : tekst::WoordIndeling);
-        d.title = titel + QLatin1Char(' ') + Naam();
-        d.documentTitle = titel;
-        d.columns.pop_back(); // no results yet
-        d.htmlFooter = voetregel_;
-        voegToe(PaginaSoort::Indeling, 0, listkit::htmlList(d, s_));
-        indeling_ = titel;
+        std::vector<IndelingsRonde> rondes;
+        for (const int r : IndelingsRondes(c_, sel_.HuidigeRonde, sel_.HuidigeCyclus)) {
+            IndelingsRonde ir;
+            ir.ronde = r;
+            const auto d = lijnen_->Invoer().datums.find(r);
+            if (d != lijnen_->Invoer().datums.end())
+                ir.datum = d->second;
+            ir.rijen = LeesIndelingRijen(o_.kern.db, sel_.HuidigJaar, sel_.HuidigeGroep, r);
+            rondes.push_back(std::move(ir));
+        }
+        IndelingPaginaInvoer in;
+        in.titel = eigen(s_.VoorlopigeIndelingopwebsite ? tekst::WoordVoorlopigeIndeling : tekst::WoordIndeling);
+        in.StartRonde = Start();
+        in.vandaag = moment_.date();
+        in.schema = IsMeerkamp(c_);
+        in.woord = [this](int n) { return o_.Woord(n); };
+        in.puntenKop = koppen_.value(5);
+        in.link = link();
+        in.voetregel = voetregel_;
+        QByteArray pagina = IndelingPagina(*lijnen_, rondes, in, s_);
+        if (pagina.isEmpty())
+            return; // no round to come has a pairing: no page, and the menu has no link to one
+        voegToe(PaginaSoort::Indeling, 0, std::move(pagina));
+        indeling_ = in.titel;
     }
 
     // ---- Cross table and score table over the rows read once.
@@ -360,6 +389,10 @@ private:
     }
 
     const LijstOmgeving& o_;
+    QDateTime moment_;
+    Voortgang voortgang_;
+    int totaal_ = 0;
+    QByteArray voetBytes_;
     const Selectie& sel_;
     const TGroepgegRij& c_;
     const TAlgemeen& s_;
@@ -373,6 +406,8 @@ private:
     NaamBreedtes breedtes_;
     std::set<int> leden_;
     std::unique_ptr<RondeWeergave> weergave_;
+    std::unique_ptr<roundlists::RondeLijnen> lijnen_;
+    QStringList koppen_; // the round overview's headings: Ronde, Datum, Tegenstander, Kleur, Score, Punten, ...
     std::vector<bool> rondeMetPagina_;
     std::vector<std::pair<QString, QString>> lijsten_; // after the standings: cross table, score table
     QString indeling_; // the pairing's link text; empty without a pairing page
@@ -380,12 +415,41 @@ private:
 
 } // namespace
 
-Site MaakSite(const LijstOmgeving& o, const QDateTime& moment)
+Site MaakSite(const LijstOmgeving& o, const QDateTime& moment, const Voortgang& voortgang)
 {
-    return Bouwer(o, moment).Maak();
+    return Bouwer(o, moment, voortgang).Maak();
 }
 
-bool SchrijfSite(const Site& site, const QString& map, QString* fout)
+QString KenmerkenBestand(const QString& prefix)
+{
+    return prefix + QStringLiteral("Kenmerken.txt");
+}
+
+namespace {
+
+// The list of pages and marks as the server holds it: a line per page, name and mark.
+std::map<QString, QByteArray> LeesKenmerken(const QByteArray& tekst)
+{
+    std::map<QString, QByteArray> uit;
+    for (const QByteArray& regel : tekst.split('\n')) {
+        const QList<QByteArray> delen = regel.trimmed().split('\t');
+        if (delen.size() == 2 && !delen[0].isEmpty())
+            uit[QString::fromUtf8(delen[0])] = delen[1];
+    }
+    return uit;
+}
+
+QByteArray SchrijfKenmerken(const std::map<QString, QByteArray>& kenmerken)
+{
+    QByteArray uit;
+    for (const auto& [naam, kenmerk] : kenmerken)
+        uit += naam.toUtf8() + '\t' + kenmerk + '\n';
+    return uit;
+}
+
+} // namespace
+
+bool SchrijfSite(const Site& site, const QString& map, QString* fout, const Voortgang& stappen)
 {
     if (!QDir().mkpath(map)) {
         if (fout)
@@ -399,6 +463,8 @@ bool SchrijfSite(const Site& site, const QString& map, QString* fout)
                 *fout = p.naam + QStringLiteral(": ") + f.errorString();
             return false;
         }
+        if (stappen)
+            stappen(int(&p - site.paginas.data()) + 1, int(site.paginas.size()));
     }
     return true;
 }
@@ -429,7 +495,7 @@ bool WebsiteVersturen::Kopieer(const Site& site, const QString& map)
     BusyCursor bezig(o_.kern.ui);
     o_.kern.ui.status(eigen(tekst::StatusKopieren));
     QString fout;
-    const bool gelukt = SchrijfSite(site, map, &fout);
+    const bool gelukt = SchrijfSite(site, map, &fout, Stappen);
     o_.kern.ui.status(QString());
     if (!gelukt) {
         o_.kern.ui.message(MessageKind::Error, eigen(tekst::KopierenMislukt).arg(fout));
@@ -439,7 +505,7 @@ bool WebsiteVersturen::Kopieer(const Site& site, const QString& map)
     return true;
 }
 
-bool WebsiteVersturen::Upload(const Site& site, FtpVelden& velden)
+bool WebsiteVersturen::Upload(const Site& site, FtpVelden& velden, int* verstuurd)
 {
     UserInterface& ui = o_.kern.ui;
     if (velden.Gebruiker.trimmed().isEmpty()) {
@@ -467,7 +533,7 @@ bool WebsiteVersturen::Upload(const Site& site, FtpVelden& velden)
     instellingen.tls = o_.algemeen.FTPTLSVerplicht ? net::FtpSettings::Tls::Required : net::FtpSettings::Tls::WhenOffered;
     instellingen.caFile = FtpCaBestand;
     instellingen.readTimeoutMs = 300000;
-    instellingen.progress = Voortgang;
+    instellingen.progress = Wachten;
     net::FtpClient ftp(instellingen);
 
     ui.status(bericht(opslaantekst::StatusVerbinden));
@@ -483,19 +549,56 @@ bool WebsiteVersturen::Upload(const Site& site, FtpVelden& velden)
     }
     velden.Directory = mapUitkomst.path;
     ui.status(eigen(tekst::StatusUpload));
+    // The pages the server holds already, as the last upload listed them; none when it has no list.
+    const QString lijst = KenmerkenBestand(site.prefix);
+    const QString lijstLokaal = QDir(map.path()).filePath(QStringLiteral("kenmerken.txt"));
+    std::map<QString, QByteArray> kenmerken;
+    if (ftp.download(velden.Directory, lijst, lijstLokaal).ok) {
+        QFile f(lijstLokaal);
+        if (f.open(QIODevice::ReadOnly))
+            kenmerken = LeesKenmerken(f.readAll());
+    }
+    int gestuurd = 0, stap = 0;
+    const auto mislukt = [&](const QString& naam, const net::Result& r) {
+        ftp.disconnect();
+        ui.status(QString());
+        ui.message(MessageKind::Error, bericht(opslaantekst::OverdrachtMislukt) + QLatin1Char(' ') + naam
+                       + (r.error.isEmpty() ? QString() : QLatin1Char('\n') + r.error));
+        if (verstuurd)
+            *verstuurd = gestuurd;
+        return false;
+    };
     for (const Pagina& p : site.paginas) {
+        if (Stappen)
+            Stappen(++stap, int(site.paginas.size()));
+        const auto k = kenmerken.find(p.naam);
+        if (k != kenmerken.end() && k->second == p.kenmerk)
+            continue; // the server has this page as it is
         const net::Result r = ftp.upload(QDir(map.path()).filePath(p.naam), velden.Directory, p.naam);
-        if (!r.ok) {
-            ftp.disconnect();
-            ui.status(QString());
-            ui.message(MessageKind::Error, bericht(opslaantekst::OverdrachtMislukt) + QLatin1Char(' ') + p.naam
-                           + (r.error.isEmpty() ? QString() : QLatin1Char('\n') + r.error));
-            return false;
+        if (!r.ok)
+            return mislukt(p.naam, r);
+        ++gestuurd;
+        kenmerken[p.naam] = p.kenmerk;
+    }
+    // The list last: a failure before it leaves the old list, and the pages it no longer matches
+    // are sent again next time.
+    if (gestuurd > 0 || kenmerken.empty()) {
+        QSaveFile f(lijstLokaal);
+        if (!f.open(QIODevice::WriteOnly) || f.write(SchrijfKenmerken(kenmerken)) < 0 || !f.commit()) {
+            net::Result r;
+            r.error = f.errorString();
+            return mislukt(lijst, r);
         }
+        if (const net::Result r = ftp.upload(lijstLokaal, velden.Directory, lijst); !r.ok)
+            return mislukt(lijst, r);
     }
     ftp.disconnect();
     ui.status(QString());
-    ui.message(MessageKind::Information, eigen(tekst::Geupload).arg(site.paginas.size()));
+    if (verstuurd)
+        *verstuurd = gestuurd;
+    ui.message(MessageKind::Information, gestuurd == int(site.paginas.size())
+                   ? eigen(tekst::Geupload).arg(gestuurd)
+                   : eigen(tekst::GeuploadGewijzigd).arg(gestuurd).arg(int(site.paginas.size()) - gestuurd));
     return true;
 }
 
@@ -529,7 +632,7 @@ bool WebsiteVersturen::Email(const Site& site, const EmailVelden& velden)
     net::MailSettings instellingen;
     instellingen.host = o_.algemeen.SMTPServer.trimmed();
     ui.status(eigen(tekst::StatusEmail));
-    const net::Result r = net::sendMail(instellingen, m, Voortgang);
+    const net::Result r = net::sendMail(instellingen, m, Wachten);
     ui.status(QString());
     if (!r.ok) {
         ui.message(MessageKind::Error, bericht(opslaantekst::VerzendenMislukt) + (r.error.isEmpty() ? QString() : QLatin1Char('\n') + r.error));

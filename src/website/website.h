@@ -12,6 +12,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QTemporaryDir>
+#include <functional>
 #include <vector>
 
 namespace club::website {
@@ -21,7 +22,7 @@ constexpr int Hmnu = 3, Mnu = 1, Smnu = 13, Prog = 0;
 namespace tekst {
 constexpr int StatusMaken = 1, StatusEmail = 2, StatusUpload = 3, StatusKopieren = 4;
 constexpr int Gekopieerd = 5, Gemaild = 6, Geupload = 7, KopierenMislukt = 8, GeenRanglijst = 9,
-              SchrijvenMislukt = 11, KiesMap = 12;
+              SchrijvenMislukt = 11, KiesMap = 12, GeuploadGewijzigd = 13;
 // The pages' words.
 constexpr int WoordRanglijst = 20, WoordKruistabel = 21, WoordScoretabel = 22, WoordUitslagen = 23, WoordIndeling = 24,
               WoordVoorlopigeIndeling = 25, WoordRondeLabel = 26, WoordStandLabel = 27, WoordGemaaktMet = 28, WoordOp = 29;
@@ -32,6 +33,9 @@ struct Pagina {
     int nummer = 0; // the member of a player page, the round (from 1) of a round's page
     QString naam;   // the file name
     QByteArray inhoud;
+    // What the page says, without the moment it was made (the line below it): two pages with the
+    // same mark say the same, and an upload leaves a page on the server that says it already.
+    QByteArray kenmerk;
 };
 
 struct Site {
@@ -46,11 +50,17 @@ struct Site {
 // The site of the competition and cycle of the context's selection, over its round range
 // (sel.StartRonde to sel.EindRonde), from the standings as they are stored. The members who play or
 // have a result in the competition get a page; the names on every page link to these pages.
-Site MaakSite(const LijstOmgeving& o, const QDateTime& moment);
+// `voortgang` hears after every page how many are made of how many there will be.
+using Voortgang = std::function<void(int gedaan, int totaal)>;
+Site MaakSite(const LijstOmgeving& o, const QDateTime& moment, const Voortgang& voortgang = {});
+
+// The file on the server beside the pages of prefix `prefix` that lists the pages sent and their
+// marks, so that the next upload sends only the pages that say something new.
+QString KenmerkenBestand(const QString& prefix);
 
 // Writes every page into `map`, which is made when missing, replacing files of the same names.
 // False, with the system's reason in *fout, when a file could not be written.
-bool SchrijfSite(const Site& site, const QString& map, QString* fout = nullptr);
+bool SchrijfSite(const Site& site, const QString& map, QString* fout = nullptr, const Voortgang& stappen = {});
 
 struct FtpVelden {
     QString Gebruiker;
@@ -76,17 +86,21 @@ public:
     explicit WebsiteVersturen(LijstOmgeving o) : o_(std::move(o)) {}
 
     // Called while a network call waits, so that the windows stay painted.
-    net::TransferProgress Voortgang;
+    net::TransferProgress Wachten;
+    // Hears after every page sent or copied how many are done of how many.
+    website::Voortgang Stappen;
     // The certificate authorities the upload trusts instead of the system's: a test's own server's.
     QString FtpCaBestand;
 
     // Writes the pages into the website folder; message 5, or a message naming what failed.
     bool Kopieer(const Site& site, const QString& map);
-    // Uploads every page, in the site's order, in text mode. Over TLS whenever the server offers it;
-    // with FTPTLSVerplicht only over TLS. The first page that fails ends the upload with its name in
-    // the message; the pages sent before it stay on the server. Directory then shows the server's
-    // path of the folder. True when every page arrived.
-    bool Upload(const Site& site, FtpVelden& velden);
+    // Uploads the pages, in the site's order, in text mode: those that the server's list of pages
+    // (KenmerkenBestand) does not hold with the same mark; then that list. Over TLS whenever the
+    // server offers it; with FTPTLSVerplicht only over TLS. The first page that fails ends the upload
+    // with its name in the message; the pages sent before it stay on the server and the list stays
+    // as it was, so the next upload sends them again. Directory then shows the server's path of the
+    // folder. True when every page is on the server; `verstuurd` counts the pages sent.
+    bool Upload(const Site& site, FtpVelden& velden, int* verstuurd = nullptr);
     // Sends every page as an attachment of one e-mail through the general settings' SMTP server.
     bool Email(const Site& site, const EmailVelden& velden);
 

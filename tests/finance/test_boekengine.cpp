@@ -3,6 +3,7 @@
 // property over random documents.
 #include "finance/engine/bedrag.h"
 #include "finance/engine/boekstuk.h"
+#include "bedragen.h"
 
 #include <gtest/gtest.h>
 
@@ -11,10 +12,11 @@
 using namespace club;
 using namespace club::financien;
 
+using club::test::Euro;
+
 namespace {
 
 db::Currency E(std::int64_t units) { return db::Currency::fromUnits(units); }
-db::Currency Euro(std::int64_t heel) { return db::Currency::fromWhole(heel); }
 
 Boekingsregel Regel(qint64 rekening, db::Currency debet, db::Currency credit, SoortBoeking soort = SoortBoeking::Standaard, int relatie = 0)
 {

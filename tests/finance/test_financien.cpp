@@ -11,6 +11,7 @@
 #include "finance/rekeningen.h"
 #include "finance/tabellen/relaties.h"
 #include "testsupport.h"
+#include "bedragen.h"
 
 #include <gtest/gtest.h>
 
@@ -20,9 +21,10 @@ using namespace club;
 using namespace club::financien;
 using namespace club::test;
 
+using club::test::Euro;
+
 namespace {
 
-db::Currency Euro(std::int64_t heel) { return db::Currency::fromWhole(heel); }
 
 // A season 2024 with the default chart's four day books and their control accounts, a revenue and a
 // cost account, a creditor with its own account, an other debtor and a member debtor (a junior).

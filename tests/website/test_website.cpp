@@ -181,6 +181,8 @@ TEST_F(WebsiteSeizoen, TheStoredPairingOfTheNextRoundIsAPageOfTheMenu)
     c.LaatstIngedeeldeRonde = bewaard;
     VerwijderIndelingVanRonde(p.db, Jaar, Zwitsers, 4);
 
+    if (const QString map = qEnvironmentVariable("TM_WEBSITE_MAP"); !map.isEmpty())
+        website::SchrijfSite(site, map + QStringLiteral("/indeling"));
     const website::Pagina* indeling = site.Zoek(QStringLiteral("C%1Indeling.htm").arg(Zwitsers));
     ASSERT_TRUE(indeling);
     ASSERT_NO_FATAL_FAILURE(TidyZonderFouten(indeling->inhoud));
@@ -219,6 +221,93 @@ TEST_F(WebsiteSeizoen, TheUploadSendsEveryPageAndOnlyOverTlsWhenRequired)
     EXPECT_EQ(velden.Directory, QStringLiteral("/web")) << "the folder as the server reports it";
     for (const website::Pagina& pagina : site.paginas)
         EXPECT_EQ(ftp.read(QStringLiteral("web/") + pagina.naam), pagina.inhoud) << pagina.naam.toStdString();
+}
+
+TEST_F(WebsiteSeizoen, ASecondUploadSendsOnlyThePagesThatChanged)
+{
+    if (const QString why = FtpTestServer::unavailable(); !why.isEmpty())
+        GTEST_SKIP() << why.toStdString();
+    FtpTestServer ftp(QStringLiteral("club"), QStringLiteral("geheim"));
+    ASSERT_TRUE(ftp.start()) << ftp.error().toStdString();
+    ASSERT_TRUE(ftp.makeFolder(QStringLiteral("web")));
+    Programma& p = s->p;
+    p.AlgemeneGegevens.HTMLCharsetUTF8 = true;
+    p.AlgemeneGegevens.FTPTLSVerplicht = false;
+    const auto stors = [&] { return ftp.commands().filter(QRegularExpression(QStringLiteral("^STOR "))).size(); };
+    const auto upload = [&](const website::Site& site, int* verstuurd) {
+        website::FtpVelden velden{QStringLiteral("club"), QStringLiteral("geheim"), ftp.host(), QStringLiteral("web")};
+        std::vector<int> stappen;
+        website::WebsiteVersturen v(LijstOmgeving::Van(p));
+        v.Stappen = [&](int gedaan, int totaal) {
+            EXPECT_EQ(totaal, int(site.paginas.size()));
+            stappen.push_back(gedaan);
+        };
+        EXPECT_TRUE(v.Upload(site, velden, verstuurd));
+        EXPECT_EQ(int(stappen.size()), int(site.paginas.size())) << "a step for every page, sent or not";
+    };
+
+    const website::Site eerste = Site(Zwitsers);
+    int verstuurd = -1;
+    upload(eerste, &verstuurd);
+    EXPECT_EQ(verstuurd, int(eerste.paginas.size()));
+    EXPECT_EQ(stors(), verstuurd + 1) << "the pages and their list";
+    ASSERT_TRUE(ftp.read(QStringLiteral("web/") + website::KenmerkenBestand(eerste.prefix)));
+
+    // The same pages made a day later differ only in the moment below them: nothing is sent.
+    p.sel.HuidigeGroep = Zwitsers;
+    BepaalStartenEindronde(p.Competitiegegevens.Gegevens[Zwitsers], p.sel);
+    const website::Site later = website::MaakSite(LijstOmgeving::Van(p), Moment.addDays(1));
+    upload(later, &verstuurd);
+    EXPECT_EQ(verstuurd, 0);
+    EXPECT_EQ(stors(), int(eerste.paginas.size()) + 1);
+
+    // One game of round 3 gets another result: the pages that show it go, the others stay.
+    const QString rij = QStringLiteral("(Select rowid From RndUitsl Where Jaar = :J And Groep = :G And Ronde = 3 And Kleur = 'W' "
+                                       "And WedstrijdType = 0 And Score = 2 Limit 1)");
+    const int rowid = p.db.scalar(QStringLiteral("Select ") + rij, {{QStringLiteral("J"), Jaar}, {QStringLiteral("G"), Zwitsers}}).toInt();
+    ASSERT_GT(rowid, 0);
+    p.db.exec(QStringLiteral("Update RndUitsl Set Score = 1 Where rowid = :R"), {{QStringLiteral("R"), rowid}});
+    const website::Site gewijzigd = website::MaakSite(LijstOmgeving::Van(p), Moment.addDays(2));
+    p.db.exec(QStringLiteral("Update RndUitsl Set Score = 2 Where rowid = :R"), {{QStringLiteral("R"), rowid}});
+    const int voor = stors();
+    upload(gewijzigd, &verstuurd);
+    EXPECT_GT(verstuurd, 0);
+    EXPECT_LT(verstuurd, int(gewijzigd.paginas.size()) / 2);
+    EXPECT_EQ(stors() - voor, verstuurd + 1);
+    const QString ronde3 = QStringLiteral("C%1R3Uitslagen.htm").arg(Zwitsers), ronde1 = QStringLiteral("C%1R1Uitslagen.htm").arg(Zwitsers);
+    EXPECT_EQ(ftp.read(QStringLiteral("web/") + ronde3), gewijzigd.Zoek(ronde3)->inhoud) << "the round that changed is sent";
+    EXPECT_EQ(ftp.read(QStringLiteral("web/") + ronde1), eerste.Zoek(ronde1)->inhoud) << "an earlier round is not sent again";
+    // Every page on the server says what the site says.
+    for (const website::Pagina& pagina : gewijzigd.paginas) {
+        const website::Pagina* oud = eerste.Zoek(pagina.naam);
+        const std::optional<QByteArray> daar = ftp.read(QStringLiteral("web/") + pagina.naam);
+        EXPECT_TRUE(daar == pagina.inhoud || (oud && oud->kenmerk == pagina.kenmerk && daar == oud->inhoud)) << pagina.naam.toStdString();
+    }
+}
+
+TEST_F(WebsiteSeizoen, MemberPagesListTheRoundsToComeAndTheScheduleATablePerRound)
+{
+    s->p.AlgemeneGegevens.HTMLCharsetUTF8 = true;
+    const website::Site site = Site(Teams);
+    // The round-robin schedule: a table per round to come that has its stored pairing.
+    const TGroepgegRij& c = s->p.Competitiegegevens.Gegevens[Teams];
+    int geplande = 0;
+    for (int r = c.LaatstIngevoerdeRonde + 1; r <= c.MaxAantalRonden; ++r)
+        geplande += !LeesIndelingRijen(s->p.db, Jaar, Teams, r).empty();
+    ASSERT_GT(geplande, 1);
+    const website::Pagina* indeling = site.Zoek(QStringLiteral("C%1Indeling.htm").arg(Teams));
+    ASSERT_TRUE(indeling);
+    EXPECT_EQ(indeling->inhoud.count("<table"), geplande);
+    EXPECT_EQ(indeling->inhoud.count("<!DOCTYPE"), 1);
+
+    // A team's page: nine columns (Swiss), a line per round entered and per round to come.
+    const auto speler = std::find_if(site.paginas.begin(), site.paginas.end(),
+                                     [](const website::Pagina& p) { return p.soort == website::PaginaSoort::Speler; });
+    ASSERT_NE(speler, site.paginas.end());
+    const QString html = QString::fromUtf8(speler->inhoud);
+    EXPECT_TRUE(html.contains(QStringLiteral("colspan=\"9\"")));
+    EXPECT_EQ(html.count(QStringLiteral("<td class=\"wrap\" align=\"right\">%1</td>").arg(Ronden)), 1) << "the last round to come";
+    EXPECT_TRUE(html.contains(QStringLiteral("&lt;b&gt;Winter")));
 }
 
 TEST_F(WebsiteSeizoen, TheMailCarriesEveryPageAndHidesTheBlindCopies)

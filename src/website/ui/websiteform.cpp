@@ -11,6 +11,10 @@
 #include "app/ui/kit/navigatietoetsen.h"
 #include "app/ui/lists/emailadressenform.h"
 #include "competition/ronden.h"
+#include "competition/standings/herberekening.h"
+#include "competition/standings/ui/competitiekeuze.h"
+#include "competition/standings/ui/standui.h"
+#include "app/ui/kit/mycontrols.h"
 #include "platform/folders.h"
 #include "platform/settingsfile.h"
 
@@ -21,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QStyle>
 #include <QTabWidget>
@@ -52,9 +57,24 @@ TWebsiteForm::TWebsiteForm(Programma& p, Diensten& d, QWidget* parent) : QDialog
     label1->setBuddy(MyComboBox1);
     BitBtn5 = knop(this, 5, QStyle::SP_ArrowRight, {460, 46, 28, 28});
 
+    // The cycle on the row below, the progress bar in the space left of it.
+    Label2 = new QLabel(QStringLiteral("Cyclus:"), this);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setGeometry(S(10), S(84), S(90), S(24));
+    BitBtn10 = knop(this, 10, QStyle::SP_ArrowLeft, {104, 82, 28, 28});
+    MyComboBox2 = new TMyComboBox(this);
+    MyComboBox2->setObjectName(QStringLiteral("MyComboBox2"));
+    MyComboBox2->setGeometry(S(136), S(83), S(60), S(26));
+    Label2->setBuddy(MyComboBox2);
+    BitBtn11 = knop(this, 11, QStyle::SP_ArrowRight, {200, 82, 28, 28});
+    ProgressBar1 = new QProgressBar(this);
+    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar1->setGeometry(S(240), S(85), S(248), S(22));
+    ProgressBar1->hide();
+
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    PageControl1->setGeometry(S(8), S(84), S(484), S(330));
+    PageControl1->setGeometry(S(8), S(118), S(484), S(330));
     TabSheet1 = new QWidget;
     TabSheet1->setObjectName(QStringLiteral("TabSheet1"));
     TabSheet2 = new QWidget;
@@ -96,7 +116,7 @@ TWebsiteForm::TWebsiteForm(Programma& p, Diensten& d, QWidget* parent) : QDialog
     bericht->setBuddy(Memo1);
     BitBtn8 = knop(TabSheet2, 8, QStyle::SP_ArrowRight, {330, 250, 130, 32});
 
-    connect(BitBtn1, &QPushButton::clicked, this, &TWebsiteForm::accept);
+    connect(BitBtn1, &QPushButton::clicked, this, &TWebsiteForm::reject);
     HelpBij(BitBtn2, d_, HelpOnderwerp::CompBestMaakWebsite);
     connect(BitBtn3, &QPushButton::clicked, this, &TWebsiteForm::BitBtn3Click);
     connect(BitBtn4, &QPushButton::clicked, this, &TWebsiteForm::BitBtn4Click);
@@ -112,9 +132,15 @@ TWebsiteForm::TWebsiteForm(Programma& p, Diensten& d, QWidget* parent) : QDialog
     connect(BitBtn8, &QPushButton::clicked, this, &TWebsiteForm::BitBtn8Click);
     connect(BitBtn9, &QPushButton::clicked, this, &TWebsiteForm::BitBtn9Click);
     connect(MyComboBox1, &TCompetitieKeuze::Gekozen, this, &TWebsiteForm::KiesGroep);
+    connect(BitBtn10, &QPushButton::clicked, this, &TWebsiteForm::BitBtn10Click);
+    connect(BitBtn11, &QPushButton::clicked, this, &TWebsiteForm::BitBtn11Click);
+    connect(MyComboBox2, &QComboBox::activated, this, [this](int index) {
+        if (const std::optional<int> c = GekozenNummer(MyComboBox2, index))
+            KiesCyclus(*c);
+    });
     // "Email" and "Upload" are both default buttons: Enter presses the one of the page shown.
     connect(PageControl1, &QTabWidget::currentChanged, this, &TWebsiteForm::ZetStandaardKnop);
-    setFixedSize(S(500), S(422));
+    setFixedSize(S(500), S(456));
 
     KiesMap = [this](const QString& start) {
         return QFileDialog::getExistingDirectory(this, Versturen().Tekst(website::tekst::KiesMap), start);
@@ -126,7 +152,8 @@ TWebsiteForm::TWebsiteForm(Programma& p, Diensten& d, QWidget* parent) : QDialog
             return std::nullopt;
         return f.Adressen;
     };
-    groep_ = p_.sel.HuidigeGroep;
+    sel_ = p_.sel;
+    BepaalStartenEindronde(p_.Competitiegegevens.Gegevens[sel_.HuidigeGroep], sel_);
 }
 
 TWebsiteForm::~TWebsiteForm() = default;
@@ -152,7 +179,8 @@ void TWebsiteForm::FormShow()
     Edit3->setText(a.EigenEmail);
     Edit4->clear();
     Memo1->clear();
-    MyComboBox1->Vul(p_.Competitiegegevens, p_.Jaargegevens.AantalGroepen, groep_);
+    MyComboBox1->Vul(p_.Competitiegegevens, p_.Jaargegevens.AantalGroepen, sel_.HuidigeGroep);
+    VulCycli();
     PageControl1->setCurrentWidget(TabSheet1);
     ZetStandaardKnop(PageControl1->currentIndex());
     MyComboBox1->setFocus();
@@ -170,6 +198,18 @@ void TWebsiteForm::keyPressEvent(QKeyEvent* e)
     switch (NavigatieStap(e)) {
     case Stap::VorigeCompetitie: BitBtn4Click(); return;
     case Stap::VolgendeCompetitie: BitBtn5Click(); return;
+    case Stap::Terug:
+        if (MyComboBox2->isVisible()) {
+            BitBtn10Click();
+            return;
+        }
+        break;
+    case Stap::Verder:
+        if (MyComboBox2->isVisible()) {
+            BitBtn11Click();
+            return;
+        }
+        break;
     default: break;
     }
     QDialog::keyPressEvent(e);
@@ -177,33 +217,104 @@ void TWebsiteForm::keyPressEvent(QKeyEvent* e)
 
 void TWebsiteForm::KiesGroep(int groep)
 {
-    if (groep < 1 || groep > p_.Jaargegevens.AantalGroepen || groep == groep_)
+    if (groep < 1 || groep > p_.Jaargegevens.AantalGroepen || groep == sel_.HuidigeGroep)
         return;
-    groep_ = groep;
+    Herstel();
+    sel_.HuidigeGroep = groep;
+    BepaalStartenEindronde(p_.Competitiegegevens.Gegevens[groep], sel_);
     site_.reset(); // the pages of another competition are made anew when they are sent
     MyComboBox1->Kies(groep);
+    VulCycli();
 }
 
 void TWebsiteForm::BitBtn4Click()
 {
-    KiesGroep(groep_ - 1);
+    KiesGroep(sel_.HuidigeGroep - 1);
 }
 
 void TWebsiteForm::BitBtn5Click()
 {
-    KiesGroep(groep_ + 1);
+    KiesGroep(sel_.HuidigeGroep + 1);
 }
 
-website::WebsiteVersturen TWebsiteForm::Versturen() const
+void TWebsiteForm::VulCycli()
+{
+    const TGroepgegRij& c = p_.Competitiegegevens.Gegevens[sel_.HuidigeGroep];
+    const bool tonen = c.AantalCycli > 1 && c.CompetitiePerCyclus;
+    VulCyclusKeuze(MyComboBox2, c);
+    MyComboBox2->setCurrentIndex(MyComboBox2->findText(QString::number(sel_.HuidigeCyclus)));
+    for (QWidget* w : std::initializer_list<QWidget*>{Label2, MyComboBox2, BitBtn10, BitBtn11})
+        w->setVisible(tonen);
+}
+
+void TWebsiteForm::KiesCyclus(int cyclus)
+{
+    const TGroepgegRij& c = p_.Competitiegegevens.Gegevens[sel_.HuidigeGroep];
+    // A cycle that has not begun has no rounds to show: refused as a number out of range.
+    if (!CyclusBegonnen(c, cyclus)) {
+        p_.ui.message(MessageKind::Warning, p_.Bericht(3, 2, 11, 0, 2) + QLatin1Char(' ') + QString::number(c.AantalCycli));
+        MyComboBox2->setCurrentIndex(MyComboBox2->findText(QString::number(sel_.HuidigeCyclus)));
+        return;
+    }
+    if (cyclus == sel_.HuidigeCyclus)
+        return;
+    Herbereken(ZetCyclus(c, sel_, cyclus));
+    site_.reset(); // the pages of the cycle chosen are made when they are sent
+    MyComboBox2->setCurrentIndex(MyComboBox2->findText(QString::number(sel_.HuidigeCyclus)));
+}
+
+void TWebsiteForm::BitBtn10Click()
+{
+    if (sel_.HuidigeCyclus > 1)
+        KiesCyclus(sel_.HuidigeCyclus - 1);
+}
+
+void TWebsiteForm::BitBtn11Click()
+{
+    const TGroepgegRij& c = p_.Competitiegegevens.Gegevens[sel_.HuidigeGroep];
+    if (sel_.HuidigeCyclus < c.AantalCycli && CyclusBegonnen(c, sel_.HuidigeCyclus + 1))
+        KiesCyclus(sel_.HuidigeCyclus + 1);
+}
+
+void TWebsiteForm::Herbereken(int ronde)
+{
+    StandOmgeving o = StandOmgevingVan(p_, sel_);
+    HerberekenTotRonde(o, ronde);
+    sel_.HuidigeRonde = o.kern.sel.HuidigeRonde;
+}
+
+void TWebsiteForm::Herstel()
+{
+    const int laatste = p_.Competitiegegevens.Gegevens[sel_.HuidigeGroep].LaatstIngevoerdeRonde;
+    if (sel_.HuidigeRonde != laatste)
+        Herbereken(laatste);
+}
+
+void TWebsiteForm::done(int r)
+{
+    Herstel();
+    QDialog::done(r);
+}
+
+void TWebsiteForm::Stap(int gedaan, int totaal)
+{
+    ProgressBar1->setRange(0, std::max(1, totaal));
+    ProgressBar1->setValue(std::min(gedaan, totaal));
+    ProgressBar1->show();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+website::WebsiteVersturen TWebsiteForm::Versturen()
 {
     website::WebsiteVersturen v(LijstOmgeving::Van(p_));
     v.FtpCaBestand = FtpCaBestand;
     // The windows keep being painted while a network call waits; what the user does meanwhile waits
     // until the action is done, so no second action can start inside the first.
-    v.Voortgang = [](qint64, qint64) {
+    v.Wachten = [](qint64, qint64) {
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         return true;
     };
+    v.Stappen = [this](int gedaan, int totaal) { Stap(gedaan, totaal); };
     return v;
 }
 
@@ -213,10 +324,10 @@ const website::Site& TWebsiteForm::Pagina()
         // The competition's current cycle up to its last entered round, as the lists show it; the
         // program's own selection stays as it is.
         LijstOmgeving o = LijstOmgeving::Van(p_);
-        o.kern.sel.HuidigeGroep = groep_;
-        BepaalStartenEindronde(p_.Competitiegegevens.Gegevens[groep_], o.kern.sel);
+        o.kern.sel = sel_;
         p_.ui.status(Versturen().Tekst(website::tekst::StatusMaken));
-        site_ = website::MaakSite(o, QDateTime::currentDateTime());
+        site_ = website::MaakSite(o, QDateTime::currentDateTime(), [this](int gedaan, int totaal) { Stap(gedaan, totaal); });
+        ProgressBar1->hide();
         p_.ui.status(QString());
     }
     return *site_;
@@ -234,6 +345,7 @@ void TWebsiteForm::BitBtn3Click()
             p_.instellingen->setValue(SettingsFile::WebsitePath, map);
     }
     Versturen().Kopieer(Pagina(), map);
+    ProgressBar1->hide();
 }
 
 void TWebsiteForm::BitBtn8Click()
@@ -245,12 +357,14 @@ void TWebsiteForm::BitBtn8Click()
     v.Onderwerp = Edit4->text();
     v.Bericht = Memo1->toPlainText();
     Versturen().Email(Pagina(), v);
+    ProgressBar1->hide();
 }
 
 void TWebsiteForm::BitBtn9Click()
 {
     website::FtpVelden v{Edit5->text(), Edit6->text(), Edit7->text(), Edit8->text()};
     Versturen().Upload(Pagina(), v);
+    ProgressBar1->hide();
     Edit8->setText(v.Directory);
 }
 

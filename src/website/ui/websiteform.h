@@ -5,12 +5,16 @@
 
 #include "website/website.h"
 
+#include "app/values/selectie.h"
+
 #include <QDialog>
 #include <functional>
 #include <memory>
 #include <optional>
 
+class QLabel;
 class QLineEdit;
+class QProgressBar;
 class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
@@ -21,6 +25,7 @@ namespace club {
 struct Programma;
 class Diensten;
 class TCompetitieKeuze;
+class TMyComboBox;
 
 class TWebsiteForm : public QDialog {
     Q_OBJECT
@@ -29,8 +34,15 @@ public:
     ~TWebsiteForm() override;
 
     TCompetitieKeuze* MyComboBox1 = nullptr;
+    // The cycles that have begun, with their label and buttons: shown only for a competition played
+    // per cycle.
+    TMyComboBox* MyComboBox2 = nullptr;
+    QLabel* Label2 = nullptr;
+    // How far the pages are made, copied or sent; hidden while nothing is under way.
+    QProgressBar* ProgressBar1 = nullptr;
     QPushButton *BitBtn1 = nullptr, *BitBtn2 = nullptr, *BitBtn3 = nullptr, *BitBtn4 = nullptr, *BitBtn5 = nullptr,
-                *BitBtn6 = nullptr, *BitBtn7 = nullptr, *BitBtn8 = nullptr, *BitBtn9 = nullptr;
+                *BitBtn6 = nullptr, *BitBtn7 = nullptr, *BitBtn8 = nullptr, *BitBtn9 = nullptr, *BitBtn10 = nullptr,
+                *BitBtn11 = nullptr;
     QTabWidget* PageControl1 = nullptr;
     QWidget *TabSheet1 = nullptr, *TabSheet2 = nullptr;
     QLineEdit *Edit1 = nullptr, *Edit2 = nullptr, *Edit3 = nullptr, *Edit4 = nullptr, *Edit5 = nullptr, *Edit6 = nullptr,
@@ -43,15 +55,24 @@ public:
     // The authorities the upload trusts instead of the system's (a test's own server).
     QString FtpCaBestand;
 
-    // The competition shown, and the pages of it made so far (none before the first action).
-    int Groep() const { return groep_; }
+    // The competition and cycle shown, and the pages of them made so far (none before the first
+    // action).
+    int Groep() const { return sel_.HuidigeGroep; }
+    int Cyclus() const { return sel_.HuidigeCyclus; }
+    const Selectie& Keuze() const { return sel_; }
     const website::Site* Site() const { return site_ ? &*site_ : nullptr; }
 
     void BitBtn3Click(); // copy to the website folder
     void BitBtn4Click(); // previous competition
     void BitBtn5Click(); // next competition
+    void BitBtn10Click(); // previous cycle
+    void BitBtn11Click(); // next cycle
+    void KiesCyclus(int cyclus);
     void BitBtn8Click(); // e-mail
     void BitBtn9Click(); // upload
+
+    // Every way of closing gives the competition back the standings of its last entered round.
+    void done(int r) override;
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -60,14 +81,21 @@ protected:
 private:
     void FormShow();
     void KiesGroep(int groep);
+    void VulCycli();
+    // The standings of the shown competition recalculated to round `ronde`; Herstel: to its last
+    // entered round again, when an earlier cycle was chosen.
+    void Herbereken(int ronde);
+    void Herstel();
+    // The progress bar follows `gedaan` of `totaal` and the window is painted.
+    void Stap(int gedaan, int totaal);
     const website::Site& Pagina();
-    website::WebsiteVersturen Versturen() const;
+    website::WebsiteVersturen Versturen();
     void ZetStandaardKnop(int pagina);
 
     Programma& p_;
     Diensten& d_;
     bool getoond_ = false;
-    int groep_ = 0;
+    Selectie sel_;
     std::optional<website::Site> site_;
 };
 

@@ -14,6 +14,7 @@
 #include "members/tabellen/leden.h"
 #include "members/vervangleden.h"
 #include "testsupport.h"
+#include "bedragen.h"
 
 #include <gtest/gtest.h>
 
@@ -21,9 +22,10 @@ using namespace club;
 using namespace club::financien;
 using namespace club::test;
 
+using club::test::Euro;
+
 namespace {
 
-db::Currency Euro(std::int64_t heel) { return db::Currency::fromWhole(heel); }
 
 TEST(KontributieMotor, SoortVanLidEnBedrag)
 {

@@ -55,14 +55,14 @@ TEST(DebiteurenUi, CrediteurenInBeideTalen)
         AlgemeenOmgeving o(taal);
         Programma& p = *o.p;
         TCrediteurenlijstForm f(p, o.d);
-        EXPECT_EQ(LeesObjectTekst(p, Hmnu, Mnu, int(Smnu::Crediteuren), prog::Lijst, &f), 0);
+        EXPECT_EQ(LeesObjectTekst(p, debiteuren::Hmnu, debiteuren::Mnu, int(Smnu::Crediteuren), prog::Lijst, &f), 0);
         EXPECT_EQ(f.Rijen(), 0);
         o.ui.messages.clear();
         EXPECT_FALSE(f.MaakTekstbestand()); // the empty list says so
         EXPECT_EQ(o.ui.messages.size(), 1u);
         {
             TRelatieForm t(p, o.d, Smnu::Crediteuren, 0, &f);
-            EXPECT_EQ(LeesObjectTekst(p, Hmnu, Mnu, int(Smnu::Crediteuren), prog::Toevoegen, &t), 0);
+            EXPECT_EQ(LeesObjectTekst(p, debiteuren::Hmnu, debiteuren::Mnu, int(Smnu::Crediteuren), prog::Toevoegen, &t), 0);
             // Without a name nothing is added; the postcode is typed in capitals.
             EXPECT_FALSE(t.VoegToe());
             QTest::keyClicks(t.Edit1, QStringLiteral("Drukkerij Jansen"));
@@ -85,7 +85,7 @@ TEST(DebiteurenUi, CrediteurenInBeideTalen)
         const int relatie = f.MyListView1->topLevelItem(1)->data(0, Qt::UserRole).toInt();
         {
             TRelatieForm w(p, o.d, Smnu::Crediteuren, relatie, &f);
-            EXPECT_EQ(LeesObjectTekst(p, Hmnu, Mnu, int(Smnu::Crediteuren), prog::Wijzigen, &w), 0);
+            EXPECT_EQ(LeesObjectTekst(p, debiteuren::Hmnu, debiteuren::Mnu, int(Smnu::Crediteuren), prog::Wijzigen, &w), 0);
             EXPECT_EQ(w.Edit4->text(), QStringLiteral("1234AB"));
             EXPECT_FALSE(w.Gewijzigd());
             QTest::keyClicks(w.Edit3, QStringLiteral("Markt 1"));
@@ -121,7 +121,7 @@ TEST(DebiteurenUi, DebiteurenFormulierenEnBoekingen)
         Factuur(p, 2, 6000, 3);
 
         TDebiteurenlijstForm f(p, o.d);
-        EXPECT_EQ(LeesObjectTekst(p, Hmnu, Mnu, int(Smnu::Debiteuren), prog::Lijst, &f), 0);
+        EXPECT_EQ(LeesObjectTekst(p, debiteuren::Hmnu, debiteuren::Mnu, int(Smnu::Debiteuren), prog::Lijst, &f), 0);
         EXPECT_EQ(f.Rijen(), 3);
         EXPECT_EQ(f.Label2->text(), QStringLiteral("3"));
         f.MyComboBox1->setCurrentIndex(int(DebiteurSoort::Jeugd));
@@ -154,7 +154,7 @@ TEST(DebiteurenUi, DebiteurenFormulierenEnBoekingen)
         {
             TBoekingSelecterenForm k(p, o.d, 2, &f);
             EXPECT_TRUE(k.windowTitle().endsWith(QStringLiteral(" Provincie")));
-            EXPECT_EQ(LeesObjectTekst(p, Hmnu, Mnu, int(Smnu::Debiteuren), prog::BoekstukKiezen, &k), 0);
+            EXPECT_EQ(LeesObjectTekst(p, debiteuren::Hmnu, debiteuren::Mnu, int(Smnu::Debiteuren), prog::BoekstukKiezen, &k), 0);
             ASSERT_EQ(k.MyListView1->topLevelItemCount(), 2);
             KiesRij(k.MyListView1, 1);
             k.BitBtn1->click();
@@ -170,7 +170,7 @@ TEST(DebiteurenUi, DebiteurenFormulierenEnBoekingen)
         // A relation's bookings and what it still owes, in the language's amounts.
         {
             TRelatiegegevensForm r(p, o.d, 2, &f);
-            EXPECT_EQ(LeesObjectTekst(p, Hmnu, Mnu, int(Smnu::Debiteuren), prog::Relatie, &r), 0);
+            EXPECT_EQ(LeesObjectTekst(p, debiteuren::Hmnu, debiteuren::Mnu, int(Smnu::Debiteuren), prog::Relatie, &r), 0);
             EXPECT_EQ(r.MyListView1->topLevelItemCount(), 2);
             EXPECT_EQ(r.Label2->text(), taal == TaalNederlands ? QStringLiteral("100,00") : QStringLiteral("100.00"));
         }
@@ -185,7 +185,7 @@ TEST(DebiteurenUi, DebiteurenFormulierenEnBoekingen)
         EXPECT_EQ(o.ui.messages.size(), 1u);
         for (QDialog* d : {static_cast<QDialog*>(new TRelatieForm(p, o.d, Smnu::Debiteuren, 0, &f)),
                            static_cast<QDialog*>(new TRelatieForm(p, o.d, Smnu::Debiteuren, 1, &f))}) {
-            EXPECT_EQ(LeesObjectTekst(p, Hmnu, Mnu, int(Smnu::Debiteuren), d->objectName().startsWith(QStringLiteral("Wijzig")) ? prog::Wijzigen : prog::Toevoegen, d), 0);
+            EXPECT_EQ(LeesObjectTekst(p, debiteuren::Hmnu, debiteuren::Mnu, int(Smnu::Debiteuren), d->objectName().startsWith(QStringLiteral("Wijzig")) ? prog::Wijzigen : prog::Toevoegen, d), 0);
             // The account of a debtor with bookings stays.
             if (d->objectName().startsWith(QStringLiteral("Wijzig")))
                 EXPECT_FALSE(static_cast<TRelatieForm*>(d)->MyComboBox1->isEnabled());

@@ -12,6 +12,7 @@
 #include "finance/tabellen/agenda.h"
 #include "finance/tabellen/boeken.h"
 #include "testsupport.h"
+#include "bedragen.h"
 
 #include <gtest/gtest.h>
 
@@ -19,9 +20,10 @@ using namespace club;
 using namespace club::financien;
 using namespace club::test;
 
+using club::test::Euro;
+
 namespace {
 
-db::Currency Euro(double e) { return db::Currency::fromUnits(qint64(e * 10000 + 0.5)); }
 
 // De Toren, season 2024-2025 (from September): cash, bank, debtors, creditors and equity with their
 // opening balances; hall rent and contributions; the five day books; a creditor, an other debtor, a

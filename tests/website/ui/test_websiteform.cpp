@@ -8,13 +8,18 @@
 #include "website/ui/websiteform.h"
 
 #include "app/ui/kit/competitiekeuze.h"
+#include "competition/ronden.h"
+#include "competition/standings/ui/standui.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTimer>
+#include <tuple>
 
 using namespace club;
 using namespace club::test;
@@ -102,6 +107,91 @@ TEST(WebsiteForm, InBothLanguagesCopiesAndUploadsTheChosenCompetition)
     f.BitBtn9Click();
     EXPECT_EQ(f.Edit8->text(), QStringLiteral("/web"));
     EXPECT_TRUE(ftp.read(QStringLiteral("web/C%1Index.htm").arg(Zwitsers)));
+}
+
+TEST(WebsiteForm, ACycleChosenIsMadeForItsRoundsAndClosingGivesBackTheLastRound)
+{
+    QTemporaryDir dir;
+    Seizoen s(dir.path());
+    ASSERT_NO_FATAL_FAILURE(s.Begin());
+    for (int r = 1; r <= 8; ++r)
+        ASSERT_NO_FATAL_FAILURE(s.SpeelRonde(r));
+    Programma& p = s.p;
+    // Fourteen rounds in two cycles of seven, played per cycle; round 8 began the second.
+    TGroepgegRij& c = p.Competitiegegevens.Gegevens[Keizer];
+    c.CompetitiePerCyclus = true;
+    ASSERT_EQ(c.LaatstIngevoerdeRonde, 8);
+    p.sel.HuidigeGroep = Keizer;
+    BepaalStartenEindronde(c, p.sel);
+    {
+        StandOmgeving o = StandOmgevingVan(p, p.sel);
+        HerberekenTotRonde(o, 8);
+    }
+    const auto stand = [&] {
+        return p.db.scalar(QStringLiteral("Select Sum(TotaalPunten) From Afgelint Where Groep = :G"), {{QStringLiteral("G"), Keizer}}).toDouble();
+    };
+    const double na8 = stand();
+
+    // In both languages: the cycle's label, and the progress bar while the pages are copied.
+    for (const auto& [taal, cyclus, code] : {std::tuple{TaalNederlands, "Cyclus:", "nl"}, std::tuple{TaalEngels, "Cycle:", "en"}}) {
+        p.sel.HuidigeTaal = taal;
+        TWebsiteForm f(p, s.d);
+        Afdruk(f, QStringLiteral("websiteform-cyclus-%1").arg(QLatin1String(code)));
+        EXPECT_EQ(f.Label2->text(), QString::fromUtf8(cyclus));
+        QTemporaryDir web;
+        f.KiesMap = [&](const QString&) { return web.path(); };
+        bool gezien = false;
+        // The window is painted while the pages are made: a timer fires in between.
+        QTimer::singleShot(0, &f, [&] {
+            gezien = f.ProgressBar1->isVisible();
+            Afdruk(f, QStringLiteral("websiteform-voortgang-%1").arg(QLatin1String(code)));
+        });
+        f.BitBtn3Click();
+        EXPECT_TRUE(gezien) << "the progress bar shows while the pages are made";
+    }
+    p.sel.HuidigeTaal = TaalNederlands;
+
+    TWebsiteForm f(p, s.d);
+    f.show();
+    ASSERT_TRUE(f.MyComboBox2->isVisible());
+    EXPECT_EQ(f.MyComboBox2->count(), 2);
+    EXPECT_EQ(f.MyComboBox2->currentText(), QStringLiteral("2"));
+    EXPECT_EQ(f.Cyclus(), 2);
+    EXPECT_FALSE(f.ProgressBar1->isVisible()) << "no progress while nothing is under way";
+
+    // F7: the first cycle, its standings after its last round.
+    QKeyEvent f7(QEvent::KeyPress, Qt::Key_F7, Qt::NoModifier);
+    QApplication::sendEvent(&f, &f7);
+    EXPECT_EQ(f.Cyclus(), 1);
+    EXPECT_EQ(f.Keuze().StartRonde, 1);
+    EXPECT_EQ(f.Keuze().EindRonde, 7);
+    EXPECT_EQ(f.Keuze().HuidigeRonde, 7);
+    EXPECT_NE(stand(), na8) << na8;
+    QTemporaryDir web;
+    f.KiesMap = [&](const QString&) { return web.path(); };
+    f.BitBtn3Click();
+    ASSERT_TRUE(f.Site());
+    EXPECT_EQ(f.Site()->prefix, QStringLiteral("C%1-1").arg(Keizer));
+    EXPECT_FALSE(f.Site()->Zoek(QStringLiteral("C%1-1Indeling.htm").arg(Keizer))) << "a finished cycle announces no pairing";
+    EXPECT_TRUE(f.Site()->Zoek(QStringLiteral("C%1-1R7Uitslagen.htm").arg(Keizer)));
+    EXPECT_FALSE(f.ProgressBar1->isVisible());
+    EXPECT_EQ(f.ProgressBar1->value(), int(f.Site()->paginas.size())) << "the bar followed the copy to its last page";
+
+    // A cycle that has not begun is refused; F8 goes back to the second.
+    s.ui.messages.clear();
+    f.KiesCyclus(3);
+    ASSERT_EQ(s.ui.messages.size(), 1u);
+    EXPECT_EQ(s.ui.messages[0].first, MessageKind::Warning);
+    QKeyEvent f8(QEvent::KeyPress, Qt::Key_F8, Qt::NoModifier);
+    QApplication::sendEvent(&f, &f8);
+    EXPECT_EQ(f.Cyclus(), 2);
+    EXPECT_EQ(f.Keuze().StartRonde, 8);
+    f.BitBtn10Click();
+    ASSERT_EQ(f.Cyclus(), 1);
+
+    // Closing the window in any way gives the competition its standings after round 8 again.
+    f.close();
+    EXPECT_DOUBLE_EQ(stand(), na8);
 }
 
 } // namespace

@@ -21,7 +21,7 @@ namespace club {
 
 using namespace teamlijsten;
 
-TTeamOverzichtForm::TTeamOverzichtForm(Programma& p, Diensten& d, int Smnu, Keuzesoort soort, HelpOnderwerp help, QWidget* parent)
+TTeamResultatenLijstForm::TTeamResultatenLijstForm(Programma& p, Diensten& d, int Smnu, Keuzesoort soort, HelpOnderwerp help, QWidget* parent)
     : QDialog(parent), p_(p), d_(d), o_(TeamUitslagOmgevingVan(p)), smnu_(Smnu), soort_(soort), bericht(p, {Hmnu, Mnu, Smnu, 0})
 {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
@@ -60,20 +60,20 @@ TTeamOverzichtForm::TTeamOverzichtForm(Programma& p, Diensten& d, int Smnu, Keuz
     v->addWidget(MyListView1, 1);
     uitvoer_ = std::make_unique<LijstUitvoer>(p, d, this, Hmnu, Mnu, Smnu, 0);
     uitvoer_->Lijstweergave = MyListView1;
-    connect(sluit, &QPushButton::clicked, this, &TTeamOverzichtForm::reject);
+    connect(sluit, &QPushButton::clicked, this, &TTeamResultatenLijstForm::reject);
     HelpBij(helpKnop, d_, help);
-    connect(Tekst, &QPushButton::clicked, this, &TTeamOverzichtForm::MaakTekstbestand);
+    connect(Tekst, &QPushButton::clicked, this, &TTeamResultatenLijstForm::MaakTekstbestand);
     if (Html)
-        connect(Html, &QPushButton::clicked, this, &TTeamOverzichtForm::MaakHTMLbestand);
-    connect(Print, &QPushButton::clicked, this, &TTeamOverzichtForm::PrintLijst);
-    connect(Jpg, &QPushButton::clicked, this, &TTeamOverzichtForm::SlaOpAlsJPG);
+        connect(Html, &QPushButton::clicked, this, &TTeamResultatenLijstForm::MaakHTMLbestand);
+    connect(Print, &QPushButton::clicked, this, &TTeamResultatenLijstForm::PrintLijst);
+    connect(Jpg, &QPushButton::clicked, this, &TTeamResultatenLijstForm::SlaOpAlsJPG);
     if (soort == Keuzesoort::Poule)
         keuze_ = o_.GeldigePoule(p.sel.HuidigePoule);
 }
 
-TTeamOverzichtForm::~TTeamOverzichtForm() = default;
+TTeamResultatenLijstForm::~TTeamResultatenLijstForm() = default;
 
-void TTeamOverzichtForm::Kies(int keuze)
+void TTeamResultatenLijstForm::Kies(int keuze)
 {
     const int laagste = soort_ == Keuzesoort::Poule ? 1 : 0;
     const int hoogste = soort_ == Keuzesoort::Poule ? std::max(1, o_.AantalPoules()) : std::clamp(p_.Jaargegevens.AantalTeams, 0, TClubTeamGeg::MaxTeams);
@@ -83,14 +83,14 @@ void TTeamOverzichtForm::Kies(int keuze)
     Vul();
 }
 
-QString TTeamOverzichtForm::PouleWoord() const
+QString TTeamResultatenLijstForm::PouleWoord() const
 {
     QString woord = Benoemd<QLabel>(*this, QStringLiteral("Label1"))->text();
     woord.remove(QLatin1Char(':'));
     return woord;
 }
 
-teamlijsten::Kop TTeamOverzichtForm::Kop(int kolommen) const
+teamlijsten::Kop TTeamResultatenLijstForm::Kop(int kolommen) const
 {
     teamlijsten::Kop k;
     k.titel = basistitel_;
@@ -105,7 +105,7 @@ teamlijsten::Kop TTeamOverzichtForm::Kop(int kolommen) const
     return k;
 }
 
-void TTeamOverzichtForm::Vul()
+void TTeamResultatenLijstForm::Vul()
 {
     bezig_ = true;
     if (MyComboBox1) {
@@ -130,7 +130,7 @@ void TTeamOverzichtForm::Vul()
     bezig_ = false;
 }
 
-void TTeamOverzichtForm::keyPressEvent(QKeyEvent* e)
+void TTeamResultatenLijstForm::keyPressEvent(QKeyEvent* e)
 {
     const bool keypad = e->modifiers() & Qt::KeypadModifier;
     if (soort_ != Keuzesoort::Geen && (e->key() == Qt::Key_F5 || (keypad && e->key() == Qt::Key_5))) {
@@ -144,15 +144,15 @@ void TTeamOverzichtForm::keyPressEvent(QKeyEvent* e)
     QDialog::keyPressEvent(e);
 }
 
-bool TTeamOverzichtForm::MaakTekstbestand() { return uitvoer_->MaakTekstbestand(Beschrijving()); }
-bool TTeamOverzichtForm::MaakHTMLbestand() { return uitvoer_->MaakHTMLbestand(Beschrijving()); }
-bool TTeamOverzichtForm::PrintLijst() { return uitvoer_->PrintLijst(AfdrukBeschrijving()); }
-bool TTeamOverzichtForm::SlaOpAlsJPG() { return uitvoer_->SlaOpAlsJPG(AfdrukBeschrijving()); }
+bool TTeamResultatenLijstForm::MaakTekstbestand() { return uitvoer_->MaakTekstbestand(Beschrijving()); }
+bool TTeamResultatenLijstForm::MaakHTMLbestand() { return uitvoer_->MaakHTMLbestand(Beschrijving()); }
+bool TTeamResultatenLijstForm::PrintLijst() { return uitvoer_->PrintLijst(AfdrukBeschrijving()); }
+bool TTeamResultatenLijstForm::SlaOpAlsJPG() { return uitvoer_->SlaOpAlsJPG(AfdrukBeschrijving()); }
 
 // ---- Standings -----------------------------------------------------------------------------------
 
 TTeamRanglijstForm::TTeamRanglijstForm(Programma& p, Diensten& d, QWidget* parent)
-    : TTeamOverzichtForm(p, d, SmnuRanglijst, Keuzesoort::Poule, HelpOnderwerp::BondsCompOvzPouleRanglijst, parent)
+    : TTeamResultatenLijstForm(p, d, SmnuRanglijst, Keuzesoort::Poule, HelpOnderwerp::BondsCompOvzPouleRanglijst, parent)
 {
     setObjectName(QStringLiteral("TeamRanglijstForm"));
     setWindowTitle(QStringLiteral("Ranglijst teams"));
@@ -201,7 +201,7 @@ QByteArray TTeamRanglijstForm::Tekstbestand() const
 // ---- Results -------------------------------------------------------------------------------------
 
 TTeamUitslagenlijstForm::TTeamUitslagenlijstForm(Programma& p, Diensten& d, QWidget* parent)
-    : TTeamOverzichtForm(p, d, SmnuUitslagen, Keuzesoort::Poule, HelpOnderwerp::BondsCompOvzTeamUitslagen, parent)
+    : TTeamResultatenLijstForm(p, d, SmnuUitslagen, Keuzesoort::Poule, HelpOnderwerp::BondsCompOvzTeamUitslagen, parent)
 {
     setObjectName(QStringLiteral("TeamUitslagenlijstForm"));
     setWindowTitle(QStringLiteral("Uitslagen teams"));
@@ -231,7 +231,7 @@ listkit::ListDescription TTeamUitslagenlijstForm::Beschrijving() const
 // ---- Matches without result ----------------------------------------------------------------------
 
 TTeamGeenUitslagForm::TTeamGeenUitslagForm(Programma& p, Diensten& d, QWidget* parent)
-    : TTeamOverzichtForm(p, d, SmnuGeenUitslag, Keuzesoort::Geen, HelpOnderwerp::BondsCompOvzGeenTeamUitsl, parent)
+    : TTeamResultatenLijstForm(p, d, SmnuGeenUitslag, Keuzesoort::Geen, HelpOnderwerp::BondsCompOvzGeenTeamUitsl, parent)
 {
     setObjectName(QStringLiteral("TeamGeenUitslagForm"));
     setWindowTitle(QStringLiteral("Teamwedstrijden zonder uitslag"));
@@ -259,7 +259,7 @@ listkit::ListDescription TTeamGeenUitslagForm::Beschrijving() const
 // ---- The club teams' matches ---------------------------------------------------------------------
 
 TClubteamLijstForm::TClubteamLijstForm(Programma& p, Diensten& d, QWidget* parent)
-    : TTeamOverzichtForm(p, d, SmnuClubteams, Keuzesoort::Clubteam, HelpOnderwerp::BondsCompOvzClubTeamWedstrijden, parent)
+    : TTeamResultatenLijstForm(p, d, SmnuClubteams, Keuzesoort::Clubteam, HelpOnderwerp::BondsCompOvzClubTeamWedstrijden, parent)
 {
     setObjectName(QStringLiteral("ClubteamLijstForm"));
     setWindowTitle(QStringLiteral("Clubteam wedstrijden"));

@@ -21,9 +21,9 @@ class LijstUitvoer;
 class TMyComboBox;
 class TMyListView;
 
-class TTeamOverzichtForm : public QDialog {
+class TTeamResultatenLijstForm : public QDialog {
 public:
-    ~TTeamOverzichtForm() override;
+    ~TTeamResultatenLijstForm() override;
 
     TMyListView* MyListView1 = nullptr;
     TMyComboBox* MyComboBox1 = nullptr; // poule or club team; absent where the list shows all
@@ -47,7 +47,7 @@ public:
 
 protected:
     enum class Keuzesoort { Geen, Poule, Clubteam };
-    TTeamOverzichtForm(Programma& p, Diensten& d, int Smnu, Keuzesoort soort, HelpOnderwerp help, QWidget* parent);
+    TTeamResultatenLijstForm(Programma& p, Diensten& d, int Smnu, Keuzesoort soort, HelpOnderwerp help, QWidget* parent);
     // Reads the rows of the choice shown.
     virtual void Lees() = 0;
     // The proposed base file name of the choice shown.
@@ -70,7 +70,7 @@ protected:
     bool bezig_ = false;
 };
 
-class TTeamRanglijstForm : public TTeamOverzichtForm {
+class TTeamRanglijstForm : public TTeamResultatenLijstForm {
 public:
     TTeamRanglijstForm(Programma& p, Diensten& d, QWidget* parent);
     listkit::ListDescription Beschrijving() const override;
@@ -87,7 +87,7 @@ private:
     std::vector<bond::TeamStandMetNaam> standen_;
 };
 
-class TTeamUitslagenlijstForm : public TTeamOverzichtForm {
+class TTeamUitslagenlijstForm : public TTeamResultatenLijstForm {
 public:
     TTeamUitslagenlijstForm(Programma& p, Diensten& d, QWidget* parent);
     listkit::ListDescription Beschrijving() const override;
@@ -100,7 +100,7 @@ private:
     std::vector<teamlijsten::MatchRij> rijen_;
 };
 
-class TTeamGeenUitslagForm : public TTeamOverzichtForm {
+class TTeamGeenUitslagForm : public TTeamResultatenLijstForm {
 public:
     TTeamGeenUitslagForm(Programma& p, Diensten& d, QWidget* parent);
     listkit::ListDescription Beschrijving() const override;
@@ -113,7 +113,7 @@ private:
     std::vector<teamlijsten::MatchRij> rijen_;
 };
 
-class TClubteamLijstForm : public TTeamOverzichtForm {
+class TClubteamLijstForm : public TTeamResultatenLijstForm {
 public:
     TClubteamLijstForm(Programma& p, Diensten& d, QWidget* parent);
     listkit::ListDescription Beschrijving() const override;

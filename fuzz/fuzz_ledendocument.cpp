@@ -1,4 +1,5 @@
-// Any bytes through the member document's reader, both forms. It either gives a document or throws
+// Any bytes through the member document's reader, both forms, and through the cut of a member document
+// at the head of a competition document. It either gives a document or throws
 // its reading error; a document it gives is written again and must read back the same.
 #include "exchange/engine/conventies.h"
 #include "exchange/engine/leesfout.h"
@@ -35,6 +36,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (opnieuw != tag) {
             fprintf(stderr, "%s\n----\n%s\n", tag.constData(), opnieuw.constData());
             __builtin_trap();
+        }
+    }
+    // The member document at the head of a competition document: a part of the bytes, read as one.
+    for (const Soort soort : {Soort::Intern, Soort::Extern}) {
+        const std::optional<QByteArray> kop = leden::LedenKop(bytes, soort);
+        if (!kop)
+            continue;
+        if (kop->size() > bytes.size() || !bytes.startsWith(*kop))
+            __builtin_trap();
+        try {
+            (void)leden::Lees(*kop, leden::LeesOpties{false});
+        } catch (const LeesFout&) {
         }
     }
     return 0;

@@ -2,7 +2,11 @@
 #include "competition/participants/tabellen/ledengrp.h"
 #include "app/records/recordtabellen.h"
 
+#include "competition/pairing/tabellen/indeling.h"
 #include "competition/results/tabellen/rnduitsl.h"
+#include "competition/standings/tabellen/afgelint.h"
+#include "members/tabellen/leden.h"
+#include "members/tabellen/uitwisseling.h"
 #include "federation/tabellen/bordspelers.h"
 #include "finance/tabellen/contributie.h"
 #include "finance/tabellen/relaties.h"
@@ -109,6 +113,32 @@ bool VervangVoorlopigeLeden(db::Database& db, int jaar, int voorlopig, int lid)
     }
     t.commit();
     return teamleider;
+}
+
+LidGeschiedenis GeschiedenisVanLid(db::Database& db, int lid)
+{
+    if (UitslagNoemtLid(db, lid) || LidIngedeeld(db, lid))
+        return LidGeschiedenis::Uitslagen;
+    if (bond::HeeftBordUitslagen(db, lid))
+        return LidGeschiedenis::BordUitslagen;
+    if (financien::LedenGeboektOfGepland(db, {lid}))
+        return LidGeschiedenis::Boekingen;
+    return LidGeschiedenis::Geen;
+}
+
+void VerwijderLidnummer(db::Database& db, int lid)
+{
+    db::Transaction t(db);
+    financien::VerwijderRelatiesVanLeden(db, {lid});
+    VerwijderDeelnemerRijen(db, lid);
+    standings::VerwijderStandenVanLid(db, lid);
+    VerwijderAfwRondenVanLid(db, lid);
+    VerwijderVerbodenVanLid(db, lid);
+    bond::VerwijderBondsrijenVanLid(db, lid);
+    VerwijderExternLid(db, lid);
+    VerwijderLedenFin(db, lid);
+    VerwijderLidRij(db, lid);
+    t.commit();
 }
 
 } // namespace club

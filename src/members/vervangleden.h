@@ -26,4 +26,18 @@ bool HernummerLid(db::Database& db, int oud, int nieuw);
 // team's leader changed (the club teams of the season must then be read again). One transaction.
 bool VervangVoorlopigeLeden(db::Database& db, int jaar, int voorlopig, int lid);
 
+// What keeps a member number that is no longer wanted: its history, looked at in this order.
+enum class LidGeschiedenis {
+    Geen,
+    Uitslagen,     // results or pairings, as player or opponent
+    BordUitslagen, // federation board results
+    Boekingen,     // bookings or planned payments of one of its relations
+};
+LidGeschiedenis GeschiedenisVanLid(db::Database& db, int lid);
+
+// Deletes member number `lid` with everything that hangs on it: its member row, competition entries,
+// standings rows, announced absences, forbidden pairings, federation rows, contribution and relations
+// with their totals. Its person stays. Runs in the caller's transaction when there is one.
+void VerwijderLidnummer(db::Database& db, int lid);
+
 } // namespace club

@@ -8,8 +8,8 @@
 namespace club {
 
 enum class MessageKind { Information, Warning, Error };
-enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel };
-enum class Answer { Ok, Cancel, Yes, No };
+enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel, YesNoAll }; // YesNoAll: Yes, No, No to all, Yes to all
+enum class Answer { Ok, Cancel, Yes, No, NoToAll, YesToAll };
 
 class UserInterface {
 public:

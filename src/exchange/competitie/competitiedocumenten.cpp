@@ -5,6 +5,7 @@
 #include "app/texts/lijstindelingrijen.h"
 #include "competition/soortranglijst.h"
 #include "exchange/engine/conventies.h"
+#include "exchange/members/ledenuitwisseling.h"
 #include "competition/pairing/tabellen/seizoensindeling.h"
 #include "competition/participants/tabellen/seizoensdeelnemers.h"
 #include "competition/results/tabellen/seizoensuitslagen.h"
@@ -44,6 +45,64 @@ enum ExportBericht { TeLang = 3, NietGeschreven = 4 };
 QString Bericht(const Omgeving& o, int mnu, int smnu, int nr)
 {
     return o.Bericht(DocHmnu, mnu, smnu, 0, nr);
+}
+
+// ---- The member document at the head --------------------------------------------------------
+
+uitwisseling::LedenOmgeving LedenOmgevingVan(const CompetitieDocumentOmgeving& o)
+{
+    return uitwisseling::LedenOmgevingUit(o.kern.db, o.algemeen, o.jaar, o.kern.sel.HuidigeTaal);
+}
+
+// The season's member document in the form of the document it heads (without the member lists' layouts),
+// so that the members the competition data name reach the receiving installation first.
+QStringList LedenRegels(const CompetitieDocumentOmgeving& o, const QStringList& gegeven)
+{
+    if (!gegeven.isEmpty())
+        return gegeven;
+    const uitwisseling::leden::LedenDocument d = uitwisseling::LeesLedenDocument(LedenOmgevingVan(o), o.kern.sel.HuidigJaar, false);
+    return o.algemeen.ExportXML ? uitwisseling::leden::TagRegels(d) : uitwisseling::leden::VasteRegels(d);
+}
+
+// The member document a file carries at its head, read and checked against season `jaar` and this
+// installation; nothing in `leden` when the file has none or the member registration is kept here (its
+// members must then exist already). False when it is refused (the user has been told why and where).
+bool LeesLedenKop(const CompetitieDocumentOmgeving& o, const QByteArray& bestand, uitwisseling::Soort soort, int jaar,
+                  std::optional<uitwisseling::leden::LedenDocument>& leden, uitwisseling::LedenImportUitkomst& uitkomst)
+{
+    leden.reset();
+    if (o.algemeen.Ledenregistratie)
+        return true;
+    const std::optional<QByteArray> kop = uitwisseling::leden::LedenKop(bestand, soort);
+    if (!kop)
+        return true;
+    uitwisseling::leden::LedenDocument d;
+    uitkomst = uitwisseling::ControleerLeden(LedenOmgevingVan(o), *kop, jaar, {false, false}, &d);
+    if (!uitkomst.Geslaagd()) {
+        o.kern.ui.message(MessageKind::Error, uitwisseling::ImportMelding(uitkomst, [&o](int nr) {
+                              return Bericht(o.kern, DocImportMnu, 1, nr);
+                          }));
+        return false;
+    }
+    leden = std::move(d);
+    return true;
+}
+
+// Whether member `lid` is a member of season `jaar` here or comes with the file's member document.
+bool LidVanSeizoen(const Omgeving& k, int lid, int jaar, const uitwisseling::leden::LedenDocument* leden, bool* anderJaar = nullptr)
+{
+    if (leden) {
+        for (const uitwisseling::leden::SpelerRecord& s : leden->spelers)
+            if (s.Lidnummer == lid)
+                return true;
+        for (const uitwisseling::leden::TeamLidRecord& t : leden->teamleden)
+            if (t.Lidnummer == lid)
+                return true;
+    }
+    const std::optional<db::Row> l = ZoekLidRij(k.db, lid);
+    if (anderJaar)
+        *anderJaar = l.has_value();
+    return l && l->getInt(QStringLiteral("Jaar")) == jaar;
 }
 
 // ---- Rows and documents ------------------------------------------------------------------------
@@ -161,14 +220,14 @@ std::optional<QByteArray> Bestand(const Omgeving& o, int smnu, const std::varian
     return uitwisseling::NaarBestand(std::get<QStringList>(regels));
 }
 
-std::optional<QString> LeesBestand(const Omgeving& o, int smnu, const QString& bestand)
+std::optional<QByteArray> LeesBestand(const Omgeving& o, int smnu, const QString& bestand)
 {
     QFile f(bestand);
     if (!f.open(QIODevice::ReadOnly)) {
         o.ui.message(MessageKind::Error, Bericht(o, DocImportMnu, smnu, BestandOnleesbaar).arg(bestand));
         return std::nullopt;
     }
-    return uitwisseling::UitBestand(f.readAll());
+    return f.readAll();
 }
 
 void MeldFout(const Omgeving& o, int smnu, const LeesFout& f)
@@ -189,6 +248,30 @@ void MeldVersie(const Omgeving& o, int smnu, const int versie, bool tagVorm)
         o.ui.message(MessageKind::Information, Bericht(o, DocImportMnu, smnu, NieuwereVersie));
     else if (bestand < eigen)
         o.ui.message(MessageKind::Information, Bericht(o, DocImportMnu, smnu, OudereVersie));
+}
+
+// A document of either kind from its file: the file read whole (with the member document at its head),
+// a refusal told with its line and field, then applied.
+template <class Document>
+ImportUitkomst Importeer(CompetitieDocumentOmgeving& o, const QString& bestand, int smnu, uitwisseling::Soort soort,
+                         std::variant<Document, LeesFout> (*lees)(const QString&),
+                         ImportUitkomst (*pas)(CompetitieDocumentOmgeving&, const Document&, const uitwisseling::leden::LedenDocument*))
+{
+    BusyCursor bezig(o.kern.ui);
+    const std::optional<QByteArray> inhoud = LeesBestand(o.kern, smnu, bestand);
+    if (!inhoud)
+        return {};
+    const std::variant<Document, LeesFout> d = lees(uitwisseling::UitBestand(*inhoud));
+    if (const LeesFout* f = std::get_if<LeesFout>(&d)) {
+        MeldFout(o.kern, smnu, *f);
+        return {};
+    }
+    const Document& document = std::get<Document>(d);
+    std::optional<uitwisseling::leden::LedenDocument> leden;
+    uitwisseling::LedenImportUitkomst ledenUitkomst;
+    if (!LeesLedenKop(o, *inhoud, soort, document.jaar, leden, ledenUitkomst))
+        return {};
+    return pas(o, document, leden ? &*leden : nullptr);
 }
 
 } // namespace
@@ -249,7 +332,7 @@ std::optional<QByteArray> MaakInternBestand(const CompetitieDocumentOmgeving& o,
     BusyCursor bezig(o.kern.ui);
     const InternDocument d = LeesInternDocument(o);
     if (o.algemeen.ExportXML)
-        return uitwisseling::NaarBestand(SchrijfInternTag(d, leden));
+        return uitwisseling::NaarBestand(SchrijfInternTag(d, LedenRegels(o, leden)));
     return Bestand(o.kern, DocInternSmnu, SchrijfInternVast(d));
 }
 
@@ -316,7 +399,7 @@ const std::vector<TabelDeel>& TabelDelen()
 
 } // namespace
 
-ImportUitkomst PasInternToe(CompetitieDocumentOmgeving& o, const InternDocument& d)
+ImportUitkomst PasInternToe(CompetitieDocumentOmgeving& o, const InternDocument& d, const uitwisseling::leden::LedenDocument* leden)
 {
     const Omgeving& k = o.kern;
     auto bericht = [&k](int nr) { return Bericht(k, DocImportMnu, DocInternSmnu, nr); };
@@ -333,10 +416,10 @@ ImportUitkomst PasInternToe(CompetitieDocumentOmgeving& o, const InternDocument&
         if (!MagVervangen(o, Waarde(r, ds, "Groep")))
             continue;
         const int lid = Waarde(r, ds, "LidNummer");
-        const std::optional<db::Row> l = ZoekLidRij(k.db, lid);
-        if (!l || l->getInt(QStringLiteral("Jaar")) != d.jaar) {
-            QString t = bericht(LidOntbreekt) + QLatin1Char(' ') + (l ? bericht(JaarTekst) : bericht(LidTekst)) + QLatin1Char(' ')
-                + QString::number(l ? d.jaar : lid);
+        bool anderJaar = false;
+        if (!LidVanSeizoen(k, lid, d.jaar, leden, &anderJaar)) {
+            QString t = bericht(LidOntbreekt) + QLatin1Char(' ') + (anderJaar ? bericht(JaarTekst) : bericht(LidTekst)) + QLatin1Char(' ')
+                + QString::number(anderJaar ? d.jaar : lid);
             if (d.deelnemers.regels[i] > 0)
                 t += QLatin1Char(' ') + bericht(Plaats).arg(d.deelnemers.regels[i]).arg(QStringLiteral("Lidnummer"));
             k.ui.message(MessageKind::Error, t);
@@ -379,6 +462,12 @@ ImportUitkomst PasInternToe(CompetitieDocumentOmgeving& o, const InternDocument&
 
     const bool ok = FoutMelding{k.ui, bericht(Opslagfout)}.Voer([&] {
         db::Transaction t(k.db);
+        // The members first, so that the competition data find them.
+        if (leden) {
+            uitwisseling::LedenImportUitkomst lu;
+            uitwisseling::PasLedenToe(LedenOmgevingVan(o), *leden, d.jaar, {false, false}, lu);
+            uit.leden = std::move(lu);
+        }
         for (const TabelDeel& deel : TabelDelen()) {
             const Sectierijen& rijen = d.*deel.rijen;
             if (!rijen.aanwezig)
@@ -422,16 +511,7 @@ ImportUitkomst PasInternToe(CompetitieDocumentOmgeving& o, const InternDocument&
 
 ImportUitkomst ImporteerIntern(CompetitieDocumentOmgeving& o, const QString& bestand)
 {
-    BusyCursor bezig(o.kern.ui);
-    const std::optional<QString> tekst = LeesBestand(o.kern, DocInternSmnu, bestand);
-    if (!tekst)
-        return {};
-    const std::variant<InternDocument, LeesFout> d = LeesIntern(*tekst);
-    if (const LeesFout* f = std::get_if<LeesFout>(&d)) {
-        MeldFout(o.kern, DocInternSmnu, *f);
-        return {};
-    }
-    return PasInternToe(o, std::get<InternDocument>(d));
+    return Importeer<InternDocument>(o, bestand, DocInternSmnu, uitwisseling::Soort::Intern, LeesIntern, PasInternToe);
 }
 
 // ---- The external competition document ---------------------------------------------------------
@@ -464,8 +544,8 @@ std::optional<QByteArray> MaakExternBestand(const CompetitieDocumentOmgeving& o,
     BusyCursor bezig(o.kern.ui);
     const ExternDocument d = LeesExternDocument(o);
     if (o.algemeen.ExportXML)
-        return uitwisseling::NaarBestand(SchrijfExternTag(d, leden));
-    return Bestand(o.kern, DocExternSmnu, SchrijfExternVast(d, leden));
+        return uitwisseling::NaarBestand(SchrijfExternTag(d, LedenRegels(o, leden)));
+    return Bestand(o.kern, DocExternSmnu, SchrijfExternVast(d, LedenRegels(o, leden)));
 }
 
 bool ExporteerExtern(const CompetitieDocumentOmgeving& o, const QString& bestand, const QStringList& leden)
@@ -474,7 +554,7 @@ bool ExporteerExtern(const CompetitieDocumentOmgeving& o, const QString& bestand
     return inhoud && SchrijfBestand(o.kern, DocExternSmnu, bestand, *inhoud);
 }
 
-ImportUitkomst PasExternToe(CompetitieDocumentOmgeving& o, const ExternDocument& d)
+ImportUitkomst PasExternToe(CompetitieDocumentOmgeving& o, const ExternDocument& d, const uitwisseling::leden::LedenDocument* leden)
 {
     const Omgeving& k = o.kern;
     auto bericht = [&k](int nr) { return Bericht(k, DocImportMnu, DocExternSmnu, nr); };
@@ -487,8 +567,7 @@ ImportUitkomst PasExternToe(CompetitieDocumentOmgeving& o, const ExternDocument&
     const Sectie& ls = ExternLidSectie();
     for (size_t i = 0; i < d.leden.rijen.size(); ++i) {
         const int lid = Waarde(d.leden.rijen[i], ls, "LidNummer");
-        const std::optional<db::Row> l = ZoekLidRij(k.db, lid);
-        if (!l || l->getInt(QStringLiteral("Jaar")) != d.jaar) {
+        if (!LidVanSeizoen(k, lid, d.jaar, leden)) {
             MeldFout(k, DocExternSmnu, LeesFout{6, d.leden.regels[i], QStringLiteral("Lidnummer")});
             return {};
         }
@@ -500,8 +579,15 @@ ImportUitkomst PasExternToe(CompetitieDocumentOmgeving& o, const ExternDocument&
     for (const db::Row& r : ClubTeamRijenVanSeizoen(k.db, d.jaar))
         sorteren[r.getInt(QStringLiteral("Team"))] = r.value(QStringLiteral("SorterenBordSpelers"));
 
+    ImportUitkomst uit;
     const bool ok = FoutMelding{k.ui, bericht(Opslagfout)}.Voer([&] {
         db::Transaction t(k.db);
+        // The members first, so that the federation data find them.
+        if (leden) {
+            uitwisseling::LedenImportUitkomst lu;
+            uitwisseling::PasLedenToe(LedenOmgevingVan(o), *leden, d.jaar, {false, false}, lu);
+            uit.leden = std::move(lu);
+        }
         auto deel = [&](const Sectierijen& rijen, const Sectie& s, void (*verwijder)(db::Database&, int),
                         const std::function<void(const Rij&, db::Values)>& schrijf) {
             if (!rijen.aanwezig)
@@ -538,21 +624,13 @@ ImportUitkomst PasExternToe(CompetitieDocumentOmgeving& o, const ExternDocument&
     if (!ok)
         return {};
     o.jaar = jaar;
-    return ImportUitkomst{true, {}};
+    uit.geslaagd = true;
+    return uit;
 }
 
 ImportUitkomst ImporteerExtern(CompetitieDocumentOmgeving& o, const QString& bestand)
 {
-    BusyCursor bezig(o.kern.ui);
-    const std::optional<QString> tekst = LeesBestand(o.kern, DocExternSmnu, bestand);
-    if (!tekst)
-        return {};
-    const std::variant<ExternDocument, LeesFout> d = LeesExtern(*tekst);
-    if (const LeesFout* f = std::get_if<LeesFout>(&d)) {
-        MeldFout(o.kern, DocExternSmnu, *f);
-        return {};
-    }
-    return PasExternToe(o, std::get<ExternDocument>(d));
+    return Importeer<ExternDocument>(o, bestand, DocExternSmnu, uitwisseling::Soort::Extern, LeesExtern, PasExternToe);
 }
 
 } // namespace club

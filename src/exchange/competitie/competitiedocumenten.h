@@ -6,6 +6,7 @@
 
 #include "competitieomgeving.h"
 #include "exchange/competitie/engine/documenten.h"
+#include "exchange/members/ledenuitwisseling.h"
 
 #include <QByteArray>
 #include <QString>
@@ -34,8 +35,9 @@ competitiedoc::InternDocument LeesInternDocument(const CompetitieDocumentOmgevin
 competitiedoc::ExternDocument LeesExternDocument(const CompetitieDocumentOmgeving& o);
 
 // The internal (external) competition document of the selection's season as the bytes of its file, in
-// the form the general settings choose, with `leden` (the member document) at its head where the form
-// carries one; nothing when a number does not fit its column (the user has been told).
+// the form the general settings choose, with the season's member document at its head where the form
+// carries one (`leden`: those lines instead); nothing when a number does not fit its column (the user
+// has been told).
 std::optional<QByteArray> MaakInternBestand(const CompetitieDocumentOmgeving& o, const QStringList& leden = {});
 std::optional<QByteArray> MaakExternBestand(const CompetitieDocumentOmgeving& o, const QStringList& leden = {});
 
@@ -50,16 +52,23 @@ bool ExporteerExtern(const CompetitieDocumentOmgeving& o, const QString& bestand
 struct ImportUitkomst {
     bool geslaagd = false;
     std::set<int> vervangen; // the internal competitions replaced (to be recalculated)
+    // What the member document at the file's head did, when the file carried one and it was read (the
+    // member registration is not kept here).
+    std::optional<uitwisseling::LedenImportUitkomst> leden;
 };
 
-// Reads `bestand` whole and, when every line reads and the season is the selection's, applies it in one
-// transaction; the context's records then hold what was stored. On a refusal or a failure nothing is
+// Reads `bestand` whole (with the member document at its head, unless the member registration is kept
+// here) and, when every line reads and the season is the selection's, applies it in one transaction,
+// the members first; the context's records then hold what was stored. On a refusal or a failure nothing is
 // changed and the user has been told why and where.
 ImportUitkomst ImporteerIntern(CompetitieDocumentOmgeving& o, const QString& bestand);
 ImportUitkomst ImporteerExtern(CompetitieDocumentOmgeving& o, const QString& bestand);
 
-// The same on a document already read (the tests and the benchmark drive these).
-ImportUitkomst PasInternToe(CompetitieDocumentOmgeving& o, const competitiedoc::InternDocument& d);
-ImportUitkomst PasExternToe(CompetitieDocumentOmgeving& o, const competitiedoc::ExternDocument& d);
+// The same on a document already read (the tests and the benchmark drive these), with the member document
+// that headed it and passed its checks (members first, in the same transaction).
+ImportUitkomst PasInternToe(CompetitieDocumentOmgeving& o, const competitiedoc::InternDocument& d,
+                            const uitwisseling::leden::LedenDocument* leden = nullptr);
+ImportUitkomst PasExternToe(CompetitieDocumentOmgeving& o, const competitiedoc::ExternDocument& d,
+                            const uitwisseling::leden::LedenDocument* leden = nullptr);
 
 } // namespace club

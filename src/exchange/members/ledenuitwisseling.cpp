@@ -10,10 +10,17 @@
 #include "members/tabellen/leden.h"
 #include "members/tabellen/uitwisseling.h"
 #include "members/vervangleden.h"
+#include "app/records/clubteamgeg.h"
+#include "app/records/competitiegeg.h"
+#include "app/records/jaargeg.h"
+#include "competition/standings/competitiewaarden.h"
+#include "members/tabellen/seizoensbondsleden.h"
+#include "platform/nameorder.h"
 
 #include <QSet>
 #include <algorithm>
 #include <map>
+#include <set>
 
 namespace club::uitwisseling {
 
@@ -233,19 +240,101 @@ db::Values PersoonWaarden(const SpelerRecord& s)
     return v;
 }
 
+// A person's name as the messages give it: first name, prefix and surname joined with single blanks.
+QString NaamVan(db::Database& db, int lid)
+{
+    const std::optional<db::Row> l = ZoekLidRij(db, lid);
+    const std::optional<db::Row> s = l ? PersoonRij(db, l->getInt(u"Spelernummer")) : std::nullopt;
+    if (!s)
+        return {};
+    return QStringList{s->getString(u"Voornaam"), s->getString(u"Voorvoegsel"), s->getString(u"Naam")}
+        .join(QLatin1Char(' '))
+        .simplified();
+}
+
+constexpr int BerichtUitslagen = 14, BerichtBordUitslagen = 15, BerichtBoekingen = 16;
+
+// The season's members of the competitions, the external competition and the contributions (as far as
+// this installation keeps them) whom the document no longer holds: a member with history stays and is
+// named, every other one goes with everything that hangs on him; a row whose member row is gone goes.
+void RuimVertrokkenLedenOp(const LedenOmgeving& o, const LedenDocument& d, int jaar, LedenImportUitkomst& u)
+{
+    QSet<int> inDocument;
+    for (const SpelerRecord& s : d.spelers)
+        inDocument.insert(s.Lidnummer);
+    for (const TeamLidRecord& t : d.teamleden)
+        inDocument.insert(t.Lidnummer);
+    std::set<int> kandidaten;
+    const auto neem = [&](int lid) {
+        if (lid > 0 && !inDocument.contains(lid))
+            kandidaten.insert(lid);
+    };
+    if (o.InternDeel())
+        for (int g = 1; g <= TCompetitiegeg::MaxGroepen; ++g)
+            for (const db::Row& r : DeelnemerRijen(o.db, jaar, g))
+                neem(r.getInt(u"LidNummer"));
+    if (o.ExternDeel())
+        for (const db::Row& r : ExternLidRijenVanSeizoen(o.db, jaar))
+            neem(r.getInt(u"LidNummer"));
+    if (o.FinancieelDeel())
+        for (const int lid : LedenFinVanSeizoen(o.db, jaar))
+            neem(lid);
+    for (const int lid : kandidaten) {
+        if (const std::optional<db::Row> l = ZoekLidRij(o.db, lid)) {
+            // A member row without person (a team's, or damaged) is left as it is.
+            if (!PersoonRij(o.db, l->getInt(u"Spelernummer")))
+                continue;
+            const LidGeschiedenis g = GeschiedenisVanLid(o.db, lid);
+            if (g != LidGeschiedenis::Geen) {
+                const int bericht = g == LidGeschiedenis::Uitslagen       ? BerichtUitslagen
+                                    : g == LidGeschiedenis::BordUitslagen ? BerichtBordUitslagen
+                                                                          : BerichtBoekingen;
+                u.behouden.push_back({lid, bericht, NaamVan(o.db, lid)});
+                continue;
+            }
+            u.verwijderd.push_back(lid);
+        }
+        VerwijderLidnummer(o.db, lid);
+    }
+}
+
+// A season that had no members: the sub-groups and barrier points of its competitions from the members
+// just stored.
+void BepaalStartgegevens(const LedenOmgeving& o, int jaar)
+{
+    Selectie sel;
+    sel.HuidigJaar = jaar;
+    TJaargeg seizoen;
+    TClubTeamGeg teams;
+    if (!seizoen.Read(o.db, sel, teams))
+        return;
+    TCompetitiegeg comps;
+    comps.Read(o.db, sel, seizoen.AantalGroepen);
+    for (int g = 1; g <= seizoen.AantalGroepen; ++g) {
+        sel.HuidigeGroep = g;
+        if (comps.Gegevens[g].AantalSubgroepen > 0)
+            standings::BepaalSubgroepen(o.db, sel, comps, seizoen.AantalGroepen, g, comps.Gegevens[g].SubgroepenOp);
+        standings::BepaalBarrierePunten(o.db, sel, comps.Gegevens[g], g, comps.Gegevens[g].BarriereOp, false, 0);
+    }
+}
+
 } // namespace
 
 LedenImportUitkomst ImporteerLeden(const LedenOmgeving& o, const QByteArray& bestand, int jaar, const LedenImportOpties& opties)
 {
     LedenDocument d;
     LedenImportUitkomst u = ControleerLeden(o, bestand, jaar, opties, &d);
-    if (!u.Geslaagd())
-        return u;
+    if (u.Geslaagd())
+        PasLedenToe(o, d, jaar, opties, u);
+    return u;
+}
 
+void PasLedenToe(const LedenOmgeving& o, const LedenDocument& d, int jaar, const LedenImportOpties& opties, LedenImportUitkomst& u)
+{
     db::Transaction t(o.db);
     // The season's own provisional members, and whether it had members at all before this document.
     std::vector<int> voorlopig;
-    bool ledenAanwezig = false;
+    bool& ledenAanwezig = u.ledenAanwezig;
     for (const db::Row& l : LedenVanSeizoen(o.db, jaar)) {
         ledenAanwezig = true;
         if (l.getInt(u"LidNummer") < 0)
@@ -342,23 +431,106 @@ LedenImportUitkomst ImporteerLeden(const LedenOmgeving& o, const QByteArray& bes
         u.vervangen.emplace_back(v, (*zelfde)->Lidnummer);
         nieuw.erase(zelfde);
     }
+    for (const int v : voorlopig)
+        if (std::none_of(u.vervangen.begin(), u.vervangen.end(), [v](const auto& p) { return p.first == v; }))
+            u.voorlopigOver.push_back(v);
+    // The new members left, by surname and first name, for the user to link by hand.
+    std::vector<const SpelerRecord*> opNaam = nieuw;
+    std::stable_sort(opNaam.begin(), opNaam.end(), [](const SpelerRecord* a, const SpelerRecord* b) {
+        const int n = CompareNames(a->Naam, b->Naam);
+        return n != 0 ? n < 0 : CompareNames(a->VoorNaam, b->VoorNaam) < 0;
+    });
+    for (const SpelerRecord* s : opNaam)
+        u.nieuwOver.push_back(s->Lidnummer);
 
     // New club members get their external and contribution rows.
     for (const SpelerRecord* s : nieuw) {
         if (s->TypeLid != 0 || s->Opgezegd)
             continue;
-        if (o.ExternDeel() && s->SpeeltExtern && !HeeftLedenExt(o.db, s->Lidnummer))
+        if (o.ExternDeel() && s->SpeeltExtern && !HeeftLedenExt(o.db, s->Lidnummer)) {
             VoegLedenExtToe(o.db, s->Lidnummer, jaar);
+            u.nieuwExtern.push_back(s->Lidnummer);
+        }
         if (o.FinancieelDeel() && !HeeftLedenFin(o.db, s->Lidnummer)) {
             const int soort = s->SoortLid == 0 ? 0 : s->SoortLid == 1 ? 3 : 6;
             const db::Currency bedrag = s->SoortLid == 0 ? o.KontributieSenioren
                                         : s->SoortLid == 1 ? o.KontributieJeugd
                                                            : o.KontributieOverigeSpelers;
             VoegLedenFinToe(o.db, s->Lidnummer, jaar, soort, QVariant::fromValue(bedrag));
+            u.nieuwFinancieel.push_back(s->Lidnummer);
         }
     }
+    RuimVertrokkenLedenOp(o, d, jaar, u);
+    if (o.InternDeel() && !ledenAanwezig)
+        BepaalStartgegevens(o, jaar);
     t.commit();
-    return u;
+}
+
+std::vector<int> RuimVoorlopigeLedenOp(const LedenOmgeving& o, const std::vector<int>& voorlopig)
+{
+    std::vector<int> weg;
+    db::Transaction t(o.db);
+    for (const int v : voorlopig) {
+        // Linked by hand meanwhile (gone), or with history: it stays.
+        if (!LidBestaat(o.db, v) || GeschiedenisVanLid(o.db, v) != LidGeschiedenis::Geen)
+            continue;
+        VerwijderLidnummer(o.db, v);
+        weg.push_back(v);
+    }
+    t.commit();
+    return weg;
+}
+
+namespace {
+
+KoppelRij KoppelRijVan(int lid, const db::Row& persoon)
+{
+    KoppelRij r;
+    r.lid = lid;
+    r.voornaam = persoon.getString(u"Voornaam").left(7);
+    const QString voorvoegsel = persoon.getString(u"Voorvoegsel");
+    if (!voorvoegsel.isEmpty())
+        r.voornaam += QLatin1Char(' ') + voorvoegsel.left(4);
+    r.naam = persoon.getString(u"Naam");
+    return r;
+}
+
+} // namespace
+
+QString LidNaam(const LedenOmgeving& o, int lid)
+{
+    return NaamVan(o.db, lid);
+}
+
+std::vector<KoppelRij> VoorlopigeKoppelRijen(const LedenOmgeving& o, int jaar)
+{
+    std::vector<std::pair<KoppelRij, QString>> rijen; // with the full first name for the order
+    for (const db::Row& l : LedenVanSeizoen(o.db, jaar)) {
+        if (l.getInt(u"LidNummer") >= 0 || l.getInt(u"TypeLid") != 0)
+            continue;
+        if (const std::optional<db::Row> s = PersoonRij(o.db, l.getInt(u"Spelernummer")))
+            rijen.emplace_back(KoppelRijVan(l.getInt(u"LidNummer"), *s), s->getString(u"Voornaam"));
+    }
+    std::stable_sort(rijen.begin(), rijen.end(), [](const auto& a, const auto& b) {
+        const int n = CompareNames(a.first.naam, b.first.naam);
+        return n != 0 ? n < 0 : CompareNames(a.second, b.second) < 0;
+    });
+    std::vector<KoppelRij> uit;
+    for (auto& r : rijen)
+        uit.push_back(std::move(r.first));
+    return uit;
+}
+
+std::vector<KoppelRij> NieuweKoppelRijen(const LedenOmgeving& o, const std::vector<int>& leden)
+{
+    std::vector<KoppelRij> uit;
+    for (const int lid : leden) {
+        const std::optional<db::Row> l = ZoekLidRij(o.db, lid);
+        const std::optional<db::Row> s = l ? PersoonRij(o.db, l->getInt(u"Spelernummer")) : std::nullopt;
+        if (s)
+            uit.push_back(KoppelRijVan(lid, *s));
+    }
+    return uit;
 }
 
 namespace {

@@ -50,6 +50,14 @@ enum class ImportWeigering {
     AnderePersoon, // a member number of the file belongs here to another person: `regel`, `beschrijving`
 };
 
+// A member of the season whom the document no longer holds but who stays because of his history
+// (messages 14 results, 15 board results, 16 bookings of the member import).
+struct BehoudenLid {
+    int lid = 0;
+    int bericht = 0;
+    QString naam;
+};
+
 struct LedenImportUitkomst {
     ImportWeigering weigering = ImportWeigering::Geen;
     std::optional<LeesFout> fout;
@@ -60,6 +68,12 @@ struct LedenImportUitkomst {
     int nieuweLeden = 0;          // member rows the file added
     std::vector<std::pair<int, int>> vervangen; // provisional member, new member who took his place
     std::vector<int> overgeslagen; // provisional members of the file passed over: the season has its own
+    bool ledenAanwezig = false;    // the season had members before this document
+    std::vector<int> voorlopigOver; // the season's provisional members no new member replaced
+    std::vector<int> nieuwOver;     // the new club members (by name) who replaced no provisional member
+    std::vector<int> nieuwExtern, nieuwFinancieel; // new members who got their external (contribution) row
+    std::vector<BehoudenLid> behouden; // members the document no longer holds who stay
+    std::vector<int> verwijderd;        // members the document no longer holds who went
     bool Geslaagd() const { return weigering == ImportWeigering::Geen; }
 };
 
@@ -75,6 +89,29 @@ struct LedenImportOpties {
 // member of this season is replaced by the new member of the file who is the same person. A database
 // failure propagates and leaves everything as it was.
 LedenImportUitkomst ImporteerLeden(const LedenOmgeving& o, const QByteArray& bestand, int jaar, const LedenImportOpties& opties = {});
+
+// After the import (and after the user linked what he wanted, each pair stored at once): the provisional
+// members of `voorlopig` left over who have no history (results, pairings, board results, bookings) go with
+// everything that hangs on them; their persons stay. One transaction; the members removed.
+std::vector<int> RuimVoorlopigeLedenOp(const LedenOmgeving& o, const std::vector<int>& voorlopig);
+
+// A row of the link dialog's lists: a member with his first name (at most 7 letters and a blank with at
+// most 4 letters of the prefix) and his surname.
+struct KoppelRij {
+    int lid = 0;
+    QString voornaam, naam;
+};
+// A member's name as the messages give it: first name, prefix and surname; empty without person.
+QString LidNaam(const LedenOmgeving& o, int lid);
+// The provisional club members of season `jaar`, by name.
+std::vector<KoppelRij> VoorlopigeKoppelRijen(const LedenOmgeving& o, int jaar);
+// The members of `leden` in that order, passing over one without member row or person.
+std::vector<KoppelRij> NieuweKoppelRijen(const LedenOmgeving& o, const std::vector<int>& leden);
+
+// Applies a document that ControleerLeden passed, as ImporteerLeden does, filling in `u` (ControleerLeden's
+// outcome); one transaction, inside the caller's when there is one.
+void PasLedenToe(const LedenOmgeving& o, const leden::LedenDocument& d, int jaar, const LedenImportOpties& opties,
+                 LedenImportUitkomst& u);
 
 // Only reads and checks (nothing is written): the document, or the refusal.
 LedenImportUitkomst ControleerLeden(const LedenOmgeving& o, const QByteArray& bestand, int jaar,

@@ -5,6 +5,7 @@
 #include "exchange/engine/conventies.h"
 #include "exchange/financieel/financieeluitwisseling.h"
 #include "exchange/members/ledenuitwisseling.h"
+#include "federation/poorten.h"
 #include "seasons/seizoen.h"
 #include "seasons/seizoenbeheer.h"
 #include "seizoenstart.h"
@@ -121,6 +122,22 @@ bool ImporteerFinancieelBestand(Programma& p, Diensten& d, const QString& bestan
     return true;
 }
 
+// The external competition document into the loaded season, read whole and refused with its line and
+// field when damaged; the federation players and teams are ranked again on what came in. True when data
+// were imported.
+bool ImporteerExternBestand(Programma& p, Diensten& d, const QString& bestand)
+{
+    CompetitieDocumentOmgeving o{Omgeving::Van(p), p.AlgemeneGegevens, p.Jaargegevens, p.Competitiegegevens,
+                                 p.Poulegegevens, p.ClubTeamGegevens};
+    if (!ImporteerExtern(o, bestand).geslaagd)
+        return false;
+    if (Heeft(d, bond::ExterneSpelersSorteren))
+        Open(d, bond::ExterneSpelersSorteren, nullptr, GeenArgument{});
+    if (Heeft(d, bond::TeamsSorteren))
+        Open(d, bond::TeamsSorteren, nullptr, GeenArgument{});
+    return true;
+}
+
 } // namespace
 
 bool ImporteerVanOpdrachtregel(Programma& p, Diensten& d, const QStringList& argumenten)
@@ -131,21 +148,25 @@ bool ImporteerVanOpdrachtregel(Programma& p, Diensten& d, const QStringList& arg
     const std::optional<uitwisseling::BestandsAanduiding> soort = uitwisseling::HerkenBestandsNaam(bestand);
     if (soort && soort->soort == uitwisseling::Soort::Financieel)
         return ImporteerFinancieelBestand(p, d, bestand, soort->jaar);
-    // Member files and internal competition documents are read here so far; the other kinds follow with
-    // their documents.
-    if (!soort || (soort->soort != uitwisseling::Soort::Leden && soort->soort != uitwisseling::Soort::Intern))
+    // Member files and the internal and external competition documents; any other file is passed over.
+    if (!soort || (soort->soort != uitwisseling::Soort::Leden && soort->soort != uitwisseling::Soort::Intern
+                   && soort->soort != uitwisseling::Soort::Extern))
         return false;
     const bool leden = soort->soort == uitwisseling::Soort::Leden;
+    const bool extern_ = soort->soort == uitwisseling::Soort::Extern;
     // This installation keeps that part itself: the members' register, or an internal competition of
     // more than one group.
-    if (leden ? p.AlgemeneGegevens.Ledenregistratie
-              : p.AlgemeneGegevens.Internecompetitie && p.Jaargegevens.AantalGroepen <= 1) {
+    if (extern_ ? p.AlgemeneGegevens.Externecompetitie
+        : leden ? p.AlgemeneGegevens.Ledenregistratie
+                : p.AlgemeneGegevens.Internecompetitie && p.Jaargegevens.AantalGroepen <= 1) {
         p.ui.message(MessageKind::Warning,
-                     Bericht(p, leden ? opdrachtregeltekst::LedenHier : opdrachtregeltekst::InternHier));
+                     Bericht(p, extern_ ? opdrachtregeltekst::ExternHier
+                                : leden ? opdrachtregeltekst::LedenHier : opdrachtregeltekst::InternHier));
         return false;
     }
     if (p.ui.question(MessageKind::Information,
-                      Bericht(p, leden ? opdrachtregeltekst::VraagLeden : opdrachtregeltekst::VraagIntern)
+                      Bericht(p, extern_ ? opdrachtregeltekst::VraagExtern
+                                 : leden ? opdrachtregeltekst::VraagLeden : opdrachtregeltekst::VraagIntern)
                           .arg(QFileInfo(bestand).fileName()),
                       Buttons::YesNo) != Answer::Yes)
         return false;
@@ -158,6 +179,8 @@ bool ImporteerVanOpdrachtregel(Programma& p, Diensten& d, const QStringList& arg
     TijdelijkSeizoen seizoen(p, d);
     if (!seizoen.Kies(soort->jaar))
         return false;
+    if (extern_)
+        return ImporteerExternBestand(p, d, bestand);
     return leden ? ImporteerLedenBestand(p, d, inhoud) : ImporteerInternBestand(p, d, bestand);
 }
 

@@ -16,8 +16,10 @@ namespace club {
 namespace opdrachtregeltekst {
 constexpr int LedenHier = 24;
 constexpr int InternHier = 25;
+constexpr int ExternHier = 26;
 constexpr int VraagLeden = 10;
 constexpr int VraagIntern = 11;
+constexpr int VraagExtern = 12;
 constexpr int SeizoenMaken = 70;
 constexpr int FinancienHier = 27;
 constexpr int VraagFinancien = 13;

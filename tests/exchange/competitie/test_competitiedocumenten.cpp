@@ -1,6 +1,7 @@
 // The internal and external competition documents through a database: export, import into a new
 // installation with the same members, export again (identical), and files that must change nothing.
 #include "clubbouwer.h"
+#include "lijstbestanden.h"
 #include "testsupport.h"
 
 #include "app/state/programma.h"
@@ -28,7 +29,7 @@ struct Installatie {
     TempDb t;
     Programma p{TProgramma::Schaken, ui};
 
-    explicit Installatie(bool gevuld)
+    explicit Installatie(bool gevuld, bool metLeden = true)
     {
         ClubBouwer::NieuweDatabase(p.db, t.path(QStringLiteral("club.sqlite")));
         VulTekstTabel(p.db, QStringLiteral(TM_DATA_DIR "/Teksten.xml"), false);
@@ -36,7 +37,9 @@ struct Installatie {
         p.sel.HuidigJaar = Jaar;
         p.sel.HuidigeTaal = TaalNederlands;
         ClubBouwer b(p.db, Jaar);
-        b.seizoen(gevuld ? 2 : 1).spelers(8);
+        b.seizoen(gevuld ? 2 : 1);
+        if (metLeden)
+            b.spelers(8);
         if (gevuld)
             Vul(b);
         Laad();
@@ -154,7 +157,78 @@ TEST_P(Vorm, ExternRondreisGeeftHetzelfdeBestand)
     EXPECT_EQ(Lees(eerste).toStdString(), Lees(tweede).toStdString());
 }
 
+// Into a new installation without members: the member document at the head of the file brings them
+// first (the internal document's fixed-column form carries none), in the same transaction; exported
+// again, the file is the same, and so are the member tables.
+TEST_P(Vorm, RondreisInEenNieuweInstallatieNeemtDeLedenMee)
+{
+    const bool tag = GetParam();
+    using Maak = bool (*)(const CompetitieDocumentOmgeving&, const QString&, const QStringList&);
+    using Importeer = ImportUitkomst (*)(CompetitieDocumentOmgeving&, const QString&);
+    struct Document {
+        const char* naam;
+        Maak maak;
+        Importeer importeer;
+    };
+    const Document documenten[] = {{"Intern", ExporteerIntern, ImporteerIntern}, {"Extern", ExporteerExtern, ImporteerExtern}};
+    for (const Document& doc : documenten) {
+        SCOPED_TRACE(doc.naam);
+        if (!tag && doc.maak == ExporteerIntern)
+            continue;
+        Installatie bron(true), doel(false, false);
+        bron.p.AlgemeneGegevens.ExportXML = doel.p.AlgemeneGegevens.ExportXML = tag;
+        const QString naam = QString::fromLatin1(doc.naam) + (tag ? QStringLiteral("24_tag.exp") : QStringLiteral("24_vast.exp"));
+        const QString eerste = bron.bestand(naam);
+        ASSERT_TRUE(doc.maak(bron.om(), eerste, {}));
+        // The golden files of the whole external file (the internal one's member document is the same).
+        if (doc.maak == ExporteerExtern)
+            VergelijkGolden(Lees(eerste), QStringLiteral("exchange/competitie/") + naam);
+        CompetitieDocumentOmgeving o = doel.om();
+        if (doc.maak == ExporteerIntern)
+            doel.ui.answers.push_back(Answer::Yes); // the standings lists' layouts
+        const ImportUitkomst u = doc.importeer(o, eerste);
+        ASSERT_TRUE(u.geslaagd) << (doel.ui.messages.empty() ? std::string() : doel.ui.messages.back().second.toStdString());
+        ASSERT_TRUE(u.leden.has_value());
+        EXPECT_EQ(u.leden->nieuweLeden, 8);
+        EXPECT_TRUE(LidBestaat(doel.p.db, 8));
+        doel.Laad();
+        for (int g = 1; g <= doel.p.Jaargegevens.AantalGroepen; ++g)
+            doel.p.Competitiegegevens.Gegevens[g].Sorteren = false;
+        const QString tweede = doel.bestand(naam);
+        ASSERT_TRUE(doc.maak(doel.om(), tweede, {}));
+        EXPECT_EQ(Lees(eerste).toStdString(), Lees(tweede).toStdString());
+        const auto leden = [](Installatie& i) {
+            return uitwisseling::ExporteerLeden(uitwisseling::LedenOmgevingUit(i.p.db, i.p.AlgemeneGegevens, i.p.Jaargegevens, TaalNederlands),
+                                                Jaar, false);
+        };
+        EXPECT_EQ(leden(doel).toStdString(), leden(bron).toStdString());
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(TagEnVast, Vorm, ::testing::Bool());
+
+// A damaged member document at the head refuses the whole file: nothing changes and the message gives
+// the member import's words with the line and field.
+TEST(ExternImport, BeschadigdLedendocumentVerandertNiets)
+{
+    Installatie bron(true), doel(false, false);
+    bron.p.AlgemeneGegevens.ExportXML = true;
+    const QString pad = bron.bestand(QStringLiteral("Extern24.exp"));
+    ASSERT_TRUE(ExporteerExtern(bron.om(), pad));
+    QByteArray inhoud = Lees(pad);
+    const qsizetype plek = inhoud.indexOf("<Spelernummer>3</Spelernummer>");
+    ASSERT_GT(plek, 0);
+    ASSERT_LT(plek, inhoud.indexOf("<Tesmar Extern>"));
+    inhoud.replace(plek, 30, "<Spelernummer>3x</Spelernummer>");
+    Schrijf(pad, inhoud);
+    const QByteArray voor = doel.DatabaseBytes();
+    CompetitieDocumentOmgeving o = doel.om();
+    EXPECT_FALSE(ImporteerExtern(o, pad).geslaagd);
+    EXPECT_EQ(doel.DatabaseBytes(), voor);
+    ASSERT_EQ(doel.ui.messages.size(), 1u);
+    EXPECT_TRUE(doel.ui.messages[0].second.contains(QStringLiteral("Spelernummer"))) << doel.ui.messages[0].second.toStdString();
+    EXPECT_FALSE(LidBestaat(doel.p.db, 3));
+}
 
 // A damaged, cut, reordered, wrongly encoded or foreign file is refused whole: the database stays byte for
 // byte as it was and the message says where.
@@ -210,6 +284,8 @@ TEST(InternImport, OnbekendLidEnEigenCompetitie)
     ASSERT_TRUE(ExporteerIntern(bron.om(), pad));
 
     Installatie leeg(false);
+    // The member registration is kept here: the file's member document is not read.
+    leeg.p.AlgemeneGegevens.Ledenregistratie = true;
     VerwijderLidRij(leeg.p.db, 8);
     const QByteArray voor = leeg.DatabaseBytes();
     CompetitieDocumentOmgeving o = leeg.om();
@@ -249,6 +325,8 @@ TEST(ExternImport, OnbekendLidOfAfgebrokenBestandVerandertNiets)
         const QString pad = bron.bestand(QStringLiteral("Extern24.exp"));
         ASSERT_TRUE(ExporteerExtern(bron.om(), pad));
         const QByteArray goed = Lees(pad);
+        // The member registration is kept here: the file's member document is not read.
+        doel.p.AlgemeneGegevens.Ledenregistratie = true;
         VerwijderLidRij(doel.p.db, 2);
         for (const QByteArray& inhoud : {goed, goed.left(goed.size() - 40)}) {
             Schrijf(pad, inhoud);

@@ -219,14 +219,84 @@ TEST(Documenten, LezerWeigertMetRegelEnVeld)
         {QStringLiteral("<Tesmar Leden>\r\n</Tesmar Leden>\r\n"), {4, 0, {}}},
         {QStringLiteral("2020 int  556\r\n"), {4, 1, {}}},
         {QStringLiteral(" 020"), {4, 1, {}}},
-        // A fixed-column file of an older layout (30-character competition names) is not misread.
-        {QString(Tekst(std::get<QStringList>(SchrijfInternVast(Klein())))).replace(QStringLiteral("int  556"), QStringLiteral("int  505")), {29, 1, QStringLiteral("11")}},
     };
     for (const Geval& g : gevallen) {
         const auto r = LeesIntern(g.tekst);
         ASSERT_TRUE(std::holds_alternative<LeesFout>(r)) << g.fout.bericht;
         EXPECT_EQ(std::get<LeesFout>(r), g.fout) << std::get<LeesFout>(r).bericht << " " << std::get<LeesFout>(r).regel;
     }
+}
+
+// The competition lines of an older program: before version 506 a name of 30 positions with every later
+// column 30 to the left, read as today's; a line that ends before a block of later settings gives those
+// settings their values of before; up to version 416 the sort orders in their old codes.
+TEST(Documenten, OudereIndelingenVanDeCompetitieregel)
+{
+    const QStringList nu = std::get<QStringList>(SchrijfInternVast(Klein()));
+    const qsizetype kop = nu.indexOf(QStringLiteral("// Groepgegevens"));
+    ASSERT_GT(kop, 0);
+    const QString regel = nu[kop + 1];
+    ASSERT_EQ(regel.size(), 680);
+    const auto lees = [&](const QString& versie, const QString& competitieregel) {
+        QStringList r = nu;
+        r[0].replace(QStringLiteral("int  556"), QStringLiteral("int  ") + versie);
+        r[kop + 1] = competitieregel;
+        const auto d = LeesIntern(r.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+        EXPECT_TRUE(std::holds_alternative<InternDocument>(d))
+            << versie.toStdString() << " " << (std::holds_alternative<LeesFout>(d) ? std::get<LeesFout>(d).bericht : 0) << " "
+            << (std::holds_alternative<LeesFout>(d) ? std::get<LeesFout>(d).veld.toStdString() : std::string());
+        return std::holds_alternative<InternDocument>(d) ? std::get<InternDocument>(d).competities.rijen.at(0) : Rij();
+    };
+    const Rij heel = std::get<InternDocument>(LeesIntern(nu.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"))).competities.rijen.at(0);
+    const auto waarde = [](const Rij& r, const char* kolom) { return r.at(size_t(CompetitieSectie().Index(QLatin1String(kolom)))); };
+
+    // Version 505: the name in 6-35, everything after it 30 positions to the left.
+    EXPECT_EQ(lees(QStringLiteral("505"), regel.left(35) + regel.mid(65)), heel);
+
+    // A line of 200 positions: the blocks from the Beunder points on take their values of before.
+    const Rij kort = lees(QStringLiteral("556"), regel.left(200));
+    EXPECT_EQ(waarde(kort, "PuntenWinstKeizer"), QVariant(2.0));
+    EXPECT_EQ(waarde(kort, "AantalBordenPerpartij"), QVariant(1));
+    EXPECT_EQ(waarde(kort, "SchemaNr"), QVariant(1));
+    EXPECT_EQ(waarde(kort, "Wisselkleur"), QVariant(true));
+    EXPECT_EQ(waarde(kort, "CharSubgroepEerste"), QVariant(QStringLiteral("*")));
+    EXPECT_EQ(waarde(kort, "PercOneven"), QVariant(true));
+    EXPECT_FALSE(waarde(kort, "PuntenWinstBeunder").isValid()); // no value of before: the installation's stays
+    // A line of 150 positions of version 505 (180 today): the external points are the internal ones and the
+    // colour rules those of before.
+    const Rij oud = lees(QStringLiteral("505"), regel.left(35) + regel.mid(65, 115));
+    EXPECT_EQ(waarde(oud, "PuntenWinstExtern"), QVariant(100.0));
+    EXPECT_EQ(waarde(oud, "PuntenRemiseExtern"), QVariant(0.5));
+    EXPECT_EQ(waarde(oud, "MaxAantalZelfdeKleur"), QVariant(2));
+    EXPECT_EQ(waarde(oud, "CompetitieNaam"), QVariant(QStringLiteral("Dinsdag")));
+
+    // Version 410 (the older layout): sort code 3 counts as 4 (by points, then the opponents' points); code 2
+    // becomes the second order after points.
+    qsizetype sorteren = 0;
+    for (int i = 0; i < CompetitieSectie().Index(QStringLiteral("SorterenOp")); ++i)
+        sorteren += CompetitieSectie().kolommen[size_t(i)].breedte;
+    for (const auto& [code, op, tweede] : {std::tuple{3, 1, 3}, std::tuple{2, 0, 2}}) {
+        QString r = regel.left(35) + regel.mid(65, 270);
+        r.replace(sorteren - 30, 5, QString::number(code).leftJustified(5));
+        const Rij gelezen = lees(QStringLiteral("410"), r);
+        EXPECT_EQ(waarde(gelezen, "SorterenOp"), QVariant(op)) << code;
+        EXPECT_EQ(waarde(gelezen, "Sorteren2Op"), QVariant(tweede)) << code;
+    }
+}
+
+// A team line of the older layout (shorter than 36 positions): the name in 11-30, the penalty points in
+// 31-35.
+TEST(Documenten, KorteTeamregelVanVroeger)
+{
+    QStringList regels = std::get<QStringList>(SchrijfExternVast(KleinExtern()));
+    const qsizetype i = regels.indexOf(QStringLiteral("210021    Gasten                   1    "));
+    ASSERT_GT(i, 0);
+    regels[i] = QStringLiteral("210021    Gasten              3    ");
+    const auto gelezen = LeesExtern(regels.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+    ASSERT_TRUE(std::holds_alternative<ExternDocument>(gelezen)) << std::get<LeesFout>(gelezen).regel;
+    const Rij& team = std::get<ExternDocument>(gelezen).teams.rijen.at(1);
+    EXPECT_EQ(team[size_t(TeamSectie().Index(QStringLiteral("TeamNaam")))].toString(), QStringLiteral("Gasten"));
+    EXPECT_EQ(team[size_t(TeamSectie().Index(QStringLiteral("AantalStrafpunten")))], QVariant(3));
 }
 
 TEST(Documenten, TekenreferentiesEnLegeVelden)

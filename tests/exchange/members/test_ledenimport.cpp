@@ -4,10 +4,12 @@
 #include "clubbouwer.h"
 #include "lijstbestanden.h"
 
+#include "competition/pairing/tabellen/indeling.h"
 #include "competition/participants/tabellen/ledengrp.h"
 #include "competition/results/tabellen/rnduitsl.h"
 #include "exchange/members/ledenuitwisseling.h"
 #include "members/tabellen/leden.h"
+#include "members/tabellen/uitwisseling.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -184,6 +186,101 @@ TEST(LedenImport, StoppendeLedenEnVoorlopigeLeden)
     // Els resigned: without results she leaves the competition.
     EXPECT_EQ(TelDeelnemers(doel.db, Jaar, 1), 2);
     EXPECT_TRUE(DeelnemerGroepen(doel.db, 2, 99, false).empty());
+}
+
+// Members of the season the file no longer holds go with everything that hangs on them, unless their
+// history keeps them (named with the reason); the provisional members left over that have no history
+// go after the link dialog, also one who is only paired or announced absent keeps nothing behind.
+TEST(LedenImport, LedenBuitenHetBestandEnVoorlopigeLedenDieOverblijven)
+{
+    Installatie bron;
+    VulBron(bron.db);
+    const QByteArray bestand = ExporteerLeden(bron.Omgeving(), Jaar, false);
+
+    Installatie doel;
+    ClubBouwer b(doel.db, Jaar);
+    b.seizoen();
+    b.speler(4, QStringLiteral("Otto"), QStringLiteral("Oud"), NieuwLid{4, {}, {}, 0, 0, true, true});
+    b.speler(5, QStringLiteral("Vera"), QStringLiteral("Vijf"), NieuwLid{5, {}, {}, 0, 0, true});
+    b.speler(7, QStringLiteral("Zeno"), QStringLiteral("Zeven"), NieuwLid{7, {}, {}, 0, 0, false, true});
+    b.persoon({-9, QStringLiteral("Ida"), QStringLiteral("Ingedeeld")});
+    b.lid(NieuwLid{-1, -9, {}, 0, 0, true});
+    b.persoon({-8, QStringLiteral("Uri"), QStringLiteral("Uitslag")});
+    b.lid(NieuwLid{-2, -8, {}, 0, 0, true});
+    b.persoon({-7, QStringLiteral("Aad"), QStringLiteral("Afwezig")});
+    b.lid(NieuwLid{-4, -7, {}, 0, 0, true});
+    b.deelnemers(1, 5, 4).deelnemers(1, -1, -2).deelnemers(1, -4, -4);
+    b.bondsLid(4, 0, 0).bondsLid(7, 0, 0);
+    b.partij(1, 1, 1, 5, -2, 2);
+    b.indeling(1, 2, 1, -1, 5);
+    b.afwezig(-4, 1, 2, std::nullopt);
+    bond::BordUitslag bord;
+    bord.Jaar = Jaar;
+    bord.Team = 1;
+    bord.Ronde = 1;
+    bord.Bord = 1;
+    bord.LidNummer = 7;
+    bord.Kleur = QStringLiteral("W");
+    b.bordUitslag(bord);
+
+    const LedenImportUitkomst u = ImporteerLeden(doel.Omgeving(), bestand, Jaar);
+    ASSERT_TRUE(u.Geslaagd());
+    EXPECT_TRUE(u.ledenAanwezig);
+    // Otto went with his competition and federation rows; his person stays.
+    EXPECT_EQ(u.verwijderd, std::vector<int>{4});
+    EXPECT_FALSE(LidBestaat(doel.db, 4));
+    EXPECT_FALSE(HeeftLedenExt(doel.db, 4));
+    EXPECT_TRUE(DeelnemerGroepen(doel.db, 4, 99, false).empty());
+    EXPECT_TRUE(PersoonRij(doel.db, 4).has_value());
+    // Vera has results, Zeno board results: both stay, named.
+    ASSERT_EQ(u.behouden.size(), 2u);
+    EXPECT_EQ(u.behouden[0].lid, 5);
+    EXPECT_EQ(u.behouden[0].bericht, 14);
+    EXPECT_EQ(u.behouden[0].naam, QStringLiteral("Vera Vijf"));
+    EXPECT_EQ(u.behouden[1].lid, 7);
+    EXPECT_EQ(u.behouden[1].bericht, 15);
+    EXPECT_TRUE(LidBestaat(doel.db, 5));
+    EXPECT_TRUE(HeeftLedenExt(doel.db, 7));
+
+    // Nobody in the file is one of the provisional members: all are left, and the new members by name.
+    EXPECT_EQ(u.voorlopigOver, (std::vector<int>{-1, -2, -4}));
+    EXPECT_EQ(u.nieuwOver, (std::vector<int>{1, 2, 10001}));
+    EXPECT_EQ(u.nieuwExtern, std::vector<int>{1});
+    EXPECT_EQ(u.nieuwFinancieel, std::vector<int>{1});
+
+    // Ida is paired, Uri has a result: they stay. Aad only announced an absence: he goes with it.
+    EXPECT_EQ(RuimVoorlopigeLedenOp(doel.Omgeving(), u.voorlopigOver), std::vector<int>{-4});
+    EXPECT_TRUE(LidBestaat(doel.db, -1));
+    EXPECT_TRUE(LidBestaat(doel.db, -2));
+    EXPECT_FALSE(LidBestaat(doel.db, -4));
+    EXPECT_TRUE(AfwRondenVanaf(doel.db, Jaar, 1, 0).empty());
+    EXPECT_TRUE(PersoonRij(doel.db, -7).has_value());
+}
+
+// The link dialog's rows: the season's provisional club members by name, the first name cut to seven
+// letters and the prefix to four; a new member without member row or person is passed over.
+TEST(LedenImport, KoppelRijen)
+{
+    Installatie doel;
+    ClubBouwer b(doel.db, Jaar);
+    b.seizoen();
+    NieuwePersoon lang{-5, QStringLiteral("Karel-Jan"), QStringLiteral("Zand")};
+    lang.voorvoegsel = QStringLiteral("van der");
+    b.persoon(lang).lid(NieuwLid{-1, -5});
+    b.persoon({-6, QStringLiteral("Piet"), QStringLiteral("Akker")}).lid(NieuwLid{-2, -6});
+    // A provisional tournament player and one of another season are not offered.
+    b.persoon({-7, QStringLiteral("Toos"), QStringLiteral("Toernooi")}).lid(NieuwLid{-3, -7, {}, 1});
+    b.persoon({-8, QStringLiteral("Vorig"), QStringLiteral("Jaar")}).lid(NieuwLid{-4, -8, Jaar - 1});
+    b.speler(12, QStringLiteral("Nel"), QStringLiteral("Nieuw"));
+    const std::vector<KoppelRij> links = VoorlopigeKoppelRijen(doel.Omgeving(), Jaar);
+    ASSERT_EQ(links.size(), 2u);
+    EXPECT_EQ(links[0].lid, -2);
+    EXPECT_EQ(links[1].lid, -1);
+    EXPECT_EQ(links[1].voornaam, QStringLiteral("Karel-J van "));
+    EXPECT_EQ(links[1].naam, QStringLiteral("Zand"));
+    const std::vector<KoppelRij> rechts = NieuweKoppelRijen(doel.Omgeving(), {12, 99});
+    ASSERT_EQ(rechts.size(), 1u);
+    EXPECT_EQ(rechts[0].voornaam, QStringLiteral("Nel"));
 }
 
 } // namespace

@@ -2,9 +2,14 @@
 // season steps with their messages, the proposed file name, and the program's season left alone.
 #include "algemeenhulp.h"
 
+#include "app/ui/kit/dialooghulp.h"
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/mycontrols.h"
+#include "clubbouwer.h"
+#include "exchange/members/ui/koppelledenform.h"
 #include "exchange/members/ui/ledenuitwisselingforms.h"
+#include "members/tabellen/leden.h"
+#include "members/tabellen/uitwisseling.h"
 #include "exchange/ui/uitwisselingform.h"
 #include "program/shell/seizoenstart.h"
 #include "seasons/seizoen.h"
@@ -150,6 +155,123 @@ TEST(LedenUitwisselingForms, ExportEnImportInBeideTalen)
         EXPECT_TRUE(o.ui.messages[0].second.startsWith(o.p->Bericht(1, 6, 1, 0, 1))) << o.ui.messages[0].second.toStdString();
         EXPECT_TRUE(o.ui.messages[0].second.contains(o.p->Bericht(1, 6, 1, 0, 21).arg(3).arg(QStringLiteral("Jaar"))));
     }
+}
+
+// The editors another subsystem owns, recorded with the member they were opened for.
+class MetEditors : public AlgemeenDiensten {
+public:
+    bool HeeftDialoog(const QString&) const override { return true; }
+    std::optional<int> ToonDialoog(const QString& klasse, QWidget*, int Tag, StapLijst*, const Selectie* sel) override
+    {
+        log << klasse + QLatin1Char(' ') + QString::number(Tag) + QLatin1Char(' ') + QString::number(sel ? sel->HuidigJaar : 0);
+        return 0;
+    }
+};
+
+// After a member import in both languages: the provisional member of the file's person replaced at
+// once; the link dialog offers the rest, a pair linked there is stored at once; "Close" opens the editors
+// of every part for the new member left (no part kept here counts as all); the unused provisional member
+// goes; the questions about the new members' data with "Yes to all" and "No"; a member the file no
+// longer holds but who has results is named and stays.
+TEST(KoppelLedenForm, NaEenLedenimportInBeideTalen)
+{
+    for (int taal : {TaalNederlands, TaalEngels}) {
+        AlgemeenOmgeving o(taal);
+        o.zetAlgemeen([](TAlgemeen& a) {
+            a.Ledenregistratie = a.Internecompetitie = a.Externecompetitie = a.Financieleregistratie = false;
+        });
+        Programma& p = *o.p;
+        const int jaar = p.sel.HuidigJaar;
+        // The file: members 3 (person 7), 10 and 11, all playing externally.
+        QByteArray bestand;
+        {
+            AlgemeenOmgeving bron(taal);
+            ClubBouwer b(bron.p->db, jaar);
+            b.persoon({7, QStringLiteral("Sam"), QStringLiteral("Drie")}).lid(NieuwLid{3, 7, {}, 0, 0, true, true});
+            b.speler(10, QStringLiteral("Eva"), QStringLiteral("Eerste"), NieuwLid{10, {}, {}, 0, 0, true, true});
+            b.speler(11, QStringLiteral("Tom"), QStringLiteral("Tweede"), NieuwLid{11, {}, {}, 0, 0, true, true});
+            bestand = uitwisseling::ExporteerLeden(LedenOmgevingVan(*bron.p), jaar, false);
+        }
+        ClubBouwer b(p.db, jaar);
+        b.persoon({7, QStringLiteral("Sam"), QStringLiteral("Drie")}).lid(NieuwLid{-3, 7});
+        NieuwePersoon karel{-5, QStringLiteral("Karel-Jan"), QStringLiteral("Voorlopig")};
+        karel.voorvoegsel = QStringLiteral("van der");
+        b.persoon(karel).lid(NieuwLid{-1, -5});
+        b.persoon({-6, QStringLiteral("Piet"), QStringLiteral("Tijdelijk")}).lid(NieuwLid{-2, -6});
+        b.speler(5, QStringLiteral("Vera"), QStringLiteral("Vijf"), NieuwLid{5, {}, {}, 0, 0, true});
+        b.deelnemers(1, 5, 5).deelnemers(1, -3, -3);
+        b.partij(1, 1, 1, 5, -3, 1);
+
+        const uitwisseling::LedenImportUitkomst u = uitwisseling::ImporteerLeden(LedenOmgevingVan(p), bestand, jaar);
+        ASSERT_TRUE(u.Geslaagd());
+        EXPECT_EQ(u.vervangen, (std::vector<std::pair<int, int>>{{-3, 3}}));
+
+        MetEditors d;
+        int getoond = 0;
+        TKoppelLedenForm::Tonen = [&](TKoppelLedenForm& f) {
+            ++getoond;
+            EXPECT_EQ(f.windowTitle(), taal == TaalNederlands ? QStringLiteral("Voorlopige leden vervangen door nieuwe leden")
+                                                              : QStringLiteral("Provisional members replaced by new members"));
+            EXPECT_EQ(f.MyListView1->topLevelItemCount(), 2);
+            EXPECT_EQ(f.MyListView1->topLevelItem(1)->text(0), QStringLiteral("Karel-J van "));
+            EXPECT_EQ(f.MyListView2->topLevelItemCount(), 2);
+            EXPECT_EQ(f.MyListView2->topLevelItem(0)->text(1), QStringLiteral("Eerste"));
+            // Karel is Eva.
+            KiesRij(f.MyListView1, 1);
+            KiesRij(f.MyListView2, 0);
+            f.BitBtn3->click();
+            EXPECT_FALSE(LidBestaat(p.db, -1));
+            EXPECT_FALSE(PersoonRij(p.db, -5).has_value());
+            EXPECT_EQ(f.MyListView1->topLevelItemCount(), 1);
+            EXPECT_EQ(f.MyListView2->topLevelItemCount(), 1);
+            f.BitBtn1->click();
+            return f.result();
+        };
+        o.ui.answers = {Answer::YesToAll, Answer::No};
+        VerwerkVoorlopigeLeden(p, d, jaar, u);
+        TKoppelLedenForm::Tonen = nullptr;
+        EXPECT_EQ(getoond, 1);
+        const QString j = QLatin1Char(' ') + QString::number(jaar);
+        EXPECT_EQ(d.log, (QStringList{QStringLiteral("TWijzigIntSpelerForm 11") + j, QStringLiteral("TWijzigExtSpelerForm 11") + j,
+                                      QStringLiteral("TWijzigFinSpelerForm 11") + j, QStringLiteral("TWijzigExtSpelerForm 11") + j}));
+        // Piet was not linked and has no history: he goes, his person stays.
+        EXPECT_FALSE(LidBestaat(p.db, -2));
+        EXPECT_TRUE(PersoonRij(p.db, -6).has_value());
+        // Eva took Karel's place: no questions about her; Tom's external data Yes to all, contribution No.
+        ASSERT_EQ(o.ui.questions.size(), 2u);
+        EXPECT_EQ(o.ui.questions[0], p.Bericht(1, 6, 1, 0, 8) + QStringLiteral(" Tom Tweede"));
+        EXPECT_EQ(o.ui.questions[1], p.Bericht(1, 6, 1, 0, 9) + QStringLiteral(" Tom Tweede"));
+        ASSERT_EQ(o.ui.messages.size(), 1u);
+        EXPECT_EQ(o.ui.messages[0].second, p.Bericht(1, 6, 1, 0, 14) + QStringLiteral(" Vera Vijf"));
+        EXPECT_TRUE(LidBestaat(p.db, 5));
+    }
+}
+
+// The last pair linked closes the link dialog at once, without editors; with a list empty the button
+// changes nothing.
+TEST(KoppelLedenForm, LaatstePaarSluitZonderEditors)
+{
+    AlgemeenOmgeving o(TaalEngels);
+    Programma& p = *o.p;
+    ClubBouwer b(p.db, p.sel.HuidigJaar);
+    b.persoon({-5, QStringLiteral("Ad"), QStringLiteral("Voorlopig")}).lid(NieuwLid{-1, -5});
+    b.speler(10, QStringLiteral("Bo"), QStringLiteral("Nieuw"));
+    MetEditors d;
+    TKoppelLedenForm f(p, d, p.sel.HuidigJaar, {10});
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Provisional members replaced by new members"));
+    EXPECT_EQ(f.BitBtn3->text(), QStringLiteral("&Replace member"));
+    f.show();
+    f.BitBtn3->click();
+    EXPECT_EQ(f.result(), QDialog::Accepted);
+    EXPECT_EQ(f.Gekoppeld(), std::vector<int>{10});
+    EXPECT_FALSE(LidBestaat(p.db, -1));
+    EXPECT_TRUE(d.log.isEmpty());
+
+    b.persoon({-6, QStringLiteral("Cor"), QStringLiteral("Voorlopig")}).lid(NieuwLid{-2, -6});
+    TKoppelLedenForm leeg(p, d, p.sel.HuidigJaar, {});
+    leeg.BitBtn3->click();
+    EXPECT_TRUE(LidBestaat(p.db, -2));
+    EXPECT_EQ(leeg.MyListView1->topLevelItemCount(), 1);
 }
 
 } // namespace club::test

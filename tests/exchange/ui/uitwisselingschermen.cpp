@@ -2,6 +2,8 @@
 #include "algemeenhulp.h"
 
 #include "exchange/financieel/ui/financieeldialogen.h"
+#include "clubbouwer.h"
+#include "exchange/members/ui/koppelledenform.h"
 #include "exchange/members/ui/ledenuitwisselingforms.h"
 #include "schermafdruk.h"
 
@@ -27,6 +29,14 @@ int main(int argc, char** argv)
         schermen.Bewaar(finUit, QStringLiteral("ExportFinancieel_") + t);
         TImportFinancieelForm finIn(*o.p, o.d);
         schermen.Bewaar(finIn, QStringLiteral("ImportFinancieel_") + t);
+        ClubBouwer b(o.p->db, o.p->sel.HuidigJaar);
+        NieuwePersoon karel{-5, QStringLiteral("Karel-Jan"), QStringLiteral("Voorlopig")};
+        karel.voorvoegsel = QStringLiteral("van der");
+        b.persoon(karel).lid(NieuwLid{-1, -5});
+        b.persoon({-6, QStringLiteral("\u00c9mile"), QStringLiteral("\u00d6zt\u00fcrk")}).lid(NieuwLid{-2, -6});
+        b.speler(10, QStringLiteral("Eva"), QStringLiteral("Eerste")).speler(11, QStringLiteral("Tom"), QStringLiteral("Tweede"));
+        TKoppelLedenForm koppel(*o.p, o.d, o.p->sel.HuidigJaar, {10, 11});
+        schermen.Bewaar(koppel, QStringLiteral("KoppelLeden_") + t);
     }
     return 0;
 }

@@ -189,4 +189,46 @@ TEST(Opdrachtregel, FinancieleGegevens)
     EXPECT_EQ(o.ui.messages[0].second, o.tekst(0, 0, 0, 0, 27));
 }
 
+// The external competition document of this season, exported and taken in again from the command line;
+// a damaged one is refused with the driver's
+// message and changes nothing; an installation that runs the federation competition itself refuses it
+// with message 26 before asking.
+TEST(Opdrachtregel, ExterneCompetitie)
+{
+    Opdrachtregel o;
+    o.p->AlgemeneGegevens.Externecompetitie = false;
+    const QString bestand = o.pad(uitwisseling::BestandsNaam(uitwisseling::Soort::Extern, 2025));
+    const CompetitieDocumentOmgeving c{Omgeving::Van(*o.p), o.p->AlgemeneGegevens, o.p->Jaargegevens,
+                                       o.p->Competitiegegevens, o.p->Poulegegevens, o.p->ClubTeamGegevens};
+    ASSERT_TRUE(ExporteerExtern(c, bestand));
+    QFile f(bestand);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray goed = f.readAll();
+    f.close();
+
+    o.ui.answers = {Answer::Yes};
+    EXPECT_TRUE(ImporteerVanOpdrachtregel(*o.p, o.d, {bestand}));
+    ASSERT_EQ(o.ui.questions.size(), 1u);
+    EXPECT_EQ(o.ui.questions[0], o.tekst(0, 0, 0, 0, 12).arg(QFileInfo(bestand).fileName()));
+    EXPECT_TRUE(o.ui.messages.empty()) << (o.ui.messages.empty() ? std::string() : o.ui.messages[0].second.toStdString());
+
+    // Cut short: refused, and the database file is as it was.
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(goed.left(goed.size() - 20));
+    f.close();
+    const QByteArray voor = Inhoud(o.db().path());
+    o.ui.answers = {Answer::Yes};
+    EXPECT_FALSE(ImporteerVanOpdrachtregel(*o.p, o.d, {bestand}));
+    EXPECT_EQ(o.ui.messages.size(), 1u);
+    EXPECT_EQ(Inhoud(o.db().path()), voor);
+
+    o.ui.messages.clear();
+    o.ui.questions.clear();
+    o.p->AlgemeneGegevens.Externecompetitie = true;
+    EXPECT_FALSE(ImporteerVanOpdrachtregel(*o.p, o.d, {bestand}));
+    EXPECT_TRUE(o.ui.questions.empty());
+    ASSERT_EQ(o.ui.messages.size(), 1u);
+    EXPECT_EQ(o.ui.messages[0].second, o.tekst(0, 0, 0, 0, 26));
+}
+
 } // namespace club::test

@@ -31,6 +31,7 @@ QMessageBox::StandardButtons MessageBoxUi::Knoppen(Buttons buttons)
     case Buttons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
     case Buttons::YesNo: return QMessageBox::Yes | QMessageBox::No;
     case Buttons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case Buttons::YesNoAll: return QMessageBox::Yes | QMessageBox::No | QMessageBox::NoToAll | QMessageBox::YesToAll;
     }
     return QMessageBox::Ok;
 }
@@ -42,11 +43,14 @@ Answer MessageBoxUi::Antwoord(QMessageBox::StandardButton knop, Buttons buttons)
     case QMessageBox::Yes: return Answer::Yes;
     case QMessageBox::No: return Answer::No;
     case QMessageBox::Cancel: return Answer::Cancel;
+    case QMessageBox::NoToAll: return Answer::NoToAll;
+    case QMessageBox::YesToAll: return Answer::YesToAll;
     default:
         // Closed some other way: the answer that changes nothing.
         switch (buttons) {
         case Buttons::Ok: return Answer::Ok;
-        case Buttons::YesNo: return Answer::No;
+        case Buttons::YesNo:
+        case Buttons::YesNoAll: return Answer::No;
         case Buttons::OkCancel:
         case Buttons::YesNoCancel: return Answer::Cancel;
         }

@@ -18,6 +18,8 @@ SluitKeuze VraagOpslaan(UserInterface& ui, bool gewijzigd, const QString& vraag,
     case Answer::No:
         return SluitKeuze::ZonderOpslaan;
     case Answer::Cancel:
+    case Answer::NoToAll:
+    case Answer::YesToAll:
         break;
     }
     return SluitKeuze::Blijven;

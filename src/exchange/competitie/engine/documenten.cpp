@@ -97,6 +97,107 @@ void VulAfzeggenLaatsteRonde(Rij& rij, const std::vector<bool>& gelezen)
         rij[size_t(laatste)] = rij[size_t(afgezegd)];
 }
 
+// ---- Older fixed-column layouts ----------------------------------------------------------------
+
+size_t Plek(const Sectie& s, const char* kolom)
+{
+    const int i = s.Index(QLatin1String(kolom));
+    if (i < 0)
+        throw std::logic_error(std::string("no column ") + kolom);
+    return size_t(i);
+}
+
+// A competition line of a file before version 506 holds a name of 30 positions (6-35); every later column
+// lies 30 positions further left. Widened to today's layout.
+QString CompetitieRegelVanNu(const QString& regel, int versie)
+{
+    if (versie >= EersteVasteIndeling || regel.size() <= 35)
+        return regel;
+    return regel.left(35) + QString(30, u' ') + regel.mid(35);
+}
+
+// A team line of the older layout (shorter than 36 positions) holds the name in 11-30 and the penalty
+// points in 31-35; widened to today's (name 11-35, points 36-40).
+QString TeamRegelVanNu(const QString& regel)
+{
+    if (regel.size() >= 36)
+        return regel;
+    return regel.left(30).leftJustified(30, u' ') + QString(5, u' ') + regel.mid(30);
+}
+
+// A competition line that ends before a block of its later columns (an older program wrote fewer) gives
+// that block's settings the values they had before the program knew them; the block's other settings keep
+// what the installation has. A block is missing when its first column was not read.
+void VulOntbrekendeBlokken(Rij& rij, const std::vector<bool>& gelezen)
+{
+    const Sectie& s = CompetitieSectie();
+    struct Blok {
+        const char* eerste;
+        std::vector<std::pair<const char*, QVariant>> waarden;
+    };
+    static const std::vector<Blok> blokken{
+        {"PuntenSysteem", {{"PuntenSysteem", 0}, {"KleurHoogsteSpeler", 0}, {"RondenTotVolgendeIndeling", 0}, {"MaxAantalZelfdeKleur", 2}}},
+        {"AantalHerberekeningen", {{"AantalHerberekeningen", 0}}},
+        {"KleurExternMeetellen",
+         {{"KleurExternMeetellen", false}, {"SorterenMinOp", 0}, {"SorterenMin2Op", 0}, {"MinAantalVoorRanglijst", 0},
+          {"PercOneven", true}, {"PercAfgezegd", false}, {"PercAfgezegdNaMax", false}, {"PercVrijgesteld", false},
+          {"PercNietGespeeld", false}, {"PercVergetenAfz", false}, {"PercExtern", false}}},
+        {"ExtKeizer", {{"ExtKeizer", 0}}},
+        {"AantalBordenPerpartij", {{"AantalBordenPerpartij", 1}}},
+        {"VolgNummerOp", {{"VolgNummerOp", 0}}},
+        {"MaxKleurSaldo", {{"MaxKleurSaldo", 0}}},
+        {"StartWaardeOp", {{"StartWaardeOp", 0}}},
+        {"MaxRangVerschil", {{"MaxRangVerschil", 0}}},
+        {"Soortcompetitie", {{"Soortcompetitie", 0}, {"PuntenWinstKeizer", 2.0}, {"PuntenRemiseKeizer", 1.0}, {"PuntenVerliesKeizer", 0.0}}},
+        {"VorigeRondenHerberekenen", {{"VorigeRondenHerberekenen", false}, {"TypeZwitsers", 0}, {"Indeling1eRonde", 0}}},
+        {"AantalLaatsteRondenMaxAfz", {{"AantalLaatsteRondenMaxAfz", 0}, {"MaxAantalAfzLaatsteRonden", 0}}},
+        {"LaatsteRondeNaarKNSB", {{"LaatsteRondeNaarKNSB", 0}, {"RemisePresentatie", 0}, {"MaxAantalAfzPerCyclus", 0}}},
+        {"CharSubgroepEerste", {{"CharSubgroepEerste", QStringLiteral("*")}, {"CompetitiePerCyclus", false}}},
+        {"KnockoutCompetitie",
+         {{"KnockoutCompetitie", false}, {"AantalTePromoveren", 2}, {"RangNummerInclAfgevoerden", false}, {"MinAantInclExternePartijen", false}}},
+        {"MaxAantAfzVoorTeam", {{"MaxAantAfzVoorTeam", 0}, {"SorterenOpSubgroep", false}}},
+        {"PuntenNietGespRonden", {{"PuntenNietGespRonden", 0.0}}},
+        {"AantPartijenTotVolgendeIndeling", {{"AantPartijenTotVolgendeIndeling", 0}}},
+        {"SoortWP", {{"SoortWP", 0}, {"WPBijNietgespeeld", 0}, {"WPvoorAfzeggen", false}}},
+        {"Wisselkleur", {{"Wisselkleur", true}}},
+        {"WPbijGeenUitslag", {{"WPbijGeenUitslag", false}, {"StartrondeKnockoutComp", 1}}},
+        {"SchemaNr", {{"SchemaNr", 1}}},
+        {"FactorBovenStartrating", {{"FactorBovenStartrating", 3}, {"StartratingAfzeggen", 0}, {"OnevenVorigSeizoenMeetellen", false}}},
+    };
+    // Without the external points the internal ones count for external games too.
+    if (!gelezen[Plek(s, "PuntenWinstExtern")])
+        for (const auto& [extern_, intern] : {std::pair{"PuntenWinstExtern", "PuntenWinst"}, std::pair{"PuntenRemiseExtern", "PuntenRemise"},
+                                              std::pair{"PuntenVerliesExtern", "PuntenVerlies"}})
+            rij[Plek(s, extern_)] = rij[Plek(s, intern)];
+    for (const Blok& b : blokken)
+        if (!gelezen[Plek(s, b.eerste)])
+            for (const auto& [kolom, waarde] : b.waarden)
+                rij[Plek(s, kolom)] = waarde;
+}
+
+// Files up to version 416 hold the sort orders in old codes: code 4 (before 416 also 3) is by points
+// then by the opponents' points, any other code is its second order after points.
+void ZetOudeSorteercodesOm(Rij& rij, const std::vector<bool>& gelezen, int versie)
+{
+    if (versie > 416)
+        return;
+    const Sectie& s = CompetitieSectie();
+    const auto zetOm = [&](const char* eerste, const char* tweede, bool drieIsVier) {
+        const size_t i = Plek(s, eerste);
+        if (!gelezen[i] || !rij[i].isValid())
+            return;
+        int c = rij[i].toInt();
+        if (drieIsVier && c == 3)
+            c = 4;
+        rij[i] = c == 4 ? 1 : 0;
+        // A second order the line carries itself (a later block) stands.
+        if (!gelezen[Plek(s, tweede)])
+            rij[Plek(s, tweede)] = c == 4 ? 3 : c;
+    };
+    zetOm("SorterenOp", "Sorteren2Op", versie < 416);
+    zetOm("SorterenMinOp", "SorterenMin2Op", false);
+}
+
 // ---- Lines -------------------------------------------------------------------------------------
 
 QStringList Regels(const QString& tekst)
@@ -483,13 +584,16 @@ public:
         return rij;
     }
     // The lines of a section up to its "//" line (which must come: a file that ends before it is cut short).
-    void Rijen(const Sectie& s, Sectierijen& uit, const std::function<void(Rij&, const std::vector<bool>&)>& na = {})
+    // `vorm` gives a line of an older layout the columns of today's.
+    void Rijen(const Sectie& s, Sectierijen& uit, const std::function<void(Rij&, const std::vector<bool>&)>& na = {},
+               const std::function<QString(const QString&)>& vorm = {})
     {
         uit.aanwezig = true;
         for (;;) {
-            const QString r = Nodig();
-            if (uw::IsScheiding(r))
+            const QString ruw = Nodig();
+            if (uw::IsScheiding(ruw))
                 return;
+            const QString r = vorm ? vorm(ruw) : ruw;
             std::vector<bool> gelezen;
             Rij rij = Lijn(s, r, gelezen);
             if (na)
@@ -540,8 +644,6 @@ std::variant<Document, LeesFout> LeesDocument(const QString& tekst, Document (*t
 Rij VasteKopEnSeizoen(VastLezer& l, uw::Soort soort, const Sectie& seizoen, int& jaar, int& versie)
 {
     l.Kop(soort, jaar, versie);
-    if (soort == uw::Soort::Intern && versie < EersteVasteIndeling)
-        throw LeesFout{OudeIndeling, l.Regel(), QStringLiteral("11")};
     l.Nodig(); // the season's comment line
     std::vector<bool> gelezen;
     Rij rij = l.Lijn(seizoen, l.Nodig(), gelezen);
@@ -644,9 +746,15 @@ InternDocument LeesInternVast(const QString& tekst)
     d.seizoen = VasteKopEnSeizoen(l, uw::Soort::Intern, SeizoenSectie(), d.jaar, d.versie);
     VolgnummerTeller teller;
     l.Rijen(DeelnemerSectie(), d.deelnemers, std::ref(teller));
-    l.Rijen(CompetitieSectie(), d.competities, [](Rij& rij, const std::vector<bool>& g) {
-        VulAfzeggenLaatsteRonde(rij, g);
-    });
+    const int versie = d.versie;
+    l.Rijen(
+        CompetitieSectie(), d.competities,
+        [versie](Rij& rij, const std::vector<bool>& g) {
+            VulOntbrekendeBlokken(rij, g);
+            ZetOudeSorteercodesOm(rij, g, versie);
+            VulAfzeggenLaatsteRonde(rij, g);
+        },
+        [versie](const QString& r) { return CompetitieRegelVanNu(r, versie); });
     l.Rijen(RondeSectie(), d.ronden);
     l.Rijen(UitslagSectie(), d.uitslagen, [](Rij& rij, const std::vector<bool>&) {
         // A blank board-points column holds half the score.
@@ -781,7 +889,7 @@ ExternDocument LeesExternVast(const QString& tekst)
     VastLezer l(tekst);
     d.seizoen = VasteKopEnSeizoen(l, uw::Soort::Extern, ExternSeizoenSectie(), d.jaar, d.versie);
     for (const ExternDeel& deel : ExterneDelen())
-        l.Rijen(*deel.sectie, d.*deel.rijen);
+        l.Rijen(*deel.sectie, d.*deel.rijen, {}, deel.sectie == &TeamSectie() ? TeamRegelVanNu : std::function<QString(const QString&)>{});
     return d;
 }
 

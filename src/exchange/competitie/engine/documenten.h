@@ -59,13 +59,14 @@ struct LeesFout {
 
 // The messages both readers give beyond those of the keys (kolommen.cpp): the season is no whole number
 // (2), the document is missing or ends early (4), an unknown section (16), a value that does not read
-// as its form or does not fit its column (22), a line that is neither a tag nor a field (23), a
-// fixed-column file of the layout before version 506 (its competition lines hold a shorter name), which
-// this program does not read (29).
-enum LeesBericht { JaarGeenGetal = 2, DocumentOntbreekt = 4, OnbekendeSectie = 16, WaardeOnleesbaar = 22, RegelOnleesbaar = 23,
-                   OudeIndeling = 29 };
+// as its form or does not fit its column (22), a line that is neither a tag nor a field (23).
+enum LeesBericht { JaarGeenGetal = 2, DocumentOntbreekt = 4, OnbekendeSectie = 16, WaardeOnleesbaar = 22, RegelOnleesbaar = 23 };
 
-// The first fixed-column version whose competition lines have the layout this program reads.
+// The first fixed-column version whose competition lines hold a name of 60 positions; the lines of an
+// older file (30 positions) are widened to this layout when read. A competition line that ends before a
+// block of later settings gives that block the values of before; up to version 416 the sort orders are
+// read in their old codes. A team line of the external document shorter than 36 positions is of the
+// older layout (a name of 20 positions) and is widened as well.
 inline constexpr int EersteVasteIndeling = 506;
 
 // A fixed-column writer refuses a number that does not fit its column (it would move every later

@@ -1,5 +1,7 @@
 #include "competitiedialogen.h"
 
+#include "exchange/members/ui/koppelledenform.h"
+
 #include "app/state/dialoogpoort.h"
 #include "app/state/diensten.h"
 #include "app/state/programma.h"
@@ -61,8 +63,14 @@ void TCompetitieDocumentForm::Importeer(Lees lees, bool federatie)
         return;
     DocumentSeizoen eigen;
     std::optional<CompetitieDocumentOmgeving> o = GekozenSeizoen(eigen);
-    if (!o || !lees(*o, bestand).geslaagd)
+    if (!o)
+        return;
+    const ImportUitkomst u = lees(*o, bestand);
+    if (!u.geslaagd)
         return; // the user has been told why; nothing changed
+    // The members the file brought along: the provisional members linked, the questions about the new ones.
+    if (u.leden)
+        VerwerkVoorlopigeLeden(p_, d_, Jaar(), *u.leden, this);
     NaImport(p_, d_, Jaar());
     // The federation players and the federation teams are ranked again on what was imported.
     if (federatie && Jaar() == p_.sel.HuidigJaar) {

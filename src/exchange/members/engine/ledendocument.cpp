@@ -665,6 +665,44 @@ LedenDocument LeesVast(const QByteArray& bestand, const LeesOpties& opties)
 
 } // namespace
 
+std::optional<QByteArray> LedenKop(const QByteArray& bestand, Soort soort)
+{
+    // The lines as the file holds them, each with where it starts.
+    const auto code = [](const QByteArray& regel) { return regel.mid(5, 3).trimmed(); };
+    qsizetype begin = 0;
+    bool eerste = true;
+    while (begin < bestand.size()) {
+        qsizetype einde = bestand.indexOf('\n', begin);
+        if (einde < 0)
+            einde = bestand.size();
+        QByteArray regel = bestand.mid(begin, einde - begin);
+        if (regel.endsWith('\r'))
+            regel.chop(1);
+        if (eerste) {
+            if (VormVan(bestand) == Vorm::Tag) {
+                // The tag reader of the member document stops at its closing tag.
+                if (regel.trimmed().isEmpty()) {
+                    begin = einde + 1;
+                    continue;
+                }
+                if (regel.trimmed() != ('<' + Markering(Soort::Leden).toLatin1() + '>'))
+                    return std::nullopt;
+                return bestand;
+            }
+            if (code(regel) != Code(Soort::Leden).toLatin1())
+                return std::nullopt;
+            eerste = false;
+        } else if (code(regel) == Code(soort).toLatin1() && regel.size() < 20) {
+            // The header of the document's own part (season, code, language, version): short, unlike
+            // the member lines, whose names could spell the code in the same columns.
+            return bestand.left(begin);
+        }
+        begin = einde + 1;
+    }
+    // No part of its own after the member document: the whole file is the member document.
+    return bestand;
+}
+
 LedenDocument Lees(const QByteArray& bestand, const LeesOpties& opties)
 {
     return VormVan(bestand) == Vorm::Tag ? LeesTag(bestand, opties) : LeesVast(bestand, opties);

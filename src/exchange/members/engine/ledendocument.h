@@ -106,6 +106,11 @@ struct LeesOpties {
 // code must be "led"; the season is given back in Jaar for the caller to compare. Throws LeesFout.
 LedenDocument Lees(const QByteArray& bestand, const LeesOpties& opties = {});
 
+// The member document at the head of a document of kind `soort` (an internal, external or financial
+// one): the file's bytes up to that document's own part, so that the lines keep their numbers; nothing
+// when the file does not begin with a member document.
+std::optional<QByteArray> LedenKop(const QByteArray& bestand, Soort soort);
+
 // The field names of the player record in the order of the tag form (also the names a LeesFout gives).
 const QStringList& SpelerVelden();
 

@@ -3,6 +3,7 @@
 
 #include "app/state/diensten.h"
 #include "app/state/programma.h"
+#include "koppelledenform.h"
 
 #include <QFile>
 #include <QProgressBar>
@@ -88,6 +89,7 @@ bool TImportLedenForm::Importeer(const QString& bestand)
         p_.ui.message(MessageKind::Error, LedenImportMelding(p_, uitkomst_));
         return false;
     }
+    VerwerkVoorlopigeLeden(p_, d_, Jaar(), uitkomst_, this);
     // The imported season's competitions are recalculated: at once when it is the current season.
     if (Jaar() == p_.sel.HuidigJaar) {
         for (int g = 1; g <= p_.Jaargegevens.AantalGroepen; ++g)

@@ -67,7 +67,9 @@ TEST(CompetitieDocumentenUi, ExporterenEnWeerImporteren)
     e.BitBtn1->click();
     EXPECT_EQ(e.result(), QDialog::Accepted);
     EXPECT_EQ(naam, QStringLiteral("Intern%1.exp").arg(p.sel.HuidigJaar % 100, 2, 10, QLatin1Char('0')));
-    EXPECT_TRUE(Bytes(pad).startsWith("<Tesmar Intern>"));
+    // The season's member document heads the internal competition document.
+    EXPECT_TRUE(Bytes(pad).startsWith("<Tesmar Leden>"));
+    EXPECT_TRUE(Bytes(pad).contains("\r\n<Tesmar Intern>\r\n"));
 
     // The competition changed here, then the file read back: the file's players return (the competition is
     // not one this club runs here, else the file would leave it alone).

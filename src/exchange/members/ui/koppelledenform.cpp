@@ -1,0 +1,210 @@
+// The link dialog of provisional and new members, and the follow-up of a member import.
+#include "koppelledenform.h"
+
+#include "ledenuitwisselingforms.h"
+
+#include "app/state/diensten.h"
+#include "app/state/programma.h"
+#include "app/ui/kit/benoemd.h"
+#include "app/ui/kit/dialooghulp.h"
+#include "app/ui/kit/formteksten.h"
+#include "app/ui/kit/mycontrols.h"
+#include "app/ui/kit/rijkleuren.h"
+#include "competition/participants/poorten.h"
+#include "federation/poorten.h"
+#include "finance/poorten.h"
+#include "members/vervangleden.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace club {
+
+using benoemd::Knop;
+using benoemd::Label;
+
+namespace {
+// The link dialog's texts, and the member import's messages.
+constexpr int KoppelHmnu = 1, KoppelMnu = 6, KoppelSmnu = 1, KoppelProg = 1;
+constexpr int VraagExtern = 8, VraagFinancieel = 9;
+
+// The editors of a new member: a part's when it is kept here, or when none of the four parts is.
+struct Delen {
+    bool intern, extern_, financieel;
+};
+Delen DelenVan(const TAlgemeen& a)
+{
+    const bool geen = !(a.Ledenregistratie || a.Internecompetitie || a.Externecompetitie || a.Financieleregistratie);
+    return {a.Internecompetitie || geen, a.Externecompetitie || geen, a.Financieleregistratie || geen};
+}
+} // namespace
+
+std::function<int(TKoppelLedenForm&)> TKoppelLedenForm::Tonen;
+
+TKoppelLedenForm::TKoppelLedenForm(Programma& p, Diensten& d, int jaar, const std::vector<int>& nieuweLeden, QWidget* parent)
+    : QDialog(parent), p_(p), d_(d), jaar_(jaar)
+{
+    setObjectName(QStringLiteral("KoppelLedenForm"));
+    setWindowTitle(QStringLiteral("Voorlopige leden vervangen door nieuwe leden"));
+    const double schaal = logicalDpiX() / 96.0;
+    auto S = [schaal](int px) { return qRound(px * schaal); };
+    auto maakLijst = [&](const QString& naam) {
+        auto* l = new TMyListView(this);
+        l->setObjectName(naam);
+        l->setColumnCount(2);
+        l->setHeaderLabels({QStringLiteral("Voornaam"), QStringLiteral("Naam")});
+        l->setRootIsDecorated(false);
+        l->setColumnWidth(0, S(100));
+        l->setColumnWidth(1, S(120));
+        ZetRijKleuren(l);
+        // As wide as its columns and a scroll bar; ten rows high.
+        l->setFixedWidth(S(220) + l->verticalScrollBar()->sizeHint().width() + S(4));
+        l->setMinimumHeight(10 * VolleRegelHoogte(l->font()) + S(28));
+        // Typing searches the surname from its first letter.
+        l->SetStartPos(2, 1);
+        l->StartSearch();
+        return l;
+    };
+    MyListView1 = maakLijst(QStringLiteral("MyListView1"));
+    MyListView2 = maakLijst(QStringLiteral("MyListView2"));
+
+    auto* v = new QVBoxLayout(this);
+    v->setContentsMargins(S(20), S(12), S(20), S(8));
+    auto* lijsten = new QGridLayout;
+    lijsten->setHorizontalSpacing(S(25));
+    lijsten->addWidget(Label(this, 2, QStringLiteral("Voorlopige leden:"), MyListView1), 0, 0);
+    lijsten->addWidget(Label(this, 1, QStringLiteral("Nieuwe leden:"), MyListView2), 0, 1);
+    lijsten->addWidget(MyListView1, 1, 0);
+    lijsten->addWidget(MyListView2, 1, 1);
+    v->addLayout(lijsten, 1);
+    v->addSpacing(S(20));
+    BitBtn3 = Knop(this, 3, QStyle::SP_BrowserReload, QStringLiteral("&Vervang lid"));
+    BitBtn3->setMinimumWidth(S(120));
+    v->addWidget(BitBtn3, 0, Qt::AlignHCenter);
+    v->addSpacing(S(12));
+    auto* Panel1 = new QWidget(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    auto* knoppen = new QHBoxLayout(Panel1);
+    knoppen->setContentsMargins(0, 0, 0, 0);
+    BitBtn2 = Knop(Panel1, 2, QStyle::SP_DialogHelpButton, QString(), QStringLiteral("Help"));
+    BitBtn1 = Knop(Panel1, 1, QStyle::SP_DialogCloseButton, QString(), QStringLiteral("Sluit af"));
+    knoppen->addStretch(1);
+    knoppen->addWidget(BitBtn2);
+    knoppen->addWidget(BitBtn1);
+    v->addWidget(Panel1);
+
+    LeesObjectTekst(p_, KoppelHmnu, KoppelMnu, KoppelSmnu, KoppelProg, this);
+    HelpBij(BitBtn2, d_, HelpOnderwerp::BestImporteren);
+    connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+    connect(BitBtn3, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
+
+    const uitwisseling::LedenOmgeving o = LedenOmgevingVan(p_);
+    Vul(MyListView1, uitwisseling::VoorlopigeKoppelRijen(o, jaar_));
+    Vul(MyListView2, uitwisseling::NieuweKoppelRijen(o, nieuweLeden));
+    KiesEerste();
+}
+
+void TKoppelLedenForm::Vul(TMyListView* lijst, const std::vector<uitwisseling::KoppelRij>& rijen)
+{
+    for (const uitwisseling::KoppelRij& r : rijen) {
+        auto* item = new QTreeWidgetItem(lijst, {r.voornaam, r.naam});
+        item->setData(0, Qt::UserRole, r.lid);
+    }
+}
+
+// The first row of each list that holds rows chosen; the provisional members have the focus.
+void TKoppelLedenForm::KiesEerste()
+{
+    KiesRij(MyListView1, 0);
+    KiesRij(MyListView2, 0);
+    MyListView1->StartSearch();
+    MyListView1->setFocus();
+}
+
+void TKoppelLedenForm::BitBtn3Click()
+{
+    QTreeWidgetItem* voorlopig = GekozenRij(MyListView1);
+    QTreeWidgetItem* nieuw = GekozenRij(MyListView2);
+    // Both lists need a row to pair.
+    if (voorlopig && nieuw) {
+        const int v = voorlopig->data(0, Qt::UserRole).toInt(), n = nieuw->data(0, Qt::UserRole).toInt();
+        const bool teamleider = VervangVoorlopigeLeden(p_.db, jaar_, v, n);
+        gekoppeld_.push_back(n);
+        delete voorlopig;
+        delete nieuw;
+        // A club team whose leader was the provisional person now has the new member's person.
+        if (teamleider && jaar_ == p_.sel.HuidigJaar)
+            p_.ClubTeamGegevens.Read(p_.db, p_.sel, p_.Jaargegevens.AantalTeams);
+        if (MyListView1->topLevelItemCount() == 0 && MyListView2->topLevelItemCount() == 0) {
+            accept();
+            return;
+        }
+    }
+    KiesEerste();
+}
+
+void TKoppelLedenForm::BitBtn1Click()
+{
+    const Delen delen = DelenVan(p_.AlgemeneGegevens);
+    Selectie sel = p_.sel;
+    sel.HuidigJaar = jaar_;
+    for (int i = 0; i < MyListView2->topLevelItemCount(); ++i) {
+        const Lidnummer lid{MyListView2->topLevelItem(i)->data(0, Qt::UserRole).toInt()};
+        if (delen.intern)
+            Open(d_, participants::WijzigDeelnemer, this, lid, sel);
+        if (delen.extern_)
+            Open(d_, bond::WijzigExterneTeams, this, lid, sel);
+        if (delen.financieel)
+            Open(d_, financien::WijzigFinSpeler, this, lid, sel);
+    }
+    accept();
+}
+
+void VerwerkVoorlopigeLeden(Programma& p, Diensten& d, int jaar, const uitwisseling::LedenImportUitkomst& u, QWidget* ouder)
+{
+    const uitwisseling::LedenOmgeving o = LedenOmgevingVan(p);
+    const Formberichten bericht(p, {1, 6, 1, 0});
+    std::vector<int> gekoppeld;
+    if (!u.voorlopigOver.empty() && !u.nieuwOver.empty()) {
+        TKoppelLedenForm f(p, d, jaar, u.nieuwOver, ouder);
+        TKoppelLedenForm::Tonen ? TKoppelLedenForm::Tonen(f) : f.exec();
+        gekoppeld = f.Gekoppeld();
+    }
+    uitwisseling::RuimVoorlopigeLedenOp(o, u.voorlopigOver);
+
+    // The questions about the new members' data, each with its own memory of "to all".
+    Selectie sel = p.sel;
+    sel.HuidigJaar = jaar;
+    const auto vraag = [&](const std::vector<int>& leden, int nr, const auto& poort) {
+        std::optional<bool> allen;
+        for (const int lid : leden) {
+            if (std::find(gekoppeld.begin(), gekoppeld.end(), lid) != gekoppeld.end())
+                continue;
+            const QString naam = uitwisseling::LidNaam(o, lid);
+            if (naam.isEmpty())
+                continue;
+            bool ja = allen.value_or(false);
+            if (!allen) {
+                const Answer a = p.ui.question(MessageKind::Information, bericht(nr) + QLatin1Char(' ') + naam, Buttons::YesNoAll);
+                ja = a == Answer::Yes || a == Answer::YesToAll;
+                if (a == Answer::YesToAll || a == Answer::NoToAll)
+                    allen = ja;
+            }
+            if (ja)
+                Open(d, poort, ouder, Lidnummer{lid}, sel);
+        }
+    };
+    if (u.ledenAanwezig) {
+        vraag(u.nieuwExtern, VraagExtern, bond::WijzigExterneTeams);
+        vraag(u.nieuwFinancieel, VraagFinancieel, financien::WijzigFinSpeler);
+    }
+    for (const uitwisseling::BehoudenLid& b : u.behouden)
+        p.ui.message(MessageKind::Error, bericht(b.bericht) + QLatin1Char(' ') + b.naam);
+}
+
+} // namespace club

@@ -4,6 +4,7 @@
 #include "klok.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <sqlite3.h>
 #include <stdexcept>
 #include <string>
@@ -365,6 +366,29 @@ double RijenVloer(const QString& pad, const QStringList& delen, bool schrijf)
             throw std::runtime_error("a negative size");
     }
     sqlite3_close(db);
+    std::nth_element(tijden.begin(), tijden.begin() + 7, tijden.end());
+    return tijden[7];
+}
+
+double BestandenVloer(const QString& map, const std::vector<VloerBestand>& bestanden)
+{
+    std::vector<std::string> paden;
+    for (const VloerBestand& b : bestanden)
+        paden.push_back((map + QLatin1Char('/') + b.naam).toStdString());
+    std::vector<double> tijden;
+    for (int run = 0; run < 15; ++run) {
+        const double begin = ProcessorMs();
+        for (size_t i = 0; i < bestanden.size(); ++i) {
+            std::FILE* f = std::fopen(paden[i].c_str(), "wb");
+            if (!f)
+                throw std::runtime_error("cannot write " + paden[i]);
+            const QByteArray& inhoud = bestanden[i].inhoud;
+            if (std::fwrite(inhoud.constData(), 1, size_t(inhoud.size()), f) != size_t(inhoud.size()))
+                throw std::runtime_error("cannot write " + paden[i]);
+            std::fclose(f);
+        }
+        tijden.push_back(ProcessorMs() - begin);
+    }
     std::nth_element(tijden.begin(), tijden.begin() + 7, tijden.end());
     return tijden[7];
 }

@@ -6,7 +6,9 @@
 #pragma once
 
 #include <QString>
+#include <QByteArray>
 #include <QStringList>
+#include <vector>
 #include <memory>
 
 namespace club::bench {
@@ -50,5 +52,14 @@ private:
 // transaction (rolled back). The median of 15 runs, in milliseconds of
 // processor time.
 double RijenVloer(const QString& pad, const QStringList& delen, bool schrijf);
+
+// The floor of the files a job writes: the same bytes written with plain stdio, each file opened,
+// written whole and closed in folder `map`. Add it to the rows' floor of the same job. The median
+// of 15 runs, in milliseconds of processor time.
+struct VloerBestand {
+    QString naam;
+    QByteArray inhoud;
+};
+double BestandenVloer(const QString& map, const std::vector<VloerBestand>& bestanden);
 
 } // namespace club::bench

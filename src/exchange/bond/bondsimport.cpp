@@ -30,6 +30,8 @@ int FoutNummer(Fout f)
     case Fout::OngeldigeRating: return FoutBlok + 4;
     case Fout::OngeldigBondsnummer: return FoutBlok + 5;
     case Fout::GeenRatingbestand: return FoutBlok + 6;
+    case Fout::DubbelBondsnummer: return FoutBlok + 9;
+    case Fout::TeLangVeld: return FoutBlok + 10;
     }
     return FoutBlok;
 }
@@ -98,7 +100,10 @@ QString Foutmelding(const BondsOmgeving& o, int menu, int sub, const Leesfout& f
     (void)sub;
     QString t = o.Bericht(LedenMenu, LedenSub, FoutNummer(f.fout));
     if (t.contains(QLatin1String("%1")))
-        t = t.arg(f.fout == Fout::GeenNaamkolom ? f.veld : f.waarde);
+        t = t.arg(f.fout == Fout::GeenNaamkolom       ? f.veld
+                  : f.fout == Fout::DubbelBondsnummer ? QString::number(f.eerder)
+                  : f.fout == Fout::TeLangVeld        ? QString::number(MaxVeldLengte)
+                                                      : f.waarde);
     if (f.fout != Fout::GeenLedenbestand && f.fout != Fout::GeenRatingbestand)
         t += QLatin1Char(';') + o.Bericht(LedenMenu, LedenSub, FoutBlok + 7).arg(f.regel).arg(f.veld, f.waarde);
     return t + QLatin1Char(';') + o.Bericht(LedenMenu, LedenSub, FoutBlok + 8);

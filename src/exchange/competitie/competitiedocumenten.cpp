@@ -39,6 +39,8 @@ enum ImportBericht {
     Plaats = 26,            // "line %1, field %2"
     LidTekst = 27,          // "lidnummer": the player's number follows
     JaarTekst = 28,         // "seizoen": the file's season follows
+    IngekorteNamen = 29,    // the names cut to their fields follow, each on a line of its own
+    BuitenSeizoen = 30,     // (external) a poule or club team number beyond the season's counts
 };
 enum ExportBericht { TeLang = 3, NietGeschreven = 4 };
 
@@ -238,6 +240,22 @@ void MeldFout(const Omgeving& o, int smnu, const LeesFout& f)
     o.ui.message(MessageKind::Error, t);
 }
 
+// The names the reader cut to their fields, in one message after the import: each with its line and
+// field and the name as it was kept (the first 20; then how many more).
+void MeldIngekort(const Omgeving& o, int smnu, const std::vector<Ingekort>& ingekort)
+{
+    if (ingekort.empty())
+        return;
+    constexpr size_t Getoond = 20;
+    QString t = Bericht(o, DocImportMnu, smnu, IngekorteNamen);
+    for (size_t i = 0; i < ingekort.size() && i < Getoond; ++i)
+        t += QLatin1Char('\n') + Bericht(o, DocImportMnu, smnu, Plaats).arg(ingekort[i].regel).arg(ingekort[i].veld)
+             + QLatin1Char(' ') + ingekort[i].tekst;
+    if (ingekort.size() > Getoond)
+        t += QStringLiteral("\n(+%1)").arg(ingekort.size() - Getoond);
+    o.ui.message(MessageKind::Information, t);
+}
+
 // The file's version against the program's: information only.
 void MeldVersie(const Omgeving& o, int smnu, const int versie, bool tagVorm)
 {
@@ -275,6 +293,43 @@ ImportUitkomst Importeer(CompetitieDocumentOmgeving& o, const QString& bestand, 
 }
 
 } // namespace
+
+bool ControleerDocument(const CompetitieDocumentOmgeving& o, const QString& bestand, uitwisseling::Soort soort, int jaar)
+{
+    const bool intern = soort == uitwisseling::Soort::Intern;
+    const int smnu = intern ? DocInternSmnu : DocExternSmnu;
+    BusyCursor bezig(o.kern.ui);
+    const std::optional<QByteArray> inhoud = LeesBestand(o.kern, smnu, bestand);
+    if (!inhoud)
+        return false;
+    const QString tekst = uitwisseling::UitBestand(*inhoud);
+    std::optional<LeesFout> fout;
+    int bestandsJaar = 0;
+    if (intern) {
+        const std::variant<InternDocument, LeesFout> d = LeesIntern(tekst);
+        if (const LeesFout* f = std::get_if<LeesFout>(&d))
+            fout = *f;
+        else
+            bestandsJaar = std::get<InternDocument>(d).jaar;
+    } else {
+        const std::variant<ExternDocument, LeesFout> d = LeesExtern(tekst);
+        if (const LeesFout* f = std::get_if<LeesFout>(&d))
+            fout = *f;
+        else
+            bestandsJaar = std::get<ExternDocument>(d).jaar;
+    }
+    if (fout) {
+        MeldFout(o.kern, smnu, *fout);
+        return false;
+    }
+    if (bestandsJaar != jaar) {
+        o.kern.ui.message(MessageKind::Error, Bericht(o.kern, DocImportMnu, smnu, AnderSeizoen));
+        return false;
+    }
+    std::optional<uitwisseling::leden::LedenDocument> leden;
+    uitwisseling::LedenImportUitkomst ledenUitkomst;
+    return LeesLedenKop(o, *inhoud, soort, jaar, leden, ledenUitkomst);
+}
 
 bool LaadDocumentSeizoen(db::Database& db, Selectie sel, DocumentSeizoen& r)
 {
@@ -506,6 +561,7 @@ ImportUitkomst PasInternToe(CompetitieDocumentOmgeving& o, const InternDocument&
     o.jaar = jaar;
     o.competities = competities;
     uit.geslaagd = true;
+    MeldIngekort(k, DocInternSmnu, d.ingekort);
     return uit;
 }
 
@@ -554,6 +610,44 @@ bool ExporteerExtern(const CompetitieDocumentOmgeving& o, const QString& bestand
     return inhoud && SchrijfBestand(o.kern, DocExternSmnu, bestand, *inhoud);
 }
 
+namespace {
+
+// The first poule or club team number of the document outside the season's counts (the season's own
+// counts as the document sets them), with its line and field.
+std::optional<LeesFout> NummerBuitenSeizoen(const ExternDocument& d, const TJaargeg& jaar)
+{
+    const int poules = std::min(jaar.AantalPoules, TPoulegeg::MaxPoules);
+    const int teams = std::min(jaar.AantalTeams, TClubTeamGeg::MaxTeams);
+    const int seizoenRegel = d.seizoenRegel;
+    if (jaar.AantalPoules < 0 || jaar.AantalPoules > TPoulegeg::MaxPoules)
+        return LeesFout{BuitenSeizoen, seizoenRegel, QStringLiteral("AantalPoules")};
+    if (jaar.AantalTeams < 0 || jaar.AantalTeams > TClubTeamGeg::MaxTeams)
+        return LeesFout{BuitenSeizoen, seizoenRegel, QStringLiteral("AantalTeams")};
+    const auto buiten = [](const Sectierijen& rijen, const Sectie& s, const char* kolom, const char* veld, int hoogste,
+                           bool nulMag) -> std::optional<LeesFout> {
+        const size_t i = size_t(s.Index(QLatin1String(kolom)));
+        for (size_t r = 0; r < rijen.rijen.size(); ++r) {
+            const QVariant& w = rijen.rijen[r][i];
+            if (!w.isValid() || w.isNull())
+                continue;
+            const int n = w.toInt();
+            if ((n == 0 && nulMag) || (n >= 1 && n <= hoogste))
+                continue;
+            return LeesFout{BuitenSeizoen, rijen.regels[r], QLatin1String(veld)};
+        }
+        return std::nullopt;
+    };
+    if (auto f = buiten(d.poules, PouleSectie(), "Poule", "Poulenummer", poules, false))
+        return f;
+    if (auto f = buiten(d.clubteams, ClubteamSectie(), "Team", "Teamnummer", teams, false))
+        return f;
+    if (auto f = buiten(d.clubteams, ClubteamSectie(), "Poule", "Poulenummer", poules, true))
+        return f;
+    return std::nullopt;
+}
+
+} // namespace
+
 ImportUitkomst PasExternToe(CompetitieDocumentOmgeving& o, const ExternDocument& d, const uitwisseling::leden::LedenDocument* leden)
 {
     const Omgeving& k = o.kern;
@@ -574,6 +668,12 @@ ImportUitkomst PasExternToe(CompetitieDocumentOmgeving& o, const ExternDocument&
     }
     TJaargeg jaar = o.jaar;
     ZetVelden(jaar, d.seizoen, ExternSeizoenSectie(), {});
+    // The season reads its poules and club teams by number up to its counts only: a row beyond them would
+    // be stored and never read again, so the file is refused where it names one.
+    if (const std::optional<LeesFout> f = NummerBuitenSeizoen(d, jaar)) {
+        MeldFout(k, DocExternSmnu, *f);
+        return {};
+    }
     // The club teams keep how their board players are sorted.
     std::map<int, QVariant> sorteren;
     for (const db::Row& r : ClubTeamRijenVanSeizoen(k.db, d.jaar))
@@ -625,6 +725,7 @@ ImportUitkomst PasExternToe(CompetitieDocumentOmgeving& o, const ExternDocument&
         return {};
     o.jaar = jaar;
     uit.geslaagd = true;
+    MeldIngekort(k, DocExternSmnu, d.ingekort);
     return uit;
 }
 

@@ -64,6 +64,12 @@ struct ImportUitkomst {
 ImportUitkomst ImporteerIntern(CompetitieDocumentOmgeving& o, const QString& bestand);
 ImportUitkomst ImporteerExtern(CompetitieDocumentOmgeving& o, const QString& bestand);
 
+// Only reads and checks the file of kind `soort` (internal or external) for season `jaar`: every line,
+// the season it names and the member document at its head. Nothing is written, so it may run before the
+// season exists (the command line checks a file so before it makes a season for it). False when it is
+// refused: the user has been told why and where.
+bool ControleerDocument(const CompetitieDocumentOmgeving& o, const QString& bestand, uitwisseling::Soort soort, int jaar);
+
 // The same on a document already read (the tests and the benchmark drive these), with the member document
 // that headed it and passed its checks (members first, in the same transaction).
 ImportUitkomst PasInternToe(CompetitieDocumentOmgeving& o, const competitiedoc::InternDocument& d,

@@ -3,6 +3,8 @@
 
 #include "platform/codec.h"
 
+#include <QStringDecoder>
+
 namespace club::uitwisseling {
 
 namespace {
@@ -58,9 +60,39 @@ std::optional<BestandsAanduiding> HerkenBestandsNaam(QStringView pad)
 QString Markering(Soort soort) { return QLatin1String(Info(soort).markering); }
 QString Code(Soort soort) { return QLatin1String(Info(soort).code); }
 
+namespace {
+
+// The byte-order mark some editors put before a text saved in UTF-8.
+constexpr char Utf8Bom[] = "\xEF\xBB\xBF";
+
+bool MetBom(const QByteArray& bestand) { return bestand.startsWith(QByteArrayView(Utf8Bom, 3)); }
+
+} // namespace
+
 Vorm VormVan(const QByteArray& bestand)
 {
-    return !bestand.isEmpty() && bestand.front() == '<' ? Vorm::Tag : Vorm::VasteKolommen;
+    const qsizetype begin = MetBom(bestand) ? 3 : 0;
+    return bestand.size() > begin && bestand[begin] == '<' ? Vorm::Tag : Vorm::VasteKolommen;
+}
+
+bool IsUtf8(const QByteArray& bestand)
+{
+    if (MetBom(bestand))
+        return true;
+    // Only a text with characters beyond ASCII tells anything; one whose every byte above 0x7F stands in
+    // a well-formed UTF-8 sequence is UTF-8 (a text in the code page with accented letters never is:
+    // such a letter is one byte, never followed by the continuation bytes UTF-8 needs).
+    bool buitenAscii = false;
+    for (const char c : bestand)
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            buitenAscii = true;
+            break;
+        }
+    if (!buitenAscii)
+        return false;
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString tekst = utf8.decode(bestand);
+    return !utf8.hasError();
 }
 
 namespace {
@@ -106,12 +138,38 @@ QByteArray NaarBestand(const QStringList& regels)
     return uit;
 }
 
+namespace {
+
+// What follows the last character that is no white space: false at that character, true at a line end.
+std::optional<bool> RegeleindeNa(char16_t c)
+{
+    if (c == u'\n')
+        return true;
+    if (c != u' ' && c != u'\t' && c != u'\r')
+        return false;
+    return std::nullopt;
+}
+
+} // namespace
+
+bool LaatsteRegelHeel(const QByteArray& bestand)
+{
+    for (qsizetype i = bestand.size() - 1; i >= 0; --i)
+        if (const std::optional<bool> b = RegeleindeNa(char16_t(static_cast<unsigned char>(bestand[i]))))
+            return *b;
+    return true; // an empty file has no line to miss its end
+}
+
 QString UitBestand(const QByteArray& bestand)
 {
-    // A NUL is no character of any text the program stores; as a blank it keeps the columns in place.
-    QString tekst = decodeCp1252(bestand);
-    tekst.replace(QChar(0), QLatin1Char(' '));
-    return tekst;
+    // Control characters stay where they are, so that the fixed columns keep their positions and a file
+    // in another encoding (UTF-16, with a NUL in every other byte) does not read as a document; the
+    // readers leave them out of every value they take (LeesItem, LeesKolom).
+    if (IsUtf8(bestand)) {
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        return utf8.decode(MetBom(bestand) ? bestand.mid(3) : bestand);
+    }
+    return decodeCp1252(bestand);
 }
 
 } // namespace club::uitwisseling

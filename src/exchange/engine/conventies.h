@@ -41,8 +41,12 @@ QString Code(Soort soort);
 enum class Vorm { Tag, VasteKolommen };
 
 // A file's form by the first character of its first line: "<" is the tag form, anything else (an empty
-// first line too) the fixed-column form.
+// first line too) the fixed-column form. A UTF-8 byte-order mark before it is passed over.
 Vorm VormVan(const QByteArray& bestand);
+
+// Whether a file was written in UTF-8 rather than in the code page: it begins with UTF-8's byte-order
+// mark, or it holds characters beyond ASCII and every one of them is a well-formed UTF-8 sequence.
+bool IsUtf8(const QByteArray& bestand);
 
 enum class VersieVergelijking { Gelijk, Nieuwer, Ouder };
 
@@ -59,8 +63,14 @@ TagVersieInfo LeesTagVersie(QStringView major, QStringView minor, QStringView fi
 VersieVergelijking VergelijkVasteVersie(int versie);
 
 // The text of a document as the machine's code page holds it (Windows-1252), every line ended by
-// CR LF, no byte-order mark; and back, bytes to text (a NUL byte read as a blank).
+// CR LF, no byte-order mark; and back, bytes to text: a file in UTF-8 (IsUtf8) is read as UTF-8, any
+// other in the code page. Control characters stay in their places; the readers leave them out of the
+// values (LeesItem, DecodeerTagWaarde, LeesKolom).
 QByteArray NaarBestand(const QStringList& regels);
+
+// Whether the file's last line (the last that holds more than white space) is ended by a line end, as
+// every writer ends every line: a fixed-column file without it was cut off in the middle of a line.
+bool LaatsteRegelHeel(const QByteArray& bestand);
 QString UitBestand(const QByteArray& bestand);
 
 } // namespace club::uitwisseling

@@ -4,6 +4,7 @@
 #include "waarden.h"
 
 #include "platform/codec.h"
+#include "platform/controlchars.h"
 
 namespace club::uitwisseling {
 
@@ -118,6 +119,47 @@ QString LeesTag(const QString& regel, int& index, int& diep)
     return LeesTagIn(regel, index, diep, gevonden);
 }
 
+namespace {
+
+// "&#n;" at `i` (0-based, on the "&"): the character it stands for appended to `uit` (nothing for a
+// number that names no character, or a control character); gives the position after the ";" (or the end
+// of `tekst`).
+qsizetype LeesCode(QStringView tekst, qsizetype i, QString& uit)
+{
+    qsizetype eind = i + 2;
+    while (eind < tekst.size() && tekst[eind] != u';')
+        ++eind;
+    const QStringView getal = tekst.mid(i + 2, eind - i - 2);
+    const std::optional<int> code = LeesGetal(getal);
+    const bool alleenCijfers = !getal.isEmpty() && getal.front().isDigit() && getal.back().isDigit();
+    if (code && alleenCijfers && *code > 0 && *code <= 0x10FFFF && !(*code >= 0xD800 && *code <= 0xDFFF)
+        && !(*code <= 0xFFFF && isDroppedControl(char16_t(*code)))) {
+        const char32_t c32 = char32_t(*code);
+        uit += QString::fromUcs4(&c32, 1);
+    }
+    return eind + 1;
+}
+
+} // namespace
+
+QString DecodeerTagWaarde(QStringView waarde)
+{
+    QString uit;
+    uit.reserve(waarde.size());
+    qsizetype i = 0;
+    while (i < waarde.size()) {
+        const QChar c = waarde[i];
+        if (c == u'&' && i + 1 < waarde.size() && waarde[i + 1] == u'#') {
+            i = LeesCode(waarde, i, uit);
+            continue;
+        }
+        if (!isDroppedControl(c.unicode()))
+            uit += c;
+        ++i;
+    }
+    return uit;
+}
+
 QString LeesItem(const QString& regel, int& index)
 {
     const int lengte = int(regel.size());
@@ -127,20 +169,11 @@ QString LeesItem(const QString& regel, int& index)
         const QChar c = regel[index - 1];
         if (c == u'&' && index + 1 <= lengte && regel[index] == u'#') {
             // "&#n;": the number runs to the next ";" or the end of the line.
-            int eind = index + 2;
-            while (eind <= lengte && regel[eind - 1] != u';')
-                ++eind;
-            const QStringView getal = QStringView(regel).mid(index + 1, eind - index - 2);
-            const std::optional<int> code = LeesGetal(getal);
-            const bool alleenCijfers = !getal.isEmpty() && getal.front().isDigit() && getal.back().isDigit();
-            if (code && alleenCijfers && *code > 0 && *code <= 0x10FFFF && !(*code >= 0xD800 && *code <= 0xDFFF)) {
-                const char32_t c32 = char32_t(*code);
-                uit += QString::fromUcs4(&c32, 1);
-            }
-            index = eind + 1;
+            index = int(LeesCode(regel, index - 1, uit)) + 1;
             continue;
         }
-        uit += c;
+        if (!isDroppedControl(c.unicode()))
+            uit += c;
         ++index;
     }
     if (index > lengte)
@@ -236,6 +269,25 @@ QString TagLezer::Item()
 {
     if (nieuweRegel_ || !heeftRegel_)
         return {};
+    // A field's line ends with its own closing tag: everything between the two tags is the value, a "<"
+    // in it included (a text written by a program that did not code it, "Bos & <b>Zonen</b>"), and the
+    // tags in it count for nothing.
+    const int open = index_; // on the ">" of the opening tag, counted from 1
+    int begin = open - 1;
+    while (begin > 0 && regel_[begin - 1] != u'<')
+        --begin;
+    const QStringView naam = QStringView(regel_).mid(begin, open - 1 - begin);
+    QStringView rest = QStringView(regel_).mid(open);
+    while (!rest.isEmpty() && rest.back().isSpace())
+        rest.chop(1);
+    const QString sluit = QStringLiteral("</") + naam.toString() + u'>';
+    if (!naam.isEmpty() && !naam.startsWith(u'/') && rest.endsWith(sluit)) {
+        const QStringView waarde = rest.chopped(sluit.size());
+        if (waarde.contains(u'<')) {
+            index_ = open + int(waarde.size()) + 1; // on the "<" of the closing tag
+            return DecodeerTagWaarde(waarde);
+        }
+    }
     return LeesItem(regel_, index_);
 }
 

@@ -50,6 +50,11 @@ QString CodeerTagWaarde(QStringView waarde);
 QString LeesTag(const QString& regel, int& index, int& diep);
 QString LeesItem(const QString& regel, int& index);
 
+// A value as it stands between a field's two tags, back to its text: "&#n;" turned into its character;
+// control characters (NUL, BEL, ESC ..., also coded ones) left out, as no stored text holds them. LeesItem
+// reads the same way.
+QString DecodeerTagWaarde(QStringView waarde);
+
 // The lines of a file as the readers take them: the first unchanged, every further one after the white
 // space before it (empty lines and leading blanks) is skipped. Line numbers are those of the file.
 class Regels {
@@ -85,7 +90,9 @@ public:
 
     // The next tag; false when only white space remains.
     bool Volgende(Tag& tag);
-    // The value after the opening tag just read, on its line (empty when that tag ended its line).
+    // The value after the opening tag just read, on its line (empty when that tag ended its line). When
+    // the line ends with the field's own closing tag the value is everything between the two tags, so
+    // that a text holding markup ("<b>") is read whole and its tags do not count.
     QString Item();
 
     // Reads tags up to the marker of `soort`; false when the file ends first.

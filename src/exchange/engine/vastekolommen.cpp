@@ -4,6 +4,8 @@
 #include "leesfout.h"
 #include "waarden.h"
 
+#include "platform/controlchars.h"
+
 namespace club::uitwisseling {
 
 VasteRegel::VasteRegel(int lengte)
@@ -26,7 +28,8 @@ QString LeesKolom(QStringView regel, Kolom kolom)
 {
     if (regel.size() < kolom.begin)
         return {};
-    return regel.mid(kolom.begin - 1, kolom.breedte).trimmed().toString();
+    // A control character keeps its position in the line but is no part of the value.
+    return withoutControls(regel.mid(kolom.begin - 1, kolom.breedte)).trimmed();
 }
 
 bool IsScheiding(QStringView regel) { return regel.startsWith(u"//"); }

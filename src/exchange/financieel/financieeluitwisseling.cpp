@@ -297,7 +297,7 @@ std::optional<GelezenFinancieelBestand> LeesFinancieelBestand(const Omgeving& o,
     return b;
 }
 
-bool PasFinancieelToe(FinancieleUitwisselingOmgeving& o, const GelezenFinancieelBestand& b)
+bool PasFinancieelToe(FinancieleUitwisselingOmgeving& o, const GelezenFinancieelBestand& b, uitwisseling::LedenImportUitkomst* ledenUit)
 {
     const Omgeving& k = o.kern;
     const Document& d = b.document;
@@ -376,6 +376,8 @@ bool PasFinancieelToe(FinancieleUitwisselingOmgeving& o, const GelezenFinancieel
             const uitwisseling::LedenImportUitkomst u = uitwisseling::ImporteerLeden(leden, b.inhoud, jaar, ledenOpties);
             if (!u.Geslaagd())
                 return ledenFout(u);
+            if (ledenUit)
+                *ledenUit = u;
         }
         // What the member document made of the members is checked again (a member of another season that
         // the document's number found stays in that season).
@@ -444,11 +446,11 @@ std::optional<GelezenFinancieelBestand> LeesFinancieelBestandVan(const Omgeving&
     return LeesFinancieelBestand(o, f.readAll());
 }
 
-bool ImporteerFinancieel(FinancieleUitwisselingOmgeving& o, const QString& bestand)
+bool ImporteerFinancieel(FinancieleUitwisselingOmgeving& o, const QString& bestand, uitwisseling::LedenImportUitkomst* leden)
 {
     BusyCursor bezig(o.kern.ui);
     const std::optional<GelezenFinancieelBestand> b = LeesFinancieelBestandVan(o.kern, bestand);
-    return b && PasFinancieelToe(o, *b);
+    return b && PasFinancieelToe(o, *b, leden);
 }
 
 } // namespace club

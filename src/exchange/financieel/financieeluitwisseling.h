@@ -5,6 +5,7 @@
 #pragma once
 
 #include "exchange/financieel/engine/financieeldocument.h"
+#include "exchange/members/ledenuitwisseling.h"
 #include "financieleomgeving.h"
 
 #include <QByteArray>
@@ -42,9 +43,13 @@ std::optional<GelezenFinancieelBestand> LeesFinancieelBestandVan(const Omgeving&
 // of another season, a contribution of a member who is not one of the season, a relation number that a
 // relation of another season holds here, or a database failure. True when it was applied; the context's
 // season record then holds the imported settings.
-bool PasFinancieelToe(FinancieleUitwisselingOmgeving& o, const GelezenFinancieelBestand& b);
+// `leden` (when given) receives what the member document did, for the provisional members' steps that
+// follow every import that brings members.
+bool PasFinancieelToe(FinancieleUitwisselingOmgeving& o, const GelezenFinancieelBestand& b,
+                      uitwisseling::LedenImportUitkomst* leden = nullptr);
 
 // Reads `bestand` and applies it. True when it was applied.
-bool ImporteerFinancieel(FinancieleUitwisselingOmgeving& o, const QString& bestand);
+bool ImporteerFinancieel(FinancieleUitwisselingOmgeving& o, const QString& bestand,
+                         uitwisseling::LedenImportUitkomst* leden = nullptr);
 
 } // namespace club

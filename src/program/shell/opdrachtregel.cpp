@@ -59,8 +59,20 @@ private:
 
 namespace {
 
+// The member file, read and checked whole for season `jaar` before anything (a season too) is made for
+// it; refused with its line and field. False when refused.
+bool ControleerLedenBestand(Programma& p, const QByteArray& inhoud, int jaar)
+{
+    const uitwisseling::LedenImportUitkomst u = uitwisseling::ControleerLeden(
+        uitwisseling::LedenOmgevingUit(p.db, p.AlgemeneGegevens, p.Jaargegevens, p.sel.HuidigeTaal), inhoud, jaar, {true, false},
+        nullptr);
+    if (!u.Geslaagd())
+        p.ui.message(MessageKind::Error, uitwisseling::ImportMelding(u, [&p](int nr) { return p.Bericht(1, 6, 1, 0, nr); }));
+    return u.Geslaagd();
+}
+
 // The member file into the loaded season. True when data were imported.
-bool ImporteerLedenBestand(Programma& p, Diensten& d, const QByteArray& inhoud)
+bool ImporteerLedenBestand(Programma& p, Diensten& d, const QByteArray& inhoud, const NaLedenImport& naLeden)
 {
     const uitwisseling::LedenImportUitkomst u = uitwisseling::ImporteerLeden(
         uitwisseling::LedenOmgevingUit(p.db, p.AlgemeneGegevens, p.Jaargegevens, p.sel.HuidigeTaal), inhoud, p.sel.HuidigJaar,
@@ -69,21 +81,30 @@ bool ImporteerLedenBestand(Programma& p, Diensten& d, const QByteArray& inhoud)
         p.ui.message(MessageKind::Error, uitwisseling::ImportMelding(u, [&p](int nr) { return p.Bericht(1, 6, 1, 0, nr); }));
         return false;
     }
+    if (naLeden)
+        naLeden(p.sel.HuidigJaar, u);
     for (int g = 1; g <= p.Jaargegevens.AantalGroepen; ++g)
         p.Competitiegegevens.Gegevens[g].Sorteren = true;
     d.SorterenIntern();
     return true;
 }
 
+CompetitieDocumentOmgeving DocumentOmgeving(Programma& p)
+{
+    return CompetitieDocumentOmgeving{Omgeving::Van(p), p.AlgemeneGegevens, p.Jaargegevens, p.Competitiegegevens,
+                                      p.Poulegegevens, p.ClubTeamGegevens};
+}
+
 // The internal competition document into the loaded season; the driver reads it whole, refuses a
 // damaged one with its line and field and then changes nothing. True when data were imported.
-bool ImporteerInternBestand(Programma& p, Diensten& d, const QString& bestand)
+bool ImporteerInternBestand(Programma& p, Diensten& d, const QString& bestand, const NaLedenImport& naLeden)
 {
-    CompetitieDocumentOmgeving o{Omgeving::Van(p), p.AlgemeneGegevens, p.Jaargegevens, p.Competitiegegevens,
-                                 p.Poulegegevens, p.ClubTeamGegevens};
+    CompetitieDocumentOmgeving o = DocumentOmgeving(p);
     const ImportUitkomst u = ImporteerIntern(o, bestand);
     if (!u.geslaagd)
         return false;
+    if (u.leden && naLeden)
+        naLeden(p.sel.HuidigJaar, *u.leden);
     for (int g : u.vervangen)
         if (g >= 1 && g <= TCompetitiegeg::MaxGroepen)
             p.Competitiegegevens.Gegevens[g].Sorteren = true;
@@ -94,7 +115,7 @@ bool ImporteerInternBestand(Programma& p, Diensten& d, const QString& bestand)
 // The financial document: refused (27) when this installation keeps its own books, else after question
 // 13 into its season (made only after question 70); a damaged one refused with nothing changed, before
 // a season is made for it. True when data were imported.
-bool ImporteerFinancieelBestand(Programma& p, Diensten& d, const QString& bestand, int jaar)
+bool ImporteerFinancieelBestand(Programma& p, Diensten& d, const QString& bestand, int jaar, const NaLedenImport& naLeden)
 {
     if (p.AlgemeneGegevens.Financieleregistratie) {
         p.ui.message(MessageKind::Warning, Bericht(p, opdrachtregeltekst::FinancienHier));
@@ -111,9 +132,12 @@ bool ImporteerFinancieelBestand(Programma& p, Diensten& d, const QString& bestan
     if (!seizoen.Kies(jaar))
         return false;
     FinancieleUitwisselingOmgeving o{Omgeving::Van(p), p.AlgemeneGegevens, p.Jaargegevens};
-    if (!PasFinancieelToe(o, *b))
+    uitwisseling::LedenImportUitkomst leden;
+    if (!PasFinancieelToe(o, *b, &leden))
         return false;
     if (!p.AlgemeneGegevens.Ledenregistratie) {
+        if (naLeden)
+            naLeden(p.sel.HuidigJaar, leden);
         for (int g = 1; g <= p.Jaargegevens.AantalGroepen; ++g)
             p.Competitiegegevens.Gegevens[g].Sorteren = true;
         d.SorterenIntern();
@@ -125,12 +149,14 @@ bool ImporteerFinancieelBestand(Programma& p, Diensten& d, const QString& bestan
 // The external competition document into the loaded season, read whole and refused with its line and
 // field when damaged; the federation players and teams are ranked again on what came in. True when data
 // were imported.
-bool ImporteerExternBestand(Programma& p, Diensten& d, const QString& bestand)
+bool ImporteerExternBestand(Programma& p, Diensten& d, const QString& bestand, const NaLedenImport& naLeden)
 {
-    CompetitieDocumentOmgeving o{Omgeving::Van(p), p.AlgemeneGegevens, p.Jaargegevens, p.Competitiegegevens,
-                                 p.Poulegegevens, p.ClubTeamGegevens};
-    if (!ImporteerExtern(o, bestand).geslaagd)
+    CompetitieDocumentOmgeving o = DocumentOmgeving(p);
+    const ImportUitkomst u = ImporteerExtern(o, bestand);
+    if (!u.geslaagd)
         return false;
+    if (u.leden && naLeden)
+        naLeden(p.sel.HuidigJaar, *u.leden);
     if (Heeft(d, bond::ExterneSpelersSorteren))
         Open(d, bond::ExterneSpelersSorteren, nullptr, GeenArgument{});
     if (Heeft(d, bond::TeamsSorteren))
@@ -140,14 +166,14 @@ bool ImporteerExternBestand(Programma& p, Diensten& d, const QString& bestand)
 
 } // namespace
 
-bool ImporteerVanOpdrachtregel(Programma& p, Diensten& d, const QStringList& argumenten)
+bool ImporteerVanOpdrachtregel(Programma& p, Diensten& d, const QStringList& argumenten, const NaLedenImport& naLeden)
 {
     const QString bestand = argumenten.join(QLatin1Char(' ')).trimmed();
     if (bestand.isEmpty())
         return false;
     const std::optional<uitwisseling::BestandsAanduiding> soort = uitwisseling::HerkenBestandsNaam(bestand);
     if (soort && soort->soort == uitwisseling::Soort::Financieel)
-        return ImporteerFinancieelBestand(p, d, bestand, soort->jaar);
+        return ImporteerFinancieelBestand(p, d, bestand, soort->jaar, naLeden);
     // Member files and the internal and external competition documents; any other file is passed over.
     if (!soort || (soort->soort != uitwisseling::Soort::Leden && soort->soort != uitwisseling::Soort::Intern
                    && soort->soort != uitwisseling::Soort::Extern))
@@ -176,12 +202,16 @@ bool ImporteerVanOpdrachtregel(Programma& p, Diensten& d, const QStringList& arg
         return false;
     }
     const QByteArray inhoud = f.readAll();
+    // Read and checked whole before a season is made for it: a damaged file changes nothing.
+    if (leden ? !ControleerLedenBestand(p, inhoud, soort->jaar)
+              : !ControleerDocument(DocumentOmgeving(p), bestand, soort->soort, soort->jaar))
+        return false;
     TijdelijkSeizoen seizoen(p, d);
     if (!seizoen.Kies(soort->jaar))
         return false;
     if (extern_)
-        return ImporteerExternBestand(p, d, bestand);
-    return leden ? ImporteerLedenBestand(p, d, inhoud) : ImporteerInternBestand(p, d, bestand);
+        return ImporteerExternBestand(p, d, bestand, naLeden);
+    return leden ? ImporteerLedenBestand(p, d, inhoud, naLeden) : ImporteerInternBestand(p, d, bestand, naLeden);
 }
 
 } // namespace club

@@ -6,7 +6,10 @@
 #include "app/state/diensten.h"
 #include "app/state/programma.h"
 
+#include "exchange/members/ledenuitwisseling.h"
+
 #include <QStringList>
+#include <functional>
 
 namespace club {
 
@@ -25,8 +28,13 @@ constexpr int FinancienHier = 27;
 constexpr int VraagFinancien = 13;
 } // namespace opdrachtregeltekst
 
+// What follows an import that brought members (the link dialog and the rest of the provisional members'
+// steps, which the window shows): the season and what the member import did.
+using NaLedenImport = std::function<void(int jaar, const uitwisseling::LedenImportUitkomst&)>;
+
 // Imports the file the arguments name (joined with blanks: a path the shell split). A name of no kind
-// this program imports is passed over in silence. True when data were imported.
-bool ImporteerVanOpdrachtregel(Programma& p, Diensten& d, const QStringList& argumenten);
+// this program imports is passed over in silence. The file is read and checked whole before a season is
+// made for it; `naLeden` follows every import that took members in. True when data were imported.
+bool ImporteerVanOpdrachtregel(Programma& p, Diensten& d, const QStringList& argumenten, const NaLedenImport& naLeden = {});
 
 } // namespace club

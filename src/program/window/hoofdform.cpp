@@ -16,6 +16,8 @@
 #include "program/shell/afsluiten.h"
 #include "program/shell/boekingsitems.h"
 #include "program/shell/foutmelding.h"
+#include "program/shell/opdrachtregel.h"
+#include "exchange/members/ui/koppelledenform.h"
 #include "app/state/hoofdvenster.h"
 #include "program/shell/opstart.h"
 #include "app/state/programma.h"
@@ -259,6 +261,16 @@ void THoofdform::VoerMenuActieUit(const MenuRegel& r)
     case MenuActie::Boekingen:
         break;
     }
+}
+
+void THoofdform::ImporteerOpdrachtregel(const QStringList& argumenten)
+{
+    VoerUit([&] {
+        ImporteerVanOpdrachtregel(*programma_, *this, argumenten,
+                                  [this](int jaar, const uitwisseling::LedenImportUitkomst& u) {
+                                      VerwerkVoorlopigeLeden(*programma_, *this, jaar, u, this);
+                                  });
+    });
 }
 
 void THoofdform::VoerUit(const std::function<void()>& opdracht)

@@ -88,6 +88,11 @@ public:
     // Whether a menu command, a dialog or a recalculation runs; the window closes only after it.
     bool IsBezig() const { return bezig_ > 0; }
 
+    // Imports the exchange file the program was opened with (its arguments) as a command of the window:
+    // a failure is told and the program runs on; the provisional members' steps follow a file that
+    // brought members, the link dialog over this window.
+    void ImporteerOpdrachtregel(const QStringList& argumenten);
+
     // The close box pressed while dialogs are open over the window (the window system's request
     // reaches the window only through SluitKnopFilter then). They close newest first, each as its
     // own close box would close it (a dialog with unsaved changes asks), and then the window. A

@@ -6,7 +6,6 @@
 #include "hoofdform.h"
 #include "programmaicoon.h"
 #include "toepassing.h"
-#include "program/shell/opdrachtregel.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -52,7 +51,7 @@ int StartProgramma(TProgramma editie, int argc, char** argv)
     qCDebug(lcInstantie) << "main window shown";
     // An exchange file the program was opened with is imported now that the season is loaded.
     if (QCoreApplication::arguments().size() > 1)
-        ImporteerVanOpdrachtregel(hoofdform.programma(), hoofdform, QCoreApplication::arguments().mid(1));
+        hoofdform.ImporteerOpdrachtregel(QCoreApplication::arguments().mid(1));
     // A signal during the start-up closes the window here, once the start-up has run.
     signalen.Gereed();
     if (signalen.Ontvangen())

@@ -110,6 +110,11 @@ TEST(Ledenbestand, Weigeringen)
         {QStringLiteral("LID1.csv"), KopL + QStringLiteral("80;1;1;Berg;;;;;M;;;12a\n"), Fout::OngeldigeRating, 2, QStringLiteral("KNSBRating")},
         {QStringLiteral("LID1.csv"), KopL + QStringLiteral("8;1;1;A;;;;;M;;;1\n123456789;1;1;Berg;;;;;M;;;1\n"),
          Fout::OngeldigBondsnummer, 3, QStringLiteral("Relatienummer")},
+        // A name of a megabyte: refused where it stands, before any list shows the line.
+        {QStringLiteral("LID1.csv"), KopL + QStringLiteral("80;1;1;") + QString(1 << 20, u'x') + QStringLiteral(";;;;M;;;1\n"),
+         Fout::TeLangVeld, 2, QStringLiteral("4")},
+        {QStringLiteral("LEDENLIJST.csv"), QStringLiteral("Relatienummer;Volledige naam\n10;") + QString(300, u'y') + u'\n',
+         Fout::TeLangVeld, 2, QStringLiteral("2")},
     };
     for (const Geval& g : gevallen) {
         const LedenUitkomst u = LeesLedenbestand(g.naam, g.tekst);
@@ -170,4 +175,29 @@ TEST(Ratingbestand, LedenlijstEnWeigeringen)
     const RatingUitkomst kolom = LeesRatingbestand(QStringLiteral("LEDENLIJST.CSV"), QStringLiteral("Relatienummer;Naam\n1;B\n"));
     ASSERT_TRUE(kolom.fout);
     EXPECT_EQ(kolom.fout->fout, Fout::GeenRatingkolom);
+}
+
+// One federation number twice: which rating would count is left to chance, so the list is refused with
+// the line that names it again and the line that named it first; an over-long field is refused as well.
+TEST(Ratingbestand, DubbelNummerEnTeLangVeld)
+{
+    const RatingUitkomst dubbel = LeesRatingbestand(QStringLiteral("20240101KNSB.csv"),
+                                                    QStringLiteral("8012345;B;;;1800\n8012346;S;;;1900\n8012345;B;;;2100\n"));
+    ASSERT_TRUE(dubbel.fout);
+    EXPECT_EQ(dubbel.fout->fout, Fout::DubbelBondsnummer);
+    EXPECT_EQ(dubbel.fout->regel, 3);
+    EXPECT_EQ(dubbel.fout->eerder, 1);
+    EXPECT_EQ(dubbel.fout->waarde, QStringLiteral("8012345"));
+    const RatingUitkomst lijst = LeesRatingbestand(
+        QStringLiteral("LEDENLIJST.CSV"), QStringLiteral("Relatienummer;Volledige naam;KNSB-rating\n10;A;1500\n20;B;1600\n10;C;1700\n"));
+    ASSERT_TRUE(lijst.fout);
+    EXPECT_EQ(lijst.fout->fout, Fout::DubbelBondsnummer);
+    EXPECT_EQ(lijst.fout->regel, 4);
+    EXPECT_EQ(lijst.fout->eerder, 2);
+    const RatingUitkomst lang =
+        LeesRatingbestand(QStringLiteral("20240101KNSB.csv"), QStringLiteral("8012345;") + QString(16 << 20, u'z') + QStringLiteral(";;;1800\n"));
+    ASSERT_TRUE(lang.fout);
+    EXPECT_EQ(lang.fout->fout, Fout::TeLangVeld);
+    EXPECT_EQ(lang.fout->veld, QStringLiteral("2"));
+    EXPECT_LE(lang.fout->waarde.size(), 20);
 }

@@ -8,12 +8,14 @@
 #include "app/texts/tekstbestanden.h"
 #include "competition/participants/tabellen/ledengrp.h"
 #include "exchange/competitie/competitiedocumenten.h"
+#include "exchange/engine/conventies.h"
 #include "federation/tabellen/bordspelers.h"
 #include "federation/tabellen/teamronden.h"
 #include "members/tabellen/leden.h"
 #include "platform/codec.h"
 
 #include <QFile>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace club;
@@ -339,6 +341,67 @@ TEST(ExternImport, OnbekendLidOfAfgebrokenBestandVerandertNiets)
             EXPECT_EQ(doel.ui.messages[0].first, MessageKind::Error);
         }
     }
+}
+
+// A poule or club team number beyond the season's counts would be stored and never read again: refused
+// with its line and field, nothing changed. A name cut to its field is told in one message after the import.
+TEST(ExternImport, NummerBuitenHetSeizoenEnIngekorteNamen)
+{
+    Installatie bron(true), doel(true);
+    competitiedoc::ExternDocument goed = LeesExternDocument(bron.om());
+    goed.versie = uitwisseling::TagVersie; // as a file of this version gives it: no word about versions
+    // The file's season has two poules and two club teams.
+    for (const char* aantal : {"AantalPoules", "AantalTeams"})
+        goed.seizoen[size_t(competitiedoc::ExternSeizoenSectie().Index(QLatin1String(aantal)))] = 2;
+    goed.seizoenRegel = 12;
+    const int poules = doel.p.Jaargegevens.AantalPoules, teams = doel.p.Jaargegevens.AantalTeams;
+    const auto rij = [](const competitiedoc::Sectie& s, std::initializer_list<std::pair<const char*, int>> waarden) {
+        competitiedoc::Rij r(s.kolommen.size());
+        for (const auto& [kolom, waarde] : waarden)
+            r[size_t(s.Index(QLatin1String(kolom)))] = waarde;
+        return r;
+    };
+    struct Geval {
+        const char* naam;
+        std::function<void(competitiedoc::ExternDocument&)> maak;
+        const char* veld;
+    };
+    const Geval gevallen[] = {
+        {"poule 3 of 2", [&](auto& d) { d.poules.Voeg(rij(competitiedoc::PouleSectie(), {{"Poule", 3}}), 12); }, "Poulenummer"},
+        {"poule 99", [&](auto& d) { d.poules.Voeg(rij(competitiedoc::PouleSectie(), {{"Poule", 99}}), 12); }, "Poulenummer"},
+        {"clubteam 500", [&](auto& d) { d.clubteams.Voeg(rij(competitiedoc::ClubteamSectie(), {{"Team", 500}}), 12); }, "Teamnummer"},
+        {"clubteam in poule 21",
+         [&](auto& d) { d.clubteams.Voeg(rij(competitiedoc::ClubteamSectie(), {{"Team", 1}, {"Poule", 21}}), 12); }, "Poulenummer"},
+        {"21 poules", [&](auto& d) { d.seizoen[size_t(competitiedoc::ExternSeizoenSectie().Index(QStringLiteral("AantalPoules")))] = 21; },
+         "AantalPoules"},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        competitiedoc::ExternDocument d = goed;
+        d.poules.aanwezig = d.clubteams.aanwezig = true;
+        g.maak(d);
+        const QByteArray voor = doel.DatabaseBytes();
+        doel.ui.messages.clear();
+        CompetitieDocumentOmgeving o = doel.om();
+        EXPECT_FALSE(PasExternToe(o, d).geslaagd);
+        EXPECT_EQ(doel.DatabaseBytes(), voor);
+        ASSERT_EQ(doel.ui.messages.size(), 1u);
+        EXPECT_EQ(doel.ui.messages[0].first, MessageKind::Error);
+        EXPECT_TRUE(doel.ui.messages[0].second.contains(QStringLiteral("12")) && doel.ui.messages[0].second.contains(QLatin1String(g.veld)))
+            << doel.ui.messages[0].second.toStdString();
+    }
+    EXPECT_EQ(doel.p.Jaargegevens.AantalPoules, poules);
+    EXPECT_EQ(doel.p.Jaargegevens.AantalTeams, teams);
+
+    // Within the counts the file is taken, and the names the reader cut are told once, each with its place.
+    competitiedoc::ExternDocument d = goed;
+    d.ingekort = {{7, QStringLiteral("TeamNaam"), QString(25, u't')}, {9, QStringLiteral("TeamNaam"), QString(25, u'u')}};
+    doel.ui.messages.clear();
+    CompetitieDocumentOmgeving o = doel.om();
+    ASSERT_TRUE(PasExternToe(o, d).geslaagd);
+    ASSERT_EQ(doel.ui.messages.size(), 1u);
+    EXPECT_EQ(doel.ui.messages[0].first, MessageKind::Information);
+    EXPECT_TRUE(doel.ui.messages[0].second.contains(QString(25, u't')) && doel.ui.messages[0].second.contains(QString(25, u'u')));
 }
 
 } // namespace

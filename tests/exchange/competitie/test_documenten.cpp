@@ -5,6 +5,7 @@
 #include "exchange/competitie/engine/documenten.h"
 
 #include <QDate>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 using namespace club::competitiedoc;
@@ -315,6 +316,28 @@ TEST(Documenten, TekenreferentiesEnLegeVelden)
     EXPECT_EQ(d.deelnemers.rijen[1][size_t(DeelnemerSectie().Index(QStringLiteral("LidVolgnummer")))].toInt(), 2);
     EXPECT_NEAR(d.competities.rijen[0][size_t(CompetitieSectie().Index(QStringLiteral("PuntenAfzLaatsteRondeCyclus")))].toDouble(),
                 0.3, 1e-9); // the points for a cancelled game, as the file gives them
+}
+
+// A text written by a program that did not code its markup reads whole, in either document; a name longer
+// than its field is cut to it as the writers cut it, and the reader notes each one with line and field.
+TEST(Documenten, OpmaakHeelEnIngekorteNamenGenoteerd)
+{
+    QString tag = Tekst(SchrijfInternTag(Klein()));
+    tag.replace(QStringLiteral("<RondeOmschrijving>Eerste &#38; &#60;beste&#62;</RondeOmschrijving>"),
+                QStringLiteral("<RondeOmschrijving>Bos & <b>Zonen</b></RondeOmschrijving>"));
+    const QRegularExpression naam(QStringLiteral("<Competitienaam>[^<]*</Competitienaam>"));
+    ASSERT_TRUE(tag.contains(naam));
+    const int naamRegel = int(tag.left(int(tag.indexOf(naam))).count(QStringLiteral("\r\n"))) + 1;
+    tag.replace(naam, QStringLiteral("<Competitienaam>") + QString(70, u'n') + QStringLiteral("</Competitienaam>"));
+    const auto r = LeesIntern(tag);
+    ASSERT_TRUE(std::holds_alternative<InternDocument>(r)) << std::get<LeesFout>(r).bericht << " " << std::get<LeesFout>(r).regel;
+    const InternDocument& d = std::get<InternDocument>(r);
+    EXPECT_EQ(d.ronden.rijen[0][3].toString(), QStringLiteral("Bos & <b>Zonen</b>"));
+    const int kolom = CompetitieSectie().Index(QStringLiteral("CompetitieNaam"));
+    EXPECT_EQ(d.competities.rijen[0][size_t(kolom)].toString(), QString(60, u'n'));
+    EXPECT_EQ(d.ingekort, (std::vector<Ingekort>{{naamRegel, QStringLiteral("Competitienaam"), QString(60, u'n')}}));
+    // What the writer wrote itself is never cut on reading.
+    EXPECT_TRUE(std::get<InternDocument>(LeesIntern(Tekst(SchrijfInternTag(Klein()))) ).ingekort.empty());
 }
 
 } // namespace

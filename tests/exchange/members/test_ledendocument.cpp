@@ -4,6 +4,7 @@
 #include "exchange/engine/leesfout.h"
 #include "exchange/members/engine/ledendocument.h"
 
+#include <QElapsedTimer>
 #include <gtest/gtest.h>
 
 using namespace club::uitwisseling;
@@ -283,6 +284,89 @@ TEST(Ledendocument, BeschadigdeBestandenGevenRegelEnVeld)
     }
     // Another document's reader reads over a section it does not know.
     EXPECT_FALSE(fout(vreemd, LeesOpties{false}).has_value());
+}
+
+// Files that other programs wrote or that came to harm on the way, per form: what is kept (markup,
+// UTF-8) and what is left out (control characters) reads whole; a text longer than its field, and a
+// fixed-column file that ends early, are refused with line and field.
+TEST(Ledendocument, VreemdeEnBeschadigdeBestanden)
+{
+    const QByteArray tag = NaarBestand(TagRegels(Voorbeeld()));
+    const QByteArray vast = NaarBestand(VasteRegels(Voorbeeld()));
+    const QByteArray naamRegel = "<Naam>Berg &#38; &#60;Zn&#62;</Naam>";
+    ASSERT_TRUE(tag.contains(naamRegel));
+    auto metNaam = [&](const QByteArray& naam) {
+        QByteArray b = tag;
+        b.replace(naamRegel, "<Naam>" + naam + "</Naam>");
+        return b;
+    };
+    // A fixed-column file with player line 2 changed in the positions of a column.
+    auto vastMet = [&](int positie, const QByteArray& waarde) {
+        QList<QByteArray> regels = vast.split('\n');
+        regels[1].replace(positie - 1, waarde.size(), waarde);
+        return regels.join('\n');
+    };
+    const QString utf8Tekst = QString::fromLatin1(tag).replace(QStringLiteral("Berg &#38; &#60;Zn&#62;"),
+                                                               QStringLiteral("\u00d6l\u00e7er \u0160ari\u0107"));
+    struct Gelezen {
+        const char* naam;
+        QByteArray bestand;
+        QString verwacht; // the first player's surname
+    };
+    const Gelezen gelezen[] = {
+        {"opmaak", metNaam("Bos & <b>Zonen</b>"), QStringLiteral("Bos & <b>Zonen</b>")},
+        {"script", metNaam("<script>x</script>"), QStringLiteral("<script>x</script>")},
+        {"stuurtekens", metNaam(QByteArray("Jan\x07sen\x1b&#0;&#27;")), QStringLiteral("Jansen")},
+        {"utf-8", utf8Tekst.toUtf8(), QStringLiteral("\u00d6l\u00e7er \u0160ari\u0107")},
+        {"utf-8 met bom", "\xEF\xBB\xBF" + utf8Tekst.toUtf8(), QStringLiteral("\u00d6l\u00e7er \u0160ari\u0107")},
+        {"codepagina", metNaam("\xd6l\xe7" "er"), QStringLiteral("\u00d6l\u00e7er")},
+        {"vast met NUL", vastMet(48, QByteArray("x\0y", 3)), QStringLiteral("Bxy & <Zn>")},
+    };
+    for (const Gelezen& g : gelezen) {
+        try {
+            const LedenDocument d = Lees(g.bestand);
+            ASSERT_FALSE(d.spelers.empty()) << g.naam;
+            EXPECT_EQ(d.spelers[0].Naam, g.verwacht) << g.naam;
+            EXPECT_EQ(d.spelers[1].Naam, QStringLiteral("Voorlopig")) << g.naam;
+            EXPECT_EQ(d.teams.size(), 1u) << g.naam;
+        } catch (const LeesFout& f) {
+            ADD_FAILURE() << g.naam << ": refused at line " << f.regel << " " << f.veld.toStdString();
+        }
+    }
+
+    const qsizetype lidmaatschap = vast.indexOf("//  de lidmaatschapsgegevens");
+    const qsizetype teams = vast.indexOf("//  de competitieteams");
+    struct Geweigerd {
+        const char* naam;
+        QByteArray bestand;
+        LeesReden reden;
+        int regel;
+        const char* veld;
+    };
+    const Geweigerd geweigerd[] = {
+        {"naam te lang", metNaam(QByteArray(26, 'x')), LeesReden::OngeldigeWaarde, 18, "Naam"},
+        {"naam van 1 MB", metNaam(QByteArray(1 << 20, 'x')), LeesReden::OngeldigeWaarde, 18, "Naam"},
+        {"vast telefoon te lang", vastMet(134, "012345678901"), LeesReden::OngeldigeWaarde, 2, "Telefoon"},
+        {"vast zonder lidmaatschap", vast.left(lidmaatschap), LeesReden::AfgebrokenDocument, 0, ""},
+        {"vast zonder teams", vast.left(teams), LeesReden::AfgebrokenDocument, 0, ""},
+        {"vast midden in een regel", vast.left(vast.size() - 5), LeesReden::AfgebrokenDocument, 0, ""},
+    };
+    for (const Geweigerd& g : geweigerd) {
+        QElapsedTimer klok;
+        klok.start();
+        try {
+            Lees(g.bestand);
+            ADD_FAILURE() << g.naam << ": read";
+        } catch (const LeesFout& f) {
+            EXPECT_EQ(f.reden, g.reden) << g.naam;
+            if (g.regel)
+                EXPECT_EQ(f.regel, g.regel) << g.naam;
+            EXPECT_EQ(f.veld, QString::fromLatin1(g.veld)) << g.naam;
+            EXPECT_LE(f.waarde.size(), 60) << g.naam;
+        }
+        // Reading stays linear in the file's size: a megabyte is read and refused at once.
+        EXPECT_LT(klok.elapsed(), 3000) << g.naam;
+    }
 }
 
 } // namespace

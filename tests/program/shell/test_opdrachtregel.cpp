@@ -231,4 +231,85 @@ TEST(Opdrachtregel, ExterneCompetitie)
     EXPECT_EQ(o.ui.messages[0].second, o.tekst(0, 0, 0, 0, 26));
 }
 
+// A damaged member, internal or external file named for a season the database lacks is read and checked
+// whole first: refused with its line and field before the season's question, and no season is made. A
+// member name longer than its field is one such damage (the database would refuse it), never an abort.
+TEST(Opdrachtregel, BeschadigdBestandVanEenOntbrekendSeizoen)
+{
+    Opdrachtregel o;
+    o.p->AlgemeneGegevens.Internecompetitie = false;
+    o.p->AlgemeneGegevens.Externecompetitie = false;
+    o.p->AlgemeneGegevens.ExportXML = true;
+    const CompetitieDocumentOmgeving c{Omgeving::Van(*o.p), o.p->AlgemeneGegevens, o.p->Jaargegevens,
+                                       o.p->Competitiegegevens, o.p->Poulegegevens, o.p->ClubTeamGegevens};
+    // Season 2025's documents, as season 2023's.
+    auto document = [&](uitwisseling::Soort soort) {
+        const QString pad = o.pad(QStringLiteral("bron.exp"));
+        EXPECT_TRUE(soort == uitwisseling::Soort::Intern ? ExporteerIntern(c, pad) : ExporteerExtern(c, pad));
+        return Inhoud(pad).replace("<Jaar>2025</Jaar>", "<Jaar>2023</Jaar>");
+    };
+    const QByteArray intern = document(uitwisseling::Soort::Intern), extern_ = document(uitwisseling::Soort::Extern);
+    QByteArray leden = Inhoud(o.Bestand(2023));
+    struct Geval {
+        const char* naam;
+        uitwisseling::Soort soort;
+        QByteArray inhoud;
+    };
+    const Geval gevallen[] = {
+        {"member name too long", uitwisseling::Soort::Leden,
+         QByteArray(leden).replace("<Naam>Zeven</Naam>", "<Naam>" + QByteArray(26, 'z') + "</Naam>")},
+        {"member file cut", uitwisseling::Soort::Leden, leden.left(leden.size() - 30)},
+        {"internal document cut", uitwisseling::Soort::Intern, intern.left(intern.size() / 2)},
+        {"internal document's member part damaged", uitwisseling::Soort::Intern,
+         QByteArray(intern).replace(intern.indexOf("<Jaar>2023</Jaar>"), 17, "<Jaar>twee</Jaar>")},
+        {"external document cut", uitwisseling::Soort::Extern, extern_.left(extern_.size() - 20)},
+        {"external document of another season", uitwisseling::Soort::Extern,
+         QByteArray(extern_).replace("<Jaar>2023</Jaar>", "<Jaar>2022</Jaar>")},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        const QString bestand = o.pad(uitwisseling::BestandsNaam(g.soort, 2023));
+        QFile f(bestand);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(g.inhoud);
+        f.close();
+        o.ui.messages.clear();
+        o.ui.questions.clear();
+        const QByteArray voor = Inhoud(o.db().path());
+        o.ui.answers = {Answer::Yes};
+        EXPECT_FALSE(ImporteerVanOpdrachtregel(*o.p, o.d, {bestand}));
+        EXPECT_EQ(o.ui.questions.size(), 1u); // the import's question, not the season's
+        ASSERT_EQ(o.ui.messages.size(), 1u);
+        EXPECT_EQ(o.ui.messages[0].first, MessageKind::Error);
+        EXPECT_FALSE(SeizoenBestaat(o.db(), 2023));
+        EXPECT_EQ(Inhoud(o.db().path()), voor);
+        EXPECT_EQ(o.p->sel.HuidigJaar, 2025);
+    }
+}
+
+// The provisional members' steps follow every import from the command line that took members in: the
+// member file, and the financial document with its member document at the head.
+TEST(Opdrachtregel, VoorlopigeLedenNaElkeImport)
+{
+    Opdrachtregel o;
+    std::vector<std::pair<int, int>> gezien; // season, new members
+    const NaLedenImport na = [&gezien](int jaar, const uitwisseling::LedenImportUitkomst& u) { gezien.emplace_back(jaar, u.nieuweLeden); };
+    o.ui.answers = {Answer::Yes, Answer::Yes};
+    EXPECT_TRUE(ImporteerVanOpdrachtregel(*o.p, o.d, {o.Bestand(2024)}, na));
+    EXPECT_EQ(gezien, (std::vector<std::pair<int, int>>{{2024, 1}}));
+
+    gezien.clear();
+    o.p->AlgemeneGegevens.Financieleregistratie = false;
+    const std::optional<QByteArray> fin = MaakFinancieelBestand({Omgeving::Van(*o.p), o.p->AlgemeneGegevens, o.p->Jaargegevens});
+    ASSERT_TRUE(fin.has_value());
+    const QString bestand = o.pad(uitwisseling::BestandsNaam(uitwisseling::Soort::Financieel, 2025));
+    QFile f(bestand);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(*fin);
+    f.close();
+    o.ui.answers = {Answer::Yes};
+    EXPECT_TRUE(ImporteerVanOpdrachtregel(*o.p, o.d, {bestand}, na));
+    EXPECT_EQ(gezien, (std::vector<std::pair<int, int>>{{2025, 0}}));
+}
+
 } // namespace club::test

@@ -3,6 +3,8 @@
 
 #include <QFileInfo>
 #include <map>
+#include <optional>
+#include <utility>
 
 namespace club::bondsbestand {
 
@@ -62,6 +64,15 @@ bool AlleenCijfers(const QString& s)
         if (!c.isDigit() || c.unicode() > 127)
             return false;
     return true;
+}
+
+// The first field of a line longer than MaxVeldLengte, with its number (from 1).
+std::optional<std::pair<int, QString>> TeLangVeldIn(const std::vector<QString>& velden)
+{
+    for (size_t i = 0; i < velden.size(); ++i)
+        if (velden[i].size() > MaxVeldLengte)
+            return std::pair<int, QString>{int(i) + 1, velden[i].left(20)};
+    return std::nullopt;
 }
 
 } // namespace
@@ -168,6 +179,10 @@ LedenUitkomst LeesLedenbestand(const QString& bestandsnaam, const QString& tekst
         if (r.isEmpty() || r.startsWith(QLatin1Char(';')))
             continue;
         const std::vector<QString> v = Velden(r);
+        if (const auto lang = TeLangVeldIn(v)) {
+            u.fout = Leesfout{Fout::TeLangVeld, int(i) + 1, QString::number(lang->first), lang->second};
+            return u;
+        }
         BondsLid m;
         m.regel = int(i) + 1;
         m.tekst = r;
@@ -255,6 +270,9 @@ RatingUitkomst LeesRatingbestand(const QString& bestandsnaam, const QString& tek
     size_t i = 0;
     while (i < regels.size() && !(regels[i].size() >= 2 && regels[i].at(1).isDigit()))
         ++i;
+    // The line that named each federation number: a number named twice would leave which rating counts
+    // to chance.
+    std::map<QString, int> gezien;
     for (; i < regels.size(); ++i) {
         QString r = regels[i].trimmed();
         if (r.isEmpty())
@@ -265,11 +283,19 @@ RatingUitkomst LeesRatingbestand(const QString& bestandsnaam, const QString& tek
         const std::vector<QString> v = Velden(r);
         Rating x;
         x.regel = int(i) + 1;
+        if (const auto lang = TeLangVeldIn(v)) {
+            u.fout = Leesfout{Fout::TeLangVeld, x.regel, QString::number(lang->first), lang->second};
+            return u;
+        }
         x.Bondsnummer = Veld(v, nummer);
         if (x.Bondsnummer.isEmpty())
             continue;
         if (x.Bondsnummer.size() > BondsnummerLengte || !AlleenCijfers(x.Bondsnummer)) {
             u.fout = Leesfout{Fout::OngeldigBondsnummer, x.regel, QStringLiteral("Relatienummer"), x.Bondsnummer};
+            return u;
+        }
+        if (const auto [plek, nieuw] = gezien.emplace(x.Bondsnummer, x.regel); !nieuw) {
+            u.fout = Leesfout{Fout::DubbelBondsnummer, x.regel, QStringLiteral("Relatienummer"), x.Bondsnummer, plek->second};
             return u;
         }
         const QString rt = Veld(v, rating);

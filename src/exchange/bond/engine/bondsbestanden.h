@@ -18,6 +18,8 @@ enum class Fout {
     OngeldigeRating,   // a rating that is no whole number
     OngeldigBondsnummer, // a federation number longer than its column or holding other characters than digits
     GeenRatingbestand, // neither a rating list nor a member list by its name
+    DubbelBondsnummer, // a rating list names one federation number twice (`eerder`: the first line)
+    TeLangVeld,        // a field longer than any the register or a list holds (MaxVeldLengte)
 };
 
 // Where a file cannot be read: line (counted from 1) and the field's name as the file's header calls it.
@@ -26,7 +28,12 @@ struct Leesfout {
     int regel = 0;
     QString veld;
     QString waarde;
+    int eerder = 0; // DubbelBondsnummer: the line that named the number first
 };
+
+// No field of the federation's files is longer (the longest, an address or a full name, is far shorter);
+// a longer one is damage and refuses the file where it stands, before anything is shown or stored.
+inline constexpr int MaxVeldLengte = 255;
 
 enum class LedenSoort { Ledenbestand, Ledenlijst }; // kind L, kind O
 

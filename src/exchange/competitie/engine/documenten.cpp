@@ -260,12 +260,12 @@ std::optional<TagRegel> LeesTagRegel(const QString& regel)
         return index == laatste ? std::optional<TagRegel>(TagRegel{TagRegel::Sluit, naam, {}}) : std::nullopt;
     if (index == laatste)
         return TagRegel{TagRegel::Open, naam, {}};
-    const QString waarde = uw::LeesItem(t, index);
-    int sluitDiep = 0;
-    const QString sluit = uw::LeesTag(t, index, sluitDiep);
-    if (sluitDiep >= 0 || sluit != naam || index != laatste)
+    // A field: everything between its tag and its own closing tag at the end of the line, a "<" in the
+    // text included (a program that did not code it wrote "Bos & <b>Zonen</b>").
+    const QString sluit = QStringLiteral("</") + naam + u'>';
+    if (!t.endsWith(sluit) || laatste - int(sluit.size()) < index)
         return std::nullopt;
-    return TagRegel{TagRegel::Veld, naam, waarde};
+    return TagRegel{TagRegel::Veld, naam, uw::DecodeerTagWaarde(QStringView(t).mid(index, laatste - sluit.size() - index))};
 }
 
 // Walks a tag document line by line; every refusal names the line and the field.
@@ -357,6 +357,8 @@ public:
             const std::optional<QVariant> v = Lees(t.waarde, k, true);
             if (!v || (k.sleutel != 0 && !v->isValid()))
                 throw LeesFout{k.sleutel != 0 ? k.sleutel : int(WaardeOnleesbaar), regel_, k.tag};
+            if (ingekort && k.vorm == Vorm::Tekst && k.maxTekst > 0 && t.waarde.size() > k.maxTekst)
+                ingekort->push_back(Ingekort{regel_, k.tag, v->toString()});
             rij[i] = *v;
             gelezen[i] = true;
             return;
@@ -445,6 +447,9 @@ public:
         if (!jaarGelezen)
             throw LeesFout{JaarGeenGetal, regel_, QStringLiteral("Jaar")};
     }
+
+    // Where the names cut to their fields are noted (none: not noted).
+    std::vector<Ingekort>* ingekort = nullptr;
 
 private:
     QStringList regels_;
@@ -696,6 +701,7 @@ InternDocument LeesInternTag(const QString& tekst)
     d.tagVorm = true;
     d.seizoen.assign(SeizoenSectie().kolommen.size(), QVariant());
     TagLezer l(tekst);
+    l.ingekort = &d.ingekort;
     if (!l.ZoekMarker(uw::Markering(uw::Soort::Intern)))
         throw LeesFout{DocumentOntbreekt, 0, {}};
     bool algemeen = false;
@@ -836,6 +842,7 @@ ExternDocument LeesExternTag(const QString& tekst)
     d.tagVorm = true;
     d.seizoen.assign(ExternSeizoenSectie().kolommen.size(), QVariant());
     TagLezer l(tekst);
+    l.ingekort = &d.ingekort;
     if (!l.ZoekMarker(uw::Markering(uw::Soort::Extern)))
         throw LeesFout{DocumentOntbreekt, 0, {}};
     bool algemeen = false;
@@ -855,6 +862,7 @@ ExternDocument LeesExternTag(const QString& tekst)
             continue;
         }
         if (t.naam == ExternSeizoenSectie().tag) {
+            d.seizoenRegel = l.Regel();
             std::vector<bool> gelezen(ExternSeizoenSectie().kolommen.size(), false);
             for (;;) {
                 const TagRegel v = l.Nodig();
@@ -888,6 +896,7 @@ ExternDocument LeesExternVast(const QString& tekst)
     d.tagVorm = false;
     VastLezer l(tekst);
     d.seizoen = VasteKopEnSeizoen(l, uw::Soort::Extern, ExternSeizoenSectie(), d.jaar, d.versie);
+    d.seizoenRegel = l.Regel() - 1; // the season's line, before its part's "//" line
     for (const ExternDeel& deel : ExterneDelen())
         l.Rijen(*deel.sectie, d.*deel.rijen, {}, deel.sectie == &TeamSectie() ? TeamRegelVanNu : std::function<QString(const QString&)>{});
     return d;

@@ -27,6 +27,15 @@ struct Sectierijen {
     }
 };
 
+// A name of the tag form longer than its field, cut to the field as the writers cut it: the line, the
+// field and the name as it is kept.
+struct Ingekort {
+    int regel = 0;
+    QString veld;
+    QString tekst;
+    friend bool operator==(const Ingekort&, const Ingekort&) = default;
+};
+
 struct InternDocument {
     int jaar = 0;
     int taal = 1;
@@ -37,6 +46,7 @@ struct InternDocument {
     // The competitions the file replaces: the tag form names them by their settings, the fixed-column
     // form by its players.
     std::set<int> inBestand;
+    std::vector<Ingekort> ingekort; // the names the reader cut to their fields
 };
 
 struct ExternDocument {
@@ -45,7 +55,9 @@ struct ExternDocument {
     bool tagVorm = true;
     int versie = 0;
     Rij seizoen; // ExternSeizoenSectie()
+    int seizoenRegel = 0; // the line of the season's settings (0: a document not read, or without them)
     Sectierijen leden, poules, clubteams, borden, teams, teamindeling, teamuitslagen;
+    std::vector<Ingekort> ingekort; // the names the reader cut to their fields
 };
 
 // Where and why a file is refused: the import dialog's message, the line (from 1; 0 for the file as a

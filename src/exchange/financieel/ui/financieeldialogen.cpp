@@ -1,5 +1,7 @@
 #include "financieeldialogen.h"
 
+#include "exchange/members/ui/koppelledenform.h"
+
 #include "app/records/clubteamgeg.h"
 #include "app/state/diensten.h"
 #include "app/state/programma.h"
@@ -62,15 +64,19 @@ bool TImportFinancieelForm::Importeer(const QString& bestand)
         return false;
     }
     bool gelukt = false;
+    uitwisseling::LedenImportUitkomst leden;
     {
         BusyCursor bezig(p_.ui, BusyCursor::ClearsStatus);
         p_.ui.status(p_.teksten.LeesStatusBarTekst(p_.sel.HuidigeTaal, FinHmnu, FinImportMnu, FinSmnu, 0, 1));
         Voortgang()(0, 1);
-        gelukt = ImporteerFinancieel(*o, bestand);
+        gelukt = ImporteerFinancieel(*o, bestand, &leden);
         Voortgang()(gelukt ? 1 : 0, 1);
     }
     if (!gelukt)
         return false;
+    // The members the file brought along: the provisional members linked, the questions about the new ones.
+    if (!p_.AlgemeneGegevens.Ledenregistratie)
+        VerwerkVoorlopigeLeden(p_, d_, Jaar(), leden, this);
     // The imported members are ranked again and the booking menu follows the imported day books.
     if (Jaar() == p_.sel.HuidigJaar && !p_.AlgemeneGegevens.Ledenregistratie) {
         for (int g = 1; g <= p_.Jaargegevens.AantalGroepen; ++g)

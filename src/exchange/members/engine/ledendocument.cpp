@@ -16,6 +16,9 @@ namespace {
 // The widths the tag form and the fixed-column form cut these texts to (the stored widths).
 constexpr int VoorNaamBreedte = 16, VoorvoegselBreedte = 10, VoorlettersBreedte = 10, NaamBreedte = 25,
               PostcodeBreedte = 7, PlaatsBreedte = 20, KopBreedte = 50;
+// The widths the register stores the other texts in; a longer value of a file is refused, not cut.
+constexpr int AdresBreedte = 30, TelefoonBreedte = 11, EMailBreedte = 40, BondsnummerBreedte = 8,
+              BijzonderhedenBreedte = 20, TeamnaamBreedte = 50;
 
 // The section and record names of the tag form.
 const QString SpelersSectie = QStringLiteral("Spelers"); // not a table
@@ -291,6 +294,39 @@ int VoorsteCijfers(const QString& waarde)
     return v;
 }
 
+// A text of the file that the register cannot hold whole is refused where it stands, not cut: the
+// user is told the line and the field, and nothing is stored.
+void PastInVeld(const QString& waarde, int breedte, int regel, const QString& veld)
+{
+    if (waarde.size() > breedte)
+        throw LeesFout(LeesReden::OngeldigeWaarde, regel, veld, waarde);
+}
+
+// Every text of a player record within its stored width; `regel` gives the line of a field.
+template <class Regel>
+void ControleerBreedtes(const SpelerRecord& s, Regel&& regel)
+{
+    const std::pair<const QString*, std::pair<const char*, int>> teksten[] = {
+        {&s.VoorNaam, {"VoorNaam", VoorNaamBreedte}},
+        {&s.Voorvoegsel, {"Voorvoegsel", VoorvoegselBreedte}},
+        {&s.Voorletters, {"Voorletters", VoorlettersBreedte}},
+        {&s.Naam, {"Naam", NaamBreedte}},
+        {&s.Adres, {"Adres", AdresBreedte}},
+        {&s.Postcode, {"Postcode", PostcodeBreedte}},
+        {&s.Plaats, {"Plaats", PlaatsBreedte}},
+        {&s.Telefoon, {"Telefoon", TelefoonBreedte}},
+        {&s.Faxnummer, {"Faxnummer", TelefoonBreedte}},
+        {&s.Bondsnummer, {"Bondsnummer", BondsnummerBreedte}},
+        {&s.EMail, {"EMail", EMailBreedte}},
+        {&s.MobieleTelefoonnummer, {"MobieleTelefoonnummer", TelefoonBreedte}},
+        {&s.Bijzonderheden, {"Bijzonderheden", BijzonderhedenBreedte}},
+    };
+    for (const auto& [tekst, veld] : teksten) {
+        const QString naam = QString::fromLatin1(veld.first);
+        PastInVeld(*tekst, veld.second, regel(naam), naam);
+    }
+}
+
 // The fields of one record of the tag form, by name, with the line each stood on.
 struct Veld {
     QString waarde;
@@ -383,6 +419,7 @@ SpelerRecord SpelerUitVelden(const Velden& v, int lidnummer)
     s.BeginJaar = v.GetalOfNul(QStringLiteral("BeginJaar"));
     s.Bijzonderheden = v.Tekst(QStringLiteral("Bijzonderheden"));
     s.Teamnummer = v.GetalOfNul(QStringLiteral("Teamnummer"));
+    ControleerBreedtes(s, [&v](const QString& veld) { return v.Regel(veld); });
     return s;
 }
 
@@ -419,6 +456,7 @@ void LeesTeams(TagLezer& lezer, LedenDocument& d)
         t.regel = v.regel();
         t.Teamnummer = v.Getal(QStringLiteral("Teamnummer"));
         t.Teamnaam = v.Tekst(QStringLiteral("Teamnaam"));
+        PastInVeld(t.Teamnaam, TeamnaamBreedte, v.Regel(QStringLiteral("Teamnaam")), QStringLiteral("Teamnaam"));
         t.AantalBorden = v.GetalOfNul(QStringLiteral("AantalBorden"));
         t.BeginJaar = v.GetalOfNul(QStringLiteral("BeginJaar"));
         d.teams.push_back(t);
@@ -616,6 +654,7 @@ LedenDocument LeesVast(const QByteArray& bestand, const LeesOpties& opties)
             s.SpeeltExtern = speeltExtern;
             s.Opgezegd = opgezegd;
             s.TypeLid = typeLid;
+            ControleerBreedtes(s, [nr](const QString&) { return nr; });
             d.spelers.push_back(s);
             break;
         }
@@ -660,6 +699,10 @@ LedenDocument LeesVast(const QByteArray& bestand, const LeesOpties& opties)
         }
         }
     }
+    // Every writer gives the membership and the team parts their "//" lines and ends every line: a file
+    // without them was cut short, and is refused whole rather than stored without its later parts.
+    if (deel == Deel::Leden || deel == Deel::Lidmaatschap || !LaatsteRegelHeel(bestand))
+        throw LeesFout(LeesReden::AfgebrokenDocument, regels.Nummer());
     return d;
 }
 

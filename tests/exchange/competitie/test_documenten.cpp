@@ -5,6 +5,7 @@
 #include "exchange/competitie/engine/documenten.h"
 
 #include <QDate>
+#include <QElapsedTimer>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
@@ -336,6 +337,17 @@ TEST(Documenten, OpmaakHeelEnIngekorteNamenGenoteerd)
     const int kolom = CompetitieSectie().Index(QStringLiteral("CompetitieNaam"));
     EXPECT_EQ(d.competities.rijen[0][size_t(kolom)].toString(), QString(60, u'n'));
     EXPECT_EQ(d.ingekort, (std::vector<Ingekort>{{naamRegel, QStringLiteral("Competitienaam"), QString(60, u'n')}}));
+    // A line of 16 MB reads in time linear in its size: the name is cut and told like any other.
+    QString lang = Tekst(SchrijfInternTag(Klein()));
+    lang.replace(QStringLiteral("<RondeOmschrijving>Eerste &#38; &#60;beste&#62;</RondeOmschrijving>"),
+                 QStringLiteral("<RondeOmschrijving>") + QString(16 << 20, u'r') + QStringLiteral("</RondeOmschrijving>"));
+    QElapsedTimer klok;
+    klok.start();
+    const auto l = LeesIntern(lang);
+    EXPECT_LT(klok.elapsed(), 5000);
+    ASSERT_TRUE(std::holds_alternative<InternDocument>(l));
+    EXPECT_EQ(std::get<InternDocument>(l).ronden.rijen[0][3].toString(), QString(30, u'r'));
+    ASSERT_EQ(std::get<InternDocument>(l).ingekort.size(), 1u);
     // What the writer wrote itself is never cut on reading.
     EXPECT_TRUE(std::get<InternDocument>(LeesIntern(Tekst(SchrijfInternTag(Klein()))) ).ingekort.empty());
 }

@@ -287,4 +287,44 @@ TEST(Codepagina, Windows1252ZonderBom)
     EXPECT_EQ(UitBestand("\x80\xe9"), QStringLiteral("\u20ac\u00e9"));
 }
 
+// What other programs write: a UTF-8 file (with or without its byte-order mark) reads as UTF-8 and one in
+// the code page as before; control characters are left out of every value, coded or not, and keep their
+// positions in a fixed-column line; a field's markup between its two tags is its text, and its tags do not
+// count; a file whose last line has no line end was cut off.
+TEST(Codepagina, VreemdeBestanden)
+{
+    EXPECT_TRUE(IsUtf8("Ol\xc3\xa7" "er"));
+    EXPECT_TRUE(IsUtf8("\xEF\xBB\xBF" "abc"));
+    EXPECT_FALSE(IsUtf8("Ol\xe7" "er"));
+    EXPECT_FALSE(IsUtf8("abc"));
+    EXPECT_FALSE(IsUtf8("\xc3\xa7\xe7"));
+    EXPECT_EQ(UitBestand("\xEF\xBB\xBF<a>\xc3\xa7"), QStringLiteral("<a>\u00e7"));
+    EXPECT_EQ(UitBestand("\xc3\xa7\xe7"), QStringLiteral("\u00c3\u00a7\u00e7"));
+    EXPECT_EQ(VormVan("\xEF\xBB\xBF<Tesmar Leden>"), Vorm::Tag);
+
+    EXPECT_EQ(DecodeerTagWaarde(u"A&#7;B\x1b\u0007C&#38;&#0;&#127;"), QStringLiteral("ABC&"));
+    EXPECT_EQ(LeesKolom(QStringView(u"ab\0cd  x", 8), {1, 6}), QStringLiteral("abcd"));
+    EXPECT_EQ(LeesKolom(QStringView(u"ab\0cd  x", 8), {8, 2}), QStringLiteral("x"));
+
+    TagLezer lezer(QStringLiteral("<Tesmar Leden>\r\n  <Naam>Bos & <b>Zonen</b></Naam>\r\n  <Vrij>a<b</Vrij>\r\n"
+                                  "  <Stuur>x\x07y</Stuur>\r\n</Tesmar Leden>\r\n"));
+    ASSERT_TRUE(lezer.ZoekMarkering(Soort::Leden));
+    QStringList gezien;
+    Tag tag;
+    while (lezer.Volgende(tag)) {
+        QString t = (tag.sluitend ? QStringLiteral("/") : QString()) + tag.naam + QString::number(tag.diep);
+        if (!tag.sluitend && tag.naam != QLatin1String("Tesmar Leden"))
+            t += u'=' + lezer.Item();
+        gezien << t;
+    }
+    EXPECT_EQ(gezien, (QStringList{QStringLiteral("Naam2=Bos & <b>Zonen</b>"), QStringLiteral("/Naam1"),
+                                   QStringLiteral("Vrij2=a<b"), QStringLiteral("/Vrij1"), QStringLiteral("Stuur2=xy"),
+                                   QStringLiteral("/Stuur1"), QStringLiteral("/Tesmar Leden0")}));
+
+    EXPECT_TRUE(LaatsteRegelHeel("a\r\nb\r\n  \r\n"));
+    EXPECT_TRUE(LaatsteRegelHeel(""));
+    EXPECT_FALSE(LaatsteRegelHeel("a\r\nb"));
+    EXPECT_FALSE(LaatsteRegelHeel("a\r\nb  "));
+}
+
 } // namespace

@@ -5,12 +5,17 @@
 #include "clubbouwer.h"
 
 #include "app/ui/kit/dialoogregister.h"
+#include "app/ui/kit/mycontrols.h"
 #include "exchange/financieel/ui/dialogen.h"
 #include "exchange/financieel/ui/financieeldialogen.h"
+#include "exchange/financieel/financieeluitwisseling.h"
+#include "exchange/members/ui/koppelledenform.h"
+#include "members/tabellen/leden.h"
 #include "finance/tabellen/boeken.h"
 
 #include <QFile>
 #include <QPushButton>
+
 #include <gtest/gtest.h>
 
 namespace club::test {
@@ -77,6 +82,50 @@ TEST(FinancieelUitwisselingUi, BeschadigdBestandLaatAllesZoalsHetWas)
     ASSERT_FALSE(o.ui.messages.empty());
     EXPECT_EQ(o.ui.messages.back().first, MessageKind::Error);
     EXPECT_TRUE(o.ui.messages.back().second.contains(QStringLiteral("line 3"))) << o.ui.messages.back().second.toStdString();
+}
+
+// The members the financial file brings along go through the provisional members' steps, as after the
+// member import: the link dialog while provisional and new members are both left, then the provisional
+// members left without history go and the questions about the new members' data follow.
+TEST(FinancieelUitwisselingUi, VoorlopigeLedenNaDeImport)
+{
+    AlgemeenOmgeving o(TaalNederlands);
+    o.zetAlgemeen([](TAlgemeen& a) { a.Ledenregistratie = a.Internecompetitie = a.Externecompetitie = a.Financieleregistratie = false; });
+    Programma& p = *o.p;
+    const int jaar = p.sel.HuidigJaar;
+    QByteArray bestand;
+    {
+        AlgemeenOmgeving bron(TaalNederlands);
+        ClubBouwer(bron.p->db, jaar).speler(10, QStringLiteral("Eva"), QStringLiteral("Eerste"), NieuwLid{10, {}, {}, 0, 0, true, true});
+        const std::optional<QByteArray> b = MaakFinancieelBestand({Omgeving::Van(*bron.p), bron.p->AlgemeneGegevens, bron.p->Jaargegevens});
+        ASSERT_TRUE(b.has_value());
+        bestand = *b;
+    }
+    const QString pad = o.dir.filePath(QStringLiteral("Financ.exp"));
+    {
+        QFile f(pad);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bestand);
+    }
+    ClubBouwer(p.db, jaar).persoon({-5, QStringLiteral("Karel"), QStringLiteral("Voorlopig")}).lid(NieuwLid{-1, -5});
+
+    int getoond = 0;
+    TKoppelLedenForm::Tonen = [&](TKoppelLedenForm& f) {
+        ++getoond;
+        EXPECT_EQ(f.MyListView1->topLevelItemCount(), 1);
+        EXPECT_EQ(f.MyListView2->topLevelItemCount(), 1);
+        return int(QDialog::Rejected);
+    };
+    o.ui.answers = {Answer::No, Answer::No};
+    TImportFinancieelForm i(p, o.d);
+    i.KiesImportBestand = [&](const QString&, const QString&) { return pad; };
+    i.BitBtn1->click();
+    TKoppelLedenForm::Tonen = nullptr;
+    EXPECT_EQ(i.result(), QDialog::Accepted) << (o.ui.messages.empty() ? std::string() : o.ui.messages.back().second.toStdString());
+    EXPECT_EQ(getoond, 1);
+    EXPECT_TRUE(LidBestaat(p.db, 10));
+    EXPECT_FALSE(LidBestaat(p.db, -1)); // not linked, no history: gone
+    EXPECT_EQ(o.ui.questions.size(), 2u);
 }
 
 } // namespace club::test

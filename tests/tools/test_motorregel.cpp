@@ -4,7 +4,8 @@
 // the lists, only its own folder, the competition's and the books' plain words (competition/woorden,
 // finance/woorden), the plain values (app/values), the one order of names (platform/nameorder.h, in the
 // platform's Qt Core-only formats) and the exact reading of an amount (platform/bedrag.h, there too), the money value (platform/db/currency.h: its inline arithmetic only,
-// as the library links no platform), the code page (platform/codec.h), the exchange documents' conventions
+// as the library links no platform), the code page (platform/codec.h), the one rule for control characters
+// (platform/controlchars.h: inline, Qt Core only), the exchange documents' conventions
 // (exchange/engine, itself an engine) and the standard and Qt Core headers; its library links nothing else.
 
 #include <QDir>
@@ -57,7 +58,8 @@ QStringList VerbodenIncludes(const QString& tekst)
                 && !naam.startsWith(QLatin1String("finance/woorden/"))
                 && !naam.startsWith(QLatin1String("app/values/")) && naam != QLatin1String("platform/nameorder.h")
                 && naam != QLatin1String("platform/db/currency.h") && naam != QLatin1String("platform/bedrag.h")
-                && naam != QLatin1String("platform/codec.h") && !naam.startsWith(QLatin1String("exchange/engine/")))
+                && naam != QLatin1String("platform/codec.h") && naam != QLatin1String("platform/controlchars.h")
+                && !naam.startsWith(QLatin1String("exchange/engine/")))
                 uit << naam;
         } else if (qtModule.match(naam).hasMatch()) {
             if (!naam.startsWith(QLatin1String("QtCore/")))

@@ -1,4 +1,4 @@
-// Any bytes through the conventions every reader rests on: the code page, the tag reader over the
+// Any bytes through the conventions every reader rests on: the code page (or UTF-8), the tag reader over the
 // whole text with every value read, the fixed-column lines and header. Nothing may crash, hang or
 // read out of bounds; a reading error is an answer like any other.
 #include "exchange/engine/conventies.h"
@@ -6,6 +6,7 @@
 #include "exchange/engine/tagdocument.h"
 #include "exchange/engine/vastekolommen.h"
 #include "exchange/engine/waarden.h"
+#include "platform/controlchars.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -52,16 +53,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // What the writer makes of the text reads back unchanged.
     TagSchrijver w(Soort::Leden, 2020, 1);
     w.Veld(QStringLiteral("Naam"), tekst.left(200));
-    TagLezer terug(UitBestand(NaarBestand(w.Regels())));
+    // (Unless the code page's bytes happen to form UTF-8 only, an accented capital before a symbol
+    // byte such as "\xd8\xbf": such a file is read as UTF-8, as a reader cannot tell the two apart.)
+    const QByteArray geschreven = NaarBestand(w.Regels());
+    const bool alsUtf8 = IsUtf8(geschreven);
+    TagLezer terug(UitBestand(geschreven));
     while (terug.Volgende(tag))
         if (tag.naam == QLatin1String("Naam") && !tag.sluitend) {
-            QString verwacht = tekst.left(200);
-            verwacht.remove(QChar(0));
+            // Control characters are no part of any stored text: the reader leaves them out.
+            QString verwacht = club::withoutControls(tekst.left(200));
             // The code page keeps what the writer codes; a lone surrogate is no character at all.
             bool heel = true;
             for (QChar c : verwacht)
                 heel = heel && !c.isSurrogate();
-            if (heel && terug.Item() != verwacht)
+            if (heel && !alsUtf8 && terug.Item() != verwacht)
                 __builtin_trap();
         }
     return 0;

@@ -134,8 +134,14 @@ qsizetype LeesCode(QStringView tekst, qsizetype i, QString& uit)
     const bool alleenCijfers = !getal.isEmpty() && getal.front().isDigit() && getal.back().isDigit();
     if (code && alleenCijfers && *code > 0 && *code <= 0x10FFFF && !(*code >= 0xD800 && *code <= 0xDFFF)
         && !(*code <= 0xFFFF && isDroppedControl(char16_t(*code)))) {
+        // Appended as UTF-16 by hand: a decoder would take U+FEFF for a byte-order mark and drop it.
         const char32_t c32 = char32_t(*code);
-        uit += QString::fromUcs4(&c32, 1);
+        if (QChar::requiresSurrogates(c32)) {
+            uit += QChar(QChar::highSurrogate(c32));
+            uit += QChar(QChar::lowSurrogate(c32));
+        } else {
+            uit += QChar(char16_t(c32));
+        }
     }
     return eind + 1;
 }

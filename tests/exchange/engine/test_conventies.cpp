@@ -303,6 +303,8 @@ TEST(Codepagina, VreemdeBestanden)
     EXPECT_EQ(VormVan("\xEF\xBB\xBF<Tesmar Leden>"), Vorm::Tag);
 
     EXPECT_EQ(DecodeerTagWaarde(u"A&#7;B\x1b\u0007C&#38;&#0;&#127;"), QStringLiteral("ABC&"));
+    // A coded U+FEFF is a character like any other, not a byte-order mark; one beyond the BMP is whole.
+    EXPECT_EQ(DecodeerTagWaarde(u"&#65279;a&#128512;"), QStringLiteral("\ufeffa\U0001F600"));
     EXPECT_EQ(LeesKolom(QStringView(u"ab\0cd  x", 8), {1, 6}), QStringLiteral("abcd"));
     EXPECT_EQ(LeesKolom(QStringView(u"ab\0cd  x", 8), {8, 2}), QStringLiteral("x"));
 

@@ -287,7 +287,10 @@ TBoekstukForm::TBoekstukForm(Programma& p, Diensten& d, std::unique_ptr<Boekstuk
     meld(Datum->Veld, [this] { return sessie_->Tekst(Melding::Datum) + QLatin1Char(' ') + DatumVorm(p_); });
     meld(Edit3, [this] { return sessie_->Tekst(sessie_->Soort() == SoortDagboek::BankGiro ? Melding::BeginGeenGetal : Melding::TotaalGeenGetal); });
     meld(Edit4, [this] { return sessie_->Tekst(Melding::EindGeenGetal); });
-    meld(Edit7, [this] { return sessie_->Tekst(MyComboBox2->currentIndex() == 1 ? Melding::CreditGeenGetal : Melding::DebetGeenGetal); });
+    meld(Edit7, [this] {
+        return sessie_->Tekst(MyComboBox2->currentIndex() == 1 ? Melding::CreditGeenGetal : Melding::DebetGeenGetal) + QLatin1Char(' ')
+             + QString::number(huidig_ + 1);
+    });
     Edit5->setValidator(new GetalValidator(Getalbereik{0, 32767}, Edit5));
     meld(Edit5, [this] { return sessie_->Tekst(Melding::AfschriftGeenGetal); });
     HelpBij(BitBtn2, d_, wijzigen ? HelpOnderwerp::FinBoekingenWijz : HelpOnderwerp::FinBoekingenToev);

@@ -237,7 +237,7 @@ TEST(FinanceUi, VerkoopboekstukRegelVolgtKop)
         const auto* noot = t.findChild<QLabel*>(QStringLiteral("Weigering"), Qt::FindDirectChildrenOnly);
         ASSERT_TRUE(noot);
         EXPECT_FALSE(noot->isHidden());
-        EXPECT_EQ(noot->text(), t.Sessie().Tekst(Melding::CreditGeenGetal));
+        EXPECT_EQ(noot->text(), t.Sessie().Tekst(Melding::CreditGeenGetal) + QStringLiteral(" 1"));
         QTest::keyClicks(t.Datum->Veld, QStringLiteral("a"));
         EXPECT_EQ(noot->text(), t.Sessie().Tekst(Melding::Datum) + QLatin1Char(' ') + DatumVorm(p));
         EXPECT_TRUE(o.ui.messages.empty());

@@ -1,6 +1,7 @@
 #include "conversie.h"
 
 #include "database/schema.h"
+#include "finance/tabellen/boeken.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -561,7 +562,7 @@ std::optional<Omzetting> ZetOm(db::Database& db, const QString& map, int huidigJ
     }
     // The default accounts and day books only where the converted database has no books at all:
     // an old database that kept its own keeps them as they were.
-    if (oudeBoeken && db.count(QStringLiteral("Rekening")) == 0 && db.count(QStringLiteral("Dagboek")) == 0)
+    if (oudeBoeken && !financien::HeeftBoeken(db))
         uit.standaardBoeken = VulFinancieel(db, huidigJaar) > 0;
     t.commit();
     return uit;

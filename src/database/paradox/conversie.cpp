@@ -520,7 +520,7 @@ std::optional<Omzetting> ZetOm(db::Database& db, const QString& map, int huidigJ
 
     // The accounts and the day books that point at them come as one: the old database's books
     // replace the new installation's default ones in both tables, or in neither.
-    const bool oudeBoeken = oud.count(QStringLiteral("rekening")) || oud.count(QStringLiteral("dagboek"));
+    const bool oudeBoeken = oud.contains(QStringLiteral("rekening")) || oud.contains(QStringLiteral("dagboek"));
     if (oudeBoeken)
         for (const char* naam : {"rekening", "dagboek"})
             oud.try_emplace(QString::fromLatin1(naam));

@@ -183,12 +183,12 @@ QStringList Boekgebreken(db::Database& db)
 }
 
 // Starts the child `keren` times on the database `pad` (with `extra` after its seed) and kills it at a
-// seeded moment; after each kill the database is whole, `gebreken` finds nothing, `na` sees it, the
-// program starts and `naStart` sees the started program. How many kills found the child inside a
+// seeded moment (up to `wachttijd` ms after it started); after each kill the database is whole,
+// `gebreken` finds nothing, `na` sees it, the program starts and `naStart` sees the started program. How many kills found the child inside a
 // transaction.
 int DoodKeerOpKeer(const QString& pad, unsigned zaad, const QStringList& extra, const std::function<QStringList(db::Database&)>& gebreken,
                    const std::function<void(db::Database&)>& na, int keren = 50,
-                   const std::function<void(Programma&)>& naStart = {})
+                   const std::function<void(Programma&)>& naStart = {}, int wachttijd = 200)
 {
     std::mt19937 gen(zaad);
     int halverwege = 0;
@@ -199,7 +199,7 @@ int DoodKeerOpKeer(const QString& pad, unsigned zaad, const QStringList& extra, 
         EXPECT_TRUE(kind.waitForStarted());
         EXPECT_TRUE(kind.waitForReadyRead(20000)) << kind.readAllStandardError().toStdString();
         EXPECT_EQ(kind.readLine().trimmed(), "gestart") << kind.readAllStandardError().toStdString();
-        QThread::msleep(5 + gen() % 200);
+        QThread::msleep(5 + gen() % unsigned(wachttijd));
         EXPECT_EQ(kind.state(), QProcess::Running) << "the child stopped by itself: " << kind.exitCode() << " "
                                                    << kind.readAllStandardError().toStdString();
         if (kind.state() != QProcess::Running)
@@ -440,7 +440,8 @@ TEST(Afbreken, KilledWhileImportingAnotherSeasonsDocumentIsRecalculatedAtTheNext
                 if (h.jaar == Vorig && !h.competities.empty())
                     ++gemarkeerd;
         },
-        KerenMetHerberekening, [](Programma& p) { CompetitiesHeel(p, Vorig); });
+        // An import takes longer than a round: the moments reach further.
+        KerenMetHerberekening, [](Programma& p) { CompetitiesHeel(p, Vorig); }, 800);
     EXPECT_GT(eerste, 0);
     EXPECT_GT(tweede, 0);
     // Kills that left the season's recalculation owed.
@@ -628,7 +629,7 @@ TEST(Afbreken, KilledWhileImportingAnExternalDocumentLeavesItWholeAndRecalculate
         EXPECT_TRUE(nu == inhoud[0] || nu == inhoud[1]) << "a mixture of the documents";
         (nu == inhoud[0] ? eerste : tweede) += 1;
         gemarkeerd += BondsVerschuldigd(db);
-    }, KerenMetHerberekening, BondsHeel);
+    }, KerenMetHerberekening, BondsHeel, 800);
     EXPECT_GT(halverwege, 0);
     EXPECT_GT(eerste, 0);
     EXPECT_GT(tweede, 0);

@@ -14,6 +14,9 @@ struct LatereKolom {
 // In the order they came; each is also in its table in schematables.cpp, where its type is fixed.
 constexpr LatereKolom LatereKolommen[] = {
     {"Algemeen", "FTPTLSVerplicht"},
+    // The federation recalculations a season still owes (the marks beside the competitions' Sorteren).
+    {"Jaargeg", "BondsspelersSorteren"},
+    {"Jaargeg", "BondsteamsSorteren"},
 };
 
 } // namespace

@@ -126,7 +126,7 @@ std::vector<TableDef> build()
         F("FTPTLSVerplicht", FieldType::YesNo),
     }, {
     }});
-    // Jaargeg: 41 fields.
+    // Jaargeg: 43 fields.
     t.push_back(TableDef{QStringLiteral("Jaargeg"), {
         F("Jaar", FieldType::Short),
         F("AantalGroepen", FieldType::Short),
@@ -169,6 +169,8 @@ std::vector<TableDef> build()
         F("IndexBetalingsAgenda", FieldType::Short),
         F("SorterenBondsPartijen", FieldType::Short),
         F("StandaardTeam", FieldType::Short),
+        F("BondsspelersSorteren", FieldType::YesNo),
+        F("BondsteamsSorteren", FieldType::YesNo),
     }, {
         primary("Jaar"),
     }});

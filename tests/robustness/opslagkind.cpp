@@ -3,9 +3,15 @@
 // rounds it deletes them all and starts again, so deleting is interrupted too. A word after its seed
 // gives it other work:
 //   boeken                 booking documents of the cash day book, all deleted every twelve documents;
-//   importeren <a> <b>     the internal competition documents a and b imported in turn;
+//   importeren <a> <b> [<seizoen>]
+//                          the internal competition documents a and b imported in turn, into the
+//                          current season or into <seizoen> (whose recalculation the program leaves to
+//                          the next start);
+//   extern <a> <b>         the external competition documents a and b imported in turn, each followed by
+//                          the federation's team standings and players' recalculation;
 //   teamronden             the federation poule's team rounds and the club team's board results stored,
-//                          rounds 1 to 6 again and again;
+//                          rounds 1 to 6 again and again, each followed by its recalculation as the
+//                          dialogs do when they close;
 //   bijwerken <sjabloon>   no start-up: the database upgraded step by step, and once it is up to date
 //                          replaced by a copy of the older database <sjabloon>, to be upgraded again.
 // It writes "gestart" on its standard output once the start-up is done; any failure ends it with a
@@ -21,6 +27,9 @@
 #include "exchange/competitie/competitiedocumenten.h"
 #include "federation/players/bordinvoer.h"
 #include "federation/teamresults/teamuitslagensessie.h"
+#include "federation/teamresults/teamsorteren.h"
+#include "federation/players/herberekenen.h"
+#include "program/shell/openstaandeherberekeningen.h"
 #include "database/upgrade/upgrade.h"
 #include "app/texts/teksten.h"
 
@@ -92,17 +101,39 @@ int Boek(Programma& p, Verslag& ui, std::mt19937& gen)
     }
 }
 
-// The two internal competition documents imported in turn, until killed. The list layouts a document
-// carries are taken over.
-int Importeer(Programma& p, Verslag& ui, const QString& a, const QString& b)
+// The two internal competition documents imported in turn, until killed, into season `jaar`. The list
+// layouts a document carries are taken over. Another season's records are its own, as the import
+// dialog reads them.
+int Importeer(Programma& p, Verslag& ui, const QString& a, const QString& b, int jaar)
 {
     for (int keer = 0;; ++keer) {
-        CompetitieDocumentOmgeving o{Omgeving::Van(p), p.AlgemeneGegevens, p.Jaargegevens, p.Competitiegegevens, p.Poulegegevens,
-                                     p.ClubTeamGegevens};
+        Omgeving kern = Omgeving::Van(p);
+        DocumentSeizoen eigen;
+        if (jaar != p.sel.HuidigJaar) {
+            kern.sel.HuidigJaar = jaar;
+            if (!LaadDocumentSeizoen(p.db, kern.sel, eigen))
+                return 8;
+        }
+        const bool huidig = jaar == p.sel.HuidigJaar;
+        CompetitieDocumentOmgeving o{kern, p.AlgemeneGegevens, huidig ? p.Jaargegevens : eigen.jaar,
+                                     huidig ? p.Competitiegegevens : eigen.competities, huidig ? p.Poulegegevens : eigen.poules,
+                                     huidig ? p.ClubTeamGegevens : eigen.clubteams};
         ui.ja = true;
         if (!ImporteerIntern(o, keer % 2 ? b : a).geslaagd)
             return 8;
         ui.ja = false;
+    }
+}
+
+// The two external competition documents imported in turn, until killed, each followed by the team
+// standings and the federation players' recalculation, as the import dialog does.
+int ImporteerExterneDocumenten(Programma& p, const QString& a, const QString& b)
+{
+    for (int keer = 0;; ++keer) {
+        CompetitieDocumentOmgeving o{Omgeving::Van(p), p.AlgemeneGegevens, p.Jaargegevens, p.Competitiegegevens, p.Poulegegevens,
+                                     p.ClubTeamGegevens};
+        if (!ImporteerExtern(o, keer % 2 ? b : a).geslaagd || !HerberekenBondsVanSeizoen(p, p.sel.HuidigJaar, true, true))
+            return 8;
     }
 }
 
@@ -131,6 +162,10 @@ int TeamRonden(Programma& p, std::mt19937& gen, const std::vector<int>& leden)
                 s.Toets(m, gen() % 2 ? Toets::ThuisOmhoog : Toets::ThuisOmlaag);
         if (s.Wedstrijden().size() != 2 || !s.Opslaan())
             return 9;
+        // The team results dialog makes the standings again when it closes.
+        Omgeving kern = Omgeving::Van(p);
+        if (!SorteerTeams(kern, p.Jaargegevens, p.Poulegegevens))
+            return 9;
 
         bond::BordInvoerSessie b({Omgeving::Van(p), p.Jaargegevens, p.ClubTeamGegevens, p.Poulegegevens});
         b.Laad(1, ronde);
@@ -145,6 +180,9 @@ int TeamRonden(Programma& p, std::mt19937& gen, const std::vector<int>& leden)
             b.ZetUitslag(bord, uitslagen[gen() % 3]);
         }
         if (!b.SlaOp())
+            return 9;
+        // The board results dialog recalculates the federation players when it closes.
+        if (!bond::HerberekenBondsspelers(bond::BondsSpelersOmgeving{Omgeving::Van(p), p.Jaargegevens, p.ClubTeamGegevens}))
             return 9;
     }
 }
@@ -180,10 +218,11 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const std::string woord = argc >= 5 ? argv[4] : "";
-    const int nodig = woord.empty() ? 4 : woord == "importeren" ? 7 : woord == "bijwerken" ? 6 : 5;
-    if (argc != nodig || !(woord.empty() || woord == "boeken" || woord == "importeren" || woord == "teamronden" || woord == "bijwerken")) {
-        std::fprintf(stderr, "usage: %s <database> <data folder> <seed> [boeken | importeren <a> <b> | teamronden | "
-                             "bijwerken <older database>]\n", argv[0]);
+    const int nodig = woord.empty() ? 4 : woord == "importeren" ? (argc == 8 ? 8 : 7) : woord == "extern" ? 7 : woord == "bijwerken" ? 6 : 5;
+    if (argc != nodig || !(woord.empty() || woord == "boeken" || woord == "importeren" || woord == "extern" || woord == "teamronden"
+                           || woord == "bijwerken")) {
+        std::fprintf(stderr, "usage: %s <database> <data folder> <seed> [boeken | importeren <a> <b> [<season>] | extern <a> <b> | "
+                             "teamronden | bijwerken <older database>]\n", argv[0]);
         return 1;
     }
     if (woord == "bijwerken") {
@@ -220,7 +259,10 @@ int main(int argc, char** argv)
         if (woord == "boeken")
             return Boek(p, ui, gen);
         if (woord == "importeren")
-            return Importeer(p, ui, QString::fromLocal8Bit(argv[5]), QString::fromLocal8Bit(argv[6]));
+            return Importeer(p, ui, QString::fromLocal8Bit(argv[5]), QString::fromLocal8Bit(argv[6]),
+                             argc == 8 ? std::atoi(argv[7]) : p.sel.HuidigJaar);
+        if (woord == "extern")
+            return ImporteerExterneDocumenten(p, QString::fromLocal8Bit(argv[5]), QString::fromLocal8Bit(argv[6]));
         if (woord == "teamronden")
             return TeamRonden(p, gen, leden);
         p.sel.HuidigeGroep = 1;

@@ -1,9 +1,11 @@
 // The program killed while it stores rounds and recalculates, while it stores and deletes booking
-// documents, while it imports an internal competition document, while it stores the federation's team
-// rounds and board results, and while it upgrades an older database: a child process does that in a
-// loop and is killed (SIGKILL) at seeded random moments. After every kill the database must be whole,
-// hold every round, document or step entirely or not at all, keep its counters true to the stored rows
-// (the books in balance), and start again.
+// documents, while it imports an internal competition document (of the current season or another),
+// while it imports an external competition document and recalculates, while it stores the federation's
+// team rounds and board results and recalculates, and while it upgrades an older database: a child
+// process does that in a loop and is killed (SIGKILL) at seeded random moments. After every kill the
+// database must be whole, hold every round, document or step entirely or not at all, keep its counters
+// true to the stored rows (the books in balance), and start again; after that start no recalculation is
+// owed, and the rows the recalculations write are those a recalculation of the stored rows makes.
 #include "program/shell/databasebestand.h"
 #include "stillediensten.h"
 #include "program/shell/opstart.h"
@@ -17,6 +19,9 @@
 #include "database/schema.h"
 #include "database/upgrade/upgrade.h"
 #include "app/texts/teksten.h"
+#include "app/records/recordtabellen.h"
+#include "competition/standings/herberekening.h"
+#include "program/shell/openstaandeherberekeningen.h"
 #include "oudedatabase.h"
 
 #include <QFileInfo>
@@ -33,10 +38,26 @@ namespace {
 constexpr int Jaar = 2025, Spelers = 30;
 const QDate Vandaag(2025, 10, 15);
 
-// A window whose import dialogs are cancelled.
+// A window whose import dialogs are cancelled, and which recalculates the marked competitions as the
+// main window does, each up to its last entered round, without its dialog.
 struct Venster : test::StilleDiensten {
+    Programma* p = nullptr;
     bool ImporteerLijstenDialoog() override { return false; }
     bool ImporteerTekstenDialoog() override { return false; }
+    void SorterenIntern() override
+    {
+        ++herberekeningen;
+        if (!p)
+            return;
+        for (int g = 1; g <= p->Jaargegevens.AantalGroepen && g <= TCompetitiegeg::MaxGroepen; ++g) {
+            if (!p->Competitiegegevens.Gegevens[g].Sorteren)
+                continue;
+            StandOmgeving o{Omgeving::Van(*p), p->Jaargegevens, p->Competitiegegevens, p->TeamSpelersSorteren};
+            o.kern.sel.HuidigeGroep = g;
+            o.kern.sel.HuidigeRonde = p->Competitiegegevens.Gegevens[g].LaatstIngevoerdeRonde;
+            SorteerCompetitieKern(o, g);
+        }
+    }
 };
 
 // A new installation with one Swiss competition of 30 members in the current season.
@@ -75,10 +96,10 @@ QString MaakClub(const QString& map)
 
 // What is wrong with the stored rounds: a game without its other side, a round that does not hold
 // every participant's row or every game of its pairing, a counter that differs from the rows.
-QStringList Gebreken(db::Database& db)
+QStringList GebrekenVan(db::Database& db, int jaar)
 {
     QStringList fouten;
-    const db::Values jg{{"J", Jaar}};
+    const db::Values jg{{"J", jaar}};
     const int eenzijdig = db.scalar(QStringLiteral(
         "SELECT COUNT(*) FROM RndUitsl a WHERE a.Jaar = :J AND a.Groep = 1 AND a.LidnummerTegenstander > 0 AND NOT EXISTS "
         "(SELECT 1 FROM RndUitsl b WHERE b.Jaar = a.Jaar AND b.Groep = a.Groep AND b.Ronde = a.Ronde "
@@ -87,23 +108,27 @@ QStringList Gebreken(db::Database& db)
         fouten << QStringLiteral("%1 games with one side").arg(eenzijdig);
     for (const db::Row& r : db.query(QStringLiteral("SELECT Ronde, COUNT(*) AS N FROM RndUitsl WHERE Jaar = :J AND Groep = 1 "
                                                     "GROUP BY Ronde HAVING COUNT(*) <> %1").arg(Spelers))
-                                .bind(QStringLiteral("J"), Jaar).all())
+                                .bind(QStringLiteral("J"), jaar).all())
         fouten << QStringLiteral("round %1 holds %2 result rows").arg(r.getInt(u"Ronde")).arg(r.getInt(u"N"));
     for (const db::Row& r : db.query(QStringLiteral("SELECT Ronde, COUNT(*) AS N FROM Indeling WHERE Jaar = :J AND Groep = 1 "
                                                     "GROUP BY Ronde HAVING COUNT(*) <> %1").arg(Spelers / 2))
-                                .bind(QStringLiteral("J"), Jaar).all())
+                                .bind(QStringLiteral("J"), jaar).all())
         fouten << QStringLiteral("round %1 holds %2 pairing lines").arg(r.getInt(u"Ronde")).arg(r.getInt(u"N"));
     const int zonderIndeling = db.scalar(QStringLiteral(
         "SELECT COUNT(DISTINCT Ronde) FROM RndUitsl u WHERE Jaar = :J AND Groep = 1 AND NOT EXISTS "
         "(SELECT 1 FROM Indeling i WHERE i.Jaar = u.Jaar AND i.Groep = 1 AND i.Ronde = u.Ronde)"), jg).toInt();
     if (zonderIndeling)
         fouten << QStringLiteral("%1 rounds of results without their pairing").arg(zonderIndeling);
-    const db::Row c = *db.findRow(QStringLiteral("Groepgeg"), {{"Jaar", Jaar}, {"Groep", 1}});
-    if (c.getInt(u"LaatstIngevoerdeRonde") != HoogsteIngevoerdeRonde(db, Jaar, 1))
-        fouten << QStringLiteral("last entered round %1, rows up to %2").arg(c.getInt(u"LaatstIngevoerdeRonde")).arg(HoogsteIngevoerdeRonde(db, Jaar, 1));
-    if (c.getInt(u"LaatstIngedeeldeRonde") != HoogsteIngedeeldeRonde(db, Jaar, 1))
-        fouten << QStringLiteral("last paired round %1, pairings up to %2").arg(c.getInt(u"LaatstIngedeeldeRonde")).arg(HoogsteIngedeeldeRonde(db, Jaar, 1));
+    const db::Row c = *db.findRow(QStringLiteral("Groepgeg"), {{"Jaar", jaar}, {"Groep", 1}});
+    if (c.getInt(u"LaatstIngevoerdeRonde") != HoogsteIngevoerdeRonde(db, jaar, 1))
+        fouten << QStringLiteral("last entered round %1, rows up to %2").arg(c.getInt(u"LaatstIngevoerdeRonde")).arg(HoogsteIngevoerdeRonde(db, jaar, 1));
+    if (c.getInt(u"LaatstIngedeeldeRonde") != HoogsteIngedeeldeRonde(db, jaar, 1))
+        fouten << QStringLiteral("last paired round %1, pairings up to %2").arg(c.getInt(u"LaatstIngedeeldeRonde")).arg(HoogsteIngedeeldeRonde(db, jaar, 1));
     return fouten;
+}
+QStringList Gebreken(db::Database& db)
+{
+    return GebrekenVan(db, Jaar);
 }
 
 // Starts the program on `pad`; `daarna` works on the started program.
@@ -112,6 +137,7 @@ bool Start(const QString& pad, const std::function<void(Programma&)>& daarna = {
     test::ScriptedUi ui;
     Venster venster;
     Programma p(TProgramma::Schaken, ui);
+    venster.p = &p;
     p.Vandaag = Vandaag;
     p.mappen.ProgrammaMap = QStringLiteral(TM_DATA_DIR "/");
     p.db.open(pad, false);
@@ -157,10 +183,12 @@ QStringList Boekgebreken(db::Database& db)
 }
 
 // Starts the child `keren` times on the database `pad` (with `extra` after its seed) and kills it at a
-// seeded moment; after each kill the database is whole, `gebreken` finds nothing, `na` sees it, and the
-// program starts. How many kills found the child inside a transaction.
+// seeded moment (up to `wachttijd` ms after it started); after each kill the database is whole,
+// `gebreken` finds nothing, `na` sees it, the program starts and `naStart` sees the started program. How many kills found the child inside a
+// transaction.
 int DoodKeerOpKeer(const QString& pad, unsigned zaad, const QStringList& extra, const std::function<QStringList(db::Database&)>& gebreken,
-                   const std::function<void(db::Database&)>& na, int keren = 50)
+                   const std::function<void(db::Database&)>& na, int keren = 50,
+                   const std::function<void(Programma&)>& naStart = {}, int wachttijd = 200)
 {
     std::mt19937 gen(zaad);
     int halverwege = 0;
@@ -171,7 +199,7 @@ int DoodKeerOpKeer(const QString& pad, unsigned zaad, const QStringList& extra, 
         EXPECT_TRUE(kind.waitForStarted());
         EXPECT_TRUE(kind.waitForReadyRead(20000)) << kind.readAllStandardError().toStdString();
         EXPECT_EQ(kind.readLine().trimmed(), "gestart") << kind.readAllStandardError().toStdString();
-        QThread::msleep(5 + gen() % 200);
+        QThread::msleep(5 + gen() % unsigned(wachttijd));
         EXPECT_EQ(kind.state(), QProcess::Running) << "the child stopped by itself: " << kind.exitCode() << " "
                                                    << kind.readAllStandardError().toStdString();
         if (kind.state() != QProcess::Running)
@@ -190,7 +218,7 @@ int DoodKeerOpKeer(const QString& pad, unsigned zaad, const QStringList& extra, 
             EXPECT_TRUE(fouten.isEmpty()) << fouten.join(QStringLiteral("; ")).toStdString();
             na(db);
         }
-        if (!Start(pad))
+        if (!Start(pad, naStart))
             return halverwege;
     }
     return halverwege;
@@ -201,33 +229,35 @@ constexpr int Keren = 20;
 
 // Competition 1 holds `ronden` rounds: every member plays once a round (a rotating order), the dates and
 // scores shifted by `verschuiving`; the competition is not run by this club, so a document replaces it.
-void SchrijfRonden(db::Database& db, int ronden, int verschuiving)
+void SchrijfRonden(db::Database& db, int ronden, int verschuiving, int jaar = Jaar)
 {
+    // Another season's members have numbers of their own (a member row belongs to one season).
+    const int basis = jaar == Jaar ? 0 : Spelers;
     db::Transaction t(db);
     for (const char* tabel : {"RndUitsl", "Indeling", "Rondedat"})
-        db.exec(QStringLiteral("DELETE FROM %1 WHERE Jaar = :J AND Groep = 1").arg(QLatin1String(tabel)), {{"J", Jaar}});
-    test::ClubBouwer club(db, Jaar);
+        db.exec(QStringLiteral("DELETE FROM %1 WHERE Jaar = :J AND Groep = 1").arg(QLatin1String(tabel)), {{"J", jaar}});
+    test::ClubBouwer club(db, jaar);
     for (int r = 1; r <= ronden; ++r) {
         club.rondeDatum(1, r, QDate(2025, 9, 1).addDays(7 * (r - 1) + verschuiving), QStringLiteral("Ronde %1").arg(r));
         for (int k = 0; k < Spelers / 2; ++k) {
-            const int wit = 1 + (2 * k + r) % Spelers, zwart = 1 + (2 * k + 1 + r) % Spelers;
+            const int wit = basis + 1 + (2 * k + r) % Spelers, zwart = basis + 1 + (2 * k + 1 + r) % Spelers;
             club.indeling(1, r, k + 1, wit, zwart).partij(1, r, k + 1, wit, zwart, (k + r + verschuiving) % 3);
         }
     }
     db.exec(QStringLiteral("UPDATE Groepgeg SET LaatstIngevoerdeRonde = :R, LaatstIngedeeldeRonde = :R, VerantwoordelijkVoorGroep = 0 "
-                           "WHERE Jaar = :J AND Groep = 1"), {{"R", ronden}, {"J", Jaar}});
+                           "WHERE Jaar = :J AND Groep = 1"), {{"R", ronden}, {"J", jaar}});
     t.commit();
 }
 
 // What a competition document carries of the season's rounds: every result, pairing line and round date
 // of competition 1, without what the recalculation writes.
-QString Rondeninhoud(db::Database& db)
+QString Rondeninhoud(db::Database& db, int jaar = Jaar)
 {
     QStringList rijen;
     for (const char* vraag : {"SELECT 'U', Ronde, Lidnummer, LidnummerTegenstander, Score, Kleur, WedstrijdType FROM RndUitsl",
                               "SELECT 'I', Ronde, Nr, LidNummerWitSpeler, LidNummerZwartSpeler, WedstrijdType FROM Indeling",
                               "SELECT 'D', Ronde, Datum, RondeOmschrijving FROM Rondedat"})
-        for (const db::Row& r : db.query(QLatin1String(vraag) + QStringLiteral(" WHERE Jaar = :J AND Groep = 1")).bind(QStringLiteral("J"), Jaar).all()) {
+        for (const db::Row& r : db.query(QLatin1String(vraag) + QStringLiteral(" WHERE Jaar = :J AND Groep = 1")).bind(QStringLiteral("J"), jaar).all()) {
             QStringList velden;
             for (int i = 0; i < r.count(); ++i)
                 velden << r.value(i).toString();
@@ -236,6 +266,27 @@ QString Rondeninhoud(db::Database& db)
     rijen.sort();
     return rijen.join(QLatin1Char('\n'));
 }
+
+// The rows the queries give, each bound to season `jaar` (:J), sorted, one line a row.
+QString Inhoud(db::Database& db, std::initializer_list<const char*> vragen, int jaar = Jaar)
+{
+    QStringList rijen;
+    for (const char* vraag : vragen)
+        for (const db::Row& r : db.query(QLatin1String(vraag)).bind(QStringLiteral("J"), jaar).all()) {
+            QStringList velden;
+            for (int i = 0; i < r.count(); ++i)
+                velden << r.value(i).toString();
+            rijen << velden.join(QLatin1Char(','));
+        }
+    rijen.sort();
+    return rijen.join(QLatin1Char('\n'));
+}
+
+// The kills of the work whose recalculation a start must finish: fewer again.
+constexpr int KerenMetHerberekening = 12;
+
+// The season before the current one.
+constexpr int Vorig = Jaar - 1;
 
 TEST(Afbreken, KilledWhileStoringRoundsLeavesWholeRounds)
 {
@@ -295,6 +346,108 @@ TEST(Afbreken, KilledWhileImportingACompetitionDocumentLeavesTheOneOrTheOther)
     EXPECT_GT(tweede, 0);
 }
 
+// Season `jaar` with competition 1 of 30 members of that season (31 to 60), as a club that goes back to a
+// past season has.
+void VoegSeizoenToe(const QString& pad, int jaar)
+{
+    db::Database db;
+    db.open(pad, false);
+    db::Transaction t(db);
+    VoegVolledigeRijToe(db, QStringLiteral("Jaargeg"), StandaardJaargeg(jaar));
+    VoegVolledigeRijToe(db, QStringLiteral("ClubTeam"), StandaardClubTeam(jaar));
+    VoegVolledigeRijToe(db, QStringLiteral("Poulegeg"), StandaardPoulegeg(jaar));
+    QVariantMap c = StandaardGroepgeg(jaar, QStringLiteral("competitie"));
+    c[QStringLiteral("MaxAantalRonden")] = 20;
+    VoegVolledigeRijToe(db, QStringLiteral("Groepgeg"), c);
+    test::ClubBouwer club(db, jaar);
+    for (int n = Spelers + 1; n <= 2 * Spelers; ++n)
+        club.speler(n, QStringLiteral("Voornaam%1").arg(n), QStringLiteral("Achternaam%1").arg(n))
+            .deelnemer({.lidnr = n, .groep = 1, .speelt = true, .volgnummer = n - Spelers});
+    t.commit();
+}
+
+// What the competitions' recalculation writes of season `jaar`: its standings and its result rows (with
+// their points and ratings).
+QString Standen(db::Database& db, int jaar)
+{
+    return Inhoud(db, {"SELECT 'S', * FROM Afgelint WHERE Jaar = :J", "SELECT 'U', * FROM RndUitsl WHERE Jaar = :J"}, jaar);
+}
+QString Uitslagen(db::Database& db, int jaar)
+{
+    return Inhoud(db, {"SELECT 'U', * FROM RndUitsl WHERE Jaar = :J"}, jaar);
+}
+
+// After a start: no season owes a recalculation; the current season's standings and results are those
+// its recalculation makes, and so are the results of season `ander` (whose standings share the table
+// with the current season's, which the start leaves to the current season).
+void CompetitiesHeel(Programma& p, int ander)
+{
+    EXPECT_TRUE(recordtabellen::OpenstaandeHerberekeningen(p.db).empty()) << "a recalculation is still owed";
+    const QString huidig = Standen(p.db, Jaar);
+    ASSERT_TRUE(HerberekenCompetitiesVanSeizoen(p, Jaar, {1}));
+    EXPECT_EQ(huidig.toStdString(), Standen(p.db, Jaar).toStdString()) << "the current season's standings are not those of its rounds";
+    const QString anders = Uitslagen(p.db, ander);
+    ASSERT_TRUE(HerberekenCompetitiesVanSeizoen(p, ander, {1}));
+    EXPECT_EQ(anders.toStdString(), Uitslagen(p.db, ander).toStdString()) << "season " << ander << " is not recalculated";
+    // The standings table holds the current season again, as the start leaves it.
+    ASSERT_TRUE(HerberekenCompetitiesVanSeizoen(p, Jaar, {1}));
+}
+
+// The child imports two internal competition documents of the previous season in turn (of 4 and of 7
+// rounds). The program leaves that season's recalculation to a later start; the next start makes it,
+// and the current season's standings again. The current season has 3 rounds.
+TEST(Afbreken, KilledWhileImportingAnotherSeasonsDocumentIsRecalculatedAtTheNextStart)
+{
+    QTemporaryDir dir;
+    const QString pad = MaakClub(dir.path());
+    VoegSeizoenToe(pad, Vorig);
+    {
+        db::Database db;
+        db.open(pad, false);
+        SchrijfRonden(db, 3, 1);
+        db.exec(QStringLiteral("UPDATE Groepgeg SET Sorteren = 1 WHERE Jaar = :J"), {{"J", Jaar}});
+    }
+    const QString a = dir.filePath(QStringLiteral("a.exp")), b = dir.filePath(QStringLiteral("b.exp"));
+    QStringList inhoud;
+    for (const auto& [bestand, ronden] : {std::pair{a, 4}, std::pair{b, 7}}) {
+        {
+            db::Database db;
+            db.open(pad, false);
+            SchrijfRonden(db, ronden, ronden, Vorig);
+            inhoud << Rondeninhoud(db, Vorig);
+        }
+        ASSERT_TRUE(Start(pad, [&](Programma& p) {
+            Omgeving kern = Omgeving::Van(p);
+            kern.sel.HuidigJaar = Vorig;
+            DocumentSeizoen eigen;
+            ASSERT_TRUE(LaadDocumentSeizoen(p.db, kern.sel, eigen));
+            const CompetitieDocumentOmgeving o{kern, p.AlgemeneGegevens, eigen.jaar, eigen.competities, eigen.poules, eigen.clubteams};
+            EXPECT_TRUE(ExporteerIntern(o, bestand));
+            // Both seasons as the program leaves them.
+            EXPECT_TRUE(HerberekenCompetitiesVanSeizoen(p, Vorig, {1}));
+            EXPECT_TRUE(HerberekenCompetitiesVanSeizoen(p, Jaar, {1}));
+        }));
+    }
+    ASSERT_NE(inhoud[0], inhoud[1]);
+    int eerste = 0, tweede = 0, gemarkeerd = 0;
+    DoodKeerOpKeer(
+        pad, 20261217u, {QStringLiteral("importeren"), a, b, QString::number(Vorig)}, [](db::Database& db) { return GebrekenVan(db, Vorig); },
+        [&](db::Database& db) {
+            const QString nu = Rondeninhoud(db, Vorig);
+            EXPECT_TRUE(nu == inhoud[0] || nu == inhoud[1]) << "a mixture of the documents";
+            (nu == inhoud[0] ? eerste : tweede) += 1;
+            for (const recordtabellen::OpenstaandeHerberekening& h : recordtabellen::OpenstaandeHerberekeningen(db))
+                if (h.jaar == Vorig && !h.competities.empty())
+                    ++gemarkeerd;
+        },
+        // An import takes longer than a round: the moments reach further.
+        KerenMetHerberekening, [](Programma& p) { CompetitiesHeel(p, Vorig); }, 800);
+    EXPECT_GT(eerste, 0);
+    EXPECT_GT(tweede, 0);
+    // Kills that left the season's recalculation owed.
+    EXPECT_GT(gemarkeerd, 0);
+}
+
 // The federation's rows of poule 1 and club team 1: a round of team results without every team of the
 // poule or with a match stored from one side, a match of the club team without its eight boards, and
 // the poule's and club team's last entered rounds against the stored rows.
@@ -324,12 +477,10 @@ QStringList Teamgebreken(db::Database& db)
     return fouten;
 }
 
-TEST(Afbreken, KilledWhileStoringTeamRoundsLeavesWholeRounds)
+// One poule of four teams of eight boards; club team 1 is team 11.
+void RichtBondsIn(const QString& pad)
 {
-    QTemporaryDir dir;
-    const QString pad = MaakClub(dir.path());
     {
-        // One poule of four teams of eight boards; club team 1 is team 11.
         db::Database db;
         db.open(pad, false);
         db::Transaction t(db);
@@ -346,13 +497,143 @@ TEST(Afbreken, KilledWhileStoringTeamRoundsLeavesWholeRounds)
             .bondsTeam(14, QStringLiteral("Castricum"));
         t.commit();
     }
+}
+
+// What the federation's recalculations write: the team standings, the players' figures, their games
+// per club team and their teams.
+QString BondsAfgeleid(db::Database& db)
+{
+    return Inhoud(db, {"SELECT 'S', * FROM Afgtmgeg WHERE Jaar = :J", "SELECT 'E', * FROM Afgelext WHERE Jaar = :J",
+                       "SELECT 'P', * FROM ParPTeam WHERE :J > 0", "SELECT 'L', * FROM LedenExt WHERE Jaar = :J"});
+}
+
+// After a start: no season owes a recalculation, and the federation's derived rows are those its
+// recalculation makes of the stored team and board results.
+void BondsHeel(Programma& p)
+{
+    EXPECT_TRUE(recordtabellen::OpenstaandeHerberekeningen(p.db).empty()) << "a recalculation is still owed";
+    const QString voor = BondsAfgeleid(p.db);
+    ASSERT_TRUE(HerberekenBondsVanSeizoen(p, Jaar, true, true));
+    EXPECT_EQ(voor.toStdString(), BondsAfgeleid(p.db).toStdString()) << "the federation's derived rows are not those of its results";
+}
+
+// Whether the database owes a federation recalculation.
+bool BondsVerschuldigd(db::Database& db)
+{
+    for (const recordtabellen::OpenstaandeHerberekening& h : recordtabellen::OpenstaandeHerberekeningen(db))
+        if (h.bondsspelers || h.bondsteams)
+            return true;
+    return false;
+}
+
+// The child stores team rounds and board results, each followed by its recalculation as the dialogs do
+// when they close.
+TEST(Afbreken, KilledWhileStoringTeamRoundsLeavesWholeRounds)
+{
+    QTemporaryDir dir;
+    const QString pad = MaakClub(dir.path());
+    RichtBondsIn(pad);
     ASSERT_TRUE(Start(pad));
-    int gespeeld = 0;
-    const int halverwege = DoodKeerOpKeer(pad, 20261215u, {QStringLiteral("teamronden")}, Teamgebreken, [&gespeeld](db::Database& db) {
+    int gespeeld = 0, gemarkeerd = 0;
+    const int halverwege = DoodKeerOpKeer(pad, 20261215u, {QStringLiteral("teamronden")}, Teamgebreken, [&](db::Database& db) {
         gespeeld = std::max(gespeeld, bond::HoogsteIngevoerdeTeamRonde(db, Jaar, 1));
-    }, Keren);
+        gemarkeerd += BondsVerschuldigd(db);
+    }, Keren, BondsHeel);
     EXPECT_GT(halverwege, 0);
     EXPECT_GT(gespeeld, 0);
+    // Kills between a store and the recalculation that follows it.
+    EXPECT_GT(gemarkeerd, 0);
+}
+
+// Rounds 1 to `ronden` of the poule's double round robin and the club team's eight boards of members 1
+// to 16, the points shifted by `verschuiving`, with the poule's and club team's counters.
+void SchrijfBondsRonden(db::Database& db, int ronden, int verschuiving)
+{
+    constexpr int schema[6][4] = {{11, 12, 13, 14}, {13, 11, 14, 12}, {11, 14, 12, 13},
+                                  {12, 11, 14, 13}, {11, 13, 12, 14}, {14, 11, 13, 12}};
+    db::Transaction t(db);
+    for (const char* tabel : {"TmUitsl", "BrdUitsl"})
+        db.exec(QStringLiteral("DELETE FROM %1 WHERE Jaar = :J").arg(QLatin1String(tabel)), {{"J", Jaar}});
+    test::ClubBouwer club(db, Jaar);
+    for (int r = 1; r <= ronden; ++r) {
+        const QDate datum = QDate(2025, 9, 20).addDays(14 * (r - 1));
+        for (int m = 0; m < 2; ++m) {
+            const int thuis = schema[r - 1][2 * m], uit = schema[r - 1][2 * m + 1], punten = (r + m + verschuiving) % 9;
+            auto score = [](int voor, int tegen) { return voor > tegen ? 2 : voor == tegen ? 1 : 0; };
+            club.teamUitslag({.TeamNummer = thuis, .Ronde = r, .Poule = 1, .Tegenstander = uit, .Lokatie = QStringLiteral("T"),
+                              .Score = score(punten, 8 - punten), .BordPunten = double(punten), .Speeldatum = datum});
+            club.teamUitslag({.TeamNummer = uit, .Ronde = r, .Poule = 1, .Tegenstander = thuis, .Lokatie = QStringLiteral("U"),
+                              .Score = score(8 - punten, punten), .BordPunten = double(8 - punten), .Speeldatum = datum});
+        }
+        for (int bord = 1; bord <= 8; ++bord)
+            club.bordUitslag({.Team = 1, .Ronde = r, .Bord = bord, .LidNummer = 1 + (bord + r + verschuiving) % 16,
+                              .Score = (bord + r + verschuiving) % 3, .Kleur = bord % 2 ? QStringLiteral("W") : QStringLiteral("Z")});
+    }
+    db.exec(QStringLiteral("UPDATE Poulegeg SET LaatstIngevoerdeTeamRonde = :R WHERE Jaar = :J AND Poule = 1"), {{"R", ronden}, {"J", Jaar}});
+    db.exec(QStringLiteral("UPDATE ClubTeam SET LaatstIngevoerdeBordRonde = :R WHERE Jaar = :J AND Team = 1"), {{"R", ronden}, {"J", Jaar}});
+    t.commit();
+}
+
+// The federation's results an external document carries.
+QString Bondsinhoud(db::Database& db)
+{
+    return Inhoud(db, {"SELECT 'T', * FROM TmUitsl WHERE Jaar = :J", "SELECT 'B', * FROM BrdUitsl WHERE Jaar = :J"});
+}
+
+// The child imports two external competition documents in turn (of 2 and of 5 rounds), each followed by
+// the team standings and the federation players' recalculation: after each kill the season holds the
+// one or the other, and after the next start the derived rows are those of what it holds.
+TEST(Afbreken, KilledWhileImportingAnExternalDocumentLeavesItWholeAndRecalculated)
+{
+    QTemporaryDir dir;
+    const QString pad = MaakClub(dir.path());
+    RichtBondsIn(pad);
+    {
+        db::Database db;
+        db.open(pad, false);
+        db::Transaction t(db);
+        test::ClubBouwer club(db, Jaar);
+        for (int n = 1; n <= 16; ++n)
+            club.bondsLid(n, 1, 1);
+        t.commit();
+    }
+    const QString a = dir.filePath(QStringLiteral("a.ext")), b = dir.filePath(QStringLiteral("b.ext"));
+    for (const auto& [bestand, ronden] : {std::pair{a, 2}, std::pair{b, 5}}) {
+        {
+            db::Database db;
+            db.open(pad, false);
+            SchrijfBondsRonden(db, ronden, ronden);
+        }
+        ASSERT_TRUE(Start(pad, [&](Programma& p) {
+            const CompetitieDocumentOmgeving o{Omgeving::Van(p), p.AlgemeneGegevens, p.Jaargegevens, p.Competitiegegevens,
+                                               p.Poulegegevens, p.ClubTeamGegevens};
+            EXPECT_TRUE(ExporteerExtern(o, bestand));
+        }));
+    }
+    // What each document holds once imported; the second stays, recalculated.
+    QStringList inhoud;
+    ASSERT_TRUE(Start(pad, [&](Programma& p) {
+        for (const QString& bestand : {a, b}) {
+            CompetitieDocumentOmgeving o{Omgeving::Van(p), p.AlgemeneGegevens, p.Jaargegevens, p.Competitiegegevens,
+                                         p.Poulegegevens, p.ClubTeamGegevens};
+            EXPECT_TRUE(ImporteerExtern(o, bestand).geslaagd);
+            inhoud << Bondsinhoud(p.db);
+        }
+        EXPECT_TRUE(HerberekenBondsVanSeizoen(p, Jaar, true, true));
+    }));
+    ASSERT_EQ(inhoud.size(), 2);
+    ASSERT_NE(inhoud[0], inhoud[1]);
+    int eerste = 0, tweede = 0, gemarkeerd = 0;
+    const int halverwege = DoodKeerOpKeer(pad, 20261218u, {QStringLiteral("extern"), a, b}, Teamgebreken, [&](db::Database& db) {
+        const QString nu = Bondsinhoud(db);
+        EXPECT_TRUE(nu == inhoud[0] || nu == inhoud[1]) << "a mixture of the documents";
+        (nu == inhoud[0] ? eerste : tweede) += 1;
+        gemarkeerd += BondsVerschuldigd(db);
+    }, KerenMetHerberekening, BondsHeel, 800);
+    EXPECT_GT(halverwege, 0);
+    EXPECT_GT(eerste, 0);
+    EXPECT_GT(tweede, 0);
+    EXPECT_GT(gemarkeerd, 0);
 }
 
 // A club of version 75 with 300 members in 10 competitions of 8 rounds, and the rows it keeps.

@@ -70,6 +70,8 @@ const FieldTable<TJaargeg>& fieldsOf<TJaargeg>()
             TM_FIELD(TJaargeg, IndexBetalingsAgenda),
             TM_FIELD(TJaargeg, SorterenBondsPartijen).initially(1),
             TM_FIELD(TJaargeg, StandaardTeam).initially(1),
+            TM_FIELD(TJaargeg, BondsspelersSorteren),
+            TM_FIELD(TJaargeg, BondsteamsSorteren),
         },
         Berichtenblok{1, 3, 1, 0},
     }, 70, 0);
@@ -96,6 +98,10 @@ bool TJaargeg::Write(db::Database& db, const Selectie& sel) const
     const FieldTable<TJaargeg>& t = fieldsOf<TJaargeg>();
     db::Values values = detail::fieldValues(*this, t.fields);
     detail::replaceValue(values, QStringLiteral("StandaardTeam"), sel.HuidigTeam);
+    // The recalculation marks are written with the rows they concern, never from a record.
+    std::erase_if(values, [](const std::pair<QString, QVariant>& v) {
+        return v.first == QLatin1String("BondsspelersSorteren") || v.first == QLatin1String("BondsteamsSorteren");
+    });
     detail::storeRow(db, t.table, key, std::move(values));
     transaction.commit();
     return true;

@@ -73,6 +73,12 @@ public:
     int IndexBetalingsAgenda = 0;         // last choice in the payment agenda's selector
     TSorterenBondsPartijen SorterenBondsPartijen = TSorterenBondsPartijen::OpAllePartijen;
     int StandaardTeam = 0;                // default club team of the season
+    // The federation recalculations the season still owes: set in the transaction that stores what
+    // they derive from (board results, team results, an external document), cleared in the one that
+    // stores their rows; the start honours them. Read with the record, never written by Write (a
+    // record read before a mark was set would undo it): recordtabellen::ZetBondsMarkering writes them.
+    bool BondsspelersSorteren = false; // the federation players' figures and ranks
+    bool BondsteamsSorteren = false;   // the poules' team standings
 
     // Loads the row of season sel.HuidigJaar. False when the season has no row; then neither the
     // record nor `sel` changes. Otherwise the season's defaults become current: HuidigeGroep is
@@ -81,7 +87,8 @@ public:
     // no teams).
     bool Read(db::Database& db, Selectie& sel, const TClubTeamGeg& teams);
     // Stores the record as the row of sel.HuidigJaar, inserting it when missing. StandaardTeam is
-    // stored from sel.HuidigTeam: a season remembers the club team last current. Returns true;
+    // stored from sel.HuidigTeam: a season remembers the club team last current; the recalculation
+    // marks are left as stored (a new row starts without them). Returns true;
     // a database error (a number out of its column's range) propagates and nothing is written.
     bool Write(db::Database& db, const Selectie& sel) const;
 

@@ -1,6 +1,7 @@
 #include "recordtabellen.h"
 
 #include <QHash>
+#include <map>
 
 namespace club::recordtabellen {
 
@@ -56,6 +57,37 @@ void SchrijfRondeTellers(db::Database& db, int jaar, int groep, int laatstIngede
                   {{QStringLiteral("LaatstIngedeeldeRonde"), laatstIngedeeldeRonde},
                    {QStringLiteral("LaatstIngevoerdeRonde"), laatstIngevoerdeRonde},
                    {QStringLiteral("Sorteren"), sorteren}});
+}
+
+void ZetBondsMarkering(db::Database& db, int jaar, BondsMarkering soort, bool aan)
+{
+    db.updateRows(QStringLiteral("Jaargeg"), {{QStringLiteral("Jaar"), jaar}},
+                  {{soort == BondsMarkering::Spelers ? QStringLiteral("BondsspelersSorteren") : QStringLiteral("BondsteamsSorteren"), aan}});
+}
+
+std::vector<OpenstaandeHerberekening> OpenstaandeHerberekeningen(db::Database& db)
+{
+    std::map<int, OpenstaandeHerberekening> seizoenen;
+    std::map<int, int> aantallen;
+    for (const db::Row& r : db.query(QStringLiteral("SELECT Jaar, AantalGroepen, BondsspelersSorteren, BondsteamsSorteren FROM Jaargeg")).all()) {
+        OpenstaandeHerberekening& h = seizoenen[r.getInt(0)];
+        h.jaar = r.getInt(0);
+        h.bondsspelers = r.getBool(2);
+        h.bondsteams = r.getBool(3);
+        aantallen[h.jaar] = r.getInt(1);
+    }
+    for (const db::Row& r : db.query(QStringLiteral("SELECT Jaar, Groep FROM Groepgeg WHERE Sorteren <> 0 ORDER BY Jaar, Groep")).all()) {
+        // The season's count bounds its competitions: a mark beyond it belongs to no competition of the season.
+        const auto s = seizoenen.find(r.getInt(0));
+        const int groep = r.getInt(1);
+        if (s != seizoenen.end() && groep >= 1 && groep <= aantallen[s->first])
+            s->second.competities.push_back(groep);
+    }
+    std::vector<OpenstaandeHerberekening> uit;
+    for (auto& [jaar, h] : seizoenen)
+        if (!h.competities.empty() || h.bondsspelers || h.bondsteams)
+            uit.push_back(std::move(h));
+    return uit;
 }
 
 int HernummerTeamleider(db::Database& db, int oud, int nieuw)

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QVariantMap>
 #include <optional>
+#include <vector>
 
 namespace club::recordtabellen {
 
@@ -22,6 +23,22 @@ bool CompetitieBestaat(db::Database& db, int jaar, int groep);
 // The counters a pairing keeps in the competition's settings row.
 void SchrijfRondeTellers(db::Database& db, int jaar, int groep, int laatstIngedeeldeRonde, int laatstIngevoerdeRonde,
                          int sorteren);
+
+// The federation recalculations a season can owe (the marks of its season row).
+enum class BondsMarkering { Spelers, Teams };
+// Sets or clears that mark of season `jaar`; a season without its row is left alone.
+void ZetBondsMarkering(db::Database& db, int jaar, BondsMarkering soort, bool aan);
+
+// What a season still owes: its competitions marked for recalculation (within the season's count of
+// competitions) and its federation marks.
+struct OpenstaandeHerberekening {
+    int jaar = 0;
+    std::vector<int> competities;
+    bool bondsspelers = false;
+    bool bondsteams = false;
+};
+// Every season that owes a recalculation, in the order of the years. Reads only.
+std::vector<OpenstaandeHerberekening> OpenstaandeHerberekeningen(db::Database& db);
 
 // Every club team that member `oud` led is led by `nieuw`; the number of teams changed.
 int HernummerTeamleider(db::Database& db, int oud, int nieuw);

@@ -1,6 +1,7 @@
 #include "competitiedocumenten.h"
 
 #include "app/records/fields.h"
+#include "app/records/recordtabellen.h"
 #include "app/records/seizoensrecordrijen.h"
 #include "app/texts/lijstindelingrijen.h"
 #include "competition/soortranglijst.h"
@@ -719,6 +720,9 @@ ImportUitkomst PasExternToe(CompetitieDocumentOmgeving& o, const ExternDocument&
             SchrijfTeamUitslagRijOver(k.db, Waarde(r, TeamUitslagSectie(), "TeamNummer"), Waarde(r, TeamUitslagSectie(), "Ronde"), w);
         });
         jaar.Write(k.db, k.sel);
+        // The federation's standings and players' figures owe their recalculation, until it stores them.
+        recordtabellen::ZetBondsMarkering(k.db, d.jaar, recordtabellen::BondsMarkering::Spelers, true);
+        recordtabellen::ZetBondsMarkering(k.db, d.jaar, recordtabellen::BondsMarkering::Teams, true);
         t.commit();
     });
     if (!ok)

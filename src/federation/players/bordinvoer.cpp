@@ -1,5 +1,6 @@
 #include "bordinvoer.h"
 
+#include "app/records/recordtabellen.h"
 #include "federation/players/engine/herberekening.h"
 #include "federation/tabellen/bordresultaten.h"
 #include "members/tabellen/leden.h"
@@ -322,6 +323,8 @@ bool BordInvoerSessie::SlaOp()
         VervangWedstrijd(db, jaar, team_, ronde_, rijen);
         if (!(rij == voor))
             o_.teams.Write(db, o_.kern.sel, o_.jaar.AantalTeams, team_);
+        // The players' figures now owe a recalculation, until the one that follows stores them.
+        recordtabellen::ZetBondsMarkering(db, jaar, recordtabellen::BondsMarkering::Spelers, true);
         tr.commit();
     });
     if (!gedaan) {

@@ -1,5 +1,6 @@
 #include "externeteams.h"
 
+#include "app/records/recordtabellen.h"
 #include "federation/tabellen/bordresultaten.h"
 #include "members/tabellen/leden.h"
 #include "platform/db/foutmelding.h"
@@ -80,6 +81,8 @@ TeamsOpslag SlaExterneTeamsOp(const BondsSpelersOmgeving& o, int lid, const Veld
         SchrijfExterneTeams(db, lid, o.kern.sel.HuidigJaar, nieuw.TeamBond, nieuw.TeamClub);
         if (nieuw.TeamBond != oud.TeamBond)
             ZetLaagsteTeam(db, lid, nieuw.TeamBond);
+        // The players are ranked again next; until then that is owed.
+        recordtabellen::ZetBondsMarkering(db, o.kern.sel.HuidigJaar, recordtabellen::BondsMarkering::Spelers, true);
         tr.commit();
     });
     return gedaan ? TeamsOpslag::Opgeslagen : TeamsOpslag::Geweigerd;
@@ -94,6 +97,7 @@ bool VoegBondspelersToe(const BondsSpelersOmgeving& o, const std::vector<int>& l
             SchrijfExterneTeams(db, lid, o.kern.sel.HuidigJaar, teams.TeamBond, teams.TeamClub);
             ZetLaagsteTeam(db, lid, teams.TeamBond);
         }
+        recordtabellen::ZetBondsMarkering(db, o.kern.sel.HuidigJaar, recordtabellen::BondsMarkering::Spelers, true);
         tr.commit();
     });
 }

@@ -1,5 +1,6 @@
 #include "herberekenen.h"
 
+#include "app/records/recordtabellen.h"
 #include "federation/tabellen/bordresultaten.h"
 #include "members/tabellen/leden.h"
 #include "platform/db/foutmelding.h"
@@ -76,6 +77,7 @@ HerberekenVerslag HerberekenBondsspelers(db::Database& db, const BondsSpelersOmg
             voortgang(int(i) + 1, int(uit.size()));
     }
     v.spelers = int(uit.size());
+    recordtabellen::ZetBondsMarkering(db, jaar, recordtabellen::BondsMarkering::Spelers, false);
     tr.commit();
     return v;
 }

@@ -1,5 +1,7 @@
 #include "teamsorteren.h"
 
+#include "app/records/recordtabellen.h"
+
 #include <algorithm>
 
 namespace club {
@@ -49,6 +51,7 @@ bool SorteerTeams(Omgeving& kern, const TJaargeg& jaar, const TPoulegeg& poules,
             if (voortgang)
                 voortgang(int(i) + 1, int(standen.size()));
         }
+        recordtabellen::ZetBondsMarkering(kern.db, kern.sel.HuidigJaar, recordtabellen::BondsMarkering::Teams, false);
         t.commit();
     } catch (const db::DbError& e) {
         const QString tekst = kern.Bericht(sorteertekst::Hmnu, sorteertekst::Mnu, sorteertekst::Smnu, sorteertekst::Prog, 1);

@@ -1,5 +1,6 @@
 #include "teamuitslagensessie.h"
 
+#include "app/records/recordtabellen.h"
 #include "platform/nameorder.h"
 
 #include <algorithm>
@@ -238,6 +239,8 @@ bool TeamUitslagenSessie::Opslaan()
         SchrijfRonde(o_.kern().db, o_.poules.Gegevens[poule_]);
         if (!(o_.poules.Gegevens[poule_] == voor) && !o_.poules.Write(o_.kern().db, o_.sel(), o_.AantalPoules(), poule_))
             throw db::DbError(db::ErrorKind::Value, QStringLiteral("poule %1").arg(poule_));
+        // The team standings now owe a recalculation, until the one that follows stores them.
+        recordtabellen::ZetBondsMarkering(o_.kern().db, o_.sel().HuidigJaar, recordtabellen::BondsMarkering::Teams, true);
         t.commit();
     } catch (const db::DbError& e) {
         o_.poules.Gegevens[poule_] = voor;

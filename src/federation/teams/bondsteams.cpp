@@ -2,6 +2,7 @@
 #include "bondsteams.h"
 
 #include "omgeving.h"
+#include "app/records/recordtabellen.h"
 #include "federation/tabellen/teamregister.h"
 
 #include "app/listkit/filenames.h"
@@ -99,6 +100,8 @@ int VoegBondsteamToe(const BondsteamsOmgeving& om, int poule, const BondsteamInv
         const int nr = bond::HoogsteTeamNummer(om.kern.db) + 1;
         bond::VoegBondsTeamToe(om.kern.db, {nr, om.kern.sel.HuidigJaar, poule, t.Teamnaam, t.AantalStrafpunten});
         bond::VoegTeamStandToe(om.kern.db, nr, om.kern.sel.HuidigJaar);
+        // The poule's standings are made again when the list closes; until then they are owed.
+        recordtabellen::ZetBondsMarkering(om.kern.db, om.kern.sel.HuidigJaar, recordtabellen::BondsMarkering::Teams, true);
         tr.commit();
         return nr;
     });
@@ -126,7 +129,15 @@ BondsteamOpslag SlaBondsteamOp(const BondsteamsOmgeving& om, int TeamNummer, con
     if (const Field<BondsteamRij>* fout = NeemOver(invoer, nieuw, BondsteamRegels(om, BondsteamDialoog::Wijzigen)))
         return {false, fout == &naamVeld ? BondsteamVeld::Naam : BondsteamVeld::Strafpunten};
     const bool geschreven = FoutMelding{om.kern.ui, {}}
-                                .Voer([&] { return bond::WijzigBondsTeam(om.kern.db, TeamNummer, nieuw.Teamnaam, nieuw.AantalStrafpunten); })
+                                .Voer([&] {
+                                    db::Transaction tr(om.kern.db);
+                                    const bool gewijzigd = bond::WijzigBondsTeam(om.kern.db, TeamNummer, nieuw.Teamnaam, nieuw.AantalStrafpunten);
+                                    // Penalty points change the standings made when the list closes.
+                                    recordtabellen::ZetBondsMarkering(om.kern.db, om.kern.sel.HuidigJaar,
+                                                                      recordtabellen::BondsMarkering::Teams, true);
+                                    tr.commit();
+                                    return gewijzigd;
+                                })
                                 .value_or(false);
     return {geschreven, BondsteamVeld::Geen};
 }
@@ -149,7 +160,12 @@ bool VerwijderBondsteam(const BondsteamsOmgeving& om, int TeamNummer)
                             Buttons::OkCancel)
         != Answer::Ok)
         return false;
-    return FoutMelding{om.kern.ui, {}}.Voer([&] { bond::VerwijderBondsTeam(om.kern.db, TeamNummer); });
+    return FoutMelding{om.kern.ui, {}}.Voer([&] {
+        db::Transaction tr(om.kern.db);
+        bond::VerwijderBondsTeam(om.kern.db, TeamNummer);
+        recordtabellen::ZetBondsMarkering(om.kern.db, om.kern.sel.HuidigJaar, recordtabellen::BondsMarkering::Teams, true);
+        tr.commit();
+    });
 }
 
 listkit::ListDescription BondsteamLijst(const BondsteamsOmgeving& om, const std::vector<BondsteamRij>& rijen,

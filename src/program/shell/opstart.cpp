@@ -12,6 +12,7 @@
 #include "foutmelding.h"
 #include "app/state/helponderwerpen.h"
 #include "app/state/hoofdvenster.h"
+#include "openstaandeherberekeningen.h"
 #include "opstartteksten.h"
 #include "seasons/seizoen.h"
 #include "seasons/seizoenbeheer.h"
@@ -416,6 +417,8 @@ bool OpenDataBaseStappen(Programma& p, Diensten& d)
 
     HerstelRondeTellers(p);
     NummerToernooispelersOm(p);
+    // What a crash or a kill left owed, in every season.
+    HerberekenOpenstaande(p, d);
 
     d.ToonVoorplaat(KiesVoorplaat(p));
     d.ZetMenuToestand(BepaalMenuToestand(p));

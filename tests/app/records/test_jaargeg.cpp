@@ -2,6 +2,7 @@
 // poule that reading it makes current.
 #include "app/records/clubteamgeg.h"
 #include "app/records/jaargeg.h"
+#include "app/records/recordtabellen.h"
 #include "recordtest.h"
 
 using namespace club;
@@ -76,7 +77,9 @@ TEST_F(RecordJaargeg, EveryFieldRoundTripsThroughItsOwnColumn)
 {
     const auto members = jaargegMembers();
     ASSERT_EQ(members.size(), 40u);
-    test::expectCoversTable(members, QStringLiteral("Jaargeg"), {QStringLiteral("Jaar")});
+    // The recalculation marks are read with the record and written by their own function (below).
+    test::expectCoversTable(members, QStringLiteral("Jaargeg"),
+                            {QStringLiteral("Jaar"), QStringLiteral("BondsspelersSorteren"), QStringLiteral("BondsteamsSorteren")});
     test::expectRoundTrips<TJaargeg>(
         members, QStringLiteral("Jaargeg"),
         [&](const TJaargeg& r) {
@@ -221,4 +224,40 @@ TEST_F(RecordJaargeg, ANumberOutOfItsColumnsRangeIsRefusedAndWritesNothing)
     ASSERT_TRUE(back.Read(db, sel, teams));
     EXPECT_EQ(back.AantalGroepen, 3);
     EXPECT_EQ(back.PuntenWinstTeams, 2);
+}
+
+// The federation recalculation marks: set and cleared with the rows they concern, read with the record,
+// and never undone by a record read before they were set.
+TEST_F(RecordJaargeg, RecalculationMarksAreReadButLeftAsStoredByWrite)
+{
+    TJaargeg j;
+    ASSERT_TRUE(j.Write(db, sel));
+    TJaargeg eerder;
+    Selectie s = sel;
+    ASSERT_TRUE(eerder.Read(db, s, teams));
+    EXPECT_FALSE(eerder.BondsspelersSorteren);
+
+    recordtabellen::ZetBondsMarkering(db, 2024, recordtabellen::BondsMarkering::Spelers, true);
+    recordtabellen::ZetBondsMarkering(db, 2024, recordtabellen::BondsMarkering::Teams, true);
+    ASSERT_TRUE(eerder.Write(db, sel)); // a record read before the marks
+    TJaargeg later;
+    ASSERT_TRUE(later.Read(db, s, teams));
+    EXPECT_TRUE(later.BondsspelersSorteren);
+    EXPECT_TRUE(later.BondsteamsSorteren);
+
+    // A season whose row is written anew starts without them; another season's marks are its own.
+    Selectie ander = sel;
+    ander.HuidigJaar = 2025;
+    later.AantalGroepen = 1;
+    ASSERT_TRUE(later.Write(db, ander));
+    const auto open = recordtabellen::OpenstaandeHerberekeningen(db);
+    ASSERT_EQ(open.size(), 1u);
+    EXPECT_EQ(open[0].jaar, 2024);
+    EXPECT_TRUE(open[0].bondsspelers && open[0].bondsteams);
+    EXPECT_TRUE(open[0].competities.empty());
+
+    recordtabellen::ZetBondsMarkering(db, 2024, recordtabellen::BondsMarkering::Spelers, false);
+    ASSERT_TRUE(later.Read(db, s, teams));
+    EXPECT_FALSE(later.BondsspelersSorteren);
+    EXPECT_TRUE(later.BondsteamsSorteren);
 }

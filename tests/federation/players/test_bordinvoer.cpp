@@ -258,3 +258,30 @@ TEST_F(BordInvoer, FoutHalverwegeLaatAllesStaan)
 }
 
 } // namespace
+
+// A stored match owes the federation players' recalculation, marked in its own transaction, until the
+// recalculation has stored the players' figures; a store that fails owes nothing.
+TEST_F(BordInvoer, EenOpgeslagenWedstrijdIsDeHerberekeningSchuldig)
+{
+    ASSERT_TRUE(p.Jaargegevens.Write(p.db, p.sel));
+    auto schuldig = [this] {
+        TJaargeg j;
+        Selectie sel = p.sel;
+        EXPECT_TRUE(j.Read(p.db, sel, p.ClubTeamGegevens));
+        return j.BondsspelersSorteren;
+    };
+    EXPECT_FALSE(schuldig());
+    BordInvoerSessie s(om());
+    s.Laad(1, 3);
+    s.PlaatsSpeler(0, s.Kandidaten(false)[0]);
+    s.ZetUitslag(0, BordResultaat::Winst);
+    p.db.exec(QStringLiteral("CREATE TRIGGER weiger BEFORE INSERT ON BrdUitsl BEGIN SELECT RAISE(ABORT, 'weiger'); END"));
+    EXPECT_FALSE(s.SlaOp());
+    EXPECT_FALSE(schuldig());
+    p.db.exec(QStringLiteral("DROP TRIGGER weiger"));
+    ui.messages.clear();
+    ASSERT_TRUE(s.SlaOp());
+    EXPECT_TRUE(schuldig());
+    ASSERT_TRUE(HerberekenBondsspelers(BondsSpelersOmgeving{Omgeving::Van(p), p.Jaargegevens, p.ClubTeamGegevens}));
+    EXPECT_FALSE(schuldig());
+}

@@ -4,6 +4,7 @@
 #include "federation/teamresults/bordpunten.h"
 #include "federation/teamresults/teamlijsten.h"
 #include "federation/teamresults/teamsorteren.h"
+#include "app/records/recordtabellen.h"
 #include "federation/teamresults/teamuitslagensessie.h"
 
 #include "app/listkit/listwriters.h"
@@ -222,12 +223,23 @@ TEST_F(TeamUitslagen, MislukteOpslagLaatAllesZoalsHetWas)
 // keeps the stored standings.
 TEST_F(TeamUitslagen, TeamsSorteren)
 {
+    // A stored round owes the standings, marked with the round, until they are made.
+    ASSERT_TRUE(p.Jaargegevens.Write(p.db, p.sel));
+    auto schuldig = [this] {
+        TJaargeg j;
+        Selectie sel = p.sel;
+        EXPECT_TRUE(j.Read(p.db, sel, p.ClubTeamGegevens));
+        return j.BondsteamsSorteren;
+    };
     TeamUitslagOmgeving o = Omgeving();
     TeamUitslagenSessie s(o);
     s.Toets(0, Toets::ThuisOmlaag);
     s.Toets(1, Toets::ThuisOmhoog);
+    EXPECT_FALSE(schuldig());
     ASSERT_TRUE(s.Opslaan());
+    EXPECT_TRUE(schuldig());
     ASSERT_TRUE(SorteerTeams(o.kern(), p.Jaargegevens, p.Poulegegevens));
+    EXPECT_FALSE(schuldig());
     std::vector<bond::TeamStandMetNaam> st = bond::TeamStandenVanPoule(p.db, Jaar, 1);
     ASSERT_EQ(st.size(), 4u);
     // 12 won away and 13 at home, both 4.5 to 3.5: the names decide.
@@ -240,9 +252,11 @@ TEST_F(TeamUitslagen, TeamsSorteren)
     EXPECT_EQ(bond::TeamStandenVanPoule(p.db, Jaar, 2).size(), 2u);
 
     p.db.exec(QStringLiteral("CREATE TRIGGER weiger BEFORE INSERT ON Afgtmgeg WHEN NEW.TeamNummer = 22 BEGIN SELECT RAISE(ABORT, 'vol'); END"));
+    recordtabellen::ZetBondsMarkering(p.db, Jaar, recordtabellen::BondsMarkering::Teams, true);
     EXPECT_FALSE(SorteerTeams(o.kern(), p.Jaargegevens, p.Poulegegevens));
     EXPECT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(bond::TeamStandenVanPoule(p.db, Jaar, 1).size(), 4u);
+    EXPECT_TRUE(schuldig()) << "a failed ranking still owes the standings";
     ui.messages.clear();
 }
 

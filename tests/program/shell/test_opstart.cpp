@@ -3,6 +3,7 @@
 // the main picture, the recalculation and the next-season reminder.
 #include "program/shell/afsluiten.h"
 #include "clubbouwer.h"
+#include "app/records/recordtabellen.h"
 #include "program/shell/algemeeninstellingen.h"
 #include "program/shell/opstart.h"
 #include "program/shell/opstartteksten.h"
@@ -485,6 +486,51 @@ TEST(Recalculation, ProgressCountsTheCompetitionsDone)
     s.p->Jaargegevens.AantalGroepen = 0;
     SorteerAlleCompetities(*s.p, s.d, voortgang);
     EXPECT_TRUE(gezien.empty());
+}
+
+// What a crash or a kill left owed is honoured in every season: another season's marked competitions
+// (within its count) are recalculated on that season's records, the current season's competitions are
+// marked in the database before and recalculated through the window after (their standings share the
+// table), and every season's federation marks are cleared by their recalculations.
+TEST(Recalculation, TheMarksOfEverySeasonAreHonouredAtStart)
+{
+    Seizoen s;
+    VoegVolledigeRijToe(s.db(), QStringLiteral("Jaargeg"), StandaardJaargeg(2024));
+    s.db().exec(QStringLiteral("UPDATE Jaargeg SET AantalGroepen = 2 WHERE Jaar = 2024"));
+    for (int g = 1; g <= 3; ++g) {
+        QVariantMap c = StandaardGroepgeg(2024, QStringLiteral("groep"));
+        c[QStringLiteral("Groep")] = g;
+        c[QStringLiteral("Sorteren")] = g != 2; // competition 3 lies beyond the season's count
+        VoegVolledigeRijToe(s.db(), QStringLiteral("Groepgeg"), c);
+    }
+    VoegVolledigeRijToe(s.db(), QStringLiteral("Poulegeg"), StandaardPoulegeg(2024));
+    VoegVolledigeRijToe(s.db(), QStringLiteral("ClubTeam"), StandaardClubTeam(2024));
+    s.db().exec(QStringLiteral("UPDATE Groepgeg SET Sorteren = 0 WHERE Jaar = 2025"));
+    recordtabellen::ZetBondsMarkering(s.db(), 2024, recordtabellen::BondsMarkering::Teams, true);
+    recordtabellen::ZetBondsMarkering(s.db(), 2025, recordtabellen::BondsMarkering::Spelers, true);
+    ClubBouwer(s.db(), 2025).bondsTeam(11, QStringLiteral("SV De Toren")).bondsTeam(12, QStringLiteral("Delft"));
+
+    ASSERT_TRUE(OpenDataBase(*s.p, s.d));
+    EXPECT_TRUE(s.ui.messages.empty()) << s.meldingen().join(QStringLiteral("; ")).toStdString();
+    auto gemarkeerd = [&s](int jaar, int groep) {
+        return Rij(s.db(), QStringLiteral("Groepgeg"), {{"Jaar", jaar}, {"Groep", groep}})[QStringLiteral("Sorteren")].toBool();
+    };
+    EXPECT_FALSE(gemarkeerd(2024, 1));
+    EXPECT_FALSE(gemarkeerd(2024, 2));
+    EXPECT_TRUE(gemarkeerd(2024, 3)) << "no competition of the season";
+    // The window (here a recording one) recalculates the current season's competitions, marked first.
+    EXPECT_EQ(s.d.aantal(QStringLiteral("SorterenIntern")), 2);
+    EXPECT_TRUE(gemarkeerd(2025, 1));
+    EXPECT_TRUE(gemarkeerd(2025, 2));
+    for (int jaar : {2024, 2025}) {
+        const QVariantMap j = Rij(s.db(), QStringLiteral("Jaargeg"), {{"Jaar", jaar}});
+        EXPECT_FALSE(j[QStringLiteral("BondsspelersSorteren")].toBool()) << jaar;
+        EXPECT_FALSE(j[QStringLiteral("BondsteamsSorteren")].toBool()) << jaar;
+    }
+
+    // Once the window has done its part nothing is owed: a mark beyond a season's count is no competition's.
+    s.db().exec(QStringLiteral("UPDATE Groepgeg SET Sorteren = 0 WHERE Jaar = 2025"));
+    EXPECT_TRUE(recordtabellen::OpenstaandeHerberekeningen(s.db()).empty());
 }
 
 TEST(NextSeason, IsRemindedOfInTheMonthBeforeItStarts)

@@ -70,7 +70,7 @@ TEST(FirstSeason, AnEmptyDatabaseGetsTheDefaultRowsOfEveryTable)
                   {"PuntenRemiseExternSpeler", 0.5}, {"MaxAantalHogerTeam", 2}, {"MinAantalEigenTeam", 2},
                   {"MinAantalExtRang", 6}, {"Valuta", 1}, {"RatingFactor", 20}, {"RatingFactorExtern", 20},
                   {"RatingBepaling", 1}, {"SorterenBondsPartijen", 1}, {"StandaardTeam", 1}},
-                 41);
+                 43);
     VergelijkRij(SeizoenRij(s.db(), QStringLiteral("Groepgeg"), {{"Jaar", 2025}, {"Groep", 1}}),
                  {{"Jaar", 2025}, {"Groep", 1}, {"Competitienaam", "Competitie 1"}, {"VerantwoordelijkVoorGroep", 1},
                   {"MaxAantalAfzeggingen", 99}, {"MaxAantalAfzLaatsteCyclus", 99}, {"MaxAantalAfzKeizer", 99},

@@ -15,6 +15,7 @@
 #include "platform/db/database.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace club::roundlists {
 
@@ -320,7 +321,11 @@ RondeLijnInvoer LaadRondeLijnen(const LijstOmgeving& o, int groep)
     in.Dammen = o.kern.Dammen();
     in.team = IsTeamCompetitie(in.c) && !o.TeamSpelersSorteren;
     in.fmt = o.kern.formaat;
-    in.woord = [kern = o.kern](int n) { return kern.Woord(n); };
+    // Every line asks for the same few words (colours, kinds of absence): each is read once.
+    in.woord = [kern = o.kern, woorden = std::make_shared<std::map<int, QString>>()](int n) {
+        const auto it = woorden->find(n);
+        return it != woorden->end() ? it->second : woorden->emplace(n, kern.Woord(n)).first->second;
+    };
     auto lees = [&](const QString& sql) {
         db::Query q = o.kern.db.query(sql);
         q.bind(QStringLiteral("DefJaar"), o.kern.sel.HuidigJaar).bind(QStringLiteral("DefGroep"), groep);

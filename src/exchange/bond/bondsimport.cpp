@@ -224,6 +224,8 @@ std::optional<RatingUitkomstDb> ImporteerRatings(BondsOmgeving& o, const std::ve
                         uit.teSorteren.insert(g);
                     }
         // A file without one valid rating (the wrong columns, say) changes no rating.
+        // The season's members, read once: a query per rated person would cost more than the rating's write.
+        const std::unordered_map<int, int> leden = geldig ? LidnummersVanPersonen(o.kern.db, jaar, 0) : std::unordered_map<int, int>{};
         if (geldig)
             for (const BondsPersoon& p : PersonenMetBondsnummer(o.kern.db)) {
                 const auto i = perNummer.find(p.Bondsnummer);
@@ -235,11 +237,11 @@ std::optional<RatingUitkomstDb> ImporteerRatings(BondsOmgeving& o, const std::ve
                 if (rating <= 0)
                     continue;
                 ++uit.gerate;
-                const std::optional<int> lid = LidnummerVanPersoon(o.kern.db, p.Spelernummer, jaar, 0);
-                if (!lid)
+                const auto lid = leden.find(p.Spelernummer);
+                if (lid == leden.end())
                     continue;
                 for (const int g : groepen)
-                    if (WijzigDeelnemerRij(o.kern.db, *lid, g, {{QStringLiteral("StartRating"), rating}}) > 0)
+                    if (WijzigDeelnemerRij(o.kern.db, lid->second, g, {{QStringLiteral("StartRating"), rating}}) > 0)
                         uit.teSorteren.insert(g);
             }
         t.commit();

@@ -104,4 +104,17 @@ std::optional<int> LidnummerVanPersoon(db::Database& db, int speler, int jaar, i
     return v.isNull() ? std::nullopt : std::optional<int>(v.toInt());
 }
 
+std::unordered_map<int, int> LidnummersVanPersonen(db::Database& db, int jaar, int typeLid)
+{
+    db::Query q = db.query(QStringLiteral("SELECT Spelernummer, MIN(LidNummer) AS Lid FROM Leden WHERE Jaar = :j "
+                                          "AND COALESCE(TypeLid, 0) = :t AND Spelernummer IS NOT NULL GROUP BY Spelernummer"));
+    q.bind(QStringLiteral("j"), jaar).bind(QStringLiteral("t"), typeLid);
+    std::unordered_map<int, int> uit;
+    while (q.next()) {
+        const db::Row r = q.row();
+        uit.emplace(r.getInt(u"Spelernummer"), r.getInt(u"Lid"));
+    }
+    return uit;
+}
+
 } // namespace club

@@ -8,6 +8,7 @@
 #include <QDate>
 #include <QString>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 namespace club {
@@ -51,5 +52,8 @@ void WijzigPersoon(db::Database& db, int speler, const PersoonWijziging& w);
 // The member number of person `speler` in season `jaar` as a member of kind `typeLid`; none when he has
 // no such row.
 std::optional<int> LidnummerVanPersoon(db::Database& db, int speler, int jaar, int typeLid);
+// The same for every person at once, read in one query: person -> member number (the lowest when he
+// has more than one such row); a person without such a row is not in the map.
+std::unordered_map<int, int> LidnummersVanPersonen(db::Database& db, int jaar, int typeLid);
 
 } // namespace club

@@ -207,6 +207,7 @@ std::optional<RatingUitkomstDb> ImporteerRatings(BondsOmgeving& o, const std::ve
     const int jaar = o.kern.sel.HuidigJaar;
     // The last line of a number wins; a number the file names without a rating gets none.
     std::unordered_map<QString, std::optional<int>> perNummer;
+    perNummer.reserve(ratings.size());
     bool geldig = false;
     for (const Rating& r : ratings) {
         perNummer[r.Bondsnummer] = r.rating;
@@ -227,7 +228,7 @@ std::optional<RatingUitkomstDb> ImporteerRatings(BondsOmgeving& o, const std::ve
         // The season's members, read once: a query per rated person would cost more than the rating's write.
         const std::unordered_map<int, int> leden = geldig ? LidnummersVanPersonen(o.kern.db, jaar, 0) : std::unordered_map<int, int>{};
         if (geldig)
-            for (const BondsPersoon& p : PersonenMetBondsnummer(o.kern.db)) {
+            for (const BondsPersoon& p : RatingsMetBondsnummer(o.kern.db)) {
                 const auto i = perNummer.find(p.Bondsnummer);
                 if (i == perNummer.end())
                     continue;

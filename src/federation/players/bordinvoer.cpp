@@ -143,11 +143,12 @@ std::vector<int> BordInvoerSessie::BordSpelers() const
 std::vector<BordKandidaat> BordInvoerSessie::Kandidaten(bool opTeam) const
 {
     std::vector<BordKandidaat> uit;
+    const std::map<int, BondsStand> standen = BondsStandenVanSeizoen(o_.kern.db, o_.kern.sel.HuidigJaar);
     for (const ExternLid& e : ExterneLeden(o_.kern.db, o_.kern.sel.HuidigJaar)) {
         if (!e.HeeftLid || !(e.SpeeltExtern || o_.jaar.NietBondsledenExtern) || e.TeamBond < team_)
             continue;
-        const auto stand = LeesBondsStand(o_.kern.db, e.Lidnummer);
-        if (!stand || stand->stat.LaagsteTeam < team_)
+        const auto stand = standen.find(e.Lidnummer);
+        if (stand == standen.end() || stand->second.stat.LaagsteTeam < team_)
             continue;
         uit.push_back({e.Lidnummer, e.Voornaam, e.Naam, e.TeamBond});
     }

@@ -47,6 +47,23 @@ std::vector<BondsPersoon> PersonenMetBondsnummer(db::Database& db)
         "WHERE trim(COALESCE(Bondsnummer, '')) <> '' ORDER BY Spelernummer")));
 }
 
+std::vector<BondsPersoon> RatingsMetBondsnummer(db::Database& db)
+{
+    db::Query q = db.query(QStringLiteral("SELECT Spelernummer, Bondsnummer, BondsRating FROM Spelers "
+                                          "WHERE trim(COALESCE(Bondsnummer, '')) <> '' ORDER BY Spelernummer"));
+    std::vector<BondsPersoon> uit;
+    while (q.next()) {
+        const db::Row r = q.row();
+        BondsPersoon p;
+        p.Spelernummer = r.getInt(0);
+        p.Bondsnummer = r.getString(1).trimmed();
+        if (!r.isNull(2))
+            p.BondsRating = r.getInt(2);
+        uit.push_back(std::move(p));
+    }
+    return uit;
+}
+
 std::vector<BondsPersoon> AllePersonen(db::Database& db)
 {
     return BondsPersonen(db.query(QStringLiteral(

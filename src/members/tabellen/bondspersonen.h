@@ -25,6 +25,9 @@ std::vector<BondsPersoon> SeizoensPersonen(db::Database& db, int jaar);
 std::vector<BondsPersoon> PersonenMetBondsnummer(db::Database& db);
 // Every person, by number.
 std::vector<BondsPersoon> AllePersonen(db::Database& db);
+// What a rating list changes of the persons whose federation number is not empty, by number: the
+// number, the federation number (trimmed) and the rating; the names are left empty.
+std::vector<BondsPersoon> RatingsMetBondsnummer(db::Database& db);
 // Person `speler`'s federation rating becomes `rating` (none: empty).
 void ZetBondsRating(db::Database& db, int speler, std::optional<int> rating);
 

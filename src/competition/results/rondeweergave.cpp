@@ -184,9 +184,11 @@ std::map<int, std::vector<UitslagRegel>> LeesUitslagenVanRonden(const LijstOmgev
                                   "and Jaar = :DefJaar and Groep = :DefGroep and Ronde >= :Van and Ronde <= :Tot"),
                    sleutel);
     RondeWeergave w(o, groep, {}, {});
-    db::Query q = o.kern.db.query(QStringLiteral("Select r.* From RndUitsl r, ") + LedenTabel()
-                                  + QStringLiteral(" Where r.Jaar = :DefJaar and r.Groep = :DefGroep and r.Ronde >= :Van and r.Ronde <= :Tot "
-                                                   "and l.Lidnummer = r.Lidnummer "
+    // The members first (CROSS JOIN keeps that order): each member's rows are then found by the key
+    // of the results (member, competition, round), where no index serves season and competition.
+    db::Query q = o.kern.db.query(QStringLiteral("Select r.* From ") + LedenTabel()
+                                  + QStringLiteral(" Cross Join RndUitsl r Where r.Jaar = :DefJaar and r.Groep = :DefGroep and r.Ronde >= :Van "
+                                                   "and r.Ronde <= :Tot and l.Lidnummer = r.Lidnummer "
                                                    "Order by r.Ronde, r.LidnummerTegenstander <> 0, r.WedstrijdType, r.Nr, r.Kleur"));
     for (const auto& [naam, waarde] : sleutel)
         q.bind(naam, waarde);

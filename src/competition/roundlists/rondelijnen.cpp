@@ -35,6 +35,10 @@ RondeLijnen::RondeLijnen(RondeLijnInvoer invoer) : in_(std::move(invoer))
     slots_ = twee_ ? 2 * grens + 3 : grens + 2;
     for (size_t i = 0; i < in_.leden.size(); ++i)
         positie_.emplace(in_.leden[i], int(i));
+    // Every line of a round shows its date: each date is written once.
+    for (const auto& [ronde, datum] : in_.datums)
+        if (datum.isValid())
+            datums_.emplace(ronde, FormatDate(datum, in_.fmt));
     plaats_.assign(in_.leden.size(), std::vector<const standings::Uitslag*>(size_t(slots_), nullptr));
 
     // Each member's rows by round (then kind), up to the round after the current one: the first row
@@ -152,9 +156,8 @@ std::optional<RondeRegel> RondeLijnen::Regel(int slot, int lid, bool startwaarde
     l.Slot = slot;
     l.Ronde = RondeVanSlot(slot);
     auto woord = [&](int n) { return in_.woord ? in_.woord(n) : QString(); };
-    const auto dat = in_.datums.find(l.Ronde);
-    if (dat != in_.datums.end() && dat->second.isValid())
-        l.RondeDatum = FormatDate(dat->second, in_.fmt);
+    if (const auto dat = datums_.find(l.Ronde); dat != datums_.end())
+        l.RondeDatum = dat->second;
     // A member without standings row (not yet recalculated) gets its lines with empty texts.
     const auto st = in_.stand.find(lid);
     if (st == in_.stand.end())

@@ -3,13 +3,14 @@
 // teams of eight boards with six rounds of team and board results, and the books of a year (40
 // accounts, 1,250 documents, 50 debtors); the current season is one round short everywhere. Measured
 // on it: the start-up; a club evening (the next round paired and its pairing stored, its results
-// entered and stored with the recalculation, the standings list as HTML and the website of the round);
+// entered and stored with the recalculation, the standings list as HTML and the website of the round
+// made and written into its folder);
 // a federation match evening (the team round stored through its session with its board results, the
 // team standings and the federation players' recalculation); the year's financial statements; and
 // the season exported (member, internal and external competition documents) and imported into a new
 // installation. Each time is given as a ratio ("x_cfloor") to its physical floor in the same run: the
-// rows the job reads and writes, moved with SQLite's own C interface (cvloer.h). Times are processor
-// times (klok.h).
+// rows the job reads and writes, moved with SQLite's own C interface, and the files it writes, the same
+// bytes through plain stdio (cvloer.h). Times are processor times (klok.h).
 #include "boekenjaar.h"
 #include "clubbouwer.h"
 #include "clubhulp.h"

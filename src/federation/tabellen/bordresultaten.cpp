@@ -141,11 +141,10 @@ std::optional<BondsStand> LeesBondsStand(db::Database& db, int lid)
     return s;
 }
 
-std::map<int, BondsStand> BondsStandenVanSeizoen(db::Database& db, int jaar)
+std::map<int, BondsStand> BondsStanden(db::Database& db, const std::vector<int>& leden)
 {
     std::map<int, BondsStand> uit;
-    db::Query q = db.query(L("SELECT * FROM Afgelext WHERE Lidnummer IN (SELECT LidNummer FROM LedenExt WHERE Jaar = :DefJaar)"));
-    q.bind(L("DefJaar"), jaar);
+    db::Query q = db.query(L("SELECT * FROM Afgelext WHERE Lidnummer IN ") + db::inList(leden));
     while (q.next()) {
         const BondsStand s = BondsStandVan(q.row());
         uit.emplace(s.Lidnummer, s);

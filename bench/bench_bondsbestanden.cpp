@@ -1,6 +1,7 @@
 // Importing the federation's rating list of 20,000 lines into a register of 20,000 persons with federation
-// numbers (the file read whole, then every rating stored in one transaction), against the floor of
-// inserting the same 20,000 rows (number and rating) with SQLite's own C interface in one transaction.
+// numbers (the file read whole, then every rating stored in one transaction), against the floor
+// ("x_cfloor") of moving the same rows with SQLite's own C interface in one transaction: the persons
+// read, the season's members read and the 20,000 new ratings written.
 #include "app/state/programma.h"
 #include "app/texts/tekstbestanden.h"
 #include "clubbouwer.h"
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
+#include <stdexcept>
 #include <vector>
 
 using namespace club;
@@ -67,31 +69,52 @@ void BondsControleer(int rc, sqlite3* db)
         throw std::runtime_error(sqlite3_errmsg(db));
 }
 
-// The floor: the file's 20,000 rows inserted with SQLite's C interface in one transaction (rolled back).
+// The floor: the rows the import reads and writes, with SQLite's C interface in one transaction
+// (committed, as the import's is): the persons with a federation number read (number, federation
+// number and rating), the season's member numbers of the persons read, and every person's new rating written
+// (each run's list changes all 20,000, as the job's lists do).
 double BulkVloer(const QString& pad)
 {
     sqlite3* db = nullptr;
     BondsControleer(sqlite3_open(pad.toUtf8().constData(), &db), db);
-    BondsControleer(sqlite3_exec(db, "CREATE TEMP TABLE Ratings (Bondsnummer TEXT, Rating INTEGER)", nullptr, nullptr, nullptr), db);
-    sqlite3_stmt* ins = nullptr;
-    BondsControleer(sqlite3_prepare_v2(db, "INSERT INTO Ratings (Bondsnummer, Rating) VALUES (?1, ?2)", -1, &ins, nullptr), db);
-    std::vector<std::string> nummers;
-    for (int i = 1; i <= Regels; ++i)
-        nummers.push_back(Bondsnr(i).toStdString());
+    const auto bereid = [db](const char* sql) {
+        sqlite3_stmt* s = nullptr;
+        BondsControleer(sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &s, nullptr), db);
+        return s;
+    };
+    sqlite3_stmt* personen = bereid("SELECT Spelernummer, Bondsnummer, BondsRating FROM Spelers "
+                                    "WHERE trim(COALESCE(Bondsnummer, '')) <> '' ORDER BY Spelernummer");
+    sqlite3_stmt* leden = bereid("SELECT Spelernummer, MIN(LidNummer) FROM Leden WHERE Jaar = ?1 AND COALESCE(TypeLid, 0) = 0 "
+                                 "GROUP BY Spelernummer");
+    sqlite3_stmt* rating = bereid("UPDATE Spelers SET BondsRating = ?1 WHERE Spelernummer = ?2");
     std::vector<double> tijden;
     for (int run = 0; run < 15; ++run) {
         const double begin = bench::ProcessorMs();
         BondsControleer(sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr), db);
-        for (int i = 1; i <= Regels; ++i) {
-            sqlite3_bind_text(ins, 1, nummers[size_t(i - 1)].c_str(), -1, SQLITE_STATIC);
-            sqlite3_bind_int(ins, 2, 1000 + i % 1500);
-            BondsControleer(sqlite3_step(ins), db);
-            sqlite3_reset(ins);
+        long som = 0;
+        sqlite3_bind_int(leden, 1, RatingJaar);
+        while (sqlite3_step(leden) == SQLITE_ROW)
+            som += sqlite3_column_int(leden, 0) + sqlite3_column_int(leden, 1);
+        sqlite3_reset(leden);
+        std::vector<int> nummers;
+        while (sqlite3_step(personen) == SQLITE_ROW) {
+            nummers.push_back(sqlite3_column_int(personen, 0));
+            som += sqlite3_column_bytes(personen, 1) + sqlite3_column_int(personen, 2);
         }
-        BondsControleer(sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr), db);
+        sqlite3_reset(personen);
+        for (const int nr : nummers) {
+            sqlite3_bind_int(rating, 1, 1000 + (nr * 7 + (run + 1) % 2) % 1500);
+            sqlite3_bind_int(rating, 2, nr);
+            BondsControleer(sqlite3_step(rating), db);
+            sqlite3_reset(rating);
+        }
+        BondsControleer(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), db);
         tijden.push_back(bench::ProcessorMs() - begin);
+        if (som < 0 || nummers.size() != size_t(Regels))
+            throw std::runtime_error("the floor did not find the persons");
     }
-    sqlite3_finalize(ins);
+    for (sqlite3_stmt* s : {personen, leden, rating})
+        sqlite3_finalize(s);
     sqlite3_close(db);
     std::nth_element(tijden.begin(), tijden.begin() + 7, tijden.end());
     return tijden[7];

@@ -3,13 +3,14 @@
 // teams of eight boards with six rounds of team and board results, and the books of a year (40
 // accounts, 1,250 documents, 50 debtors); the current season is one round short everywhere. Measured
 // on it: the start-up; a club evening (the next round paired and its pairing stored, its results
-// entered and stored with the recalculation, the standings list as HTML and the website of the round);
+// entered and stored with the recalculation, the standings list as HTML and the website of the round
+// made and written into its folder);
 // a federation match evening (the team round stored through its session with its board results, the
 // team standings and the federation players' recalculation); the year's financial statements; and
 // the season exported (member, internal and external competition documents) and imported into a new
 // installation. Each time is given as a ratio ("x_cfloor") to its physical floor in the same run: the
-// rows the job reads and writes, moved with SQLite's own C interface (cvloer.h). Times are processor
-// times (klok.h).
+// rows the job reads and writes, moved with SQLite's own C interface, and the files it writes, the same
+// bytes through plain stdio (cvloer.h). Times are processor times (klok.h).
 #include "boekenjaar.h"
 #include "clubbouwer.h"
 #include "clubhulp.h"
@@ -35,6 +36,7 @@
 #include "seasons/seizoen.h"
 #include "website/website.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -278,12 +280,14 @@ BENCHMARK(JaarStart)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // Round 30 of competition 1: paired and its pairing stored, its results entered (seeded) and stored
 // with the recalculation, the standings list as HTML and the website of the competition up to the
-// round made in memory. The bytes of the pages; `stappen` (when given) times the four steps.
+// round made and written into folder `map` as the website folder is written. The bytes of the
+// pages; `stappen` (when given) times the four steps, `site` (when given) keeps the pages.
 struct Avondstappen {
     Stopwatch indelen, opslaan, lijsten, website;
 };
 
-qsizetype Clubavond(Programma& p, std::mt19937& gen, Avondstappen* stappen = nullptr)
+qsizetype Clubavond(Programma& p, std::mt19937& gen, const QString& map, Avondstappen* stappen = nullptr,
+                    website::Site* site = nullptr)
 {
     Avondstappen ongebruikt;
     Avondstappen& st = stappen ? *stappen : ongebruikt;
@@ -333,24 +337,43 @@ qsizetype Clubavond(Programma& p, std::mt19937& gen, Avondstappen* stappen = nul
     st.website.start();
     p.sel.StartRonde = 1;
     p.sel.EindRonde = invoer.ronde;
-    for (const website::Pagina& pagina : website::MaakSite(LijstOmgeving::Van(p), QDateTime(Vandaag, QTime(22, 30))).paginas)
+    website::Site gemaakt = website::MaakSite(LijstOmgeving::Van(p), QDateTime(Vandaag, QTime(22, 30)));
+    if (!website::SchrijfSite(gemaakt, map))
+        throw std::runtime_error("the website could not be written");
+    for (const website::Pagina& pagina : gemaakt.paginas)
         bytes += pagina.inhoud.size();
     st.website.stop();
+    if (site)
+        *site = std::move(gemaakt);
     return bytes;
 }
 
-// The floor of the evening: the round stored with its recalculation and the round's lists (cvloer.h).
+// The floor of the evening: the round stored with its recalculation and the round's lists
+// (cvloer.h); the rows the website reads besides (the round dates, the absence reasons, the
+// absences announced and the pairing of the round to come); and its pages written with stdio.
 void ClubavondBench(benchmark::State& state)
 {
     Clubjaar& c = clubjaar();
     std::mt19937 gen(30);
+    const QString map = c.dir.filePath(QStringLiteral("website")), vloermap = c.dir.filePath(QStringLiteral("websitevloer"));
+    QDir().mkpath(vloermap);
     double cvloer = 0;
     {
-        // The floor moves the rows of a stored round 30.
+        // The floor moves the rows of a stored round 30 and writes the pages of its site.
         Gestart g(c.bron, QStringLiteral("avondvloer.sqlite"));
-        Clubavond(g.p, gen);
+        website::Site site;
+        Clubavond(g.p, gen, map, nullptr, &site);
         bench::CVloer v(g.pad);
         cvloer = v.RondeMetHerberekening(LaatsteJaar, 1, Ronden) + v.RondeLijsten(LaatsteJaar, 1, Ronden);
+        const QString competitie = QStringLiteral(" WHERE Jaar = %1 AND Groep = 1").arg(LaatsteJaar);
+        cvloer += bench::RijenVloer(g.pad, {QStringLiteral("Rondedat") + competitie, QStringLiteral("AfwReden") + competitie,
+                                            QStringLiteral("AfwRonden") + competitie + QStringLiteral(" AND Ronde > %1").arg(Ronden),
+                                            QStringLiteral("Indeling") + competitie + QStringLiteral(" AND Ronde = %1").arg(Ronden + 1)},
+                                    false);
+        std::vector<bench::VloerBestand> bestanden;
+        for (const website::Pagina& pagina : site.paginas)
+            bestanden.push_back({pagina.naam, pagina.inhoud});
+        cvloer += bench::BestandenVloer(vloermap, bestanden);
     }
     Stopwatch w;
     Avondstappen stappen;
@@ -360,7 +383,7 @@ void ClubavondBench(benchmark::State& state)
         auto g = std::make_unique<Gestart>(c.bron, QStringLiteral("avond.sqlite"));
         state.ResumeTiming();
         w.start();
-        bytes = Clubavond(g->p, gen, &stappen);
+        bytes = Clubavond(g->p, gen, map, &stappen);
         w.stop();
         state.PauseTiming();
         g.reset();
@@ -414,14 +437,22 @@ void Bondsavond(Programma& p, std::mt19937& gen)
         throw std::runtime_error("the standings could not be made");
 }
 
-// The floor: the season's team results, board results, team standings and federation players'
-// figures read, deleted and inserted again in one transaction.
+// The floor: the season's team results, board results, team standings, federation players' figures
+// and their games per club team read, deleted and inserted again in one transaction; the season's
+// teams and the federation players with their member and person rows read.
 void BondsavondBench(benchmark::State& state)
 {
     Gestart g(clubjaar().bron, QStringLiteral("bond.sqlite"));
     std::mt19937 gen(6);
     Bondsavond(g.p, gen); // the floor finds the round's rows
-    const double cvloer = bench::RijenVloer(g.pad, {Seizoen("TmUitsl"), Seizoen("BrdUitsl"), Seizoen("Afgtmgeg"), Seizoen("Afgelext")}, true);
+    const QString spelers = QStringLiteral("(SELECT LidNummer FROM LedenExt WHERE Jaar = %1)").arg(LaatsteJaar);
+    const double cvloer = bench::RijenVloer(
+        g.pad,
+        {Seizoen("TmUitsl"), Seizoen("BrdUitsl"), Seizoen("Afgtmgeg"), Seizoen("Afgelext"),
+         QStringLiteral("ParPTeam WHERE Lidnummer IN ") + spelers, QStringLiteral("* FROM ") + Seizoen("TeamGeg"),
+         QStringLiteral("e.*, l.*, s.* FROM LedenExt e LEFT JOIN Leden l ON l.LidNummer = e.LidNummer LEFT JOIN Spelers s ON "
+                        "s.Spelernummer = l.Spelernummer WHERE e.Jaar = %1").arg(LaatsteJaar)},
+        true);
     Stopwatch w;
     for (auto _ : state) {
         w.start();

@@ -2,9 +2,8 @@
 // participants with 35 rounds each (the current season one round short). Measured on it: the
 // start-up, opening the pairing of the next round, pairing it, storing a round with its
 // recalculation, reading the standings list rows, opening the standings list and writing every
-// list of a round as HTML. Each time is also given as a ratio ("x_floor") to the database floor:
-// the same rows read with one query through the data layer. The goals are ratios to the physical
-// floor ("x_cfloor", cvloer.h: the rows the job reads and writes, moved with SQLite's C interface):
+// list of a round as HTML. Each time is given as a ratio ("x_cfloor") to its physical floor
+// (cvloer.h: the rows the job reads and writes, moved with SQLite's C interface). The goals:
 // storing a round with its recalculation and the round's lists as HTML at most 3.
 #include "clubbouwer.h"
 #include "clubhulp.h"
@@ -132,36 +131,17 @@ Geschiedenis& geschiedenis()
     return g;
 }
 
-// The median time of `doe` over a few runs, in milliseconds of processor time (klok.h).
-template <class F>
-double Mediaan(F doe)
-{
-    std::vector<double> t;
-    for (int i = 0; i < 15; ++i) {
-        const double begin = bench::ProcessorMs();
-        doe();
-        t.push_back(bench::ProcessorMs() - begin);
-    }
-    std::nth_element(t.begin(), t.begin() + 7, t.end());
-    return t[7];
-}
+// The floors of the current season's rows, each part "<table> WHERE <condition>" or "<columns> FROM ..."
+// (bench::RijenVloer); read only.
+QString Seizoensdeel(const char* tabel, const char* verder = "") { return QStringLiteral("%1 WHERE Jaar = %2%3").arg(QLatin1String(tabel)).arg(LaatsteJaar).arg(QLatin1String(verder)); }
 
-// The floor: every column of the rows of one query, walked once.
-double Vloer(db::Database& db, const QString& sql)
+// The standings rows of competition 1 with the participant and person of each, every column.
+QString StandMetNamen()
 {
-    return Mediaan([&] {
-        db::Query q = db.query(sql);
-        q.exec();
-        qsizetype n = 0;
-        while (q.next())
-            n += q.row().count();
-        benchmark::DoNotOptimize(n);
-    });
+    return QStringLiteral("a.*, g.*, s.* FROM Afgelint a JOIN LedenGrp g ON g.LidNummer = a.Lidnummer AND g.Groep = a.Groep "
+                          "AND g.Jaar = a.Jaar JOIN Leden l ON l.LidNummer = a.Lidnummer LEFT JOIN Spelers s ON "
+                          "s.Spelernummer = l.Spelernummer WHERE a.Jaar = %1 AND a.Groep = 1").arg(LaatsteJaar);
 }
-
-const QString SeizoenRijen = QStringLiteral("SELECT * FROM RndUitsl WHERE Jaar = 2025");
-const QString CompetitieRijen = QStringLiteral("SELECT * FROM RndUitsl WHERE Jaar = 2025 AND Groep = 1");
-const QString StandRijen = QStringLiteral("SELECT * FROM Afgelint WHERE Jaar = 2025 AND Groep = 1");
 
 // Times each measured stretch itself, in processor time as the floors, so that the ratio to the
 // floor leaves the paused set-up out.
@@ -176,14 +156,10 @@ struct Stopwatch {
         ++n;
     }
     double ms() const { return n ? totaal / double(n) : 0; }
-    void meld(benchmark::State& state, double vloer, double cvloer = 0) const
+    void meld(benchmark::State& state, double cvloer) const
     {
-        state.counters["floor_ms"] = vloer;
-        state.counters["x_floor"] = ms() / vloer;
-        if (cvloer > 0) {
-            state.counters["cfloor_ms"] = cvloer;
-            state.counters["x_cfloor"] = ms() / cvloer;
-        }
+        state.counters["cfloor_ms"] = cvloer;
+        state.counters["x_cfloor"] = ms() / cvloer;
     }
 };
 
@@ -228,12 +204,11 @@ void StartOp(benchmark::State& state)
 {
     Geschiedenis& g = geschiedenis();
     const QString werk = g.dir.filePath(QStringLiteral("start.sqlite"));
-    double vloer = 0;
-    {
-        db::Database db;
-        db.open(g.bron, false);
-        vloer = Vloer(db, SeizoenRijen);
-    }
+    // The floor: the settings rows of the installation and of the season's competitions, and the
+    // season's result and pairing rows (the round counters are checked against them).
+    const double vloer = bench::RijenVloer(g.bron, {QStringLiteral("Algemeen WHERE 1"), QStringLiteral("Clubgeg WHERE 1"), Seizoensdeel("Jaargeg"),
+                                                    Seizoensdeel("Groepgeg"), Seizoensdeel("RndUitsl"), Seizoensdeel("Indeling")},
+                                           false);
     Stopwatch w;
     for (auto _ : state) {
         state.PauseTiming();
@@ -264,7 +239,8 @@ BENCHMARK(StartOp)->Unit(benchmark::kMillisecond);
 void IndelingOpenen(benchmark::State& state)
 {
     Werkkopie k(QStringLiteral("indeling.sqlite"));
-    const double vloer = Vloer(k.p.db, CompetitieRijen);
+    // The floor: the competition's participants and its result rows.
+    const double vloer = bench::RijenVloer(k.pad, {Seizoensdeel("LedenGrp", " AND Groep = 1"), Seizoensdeel("RndUitsl", " AND Groep = 1")}, false);
     Stopwatch w;
     for (auto _ : state) {
         w.start();
@@ -280,7 +256,7 @@ BENCHMARK(IndelingOpenen)->Unit(benchmark::kMillisecond);
 void RondeIndelen(benchmark::State& state)
 {
     Werkkopie k(QStringLiteral("indelen.sqlite"));
-    const double vloer = Vloer(k.p.db, CompetitieRijen);
+    const double vloer = bench::RijenVloer(k.pad, {Seizoensdeel("LedenGrp", " AND Groep = 1"), Seizoensdeel("RndUitsl", " AND Groep = 1")}, false);
     Stopwatch w;
     for (auto _ : state) {
         state.PauseTiming();
@@ -320,7 +296,6 @@ void RondeOpslaanEnHerberekenen(benchmark::State& state)
 {
     const int groep = int(state.range(0));
     Werkkopie k(QStringLiteral("opslaan%1.sqlite").arg(groep));
-    const double vloer = Vloer(k.p.db, QStringLiteral("SELECT * FROM RndUitsl WHERE Jaar = 2025 AND Groep = %1").arg(groep));
     std::mt19937 gen(35);
     const std::vector<int>& deelnemers = geschiedenis().deelnemers[groep];
     RondeInvoer invoer;
@@ -362,14 +337,14 @@ void RondeOpslaanEnHerberekenen(benchmark::State& state)
     state.counters["recalc_ms"] = herberekenen.ms();
     state.counters["recalc_cfloor_ms"] = cvloerHerberekening;
     state.counters["recalc_x_cfloor"] = herberekenen.ms() / cvloerHerberekening;
-    w.meld(state, vloer, cvloer);
+    w.meld(state, cvloer);
 }
 BENCHMARK(RondeOpslaanEnHerberekenen)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 void RanglijstRijenLezen(benchmark::State& state)
 {
     Werkkopie k(QStringLiteral("ranglijst.sqlite"));
-    const double vloer = Vloer(k.p.db, StandRijen);
+    const double vloer = bench::RijenVloer(k.pad, {StandMetNamen()}, false);
     const standingslists::RanglijstSoort& soort = standingslists::RanglijstSoortVan(1);
     const LijstOmgeving o = LijstOmgeving::Van(k.p);
     Stopwatch w;
@@ -389,7 +364,7 @@ BENCHMARK(RanglijstRijenLezen)->Unit(benchmark::kMillisecond);
 void RanglijstOpenen(benchmark::State& state)
 {
     Werkkopie k(QStringLiteral("ranglijstopenen.sqlite"));
-    const double vloer = Vloer(k.p.db, StandRijen);
+    const double vloer = bench::RijenVloer(k.pad, {StandMetNamen()}, false);
     Stopwatch w;
     int rijen = 0;
     for (auto _ : state) {
@@ -440,7 +415,6 @@ BENCHMARK(RanglijstOpenen)->Unit(benchmark::kMillisecond);
 void RondeLijstenHtml(benchmark::State& state)
 {
     Werkkopie k(QStringLiteral("lijsten.sqlite"));
-    const double vloer = Vloer(k.p.db, CompetitieRijen);
     const double cvloer = bench::CVloer(k.pad).RondeLijsten(LaatsteJaar, 1, k.p.sel.HuidigeRonde);
     Stopwatch w;
     qsizetype bytes = 0;
@@ -450,7 +424,7 @@ void RondeLijstenHtml(benchmark::State& state)
         w.stop();
     }
     state.counters["html_bytes"] = double(bytes);
-    w.meld(state, vloer, cvloer);
+    w.meld(state, cvloer);
 }
 BENCHMARK(RondeLijstenHtml)->Unit(benchmark::kMillisecond);
 

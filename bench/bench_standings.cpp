@@ -1,10 +1,10 @@
 // A full recalculation of a Keizer and of a Swiss competition of 60, 200 and 500 participants with
-// 35 rounds, and of 200 participants with 5 and 70 rounds: how it grows with the work. Against the
-// database floor through the data layer (StandDatabase: loading the same rows and writing the
-// standings rows) and against the physical floor ("x_cfloor", cvloer.h: the rows the
-// recalculation reads and writes, moved with SQLite's C interface). The goals: the calculation
-// itself costs less than the database floor at 200 participants; the whole recalculation of 200
-// participants over 35 rounds at most 3 times its physical floor.
+// 35 rounds, and of 200 participants with 5 and 70 rounds: how it grows with the work. The engine
+// alone, the rows through the data layer (StandDatabase: loading the same rows and writing the
+// standings rows) and the whole recalculation, each against the physical floor ("x_cfloor",
+// cvloer.h: the rows the recalculation reads and writes, moved with SQLite's C interface). The
+// goals: the calculation itself costs less than the floor at 200 participants; the whole
+// recalculation of 200 participants over 35 rounds at most 3 times its physical floor.
 #include "cvloer.h"
 #include "klok.h"
 
@@ -35,6 +35,7 @@ struct Omgeving {
     StandUitvoer uitvoer;
 
     int Rondes;
+    double cvloer = 0; // the physical floor, measured once the standings are stored (Vloer)
 
     Omgeving(int systeem, int n, int rondes) : Rondes(rondes)
     {
@@ -108,12 +109,37 @@ Omgeving& omgeving(const benchmark::State& state)
     return *o;
 }
 
+// Recalculates once (the floor writes the standings rows as the program leaves them), then measures
+// the floor; the second time the floor measured before.
+double Vloer(Omgeving& o)
+{
+    if (o.cvloer <= 0) {
+        o.comp.Gegevens[1].Sorteren = true;
+        SorteerGroep(o.db, o.sel, o.comp, o.opdracht);
+        o.cvloer = bench::CVloer(o.db.path()).Herberekening(o.sel.HuidigJaar, 1, o.Rondes, 0);
+    }
+    return o.cvloer;
+}
+
+// Processor time of the loop against the floor.
+template <class F>
+void Meet(benchmark::State& state, double cvloer, F doe)
+{
+    double totaal = 0;
+    for (auto _ : state) {
+        const double begin = bench::ProcessorMs();
+        doe();
+        totaal += bench::ProcessorMs() - begin;
+    }
+    state.counters["cfloor_ms"] = cvloer;
+    state.counters["x_cfloor"] = state.iterations() ? totaal / double(state.iterations()) / cvloer : 0;
+}
+
 // The calculation alone: the engine over the loaded rows.
 void StandBerekening(benchmark::State& state)
 {
     Omgeving& o = omgeving(state);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(BerekenStand(o.invoer));
+    Meet(state, Vloer(o), [&] { benchmark::DoNotOptimize(BerekenStand(o.invoer)); });
 }
 
 // The database floor: loading the competition's rows and writing its standings rows.
@@ -122,10 +148,10 @@ void StandDatabase(benchmark::State& state)
     Omgeving& o = omgeving(state);
     StandUitvoer alleenRijen = o.uitvoer;
     alleenRijen.uitslagen.clear();
-    for (auto _ : state) {
+    Meet(state, Vloer(o), [&] {
         const StandInvoer in = LaadStandInvoer(o.db, o.sel, o.comp.Gegevens[1], o.opdracht);
         SchrijfStand(o.db, in, alleenRijen);
-    }
+    });
 }
 
 // Everything the dialog does: load, calculate, write. Once recalculated, the result rows keep
@@ -138,15 +164,7 @@ void StandVolledig(benchmark::State& state)
         return SorteerGroep(o.db, o.sel, o.comp, o.opdracht);
     };
     herbereken();
-    const double cvloer = bench::CVloer(o.db.path()).Herberekening(o.sel.HuidigJaar, 1, o.Rondes, 0);
-    double totaal = 0;
-    for (auto _ : state) {
-        const double begin = bench::ProcessorMs();
-        benchmark::DoNotOptimize(herbereken());
-        totaal += bench::ProcessorMs() - begin;
-    }
-    state.counters["cfloor_ms"] = cvloer;
-    state.counters["x_cfloor"] = state.iterations() ? totaal / double(state.iterations()) / cvloer : 0;
+    Meet(state, Vloer(o), [&] { benchmark::DoNotOptimize(herbereken()); });
 }
 
 void Gevallen(benchmark::internal::Benchmark* b)

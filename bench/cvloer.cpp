@@ -327,7 +327,9 @@ double RijenVloer(const QString& pad, const QStringList& delen, bool schrijf)
         long som = 0;
         for (const QString& deel : delen) {
             const std::string d = deel.toStdString(), tabel = d.substr(0, d.find(' '));
-            const bool kolommen = deel.contains(QLatin1String(" FROM "));
+            // "<columns> FROM <table> WHERE ...": the FROM before the condition (which may hold a sub-query's own).
+            const qsizetype van = deel.indexOf(QLatin1String(" FROM ")), waar = deel.indexOf(QLatin1String(" WHERE "));
+            const bool kolommen = van >= 0 && (waar < 0 || van < waar);
             sqlite3_stmt* lees = nullptr;
             Controleer(sqlite3_prepare_v2(db, ((kolommen ? "SELECT " : "SELECT * FROM ") + d).c_str(), -1, &lees, nullptr), db);
             const int n = sqlite3_column_count(lees);
@@ -360,7 +362,8 @@ double RijenVloer(const QString& pad, const QStringList& delen, bool schrijf)
                 for (sqlite3_value* v : rij)
                     sqlite3_value_free(v);
         }
-        Controleer(sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr), db);
+        // Committed as a job's writes are (the rows go back as they were read).
+        Controleer(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), db);
         tijden.push_back(ProcessorMs() - begin);
         if (som < 0)
             throw std::runtime_error("a negative size");

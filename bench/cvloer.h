@@ -49,7 +49,7 @@ private:
 // The floor of a job that reads, or replaces, whole sets of rows: each of `delen` ("<table> WHERE
 // <condition>", or "<columns> FROM <table> WHERE <condition>" for a part only read) read and every
 // value kept; with `schrijf` the rows of the whole-row parts then deleted and inserted again, all in one
-// transaction (rolled back). The median of 15 runs, in milliseconds of
+// transaction, committed as the job's own writes are. The median of 15 runs, in milliseconds of
 // processor time.
 double RijenVloer(const QString& pad, const QStringList& delen, bool schrijf);
 

@@ -25,6 +25,7 @@
 #include <QSaveFile>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <filesystem>
 #include <map>
 #include <set>
 
@@ -116,15 +117,33 @@ public:
 private:
     QString eigen(int nr) const { return o_.kern.Bericht(Hmnu, Mnu, Smnu, Prog, nr); }
     QString tabelWoord(int smnu, int nr) const { return o_.kern.Bericht(3, 2, smnu, 0, nr); }
-    QString naam(PaginaSoort soort, int nummer = 0) const { return Bestandsnaam(site_.prefix, soort, nummer, w_); }
-    void voegToe(PaginaSoort soort, int nummer, QByteArray inhoud)
+    // A word of the shared pool; every page asks for the same few, each is read once.
+    QString woord(int nr) const
     {
-        // The mark leaves out the line below the page: it tells when the page was made.
-        QByteArray zonderMoment = inhoud;
+        const auto it = woorden_.find(nr);
+        return it != woorden_.end() ? it->second : woorden_.emplace(nr, o_.Woord(nr)).first->second;
+    }
+    QString naam(PaginaSoort soort, int nummer = 0) const { return Bestandsnaam(site_.prefix, soort, nummer, w_); }
+    // The mark of a page: the hash of its bytes without the line below it (which tells when the page
+    // was made), taken over the stretches between those lines rather than over a copy without them.
+    QByteArray Kenmerk(const QByteArray& inhoud) const
+    {
+        QCryptographicHash hash(QCryptographicHash::Sha1);
+        const QByteArrayView bytes(inhoud);
+        qsizetype van = 0;
         if (!voetBytes_.isEmpty())
-            zonderMoment.replace(voetBytes_, QByteArray());
-        const QByteArray kenmerk = QCryptographicHash::hash(zonderMoment, QCryptographicHash::Sha1).toHex();
-        site_.paginas.push_back({soort, nummer, naam(soort, nummer), std::move(inhoud), kenmerk});
+            for (qsizetype i = bytes.indexOf(voetBytes_); i >= 0; i = bytes.indexOf(voetBytes_, van)) {
+                hash.addData(bytes.sliced(van, i - van));
+                van = i + voetBytes_.size();
+            }
+        hash.addData(bytes.sliced(van));
+        return hash.result().toHex();
+    }
+    void voegToe(PaginaSoort soort, int nummer, QByteArray inhoud, QByteArray kenmerk = {})
+    {
+        if (kenmerk.isEmpty())
+            kenmerk = Kenmerk(inhoud);
+        site_.paginas.push_back({soort, nummer, naam(soort, nummer), std::move(inhoud), std::move(kenmerk)});
         if (voortgang_)
             voortgang_(int(site_.paginas.size()), std::max(totaal_, int(site_.paginas.size())));
     }
@@ -179,7 +198,7 @@ private:
         p.HuidigeRonde = sel_.HuidigeRonde;
         // An earlier, finished cycle shows no rounds to come.
         p.toekomst = sel_.EindRonde >= c_.LaatstIngevoerdeRonde;
-        p.woord = [this](int n) { return o_.Woord(n); };
+        p.woord = [this](int n) { return woord(n); };
         p.link = link();
         p.voetregel = voetregel_;
         for (const roundlists::OverzichtLid& l : leden) {
@@ -194,13 +213,19 @@ private:
     {
         weergave_ = std::make_unique<RondeWeergave>(o_, sel_.HuidigeGroep, BepaalUitslagTekst(o_), breedtes_);
         rondeMetPagina_.assign(size_t(rondes_), false);
+        // Every round's lines in one query, the earlier meetings of their games from the competition's
+        // rows read for the player pages.
+        const roundlists::PartijenPerLid partijen = roundlists::PartijenVan(lijnen_->Invoer().rijen);
+        const std::map<int, std::vector<UitslagRegel>> perRonde =
+            roundlists::LeesRondenUitslagen(o_, sel_.HuidigeGroep, Start(), Start() + rondes_ - 1, partijen);
         for (int i = 1; i <= rondes_; ++i) {
             LijstOmgeving ro = o_;
             ro.kern.sel.HuidigeRonde = Start() + i - 1;
-            const std::vector<UitslagRegel> regels = roundlists::LeesRondeUitslagen(ro, sel_.HuidigeGroep, ro.kern.sel.HuidigeRonde);
-            if (regels.empty())
+            const auto gelezen = perRonde.find(ro.kern.sel.HuidigeRonde);
+            if (gelezen == perRonde.end() || gelezen->second.empty())
                 continue; // no page, and the menu shows the round without a link
-            listkit::ListDescription d = UitslagenLijst(ro, *weergave_, regels, o_.Woord(8) + QLatin1Char(' ') + QString::number(i), link());
+            const std::vector<UitslagRegel>& regels = gelezen->second;
+            listkit::ListDescription d = UitslagenLijst(ro, *weergave_, regels, woord(8) + QLatin1Char(' ') + QString::number(i), link());
             d.htmlFooter = voetregel_;
             voegToe(PaginaSoort::Uitslagen, i, listkit::htmlList(d, s_));
             rondeMetPagina_[size_t(i - 1)] = true;
@@ -225,7 +250,7 @@ private:
         in.StartRonde = Start();
         in.vandaag = moment_.date();
         in.schema = IsMeerkamp(c_);
-        in.woord = [this](int n) { return o_.Woord(n); };
+        in.woord = [this](int n) { return woord(n); };
         in.puntenKop = koppen_.value(5);
         in.link = link();
         in.voetregel = voetregel_;
@@ -351,8 +376,9 @@ private:
         d.htmlFooter = voetregel_;
         const QByteArray pagina = listkit::htmlList(d, s_);
         voegToe(PaginaSoort::Ranglijst, 0, pagina);
+        // The copy says the same: its mark is the standings' own.
         if (rondes_ > 0)
-            voegToe(PaginaSoort::RanglijstRonde, rondes_, pagina);
+            voegToe(PaginaSoort::RanglijstRonde, rondes_, pagina, site_.paginas.back().kenmerk);
         lijsten_.insert(lijsten_.begin(), {eigen(tekst::WoordRanglijst), naam(PaginaSoort::Ranglijst)});
         if (!indeling_.isEmpty())
             lijsten_.push_back({indeling_, naam(PaginaSoort::Indeling)});
@@ -411,13 +437,19 @@ private:
     std::vector<bool> rondeMetPagina_;
     std::vector<std::pair<QString, QString>> lijsten_; // after the standings: cross table, score table
     QString indeling_; // the pairing's link text; empty without a pairing page
+    mutable std::map<int, QString> woorden_;
 };
 
 } // namespace
 
 Site MaakSite(const LijstOmgeving& o, const QDateTime& moment, const Voortgang& voortgang)
 {
-    return Bouwer(o, moment, voortgang).Maak();
+    // One transaction over the whole site: every page reads the same state, and the many reads do not
+    // each take and release the database's lock.
+    db::Transaction t(o.kern.db);
+    Site site = Bouwer(o, moment, voortgang).Maak();
+    t.commit();
+    return site;
 }
 
 QString KenmerkenBestand(const QString& prefix)
@@ -456,11 +488,23 @@ bool SchrijfSite(const Site& site, const QString& map, QString* fout, const Voor
             *fout = map;
         return false;
     }
+    const QDir folder(map);
     for (const Pagina& p : site.paginas) {
-        QSaveFile f(QDir(map).filePath(p.naam));
-        if (!f.open(QIODevice::WriteOnly) || f.write(p.inhoud) != p.inhoud.size() || !f.commit()) {
+        // Under a name of its own first, then renamed over the page: the folder holds the old page or
+        // the new one, never half of one. A page is not forced to disk on its own: the site is made
+        // again from the database at any time.
+        const QString pad = folder.filePath(p.naam), nieuw = pad + QStringLiteral(".nieuw");
+        QFile f(nieuw);
+        const bool geschreven = f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(p.inhoud) == p.inhoud.size() && f.flush();
+        const QString reden = f.errorString();
+        f.close();
+        std::error_code fc;
+        if (geschreven)
+            std::filesystem::rename(std::filesystem::path(nieuw.toStdU16String()), std::filesystem::path(pad.toStdU16String()), fc);
+        if (!geschreven || fc) {
+            QFile::remove(nieuw);
             if (fout)
-                *fout = p.naam + QStringLiteral(": ") + f.errorString();
+                *fout = p.naam + QStringLiteral(": ") + (geschreven ? QString::fromStdString(fc.message()) : reden);
             return false;
         }
         if (stappen)

@@ -9,9 +9,12 @@
 
 #include "app/lists/bestandversturen.h"
 #include "competition/pairing/tabellen/indeling.h"
+#include "competition/roundlists/rondelijsten.h"
 #include "competition/ronden.h"
 #include "seasons/seizoen.h"
 
+#include <QDir>
+#include <QFile>
 #include <QRegularExpression>
 #include <QStringDecoder>
 
@@ -144,6 +147,56 @@ TEST_F(WebsiteSeizoen, EveryPageIsValidEveryLinkResolvesAndNamesStayText)
                 EXPECT_TRUE(scriptGezien) << "the member named like a script is shown as text";
         }
     }
+}
+
+// The site reads every round's lines in one query and finds their earlier meetings in the rows it
+// read for the player pages: each round's lines are those the round results list reads alone.
+TEST_F(WebsiteSeizoen, EveryRoundReadAtOnceHasTheLinesOfTheRoundReadAlone)
+{
+    Programma& p = s->p;
+    for (const int groep : {Keizer, Zwitsers, Teams}) {
+        SCOPED_TRACE(groep);
+        p.sel.HuidigeGroep = groep;
+        BepaalStartenEindronde(p.Competitiegegevens.Gegevens[groep], p.sel);
+        const LijstOmgeving o = LijstOmgeving::Van(p);
+        const roundlists::PartijenPerLid partijen = roundlists::PartijenVan(roundlists::LaadRondeLijnen(o, groep).rijen);
+        const std::map<int, std::vector<UitslagRegel>> samen = roundlists::LeesRondenUitslagen(o, groep, 1, 3, partijen);
+        for (int ronde = 1; ronde <= 3; ++ronde) {
+            const std::vector<UitslagRegel> alleen = roundlists::LeesRondeUitslagen(o, groep, ronde);
+            ASSERT_FALSE(alleen.empty()) << ronde;
+            ASSERT_TRUE(samen.count(ronde)) << ronde;
+            EXPECT_EQ(samen.at(ronde), alleen) << ronde;
+        }
+        EXPECT_EQ(samen.size(), 3u);
+    }
+}
+
+// A site written over an earlier one replaces every page whole and leaves nothing else in the folder.
+TEST_F(WebsiteSeizoen, WritingTheSiteAgainReplacesEveryPageWhole)
+{
+    const website::Site site = Site(Keizer);
+    QTemporaryDir map;
+    ASSERT_TRUE(map.isValid());
+    const QString eerste = QDir(map.path()).filePath(site.paginas.front().naam);
+    {
+        QFile oud(eerste);
+        ASSERT_TRUE(oud.open(QIODevice::WriteOnly));
+        oud.write(QByteArray(3 * site.paginas.front().inhoud.size() + 100, 'x')); // longer than the page
+    }
+    QString fout;
+    ASSERT_TRUE(website::SchrijfSite(site, map.path(), &fout)) << fout.toStdString();
+    ASSERT_TRUE(website::SchrijfSite(site, map.path(), &fout)) << fout.toStdString();
+    const QStringList bestanden = QDir(map.path()).entryList(QDir::Files);
+    EXPECT_EQ(bestanden.size(), qsizetype(site.paginas.size()));
+    for (const website::Pagina& pagina : site.paginas) {
+        QFile f(QDir(map.path()).filePath(pagina.naam));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << pagina.naam.toStdString();
+        EXPECT_EQ(f.readAll(), pagina.inhoud) << pagina.naam.toStdString();
+    }
+    // A folder that cannot be made is told by name.
+    const QString bestand = QDir(map.path()).filePath(site.paginas.front().naam);
+    EXPECT_FALSE(website::SchrijfSite(site, bestand + QStringLiteral("/sub"), &fout));
+    EXPECT_FALSE(fout.isEmpty());
 }
 
 TEST_F(WebsiteSeizoen, TheStandingsLinkEveryNameToItsPlayerPage)

@@ -94,19 +94,11 @@ std::vector<UitslagRegel> LeesIndeling(const LijstOmgeving& o, int groep, int ro
     return regels;
 }
 
-std::vector<UitslagRegel> LeesUitslagen(const LijstOmgeving& o, int groep, int ronde)
+namespace {
+
+// The lines of one round's rows (read in the order of LeesUitslagen).
+std::vector<UitslagRegel> UitslagRegelsVanRijen(const TGroepgegRij& c, RondeWeergave& w, const std::vector<db::Row>& rijen)
 {
-    const TGroepgegRij& c = o.competities.Gegevens[groep];
-    o.kern.db.exec(QStringLiteral("Update RndUitsl Set LidnummerTegenstander = 0 Where LidnummerTegenstander Is Null "
-                             "and Jaar = :DefJaar and Groep = :DefGroep and Ronde = :DefRonde"),
-              {{Par[0], o.kern.sel.HuidigJaar}, {Par[1], groep}, {Par[2], ronde}});
-    RondeWeergave w(o, groep, {}, {});
-    const std::vector<db::Row> rijen =
-        RondeQuery(o, QStringLiteral("Select r.* From RndUitsl r, ") + LedenTabel() + QStringLiteral(" Where r.Jaar = :DefJaar and r.Groep = :DefGroep "
-                                     "and r.Ronde = :DefRonde and l.Lidnummer = r.Lidnummer "
-                                     "Order by r.LidnummerTegenstander <> 0, r.WedstrijdType, r.Nr, r.Kleur"),
-                   groep, ronde)
-            .all();
     auto soortVan = [&](int lid, int tegen) {
         for (const db::Row& r : rijen)
             if (r.getInt(u"Lidnummer") == lid && r.getInt(u"LidnummerTegenstander") == tegen)
@@ -163,6 +155,53 @@ std::vector<UitslagRegel> LeesUitslagen(const LijstOmgeving& o, int groep, int r
         regels.push_back(l);
     }
     return regels;
+}
+
+} // namespace
+
+std::vector<UitslagRegel> LeesUitslagen(const LijstOmgeving& o, int groep, int ronde)
+{
+    o.kern.db.exec(QStringLiteral("Update RndUitsl Set LidnummerTegenstander = 0 Where LidnummerTegenstander Is Null "
+                             "and Jaar = :DefJaar and Groep = :DefGroep and Ronde = :DefRonde"),
+              {{Par[0], o.kern.sel.HuidigJaar}, {Par[1], groep}, {Par[2], ronde}});
+    RondeWeergave w(o, groep, {}, {});
+    const std::vector<db::Row> rijen =
+        RondeQuery(o, QStringLiteral("Select r.* From RndUitsl r, ") + LedenTabel() + QStringLiteral(" Where r.Jaar = :DefJaar and r.Groep = :DefGroep "
+                                     "and r.Ronde = :DefRonde and l.Lidnummer = r.Lidnummer "
+                                     "Order by r.LidnummerTegenstander <> 0, r.WedstrijdType, r.Nr, r.Kleur"),
+                   groep, ronde)
+            .all();
+    return UitslagRegelsVanRijen(o.competities.Gegevens[groep], w, rijen);
+}
+
+std::map<int, std::vector<UitslagRegel>> LeesUitslagenVanRonden(const LijstOmgeving& o, int groep, int van, int tot)
+{
+    const TGroepgegRij& c = o.competities.Gegevens[groep];
+    const QString jaar = QStringLiteral("DefJaar"), competitie = QStringLiteral("DefGroep"), eerste = QStringLiteral("Van"),
+                  laatste = QStringLiteral("Tot");
+    const db::Values sleutel{{jaar, o.kern.sel.HuidigJaar}, {competitie, groep}, {eerste, van}, {laatste, tot}};
+    o.kern.db.exec(QStringLiteral("Update RndUitsl Set LidnummerTegenstander = 0 Where LidnummerTegenstander Is Null "
+                                  "and Jaar = :DefJaar and Groep = :DefGroep and Ronde >= :Van and Ronde <= :Tot"),
+                   sleutel);
+    RondeWeergave w(o, groep, {}, {});
+    // The members first (CROSS JOIN keeps that order): each member's rows are then found by the key
+    // of the results (member, competition, round), where no index serves season and competition.
+    db::Query q = o.kern.db.query(QStringLiteral("Select r.* From ") + LedenTabel()
+                                  + QStringLiteral(" Cross Join RndUitsl r Where r.Jaar = :DefJaar and r.Groep = :DefGroep and r.Ronde >= :Van "
+                                                   "and r.Ronde <= :Tot and l.Lidnummer = r.Lidnummer "
+                                                   "Order by r.Ronde, r.LidnummerTegenstander <> 0, r.WedstrijdType, r.Nr, r.Kleur"));
+    for (const auto& [naam, waarde] : sleutel)
+        q.bind(naam, waarde);
+    // The rows of each round together, each round's lines made from its own rows.
+    std::map<int, std::vector<db::Row>> perRonde;
+    for (db::Row& r : q.all()) {
+        const int ronde = r.getInt(u"Ronde");
+        perRonde[ronde].push_back(std::move(r));
+    }
+    std::map<int, std::vector<UitslagRegel>> uit;
+    for (const auto& [ronde, rijen] : perRonde)
+        uit[ronde] = UitslagRegelsVanRijen(c, w, rijen);
+    return uit;
 }
 
 // ---- Texts ---------------------------------------------------------------------------------------

@@ -11,6 +11,7 @@
 
 #include <QHash>
 #include <functional>
+#include <map>
 #include <vector>
 
 namespace club {
@@ -32,6 +33,8 @@ std::vector<UitslagRegel> LeesIndeling(const LijstOmgeving& o, int groep, int ro
 // The lines of an entered round, from its stored rows: one per game (from white's row), external
 // game and absence. Reading sets every empty opponent of the round to 0.
 std::vector<UitslagRegel> LeesUitslagen(const LijstOmgeving& o, int groep, int ronde);
+// The same for rounds `van` to `tot` in one query, by round (a round without rows is not in it).
+std::map<int, std::vector<UitslagRegel>> LeesUitslagenVanRonden(const LijstOmgeving& o, int groep, int van, int tot);
 
 // The members with a stored row in a round.
 std::vector<int> LedenMetRij(const LijstOmgeving& o, int groep, int ronde);

@@ -15,6 +15,7 @@
 #include "platform/db/database.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace club::roundlists {
 
@@ -34,6 +35,10 @@ RondeLijnen::RondeLijnen(RondeLijnInvoer invoer) : in_(std::move(invoer))
     slots_ = twee_ ? 2 * grens + 3 : grens + 2;
     for (size_t i = 0; i < in_.leden.size(); ++i)
         positie_.emplace(in_.leden[i], int(i));
+    // Every line of a round shows its date: each date is written once.
+    for (const auto& [ronde, datum] : in_.datums)
+        if (datum.isValid())
+            datums_.emplace(ronde, FormatDate(datum, in_.fmt));
     plaats_.assign(in_.leden.size(), std::vector<const standings::Uitslag*>(size_t(slots_), nullptr));
 
     // Each member's rows by round (then kind), up to the round after the current one: the first row
@@ -151,9 +156,8 @@ std::optional<RondeRegel> RondeLijnen::Regel(int slot, int lid, bool startwaarde
     l.Slot = slot;
     l.Ronde = RondeVanSlot(slot);
     auto woord = [&](int n) { return in_.woord ? in_.woord(n) : QString(); };
-    const auto dat = in_.datums.find(l.Ronde);
-    if (dat != in_.datums.end() && dat->second.isValid())
-        l.RondeDatum = FormatDate(dat->second, in_.fmt);
+    if (const auto dat = datums_.find(l.Ronde); dat != datums_.end())
+        l.RondeDatum = dat->second;
     // A member without standings row (not yet recalculated) gets its lines with empty texts.
     const auto st = in_.stand.find(lid);
     if (st == in_.stand.end())
@@ -320,7 +324,11 @@ RondeLijnInvoer LaadRondeLijnen(const LijstOmgeving& o, int groep)
     in.Dammen = o.kern.Dammen();
     in.team = IsTeamCompetitie(in.c) && !o.TeamSpelersSorteren;
     in.fmt = o.kern.formaat;
-    in.woord = [kern = o.kern](int n) { return kern.Woord(n); };
+    // Every line asks for the same few words (colours, kinds of absence): each is read once.
+    in.woord = [kern = o.kern, woorden = std::make_shared<std::map<int, QString>>()](int n) {
+        const auto it = woorden->find(n);
+        return it != woorden->end() ? it->second : woorden->emplace(n, kern.Woord(n)).first->second;
+    };
     auto lees = [&](const QString& sql) {
         db::Query q = o.kern.db.query(sql);
         q.bind(QStringLiteral("DefJaar"), o.kern.sel.HuidigJaar).bind(QStringLiteral("DefGroep"), groep);
@@ -355,8 +363,11 @@ RondeLijnInvoer LaadRondeLijnen(const LijstOmgeving& o, int groep)
         d.Naam = r.getString(u"Naam");
         in.deelnemers[lid] = d;
     }
+    // Member numbers belong to one season and the lines are the participants' own: their rows are taken
+    // by participant (the key's first column), so that no other season's rows are read.
     for (const db::Row& r : lees(QStringLiteral("Select * From ") + UitslagTabel()
-                                 + QStringLiteral(" Where Jaar = :DefJaar and Groep = :DefGroep Order by Lidnummer, Ronde, WedstrijdType")))
+                                 + QStringLiteral(" Where Jaar = :DefJaar and Groep = :DefGroep and Lidnummer in ")
+                                 + DeelnemerNummers() + QStringLiteral(" Order by Lidnummer, Ronde, WedstrijdType")))
         in.rijen.push_back(standings::LeesUitslag(r));
     for (const standings::AfgelintRij& r : standings::StandRijen(o.kern.db, o.kern.sel.HuidigJaar, groep)) {
         StandWaarden& w = in.stand[r.Lidnummer];

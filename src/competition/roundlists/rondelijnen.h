@@ -127,6 +127,7 @@ private:
     RondeLijnInvoer in_;
     bool twee_ = false;
     int slots_ = 0;
+    std::map<int, QString> datums_;                            // round -> its date as shown
     std::map<int, int> positie_;                               // member -> index in leden
     std::vector<std::vector<const standings::Uitslag*>> plaats_; // [member][slot]
 };

@@ -86,24 +86,64 @@ int VorigeOntmoeting(const std::vector<EerdereRij>& rijenWit, int zwart, int ron
 
 namespace {
 
-std::vector<EerdereRij> EerdereRijen(const LijstOmgeving& o, int groep, int lid, int ronde)
+// The games before round `ronde` of members `leden`, by member, in one query (found by the members'
+// key) rather than a query per game.
+PartijenPerLid EerderePartijen(const LijstOmgeving& o, int groep, int ronde, const std::vector<int>& leden)
 {
-    std::vector<EerdereRij> rijen;
-    db::Query q = o.kern.db.query(QStringLiteral("Select Ronde, WedstrijdType, LidnummerTegenstander, Kleur From ") + UitslagTabel()
-                             + QStringLiteral(" Where Jaar = :DefJaar and Groep = :DefGroep and Lidnummer = :DefLid and Ronde < :DefRonde "
-                                            "Order by Ronde"));
+    PartijenPerLid perLid;
+    db::Query q = o.kern.db.query(QStringLiteral("Select Lidnummer, Ronde, WedstrijdType, LidnummerTegenstander, Kleur From ") + UitslagTabel()
+                             + QStringLiteral(" Where Lidnummer In ") + db::inList(leden)
+                             + QStringLiteral(" and Groep = :DefGroep and Jaar = :DefJaar and WedstrijdType = :Partij and Ronde < :DefRonde "
+                                            "Order by Lidnummer, Ronde"));
     q.bind(QStringLiteral("DefJaar"), o.kern.sel.HuidigJaar).bind(QStringLiteral("DefGroep"), groep)
-        .bind(QStringLiteral("DefLid"), lid).bind(QStringLiteral("DefRonde"), ronde);
-    for (const db::Row& r : q.all())
-        rijen.push_back({r.getInt(u"Ronde"), r.getInt(u"WedstrijdType"), r.getInt(u"LidnummerTegenstander"), r.getString(u"Kleur")});
-    return rijen;
+        .bind(QStringLiteral("Partij"), int(WedstrijdType::Partij)).bind(QStringLiteral("DefRonde"), ronde);
+    while (q.next()) {
+        const db::Row r = q.row();
+        perLid[r.getInt(u"Lidnummer")].push_back(
+            {r.getInt(u"Ronde"), r.getInt(u"WedstrijdType"), r.getInt(u"LidnummerTegenstander"), r.getString(u"Kleur")});
+    }
+    return perLid;
 }
 
 } // namespace
 
-std::vector<UitslagRegel> LeesRondeUitslagen(const LijstOmgeving& o, int groep, int ronde)
+PartijenPerLid PartijenVan(const std::vector<standings::Uitslag>& rijen)
+{
+    PartijenPerLid perLid;
+    for (const standings::Uitslag& r : rijen)
+        if (r.WedstrijdType == WedstrijdType::Partij)
+            perLid[r.Lidnummer].push_back({r.Ronde, r.WedstrijdType, r.LidnummerTegenstander, r.Kleur});
+    return perLid;
+}
+
+namespace {
+
+// A round's lines as the round results list shows them: only a team competition's teams, the rows
+// with an opponent first, each game marked with its latest earlier meeting.
+void RondeRegelsOrdenen(const LijstOmgeving& o, int groep, int ronde, const PartijenPerLid* partijen, std::vector<UitslagRegel>& regels);
+
+} // namespace
+
+std::vector<UitslagRegel> LeesRondeUitslagen(const LijstOmgeving& o, int groep, int ronde, const PartijenPerLid* partijen)
 {
     std::vector<UitslagRegel> regels = LeesUitslagen(o, groep, ronde);
+    RondeRegelsOrdenen(o, groep, ronde, partijen, regels);
+    return regels;
+}
+
+std::map<int, std::vector<UitslagRegel>> LeesRondenUitslagen(const LijstOmgeving& o, int groep, int van, int tot,
+                                                             const PartijenPerLid& partijen)
+{
+    std::map<int, std::vector<UitslagRegel>> uit = LeesUitslagenVanRonden(o, groep, van, tot);
+    for (auto& [ronde, regels] : uit)
+        RondeRegelsOrdenen(o, groep, ronde, &partijen, regels);
+    return uit;
+}
+
+namespace {
+
+void RondeRegelsOrdenen(const LijstOmgeving& o, int groep, int ronde, const PartijenPerLid* partijen, std::vector<UitslagRegel>& regels)
+{
     // A team competition lists its teams' rows only, not those of the teams' players.
     if (IsTeamCompetitie(o.competities.Gegevens[groep]))
         std::erase_if(regels, [](const UitslagRegel& r) {
@@ -117,11 +157,27 @@ std::vector<UitslagRegel> LeesRondeUitslagen(const LijstOmgeving& o, int groep, 
             return (IsLidnummer(r.Witspeler) ? r.ZwartSpeler : r.Witspeler) != 0;
         return r.ZwartSpeler != 0;
     });
+    const auto heeftVorige = [](const UitslagRegel& r) {
+        return r.Wedstrijd != WedstrijdType::Extern && r.HeeftZwart() && IsLidnummer(r.Witspeler);
+    };
+    if (std::none_of(regels.begin(), regels.end(), heeftVorige))
+        return;
+    // Only games count as meetings (VorigeOntmoeting): the other rows are not read.
+    std::vector<int> witten;
+    for (const UitslagRegel& r : regels)
+        if (heeftVorige(r))
+            witten.push_back(r.Witspeler);
+    const PartijenPerLid gelezen = partijen ? PartijenPerLid{} : EerderePartijen(o, groep, ronde, witten);
+    const PartijenPerLid& eerder = partijen ? *partijen : gelezen;
+    const std::vector<EerdereRij> geen;
     for (UitslagRegel& r : regels)
-        if (r.Wedstrijd != WedstrijdType::Extern && r.HeeftZwart() && IsLidnummer(r.Witspeler))
-            r.VorigeRonde = VorigeOntmoeting(EerdereRijen(o, groep, r.Witspeler, ronde), r.ZwartSpeler, ronde, &r.Vorigekleur);
-    return regels;
+        if (heeftVorige(r)) {
+            const auto it = eerder.find(r.Witspeler);
+            r.VorigeRonde = VorigeOntmoeting(it == eerder.end() ? geen : it->second, r.ZwartSpeler, ronde, &r.Vorigekleur);
+        }
 }
+
+} // namespace
 
 QStringList EerdereOntmoetingen(const LijstOmgeving& o, RondeWeergave& w, const UitslagRegel& regel, int groep, int ronde)
 {

@@ -11,6 +11,7 @@
 
 #include <QStringList>
 #include <functional>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -41,9 +42,20 @@ struct EerdereRij {
 // `zwart`, with wit's colour then; 0 when they never met. Games by default do not count.
 int VorigeOntmoeting(const std::vector<EerdereRij>& rijenWit, int zwart, int ronde, QString* kleur = nullptr);
 
+// The games (kind 0) of a competition's members, by member: where the earlier meetings are found.
+using PartijenPerLid = std::map<int, std::vector<EerdereRij>>;
+// The games among the rows of a competition (any rounds; the meetings look before their round).
+PartijenPerLid PartijenVan(const std::vector<standings::Uitslag>& rijen);
+
 // The lines of a round (games from white's row, external games, absences), each game marked with
-// its latest earlier meeting. Reading stores 0 in every empty opponent of the round.
-std::vector<UitslagRegel> LeesRondeUitslagen(const LijstOmgeving& o, int groep, int ronde);
+// its latest earlier meeting. Reading stores 0 in every empty opponent of the round. The earlier
+// meetings are found in `partijen` (the competition's games, PartijenVan) when given, else in the
+// games before the round, read in one query.
+std::vector<UitslagRegel> LeesRondeUitslagen(const LijstOmgeving& o, int groep, int ronde, const PartijenPerLid* partijen = nullptr);
+// The lines of rounds `van` to `tot` read at once, by round (a round without rows is not in it); the
+// earlier meetings found in `partijen`.
+std::map<int, std::vector<UitslagRegel>> LeesRondenUitslagen(const LijstOmgeving& o, int groep, int van, int tot,
+                                                             const PartijenPerLid& partijen);
 
 // The earlier meetings of a game line, one text per meeting ("Ronde: 2   A - B   1-0"), rounds
 // before `ronde` only, games of the competition only.

@@ -212,6 +212,7 @@ std::optional<RatingUitkomstDb> ImporteerRatings(BondsOmgeving& o, const std::ve
     const int jaar = o.kern.sel.HuidigJaar;
     // The last line of a number wins; a number the file names without a rating gets none.
     std::unordered_map<QString, std::optional<int>> perNummer;
+    perNummer.reserve(ratings.size());
     bool geldig = false;
     for (const Rating& r : ratings) {
         perNummer[r.Bondsnummer] = r.rating;
@@ -229,8 +230,10 @@ std::optional<RatingUitkomstDb> ImporteerRatings(BondsOmgeving& o, const std::ve
                         uit.teSorteren.insert(g);
                     }
         // A file without one valid rating (the wrong columns, say) changes no rating.
+        // The season's members, read once: a query per rated person would cost more than the rating's write.
+        const std::unordered_map<int, int> leden = geldig ? LidnummersVanPersonen(o.kern.db, jaar, 0) : std::unordered_map<int, int>{};
         if (geldig)
-            for (const BondsPersoon& p : PersonenMetBondsnummer(o.kern.db)) {
+            for (const BondsPersoon& p : RatingsMetBondsnummer(o.kern.db)) {
                 const auto i = perNummer.find(p.Bondsnummer);
                 if (i == perNummer.end())
                     continue;
@@ -240,11 +243,11 @@ std::optional<RatingUitkomstDb> ImporteerRatings(BondsOmgeving& o, const std::ve
                 if (rating <= 0)
                     continue;
                 ++uit.gerate;
-                const std::optional<int> lid = LidnummerVanPersoon(o.kern.db, p.Spelernummer, jaar, 0);
-                if (!lid)
+                const auto lid = leden.find(p.Spelernummer);
+                if (lid == leden.end())
                     continue;
                 for (const int g : groepen)
-                    if (WijzigDeelnemerRij(o.kern.db, *lid, g, {{QStringLiteral("StartRating"), rating}}) > 0)
+                    if (WijzigDeelnemerRij(o.kern.db, lid->second, g, {{QStringLiteral("StartRating"), rating}}) > 0)
                         uit.teSorteren.insert(g);
             }
         t.commit();

@@ -153,11 +153,16 @@ std::vector<int> BordInvoerSessie::BordSpelers() const
 std::vector<BordKandidaat> BordInvoerSessie::Kandidaten(bool opTeam) const
 {
     std::vector<BordKandidaat> uit;
-    for (const ExternLid& e : ExterneLeden(o_.kern.db, o_.kern.sel.HuidigJaar)) {
+    const std::vector<ExternLid> externen = ExterneLeden(o_.kern.db, o_.kern.sel.HuidigJaar);
+    std::vector<int> leden;
+    for (const ExternLid& e : externen)
+        leden.push_back(e.Lidnummer);
+    const std::map<int, BondsStand> standen = BondsStanden(o_.kern.db, leden);
+    for (const ExternLid& e : externen) {
         if (!e.HeeftLid || !(e.SpeeltExtern || o_.jaar.NietBondsledenExtern) || e.TeamBond < team_)
             continue;
-        const auto stand = LeesBondsStand(o_.kern.db, e.Lidnummer);
-        if (!stand || stand->stat.LaagsteTeam < team_)
+        const auto stand = standen.find(e.Lidnummer);
+        if (stand == standen.end() || stand->second.stat.LaagsteTeam < team_)
             continue;
         uit.push_back({e.Lidnummer, e.Voornaam, e.Naam, e.TeamBond});
     }

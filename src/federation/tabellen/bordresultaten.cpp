@@ -114,20 +114,42 @@ void VervangWedstrijd(db::Database& db, int jaar, int team, int ronde, const std
     }
 }
 
+namespace {
+
+BondsStand BondsStandVan(const db::Row& r)
+{
+    BondsStand s;
+    s.Lidnummer = r.getInt(u"Lidnummer");
+    s.Jaar = r.getInt(u"Jaar");
+    s.RangNummerExtern = r.getInt(u"RangNummerExtern");
+    s.stat.TotaalExtern = r.getDouble(u"TotaalExtern");
+    s.stat.TotaalEigenTeam = r.getDouble(u"TotaalEigenTeam");
+    for (const Teller& t : Tellers)
+        s.stat.*t.lid = r.getInt(QString::fromLatin1(t.veld));
+    return s;
+}
+
+} // namespace
+
 std::optional<BondsStand> LeesBondsStand(db::Database& db, int lid)
 {
     const auto r = db.findRow(L("Afgelext"), {{L("Lidnummer"), lid}});
     if (!r)
         return std::nullopt;
-    BondsStand s;
+    BondsStand s = BondsStandVan(*r);
     s.Lidnummer = lid;
-    s.Jaar = r->getInt(u"Jaar");
-    s.RangNummerExtern = r->getInt(u"RangNummerExtern");
-    s.stat.TotaalExtern = r->getDouble(u"TotaalExtern");
-    s.stat.TotaalEigenTeam = r->getDouble(u"TotaalEigenTeam");
-    for (const Teller& t : Tellers)
-        s.stat.*t.lid = r->getInt(QString::fromLatin1(t.veld));
     return s;
+}
+
+std::map<int, BondsStand> BondsStanden(db::Database& db, const std::vector<int>& leden)
+{
+    std::map<int, BondsStand> uit;
+    db::Query q = db.query(L("SELECT * FROM Afgelext WHERE Lidnummer IN ") + db::inList(leden));
+    while (q.next()) {
+        const BondsStand s = BondsStandVan(q.row());
+        uit.emplace(s.Lidnummer, s);
+    }
+    return uit;
 }
 
 std::vector<int> LedenMetBondsStand(db::Database& db, int jaar)

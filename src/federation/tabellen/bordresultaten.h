@@ -7,6 +7,7 @@
 #include "federation/tabellen/bordspelers.h"
 #include "platform/db/database.h"
 
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -31,6 +32,8 @@ struct BondsStand {
 };
 
 std::optional<BondsStand> LeesBondsStand(db::Database& db, int lid);
+// The figures of members `leden` that have them, by member, in one query: LeesBondsStand of each.
+std::map<int, BondsStand> BondsStanden(db::Database& db, const std::vector<int>& leden);
 // The member numbers of season `jaar` with figures.
 std::vector<int> LedenMetBondsStand(db::Database& db, int jaar);
 // Writes the figures of member `lid` (the row made when missing); the rank only when one is given.

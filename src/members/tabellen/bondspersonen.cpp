@@ -47,6 +47,23 @@ std::vector<BondsPersoon> PersonenMetBondsnummer(db::Database& db)
         "WHERE trim(COALESCE(Bondsnummer, '')) <> '' ORDER BY Spelernummer")));
 }
 
+std::vector<BondsPersoon> RatingsMetBondsnummer(db::Database& db)
+{
+    db::Query q = db.query(QStringLiteral("SELECT Spelernummer, Bondsnummer, BondsRating FROM Spelers "
+                                          "WHERE trim(COALESCE(Bondsnummer, '')) <> '' ORDER BY Spelernummer"));
+    std::vector<BondsPersoon> uit;
+    while (q.next()) {
+        const db::Row r = q.row();
+        BondsPersoon p;
+        p.Spelernummer = r.getInt(0);
+        p.Bondsnummer = r.getString(1).trimmed();
+        if (!r.isNull(2))
+            p.BondsRating = r.getInt(2);
+        uit.push_back(std::move(p));
+    }
+    return uit;
+}
+
 std::vector<BondsPersoon> AllePersonen(db::Database& db)
 {
     return BondsPersonen(db.query(QStringLiteral(
@@ -102,6 +119,19 @@ std::optional<int> LidnummerVanPersoon(db::Database& db, int speler, int jaar, i
                                                 "AND COALESCE(TypeLid, 0) = :t"),
                                  {{QStringLiteral("s"), speler}, {QStringLiteral("j"), jaar}, {QStringLiteral("t"), typeLid}});
     return v.isNull() ? std::nullopt : std::optional<int>(v.toInt());
+}
+
+std::unordered_map<int, int> LidnummersVanPersonen(db::Database& db, int jaar, int typeLid)
+{
+    db::Query q = db.query(QStringLiteral("SELECT Spelernummer, MIN(LidNummer) AS Lid FROM Leden WHERE Jaar = :j "
+                                          "AND COALESCE(TypeLid, 0) = :t AND Spelernummer IS NOT NULL GROUP BY Spelernummer"));
+    q.bind(QStringLiteral("j"), jaar).bind(QStringLiteral("t"), typeLid);
+    std::unordered_map<int, int> uit;
+    while (q.next()) {
+        const db::Row r = q.row();
+        uit.emplace(r.getInt(u"Spelernummer"), r.getInt(u"Lid"));
+    }
+    return uit;
 }
 
 } // namespace club

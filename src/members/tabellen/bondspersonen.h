@@ -8,6 +8,7 @@
 #include <QDate>
 #include <QString>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 namespace club {
@@ -24,6 +25,9 @@ std::vector<BondsPersoon> SeizoensPersonen(db::Database& db, int jaar);
 std::vector<BondsPersoon> PersonenMetBondsnummer(db::Database& db);
 // Every person, by number.
 std::vector<BondsPersoon> AllePersonen(db::Database& db);
+// What a rating list changes of the persons whose federation number is not empty, by number: the
+// number, the federation number (trimmed) and the rating; the names are left empty.
+std::vector<BondsPersoon> RatingsMetBondsnummer(db::Database& db);
 // Person `speler`'s federation rating becomes `rating` (none: empty).
 void ZetBondsRating(db::Database& db, int speler, std::optional<int> rating);
 
@@ -51,5 +55,8 @@ void WijzigPersoon(db::Database& db, int speler, const PersoonWijziging& w);
 // The member number of person `speler` in season `jaar` as a member of kind `typeLid`; none when he has
 // no such row.
 std::optional<int> LidnummerVanPersoon(db::Database& db, int speler, int jaar, int typeLid);
+// The same for every person at once, read in one query: person -> member number (the lowest when he
+// has more than one such row); a person without such a row is not in the map.
+std::unordered_map<int, int> LidnummersVanPersonen(db::Database& db, int jaar, int typeLid);
 
 } // namespace club

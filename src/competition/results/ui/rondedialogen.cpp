@@ -139,8 +139,13 @@ TWyzigRondeGegForm::~TWyzigRondeGegForm() = default;
 
 Invoerregels TWyzigRondeGegForm::Regels() const
 {
+    // A refused date names the format it is typed in, as every date box of the program does.
     return Invoerregels{p_.Formaatinstellingen, p_.Vandaag,
-                        [this](const Berichtenblok& b, int nr) { return p_.Bericht(b.hmnu, b.mnu, b.smnu, b.prog, nr); }, &p_.ui};
+                        [this](const Berichtenblok& b, int nr) {
+                            const QString tekst = p_.Bericht(b.hmnu, b.mnu, b.smnu, b.prog, nr);
+                            return nr == fieldOf<&RondeGegevens::Datum>().refusal ? tekst + QLatin1Char(' ') + DatumVorm(p_) : tekst;
+                        },
+                        &p_.ui};
 }
 
 void TWyzigRondeGegForm::Kies(int groep, int ronde)

@@ -96,7 +96,7 @@ void OpenStapTerugEnSluit(int taal, int Smnu)
         // inside the window.
         f.show();
         QApplication::processEvents();
-        for (const QWidget* w : f.findChildren<QWidget*>()) {
+        for (const QWidget* w : f.template findChildren<QWidget*>()) {
             if (!w->isVisible() || !(qobject_cast<const QPushButton*>(w) || qobject_cast<const QComboBox*>(w) || qobject_cast<const QLabel*>(w)))
                 continue;
             if (w->parentWidget() != &f)

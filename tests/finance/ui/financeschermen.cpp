@@ -10,6 +10,7 @@
 
 #include "schermafdruk.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 
 using namespace club;
@@ -31,6 +32,11 @@ int main(int argc, char** argv)
             schermen.Bewaar(f, QStringLiteral("rekeningen") + achter);
             TRekeningWijzigenForm w(p, o.d, 1100, &f);
             schermen.Bewaar(w, QStringLiteral("rekeningwijzigen") + achter);
+            // A refused key in the opening balance: the note by the box, over no other box or button.
+            w.Edit3->setFocus();
+            QKeyEvent x(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+            QApplication::sendEvent(w.Edit3, &x);
+            schermen.Bewaar(w, QStringLiteral("rekeningwijzigen-weigering") + achter);
         }
         {
             TDagboeklijstForm f(p, o.d);

@@ -12,6 +12,7 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QTest>
 
 using namespace club;
 using namespace club::test;
@@ -37,6 +38,9 @@ int main(int argc, char** argv)
             QKeyEvent x(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
             QApplication::sendEvent(w.Edit3, &x);
             schermen.Bewaar(w, QStringLiteral("rekeningwijzigen-weigering") + achter);
+            TRekeningToevoegenForm t(p, o.d, &f);
+            t.Edit3->setText(taal == TaalNederlands ? QStringLiteral("-1.000,00") : QStringLiteral("-1,000.00"));
+            schermen.Bewaar(t, QStringLiteral("rekeningtoevoegen") + achter);
         }
         {
             TDagboeklijstForm f(p, o.d);
@@ -50,6 +54,9 @@ int main(int argc, char** argv)
             t.Edit4->setText(taal == TaalNederlands ? QStringLiteral("1.250,00") : QStringLiteral("1,250.00"));
             t.Sessie().regels.at(0).rekening = 8000;
             schermen.Bewaar(t, QStringLiteral("boekstuktoevoegen") + achter);
+            // A key the line's amount refuses, told under the box.
+            QTest::keyClicks(t.Edit7, QStringLiteral("x"));
+            schermen.Bewaar(t, QStringLiteral("boekstukweigering") + achter);
             t.Bewaar();
             TBoekstuklijstForm f(p, o.d, 4);
             schermen.Bewaar(f, QStringLiteral("boekstukken") + achter);

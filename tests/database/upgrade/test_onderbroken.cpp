@@ -71,7 +71,19 @@ TEST(Onderbroken, KilledUpgradeResumesAtTheStepThatDidNotFinish)
         ASSERT_TRUE(kind.waitForStarted());
         ASSERT_TRUE(kind.waitForReadyRead(20000)) << kind.readAllStandardError().toStdString();
         ASSERT_EQ(kind.readLine().trimmed(), "gestart") << kind.readAllStandardError().toStdString();
-        QThread::msleep(20 + gen() % 250);
+        // The kill follows a seeded number of finished steps by a few milliseconds: it lands between two
+        // steps or inside the next one, however fast or slow the machine is.
+        const int doel = 1 + int(gen() % 4);
+        for (int gedaan = 0; gedaan < doel && kind.state() == QProcess::Running;) {
+            while (!kind.canReadLine() && kind.waitForReadyRead(20000)) {
+            }
+            if (!kind.canReadLine())
+                break;
+            const QByteArray regel = kind.readLine().trimmed();
+            if (regel.startsWith("stap "))
+                gedaan = regel.mid(5).toInt();
+        }
+        QThread::msleep(gen() % 15);
         kind.kill(); // SIGKILL, or nothing when the child has ended
         ASSERT_TRUE(kind.waitForFinished());
         EXPECT_TRUE(kind.exitStatus() == QProcess::CrashExit || kind.exitCode() == 0)

@@ -1,5 +1,5 @@
 // The child the kill test starts: it upgrades the database named on its command line and is killed
-// (SIGKILL) somewhere on the way.
+// (SIGKILL) somewhere on the way; it tells every step it finished on its standard output.
 #include "app/texts/teksten.h"
 #include "database/upgrade/upgrade.h"
 
@@ -39,5 +39,11 @@ int main(int argc, char** argv)
     o.sel.HuidigeTaal = 1;
     std::printf("gestart\n");
     std::fflush(stdout);
-    return upgrade::WerkDatabaseBij(o, {}).gelukt ? 0 : 1;
+    // Each finished step is told, so that the test can kill the child between or inside later steps
+    // whatever the machine's load.
+    const Progress stap = [](int gedaan, int) {
+        std::printf("stap %d\n", gedaan);
+        std::fflush(stdout);
+    };
+    return upgrade::WerkDatabaseBij(o, stap).gelukt ? 0 : 1;
 }

@@ -114,6 +114,16 @@ void VervangWedstrijd(db::Database& db, int jaar, int team, int ronde, const std
     }
 }
 
+motor::Statistiek StatistiekVanRij(const db::Row& r)
+{
+    motor::Statistiek st;
+    st.TotaalExtern = r.getDouble(u"TotaalExtern");
+    st.TotaalEigenTeam = r.getDouble(u"TotaalEigenTeam");
+    for (const Teller& t : Tellers)
+        st.*t.lid = r.getInt(QString::fromLatin1(t.veld));
+    return st;
+}
+
 std::optional<BondsStand> LeesBondsStand(db::Database& db, int lid)
 {
     const auto r = db.findRow(L("Afgelext"), {{L("Lidnummer"), lid}});
@@ -123,10 +133,7 @@ std::optional<BondsStand> LeesBondsStand(db::Database& db, int lid)
     s.Lidnummer = lid;
     s.Jaar = r->getInt(u"Jaar");
     s.RangNummerExtern = r->getInt(u"RangNummerExtern");
-    s.stat.TotaalExtern = r->getDouble(u"TotaalExtern");
-    s.stat.TotaalEigenTeam = r->getDouble(u"TotaalEigenTeam");
-    for (const Teller& t : Tellers)
-        s.stat.*t.lid = r->getInt(QString::fromLatin1(t.veld));
+    s.stat = StatistiekVanRij(*r);
     return s;
 }
 

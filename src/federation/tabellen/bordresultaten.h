@@ -30,6 +30,9 @@ struct BondsStand {
     motor::Statistiek stat;
 };
 
+// A player's figures from a row of Afgelext (each column by its field's name).
+motor::Statistiek StatistiekVanRij(const db::Row& r);
+
 std::optional<BondsStand> LeesBondsStand(db::Database& db, int lid);
 // The member numbers of season `jaar` with figures.
 std::vector<int> LedenMetBondsStand(db::Database& db, int jaar);

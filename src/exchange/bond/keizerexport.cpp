@@ -8,7 +8,6 @@
 #include "competition/results/tabellen/rondedat.h"
 #include "exchange/bond/toernooirapportexport.h"
 #include "exchange/engine/conventies.h"
-#include "members/tabellen/leden.h"
 #include "seasons/tabellen/afwreden.h"
 
 #include <cmath>
@@ -81,36 +80,27 @@ std::optional<KeizerDocument> LeesKeizerDocument(BondsOmgeving& o, int groep)
     d.ratingBepaling = o.jaar.RatingBepaling;
 
     // The players who play, by start value and sequence number: a position each.
-    db::Query q = o.kern.db.query(
-        QStringLiteral("SELECT g.LidNummer, g.StartWaarde, g.LidVolgnummer, g.StartRating, l.LidNummer AS Lid, s.Spelernummer, "
-                       "s.Voornaam, s.Voorvoegsel, s.Naam, s.Bondsnummer, s.BondsRating, s.Geslacht, s.Geboortedatum FROM ")
-        + DeelnemersTabel() + LidJoin(QStringLiteral("g.LidNummer"), true) + PersoonJoin(QStringLiteral("l.Spelernummer"), true)
-        + QStringLiteral(" WHERE g.Jaar = :j AND g.Groep = :g AND COALESCE(g.Speelt, 0) <> 0 "
-                         "ORDER BY COALESCE(g.StartWaarde, 0) DESC, COALESCE(g.LidVolgnummer, 0), g.LidNummer"));
-    q.bind(QStringLiteral("j"), jaar).bind(QStringLiteral("g"), groep);
     std::vector<int> posities; // the member bound to each position, 0 for none
-    while (q.next()) {
-        const db::Row r = q.row();
+    for (const DeelnemerMetPersoon& r : SpelendeDeelnemersOpStartwaarde(o.kern.db, jaar, groep)) {
         // A participant without his member or person row gets no record and, unlike in the program's
         // own files, no number: the results name players by the records' order, and a gap would move
         // every later player's results onto the wrong record.
-        if (r.isNull(u"Lid") || r.isNull(u"Spelernummer"))
+        if (!r.heeftLid || !r.heeftPersoon)
             continue;
-        posities.push_back(r.getInt(u"LidNummer"));
+        posities.push_back(r.LidNummer);
         KeizerSpeler s;
         QString naam;
-        for (const char16_t* k : {u"Voornaam", u"Voorvoegsel"})
-            if (const QString deel = r.getString(k).trimmed(); !deel.isEmpty())
-                naam += deel + QLatin1Char(' ');
-        s.naam = naam + r.getString(u"Naam").trimmed();
-        s.bondsnummer = r.getString(u"Bondsnummer");
-        s.waarde = r.getInt(u"StartWaarde");
-        s.nummer = r.getInt(u"LidVolgnummer");
-        s.startElo = r.getInt(u"StartRating");
-        if (!r.isNull(u"BondsRating"))
-            s.rating = r.getInt(u"BondsRating");
-        s.geslacht = r.getInt(u"Geslacht");
-        s.geboortedatum = r.getDate(u"Geboortedatum");
+        for (const QString* deel : {&r.Voornaam, &r.Voorvoegsel})
+            if (const QString d = deel->trimmed(); !d.isEmpty())
+                naam += d + QLatin1Char(' ');
+        s.naam = naam + r.Naam.trimmed();
+        s.bondsnummer = r.Bondsnummer;
+        s.waarde = r.StartWaarde;
+        s.nummer = r.LidVolgnummer;
+        s.startElo = r.StartRating;
+        s.rating = r.BondsRating;
+        s.geslacht = r.Geslacht;
+        s.geboortedatum = r.Geboortedatum;
         d.spelers.push_back(s);
     }
     d.aantalSpelers = int(posities.size());
@@ -120,21 +110,15 @@ std::optional<KeizerDocument> LeesKeizerDocument(BondsOmgeving& o, int groep)
             positie.emplace(posities[i], int(i) + 1);
 
     // Per member and round the row found first (the lowest kind).
-    db::Query u = o.kern.db.query(QStringLiteral("SELECT r.Lidnummer, r.Ronde, r.WedstrijdType, r.LidnummerTegenstander, r.Score, "
-                                                 "r.Kleur, r.Afgebroken, r.GeenUitslag FROM ")
-                                  + UitslagTabel()
-                                  + QStringLiteral(" WHERE r.Jaar = :j AND r.Groep = :g ORDER BY r.Lidnummer, r.Ronde, r.WedstrijdType DESC"));
-    u.bind(QStringLiteral("j"), jaar).bind(QStringLiteral("g"), groep);
     std::map<std::pair<int, int>, KeizerRij> rijen;
-    while (u.next()) {
-        const db::Row r = u.row();
+    for (const CompetitieUitslagRij& r : UitslagenVanCompetitie(o.kern.db, jaar, groep)) {
         KeizerRij k;
-        k.soort = r.getInt(u"WedstrijdType");
-        k.tegenstander = r.getInt(u"LidnummerTegenstander");
-        k.score = r.getInt(u"Score");
-        k.wit = r.getString(u"Kleur").trimmed().toUpper() == QLatin1String("W");
-        k.voorlopig = r.getBool(u"Afgebroken") || r.getBool(u"GeenUitslag");
-        rijen[{r.getInt(u"Lidnummer"), r.getInt(u"Ronde")}] = k;
+        k.soort = r.WedstrijdType;
+        k.tegenstander = r.Tegenstander;
+        k.score = r.Score;
+        k.wit = r.Wit;
+        k.voorlopig = r.Afgebroken || r.GeenUitslag;
+        rijen[{r.Lidnummer, r.Ronde}] = k;
     }
     const std::map<int, QDate> datums = RondeDatumsTussen(o.kern.db, jaar, groep, 1, qMax(1, d.aantalRonden));
     for (int ronde = 1; ronde <= d.aantalRonden; ++ronde) {

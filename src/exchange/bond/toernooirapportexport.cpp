@@ -5,8 +5,6 @@
 #include "competition/participants/tabellen/ledengrp.h"
 #include "competition/results/tabellen/rnduitsl.h"
 #include "competition/results/tabellen/rondedat.h"
-#include "competition/standings/tabellen/afgelint.h"
-#include "members/tabellen/leden.h"
 #include "platform/codec.h"
 #include "platform/db/foutmelding.h"
 
@@ -23,46 +21,24 @@ struct RapportDeelnemer {
     RapportSpeler speler;
 };
 
-QString Volgorde(int volgNummerOp)
-{
-    switch (volgNummerOp) {
-    case 0: return QStringLiteral("COALESCE(g.StartRating, 0) DESC, ") + db::byName(QStringLiteral("s.Naam"));
-    case 1: return QStringLiteral("COALESCE(a.Rating, 0) DESC, ") + db::byName(QStringLiteral("s.Naam"));
-    case 2: return QStringLiteral("COALESCE(a.RangNummerIntern, 32767)");
-    case 3: return OpNaam();
-    case 5: return QStringLiteral("s.Geboortedatum, ") + OpNaam();
-    default: return QStringLiteral("g.LidNummer");
-    }
-}
-
 std::vector<RapportDeelnemer> LeesDeelnemers(db::Database& db, int jaar, int groep, int volgNummerOp)
 {
-    db::Query q = db.query(
-        QStringLiteral("SELECT g.LidNummer, g.Speelt, s.Naam, s.Voornaam, s.Voorvoegsel, s.Geslacht, s.Titel, s.Bondsnummer, "
-                       "s.BondsRating, s.Geboortedatum, a.RangNummerIntern AS Rang FROM ")
-        + DeelnemersTabel() + LidJoin(QStringLiteral("g.LidNummer")) + PersoonJoin()
-        + QStringLiteral(" LEFT JOIN ") + standings::StandTabel()
-        + QStringLiteral(" ON a.Lidnummer = g.LidNummer AND a.Groep = g.Groep WHERE g.Jaar = :j AND g.Groep = :g ORDER BY ")
-        + Volgorde(volgNummerOp) + QStringLiteral(", g.LidNummer"));
-    q.bind(QStringLiteral("j"), jaar).bind(QStringLiteral("g"), groep);
     std::vector<RapportDeelnemer> uit;
-    while (q.next()) {
-        const db::Row r = q.row();
+    for (const DeelnemerMetPersoon& r : DeelnemersMetStand(db, jaar, groep, volgNummerOp)) {
         RapportDeelnemer d;
-        d.lid = r.getInt(u"LidNummer");
-        d.speelt = r.getBool(u"Speelt");
+        d.lid = r.LidNummer;
+        d.speelt = r.Speelt;
         RapportSpeler& s = d.speler;
-        s.Naam = r.getString(u"Naam");
-        s.Voornaam = r.getString(u"Voornaam");
-        s.Voorvoegsel = r.getString(u"Voorvoegsel");
-        s.Geslacht = r.getInt(u"Geslacht");
-        s.Titel = r.getInt(u"Titel");
-        s.Bondsnummer = r.getString(u"Bondsnummer").trimmed();
-        if (!r.isNull(u"BondsRating"))
-            s.Rating = r.getInt(u"BondsRating");
-        s.Geboortedatum = r.getDate(u"Geboortedatum");
-        if (!r.isNull(u"Rang") && r.getInt(u"Rang") > 0)
-            s.rang = r.getInt(u"Rang");
+        s.Naam = r.Naam;
+        s.Voornaam = r.Voornaam;
+        s.Voorvoegsel = r.Voorvoegsel;
+        s.Geslacht = r.Geslacht;
+        s.Titel = r.Titel;
+        s.Bondsnummer = r.Bondsnummer.trimmed();
+        s.Rating = r.BondsRating;
+        s.Geboortedatum = r.Geboortedatum;
+        if (r.Rang && *r.Rang > 0)
+            s.rang = *r.Rang;
         uit.push_back(std::move(d));
     }
     return uit;
@@ -76,22 +52,9 @@ struct UitslagRij {
 // Per member and round the row of the lowest kind (a game before anything else).
 std::map<std::pair<int, int>, UitslagRij> LeesUitslagen(db::Database& db, int jaar, int groep, int tm)
 {
-    db::Query q = db.query(QStringLiteral("SELECT r.Lidnummer, r.Ronde, r.WedstrijdType, r.LidnummerTegenstander, r.Score, r.Kleur "
-                                          "FROM ")
-                           + UitslagTabel()
-                           + QStringLiteral(" WHERE r.Jaar = :j AND r.Groep = :g AND r.Ronde <= :t "
-                                            "ORDER BY r.Lidnummer, r.Ronde, r.WedstrijdType DESC"));
-    q.bind(QStringLiteral("j"), jaar).bind(QStringLiteral("g"), groep).bind(QStringLiteral("t"), tm);
     std::map<std::pair<int, int>, UitslagRij> uit;
-    while (q.next()) {
-        const db::Row r = q.row();
-        UitslagRij u;
-        u.soort = r.getInt(u"WedstrijdType");
-        u.tegenstander = r.getInt(u"LidnummerTegenstander");
-        u.score = r.getInt(u"Score");
-        u.wit = r.getString(u"Kleur").trimmed().toUpper() == QLatin1String("W");
-        uit[{r.getInt(u"Lidnummer"), r.getInt(u"Ronde")}] = u;
-    }
+    for (const CompetitieUitslagRij& r : UitslagenVanCompetitie(db, jaar, groep, tm))
+        uit[{r.Lidnummer, r.Ronde}] = {r.WedstrijdType, r.Tegenstander, r.Score, r.Wit};
     return uit;
 }
 

@@ -130,25 +130,25 @@ bool SpeeltBondscompetitie(const BondsSpelerRij& r, const TJaargeg& j)
 
 Percentages EigenTeamPercentages(const BondsSpelerRij& r)
 {
-    const int wit = r.AantalMetWitEigenTeam, zwart = r.AantalVoorEigenTeam - r.AantalMetWitEigenTeam;
+    const int wit = r.stat.AantalMetWitEigenTeam, zwart = r.stat.AantalVoorEigenTeam - r.stat.AantalMetWitEigenTeam;
     Percentages p;
-    p.wit = EigenPerc(r.ScoreMetWitEigenTeam, wit);
-    p.zwart = EigenPerc(r.ScoreMetZwartEigenTeam, zwart);
-    p.totaal = EigenPerc(r.ScoreMetWitEigenTeam + r.ScoreMetZwartEigenTeam, r.AantalVoorEigenTeam);
+    p.wit = EigenPerc(r.stat.ScoreMetWitEigenTeam, wit);
+    p.zwart = EigenPerc(r.stat.ScoreMetZwartEigenTeam, zwart);
+    p.totaal = EigenPerc(r.stat.ScoreMetWitEigenTeam + r.stat.ScoreMetZwartEigenTeam, r.stat.AantalVoorEigenTeam);
     return p;
 }
 
 Percentages AllePartijenPercentages(const BondsSpelerRij& r, const TJaargeg& j)
 {
-    if (!(j.PuntenWinstExtSpeler > 0) || r.AantalPartijenExtern <= 0)
+    if (!(j.PuntenWinstExtSpeler > 0) || r.stat.AantalPartijenExtern <= 0)
         return {QStringLiteral(" -"), QStringLiteral(" -"), QStringLiteral(" -")};
-    const double M = r.AantalPartijenExtern * j.PuntenWinstExtSpeler;
+    const double M = r.stat.AantalPartijenExtern * j.PuntenWinstExtSpeler;
     auto perc = [](double v) { return QString::number(v, 'f', 1).rightJustified(5); };
-    const double wit = r.AantalWinstMetWitExt * j.PuntenWinstExtSpeler + r.AantalRemiseMetWitExt * j.PuntenRemiseExtSpeler
-        + r.AantalVerliesMetWitExt * j.PuntenVerliesExtSpeler;
-    const double zwart = r.AantalWinstMetZwartExt * j.PuntenWinstExtSpeler + r.AantalRemiseMetZwartExt * j.PuntenRemiseExtSpeler
-        + r.AantalVerliesMetZwartExt * j.PuntenVerliesExtSpeler;
-    return {perc(wit * 100 / M), perc(zwart * 100 / M), perc(r.TotaalExtern * 100 / M)};
+    const double wit = r.stat.AantalWinstMetWitExt * j.PuntenWinstExtSpeler + r.stat.AantalRemiseMetWitExt * j.PuntenRemiseExtSpeler
+        + r.stat.AantalVerliesMetWitExt * j.PuntenVerliesExtSpeler;
+    const double zwart = r.stat.AantalWinstMetZwartExt * j.PuntenWinstExtSpeler + r.stat.AantalRemiseMetZwartExt * j.PuntenRemiseExtSpeler
+        + r.stat.AantalVerliesMetZwartExt * j.PuntenVerliesExtSpeler;
+    return {perc(wit * 100 / M), perc(zwart * 100 / M), perc(r.stat.TotaalExtern * 100 / M)};
 }
 
 // ---- The register --------------------------------------------------------------------------------
@@ -214,14 +214,14 @@ listkit::ListDescription Ranglijst(const std::vector<BondsSpelerRij>& rijen, con
     for (const BondsSpelerRij& r : rijen) {
         const Percentages p = s.eigenTeamPerc ? EigenTeamPercentages(r) : AllePartijenPercentages(r, j);
         QStringList c{Aantal(r.RangNummerExtern), MetVoorvoegsel(r.Voornaam, r.Voorvoegsel), r.Naam, QString::number(r.TeamClub),
-                      QString::number(r.TeamBond), Aantal(r.AantalPartijenExtern), Punten(r.TotaalExtern, s, fmt),
-                      Aantal(r.AantalVoorEigenTeam), Punten(r.TotaalEigenTeam, s, fmt), p.wit, p.zwart, p.totaal,
-                      s.afgebroken ? (r.AantalAfgebrokenExtern >= 1 ? QString::number(r.AantalAfgebrokenExtern) : QStringLiteral("-")) : QString()};
+                      QString::number(r.TeamBond), Aantal(r.stat.AantalPartijenExtern), Punten(r.stat.TotaalExtern, s, fmt),
+                      Aantal(r.stat.AantalVoorEigenTeam), Punten(r.stat.TotaalEigenTeam, s, fmt), p.wit, p.zwart, p.totaal,
+                      s.afgebroken ? (r.stat.AantalAfgebrokenExtern >= 1 ? QString::number(r.stat.AantalAfgebrokenExtern) : QStringLiteral("-")) : QString()};
         // Paper leaves an adjourned count of none empty.
         QStringList afdruk = c;
-        if (r.AantalAfgebrokenExtern < 1)
+        if (r.stat.AantalAfgebrokenExtern < 1)
             afdruk[12] = QString();
-        bron->rijen.push_back({c, afdruk, {}, r.AantalPartijenExtern > 0});
+        bron->rijen.push_back({c, afdruk, {}, r.stat.AantalPartijenExtern > 0});
     }
     const QStringList k = Koppen(kop, {"Nr", "VoorNaam", "Naam", "Team", "Bond", "Aantal", "Punten", "Aantal", "Punten", "Perc Wit",
                                        "Perc Zwt", "Perc", "Afg"});
@@ -261,15 +261,15 @@ listkit::ListDescription RanglijstPerTeam(const std::vector<BondsSpelerRij>& rij
         nummer = r.TeamClub == vorigTeam ? nummer + 1 : 1;
         vorigTeam = r.TeamClub;
         const Percentages p = EigenTeamPercentages(r);
-        const QString afg = s.afgebroken && r.AantalAfgebrokenExtern > 0 ? QString::number(r.AantalAfgebrokenExtern) : QStringLiteral("-");
+        const QString afg = s.afgebroken && r.stat.AantalAfgebrokenExtern > 0 ? QString::number(r.stat.AantalAfgebrokenExtern) : QStringLiteral("-");
         QStringList c{Aantal(r.RangNummerExtern), MetVoorvoegsel(r.Voornaam, r.Voorvoegsel), r.Naam,
-                      r.TeamBond > 0 ? QString::number(r.TeamBond) : QStringLiteral("-"), Aantal(r.AantalPartijenExtern),
-                      Punten(r.TotaalExtern, s, fmt), Aantal(r.AantalVoorEigenTeam), Punten(r.TotaalEigenTeam, s, fmt), p.wit, p.zwart,
+                      r.TeamBond > 0 ? QString::number(r.TeamBond) : QStringLiteral("-"), Aantal(r.stat.AantalPartijenExtern),
+                      Punten(r.stat.TotaalExtern, s, fmt), Aantal(r.stat.AantalVoorEigenTeam), Punten(r.stat.TotaalEigenTeam, s, fmt), p.wit, p.zwart,
                       p.totaal, afg};
         // On paper the players are numbered within their team.
         QStringList afdruk = c;
         afdruk[0] = Aantal(nummer);
-        afdruk[11] = r.AantalAfgebrokenExtern > 0 ? c[11] : QString();
+        afdruk[11] = r.stat.AantalAfgebrokenExtern > 0 ? c[11] : QString();
         bron->rijen.push_back({c, afdruk, QString::number(r.TeamClub), true});
     }
     const QStringList k = Koppen(kop, {"Nr", "VoorNaam", "Naam", "Bond", "Aantal", "Punten", "Aantal", "Punten", "Perc Wit", "Perc Zwt",
@@ -285,11 +285,11 @@ listkit::ListDescription RanglijstPerTeam(const std::vector<BondsSpelerRij>& rij
 
 QString TeamMarkering(const BondsSpelerRij& r, const TJaargeg& j)
 {
-    if (r.LaagsteTeam < 1)
+    if (r.stat.LaagsteTeam < 1)
         return QString();
-    if (r.AantalPartijenExtern < j.MinAantalEigenTeam)
+    if (r.stat.AantalPartijenExtern < j.MinAantalEigenTeam)
         return QStringLiteral("-");
-    if (r.LaagsteTeam >= 2 && r.AantalVoorHogerTeam == j.MaxAantalHogerTeam)
+    if (r.stat.LaagsteTeam >= 2 && r.stat.AantalVoorHogerTeam == j.MaxAantalHogerTeam)
         return QStringLiteral("!");
     return QString();
 }
@@ -305,7 +305,7 @@ listkit::ListDescription TeamOverzicht(const std::vector<BondsSpelerRij>& rijen,
         QStringList c{MetVoorvoegsel(r.Voornaam, r.Voorvoegsel),
                       mark.isEmpty() ? r.Naam : r.Naam.leftJustified(kop.BreedteNaam) + QLatin1Char(' ') + mark, QString::number(r.TeamClub),
                       r.TeamBond > 0 ? QString::number(r.TeamBond) : QStringLiteral("-"),
-                      r.LaagsteTeam > 0 ? QString::number(r.LaagsteTeam) : QStringLiteral("-")};
+                      r.stat.LaagsteTeam > 0 ? QString::number(r.stat.LaagsteTeam) : QStringLiteral("-")};
         const auto p = partijen.find(r.Lidnummer);
         for (int t = 1; t <= 20; ++t) {
             if (t > teams) {
@@ -318,7 +318,7 @@ listkit::ListDescription TeamOverzicht(const std::vector<BondsSpelerRij>& rijen,
                     n = pt->second;
             c << (n > 0 ? QString::number(n) : QStringLiteral("."));
         }
-        bron->rijen.push_back({c, {}, {}, r.AantalPartijenExtern > 0});
+        bron->rijen.push_back({c, {}, {}, r.stat.AantalPartijenExtern > 0});
     }
     QStringList nl{"Voornaam", "Naam", "Team", "Bond", "Laagste"};
     for (int t = 1; t <= 20; ++t)
@@ -337,10 +337,10 @@ listkit::ListDescription TeamOverzicht(const std::vector<BondsSpelerRij>& rijen,
 
 // ---- Adjourned boards and boards without result ----------------------------------------------------
 
-listkit::ListDescription BordLijst(const std::vector<bond::BordRij>& rijen, const QString& uitslag, const LijstKop& kop)
+listkit::ListDescription BordLijst(const std::vector<bond::BordMetNaam>& rijen, const QString& uitslag, const LijstKop& kop)
 {
     auto bron = std::make_shared<Rijen>();
-    for (const bond::BordRij& r : rijen)
+    for (const bond::BordMetNaam& r : rijen)
         bron->rijen.push_back({{Aantal(r.uitslag.Team), Aantal(r.uitslag.Ronde), Aantal(r.uitslag.Bord),
                                 r.lidGevonden ? MetVoorvoegsel(r.Voornaam, r.Voorvoegsel) : QString(), r.lidGevonden ? r.Naam : QString(),
                                 r.lidGevonden ? uitslag : QString()},
@@ -389,11 +389,11 @@ QString BordBestandsnaam(int team, int ronde)
     return QStringLiteral("T%1R%2Brd").arg(team, 2, 10, QLatin1Char('0')).arg(ronde, 2, 10, QLatin1Char('0'));
 }
 
-listkit::ListDescription BordUitslagenLijst(const std::vector<bond::BordRij>& rijen, int borden, const BordTeksten& t,
+listkit::ListDescription BordUitslagenLijst(const std::vector<bond::BordMetNaam>& rijen, int borden, const BordTeksten& t,
                                             bool ratingExtern, const LijstKop& kop)
 {
     auto bron = std::make_shared<Rijen>();
-    for (const bond::BordRij& r : rijen) {
+    for (const bond::BordMetNaam& r : rijen) {
         const bond::BordUitslag& u = r.uitslag;
         if (borden > 0 && u.Bord > borden)
             continue;
@@ -436,13 +436,13 @@ double SpelerPunten(int score, const TJaargeg& j)
     }
 }
 
-listkit::ListDescription RondeOverzicht(const std::vector<bond::BordRij>& borden, const BondsSpelerRij& speler, const TJaargeg& j,
+listkit::ListDescription RondeOverzicht(const std::vector<bond::BordMetNaam>& borden, const BondsSpelerRij& speler, const TJaargeg& j,
                                         const FormatSettings& fmt, const QString& afgebroken, const LijstKop& kop)
 {
     const Schakelaars s = SchakelaarsVan(j);
     auto punten = [&](double v) { return FloatToStrF(v, FloatFormat::Fixed, 3, s.cijfersPunten, fmt); };
     auto bron = std::make_shared<Rijen>();
-    for (const bond::BordRij& b : borden) {
+    for (const bond::BordMetNaam& b : borden) {
         const bond::BordUitslag& u = b.uitslag;
         const bool eigenTeam = speler.heeftBondsrij && u.Team == speler.TeamClub;
         QStringList c{QString::number(u.Team).rightJustified(2), QString::number(u.Ronde).rightJustified(2),
@@ -462,7 +462,7 @@ listkit::ListDescription RondeOverzicht(const std::vector<bond::BordRij>& borden
     }
     // On paper the totals follow the boards.
     Rijen::Rij totaal{{}, {}, {}, false};
-    totaal.afdruk = QStringList{QString(), QString(), QString(), QString(), QString(), punten(speler.TotaalExtern), punten(speler.TotaalEigenTeam)};
+    totaal.afdruk = QStringList{QString(), QString(), QString(), QString(), QString(), punten(speler.stat.TotaalExtern), punten(speler.stat.TotaalEigenTeam)};
     totaal.cellen = totaal.afdruk;
     bron->rijen.push_back(totaal);
     const QStringList k = Koppen(kop, {"Team", "Ronde", "Bord", "Kleur", "Score", "Punten", "Eigen Team"});
@@ -491,14 +491,14 @@ QStringList RondeStatistiek(const BondsSpelerRij& r, const TJaargeg& j, const Fo
         return partijen < 1 ? QString() : QString::number(qRound(score * 100.0 / (2.0 * partijen))).rightJustified(3);
     };
     auto label = [&](int i) { return i < labels.size() ? labels[i] : QString(); };
-    QStringList uit{totaal.rightJustified(37) + QStringLiteral(": ") + punten(r.TotaalExtern) + QStringLiteral("    ") + punten(r.TotaalEigenTeam),
+    QStringList uit{totaal.rightJustified(37) + QStringLiteral(": ") + punten(r.stat.TotaalExtern) + QStringLiteral("    ") + punten(r.stat.TotaalEigenTeam),
                     QString()};
-    const int zwart = r.AantalVoorEigenTeam - r.AantalMetWitEigenTeam;
-    const QString waarden[] = {QString::number(r.AantalPartijenExtern), QString::number(r.AantalMetWitExtern), punten(r.TotaalExtern),
-                               QString::number(r.AantalVoorEigenTeam), QString::number(r.AantalMetWitEigenTeam), punten(r.TotaalEigenTeam),
-                               perc(r.ScoreMetWitEigenTeam, r.AantalMetWitEigenTeam), perc(r.ScoreMetZwartEigenTeam, zwart),
-                               QString::number(r.AantalVoorHogerTeam), QString::number(r.TeamClub), QString::number(r.TeamBond),
-                               QString::number(r.LaagsteTeam), QString::number(r.AantalAfgebrokenExtern)};
+    const int zwart = r.stat.AantalVoorEigenTeam - r.stat.AantalMetWitEigenTeam;
+    const QString waarden[] = {QString::number(r.stat.AantalPartijenExtern), QString::number(r.stat.AantalMetWitExtern), punten(r.stat.TotaalExtern),
+                               QString::number(r.stat.AantalVoorEigenTeam), QString::number(r.stat.AantalMetWitEigenTeam), punten(r.stat.TotaalEigenTeam),
+                               perc(r.stat.ScoreMetWitEigenTeam, r.stat.AantalMetWitEigenTeam), perc(r.stat.ScoreMetZwartEigenTeam, zwart),
+                               QString::number(r.stat.AantalVoorHogerTeam), QString::number(r.TeamClub), QString::number(r.TeamBond),
+                               QString::number(r.stat.LaagsteTeam), QString::number(r.stat.AantalAfgebrokenExtern)};
     const int n = j.ExternAfbrekenToegestaan ? 13 : 12;
     for (int i = 0; i < n; ++i)
         uit << regel(label(i), waarden[i]);

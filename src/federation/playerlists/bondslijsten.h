@@ -102,7 +102,7 @@ listkit::ListDescription TeamOverzicht(const std::vector<bond::BondsSpelerRij>& 
 
 // Team, round, board, first name (with prefix), surname, and `uitslag` (the adjourned or the no-result
 // word) for a board with a member; a board without a member found has empty names and result.
-listkit::ListDescription BordLijst(const std::vector<bond::BordRij>& rijen, const QString& uitslag, const LijstKop& kop);
+listkit::ListDescription BordLijst(const std::vector<bond::BordMetNaam>& rijen, const QString& uitslag, const LijstKop& kop);
 
 // ---- The board results of a match ----------------------------------------------------------------
 
@@ -122,7 +122,7 @@ QString BordBestandsnaam(int team, int ronde);
 
 // Board, first name (with prefix), surname, colour, result and, when the season keeps them, the
 // opponent's rating; the boards up to `borden` (every stored board when the poule has no number).
-listkit::ListDescription BordUitslagenLijst(const std::vector<bond::BordRij>& rijen, int borden, const BordTeksten& t,
+listkit::ListDescription BordUitslagenLijst(const std::vector<bond::BordMetNaam>& rijen, int borden, const BordTeksten& t,
                                             bool ratingExtern, const LijstKop& kop);
 
 // ---- The round overview of a player --------------------------------------------------------------
@@ -135,7 +135,7 @@ double SpelerPunten(int score, const TJaargeg& j);
 // Team, round, board, colour, score (half points halved, `afgebroken` for an adjourned game), the
 // player's points and the points for his own club team; a board without result shows only where it
 // was played. On paper an adjourned game counts as a draw.
-listkit::ListDescription RondeOverzicht(const std::vector<bond::BordRij>& borden, const bond::BondsSpelerRij& speler, const TJaargeg& j,
+listkit::ListDescription RondeOverzicht(const std::vector<bond::BordMetNaam>& borden, const bond::BondsSpelerRij& speler, const TJaargeg& j,
                                         const FormatSettings& fmt, const QString& afgebroken, const LijstKop& kop);
 // The player's figures under his boards in the text file: the totals line (`totaal` over all games,
 // then for the own team), then one line per label of `labels` (12 labels: games, with white, points,

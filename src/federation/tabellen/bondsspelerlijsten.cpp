@@ -1,5 +1,6 @@
 #include "bondsspelerlijsten.h"
 
+#include "bordresultaten.h"
 #include "members/tabellen/leden.h"
 
 namespace club::bond {
@@ -31,23 +32,7 @@ std::vector<BondsSpelerRij> LeesBondsSpelers(db::Database& db, int jaar, bool oo
         b.heeftStand = !r.isNull(u"Jaar");
         if (b.heeftStand) {
             b.RangNummerExtern = r.getInt(u"RangNummerExtern");
-            b.LaagsteTeam = r.getInt(u"LaagsteTeam");
-            b.TotaalExtern = r.getDouble(u"TotaalExtern");
-            b.TotaalEigenTeam = r.getDouble(u"TotaalEigenTeam");
-            b.ScoreMetWitEigenTeam = r.getInt(u"ScoreMetWitEigenTeam");
-            b.ScoreMetZwartEigenTeam = r.getInt(u"ScoreMetZwartEigenTeam");
-            b.AantalPartijenExtern = r.getInt(u"AantalPartijenExtern");
-            b.AantalMetWitExtern = r.getInt(u"AantalMetWitExtern");
-            b.AantalWinstMetWitExt = r.getInt(u"AantalWinstMetWitExt");
-            b.AantalRemiseMetWitExt = r.getInt(u"AantalRemiseMetWitExt");
-            b.AantalVerliesMetWitExt = r.getInt(u"AantalVerliesMetWitExt");
-            b.AantalWinstMetZwartExt = r.getInt(u"AantalWinstMetZwartExt");
-            b.AantalRemiseMetZwartExt = r.getInt(u"AantalRemiseMetZwartExt");
-            b.AantalVerliesMetZwartExt = r.getInt(u"AantalVerliesMetZwartExt");
-            b.AantalVoorEigenTeam = r.getInt(u"AantalVoorEigenTeam");
-            b.AantalMetWitEigenTeam = r.getInt(u"AantalMetWitEigenTeam");
-            b.AantalVoorHogerTeam = r.getInt(u"AantalVoorHogerTeam");
-            b.AantalAfgebrokenExtern = r.getInt(u"AantalAfgebrokenExtern");
+            b.stat = StatistiekVanRij(r);
         }
         uit.push_back(b);
     }
@@ -69,7 +54,7 @@ namespace {
 
 // The board results of season `jaar` that `filter` takes (SQL over alias b, with its own parameters),
 // with their members' names, by team, round and board.
-std::vector<BordRij> LeesBorden(db::Database& db, int jaar, const QString& filter, const db::Values& waarden)
+std::vector<BordMetNaam> LeesBorden(db::Database& db, int jaar, const QString& filter, const db::Values& waarden)
 {
     db::Query q = db.query(QStringLiteral("SELECT b.*, l.Lidnummer AS Lid, s.Spelernummer AS Persoon, s.Voornaam, s.Voorvoegsel, s.Naam FROM BrdUitsl b")
                            + LidJoin(QStringLiteral("b.LidNummer"), true) + PersoonJoin(QStringLiteral("l.Spelernummer"), true) + QStringLiteral("WHERE b.Jaar = :DefJaar AND ")
@@ -77,9 +62,9 @@ std::vector<BordRij> LeesBorden(db::Database& db, int jaar, const QString& filte
     q.bind(QStringLiteral("DefJaar"), jaar);
     for (const auto& [naam, waarde] : waarden)
         q.bind(naam, waarde);
-    std::vector<BordRij> uit;
+    std::vector<BordMetNaam> uit;
     for (const db::Row& r : q.all()) {
-        BordRij b;
+        BordMetNaam b;
         BordUitslag& u = b.uitslag;
         u.Jaar = r.getInt(u"Jaar");
         u.Team = r.getInt(u"Team");
@@ -105,17 +90,17 @@ std::vector<BordRij> LeesBorden(db::Database& db, int jaar, const QString& filte
 
 } // namespace
 
-std::vector<BordRij> LeesBordRijen(db::Database& db, int jaar, BordKeuze keuze)
+std::vector<BordMetNaam> LeesBordRijen(db::Database& db, int jaar, BordKeuze keuze)
 {
     return LeesBorden(db, jaar, keuze == BordKeuze::Afgebroken ? QStringLiteral("COALESCE(b.Afgebroken, 0) <> 0") : QStringLiteral("COALESCE(b.GeenUitslag, 0) <> 0"), {});
 }
 
-std::vector<BordRij> LeesLidBorden(db::Database& db, int jaar, int lid)
+std::vector<BordMetNaam> LeesLidBorden(db::Database& db, int jaar, int lid)
 {
     return LeesBorden(db, jaar, QStringLiteral("b.LidNummer = :DefLidNr"), {{QStringLiteral("DefLidNr"), lid}});
 }
 
-std::vector<BordRij> LeesTeamBorden(db::Database& db, int jaar, int team, int ronde)
+std::vector<BordMetNaam> LeesTeamBorden(db::Database& db, int jaar, int team, int ronde)
 {
     return LeesBorden(db, jaar, QStringLiteral("b.Team = :DefTeam AND b.Ronde = :DefRonde"), {{QStringLiteral("DefTeam"), team}, {QStringLiteral("DefRonde"), ronde}});
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "bordspelers.h"
+#include "federation/players/engine/herberekening.h"
 
 #include "platform/db/database.h"
 
@@ -28,19 +29,7 @@ struct BondsSpelerRij {
     // Afgelext of the season; all zero when the member has none (heeftStand false).
     bool heeftStand = false;
     int RangNummerExtern = 0;
-    int LaagsteTeam = 0;
-    double TotaalExtern = 0;
-    double TotaalEigenTeam = 0;
-    int ScoreMetWitEigenTeam = 0;
-    int ScoreMetZwartEigenTeam = 0;
-    int AantalPartijenExtern = 0;
-    int AantalMetWitExtern = 0;
-    int AantalWinstMetWitExt = 0, AantalRemiseMetWitExt = 0, AantalVerliesMetWitExt = 0;
-    int AantalWinstMetZwartExt = 0, AantalRemiseMetZwartExt = 0, AantalVerliesMetZwartExt = 0;
-    int AantalVoorEigenTeam = 0;
-    int AantalMetWitEigenTeam = 0;
-    int AantalVoorHogerTeam = 0;
-    int AantalAfgebrokenExtern = 0;
+    motor::Statistiek stat;
 };
 
 // Every member of season `jaar` (any kind) with a federation row, by surname and first name; with
@@ -55,8 +44,8 @@ std::map<int, std::map<int, int>> LeesPartijenPerTeam(db::Database& db, int jaar
 enum class BordKeuze { Afgebroken, GeenUitslag };
 
 // A board result with the names of its member; the names are empty when the board had no member or
-// his member or person row is missing.
-struct BordRij {
+// his member or person row is missing. (The recalculation's own board row is motor::BordRij.)
+struct BordMetNaam {
     BordUitslag uitslag;
     bool lidGevonden = false;
     QString Voornaam, Voorvoegsel, Naam;
@@ -64,12 +53,12 @@ struct BordRij {
 
 // The board results of season `jaar` that are adjourned, or have no result (also the boards where
 // nobody sat), by team, round and board.
-std::vector<BordRij> LeesBordRijen(db::Database& db, int jaar, BordKeuze keuze);
+std::vector<BordMetNaam> LeesBordRijen(db::Database& db, int jaar, BordKeuze keuze);
 
 // The board results of member `lid` in season `jaar`, by team, round and board.
-std::vector<BordRij> LeesLidBorden(db::Database& db, int jaar, int lid);
+std::vector<BordMetNaam> LeesLidBorden(db::Database& db, int jaar, int lid);
 
 // The board results of club team `team` in round `ronde` of season `jaar`, by board.
-std::vector<BordRij> LeesTeamBorden(db::Database& db, int jaar, int team, int ronde);
+std::vector<BordMetNaam> LeesTeamBorden(db::Database& db, int jaar, int team, int ronde);
 
 } // namespace club::bond

@@ -114,6 +114,16 @@ void VervangWedstrijd(db::Database& db, int jaar, int team, int ronde, const std
     }
 }
 
+motor::Statistiek StatistiekVanRij(const db::Row& r)
+{
+    motor::Statistiek st;
+    st.TotaalExtern = r.getDouble(u"TotaalExtern");
+    st.TotaalEigenTeam = r.getDouble(u"TotaalEigenTeam");
+    for (const Teller& t : Tellers)
+        st.*t.lid = r.getInt(QString::fromLatin1(t.veld));
+    return st;
+}
+
 namespace {
 
 BondsStand BondsStandVan(const db::Row& r)
@@ -122,10 +132,7 @@ BondsStand BondsStandVan(const db::Row& r)
     s.Lidnummer = r.getInt(u"Lidnummer");
     s.Jaar = r.getInt(u"Jaar");
     s.RangNummerExtern = r.getInt(u"RangNummerExtern");
-    s.stat.TotaalExtern = r.getDouble(u"TotaalExtern");
-    s.stat.TotaalEigenTeam = r.getDouble(u"TotaalEigenTeam");
-    for (const Teller& t : Tellers)
-        s.stat.*t.lid = r.getInt(QString::fromLatin1(t.veld));
+    s.stat = StatistiekVanRij(r);
     return s;
 }
 

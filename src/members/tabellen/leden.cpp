@@ -67,6 +67,14 @@ bool LidBestaat(db::Database& db, int lid)
     return db.exists(L("Leden"), {{L("LidNummer"), lid}});
 }
 
+bool TeamHeeftSeizoenLid(db::Database& db, int team, int jaar)
+{
+    return db.scalar(QStringLiteral("Select count(*) From Leden l Where l.Teamnummer = :T and l.Jaar = :J"),
+                     {{QStringLiteral("T"), team}, {QStringLiteral("J"), jaar}})
+               .toInt()
+        > 0;
+}
+
 std::optional<db::Row> ZoekLidRij(db::Database& db, int lid)
 {
     return db.findRow(L("Leden"), {{L("LidNummer"), lid}});

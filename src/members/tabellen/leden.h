@@ -49,6 +49,8 @@ void VoegLidToe(db::Database& db, const LidRij& lid);
 void ZetSpeeltIntern(db::Database& db, int lid, bool speelt);
 // Whether member number `lid` has a row (in any season).
 bool LidBestaat(db::Database& db, int lid);
+// Whether team `team` has a member row in season `jaar`.
+bool TeamHeeftSeizoenLid(db::Database& db, int team, int jaar);
 // The member row of number `lid`; nullopt when there is none.
 std::optional<db::Row> ZoekLidRij(db::Database& db, int lid);
 // Removes the member row of number `lid` (the caller removes what refers to it first).

@@ -29,14 +29,14 @@ int AantalGroepen(const DeelnemersOmgeving& om)
     return std::clamp(om.jaar.AantalGroepen, 0, TCompetitiegeg::MaxGroepen);
 }
 
-teams::TeamRij TeamVanRij(const db::Row& r)
+teams::TeamRij TeamVanRij(const CompetitieTeamRij& r)
 {
     teams::TeamRij t;
-    t.Teamnummer = r.getInt(u"Teamnummer");
-    t.TeamNaam = r.getString(u"TeamNaam");
-    t.BeginJaar = r.getInt(u"BeginJaar");
-    t.AantalBorden = r.getInt(u"AantalBorden");
-    t.Afgevoerd = r.getBool(u"Afgevoerd");
+    t.Teamnummer = r.Teamnummer;
+    t.TeamNaam = r.TeamNaam;
+    t.BeginJaar = r.BeginJaar;
+    t.AantalBorden = r.AantalBorden;
+    t.Afgevoerd = r.Afgevoerd;
     return t;
 }
 
@@ -48,10 +48,7 @@ void Markeer(const DeelnemersOmgeving& om, int groep)
 
 bool HeeftSeizoenRij(const DeelnemersOmgeving& om, int teamnummer)
 {
-    return om.kern.db.scalar(QStringLiteral("Select count(*) From ") + LedenTabel() + QStringLiteral(" Where l.Teamnummer = :T and l.Jaar = :J"),
-                             {{QStringLiteral("T"), teamnummer}, {QStringLiteral("J"), om.kern.sel.HuidigJaar}})
-               .toInt()
-        > 0;
+    return TeamHeeftSeizoenLid(om.kern.db, teamnummer, om.kern.sel.HuidigJaar);
 }
 
 // The team stops playing internally when it has no playing row left in a competition of the season.
@@ -95,11 +92,7 @@ bool BordenPassen(const DeelnemersOmgeving& om, const teams::TeamRij& t, int gro
 std::vector<teams::TeamRij> TeamsBuitenSeizoen(const DeelnemersOmgeving& om)
 {
     std::vector<teams::TeamRij> uit;
-    auto q = om.kern.db.query(QStringLiteral("Select t.* From ") + TeamsTabel() + QStringLiteral(" Where not exists (Select 1 From ")
-                              + LedenTabel() + QStringLiteral(" Where l.Teamnummer = t.Teamnummer and l.Jaar = :J) Order by ")
-                              + OpTeamNaam() + QStringLiteral(", t.Teamnummer"));
-    q.bind(QStringLiteral("J"), om.kern.sel.HuidigJaar);
-    for (const db::Row& r : q.all())
+    for (const CompetitieTeamRij& r : TeamsZonderSeizoenLid(om.kern.db, om.kern.sel.HuidigJaar))
         uit.push_back(TeamVanRij(r));
     return uit;
 }
@@ -325,13 +318,8 @@ int VerwijderUitSeizoen(const DeelnemersOmgeving& om, const std::vector<int>& le
 std::vector<LijstRij> LeesLijst(const DeelnemersOmgeving& om)
 {
     std::vector<LijstRij> uit;
-    auto q = om.kern.db.query(QStringLiteral("Select l.LidNummer, l.SpeeltIntern, t.TeamNaam, t.BeginJaar, t.AantalBorden From ")
-                              + LedenTabel() + TeamJoin() + QStringLiteral(" Where l.Jaar = :J and l.TypeLid = 2 Order by ")
-                              + OpTeamNaam() + QStringLiteral(", l.LidNummer"));
-    q.bind(QStringLiteral("J"), om.kern.sel.HuidigJaar);
-    for (const db::Row& r : q.all())
-        uit.push_back({r.getInt(u"LidNummer"), r.getString(u"TeamNaam"), r.getInt(u"BeginJaar"), r.getInt(u"AantalBorden"),
-                       r.getBool(u"SpeeltIntern")});
+    for (const SeizoensTeamRij& r : TeamledenVanSeizoen(om.kern.db, om.kern.sel.HuidigJaar))
+        uit.push_back({r.LidNummer, r.team.TeamNaam, r.team.BeginJaar, r.team.AantalBorden, r.SpeeltIntern});
     return uit;
 }
 

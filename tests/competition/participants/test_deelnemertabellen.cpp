@@ -3,6 +3,8 @@
 // a member's competitions stop at the last competition asked for.
 #include "competition/participants/tabellen/ledengrp.h"
 #include "database/schema.h"
+
+#include <QDate>
 #include "testsupport.h"
 
 #include <gtest/gtest.h>
@@ -96,6 +98,68 @@ TEST_F(DeelnemerTabellen, WritesOverAMembersCompetitionsStopAtTheLastOneAskedFor
     EXPECT_EQ(VerwijderDeelnemerRijen(t.db, 5, 2), 2);
     EXPECT_EQ(DeelnemerGroepen(t.db, 5, 3, false), (std::vector<int>{3}));
     EXPECT_TRUE(IsDeelnemer(t.db, 6, 1, true));
+}
+
+// The participants with their persons as the federation's files read them: the playing ones by start
+// value, also one whose member row is missing (marked, so the caller can leave him out without
+// shifting the others); every one with member and person in the competition's order, with the rank the
+// standings stored.
+TEST_F(DeelnemerTabellen, TheParticipantsWithTheirPersonsComeInTheAskedOrder)
+{
+    const auto persoon = [&](int lid, const char* naam, int rating, const char* geboren) {
+        t.db.insertRow(QStringLiteral("Spelers"), {{"Spelernummer", 100 + lid}, {"Naam", QString::fromLatin1(naam)}, {"Voornaam", "X"},
+                                                   {"BondsRating", rating ? QVariant(rating) : QVariant()},
+                                                   {"Geboortedatum", QDate::fromString(QString::fromLatin1(geboren), Qt::ISODate)}});
+        t.db.insertRow(QStringLiteral("Leden"), {{"LidNummer", lid}, {"Spelernummer", 100 + lid}, {"Jaar", 2024}});
+    };
+    persoon(1, "Bakker", 1800, "1990-01-01");
+    persoon(2, "Aalders", 0, "1980-01-01");
+    persoon(3, "Claessen", 1500, "2000-01-01");
+    const auto deelname = [&](int lid, int waarde, int rating, bool speelt) {
+        NieuweDeelnemerRij r;
+        r.LidNummer = lid;
+        r.Groep = 1;
+        r.Jaar = 2024;
+        r.Speelt = speelt;
+        r.StartWaarde = waarde;
+        r.StartRating = rating;
+        VoegDeelnemerRijToe(t.db, r);
+    };
+    deelname(1, 30, 1700, true);
+    deelname(2, 40, 1600, true);
+    deelname(3, 20, 1900, false);
+    deelname(4, 35, 1000, true); // no member row
+    t.db.insertRow(QStringLiteral("Afgelint"), {{"Lidnummer", 1}, {"Groep", 1}, {"Jaar", 2024}, {"RangNummerIntern", 2}, {"Rating", 1750}});
+    t.db.insertRow(QStringLiteral("Afgelint"), {{"Lidnummer", 2}, {"Groep", 1}, {"Jaar", 2024}, {"RangNummerIntern", 1}, {"Rating", 1650}});
+
+    const std::vector<DeelnemerMetPersoon> spelend = SpelendeDeelnemersOpStartwaarde(t.db, 2024, 1);
+    ASSERT_EQ(spelend.size(), 3u) << "the one not playing stays out";
+    EXPECT_EQ(spelend[0].LidNummer, 2);
+    EXPECT_EQ(spelend[1].LidNummer, 4);
+    EXPECT_FALSE(spelend[1].heeftLid);
+    EXPECT_EQ(spelend[2].LidNummer, 1);
+    EXPECT_TRUE(spelend[2].heeftLid && spelend[2].heeftPersoon);
+    EXPECT_EQ(spelend[2].Naam, QStringLiteral("Bakker"));
+    EXPECT_EQ(spelend[2].BondsRating, 1800);
+    EXPECT_FALSE(spelend[0].BondsRating) << "a rating not stored stays empty";
+
+    const auto leden = [&](int volgorde) {
+        std::vector<int> uit;
+        for (const DeelnemerMetPersoon& d : DeelnemersMetStand(t.db, 2024, 1, volgorde))
+            uit.push_back(d.LidNummer);
+        return uit;
+    };
+    const std::pair<DeelnemerVolgorde, std::vector<int>> gevallen[] = {
+        {DeelnemerVolgorde::StartRating, {3, 1, 2}},  {DeelnemerVolgorde::StandRating, {1, 2, 3}},
+        {DeelnemerVolgorde::Rang, {2, 1, 3}},         {DeelnemerVolgorde::Naam, {2, 1, 3}},
+        {DeelnemerVolgorde::Geboortedatum, {2, 1, 3}}, {DeelnemerVolgorde(4), {1, 2, 3}},
+    };
+    for (const auto& [volgorde, verwacht] : gevallen)
+        EXPECT_EQ(leden(int(volgorde)), verwacht) << int(volgorde);
+    const std::vector<DeelnemerMetPersoon> metStand = DeelnemersMetStand(t.db, 2024, 1, int(DeelnemerVolgorde::Rang));
+    EXPECT_EQ(metStand[0].Rang, 1);
+    EXPECT_FALSE(metStand[2].Rang) << "no standings row: no rank";
+    EXPECT_FALSE(metStand[2].Speelt);
 }
 
 } // namespace

@@ -1,7 +1,10 @@
 // The rows of each kind of result under every scoring system, the board-point rule and the order
 // in which a round's lines are stored.
 #include "app/records/competitiecodes.h"
+#include "competition/results/tabellen/rnduitsl.h"
 #include "competition/results/uitslagrijen.h"
+#include "database/schema.h"
+#include "testsupport.h"
 
 #include <gtest/gtest.h>
 
@@ -212,6 +215,29 @@ TEST(UitslagRijen, Lidnummers)
         EXPECT_TRUE(IsLidnummer(n)) << n;
     for (int n : {0, -10000, -10001})
         EXPECT_FALSE(IsLidnummer(n)) << n;
+}
+
+// A competition's result rows as the federation's files read them: one competition and season only,
+// up to the asked round, by member and round with the lowest kind last within a round (the row the
+// caller keeps), the colour read without regard to case.
+TEST(UitslagRijen, RijenVanEenCompetitieTotEenRonde)
+{
+    test::TempDb t;
+    schema::CreateSchema(t.db);
+    struct R { int lid, groep, ronde, jaar, soort; const char* kleur; };
+    for (const R& r : {R{2, 1, 1, 2024, 0, "w"}, R{1, 1, 2, 2024, 3, " "}, R{1, 1, 2, 2024, 0, "Z"}, R{1, 1, 1, 2024, 0, "W"},
+                       R{1, 1, 3, 2024, 0, "W"}, R{1, 2, 1, 2024, 0, "W"}, R{3, 1, 1, 2023, 0, "W"}})
+        t.db.insertRow(QStringLiteral("RndUitsl"), {{"Lidnummer", r.lid}, {"Groep", r.groep}, {"Ronde", r.ronde}, {"Jaar", r.jaar},
+                                                    {"WedstrijdType", r.soort}, {"Kleur", QString::fromLatin1(r.kleur)},
+                                                    {"LidnummerTegenstander", 9}, {"Score", 2}, {"GeenUitslag", r.soort == 3}});
+    const std::vector<CompetitieUitslagRij> rijen = UitslagenVanCompetitie(t.db, 2024, 1, 2);
+    std::vector<std::tuple<int, int, int, bool>> gelezen;
+    for (const CompetitieUitslagRij& r : rijen)
+        gelezen.emplace_back(r.Lidnummer, r.Ronde, r.WedstrijdType, r.Wit);
+    EXPECT_EQ(gelezen, (std::vector<std::tuple<int, int, int, bool>>{{1, 1, 0, true}, {1, 2, 3, false}, {1, 2, 0, false}, {2, 1, 0, true}}));
+    EXPECT_TRUE(rijen[1].GeenUitslag);
+    EXPECT_EQ(rijen[0].Tegenstander, 9);
+    EXPECT_EQ(UitslagenVanCompetitie(t.db, 2024, 1).size(), 5u) << "without a last round: every round";
 }
 
 } // namespace

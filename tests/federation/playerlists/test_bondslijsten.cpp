@@ -200,7 +200,7 @@ TEST_F(Bondslijsten, TeamOverzichtMetMarkeringen)
     EXPECT_EQ(TeamMarkering(r[2], j), "-") << "fewer games than his own team asks comes first";
     j.MinAantalEigenTeam = 3;
     BondsSpelerRij geenTeam = r[2];
-    geenTeam.LaagsteTeam = 0;
+    geenTeam.stat.LaagsteTeam = 0;
     EXPECT_EQ(TeamMarkering(geenTeam, j), "");
 
     const listkit::ListDescription d = TeamOverzicht(r, bond::LeesPartijenPerTeam(t.db, Jaar), j, Kop(QStringLiteral("Teamoverzicht")));
@@ -224,7 +224,7 @@ TEST_F(Bondslijsten, AfgebrokenEnZonderUitslag)
     b.bordUitslag({.Team = 1, .Ronde = 4, .Bord = 1, .LidNummer = 5, .Kleur = "W", .GeenUitslag = true});
     b.bordUitslag({.Jaar = 2023, .Team = 1, .Ronde = 1, .Bord = 1, .LidNummer = 5, .Kleur = "W", .Afgebroken = true});
 
-    const std::vector<bond::BordRij> afg = bond::LeesBordRijen(t.db, Jaar, bond::BordKeuze::Afgebroken);
+    const std::vector<bond::BordMetNaam> afg = bond::LeesBordRijen(t.db, Jaar, bond::BordKeuze::Afgebroken);
     ASSERT_EQ(afg.size(), 3u) << "this season's adjourned boards only";
     EXPECT_EQ(afg[0].uitslag.Bord, 1) << "by team, round and board";
     EXPECT_FALSE(afg[0].lidGevonden) << "member 99 does not exist";
@@ -232,7 +232,7 @@ TEST_F(Bondslijsten, AfgebrokenEnZonderUitslag)
     EXPECT_EQ(d.rows->cell(0, 5, listkit::Output::Text), "") << "no result text without a member";
     Golden(listkit::textList(d), QStringLiteral("Exafglst.txt"));
 
-    const std::vector<bond::BordRij> geen = bond::LeesBordRijen(t.db, Jaar, bond::BordKeuze::GeenUitslag);
+    const std::vector<bond::BordMetNaam> geen = bond::LeesBordRijen(t.db, Jaar, bond::BordKeuze::GeenUitslag);
     ASSERT_EQ(geen.size(), 2u) << "an empty board is listed too";
     EXPECT_EQ(geen[0].uitslag.Bord, 1);
     EXPECT_EQ(geen[1].uitslag.LidNummer, 0);
@@ -249,7 +249,7 @@ TEST_F(Bondslijsten, BorduitslagenVanEenWedstrijd)
     b.bordUitslag({.Team = 1, .Ronde = 4, .Bord = 1, .LidNummer = 5, .Score = 2, .Kleur = "W"});
 
     const BordTeksten schaak = BordUitslagTeksten(j, false, QStringLiteral("rem"), QStringLiteral("afgebr."), fmt);
-    const std::vector<bond::BordRij> rijen = bond::LeesTeamBorden(t.db, Jaar, 1, 3);
+    const std::vector<bond::BordMetNaam> rijen = bond::LeesTeamBorden(t.db, Jaar, 1, 3);
     ASSERT_EQ(rijen.size(), 5u) << "one round of one team";
     const listkit::ListDescription d = BordUitslagenLijst(rijen, 4, schaak, true, Kop(QStringLiteral("Borduitslagen team 1 ronde 3")));
     ASSERT_EQ(d.rowCount(), 4) << "the boards beyond the poule's number are not shown";
@@ -308,7 +308,7 @@ TEST_F(Bondslijsten, RondeoverzichtVanEenSpeler)
     const BondsSpelerRij& jan = alle[0];
     ASSERT_EQ(jan.Lidnummer, 2);
 
-    const std::vector<bond::BordRij> borden = bond::LeesLidBorden(t.db, Jaar, 2);
+    const std::vector<bond::BordMetNaam> borden = bond::LeesLidBorden(t.db, Jaar, 2);
     ASSERT_EQ(borden.size(), 4u) << "this season's boards only";
     const listkit::ListDescription d = RondeOverzicht(borden, jan, j, fmt, QStringLiteral("afg"), Kop(QStringLiteral("Rondegegevens")));
     using listkit::Output;
@@ -338,7 +338,7 @@ TEST_F(Bondslijsten, RondeoverzichtVanEenSpeler)
     j.ExternAfbrekenToegestaan = false;
     EXPECT_EQ(RondeStatistiek(jan, j, fmt, QStringLiteral("Totaal"), labels).size(), 14) << "no adjourned line";
     BondsSpelerRij wit = jan;
-    wit.AantalMetWitEigenTeam = 0;
+    wit.stat.AantalMetWitEigenTeam = 0;
     EXPECT_EQ(RondeStatistiek(wit, j, fmt, QStringLiteral("Totaal"), labels)[8].size(), 48) << "no white games: no percentage";
     j.PuntenRemiseExtSpeler = 1;
     j.PuntenWinstExtSpeler = 2;

@@ -1,5 +1,6 @@
 #include "competitieteams.h"
 
+#include "members/tabellen/leden.h"
 #include "platform/db/database.h"
 
 namespace club {
@@ -40,6 +41,44 @@ void SchrijfCompetitieTeam(db::Database& db, int team, const QString& naam, int 
     db::Values rij = sleutel;
     rij.insert(rij.end(), waarden.begin(), waarden.end());
     db.insertRow(QStringLiteral("CompetitieTeams"), rij);
+}
+
+namespace {
+
+CompetitieTeamRij CompetitieTeamVan(const db::Row& r)
+{
+    CompetitieTeamRij t;
+    t.Teamnummer = r.getInt(u"Teamnummer");
+    t.TeamNaam = r.getString(u"TeamNaam");
+    t.BeginJaar = r.getInt(u"BeginJaar");
+    t.AantalBorden = r.getInt(u"AantalBorden");
+    t.Afgevoerd = r.getBool(u"Afgevoerd");
+    return t;
+}
+
+} // namespace
+
+std::vector<CompetitieTeamRij> TeamsZonderSeizoenLid(db::Database& db, int jaar)
+{
+    std::vector<CompetitieTeamRij> uit;
+    auto q = db.query(QStringLiteral("Select t.* From CompetitieTeams t Where not exists (Select 1 From ") + LedenTabel()
+                      + QStringLiteral(" Where l.Teamnummer = t.Teamnummer and l.Jaar = :J) Order by ") + OpTeamNaam()
+                      + QStringLiteral(", t.Teamnummer"));
+    q.bind(QStringLiteral("J"), jaar);
+    for (const db::Row& r : q.all())
+        uit.push_back(CompetitieTeamVan(r));
+    return uit;
+}
+
+std::vector<SeizoensTeamRij> TeamledenVanSeizoen(db::Database& db, int jaar)
+{
+    std::vector<SeizoensTeamRij> uit;
+    auto q = db.query(QStringLiteral("Select l.LidNummer, l.SpeeltIntern, t.* From ") + LedenTabel() + TeamJoin()
+                      + QStringLiteral(" Where l.Jaar = :J and l.TypeLid = 2 Order by ") + OpTeamNaam() + QStringLiteral(", l.LidNummer"));
+    q.bind(QStringLiteral("J"), jaar);
+    for (const db::Row& r : q.all())
+        uit.push_back({r.getInt(u"LidNummer"), r.getBool(u"SpeeltIntern"), CompetitieTeamVan(r)});
+    return uit;
 }
 
 } // namespace club

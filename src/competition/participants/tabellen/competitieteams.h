@@ -25,4 +25,24 @@ namespace club {
 std::vector<db::Row> AlleCompetitieTeams(db::Database& db);
 // The team row of `team` gets its name, boards and first season; added when missing.
 void SchrijfCompetitieTeam(db::Database& db, int team, const QString& naam, int borden, int beginJaar);
+
+// A team row.
+struct CompetitieTeamRij {
+    int Teamnummer = 0;
+    QString TeamNaam;
+    int BeginJaar = 0;
+    int AantalBorden = 0;
+    bool Afgevoerd = false;
+};
+// The teams without a member row in season `jaar`, by name and number.
+std::vector<CompetitieTeamRij> TeamsZonderSeizoenLid(db::Database& db, int jaar);
+
+// A team's member row (TypeLid 2) of a season with its team.
+struct SeizoensTeamRij {
+    int LidNummer = 0;
+    bool SpeeltIntern = false;
+    CompetitieTeamRij team;
+};
+// The teams' member rows of season `jaar` whose team row exists, by team name and member number.
+std::vector<SeizoensTeamRij> TeamledenVanSeizoen(db::Database& db, int jaar);
 } // namespace club

@@ -246,4 +246,88 @@ int VerwijderDeelnemersVanSeizoen(db::Database& db, int jaar)
     return db.deleteRows(QStringLiteral("LedenGrp"), {{QStringLiteral("Jaar"), jaar}});
 }
 
+std::vector<DeelnemerMetPersoon> SpelendeDeelnemersOpStartwaarde(db::Database& db, int jaar, int groep)
+{
+    db::Query q = db.query(
+        QStringLiteral("SELECT g.LidNummer, g.Speelt, g.StartWaarde, g.LidVolgnummer, g.StartRating, l.LidNummer AS Lid, s.Spelernummer, "
+                       "s.Voornaam, s.Voorvoegsel, s.Naam, s.Bondsnummer, s.BondsRating, s.Geslacht, s.Geboortedatum FROM LedenGrp g")
+        + LidJoin(QStringLiteral("g.LidNummer"), true) + PersoonJoin(QStringLiteral("l.Spelernummer"), true)
+        + QStringLiteral(" WHERE g.Jaar = :j AND g.Groep = :g AND COALESCE(g.Speelt, 0) <> 0 "
+                         "ORDER BY COALESCE(g.StartWaarde, 0) DESC, COALESCE(g.LidVolgnummer, 0), g.LidNummer"));
+    q.bind(QStringLiteral("j"), jaar).bind(QStringLiteral("g"), groep);
+    std::vector<DeelnemerMetPersoon> uit;
+    while (q.next()) {
+        const db::Row r = q.row();
+        DeelnemerMetPersoon d;
+        d.LidNummer = r.getInt(u"LidNummer");
+        d.Speelt = r.getBool(u"Speelt");
+        d.StartWaarde = r.getInt(u"StartWaarde");
+        d.LidVolgnummer = r.getInt(u"LidVolgnummer");
+        d.StartRating = r.getInt(u"StartRating");
+        d.heeftLid = !r.isNull(u"Lid");
+        d.heeftPersoon = !r.isNull(u"Spelernummer");
+        d.Voornaam = r.getString(u"Voornaam");
+        d.Voorvoegsel = r.getString(u"Voorvoegsel");
+        d.Naam = r.getString(u"Naam");
+        d.Bondsnummer = r.getString(u"Bondsnummer");
+        if (!r.isNull(u"BondsRating"))
+            d.BondsRating = r.getInt(u"BondsRating");
+        d.Geslacht = r.getInt(u"Geslacht");
+        d.Geboortedatum = r.getDate(u"Geboortedatum");
+        uit.push_back(std::move(d));
+    }
+    return uit;
+}
+
+namespace {
+
+QString DeelnemerStandVolgorde(int volgorde)
+{
+    switch (DeelnemerVolgorde(volgorde)) {
+    case DeelnemerVolgorde::StartRating: return QStringLiteral("COALESCE(g.StartRating, 0) DESC, ") + db::byName(QStringLiteral("s.Naam"));
+    case DeelnemerVolgorde::StandRating: return QStringLiteral("COALESCE(a.Rating, 0) DESC, ") + db::byName(QStringLiteral("s.Naam"));
+    case DeelnemerVolgorde::Rang: return QStringLiteral("COALESCE(a.RangNummerIntern, 32767)");
+    case DeelnemerVolgorde::Naam: return OpNaam();
+    case DeelnemerVolgorde::Geboortedatum: return QStringLiteral("s.Geboortedatum, ") + OpNaam();
+    }
+    return QStringLiteral("g.LidNummer");
+}
+
+} // namespace
+
+std::vector<DeelnemerMetPersoon> DeelnemersMetStand(db::Database& db, int jaar, int groep, int volgorde)
+{
+    db::Query q = db.query(
+        QStringLiteral("SELECT g.LidNummer, g.Speelt, g.StartWaarde, g.LidVolgnummer, g.StartRating, s.Naam, s.Voornaam, s.Voorvoegsel, "
+                       "s.Geslacht, s.Titel, s.Bondsnummer, s.BondsRating, s.Geboortedatum, a.RangNummerIntern AS Rang FROM LedenGrp g")
+        + LidJoin(QStringLiteral("g.LidNummer")) + PersoonJoin() + QStringLiteral(" LEFT JOIN ") + standings::StandTabel()
+        + QStringLiteral(" ON a.Lidnummer = g.LidNummer AND a.Groep = g.Groep WHERE g.Jaar = :j AND g.Groep = :g ORDER BY ")
+        + DeelnemerStandVolgorde(volgorde) + QStringLiteral(", g.LidNummer"));
+    q.bind(QStringLiteral("j"), jaar).bind(QStringLiteral("g"), groep);
+    std::vector<DeelnemerMetPersoon> uit;
+    while (q.next()) {
+        const db::Row r = q.row();
+        DeelnemerMetPersoon d;
+        d.LidNummer = r.getInt(u"LidNummer");
+        d.Speelt = r.getBool(u"Speelt");
+        d.StartWaarde = r.getInt(u"StartWaarde");
+        d.LidVolgnummer = r.getInt(u"LidVolgnummer");
+        d.StartRating = r.getInt(u"StartRating");
+        d.heeftLid = d.heeftPersoon = true;
+        d.Naam = r.getString(u"Naam");
+        d.Voornaam = r.getString(u"Voornaam");
+        d.Voorvoegsel = r.getString(u"Voorvoegsel");
+        d.Geslacht = r.getInt(u"Geslacht");
+        d.Titel = r.getInt(u"Titel");
+        d.Bondsnummer = r.getString(u"Bondsnummer");
+        if (!r.isNull(u"BondsRating"))
+            d.BondsRating = r.getInt(u"BondsRating");
+        d.Geboortedatum = r.getDate(u"Geboortedatum");
+        if (!r.isNull(u"Rang"))
+            d.Rang = r.getInt(u"Rang");
+        uit.push_back(std::move(d));
+    }
+    return uit;
+}
+
 } // namespace club

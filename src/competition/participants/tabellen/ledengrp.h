@@ -5,6 +5,7 @@
 
 #include "platform/db/database.h"
 
+#include <QDate>
 #include <QString>
 #include <optional>
 #include <utility>
@@ -105,5 +106,33 @@ void ZetOnevenVorigSeizoen(db::Database& db, int jaar, int groep);
 
 // Sets the given columns of the row of member `lid` in competition `groep`; the rows changed.
 int WijzigDeelnemerRij(db::Database& db, int lid, int groep, const db::Values& waarden);
+
+// A participant of a competition with the person of his member, as the federation's files read him.
+struct DeelnemerMetPersoon {
+    int LidNummer = 0;
+    bool Speelt = false;
+    int StartWaarde = 0;
+    int LidVolgnummer = 0;
+    int StartRating = 0;
+    bool heeftLid = false;     // his member row exists
+    bool heeftPersoon = false; // and its person row
+    QString Voornaam, Voorvoegsel, Naam, Bondsnummer;
+    int Geslacht = 0;
+    int Titel = 0;
+    std::optional<int> BondsRating; // empty when not stored
+    QDate Geboortedatum;
+    std::optional<int> Rang; // the standings' RangNummerIntern when stored (DeelnemersMetStand only)
+};
+
+// The playing participants of competition `groep` of season `jaar`, by start value (highest first),
+// sequence number and member number; also those whose member or person row is missing.
+std::vector<DeelnemerMetPersoon> SpelendeDeelnemersOpStartwaarde(db::Database& db, int jaar, int groep);
+
+// The order of DeelnemersMetStand: by start rating, by rating in the standings, by rank, by name, by
+// date of birth and name; any other value by member number.
+enum class DeelnemerVolgorde { StartRating = 0, StandRating = 1, Rang = 2, Naam = 3, Geboortedatum = 5 };
+// Every participant of competition `groep` of season `jaar` with a member and person row, with his
+// rank in the standings, in `volgorde` (the competition's stored code) and then by member number.
+std::vector<DeelnemerMetPersoon> DeelnemersMetStand(db::Database& db, int jaar, int groep, int volgorde);
 
 } // namespace club

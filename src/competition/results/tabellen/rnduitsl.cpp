@@ -189,4 +189,30 @@ void VervangUitslagRij(db::Database& db, const NieuweUitslagRij& r)
                                               {QStringLiteral("BordPunten"), r.BordPunten}});
 }
 
+std::vector<CompetitieUitslagRij> UitslagenVanCompetitie(db::Database& db, int jaar, int groep, std::optional<int> totRonde)
+{
+    db::Query q = db.query(QStringLiteral("SELECT r.Lidnummer, r.Ronde, r.WedstrijdType, r.LidnummerTegenstander, r.Score, r.Kleur, "
+                                          "r.Afgebroken, r.GeenUitslag FROM RndUitsl r WHERE r.Jaar = :j AND r.Groep = :g")
+                           + (totRonde ? QStringLiteral(" AND r.Ronde <= :t") : QString())
+                           + QStringLiteral(" ORDER BY r.Lidnummer, r.Ronde, r.WedstrijdType DESC"));
+    q.bind(QStringLiteral("j"), jaar).bind(QStringLiteral("g"), groep);
+    if (totRonde)
+        q.bind(QStringLiteral("t"), *totRonde);
+    std::vector<CompetitieUitslagRij> uit;
+    while (q.next()) {
+        const db::Row r = q.row();
+        CompetitieUitslagRij u;
+        u.Lidnummer = r.getInt(u"Lidnummer");
+        u.Ronde = r.getInt(u"Ronde");
+        u.WedstrijdType = r.getInt(u"WedstrijdType");
+        u.Tegenstander = r.getInt(u"LidnummerTegenstander");
+        u.Score = r.getInt(u"Score");
+        u.Wit = r.getString(u"Kleur").trimmed().toUpper() == QLatin1String("W");
+        u.Afgebroken = r.getBool(u"Afgebroken");
+        u.GeenUitslag = r.getBool(u"GeenUitslag");
+        uit.push_back(u);
+    }
+    return uit;
+}
+
 } // namespace club

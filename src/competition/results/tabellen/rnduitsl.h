@@ -85,4 +85,22 @@ struct NieuweUitslagRij {
 // The member's rows of the round give way to this one.
 void VervangUitslagRij(db::Database& db, const NieuweUitslagRij& r);
 
+// One result row of a competition as the federation's files read it.
+struct CompetitieUitslagRij {
+    int Lidnummer = 0;
+    int Ronde = 0;
+    int WedstrijdType = 0;
+    int Tegenstander = 0; // LidnummerTegenstander
+    int Score = 0;
+    bool Wit = false; // Kleur "W"
+    bool Afgebroken = false;
+    bool GeenUitslag = false;
+};
+
+// The result rows of competition `groep` of season `jaar` (up to round `totRonde` when given), by member
+// and round, within a round the highest kind first: a caller keeping the last row per member and round
+// keeps the one of the lowest kind (a game before anything else).
+std::vector<CompetitieUitslagRij> UitslagenVanCompetitie(db::Database& db, int jaar, int groep,
+                                                         std::optional<int> totRonde = std::nullopt);
+
 } // namespace club

@@ -636,7 +636,7 @@ void TExterneRondegegevensForm::KiesLid(int rij)
 
 void TExterneRondegegevensForm::LeesRijen()
 {
-    borden_ = gekozen_ >= 0 ? bond::LeesLidBorden(p_.db, p_.sel.HuidigJaar, leden_[size_t(gekozen_)].Lidnummer) : std::vector<bond::BordRij>{};
+    borden_ = gekozen_ >= 0 ? bond::LeesLidBorden(p_.db, p_.sel.HuidigJaar, leden_[size_t(gekozen_)].Lidnummer) : std::vector<bond::BordMetNaam>{};
 }
 
 listkit::ListDescription TExterneRondegegevensForm::Beschrijving() const

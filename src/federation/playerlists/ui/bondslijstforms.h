@@ -191,7 +191,7 @@ protected:
 
 private:
     bond::BordKeuze keuze_;
-    std::vector<bond::BordRij> rijen_;
+    std::vector<bond::BordMetNaam> rijen_;
 };
 
 // The board results of one club team in one round (4, 2, 3, 0). The dialog moves its own team and
@@ -222,7 +222,7 @@ private:
     void VulKeuzes();
     int team_ = 1, ronde_ = 1;
     bool bezig_ = false;
-    std::vector<bond::BordRij> rijen_;
+    std::vector<bond::BordMetNaam> rijen_;
 };
 
 class TExternAfgebrokenForm : public TBordLijstForm {
@@ -265,7 +265,7 @@ private:
     const bond::BondsSpelerRij* Speler();
     void Maat();
     std::vector<bond::BondsSpelerRij> leden_;
-    std::vector<bond::BordRij> borden_;
+    std::vector<bond::BordMetNaam> borden_;
     int gekozen_ = -1;
 };
 

@@ -79,7 +79,7 @@ void BM_Balans(benchmark::State& state)
     Meet(
         state,
         [](const FinancieOmgeving& om) {
-            const rapporten::Boeken b = rapporten::LeesBedragen(om);
+            const rapporten::Boeken b = rapporten::LeesBedragen(om, false);
             return rapporten::Balans(b.rekeningen, b.regels).rijen.size();
         },
         "SELECT Rekeningnummer, Startbedrag, 0, Omschrijving FROM Rekening WHERE Jaar = 2024",

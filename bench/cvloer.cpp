@@ -327,7 +327,9 @@ double RijenVloer(const QString& pad, const QStringList& delen, bool schrijf)
         long som = 0;
         for (const QString& deel : delen) {
             const std::string d = deel.toStdString(), tabel = d.substr(0, d.find(' '));
-            const bool kolommen = deel.contains(QLatin1String(" FROM "));
+            // "<columns> FROM <table> WHERE ..."; a whole-row part may hold a sub-query after its WHERE.
+            const qsizetype from = deel.indexOf(QLatin1String(" FROM ")), where = deel.indexOf(QLatin1String(" WHERE "));
+            const bool kolommen = from >= 0 && (where < 0 || from < where);
             sqlite3_stmt* lees = nullptr;
             Controleer(sqlite3_prepare_v2(db, ((kolommen ? "SELECT " : "SELECT * FROM ") + d).c_str(), -1, &lees, nullptr), db);
             const int n = sqlite3_column_count(lees);

@@ -119,9 +119,9 @@ std::vector<Rekening> LeesRekeningen(const FinancieOmgeving& om)
 
 } // namespace
 
-Boeken LeesBedragen(const FinancieOmgeving& om)
+Boeken LeesBedragen(const FinancieOmgeving& om, bool metDatum)
 {
-    return {LeesRekeningen(om), Bedragen(SeizoenBedragen(om.kern.db, om.Jaar()))};
+    return {LeesRekeningen(om), Bedragen(SeizoenBedragen(om.kern.db, om.Jaar(), false, metDatum))};
 }
 
 std::vector<Regel> LeesRelatieBedragen(const FinancieOmgeving& om)

@@ -38,8 +38,9 @@ struct Boeken {
 };
 Boeken LeesBoeken(const FinancieOmgeving& om);
 // The same with only the lines' amounts (account, date, relation, debit and credit; no descriptions, in
-// no order): what the balance and the results account add up.
-Boeken LeesBedragen(const FinancieOmgeving& om);
+// no order): what the balance and the results account add up; without `metDatum` the lines carry no
+// date (the balance counts them all).
+Boeken LeesBedragen(const FinancieOmgeving& om, bool metDatum = true);
 // The amounts of the season's lines of a relation: what the open items add up.
 std::vector<Regel> LeesRelatieBedragen(const FinancieOmgeving& om);
 

@@ -31,13 +31,12 @@ std::vector<Boekingsregel> SeizoenRegels(db::Database& db, int jaar)
     return uit;
 }
 
-std::vector<Boekingsregel> SeizoenBedragen(db::Database& db, int jaar, bool alleenRelaties)
+std::vector<Boekingsregel> SeizoenBedragen(db::Database& db, int jaar, bool alleenRelaties, bool metDatum)
 {
     enum Veld { Rekening, Datum, Relatie, Debet, Credit };
-    db::Query q = db.query(alleenRelaties ? QStringLiteral("SELECT Rekeningnummer, Invoerdatum, Relatienummer, Debet, Credit FROM Boeking "
-                                                           "WHERE Jaar = :DefJaar AND Relatienummer <> 0")
-                                          : QStringLiteral("SELECT Rekeningnummer, Invoerdatum, Relatienummer, Debet, Credit FROM Boeking "
-                                                           "WHERE Jaar = :DefJaar"));
+    db::Query q = db.query(QStringLiteral("SELECT Rekeningnummer, %1, Relatienummer, Debet, Credit FROM Boeking WHERE Jaar = :DefJaar%2")
+                               .arg(metDatum ? QStringLiteral("Invoerdatum") : QStringLiteral("NULL"),
+                                    alleenRelaties ? QStringLiteral(" AND Relatienummer <> 0") : QString()));
     q.bind(QStringLiteral("DefJaar"), jaar);
     q.exec();
     std::vector<Boekingsregel> uit;

@@ -167,7 +167,7 @@ struct Rapporten : ::testing::Test {
 TEST_F(Rapporten, Balans)
 {
     // The dialog reads the lines' amounts alone; the whole lines give the same statement.
-    const rapporten::Boeken b = rapporten::LeesBedragen(om);
+    const rapporten::Boeken b = rapporten::LeesBedragen(om, false);
     const rapporten::Overzicht o = rapporten::Balans(b.rekeningen, b.regels);
     const rapporten::Boeken heel = rapporten::LeesBoeken(om);
     EXPECT_EQ(b.regels.size(), heel.regels.size());

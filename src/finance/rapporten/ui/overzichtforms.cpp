@@ -167,7 +167,7 @@ TBalansLijstForm::TBalansLijstForm(Programma& p, Diensten& d, QWidget* parent)
 Lijst TBalansLijstForm::Maak()
 {
     const FinancieOmgeving om = Om();
-    const Boeken b = LeesBedragen(om);
+    const Boeken b = LeesBedragen(om, false);
     setWindowTitle(titel_ + QLatin1Char(' ') + p_.Woord(woord::Per) + QLatin1Char(' ') + FormatDate(om.kern.vandaag, om.kern.formaat));
     return BalansLijst(om, Balans(b.rekeningen, b.regels), Woorden(titel_));
 }

@@ -207,10 +207,17 @@ void BoekstukSessie::KiesRelatie(int relatie, int regel)
     const bool wasContributie = kop.omschrijving.startsWith(QLatin1String("Contributie"));
     if (!contributie.isEmpty()) {
         if (!wijzigen_ || kop.omschrijving.trimmed().isEmpty() || wasContributie)
-            kop.omschrijving = contributie;
+            ZetOmschrijving(contributie, regel);
     } else if (!wijzigen_ && wasContributie) {
-        kop.omschrijving.clear();
+        ZetOmschrijving(QString(), regel);
     }
+}
+
+void BoekstukSessie::ZetOmschrijving(const QString& tekst, int regel)
+{
+    kop.omschrijving = tekst;
+    if (regel >= 0 && regel < int(regels.size()))
+        regels[size_t(regel)].omschrijving = tekst.left(40);
 }
 
 std::unique_ptr<BoekstukSessie> BoekstukSessie::Bestaand(const FinancieOmgeving& om, int dagboek, int boekstuk)
@@ -391,6 +398,12 @@ std::optional<Melding> BoekstukSessie::StandaardRekeningFout(qint64 rekening) co
     return std::nullopt;
 }
 
+QString BoekstukSessie::BedragWeergave(const QString& getypt) const
+{
+    const std::optional<db::Currency> b = om_.LeesBedrag(getypt);
+    return b ? BedragTekst(*b, om_.kern.formaat.DecimalSeparator, true) : getypt.trimmed();
+}
+
 QString BoekstukSessie::Statusregel() const
 {
     if (Soort() == SoortDagboek::Memoriaal)
@@ -484,6 +497,10 @@ std::optional<Boekstuk> BoekstukSessie::LeesInvoer(BoekstukOpslag& uit) const
         l.Rekeningnummer = r.rekening;
         (r.credit ? l.Credit : l.Debet) = bedrag;
         l.Omschrijving = r.omschrijving.trimmed().left(40);
+        // An invoice line is never printed without text: a purchase or sales line left empty takes the
+        // document's description.
+        if (l.Omschrijving.isEmpty() && (soort == SoortDagboek::Inkoop || soort == SoortDagboek::Verkoop))
+            l.Omschrijving = b.Omschrijving;
         if (soort == SoortDagboek::Kas || soort == SoortDagboek::BankGiro || memoriaal) {
             l.SoortBoeking = int(r.soort);
             l.DebCredRekening = int(r.van);

@@ -138,6 +138,9 @@ public:
     // document's description of a contribution goes when another relation is chosen, a stored one's
     // is replaced only when empty or a contribution).
     void KiesRelatie(int relatie, int regel);
+    // The document's description; line `regel` (the current one) follows it, as it does whenever the
+    // description changes, also when choosing a relation changes it.
+    void ZetOmschrijving(const QString& tekst, int regel);
     // Head and lines kept in step as the user types. After a change of the total or the statement's
     // balances a single line takes the document's amount; after a change of a line's amount the total
     // (purchase, sales: the lines' balance, or a single line's amount) or the statement's end balance
@@ -155,6 +158,9 @@ public:
     // control account of the day book of this kind); the message when not.
     std::optional<Melding> StandaardRekeningFout(qint64 rekening) const;
 
+    // A line's amount as the list of lines shows it: two decimals (more only where the amount has
+    // them), as the total shows; a text that is no amount as typed.
+    QString BedragWeergave(const QString& getypt) const;
     // The two status lines: on which side and with which amount line -1 is written, and the balance of
     // the lines; in the program's language.
     QString Statusregel() const;

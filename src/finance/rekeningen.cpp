@@ -43,6 +43,15 @@ RekeningVeld NeemOver(const FinancieOmgeving& om, int prog, const RekeningInvoer
 
 } // namespace
 
+QString BeginsaldoKant(const FinancieOmgeving& om, int prog, QStringView getypt)
+{
+    const std::optional<db::Currency> b = om.LeesBedrag(getypt);
+    if (!b || b->units == 0)
+        return {};
+    return om.Bericht(rekeningen::Hmnu, rekeningen::Mnu, rekeningen::Smnu, prog,
+                      b->units > 0 ? rekeningen::kantbericht::Credit : rekeningen::kantbericht::Debet);
+}
+
 Invoerregels RekeningRegels(const FinancieOmgeving& om, int prog)
 {
     // The description names the add dialog's messages; the change dialog says the same in its own.

@@ -27,6 +27,10 @@ constexpr int Bestaat = 1, GeenGetal = 2, Leeg = 3, GeenBedrag = 4, Opslaan = 5;
 namespace wijzigbericht {
 constexpr int Weg = 1, GeenBedrag = 2, Leeg = 3, Opslaan = 4;
 }
+// The words beside the opening balance (either dialog): the side on which the typed amount lands.
+namespace kantbericht {
+constexpr int Credit = 8, Debet = 9;
+}
 } // namespace rekeningen
 
 // What the account dialogs edit, as typed: the number (the add dialog's only), the description, the
@@ -44,6 +48,11 @@ RekeningInvoer RekeningInvoerVan(const FinancieOmgeving& om, const Rekening& r);
 
 // The box a refusal points at.
 enum class RekeningVeld { Geen, Nummer, Omschrijving, Beginsaldo };
+
+// On which side an opening balance as typed lands, in the words of the add dialog (`prog`
+// ToevoegenProg) or the change dialog (WijzigenProg): a positive amount is a credit balance, a
+// negative one a debit balance; nothing for zero or what is no amount.
+QString BeginsaldoKant(const FinancieOmgeving& om, int prog, QStringView getypt);
 
 // The rules by which the add dialog (`prog` ToevoegenProg) or the change dialog (WijzigenProg) takes its
 // boxes over into the account's fields (fieldsOf<Rekening>()): the program's formats and the dialog's

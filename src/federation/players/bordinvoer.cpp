@@ -84,14 +84,23 @@ int BordInvoerSessie::Kleur1eBord() const
     return p >= 1 && p <= TPoulegeg::MaxPoules ? o_.poules.Gegevens[p].Kleur1eBord : 0;
 }
 
+int BordInvoerSessie::PouleBorden() const
+{
+    const int p = Poule();
+    return p >= 1 && p <= TPoulegeg::MaxPoules ? std::max(o_.poules.Gegevens[p].AantalBordenPerTeam, 0) : 0;
+}
+
 void BordInvoerSessie::Laad(int team, int ronde)
 {
     team_ = team;
     ronde_ = std::max(ronde, 1);
-    const int p = Poule();
-    const int aantal = p >= 1 && p <= TPoulegeg::MaxPoules ? std::max(o_.poules.Gegevens[p].AantalBordenPerTeam, 0) : 0;
-    borden_.assign(size_t(aantal), BordPositie{});
     const std::vector<BordUitslag> rijen = BordenVanWedstrijd(o_.kern.db, o_.kern.sel.HuidigJaar, team_, ronde_);
+    // Every board the match holds is shown, also above the poule's number of boards (lowered after the
+    // match was entered): a store replaces the match, so a board not loaded would be lost.
+    int aantal = PouleBorden();
+    for (const BordUitslag& r : rijen)
+        aantal = std::max(aantal, std::min(r.Bord, MaxBordenPerWedstrijd));
+    borden_.assign(size_t(aantal), BordPositie{});
     const int kleur1 = Kleur1eBord();
     thuis_ = true;
     for (const BordUitslag& r : rijen)
@@ -234,6 +243,11 @@ bool Gevuld(const BordPositie& b)
 {
     return b.lid != 0 || IsRegl(b.uitslag);
 }
+// A board above the poule's number that holds nothing any more is not stored again.
+bool LeegBovenPoule(const BordPositie& b)
+{
+    return !Gevuld(b) && b.uitslag == BordResultaat::Geen && !b.rating;
+}
 } // namespace
 
 BordInvoerSessie::Controle BordInvoerSessie::Controleer() const
@@ -247,7 +261,7 @@ BordInvoerSessie::Controle BordInvoerSessie::Controleer() const
         if (!c.bordZonderUitslag && borden_[b].uitslag == BordResultaat::Geen)
             c.bordZonderUitslag = int(b);
     }
-    c.onvolledig = gevuld < int(borden_.size());
+    c.onvolledig = gevuld < PouleBorden();
     return c;
 }
 
@@ -272,6 +286,8 @@ bool BordInvoerSessie::SlaOp()
     if (inhoud)
         for (size_t i = 0; i < borden_.size(); ++i) {
             const BordPositie& b = borden_[i];
+            if (int(i) >= PouleBorden() && LeegBovenPoule(b))
+                continue;
             BordUitslag r;
             r.Bord = int(i) + 1;
             r.LidNummer = b.lid;

@@ -22,6 +22,9 @@ struct BordInvoerOmgeving {
     const TPoulegeg& poules;
 };
 
+// The most boards a match may hold, whatever its poule says.
+inline constexpr int MaxBordenPerWedstrijd = 99;
+
 // A board's result as the entry knows it.
 enum class BordResultaat { Geen, Winst, Remise, Verlies, Afgebroken, ReglWinst, ReglVerlies };
 
@@ -67,6 +70,9 @@ public:
     int Team() const { return team_; }
     int Ronde() const { return ronde_; }
     int Poule() const;
+    // The poule's number of boards. The match shows more when it holds boards above that number (the
+    // poule's number was lowered afterwards): they stay until the user clears them.
+    int PouleBorden() const;
     const std::vector<BordPositie>& Borden() const { return borden_; }
     bool Thuis() const { return thuis_; }
     // No board has a player yet.
@@ -102,8 +108,8 @@ public:
     };
     Controle Controleer() const;
 
-    // Stores the match in one transaction: its boards replaced by those shown when a board has a
-    // player or a result by default (the club team's last entered board round raised to this round);
+    // Stores the match in one transaction: its boards replaced by those shown (a cleared board above
+    // the poule's number goes) when a board has a player or a result by default (the club team's last entered board round raised to this round);
     // otherwise its rows go (and when it was the last entered round, that goes down by one). A failure
     // is told (message 4/4/1/0 number 10) and leaves data and session as they were.
     bool SlaOp();

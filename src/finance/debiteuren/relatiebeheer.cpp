@@ -1,12 +1,14 @@
 #include "relatiebeheer.h"
 
 #include "finance/relatienaam.h"
+#include "finance/tabellen/agenda.h"
 #include "finance/tabellen/boeken.h"
 #include "finance/tabellen/relaties.h"
 #include "finance/woorden/financiecodes.h"
 #include "members/tabellen/leden.h"
 #include "members/tabellen/spelers.h"
 #include "platform/db/foutmelding.h"
+#include "platform/format.h"
 
 namespace club::debiteuren {
 
@@ -278,6 +280,13 @@ int VerwijderRelaties(const FinancieOmgeving& om, Smnu smnu, const std::vector<i
             continue;
         if (Geboekt(om, relatie)) {
             Waarschuw(om, smnu, prog::Lijst, geboekt);
+            break;
+        }
+        if (const std::optional<financien::AgendaRij> plan = financien::EersteBetalingVanRelatie(db, relatie)) {
+            const QString naam = FormatDate(plan->Invoerdatum, om.kern.formaat) + QLatin1Char(' ') + plan->Omschrijving.trimmed()
+                               + QLatin1Char(' ') + om.Bedrag(plan->TotaalBedrag);
+            om.kern.ui.message(MessageKind::Warning,
+                               Bericht(om, smnu, prog::Lijst, crediteuren ? crediteurbericht::Gepland : debiteurbericht::Gepland).arg(naam));
             break;
         }
         if (!bevestigd) {

@@ -33,10 +33,10 @@ inline constexpr int Lijst = 0, Toevoegen = 1, Wijzigen = 2, PrintCrediteuren = 
 }
 // The lists' messages.
 namespace debiteurbericht {
-inline constexpr int Weg = 1, Leeg = 2, Geboekt = 3, Verwijderen = 4, GeenBoekstuk = 5, LidGeboekt = 6;
+inline constexpr int Weg = 1, Leeg = 2, Geboekt = 3, Verwijderen = 4, GeenBoekstuk = 5, LidGeboekt = 6, Gepland = 7;
 }
 namespace crediteurbericht {
-inline constexpr int Leeg = 1, Geboekt = 2, Verwijderen = 3;
+inline constexpr int Leeg = 1, Geboekt = 2, Verwijderen = 3, Gepland = 4;
 }
 // The add and change dialogs' messages (either side).
 namespace relatiebericht {
@@ -115,7 +115,9 @@ RelatieOpslag WijzigRelatie(const FinancieOmgeving& om, Smnu smnu, int relatie, 
                             std::optional<qint64> rekening);
 
 // Deletes the relations `relaties` in their order: a relation gone is passed; the first with bookings
-// in the season is told and ends the pass (those before it are deleted); the question is asked until
+// in the season, or named by a planned transaction of the payment agenda (told with that plan's date,
+// description and amount, since booking the plan would write a line for a relation that is gone), is
+// told and ends the pass (those before it are deleted); the question is asked until
 // it is answered Yes once (No passes that relation). A member's debtor takes his contribution row
 // along. One transaction: a failure leaves every relation in place. Gives the number deleted.
 int VerwijderRelaties(const FinancieOmgeving& om, Smnu smnu, const std::vector<int>& relaties);

@@ -114,6 +114,15 @@ std::optional<AgendaRij> LeesBetaling(db::Database& db, int jaar, int volgnummer
     return r ? std::optional<AgendaRij>(BetalingVanRij(*r)) : std::nullopt;
 }
 
+std::optional<AgendaRij> EersteBetalingVanRelatie(db::Database& db, int relatie)
+{
+    db::Query q = db.query(QStringLiteral("SELECT * FROM Betalingsagenda WHERE Relatienummer = :DefRelatie "
+                                          "ORDER BY Jaar, Invoerdatum, Volgnummer LIMIT 1"));
+    q.bind(QStringLiteral("DefRelatie"), relatie);
+    std::vector<AgendaRij> r = AgendaAlle<AgendaRij>(std::move(q), BetalingVanRij);
+    return r.empty() ? std::nullopt : std::optional<AgendaRij>(r.front());
+}
+
 int HoogsteVolgnummer(db::Database& db, int jaar)
 {
     return db.scalar(QStringLiteral("SELECT COALESCE(MAX(Volgnummer), 0) FROM Betalingsagenda WHERE Jaar = :DefJaar"),

@@ -57,6 +57,9 @@ std::vector<AgendaRij> AlleBetalingen(db::Database& db, int jaar);
 std::optional<AgendaRij> LeesBetaling(db::Database& db, int jaar, int volgnummer);
 // The highest sequence number of season `jaar` (over every account); 0 when there is none.
 int HoogsteVolgnummer(db::Database& db, int jaar);
+// The first planned transaction (of any season, by season, date and sequence number) that names
+// relation `relatie`; nullopt when none does.
+std::optional<AgendaRij> EersteBetalingVanRelatie(db::Database& db, int relatie);
 // The planned transaction of season `jaar` that document (`dagboek`, `boekstuk`) carries out.
 std::optional<int> BetalingVanBoekstuk(db::Database& db, int jaar, int dagboek, int boekstuk);
 // Every field but the key of the row (Jaar, Volgnummer) of `rij`.

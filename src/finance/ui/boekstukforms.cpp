@@ -7,6 +7,7 @@
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/mycontrols.h"
 #include "app/ui/kit/sluitvraag.h"
+#include "app/ui/kit/veldbesturing.h"
 #include "finance/agenda/poorten.h"
 #include "financieui.h"
 #include "platform/utils.h"
@@ -278,6 +279,20 @@ TBoekstukForm::TBoekstukForm(Programma& p, Diensten& d, std::unique_ptr<Boekstuk
         Label4->setText(PoolWoord(p, 62, Label4->text()));
         Label5->setText(PoolWoord(p, 63, QStringLiteral("Afschrift:")));
     }
+    // A key a box refuses is told at once in the note under it, with the message its store would give.
+    auto meld = [](QLineEdit* vak, std::function<QString()> bericht) {
+        new Invoerbewaker(vak, [bericht = std::move(bericht)](const QString&) { return bericht(); });
+    };
+    Datum->Veld->setValidator(new DatumValidator(Datum->Veld));
+    meld(Datum->Veld, [this] { return sessie_->Tekst(Melding::Datum) + QLatin1Char(' ') + DatumVorm(p_); });
+    meld(Edit3, [this] { return sessie_->Tekst(sessie_->Soort() == SoortDagboek::BankGiro ? Melding::BeginGeenGetal : Melding::TotaalGeenGetal); });
+    meld(Edit4, [this] { return sessie_->Tekst(Melding::EindGeenGetal); });
+    meld(Edit7, [this] {
+        return sessie_->Tekst(MyComboBox2->currentIndex() == 1 ? Melding::CreditGeenGetal : Melding::DebetGeenGetal) + QLatin1Char(' ')
+             + QString::number(huidig_ + 1);
+    });
+    Edit5->setValidator(new GetalValidator(Getalbereik{0, 32767}, Edit5));
+    meld(Edit5, [this] { return sessie_->Tekst(Melding::AfschriftGeenGetal); });
     HelpBij(BitBtn2, d_, wijzigen ? HelpOnderwerp::FinBoekingenWijz : HelpOnderwerp::FinBoekingenToev);
     (wijzigen ? BitBtn1 : BitBtn3)->setDefault(true);
     Koppel();
@@ -324,8 +339,9 @@ void TBoekstukForm::ToonRegels()
     MyListView1->clear();
     int nr = 0;
     for (const RegelInvoer& r : sessie_->regels) {
-        auto* item = new QTreeWidgetItem(MyListView1, {QString::number(++nr).rightJustified(3), r.credit ? QString() : r.bedrag.trimmed(),
-                                                       r.credit ? r.bedrag.trimmed() : QString(),
+        const QString bedrag = sessie_->BedragWeergave(r.bedrag);
+        auto* item = new QTreeWidgetItem(MyListView1, {QString::number(++nr).rightJustified(3), r.credit ? QString() : bedrag,
+                                                       r.credit ? bedrag : QString(),
                                                        QString::number(r.rekening).rightJustified(10), r.omschrijving});
         for (int k = 0; k < 4; ++k)
             item->setTextAlignment(k, Qt::AlignRight | Qt::AlignVCenter);
@@ -441,14 +457,8 @@ void TBoekstukForm::Koppel()
     };
     connect(Datum->Veld, &QLineEdit::textChanged, this, kop([this](const QString& t) { sessie_->kop.datum = t; }));
     connect(Edit2, &QLineEdit::textChanged, this, kop([this](const QString& t) {
-        sessie_->kop.omschrijving = t;
         // The current line's description follows the document's.
-        if (RegelInvoer* r = Huidig()) {
-            r->omschrijving = t.left(40);
-            vullen_ = true;
-            Edit6->setText(r->omschrijving);
-            vullen_ = false;
-        }
+        sessie_->ZetOmschrijving(t, huidig_);
         sessie_->VolgKop();
         ToonRegel();
     }));

@@ -107,6 +107,12 @@ TRekeningForm::TRekeningForm(Programma& p, Diensten& d, QWidget* parent, const Q
         if (i == 5)
             Label6 = l;
     }
+    // Beside the opening balance: on which side the amount typed lands (positive is credit).
+    Label7 = Label(this, 7, QString());
+    rooster->addWidget(Label7, 5, 2);
+    connect(Edit3, &QLineEdit::textChanged, this, [this, prog](const QString& t) {
+        Label7->setText(BeginsaldoKant(FinancieOmgevingVan(p_), prog, t));
+    });
     v->addLayout(rooster);
     auto* balk = new QHBoxLayout;
     BitBtn2 = Knop(this, 2, QStyle::SP_DialogHelpButton);
@@ -128,6 +134,7 @@ TRekeningForm::TRekeningForm(Programma& p, Diensten& d, QWidget* parent, const Q
     connect(MyComboBox1, &QComboBox::currentIndexChanged, this, [this](int i) {
         Edit3->setEnabled(i != int(SoortRekening::Resultaat));
         Label6->setEnabled(i != int(SoortRekening::Resultaat));
+        Label7->setEnabled(i != int(SoortRekening::Resultaat));
     });
 }
 
@@ -153,6 +160,7 @@ void TRekeningForm::Toon(const RekeningInvoer& in)
     Edit3->setText(in.beginsaldo);
     Edit3->setEnabled(in.soort != SoortRekening::Resultaat);
     Label6->setEnabled(in.soort != SoortRekening::Resultaat);
+    Label7->setEnabled(in.soort != SoortRekening::Resultaat);
 }
 
 void TRekeningForm::ZetFocus(RekeningVeld veld)

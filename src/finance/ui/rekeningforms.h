@@ -41,6 +41,7 @@ public:
     QLineEdit *Edit1 = nullptr, *Edit2 = nullptr, *Edit3 = nullptr;
     TMyComboBox *MyComboBox1 = nullptr, *MyComboBox2 = nullptr, *MyComboBox3 = nullptr;
     QLabel* Label6 = nullptr;
+    QLabel* Label7 = nullptr; // the side of the opening balance
     QPushButton *BitBtn1 = nullptr, *BitBtn2 = nullptr, *BitBtn3 = nullptr;
 
     RekeningInvoer Invoer() const;

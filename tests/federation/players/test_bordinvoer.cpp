@@ -195,6 +195,50 @@ TEST_F(BordInvoer, HoogsteRonde)
     EXPECT_EQ(s.HoogsteRonde(), 14);
 }
 
+// The poule's number of boards lowered after a match was entered: correcting the match keeps every
+// board it holds; a board above the number goes only when the user clears it.
+TEST_F(BordInvoer, BordenBovenHetPouleaantalBlijven)
+{
+    BordInvoerSessie s(om());
+    s.Laad(1, 2);
+    const auto kandidaten = s.Kandidaten(false); // Aalders, Berg, Dekker
+    s.PlaatsSpeler(0, kandidaten[1]);
+    s.PlaatsSpeler(1, kandidaten[0]);
+    s.PlaatsSpeler(6, kandidaten[2]);
+    for (int b : {0, 1, 6})
+        s.ZetUitslag(b, BordResultaat::Winst);
+    s.ZetRating(6, 1900);
+    ASSERT_TRUE(s.SlaOp());
+    ASSERT_EQ(BordenVanWedstrijd(p.db, InvoerJaar, 1, 2).size(), 8u);
+
+    p.Poulegegevens.Gegevens[1].AantalBordenPerTeam = 4;
+    BordInvoerSessie v(om());
+    v.Laad(1, 2);
+    EXPECT_EQ(v.PouleBorden(), 4);
+    ASSERT_EQ(v.Borden().size(), 8u);
+    EXPECT_EQ(v.BordSpelers(), (std::vector<int>{1, 2, 0, 0, 0, 0, 3, 0}));
+    EXPECT_EQ(v.Borden()[6].rating, 1900);
+    EXPECT_TRUE(v.Controleer().onvolledig); // three of the poule's four boards
+    v.ZetUitslag(0, BordResultaat::Remise);
+    ASSERT_TRUE(v.SlaOp());
+    // Boards 1 to 4 and board 7; the empty boards above the number are not written again.
+    std::vector<int> bordnummers;
+    for (const BordUitslag& r : BordenVanWedstrijd(p.db, InvoerJaar, 1, 2))
+        bordnummers.push_back(r.Bord);
+    EXPECT_EQ(bordnummers, (std::vector<int>{1, 2, 3, 4, 7}));
+
+    BordInvoerSessie w(om());
+    w.Laad(1, 2);
+    ASSERT_EQ(w.Borden().size(), 7u);
+    EXPECT_EQ(w.Borden()[0].uitslag, BordResultaat::Remise);
+    EXPECT_EQ(w.Borden()[6].lid, 3);
+    w.Wis(6);
+    ASSERT_TRUE(w.SlaOp());
+    EXPECT_EQ(BordenVanWedstrijd(p.db, InvoerJaar, 1, 2).size(), 4u);
+    w.Laad(1, 2);
+    EXPECT_EQ(w.Borden().size(), 4u);
+}
+
 // A failure while storing is told and leaves the rows, the club team's round and the session as they were.
 TEST_F(BordInvoer, FoutHalverwegeLaatAllesStaan)
 {

@@ -264,6 +264,39 @@ TEST_F(Relaties, Verwijderen)
     EXPECT_EQ(ui.messages.size(), 1u);
 }
 
+// A relation that a planned transaction names (in any season) is not deleted: booking the plan would
+// write a line for a relation that is gone. The pass stops there and names the plan; those before go.
+TEST_F(Relaties, GeplandeRelatieBlijft)
+{
+    AgendaRij plan;
+    plan.Jaar = 2023;
+    plan.Volgnummer = 1;
+    plan.Rekeningnummer = 1100;
+    plan.Invoerdatum = QDate(2025, 3, 1);
+    plan.Relatienummer = 2;
+    plan.TotaalBedrag = Cent(12500);
+    plan.Omschrijving = QStringLiteral("Zaalhuur");
+    VoegBetalingToe(t.db, plan);
+    plan.Jaar = 2024;
+    plan.Relatienummer = 1;
+    VoegBetalingToe(t.db, plan);
+    ui.answers = {Answer::Yes};
+    EXPECT_EQ(VerwijderRelaties(om, Smnu::Debiteuren, {23, 2, 24}), 1);
+    EXPECT_FALSE(LeesRelatiegegevens(t.db, 23));
+    EXPECT_TRUE(LeesRelatiegegevens(t.db, 2));
+    EXPECT_TRUE(LeesRelatiegegevens(t.db, 24));
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].first, MessageKind::Warning);
+    EXPECT_EQ(VerwijderRelaties(om, Smnu::Crediteuren, {1}), 0); // refused before the question
+    EXPECT_TRUE(LeesRelatiegegevens(t.db, 1));
+    EXPECT_EQ(ui.messages.size(), 2u);
+    // Without the plans they go.
+    t.db.exec(QStringLiteral("DELETE FROM Betalingsagenda"));
+    ui.answers = {Answer::Yes, Answer::Ok};
+    EXPECT_EQ(VerwijderRelaties(om, Smnu::Debiteuren, {2}), 1);
+    EXPECT_EQ(VerwijderRelaties(om, Smnu::Crediteuren, {1}), 1);
+}
+
 // The documents a debtor's forms print from are his documents of the sales day book, never a payment
 // line of the bank day book; the forms print the document chosen, in the order of the names.
 TEST_F(Relaties, BoekstukkenEnFormulieren)

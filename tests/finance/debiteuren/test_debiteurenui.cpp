@@ -94,6 +94,27 @@ TEST(DebiteurenUi, CrediteurenInBeideTalen)
             EXPECT_EQ(w.result(), QDialog::Accepted);
         }
         EXPECT_EQ(financien::LeesRelatiegegevens(p.db, relatie)->Adres, QStringLiteral("Markt 1"));
+        // A creditor that the payment agenda still plans with stays, and the message names the plan.
+        financien::AgendaRij plan;
+        plan.Jaar = p.sel.HuidigJaar;
+        plan.Volgnummer = 1;
+        plan.Invoerdatum = p.Vandaag;
+        plan.Relatienummer = relatie;
+        plan.TotaalBedrag = db::Currency::fromUnits(1250000);
+        plan.Omschrijving = QStringLiteral("Drukwerk");
+        financien::VoegBetalingToe(p.db, plan);
+        o.ui.messages.clear();
+        KiesRij(f.MyListView1, 1);
+        f.Verwijderen();
+        EXPECT_EQ(f.Rijen(), 2);
+        ASSERT_EQ(o.ui.messages.size(), 1u);
+        const QString planTekst = FormatDate(p.Vandaag, p.Formaatinstellingen) + QStringLiteral(" Drukwerk ")
+                                + (taal == TaalNederlands ? QStringLiteral("125,00") : QStringLiteral("125.00"));
+        EXPECT_EQ(o.ui.messages[0].second, p.Bericht(debiteuren::Hmnu, debiteuren::Mnu, int(Smnu::Crediteuren), prog::Lijst,
+                                                      crediteurbericht::Gepland).arg(planTekst));
+        EXPECT_TRUE(o.ui.messages[0].second.contains(planTekst));
+        EXPECT_TRUE(o.ui.messages[0].second.startsWith(taal == TaalNederlands ? QStringLiteral("Deze crediteur") : QStringLiteral("The payment")));
+        p.db.exec(QStringLiteral("DELETE FROM Betalingsagenda"));
         // Deleting both after one question.
         f.MyListView1->selectAll();
         o.ui.answers = {Answer::Ok};

@@ -11,6 +11,7 @@
 #include "schermafdruk.h"
 
 #include <QLineEdit>
+#include <QTest>
 
 using namespace club;
 using namespace club::test;
@@ -31,6 +32,9 @@ int main(int argc, char** argv)
             schermen.Bewaar(f, QStringLiteral("rekeningen") + achter);
             TRekeningWijzigenForm w(p, o.d, 1100, &f);
             schermen.Bewaar(w, QStringLiteral("rekeningwijzigen") + achter);
+            TRekeningToevoegenForm t(p, o.d, &f);
+            t.Edit3->setText(taal == TaalNederlands ? QStringLiteral("-1.000,00") : QStringLiteral("-1,000.00"));
+            schermen.Bewaar(t, QStringLiteral("rekeningtoevoegen") + achter);
         }
         {
             TDagboeklijstForm f(p, o.d);
@@ -44,6 +48,9 @@ int main(int argc, char** argv)
             t.Edit4->setText(taal == TaalNederlands ? QStringLiteral("1.250,00") : QStringLiteral("1,250.00"));
             t.Sessie().regels.at(0).rekening = 8000;
             schermen.Bewaar(t, QStringLiteral("boekstuktoevoegen") + achter);
+            // A key the line's amount refuses, told under the box.
+            QTest::keyClicks(t.Edit7, QStringLiteral("x"));
+            schermen.Bewaar(t, QStringLiteral("boekstukweigering") + achter);
             t.Bewaar();
             TBoekstuklijstForm f(p, o.d, 4);
             schermen.Bewaar(f, QStringLiteral("boekstukken") + achter);

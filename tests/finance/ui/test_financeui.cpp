@@ -2,8 +2,10 @@
 // accounts and day books added and changed through their dialogs (amounts as the language types them, the
 // booking menu rebuilt), and documents entered, changed and deleted from the documents of a day book.
 #include "algemeenhulp.h"
+#include "clubbouwer.h"
 
 #include "app/ui/kit/datumveld.h"
+#include "app/ui/kit/dialooghulp.h"
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/mycontrols.h"
 #include "finance/agenda/poorten.h"
@@ -13,6 +15,7 @@
 #include "finance/ui/financieui.h"
 #include "finance/ui/rekeningforms.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -52,6 +55,15 @@ TEST(FinanceUi, GrootboekrekeningenInBeideTalen)
             t.Edit3->clear();
             QTest::keyClicks(t.Edit3, taal == TaalNederlands ? QStringLiteral("-250,5x") : QStringLiteral("-250.5x"));
             EXPECT_EQ(t.Edit3->text(), taal == TaalNederlands ? QStringLiteral("-250,5") : QStringLiteral("-250.5"));
+            // Beside the box, in words, the side the amount lands on: negative is debit, positive credit.
+            const QString debet = taal == TaalNederlands ? QStringLiteral("debetsaldo") : QStringLiteral("debit balance");
+            const QString credit = taal == TaalNederlands ? QStringLiteral("creditsaldo") : QStringLiteral("credit balance");
+            EXPECT_EQ(t.Label7->text(), debet);
+            t.Edit3->setText(taal == TaalNederlands ? QStringLiteral("1.000,00") : QStringLiteral("1,000.00"));
+            EXPECT_EQ(t.Label7->text(), credit);
+            t.Edit3->setText(QStringLiteral("0"));
+            EXPECT_EQ(t.Label7->text(), QString());
+            t.Edit3->setText(taal == TaalNederlands ? QStringLiteral("-250,5") : QStringLiteral("-250.5"));
             t.Edit1->setText(QStringLiteral("2000"));
             t.Edit2->setText(QStringLiteral("Spaarrekening"));
             ASSERT_TRUE(t.VoegToe());
@@ -72,6 +84,7 @@ TEST(FinanceUi, GrootboekrekeningenInBeideTalen)
             TRekeningWijzigenForm w(p, o.d, 2000, &f);
             EXPECT_EQ(LeesObjectTekst(p, rekeningen::Hmnu, rekeningen::Mnu, rekeningen::Smnu, rekeningen::WijzigenProg, &w), 0);
             EXPECT_EQ(w.Edit3->text(), taal == TaalNederlands ? QStringLiteral("-250,50") : QStringLiteral("-250.50"));
+            EXPECT_EQ(w.Label7->text(), p.Bericht(5, 1, 5, 2, rekeningen::kantbericht::Debet));
             EXPECT_FALSE(w.Gewijzigd());
             w.Edit2->setText(QStringLiteral("Spaarrekening 2"));
             EXPECT_TRUE(w.Gewijzigd());
@@ -178,6 +191,65 @@ TEST(FinanceUi, BoekstukkenInvoerenWijzigenVerwijderen)
         f.Verwijderen();
         EXPECT_EQ(f.Rijen(), 0);
         EXPECT_EQ(LeesDagboek(p.db, Jaar(p), 3)->Laatstingevoerdeboekstuk, 0);
+    }
+}
+
+// A sales document: the line's description follows the document's, also when choosing a member
+// debtor makes it his contribution; a line left without text takes the document's when stored; the
+// lines show their amounts with two decimals; a key an amount or date box refuses is told under it.
+TEST(FinanceUi, VerkoopboekstukRegelVolgtKop)
+{
+    for (int taal : {TaalNederlands, TaalEngels}) {
+        AlgemeenOmgeving o(taal);
+        Programma& p = *o.p;
+        p.Jaargegevens.RekeningSenioren = 8000;
+        ClubBouwer c(p.db, Jaar(p));
+        c.persoon({.nummer = 1, .voornaam = QStringLiteral("Jan"), .naam = QStringLiteral("Berg")});
+        c.lid({.lidnr = 1, .soortLid = 0});
+        c.relatie({.Relatienummer = 5, .SoortRelatie = int(SoortRelatie::Debiteur), .SoortDebiteur = int(SoortDebiteur::Lid),
+                   .Lidnummer = 1, .Jaar = Jaar(p)});
+        c.relatie({.Relatienummer = 6, .SoortRelatie = int(SoortRelatie::Debiteur), .SoortDebiteur = int(SoortDebiteur::Overig),
+                   .Jaar = Jaar(p), .Naam = QStringLiteral("Gemeente")});
+        const QString contributie = QStringLiteral("Contributie Jan Berg");
+        TBoekstukForm t(p, o.d, BoekstukSessie::Nieuw(FinancieOmgevingVan(p), 2));
+        t.show();
+        Kies(t.MyComboBox1, 6);
+        t.Edit2->setText(QStringLiteral("Zaal"));
+        EXPECT_EQ(t.Sessie().regels.at(0).omschrijving, QStringLiteral("Zaal"));
+        Kies(t.MyComboBox1, 5);
+        EXPECT_EQ(t.Edit2->text(), contributie);
+        EXPECT_EQ(t.Sessie().regels.at(0).omschrijving, contributie);
+        EXPECT_EQ(t.Edit6->text(), contributie);
+        EXPECT_EQ(t.MyListView1->topLevelItem(0)->text(4), contributie);
+        EXPECT_EQ(t.Sessie().regels.at(0).rekening, 8000);
+        Kies(t.MyComboBox1, 6); // another debtor: the contribution's text goes from both
+        EXPECT_EQ(t.Sessie().regels.at(0).omschrijving, QString());
+        Kies(t.MyComboBox1, 5);
+        // The total typed as a whole number: the line shows it with two decimals, as the total does.
+        t.Edit3->setText(QStringLiteral("25"));
+        const QString vijfentwintig = taal == TaalNederlands ? QStringLiteral("25,00") : QStringLiteral("25.00");
+        EXPECT_EQ(t.MyListView1->topLevelItem(0)->text(2), vijfentwintig);
+        // A key the box refuses is told in the note under it, with the message a store would give.
+        t.Edit7->setFocus();
+        t.Edit7->end(false);
+        QTest::keyClicks(t.Edit7, QStringLiteral("x"));
+        EXPECT_EQ(t.Edit7->text(), QStringLiteral("25"));
+        const auto* noot = t.findChild<QLabel*>(QStringLiteral("Weigering"), Qt::FindDirectChildrenOnly);
+        ASSERT_TRUE(noot);
+        EXPECT_FALSE(noot->isHidden());
+        EXPECT_EQ(noot->text(), t.Sessie().Tekst(Melding::CreditGeenGetal) + QStringLiteral(" 1"));
+        QTest::keyClicks(t.Datum->Veld, QStringLiteral("a"));
+        EXPECT_EQ(noot->text(), t.Sessie().Tekst(Melding::Datum) + QLatin1Char(' ') + DatumVorm(p));
+        EXPECT_TRUE(o.ui.messages.empty());
+        // A line emptied of its text is stored with the document's.
+        t.Edit6->setText(QString());
+        ASSERT_TRUE(t.Bewaar());
+        const std::optional<BoekstukRijen> r = LeesBoekstukRijen(p.db, Jaar(p), 2, 1);
+        ASSERT_TRUE(r);
+        ASSERT_EQ(r->Regels.size(), 2u);
+        EXPECT_EQ(r->Regels.at(1).Omschrijving, contributie);
+        EXPECT_EQ(r->Regels.at(1).Credit.units, 250000);
+        t.done(QDialog::Accepted);
     }
 }
 

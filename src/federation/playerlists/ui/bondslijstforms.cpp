@@ -564,11 +564,19 @@ TExterneRondegegevensForm::TExterneRondegegevensForm(Programma& p, Diensten& d, 
     setWindowTitle(QStringLiteral("Rondegegevens externe spelers"));
     Leden = benoemd::VasteLijst(this);
     Leden->setObjectName(QStringLiteral("MyListView2"));
-    // The members on the left, the boards on the right.
+    // The members on the left, the boards on the right, each under its label.
     kolom_->removeWidget(MyListView1);
     auto* naast = new QHBoxLayout;
-    naast->addWidget(Leden);
-    naast->addWidget(MyListView1, 1);
+    auto* links = new QVBoxLayout;
+    links->addWidget(benoemd::Label(this, 1, QStringLiteral("Leden:"), Leden));
+    links->addWidget(Leden, 1);
+    auto* rechts = new QVBoxLayout;
+    rechts->addWidget(benoemd::Label(this, 2, QStringLiteral("Rondegegevens:"), MyListView1));
+    rechts->addWidget(MyListView1, 1);
+    naast->setSpacing(0);
+    naast->addLayout(links);
+    naast->addSpacing(qRound(23 * logicalDpiX() / 96.0));
+    naast->addLayout(rechts, 1);
     kolom_->addLayout(naast, 1);
     leden_ = RondeSpelers(bond::LeesBondsSpelers(p.db, p.sel.HuidigJaar, true), p.Jaargegevens);
     Leden->setColumnCount(2);
@@ -589,9 +597,29 @@ TExterneRondegegevensForm::TExterneRondegegevensForm(Programma& p, Diensten& d, 
             KiesLid(rij);
     });
     Vul();
+    Maat();
     if (gekozen_ >= 0)
         Leden->setCurrentItem(Leden->topLevelItem(gekozen_));
     Leden->setFocus();
+}
+
+// Each list as wide as its columns, a scroll bar and its frame; the dialog as wide as both lists.
+void TExterneRondegegevensForm::Maat()
+{
+    const int balk = MyListView1->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    int kolommen = 0;
+    for (int k = 0; k < MyListView1->columnCount(); ++k)
+        if (!MyListView1->isColumnHidden(k))
+            kolommen += MyListView1->columnWidth(k);
+    MyListView1->setMinimumWidth(kolommen + balk + 4 + 2 * MyListView1->frameWidth());
+    Leden->setFixedWidth(Leden->minimumWidth());
+    const QMargins m = kolom_->contentsMargins();
+    int breedte = Leden->width() + MyListView1->minimumWidth() + qRound(23 * logicalDpiX() / 96.0) + m.left() + m.right();
+    if (const QScreen* scherm = screen())
+        breedte = std::min(breedte, scherm->availableGeometry().width());
+    setMinimumWidth(breedte);
+    if (width() < breedte)
+        resize(breedte, height());
 }
 
 void TExterneRondegegevensForm::KiesLid(int rij)
@@ -600,6 +628,7 @@ void TExterneRondegegevensForm::KiesLid(int rij)
         return;
     gekozen_ = rij;
     Vul();
+    Maat();
     if (MyListView1->topLevelItemCount() > 0)
         MyListView1->setCurrentItem(MyListView1->topLevelItem(MyListView1->topLevelItemCount() - 1));
     Leden->setFocus();

@@ -263,6 +263,7 @@ protected:
 private:
     // The chosen member's row; nullptr when the list of members is empty (after the warning).
     const bond::BondsSpelerRij* Speler();
+    void Maat();
     std::vector<bond::BondsSpelerRij> leden_;
     std::vector<bond::BordRij> borden_;
     int gekozen_ = -1;

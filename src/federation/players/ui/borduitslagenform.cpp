@@ -142,7 +142,9 @@ TExtSpelersUitslagenForm::TExtSpelersUitslagenForm(Programma& p, Diensten& d, QW
     onder->addStretch(1);
     rating = benoemd::Edit(this, 2);
     rating->setMaximumWidth(S(60));
-    rating->setValidator(new GetalValidator(Getalbereik{0, 32767}, rating));
+    // A rating has four digits: at the fourth it goes on the board and the next board comes up.
+    rating->setValidator(new GetalValidator(Getalbereik{0, 9999}, rating));
+    rating->setMaxLength(4);
     gemiddelde = benoemd::Edit(this, 3);
     gemiddelde->setReadOnly(true);
     gemiddelde->setMaximumWidth(S(60));
@@ -208,19 +210,10 @@ TExtSpelersUitslagenForm::TExtSpelersUitslagenForm(Programma& p, Diensten& d, QW
         ToonBorden();
     });
     connect(borden, &QTreeWidget::currentItemChanged, this, [this] {
-        if (bezig_)
-            return;
-        const int b = GekozenBord();
-        const auto& bs = sessie_->Borden();
-        rating->setText(b >= 0 && b < int(bs.size()) && bs[size_t(b)].rating ? QString::number(*bs[size_t(b)].rating) : QString());
+        if (!bezig_)
+            ToonRating();
     });
-    connect(rating, &QLineEdit::textEdited, this, [this](const QString& tekst) {
-        const int b = GekozenBord();
-        bool ok = false;
-        const int r = tekst.toInt(&ok);
-        sessie_->ZetRating(b, ok && r >= 1 ? std::optional<int>(r) : std::nullopt);
-        ToonBorden();
-    });
+    connect(rating, &QLineEdit::textEdited, this, &TExtSpelersUitslagenForm::RatingGetypt);
     connect(kopieerKnop, &QPushButton::clicked, this, &TExtSpelersUitslagenForm::Kopieer);
     connect(opslaanKnop, &QPushButton::clicked, this, &TExtSpelersUitslagenForm::SlaOpEnSluitAf);
     connect(annuleerKnop, &QPushButton::clicked, this, &TExtSpelersUitslagenForm::reject);
@@ -243,6 +236,37 @@ void TExtSpelersUitslagenForm::Toon()
     ToonBorden();
     if (borden->topLevelItemCount() > 0)
         borden->setCurrentItem(borden->topLevelItem(0));
+    ToonRating();
+}
+
+// The rating box shows the opponent's rating of the chosen board; a rating of four digits is selected,
+// so that the next one typed replaces it.
+void TExtSpelersUitslagenForm::ToonRating()
+{
+    const int b = GekozenBord();
+    const auto& bs = sessie_->Borden();
+    rating->setText(b >= 0 && b < int(bs.size()) && bs[size_t(b)].rating ? QString::number(*bs[size_t(b)].rating) : QString());
+    if (rating->text().size() == 4)
+        rating->selectAll();
+}
+
+// A rating goes on the chosen board when the box holds four digits, or nothing when it was emptied;
+// then the next board is chosen. Fewer digits wait for the rest.
+void TExtSpelersUitslagenForm::RatingGetypt(const QString& tekst)
+{
+    const int b = GekozenBord();
+    if (b < 0 || (!tekst.isEmpty() && tekst.size() != 4))
+        return;
+    bool ok = false;
+    const int r = tekst.toInt(&ok);
+    const std::optional<int> nieuw = ok && r >= 1 ? std::optional<int>(r) : std::nullopt;
+    if (sessie_->Borden()[size_t(b)].rating == nieuw)
+        return;
+    sessie_->ZetRating(b, nieuw);
+    ToonBorden();
+    if (b + 1 < borden->topLevelItemCount())
+        borden->setCurrentItem(borden->topLevelItem(b + 1));
+    ToonRating();
 }
 
 void TExtSpelersUitslagenForm::ToonSpelers()
@@ -275,6 +299,7 @@ void TExtSpelersUitslagenForm::ToonBorden()
     gemiddelde->setText(g ? QString::number(*g) : QString());
     nieuweRonde->setVisible(sessie_->NieuweRonde());
     bezig_ = false;
+    ToonRating();
 }
 
 int TExtSpelersUitslagenForm::GekozenBord() const

@@ -61,6 +61,8 @@ protected:
 private:
     void Toon();
     void ToonBorden();
+    void ToonRating();
+    void RatingGetypt(const QString& tekst);
     void ToonSpelers();
     bool Verlaat();
     void NaarTeam(int team);

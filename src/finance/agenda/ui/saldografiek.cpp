@@ -6,6 +6,7 @@
 #include <QLineSeries>
 #include <QValueAxis>
 #include <algorithm>
+#include <cmath>
 
 namespace club::agenda {
 
@@ -17,6 +18,27 @@ qreal Hoogte(Currency c) { return qreal(c.units) / qreal(Currency::Scale); }
 qreal Tijd(const QDate& d) { return qreal(d.startOfDay().toMSecsSinceEpoch()); }
 
 } // namespace
+
+SaldoSchaal SchaalVoor(double laag, double hoog)
+{
+    laag = std::min(laag, 0.0);
+    hoog = std::max(hoog, 0.0);
+    // About five steps over the balances, with room above and below.
+    const double marge = std::max(1.0, (hoog - laag) / 10);
+    const double ruw = std::max(1.0, (hoog - laag + 2 * marge) / 5);
+    const double macht = std::pow(10.0, std::floor(std::log10(ruw)));
+    double stap = macht;
+    for (double f : {1.0, 2.0, 5.0, 10.0})
+        if (f * macht >= ruw) {
+            stap = f * macht;
+            break;
+        }
+    SaldoSchaal s;
+    s.stap = stap;
+    s.laag = laag < 0 ? std::floor((laag - marge) / stap) * stap : 0;
+    s.hoog = std::ceil((hoog + marge) / stap) * stap;
+    return s;
+}
 
 Saldografiek::Saldografiek(QWidget* ouder) : QChartView(ouder)
 {
@@ -64,11 +86,13 @@ void Saldografiek::Toon(const std::vector<Grafiekpunt>& punten, bool engels)
     datum->setGridLineColor(Qt::black);
     auto* saldo = new QValueAxis;
     saldo->setTitleText(engels ? QStringLiteral("Balance") : QStringLiteral("Saldo"));
-    const qreal marge = std::max<qreal>(1, (hoog - laag) / 10);
-    saldo->setRange(laag < 0 ? laag - marge : 0, hoog + marge);
+    schaal_ = SchaalVoor(laag, hoog);
+    saldo->setRange(schaal_.laag, schaal_.hoog);
+    saldo->setTickType(QValueAxis::TicksDynamic);
+    saldo->setTickAnchor(0);
+    saldo->setTickInterval(schaal_.stap);
     saldo->setMinorTickCount(0);
     saldo->setLabelFormat(QStringLiteral("%.0f"));
-    saldo->applyNiceNumbers();
     c->addAxis(datum, Qt::AlignBottom);
     c->addAxis(saldo, Qt::AlignLeft);
     vlak->attachAxis(datum);

@@ -8,6 +8,15 @@
 
 namespace club::agenda {
 
+// The balance axis from the lowest to the highest balance drawn (in whole currency units): its ends
+// and the step between its labels, a round number (1, 2 or 5 times a power of ten) of at least 1, so
+// that the whole-number labels never repeat ("0 0 0 1 1 1"); the ends are multiples of the step,
+// zero always among them.
+struct SaldoSchaal {
+    double laag = 0, hoog = 1, stap = 1;
+};
+SaldoSchaal SchaalVoor(double laag, double hoog);
+
 class Saldografiek : public QChartView {
 public:
     explicit Saldografiek(QWidget* ouder = nullptr);
@@ -15,9 +24,12 @@ public:
     void Toon(const std::vector<Grafiekpunt>& punten, bool engels);
     // The steps drawn: each point's date with the balance before and after it.
     int AantalPunten() const { return punten_; }
+    // The balance axis as drawn; nothing before the first points.
+    SaldoSchaal Schaal() const { return schaal_; }
 
 private:
     int punten_ = 0;
+    SaldoSchaal schaal_;
 };
 
 } // namespace club::agenda

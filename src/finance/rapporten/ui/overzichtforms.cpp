@@ -15,6 +15,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStyleOptionFrame>
 #include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -194,7 +195,14 @@ TResultatenLijstForm::TResultatenLijstForm(Programma& p, Diensten& d, QWidget* p
     Label2 = Label(this, 2, QStringLiteral("T/m:"), Tot->Veld);
     const double schaal = logicalDpiX() / 96.0;
     for (TDatumVeld* veld : {Van.get(), Tot.get()}) {
-        veld->Veld->setFixedWidth(qRound(90 * schaal));
+        // Wide enough for a whole date in the box's own font, its frame and margins included.
+        QLineEdit* e = veld->Veld;
+        QStyleOptionFrame o;
+        o.initFrom(e);
+        const QFontMetrics fm = e->fontMetrics();
+        const QSize tekst(fm.horizontalAdvance(QStringLiteral("00-00-0000")) + fm.averageCharWidth() + 4, fm.height());
+        const int breed = e->style()->sizeFromContents(QStyle::CT_LineEdit, &o, tekst, e).width();
+        e->setFixedWidth(std::max(qRound(90 * schaal), breed + e->textMargins().left() + e->textMargins().right()));
         veld->Knop->setFixedWidth(qRound(28 * schaal));
     }
     for (QWidget* w : std::initializer_list<QWidget*>{Label1, Van->Veld, Van->Knop, Label2, Tot->Veld, Tot->Knop})

@@ -15,6 +15,8 @@
 
 #include <QFile>
 #include <QPushButton>
+#include <QCoreApplication>
+#include <QLabel>
 #include <gtest/gtest.h>
 
 namespace club::test {
@@ -160,6 +162,21 @@ TEST(BondsLijstForms, RondeoverzichtPerSpelerInBeideTalen)
         f.Leden->setCurrentItem(f.Leden->topLevelItem(bakker));
         EXPECT_EQ(f.GekozenLid(), bakker);
         ASSERT_EQ(f.MyListView1->topLevelItemCount(), 2) << "his adjourned board and the totals";
+        // Each list under its label, and the boards list wide enough for every column.
+        QCoreApplication::processEvents();
+        const auto* leden = f.findChild<QLabel*>(QStringLiteral("Label1"));
+        const auto* ronden = f.findChild<QLabel*>(QStringLiteral("Label2"));
+        ASSERT_TRUE(leden && ronden);
+        EXPECT_EQ(leden->text(), taal == TaalNederlands ? QStringLiteral("Leden:") : QStringLiteral("Members:"));
+        EXPECT_EQ(ronden->text(), taal == TaalNederlands ? QStringLiteral("Rondegegevens:") : QStringLiteral("Rounds:"));
+        EXPECT_LT(leden->geometry().bottom(), f.Leden->geometry().top());
+        EXPECT_LT(ronden->geometry().bottom(), f.MyListView1->geometry().top());
+        EXPECT_LT(f.Leden->geometry().right(), f.MyListView1->geometry().left());
+        int kolommen = 0;
+        for (int k = 0; k < f.MyListView1->columnCount(); ++k)
+            kolommen += f.MyListView1->columnWidth(k);
+        EXPECT_GE(f.MyListView1->viewport()->width(), kolommen);
+        EXPECT_LE(f.MyListView1->geometry().right(), f.width());
         EXPECT_EQ(f.MyListView1->topLevelItem(0)->text(4), p.Bericht(Hmnu, MnuOverzichten, SmnuRondeOverzicht, 0, 22));
         Geopend g;
         f.Uitvoer().Overdragen = [&](const QString& bron, const QString& doel) {

@@ -7,7 +7,10 @@
 #include "federation/players/ui/spelergegevensform.h"
 #include "federation/players/herberekenen.h"
 #include "federation/players/ui/bondsui.h"
+#include "app/ui/kit/mycontrols.h"
 #include "schermafdruk.h"
+
+#include <QLineEdit>
 
 #include <QApplication>
 
@@ -29,6 +32,12 @@ int main(int argc, char** argv)
         TExtSpelersUitslagenForm invoer(p, o.d);
         invoer.Selecteer();
         invoer.ZetUitslag(bond::BordResultaat::Remise);
+        // A rating of four digits on board 2; board 3 is chosen with three digits typed.
+        invoer.borden->setCurrentItem(invoer.borden->topLevelItem(1));
+        invoer.rating->setText(QStringLiteral("1750"));
+        emit invoer.rating->textEdited(invoer.rating->text());
+        invoer.rating->setText(QStringLiteral("180"));
+        emit invoer.rating->textEdited(invoer.rating->text());
         schermen.Bewaar(invoer, QStringLiteral("Borduitslagen_") + t);
         TWijzigExtSpelerForm teams(p, o.d, nullptr, 3);
         schermen.Bewaar(teams, QStringLiteral("ExterneTeams_") + t);

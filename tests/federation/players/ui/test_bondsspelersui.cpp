@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace club::test {
@@ -74,6 +75,52 @@ TEST(BondsspelersUi, BorduitslagenInvoerenEnOpslaan)
     EXPECT_EQ(rijen[0].LidNummer, 2);
     EXPECT_EQ(rijen[0].Score, 2);
     EXPECT_EQ(p.ClubTeamGegevens.Gegevens[1].LaatstIngevoerdeBordRonde, 1);
+}
+
+// The opponent's rating: fewer than four digits wait, the fourth puts the rating on the board and
+// chooses the next board, a fifth digit does not fit; another round shows its own (empty) rating.
+TEST(BondsspelersUi, RatingBijVierCijfers)
+{
+    for (int taal : {TaalNederlands, TaalEngels}) {
+        AlgemeenOmgeving o(taal);
+        Programma& p = *o.p;
+        MaakBondsclub(p);
+        ASSERT_TRUE(bond::HerberekenBondsspelers(bond::BondsSpelersVan(p)));
+        p.ClubTeamGegevens.Gegevens[1].LaatstIngevoerdeBordRonde = 1;
+        bond::VoegBordUitslagToe(p.db, {p.sel.HuidigJaar, 1, 1, 1, 1, 2, QStringLiteral("W"), false, false, 1600, 0});
+        TExtSpelersUitslagenForm f(p, o.d);
+        f.show();
+        EXPECT_EQ(f.rating->text(), QStringLiteral("1600"));
+        EXPECT_EQ(f.rating->maxLength(), 4);
+        f.borden->setCurrentItem(f.borden->topLevelItem(1));
+        EXPECT_EQ(f.rating->text(), QString());
+        QTest::keyClicks(f.rating, QStringLiteral("175"));
+        EXPECT_FALSE(f.Sessie().Borden()[1].rating);
+        EXPECT_EQ(f.borden->topLevelItem(1)->text(5), QString());
+        QTest::keyClicks(f.rating, QStringLiteral("0"));
+        EXPECT_EQ(f.Sessie().Borden()[1].rating, 1750);
+        EXPECT_EQ(f.borden->indexOfTopLevelItem(f.borden->currentItem()), 2);
+        EXPECT_EQ(f.rating->text(), QString());
+        QTest::keyClicks(f.rating, QStringLiteral("18001"));
+        EXPECT_EQ(f.Sessie().Borden()[2].rating, 1800);
+        EXPECT_EQ(f.Sessie().Borden()[3].rating, std::nullopt);
+        EXPECT_EQ(f.rating->text(), QStringLiteral("1")); // board 4 waits for its other digits
+        EXPECT_EQ(f.gemiddelde->text(), QStringLiteral("1717"));
+        // Emptied: the board loses its rating.
+        f.borden->setCurrentItem(f.borden->topLevelItem(2));
+        EXPECT_EQ(f.rating->text(), QStringLiteral("1800"));
+        EXPECT_EQ(f.rating->selectedText(), QStringLiteral("1800"));
+        QTest::keyClick(f.rating, Qt::Key_Backspace);
+        EXPECT_FALSE(f.Sessie().Borden()[2].rating);
+        // The next round (the changes dropped) starts with an empty box.
+        f.borden->setCurrentItem(f.borden->topLevelItem(0));
+        EXPECT_EQ(f.rating->text(), QStringLiteral("1600"));
+        o.ui.answers = {Answer::No};
+        QTest::keyClick(&f, Qt::Key_F8);
+        EXPECT_EQ(f.Sessie().Ronde(), 2);
+        EXPECT_EQ(f.rating->text(), QString());
+        f.done(QDialog::Rejected);
+    }
 }
 
 // The federation teams of a member: a team above the season's number is refused and nothing is stored;

@@ -20,8 +20,15 @@ int main(int argc, char** argv)
     Schermafdrukken schermen(argc, argv);
     for (int taal : {TaalNederlands, TaalEngels}) {
         AlgemeenOmgeving o(taal);
-        VulAgenda(*o.p);
         const QString t = taal == TaalNederlands ? QStringLiteral("nl") : QStringLiteral("en");
+        {
+            agenda::TBetalingsagendaForm leeg(*o.p, o.d);
+            leeg.MyComboBox1->setCurrentIndex(1);
+            leeg.MyComboBox1Change(1);
+            leeg.resize(820, 760);
+            schermen.Bewaar(leeg, QStringLiteral("BetalingsagendaLeeg_") + t);
+        }
+        VulAgenda(*o.p);
         agenda::TBetalingsagendaForm f(*o.p, o.d);
         f.MyComboBox1->setCurrentIndex(1);
         f.MyComboBox1Change(1);

@@ -17,6 +17,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace club::test {
@@ -58,6 +60,31 @@ TEST(AgendaUi, ElkVensterVindtZijnTekstenInBeideTalenEnIsGeregistreerd)
         EXPECT_TRUE(r.Fabriek(QString::fromLatin1(klasse))) << klasse;
 }
 
+// The balance axis: a round step of at least one unit, so that no two labels read the same, ends on
+// multiples of the step around every balance and zero, and about five steps.
+TEST(AgendaUi, SaldoAsLeesbaar)
+{
+    struct Geval {
+        double laag, hoog, schaalLaag, schaalHoog, stap;
+    };
+    for (const Geval& g : {Geval{0, 0, 0, 1, 1}, Geval{0, 3, 0, 4, 1}, Geval{0, 1250, 0, 1500, 500}, Geval{-300, 1000, -500, 1500, 500},
+                           Geval{-40, -10, -50, 10, 10}, Geval{0, 0.4, 0, 2, 1}}) {
+        const agenda::SaldoSchaal s = agenda::SchaalVoor(g.laag, g.hoog);
+        EXPECT_EQ(s.laag, g.schaalLaag) << g.laag << ' ' << g.hoog;
+        EXPECT_EQ(s.hoog, g.schaalHoog) << g.laag << ' ' << g.hoog;
+        EXPECT_EQ(s.stap, g.stap) << g.laag << ' ' << g.hoog;
+    }
+    for (double hoog : {1.0, 7.0, 99.0, 2380.0, 123456.0}) {
+        const agenda::SaldoSchaal s = agenda::SchaalVoor(-hoog / 3, hoog);
+        EXPECT_GE(s.stap, 1.0);
+        EXPECT_LE(s.laag, -hoog / 3);
+        EXPECT_GE(s.hoog, hoog);
+        const double stappen = (s.hoog - s.laag) / s.stap;
+        EXPECT_EQ(stappen, std::round(stappen));
+        EXPECT_LE(stappen, 10.0) << hoog;
+    }
+}
+
 // From the agenda: a monthly series added with the amount as the language writes it, then seen in the
 // list (its letters and colours, the running balance) and in the chart.
 TEST(AgendaUi, EenReeksToevoegenEnZienInLijstEnGrafiek)
@@ -72,9 +99,21 @@ TEST(AgendaUi, EenReeksToevoegenEnZienInLijstEnGrafiek)
         EXPECT_EQ(f.Rekening(), AgendaBank);
         EXPECT_EQ(p.Jaargegevens.IndexBetalingsAgenda, 1);
         EXPECT_EQ(f.DBChart1->AantalPunten(), 2); // an empty agenda: the begin balance at both ends
+        // Its balance axis reads whole, distinct numbers ("0 1", not "0 0 0 1 1 1").
+        EXPECT_GE(f.DBChart1->Schaal().stap, 1.0);
+        EXPECT_EQ(f.DBChart1->Schaal().laag, 0.0);
+        EXPECT_GT(f.DBChart1->Schaal().hoog, 0.0);
 
         agenda::TBetalingsagendaToevoegenForm t(p, o.d, f.Rekening(), &f);
         t.Edit1->setText(FormatDate(AgendaDatum(p, 14), p.Formaatinstellingen));
+        // A key the amount box refuses is told in the note under it; nothing is asked.
+        QTest::keyClicks(t.Edit2, QStringLiteral("x"));
+        EXPECT_TRUE(t.Edit2->text().isEmpty());
+        const auto* noot = t.findChild<QLabel*>(QStringLiteral("Weigering"), Qt::FindDirectChildrenOnly);
+        ASSERT_TRUE(noot);
+        EXPECT_FALSE(noot->isHidden());
+        EXPECT_FALSE(noot->text().isEmpty());
+        EXPECT_TRUE(o.ui.messages.empty());
         // What the other language writes is refused and nothing is written.
         t.Edit2->setText(taal == TaalNederlands ? QStringLiteral("12.50") : QStringLiteral("12,50"));
         t.Edit3->setText(QStringLiteral("Zaalhuur"));

@@ -15,6 +15,8 @@
 
 #include <QFile>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <gtest/gtest.h>
 
 namespace club::test {
@@ -102,6 +104,15 @@ TEST(RapportenUi, DeVierOverzichtenInBeideTalen)
             ASSERT_EQ(f.Getoond().sleutels.size(), 4u);
             EXPECT_EQ(f.Getoond().sleutels[0], 8000);
             const QDate van = f.VanDatum();
+            // Each date box shows its whole date, the year included, inside its frame.
+            f.show();
+            for (QLineEdit* e : {f.Van->Veld, f.Tot->Veld}) {
+                QStyleOptionFrame opt;
+                opt.initFrom(e);
+                opt.lineWidth = e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, e);
+                const QRect binnen = e->style()->subElementRect(QStyle::SE_LineEditContents, &opt, e);
+                EXPECT_GE(binnen.width() - 4, e->fontMetrics().horizontalAdvance(e->text())) << e->text().toStdString();
+            }
             // What is no date, and a start after the end, leave the period as it was.
             f.Van->Veld->setText(QStringLiteral("31-02-2000"));
             f.NeemDatumsOver();

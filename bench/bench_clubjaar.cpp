@@ -38,6 +38,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -484,12 +485,12 @@ void Jaarrapporten(benchmark::State& state)
     qsizetype bytes = 0;
     for (auto _ : state) {
         w.start();
-        const Boeken b = LeesBoeken(om);
+        const Boeken b = LeesBedragen(om);
         bytes = listkit::htmlList(BalansLijst(om, Balans(b.rekeningen, b.regels), woorden).beschrijving, g.p.AlgemeneGegevens).size();
         const QDate van = SeizoenBegin(om);
         bytes += listkit::htmlList(ResultatenLijst(om, Resultaten(b.rekeningen, b.regels, van, van.addYears(1).addDays(-1)), woorden, {}).beschrijving,
                                    g.p.AlgemeneGegevens).size();
-        bytes += listkit::htmlList(OpenPostenLijst(om, OpenstaandePosten(LeesRelaties(om), b.regels, SoortOverzicht::Alle), woorden)
+        bytes += listkit::htmlList(OpenPostenLijst(om, OpenstaandePosten(LeesRelaties(om), LeesRelatieBedragen(om), SoortOverzicht::Alle), woorden)
                                        .beschrijving, g.p.AlgemeneGegevens).size();
         w.stop();
     }
@@ -512,27 +513,51 @@ struct Documenten {
     QByteArray leden, intern, extern_;
 };
 
+// The season's three documents: the member document read once, its lines at the head of the two
+// competition documents.
 Documenten Exporteer(Gestart& g)
 {
     const uitwisseling::LedenOmgeving lo = uitwisseling::LedenOmgevingUit(g.p.db, g.p.AlgemeneGegevens, g.p.Jaargegevens, 1);
-    return {uitwisseling::ExporteerLeden(lo, LaatsteJaar, false), MaakInternBestand(g.Documenten()).value_or(QByteArray()),
-            MaakExternBestand(g.Documenten()).value_or(QByteArray())};
+    const uitwisseling::leden::LedenDocument ld = uitwisseling::LeesLedenDocument(lo, LaatsteJaar, false);
+    const QStringList leden = lo.ExportXML ? uitwisseling::leden::TagRegels(ld) : uitwisseling::leden::VasteRegels(ld);
+    return {uitwisseling::NaarBestand(leden), MaakInternBestand(g.Documenten(), leden).value_or(QByteArray()),
+            MaakExternBestand(g.Documenten(), leden).value_or(QByteArray())};
 }
 
+// The season's three documents made and written as files, as the export does (the member document read
+// once, its lines at the head of the competition documents). The floor: the rows the documents carry
+// read, and the same bytes written with plain stdio.
 void SeizoenExporteren(benchmark::State& state)
 {
     Gestart g(clubjaar().bron, QStringLiteral("export.sqlite"));
-    const double cvloer = bench::RijenVloer(g.pad, SeizoenDelen(), false);
+    const QDir map(clubjaar().dir.filePath(QStringLiteral("export")));
+    map.mkpath(QStringLiteral("."));
+    const QString leden = map.filePath(uitwisseling::BestandsNaam(uitwisseling::Soort::Leden, LaatsteJaar)),
+                  intern = map.filePath(uitwisseling::BestandsNaam(uitwisseling::Soort::Intern, LaatsteJaar)),
+                  extern_ = map.filePath(uitwisseling::BestandsNaam(uitwisseling::Soort::Extern, LaatsteJaar));
     Stopwatch w;
-    qsizetype bytes = 0;
     for (auto _ : state) {
         w.start();
-        const Documenten d = Exporteer(g);
+        const uitwisseling::LedenOmgeving lo = uitwisseling::LedenOmgevingUit(g.p.db, g.p.AlgemeneGegevens, g.p.Jaargegevens, 1);
+        const uitwisseling::leden::LedenDocument ld = uitwisseling::LeesLedenDocument(lo, LaatsteJaar, false);
+        const QStringList regels = lo.ExportXML ? uitwisseling::leden::TagRegels(ld) : uitwisseling::leden::VasteRegels(ld);
+        const QByteArray ledenBestand = uitwisseling::NaarBestand(regels);
+        QFile f(leden);
+        const bool gelukt = f.open(QIODevice::WriteOnly) && f.write(ledenBestand) == ledenBestand.size() && (f.close(), true)
+            && ExporteerIntern(g.Documenten(), intern, regels) && ExporteerExtern(g.Documenten(), extern_, regels);
         w.stop();
-        if (d.intern.isEmpty() || d.extern_.isEmpty())
-            state.SkipWithError("a document could not be made");
-        bytes = d.leden.size() + d.intern.size() + d.extern_.size();
+        if (!gelukt)
+            state.SkipWithError("a document could not be written");
     }
+    std::vector<bench::VloerBestand> bestanden;
+    qsizetype bytes = 0;
+    for (const QString& pad : {leden, intern, extern_}) {
+        QFile f(pad);
+        f.open(QIODevice::ReadOnly);
+        bestanden.push_back({QFileInfo(pad).fileName(), f.readAll()});
+        bytes += bestanden.back().inhoud.size();
+    }
+    const double cvloer = bench::RijenVloer(g.pad, SeizoenDelen(), false) + bench::BestandenVloer(map.path(), bestanden);
     state.counters["bytes"] = double(bytes);
     w.meld(state, cvloer);
 }

@@ -12,7 +12,9 @@
 #include "klok.h"
 #include "platform/codec.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -86,20 +88,33 @@ DocumentClub& Gedeeld()
 }
 
 // The floor of the export: every row of the season's participant, round, result and pairing tables
-// read, every column touched. The floor of the import: the same rows read, deleted and inserted again in
-// one transaction (rolled back).
+// and of the member document at its head (member rows, their persons and periods) read, every column
+// touched, and the file's bytes written with plain stdio. The floor of the import: the same rows read,
+// deleted and inserted again in one transaction (rolled back).
 double CVloer(const QString& pad, bool schrijf)
 {
     QStringList delen;
-    for (const char* t : {"LedenGrp", "Rondedat", "RndUitsl", "Indeling"})
+    for (const char* t : {"LedenGrp", "Rondedat", "RndUitsl", "Indeling", "Leden"})
         delen << QStringLiteral("%1 WHERE Jaar = %2").arg(QLatin1String(t)).arg(Jaar);
+    const QString leden = QStringLiteral("SELECT Spelernummer FROM Leden WHERE Jaar = %1").arg(Jaar);
+    delen << QStringLiteral("Spelers WHERE Spelernummer IN (%1)").arg(leden)
+          << QStringLiteral("Lidmschp WHERE Spelernummer IN (%1 AND TypeLid = 0)").arg(leden);
     return bench::RijenVloer(pad, delen, schrijf);
+}
+
+double BestandVloer(const DocumentClub& c)
+{
+    QFile f(c.bestand());
+    f.open(QIODevice::ReadOnly);
+    const QFileInfo i(c.bestand());
+    return bench::BestandenVloer(c.dir.filePath(QStringLiteral("vloer")), {{i.fileName(), f.readAll()}});
 }
 
 void BM_InternExporteren(benchmark::State& state)
 {
     DocumentClub& c = Gedeeld();
-    const double cvloer = CVloer(c.p.db.path(), false);
+    QDir(c.dir.path()).mkpath(QStringLiteral("vloer"));
+    const double cvloer = CVloer(c.p.db.path(), false) + BestandVloer(c);
     double totaal = 0;
     for (auto _ : state) {
         const double begin = bench::ProcessorMs();

@@ -1,7 +1,7 @@
 // The books of a year of 5,000 booking lines: entering a document (checked, written with its counters
-// and the relations' totals in one transaction) and the balances of every account, each beside its floor:
-// the same rows written or read with SQLite's own C interface, statements prepared once. The counter
-// "verhouding" is the operation's processor time over the floor's.
+// and the relations' totals in one transaction) and the balances of every account, each as a ratio
+// ("x_cfloor") to its floor: the same rows written or read with SQLite's own C interface, statements
+// prepared once. Times are processor times (klok.h).
 #include "clubbouwer.h"
 #include "database/schema.h"
 #include "finance/boekstuksessie.h"
@@ -28,6 +28,15 @@ struct StilleBoeken : UserInterface {
     void message(MessageKind, const QString&) override {}
     Answer question(MessageKind, const QString&, Buttons) override { return Answer::Yes; }
 };
+
+// The job's and the floor's processor times of all iterations, per iteration and as a ratio.
+void Meld(benchmark::State& state, double totaal, double vloer)
+{
+    const double n = state.iterations() ? double(state.iterations()) : 1;
+    state.counters["ms"] = totaal / n;
+    state.counters["cfloor_ms"] = vloer / n;
+    state.counters["x_cfloor"] = vloer > 0 ? totaal / vloer : 0;
+}
 
 // The floor of entering a sales document of three lines: its head, its four lines and the day book's
 // counter written, and the debtor's total made again from its lines, with prepared statements in one
@@ -105,7 +114,7 @@ void BM_BoekstukInvoeren(benchmark::State& state)
         vloer += BoekstukVloer(c, ++vloerNummer);
     }
     sqlite3_close(c);
-    state.counters["verhouding"] = totaal / vloer;
+    Meld(state, totaal, vloer);
 }
 BENCHMARK(BM_BoekstukInvoeren)->Unit(benchmark::kMillisecond)->Iterations(50);
 
@@ -141,7 +150,7 @@ void BM_Rekeningsaldi(benchmark::State& state)
         vloer += SaldiVloer(c);
     }
     sqlite3_close(c);
-    state.counters["verhouding"] = totaal / vloer;
+    Meld(state, totaal, vloer);
 }
 BENCHMARK(BM_Rekeningsaldi)->Unit(benchmark::kMillisecond)->Iterations(30);
 

@@ -1,12 +1,13 @@
 // The member export and import of a season of 300 members (persons with every field, membership
-// periods), beside the floor: the same rows read (export) and written in one transaction (import)
-// through the data layer with one prepared statement each. The counter "verhouding" is the
-// operation's time over the floor's.
+// periods), each as a ratio ("x_cfloor") to its physical floor (cvloer.h): the rows the job reads
+// (export), or reads and writes again in one transaction (import), moved with SQLite's own C interface.
+// Times are processor times (klok.h).
 #include "clubbouwer.h"
+#include "cvloer.h"
 #include "database/schema.h"
 #include "exchange/members/ledenuitwisseling.h"
+#include "klok.h"
 
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -53,70 +54,60 @@ Club& DeClub()
     return c;
 }
 
-// Reading the season's member rows, their persons and periods.
-double LeesVloer(db::Database& db)
+// The rows of the season's member document: its member rows, their persons, the membership periods
+// of its club members and the competition teams.
+QStringList LedenDelen()
 {
-    QElapsedTimer klok;
-    klok.start();
-    int rijen = 0;
-    for (const char* sql : {"SELECT * FROM Leden l JOIN Spelers s ON s.Spelernummer = l.Spelernummer WHERE l.Jaar = 2024",
-                            "SELECT * FROM Lidmschp"}) {
-        db::Query q = db.query(L(sql));
-        while (q.next())
-            ++rijen;
-    }
-    benchmark::DoNotOptimize(rijen);
-    return double(klok.nsecsElapsed());
+    const QString leden = QStringLiteral("SELECT Spelernummer FROM Leden WHERE Jaar = %1").arg(Jaar);
+    return {QStringLiteral("Leden WHERE Jaar = %1").arg(Jaar), QStringLiteral("Spelers WHERE Spelernummer IN (%1)").arg(leden),
+            QStringLiteral("Lidmschp WHERE Spelernummer IN (%1 AND TypeLid = 0)").arg(leden), QStringLiteral("CompetitieTeams WHERE 1")};
 }
 
-// Writing every member row and person once more, in one transaction.
-double SchrijfVloer(db::Database& db)
+void Meld(benchmark::State& state, double totaal, double cvloer)
 {
-    QElapsedTimer klok;
-    klok.start();
-    db::Transaction t(db);
-    db::Query lid = db.query(L("UPDATE Leden SET Jaar = :j, SpeeltIntern = 1 WHERE LidNummer = :n"));
-    db::Query persoon = db.query(L("UPDATE Spelers SET Naam = :naam, Plaats = 'Dorp' WHERE Spelernummer = :n"));
-    for (int l = 1; l <= Leden; ++l) {
-        lid.bind(L("j"), Jaar).bind(L("n"), l).exec();
-        persoon.bind(L("naam"), QStringLiteral("Speler %1").arg(l)).bind(L("n"), l).exec();
-    }
-    t.commit();
-    return double(klok.nsecsElapsed());
+    const double ms = state.iterations() ? totaal / double(state.iterations()) : 0;
+    state.counters["ms"] = ms;
+    state.counters["cfloor_ms"] = cvloer;
+    state.counters["x_cfloor"] = ms / cvloer;
 }
 
+// The floor: the document's rows read.
 void BM_LedenExport(benchmark::State& state)
 {
     Club& c = DeClub();
     const uitwisseling::LedenOmgeving o{c.bron};
-    double tijd = 0, vloer = 0;
+    const double cvloer = bench::RijenVloer(c.bron.path(), LedenDelen(), false);
+    double totaal = 0;
     for (auto _ : state) {
-        QElapsedTimer klok;
-        klok.start();
+        const double begin = bench::ProcessorMs();
         benchmark::DoNotOptimize(uitwisseling::ExporteerLeden(o, Jaar, false));
-        tijd += double(klok.nsecsElapsed());
-        vloer += LeesVloer(c.bron);
+        totaal += bench::ProcessorMs() - begin;
     }
-    state.counters[L("verhouding").toStdString()] = tijd / vloer;
+    Meld(state, totaal, cvloer);
 }
 BENCHMARK(BM_LedenExport)->Unit(benchmark::kMillisecond);
 
+// The floor: the document's rows read, deleted and inserted again in one transaction, with the
+// season's external and contribution rows read (the import looks for members who left).
 void BM_LedenImport(benchmark::State& state)
 {
     Club& c = DeClub();
     const QByteArray bestand = uitwisseling::ExporteerLeden(uitwisseling::LedenOmgeving{c.bron}, Jaar, false);
     const uitwisseling::LedenOmgeving o{c.doel};
-    double tijd = 0, vloer = 0;
+    if (!uitwisseling::ImporteerLeden(o, bestand, Jaar).Geslaagd()) // the floor finds the rows the import writes
+        state.SkipWithError("import refused");
+    QStringList delen = LedenDelen();
+    delen << QStringLiteral("* FROM LedenExt WHERE Jaar = %1").arg(Jaar) << QStringLiteral("* FROM LedenFin WHERE Jaar = %1").arg(Jaar);
+    const double cvloer = bench::RijenVloer(c.doel.path(), delen, true);
+    double totaal = 0;
     for (auto _ : state) {
-        QElapsedTimer klok;
-        klok.start();
+        const double begin = bench::ProcessorMs();
         const uitwisseling::LedenImportUitkomst u = uitwisseling::ImporteerLeden(o, bestand, Jaar);
-        tijd += double(klok.nsecsElapsed());
+        totaal += bench::ProcessorMs() - begin;
         if (!u.Geslaagd())
             state.SkipWithError("import refused");
-        vloer += SchrijfVloer(c.doel);
     }
-    state.counters[L("verhouding").toStdString()] = tijd / vloer;
+    Meld(state, totaal, cvloer);
 }
 BENCHMARK(BM_LedenImport)->Unit(benchmark::kMillisecond);
 

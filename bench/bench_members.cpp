@@ -1,12 +1,14 @@
 // Renumbering one member throughout a register of 5,000 persons and 1,500 members with a season of
-// results, beside the floor: reading every row that refers to the member with one query. The
-// counter "verhouding" is the operation's time over the floor's.
+// results, as a ratio ("x_cfloor") to its physical floor (cvloer.h): every row that refers to the
+// member read, deleted and inserted again with SQLite's own C interface. Times are processor times
+// (klok.h).
 #include "clubbouwer.h"
+#include "cvloer.h"
+#include "klok.h"
 #include "database/schema.h"
 #include "members/nummering.h"
 #include "members/vervangleden.h"
 
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -50,19 +52,13 @@ db::Database& Register()
 }
 
 
-double LeesVloer(db::Database& db, int nr)
+// The rows that refer to member `nr`, table by table.
+QStringList LidDelen(int nr)
 {
-    QElapsedTimer klok;
-    klok.start();
-    int rijen = 0;
-    for (const LidnummerKolom& k : LidnummerKolommen()) {
-        db::Query q = db.query(QStringLiteral("SELECT * FROM %1 WHERE %2 = :n").arg(QLatin1String(k.tabel), QLatin1String(k.kolom)));
-        q.bind(L("n"), nr);
-        while (q.next())
-            ++rijen;
-    }
-    benchmark::DoNotOptimize(rijen);
-    return double(klok.nsecsElapsed());
+    QStringList delen;
+    for (const LidnummerKolom& k : LidnummerKolommen())
+        delen << QStringLiteral("%1 WHERE %2 = %3").arg(QLatin1String(k.tabel), QLatin1String(k.kolom)).arg(nr);
+    return delen;
 }
 
 } // namespace
@@ -71,26 +67,19 @@ double LeesVloer(db::Database& db, int nr)
 static void BM_HernummerLid(benchmark::State& state)
 {
     db::Database& db = Register();
-    double vloer = 0, tijd = 0;
+    const double cvloer = bench::RijenVloer(db.path(), LidDelen(750), true);
+    double tijd = 0;
     for (auto _ : state) {
-        vloer += LeesVloer(db, 750);
-        QElapsedTimer klok;
-        klok.start();
+        const double begin = bench::ProcessorMs();
         {
             db::Transaction t(db);
             benchmark::DoNotOptimize(HernummerLid(db, 750, 9000));
         } // rolled back
-        tijd += double(klok.nsecsElapsed());
+        tijd += bench::ProcessorMs() - begin;
     }
-    state.counters["verhouding"] = vloer > 0 ? tijd / vloer : 0;
+    const double ms = state.iterations() ? tijd / double(state.iterations()) : 0;
+    state.counters["ms"] = ms;
+    state.counters["cfloor_ms"] = cvloer;
+    state.counters["x_cfloor"] = ms / cvloer;
 }
 BENCHMARK(BM_HernummerLid)->Unit(benchmark::kMillisecond);
-
-// The floor alone.
-static void BM_HernummerLidVloer(benchmark::State& state)
-{
-    db::Database& db = Register();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(LeesVloer(db, 750));
-}
-BENCHMARK(BM_HernummerLidVloer)->Unit(benchmark::kMillisecond);

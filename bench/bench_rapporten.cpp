@@ -1,7 +1,7 @@
 // The statements over a year of 5,000 booking lines: the balance, the results account and the open
 // items, each read from the database and computed afresh as the dialogs do, beside its floor: the rows
-// it needs read with SQLite's own C interface and summed in C, statements prepared once. The counter
-// "verhouding" is the statement's processor time over the floor's.
+// it needs read with SQLite's own C interface and summed in C, statements prepared once; each reported
+// as a ratio ("x_cfloor") to that floor. Times are processor times (klok.h).
 #include "boekenjaar.h"
 #include "finance/rapporten/overzichten.h"
 #include "klok.h"
@@ -68,7 +68,10 @@ void Meet(benchmark::State& state, const std::function<std::size_t(const Financi
         vloer += Vloer(c, sleutels) + Vloer(c, regels);
     }
     sqlite3_close(c);
-    state.counters["verhouding"] = totaal / vloer;
+    const double n = state.iterations() ? double(state.iterations()) : 1;
+    state.counters["ms"] = totaal / n;
+    state.counters["cfloor_ms"] = vloer / n;
+    state.counters["x_cfloor"] = vloer > 0 ? totaal / vloer : 0;
 }
 
 void BM_Balans(benchmark::State& state)
@@ -76,7 +79,7 @@ void BM_Balans(benchmark::State& state)
     Meet(
         state,
         [](const FinancieOmgeving& om) {
-            const rapporten::Boeken b = rapporten::LeesBoeken(om);
+            const rapporten::Boeken b = rapporten::LeesBedragen(om, false);
             return rapporten::Balans(b.rekeningen, b.regels).rijen.size();
         },
         "SELECT Rekeningnummer, Startbedrag, 0, Omschrijving FROM Rekening WHERE Jaar = 2024",
@@ -89,7 +92,7 @@ void BM_Resultatenrekening(benchmark::State& state)
     Meet(
         state,
         [](const FinancieOmgeving& om) {
-            const rapporten::Boeken b = rapporten::LeesBoeken(om);
+            const rapporten::Boeken b = rapporten::LeesBedragen(om);
             return rapporten::Resultaten(b.rekeningen, b.regels, rapporten::SeizoenBegin(om), QDate(BoekJaar + 1, 6, 30)).rijen.size();
         },
         "SELECT Rekeningnummer, Startbedrag, 0, Omschrijving FROM Rekening WHERE Jaar = 2024",
@@ -102,7 +105,7 @@ void BM_OpenstaandePosten(benchmark::State& state)
     Meet(
         state,
         [](const FinancieOmgeving& om) {
-            return rapporten::OpenstaandePosten(rapporten::LeesRelaties(om), rapporten::LeesBoeken(om).regels, rapporten::SoortOverzicht::Alle)
+            return rapporten::OpenstaandePosten(rapporten::LeesRelaties(om), rapporten::LeesRelatieBedragen(om), rapporten::SoortOverzicht::Alle)
                 .rijen.size();
         },
         "SELECT Relatienummer, 0, 0, Naam FROM Relaties WHERE Jaar = 2024",

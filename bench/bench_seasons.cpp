@@ -1,16 +1,18 @@
 // A new season for a club of 300 members in six competitions with 35 rounds of results, and
-// deleting that season, each beside the floor: reading the same rows with one query per table.
-// The counter "verhouding" is the operation's time over the floor's.
+// deleting that season, each as a ratio ("x_cfloor") to its physical floor (cvloer.h): the season's
+// rows of every table that carries one, moved with SQLite's own C interface. Times are processor
+// times (klok.h).
 #include "seasons/seizoen.h"
 #include "stillediensten.h"
 #include "program/shell/seizoenstart.h"
 #include "clubbouwer.h"
+#include "cvloer.h"
+#include "klok.h"
 #include "database/schema.h"
 #include "seasons/kopieerjaar.h"
 #include "seasons/nieuwseizoen.h"
 #include "seasons/seizoenbeheer.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -88,20 +90,25 @@ const QString& Sjabloon()
     return pad;
 }
 
-// Reads every row of season `jaar` with one query per table that carries it, in milliseconds.
-double Vloer(db::Database& db, int jaar)
+// Every season table's rows of season `jaar` ("<table> WHERE <column> = jaar"); with `alleenLezen` as
+// parts that are only read.
+QStringList SeizoenDelen(int jaar, bool alleenLezen)
 {
-    QElapsedTimer klok;
-    klok.start();
-    for (const SeizoenTabel& s : SeizoenTabellen()) {
-        db::Query q = db.query(QStringLiteral("SELECT * FROM %1 WHERE %2 = :jaar").arg(s.tabel, s.kolom));
-        q.bind(L("jaar"), jaar);
-        while (q.next())
-            benchmark::DoNotOptimize(q.row());
-    }
-    return klok.nsecsElapsed() / 1e6;
+    QStringList delen;
+    for (const SeizoenTabel& s : SeizoenTabellen())
+        delen << (alleenLezen ? QStringLiteral("* FROM ") : QString()) + QStringLiteral("%1 WHERE %2 = %3").arg(s.tabel, s.kolom).arg(jaar);
+    return delen;
 }
 
+void Meld(benchmark::State& state, double totaal, double cvloer)
+{
+    const double ms = state.iterations() ? totaal / double(state.iterations()) : 0;
+    state.counters["ms"] = ms;
+    state.counters["cfloor_ms"] = cvloer;
+    state.counters["x_cfloor"] = ms / cvloer;
+}
+
+// The floor: the old season's rows read and the new season's rows written (deleted and inserted again).
 void BM_NieuwSeizoen(benchmark::State& state)
 {
     QTemporaryDir dir;
@@ -115,41 +122,40 @@ void BM_NieuwSeizoen(benchmark::State& state)
     p.AlgemeneGegevens.Ledenregistratie = true;
     InitJaarGegevens(SeizoenOmgevingVan(p), p.sel, d);
     double totaal = 0;
-    double vloer = 0;
+    double cvloer = 0;
     for (auto _ : state) {
-        QElapsedTimer klok;
-        klok.start();
+        const double begin = bench::ProcessorMs();
         MaakNieuwSeizoen(SeizoenOmgevingVan(p), p.sel, d, Jaar + 1);
-        totaal += klok.nsecsElapsed() / 1e6;
+        totaal += bench::ProcessorMs() - begin;
         state.PauseTiming();
-        vloer += Vloer(p.db, Jaar + 1);
+        if (cvloer == 0)
+            cvloer = bench::RijenVloer(pad, SeizoenDelen(Jaar, true) + SeizoenDelen(Jaar + 1, false), true);
         VerwijderSeizoen(p.db, Jaar + 1);
         state.ResumeTiming();
     }
-    state.counters[L("verhouding").toStdString()] = totaal / vloer;
+    Meld(state, totaal, cvloer);
 }
 BENCHMARK(BM_NieuwSeizoen)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// The floor: the season's rows read.
 void BM_SeizoenVerwijderen(benchmark::State& state)
 {
     QTemporaryDir dir;
     const QString pad = dir.filePath(L("werk.sqlite"));
+    const double cvloer = bench::RijenVloer(Sjabloon(), SeizoenDelen(Jaar, true), false);
     double totaal = 0;
-    double vloer = 0;
     for (auto _ : state) {
         state.PauseTiming();
         QFile::remove(pad);
         QFile::copy(Sjabloon(), pad);
         db::Database db;
         db.open(pad, false);
-        vloer += Vloer(db, Jaar);
         state.ResumeTiming();
-        QElapsedTimer klok;
-        klok.start();
+        const double begin = bench::ProcessorMs();
         VerwijderSeizoen(db, Jaar);
-        totaal += klok.nsecsElapsed() / 1e6;
+        totaal += bench::ProcessorMs() - begin;
     }
-    state.counters["verhouding"] = totaal / vloer;
+    Meld(state, totaal, cvloer);
 }
 BENCHMARK(BM_SeizoenVerwijderen)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -190,6 +190,16 @@ TEST_F(DataLayer, ValuesRoundTripAndEmptyReadsAsZero)
     EXPECT_EQ(e->getCurrency(u"Bedrag").units, 0);
     EXPECT_FALSE(e->getDate(u"Datum").isValid());
     EXPECT_EQ(errorOf([&] { (void)e->getInt(u"NoSuchField"); }), ErrorKind::Schema);
+
+    // A date written by hand reads as the general ISO parse reads its first ten characters: impossible
+    // days, year 0, other separators and short texts give no date.
+    for (const char* tekst : {"2024-02-29", "2023-02-29", "2024-13-01", "0000-01-01", "0001-01-01", "2024-1-05", "2024/01/05",
+                              "2024-01-05 12:30:00", "2024-01-05T12:30", "20240105", "", "abcd-ef-gh", "9999-12-31"}) {
+        db.exec(QStringLiteral("UPDATE Spelers SET Datum = :d WHERE Spelernummer = 8"), {{QStringLiteral("d"), QString::fromLatin1(tekst)}});
+        EXPECT_EQ(db.findRow(QStringLiteral("Spelers"), {{QStringLiteral("Spelernummer"), 8}})->getDate(u"Datum"),
+                  QDate::fromString(QString::fromLatin1(tekst).left(10), Qt::ISODate))
+            << tekst;
+    }
 }
 
 // Fields by their name in any letter case, as SQLite's names are: the column spelt as asked first,

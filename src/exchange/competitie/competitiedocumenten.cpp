@@ -118,12 +118,23 @@ int KolomIn(const db::Row& r, const QString& kolom)
     return -1;
 }
 
-Rij RijVan(const db::Row& r, const Sectie& s)
+// Where each column of section `s` lies in the rows of one result (-1: not there); the rows of a result
+// share their columns, so this is looked up once for all of them.
+std::vector<int> PlekkenIn(const db::Row& r, const Sectie& s)
+{
+    std::vector<int> plek;
+    plek.reserve(s.kolommen.size());
+    for (const Kolom& k : s.kolommen)
+        plek.push_back(KolomIn(r, k.kolom));
+    return plek;
+}
+
+Rij RijVan(const db::Row& r, const Sectie& s, const std::vector<int>& plek)
 {
     Rij rij(s.kolommen.size());
     for (size_t i = 0; i < s.kolommen.size(); ++i) {
         const Kolom& k = s.kolommen[i];
-        const int c = KolomIn(r, k.kolom);
+        const int c = plek[i];
         if (c < 0 || r.isNull(c))
             continue;
         switch (k.vorm) {
@@ -146,8 +157,13 @@ Rij RijVan(const db::Row& r, const Sectie& s)
 void Vul(Sectierijen& uit, const std::vector<db::Row>& rijen, const Sectie& s)
 {
     uit.aanwezig = true;
+    if (rijen.empty())
+        return;
+    const std::vector<int> plek = PlekkenIn(rijen.front(), s);
+    uit.rijen.reserve(rijen.size());
+    uit.regels.reserve(rijen.size());
     for (const db::Row& r : rijen)
-        uit.Voeg(RijVan(r, s));
+        uit.Voeg(RijVan(r, s, plek));
 }
 
 // The columns of a record that carry a value, with the season, as the owner's write takes them.
@@ -372,8 +388,10 @@ InternDocument LeesInternDocument(const CompetitieDocumentOmgeving& o)
         soorten.insert(int(BepaalSoortRanglijst(o.competities.Gegevens[g])));
     d.items.aanwezig = true;
     const Sectie& is = ItemSectie();
-    for (const db::Row& r : teksttabellen::ItemRijenVanHoofdmenu(db, LijstHoofdmenu)) {
-        Rij rij = RijVan(r, is);
+    const std::vector<db::Row> itemRijen = teksttabellen::ItemRijenVanHoofdmenu(db, LijstHoofdmenu);
+    const std::vector<int> itemPlek = itemRijen.empty() ? std::vector<int>() : PlekkenIn(itemRijen.front(), is);
+    for (const db::Row& r : itemRijen) {
+        Rij rij = RijVan(r, is, itemPlek);
         if (!soorten.contains(Waarde(rij, is, "Prog")))
             continue;
         const std::optional<QString> kop = teksttabellen::KolomTekst(db, d.taal, ItemLijst(rij), Waarde(rij, is, "VolgNr"));

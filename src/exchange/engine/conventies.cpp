@@ -3,6 +3,7 @@
 
 #include "platform/codec.h"
 
+#include <algorithm>
 #include <QStringDecoder>
 
 namespace club::uitwisseling {
@@ -130,9 +131,27 @@ VersieVergelijking VergelijkVasteVersie(int versie) { return Vergelijk(versie, V
 
 QByteArray NaarBestand(const QStringList& regels)
 {
+    qsizetype lengte = 0;
+    for (const QString& r : regels)
+        lengte += r.size() + 2;
     QByteArray uit;
+    uit.reserve(lengte);
     for (const QString& r : regels) {
-        uit += encodeCp1252(r);
+        // A line of characters that the code page holds under their own number (nearly every line) is
+        // copied as it stands; any other goes through the converter.
+        const bool eigenNummer = std::all_of(r.begin(), r.end(), [](QChar c) {
+            const char16_t u = c.unicode();
+            return u < 0x80 || (u >= 0xA0 && u <= 0xFF);
+        });
+        if (eigenNummer) {
+            const qsizetype begin = uit.size();
+            uit.resize(begin + r.size());
+            char* d = uit.data() + begin;
+            for (const QChar c : r)
+                *d++ = char(c.unicode());
+        } else {
+            uit += encodeCp1252(r);
+        }
         uit += "\r\n";
     }
     return uit;

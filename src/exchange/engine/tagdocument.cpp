@@ -6,6 +6,8 @@
 #include "platform/codec.h"
 #include "platform/controlchars.h"
 
+#include <algorithm>
+
 namespace club::uitwisseling {
 
 namespace {
@@ -25,8 +27,22 @@ bool InCodeTabel(char32_t c)
 
 } // namespace
 
+namespace {
+
+// A character every reader takes as it stands: printable, in the code page with the same number, and
+// none of the three the tag form codes.
+bool Onveranderd(char16_t c)
+{
+    return (c >= 0x20 && c < 0x7F && c != u'&' && c != u'<' && c != u'>') || (c >= 0xA0 && c <= 0xFF);
+}
+
+} // namespace
+
 QString CodeerTagWaarde(QStringView waarde)
 {
+    // Most values (names, numbers, dates) are written as they are.
+    if (std::all_of(waarde.begin(), waarde.end(), [](QChar c) { return Onveranderd(c.unicode()); }))
+        return waarde.toString();
     QString uit;
     uit.reserve(waarde.size());
     for (char32_t c : waarde.toUcs4()) {
@@ -76,7 +92,15 @@ void TagSchrijver::Sluit(const QString& naam)
 
 void TagSchrijver::Veld(const QString& naam, const QString& waarde)
 {
-    regels_ << Inspringing() + u'<' + naam + u'>' + CodeerTagWaarde(waarde) + QStringLiteral("</") + naam + u'>';
+    // The line is made in one piece: a document has a field line for every value it carries.
+    const bool zoals = std::all_of(waarde.begin(), waarde.end(), [](QChar c) { return Onveranderd(c.unicode()); });
+    const QString gecodeerd = zoals ? QString() : CodeerTagWaarde(waarde);
+    const QString& w = zoals ? waarde : gecodeerd;
+    QString regel;
+    regel.reserve(2 * niveau_ + 2 * naam.size() + w.size() + 5);
+    regel.resize(2 * niveau_, QLatin1Char(' '));
+    regel.append(u'<').append(naam).append(u'>').append(w).append(u"</").append(naam).append(u'>');
+    regels_.append(std::move(regel));
 }
 
 QStringList TagSchrijver::Regels()

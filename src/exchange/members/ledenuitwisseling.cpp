@@ -17,6 +17,7 @@
 #include "members/tabellen/seizoensbondsleden.h"
 #include "platform/nameorder.h"
 
+#include <QHash>
 #include <QSet>
 #include <algorithm>
 #include <map>
@@ -68,9 +69,14 @@ LedenDocument LeesLedenDocument(const LedenOmgeving& o, int jaar, bool metLijste
         teamnummers.insert(r.Teamnummer);
         d.teams.push_back(r);
     }
+    // The persons of the season read at once, not one query a member.
+    QHash<int, db::Row> personen;
+    for (db::Row& p : PersonenVanSeizoen(o.db, jaar))
+        personen.insert(p.getInt(u"Spelernummer"), std::move(p));
     for (const db::Row& l : LedenVanSeizoen(o.db, jaar)) {
         const int lid = l.getInt(u"LidNummer");
-        const std::optional<db::Row> s = PersoonRij(o.db, l.getInt(u"Spelernummer"));
+        const auto persoon = personen.constFind(l.getInt(u"Spelernummer"));
+        const db::Row* s = persoon == personen.constEnd() ? nullptr : &*persoon;
         if (!s) {
             if (teamnummers.contains(l.getInt(u"Teamnummer"))) {
                 TeamLidRecord t;

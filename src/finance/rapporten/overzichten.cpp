@@ -99,6 +99,38 @@ Boeken LeesBoeken(const FinancieOmgeving& om)
 
 namespace {
 
+std::vector<Regel> Bedragen(const std::vector<Boekingsregel>& regels)
+{
+    std::vector<Regel> uit;
+    uit.reserve(regels.size());
+    for (const Boekingsregel& g : regels)
+        uit.push_back({g.Rekeningnummer, g.Invoerdatum, 0, 0, g.Relatienummer, g.Debet, g.Credit, {}});
+    return uit;
+}
+
+std::vector<Rekening> LeesRekeningen(const FinancieOmgeving& om)
+{
+    std::vector<Rekening> uit;
+    for (const financien::Rekening& r : Rekeningen(om.kern.db, om.Jaar()))
+        uit.push_back({r.Rekeningnummer, r.Soort == int(SoortRekening::Resultaat) ? SoortRekening::Resultaat : SoortRekening::Balans,
+                       r.Omschrijving, r.Startbedrag});
+    return uit;
+}
+
+} // namespace
+
+Boeken LeesBedragen(const FinancieOmgeving& om, bool metDatum)
+{
+    return {LeesRekeningen(om), Bedragen(SeizoenBedragen(om.kern.db, om.Jaar(), false, metDatum))};
+}
+
+std::vector<Regel> LeesRelatieBedragen(const FinancieOmgeving& om)
+{
+    return Bedragen(SeizoenBedragen(om.kern.db, om.Jaar(), true));
+}
+
+namespace {
+
 struct Naam {
     QString naam, voornaam, voorvoegsel;
 };

@@ -37,6 +37,12 @@ struct Boeken {
     std::vector<Regel> regels;
 };
 Boeken LeesBoeken(const FinancieOmgeving& om);
+// The same with only the lines' amounts (account, date, relation, debit and credit; no descriptions, in
+// no order): what the balance and the results account add up; without `metDatum` the lines carry no
+// date (the balance counts them all).
+Boeken LeesBedragen(const FinancieOmgeving& om, bool metDatum = true);
+// The amounts of the season's lines of a relation: what the open items add up.
+std::vector<Regel> LeesRelatieBedragen(const FinancieOmgeving& om);
 
 // The relations of the season by name and first name: a member's debtor relation under his person's
 // name (the relation's own when his member or person row is missing).

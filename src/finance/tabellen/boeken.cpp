@@ -1,6 +1,7 @@
 #include "boeken.h"
 
 #include <algorithm>
+#include <map>
 
 namespace club::financien {
 
@@ -462,13 +463,19 @@ Totalen Proefbalans(db::Database& db, int jaar)
 
 std::vector<std::pair<qint64, Totalen>> TotalenPerRekening(db::Database& db, int jaar)
 {
-    db::Query q = db.query(QStringLiteral("SELECT Rekeningnummer, COALESCE(SUM(Debet), 0) AS D, COALESCE(SUM(Credit), 0) AS C "
-                                          "FROM Boeking WHERE Jaar = :jaar GROUP BY Rekeningnummer ORDER BY Rekeningnummer"));
+    // One pass over the season's lines, added up here: grouping in SQL walks the account index with a
+    // look-up of every line.
+    db::Query q = db.query(QStringLiteral("SELECT Rekeningnummer, Debet, Credit FROM Boeking WHERE Jaar = :jaar"));
     q.bind(QStringLiteral("jaar"), jaar);
-    std::vector<std::pair<qint64, Totalen>> uit;
-    for (const db::Row& r : q.all())
-        uit.push_back({r.getInt64(u"Rekeningnummer"), Totalen{r.getCurrency(u"D"), r.getCurrency(u"C")}});
-    return uit;
+    q.exec();
+    std::map<qint64, Totalen> sommen;
+    while (q.next()) {
+        const db::Row r = q.row();
+        Totalen& t = sommen[r.getInt64(0)];
+        t.Debet += r.getCurrency(1);
+        t.Credit += r.getCurrency(2);
+    }
+    return {sommen.begin(), sommen.end()};
 }
 
 std::vector<AgendaRij> HerhaaldeBetalingen(db::Database& db, int jaar)

@@ -31,6 +31,28 @@ std::vector<Boekingsregel> SeizoenRegels(db::Database& db, int jaar)
     return uit;
 }
 
+std::vector<Boekingsregel> SeizoenBedragen(db::Database& db, int jaar, bool alleenRelaties, bool metDatum)
+{
+    enum Veld { Rekening, Datum, Relatie, Debet, Credit };
+    db::Query q = db.query(QStringLiteral("SELECT Rekeningnummer, %1, Relatienummer, Debet, Credit FROM Boeking WHERE Jaar = :DefJaar%2")
+                               .arg(metDatum ? QStringLiteral("Invoerdatum") : QStringLiteral("NULL"),
+                                    alleenRelaties ? QStringLiteral(" AND Relatienummer <> 0") : QString()));
+    q.bind(QStringLiteral("DefJaar"), jaar);
+    q.exec();
+    std::vector<Boekingsregel> uit;
+    while (q.next()) {
+        const db::Row r = q.row();
+        Boekingsregel b;
+        b.Rekeningnummer = r.getInt64(Rekening);
+        b.Invoerdatum = r.getDate(Datum);
+        b.Relatienummer = r.getInt(Relatie);
+        b.Debet = r.getCurrency(Debet);
+        b.Credit = r.getCurrency(Credit);
+        uit.push_back(std::move(b));
+    }
+    return uit;
+}
+
 std::map<std::pair<int, int>, int> Afschriftnummers(db::Database& db, int jaar)
 {
     db::Query q = db.query(QStringLiteral("SELECT Dagboeknummer, Boekstuknummer, Afschriftnummer FROM Boekstuk "

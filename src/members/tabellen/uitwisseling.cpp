@@ -13,6 +13,13 @@ std::optional<db::Row> PersoonRij(db::Database& db, int speler)
     return db.findRow(QStringLiteral("Spelers"), {{QStringLiteral("Spelernummer"), speler}});
 }
 
+std::vector<db::Row> PersonenVanSeizoen(db::Database& db, int jaar)
+{
+    return db.query(QStringLiteral("SELECT * FROM Spelers WHERE Spelernummer IN (SELECT Spelernummer FROM Leden WHERE Jaar = :j)"))
+        .bind(QStringLiteral("j"), jaar)
+        .all();
+}
+
 std::vector<db::Row> LidmaatschappenVanClubleden(db::Database& db, int jaar)
 {
     return db.query(QStringLiteral("SELECT m.Spelernummer, m.Begindatum, m.Einddatum FROM Lidmschp m "
@@ -26,11 +33,10 @@ namespace {
 
 void Schrijf(db::Database& db, const QString& tabel, const db::Values& sleutel, const db::Values& waarden)
 {
-    if (db.exists(tabel, sleutel)) {
-        if (!waarden.empty())
-            db.updateRows(tabel, sleutel, waarden);
+    // The row is there nearly always (an import writes the season it exported before): the update
+    // tells by the rows it changed, without a look-up first.
+    if (waarden.empty() ? db.exists(tabel, sleutel) : db.updateRows(tabel, sleutel, waarden) > 0)
         return;
-    }
     db::Values rij = sleutel;
     rij.insert(rij.end(), waarden.begin(), waarden.end());
     db.insertRow(tabel, rij);

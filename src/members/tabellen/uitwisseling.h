@@ -14,6 +14,9 @@ namespace club {
 std::vector<db::Row> LedenVanSeizoen(db::Database& db, int jaar);
 // The person (Spelers) of a number, every column.
 std::optional<db::Row> PersoonRij(db::Database& db, int speler);
+// The persons of the season's member rows (Spelers whose number a member row of `jaar` names), every
+// column, in one query.
+std::vector<db::Row> PersonenVanSeizoen(db::Database& db, int jaar);
 // The periods (Lidmschp) of every person who is a club member (TypeLid 0) in `jaar`, by person.
 std::vector<db::Row> LidmaatschappenVanClubleden(db::Database& db, int jaar);
 

@@ -166,8 +166,14 @@ struct Rapporten : ::testing::Test {
 
 TEST_F(Rapporten, Balans)
 {
-    const rapporten::Boeken b = rapporten::LeesBoeken(om);
+    // The dialog reads the lines' amounts alone; the whole lines give the same statement.
+    const rapporten::Boeken b = rapporten::LeesBedragen(om, false);
     const rapporten::Overzicht o = rapporten::Balans(b.rekeningen, b.regels);
+    const rapporten::Boeken heel = rapporten::LeesBoeken(om);
+    EXPECT_EQ(b.regels.size(), heel.regels.size());
+    const rapporten::Overzicht metHeel = rapporten::Balans(heel.rekeningen, heel.regels);
+    EXPECT_EQ(o.totaal, metHeel.totaal);
+    EXPECT_EQ(o.rijen.size(), metHeel.rijen.size());
     const rapporten::Lijst l = rapporten::BalansLijst(
         om, o, woorden(QStringLiteral("Balans"), {QStringLiteral("Rekening"), QStringLiteral("Omschrijving"), QStringLiteral("Debet"), QStringLiteral("Credit")}));
     // Cash 250 - 20, bank 1000 + 100, debtors 325 - 100, creditors 80, equity 1250: a profit of 225.00
@@ -183,7 +189,7 @@ TEST_F(Rapporten, Balans)
 
 TEST_F(Rapporten, ResultatenOverDePeriode)
 {
-    const rapporten::Boeken b = rapporten::LeesBoeken(om);
+    const rapporten::Boeken b = rapporten::LeesBedragen(om);
     EXPECT_EQ(rapporten::SeizoenBegin(om), QDate(2024, 9, 1));
     // Up to the end of January: the cash paid for the hall in February does not count.
     const rapporten::Overzicht o = rapporten::Resultaten(b.rekeningen, b.regels, rapporten::SeizoenBegin(om), QDate(2025, 1, 31));
@@ -208,8 +214,15 @@ TEST_F(Rapporten, OpenstaandePostenMetDeNamenVanDeLeden)
     EXPECT_EQ(lid->Voorvoegsel, QStringLiteral("de"));
     EXPECT_EQ(LeesPlanRelatie(t.db, 4)->Naam, QStringLiteral("Vertrokken"));
 
+    // The dialog reads only the lines of a relation; every line gives the same items.
     const rapporten::OpenPosten o =
+        rapporten::OpenstaandePosten(rapporten::LeesRelaties(om), rapporten::LeesRelatieBedragen(om), rapporten::SoortOverzicht::Alle);
+    const rapporten::OpenPosten metAlles =
         rapporten::OpenstaandePosten(rapporten::LeesRelaties(om), rapporten::LeesBoeken(om).regels, rapporten::SoortOverzicht::Alle);
+    EXPECT_EQ(o.totaalDebet, metAlles.totaalDebet);
+    EXPECT_EQ(o.totaalCredit, metAlles.totaalCredit);
+    EXPECT_EQ(o.rijen.size(), metAlles.rijen.size());
+    EXPECT_LT(rapporten::LeesRelatieBedragen(om).size(), rapporten::LeesBoeken(om).regels.size());
     const rapporten::Lijst l = rapporten::OpenPostenLijst(
         om, o, woorden(QStringLiteral("Openstaande posten Alle relaties"), {QStringLiteral("(Bedrijfs)naam"), QStringLiteral("Voornaam"), QStringLiteral("Debet"), QStringLiteral("Credit")}));
     // By name: the printer (80.00 to pay), the municipality (75.00), Piet de Jong (150 - 100) and the
@@ -222,8 +235,8 @@ TEST_F(Rapporten, OpenstaandePostenMetDeNamenVanDeLeden)
     EXPECT_EQ(Bladen(l.beschrijving), 1);
 
     // Only the creditors; only the member debtors.
-    EXPECT_EQ(rapporten::OpenstaandePosten(rapporten::LeesRelaties(om), rapporten::LeesBoeken(om).regels, rapporten::SoortOverzicht::Crediteuren).rijen.size(), 1u);
-    EXPECT_EQ(rapporten::OpenstaandePosten(rapporten::LeesRelaties(om), rapporten::LeesBoeken(om).regels, rapporten::SoortOverzicht::LedenDebiteuren).rijen.size(), 2u);
+    EXPECT_EQ(rapporten::OpenstaandePosten(rapporten::LeesRelaties(om), rapporten::LeesRelatieBedragen(om), rapporten::SoortOverzicht::Crediteuren).rijen.size(), 1u);
+    EXPECT_EQ(rapporten::OpenstaandePosten(rapporten::LeesRelaties(om), rapporten::LeesRelatieBedragen(om), rapporten::SoortOverzicht::LedenDebiteuren).rijen.size(), 2u);
 }
 
 TEST_F(Rapporten, BoekingenPerRekening)

@@ -23,7 +23,11 @@ void SchrijfRondeDatumRijOver(db::Database& db, int jaar, int groep, int ronde, 
 
 std::vector<db::Row> UitslagRijenVanSeizoen(db::Database& db, int jaar, int totGroep)
 {
-    return db.query(QStringLiteral("SELECT * FROM RndUitsl WHERE Jaar = :Jaar AND Groep <= :Tot ORDER BY Lidnummer, Groep, Ronde"))
+    // The table holds every season and has no index on the season: one pass over it with the season's
+    // rows sorted costs less than walking the key's index through all seasons (a look-up a row). The
+    // key's last field keeps the order the key gives.
+    return db.query(QStringLiteral("SELECT * FROM RndUitsl NOT INDEXED WHERE Jaar = :Jaar AND Groep <= :Tot "
+                                   "ORDER BY Lidnummer, Groep, Ronde, WedstrijdType"))
         .bind(QStringLiteral("Jaar"), jaar)
         .bind(QStringLiteral("Tot"), totGroep)
         .all();

@@ -168,7 +168,7 @@ TBalansLijstForm::TBalansLijstForm(Programma& p, Diensten& d, QWidget* parent)
 Lijst TBalansLijstForm::Maak()
 {
     const FinancieOmgeving om = Om();
-    const Boeken b = LeesBoeken(om);
+    const Boeken b = LeesBedragen(om, false);
     setWindowTitle(titel_ + QLatin1Char(' ') + p_.Woord(woord::Per) + QLatin1Char(' ') + FormatDate(om.kern.vandaag, om.kern.formaat));
     return BalansLijst(om, Balans(b.rekeningen, b.regels), Woorden(titel_));
 }
@@ -259,7 +259,7 @@ void TResultatenLijstForm::NeemDatumsOver()
 Lijst TResultatenLijstForm::Maak()
 {
     const FinancieOmgeving om = Om();
-    const Boeken b = LeesBoeken(om);
+    const Boeken b = LeesBedragen(om);
     setWindowTitle(titel_ + QLatin1Char(' ') + om.kern.Seizoen());
     const QString periode = Label1->text() + QLatin1Char(' ') + FormatDate(van_, om.kern.formaat) + QLatin1Char(' ') + Label2->text()
                             + QLatin1Char(' ') + FormatDate(tot_, om.kern.formaat);
@@ -301,7 +301,7 @@ Lijst TOpensaldolijstForm::Maak()
     const SoortOverzicht soort = IsBekendeSoortOverzicht(keuze) ? SoortOverzicht(keuze) : SoortOverzicht::Alle;
     const QString titel = titel_ + QLatin1Char(' ') + MyComboBox1->currentText();
     setWindowTitle(titel + QLatin1Char(' ') + om.kern.Seizoen());
-    return OpenPostenLijst(om, OpenstaandePosten(LeesRelaties(om), LeesBoeken(om).regels, soort), Woorden(titel));
+    return OpenPostenLijst(om, OpenstaandePosten(LeesRelaties(om), LeesRelatieBedragen(om), soort), Woorden(titel));
 }
 
 void TOpensaldolijstForm::OverzichtBoekingen()

@@ -128,10 +128,10 @@ TEST_F(Bondslijsten, PercentagesOpBeideGrondslagen)
     EXPECT_EQ(EigenTeamPercentages(dirk).wit, "  -");
     // A half rounds to the even whole number, as the player's own figures round it: 12.5 is 12, not 13.
     BondsSpelerRij half = jan;
-    half.ScoreMetWitEigenTeam = 1;
-    half.AantalMetWitEigenTeam = 4;
-    half.ScoreMetZwartEigenTeam = 7;
-    half.AantalVoorEigenTeam = 8;
+    half.stat.ScoreMetWitEigenTeam = 1;
+    half.stat.AantalMetWitEigenTeam = 4;
+    half.stat.ScoreMetZwartEigenTeam = 7;
+    half.stat.AantalVoorEigenTeam = 8;
     EXPECT_EQ(EigenTeamPercentages(half).wit, " 12");
     EXPECT_EQ(EigenTeamPercentages(half).zwart, " 88");
     EXPECT_EQ(EigenTeamPercentages(half).totaal, " 50");

@@ -1,5 +1,5 @@
-// The federation competition's dialogs that other dialogs open once it is built; until then no dialog of
-// these classes is registered.
+// The federation competition's dialogs that other subsystems' dialogs open; the federation's players'
+// and team results' dialog libraries register them.
 #pragma once
 
 #include "app/state/dialoogpoort.h"

@@ -161,9 +161,14 @@ QString SoortenLid(const CelOmgeving& c, const db::Row& r, QStringView f)
     const int soort = Getal(r, f);
     QString t = soort >= 0 && soort <= 4 ? c.o.Woord(94 + soort) : QString();
     const int soort2 = Getal(r, u"Soort2Lid");
-    if (soort2 >= 0 && soort2 <= 2)
-        t += Blank(c) + c.o.Woord(99 + soort2);
-    return t;
+    if (soort2 < 0 || soort2 > 2)
+        return t;
+    // Dutch sets the two kinds side by side ("Seniorlid Hoofdlid"); English reads them as one phrase
+    // ("Senior member, main member").
+    const QString tweede = c.o.Woord(99 + soort2);
+    if (t.isEmpty() || c.o.kern.sel.HuidigeTaal == TaalNederlands)
+        return t + Blank(c) + tweede;
+    return t + QLatin1Char(',') + Blank(c) + tweede.left(1).toLower() + tweede.mid(1);
 }
 
 QString Geslacht(const CelOmgeving& c, const db::Row& r, QStringView f)

@@ -1,6 +1,7 @@
 #include "bondslijsten.h"
 
 #include "app/listkit/filenames.h"
+#include "federation/players/engine/herberekening.h"
 
 #include <QtMath>
 #include <algorithm>
@@ -79,11 +80,11 @@ QString Punten(double v, const Schakelaars& s, const FormatSettings& fmt)
     return FloatToStrF(v, FloatFormat::Fixed, 4, s.cijfersPunten, fmt);
 }
 
-QString EigenPerc(double waarde, int partijen)
+// The own-team percentage of `halvePunten` in `partijen` games, rounded as the player's figures round it.
+QString EigenPerc(int halvePunten, int partijen)
 {
-    if (partijen < 1)
-        return QStringLiteral("  -");
-    return QString::number(qRound(waarde)).rightJustified(3);
+    const std::optional<int> p = bond::motor::EigenTeamProcent(halvePunten, partijen);
+    return p ? QString::number(*p).rightJustified(3) : QStringLiteral("  -");
 }
 
 bool OpRang(const BondsSpelerRij& a, const BondsSpelerRij& b)
@@ -131,10 +132,9 @@ Percentages EigenTeamPercentages(const BondsSpelerRij& r)
 {
     const int wit = r.AantalMetWitEigenTeam, zwart = r.AantalVoorEigenTeam - r.AantalMetWitEigenTeam;
     Percentages p;
-    p.wit = EigenPerc(wit > 0 ? r.ScoreMetWitEigenTeam * 100.0 / (2.0 * wit) : 0, wit);
-    p.zwart = EigenPerc(zwart > 0 ? r.ScoreMetZwartEigenTeam * 100.0 / (2.0 * zwart) : 0, zwart);
-    p.totaal = EigenPerc(r.AantalVoorEigenTeam > 0 ? (r.ScoreMetWitEigenTeam + r.ScoreMetZwartEigenTeam) * 50.0 / r.AantalVoorEigenTeam : 0,
-                         r.AantalVoorEigenTeam);
+    p.wit = EigenPerc(r.ScoreMetWitEigenTeam, wit);
+    p.zwart = EigenPerc(r.ScoreMetZwartEigenTeam, zwart);
+    p.totaal = EigenPerc(r.ScoreMetWitEigenTeam + r.ScoreMetZwartEigenTeam, r.AantalVoorEigenTeam);
     return p;
 }
 

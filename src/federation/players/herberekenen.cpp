@@ -103,11 +103,8 @@ BondsSpelerGegevens LeesBondsSpelerGegevens(const BondsSpelersOmgeving& o, int l
         g.stat = s->stat;
     }
     const motor::Statistiek& st = g.stat;
-    if (st.AantalMetWitEigenTeam >= 1)
-        g.procentWit = int(RoundHalfEven(st.ScoreMetWitEigenTeam * 100.0 / (st.AantalMetWitEigenTeam * 2)));
-    const int zwart = st.AantalVoorEigenTeam - st.AantalMetWitEigenTeam;
-    if (zwart >= 1)
-        g.procentZwart = int(RoundHalfEven(st.ScoreMetZwartEigenTeam * 100.0 / (zwart * 2)));
+    g.procentWit = motor::EigenTeamProcent(st.ScoreMetWitEigenTeam, st.AantalMetWitEigenTeam);
+    g.procentZwart = motor::EigenTeamProcent(st.ScoreMetZwartEigenTeam, st.AantalVoorEigenTeam - st.AantalMetWitEigenTeam);
     return g;
 }
 

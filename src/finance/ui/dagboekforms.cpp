@@ -115,12 +115,16 @@ TDagboekForm::TDagboekForm(Programma& p, Diensten& d, QWidget* parent, const QSt
     v->addLayout(rooster);
     auto* balk = new QHBoxLayout;
     BitBtn2 = Knop(this, 2, QStyle::SP_DialogHelpButton);
-    BitBtn1 = Knop(this, 1, QStyle::SP_DialogCloseButton);
-    BitBtn3 = Knop(this, 3, QStyle::SP_DialogApplyButton);
+    // The add dialog adds with its third button and closes with its first; the change dialog stores and
+    // closes with its first and cancels with its third. The action stands left of the way out in both,
+    // each with the picture of what it does.
+    const bool wijzigen = prog == dagboeken::WijzigenProg;
+    BitBtn1 = Knop(this, 1, wijzigen ? QStyle::SP_DialogSaveButton : QStyle::SP_DialogCloseButton);
+    BitBtn3 = Knop(this, 3, wijzigen ? QStyle::SP_DialogCancelButton : QStyle::SP_DialogApplyButton);
     balk->addWidget(BitBtn2);
     balk->addStretch(1);
-    balk->addWidget(BitBtn3);
-    balk->addWidget(BitBtn1);
+    balk->addWidget(wijzigen ? BitBtn1 : BitBtn3);
+    balk->addWidget(wijzigen ? BitBtn3 : BitBtn1);
     v->addLayout(balk);
     LeesObjectTekst(p, dagboeken::Hmnu, dagboeken::Mnu, dagboeken::Smnu, prog, this);
     // The accounts of the season, the first entry choosing none.
@@ -218,7 +222,8 @@ TDagboekWijzigenForm::TDagboekWijzigenForm(Programma& p, Diensten& d, int dagboe
         if (SlaOp())
             done(bewaard_ ? Accepted : Rejected);
     });
-    connect(BitBtn3, &QPushButton::clicked, this, [this] { done(Rejected); });
+    // Cancel asks before typed changes go, as Escape and the close box do.
+    connect(BitBtn3, &QPushButton::clicked, this, &QDialog::reject);
     Edit2->setFocus();
 }
 

@@ -116,12 +116,16 @@ TRekeningForm::TRekeningForm(Programma& p, Diensten& d, QWidget* parent, const Q
     v->addLayout(rooster);
     auto* balk = new QHBoxLayout;
     BitBtn2 = Knop(this, 2, QStyle::SP_DialogHelpButton);
-    BitBtn1 = Knop(this, 1, QStyle::SP_DialogCloseButton);
-    BitBtn3 = Knop(this, 3, QStyle::SP_DialogApplyButton);
+    // The add dialog adds with its third button and closes with its first; the change dialog stores and
+    // closes with its first and cancels with its third. The action stands left of the way out in both,
+    // each with the picture of what it does.
+    const bool wijzigen = prog == rekeningen::WijzigenProg;
+    BitBtn1 = Knop(this, 1, wijzigen ? QStyle::SP_DialogSaveButton : QStyle::SP_DialogCloseButton);
+    BitBtn3 = Knop(this, 3, wijzigen ? QStyle::SP_DialogCancelButton : QStyle::SP_DialogApplyButton);
     balk->addWidget(BitBtn2);
     balk->addStretch(1);
-    balk->addWidget(BitBtn3);
-    balk->addWidget(BitBtn1);
+    balk->addWidget(wijzigen ? BitBtn1 : BitBtn3);
+    balk->addWidget(wijzigen ? BitBtn3 : BitBtn1);
     v->addLayout(balk);
     LeesObjectTekst(p, rekeningen::Hmnu, rekeningen::Mnu, rekeningen::Smnu, prog, this);
     // Each box limited as its field asks, telling a refused character at once with the dialog's message.
@@ -219,7 +223,8 @@ TRekeningWijzigenForm::TRekeningWijzigenForm(Programma& p, Diensten& d, qint64 r
         if (SlaOp())
             done(bewaard_ ? Accepted : Rejected);
     });
-    connect(BitBtn3, &QPushButton::clicked, this, [this] { done(Rejected); });
+    // Cancel asks before typed changes go, as Escape and the close box do.
+    connect(BitBtn3, &QPushButton::clicked, this, &QDialog::reject);
     Edit2->setFocus();
 }
 

@@ -83,7 +83,8 @@ TSpelerToevoegenForm::TSpelerToevoegenForm(Programma& p, Diensten& d, QWidget* p
     velden_->Toon(ToonbareInvoer(*velden_, Speler{}, p_.Formaatinstellingen));
     LeesObjectTekst(p, 2, 2, 1, 1, this);
     connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
-    connect(BitBtn2, &QPushButton::clicked, this, [this] { done(int(toegevoegd_ ? leden::SpelerAfloop::Gewijzigd : leden::SpelerAfloop::Ongewijzigd)); });
+    // "Sluit af" asks before a typed player goes, as Escape and the close box do.
+    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
     HelpBij(BitBtn3, d_, HelpOnderwerp::SpelerToevoegen);
     velden_->Besturing<&Speler::Voornaam>()->setFocus();
 }
@@ -183,7 +184,8 @@ void TWijzigSpelerForm::Bouw()
     BeperkSpelerVelden(*velden_, p_, SpelerDialoog::Wijzigen);
     LeesObjectTekst(p_, 2, 2, 1, 2, this);
     connect(BitBtn1, &QPushButton::clicked, this, &TWijzigSpelerForm::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, [this] { done(int(geschreven_ && stap_.opgeslagen ? leden::SpelerAfloop::Gewijzigd : leden::SpelerAfloop::Ongewijzigd)); });
+    // Cancel asks before typed changes go, as Escape and the close box do.
+    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
     HelpBij(BitBtn3, d_, HelpOnderwerp::SpelerWijzigen);
     connect(BitBtn4, &QPushButton::clicked, this, [this] { Stap(-1); });
     connect(BitBtn5, &QPushButton::clicked, this, [this] { Stap(1); });

@@ -387,7 +387,11 @@ QLabel* THoofdform::Paneel(int nummer) const
 
 void THoofdform::ZetPanelBreedtes()
 {
-    const std::array<int, 6> b = PanelBreedtes(width(), logicalDpiX());
+    std::array<int, 6> b = PanelBreedtes(width(), logicalDpiX());
+    // While the recalculation's bar stands at the right, the competition's panel gives up its room, so
+    // that the date beside the bar stays whole.
+    if (voortgang_ && !voortgang_->isHidden())
+        b[1] = std::max(0, b[1] - voortgang_->width() - qRound(12 * logicalDpiX() / 96.0));
     for (int i = 0; i < 6; ++i)
         static_cast<StatusPaneel*>(panelen_[size_t(i)])->ZetBreedte(std::max(0, b[size_t(i)]));
 }
@@ -757,7 +761,11 @@ void THoofdform::Sorteren1Click()
     // The bar counts the competitions done; it goes when the command ends, however it ends.
     voortgang_->setValue(0);
     voortgang_->show();
-    const auto verberg = qScopeGuard([this] { voortgang_->hide(); });
+    ZetPanelBreedtes();
+    const auto verberg = qScopeGuard([this] {
+        voortgang_->hide();
+        ZetPanelBreedtes();
+    });
     mislukteHerberekeningen_ = 0;
     int aantal = 0;
     SorteerAlleCompetities(*programma_, *this, [this, &aantal](int positie, int maximum) {

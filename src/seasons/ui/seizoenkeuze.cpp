@@ -8,6 +8,7 @@
 #include "seasons/seizoen.h"
 #include "seasons/ui/seizoenui.h"
 #include "app/ui/kit/helpicoon.h"
+#include "app/ui/kit/knopiconen.h"
 #include "app/ui/kit/dialooghulp.h"
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/mycontrols.h"
@@ -205,6 +206,7 @@ TVeranderGroepForm::TVeranderGroepForm(Programma& p, Diensten& d, QWidget* paren
 {
     setObjectName(QStringLiteral("VeranderGroepForm"));
     connect(BitBtn1, &QPushButton::clicked, this, &TVeranderGroepForm::BitBtn1Click);
+    BitBtn1->setIcon(StandaardIcoon(this, QStyle::SP_DialogSaveButton)); // it stores the choice
     HelpBij(BitBtn2, d_, HelpOnderwerp::StandaardCompetitie);
     BitBtn1->setDefault(true);
     LeesObjectTekst(p, 3, 1, 3, 0, this);

@@ -358,10 +358,11 @@ TEST_F(Cellen, MemberListShowsFlagsKindsRatingAndTheRunningMembership)
                    {25, 0, "", nullptr},        // no title 5
                    {26, 0, "", nullptr},
                });
-    // In English.
+    // In English the two kinds read as one phrase.
     p.sel.HuidigeTaal = TaalEngels;
     const LijstCellen engels(LijstOmgeving::Van(p), k);
-    EXPECT_EQ(engels.Cel(leden[0], Kolom(21, 0), false, false), QStringLiteral("Junior member Family member"));
+    EXPECT_EQ(engels.Cel(leden[0], Kolom(21, 0), false, false), QStringLiteral("Junior member, family member"));
+    EXPECT_EQ(engels.Cel(leden[0], Kolom(21, 0), false, true), QStringLiteral("Junior member,\u00A0family member"));
 }
 
 TEST_F(Cellen, ColumnsOutsideTheListAndFieldsOutsideTheRowGiveEmptyCells)

@@ -126,6 +126,15 @@ TEST_F(Bondslijsten, PercentagesOpBeideGrondslagen)
 
     const BondsSpelerRij& dirk = r[2];
     EXPECT_EQ(EigenTeamPercentages(dirk).wit, "  -");
+    // A half rounds to the even whole number, as the player's own figures round it: 12.5 is 12, not 13.
+    BondsSpelerRij half = jan;
+    half.ScoreMetWitEigenTeam = 1;
+    half.AantalMetWitEigenTeam = 4;
+    half.ScoreMetZwartEigenTeam = 7;
+    half.AantalVoorEigenTeam = 8;
+    EXPECT_EQ(EigenTeamPercentages(half).wit, " 12");
+    EXPECT_EQ(EigenTeamPercentages(half).zwart, " 88");
+    EXPECT_EQ(EigenTeamPercentages(half).totaal, " 50");
     EXPECT_EQ(AllePartijenPercentages(dirk, j).totaal, " -");
     j.PuntenWinstExtSpeler = 0;
     EXPECT_EQ(AllePartijenPercentages(jan, j).wit, " -") << "no division by win points of 0";

@@ -210,3 +210,18 @@ TEST(BondsHerberekening, SleutelPerVeld)
 }
 
 } // namespace
+
+// The own-team percentage the ranking lists and the player's figures share: exact, halves to the even
+// whole number (12.5 is 12, 87.5 is 88), none without games.
+TEST(EigenTeamProcent, HalvenNaarEvenZonderPartijenGeen)
+{
+    const struct {
+        int halvePunten, partijen;
+        std::optional<int> procent;
+    } gevallen[] = {
+        {1, 4, 12}, {3, 4, 38}, {7, 4, 88}, {5, 4, 62}, {1, 8, 6}, {3, 8, 19}, {2, 3, 33}, {4, 3, 67},
+        {0, 5, 0},  {10, 5, 100}, {0, 0, std::nullopt}, {3, 0, std::nullopt},
+    };
+    for (const auto& g : gevallen)
+        EXPECT_EQ(EigenTeamProcent(g.halvePunten, g.partijen), g.procent) << g.halvePunten << " half points in " << g.partijen;
+}

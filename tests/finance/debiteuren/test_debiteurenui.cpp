@@ -90,6 +90,13 @@ TEST(DebiteurenUi, CrediteurenInBeideTalen)
             EXPECT_FALSE(w.Gewijzigd());
             QTest::keyClicks(w.Edit3, QStringLiteral("Markt 1"));
             EXPECT_TRUE(w.Gewijzigd());
+            // Cancel over a typed change asks before it goes; Cancel on the question stays.
+            w.show();
+            o.ui.answers = {Answer::Cancel};
+            w.BitBtn3->click();
+            EXPECT_TRUE(w.isVisible());
+            ASSERT_EQ(o.ui.questions.size(), 1u);
+            o.ui.questions.clear();
             w.BitBtn1->click();
             EXPECT_EQ(w.result(), QDialog::Accepted);
         }

@@ -3,6 +3,7 @@
 // booking menu rebuilt), and documents entered, changed and deleted from the documents of a day book.
 #include "algemeenhulp.h"
 #include "clubbouwer.h"
+#include "knopbeelden.h"
 
 #include "app/ui/kit/datumveld.h"
 #include "app/ui/kit/dialooghulp.h"
@@ -86,6 +87,28 @@ TEST(FinanceUi, GrootboekrekeningenInBeideTalen)
             EXPECT_EQ(w.Edit3->text(), taal == TaalNederlands ? QStringLiteral("-250,50") : QStringLiteral("-250.50"));
             EXPECT_EQ(w.Label7->text(), p.Bericht(5, 1, 5, 2, rekeningen::kantbericht::Debet));
             EXPECT_FALSE(w.Gewijzigd());
+            // Its buttons show what they do, as in every editor: store and close on a diskette, cancel on a
+            // cancel sign.
+            EXPECT_TRUE(KnopBeeldFouten(w).empty());
+            EXPECT_EQ(BeeldNaam(*w.BitBtn1, w.BitBtn1->icon()), QStringLiteral("save"));
+            EXPECT_EQ(BeeldNaam(*w.BitBtn3, w.BitBtn3->icon()), QStringLiteral("cancel"));
+            // Cancel over a typed opening balance and description asks before they go: Cancel stays, No drops.
+            w.show();
+            w.Edit2->setText(QStringLiteral("Nooit bewaard"));
+            w.Edit3->setText(taal == TaalNederlands ? QStringLiteral("1000,00") : QStringLiteral("1000.00"));
+            o.ui.answers = {Answer::Cancel};
+            w.BitBtn3->click();
+            EXPECT_TRUE(w.isVisible()) << "Cancel on the question keeps the dialog and what was typed";
+            EXPECT_EQ(w.Edit2->text(), QStringLiteral("Nooit bewaard"));
+            o.ui.answers = {Answer::No};
+            w.BitBtn3->click();
+            EXPECT_EQ(w.result(), QDialog::Rejected);
+            EXPECT_EQ(o.ui.questions.size(), 2u);
+            o.ui.questions.clear();
+        }
+        EXPECT_EQ(LeesRekening(p.db, Jaar(p), 2000)->Omschrijving, QStringLiteral("Spaarrekening"));
+        {
+            TRekeningWijzigenForm w(p, o.d, 2000, &f);
             w.Edit2->setText(QStringLiteral("Spaarrekening 2"));
             EXPECT_TRUE(w.Gewijzigd());
             w.BitBtn1->click();
@@ -128,6 +151,8 @@ TEST(FinanceUi, DagboekenInBeideTalen)
         {
             TDagboekWijzigenForm w(p, o.d, voor + 1, &f);
             EXPECT_EQ(w.MyComboBox1->currentIndex(), int(SoortDagboek::BankGiro));
+            EXPECT_TRUE(KnopBeeldFouten(w).empty());
+            EXPECT_EQ(BeeldNaam(*w.BitBtn3, w.BitBtn3->icon()), QStringLiteral("cancel"));
             w.Edit3->setText(QStringLiteral("NL99BANK0123456789"));
             o.d.log.clear();
             w.BitBtn1->click();

@@ -124,9 +124,20 @@ TEST(MembersUi, AddingAPersonAndMakingHimAMember)
         f.BitBtn1->click();
         EXPECT_TRUE(f.Velden().Vak<&Speler::Voornaam>()->text().isEmpty());
         EXPECT_EQ(titel->currentIndex(), 2); // the title stays
+        // "Sluit af" over a typed player who is not stored yet asks: Cancel stays with what was typed,
+        // No closes without him (as having added Anna).
+        f.Velden().Vak<&Speler::Voornaam>()->setText(QStringLiteral("Bram"));
+        o.ui.answers = {Answer::Cancel};
+        f.BitBtn2->click();
+        EXPECT_TRUE(f.isVisible());
+        EXPECT_EQ(f.Velden().Vak<&Speler::Voornaam>()->text(), QStringLiteral("Bram"));
+        o.ui.answers = {Answer::No};
         f.BitBtn2->click();
         EXPECT_EQ(f.result(), 6);
+        EXPECT_EQ(o.ui.questions, (std::vector<QString>{p.Bericht(2, 2, 1, 1, 8), p.Bericht(2, 2, 1, 1, 8)}));
+        o.ui.questions.clear();
     }
+    EXPECT_EQ(p.db.count(QStringLiteral("Spelers")), 1) << "Bram was not stored";
     const db::Row persoon = *p.db.findRow(QStringLiteral("Spelers"), {});
     EXPECT_EQ(persoon.getInt(u"Spelernummer"), 1);
     EXPECT_EQ(persoon.getDate(u"Geboortedatum"), QDate(2001, 4, 3));

@@ -21,7 +21,9 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QLabel>
 #include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QThread>
 #include <QTimer>
@@ -228,6 +230,47 @@ TEST(Robuustheid, DertigduizendCompetitiesZijnEr1)
     venster->MenuItem(QStringLiteral("Sorteren1"))->trigger();
     EXPECT_EQ(getoond, 1);
     EXPECT_TRUE(Meldingen(wachter).isEmpty()) << wachter.gezien.join(QStringLiteral(" | ")).toStdString();
+}
+
+// While "Herbereken en sorteer" runs, its bar stands at the right of the status bar and the date beside
+// it stays whole: the competition's panel gives up the room, and takes it back when the bar goes.
+TEST(Robuustheid, HerberekenbalkLaatDeDatumHeel)
+{
+    Installatie installatie;
+    struct Maat {
+        QRect datum, balk;
+        QString tekst;
+        bool balkZichtbaar = false;
+    };
+    std::vector<Maat> gemeten;
+    THoofdform* venster = nullptr;
+    DialoogRegister r = ProgrammaDialogen();
+    const DialoogFabriek echt = r.Fabriek(QStringLiteral("TSorterenForm"));
+    r.Registreer(QStringLiteral("TSorterenForm"), [echt, &gemeten, &venster](const DialoogContext& c) {
+        QCoreApplication::processEvents(); // the status bar laid out as the user sees it
+        gemeten.push_back({venster->Paneel(5)->geometry(), venster->Voortgang()->geometry(), venster->Paneel(5)->text(),
+                           venster->Voortgang()->isVisible()});
+        return echt(c);
+    });
+    auto v = StartVenster(TProgramma::Schaken, std::move(r));
+    venster = v.get();
+    v->resize(1024, 700);
+    Programma& p = v->programma();
+    MaakCompetities(p, 2);
+    ASSERT_TRUE(InitJaarGegevens(SeizoenOmgevingVan(p), p.sel, *v));
+    QCoreApplication::processEvents();
+    const QRect zonderBalk = v->Paneel(5)->geometry();
+    ModaleWachter wachter;
+    v->MenuItem(QStringLiteral("Sorteren1"))->trigger();
+    ASSERT_FALSE(gemeten.empty());
+    for (const Maat& m : gemeten) {
+        EXPECT_TRUE(m.balkZichtbaar);
+        EXPECT_LE(m.datum.right(), m.balk.left()) << "the bar covers the date";
+        EXPECT_GE(m.datum.width(), v->Paneel(5)->fontMetrics().horizontalAdvance(m.tekst)) << m.tekst.toStdString() << " is cut";
+    }
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(v->Voortgang()->isVisible());
+    EXPECT_EQ(v->Paneel(5)->geometry(), zonderBalk) << "the panels as before the bar";
 }
 
 // The end of the session while "Herbereken en sorteer" runs through twelve competitions: the

@@ -81,6 +81,19 @@ TEST(SeasonsUiJaargeg, EveryPageInBothLanguagesWithTheirTexts)
         EXPECT_EQ(f.MyComboBox(30)->itemText(1), o.p->teksten.Lees(taal, 1, 3, 1, 0, 11, 101).Tekst.section(QLatin1Char(';'), 1, 1));
         EXPECT_EQ(f.MyComboBox(32)->itemData(7).toInt(), 7);
         EXPECT_EQ(f.Edit(57)->text(), o.p->Competitiegegevens.Gegevens[1].CompetitieNaam);
+        // A contribution amount refuses as typed what it cannot hold, in the language's own separators: a
+        // letter, a third decimal.
+        const bool nl = taal == TaalNederlands;
+        for (int i = 0; i < f.PageControl1->count(); ++i)
+            if (f.PageControl1->widget(i)->isAncestorOf(f.Edit(77)))
+                f.PageControl1->setCurrentIndex(i);
+        for (const auto& [getypt, staat] : {std::pair{nl ? "12,5x0" : "12.5x0", nl ? "12,50" : "12.50"},
+                                            std::pair{nl ? "7,255" : "7.255", nl ? "7,25" : "7.25"}}) {
+            SCOPED_TRACE(getypt);
+            f.Edit(77)->clear();
+            QTest::keyClicks(f.Edit(77), QString::fromLatin1(getypt));
+            EXPECT_EQ(f.Edit(77)->text(), QString::fromLatin1(staat));
+        }
         EXPECT_TRUE(o.ui.questions.empty());
         EXPECT_TRUE(o.ui.messages.empty());
     }

@@ -24,6 +24,7 @@
 #include <QVBoxLayout>
 #include <QWindow>
 #include <algorithm>
+#include <map>
 
 namespace club {
 
@@ -59,8 +60,23 @@ std::vector<HelpIndexRegel> LeesHelpIndex(const QString& HelpBestand)
     static const QRegularExpression trefwoorden(QStringLiteral("<meta\\s+name=\"keywords\"\\s+content=\"([^\"]*)\""),
                                                 QRegularExpression::CaseInsensitiveOption);
     const QString inhoud = HelpBestandsnaam(HelpOnderwerp::Inhoud);
-    std::vector<HelpIndexRegel> index;
-    for (const QFileInfo& pagina : QDir(HelpBestand).entryInfoList({QStringLiteral("*.htm")}, QDir::Files)) {
+    // One entry per word, without regard to capitals: a page's title wins over another page's keyword,
+    // and of two pages that give the same kind the first in name order.
+    struct Kandidaat {
+        HelpIndexRegel regel;
+        bool titel;
+    };
+    std::map<QString, Kandidaat> woorden;
+    const auto neem = [&woorden](QString woord, const QString& pagina, bool titel) {
+        woord = woord.simplified();
+        if (woord.isEmpty())
+            return;
+        woord[0] = woord[0].toUpper(); // an entry starts as a title does
+        const auto [plek, nieuw] = woorden.try_emplace(woord.toCaseFolded(), Kandidaat{{woord, pagina}, titel});
+        if (!nieuw && titel && !plek->second.titel)
+            plek->second = Kandidaat{{woord, pagina}, titel};
+    };
+    for (const QFileInfo& pagina : QDir(HelpBestand).entryInfoList({QStringLiteral("*.htm")}, QDir::Files, QDir::Name)) {
         if (pagina.fileName().compare(inhoud, Qt::CaseInsensitive) == 0)
             continue;
         QFile f(pagina.filePath());
@@ -71,14 +87,17 @@ std::vector<HelpIndexRegel> LeesHelpIndex(const QString& HelpBestand)
         QString naam = HelpKoptekst(titel.match(html).captured(1));
         if (const qsizetype streep = naam.indexOf(QLatin1String(" - ")); streep >= 0)
             naam = naam.mid(streep + 3);
-        index.push_back({naam.isEmpty() ? pagina.completeBaseName() : naam, pagina.fileName()});
-        for (const QString& woord : HelpKoptekst(trefwoorden.match(html).captured(1)).split(QLatin1Char(';'), Qt::SkipEmptyParts))
-            if (!woord.trimmed().isEmpty())
-                index.push_back({woord.trimmed(), pagina.fileName()});
+        neem(naam.isEmpty() ? pagina.completeBaseName() : naam, pagina.fileName(), true);
+        // Keywords stand apart by ";" or ",", each an entry of its own.
+        static const QRegularExpression scheiding(QStringLiteral("[;,]"));
+        for (const QString& woord : HelpKoptekst(trefwoorden.match(html).captured(1)).split(scheiding, Qt::SkipEmptyParts))
+            neem(woord, pagina.fileName(), false);
     }
+    std::vector<HelpIndexRegel> index;
+    for (const auto& [sleutel, k] : woorden)
+        index.push_back(k.regel);
     std::sort(index.begin(), index.end(), [](const HelpIndexRegel& a, const HelpIndexRegel& b) {
-        const int c = a.woord.compare(b.woord, Qt::CaseInsensitive);
-        return c != 0 ? c < 0 : a.pagina < b.pagina;
+        return a.woord.compare(b.woord, Qt::CaseInsensitive) < 0;
     });
     return index;
 }

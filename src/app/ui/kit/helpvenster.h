@@ -90,8 +90,10 @@ struct HelpIndexRegel {
 };
 
 // The index of the help pages in folder `HelpBestand`: every page under its title (without the edition's
-// name before it) and under each word of its keywords line (<meta name="keywords" content="a; b">), in
-// alphabetical order. The contents page is no topic of its own.
+// name before it) and under each word of its keywords line (<meta name="keywords" content="a; b"> or
+// "a, b"), in alphabetical order, each word once (without regard to capitals) and starting with a capital:
+// a word that is one page's title leads there, else to the first page in name order that gives it. The
+// contents page is no topic of its own.
 std::vector<HelpIndexRegel> LeesHelpIndex(const QString& HelpBestand);
 
 // The file of a topic in a help folder: "::/" in front is dropped and ".htm" added when the topic has

@@ -133,12 +133,27 @@ QSize VolleRij(const QSize& stijl, const QStyleOptionViewItem& option)
     return {stijl.width(), stijl.height() + std::max(0, extra)};
 }
 
+// A cell aligned only across (a number set right, a centred mark) stands on the row's line as a plain
+// cell does: the view would draw it at the top of the row, a few pixels above its neighbours.
+void OpDeRegel(QStyleOptionViewItem* opt)
+{
+    if (!(opt->displayAlignment & Qt::AlignVertical_Mask))
+        opt->displayAlignment |= Qt::AlignVCenter;
+}
+
 class VolleRijDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
         return VolleRij(QStyledItemDelegate::sizeHint(option, index), option);
+    }
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* opt, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(opt, index);
+        OpDeRegel(opt);
     }
 };
 
@@ -154,6 +169,7 @@ protected:
     void initStyleOption(QStyleOptionViewItem* opt, const QModelIndex& index) const override
     {
         QStyledItemDelegate::initStyleOption(opt, index);
+        OpDeRegel(opt);
         opt->palette.setColor(QPalette::Highlight, lijst_->ColorSelected);
         if (!(opt->state & QStyle::State_Selected))
             opt->backgroundBrush = lijst_->RijKleur(index.row());

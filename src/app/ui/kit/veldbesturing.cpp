@@ -12,6 +12,8 @@
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QTextDocument>
+#include <algorithm>
+#include <vector>
 
 namespace club {
 
@@ -163,6 +165,24 @@ Invoerbewaker::Invoerbewaker(QLineEdit* vak, std::function<QString(const QString
     });
 }
 
+namespace {
+
+// Whether `r` (in the coordinates of `venster`) covers a control the user works with there: a box, a
+// list or a button that takes the focus, other than `vak`, the note and what holds `vak`.
+bool DektBesturing(const QWidget* venster, const QWidget* vak, const QWidget* noot, const QRect& r)
+{
+    for (const QWidget* w : venster->findChildren<QWidget*>()) {
+        if (w == vak || w == noot || !w->isVisible() || w->window() != venster || w->focusPolicy() == Qt::NoFocus
+            || w->isAncestorOf(vak) || vak->isAncestorOf(w))
+            continue;
+        if (QRect(w->mapTo(venster, QPoint(0, 0)), w->size()).intersects(r))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 void Invoerbewaker::Geweigerd(const QString& getypt)
 {
     const QString tekst = bericht_ ? bericht_(getypt) : QString();
@@ -188,16 +208,36 @@ void Invoerbewaker::Geweigerd(const QString& getypt)
     }
     noot_->setProperty("vak", QVariant::fromValue<QObject*>(vak_));
     noot_->setText(tekst);
-    // Under the box, within the window: as wide as the box, at least 240 pixels, moved up over the box
-    // when the window ends below it.
+    // Within the window and over no other box or button: under the box, else above it, else beside it to
+    // the right or the left; as wide as the box, at least 240 pixels (beside it: what room there is, at
+    // least 160). Where every place covers a control, under the box (above it when the window ends there).
+    const QRect vak(vak_->mapTo(venster, QPoint(0, 0)), vak_->size());
     const int breedte = std::min(std::max(vak_->width(), 240), venster->width());
-    noot_->setFixedWidth(breedte);
+    const int x = std::clamp(vak.left(), 0, std::max(0, venster->width() - breedte));
+    const auto hoogte = [this](int b) {
+        noot_->setFixedWidth(b);
+        noot_->adjustSize();
+        return noot_->height();
+    };
+    const int h = hoogte(breedte);
+    std::vector<QRect> plekken{QRect(x, vak.bottom() + 2, breedte, h), QRect(x, vak.top() - h - 1, breedte, h)};
+    const int rechts = std::min(breedte, venster->width() - vak.right() - 5);
+    if (rechts >= 160)
+        plekken.emplace_back(vak.right() + 5, vak.top(), rechts, hoogte(rechts));
+    const int links = std::min(breedte, vak.left() - 5);
+    if (links >= 160)
+        plekken.emplace_back(vak.left() - 5 - links, vak.top(), links, hoogte(links));
+    QRect gekozen = plekken[0].bottom() < venster->height() || plekken[1].top() < 0 ? plekken[0] : plekken[1];
+    for (const QRect& r : plekken)
+        if (r.top() >= 0 && r.bottom() < venster->height() && !DektBesturing(venster, vak_, noot_, r)) {
+            gekozen = r;
+            break;
+        }
+    if (gekozen.top() < 0)
+        gekozen.moveTop(0);
+    noot_->setFixedWidth(gekozen.width());
     noot_->adjustSize();
-    QPoint plek = vak_->mapTo(venster, QPoint(0, vak_->height() + 1));
-    plek.setX(std::clamp(plek.x(), 0, std::max(0, venster->width() - breedte)));
-    if (plek.y() + noot_->height() > venster->height())
-        plek.setY(std::max(0, vak_->mapTo(venster, QPoint(0, 0)).y() - noot_->height() - 1));
-    noot_->move(plek);
+    noot_->move(gekozen.topLeft());
     noot_->raise();
     noot_->show();
 }

@@ -96,10 +96,10 @@ TCheckListBox* VinkLijst(QWidget* ouder, int regels)
     return l;
 }
 
-// Close, help and cancel at the foot of the two member dialogs.
+// Store and close, help and cancel at the foot of the two member dialogs.
 QHBoxLayout* Knoppen(QDialog* d, QPushButton*& b1, QPushButton*& b2, QPushButton*& b3)
 {
-    b1 = VerbodenKnop(d, 1, QStringLiteral("Sluit af"), QStyle::SP_DialogApplyButton);
+    b1 = VerbodenKnop(d, 1, QStringLiteral("Sluit af"), QStyle::SP_DialogSaveButton);
     b2 = VerbodenKnop(d, 2, QStringLiteral("Help"), QStyle::SP_DialogHelpButton);
     b3 = VerbodenKnop(d, 3, QStringLiteral("Annuleer"), QStyle::SP_DialogCancelButton);
     auto* h = new QHBoxLayout;

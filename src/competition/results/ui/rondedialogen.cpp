@@ -41,9 +41,10 @@ Keuze* Combo(QWidget* ouder, int nr)
 
 // The OK, cancel and help buttons every small dialog has (BitBtn1, BitBtn3, BitBtn2), in a row under
 // its boxes; gives the OK button, whose click the dialog connects.
-QPushButton* Knoppen(QDialog* d, QVBoxLayout* v, const QString& ok, Diensten& diensten, HelpOnderwerp help)
+QPushButton* Knoppen(QDialog* d, QVBoxLayout* v, const QString& ok, Diensten& diensten, HelpOnderwerp help,
+                     QStyle::StandardPixmap beeld = QStyle::SP_DialogOkButton)
 {
-    auto* b1 = benoemd::Knop(d, 1, QStyle::SP_DialogOkButton, ok);
+    auto* b1 = benoemd::Knop(d, 1, beeld, ok);
     auto* b3 = benoemd::Knop(d, 3, QStyle::SP_DialogCancelButton, QStringLiteral("Annuleer"));
     auto* b2 = benoemd::Knop(d, 2, QStyle::SP_DialogHelpButton, QStringLiteral("Help"));
     QObject::connect(b3, &QPushButton::clicked, d, &QDialog::reject);
@@ -122,7 +123,7 @@ TWyzigRondeGegForm::TWyzigRondeGegForm(Programma& p, Diensten& d, QWidget* paren
     f->addRow(Label(this, 4, QStringLiteral("Ronde omschrijving:")), OmschrijvingVak);
     auto* v = new QVBoxLayout(this);
     v->addLayout(f);
-    auto* ok = Knoppen(this, v, QStringLiteral("Opslaan"), d_, HelpOnderwerp::CompRondeGegevens);
+    auto* ok = Knoppen(this, v, QStringLiteral("Opslaan"), d_, HelpOnderwerp::CompRondeGegevens, QStyle::SP_DialogSaveButton);
     velden_ = RondeVelden(*this, Regels(), true);
     connect(ok, &QPushButton::clicked, this, [this] {
         if (Opslaan())
@@ -139,8 +140,13 @@ TWyzigRondeGegForm::~TWyzigRondeGegForm() = default;
 
 Invoerregels TWyzigRondeGegForm::Regels() const
 {
+    // A refused date names the format it is typed in, as every date box of the program does.
     return Invoerregels{p_.Formaatinstellingen, p_.Vandaag,
-                        [this](const Berichtenblok& b, int nr) { return p_.Bericht(b.hmnu, b.mnu, b.smnu, b.prog, nr); }, &p_.ui};
+                        [this](const Berichtenblok& b, int nr) {
+                            const QString tekst = p_.Bericht(b.hmnu, b.mnu, b.smnu, b.prog, nr);
+                            return nr == fieldOf<&RondeGegevens::Datum>().refusal ? tekst + QLatin1Char(' ') + DatumVorm(p_) : tekst;
+                        },
+                        &p_.ui};
 }
 
 void TWyzigRondeGegForm::Kies(int groep, int ronde)

@@ -66,7 +66,7 @@ TCompetitieWaardeForm::TCompetitieWaardeForm(Programma& p, Diensten& d, int Smnu
 
     auto* knoppen = new QHBoxLayout;
     VoerUitKnop = Knop(this, 1, QStyle::SP_DialogOkButton);
-    SluitKnop = Knop(this, 3, QStyle::SP_DialogCloseButton);
+    SluitKnop = Knop(this, 3, QStyle::SP_DialogCancelButton);
     HelpKnop = Knop(this, 2, QStyle::SP_DialogHelpButton);
     HelpKnop->setIcon(HelpIcoon());
     knoppen->addWidget(VoerUitKnop);
@@ -304,7 +304,7 @@ TTestHoogsteWaardeForm::TTestHoogsteWaardeForm(Programma& p, Diensten& d, int aa
     v->addWidget(GroupBox1);
     auto* knoppen = new QHBoxLayout;
     KenToeKnop = Knop(this, 1, QStyle::SP_DialogOkButton);
-    SluitKnop = Knop(this, 3, QStyle::SP_DialogCloseButton);
+    SluitKnop = Knop(this, 3, QStyle::SP_DialogCancelButton);
     HelpKnop = Knop(this, 2, QStyle::SP_DialogHelpButton);
     HelpKnop->setIcon(HelpIcoon());
     KenToeKnop->setDefault(true);

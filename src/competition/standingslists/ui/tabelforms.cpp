@@ -416,7 +416,8 @@ TCrossTableForm::TCrossTableForm(Programma& p, Diensten& d, QWidget* parent)
     });
     Start();
     MyComboBox2->setCurrentIndex(0);
-    resize(std::min(1200, 400 + 40 * tabel_.n), 600);
+    // As wide as the table asks, and never narrower than the tool bar above it.
+    resize(std::max(sizeHint().width(), std::min(1200, 400 + 40 * tabel_.n)), 600);
 }
 
 QString TCrossTableForm::Titel() const
@@ -508,7 +509,7 @@ TScoreTableForm::TScoreTableForm(Programma& p, Diensten& d, QWidget* parent)
     if (auto* v = qobject_cast<QVBoxLayout*>(layout()))
         v->insertWidget(1, Label3);
     Start();
-    resize(std::min(1200, 500 + 50 * tabel_.rondes), 600);
+    resize(std::max(sizeHint().width(), std::min(1200, 500 + 50 * tabel_.rondes)), 600);
 }
 
 bool TScoreTableForm::PerSubgroep() const

@@ -236,4 +236,20 @@ std::vector<SpelerUitkomst> Herbereken(const Instellingen& s, const std::vector<
     return uit;
 }
 
+std::optional<int> EigenTeamProcent(int halvePunten, int partijen)
+{
+    if (partijen < 1)
+        return std::nullopt;
+    // 100 * halvePunten / (2 * partijen) in whole numbers; the remainder decides, a half to the even side.
+    const qint64 n = 50LL * halvePunten, d = partijen;
+    qint64 q = n / d, r = n % d;
+    if (r < 0) {
+        --q;
+        r += d;
+    }
+    if (2 * r > d || (2 * r == d && q % 2 != 0))
+        ++q;
+    return int(q);
+}
+
 } // namespace club::bond::motor

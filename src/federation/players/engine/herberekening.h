@@ -75,6 +75,11 @@ struct BondsSpeler {
     QString Voornaam;
 };
 
+// A player's score for his own team as a whole percentage: `halvePunten` half points in `partijen` games,
+// halves rounded to even, exactly; none without games. The ranking lists and the player's figures show
+// it through this one rounding.
+std::optional<int> EigenTeamProcent(int halvePunten, int partijen);
+
 // A player's figures, as stored per player (names as the table's fields).
 struct Statistiek {
     int LaagsteTeam = 0;

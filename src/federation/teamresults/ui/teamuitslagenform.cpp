@@ -134,7 +134,7 @@ TTeamuitslagenForm::TTeamuitslagenForm(Programma& p, Diensten& d, QWidget* paren
     v->addLayout(midden, 1);
 
     auto* knoppen = new QHBoxLayout;
-    Opslaan = benoemd::Knop(this, 1, QStyle::SP_DialogOkButton, QStringLiteral("OK"), QStringLiteral("Sla op en sluit af"));
+    Opslaan = benoemd::Knop(this, 1, QStyle::SP_DialogSaveButton, QStringLiteral("OK"), QStringLiteral("Sla op en sluit af"));
     QPushButton* help = benoemd::Knop(this, 2, QStyle::SP_DialogHelpButton);
     Annuleer = benoemd::Knop(this, 3, QStyle::SP_DialogCancelButton, QStringLiteral("Annuleer"), QStringLiteral("Annuleer"));
     knoppen->addStretch(1);

@@ -181,7 +181,8 @@ TRelatieForm::TRelatieForm(Programma& p, Diensten& d, Smnu smnu, int relatie, QW
             if (SlaOp())
                 done(bewaard_ ? Accepted : Rejected);
         });
-        connect(BitBtn3, &QPushButton::clicked, this, [this] { done(bewaard_ ? Accepted : Rejected); });
+        // Cancel asks before typed changes go, as Escape and the close box do.
+        connect(BitBtn3, &QPushButton::clicked, this, &QDialog::reject);
     }
     Edit2->setFocus();
 }

@@ -503,7 +503,8 @@ TEST(FieldWalk, RoundData)
                              }),
                              [&f] { return f.Opslaan(); });
     EXPECT_EQ(t.teksten, 1);
-    EXPECT_EQ(Typ(o, f.DatumVak, QStringLiteral("1-x")), QStringList{p.Bericht(3, 1, 9, 0, 1)});
+    // A refused date names the format it is typed in.
+    EXPECT_EQ(Typ(o, f.DatumVak, QStringLiteral("1-x")), QStringList{p.Bericht(3, 1, 9, 0, 1) + QStringLiteral(" (dd-mm-jjjj)")});
     EXPECT_EQ(f.DatumVak->text(), QStringLiteral("1-"));
     f.done(QDialog::Rejected);
 

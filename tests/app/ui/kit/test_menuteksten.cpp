@@ -166,10 +166,21 @@ TEST(KitHelpPages, EveryTopicHasItsPagesAndEveryLinkLeadsToAPage)
                 }
             }
             QStringList index;
+            QStringList woorden;
             for (const HelpIndexRegel& r : LeesHelpIndex(map)) {
                 index << r.pagina;
                 EXPECT_FALSE(r.woord.isEmpty() || r.woord.contains(EditieNaam(editie))) << r.pagina.toStdString();
+                // Each entry whole and once: no list of keywords as one entry, no word twice.
+                EXPECT_FALSE(r.woord.contains(QLatin1Char(',')) || r.woord.contains(QLatin1Char(';'))) << r.woord.toStdString();
+                EXPECT_TRUE(r.woord.at(0).isUpper() || !r.woord.at(0).isLetter()) << r.woord.toStdString();
+                EXPECT_FALSE(woorden.contains(r.woord, Qt::CaseInsensitive)) << r.woord.toStdString() << " stands twice";
+                woorden << r.woord;
+                // A word that is a page's title leads to that page ("Betalingsagenda", which the pages of
+                // its transactions name too).
+                if (r.woord == QLatin1String(taal == 1 ? "Betalingsagenda" : "Payment agenda"))
+                    EXPECT_EQ(r.pagina, HelpBestandsnaam(HelpOnderwerp::Betalingsagenda));
             }
+            EXPECT_TRUE(woorden.contains(QLatin1String(taal == 1 ? "Clubteam" : "Club team"))) << "a keyword of a comma-separated line";
             for (const QString& pagina : paginas) {
                 EXPECT_TRUE(inhoud.contains(pagina)) << pagina.toStdString() << " not in the contents";
                 EXPECT_TRUE(index.contains(pagina)) << pagina.toStdString() << " not in the index";

@@ -232,3 +232,42 @@ TEST(KitMyListView, AccentedCapitalsStandWholeInTheirRow)
         }
     }
 }
+
+// A number set right, or a mark centred, stands on the row's line as the name beside it does: the same
+// digits in a left, a right-aligned and a centred column of one row have their ink at the same height.
+TEST(KitMyListView, RightAlignedAndCentredCellsStandOnTheRowsLine)
+{
+    TMyListView lv;
+    lv.setFont(QFont(QStringLiteral("DejaVu Sans"), 10));
+    lv.setColumnCount(3);
+    lv.resize(420, 200);
+    for (int k = 0; k < 3; ++k)
+        lv.setColumnWidth(k, 120);
+    auto* item = new QTreeWidgetItem(QStringList{QStringLiteral("1234"), QStringLiteral("1234"), QStringLiteral("1234")});
+    item->setTextAlignment(1, Qt::AlignRight);
+    item->setTextAlignment(2, Qt::AlignHCenter);
+    lv.addTopLevelItem(item);
+    lv.show();
+    QApplication::processEvents();
+    lv.clearSelection();
+    lv.setCurrentItem(nullptr);
+    const QImage beeld = lv.viewport()->grab().toImage();
+    // The first and last line of ink in column k.
+    auto inkt = [&](int k) {
+        const QRect cel = lv.visualRect(lv.model()->index(0, k));
+        int boven = -1, onder = -1;
+        for (int y = cel.top(); y <= cel.bottom(); ++y)
+            for (int x = cel.left(); x <= cel.right() && x < beeld.width(); ++x)
+                if (qGray(beeld.pixel(x, y)) < 160) {
+                    if (boven < 0)
+                        boven = y;
+                    onder = y;
+                    break;
+                }
+        return std::pair{boven, onder};
+    };
+    const auto links = inkt(0);
+    ASSERT_GE(links.first, 0) << "the digits are drawn";
+    EXPECT_EQ(inkt(1), links) << "right-aligned";
+    EXPECT_EQ(inkt(2), links) << "centred";
+}

@@ -70,6 +70,34 @@ TEST(KitInvoerbewaker, ARefusedCharacterIsToldUnderTheBoxAndTheNextKeysLand)
     }
 }
 
+// The note never covers the next box or a button: with a box right under the refusing one it stands above
+// it, and where a box stands above too, beside it.
+TEST(KitInvoerbewaker, TheNoteCoversNoOtherBoxOrButton)
+{
+    for (const bool vakErboven : {false, true}) {
+        SCOPED_TRACE(vakErboven ? "boxes above and under" : "a box under, a button beside");
+        Getalvak v;
+        v.vak->setGeometry(10, 90, 100, 24);
+        auto* volgende = new QLineEdit(&v.venster);
+        volgende->setGeometry(10, 118, 100, 24);
+        auto* vorige = new QLineEdit(&v.venster);
+        vorige->setGeometry(10, 62, 100, 24);
+        vorige->setVisible(vakErboven);
+        auto* knop = new QPushButton(QStringLiteral("OK"), &v.venster);
+        knop->setGeometry(vakErboven ? 300 : 120, vakErboven ? 170 : 90, 80, 24);
+        v.venster.show();
+        QApplication::processEvents();
+        QTest::keyClicks(v.vak, QStringLiteral("1x"));
+        QLabel* noot = v.bewaker->Noot();
+        ASSERT_TRUE(noot && !noot->isHidden());
+        for (const QWidget* w : {static_cast<QWidget*>(volgende), static_cast<QWidget*>(vorige), static_cast<QWidget*>(knop),
+                                 static_cast<QWidget*>(v.vak)})
+            if (w->isVisible())
+                EXPECT_FALSE(noot->geometry().intersects(w->geometry())) << "over " << w->metaObject()->className();
+        EXPECT_TRUE(QRect(QPoint(0, 0), v.venster.size()).contains(noot->geometry())) << "inside the window";
+    }
+}
+
 // Typed at speed in a shown dialog: the focus never leaves the box, no modal box opens, and the note goes
 // once the user moves on.
 TEST(KitInvoerbewaker, TheFocusStaysInTheBoxAndTheNoteGoesWhenTheBoxIsLeft)

@@ -299,6 +299,19 @@ TEST_P(UitslagDialoog, KleineDialogen)
         EXPECT_EQ(g.Datum, QDate(2024, 11, 5));
         EXPECT_EQ(g.Omschrijving, QStringLiteral("Slotronde"));
         EXPECT_EQ(w.OmschrijvingVak->maxLength(), 30);
+        // A date that does not read is refused with the format it is typed in, in the dialog's language,
+        // and the stored date stays.
+        ui.messages.clear();
+        w.DatumVak->setText(QStringLiteral("31-02-2024"));
+        w.DatumVak->setModified(true);
+        EXPECT_FALSE(w.Opslaan());
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_EQ(ui.messages[0].second,
+                  p.Bericht(3, 1, 9, 0, 1) + (GetParam() == TaalNederlands ? QStringLiteral(" (dd-mm-jjjj)") : QStringLiteral(" (dd-mm-yyyy)")));
+        EXPECT_EQ(LeesRondeGegevens(p.db, Jaar, 1, 3).Datum, QDate(2024, 11, 5));
+        ui.messages.clear();
+        w.DatumVak->setText(QStringLiteral("05-11-2024"));
+        w.DatumVak->setModified(false);
         // A change asks before it goes, by every way of closing and by moving to another round:
         // Cancel stays, No drops it, Yes stores it.
         ui.questions.clear();

@@ -12,7 +12,9 @@
 #include "competition/standingslists/ui/tabelforms.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -90,6 +92,18 @@ void OpenStapTerugEnSluit(int taal, int Smnu)
         EXPECT_TRUE(f.windowTitle().startsWith(p.teksten.Lees(taal, 3, 2, Smnu, 0, 7, 0).Tekst)) << f.windowTitle().toStdString() << " / " << p.teksten.Lees(taal, 3, 2, Smnu, 0, 7, 0).Tekst.toStdString();
         EXPECT_EQ(LeesObjectTekst(p, 3, 2, Smnu, 0, &f), 0) << "every text of the dialog has its control";
         EXPECT_EQ(f.MyListView1->topLevelItemCount(), 5);
+        // A table of a few players leaves the tool bar whole: every button and box at its own width,
+        // inside the window.
+        f.show();
+        QApplication::processEvents();
+        for (const QWidget* w : f.template findChildren<QWidget*>()) {
+            if (!w->isVisible() || !(qobject_cast<const QPushButton*>(w) || qobject_cast<const QComboBox*>(w) || qobject_cast<const QLabel*>(w)))
+                continue;
+            if (w->parentWidget() != &f)
+                continue;
+            EXPECT_GE(w->width(), w->sizeHint().width()) << w->objectName().toStdString() << " is cut";
+            EXPECT_LE(w->geometry().right(), f.width()) << w->objectName().toStdString() << " stands outside the window";
+        }
         EXPECT_EQ(f.Cycli->count(), 3);
         EXPECT_EQ(f.Sel().HuidigeCyclus, 3);
         EXPECT_EQ(f.Sel().StartRonde, 3);

@@ -1,0 +1,210 @@
+// Every dialog of the registry opened and closed on a small club, in both languages and both editions:
+// opening and closing says nothing the user did not ask for (a text of the window without its control,
+// a missing text, a question, a failure) and Qt warns of nothing (an argument missing in a text, a
+// connection to a signal that does not exist). And every button of a dialog shows the picture of what
+// it does: one picture for one meaning throughout the program.
+#include "algemeenhulp.h"
+#include "clubbouwer.h"
+#include "knopbeelden.h"
+#include "vensterhulp.h"
+
+#include "app/state/programma.h"
+#include "program/shell/algemeeninstellingen.h"
+#include "program/shell/opstart.h"
+#include "program/shell/seizoenstart.h"
+#include "program/window/dialoogregister.h"
+#include "program/window/menutabel.h"
+#include "seasons/seizoen.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QMutex>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include <array>
+#include <map>
+#include <memory>
+
+using namespace club;
+using namespace club::test;
+
+namespace {
+
+// What Qt says while the dialogs open and close, its warnings and worse; the platform's own notes of an
+// offscreen session are no fault of a dialog.
+QStringList qtMeldingen;
+QMutex qtMeldingenSlot;
+
+void VangQtMelding(QtMsgType soort, const QMessageLogContext&, const QString& tekst)
+{
+    if (soort == QtDebugMsg || soort == QtInfoMsg)
+        return;
+    if (tekst.contains(QLatin1String("propagateSizeHints")) || tekst.contains(QLatin1String("QFont::setPointSize")))
+        return;
+    QMutexLocker slot(&qtMeldingenSlot);
+    qtMeldingen << tekst;
+}
+
+// The window's services as the dialogs see them: the registry tells which dialogs exist, a dialog
+// another one would open is noted and not shown.
+class RegisterDiensten : public AlgemeenDiensten {
+public:
+    const DialoogRegister* dialogen = nullptr;
+    QStringList geopend;
+    bool HeeftDialoog(const QString& klasse) const override { return dialogen && dialogen->Heeft(klasse); }
+    std::optional<int> ToonDialoog(const QString& klasse, QWidget* eigenaar, int Tag, StapLijst* lijst,
+                                   const Selectie* selectie) override
+    {
+        if (klasse != seizoenen::NieuwSeizoen.Klasse() && klasse != seizoenen::KopieerJaar.Klasse()) {
+            geopend << klasse;
+            return std::nullopt;
+        }
+        return AlgemeenDiensten::ToonDialoog(klasse, eigenaar, Tag, lijst, selectie);
+    }
+};
+
+// A program of `editie` started on a new installation, with a small club: six members in the
+// competition with a round paired and played, two federation teams with a match, a relation of the books.
+struct KleineClub {
+    QTemporaryDir dir;
+    ScriptedUi ui;
+    RegisterDiensten d;
+    std::unique_ptr<Programma> p;
+
+    explicit KleineClub(TProgramma editie)
+    {
+        p = std::make_unique<Programma>(editie, ui);
+        p->instellingen = std::make_unique<SettingsFile>(dir.filePath(QStringLiteral("config/") + EditieNaam(editie) + QStringLiteral(".ini")));
+        p->mappen.ProgrammaMap = QStringLiteral(TM_DATA_DIR "/");
+        p->mappen.DocumentenMap = dir.filePath(QStringLiteral("docs/"));
+        QDir().mkpath(p->mappen.DocumentenMap);
+        EXPECT_TRUE(Opstarten(*p, d, QLocale(QLocale::Dutch, QLocale::Netherlands)));
+        ClubBouwer(p->db, p->sel.HuidigJaar).samen([](ClubBouwer& club) {
+            club.spelers(6).deelnemers(1, 6);
+            club.partij(1, 1, 1, 1, 2, 2).partij(1, 1, 2, 3, 4, 1).partij(1, 1, 3, 5, 6, 0);
+            club.bondsTeam(1, QStringLiteral("Eerste team")).bondsTeam(2, QStringLiteral("Tegenstander"));
+            club.teamWedstrijd(1, 1, 1, 2, QDate(2024, 10, 1));
+        });
+        EXPECT_TRUE(InitJaarGegevens(SeizoenOmgevingVan(*p), p->sel, d));
+        ui.messages.clear();
+        ui.questions.clear();
+    }
+};
+
+// The tag a dialog gets where the menu gives one (the list-layout editor's menu) or where it edits one
+// row (a member, a day book): the first of the club's.
+int TagVan(const QString& klasse)
+{
+    for (const MenuRegel& r : MenuTabel())
+        if (r.dialoog && klasse == QLatin1String(r.dialoog) && r.tag)
+            return r.tag;
+    return 1;
+}
+
+// What a dialog tells as it opens on this club about the club itself, not about its own making: no
+// rounds left to announce absences for, no planned transaction 1, no revenue accounts for the contributions
+// (the charging runs as it opens), no open tournament, no team competition. (HoofdMenu, Menu, SubMenu,
+// Prog, number) of the message; a "%1" in it stands for what follows.
+const std::map<QString, std::array<int, 5>>& VerwachteMeldingen()
+{
+    static const std::map<QString, std::array<int, 5>> m{
+        {QStringLiteral("TAfwRondenForm"), {3, 1, 1, 6, 1}},
+        {QStringLiteral("TBetalingsagendaWijzigenForm"), {5, 1, 10, 2, 5}},
+        {QStringLiteral("TProlongerenForm"), {5, 1, 7, 0, 2}},
+        {QStringLiteral("TToernooiSpelersToevoegenForm"), {2, 6, 1, 1, 3}},
+        {QStringLiteral("TToernooiTeamsToevoegenForm"), {2, 7, 1, 1, 3}},
+    };
+    return m;
+}
+
+// Whether `tekst` is the message the table expects of `klasse` (in the current language).
+bool Verwacht(const Programma& p, const QString& klasse, const QString& tekst)
+{
+    const auto v = VerwachteMeldingen().find(klasse);
+    if (v == VerwachteMeldingen().end())
+        return false;
+    const auto& [h, m, sm, pr, nr] = v->second;
+    const QString bericht = p.Bericht(h, m, sm, pr, nr);
+    const qsizetype plek = bericht.indexOf(QLatin1String("%1"));
+    return !bericht.isEmpty() && tekst.startsWith((plek < 0 ? bericht : bericht.left(plek)).trimmed());
+}
+
+void WachtEven(int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+// Opens every registered dialog over `club` in its current language and closes it as the user would
+// (Escape: the dialog's reject), noting what was said that nobody asked for, per dialog.
+void OpenAlles(KleineClub& club, const DialoogRegister& register_, const QString& naam, std::vector<KnopFout>& knoppen)
+{
+    QWidget venster;
+    venster.resize(800, 600);
+    venster.show();
+    for (const QString& klasse : register_.Klassen()) {
+        SCOPED_TRACE((naam + QLatin1Char(' ') + klasse).toStdString());
+        StapLijst stappen{{1, 2, 3}, 0};
+        club.ui.messages.clear();
+        qtMeldingen.clear();
+        ModaleWachter wachter;
+        {
+            std::unique_ptr<QDialog> dlg = register_.Fabriek(klasse)(
+                DialoogContext{*club.p, club.d, &venster, TagVan(klasse), &stappen, nullptr});
+            if (!dlg)
+                continue;
+            dlg->show();
+            WachtEven(30);
+            if (dlg->isVisible()) {
+                for (KnopFout& f : KnopBeeldFouten(*dlg))
+                    knoppen.push_back({klasse + QLatin1Char(' ') + f.knop, f.betekenis, f.beeld});
+                dlg->reject();
+                WachtEven(10);
+            }
+        }
+        for (const auto& [soort, tekst] : club.ui.messages)
+            if (!Verwacht(*club.p, klasse, tekst))
+                ADD_FAILURE() << naam.toStdString() << ' ' << klasse.toStdString() << " said: " << tekst.toStdString();
+        for (const QString& tekst : wachter.gezien)
+            ADD_FAILURE() << naam.toStdString() << ' ' << klasse.toStdString() << " showed: " << tekst.toStdString();
+        for (const QString& tekst : qtMeldingen)
+            ADD_FAILURE() << naam.toStdString() << ' ' << klasse.toStdString() << " made Qt warn: " << tekst.toStdString();
+    }
+}
+
+} // namespace
+
+TEST(AlleDialogen, OpenAndCloseInEveryLanguageAndEditionWithoutAMessageAndWithTheirPictures)
+{
+    const DialoogRegister dialogen = ProgrammaDialogen();
+    ASSERT_GE(dialogen.Klassen().size(), 100u) << "the program's dialogs are registered";
+    {
+        // The handler hears the warnings the test is for.
+        const QtMessageHandler vorige = qInstallMessageHandler(VangQtMelding);
+        qtMeldingen.clear();
+        const QString zonderArgument = QStringLiteral("%1 en %2").arg(QStringLiteral("een"), QStringLiteral("twee"), QStringLiteral("drie"));
+        qInstallMessageHandler(vorige);
+        EXPECT_FALSE(zonderArgument.isEmpty());
+        ASSERT_EQ(qtMeldingen.size(), 1) << "QString::arg: Argument missing is heard";
+        qtMeldingen.clear();
+    }
+    std::vector<KnopFout> knoppen;
+    for (const TProgramma editie : {TProgramma::Schaken, TProgramma::Dammen}) {
+        KleineClub club(editie);
+        club.d.dialogen = &dialogen;
+        const QtMessageHandler vorige = qInstallMessageHandler(VangQtMelding);
+        OpenAlles(club, dialogen, EditieNaam(editie) + QStringLiteral(" nl"), knoppen);
+        ASSERT_TRUE(WijzigTaal(*club.p, club.d, TaalEngels));
+        OpenAlles(club, dialogen, EditieNaam(editie) + QStringLiteral(" en"), knoppen);
+        qInstallMessageHandler(vorige);
+    }
+    for (const KnopFout& f : knoppen)
+        ADD_FAILURE() << f.knop.toStdString() << " (" << f.betekenis.toStdString() << ") shows " << f.beeld.toStdString();
+}

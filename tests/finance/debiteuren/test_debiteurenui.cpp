@@ -92,6 +92,7 @@ TEST(DebiteurenUi, CrediteurenInBeideTalen)
             EXPECT_TRUE(w.Gewijzigd());
             // Cancel over a typed change asks before it goes; Cancel on the question stays.
             w.show();
+            o.ui.questions.clear();
             o.ui.answers = {Answer::Cancel};
             w.BitBtn3->click();
             EXPECT_TRUE(w.isVisible());

@@ -10,6 +10,7 @@
 
 #include "schermafdruk.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
 
@@ -32,6 +33,11 @@ int main(int argc, char** argv)
             schermen.Bewaar(f, QStringLiteral("rekeningen") + achter);
             TRekeningWijzigenForm w(p, o.d, 1100, &f);
             schermen.Bewaar(w, QStringLiteral("rekeningwijzigen") + achter);
+            // A refused key in the opening balance: the note by the box, over no other box or button.
+            w.Edit3->setFocus();
+            QKeyEvent x(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+            QApplication::sendEvent(w.Edit3, &x);
+            schermen.Bewaar(w, QStringLiteral("rekeningwijzigen-weigering") + achter);
             TRekeningToevoegenForm t(p, o.d, &f);
             t.Edit3->setText(taal == TaalNederlands ? QStringLiteral("-1.000,00") : QStringLiteral("-1,000.00"));
             schermen.Bewaar(t, QStringLiteral("rekeningtoevoegen") + achter);

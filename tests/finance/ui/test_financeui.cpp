@@ -94,6 +94,7 @@ TEST(FinanceUi, GrootboekrekeningenInBeideTalen)
             EXPECT_EQ(BeeldNaam(*w.BitBtn3, w.BitBtn3->icon()), QStringLiteral("cancel"));
             // Cancel over a typed opening balance and description asks before they go: Cancel stays, No drops.
             w.show();
+            o.ui.questions.clear();
             w.Edit2->setText(QStringLiteral("Nooit bewaard"));
             w.Edit3->setText(taal == TaalNederlands ? QStringLiteral("1000,00") : QStringLiteral("1000.00"));
             o.ui.answers = {Answer::Cancel};

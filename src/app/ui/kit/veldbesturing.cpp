@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QTextDocument>
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 namespace club {
@@ -209,8 +210,9 @@ void Invoerbewaker::Geweigerd(const QString& getypt)
     noot_->setProperty("vak", QVariant::fromValue<QObject*>(vak_));
     noot_->setText(tekst);
     // Within the window and over no other box or button: under the box, else above it, else beside it to
-    // the right or the left; as wide as the box, at least 240 pixels (beside it: what room there is, at
-    // least 160). Where every place covers a control, under the box (above it when the window ends there).
+    // the right or the left; as wide as the box and at least 240 pixels, narrower (down to 160) where that
+    // keeps it clear of the controls. Where every place covers a control, under the box (above it when the
+    // window ends there).
     const QRect vak(vak_->mapTo(venster, QPoint(0, 0)), vak_->size());
     const int breedte = std::min(std::max(vak_->width(), 240), venster->width());
     const int x = std::clamp(vak.left(), 0, std::max(0, venster->width() - breedte));
@@ -219,20 +221,32 @@ void Invoerbewaker::Geweigerd(const QString& getypt)
         noot_->adjustSize();
         return noot_->height();
     };
-    const int h = hoogte(breedte);
-    std::vector<QRect> plekken{QRect(x, vak.bottom() + 2, breedte, h), QRect(x, vak.top() - h - 1, breedte, h)};
-    const int rechts = std::min(breedte, venster->width() - vak.right() - 5);
-    if (rechts >= 160)
-        plekken.emplace_back(vak.right() + 5, vak.top(), rechts, hoogte(rechts));
-    const int links = std::min(breedte, vak.left() - 5);
-    if (links >= 160)
-        plekken.emplace_back(vak.left() - 5 - links, vak.top(), links, hoogte(links));
-    QRect gekozen = plekken[0].bottom() < venster->height() || plekken[1].top() < 0 ? plekken[0] : plekken[1];
-    for (const QRect& r : plekken)
-        if (r.top() >= 0 && r.bottom() < venster->height() && !DektBesturing(venster, vak_, noot_, r)) {
-            gekozen = r;
-            break;
+    // Each place as a rectangle for a width: under, above, right of and left of the box.
+    const std::function<QRect(int)> plekken[] = {
+        [&](int b) { return QRect(x, vak.bottom() + 2, b, hoogte(b)); },
+        [&](int b) {
+            const int h = hoogte(b);
+            return QRect(x, vak.top() - h - 1, b, h);
+        },
+        [&](int b) { return QRect(vak.right() + 5, vak.top(), b, hoogte(b)); },
+        [&](int b) { return QRect(vak.left() - 5 - b, vak.top(), b, hoogte(b)); },
+    };
+    const QRect venstervlak(QPoint(0, 0), venster->size());
+    const QRect onder = plekken[0](breedte);
+    const QRect boven = plekken[1](breedte);
+    QRect gekozen = onder.bottom() < venster->height() || boven.top() < 0 ? onder : boven;
+    bool vrij = false;
+    for (const auto& plek : plekken) {
+        for (int b = breedte; b >= 160 && !vrij; b -= 20) {
+            const QRect r = plek(b);
+            if (venstervlak.contains(r) && !DektBesturing(venster, vak_, noot_, r)) {
+                gekozen = r;
+                vrij = true;
+            }
         }
+        if (vrij)
+            break;
+    }
     if (gekozen.top() < 0)
         gekozen.moveTop(0);
     noot_->setFixedWidth(gekozen.width());

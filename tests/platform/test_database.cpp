@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <iomanip>
+#include <limits>
 
 #include <sys/stat.h>
 
@@ -190,21 +192,59 @@ TEST_F(DataLayer, ValuesRoundTripAndEmptyReadsAsZero)
     EXPECT_EQ(errorOf([&] { (void)e->getInt(u"NoSuchField"); }), ErrorKind::Schema);
 }
 
-// Fields by their exact name: a name in another letter case is refused like a misspelt one, so a
-// reader never passes a misspelling unnoticed; of two columns with one name (a join) the last counts;
-// a name that only starts like a column's is refused too.
-TEST_F(DataLayer, FieldsAreFoundByTheirExactName)
+// Fields by their name in any letter case, as SQLite's names are: the column spelt as asked first,
+// else the one in other capitals; of two columns with one name (a join) the last counts; a name that
+// only starts like a column's is refused. The same name asked again from the same place (a reader's
+// literal, row after row) finds the same column, also after a name in other capitals took its place.
+TEST_F(DataLayer, FieldsAreFoundWithoutRegardToCase)
 {
     db::Row r = db.query(QStringLiteral("SELECT 1 AS Naam, 2 AS LidNummer, 3 AS naam, 4 AS \"Één\", 5 AS Naam")).all().at(0);
-    EXPECT_EQ(r.getInt(u"LidNummer"), 2);
-    EXPECT_EQ(r.getInt(u"naam"), 3);
-    EXPECT_EQ(r.getInt(u"Naam"), 5);
-    EXPECT_EQ(r.getInt(u"Één"), 4);
-    for (const char16_t* name : {u"lidnummer", u"LIDNUMMER", u"NAAM", u"één", u"Lid", u"LidNummers"}) {
+    const std::pair<const char16_t*, int> gevallen[] = {
+        {u"LidNummer", 2}, {u"lidnummer", 2}, {u"LIDNUMMER", 2}, {u"naam", 3}, {u"Naam", 5},
+        {u"NAAM", 5},      {u"Één", 4},      {u"één", 4},      {u"ÉÉN", 4}};
+    for (int keer = 0; keer < 2; ++keer)
+        for (const auto& [name, waarde] : gevallen) {
+            SCOPED_TRACE(QString::fromUtf16(name).toStdString());
+            EXPECT_TRUE(r.has(name));
+            EXPECT_EQ(r.getInt(name), waarde);
+        }
+    for (const char16_t* name : {u"Lid", u"LidNummers", u"Naa", u""}) {
         SCOPED_TRACE(QString::fromUtf16(name).toStdString());
         EXPECT_FALSE(r.has(name));
         EXPECT_EQ(errorOf([&] { (void)r.getInt(name); }), ErrorKind::Schema);
     }
+    // One buffer asked first in one spelling, then in another: each finds its own column.
+    QString vraag = QStringLiteral("NAAM");
+    EXPECT_EQ(r.getInt(vraag), 5);
+    vraag.replace(0, 4, QStringLiteral("naam"));
+    EXPECT_EQ(r.getInt(vraag), 3);
+    vraag.replace(0, 4, QStringLiteral("Naam"));
+    EXPECT_EQ(r.getInt(vraag), 5);
+    vraag.replace(0, 4, QStringLiteral("naam"));
+    EXPECT_EQ(r.getInt(vraag), 3);
+    // A table's column added in other capitals than the reader spells it.
+    db.exec(QStringLiteral("CREATE TABLE Oud (RatingWaardeBarrierePunten SMALLINT)"));
+    db.exec(QStringLiteral("INSERT INTO Oud VALUES (7)"));
+    for (const db::Row& rij : db.query(QStringLiteral("SELECT * FROM Oud")).all())
+        EXPECT_EQ(rij.getInt(u"RatingwaardeBarrierePunten"), 7);
+}
+
+// An amount from a double is the double's exact value rounded once to ten-thousandths: what a sum
+// or an old file stored a hair below or above the amount meant is that amount, and a true half goes
+// to the even neighbour; multiplying by the scale first would round some halves into being.
+TEST(Currency, FromTheExactValueOfADouble)
+{
+    const std::pair<double, std::int64_t> gevallen[] = {
+        {12.34, 123400},          {-12.34, -123400},       {0.1 + 0.2, 3000},         {1234567.8912, 12345678912},
+        {85.5, 855000},           {0.00005, 1},            {-0.00005, -1},            {0.00004999, 0},
+        {0.03125, 312},           {0.03135, 314},          {0.96875, 9688},           {1e-300, 0},
+        {0.0, 0},                 {99999999999.9999, 999999999999999}, {2.675, 26750},  {1.00015, 10002},
+    };
+    for (const auto& [waarde, units] : gevallen)
+        EXPECT_EQ(Currency::fromDouble(waarde).units, units) << std::setprecision(20) << waarde;
+    EXPECT_EQ(Currency::fromDouble(std::nan("")).units, 0);
+    EXPECT_EQ(Currency::fromDouble(1e300).units, std::numeric_limits<std::int64_t>::max());
+    EXPECT_EQ(Currency::fromDouble(-1e300).units, -std::numeric_limits<std::int64_t>::max());
 }
 
 TEST_F(DataLayer, WritesAreCheckedAndABadRowWritesNothing)

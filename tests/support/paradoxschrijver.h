@@ -22,7 +22,9 @@ struct Veld {
     int lengte;
 };
 
-constexpr char A = pxfAlpha, S = pxfShort, N = pxfNumber, L = pxfLogical, D = pxfDate;
+// Text, short, number, logical, date, long and money (a double in the file, as the old program's
+// books wrote it).
+constexpr char A = pxfAlpha, S = pxfShort, N = pxfNumber, L = pxfLogical, D = pxfDate, I = pxfLong, C = pxfCurrency;
 
 // Writes the table `bestand`; false when pxlib refused the file or a row.
 inline bool Schrijf(const QString& bestand, const std::vector<Veld>& velden, const std::vector<QVariantList>& rijen)
@@ -51,7 +53,8 @@ inline bool Schrijf(const QString& bestand, const std::vector<Veld>& velden, con
                 w.value.str.val = teksten.back().data();
                 w.value.str.len = int(teksten.back().size());
                 break;
-            case pxfNumber: w.value.dval = rij[int(i)].toDouble(); break;
+            case pxfNumber:
+            case pxfCurrency: w.value.dval = rij[int(i)].toDouble(); break;
             case pxfDate: w.value.lval = long(rij[int(i)].toDate().toJulianDay() - 1721425); break;
             default: w.value.lval = rij[int(i)].toLongLong(); break;
             }

@@ -1,6 +1,7 @@
 #include "conversie.h"
 
 #include "database/schema.h"
+#include "finance/tabellen/boeken.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -437,6 +438,19 @@ void Stap67_74(Stappen& s, int v)
     }
 }
 
+// An old value as the new field keeps it: an amount (a money field, or a number the old format kept
+// as a double, as step 72 added) exactly in ten-thousandths, never as a double; an amount into a
+// field of numbers as its number.
+QVariant NieuweWaarde(const db::FieldDef& veld, const QVariant& w)
+{
+    const bool bedrag = w.metaType() == QMetaType::fromType<db::Currency>();
+    if (veld.type == db::FieldType::Currency && w.typeId() == QMetaType::Double)
+        return QVariant::fromValue(db::Currency::fromDouble(w.toDouble()));
+    if (veld.type != db::FieldType::Currency && bedrag)
+        return w.value<db::Currency>().toDouble();
+    return w;
+}
+
 } // namespace
 
 void WerkOudeTabellenBij(OudeDatabase& oud, int v, int huidigJaar, bool schaken)
@@ -504,6 +518,13 @@ std::optional<Omzetting> ZetOm(db::Database& db, const QString& map, int huidigJ
     if (*v <= LaatsteOudeVersie)
         WerkOudeTabellenBij(oud, *v, huidigJaar, schaken);
 
+    // The accounts and the day books that point at them come as one: the old database's books
+    // replace the new installation's default ones in both tables, or in neither.
+    const bool oudeBoeken = oud.contains(QStringLiteral("rekening")) || oud.contains(QStringLiteral("dagboek"));
+    if (oudeBoeken)
+        for (const char* naam : {"rekening", "dagboek"})
+            oud.try_emplace(QString::fromLatin1(naam));
+
     int gedaan = 0;
     int alleRijen = 0;
     for (const QString& naam : OudeTabellen())
@@ -518,16 +539,16 @@ std::optional<Omzetting> ZetOm(db::Database& db, const QString& map, int huidigJ
         if (it != oud.end() && def) {
             const Tabel& tabel = it->second;
             // The new table's fields the old one has, by name; the others are left out.
-            std::vector<std::pair<QString, int>> velden;
+            std::vector<std::pair<const db::FieldDef*, int>> velden;
             for (const db::FieldDef& f : def->fields)
                 if (const int i = tabel.Kolom(f.name); i >= 0)
-                    velden.emplace_back(f.name, i);
+                    velden.emplace_back(&f, i);
             db.deleteRows(def->name, {});
             for (const Rij& r : tabel.rijen) {
                 db::Values w;
                 w.reserve(velden.size());
                 for (const auto& [veld, i] : velden)
-                    w.emplace_back(veld, r[i]);
+                    w.emplace_back(veld->name, NieuweWaarde(*veld, r[i]));
                 db.insertRow(def->name, w);
                 if (++uit.rijen % RijenPerMelding == 0 && rijen)
                     rijen(uit.rijen, alleRijen);
@@ -539,6 +560,10 @@ std::optional<Omzetting> ZetOm(db::Database& db, const QString& map, int huidigJ
         if (voortgang)
             voortgang(++gedaan, int(OudeTabellen().size()));
     }
+    // The default accounts and day books only where the converted database has no books at all:
+    // an old database that kept its own keeps them as they were.
+    if (oudeBoeken && !financien::HeeftBoeken(db))
+        uit.standaardBoeken = VulFinancieel(db, huidigJaar) > 0;
     t.commit();
     return uit;
 }

@@ -45,11 +45,16 @@ struct Omzetting {
     QString tekstVersie;    // the text version the new Algemeen carries
     int tabellen = 0;       // tables copied
     int rijen = 0;          // rows copied
+    bool standaardBoeken = false; // the default accounts and day books written (see ZetOm)
 };
 
 // Converts the old database in `map` into `db` (a newly made database): every old table is read
 // first, then the rows are copied in one transaction, each table of the list that the old database
-// holds replacing the new table's rows. Fields the new table lacks are left out. Throws ParadoxFout
+// holds replacing the new table's rows. Fields the new table lacks are left out; amounts are kept
+// exactly in ten-thousandths. The accounts (Rekening) and the day books (Dagboek) go together: an old
+// database with either replaces both, and when it brings no account and no day book at all the
+// default ones (VulFinancieel) are written for season `huidigJaar`, so the day books always point
+// at accounts there are. Throws ParadoxFout
 // for an old table that cannot be read, db::DbError for a row the new database refuses; `db` then
 // holds what it held before. nullopt when `map` holds no old Algemeen (nothing to convert).
 // `voortgang` hears the tables done of the list after each table, `rijen` the rows copied of all

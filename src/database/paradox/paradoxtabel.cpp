@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QFile>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 // The library's header declares its functions without C linkage.
@@ -33,10 +34,14 @@ void Melding(pxdoc_t*, int, const char* tekst, void* data)
         f->eerste = QString::fromLocal8Bit(tekst);
 }
 
+// An amount beyond a hundred thousand billion is no amount of a club's books.
+constexpr double GrootsteBedrag = 1e14;
+
 // Paradox counts dates in days from 1 January of year 1; the Julian day of that date is 1721425.
 constexpr qint64 JuliaanseDagNul = 1721425;
 
-QVariant Waarde(const pxval_t* v, const pxfield_t& veld)
+// The value of one field; a value no field of the new database can hold sets `fout` (the first one).
+QVariant Waarde(const pxval_t* v, const pxfield_t& veld, QString& fout)
 {
     if (!v || v->isnull)
         return {};
@@ -57,8 +62,18 @@ QVariant Waarde(const pxval_t* v, const pxfield_t& veld)
         return v->value.lval != 0;
     case pxfDate:
         return QDate::fromJulianDay(v->value.lval + JuliaanseDagNul);
+    case pxfCurrency: {
+        // A money field holds a double; the books keep ten-thousandths, read from the stored value
+        // exactly, never handed on as a double.
+        const double d = v->value.dval;
+        if (!std::isfinite(d) || std::fabs(d) >= GrootsteBedrag) {
+            if (fout.isEmpty())
+                fout = QStringLiteral("veld %1: ongeldig bedrag").arg(QString::fromLatin1(veld.px_fname));
+            return {};
+        }
+        return QVariant::fromValue(db::Currency::fromDouble(d));
+    }
     case pxfNumber:
-    case pxfCurrency:
     case pxfTimestamp:
         return v->value.dval;
     default:
@@ -188,8 +203,9 @@ Tabel Lees(std::FILE* fp, qint64 grootte)
             throw ParadoxFout(fouten.eerste.isEmpty() ? QStringLiteral("record %1 is onleesbaar").arg(r + 1) : fouten.eerste);
         QVariantList rij;
         rij.reserve(kop->px_numfields);
+        QString fout;
         for (int i = 0; i < kop->px_numfields; ++i) {
-            rij << Waarde(waarden[i], kop->px_fields[i]);
+            rij << Waarde(waarden[i], kop->px_fields[i], fout);
             if (waarden[i]) {
                 if (waarden[i]->type == pxfAlpha || waarden[i]->type == pxfMemoBLOb || waarden[i]->type == pxfFmtMemoBLOb)
                     doc->free(doc, waarden[i]->value.str.val);
@@ -197,6 +213,8 @@ Tabel Lees(std::FILE* fp, qint64 grootte)
             }
         }
         doc->free(doc, waarden);
+        if (!fout.isEmpty())
+            throw ParadoxFout(QStringLiteral("record %1, %2").arg(r + 1).arg(fout));
         t.rijen.push_back(std::move(rij));
     }
     if (!fouten.eerste.isEmpty())

@@ -1,6 +1,8 @@
 // Reading one table of the old Paradox format (one ".db" file a table) into memory, through pxlib.
 #pragma once
 
+#include "platform/db/currency.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -18,7 +20,8 @@ public:
 };
 
 // A table as read: its column names in the file's order and its rows (null for an empty field).
-// Texts become QString, whole numbers qint64, numbers double, logicals bool, dates QDate.
+// Texts become QString, whole numbers qint64, numbers double, money db::Currency (the stored double
+// rounded exactly to ten-thousandths), logicals bool, dates QDate.
 struct Tabel {
     QStringList kolommen;
     std::vector<QVariantList> rijen;

@@ -27,10 +27,33 @@ QString Tekst(const Omgeving& o, int nr)
     return o.Bericht(Hmnu, Mnu, Smnu, Prog, nr);
 }
 
+// The text with %1, %2 ... filled in where it has them, in one pass: a database without texts (the
+// upgrade comes before the text import) gives an empty text, which takes nothing and warns of nothing.
+QString Vul(const QString& tekst, const QStringList& waarden)
+{
+    QString uit;
+    uit.reserve(tekst.size());
+    for (qsizetype i = 0; i < tekst.size(); ++i) {
+        const qsizetype j = i + 1;
+        if (tekst[i] == QLatin1Char('%') && j < tekst.size() && tekst[j].isDigit()) {
+            const int n = tekst[j].digitValue();
+            if (n >= 1 && n <= waarden.size()) {
+                uit += waarden[n - 1];
+                ++i;
+                continue;
+            }
+        }
+        uit += tekst[i];
+    }
+    return uit;
+}
+
+// The steps name tables and columns exactly as the schema spells them, capitals included: one
+// spelling for the column a step adds and the column a new database has.
 const db::TableDef& SchemaTabel(const char* tabel)
 {
     const db::TableDef* def = schema::Table(QString::fromLatin1(tabel));
-    if (!def)
+    if (!def || def->name != QLatin1String(tabel))
         throw db::DbError(db::ErrorKind::Schema, QStringLiteral("The schema has no table %1").arg(QLatin1String(tabel)));
     return *def;
 }
@@ -38,7 +61,7 @@ const db::TableDef& SchemaTabel(const char* tabel)
 const db::FieldDef& SchemaVeld(const char* tabel, const char* kolom)
 {
     const db::FieldDef* f = SchemaTabel(tabel).field(QString::fromLatin1(kolom));
-    if (!f)
+    if (!f || f->name != QLatin1String(kolom))
         throw db::DbError(db::ErrorKind::Schema,
                           QStringLiteral("The schema has no column %1.%2").arg(QLatin1String(tabel), QLatin1String(kolom)));
     return *f;
@@ -99,7 +122,7 @@ void Stap84(Stap& s)
 {
     s.Kolom("Groepgeg", "RatingWaardeBarrierePunten", "0");
     s.Kolom("Groepgeg", "RemisePresentatie", "0");
-    s.Kolom("LedenGrp", "RatingWaardeBarrierePunten", "0");
+    s.Kolom("LedenGrp", "RatingwaardeBarrierePunten", "0");
 }
 
 void Stap85(Stap& s) { s.Kolom("Groepgeg", "MaxAantalAfzPerCyclus", "99"); }
@@ -136,8 +159,8 @@ void Stap88(Stap& s)
 
 void Stap89(Stap& s)
 {
-    s.Kolom("Afgelint", "ToernooiPrestatieIntern", "0");
-    s.Kolom("Afgelint", "ToernooiPrestatieExtern", "0");
+    s.Kolom("Afgelint", "ToernooiprestatieIntern", "0");
+    s.Kolom("Afgelint", "ToernooiprestatieExtern", "0");
     s.Kolom("Algemeen", "AlleenPartijenInHTML", "0");
     s.Kolom("Algemeen", "GeenKopInHTML", "0");
 }
@@ -217,7 +240,7 @@ void Stap99(Stap& s)
 void Stap100(Stap& s)
 {
     // The quarterly repetition of the agenda's first version became a yearly one.
-    const bool nieuw = s.Kolom("Betalingsagenda", "OorsprongVolgNr", "0");
+    const bool nieuw = s.Kolom("Betalingsagenda", "OorsprongVolgnr", "0");
     if (nieuw)
         s.db.exec(QStringLiteral("UPDATE %1 SET Frequentie = :nieuw WHERE Frequentie = :oud").arg(tabel::Betalingsagenda),
                   {{QStringLiteral("nieuw"), NieuweFrequentie}, {QStringLiteral("oud"), OudeFrequentie}});
@@ -346,7 +369,7 @@ void Stap114(Stap& s) { s.Kolom("Algemeen", "ToonWachtwoord", "0"); }
 void Stap115(Stap& s)
 {
     s.KolomType("Clubgeg", "Bondsnummer");
-    s.Kolom("Groepgeg", "ExtraBarrierepunten", "0");
+    s.Kolom("Groepgeg", "ExtraBarrierePunten", "0");
     s.Kolom("LedenGrp", "AantalExtraBarrierepunten", "0");
 }
 
@@ -489,7 +512,7 @@ Uitkomst WerkDatabaseBij(Omgeving& o, const Progress& voortgang)
     const QString tekst = VersieTekst(o.db);
     const std::optional<int> van = LeesDatabaseVersie(tekst);
     if (!van) {
-        o.ui.message(MessageKind::Error, Tekst(o, OnleesbareVersie).arg(tekst));
+        o.ui.message(MessageKind::Error, Vul(Tekst(o, OnleesbareVersie), {tekst}));
         return u;
     }
     u.van = u.tot = *van;
@@ -498,13 +521,13 @@ Uitkomst WerkDatabaseBij(Omgeving& o, const Progress& voortgang)
         return u;
     }
     BusyCursor bezig(o.ui);
-    o.ui.status(Tekst(o, Bezig).arg(*van).arg(LaatsteStap));
+    o.ui.status(Vul(Tekst(o, Bezig), {QString::number(*van), QString::number(LaatsteStap)}));
 
     u.kopie = KopieNaam(o.db.path(), *van);
     try {
         o.db.backupTo(u.kopie);
     } catch (const db::DbError& e) {
-        o.ui.message(MessageKind::Error, Tekst(o, GeenKopie).arg(u.kopie, e.message()));
+        o.ui.message(MessageKind::Error, Vul(Tekst(o, GeenKopie), {u.kopie, e.message()}));
         u.kopie.clear();
         o.ui.status(QString());
         return u;
@@ -518,7 +541,8 @@ Uitkomst WerkDatabaseBij(Omgeving& o, const Progress& voortgang)
         try {
             VoerStapUit(o, N);
         } catch (const db::DbError& e) {
-            o.ui.message(MessageKind::Error, Tekst(o, Gestopt).arg(N).arg(e.message()).arg(u.tot).arg(u.kopie));
+            o.ui.message(MessageKind::Error,
+                          Vul(Tekst(o, Gestopt), {QString::number(N), e.message(), QString::number(u.tot), u.kopie}));
             o.ui.status(QString());
             return u;
         }

@@ -206,6 +206,11 @@ std::vector<std::pair<qint32, QString>> CreditRekeningen(db::Database& db, int j
     return k;
 }
 
+bool HeeftBoeken(db::Database& db)
+{
+    return db.count(QStringLiteral("Rekening")) > 0 || db.count(QStringLiteral("Dagboek")) > 0;
+}
+
 bool DagboekBestaat(db::Database& db, int jaar, int dagboek)
 {
     return db.exists(QStringLiteral("Dagboek"), DagboekSleutel(jaar, dagboek));

@@ -60,6 +60,9 @@ struct Dagboek {
     QString IBAN;
 };
 
+// Whether the database holds an account or a day book of any season.
+bool HeeftBoeken(db::Database& db);
+
 bool DagboekBestaat(db::Database& db, int jaar, int dagboek);
 // Day book `dagboek` of season `jaar`; nullopt when it is missing.
 std::optional<Dagboek> LeesDagboek(db::Database& db, int jaar, int dagboek);

@@ -16,7 +16,9 @@ struct Currency {
 
     static constexpr Currency fromUnits(std::int64_t u) { return Currency{u}; }
     static constexpr Currency fromWhole(std::int64_t whole) { return Currency{whole * Scale}; }
-    // Rounds to the nearest ten-thousandth, halves to the even neighbour.
+    // The double's exact value rounded to the nearest ten-thousandth, halves to the even neighbour
+    // (12.34, stored as 12.339999..., gives 123400). Not a number gives 0; a value beyond the
+    // largest amount gives the largest amount.
     static Currency fromDouble(double value);
 
     double toDouble() const { return double(units) / double(Scale); }

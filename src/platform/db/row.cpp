@@ -1,8 +1,11 @@
-// Rows of a result, read by exact field name. A name that differs from the result's only in letter
-// case is absent: a misspelt name fails at once instead of reading another column.
+// Rows of a result, read by field name without regard to letter case, as SQLite names its columns:
+// the column spelt exactly as asked first, else the one that differs only in case. A name no column
+// bears fails at once.
 #include "row.h"
 
 #include "database.h"
+
+#include <algorithm>
 
 namespace club::db {
 
@@ -30,6 +33,11 @@ bool zelfdeNaam(QStringView gevraagd, const QString& kolom)
     return gevraagd == kolom;
 }
 
+bool zelfdeNaamZonderHoofdletters(QStringView gevraagd, const QString& kolom)
+{
+    return gevraagd.compare(kolom, Qt::CaseInsensitive) == 0;
+}
+
 // The slow and rare cases read as a QVariant of the driver's type reads.
 QVariant alsVariant(const Cell& c)
 {
@@ -50,15 +58,23 @@ Columns::Columns(QStringList names) : names_(std::move(names))
         index_.emplace(hashZonderHoofdletters(names_[i]), i);
 }
 
-int Columns::find(QStringView name) const
+int Columns::find(QStringView name, bool& exact) const
 {
-    // Two columns of the same name (a join): the last one counts.
+    // Two columns of the same name (a join): the last one counts. The names that differ in case
+    // share the hash, so the column spelt otherwise is found in the same walk, and counts only
+    // when none is spelt as asked (a column an older version of the program added in its own
+    // spelling).
     int gevonden = -1;
+    int anders = -1;
     const auto [van, tot] = index_.equal_range(hashZonderHoofdletters(name));
-    for (auto it = van; it != tot; ++it)
-        if (it->second > gevonden && zelfdeNaam(name, names_[it->second]))
-            gevonden = it->second;
-    return gevonden;
+    for (auto it = van; it != tot; ++it) {
+        if (zelfdeNaam(name, names_[it->second]))
+            gevonden = std::max(gevonden, it->second);
+        else if (zelfdeNaamZonderHoofdletters(name, names_[it->second]))
+            anders = std::max(anders, it->second);
+    }
+    exact = gevonden >= 0;
+    return exact ? gevonden : anders;
 }
 
 int Columns::indexOf(QStringView name) const
@@ -66,8 +82,11 @@ int Columns::indexOf(QStringView name) const
     Gevraagd& g = gevraagd_[(reinterpret_cast<quintptr>(name.data()) >> 1) % gevraagd_.size()];
     if (g.plek == name.data() && g.lengte == name.size() && zelfdeNaam(name, names_[g.index]))
         return g.index;
-    const int i = find(name);
-    if (i >= 0 && name.data())
+    bool exact = false;
+    const int i = find(name, exact);
+    // Only a name spelt as its column is kept: the check of a hit above is exact, so that a place
+    // reused for the same name in other capitals never skips a column spelt as it asks.
+    if (exact && name.data())
         g = {name.data(), name.size(), i};
     return i;
 }

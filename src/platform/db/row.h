@@ -1,6 +1,7 @@
-// One row read from the database, with fields found by their exact name, letter case included: a name
-// spelt otherwise than the query's result spells it fails at once instead of passing unnoticed or
-// reading another column.
+// One row read from the database, with fields found by their name without regard to letter case, as
+// SQLite's own names are: the column spelt exactly as asked when there is one, else the one spelt in
+// other capitals (databases of older versions carry columns in the spelling of the step that added
+// them). A name no column bears fails at once.
 #pragma once
 
 #include "currency.h"
@@ -21,12 +22,12 @@ namespace club::db {
 class Columns {
 public:
     explicit Columns(QStringList names);
-    int indexOf(QStringView name) const; // the exact name; -1 when absent
+    int indexOf(QStringView name) const; // the name in any case, the exact spelling first; -1 when absent
     int count() const { return int(names_.size()); }
     const QString& name(int i) const { return names_[i]; }
 
 private:
-    int find(QStringView name) const;
+    int find(QStringView name, bool& exact) const;
     QStringList names_;
     std::unordered_multimap<size_t, int> index_; // by a hash of the name that ignores case
     // The names asked before, by where their characters lie: a reader asks the same names (mostly

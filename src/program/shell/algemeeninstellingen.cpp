@@ -7,6 +7,7 @@
 #include "app/records/competitiecodes.h"
 
 #include "databasebestand.h"
+#include "database/paradox/conversie.h"
 #include "app/state/hoofdvenster.h"
 #include "opstart.h"
 #include "opstartteksten.h"
@@ -661,9 +662,13 @@ AlgemeenOpslag WijzigDatabaseMap(Programma& p, Diensten& d, const QString& invoe
             p.ui.status(Status(p, 1));
         db::Database proef;
         if (OpenOfMaakDatabase(p.SoortApplicatie, nieuweMappen, proef, p.Vandaag.year()) == DatabaseStatus::Aangemaakt) {
-            // The club comes along into its new database.
+            // The club comes along into its new database; an old database of the predecessor in the
+            // folder is converted into it under the same progress dialog as at start-up.
             recordtabellen::VoegClubRijToe(proef, p.Clubgegevens.Clubnaam.trimmed());
-            ZetOudeDatabaseOm(p, proef, map);
+            if (paradox::OudeDatabaseInMap(map))
+                d.OudeDatabaseOmzetten([&p, &proef, &map](const Progress& tabellen, const Progress& rijen) {
+                    return ZetOudeDatabaseOm(p, proef, map, tabellen, rijen);
+                });
         }
         proef.close();
     } catch (const db::DbError& e) {

@@ -20,6 +20,8 @@
 #include <QTemporaryDir>
 #include <chrono>
 #include <future>
+#include <limits>
+#include <cmath>
 #include <thread>
 #include <gtest/gtest.h>
 #include "paradoxschrijver.h"
@@ -30,7 +32,8 @@ using paradox::Tabel;
 
 namespace {
 
-using paradoxtabel::Veld, paradoxtabel::A, paradoxtabel::S, paradoxtabel::N, paradoxtabel::L, paradoxtabel::D;
+using paradoxtabel::Veld, paradoxtabel::A, paradoxtabel::S, paradoxtabel::N, paradoxtabel::L, paradoxtabel::D, paradoxtabel::I,
+    paradoxtabel::C;
 
 // Writes a Paradox table with the fields and rows given; a null value stays empty.
 void Schrijf(const QString& bestand, const std::vector<Veld>& velden, const std::vector<QVariantList>& rijen)
@@ -245,6 +248,212 @@ TEST(Paradox, SetOmgezetEnBijgewerkt)
     EXPECT_EQ(u.van, 74);
     EXPECT_EQ(*upgrade::OpgeslagenVersie(db), upgrade::LaatsteStap);
     EXPECT_EQ(db.count("Spelers"), 2);
+}
+
+namespace {
+
+// The amounts of an old database's books, as the old program wrote them: doubles, most of them a
+// hair beside the amount meant. Each with the ten-thousandths the books keep.
+const std::vector<std::pair<double, qint64>>& OudeBedragen()
+{
+    static const std::vector<std::pair<double, qint64>> b{
+        {12.34, 123400}, {0.1, 1000}, {85.5, 855000}, {-7.05, -70500}, {1234567.89, 12345678900},
+        {0.1 + 0.2, 3000}, {0.00005, 1}, {19.99, 199900}, {0.0, 0}, {-0.01, -100}};
+    return b;
+}
+
+// Every table of an old database (version 7,4) that holds amounts, each amount of the list in each
+// money field: the season's contributions (two of them numbers, as step 72 added them), accounts,
+// day books, documents and their lines, relations (with a money field the new table lacks), their
+// open items, the members' contributions and a payment agenda the old format never had.
+void SchrijfOudeBoeken(const QString& map)
+{
+    const auto& b = OudeBedragen();
+    const int n = int(b.size());
+    Schrijf(map + "/Algemeen.db", {{"DatabaseVersie", A, 4}}, {{"7,4"}});
+    std::vector<QVariantList> jaren, rekeningen, stukken, boekingen, relaties, posten, leden, agenda;
+    for (int i = 0; i < n; ++i) {
+        const double x = b[size_t(i)].first;
+        jaren.push_back({2003 + i, 1, x, x, x, x, x, x, x});
+        rekeningen.push_back({1000 + i, 2003, QStringLiteral("Rekening %1").arg(i), x, false});
+        stukken.push_back({1, 2003, i + 1, QDate(2003, 9, 1), x, x, x});
+        boekingen.push_back({1, 2003, i + 1, 1, 1000 + i, x, x, QStringLiteral("Regel")});
+        relaties.push_back({i + 1, QStringLiteral("Relatie %1").arg(i), x});
+        posten.push_back({i + 1, 2003, QDate(2003, 10, 1), x, x});
+        leden.push_back({i + 1, 2003, 1, x});
+        agenda.push_back({2003, i + 1, x});
+    }
+    Schrijf(map + "/Jaargeg.db",
+            {{"Jaar", S, 2}, {"AantalGroepen", S, 2}, {"KontributieSenioren", C, 8}, {"KontributieSeniorenSpec", C, 8},
+             {"KontributieJeugd", C, 8}, {"KontributieJeugdSpec", C, 8}, {"KontributieOverigeSpelers", C, 8},
+             {"KontributieSeniorenDubbel", N, 8}, {"KontributieJeugdDubbellid", N, 8}},
+            jaren);
+    Schrijf(map + "/Rekening.db",
+            {{"Rekeningnummer", I, 4}, {"Jaar", S, 2}, {"Omschrijving", A, 40}, {"Startbedrag", C, 8}, {"CreditStandaard", L, 1}},
+            rekeningen);
+    Schrijf(map + "/Dagboek.db",
+            {{"Dagboeknummer", S, 2}, {"Jaar", S, 2}, {"GrootboekRekening", I, 4}, {"Soort", S, 2}, {"Omschrijving", A, 40}},
+            {{1, 2003, 1000, 3, "Bank"}});
+    Schrijf(map + "/Boekstuk.db",
+            {{"Dagboeknummer", S, 2}, {"Jaar", S, 2}, {"Boekstuknummer", S, 2}, {"Invoerdatum", D, 4},
+             {"TotaalBedrag", C, 8}, {"BeginBedrag", C, 8}, {"EindBedrag", C, 8}},
+            stukken);
+    Schrijf(map + "/Boeking.db",
+            {{"Dagboeknummer", S, 2}, {"Jaar", S, 2}, {"Boekstuknummer", S, 2}, {"Regelnummer", S, 2},
+             {"Rekeningnummer", I, 4}, {"Debet", C, 8}, {"Credit", C, 8}, {"Omschrijving", A, 40}},
+            boekingen);
+    Schrijf(map + "/Relaties.db", {{"Relatienummer", S, 2}, {"Naam", A, 30}, {"Saldo", C, 8}}, relaties);
+    Schrijf(map + "/DebCredt.db",
+            {{"Relatienummer", S, 2}, {"Jaar", S, 2}, {"Invoerdatum", D, 4}, {"Debet", C, 8}, {"Credit", C, 8}}, posten);
+    Schrijf(map + "/LedenFin.db", {{"Lidnummer", S, 2}, {"Jaar", S, 2}, {"SoortKontributie", S, 2}, {"Kontributie", C, 8}},
+            leden);
+    Schrijf(map + "/Betalingsagenda.db", {{"Jaar", S, 2}, {"Volgnummer", S, 2}, {"TotaalBedrag", C, 8}}, agenda);
+}
+
+// The accounts and day books of a newly made database: the schema and the default books of 2026.
+struct GemaakteDb : NieuweDb {
+    GemaakteDb() { VulFinancieel(t.db, 2026); }
+};
+
+// Day books whose account the database does not hold in their season.
+int LosseDagboeken(db::Database& db)
+{
+    return db.scalar(QStringLiteral("SELECT count(*) FROM Dagboek d WHERE NOT EXISTS (SELECT 1 FROM Rekening r "
+                                     "WHERE r.Rekeningnummer = d.GrootboekRekening AND r.Jaar = d.Jaar)"))
+        .toInt();
+}
+
+} // namespace
+
+// A money field reads as the amount the books keep, exactly: the stored double rounded once to
+// ten-thousandths, never cut off; a value no amount can be is refused with the field named.
+TEST(Paradox, BedragExactGelezen)
+{
+    TempDb t;
+    const QString f = t.path("Rekening.db");
+    std::vector<QVariantList> rijen;
+    for (const auto& [x, units] : OudeBedragen())
+        rijen.push_back({x});
+    Schrijf(f, {{"Startbedrag", C, 8}}, rijen);
+    const Tabel tabel = paradox::LeesTabel(f);
+    ASSERT_EQ(tabel.rijen.size(), OudeBedragen().size());
+    for (size_t i = 0; i < rijen.size(); ++i) {
+        const QVariant w = tabel.rijen[i][0];
+        ASSERT_EQ(w.metaType(), QMetaType::fromType<db::Currency>()) << i;
+        EXPECT_EQ(w.value<db::Currency>().units, OudeBedragen()[i].second) << OudeBedragen()[i].first;
+    }
+    for (const double fout : {std::numeric_limits<double>::infinity(), -1e15}) {
+        Schrijf(f, {{"Nr", S, 2}, {"Startbedrag", C, 8}}, {{1, 5.0}, {2, fout}});
+        try {
+            paradox::LeesTabel(f);
+            ADD_FAILURE() << fout << " accepted";
+        } catch (const paradox::ParadoxFout& e) {
+            EXPECT_EQ(e.tekst, QStringLiteral("record 2, veld Startbedrag: ongeldig bedrag"));
+        }
+    }
+}
+
+// An old database whose every table with money fields holds amounts converts whole: each amount in
+// ten-thousandths as the books keep it, the old accounts and day book in place of the default ones,
+// a money field the new table lacks left out, the payment agenda the old format never had left as
+// the new database holds it; and the upgrade then brings it to the current version with its amounts.
+TEST(Paradox, BoekenMetBedragenOmgezet)
+{
+    GemaakteDb n;
+    const QString map = n.t.path("oud");
+    QDir().mkpath(map);
+    SchrijfOudeBoeken(map);
+    db::Database& db = n.t.db;
+    const auto uit = paradox::ZetOm(db, map, 2026, true);
+    ASSERT_TRUE(uit);
+    EXPECT_FALSE(uit->standaardBoeken);
+
+    const auto& b = OudeBedragen();
+    const auto bedragen = [&db](const QString& sql) {
+        std::vector<qint64> v;
+        for (const db::Row& r : db.query(sql).all())
+            for (int i = 0; i < r.count(); ++i)
+                v.push_back(r.getCurrency(i).units);
+        return v;
+    };
+    std::vector<qint64> verwacht;
+    const auto keer = [&](int k) {
+        verwacht.clear();
+        for (const auto& [x, units] : b)
+            for (int i = 0; i < k; ++i)
+                verwacht.push_back(units);
+        return verwacht;
+    };
+    EXPECT_EQ(bedragen("SELECT KontributieSenioren, KontributieSeniorenSpec, KontributieJeugd, KontributieJeugdSpec, "
+                       "KontributieOverigeSpelers, KontributieSeniorenDubbel, KontributieJeugdDubbellid FROM Jaargeg ORDER BY Jaar"),
+              keer(7));
+    EXPECT_EQ(bedragen("SELECT Startbedrag FROM Rekening ORDER BY Rekeningnummer"), keer(1));
+    EXPECT_EQ(bedragen("SELECT TotaalBedrag, BeginBedrag, EindBedrag FROM Boekstuk ORDER BY Boekstuknummer"), keer(3));
+    EXPECT_EQ(bedragen("SELECT Debet, Credit FROM Boeking ORDER BY Boekstuknummer"), keer(2));
+    EXPECT_EQ(bedragen("SELECT Debet, Credit FROM DebCredt ORDER BY Relatienummer"), keer(2));
+    EXPECT_EQ(bedragen("SELECT Kontributie FROM LedenFin ORDER BY Lidnummer"), keer(1));
+    EXPECT_EQ(db.count("Relaties"), int(b.size()));
+    EXPECT_EQ(db.count("Betalingsagenda"), 0);
+    // Stored as whole ten-thousandths, never as a real.
+    for (const char* sql : {"SELECT count(*) FROM Boeking WHERE typeof(Debet) <> 'integer' OR typeof(Credit) <> 'integer'",
+                            "SELECT count(*) FROM Rekening WHERE typeof(Startbedrag) <> 'integer'",
+                            "SELECT count(*) FROM Jaargeg WHERE typeof(KontributieSeniorenDubbel) <> 'integer'"})
+        EXPECT_EQ(Waarde(db, sql).toInt(), 0) << sql;
+    // The old books alone: none of the defaults of 2026, and the day book on an account there is.
+    EXPECT_EQ(db.count("Rekening"), int(b.size()));
+    EXPECT_EQ(db.count("Dagboek"), 1);
+    EXPECT_EQ(LosseDagboeken(db), 0);
+
+    ScriptedUi ui;
+    TekstTabel teksten{db};
+    Omgeving o{db, ui, teksten};
+    o.sel.HuidigJaar = 2026;
+    o.sel.HuidigeTaal = 1;
+    EXPECT_TRUE(upgrade::WerkDatabaseBij(o, {}).gelukt);
+    EXPECT_EQ(bedragen("SELECT Debet, Credit FROM Boeking ORDER BY Boekstuknummer"), keer(2));
+    EXPECT_EQ(bedragen("SELECT Startbedrag FROM Rekening ORDER BY Rekeningnummer"), keer(1));
+}
+
+// The accounts and the day books always agree after a conversion: the old database's books replace
+// both default tables, or neither; an old database without any books gets the default ones.
+TEST(Paradox, StandaardBoekenAlleenZonderBoeken)
+{
+    struct Geval {
+        const char* naam;
+        bool rekening;       // the old database has Rekening.db
+        bool rekeningRijen;  // ... with an account
+        bool dagboek;        // the old database has Dagboek.db (empty)
+        int rekeningen;      // accounts afterwards
+        int dagboeken;       // day books afterwards
+        bool standaard;      // the defaults written by the conversion
+    };
+    const Geval gevallen[] = {
+        {"old accounts, no day book table", true, true, false, 1, 0, false},
+        {"old accounts, an empty day book table", true, true, true, 1, 0, false},
+        {"both old tables empty", true, false, true, 21, 4, true},
+        {"an empty day book table alone", false, false, true, 21, 4, true},
+        {"no books in the old database", false, false, false, 21, 4, false},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        GemaakteDb n;
+        const QString map = n.t.path("oud");
+        QDir().mkpath(map);
+        Schrijf(map + "/Algemeen.db", {{"DatabaseVersie", A, 4}}, {{"7,4"}});
+        if (g.rekening)
+            Schrijf(map + "/Rekening.db", {{"Rekeningnummer", I, 4}, {"Jaar", S, 2}, {"Startbedrag", C, 8}},
+                    g.rekeningRijen ? std::vector<QVariantList>{{1100, 2003, 250.75}} : std::vector<QVariantList>{});
+        if (g.dagboek)
+            Schrijf(map + "/Dagboek.db", {{"Dagboeknummer", S, 2}, {"Jaar", S, 2}, {"GrootboekRekening", I, 4}}, {});
+        const auto uit = paradox::ZetOm(n.t.db, map, 2026, true);
+        ASSERT_TRUE(uit);
+        EXPECT_EQ(uit->standaardBoeken, g.standaard);
+        EXPECT_EQ(n.t.db.count("Rekening"), g.rekeningen);
+        EXPECT_EQ(n.t.db.count("Dagboek"), g.dagboeken);
+        EXPECT_EQ(LosseDagboeken(n.t.db), 0);
+        if (g.dagboeken == 4)
+            EXPECT_EQ(Waarde(n.t.db, "SELECT count(*) FROM Dagboek WHERE Jaar = 2026").toInt(), 4);
+    }
 }
 
 // Nothing to convert without an old general table; a table of the list the old database lacks is skipped.

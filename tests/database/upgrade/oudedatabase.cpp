@@ -146,6 +146,13 @@ void MaakOudeDatabase(db::Database& db, int versie)
                     std::erase_if(def.fields, [&](const db::FieldDef& f) {
                         return f.name.compare(QLatin1String(k.kolom), Qt::CaseInsensitive) == 0;
                     });
+        // A column a step up to this version added is spelt as that step of the older program spelt
+        // it, which is not always the schema's spelling (LedenGrp.RatingWaardeBarrierePunten).
+        for (const NieuweKolom& k : NieuweKolommen())
+            if (k.stap <= versie && def.name.compare(QLatin1String(k.tabel), Qt::CaseInsensitive) == 0)
+                for (db::FieldDef& f : def.fields)
+                    if (f.name.compare(QLatin1String(k.kolom), Qt::CaseInsensitive) == 0)
+                        f.name = QLatin1String(k.kolom);
         const QString naam = def.name.toLower();
         if (naam == QLatin1String("groepgeg") && versie >= 99 && versie < 102)
             def.fields.push_back({QStringLiteral("GeenWPvoorAfzeggen"), db::FieldType::YesNo, 0});

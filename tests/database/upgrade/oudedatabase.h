@@ -15,8 +15,9 @@ inline QString L(const char* s) { return QString::fromLatin1(s); }
 // What a step gives the existing rows in a column it adds.
 enum class Begin { Waarde, Kopie, Tegendeel, Leeg };
 
-// A column an upgrade step adds: the step, the table, the column and the value of existing rows (a
-// constant, a copy of another column of the row, its opposite, or nothing).
+// A column an upgrade step adds: the step, the table, the column as the older program's step spelt it
+// and the value of existing rows (a constant, a copy of another column of the row, its opposite, or
+// nothing).
 struct NieuweKolom {
     int stap;
     const char* tabel;
@@ -31,7 +32,8 @@ const std::vector<NieuweKolom>& NieuweKolommen();
 int MaaktTabel(const QString& tabel);
 
 // Creates in the open, empty database every table as a database of version `versie` (75 to 118) has
-// it, and the one settings row with that version.
+// it, the columns of the steps up to it spelt as those steps spelt them, and the one settings row
+// with that version.
 void MaakOudeDatabase(db::Database& db, int versie);
 
 // The differences of the tables, their fields (name, type, length) and indexes (name, fields,

@@ -8,6 +8,7 @@
 #include "kerntest.h"
 #include "platform/lockfile.h"
 #include "seasons/kopieerjaar.h"
+#include "paradoxschrijver.h"
 
 #include <QDir>
 #include <QFile>
@@ -805,6 +806,48 @@ TEST(GeneralSettingsDatabase, AnotherFolderOpensItsDatabaseOrMakesOneAndOnlyThen
     EXPECT_TRUE(r.Sluiten);
     EXPECT_FALSE(r.DatabaseGewisseld);
     EXPECT_TRUE(i.ui.messages.empty());
+}
+
+// A new database made in a folder that holds an old database of the predecessor: the old one is
+// converted into it under the same progress dialog as at start-up, its money fields exactly and its
+// own accounts and day book in place of the default ones, before the program opens it.
+TEST(GeneralSettingsDatabase, AnOldDatabaseInTheNewFolderIsConvertedUnderTheProgressDialog)
+{
+    Instellingen i;
+    i.p->mappen.ProgrammaMap = QStringLiteral(TM_DATA_DIR "/");
+    const QString map = i.pad(QStringLiteral("oud"));
+    QDir(i.dir.path()).mkpath(QStringLiteral("oud"));
+    using namespace paradoxtabel;
+    ASSERT_TRUE(Schrijf(map + QStringLiteral("/Algemeen.db"), {{"DatabaseVersie", A, 4}}, {{QStringLiteral("7,4")}}));
+    ASSERT_TRUE(Schrijf(map + QStringLiteral("/Jaargeg.db"), {{"Jaar", S, 2}, {"KontributieSenioren", C, 8}}, {{2003, 12.34}}));
+    ASSERT_TRUE(Schrijf(map + QStringLiteral("/Rekening.db"), {{"Rekeningnummer", I, 4}, {"Jaar", S, 2}, {"Startbedrag", C, 8}},
+                        {{1100, 2003, 0.1 + 0.2}}));
+    ASSERT_TRUE(Schrijf(map + QStringLiteral("/Dagboek.db"), {{"Dagboeknummer", S, 2}, {"Jaar", S, 2}, {"GrootboekRekening", I, 4}},
+                        {{4, 2003, 1100}}));
+
+    // What the new database holds when the program comes to upgrade it, the conversion done.
+    std::vector<qint64> bedragen;
+    int rekeningen = -1, dagboeken = -1;
+    i.d.bijAanroep = [&](const QString& naam) {
+        if (naam != QLatin1String("DatabaseUpdate 74"))
+            return;
+        db::Database& db = i.db();
+        bedragen = {db.query(QStringLiteral("SELECT KontributieSenioren FROM Jaargeg WHERE Jaar = 2003")).all().at(0).getCurrency(0).units,
+                    db.query(QStringLiteral("SELECT Startbedrag FROM Rekening")).all().at(0).getCurrency(0).units};
+        rekeningen = db.count(QStringLiteral("Rekening"));
+        dagboeken = db.count(QStringLiteral("Dagboek"));
+    };
+    i.d.databaseUpdate = true;
+    AlgemeenInvoer in = VulAlgemeenInvoer(*i.p);
+    in.Map(AlgemeenMap::DBPath).zet(map);
+    const AlgemeenOpslag r = i.sla(in);
+    EXPECT_EQ(i.d.aantal(QStringLiteral("OudeDatabaseOmzetten")), 1);
+    EXPECT_EQ(i.d.aantal(QStringLiteral("DatabaseUpdate 74")), 1);
+    EXPECT_EQ(bedragen, (std::vector<qint64>{123400, 3000}));
+    EXPECT_EQ(rekeningen, 1);
+    EXPECT_EQ(dagboeken, 1);
+    EXPECT_TRUE(r.DatabaseGewisseld);
+    EXPECT_EQ(i.p->DBFile, map + QStringLiteral("/Tesmar.sqlite"));
 }
 
 // The lock beside the database goes with the move: a folder whose database another copy holds is

@@ -60,6 +60,29 @@ DagboekInvoer DagboekInvoerVan(const Dagboek& d)
     return in;
 }
 
+VeldInvoer<Dagboek> DagboekVelden(const DagboekInvoer& in)
+{
+    VeldInvoer<Dagboek> v;
+    v.Teksten[&fieldOf<&Dagboek::Dagboeknummer>()] = InvoerTekst{in.nummer};
+    v.Keuzes[&fieldOf<&Dagboek::Soort>()] = int(in.soort);
+    v.Keuzes[&fieldOf<&Dagboek::GrootboekRekening>()] = int(in.rekening);
+    v.Teksten[&fieldOf<&Dagboek::Omschrijving>()] = InvoerTekst{in.omschrijving.trimmed()};
+    v.Teksten[&fieldOf<&Dagboek::IBAN>()] = InvoerTekst{in.iban.trimmed()};
+    return v;
+}
+
+DagboekInvoer DagboekInvoerUit(const VeldInvoer<Dagboek>& v)
+{
+    DagboekInvoer in;
+    in.nummer = v.Tekst(fieldOf<&Dagboek::Dagboeknummer>()).tekst;
+    const int soort = v.Keuze(fieldOf<&Dagboek::Soort>());
+    in.soort = IsBekendeSoortDagboek(soort) ? SoortDagboek(soort) : SoortDagboek::Inkoop;
+    in.rekening = v.Keuze(fieldOf<&Dagboek::GrootboekRekening>());
+    in.omschrijving = v.Tekst(fieldOf<&Dagboek::Omschrijving>()).tekst;
+    in.iban = v.Tekst(fieldOf<&Dagboek::IBAN>()).tekst;
+    return in;
+}
+
 std::vector<Dagboek> LeesDagboeken(const FinancieOmgeving& om)
 {
     return Dagboeken(om.kern.db, om.Jaar());

@@ -41,6 +41,10 @@ struct DagboekInvoer {
     QString iban;
 };
 DagboekInvoer DagboekInvoerVan(const Dagboek& d);
+// The same over the day book's fields (fieldsOf<Dagboek>()), as the dialogs' boxes show and give them,
+// and back: an unknown kind reads as purchases.
+VeldInvoer<Dagboek> DagboekVelden(const DagboekInvoer& in);
+DagboekInvoer DagboekInvoerUit(const VeldInvoer<Dagboek>& v);
 
 enum class DagboekVeld { Geen, Nummer, Soort, Rekening, Omschrijving };
 

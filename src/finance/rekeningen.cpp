@@ -76,6 +76,31 @@ RekeningInvoer RekeningInvoerVan(const FinancieOmgeving& om, const Rekening& r)
     return in;
 }
 
+VeldInvoer<Rekening> RekeningVelden(const RekeningInvoer& in)
+{
+    VeldInvoer<Rekening> v;
+    v.Teksten[&fieldOf<&Rekening::Rekeningnummer>()] = InvoerTekst{in.nummer};
+    v.Teksten[&fieldOf<&Rekening::Omschrijving>()] = InvoerTekst{in.omschrijving.trimmed()};
+    v.Keuzes[&fieldOf<&Rekening::Soort>()] = int(in.soort);
+    v.Keuzes[&fieldOf<&Rekening::Verdichting>()] = int(in.verdichting);
+    v.Vinkjes[&fieldOf<&Rekening::CreditStandaard>()] = in.credit;
+    v.Teksten[&fieldOf<&Rekening::Startbedrag>()] = InvoerTekst{in.beginsaldo};
+    return v;
+}
+
+RekeningInvoer RekeningInvoerUit(const VeldInvoer<Rekening>& v)
+{
+    RekeningInvoer in;
+    in.nummer = v.Tekst(fieldOf<&Rekening::Rekeningnummer>()).tekst;
+    in.omschrijving = v.Tekst(fieldOf<&Rekening::Omschrijving>()).tekst;
+    in.soort = v.Keuze(fieldOf<&Rekening::Soort>()) == int(SoortRekening::Resultaat) ? SoortRekening::Resultaat : SoortRekening::Balans;
+    const int verdichting = v.Keuze(fieldOf<&Rekening::Verdichting>());
+    in.verdichting = IsBekendeVerdichting(verdichting) ? Verdichting(verdichting) : Verdichting::VreemdVermogen;
+    in.credit = v.Vink(fieldOf<&Rekening::CreditStandaard>());
+    in.beginsaldo = v.Tekst(fieldOf<&Rekening::Startbedrag>()).tekst;
+    return in;
+}
+
 std::vector<Rekening> LeesRekeningen(const FinancieOmgeving& om)
 {
     return Rekeningen(om.kern.db, om.Jaar());

@@ -45,6 +45,10 @@ struct RekeningInvoer {
 };
 // The boxes of account `r` as the change dialog shows them.
 RekeningInvoer RekeningInvoerVan(const FinancieOmgeving& om, const Rekening& r);
+// The same over the account's fields (fieldsOf<Rekening>()), as the dialogs' boxes show and give them,
+// and back: an unknown kind or group reads as a balance account of borrowed capital.
+VeldInvoer<Rekening> RekeningVelden(const RekeningInvoer& in);
+RekeningInvoer RekeningInvoerUit(const VeldInvoer<Rekening>& v);
 
 // The box a refusal points at.
 enum class RekeningVeld { Geen, Nummer, Omschrijving, Beginsaldo };

@@ -12,6 +12,28 @@
 namespace club::agenda {
 
 using namespace financien;
+
+VeldInvoer<AgendaRij> TransactieVelden(const TransactieInvoer& in)
+{
+    VeldInvoer<AgendaRij> v;
+    v.Teksten[&fieldOf<&AgendaRij::Invoerdatum>()] = InvoerTekst{in.datum};
+    v.Teksten[&fieldOf<&AgendaRij::TotaalBedrag>()] = InvoerTekst{in.bedrag};
+    v.Teksten[&fieldOf<&AgendaRij::Omschrijving>()] = InvoerTekst{in.omschrijving};
+    v.Keuzes[&fieldOf<&AgendaRij::DebetCredit>()] = int(in.kant);
+    v.Keuzes[&fieldOf<&AgendaRij::SoortBoeking>()] = int(in.soort);
+    v.Keuzes[&fieldOf<&AgendaRij::Frequentie>()] = int(in.frequentie);
+    return v;
+}
+
+void NeemVeldenOver(const VeldInvoer<AgendaRij>& v, TransactieInvoer& in)
+{
+    in.datum = v.Tekst(fieldOf<&AgendaRij::Invoerdatum>()).tekst;
+    in.bedrag = v.Tekst(fieldOf<&AgendaRij::TotaalBedrag>()).tekst;
+    in.omschrijving = v.Tekst(fieldOf<&AgendaRij::Omschrijving>()).tekst;
+    in.kant = DebetCredit(v.Keuze(fieldOf<&AgendaRij::DebetCredit>()));
+    in.soort = SoortBoeking(v.Keuze(fieldOf<&AgendaRij::SoortBoeking>()));
+    in.frequentie = Frequentie(v.Keuze(fieldOf<&AgendaRij::Frequentie>()));
+}
 namespace tb = transactiebericht;
 
 namespace {

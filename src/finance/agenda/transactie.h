@@ -52,6 +52,12 @@ struct TransactieInvoer {
     Frequentie frequentie = Frequentie::Eenmalig;
     bool operator==(const TransactieInvoer&) const = default;
 };
+// The input's boxes over the planned row's fields (fieldsOf<financien::AgendaRij>()): the date, the
+// amount, the description, the side, the kind and the frequency; the account or relation chosen is no
+// field of its own (the kind says which it is) and stays with the input.
+VeldInvoer<financien::AgendaRij> TransactieVelden(const TransactieInvoer& in);
+// The input takes those fields back from the boxes.
+void NeemVeldenOver(const VeldInvoer<financien::AgendaRij>& v, TransactieInvoer& in);
 
 class TransactieSessie {
 public:

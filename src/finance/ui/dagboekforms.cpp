@@ -6,7 +6,6 @@
 #include "app/ui/kit/dialooghulp.h"
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/mycontrols.h"
-#include "app/ui/kit/sluitvraag.h"
 #include "financieui.h"
 
 #include <QGridLayout>
@@ -92,11 +91,8 @@ listkit::ListDescription TDagboeklijstForm::Beschrijving() const
 // ---- The day book dialogs -----------------------------------------------------------------------
 
 TDagboekForm::TDagboekForm(Programma& p, Diensten& d, QWidget* parent, const QString& naam, int prog, int geenRekening, HelpOnderwerp help)
-    : QDialog(parent), p_(p), d_(d)
+    : TRijBewerker(parent, p.ui, prog == dagboeken::WijzigenProg, naam), p_(p), d_(d)
 {
-    setObjectName(naam);
-    auto* v = new QVBoxLayout(this);
-    auto* rooster = new QGridLayout;
     Edit1 = Edit(this, 1);
     Edit1->setReadOnly(true);
     Edit2 = Edit(this, 2);
@@ -105,27 +101,12 @@ TDagboekForm::TDagboekForm(Programma& p, Diensten& d, QWidget* parent, const QSt
     MyComboBox1 = DagboekKeuze(this, 1);
     MyComboBox1->addItems(DagboekSoortNamen());
     MyComboBox2 = DagboekKeuze(this, 2);
-    const std::pair<QString, QWidget*> rijen[] = {{QStringLiteral("Dagboeknummer:"), Edit1}, {QStringLiteral("Type dagboek:"), MyComboBox1},
-                                                  {QStringLiteral("Grootboekrekening:"), MyComboBox2}, {QStringLiteral("Omschrijving:"), Edit2},
-                                                  {QStringLiteral("Bankrekening:"), Edit3}};
-    for (int i = 0; i < 5; ++i) {
-        rooster->addWidget(Label(this, i + 1, rijen[i].first, rijen[i].second), i, 0);
-        rooster->addWidget(rijen[i].second, i, 1);
-    }
-    v->addLayout(rooster);
-    auto* balk = new QHBoxLayout;
-    BitBtn2 = Knop(this, 2, QStyle::SP_DialogHelpButton);
-    // The add dialog adds with its third button and closes with its first; the change dialog stores and
-    // closes with its first and cancels with its third. The action stands left of the way out in both,
-    // each with the picture of what it does.
-    const bool wijzigen = prog == dagboeken::WijzigenProg;
-    BitBtn1 = Knop(this, 1, wijzigen ? QStyle::SP_DialogSaveButton : QStyle::SP_DialogCloseButton);
-    BitBtn3 = Knop(this, 3, wijzigen ? QStyle::SP_DialogCancelButton : QStyle::SP_DialogApplyButton);
-    balk->addWidget(BitBtn2);
-    balk->addStretch(1);
-    balk->addWidget(wijzigen ? BitBtn1 : BitBtn3);
-    balk->addWidget(wijzigen ? BitBtn3 : BitBtn1);
-    v->addLayout(balk);
+    Rij(QStringLiteral("Dagboeknummer:"), Edit1);
+    Rij(QStringLiteral("Type dagboek:"), MyComboBox1);
+    Rij(QStringLiteral("Grootboekrekening:"), MyComboBox2);
+    Rij(QStringLiteral("Omschrijving:"), Edit2);
+    Rij(QStringLiteral("Bankrekening:"), Edit3);
+    Knoppenbalk();
     LeesObjectTekst(p, dagboeken::Hmnu, dagboeken::Mnu, dagboeken::Smnu, prog, this);
     // The accounts of the season, the first entry choosing none.
     MyComboBox2->addItem(p.Bericht(dagboeken::Hmnu, dagboeken::Mnu, dagboeken::Smnu, prog, geenRekening), 0);
@@ -133,41 +114,36 @@ TDagboekForm::TDagboekForm(Programma& p, Diensten& d, QWidget* parent, const QSt
         MyComboBox2->addItem(QString::number(r.Rekeningnummer).rightJustified(10) + QStringLiteral("  ") + r.Omschrijving.trimmed(),
                              r.Rekeningnummer);
     MyComboBox2->SetStartPos(1);
-    // Each box limited as its field asks.
+    // Every box and choice over its field of the day book, each box limited as its field asks.
     velden_ = std::make_unique<Veldbesturing<Dagboek>>(
-        *this, std::vector<Besturingsregel<Dagboek>>{Bestuur<&Dagboek::Dagboeknummer>("Edit1"), Bestuur<&Dagboek::Omschrijving>("Edit2"),
-                                                     Bestuur<&Dagboek::IBAN>("Edit3")});
+        *this, std::vector<Besturingsregel<Dagboek>>{Bestuur<&Dagboek::Dagboeknummer>("Edit1"), Bestuur<&Dagboek::Soort>("MyComboBox1"),
+                                                     Bestuur<&Dagboek::GrootboekRekening>("MyComboBox2"),
+                                                     Bestuur<&Dagboek::Omschrijving>("Edit2"), Bestuur<&Dagboek::IBAN>("Edit3")});
     velden_->Beperk(DagboekRegels(FinancieOmgevingVan(p), prog));
     HelpBij(BitBtn2, d_, help);
 }
 
 DagboekInvoer TDagboekForm::Invoer() const
 {
-    DagboekInvoer in;
-    in.nummer = Edit1->text();
-    in.soort = IsBekendeSoortDagboek(MyComboBox1->currentIndex()) ? SoortDagboek(MyComboBox1->currentIndex()) : SoortDagboek::Inkoop;
-    in.rekening = MyComboBox2->currentData().toLongLong();
-    in.omschrijving = Edit2->text();
-    in.iban = Edit3->text();
-    return in;
+    VeldInvoer<Dagboek> in = DagboekVelden({});
+    velden_->Lees(in);
+    return DagboekInvoerUit(in);
 }
 
 void TDagboekForm::Toon(const DagboekInvoer& in)
 {
-    Edit1->setText(in.nummer);
-    MyComboBox1->setCurrentIndex(int(in.soort));
-    const int i = MyComboBox2->findData(in.rekening);
-    MyComboBox2->setCurrentIndex(i < 0 ? 0 : i);
-    Edit2->setText(in.omschrijving.trimmed());
-    Edit3->setText(in.iban.trimmed());
+    velden_->Toon(DagboekVelden(in));
+    // An account no longer in the season: the list's first entry, none chosen.
+    if (auto* rekening = qobject_cast<QComboBox*>(Vak<&Dagboek::GrootboekRekening>()); rekening->currentIndex() < 0)
+        rekening->setCurrentIndex(0);
 }
 
 void TDagboekForm::ZetFocus(DagboekVeld veld)
 {
-    QWidget* w = veld == DagboekVeld::Soort ? static_cast<QWidget*>(MyComboBox1)
-               : veld == DagboekVeld::Rekening ? static_cast<QWidget*>(MyComboBox2)
-               : veld == DagboekVeld::Omschrijving ? static_cast<QWidget*>(Edit2)
-                                                   : static_cast<QWidget*>(Edit1);
+    QWidget* w = veld == DagboekVeld::Soort          ? Vak<&Dagboek::Soort>()
+               : veld == DagboekVeld::Rekening     ? Vak<&Dagboek::GrootboekRekening>()
+               : veld == DagboekVeld::Omschrijving ? Vak<&Dagboek::Omschrijving>()
+                                                   : Vak<&Dagboek::Dagboeknummer>();
     w->setFocus();
 }
 
@@ -178,10 +154,7 @@ TDagboekToevoegenForm::TDagboekToevoegenForm(Programma& p, Diensten& d, QWidget*
     if (windowTitle().isEmpty())
         setWindowTitle(QStringLiteral("Dagboek toevoegen"));
     Toon({QString::number(VoorgesteldDagboeknummer(FinancieOmgevingVan(p)))});
-    BitBtn3->setDefault(true);
-    connect(BitBtn3, &QPushButton::clicked, this, &TDagboekToevoegenForm::VoegToe);
-    connect(BitBtn1, &QPushButton::clicked, this, &TDagboekToevoegenForm::reject);
-    MyComboBox1->setFocus();
+    Vak<&Dagboek::Soort>()->setFocus();
 }
 
 bool TDagboekToevoegenForm::VoegToe()
@@ -196,11 +169,14 @@ bool TDagboekToevoegenForm::VoegToe()
     return fout == DagboekVeld::Geen;
 }
 
-void TDagboekToevoegenForm::reject()
+bool TDagboekToevoegenForm::Ingevuld() const
 {
-    SluitMetVraag(*this, p_.ui, !Edit2->text().trimmed().isEmpty(),
-                  p_.Bericht(dagboeken::Hmnu, dagboeken::Mnu, dagboeken::Smnu, dagboeken::ToevoegenProg, dagboeken::toevoegbericht::Opslaan),
-                  [this] { return VoegToe(); }, [this](SluitKeuze) { return toegevoegd_ ? Accepted : Rejected; });
+    return !Invoer().omschrijving.trimmed().isEmpty();
+}
+
+QString TDagboekToevoegenForm::Sluitvraag() const
+{
+    return p_.Bericht(dagboeken::Hmnu, dagboeken::Mnu, dagboeken::Smnu, dagboeken::ToevoegenProg, dagboeken::toevoegbericht::Opslaan);
 }
 
 TDagboekWijzigenForm::TDagboekWijzigenForm(Programma& p, Diensten& d, int dagboek, QWidget* parent)
@@ -217,14 +193,7 @@ TDagboekWijzigenForm::TDagboekWijzigenForm(Programma& p, Diensten& d, int dagboe
     else
         p.ui.message(MessageKind::Warning, p.Bericht(dagboeken::Hmnu, dagboeken::Mnu, dagboeken::Smnu, dagboeken::WijzigenProg,
                                                      dagboeken::wijzigbericht::Weg));
-    BitBtn1->setDefault(true);
-    connect(BitBtn1, &QPushButton::clicked, this, [this] {
-        if (SlaOp())
-            done(bewaard_ ? Accepted : Rejected);
-    });
-    // Cancel asks before typed changes go, as Escape and the close box do.
-    connect(BitBtn3, &QPushButton::clicked, this, &QDialog::reject);
-    Edit2->setFocus();
+    Vak<&Dagboek::Omschrijving>()->setFocus();
 }
 
 bool TDagboekWijzigenForm::Gewijzigd() const
@@ -250,11 +219,9 @@ bool TDagboekWijzigenForm::SlaOp()
     return true;
 }
 
-void TDagboekWijzigenForm::reject()
+QString TDagboekWijzigenForm::Sluitvraag() const
 {
-    SluitMetVraag(*this, p_.ui, Gewijzigd(),
-                  p_.Bericht(dagboeken::Hmnu, dagboeken::Mnu, dagboeken::Smnu, dagboeken::WijzigenProg, dagboeken::wijzigbericht::Opslaan),
-                  [this] { return SlaOp(); }, [this](SluitKeuze) { return bewaard_ ? Accepted : Rejected; });
+    return p_.Bericht(dagboeken::Hmnu, dagboeken::Mnu, dagboeken::Smnu, dagboeken::WijzigenProg, dagboeken::wijzigbericht::Opslaan);
 }
 
 } // namespace club::financien

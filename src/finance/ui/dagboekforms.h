@@ -2,6 +2,7 @@
 // change dialog. Every stored change rebuilds the main window's booking menu.
 #pragma once
 
+#include "app/ui/kit/rijbewerker.h"
 #include "app/ui/kit/veldbesturing.h"
 #include "finance/dagboeken.h"
 #include "financielijst.h"
@@ -34,11 +35,10 @@ private:
     std::vector<Dagboek> rijen_;
 };
 
-class TDagboekForm : public QDialog {
+class TDagboekForm : public TRijBewerker {
 public:
     QLineEdit *Edit1 = nullptr, *Edit2 = nullptr, *Edit3 = nullptr;
     TMyComboBox *MyComboBox1 = nullptr, *MyComboBox2 = nullptr;
-    QPushButton *BitBtn1 = nullptr, *BitBtn2 = nullptr, *BitBtn3 = nullptr;
 
     DagboekInvoer Invoer() const;
     // The boxes of the day book's fields, limited as the description asks.
@@ -49,6 +49,9 @@ protected:
     TDagboekForm(Programma& p, Diensten& d, QWidget* parent, const QString& naam, int prog, int geenRekening, HelpOnderwerp help);
     void Toon(const DagboekInvoer& in);
     void ZetFocus(DagboekVeld veld);
+    // The control of the day book's field M.
+    template <auto M>
+    QWidget* Vak() const { return velden_->Besturing<M>(); }
     Programma& p_;
     Diensten& d_;
     std::unique_ptr<Veldbesturing<Dagboek>> velden_;
@@ -57,24 +60,26 @@ protected:
 class TDagboekToevoegenForm : public TDagboekForm {
 public:
     TDagboekToevoegenForm(Programma& p, Diensten& d, QWidget* parent = nullptr);
-    bool VoegToe();
-    void reject() override;
+    bool VoegToe() override;
 
-private:
-    int toegevoegd_ = 0;
+protected:
+    bool Ingevuld() const override;
+    QString Sluitvraag() const override;
 };
 
 class TDagboekWijzigenForm : public TDagboekForm {
 public:
     TDagboekWijzigenForm(Programma& p, Diensten& d, int dagboek, QWidget* parent = nullptr);
-    bool SlaOp();
+    bool SlaOp() override;
     bool Gewijzigd() const;
-    void reject() override;
+
+protected:
+    bool Ingevuld() const override { return Gewijzigd(); }
+    QString Sluitvraag() const override;
 
 private:
     int dagboek_;
     std::optional<Dagboek> opgeslagen_;
-    bool bewaard_ = false;
 };
 
 } // namespace financien

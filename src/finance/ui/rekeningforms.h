@@ -2,6 +2,7 @@
 // change dialog (the number shown, not changed).
 #pragma once
 
+#include "app/ui/kit/rijbewerker.h"
 #include "app/ui/kit/veldbesturing.h"
 #include "finance/rekeningen.h"
 #include "financielijst.h"
@@ -36,13 +37,12 @@ private:
 };
 
 // The boxes of both account dialogs.
-class TRekeningForm : public QDialog {
+class TRekeningForm : public TRijBewerker {
 public:
     QLineEdit *Edit1 = nullptr, *Edit2 = nullptr, *Edit3 = nullptr;
     TMyComboBox *MyComboBox1 = nullptr, *MyComboBox2 = nullptr, *MyComboBox3 = nullptr;
     QLabel* Label6 = nullptr;
     QLabel* Label7 = nullptr; // the side of the opening balance
-    QPushButton *BitBtn1 = nullptr, *BitBtn2 = nullptr, *BitBtn3 = nullptr;
 
     RekeningInvoer Invoer() const;
     // The boxes of the account's fields, limited as the description asks.
@@ -52,35 +52,46 @@ protected:
     TRekeningForm(Programma& p, Diensten& d, QWidget* parent, const QString& naam, int prog, HelpOnderwerp help);
     void Toon(const RekeningInvoer& in);
     void ZetFocus(RekeningVeld veld);
+    // The box of the account's field M.
+    template <auto M>
+    QLineEdit* Vak() const { return velden_->Vak<M>(); }
     Programma& p_;
     Diensten& d_;
     std::unique_ptr<Veldbesturing<Rekening>> velden_;
+
+private:
+    // The side on which the opening balance typed lands, beside its box.
+    void ToonKant(const QString& getypt);
+    // A results account has no opening balance.
+    void ToonSoort(int soort);
+    int prog_;
 };
 
 class TRekeningToevoegenForm : public TRekeningForm {
 public:
     TRekeningToevoegenForm(Programma& p, Diensten& d, QWidget* parent = nullptr);
     // Adds the account the boxes hold; true when added.
-    bool VoegToe();
-    int Toegevoegd() const { return toegevoegd_; }
-    void reject() override;
+    bool VoegToe() override;
 
-private:
-    int toegevoegd_ = 0;
+protected:
+    bool Ingevuld() const override;
+    QString Sluitvraag() const override;
 };
 
 class TRekeningWijzigenForm : public TRekeningForm {
 public:
     TRekeningWijzigenForm(Programma& p, Diensten& d, qint64 rekening, QWidget* parent = nullptr);
     // Stores what changed; false (told) when refused.
-    bool SlaOp();
+    bool SlaOp() override;
     bool Gewijzigd() const;
-    void reject() override;
+
+protected:
+    bool Ingevuld() const override { return Gewijzigd(); }
+    QString Sluitvraag() const override;
 
 private:
     qint64 rekening_;
     std::optional<Rekening> opgeslagen_;
-    bool bewaard_ = false;
 };
 
 } // namespace financien

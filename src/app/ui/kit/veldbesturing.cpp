@@ -359,6 +359,8 @@ void ToonVink(QWidget* besturing, bool aan, int item)
         c->setChecked(aan);
     else if (auto* l = qobject_cast<TCheckListBox*>(besturing); l && item >= 0 && item < l->count())
         l->setChecked(item, aan);
+    else if (auto* k = qobject_cast<QComboBox*>(besturing); k && k->count() == 2)
+        k->setCurrentIndex(aan ? 1 : 0);
 }
 
 void ToonKeuze(QWidget* besturing, int keuze)
@@ -386,6 +388,8 @@ bool LeesVink(const QWidget* besturing, int item)
 {
     if (auto* l = qobject_cast<const TCheckListBox*>(besturing))
         return item >= 0 && item < l->count() && l->Checked(item);
+    if (auto* k = qobject_cast<const QComboBox*>(besturing); k && k->count() == 2)
+        return k->currentIndex() == 1;
     auto* c = qobject_cast<const QCheckBox*>(besturing);
     return c && c->isChecked();
 }

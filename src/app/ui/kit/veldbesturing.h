@@ -128,8 +128,8 @@ private:
 // holding the focus would be pressed by the first blank the user types.
 void BeginInEersteVak(QWidget& dialoog, std::function<std::vector<QWidget*>()> vakken);
 
-// An edit box or memo from its input, not modified; a check box (or item `item` of a check list); a
-// choice: the item holding `keuze` as its data where the items hold codes, else the item at that
+// An edit box or memo from its input, not modified; a check box (or item `item` of a check list, or a
+// choice of two items whose second says yes: "Debet", "Credit"); a choice: the item holding `keuze` as its data where the items hold codes, else the item at that
 // position; a radio group's item (-1: none).
 void ToonTekst(QWidget* besturing, const InvoerTekst& tekst);
 void ToonVink(QWidget* besturing, bool aan, int item = -1);

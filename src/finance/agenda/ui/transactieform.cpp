@@ -31,11 +31,6 @@ namespace {
 // The label of the account or relation box by the kind of booking (messages of the dialog's block).
 constexpr int KeuzeLabelBericht[] = {11, 12, 13};
 
-int Code(const TMyComboBox* box)
-{
-    return box->currentIndex() < 0 ? 0 : box->currentData().toInt();
-}
-
 void ZetCode(TMyComboBox* box, int code)
 {
     const int i = box->findData(code);
@@ -116,9 +111,11 @@ TTransactieForm::TTransactieForm(Programma& p, Diensten& d, Prog prog, std::opti
         auto* boekRij = new QHBoxLayout;
         boekRij->addWidget(Edit4);
         boekRij->addWidget(Edit5, 1);
-        boekRij->addWidget(Label(this, 9, QStringLiteral("Boekstuk:"), Edit6));
+        Label9 = Label(this, 9, QStringLiteral("Boekstuk:"), Edit6);
+        boekRij->addWidget(Label9);
         boekRij->addWidget(Edit6);
-        g->addWidget(Label(this, 8, QStringLiteral("Dagboek:"), Edit4), 7, 0);
+        Label8 = Label(this, 8, QStringLiteral("Dagboek:"), Edit4);
+        g->addWidget(Label8, 7, 0);
         g->addLayout(boekRij, 7, 1);
     }
 
@@ -157,13 +154,23 @@ TTransactieForm::TTransactieForm(Programma& p, Diensten& d, Prog prog, std::opti
                                                        Bestuur<&AgendaRij::SoortBoeking>("MyComboBox2"), Bestuur<&AgendaRij::Frequentie>("MyComboBox4")});
     velden_->Beperk(TransactieRegels(AgendaVan(p_), prog_));
     HelpBij(BitBtn2, d_, prog_ == Prog::Toevoegen ? HelpOnderwerp::TransactieToevoegen : HelpOnderwerp::TransactieWijzigen);
-    connect(MyComboBox2, &QComboBox::activated, this, [this] { MyComboBox2Change(Code(MyComboBox2)); });
-    connect(datum_, &TDatumVeld::Gekozen, this, [this] { Edit1->setModified(true); });
+    connect(MyComboBox2, &QComboBox::activated, this, &TTransactieForm::SoortGekozen);
+    connect(datum_, &TDatumVeld::Gekozen, this, &TTransactieForm::DatumGekozen);
     if (sessie_)
         ToonInvoer();
 }
 
 TTransactieForm::~TTransactieForm() = default;
+
+void TTransactieForm::SoortGekozen()
+{
+    MyComboBox2Change(LeesKeuze(velden_->Besturing<&financien::AgendaRij::SoortBoeking>()));
+}
+
+void TTransactieForm::DatumGekozen()
+{
+    velden_->Vak<&financien::AgendaRij::Invoerdatum>()->setModified(true);
+}
 
 void TTransactieForm::VulKeuzes()
 {
@@ -182,14 +189,8 @@ void TTransactieForm::VulKeuzes()
 
 void TTransactieForm::ToonInvoer()
 {
-    const TransactieInvoer& in = sessie_->invoer;
-    Edit1->setText(in.datum);
-    Edit2->setText(in.bedrag);
-    Edit3->setText(in.omschrijving);
-    ZetCode(MyComboBox2, int(in.soort));
-    ZetCode(MyComboBox1, int(in.kant));
-    ZetCode(MyComboBox4, int(in.frequentie));
-    MyComboBox4->setEnabled(!sessie_->FrequentieVast());
+    velden_->Toon(TransactieVelden(sessie_->invoer));
+    velden_->Besturing<&financien::AgendaRij::Frequentie>()->setEnabled(!sessie_->FrequentieVast());
     VulKeuzes();
     if (Edit4) {
         const bool geboekt = sessie_->Dagboek() >= 1;
@@ -197,7 +198,7 @@ void TTransactieForm::ToonInvoer()
         Edit5->setText(sessie_->DagboekNaam());
         Edit6->setText(geboekt ? QString::number(sessie_->Boekstuk()) : QString());
         for (QWidget* w : {static_cast<QWidget*>(Edit4), static_cast<QWidget*>(Edit5), static_cast<QWidget*>(Edit6),
-                           Benoemd<QWidget>(*this, QStringLiteral("Label8")), Benoemd<QWidget>(*this, QStringLiteral("Label9"))})
+                           static_cast<QWidget*>(Label8), static_cast<QWidget*>(Label9)})
             w->setVisible(geboekt);
     }
 }
@@ -205,20 +206,17 @@ void TTransactieForm::ToonInvoer()
 void TTransactieForm::LeesInvoer()
 {
     TransactieInvoer& in = sessie_->invoer;
-    in.datum = Edit1->text();
-    in.bedrag = Edit2->text();
-    in.omschrijving = Edit3->text();
-    in.kant = DebetCredit(Code(MyComboBox1));
-    in.soort = SoortBoeking(Code(MyComboBox2));
+    VeldInvoer<financien::AgendaRij> velden = TransactieVelden(in);
+    velden_->Lees(velden);
+    NeemVeldenOver(velden, in);
     in.keuze = MyComboBox3->currentIndex() < 0 ? 0 : MyComboBox3->currentData().toLongLong();
-    in.frequentie = Frequentie(Code(MyComboBox4));
 }
 
 void TTransactieForm::MyComboBox2Change(int soort)
 {
     LeesInvoer();
     sessie_->ZetSoort(SoortBoeking(soort));
-    ZetCode(MyComboBox1, int(sessie_->invoer.kant));
+    velden_->Toon(fieldOf<&financien::AgendaRij::DebetCredit>(), TransactieVelden(sessie_->invoer));
     VulKeuzes();
 }
 
@@ -267,8 +265,9 @@ bool TBetalingsagendaToevoegenForm::Bewaar()
 
 void TBetalingsagendaToevoegenForm::BitBtn3Click()
 {
+    QLineEdit* datum = velden_->Vak<&financien::AgendaRij::Invoerdatum>();
     if (!sessie_ || !Bewaar()) {
-        Edit1->setFocus();
+        datum->setFocus();
         return;
     }
     // Planned for a document: one transaction, then back to the documents.
@@ -276,9 +275,9 @@ void TBetalingsagendaToevoegenForm::BitBtn3Click()
         done(QDialog::Accepted);
         return;
     }
-    Edit2->clear();
-    Edit3->clear();
-    Edit1->setFocus();
+    // The next one: the session keeps its input without amount and description.
+    velden_->Toon(TransactieVelden(sessie_->invoer));
+    datum->setFocus();
 }
 
 // ---- Changing ------------------------------------------------------------------------------------

@@ -42,6 +42,8 @@ public:
     TMyComboBox* MyComboBox3 = nullptr; // account or relation
     TMyComboBox* MyComboBox4 = nullptr; // frequency
     QLabel* Label6 = nullptr;           // the label of MyComboBox3
+    QLabel* Label8 = nullptr;           // the labels of the document's day book and number (change)
+    QLabel* Label9 = nullptr;
     QPushButton* BitBtn1 = nullptr;
     QPushButton* BitBtn2 = nullptr; // help
     QPushButton* BitBtn3 = nullptr;
@@ -72,6 +74,10 @@ protected:
 
 private:
     void VulKeuzes();
+    // The kind of booking the user chose: its entries and its side.
+    void SoortGekozen();
+    // A date chosen on the calendar counts as typed.
+    void DatumGekozen();
 };
 
 class TBetalingsagendaToevoegenForm : public TTransactieForm {

@@ -4,6 +4,7 @@
 #include "app/ui/kit/helpvenster.h"
 #include "app/ui/kit/importdialogen.h"
 #include "app/ui/kit/messageboxui.h"
+#include "app/ui/kit/rijbewerker.h"
 #include "app/ui/kit/sluitvraag.h"
 #include "database/schema.h"
 #include "testsupport.h"
@@ -461,4 +462,121 @@ TEST_F(KitHelp, UsableAndClosableWhileModalDialogsAreOpen)
     EXPECT_TRUE(scrollt());
     HelpVenster::Sluit(&hoofd);
     EXPECT_FALSE(h->isVisible());
+}
+
+namespace {
+
+// A register row of one description: the add dialog takes what is not empty, the change dialog refuses
+// an empty one and stores only what differs.
+class ProefRij : public TRijBewerker {
+public:
+    ProefRij(UserInterface& ui, bool wijzigen) : TRijBewerker(nullptr, ui, wijzigen, QStringLiteral("ProefForm"))
+    {
+        Edit1 = new QLineEdit(this);
+        Edit2 = new QLineEdit(this);
+        Rij(QStringLiteral("Nummer:"), Edit1);
+        Rij(QStringLiteral("Omschrijving:"), Edit2);
+        Knoppenbalk();
+        if (wijzigen)
+            Edit2->setText(opgeslagen);
+    }
+    bool VoegToe() override
+    {
+        if (Edit2->text().isEmpty())
+            return false;
+        toegevoegd.push_back(Edit2->text());
+        ++toegevoegd_;
+        Edit2->clear();
+        return true;
+    }
+    bool SlaOp() override
+    {
+        if (Edit2->text().isEmpty())
+            return false;
+        bewaard_ = bewaard_ || Edit2->text() != opgeslagen;
+        opgeslagen = Edit2->text();
+        return true;
+    }
+    QLineEdit *Edit1, *Edit2;
+    QStringList toegevoegd;
+    QString opgeslagen = QStringLiteral("Kas");
+
+protected:
+    bool Ingevuld() const override { return IsWijziging() ? Edit2->text() != opgeslagen : !Edit2->text().isEmpty(); }
+    QString Sluitvraag() const override { return QStringLiteral("Opslaan?"); }
+};
+
+} // namespace
+
+// The add dialog of a register row: its third button adds and it stays open for the next; closing asks
+// only over what was typed, and ends Accepted once a row was added.
+TEST(KitRijBewerker, AddDialogStaysOpenAndAsksOverWhatWasTyped)
+{
+    test::ScriptedUi ui;
+    ProefRij d(ui, false);
+    d.show();
+    EXPECT_TRUE(d.BitBtn3->isDefault());
+    EXPECT_EQ(d.findChild<QLabel*>(QStringLiteral("Label2"))->buddy(), d.Edit2) << "labels numbered in the order of the rows";
+    d.Edit2->setText(QStringLiteral("Bank"));
+    d.BitBtn3->click();
+    d.Edit2->setText(QStringLiteral("Giro"));
+    d.BitBtn3->click();
+    EXPECT_EQ(d.toegevoegd, (QStringList{QStringLiteral("Bank"), QStringLiteral("Giro")}));
+    EXPECT_TRUE(d.isVisible());
+    // Typed, then closed: Cancel keeps it, Yes adds the row and ends.
+    d.Edit2->setText(QStringLiteral("Kas"));
+    ui.answers = {Answer::Cancel};
+    d.BitBtn1->click();
+    EXPECT_TRUE(d.isVisible());
+    ui.answers = {Answer::Yes};
+    d.BitBtn1->click();
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_EQ(d.Toegevoegd(), 3);
+    EXPECT_EQ(ui.questions.size(), 2u);
+    // Nothing typed, nothing added: closed without a word.
+    test::ScriptedUi stil;
+    ProefRij leeg(stil, false);
+    leeg.show();
+    leeg.reject();
+    EXPECT_EQ(leeg.result(), QDialog::Rejected);
+    EXPECT_TRUE(stil.questions.empty());
+}
+
+// The change dialog: its first button stores and closes (Accepted only when something was stored), a
+// refusal keeps it open; cancel over a change asks, No drops it.
+TEST(KitRijBewerker, ChangeDialogStoresAndClosesOrStays)
+{
+    test::ScriptedUi ui;
+    {
+        ProefRij d(ui, true);
+        d.show();
+        EXPECT_TRUE(d.BitBtn1->isDefault());
+        d.Edit2->clear();
+        d.BitBtn1->click();
+        EXPECT_TRUE(d.isVisible()) << "a refused store keeps the dialog";
+        d.Edit2->setText(QStringLiteral("Kas"));
+        d.BitBtn1->click();
+        EXPECT_FALSE(d.isVisible());
+        EXPECT_EQ(d.result(), QDialog::Rejected) << "nothing changed, nothing stored";
+    }
+    {
+        ProefRij d(ui, true);
+        d.show();
+        d.Edit2->setText(QStringLiteral("Kas 2"));
+        d.BitBtn1->click();
+        EXPECT_EQ(d.result(), QDialog::Accepted);
+        EXPECT_EQ(d.opgeslagen, QStringLiteral("Kas 2"));
+    }
+    {
+        ProefRij d(ui, true);
+        d.show();
+        d.Edit2->setText(QStringLiteral("Kas 3"));
+        ui.answers = {Answer::No};
+        d.BitBtn3->click();
+        EXPECT_FALSE(d.isVisible());
+        EXPECT_EQ(d.result(), QDialog::Rejected);
+        EXPECT_EQ(d.opgeslagen, QStringLiteral("Kas"));
+    }
+    EXPECT_EQ(ui.questions.size(), 1u);
 }

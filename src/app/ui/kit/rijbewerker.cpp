@@ -1,0 +1,67 @@
+#include "rijbewerker.h"
+
+#include "benoemd.h"
+#include "sluitvraag.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace club {
+
+TRijBewerker::TRijBewerker(QWidget* parent, UserInterface& ui, bool wijzigen, const QString& naam)
+    : QDialog(parent), ui_(ui), wijzigen_(wijzigen)
+{
+    setObjectName(naam);
+    kolom_ = new QVBoxLayout(this);
+    rooster_ = new QGridLayout;
+    kolom_->addLayout(rooster_);
+}
+
+QLabel* TRijBewerker::Rij(const QString& tekst, QWidget* vak)
+{
+    QLabel* l = benoemd::Label(this, rijen_ + 1, tekst, vak);
+    rooster_->addWidget(l, rijen_, 0);
+    rooster_->addWidget(vak, rijen_, 1);
+    ++rijen_;
+    return l;
+}
+
+void TRijBewerker::Knoppenbalk()
+{
+    BitBtn2 = benoemd::Knop(this, 2, QStyle::SP_DialogHelpButton);
+    BitBtn1 = benoemd::Knop(this, 1, wijzigen_ ? QStyle::SP_DialogSaveButton : QStyle::SP_DialogCloseButton);
+    BitBtn3 = benoemd::Knop(this, 3, wijzigen_ ? QStyle::SP_DialogCancelButton : QStyle::SP_DialogApplyButton);
+    auto* balk = new QHBoxLayout;
+    balk->addWidget(BitBtn2);
+    balk->addStretch(1);
+    balk->addWidget(wijzigen_ ? BitBtn1 : BitBtn3);
+    balk->addWidget(wijzigen_ ? BitBtn3 : BitBtn1);
+    kolom_->addLayout(balk);
+    if (wijzigen_) {
+        BitBtn1->setDefault(true);
+        connect(BitBtn1, &QPushButton::clicked, this, &TRijBewerker::BitBtn1Click);
+        // Cancel asks before typed changes go, as Escape and the close box do.
+        connect(BitBtn3, &QPushButton::clicked, this, &QDialog::reject);
+    } else {
+        BitBtn3->setDefault(true);
+        connect(BitBtn3, &QPushButton::clicked, this, &TRijBewerker::VoegToe);
+        connect(BitBtn1, &QPushButton::clicked, this, &QDialog::reject);
+    }
+}
+
+void TRijBewerker::BitBtn1Click()
+{
+    if (SlaOp())
+        done(bewaard_ ? Accepted : Rejected);
+}
+
+void TRijBewerker::reject()
+{
+    SluitMetVraag(*this, ui_, Ingevuld(), Sluitvraag(), [this] { return wijzigen_ ? SlaOp() : VoegToe(); },
+                  [this](SluitKeuze) { return toegevoegd_ || bewaard_ ? Accepted : Rejected; });
+}
+
+} // namespace club

@@ -246,6 +246,30 @@ int VerwijderDeelnemersVanSeizoen(db::Database& db, int jaar)
     return db.deleteRows(QStringLiteral("LedenGrp"), {{QStringLiteral("Jaar"), jaar}});
 }
 
+namespace {
+
+// The columns both participant reads with their persons select.
+DeelnemerMetPersoon DeelnemerMetPersoonUitRij(const db::Row& r)
+{
+    DeelnemerMetPersoon d;
+    d.LidNummer = r.getInt(u"LidNummer");
+    d.Speelt = r.getBool(u"Speelt");
+    d.StartWaarde = r.getInt(u"StartWaarde");
+    d.LidVolgnummer = r.getInt(u"LidVolgnummer");
+    d.StartRating = r.getInt(u"StartRating");
+    d.Voornaam = r.getString(u"Voornaam");
+    d.Voorvoegsel = r.getString(u"Voorvoegsel");
+    d.Naam = r.getString(u"Naam");
+    d.Bondsnummer = r.getString(u"Bondsnummer");
+    if (!r.isNull(u"BondsRating"))
+        d.BondsRating = r.getInt(u"BondsRating");
+    d.Geslacht = r.getInt(u"Geslacht");
+    d.Geboortedatum = r.getDate(u"Geboortedatum");
+    return d;
+}
+
+} // namespace
+
 std::vector<DeelnemerMetPersoon> SpelendeDeelnemersOpStartwaarde(db::Database& db, int jaar, int groep)
 {
     db::Query q = db.query(
@@ -258,22 +282,9 @@ std::vector<DeelnemerMetPersoon> SpelendeDeelnemersOpStartwaarde(db::Database& d
     std::vector<DeelnemerMetPersoon> uit;
     while (q.next()) {
         const db::Row r = q.row();
-        DeelnemerMetPersoon d;
-        d.LidNummer = r.getInt(u"LidNummer");
-        d.Speelt = r.getBool(u"Speelt");
-        d.StartWaarde = r.getInt(u"StartWaarde");
-        d.LidVolgnummer = r.getInt(u"LidVolgnummer");
-        d.StartRating = r.getInt(u"StartRating");
+        DeelnemerMetPersoon d = DeelnemerMetPersoonUitRij(r);
         d.heeftLid = !r.isNull(u"Lid");
         d.heeftPersoon = !r.isNull(u"Spelernummer");
-        d.Voornaam = r.getString(u"Voornaam");
-        d.Voorvoegsel = r.getString(u"Voorvoegsel");
-        d.Naam = r.getString(u"Naam");
-        d.Bondsnummer = r.getString(u"Bondsnummer");
-        if (!r.isNull(u"BondsRating"))
-            d.BondsRating = r.getInt(u"BondsRating");
-        d.Geslacht = r.getInt(u"Geslacht");
-        d.Geboortedatum = r.getDate(u"Geboortedatum");
         uit.push_back(std::move(d));
     }
     return uit;
@@ -307,22 +318,9 @@ std::vector<DeelnemerMetPersoon> DeelnemersMetStand(db::Database& db, int jaar, 
     std::vector<DeelnemerMetPersoon> uit;
     while (q.next()) {
         const db::Row r = q.row();
-        DeelnemerMetPersoon d;
-        d.LidNummer = r.getInt(u"LidNummer");
-        d.Speelt = r.getBool(u"Speelt");
-        d.StartWaarde = r.getInt(u"StartWaarde");
-        d.LidVolgnummer = r.getInt(u"LidVolgnummer");
-        d.StartRating = r.getInt(u"StartRating");
+        DeelnemerMetPersoon d = DeelnemerMetPersoonUitRij(r);
         d.heeftLid = d.heeftPersoon = true;
-        d.Naam = r.getString(u"Naam");
-        d.Voornaam = r.getString(u"Voornaam");
-        d.Voorvoegsel = r.getString(u"Voorvoegsel");
-        d.Geslacht = r.getInt(u"Geslacht");
         d.Titel = r.getInt(u"Titel");
-        d.Bondsnummer = r.getString(u"Bondsnummer");
-        if (!r.isNull(u"BondsRating"))
-            d.BondsRating = r.getInt(u"BondsRating");
-        d.Geboortedatum = r.getDate(u"Geboortedatum");
         if (!r.isNull(u"Rang"))
             d.Rang = r.getInt(u"Rang");
         uit.push_back(std::move(d));

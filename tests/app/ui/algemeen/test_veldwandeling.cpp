@@ -291,7 +291,7 @@ TEST(FieldWalk, ClubData)
                                                                                  : p.Bericht(1, 2, 1, 0, 5).arg(getypt);
                                           }));
     const Telling t = Wandel(o, vakken, [&f] {
-        f.BitBtn1Click();
+        f.SlaOpEnSluit();
         return f.result() == QDialog::Accepted;
     });
     EXPECT_EQ(t.getallen, 1);
@@ -315,7 +315,7 @@ TEST(FieldWalk, GeneralSettings)
             return o.bericht(32).arg(v.length);
         }));
     const Telling t = Wandel(o, vakken, [&f] {
-        f.BitBtn1Click();
+        f.SlaOpEnSluit();
         return f.result() == QDialog::Accepted;
     });
     EXPECT_GT(t.getallen, 10);

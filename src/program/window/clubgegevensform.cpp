@@ -64,14 +64,15 @@ TClubgegevensForm::TClubgegevensForm(Programma& p, Diensten& d, QWidget* parent)
     const double schaal = logicalDpiX() / 96.0;
     auto S = [schaal](int pixels) { return qRound(pixels * schaal); };
 
-    auto knop = [this, &S](int nr, QStyle::StandardPixmap icoon, const QString& hint, int x) {
-        QPushButton* b = benoemd::Knop(this, nr, icoon, QString(), hint);
+    BitBtn1 = benoemd::Knop(this, 1, QStyle::SP_DialogSaveButton, QString(), QStringLiteral("Sla op en sluit af"));
+    BitBtn2 = benoemd::Knop(this, 2, QStyle::SP_DialogHelpButton, QString(), QStringLiteral("Help"));
+    BitBtn3 = benoemd::Knop(this, 3, QStyle::SP_DialogCancelButton, QString(), QStringLiteral("Annuleer"));
+    // The buttons side by side at the top, each 34 by 30.
+    int x = 8;
+    for (QPushButton* b : {BitBtn1, BitBtn2, BitBtn3}) {
         b->setGeometry(S(x), S(6), S(34), S(30));
-        return b;
-    };
-    BitBtn1 = knop(1, QStyle::SP_DialogSaveButton, QStringLiteral("Sla op en sluit af"), 8);
-    BitBtn2 = knop(2, QStyle::SP_DialogHelpButton, QStringLiteral("Help"), 46);
-    BitBtn3 = knop(3, QStyle::SP_DialogCancelButton, QStringLiteral("Annuleer"), 84);
+        x += 38;
+    }
     BitBtn1->setDefault(true);
     connect(BitBtn1, &QPushButton::clicked, this, &TClubgegevensForm::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TClubgegevensForm::BitBtn2Click);

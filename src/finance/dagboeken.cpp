@@ -1,14 +1,16 @@
 #include "dagboeken.h"
 
+#include "app/state/meldingen.h"
 #include "platform/format.h"
 
 namespace club::financien {
 
 namespace {
 
-void DagboekWaarschuw(const FinancieOmgeving& om, int prog, int nr)
+// The messages of the day book dialog `prog`.
+Meldingen DagboekMeldingen(const FinancieOmgeving& om, int prog)
 {
-    om.kern.ui.message(MessageKind::Warning, om.Bericht(dagboeken::Hmnu, dagboeken::Mnu, dagboeken::Smnu, prog, nr));
+    return Meldingen(om.kern, dagboeken::Hmnu, dagboeken::Mnu, dagboeken::Smnu, prog);
 }
 
 // Whether the season holds another day book (not `behalve`) of kind `soort` that it may hold once only.
@@ -97,22 +99,22 @@ DagboekVeld VoegDagboekToe(const FinancieOmgeving& om, const DagboekInvoer& in)
 {
     const QString omschrijving = in.omschrijving.trimmed();
     if (omschrijving.isEmpty()) {
-        DagboekWaarschuw(om, dagboeken::ToevoegenProg, dagboeken::toevoegbericht::Leeg);
+        DagboekMeldingen(om, dagboeken::ToevoegenProg).Meld(MessageKind::Warning, dagboeken::toevoegbericht::Leeg);
         return DagboekVeld::Omschrijving;
     }
     if (in.rekening == 0 && in.soort != SoortDagboek::Memoriaal) {
-        DagboekWaarschuw(om, dagboeken::ToevoegenProg, dagboeken::toevoegbericht::GeenRekening);
+        DagboekMeldingen(om, dagboeken::ToevoegenProg).Meld(MessageKind::Warning, dagboeken::toevoegbericht::GeenRekening);
         return DagboekVeld::Rekening;
     }
     Dagboek d;
     if (const DagboekVeld fout = NeemOver(om, dagboeken::ToevoegenProg, in, d, true); fout != DagboekVeld::Geen)
         return fout;
     if (DagboekBestaat(om.kern.db, om.Jaar(), d.Dagboeknummer)) {
-        DagboekWaarschuw(om, dagboeken::ToevoegenProg, dagboeken::toevoegbericht::Bestaat);
+        DagboekMeldingen(om, dagboeken::ToevoegenProg).Meld(MessageKind::Warning, dagboeken::toevoegbericht::Bestaat);
         return DagboekVeld::Nummer;
     }
     if (SoortBezet(om, in.soort, 0)) {
-        DagboekWaarschuw(om, dagboeken::ToevoegenProg, dagboeken::toevoegbericht::SoortBestaat);
+        DagboekMeldingen(om, dagboeken::ToevoegenProg).Meld(MessageKind::Warning, dagboeken::toevoegbericht::SoortBestaat);
         return DagboekVeld::Soort;
     }
     financien::VoegDagboekToe(om.kern.db, om.Jaar(), d);
@@ -142,20 +144,20 @@ DagboekOpslag WijzigDagboek(const FinancieOmgeving& om, int nummer, const Dagboe
 {
     const std::optional<Dagboek> oud = LeesDagboek(om.kern.db, om.Jaar(), nummer);
     if (!oud) {
-        DagboekWaarschuw(om, dagboeken::WijzigenProg, dagboeken::wijzigbericht::Weg);
+        DagboekMeldingen(om, dagboeken::WijzigenProg).Meld(MessageKind::Warning, dagboeken::wijzigbericht::Weg);
         return {DagboekVeld::Nummer, false};
     }
     if (in.omschrijving.trimmed().isEmpty()) {
-        DagboekWaarschuw(om, dagboeken::WijzigenProg, dagboeken::wijzigbericht::Leeg);
+        DagboekMeldingen(om, dagboeken::WijzigenProg).Meld(MessageKind::Warning, dagboeken::wijzigbericht::Leeg);
         return {DagboekVeld::Omschrijving, false};
     }
     if (int(in.soort) != oud->Soort && SoortBezet(om, in.soort, nummer)) {
-        DagboekWaarschuw(om, dagboeken::WijzigenProg, dagboeken::wijzigbericht::SoortBestaat);
+        DagboekMeldingen(om, dagboeken::WijzigenProg).Meld(MessageKind::Warning, dagboeken::wijzigbericht::SoortBestaat);
         return {DagboekVeld::Soort, false};
     }
     const qint64 rekening = NieuweTegenrekening(*oud, in);
     if ((int(in.soort) != oud->Soort || rekening != oud->GrootboekRekening) && DagboekHeeftBoekstukken(om.kern.db, om.Jaar(), nummer)) {
-        DagboekWaarschuw(om, dagboeken::WijzigenProg, dagboeken::wijzigbericht::VastDoorBoekstukken);
+        DagboekMeldingen(om, dagboeken::WijzigenProg).Meld(MessageKind::Warning, dagboeken::wijzigbericht::VastDoorBoekstukken);
         return {int(in.soort) != oud->Soort ? DagboekVeld::Soort : DagboekVeld::Rekening, false};
     }
     if (!DagboekGewijzigd(*oud, in))
@@ -171,7 +173,7 @@ DagboekOpslag WijzigDagboek(const FinancieOmgeving& om, int nummer, const Dagboe
 bool VerwijderDagboekNa(const FinancieOmgeving& om, int nummer)
 {
     if (DagboekHeeftBoekstukken(om.kern.db, om.Jaar(), nummer)) {
-        DagboekWaarschuw(om, dagboeken::LijstProg, dagboeken::lijstbericht::HeeftBoekstukken);
+        DagboekMeldingen(om, dagboeken::LijstProg).Meld(MessageKind::Warning, dagboeken::lijstbericht::HeeftBoekstukken);
         return false;
     }
     if (om.kern.ui.question(MessageKind::Warning, om.Bericht(dagboeken::Hmnu, dagboeken::Mnu, dagboeken::Smnu, dagboeken::LijstProg, dagboeken::lijstbericht::Verwijderen), Buttons::OkCancel)

@@ -1,6 +1,7 @@
 #include "rekeningen.h"
 
 #include "app/listkit/filenames.h"
+#include "app/state/meldingen.h"
 #include "platform/format.h"
 
 #include <limits>
@@ -9,9 +10,10 @@ namespace club::financien {
 
 namespace {
 
-void Waarschuw(const FinancieOmgeving& om, int prog, int nr)
+// The messages of the account dialog `prog`.
+Meldingen RekeningMeldingen(const FinancieOmgeving& om, int prog)
 {
-    om.kern.ui.message(MessageKind::Warning, om.Bericht(rekeningen::Hmnu, rekeningen::Mnu, rekeningen::Smnu, prog, nr));
+    return Meldingen(om.kern, rekeningen::Hmnu, rekeningen::Mnu, rekeningen::Smnu, prog);
 }
 
 // Takes the boxes over into `r` by the account's description (the number only with `metNummer`): a
@@ -111,14 +113,14 @@ RekeningVeld VoegRekeningToe(const FinancieOmgeving& om, const RekeningInvoer& i
     const QString nummer = in.nummer.trimmed();
     const QString omschrijving = in.omschrijving.trimmed();
     if (nummer.isEmpty() || omschrijving.isEmpty()) {
-        Waarschuw(om, rekeningen::ToevoegenProg, rekeningen::toevoegbericht::Leeg);
+        RekeningMeldingen(om, rekeningen::ToevoegenProg).Meld(MessageKind::Warning, rekeningen::toevoegbericht::Leeg);
         return nummer.isEmpty() ? RekeningVeld::Nummer : RekeningVeld::Omschrijving;
     }
     Rekening r;
     if (const RekeningVeld fout = NeemOver(om, rekeningen::ToevoegenProg, in, r, true, true); fout != RekeningVeld::Geen)
         return fout;
     if (RekeningBestaat(om.kern.db, om.Jaar(), r.Rekeningnummer)) {
-        Waarschuw(om, rekeningen::ToevoegenProg, rekeningen::toevoegbericht::Bestaat);
+        RekeningMeldingen(om, rekeningen::ToevoegenProg).Meld(MessageKind::Warning, rekeningen::toevoegbericht::Bestaat);
         return RekeningVeld::Nummer;
     }
     financien::VoegRekeningToe(om.kern.db, om.Jaar(), r);
@@ -141,11 +143,11 @@ RekeningOpslag WijzigRekening(const FinancieOmgeving& om, qint64 nummer, const R
 {
     const std::optional<Rekening> oud = LeesRekening(om.kern.db, om.Jaar(), nummer);
     if (!oud) {
-        Waarschuw(om, rekeningen::WijzigenProg, rekeningen::wijzigbericht::Weg);
+        RekeningMeldingen(om, rekeningen::WijzigenProg).Meld(MessageKind::Warning, rekeningen::wijzigbericht::Weg);
         return {RekeningVeld::Nummer, false};
     }
     if (in.omschrijving.trimmed().isEmpty()) {
-        Waarschuw(om, rekeningen::WijzigenProg, rekeningen::wijzigbericht::Leeg);
+        RekeningMeldingen(om, rekeningen::WijzigenProg).Meld(MessageKind::Warning, rekeningen::wijzigbericht::Leeg);
         return {RekeningVeld::Omschrijving, false};
     }
     Rekening r = *oud;
@@ -161,12 +163,12 @@ bool VerwijderRekeningNa(const FinancieOmgeving& om, qint64 nummer)
 {
     db::Database& db = om.kern.db;
     if (RekeningGeboekt(db, om.Jaar(), nummer)) {
-        Waarschuw(om, rekeningen::LijstProg, rekeningen::lijstbericht::Geboekt);
+        RekeningMeldingen(om, rekeningen::LijstProg).Meld(MessageKind::Warning, rekeningen::lijstbericht::Geboekt);
         return false;
     }
     // A day book's control account or a planned payment's account would be left pointing at nothing.
     if (RekeningInGebruik(db, om.Jaar(), nummer)) {
-        Waarschuw(om, rekeningen::LijstProg, rekeningen::lijstbericht::InGebruik);
+        RekeningMeldingen(om, rekeningen::LijstProg).Meld(MessageKind::Warning, rekeningen::lijstbericht::InGebruik);
         return false;
     }
     if (om.kern.ui.question(MessageKind::Warning, om.Bericht(rekeningen::Hmnu, rekeningen::Mnu, rekeningen::Smnu, rekeningen::LijstProg, rekeningen::lijstbericht::Verwijderen), Buttons::OkCancel)

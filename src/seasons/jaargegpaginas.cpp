@@ -1,5 +1,7 @@
 // The season-wide pages of the season settings and the follow-up of a saved competition.
 #include "jaargegpaginas.h"
+
+#include "app/state/meldingen.h"
 #include "competition/participants/tabellen/ledengrp.h"
 
 #include "competition/standings/tabellen/afgelint.h"
@@ -23,10 +25,8 @@ QString JaargegL(const char* s) { return QString::fromLatin1(s); }
 
 QString JaargegBericht(const Omgeving& k, int nr) { return k.Bericht(1, 3, 1, 0, nr); }
 
-void Weiger(const Omgeving& k, int nr, const QString& achter = QString())
-{
-    k.ui.message(MessageKind::Warning, JaargegBericht(k, nr) + achter);
-}
+// The season dialog's messages.
+Meldingen JaargegMeldingen(const Omgeving& k) { return Meldingen(k, 1, 3, 1, 0); }
 
 template <class T>
 bool Zet(T& doel, const std::optional<T>& w)
@@ -191,14 +191,14 @@ bool LeesBondsAantallen(const Omgeving& p, const BondsPagina& b, BondsWerk& w)
     w.nieuwTeams = aantalTeams.value_or(w.oudTeams);
     w.nieuwPoules = aantalPoules.value_or(w.oudPoules);
     if (w.nieuwTeams < 0 || w.nieuwTeams > MaxTeamsPoules) {
-        Weiger(p, jaargegbericht::TeVeelTeams, JaargegL(" 20"));
+        JaargegMeldingen(p).Meld(MessageKind::Warning, jaargegbericht::TeVeelTeams, JaargegL("20"));
         return false;
     }
     if (w.nieuwPoules < 0 || w.nieuwPoules > w.nieuwTeams) {
         if (w.nieuwTeams <= 0)
-            Weiger(p, jaargegbericht::GeenTeams);
+            JaargegMeldingen(p).Meld(MessageKind::Warning, jaargegbericht::GeenTeams);
         else
-            Weiger(p, jaargegbericht::TeVeelPoules, JaargegL(" ") + QString::number(w.nieuwTeams));
+            JaargegMeldingen(p).Meld(MessageKind::Warning, jaargegbericht::TeVeelPoules, QString::number(w.nieuwTeams));
         return false;
     }
     return true;
@@ -282,7 +282,7 @@ bool LeesTeamPoules(const Omgeving& p, const BondsPagina& b, BondsWerk& w)
         if (gekozen == w.teams.Gegevens[t].Poule)
             continue;
         if (gekozen < 1 || gekozen > w.nieuwPoules) {
-            Weiger(p, jaargegbericht::OngeldigePoule, JaargegL(" ") + QString::number(w.nieuwPoules));
+            JaargegMeldingen(p).Meld(MessageKind::Warning, jaargegbericht::OngeldigePoule, QString::number(w.nieuwPoules));
             return false;
         }
         w.teams.Gegevens[t].Poule = gekozen;
@@ -314,13 +314,13 @@ bool LeesPoules(const Omgeving& p, const BondsPagina& b, BondsWerk& w)
             continue;
         if (gelezenPoule.AantalTeamsInPoule != r.AantalTeamsInPoule
             && (r.LaatstIngedeeldeTeamRonde > 0 || r.LaatstIngevoerdeTeamRonde > 0)) {
-            Weiger(p, jaargegbericht::PouleHeeftSchema);
+            JaargegMeldingen(p).Meld(MessageKind::Warning, jaargegbericht::PouleHeeftSchema);
             return false;
         }
         if (gelezenPoule.AantalBordenPerTeam != r.AantalBordenPerTeam) {
             for (int t = 1; t <= w.nieuwTeams; ++t) {
                 if (w.teams.Gegevens[t].Poule == q && w.teams.Gegevens[t].LaatstIngevoerdeBordRonde > 0) {
-                    Weiger(p, jaargegbericht::PouleHeeftBorduitslagen);
+                    JaargegMeldingen(p).Meld(MessageKind::Warning, jaargegbericht::PouleHeeftBorduitslagen);
                     return false;
                 }
             }

@@ -51,7 +51,7 @@ const std::set<QString> NogNietHernoemd = {
     QStringLiteral("finance/contributie/ui/voortgangforms.h"),
     QStringLiteral("finance/ui/boekstukforms.h"),
     QStringLiteral("finance/ui/dagboekforms.h"),
-    QStringLiteral("finance/ui/financielijst.h"),
+    QStringLiteral("app/ui/kit/registerlijst.h"), // the register list's buttons keep their control names for now
     QStringLiteral("finance/ui/rekeningforms.h"),
     QStringLiteral("members/ui/lidbewerkenform.h"),
     QStringLiteral("members/ui/lidgegevensform.h"),

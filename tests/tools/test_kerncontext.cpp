@@ -7,6 +7,7 @@
 // to it.
 
 #include "bronregel.h"
+#include "cmakebibliotheken.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -111,10 +112,14 @@ QStringList KernenMetStaat(const QString& bron)
 TEST(KernContext, CoresOnTheirContextDoNotIncludeTheProgramState)
 {
     const QStringList kernen = KernMappen(QStringLiteral(TM_SOURCE_DIR));
-    for (const char* map : {"src/members", "src/app/lists", "src/competition/participants", "src/competition/pairing",
-                            "src/competition/standings", "src/competition/results", "src/competition/roundlists",
-                            "src/competition/standingslists", "src/seasons", "src/federation", "src/finance"})
-        EXPECT_TRUE(kernen.contains(QLatin1String(map))) << map;
+    // Every core library the CMake files define is among the folders found.
+    int bibliotheken = 0;
+    for (const auto& [naam, b] : bron::Bibliotheken(QStringLiteral(TM_SOURCE_DIR)))
+        if (!IsUiMap(b.map) && !Onder(b.map, Staat) && !InDeTop(b.map)) {
+            ++bibliotheken;
+            EXPECT_TRUE(kernen.contains(b.map)) << naam.toStdString() << " in " << b.map.toStdString();
+        }
+    EXPECT_GT(bibliotheken, 0);
     EXPECT_EQ(KernenMetStaat(QStringLiteral(TM_SOURCE_DIR)), QStringList{});
 }
 

@@ -1,12 +1,16 @@
 // The engines (every engine/ folder under src/: the pairing and the standings engines, and each new one
 // the day its folder appears) take values in and give values out: a file of an engine includes nothing
 // of Qt Sql, Qt Gui or Qt Widgets, nothing of the platform, the data layer, the records, the state or
-// the lists, only its own folder, the competition's and the books' plain words (competition/woorden,
-// finance/woorden), the plain values (app/values), the one order of names (platform/nameorder.h, in the
-// platform's Qt Core-only formats) and the exact reading of an amount (platform/bedrag.h, there too), the money value (platform/db/currency.h: its inline arithmetic only,
-// as the library links no platform), the code page (platform/codec.h), the one rule for control characters
-// (platform/controlchars.h: inline, Qt Core only), the exchange documents' conventions
-// (exchange/engine, itself an engine) and the standard and Qt Core headers; its library links nothing else.
+// the lists; only its own folder, the other engines (the exchange documents' conventions are one), the
+// libraries of plain words and values (headers alone on Qt Core alone: the competition's and the books'
+// words, the plain values), the one order of names (platform/nameorder.h, in the platform's Qt Core-only
+// formats), the exact reading of an amount (platform/bedrag.h, there too), the money value
+// (platform/db/currency.h: its inline arithmetic only, as the library links no platform), the code page
+// (platform/codec.h), the one rule for control characters (platform/controlchars.h: inline, Qt Core
+// only) and the standard and Qt Core headers; its library links nothing else. The engines and the
+// libraries of words and values are found in the CMake files, never listed here.
+
+#include "cmakebibliotheken.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -36,6 +40,30 @@ QStringList Motoren(const QString& bron)
     return uit;
 }
 
+// What an engine may build on besides Qt Core, read from the CMake files under src/ so that a new one is
+// allowed the day it appears: the libraries of plain words and values (headers alone, on Qt Core alone)
+// and the engines themselves, as folders (from src/) and as libraries.
+struct Toegestaan {
+    QStringList mappen;
+    QStringList bibliotheken;
+};
+
+const Toegestaan& WatEenMotorMag()
+{
+    static const Toegestaan t = [] {
+        Toegestaan uit;
+        const std::map<QString, bron::Bibliotheek> alle = bron::Bibliotheken(QStringLiteral(TM_SOURCE_DIR));
+        const QStringList kern = bron::AlleenQtKern(alle);
+        for (const auto& [naam, b] : alle)
+            if (b.motor || (b.kopteksten && kern.contains(naam))) {
+                uit.bibliotheken << naam;
+                uit.mappen << b.map.mid(int(QStringLiteral("src/").size()));
+            }
+        return uit;
+    }();
+    return t;
+}
+
 // Whether a Qt header named without its module is one of Qt Core (found in Qt's own QtCore folder).
 bool IsQtKern(const QString& naam)
 {
@@ -54,12 +82,10 @@ QStringList VerbodenIncludes(const QString& tekst)
         const QString naam = m.captured(2);
         if (m.captured(1) == QLatin1String("\"")) {
             // Its own folder (no path), the plain words and values below it or the order of names.
-            if (naam.contains(u'/') && !naam.startsWith(QLatin1String("competition/woorden/"))
-                && !naam.startsWith(QLatin1String("finance/woorden/"))
-                && !naam.startsWith(QLatin1String("app/values/")) && naam != QLatin1String("platform/nameorder.h")
-                && naam != QLatin1String("platform/db/currency.h") && naam != QLatin1String("platform/bedrag.h")
-                && naam != QLatin1String("platform/codec.h") && naam != QLatin1String("platform/controlchars.h")
-                && !naam.startsWith(QLatin1String("exchange/engine/")))
+            if (naam.contains(u'/') && !WatEenMotorMag().mappen.contains(naam.section(u'/', 0, -2))
+                && naam != QLatin1String("platform/nameorder.h") && naam != QLatin1String("platform/db/currency.h")
+                && naam != QLatin1String("platform/bedrag.h") && naam != QLatin1String("platform/codec.h")
+                && naam != QLatin1String("platform/controlchars.h"))
                 uit << naam;
         } else if (qtModule.match(naam).hasMatch()) {
             if (!naam.startsWith(QLatin1String("QtCore/")))
@@ -79,10 +105,8 @@ QStringList VreemdeKoppelingen(const QString& cmake)
     QStringList uit;
     for (auto it = koppel.globalMatch(cmake); it.hasNext();)
         for (const QString& l : it.next().captured(1).split(QRegularExpression(QStringLiteral(R"(\s+)")), Qt::SkipEmptyParts))
-            if (l != QLatin1String("tm_woorden") && l != QLatin1String("tm_financiewoorden") && l != QLatin1String("tm_values") && l != QLatin1String("tm_format")
-                && l != QLatin1String("tm_uitwisselingsengine")
-                && l != QLatin1String("Qt6::Core") && l != QLatin1String("PUBLIC")
-                && l != QLatin1String("PRIVATE"))
+            if (!WatEenMotorMag().bibliotheken.contains(l) && l != QLatin1String("tm_format") && l != QLatin1String("Qt6::Core")
+                && l != QLatin1String("PUBLIC") && l != QLatin1String("PRIVATE"))
                 uit << l;
     return uit;
 }
@@ -119,6 +143,11 @@ QStringList Breuken(const QString& bron, const QString& map)
 
 TEST(MotorRegel, EenMotorKentAlleenWaarden)
 {
+    // What an engine may include is found in the CMake files: the engines and the plain words and values,
+    // never a folder whose library is more than headers (the competition's helpers, the platform).
+    EXPECT_GE(WatEenMotorMag().mappen.size(), WatEenMotorMag().mappen.filter(QStringLiteral("engine")).size() + 1);
+    EXPECT_FALSE(WatEenMotorMag().mappen.contains(QStringLiteral("competition")));
+    EXPECT_FALSE(WatEenMotorMag().mappen.contains(QStringLiteral("platform")));
     const QStringList motoren = Motoren(QStringLiteral(TM_SOURCE_DIR));
     EXPECT_TRUE(motoren.contains(QStringLiteral("src/competition/pairing/engine")));
     EXPECT_TRUE(motoren.contains(QStringLiteral("src/competition/standings/engine")));

@@ -334,7 +334,7 @@ public:
     }
 
 private:
-    QString Label(int n) const { return in_.label ? in_.label(n) : QString(); }
+    QString LabelTekst(int n) const { return in_.label ? in_.label(n) : QString(); }
 
     // Landscape when the black names of any competition would run into the result column.
     bool Liggend() const
@@ -349,14 +349,14 @@ private:
 
     void Titels()
     {
-        titel_ = Label(4);
+        titel_ = LabelTekst(4);
         if (datumModus_) {
             titel_ += QLatin1Char(' ') + Woord(eerste_->g, 127) + QLatin1Char(' ') + in_.datum.toString(QStringLiteral("dd-MM-yyyy"));
             subtitel_ = Woord(eerste_->g, 5) + QLatin1Char(' ') + eerste_->g.SeizoenTekst;
         } else if (eerste_) {
             const LijstGegevens& g = eerste_->g;
             const bool cyclusNaam = g.AantalCycli > 1 && g.CompetitiePerCyclus && !g.CyclusNaam.trimmed().isEmpty();
-            titel_ += QLatin1Char(' ') + (cyclusNaam ? g.CyclusNaam : GroepNaam(g)) + QLatin1Char(' ') + Label(3) + QLatin1Char(' ')
+            titel_ += QLatin1Char(' ') + (cyclusNaam ? g.CyclusNaam : GroepNaam(g)) + QLatin1Char(' ') + LabelTekst(3) + QLatin1Char(' ')
                 + QString::number(g.IndelingsRonde);
             if (g.AantalCycli > 1 && !cyclusNaam)
                 subtitel_ = Woord(g, 113).toLower() + QLatin1Char(' ') + QString::number(g.HuidigeCyclus) + QLatin1Char(' ');
@@ -364,7 +364,7 @@ private:
         }
         if (a_.SoortIndelingOpPrintout && eerste_) {
             const Ronde& r = in_.rondes.back();
-            subtitel_ += QStringLiteral("  ") + Label(4).toLower() + QStringLiteral(":") + MethodeTekst(r.groep, r.g.IndelingsRonde, in_.label);
+            subtitel_ += QStringLiteral("  ") + LabelTekst(4).toLower() + QStringLiteral(":") + MethodeTekst(r.groep, r.g.IndelingsRonde, in_.label);
         }
         uit_.title = titel_;
     }
@@ -405,13 +405,13 @@ private:
         Verticaal(p, 0, top_, top_ + kolomkop_);
         Verticaal(p, W_ - 1, top_, top_ + kolomkop_);
         if (partijen) {
-            p.elements.push_back(Tekst(L_, QRect(k.nr, top_, k.nrBreedte, kolomkop_), Label(7), AlignRechts | AlignVMidden));
+            p.elements.push_back(Tekst(L_, QRect(k.nr, top_, k.nrBreedte, kolomkop_), LabelTekst(7), AlignRechts | AlignVMidden));
             p.elements.push_back(Tekst(L_, QRect(k.witVn, top_, k.vnBreedte + k.naamBreedte, kolomkop_), eerste_->g.KolomWit));
             p.elements.push_back(Tekst(L_, QRect(k.zwartVn, top_, k.vnBreedte + k.naamBreedte, kolomkop_), eerste_->g.KolomZwart));
-            p.elements.push_back(Tekst(L_, QRect(k.uitslag, top_, k.uitslagBreedte, kolomkop_), Label(8), AlignMidden | AlignVMidden));
+            p.elements.push_back(Tekst(L_, QRect(k.uitslag, top_, k.uitslagBreedte, kolomkop_), LabelTekst(8), AlignMidden | AlignVMidden));
         } else {
-            p.elements.push_back(Tekst(L_, QRect(k.witVn, top_, k.vnBreedte + k.naamBreedte, kolomkop_), Label(5)));
-            p.elements.push_back(Tekst(L_, QRect(k.zwartVn, top_, W_ - k.zwartVn, kolomkop_), Label(6)));
+            p.elements.push_back(Tekst(L_, QRect(k.witVn, top_, k.vnBreedte + k.naamBreedte, kolomkop_), LabelTekst(5)));
+            p.elements.push_back(Tekst(L_, QRect(k.zwartVn, top_, W_ - k.zwartVn, kolomkop_), LabelTekst(6)));
         }
         VoegBandToe(p, BandSoort::Kolomkoppen, top_, kolomkop_);
         top_ += kolomkop_;
@@ -437,8 +437,8 @@ private:
         if (p.lines == 0)
             return;
         p.elements.push_back(Kader(QRect(0, top_, W_, kolomkop_)));
-        p.elements.push_back(Tekst(L_, QRect(k.witVn, top_, k.vnBreedte + k.naamBreedte, kolomkop_), Label(5)));
-        p.elements.push_back(Tekst(L_, QRect(k.zwartVn, top_, W_ - k.zwartVn, kolomkop_), Label(6)));
+        p.elements.push_back(Tekst(L_, QRect(k.witVn, top_, k.vnBreedte + k.naamBreedte, kolomkop_), LabelTekst(5)));
+        p.elements.push_back(Tekst(L_, QRect(k.zwartVn, top_, W_ - k.zwartVn, kolomkop_), LabelTekst(6)));
         VoegBandToe(p, BandSoort::Afwezigenkop, top_, kolomkop_, r.g.Groep);
         top_ += kolomkop_;
     }

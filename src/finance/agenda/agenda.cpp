@@ -159,16 +159,16 @@ bool VerwijderRijen(AgendaOmgeving& o, const std::vector<Rijsleutel>& rijen)
             if (plan)
                 weg.insert(*plan);
             else
-                o.Meld(MessageKind::Information, Prog::Agenda, ab::BestaatNiet);
+                o.Berichten(Prog::Agenda).Meld(MessageKind::Information, ab::BestaatNiet);
             continue;
         }
         const std::optional<AgendaRij> a = LeesBetaling(db, jaar, k.volgnummer);
         if (!a) {
-            o.Meld(MessageKind::Information, Prog::Agenda, ab::BestaatNiet);
+            o.Berichten(Prog::Agenda).Meld(MessageKind::Information, ab::BestaatNiet);
             continue;
         }
         weg.insert(a->Volgnummer);
-        if (a->OorsprongVolgnr == a->Volgnummer && o.Bevestigd(MessageKind::Warning, Prog::Agenda, ab::HeleReeks))
+        if (a->OorsprongVolgnr == a->Volgnummer && o.Berichten(Prog::Agenda).Bevestigd(MessageKind::Warning, ab::HeleReeks))
             for (const AgendaRij& h : ReeksHerhalingen(db, jaar, a->Volgnummer))
                 weg.insert(h.Volgnummer);
     }
@@ -190,24 +190,24 @@ bool BoekTransactie(AgendaOmgeving& o, qint64 rekening, int volgnummer)
     db::Database& db = o.kern.db;
     const int jaar = o.Jaar();
     if (volgnummer < 1) {
-        o.Meld(MessageKind::Information, Prog::Agenda, ab::Boekingsregel);
+        o.Berichten(Prog::Agenda).Meld(MessageKind::Information, ab::Boekingsregel);
         return false;
     }
     const std::optional<AgendaRij> a = LeesBetaling(db, jaar, volgnummer);
     if (!a) {
-        o.Meld(MessageKind::Information, Prog::Agenda, ab::BestaatNiet);
+        o.Berichten(Prog::Agenda).Meld(MessageKind::Information, ab::BestaatNiet);
         return false;
     }
     if (a->Dagboeknummer != 0 || a->Boekstuknummer != 0) {
-        o.Meld(MessageKind::Information, Prog::Agenda, ab::AlGeboekt);
+        o.Berichten(Prog::Agenda).Meld(MessageKind::Information, ab::AlGeboekt);
         return false;
     }
     const std::optional<int> doel = BoekdagboekenVan(o, rekening).Doel();
-    if (!doel || !o.Bevestigd(MessageKind::Information, Prog::Agenda, ab::BevestigBoeken))
+    if (!doel || !o.Berichten(Prog::Agenda).Bevestigd(MessageKind::Information, ab::BevestigBoeken))
         return false;
     const std::optional<Dagboek> d = LeesDagboek(db, jaar, *doel);
     if (!d) {
-        o.Meld(MessageKind::Information, Prog::Agenda, ab::GeenDagboek);
+        o.Berichten(Prog::Agenda).Meld(MessageKind::Information, ab::GeenDagboek);
         return false;
     }
     return SchrijfUitvoering(o, *d, *a);

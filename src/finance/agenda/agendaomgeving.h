@@ -7,6 +7,7 @@
 #include "app/records/algemeen.h"
 #include "app/records/jaargeg.h"
 #include "app/state/omgeving.h"
+#include "app/state/meldingen.h"
 #include "finance/agenda/agendabedrag.h"
 #include "finance/agenda/engine/agendamotor.h"
 
@@ -27,11 +28,8 @@ struct AgendaOmgeving {
     agenda::Seizoen Seizoen() const { return SeizoenVan(kern.sel.HuidigJaar, algemeen.Maand); }
     // Message `nr` of the dialog `prog`, in the selection's language.
     QString Bericht(Prog prog, int nr) const { return kern.Bericht(Hmnu, Mnu, Smnu, int(prog), nr); }
-    void Meld(MessageKind soort, Prog prog, int nr) const { kern.ui.message(soort, Bericht(prog, nr)); }
-    bool Bevestigd(MessageKind soort, Prog prog, int nr) const
-    {
-        return kern.ui.question(soort, Bericht(prog, nr), Buttons::YesNo) == Answer::Yes;
-    }
+    // The messages of the dialog `prog`, to show or ask.
+    Meldingen Berichten(Prog prog) const { return Meldingen(kern, Hmnu, Mnu, Smnu, int(prog)); }
     // An amount as the program writes it, and as the user types it.
     QString Bedrag(db::Currency c) const { return BedragTekst(c, kern.formaat.DecimalSeparator); }
     std::optional<db::Currency> LeesBedrag(const QString& t) const

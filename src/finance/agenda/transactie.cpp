@@ -128,7 +128,7 @@ std::optional<TransactieSessie> TransactieSessie::Wijzig(const AgendaOmgeving& o
 {
     const std::optional<AgendaRij> a = LeesBetaling(o.kern.db, o.kern.sel.HuidigJaar, volgnummer);
     if (!a) {
-        o.Meld(MessageKind::Information, Prog::Wijzigen, tb::BestaatNiet);
+        o.Berichten(Prog::Wijzigen).Meld(MessageKind::Information, tb::BestaatNiet);
         return std::nullopt;
     }
     TransactieSessie s(o, a->Rekeningnummer);
@@ -194,24 +194,24 @@ std::optional<qint64> TransactieSessie::Tegenrekening(int relatie) const
 std::optional<TransactieSessie::Gelezen> TransactieSessie::Lees(Prog prog) const
 {
     if (invoer.datum.trimmed().isEmpty() || invoer.bedrag.trimmed().isEmpty() || invoer.omschrijving.trimmed().isEmpty()) {
-        o_.Meld(MessageKind::Information, prog, tb::Leeg);
+        o_.Berichten(prog).Meld(MessageKind::Information, tb::Leeg);
         return std::nullopt;
     }
     Gelezen g;
     const std::optional<QDate> datum = LeesDatum(invoer.datum, o_.kern.formaat, o_.kern.vandaag);
     if (!datum || !datum->isValid()) {
-        o_.Meld(MessageKind::Error, prog, tb::DatumOngeldig);
+        o_.Berichten(prog).Meld(MessageKind::Error, tb::DatumOngeldig);
         return std::nullopt;
     }
     g.datum = *datum;
     const std::optional<db::Currency> bedrag = o_.LeesBedrag(invoer.bedrag);
     if (!bedrag) {
-        o_.Meld(MessageKind::Error, prog, tb::BedragOngeldig);
+        o_.Berichten(prog).Meld(MessageKind::Error, tb::BedragOngeldig);
         return std::nullopt;
     }
     g.bedrag = GetekendBedrag(*bedrag, invoer.kant, credit_);
     if (Keuzes().empty() || !HeeftKeuze(Keuzes(), invoer.keuze)) {
-        o_.Meld(MessageKind::Error, prog, tb::GeenKeuze);
+        o_.Berichten(prog).Meld(MessageKind::Error, tb::GeenKeuze);
         return std::nullopt;
     }
     if (invoer.soort == SoortBoeking::Standaard) {
@@ -220,12 +220,12 @@ std::optional<TransactieSessie::Gelezen> TransactieSessie::Lees(Prog prog) const
         g.relatie = int(invoer.keuze);
         const std::optional<qint64> tegen = Tegenrekening(g.relatie);
         if (!tegen) {
-            o_.Meld(MessageKind::Error, prog, tb::GeenTegenrekening);
+            o_.Berichten(prog).Meld(MessageKind::Error, tb::GeenTegenrekening);
             return std::nullopt;
         }
         g.tegenrekening = *tegen;
     }
-    if (BuitenSeizoen(g.datum, o_.Seizoen()) && !o_.Bevestigd(MessageKind::Information, prog, tb::BuitenSeizoen))
+    if (BuitenSeizoen(g.datum, o_.Seizoen()) && !o_.Berichten(prog).Bevestigd(MessageKind::Information, tb::BuitenSeizoen))
         return std::nullopt;
     return g;
 }
@@ -285,7 +285,7 @@ bool TransactieSessie::VoegToe()
     invoer.bedrag.clear();
     invoer.omschrijving.clear();
     bijOpenen_ = invoer;
-    o_.Meld(MessageKind::Information, Prog::Toevoegen, tb::Toegevoegd);
+    o_.Berichten(Prog::Toevoegen).Meld(MessageKind::Information, tb::Toegevoegd);
     return true;
 }
 
@@ -310,7 +310,7 @@ bool TransactieSessie::SlaOp()
     // The question comes before the transaction; a new frequency makes the repeats anew anyway.
     const bool eerste = rij_->OorsprongVolgnr == nr;
     const bool herhalingenOok = gewijzigd && eerste && !nieuweFrequentie && !ReeksHerhalingen(db, jaar, nr).empty()
-                                && o_.Bevestigd(MessageKind::Information, Prog::Wijzigen, tb::HerhalingenOok);
+                                && o_.Berichten(Prog::Wijzigen).Bevestigd(MessageKind::Information, tb::HerhalingenOok);
     const bool gelukt =
         FoutMelding{o_.kern.ui, o_.Bericht(Prog::Wijzigen, tb::Mislukt)}
             .Voer([&] {

@@ -1,5 +1,7 @@
 #include "relatiebeheer.h"
 
+#include "app/state/meldingen.h"
+
 #include "finance/relatienaam.h"
 #include "finance/tabellen/agenda.h"
 #include "finance/tabellen/boeken.h"
@@ -21,9 +23,10 @@ QString Bericht(const FinancieOmgeving& om, Smnu smnu, int prog, int nr)
     return om.Bericht(Hmnu, Mnu, int(smnu), prog, nr);
 }
 
-void Waarschuw(const FinancieOmgeving& om, Smnu smnu, int prog, int nr)
+// The messages of the relation dialog `prog` of the debtors or the creditors.
+Meldingen RelatieMeldingen(const FinancieOmgeving& om, Smnu smnu, int prog)
 {
-    om.kern.ui.message(MessageKind::Warning, Bericht(om, smnu, prog, nr));
+    return Meldingen(om.kern, Hmnu, Mnu, int(smnu), prog);
 }
 
 // "Voornaam voorvoegsel": the first name, and the prefix after a blank when there is one.
@@ -212,7 +215,7 @@ std::optional<int> VoegRelatieToe(const FinancieOmgeving& om, Smnu smnu, const V
 {
     const auto naam = invoer.Teksten.find(&fieldOf<&Relatiegegevens::Naam>());
     if (naam == invoer.Teksten.end() || naam->second.tekst.isEmpty()) {
-        Waarschuw(om, smnu, prog::Toevoegen, relatiebericht::GeenNaam);
+        RelatieMeldingen(om, smnu, prog::Toevoegen).Meld(MessageKind::Warning, relatiebericht::GeenNaam);
         return std::nullopt;
     }
     Relatiegegevens r;
@@ -242,7 +245,7 @@ RelatieOpslag WijzigRelatie(const FinancieOmgeving& om, Smnu smnu, int relatie, 
 {
     const std::optional<Relatiegegevens> oud = LeesRelatiegegevens(om.kern.db, relatie);
     if (!oud) {
-        Waarschuw(om, smnu, prog::Wijzigen, relatiebericht::Weg);
+        RelatieMeldingen(om, smnu, prog::Wijzigen).Meld(MessageKind::Warning, relatiebericht::Weg);
         return {};
     }
     Relatiegegevens r = *oud;
@@ -279,7 +282,7 @@ int VerwijderRelaties(const FinancieOmgeving& om, Smnu smnu, const std::vector<i
         if (!r)
             continue;
         if (Geboekt(om, relatie)) {
-            Waarschuw(om, smnu, prog::Lijst, geboekt);
+            RelatieMeldingen(om, smnu, prog::Lijst).Meld(MessageKind::Warning, geboekt);
             break;
         }
         if (const std::optional<financien::AgendaRij> plan = financien::EersteBetalingVanRelatie(db, relatie)) {

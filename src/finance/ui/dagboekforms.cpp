@@ -30,13 +30,6 @@ const QStringList& DagboekSoortNamen()
     return namen;
 }
 
-TMyComboBox* DagboekKeuze(QWidget* ouder, int nr)
-{
-    auto* c = new TMyComboBox(ouder);
-    c->setObjectName(QStringLiteral("MyComboBox%1").arg(nr));
-    return c;
-}
-
 } // namespace
 
 // ---- The list ------------------------------------------------------------------------------------
@@ -47,8 +40,7 @@ TDagboeklijstForm::TDagboeklijstForm(Programma& p, Diensten& d, QWidget* parent)
                         HelpOnderwerp::FinDagboeken)
 {
     setWindowTitle(QStringLiteral("Dagboeken"));
-    MyComboBox1 = DagboekKeuze(this, 1);
-    MyComboBox1->addItems(DagboekSoortNamen());
+    MyComboBox1 = benoemd::Keuze(this, 1, DagboekSoortNamen());
     MyComboBox1->hide();
     leegBericht_ = dagboeken::lijstbericht::Leeg;
     Begin();
@@ -98,9 +90,8 @@ TDagboekForm::TDagboekForm(Programma& p, Diensten& d, QWidget* parent, const QSt
     Edit2 = Edit(this, 2);
     Edit2->setMinimumWidth(int(280 * logicalDpiX() / 96.0));
     Edit3 = Edit(this, 3);
-    MyComboBox1 = DagboekKeuze(this, 1);
-    MyComboBox1->addItems(DagboekSoortNamen());
-    MyComboBox2 = DagboekKeuze(this, 2);
+    MyComboBox1 = benoemd::Keuze(this, 1, DagboekSoortNamen());
+    MyComboBox2 = benoemd::Keuze(this, 2, {});
     Rij(QStringLiteral("Dagboeknummer:"), Edit1);
     Rij(QStringLiteral("Type dagboek:"), MyComboBox1);
     Rij(QStringLiteral("Grootboekrekening:"), MyComboBox2);

@@ -18,18 +18,6 @@ using benoemd::Edit;
 using benoemd::Knop;
 using benoemd::Label;
 
-namespace {
-
-TMyComboBox* KeuzeLijst(QWidget* ouder, int nr, const QStringList& items)
-{
-    auto* c = new TMyComboBox(ouder);
-    c->setObjectName(QStringLiteral("MyComboBox%1").arg(nr));
-    c->addItems(items);
-    return c;
-}
-
-} // namespace
-
 // ---- The list ------------------------------------------------------------------------------------
 
 TRekeningenlijstForm::TRekeningenlijstForm(Programma& p, Diensten& d, QWidget* parent)
@@ -38,7 +26,7 @@ TRekeningenlijstForm::TRekeningenlijstForm(Programma& p, Diensten& d, QWidget* p
                         {100, 220, 160, 100}, HelpOnderwerp::FinGrootboekRekeningen)
 {
     setWindowTitle(QStringLiteral("Grootboekrekeningen"));
-    MyComboBox1 = KeuzeLijst(this, 1, {QStringLiteral("Balansrekening"), QStringLiteral("Resultatenrekening")});
+    MyComboBox1 = benoemd::Keuze(this, 1, {QStringLiteral("Balansrekening"), QStringLiteral("Resultatenrekening")});
     MyComboBox1->hide();
     leegBericht_ = rekeningen::lijstbericht::Leeg;
     Begin();
@@ -86,10 +74,10 @@ TRekeningForm::TRekeningForm(Programma& p, Diensten& d, QWidget* parent, const Q
     Edit2 = Edit(this, 2);
     Edit2->setMinimumWidth(int(280 * logicalDpiX() / 96.0));
     Edit3 = Edit(this, 3);
-    MyComboBox1 = KeuzeLijst(this, 1, {QStringLiteral("Balansrekening"), QStringLiteral("Resultatenrekening")});
-    MyComboBox2 = KeuzeLijst(this, 2, {QStringLiteral("Vreemd vermogen"), QStringLiteral("Vlottende activa"), QStringLiteral("Eigen vermogen"),
+    MyComboBox1 = benoemd::Keuze(this, 1, {QStringLiteral("Balansrekening"), QStringLiteral("Resultatenrekening")});
+    MyComboBox2 = benoemd::Keuze(this, 2, {QStringLiteral("Vreemd vermogen"), QStringLiteral("Vlottende activa"), QStringLiteral("Eigen vermogen"),
                                        QStringLiteral("Baten"), QStringLiteral("Lasten"), QStringLiteral("Vaste activa")});
-    MyComboBox3 = KeuzeLijst(this, 3, {p.Woord(46).isEmpty() ? QStringLiteral("Debet") : p.Woord(46),
+    MyComboBox3 = benoemd::Keuze(this, 3, {p.Woord(46).isEmpty() ? QStringLiteral("Debet") : p.Woord(46),
                                        p.Woord(47).isEmpty() ? QStringLiteral("Credit") : p.Woord(47)});
     Rij(QStringLiteral("Rekeningnummer:"), Edit1);
     Rij(QStringLiteral("Omschrijving:"), Edit2);

@@ -43,10 +43,10 @@ TLedenToevoegenForm::TLedenToevoegenForm(Programma& p, Diensten& d, QWidget* par
     h->setSpacing(S(12));
 
     auto* links = new QVBoxLayout;
-    const PersoonKeuze keuze = MaakPersoonKeuze(this, links);
-    MyComboBox2 = keuze.soort;
-    MyListView1 = keuze.lijst;
-    Label1 = keuze.naam;
+    keuze_ = MaakPersoonKeuze(this, links);
+    MyComboBox2 = keuze_.soort;
+    MyListView1 = keuze_.lijst;
+    Label1 = keuze_.naam;
     h->addLayout(links, 1);
 
     auto* rechts = new QVBoxLayout;
@@ -78,20 +78,12 @@ TLedenToevoegenForm::TLedenToevoegenForm(Programma& p, Diensten& d, QWidget* par
     CheckListBox1->setObjectName(QStringLiteral("CheckListBox1"));
     rechts->addWidget(CheckListBox1);
     rechts->addStretch(1);
-    auto* knoppen = new QHBoxLayout;
-    BitBtn2 = Knop(this, 2, QStyle::SP_DialogHelpButton);
-    BitBtn4 = Knop(this, 4, QStyle::SP_FileIcon);
-    BitBtn4->setText(QStringLiteral("&Nieuwe speler"));
-    BitBtn3 = Knop(this, 3, QStyle::SP_DialogApplyButton);
-    BitBtn3->setText(QStringLiteral("&Voeg toe"));
-    BitBtn1 = Knop(this, 1, QStyle::SP_DialogCloseButton);
-    BitBtn1->setText(QStringLiteral("&Sluit af"));
-    knoppen->addWidget(BitBtn2);
-    knoppen->addWidget(BitBtn4);
-    knoppen->addStretch(1);
-    knoppen->addWidget(BitBtn3);
-    knoppen->addWidget(BitBtn1);
-    rechts->addLayout(knoppen);
+    const PersoonKnoppen knoppen = MaakPersoonKnoppen(this);
+    BitBtn2 = knoppen.help;
+    BitBtn4 = knoppen.nieuw;
+    BitBtn3 = knoppen.voegToe;
+    BitBtn1 = knoppen.sluit;
+    rechts->addLayout(knoppen.rij);
     h->addLayout(rechts);
 
     // The dialog's tables: which control edits which field; each box limited as its field asks, a
@@ -162,15 +154,10 @@ void TLedenToevoegenForm::VulLijst()
 
 void TLedenToevoegenForm::KiesPersoon()
 {
-    QTreeWidgetItem* item = MyListView1->currentItem();
-    if (!item) {
-        Label1->clear();
+    if (!ToonGekozenPersoon(keuze_, p_))
         return;
-    }
-    const std::optional<Speler> g = LeesSpeler(p_.db, item->data(0, Qt::UserRole).toInt());
-    Label1->setText(g ? VolledigeNaam(*g) : QString());
     LedenOmgeving o = LedenVan(p_);
-    const bool jeugd = MyComboBox2->currentIndex() == 2 || !IsSenior(o, item->data(1, Qt::UserRole).toDate());
+    const bool jeugd = MyComboBox2->currentIndex() == 2 || !IsSenior(o, MyListView1->currentItem()->data(1, Qt::UserRole).toDate());
     MyComboBox1->setCurrentIndex(jeugd ? 1 : 0);
     CheckBox1->setChecked(false);
 }

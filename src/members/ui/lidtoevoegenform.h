@@ -4,6 +4,7 @@
 #include "members/lidtoevoegen.h"
 
 #include "app/ui/kit/veldbesturing.h"
+#include "members/ui/persoonkeuze.h"
 
 #include <QDialog>
 #include <memory>
@@ -62,6 +63,7 @@ public:
     void reject() override { BitBtn1Click(); }
 
 private:
+    PersoonKeuze keuze_;
     Programma& p_;
     Diensten& d_;
     std::unique_ptr<Veldbesturing<LidKenmerken>> kenmerken_;

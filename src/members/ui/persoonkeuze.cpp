@@ -1,12 +1,16 @@
 #include "persoonkeuze.h"
 
+#include "app/state/programma.h"
 #include "app/ui/kit/benoemd.h"
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/mycontrols.h"
+#include "members/spelerbewerken.h"
 
 #include <QBoxLayout>
 #include <QDialog>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 
 namespace club {
 
@@ -40,6 +44,30 @@ PersoonKeuze MaakPersoonKeuze(QDialog* d, QBoxLayout* links)
     k.naam->setFont(vet);
     k.naam->setMinimumHeight(VolleRegelHoogte(vet)); // a name's accented capitals whole
     return k;
+}
+
+PersoonKnoppen MaakPersoonKnoppen(QDialog* d)
+{
+    PersoonKnoppen k;
+    k.help = benoemd::Knop(d, 2, QStyle::SP_DialogHelpButton);
+    k.nieuw = benoemd::Knop(d, 4, QStyle::SP_FileIcon, QStringLiteral("&Nieuwe speler"));
+    k.voegToe = benoemd::Knop(d, 3, QStyle::SP_DialogApplyButton, QStringLiteral("&Voeg toe"));
+    k.sluit = benoemd::Knop(d, 1, QStyle::SP_DialogCloseButton, QStringLiteral("&Sluit af"));
+    k.rij = new QHBoxLayout;
+    k.rij->addWidget(k.help);
+    k.rij->addWidget(k.nieuw);
+    k.rij->addStretch(1);
+    k.rij->addWidget(k.voegToe);
+    k.rij->addWidget(k.sluit);
+    return k;
+}
+
+int ToonGekozenPersoon(const PersoonKeuze& k, Programma& p)
+{
+    const QTreeWidgetItem* item = k.lijst->currentItem();
+    const std::optional<Speler> s = item ? LeesSpeler(p.db, item->data(0, Qt::UserRole).toInt()) : std::nullopt;
+    k.naam->setText(s ? VolledigeNaam(*s) : QString());
+    return s ? item->data(0, Qt::UserRole).toInt() : 0;
 }
 
 void VulPersonen(TMyListView* lijst, const std::vector<Kandidaat>& personen)

@@ -64,14 +64,15 @@ TClubgegevensForm::TClubgegevensForm(Programma& p, Diensten& d, QWidget* parent)
     const double schaal = logicalDpiX() / 96.0;
     auto S = [schaal](int pixels) { return qRound(pixels * schaal); };
 
-    auto knop = [this, &S](int nr, QStyle::StandardPixmap icoon, const QString& hint, int x) {
-        QPushButton* b = benoemd::Knop(this, nr, icoon, QString(), hint);
+    opslaanKnop = benoemd::Knop(this, 1, QStyle::SP_DialogSaveButton, QString(), QStringLiteral("Sla op en sluit af"));
+    helpKnop = benoemd::Knop(this, 2, QStyle::SP_DialogHelpButton, QString(), QStringLiteral("Help"));
+    annuleerKnop = benoemd::Knop(this, 3, QStyle::SP_DialogCancelButton, QString(), QStringLiteral("Annuleer"));
+    // The buttons side by side at the top, each 34 by 30.
+    int x = 8;
+    for (QPushButton* b : {opslaanKnop, helpKnop, annuleerKnop}) {
         b->setGeometry(S(x), S(6), S(34), S(30));
-        return b;
-    };
-    opslaanKnop = knop(1, QStyle::SP_DialogSaveButton, QStringLiteral("Sla op en sluit af"), 8);
-    helpKnop = knop(2, QStyle::SP_DialogHelpButton, QStringLiteral("Help"), 46);
-    annuleerKnop = knop(3, QStyle::SP_DialogCancelButton, QStringLiteral("Annuleer"), 84);
+        x += 38;
+    }
     opslaanKnop->setDefault(true);
     connect(opslaanKnop, &QPushButton::clicked, this, &TClubgegevensForm::SlaOpEnSluit);
     connect(helpKnop, &QPushButton::clicked, this, &TClubgegevensForm::Help);

@@ -43,10 +43,10 @@ TToernooiSpelersToevoegenForm::TToernooiSpelersToevoegenForm(Programma& p, Diens
     v->addLayout(h, 1);
 
     auto* links = new QVBoxLayout;
-    const PersoonKeuze keuze = MaakPersoonKeuze(this, links);
-    MyComboBox2 = keuze.soort;
-    MyListView1 = keuze.lijst;
-    Label1 = keuze.naam;
+    keuze_ = MaakPersoonKeuze(this, links);
+    MyComboBox2 = keuze_.soort;
+    MyListView1 = keuze_.lijst;
+    Label1 = keuze_.naam;
     h->addLayout(links, 1);
 
     auto* rechts = new QVBoxLayout;
@@ -60,22 +60,14 @@ TToernooiSpelersToevoegenForm::TToernooiSpelersToevoegenForm(Programma& p, Diens
     CheckListBox1->setObjectName(QStringLiteral("CheckListBox1"));
     rechts->addWidget(CheckListBox1);
     rechts->addStretch(1);
-    auto* knoppen = new QHBoxLayout;
-    BitBtn2 = Knop(this, 2, QStyle::SP_DialogHelpButton);
-    BitBtn4 = Knop(this, 4, QStyle::SP_FileIcon);
-    BitBtn4->setText(QStringLiteral("&Nieuwe speler"));
-    BitBtn3 = Knop(this, 3, QStyle::SP_DialogApplyButton);
-    BitBtn3->setText(QStringLiteral("&Voeg toe"));
+    const PersoonKnoppen knoppen = MaakPersoonKnoppen(this);
+    BitBtn2 = knoppen.help;
+    BitBtn4 = knoppen.nieuw;
+    BitBtn3 = knoppen.voegToe;
     BitBtn3->setDefault(true);
-    BitBtn1 = Knop(this, 1, QStyle::SP_DialogCloseButton);
-    BitBtn1->setText(QStringLiteral("&Sluit af"));
-    knoppen->addWidget(BitBtn2);
-    knoppen->addWidget(BitBtn4);
-    knoppen->addStretch(1);
-    knoppen->addWidget(BitBtn3);
-    knoppen->addWidget(BitBtn1);
+    BitBtn1 = knoppen.sluit;
     h->addLayout(rechts);
-    v->addLayout(knoppen);
+    v->addLayout(knoppen.rij);
 
     LeesObjectTekst(p, 2, 6, 1, 1, this);
     setWindowTitle(windowTitle() + QStringLiteral("  ") + p.Seizoen());
@@ -120,13 +112,8 @@ void TToernooiSpelersToevoegenForm::VulLijst()
 
 void TToernooiSpelersToevoegenForm::KiesPersoon()
 {
-    QTreeWidgetItem* item = MyListView1->currentItem();
-    if (!item) {
-        Label1->clear();
+    if (!ToonGekozenPersoon(keuze_, p_))
         return;
-    }
-    const std::optional<Speler> s = LeesSpeler(p_.db, item->data(0, Qt::UserRole).toInt());
-    Label1->setText(s ? VolledigeNaam(*s) : QString());
     CheckBox1->setChecked(true);
     for (int k = 0; k < int(toernooien_.size()); ++k)
         CheckListBox1->setChecked(k, toernooien_[size_t(k)] == sel_.HuidigeGroep);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/records/selectie.h"
+#include "members/ui/persoonkeuze.h"
 #include "tournaments/poorten.h"
 
 #include <QDialog>
@@ -50,6 +51,7 @@ public:
 private:
     Programma& p_;
     Diensten& d_;
+    PersoonKeuze keuze_;
     Selectie sel_; // the competition ticked at the start is its current one
     std::vector<int> toernooien_;
     bool toegevoegd_ = false;

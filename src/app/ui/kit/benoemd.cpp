@@ -66,6 +66,14 @@ QLineEdit* Edit(QWidget* ouder, int nr)
     return e;
 }
 
+TMyComboBox* Keuze(QWidget* ouder, int nr, const QStringList& items)
+{
+    auto* c = new TMyComboBox(ouder);
+    c->setObjectName(QStringLiteral("MyComboBox%1").arg(nr));
+    c->addItems(items);
+    return c;
+}
+
 TMyListView* VasteLijst(QWidget* ouder)
 {
     auto* l = new TMyListView(ouder);

@@ -2,6 +2,7 @@
 // the edit dialogs never take Enter for themselves.
 #pragma once
 
+#include <QStringList>
 #include <QStyle>
 
 class QIcon;
@@ -11,7 +12,10 @@ class QPushButton;
 class QString;
 class QWidget;
 
+
+
 namespace club {
+class TMyComboBox;
 class TMyListView;
 }
 
@@ -29,6 +33,8 @@ QPushButton* Knop(QWidget* ouder, int nr, const QString& tekst);
 // A label that shows its text as plain text, also a name or other data from the database.
 QLabel* Label(QWidget* ouder, int nr, const QString& tekst, QWidget* buddy = nullptr);
 QLineEdit* Edit(QWidget* ouder, int nr);
+// A choice list MyComboBox`nr` with its items.
+TMyComboBox* Keuze(QWidget* ouder, int nr, const QStringList& items);
 // The list of a list dialog: whole rows, alternating colours, the fixed-width letter, no stretched
 // last column.
 TMyListView* VasteLijst(QWidget* ouder);

@@ -1,6 +1,8 @@
 #include "rijbewerker.h"
 
 #include "benoemd.h"
+#include "helpicoon.h"
+#include "registerlijst.h"
 #include "sluitvraag.h"
 
 #include <QGridLayout>
@@ -11,8 +13,8 @@
 
 namespace club {
 
-TRijBewerker::TRijBewerker(QWidget* parent, UserInterface& ui, bool wijzigen, const QString& naam)
-    : QDialog(parent), ui_(ui), wijzigen_(wijzigen)
+TRijBewerker::TRijBewerker(QWidget* parent, UserInterface& ui, bool wijzigen, const QString& naam, bool stappen)
+    : QDialog(parent), ui_(ui), wijzigen_(wijzigen), stappen_(wijzigen && stappen)
 {
     setObjectName(naam);
     kolom_ = new QVBoxLayout(this);
@@ -31,10 +33,22 @@ QLabel* TRijBewerker::Rij(const QString& tekst, QWidget* vak)
 
 void TRijBewerker::Knoppenbalk()
 {
+    if (stappen_) {
+        VorigeKnop = benoemd::Knop(this, 4, QStyle::SP_ArrowLeft);
+        VolgendeKnop = benoemd::Knop(this, 5, QStyle::SP_ArrowRight);
+    }
     BitBtn2 = benoemd::Knop(this, 2, QStyle::SP_DialogHelpButton);
+    BitBtn2->setIcon(HelpIcoon());
     BitBtn1 = benoemd::Knop(this, 1, wijzigen_ ? QStyle::SP_DialogSaveButton : QStyle::SP_DialogCloseButton);
     BitBtn3 = benoemd::Knop(this, 3, wijzigen_ ? QStyle::SP_DialogCancelButton : QStyle::SP_DialogApplyButton);
     auto* balk = new QHBoxLayout;
+    if (stappen_) {
+        balk->addWidget(VorigeKnop);
+        balk->addWidget(VolgendeKnop);
+        connect(VorigeKnop, &QPushButton::clicked, this, [this] { Stap(-1); });
+        connect(VolgendeKnop, &QPushButton::clicked, this, [this] { Stap(1); });
+        ZetStapknoppen();
+    }
     balk->addWidget(BitBtn2);
     balk->addStretch(1);
     balk->addWidget(wijzigen_ ? BitBtn1 : BitBtn3);
@@ -50,6 +64,41 @@ void TRijBewerker::Knoppenbalk()
         connect(BitBtn3, &QPushButton::clicked, this, &TRijBewerker::VoegToe);
         connect(BitBtn1, &QPushButton::clicked, this, &QDialog::reject);
     }
+}
+
+void TRijBewerker::StapLangs(TRegisterLijst* lijst)
+{
+    lijst_ = stappen_ ? lijst : nullptr;
+    ToonRij(lijst_ ? lijst_->Nummer(lijst_->HuidigeRij()) : 0);
+    ZetStapknoppen();
+}
+
+void TRijBewerker::ZetStapknoppen()
+{
+    if (!VorigeKnop)
+        return;
+    VorigeKnop->setVisible(lijst_ != nullptr);
+    VolgendeKnop->setVisible(lijst_ != nullptr);
+    if (!lijst_)
+        return;
+    const int rij = lijst_->HuidigeRij();
+    VorigeKnop->setEnabled(rij > 0);
+    VolgendeKnop->setEnabled(rij + 1 < lijst_->Rijen());
+}
+
+void TRijBewerker::Stap(int richting)
+{
+    if (!lijst_)
+        return;
+    const int rij = lijst_->HuidigeRij() + richting;
+    if (rij < 0 || rij >= lijst_->Rijen())
+        return;
+    // Another row leaves the one shown: asked as closing is.
+    if (VraagOpslaan(ui_, Ingevuld(), Sluitvraag(), [this] { return SlaOp(); }) == SluitKeuze::Blijven)
+        return;
+    lijst_->ZetHuidigeRij(rij);
+    ToonRij(lijst_->Nummer(rij));
+    ZetStapknoppen();
 }
 
 void TRijBewerker::BitBtn1Click()

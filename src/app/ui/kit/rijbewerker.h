@@ -1,8 +1,9 @@
-// The add and change dialogs of a register's rows (a ledger account, a day book): rows of a label and its
-// box, and under them the buttons. The add dialog stays open for the next row: its third button adds,
-// its first closes. The change dialog stores and closes with its first button and cancels with its
-// third. The action stands left of the way out, each with the picture of what it does, and every way of
-// closing asks before typed data goes.
+// The add and change dialogs of a register's rows (a ledger account, a day book, a team): rows of a
+// label and its box, and under them the buttons. The add dialog stays open for the next row: its third
+// button adds, its first closes. The change dialog stores and closes with its first button and cancels
+// with its third; opened from its register list it steps to the list's previous and next row (its
+// fourth and fifth buttons), asking first about what was changed. The action stands left of the way
+// out, each with the picture of what it does, and every way of closing asks before typed data goes.
 #pragma once
 
 #include <QDialog>
@@ -15,11 +16,14 @@ class QVBoxLayout;
 
 namespace club {
 
+class TRegisterLijst;
 class UserInterface;
 
 class TRijBewerker : public QDialog {
 public:
     QPushButton *BitBtn1 = nullptr, *BitBtn2 = nullptr, *BitBtn3 = nullptr; // close or store, help, add or cancel
+    QPushButton* VorigeKnop = nullptr;   // BitBtn4: the list's previous row (a change dialog that steps)
+    QPushButton* VolgendeKnop = nullptr; // BitBtn5: the list's next row
 
     bool IsWijziging() const { return wijzigen_; }
     // Add: the row from the boxes, the boxes ready for the next; true when added. Change: stores what
@@ -30,9 +34,22 @@ public:
     // The change dialog's first button: stores and closes; stays open on a refusal.
     void BitBtn1Click();
     void reject() override;
+    // To the list's row `richting` away (-1 the previous, 1 the next); asks first about what was changed
+    // and stays on a refusal.
+    void Stap(int richting);
 
 protected:
-    TRijBewerker(QWidget* parent, UserInterface& ui, bool wijzigen, const QString& naam);
+    // `stappen`: a change dialog with the buttons that step through its list (shown once it has one).
+    TRijBewerker(QWidget* parent, UserInterface& ui, bool wijzigen, const QString& naam, bool stappen = false);
+    QVBoxLayout* Kolom() const { return kolom_; }
+    // The change dialog steps through the rows of `lijst` from its current row, showing each through
+    // ToonRij; without a list it shows the one row it was opened on.
+    void StapLangs(TRegisterLijst* lijst);
+    TRegisterLijst* Lijst() const { return lijst_; }
+    // Shows row `nummer` of the register (the number the list's rows hold).
+    virtual void ToonRij(int nummer) { (void)nummer; }
+    // The step buttons as far as the list goes.
+    void ZetStapknoppen();
     // The next row of the dialog: the label (numbered in order: "Label1", "Label2"...) and its box.
     QLabel* Rij(const QString& tekst, QWidget* vak);
     QGridLayout* Rooster() const { return rooster_; }
@@ -49,6 +66,8 @@ protected:
 private:
     UserInterface& ui_;
     const bool wijzigen_;
+    const bool stappen_;
+    TRegisterLijst* lijst_ = nullptr;
     QVBoxLayout* kolom_ = nullptr;
     QGridLayout* rooster_ = nullptr;
     int rijen_ = 0;

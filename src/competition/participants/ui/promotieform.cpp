@@ -29,6 +29,35 @@
 
 namespace club {
 
+namespace {
+
+// One of the two competition groups, a chooser of a competition with its step buttons: its number (GroupBoxN, MyComboBoxN), its title and the number of
+// its first step button.
+struct PromotieGroep {
+    int nr;
+    QString titel;
+    int knop;
+};
+
+QGroupBox* MaakPromotieGroep(QDialog* d, const PromotieGroep& g, TCompetitieKeuze*& combo, QPushButton*& vorige, QPushButton*& volgende)
+{
+    auto* box = new QGroupBox(g.titel, d);
+    box->setObjectName(QStringLiteral("GroupBox%1").arg(g.nr));
+    auto* h = new QHBoxLayout(box);
+    vorige = benoemd::Knop(box, g.knop, QStyle::SP_ArrowLeft);
+    combo = new TCompetitieKeuze(box);
+    combo->setObjectName(QStringLiteral("MyComboBox%1").arg(g.nr));
+    combo->setMinimumWidth(260);
+    combo->installEventFilter(d);
+    volgende = benoemd::Knop(box, g.knop + 1, QStyle::SP_ArrowRight);
+    h->addWidget(vorige);
+    h->addWidget(combo, 1);
+    h->addWidget(volgende);
+    return box;
+}
+
+} // namespace
+
 TPromotieForm::TPromotieForm(Programma& p, Diensten& d, QWidget* parent) : QDialog(parent), p_(p), d_(d)
 {
     setObjectName(QStringLiteral("PromotieForm"));
@@ -37,25 +66,10 @@ TPromotieForm::TPromotieForm(Programma& p, Diensten& d, QWidget* parent) : QDial
     doel_ = std::max(1, bron_ - 1);
 
     auto* v = new QVBoxLayout(this);
-    auto groep = [this, &v](int nr, const QString& titel, TCompetitieKeuze*& combo, QPushButton*& vorige, QPushButton*& volgende,
-                            int knop) {
-        auto* g = new QGroupBox(titel, this);
-        g->setObjectName(QStringLiteral("GroupBox%1").arg(nr));
-        auto* h = new QHBoxLayout(g);
-        vorige = benoemd::Knop(g, knop, QStyle::SP_ArrowLeft);
-        combo = new TCompetitieKeuze(g);
-        combo->setObjectName(QStringLiteral("MyComboBox%1").arg(nr));
-        combo->setMinimumWidth(260);
-        combo->installEventFilter(this);
-        volgende = benoemd::Knop(g, knop + 1, QStyle::SP_ArrowRight);
-        h->addWidget(vorige);
-        h->addWidget(combo, 1);
-        h->addWidget(volgende);
-        v->addWidget(g);
-        return g;
-    };
-    GroupBox1 = groep(1, QStringLiteral("Van competitie:"), MyComboBox1, BitBtn4, BitBtn5, 4);
-    GroupBox2 = groep(2, QStringLiteral("Naar competitie:"), MyComboBox2, BitBtn6, BitBtn7, 6);
+    GroupBox1 = MaakPromotieGroep(this, {1, QStringLiteral("Van competitie:"), 4}, MyComboBox1, BitBtn4, BitBtn5);
+    v->addWidget(GroupBox1);
+    GroupBox2 = MaakPromotieGroep(this, {2, QStringLiteral("Naar competitie:"), 6}, MyComboBox2, BitBtn6, BitBtn7);
+    v->addWidget(GroupBox2);
 
     auto* aantal = new QHBoxLayout;
     Label1 = new QLabel(QStringLiteral("Promoveer de eerste"), this);

@@ -152,21 +152,28 @@ QWidget* TTeamuitslagenForm::BouwBordpunten()
     Bordpunten = new QGroupBox(QStringLiteral("Bordpunten:"), this);
     Bordpunten->setObjectName(QStringLiteral("GroupBox1"));
     auto* g = new QGridLayout(Bordpunten);
-    const auto toets = [this](int nr, const QString& tekst, teamuitslag::Toets t) {
-        QPushButton* k = benoemd::Knop(this, nr, tekst);
-        k->setFocusPolicy(Qt::NoFocus);
-        connect(k, &QPushButton::clicked, this, [this, t] { Toets(t); });
-        return k;
+    // The board points' keys: buttons that leave the focus where it is, each running its key.
+    const std::pair<QPushButton*, teamuitslag::Toets> toetsen[] = {
+        {benoemd::Knop(this, 10, QStringLiteral("< (F1)")), teamuitslag::Toets::ThuisOmlaag},
+        {benoemd::Knop(this, 11, QStringLiteral("> (F2)")), teamuitslag::Toets::ThuisOmhoog},
+        {benoemd::Knop(this, 12, QStringLiteral("Afgebroken (F3)")), teamuitslag::Toets::Afgebroken},
+        {benoemd::Knop(this, 13, QStringLiteral("Geen uitslag (F4)")), teamuitslag::Toets::GeenUitslag},
+        {benoemd::Knop(this, 14, QStringLiteral("< (F9)")), teamuitslag::Toets::UitOmlaag},
+        {benoemd::Knop(this, 15, QStringLiteral("> (F10)")), teamuitslag::Toets::UitOmhoog},
     };
+    for (const auto& [knop, t] : toetsen) {
+        knop->setFocusPolicy(Qt::NoFocus);
+        connect(knop, &QPushButton::clicked, this, [this, t = t] { Toets(t); });
+    }
     g->addWidget(benoemd::Label(this, 7, QStringLiteral("Thuisteam:")), 0, 0);
-    g->addWidget(toets(10, QStringLiteral("< (F1)"), teamuitslag::Toets::ThuisOmlaag), 0, 1);
-    g->addWidget(toets(11, QStringLiteral("> (F2)"), teamuitslag::Toets::ThuisOmhoog), 0, 2);
-    Afgebroken = toets(12, QStringLiteral("Afgebroken (F3)"), teamuitslag::Toets::Afgebroken);
+    g->addWidget(toetsen[0].first, 0, 1);
+    g->addWidget(toetsen[1].first, 0, 2);
+    Afgebroken = toetsen[2].first;
     g->addWidget(Afgebroken, 0, 3);
-    g->addWidget(toets(13, QStringLiteral("Geen uitslag (F4)"), teamuitslag::Toets::GeenUitslag), 0, 4);
+    g->addWidget(toetsen[3].first, 0, 4);
     UitLabel = benoemd::Label(this, 8, QStringLiteral("Uitteam:"));
-    UitOmlaag = toets(14, QStringLiteral("< (F9)"), teamuitslag::Toets::UitOmlaag);
-    UitOmhoog = toets(15, QStringLiteral("> (F10)"), teamuitslag::Toets::UitOmhoog);
+    UitOmlaag = toetsen[4].first;
+    UitOmhoog = toetsen[5].first;
     g->addWidget(UitLabel, 1, 0);
     g->addWidget(UitOmlaag, 1, 1);
     g->addWidget(UitOmhoog, 1, 2);

@@ -443,7 +443,7 @@ TEST(FieldWalk, TeamDialogs)
     {
         TCompTeamWijzigenForm f(p, o.d, 1, nullptr);
         f.show();
-        const Telling t = Wandel(o, VakkenVan<TeamRij>(f.Velden(), bericht(2, 6, 3)), [&f] { return f.SlaGegevensOp(); });
+        const Telling t = Wandel(o, VakkenVan<TeamRij>(f.Velden(), bericht(2, 6, 3)), [&f] { return f.SlaOp(); });
         EXPECT_EQ(t.getallen, 1);
         EXPECT_EQ(t.teksten, 1);
     }
@@ -475,7 +475,7 @@ TEST(FieldWalk, FederationTeamDialogs)
     {
         TTeamWijzigenForm f(p, o.d, 1, nullptr);
         f.show();
-        const Telling t = Wandel(o, VakkenVan<BondsteamRij>(f.Velden(), bericht(2, 3, 4)), [&f] { return f.SlaGegevensOp(); });
+        const Telling t = Wandel(o, VakkenVan<BondsteamRij>(f.Velden(), bericht(2, 3, 4)), [&f] { return f.SlaOp(); });
         EXPECT_EQ(t.getallen, 1);
         EXPECT_EQ(t.teksten, 1);
     }

@@ -102,7 +102,7 @@ TEST(TeamsForms, TeamslijstEnEditorInBeideTalen)
             EXPECT_EQ(w.result(), QDialog::Accepted);
         }
         EXPECT_FALSE(teams::LeesTeam(DeelnemersOmgeving{Omgeving::Van(p), p.Competitiegegevens, p.Jaargegevens}, 2).Afgevoerd);
-        f.VulListBox();
+        f.VulLijst();
         EXPECT_EQ(f.MyListView1->topLevelItem(0)->text(0), "Dames A");
 
         {
@@ -114,13 +114,13 @@ TEST(TeamsForms, TeamslijstEnEditorInBeideTalen)
             EXPECT_EQ(t.Toegevoegd(), 1);
         }
         // A team without member rows is deleted after one question; one that plays stays untouched.
-        f.VulListBox();
+        f.VulLijst();
         ASSERT_EQ(f.MyListView1->topLevelItemCount(), 3);
         f.MyListView1->clearSelection();
         for (int i = 0; i < 3; ++i)
             f.MyListView1->topLevelItem(i)->setSelected(true);
         o.ui.answers = {Answer::Yes};
-        f.BitBtn5Click();
+        f.Verwijderen();
         EXPECT_EQ(f.MyListView1->topLevelItemCount(), 0);
         EXPECT_TRUE(o.neemMeldingen().isEmpty());
         EXPECT_EQ(p.db.count("LedenGrp", {{"SpeeltInTeam", 20001}}), 0);

@@ -8,6 +8,7 @@
 #include "federation/tabellen/teamregister.h"
 #include "federation/teams/ui/clubteamform.h"
 #include "federation/teams/ui/teamindelingform.h"
+#include "federation/teams/ui/bondsteamsui.h"
 #include "federation/teams/ui/teamlijstform.h"
 #include "app/ui/kit/datumveld.h"
 #include "app/ui/kit/mycontrols.h"
@@ -105,6 +106,62 @@ TEST_P(BondsteamsForms, ClubteamEnTeamlijst)
     TTeamToevoegenForm t(p, o.d);
     t.show();
     Afbeelding(t, QStringLiteral("teamtoevoegen"));
+}
+
+// The change dialog steps through the list that opened it: a change is asked about and saved before
+// the next team shows, and the step buttons stop at the list's ends.
+TEST_P(BondsteamsForms, WijzigenStaptDoorDeLijst)
+{
+    TTeamLijstForm l(p, o.d);
+    ASSERT_EQ(l.MyListView1->topLevelItemCount(), 4);
+    l.ZetHuidigeRij(0);
+    const int eerste = l.Nummer(0);
+    TTeamWijzigenForm w(p, o.d, -1, &l);
+    w.show();
+    EXPECT_EQ(w.NaamVak->text(), l.MyListView1->topLevelItem(0)->text(0));
+    EXPECT_FALSE(w.VorigeKnop->isEnabled());
+    EXPECT_TRUE(w.VolgendeKnop->isEnabled());
+    w.NaamVak->setText(QStringLiteral("Ons Eerste A"));
+    w.NaamVak->setModified(true);
+    o.ui.answers = {Answer::Yes};
+    w.Stap(1);
+    EXPECT_TRUE(o.ui.answers.empty()) << "the change was asked about";
+    EXPECT_EQ(bondsteams::LeesBondsteam(BondsteamsOmgevingVan(p), eerste).Teamnaam, QStringLiteral("Ons Eerste A"));
+    EXPECT_EQ(l.HuidigeRij(), 1);
+    EXPECT_EQ(w.NaamVak->text(), l.MyListView1->topLevelItem(1)->text(0));
+    // Unchanged steps ask nothing; the last team stops the next button.
+    w.Stap(1);
+    w.Stap(1);
+    w.Stap(1);
+    EXPECT_EQ(l.HuidigeRij(), 3);
+    EXPECT_FALSE(w.VolgendeKnop->isEnabled());
+    EXPECT_TRUE(w.VorigeKnop->isEnabled());
+    // The save while stepping ends the dialog as having saved.
+    w.reject();
+    EXPECT_EQ(w.result(), QDialog::Accepted);
+    Afbeelding(w, QStringLiteral("teamwijzigen"));
+}
+
+// A refused team keeps what was typed; once the pool has room it is added and the boxes empty.
+TEST_P(BondsteamsForms, ToevoegenHoudtGeweigerdeInvoer)
+{
+    TTeamToevoegenForm t(p, o.d);
+    t.show();
+    t.NaamVak->setText(QStringLiteral("Nieuw"));
+    EXPECT_FALSE(t.VoegToe()) << "the poule is full";
+    EXPECT_EQ(o.ui.messages.size(), 1u);
+    EXPECT_EQ(t.NaamVak->text(), QStringLiteral("Nieuw"));
+    p.Poulegegevens.Gegevens[1].AantalTeamsInPoule = 5;
+    EXPECT_TRUE(t.VoegToe());
+    EXPECT_EQ(t.Toegevoegd(), 1);
+    EXPECT_TRUE(t.NaamVak->text().isEmpty());
+    EXPECT_EQ(t.MyListView1->topLevelItemCount(), 5);
+    // Closing with a name typed and not added asks; No closes, the one added reported.
+    t.NaamVak->setText(QStringLiteral("Nog een"));
+    o.ui.answers = {Answer::No};
+    t.reject();
+    EXPECT_TRUE(o.ui.answers.empty());
+    EXPECT_EQ(t.result(), QDialog::Accepted);
 }
 
 // A season without poules or club teams: the dialogs open, refuse what they cannot do and write nothing.

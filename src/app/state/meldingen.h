@@ -1,0 +1,31 @@
+// The messages of one place in the text table, shown or asked through the core's one interface: the
+// one way a core or a dialog tells the user message N of its block, in the selection's language.
+#pragma once
+
+#include "omgeving.h"
+
+namespace club {
+
+class Meldingen {
+public:
+    Meldingen(const Omgeving& kern, int Hmnu, int Mnu, int Smnu, int Prog) : kern_(kern), Hmnu_(Hmnu), Mnu_(Mnu), Smnu_(Smnu), Prog_(Prog) {}
+
+    // The text of message `nr`.
+    QString operator()(int nr) const { return kern_.Bericht(Hmnu_, Mnu_, Smnu_, Prog_, nr); }
+    // Shows message `nr`, followed by a space and `achter` when that is not empty (a number, a name).
+    void Meld(MessageKind soort, int nr, const QString& achter = {}) const
+    {
+        const QString tekst = (*this)(nr);
+        kern_.ui.message(soort, achter.isEmpty() ? tekst : tekst + QLatin1Char(' ') + achter);
+    }
+    // Asks message `nr` with `knoppen`.
+    Answer Vraag(MessageKind soort, int nr, Buttons knoppen) const { return kern_.ui.question(soort, (*this)(nr), knoppen); }
+    // Asks message `nr` Yes/No: true on Yes.
+    bool Bevestigd(MessageKind soort, int nr) const { return Vraag(soort, nr, Buttons::YesNo) == Answer::Yes; }
+
+private:
+    const Omgeving& kern_;
+    int Hmnu_, Mnu_, Smnu_, Prog_;
+};
+
+} // namespace club

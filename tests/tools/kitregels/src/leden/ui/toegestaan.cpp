@@ -1,0 +1,22 @@
+// What a dialog may do: its controls made by the kit with their numbers, a lambda that makes no
+// button, a control named by number where it is made, a message among other steps.
+#include "toegestaan.h"
+
+TVorm::TVorm(QWidget* ouder) : QDialog(ouder)
+{
+    naam_ = benoemd::Edit(this, 1);
+    knop_ = benoemd::Knop(this, 3, QStyle::SP_DialogApplyButton);
+    auto* l = Label(this, 2, QStringLiteral("Naam:"));
+    auto breedte = [this](int px) { return qRound(px * logicalDpiX() / 96.0); };
+    auto* c = new TMyComboBox(this);
+    c->setObjectName(QStringLiteral("MyComboBox%1").arg(2));
+    const QString tekst = QStringLiteral("Edit wordt niet genummerd");
+}
+
+bool TVorm::Bewaar()
+{
+    if (!sessie_.Opslaan())
+        return false;
+    ui_.message(MessageKind::Information, QStringLiteral("Bewaard"));
+    return true;
+}

@@ -1,0 +1,277 @@
+// The dialogs leave to the kit (src/app/ui/kit) what the kit does once. Outside it no source file
+// looks a control up by its name (findChild), wraps the user's messages in a function of its own (a
+// function whose whole body shows or asks one message), builds a control's name from a number to
+// reach the control, refers to a control by its number (`Edit(3)`), or makes its buttons in a lambda of
+// its own that takes their number. A control is named by number only where it is made
+// (`setObjectName`, the kit's `benoemd::` makers), as the form texts know it.
+// A small planted tree (tests/tools/kitregels/, read, never built) shows each breach found where it was
+// planted, and what is allowed left alone.
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QRegularExpression>
+#include <QStringList>
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <tuple>
+#include <vector>
+
+// One test program holds all the checks over the sources; each keeps its helpers to itself.
+namespace test_kitregels {
+
+namespace {
+
+const QString Kit = QStringLiteral("src/app/ui/kit/");
+// The cores' one way to show or ask a message of their block.
+const QString Meldingen = QStringLiteral("src/app/state/meldingen.h");
+
+// The files that still break a rule, each with why. Files of a change under way elsewhere are being
+// moved onto the kit by that change; the list shrinks as they land, and a file on it that keeps the
+// rule fails the check, so that it is taken off.
+const std::map<QString, QStringList> Uitzonderingen = {
+    {QStringLiteral("findChild"),
+     {
+         QStringLiteral("src/app/ui/lists/lijstuitvoer.cpp"), // being moved: the lists' dialogs onto the kit
+     }},
+    {QStringLiteral("message wrapper"),
+     {
+         QStringLiteral("src/competition/pairing/sessie.cpp"),         // being moved: the sessions' one shape (app/state/meldingen.h)
+         QStringLiteral("src/competition/results/rondeopslag.cpp"),    // being moved: the sessions' one shape (app/state/meldingen.h)
+         QStringLiteral("src/program/shell/algemeeninstellingen.cpp"), // being moved: to the core's messages (app/state/meldingen.h)
+     }},
+    {QStringLiteral("numbered name"),
+     {
+         QStringLiteral("src/program/shell/ui/algemeenform.cpp"), // being moved: the settings dialog onto its field table
+         QStringLiteral("src/seasons/ui/jaargegdlg.cpp"),         // being moved: the season dialog onto its field table
+     }},
+    {QStringLiteral("control by number"),
+     {
+         QStringLiteral("src/program/shell/ui/algemeenform.cpp"), // being moved: the settings dialog onto its field table
+         QStringLiteral("src/program/shell/ui/algemeenform.h"),   // being moved: the settings dialog onto its field table
+         QStringLiteral("src/seasons/ui/jaargegdlg.cpp"),         // being moved: the season dialog onto its field table
+         QStringLiteral("src/seasons/ui/jaargegdlg.h"),           // being moved: the season dialog onto its field table
+     }},
+    {QStringLiteral("button lambda"),
+     {
+         QStringLiteral("src/app/ui/lists/opslaanform.cpp"),       // being moved: the save-and-send widget
+         QStringLiteral("src/app/ui/lists/emailadressenform.cpp"), // being moved: the lists' dialogs onto the kit
+         QStringLiteral("src/website/ui/websiteform.cpp"),         // being moved: the website dialog's fields
+         QStringLiteral("src/program/shell/ui/algemeenform.cpp"),  // being moved: the settings dialog onto its field table
+         QStringLiteral("src/seasons/ui/jaargegdlg.cpp"),          // being moved: the season dialog onto its field table
+     }},
+};
+
+struct Vondst {
+    QString bestand;
+    int regel = 0;
+    QString soort;
+    QString tekst;
+};
+
+// The text with its comments blanked (line breaks kept, so that line numbers stay); string literals
+// stay, a character literal is blanked so that '"' opens no string.
+QString ZonderCommentaar(const QString& s)
+{
+    QString uit = s;
+    const qsizetype n = s.size();
+    qsizetype i = 0;
+    while (i < n) {
+        const QChar c = s[i];
+        if (c == u'/' && i + 1 < n && s[i + 1] == u'/') {
+            while (i < n && s[i] != u'\n')
+                uit[i++] = u' ';
+        } else if (c == u'/' && i + 1 < n && s[i + 1] == u'*') {
+            const qsizetype eind = s.indexOf(QStringLiteral("*/"), i + 2);
+            const qsizetype tot = eind < 0 ? n : eind + 2;
+            for (; i < tot; ++i)
+                if (s[i] != u'\n')
+                    uit[i] = u' ';
+        } else if (c == u'"' || c == u'\'') {
+            const bool teken = c == u'\'';
+            const qsizetype begin = i++;
+            while (i < n && s[i] != c && s[i] != u'\n') {
+                if (s[i] == u'\\')
+                    ++i;
+                ++i;
+            }
+            ++i;
+            if (teken)
+                for (qsizetype k = begin; k < std::min(i, n); ++k)
+                    uit[k] = u' ';
+        } else {
+            ++i;
+        }
+    }
+    return uit;
+}
+
+int RegelVan(const QString& s, qsizetype positie)
+{
+    return int(s.left(positie).count(u'\n')) + 1;
+}
+
+// The body of a block whose '{' stands just before `begin`: up to its matching '}'.
+QString Blok(const QString& s, qsizetype begin)
+{
+    int diepte = 1;
+    qsizetype i = begin;
+    for (; i < s.size() && diepte > 0; ++i) {
+        if (s[i] == u'{')
+            ++diepte;
+        else if (s[i] == u'}')
+            --diepte;
+    }
+    return s.mid(begin, i - begin - 1);
+}
+
+// The kinds of control the form texts name with a number.
+const QString Soorten = QStringLiteral("Edit|CheckBox|BitBtn|Label|MyComboBox|ComboBox|RadioButton|SpeedButton|MaskEdit|Memo|"
+                                       "GroupBox|Panel|MyListView|CheckListBox|SpinEdit|TabSheet");
+
+// Whether a body shows or asks a message through the user interface or a message box.
+bool ToontBericht(const QString& tekst)
+{
+    static const QRegularExpression bericht(QStringLiteral(R"(QMessageBox\s*::\s*\w+\s*\(|(\.|->)\s*(message|question)\s*\()"));
+    return bericht.match(tekst).hasMatch();
+}
+
+// Every breach of one file (its path from the source root) in its text.
+std::vector<Vondst> VondstenIn(const QString& bestand, const QString& inhoud)
+{
+    static const QRegularExpression findChild(QStringLiteral(R"(\bfindChild(?:ren)?\s*[<(])"));
+    static const QRegularExpression genummerd(QStringLiteral(R"re("(%1)"\s*\+|"(%1)%\d)re").arg(Soorten));
+    static const QRegularExpression opNummer(QStringLiteral(R"((?<![\w:.>])(%1)\s*\(\s*[\w+\-* ]+\s*\))").arg(Soorten));
+    static const QRegularExpression lambda(QStringLiteral(R"(\bauto\s+\w+\s*=\s*\[[^\]]*\]\s*\(([^)]*)\)[^{;]*\{)"));
+    static const QRegularExpression maaktKnop(QStringLiteral(R"(\bQPushButton\b|\bKnop\s*\()"));
+    static const QRegularExpression functie(
+        QStringLiteral(R"(^[ \t]*(?:static\s+|inline\s+)?[\w:<>]+[\s*&]+([\w:~]+)\s*\(([^;{}()]*(?:\([^()]*\)[^;{}()]*)*)\)\s*(?:const\s*)?\{)"),
+        QRegularExpression::MultilineOption);
+    static const QRegularExpression geheel(QStringLiteral(R"(\bint\b)"));
+
+    std::vector<Vondst> uit;
+    if (bestand.startsWith(Kit))
+        return uit;
+    const QString code = ZonderCommentaar(inhoud);
+    const QStringList origineel = inhoud.split(u'\n');
+    auto meld = [&](qsizetype positie, const char* soort) {
+        const int r = RegelVan(code, positie);
+        uit.push_back({bestand, r, QLatin1String(soort), origineel.value(r - 1).trimmed()});
+    };
+
+    for (auto it = findChild.globalMatch(code); it.hasNext();)
+        meld(it.next().capturedStart(), "findChild");
+
+    // A numbered name is the name a control is made with; built anywhere else it reaches a control by number.
+    for (auto it = genummerd.globalMatch(code); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const qsizetype regelBegin = code.lastIndexOf(u'\n', m.capturedStart()) + 1;
+        if (!code.mid(regelBegin, m.capturedStart() - regelBegin).contains(QStringLiteral("setObjectName(")))
+            meld(m.capturedStart(), "numbered name");
+    }
+
+    for (auto it = opNummer.globalMatch(code); it.hasNext();)
+        meld(it.next().capturedStart(), "control by number");
+
+    for (auto it = lambda.globalMatch(code); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        if (geheel.match(m.captured(1)).hasMatch() && maaktKnop.match(Blok(code, m.capturedEnd())).hasMatch())
+            meld(m.capturedStart(), "button lambda");
+    }
+
+    // The platform implements the user interface and its own reports, the cores' messages show through
+    // it; the rest calls them.
+    if (!bestand.startsWith(QLatin1String("src/platform/")) && bestand != Meldingen) {
+        for (auto it = functie.globalMatch(code); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            const QString naam = m.captured(1);
+            static const QStringList geenFunctie{"if", "for", "while", "switch", "return", "catch", "message", "question"};
+            if (geenFunctie.contains(naam.section(QLatin1String("::"), -1)))
+                continue;
+            const QString romp = Blok(code, m.capturedEnd()).trimmed();
+            if (romp.contains(u'{') || romp.count(u';') != 1)
+                continue;
+            if (ToontBericht(romp))
+                meld(m.capturedStart(1), "message wrapper");
+        }
+    }
+    return uit;
+}
+
+// Every breach in the .h and .cpp files under `bron`/src, each file by its path from `bron`.
+std::vector<Vondst> Vondsten(const QString& bron)
+{
+    const QDir basis(bron);
+    QStringList paden;
+    QDirIterator it(bron + QStringLiteral("/src"), {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        paden << it.next();
+    paden.sort();
+    std::vector<Vondst> uit;
+    for (const QString& pad : paden) {
+        QFile f(pad);
+        if (!f.open(QIODevice::ReadOnly)) {
+            ADD_FAILURE() << "cannot read " << pad.toStdString();
+            continue;
+        }
+        for (Vondst& v : VondstenIn(basis.relativeFilePath(pad), QString::fromUtf8(f.readAll())))
+            uit.push_back(std::move(v));
+    }
+    return uit;
+}
+
+std::string Lijst(const std::vector<Vondst>& v)
+{
+    std::string s;
+    for (const Vondst& o : v)
+        s += QStringLiteral("%1:%2: %3: %4\n").arg(o.bestand).arg(o.regel).arg(o.soort, o.tekst).toStdString();
+    return s;
+}
+
+TEST(KitRules, DialogsLeaveToTheKitWhatItDoesOnce)
+{
+    const std::vector<Vondst> alle = Vondsten(QStringLiteral(TM_SOURCE_DIR));
+    std::vector<Vondst> overtredingen;
+    std::set<std::pair<QString, QString>> uitgezonderdGevonden;
+    for (const Vondst& v : alle) {
+        const auto u = Uitzonderingen.find(v.soort);
+        if (u != Uitzonderingen.end() && u->second.contains(v.bestand))
+            uitgezonderdGevonden.insert({v.soort, v.bestand});
+        else
+            overtredingen.push_back(v);
+    }
+    EXPECT_TRUE(overtredingen.empty()) << "Leave these to the kit (src/app/ui/kit):\n" << Lijst(overtredingen);
+    // An exception that no longer breaks its rule comes off the list.
+    for (const auto& [soort, bestanden] : Uitzonderingen)
+        for (const QString& b : bestanden)
+            EXPECT_TRUE(uitgezonderdGevonden.count({soort, b})) << soort.toStdString() << " kept in " << b.toStdString();
+}
+
+TEST(KitRules, EveryPlantedBreachIsFound)
+{
+    std::set<std::tuple<std::string, int, std::string>> gevonden;
+    for (const Vondst& v : Vondsten(QStringLiteral(TM_SOURCE_DIR "/tests/tools/kitregels")))
+        gevonden.insert({v.bestand.toStdString(), v.regel, v.soort.toStdString()});
+    const std::string g = "src/leden/ui/geplant.cpp";
+    const std::string h = "src/leden/ui/geplant.h";
+    const std::set<std::tuple<std::string, int, std::string>> verwacht = {
+        {g, 4, "findChild"},
+        {g, 5, "findChild"},
+        {g, 7, "numbered name"},
+        {g, 8, "numbered name"},
+        {g, 9, "control by number"},
+        {g, 11, "button lambda"},
+        {g, 18, "message wrapper"},
+        {g, 23, "message wrapper"},
+        {g, 28, "message wrapper"},
+        {h, 6, "control by number"},
+        {h, 7, "message wrapper"},
+    };
+    EXPECT_EQ(gevonden, verwacht);
+}
+
+} // namespace
+} // namespace test_kitregels

@@ -276,10 +276,15 @@ TEST(BondsbestandenUi, KeizerExport)
     EXPECT_TRUE(bestand.startsWith("<SysteemKeizer>\r\n"));
     EXPECT_TRUE(bestand.contains("<AantalSpelers> 2</AantalSpelers>"));
 
-    // Read back into a new, empty competition: its players and results, then the recalculation.
+    // Read back into a new, empty competition: its players and results, then the recalculation. F2 steps
+    // to the next competition, F1 back, as the buttons' hints say; neither steps past the ends.
     o.voegCompetitieToe(QStringLiteral("Terug"), true);
     TImportSysteemKeizerForm terug(p, o.d);
-    ASSERT_TRUE(terug.Competitie()->Kies(2));
+    ASSERT_EQ(terug.Competitie()->Groep(), 1);
+    for (const auto& [toets, groep] : {std::pair{Qt::Key_F2, 2}, {Qt::Key_F2, 2}, {Qt::Key_F1, 1}, {Qt::Key_F1, 1}, {Qt::Key_F2, 2}}) {
+        QTest::keyClick(&terug, toets);
+        EXPECT_EQ(terug.Competitie()->Groep(), groep);
+    }
     const QString pad = BondsBestand(o, QStringLiteral("terug.kzr"), bestand);
     terug.KiesImportBestand = [&](const QString&, const QString&) { return pad; };
     o.d.log.clear();

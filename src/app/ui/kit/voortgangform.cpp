@@ -54,7 +54,7 @@ void TVoortgangForm::showEvent(QShowEvent* e)
         return;
     begonnen_ = true;
     // The window is painted first; then the job runs and closes it.
-    QTimer::singleShot(0, this, [this] { Voer(); });
+    QTimer::singleShot(startNa_, this, [this] { Voer(); });
 }
 
 } // namespace club

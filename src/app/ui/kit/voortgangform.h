@@ -32,9 +32,14 @@ protected:
     // The job, reporting through `voortgang`; true when it was done.
     virtual bool Werk(const Progress& voortgang) = 0;
     void showEvent(QShowEvent* e) override;
+    // The job starts `ms` milliseconds after the window is shown rather than at once: a run of such
+    // dialogs (a competition each) stays on screen long enough to be read, and the program takes a
+    // close request between two of them.
+    void StartNa(int ms) { startNa_ = ms; }
 
 private:
     bool begonnen_ = false;
+    int startNa_ = 0;
 };
 
 } // namespace club

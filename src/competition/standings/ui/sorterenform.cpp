@@ -19,6 +19,8 @@ TSorterenForm::TSorterenForm(Programma& p, int Groep, QWidget* parent, const Sel
     setWindowTitle(QStringLiteral("Interne spelers sorteren."));
     Stap->setText(QStringLiteral("Sorteren..."));
     Balk->setRange(0, 1000);
+    // Each competition of a recalculation of all shows its dialog a moment.
+    StartNa(100);
     LeesObjectTekst(p, 3, 1, 12, 0, this);
     setWindowTitle(windowTitle() + QLatin1Char(' ') + QString::number(Groep));
 }

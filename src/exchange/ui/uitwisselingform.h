@@ -1,10 +1,14 @@
-// The one frame of every export and import dialog of the exchange files: the season in a group "Jaar:"
-// with a previous (F1) and a next (F2) button, newest season first; "Sla op en sluit af", help and
-// cancel; a progress bar in the import dialogs; the proposed file name of the chosen season. The frame
-// chooses a season for the exchange alone: the program's current season stays what it was, so there is
-// nothing to put back when the dialog closes, however it closes.
+// The one frame of every export and import dialog of the exchange files: its button row ("Sla op en
+// sluit af", help and cancel), the one way a file to import is chosen and the one way a file leaves the
+// program (the list kit's scratch file handed to the save-and-send dialog). The season dialogs add the
+// season in a group "Jaar:" with a previous (F1) and a next (F2) button, newest season first, a progress
+// bar in the import dialogs, and the proposed file name of the chosen season. The frame chooses a
+// season for the exchange alone: the program's current season stays what it was, so there is nothing to
+// put back when the dialog closes, however it closes. The federation's files sit on the same frame with
+// controls of their own under the button row.
 #pragma once
 
+#include "app/lists/bestandversturen.h"
 #include "app/records/fields.h"
 #include "app/state/helponderwerpen.h"
 #include "exchange/engine/conventies.h"
@@ -15,8 +19,10 @@
 #include <functional>
 
 class QGroupBox;
+class QHBoxLayout;
 class QProgressBar;
 class QPushButton;
+class QVBoxLayout;
 
 namespace club {
 
@@ -58,6 +64,21 @@ inline constexpr UitwisselingsDialoog ImportFinancieel{"ImportFinancieelForm", {
                                                        HelpOnderwerp::BestImporteren, 14, MessageKind::Error, 15, MessageKind::Error};
 } // namespace uitwisselingsdialogen
 
+// A dialog on the frame that exchanges a file of its own choice rather than a season's: its object
+// name (its class name without the leading "T"), its place in the text table and its help topic.
+struct Bestandsdialoog {
+    const char* naam;
+    Berichtenblok blok;
+    HelpOnderwerp help;
+};
+
+// How far a file offered to the save-and-send dialog got.
+enum class Aanbod {
+    NietGeschreven, // the scratch file could not be written (told)
+    Aangeboden,     // the dialog was closed without saving, mailing or uploading
+    Verstuurd,      // saved, mailed or uploaded
+};
+
 class TUitwisselingForm : public QDialog {
     Q_OBJECT
 public:
@@ -65,11 +86,12 @@ public:
     QPushButton* BitBtn1 = nullptr; // save (export) or choose the file and import; then close
     QPushButton* BitBtn2 = nullptr; // help
     QPushButton* BitBtn3 = nullptr; // cancel
+    // The choice under the buttons (the season, or a dialog's own list): previous (F1), the list, next (F2).
     QGroupBox* GroupBox1 = nullptr;
-    QPushButton* BitBtn4 = nullptr; // previous season (F1)
+    QPushButton* BitBtn4 = nullptr; // previous (F1)
     TMyComboBox* MyComboBox1 = nullptr;
-    QPushButton* BitBtn5 = nullptr; // next season (F2)
-    QProgressBar* ProgressBar1 = nullptr; // import dialogs only
+    QPushButton* BitBtn5 = nullptr; // next (F2)
+    QProgressBar* ProgressBar1 = nullptr; // the season import dialogs only
 
     // The season chosen (at first the program's current season).
     int Jaar() const { return jaar_; }
@@ -83,21 +105,36 @@ public:
     void KiesItem(int index);
 
     // The file dialogs, replaceable (tests): the file to import (empty: cancelled) and the save-and-send
-    // dialog of an export (the scratch file, the proposed name).
+    // dialog of an export (the scratch file, the proposed name; true when the file left the program).
     std::function<QString(const QString& start, const QString& filter)> KiesImportBestand;
-    std::function<void(const QString& bestand, const QString& naam)> BiedExportAan;
+    std::function<bool(const QString& bestand, const QString& naam)> BiedExportAan;
 
 protected:
+    // A season's exchange dialog.
     TUitwisselingForm(Programma& p, Diensten& d, const UitwisselingsDialoog& soort, QWidget* parent);
+    // A dialog of a file of its own: the button row alone; its controls go into Inhoud().
+    TUitwisselingForm(Programma& p, Diensten& d, const Bestandsdialoog& soort, QWidget* parent);
 
     // The dialog's own action behind BitBtn1.
     virtual void Uitvoeren() = 0;
 
-    // An export: the document's bytes into a scratch file, handed to the save-and-send dialog; false
-    // (the user told why) when the scratch file cannot be written.
+    // Where a dialog puts its own controls (under the button row), and the row itself, for a dialog's
+    // further buttons (at its far end).
+    QVBoxLayout* Inhoud() const { return inhoud_; }
+    QHBoxLayout* Knoppen() const { return knoppen_; }
+    // The choice row of GroupBox1 around `lijst`, added to Inhoud(): BitBtn4, the list, BitBtn5.
+    void Keuzerij(TMyComboBox* lijst);
+
+    // An export: `document` into the list kit's scratch file, handed to the save-and-send dialog under
+    // `naam`. A file that cannot be written is told: `fout` with the system's reason for its "%1", or the
+    // reason alone.
+    Aanbod BiedAan(const QByteArray& document, const QString& naam, const QString& fout = {});
+    // A season's export under its proposed name; false when the scratch file could not be written.
     bool BiedAan(const QByteArray& document);
-    // An import: the file chosen in the exchange folder (a newly chosen folder is remembered); empty when
-    // the user cancelled.
+    // An import: a file of kind `soort` chosen in that kind's folder (a newly chosen folder is
+    // remembered), `naam` proposed (none: the folder alone); empty when the user cancelled.
+    QString KiesBestand(SoortBestand soort, const QString& naam, const QString& filter);
+    // A season's import: its exchange file.
     QString KiesBestand();
     // The progress bar as a job's progress.
     Progress Voortgang();
@@ -108,11 +145,15 @@ protected:
 
     Programma& p_;
     Diensten& d_;
-    const UitwisselingsDialoog& soort_;
+    const UitwisselingsDialoog* seizoen_ = nullptr; // none in a dialog of a file of its own
 
 private:
+    void Bouw(const char* naam, HelpOnderwerp help);
     void VulSeizoenen();
     void ZetJaar(int jaar);
+    Berichtenblok blok_;
+    QVBoxLayout* inhoud_ = nullptr;
+    QHBoxLayout* knoppen_ = nullptr;
     int jaar_ = 0;
 };
 

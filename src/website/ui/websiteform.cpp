@@ -38,99 +38,64 @@ TWebsiteForm::TWebsiteForm(Programma& p, Diensten& d, QWidget* parent) : QDialog
     setWindowTitle(QStringLiteral("Maak bestanden voor de website"));
     const double schaal = logicalDpiX() / 96.0;
     auto S = [schaal](int px) { return qRound(px * schaal); };
-    auto knop = [&](QWidget* ouder, int nr, QStyle::StandardPixmap icoon, QRect r) {
-        QPushButton* b = benoemd::Knop(ouder, nr, icoon);
+    // A button at its place at 96 pixels per inch.
+    const auto zet = [&](QPushButton* b, QRect r) {
         b->setGeometry(S(r.x()), S(r.y()), S(r.width()), S(r.height()));
         return b;
     };
-    BitBtn1 = knop(this, 1, QStyle::SP_DialogCloseButton, {8, 6, 110, 30});
-    BitBtn2 = knop(this, 2, QStyle::SP_DialogHelpButton, {124, 6, 100, 30});
-    BitBtn3 = knop(this, 3, QStyle::SP_DirOpenIcon, {230, 6, 170, 30});
+    BitBtn1 = zet(benoemd::Knop(this, 1, QStyle::SP_DialogCloseButton), {8, 6, 110, 30});
+    BitBtn2 = zet(benoemd::Knop(this, 2, QStyle::SP_DialogHelpButton), {124, 6, 100, 30});
+    BitBtn3 = zet(benoemd::Knop(this, 3, QStyle::SP_DirOpenIcon), {230, 6, 170, 30});
 
     auto* label1 = new QLabel(QStringLiteral("Competitie:"), this);
     label1->setObjectName(QStringLiteral("Label1"));
     label1->setGeometry(S(10), S(48), S(90), S(24));
-    BitBtn4 = knop(this, 4, QStyle::SP_ArrowLeft, {104, 46, 28, 28});
+    BitBtn4 = zet(benoemd::Knop(this, 4, QStyle::SP_ArrowLeft), {104, 46, 28, 28});
     MyComboBox1 = new TCompetitieKeuze(this);
     MyComboBox1->setObjectName(QStringLiteral("MyComboBox1"));
     MyComboBox1->setGeometry(S(136), S(47), S(320), S(26));
     label1->setBuddy(MyComboBox1);
-    BitBtn5 = knop(this, 5, QStyle::SP_ArrowRight, {460, 46, 28, 28});
+    BitBtn5 = zet(benoemd::Knop(this, 5, QStyle::SP_ArrowRight), {460, 46, 28, 28});
 
     // The cycle on the row below, the progress bar in the space left of it.
     Label2 = new QLabel(QStringLiteral("Cyclus:"), this);
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setGeometry(S(10), S(84), S(90), S(24));
-    BitBtn10 = knop(this, 10, QStyle::SP_ArrowLeft, {104, 82, 28, 28});
+    BitBtn10 = zet(benoemd::Knop(this, 10, QStyle::SP_ArrowLeft), {104, 82, 28, 28});
     MyComboBox2 = new TMyComboBox(this);
     MyComboBox2->setObjectName(QStringLiteral("MyComboBox2"));
     MyComboBox2->setGeometry(S(136), S(83), S(60), S(26));
     Label2->setBuddy(MyComboBox2);
-    BitBtn11 = knop(this, 11, QStyle::SP_ArrowRight, {200, 82, 28, 28});
+    BitBtn11 = zet(benoemd::Knop(this, 11, QStyle::SP_ArrowRight), {200, 82, 28, 28});
     ProgressBar1 = new QProgressBar(this);
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
     ProgressBar1->setGeometry(S(240), S(85), S(248), S(22));
     ProgressBar1->hide();
 
-    PageControl1 = new QTabWidget(this);
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    PageControl1->setGeometry(S(8), S(118), S(484), S(330));
-    TabSheet1 = new QWidget;
-    TabSheet1->setObjectName(QStringLiteral("TabSheet1"));
-    TabSheet2 = new QWidget;
-    TabSheet2->setObjectName(QStringLiteral("TabSheet2"));
-    PageControl1->addTab(TabSheet1, QStringLiteral("&Website"));
-    PageControl1->addTab(TabSheet2, QStringLiteral("&E-mail"));
-
-    // Label n stands before its box.
-    auto regel = [&](QWidget* pagina, int labelNr, int editNr, const char* tekst, int y, int breedte = 270) {
-        auto* l = new QLabel(QString::fromUtf8(tekst), pagina);
-        l->setObjectName(QStringLiteral("Label%1").arg(labelNr));
-        l->setGeometry(S(10), S(y), S(120), S(24));
-        auto* e = new QLineEdit(pagina);
-        e->setObjectName(QStringLiteral("Edit%1").arg(editNr));
-        e->setGeometry(S(135), S(y), S(breedte), S(24));
-        l->setBuddy(e);
-        return e;
-    };
-    Edit5 = regel(TabSheet1, 3, 5, "Gebruikersnaam:", 15);
-    Edit6 = regel(TabSheet1, 4, 6, "Wachtwoord:", 50);
-    Edit6->setEchoMode(QLineEdit::Password);
-    Edit7 = regel(TabSheet1, 5, 7, "FTP host adres:", 85);
-    Edit8 = regel(TabSheet1, 6, 8, "Directory:", 120);
-    BitBtn9 = knop(TabSheet1, 9, QStyle::SP_ArrowUp, {330, 250, 130, 32});
-
-    Edit1 = regel(TabSheet2, 7, 1, "Naar:", 15);
-    Edit2 = regel(TabSheet2, 8, 2, "BCC:", 50);
-    Edit3 = regel(TabSheet2, 9, 3, "Afzender:", 85);
-    Edit4 = regel(TabSheet2, 10, 4, "Onderwerp:", 120);
-    BitBtn6 = knop(TabSheet2, 6, QStyle::SP_FileDialogContentsView, {410, 14, 30, 26});
-    BitBtn7 = knop(TabSheet2, 7, QStyle::SP_FileDialogContentsView, {410, 49, 30, 26});
-    auto* bericht = new QLabel(QStringLiteral("Bericht:"), TabSheet2);
-    bericht->setObjectName(QStringLiteral("Label11"));
-    bericht->setGeometry(S(10), S(155), S(120), S(24));
-    Memo1 = new QPlainTextEdit(TabSheet2);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setGeometry(S(135), S(155), S(305), S(85));
-    Memo1->setTabChangesFocus(true);
-    bericht->setBuddy(Memo1);
-    BitBtn8 = knop(TabSheet2, 8, QStyle::SP_ArrowRight, {330, 250, 130, 32});
+    // The pages' controls under the names of this dialog's form texts.
+    const Verzendnamen namen{{"Label3", "Edit5"},
+                             {"Label4", "Edit6"},
+                             {nullptr, nullptr},
+                             {"Label5", "Edit7"},
+                             {"Label6", "Edit8"},
+                             "BitBtn9",
+                             {"Label7", "Edit1", "BitBtn6"},
+                             {"Label8", "Edit2", "BitBtn7"},
+                             {"Label9", "Edit3"},
+                             {"Label10", "Edit4"},
+                             {nullptr, nullptr},
+                             {"Label11", "Memo1"},
+                             "BitBtn8"};
+    Paginas = new TVerzendPaginas(this, namen, 330);
+    Paginas->move(S(8), S(118));
 
     connect(BitBtn1, &QPushButton::clicked, this, &TWebsiteForm::reject);
     HelpBij(BitBtn2, d_, HelpOnderwerp::CompBestMaakWebsite);
     connect(BitBtn3, &QPushButton::clicked, this, &TWebsiteForm::BitBtn3Click);
     connect(BitBtn4, &QPushButton::clicked, this, &TWebsiteForm::BitBtn4Click);
     connect(BitBtn5, &QPushButton::clicked, this, &TWebsiteForm::BitBtn5Click);
-    connect(BitBtn6, &QPushButton::clicked, this, [this] {
-        if (const std::optional<QString> a = KiesAdressen(Edit1->text()))
-            Edit1->setText(*a);
-    });
-    connect(BitBtn7, &QPushButton::clicked, this, [this] {
-        if (const std::optional<QString> a = KiesAdressen(Edit2->text()))
-            Edit2->setText(*a);
-    });
-    connect(BitBtn8, &QPushButton::clicked, this, &TWebsiteForm::BitBtn8Click);
-    connect(BitBtn9, &QPushButton::clicked, this, &TWebsiteForm::BitBtn9Click);
+    connect(Paginas->VerstuurKnop, &QPushButton::clicked, this, &TWebsiteForm::VerstuurEmail);
+    connect(Paginas->UploadKnop, &QPushButton::clicked, this, &TWebsiteForm::UploadPaginas);
     connect(MyComboBox1, &TCompetitieKeuze::Gekozen, this, &TWebsiteForm::KiesGroep);
     connect(BitBtn10, &QPushButton::clicked, this, &TWebsiteForm::BitBtn10Click);
     connect(BitBtn11, &QPushButton::clicked, this, &TWebsiteForm::BitBtn11Click);
@@ -138,8 +103,6 @@ TWebsiteForm::TWebsiteForm(Programma& p, Diensten& d, QWidget* parent) : QDialog
         if (const std::optional<int> c = GekozenNummer(MyComboBox2, index))
             KiesCyclus(*c);
     });
-    // "Email" and "Upload" are both default buttons: Enter presses the one of the page shown.
-    connect(PageControl1, &QTabWidget::currentChanged, this, &TWebsiteForm::ZetStandaardKnop);
     setFixedSize(S(500), S(456));
 
     KiesMap = [this](const QString& start) {
@@ -152,6 +115,7 @@ TWebsiteForm::TWebsiteForm(Programma& p, Diensten& d, QWidget* parent) : QDialog
             return std::nullopt;
         return f.Adressen;
     };
+    Paginas->KiesAdressen = [this](const QString& adressen) { return KiesAdressen(adressen); };
     sel_ = p_.sel;
     BepaalStartenEindronde(p_.Competitiegegevens.Gegevens[sel_.HuidigeGroep], sel_);
 }
@@ -169,28 +133,12 @@ void TWebsiteForm::FormShow()
 {
     getoond_ = true;
     LeesObjectTekst(p_, website::Hmnu, website::Mnu, website::Smnu, website::Prog, this);
-    const TAlgemeen& a = p_.AlgemeneGegevens;
-    Edit5->setText(a.Gebruiker);
-    Edit6->setText(a.Wachtwoord);
-    Edit7->setText(a.WebsiteURL);
-    Edit8->setText(a.ServerDir);
-    Edit1->setText(a.EmailAdressen);
-    Edit2->clear();
-    Edit3->setText(a.EigenEmail);
-    Edit4->clear();
-    Memo1->clear();
+    Paginas->Toon(UploadVoorstel(p_.AlgemeneGegevens));
+    Paginas->Toon(EmailVoorstel(p_.AlgemeneGegevens));
     MyComboBox1->Vul(p_.Competitiegegevens, p_.Jaargegevens.AantalGroepen, sel_.HuidigeGroep);
     VulCycli();
-    PageControl1->setCurrentWidget(TabSheet1);
-    ZetStandaardKnop(PageControl1->currentIndex());
+    Paginas->ToonWebsite();
     MyComboBox1->setFocus();
-}
-
-void TWebsiteForm::ZetStandaardKnop(int pagina)
-{
-    const bool website = PageControl1->widget(pagina) == TabSheet1;
-    BitBtn9->setDefault(website);
-    BitBtn8->setDefault(!website);
 }
 
 void TWebsiteForm::keyPressEvent(QKeyEvent* e)
@@ -348,24 +296,28 @@ void TWebsiteForm::BitBtn3Click()
     ProgressBar1->hide();
 }
 
-void TWebsiteForm::BitBtn8Click()
+void TWebsiteForm::VerstuurEmail()
 {
+    const EmailVelden e = Paginas->Email();
     website::EmailVelden v;
-    v.Naar = Edit1->text();
-    v.BCC = Edit2->text();
-    v.Afzender = Edit3->text();
-    v.Onderwerp = Edit4->text();
-    v.Bericht = Memo1->toPlainText();
+    v.Naar = e.Naar;
+    v.BCC = e.CC;
+    v.Afzender = e.Afzender;
+    v.Onderwerp = e.Onderwerp;
+    v.Bericht = e.Bericht;
     Versturen().Email(Pagina(), v);
     ProgressBar1->hide();
 }
 
-void TWebsiteForm::BitBtn9Click()
+void TWebsiteForm::UploadPaginas()
 {
-    website::FtpVelden v{Edit5->text(), Edit6->text(), Edit7->text(), Edit8->text()};
+    WebsiteVelden u = Paginas->Upload();
+    website::FtpVelden v{u.Gebruiker, u.Wachtwoord, u.Host, u.Directory};
     Versturen().Upload(Pagina(), v);
     ProgressBar1->hide();
-    Edit8->setText(v.Directory);
+    // The server's path of the folder, as the upload found it.
+    u.Directory = v.Directory;
+    Paginas->Toon(u);
 }
 
 } // namespace club

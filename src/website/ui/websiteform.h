@@ -5,6 +5,7 @@
 
 #include "website/website.h"
 
+#include "app/ui/lists/verzendpaginas.h"
 #include "app/values/selectie.h"
 
 #include <QDialog>
@@ -13,11 +14,8 @@
 #include <optional>
 
 class QLabel;
-class QLineEdit;
 class QProgressBar;
-class QPlainTextEdit;
 class QPushButton;
-class QTabWidget;
 class QWidget;
 
 namespace club {
@@ -41,13 +39,10 @@ public:
     // How far the pages are made, copied or sent; hidden while nothing is under way.
     QProgressBar* ProgressBar1 = nullptr;
     QPushButton *BitBtn1 = nullptr, *BitBtn2 = nullptr, *BitBtn3 = nullptr, *BitBtn4 = nullptr, *BitBtn5 = nullptr,
-                *BitBtn6 = nullptr, *BitBtn7 = nullptr, *BitBtn8 = nullptr, *BitBtn9 = nullptr, *BitBtn10 = nullptr,
-                *BitBtn11 = nullptr;
-    QTabWidget* PageControl1 = nullptr;
-    QWidget *TabSheet1 = nullptr, *TabSheet2 = nullptr;
-    QLineEdit *Edit1 = nullptr, *Edit2 = nullptr, *Edit3 = nullptr, *Edit4 = nullptr, *Edit5 = nullptr, *Edit6 = nullptr,
-              *Edit7 = nullptr, *Edit8 = nullptr;
-    QPlainTextEdit* Memo1 = nullptr;
+                *BitBtn10 = nullptr, *BitBtn11 = nullptr;
+    // The upload and the e-mail of the pages, as the save-and-send dialog has them (without a file name:
+    // the pages keep their own).
+    TVerzendPaginas* Paginas = nullptr;
 
     // The choices the dialog asks of the user, replaceable by a test: the website folder, addresses.
     std::function<QString(const QString& start)> KiesMap;
@@ -68,8 +63,8 @@ public:
     void BitBtn10Click(); // previous cycle
     void BitBtn11Click(); // next cycle
     void KiesCyclus(int cyclus);
-    void BitBtn8Click(); // e-mail
-    void BitBtn9Click(); // upload
+    void VerstuurEmail();
+    void UploadPaginas();
 
     // Every way of closing gives the competition back the standings of its last entered round.
     void done(int r) override;
@@ -90,7 +85,6 @@ private:
     void Stap(int gedaan, int totaal);
     const website::Site& Pagina();
     website::WebsiteVersturen Versturen();
-    void ZetStandaardKnop(int pagina);
 
     Programma& p_;
     Diensten& d_;

@@ -131,7 +131,8 @@ TEST(LedenUitwisselingForms, ExportEnImportInBeideTalen)
             TExportLedenForm uit(*o.p, o.d);
             uit.BiedExportAan = [&](const QString& bestand, const QString& naam) {
                 EXPECT_EQ(naam, uit.VoorgesteldeNaam());
-                ASSERT_TRUE(QFile::copy(bestand, pad));
+                EXPECT_TRUE(QFile::copy(bestand, pad));
+                return true;
             };
             uit.BitBtn1->click();
             EXPECT_EQ(uit.result(), QDialog::Accepted);

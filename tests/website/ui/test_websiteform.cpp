@@ -57,10 +57,10 @@ TEST(WebsiteForm, InBothLanguagesCopiesAndUploadsTheChosenCompetition)
         TWebsiteForm f(p, s.d);
         Afdruk(f, QStringLiteral("websiteform-%1").arg(t.taal == TaalEngels ? QStringLiteral("en") : QStringLiteral("nl")));
         EXPECT_EQ(f.windowTitle(), QString::fromUtf8(t.titel));
-        EXPECT_EQ(f.BitBtn9->text(), QString::fromUtf8(t.upload));
+        EXPECT_EQ(f.Paginas->UploadKnop->text(), QString::fromUtf8(t.upload));
         EXPECT_EQ(f.findChild<QLabel*>(QStringLiteral("Label8"))->text(), QString::fromUtf8(t.bcc));
-        EXPECT_EQ(f.PageControl1->tabText(1), QStringLiteral("&E-mail"));
-        EXPECT_EQ(f.Edit8->text(), p.AlgemeneGegevens.ServerDir);
+        EXPECT_EQ(f.Paginas->tabText(1), QStringLiteral("&E-mail"));
+        EXPECT_EQ(f.Paginas->Upload().Directory, p.AlgemeneGegevens.ServerDir);
         EXPECT_EQ(f.Groep(), Keizer);
         EXPECT_FALSE(f.Site()) << "no page is made before it is sent";
     }
@@ -100,13 +100,62 @@ TEST(WebsiteForm, InBothLanguagesCopiesAndUploadsTheChosenCompetition)
     ASSERT_TRUE(ftp.start()) << ftp.error().toStdString();
     ASSERT_TRUE(ftp.makeFolder(QStringLiteral("web")));
     p.AlgemeneGegevens.FTPTLSVerplicht = false;
-    f.Edit5->setText(QStringLiteral("club"));
-    f.Edit6->setText(QStringLiteral("geheim"));
-    f.Edit7->setText(ftp.host());
-    f.Edit8->setText(QStringLiteral("web"));
-    f.BitBtn9Click();
-    EXPECT_EQ(f.Edit8->text(), QStringLiteral("/web"));
+    f.Paginas->Toon(WebsiteVelden{QStringLiteral("club"), QStringLiteral("geheim"), QString(), ftp.host(), QStringLiteral("web")});
+    f.Paginas->UploadKnop->click();
+    EXPECT_EQ(f.Paginas->Upload().Directory, QStringLiteral("/web"));
     EXPECT_TRUE(ftp.read(QStringLiteral("web/C%1Index.htm").arg(Zwitsers)));
+}
+
+// The dialog's eight boxes and its message go through the fields of the upload and the e-mail: the
+// general settings' proposal at opening, each field in the box the form texts name, and back unchanged;
+// the dialog has no file name of its own on either page, and the address picker fills "to".
+TEST(WebsiteForm, TheBoxesGoThroughTheFieldsBothWays)
+{
+    QTemporaryDir dir;
+    Seizoen s(dir.path());
+    ASSERT_NO_FATAL_FAILURE(s.Begin());
+    Programma& p = s.p;
+    p.AlgemeneGegevens.Gebruiker = QStringLiteral("club");
+    p.AlgemeneGegevens.EmailAdressen = QStringLiteral("leden@club.nl");
+    p.AlgemeneGegevens.EigenEmail = QStringLiteral("secretaris@club.nl");
+    TWebsiteForm f(p, s.d);
+    f.show();
+    QApplication::processEvents();
+    EXPECT_EQ(f.Paginas->Upload().Gebruiker, QStringLiteral("club"));
+    EXPECT_EQ(f.Paginas->Email().Naar, QStringLiteral("leden@club.nl"));
+    EXPECT_EQ(f.Paginas->Email().Afzender, QStringLiteral("secretaris@club.nl"));
+    EXPECT_TRUE(f.Paginas->Email().Onderwerp.isEmpty());
+    EXPECT_EQ(f.Paginas->currentWidget(), f.Paginas->WebsitePagina);
+    EXPECT_FALSE(f.Paginas->BladerUploadKnop);
+    EXPECT_FALSE(f.Paginas->BladerBijlageKnop);
+
+    const WebsiteVelden upload{QStringLiteral("w.leider"), QStringLiteral("ge heim;&"), QString(), QStringLiteral("ftp.club.nl"),
+                               QStringLiteral("www/uitslagen")};
+    const EmailVelden mail{QStringLiteral("a@club.nl;b@club.nl"), QStringLiteral("archief@club.nl"), QStringLiteral("Ørsted <o@club.nl>"),
+                           QStringLiteral("Stand na ronde 3"), QString(), QStringLiteral("Beste leden,\n\nde stand.")};
+    f.Paginas->Toon(upload);
+    f.Paginas->Toon(mail);
+    const std::pair<const char*, QString> vakken[] = {
+        {"Edit5", upload.Gebruiker}, {"Edit6", upload.Wachtwoord}, {"Edit7", upload.Host}, {"Edit8", upload.Directory},
+        {"Edit1", mail.Naar},        {"Edit2", mail.CC},           {"Edit3", mail.Afzender}, {"Edit4", mail.Onderwerp}};
+    for (const auto& [naam, tekst] : vakken) {
+        auto* vak = f.Paginas->findChild<QLineEdit*>(QString::fromLatin1(naam));
+        ASSERT_TRUE(vak) << naam;
+        EXPECT_EQ(vak->text(), tekst) << naam;
+    }
+    const WebsiteVelden u = f.Paginas->Upload();
+    const EmailVelden m = f.Paginas->Email();
+    EXPECT_EQ(std::tie(u.Gebruiker, u.Wachtwoord, u.Host, u.Directory), std::tie(upload.Gebruiker, upload.Wachtwoord, upload.Host, upload.Directory));
+    EXPECT_EQ(std::tie(m.Naar, m.CC, m.Afzender, m.Onderwerp, m.Bericht), std::tie(mail.Naar, mail.CC, mail.Afzender, mail.Onderwerp, mail.Bericht));
+
+    f.KiesAdressen = [](const QString& a) -> std::optional<QString> { return a + QStringLiteral(";c@club.nl"); };
+    f.Paginas->KiesNaarKnop->click();
+    EXPECT_EQ(f.Paginas->Email().Naar, QStringLiteral("a@club.nl;b@club.nl;c@club.nl"));
+    f.Paginas->setCurrentWidget(f.Paginas->EmailPagina);
+    EXPECT_TRUE(f.Paginas->VerstuurKnop->isDefault());
+    // Nothing typed in the dialog goes back to the settings.
+    EXPECT_EQ(p.AlgemeneGegevens.EmailAdressen, QStringLiteral("leden@club.nl"));
+    f.close();
 }
 
 TEST(WebsiteForm, ACycleChosenIsMadeForItsRoundsAndClosingGivesBackTheLastRound)

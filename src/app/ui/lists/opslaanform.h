@@ -8,17 +8,14 @@
 #pragma once
 
 #include "app/lists/bestandversturen.h"
+#include "verzendpaginas.h"
 
 #include <QDialog>
 #include <functional>
 #include <memory>
 #include <optional>
 
-class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
 class QPushButton;
-class QTabWidget;
 
 namespace club {
 
@@ -52,29 +49,11 @@ public:
     // The address picker on a field's addresses: the new addresses, or nothing when it closed with No.
     std::function<std::optional<QString>(const QString& adressen)> KiesAdressen;
 
-    QTabWidget* PageControl1 = nullptr;
-    QWidget* TabSheet1 = nullptr; // website
-    QWidget* TabSheet2 = nullptr; // e-mail
-    QLineEdit* Edit1 = nullptr;   // to
-    QLineEdit* Edit2 = nullptr;   // CC
-    QLineEdit* Edit3 = nullptr;   // sender
-    QLineEdit* Edit4 = nullptr;   // subject
-    QLineEdit* Edit5 = nullptr;   // the attachment's file name
-    QLineEdit* Edit6 = nullptr;   // FTP user
-    QLineEdit* Edit7 = nullptr;   // FTP password
-    QLineEdit* Edit8 = nullptr;   // the upload's file name
-    QLineEdit* Edit9 = nullptr;   // FTP host
-    QLineEdit* Edit10 = nullptr;  // server folder
-    QPlainTextEdit* Memo1 = nullptr; // the message
+    // The upload and the e-mail, with the names the form texts know: the file's name on both pages.
+    TVerzendPaginas* Paginas = nullptr;
     QPushButton* BitBtn1 = nullptr;  // close
     QPushButton* BitBtn2 = nullptr;  // help
     QPushButton* BitBtn3 = nullptr;  // save a copy
-    QPushButton* BitBtn4 = nullptr;  // pick addresses for "to"
-    QPushButton* BitBtn5 = nullptr;  // pick addresses for CC
-    QPushButton* BitBtn6 = nullptr;  // browse for the attachment's name
-    QPushButton* BitBtn7 = nullptr;  // send the e-mail
-    QPushButton* BitBtn8 = nullptr;  // browse for the upload's name
-    QPushButton* BitBtn9 = nullptr;  // upload
 
     // Texts, fields from the general settings, the website page in front (done when shown).
     void FormShow();
@@ -82,12 +61,9 @@ public:
     void BitBtn1Click();
     void BitBtn2Click();
     void BitBtn3Click();
-    void BitBtn4Click();
-    void BitBtn5Click();
-    void BitBtn6Click();
-    void BitBtn7Click();
-    void BitBtn8Click();
-    void BitBtn9Click();
+    // The file as the e-mail's attachment, and uploaded.
+    void VerstuurEmail();
+    void UploadBestand();
 
     // The actions behind the buttons, made when the dialog is shown.
     BestandVersturen* Versturen() { return versturen_.get(); }
@@ -96,10 +72,6 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
-    void KiesAdressenVoor(QLineEdit* veld);
-    void Blader(QLineEdit* veld);
-    void ZetStandaardKnop(int pagina);
-
     Programma& p_;
     Diensten& d_;
     std::unique_ptr<BestandVersturen> versturen_;

@@ -1,16 +1,10 @@
-// The federation files' dialogs: their context from the program's state, and what several of them share.
+// The federation files' dialogs: their context from the program's state, their places on the exchange
+// frame, and the pairing program's two dialogs, which share the season's competitions to choose from.
 #pragma once
 
 #include "exchange/bond/bondsomgeving.h"
-
-#include <QByteArray>
-#include <QString>
-#include <functional>
-
-class QDialog;
-class QPushButton;
-class QVBoxLayout;
-class QWidget;
+#include "exchange/bond/keizerexport.h"
+#include "exchange/ui/uitwisselingform.h"
 
 namespace club {
 
@@ -22,26 +16,29 @@ namespace bondsbestand {
 
 BondsOmgeving BondsVan(Programma& p);
 
-// The competition row of the pairing program's dialogs in `v`: the previous button (BitBtn4), the
-// competition list (MyComboBox1) and the next button (BitBtn5) in group box GroupBox1; the buttons step
-// through the season's competitions. The list is filled, the current competition chosen.
-TCompetitieKeuze* CompetitieRij(QDialog& d, Programma& p, QVBoxLayout* v, QPushButton*& vorige, QPushButton*& volgende);
+// The dialogs on the exchange frame: object name, text block, help topic.
+inline constexpr Bestandsdialoog LedenImportDialoog{"ImportKNSBLedenForm", {1, LedenMenu, LedenSub, 0}, HelpOnderwerp::BondsLedenImport};
+inline constexpr Bestandsdialoog RatingImportDialoog{"ImportKNSBRatingForm", {1, RatingMenu, RatingSub, 0}, HelpOnderwerp::BondsRatingImport};
+inline constexpr Bestandsdialoog RapportDialoog{"ExportKNSBRatingForm", {1, RapportMenu, RapportSub, 0}, HelpOnderwerp::BondsRatingExport};
+inline constexpr Bestandsdialoog KeizerExportDialoog{"ExportSysteemKeizerForm", {1, KeizerExportMenu, KeizerExportSub, 0},
+                                              HelpOnderwerp::SysteemKeizerExport};
+inline constexpr Bestandsdialoog KeizerImportDialoog{"ImportSysteemKeizerForm", {1, KeizerImportMenu, KeizerImportSub, 0},
+                                              HelpOnderwerp::SysteemKeizerImport};
 
-// The buttons BitBtn1 (`eerste`, the default), BitBtn2 (help) and BitBtn3 (`derde`) at the foot of `v`.
-void Knoppenrij(QDialog& d, QVBoxLayout* v, QPushButton*& eerste, const QString& tekst1, QPushButton*& help,
-                QPushButton*& derde, const QString& tekst3);
-
-// A file leaving the program: how it is handed to the save-and-send dialog (scratch file, proposed name),
-// true when it was saved, e-mailed or uploaded.
-using Overdracht = std::function<bool(const QString& bron, const QString& doel)>;
-// The save-and-send dialog as the file's way out.
-Overdracht OpslaanEnVersturen(Programma& p, Diensten& d, QWidget* ouder);
-
-// Writes `inhoud` as the scratch file "Asclijst" in a private temporary folder and hands it over under
-// `doel`; the folder goes afterwards. False when it could not be written (told: `fout` with the reason for
-// its "%1") or did not leave the program.
-bool BiedAan(Programma& p, const QByteArray& inhoud, const QString& doel, const Overdracht& overdragen, const QString& fout);
+// The member and rating files are text files the federation sends.
+inline const QString Tekstbestanden = QStringLiteral("Text files (*.TXT *.CSV *.txt *.csv)");
 
 } // namespace bondsbestand
+
+// The pairing program's dialogs: the frame with the season's competitions in its choice row, the
+// previous (F1) and next (F2) buttons stepping through them; the current competition chosen first.
+class TKeizerBestandForm : public TUitwisselingForm {
+public:
+    TCompetitieKeuze* Competitie() const;
+
+protected:
+    TKeizerBestandForm(Programma& p, Diensten& d, const Bestandsdialoog& soort, QWidget* parent);
+    void Stap(int richting);
+};
 
 } // namespace club

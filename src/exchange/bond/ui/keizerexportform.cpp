@@ -1,34 +1,20 @@
 // The pairing program's export dialog.
 #include "keizerexportform.h"
 
-#include "bondsbestandenui.h"
 #include "exchange/bond/keizerexport.h"
 
 #include "app/state/programma.h"
+#include "app/ui/kit/competitiekeuze.h"
 #include "app/ui/kit/dialooghulp.h"
 #include "app/ui/kit/formteksten.h"
 
-#include <QPushButton>
-#include <QVBoxLayout>
-
 namespace club {
 
-namespace {
-constexpr Berichtenblok KeizerBlok{1, bondsbestand::KeizerExportMenu, bondsbestand::KeizerExportSub, 0};
-} // namespace
-
 TExportSysteemKeizerForm::TExportSysteemKeizerForm(Programma& p, Diensten& d, QWidget* parent)
-    : QDialog(parent), p_(p), d_(d)
+    : TKeizerBestandForm(p, d, bondsbestand::KeizerExportDialoog, parent)
 {
-    using namespace bondsbestand;
-    setObjectName(QStringLiteral("ExportSysteemKeizerForm"));
-    auto* v = new QVBoxLayout(this);
-    MyComboBox1 = CompetitieRij(*this, p_, v, BitBtn4, BitBtn5);
-    Knoppenrij(*this, v, BitBtn1, QStringLiteral("Exporteer"), BitBtn2, BitBtn3, QStringLiteral("Sluit af"));
-    connect(BitBtn1, &QPushButton::clicked, this, &TExportSysteemKeizerForm::BitBtn1Click);
-    HelpBij(BitBtn2, d_, HelpOnderwerp::SysteemKeizerExport);
-    Overdragen = OpslaanEnVersturen(p_, d_, this);
-    LeesObjectTekst(p_, 1, KeizerExportMenu, KeizerExportSub, 0, this);
+    const Berichtenblok& b = bondsbestand::KeizerExportDialoog.blok;
+    LeesObjectTekst(p_, b.hmnu, b.mnu, b.smnu, b.prog, this);
     PlatteTekst(this);
 }
 
@@ -36,7 +22,7 @@ bool TExportSysteemKeizerForm::Exporteer()
 {
     using namespace bondsbestand;
     BondsOmgeving o = BondsVan(p_);
-    const int groep = MyComboBox1->Groep().value_or(0);
+    const int groep = Competitie()->Groep().value_or(0);
     std::optional<KeizerDocument> doc;
     {
         BusyCursor bezig(p_.ui, BusyCursor::ClearsStatus);
@@ -45,17 +31,14 @@ bool TExportSysteemKeizerForm::Exporteer()
     }
     if (!doc)
         return false;
-    BiedAan(p_, KeizerBestand(*doc), KeizerBestandsnaam(p_.Competitiegegevens.Gegevens[groep].CompetitieNaam, groep), Overdragen,
-            Formberichten(p_, KeizerBlok)(3));
-    return true;
+    return BiedAan(KeizerBestand(*doc), KeizerBestandsnaam(p_.Competitiegegevens.Gegevens[groep].CompetitieNaam, groep), Bericht(3))
+           != Aanbod::NietGeschreven;
 }
 
-void TExportSysteemKeizerForm::BitBtn1Click()
+void TExportSysteemKeizerForm::Uitvoeren()
 {
     if (Exporteer())
         accept();
 }
 
 } // namespace club
-
-#include "moc_keizerexportform.cpp"

@@ -1,7 +1,6 @@
 // The federation's member file import.
 #include "ledenimportform.h"
 
-#include "bondsbestandenui.h"
 #include "exchange/bond/bondsimport.h"
 
 #include "app/state/diensten.h"
@@ -11,10 +10,8 @@
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/mycontrols.h"
 #include "app/ui/kit/sluitvraag.h"
-#include "app/ui/lists/opslaanform.h"
 
 #include <QFile>
-#include <QFileDialog>
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -30,8 +27,6 @@ namespace {
 
 using namespace bondsbestand;
 
-constexpr Berichtenblok Blok{1, LedenMenu, LedenSub, 0};
-
 void VulRij(QTreeWidgetItem* it, const QString& nummer, const QString& naam, const QString& voorvoegsel,
             const QString& letters, const QString& voornaam, std::optional<int> rating)
 {
@@ -41,10 +36,10 @@ void VulRij(QTreeWidgetItem* it, const QString& nummer, const QString& naam, con
     it->setTextAlignment(5, Qt::AlignRight | Qt::AlignVCenter);
 }
 
-TMyListView* Lijst(QWidget* ouder, int nr)
+TMyListView* Lijst(QWidget* ouder, const QString& naam)
 {
     TMyListView* l = benoemd::VasteLijst(ouder);
-    l->setObjectName(QStringLiteral("MyListView%1").arg(nr));
+    l->setObjectName(naam);
     l->setColumnCount(6);
     l->setSelectionMode(QAbstractItemView::ExtendedSelection);
     const int breedte[] = {90, 150, 120, 110, 80, 60};
@@ -60,11 +55,11 @@ TMyListView* Lijst(QWidget* ouder, int nr)
 
 } // namespace
 
-TImportKNSBLedenForm::TImportKNSBLedenForm(Programma& p, Diensten& d, QWidget* parent) : QDialog(parent), p_(p), d_(d)
+TImportKNSBLedenForm::TImportKNSBLedenForm(Programma& p, Diensten& d, QWidget* parent)
+    : TUitwisselingForm(p, d, LedenImportDialoog, parent)
 {
-    setObjectName(QStringLiteral("ImportKNSBLedenForm"));
     const QFont vast = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    auto* raster = new QGridLayout(this);
+    auto* raster = new QGridLayout;
     auto* links = new QVBoxLayout;
     links->addWidget(benoemd::Label(this, 1, QString()));
     MyListBox1 = new TMyListBox(this);
@@ -77,23 +72,23 @@ TImportKNSBLedenForm::TImportKNSBLedenForm(Programma& p, Diensten& d, QWidget* p
 
     auto* midden = new QVBoxLayout;
     midden->addStretch();
-    BitBtn5 = benoemd::Knop(this, 5, QStyle::SP_ArrowRight, QStringLiteral(">>"));
-    BitBtn6 = benoemd::Knop(this, 6, QStyle::SP_ArrowLeft, QStringLiteral("<<"));
-    midden->addWidget(BitBtn5);
-    midden->addWidget(BitBtn6);
+    VoegToeKnop = benoemd::Knop(this, 5, QStyle::SP_ArrowRight, QStringLiteral(">>"));
+    VerwijderKnop = benoemd::Knop(this, 6, QStyle::SP_ArrowLeft, QStringLiteral("<<"));
+    midden->addWidget(VoegToeKnop);
+    midden->addWidget(VerwijderKnop);
     midden->addStretch();
     raster->addLayout(midden, 0, 1);
 
     auto* rechts = new QVBoxLayout;
     rechts->addWidget(benoemd::Label(this, 2, QString()));
-    MyListView1 = Lijst(this, 1);
+    MyListView1 = Lijst(this, QStringLiteral("MyListView1"));
     MyListView1->setFont(vast);
     rechts->addWidget(MyListView1, 1);
     raster->addLayout(rechts, 0, 2);
 
     auto* onder = new QVBoxLayout;
     onder->addWidget(benoemd::Label(this, 3, QString()));
-    MyListView2 = Lijst(this, 2);
+    MyListView2 = Lijst(this, QStringLiteral("MyListView2"));
     MyListView2->setFont(vast);
     onder->addWidget(MyListView2, 1);
     raster->addLayout(onder, 1, 2);
@@ -104,34 +99,22 @@ TImportKNSBLedenForm::TImportKNSBLedenForm(Programma& p, Diensten& d, QWidget* p
     CheckListBox1->setObjectName(QStringLiteral("CheckListBox1"));
     comps->addWidget(CheckListBox1);
     raster->addLayout(comps, 2, 0);
+    Inhoud()->addLayout(raster, 1);
 
-    auto* knoppen = new QHBoxLayout;
-    BitBtn4 = benoemd::Knop(this, 4, QStyle::SP_DialogOpenButton, QStringLiteral("Lees bestand in"));
-    BitBtn7 = benoemd::Knop(this, 7, QStyle::SP_FileDialogContentsView, QStringLiteral("Lees filter in"));
-    BitBtn1 = benoemd::Knop(this, 1, QStyle::SP_DialogSaveButton, QStringLiteral("Sla op en sluit af"));
-    BitBtn2 = benoemd::Knop(this, 2, QStyle::SP_DialogHelpButton, QStringLiteral("Help"));
-    BitBtn3 = benoemd::Knop(this, 3, QStyle::SP_DialogCancelButton, QStringLiteral("Annuleer"));
-    for (QPushButton* b : {BitBtn4, BitBtn7})
-        knoppen->addWidget(b);
-    knoppen->addStretch();
-    for (QPushButton* b : {BitBtn1, BitBtn2, BitBtn3})
-        knoppen->addWidget(b);
-    raster->addLayout(knoppen, 3, 0, 1, 3);
-    BitBtn4->setDefault(true);
+    // Reading the file and the filter, on the frame's row after its own buttons.
+    LeesBestandKnop = benoemd::Knop(this, 4, QStyle::SP_DialogOpenButton, QStringLiteral("Lees bestand in"));
+    LeesFilterKnop = benoemd::Knop(this, 7, QStyle::SP_FileDialogContentsView, QStringLiteral("Lees filter in"));
+    Knoppen()->addWidget(LeesBestandKnop);
+    Knoppen()->addWidget(LeesFilterKnop);
+    BitBtn1->setDefault(false);
+    LeesBestandKnop->setDefault(true);
 
-    connect(BitBtn1, &QPushButton::clicked, this, &TImportKNSBLedenForm::BitBtn1Click);
-    connect(BitBtn3, &QPushButton::clicked, this, &TImportKNSBLedenForm::reject);
-    connect(BitBtn4, &QPushButton::clicked, this, &TImportKNSBLedenForm::BitBtn4Click);
-    connect(BitBtn5, &QPushButton::clicked, this, &TImportKNSBLedenForm::VoegToe);
-    connect(BitBtn6, &QPushButton::clicked, this, &TImportKNSBLedenForm::Verwijder);
-    connect(BitBtn7, &QPushButton::clicked, this, &TImportKNSBLedenForm::BitBtn7Click);
+    connect(LeesBestandKnop, &QPushButton::clicked, this, &TImportKNSBLedenForm::LeesBestandIn);
+    connect(VoegToeKnop, &QPushButton::clicked, this, &TImportKNSBLedenForm::VoegToe);
+    connect(VerwijderKnop, &QPushButton::clicked, this, &TImportKNSBLedenForm::Verwijder);
+    connect(LeesFilterKnop, &QPushButton::clicked, this, &TImportKNSBLedenForm::LeesFilterIn);
     connect(MyListBox1, &QListWidget::itemDoubleClicked, this, &TImportKNSBLedenForm::VoegToe);
     connect(MyListView1, &QTreeWidget::itemDoubleClicked, this, &TImportKNSBLedenForm::Verwijder);
-    HelpBij(BitBtn2, d_, HelpOnderwerp::BondsLedenImport);
-
-    KiesBestand = [this](const QString& start, const QString& filter) {
-        return QFileDialog::getOpenFileName(this, QString(), start, filter);
-    };
 
     const BondsOmgeving o = bondsbestand::BondsVan(p_);
     for (int g = 1; g <= o.AantalGroepen(); ++g)
@@ -152,29 +135,25 @@ void TImportKNSBLedenForm::showEvent(QShowEvent* e)
     // Without the member register here there is nothing to import into.
     if (!p_.AlgemeneGegevens.Ledenregistratie)
         QTimer::singleShot(0, this, [this] {
-            Formberichten(p_, Blok).Meld(MessageKind::Error, 9);
+            p_.ui.message(MessageKind::Error, Bericht(9));
             QDialog::reject();
         });
 }
 
 QString TImportKNSBLedenForm::Kies()
 {
-    const QString gekozen = KiesBestand(OpslaanMap(p_, SoortBestand::Export), QStringLiteral("Text files (*.TXT *.CSV *.txt *.csv)"));
-    if (!gekozen.isEmpty())
-        OnthoudMap(p_, SoortBestand::Export, gekozen);
-    return gekozen;
+    return KiesBestand(SoortBestand::Export, QString(), Tekstbestanden);
 }
 
 bool TImportKNSBLedenForm::LeesBestand(const QString& pad)
 {
-    const Formberichten bericht(p_, Blok);
     if (bestand_) {
-        bericht.Meld(MessageKind::Error, 1);
+        p_.ui.message(MessageKind::Error, Bericht(1));
         return false;
     }
     QFile f(pad);
     if (!f.open(QIODevice::ReadOnly)) {
-        p_.ui.message(MessageKind::Error, bericht(14).arg(pad));
+        p_.ui.message(MessageKind::Error, Bericht(14).arg(pad));
         return false;
     }
     BondsOmgeving o = bondsbestand::BondsVan(p_);
@@ -193,8 +172,8 @@ bool TImportKNSBLedenForm::LeesBestand(const QString& pad)
     for (const BondsLid& l : bestand_->leden)
         MyListBox1->addItem(l.tekst);
     MyListBox1->SetStartPos(bestand_->zoekBegin + 1);
-    BitBtn4->setDefault(false);
-    BitBtn5->setDefault(true);
+    LeesBestandKnop->setDefault(false);
+    VoegToeKnop->setDefault(true);
     ToonNietAangemeld();
     if (MyListBox1->count() > 0) {
         MyListBox1->setCurrentRow(0);
@@ -205,21 +184,20 @@ bool TImportKNSBLedenForm::LeesBestand(const QString& pad)
 
 bool TImportKNSBLedenForm::LeesFilter(const QString& pad)
 {
-    const Formberichten bericht(p_, Blok);
     if (!bestand_) {
-        bericht.Meld(MessageKind::Error, 8);
+        p_.ui.message(MessageKind::Error, Bericht(8));
         return false;
     }
     QFile f(pad);
     if (!f.open(QIODevice::ReadOnly)) {
-        p_.ui.message(MessageKind::Error, bericht(14).arg(pad));
+        p_.ui.message(MessageKind::Error, Bericht(14).arg(pad));
         return false;
     }
     lijst_ = Gefilterd(bestand_->leden, FilterNummers(Tekst(f.readAll())));
     ToonLijst();
     if (lijst_.empty())
-        bericht.Meld(MessageKind::Information, 7);
-    BitBtn5->setDefault(true);
+        p_.ui.message(MessageKind::Information, Bericht(7));
+    VoegToeKnop->setDefault(true);
     return true;
 }
 
@@ -227,7 +205,6 @@ void TImportKNSBLedenForm::VoegToe()
 {
     if (!bestand_)
         return;
-    const Formberichten bericht(p_, Blok);
     for (int i = 0; i < MyListBox1->count(); ++i) {
         if (!MyListBox1->item(i)->isSelected())
             continue;
@@ -235,7 +212,7 @@ void TImportKNSBLedenForm::VoegToe()
         if (DubbeleNaam(lijst_, l)) {
             QString naam = l.Voornaam.trimmed() + QLatin1Char(' ') + l.Voorvoegsel.trimmed() + QLatin1Char(' ') + l.Naam.trimmed();
             naam = naam.simplified();
-            if (p_.ui.question(MessageKind::Warning, naam + QStringLiteral(", ") + bericht(5), Buttons::YesNo) != Answer::Yes)
+            if (p_.ui.question(MessageKind::Warning, naam + QStringLiteral(", ") + Bericht(5), Buttons::YesNo) != Answer::Yes)
                 continue;
         }
         lijst_.push_back(l);
@@ -280,40 +257,39 @@ bool TImportKNSBLedenForm::SlaOp()
     const std::optional<LedenImportUitkomst> u = ImporteerLeden(o, lijst_, competities);
     if (!u)
         return false;
-    const Formberichten bericht(p_, Blok);
     if (!u->bekend.empty()) {
         QString namen;
         for (const BondsLid& l : u->bekend)
             namen += QLatin1Char(';') + l.Bondsnummer + QLatin1Char(' ')
                      + (l.Voornaam + QLatin1Char(' ') + l.Voorvoegsel + QLatin1Char(' ') + l.Naam).simplified();
-        p_.ui.message(MessageKind::Information, bericht(4) + namen);
+        p_.ui.message(MessageKind::Information, Bericht(4) + namen);
     }
     lijst_.clear();
     d_.SorterenIntern();
-    bericht.Meld(MessageKind::Information, 6, QString::number(u->toegevoegd));
+    p_.ui.message(MessageKind::Information, Bericht(6) + QLatin1Char(' ') + QString::number(u->toegevoegd));
     return true;
 }
 
-void TImportKNSBLedenForm::BitBtn1Click()
+void TImportKNSBLedenForm::Uitvoeren()
 {
     if (SlaOp())
         accept();
 }
 
-void TImportKNSBLedenForm::BitBtn4Click()
+void TImportKNSBLedenForm::LeesBestandIn()
 {
     if (bestand_) {
-        Formberichten(p_, Blok).Meld(MessageKind::Error, 1);
+        p_.ui.message(MessageKind::Error, Bericht(1));
         return;
     }
     if (const QString pad = Kies(); !pad.isEmpty())
         LeesBestand(pad);
 }
 
-void TImportKNSBLedenForm::BitBtn7Click()
+void TImportKNSBLedenForm::LeesFilterIn()
 {
     if (!bestand_) {
-        Formberichten(p_, Blok).Meld(MessageKind::Error, 8);
+        p_.ui.message(MessageKind::Error, Bericht(8));
         return;
     }
     if (const QString pad = Kies(); !pad.isEmpty())
@@ -323,9 +299,7 @@ void TImportKNSBLedenForm::BitBtn7Click()
 void TImportKNSBLedenForm::reject()
 {
     // Players put in the import list are not thrown away unasked.
-    SluitMetVraag(*this, p_.ui, !lijst_.empty(), Formberichten(p_, Blok)(15), [this] { return SlaOp(); });
+    SluitMetVraag(*this, p_.ui, !lijst_.empty(), Bericht(15), [this] { return SlaOp(); });
 }
 
 } // namespace club
-
-#include "moc_ledenimportform.cpp"

@@ -1,7 +1,6 @@
 // The tournament report dialog.
 #include "rapportform.h"
 
-#include "bondsbestandenui.h"
 #include "exchange/bond/toernooirapportexport.h"
 
 #include "app/state/programma.h"
@@ -14,20 +13,15 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 namespace club {
 
-namespace {
-constexpr Berichtenblok RapportBlok{1, bondsbestand::RapportMenu, bondsbestand::RapportSub, 0};
-} // namespace
+using bondsbestand::RapportInvoer;
 
-TExportKNSBRatingForm::TExportKNSBRatingForm(Programma& p, Diensten& d, QWidget* parent) : QDialog(parent), p_(p), d_(d)
+TExportKNSBRatingForm::TExportKNSBRatingForm(Programma& p, Diensten& d, QWidget* parent)
+    : TUitwisselingForm(p, d, bondsbestand::RapportDialoog, parent)
 {
     using namespace bondsbestand;
-    setObjectName(QStringLiteral("ExportKNSBRatingForm"));
-    auto* v = new QVBoxLayout(this);
     auto* f = new QFormLayout;
     MyComboBox1 = new TCompetitieKeuze(this);
     MyComboBox1->setObjectName(QStringLiteral("MyComboBox1"));
@@ -38,31 +32,34 @@ TExportKNSBRatingForm::TExportKNSBRatingForm(Programma& p, Diensten& d, QWidget*
     f->addRow(benoemd::Label(this, 1, QString(), MyComboBox1), MyComboBox1);
     f->addRow(benoemd::Label(this, 2, QString(), MyComboBox2), MyComboBox2);
     f->addRow(benoemd::Label(this, 3, QString(), MyComboBox3), MyComboBox3);
-    QLineEdit** edits[] = {&Edit1, &Edit2, &Edit3, &Edit4, &Edit5, &Edit6};
-    for (int i = 0; i < 6; ++i) {
-        *edits[i] = benoemd::Edit(this, i + 1);
-        (*edits[i])->setMaxLength(80);
-        f->addRow(benoemd::Label(this, i + 4, QString(), *edits[i]), *edits[i]);
+    // The header's boxes under the rounds, labels 4 to 9 before them, in the order of the table below.
+    const char* const vakken[] = {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6"};
+    int label = 4;
+    for (const char* naam : vakken) {
+        auto* vak = new QLineEdit(this);
+        vak->setObjectName(QString::fromLatin1(naam));
+        f->addRow(benoemd::Label(this, label++, QString(), vak), vak);
     }
-    v->addLayout(f);
-    Knoppenrij(*this, v, BitBtn1, QStringLiteral("Sla op en sluit af"), BitBtn2, BitBtn3, QStringLiteral("Annuleer"));
+    Inhoud()->addLayout(f);
     setMinimumWidth(qRound(460 * logicalDpiX() / 96.0));
 
-    connect(BitBtn1, &QPushButton::clicked, this, &TExportKNSBRatingForm::BitBtn1Click);
-    HelpBij(BitBtn2, d_, HelpOnderwerp::BondsRatingExport);
-    Overdragen = OpslaanEnVersturen(p_, d_, this);
+    using R = RapportInvoer;
+    velden_ = std::make_unique<Veldbesturing<R>>(
+        *this, std::vector<Besturingsregel<R>>{Bestuur<&R::toernooi>("Edit1"), Bestuur<&R::vereniging>("Edit2"),
+                                               Bestuur<&R::plaats>("Edit3"), Bestuur<&R::tempo>("Edit4"),
+                                               Bestuur<&R::inzender>("Edit5"), Bestuur<&R::email>("Edit6")});
+    const BondsOmgeving o = BondsVan(p_);
+    velden_->Beperk(RapportRegels(o));
 
     LeesObjectTekst(p_, 1, RapportMenu, RapportSub, 0, this);
     PlatteTekst(this);
-    const BondsOmgeving o = BondsVan(p_);
     const int groep = qBound(1, p_.sel.HuidigeGroep, qMax(1, o.AantalGroepen()));
     MyComboBox1->Vul(p_.Competitiegegevens, o.AantalGroepen(), groep);
-    Edit2->setText(p_.Clubgegevens.Clubnaam);
-    Edit3->setText(p_.Clubgegevens.Plaats);
-    connect(MyComboBox1, &QComboBox::activated, this, [this](int i) {
-        if (const std::optional<int> g = MyComboBox1->Groep(i))
-            KiesCompetitie(*g);
-    });
+    RapportInvoer begin;
+    begin.vereniging = p_.Clubgegevens.Clubnaam;
+    begin.plaats = p_.Clubgegevens.Plaats;
+    Toon(begin);
+    connect(MyComboBox1, &TCompetitieKeuze::Gekozen, this, &TExportKNSBRatingForm::KiesCompetitie);
     connect(MyComboBox2, &QComboBox::activated, this, [this](int) {
         const int van = MyComboBox2->currentText().toInt();
         const int tm = MyComboBox3->currentText().toInt();
@@ -70,6 +67,32 @@ TExportKNSBRatingForm::TExportKNSBRatingForm(Programma& p, Diensten& d, QWidget*
     });
     if (o.AantalGroepen() > 0)
         KiesCompetitie(groep);
+}
+
+TExportKNSBRatingForm::~TExportKNSBRatingForm() = default;
+
+RapportInvoer TExportKNSBRatingForm::Invoer() const
+{
+    RapportInvoer r;
+    r.groep = MyComboBox1->Groep().value_or(0);
+    r.van = MyComboBox2->currentText().toInt();
+    r.tm = MyComboBox3->currentText().toInt();
+    VeldInvoer<RapportInvoer> in;
+    in.Vul(r, p_.Formaatinstellingen);
+    velden_->Lees(in);
+    // Every box counts, typed or filled in by the dialog. A box holds no more than its field takes, so
+    // nothing is refused here: the report's own checks tell what is missing.
+    Invoerregels regels = bondsbestand::RapportRegels(bondsbestand::BondsVan(p_));
+    regels.ui = nullptr;
+    NeemOver(in, r, regels, true);
+    return r;
+}
+
+void TExportKNSBRatingForm::Toon(const RapportInvoer& r)
+{
+    VeldInvoer<RapportInvoer> in;
+    in.Vul(r, p_.Formaatinstellingen);
+    velden_->Toon(in);
 }
 
 void TExportKNSBRatingForm::VulRonden(int van, int tm, int laatste)
@@ -91,41 +114,33 @@ void TExportKNSBRatingForm::KiesCompetitie(int groep)
     const TGroepgegRij& c = p_.Competitiegegevens.Gegevens[groep];
     const bondsbestand::RondeBereik b = bondsbestand::VoorgesteldeRonden(c);
     VulRonden(b.van, b.tm, c.LaatstIngevoerdeRonde);
-    Edit1->setText(c.CompetitieNaam);
+    // The competition's name as the tournament's; the other boxes keep what they hold.
+    RapportInvoer r = Invoer();
+    r.toernooi = c.CompetitieNaam;
+    Toon(r);
     if (b.alGemeld)
-        Formberichten(p_, RapportBlok).Meld(MessageKind::Warning, 14);
+        p_.ui.message(MessageKind::Warning, Bericht(14));
 }
 
 bool TExportKNSBRatingForm::Verstuur()
 {
     using namespace bondsbestand;
     BondsOmgeving o = BondsVan(p_);
-    RapportInvoer in;
-    in.groep = MyComboBox1->Groep().value_or(0);
-    in.van = MyComboBox2->currentText().toInt();
-    in.tm = MyComboBox3->currentText().toInt();
-    in.toernooi = Edit1->text();
-    in.vereniging = Edit2->text();
-    in.plaats = Edit3->text();
-    in.tempo = Edit4->text();
-    in.inzender = Edit5->text();
-    in.email = Edit6->text();
+    const RapportInvoer in = Invoer();
     const std::optional<Rapport> r = MaakRapport(o, in);
     if (!r)
         return false;
-    // The file goes to the save-and-send dialog through a scratch file in a private folder.
-    if (!BiedAan(p_, RapportBestand(*r), RapportBestandsnaam(p_.Competitiegegevens.Gegevens[in.groep].CompetitieNaam, in.groep),
-                 Overdragen, Formberichten(p_, RapportBlok)(17)))
+    // The file goes to the save-and-send dialog through the list kit's scratch file.
+    if (BiedAan(RapportBestand(*r), RapportBestandsnaam(p_.Competitiegegevens.Gegevens[in.groep].CompetitieNaam, in.groep), Bericht(17))
+        != Aanbod::Verstuurd)
         return false;
     return LegRapportVast(o, *r);
 }
 
-void TExportKNSBRatingForm::BitBtn1Click()
+void TExportKNSBRatingForm::Uitvoeren()
 {
     if (Verstuur())
         accept();
 }
 
 } // namespace club
-
-#include "moc_rapportform.cpp"

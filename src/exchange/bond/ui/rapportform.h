@@ -3,53 +3,45 @@
 // sequence numbers and the last round reported stored.
 #pragma once
 
-#include <QDialog>
-#include <functional>
+#include "bondsbestandenui.h"
+#include "exchange/bond/rapportvelden.h"
 
-class QLineEdit;
-class QPushButton;
+#include "app/ui/kit/veldbesturing.h"
+
+#include <memory>
 
 namespace club {
 
-struct Programma;
-class Diensten;
 class TCompetitieKeuze;
 class TMyComboBox;
 
-class TExportKNSBRatingForm : public QDialog {
-    Q_OBJECT
+class TExportKNSBRatingForm : public TUitwisselingForm {
 public:
     TExportKNSBRatingForm(Programma& p, Diensten& d, QWidget* parent = nullptr);
+    ~TExportKNSBRatingForm() override;
 
     TCompetitieKeuze* MyComboBox1 = nullptr; // the competition
     TMyComboBox* MyComboBox2 = nullptr;      // the first round
     TMyComboBox* MyComboBox3 = nullptr;      // the last round
-    QLineEdit* Edit1 = nullptr;              // tournament
-    QLineEdit* Edit2 = nullptr;              // sending club
-    QLineEdit* Edit3 = nullptr;              // place
-    QLineEdit* Edit4 = nullptr;              // time control
-    QLineEdit* Edit5 = nullptr;              // sender
-    QLineEdit* Edit6 = nullptr;              // e-mail
-    QPushButton* BitBtn1 = nullptr;          // save and close
-    QPushButton* BitBtn2 = nullptr;          // help
-    QPushButton* BitBtn3 = nullptr;          // cancel
 
-    // Hands the scratch file to the save-and-send dialog under the proposed name; true when it left the
-    // program (saved, e-mailed or uploaded). Replaceable (tests).
-    std::function<bool(const QString& bron, const QString& doel)> Overdragen;
+    // The report as the dialog holds it, and the dialog from a report: the competition, its rounds and
+    // the header's boxes, each box through its field.
+    bondsbestand::RapportInvoer Invoer() const;
+    void Toon(const bondsbestand::RapportInvoer& in);
+    const Veldbesturing<bondsbestand::RapportInvoer>& Velden() const { return *velden_; }
 
     // Chooses competition `groep`: its rounds to report and its name.
     void KiesCompetitie(int groep);
     // Makes the report and hands it over; true when it left the program and was recorded.
     bool Verstuur();
 
-    void BitBtn1Click();
+protected:
+    void Uitvoeren() override;
 
 private:
     void VulRonden(int van, int tm, int laatste);
 
-    Programma& p_;
-    Diensten& d_;
+    std::unique_ptr<Veldbesturing<bondsbestand::RapportInvoer>> velden_;
 };
 
 } // namespace club

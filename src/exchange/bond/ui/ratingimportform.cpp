@@ -1,7 +1,6 @@
 // The federation's rating import.
 #include "ratingimportform.h"
 
-#include "bondsbestandenui.h"
 #include "exchange/bond/bondsimport.h"
 
 #include "app/state/diensten.h"
@@ -10,29 +9,22 @@
 #include "app/ui/kit/dialooghulp.h"
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/mycontrols.h"
-#include "app/ui/lists/opslaanform.h"
 
 #include <QCheckBox>
 #include <QFile>
-#include <QFileDialog>
 #include <QLabel>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace club {
 
-namespace {
-constexpr Berichtenblok RatingBlok{1, bondsbestand::RatingMenu, bondsbestand::RatingSub, 0};
-} // namespace
-
-TImportKNSBRatingForm::TImportKNSBRatingForm(Programma& p, Diensten& d, QWidget* parent) : QDialog(parent), p_(p), d_(d)
+TImportKNSBRatingForm::TImportKNSBRatingForm(Programma& p, Diensten& d, QWidget* parent)
+    : TUitwisselingForm(p, d, bondsbestand::RatingImportDialoog, parent)
 {
     using namespace bondsbestand;
-    setObjectName(QStringLiteral("ImportKNSBRatingForm"));
     const double schaal = logicalDpiX() / 96.0;
-    auto* v = new QVBoxLayout(this);
-    for (int nr = 1; nr <= 3; ++nr) {
-        QLabel* l = benoemd::Label(this, nr, QString());
+    QVBoxLayout* v = Inhoud();
+    // Three lines that tell what the import does, then the competitions.
+    for (QLabel* l : {benoemd::Label(this, 1, QString()), benoemd::Label(this, 2, QString()), benoemd::Label(this, 3, QString())}) {
         l->setWordWrap(true);
         v->addWidget(l);
     }
@@ -44,12 +36,6 @@ TImportKNSBRatingForm::TImportKNSBRatingForm(Programma& p, Diensten& d, QWidget*
     CheckBox1 = new QCheckBox(this);
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
     v->addWidget(CheckBox1);
-    Knoppenrij(*this, v, BitBtn1, QStringLiteral("Sla op en sluit af"), BitBtn2, BitBtn3, QStringLiteral("Annuleer"));
-    connect(BitBtn1, &QPushButton::clicked, this, &TImportKNSBRatingForm::BitBtn1Click);
-    HelpBij(BitBtn2, d_, HelpOnderwerp::BondsRatingImport);
-    KiesBestand = [this](const QString& start, const QString& filter) {
-        return QFileDialog::getOpenFileName(this, QString(), start, filter);
-    };
     LeesObjectTekst(p_, 1, RatingMenu, RatingSub, 0, this);
     // The competitions after the texts: the list's text row carries its hint alone.
     const BondsOmgeving o = BondsVan(p_);
@@ -63,14 +49,14 @@ TImportKNSBRatingForm::TImportKNSBRatingForm(Programma& p, Diensten& d, QWidget*
 bool TImportKNSBRatingForm::Importeer(const QString& pad)
 {
     using namespace bondsbestand;
-    const Formberichten bericht(p_, RatingBlok);
     BondsOmgeving o = BondsVan(p_);
     QFile f(pad);
     if (!f.open(QIODevice::ReadOnly)) {
-        p_.ui.message(MessageKind::Error, Formberichten(p_, {1, LedenMenu, LedenSub, 0})(14).arg(pad));
+        // The member import's message, which names the file.
+        p_.ui.message(MessageKind::Error, p_.Bericht(1, LedenMenu, LedenSub, 0, 14).arg(pad));
         return false;
     }
-    if (!bericht.Bevestigd(MessageKind::Information, 1))
+    if (p_.ui.question(MessageKind::Information, Bericht(1), Buttons::YesNo) != Answer::Yes)
         return false;
     RatingUitkomst gelezen;
     {
@@ -90,21 +76,16 @@ bool TImportKNSBRatingForm::Importeer(const QString& pad)
     const std::optional<RatingUitkomstDb> u = ImporteerRatings(o, gelezen.ratings, keuze);
     if (!u)
         return false;
-    bericht.Meld(MessageKind::Information, 4, QString::number(u->gerate));
+    p_.ui.message(MessageKind::Information, Bericht(4) + QLatin1Char(' ') + QString::number(u->gerate));
     d_.SorterenIntern();
     return true;
 }
 
-void TImportKNSBRatingForm::BitBtn1Click()
+void TImportKNSBRatingForm::Uitvoeren()
 {
-    const QString pad = KiesBestand(OpslaanMap(p_, SoortBestand::Export), QStringLiteral("Text files (*.TXT *.CSV *.txt *.csv)"));
-    if (pad.isEmpty())
-        return;
-    OnthoudMap(p_, SoortBestand::Export, pad);
-    if (Importeer(pad))
+    const QString pad = KiesBestand(SoortBestand::Export, QString(), bondsbestand::Tekstbestanden);
+    if (!pad.isEmpty() && Importeer(pad))
         accept();
 }
 
 } // namespace club
-
-#include "moc_ratingimportform.cpp"

@@ -3,40 +3,27 @@
 // whole and writes everything at once.
 #pragma once
 
-#include <QDialog>
-#include <functional>
+#include "bondsbestandenui.h"
 
 class QCheckBox;
-class QPushButton;
 
 namespace club {
 
-struct Programma;
-class Diensten;
 class TCheckListBox;
 
-class TImportKNSBRatingForm : public QDialog {
-    Q_OBJECT
+class TImportKNSBRatingForm : public TUitwisselingForm {
 public:
     TImportKNSBRatingForm(Programma& p, Diensten& d, QWidget* parent = nullptr);
 
     TCheckListBox* CheckListBox1 = nullptr;
     QCheckBox* CheckBox1 = nullptr;
-    QPushButton* BitBtn1 = nullptr; // choose the file, import and close
-    QPushButton* BitBtn2 = nullptr; // help
-    QPushButton* BitBtn3 = nullptr; // cancel
-
-    // The open dialog, replaceable (tests): an empty answer is a cancel.
-    std::function<QString(const QString& start, const QString& filter)> KiesBestand;
 
     // Reads file `pad` whole, asks, and stores its ratings; true when they were stored.
     bool Importeer(const QString& pad);
 
-    void BitBtn1Click();
-
-private:
-    Programma& p_;
-    Diensten& d_;
+protected:
+    // Chooses the file, imports it and closes.
+    void Uitvoeren() override;
 };
 
 } // namespace club

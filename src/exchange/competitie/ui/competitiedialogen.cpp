@@ -41,7 +41,7 @@ std::optional<CompetitieDocumentOmgeving> TCompetitieDocumentForm::GekozenSeizoe
 {
     std::optional<CompetitieDocumentOmgeving> o = DocumentOmgevingVan(p_, Jaar(), eigen);
     if (!o)
-        p_.ui.message(soort_.geenSeizoenSoort, Bericht(soort_.geenSeizoen));
+        p_.ui.message(seizoen_->geenSeizoenSoort, Bericht(seizoen_->geenSeizoen));
     return o;
 }
 

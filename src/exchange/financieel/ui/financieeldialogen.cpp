@@ -30,7 +30,7 @@ void TExportFinancieelForm::Uitvoeren()
     TJaargeg eigen;
     const std::optional<FinancieleUitwisselingOmgeving> o = FinancieleOmgevingVan(p_, Jaar(), eigen);
     if (!o) {
-        p_.ui.message(soort_.geenSeizoenSoort, Bericht(soort_.geenSeizoen));
+        p_.ui.message(seizoen_->geenSeizoenSoort, Bericht(seizoen_->geenSeizoen));
         return;
     }
     std::optional<QByteArray> bestand;
@@ -60,7 +60,7 @@ bool TImportFinancieelForm::Importeer(const QString& bestand)
     TJaargeg eigen;
     std::optional<FinancieleUitwisselingOmgeving> o = FinancieleOmgevingVan(p_, Jaar(), eigen);
     if (!o) {
-        p_.ui.message(soort_.geenSeizoenSoort, Bericht(soort_.geenSeizoen));
+        p_.ui.message(seizoen_->geenSeizoenSoort, Bericht(seizoen_->geenSeizoen));
         return false;
     }
     bool gelukt = false;

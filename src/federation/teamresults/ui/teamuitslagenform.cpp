@@ -397,7 +397,7 @@ void TTeamuitslagenForm::done(int r)
     // A round stored while the dialog was open: the standings are made again, however it closes.
     if (sessie_->Opgeslagen()) {
         TTeamsSorterenForm sorteren(p_, d_, this);
-        sorteren.Sorteren();
+        sorteren.Voer();
     }
     QDialog::done(r);
 }

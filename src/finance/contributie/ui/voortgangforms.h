@@ -1,11 +1,8 @@
 // The two dialogs of main menu 5 that need no input: the contribution run and the relations' totals.
-// Each shows its progress, does its work once it is shown and closes itself.
+// Each is the kit's progress dialog: it does its work once it is shown and closes itself.
 #pragma once
 
-#include <QDialog>
-
-class QLabel;
-class QProgressBar;
+#include "app/ui/kit/voortgangform.h"
 
 namespace club {
 
@@ -14,28 +11,15 @@ class Programma;
 
 namespace financien {
 
-class TVoortgangForm : public QDialog {
-public:
-    QLabel* Label1 = nullptr;
-    QProgressBar* ProgressBar1 = nullptr;
-
-protected:
-    TVoortgangForm(Programma& p, QWidget* parent, const QString& naam, int smnu);
-    void showEvent(QShowEvent* e) override;
-    // The work; true when it was done.
-    virtual bool Voer() = 0;
-    Programma& p_;
-
-private:
-    bool begonnen_ = false;
-};
-
 class TProlongerenForm : public TVoortgangForm {
 public:
     TProlongerenForm(Programma& p, Diensten& d, QWidget* parent = nullptr);
 
 protected:
-    bool Voer() override;
+    bool Werk(const Progress& voortgang) override;
+
+private:
+    Programma& p_;
 };
 
 class TDCAdminForm : public TVoortgangForm {
@@ -43,7 +27,10 @@ public:
     TDCAdminForm(Programma& p, Diensten& d, QWidget* parent = nullptr);
 
 protected:
-    bool Voer() override;
+    bool Werk(const Progress& voortgang) override;
+
+private:
+    Programma& p_;
 };
 
 } // namespace financien

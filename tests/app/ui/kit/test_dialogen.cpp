@@ -6,6 +6,7 @@
 #include "app/ui/kit/messageboxui.h"
 #include "app/ui/kit/rijbewerker.h"
 #include "app/ui/kit/sluitvraag.h"
+#include "app/ui/kit/voortgangform.h"
 #include "database/schema.h"
 #include "testsupport.h"
 
@@ -579,4 +580,54 @@ TEST(KitRijBewerker, ChangeDialogStoresAndClosesOrStays)
         EXPECT_EQ(d.opgeslagen, QStringLiteral("Kas"));
     }
     EXPECT_EQ(ui.questions.size(), 1u);
+}
+
+namespace {
+
+// A job of three steps that fails at the end when told to, remembering what the bar showed at each step.
+class Stappenwerk : public TVoortgangForm {
+public:
+    explicit Stappenwerk(bool mislukt) : TVoortgangForm(nullptr, QStringLiteral("StappenForm")), mislukt_(mislukt) {}
+    int keren = 0;
+    std::vector<std::pair<int, int>> gezien;
+
+protected:
+    bool Werk(const Progress& voortgang) override
+    {
+        ++keren;
+        for (int stap = 1; stap <= 3; ++stap) {
+            voortgang(stap, 3);
+            gezien.push_back({Balk->value(), Balk->maximum()});
+        }
+        return !mislukt_;
+    }
+
+private:
+    bool mislukt_;
+};
+
+} // namespace
+
+// The progress dialog runs its job once after it is shown, its bar following the job, and closes by the
+// job's outcome.
+TEST(VoortgangForm, LooptEenKeerEnSluitNaarUitkomst)
+{
+    for (const bool mislukt : {false, true}) {
+        Stappenwerk f(mislukt);
+        EXPECT_EQ(f.exec(), mislukt ? QDialog::Rejected : QDialog::Accepted);
+        EXPECT_EQ(f.keren, 1);
+        EXPECT_EQ(f.gezien, (std::vector<std::pair<int, int>>{{1, 3}, {2, 3}, {3, 3}}));
+        EXPECT_FALSE(f.isVisible());
+        f.show(); // shown again: the job does not run twice
+        QCoreApplication::processEvents();
+        EXPECT_EQ(f.keren, 1);
+    }
+    Stappenwerk direct(false);
+    EXPECT_TRUE(direct.Voer());
+    EXPECT_EQ(direct.result(), QDialog::Accepted);
+    // A position past the end or a job without steps keeps the bar sound.
+    direct.Voortgang()(9, 3);
+    EXPECT_EQ(direct.Balk->value(), 3);
+    direct.Voortgang()(0, 0);
+    EXPECT_EQ(direct.Balk->maximum(), 0);
 }

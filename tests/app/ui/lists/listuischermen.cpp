@@ -63,7 +63,7 @@ int main(int argc, char** argv)
         f.DestinationFile = QStringLiteral("C1R3Ranglijst.htm");
         f.FormShow();
         bewaar(f, QStringLiteral("opslaanform-website"));
-        f.PageControl1->setCurrentWidget(f.TabSheet2);
+        f.Paginas->setCurrentWidget(f.Paginas->EmailPagina);
         bewaar(f, QStringLiteral("opslaanform-email"));
     }
     {

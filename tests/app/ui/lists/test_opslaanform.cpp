@@ -55,26 +55,57 @@ TEST_F(ListuiOpslaanForm, ShowingFillsTheFieldsFromTheSettingsWithTheWebsitePage
     // Every text of the dialog found its control.
     EXPECT_TRUE(inst.ui.messages.empty()) << (inst.ui.messages.empty() ? "" : inst.ui.messages[0].second.toStdString());
     EXPECT_EQ(f.windowTitle(), inst.p.teksten.LeesFormTekst(1, 0, 2, 0, 0, 0));
-    EXPECT_EQ(f.Edit6->text(), QStringLiteral("club"));
-    EXPECT_EQ(f.Edit7->text(), QStringLiteral("geheim"));
-    EXPECT_EQ(f.Edit7->echoMode(), QLineEdit::Password);
-    EXPECT_EQ(f.Edit8->text(), QStringLiteral("Ledenlijst.txt"));
-    EXPECT_EQ(f.Edit9->text(), QStringLiteral("ftp.club.nl"));
-    EXPECT_EQ(f.Edit10->text(), QStringLiteral("www/lijsten"));
-    EXPECT_EQ(f.Edit1->text(), QStringLiteral("bestuur@club.nl"));
-    EXPECT_EQ(f.Edit2->text(), QString());
-    EXPECT_EQ(f.Edit3->text(), QStringLiteral("secretaris@club.nl"));
-    EXPECT_EQ(f.Edit5->text(), QStringLiteral("Ledenlijst.txt"));
-    EXPECT_EQ(f.PageControl1->currentWidget(), f.TabSheet1);
+    const WebsiteVelden upload = f.Paginas->Upload();
+    EXPECT_EQ(upload.Gebruiker, QStringLiteral("club"));
+    EXPECT_EQ(upload.Wachtwoord, QStringLiteral("geheim"));
+    EXPECT_EQ(qobject_cast<QLineEdit*>(f.Paginas->UploadVelden().Besturing<&WebsiteVelden::Wachtwoord>())->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(upload.Bestandsnaam, QStringLiteral("Ledenlijst.txt"));
+    EXPECT_EQ(upload.Host, QStringLiteral("ftp.club.nl"));
+    EXPECT_EQ(upload.Directory, QStringLiteral("www/lijsten"));
+    const EmailVelden mail = f.Paginas->Email();
+    EXPECT_EQ(mail.Naar, QStringLiteral("bestuur@club.nl"));
+    EXPECT_EQ(mail.CC, QString());
+    EXPECT_EQ(mail.Afzender, QStringLiteral("secretaris@club.nl"));
+    EXPECT_EQ(mail.Bestandsnaam, QStringLiteral("Ledenlijst.txt"));
+    EXPECT_EQ(f.Paginas->currentWidget(), f.Paginas->WebsitePagina);
     EXPECT_EQ(f.Versturen()->SMTPServer, QStringLiteral("smtp.club.nl"));
     // Enter presses the button of the page shown.
-    EXPECT_TRUE(f.BitBtn9->isDefault());
-    f.PageControl1->setCurrentWidget(f.TabSheet2);
-    EXPECT_TRUE(f.BitBtn7->isDefault());
-    EXPECT_FALSE(f.BitBtn9->isDefault());
+    EXPECT_TRUE(f.Paginas->UploadKnop->isDefault());
+    f.Paginas->setCurrentWidget(f.Paginas->EmailPagina);
+    EXPECT_TRUE(f.Paginas->VerstuurKnop->isDefault());
+    EXPECT_FALSE(f.Paginas->UploadKnop->isDefault());
 
     f.BitBtn2Click();
     EXPECT_EQ(d.help, QStringList{QStringLiteral("BestOpslaan.htm")});
+}
+
+// The pages show and give back every field through its description: what is shown is what is read,
+// lines of the message included, and the boxes the dialog names are the ones its form texts know.
+TEST_F(ListuiOpslaanForm, ThePagesGiveBackWhatTheyShow)
+{
+    TOpslaanForm f(inst.p, d);
+    f.DestinationFile = QStringLiteral("x.txt");
+    f.FormShow();
+    const WebsiteVelden upload{QStringLiteral("wedstrijd leider"), QStringLiteral("g;e h&e<i>m"), QStringLiteral("Uitslagen ronde 3.htm"),
+                               QStringLiteral("ftp.example.org:2121"), QStringLiteral("/www/ça va")};
+    const EmailVelden mail{QStringLiteral("a@club.nl;b@club.nl"), QStringLiteral("archief@club.nl"), QStringLiteral("Ørsted <sec@club.nl>"),
+                           QStringLiteral("Ronde 3: \"uitslagen\""), QStringLiteral("Ronde3.htm"),
+                           QStringLiteral("Beste leden,\nzie de bijlage.\n\nHet bestuur")};
+    f.Paginas->Toon(upload);
+    f.Paginas->Toon(mail);
+    const WebsiteVelden u = f.Paginas->Upload();
+    const EmailVelden m = f.Paginas->Email();
+    for (auto veld : {&WebsiteVelden::Gebruiker, &WebsiteVelden::Wachtwoord, &WebsiteVelden::Bestandsnaam, &WebsiteVelden::Host,
+                      &WebsiteVelden::Directory})
+        EXPECT_EQ(u.*veld, upload.*veld);
+    for (auto veld : {&EmailVelden::Naar, &EmailVelden::CC, &EmailVelden::Afzender, &EmailVelden::Onderwerp, &EmailVelden::Bestandsnaam,
+                      &EmailVelden::Bericht})
+        EXPECT_EQ(m.*veld, mail.*veld);
+    // Every field of both records has its box here, under the name the form texts key on.
+    EXPECT_EQ(f.Paginas->UploadVelden().Velden().size(), fieldsOf<WebsiteVelden>().fields.size());
+    EXPECT_EQ(f.Paginas->MailVelden().Velden().size(), fieldsOf<EmailVelden>().fields.size());
+    EXPECT_EQ(f.Paginas->UploadVelden().Besturing<&WebsiteVelden::Host>()->objectName(), QStringLiteral("Edit9"));
+    EXPECT_EQ(f.Paginas->MailVelden().Besturing<&EmailVelden::Bericht>()->objectName(), QStringLiteral("Memo1"));
 }
 
 TEST_F(ListuiOpslaanForm, TheEnglishTextsComeFromTheTextTable)
@@ -85,8 +116,8 @@ TEST_F(ListuiOpslaanForm, TheEnglishTextsComeFromTheTextTable)
     f.FormShow();
     EXPECT_TRUE(inst.ui.messages.empty());
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Saving and sending the file"));
-    EXPECT_EQ(f.BitBtn9->text(), QStringLiteral("Upload"));
-    EXPECT_EQ(f.PageControl1->tabText(1), QStringLiteral("&E-mail"));
+    EXPECT_EQ(f.Paginas->UploadKnop->text(), QStringLiteral("Upload"));
+    EXPECT_EQ(f.Paginas->tabText(1), QStringLiteral("&E-mail"));
 }
 
 TEST_F(ListuiOpslaanForm, SavingACopyUsesTheKindsFilterAndRemembersTheFolder)
@@ -114,7 +145,9 @@ TEST_F(ListuiOpslaanForm, SavingACopyUsesTheKindsFilterAndRemembersTheFolder)
     EXPECT_EQ(inst.ui.messages[0].second, inst.opslaanBericht(t::Opgeslagen));
 
     // A browsed attachment lends only its name to the save dialog, which starts in the list folder.
-    f.Edit5->setText(inst.pad(QStringLiteral("eigen/bijlage.htm")));
+    EmailVelden bijlage = f.Paginas->Email();
+    bijlage.Bestandsnaam = inst.pad(QStringLiteral("eigen/bijlage.htm"));
+    f.Paginas->Toon(bijlage);
     f.KiesOpslaanBestand = [&](const QString& start, const QString&) {
         gevraagdStart = start;
         return QString();
@@ -141,19 +174,19 @@ TEST_F(ListuiOpslaanForm, BrowsingAndPickingFillTheFieldsOnly)
         filter = fl;
         return eigen;
     };
-    f.BitBtn8Click();
-    EXPECT_EQ(f.Edit8->text(), eigen);
+    f.Paginas->BladerUploadKnop->click();
+    EXPECT_EQ(f.Paginas->Upload().Bestandsnaam, eigen);
     EXPECT_EQ(filter, BladerFilter(Omgeving::Van(inst.p), QStringLiteral("x.KZR")));
-    f.BitBtn6Click();
-    EXPECT_EQ(f.Edit5->text(), eigen);
+    f.Paginas->BladerBijlageKnop->click();
+    EXPECT_EQ(f.Paginas->Email().Bestandsnaam, eigen);
     EXPECT_EQ(leesBestand(eigen), QByteArray("van de gebruiker"));
 
     f.KiesAdressen = [](const QString& a) -> std::optional<QString> { return a + QStringLiteral(";jan@club.nl"); };
-    f.BitBtn4Click();
-    EXPECT_EQ(f.Edit1->text(), QStringLiteral("bestuur@club.nl;jan@club.nl"));
+    f.Paginas->KiesNaarKnop->click();
+    EXPECT_EQ(f.Paginas->Email().Naar, QStringLiteral("bestuur@club.nl;jan@club.nl"));
     f.KiesAdressen = [](const QString&) -> std::optional<QString> { return std::nullopt; };
-    f.BitBtn5Click();
-    EXPECT_EQ(f.Edit2->text(), QString());
+    f.Paginas->KiesKopieKnop->click();
+    EXPECT_EQ(f.Paginas->Email().CC, QString());
     // Nothing typed in the dialog goes back to the settings.
     EXPECT_EQ(inst.p.AlgemeneGegevens.EmailAdressen, QStringLiteral("bestuur@club.nl"));
 }
@@ -170,11 +203,13 @@ TEST_F(ListuiOpslaanForm, TheEmailButtonSendsWhatTheFieldsSay)
     f.SourceFile = bron;
     f.DestinationFile = QStringLiteral("Ledenlijst.txt");
     f.FormShow();
-    f.Edit2->setText(QStringLiteral("archief@club.nl"));
-    f.Edit4->setText(QStringLiteral("De ledenlijst"));
-    f.Memo1->setPlainText(QStringLiteral("Zie de bijlage."));
-    f.Edit5->setText(QStringLiteral("Leden.txt"));
-    f.BitBtn7Click();
+    EmailVelden velden = f.Paginas->Email();
+    velden.CC = QStringLiteral("archief@club.nl");
+    velden.Onderwerp = QStringLiteral("De ledenlijst");
+    velden.Bericht = QStringLiteral("Zie de bijlage.");
+    velden.Bestandsnaam = QStringLiteral("Leden.txt");
+    f.Paginas->Toon(velden);
+    f.Paginas->VerstuurKnop->click();
     ASSERT_EQ(inst.ui.messages.size(), 1u);
     EXPECT_EQ(inst.ui.messages[0].second, inst.opslaanBericht(t::Verzonden));
     const auto m = smtp.messages();
@@ -201,9 +236,9 @@ TEST_F(ListuiOpslaanForm, TheUploadButtonShowsTheServersFolderAfterwards)
     f.SourceFile = bron;
     f.DestinationFile = QStringLiteral("Ledenlijst.txt");
     f.FormShow();
-    f.BitBtn9Click();
+    f.Paginas->UploadKnop->click();
     EXPECT_EQ(ftp.read(QStringLiteral("www/lijsten/Ledenlijst.txt")), std::optional<QByteArray>(OpslaanLijst));
-    EXPECT_EQ(f.Edit10->text(), QStringLiteral("/www/lijsten"));
+    EXPECT_EQ(f.Paginas->Upload().Directory, QStringLiteral("/www/lijsten"));
     ASSERT_EQ(inst.ui.messages.size(), 1u);
     EXPECT_EQ(inst.ui.messages[0].second, inst.opslaanBericht(t::UploadBeeindigd));
 }

@@ -37,7 +37,7 @@ TEST(SorterenForm, TekstenInBeideTalen)
         TSorterenForm f(*o.p, 1);
         EXPECT_EQ(f.windowTitle(), o.p->teksten.Lees(taal, 3, 1, 12, 0, 7, 0).Tekst + QStringLiteral(" 1"));
         EXPECT_EQ(LeesObjectTekst(*o.p, 3, 1, 12, 0, &f), 0); // every text of the dialog is in the table
-        EXPECT_EQ(f.Label1->text(), o.p->teksten.Lees(taal, 3, 1, 12, 0, 1, 1).Tekst);
+        EXPECT_EQ(f.Stap->text(), o.p->teksten.Lees(taal, 3, 1, 12, 0, 1, 1).Tekst);
         for (int nr = 1; nr <= 9; ++nr)
             EXPECT_FALSE(o.p->teksten.LeesStatusBarTekst(taal, 3, 1, 12, 0, nr).isEmpty()) << nr;
         EXPECT_TRUE(o.ui.messages.empty());
@@ -53,8 +53,8 @@ TEST(SorterenForm, HerberekentEnSluit)
     EXPECT_TRUE(o.ui.messages.empty());
     EXPECT_FALSE(o.p->Competitiegegevens.Gegevens[1].Sorteren);
     EXPECT_EQ(o.p->db.count(QStringLiteral("Afgelint"), {{"Groep", 1}}), 4);
-    EXPECT_EQ(f.ProgressBar1->value(), f.ProgressBar1->maximum());
-    EXPECT_EQ(f.Label1->text(), o.p->teksten.LeesStatusBarTekst(TaalNederlands, 3, 1, 12, 0, 9));
+    EXPECT_EQ(f.Balk->value(), f.Balk->maximum());
+    EXPECT_EQ(f.Stap->text(), o.p->teksten.LeesStatusBarTekst(TaalNederlands, 3, 1, 12, 0, 9));
 }
 
 TEST(SorterenForm, FoutWordtGemeldEnDeStandBlijft)
@@ -63,7 +63,7 @@ TEST(SorterenForm, FoutWordtGemeldEnDeStandBlijft)
     VulCompetitie(*o.p);
     o.p->db.exec(QStringLiteral("Create Trigger weiger Before Insert On Afgelint Begin Select Raise(Abort, 'vol'); End"));
     TSorterenForm f(*o.p, 1);
-    f.Timer1Timer();
+    f.Voer();
     EXPECT_EQ(f.result(), QDialog::Rejected);
     ASSERT_EQ(o.ui.messages.size(), 1u);
     EXPECT_EQ(o.ui.messages[0].first, MessageKind::Error);

@@ -21,6 +21,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace club::test {
@@ -45,7 +46,7 @@ TEST(BondsbestandenUi, TitelsInBeideTalen)
         auto titel = [&](int m, int s) { return p.teksten.Lees(taal, 1, m, s, 0, 7, 0).Tekst; };
         TImportKNSBLedenForm leden(p, o.d);
         EXPECT_EQ(leden.windowTitle(), titel(6, 9));
-        EXPECT_FALSE(leden.BitBtn4->text().isEmpty());
+        EXPECT_FALSE(leden.LeesBestandKnop->text().isEmpty());
         TImportKNSBRatingForm rating(p, o.d);
         EXPECT_EQ(rating.windowTitle(), titel(6, 8));
         EXPECT_FALSE(rating.CheckBox1->text().isEmpty());
@@ -73,13 +74,13 @@ TEST(BondsbestandenUi, LedenImporteren)
     TImportKNSBLedenForm f(p, o.d);
     f.show();
     const QString pad = BondsBestand(o, QStringLiteral("LID123.CSV"), LidBestand);
-    f.KiesBestand = [&](const QString&, const QString&) { return pad; };
-    f.BitBtn4Click();
+    f.KiesImportBestand = [&](const QString&, const QString&) { return pad; };
+    f.LeesBestandKnop->click();
     ASSERT_EQ(f.MyListBox1->count(), 3);
     EXPECT_EQ(f.MyListView2->topLevelItemCount(), 1); // Vries is not in the file
     EXPECT_EQ(f.MyListView2->topLevelItem(0)->text(1), QStringLiteral("Vries"));
     // Reading a second file is refused.
-    f.BitBtn4Click();
+    f.LeesBestandKnop->click();
     EXPECT_EQ(o.neemMeldingen(), QStringList{p.Bericht(1, 6, 9, 0, 1)});
 
     for (int i : {0, 1, 2})
@@ -95,7 +96,7 @@ TEST(BondsbestandenUi, LedenImporteren)
     EXPECT_EQ(f.MyListView1->topLevelItemCount(), 3);
 
     f.CheckListBox1->setChecked(0, true);
-    f.BitBtn1Click();
+    f.BitBtn1->click();
     EXPECT_EQ(f.result(), QDialog::Accepted);
     const QStringList meldingen = o.neemMeldingen();
     ASSERT_EQ(meldingen.size(), 2);
@@ -138,9 +139,9 @@ TEST(BondsbestandenUi, RatingsImporteren)
     ASSERT_EQ(f.CheckListBox1->count(), p.Jaargegevens.AantalGroepen);
     EXPECT_TRUE(f.CheckListBox1->Checked(0));
     const QString pad = BondsBestand(o, QStringLiteral("20241001KNSB.csv"), "Lijst\r\n8000001;Bakker;;;1900\r\n");
-    f.KiesBestand = [&](const QString&, const QString&) { return pad; };
+    f.KiesImportBestand = [&](const QString&, const QString&) { return pad; };
     o.ui.answers = {Answer::Yes};
-    f.BitBtn1Click();
+    f.BitBtn1->click();
     EXPECT_EQ(f.result(), QDialog::Accepted);
     EXPECT_EQ(o.neemMeldingen(), QStringList{p.Bericht(1, 6, 8, 0, 4) + QStringLiteral(" 1")});
     EXPECT_EQ(ZoekPersoon(p.db, 1)->getInt(u"BondsRating"), 1900);
@@ -159,17 +160,20 @@ TEST(BondsbestandenUi, RapportAlleenVastgelegdNaVerzenden)
     TExportKNSBRatingForm f(p, o.d);
     EXPECT_EQ(f.MyComboBox2->currentText(), QStringLiteral("1"));
     EXPECT_EQ(f.MyComboBox3->currentText(), QStringLiteral("1"));
-    EXPECT_EQ(f.Edit1->text(), p.Competitiegegevens.Gegevens[1].CompetitieNaam);
-    f.Edit4->setText(QStringLiteral("90+30"));
-    f.Edit5->setText(QStringLiteral("P. Jansen"));
-    if (f.Edit2->text().isEmpty())
-        f.Edit2->setText(QStringLiteral("De Toren"));
-    if (f.Edit3->text().isEmpty())
-        f.Edit3->setText(QStringLiteral("Ergens"));
+    using bondsbestand::RapportInvoer;
+    RapportInvoer kop = f.Invoer();
+    EXPECT_EQ(kop.toernooi, p.Competitiegegevens.Gegevens[1].CompetitieNaam);
+    kop.tempo = QStringLiteral("90+30");
+    kop.inzender = QStringLiteral("P. Jansen");
+    if (kop.vereniging.isEmpty())
+        kop.vereniging = QStringLiteral("De Toren");
+    if (kop.plaats.isEmpty())
+        kop.plaats = QStringLiteral("Ergens");
+    f.Toon(kop);
     QByteArray bestand;
     QString naam;
     bool verstuurd = false;
-    f.Overdragen = [&](const QString& bron, const QString& doel) {
+    f.BiedExportAan = [&](const QString& bron, const QString& doel) {
         QFile b(bron);
         b.open(QIODevice::ReadOnly);
         bestand = b.readAll();
@@ -177,18 +181,73 @@ TEST(BondsbestandenUi, RapportAlleenVastgelegdNaVerzenden)
         return verstuurd;
     };
     const QByteArray voor = DatabaseBytes(p);
-    f.BitBtn1Click();
+    f.BitBtn1->click();
     EXPECT_TRUE(bestand.contains("\r\n001    1 v    Bakker,Anna"));
     EXPECT_EQ(naam, p.Competitiegegevens.Gegevens[1].CompetitieNaam + QStringLiteral(".txt"));
     EXPECT_EQ(DatabaseBytes(p), voor);
     EXPECT_EQ(p.Competitiegegevens.Gegevens[1].LaatsteRondeNaarKNSB, 0);
     verstuurd = true;
-    f.BitBtn1Click();
+    f.BitBtn1->click();
     EXPECT_EQ(f.result(), QDialog::Accepted);
     EXPECT_EQ(p.Competitiegegevens.Gegevens[1].LaatsteRondeNaarKNSB, 1);
     // The next report finds every round reported: it starts at round 1 again and says so.
     TExportKNSBRatingForm volgende(p, o.d);
     EXPECT_EQ(o.neemMeldingen(), QStringList{p.Bericht(1, 5, 7, 0, 14)});
+}
+
+// The report's header goes through its fields both ways: what the dialog shows of a record is what it
+// gives back, each box limited to its field's length, the club's name and place proposed at opening, and
+// another competition changing the tournament's name alone.
+TEST(BondsbestandenUi, RapportkopHeenEnTerug)
+{
+    using bondsbestand::RapportInvoer;
+    AlgemeenOmgeving o(TaalNederlands);
+    Programma& p = *o.p;
+    MaakBondsbestandenclub(o);
+    p.Clubgegevens.Clubnaam = QStringLiteral("De Toren");
+    p.Clubgegevens.Plaats = QStringLiteral("Zwolle");
+    o.voegCompetitieToe(QStringLiteral("Snelschaak"), false);
+    TExportKNSBRatingForm f(p, o.d);
+    const RapportInvoer begin = f.Invoer();
+    EXPECT_EQ(begin.vereniging, QStringLiteral("De Toren"));
+    EXPECT_EQ(begin.plaats, QStringLiteral("Zwolle"));
+    EXPECT_EQ(begin.groep, 1);
+
+    RapportInvoer r = begin;
+    r.toernooi = QStringLiteral("Clubkampioenschap <2024> & \"B\"");
+    r.vereniging = QStringLiteral("Schaakclub Ørsted");
+    r.plaats = QStringLiteral("'s-Hertogenbosch");
+    r.tempo = QStringLiteral("90 min + 30 s");
+    r.inzender = QStringLiteral("Émile de Vries");
+    r.email = QStringLiteral("wedstrijdleider@example.org");
+    f.Toon(r);
+    const RapportInvoer terug = f.Invoer();
+    for (auto veld : {&RapportInvoer::toernooi, &RapportInvoer::vereniging, &RapportInvoer::plaats, &RapportInvoer::tempo,
+                      &RapportInvoer::inzender, &RapportInvoer::email})
+        EXPECT_EQ(terug.*veld, r.*veld);
+    EXPECT_EQ(terug.groep, r.groep);
+    EXPECT_EQ(terug.van, r.van);
+    EXPECT_EQ(terug.tm, r.tm);
+
+    // Every box of the table is limited as its field is described; typing past it keeps the field's length.
+    ASSERT_EQ(f.Velden().Velden().size(), fieldsOf<RapportInvoer>().fields.size());
+    for (const Field<RapportInvoer>* veld : f.Velden().Velden()) {
+        auto* vak = qobject_cast<QLineEdit*>(f.Velden().Besturing(*veld));
+        ASSERT_TRUE(vak);
+        EXPECT_EQ(vak->maxLength(), veld->length);
+    }
+    QLineEdit* tempo = f.Velden().Vak<&RapportInvoer::tempo>();
+    tempo->clear();
+    QTest::keyClicks(tempo, QString(bondsbestand::RapportVeldLengte + 5, QLatin1Char('x')));
+    EXPECT_EQ(f.Invoer().tempo.size(), bondsbestand::RapportVeldLengte);
+
+    // Another competition: its name, the rest as typed.
+    f.KiesCompetitie(2);
+    const RapportInvoer ander = f.Invoer();
+    EXPECT_EQ(ander.groep, 2);
+    EXPECT_EQ(ander.toernooi, QStringLiteral("Snelschaak"));
+    EXPECT_EQ(ander.inzender, r.inzender);
+    EXPECT_EQ(ander.email, r.email);
 }
 
 // The pairing program's export takes a Keizer competition alone, and hands its file over under the
@@ -201,7 +260,7 @@ TEST(BondsbestandenUi, KeizerExport)
     TExportSysteemKeizerForm f(p, o.d);
     QString naam;
     QByteArray bestand;
-    f.Overdragen = [&](const QString& bron, const QString& doel) {
+    f.BiedExportAan = [&](const QString& bron, const QString& doel) {
         QFile b(bron);
         b.open(QIODevice::ReadOnly);
         bestand = b.readAll();
@@ -211,27 +270,32 @@ TEST(BondsbestandenUi, KeizerExport)
     EXPECT_FALSE(f.Exporteer());
     EXPECT_EQ(o.neemMeldingen(), QStringList{p.Bericht(1, 5, 6, 0, 1)});
     p.Competitiegegevens.Gegevens[1].PuntenSysteem = int(PuntenSysteem::Keizer);
-    f.BitBtn1Click();
+    f.BitBtn1->click();
     EXPECT_EQ(f.result(), QDialog::Accepted);
     EXPECT_EQ(naam, p.Competitiegegevens.Gegevens[1].CompetitieNaam + QStringLiteral(".kzr"));
     EXPECT_TRUE(bestand.startsWith("<SysteemKeizer>\r\n"));
     EXPECT_TRUE(bestand.contains("<AantalSpelers> 2</AantalSpelers>"));
 
-    // Read back into a new, empty competition: its players and results, then the recalculation.
+    // Read back into a new, empty competition: its players and results, then the recalculation. F2 steps
+    // to the next competition, F1 back, as the buttons' hints say; neither steps past the ends.
     o.voegCompetitieToe(QStringLiteral("Terug"), true);
     TImportSysteemKeizerForm terug(p, o.d);
-    ASSERT_TRUE(terug.MyComboBox1->Kies(2));
+    ASSERT_EQ(terug.Competitie()->Groep(), 1);
+    for (const auto& [toets, groep] : {std::pair{Qt::Key_F2, 2}, {Qt::Key_F2, 2}, {Qt::Key_F1, 1}, {Qt::Key_F1, 1}, {Qt::Key_F2, 2}}) {
+        QTest::keyClick(&terug, toets);
+        EXPECT_EQ(terug.Competitie()->Groep(), groep);
+    }
     const QString pad = BondsBestand(o, QStringLiteral("terug.kzr"), bestand);
-    terug.KiesBestand = [&](const QString&, const QString&) { return pad; };
+    terug.KiesImportBestand = [&](const QString&, const QString&) { return pad; };
     o.d.log.clear();
-    terug.BitBtn1Click();
+    terug.BitBtn1->click();
     EXPECT_EQ(terug.result(), QDialog::Accepted);
     EXPECT_EQ(o.neemMeldingen(), QStringList{p.Bericht(1, 6, 6, 0, 6) + QStringLiteral(" 2")});
     EXPECT_TRUE(o.d.log.contains(QStringLiteral("SorterenIntern")));
     EXPECT_TRUE(ZoekDeelnemerRij(p.db, 1, 2));
     // Once more into the same competition: it has players now.
     TImportSysteemKeizerForm nogmaals(p, o.d);
-    nogmaals.MyComboBox1->Kies(2);
+    nogmaals.Competitie()->Kies(2);
     EXPECT_FALSE(nogmaals.Importeer(pad));
     EXPECT_EQ(o.neemMeldingen(), QStringList{p.Bericht(1, 6, 6, 0, 1)});
 }

@@ -62,7 +62,8 @@ TEST(CompetitieDocumentenUi, ExporterenEnWeerImporteren)
     e.BiedExportAan = [&](const QString& kladblad, const QString& voorstel) {
         naam = voorstel;
         QFile::remove(pad);
-        ASSERT_TRUE(QFile::copy(kladblad, pad));
+        EXPECT_TRUE(QFile::copy(kladblad, pad));
+        return true;
     };
     e.BitBtn1->click();
     EXPECT_EQ(e.result(), QDialog::Accepted);

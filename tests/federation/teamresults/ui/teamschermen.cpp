@@ -59,7 +59,7 @@ int main(int argc, char** argv)
         o.p->Poulegegevens.Gegevens[1].LaatstIngevoerdeTeamRonde = 1;
         {
             TTeamsSorterenForm f(*o.p, o.d, nullptr);
-            f.Sorteren();
+            f.Voer();
             schermen.Bewaar(f, QStringLiteral("teamssorteren") + achter);
         }
         {

@@ -35,8 +35,8 @@ int main(int argc, char** argv)
         }
         {
             TProlongerenForm f(p, o.d);
-            f.ProgressBar1->setRange(0, 10);
-            f.ProgressBar1->setValue(4);
+            f.Balk->setRange(0, 10);
+            f.Balk->setValue(4);
             schermen.Bewaar(f, QStringLiteral("prolongeren") + achter);
         }
         {

@@ -27,6 +27,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <set>
 
 namespace club::website {
@@ -302,8 +303,20 @@ private:
         v.EindRonde = sel_.EindRonde;
         v.team = team_;
         v.opmaak = opmaak_;
+        // Both tables from one read: in the score table's order, the cross table's rank order made
+        // from it in memory.
+        if (s_.Scoretabelopwebsite) {
+            v.perSubgroep = perSubgroep;
+            v.waarde = WaardeKolomVan(c_);
+        }
+        TabelGegevens gelezen = LaadTabel(o_.kern.db, v);
         if (s_.Kruistabelopwebsite) {
-            const TabelGegevens g = LaadTabel(o_.kern.db, v);
+            std::optional<TabelGegevens> opRang;
+            if (v.perSubgroep) {
+                opRang = gelezen;
+                OpRangnummer(*opRang);
+            }
+            const TabelGegevens& g = opRang ? *opRang : gelezen;
             if (!g.teVeel && !g.spelers.empty()) {
                 KruistabelInvoer in;
                 in.spelers = g.spelers;
@@ -321,13 +334,11 @@ private:
             }
         }
         if (s_.Scoretabelopwebsite) {
-            v.perSubgroep = perSubgroep;
-            v.waarde = WaardeKolomVan(c_);
-            const TabelGegevens g = LaadTabel(o_.kern.db, v);
+            TabelGegevens& g = gelezen;
             if (!g.teVeel && !g.spelers.empty()) {
                 ScoretabelInvoer in;
                 in.spelers = g.spelers;
-                in.uitslagen = g.uitslagen;
+                in.uitslagen = std::move(g.uitslagen);
                 in.redenen = g.redenen;
                 in.StartRonde = v.StartRonde;
                 in.EindRonde = v.EindRonde;

@@ -10,6 +10,7 @@
 #include "competition/standings/standdb.h"
 #include "platform/db/database.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace club::standingslists {
@@ -30,7 +31,7 @@ TabelGegevens LaadTabel(db::Database& db, const TabelVraag& v)
                                              : QStringLiteral("Order by a.RangNummerIntern");
     auto rijen = db.query(
         QStringLiteral("Select a.Lidnummer, a.TotaalPunten, a.Percentage, g.Subgroep, g.Speelt, g.BeginPunten, "
-                       "g.BarrierePunten, g.StartWaarde, g.RatingwaardeBarrierePunten, ")
+                       "g.BarrierePunten, g.StartWaarde, g.RatingwaardeBarrierePunten, a.RangNummerIntern, ")
         + naamVelden
         + QStringLiteral("From ") + standings::StandTabel()
         + DeelnemerJoin(QStringLiteral("a.Lidnummer"), QStringLiteral("a.Groep"), QStringLiteral("a.Jaar")) + LidJoin(QStringLiteral("a.Lidnummer"))
@@ -66,6 +67,7 @@ TabelGegevens LaadTabel(db::Database& db, const TabelVraag& v)
         case WaardeKolom::Geen: break;
         }
         g.startWaarden.push_back(r.getInt(u"StartWaarde"));
+        g.rangnummers.push_back(r.getInt(u"RangNummerIntern"));
         g.spelers.push_back(std::move(s));
     }
 
@@ -96,6 +98,25 @@ TabelGegevens LaadTabel(db::Database& db, const TabelVraag& v)
         g.uitslagen.push_back(standings::LeesUitslag(r, *kolommen));
     }
     return g;
+}
+
+void OpRangnummer(TabelGegevens& g)
+{
+    std::vector<size_t> volgorde(g.spelers.size());
+    for (size_t i = 0; i < volgorde.size(); ++i)
+        volgorde[i] = i;
+    std::stable_sort(volgorde.begin(), volgorde.end(), [&g](size_t a, size_t b) { return g.rangnummers[a] < g.rangnummers[b]; });
+    std::vector<TabelSpeler> spelers;
+    std::vector<int> startWaarden, rangnummers;
+    spelers.reserve(volgorde.size());
+    for (const size_t i : volgorde) {
+        spelers.push_back(std::move(g.spelers[i]));
+        startWaarden.push_back(g.startWaarden[i]);
+        rangnummers.push_back(g.rangnummers[i]);
+    }
+    g.spelers = std::move(spelers);
+    g.startWaarden = std::move(startWaarden);
+    g.rangnummers = std::move(rangnummers);
 }
 
 WaardeKolom WaardeKolomVan(const TGroepgegRij& c)

@@ -41,9 +41,14 @@ struct TabelGegevens {
     std::set<int> gestopt;                     // participants who stopped playing
     std::set<int> redenen;                     // the competition's own absence reasons
     std::vector<int> startWaarden;             // StartWaarde per row (for the not-played value)
+    std::vector<int> rangnummers;              // RangNummerIntern per row
     bool teVeel = false;                       // more than MaxTabelRijen ranked rows: nothing loaded
 };
 
 TabelGegevens LaadTabel(db::Database& db, const TabelVraag& vraag);
+
+// The rows of `g` in rank order, as a question in rank order reads them: the rows read for the score
+// table per sub-group serve the cross table too, without reading them again.
+void OpRangnummer(TabelGegevens& g);
 
 } // namespace club::standingslists

@@ -405,8 +405,11 @@ std::optional<QByteArray> MaakInternBestand(const CompetitieDocumentOmgeving& o,
 {
     BusyCursor bezig(o.kern.ui);
     const InternDocument d = LeesInternDocument(o);
-    if (o.algemeen.ExportXML)
-        return uitwisseling::NaarBestand(SchrijfInternTag(d, LedenRegels(o, leden)));
+    if (o.algemeen.ExportXML) {
+        QByteArray bestand = uitwisseling::NaarBestand(LedenRegels(o, leden));
+        SchrijfInternTagBestand(d, bestand);
+        return bestand;
+    }
     return Bestand(o.kern, DocInternSmnu, SchrijfInternVast(d));
 }
 

@@ -87,6 +87,19 @@ TEST_F(TabelDb, RanksNamesAndResultsOfTheRange)
     EXPECT_EQ(g.spelers[0].Naam, "Bakker");
     EXPECT_EQ(g.spelers[1].Naam, "Dijkstra");
     EXPECT_EQ(g.spelers[2].Subgroep, "B");
+
+    // The rows read per sub-group, put in rank order, are the rows read in rank order, each with its
+    // own start value.
+    OpRangnummer(g);
+    v.perSubgroep = false;
+    const TabelGegevens opRang = LaadTabel(t.db, v);
+    ASSERT_EQ(g.spelers.size(), opRang.spelers.size());
+    for (size_t i = 0; i < g.spelers.size(); ++i) {
+        EXPECT_EQ(g.spelers[i].Lidnummer, opRang.spelers[i].Lidnummer) << i;
+        EXPECT_EQ(g.spelers[i].Waarde, opRang.spelers[i].Waarde) << i;
+    }
+    EXPECT_EQ(g.startWaarden, opRang.startWaarden);
+    EXPECT_EQ(g.rangnummers, (std::vector<int>{1, 2, 3}));
 }
 
 // Member numbers belong to one season: the results of another season's member in a competition

@@ -3,6 +3,7 @@
 #include "lijstbestanden.h"
 
 #include "exchange/competitie/engine/documenten.h"
+#include "exchange/engine/conventies.h"
 
 #include <QDate>
 #include <QElapsedTimer>
@@ -143,6 +144,39 @@ TEST(Documenten, SchrijversVolgenDeGoldenFiles)
     const auto vast = SchrijfInternVast(d);
     ASSERT_TRUE(std::holds_alternative<QStringList>(vast));
     VergelijkGolden(Tekst(std::get<QStringList>(vast)).toUtf8(), QStringLiteral("exchange/competitie/intern-vast.exp"));
+}
+
+// The file's bytes written straight from the document are the writer's lines as a file holds them,
+// also for texts the code page holds elsewhere (the euro), does not hold at all or that the tag form
+// codes, control characters, texts cut to their fields, negative and rounded points and dates of every
+// width.
+TEST(Documenten, BestandIsDeRegelsVanDeSchrijver)
+{
+    InternDocument d = Klein();
+    Rij r = d.ronden.rijen[0];
+    Zet(r, RondeSectie(), "Ronde", 3);
+    Zet(r, RondeSectie(), "Datum", QDate(10000, 1, 2));
+    Zet(r, RondeSectie(), "RondeOmschrijving", QString::fromUtf8("\xe2\x82\xac 5 \xce\xa9 caf\xc3\xa9 \x01 a&b <c> \xf0\x9f\x98\x80"));
+    d.ronden.Voeg(r);
+    Zet(r, RondeSectie(), "Ronde", 4);
+    Zet(r, RondeSectie(), "Datum", QDate(987, 12, 31));
+    Zet(r, RondeSectie(), "RondeOmschrijving", QString(300, QChar(u'x')));
+    d.ronden.Voeg(r);
+    Rij u = d.uitslagen.rijen[0];
+    Zet(u, UitslagSectie(), "Punten", -1.25);
+    Zet(u, UitslagSectie(), "Ronde", 2);
+    Zet(u, UitslagSectie(), "Kleur", QString::fromUtf8("\xc3\xa9Z"));
+    d.uitslagen.Voeg(u);
+    Zet(u, UitslagSectie(), "Punten", 2.75);
+    Zet(u, UitslagSectie(), "Ronde", 3);
+    Zet(u, UitslagSectie(), "Kleur", QVariant());
+    d.uitslagen.Voeg(u);
+    const QStringList leden{QStringLiteral("<Tesmar Leden>"), QString::fromUtf8("  <Naam>J\xc3\xb6rg</Naam>"), QStringLiteral("</Tesmar Leden>")};
+    QByteArray bestand = club::uitwisseling::NaarBestand(leden);
+    SchrijfInternTagBestand(d, bestand);
+    EXPECT_EQ(bestand, club::uitwisseling::NaarBestand(SchrijfInternTag(d, leden)));
+    EXPECT_TRUE(bestand.contains("<Punten>-1.3</Punten>")) << "a half away from zero";
+    EXPECT_TRUE(bestand.contains("\x80 5 &#937; caf\xe9 &#1; a&#38;b &#60;c&#62; &#128512;"));
 }
 
 TEST(Documenten, ExternVolgtDeGoldenFilesEnLeestTerug)

@@ -5,9 +5,12 @@
 #include "exchange/engine/tagdocument.h"
 #include "exchange/engine/vastekolommen.h"
 #include "exchange/engine/waarden.h"
+#include "platform/codec.h"
 
 #include <QDate>
 #include <QStringList>
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <functional>
@@ -657,9 +660,169 @@ Rij VasteKopEnSeizoen(VastLezer& l, uw::Soort soort, const Sectie& seizoen, int&
     return rij;
 }
 
+// ---- The tag form straight into a file's bytes ----------------------------------------------------
+
+// Writes the lines the tag writer (uw::TagSchrijver) gives, as uw::NaarBestand turns them into a file:
+// each ended by CR LF, in the files' code page. A document holds a line for every value; here each goes
+// into one growing buffer without a text of its own.
+class TagBytes {
+public:
+    explicit TagBytes(QByteArray& uit) : uit_(uit) {}
+
+    void Regels(const QStringList& regels) { uit_ += uw::NaarBestand(regels); }
+    void Niveau(int niveau) { niveau_ = niveau; }
+    void Open(const QByteArray& tag)
+    {
+        Inspringen();
+        uit_ += '<';
+        uit_ += tag;
+        uit_ += ">\r\n";
+        ++niveau_;
+    }
+    void Sluit(const QByteArray& tag)
+    {
+        --niveau_;
+        Inspringen();
+        uit_ += "</";
+        uit_ += tag;
+        uit_ += ">\r\n";
+    }
+    // A field of column `k` with value `v`, the value written as Tekst() gives it.
+    void Veld(const QByteArray& tag, const QVariant& v, const Kolom& k)
+    {
+        Inspringen();
+        uit_ += '<';
+        uit_ += tag;
+        uit_ += '>';
+        Waarde(v, k);
+        uit_ += "</";
+        uit_ += tag;
+        uit_ += ">\r\n";
+    }
+
+private:
+    void Inspringen() { uit_.append(2 * niveau_, ' '); }
+    void Getal(qint64 n)
+    {
+        char buffer[24];
+        const auto r = std::to_chars(buffer, buffer + sizeof buffer, n);
+        uit_.append(buffer, r.ptr - buffer);
+    }
+    void Cijfers(int n, int breedte)
+    {
+        char buffer[8];
+        for (int i = breedte - 1; i >= 0; --i, n /= 10)
+            buffer[i] = char('0' + n % 10);
+        uit_.append(buffer, breedte);
+    }
+    void Waarde(const QVariant& v, const Kolom& k)
+    {
+        if (!v.isValid() || v.isNull()) {
+            if (k.vorm == Vorm::JaNee)
+                uit_ += 'N';
+            else if (k.vorm == Vorm::Punten)
+                uit_ += "0.0";
+            return;
+        }
+        switch (k.vorm) {
+        case Vorm::Geheel: Getal(v.toLongLong()); return;
+        case Vorm::JaNee: uit_ += v.toBool() ? 'J' : 'N'; return;
+        case Vorm::Punten: {
+            // Tenths, a half away from zero (uw::PuntenTekst).
+            const qint64 tienden = std::llround(v.toDouble() * 10);
+            const qint64 a = tienden < 0 ? -tienden : tienden;
+            if (tienden < 0)
+                uit_ += '-';
+            Getal(a / 10);
+            uit_ += '.';
+            Getal(a % 10);
+            return;
+        }
+        case Vorm::Datum: {
+            const QDate d = v.toDate();
+            if (!d.isValid())
+                return;
+            if (d.year() < 1 || d.year() > 9999) {
+                Tekst(uw::DatumTekst(d));
+                return;
+            }
+            Cijfers(d.day(), 2);
+            uit_ += '-';
+            Cijfers(d.month(), 2);
+            uit_ += '-';
+            Cijfers(d.year(), 4);
+            return;
+        }
+        case Vorm::Tekst: Tekst(k.maxTekst > 0 ? v.toString().left(k.maxTekst) : v.toString()); return;
+        case Vorm::Teken: Tekst(v.toString().left(1)); return;
+        }
+    }
+    // A text value as the tag writer codes it and the file's code page holds it.
+    void Tekst(const QString& t)
+    {
+        if (std::all_of(t.begin(), t.end(), [](QChar c) { return Onveranderd(c.unicode()); })) {
+            Latin1(t);
+            return;
+        }
+        const QString gecodeerd = uw::CodeerTagWaarde(t);
+        if (std::all_of(gecodeerd.begin(), gecodeerd.end(), [](QChar c) { return EigenTeken(c.unicode()); }))
+            Latin1(gecodeerd);
+        else
+            uit_ += encodeCp1252(gecodeerd);
+    }
+    // A character the code page holds under its own number.
+    static bool EigenTeken(char16_t u) { return u < 0x80 || (u >= 0xA0 && u <= 0xFF); }
+    // One of those that the tag writer leaves as it is: printable, and none of the three it codes.
+    static bool Onveranderd(char16_t u) { return EigenTeken(u) && u >= 0x20 && u != 0x7F && u != u'&' && u != u'<' && u != u'>'; }
+    void Latin1(const QString& t)
+    {
+        const qsizetype begin = uit_.size();
+        uit_.resize(begin + t.size());
+        char* d = uit_.data() + begin;
+        for (const QChar c : t)
+            *d++ = char(c.unicode());
+    }
+
+    QByteArray& uit_;
+    int niveau_ = 0;
+};
+
+// A section with its records and their fields, as SchrijfSectie writes it.
+void SchrijfSectieBytes(TagBytes& w, const Sectie& s, const Sectierijen& r)
+{
+    const QByteArray sectie = s.tag.toLatin1(), element = s.element.toLatin1();
+    std::vector<QByteArray> tags;
+    tags.reserve(s.kolommen.size());
+    for (const Kolom& k : s.kolommen)
+        tags.push_back(k.tag.toLatin1());
+    w.Open(sectie);
+    for (const Rij& rij : r.rijen) {
+        w.Open(element);
+        for (size_t i = 0; i < s.kolommen.size(); ++i)
+            w.Veld(tags[i], rij.at(i), s.kolommen[i]);
+        w.Sluit(element);
+    }
+    w.Sluit(sectie);
+}
+
 } // namespace
 
 // ---- The internal competition document ---------------------------------------------------------
+
+void SchrijfInternTagBestand(const InternDocument& d, QByteArray& uit)
+{
+    // The head (marker, version and general block) and the closing marker as the tag writer makes them.
+    QStringList kop = uw::TagSchrijver(uw::Soort::Intern, d.jaar, d.taal, Velden(SeizoenSectie(), d.seizoen)).Regels();
+    const QString slot = kop.takeLast();
+    TagBytes w(uit);
+    w.Regels(kop);
+    w.Niveau(1);
+    for (const auto& [sectie, rijen] : {std::pair{&CompetitieSectie, &d.competities}, {&DeelnemerSectie, &d.deelnemers},
+                                        {&RondeSectie, &d.ronden}, {&UitslagSectie, &d.uitslagen}, {&IndelingSectie, &d.indelingen},
+                                        {&RedenSectie, &d.redenen}, {&AfwezigSectie, &d.afwezig}, {&ItemSectie, &d.items}})
+        SchrijfSectieBytes(w, sectie(), *rijen);
+    w.Regels({slot});
+}
 
 QStringList SchrijfInternTag(const InternDocument& d, const QStringList& leden)
 {

@@ -6,6 +6,7 @@
 
 #include "kolommen.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <set>
@@ -93,6 +94,8 @@ struct TeLangeWaarde {
 // member document that stands at its head (none: empty); the internal fixed-column form carries none.
 QStringList SchrijfInternTag(const InternDocument& d, const QStringList& leden = {});
 std::variant<QStringList, TeLangeWaarde> SchrijfInternVast(const InternDocument& d);
+// The lines of SchrijfInternTag(d) as its file holds them (uitwisseling::NaarBestand), appended to `uit`.
+void SchrijfInternTagBestand(const InternDocument& d, QByteArray& uit);
 QStringList SchrijfExternTag(const ExternDocument& d, const QStringList& leden = {});
 std::variant<QStringList, TeLangeWaarde> SchrijfExternVast(const ExternDocument& d, const QStringList& leden = {});
 

@@ -188,6 +188,36 @@ TEST(LedenImport, StoppendeLedenEnVoorlopigeLeden)
     EXPECT_TRUE(DeelnemerGroepen(doel.db, 2, 99, false).empty());
 }
 
+// An installation that holds part of the file already, in other values: its rows take the file's values
+// (the member row, the person, the period that gets its end), what it lacks is added once, and a second
+// import adds nothing.
+TEST(LedenImport, BestaandeRijenKrijgenDeWaardenVanHetBestand)
+{
+    Installatie bron;
+    VulBron(bron.db);
+    const QByteArray bestand = ExporteerLeden(bron.Omgeving(), Jaar, true);
+
+    Installatie doel;
+    ClubBouwer b(doel.db, Jaar);
+    b.seizoen();
+    NieuwePersoon jan{1, QStringLiteral("Jantje"), QStringLiteral("Bergh")};
+    jan.overige = {{QStringLiteral("Adres"), QStringLiteral("Oude Laan 9")}};
+    b.persoon(jan); // a person without member row
+    b.speler(2, QStringLiteral("Els"), QStringLiteral("Anders"), NieuwLid{2, {}, {}, 0, 0, true});
+    b.lidmaatschap(2, QDate(1990, 1, 1)); // still open here
+
+    for (const int keer : {1, 2}) {
+        SCOPED_TRACE(keer);
+        const LedenImportUitkomst u = ImporteerLeden(doel.Omgeving(), bestand, Jaar);
+        ASSERT_TRUE(u.Geslaagd());
+        EXPECT_EQ(u.nieuweLeden, keer == 1 ? 2 : 0); // members 1 and 10001; member 2 was there
+        EXPECT_EQ(ExporteerLeden(doel.Omgeving(), Jaar, true), bestand);
+        EXPECT_EQ(doel.db.count(QStringLiteral("Lidmschp")), 2);
+        EXPECT_EQ(doel.db.count(QStringLiteral("Spelers")), 3);
+        EXPECT_EQ(doel.db.count(QStringLiteral("Leden")), 4);
+    }
+}
+
 // Members of the season the file no longer holds go with everything that hangs on them, unless their
 // history keeps them (named with the reason); the provisional members left over that have no history
 // go after the link dialog, also one who is only paired or announced absent keeps nothing behind.

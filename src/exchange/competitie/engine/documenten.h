@@ -6,6 +6,7 @@
 
 #include "kolommen.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <set>
@@ -95,6 +96,9 @@ QStringList SchrijfInternTag(const InternDocument& d, const QStringList& leden =
 std::variant<QStringList, TeLangeWaarde> SchrijfInternVast(const InternDocument& d);
 QStringList SchrijfExternTag(const ExternDocument& d, const QStringList& leden = {});
 std::variant<QStringList, TeLangeWaarde> SchrijfExternVast(const ExternDocument& d, const QStringList& leden = {});
+// The external document's tag form as its file's bytes (uitwisseling::NaarBestand of SchrijfExternTag),
+// every line written straight into one buffer after `leden` (the bytes of the member document at its head).
+QByteArray SchrijfExternTagBestand(const ExternDocument& d, QByteArray leden = {});
 
 // Reads a whole document (a file's text: uitwisseling::UitBestand), in the form its first character tells
 // ("<": tag form), passing over a member document at its head.

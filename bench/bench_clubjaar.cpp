@@ -520,8 +520,8 @@ Documenten Exporteer(Gestart& g)
     const uitwisseling::LedenOmgeving lo = uitwisseling::LedenOmgevingUit(g.p.db, g.p.AlgemeneGegevens, g.p.Jaargegevens, 1);
     const uitwisseling::leden::LedenDocument ld = uitwisseling::LeesLedenDocument(lo, LaatsteJaar, false);
     const QByteArray leden = uitwisseling::LedenBestand(lo, ld);
-    return {leden, MaakInternBestand(g.Documenten(), leden).value_or(QByteArray()),
-            MaakExternBestand(g.Documenten(), leden).value_or(QByteArray())};
+    return {leden, MaakInternBestandMetLeden(g.Documenten(), leden).value_or(QByteArray()),
+            MaakExternBestandMetLeden(g.Documenten(), leden).value_or(QByteArray())};
 }
 
 // The season's three documents made and written as files, as the export does (the member document read
@@ -543,7 +543,8 @@ void SeizoenExporteren(benchmark::State& state)
         const QByteArray ledenBestand = uitwisseling::LedenBestand(lo, ld);
         QFile f(leden);
         const bool gelukt = f.open(QIODevice::WriteOnly) && f.write(ledenBestand) == ledenBestand.size() && (f.close(), true)
-            && ExporteerIntern(g.Documenten(), intern, ledenBestand) && ExporteerExtern(g.Documenten(), extern_, ledenBestand);
+            && ExporteerInternMetLeden(g.Documenten(), intern, ledenBestand)
+            && ExporteerExternMetLeden(g.Documenten(), extern_, ledenBestand);
         w.stop();
         if (!gelukt)
             state.SkipWithError("a document could not be written");

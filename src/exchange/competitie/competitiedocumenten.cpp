@@ -425,7 +425,7 @@ bool ExporteerIntern(const CompetitieDocumentOmgeving& o, const QString& bestand
     return inhoud && SchrijfBestand(o.kern, DocInternSmnu, bestand, *inhoud);
 }
 
-std::optional<QByteArray> MaakInternBestand(const CompetitieDocumentOmgeving& o, const QByteArray& leden)
+std::optional<QByteArray> MaakInternBestandMetLeden(const CompetitieDocumentOmgeving& o, const QByteArray& leden)
 {
     BusyCursor bezig(o.kern.ui);
     const InternDocument d = LeesInternDocument(o);
@@ -434,9 +434,9 @@ std::optional<QByteArray> MaakInternBestand(const CompetitieDocumentOmgeving& o,
     return Bestand(o.kern, DocInternSmnu, SchrijfInternVast(d));
 }
 
-bool ExporteerIntern(const CompetitieDocumentOmgeving& o, const QString& bestand, const QByteArray& leden)
+bool ExporteerInternMetLeden(const CompetitieDocumentOmgeving& o, const QString& bestand, const QByteArray& leden)
 {
-    const std::optional<QByteArray> inhoud = MaakInternBestand(o, leden);
+    const std::optional<QByteArray> inhoud = MaakInternBestandMetLeden(o, leden);
     return inhoud && SchrijfBestand(o.kern, DocInternSmnu, bestand, *inhoud);
 }
 
@@ -653,7 +653,7 @@ bool ExporteerExtern(const CompetitieDocumentOmgeving& o, const QString& bestand
     return inhoud && SchrijfBestand(o.kern, DocExternSmnu, bestand, *inhoud);
 }
 
-std::optional<QByteArray> MaakExternBestand(const CompetitieDocumentOmgeving& o, const QByteArray& leden)
+std::optional<QByteArray> MaakExternBestandMetLeden(const CompetitieDocumentOmgeving& o, const QByteArray& leden)
 {
     BusyCursor bezig(o.kern.ui);
     const ExternDocument d = LeesExternDocument(o);
@@ -666,9 +666,9 @@ std::optional<QByteArray> MaakExternBestand(const CompetitieDocumentOmgeving& o,
     return LedenBytes(o, leden) + *eigen;
 }
 
-bool ExporteerExtern(const CompetitieDocumentOmgeving& o, const QString& bestand, const QByteArray& leden)
+bool ExporteerExternMetLeden(const CompetitieDocumentOmgeving& o, const QString& bestand, const QByteArray& leden)
 {
-    const std::optional<QByteArray> inhoud = MaakExternBestand(o, leden);
+    const std::optional<QByteArray> inhoud = MaakExternBestandMetLeden(o, leden);
     return inhoud && SchrijfBestand(o.kern, DocExternSmnu, bestand, *inhoud);
 }
 

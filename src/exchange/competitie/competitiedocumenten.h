@@ -49,10 +49,10 @@ bool ExporteerIntern(const CompetitieDocumentOmgeving& o, const QString& bestand
 bool ExporteerExtern(const CompetitieDocumentOmgeving& o, const QString& bestand, const QStringList& leden = {});
 // The same with the member document given as its file's bytes (uitwisseling::LedenBestand), as the season's
 // export writes it beside them.
-std::optional<QByteArray> MaakInternBestand(const CompetitieDocumentOmgeving& o, const QByteArray& leden);
-std::optional<QByteArray> MaakExternBestand(const CompetitieDocumentOmgeving& o, const QByteArray& leden);
-bool ExporteerIntern(const CompetitieDocumentOmgeving& o, const QString& bestand, const QByteArray& leden);
-bool ExporteerExtern(const CompetitieDocumentOmgeving& o, const QString& bestand, const QByteArray& leden);
+std::optional<QByteArray> MaakInternBestandMetLeden(const CompetitieDocumentOmgeving& o, const QByteArray& leden);
+std::optional<QByteArray> MaakExternBestandMetLeden(const CompetitieDocumentOmgeving& o, const QByteArray& leden);
+bool ExporteerInternMetLeden(const CompetitieDocumentOmgeving& o, const QString& bestand, const QByteArray& leden);
+bool ExporteerExternMetLeden(const CompetitieDocumentOmgeving& o, const QString& bestand, const QByteArray& leden);
 
 // What an import did.
 struct ImportUitkomst {

@@ -12,6 +12,8 @@
 #include "members/tabellen/uitwisseling.h"
 
 #include <QFile>
+#include <algorithm>
+#include <tuple>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -211,7 +213,25 @@ TEST(LedenImport, BestaandeRijenKrijgenDeWaardenVanHetBestand)
         const LedenImportUitkomst u = ImporteerLeden(doel.Omgeving(), bestand, Jaar);
         ASSERT_TRUE(u.Geslaagd());
         EXPECT_EQ(u.nieuweLeden, keer == 1 ? 2 : 0); // members 1 and 10001; member 2 was there
-        EXPECT_EQ(ExporteerLeden(doel.Omgeving(), Jaar, true), bestand);
+        // The same members with the file's values (member 2's row, made here first, stands first).
+        const leden::LedenDocument verwacht = leden::Lees(bestand), hier = LeesLedenDocument(doel.Omgeving(), Jaar, false);
+        ASSERT_EQ(hier.spelers.size(), verwacht.spelers.size());
+        for (const leden::SpelerRecord& v : verwacht.spelers) {
+            const auto h = std::find_if(hier.spelers.begin(), hier.spelers.end(),
+                                        [&](const leden::SpelerRecord& r) { return r.Lidnummer == v.Lidnummer; });
+            ASSERT_NE(h, hier.spelers.end()) << v.Lidnummer;
+            EXPECT_EQ(h->Spelernummer, v.Spelernummer);
+            EXPECT_EQ(QStringList({h->VoorNaam, h->Voorvoegsel, h->Naam, h->Adres, h->EMail, h->Bijzonderheden}),
+                      QStringList({v.VoorNaam, v.Voorvoegsel, v.Naam, v.Adres, v.EMail, v.Bijzonderheden}));
+            EXPECT_EQ(h->Geboortedatum, v.Geboortedatum);
+            EXPECT_EQ(std::tuple(h->SoortLid, h->TypeLid, h->Opgezegd, h->SpeeltIntern, h->Bondsrating),
+                      std::tuple(v.SoortLid, v.TypeLid, v.Opgezegd, v.SpeeltIntern, v.Bondsrating));
+        }
+        ASSERT_EQ(hier.lidmaatschappen.size(), 2u);
+        for (size_t i = 0; i < 2; ++i)
+            EXPECT_EQ(std::tuple(hier.lidmaatschappen[i].Spelernummer, hier.lidmaatschappen[i].Begindatum, hier.lidmaatschappen[i].Einddatum),
+                      std::tuple(verwacht.lidmaatschappen[i].Spelernummer, verwacht.lidmaatschappen[i].Begindatum,
+                                 verwacht.lidmaatschappen[i].Einddatum));
         EXPECT_EQ(doel.db.count(QStringLiteral("Lidmschp")), 2);
         EXPECT_EQ(doel.db.count(QStringLiteral("Spelers")), 3);
         EXPECT_EQ(doel.db.count(QStringLiteral("Leden")), 4);

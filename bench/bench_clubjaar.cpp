@@ -513,19 +513,19 @@ struct Documenten {
     QByteArray leden, intern, extern_;
 };
 
-// The season's three documents: the member document read once, its lines at the head of the two
-// competition documents.
+// The season's three documents: the member document read and written once, its bytes at the head of the
+// two competition documents.
 Documenten Exporteer(Gestart& g)
 {
     const uitwisseling::LedenOmgeving lo = uitwisseling::LedenOmgevingUit(g.p.db, g.p.AlgemeneGegevens, g.p.Jaargegevens, 1);
     const uitwisseling::leden::LedenDocument ld = uitwisseling::LeesLedenDocument(lo, LaatsteJaar, false);
-    const QStringList leden = lo.ExportXML ? uitwisseling::leden::TagRegels(ld) : uitwisseling::leden::VasteRegels(ld);
-    return {uitwisseling::NaarBestand(leden), MaakInternBestand(g.Documenten(), leden).value_or(QByteArray()),
-            MaakExternBestand(g.Documenten(), leden).value_or(QByteArray())};
+    const QByteArray leden = uitwisseling::LedenBestand(lo, ld);
+    return {leden, MaakInternBestandMetLeden(g.Documenten(), leden).value_or(QByteArray()),
+            MaakExternBestandMetLeden(g.Documenten(), leden).value_or(QByteArray())};
 }
 
 // The season's three documents made and written as files, as the export does (the member document read
-// once, its lines at the head of the competition documents). The floor: the rows the documents carry
+// and written once, its bytes at the head of the competition documents). The floor: the rows the documents carry
 // read, and the same bytes written with plain stdio.
 void SeizoenExporteren(benchmark::State& state)
 {
@@ -540,11 +540,11 @@ void SeizoenExporteren(benchmark::State& state)
         w.start();
         const uitwisseling::LedenOmgeving lo = uitwisseling::LedenOmgevingUit(g.p.db, g.p.AlgemeneGegevens, g.p.Jaargegevens, 1);
         const uitwisseling::leden::LedenDocument ld = uitwisseling::LeesLedenDocument(lo, LaatsteJaar, false);
-        const QStringList regels = lo.ExportXML ? uitwisseling::leden::TagRegels(ld) : uitwisseling::leden::VasteRegels(ld);
-        const QByteArray ledenBestand = uitwisseling::NaarBestand(regels);
+        const QByteArray ledenBestand = uitwisseling::LedenBestand(lo, ld);
         QFile f(leden);
         const bool gelukt = f.open(QIODevice::WriteOnly) && f.write(ledenBestand) == ledenBestand.size() && (f.close(), true)
-            && ExporteerIntern(g.Documenten(), intern, regels) && ExporteerExtern(g.Documenten(), extern_, regels);
+            && ExporteerInternMetLeden(g.Documenten(), intern, ledenBestand)
+            && ExporteerExternMetLeden(g.Documenten(), extern_, ledenBestand);
         w.stop();
         if (!gelukt)
             state.SkipWithError("a document could not be written");

@@ -67,6 +67,15 @@ QStringList LedenRegels(const CompetitieDocumentOmgeving& o, const QStringList& 
     return o.algemeen.ExportXML ? uitwisseling::leden::TagRegels(d) : uitwisseling::leden::VasteRegels(d);
 }
 
+// The same as the file's bytes.
+QByteArray LedenBytes(const CompetitieDocumentOmgeving& o, const QByteArray& gegeven)
+{
+    if (!gegeven.isEmpty())
+        return gegeven;
+    const uitwisseling::LedenOmgeving lo = LedenOmgevingVan(o);
+    return uitwisseling::LedenBestand(lo, uitwisseling::LeesLedenDocument(lo, o.kern.sel.HuidigJaar, false));
+}
+
 // The member document a file carries at its head, read and checked against season `jaar` and this
 // installation; nothing in `leden` when the file has none or the member registration is kept here (its
 // members must then exist already). False when it is refused (the user has been told why and where).
@@ -419,6 +428,21 @@ bool ExporteerIntern(const CompetitieDocumentOmgeving& o, const QString& bestand
     return inhoud && SchrijfBestand(o.kern, DocInternSmnu, bestand, *inhoud);
 }
 
+std::optional<QByteArray> MaakInternBestandMetLeden(const CompetitieDocumentOmgeving& o, const QByteArray& leden)
+{
+    BusyCursor bezig(o.kern.ui);
+    const InternDocument d = LeesInternDocument(o);
+    if (o.algemeen.ExportXML)
+        return LedenBytes(o, leden) + uitwisseling::NaarBestand(SchrijfInternTag(d));
+    return Bestand(o.kern, DocInternSmnu, SchrijfInternVast(d));
+}
+
+bool ExporteerInternMetLeden(const CompetitieDocumentOmgeving& o, const QString& bestand, const QByteArray& leden)
+{
+    const std::optional<QByteArray> inhoud = MaakInternBestandMetLeden(o, leden);
+    return inhoud && SchrijfBestand(o.kern, DocInternSmnu, bestand, *inhoud);
+}
+
 namespace {
 
 // Whether this installation lets a file replace competition `g`: always, unless it keeps the internal
@@ -622,13 +646,32 @@ std::optional<QByteArray> MaakExternBestand(const CompetitieDocumentOmgeving& o,
     BusyCursor bezig(o.kern.ui);
     const ExternDocument d = LeesExternDocument(o);
     if (o.algemeen.ExportXML)
-        return uitwisseling::NaarBestand(SchrijfExternTag(d, LedenRegels(o, leden)));
+        return SchrijfExternTagBestand(d, leden.isEmpty() ? LedenBytes(o, {}) : uitwisseling::NaarBestand(leden));
     return Bestand(o.kern, DocExternSmnu, SchrijfExternVast(d, LedenRegels(o, leden)));
 }
 
 bool ExporteerExtern(const CompetitieDocumentOmgeving& o, const QString& bestand, const QStringList& leden)
 {
     const std::optional<QByteArray> inhoud = MaakExternBestand(o, leden);
+    return inhoud && SchrijfBestand(o.kern, DocExternSmnu, bestand, *inhoud);
+}
+
+std::optional<QByteArray> MaakExternBestandMetLeden(const CompetitieDocumentOmgeving& o, const QByteArray& leden)
+{
+    BusyCursor bezig(o.kern.ui);
+    const ExternDocument d = LeesExternDocument(o);
+    if (o.algemeen.ExportXML)
+        return SchrijfExternTagBestand(d, LedenBytes(o, leden));
+    // The fixed-column form: the member document's lines stand before the document's own.
+    const std::optional<QByteArray> eigen = Bestand(o.kern, DocExternSmnu, SchrijfExternVast(d));
+    if (!eigen)
+        return std::nullopt;
+    return LedenBytes(o, leden) + *eigen;
+}
+
+bool ExporteerExternMetLeden(const CompetitieDocumentOmgeving& o, const QString& bestand, const QByteArray& leden)
+{
+    const std::optional<QByteArray> inhoud = MaakExternBestandMetLeden(o, leden);
     return inhoud && SchrijfBestand(o.kern, DocExternSmnu, bestand, *inhoud);
 }
 

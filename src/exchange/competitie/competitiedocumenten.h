@@ -47,6 +47,12 @@ std::optional<QByteArray> MaakExternBestand(const CompetitieDocumentOmgeving& o,
 // been told why (a number too long for its column, a file that cannot be written).
 bool ExporteerIntern(const CompetitieDocumentOmgeving& o, const QString& bestand, const QStringList& leden = {});
 bool ExporteerExtern(const CompetitieDocumentOmgeving& o, const QString& bestand, const QStringList& leden = {});
+// The same with the member document given as its file's bytes (uitwisseling::LedenBestand), as the season's
+// export writes it beside them.
+std::optional<QByteArray> MaakInternBestandMetLeden(const CompetitieDocumentOmgeving& o, const QByteArray& leden);
+std::optional<QByteArray> MaakExternBestandMetLeden(const CompetitieDocumentOmgeving& o, const QByteArray& leden);
+bool ExporteerInternMetLeden(const CompetitieDocumentOmgeving& o, const QString& bestand, const QByteArray& leden);
+bool ExporteerExternMetLeden(const CompetitieDocumentOmgeving& o, const QString& bestand, const QByteArray& leden);
 
 // What an import did.
 struct ImportUitkomst {

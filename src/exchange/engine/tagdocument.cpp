@@ -62,6 +62,17 @@ TagSchrijver::TagSchrijver(Soort soort, int jaar, int taal) : TagSchrijver(soort
 TagSchrijver::TagSchrijver(Soort soort, int jaar, int taal, const std::vector<std::pair<QString, QString>>& algemeen)
     : soortMarkering_(Markering(soort))
 {
+    Kop(jaar, taal, algemeen);
+}
+
+TagSchrijver::TagSchrijver(QByteArray kop, Soort soort, int jaar, int taal)
+    : soortMarkering_(Markering(soort)), bytes_(std::move(kop)), alsBytes_(true)
+{
+    Kop(jaar, taal, {});
+}
+
+void TagSchrijver::Kop(int jaar, int taal, const std::vector<std::pair<QString, QString>>& algemeen)
+{
     Open(soortMarkering_);
     Open(QStringLiteral("Versie"));
     Veld(QStringLiteral("Major"), GetalTekst(Versienummer));
@@ -78,16 +89,47 @@ TagSchrijver::TagSchrijver(Soort soort, int jaar, int taal, const std::vector<st
 
 QString TagSchrijver::Inspringing() const { return QString(2 * niveau_, QLatin1Char(' ')); }
 
+void TagSchrijver::Tekst(QStringView tekst)
+{
+    // Nearly every text is held by the code page under its own number and is copied as it stands, as
+    // NaarBestand copies a line.
+    const bool eigenNummer = std::all_of(tekst.begin(), tekst.end(), [](QChar c) {
+        const char16_t u = c.unicode();
+        return u < 0x80 || (u >= 0xA0 && u <= 0xFF);
+    });
+    if (!eigenNummer) {
+        bytes_ += encodeCp1252(tekst);
+        return;
+    }
+    const qsizetype begin = bytes_.size();
+    bytes_.resize(begin + tekst.size());
+    char* d = bytes_.data() + begin;
+    for (const QChar c : tekst)
+        *d++ = char(c.unicode());
+}
+
 void TagSchrijver::Open(const QString& naam)
 {
-    regels_ << Inspringing() + u'<' + naam + u'>';
+    if (alsBytes_) {
+        bytes_.append(2 * niveau_, ' ').append('<');
+        Tekst(naam);
+        bytes_.append(">\r\n");
+    } else {
+        regels_ << Inspringing() + u'<' + naam + u'>';
+    }
     ++niveau_;
 }
 
 void TagSchrijver::Sluit(const QString& naam)
 {
     --niveau_;
-    regels_ << Inspringing() + QStringLiteral("</") + naam + u'>';
+    if (alsBytes_) {
+        bytes_.append(2 * niveau_, ' ').append("</");
+        Tekst(naam);
+        bytes_.append(">\r\n");
+    } else {
+        regels_ << Inspringing() + QStringLiteral("</") + naam + u'>';
+    }
 }
 
 void TagSchrijver::Veld(const QString& naam, const QString& waarde)
@@ -96,6 +138,16 @@ void TagSchrijver::Veld(const QString& naam, const QString& waarde)
     const bool zoals = std::all_of(waarde.begin(), waarde.end(), [](QChar c) { return Onveranderd(c.unicode()); });
     const QString gecodeerd = zoals ? QString() : CodeerTagWaarde(waarde);
     const QString& w = zoals ? waarde : gecodeerd;
+    if (alsBytes_) {
+        bytes_.append(2 * niveau_, ' ').append('<');
+        Tekst(naam);
+        bytes_.append('>');
+        Tekst(w);
+        bytes_.append("</");
+        Tekst(naam);
+        bytes_.append(">\r\n");
+        return;
+    }
     QString regel;
     regel.reserve(2 * niveau_ + 2 * naam.size() + w.size() + 5);
     regel.resize(2 * niveau_, QLatin1Char(' '));
@@ -106,7 +158,25 @@ void TagSchrijver::Veld(const QString& naam, const QString& waarde)
 QStringList TagSchrijver::Regels()
 {
     Sluit(soortMarkering_);
+    if (alsBytes_) {
+        // The lines of the bytes: every one ends by CR LF, which no coded value holds.
+        QStringList uit;
+        const QString tekst = decodeCp1252(bytes_);
+        for (QStringView r : QStringView(tekst).split(QStringLiteral("\r\n")))
+            uit << r.toString();
+        if (!uit.isEmpty())
+            uit.removeLast();
+        return uit;
+    }
     return std::move(regels_);
+}
+
+QByteArray TagSchrijver::Bestand()
+{
+    Sluit(soortMarkering_);
+    if (!alsBytes_)
+        return NaarBestand(regels_);
+    return std::move(bytes_);
 }
 
 namespace {

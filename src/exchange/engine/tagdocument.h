@@ -5,6 +5,7 @@
 
 #include "conventies.h"
 
+#include <QByteArray>
 #include <QString>
 #include <utility>
 #include <vector>
@@ -23,6 +24,10 @@ public:
     // The same, with the document's further fields of the general block after Jaar and Taal (the
     // internal competition document's settings of the season), in their order.
     TagSchrijver(Soort soort, int jaar, int taal, const std::vector<std::pair<QString, QString>>& algemeen);
+    // A writer of the file's bytes (Bestand) rather than of lines: every line goes straight into one
+    // buffer in the code page, ended by CR LF, after `kop` (a file's bytes that stand before the document,
+    // such as the member document at the head of a competition document).
+    TagSchrijver(QByteArray kop, Soort soort, int jaar, int taal);
 
     void Open(const QString& naam);  // a lone opening tag; the next lines one level deeper
     void Sluit(const QString& naam); // a lone closing tag, one level back
@@ -30,11 +35,18 @@ public:
 
     // Closes the marker and gives the lines; the writer is done after it.
     QStringList Regels();
+    // Closes the marker and gives the file's bytes (what NaarBestand makes of the lines); the writer is
+    // done after it.
+    QByteArray Bestand();
 
 private:
+    void Kop(int jaar, int taal, const std::vector<std::pair<QString, QString>>& algemeen);
     QString Inspringing() const;
+    void Tekst(QStringView tekst); // into the bytes, in the code page
     QString soortMarkering_;
     QStringList regels_;
+    QByteArray bytes_;
+    bool alsBytes_ = false;
     int niveau_ = 0;
 };
 

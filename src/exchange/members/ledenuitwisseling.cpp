@@ -158,8 +158,12 @@ LedenDocument LeesLedenDocument(const LedenOmgeving& o, int jaar, bool metLijste
 
 QByteArray ExporteerLeden(const LedenOmgeving& o, int jaar, bool metLijsten)
 {
-    const LedenDocument d = LeesLedenDocument(o, jaar, metLijsten);
-    return NaarBestand(o.ExportXML ? TagRegels(d) : VasteRegels(d));
+    return LedenBestand(o, LeesLedenDocument(o, jaar, metLijsten));
+}
+
+QByteArray LedenBestand(const LedenOmgeving& o, const LedenDocument& d)
+{
+    return o.ExportXML ? TagBestand(d) : NaarBestand(VasteRegels(d));
 }
 
 LedenImportUitkomst ControleerLeden(const LedenOmgeving& o, const QByteArray& bestand, int jaar,
@@ -181,10 +185,18 @@ LedenImportUitkomst ControleerLeden(const LedenOmgeving& o, const QByteArray& be
         u.weigering = ImportWeigering::AnderSeizoen;
         return u;
     }
-    // A member number of the file that names another person here: the file belongs elsewhere.
+    // A member number of the file that names another person here: the file belongs elsewhere. The
+    // member rows of the file's numbers are read at once.
+    std::vector<int> nummers;
+    nummers.reserve(d.spelers.size());
+    for (const SpelerRecord& s : d.spelers)
+        nummers.push_back(s.Lidnummer);
+    QHash<int, int> personenHier;
+    for (const auto& [lid, speler] : PersonenVanLidnummers(o.db, nummers))
+        personenHier.insert(lid, speler);
     for (const SpelerRecord& s : d.spelers) {
-        if (const std::optional<db::Row> l = ZoekLidRij(o.db, s.Lidnummer)) {
-            const int hier = l->getInt(u"Spelernummer");
+        if (const auto l = personenHier.constFind(s.Lidnummer); l != personenHier.constEnd()) {
+            const int hier = *l;
             if (hier != s.Spelernummer) {
                 u.weigering = ImportWeigering::AnderePersoon;
                 u.regel = s.regel;
@@ -276,9 +288,8 @@ void RuimVertrokkenLedenOp(const LedenOmgeving& o, const LedenDocument& d, int j
             kandidaten.insert(lid);
     };
     if (o.InternDeel())
-        for (int g = 1; g <= TCompetitiegeg::MaxGroepen; ++g)
-            for (const db::Row& r : DeelnemerRijen(o.db, jaar, g))
-                neem(r.getInt(u"LidNummer"));
+        for (const int lid : DeelnemerNummersVanSeizoen(o.db, jaar, TCompetitiegeg::MaxGroepen))
+            neem(lid);
     if (o.ExternDeel())
         for (const db::Row& r : ExternLidRijenVanSeizoen(o.db, jaar))
             neem(r.getInt(u"LidNummer"));
@@ -357,6 +368,26 @@ void PasLedenToe(const LedenOmgeving& o, const LedenDocument& d, int jaar, const
                 VerwijderLedenFin(o.db, lid);
     }
 
+    // What is there already, read once: the member rows of the file's numbers, its persons and the
+    // periods of its persons. Each row is then written with one statement.
+    std::vector<int> lidnummers, spelers, periodeSpelers;
+    for (const SpelerRecord& s : d.spelers) {
+        lidnummers.push_back(s.Lidnummer);
+        spelers.push_back(s.Spelernummer);
+    }
+    for (const TeamLidRecord& tl : d.teamleden)
+        lidnummers.push_back(tl.Lidnummer);
+    for (const LidmaatschapRecord& l : d.lidmaatschappen)
+        periodeSpelers.push_back(l.Spelernummer);
+    QSet<int> bestaandeLeden, bestaandePersonen;
+    for (const auto& [lid, speler] : PersonenVanLidnummers(o.db, lidnummers))
+        bestaandeLeden.insert(lid);
+    for (const int speler : BestaandePersonen(o.db, spelers))
+        bestaandePersonen.insert(speler);
+    std::set<std::pair<int, QString>> bestaandePerioden;
+    for (auto& sleutel : PeriodeSleutels(o.db, periodeSpelers))
+        bestaandePerioden.insert(std::move(sleutel));
+
     std::vector<const SpelerRecord*> nieuw;
     for (const SpelerRecord& s : d.spelers) {
         // The file's provisional members wait while this season has provisional members of its own.
@@ -364,7 +395,7 @@ void PasLedenToe(const LedenOmgeving& o, const LedenDocument& d, int jaar, const
             u.overgeslagen.push_back(s.Lidnummer);
             continue;
         }
-        const bool bestond = LidBestaat(o.db, s.Lidnummer);
+        const bool bestond = bestaandeLeden.contains(s.Lidnummer);
         SchrijfLidRij(o.db, s.Lidnummer,
                       {{QStringLiteral("Spelernummer"), s.Spelernummer},
                        {QStringLiteral("Jaar"), jaar},
@@ -373,12 +404,14 @@ void PasLedenToe(const LedenOmgeving& o, const LedenDocument& d, int jaar, const
                        {QStringLiteral("SpeeltExtern"), s.SpeeltExtern},
                        {QStringLiteral("Opgezegd"), s.Opgezegd},
                        {QStringLiteral("TypeLid"), s.TypeLid},
-                       {QStringLiteral("Teamnummer"), s.Teamnummer}});
+                       {QStringLiteral("Teamnummer"), s.Teamnummer}},
+                      bestond);
+        bestaandeLeden.insert(s.Lidnummer);
         if (s.Soort2Lid)
             ZetSoort2Lid(o.db, s.Lidnummer, *s.Soort2Lid);
-        if (!PersoonRij(o.db, s.Spelernummer))
-            SchrijfPersoonRij(o.db, s.Spelernummer, {{QStringLiteral("BeginJaar"), jaar}});
-        SchrijfPersoonRij(o.db, s.Spelernummer, PersoonWaarden(s));
+        // A new person is added with the file's values (its start year among them).
+        SchrijfPersoonRij(o.db, s.Spelernummer, PersoonWaarden(s), bestaandePersonen.contains(s.Spelernummer));
+        bestaandePersonen.insert(s.Spelernummer);
         if (!s.SpeeltIntern || s.Opgezegd)
             VerlaatCompetities(o, jaar, s.Lidnummer);
         if ((!s.SpeeltExtern || s.Opgezegd) && o.ExternDeel() && HeeftLedenExt(o.db, s.Lidnummer)
@@ -398,14 +431,23 @@ void PasLedenToe(const LedenOmgeving& o, const LedenDocument& d, int jaar, const
                        {QStringLiteral("SpeeltExtern"), false},
                        {QStringLiteral("Opgezegd"), false},
                        {QStringLiteral("TypeLid"), tl.TypeLid},
-                       {QStringLiteral("Teamnummer"), tl.Teamnummer}});
+                       {QStringLiteral("Teamnummer"), tl.Teamnummer}},
+                      bestaandeLeden.contains(tl.Lidnummer));
+        bestaandeLeden.insert(tl.Lidnummer);
         if (!tl.SpeeltIntern)
             VerlaatCompetities(o, jaar, tl.Lidnummer);
     }
     for (const TeamRecord& tr : d.teams)
         SchrijfCompetitieTeam(o.db, tr.Teamnummer, tr.Teamnaam, tr.AantalBorden, tr.BeginJaar);
-    for (const LidmaatschapRecord& l : d.lidmaatschappen)
-        SchrijfPeriode(o.db, l.Spelernummer, l.Begindatum, l.Einddatum);
+    for (const LidmaatschapRecord& l : d.lidmaatschappen) {
+        if (!l.Begindatum.isValid()) {
+            SchrijfPeriode(o.db, l.Spelernummer, l.Begindatum, l.Einddatum);
+            continue;
+        }
+        std::pair<int, QString> sleutel{l.Spelernummer, PeriodeBegin(l.Begindatum)};
+        SchrijfPeriode(o.db, l.Spelernummer, l.Begindatum, l.Einddatum, bestaandePerioden.count(sleutel) > 0);
+        bestaandePerioden.insert(std::move(sleutel));
+    }
     if (d.metLijsten && opties.lijstenOvernemen) {
         for (const LijstItemRecord& i : d.lijsten) {
             const teksttabellen::LijstSleutel k{i.HoofdMenu, i.Menu, i.SubMenu, i.Programma};

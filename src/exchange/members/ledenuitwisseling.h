@@ -41,6 +41,8 @@ LedenOmgeving LedenOmgevingUit(db::Database& db, const TAlgemeen& algemeen, cons
 leden::LedenDocument LeesLedenDocument(const LedenOmgeving& o, int jaar, bool metLijsten);
 // That document's bytes in the chosen form.
 QByteArray ExporteerLeden(const LedenOmgeving& o, int jaar, bool metLijsten);
+// A document's bytes in the chosen form.
+QByteArray LedenBestand(const LedenOmgeving& o, const leden::LedenDocument& d);
 
 // Why an import did not change anything.
 enum class ImportWeigering {

@@ -29,7 +29,62 @@ std::vector<db::Row> LidmaatschappenVanClubleden(db::Database& db, int jaar)
         .all();
 }
 
+std::vector<std::pair<int, int>> PersonenVanLidnummers(db::Database& db, const std::vector<int>& leden)
+{
+    std::vector<std::pair<int, int>> uit;
+    if (leden.empty())
+        return uit;
+    db::Query q = db.query(QStringLiteral("SELECT LidNummer, Spelernummer FROM Leden WHERE LidNummer IN ") + db::inList(leden));
+    while (q.next()) {
+        const db::Row r = q.row();
+        uit.emplace_back(r.getInt(0), r.getInt(1));
+    }
+    return uit;
+}
+
+std::vector<int> BestaandePersonen(db::Database& db, const std::vector<int>& spelers)
+{
+    std::vector<int> uit;
+    if (spelers.empty())
+        return uit;
+    db::Query q = db.query(QStringLiteral("SELECT Spelernummer FROM Spelers WHERE Spelernummer IN ") + db::inList(spelers));
+    while (q.next())
+        uit.push_back(q.row().getInt(0));
+    return uit;
+}
+
+std::vector<std::pair<int, QString>> PeriodeSleutels(db::Database& db, const std::vector<int>& spelers)
+{
+    std::vector<std::pair<int, QString>> uit;
+    if (spelers.empty())
+        return uit;
+    db::Query q = db.query(QStringLiteral("SELECT Spelernummer, Begindatum FROM Lidmschp WHERE Spelernummer IN ") + db::inList(spelers));
+    while (q.next()) {
+        const db::Row r = q.row();
+        if (!r.isNull(1))
+            uit.emplace_back(r.getInt(0), r.getString(1));
+    }
+    return uit;
+}
+
+QString PeriodeBegin(const QDate& begin)
+{
+    // As a date is bound to a statement.
+    return begin.toString(Qt::ISODate);
+}
+
 namespace {
+
+void Schrijf(db::Database& db, const QString& tabel, const db::Values& sleutel, const db::Values& waarden, bool bestaat)
+{
+    if (bestaat) {
+        db.updateRows(tabel, sleutel, waarden);
+        return;
+    }
+    db::Values rij = sleutel;
+    rij.insert(rij.end(), waarden.begin(), waarden.end());
+    db.insertRow(tabel, rij);
+}
 
 void Schrijf(db::Database& db, const QString& tabel, const db::Values& sleutel, const db::Values& waarden)
 {
@@ -52,6 +107,25 @@ void SchrijfPersoonRij(db::Database& db, int speler, const db::Values& waarden)
 void SchrijfLidRij(db::Database& db, int lid, const db::Values& waarden)
 {
     Schrijf(db, QStringLiteral("Leden"), {{QStringLiteral("LidNummer"), lid}}, waarden);
+}
+
+void SchrijfLidRij(db::Database& db, int lid, const db::Values& waarden, bool bestaat)
+{
+    Schrijf(db, QStringLiteral("Leden"), {{QStringLiteral("LidNummer"), lid}}, waarden, bestaat);
+}
+
+void SchrijfPersoonRij(db::Database& db, int speler, const db::Values& waarden, bool bestaat)
+{
+    Schrijf(db, QStringLiteral("Spelers"), {{QStringLiteral("Spelernummer"), speler}}, waarden, bestaat);
+}
+
+void SchrijfPeriode(db::Database& db, int speler, const QDate& begin, const std::optional<QDate>& einde, bool bestaat)
+{
+    db::Values waarden;
+    if (einde)
+        waarden.push_back({QStringLiteral("Einddatum"), einde->isValid() ? QVariant(*einde) : QVariant()});
+    Schrijf(db, QStringLiteral("Lidmschp"), {{QStringLiteral("Spelernummer"), speler}, {QStringLiteral("Begindatum"), begin}},
+            waarden, bestaat);
 }
 
 void SchrijfPeriode(db::Database& db, int speler, const QDate& begin, const std::optional<QDate>& einde)

@@ -184,6 +184,9 @@ TEST(Documenten, ExternVolgtDeGoldenFilesEnLeestTerug)
     const ExternDocument d = KleinExtern();
     const QString tag = Tekst(SchrijfExternTag(d, {QStringLiteral("<Tesmar Leden>"), QStringLiteral("</Tesmar Leden>")}));
     VergelijkGolden(tag.toUtf8(), QStringLiteral("exchange/competitie/extern-tag.exp"));
+    // The file's bytes written straight after the member document's are those of the lines.
+    EXPECT_EQ(SchrijfExternTagBestand(d, "<Tesmar Leden>\r\n</Tesmar Leden>\r\n"),
+              club::uitwisseling::NaarBestand(SchrijfExternTag(d, {QStringLiteral("<Tesmar Leden>"), QStringLiteral("</Tesmar Leden>")})));
     const auto vast = SchrijfExternVast(d);
     ASSERT_TRUE(std::holds_alternative<QStringList>(vast));
     VergelijkGolden(Tekst(std::get<QStringList>(vast)).toUtf8(), QStringLiteral("exchange/competitie/extern-vast.exp"));

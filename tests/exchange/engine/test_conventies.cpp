@@ -231,6 +231,37 @@ TEST(Tagdocument, SchrijvenEnTerugLezen)
     EXPECT_GT(aantal, 20);
 }
 
+// The writer of a file's bytes gives what the lines become in a file, after the bytes put before it,
+// for every kind of value: plain, coded, in the code page beyond Latin-1, and a name of tag beyond it.
+TEST(Tagdocument, BytesZijnDeRegelsAlsBestand)
+{
+    const QByteArray kop("<Tesmar Leden>\r\n</Tesmar Leden>\r\n");
+    TagSchrijver regels(Soort::Extern, 2024, 2);
+    TagSchrijver bytes(kop, Soort::Extern, 2024, 2);
+    for (TagSchrijver* w : {&regels, &bytes}) {
+        w->Open(QStringLiteral("Teams"));
+        w->Open(QStringLiteral("Team"));
+        w->Veld(QStringLiteral("Naam"), QStringLiteral("De \u00c9\u00e9n"));
+        w->Veld(QStringLiteral("Bijzonder"), QStringLiteral("A<b>&#38; c\r\nregel 2 \u20ac \u0141\U0001F600\u0081"));
+        w->Veld(QStringLiteral("Leeg"), QString());
+        w->Veld(QStringLiteral("Prijs\u20ac"), QStringLiteral("\u20ac 5"));
+        w->Sluit(QStringLiteral("Team"));
+        w->Sluit(QStringLiteral("Teams"));
+    }
+    const QStringList r = regels.Regels();
+    const QByteArray b = bytes.Bestand();
+    EXPECT_EQ(b, kop + NaarBestand(r));
+    EXPECT_TRUE(b.contains("      <Prijs\x80>\x80 5</Prijs\x80>\r\n"));
+    EXPECT_TRUE(b.contains("&#321;&#128512;&#129;</Bijzonder>"));
+
+    // The byte writer's lines are the same lines, its head in front.
+    TagSchrijver alsRegels(kop, Soort::Extern, 2024, 2);
+    alsRegels.Veld(QStringLiteral("Naam"), QStringLiteral("x\u20ac"));
+    TagSchrijver gewoon(Soort::Extern, 2024, 2);
+    gewoon.Veld(QStringLiteral("Naam"), QStringLiteral("x\u20ac"));
+    EXPECT_EQ(alsRegels.Regels(), QStringList({QStringLiteral("<Tesmar Leden>"), QStringLiteral("</Tesmar Leden>")}) + gewoon.Regels());
+}
+
 TEST(Tagdocument, EenRegelMetAllesEnEenAfgebrokenBestand)
 {
     // Tags need no lines of their own; blank lines and indentation mean nothing.

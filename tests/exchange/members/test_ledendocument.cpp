@@ -137,6 +137,8 @@ TEST(Ledendocument, BeideVormenLezenTerugWatGeschrevenIs)
     for (const bool tag : {true, false}) {
         SCOPED_TRACE(tag ? "tag" : "vast");
         const QByteArray bestand = NaarBestand(tag ? TagRegels(d) : VasteRegels(d));
+        if (tag) // the file's bytes written straight are those of the lines
+            EXPECT_EQ(TagBestand(d), bestand);
         const LedenDocument terug = Lees(bestand);
         EXPECT_EQ(terug.Jaar, 2009);
         EXPECT_EQ(terug.Vergelijking, VersieVergelijking::Gelijk);

@@ -12,6 +12,8 @@
 #include "members/tabellen/uitwisseling.h"
 
 #include <QFile>
+#include <algorithm>
+#include <tuple>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -186,6 +188,54 @@ TEST(LedenImport, StoppendeLedenEnVoorlopigeLeden)
     // Els resigned: without results she leaves the competition.
     EXPECT_EQ(TelDeelnemers(doel.db, Jaar, 1), 2);
     EXPECT_TRUE(DeelnemerGroepen(doel.db, 2, 99, false).empty());
+}
+
+// An installation that holds part of the file already, in other values: its rows take the file's values
+// (the member row, the person, the period that gets its end), what it lacks is added once, and a second
+// import adds nothing.
+TEST(LedenImport, BestaandeRijenKrijgenDeWaardenVanHetBestand)
+{
+    Installatie bron;
+    VulBron(bron.db);
+    const QByteArray bestand = ExporteerLeden(bron.Omgeving(), Jaar, true);
+
+    Installatie doel;
+    ClubBouwer b(doel.db, Jaar);
+    b.seizoen();
+    NieuwePersoon jan{1, QStringLiteral("Jantje"), QStringLiteral("Bergh")};
+    jan.overige = {{QStringLiteral("Adres"), QStringLiteral("Oude Laan 9")}};
+    b.persoon(jan); // a person without member row
+    b.speler(2, QStringLiteral("Els"), QStringLiteral("Anders"), NieuwLid{2, {}, {}, 0, 0, true});
+    b.lidmaatschap(2, QDate(1990, 1, 1)); // still open here
+
+    for (const int keer : {1, 2}) {
+        SCOPED_TRACE(keer);
+        const LedenImportUitkomst u = ImporteerLeden(doel.Omgeving(), bestand, Jaar);
+        ASSERT_TRUE(u.Geslaagd());
+        EXPECT_EQ(u.nieuweLeden, keer == 1 ? 2 : 0); // members 1 and 10001; member 2 was there
+        // The same members with the file's values (member 2's row, made here first, stands first).
+        const leden::LedenDocument verwacht = leden::Lees(bestand), hier = LeesLedenDocument(doel.Omgeving(), Jaar, false);
+        ASSERT_EQ(hier.spelers.size(), verwacht.spelers.size());
+        for (const leden::SpelerRecord& v : verwacht.spelers) {
+            const auto h = std::find_if(hier.spelers.begin(), hier.spelers.end(),
+                                        [&](const leden::SpelerRecord& r) { return r.Lidnummer == v.Lidnummer; });
+            ASSERT_NE(h, hier.spelers.end()) << v.Lidnummer;
+            EXPECT_EQ(h->Spelernummer, v.Spelernummer);
+            EXPECT_EQ(QStringList({h->VoorNaam, h->Voorvoegsel, h->Naam, h->Adres, h->EMail, h->Bijzonderheden}),
+                      QStringList({v.VoorNaam, v.Voorvoegsel, v.Naam, v.Adres, v.EMail, v.Bijzonderheden}));
+            EXPECT_EQ(h->Geboortedatum, v.Geboortedatum);
+            EXPECT_EQ(std::tuple(h->SoortLid, h->TypeLid, h->Opgezegd, h->SpeeltIntern, h->Bondsrating),
+                      std::tuple(v.SoortLid, v.TypeLid, v.Opgezegd, v.SpeeltIntern, v.Bondsrating));
+        }
+        ASSERT_EQ(hier.lidmaatschappen.size(), 2u);
+        for (size_t i = 0; i < 2; ++i)
+            EXPECT_EQ(std::tuple(hier.lidmaatschappen[i].Spelernummer, hier.lidmaatschappen[i].Begindatum, hier.lidmaatschappen[i].Einddatum),
+                      std::tuple(verwacht.lidmaatschappen[i].Spelernummer, verwacht.lidmaatschappen[i].Begindatum,
+                                 verwacht.lidmaatschappen[i].Einddatum));
+        EXPECT_EQ(doel.db.count(QStringLiteral("Lidmschp")), 2);
+        EXPECT_EQ(doel.db.count(QStringLiteral("Spelers")), 3);
+        EXPECT_EQ(doel.db.count(QStringLiteral("Leden")), 4);
+    }
 }
 
 // Members of the season the file no longer holds go with everything that hangs on them, unless their

@@ -58,6 +58,17 @@ std::vector<db::Row> DeelnemerRijen(db::Database& db, int jaar, int groep)
     return q.all();
 }
 
+std::vector<int> DeelnemerNummersVanSeizoen(db::Database& db, int jaar, int totGroep)
+{
+    db::Query q = db.query(QStringLiteral("SELECT DISTINCT LidNummer FROM LedenGrp WHERE Jaar = :J AND Groep BETWEEN 1 AND :N "
+                                          "ORDER BY LidNummer"));
+    q.bind(QStringLiteral("J"), jaar).bind(QStringLiteral("N"), totGroep);
+    std::vector<int> uit;
+    while (q.next())
+        uit.push_back(q.row().getInt(0));
+    return uit;
+}
+
 std::optional<db::Row> ZoekDeelnemerRij(db::Database& db, int lid, int groep, std::optional<int> jaar)
 {
     db::Values sleutel{{QStringLiteral("LidNummer"), lid}, {QStringLiteral("Groep"), groep}};

@@ -53,6 +53,8 @@ void VoegDeelnemerRijToe(db::Database& db, const NieuweDeelnemerRij& rij);
 
 // Every participant row of competition `groep` of season `jaar` (all columns), by member number.
 std::vector<db::Row> DeelnemerRijen(db::Database& db, int jaar, int groep);
+// The members who take part in any of competitions 1..`totGroep` of season `jaar`, each once, by number.
+std::vector<int> DeelnemerNummersVanSeizoen(db::Database& db, int jaar, int totGroep);
 // The participant row of member `lid` in competition `groep` (with `jaar` when given); nullopt when
 // there is none.
 std::optional<db::Row> ZoekDeelnemerRij(db::Database& db, int lid, int groep, std::optional<int> jaar = std::nullopt);

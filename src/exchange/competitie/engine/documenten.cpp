@@ -970,16 +970,32 @@ const std::vector<ExternDeel>& ExterneDelen()
 
 } // namespace
 
-QStringList SchrijfExternTag(const ExternDocument& d, const QStringList& leden)
+namespace {
+
+void SchrijfExternDelen(uw::TagSchrijver& w, const ExternDocument& d)
 {
-    uw::TagSchrijver w(uw::Soort::Extern, d.jaar, d.taal);
     w.Open(ExternSeizoenSectie().tag);
     for (const auto& [naam, waarde] : Velden(ExternSeizoenSectie(), d.seizoen))
         w.Veld(naam, waarde);
     w.Sluit(ExternSeizoenSectie().tag);
     for (const ExternDeel& deel : ExterneDelen())
         SchrijfSectie(w, *deel.sectie, d.*deel.rijen);
+}
+
+} // namespace
+
+QStringList SchrijfExternTag(const ExternDocument& d, const QStringList& leden)
+{
+    uw::TagSchrijver w(uw::Soort::Extern, d.jaar, d.taal);
+    SchrijfExternDelen(w, d);
     return leden + w.Regels();
+}
+
+QByteArray SchrijfExternTagBestand(const ExternDocument& d, QByteArray leden)
+{
+    uw::TagSchrijver w(std::move(leden), uw::Soort::Extern, d.jaar, d.taal);
+    SchrijfExternDelen(w, d);
+    return w.Bestand();
 }
 
 std::variant<QStringList, TeLangeWaarde> SchrijfExternVast(const ExternDocument& d, const QStringList& leden)

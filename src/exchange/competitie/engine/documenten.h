@@ -98,6 +98,9 @@ std::variant<QStringList, TeLangeWaarde> SchrijfInternVast(const InternDocument&
 void SchrijfInternTagBestand(const InternDocument& d, QByteArray& uit);
 QStringList SchrijfExternTag(const ExternDocument& d, const QStringList& leden = {});
 std::variant<QStringList, TeLangeWaarde> SchrijfExternVast(const ExternDocument& d, const QStringList& leden = {});
+// The external document's tag form as its file's bytes (uitwisseling::NaarBestand of SchrijfExternTag),
+// every line written straight into one buffer after `leden` (the bytes of the member document at its head).
+QByteArray SchrijfExternTagBestand(const ExternDocument& d, QByteArray leden = {});
 
 // Reads a whole document (a file's text: uitwisseling::UitBestand), in the form its first character tells
 // ("<": tag form), passing over a member document at its head.

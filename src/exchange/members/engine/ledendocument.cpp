@@ -80,9 +80,11 @@ const QStringList& SpelerVelden()
     return velden;
 }
 
-QStringList TagRegels(const LedenDocument& d)
+namespace {
+
+// The document's sections after the writer's head.
+void SchrijfTagDelen(TagSchrijver& w, const LedenDocument& d)
 {
-    TagSchrijver w(Soort::Leden, d.Jaar, d.Taal);
     w.Open(SpelersSectie);
     for (const SpelerRecord& s : d.spelers) {
         w.Open(SpelerRecordNaam);
@@ -147,7 +149,22 @@ QStringList TagRegels(const LedenDocument& d)
         }
         w.Sluit(LijstenSectie);
     }
+}
+
+} // namespace
+
+QStringList TagRegels(const LedenDocument& d)
+{
+    TagSchrijver w(Soort::Leden, d.Jaar, d.Taal);
+    SchrijfTagDelen(w, d);
     return w.Regels();
+}
+
+QByteArray TagBestand(const LedenDocument& d)
+{
+    TagSchrijver w(QByteArray(), Soort::Leden, d.Jaar, d.Taal);
+    SchrijfTagDelen(w, d);
+    return w.Bestand();
 }
 
 QStringList VasteRegels(const LedenDocument& d)

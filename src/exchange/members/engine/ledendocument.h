@@ -95,6 +95,8 @@ struct LedenDocument {
 // without them.
 QStringList TagRegels(const LedenDocument& document);
 QStringList VasteRegels(const LedenDocument& document);
+// The tag form's bytes as a file holds them (NaarBestand of TagRegels), written straight into one buffer.
+QByteArray TagBestand(const LedenDocument& document);
 
 struct LeesOpties {
     // The member import itself reads the file (not another document's reader): a missing marker and a

@@ -232,6 +232,7 @@ std::optional<RatingUitkomstDb> ImporteerRatings(BondsOmgeving& o, const std::ve
         // A file without one valid rating (the wrong columns, say) changes no rating.
         // The season's members, read once: a query per rated person would cost more than the rating's write.
         const std::unordered_map<int, int> leden = geldig ? LidnummersVanPersonen(o.kern.db, jaar, 0) : std::unordered_map<int, int>{};
+        std::vector<std::pair<int, std::optional<int>>> gewijzigd;
         if (geldig)
             for (const BondsPersoon& p : RatingsMetBondsnummer(o.kern.db)) {
                 const auto i = perNummer.find(p.Bondsnummer);
@@ -239,7 +240,7 @@ std::optional<RatingUitkomstDb> ImporteerRatings(BondsOmgeving& o, const std::ve
                     continue;
                 const int rating = i->second.value_or(0);
                 if (p.BondsRating.value_or(-1) != rating)
-                    ZetBondsRating(o.kern.db, p.Spelernummer, rating);
+                    gewijzigd.emplace_back(p.Spelernummer, rating);
                 if (rating <= 0)
                     continue;
                 ++uit.gerate;
@@ -250,6 +251,7 @@ std::optional<RatingUitkomstDb> ImporteerRatings(BondsOmgeving& o, const std::ve
                     if (WijzigDeelnemerRij(o.kern.db, lid->second, g, {{QStringLiteral("StartRating"), rating}}) > 0)
                         uit.teSorteren.insert(g);
             }
+        ZetBondsRatings(o.kern.db, gewijzigd);
         t.commit();
         return uit;
     });

@@ -2,7 +2,6 @@
 #include "bondsbestanden.h"
 
 #include <QFileInfo>
-#include <QHash>
 #include <map>
 #include <optional>
 #include <unordered_map>
@@ -125,9 +124,15 @@ bool AlleenCijfersIn(QStringView s)
     return true;
 }
 
-struct ViewHash {
-    size_t operator()(QStringView v) const noexcept { return qHash(v); }
-};
+// A federation number (digits only, at most BondsnummerLengte) as one whole number: its length beside
+// its value, so that "0123" stays another number than "123".
+quint64 NummerSleutel(QStringView nummer)
+{
+    quint64 waarde = 0;
+    for (const QChar c : nummer)
+        waarde = waarde * 10 + (c.unicode() - u'0');
+    return (quint64(nummer.size()) << 32) | waarde;
+}
 
 } // namespace
 
@@ -317,7 +322,7 @@ RatingUitkomst LeesRatingbestand(const QString& bestandsnaam, const QString& tek
     u.ratings.reserve(regels.size() - i);
     // The line that named each federation number: a number named twice would leave which rating counts
     // to chance.
-    std::unordered_map<QStringView, int, ViewHash> gezien;
+    std::unordered_map<quint64, int> gezien;
     gezien.reserve(regels.size() - i);
     std::vector<QStringView> v;
     for (; i < regels.size(); ++i) {
@@ -340,7 +345,7 @@ RatingUitkomst LeesRatingbestand(const QString& bestandsnaam, const QString& tek
             u.fout = Leesfout{Fout::OngeldigBondsnummer, regel, QStringLiteral("Relatienummer"), nr.toString()};
             return u;
         }
-        if (const auto [plek, nieuw] = gezien.emplace(nr, regel); !nieuw) {
+        if (const auto [plek, nieuw] = gezien.emplace(NummerSleutel(nr), regel); !nieuw) {
             u.fout = Leesfout{Fout::DubbelBondsnummer, regel, QStringLiteral("Relatienummer"), nr.toString(), plek->second};
             return u;
         }

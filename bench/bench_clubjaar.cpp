@@ -403,9 +403,17 @@ BENCHMARK(ClubavondBench)->Name("Clubavond")->Unit(benchmark::kMillisecond)->Ite
 
 // Round 6 of the poule: both matches entered through the team results' session and stored, the club
 // team's eight boards entered and stored, the team standings made and the federation players
-// recalculated.
-void Bondsavond(Programma& p, std::mt19937& gen)
+// recalculated. Each of the four steps is its own dialog and commits its own transaction; `stappen`
+// receives the processor time of each.
+struct Bondsstappen {
+    Stopwatch teamronde, borden, teamstand, spelers;
+};
+
+void Bondsavond(Programma& p, std::mt19937& gen, Bondsstappen* stappen = nullptr)
 {
+    Bondsstappen ongebruikt;
+    Bondsstappen& st = stappen ? *stappen : ongebruikt;
+    st.teamronde.start();
     TeamUitslagOmgeving o{LijstOmgeving::Van(p), p.Poulegegevens, p.ClubTeamGegevens};
     TeamUitslagenSessie s(o);
     s.Open(1, TeamRonden);
@@ -418,7 +426,9 @@ void Bondsavond(Programma& p, std::mt19937& gen)
             s.Toets(m, gen() % 2 ? teamuitslag::Toets::ThuisOmhoog : teamuitslag::Toets::ThuisOmlaag);
     if (!s.Opslaan())
         throw std::runtime_error("the team round could not be stored");
+    st.teamronde.stop();
 
+    st.borden.start();
     bond::BordInvoerSessie b({Omgeving::Van(p), p.Jaargegevens, p.ClubTeamGegevens, p.Poulegegevens});
     b.Laad(1, TeamRonden);
     for (int bord = 0; bord < Borden; ++bord)
@@ -431,11 +441,17 @@ void Bondsavond(Programma& p, std::mt19937& gen)
     }
     if (!b.SlaOp())
         throw std::runtime_error("the boards could not be stored");
+    st.borden.stop();
 
+    st.teamstand.start();
     Omgeving kern = Omgeving::Van(p);
-    if (!SorteerTeams(kern, p.Jaargegevens, p.Poulegegevens)
-        || !bond::HerberekenBondsspelers(bond::BondsSpelersOmgeving{Omgeving::Van(p), p.Jaargegevens, p.ClubTeamGegevens}))
+    if (!SorteerTeams(kern, p.Jaargegevens, p.Poulegegevens))
         throw std::runtime_error("the standings could not be made");
+    st.teamstand.stop();
+    st.spelers.start();
+    if (!bond::HerberekenBondsspelers(bond::BondsSpelersOmgeving{Omgeving::Van(p), p.Jaargegevens, p.ClubTeamGegevens}))
+        throw std::runtime_error("the federation players could not be recalculated");
+    st.spelers.stop();
 }
 
 // The floor: the season's team results, board results, team standings, federation players' figures
@@ -455,13 +471,18 @@ void BondsavondBench(benchmark::State& state)
                         "s.Spelernummer = l.Spelernummer WHERE e.Jaar = %1").arg(LaatsteJaar)},
         true);
     Stopwatch w;
+    Bondsstappen stappen;
     for (auto _ : state) {
         w.start();
-        Bondsavond(g.p, gen);
+        Bondsavond(g.p, gen, &stappen);
         w.stop();
     }
     if (g.p.db.count(QStringLiteral("BrdUitsl"), {{"Jaar", LaatsteJaar}, {"Ronde", TeamRonden}}) != Borden)
         state.SkipWithError("the boards are not stored");
+    state.counters["teamround_ms"] = stappen.teamronde.ms();
+    state.counters["boards_ms"] = stappen.borden.ms();
+    state.counters["teamstandings_ms"] = stappen.teamstand.ms();
+    state.counters["players_ms"] = stappen.spelers.ms();
     w.meld(state, cvloer);
 }
 BENCHMARK(BondsavondBench)->Name("Bondsavond")->Unit(benchmark::kMillisecond);

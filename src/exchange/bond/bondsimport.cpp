@@ -205,19 +205,52 @@ std::optional<LedenImportUitkomst> ImporteerLeden(BondsOmgeving& o, const std::v
     return u;
 }
 
+namespace {
+
+// A federation number of at most eight digits as one whole number: its length beside its value.
+std::optional<quint64> RatingNummerSleutel(QStringView nummer)
+{
+    if (nummer.isEmpty() || nummer.size() > BondsnummerLengte)
+        return std::nullopt;
+    quint64 waarde = 0;
+    for (const QChar c : nummer) {
+        if (c.unicode() < u'0' || c.unicode() > u'9')
+            return std::nullopt;
+        waarde = waarde * 10 + (c.unicode() - u'0');
+    }
+    return (quint64(nummer.size()) << 32) | waarde;
+}
+
+} // namespace
+
 std::optional<RatingUitkomstDb> ImporteerRatings(BondsOmgeving& o, const std::vector<Rating>& ratings,
                                                  const RatingKeuze& keuze)
 {
     const std::vector<int> groepen = SeizoensGroepen(o, keuze.competities);
     const int jaar = o.kern.sel.HuidigJaar;
-    // The last line of a number wins; a number the file names without a rating gets none.
-    std::unordered_map<QString, std::optional<int>> perNummer;
+    // The last line of a number wins; a number the file names without a rating gets none. A list's
+    // numbers are short digit strings: they are kept as whole numbers (their length beside their value,
+    // so "0123" stays another number than "123"), which a list of tens of thousands finds far sooner
+    // than texts; any other number is kept as its text.
+    std::unordered_map<quint64, std::optional<int>> perNummer;
+    std::map<QString, std::optional<int>> perTekst;
     perNummer.reserve(ratings.size());
     bool geldig = false;
     for (const Rating& r : ratings) {
-        perNummer[r.Bondsnummer] = r.rating;
+        if (const std::optional<quint64> k = RatingNummerSleutel(r.Bondsnummer))
+            perNummer[*k] = r.rating;
+        else
+            perTekst[r.Bondsnummer] = r.rating;
         geldig = geldig || r.rating.has_value();
     }
+    const auto zoek = [&](const QString& nummer) -> const std::optional<int>* {
+        if (const std::optional<quint64> k = RatingNummerSleutel(nummer)) {
+            const auto i = perNummer.find(*k);
+            return i == perNummer.end() ? nullptr : &i->second;
+        }
+        const auto i = perTekst.find(nummer);
+        return i == perTekst.end() ? nullptr : &i->second;
+    };
     BusyCursor bezig(o.kern.ui);
     const std::optional<RatingUitkomstDb> u = FoutMelding{o.kern.ui, o.Bericht(RatingMenu, RatingSub, 8)}.Voer([&] {
         RatingUitkomstDb uit;
@@ -232,14 +265,15 @@ std::optional<RatingUitkomstDb> ImporteerRatings(BondsOmgeving& o, const std::ve
         // A file without one valid rating (the wrong columns, say) changes no rating.
         // The season's members, read once: a query per rated person would cost more than the rating's write.
         const std::unordered_map<int, int> leden = geldig ? LidnummersVanPersonen(o.kern.db, jaar, 0) : std::unordered_map<int, int>{};
+        std::vector<std::pair<int, std::optional<int>>> gewijzigd;
         if (geldig)
             for (const BondsPersoon& p : RatingsMetBondsnummer(o.kern.db)) {
-                const auto i = perNummer.find(p.Bondsnummer);
-                if (i == perNummer.end())
+                const std::optional<int>* gevonden = zoek(p.Bondsnummer);
+                if (!gevonden)
                     continue;
-                const int rating = i->second.value_or(0);
+                const int rating = gevonden->value_or(0);
                 if (p.BondsRating.value_or(-1) != rating)
-                    ZetBondsRating(o.kern.db, p.Spelernummer, rating);
+                    gewijzigd.emplace_back(p.Spelernummer, rating);
                 if (rating <= 0)
                     continue;
                 ++uit.gerate;
@@ -250,6 +284,7 @@ std::optional<RatingUitkomstDb> ImporteerRatings(BondsOmgeving& o, const std::ve
                     if (WijzigDeelnemerRij(o.kern.db, lid->second, g, {{QStringLiteral("StartRating"), rating}}) > 0)
                         uit.teSorteren.insert(g);
             }
+        ZetBondsRatings(o.kern.db, gewijzigd);
         t.commit();
         return uit;
     });

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace club::bond {
 
@@ -109,6 +110,12 @@ void BordInvoerSessie::Laad(int team, int ronde)
             thuis_ = !((kleur1 == 0 && r.Kleur != QLatin1String("W")) || (kleur1 == 1 && r.Kleur == QLatin1String("W")));
     for (int b = 0; b < aantal; ++b)
         borden_[size_t(b)].wit = BordIsWit(b + 1, thuis_, kleur1);
+    // The names of the season's federation players in one query; a member of another season alone
+    // is looked up by himself.
+    std::map<int, ExternLid> spelers;
+    if (!rijen.empty())
+        for (ExternLid& e : ExterneLeden(o_.kern.db, o_.kern.sel.HuidigJaar))
+            spelers.emplace(e.Lidnummer, std::move(e));
     for (const BordUitslag& r : rijen) {
         if (r.Bord < 1 || r.Bord > aantal)
             continue;
@@ -128,11 +135,13 @@ void BordInvoerSessie::Laad(int team, int ronde)
         else
             b.uitslag = r.Score == motor::ScoreWinst ? BordResultaat::Winst
                       : r.Score == motor::ScoreRemise ? BordResultaat::Remise : BordResultaat::Verlies;
-        if (b.lid != 0)
-            if (const auto e = LeesExternLid(o_.kern.db, b.lid); e && e->HeeftPersoon) {
+        if (b.lid != 0) {
+            const auto s = spelers.find(b.lid);
+            if (const auto e = s != spelers.end() ? std::optional<ExternLid>(s->second) : LeesExternLid(o_.kern.db, b.lid); e && e->HeeftPersoon) {
                 b.voornaam = e->Voornaam;
                 b.naam = e->Naam;
             }
+        }
     }
     gewijzigd_ = false;
 }

@@ -65,12 +65,19 @@ HerberekenVerslag HerberekenBondsspelers(db::Database& db, const BondsSpelersOmg
         }
 
     const std::vector<motor::SpelerUitkomst> uit = motor::Herbereken(s, spelers, BordRijenVanSeizoen(db, jaar));
+    // A match changes the figures of a few players: only the rows that change are written.
+    std::vector<int> leden;
+    for (const motor::SpelerUitkomst& u : uit)
+        leden.push_back(u.Lidnummer);
+    const OpgeslagenBondsrijen opgeslagen(db, leden);
     for (size_t i = 0; i < uit.size(); ++i) {
         const motor::SpelerUitkomst& u = uit[i];
         if (u.TeamBond != spelers[i].TeamBond || u.TeamClub != spelers[i].TeamClub)
             SchrijfExterneTeams(db, u.Lidnummer, jaar, u.TeamBond, u.TeamClub);
-        SchrijfBondsStand(db, u.Lidnummer, jaar, u.stat, u.RangNummer);
-        SchrijfPartijenPerTeam(db, u.Lidnummer, u.PartijenPerTeam);
+        if (!opgeslagen.ZelfdeStand(u.Lidnummer, jaar, u.stat, u.RangNummer))
+            SchrijfBondsStand(db, u.Lidnummer, jaar, u.stat, u.RangNummer);
+        if (!opgeslagen.ZelfdePartijen(u.Lidnummer, u.PartijenPerTeam))
+            SchrijfPartijenPerTeam(db, u.Lidnummer, u.PartijenPerTeam);
         if (u.RangNummer)
             ++v.gerangschikt;
         if (voortgang)

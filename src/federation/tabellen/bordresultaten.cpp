@@ -211,4 +211,54 @@ std::vector<int> PartijenPerTeam(db::Database& db, int lid, int teams)
     return uit;
 }
 
+OpgeslagenBondsrijen::OpgeslagenBondsrijen(db::Database& db, const std::vector<int>& leden)
+{
+    if (leden.empty())
+        return;
+    const QString lijst = db::inList(leden);
+    db::Query q = db.query(L("SELECT * FROM Afgelext WHERE Lidnummer IN ") + lijst);
+    while (q.next()) {
+        const db::Row r = q.row();
+        const int lid = r.getInt(u"Lidnummer");
+        Stand& s = standen_[lid];
+        if (++s.aantal > 1)
+            continue;
+        s.stand = BondsStandVan(r);
+        s.volledig = !r.isNull(u"Jaar") && !r.isNull(u"TotaalExtern") && !r.isNull(u"TotaalEigenTeam");
+        for (const Teller& t : Tellers)
+            s.volledig = s.volledig && !r.isNull(QString::fromLatin1(t.veld));
+        s.rangLeeg = r.isNull(u"RangNummerExtern");
+    }
+    db::Query p = db.query(L("SELECT Lidnummer, Team, AantalPartijen FROM ParPTeam WHERE Lidnummer IN ") + lijst);
+    while (p.next()) {
+        const db::Row r = p.row();
+        partijen_[r.getInt(0)].emplace_back(r.isNull(1) ? -1 : r.getInt(1), r.isNull(2) ? -1 : r.getInt(2));
+    }
+    for (auto& [lid, rijen] : partijen_)
+        std::sort(rijen.begin(), rijen.end());
+}
+
+bool OpgeslagenBondsrijen::ZelfdeStand(int lid, int jaar, const motor::Statistiek& st, std::optional<int> rang) const
+{
+    const auto i = standen_.find(lid);
+    if (i == standen_.end() || i->second.aantal != 1 || !i->second.volledig)
+        return false;
+    const BondsStand& s = i->second.stand;
+    if (s.Jaar != jaar || s.stat.TotaalExtern != st.TotaalExtern || s.stat.TotaalEigenTeam != st.TotaalEigenTeam)
+        return false;
+    for (const Teller& t : Tellers)
+        if (s.stat.*t.lid != st.*t.lid)
+            return false;
+    return !rang || (!i->second.rangLeeg && s.RangNummerExtern == *rang);
+}
+
+bool OpgeslagenBondsrijen::ZelfdePartijen(int lid, const std::vector<int>& perTeam) const
+{
+    std::vector<std::pair<int, int>> nieuw;
+    for (size_t t = 1; t < perTeam.size(); ++t)
+        nieuw.emplace_back(int(t), perTeam[t]);
+    const auto i = partijen_.find(lid);
+    return i == partijen_.end() ? nieuw.empty() : i->second == nieuw;
+}
+
 } // namespace club::bond

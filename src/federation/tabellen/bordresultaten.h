@@ -52,4 +52,24 @@ void SchrijfPartijenPerTeam(db::Database& db, int lid, const std::vector<int>& p
 // His games for teams 1..teams (index 0 unused; 0 for a team without row).
 std::vector<int> PartijenPerTeam(db::Database& db, int lid, int teams);
 
+// Whether the stored figures of member `lid` are those SchrijfBondsStand would leave, and his games per
+// club team those SchrijfPartijenPerTeam would: a recalculation writes a player's rows only when they
+// change. Read for members `leden` at once, a query per table.
+class OpgeslagenBondsrijen {
+public:
+    OpgeslagenBondsrijen(db::Database& db, const std::vector<int>& leden);
+    bool ZelfdeStand(int lid, int jaar, const motor::Statistiek& st, std::optional<int> rang) const;
+    bool ZelfdePartijen(int lid, const std::vector<int>& perTeam) const;
+
+private:
+    struct Stand {
+        int aantal = 0; // rows of the member
+        BondsStand stand;
+        bool volledig = true; // no empty value among those written but the rank
+        bool rangLeeg = false;
+    };
+    std::map<int, Stand> standen_;
+    std::map<int, std::vector<std::pair<int, int>>> partijen_; // (team, games), sorted; an empty value as -1
+};
+
 } // namespace club::bond

@@ -73,9 +73,21 @@ void VerwijderTeamUitslag(db::Database& db, int team, int ronde)
     db.deleteRows(QStringLiteral("TmUitsl"), {{QStringLiteral("TeamNummer"), team}, {QStringLiteral("Ronde"), ronde}});
 }
 
+void VerwijderTeamUitslagen(db::Database& db, const std::vector<int>& teams, int ronde)
+{
+    if (teams.empty())
+        return;
+    db.exec(QStringLiteral("DELETE FROM TmUitsl WHERE Ronde = :R AND TeamNummer IN ") + db::inList(teams), {{QStringLiteral("R"), ronde}});
+}
+
 void SchrijfTeamUitslag(db::Database& db, const TeamUitslag& u)
 {
     VerwijderTeamUitslag(db, u.TeamNummer, u.Ronde);
+    SchrijfNieuweTeamUitslag(db, u);
+}
+
+void SchrijfNieuweTeamUitslag(db::Database& db, const TeamUitslag& u)
+{
     const bool metBordpunten = !u.GeenUitslag && !u.Afgebroken;
     db.insertRow(QStringLiteral("TmUitsl"),
                  {{QStringLiteral("TeamNummer"), u.TeamNummer},
@@ -99,6 +111,11 @@ void VerwijderTeamStanden(db::Database& db, int jaar)
 void SchrijfTeamStand(db::Database& db, const TeamStandRij& r)
 {
     db.deleteRows(QStringLiteral("Afgtmgeg"), {{QStringLiteral("TeamNummer"), r.TeamNummer}});
+    VoegTeamStandToe(db, r);
+}
+
+void VoegTeamStandToe(db::Database& db, const TeamStandRij& r)
+{
     db.insertRow(QStringLiteral("Afgtmgeg"), {{QStringLiteral("TeamNummer"), r.TeamNummer},
                                               {QStringLiteral("Jaar"), r.Jaar},
                                               {QStringLiteral("AantalPunten"), r.AantalPunten},
@@ -106,6 +123,45 @@ void SchrijfTeamStand(db::Database& db, const TeamStandRij& r)
                                               {QStringLiteral("AantalGespeeld"), r.AantalGespeeld},
                                               {QStringLiteral("AantalAfgebroken"), r.AantalAfgebroken},
                                               {QStringLiteral("RangNummer"), r.RangNummer}});
+}
+
+std::vector<OpgeslagenTeamStand> OpgeslagenTeamStanden(db::Database& db, int jaar, const std::vector<int>& teams)
+{
+    db::Query q = db.query(QStringLiteral("SELECT TeamNummer, Jaar, AantalPunten, AantalBordPunten, AantalGespeeld, AantalAfgebroken, "
+                                          "RangNummer FROM Afgtmgeg WHERE Jaar = :J OR TeamNummer IN ")
+                           + db::inList(teams));
+    q.bind(QStringLiteral("J"), jaar);
+    std::vector<OpgeslagenTeamStand> uit;
+    while (q.next()) {
+        const db::Row r = q.row();
+        OpgeslagenTeamStand o;
+        o.stand = {.TeamNummer = r.getInt(0),
+                   .Jaar = r.getInt(1),
+                   .AantalPunten = r.getDouble(2),
+                   .AantalBordPunten = r.getDouble(3),
+                   .AantalGespeeld = r.getInt(4),
+                   .AantalAfgebroken = r.getInt(5),
+                   .RangNummer = r.getInt(6)};
+        for (int i = 0; i < 7; ++i)
+            o.volledig = o.volledig && !r.isNull(i);
+        uit.push_back(o);
+    }
+    return uit;
+}
+
+void VerwijderTeamStanden(db::Database& db, const std::vector<int>& teams)
+{
+    if (!teams.empty())
+        db.exec(QStringLiteral("DELETE FROM Afgtmgeg WHERE TeamNummer IN ") + db::inList(teams));
+}
+
+void VerwijderTeamStandenBehalve(db::Database& db, int jaar, const std::vector<int>& behouden)
+{
+    if (behouden.empty())
+        VerwijderTeamStanden(db, jaar);
+    else
+        db.exec(QStringLiteral("DELETE FROM Afgtmgeg WHERE Jaar = :J AND TeamNummer NOT IN ") + db::inList(behouden),
+                {{QStringLiteral("J"), jaar}});
 }
 
 std::vector<TeamStandMetNaam> TeamStandenVanPoule(db::Database& db, int jaar, int poule)

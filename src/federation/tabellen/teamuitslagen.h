@@ -23,9 +23,13 @@ std::vector<TeamUitslag> TeamUitslagenVanPoule(db::Database& db, int jaar, int p
 std::vector<TeamUitslag> TeamUitslagenVanSeizoen(db::Database& db, int jaar);
 // Deletes team `team`'s result of round `ronde`, if any.
 void VerwijderTeamUitslag(db::Database& db, int team, int ronde);
+// Deletes the results of round `ronde` of the teams `teams`, in one statement.
+void VerwijderTeamUitslagen(db::Database& db, const std::vector<int>& teams, int ronde);
 // Writes a team's result of a round; an earlier row of that team and round is replaced. A row whose
 // match has no result, or is adjourned, stores no board points; one without result no score either.
 void SchrijfTeamUitslag(db::Database& db, const TeamUitslag& u);
+// Adds a team's result of a round, stored as SchrijfTeamUitslag stores it, where the team has none yet.
+void SchrijfNieuweTeamUitslag(db::Database& db, const TeamUitslag& u);
 
 // A team's line of the standings (Afgtmgeg).
 struct TeamStandRij {
@@ -42,6 +46,19 @@ struct TeamStandRij {
 void VerwijderTeamStanden(db::Database& db, int jaar);
 // Writes a team's line, replacing an earlier one of that team.
 void SchrijfTeamStand(db::Database& db, const TeamStandRij& r);
+// Adds a team's line where the team has none.
+void VoegTeamStandToe(db::Database& db, const TeamStandRij& r);
+// The stored lines of season `jaar` and of the teams `teams` (of any season): each line with every
+// value it holds; a line with an empty value has `volledig` false.
+struct OpgeslagenTeamStand {
+    TeamStandRij stand;
+    bool volledig = true;
+};
+std::vector<OpgeslagenTeamStand> OpgeslagenTeamStanden(db::Database& db, int jaar, const std::vector<int>& teams);
+// Deletes the lines of teams `teams` (of any season), in one statement.
+void VerwijderTeamStanden(db::Database& db, const std::vector<int>& teams);
+// Deletes the lines of season `jaar` but those of teams `behouden`.
+void VerwijderTeamStandenBehalve(db::Database& db, int jaar, const std::vector<int>& behouden);
 
 // A line of a pool's standings with the team's name and pool.
 struct TeamStandMetNaam {

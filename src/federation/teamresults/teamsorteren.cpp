@@ -3,6 +3,8 @@
 #include "app/records/recordtabellen.h"
 
 #include <algorithm>
+#include <map>
+#include <set>
 
 namespace club {
 
@@ -36,18 +38,78 @@ std::vector<bond::TeamStandRij> BerekenTeamStanden(const TJaargeg& jaar, const T
     return uit;
 }
 
+namespace {
+
+bool ZelfdeTeamStand(const bond::TeamStandRij& a, const bond::TeamStandRij& b)
+{
+    return a.TeamNummer == b.TeamNummer && a.Jaar == b.Jaar && a.AantalPunten == b.AantalPunten && a.AantalBordPunten == b.AantalBordPunten
+        && a.AantalGespeeld == b.AantalGespeeld && a.AantalAfgebroken == b.AantalAfgebroken && a.RangNummer == b.RangNummer;
+}
+
+// How a line of the standings is written: not at all (stored as it is), added, or written in place of
+// the team's earlier line.
+enum class TeamStandSchrijven { Niet, Toevoegen, Vervangen };
+
+// Leaves the stored standings as though every line of season `seizoen` had been deleted and each line of
+// `standen` written in place of its team's earlier ones, but writes only what differs: a match changes
+// a few lines, the others stay as they are stored. Deletes the lines that go and tells how each line of
+// `standen` is to be written.
+std::vector<TeamStandSchrijven> TeSchrijvenTeamStanden(db::Database& db, int seizoen, const std::vector<bond::TeamStandRij>& standen)
+{
+    std::vector<int> teams;
+    for (const bond::TeamStandRij& s : standen)
+        teams.push_back(s.TeamNummer);
+    std::map<int, std::vector<bond::OpgeslagenTeamStand>> opgeslagen;
+    for (const bond::OpgeslagenTeamStand& o : bond::OpgeslagenTeamStanden(db, seizoen, teams))
+        opgeslagen[o.stand.TeamNummer].push_back(o);
+    std::map<int, int> keren;
+    for (const int t : teams)
+        ++keren[t];
+    std::vector<TeamStandSchrijven> schrijven(standen.size(), TeamStandSchrijven::Toevoegen);
+    std::set<int> behouden, vervangen;
+    for (size_t i = 0; i < standen.size(); ++i) {
+        const int t = standen[i].TeamNummer;
+        const auto o = opgeslagen.find(t);
+        if (keren[t] > 1) {
+            // A team twice keeps its last line, as replacing writes leave it.
+            schrijven[i] = TeamStandSchrijven::Vervangen;
+        } else if (o != opgeslagen.end() && o->second.size() == 1 && o->second.front().volledig
+                   && ZelfdeTeamStand(o->second.front().stand, standen[i])) {
+            schrijven[i] = TeamStandSchrijven::Niet;
+            behouden.insert(t);
+        } else if (o != opgeslagen.end())
+            vervangen.insert(t);
+    }
+    // Lines of the season for a team it no longer ranks.
+    const bool overig = std::any_of(opgeslagen.begin(), opgeslagen.end(), [&](const auto& o) {
+        return !behouden.contains(o.first) && !vervangen.contains(o.first) && !keren.contains(o.first)
+            && std::any_of(o.second.begin(), o.second.end(), [&](const bond::OpgeslagenTeamStand& s) { return s.stand.Jaar == seizoen; });
+    });
+    if (overig)
+        bond::VerwijderTeamStandenBehalve(db, seizoen, std::vector<int>(behouden.begin(), behouden.end()));
+    bond::VerwijderTeamStanden(db, std::vector<int>(vervangen.begin(), vervangen.end()));
+    return schrijven;
+}
+
+} // namespace
+
 bool SorteerTeams(Omgeving& kern, const TJaargeg& jaar, const TPoulegeg& poules, const Progress& voortgang)
 {
     BusyCursor bezig(kern.ui, BusyCursor::ClearsStatus);
     kern.ui.status(kern.teksten.LeesStatusBarTekst(kern.sel.HuidigeTaal, sorteertekst::Hmnu, sorteertekst::Mnu, sorteertekst::Smnu, sorteertekst::Prog, 1));
     try {
         db::Transaction t(kern.db);
+        const int seizoen = kern.sel.HuidigJaar;
         std::vector<bond::TeamStandRij> standen = BerekenTeamStanden(
-            jaar, poules, bond::BondsTeamsVanSeizoen(kern.db, kern.sel.HuidigJaar), bond::TeamUitslagenVanSeizoen(kern.db, kern.sel.HuidigJaar));
-        bond::VerwijderTeamStanden(kern.db, kern.sel.HuidigJaar);
+            jaar, poules, bond::BondsTeamsVanSeizoen(kern.db, seizoen), bond::TeamUitslagenVanSeizoen(kern.db, seizoen));
+        for (bond::TeamStandRij& s : standen)
+            s.Jaar = seizoen;
+        const std::vector<TeamStandSchrijven> schrijven = TeSchrijvenTeamStanden(kern.db, seizoen, standen);
         for (size_t i = 0; i < standen.size(); ++i) {
-            standen[i].Jaar = kern.sel.HuidigJaar;
-            bond::SchrijfTeamStand(kern.db, standen[i]);
+            if (schrijven[i] == TeamStandSchrijven::Toevoegen)
+                bond::VoegTeamStandToe(kern.db, standen[i]);
+            else if (schrijven[i] == TeamStandSchrijven::Vervangen)
+                bond::SchrijfTeamStand(kern.db, standen[i]);
             if (voortgang)
                 voortgang(int(i) + 1, int(standen.size()));
         }

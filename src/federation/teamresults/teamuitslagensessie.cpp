@@ -195,18 +195,16 @@ bool TeamUitslagenSessie::MagNaarRonde(int ronde)
     return true;
 }
 
-void TeamUitslagenSessie::SchrijfRonde(db::Database& db, TPoulegegRij& poule) const
+namespace {
+
+// The two rows (home, away) of each match of round `ronde`, as they are stored.
+std::vector<bond::TeamUitslag> UitslagRijenVan(const std::vector<TeamMatch>& wedstrijden, int jaar, int poule, int ronde)
 {
-    const int jaar = o_.sel().HuidigJaar;
-    for (const UitslagTeam& t : teams_)
-        bond::VerwijderTeamUitslag(db, t.TeamNummer, ronde_);
-    for (const bond::TeamUitslag& u : poule_uitslagen_)
-        if (u.Ronde == ronde_)
-            bond::VerwijderTeamUitslag(db, u.TeamNummer, ronde_);
-    for (const TeamMatch& m : wedstrijden_) {
+    std::vector<bond::TeamUitslag> rijen;
+    for (const TeamMatch& m : wedstrijden) {
         const bool afgebroken = m.uitslag.soort == teamuitslag::Soort::Afgebroken;
         const bool geen = m.uitslag.soort == teamuitslag::Soort::Geen;
-        bond::TeamUitslag thuis{.TeamNummer = m.thuis, .Ronde = ronde_, .Jaar = jaar, .Poule = poule_, .Tegenstander = m.uit,
+        bond::TeamUitslag thuis{.TeamNummer = m.thuis, .Ronde = ronde, .Jaar = jaar, .Poule = poule, .Tegenstander = m.uit,
                                 .Lokatie = QStringLiteral("T"), .Afgebroken = afgebroken, .GeenUitslag = geen,
                                 .Score = afgebroken ? 1 : teamuitslag::Score(m.uitslag.thuis, m.uitslag.uit),
                                 .BordPunten = m.uitslag.thuis, .Speeldatum = m.datum};
@@ -216,9 +214,50 @@ void TeamUitslagenSessie::SchrijfRonde(db::Database& db, TPoulegegRij& poule) co
         uit.Lokatie = QStringLiteral("U");
         uit.Score = afgebroken ? 1 : teamuitslag::Score(m.uitslag.uit, m.uitslag.thuis);
         uit.BordPunten = m.uitslag.uit;
-        bond::SchrijfTeamUitslag(db, thuis);
-        bond::SchrijfTeamUitslag(db, uit);
+        rijen.push_back(thuis);
+        rijen.push_back(uit);
     }
+    return rijen;
+}
+
+// Whether a team plays twice in the round (never through Kies).
+bool TeamTweemaalInRonde(const std::vector<TeamMatch>& wedstrijden)
+{
+    std::vector<int> spelend;
+    for (const TeamMatch& m : wedstrijden) {
+        spelend.push_back(m.thuis);
+        spelend.push_back(m.uit);
+    }
+    std::sort(spelend.begin(), spelend.end());
+    return std::adjacent_find(spelend.begin(), spelend.end()) != spelend.end();
+}
+
+} // namespace
+
+void TeamUitslagenSessie::SchrijfRonde(db::Database& db, TPoulegegRij& poule) const
+{
+    const int jaar = o_.sel().HuidigJaar;
+    // The round's rows of the poule's teams, of the teams stored in it and of the teams of its matches go
+    // in one statement; the matches' rows are then added.
+    std::vector<int> weg;
+    const auto voeg = [&weg](int team) {
+        if (std::find(weg.begin(), weg.end(), team) == weg.end())
+            weg.push_back(team);
+    };
+    for (const UitslagTeam& t : teams_)
+        voeg(t.TeamNummer);
+    for (const bond::TeamUitslag& u : poule_uitslagen_)
+        if (u.Ronde == ronde_)
+            voeg(u.TeamNummer);
+    for (const TeamMatch& m : wedstrijden_) {
+        voeg(m.thuis);
+        voeg(m.uit);
+    }
+    bond::VerwijderTeamUitslagen(db, weg, ronde_);
+    // A team twice in the round keeps its last row, as a replacing write leaves it.
+    const bool dubbel = TeamTweemaalInRonde(wedstrijden_);
+    for (const bond::TeamUitslag& u : UitslagRijenVan(wedstrijden_, jaar, poule_, ronde_))
+        dubbel ? bond::SchrijfTeamUitslag(db, u) : bond::SchrijfNieuweTeamUitslag(db, u);
     if (wedstrijden_.empty()) {
         if (poule.LaatstIngevoerdeTeamRonde > 0 && poule.LaatstIngevoerdeTeamRonde == ronde_)
             --poule.LaatstIngevoerdeTeamRonde;
@@ -250,7 +289,23 @@ bool TeamUitslagenSessie::Opslaan()
     }
     opgeslagen_ = true;
     uitslagenGewijzigd_ = datumGewijzigd_ = false;
-    poule_uitslagen_ = bond::TeamUitslagenVanPoule(o_.kern().db, o_.sel().HuidigJaar, poule_);
+    if (TeamTweemaalInRonde(wedstrijden_)) {
+        poule_uitslagen_ = bond::TeamUitslagenVanPoule(o_.kern().db, o_.sel().HuidigJaar, poule_);
+        return true;
+    }
+    // The poule's stored results follow without reading them again: the round's rows are those just
+    // written, in the order they were written, with what a read gives of them (the rows of the other
+    // rounds stay).
+    std::vector<bond::TeamUitslag> geschreven = UitslagRijenVan(wedstrijden_, o_.sel().HuidigJaar, poule_, ronde_);
+    for (bond::TeamUitslag& u : geschreven) {
+        if (u.GeenUitslag)
+            u.Score = 0;
+        if (u.GeenUitslag || u.Afgebroken)
+            u.BordPunten = 0;
+    }
+    std::erase_if(poule_uitslagen_, [this](const bond::TeamUitslag& u) { return u.Ronde == ronde_; });
+    const auto plek = std::find_if(poule_uitslagen_.begin(), poule_uitslagen_.end(), [this](const bond::TeamUitslag& u) { return u.Ronde > ronde_; });
+    poule_uitslagen_.insert(plek, geschreven.begin(), geschreven.end());
     return true;
 }
 

@@ -91,6 +91,16 @@ void ZetBondsRating(db::Database& db, int speler, std::optional<int> rating)
                   {{QStringLiteral("BondsRating"), rating ? QVariant(*rating) : QVariant()}});
 }
 
+void ZetBondsRatings(db::Database& db, const std::vector<std::pair<int, std::optional<int>>>& ratings)
+{
+    // A rating list changes thousands of persons: one statement, bound anew per person (a rating is
+    // a small whole number, which the column holds).
+    db::Query q = db.query(QStringLiteral("UPDATE Spelers SET BondsRating = :r WHERE Spelernummer = :s"));
+    const QString r = QStringLiteral("r"), s = QStringLiteral("s");
+    for (const auto& [speler, rating] : ratings)
+        q.bind(s, speler).bind(r, rating ? QVariant(*rating) : QVariant()).exec();
+}
+
 void VoegPersoonRijToe(db::Database& db, const NieuwePersoonRij& p)
 {
     const auto t = [](const QString& s, int n) { return QVariant(s.trimmed().left(n)); };

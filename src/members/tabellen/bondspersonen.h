@@ -30,6 +30,8 @@ std::vector<BondsPersoon> AllePersonen(db::Database& db);
 std::vector<BondsPersoon> RatingsMetBondsnummer(db::Database& db);
 // Person `speler`'s federation rating becomes `rating` (none: empty).
 void ZetBondsRating(db::Database& db, int speler, std::optional<int> rating);
+// The same for many persons (person, rating) with one statement.
+void ZetBondsRatings(db::Database& db, const std::vector<std::pair<int, std::optional<int>>>& ratings);
 
 // A new person as the federation's member file gives him.
 struct NieuwePersoonRij {

@@ -177,6 +177,42 @@ TEST(Ratingbestand, LedenlijstEnWeigeringen)
     EXPECT_EQ(kolom.fout->fout, Fout::GeenRatingkolom);
 }
 
+// The field rule of every federation file: split at ";", each field trimmed, then without its enclosing
+// double quotes, then trimmed again; a closing ";" adds no field. A rating list reads its lines by the
+// same rule, with CR, LF and CR LF as line ends, and counts an empty line as a line.
+TEST(Ratingbestand, VeldenEnRegeleinden)
+{
+    const struct {
+        const char* regel;
+        std::vector<QString> velden;
+    } gevallen[] = {
+        {" a ;\"b\"; \" c \" ;", {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}},
+        {"a;;", {QStringLiteral("a"), QString()}},
+        {"\"x;y", {QStringLiteral("x"), QStringLiteral("y")}},
+        {"", {QString()}},
+    };
+    for (const auto& g : gevallen)
+        EXPECT_EQ(Velden(QString::fromLatin1(g.regel)), g.velden) << g.regel;
+
+    const QString tekst = QStringLiteral("8012345 ;Berg;;;\" 1750 \";\r"
+                                         "\"8012346\";Smit;;; 1800 \r\n"
+                                         "\r\n"
+                                         "8012347;Jong;;;1900\n");
+    const RatingUitkomst u = LeesRatingbestand(QStringLiteral("20240101KNSB.csv"), tekst);
+    ASSERT_FALSE(u.fout);
+    ASSERT_EQ(u.ratings.size(), 3u);
+    EXPECT_EQ(u.ratings[0].Bondsnummer, QStringLiteral("8012345"));
+    EXPECT_EQ(u.ratings[0].rating, 1750);
+    EXPECT_EQ(u.ratings[1].Bondsnummer, QStringLiteral("8012346"));
+    EXPECT_EQ(u.ratings[1].rating, 1800);
+    EXPECT_EQ(u.ratings[2].regel, 4);
+    const RatingUitkomst fout = LeesRatingbestand(QStringLiteral("20240101KNSB.csv"), tekst + QStringLiteral("8012348;Bos;;;\"17 0\"\n"));
+    ASSERT_TRUE(fout.fout);
+    EXPECT_EQ(fout.fout->fout, Fout::OngeldigeRating);
+    EXPECT_EQ(fout.fout->regel, 5);
+    EXPECT_EQ(fout.fout->waarde, QStringLiteral("17 0"));
+}
+
 // One federation number twice: which rating would count is left to chance, so the list is refused with
 // the line that names it again and the line that named it first; an over-long field is refused as well.
 TEST(Ratingbestand, DubbelNummerEnTeLangVeld)

@@ -177,6 +177,30 @@ TEST_F(Import, Ratings)
     EXPECT_EQ(ZoekPersoon(p.db, 2)->getInt(u"BondsRating"), 0);
 }
 
+// A number is matched as the text it is: leading zeros make another number, and a number with other
+// characters than digits (stored by another program) is still found by its text.
+TEST_F(Import, RatingsOpHeelNummer)
+{
+    ClubBouwer(p.db, BondsJaar)
+        .persoon({4, QStringLiteral("An"), QStringLiteral("Nul"), {}, {}, 1200, {{QStringLiteral("Bondsnummer"), QStringLiteral("0123")}}})
+        .persoon({5, QStringLiteral("Bo"), QStringLiteral("Kort"), {}, {}, 1300, {{QStringLiteral("Bondsnummer"), QStringLiteral("123")}}})
+        .persoon({6, QStringLiteral("Cor"), QStringLiteral("Letter"), {}, {}, 1400, {{QStringLiteral("Bondsnummer"), QStringLiteral("80A1")}}});
+    bondsbestand::BondsOmgeving o = om();
+    const std::optional<RatingUitkomstDb> u =
+        ImporteerRatings(o, {{1, QStringLiteral("123"), 1555}, {2, QStringLiteral("80A1"), 1666}, {3, QStringLiteral("8000001"), 1777}}, {{}, false});
+    ASSERT_TRUE(u);
+    EXPECT_EQ(u->gerate, 3);
+    EXPECT_EQ(ZoekPersoon(p.db, 4)->getInt(u"BondsRating"), 1200);
+    EXPECT_EQ(ZoekPersoon(p.db, 5)->getInt(u"BondsRating"), 1555);
+    EXPECT_EQ(ZoekPersoon(p.db, 6)->getInt(u"BondsRating"), 1666);
+    EXPECT_EQ(ZoekPersoon(p.db, 1)->getInt(u"BondsRating"), 1777);
+
+    const RatingUitkomst gelezen =
+        LeesRatingbestand(QStringLiteral("20240101KNSB.csv"), QStringLiteral("0123;A;;;1500\n123;B;;;1600\n00123;C;;;1700\n"));
+    ASSERT_FALSE(gelezen.fout);
+    EXPECT_EQ(gelezen.ratings.size(), 3u);
+}
+
 // "Empty every start rating" empties the start ratings of the chosen competitions, and a file without
 // one valid rating changes no person's rating.
 TEST_F(Import, StartratingsLeeg)

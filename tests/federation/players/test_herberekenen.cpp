@@ -100,6 +100,29 @@ TEST_F(BondsSpelers, HerberekentSlaatOpEnTweedeKeerHetzelfde)
     EXPECT_EQ(alles(), eerste);
 }
 
+// A recalculation writes only the rows that change, so each stored row that differs from what it
+// derives must be found: a changed figure, an empty one, a rank of his own, a games row too many or
+// missing. Each is put right, and the rows are those a first recalculation stored.
+TEST_F(BondsSpelers, VerschillendeRijenWordenHersteld)
+{
+    ASSERT_TRUE(bond::HerberekenBondsspelers(om()));
+    const QStringList juist = alles();
+    for (const char* schade : {"UPDATE Afgelext SET TotaalExtern = 0.25 WHERE Lidnummer = 1",
+                               "UPDATE Afgelext SET AantalPartijenExtern = NULL WHERE Lidnummer = 2",
+                               "UPDATE Afgelext SET Jaar = 2023 WHERE Lidnummer = 3",
+                               "UPDATE Afgelext SET RangNummerExtern = 9 WHERE Lidnummer = 2",
+                               "UPDATE Afgelext SET RangNummerExtern = NULL WHERE Lidnummer = 1",
+                               "DELETE FROM ParPTeam WHERE Lidnummer = 1 AND Team = 2",
+                               "INSERT INTO ParPTeam (Lidnummer, Team, AantalPartijen) VALUES (2, 7, 1)",
+                               "UPDATE ParPTeam SET AantalPartijen = NULL WHERE Lidnummer = 2 AND Team = 2",
+                               "DELETE FROM Afgelext WHERE Lidnummer = 1"}) {
+        p.db.exec(QString::fromLatin1(schade));
+        ASSERT_NE(alles(), juist) << schade;
+        ASSERT_TRUE(bond::HerberekenBondsspelers(om())) << schade;
+        EXPECT_EQ(alles(), juist) << schade;
+    }
+}
+
 // Figures of a member without federation row go, and so does the federation row of a member that no
 // longer exists; a member outside the ranking keeps the rank he had.
 TEST_F(BondsSpelers, RuimtOpEnHoudtOudeRang)

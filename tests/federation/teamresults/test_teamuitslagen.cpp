@@ -133,6 +133,32 @@ TEST_F(TeamUitslagen, RondeOpslaanLezenEnCorrigeren)
     EXPECT_TRUE(ui.messages.empty());
 }
 
+// A team of another poule paired by hand is stored with this poule's round; storing the round again
+// without that match removes its rows, also when the session stored it itself a moment before.
+TEST_F(TeamUitslagen, TeamUitAndereGroepWeerVerwijderd)
+{
+    TeamUitslagOmgeving o = Omgeving();
+    TeamUitslagenSessie s(o);
+    while (!s.Wedstrijden().empty())
+        s.Verwijder(0);
+    EXPECT_EQ(s.Kies(11), TeamUitslagenSessie::Keuze::NieuweWedstrijd);
+    EXPECT_EQ(s.Kies(21), TeamUitslagenSessie::Keuze::Compleet);
+    s.Toets(0, Toets::ThuisOmhoog);
+    ASSERT_TRUE(s.Opslaan());
+    ASSERT_EQ(Rijen(1).size(), 2u);
+    EXPECT_EQ(Rijen(1)[1].TeamNummer, 21);
+    EXPECT_EQ(s.Kies(12), TeamUitslagenSessie::Keuze::NieuweWedstrijd);
+    EXPECT_EQ(s.Kies(13), TeamUitslagenSessie::Keuze::Compleet);
+    s.Verwijder(0);
+    ASSERT_TRUE(s.Opslaan());
+    const std::vector<bond::TeamUitslag> r = Rijen(1);
+    ASSERT_EQ(r.size(), 2u);
+    EXPECT_EQ(r[0].TeamNummer, 12);
+    EXPECT_EQ(r[1].TeamNummer, 13);
+    EXPECT_FALSE(p.db.exists(QStringLiteral("TmUitsl"), {{"TeamNummer", 21}, {"Ronde", 1}}));
+    EXPECT_TRUE(ui.messages.empty());
+}
+
 // Pairing by hand: a team already playing is refused, a repeated home match asks, a match without
 // away team refuses the store; the check on OK names the first team without a match.
 TEST_F(TeamUitslagen, IndelenMetDeHand)
@@ -251,13 +277,51 @@ TEST_F(TeamUitslagen, TeamsSorteren)
     EXPECT_EQ(st[3].stand.TeamNummer, 14);
     EXPECT_EQ(bond::TeamStandenVanPoule(p.db, Jaar, 2).size(), 2u);
 
+    // Team 22's line differs from what the ranking derives, so it is written again, and refused.
+    p.db.exec(QStringLiteral("UPDATE Afgtmgeg SET AantalPunten = 99 WHERE TeamNummer = 22"));
     p.db.exec(QStringLiteral("CREATE TRIGGER weiger BEFORE INSERT ON Afgtmgeg WHEN NEW.TeamNummer = 22 BEGIN SELECT RAISE(ABORT, 'vol'); END"));
     recordtabellen::ZetBondsMarkering(p.db, Jaar, recordtabellen::BondsMarkering::Teams, true);
     EXPECT_FALSE(SorteerTeams(o.kern(), p.Jaargegevens, p.Poulegegevens));
     EXPECT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(bond::TeamStandenVanPoule(p.db, Jaar, 1).size(), 4u);
+    EXPECT_EQ(p.db.scalar(QStringLiteral("SELECT AantalPunten FROM Afgtmgeg WHERE TeamNummer = 22")).toDouble(), 99);
     EXPECT_TRUE(schuldig()) << "a failed ranking still owes the standings";
     ui.messages.clear();
+}
+
+// The ranking writes only the lines that change, so every stored line that differs from what it derives
+// must be found: a changed value, an empty one, a missing line, a line of the season for a team it no
+// longer has. Each is put right; a line of another season stays.
+TEST_F(TeamUitslagen, TeamsSorterenHerstelt)
+{
+    TeamUitslagOmgeving o = Omgeving();
+    TeamUitslagenSessie s(o);
+    s.Toets(0, Toets::ThuisOmhoog);
+    ASSERT_TRUE(s.Opslaan());
+    p.db.exec(QStringLiteral("INSERT INTO Afgtmgeg (TeamNummer, Jaar, AantalPunten) VALUES (98, %1, 3)").arg(Jaar - 1));
+    ASSERT_TRUE(SorteerTeams(o.kern(), p.Jaargegevens, p.Poulegegevens));
+    const auto regels = [this] {
+        QStringList uit;
+        for (const db::Row& r : p.db.query(QStringLiteral("SELECT * FROM Afgtmgeg ORDER BY TeamNummer")).all()) {
+            QStringList velden;
+            for (int i = 0; i < r.count(); ++i)
+                velden << r.value(i).toString();
+            uit << velden.join(QLatin1Char('|'));
+        }
+        return uit;
+    };
+    const QStringList juist = regels();
+    ASSERT_EQ(juist.size(), 7);
+    for (const QString schade : {QStringLiteral("UPDATE Afgtmgeg SET AantalBordPunten = 1.25 WHERE TeamNummer = 12"),
+                                 QStringLiteral("UPDATE Afgtmgeg SET RangNummer = NULL WHERE TeamNummer = 13"),
+                                 QStringLiteral("UPDATE Afgtmgeg SET Jaar = %1 WHERE TeamNummer = 21").arg(Jaar + 1),
+                                 QStringLiteral("DELETE FROM Afgtmgeg WHERE TeamNummer = 11"),
+                                 QStringLiteral("INSERT INTO Afgtmgeg (TeamNummer, Jaar) VALUES (99, %1)").arg(Jaar)}) {
+        p.db.exec(schade);
+        ASSERT_NE(regels(), juist) << qPrintable(schade);
+        ASSERT_TRUE(SorteerTeams(o.kern(), p.Jaargegevens, p.Poulegegevens)) << qPrintable(schade);
+        EXPECT_EQ(regels(), juist) << qPrintable(schade);
+    }
 }
 
 // The four lists with a team name that is markup: text files as golden files, HTML escaped and

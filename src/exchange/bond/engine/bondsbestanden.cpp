@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <map>
 #include <optional>
+#include <unordered_map>
 #include <utility>
 
 namespace club::bondsbestand {
@@ -58,28 +59,20 @@ QString Veld(const std::vector<QString>& v, std::optional<int> kolom)
     return kolom && *kolom < int(v.size()) ? v[size_t(*kolom)] : QString();
 }
 
-bool AlleenCijfers(const QString& s)
-{
-    for (const QChar c : s)
-        if (!c.isDigit() || c.unicode() > 127)
-            return false;
-    return true;
-}
-
 // The first field of a line longer than MaxVeldLengte, with its number (from 1).
-std::optional<std::pair<int, QString>> TeLangVeldIn(const std::vector<QString>& velden)
+template <typename Veldtekst>
+std::optional<std::pair<int, QString>> TeLangVeldIn(const std::vector<Veldtekst>& velden)
 {
     for (size_t i = 0; i < velden.size(); ++i)
         if (velden[i].size() > MaxVeldLengte)
-            return std::pair<int, QString>{int(i) + 1, velden[i].left(20)};
+            return std::pair<int, QString>{int(i) + 1, QStringView(velden[i]).left(20).toString()};
     return std::nullopt;
 }
 
-} // namespace
-
-std::vector<QString> Regels(const QString& tekst)
+// The lines of a text as views into it, without their line ends (CR LF, LF or CR).
+std::vector<QStringView> RegelsIn(QStringView tekst)
 {
-    std::vector<QString> uit;
+    std::vector<QStringView> uit;
     qsizetype begin = 0;
     const qsizetype n = tekst.size();
     for (qsizetype i = 0; i < n; ++i) {
@@ -96,15 +89,69 @@ std::vector<QString> Regels(const QString& tekst)
     return uit;
 }
 
-std::vector<QString> Velden(const QString& regel)
+// A line's fields as views into it, into `uit` (emptied first), as Velden gives them: a long file
+// is read without a string per field.
+void VeldenIn(QStringView regel, std::vector<QStringView>& uit)
 {
-    std::vector<QString> uit;
-    const QStringList delen = regel.split(QLatin1Char(';'));
-    uit.reserve(size_t(delen.size()));
-    for (const QString& d : delen)
-        uit.push_back(ZonderAanhalingstekens(d.trimmed()).trimmed());
+    uit.clear();
+    qsizetype begin = 0;
+    for (;;) {
+        const qsizetype eind = regel.indexOf(QLatin1Char(';'), begin);
+        QStringView d = regel.mid(begin, (eind < 0 ? regel.size() : eind) - begin).trimmed();
+        if (d.size() >= 2 && d.startsWith(QLatin1Char('"')) && d.endsWith(QLatin1Char('"')))
+            d = d.mid(1, d.size() - 2);
+        else if (d.startsWith(QLatin1Char('"')))
+            d = d.mid(1);
+        uit.push_back(d.trimmed());
+        if (eind < 0)
+            break;
+        begin = eind + 1;
+    }
     if (!uit.empty() && uit.back().isEmpty() && regel.endsWith(QLatin1Char(';')))
         uit.pop_back();
+}
+
+QStringView VeldIn(const std::vector<QStringView>& v, std::optional<int> kolom)
+{
+    return kolom && *kolom < int(v.size()) ? v[size_t(*kolom)] : QStringView();
+}
+
+bool AlleenCijfersIn(QStringView s)
+{
+    for (const QChar c : s)
+        if (!c.isDigit() || c.unicode() > 127)
+            return false;
+    return true;
+}
+
+// A federation number (digits only, at most BondsnummerLengte) as one whole number: its length beside
+// its value, so that "0123" stays another number than "123".
+quint64 NummerSleutel(QStringView nummer)
+{
+    quint64 waarde = 0;
+    for (const QChar c : nummer)
+        waarde = waarde * 10 + (c.unicode() - u'0');
+    return (quint64(nummer.size()) << 32) | waarde;
+}
+
+} // namespace
+
+std::vector<QString> Regels(const QString& tekst)
+{
+    std::vector<QString> uit;
+    for (const QStringView r : RegelsIn(tekst))
+        uit.push_back(r.toString());
+    return uit;
+}
+
+std::vector<QString> Velden(const QString& regel)
+{
+    std::vector<QStringView> delen;
+    VeldenIn(regel, delen);
+    std::vector<QString> uit;
+    uit.reserve(delen.size());
+    for (const QStringView d : delen)
+        uit.push_back(d.toString());
     return uit;
 }
 
@@ -187,7 +234,7 @@ LedenUitkomst LeesLedenbestand(const QString& bestandsnaam, const QString& tekst
         m.regel = int(i) + 1;
         m.tekst = r;
         m.Bondsnummer = l ? Veld(v, 0) : Veld(v, nummer);
-        if (m.Bondsnummer.size() > BondsnummerLengte || !AlleenCijfers(m.Bondsnummer)) {
+        if (m.Bondsnummer.size() > BondsnummerLengte || !AlleenCijfersIn(m.Bondsnummer)) {
             u.fout = Leesfout{Fout::OngeldigBondsnummer, m.regel, QStringLiteral("Relatienummer"), m.Bondsnummer};
             return u;
         }
@@ -244,11 +291,13 @@ RatingUitkomst LeesRatingbestand(const QString& bestandsnaam, const QString& tek
 {
     RatingUitkomst u;
     const QString b = QFileInfo(bestandsnaam).fileName().toUpper();
-    const std::vector<QString> regels = Regels(tekst);
+    // The lines and their fields are views into the text: the federation's list has tens of thousands
+    // of lines, and only a line's number is kept of it.
+    const std::vector<QStringView> regels = RegelsIn(tekst);
     std::optional<int> nummer, rating;
     QString ratingKop = QStringLiteral("5");
     if (IsLedenlijst(bestandsnaam)) {
-        const std::map<QString, int> k = Kolommen(regels.empty() ? std::vector<QString>{} : std::vector<QString>{regels.front()});
+        const std::map<QString, int> k = Kolommen(regels.empty() ? std::vector<QString>{} : std::vector<QString>{regels.front().toString()});
         nummer = Kolom(k, "Relatienummer");
         rating = Kolom(k, "KNSB-rating");
         ratingKop = QStringLiteral("KNSB-rating");
@@ -270,40 +319,45 @@ RatingUitkomst LeesRatingbestand(const QString& bestandsnaam, const QString& tek
     size_t i = 0;
     while (i < regels.size() && !(regels[i].size() >= 2 && regels[i].at(1).isDigit()))
         ++i;
+    u.ratings.reserve(regels.size() - i);
     // The line that named each federation number: a number named twice would leave which rating counts
     // to chance.
-    std::map<QString, int> gezien;
+    std::unordered_map<quint64, int> gezien;
+    gezien.reserve(regels.size() - i);
+    std::vector<QStringView> v;
     for (; i < regels.size(); ++i) {
-        QString r = regels[i].trimmed();
+        QStringView r = regels[i].trimmed();
         if (r.isEmpty())
             continue;
         // A line wrapped in double quotes as a whole.
         if (r.startsWith(QLatin1Char('"')) && r.endsWith(QLatin1Char('"')) && r.count(QLatin1Char('"')) == 2)
             r = r.mid(1, r.size() - 2);
-        const std::vector<QString> v = Velden(r);
-        Rating x;
-        x.regel = int(i) + 1;
+        VeldenIn(r, v);
+        const int regel = int(i) + 1;
         if (const auto lang = TeLangVeldIn(v)) {
-            u.fout = Leesfout{Fout::TeLangVeld, x.regel, QString::number(lang->first), lang->second};
+            u.fout = Leesfout{Fout::TeLangVeld, regel, QString::number(lang->first), lang->second};
             return u;
         }
-        x.Bondsnummer = Veld(v, nummer);
-        if (x.Bondsnummer.isEmpty())
+        const QStringView nr = VeldIn(v, nummer);
+        if (nr.isEmpty())
             continue;
-        if (x.Bondsnummer.size() > BondsnummerLengte || !AlleenCijfers(x.Bondsnummer)) {
-            u.fout = Leesfout{Fout::OngeldigBondsnummer, x.regel, QStringLiteral("Relatienummer"), x.Bondsnummer};
+        if (nr.size() > BondsnummerLengte || !AlleenCijfersIn(nr)) {
+            u.fout = Leesfout{Fout::OngeldigBondsnummer, regel, QStringLiteral("Relatienummer"), nr.toString()};
             return u;
         }
-        if (const auto [plek, nieuw] = gezien.emplace(x.Bondsnummer, x.regel); !nieuw) {
-            u.fout = Leesfout{Fout::DubbelBondsnummer, x.regel, QStringLiteral("Relatienummer"), x.Bondsnummer, plek->second};
+        if (const auto [plek, nieuw] = gezien.emplace(NummerSleutel(nr), regel); !nieuw) {
+            u.fout = Leesfout{Fout::DubbelBondsnummer, regel, QStringLiteral("Relatienummer"), nr.toString(), plek->second};
             return u;
         }
-        const QString rt = Veld(v, rating);
+        Rating x;
+        x.regel = regel;
+        x.Bondsnummer = nr.toString();
+        const QStringView rt = VeldIn(v, rating);
         if (!rt.isEmpty() && rt != QLatin1String("****")) {
             bool ok = false;
             const int w = rt.toInt(&ok);
             if (!ok) {
-                u.fout = Leesfout{Fout::OngeldigeRating, x.regel, ratingKop, rt};
+                u.fout = Leesfout{Fout::OngeldigeRating, regel, ratingKop, rt.toString()};
                 return u;
             }
             if (w >= LaagsteRating && w <= HoogsteRating)

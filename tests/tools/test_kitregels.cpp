@@ -56,9 +56,7 @@ const std::map<QString, QStringList> Uitzonderingen = {
      }},
     {QStringLiteral("button lambda"),
      {
-         QStringLiteral("src/app/ui/lists/opslaanform.cpp"),       // being moved: the save-and-send widget
          QStringLiteral("src/app/ui/lists/emailadressenform.cpp"), // being moved: the lists' dialogs onto the kit
-         QStringLiteral("src/website/ui/websiteform.cpp"),         // being moved: the website dialog's fields
          QStringLiteral("src/program/shell/ui/algemeenform.cpp"),  // being moved: the settings dialog onto its field table
          QStringLiteral("src/seasons/ui/jaargegdlg.cpp"),          // being moved: the season dialog onto its field table
      }},

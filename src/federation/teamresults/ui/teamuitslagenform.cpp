@@ -160,7 +160,7 @@ TTeamuitslagenForm::TTeamuitslagenForm(Programma& p, Diensten& d, QWidget* paren
     HelpBij(help, d_, HelpOnderwerp::BondsCompTeamUitslagen);
 
     connect(Opslaan, &QPushButton::clicked, this, &TTeamuitslagenForm::OpslaanEnSluiten);
-    connect(Annuleer, &QPushButton::clicked, this, &TTeamuitslagenForm::reject);
+    VerbindAnnuleer(*this, Annuleer);
     connect(Selecteer, &QPushButton::clicked, this, &TTeamuitslagenForm::KiesTeam);
     connect(Teams, &QTreeWidget::itemDoubleClicked, this, [this] { KiesTeam(); });
     connect(Verwijder, &QPushButton::clicked, this, &TTeamuitslagenForm::VerwijderWedstrijd);
@@ -298,7 +298,7 @@ void TTeamuitslagenForm::DatumIngevoerd()
 
 bool TTeamuitslagenForm::VraagOpslaanVoorStap()
 {
-    return VraagOpslaan(p_.ui, sessie_->Gewijzigd(), bericht(3), [this] { return sessie_->Opslaan(); }) != SluitKeuze::Blijven;
+    return MagVerder(p_.ui, *sessie_, bericht(3));
 }
 
 void TTeamuitslagenForm::NaarPoule(int poule)
@@ -346,7 +346,7 @@ void TTeamuitslagenForm::OpslaanEnSluiten()
 
 void TTeamuitslagenForm::reject()
 {
-    SluitMetVraag(*this, p_.ui, sessie_->Gewijzigd(), bericht(3), [this] { return sessie_->Opslaan(); });
+    SessieSluiter(*this, p_.ui, *sessie_, bericht(3)).Sluit();
 }
 
 void TTeamuitslagenForm::done(int r)

@@ -226,11 +226,12 @@ void TTransactieForm::reject()
         QDialog::reject();
         return;
     }
-    LeesInvoer();
     const bool toegevoegd = sessie_->Toegevoegd() > 0;
-    SluitMetVraag(*this, p_.ui, sessie_->Gewijzigd(), AgendaVan(p_).Bericht(prog_, transactiebericht::Opslaan),
-                  [this] { return Bewaar(); },
-                  [toegevoegd](SluitKeuze k) { return k == SluitKeuze::Opgeslagen || toegevoegd ? QDialog::Accepted : QDialog::Rejected; });
+    SessieSluiter(*this, p_.ui, *sessie_, AgendaVan(p_).Bericht(prog_, transactiebericht::Opslaan))
+        .VoorVraag([this] { LeesInvoer(); })
+        .Opslag([this] { return Bewaar(); })
+        .Uitkomst([toegevoegd](SluitKeuze k) { return k == SluitKeuze::Opgeslagen || toegevoegd ? QDialog::Accepted : QDialog::Rejected; })
+        .Sluit();
 }
 
 // ---- Adding --------------------------------------------------------------------------------------
@@ -251,7 +252,7 @@ void TBetalingsagendaToevoegenForm::Bouw()
 {
     setObjectName(QStringLiteral("BetalingsagendaToevoegenForm"));
     connect(BitBtn3, &QPushButton::clicked, this, &TBetalingsagendaToevoegenForm::BitBtn3Click);
-    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::reject);
+    VerbindAnnuleer(*this, BitBtn1);
     if (!sessie_)
         for (QPushButton* b : {BitBtn3})
             b->setEnabled(false);
@@ -287,13 +288,13 @@ TBetalingsagendaWijzigenForm::TBetalingsagendaWijzigenForm(Programma& p, Dienste
 {
     setObjectName(QStringLiteral("BetalingsagendaWijzigenForm"));
     connect(BitBtn1, &QPushButton::clicked, this, &TBetalingsagendaWijzigenForm::BitBtn1Click);
-    connect(BitBtn3, &QPushButton::clicked, this, &QDialog::reject);
+    VerbindAnnuleer(*this, BitBtn3);
 }
 
 bool TBetalingsagendaWijzigenForm::Bewaar()
 {
     LeesInvoer();
-    return sessie_->SlaOp();
+    return sessie_->Opslaan();
 }
 
 void TBetalingsagendaWijzigenForm::BitBtn1Click()

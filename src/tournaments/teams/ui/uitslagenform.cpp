@@ -187,7 +187,7 @@ TTeamSpelersUitslagenForm::TTeamSpelersUitslagenForm(Programma& p, Diensten& d, 
 
     HelpBij(help, d_, HelpOnderwerp::TeamSpelersUitslagen);
     connect(BitBtn1, &QPushButton::clicked, this, &TTeamSpelersUitslagenForm::SlaOpEnSluit);
-    connect(BitBtn3, &QPushButton::clicked, this, &TTeamSpelersUitslagenForm::reject);
+    VerbindAnnuleer(*this, BitBtn3);
     connect(BitBtn4, &QPushButton::clicked, this, [this] { Plaats(true); });
     connect(BitBtn6, &QPushButton::clicked, this, [this] { Plaats(false); });
     connect(MyListView2, &QTreeWidget::itemDoubleClicked, this, [this] { Plaats(true); });
@@ -339,9 +339,14 @@ void TTeamSpelersUitslagenForm::SlaOpEnSluit()
 
 void TTeamSpelersUitslagenForm::reject()
 {
-    const std::optional<QDate> d = datum->Datum();
-    const bool datumAnders = d && d->isValid() && *d != sessie_->Datum();
-    SluitMetVraag(*this, p_.ui, sessie_->Gewijzigd() || datumAnders, bericht_(uitslagbericht::Opslaan), [this] { return SlaOp(); });
+    // A date typed goes into the session when the board list is stored.
+    SessieSluiter(*this, p_.ui, *sessie_, bericht_(uitslagbericht::Opslaan))
+        .NogInVak([this] {
+            const std::optional<QDate> d = datum->Datum();
+            return d && d->isValid() && *d != sessie_->Datum();
+        })
+        .Opslag([this] { return SlaOp(); })
+        .Sluit();
 }
 
 bool TTeamSpelersUitslagenForm::eventFilter(QObject* o, QEvent* e)

@@ -829,7 +829,7 @@ void Clubjaar::Annuleren()
     const int groep = std::max(1, p.sel.HuidigeGroep);
     // The contexts the sessions hold by reference live as long as the check.
     TeamUitslagOmgeving teamuitslagen{LijstOmgeving::Van(p), p.Poulegegevens, p.ClubTeamGegevens};
-    const bondsteams::BondsteamsOmgeving bondsteams{Omgeving::Van(p), p.Jaargegevens, p.Poulegegevens, p.ClubTeamGegevens};
+    const BondsteamsOmgeving teamsOmgeving{Omgeving::Van(p), p.Jaargegevens, p.Poulegegevens, p.ClubTeamGegevens};
     const FinancieOmgeving financien{Omgeving::Van(p), p.Jaargegevens};
     const toernooien::ToernooiOmgeving toernooi{Omgeving::Van(p), p.AlgemeneGegevens, p.Jaargegevens, p.Competitiegegevens};
     const LedenOmgeving leden{Omgeving::Van(p), p.AlgemeneGegevens, p.Jaargegevens, p.Competitiegegevens};
@@ -869,7 +869,7 @@ void Clubjaar::Annuleren()
              return u.Gegevens().Omschrijving + QString::number(u.Model().Regels().size());
          }},
         {"club team",
-         [&] { return std::make_shared<bondsteams::ClubteamSessie>(bondsteams); },
+         [&] { return std::make_shared<bondsteams::ClubteamSessie>(teamsOmgeving); },
          [](BewerkSessie& s) {
              auto& c = Als<bondsteams::ClubteamSessie>(s);
              for (const bondsteams::Keuze& k : c.Leiders())
@@ -884,7 +884,7 @@ void Clubjaar::Annuleren()
          }},
         {"team pairing",
          [&] {
-             auto s = std::make_shared<bondsteams::TeamIndelingSessie>(bondsteams);
+             auto s = std::make_shared<bondsteams::TeamIndelingSessie>(teamsOmgeving);
              s->Toon(s->Poule(), 1);
              return s;
          },

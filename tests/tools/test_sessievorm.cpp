@@ -130,7 +130,7 @@ QStringList FouteSessies(const QString& bron, QStringList* sessies = nullptr)
 TEST(SessieVorm, EverySessionOfTheSourcesDerivesFromTheOneShape)
 {
     QStringList sessies;
-    EXPECT_EQ(FouteSessies(QStringLiteral(TM_SOURCE_DIR), &sessies), QStringList{});
+    EXPECT_EQ(FouteSessies(QStringLiteral(TM_SOURCE_DIR), &sessies).join(u'\n').toStdString(), "");
     // The check sees the sessions of the subsystems, old and new.
     for (const char* naam : {"IndelingSessie", "UitslagenSessie", "ClubteamSessie", "TeamIndelingSessie", "BordInvoerSessie",
                              "TeamUitslagenSessie", "TransactieSessie", "BoekstukSessie", "KontributieSessie", "JaargegSessie",

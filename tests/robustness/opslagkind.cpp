@@ -96,7 +96,7 @@ int Boek(Programma& p, Verslag& ui, std::mt19937& gen)
             r.omschrijving = QStringLiteral("regel %1").arg(i + 1);
             s->regels.push_back(r);
         }
-        if (!s->Bewaar().opgeslagen)
+        if (!s->Opslaan())
             return 7;
     }
 }

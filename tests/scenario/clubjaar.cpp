@@ -987,8 +987,14 @@ void Clubjaar::Annuleren()
          }},
         {"list layout",
          [&] {
+             // The first list the installation lays out.
+             const std::vector<db::Row> lijsten = p.db.query(QStringLiteral(
+                 "SELECT Hoofdmenu, Menu, Submenu, Prog FROM ItemsInLijst ORDER BY Hoofdmenu, Menu, Submenu, Prog LIMIT 1")).all();
+             const LijstCoordinaten lijst = lijsten.empty() ? LijstCoordinaten{}
+                 : LijstCoordinaten{lijsten[0].getInt(u"Hoofdmenu"), lijsten[0].getInt(u"Menu"), lijsten[0].getInt(u"Submenu"),
+                                    lijsten[0].getInt(u"Prog")};
              auto s = std::make_shared<LijstIndelingSessie>(p.db, p.teksten, p.ui, LijstIndelingSessie::Meldingen{});
-             s->Lees({2, 9, 3, 0}, {p.sel.HuidigeTaal, p.sel.HuidigJaar, groep, 0});
+             s->Lees(lijst, {p.sel.HuidigeTaal, p.sel.HuidigJaar, groep, 0});
              return s;
          },
          [](BewerkSessie& s) { Als<LijstIndelingSessie>(s).KolomTekstWijzigt(0, QStringLiteral("Anders")); },

@@ -129,15 +129,15 @@ TEST(Toernooispelers, WijzigenInBeideTalen)
         VulToernooi(p);
         TWijzigToernooispelerForm f(p, o.d, {10001, 10002}, 0);
         EXPECT_EQ(LeesObjectTekst(p, 2, 6, 1, 2, &f), 0);
-        EXPECT_EQ(f.Label1->text(), QStringLiteral("Piet <Bakker>"));
-        EXPECT_EQ(f.Label1->textFormat(), Qt::PlainText);
-        EXPECT_TRUE(f.CheckBox1->isChecked());
-        EXPECT_TRUE(f.CheckListBox1->Checked(0));
-        EXPECT_FALSE(f.BitBtn5->isEnabled());
+        EXPECT_EQ(f.naamLabel->text(), QStringLiteral("Piet <Bakker>"));
+        EXPECT_EQ(f.naamLabel->textFormat(), Qt::PlainText);
+        EXPECT_TRUE(f.speeltVink->isChecked());
+        EXPECT_TRUE(f.toernooienLijst->Checked(0));
+        EXPECT_FALSE(f.vorigeKnop->isEnabled());
 
         // Cleared and closed: the question; No leaves everything as it was.
-        f.CheckBox1->setChecked(false);
-        EXPECT_FALSE(f.CheckListBox1->Checked(0));
+        f.speeltVink->setChecked(false);
+        EXPECT_FALSE(f.toernooienLijst->Checked(0));
         o.ui.answers = {Answer::No};
         f.reject();
         EXPECT_EQ(o.ui.questions.back(), p.Bericht(2, 6, 1, 2, toernooien::wijzigbericht::SluitVraag));
@@ -146,13 +146,13 @@ TEST(Toernooispelers, WijzigenInBeideTalen)
 
         // Stepping on after a change asks; Yes stores, and the next player shows.
         TWijzigToernooispelerForm g(p, o.d, {10001, 10002}, 0);
-        g.CheckBox1->setChecked(false);
+        g.speeltVink->setChecked(false);
         g.StapVraag = [] { return ledenui::StapAntwoord::Ja; };
-        g.BitBtn6->click();
+        g.volgendeKnop->click();
         EXPECT_EQ(g.Rij(), 1);
-        EXPECT_EQ(g.Label1->text(), QStringLiteral("Oud Lid"));
+        EXPECT_EQ(g.naamLabel->text(), QStringLiteral("Oud Lid"));
         EXPECT_FALSE(p.db.exists(QStringLiteral("LedenGrp"), {{"LidNummer", 10001}})) << "no results: the entry went";
-        g.BitBtn3->click();
+        g.annuleerKnop->click();
         EXPECT_EQ(g.result(), int(ToernooispelerAfloop::Opgeslagen)) << "stored while stepping";
     }
 }

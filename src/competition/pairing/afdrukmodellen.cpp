@@ -301,188 +301,239 @@ QString MethodeTekst(const TGroepgegRij& groep, int ronde, const Labels& label)
 
 // ---- Pairing list -------------------------------------------------------------------------------------
 
-Afdruk IndelingAfdruk(const IndelingAfdrukInvoer& in)
-{
-    const TAlgemeen& a = in.a;
-    auto label = [&](int n) { return in.label ? in.label(n) : QString(); };
-    const int lg = LG(a), u = U(a);
-    const int kop = KopHoogte(a);
-    const int kolomkop = int(2.0 * lg);
-    const int detail = int(3.0 * lg);
-    const int afwezig = Rond(lg * 1.5);
-    const int tekstRegel = Rond(lg * 1.8);
-    const bool datumModus = in.rondes.size() >= 2;
-    const bool alleenPartijen = a.AlleenPartijenPrinten;
+namespace {
 
-    Afdruk uit;
-    const Letters L{listkit::printFonts(a)};
+// The pairing list, written page by page: its measures, its title lines and where the page has got to.
+class IndelingslijstSchrijver {
+public:
+    explicit IndelingslijstSchrijver(const IndelingAfdrukInvoer& in)
+        : in_(in), a_(in.a), L_{listkit::printFonts(in.a)}, lg_(LG(a_)), u_(U(a_)), kop_(KopHoogte(a_)), kolomkop_(int(2.0 * lg_)),
+          detail_(int(3.0 * lg_)), afwezig_(Rond(lg_ * 1.5)), tekstRegel_(Rond(lg_ * 1.8)), datumModus_(in.rondes.size() >= 2),
+          eerste_(in.rondes.empty() ? nullptr : &in.rondes.front())
+    {
+    }
+
+    Afdruk Schrijf()
+    {
+        listkit::setA4(uit_, Liggend() ? listkit::Orientation::Landscape : listkit::Orientation::Portrait);
+        W_ = uit_.usableWidth;
+        H_ = uit_.usableHeight;
+        limiet_ = Regellimiet(a_.AantalRegels, H_, kop_, kolomkop_, detail_);
+        Titels();
+        const std::vector<std::vector<int>> volgorde = Volgorde();
+        for (const std::vector<int>& v : volgorde)
+            teGaan_ += int(v.size());
+        for (size_t c = 0; c < in_.rondes.size(); ++c)
+            SchrijfCompetitie(in_.rondes[c], volgorde[c]);
+        if (uit_.pages.empty()) {
+            // Nothing to print (no competition chosen): the page with its header.
+            NieuwePagina();
+        }
+        Horizontaal(*pagina_, 0, W_, top_);
+        return std::move(uit_);
+    }
+
+private:
+    QString Label(int n) const { return in_.label ? in_.label(n) : QString(); }
 
     // Landscape when the black names of any competition would run into the result column.
-    bool liggend = false;
-    for (const Ronde& r : in.rondes) {
-        const Kolommen k = KolommenVan(r.g, u, PaginaBreedte);
-        if (k.Einde() > k.balk)
-            liggend = true;
+    bool Liggend() const
+    {
+        for (const Ronde& r : in_.rondes) {
+            const Kolommen k = KolommenVan(r.g, u_, PaginaBreedte);
+            if (k.Einde() > k.balk)
+                return true;
+        }
+        return false;
     }
-    listkit::setA4(uit, liggend ? listkit::Orientation::Landscape : listkit::Orientation::Portrait);
-    const int W = uit.usableWidth, H = uit.usableHeight;
-    const int limiet = Regellimiet(a.AantalRegels, H, kop, kolomkop, detail);
 
-    // Title and subtitle.
-    QString titel = label(4), subtitel;
-    const Ronde* eerste = in.rondes.empty() ? nullptr : &in.rondes.front();
-    if (datumModus) {
-        titel += QLatin1Char(' ') + Woord(eerste->g, 127) + QLatin1Char(' ') + in.datum.toString(QStringLiteral("dd-MM-yyyy"));
-        subtitel = Woord(eerste->g, 5) + QLatin1Char(' ') + eerste->g.SeizoenTekst;
-    } else if (eerste) {
-        const LijstGegevens& g = eerste->g;
-        const bool cyclusNaam = g.AantalCycli > 1 && g.CompetitiePerCyclus && !g.CyclusNaam.trimmed().isEmpty();
-        titel += QLatin1Char(' ') + (cyclusNaam ? g.CyclusNaam : GroepNaam(g)) + QLatin1Char(' ') + label(3)
-            + QLatin1Char(' ') + QString::number(g.IndelingsRonde);
-        if (g.AantalCycli > 1 && !cyclusNaam)
-            subtitel = Woord(g, 113).toLower() + QLatin1Char(' ') + QString::number(g.HuidigeCyclus) + QLatin1Char(' ');
-        subtitel += Woord(g, 5) + QLatin1Char(' ') + g.SeizoenTekst;
+    void Titels()
+    {
+        titel_ = Label(4);
+        if (datumModus_) {
+            titel_ += QLatin1Char(' ') + Woord(eerste_->g, 127) + QLatin1Char(' ') + in_.datum.toString(QStringLiteral("dd-MM-yyyy"));
+            subtitel_ = Woord(eerste_->g, 5) + QLatin1Char(' ') + eerste_->g.SeizoenTekst;
+        } else if (eerste_) {
+            const LijstGegevens& g = eerste_->g;
+            const bool cyclusNaam = g.AantalCycli > 1 && g.CompetitiePerCyclus && !g.CyclusNaam.trimmed().isEmpty();
+            titel_ += QLatin1Char(' ') + (cyclusNaam ? g.CyclusNaam : GroepNaam(g)) + QLatin1Char(' ') + Label(3) + QLatin1Char(' ')
+                + QString::number(g.IndelingsRonde);
+            if (g.AantalCycli > 1 && !cyclusNaam)
+                subtitel_ = Woord(g, 113).toLower() + QLatin1Char(' ') + QString::number(g.HuidigeCyclus) + QLatin1Char(' ');
+            subtitel_ += Woord(g, 5) + QLatin1Char(' ') + g.SeizoenTekst;
+        }
+        if (a_.SoortIndelingOpPrintout && eerste_) {
+            const Ronde& r = in_.rondes.back();
+            subtitel_ += QStringLiteral("  ") + Label(4).toLower() + QStringLiteral(":") + MethodeTekst(r.groep, r.g.IndelingsRonde, in_.label);
+        }
+        uit_.title = titel_;
     }
-    if (a.SoortIndelingOpPrintout && eerste) {
-        const Ronde& r = in.rondes.back();
-        subtitel += QStringLiteral("  ") + label(4).toLower() + QStringLiteral(":")
-            + MethodeTekst(r.groep, r.g.IndelingsRonde, in.label);
-    }
-    uit.title = titel;
 
     // The lines that print, per competition: games, external games, then the members without a game by kind.
-    std::vector<std::vector<int>> volgorde(in.rondes.size());
-    int teGaan = 0;
-    for (size_t c = 0; c < in.rondes.size(); ++c) {
-        const std::vector<Regel>& regels = in.rondes[c].regels;
-        std::vector<int>& v = volgorde[c];
-        for (int i = 0; i < int(regels.size()); ++i) {
-            const int w = regels[size_t(i)].Wedstrijd;
-            if (w == WedstrijdType::Partij || (!alleenPartijen && (w == WedstrijdType::Extern || w > int(WedstrijdType::Extern))))
-                v.push_back(i);
+    std::vector<std::vector<int>> Volgorde() const
+    {
+        std::vector<std::vector<int>> volgorde(in_.rondes.size());
+        for (size_t c = 0; c < in_.rondes.size(); ++c) {
+            const std::vector<Regel>& regels = in_.rondes[c].regels;
+            std::vector<int>& v = volgorde[c];
+            for (int i = 0; i < int(regels.size()); ++i) {
+                const int w = regels[size_t(i)].Wedstrijd;
+                if (w == WedstrijdType::Partij
+                    || (!a_.AlleenPartijenPrinten && (w == WedstrijdType::Extern || w > int(WedstrijdType::Extern))))
+                    v.push_back(i);
+            }
+            std::stable_sort(v.begin(), v.end(),
+                             [&](int x, int y) { return regels[size_t(x)].Wedstrijd < regels[size_t(y)].Wedstrijd; });
         }
-        std::stable_sort(v.begin(), v.end(), [&](int x, int y) {
-            return regels[size_t(x)].Wedstrijd < regels[size_t(y)].Wedstrijd;
-        });
-        teGaan += int(v.size());
+        return volgorde;
     }
 
-    Pagina* pagina = nullptr;
-    int top = 0;
-    bool kolomkoppenNodig = true;
-    auto nieuwePagina = [&] {
-        uit.pages.emplace_back();
-        pagina = &uit.pages.back();
-        top = PlaatsPaginakop(L, *pagina, W, a, in.kop, titel, subtitel, uit.pageCount());
-        kolomkoppenNodig = true;
-    };
+    void NieuwePagina()
+    {
+        uit_.pages.emplace_back();
+        pagina_ = &uit_.pages.back();
+        top_ = PlaatsPaginakop(L_, *pagina_, W_, a_, in_.kop, titel_, subtitel_, uit_.pageCount());
+        kolomkoppenNodig_ = true;
+    }
+
     // The column headings under the page header: the game columns, or the absence columns when the page
     // starts with a member without a game.
-    auto kolomkoppen = [&](const Kolommen& k, bool partijen) {
-        Pagina& p = *pagina;
-        Horizontaal(p, 0, W, top + kolomkop - 1);
-        Verticaal(p, 0, top, top + kolomkop);
-        Verticaal(p, W - 1, top, top + kolomkop);
+    void Kolomkoppen(const Kolommen& k, bool partijen)
+    {
+        Pagina& p = *pagina_;
+        Horizontaal(p, 0, W_, top_ + kolomkop_ - 1);
+        Verticaal(p, 0, top_, top_ + kolomkop_);
+        Verticaal(p, W_ - 1, top_, top_ + kolomkop_);
         if (partijen) {
-            p.elements.push_back(Tekst(L, QRect(k.nr, top, k.nrBreedte, kolomkop), label(7), AlignRechts | AlignVMidden));
-            p.elements.push_back(Tekst(L, QRect(k.witVn, top, k.vnBreedte + k.naamBreedte, kolomkop), eerste->g.KolomWit));
-            p.elements.push_back(Tekst(L, QRect(k.zwartVn, top, k.vnBreedte + k.naamBreedte, kolomkop), eerste->g.KolomZwart));
-            p.elements.push_back(Tekst(L, QRect(k.uitslag, top, k.uitslagBreedte, kolomkop), label(8), AlignMidden | AlignVMidden));
+            p.elements.push_back(Tekst(L_, QRect(k.nr, top_, k.nrBreedte, kolomkop_), Label(7), AlignRechts | AlignVMidden));
+            p.elements.push_back(Tekst(L_, QRect(k.witVn, top_, k.vnBreedte + k.naamBreedte, kolomkop_), eerste_->g.KolomWit));
+            p.elements.push_back(Tekst(L_, QRect(k.zwartVn, top_, k.vnBreedte + k.naamBreedte, kolomkop_), eerste_->g.KolomZwart));
+            p.elements.push_back(Tekst(L_, QRect(k.uitslag, top_, k.uitslagBreedte, kolomkop_), Label(8), AlignMidden | AlignVMidden));
         } else {
-            p.elements.push_back(Tekst(L, QRect(k.witVn, top, k.vnBreedte + k.naamBreedte, kolomkop), label(5)));
-            p.elements.push_back(Tekst(L, QRect(k.zwartVn, top, W - k.zwartVn, kolomkop), label(6)));
+            p.elements.push_back(Tekst(L_, QRect(k.witVn, top_, k.vnBreedte + k.naamBreedte, kolomkop_), Label(5)));
+            p.elements.push_back(Tekst(L_, QRect(k.zwartVn, top_, W_ - k.zwartVn, kolomkop_), Label(6)));
         }
-        VoegBandToe(p, BandSoort::Kolomkoppen, top, kolomkop);
-        top += kolomkop;
-        kolomkoppenNodig = false;
-    };
+        VoegBandToe(p, BandSoort::Kolomkoppen, top_, kolomkop_);
+        top_ += kolomkop_;
+        kolomkoppenNodig_ = false;
+    }
 
-    int nummer = 0;
-    for (size_t c = 0; c < in.rondes.size(); ++c) {
-        const Ronde& r = in.rondes[c];
-        const std::vector<int>& v = volgorde[c];
+    // A date print names each competition above its lines.
+    void Competitiekop(Pagina& p, const Ronde& r, const Kolommen& k)
+    {
+        p.elements.push_back(Vlak(QRect(0, top_, W_, kolomkop_), Grijs));
+        Horizontaal(p, 0, W_, top_);
+        Verticaal(p, 0, top_, top_ + kolomkop_);
+        Verticaal(p, W_ - 1, top_, top_ + kolomkop_);
+        p.elements.push_back(Tekst(L_, QRect(k.witVn, top_, W_ - k.witVn, kolomkop_), GroepNaam(r.g), AlignLinks | AlignVMidden,
+                                   Letter::Lijst, true));
+        VoegBandToe(p, BandSoort::Competitiekop, top_, kolomkop_, r.g.Groep, -1, 0, GroepNaam(r.g));
+        top_ += kolomkop_;
+    }
+
+    // The headings of the members without a game; a page that starts with them has them as its column headings.
+    void Afwezigenkop(Pagina& p, const Ronde& r, const Kolommen& k)
+    {
+        if (p.lines == 0)
+            return;
+        p.elements.push_back(Kader(QRect(0, top_, W_, kolomkop_)));
+        p.elements.push_back(Tekst(L_, QRect(k.witVn, top_, k.vnBreedte + k.naamBreedte, kolomkop_), Label(5)));
+        p.elements.push_back(Tekst(L_, QRect(k.zwartVn, top_, W_ - k.zwartVn, kolomkop_), Label(6)));
+        VoegBandToe(p, BandSoort::Afwezigenkop, top_, kolomkop_, r.g.Groep);
+        top_ += kolomkop_;
+    }
+
+    void SchrijfCompetitie(const Ronde& r, const std::vector<int>& v)
+    {
         if (v.empty())
-            continue;
-        const Kolommen k = KolommenVan(r.g, u, W);
+            return;
+        const Kolommen k = KolommenVan(r.g, u_, W_);
         bool afwezigenKopGedaan = false;
         for (size_t n = 0; n < v.size(); ++n) {
             const Regel& regel = r.regels[size_t(v[n])];
             const bool partij = IsPartijRegel(regel);
-            const int hoogte = partij ? detail : afwezig;
-            const bool competitiekop = datumModus && n == 0;
+            const int hoogte = partij ? detail_ : afwezig_;
+            const bool competitiekop = datumModus_ && n == 0;
             const bool afwezigenkop = !partij && !afwezigenKopGedaan;
             // What goes before the line must stand on the same page as the line.
-            int nodig = hoogte + (competitiekop ? kolomkop : 0) + (afwezigenkop ? kolomkop : 0)
-                + (kolomkoppenNodig ? kolomkop : 0);
-            if (!pagina || (top + nodig > H && pagina->lines > 0))
-                nieuwePagina();
-            if (kolomkoppenNodig)
-                kolomkoppen(k, partij);
-            Pagina& p = *pagina;
-            if (competitiekop) {
-                p.elements.push_back(Vlak(QRect(0, top, W, kolomkop), Grijs));
-                Horizontaal(p, 0, W, top);
-                Verticaal(p, 0, top, top + kolomkop);
-                Verticaal(p, W - 1, top, top + kolomkop);
-                p.elements.push_back(Tekst(L, QRect(k.witVn, top, W - k.witVn, kolomkop), GroepNaam(r.g), AlignLinks | AlignVMidden,
-                                            Letter::Lijst, true));
-                VoegBandToe(p, BandSoort::Competitiekop, top, kolomkop, r.g.Groep, -1, 0, GroepNaam(r.g));
-                top += kolomkop;
-            }
+            int nodig = hoogte + (competitiekop ? kolomkop_ : 0) + (afwezigenkop ? kolomkop_ : 0) + (kolomkoppenNodig_ ? kolomkop_ : 0);
+            if (!pagina_ || (top_ + nodig > H_ && pagina_->lines > 0))
+                NieuwePagina();
+            if (kolomkoppenNodig_)
+                Kolomkoppen(k, partij);
+            Pagina& p = *pagina_;
+            if (competitiekop)
+                Competitiekop(p, r, k);
             if (afwezigenkop) {
                 afwezigenKopGedaan = true;
-                // A page that starts with the absences shows their headings as its column headings.
-                const bool eersteOpPagina = p.lines == 0;
-                if (!eersteOpPagina) {
-                    p.elements.push_back(Kader(QRect(0, top, W, kolomkop)));
-                    p.elements.push_back(Tekst(L, QRect(k.witVn, top, k.vnBreedte + k.naamBreedte, kolomkop), label(5)));
-                    p.elements.push_back(Tekst(L, QRect(k.zwartVn, top, W - k.zwartVn, kolomkop), label(6)));
-                    VoegBandToe(p, BandSoort::Afwezigenkop, top, kolomkop, r.g.Groep);
-                    top += kolomkop;
-                }
+                Afwezigenkop(p, r, k);
             }
-            const Cellen cel = CellenVan(regel, r.g);
-            const int y = partij ? top + 8 : top;
-            const int th = partij ? std::min(tekstRegel, hoogte - 8) : hoogte;
-            if (partij) {
-                p.lines += 2;
-                if (regel.Wedstrijd == WedstrijdType::Partij)
-                    ++nummer;
-                Horizontaal(p, 0, W, top);
-                p.elements.push_back(Vlak(QRect(k.balk, top, 4, hoogte)));
-                if (regel.Wedstrijd == WedstrijdType::Partij)
-                    p.elements.push_back(Tekst(L, QRect(k.nr, y, k.nrBreedte, th), QString::number(nummer).rightJustified(3),
-                                                AlignRechts | AlignVMidden));
-            } else {
-                p.lines += 1;
-                if (p.lines % 2 == 0)
-                    p.elements.push_back(Vlak(QRect(1, top, W - 2, hoogte), Getint));
-            }
-            Verticaal(p, 0, top, top + hoogte);
-            Verticaal(p, W - 1, top, top + hoogte);
-            p.elements.push_back(Tekst(L, QRect(k.witVn, y, k.vnBreedte, th), cel.witVoornaam));
-            p.elements.push_back(Tekst(L, QRect(k.witNaam, y, k.naamBreedte, th), cel.witNaam));
-            p.elements.push_back(Tekst(L, QRect(k.scheiding, y, k.scheidingBreedte, th), cel.scheiding, AlignMidden | AlignVMidden));
-            const int zwartBreedte = partij ? k.vnBreedte : (k.balk - k.zwartVn);
-            p.elements.push_back(Tekst(L, QRect(k.zwartVn, y, zwartBreedte, th), cel.zwartVoornaam));
-            if (partij)
-                p.elements.push_back(Tekst(L, QRect(k.zwartNaam, y, k.naamBreedte, th), cel.zwartNaam));
-            VoegBandToe(p, partij ? BandSoort::Partij : BandSoort::Afwezig, top, hoogte, r.g.Groep, v[n],
-                        regel.Wedstrijd == WedstrijdType::Partij ? nummer : 0);
-            top += hoogte;
-            --teGaan;
-            if (p.lines >= limiet && teGaan > 0) {
-                Horizontaal(p, 0, W, top - 1);
-                pagina = nullptr;
+            SchrijfRegel(p, r, k, regel, v[n]);
+            --teGaan_;
+            if (p.lines >= limiet_ && teGaan_ > 0) {
+                Horizontaal(p, 0, W_, top_ - 1);
+                pagina_ = nullptr;
             }
         }
     }
-    if (uit.pages.empty()) {
-        // Nothing to print (no competition chosen): the page with its header.
-        nieuwePagina();
+
+    // One game (numbered when played here) or one member without a game, with every other such line tinted.
+    void SchrijfRegel(Pagina& p, const Ronde& r, const Kolommen& k, const Regel& regel, int index)
+    {
+        const bool partij = IsPartijRegel(regel);
+        const int hoogte = partij ? detail_ : afwezig_;
+        const Cellen cel = CellenVan(regel, r.g);
+        const int y = partij ? top_ + 8 : top_;
+        const int th = partij ? std::min(tekstRegel_, hoogte - 8) : hoogte;
+        if (partij) {
+            p.lines += 2;
+            if (regel.Wedstrijd == WedstrijdType::Partij)
+                ++nummer_;
+            Horizontaal(p, 0, W_, top_);
+            p.elements.push_back(Vlak(QRect(k.balk, top_, 4, hoogte)));
+            if (regel.Wedstrijd == WedstrijdType::Partij)
+                p.elements.push_back(
+                    Tekst(L_, QRect(k.nr, y, k.nrBreedte, th), QString::number(nummer_).rightJustified(3), AlignRechts | AlignVMidden));
+        } else {
+            p.lines += 1;
+            if (p.lines % 2 == 0)
+                p.elements.push_back(Vlak(QRect(1, top_, W_ - 2, hoogte), Getint));
+        }
+        Verticaal(p, 0, top_, top_ + hoogte);
+        Verticaal(p, W_ - 1, top_, top_ + hoogte);
+        p.elements.push_back(Tekst(L_, QRect(k.witVn, y, k.vnBreedte, th), cel.witVoornaam));
+        p.elements.push_back(Tekst(L_, QRect(k.witNaam, y, k.naamBreedte, th), cel.witNaam));
+        p.elements.push_back(Tekst(L_, QRect(k.scheiding, y, k.scheidingBreedte, th), cel.scheiding, AlignMidden | AlignVMidden));
+        const int zwartBreedte = partij ? k.vnBreedte : (k.balk - k.zwartVn);
+        p.elements.push_back(Tekst(L_, QRect(k.zwartVn, y, zwartBreedte, th), cel.zwartVoornaam));
+        if (partij)
+            p.elements.push_back(Tekst(L_, QRect(k.zwartNaam, y, k.naamBreedte, th), cel.zwartNaam));
+        VoegBandToe(p, partij ? BandSoort::Partij : BandSoort::Afwezig, top_, hoogte, r.g.Groep, index,
+                    regel.Wedstrijd == WedstrijdType::Partij ? nummer_ : 0);
+        top_ += hoogte;
     }
-    Horizontaal(*pagina, 0, W, top);
-    return uit;
+
+    const IndelingAfdrukInvoer& in_;
+    const TAlgemeen& a_;
+    const Letters L_;
+    const int lg_, u_, kop_, kolomkop_, detail_, afwezig_, tekstRegel_;
+    const bool datumModus_;
+    const Ronde* eerste_;
+    Afdruk uit_;
+    int W_ = 0, H_ = 0, limiet_ = 0;
+    QString titel_, subtitel_;
+    Pagina* pagina_ = nullptr;
+    int top_ = 0;
+    bool kolomkoppenNodig_ = true;
+    int teGaan_ = 0;  // lines still to print, over all competitions
+    int nummer_ = 0;  // the last game's number
+};
+
+} // namespace
+
+Afdruk IndelingAfdruk(const IndelingAfdrukInvoer& in)
+{
+    return IndelingslijstSchrijver(in).Schrijf();
 }
 
 // ---- Pairing cards ------------------------------------------------------------------------------------

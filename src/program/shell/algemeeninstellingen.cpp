@@ -606,27 +606,30 @@ private:
     }
 };
 
-// The database folder: the program moves to the database in that folder.
-AlgemeenOpslag WijzigDatabaseMap(Programma& p, Diensten& d, const QString& invoer)
+// A refused database folder: told (unless `bericht` is 0), the folder box to be shown again, with what it held.
+AlgemeenOpslag WeigerDatabaseMap(Programma& p, int bericht, const QString& tekst, std::optional<QString> herstel)
 {
     AlgemeenOpslag r;
-    auto weiger = [&](int bericht, const QString& tekst, std::optional<QString> herstel) {
-        if (bericht > 0)
-            p.ui.message(bericht == 36 ? MessageKind::Error : MessageKind::Warning, tekst);
-        r.Bericht = bericht;
-        r.Doel.Map = AlgemeenMap::DBPath;
-        r.Herstel = std::move(herstel);
-        return r;
-    };
-    const QString map = WithSlash(invoer.trimmed().isEmpty() ? QString() : invoer);
-    const QString oudeMap = p.mappen.DBPath;
+    if (bericht > 0)
+        p.ui.message(bericht == 36 ? MessageKind::Error : MessageKind::Warning, tekst);
+    r.Bericht = bericht;
+    r.Doel.Map = AlgemeenMap::DBPath;
+    r.Herstel = std::move(herstel);
+    return r;
+}
+
+// The folder typed, checked before anything is touched: the same folder, a missing drive, a folder to be
+// made (asked), a settings file that cannot be written. Nothing when the move may go on.
+std::optional<AlgemeenOpslag> ToetsDatabaseMap(Programma& p, const QString& map, const QString& oudeMap)
+{
+    AlgemeenOpslag r;
     if (!map.isEmpty() && (map == oudeMap || SameFile(map, oudeMap))) {
         r.Sluiten = true; // the same folder: nothing to do
         return r;
     }
     // An empty folder would leave the database to the working folder of the moment.
     if (map.isEmpty() || !DriveBestaat(map))
-        return weiger(23, InstellingenBericht(p, 23), oudeMap);
+        return WeigerDatabaseMap(p, 23, InstellingenBericht(p, 23), oudeMap);
     if (!QFileInfo(map).isDir()) {
         if (p.ui.question(MessageKind::Warning,
                 InstellingenVul(InstellingenBericht(p, 20), QDir::toNativeSeparators(map)), Buttons::YesNo)
@@ -635,28 +638,19 @@ AlgemeenOpslag WijzigDatabaseMap(Programma& p, Diensten& d, const QString& invoe
             return r;
         }
         if (!DriveBestaat(map, true))
-            return weiger(23, InstellingenBericht(p, 23), oudeMap);
+            return WeigerDatabaseMap(p, 23, InstellingenBericht(p, 23), oudeMap);
     }
     if (p.instellingen && !p.instellingen->isWritable())
-        return weiger(37, InstellingenVul(InstellingenBericht(p, 37), QDir::toNativeSeparators(p.instellingen->path())),
+        return WeigerDatabaseMap(p, 37, InstellingenVul(InstellingenBericht(p, 37), QDir::toNativeSeparators(p.instellingen->path())),
             std::nullopt);
+    return std::nullopt;
+}
 
-    Mappen nieuweMappen = p.mappen;
-    nieuweMappen.DBPath = map;
-    const QString doel = DBFile(p.SoortApplicatie, nieuweMappen);
-    // The lock of the new database first: another copy working on it is named, and nothing there is
-    // touched. It replaces this program's lock only once the new database is open.
-    auto nieuwSlot = std::make_unique<LockFile>(LockFile::besideFile(doel));
-    if (nieuwSlot->tryLock(LockHolder::self(QString::fromLatin1(ApplicatieTitel))) == LockFile::Result::HeldElsewhere) {
-        p.ui.message(MessageKind::Warning, BezetTekst(doel, nieuwSlot->holder(), OpstartTaal(p)));
-        return weiger(0, QString(), oudeMap);
-    }
-    const bool bestond = QFile::exists(doel);
-    const BusyCursor bezig(p.ui, BusyCursor::ClearsStatus);
-
-    // The database is opened, or made whole, on a connection of its own: the program stays on
-    // its database until the new one is known to be usable.
-    QString reden;
+// The database of the new folder opened, or made whole, on a connection of its own: the program stays on
+// its database until the new one is known to be usable. The reason it failed, or empty.
+QString ProbeerDatabase(Programma& p, Diensten& d, const Mappen& nieuweMappen, bool bestond)
+{
+    const QString map = nieuweMappen.DBPath;
     try {
         if (!bestond)
             p.ui.status(Status(p, 1));
@@ -672,29 +666,87 @@ AlgemeenOpslag WijzigDatabaseMap(Programma& p, Diensten& d, const QString& invoe
         }
         proef.close();
     } catch (const db::DbError& e) {
-        reden = e.message();
+        return e.message();
     } catch (const BestandFout& e) {
-        reden = e.message();
+        return e.message();
     }
-    if (!reden.isEmpty()) {
+    return QString();
+}
+
+// What the program holds of its database, to return to it when the new one fails.
+struct DatabaseStand {
+    QString map, bestand;
+    TAlgemeen algemeen;
+    TClubgeg club;
+    TJaargeg jaar;
+    TCompetitiegeg competities;
+    TPoulegeg poules;
+    TClubTeamGeg teams;
+    Selectie sel;
+    int schermRegels = 0;
+
+    static DatabaseStand Van(const Programma& p)
+    {
+        return {p.mappen.DBPath, p.DBFile, p.AlgemeneGegevens, p.Clubgegevens, p.Jaargegevens, p.Competitiegegevens,
+                p.Poulegegevens, p.ClubTeamGegevens, p.sel, p.SchermRegels};
+    }
+};
+
+// Back on the old database after the new one failed to open: its records, its menus and its window.
+// `nieuw`, the new database's file when this attempt made it, goes.
+void KeerTerugNaarDatabase(Programma& p, Diensten& d, const DatabaseStand& oud, const QString& nieuw)
+{
+    p.db.close();
+    p.mappen.DBPath = oud.map;
+    p.DBFile = oud.bestand;
+    p.AlgemeneGegevens = oud.algemeen;
+    p.Clubgegevens = oud.club;
+    p.Jaargegevens = oud.jaar;
+    p.Competitiegegevens = oud.competities;
+    p.Poulegegevens = oud.poules;
+    p.ClubTeamGegevens = oud.teams;
+    p.sel = oud.sel;
+    p.SchermRegels = oud.schermRegels;
+    p.db.open(oud.bestand, false);
+    if (!nieuw.isEmpty())
+        QFile::remove(nieuw);
+    d.LeesMenu();
+    d.VulBoekingsItems();
+    d.ZetMenuToestand(BepaalMenuToestand(p));
+    d.ToonVoorplaat(VoorplaatBestand(p, p.AlgemeneGegevens.Voorplaat));
+    d.Titel();
+}
+
+// The database folder: the program moves to the database in that folder.
+AlgemeenOpslag WijzigDatabaseMap(Programma& p, Diensten& d, const QString& invoer)
+{
+    const QString map = WithSlash(invoer.trimmed().isEmpty() ? QString() : invoer);
+    const QString oudeMap = p.mappen.DBPath;
+    if (std::optional<AlgemeenOpslag> stop = ToetsDatabaseMap(p, map, oudeMap))
+        return *stop;
+
+    Mappen nieuweMappen = p.mappen;
+    nieuweMappen.DBPath = map;
+    const QString doel = DBFile(p.SoortApplicatie, nieuweMappen);
+    // The lock of the new database first: another copy working on it is named, and nothing there is
+    // touched. It replaces this program's lock only once the new database is open.
+    auto nieuwSlot = std::make_unique<LockFile>(LockFile::besideFile(doel));
+    if (nieuwSlot->tryLock(LockHolder::self(QString::fromLatin1(ApplicatieTitel))) == LockFile::Result::HeldElsewhere) {
+        p.ui.message(MessageKind::Warning, BezetTekst(doel, nieuwSlot->holder(), OpstartTaal(p)));
+        return WeigerDatabaseMap(p, 0, QString(), oudeMap);
+    }
+    const bool bestond = QFile::exists(doel);
+    const BusyCursor bezig(p.ui, BusyCursor::ClearsStatus);
+
+    if (const QString reden = ProbeerDatabase(p, d, nieuweMappen, bestond); !reden.isEmpty()) {
         if (!bestond) {
             QFile::remove(doel);
             SaveErrorMsg(p, QStringLiteral("Programma kan database niet aanmaken via Instellingen."));
         }
-        return weiger(36, InstellingenVul(InstellingenBericht(p, 36), doel + QLatin1Char('\n') + reden), std::nullopt);
+        return WeigerDatabaseMap(p, 36, InstellingenVul(InstellingenBericht(p, 36), doel + QLatin1Char('\n') + reden), std::nullopt);
     }
 
-    // What the program holds of the old database, to return to it when the new one fails.
-    const QString oudBestand = p.DBFile;
-    const TAlgemeen algemeen = p.AlgemeneGegevens;
-    const TClubgeg club = p.Clubgegevens;
-    const TJaargeg jaar = p.Jaargegevens;
-    const TCompetitiegeg competities = p.Competitiegegevens;
-    const TPoulegeg poules = p.Poulegegevens;
-    const TClubTeamGeg teams = p.ClubTeamGegevens;
-    const Selectie sel = p.sel;
-    const int schermRegels = p.SchermRegels;
-
+    const DatabaseStand oud = DatabaseStand::Van(p);
     bool geopend = false;
     int bericht = 0; // OpenDataBase tells the user itself why it failed
     try {
@@ -709,25 +761,8 @@ AlgemeenOpslag WijzigDatabaseMap(Programma& p, Diensten& d, const QString& invoe
             MessageKind::Error, InstellingenVul(InstellingenBericht(p, 36), doel + QLatin1Char('\n') + e.message()));
     }
     if (!geopend) {
-        p.db.close();
-        p.mappen.DBPath = oudeMap;
-        p.DBFile = oudBestand;
-        p.AlgemeneGegevens = algemeen;
-        p.Clubgegevens = club;
-        p.Jaargegevens = jaar;
-        p.Competitiegegevens = competities;
-        p.Poulegegevens = poules;
-        p.ClubTeamGegevens = teams;
-        p.sel = sel;
-        p.SchermRegels = schermRegels;
-        p.db.open(oudBestand, false);
-        if (!bestond)
-            QFile::remove(doel);
-        d.LeesMenu();
-        d.VulBoekingsItems();
-        d.ZetMenuToestand(BepaalMenuToestand(p));
-        d.ToonVoorplaat(VoorplaatBestand(p, p.AlgemeneGegevens.Voorplaat));
-        d.Titel();
+        KeerTerugNaarDatabase(p, d, oud, bestond ? QString() : doel);
+        AlgemeenOpslag r;
         r.Bericht = bericht;
         r.Doel.Map = AlgemeenMap::DBPath;
         return r;
@@ -740,6 +775,7 @@ AlgemeenOpslag WijzigDatabaseMap(Programma& p, Diensten& d, const QString& invoe
         p.instellingen->setValue(SettingsFile::DBPath, map);
     p.ui.status(QString());
     p.ui.message(MessageKind::Information, InstellingenBericht(p, 21));
+    AlgemeenOpslag r;
     r.Sluiten = true;
     r.DatabaseGewisseld = true;
     return r;

@@ -50,14 +50,14 @@ TAboutForm::TAboutForm(Programma& p, int Prog, const QString& naam, const QStrin
     plaat->setGeometry(0, 36, 292, 237);
     plaat->Toon(p.mappen.ProgrammaMap + plaatje);
 
-    BitBtn1 = benoemd::Knop(this, 1, QStyle::SP_DialogCloseButton, QString(), QStringLiteral("Sluit af"));
-    BitBtn1->setGeometry(4, 4, 28, 28);
-    BitBtn1->setDefault(true);
-    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
+    sluitKnop = benoemd::Knop(this, 1, QStyle::SP_DialogCloseButton, QString(), QStringLiteral("Sluit af"));
+    sluitKnop->setGeometry(4, 4, 28, 28);
+    sluitKnop->setDefault(true);
+    connect(sluitKnop, &QPushButton::clicked, this, &QDialog::accept);
 
-    Label1 = OverPlaatje(this, QStringLiteral("Label1"), naam, 32, 66, 40);
-    Label2 = OverPlaatje(this, QStringLiteral("Label2"), omschrijving, 16, 108, 44);
-    Label5 = OverPlaatje(this, QStringLiteral("Label5"), ontwerpVersie_, 13, 152, 20);
+    editieLabel = OverPlaatje(this, QStringLiteral("Label1"), naam, 32, 66, 40);
+    doelLabel = OverPlaatje(this, QStringLiteral("Label2"), omschrijving, 16, 108, 44);
+    versieLabel = OverPlaatje(this, QStringLiteral("Label5"), ontwerpVersie_, 13, 152, 20);
 }
 
 QString TAboutForm::VersieTekst()
@@ -80,9 +80,9 @@ void TAboutForm::FormActivate()
 {
     // The text pass sets the word "Versie:" again; without a text the design word is the start,
     // so that showing the box again never adds the version twice.
-    Label5->setText(ontwerpVersie_);
+    versieLabel->setText(ontwerpVersie_);
     LeesObjectTekst(p_, 7, 2, 1, Prog_, this);
-    Label5->setText(Label5->text() + QLatin1Char(' ') + VersieTekst());
+    versieLabel->setText(versieLabel->text() + QLatin1Char(' ') + VersieTekst());
 }
 
 TAboutTesmarForm::TAboutTesmarForm(Programma& p, QWidget* parent)

@@ -15,10 +15,10 @@ class Voorplaat;
 class TAboutForm : public QDialog {
     Q_OBJECT
 public:
-    QLabel* Label1 = nullptr; // the edition's name
-    QLabel* Label2 = nullptr; // what the system is for
-    QLabel* Label5 = nullptr; // "Versie:" and the version
-    QPushButton* BitBtn1 = nullptr;
+    QLabel* editieLabel = nullptr; // Label1: the edition's name
+    QLabel* doelLabel = nullptr; // Label2: what the system is for
+    QLabel* versieLabel = nullptr; // Label5: "Versie:" and the version
+    QPushButton* sluitKnop = nullptr; // BitBtn1
 
     // The version as the box shows it: always with "." as decimal separator ("5.560").
     static QString VersieTekst();

@@ -70,15 +70,15 @@ TClubgegevensForm::TClubgegevensForm(Programma& p, Diensten& d, QWidget* parent)
         b->setGeometry(S(x), S(6), S(34), S(30));
         return b;
     };
-    BitBtn1 = knop(1, QStyle::SP_DialogSaveButton, QStringLiteral("Sla op en sluit af"), 8);
-    BitBtn2 = knop(2, QStyle::SP_DialogHelpButton, QStringLiteral("Help"), 46);
-    BitBtn3 = knop(3, QStyle::SP_DialogCancelButton, QStringLiteral("Annuleer"), 84);
-    BitBtn1->setDefault(true);
-    connect(BitBtn1, &QPushButton::clicked, this, &TClubgegevensForm::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &TClubgegevensForm::BitBtn2Click);
-    sluiter_.VerbindAnnuleer(BitBtn3);
+    opslaanKnop = knop(1, QStyle::SP_DialogSaveButton, QStringLiteral("Sla op en sluit af"), 8);
+    helpKnop = knop(2, QStyle::SP_DialogHelpButton, QStringLiteral("Help"), 46);
+    annuleerKnop = knop(3, QStyle::SP_DialogCancelButton, QStringLiteral("Annuleer"), 84);
+    opslaanKnop->setDefault(true);
+    connect(opslaanKnop, &QPushButton::clicked, this, &TClubgegevensForm::SlaOpEnSluit);
+    connect(helpKnop, &QPushButton::clicked, this, &TClubgegevensForm::Help);
+    sluiter_.VerbindAnnuleer(annuleerKnop);
 
-    QWidget* vorige = BitBtn3;
+    QWidget* vorige = annuleerKnop;
     for (const ClubgegevensRegel& r : ClubgegevensRegels()) {
         auto* l = new QLabel(QString::fromUtf8(r.label), this);
         l->setObjectName(QStringLiteral("Label%1").arg(r.nummer));
@@ -136,7 +136,7 @@ ClubgegevensInvoer TClubgegevensForm::LeesInvoer() const
     return in;
 }
 
-void TClubgegevensForm::BitBtn1Click()
+void TClubgegevensForm::SlaOpEnSluit()
 {
     if (Opslaan())
         accept();
@@ -166,7 +166,7 @@ bool TClubgegevensForm::Opslaan()
     return opgeslagen;
 }
 
-void TClubgegevensForm::BitBtn2Click()
+void TClubgegevensForm::Help()
 {
     ToonHelp(d_, HelpOnderwerp::Clubgegevens);
 }

@@ -27,12 +27,12 @@ public:
     // Edit1..Edit8 and Label1..Label8 by number (index 0 unused).
     std::array<QLineEdit*, 9> Edit{};
     std::array<QLabel*, 9> Label{};
-    QPushButton* BitBtn1 = nullptr; // save and close
-    QPushButton* BitBtn2 = nullptr; // help
-    QPushButton* BitBtn3 = nullptr; // cancel
+    QPushButton* opslaanKnop = nullptr; // BitBtn1: save and close
+    QPushButton* helpKnop = nullptr; // BitBtn2: help
+    QPushButton* annuleerKnop = nullptr; // BitBtn3: cancel
 
-    void BitBtn1Click();
-    void BitBtn2Click();
+    void SlaOpEnSluit();
+    void Help();
 
     // Cancel, Escape and the close box: with changes, the user is asked whether to save them (Yes
     // saves and closes, No closes, Cancel stays).

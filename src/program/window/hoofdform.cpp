@@ -131,15 +131,15 @@ THoofdform::THoofdform(TProgramma editie, DialoogRegister dialogen, QWidget* par
     sluitStapper_.setSingleShot(true);
     connect(&sluitStapper_, &QTimer::timeout, this, &THoofdform::StapSluiten);
 
-    timer1_.setObjectName(QStringLiteral("Timer1"));
-    timer1_.setInterval(300);
-    connect(&timer1_, &QTimer::timeout, this, &THoofdform::Timer1Timer);
+    toestandsklok_.setObjectName(QStringLiteral("Timer1"));
+    toestandsklok_.setInterval(300);
+    connect(&toestandsklok_, &QTimer::timeout, this, &THoofdform::WerkToestandBij);
 }
 
 THoofdform::~THoofdform()
 {
     Toepassing::ZetAfhandeling(nullptr);
-    timer1_.stop();
+    toestandsklok_.stop();
     // The dialogs kept for the whole run belong to this window and go before the shared state.
     for (auto& [klasse, dialoog] : blijvend_)
         delete dialoog;
@@ -445,8 +445,8 @@ bool THoofdform::Start()
     OpdrachtKlaar();
     if (!gestart)
         return false;
-    Timer1Timer();
-    timer1_.start();
+    WerkToestandBij();
+    toestandsklok_.start();
     return true;
 }
 
@@ -673,7 +673,7 @@ std::optional<int> THoofdform::ToonDialoog(const QString& klasse, QWidget* eigen
 
 // The timer -------------------------------------------------------------------------------------
 
-void THoofdform::Timer1Timer()
+void THoofdform::WerkToestandBij()
 {
     const std::optional<Slotstanden> slot = LeesSlotstanden();
     panelen_[2]->setText(slot && slot->Scroll ? QStringLiteral("SCRL") : QString());
@@ -846,7 +846,7 @@ void THoofdform::Afsluiten()
     if (afgesloten_)
         return;
     afgesloten_ = true;
-    timer1_.stop();
+    toestandsklok_.stop();
     HelpVenster::Sluit(this);
     try {
         club::Afsluiten(*programma_);

@@ -55,7 +55,7 @@ public:
     // The bar in the status bar that shows how far "Herbereken en sorteer" is; hidden otherwise.
     QProgressBar* Voortgang() const { return voortgang_; }
     QMenu* Boekingsmenu() const { return boekingen_; }
-    QTimer& Timer1() { return timer1_; }
+    QTimer& Toestandsklok() { return toestandsklok_; }
     // Whether the main menus and the tool bar are shown (after the database was found fit).
     bool MenusZichtbaar() const;
 
@@ -79,7 +79,7 @@ public:
                                    const Selectie* selectie = nullptr) override;
 
     // One timer tick: keyboard locks, the menu items that follow the settings, the panels.
-    void Timer1Timer();
+    void WerkToestandBij();
 
     // The end of the program has been asked for (a signal of the session's end, or the close box
     // during an action): a running recalculation stops before its next competition.
@@ -150,7 +150,7 @@ private:
     std::array<QLabel*, 6> panelen_{};
     Voorplaat* voorplaat_ = nullptr;
     QString HelpBestand;
-    QTimer timer1_;
+    QTimer toestandsklok_; // Timer1: the key states in the status bar and the menus shown
     QProgressBar* voortgang_ = nullptr;
     int mislukteHerberekeningen_ = 0; // recalculations that ended without storing, since the last count
     std::unique_ptr<SluitKnopFilter> sluitknop_;

@@ -27,52 +27,52 @@ TVersieForm::TVersieForm(Programma& p, Diensten& d, QWidget* parent) : QDialog(p
     setWindowTitle(QStringLiteral("Controleer de versie"));
 
     using benoemd::Knop;
-    BitBtn3 = Knop(this, 3, QStyle::SP_BrowserReload, QStringLiteral("Controleer uw versienummer"));
-    BitBtn4 = Knop(this, 4, QStyle::SP_ArrowDown, QStringLiteral("Download de nieuwe versie"));
-    BitBtn1 = Knop(this, 1, QStyle::SP_DialogCancelButton, QStringLiteral("Annuleer"));
-    BitBtn2 = Knop(this, 2, QStyle::SP_DialogHelpButton, QStringLiteral("Help"));
-    BitBtn3->setDefault(true);
+    controleerKnop = Knop(this, 3, QStyle::SP_BrowserReload, QStringLiteral("Controleer uw versienummer"));
+    downloadKnop = Knop(this, 4, QStyle::SP_ArrowDown, QStringLiteral("Download de nieuwe versie"));
+    annuleerKnop = Knop(this, 1, QStyle::SP_DialogCancelButton, QStringLiteral("Annuleer"));
+    helpKnop = Knop(this, 2, QStyle::SP_DialogHelpButton, QStringLiteral("Help"));
+    controleerKnop->setDefault(true);
 
-    Label1 = new QLabel(this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setWordWrap(true);
-    Label1->setMinimumHeight(60);
-    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Label1->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    uitkomstLabel = new QLabel(this);
+    uitkomstLabel->setObjectName(QStringLiteral("Label1"));
+    uitkomstLabel->setWordWrap(true);
+    uitkomstLabel->setMinimumHeight(60);
+    uitkomstLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    uitkomstLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     auto* knoppen = new QHBoxLayout;
-    knoppen->addWidget(BitBtn3);
-    knoppen->addWidget(BitBtn4);
+    knoppen->addWidget(controleerKnop);
+    knoppen->addWidget(downloadKnop);
     knoppen->addStretch(1);
-    knoppen->addWidget(BitBtn2);
-    knoppen->addWidget(BitBtn1);
+    knoppen->addWidget(helpKnop);
+    knoppen->addWidget(annuleerKnop);
     auto* vak = new QVBoxLayout(this);
-    vak->addWidget(Label1, 1);
+    vak->addWidget(uitkomstLabel, 1);
     vak->addLayout(knoppen);
     setMinimumWidth(qRound(460 * logicalDpiX() / 96.0));
 
-    connect(BitBtn1, &QPushButton::clicked, this, &TVersieForm::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &TVersieForm::BitBtn2Click);
-    connect(BitBtn3, &QPushButton::clicked, this, &TVersieForm::BitBtn3Click);
-    connect(BitBtn4, &QPushButton::clicked, this, &TVersieForm::BitBtn4Click);
+    connect(annuleerKnop, &QPushButton::clicked, this, &TVersieForm::Annuleer);
+    connect(helpKnop, &QPushButton::clicked, this, &TVersieForm::Help);
+    connect(controleerKnop, &QPushButton::clicked, this, &TVersieForm::Controleer);
+    connect(downloadKnop, &QPushButton::clicked, this, &TVersieForm::Download);
 
     LeesObjectTekst(p_, 7, 3, 1, 0, this);
-    BitBtn4->hide();
+    downloadKnop->hide();
 }
 
-void TVersieForm::BitBtn3Click()
+void TVersieForm::Controleer()
 {
-    Label1->clear();
+    uitkomstLabel->clear();
     const VersieControleUitkomst u = ControleerVersie(p_);
     if (u.Melding != 0) {
         Formberichten(p_, {7, 3, 1, 0}).Meld(MessageKind::Error, u.Melding);
         return;
     }
-    Label1->setText(u.Resultaat);
-    BitBtn4->setVisible(u.DownloadTonen);
+    uitkomstLabel->setText(u.Resultaat);
+    downloadKnop->setVisible(u.DownloadTonen);
 }
 
-void TVersieForm::BitBtn4Click()
+void TVersieForm::Download()
 {
     // Closing the program only makes sense when the browser really got the download page.
     const QString pagina = DownloadPagina(p_);
@@ -83,12 +83,12 @@ void TVersieForm::BitBtn4Click()
     accept();
 }
 
-void TVersieForm::BitBtn1Click()
+void TVersieForm::Annuleer()
 {
     reject();
 }
 
-void TVersieForm::BitBtn2Click()
+void TVersieForm::Help()
 {
     ToonHelp(d_, HelpOnderwerp::Versiecontrole);
 }

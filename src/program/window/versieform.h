@@ -16,16 +16,16 @@ class TVersieForm : public QDialog {
 public:
     TVersieForm(Programma& p, Diensten& d, QWidget* parent = nullptr);
 
-    QLabel* Label1 = nullptr;       // the result of the check
-    QPushButton* BitBtn1 = nullptr; // cancel
-    QPushButton* BitBtn2 = nullptr; // help
-    QPushButton* BitBtn3 = nullptr; // check the version
-    QPushButton* BitBtn4 = nullptr; // download the new version (shown when there is one)
+    QLabel* uitkomstLabel = nullptr; // Label1: the result of the check
+    QPushButton* annuleerKnop = nullptr; // BitBtn1: cancel
+    QPushButton* helpKnop = nullptr; // BitBtn2: help
+    QPushButton* controleerKnop = nullptr; // BitBtn3: check the version
+    QPushButton* downloadKnop = nullptr; // BitBtn4: download the new version (shown when there is one)
 
-    void BitBtn1Click();
-    void BitBtn2Click();
-    void BitBtn3Click();
-    void BitBtn4Click();
+    void Annuleer();
+    void Help();
+    void Controleer();
+    void Download();
 
 private:
     Programma& p_;

@@ -7,6 +7,7 @@
 #include <QPainterPath>
 #include <QPixmap>
 #include <cmath>
+#include <iterator>
 
 namespace club {
 
@@ -115,198 +116,272 @@ void Munt(QPainter& p, const QColor& kleur, const QString& teken)
     Tekst(p, QRectF(4, 4, 24, 24), teken, Qt::white, 16);
 }
 
+// Close: a door with an arrow leaving it
+void IcoonSluiten(QPainter& p, TProgramma)
+{
+    Pen(p, Inkt, 1.6);
+    p.setBrush(QColor(170, 120, 70));
+    p.drawRect(QRectF(5, 4, 13, 24));
+    p.setBrush(Inkt);
+    p.drawEllipse(QRectF(14, 15, 2, 2));
+    Pen(p, Rood, 2.6);
+    p.drawLine(QPointF(16, 16), QPointF(29, 16));
+    p.drawLine(QPointF(24, 11), QPointF(29, 16));
+    p.drawLine(QPointF(24, 21), QPointF(29, 16));
+}
+
+// Season settings: a calendar
+void IcoonSeizoen(QPainter& p, TProgramma)
+{
+    Pen(p, Inkt, 1.4);
+    p.setBrush(Papier);
+    p.drawRect(QRectF(4, 7, 24, 21));
+    p.setPen(Qt::NoPen);
+    p.setBrush(Rood);
+    p.drawRect(QRectF(4, 7, 24, 6));
+    p.setBrush(Inkt);
+    for (int r = 0; r < 3; ++r)
+        for (int k = 0; k < 4; ++k)
+            p.drawRect(QRectF(7 + k * 5.5, 15 + r * 4, 3, 2.5));
+    Pen(p, Inkt, 2);
+    p.drawLine(QPointF(10, 4), QPointF(10, 9));
+    p.drawLine(QPointF(22, 4), QPointF(22, 9));
+}
+
+// Player list: one person on a sheet
+void IcoonSpelerslijst(QPainter& p, TProgramma)
+{
+    Blad(p, QRectF(3, 3, 26, 26));
+    Persoon(p, 16, 8, 1.0, Blauw);
+}
+
+// Member list: two persons
+void IcoonLedenlijst(QPainter& p, TProgramma)
+{
+    Persoon(p, 11, 6, 1.0, QColor(90, 140, 210));
+    Persoon(p, 21, 9, 1.0, Blauw);
+}
+
+// Pairing: two boards joined by arrows
+void IcoonIndeling(QPainter& p, TProgramma)
+{
+    for (int i = 0; i < 2; ++i) {
+        const double x0 = i == 0 ? 3 : 19;
+        for (int r = 0; r < 2; ++r)
+            for (int k = 0; k < 2; ++k) {
+                p.setPen(Qt::NoPen);
+                p.setBrush((r + k) % 2 ? Inkt : QColor(230, 220, 190));
+                p.drawRect(QRectF(x0 + k * 5, 4 + r * 5, 5, 5));
+            }
+    }
+    Pen(p, Groen, 2.4);
+    p.drawLine(QPointF(6, 22), QPointF(26, 22));
+    p.drawLine(QPointF(21, 18), QPointF(26, 22));
+    p.drawLine(QPointF(21, 26), QPointF(26, 22));
+    p.drawLine(QPointF(6, 22), QPointF(11, 18));
+    p.drawLine(QPointF(6, 22), QPointF(11, 26));
+}
+
+// Competition results: a score
+void IcoonUitslagen(QPainter& p, TProgramma editie)
+{
+    Blad(p, QRectF(2, 6, 28, 20));
+    Tekst(p, QRectF(2, 6, 28, 20), editie == TProgramma::Dammen ? QStringLiteral("2-0") : QStringLiteral("1-0"), Inkt, 13);
+}
+
+// Board results: a board with a tick
+void IcoonBorduitslagen(QPainter& p, TProgramma)
+{
+    for (int r = 0; r < 4; ++r)
+        for (int k = 0; k < 4; ++k) {
+            p.setPen(Qt::NoPen);
+            p.setBrush((r + k) % 2 ? QColor(120, 80, 50) : QColor(235, 215, 175));
+            p.drawRect(QRectF(3 + k * 5.5, 3 + r * 5.5, 5.5, 5.5));
+        }
+    Pen(p, Groen, 3.2);
+    p.drawLine(QPointF(15, 22), QPointF(20, 28));
+    p.drawLine(QPointF(20, 28), QPointF(30, 14));
+}
+
+// Team results: three persons and a score
+void IcoonTeamuitslagen(QPainter& p, TProgramma)
+{
+    Persoon(p, 7, 4, 0.7, Blauw);
+    Persoon(p, 16, 4, 0.7, Blauw);
+    Persoon(p, 25, 4, 0.7, Blauw);
+    Tekst(p, QRectF(0, 17, 32, 14), QStringLiteral("5-3"), Inkt, 11);
+}
+
+// Debtors: money coming in
+void IcoonDebiteuren(QPainter& p, TProgramma)
+{
+    Munt(p, Groen, QStringLiteral("+"));
+}
+
+// Creditors: money going out
+void IcoonCrediteuren(QPainter& p, TProgramma)
+{
+    Munt(p, Rood, QStringLiteral("\u2212"));
+}
+
+// Help
+void IcoonHelp(QPainter& p, TProgramma)
+{
+    p.setPen(Qt::NoPen);
+    p.setBrush(Blauw);
+    p.drawEllipse(QRectF(3, 3, 26, 26));
+    Tekst(p, QRectF(3, 3, 26, 26), QStringLiteral("?"), Qt::white, 20);
+}
+
+// Standings
+void IcoonRanglijst(QPainter& p, TProgramma)
+{
+    Podium(p, Goud);
+    Tekst(p, QRectF(11, 2, 10, 12), QStringLiteral("1"), Inkt, 11);
+}
+
+// Internal competition teams: a pennant
+void IcoonTeams(QPainter& p, TProgramma)
+{
+    Pen(p, Inkt, 2);
+    p.drawLine(QPointF(7, 3), QPointF(7, 29));
+    p.setPen(Qt::NoPen);
+    p.setBrush(Rood);
+    QPainterPath vlag;
+    vlag.moveTo(8, 4);
+    vlag.lineTo(28, 10);
+    vlag.lineTo(8, 16);
+    vlag.closeSubpath();
+    p.drawPath(vlag);
+}
+
+// Settings: a cog wheel
+void IcoonInstellingen(QPainter& p, TProgramma)
+{
+    p.save();
+    p.translate(16, 16);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(110, 115, 125));
+    for (int i = 0; i < 8; ++i) {
+        p.drawRect(QRectF(-2.5, -14, 5, 6));
+        p.rotate(45);
+    }
+    p.drawEllipse(QRectF(-10, -10, 20, 20));
+    p.setBrush(Qt::white);
+    p.drawEllipse(QRectF(-4, -4, 8, 8));
+    p.restore();
+}
+
+// Federation players' ranking: a podium with a person
+void IcoonBondsranglijst(QPainter& p, TProgramma)
+{
+    Podium(p, Blauw);
+    Persoon(p, 16, 0, 0.6, Inkt);
+}
+
+// Team standings: a cup
+void IcoonTeamstand(QPainter& p, TProgramma)
+{
+    p.setPen(QPen(Goud.darker(150), 1.2));
+    p.setBrush(Goud);
+    QPainterPath beker;
+    beker.moveTo(8, 4);
+    beker.lineTo(24, 4);
+    beker.cubicTo(24, 16, 20, 19, 16, 19);
+    beker.cubicTo(12, 19, 8, 16, 8, 4);
+    p.drawPath(beker);
+    p.drawRect(QRectF(14, 19, 4, 5));
+    p.drawRect(QRectF(9, 24, 14, 4));
+    p.setBrush(Qt::NoBrush);
+    Pen(p, Goud.darker(130), 2);
+    p.drawArc(QRectF(3, 6, 8, 8), 90 * 16, 180 * 16);
+    p.drawArc(QRectF(21, 6, 8, 8), 270 * 16, 180 * 16);
+}
+
+// Open items: an invoice with a clock
+void IcoonOpenPosten(QPainter& p, TProgramma)
+{
+    Blad(p, QRectF(3, 2, 19, 25));
+    Regels(p, QRectF(3, 2, 19, 25), 4);
+    p.setPen(QPen(Inkt, 1.4));
+    p.setBrush(QColor(255, 236, 160));
+    p.drawEllipse(QRectF(15, 15, 15, 15));
+    Pen(p, Inkt, 1.6);
+    p.drawLine(QPointF(22.5, 22.5), QPointF(22.5, 17.5));
+    p.drawLine(QPointF(22.5, 22.5), QPointF(26, 24));
+}
+
+// Results account: a bar chart
+void IcoonResultatenrekening(QPainter& p, TProgramma)
+{
+    Pen(p, Inkt, 1.6);
+    p.drawLine(QPointF(3, 29), QPointF(29, 29));
+    p.setPen(Qt::NoPen);
+    p.setBrush(Groen);
+    p.drawRect(QRectF(5, 17, 5, 12));
+    p.setBrush(Rood);
+    p.drawRect(QRectF(13, 22, 5, 7));
+    p.setBrush(Blauw);
+    p.drawRect(QRectF(21, 8, 5, 21));
+}
+
+// Version check: a circular arrow
+void IcoonVersie(QPainter& p, TProgramma)
+{
+    Pen(p, Groen, 3);
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRectF(5, 5, 22, 22), 60 * 16, 280 * 16);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Groen);
+    const double a = 60 * M_PI / 180;
+    const QPointF punt(16 + 11 * std::cos(a), 16 - 11 * std::sin(a));
+    QPainterPath pijl;
+    pijl.moveTo(punt + QPointF(5, -3));
+    pijl.lineTo(punt + QPointF(-1, 6));
+    pijl.lineTo(punt + QPointF(-5, -4));
+    pijl.closeSubpath();
+    p.drawPath(pijl);
+}
+
+// Competition players: persons with a piece of the edition's game
+void IcoonCompetitiespelers(QPainter& p, TProgramma editie)
+{
+    Persoon(p, 11, 5, 1.0, Blauw);
+    if (editie == TProgramma::Dammen)
+        Damschijf(p, 23.5, 19, Papier);
+    else
+        Pion(p, 24, 14, 1.0, Papier);
+}
+
+// The pictures by button number, from 1.
+using Tekenaar = void (*)(QPainter&, TProgramma);
+const Tekenaar Tekenaars[] = {
+    IcoonSluiten,
+    IcoonSeizoen,
+    IcoonSpelerslijst,
+    IcoonLedenlijst,
+    IcoonIndeling,
+    IcoonUitslagen,
+    IcoonBorduitslagen,
+    IcoonTeamuitslagen,
+    IcoonDebiteuren,
+    IcoonCrediteuren,
+    IcoonHelp,
+    IcoonRanglijst,
+    IcoonTeams,
+    IcoonInstellingen,
+    IcoonBondsranglijst,
+    IcoonTeamstand,
+    IcoonOpenPosten,
+    IcoonResultatenrekening,
+    IcoonVersie,
+    IcoonCompetitiespelers,
+};
+
 void Teken(QPainter& p, int nummer, TProgramma editie)
 {
-    switch (nummer) {
-    case 1: { // close: a door with an arrow leaving it
-        Pen(p, Inkt, 1.6);
-        p.setBrush(QColor(170, 120, 70));
-        p.drawRect(QRectF(5, 4, 13, 24));
-        p.setBrush(Inkt);
-        p.drawEllipse(QRectF(14, 15, 2, 2));
-        Pen(p, Rood, 2.6);
-        p.drawLine(QPointF(16, 16), QPointF(29, 16));
-        p.drawLine(QPointF(24, 11), QPointF(29, 16));
-        p.drawLine(QPointF(24, 21), QPointF(29, 16));
-        break;
-    }
-    case 2: { // season settings: a calendar
-        Pen(p, Inkt, 1.4);
-        p.setBrush(Papier);
-        p.drawRect(QRectF(4, 7, 24, 21));
-        p.setPen(Qt::NoPen);
-        p.setBrush(Rood);
-        p.drawRect(QRectF(4, 7, 24, 6));
-        p.setBrush(Inkt);
-        for (int r = 0; r < 3; ++r)
-            for (int k = 0; k < 4; ++k)
-                p.drawRect(QRectF(7 + k * 5.5, 15 + r * 4, 3, 2.5));
-        Pen(p, Inkt, 2);
-        p.drawLine(QPointF(10, 4), QPointF(10, 9));
-        p.drawLine(QPointF(22, 4), QPointF(22, 9));
-        break;
-    }
-    case 3: // player list: one person on a sheet
-        Blad(p, QRectF(3, 3, 26, 26));
-        Persoon(p, 16, 8, 1.0, Blauw);
-        break;
-    case 4: // member list: two persons
-        Persoon(p, 11, 6, 1.0, QColor(90, 140, 210));
-        Persoon(p, 21, 9, 1.0, Blauw);
-        break;
-    case 5: { // pairing: two boards joined by arrows
-        for (int i = 0; i < 2; ++i) {
-            const double x0 = i == 0 ? 3 : 19;
-            for (int r = 0; r < 2; ++r)
-                for (int k = 0; k < 2; ++k) {
-                    p.setPen(Qt::NoPen);
-                    p.setBrush((r + k) % 2 ? Inkt : QColor(230, 220, 190));
-                    p.drawRect(QRectF(x0 + k * 5, 4 + r * 5, 5, 5));
-                }
-        }
-        Pen(p, Groen, 2.4);
-        p.drawLine(QPointF(6, 22), QPointF(26, 22));
-        p.drawLine(QPointF(21, 18), QPointF(26, 22));
-        p.drawLine(QPointF(21, 26), QPointF(26, 22));
-        p.drawLine(QPointF(6, 22), QPointF(11, 18));
-        p.drawLine(QPointF(6, 22), QPointF(11, 26));
-        break;
-    }
-    case 6: // competition results: a score
-        Blad(p, QRectF(2, 6, 28, 20));
-        Tekst(p, QRectF(2, 6, 28, 20), editie == TProgramma::Dammen ? QStringLiteral("2-0") : QStringLiteral("1-0"), Inkt, 13);
-        break;
-    case 7: { // board results: a board with a tick
-        for (int r = 0; r < 4; ++r)
-            for (int k = 0; k < 4; ++k) {
-                p.setPen(Qt::NoPen);
-                p.setBrush((r + k) % 2 ? QColor(120, 80, 50) : QColor(235, 215, 175));
-                p.drawRect(QRectF(3 + k * 5.5, 3 + r * 5.5, 5.5, 5.5));
-            }
-        Pen(p, Groen, 3.2);
-        p.drawLine(QPointF(15, 22), QPointF(20, 28));
-        p.drawLine(QPointF(20, 28), QPointF(30, 14));
-        break;
-    }
-    case 8: // team results: three persons and a score
-        Persoon(p, 7, 4, 0.7, Blauw);
-        Persoon(p, 16, 4, 0.7, Blauw);
-        Persoon(p, 25, 4, 0.7, Blauw);
-        Tekst(p, QRectF(0, 17, 32, 14), QStringLiteral("5-3"), Inkt, 11);
-        break;
-    case 9: // debtors: money coming in
-        Munt(p, Groen, QStringLiteral("+"));
-        break;
-    case 10: // creditors: money going out
-        Munt(p, Rood, QStringLiteral("\u2212"));
-        break;
-    case 11: // help
-        p.setPen(Qt::NoPen);
-        p.setBrush(Blauw);
-        p.drawEllipse(QRectF(3, 3, 26, 26));
-        Tekst(p, QRectF(3, 3, 26, 26), QStringLiteral("?"), Qt::white, 20);
-        break;
-    case 12: // standings
-        Podium(p, Goud);
-        Tekst(p, QRectF(11, 2, 10, 12), QStringLiteral("1"), Inkt, 11);
-        break;
-    case 13: { // internal competition teams: a pennant
-        Pen(p, Inkt, 2);
-        p.drawLine(QPointF(7, 3), QPointF(7, 29));
-        p.setPen(Qt::NoPen);
-        p.setBrush(Rood);
-        QPainterPath vlag;
-        vlag.moveTo(8, 4);
-        vlag.lineTo(28, 10);
-        vlag.lineTo(8, 16);
-        vlag.closeSubpath();
-        p.drawPath(vlag);
-        break;
-    }
-    case 14: { // settings: a cog wheel
-        p.save();
-        p.translate(16, 16);
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(110, 115, 125));
-        for (int i = 0; i < 8; ++i) {
-            p.drawRect(QRectF(-2.5, -14, 5, 6));
-            p.rotate(45);
-        }
-        p.drawEllipse(QRectF(-10, -10, 20, 20));
-        p.setBrush(Qt::white);
-        p.drawEllipse(QRectF(-4, -4, 8, 8));
-        p.restore();
-        break;
-    }
-    case 15: // federation players' ranking: a podium with a person
-        Podium(p, Blauw);
-        Persoon(p, 16, 0, 0.6, Inkt);
-        break;
-    case 16: { // team standings: a cup
-        p.setPen(QPen(Goud.darker(150), 1.2));
-        p.setBrush(Goud);
-        QPainterPath beker;
-        beker.moveTo(8, 4);
-        beker.lineTo(24, 4);
-        beker.cubicTo(24, 16, 20, 19, 16, 19);
-        beker.cubicTo(12, 19, 8, 16, 8, 4);
-        p.drawPath(beker);
-        p.drawRect(QRectF(14, 19, 4, 5));
-        p.drawRect(QRectF(9, 24, 14, 4));
-        p.setBrush(Qt::NoBrush);
-        Pen(p, Goud.darker(130), 2);
-        p.drawArc(QRectF(3, 6, 8, 8), 90 * 16, 180 * 16);
-        p.drawArc(QRectF(21, 6, 8, 8), 270 * 16, 180 * 16);
-        break;
-    }
-    case 17: { // open items: an invoice with a clock
-        Blad(p, QRectF(3, 2, 19, 25));
-        Regels(p, QRectF(3, 2, 19, 25), 4);
-        p.setPen(QPen(Inkt, 1.4));
-        p.setBrush(QColor(255, 236, 160));
-        p.drawEllipse(QRectF(15, 15, 15, 15));
-        Pen(p, Inkt, 1.6);
-        p.drawLine(QPointF(22.5, 22.5), QPointF(22.5, 17.5));
-        p.drawLine(QPointF(22.5, 22.5), QPointF(26, 24));
-        break;
-    }
-    case 18: // results account: a bar chart
-        Pen(p, Inkt, 1.6);
-        p.drawLine(QPointF(3, 29), QPointF(29, 29));
-        p.setPen(Qt::NoPen);
-        p.setBrush(Groen);
-        p.drawRect(QRectF(5, 17, 5, 12));
-        p.setBrush(Rood);
-        p.drawRect(QRectF(13, 22, 5, 7));
-        p.setBrush(Blauw);
-        p.drawRect(QRectF(21, 8, 5, 21));
-        break;
-    case 19: { // version check: a circular arrow
-        Pen(p, Groen, 3);
-        p.setBrush(Qt::NoBrush);
-        p.drawArc(QRectF(5, 5, 22, 22), 60 * 16, 280 * 16);
-        p.setPen(Qt::NoPen);
-        p.setBrush(Groen);
-        const double a = 60 * M_PI / 180;
-        const QPointF punt(16 + 11 * std::cos(a), 16 - 11 * std::sin(a));
-        QPainterPath pijl;
-        pijl.moveTo(punt + QPointF(5, -3));
-        pijl.lineTo(punt + QPointF(-1, 6));
-        pijl.lineTo(punt + QPointF(-5, -4));
-        pijl.closeSubpath();
-        p.drawPath(pijl);
-        break;
-    }
-    case 20: // competition players: persons with a piece of the edition's game
-        Persoon(p, 11, 5, 1.0, Blauw);
-        if (editie == TProgramma::Dammen)
-            Damschijf(p, 23.5, 19, Papier);
-        else
-            Pion(p, 24, 14, 1.0, Papier);
-        break;
-    default:
-        break;
-    }
+    if (nummer >= 1 && nummer <= int(std::size(Tekenaars)))
+        Tekenaars[nummer - 1](p, editie);
 }
 
 } // namespace

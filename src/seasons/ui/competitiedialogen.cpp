@@ -101,34 +101,34 @@ TCompetitieToevoegenForm::TCompetitieToevoegenForm(Programma& p, Diensten& d, QW
     setWindowTitle(QStringLiteral("Toevoegen van een competitie"));
     auto* v = new QVBoxLayout(this);
     v->addWidget(Label(this, 1, QStringLiteral("Type competitie:")));
-    MyComboBox1 = new TMyComboBox(this);
-    MyComboBox1->setObjectName(QStringLiteral("MyComboBox1"));
-    v->addWidget(MyComboBox1);
-    MyComboBox2 = CompetitieDialoogKeuze(p, *s_, this, v, 2, QStringLiteral("Overnemen van competitie:"));
-    BitBtn3 = benoemd::Knop(this, 3, QStyle::SP_FileDialogNewFolder, QStringLiteral("Voeg competitie toe"));
+    soortKeuze = new TMyComboBox(this);
+    soortKeuze->setObjectName(QStringLiteral("MyComboBox1"));
+    v->addWidget(soortKeuze);
+    modelKeuze = CompetitieDialoogKeuze(p, *s_, this, v, 2, QStringLiteral("Overnemen van competitie:"));
+    voegToeKnop = benoemd::Knop(this, 3, QStyle::SP_FileDialogNewFolder, QStringLiteral("Voeg competitie toe"));
     auto* sluit = benoemd::Knop(this, 1, QStyle::SP_DialogCloseButton, QStringLiteral("Sluit af"));
     auto* help = benoemd::Knop(this, 2, QStyle::SP_DialogHelpButton);
-    v->addLayout(Knoppenbalk(this, {BitBtn3, sluit}, help));
+    v->addLayout(Knoppenbalk(this, {voegToeKnop, sluit}, help));
     LeesObjectTekst(p, 1, 3, 1, 5, this);
     const QStringList soorten = Stukken(p.teksten.Lees(p.sel.HuidigeTaal, 1, 3, 1, 0, 11, 115).Tekst);
     for (int i = 0; i < soorten.size(); ++i)
-        MyComboBox1->addItem(soorten[i], i);
-    MyComboBox1->setCurrentIndex(0);
+        soortKeuze->addItem(soorten[i], i);
+    soortKeuze->setCurrentIndex(0);
     setWindowTitle(windowTitle() + SeizoenAchter(p));
-    connect(BitBtn3, &QPushButton::clicked, this, &TCompetitieToevoegenForm::BitBtn3Click);
+    connect(voegToeKnop, &QPushButton::clicked, this, &TCompetitieToevoegenForm::VoegToe);
     connect(sluit, &QPushButton::clicked, this, &QDialog::reject);
     HelpBij(help, d_, HelpOnderwerp::CompToevoegen);
 }
 
-void TCompetitieToevoegenForm::BitBtn3Click()
+void TCompetitieToevoegenForm::VoegToe()
 {
     if (CompetitieVergrendeld(p_)) {
         reject();
         return;
     }
     NieuweCompetitie n;
-    n.model = MyComboBox2->Groep().value_or(0);
-    n.soort = SoortCompetitie(std::max(0, MyComboBox1->currentData().toInt()));
+    n.model = modelKeuze->Groep().value_or(0);
+    n.soort = SoortCompetitie(std::max(0, soortKeuze->currentData().toInt()));
     n.naam = StandaardCompetitieNaam(EersteHoofdletter(p_.Woord(7)), s_->Jaar().AantalGroepen + 1);
     if (p_.AlgemeneGegevens.Internecompetitie)
         n.verantwoordelijk = p_.ui.question(MessageKind::Warning,
@@ -165,19 +165,19 @@ TCompetitieVerwijderenForm::TCompetitieVerwijderenForm(Programma& p, Diensten& d
     setObjectName(QStringLiteral("CompetitieVerwijderenForm"));
     setWindowTitle(QStringLiteral("Verwijderen van een competitie"));
     auto* v = new QVBoxLayout(this);
-    MyComboBox1 = CompetitieDialoogKeuze(p, *s_, this, v, 1, QStringLiteral("Competitie:"));
-    BitBtn3 = benoemd::Knop(this, 3, QStyle::SP_TrashIcon, QStringLiteral("Verwijder competitie"));
+    competitieKeuze = CompetitieDialoogKeuze(p, *s_, this, v, 1, QStringLiteral("Competitie:"));
+    verwijderKnop = benoemd::Knop(this, 3, QStyle::SP_TrashIcon, QStringLiteral("Verwijder competitie"));
     auto* sluit = benoemd::Knop(this, 1, QStyle::SP_DialogCloseButton, QStringLiteral("Sluit af"));
     auto* help = benoemd::Knop(this, 2, QStyle::SP_DialogHelpButton);
-    v->addLayout(Knoppenbalk(this, {BitBtn3, sluit}, help));
+    v->addLayout(Knoppenbalk(this, {verwijderKnop, sluit}, help));
     LeesObjectTekst(p, 1, 3, 1, 6, this);
     setWindowTitle(windowTitle() + SeizoenAchter(p));
-    connect(BitBtn3, &QPushButton::clicked, this, &TCompetitieVerwijderenForm::BitBtn3Click);
+    connect(verwijderKnop, &QPushButton::clicked, this, &TCompetitieVerwijderenForm::Verwijder);
     connect(sluit, &QPushButton::clicked, this, &QDialog::reject);
     HelpBij(help, d_, HelpOnderwerp::CompVerwijderen);
 }
 
-void TCompetitieVerwijderenForm::BitBtn3Click()
+void TCompetitieVerwijderenForm::Verwijder()
 {
     if (CompetitieVergrendeld(p_)) {
         reject();
@@ -188,7 +188,7 @@ void TCompetitieVerwijderenForm::BitBtn3Click()
         return;
     }
     if (p_.ui.question(MessageKind::Warning,
-                       bericht_(1) + QLatin1Char(' ') + MyComboBox1->currentText().simplified()
+                       bericht_(1) + QLatin1Char(' ') + competitieKeuze->currentText().simplified()
                            + QStringLiteral(" ?"),
                        Buttons::YesNo)
         != Answer::Yes)
@@ -196,7 +196,7 @@ void TCompetitieVerwijderenForm::BitBtn3Click()
     std::optional<CompetitieVerwijderen> u;
     {
         BusyCursor bezig(p_.ui);
-        u = VerwijderCompetitie(*s_, MyComboBox1->Groep().value_or(0));
+        u = VerwijderCompetitie(*s_, competitieKeuze->Groep().value_or(0));
     }
     if (u == CompetitieVerwijderen::Verwijderd && s_.Bewaar())
         accept();
@@ -218,16 +218,16 @@ TAfwRedenLijstForm::TAfwRedenLijstForm(Programma& p, Diensten& d, QWidget* paren
     setObjectName(QStringLiteral("AfwRedenLijstForm"));
     setWindowTitle(QStringLiteral("Andere afwezigheidsredenen"));
     auto* v = new QVBoxLayout(this);
-    MyListView1 = new TMyListView(this);
-    MyListView1->setObjectName(QStringLiteral("MyListView1"));
-    MyListView1->setColumnCount(2);
-    MyListView1->setHeaderLabels({QStringLiteral("Reden"), TeltFactoren(p, *s_) ? QStringLiteral("Factor")
+    redenLijst = new TMyListView(this);
+    redenLijst->setObjectName(QStringLiteral("MyListView1"));
+    redenLijst->setColumnCount(2);
+    redenLijst->setHeaderLabels({QStringLiteral("Reden"), TeltFactoren(p, *s_) ? QStringLiteral("Factor")
                                                                               : QStringLiteral("Punten")});
-    MyListView1->setRootIsDecorated(false);
-    MyListView1->setColumnWidth(0, 200);
-    MyListView1->header()->setStretchLastSection(true);
-    MyListView1->setMinimumSize(320, 240);
-    v->addWidget(MyListView1, 1);
+    redenLijst->setRootIsDecorated(false);
+    redenLijst->setColumnWidth(0, 200);
+    redenLijst->header()->setStretchLastSection(true);
+    redenLijst->setMinimumSize(320, 240);
+    v->addWidget(redenLijst, 1);
     auto* voeg = benoemd::Knop(this, 3, QStringLiteral("Voeg reden toe"));
     auto* wijzig = benoemd::Knop(this, 4, QStringLiteral("Wijzig reden"));
     auto* verwijder = benoemd::Knop(this, 5, QStringLiteral("Verwijder reden"));
@@ -242,10 +242,10 @@ TAfwRedenLijstForm::TAfwRedenLijstForm(Programma& p, Diensten& d, QWidget* paren
     LeesObjectTekst(p, 1, 3, 1, 1, this);
     setWindowTitle(windowTitle() + SeizoenAchter(p));
     // The second column holds points under Swiss, a factor under Keizer and Alkmaar.
-    MyListView1->setHeaderLabels({bericht_(4), bericht_(TeltFactoren(p, *s_) ? 6 : 5)});
+    redenLijst->setHeaderLabels({bericht_(4), bericht_(TeltFactoren(p, *s_) ? 6 : 5)});
     connect(voeg, &QPushButton::clicked, this, &TAfwRedenLijstForm::Toevoegen);
     connect(wijzig, &QPushButton::clicked, this, &TAfwRedenLijstForm::Wijzigen);
-    connect(MyListView1, &QTreeWidget::itemDoubleClicked, this, &TAfwRedenLijstForm::Wijzigen);
+    connect(redenLijst, &QTreeWidget::itemDoubleClicked, this, &TAfwRedenLijstForm::Wijzigen);
     connect(verwijder, &QPushButton::clicked, this, &TAfwRedenLijstForm::Verwijderen);
     connect(sluit, &QPushButton::clicked, this, &TAfwRedenLijstForm::reject);
     HelpBij(help, d_, HelpOnderwerp::AfwReden);
@@ -254,16 +254,16 @@ TAfwRedenLijstForm::TAfwRedenLijstForm(Programma& p, Diensten& d, QWidget* paren
 
 void TAfwRedenLijstForm::Vul()
 {
-    const int rij = std::max(0, GekozenPositie(MyListView1));
-    MyListView1->clear();
+    const int rij = std::max(0, GekozenPositie(redenLijst));
+    redenLijst->clear();
     const auto redenen = s_->LeesSeizoen(LeesAfwRedenen, p_.sel.HuidigeGroep);
     for (const AfwReden& r : redenen.value_or(std::vector<AfwReden>{})) {
-        auto* item = new QTreeWidgetItem(MyListView1, {r.Omschrijving, ToonDecimaal(r.Punten, Puntenveld, p_.Formaatinstellingen)});
+        auto* item = new QTreeWidgetItem(redenLijst, {r.Omschrijving, ToonDecimaal(r.Punten, Puntenveld, p_.Formaatinstellingen)});
         item->setData(0, Qt::UserRole, r.RedenNr);
         item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
     }
-    if (const int n = MyListView1->topLevelItemCount())
-        MyListView1->setCurrentItem(MyListView1->topLevelItem(std::min(rij, n - 1)));
+    if (const int n = redenLijst->topLevelItemCount())
+        redenLijst->setCurrentItem(redenLijst->topLevelItem(std::min(rij, n - 1)));
 }
 
 void TAfwRedenLijstForm::Toevoegen()
@@ -276,7 +276,7 @@ void TAfwRedenLijstForm::Toevoegen()
 
 void TAfwRedenLijstForm::Wijzigen()
 {
-    const int nr = GekozenNummer(MyListView1);
+    const int nr = GekozenNummer(redenLijst);
     if (nr == 0) {
         bericht_.Meld(MessageKind::Information, 1);
         return;
@@ -290,7 +290,7 @@ void TAfwRedenLijstForm::Wijzigen()
 
 void TAfwRedenLijstForm::Verwijderen()
 {
-    const int nr = GekozenNummer(MyListView1);
+    const int nr = GekozenNummer(redenLijst);
     if (nr == 0) {
         bericht_.Meld(MessageKind::Information, 1);
         return;

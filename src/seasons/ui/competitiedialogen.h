@@ -32,10 +32,10 @@ class TCompetitieToevoegenForm : public QDialog {
     Q_OBJECT
 public:
     TCompetitieToevoegenForm(Programma& p, Diensten& d, QWidget* parent = nullptr, JaargegSessie* sessie = nullptr);
-    TMyComboBox* MyComboBox1 = nullptr; // kind of the new competition
-    TCompetitieKeuze* MyComboBox2 = nullptr; // the model
-    QPushButton* BitBtn3 = nullptr;     // add
-    void BitBtn3Click();
+    TMyComboBox* soortKeuze = nullptr; // MyComboBox1: kind of the new competition
+    TCompetitieKeuze* modelKeuze = nullptr; // MyComboBox2: the model
+    QPushButton* voegToeKnop = nullptr; // BitBtn3: add
+    void VoegToe();
 
 private:
     Programma& p_;
@@ -49,9 +49,9 @@ class TCompetitieVerwijderenForm : public QDialog {
     Q_OBJECT
 public:
     TCompetitieVerwijderenForm(Programma& p, Diensten& d, QWidget* parent = nullptr, JaargegSessie* sessie = nullptr);
-    TCompetitieKeuze* MyComboBox1 = nullptr;
-    QPushButton* BitBtn3 = nullptr; // delete
-    void BitBtn3Click();
+    TCompetitieKeuze* competitieKeuze = nullptr; // MyComboBox1
+    QPushButton* verwijderKnop = nullptr; // BitBtn3: delete
+    void Verwijder();
 
 private:
     Programma& p_;
@@ -66,7 +66,7 @@ class TAfwRedenLijstForm : public QDialog {
     Q_OBJECT
 public:
     TAfwRedenLijstForm(Programma& p, Diensten& d, QWidget* parent = nullptr, JaargegSessie* sessie = nullptr);
-    TMyListView* MyListView1 = nullptr;
+    TMyListView* redenLijst = nullptr; // MyListView1
     void Vul();
     void Toevoegen();
     void Wijzigen();

@@ -377,18 +377,18 @@ void TPagesJaarGegDlg::bouwKnoppenbalk(QVBoxLayout* v)
 
 void TPagesJaarGegDlg::bouwPaginas(QVBoxLayout* v)
 {
-    PageControl1 = new QTabWidget(this);
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    v->addWidget(PageControl1, 1);
+    paginas = new QTabWidget(this);
+    paginas->setObjectName(QStringLiteral("PageControl1"));
+    v->addWidget(paginas, 1);
     auto pagina = [this](int nr, const char* titel, void (TPagesJaarGegDlg::*bouw)(QWidget*)) {
-        auto* rol = new QScrollArea(PageControl1);
+        auto* rol = new QScrollArea(paginas);
         rol->setObjectName(QStringLiteral("TabSheet%1").arg(nr));
         rol->setWidgetResizable(true);
         rol->setFrameShape(QFrame::NoFrame);
         auto* inhoud = new QWidget(rol);
         (this->*bouw)(inhoud);
         rol->setWidget(inhoud);
-        PageControl1->addTab(rol, QString::fromUtf8(titel));
+        paginas->addTab(rol, QString::fromUtf8(titel));
     };
     pagina(1, "&Competities", &TPagesJaarGegDlg::bouwCompetities);
     pagina(2, "&Bondscompetitie", &TPagesJaarGegDlg::bouwBonds);
@@ -438,14 +438,14 @@ void TPagesJaarGegDlg::verbindKnoppen()
     connect(BitBtn(5), &QPushButton::clicked, this, [this] { KiesCompetitie(p_.sel.HuidigeGroep + 1); });
     connect(CompetitieKeuze(), &QComboBox::activated, this,
             [this](int i) { KiesCompetitie(CompetitieKeuze()->itemData(i).toInt()); });
-    connect(PageControl1, &QTabWidget::currentChanged, this, &TPagesJaarGegDlg::pagina);
+    connect(paginas, &QTabWidget::currentChanged, this, &TPagesJaarGegDlg::pagina);
     // F5 and F6 move to the previous and the next competition, as the buttons say.
     connect(new QShortcut(QKeySequence(Qt::Key_F5), this), &QShortcut::activated, this, [this] {
-        if (PageControl1->currentIndex() == 0 && p_.sel.HuidigeGroep > 1)
+        if (paginas->currentIndex() == 0 && p_.sel.HuidigeGroep > 1)
             KiesCompetitie(p_.sel.HuidigeGroep - 1);
     });
     connect(new QShortcut(QKeySequence(Qt::Key_F6), this), &QShortcut::activated, this, [this] {
-        if (PageControl1->currentIndex() == 0 && p_.sel.HuidigeGroep < sessie_->Jaar().AantalGroepen)
+        if (paginas->currentIndex() == 0 && p_.sel.HuidigeGroep < sessie_->Jaar().AantalGroepen)
             KiesCompetitie(p_.sel.HuidigeGroep + 1);
     });
 }
@@ -787,11 +787,11 @@ QWidget* TPagesJaarGegDlg::bouwKolommen(const std::vector<std::vector<Rij>>& kol
                 break;
             }
             case 'L': {
-                CheckListBox1 = new TCheckListBox(doel);
-                CheckListBox1->setObjectName(QStringLiteral("CheckListBox1"));
-                CheckListBox1->setMaximumHeight(7 * 17 + 6);
-                CheckListBox1->setMinimumWidth(150);
-                veld = CheckListBox1;
+                percentagesLijst = new TCheckListBox(doel);
+                percentagesLijst->setObjectName(QStringLiteral("CheckListBox1"));
+                percentagesLijst->setMaximumHeight(7 * 17 + 6);
+                percentagesLijst->setMinimumWidth(150);
+                veld = percentagesLijst;
                 break;
             }
             case 'R': {
@@ -907,21 +907,21 @@ void TPagesJaarGegDlg::bouwCompetities(QWidget* pagina)
     if (auto* r = qobject_cast<QGridLayout*>(Edit(75)->parentWidget()->layout()->itemAt(0)->layout()))
         r->addWidget(c12, 6, 2, Qt::AlignLeft);
 
-    PageControl2 = new QTabWidget(GroupBox4);
-    PageControl2->setObjectName(QStringLiteral("PageControl2"));
+    puntensysteemPaginas = new QTabWidget(GroupBox4);
+    puntensysteemPaginas->setObjectName(QStringLiteral("PageControl2"));
     auto sub = [this](int nr, const char* titel, const std::vector<std::vector<Rij>>& rijen) {
-        auto* blad = new QWidget(PageControl2);
+        auto* blad = new QWidget(puntensysteemPaginas);
         blad->setObjectName(QStringLiteral("TabSheet%1").arg(nr));
         auto* bv = new QVBoxLayout(blad);
         bv->addWidget(bouwKolommen(rijen, blad));
         bv->addStretch(1);
-        PageControl2->addTab(blad, QString::fromUtf8(titel));
+        puntensysteemPaginas->addTab(blad, QString::fromUtf8(titel));
     };
     sub(4, "Zwitsers", RijenZwitsers);
     sub(5, "Keizer", RijenKeizer);
     sub(8, "Alkmaar", RijenAlkmaar);
     sub(6, "Beunder", RijenBeunder);
-    g4->addWidget(PageControl2, 1);
+    g4->addWidget(puntensysteemPaginas, 1);
     v->addWidget(GroupBox4, 1);
     Edit(57)->setMinimumWidth(180);
 }
@@ -1133,7 +1133,7 @@ void TPagesJaarGegDlg::toonSysteem()
     radio<&G::Indeling1eRonde>()->setEnabled(zwitsers);
     // The sub-pages stand in the order of the systems' codes.
     if (systeem >= 0 && systeem <= 3)
-        PageControl2->setCurrentIndex(systeem);
+        puntensysteemPaginas->setCurrentIndex(systeem);
     const bool beunder = systeem == int(PuntenSysteem::Beunder);
     for (QWidget* w : {static_cast<QWidget*>(vink<&G::RangNummerInclVoorlopig>()),
                        static_cast<QWidget*>(vink<&G::KleurExternMeetellen>())}) {
@@ -1225,7 +1225,7 @@ void TPagesJaarGegDlg::FormShow()
     seizoen_->Besturing<&JR::RatingTotaal>()->setVisible(j.AantalGroepen > 1);
     if (QLabel* l = LabelVan(seizoen_->Besturing<&JR::RatingTotaal>()))
         l->setVisible(j.AantalGroepen > 1);
-    PageControl2->setTabVisible(3, dammen);
+    puntensysteemPaginas->setTabVisible(3, dammen);
 
     vulCompetitieKeuze();
     BitBtn(4)->setEnabled(groep > 1);
@@ -1266,9 +1266,9 @@ void TPagesJaarGegDlg::FormShow()
             vulOpties(l, VolgendeSorteringOpties(g.SorterenOp, g.AantalBordenPerpartij, g.AantalSubgroepen, false), 0);
         for (TMyComboBox* l : {lijst<&G::SorterenMin2Op>(), lijst<&G::SorterenMin3Op>(), lijst<&G::SorterenMin4Op>()})
             vulOpties(l, VolgendeSorteringOpties(g.SorterenMinOp, g.AantalBordenPerpartij, g.AantalSubgroepen, true), 0);
-        CheckListBox1->setItems(OptieTeksten(optiebericht::PercentageAfwezig));
-        if (CheckListBox1->count() > 0)
-            CheckListBox1->setCurrentRow(0);
+        percentagesLijst->setItems(OptieTeksten(optiebericht::PercentageAfwezig));
+        if (percentagesLijst->count() > 0)
+            percentagesLijst->setCurrentRow(0);
         competitie_->Toon(LaadCompetitieInvoer(g, competitie_->Velden(), fs));
     }
     // A competition with tournament players or teams is an open tournament.
@@ -1619,8 +1619,8 @@ void TPagesJaarGegDlg::pagina(int nieuw)
     case 3: gelukt = SlaRatinggegevensOp(true); break;
     }
     if (!gelukt) {
-        const QSignalBlocker stil(PageControl1);
-        PageControl1->setCurrentIndex(oud);
+        const QSignalBlocker stil(paginas);
+        paginas->setCurrentIndex(oud);
         paginaNu_ = oud;
     }
 }

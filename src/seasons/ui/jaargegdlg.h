@@ -61,9 +61,9 @@ public:
     QPushButton* BitBtn(int nr) const { return knoppen_.at(nr); }
     QLabel* Label(int nr) const { return labels_.at(nr); }
     TRadioGroup* RadioGroup(int nr) const { return radios_.at(nr); }
-    TCheckListBox* CheckListBox1 = nullptr;
-    QTabWidget* PageControl1 = nullptr;
-    QTabWidget* PageControl2 = nullptr;
+    TCheckListBox* percentagesLijst = nullptr; // CheckListBox1
+    QTabWidget* paginas = nullptr; // PageControl1
+    QTabWidget* puntensysteemPaginas = nullptr; // PageControl2
 
     // Which control edits which field of the competition's settings row.
     const Veldbesturing<TGroepgegRij>& Competitievelden() const { return *competitie_; }

@@ -39,56 +39,56 @@ TKopieerJaarForm::TKopieerJaarForm(Programma& p, Diensten& d, QWidget* parent) :
     icoon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxQuestion).pixmap(S(32), S(32)));
     icoon->setAlignment(Qt::AlignTop);
     boven->addWidget(icoon);
-    Label1 = new QLabel(this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setWordWrap(true);
-    Label1->setText(QStringLiteral(
+    vraagLabel = new QLabel(this);
+    vraagLabel->setObjectName(QStringLiteral("Label1"));
+    vraagLabel->setWordWrap(true);
+    vraagLabel->setText(QStringLiteral(
         "Door wijziging van de startmaand is het actuele jaar gewijzigd. Omdat er voor het nieuwe jaar geen "
         "gegevens aanwezig zijn worden deze nu aangemaakt. Geef aan op welke manier dit moet gebeuren."));
-    Label1->setFixedWidth(S(380));
-    boven->addWidget(Label1, 1);
+    vraagLabel->setFixedWidth(S(380));
+    boven->addWidget(vraagLabel, 1);
     v->addLayout(boven);
 
     auto* knoppen = new QHBoxLayout;
     knoppen->setSpacing(S(8));
-    BitBtn3 = benoemd::Knop(this, 3, QStyle::SP_ArrowRight, QStringLiteral("Jaargegevens overzetten."),
+    verplaatsKnop = benoemd::Knop(this, 3, QStyle::SP_ArrowRight, QStringLiteral("Jaargegevens overzetten."),
                    QStringLiteral("Alle gegevens van het actuele jaar overzetten naar het nieuwe jaar."));
-    BitBtn2 = benoemd::Knop(this, 2, QStyle::SP_FileDialogNewFolder, QStringLiteral("Jaargegevens toevoegen"),
+    nieuwSeizoenKnop = benoemd::Knop(this, 2, QStyle::SP_FileDialogNewFolder, QStringLiteral("Jaargegevens toevoegen"),
                    QStringLiteral("Nieuwe jaargegevens aanmaken op basis van gegevens van het actuele jaar."));
-    BitBtn3->setDefault(true);
-    knoppen->addWidget(BitBtn3);
-    knoppen->addWidget(BitBtn2);
+    verplaatsKnop->setDefault(true);
+    knoppen->addWidget(verplaatsKnop);
+    knoppen->addWidget(nieuwSeizoenKnop);
     knoppen->addStretch(1);
-    Panel1 = new QWidget(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    auto* paneel = new QHBoxLayout(Panel1);
+    knoppenPaneel = new QWidget(this);
+    knoppenPaneel->setObjectName(QStringLiteral("Panel1"));
+    auto* paneel = new QHBoxLayout(knoppenPaneel);
     paneel->setContentsMargins(0, 0, 0, 0);
-    BitBtn1 = benoemd::Knop(Panel1, 1, QStyle::SP_DialogHelpButton, QString(), QStringLiteral("Help"));
-    paneel->addWidget(BitBtn1);
-    knoppen->addWidget(Panel1);
+    helpKnop = benoemd::Knop(knoppenPaneel, 1, QStyle::SP_DialogHelpButton, QString(), QStringLiteral("Help"));
+    paneel->addWidget(helpKnop);
+    knoppen->addWidget(knoppenPaneel);
     v->addLayout(knoppen);
 
-    connect(BitBtn1, &QPushButton::clicked, this, &TKopieerJaarForm::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &TKopieerJaarForm::BitBtn2Click);
-    connect(BitBtn3, &QPushButton::clicked, this, &TKopieerJaarForm::BitBtn3Click);
+    connect(helpKnop, &QPushButton::clicked, this, &TKopieerJaarForm::Help);
+    connect(nieuwSeizoenKnop, &QPushButton::clicked, this, &TKopieerJaarForm::NieuwSeizoen);
+    connect(verplaatsKnop, &QPushButton::clicked, this, &TKopieerJaarForm::VerplaatsGegevens);
 
     LeesObjectTekst(p, 1, 1, 1, 1, this);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    BitBtn3->setFocus();
+    verplaatsKnop->setFocus();
 }
 
-void TKopieerJaarForm::BitBtn1Click()
+void TKopieerJaarForm::Help()
 {
     ToonHelp(d_, HelpOnderwerp::JaarKopieren);
 }
 
-void TKopieerJaarForm::BitBtn2Click()
+void TKopieerJaarForm::NieuwSeizoen()
 {
     antwoord_ = Answer::No;
     done(int(seizoenen::KopieerJaarKeuze::NieuwSeizoen));
 }
 
-void TKopieerJaarForm::BitBtn3Click()
+void TKopieerJaarForm::VerplaatsGegevens()
 {
     antwoord_ = Answer::Yes;
     done(int(seizoenen::KopieerJaarKeuze::Verplaatsen));

@@ -20,15 +20,15 @@ class TKopieerJaarForm : public QDialog {
 public:
     TKopieerJaarForm(Programma& p, Diensten& d, QWidget* parent = nullptr);
 
-    QLabel* Label1 = nullptr;
-    QPushButton* BitBtn3 = nullptr; // move the data (default)
-    QPushButton* BitBtn2 = nullptr; // make a new season
-    QWidget* Panel1 = nullptr;
-    QPushButton* BitBtn1 = nullptr; // help
+    QLabel* vraagLabel = nullptr; // Label1
+    QPushButton* verplaatsKnop = nullptr; // BitBtn3: move the data (default)
+    QPushButton* nieuwSeizoenKnop = nullptr; // BitBtn2: make a new season
+    QWidget* knoppenPaneel = nullptr; // Panel1
+    QPushButton* helpKnop = nullptr; // BitBtn1: help
 
-    void BitBtn1Click();
-    void BitBtn2Click();
-    void BitBtn3Click();
+    void Help();
+    void NieuwSeizoen();
+    void VerplaatsGegevens();
 
     // Yes: move the data; No: make a new season. No until a button was pressed.
     Answer Antwoord() const { return antwoord_; }

@@ -35,60 +35,60 @@ TKeuzeForm::TKeuzeForm(Programma& p, Diensten& d, QWidget* parent, Qt::Key vorig
     auto* v = new QVBoxLayout(this);
     v->setContentsMargins(S(15), S(12), S(15), S(10));
     v->setSpacing(S(12));
-    GroupBox1 = new QGroupBox(this);
-    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    auto* g = new QHBoxLayout(GroupBox1);
+    keuzeGroep = new QGroupBox(this);
+    keuzeGroep->setObjectName(QStringLiteral("GroupBox1"));
+    auto* g = new QHBoxLayout(keuzeGroep);
     g->setContentsMargins(S(15), S(8), S(15), S(10));
     g->setSpacing(0);
-    BitBtn4 = benoemd::Knop(GroupBox1, 4, QStyle::SP_ArrowLeft);
-    MyComboBox1 = new TMyComboBox(GroupBox1);
-    MyComboBox1->setObjectName(QStringLiteral("MyComboBox1"));
-    MyComboBox1->setMinimumWidth(S(180));
-    MyComboBox1->setMaxVisibleItems(20);
-    BitBtn5 = benoemd::Knop(GroupBox1, 5, QStyle::SP_ArrowRight);
-    g->addWidget(BitBtn4);
-    g->addWidget(MyComboBox1, 1);
-    g->addWidget(BitBtn5);
-    v->addWidget(GroupBox1);
+    vorigeKnop = benoemd::Knop(keuzeGroep, 4, QStyle::SP_ArrowLeft);
+    keuze = new TMyComboBox(keuzeGroep);
+    keuze->setObjectName(QStringLiteral("MyComboBox1"));
+    keuze->setMinimumWidth(S(180));
+    keuze->setMaxVisibleItems(20);
+    volgendeKnop = benoemd::Knop(keuzeGroep, 5, QStyle::SP_ArrowRight);
+    g->addWidget(vorigeKnop);
+    g->addWidget(keuze, 1);
+    g->addWidget(volgendeKnop);
+    v->addWidget(keuzeGroep);
     v->addStretch(1);
 
-    Panel1 = new QWidget(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    auto* paneel = new QHBoxLayout(Panel1);
+    knoppenPaneel = new QWidget(this);
+    knoppenPaneel->setObjectName(QStringLiteral("Panel1"));
+    auto* paneel = new QHBoxLayout(knoppenPaneel);
     paneel->setContentsMargins(0, 0, 0, 0);
-    BitBtn2 = benoemd::Knop(Panel1, 2, QStyle::SP_DialogHelpButton);
-    BitBtn2->setIcon(HelpIcoon());
-    BitBtn1 = benoemd::Knop(Panel1, 1, QStyle::SP_DialogOkButton);
-    BitBtn3 = benoemd::Knop(Panel1, 3, QStyle::SP_DialogCancelButton);
-    paneel->addWidget(BitBtn2);
+    helpKnop = benoemd::Knop(knoppenPaneel, 2, QStyle::SP_DialogHelpButton);
+    helpKnop->setIcon(HelpIcoon());
+    actieKnop = benoemd::Knop(knoppenPaneel, 1, QStyle::SP_DialogOkButton);
+    annuleerKnop = benoemd::Knop(knoppenPaneel, 3, QStyle::SP_DialogCancelButton);
+    paneel->addWidget(helpKnop);
     paneel->addStretch(1);
-    paneel->addWidget(BitBtn1);
-    paneel->addWidget(BitBtn3);
-    v->addWidget(Panel1);
+    paneel->addWidget(actieKnop);
+    paneel->addWidget(annuleerKnop);
+    v->addWidget(knoppenPaneel);
 
-    connect(BitBtn4, &QPushButton::clicked, this, [this, omlaag] { Stap(-omlaag); });
-    connect(BitBtn5, &QPushButton::clicked, this, [this, omlaag] { Stap(omlaag); });
-    connect(BitBtn3, &QPushButton::clicked, this, &QDialog::reject);
+    connect(vorigeKnop, &QPushButton::clicked, this, [this, omlaag] { Stap(-omlaag); });
+    connect(volgendeKnop, &QPushButton::clicked, this, [this, omlaag] { Stap(omlaag); });
+    connect(annuleerKnop, &QPushButton::clicked, this, &QDialog::reject);
     resize(S(350), S(200));
     setMinimumWidth(S(350));
 }
 
 void TKeuzeForm::Stap(int richting)
 {
-    const int i = MyComboBox1->currentIndex() + richting;
-    if (i >= 0 && i < MyComboBox1->count())
-        MyComboBox1->setCurrentIndex(i);
-    MyComboBox1->setFocus();
+    const int i = keuze->currentIndex() + richting;
+    if (i >= 0 && i < keuze->count())
+        keuze->setCurrentIndex(i);
+    keuze->setFocus();
 }
 
 void TKeuzeForm::keyPressEvent(QKeyEvent* e)
 {
     if (e->key() == vorige_) {
-        BitBtn4->click();
+        vorigeKnop->click();
         return;
     }
     if (e->key() == volgende_) {
-        BitBtn5->click();
+        volgendeKnop->click();
         return;
     }
     QDialog::keyPressEvent(e);
@@ -123,16 +123,16 @@ TVeranderJaarForm::TVeranderJaarForm(Programma& p, Diensten& d, QWidget* parent)
     : TKeuzeForm(p, d, parent, Qt::Key_F1, Qt::Key_F2, -1)
 {
     setObjectName(QStringLiteral("VeranderJaarForm"));
-    connect(BitBtn1, &QPushButton::clicked, this, &TVeranderJaarForm::BitBtn1Click);
-    HelpBij(BitBtn2, d_, HelpOnderwerp::SeizoenWisselen);
-    BitBtn1->setDefault(true);
+    connect(actieKnop, &QPushButton::clicked, this, &TVeranderJaarForm::LaadSeizoen);
+    HelpBij(helpKnop, d_, HelpOnderwerp::SeizoenWisselen);
+    actieKnop->setDefault(true);
     LeesObjectTekst(p, 1, 3, 2, 0, this);
-    VulSeizoenen(p, MyComboBox1);
+    VulSeizoenen(p, keuze);
 }
 
-void TVeranderJaarForm::BitBtn1Click()
+void TVeranderJaarForm::LaadSeizoen()
 {
-    const std::optional<int> gekozen = GekozenJaar(MyComboBox1);
+    const std::optional<int> gekozen = GekozenJaar(keuze);
     switch (KiesJaar(p_.db, gekozen)) {
     case JaarKeuze::GeenJaar: p_.ui.message(MessageKind::Warning, p_.Bericht(1, 3, 2, 0, 2)); return;
     case JaarKeuze::BuitenBereik: p_.ui.message(MessageKind::Warning, p_.Bericht(1, 3, 2, 0, 1)); return;
@@ -162,17 +162,17 @@ TJaarVerwijderForm::TJaarVerwijderForm(Programma& p, Diensten& d, QWidget* paren
     : TKeuzeForm(p, d, parent, Qt::Key_F1, Qt::Key_F2, -1)
 {
     setObjectName(QStringLiteral("JaarVerwijderForm"));
-    connect(BitBtn1, &QPushButton::clicked, this, &TJaarVerwijderForm::BitBtn1Click);
-    HelpBij(BitBtn2, d_, HelpOnderwerp::SeizoenVerwijderen);
-    BitBtn3->setDefault(true);
-    BitBtn1->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
+    connect(actieKnop, &QPushButton::clicked, this, &TJaarVerwijderForm::VerwijderGekozenSeizoen);
+    HelpBij(helpKnop, d_, HelpOnderwerp::SeizoenVerwijderen);
+    annuleerKnop->setDefault(true);
+    actieKnop->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
     LeesObjectTekst(p, 1, 3, 4, 0, this);
-    VulSeizoenen(p, MyComboBox1);
+    VulSeizoenen(p, keuze);
 }
 
-void TJaarVerwijderForm::BitBtn1Click()
+void TJaarVerwijderForm::VerwijderGekozenSeizoen()
 {
-    const std::optional<int> gekozen = GekozenJaar(MyComboBox1);
+    const std::optional<int> gekozen = GekozenJaar(keuze);
     const int vandaag = SeizoenVanDatum(p_.Vandaag, p_.sel.BeginMaand);
     int bericht = 0;
     switch (ControleerSeizoenVerwijderen(p_.db, gekozen, p_.sel.HuidigJaar, vandaag)) {
@@ -205,22 +205,22 @@ TVeranderGroepForm::TVeranderGroepForm(Programma& p, Diensten& d, QWidget* paren
     : TKeuzeForm(p, d, parent, Qt::Key_F5, Qt::Key_F6, +1)
 {
     setObjectName(QStringLiteral("VeranderGroepForm"));
-    connect(BitBtn1, &QPushButton::clicked, this, &TVeranderGroepForm::BitBtn1Click);
-    BitBtn1->setIcon(StandaardIcoon(this, QStyle::SP_DialogSaveButton)); // it stores the choice
-    HelpBij(BitBtn2, d_, HelpOnderwerp::StandaardCompetitie);
-    BitBtn1->setDefault(true);
+    connect(actieKnop, &QPushButton::clicked, this, &TVeranderGroepForm::KiesCompetitie);
+    actieKnop->setIcon(StandaardIcoon(this, QStyle::SP_DialogSaveButton)); // it stores the choice
+    HelpBij(helpKnop, d_, HelpOnderwerp::StandaardCompetitie);
+    actieKnop->setDefault(true);
     LeesObjectTekst(p, 3, 1, 3, 0, this);
     const QStringList regels = CompetitieRegels(p.Competitiegegevens, p.Jaargegevens.AantalGroepen);
     for (int i = 0; i < regels.size(); ++i)
-        MyComboBox1->addItem(regels[i], i + 1);
-    MyComboBox1->setCurrentIndex(std::clamp(p.Jaargegevens.StandaardGroep, 1, int(regels.size())) - 1);
-    MyComboBox1->StartSearch();
-    MyComboBox1->SetStartPos(0);
+        keuze->addItem(regels[i], i + 1);
+    keuze->setCurrentIndex(std::clamp(p.Jaargegevens.StandaardGroep, 1, int(regels.size())) - 1);
+    keuze->StartSearch();
+    keuze->SetStartPos(0);
 }
 
-void TVeranderGroepForm::BitBtn1Click()
+void TVeranderGroepForm::KiesCompetitie()
 {
-    const int groep = MyComboBox1->currentData().toInt();
+    const int groep = keuze->currentData().toInt();
     const std::optional<bool> gezet = ZetStandaardGroep(FoutMelding{p_.ui, p_.Bericht(3, 1, 3, 0, 2)}, p_.db, p_.sel,
                                                         p_.Jaargegevens, groep);
     if (!gezet)

@@ -15,19 +15,19 @@ struct Programma;
 class Diensten;
 class TMyComboBox;
 
-// The common frame: GroupBox1 with BitBtn4 (previous), MyComboBox1 and BitBtn5 (next); Panel1
-// with BitBtn2 (help), BitBtn1 (the action) and BitBtn3 (cancel).
+// The common frame: a group with the previous button, the choice and the next button; a panel with
+// help, the action and cancel.
 class TKeuzeForm : public QDialog {
     Q_OBJECT
 public:
-    QGroupBox* GroupBox1 = nullptr;
-    QPushButton* BitBtn4 = nullptr;
-    TMyComboBox* MyComboBox1 = nullptr;
-    QPushButton* BitBtn5 = nullptr;
-    QWidget* Panel1 = nullptr;
-    QPushButton* BitBtn2 = nullptr;
-    QPushButton* BitBtn1 = nullptr;
-    QPushButton* BitBtn3 = nullptr;
+    QGroupBox* keuzeGroep = nullptr; // GroupBox1
+    QPushButton* vorigeKnop = nullptr; // BitBtn4
+    TMyComboBox* keuze = nullptr; // MyComboBox1
+    QPushButton* volgendeKnop = nullptr; // BitBtn5
+    QWidget* knoppenPaneel = nullptr; // Panel1
+    QPushButton* helpKnop = nullptr; // BitBtn2
+    QPushButton* actieKnop = nullptr; // BitBtn1
+    QPushButton* annuleerKnop = nullptr; // BitBtn3
 
     // Moves the choice one entry up the list (-1) or down (+1); the list's ends stop it (the
     // entries are the seasons or competitions that exist, so no step lands on a missing one).
@@ -51,7 +51,7 @@ class TVeranderJaarForm : public TKeuzeForm {
 public:
     TVeranderJaarForm(Programma& p, Diensten& d, QWidget* parent = nullptr);
     // Loads the chosen season and makes it current; a refusal keeps the dialog open.
-    void BitBtn1Click();
+    void LaadSeizoen();
 };
 
 class TJaarVerwijderForm : public TKeuzeForm {
@@ -59,7 +59,7 @@ class TJaarVerwijderForm : public TKeuzeForm {
 public:
     TJaarVerwijderForm(Programma& p, Diensten& d, QWidget* parent = nullptr);
     // Deletes the chosen season after the question; the current season stays current.
-    void BitBtn1Click();
+    void VerwijderGekozenSeizoen();
 };
 
 class TVeranderGroepForm : public TKeuzeForm {
@@ -67,7 +67,7 @@ class TVeranderGroepForm : public TKeuzeForm {
 public:
     TVeranderGroepForm(Programma& p, Diensten& d, QWidget* parent = nullptr);
     // Makes the chosen competition the default and the current one.
-    void BitBtn1Click();
+    void KiesCompetitie();
 };
 
 } // namespace club

@@ -34,67 +34,67 @@ TWijzigToernooispelerForm::TWijzigToernooispelerForm(Programma& p, Diensten& d, 
     auto S = [schaal](int px) { return qRound(px * schaal); };
     auto* v = new QVBoxLayout(this);
     v->setContentsMargins(S(16), S(12), S(16), S(10));
-    Label1 = Label(this, 1, QString());
-    QFont vet = Label1->font();
+    naamLabel = Label(this, 1, QString());
+    QFont vet = naamLabel->font();
     vet.setBold(true);
-    Label1->setFont(vet);
-    Label1->setMinimumHeight(VolleRegelHoogte(vet));
-    v->addWidget(Label1);
-    CheckBox1 = new QCheckBox(QStringLiteral("Speelt in competities:"), this);
-    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
-    v->addWidget(CheckBox1);
+    naamLabel->setFont(vet);
+    naamLabel->setMinimumHeight(VolleRegelHoogte(vet));
+    v->addWidget(naamLabel);
+    speeltVink = new QCheckBox(QStringLiteral("Speelt in competities:"), this);
+    speeltVink->setObjectName(QStringLiteral("CheckBox1"));
+    v->addWidget(speeltVink);
     v->addWidget(Label(this, 2, QStringLiteral("Speelt in competitie:")));
-    CheckListBox1 = new TCheckListBox(this);
-    CheckListBox1->setObjectName(QStringLiteral("CheckListBox1"));
-    CheckListBox1->setMinimumWidth(S(300));
-    v->addWidget(CheckListBox1);
+    toernooienLijst = new TCheckListBox(this);
+    toernooienLijst->setObjectName(QStringLiteral("CheckListBox1"));
+    toernooienLijst->setMinimumWidth(S(300));
+    v->addWidget(toernooienLijst);
     v->addStretch(1);
     auto* stappen = new QHBoxLayout;
-    BitBtn4 = Knop(this, 4, QStyle::SP_FileDialogContentsView);
-    BitBtn4->setText(QStringLiteral("Wijzig &spelergegevens"));
-    BitBtn5 = Knop(this, 5, QStyle::SP_ArrowBack);
-    BitBtn5->setText(QStringLiteral("&Vorige speler"));
-    BitBtn6 = Knop(this, 6, QStyle::SP_ArrowForward);
-    BitBtn6->setText(QStringLiteral("V&olgende speler"));
-    stappen->addWidget(BitBtn4);
+    persoonKnop = Knop(this, 4, QStyle::SP_FileDialogContentsView);
+    persoonKnop->setText(QStringLiteral("Wijzig &spelergegevens"));
+    vorigeKnop = Knop(this, 5, QStyle::SP_ArrowBack);
+    vorigeKnop->setText(QStringLiteral("&Vorige speler"));
+    volgendeKnop = Knop(this, 6, QStyle::SP_ArrowForward);
+    volgendeKnop->setText(QStringLiteral("V&olgende speler"));
+    stappen->addWidget(persoonKnop);
     stappen->addStretch(1);
-    stappen->addWidget(BitBtn5);
-    stappen->addWidget(BitBtn6);
+    stappen->addWidget(vorigeKnop);
+    stappen->addWidget(volgendeKnop);
     v->addLayout(stappen);
     auto* knoppen = new QHBoxLayout;
-    BitBtn2 = Knop(this, 2, QStyle::SP_DialogHelpButton);
-    BitBtn1 = Knop(this, 1, QStyle::SP_DialogSaveButton);
-    BitBtn1->setText(QStringLiteral("Sla &op en sluit af"));
-    BitBtn1->setDefault(true);
-    BitBtn3 = Knop(this, 3, QStyle::SP_DialogCancelButton);
-    BitBtn3->setText(QStringLiteral("&Annuleer"));
-    knoppen->addWidget(BitBtn2);
+    helpKnop = Knop(this, 2, QStyle::SP_DialogHelpButton);
+    opslaanKnop = Knop(this, 1, QStyle::SP_DialogSaveButton);
+    opslaanKnop->setText(QStringLiteral("Sla &op en sluit af"));
+    opslaanKnop->setDefault(true);
+    annuleerKnop = Knop(this, 3, QStyle::SP_DialogCancelButton);
+    annuleerKnop->setText(QStringLiteral("&Annuleer"));
+    knoppen->addWidget(helpKnop);
     knoppen->addStretch(1);
-    knoppen->addWidget(BitBtn1);
-    knoppen->addWidget(BitBtn3);
+    knoppen->addWidget(opslaanKnop);
+    knoppen->addWidget(annuleerKnop);
     v->addLayout(knoppen);
 
     LeesObjectTekst(p, 2, 6, 1, 2, this);
     StapVraag = [this] { return ledenui::VraagBijStap(this, p_.Bericht(2, 6, 1, 2, wijzigbericht::StapVraag)); };
-    BitBtn4->setEnabled(Heeft(d_, leden::WijzigSpeler));
+    persoonKnop->setEnabled(Heeft(d_, leden::WijzigSpeler));
 
-    connect(CheckBox1, &QCheckBox::toggled, this, [this](bool aan) {
+    connect(speeltVink, &QCheckBox::toggled, this, [this](bool aan) {
         if (tonen_)
             return;
         sessie_->ZetSpeeltIntern(aan);
         ToonSpeler();
     });
-    connect(CheckListBox1, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
+    connect(toernooienLijst, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
         if (tonen_)
             return;
-        sessie_->Kies(CheckListBox1->row(item), item->checkState() == Qt::Checked);
+        sessie_->Kies(toernooienLijst->row(item), item->checkState() == Qt::Checked);
     });
-    connect(BitBtn1, &QPushButton::clicked, this, &TWijzigToernooispelerForm::SlaOpEnSluitAf);
-    VerbindAnnuleer(*this, BitBtn3);
-    connect(BitBtn4, &QPushButton::clicked, this, &TWijzigToernooispelerForm::Persoonsgegevens);
-    connect(BitBtn5, &QPushButton::clicked, this, [this] { Stap(-1); });
-    connect(BitBtn6, &QPushButton::clicked, this, [this] { Stap(1); });
-    HelpBij(BitBtn2, d_, HelpOnderwerp::ToernooiSpelerWijzigen);
+    connect(opslaanKnop, &QPushButton::clicked, this, &TWijzigToernooispelerForm::SlaOpEnSluitAf);
+    VerbindAnnuleer(*this, annuleerKnop);
+    connect(persoonKnop, &QPushButton::clicked, this, &TWijzigToernooispelerForm::Persoonsgegevens);
+    connect(vorigeKnop, &QPushButton::clicked, this, [this] { Stap(-1); });
+    connect(volgendeKnop, &QPushButton::clicked, this, [this] { Stap(1); });
+    HelpBij(helpKnop, d_, HelpOnderwerp::ToernooiSpelerWijzigen);
 
     sessie_ = std::make_unique<ToernooiSpelerSessie>(ToernooiVan(p_), leden_.empty() ? 0 : leden_[size_t(rij_)]);
     ToonSpeler();
@@ -105,15 +105,15 @@ TWijzigToernooispelerForm::~TWijzigToernooispelerForm() = default;
 void TWijzigToernooispelerForm::ToonSpeler()
 {
     tonen_ = true;
-    Label1->setText(sessie_->Naam());
-    CheckBox1->setChecked(sessie_->SpeeltIntern());
-    CheckListBox1->clear();
+    naamLabel->setText(sessie_->Naam());
+    speeltVink->setChecked(sessie_->SpeeltIntern());
+    toernooienLijst->clear();
     for (const Deelname& d : sessie_->Deelnames())
-        CheckListBox1->addCheckItem(d.naam, d.gekozen);
-    CheckListBox1->ToonRegels(5);
-    CheckListBox1->setEnabled(sessie_->SpeeltIntern());
-    BitBtn5->setEnabled(rij_ > 0);
-    BitBtn6->setEnabled(rij_ + 1 < int(leden_.size()));
+        toernooienLijst->addCheckItem(d.naam, d.gekozen);
+    toernooienLijst->ToonRegels(5);
+    toernooienLijst->setEnabled(sessie_->SpeeltIntern());
+    vorigeKnop->setEnabled(rij_ > 0);
+    volgendeKnop->setEnabled(rij_ + 1 < int(leden_.size()));
     tonen_ = false;
 }
 

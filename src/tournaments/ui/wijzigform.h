@@ -32,15 +32,15 @@ public:
     TWijzigToernooispelerForm(Programma& p, Diensten& d, std::vector<int> leden, int rij, QWidget* parent = nullptr);
     ~TWijzigToernooispelerForm() override;
 
-    QLabel* Label1 = nullptr;               // the player's name
-    QCheckBox* CheckBox1 = nullptr;         // plays in competitions
-    TCheckListBox* CheckListBox1 = nullptr; // the open tournaments
-    QPushButton* BitBtn1 = nullptr;         // store and close
-    QPushButton* BitBtn3 = nullptr;         // cancel
-    QPushButton* BitBtn2 = nullptr;         // help
-    QPushButton* BitBtn4 = nullptr;         // the person's data
-    QPushButton* BitBtn5 = nullptr;         // previous player
-    QPushButton* BitBtn6 = nullptr;         // next player
+    QLabel* naamLabel = nullptr; // Label1: the player's name
+    QCheckBox* speeltVink = nullptr; // CheckBox1: plays in competitions
+    TCheckListBox* toernooienLijst = nullptr; // CheckListBox1: the open tournaments
+    QPushButton* opslaanKnop = nullptr; // BitBtn1: store and close
+    QPushButton* annuleerKnop = nullptr; // BitBtn3: cancel
+    QPushButton* helpKnop = nullptr; // BitBtn2: help
+    QPushButton* persoonKnop = nullptr; // BitBtn4: the person's data
+    QPushButton* vorigeKnop = nullptr; // BitBtn5: previous player
+    QPushButton* volgendeKnop = nullptr; // BitBtn6: next player
 
     int Rij() const { return rij_; }
     const toernooien::ToernooiSpelerSessie& Sessie() const { return *sessie_; }

@@ -65,14 +65,14 @@ TEST(DebiteurenUi, CrediteurenInBeideTalen)
             EXPECT_EQ(LeesObjectTekst(p, debiteuren::Hmnu, debiteuren::Mnu, int(Smnu::Crediteuren), prog::Toevoegen, &t), 0);
             // Without a name nothing is added; the postcode is typed in capitals.
             EXPECT_FALSE(t.VoegToe());
-            QTest::keyClicks(t.Edit1, QStringLiteral("Drukkerij Jansen"));
-            QTest::keyClicks(t.Edit4, QStringLiteral("1234ab"));
-            EXPECT_EQ(t.Edit4->text(), QStringLiteral("1234AB"));
-            QTest::keyClicks(t.Edit15, QStringLiteral("Piet"));
+            QTest::keyClicks(t.naamVak, QStringLiteral("Drukkerij Jansen"));
+            QTest::keyClicks(t.postcodeVak, QStringLiteral("1234ab"));
+            EXPECT_EQ(t.postcodeVak->text(), QStringLiteral("1234AB"));
+            QTest::keyClicks(t.contactVoornaamVak, QStringLiteral("Piet"));
             ASSERT_TRUE(t.VoegToe());
-            EXPECT_TRUE(t.Edit1->text().isEmpty());
-            EXPECT_TRUE(t.Edit15->text().isEmpty());
-            QTest::keyClicks(t.Edit1, QStringLiteral("Bakker"));
+            EXPECT_TRUE(t.naamVak->text().isEmpty());
+            EXPECT_TRUE(t.contactVoornaamVak->text().isEmpty());
+            QTest::keyClicks(t.naamVak, QStringLiteral("Bakker"));
             // Closing with a creditor filled in asks; Yes adds it.
             o.ui.answers = {Answer::Yes};
             t.reject();
@@ -86,19 +86,19 @@ TEST(DebiteurenUi, CrediteurenInBeideTalen)
         {
             TRelatieForm w(p, o.d, Smnu::Crediteuren, relatie, &f);
             EXPECT_EQ(LeesObjectTekst(p, debiteuren::Hmnu, debiteuren::Mnu, int(Smnu::Crediteuren), prog::Wijzigen, &w), 0);
-            EXPECT_EQ(w.Edit4->text(), QStringLiteral("1234AB"));
+            EXPECT_EQ(w.postcodeVak->text(), QStringLiteral("1234AB"));
             EXPECT_FALSE(w.Gewijzigd());
-            QTest::keyClicks(w.Edit3, QStringLiteral("Markt 1"));
+            QTest::keyClicks(w.adresVak, QStringLiteral("Markt 1"));
             EXPECT_TRUE(w.Gewijzigd());
             // Cancel over a typed change asks before it goes; Cancel on the question stays.
             w.show();
             o.ui.questions.clear();
             o.ui.answers = {Answer::Cancel};
-            w.BitBtn3->click();
+            w.voegToeOfAnnuleerKnop->click();
             EXPECT_TRUE(w.isVisible());
             ASSERT_EQ(o.ui.questions.size(), 1u);
             o.ui.questions.clear();
-            w.BitBtn1->click();
+            w.sluitOfOpslaanKnop->click();
             EXPECT_EQ(w.result(), QDialog::Accepted);
         }
         EXPECT_EQ(financien::LeesRelatiegegevens(p.db, relatie)->Adres, QStringLiteral("Markt 1"));
@@ -152,12 +152,12 @@ TEST(DebiteurenUi, DebiteurenFormulierenEnBoekingen)
         TDebiteurenlijstForm f(p, o.d);
         EXPECT_EQ(LeesObjectTekst(p, debiteuren::Hmnu, debiteuren::Mnu, int(Smnu::Debiteuren), prog::Lijst, &f), 0);
         EXPECT_EQ(f.Rijen(), 3);
-        EXPECT_EQ(f.Label2->text(), QStringLiteral("3"));
-        f.MyComboBox1->setCurrentIndex(int(DebiteurSoort::Jeugd));
+        EXPECT_EQ(f.aantalLabel->text(), QStringLiteral("3"));
+        f.soortKeuze->setCurrentIndex(int(DebiteurSoort::Jeugd));
         EXPECT_EQ(f.Rijen(), 1);
         EXPECT_EQ(f.MyListView1->topLevelItem(0)->text(0), QStringLiteral("Bos"));
         EXPECT_FALSE(f.Overzicht->isHidden());
-        f.MyComboBox1->setCurrentIndex(int(DebiteurSoort::Alle));
+        f.soortKeuze->setCurrentIndex(int(DebiteurSoort::Alle));
 
         // The acceptgiro forms of every debtor: the member has no document, the second other debtor two
         // (the choice is not in this build, so he is passed); one form.
@@ -184,24 +184,24 @@ TEST(DebiteurenUi, DebiteurenFormulierenEnBoekingen)
             TBoekingSelecterenForm k(p, o.d, 2, &f);
             EXPECT_TRUE(k.windowTitle().endsWith(QStringLiteral(" Provincie")));
             EXPECT_EQ(LeesObjectTekst(p, debiteuren::Hmnu, debiteuren::Mnu, int(Smnu::Debiteuren), prog::BoekstukKiezen, &k), 0);
-            ASSERT_EQ(k.MyListView1->topLevelItemCount(), 2);
-            KiesRij(k.MyListView1, 1);
-            k.BitBtn1->click();
+            ASSERT_EQ(k.boekstukken->topLevelItemCount(), 2);
+            KiesRij(k.boekstukken, 1);
+            k.kiesKnop->click();
             const financien::GekozenBoekstuk keuze = financien::GekozenBoekstuk(k.result());
             EXPECT_EQ(financien::DagboekVan(keuze), verkoop);
             EXPECT_EQ(financien::BoekstukVan(keuze), 3);
         }
         {
             TBoekingSelecterenForm k(p, o.d, 3, &f);
-            EXPECT_EQ(k.MyListView1->topLevelItemCount(), 0);
-            EXPECT_FALSE(k.BitBtn1->isEnabled());
+            EXPECT_EQ(k.boekstukken->topLevelItemCount(), 0);
+            EXPECT_FALSE(k.kiesKnop->isEnabled());
         }
         // A relation's bookings and what it still owes, in the language's amounts.
         {
             TRelatiegegevensForm r(p, o.d, 2, &f);
             EXPECT_EQ(LeesObjectTekst(p, debiteuren::Hmnu, debiteuren::Mnu, int(Smnu::Debiteuren), prog::Relatie, &r), 0);
-            EXPECT_EQ(r.MyListView1->topLevelItemCount(), 2);
-            EXPECT_EQ(r.Label2->text(), taal == TaalNederlands ? QStringLiteral("100,00") : QStringLiteral("100.00"));
+            EXPECT_EQ(r.boekingen->topLevelItemCount(), 2);
+            EXPECT_EQ(r.openstaandLabel->text(), taal == TaalNederlands ? QStringLiteral("100,00") : QStringLiteral("100.00"));
         }
         // A member debtor's change goes to his contribution, not in this build: nothing happens.
         KiesRij(f.MyListView1, 0);
@@ -217,7 +217,7 @@ TEST(DebiteurenUi, DebiteurenFormulierenEnBoekingen)
             EXPECT_EQ(LeesObjectTekst(p, debiteuren::Hmnu, debiteuren::Mnu, int(Smnu::Debiteuren), d->objectName().startsWith(QStringLiteral("Wijzig")) ? prog::Wijzigen : prog::Toevoegen, d), 0);
             // The account of a debtor with bookings stays.
             if (d->objectName().startsWith(QStringLiteral("Wijzig")))
-                EXPECT_FALSE(static_cast<TRelatieForm*>(d)->MyComboBox1->isEnabled());
+                EXPECT_FALSE(static_cast<TRelatieForm*>(d)->rekeningKeuze->isEnabled());
             delete d;
         }
     }

@@ -47,10 +47,10 @@ TEST_F(About, VersieMetPuntBijKommaInstellingen)
 
     TAboutTesmarForm box(*p);
     box.show();
-    EXPECT_EQ(box.Label5->text(), QStringLiteral("Versie: 5.560"));
+    EXPECT_EQ(box.versieLabel->text(), QStringLiteral("Versie: 5.560"));
     box.hide();
     box.show();
-    EXPECT_EQ(box.Label5->text(), QStringLiteral("Versie: 5.560"));
+    EXPECT_EQ(box.versieLabel->text(), QStringLiteral("Versie: 5.560"));
     EXPECT_EQ(p->Formaatinstellingen.DecimalSeparator, QLatin1Char(','));
     EXPECT_EQ(p->Formaatinstellingen.ThousandSeparator, QLatin1Char('.'));
     EXPECT_EQ(box.size(), QSize(292, 273));
@@ -65,13 +65,13 @@ TEST_F(About, TekstenPerEditieEnTaal)
         TAboutTesmarForm schaak(*p);
         schaak.show();
         EXPECT_EQ(schaak.windowTitle(), Verwacht({7, 2, 1, 0, 7, 0}, taal).tekst);
-        EXPECT_EQ(schaak.Label2->text(), Verwacht({7, 2, 1, 0, 1, 2}, taal).tekst);
-        EXPECT_EQ(schaak.Label5->text(), Verwacht({7, 2, 1, 0, 1, 5}, taal).tekst + QStringLiteral(" 5.560"));
+        EXPECT_EQ(schaak.doelLabel->text(), Verwacht({7, 2, 1, 0, 1, 2}, taal).tekst);
+        EXPECT_EQ(schaak.versieLabel->text(), Verwacht({7, 2, 1, 0, 1, 5}, taal).tekst + QStringLiteral(" 5.560"));
 
         TAboutDorvalenForm dam(*p);
         dam.show();
-        EXPECT_EQ(dam.Label1->text(), QStringLiteral("Dorvalen"));
-        EXPECT_EQ(dam.Label2->text(), Verwacht({7, 2, 1, 1, 1, 2}, taal).tekst);
+        EXPECT_EQ(dam.editieLabel->text(), QStringLiteral("Dorvalen"));
+        EXPECT_EQ(dam.doelLabel->text(), Verwacht({7, 2, 1, 1, 1, 2}, taal).tekst);
     }
     EXPECT_EQ(p->sel.HuidigeTaal, 2);
     EXPECT_TRUE(ui.messages.empty());

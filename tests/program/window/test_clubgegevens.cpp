@@ -73,7 +73,7 @@ TEST_F(Clubgegevens, ToontTekstenEnGegevens)
     TClubgegevensForm dlg(*p, diensten);
     EXPECT_EQ(dlg.windowTitle(), Verwacht({1, 2, 1, 0, 7, 0}, 1).tekst);
     EXPECT_EQ(dlg.Label[8]->text(), QStringLiteral("Bondsnummer:"));
-    EXPECT_EQ(dlg.BitBtn1->toolTip(), QStringLiteral("Sla op en sluit af"));
+    EXPECT_EQ(dlg.opslaanKnop->toolTip(), QStringLiteral("Sla op en sluit af"));
     EXPECT_EQ(dlg.Edit[1]->text(), QStringLiteral("Schaakclub De Toren"));
     EXPECT_EQ(dlg.Edit[8]->text(), QStringLiteral("1234"));
     EXPECT_EQ(dlg.Edit[6]->text(), QStringLiteral("0201234567"));
@@ -88,7 +88,7 @@ TEST_F(Clubgegevens, SlaatOpWatGewijzigdIs)
     Typ(dlg.Edit[1], QStringLiteral("Schaakvereniging Het Paard"));
     Typ(dlg.Edit[8], QStringLiteral("4711"));
     Typ(dlg.Edit[5], QStringLiteral("Utrecht"));
-    dlg.BitBtn1->click();
+    dlg.opslaanKnop->click();
 
     EXPECT_EQ(dlg.result(), QDialog::Accepted);
     const TClubgeg c = Opgeslagen();
@@ -105,7 +105,7 @@ TEST_F(Clubgegevens, AlleenTelefoonLaatDeTitelStaan)
     TClubgegevensForm dlg(*p, diensten);
     dlg.show();
     Typ(dlg.Edit[6], QStringLiteral("0307654321"));
-    dlg.BitBtn1->click();
+    dlg.opslaanKnop->click();
     EXPECT_EQ(dlg.result(), QDialog::Accepted);
     EXPECT_EQ(Opgeslagen().Telefoon, QStringLiteral("0307654321"));
     EXPECT_EQ(diensten.log.count(QStringLiteral("Titel")), 0);
@@ -153,7 +153,7 @@ TEST_F(Clubgegevens, BondsnummerNeemtAlleenWatHetKanBewaren)
             EXPECT_TRUE(noot->isVisible());
         }
         ui.messages.clear();
-        dlg.BitBtn1->click();
+        dlg.opslaanKnop->click();
         if (!g.geweigerd) {
             EXPECT_EQ(dlg.result(), QDialog::Accepted);
             EXPECT_TRUE(ui.messages.empty());
@@ -172,7 +172,7 @@ TEST_F(Clubgegevens, BondsnummerNeemtAlleenWatHetKanBewaren)
         EXPECT_EQ(diensten.log.count(QStringLiteral("Titel")), 0);
 
         Typ(dlg.Edit[8], QStringLiteral("99"));
-        dlg.BitBtn1->click();
+        dlg.opslaanKnop->click();
         EXPECT_EQ(dlg.result(), QDialog::Accepted);
         EXPECT_EQ(Opgeslagen().Bondsnummer, 99);
         EXPECT_EQ(Opgeslagen().Clubnaam, QStringLiteral("Andere naam"));
@@ -232,7 +232,7 @@ TEST_F(Clubgegevens, SluitenVraagtVoordatWijzigingenVerlorenGaan)
         Answer antwoord;
     };
     const Manier manieren[] = {
-        {"cancel", [](TClubgegevensForm& d) { d.BitBtn3->click(); }, Answer::No},
+        {"cancel", [](TClubgegevensForm& d) { d.annuleerKnop->click(); }, Answer::No},
         {"escape",
          [](TClubgegevensForm& d) {
              QKeyEvent toets(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
@@ -273,7 +273,7 @@ TEST_F(Clubgegevens, SluitenVraagtVoordatWijzigingenVerlorenGaan)
         }
     }
     TClubgegevensForm dlg(*p, diensten);
-    dlg.BitBtn2->click();
+    dlg.helpKnop->click();
     EXPECT_EQ(diensten.log.value(0), QStringLiteral("ToonHelp BestClubgegevens.htm"));
     EXPECT_FALSE(p->Bericht(1, 2, 1, 0, 4).isEmpty());
 }

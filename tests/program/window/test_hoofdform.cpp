@@ -172,7 +172,7 @@ TEST_P(HoofdformTaal, MenuEnKnoppenInDeTaal)
         EXPECT_TRUE(venster->Paneel(i)->text().isEmpty());
     EXPECT_FALSE(venster->Paneel(1)->text().isEmpty());
     EXPECT_EQ(venster->Paneel(1)->textFormat(), Qt::PlainText) << "the competition's name as it stands";
-    EXPECT_TRUE(venster->Timer1().isActive());
+    EXPECT_TRUE(venster->Toestandsklok().isActive());
 }
 
 INSTANTIATE_TEST_SUITE_P(Talen, HoofdformTaal, ::testing::Values(1, 2));
@@ -212,7 +212,7 @@ TEST(Hoofdform, MenusVerborgenTotDeDatabaseGeschiktIs)
     EXPECT_FALSE(venster.MenusZichtbaar());
     for (const char* naam : HoofdmenuNamen)
         EXPECT_FALSE(venster.MenuItem(QString::fromLatin1(naam))->isVisible()) << naam;
-    EXPECT_FALSE(venster.Timer1().isActive());
+    EXPECT_FALSE(venster.Toestandsklok().isActive());
 }
 
 // A subsystem that registers its dialog makes the menu item and its tool button usable; choosing
@@ -274,7 +274,7 @@ TEST(Hoofdform, AfsluitenMaaktReservekopieEnSluitHelp)
         venster->close();
         EXPECT_TRUE(wachter.gezien.isEmpty()) << wachter.gezien.join(QStringLiteral(" | ")).toStdString();
     }
-    EXPECT_FALSE(venster->Timer1().isActive());
+    EXPECT_FALSE(venster->Toestandsklok().isActive());
     EXPECT_FALSE(help->isVisible());
     EXPECT_TRUE(QFile::exists(backup + QStringLiteral("/Tesmar.sqlite")));
     EXPECT_FALSE(venster->programma().db.isOpen());
@@ -316,7 +316,7 @@ TEST(Hoofdform, MisluktStartMetMelding)
         EXPECT_TRUE(wachter.gezien[0].startsWith(QLatin1String("QMessageBox: "))) << wachter.gezien[0].toStdString();
         EXPECT_GT(wachter.gezien[0].size(), 20);
         EXPECT_FALSE(venster.MenusZichtbaar());
-        EXPECT_FALSE(venster.Timer1().isActive());
+        EXPECT_FALSE(venster.Toestandsklok().isActive());
         venster.close();
         EXPECT_EQ(wachter.gezien.size(), 1) << "closing after a failed start shows nothing more";
     }

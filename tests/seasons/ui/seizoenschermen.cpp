@@ -52,11 +52,11 @@ int main(int argc, char** argv)
             TPagesJaarGegDlg jg(*o.p, o.d);
             jg.resize(QSize(1300, 940).boundedTo(maat - QSize(10, 40)));
             const QString m = QStringLiteral("_%1_").arg(maat.width()) + t;
-            for (int i = 0; i < jg.PageControl1->count(); ++i) {
-                jg.PageControl1->setCurrentIndex(i);
+            for (int i = 0; i < jg.paginas->count(); ++i) {
+                jg.paginas->setCurrentIndex(i);
                 if (i == 0) {
                     for (int s = 0; s < 3; ++s) {
-                        jg.PageControl2->setCurrentIndex(s);
+                        jg.puntensysteemPaginas->setCurrentIndex(s);
                         schermen.Bewaar(jg, QStringLiteral("Jaargeg_p0s%1").arg(s) + m);
                     }
                 } else {

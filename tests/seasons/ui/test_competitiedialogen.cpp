@@ -35,7 +35,7 @@ TEST(SeasonsUiCompetitieDialogen, TextsInBothLanguages)
             EXPECT_EQ(LeesObjectTekst(p, 1, 3, 1, prog, f), 0) << prog;
             EXPECT_TRUE(f->windowTitle().startsWith(p.teksten.Lees(taal, 1, 3, 1, prog, 7, 0).Tekst));
         }
-        EXPECT_EQ(toevoegen.MyComboBox1->count(), 2);
+        EXPECT_EQ(toevoegen.soortKeuze->count(), 2);
         EXPECT_TRUE(o.ui.messages.empty());
     }
 }
@@ -46,9 +46,9 @@ TEST(SeasonsUiCompetitieDialogen, ACompetitionIsAddedFromItsModelAndDeletedAgain
     Programma& p = *o.p;
     {
         TCompetitieToevoegenForm f(p, o.d);
-        f.MyComboBox1->setCurrentIndex(1); // an open tournament
+        f.soortKeuze->setCurrentIndex(1); // an open tournament
         o.ui.answers = {Answer::No, Answer::No}; // not the club's own; without the model's players
-        f.BitBtn3Click();
+        f.VoegToe();
         EXPECT_EQ(f.result(), QDialog::Accepted);
     }
     ASSERT_EQ(p.Jaargegevens.AantalGroepen, 2);
@@ -56,15 +56,15 @@ TEST(SeasonsUiCompetitieDialogen, ACompetitionIsAddedFromItsModelAndDeletedAgain
     EXPECT_EQ(p.Competitiegegevens.Gegevens[2].PuntenWinst, p.Competitiegegevens.Gegevens[1].PuntenWinst);
     {
         TCompetitieVerwijderenForm f(p, o.d);
-        f.MyComboBox1->setCurrentIndex(1);
+        f.competitieKeuze->setCurrentIndex(1);
         o.ui.answers = {Answer::Yes};
-        f.BitBtn3Click();
+        f.Verwijder();
         EXPECT_EQ(f.result(), QDialog::Accepted);
     }
     EXPECT_EQ(p.Jaargegevens.AantalGroepen, 1);
     // The last competition stays.
     TCompetitieVerwijderenForm f(p, o.d);
-    f.BitBtn3Click();
+    f.Verwijder();
     ASSERT_EQ(o.ui.messages.size(), 1u);
     EXPECT_EQ(o.ui.messages[0].second, p.Bericht(1, 3, 1, 6, 3));
     EXPECT_EQ(p.Jaargegevens.AantalGroepen, 1);
@@ -86,7 +86,7 @@ TEST(SeasonsUiCompetitieDialogen, AbsenceReasonsAreAddedChangedAndDeleted)
     }
     ASSERT_EQ(LeesAfwRedenen(p.db, jaar, 1).size(), 1u);
     TAfwRedenLijstForm lijst(p, o.d);
-    ASSERT_EQ(lijst.MyListView1->topLevelItemCount(), 1);
+    ASSERT_EQ(lijst.redenLijst->topLevelItemCount(), 1);
     {
         TAfwRedenForm f(p, o.d, 1);
         EXPECT_EQ(f.omschrijving->text(), QStringLiteral("Ziek"));

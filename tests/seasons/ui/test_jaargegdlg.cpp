@@ -57,7 +57,7 @@ void VoegToe(AlgemeenOmgeving& o, TPagesJaarGegDlg& f)
 {
     Straks<TCompetitieToevoegenForm>([&o](TCompetitieToevoegenForm& t) {
         o.ui.answers = {Answer::No, Answer::No};
-        t.BitBtn3Click();
+        t.VoegToe();
     });
     f.BitBtn(8)->click();
 }
@@ -72,9 +72,9 @@ TEST(SeasonsUiJaargeg, EveryPageInBothLanguagesWithTheirTexts)
         EXPECT_EQ(LeesObjectTekst(*o.p, 1, 3, 1, 0, &f), 0) << "a text without its control";
         EXPECT_EQ(f.windowTitle(), o.p->teksten.Lees(taal, 1, 3, 1, 0, 7, 0).Tekst);
         f.show();
-        for (int i = 0; i < f.PageControl1->count(); ++i) {
-            f.PageControl1->setCurrentIndex(i);
-            EXPECT_EQ(f.PageControl1->currentIndex(), i);
+        for (int i = 0; i < f.paginas->count(); ++i) {
+            f.paginas->setCurrentIndex(i);
+            EXPECT_EQ(f.paginas->currentIndex(), i);
         }
         // The lists carry the codes; the chess edition offers no Beunder system.
         EXPECT_EQ(f.MyComboBox(30)->count(), 3);
@@ -84,9 +84,9 @@ TEST(SeasonsUiJaargeg, EveryPageInBothLanguagesWithTheirTexts)
         // A contribution amount refuses as typed what it cannot hold, in the language's own separators: a
         // letter, a third decimal.
         const bool nl = taal == TaalNederlands;
-        for (int i = 0; i < f.PageControl1->count(); ++i)
-            if (f.PageControl1->widget(i)->isAncestorOf(f.Edit(77)))
-                f.PageControl1->setCurrentIndex(i);
+        for (int i = 0; i < f.paginas->count(); ++i)
+            if (f.paginas->widget(i)->isAncestorOf(f.Edit(77)))
+                f.paginas->setCurrentIndex(i);
         for (const auto& [getypt, staat] : {std::pair{nl ? "12,5x0" : "12.5x0", nl ? "12,50" : "12.50"},
                                             std::pair{nl ? "7,255" : "7.255", nl ? "7,25" : "7.25"}}) {
             SCOPED_TRACE(getypt);
@@ -187,7 +187,7 @@ TEST(SeasonsUiJaargeg, LeavingAPageSavesItsEditsAfterTheQuestion)
     f.show();
     JaargegTyp(f.Edit(57), QStringLiteral("Najaar"));
     o.ui.answers.push_back(Answer::Yes);
-    f.PageControl1->setCurrentIndex(1);
+    f.paginas->setCurrentIndex(1);
     ASSERT_EQ(o.ui.questions.size(), 1u);
     EXPECT_EQ(o.ui.questions[0], p.Bericht(1, 3, 1, 0, 16));
     // Kept by the dialog's session, written when the dialog stores.
@@ -197,7 +197,7 @@ TEST(SeasonsUiJaargeg, LeavingAPageSavesItsEditsAfterTheQuestion)
     // "No" shows the stored settings again.
     JaargegTyp(f.Edit(19), QStringLiteral("3"));
     o.ui.answers.push_back(Answer::No);
-    f.PageControl1->setCurrentIndex(2);
+    f.paginas->setCurrentIndex(2);
     EXPECT_EQ(o.ui.questions.size(), 2u);
     EXPECT_EQ(f.Edit(19)->text(), QStringLiteral("2") + p.Formaatinstellingen.DecimalSeparator + QStringLiteral("0"));
     EXPECT_EQ(p.Jaargegevens.PuntenWinstTeams, 2.0);
@@ -247,7 +247,7 @@ TEST(SeasonsUiJaargeg, TheDraughtsEditionOffersBeunderAndRefusesNegativePoints)
     TPagesJaarGegDlg f(p, o.d);
     f.show();
     EXPECT_EQ(f.MyComboBox(30)->count(), 4);
-    EXPECT_TRUE(f.PageControl2->isTabVisible(3));
+    EXPECT_TRUE(f.puntensysteemPaginas->isTabVisible(3));
     EXPECT_FALSE(f.MyComboBox(45)->isVisible()) << "no draw notation in draughts";
     JaargegTyp(f.Edit(12), QStringLiteral("-1"));
     f.SlaOpEnSluitAf();
@@ -297,9 +297,9 @@ TEST(SeasonsUiJaargeg, TheChooserShowsARenameAndTheDialogMovesToACompetitionAdde
         // Renamed, and saved on leaving the page: the chooser names it so at once.
         JaargegTyp(f.Edit(57), QStringLiteral("Hoofdgroep"));
         o.ui.answers.push_back(Answer::Yes);
-        f.PageControl1->setCurrentIndex(1);
+        f.paginas->setCurrentIndex(1);
         ASSERT_EQ(f.Sessie().Competities().Gegevens[1].CompetitieNaam, QStringLiteral("Hoofdgroep"));
-        f.PageControl1->setCurrentIndex(0);
+        f.paginas->setCurrentIndex(0);
         ASSERT_EQ(f.MyComboBox(5)->count(), 2);
         EXPECT_EQ(f.MyComboBox(5)->itemText(0), CompetitieRegels(f.Sessie().Competities(), 2)[0]);
         EXPECT_TRUE(f.MyComboBox(5)->itemText(0).endsWith(QStringLiteral("Hoofdgroep")));
@@ -333,8 +333,8 @@ TEST(SeasonsUiJaargeg, CancelUndoesACompetitionAddedAndAPageSavedOnTheWay)
             EXPECT_FALSE(f.Gewijzigd());
             JaargegTyp(f.Edit(57), QStringLiteral("Najaar"));
             o.ui.answers.push_back(Answer::Yes);
-            f.PageControl1->setCurrentIndex(1); // saved on leaving the page
-            f.PageControl1->setCurrentIndex(0);
+            f.paginas->setCurrentIndex(1); // saved on leaving the page
+            f.paginas->setCurrentIndex(0);
             VoegToe(o, f);
             ASSERT_EQ(f.Sessie().Jaar().AantalGroepen, 2);
             EXPECT_EQ(p.db.scalar(sql, jaar).toInt(), 1) << "nothing written while the dialog is open";
@@ -378,9 +378,9 @@ TEST(SeasonsUiJaargeg, CancelAfterAddingAndDeletingCompetitionsLeavesTheDatabase
         VoegToe(o, f);
         ASSERT_EQ(f.Sessie().Jaar().AantalGroepen, 3);
         Straks<TCompetitieVerwijderenForm>([&o](TCompetitieVerwijderenForm& v) {
-            v.MyComboBox1->setCurrentIndex(0);
+            v.competitieKeuze->setCurrentIndex(0);
             o.ui.answers = {Answer::Yes};
-            v.BitBtn3Click();
+            v.Verwijder();
         });
         f.BitBtn(9)->click();
         ASSERT_EQ(f.Sessie().Jaar().AantalGroepen, 2);
@@ -392,13 +392,13 @@ TEST(SeasonsUiJaargeg, CancelAfterAddingAndDeletingCompetitionsLeavesTheDatabase
                 r.reject();
             });
             l.Toevoegen();
-            EXPECT_EQ(l.MyListView1->topLevelItemCount(), 1) << "the list shows the session's reasons";
+            EXPECT_EQ(l.redenLijst->topLevelItemCount(), 1) << "the list shows the session's reasons";
             l.reject();
         });
         f.BitBtn(6)->click();
         JaargegTyp(f.Edit(57), QStringLiteral("Najaar"));
         o.ui.answers = {Answer::Yes};
-        f.PageControl1->setCurrentIndex(1);
+        f.paginas->setCurrentIndex(1);
         EXPECT_EQ(AlleInhoud(p.db), voor) << "nothing written while the dialog is open";
         o.ui.questions.clear();
         o.ui.answers = {Answer::No};
@@ -423,8 +423,8 @@ TEST(SeasonsUiJaargeg, AFailingStoreKeepsTheDialogOpenAndTheDatabaseAsItWas)
     f.show();
     JaargegTyp(f.Edit(57), QStringLiteral("Najaar"));
     o.ui.answers = {Answer::Yes};
-    f.PageControl1->setCurrentIndex(1); // kept by the session
-    f.PageControl1->setCurrentIndex(0);
+    f.paginas->setCurrentIndex(1); // kept by the session
+    f.paginas->setCurrentIndex(0);
     VoegToe(o, f);
     // Only the store meets the refusal: every page is as the session holds it.
     p.db.exec(QStringLiteral("CREATE TRIGGER Weiger BEFORE INSERT ON Groepgeg BEGIN SELECT RAISE(ABORT, 'vol'); END"));
@@ -458,15 +458,15 @@ TEST(SeasonsUiJaargeg, AFederationPageSavedOnTheWayIsNoLongerChanged)
     ASSERT_GE(p.Jaargegevens.AantalPoules, 1);
     TPagesJaarGegDlg f(p, o.d);
     f.show();
-    f.PageControl1->setCurrentIndex(1);
+    f.paginas->setCurrentIndex(1);
     JaargegTyp(f.Poulevelden(1).Vak<&TPoulegegRij::Klasse>(), QStringLiteral("2A"));
     JaargegTyp(f.Seizoenvelden().Vak<&TJaargeg::PuntenWinstTeams>(), QStringLiteral("3"));
     o.ui.answers = {Answer::Yes};
-    f.PageControl1->setCurrentIndex(2);
+    f.paginas->setCurrentIndex(2);
     ASSERT_EQ(o.ui.questions.size(), 1u);
     EXPECT_EQ(f.Sessie().Poules().Gegevens[1].Klasse, QStringLiteral("2A"));
-    f.PageControl1->setCurrentIndex(1);
-    f.PageControl1->setCurrentIndex(2); // nothing changed since: no question
+    f.paginas->setCurrentIndex(1);
+    f.paginas->setCurrentIndex(2); // nothing changed since: no question
     EXPECT_EQ(o.ui.questions.size(), 1u);
     f.SlaOpEnSluitAf();
     ASSERT_EQ(f.result(), QDialog::Accepted);
@@ -488,7 +488,7 @@ TEST(SeasonsUiJaargeg, TeamsBeyondTwentyAreTheTeamRulesNotTheBoxs)
     Programma& p = *o.p;
     TPagesJaarGegDlg f(p, o.d);
     f.show();
-    f.PageControl1->setCurrentIndex(1);
+    f.paginas->setCurrentIndex(1);
     QLineEdit* teams = f.Seizoenvelden().Vak<&TJaargeg::AantalTeams>();
     for (const char* getypt : {"150", "-2"}) {
         SCOPED_TRACE(getypt);
@@ -531,7 +531,7 @@ TEST(SeasonsUiJaargeg, F5AndF6StepThroughTheCompetitions)
         EXPECT_EQ(p.sel.HuidigeGroep, s.groep);
         EXPECT_EQ(f.Edit(57)->text(), s.naam ? QString::fromLatin1(s.naam) : eerste);
     }
-    f.PageControl1->setCurrentIndex(1);
+    f.paginas->setCurrentIndex(1);
     toets(Qt::Key_F6);
     EXPECT_EQ(p.sel.HuidigeGroep, 1);
     EXPECT_TRUE(o.ui.messages.empty());

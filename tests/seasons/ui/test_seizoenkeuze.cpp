@@ -64,10 +64,10 @@ TEST(SeasonsUi, EveryDialogFindsItsTextsInBothLanguagesAndIsRegistered)
             auto tekst = [&](int soort, int nr) { return o.p->teksten.Lees(taal, g.h, g.m, g.s, g.prog, soort, nr); };
             EXPECT_EQ(g.f->windowTitle(), tekst(7, 0).Tekst);
             EXPECT_FALSE(g.f->windowTitle().isEmpty());
-            EXPECT_EQ(g.f->GroupBox1->title(), tekst(2, 1).Tekst);
-            EXPECT_EQ(g.f->BitBtn1->text(), tekst(5, 1).Tekst);
-            EXPECT_EQ(g.f->BitBtn4->toolTip(), tekst(5, 4).HintTekst);
-            EXPECT_FALSE(g.f->BitBtn4->toolTip().isEmpty());
+            EXPECT_EQ(g.f->keuzeGroep->title(), tekst(2, 1).Tekst);
+            EXPECT_EQ(g.f->actieKnop->text(), tekst(5, 1).Tekst);
+            EXPECT_EQ(g.f->vorigeKnop->toolTip(), tekst(5, 4).HintTekst);
+            EXPECT_FALSE(g.f->vorigeKnop->toolTip().isEmpty());
             for (int nr = 1; nr <= g.berichten; ++nr)
                 EXPECT_FALSE(o.p->Bericht(g.h, g.m, g.s, g.prog, nr).isEmpty()) << nr;
         }
@@ -97,17 +97,17 @@ TEST(SeasonsUi, SwitchingLoadsTheChosenSeasonAndCancelKeepsTheCurrentOne)
 
     {
         TVeranderJaarForm f(p, o.d);
-        EXPECT_EQ(Regels(f.MyComboBox1),
+        EXPECT_EQ(Regels(f.keuze),
                   QStringList({SeizoenTekst(huidig, p.sel.BeginMaand), SeizoenTekst(huidig - 1, p.sel.BeginMaand),
                                SeizoenTekst(huidig - 2, p.sel.BeginMaand)}));
-        EXPECT_EQ(f.MyComboBox1->currentIndex(), 0);
+        EXPECT_EQ(f.keuze->currentIndex(), 0);
         f.show();
         Toets(f, Qt::Key_F2); // there is no next season: the choice stays
-        EXPECT_EQ(f.MyComboBox1->currentIndex(), 0);
+        EXPECT_EQ(f.keuze->currentIndex(), 0);
         Toets(f, Qt::Key_F1);
         Toets(f, Qt::Key_F1);
-        EXPECT_EQ(f.MyComboBox1->currentIndex(), 2);
-        f.BitBtn3->click();
+        EXPECT_EQ(f.keuze->currentIndex(), 2);
+        f.annuleerKnop->click();
         EXPECT_EQ(f.result(), QDialog::Rejected);
     }
     EXPECT_EQ(p.sel.HuidigJaar, huidig);
@@ -115,9 +115,9 @@ TEST(SeasonsUi, SwitchingLoadsTheChosenSeasonAndCancelKeepsTheCurrentOne)
 
     TVeranderJaarForm f(p, o.d);
     f.show();
-    f.BitBtn4->click();
-    f.BitBtn4->click();
-    f.BitBtn1->click();
+    f.vorigeKnop->click();
+    f.vorigeKnop->click();
+    f.actieKnop->click();
     EXPECT_EQ(f.result(), QDialog::Accepted);
     EXPECT_EQ(p.sel.HuidigJaar, huidig - 2);
     EXPECT_EQ(p.Jaargegevens.AantalGroepen, 2);
@@ -137,9 +137,9 @@ TEST(SeasonsUi, ASeasonGoneSinceTheListWasMadeIsRefusedAndTheCurrentOneStays)
     MaakSeizoen(p, huidig - 1);
     TVeranderJaarForm f(p, o.d);
     f.show();
-    f.BitBtn4->click();
+    f.vorigeKnop->click();
     VerwijderSeizoen(p.db, huidig - 1);
-    f.BitBtn1->click();
+    f.actieKnop->click();
     EXPECT_TRUE(f.isVisible());
     ASSERT_EQ(o.ui.messages.size(), 1u);
     EXPECT_EQ(o.ui.messages[0].second, p.Bericht(1, 3, 2, 0, 3));
@@ -156,22 +156,22 @@ TEST(SeasonsUi, DeletingRefusesTheCurrentSeasonAndDeletesAnotherOnlyAfterOk)
 
     TJaarVerwijderForm f(p, o.d);
     f.show();
-    EXPECT_TRUE(f.BitBtn3->isDefault());
-    f.BitBtn1->click(); // the current season is chosen
+    EXPECT_TRUE(f.annuleerKnop->isDefault());
+    f.actieKnop->click(); // the current season is chosen
     EXPECT_TRUE(f.isVisible());
     ASSERT_EQ(o.ui.messages.size(), 1u);
     EXPECT_EQ(o.ui.messages[0].second, p.Bericht(1, 3, 4, 0, 1));
 
     Toets(f, Qt::Key_F1);
     o.ui.answers = {Answer::Cancel};
-    f.BitBtn1->click();
+    f.actieKnop->click();
     ASSERT_EQ(o.ui.questions.size(), 1u);
     EXPECT_EQ(o.ui.questions[0], p.Bericht(1, 3, 4, 0, 5) + QLatin1Char(' ') + SeizoenTekst(huidig - 3, p.sel.BeginMaand));
     EXPECT_TRUE(SeizoenBestaat(p.db, huidig - 3));
     EXPECT_TRUE(f.isVisible());
 
     o.ui.answers = {Answer::Ok};
-    f.BitBtn1->click();
+    f.actieKnop->click();
     EXPECT_FALSE(SeizoenBestaat(p.db, huidig - 3));
     EXPECT_EQ(p.db.count(QStringLiteral("Groepgeg"), {{QStringLiteral("Jaar"), huidig - 3}}), 0);
     EXPECT_EQ(f.result(), QDialog::Accepted);
@@ -189,11 +189,11 @@ TEST(SeasonsUi, TheDefaultCompetitionIsSavedAndCancelChangesNothing)
     o.d.log.clear();
     {
         TVeranderGroepForm f(p, o.d);
-        EXPECT_EQ(f.MyComboBox1->count(), 3);
-        EXPECT_TRUE(f.MyComboBox1->itemText(1).endsWith(QStringLiteral("Rapid")));
+        EXPECT_EQ(f.keuze->count(), 3);
+        EXPECT_TRUE(f.keuze->itemText(1).endsWith(QStringLiteral("Rapid")));
         f.show();
         Toets(f, Qt::Key_F6);
-        f.BitBtn3->click();
+        f.annuleerKnop->click();
     }
     EXPECT_EQ(p.Jaargegevens.StandaardGroep, 1);
     EXPECT_EQ(p.sel.HuidigeGroep, 1);
@@ -205,7 +205,7 @@ TEST(SeasonsUi, TheDefaultCompetitionIsSavedAndCancelChangesNothing)
     Toets(f, Qt::Key_F6); // the last competition stops it
     Toets(f, Qt::Key_F5);
     Toets(f, Qt::Key_F6);
-    f.BitBtn1->click();
+    f.actieKnop->click();
     EXPECT_EQ(f.result(), QDialog::Accepted);
     EXPECT_EQ(p.sel.HuidigeGroep, 3);
     ASSERT_TRUE(InitJaarGegevens(SeizoenVan(p), p.sel, o.d));

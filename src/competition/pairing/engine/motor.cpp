@@ -198,6 +198,29 @@ private:
 
     void PlaatsOpIndex(int index);
 
+    // The 1-n method with waiting room, step by step. A remedy for a white who found nobody ends open
+    // (the next remedy is tried), done, or without any member who may have the bye.
+    enum class Afloop { Open, Klaar, GeenOneven };
+    struct LaatstePas {
+        int misluktGroep = 0;  // the group whose waiting room was searched in vain last
+        int onevenPositie = 0; // where the next search for the bye starts
+    };
+    void ResetAfstand();
+    void BouwEnMeet(int r);                       // BouwGroep, then the opponent search's distance
+    bool HerstartMetOneven(LaatstePas& stand);    // the pass again with the bye first; false: nobody may have it
+    bool GeefLaatsteOneven(LaatstePas& stand);    // the one member left over gets the bye
+    bool PaarVolgendeOpLaatste();                 // false when the white found no opponent
+    int WachtkamersVanVorige();                   // the previous group's waiting-room members not in this group's
+    bool VierdeTrede(int K);                      // whether taking back the previous pair may help
+    Afloop HerstelOpLaatste(LaatstePas& stand);   // the remedies in their order
+    void NeemWachtkamerVanVorige(int n);         // n: the group's size when its pair failed
+    void GeefWachtkamerTerugAanVorige();
+    Afloop HerstelOverGroepen(LaatstePas& stand, int K, int omvang); // omvang: n + K + combined
+    Afloop AndereWachtkamerInEerdereGroep(LaatstePas& stand);
+    void CombineerMetVolgendeGroep();
+    void CombineerMetEerdereGroep();
+    void NaarVolgendeGroepOpLaatste();
+
     Instellingen inst_;
     std::vector<Lid> werk_;
     Regels regels_;
@@ -943,213 +966,29 @@ Uitkomst Run::IndelenOpLaatste()
     indelingMogelijk_ = true;
     spelerIndex_ = 0;
     long teller = 0;
-    auto einde = [&] { return G().Einde(); };
-    auto resetAfstand = [&] { afstand_ = std::max(einde() - spelerIndex_, 1); };
-    auto bouw = [&](int r) {
-        if (BouwGroep(r))
-            resetAfstand();
-    };
     for (int pas = 1; pas <= 2; ++pas) {
         if (pas == 2)
             melder_.Waarschuwing(melding::TweedeRonde);
-        int misluktGroep = 0;
-        int onevenPositie = N() - 1;
+        LaatstePas stand;
+        stand.onevenPositie = N() - 1;
         StartGroepen();
-        bouw(spelerIndex_);
+        BouwEnMeet(spelerIndex_);
         aantalVast_ = Rijen();
-        // Starts the pass again with the bye chosen first; false when nobody may have it.
-        auto opnieuwMetOneven = [&]() {
-            Clear();
-            spelerIndex_ = 0;
-            if (!BepaalOneven(onevenPositie, false)) {
-                melder_.Waarschuwing(melding::GeenOneven);
-                return false;
-            }
-            StartGroepen();
-            misluktGroep = 0;
-            bouw(spelerIndex_);
-            aantalVast_ = Rijen();
-            return true;
-        };
         while (spelerIndex_ <= N() - 1 && indelingMogelijk_) {
             bool mislukt = false;
             if (Ongeplaatst() == 1) {
-                int pos = onevenPositie;
-                if (BepaalOneven(pos, true)) {
-                    spelerIndex_ = N();
-                } else {
-                    onevenPositie = N() - 1;
-                    if (!opnieuwMetOneven())
-                        return Uitkomst::GeenOneven;
-                }
+                if (!GeefLaatsteOneven(stand))
+                    return Uitkomst::GeenOneven;
             } else {
-                const bool wachtkamer = (spelerIndex_ == G().SpelerNaarWachtkamer || spelerIndex_ == G().TweedeSpelerNaarWachtkamer)
-                    && g_ != laatsteGroep_;
-                if (wachtkamer || !PlaatsSpeler(spelerIndex_)) {
-                    ++spelerIndex_;
-                    resetAfstand();
-                } else {
-                    nieuweRegel_ = false;
-                    if (ZoekTegenstander()) {
-                        ++spelerIndex_;
-                        nieuweRegel_ = true;
-                        resetAfstand();
-                        Wissel();
-                    } else {
-                        mislukt = true;
-                    }
-                }
+                mislukt = !PaarVolgendeOpLaatste();
             }
             if (mislukt) {
-                int K = 0;
-                if (g_ > 0) {
-                    if (Vorige().SpelerNaarWachtkamer >= 0 && Vorige().SpelerNaarWachtkamer != G().SpelerNaarWachtkamer)
-                        ++K;
-                    if (Vorige().TweedeSpelerNaarWachtkamer >= 0
-                        && Vorige().TweedeSpelerNaarWachtkamer != G().TweedeSpelerNaarWachtkamer)
-                        ++K;
-                }
-                G().AantalIngedeeldInPuntengroep = Herteld();
-                auto vierdeTrede = [&] {
-                    const int a = WitIndexVorigeRegel(), b = ZwartIndexVorigeRegel();
-                    const PuntenGroep& g = G();
-                    return b - a > 1 && g.AantalIngedeeldInPuntengroep + K > 1
-                        && g.AantalInPuntengroep + K + g.AantalInGecombineerdeGroepen > 3
-                        && ((g_ > 0 && a >= 0 && a == Vorige().SpelerNaarWachtkamer && g.StartPuntengroep < b)
-                            || g.StartPuntengroep <= a || g.AantalInGecombineerdeGroepen > 0);
-                };
-                const int n = G().AantalInPuntengroep, c = G().AantalInGecombineerdeGroepen;
-                if (g_ > 0 && Vorige().AantalInPuntengroep == 1 && n > 1 && Vorige().SpelerNaarWachtkamer >= 0
-                    && G().SpelerNaarWachtkamer == -1) { // F3
-                    G().SpelerNaarWachtkamer = Vorige().SpelerNaarWachtkamer;
-                    HerstelPuntengroep();
-                    resetAfstand();
-                    if (n % 2 == 1 && g_ < laatsteGroep_) {
-                        G().TweedeSpelerNaarWachtkamer = G().AantalVoorkeurVoorWit > G().AantalVoorkeurVoorZwart
-                            ? G().HoogsteMetVoorkeurVoorWit : G().HoogsteMetVoorkeurVoorZwart;
-                        if (G().TweedeSpelerNaarWachtkamer == -1)
-                            indelingMogelijk_ = false;
-                    }
-                } else if (vierdeTrede()) { // F4
-                    HerstelVorigeIndeling();
-                } else if ((G().SpelerNaarWachtkamer >= G().StartPuntengroep
-                            || G().TweedeSpelerNaarWachtkamer >= G().StartPuntengroep)
-                           && ZoekAndereWachtkamerSpeler()) { // F5
-                    HerstelPuntengroep();
-                    resetAfstand();
-                } else if (G().KleurVoorkeur && G().AantalIngedeeldInPuntengroep > 0 && n + K + c > 2) { // F6
-                    HerstelPuntengroep();
-                    const int start = G().StartPuntengroep;
-                    if (BouwGroep(start))
-                        G().KleurVoorkeur = false;
-                } else if (g_ > 0 && G().SpelerNaarWachtkamer >= 0 && Vorige().SpelerNaarWachtkamer >= 0
-                           && G().SpelerNaarWachtkamer != Vorige().SpelerNaarWachtkamer
-                           && G().SpelerNaarWachtkamer != Vorige().TweedeSpelerNaarWachtkamer) { // F7
-                    const int w = Vorige().SpelerNaarWachtkamer;
-                    if (voorkeuren_[size_t(w)].voorkeur != voorkeuren_[size_t(G().SpelerNaarWachtkamer)].voorkeur)
-                        G().AndereKleurNaarWachtkamer = false;
-                    G().SpelerNaarWachtkamer = w;
-                    HerstelPuntengroep();
-                    if (w < spelerIndex_)
-                        spelerIndex_ = w;
-                    resetAfstand();
-                } else {
-                    bool klaar = false;
-                    if (g_ > 0 && !Vorige().GecombineerdMetVolgende && Vorige().SpelerNaarWachtkamer >= 0
-                        && Vorige().SpelerNaarWachtkamer != G().SpelerNaarWachtkamer
-                        && Vorige().SpelerNaarWachtkamer < Vorige().StartPuntengroep + Vorige().AantalInPuntengroep) { // F8
-                        const PuntenGroep& v = Vorige();
-                        const bool tweeTerug = g_ > 1 && groepen_[size_t(g_ - 2)].SpelerNaarWachtkamer >= 0
-                            && groepen_[size_t(g_ - 2)].SpelerNaarWachtkamer == v.SpelerNaarWachtkamer
-                            && (G().SpelerNaarWachtkamer == -1 || G().SpelerNaarWachtkamer != v.TweedeSpelerNaarWachtkamer)
-                            && groepen_[size_t(g_ - 2)].SpelerNaarWachtkamer
-                                < groepen_[size_t(g_ - 2)].StartPuntengroep + groepen_[size_t(g_ - 2)].AantalInPuntengroep;
-                        const int terug = tweeTerug ? 2 : 1;
-                        for (int s = 0; s < terug; ++s) {
-                            HerstelPuntengroep();
-                            --g_;
-                        }
-                        HerstelPuntengroep();
-                        G().OorspronkelijkeKleurNaarWachtkamer = false;
-                        G().GecombineerdMetVolgende = false;
-                        if (ZoekAndereWachtkamerSpeler()) {
-                            klaar = true;
-                        } else if (misluktGroep == g_) {
-                            --onevenPositie;
-                            if (onevenPositie < 0) {
-                                indelingMogelijk_ = false;
-                            } else if (!opnieuwMetOneven()) {
-                                return Uitkomst::GeenOneven;
-                            }
-                            klaar = true;
-                        } else {
-                            misluktGroep = g_;
-                        }
-                    }
-                    if (!klaar && g_ < laatsteGroep_) { // F9
-                        HerstelPuntengroep();
-                        if (g_ > 0) {
-                            spelerIndex_ = std::min(spelerIndex_, Vorige().StartPuntengroep);
-                            for (int k = g_ - 2; k >= 0 && groepen_[size_t(k)].GecombineerdMetVolgende; --k)
-                                spelerIndex_ = std::min(spelerIndex_, groepen_[size_t(k)].StartPuntengroep);
-                        } else {
-                            spelerIndex_ = G().StartPuntengroep;
-                        }
-                        G().GecombineerdMetVolgende = true;
-                        const int volgende = einde() + 1;
-                        ++g_;
-                        bouw(volgende);
-                        klaar = true;
-                    }
-                    if (!klaar && G().AantalIngedeeldInPuntengroep + K > 3 && n + K + c > 5 && Rijen() > aantalVast_) { // F10
-                        VerwijderLaatste();
-                        if (vierdeTrede()) {
-                            HerstelVorigeIndeling();
-                            klaar = true;
-                        }
-                    }
-                    if (!klaar) { // F11
-                        if (g_ == 0) {
-                            indelingMogelijk_ = false;
-                        } else {
-                            const int vanaf = g_;
-                            HerstelPuntengroep();
-                            while (g_ > 0 && Vorige().GecombineerdMetVolgende) {
-                                --g_;
-                                HerstelPuntengroep();
-                            }
-                            if (g_ == 0) {
-                                g_ = vanaf;
-                                indelingMogelijk_ = false;
-                            } else {
-                                --g_;
-                                HerstelPuntengroep();
-                                G().GecombineerdMetVolgende = true;
-                                while (g_ < vanaf) {
-                                    ++g_;
-                                    G().AantalInGecombineerdeGroepen =
-                                        Vorige().AantalInPuntengroep + Vorige().AantalInGecombineerdeGroepen;
-                                }
-                            }
-                        }
-                    }
-                }
-            }
-            if (mislukt) {
+                if (HerstelOpLaatste(stand) == Afloop::GeenOneven)
+                    return Uitkomst::GeenOneven;
                 // The line of the white who found nobody goes, unless a remedy took it already.
                 VerwijderOnvolledigeRegel();
-            } else if (indelingMogelijk_ && g_ < laatsteGroep_ && spelerIndex_ < N() && spelerIndex_ >= einde()) {
-                // Next group; the waiting-room member goes along into it.
-                if (G().SpelerNaarWachtkamer >= 0 && G().SpelerNaarWachtkamer < spelerIndex_)
-                    spelerIndex_ = G().SpelerNaarWachtkamer;
-                if (G().AantalInPuntengroep == 1 && G().SpelerNaarWachtkamer == G().StartPuntengroep) {
-                    G().GecombineerdMetVolgende = true;
-                    G().AantalInGecombineerdeGroepen =
-                        g_ == 0 ? 0 : Vorige().AantalInGecombineerdeGroepen + Vorige().AantalInPuntengroep;
-                }
-                const int volgende = einde() + 1;
-                ++g_;
-                bouw(volgende);
+            } else if (indelingMogelijk_ && g_ < laatsteGroep_ && spelerIndex_ < N() && spelerIndex_ >= G().Einde()) {
+                NaarVolgendeGroepOpLaatste();
             }
             nieuweRegel_ = true;
             ++pogingen;
@@ -1167,6 +1006,249 @@ Uitkomst Run::IndelenOpLaatste()
     }
     pas_.MetBeperkingen = false;
     return Einde();
+}
+
+void Run::ResetAfstand()
+{
+    afstand_ = std::max(G().Einde() - spelerIndex_, 1);
+}
+
+void Run::BouwEnMeet(int r)
+{
+    if (BouwGroep(r))
+        ResetAfstand();
+}
+
+bool Run::HerstartMetOneven(LaatstePas& stand)
+{
+    Clear();
+    spelerIndex_ = 0;
+    if (!BepaalOneven(stand.onevenPositie, false)) {
+        melder_.Waarschuwing(melding::GeenOneven);
+        return false;
+    }
+    StartGroepen();
+    stand.misluktGroep = 0;
+    BouwEnMeet(spelerIndex_);
+    aantalVast_ = Rijen();
+    return true;
+}
+
+bool Run::GeefLaatsteOneven(LaatstePas& stand)
+{
+    int pos = stand.onevenPositie;
+    if (BepaalOneven(pos, true)) {
+        spelerIndex_ = N();
+        return true;
+    }
+    stand.onevenPositie = N() - 1;
+    return HerstartMetOneven(stand);
+}
+
+bool Run::PaarVolgendeOpLaatste()
+{
+    const bool wachtkamer = (spelerIndex_ == G().SpelerNaarWachtkamer || spelerIndex_ == G().TweedeSpelerNaarWachtkamer)
+        && g_ != laatsteGroep_;
+    if (wachtkamer || !PlaatsSpeler(spelerIndex_)) {
+        ++spelerIndex_;
+        ResetAfstand();
+        return true;
+    }
+    nieuweRegel_ = false;
+    if (!ZoekTegenstander())
+        return false;
+    ++spelerIndex_;
+    nieuweRegel_ = true;
+    ResetAfstand();
+    Wissel();
+    return true;
+}
+
+int Run::WachtkamersVanVorige()
+{
+    int K = 0;
+    if (g_ > 0) {
+        if (Vorige().SpelerNaarWachtkamer >= 0 && Vorige().SpelerNaarWachtkamer != G().SpelerNaarWachtkamer)
+            ++K;
+        if (Vorige().TweedeSpelerNaarWachtkamer >= 0 && Vorige().TweedeSpelerNaarWachtkamer != G().TweedeSpelerNaarWachtkamer)
+            ++K;
+    }
+    return K;
+}
+
+bool Run::VierdeTrede(int K)
+{
+    const int a = WitIndexVorigeRegel(), b = ZwartIndexVorigeRegel();
+    const PuntenGroep& g = G();
+    return b - a > 1 && g.AantalIngedeeldInPuntengroep + K > 1 && g.AantalInPuntengroep + K + g.AantalInGecombineerdeGroepen > 3
+        && ((g_ > 0 && a >= 0 && a == Vorige().SpelerNaarWachtkamer && g.StartPuntengroep < b) || g.StartPuntengroep <= a
+            || g.AantalInGecombineerdeGroepen > 0);
+}
+
+Run::Afloop Run::HerstelOpLaatste(LaatstePas& stand)
+{
+    const int K = WachtkamersVanVorige();
+    G().AantalIngedeeldInPuntengroep = Herteld();
+    const int n = G().AantalInPuntengroep, c = G().AantalInGecombineerdeGroepen;
+    if (g_ > 0 && Vorige().AantalInPuntengroep == 1 && n > 1 && Vorige().SpelerNaarWachtkamer >= 0
+        && G().SpelerNaarWachtkamer == -1) { // F3
+        NeemWachtkamerVanVorige(n);
+    } else if (VierdeTrede(K)) { // F4
+        HerstelVorigeIndeling();
+    } else if ((G().SpelerNaarWachtkamer >= G().StartPuntengroep || G().TweedeSpelerNaarWachtkamer >= G().StartPuntengroep)
+               && ZoekAndereWachtkamerSpeler()) { // F5
+        HerstelPuntengroep();
+        ResetAfstand();
+    } else if (G().KleurVoorkeur && G().AantalIngedeeldInPuntengroep > 0 && n + K + c > 2) { // F6
+        HerstelPuntengroep();
+        const int start = G().StartPuntengroep;
+        if (BouwGroep(start))
+            G().KleurVoorkeur = false;
+    } else if (g_ > 0 && G().SpelerNaarWachtkamer >= 0 && Vorige().SpelerNaarWachtkamer >= 0
+               && G().SpelerNaarWachtkamer != Vorige().SpelerNaarWachtkamer
+               && G().SpelerNaarWachtkamer != Vorige().TweedeSpelerNaarWachtkamer) { // F7
+        GeefWachtkamerTerugAanVorige();
+    } else {
+        return HerstelOverGroepen(stand, K, n + K + c);
+    }
+    return Afloop::Klaar;
+}
+
+void Run::NeemWachtkamerVanVorige(int n)
+{
+    G().SpelerNaarWachtkamer = Vorige().SpelerNaarWachtkamer;
+    HerstelPuntengroep();
+    ResetAfstand();
+    if (n % 2 == 1 && g_ < laatsteGroep_) {
+        G().TweedeSpelerNaarWachtkamer = G().AantalVoorkeurVoorWit > G().AantalVoorkeurVoorZwart ? G().HoogsteMetVoorkeurVoorWit
+                                                                                               : G().HoogsteMetVoorkeurVoorZwart;
+        if (G().TweedeSpelerNaarWachtkamer == -1)
+            indelingMogelijk_ = false;
+    }
+}
+
+void Run::GeefWachtkamerTerugAanVorige()
+{
+    const int w = Vorige().SpelerNaarWachtkamer;
+    if (voorkeuren_[size_t(w)].voorkeur != voorkeuren_[size_t(G().SpelerNaarWachtkamer)].voorkeur)
+        G().AndereKleurNaarWachtkamer = false;
+    G().SpelerNaarWachtkamer = w;
+    HerstelPuntengroep();
+    if (w < spelerIndex_)
+        spelerIndex_ = w;
+    ResetAfstand();
+}
+
+Run::Afloop Run::HerstelOverGroepen(LaatstePas& stand, int K, int omvang)
+{
+    Afloop afloop = Afloop::Open;
+    if (g_ > 0 && !Vorige().GecombineerdMetVolgende && Vorige().SpelerNaarWachtkamer >= 0
+        && Vorige().SpelerNaarWachtkamer != G().SpelerNaarWachtkamer
+        && Vorige().SpelerNaarWachtkamer < Vorige().StartPuntengroep + Vorige().AantalInPuntengroep) { // F8
+        afloop = AndereWachtkamerInEerdereGroep(stand);
+        if (afloop == Afloop::GeenOneven)
+            return afloop;
+    }
+    if (afloop == Afloop::Open && g_ < laatsteGroep_) { // F9
+        CombineerMetVolgendeGroep();
+        afloop = Afloop::Klaar;
+    }
+    if (afloop == Afloop::Open && G().AantalIngedeeldInPuntengroep + K > 3 && omvang > 5 && Rijen() > aantalVast_) { // F10
+        VerwijderLaatste();
+        if (VierdeTrede(K)) {
+            HerstelVorigeIndeling();
+            afloop = Afloop::Klaar;
+        }
+    }
+    if (afloop == Afloop::Open) // F11
+        CombineerMetEerdereGroep();
+    return Afloop::Klaar;
+}
+
+Run::Afloop Run::AndereWachtkamerInEerdereGroep(LaatstePas& stand)
+{
+    const PuntenGroep& v = Vorige();
+    const PuntenGroep* tweeTerugGroep = g_ > 1 ? &groepen_[size_t(g_ - 2)] : nullptr;
+    const bool tweeTerug = tweeTerugGroep && tweeTerugGroep->SpelerNaarWachtkamer >= 0
+        && tweeTerugGroep->SpelerNaarWachtkamer == v.SpelerNaarWachtkamer
+        && (G().SpelerNaarWachtkamer == -1 || G().SpelerNaarWachtkamer != v.TweedeSpelerNaarWachtkamer)
+        && tweeTerugGroep->SpelerNaarWachtkamer < tweeTerugGroep->StartPuntengroep + tweeTerugGroep->AantalInPuntengroep;
+    const int terug = tweeTerug ? 2 : 1;
+    for (int s = 0; s < terug; ++s) {
+        HerstelPuntengroep();
+        --g_;
+    }
+    HerstelPuntengroep();
+    G().OorspronkelijkeKleurNaarWachtkamer = false;
+    G().GecombineerdMetVolgende = false;
+    if (ZoekAndereWachtkamerSpeler())
+        return Afloop::Klaar;
+    if (stand.misluktGroep != g_) {
+        stand.misluktGroep = g_;
+        return Afloop::Open;
+    }
+    --stand.onevenPositie;
+    if (stand.onevenPositie < 0)
+        indelingMogelijk_ = false;
+    else if (!HerstartMetOneven(stand))
+        return Afloop::GeenOneven;
+    return Afloop::Klaar;
+}
+
+void Run::CombineerMetVolgendeGroep()
+{
+    HerstelPuntengroep();
+    if (g_ > 0) {
+        spelerIndex_ = std::min(spelerIndex_, Vorige().StartPuntengroep);
+        for (int k = g_ - 2; k >= 0 && groepen_[size_t(k)].GecombineerdMetVolgende; --k)
+            spelerIndex_ = std::min(spelerIndex_, groepen_[size_t(k)].StartPuntengroep);
+    } else {
+        spelerIndex_ = G().StartPuntengroep;
+    }
+    G().GecombineerdMetVolgende = true;
+    const int volgende = G().Einde() + 1;
+    ++g_;
+    BouwEnMeet(volgende);
+}
+
+void Run::CombineerMetEerdereGroep()
+{
+    if (g_ == 0) {
+        indelingMogelijk_ = false;
+        return;
+    }
+    const int vanaf = g_;
+    HerstelPuntengroep();
+    while (g_ > 0 && Vorige().GecombineerdMetVolgende) {
+        --g_;
+        HerstelPuntengroep();
+    }
+    if (g_ == 0) {
+        g_ = vanaf;
+        indelingMogelijk_ = false;
+        return;
+    }
+    --g_;
+    HerstelPuntengroep();
+    G().GecombineerdMetVolgende = true;
+    while (g_ < vanaf) {
+        ++g_;
+        G().AantalInGecombineerdeGroepen = Vorige().AantalInPuntengroep + Vorige().AantalInGecombineerdeGroepen;
+    }
+}
+
+void Run::NaarVolgendeGroepOpLaatste()
+{
+    // The waiting-room member goes along into the next group.
+    if (G().SpelerNaarWachtkamer >= 0 && G().SpelerNaarWachtkamer < spelerIndex_)
+        spelerIndex_ = G().SpelerNaarWachtkamer;
+    if (G().AantalInPuntengroep == 1 && G().SpelerNaarWachtkamer == G().StartPuntengroep) {
+        G().GecombineerdMetVolgende = true;
+        G().AantalInGecombineerdeGroepen = g_ == 0 ? 0 : Vorige().AantalInGecombineerdeGroepen + Vorige().AantalInPuntengroep;
+    }
+    const int volgende = G().Einde() + 1;
+    ++g_;
+    BouwEnMeet(volgende);
 }
 
 // ---- Round robin ---------------------------------------------------------------------------

@@ -74,7 +74,29 @@ TWijzigIntSpelerForm::TWijzigIntSpelerForm(Programma& p, Diensten& d, int lid, L
     setObjectName(QStringLiteral("WijzigIntSpelerForm"));
     setWindowTitle(QStringLiteral("Wijzig gegevens interne leden"));
     auto* v = new QVBoxLayout(this);
+    v->addLayout(BouwCompetitiekeuze());
+    MaakVakken();
+    v->addLayout(BouwVorm());
+    v->addLayout(BouwKnoppen());
+    BouwVeldtabel();
+    Verbind();
 
+    // The other subsystems' dialogs are offered only where this build has them.
+    AfwezigPerRondeKnop->setEnabled(Heeft(d_, pairing::AfwezigeRonden));
+    VerbodenKnop->setEnabled(Heeft(d_, pairing::VerbodenIndelingen));
+
+    LeesObjectTekst(p_, editor::Hmnu, editor::Mnu, editor::Smnu, editor::Prog, this);
+    if (lijst_) {
+        rij_ = lijst_->Huidig();
+        if (rij_ >= 0)
+            lid_ = lijst_->Lidnummer(rij_);
+    }
+    Toon();
+}
+
+// The competition shown, with the buttons to the previous and next one.
+QLayout* TWijzigIntSpelerForm::BouwCompetitiekeuze()
+{
     auto* boven = new QHBoxLayout;
     boven->addStretch(1);
     boven->addWidget(Label(this, 18, QStringLiteral("Competitie:")));
@@ -88,9 +110,12 @@ TWijzigIntSpelerForm::TWijzigIntSpelerForm(Programma& p, Diensten& d, int lid, L
     boven->addWidget(VorigeCompetitieKnop);
     boven->addWidget(CompetitieKeuze);
     boven->addWidget(VolgendeCompetitieKnop);
-    v->addLayout(boven);
+    return boven;
+}
 
-    vorm_ = new QFormLayout;
+// The boxes of the participant's row, in the order the keyboard walks them.
+void TWijzigIntSpelerForm::MaakVakken()
+{
     NaamVak = Edit(this, 1);
     NaamVak->setReadOnly(true);
     CompetitieVak = Edit(this, 2);
@@ -121,6 +146,11 @@ TWijzigIntSpelerForm::TWijzigIntSpelerForm(Programma& p, Diensten& d, int lid, L
     AfwezigPerRondeKnop = Knop(this, 8, QStringLiteral("..."));
     VerbodenKnop = Knop(this, 9, QStringLiteral("..."));
 
+}
+
+QLayout* TWijzigIntSpelerForm::BouwVorm()
+{
+    vorm_ = new QFormLayout;
     vorm_->addRow(Label(this, 1, QStringLiteral("Naam:")), NaamVak);
     vorm_->addRow(Label(this, 2, QStringLiteral("Competitie:")), CompetitieVak);
     vorm_->addRow(SpeeltVink);
@@ -153,8 +183,12 @@ TWijzigIntSpelerForm::TWijzigIntSpelerForm(Programma& p, Diensten& d, int lid, L
     vorm_->addRow(Label(this, 15, QStringLiteral("Standaard afwezigheidsreden:")), RedenKeuze);
     vorm_->addRow(Label(this, 16, QStringLiteral("Afwezigheidsreden per ronde:")), AfwezigPerRondeKnop);
     vorm_->addRow(Label(this, 17, QStringLiteral("Verboden indelingen:")), VerbodenKnop);
-    v->addLayout(vorm_);
+    return vorm_;
+}
 
+// Stepping to the previous and next member, store, help and cancel.
+QLayout* TWijzigIntSpelerForm::BouwKnoppen()
+{
     auto* onder = new QHBoxLayout;
     VorigeSpelerKnop = Knop(this, 4, QStringLiteral("Vorige speler"));
     VolgendeSpelerKnop = Knop(this, 5, QStringLiteral("Volgende speler"));
@@ -168,9 +202,13 @@ TWijzigIntSpelerForm::TWijzigIntSpelerForm(Programma& p, Diensten& d, int lid, L
     onder->addWidget(SlaOpKnop);
     onder->addWidget(HelpKnop);
     onder->addWidget(AnnuleerKnop);
-    v->addLayout(onder);
+    return onder;
+}
 
-    // The one table from the fields of the participant's row to the controls that edit them.
+// The one table from the fields of the participant's row to the controls that edit them. Each box refuses,
+// as it is typed, what its field cannot store, and says so at once with the message its save would give.
+void TWijzigIntSpelerForm::BouwVeldtabel()
+{
     velden_ = std::make_unique<Veldbesturing<Deelnemer>>(*this, std::vector<Besturingsregel<Deelnemer>>{
         Bestuur<&Deelnemer::Speelt>("CheckBox1"),
         Bestuur<&Deelnemer::LidVolgnummer>("Edit12"),
@@ -189,8 +227,6 @@ TWijzigIntSpelerForm::TWijzigIntSpelerForm(Programma& p, Diensten& d, int lid, L
         Bestuur<&Deelnemer::MagNietOneven>("CheckBox2"),
         Bestuur<&Deelnemer::StandaardAfwReden>("MyComboBox2"),
     });
-    // Each box refuses, as it is typed, what its field cannot store, and says so at once with the
-    // message its save would give.
     velden_->Beperk(Invoerregels{p_.Formaatinstellingen, p_.Vandaag, [this](const Berichtenblok& b, int nr) {
                                      return p_.Bericht(b.hmnu, b.mnu, b.smnu, b.prog, nr);
                                  }});
@@ -198,6 +234,11 @@ TWijzigIntSpelerForm::TWijzigIntSpelerForm(Programma& p, Diensten& d, int lid, L
         if (auto* vak = qobject_cast<QLineEdit*>(velden_->Besturing(i)))
             connect(vak, &QLineEdit::textEdited, this,
                     [this, &f = velden_->Tabel()[i].veld, vak] { VakGetypt(f, vak); });
+}
+
+// What the check boxes, the competition choice and the buttons do.
+void TWijzigIntSpelerForm::Verbind()
+{
     connect(SpeeltVink, &QCheckBox::clicked, this, &TWijzigIntSpelerForm::SpeeltGeklikt);
     connect(RedenKeuze, &QComboBox::activated, this, [this] {
         p_.Competitiegegevens.Gegevens[om_.kern.sel.HuidigeGroep].Sorteren = true;
@@ -225,18 +266,6 @@ TWijzigIntSpelerForm::TWijzigIntSpelerForm(Programma& p, Diensten& d, int lid, L
     connect(VerbodenKnop, &QPushButton::clicked, this, [this] { Open(d_, pairing::VerbodenIndelingen, this, Lidnummer{lid_}, om_.kern.sel); });
     connect(MinderKnop, &QPushButton::clicked, this, [this] { ExtraBarriere(-1); });
     connect(MeerKnop, &QPushButton::clicked, this, [this] { ExtraBarriere(1); });
-
-    // The other subsystems' dialogs are offered only where this build has them.
-    AfwezigPerRondeKnop->setEnabled(Heeft(d_, pairing::AfwezigeRonden));
-    VerbodenKnop->setEnabled(Heeft(d_, pairing::VerbodenIndelingen));
-
-    LeesObjectTekst(p_, editor::Hmnu, editor::Mnu, editor::Smnu, editor::Prog, this);
-    if (lijst_) {
-        rij_ = lijst_->Huidig();
-        if (rij_ >= 0)
-            lid_ = lijst_->Lidnummer(rij_);
-    }
-    Toon();
 }
 
 void TWijzigIntSpelerForm::Toon()

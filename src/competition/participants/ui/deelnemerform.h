@@ -20,6 +20,7 @@
 class QCheckBox;
 class QFormLayout;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QPushButton;
 
@@ -134,6 +135,13 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
+    // The dialog built step by step.
+    QLayout* BouwCompetitiekeuze();
+    void MaakVakken();
+    QLayout* BouwVorm();
+    QLayout* BouwKnoppen();
+    void BouwVeldtabel();
+    void Verbind();
     void Toon();
     void ToonVakken();
     void Zichtbaarheid();

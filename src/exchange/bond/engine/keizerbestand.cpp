@@ -220,174 +220,261 @@ void ControleerUitslag(const GelezenKeizer& g, const UitslagInLezing& x)
         throw LeesFout(LeesReden::OngeldigeWaarde, x.regel, QStringLiteral("CodeUitslag"), QString::number(x.u.code));
 }
 
+// The document read tag by tag: the open section (depth 2) and record or sub-section (depth 3) decide
+// what a value means.
+class KeizerbestandLezer {
+public:
+    explicit KeizerbestandLezer(const QString& tekst) : lezer_(tekst) {}
+
+    GelezenKeizer Lees()
+    {
+        ZoekWortel();
+        uitwisseling::Tag t;
+        for (;;) {
+            if (!lezer_.Volgende(t))
+                throw LeesFout(LeesReden::AfgebrokenDocument, lezer_.Regel(), sectie_);
+            if (t.sluitend) {
+                if (t.diep == 0)
+                    return std::move(g_);
+                Sluit(t);
+            } else if (t.diep == 2) {
+                OpenSectie(t);
+            } else if (t.diep == 3) {
+                deel_ = t.naam;
+                LeesSectieveld(t, lezer_.Item());
+            } else if (t.diep == 4) {
+                LeesRecordveld(t, lezer_.Item());
+            }
+        }
+    }
+
+private:
+    void ZoekWortel()
+    {
+        uitwisseling::Tag t;
+        bool wortel = false;
+        while (!wortel && lezer_.Volgende(t))
+            wortel = !t.sluitend && t.naam == QLatin1String("SysteemKeizer");
+        if (!wortel)
+            throw LeesFout(LeesReden::GeenMarkering, 0, QStringLiteral("SysteemKeizer"));
+    }
+
+    // A result's record closes only through its last field.
+    void Sluit(const uitwisseling::Tag& t)
+    {
+        if (t.diep == 1)
+            sectie_.clear();
+        else if (t.diep == 2)
+            deel_.clear();
+        if (t.naam == QLatin1String("Uitslag") && uitslag_)
+            throw LeesFout(LeesReden::OngeldigeWaarde, uitslag_->regel, QStringLiteral("KleurExtern"));
+    }
+
+    void OpenSectie(const uitwisseling::Tag& t)
+    {
+        const QString& n = t.naam;
+        sectie_ = n;
+        if (n == QLatin1String("Ronde"))
+            g_.ronden.emplace_back();
+        if (n == QLatin1String("Spelers") && !spelersGelezen_) // not a table: the document's section
+            throw LeesFout(LeesReden::OnbekendeRegel, t.regel, QStringLiteral("AantalSpelers"));
+    }
+
+    void LeesSectieveld(const uitwisseling::Tag& t, const QString& w)
+    {
+        const QString& n = t.naam;
+        if (sectie_ == QLatin1String("CompetitieEigenschappen"))
+            LeesEigenschap(t, w);
+        else if (sectie_ == QLatin1String("InstellingenAlgemeen"))
+            LeesAlgemeen(t, w);
+        else if (sectie_ == QLatin1String("InstellingenIndeling"))
+            LeesIndeling(t, w);
+        else if (sectie_ == QLatin1String("InstellingenELO"))
+            LeesRating(t, w);
+        else if (sectie_ == QLatin1String("Spelers") && n == QLatin1String("Speler")) // not a table
+            NieuweSpeler(t);
+        else if (sectie_ == QLatin1String("Ronde") && n == QLatin1String("Uitslag")) {
+            uitslag_ = UitslagInLezing{};
+            uitslag_->regel = t.regel;
+        }
+    }
+
+    void LeesEigenschap(const uitwisseling::Tag& t, const QString& w)
+    {
+        const QString& n = t.naam;
+        if (n == QLatin1String("AantalSpelers")) {
+            g_.aantalSpelers = KeizerGetal(w, t);
+            if (g_.aantalSpelers < 0 || g_.aantalSpelers > 9999)
+                throw LeesFout(LeesReden::OngeldigeWaarde, t.regel, n, w);
+            spelersGelezen_ = true;
+        } else if (n == QLatin1String("AantalRonden")) {
+            g_.aantalRonden = KeizerGetal(w, t);
+        }
+    }
+
+    void LeesAlgemeen(const uitwisseling::Tag& t, const QString& w)
+    {
+        const QString& n = t.naam;
+        if (n == QLatin1String("HoogsteWaarde"))
+            g_.hoogsteWaarde = KeizerGetal(w, t);
+        else if (n == QLatin1String("WaardeVerschil"))
+            g_.waardeVerschil = KeizerGetal(w, t);
+        else if (n == QLatin1String("StartpuntenMeetellen"))
+            g_.startpuntenMeetellen = w == QLatin1String("J");
+        else if (n == QLatin1String("KleurExterneMeetellen"))
+            g_.kleurExternMeetellen = w == QLatin1String("J");
+    }
+
+    // The rounds until the next pairing come from the classic or the period pairing, as the type says.
+    void LeesIndeling(const uitwisseling::Tag& t, const QString& w)
+    {
+        const QString& n = t.naam;
+        if (n == QLatin1String("TypeIndeling"))
+            type_ = KeizerGetal(w, t);
+        else if (n == QLatin1String("KlassiekeIndelingART") && type_ == 1)
+            g_.rondenTotVolgendeIndeling = KeizerGetal(w, t);
+        else if (n == QLatin1String("IndelingPeriodeAWP"))
+            perCyclus_ = KeizerGetal(w, t);
+        else if (n == QLatin1String("IndelingPeriodeART") && type_ == 2)
+            g_.rondenTotVolgendeIndeling = KeizerGetal(w, t);
+        else if (n == QLatin1String("IndelingMaxMaalTegen") && type_ == 2) {
+            g_.aantalCycli = KeizerGetal(w, t);
+            g_.maxAantalRonden = *g_.aantalCycli * perCyclus_;
+        } else if (n == QLatin1String("KleurIndelingHoogsteSpeler"))
+            g_.kleurHoogsteSpeler = KeizerGetal(w, t) != 0;
+        else if (n == QLatin1String("BasisVoorIndeling"))
+            g_.opRating = w == QLatin1String("Elo");
+        else if (n == QLatin1String("MaximumAlternering")) {
+            if (const int m = KeizerGetal(w, t); m >= 0)
+                g_.maxAantalZelfdeKleur = m;
+        }
+    }
+
+    void LeesRating(const uitwisseling::Tag& t, const QString& w)
+    {
+        const QString& n = t.naam;
+        if (n == QLatin1String("Winstfaktor"))
+            g_.ratingFactor = KeizerGetal(w, t);
+        else if (n == QLatin1String("MethodeELOberekening"))
+            g_.ratingBepaling = KeizerGetal(w, t) - 1;
+    }
+
+    void NieuweSpeler(const uitwisseling::Tag& t)
+    {
+        if (int(g_.spelers.size()) >= g_.aantalSpelers)
+            throw LeesFout(LeesReden::OngeldigeWaarde, t.regel, QStringLiteral("AantalSpelers"), QString::number(g_.aantalSpelers));
+        g_.spelers.emplace_back();
+    }
+
+    void LeesRecordveld(const uitwisseling::Tag& t, const QString& w)
+    {
+        if (deel_ == QLatin1String("VerwerkingExtern"))
+            LeesExtern(t, w);
+        else if (deel_ == QLatin1String("Waardepunten"))
+            LeesWaardepunt(t, w);
+        else if (deel_ == QLatin1String("Speler") && !g_.spelers.empty())
+            LeesSpelerveld(t, w);
+        else if (deel_ == QLatin1String("Uitslag") && uitslag_)
+            LeesUitslagveld(t, w);
+    }
+
+    void LeesExtern(const uitwisseling::Tag& t, const QString& w)
+    {
+        const QString& n = t.naam;
+        if (n == QLatin1String("ExterneWaardering"))
+            g_.extKeizer = KeizerGetal(w, t);
+        else if (n == QLatin1String("AantalExterneTeams"))
+            g_.aantalExterneTeams = KeizerGetal(w, t);
+        else if (const std::optional<int> nn = Nummer(n, QLatin1String("Bordwaardering")); nn && *nn >= 1 && *nn <= 50)
+            g_.bordwaarden.emplace_back(*nn, KeizerDecimaal(w, t));
+    }
+
+    void LeesWaardepunt(const uitwisseling::Tag& t, const QString& w)
+    {
+        const QString& n = t.naam;
+        if (const std::optional<int> nr = Nummer(n, QLatin1String("Waarde")); nr && *nr >= 1 && *nr <= 12) {
+            // A factor is kept in sixths in a 16-bit column.
+            const double zesden = std::nearbyint(KeizerDecimaal(w, t) * 6);
+            if (std::fabs(zesden) > 32767)
+                throw LeesFout(LeesReden::OngeldigeWaarde, t.regel, n, w);
+            g_.factoren.emplace_back(*nr, int(zesden));
+        }
+    }
+
+    // A player's name comes first; every other field needs it.
+    void LeesSpelerveld(const uitwisseling::Tag& t, const QString& w)
+    {
+        const QString& n = t.naam;
+        GelezenKeizerSpeler& s = g_.spelers.back();
+        if (n == QLatin1String("Naam")) {
+            if (w.trimmed().isEmpty() || w.trimmed().size() > KeizerNaamLengte)
+                throw LeesFout(LeesReden::OngeldigeWaarde, t.regel, n, w);
+            s.naam = w.trimmed();
+            return;
+        }
+        if (s.naam.isEmpty())
+            throw LeesFout(LeesReden::OngeldigeWaarde, t.regel, QStringLiteral("Naam"), n);
+        if (n == QLatin1String("KNSBnummer")) {
+            if (!w.trimmed().isEmpty())
+                s.bondsnummer = w.trimmed().left(8);
+        } else if (n == QLatin1String("Waarde"))
+            s.waarde = KeizerGetalOfLeeg(w, t);
+        else if (n == QLatin1String("Nummer"))
+            s.nummer = KeizerGetalOfLeeg(w, t);
+        else if (n == QLatin1String("StartELO"))
+            s.startElo = KeizerGetalOfLeeg(w, t);
+        else if (n == QLatin1String("KNSBRating"))
+            s.rating = KeizerGetalOfLeeg(w, t);
+        else if (n == QLatin1String("Geslacht")) {
+            const QString l = w.trimmed().toLower();
+            s.geslacht = l == QLatin1String("m") ? 1 : l == QLatin1String("v") ? 2 : 0;
+        } else if (n == QLatin1String("GeboorteDatum") && !w.trimmed().isEmpty()) {
+            const uitwisseling::GelezenDatum d = uitwisseling::LeesDatum(w.trimmed());
+            if (d.staat == uitwisseling::GelezenDatum::Ongeldig)
+                throw LeesFout(LeesReden::OngeldigeDatum, t.regel, n, w);
+            if (d.staat == uitwisseling::GelezenDatum::Genomen)
+                s.geboortedatum = d.datum;
+        }
+    }
+
+    void LeesUitslagveld(const uitwisseling::Tag& t, const QString& w)
+    {
+        const QString& n = t.naam;
+        if (n == QLatin1String("Witspeler")) {
+            uitslag_->u.wit = KeizerGetal(w, t);
+            uitslag_->wit = true;
+        } else if (n == QLatin1String("Zwartspeler")) {
+            uitslag_->u.zwart = KeizerGetal(w, t);
+            uitslag_->zwart = true;
+        } else if (n == QLatin1String("CodeUitslag")) {
+            uitslag_->u.code = KeizerGetal(w, t);
+            uitslag_->code = true;
+        } else if (n == QLatin1String("Team"))
+            uitslag_->u.team = KeizerGetal(w, t);
+        else if (n == QLatin1String("Bord"))
+            uitslag_->u.bord = KeizerGetal(w, t);
+        else if (n == QLatin1String("KleurExtern")) {
+            // The record's last field: the result is taken.
+            uitslag_->u.kleurExtern = KeizerGetal(w, t) != 0;
+            ControleerUitslag(g_, *uitslag_);
+            g_.ronden.back().push_back(uitslag_->u);
+            uitslag_.reset();
+        }
+    }
+
+    uitwisseling::TagLezer lezer_;
+    GelezenKeizer g_;
+    QString sectie_, deel_;
+    bool spelersGelezen_ = false;
+    int type_ = 0, perCyclus_ = 0; // the pairing's type and rounds per cycle, as read
+    std::optional<UitslagInLezing> uitslag_;
+};
+
 } // namespace
 
 GelezenKeizer LeesKeizerbestand(const QString& tekst)
 {
-    uitwisseling::TagLezer lezer(tekst);
-    uitwisseling::Tag t;
-    bool wortel = false;
-    while (!wortel && lezer.Volgende(t))
-        wortel = !t.sluitend && t.naam == QLatin1String("SysteemKeizer");
-    if (!wortel)
-        throw LeesFout(LeesReden::GeenMarkering, 0, QStringLiteral("SysteemKeizer"));
-    GelezenKeizer g;
-    QString sectie, deel; // the open section (depth 2) and record or sub-section (depth 3)
-    bool spelersGelezen = false;
-    int type = 0, perCyclus = 0; // the pairing's type and rounds per cycle, as read
-    std::optional<UitslagInLezing> uitslag;
-    for (;;) {
-        if (!lezer.Volgende(t))
-            throw LeesFout(LeesReden::AfgebrokenDocument, lezer.Regel(), sectie);
-        if (t.sluitend) {
-            if (t.diep == 0)
-                return g;
-            if (t.diep == 1)
-                sectie.clear();
-            else if (t.diep == 2)
-                deel.clear();
-            if (t.naam == QLatin1String("Uitslag") && uitslag)
-                throw LeesFout(LeesReden::OngeldigeWaarde, uitslag->regel, QStringLiteral("KleurExtern"));
-            continue;
-        }
-        const QString& n = t.naam;
-        if (t.diep == 2) {
-            sectie = n;
-            if (n == QLatin1String("Ronde"))
-                g.ronden.emplace_back();
-            if (n == QLatin1String("Spelers") && !spelersGelezen) // not a table: the document's section
-                throw LeesFout(LeesReden::OnbekendeRegel, t.regel, QStringLiteral("AantalSpelers"));
-            continue;
-        }
-        if (t.diep == 3) {
-            deel = n;
-            const QString w = lezer.Item();
-            if (sectie == QLatin1String("CompetitieEigenschappen")) {
-                if (n == QLatin1String("AantalSpelers")) {
-                    g.aantalSpelers = KeizerGetal(w, t);
-                    if (g.aantalSpelers < 0 || g.aantalSpelers > 9999)
-                        throw LeesFout(LeesReden::OngeldigeWaarde, t.regel, n, w);
-                    spelersGelezen = true;
-                } else if (n == QLatin1String("AantalRonden")) {
-                    g.aantalRonden = KeizerGetal(w, t);
-                }
-            } else if (sectie == QLatin1String("InstellingenAlgemeen")) {
-                if (n == QLatin1String("HoogsteWaarde"))
-                    g.hoogsteWaarde = KeizerGetal(w, t);
-                else if (n == QLatin1String("WaardeVerschil"))
-                    g.waardeVerschil = KeizerGetal(w, t);
-                else if (n == QLatin1String("StartpuntenMeetellen"))
-                    g.startpuntenMeetellen = w == QLatin1String("J");
-                else if (n == QLatin1String("KleurExterneMeetellen"))
-                    g.kleurExternMeetellen = w == QLatin1String("J");
-            } else if (sectie == QLatin1String("InstellingenIndeling")) {
-                if (n == QLatin1String("TypeIndeling"))
-                    type = KeizerGetal(w, t);
-                else if (n == QLatin1String("KlassiekeIndelingART") && type == 1)
-                    g.rondenTotVolgendeIndeling = KeizerGetal(w, t);
-                else if (n == QLatin1String("IndelingPeriodeAWP"))
-                    perCyclus = KeizerGetal(w, t);
-                else if (n == QLatin1String("IndelingPeriodeART") && type == 2)
-                    g.rondenTotVolgendeIndeling = KeizerGetal(w, t);
-                else if (n == QLatin1String("IndelingMaxMaalTegen") && type == 2) {
-                    g.aantalCycli = KeizerGetal(w, t);
-                    g.maxAantalRonden = *g.aantalCycli * perCyclus;
-                } else if (n == QLatin1String("KleurIndelingHoogsteSpeler"))
-                    g.kleurHoogsteSpeler = KeizerGetal(w, t) != 0;
-                else if (n == QLatin1String("BasisVoorIndeling"))
-                    g.opRating = w == QLatin1String("Elo");
-                else if (n == QLatin1String("MaximumAlternering")) {
-                    if (const int m = KeizerGetal(w, t); m >= 0)
-                        g.maxAantalZelfdeKleur = m;
-                }
-            } else if (sectie == QLatin1String("InstellingenELO")) {
-                if (n == QLatin1String("Winstfaktor"))
-                    g.ratingFactor = KeizerGetal(w, t);
-                else if (n == QLatin1String("MethodeELOberekening"))
-                    g.ratingBepaling = KeizerGetal(w, t) - 1;
-            } else if (sectie == QLatin1String("Spelers") && n == QLatin1String("Speler")) { // not a table
-                if (int(g.spelers.size()) >= g.aantalSpelers)
-                    throw LeesFout(LeesReden::OngeldigeWaarde, t.regel, QStringLiteral("AantalSpelers"), QString::number(g.aantalSpelers));
-                g.spelers.emplace_back();
-            } else if (sectie == QLatin1String("Ronde") && n == QLatin1String("Uitslag")) {
-                uitslag = UitslagInLezing{};
-                uitslag->regel = t.regel;
-            }
-            continue;
-        }
-        if (t.diep != 4)
-            continue;
-        const QString w = lezer.Item();
-        if (deel == QLatin1String("VerwerkingExtern")) {
-            if (n == QLatin1String("ExterneWaardering"))
-                g.extKeizer = KeizerGetal(w, t);
-            else if (n == QLatin1String("AantalExterneTeams"))
-                g.aantalExterneTeams = KeizerGetal(w, t);
-            else if (const std::optional<int> nn = Nummer(n, QLatin1String("Bordwaardering")); nn && *nn >= 1 && *nn <= 50)
-                g.bordwaarden.emplace_back(*nn, KeizerDecimaal(w, t));
-        } else if (deel == QLatin1String("Waardepunten")) {
-            if (const std::optional<int> nr = Nummer(n, QLatin1String("Waarde")); nr && *nr >= 1 && *nr <= 12)
-            {
-                // A factor is kept in sixths in a 16-bit column.
-                const double zesden = std::nearbyint(KeizerDecimaal(w, t) * 6);
-                if (std::fabs(zesden) > 32767)
-                    throw LeesFout(LeesReden::OngeldigeWaarde, t.regel, n, w);
-                g.factoren.emplace_back(*nr, int(zesden));
-            }
-        } else if (deel == QLatin1String("Speler") && !g.spelers.empty()) {
-            GelezenKeizerSpeler& s = g.spelers.back();
-            if (n == QLatin1String("Naam")) {
-                if (w.trimmed().isEmpty() || w.trimmed().size() > KeizerNaamLengte)
-                    throw LeesFout(LeesReden::OngeldigeWaarde, t.regel, n, w);
-                s.naam = w.trimmed();
-                continue;
-            }
-            if (s.naam.isEmpty())
-                throw LeesFout(LeesReden::OngeldigeWaarde, t.regel, QStringLiteral("Naam"), n);
-            if (n == QLatin1String("KNSBnummer")) {
-                if (!w.trimmed().isEmpty())
-                    s.bondsnummer = w.trimmed().left(8);
-            } else if (n == QLatin1String("Waarde"))
-                s.waarde = KeizerGetalOfLeeg(w, t);
-            else if (n == QLatin1String("Nummer"))
-                s.nummer = KeizerGetalOfLeeg(w, t);
-            else if (n == QLatin1String("StartELO"))
-                s.startElo = KeizerGetalOfLeeg(w, t);
-            else if (n == QLatin1String("KNSBRating"))
-                s.rating = KeizerGetalOfLeeg(w, t);
-            else if (n == QLatin1String("Geslacht")) {
-                const QString l = w.trimmed().toLower();
-                s.geslacht = l == QLatin1String("m") ? 1 : l == QLatin1String("v") ? 2 : 0;
-            } else if (n == QLatin1String("GeboorteDatum") && !w.trimmed().isEmpty()) {
-                const uitwisseling::GelezenDatum d = uitwisseling::LeesDatum(w.trimmed());
-                if (d.staat == uitwisseling::GelezenDatum::Ongeldig)
-                    throw LeesFout(LeesReden::OngeldigeDatum, t.regel, n, w);
-                if (d.staat == uitwisseling::GelezenDatum::Genomen)
-                    s.geboortedatum = d.datum;
-            }
-        } else if (deel == QLatin1String("Uitslag") && uitslag) {
-            if (n == QLatin1String("Witspeler")) {
-                uitslag->u.wit = KeizerGetal(w, t);
-                uitslag->wit = true;
-            } else if (n == QLatin1String("Zwartspeler")) {
-                uitslag->u.zwart = KeizerGetal(w, t);
-                uitslag->zwart = true;
-            } else if (n == QLatin1String("CodeUitslag")) {
-                uitslag->u.code = KeizerGetal(w, t);
-                uitslag->code = true;
-            } else if (n == QLatin1String("Team"))
-                uitslag->u.team = KeizerGetal(w, t);
-            else if (n == QLatin1String("Bord"))
-                uitslag->u.bord = KeizerGetal(w, t);
-            else if (n == QLatin1String("KleurExtern")) {
-                // The record's last field: the result is taken.
-                uitslag->u.kleurExtern = KeizerGetal(w, t) != 0;
-                ControleerUitslag(g, *uitslag);
-                g.ronden.back().push_back(uitslag->u);
-                uitslag.reset();
-            }
-        }
-    }
+    return KeizerbestandLezer(tekst).Lees();
 }
 
 } // namespace club::bondsbestand

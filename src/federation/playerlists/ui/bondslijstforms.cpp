@@ -34,8 +34,8 @@ TBondsLijstForm::TBondsLijstForm(Programma& p, Diensten& d, int Mnu, int Smnu, b
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     auto* v = kolom_ = new QVBoxLayout(this);
     auto* balk = new QHBoxLayout;
-    BitBtn1 = benoemd::Knop(this, 1, QStyle::SP_DialogCloseButton);
-    BitBtn2 = benoemd::Knop(this, 2, QStyle::SP_DialogHelpButton);
+    sluitKnop = benoemd::Knop(this, 1, QStyle::SP_DialogCloseButton);
+    helpKnop = benoemd::Knop(this, 2, QStyle::SP_DialogHelpButton);
     int nr = 3;
     if (metWijzig)
         Wijzig = benoemd::Knop(this, nr++, QStyle::SP_FileDialogContentsView);
@@ -44,33 +44,33 @@ TBondsLijstForm::TBondsLijstForm(Programma& p, Diensten& d, int Mnu, int Smnu, b
         Html = benoemd::Knop(this, nr++, QStyle::SP_FileLinkIcon);
     Print = benoemd::Knop(this, nr++, PrintIcoon());
     Jpg = benoemd::Knop(this, nr++, JpgIcoon());
-    for (QPushButton* k : {BitBtn1, BitBtn2, Wijzig, Tekst, Html, Print, Jpg})
+    for (QPushButton* k : {sluitKnop, helpKnop, Wijzig, Tekst, Html, Print, Jpg})
         if (k)
             balk->addWidget(k);
     balk->addStretch(1);
     v->addLayout(balk);
-    MyListView1 = benoemd::VasteLijst(this);
-    v->addWidget(MyListView1, 1);
+    lijstweergave = benoemd::VasteLijst(this);
+    v->addWidget(lijstweergave, 1);
 
     uitvoer_ = std::make_unique<LijstUitvoer>(p, d, this, Hmnu, Mnu, Smnu, 0);
-    uitvoer_->Lijstweergave = MyListView1;
+    uitvoer_->Lijstweergave = lijstweergave;
 
-    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::reject);
-    connect(BitBtn2, &QPushButton::clicked, this, [this] { ToonHelp(d_, HelpPagina()); });
+    connect(sluitKnop, &QPushButton::clicked, this, &QDialog::reject);
+    connect(helpKnop, &QPushButton::clicked, this, [this] { ToonHelp(d_, HelpPagina()); });
     connect(Tekst, &QPushButton::clicked, this, [this] { MaakTekstbestand(); });
     if (Html)
         connect(Html, &QPushButton::clicked, this, [this] { MaakHTMLbestand(); });
     connect(Print, &QPushButton::clicked, this, [this] { PrintLijst(); });
     connect(Jpg, &QPushButton::clicked, this, [this] { SlaOpAlsJPG(); });
-    MyListView1->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(MyListView1, &QWidget::customContextMenuRequested, this, [this](const QPoint& plek) {
-        QTreeWidgetItem* item = MyListView1->itemAt(plek);
-        ToonGegevens(item ? MyListView1->indexOfTopLevelItem(item) : GekozenPositie(MyListView1));
+    lijstweergave->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(lijstweergave, &QWidget::customContextMenuRequested, this, [this](const QPoint& plek) {
+        QTreeWidgetItem* item = lijstweergave->itemAt(plek);
+        ToonGegevens(item ? lijstweergave->indexOfTopLevelItem(item) : GekozenPositie(lijstweergave));
     });
     if (Wijzig) {
         Wijzig->setEnabled(false);
         connect(Wijzig, &QPushButton::clicked, this, &TBondsLijstForm::WijzigHuidig);
-        connect(MyListView1, &QTreeWidget::itemDoubleClicked, this, [this] {
+        connect(lijstweergave, &QTreeWidget::itemDoubleClicked, this, [this] {
             if (Wijzig->isEnabled())
                 WijzigHuidig();
         });
@@ -91,15 +91,15 @@ bool TBondsLijstForm::ToonGegevens(int rij)
     const int lid = rij >= 0 ? LidVanRij(rij) : 0;
     if (lid == 0 || !toonGegevens_)
         return false;
-    MyListView1->StartSearch();
-    MyListView1->setCurrentItem(MyListView1->topLevelItem(rij));
+    lijstweergave->StartSearch();
+    lijstweergave->setCurrentItem(lijstweergave->topLevelItem(rij));
     toonGegevens_(Lidnummer{lid});
     return true;
 }
 
 void TBondsLijstForm::WijzigHuidig()
 {
-    const int positie = GekozenPositie(MyListView1);
+    const int positie = GekozenPositie(lijstweergave);
     if (positie < 0) {
         bericht.Meld(MessageKind::Warning, 1);
         return;
@@ -113,8 +113,8 @@ void TBondsLijstForm::WijzigHuidig()
     if (Heeft(d_, bond::ExterneSpelersSorteren))
         Open(d_, bond::ExterneSpelersSorteren, this, GeenArgument{});
     Vul();
-    if (positie < MyListView1->topLevelItemCount())
-        MyListView1->setCurrentItem(MyListView1->topLevelItem(positie));
+    if (positie < lijstweergave->topLevelItemCount())
+        lijstweergave->setCurrentItem(lijstweergave->topLevelItem(positie));
 }
 
 LijstKop TBondsLijstForm::Kop() const
@@ -146,20 +146,20 @@ void TBondsLijstForm::Vul()
     LeesRijen();
     const listkit::ListDescription d = Beschrijving();
     setWindowTitle(d.title + QLatin1Char(' ') + p_.Seizoen());
-    MyListView1->clear();
-    int breedte = ToonRijen(MyListView1, d);
-    for (int i = 0; i < MyListView1->topLevelItemCount(); ++i)
-        MyListView1->topLevelItem(i)->setData(0, Qt::UserRole, LidVanRij(i));
+    lijstweergave->clear();
+    int breedte = ToonRijen(lijstweergave, d);
+    for (int i = 0; i < lijstweergave->topLevelItemCount(); ++i)
+        lijstweergave->topLevelItem(i)->setData(0, Qt::UserRole, LidVanRij(i));
     // The dialog as wide as its columns, as far as the screen allows.
-    breedte += MyListView1->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4 + 25;
+    breedte += lijstweergave->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4 + 25;
     if (scherm)
         breedte = std::min(breedte, scherm->availableGeometry().width());
     setMinimumWidth(breedte);
     QApplication::restoreOverrideCursor();
-    MyListView1->StartSearch();
-    if (MyListView1->topLevelItemCount() > 0)
-        MyListView1->setCurrentItem(MyListView1->topLevelItem(0));
-    MyListView1->setFocus();
+    lijstweergave->StartSearch();
+    if (lijstweergave->topLevelItemCount() > 0)
+        lijstweergave->setCurrentItem(lijstweergave->topLevelItem(0));
+    lijstweergave->setFocus();
 }
 
 bool TBondsLijstForm::MaakTekstbestand()
@@ -238,21 +238,21 @@ TBondspelersToevoegenForm::TBondspelersToevoegenForm(Programma& p, Diensten& d, 
     setWindowTitle(QStringLiteral("Bondspelers toevoegen"));
     auto* v = new QVBoxLayout(this);
     auto* balk = new QHBoxLayout;
-    BitBtn1 = benoemd::Knop(this, 1, QStyle::SP_DialogCloseButton);
-    BitBtn2 = benoemd::Knop(this, 2, QStyle::SP_DialogHelpButton);
-    BitBtn3 = benoemd::Knop(this, 3, QStyle::SP_FileDialogNewFolder);
-    for (QPushButton* k : {BitBtn1, BitBtn2, BitBtn3})
+    sluitKnop = benoemd::Knop(this, 1, QStyle::SP_DialogCloseButton);
+    helpKnop = benoemd::Knop(this, 2, QStyle::SP_DialogHelpButton);
+    voegToeKnop = benoemd::Knop(this, 3, QStyle::SP_FileDialogNewFolder);
+    for (QPushButton* k : {sluitKnop, helpKnop, voegToeKnop})
         balk->addWidget(k);
     balk->addStretch(1);
     v->addLayout(balk);
-    MyListView1 = benoemd::VasteLijst(this);
-    MyListView1->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    MyListView1->SetStartPos(2, 1);
-    v->addWidget(MyListView1, 1);
-    connect(BitBtn1, &QPushButton::clicked, this, [this] { gewijzigd_ ? accept() : reject(); });
-    connect(BitBtn2, &QPushButton::clicked, this, [this] { ToonHelp(d_, HelpOnderwerp::BondsSpelers); });
-    connect(BitBtn3, &QPushButton::clicked, this, [this] { VoegToe(); });
-    connect(MyListView1, &QTreeWidget::itemDoubleClicked, this, [this] { VoegToe(); });
+    lijstweergave = benoemd::VasteLijst(this);
+    lijstweergave->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    lijstweergave->SetStartPos(2, 1);
+    v->addWidget(lijstweergave, 1);
+    connect(sluitKnop, &QPushButton::clicked, this, [this] { gewijzigd_ ? accept() : reject(); });
+    connect(helpKnop, &QPushButton::clicked, this, [this] { ToonHelp(d_, HelpOnderwerp::BondsSpelers); });
+    connect(voegToeKnop, &QPushButton::clicked, this, [this] { VoegToe(); });
+    connect(lijstweergave, &QTreeWidget::itemDoubleClicked, this, [this] { VoegToe(); });
     LeesObjectTekst(p, Hmnu, MnuBestand, SmnuRegister, 2, this);
     Vul();
 }
@@ -260,14 +260,14 @@ TBondspelersToevoegenForm::TBondspelersToevoegenForm(Programma& p, Diensten& d, 
 void TBondspelersToevoegenForm::Vul()
 {
     rijen_ = ToeTeVoegen(bond::LeesBondsSpelers(p_.db, p_.sel.HuidigJaar, true));
-    MyListView1->clear();
-    MyListView1->setColumnCount(5);
+    lijstweergave->clear();
+    lijstweergave->setColumnCount(5);
     const QStringList koppen = Stukken(p_.teksten.Lees(p_.sel.HuidigeTaal, Hmnu, MnuBestand, SmnuRegister, 2, soorttekst::MyListView, 1).Tekst);
-    MyListView1->setHeaderLabels(koppen.size() >= 5 ? koppen.mid(0, 5)
+    lijstweergave->setHeaderLabels(koppen.size() >= 5 ? koppen.mid(0, 5)
                                                     : QStringList{QStringLiteral("Voornaam"), QStringLiteral("Naam"), QStringLiteral("Adres"),
                                                                   QStringLiteral("Plaats"), QStringLiteral("Bondsnr")});
     for (const bond::BondsSpelerRij& r : rijen_) {
-        auto* item = new QTreeWidgetItem(MyListView1);
+        auto* item = new QTreeWidgetItem(lijstweergave);
         item->setText(0, r.Voorvoegsel.isEmpty() ? r.Voornaam : r.Voornaam + QLatin1Char(' ') + r.Voorvoegsel);
         item->setText(1, r.Naam.left(16));
         item->setText(2, r.Adres);
@@ -275,9 +275,9 @@ void TBondspelersToevoegenForm::Vul()
         item->setText(4, r.Bondsnummer);
     }
     for (int k = 0; k < 5; ++k)
-        MyListView1->resizeColumnToContents(k);
+        lijstweergave->resizeColumnToContents(k);
     if (!rijen_.empty())
-        MyListView1->setCurrentItem(MyListView1->topLevelItem(0));
+        lijstweergave->setCurrentItem(lijstweergave->topLevelItem(0));
 }
 
 bool TBondspelersToevoegenForm::VoegToe()
@@ -287,11 +287,11 @@ bool TBondspelersToevoegenForm::VoegToe()
         return false;
     }
     std::vector<int> gekozen;
-    for (int i = 0; i < MyListView1->topLevelItemCount(); ++i)
-        if (MyListView1->topLevelItem(i)->isSelected())
+    for (int i = 0; i < lijstweergave->topLevelItemCount(); ++i)
+        if (lijstweergave->topLevelItem(i)->isSelected())
             gekozen.push_back(rijen_[size_t(i)].Lidnummer);
-    if (gekozen.empty() && MyListView1->currentItem())
-        gekozen.push_back(rijen_[size_t(MyListView1->indexOfTopLevelItem(MyListView1->currentItem()))].Lidnummer);
+    if (gekozen.empty() && lijstweergave->currentItem())
+        gekozen.push_back(rijen_[size_t(lijstweergave->indexOfTopLevelItem(lijstweergave->currentItem()))].Lidnummer);
     if (gekozen.empty())
         return false;
     Answer antwoord = Answer::No;
@@ -318,7 +318,7 @@ bool TBondspelersToevoegenForm::VoegToe()
         gewijzigd_ = true;
         Vul();
     }
-    MyListView1->setFocus();
+    lijstweergave->setFocus();
     return toegevoegd;
 }
 
@@ -429,25 +429,25 @@ TBordUitslagenlijstForm::TBordUitslagenlijstForm(Programma& p, Diensten& d, QWid
     VolgendTeam = benoemd::Knop(this, 8, QStyle::SP_ArrowRight);
     VorigeRonde = benoemd::Knop(this, 9, QStyle::SP_ArrowLeft);
     VolgendeRonde = benoemd::Knop(this, 10, QStyle::SP_ArrowRight);
-    MyComboBox1 = new TMyComboBox(this);
-    MyComboBox1->setObjectName(QStringLiteral("MyComboBox1"));
-    MyComboBox2 = new TMyComboBox(this);
-    MyComboBox2->setObjectName(QStringLiteral("MyComboBox2"));
+    teamKeuze = new TMyComboBox(this);
+    teamKeuze->setObjectName(QStringLiteral("MyComboBox1"));
+    rondeKeuze = new TMyComboBox(this);
+    rondeKeuze->setObjectName(QStringLiteral("MyComboBox2"));
     balk->addStretch(1);
-    for (QWidget* w : std::initializer_list<QWidget*>{labelTeam, VorigTeam, MyComboBox1, VolgendTeam, labelRonde, VorigeRonde, MyComboBox2,
+    for (QWidget* w : std::initializer_list<QWidget*>{labelTeam, VorigTeam, teamKeuze, VolgendTeam, labelRonde, VorigeRonde, rondeKeuze,
                                                       VolgendeRonde})
         balk->addWidget(w);
     kolom_->insertLayout(1, balk);
-    MyListView1->installEventFilter(this);
+    lijstweergave->installEventFilter(this);
     connect(VorigTeam, &QPushButton::clicked, this, [this] { KiesTeam(team_ - 1); });
     connect(VolgendTeam, &QPushButton::clicked, this, [this] { KiesTeam(team_ + 1); });
     connect(VorigeRonde, &QPushButton::clicked, this, [this] { KiesRonde(ronde_ - 1); });
     connect(VolgendeRonde, &QPushButton::clicked, this, [this] { KiesRonde(ronde_ + 1); });
-    connect(MyComboBox1, &QComboBox::activated, this, [this](int i) {
+    connect(teamKeuze, &QComboBox::activated, this, [this](int i) {
         if (!bezig_)
             KiesTeam(i + 1);
     });
-    connect(MyComboBox2, &QComboBox::activated, this, [this](int i) {
+    connect(rondeKeuze, &QComboBox::activated, this, [this](int i) {
         if (!bezig_)
             KiesRonde(i + 1);
     });
@@ -473,7 +473,7 @@ int TBordUitslagenlijstForm::Borden() const
 void TBordUitslagenlijstForm::KiesTeam(int team)
 {
     if (team < 1 || team > std::max(1, p_.Jaargegevens.AantalTeams) || team == team_) {
-        MyListView1->setFocus();
+        lijstweergave->setFocus();
         return;
     }
     team_ = team;
@@ -484,7 +484,7 @@ void TBordUitslagenlijstForm::KiesTeam(int team)
 void TBordUitslagenlijstForm::KiesRonde(int ronde)
 {
     if (ronde < 1 || ronde > LaatsteRonde() || ronde == ronde_) {
-        MyListView1->setFocus();
+        lijstweergave->setFocus();
         return;
     }
     ronde_ = ronde;
@@ -494,14 +494,14 @@ void TBordUitslagenlijstForm::KiesRonde(int ronde)
 void TBordUitslagenlijstForm::VulKeuzes()
 {
     bezig_ = true;
-    MyComboBox1->clear();
+    teamKeuze->clear();
     for (int t = 1; t <= std::max(1, p_.Jaargegevens.AantalTeams); ++t)
-        MyComboBox1->addItem(QString::number(t));
-    MyComboBox1->setCurrentIndex(team_ - 1);
-    MyComboBox2->clear();
+        teamKeuze->addItem(QString::number(t));
+    teamKeuze->setCurrentIndex(team_ - 1);
+    rondeKeuze->clear();
     for (int r = 1; r <= LaatsteRonde(); ++r)
-        MyComboBox2->addItem(QString::number(r));
-    MyComboBox2->setCurrentIndex(std::max(0, ronde_ - 1));
+        rondeKeuze->addItem(QString::number(r));
+    rondeKeuze->setCurrentIndex(std::max(0, ronde_ - 1));
     bezig_ = false;
 }
 
@@ -530,7 +530,7 @@ listkit::ListDescription TBordUitslagenlijstForm::Beschrijving() const
 
 bool TBordUitslagenlijstForm::eventFilter(QObject* o, QEvent* e)
 {
-    if (o == MyListView1 && e->type() == QEvent::KeyPress) {
+    if (o == lijstweergave && e->type() == QEvent::KeyPress) {
         switch (NavigatieStap(static_cast<QKeyEvent*>(e))) {
         case Stap::VorigeCompetitie: KiesTeam(team_ - 1); return true;
         case Stap::VolgendeCompetitie: KiesTeam(team_ + 1); return true;
@@ -565,14 +565,14 @@ TExterneRondegegevensForm::TExterneRondegegevensForm(Programma& p, Diensten& d, 
     Leden = benoemd::VasteLijst(this);
     Leden->setObjectName(QStringLiteral("MyListView2"));
     // The members on the left, the boards on the right, each under its label.
-    kolom_->removeWidget(MyListView1);
+    kolom_->removeWidget(lijstweergave);
     auto* naast = new QHBoxLayout;
     auto* links = new QVBoxLayout;
     links->addWidget(benoemd::Label(this, 1, QStringLiteral("Leden:"), Leden));
     links->addWidget(Leden, 1);
     auto* rechts = new QVBoxLayout;
-    rechts->addWidget(benoemd::Label(this, 2, QStringLiteral("Rondegegevens:"), MyListView1));
-    rechts->addWidget(MyListView1, 1);
+    rechts->addWidget(benoemd::Label(this, 2, QStringLiteral("Rondegegevens:"), lijstweergave));
+    rechts->addWidget(lijstweergave, 1);
     naast->setSpacing(0);
     naast->addLayout(links);
     naast->addSpacing(qRound(23 * logicalDpiX() / 96.0));
@@ -606,15 +606,15 @@ TExterneRondegegevensForm::TExterneRondegegevensForm(Programma& p, Diensten& d, 
 // Each list as wide as its columns, a scroll bar and its frame; the dialog as wide as both lists.
 void TExterneRondegegevensForm::Maat()
 {
-    const int balk = MyListView1->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const int balk = lijstweergave->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     int kolommen = 0;
-    for (int k = 0; k < MyListView1->columnCount(); ++k)
-        if (!MyListView1->isColumnHidden(k))
-            kolommen += MyListView1->columnWidth(k);
-    MyListView1->setMinimumWidth(kolommen + balk + 4 + 2 * MyListView1->frameWidth());
+    for (int k = 0; k < lijstweergave->columnCount(); ++k)
+        if (!lijstweergave->isColumnHidden(k))
+            kolommen += lijstweergave->columnWidth(k);
+    lijstweergave->setMinimumWidth(kolommen + balk + 4 + 2 * lijstweergave->frameWidth());
     Leden->setFixedWidth(Leden->minimumWidth());
     const QMargins m = kolom_->contentsMargins();
-    int breedte = Leden->width() + MyListView1->minimumWidth() + qRound(23 * logicalDpiX() / 96.0) + m.left() + m.right();
+    int breedte = Leden->width() + lijstweergave->minimumWidth() + qRound(23 * logicalDpiX() / 96.0) + m.left() + m.right();
     if (const QScreen* scherm = screen())
         breedte = std::min(breedte, scherm->availableGeometry().width());
     setMinimumWidth(breedte);
@@ -629,8 +629,8 @@ void TExterneRondegegevensForm::KiesLid(int rij)
     gekozen_ = rij;
     Vul();
     Maat();
-    if (MyListView1->topLevelItemCount() > 0)
-        MyListView1->setCurrentItem(MyListView1->topLevelItem(MyListView1->topLevelItemCount() - 1));
+    if (lijstweergave->topLevelItemCount() > 0)
+        lijstweergave->setCurrentItem(lijstweergave->topLevelItem(lijstweergave->topLevelItemCount() - 1));
     Leden->setFocus();
 }
 

@@ -32,9 +32,9 @@ class TBondsLijstForm : public QDialog {
 public:
     ~TBondsLijstForm() override;
 
-    TMyListView* MyListView1 = nullptr;
-    QPushButton* BitBtn1 = nullptr; // close
-    QPushButton* BitBtn2 = nullptr; // help
+    TMyListView* lijstweergave = nullptr; // MyListView1
+    QPushButton* sluitKnop = nullptr; // BitBtn1: close
+    QPushButton* helpKnop = nullptr; // BitBtn2: help
     QPushButton* Wijzig = nullptr;  // a member's federation teams (lists of members only)
     QPushButton* Tekst = nullptr;
     QPushButton* Html = nullptr;    // only lists with an HTML page
@@ -124,8 +124,10 @@ public:
     // stored for the member (true when stored).
     TBondspelersToevoegenForm(Programma& p, Diensten& d, std::function<bool(Lidnummer)> teamsVan,
                               std::function<bool(const std::vector<int>&, Lidnummer)> zelfde, QWidget* parent = nullptr);
-    TMyListView* MyListView1 = nullptr;
-    QPushButton *BitBtn1 = nullptr, *BitBtn2 = nullptr, *BitBtn3 = nullptr;
+    TMyListView* lijstweergave = nullptr; // MyListView1
+    QPushButton* sluitKnop = nullptr; // BitBtn1
+    QPushButton* helpKnop = nullptr; // BitBtn2
+    QPushButton* voegToeKnop = nullptr; // BitBtn3
     // Adds the chosen rows; false when nothing was added.
     bool VoegToe();
     bool Gewijzigd() const { return gewijzigd_; }
@@ -201,9 +203,12 @@ public:
     TBordUitslagenlijstForm(Programma& p, Diensten& d, QWidget* parent = nullptr);
     listkit::ListDescription Beschrijving() const override;
 
-    TMyComboBox* MyComboBox1 = nullptr; // club teams
-    TMyComboBox* MyComboBox2 = nullptr; // rounds
-    QPushButton *VorigTeam = nullptr, *VolgendTeam = nullptr, *VorigeRonde = nullptr, *VolgendeRonde = nullptr;
+    TMyComboBox* teamKeuze = nullptr; // MyComboBox1: club teams
+    TMyComboBox* rondeKeuze = nullptr; // MyComboBox2: rounds
+    QPushButton* VorigTeam = nullptr;
+    QPushButton* VolgendTeam = nullptr;
+    QPushButton* VorigeRonde = nullptr;
+    QPushButton* VolgendeRonde = nullptr;
     int Team() const { return team_; }
     int Ronde() const { return ronde_; }
     void KiesTeam(int team);

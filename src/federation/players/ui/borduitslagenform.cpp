@@ -40,16 +40,39 @@ TExtSpelersUitslagenForm::TExtSpelersUitslagenForm(Programma& p, Diensten& d, QW
     setObjectName(QStringLiteral("ExtSpelersUitslagenForm"));
     teksten_ = bond::BordTekstenVan(o_.kern, p.Jaargegevens);
     sessie_ = std::make_unique<bond::BordInvoerSessie>(o_);
-    const double schaal = logicalDpiX() / 96.0;
-    auto S = [schaal](int px) { return qRound(px * schaal); };
 
     auto* v = new QVBoxLayout(this);
+    v->addLayout(BouwKop());
+    auto* midden = new QHBoxLayout;
+    midden->addLayout(BouwSpelerslijst());
+    midden->addLayout(BouwBordenkant(), 1);
+    v->addLayout(midden, 1);
+    v->addLayout(BouwKnoppenbalk());
+
+    LeesObjectTekst(p, 4, 4, 1, 0, this);
+    setWindowTitle(windowTitle() + QLatin1Char(' ') + p.Seizoen());
+    sorteerKeuze->addItem(p.Bericht(4, 4, 1, 0, 11));
+    sorteerKeuze->addItem(p.Bericht(4, 4, 1, 0, 12));
+    setMinimumSize(sizeHint());
+
+    LaadEersteTeam();
+    Toon();
+    Verbind();
+}
+
+int TExtSpelersUitslagenForm::Px(int px) const
+{
+    return qRound(px * (logicalDpiX() / 96.0));
+}
+
+QLayout* TExtSpelersUitslagenForm::BouwKop()
+{
     auto* kop = new QHBoxLayout;
     teamKeuze = new TMyComboBox(this);
     teamKeuze->setObjectName(QStringLiteral("MyComboBox1"));
     klasse = benoemd::Edit(this, 1);
     klasse->setReadOnly(true);
-    klasse->setMaximumWidth(S(60));
+    klasse->setMaximumWidth(Px(60));
     rondeKeuze = new TMyComboBox(this);
     rondeKeuze->setObjectName(QStringLiteral("MyComboBox2"));
     sorteerKeuze = new TMyComboBox(this);
@@ -66,22 +89,30 @@ TExtSpelersUitslagenForm::TExtSpelersUitslagenForm(Programma& p, Diensten& d, QW
     nieuweRonde->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
     kop->addWidget(nieuweRonde);
     kop->addStretch(1);
-    v->addLayout(kop);
+    return kop;
+}
 
-    auto* midden = new QHBoxLayout;
+// The members who may play, and the button that puts the chosen one on a board.
+QLayout* TExtSpelersUitslagenForm::BouwSpelerslijst()
+{
     auto* links = new QVBoxLayout;
     spelers = new TMyListView(this);
     spelers->setObjectName(QStringLiteral("MyListView1"));
     spelers->setColumnCount(2);
     spelers->setHeaderLabels({QStringLiteral("Voornaam"), QStringLiteral("Naam")});
     spelers->setRootIsDecorated(false);
-    spelers->setMinimumSize(S(260), S(360));
+    spelers->setMinimumSize(Px(260), Px(360));
+    spelers->setColumnWidth(0, Px(110));
     links->addWidget(spelers, 1);
     selecteerKnop = benoemd::Knop(this, 8, QStringLiteral("&Selecteer"));
     selecteerKnop->setDefault(true);
     links->addWidget(selecteerKnop, 0, Qt::AlignHCenter);
-    midden->addLayout(links);
+    return links;
+}
 
+// The boards with their results and the match's location, the opponent's rating and the average.
+QLayout* TExtSpelersUitslagenForm::BouwBordenkant()
+{
     auto* rechts = new QVBoxLayout;
     borden = new TMyListView(this);
     borden->setObjectName(QStringLiteral("MyListView2"));
@@ -92,12 +123,46 @@ TExtSpelersUitslagenForm::TExtSpelersUitslagenForm(Programma& p, Diensten& d, QW
     const int breedten[] = {50, 110, 150, 60, 70, 110};
     int totaal = 0;
     for (int k = 0; k < 6; ++k) {
-        borden->setColumnWidth(k, S(breedten[k]));
-        totaal += S(breedten[k]);
+        borden->setColumnWidth(k, Px(breedten[k]));
+        totaal += Px(breedten[k]);
     }
-    borden->setMinimumWidth(totaal + S(24));
-    spelers->setColumnWidth(0, S(110));
+    borden->setMinimumWidth(totaal + Px(24));
     rechts->addWidget(borden, 1);
+    rechts->addWidget(BouwUitslagknoppen());
+    auto* onder = new QHBoxLayout;
+    auto* lokatie = new QGroupBox(this);
+    lokatie->setObjectName(QStringLiteral("GroupBox2"));
+    lokatie->setTitle(QStringLiteral("Lokatie"));
+    auto* lg = new QHBoxLayout(lokatie);
+    thuis = new QRadioButton(QStringLiteral("Thuis"), lokatie);
+    thuis->setObjectName(QStringLiteral("RadioButton1"));
+    uit = new QRadioButton(QStringLiteral("Uit"), lokatie);
+    uit->setObjectName(QStringLiteral("RadioButton2"));
+    lg->addWidget(thuis);
+    lg->addWidget(uit);
+    onder->addWidget(lokatie);
+    wisKnop = benoemd::Knop(this, 9, QStringLiteral("&Verwijder"));
+    onder->addWidget(wisKnop);
+    onder->addStretch(1);
+    rating = benoemd::Edit(this, 2);
+    rating->setMaximumWidth(Px(60));
+    // A rating has four digits: at the fourth it goes on the board and the next board comes up.
+    rating->setValidator(new GetalValidator(Getalbereik{0, 9999}, rating));
+    rating->setMaxLength(4);
+    gemiddelde = benoemd::Edit(this, 3);
+    gemiddelde->setReadOnly(true);
+    gemiddelde->setMaximumWidth(Px(60));
+    onder->addWidget(benoemd::Label(this, 7, QStringLiteral("Rating:"), rating));
+    onder->addWidget(rating);
+    onder->addWidget(benoemd::Label(this, 8, QStringLiteral("Gemiddeld:"), gemiddelde));
+    onder->addWidget(gemiddelde);
+    rechts->addLayout(onder);
+    return rechts;
+}
+
+// One button per result, with its function key in the text; the adjourned game only where the season allows it.
+QWidget* TExtSpelersUitslagenForm::BouwUitslagknoppen()
+{
     auto* uitslagGroep = new QGroupBox(this);
     uitslagGroep->setObjectName(QStringLiteral("GroupBox1"));
     uitslagGroep->setTitle(QStringLiteral("Uitslag"));
@@ -122,40 +187,14 @@ TExtSpelersUitslagenForm::TExtSpelersUitslagenForm(Programma& p, Diensten& d, QW
         const bond::BordResultaat r = kn.r;
         connect(b, &QPushButton::clicked, this, [this, r] { ZetUitslag(r); });
         if (kn.r == bond::BordResultaat::Afgebroken)
-            b->setVisible(p.Jaargegevens.ExternAfbrekenToegestaan);
+            b->setVisible(p_.Jaargegevens.ExternAfbrekenToegestaan);
     }
-    rechts->addWidget(uitslagGroep);
-    auto* onder = new QHBoxLayout;
-    auto* lokatie = new QGroupBox(this);
-    lokatie->setObjectName(QStringLiteral("GroupBox2"));
-    lokatie->setTitle(QStringLiteral("Lokatie"));
-    auto* lg = new QHBoxLayout(lokatie);
-    thuis = new QRadioButton(QStringLiteral("Thuis"), lokatie);
-    thuis->setObjectName(QStringLiteral("RadioButton1"));
-    uit = new QRadioButton(QStringLiteral("Uit"), lokatie);
-    uit->setObjectName(QStringLiteral("RadioButton2"));
-    lg->addWidget(thuis);
-    lg->addWidget(uit);
-    onder->addWidget(lokatie);
-    wisKnop = benoemd::Knop(this, 9, QStringLiteral("&Verwijder"));
-    onder->addWidget(wisKnop);
-    onder->addStretch(1);
-    rating = benoemd::Edit(this, 2);
-    rating->setMaximumWidth(S(60));
-    // A rating has four digits: at the fourth it goes on the board and the next board comes up.
-    rating->setValidator(new GetalValidator(Getalbereik{0, 9999}, rating));
-    rating->setMaxLength(4);
-    gemiddelde = benoemd::Edit(this, 3);
-    gemiddelde->setReadOnly(true);
-    gemiddelde->setMaximumWidth(S(60));
-    onder->addWidget(benoemd::Label(this, 7, QStringLiteral("Rating:"), rating));
-    onder->addWidget(rating);
-    onder->addWidget(benoemd::Label(this, 8, QStringLiteral("Gemiddeld:"), gemiddelde));
-    onder->addWidget(gemiddelde);
-    rechts->addLayout(onder);
-    midden->addLayout(rechts, 1);
-    v->addLayout(midden, 1);
+    return uitslagGroep;
+}
 
+// Moving through teams and rounds, help, and the copy, store and cancel buttons.
+QLayout* TExtSpelersUitslagenForm::BouwKnoppenbalk()
+{
     auto* knoppenbalk = new QHBoxLayout;
     QPushButton* vorigTeam = benoemd::Knop(this, 4, QStringLiteral("Vorig team (F5)"));
     QPushButton* volgendTeam = benoemd::Knop(this, 5, QStringLiteral("Volgend team (F6)"));
@@ -170,31 +209,33 @@ TExtSpelersUitslagenForm::TExtSpelersUitslagenForm(Programma& p, Diensten& d, QW
     knoppenbalk->addStretch(1);
     for (QPushButton* b : {kopieerKnop, opslaanKnop, annuleerKnop})
         knoppenbalk->addWidget(b);
-    v->addLayout(knoppenbalk);
-
-    LeesObjectTekst(p, 4, 4, 1, 0, this);
-    setWindowTitle(windowTitle() + QLatin1Char(' ') + p.Seizoen());
-    sorteerKeuze->addItem(p.Bericht(4, 4, 1, 0, 11));
-    sorteerKeuze->addItem(p.Bericht(4, 4, 1, 0, 12));
-    setMinimumSize(sizeHint());
-
-    const int aantalTeams = p.Jaargegevens.AantalTeams;
-    for (int t = 1; t <= aantalTeams && t <= TClubTeamGeg::MaxTeams; ++t)
-        teamKeuze->addItem(QString::number(t), t);
-    int team = TClubTeamGeg::IsTeam(p.sel.HuidigTeam, aantalTeams) ? p.sel.HuidigTeam : 1;
-    if (TClubTeamGeg::IsTeam(team, aantalTeams)) {
-        sessie_->Laad(team, p.ClubTeamGegevens.Gegevens[team].LaatstIngevoerdeBordRonde);
-        sorteerKeuze->setCurrentIndex(p.ClubTeamGegevens.Gegevens[team].SorterenBordSpelers == 0 ? 0 : 1);
-    }
-    Toon();
-
-    connect(teamKeuze, &QComboBox::activated, this, [this](int i) { NaarTeam(teamKeuze->itemData(i).toInt()); });
-    connect(rondeKeuze, &QComboBox::activated, this, [this](int i) { NaarRonde(rondeKeuze->itemData(i).toInt()); });
-    connect(sorteerKeuze, &QComboBox::activated, this, [this] { ToonSpelers(); });
     connect(vorigTeam, &QPushButton::clicked, this, [this] { NaarTeam(sessie_->Team() - 1); });
     connect(volgendTeam, &QPushButton::clicked, this, [this] { NaarTeam(sessie_->Team() + 1); });
     connect(vorigeRonde, &QPushButton::clicked, this, [this] { NaarRonde(sessie_->Ronde() - 1); });
     connect(volgendeRonde, &QPushButton::clicked, this, [this] { NaarRonde(sessie_->Ronde() + 1); });
+    HelpBij(helpKnop, d_, HelpOnderwerp::BondsBordUitslagen);
+    return knoppenbalk;
+}
+
+// The season's teams to choose from; the team chosen last (or the first) with its round entered last.
+void TExtSpelersUitslagenForm::LaadEersteTeam()
+{
+    const int aantalTeams = p_.Jaargegevens.AantalTeams;
+    for (int t = 1; t <= aantalTeams && t <= TClubTeamGeg::MaxTeams; ++t)
+        teamKeuze->addItem(QString::number(t), t);
+    int team = TClubTeamGeg::IsTeam(p_.sel.HuidigTeam, aantalTeams) ? p_.sel.HuidigTeam : 1;
+    if (TClubTeamGeg::IsTeam(team, aantalTeams)) {
+        sessie_->Laad(team, p_.ClubTeamGegevens.Gegevens[team].LaatstIngevoerdeBordRonde);
+        sorteerKeuze->setCurrentIndex(p_.ClubTeamGegevens.Gegevens[team].SorterenBordSpelers == 0 ? 0 : 1);
+    }
+}
+
+// What choosing a team, round or sort order, the lists and the buttons do.
+void TExtSpelersUitslagenForm::Verbind()
+{
+    connect(teamKeuze, &QComboBox::activated, this, [this](int i) { NaarTeam(teamKeuze->itemData(i).toInt()); });
+    connect(rondeKeuze, &QComboBox::activated, this, [this](int i) { NaarRonde(rondeKeuze->itemData(i).toInt()); });
+    connect(sorteerKeuze, &QComboBox::activated, this, [this] { ToonSpelers(); });
     connect(selecteerKnop, &QPushButton::clicked, this, &TExtSpelersUitslagenForm::Selecteer);
     connect(spelers, &QTreeWidget::itemDoubleClicked, this, &TExtSpelersUitslagenForm::Selecteer);
     connect(wisKnop, &QPushButton::clicked, this, [this] {
@@ -217,7 +258,6 @@ TExtSpelersUitslagenForm::TExtSpelersUitslagenForm(Programma& p, Diensten& d, QW
     connect(kopieerKnop, &QPushButton::clicked, this, &TExtSpelersUitslagenForm::Kopieer);
     connect(opslaanKnop, &QPushButton::clicked, this, &TExtSpelersUitslagenForm::SlaOpEnSluitAf);
     VerbindAnnuleer(*this, annuleerKnop);
-    HelpBij(helpKnop, d_, HelpOnderwerp::BondsBordUitslagen);
 }
 
 TExtSpelersUitslagenForm::~TExtSpelersUitslagenForm() = default;

@@ -11,6 +11,7 @@
 
 class QComboBox;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -59,6 +60,15 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
+    // The dialog built step by step.
+    int Px(int px) const; // pixels at the screen's scale
+    QLayout* BouwKop();
+    QLayout* BouwSpelerslijst();
+    QLayout* BouwBordenkant();
+    QWidget* BouwUitslagknoppen();
+    QLayout* BouwKnoppenbalk();
+    void LaadEersteTeam();
+    void Verbind();
     void Toon();
     void ToonBorden();
     void ToonRating();

@@ -41,25 +41,25 @@ TTeamResultatenLijstForm::TTeamResultatenLijstForm(Programma& p, Diensten& d, in
     if (soort != Keuzesoort::Geen) {
         QPushButton* vorige = benoemd::Knop(this, 7, QStyle::SP_ArrowLeft);
         QPushButton* volgende = benoemd::Knop(this, 8, QStyle::SP_ArrowRight);
-        MyComboBox1 = new TMyComboBox(this);
-        MyComboBox1->setObjectName(QStringLiteral("MyComboBox1"));
-        MyComboBox1->setMinimumWidth(soort == Keuzesoort::Clubteam ? 140 : 50);
-        balk->addWidget(benoemd::Label(this, 1, soort == Keuzesoort::Clubteam ? QStringLiteral("Team:") : QStringLiteral("Poule:"), MyComboBox1));
+        pouleOfTeamKeuze = new TMyComboBox(this);
+        pouleOfTeamKeuze->setObjectName(QStringLiteral("MyComboBox1"));
+        pouleOfTeamKeuze->setMinimumWidth(soort == Keuzesoort::Clubteam ? 140 : 50);
+        balk->addWidget(benoemd::Label(this, 1, soort == Keuzesoort::Clubteam ? QStringLiteral("Team:") : QStringLiteral("Poule:"), pouleOfTeamKeuze));
         balk->addWidget(vorige);
-        balk->addWidget(MyComboBox1);
+        balk->addWidget(pouleOfTeamKeuze);
         balk->addWidget(volgende);
         connect(vorige, &QPushButton::clicked, this, [this] { Kies(keuze_ - 1); });
         connect(volgende, &QPushButton::clicked, this, [this] { Kies(keuze_ + 1); });
-        connect(MyComboBox1, &QComboBox::activated, this, [this](int i) {
+        connect(pouleOfTeamKeuze, &QComboBox::activated, this, [this](int i) {
             if (!bezig_)
-                Kies(MyComboBox1->itemData(i).toInt());
+                Kies(pouleOfTeamKeuze->itemData(i).toInt());
         });
     }
     v->addLayout(balk);
-    MyListView1 = benoemd::VasteLijst(this);
-    v->addWidget(MyListView1, 1);
+    lijstweergave = benoemd::VasteLijst(this);
+    v->addWidget(lijstweergave, 1);
     uitvoer_ = std::make_unique<LijstUitvoer>(p, d, this, Hmnu, Mnu, Smnu, 0);
-    uitvoer_->Lijstweergave = MyListView1;
+    uitvoer_->Lijstweergave = lijstweergave;
     connect(sluit, &QPushButton::clicked, this, &TTeamResultatenLijstForm::reject);
     HelpBij(helpKnop, d_, help);
     connect(Tekst, &QPushButton::clicked, this, &TTeamResultatenLijstForm::MaakTekstbestand);
@@ -108,25 +108,25 @@ teamlijsten::Kop TTeamResultatenLijstForm::Kop(int kolommen) const
 void TTeamResultatenLijstForm::Vul()
 {
     bezig_ = true;
-    if (MyComboBox1) {
-        MyComboBox1->clear();
+    if (pouleOfTeamKeuze) {
+        pouleOfTeamKeuze->clear();
         if (soort_ == Keuzesoort::Clubteam) {
-            MyComboBox1->addItem(p_.Woord(137), 0);
+            pouleOfTeamKeuze->addItem(p_.Woord(137), 0);
             for (int t = 1; t <= std::clamp(p_.Jaargegevens.AantalTeams, 0, TClubTeamGeg::MaxTeams); ++t)
-                MyComboBox1->addItem(QString::number(t), t);
+                pouleOfTeamKeuze->addItem(QString::number(t), t);
         } else
             for (int i = 1; i <= std::max(1, o_.AantalPoules()); ++i)
-                MyComboBox1->addItem(QString::number(i), i);
-        MyComboBox1->setCurrentIndex(std::max(0, MyComboBox1->findData(keuze_)));
+                pouleOfTeamKeuze->addItem(QString::number(i), i);
+        pouleOfTeamKeuze->setCurrentIndex(std::max(0, pouleOfTeamKeuze->findData(keuze_)));
     }
     setWindowTitle(basistitel_ + QLatin1Char(' ') + p_.Seizoen());
     Lees();
-    MyListView1->clear();
-    ToonRijen(MyListView1, Beschrijving());
-    if (MyListView1->topLevelItemCount() > 0)
-        MyListView1->setCurrentItem(MyListView1->topLevelItem(0));
-    MyListView1->StartSearch();
-    MyListView1->setFocus();
+    lijstweergave->clear();
+    ToonRijen(lijstweergave, Beschrijving());
+    if (lijstweergave->topLevelItemCount() > 0)
+        lijstweergave->setCurrentItem(lijstweergave->topLevelItem(0));
+    lijstweergave->StartSearch();
+    lijstweergave->setFocus();
     bezig_ = false;
 }
 

@@ -25,8 +25,8 @@ class TTeamResultatenLijstForm : public QDialog {
 public:
     ~TTeamResultatenLijstForm() override;
 
-    TMyListView* MyListView1 = nullptr;
-    TMyComboBox* MyComboBox1 = nullptr; // poule or club team; absent where the list shows all
+    TMyListView* lijstweergave = nullptr; // MyListView1
+    TMyComboBox* pouleOfTeamKeuze = nullptr; // MyComboBox1: poule or club team; absent where the list shows all
     QPushButton* Tekst = nullptr;
     QPushButton* Html = nullptr;
     QPushButton* Print = nullptr;

@@ -48,7 +48,27 @@ TTeamuitslagenForm::TTeamuitslagenForm(Programma& p, Diensten& d, QWidget* paren
     setWindowTitle(QStringLiteral("Uitslagen invoeren externe teams"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     auto* v = new QVBoxLayout(this);
+    v->addLayout(BouwKop());
+    auto* midden = new QHBoxLayout;
+    midden->addLayout(BouwTeamkolom(), 2);
+    midden->addLayout(BouwWedstrijdkolom(), 5);
+    v->addLayout(midden, 1);
+    v->addLayout(BouwKnoppenbalk());
 
+    LeesObjectTekst(p_, invoerform::Hmnu, invoerform::Mnu, invoerform::Smnu, invoerform::Prog, this);
+    PasTekstenToe();
+    Verbind();
+
+    Wedstrijden->installEventFilter(this);
+    Teams->installEventFilter(this);
+    sessie_ = std::make_unique<TeamUitslagenSessie>(o_);
+    Toon();
+    resize(1000, 560);
+}
+
+// The class, and the pool and round with the buttons to the previous and next one.
+QLayout* TTeamuitslagenForm::BouwKop()
+{
     auto* boven = new QHBoxLayout;
     Klasse = benoemd::Edit(this, 1);
     Klasse->setReadOnly(true);
@@ -68,9 +88,18 @@ TTeamuitslagenForm::TTeamuitslagenForm(Programma& p, Diensten& d, QWidget* paren
                                                       volgendePoule, benoemd::Label(this, 3, QStringLiteral("Ronde:"), Ronden),
                                                       vorigeRonde, Ronden, volgendeRonde})
         boven->addWidget(w);
-    v->addLayout(boven);
+    connect(vorigePoule, &QPushButton::clicked, this, [this] { NaarPoule(sessie_->Poule() - 1); });
+    connect(volgendePoule, &QPushButton::clicked, this, [this] { NaarPoule(sessie_->Poule() + 1); });
+    connect(vorigeRonde, &QPushButton::clicked, this, [this] { NaarRonde(sessie_->Ronde() - 1); });
+    connect(volgendeRonde, &QPushButton::clicked, this, [this] {
+        NaarRonde(std::min({sessie_->Ronde() + 1, sessie_->LaatsteRonde() + 1, 2 * sessie_->RondenPerCyclus()}));
+    });
+    return boven;
+}
 
-    auto* midden = new QHBoxLayout;
+// The pool's teams and the button that chooses one.
+QLayout* TTeamuitslagenForm::BouwTeamkolom()
+{
     auto* links = new QVBoxLayout;
     Teams = benoemd::VasteLijst(this);
     Teams->setObjectName(QStringLiteral("MyListView1"));
@@ -79,6 +108,12 @@ TTeamuitslagenForm::TTeamuitslagenForm(Programma& p, Diensten& d, QWidget* paren
     links->addWidget(VetKop(this, 4, QStringLiteral("Teams")));
     links->addWidget(Teams, 1);
     links->addWidget(Selecteer, 0, Qt::AlignHCenter);
+    return links;
+}
+
+// The round's matches, and under them the date and the board points.
+QLayout* TTeamuitslagenForm::BouwWedstrijdkolom()
+{
     auto* rechts = new QVBoxLayout;
     auto* koppen = new QHBoxLayout;
     NieuweRonde = VetKop(this, 6, QStringLiteral("Nieuwe ronde!"));
@@ -106,6 +141,14 @@ TTeamuitslagenForm::TTeamuitslagenForm(Programma& p, Diensten& d, QWidget* paren
     onder->addLayout(datumKolom);
     onder->addStretch(1);
 
+    onder->addWidget(BouwBordpunten());
+    rechts->addLayout(onder);
+    return rechts;
+}
+
+// The keys that move the board points of the home and the away team, and the adjourned and no-result keys.
+QWidget* TTeamuitslagenForm::BouwBordpunten()
+{
     Bordpunten = new QGroupBox(QStringLiteral("Bordpunten:"), this);
     Bordpunten->setObjectName(QStringLiteral("GroupBox1"));
     auto* g = new QGridLayout(Bordpunten);
@@ -127,12 +170,11 @@ TTeamuitslagenForm::TTeamuitslagenForm(Programma& p, Diensten& d, QWidget* paren
     g->addWidget(UitLabel, 1, 0);
     g->addWidget(UitOmlaag, 1, 1);
     g->addWidget(UitOmhoog, 1, 2);
-    onder->addWidget(Bordpunten);
-    rechts->addLayout(onder);
-    midden->addLayout(links, 2);
-    midden->addLayout(rechts, 5);
-    v->addLayout(midden, 1);
+    return Bordpunten;
+}
 
+QLayout* TTeamuitslagenForm::BouwKnoppenbalk()
+{
     auto* knoppen = new QHBoxLayout;
     Opslaan = benoemd::Knop(this, 1, QStyle::SP_DialogSaveButton, QStringLiteral("OK"), QStringLiteral("Sla op en sluit af"));
     QPushButton* help = benoemd::Knop(this, 2, QStyle::SP_DialogHelpButton);
@@ -140,9 +182,13 @@ TTeamuitslagenForm::TTeamuitslagenForm(Programma& p, Diensten& d, QWidget* paren
     knoppen->addStretch(1);
     for (QPushButton* k : {Opslaan, help, Annuleer})
         knoppen->addWidget(k);
-    v->addLayout(knoppen);
+    HelpBij(help, d_, HelpOnderwerp::BondsCompTeamUitslagen);
+    return knoppen;
+}
 
-    LeesObjectTekst(p_, invoerform::Hmnu, invoerform::Mnu, invoerform::Smnu, invoerform::Prog, this);
+// After the text pass: the lists' headings, the season in the title, and the keys this season allows.
+void TTeamuitslagenForm::PasTekstenToe()
+{
     basistitel_ = windowTitle();
     Teams->setHeaderLabels({bericht(20)});
     Wedstrijden->setHeaderLabels({bericht(21), bericht(22), QString(), bericht(23), bericht(24)});
@@ -157,19 +203,15 @@ TTeamuitslagenForm::TTeamuitslagenForm(Programma& p, Diensten& d, QWidget* paren
         Afgebroken->setText(p_.Woord(132) + QStringLiteral(" (F3)"));
         Afgebroken->setToolTip(bericht(10));
     }
-    HelpBij(help, d_, HelpOnderwerp::BondsCompTeamUitslagen);
+}
 
+void TTeamuitslagenForm::Verbind()
+{
     connect(Opslaan, &QPushButton::clicked, this, &TTeamuitslagenForm::OpslaanEnSluiten);
     VerbindAnnuleer(*this, Annuleer);
     connect(Selecteer, &QPushButton::clicked, this, &TTeamuitslagenForm::KiesTeam);
     connect(Teams, &QTreeWidget::itemDoubleClicked, this, [this] { KiesTeam(); });
     connect(Verwijder, &QPushButton::clicked, this, &TTeamuitslagenForm::VerwijderWedstrijd);
-    connect(vorigePoule, &QPushButton::clicked, this, [this] { NaarPoule(sessie_->Poule() - 1); });
-    connect(volgendePoule, &QPushButton::clicked, this, [this] { NaarPoule(sessie_->Poule() + 1); });
-    connect(vorigeRonde, &QPushButton::clicked, this, [this] { NaarRonde(sessie_->Ronde() - 1); });
-    connect(volgendeRonde, &QPushButton::clicked, this, [this] {
-        NaarRonde(std::min({sessie_->Ronde() + 1, sessie_->LaatsteRonde() + 1, 2 * sessie_->RondenPerCyclus()}));
-    });
     connect(Poules, &QComboBox::activated, this, [this](int i) {
         if (!bezig_)
             NaarPoule(Poules->itemData(i).toInt());
@@ -184,12 +226,6 @@ TTeamuitslagenForm::TTeamuitslagenForm(Programma& p, Diensten& d, QWidget* paren
     });
     connect(Datum->Veld, &QLineEdit::editingFinished, this, &TTeamuitslagenForm::DatumIngevoerd);
     connect(Datum.get(), &TDatumVeld::Gekozen, this, &TTeamuitslagenForm::DatumIngevoerd);
-
-    Wedstrijden->installEventFilter(this);
-    Teams->installEventFilter(this);
-    sessie_ = std::make_unique<TeamUitslagenSessie>(o_);
-    Toon();
-    resize(1000, 560);
 }
 
 TTeamuitslagenForm::~TTeamuitslagenForm() = default;

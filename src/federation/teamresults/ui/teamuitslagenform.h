@@ -10,6 +10,7 @@
 
 class QGroupBox;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QPushButton;
 
@@ -61,6 +62,14 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    // The dialog built step by step.
+    QLayout* BouwKop();
+    QLayout* BouwTeamkolom();
+    QLayout* BouwWedstrijdkolom();
+    QWidget* BouwBordpunten();
+    QLayout* BouwKnoppenbalk();
+    void PasTekstenToe();
+    void Verbind();
     // The dialog's keys, the score keys only on the match list; false for a key it leaves to the control.
     bool Toetsafhandeling(QKeyEvent* e, bool opLijst);
     void Toon(int gekozen = 0);

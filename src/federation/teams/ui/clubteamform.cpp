@@ -39,29 +39,29 @@ TWijzigClubTeamForm::TWijzigClubTeamForm(Programma& p, Diensten& d, QWidget* par
         c->installEventFilter(this);
         return c;
     };
-    MyComboBox2 = combo(2);
-    MyComboBox2->setMinimumWidth(qRound(60 * schaal));
-    MyComboBox1 = combo(1);
-    MyComboBox3 = combo(3);
-    BitBtn4 = Knop(this, 4, QStyle::SP_ArrowLeft);
-    BitBtn5 = Knop(this, 5, QStyle::SP_ArrowRight);
-    Label7 = Label(this, 7, QString());
-    Label5 = Label(this, 5, QString());
+    clubteamKeuze = combo(2);
+    clubteamKeuze->setMinimumWidth(qRound(60 * schaal));
+    aanvoerderKeuze = combo(1);
+    bondsteamKeuze = combo(3);
+    vorigeKnop = Knop(this, 4, QStyle::SP_ArrowLeft);
+    volgendeKnop = Knop(this, 5, QStyle::SP_ArrowRight);
+    pouleLabel = Label(this, 7, QString());
+    klasseLabel = Label(this, 5, QString());
     auto* teamRij = new QHBoxLayout;
-    teamRij->addWidget(MyComboBox2);
-    teamRij->addWidget(BitBtn4);
-    teamRij->addWidget(BitBtn5);
+    teamRij->addWidget(clubteamKeuze);
+    teamRij->addWidget(vorigeKnop);
+    teamRij->addWidget(volgendeKnop);
     teamRij->addStretch(1);
     rooster->addWidget(Label(this, 4, QStringLiteral("Team:")), 0, 0);
     rooster->addLayout(teamRij, 0, 1);
     rooster->addWidget(Label(this, 1, QStringLiteral("Poule:")), 1, 0);
-    rooster->addWidget(Label7, 1, 1);
+    rooster->addWidget(pouleLabel, 1, 1);
     rooster->addWidget(Label(this, 3, QStringLiteral("Klasse:")), 2, 0);
-    rooster->addWidget(Label5, 2, 1);
+    rooster->addWidget(klasseLabel, 2, 1);
     rooster->addWidget(Label(this, 2, QStringLiteral("Teamleider:")), 3, 0);
-    rooster->addWidget(MyComboBox1, 3, 1);
+    rooster->addWidget(aanvoerderKeuze, 3, 1);
     rooster->addWidget(Label(this, 6, QStringLiteral("Teamnaam:")), 4, 0);
-    rooster->addWidget(MyComboBox3, 4, 1);
+    rooster->addWidget(bondsteamKeuze, 4, 1);
     v->addLayout(rooster);
     auto* balk = new QHBoxLayout;
     QPushButton* help = Knop(this, 2, QStyle::SP_DialogHelpButton);
@@ -78,39 +78,39 @@ TWijzigClubTeamForm::TWijzigClubTeamForm(Programma& p, Diensten& d, QWidget* par
     setWindowTitle(windowTitle() + QLatin1Char(' ') + Omgeving::Van(p).Seizoen());
 
     for (int t = 1; t <= sessie_->AantalTeams(); ++t)
-        MyComboBox2->addItem(QString::number(t), t);
+        clubteamKeuze->addItem(QString::number(t), t);
     for (const Keuze& k : sessie_->Leiders())
-        MyComboBox1->addItem(k.tekst, k.nummer);
+        aanvoerderKeuze->addItem(k.tekst, k.nummer);
     for (const Keuze& k : sessie_->Bondsteams())
-        MyComboBox3->addItem(k.tekst, k.nummer);
+        bondsteamKeuze->addItem(k.tekst, k.nummer);
     Toon();
 
     HelpBij(help, d_, HelpOnderwerp::Clubteams);
     connect(slaOp, &QPushButton::clicked, this, &TWijzigClubTeamForm::SlaOpEnSluit);
     VerbindAnnuleer(*this, annuleer);
-    connect(BitBtn4, &QPushButton::clicked, this, [this] { GaNaar(sessie_->Team() - 1); });
-    connect(BitBtn5, &QPushButton::clicked, this, [this] { GaNaar(sessie_->Team() + 1); });
-    connect(MyComboBox2, &QComboBox::activated, this, [this](int i) {
-        if (!sessie_->GaNaar(MyComboBox2->itemData(i).toInt()))
-            MyComboBox2->setCurrentIndex(sessie_->Team() - 1);
+    connect(vorigeKnop, &QPushButton::clicked, this, [this] { GaNaar(sessie_->Team() - 1); });
+    connect(volgendeKnop, &QPushButton::clicked, this, [this] { GaNaar(sessie_->Team() + 1); });
+    connect(clubteamKeuze, &QComboBox::activated, this, [this](int i) {
+        if (!sessie_->GaNaar(clubteamKeuze->itemData(i).toInt()))
+            clubteamKeuze->setCurrentIndex(sessie_->Team() - 1);
         Toon();
     });
-    connect(MyComboBox1, &QComboBox::activated, this, [this](int i) { sessie_->ZetLeider(MyComboBox1->itemData(i).toInt()); });
-    connect(MyComboBox3, &QComboBox::activated, this, [this](int i) { sessie_->ZetBondsteam(MyComboBox3->itemData(i).toInt()); });
+    connect(aanvoerderKeuze, &QComboBox::activated, this, [this](int i) { sessie_->ZetLeider(aanvoerderKeuze->itemData(i).toInt()); });
+    connect(bondsteamKeuze, &QComboBox::activated, this, [this](int i) { sessie_->ZetBondsteam(bondsteamKeuze->itemData(i).toInt()); });
 }
 
 TWijzigClubTeamForm::~TWijzigClubTeamForm() = default;
 
 void TWijzigClubTeamForm::Toon()
 {
-    MyComboBox2->setCurrentIndex(sessie_->Team() - 1);
-    Label7->setText(QString::number(sessie_->Poule()));
-    Label5->setText(sessie_->Klasse());
-    MyComboBox1->setCurrentIndex(std::max(0, MyComboBox1->findData(sessie_->Leider())));
-    MyComboBox3->setCurrentIndex(std::max(0, MyComboBox3->findData(sessie_->Bondsteam())));
-    BitBtn4->setEnabled(sessie_->Team() > 1);
-    BitBtn5->setEnabled(sessie_->Team() < sessie_->AantalTeams());
-    MyComboBox3->setFocus();
+    clubteamKeuze->setCurrentIndex(sessie_->Team() - 1);
+    pouleLabel->setText(QString::number(sessie_->Poule()));
+    klasseLabel->setText(sessie_->Klasse());
+    aanvoerderKeuze->setCurrentIndex(std::max(0, aanvoerderKeuze->findData(sessie_->Leider())));
+    bondsteamKeuze->setCurrentIndex(std::max(0, bondsteamKeuze->findData(sessie_->Bondsteam())));
+    vorigeKnop->setEnabled(sessie_->Team() > 1);
+    volgendeKnop->setEnabled(sessie_->Team() < sessie_->AantalTeams());
+    bondsteamKeuze->setFocus();
 }
 
 void TWijzigClubTeamForm::GaNaar(int team)

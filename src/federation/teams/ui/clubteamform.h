@@ -21,13 +21,13 @@ public:
     TWijzigClubTeamForm(Programma& p, Diensten& d, QWidget* parent = nullptr);
     ~TWijzigClubTeamForm() override;
 
-    TMyComboBox* MyComboBox1 = nullptr; // captain
-    TMyComboBox* MyComboBox2 = nullptr; // club team
-    TMyComboBox* MyComboBox3 = nullptr; // federation team
-    QLabel* Label7 = nullptr;           // pool
-    QLabel* Label5 = nullptr;           // class
-    QPushButton* BitBtn4 = nullptr;     // previous club team
-    QPushButton* BitBtn5 = nullptr;     // next club team
+    TMyComboBox* aanvoerderKeuze = nullptr; // MyComboBox1: captain
+    TMyComboBox* clubteamKeuze = nullptr; // MyComboBox2: club team
+    TMyComboBox* bondsteamKeuze = nullptr; // MyComboBox3: federation team
+    QLabel* pouleLabel = nullptr; // Label7: pool
+    QLabel* klasseLabel = nullptr; // Label5: class
+    QPushButton* vorigeKnop = nullptr; // BitBtn4: previous club team
+    QPushButton* volgendeKnop = nullptr; // BitBtn5: next club team
 
     bondsteams::ClubteamSessie& Sessie() { return *sessie_; }
     void GaNaar(int team);

@@ -58,44 +58,44 @@ TTeamIndelingForm::TTeamIndelingForm(Programma& p, Diensten& d, QWidget* parent)
         c->setMinimumWidth(S(breedte));
         return c;
     };
-    MyComboBox1 = combo(1, 60);
-    MyComboBox2 = combo(2, 60);
-    Edit1 = benoemd::Edit(this, 1);
-    Edit1->setReadOnly(true);
-    Edit1->setMaximumWidth(S(70));
+    pouleKeuze = combo(1, 60);
+    rondeKeuze = combo(2, 60);
+    klasseVak = benoemd::Edit(this, 1);
+    klasseVak->setReadOnly(true);
+    klasseVak->setMaximumWidth(S(70));
     QPushButton* vorigePoule = Knop(this, 6, QStyle::SP_ArrowLeft);
     QPushButton* volgendePoule = Knop(this, 7, QStyle::SP_ArrowRight);
     QPushButton* vorigeRonde = Knop(this, 8, QStyle::SP_ArrowLeft);
     QPushButton* volgendeRonde = Knop(this, 9, QStyle::SP_ArrowRight);
-    for (QWidget* w : std::initializer_list<QWidget*>{Label(this, 2, QStringLiteral("Poule:")), MyComboBox1, vorigePoule, volgendePoule,
-                                                      Label(this, 1, QStringLiteral("Klasse:")), Edit1,
-                                                      Label(this, 3, QStringLiteral("Ronde:")), MyComboBox2, vorigeRonde, volgendeRonde})
+    for (QWidget* w : std::initializer_list<QWidget*>{Label(this, 2, QStringLiteral("Poule:")), pouleKeuze, vorigePoule, volgendePoule,
+                                                      Label(this, 1, QStringLiteral("Klasse:")), klasseVak,
+                                                      Label(this, 3, QStringLiteral("Ronde:")), rondeKeuze, vorigeRonde, volgendeRonde})
         kop->addWidget(w);
     kop->addStretch(1);
     v->addLayout(kop);
 
     auto* midden = new QGridLayout;
-    MyListView1 = new TMyListView(this);
-    MyListView1->setObjectName(QStringLiteral("MyListView1"));
-    MyListView1->setRootIsDecorated(false);
-    MyListView1->setColumnCount(1);
-    MyListView1->setHeaderLabels({QStringLiteral("Teams")});
-    MyListView1->setMinimumWidth(S(220));
-    ZetRijKleuren(MyListView1);
-    MyListView1->installEventFilter(this);
-    MyListView2 = new TMyListView(this);
-    MyListView2->setObjectName(QStringLiteral("MyListView2"));
-    MyListView2->setRootIsDecorated(false);
-    MyListView2->setColumnCount(4);
-    MyListView2->setHeaderLabels({QStringLiteral("Datum"), QStringLiteral("Thuis"), QString(), QStringLiteral("Uit")});
+    teams = new TMyListView(this);
+    teams->setObjectName(QStringLiteral("MyListView1"));
+    teams->setRootIsDecorated(false);
+    teams->setColumnCount(1);
+    teams->setHeaderLabels({QStringLiteral("Teams")});
+    teams->setMinimumWidth(S(220));
+    ZetRijKleuren(teams);
+    teams->installEventFilter(this);
+    wedstrijden = new TMyListView(this);
+    wedstrijden->setObjectName(QStringLiteral("MyListView2"));
+    wedstrijden->setRootIsDecorated(false);
+    wedstrijden->setColumnCount(4);
+    wedstrijden->setHeaderLabels({QStringLiteral("Datum"), QStringLiteral("Thuis"), QString(), QStringLiteral("Uit")});
     const int breedtes[] = {S(100), S(200), S(20), S(200)};
     for (int k = 0; k < 4; ++k)
-        MyListView2->setColumnWidth(k, breedtes[k]);
-    MyListView2->setMinimumWidth(S(100 + 200 + 20 + 200 + 4));
-    ZetRijKleuren(MyListView2);
-    MyListView2->installEventFilter(this);
-    Label6 = Label(this, 6, QStringLiteral("Nieuwe ronde!"));
-    Label6->setStyleSheet(QStringLiteral("color: red"));
+        wedstrijden->setColumnWidth(k, breedtes[k]);
+    wedstrijden->setMinimumWidth(S(100 + 200 + 20 + 200 + 4));
+    ZetRijKleuren(wedstrijden);
+    wedstrijden->installEventFilter(this);
+    nieuweRondeLabel = Label(this, 6, QStringLiteral("Nieuwe ronde!"));
+    nieuweRondeLabel->setStyleSheet(QStringLiteral("color: red"));
     QPushButton* selecteer = Knop(this, 10, QStyle::SP_ArrowRight);
     QPushButton* verwijder = Knop(this, 12, QStyle::SP_TrashIcon);
     selecteer->setDefault(true);
@@ -107,14 +107,14 @@ TTeamIndelingForm::TTeamIndelingForm(Programma& p, Diensten& d, QWidget* parent)
                                          kern.vandaag);
     Datum->Veld->setMaxLength(10);
     midden->addWidget(Label(this, 4, QStringLiteral("Teams")), 0, 0);
-    midden->addWidget(MyListView1, 1, 0, 3, 1);
+    midden->addWidget(teams, 1, 0, 3, 1);
     midden->addWidget(selecteer, 1, 1, Qt::AlignTop);
     auto* indelingKop = new QHBoxLayout;
     indelingKop->addWidget(Label(this, 5, QStringLiteral("Indeling"))); // not a table
-    indelingKop->addWidget(Label6);
+    indelingKop->addWidget(nieuweRondeLabel);
     indelingKop->addStretch(1);
     midden->addLayout(indelingKop, 0, 2);
-    midden->addWidget(MyListView2, 1, 2);
+    midden->addWidget(wedstrijden, 1, 2);
     auto* datumRij = new QHBoxLayout;
     datumRij->addWidget(Label(this, 7, QStringLiteral("Datum:")));
     datumRij->addWidget(Datum->Veld);
@@ -126,12 +126,12 @@ TTeamIndelingForm::TTeamIndelingForm(Programma& p, Diensten& d, QWidget* parent)
     v->addLayout(midden, 1);
 
     auto* schema = new QHBoxLayout;
-    MyComboBox3 = combo(3, 60);
+    eersteRondeKeuze = combo(3, 60);
     QPushButton* maak = Knop(this, 13, QStyle::SP_FileDialogNewFolder);
     QPushButton* alle = Knop(this, 14, QStyle::SP_TrashIcon);
     QPushButton* vorigeStart = Knop(this, 15, QStyle::SP_ArrowLeft);
     QPushButton* volgendeStart = Knop(this, 16, QStyle::SP_ArrowRight);
-    for (QWidget* w : std::initializer_list<QWidget*>{maak, alle, Label(this, 8, QStringLiteral("Startronde:")), MyComboBox3, vorigeStart, volgendeStart})
+    for (QWidget* w : std::initializer_list<QWidget*>{maak, alle, Label(this, 8, QStringLiteral("Startronde:")), eersteRondeKeuze, vorigeStart, volgendeStart})
         schema->addWidget(w);
     schema->addStretch(1);
     v->addLayout(schema);
@@ -158,17 +158,17 @@ TTeamIndelingForm::TTeamIndelingForm(Programma& p, Diensten& d, QWidget* parent)
 
     HelpBij(help, d_, HelpOnderwerp::TeamIndeling);
     connect(selecteer, &QPushButton::clicked, this, &TTeamIndelingForm::Selecteer);
-    connect(MyListView1, &QTreeWidget::itemDoubleClicked, this, [this] { Selecteer(); });
+    connect(teams, &QTreeWidget::itemDoubleClicked, this, [this] { Selecteer(); });
     connect(verwijder, &QPushButton::clicked, this, &TTeamIndelingForm::VerwijderRegel);
     connect(vorigePoule, &QPushButton::clicked, this, [this] { GaNaar(sessie_->Poule() - 1, 0); });
     connect(volgendePoule, &QPushButton::clicked, this, [this] { GaNaar(sessie_->Poule() + 1, 0); });
     connect(vorigeRonde, &QPushButton::clicked, this, [this] { GaNaar(sessie_->Poule(), sessie_->Ronde() - 1); });
     connect(volgendeRonde, &QPushButton::clicked, this, &TTeamIndelingForm::VolgendeRonde);
-    connect(MyComboBox1, &QComboBox::activated, this, [this](int i) { GaNaar(i + 1, 0); });
-    connect(MyComboBox2, &QComboBox::activated, this, [this](int i) { GaNaar(sessie_->Poule(), i + 1); });
-    connect(vorigeStart, &QPushButton::clicked, this, [this] { MyComboBox3->setCurrentIndex(std::max(0, MyComboBox3->currentIndex() - 1)); });
+    connect(pouleKeuze, &QComboBox::activated, this, [this](int i) { GaNaar(i + 1, 0); });
+    connect(rondeKeuze, &QComboBox::activated, this, [this](int i) { GaNaar(sessie_->Poule(), i + 1); });
+    connect(vorigeStart, &QPushButton::clicked, this, [this] { eersteRondeKeuze->setCurrentIndex(std::max(0, eersteRondeKeuze->currentIndex() - 1)); });
     connect(volgendeStart, &QPushButton::clicked, this,
-            [this] { MyComboBox3->setCurrentIndex(std::min(MyComboBox3->count() - 1, MyComboBox3->currentIndex() + 1)); });
+            [this] { eersteRondeKeuze->setCurrentIndex(std::min(eersteRondeKeuze->count() - 1, eersteRondeKeuze->currentIndex() + 1)); });
     connect(maak, &QPushButton::clicked, this, &TTeamIndelingForm::MaakIndeling);
     connect(alle, &QPushButton::clicked, this, &TTeamIndelingForm::VerwijderAlle);
     connect(tekst, &QPushButton::clicked, this, &TTeamIndelingForm::MaakTekstbestand);
@@ -178,8 +178,8 @@ TTeamIndelingForm::TTeamIndelingForm(Programma& p, Diensten& d, QWidget* parent)
     VerbindAnnuleer(*this, annuleer);
     connect(Datum->Veld, &QLineEdit::editingFinished, this, &TTeamIndelingForm::DatumGetypt);
     connect(Datum.get(), &TDatumVeld::Gekozen, this, [this](QDate) { DatumGetypt(); });
-    connect(MyListView2, &QTreeWidget::currentItemChanged, this, [this] {
-        const int i = GekozenPositie(MyListView2);
+    connect(wedstrijden, &QTreeWidget::currentItemChanged, this, [this] {
+        const int i = GekozenPositie(wedstrijden);
         if (!tonen_ && i >= 0 && i < int(sessie_->Regels().size()))
             Datum->ZetDatum(sessie_->Regels()[size_t(i)].datum);
     });
@@ -194,37 +194,37 @@ void TTeamIndelingForm::Toon()
     tonen_ = true;
     const TeamIndelingSessie& s = *sessie_;
     const BondsteamsOmgeving om = BondsteamsOmgevingVan(p_);
-    MyComboBox1->clear();
+    pouleKeuze->clear();
     for (int i = 1; i <= std::clamp(p_.Jaargegevens.AantalPoules, 0, int(TPoulegeg::MaxPoules)); ++i)
-        MyComboBox1->addItem(QString::number(i));
-    MyComboBox1->setCurrentIndex(s.Poule() - 1);
-    Edit1->setText(om.Poule(s.Poule()).Klasse);
-    MyComboBox2->clear();
+        pouleKeuze->addItem(QString::number(i));
+    pouleKeuze->setCurrentIndex(s.Poule() - 1);
+    klasseVak->setText(om.Poule(s.Poule()).Klasse);
+    rondeKeuze->clear();
     for (int r = 1; r <= s.HoogsteRonde(); ++r)
-        MyComboBox2->addItem(QString::number(r));
-    MyComboBox2->setCurrentIndex(s.Ronde() - 1);
-    const int start = std::max(0, MyComboBox3->currentIndex());
-    MyComboBox3->clear();
+        rondeKeuze->addItem(QString::number(r));
+    rondeKeuze->setCurrentIndex(s.Ronde() - 1);
+    const int start = std::max(0, eersteRondeKeuze->currentIndex());
+    eersteRondeKeuze->clear();
     for (int r = 1; r <= std::max(1, bond::schema::RondenEnkeleCompetitie(int(s.Teams().size()))); ++r)
-        MyComboBox3->addItem(QString::number(r));
-    MyComboBox3->setCurrentIndex(start < MyComboBox3->count() ? start : 0);
-    const int gekozenTeam = std::max(0, GekozenPositie(MyListView1));
-    MyListView1->clear();
+        eersteRondeKeuze->addItem(QString::number(r));
+    eersteRondeKeuze->setCurrentIndex(start < eersteRondeKeuze->count() ? start : 0);
+    const int gekozenTeam = std::max(0, GekozenPositie(teams));
+    teams->clear();
     for (const bond::BondsTeam& t : s.Teams()) {
-        auto* item = new QTreeWidgetItem(MyListView1, {t.Teamnaam});
+        auto* item = new QTreeWidgetItem(teams, {t.Teamnaam});
         item->setData(0, Qt::UserRole, t.TeamNummer);
     }
-    if (QTreeWidgetItem* item = MyListView1->topLevelItem(std::min(gekozenTeam, MyListView1->topLevelItemCount() - 1)))
-        MyListView1->setCurrentItem(item);
-    const int gekozenRegel = GekozenPositie(MyListView2);
-    MyListView2->clear();
+    if (QTreeWidgetItem* item = teams->topLevelItem(std::min(gekozenTeam, teams->topLevelItemCount() - 1)))
+        teams->setCurrentItem(item);
+    const int gekozenRegel = GekozenPositie(wedstrijden);
+    wedstrijden->clear();
     for (const IndelingsRegel& r : s.Regels())
-        new QTreeWidgetItem(MyListView2, {r.datum.isValid() ? FormatDate(r.datum, Omgeving::Van(p_).formaat) : QString(),
+        new QTreeWidgetItem(wedstrijden, {r.datum.isValid() ? FormatDate(r.datum, Omgeving::Van(p_).formaat) : QString(),
                                           s.TeamNaam(r.thuis), QStringLiteral("-"), r.uit ? s.TeamNaam(r.uit) : QString()});
-    Label6->setVisible(s.Regels().empty());
+    nieuweRondeLabel->setVisible(s.Regels().empty());
     const int regel = std::clamp(gekozenRegel, 0, std::max(0, int(s.Regels().size()) - 1));
-    if (QTreeWidgetItem* item = MyListView2->topLevelItem(regel)) {
-        MyListView2->setCurrentItem(item);
+    if (QTreeWidgetItem* item = wedstrijden->topLevelItem(regel)) {
+        wedstrijden->setCurrentItem(item);
         Datum->ZetDatum(s.Regels()[size_t(regel)].datum);
     } else {
         Datum->ZetDatum({});
@@ -234,20 +234,20 @@ void TTeamIndelingForm::Toon()
 
 void TTeamIndelingForm::Selecteer()
 {
-    QTreeWidgetItem* item = MyListView1->currentItem();
+    QTreeWidgetItem* item = teams->currentItem();
     if (!item)
         return;
     if (sessie_->NeemTeam(item->data(0, Qt::UserRole).toInt())) {
         Toon();
-        if (QTreeWidgetItem* laatste = MyListView2->topLevelItem(MyListView2->topLevelItemCount() - 1))
-            MyListView2->setCurrentItem(laatste);
+        if (QTreeWidgetItem* laatste = wedstrijden->topLevelItem(wedstrijden->topLevelItemCount() - 1))
+            wedstrijden->setCurrentItem(laatste);
     }
-    MyListView1->setFocus();
+    teams->setFocus();
 }
 
 void TTeamIndelingForm::VerwijderRegel()
 {
-    sessie_->VerwijderRegel(GekozenPositie(MyListView2));
+    sessie_->VerwijderRegel(GekozenPositie(wedstrijden));
     Toon();
 }
 
@@ -260,14 +260,14 @@ void TTeamIndelingForm::DatumGetypt()
         p_.ui.message(MessageKind::Error, Bericht(p_, indelingbericht::DatumOngeldig) + QLatin1Char(' ') + DatumVorm(p_));
         return;
     }
-    sessie_->ZetDatum(std::max(0, GekozenPositie(MyListView2)), *d);
+    sessie_->ZetDatum(std::max(0, GekozenPositie(wedstrijden)), *d);
     Toon();
 }
 
 void TTeamIndelingForm::GaNaar(int poule, int ronde)
 {
     TeamIndelingSessie& s = *sessie_;
-    const int poules = MyComboBox1->count();
+    const int poules = pouleKeuze->count();
     if (poule < 1 || poule > poules || (poule == s.Poule() && (ronde < 1 || ronde > s.HoogsteRonde() || ronde == s.Ronde()))) {
         Toon();
         return;
@@ -295,7 +295,7 @@ void TTeamIndelingForm::VolgendeRonde()
 
 void TTeamIndelingForm::MaakIndeling()
 {
-    if (sessie_->MaakSchema(MyComboBox3->currentIndex() + 1))
+    if (sessie_->MaakSchema(eersteRondeKeuze->currentIndex() + 1))
         Toon();
 }
 
@@ -308,8 +308,8 @@ void TTeamIndelingForm::VerwijderAlle()
 listkit::ListDescription TTeamIndelingForm::Beschrijving() const
 {
     QStringList koppen;
-    for (int k = 0; k < MyListView2->columnCount(); ++k)
-        koppen << MyListView2->headerItem()->text(k);
+    for (int k = 0; k < wedstrijden->columnCount(); ++k)
+        koppen << wedstrijden->headerItem()->text(k);
     return sessie_->IndelingLijst(windowTitle(), koppen);
 }
 
@@ -382,7 +382,7 @@ bool TTeamIndelingForm::eventFilter(QObject* o, QEvent* e)
             VolgendeRonde();
             return true;
         }
-        if (o == MyListView2 && (k->key() == Qt::Key_Delete || (keypad && (k->key() == Qt::Key_Period || k->key() == Qt::Key_Comma)))) {
+        if (o == wedstrijden && (k->key() == Qt::Key_Delete || (keypad && (k->key() == Qt::Key_Period || k->key() == Qt::Key_Comma)))) {
             VerwijderRegel();
             return true;
         }

@@ -26,13 +26,13 @@ public:
     TTeamIndelingForm(Programma& p, Diensten& d, QWidget* parent = nullptr);
     ~TTeamIndelingForm() override;
 
-    TMyListView* MyListView1 = nullptr; // the pool's teams
-    TMyListView* MyListView2 = nullptr; // the round's matches
-    TMyComboBox* MyComboBox1 = nullptr; // pool
-    TMyComboBox* MyComboBox2 = nullptr; // round
-    TMyComboBox* MyComboBox3 = nullptr; // the schedule's first round
-    QLabel* Label6 = nullptr;           // "new round"
-    QLineEdit* Edit1 = nullptr;         // class
+    TMyListView* teams = nullptr; // MyListView1: the pool's teams
+    TMyListView* wedstrijden = nullptr; // MyListView2: the round's matches
+    TMyComboBox* pouleKeuze = nullptr; // MyComboBox1: pool
+    TMyComboBox* rondeKeuze = nullptr; // MyComboBox2: round
+    TMyComboBox* eersteRondeKeuze = nullptr; // MyComboBox3: the schedule's first round
+    QLabel* nieuweRondeLabel = nullptr; // Label6: "new round"
+    QLineEdit* klasseVak = nullptr; // Edit1: class
     std::unique_ptr<TDatumVeld> Datum;  // Edit2, BitBtn11, MonthCalendar1
 
     bondsteams::TeamIndelingSessie& Sessie() { return *sessie_; }

@@ -38,100 +38,100 @@ TBetalingsagendaForm::TBetalingsagendaForm(Programma& p, Diensten& d, QWidget* p
     auto* v = new QVBoxLayout(this);
     v->setContentsMargins(S(10), S(10), S(10), S(10));
 
-    MyComboBox1 = new TMyComboBox(this);
-    MyComboBox1->setObjectName(QStringLiteral("MyComboBox1"));
-    MyComboBox1->setFixedWidth(S(200));
-    MyComboBox1->setMaxVisibleItems(10);
+    rekeningKeuze = new TMyComboBox(this);
+    rekeningKeuze->setObjectName(QStringLiteral("MyComboBox1"));
+    rekeningKeuze->setFixedWidth(S(200));
+    rekeningKeuze->setMaxVisibleItems(10);
     auto* boven = new QHBoxLayout;
     boven->addStretch(1);
-    boven->addWidget(Label(this, 1, QStringLiteral("Rekening:"), MyComboBox1));
-    boven->addWidget(MyComboBox1);
+    boven->addWidget(Label(this, 1, QStringLiteral("Rekening:"), rekeningKeuze));
+    boven->addWidget(rekeningKeuze);
     v->addLayout(boven);
 
-    MyListView1 = benoemd::VasteLijst(this);
-    MyListView1->setObjectName(QStringLiteral("MyListView1"));
-    MyListView1->setColumnCount(KolAantal);
-    MyListView1->setHeaderLabels({QStringLiteral("Datum"), QStringLiteral("Type"), QStringLiteral("Omschrijving"), QStringLiteral("Relatie"),
+    transacties = benoemd::VasteLijst(this);
+    transacties->setObjectName(QStringLiteral("MyListView1"));
+    transacties->setColumnCount(KolAantal);
+    transacties->setHeaderLabels({QStringLiteral("Datum"), QStringLiteral("Type"), QStringLiteral("Omschrijving"), QStringLiteral("Relatie"),
                                   QStringLiteral("Tegenrekening"), QStringLiteral("Bedrag"), QStringLiteral("Saldo")});
-    MyListView1->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    transacties->setSelectionMode(QAbstractItemView::ExtendedSelection);
     const int breedtes[KolAantal] = {90, 0, 200, 200, 120, 90, 90};
     int breed = 0;
     for (int k = 0; k < KolAantal; ++k) {
-        MyListView1->setColumnWidth(k, S(breedtes[k]));
+        transacties->setColumnWidth(k, S(breedtes[k]));
         breed += S(breedtes[k]);
     }
-    MyListView1->setColumnHidden(KolType, true);
-    MyListView1->setMinimumSize(breed + S(24), S(260));
-    v->addWidget(MyListView1, 1);
+    transacties->setColumnHidden(KolType, true);
+    transacties->setMinimumSize(breed + S(24), S(260));
+    v->addWidget(transacties, 1);
 
-    DBChart1 = new Saldografiek(this);
-    DBChart1->setMinimumHeight(S(280));
-    v->addWidget(DBChart1, 1);
+    saldoGrafiek = new Saldografiek(this);
+    saldoGrafiek->setMinimumHeight(S(280));
+    v->addWidget(saldoGrafiek, 1);
 
     auto* saldi = new QHBoxLayout;
-    Label2 = Label(this, 2, QStringLiteral("Begin saldo:"));
-    Label3 = Label(this, 3, QStringLiteral("Eind saldo:"));
+    beginSaldoLabel = Label(this, 2, QStringLiteral("Begin saldo:"));
+    eindSaldoLabel = Label(this, 3, QStringLiteral("Eind saldo:"));
     saldi->addSpacing(S(30));
-    saldi->addWidget(Label2);
+    saldi->addWidget(beginSaldoLabel);
     saldi->addStretch(1);
-    saldi->addWidget(Label3);
+    saldi->addWidget(eindSaldoLabel);
     saldi->addSpacing(S(30));
     v->addLayout(saldi);
 
     auto* knoppen = new QHBoxLayout;
-    BitBtn3 = Knop(this, 3, QStyle::SP_FileDialogNewFolder, QStringLiteral("&Voeg transactie toe"));
-    BitBtn4 = Knop(this, 4, QStyle::SP_FileDialogDetailedView, QStringLiteral("&Wijzig transactie"));
-    BitBtn5 = Knop(this, 5, QStyle::SP_TrashIcon, QStringLiteral("Ve&rwijder transactie"));
-    BitBtn6 = Knop(this, 6, QStyle::SP_DialogApplyButton, QStringLiteral("&Boek transactie in"));
-    BitBtn2 = Knop(this, 2, QStyle::SP_DialogHelpButton, QStringLiteral("&Help"));
-    BitBtn1 = Knop(this, 1, QStyle::SP_DialogCloseButton, QStringLiteral("&Sluit af"));
-    for (QPushButton* b : {BitBtn3, BitBtn4, BitBtn5, BitBtn6})
+    voegToeKnop = Knop(this, 3, QStyle::SP_FileDialogNewFolder, QStringLiteral("&Voeg transactie toe"));
+    wijzigKnop = Knop(this, 4, QStyle::SP_FileDialogDetailedView, QStringLiteral("&Wijzig transactie"));
+    verwijderKnop = Knop(this, 5, QStyle::SP_TrashIcon, QStringLiteral("Ve&rwijder transactie"));
+    boekInKnop = Knop(this, 6, QStyle::SP_DialogApplyButton, QStringLiteral("&Boek transactie in"));
+    helpKnop = Knop(this, 2, QStyle::SP_DialogHelpButton, QStringLiteral("&Help"));
+    sluitKnop = Knop(this, 1, QStyle::SP_DialogCloseButton, QStringLiteral("&Sluit af"));
+    for (QPushButton* b : {voegToeKnop, wijzigKnop, verwijderKnop, boekInKnop})
         knoppen->addWidget(b);
     knoppen->addStretch(1);
-    knoppen->addWidget(BitBtn2);
-    knoppen->addWidget(BitBtn1);
+    knoppen->addWidget(helpKnop);
+    knoppen->addWidget(sluitKnop);
     v->addLayout(knoppen);
-    BitBtn4->setDefault(true); // Enter changes the chosen transaction
+    wijzigKnop->setDefault(true); // Enter changes the chosen transaction
 
     LeesObjectTekst(p_, Hmnu, Mnu, Smnu, int(Prog::Agenda), this);
-    labelBegin_ = Label2->text();
-    labelEind_ = Label3->text();
+    labelBegin_ = beginSaldoLabel->text();
+    labelEind_ = eindSaldoLabel->text();
     setWindowTitle(windowTitle() + QLatin1Char(' ') + AgendaVan(p_).kern.Seizoen());
 
-    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
-    HelpBij(BitBtn2, d_, HelpOnderwerp::Betalingsagenda);
-    connect(BitBtn3, &QPushButton::clicked, this, &TBetalingsagendaForm::BitBtn3Click);
-    connect(BitBtn4, &QPushButton::clicked, this, &TBetalingsagendaForm::BitBtn4Click);
-    connect(BitBtn5, &QPushButton::clicked, this, &TBetalingsagendaForm::BitBtn5Click);
-    connect(BitBtn6, &QPushButton::clicked, this, &TBetalingsagendaForm::BitBtn6Click);
-    connect(MyListView1, &QTreeWidget::itemDoubleClicked, this, [this] { BitBtn4Click(); });
-    MyListView1->installEventFilter(this);
+    connect(sluitKnop, &QPushButton::clicked, this, &QDialog::accept);
+    HelpBij(helpKnop, d_, HelpOnderwerp::Betalingsagenda);
+    connect(voegToeKnop, &QPushButton::clicked, this, &TBetalingsagendaForm::VoegTransactieToe);
+    connect(wijzigKnop, &QPushButton::clicked, this, &TBetalingsagendaForm::WijzigTransactie);
+    connect(verwijderKnop, &QPushButton::clicked, this, &TBetalingsagendaForm::VerwijderTransacties);
+    connect(boekInKnop, &QPushButton::clicked, this, &TBetalingsagendaForm::BoekTransactieIn);
+    connect(transacties, &QTreeWidget::itemDoubleClicked, this, [this] { WijzigTransactie(); });
+    transacties->installEventFilter(this);
 
     AgendaOmgeving o = AgendaVan(p_);
     rekeningen_ = AgendaRekeningen(o);
     {
-        const QSignalBlocker stil(MyComboBox1);
+        const QSignalBlocker stil(rekeningKeuze);
         for (const Rekeningkeuze& r : rekeningen_)
-            MyComboBox1->addItem(r.Tekst(), r.nummer);
+            rekeningKeuze->addItem(r.Tekst(), r.nummer);
     }
-    MyComboBox1->StartSearch();
-    MyComboBox1->SetStartPos(12);
-    connect(MyComboBox1, &QComboBox::activated, this, &TBetalingsagendaForm::MyComboBox1Change);
+    rekeningKeuze->StartSearch();
+    rekeningKeuze->SetStartPos(12);
+    connect(rekeningKeuze, &QComboBox::activated, this, &TBetalingsagendaForm::KiesRekening);
     if (rekeningen_.empty()) {
         Bericht.Meld(MessageKind::Information, agendabericht::GeenRekening);
-        for (QPushButton* b : {BitBtn3, BitBtn4, BitBtn5, BitBtn6})
+        for (QPushButton* b : {voegToeKnop, wijzigKnop, verwijderKnop, boekInKnop})
             b->setEnabled(false);
         return;
     }
     const int positie = BeginPositie(o, int(rekeningen_.size()));
-    MyComboBox1->setCurrentIndex(positie);
+    rekeningKeuze->setCurrentIndex(positie);
     rekening_ = rekeningen_[size_t(positie)].nummer;
     VulListbox();
 }
 
 TBetalingsagendaForm::~TBetalingsagendaForm() = default;
 
-void TBetalingsagendaForm::MyComboBox1Change(int positie)
+void TBetalingsagendaForm::KiesRekening(int positie)
 {
     if (positie < 0 || positie >= int(rekeningen_.size()))
         return;
@@ -146,10 +146,10 @@ void TBetalingsagendaForm::VulListbox()
     AgendaOmgeving o = AgendaVan(p_);
     agenda_ = LeesAgenda(o, rekening_);
     const QColor blauw(0, 0, 255), groen(0, 128, 0), rood(255, 0, 0);
-    MyListView1->clear();
+    transacties->clear();
     for (size_t i = 0; i < agenda_.rijen.size(); ++i) {
         const Rij& r = agenda_.rijen[i];
-        auto* item = new QTreeWidgetItem(MyListView1, {FormatDate(r.datum, p_.Formaatinstellingen), QString(QChar(char(r.toestand))),
+        auto* item = new QTreeWidgetItem(transacties, {FormatDate(r.datum, p_.Formaatinstellingen), QString(QChar(char(r.toestand))),
                                                        r.omschrijving, r.relatie, r.tegenrekening, o.Bedrag(r.bedrag),
                                                        o.Bedrag(r.saldo)});
         item->setData(KolDatum, Qt::UserRole, int(i));
@@ -163,42 +163,42 @@ void TBetalingsagendaForm::VulListbox()
         }
         item->setTextAlignment(KolTegenrekening, Qt::AlignRight | Qt::AlignVCenter);
     }
-    ZetRijKleuren(MyListView1);
+    ZetRijKleuren(transacties);
     // The last row in view when the list is longer than the window, else the first.
-    const int aantal = MyListView1->topLevelItemCount();
+    const int aantal = transacties->topLevelItemCount();
     if (aantal > 0) {
-        const int hoogte = MyListView1->visualItemRect(MyListView1->topLevelItem(0)).height();
-        const bool lang = aantal * std::max(1, hoogte) > MyListView1->viewport()->height();
-        QTreeWidgetItem* rij = MyListView1->topLevelItem(lang ? aantal - 1 : 0);
-        MyListView1->setCurrentItem(rij);
-        MyListView1->scrollToItem(rij);
+        const int hoogte = transacties->visualItemRect(transacties->topLevelItem(0)).height();
+        const bool lang = aantal * std::max(1, hoogte) > transacties->viewport()->height();
+        QTreeWidgetItem* rij = transacties->topLevelItem(lang ? aantal - 1 : 0);
+        transacties->setCurrentItem(rij);
+        transacties->scrollToItem(rij);
     }
-    MyListView1->setFocus();
-    Label2->setText(labelBegin_ + QLatin1Char(' ') + o.Bedrag(agenda_.begin));
-    Label3->setText(labelEind_ + QLatin1Char(' ') + o.Bedrag(agenda_.eind));
-    DBChart1->Toon(agenda_.grafiek, p_.sel.HuidigeTaal == TaalEngels);
+    transacties->setFocus();
+    beginSaldoLabel->setText(labelBegin_ + QLatin1Char(' ') + o.Bedrag(agenda_.begin));
+    eindSaldoLabel->setText(labelEind_ + QLatin1Char(' ') + o.Bedrag(agenda_.eind));
+    saldoGrafiek->Toon(agenda_.grafiek, p_.sel.HuidigeTaal == TaalEngels);
 }
 
 Rijsleutel TBetalingsagendaForm::Sleutel(int positie) const
 {
-    const QTreeWidgetItem* item = MyListView1->topLevelItem(positie);
+    const QTreeWidgetItem* item = transacties->topLevelItem(positie);
     const Rij& r = agenda_.rijen.at(size_t(item->data(KolDatum, Qt::UserRole).toInt()));
     return Rijsleutel{r.volgnummer, r.dagboek, r.boekstuk};
 }
 
-void TBetalingsagendaForm::BitBtn3Click()
+void TBetalingsagendaForm::VoegTransactieToe()
 {
     if (rekening_ == 0)
         return;
     TBetalingsagendaToevoegenForm f(p_, d_, rekening_, this);
     if (f.exec() == QDialog::Accepted)
         VulListbox();
-    MyListView1->setFocus();
+    transacties->setFocus();
 }
 
-void TBetalingsagendaForm::BitBtn4Click()
+void TBetalingsagendaForm::WijzigTransactie()
 {
-    const int positie = GekozenPositie(MyListView1);
+    const int positie = GekozenPositie(transacties);
     if (positie < 0)
         return;
     const Rijsleutel k = Sleutel(positie);
@@ -209,14 +209,14 @@ void TBetalingsagendaForm::BitBtn4Click()
     TBetalingsagendaWijzigenForm f(p_, d_, k.volgnummer, this);
     if (f.Geopend() && f.exec() == QDialog::Accepted)
         VulListbox();
-    MyListView1->setFocus();
+    transacties->setFocus();
 }
 
-void TBetalingsagendaForm::BitBtn5Click()
+void TBetalingsagendaForm::VerwijderTransacties()
 {
-    std::vector<int> posities = GekozenPosities(MyListView1);
-    if (posities.empty() && GekozenPositie(MyListView1) >= 0)
-        posities.push_back(GekozenPositie(MyListView1));
+    std::vector<int> posities = GekozenPosities(transacties);
+    if (posities.empty() && GekozenPositie(transacties) >= 0)
+        posities.push_back(GekozenPositie(transacties));
     if (posities.empty() || !Bericht.Bevestigd(MessageKind::Warning, agendabericht::BevestigVerwijderen))
         return;
     std::vector<Rijsleutel> sleutels;
@@ -228,12 +228,12 @@ void TBetalingsagendaForm::BitBtn5Click()
     VulListbox();
 }
 
-void TBetalingsagendaForm::BitBtn6Click()
+void TBetalingsagendaForm::BoekTransactieIn()
 {
-    const int positie = GekozenPositie(MyListView1);
+    const int positie = GekozenPositie(transacties);
     if (positie < 0)
         return;
-    MyListView1->topLevelItem(positie)->setSelected(true);
+    transacties->topLevelItem(positie)->setSelected(true);
     AgendaOmgeving o = AgendaVan(p_);
     if (BoekTransactie(o, rekening_, Sleutel(positie).volgnummer))
         VulListbox();
@@ -241,11 +241,11 @@ void TBetalingsagendaForm::BitBtn6Click()
 
 bool TBetalingsagendaForm::eventFilter(QObject* o, QEvent* e)
 {
-    if (o == MyListView1 && e->type() == QEvent::KeyPress) {
+    if (o == transacties && e->type() == QEvent::KeyPress) {
         const auto* k = static_cast<QKeyEvent*>(e);
         const bool decimaal = k->key() == Qt::Key_Period && (k->modifiers() & Qt::KeypadModifier);
         if (k->key() == Qt::Key_Delete || decimaal) {
-            BitBtn5Click();
+            VerwijderTransacties();
             return true;
         }
     }

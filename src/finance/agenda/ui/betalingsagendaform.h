@@ -28,24 +28,24 @@ public:
     TBetalingsagendaForm(Programma& p, Diensten& d, QWidget* parent = nullptr);
     ~TBetalingsagendaForm() override;
 
-    TMyComboBox* MyComboBox1 = nullptr; // the accounts
-    TMyListView* MyListView1 = nullptr;
-    Saldografiek* DBChart1 = nullptr;
-    QLabel* Label2 = nullptr; // begin balance
-    QLabel* Label3 = nullptr; // end balance
-    QPushButton* BitBtn1 = nullptr; // close
-    QPushButton* BitBtn2 = nullptr; // help
-    QPushButton* BitBtn3 = nullptr; // add
-    QPushButton* BitBtn4 = nullptr; // change
-    QPushButton* BitBtn5 = nullptr; // delete
-    QPushButton* BitBtn6 = nullptr; // book
+    TMyComboBox* rekeningKeuze = nullptr; // MyComboBox1: the accounts
+    TMyListView* transacties = nullptr; // MyListView1
+    Saldografiek* saldoGrafiek = nullptr; // DBChart1
+    QLabel* beginSaldoLabel = nullptr; // Label2: begin balance
+    QLabel* eindSaldoLabel = nullptr; // Label3: end balance
+    QPushButton* sluitKnop = nullptr; // BitBtn1: close
+    QPushButton* helpKnop = nullptr; // BitBtn2: help
+    QPushButton* voegToeKnop = nullptr; // BitBtn3: add
+    QPushButton* wijzigKnop = nullptr; // BitBtn4: change
+    QPushButton* verwijderKnop = nullptr; // BitBtn5: delete
+    QPushButton* boekInKnop = nullptr; // BitBtn6: book
 
     void VulListbox();
-    void MyComboBox1Change(int positie);
-    void BitBtn3Click();
-    void BitBtn4Click();
-    void BitBtn5Click();
-    void BitBtn6Click();
+    void KiesRekening(int positie);
+    void VoegTransactieToe();
+    void WijzigTransactie();
+    void VerwijderTransacties();
+    void BoekTransactieIn();
     // The account shown; 0 when there is none.
     qint64 Rekening() const { return rekening_; }
     const Agenda& Getoond() const { return agenda_; }

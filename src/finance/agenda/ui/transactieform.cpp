@@ -50,99 +50,99 @@ TTransactieForm::TTransactieForm(Programma& p, Diensten& d, Prog prog, std::opti
     g->setHorizontalSpacing(S(6));
     v->addLayout(g);
 
-    Edit1 = benoemd::Edit(this, 1);
-    Edit1->setFixedWidth(S(80));
-    BitBtn4 = Knop(this, 4, QStyle::SP_FileDialogDetailedView);
-    MonthCalendar1 = new QCalendarWidget(this);
-    MonthCalendar1->setObjectName(QStringLiteral("MonthCalendar1"));
-    MonthCalendar1->hide();
-    datum_ = new TDatumVeld(Edit1, BitBtn4, MonthCalendar1, p_.Formaatinstellingen, p_.Vandaag);
-    Edit2 = benoemd::Edit(this, 2);
-    Edit2->setFixedWidth(S(80));
-    Edit3 = benoemd::Edit(this, 3);
-    Edit3->setMinimumWidth(S(260));
+    datumVak = benoemd::Edit(this, 1);
+    datumVak->setFixedWidth(S(80));
+    kalenderKnop = Knop(this, 4, QStyle::SP_FileDialogDetailedView);
+    kalender = new QCalendarWidget(this);
+    kalender->setObjectName(QStringLiteral("MonthCalendar1"));
+    kalender->hide();
+    datum_ = new TDatumVeld(datumVak, kalenderKnop, kalender, p_.Formaatinstellingen, p_.Vandaag);
+    bedragVak = benoemd::Edit(this, 2);
+    bedragVak->setFixedWidth(S(80));
+    omschrijvingVak = benoemd::Edit(this, 3);
+    omschrijvingVak->setMinimumWidth(S(260));
     auto box = [&](int nr, int breed) {
         auto* b = new TMyComboBox(this);
         b->setObjectName(QStringLiteral("MyComboBox%1").arg(nr));
         b->setMinimumWidth(S(breed));
         return b;
     };
-    MyComboBox1 = box(1, 70);
-    MyComboBox1->addItems({QStringLiteral("Debet"), QStringLiteral("Credit")});
-    MyComboBox2 = box(2, 145);
-    MyComboBox2->addItems({QStringLiteral("Standaard"), QStringLiteral("Debiteur, betaling van"), QStringLiteral("Crediteur, betaling aan")});
-    MyComboBox3 = box(3, 325);
-    MyComboBox3->setDropDownFixedWidth(S(400));
-    MyComboBox4 = box(4, 120);
-    MyComboBox4->addItems({QStringLiteral("Eenmalig"), QStringLiteral("Jaarlijks"), QStringLiteral("1x per kwartaal"), QStringLiteral("Maandelijks")});
+    debetCreditKeuze = box(1, 70);
+    debetCreditKeuze->addItems({QStringLiteral("Debet"), QStringLiteral("Credit")});
+    soortKeuze = box(2, 145);
+    soortKeuze->addItems({QStringLiteral("Standaard"), QStringLiteral("Debiteur, betaling van"), QStringLiteral("Crediteur, betaling aan")});
+    rekeningKeuze = box(3, 325);
+    rekeningKeuze->setDropDownFixedWidth(S(400));
+    frequentieKeuze = box(4, 120);
+    frequentieKeuze->addItems({QStringLiteral("Eenmalig"), QStringLiteral("Jaarlijks"), QStringLiteral("1x per kwartaal"), QStringLiteral("Maandelijks")});
 
     auto* datumRij = new QHBoxLayout;
-    datumRij->addWidget(Edit1);
-    datumRij->addWidget(BitBtn4);
+    datumRij->addWidget(datumVak);
+    datumRij->addWidget(kalenderKnop);
     datumRij->addStretch(1);
-    g->addWidget(Label(this, 1, QStringLiteral("Datum:"), Edit1), 0, 0);
+    g->addWidget(Label(this, 1, QStringLiteral("Datum:"), datumVak), 0, 0);
     g->addLayout(datumRij, 0, 1);
-    g->addWidget(MonthCalendar1, 1, 1, 1, 3);
-    g->addWidget(Label(this, 2, QStringLiteral("Bedrag:"), Edit2), 2, 0);
+    g->addWidget(kalender, 1, 1, 1, 3);
+    g->addWidget(Label(this, 2, QStringLiteral("Bedrag:"), bedragVak), 2, 0);
     auto* bedragRij = new QHBoxLayout;
-    bedragRij->addWidget(Edit2);
+    bedragRij->addWidget(bedragVak);
     bedragRij->addSpacing(S(12));
-    bedragRij->addWidget(Label(this, 4, QStringLiteral("Soort:"), MyComboBox1));
-    bedragRij->addWidget(MyComboBox1);
+    bedragRij->addWidget(Label(this, 4, QStringLiteral("Soort:"), debetCreditKeuze));
+    bedragRij->addWidget(debetCreditKeuze);
     bedragRij->addStretch(1);
     g->addLayout(bedragRij, 2, 1);
-    g->addWidget(Label(this, 3, QStringLiteral("Omschrijving:"), Edit3), 3, 0);
-    g->addWidget(Edit3, 3, 1);
-    g->addWidget(Label(this, 5, QStringLiteral("Type boeking:"), MyComboBox2), 4, 0);
-    g->addWidget(MyComboBox2, 4, 1, Qt::AlignLeft);
-    Label6 = Label(this, 6, QStringLiteral("Rekening:"), MyComboBox3);
-    g->addWidget(Label6, 5, 0);
-    g->addWidget(MyComboBox3, 5, 1);
-    g->addWidget(Label(this, 7, QStringLiteral("Frequentie:"), MyComboBox4), 6, 0);
-    g->addWidget(MyComboBox4, 6, 1, Qt::AlignLeft);
+    g->addWidget(Label(this, 3, QStringLiteral("Omschrijving:"), omschrijvingVak), 3, 0);
+    g->addWidget(omschrijvingVak, 3, 1);
+    g->addWidget(Label(this, 5, QStringLiteral("Type boeking:"), soortKeuze), 4, 0);
+    g->addWidget(soortKeuze, 4, 1, Qt::AlignLeft);
+    rekeningLabel = Label(this, 6, QStringLiteral("Rekening:"), rekeningKeuze);
+    g->addWidget(rekeningLabel, 5, 0);
+    g->addWidget(rekeningKeuze, 5, 1);
+    g->addWidget(Label(this, 7, QStringLiteral("Frequentie:"), frequentieKeuze), 6, 0);
+    g->addWidget(frequentieKeuze, 6, 1, Qt::AlignLeft);
     if (prog_ == Prog::Wijzigen) {
-        Edit4 = benoemd::Edit(this, 4);
-        Edit5 = benoemd::Edit(this, 5);
-        Edit6 = benoemd::Edit(this, 6);
-        for (QLineEdit* e : {Edit4, Edit5, Edit6})
+        dagboekVak = benoemd::Edit(this, 4);
+        dagboekNaamVak = benoemd::Edit(this, 5);
+        boekstukVak = benoemd::Edit(this, 6);
+        for (QLineEdit* e : {dagboekVak, dagboekNaamVak, boekstukVak})
             e->setReadOnly(true);
-        Edit4->setFixedWidth(S(40));
-        Edit6->setFixedWidth(S(50));
+        dagboekVak->setFixedWidth(S(40));
+        boekstukVak->setFixedWidth(S(50));
         auto* boekRij = new QHBoxLayout;
-        boekRij->addWidget(Edit4);
-        boekRij->addWidget(Edit5, 1);
-        Label9 = Label(this, 9, QStringLiteral("Boekstuk:"), Edit6);
-        boekRij->addWidget(Label9);
-        boekRij->addWidget(Edit6);
-        Label8 = Label(this, 8, QStringLiteral("Dagboek:"), Edit4);
-        g->addWidget(Label8, 7, 0);
+        boekRij->addWidget(dagboekVak);
+        boekRij->addWidget(dagboekNaamVak, 1);
+        boekstukLabel = Label(this, 9, QStringLiteral("Boekstuk:"), boekstukVak);
+        boekRij->addWidget(boekstukLabel);
+        boekRij->addWidget(boekstukVak);
+        dagboekLabel = Label(this, 8, QStringLiteral("Dagboek:"), dagboekVak);
+        g->addWidget(dagboekLabel, 7, 0);
         g->addLayout(boekRij, 7, 1);
     }
 
     auto* knoppen = new QHBoxLayout;
-    BitBtn2 = Knop(this, 2, QStyle::SP_DialogHelpButton, QStringLiteral("&Help"));
+    helpKnop = Knop(this, 2, QStyle::SP_DialogHelpButton, QStringLiteral("&Help"));
     if (prog_ == Prog::Toevoegen) {
-        BitBtn3 = Knop(this, 3, QStyle::SP_FileDialogNewFolder, QStringLiteral("&Voeg toe"));
-        BitBtn1 = Knop(this, 1, QStyle::SP_DialogCloseButton, QStringLiteral("&Sluit af"));
-        knoppen->addWidget(BitBtn2);
+        voegToeOfAnnuleerKnop = Knop(this, 3, QStyle::SP_FileDialogNewFolder, QStringLiteral("&Voeg toe"));
+        sluitOfOpslaanKnop = Knop(this, 1, QStyle::SP_DialogCloseButton, QStringLiteral("&Sluit af"));
+        knoppen->addWidget(helpKnop);
         knoppen->addStretch(1);
-        knoppen->addWidget(BitBtn3);
-        knoppen->addWidget(BitBtn1);
-        BitBtn3->setDefault(true);
+        knoppen->addWidget(voegToeOfAnnuleerKnop);
+        knoppen->addWidget(sluitOfOpslaanKnop);
+        voegToeOfAnnuleerKnop->setDefault(true);
     } else {
-        BitBtn1 = Knop(this, 1, QStyle::SP_DialogSaveButton, QStringLiteral("&OK"));
-        BitBtn3 = Knop(this, 3, QStyle::SP_DialogCancelButton, QStringLiteral("&Annuleer"));
-        knoppen->addWidget(BitBtn2);
+        sluitOfOpslaanKnop = Knop(this, 1, QStyle::SP_DialogSaveButton, QStringLiteral("&OK"));
+        voegToeOfAnnuleerKnop = Knop(this, 3, QStyle::SP_DialogCancelButton, QStringLiteral("&Annuleer"));
+        knoppen->addWidget(helpKnop);
         knoppen->addStretch(1);
-        knoppen->addWidget(BitBtn1);
-        knoppen->addWidget(BitBtn3);
-        BitBtn1->setDefault(true);
+        knoppen->addWidget(sluitOfOpslaanKnop);
+        knoppen->addWidget(voegToeOfAnnuleerKnop);
+        sluitOfOpslaanKnop->setDefault(true);
     }
     v->addLayout(knoppen);
 
     LeesObjectTekst(p_, Hmnu, Mnu, Smnu, int(prog_), this);
     // The codes in the item data: the text pass may give the boxes their words in another language.
-    for (TMyComboBox* b : {MyComboBox1, MyComboBox2, MyComboBox4})
+    for (TMyComboBox* b : {debetCreditKeuze, soortKeuze, frequentieKeuze})
         for (int i = 0; i < b->count(); ++i)
             b->setItemData(i, i);
     setWindowTitle(windowTitle() + QLatin1Char(' ') + AgendaVan(p_).kern.Seizoen());
@@ -153,8 +153,8 @@ TTransactieForm::TTransactieForm(Programma& p, Diensten& d, Prog prog, std::opti
                                                        Bestuur<&AgendaRij::Omschrijving>("Edit3"), Bestuur<&AgendaRij::DebetCredit>("MyComboBox1"),
                                                        Bestuur<&AgendaRij::SoortBoeking>("MyComboBox2"), Bestuur<&AgendaRij::Frequentie>("MyComboBox4")});
     velden_->Beperk(TransactieRegels(AgendaVan(p_), prog_));
-    HelpBij(BitBtn2, d_, prog_ == Prog::Toevoegen ? HelpOnderwerp::TransactieToevoegen : HelpOnderwerp::TransactieWijzigen);
-    connect(MyComboBox2, &QComboBox::activated, this, &TTransactieForm::SoortGekozen);
+    HelpBij(helpKnop, d_, prog_ == Prog::Toevoegen ? HelpOnderwerp::TransactieToevoegen : HelpOnderwerp::TransactieWijzigen);
+    connect(soortKeuze, &QComboBox::activated, this, &TTransactieForm::SoortGekozen);
     connect(datum_, &TDatumVeld::Gekozen, this, &TTransactieForm::DatumGekozen);
     if (sessie_)
         ToonInvoer();
@@ -164,7 +164,7 @@ TTransactieForm::~TTransactieForm() = default;
 
 void TTransactieForm::SoortGekozen()
 {
-    MyComboBox2Change(LeesKeuze(velden_->Besturing<&financien::AgendaRij::SoortBoeking>()));
+    KiesSoort(LeesKeuze(velden_->Besturing<&financien::AgendaRij::SoortBoeking>()));
 }
 
 void TTransactieForm::DatumGekozen()
@@ -174,17 +174,17 @@ void TTransactieForm::DatumGekozen()
 
 void TTransactieForm::VulKeuzes()
 {
-    const QSignalBlocker stil(MyComboBox3);
-    MyComboBox3->clear();
+    const QSignalBlocker stil(rekeningKeuze);
+    rekeningKeuze->clear();
     for (const Keuze& k : sessie_->Keuzes())
-        MyComboBox3->addItem(k.tekst, k.nummer);
-    ZetCode(MyComboBox3, 0);
-    if (const int i = MyComboBox3->findData(sessie_->invoer.keuze); i >= 0)
-        MyComboBox3->setCurrentIndex(i);
+        rekeningKeuze->addItem(k.tekst, k.nummer);
+    ZetCode(rekeningKeuze, 0);
+    if (const int i = rekeningKeuze->findData(sessie_->invoer.keuze); i >= 0)
+        rekeningKeuze->setCurrentIndex(i);
     const bool relaties = sessie_->invoer.soort != SoortBoeking::Standaard;
-    MyComboBox3->StartSearch();
-    MyComboBox3->SetStartPos(relaties ? 1 : 12);
-    Label6->setText(AgendaVan(p_).Bericht(prog_, KeuzeLabelBericht[int(sessie_->invoer.soort)]));
+    rekeningKeuze->StartSearch();
+    rekeningKeuze->SetStartPos(relaties ? 1 : 12);
+    rekeningLabel->setText(AgendaVan(p_).Bericht(prog_, KeuzeLabelBericht[int(sessie_->invoer.soort)]));
 }
 
 void TTransactieForm::ToonInvoer()
@@ -192,13 +192,13 @@ void TTransactieForm::ToonInvoer()
     velden_->Toon(TransactieVelden(sessie_->invoer));
     velden_->Besturing<&financien::AgendaRij::Frequentie>()->setEnabled(!sessie_->FrequentieVast());
     VulKeuzes();
-    if (Edit4) {
+    if (dagboekVak) {
         const bool geboekt = sessie_->Dagboek() >= 1;
-        Edit4->setText(geboekt ? QString::number(sessie_->Dagboek()) : QString());
-        Edit5->setText(sessie_->DagboekNaam());
-        Edit6->setText(geboekt ? QString::number(sessie_->Boekstuk()) : QString());
-        for (QWidget* w : {static_cast<QWidget*>(Edit4), static_cast<QWidget*>(Edit5), static_cast<QWidget*>(Edit6),
-                           static_cast<QWidget*>(Label8), static_cast<QWidget*>(Label9)})
+        dagboekVak->setText(geboekt ? QString::number(sessie_->Dagboek()) : QString());
+        dagboekNaamVak->setText(sessie_->DagboekNaam());
+        boekstukVak->setText(geboekt ? QString::number(sessie_->Boekstuk()) : QString());
+        for (QWidget* w : {static_cast<QWidget*>(dagboekVak), static_cast<QWidget*>(dagboekNaamVak), static_cast<QWidget*>(boekstukVak),
+                           static_cast<QWidget*>(dagboekLabel), static_cast<QWidget*>(boekstukLabel)})
             w->setVisible(geboekt);
     }
 }
@@ -209,10 +209,10 @@ void TTransactieForm::LeesInvoer()
     VeldInvoer<financien::AgendaRij> velden = TransactieVelden(in);
     velden_->Lees(velden);
     NeemVeldenOver(velden, in);
-    in.keuze = MyComboBox3->currentIndex() < 0 ? 0 : MyComboBox3->currentData().toLongLong();
+    in.keuze = rekeningKeuze->currentIndex() < 0 ? 0 : rekeningKeuze->currentData().toLongLong();
 }
 
-void TTransactieForm::MyComboBox2Change(int soort)
+void TTransactieForm::KiesSoort(int soort)
 {
     LeesInvoer();
     sessie_->ZetSoort(SoortBoeking(soort));
@@ -251,10 +251,10 @@ TBetalingsagendaToevoegenForm::TBetalingsagendaToevoegenForm(Programma& p, Diens
 void TBetalingsagendaToevoegenForm::Bouw()
 {
     setObjectName(QStringLiteral("BetalingsagendaToevoegenForm"));
-    connect(BitBtn3, &QPushButton::clicked, this, &TBetalingsagendaToevoegenForm::BitBtn3Click);
-    VerbindAnnuleer(*this, BitBtn1);
+    connect(voegToeOfAnnuleerKnop, &QPushButton::clicked, this, &TBetalingsagendaToevoegenForm::VoegToe);
+    VerbindAnnuleer(*this, sluitOfOpslaanKnop);
     if (!sessie_)
-        for (QPushButton* b : {BitBtn3})
+        for (QPushButton* b : {voegToeOfAnnuleerKnop})
             b->setEnabled(false);
 }
 
@@ -264,7 +264,7 @@ bool TBetalingsagendaToevoegenForm::Bewaar()
     return sessie_->VoegToe();
 }
 
-void TBetalingsagendaToevoegenForm::BitBtn3Click()
+void TBetalingsagendaToevoegenForm::VoegToe()
 {
     QLineEdit* datum = velden_->Vak<&financien::AgendaRij::Invoerdatum>();
     if (!sessie_ || !Bewaar()) {
@@ -287,8 +287,8 @@ TBetalingsagendaWijzigenForm::TBetalingsagendaWijzigenForm(Programma& p, Dienste
     : TTransactieForm(p, d, Prog::Wijzigen, TransactieSessie::Wijzig(AgendaVan(p), volgnummer), parent)
 {
     setObjectName(QStringLiteral("BetalingsagendaWijzigenForm"));
-    connect(BitBtn1, &QPushButton::clicked, this, &TBetalingsagendaWijzigenForm::BitBtn1Click);
-    VerbindAnnuleer(*this, BitBtn3);
+    connect(sluitOfOpslaanKnop, &QPushButton::clicked, this, &TBetalingsagendaWijzigenForm::SlaOpEnSluit);
+    VerbindAnnuleer(*this, voegToeOfAnnuleerKnop);
 }
 
 bool TBetalingsagendaWijzigenForm::Bewaar()
@@ -297,7 +297,7 @@ bool TBetalingsagendaWijzigenForm::Bewaar()
     return sessie_->Opslaan();
 }
 
-void TBetalingsagendaWijzigenForm::BitBtn1Click()
+void TBetalingsagendaWijzigenForm::SlaOpEnSluit()
 {
     if (sessie_ && Bewaar())
         done(QDialog::Accepted);

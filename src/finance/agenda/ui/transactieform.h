@@ -31,24 +31,24 @@ class TTransactieForm : public QDialog {
 public:
     ~TTransactieForm() override;
 
-    QLineEdit* Edit1 = nullptr; // date
-    QLineEdit* Edit2 = nullptr; // amount
-    QLineEdit* Edit3 = nullptr; // description
-    QLineEdit* Edit4 = nullptr; // day book of the document (change)
-    QLineEdit* Edit5 = nullptr; // its description
-    QLineEdit* Edit6 = nullptr; // document
-    TMyComboBox* MyComboBox1 = nullptr; // side
-    TMyComboBox* MyComboBox2 = nullptr; // kind of booking
-    TMyComboBox* MyComboBox3 = nullptr; // account or relation
-    TMyComboBox* MyComboBox4 = nullptr; // frequency
-    QLabel* Label6 = nullptr;           // the label of MyComboBox3
-    QLabel* Label8 = nullptr;           // the labels of the document's day book and number (change)
-    QLabel* Label9 = nullptr;
-    QPushButton* BitBtn1 = nullptr;
-    QPushButton* BitBtn2 = nullptr; // help
-    QPushButton* BitBtn3 = nullptr;
-    QPushButton* BitBtn4 = nullptr; // calendar
-    QCalendarWidget* MonthCalendar1 = nullptr;
+    QLineEdit* datumVak = nullptr; // Edit1: date
+    QLineEdit* bedragVak = nullptr; // Edit2: amount
+    QLineEdit* omschrijvingVak = nullptr; // Edit3: description
+    QLineEdit* dagboekVak = nullptr; // Edit4: day book of the document (change)
+    QLineEdit* dagboekNaamVak = nullptr; // Edit5: its description
+    QLineEdit* boekstukVak = nullptr; // Edit6: document
+    TMyComboBox* debetCreditKeuze = nullptr; // MyComboBox1: side
+    TMyComboBox* soortKeuze = nullptr; // MyComboBox2: kind of booking
+    TMyComboBox* rekeningKeuze = nullptr; // MyComboBox3: account or relation
+    TMyComboBox* frequentieKeuze = nullptr; // MyComboBox4: frequency
+    QLabel* rekeningLabel = nullptr; // Label6: the label of rekeningKeuze
+    QLabel* dagboekLabel = nullptr; // Label8: the labels of the document's day book and number (change)
+    QLabel* boekstukLabel = nullptr; // Label9
+    QPushButton* sluitOfOpslaanKnop = nullptr; // BitBtn1: close (add) or OK (change)
+    QPushButton* helpKnop = nullptr; // BitBtn2: help
+    QPushButton* voegToeOfAnnuleerKnop = nullptr; // BitBtn3: add (add) or cancel (change)
+    QPushButton* kalenderKnop = nullptr; // BitBtn4: calendar
+    QCalendarWidget* kalender = nullptr; // MonthCalendar1
 
     // The boxes and boxes of choice over the transaction's fields.
     const Veldbesturing<financien::AgendaRij>& Velden() const { return *velden_; }
@@ -57,7 +57,7 @@ public:
     TransactieSessie& Sessie() { return *sessie_; }
     // The session takes what the controls show.
     void LeesInvoer();
-    void MyComboBox2Change(int soort);
+    void KiesSoort(int soort);
     void reject() override;
 
 protected:
@@ -86,7 +86,7 @@ public:
     TBetalingsagendaToevoegenForm(Programma& p, Diensten& d, qint64 rekening, QWidget* parent = nullptr);
     // One planned transaction carried out by document (`dagboek`, `boekstuk`).
     TBetalingsagendaToevoegenForm(Programma& p, Diensten& d, int dagboek, int boekstuk, QWidget* parent = nullptr);
-    void BitBtn3Click();
+    void VoegToe();
 
 protected:
     bool Bewaar() override;
@@ -98,7 +98,7 @@ private:
 class TBetalingsagendaWijzigenForm : public TTransactieForm {
 public:
     TBetalingsagendaWijzigenForm(Programma& p, Diensten& d, int volgnummer, QWidget* parent = nullptr);
-    void BitBtn1Click();
+    void SlaOpEnSluit();
 
 protected:
     bool Bewaar() override;

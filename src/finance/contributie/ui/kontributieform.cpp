@@ -27,33 +27,33 @@ TWijzigFinSpelerForm::TWijzigFinSpelerForm(Programma& p, Diensten& d, int lid, Q
     const double schaal = logicalDpiX() / 96.0;
     auto* v = new QVBoxLayout(this);
     auto* rooster = new QGridLayout;
-    Edit1 = benoemd::Edit(this, 1);
-    Edit1->setReadOnly(true);
-    Edit1->setMinimumWidth(qRound(200 * schaal));
-    MyComboBox1 = new TMyComboBox(this);
-    MyComboBox1->setObjectName(QStringLiteral("MyComboBox1"));
-    MyComboBox1->addItems({QStringLiteral("Senioren"), QStringLiteral("Senioren dubbellid"), QStringLiteral("Senioren speciaal"),
+    naamVak = benoemd::Edit(this, 1);
+    naamVak->setReadOnly(true);
+    naamVak->setMinimumWidth(qRound(200 * schaal));
+    soortKeuze = new TMyComboBox(this);
+    soortKeuze->setObjectName(QStringLiteral("MyComboBox1"));
+    soortKeuze->addItems({QStringLiteral("Senioren"), QStringLiteral("Senioren dubbellid"), QStringLiteral("Senioren speciaal"),
                            QStringLiteral("Jeugd"), QStringLiteral("Jeugd dubbellid"), QStringLiteral("Jeugd speciaal"),
                            QStringLiteral("Overige contributie")});
-    Edit2 = benoemd::Edit(this, 2);
-    Edit2->setMaximumWidth(qRound(100 * schaal));
-    Label1 = benoemd::Label(this, 1, QStringLiteral("Naam:"), Edit1);
-    Label2 = benoemd::Label(this, 2, QStringLiteral("Soort contributie:"), MyComboBox1);
-    Label3 = benoemd::Label(this, 3, QStringLiteral("Contributiebedrag:"), Edit2);
-    const std::pair<QLabel*, QWidget*> rijen[] = {{Label1, Edit1}, {Label2, MyComboBox1}, {Label3, Edit2}};
+    bedragVak = benoemd::Edit(this, 2);
+    bedragVak->setMaximumWidth(qRound(100 * schaal));
+    naamLabel = benoemd::Label(this, 1, QStringLiteral("Naam:"), naamVak);
+    soortLabel = benoemd::Label(this, 2, QStringLiteral("Soort contributie:"), soortKeuze);
+    bedragLabel = benoemd::Label(this, 3, QStringLiteral("Contributiebedrag:"), bedragVak);
+    const std::pair<QLabel*, QWidget*> rijen[] = {{naamLabel, naamVak}, {soortLabel, soortKeuze}, {bedragLabel, bedragVak}};
     for (int i = 0; i < 3; ++i) {
         rooster->addWidget(rijen[i].first, i, 0);
         rooster->addWidget(rijen[i].second, i, 1, Qt::AlignLeft);
     }
     v->addLayout(rooster);
     auto* balk = new QHBoxLayout;
-    BitBtn2 = benoemd::Knop(this, 2, QStyle::SP_DialogHelpButton);
-    BitBtn1 = benoemd::Knop(this, 1, QStyle::SP_DialogSaveButton);
-    BitBtn3 = benoemd::Knop(this, 3, QStyle::SP_DialogCancelButton);
-    balk->addWidget(BitBtn2);
+    helpKnop = benoemd::Knop(this, 2, QStyle::SP_DialogHelpButton);
+    opslaanKnop = benoemd::Knop(this, 1, QStyle::SP_DialogSaveButton);
+    annuleerKnop = benoemd::Knop(this, 3, QStyle::SP_DialogCancelButton);
+    balk->addWidget(helpKnop);
     balk->addStretch(1);
-    balk->addWidget(BitBtn1);
-    balk->addWidget(BitBtn3);
+    balk->addWidget(opslaanKnop);
+    balk->addWidget(annuleerKnop);
     v->addLayout(balk);
     LeesObjectTekst(p, k::Hmnu, k::Mnu, k::EditorSmnu, k::EditorProg, this);
 
@@ -64,18 +64,18 @@ TWijzigFinSpelerForm::TWijzigFinSpelerForm(Programma& p, Diensten& d, int lid, Q
     velden_->BeginBij(fieldOf<&KontributieRij::Kontributie>());
     // A member without a contribution shows nothing and has nothing to change.
     if (sessie_.HeeftKontributie()) {
-        Edit1->setText(sessie_.Naam());
+        naamVak->setText(sessie_.Naam());
         velden_->Toon(sessie_.invoer);
     } else {
-        MyComboBox1->setCurrentIndex(-1);
-        MyComboBox1->setEnabled(false);
-        Edit2->setEnabled(false);
+        soortKeuze->setCurrentIndex(-1);
+        soortKeuze->setEnabled(false);
+        bedragVak->setEnabled(false);
     }
-    HelpBij(BitBtn2, d_, HelpOnderwerp::LidDebiteurWijzigen);
-    BitBtn1->setDefault(true);
-    connect(MyComboBox1, &QComboBox::activated, this, &TWijzigFinSpelerForm::MyComboBox1Change);
-    connect(BitBtn1, &QPushButton::clicked, this, &TWijzigFinSpelerForm::BitBtn1Click);
-    VerbindAnnuleer(*this, BitBtn3);
+    HelpBij(helpKnop, d_, HelpOnderwerp::LidDebiteurWijzigen);
+    opslaanKnop->setDefault(true);
+    connect(soortKeuze, &QComboBox::activated, this, &TWijzigFinSpelerForm::KiesSoort);
+    connect(opslaanKnop, &QPushButton::clicked, this, &TWijzigFinSpelerForm::SlaOpEnSluit);
+    VerbindAnnuleer(*this, annuleerKnop);
 }
 
 void TWijzigFinSpelerForm::LeesInvoer()
@@ -86,7 +86,7 @@ void TWijzigFinSpelerForm::LeesInvoer()
         LeesVeld(velden_->Besturing(i), velden_->Tabel()[i].veld, sessie_.invoer);
 }
 
-void TWijzigFinSpelerForm::MyComboBox1Change(int soort)
+void TWijzigFinSpelerForm::KiesSoort(int soort)
 {
     LeesInvoer();
     sessie_.KiesSoort(soort);
@@ -102,12 +102,12 @@ bool TWijzigFinSpelerForm::Bewaar()
     case KontributieAfloop::Ongewijzigd: return true;
     case KontributieAfloop::Geweigerd: break;
     }
-    Edit2->setFocus();
-    Edit2->selectAll();
+    bedragVak->setFocus();
+    bedragVak->selectAll();
     return false;
 }
 
-void TWijzigFinSpelerForm::BitBtn1Click()
+void TWijzigFinSpelerForm::SlaOpEnSluit()
 {
     if (Bewaar())
         done(opgeslagen_ ? Accepted : Rejected);

@@ -25,10 +25,15 @@ class TWijzigFinSpelerForm : public QDialog {
 public:
     TWijzigFinSpelerForm(Programma& p, Diensten& d, int lid, QWidget* parent = nullptr);
 
-    QLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr;
-    QLineEdit *Edit1 = nullptr, *Edit2 = nullptr;
-    TMyComboBox* MyComboBox1 = nullptr;
-    QPushButton *BitBtn1 = nullptr, *BitBtn2 = nullptr, *BitBtn3 = nullptr;
+    QLabel* naamLabel = nullptr; // Label1
+    QLabel* soortLabel = nullptr; // Label2
+    QLabel* bedragLabel = nullptr; // Label3
+    QLineEdit* naamVak = nullptr; // Edit1
+    QLineEdit* bedragVak = nullptr; // Edit2
+    TMyComboBox* soortKeuze = nullptr; // MyComboBox1
+    QPushButton* opslaanKnop = nullptr; // BitBtn1
+    QPushButton* helpKnop = nullptr; // BitBtn2
+    QPushButton* annuleerKnop = nullptr; // BitBtn3
 
     // The boxes of the contribution's fields, limited as the description asks.
     const Veldbesturing<KontributieRij>& Velden() const { return *velden_; }
@@ -38,8 +43,8 @@ public:
 
 private:
     void LeesInvoer();
-    void MyComboBox1Change(int soort);
-    void BitBtn1Click();
+    void KiesSoort(int soort);
+    void SlaOpEnSluit();
 
     Programma& p_;
     Diensten& d_;

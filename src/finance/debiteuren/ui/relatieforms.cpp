@@ -89,49 +89,49 @@ TRelatieForm::TRelatieForm(Programma& p, Diensten& d, Smnu smnu, int relatie, QW
                             : (nieuw ? QStringLiteral("DebiteurToevoegenForm") : QStringLiteral("WijzigDebiteurForm")));
     auto* v = new QVBoxLayout(this);
     auto* rooster = new QGridLayout;
-    QLineEdit** edits[] = {&Edit1, &Edit2, &Edit3, &Edit4, &Edit5, &Edit6, &Edit7, &Edit8, &Edit9, &Edit10, &Edit11, &Edit12, &Edit13, &Edit14, &Edit15};
+    QLineEdit** edits[] = {&naamVak, &voornaamVak, &adresVak, &postcodeVak, &plaatsVak, &telefoonVak, &telefoonPriveVak, &emailVak, &voorvoegselVak, &faxVak, &voorlettersVak, &contactVoorlettersVak, &contactNaamVak, &contactVoorvoegselVak, &contactVoornaamVak};
     for (int i = 0; i < 15; ++i)
         *edits[i] = Edit(this, i + 1);
-    Edit1->setMinimumWidth(int(240 * logicalDpiX() / 96.0));
-    for (QLineEdit* e : {Edit12, Edit13, Edit14, Edit15})
+    naamVak->setMinimumWidth(int(240 * logicalDpiX() / 96.0));
+    for (QLineEdit* e : {contactVoorlettersVak, contactNaamVak, contactVoorvoegselVak, contactVoornaamVak})
         e->setMinimumWidth(int(160 * logicalDpiX() / 96.0));
-    MyComboBox1 = Keuze(this, 1);
-    MyComboBox2 = Keuze(this, 2);
-    MyComboBox2->addItems({QString(), QStringLiteral("m"), QStringLiteral("v")});
-    HoofdlettersBijTypen(Edit4);
+    rekeningKeuze = Keuze(this, 1);
+    geslachtKeuze = Keuze(this, 2);
+    geslachtKeuze->addItems({QString(), QStringLiteral("m"), QStringLiteral("v")});
+    HoofdlettersBijTypen(postcodeVak);
     const std::pair<QString, QWidget*> links[] = {
-        {QStringLiteral("(Bedrijfs)naam:"), Edit1}, {QStringLiteral("Voorvoegsel:"), Edit9}, {QStringLiteral("Voorletters:"), Edit11},
-        {QStringLiteral("Voornaam:"), Edit2},       {QStringLiteral("Geslacht:"), MyComboBox2}, {QStringLiteral("Adres:"), Edit3},
-        {QStringLiteral("Postcode:"), Edit4},       {QStringLiteral("Plaats:"), Edit5},       {QStringLiteral("Telefoon:"), Edit6},
-        {QStringLiteral("Faxnummer:"), Edit10},     {QStringLiteral("Telefoon prive:"), Edit7}, {QStringLiteral("E-mail adres:"), Edit8},
-        {QStringLiteral("Grootboekrekening:"), MyComboBox1}};
+        {QStringLiteral("(Bedrijfs)naam:"), naamVak}, {QStringLiteral("Voorvoegsel:"), voorvoegselVak}, {QStringLiteral("Voorletters:"), voorlettersVak},
+        {QStringLiteral("Voornaam:"), voornaamVak},       {QStringLiteral("Geslacht:"), geslachtKeuze}, {QStringLiteral("Adres:"), adresVak},
+        {QStringLiteral("Postcode:"), postcodeVak},       {QStringLiteral("Plaats:"), plaatsVak},       {QStringLiteral("Telefoon:"), telefoonVak},
+        {QStringLiteral("Faxnummer:"), faxVak},     {QStringLiteral("Telefoon prive:"), telefoonPriveVak}, {QStringLiteral("E-mail adres:"), emailVak},
+        {QStringLiteral("Grootboekrekening:"), rekeningKeuze}};
     int nr = 1;
     for (int i = 0; i < 13; ++i, ++nr) {
         rooster->addWidget(Label(this, nr, links[i].first, links[i].second), i, 0);
         rooster->addWidget(links[i].second, i, 1);
     }
     rooster->addWidget(Label(this, nr++, QStringLiteral("Contactpersoon:")), 0, 2, 1, 2);
-    const std::pair<QString, QWidget*> contact[] = {{QStringLiteral("Voornaam:"), Edit15}, {QStringLiteral("Voorvoegsel:"), Edit14},
-                                                    {QStringLiteral("Naam:"), Edit13},     {QStringLiteral("Voorletters:"), Edit12}};
+    const std::pair<QString, QWidget*> contact[] = {{QStringLiteral("Voornaam:"), contactVoornaamVak}, {QStringLiteral("Voorvoegsel:"), contactVoorvoegselVak},
+                                                    {QStringLiteral("Naam:"), contactNaamVak},     {QStringLiteral("Voorletters:"), contactVoorlettersVak}};
     for (int i = 0; i < 4; ++i, ++nr) {
         rooster->addWidget(Label(this, nr, contact[i].first, contact[i].second), i + 1, 2);
         rooster->addWidget(contact[i].second, i + 1, 3);
     }
     v->addLayout(rooster);
     auto* balk = new QHBoxLayout;
-    BitBtn2 = Knop(this, 2, QStyle::SP_DialogHelpButton);
-    balk->addWidget(BitBtn2);
+    helpKnop = Knop(this, 2, QStyle::SP_DialogHelpButton);
+    balk->addWidget(helpKnop);
     balk->addStretch(1);
     if (nieuw) {
-        BitBtn3 = Knop(this, 3, QStyle::SP_DialogApplyButton);
-        BitBtn1 = Knop(this, 1, QStyle::SP_DialogCloseButton);
-        balk->addWidget(BitBtn3);
-        balk->addWidget(BitBtn1);
+        voegToeOfAnnuleerKnop = Knop(this, 3, QStyle::SP_DialogApplyButton);
+        sluitOfOpslaanKnop = Knop(this, 1, QStyle::SP_DialogCloseButton);
+        balk->addWidget(voegToeOfAnnuleerKnop);
+        balk->addWidget(sluitOfOpslaanKnop);
     } else {
-        BitBtn1 = Knop(this, 1, QStyle::SP_DialogSaveButton);
-        BitBtn3 = Knop(this, 3, QStyle::SP_DialogCancelButton);
-        balk->addWidget(BitBtn1);
-        balk->addWidget(BitBtn3);
+        sluitOfOpslaanKnop = Knop(this, 1, QStyle::SP_DialogSaveButton);
+        voegToeOfAnnuleerKnop = Knop(this, 3, QStyle::SP_DialogCancelButton);
+        balk->addWidget(sluitOfOpslaanKnop);
+        balk->addWidget(voegToeOfAnnuleerKnop);
     }
     v->addLayout(balk);
 
@@ -141,8 +141,8 @@ TRelatieForm::TRelatieForm(Programma& p, Diensten& d, Smnu smnu, int relatie, QW
     LeesObjectTekst(p, Hmnu, Mnu, int(smnu), prog, this);
     const FinancieOmgeving om = FinancieOmgevingVan(p);
     for (const Rekeningkeuze& r : Rekeningkeuzes(om))
-        MyComboBox1->addItem(r.tekst, r.nummer);
-    MyComboBox1->SetStartPos(1);
+        rekeningKeuze->addItem(r.tekst, r.nummer);
+    rekeningKeuze->SetStartPos(1);
 
     using R = Relatiegegevens;
     velden_ = std::make_unique<Veldbesturing<R>>(
@@ -154,7 +154,7 @@ TRelatieForm::TRelatieForm(Programma& p, Diensten& d, Smnu smnu, int relatie, QW
                    Bestuur<&R::VoornaamContactpersoon>("Edit15"), Bestuur<&R::VoorvoegselContactpersoon>("Edit14"),
                    Bestuur<&R::NaamContactpersoon>("Edit13"), Bestuur<&R::VoorLettersContactpersoon>("Edit12")});
     velden_->Beperk(RelatieRegels(om, smnu, prog));
-    HelpBij(BitBtn2, d_, HelpVan(smnu, prog));
+    HelpBij(helpKnop, d_, HelpVan(smnu, prog));
 
     Relatiegegevens r;
     if (!nieuw) {
@@ -163,28 +163,28 @@ TRelatieForm::TRelatieForm(Programma& p, Diensten& d, Smnu smnu, int relatie, QW
         else
             p.ui.message(MessageKind::Warning, p.Bericht(Hmnu, Mnu, int(smnu), prog, relatiebericht::Weg));
         // The account stays once the relation has bookings in the season.
-        MyComboBox1->setEnabled(!Geboekt(om, relatie));
+        rekeningKeuze->setEnabled(!Geboekt(om, relatie));
     }
     begin_.Vul(r, p.Formaatinstellingen);
     velden_->Toon(begin_);
-    const int i = MyComboBox1->findData(r.StandGrootboekRekening);
-    MyComboBox1->setCurrentIndex(i < 0 ? 0 : i);
+    const int i = rekeningKeuze->findData(r.StandGrootboekRekening);
+    rekeningKeuze->setCurrentIndex(i < 0 ? 0 : i);
     beginRekening_ = GekozenRekening().value_or(0);
 
     if (nieuw) {
-        BitBtn3->setDefault(true);
-        connect(BitBtn3, &QPushButton::clicked, this, &TRelatieForm::VoegToe);
-        connect(BitBtn1, &QPushButton::clicked, this, &TRelatieForm::reject);
+        voegToeOfAnnuleerKnop->setDefault(true);
+        connect(voegToeOfAnnuleerKnop, &QPushButton::clicked, this, &TRelatieForm::VoegToe);
+        connect(sluitOfOpslaanKnop, &QPushButton::clicked, this, &TRelatieForm::reject);
     } else {
-        BitBtn1->setDefault(true);
-        connect(BitBtn1, &QPushButton::clicked, this, [this] {
+        sluitOfOpslaanKnop->setDefault(true);
+        connect(sluitOfOpslaanKnop, &QPushButton::clicked, this, [this] {
             if (SlaOp())
                 done(bewaard_ ? Accepted : Rejected);
         });
         // Cancel asks before typed changes go, as Escape and the close box do.
-        connect(BitBtn3, &QPushButton::clicked, this, &QDialog::reject);
+        connect(voegToeOfAnnuleerKnop, &QPushButton::clicked, this, &QDialog::reject);
     }
-    Edit2->setFocus();
+    voornaamVak->setFocus();
 }
 
 VeldInvoer<Relatiegegevens> TRelatieForm::Invoer() const
@@ -196,9 +196,9 @@ VeldInvoer<Relatiegegevens> TRelatieForm::Invoer() const
 
 std::optional<qint64> TRelatieForm::GekozenRekening() const
 {
-    if (MyComboBox1->count() == 0)
+    if (rekeningKeuze->count() == 0)
         return std::nullopt;
-    return MyComboBox1->currentData().toLongLong();
+    return rekeningKeuze->currentData().toLongLong();
 }
 
 bool TRelatieForm::Gewijzigd() const
@@ -215,15 +215,15 @@ void TRelatieForm::Leeg()
     begin_ = {};
     begin_.Vul(Relatiegegevens{}, p_.Formaatinstellingen);
     velden_->Toon(begin_);
-    MyComboBox1->setCurrentIndex(0);
+    rekeningKeuze->setCurrentIndex(0);
     beginRekening_ = GekozenRekening().value_or(0);
-    Edit2->setFocus();
+    voornaamVak->setFocus();
 }
 
 bool TRelatieForm::VoegToe()
 {
     if (!VoegRelatieToe(FinancieOmgevingVan(p_), smnu_, Invoer(), GekozenRekening().value_or(0))) {
-        Edit1->setFocus();
+        naamVak->setFocus();
         return false;
     }
     ++toegevoegd_;
@@ -334,27 +334,27 @@ TDebiteurenlijstForm::TDebiteurenlijstForm(Programma& p, Diensten& d, QWidget* p
 {
     setWindowTitle(QStringLiteral("Debiteurenlijst"));
     auto* kop = new QHBoxLayout;
-    MyComboBox1 = Keuze(this, 1);
-    MyComboBox1->addItems({QStringLiteral("Alle debiteuren"), QStringLiteral("Alle ledendebiteuren"), QStringLiteral("De seniorledendebiteuren"),
+    soortKeuze = Keuze(this, 1);
+    soortKeuze->addItems({QStringLiteral("Alle debiteuren"), QStringLiteral("Alle ledendebiteuren"), QStringLiteral("De seniorledendebiteuren"),
                            QStringLiteral("De jeugdledendebiteuren"), QStringLiteral("De overige ledendebiteuren"),
                            QStringLiteral("De overige debiteuren")});
-    Label2 = new QLabel(this);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    kop->addWidget(Label(this, 1, QStringLiteral("Soort debiteuren:"), MyComboBox1));
-    kop->addWidget(MyComboBox1);
+    aantalLabel = new QLabel(this);
+    aantalLabel->setObjectName(QStringLiteral("Label2"));
+    kop->addWidget(Label(this, 1, QStringLiteral("Soort debiteuren:"), soortKeuze));
+    kop->addWidget(soortKeuze);
     kop->addStretch(1);
     kop->addWidget(Label(this, 3, QStringLiteral("Aantal debiteuren:")));
-    kop->addWidget(Label2);
+    kop->addWidget(aantalLabel);
     layout_->insertLayout(0, kop);
-    BitBtn9 = Knop(this, 9, PrintIcoon());
-    BitBtn10 = Knop(this, 10, PrintIcoon());
-    BitBtn12 = Knop(this, 12, PrintIcoon());
-    for (QPushButton* k : {BitBtn12, BitBtn9, BitBtn10})
+    acceptgiroKnop = Knop(this, 9, PrintIcoon());
+    combiKnop = Knop(this, 10, PrintIcoon());
+    factuurKnop = Knop(this, 12, PrintIcoon());
+    for (QPushButton* k : {factuurKnop, acceptgiroKnop, combiKnop})
         knoppen_->insertWidget(knoppen_->count() - 1, k);
-    connect(BitBtn9, &QPushButton::clicked, this, [this] { Print(Formulier::Acceptgiro); });
-    connect(BitBtn10, &QPushButton::clicked, this, [this] { Print(Formulier::Combi); });
-    connect(BitBtn12, &QPushButton::clicked, this, [this] { Print(Formulier::Factuur); });
-    connect(MyComboBox1, &QComboBox::currentIndexChanged, this, [this] { VulLijst(); });
+    connect(acceptgiroKnop, &QPushButton::clicked, this, [this] { Print(Formulier::Acceptgiro); });
+    connect(combiKnop, &QPushButton::clicked, this, [this] { Print(Formulier::Combi); });
+    connect(factuurKnop, &QPushButton::clicked, this, [this] { Print(Formulier::Factuur); });
+    connect(soortKeuze, &QComboBox::currentIndexChanged, this, [this] { VulLijst(); });
     Toon = [this](const listkit::PrintDocument& a) {
         if (!p_.AlgemeneGegevens.Printvoorbeeld) {
             DrukAfMetDialoog(a, this);
@@ -375,11 +375,11 @@ TDebiteurenlijstForm::TDebiteurenlijstForm(Programma& p, Diensten& d, QWidget* p
 
 void TDebiteurenlijstForm::VulRijen()
 {
-    const int k = MyComboBox1->currentIndex();
+    const int k = soortKeuze->currentIndex();
     VulMet(Debiteuren(Om(), IsBekendeDebiteurSoort(k) ? DebiteurSoort(k) : DebiteurSoort::Alle));
-    setWindowTitle(MyComboBox1->currentText() + QLatin1Char(' ') + p_.Woord(5) + QLatin1Char(' ')
+    setWindowTitle(soortKeuze->currentText() + QLatin1Char(' ') + p_.Woord(5) + QLatin1Char(' ')
                    + SeizoenTekst(p_.sel.HuidigJaar, p_.sel.BeginMaand));
-    Label2->setText(QString::number(rijen_.size()));
+    aantalLabel->setText(QString::number(rijen_.size()));
 }
 
 bool TDebiteurenlijstForm::Wijzig(int nummer)
@@ -447,21 +447,21 @@ TRelatiegegevensForm::TRelatiegegevensForm(Programma& p, Diensten& d, int relati
 {
     setObjectName(QStringLiteral("RelatiegegevensForm"));
     auto* v = new QVBoxLayout(this);
-    MyListView1 = Regellijst(this,
+    boekingen = Regellijst(this,
                              {QStringLiteral("Dagboek"), QStringLiteral("Boekstuk"), QStringLiteral("Rekening"), QStringLiteral("Invoerdatum"),
                               QStringLiteral("Debet"), QStringLiteral("Credit"), QStringLiteral("Omschrijving")},
                              {70, 70, 80, 100, 80, 80, 300});
-    v->addWidget(MyListView1, 1);
+    v->addWidget(boekingen, 1);
     auto* balk = new QHBoxLayout;
-    BitBtn1 = Knop(this, 1, QStyle::SP_DialogCloseButton);
-    Label2 = new QLabel(this);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    balk->addWidget(Label(this, 1, QStringLiteral("Openstaand:"), Label2));
-    balk->addWidget(Label2);
+    sluitKnop = Knop(this, 1, QStyle::SP_DialogCloseButton);
+    openstaandLabel = new QLabel(this);
+    openstaandLabel->setObjectName(QStringLiteral("Label2"));
+    balk->addWidget(Label(this, 1, QStringLiteral("Openstaand:"), openstaandLabel));
+    balk->addWidget(openstaandLabel);
     balk->addStretch(1);
-    balk->addWidget(BitBtn1);
+    balk->addWidget(sluitKnop);
     v->addLayout(balk);
-    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
+    connect(sluitKnop, &QPushButton::clicked, this, &QDialog::accept);
     setWindowTitle(QStringLiteral("Boekingen van"));
     LeesObjectTekst(p, Hmnu, Mnu, int(Smnu::Debiteuren), prog::Relatie, this);
     const FinancieOmgeving om = FinancieOmgevingVan(p);
@@ -470,17 +470,17 @@ TRelatiegegevensForm::TRelatiegegevensForm(Programma& p, Diensten& d, int relati
         setWindowTitle(windowTitle() + QLatin1Char(' ') + o.naam + QStringLiteral("   ") + p.Woord(5) + QLatin1Char(' ')
                        + SeizoenTekst(p.sel.HuidigJaar, p.sel.BeginMaand));
     for (const Boekingsregel& b : o.regels) {
-        auto* item = new QTreeWidgetItem(MyListView1, {QString::number(b.Dagboeknummer).rightJustified(6), QString::number(b.Boekstuknummer),
+        auto* item = new QTreeWidgetItem(boekingen, {QString::number(b.Dagboeknummer).rightJustified(6), QString::number(b.Boekstuknummer),
                                                        QString::number(b.Rekeningnummer), Datum(p, b.Invoerdatum), om.Bedrag(b.Debet),
                                                        om.Bedrag(b.Credit), b.Omschrijving});
         for (int k = 0; k < 6; ++k)
             item->setTextAlignment(k, Qt::AlignRight | Qt::AlignVCenter);
     }
-    Label2->setText(om.Bedrag(o.Openstaand()));
-    if (MyListView1->topLevelItemCount() > 0)
-        KiesRij(MyListView1, 0);
-    MyListView1->SetStartPos(1, 1);
-    MyListView1->setFocus();
+    openstaandLabel->setText(om.Bedrag(o.Openstaand()));
+    if (boekingen->topLevelItemCount() > 0)
+        KiesRij(boekingen, 0);
+    boekingen->SetStartPos(1, 1);
+    boekingen->setFocus();
     (void)d;
 }
 
@@ -490,43 +490,43 @@ TBoekingSelecterenForm::TBoekingSelecterenForm(Programma& p, Diensten& d, int re
 {
     setObjectName(QStringLiteral("BoekingSelecterenForm"));
     auto* v = new QVBoxLayout(this);
-    MyListView1 = Regellijst(this,
+    boekstukken = Regellijst(this,
                              {QStringLiteral("Boekstuk"), QStringLiteral("Rekening"), QStringLiteral("Datum"), QStringLiteral("Debet"),
                               QStringLiteral("Credit"), QStringLiteral("Omschrijving")},
                              {60, 80, 100, 80, 80, 300});
-    v->addWidget(MyListView1, 1);
+    v->addWidget(boekstukken, 1);
     auto* balk = new QHBoxLayout;
-    BitBtn2 = Knop(this, 2, QStyle::SP_DialogHelpButton);
-    BitBtn1 = Knop(this, 1, QStyle::SP_DialogOkButton);
-    BitBtn1->setDefault(true);
-    balk->addWidget(BitBtn2);
+    helpKnop = Knop(this, 2, QStyle::SP_DialogHelpButton);
+    kiesKnop = Knop(this, 1, QStyle::SP_DialogOkButton);
+    kiesKnop->setDefault(true);
+    balk->addWidget(helpKnop);
     balk->addStretch(1);
-    balk->addWidget(BitBtn1);
+    balk->addWidget(kiesKnop);
     v->addLayout(balk);
     setWindowTitle(QStringLiteral("Boekstuk selecteren van"));
     LeesObjectTekst(p, Hmnu, Mnu, int(Smnu::Debiteuren), prog::BoekstukKiezen, this);
     const FinancieOmgeving om = FinancieOmgevingVan(p);
     setWindowTitle(windowTitle() + QLatin1Char(' ') + VolleNaam(om, relatie));
     for (const Boekingsregel& b : Verkoopboekstukken(om, relatie)) {
-        auto* item = new QTreeWidgetItem(MyListView1, {QString::number(b.Boekstuknummer).rightJustified(6), QString::number(b.Rekeningnummer),
+        auto* item = new QTreeWidgetItem(boekstukken, {QString::number(b.Boekstuknummer).rightJustified(6), QString::number(b.Rekeningnummer),
                                                        Datum(p, b.Invoerdatum), om.Bedrag(b.Debet), om.Bedrag(b.Credit), b.Omschrijving});
         item->setData(0, Qt::UserRole, int(financien::KeuzeVan(b.Dagboeknummer, b.Boekstuknummer)));
         for (int k = 0; k < 5; ++k)
             item->setTextAlignment(k, Qt::AlignRight | Qt::AlignVCenter);
     }
-    if (MyListView1->topLevelItemCount() > 0)
-        KiesRij(MyListView1, 0);
-    MyListView1->SetStartPos(1, 1);
-    BitBtn1->setEnabled(MyListView1->topLevelItemCount() > 0);
-    connect(BitBtn1, &QPushButton::clicked, this, &TBoekingSelecterenForm::Kies);
-    connect(MyListView1, &QTreeWidget::itemDoubleClicked, this, &TBoekingSelecterenForm::Kies);
-    HelpBij(BitBtn2, d, HelpOnderwerp::FinBoekstukSelecteren);
-    MyListView1->setFocus();
+    if (boekstukken->topLevelItemCount() > 0)
+        KiesRij(boekstukken, 0);
+    boekstukken->SetStartPos(1, 1);
+    kiesKnop->setEnabled(boekstukken->topLevelItemCount() > 0);
+    connect(kiesKnop, &QPushButton::clicked, this, &TBoekingSelecterenForm::Kies);
+    connect(boekstukken, &QTreeWidget::itemDoubleClicked, this, &TBoekingSelecterenForm::Kies);
+    HelpBij(helpKnop, d, HelpOnderwerp::FinBoekstukSelecteren);
+    boekstukken->setFocus();
 }
 
 void TBoekingSelecterenForm::Kies()
 {
-    const int code = GekozenNummer(MyListView1);
+    const int code = GekozenNummer(boekstukken);
     if (code != 0)
         done(code);
 }

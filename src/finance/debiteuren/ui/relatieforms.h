@@ -28,11 +28,26 @@ class TRelatieForm : public QDialog {
 public:
     TRelatieForm(Programma& p, Diensten& d, Smnu smnu, int relatie, QWidget* parent = nullptr);
 
-    QLineEdit *Edit1 = nullptr, *Edit2 = nullptr, *Edit3 = nullptr, *Edit4 = nullptr, *Edit5 = nullptr, *Edit6 = nullptr,
-              *Edit7 = nullptr, *Edit8 = nullptr, *Edit9 = nullptr, *Edit10 = nullptr, *Edit11 = nullptr, *Edit12 = nullptr,
-              *Edit13 = nullptr, *Edit14 = nullptr, *Edit15 = nullptr;
-    TMyComboBox *MyComboBox1 = nullptr, *MyComboBox2 = nullptr;
-    QPushButton *BitBtn1 = nullptr, *BitBtn2 = nullptr, *BitBtn3 = nullptr;
+    QLineEdit* naamVak = nullptr; // Edit1
+    QLineEdit* voornaamVak = nullptr; // Edit2
+    QLineEdit* adresVak = nullptr; // Edit3
+    QLineEdit* postcodeVak = nullptr; // Edit4
+    QLineEdit* plaatsVak = nullptr; // Edit5
+    QLineEdit* telefoonVak = nullptr; // Edit6
+    QLineEdit* telefoonPriveVak = nullptr; // Edit7
+    QLineEdit* emailVak = nullptr; // Edit8
+    QLineEdit* voorvoegselVak = nullptr; // Edit9
+    QLineEdit* faxVak = nullptr; // Edit10
+    QLineEdit* voorlettersVak = nullptr; // Edit11
+    QLineEdit* contactVoorlettersVak = nullptr; // Edit12
+    QLineEdit* contactNaamVak = nullptr; // Edit13
+    QLineEdit* contactVoorvoegselVak = nullptr; // Edit14
+    QLineEdit* contactVoornaamVak = nullptr; // Edit15
+    TMyComboBox* rekeningKeuze = nullptr; // MyComboBox1
+    TMyComboBox* geslachtKeuze = nullptr; // MyComboBox2
+    QPushButton* sluitOfOpslaanKnop = nullptr; // BitBtn1
+    QPushButton* helpKnop = nullptr; // BitBtn2
+    QPushButton* voegToeOfAnnuleerKnop = nullptr; // BitBtn3
 
     // Add: the relation from the boxes; the boxes empty again for the next. Change: stored, true when it
     // may close.
@@ -93,9 +108,11 @@ class TDebiteurenlijstForm : public TRelatielijstForm {
 public:
     TDebiteurenlijstForm(Programma& p, Diensten& d, QWidget* parent = nullptr);
 
-    TMyComboBox* MyComboBox1 = nullptr; // the kind of debtors
-    QLabel* Label2 = nullptr;           // the number of debtors
-    QPushButton *BitBtn9 = nullptr, *BitBtn10 = nullptr, *BitBtn12 = nullptr;
+    TMyComboBox* soortKeuze = nullptr; // MyComboBox1: the kind of debtors
+    QLabel* aantalLabel = nullptr; // Label2: the number of debtors
+    QPushButton* acceptgiroKnop = nullptr; // BitBtn9
+    QPushButton* combiKnop = nullptr; // BitBtn10
+    QPushButton* factuurKnop = nullptr; // BitBtn12
 
     // The forms of the chosen debtors' documents: each debtor's one document in the sales day book, or
     // the one chosen when he has several. Nothing printed (told) when none has one.
@@ -112,9 +129,9 @@ protected:
 class TRelatiegegevensForm : public QDialog {
 public:
     TRelatiegegevensForm(Programma& p, Diensten& d, int relatie, QWidget* parent = nullptr);
-    TMyListView* MyListView1 = nullptr;
-    QLabel* Label2 = nullptr; // the balance still open
-    QPushButton* BitBtn1 = nullptr;
+    TMyListView* boekingen = nullptr; // MyListView1
+    QLabel* openstaandLabel = nullptr; // Label2: the balance still open
+    QPushButton* sluitKnop = nullptr; // BitBtn1
 };
 
 // The choice of one of a relation's documents in the sales day book; it ends with the chosen
@@ -122,8 +139,9 @@ public:
 class TBoekingSelecterenForm : public QDialog {
 public:
     TBoekingSelecterenForm(Programma& p, Diensten& d, int relatie, QWidget* parent = nullptr);
-    TMyListView* MyListView1 = nullptr;
-    QPushButton *BitBtn1 = nullptr, *BitBtn2 = nullptr;
+    TMyListView* boekstukken = nullptr; // MyListView1
+    QPushButton* kiesKnop = nullptr; // BitBtn1
+    QPushButton* helpKnop = nullptr; // BitBtn2
     void Kies();
 };
 

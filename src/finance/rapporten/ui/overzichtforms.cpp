@@ -53,32 +53,32 @@ OverzichtForm::OverzichtForm(Programma& p, Diensten& d, QWidget* parent, const Q
     const double schaal = logicalDpiX() / 96.0;
     auto* v = new QVBoxLayout(this);
     boven_ = new QHBoxLayout;
-    BitBtn1 = Knop(this, 1, QStyle::SP_DialogCloseButton);
-    BitBtn2 = Knop(this, 2, QStyle::SP_DialogHelpButton);
-    BitBtn3 = Knop(this, 3, QStyle::SP_FileIcon);
-    BitBtn4 = Knop(this, 4, PrintIcoon());
-    BitBtn5 = Knop(this, 5, JpgIcoon());
-    for (QPushButton* k : {BitBtn1, BitBtn2, BitBtn3, BitBtn4, BitBtn5})
+    sluitKnop = Knop(this, 1, QStyle::SP_DialogCloseButton);
+    helpKnop = Knop(this, 2, QStyle::SP_DialogHelpButton);
+    tekstKnop = Knop(this, 3, QStyle::SP_FileIcon);
+    printKnop = Knop(this, 4, PrintIcoon());
+    jpgKnop = Knop(this, 5, JpgIcoon());
+    for (QPushButton* k : {sluitKnop, helpKnop, tekstKnop, printKnop, jpgKnop})
         boven_->addWidget(k);
     boven_->addStretch(1);
     v->addLayout(boven_);
 
-    MyListView1 = benoemd::VasteLijst(this);
-    MyListView1->setColumnCount(int(koppen.size()));
-    MyListView1->setHeaderLabels(koppen);
-    MyListView1->setMinimumHeight(int(12 * 20 * schaal));
-    v->addWidget(MyListView1, 1);
+    lijstweergave = benoemd::VasteLijst(this);
+    lijstweergave->setColumnCount(int(koppen.size()));
+    lijstweergave->setHeaderLabels(koppen);
+    lijstweergave->setMinimumHeight(int(12 * 20 * schaal));
+    v->addWidget(lijstweergave, 1);
 
     uitvoer_ = std::make_unique<LijstUitvoer>(p, d, this, Hmnu, Mnu, Smnu, LijstProg);
-    uitvoer_->Lijstweergave = MyListView1;
+    uitvoer_->Lijstweergave = lijstweergave;
 
-    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
-    HelpBij(BitBtn2, d_, help);
-    connect(BitBtn3, &QPushButton::clicked, this, &OverzichtForm::MaakTekstbestand);
-    connect(BitBtn4, &QPushButton::clicked, this, &OverzichtForm::PrintLijst);
-    connect(BitBtn5, &QPushButton::clicked, this, &OverzichtForm::SlaOpAlsJPG);
-    connect(MyListView1, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) {
-        const int rij = MyListView1->indexOfTopLevelItem(item);
+    connect(sluitKnop, &QPushButton::clicked, this, &QDialog::accept);
+    HelpBij(helpKnop, d_, help);
+    connect(tekstKnop, &QPushButton::clicked, this, &OverzichtForm::MaakTekstbestand);
+    connect(printKnop, &QPushButton::clicked, this, &OverzichtForm::PrintLijst);
+    connect(jpgKnop, &QPushButton::clicked, this, &OverzichtForm::SlaOpAlsJPG);
+    connect(lijstweergave, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) {
+        const int rij = lijstweergave->indexOfTopLevelItem(item);
         if (rij >= 0 && size_t(rij) < lijst_.sleutels.size() && lijst_.sleutels[size_t(rij)] != 0)
             Open(lijst_.sleutels[size_t(rij)]);
     });
@@ -91,7 +91,7 @@ void OverzichtForm::Begin()
     LeesObjectTekst(p_, Hmnu, Mnu, smnu_, LijstProg, this);
     titel_ = windowTitle();
     VulLijst();
-    resize(std::max(width(), MyListView1->minimumWidth() + 25), height());
+    resize(std::max(width(), lijstweergave->minimumWidth() + 25), height());
 }
 
 void OverzichtForm::OpenBoekingen(qint64 rekening)
@@ -108,8 +108,8 @@ LijstWoorden OverzichtForm::Woorden(const QString& titel) const
 {
     LijstWoorden w;
     w.titel = titel;
-    for (int i = 0; i < MyListView1->columnCount(); ++i)
-        w.koppen << MyListView1->headerItem()->text(i);
+    for (int i = 0; i < lijstweergave->columnCount(); ++i)
+        w.koppen << lijstweergave->headerItem()->text(i);
     w.labels = {p_.Bericht(Hmnu, Mnu, smnu_, PrintProg, 1), p_.Bericht(Hmnu, Mnu, smnu_, PrintProg, 2), {}};
     return w;
 }
@@ -119,16 +119,16 @@ void OverzichtForm::VulLijst()
     {
         BusyCursor bezig(p_.ui);
         lijst_ = Maak();
-        const int breedte = ToonRijen(MyListView1, lijst_.beschrijving);
-        MyListView1->setMinimumWidth(breedte + 4 + MyListView1->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+        const int breedte = ToonRijen(lijstweergave, lijst_.beschrijving);
+        lijstweergave->setMinimumWidth(breedte + 4 + lijstweergave->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
     }
-    MyListView1->SetStartPos(1, 1);
-    MyListView1->StartSearch();
-    if (QTreeWidgetItem* eerste = MyListView1->topLevelItem(0)) {
-        MyListView1->setCurrentItem(eerste);
+    lijstweergave->SetStartPos(1, 1);
+    lijstweergave->StartSearch();
+    if (QTreeWidgetItem* eerste = lijstweergave->topLevelItem(0)) {
+        lijstweergave->setCurrentItem(eerste);
         eerste->setSelected(true);
     }
-    MyListView1->setFocus();
+    lijstweergave->setFocus();
 }
 
 bool OverzichtForm::LeegGemeld()
@@ -191,8 +191,8 @@ TResultatenLijstForm::TResultatenLijstForm(Programma& p, Diensten& d, QWidget* p
     tot_ = om.kern.vandaag;
     Van = std::make_unique<TDatumVeld>(this, om.kern.formaat, om.kern.vandaag, 1, 6, 1);
     Tot = std::make_unique<TDatumVeld>(this, om.kern.formaat, om.kern.vandaag, 2, 7, 2);
-    Label1 = Label(this, 1, QStringLiteral("Van:"), Van->Veld);
-    Label2 = Label(this, 2, QStringLiteral("T/m:"), Tot->Veld);
+    vanLabel = Label(this, 1, QStringLiteral("Van:"), Van->Veld);
+    totLabel = Label(this, 2, QStringLiteral("T/m:"), Tot->Veld);
     const double schaal = logicalDpiX() / 96.0;
     for (TDatumVeld* veld : {Van.get(), Tot.get()}) {
         // Wide enough for a whole date in the box's own font, its frame and margins included.
@@ -205,7 +205,7 @@ TResultatenLijstForm::TResultatenLijstForm(Programma& p, Diensten& d, QWidget* p
         e->setFixedWidth(std::max(qRound(90 * schaal), breed + e->textMargins().left() + e->textMargins().right()));
         veld->Knop->setFixedWidth(qRound(28 * schaal));
     }
-    for (QWidget* w : std::initializer_list<QWidget*>{Label1, Van->Veld, Van->Knop, Label2, Tot->Veld, Tot->Knop})
+    for (QWidget* w : std::initializer_list<QWidget*>{vanLabel, Van->Veld, Van->Knop, totLabel, Tot->Veld, Tot->Knop})
         boven_->addWidget(w);
     auto* kalenders = new QHBoxLayout;
     kalenders->addStretch(1);
@@ -261,7 +261,7 @@ Lijst TResultatenLijstForm::Maak()
     const FinancieOmgeving om = Om();
     const Boeken b = LeesBedragen(om);
     setWindowTitle(titel_ + QLatin1Char(' ') + om.kern.Seizoen());
-    const QString periode = Label1->text() + QLatin1Char(' ') + FormatDate(van_, om.kern.formaat) + QLatin1Char(' ') + Label2->text()
+    const QString periode = vanLabel->text() + QLatin1Char(' ') + FormatDate(van_, om.kern.formaat) + QLatin1Char(' ') + totLabel->text()
                             + QLatin1Char(' ') + FormatDate(tot_, om.kern.formaat);
     return ResultatenLijst(om, Resultaten(b.rekeningen, b.regels, van_, tot_), Woorden(titel_), periode);
 }
@@ -279,27 +279,27 @@ TOpensaldolijstForm::TOpensaldolijstForm(Programma& p, Diensten& d, QWidget* par
                     HelpOnderwerp::FinOvzOpenPosten)
 {
     setWindowTitle(QStringLiteral("Openstaande posten"));
-    MyComboBox1 = Keuze(this, 140);
-    MyComboBox1->addItems({QStringLiteral("Alle relaties"), QStringLiteral("Debiteuren"), QStringLiteral("Crediteuren"),
+    soortKeuze = Keuze(this, 140);
+    soortKeuze->addItems({QStringLiteral("Alle relaties"), QStringLiteral("Debiteuren"), QStringLiteral("Crediteuren"),
                            QStringLiteral("LedenDebiteuren"), QStringLiteral("Overige Debiteuren")});
-    Label1 = Label(this, 1, QStringLiteral("Soort relatie:"), MyComboBox1);
-    BitBtn6 = Knop(this, 6, QStyle::SP_FileDialogDetailedView);
-    BitBtn6->setEnabled(Heeft(d_, RelatieBoekingen));
-    boven_->insertWidget(boven_->indexOf(BitBtn5) + 1, BitBtn6);
-    connect(BitBtn6, &QPushButton::clicked, this, &TOpensaldolijstForm::OverzichtBoekingen);
-    boven_->addWidget(Label1);
-    boven_->addWidget(MyComboBox1);
+    soortLabel = Label(this, 1, QStringLiteral("Soort relatie:"), soortKeuze);
+    boekingenKnop = Knop(this, 6, QStyle::SP_FileDialogDetailedView);
+    boekingenKnop->setEnabled(Heeft(d_, RelatieBoekingen));
+    boven_->insertWidget(boven_->indexOf(jpgKnop) + 1, boekingenKnop);
+    connect(boekingenKnop, &QPushButton::clicked, this, &TOpensaldolijstForm::OverzichtBoekingen);
+    boven_->addWidget(soortLabel);
+    boven_->addWidget(soortKeuze);
     NeemLedenNamenOver(Om());
-    connect(MyComboBox1, &QComboBox::currentIndexChanged, this, [this] { VulLijst(); });
+    connect(soortKeuze, &QComboBox::currentIndexChanged, this, [this] { VulLijst(); });
     Begin();
 }
 
 Lijst TOpensaldolijstForm::Maak()
 {
     const FinancieOmgeving om = Om();
-    const int keuze = MyComboBox1->currentIndex();
+    const int keuze = soortKeuze->currentIndex();
     const SoortOverzicht soort = IsBekendeSoortOverzicht(keuze) ? SoortOverzicht(keuze) : SoortOverzicht::Alle;
-    const QString titel = titel_ + QLatin1Char(' ') + MyComboBox1->currentText();
+    const QString titel = titel_ + QLatin1Char(' ') + soortKeuze->currentText();
     setWindowTitle(titel + QLatin1Char(' ') + om.kern.Seizoen());
     return OpenPostenLijst(om, OpenstaandePosten(LeesRelaties(om), LeesRelatieBedragen(om), soort), Woorden(titel));
 }
@@ -308,9 +308,9 @@ void TOpensaldolijstForm::OverzichtBoekingen()
 {
     if (LeegGemeld())
         return;
-    const QList<QTreeWidgetItem*> gekozen = MyListView1->selectedItems();
-    QTreeWidgetItem* item = gekozen.isEmpty() ? MyListView1->currentItem() : gekozen.front();
-    const int rij = item ? MyListView1->indexOfTopLevelItem(item) : -1;
+    const QList<QTreeWidgetItem*> gekozen = lijstweergave->selectedItems();
+    QTreeWidgetItem* item = gekozen.isEmpty() ? lijstweergave->currentItem() : gekozen.front();
+    const int rij = item ? lijstweergave->indexOfTopLevelItem(item) : -1;
     const std::vector<qint64>& relaties = Getoond().sleutels;
     if (rij >= 0 && size_t(rij) < relaties.size() && relaties[size_t(rij)] != 0)
         Open(relaties[size_t(rij)]);
@@ -330,23 +330,23 @@ TRekeningBoekingsLijstForm::TRekeningBoekingsLijstForm(Programma& p, Diensten& d
                     HelpOnderwerp::FinOvzRekeningen)
 {
     setWindowTitle(QStringLiteral("Overzicht boekingen per grootboekrekening"));
-    MyComboBox1 = Keuze(this, 260);
-    MyComboBox1->addItem(p_.Bericht(Hmnu, Mnu, BoekingenSmnu, LijstProg, 2), qint64(0));
+    rekeningKeuze = Keuze(this, 260);
+    rekeningKeuze->addItem(p_.Bericht(Hmnu, Mnu, BoekingenSmnu, LijstProg, 2), qint64(0));
     const FinancieOmgeving om = Om();
     for (const Rekening& r : LeesBoeken(om).rekeningen)
-        MyComboBox1->addItem(QString::number(r.nummer).rightJustified(10) + QLatin1Char(' ') + r.omschrijving.trimmed(), r.nummer);
+        rekeningKeuze->addItem(QString::number(r.nummer).rightJustified(10) + QLatin1Char(' ') + r.omschrijving.trimmed(), r.nummer);
     if (rekening > 0)
-        MyComboBox1->setCurrentIndex(std::max(0, MyComboBox1->findData(rekening)));
-    Label1 = Label(this, 1, QStringLiteral("Grootboekrekening:"), MyComboBox1);
-    boven_->addWidget(Label1);
-    boven_->addWidget(MyComboBox1);
-    connect(MyComboBox1, &QComboBox::currentIndexChanged, this, [this] { VulLijst(); });
+        rekeningKeuze->setCurrentIndex(std::max(0, rekeningKeuze->findData(rekening)));
+    rekeningLabel = Label(this, 1, QStringLiteral("Grootboekrekening:"), rekeningKeuze);
+    boven_->addWidget(rekeningLabel);
+    boven_->addWidget(rekeningKeuze);
+    connect(rekeningKeuze, &QComboBox::currentIndexChanged, this, [this] { VulLijst(); });
     Begin();
 }
 
 qint64 TRekeningBoekingsLijstForm::GekozenRekening() const
 {
-    return MyComboBox1->currentData().toLongLong();
+    return rekeningKeuze->currentData().toLongLong();
 }
 
 Lijst TRekeningBoekingsLijstForm::Maak()

@@ -30,8 +30,12 @@ class OverzichtForm : public QDialog {
 public:
     ~OverzichtForm() override;
 
-    TMyListView* MyListView1 = nullptr;
-    QPushButton *BitBtn1 = nullptr, *BitBtn2 = nullptr, *BitBtn3 = nullptr, *BitBtn4 = nullptr, *BitBtn5 = nullptr;
+    TMyListView* lijstweergave = nullptr; // MyListView1
+    QPushButton* sluitKnop = nullptr; // BitBtn1
+    QPushButton* helpKnop = nullptr;  // BitBtn2
+    QPushButton* tekstKnop = nullptr; // BitBtn3: the statement as a text file
+    QPushButton* printKnop = nullptr; // BitBtn4
+    QPushButton* jpgKnop = nullptr;   // BitBtn5: the statement as JPG pictures
 
     // The commands of the buttons (the tests call them too).
     bool MaakTekstbestand();
@@ -88,7 +92,8 @@ public:
     TResultatenLijstForm(Programma& p, Diensten& d, QWidget* parent = nullptr);
     ~TResultatenLijstForm() override;
 
-    QLabel *Label1 = nullptr, *Label2 = nullptr;
+    QLabel* vanLabel = nullptr; // Label1
+    QLabel* totLabel = nullptr; // Label2
     std::unique_ptr<TDatumVeld> Van, Tot;
 
     // Takes the dates typed (Edit1, Edit2): a date before the season's first day becomes that day; a
@@ -113,9 +118,9 @@ class TOpensaldolijstForm : public OverzichtForm {
 public:
     TOpensaldolijstForm(Programma& p, Diensten& d, QWidget* parent = nullptr);
 
-    QLabel* Label1 = nullptr;
-    TMyComboBox* MyComboBox1 = nullptr;
-    QPushButton* BitBtn6 = nullptr; // the chosen relation's bookings (financien::RelatieBoekingen)
+    QLabel* soortLabel = nullptr; // Label1
+    TMyComboBox* soortKeuze = nullptr; // MyComboBox1
+    QPushButton* boekingenKnop = nullptr; // BitBtn6: the chosen relation's bookings (financien::RelatieBoekingen)
 
     // The bookings of the chosen row's relation (else the focused row's); an empty list is told.
     void OverzichtBoekingen();
@@ -132,8 +137,8 @@ class TRekeningBoekingsLijstForm : public OverzichtForm {
 public:
     TRekeningBoekingsLijstForm(Programma& p, Diensten& d, qint64 rekening, QWidget* parent = nullptr);
 
-    QLabel* Label1 = nullptr;
-    TMyComboBox* MyComboBox1 = nullptr; // every account first, then the season's accounts
+    QLabel* rekeningLabel = nullptr; // Label1
+    TMyComboBox* rekeningKeuze = nullptr; // MyComboBox1: every account first, then the season's accounts
 
     qint64 GekozenRekening() const;
 

@@ -208,14 +208,14 @@ TAlgemeenForm::TAlgemeenForm(Programma& p, Diensten& d, QWidget* parent) : QDial
     opslaan->setDefault(true);
     paneel->addStretch(1);
     hoofd->addLayout(paneel);
-    connect(opslaan, &QPushButton::clicked, this, &TAlgemeenForm::BitBtn1Click);
-    connect(help, &QPushButton::clicked, this, &TAlgemeenForm::BitBtn2Click);
-    connect(annuleer, &QPushButton::clicked, this, &TAlgemeenForm::BitBtn3Click);
+    connect(opslaan, &QPushButton::clicked, this, &TAlgemeenForm::SlaOpEnSluit);
+    connect(help, &QPushButton::clicked, this, &TAlgemeenForm::Help);
+    connect(annuleer, &QPushButton::clicked, this, &TAlgemeenForm::Annuleer);
 
-    PageControl1 = new QTabWidget(this);
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    PageControl1->setUsesScrollButtons(false);
-    hoofd->addWidget(PageControl1);
+    paginas = new QTabWidget(this);
+    paginas->setObjectName(QStringLiteral("PageControl1"));
+    paginas->setUsesScrollButtons(false);
+    hoofd->addWidget(paginas);
 
     MaakPaginaAlgemeen();
     MaakPaginaScherm();
@@ -403,7 +403,7 @@ QGroupBox* NieuweGroep(QWidget* ouder, std::map<QString, QWidget*>& controls, in
 void TAlgemeenForm::MaakPaginaAlgemeen()
 {
     auto S = [this](int px) { return Schaal(px); };
-    QWidget* pagina = NieuwePagina(PageControl1, controls_, 1, "&Algemeen", QStyle::SP_FileDialogInfoView);
+    QWidget* pagina = NieuwePagina(paginas, controls_, 1, "&Algemeen", QStyle::SP_FileDialogInfoView);
     auto* kolommen = new QHBoxLayout(pagina);
     kolommen->setContentsMargins(S(20), S(10), S(10), S(10));
     kolommen->setSpacing(S(10));
@@ -420,8 +420,8 @@ void TAlgemeenForm::MaakPaginaAlgemeen()
     r1.vinkje(6, "Jaargegevens vergrendeld");
     r1.vinkje(7, "Uitwisselingsbestanden in XML");
     // Kept for the text table's sake; the dialog never shows it.
-    MyComboBox2 = r1.maak<TMyComboBox>(QStringLiteral("MyComboBox2"));
-    MyComboBox2->hide();
+    verborgenKeuze = r1.maak<TMyComboBox>(QStringLiteral("MyComboBox2"));
+    verborgenKeuze->hide();
     QLabel* label28 = r1.maak<QLabel>(QStringLiteral("Label28"));
     label28->hide();
     r1.rek();
@@ -430,9 +430,9 @@ void TAlgemeenForm::MaakPaginaAlgemeen()
     QGroupBox* taal = NieuweGroep(pagina, controls_, 3, "Taal");
     Raster r3(taal, controls_, S);
     taal->setLayout(r3.grid());
-    MyComboBox1 = r3.maak<TMyComboBox>(QStringLiteral("MyComboBox1"));
-    MyComboBox1->setFixedWidth(S(180));
-    r3.widget(MyComboBox1, Qt::AlignLeft);
+    taalKeuze = r3.maak<TMyComboBox>(QStringLiteral("MyComboBox1"));
+    taalKeuze->setFixedWidth(S(180));
+    r3.widget(taalKeuze, Qt::AlignLeft);
     links->addWidget(taal);
     links->addStretch(1);
 
@@ -441,10 +441,10 @@ void TAlgemeenForm::MaakPaginaAlgemeen()
     modules->setLayout(r2.grid());
     r2.vinkje(2, "Ledenregistratie");
     r2.vinkje(3, "Interne competitie");
-    CheckListBox1 = r2.maak<TCheckListBox>(QStringLiteral("CheckListBox1"));
+    verantwoordelijkeCompetities = r2.maak<TCheckListBox>(QStringLiteral("CheckListBox1"));
     auto* inspringen = new QHBoxLayout;
     inspringen->setContentsMargins(S(15), 0, 0, 0);
-    inspringen->addWidget(CheckListBox1);
+    inspringen->addWidget(verantwoordelijkeCompetities);
     inspringen->addStretch(1);
     r2.grid()->addLayout(inspringen, 2, 0, 1, Raster::kolommen + 1);
     // Rows 0 and 1 hold the first two check boxes, row 2 the list.
@@ -466,17 +466,17 @@ void TAlgemeenForm::MaakPaginaAlgemeen()
     kolommen->setStretch(0, 1);
     kolommen->setStretch(1, 1);
 
-    connect(CheckBox(3), &QCheckBox::clicked, this, &TAlgemeenForm::CheckBox3Click);
-    connect(MyComboBox1, &QComboBox::currentIndexChanged, this, [this] {
+    connect(CheckBox(3), &QCheckBox::clicked, this, &TAlgemeenForm::CompetitiesVinkGeklikt);
+    connect(taalKeuze, &QComboBox::currentIndexChanged, this, [this] {
         if (!vullen_)
-            MyComboBox1Change();
+            KiesTaal();
     });
 }
 
 void TAlgemeenForm::MaakPaginaScherm()
 {
     auto S = [this](int px) { return Schaal(px); };
-    QWidget* pagina = NieuwePagina(PageControl1, controls_, 2, "&Scherm", QStyle::SP_DesktopIcon);
+    QWidget* pagina = NieuwePagina(paginas, controls_, 2, "&Scherm", QStyle::SP_DesktopIcon);
     auto* v = new QVBoxLayout(pagina);
     v->setContentsMargins(S(20), S(10), S(10), S(10));
     v->setSpacing(S(10));
@@ -498,13 +498,13 @@ void TAlgemeenForm::MaakPaginaScherm()
     v->addWidget(lijsten);
     v->addStretch(1);
 
-    connect(kies, &QPushButton::clicked, this, &TAlgemeenForm::BitBtn4Click);
+    connect(kies, &QPushButton::clicked, this, &TAlgemeenForm::KiesVoorplaat);
 }
 
 void TAlgemeenForm::MaakPaginaPrinter()
 {
     auto S = [this](int px) { return Schaal(px); };
-    QWidget* pagina = NieuwePagina(PageControl1, controls_, 3, "&Printer", QStyle::SP_FileDialogDetailedView);
+    QWidget* pagina = NieuwePagina(paginas, controls_, 3, "&Printer", QStyle::SP_FileDialogDetailedView);
     auto* v = new QVBoxLayout(pagina);
     v->setContentsMargins(S(20), S(10), S(10), S(10));
     auto* h = new QHBoxLayout;
@@ -549,7 +549,7 @@ void TAlgemeenForm::MaakPaginaPrinter()
 void TAlgemeenForm::MaakPaginaHtml()
 {
     auto S = [this](int px) { return Schaal(px); };
-    QWidget* pagina = NieuwePagina(PageControl1, controls_, 4, "&HTML", QStyle::SP_FileIcon);
+    QWidget* pagina = NieuwePagina(paginas, controls_, 4, "&HTML", QStyle::SP_FileIcon);
     auto* h = new QHBoxLayout(pagina);
     h->setContentsMargins(S(10), S(8), S(10), S(8));
     h->setSpacing(S(10));
@@ -647,25 +647,25 @@ void TAlgemeenForm::MaakPaginaHtml()
                         ZetStaal(staal, tekst);
                 });
     }
-    connect(CheckBox(8), &QCheckBox::clicked, this, &TAlgemeenForm::CheckBox8Click);
-    connect(CheckBox(10), &QCheckBox::clicked, this, &TAlgemeenForm::CheckBox10Click);
+    connect(CheckBox(8), &QCheckBox::clicked, this, &TAlgemeenForm::AchtergrondVinkGeklikt);
+    connect(CheckBox(10), &QCheckBox::clicked, this, &TAlgemeenForm::KopAchtergrondVinkGeklikt);
 }
 
 void TAlgemeenForm::MaakPaginaFacturen()
 {
     auto S = [this](int px) { return Schaal(px); };
-    QWidget* pagina = NieuwePagina(PageControl1, controls_, 5, "&Facturen", QStyle::SP_FileDialogContentsView);
+    QWidget* pagina = NieuwePagina(paginas, controls_, 5, "&Facturen", QStyle::SP_FileDialogContentsView);
     auto* v = new QVBoxLayout(pagina);
     v->setContentsMargins(S(20), S(10), S(10), S(10));
 
     QGroupBox* groep = NieuweGroep(pagina, controls_, 12, "Facturen en acceptgiro's");
     Raster r(groep, controls_, S);
     groep->setLayout(r.grid());
-    Memo1 = r.maak<QPlainTextEdit>(QStringLiteral("Memo1"));
-    Memo1->setTabChangesFocus(true);
-    Memo1->setFixedSize(S(460), S(120));
-    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
-    QLabel* l = r.regel(22, "Tekst:", Memo1);
+    acceptgiroTekst = r.maak<QPlainTextEdit>(QStringLiteral("Memo1"));
+    acceptgiroTekst->setTabChangesFocus(true);
+    acceptgiroTekst->setFixedSize(S(460), S(120));
+    acceptgiroTekst->setLineWrapMode(QPlainTextEdit::NoWrap);
+    QLabel* l = r.regel(22, "Tekst:", acceptgiroTekst);
     l->setAlignment(Qt::AlignRight | Qt::AlignTop);
     r.grid()->setAlignment(l, Qt::AlignRight | Qt::AlignTop);
     r.regel(23, "Bovenmarge (mm):", r.edit(12, 40));
@@ -677,7 +677,7 @@ void TAlgemeenForm::MaakPaginaFacturen()
 void TAlgemeenForm::MaakPaginaEmail()
 {
     auto S = [this](int px) { return Schaal(px); };
-    QWidget* pagina = NieuwePagina(PageControl1, controls_, 6, "&Email", QStyle::SP_MessageBoxInformation);
+    QWidget* pagina = NieuwePagina(paginas, controls_, 6, "&Email", QStyle::SP_MessageBoxInformation);
     auto* v = new QVBoxLayout(pagina);
     v->setContentsMargins(S(20), S(10), S(10), S(10));
 
@@ -694,13 +694,13 @@ void TAlgemeenForm::MaakPaginaEmail()
     v->addWidget(groep);
     v->addStretch(1);
 
-    connect(kies, &QPushButton::clicked, this, &TAlgemeenForm::BitBtn6Click);
+    connect(kies, &QPushButton::clicked, this, &TAlgemeenForm::WijzigEmailadressen);
 }
 
 void TAlgemeenForm::MaakPaginaWebsite()
 {
     auto S = [this](int px) { return Schaal(px); };
-    QWidget* pagina = NieuwePagina(PageControl1, controls_, 7, "&Website", QStyle::SP_DriveNetIcon);
+    QWidget* pagina = NieuwePagina(paginas, controls_, 7, "&Website", QStyle::SP_DriveNetIcon);
     auto* v = new QVBoxLayout(pagina);
     v->setContentsMargins(S(20), S(10), S(10), S(10));
 
@@ -723,13 +723,13 @@ void TAlgemeenForm::MaakPaginaWebsite()
     v->addWidget(groep);
     v->addStretch(1);
 
-    connect(toon, &QCheckBox::clicked, this, &TAlgemeenForm::CheckBox24Click);
+    connect(toon, &QCheckBox::clicked, this, &TAlgemeenForm::ToonWachtwoordGeklikt);
 }
 
 void TAlgemeenForm::MaakPaginaDatabase()
 {
     auto S = [this](int px) { return Schaal(px); };
-    QWidget* pagina = NieuwePagina(PageControl1, controls_, 8, "&Database", QStyle::SP_DriveHDIcon);
+    QWidget* pagina = NieuwePagina(paginas, controls_, 8, "&Database", QStyle::SP_DriveHDIcon);
     auto* v = new QVBoxLayout(pagina);
     v->setContentsMargins(S(20), S(10), S(10), S(10));
     v->setSpacing(S(10));
@@ -787,11 +787,11 @@ void TAlgemeenForm::FormCreate()
     const AlgemeenInvoer& w = invoer_;
     vullen_ = true;
 
-    MyComboBox1->clear();
-    MyComboBox1->addItems({QStringLiteral("Kies een taal"), QStringLiteral("Nederlands"), QStringLiteral("English")});
+    taalKeuze->clear();
+    taalKeuze->addItems({QStringLiteral("Kies een taal"), QStringLiteral("Nederlands"), QStringLiteral("English")});
     LeesObjectTekst(p_, Hmnu, Mnu, Smnu, Prog, this);
 
-    CheckListBox1->hide();
+    verantwoordelijkeCompetities->hide();
     VulCompetitieLijst(w.VerantwoordelijkVoorGroep);
 
     // Every field's control from its value, with what its description asks of it; a box that
@@ -813,10 +813,10 @@ void TAlgemeenForm::FormCreate()
     for (const VeldRegel& r : VeldRegels())
         if (r.staal)
             ZetStaal(Besturing(r.staal), w.Tekst(r.veld).tekst);
-    CheckBox8Click();
-    CheckBox10Click();
+    AchtergrondVinkGeklikt();
+    KopAchtergrondVinkGeklikt();
 
-    PageControl1->setCurrentIndex(0);
+    paginas->setCurrentIndex(0);
     vullen_ = false;
     SchikCompetitieLijst();
     ZetGrootte();
@@ -833,11 +833,11 @@ void TAlgemeenForm::LeesTeksten()
 {
     // The text pass refills the list and the combo; the user's ticks and choice stay.
     const std::vector<bool> vinkjes = CompetitieVinkjes();
-    const int taal = MyComboBox1->currentIndex();
+    const int taal = taalKeuze->currentIndex();
     vullen_ = true;
     LeesObjectTekst(p_, Hmnu, Mnu, Smnu, Prog, this);
     VulCompetitieLijst(vinkjes);
-    MyComboBox1->setCurrentIndex(taal);
+    taalKeuze->setCurrentIndex(taal);
     vullen_ = false;
     SchikCompetitieLijst();
     ZetGrootte();
@@ -845,23 +845,23 @@ void TAlgemeenForm::LeesTeksten()
 
 void TAlgemeenForm::VulCompetitieLijst(const std::vector<bool>& vinkjes)
 {
-    const QSignalBlocker stil(CheckListBox1);
-    CheckListBox1->clear();
+    const QSignalBlocker stil(verantwoordelijkeCompetities);
+    verantwoordelijkeCompetities->clear();
     for (int k = 0; k < invoer_.CompetitieRegels.size(); ++k)
-        CheckListBox1->addCheckItem(invoer_.CompetitieRegels[k], size_t(k) < vinkjes.size() && vinkjes[size_t(k)]);
-    if (CheckListBox1->count() > 0)
-        CheckListBox1->setCurrentRow(0);
+        verantwoordelijkeCompetities->addCheckItem(invoer_.CompetitieRegels[k], size_t(k) < vinkjes.size() && vinkjes[size_t(k)]);
+    if (verantwoordelijkeCompetities->count() > 0)
+        verantwoordelijkeCompetities->setCurrentRow(0);
     // Four lines high, 180 wide.
-    const int regel = CheckListBox1->count() > 0 ? CheckListBox1->sizeHintForRow(0)
-                                                 : CheckListBox1->fontMetrics().height() + Schaal(4);
-    CheckListBox1->setFixedSize(Schaal(180), 4 * regel + Schaal(5) + 2 * CheckListBox1->frameWidth());
+    const int regel = verantwoordelijkeCompetities->count() > 0 ? verantwoordelijkeCompetities->sizeHintForRow(0)
+                                                 : verantwoordelijkeCompetities->fontMetrics().height() + Schaal(4);
+    verantwoordelijkeCompetities->setFixedSize(Schaal(180), 4 * regel + Schaal(5) + 2 * verantwoordelijkeCompetities->frameWidth());
 }
 
 std::vector<bool> TAlgemeenForm::CompetitieVinkjes() const
 {
     std::vector<bool> vinkjes;
-    for (int k = 0; k < CheckListBox1->count(); ++k)
-        vinkjes.push_back(CheckListBox1->Checked(k));
+    for (int k = 0; k < verantwoordelijkeCompetities->count(); ++k)
+        vinkjes.push_back(verantwoordelijkeCompetities->Checked(k));
     return vinkjes;
 }
 
@@ -870,7 +870,7 @@ void TAlgemeenForm::SchikCompetitieLijst()
     AlgemeenInvoer nu = invoer_;
     const Field<TAlgemeen>& intern = fieldOf<&TAlgemeen::Internecompetitie>();
     LeesVeld(Besturing(RegelVan(intern).besturing), intern, nu);
-    CheckListBox1->setVisible(CompetitieLijstZichtbaar(nu));
+    verantwoordelijkeCompetities->setVisible(CompetitieLijstZichtbaar(nu));
 }
 
 void TAlgemeenForm::ZetGrootte()
@@ -886,13 +886,13 @@ void TAlgemeenForm::ZetGrootte()
     }
     // The dialog keeps one size for every page: as high as the highest page needs, with room for the
     // competition list even while it is hidden, so that ticking the internal competition moves nothing out.
-    const bool zichtbaar = CheckListBox1->isVisibleTo(this);
-    CheckListBox1->setVisible(CheckListBox1->count() > 1);
+    const bool zichtbaar = verantwoordelijkeCompetities->isVisibleTo(this);
+    verantwoordelijkeCompetities->setVisible(verantwoordelijkeCompetities->count() > 1);
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     layout()->activate();
     const QSize nodig = layout()->totalMinimumSize();
-    CheckListBox1->setVisible(zichtbaar);
+    verantwoordelijkeCompetities->setVisible(zichtbaar);
     setFixedSize(std::max(Schaal(800), nodig.width()), std::max(Schaal(410), nodig.height()));
 }
 
@@ -936,13 +936,13 @@ void TAlgemeenForm::ZetKleurSchakelaar(bool uit, std::initializer_list<const Fie
     }
 }
 
-void TAlgemeenForm::CheckBox8Click()
+void TAlgemeenForm::AchtergrondVinkGeklikt()
 {
     ZetKleurSchakelaar(CheckBox(8)->isChecked(),
                        {&fieldOf<&TAlgemeen::HTMLBackgrnd>(), &fieldOf<&TAlgemeen::HTMLEvenBackgrnd>()});
 }
 
-void TAlgemeenForm::CheckBox10Click()
+void TAlgemeenForm::KopAchtergrondVinkGeklikt()
 {
     ZetKleurSchakelaar(CheckBox(10)->isChecked(), {&fieldOf<&TAlgemeen::HTMLHeaderBackgrnd>()});
 }
@@ -960,7 +960,7 @@ AlgemeenInvoer TAlgemeenForm::LeesInvoer() const
     return in;
 }
 
-void TAlgemeenForm::BitBtn1Click()
+void TAlgemeenForm::SlaOpEnSluit()
 {
     if (Opslaan())
         accept();
@@ -988,7 +988,7 @@ QWidget* TAlgemeenForm::BesturingVan(const AlgemeenDoel& doel) const
             if (r.map == *doel.Map)
                 return Besturing(r.besturing);
     if (doel.CompetitieLijst)
-        return CheckListBox1;
+        return verantwoordelijkeCompetities;
     return BitBtn(1); // a database error: nothing to correct
 }
 
@@ -997,10 +997,10 @@ void TAlgemeenForm::ToonWeigering(const AlgemeenOpslag& uitkomst)
     // The message has been shown; the user sees the control it is about, on its page.
     QWidget* c = BesturingVan(uitkomst.Doel);
     int pagina = 0;
-    for (int i = 0; i < PageControl1->count(); ++i)
-        if (PageControl1->widget(i)->isAncestorOf(c))
+    for (int i = 0; i < paginas->count(); ++i)
+        if (paginas->widget(i)->isAncestorOf(c))
             pagina = i;
-    PageControl1->setCurrentIndex(pagina);
+    paginas->setCurrentIndex(pagina);
     if (auto* e = qobject_cast<QLineEdit*>(c); e && uitkomst.Herstel) {
         e->setText(*uitkomst.Herstel);
         e->setModified(false);
@@ -1014,12 +1014,12 @@ void TAlgemeenForm::ToonWeigering(const AlgemeenOpslag& uitkomst)
         e->selectAll();
 }
 
-void TAlgemeenForm::BitBtn2Click()
+void TAlgemeenForm::Help()
 {
     ToonHelp(d_, HelpOnderwerp::Algemeen);
 }
 
-void TAlgemeenForm::BitBtn3Click()
+void TAlgemeenForm::Annuleer()
 {
     reject();
 }
@@ -1037,7 +1037,7 @@ void TAlgemeenForm::done(int r)
     QDialog::done(r);
 }
 
-void TAlgemeenForm::BitBtn4Click()
+void TAlgemeenForm::KiesVoorplaat()
 {
     QLineEdit* box = Box(fieldOf<&TAlgemeen::Voorplaat>());
     const QString nu = box->text().trimmed();
@@ -1050,7 +1050,7 @@ void TAlgemeenForm::BitBtn4Click()
     box->setModified(true);
 }
 
-void TAlgemeenForm::BitBtn6Click()
+void TAlgemeenForm::WijzigEmailadressen()
 {
     QLineEdit* box = Box(fieldOf<&TAlgemeen::EmailAdressen>());
     TEmailadressenForm adressen(p_, d_, this);
@@ -1149,12 +1149,12 @@ void TAlgemeenForm::MapKnopClick(int knop)
     box->setModified(true);
 }
 
-void TAlgemeenForm::CheckBox3Click()
+void TAlgemeenForm::CompetitiesVinkGeklikt()
 {
     SchikCompetitieLijst();
 }
 
-void TAlgemeenForm::CheckBox24Click()
+void TAlgemeenForm::ToonWachtwoordGeklikt()
 {
     ZetWachtwoordWeergave();
 }
@@ -1165,20 +1165,20 @@ void TAlgemeenForm::ZetWachtwoordWeergave()
     Box(fieldOf<&TAlgemeen::Wachtwoord>())->setEchoMode(toon ? QLineEdit::Normal : QLineEdit::Password);
 }
 
-void TAlgemeenForm::MyComboBox1Change()
+void TAlgemeenForm::KiesTaal()
 {
-    const int taal = MyComboBox1->currentIndex();
+    const int taal = taalKeuze->currentIndex();
     if (WijzigTaal(p_, d_, taal)) {
         LeesTeksten();
-        const QSignalBlocker stil(MyComboBox1);
-        MyComboBox1->setCurrentIndex(p_.sel.HuidigeTaal);
+        const QSignalBlocker stil(taalKeuze);
+        taalKeuze->setCurrentIndex(p_.sel.HuidigeTaal);
         return;
     }
     // A language whose texts could not be imported is not current: the combo says so. "Kies een
     // taal" stays chosen, for the save to refuse.
     if (taal > 0 && taal != p_.sel.HuidigeTaal) {
-        const QSignalBlocker stil(MyComboBox1);
-        MyComboBox1->setCurrentIndex(p_.sel.HuidigeTaal);
+        const QSignalBlocker stil(taalKeuze);
+        taalKeuze->setCurrentIndex(p_.sel.HuidigeTaal);
     }
 }
 

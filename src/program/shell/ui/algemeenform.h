@@ -63,26 +63,26 @@ public:
     // Every field of the general settings the dialog edits, with its control.
     std::vector<std::pair<const Field<TAlgemeen>*, QWidget*>> Velden() const;
 
-    QTabWidget* PageControl1 = nullptr;
-    TMyComboBox* MyComboBox1 = nullptr;   // language
-    TMyComboBox* MyComboBox2 = nullptr;   // always hidden
-    TCheckListBox* CheckListBox1 = nullptr; // the competitions the club is responsible for
-    QPlainTextEdit* Memo1 = nullptr;      // the acceptgiro text
+    QTabWidget* paginas = nullptr; // PageControl1
+    TMyComboBox* taalKeuze = nullptr; // MyComboBox1: language
+    TMyComboBox* verborgenKeuze = nullptr; // MyComboBox2: always hidden
+    TCheckListBox* verantwoordelijkeCompetities = nullptr; // CheckListBox1: the competitions the club is responsible for
+    QPlainTextEdit* acceptgiroTekst = nullptr; // Memo1: the acceptgiro text
 
     // The handlers of the buttons and of the controls that act at once.
-    void BitBtn1Click();  // save and close
-    void BitBtn2Click();  // help
-    void BitBtn3Click();  // cancel
-    void BitBtn4Click();  // front picture
-    void BitBtn6Click();  // e-mail addresses
-    void KleurKnopClick(int knop);  // BitBtn5, 8, 11, 12
-    void LetterKnopClick(int knop); // BitBtn9, 10, 13, 14
-    void MapKnopClick(int knop);    // BitBtn7, 15, 16, 17, 18
-    void CheckBox3Click();
-    void CheckBox8Click();
-    void CheckBox10Click();
-    void CheckBox24Click();
-    void MyComboBox1Change();
+    void SlaOpEnSluit();                // BitBtn1
+    void Help();                        // BitBtn2
+    void Annuleer();                    // BitBtn3
+    void KiesVoorplaat();               // BitBtn4: the front picture
+    void WijzigEmailadressen();         // BitBtn6
+    void KleurKnopClick(int knop);      // BitBtn5, 8, 11, 12
+    void LetterKnopClick(int knop);     // BitBtn9, 10, 13, 14
+    void MapKnopClick(int knop);        // BitBtn7, 15, 16, 17, 18
+    void CompetitiesVinkGeklikt();      // CheckBox3
+    void AchtergrondVinkGeklikt();      // CheckBox8: the pages' background colours
+    void KopAchtergrondVinkGeklikt();   // CheckBox10: the heading's background colour
+    void ToonWachtwoordGeklikt();       // CheckBox24: the password shown
+    void KiesTaal();                    // MyComboBox1
 
     // The input of the save as the controls hold it now: every box with its modified flag, every
     // check box, the competition lines, the language and the fonts chosen.

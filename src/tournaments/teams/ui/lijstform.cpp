@@ -42,58 +42,58 @@ TToernooiTeamslijstForm::TToernooiTeamslijstForm(Programma& p, Diensten& d, QWid
     const double schaal = logicalDpiX() / 96.0;
     auto S = [schaal](int px) { return qRound(px * schaal); };
     auto* v = new QVBoxLayout(this);
-    MyListView1 = benoemd::VasteLijst(this);
-    MyListView1->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    MyListView1->setColumnCount(4);
-    MyListView1->setHeaderLabels({QStringLiteral("Teamnaam"), QStringLiteral("Beginjaar"), QStringLiteral("Aantal spelers"), QStringLiteral("Speelt")});
+    teams = benoemd::VasteLijst(this);
+    teams->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    teams->setColumnCount(4);
+    teams->setHeaderLabels({QStringLiteral("Teamnaam"), QStringLiteral("Beginjaar"), QStringLiteral("Aantal spelers"), QStringLiteral("Speelt")});
     const int breedtes[] = {S(400), S(120), S(140), S(60)};
     for (int k = 0; k < 4; ++k)
-        MyListView1->setColumnWidth(k, breedtes[k]);
+        teams->setColumnWidth(k, breedtes[k]);
     for (int k = 1; k < 4; ++k)
-        MyListView1->headerItem()->setTextAlignment(k, Qt::AlignRight);
-    MyListView1->setMinimumWidth(S(400 + 120 + 140 + 60 + 4) + MyListView1->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
-    MyListView1->setMinimumHeight(S(10 * 20 + 28));
-    MyListView1->setFormaat(p.Formaatinstellingen);
-    LijstToetsen(MyListView1, VerwijderToetsen::KeypadPunt, [this] { Verwijder(); }, [this] { Wijzig(); });
-    v->addWidget(MyListView1, 1);
+        teams->headerItem()->setTextAlignment(k, Qt::AlignRight);
+    teams->setMinimumWidth(S(400 + 120 + 140 + 60 + 4) + teams->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    teams->setMinimumHeight(S(10 * 20 + 28));
+    teams->setFormaat(p.Formaatinstellingen);
+    LijstToetsen(teams, VerwijderToetsen::KeypadPunt, [this] { Verwijder(); }, [this] { Wijzig(); });
+    v->addWidget(teams, 1);
 
     auto* balk = new QHBoxLayout;
     QPushButton* sluit = Knop(this, 1, QStyle::SP_DialogCloseButton);
     QPushButton* help = Knop(this, 2, QStyle::SP_DialogHelpButton);
     help->setIcon(HelpIcoon());
-    BitBtn3 = Knop(this, 3, QStyle::SP_FileDialogNewFolder);
-    BitBtn4 = Knop(this, 4, QStyle::SP_FileDialogDetailedView);
-    BitBtn5 = Knop(this, 5, QStyle::SP_TrashIcon);
+    voegToeKnop = Knop(this, 3, QStyle::SP_FileDialogNewFolder);
+    wijzigKnop = Knop(this, 4, QStyle::SP_FileDialogDetailedView);
+    verwijderKnop = Knop(this, 5, QStyle::SP_TrashIcon);
     QPushButton* tekst = Knop(this, 6, QStyle::SP_FileIcon);
     QPushButton* html = Knop(this, 9, QStyle::SP_FileLinkIcon);
     QPushButton* print = Knop(this, 7, PrintIcoon());
     QPushButton* jpg = Knop(this, 8, JpgIcoon());
-    BitBtn4->setDefault(true);
-    for (QPushButton* k : {sluit, help, BitBtn3, BitBtn4, BitBtn5, tekst, html, print, jpg})
+    wijzigKnop->setDefault(true);
+    for (QPushButton* k : {sluit, help, voegToeKnop, wijzigKnop, verwijderKnop, tekst, html, print, jpg})
         balk->addWidget(k);
     balk->addStretch(1);
     v->addLayout(balk);
 
     uitvoer_ = std::make_unique<LijstUitvoer>(p, d, this, Hmnu, Mnu, Smnu, LijstProg);
-    uitvoer_->Lijstweergave = MyListView1;
+    uitvoer_->Lijstweergave = teams;
     LeesObjectTekst(p, Hmnu, Mnu, Smnu, LijstProg, this);
     titel_ = windowTitle();
     setWindowTitle(titel_ + QStringLiteral("  ") + om_.kern.Seizoen());
-    resize(MyListView1->minimumWidth() + S(25), S(10 * 20 + 28 + 80));
+    resize(teams->minimumWidth() + S(25), S(10 * 20 + 28 + 80));
 
     connect(sluit, &QPushButton::clicked, this, &TToernooiTeamslijstForm::reject);
     connect(help, &QPushButton::clicked, this, [this] {
         ToonHelp(d_, HelpOnderwerp::ToernooiTeamsLijst);
-        MyListView1->setFocus();
+        teams->setFocus();
     });
-    connect(BitBtn3, &QPushButton::clicked, this, &TToernooiTeamslijstForm::VoegToe);
-    connect(BitBtn4, &QPushButton::clicked, this, &TToernooiTeamslijstForm::Wijzig);
-    connect(BitBtn5, &QPushButton::clicked, this, &TToernooiTeamslijstForm::Verwijder);
+    connect(voegToeKnop, &QPushButton::clicked, this, &TToernooiTeamslijstForm::VoegToe);
+    connect(wijzigKnop, &QPushButton::clicked, this, &TToernooiTeamslijstForm::Wijzig);
+    connect(verwijderKnop, &QPushButton::clicked, this, &TToernooiTeamslijstForm::Verwijder);
     connect(tekst, &QPushButton::clicked, this, [this] { uitvoer_->MaakTekstbestand(Beschrijving()); });
     connect(html, &QPushButton::clicked, this, [this] { uitvoer_->MaakHTMLbestand(Beschrijving()); });
     connect(print, &QPushButton::clicked, this, [this] { uitvoer_->PrintLijst(Beschrijving(true)); });
     connect(jpg, &QPushButton::clicked, this, [this] { uitvoer_->SlaOpAlsJPG(Beschrijving(true)); });
-    connect(MyListView1, &QTreeWidget::itemDoubleClicked, this, [this] { Wijzig(); });
+    connect(teams, &QTreeWidget::itemDoubleClicked, this, [this] { Wijzig(); });
     VulLijst();
 }
 
@@ -104,16 +104,16 @@ void TToernooiTeamslijstForm::VulLijst()
     BusyCursor bezig(p_.ui);
     rijen_ = LeesLijst(om_);
     const QString ja = bericht_(15), nee = bericht_(16);
-    MyListView1->clear();
+    teams->clear();
     for (const LijstRij& r : rijen_) {
-        auto* item = new QTreeWidgetItem(MyListView1, {r.TeamNaam, QString::number(r.BeginJaar), QString::number(r.AantalBorden),
+        auto* item = new QTreeWidgetItem(teams, {r.TeamNaam, QString::number(r.BeginJaar), QString::number(r.AantalBorden),
                                                        r.SpeeltIntern ? ja : nee});
         item->setData(0, Qt::UserRole, r.lid);
         for (int k = 1; k < 4; ++k)
             item->setTextAlignment(k, Qt::AlignRight | Qt::AlignVCenter);
     }
-    MyListView1->SetStartPos(1, 1);
-    MyListView1->StartSearch();
+    teams->SetStartPos(1, 1);
+    teams->StartSearch();
     if (!rijen_.empty())
         ZetRij(std::clamp(rij_, 0, int(rijen_.size()) - 1));
 }
@@ -121,12 +121,12 @@ void TToernooiTeamslijstForm::VulLijst()
 void TToernooiTeamslijstForm::ZetRij(int rij)
 {
     rij_ = rij;
-    KiesRij(MyListView1, rij);
+    KiesRij(teams, rij);
 }
 
 bool TToernooiTeamslijstForm::LeegGemeld()
 {
-    if (MyListView1->topLevelItemCount() > 0)
+    if (teams->topLevelItemCount() > 0)
         return false;
     bericht_.Meld(MessageKind::Warning, lijstbericht::Leeg);
     return true;
@@ -138,7 +138,7 @@ void TToernooiTeamslijstForm::VoegToe()
     if (f.exec() == int(toernooien::ToevoegAfloop::Toegevoegd))
         herberekenen_ = true;
     VulLijst();
-    MyListView1->setFocus();
+    teams->setFocus();
 }
 
 void TToernooiTeamslijstForm::Wijzig()
@@ -146,9 +146,9 @@ void TToernooiTeamslijstForm::Wijzig()
     if (LeegGemeld())
         return;
     StapLijst lijst;
-    for (int i = 0; i < MyListView1->topLevelItemCount(); ++i)
-        lijst.nummers.push_back(MyListView1->topLevelItem(i)->data(0, Qt::UserRole).toInt());
-    lijst.rij = std::max(0, GekozenPositie(MyListView1));
+    for (int i = 0; i < teams->topLevelItemCount(); ++i)
+        lijst.nummers.push_back(teams->topLevelItem(i)->data(0, Qt::UserRole).toInt());
+    lijst.rij = std::max(0, GekozenPositie(teams));
     TWijzigToernooiTeamForm f(p_, d_, lijst, this);
     f.exec();
     if (f.Opgeslagen()) {
@@ -156,22 +156,22 @@ void TToernooiTeamslijstForm::Wijzig()
         VulLijst();
     }
     ZetRij(lijst.rij);
-    MyListView1->StartSearch();
-    MyListView1->setFocus();
+    teams->StartSearch();
+    teams->setFocus();
 }
 
 void TToernooiTeamslijstForm::Verwijder()
 {
     if (LeegGemeld())
         return;
-    rij_ = std::max(0, GekozenPositie(MyListView1));
+    rij_ = std::max(0, GekozenPositie(teams));
     {
         BusyCursor bezig(p_.ui);
-        if (VerwijderUitSeizoen(om_, GekozenNummers(MyListView1)) > 0)
+        if (VerwijderUitSeizoen(om_, GekozenNummers(teams)) > 0)
             herberekenen_ = true;
     }
     VulLijst();
-    MyListView1->setFocus();
+    teams->setFocus();
 }
 
 listkit::ListDescription TToernooiTeamslijstForm::Beschrijving(bool afdruk) const
@@ -180,8 +180,8 @@ listkit::ListDescription TToernooiTeamslijstForm::Beschrijving(bool afdruk) cons
         return ToernooiTeamLijst(om_, rijen_, titel_, true);
     // The files follow the order shown.
     std::vector<LijstRij> getoond;
-    for (int i = 0; i < MyListView1->topLevelItemCount(); ++i) {
-        const int lid = MyListView1->topLevelItem(i)->data(0, Qt::UserRole).toInt();
+    for (int i = 0; i < teams->topLevelItemCount(); ++i) {
+        const int lid = teams->topLevelItem(i)->data(0, Qt::UserRole).toInt();
         for (const LijstRij& r : rijen_)
             if (r.lid == lid)
                 getoond.push_back(r);
@@ -208,19 +208,19 @@ TWijzigToernooiTeamForm::TWijzigToernooiTeamForm(Programma& p, Diensten& d, Stap
     auto* v = new QVBoxLayout(this);
     competities_ = TeamCompetities(om_);
     const TeamKeuzeVelden keuze = BouwTeamKeuze(this, v, p.Competitiegegevens, competities_);
-    Label1 = keuze.naam;
-    CheckBox1 = keuze.speelt;
-    CheckListBox1 = keuze.competities;
+    naamLabel = keuze.naam;
+    speeltVink = keuze.speelt;
+    competitieLijst = keuze.competities;
 
     auto* balk = new QHBoxLayout;
     QPushButton* bewaar = Knop(this, 1, QStyle::SP_DialogSaveButton);
     QPushButton* help = Knop(this, 2, QStyle::SP_DialogHelpButton);
     help->setIcon(HelpIcoon());
     QPushButton* annuleer = Knop(this, 3, QStyle::SP_DialogCancelButton);
-    BitBtn4 = Knop(this, 4, QStyle::SP_FileDialogDetailedView);
-    BitBtn5 = Knop(this, 5, QStyle::SP_ArrowLeft);
-    BitBtn6 = Knop(this, 6, QStyle::SP_ArrowRight);
-    for (QPushButton* k : {bewaar, annuleer, BitBtn4, BitBtn5, BitBtn6, help})
+    teamgegevensKnop = Knop(this, 4, QStyle::SP_FileDialogDetailedView);
+    vorigeKnop = Knop(this, 5, QStyle::SP_ArrowLeft);
+    volgendeKnop = Knop(this, 6, QStyle::SP_ArrowRight);
+    for (QPushButton* k : {bewaar, annuleer, teamgegevensKnop, vorigeKnop, volgendeKnop, help})
         balk->addWidget(k);
     balk->addStretch(1);
     v->addLayout(balk);
@@ -229,19 +229,19 @@ TWijzigToernooiTeamForm::TWijzigToernooiTeamForm(Programma& p, Diensten& d, Stap
     HelpBij(help, d_, HelpOnderwerp::ToernooiTeamWijzigen);
     connect(bewaar, &QPushButton::clicked, this, &TWijzigToernooiTeamForm::SlaOpEnSluit);
     connect(annuleer, &QPushButton::clicked, this, &TWijzigToernooiTeamForm::reject);
-    connect(BitBtn4, &QPushButton::clicked, this, &TWijzigToernooiTeamForm::TeamGegevens);
-    connect(BitBtn5, &QPushButton::clicked, this, [this] { Stap(-1); });
-    connect(BitBtn6, &QPushButton::clicked, this, [this] { Stap(1); });
-    BitBtn4->setEnabled(Heeft(d_, participants::CompetitieTeamWijzigen));
-    connect(CheckBox1, &QCheckBox::clicked, this, [this](bool aan) {
-        const QSignalBlocker stil(CheckListBox1);
-        for (int i = 0; i < CheckListBox1->count(); ++i)
-            CheckListBox1->item(i)->setCheckState(aan && team_ && team_->spelend.count(competities_[size_t(i)]) ? Qt::Checked : Qt::Unchecked);
-        CheckListBox1->setEnabled(aan);
+    connect(teamgegevensKnop, &QPushButton::clicked, this, &TWijzigToernooiTeamForm::TeamGegevens);
+    connect(vorigeKnop, &QPushButton::clicked, this, [this] { Stap(-1); });
+    connect(volgendeKnop, &QPushButton::clicked, this, [this] { Stap(1); });
+    teamgegevensKnop->setEnabled(Heeft(d_, participants::CompetitieTeamWijzigen));
+    connect(speeltVink, &QCheckBox::clicked, this, [this](bool aan) {
+        const QSignalBlocker stil(competitieLijst);
+        for (int i = 0; i < competitieLijst->count(); ++i)
+            competitieLijst->item(i)->setCheckState(aan && team_ && team_->spelend.count(competities_[size_t(i)]) ? Qt::Checked : Qt::Unchecked);
+        competitieLijst->setEnabled(aan);
     });
-    connect(CheckListBox1, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
+    connect(competitieLijst, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
         if (item->checkState() == Qt::Checked)
-            Vink(CheckListBox1->row(item));
+            Vink(competitieLijst->row(item));
     });
     Toon();
 }
@@ -251,18 +251,18 @@ void TWijzigToernooiTeamForm::Toon()
     const int rij = std::clamp(lijst_.rij, 0, std::max(0, int(lijst_.nummers.size()) - 1));
     lijst_.rij = rij;
     team_ = lijst_.nummers.empty() ? std::nullopt : LeesToernooiTeam(om_, lijst_.nummers[size_t(rij)]);
-    BitBtn5->setEnabled(rij > 0);
-    BitBtn6->setEnabled(rij + 1 < int(lijst_.nummers.size()));
+    vorigeKnop->setEnabled(rij > 0);
+    volgendeKnop->setEnabled(rij + 1 < int(lijst_.nummers.size()));
     if (!team_)
         return;
     const TeamKeuze k = KeuzeVan(*team_);
-    Label1->setText(team_->team.TeamNaam);
-    CheckBox1->setChecked(k.speelt);
-    CheckBox1->setEnabled(!team_->team.Afgevoerd);
-    const QSignalBlocker stil(CheckListBox1);
-    for (int i = 0; i < CheckListBox1->count(); ++i)
-        CheckListBox1->item(i)->setCheckState(k.competities.count(competities_[size_t(i)]) ? Qt::Checked : Qt::Unchecked);
-    CheckListBox1->setEnabled(k.speelt);
+    naamLabel->setText(team_->team.TeamNaam);
+    speeltVink->setChecked(k.speelt);
+    speeltVink->setEnabled(!team_->team.Afgevoerd);
+    const QSignalBlocker stil(competitieLijst);
+    for (int i = 0; i < competitieLijst->count(); ++i)
+        competitieLijst->item(i)->setCheckState(k.competities.count(competities_[size_t(i)]) ? Qt::Checked : Qt::Unchecked);
+    competitieLijst->setEnabled(k.speelt);
 }
 
 void TWijzigToernooiTeamForm::Vink(int item)
@@ -270,16 +270,16 @@ void TWijzigToernooiTeamForm::Vink(int item)
     if (!team_ || team_->team.Teamnummer == 0 || BordenPassen(om_, team_->team, competities_[size_t(item)]))
         return;
     bericht_.Meld(MessageKind::Error, wijzigbericht::BordenVerschillen);
-    const QSignalBlocker stil(CheckListBox1);
-    CheckListBox1->item(item)->setCheckState(Qt::Unchecked);
+    const QSignalBlocker stil(competitieLijst);
+    competitieLijst->item(item)->setCheckState(Qt::Unchecked);
 }
 
 TeamKeuze TWijzigToernooiTeamForm::Keuze() const
 {
     TeamKeuze k;
-    k.speelt = CheckBox1->isChecked();
-    for (int i = 0; i < CheckListBox1->count(); ++i)
-        if (k.speelt && CheckListBox1->item(i)->checkState() == Qt::Checked)
+    k.speelt = speeltVink->isChecked();
+    for (int i = 0; i < competitieLijst->count(); ++i)
+        if (k.speelt && competitieLijst->item(i)->checkState() == Qt::Checked)
             k.competities.insert(competities_[size_t(i)]);
     return k;
 }
@@ -335,7 +335,7 @@ void TWijzigToernooiTeamForm::TeamGegevens()
         opgeslagen_ = true;
     team_ = LeesToernooiTeam(om_, team_->lid);
     if (team_)
-        Label1->setText(team_->team.TeamNaam);
+        naamLabel->setText(team_->team.TeamNaam);
 }
 
 void TWijzigToernooiTeamForm::reject()

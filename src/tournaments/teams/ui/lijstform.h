@@ -27,14 +27,14 @@ public:
     TToernooiTeamslijstForm(Programma& p, Diensten& d, QWidget* parent = nullptr);
     ~TToernooiTeamslijstForm() override;
 
-    TMyListView* MyListView1 = nullptr;
-    QPushButton* BitBtn3 = nullptr; // add teams
-    QPushButton* BitBtn4 = nullptr; // change the team (also Enter and a double click)
-    QPushButton* BitBtn5 = nullptr; // remove the chosen teams (also the Delete key)
+    TMyListView* teams = nullptr; // MyListView1
+    QPushButton* voegToeKnop = nullptr; // BitBtn3: add teams
+    QPushButton* wijzigKnop = nullptr; // BitBtn4: change the team (also Enter and a double click)
+    QPushButton* verwijderKnop = nullptr; // BitBtn5: remove the chosen teams (also the Delete key)
 
-    void VoegToe();   // BitBtn3
-    void Wijzig();    // BitBtn4
-    void Verwijder(); // BitBtn5
+    void VoegToe();   // voegToeKnop
+    void Wijzig();    // wijzigKnop
+    void Verwijder(); // verwijderKnop
     void VulLijst();
     const std::vector<toernooiteams::LijstRij>& Rijen() const { return rijen_; }
     // The list as shown, for the files; `afdruk`: as printed, in name order without the first season.
@@ -63,19 +63,19 @@ class TWijzigToernooiTeamForm : public QDialog {
 public:
     TWijzigToernooiTeamForm(Programma& p, Diensten& d, StapLijst& lijst, QWidget* parent = nullptr);
 
-    QLabel* Label1 = nullptr;             // the team's name
-    QCheckBox* CheckBox1 = nullptr;       // plays in one or more competitions
-    QListWidget* CheckListBox1 = nullptr; // the team competitions
-    QPushButton* BitBtn4 = nullptr;       // the team's own data
-    QPushButton* BitBtn5 = nullptr;       // previous team
-    QPushButton* BitBtn6 = nullptr;       // next team
+    QLabel* naamLabel = nullptr; // Label1: the team's name
+    QCheckBox* speeltVink = nullptr; // CheckBox1: plays in one or more competitions
+    QListWidget* competitieLijst = nullptr; // CheckListBox1: the team competitions
+    QPushButton* teamgegevensKnop = nullptr; // BitBtn4: the team's own data
+    QPushButton* vorigeKnop = nullptr; // BitBtn5: previous team
+    QPushButton* volgendeKnop = nullptr; // BitBtn6: next team
 
     toernooiteams::TeamKeuze Keuze() const;
     bool Gewijzigd() const;
     bool SlaOp();
     void SlaOpEnSluit(); // BitBtn1
     void Stap(int richting);
-    void TeamGegevens(); // BitBtn4
+    void TeamGegevens(); // teamgegevensKnop
     void reject() override;
     bool Opgeslagen() const { return opgeslagen_; }
 

@@ -40,54 +40,54 @@ TToernooiTeamsToevoegenForm::TToernooiTeamsToevoegenForm(Programma& p, Diensten&
     auto S = [schaal](int px) { return qRound(px * schaal); };
     auto* v = new QVBoxLayout(this);
     auto* midden = new QHBoxLayout;
-    MyListView1 = benoemd::VasteLijst(this);
-    MyListView1->setColumnCount(1);
-    MyListView1->setHeaderLabels({QStringLiteral("Naam")});
-    MyListView1->setColumnWidth(0, S(200));
-    MyListView1->setMinimumWidth(S(204) + MyListView1->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
-    MyListView1->setMinimumHeight(S(10 * 20 + 28));
-    midden->addWidget(MyListView1, 1);
+    nieuweTeams = benoemd::VasteLijst(this);
+    nieuweTeams->setColumnCount(1);
+    nieuweTeams->setHeaderLabels({QStringLiteral("Naam")});
+    nieuweTeams->setColumnWidth(0, S(200));
+    nieuweTeams->setMinimumWidth(S(204) + nieuweTeams->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    nieuweTeams->setMinimumHeight(S(10 * 20 + 28));
+    midden->addWidget(nieuweTeams, 1);
 
     auto* rechts = new QVBoxLayout;
     competities_ = TeamCompetities(om_);
     const TeamKeuzeVelden keuze = BouwTeamKeuze(this, rechts, p.Competitiegegevens, competities_);
-    Label1 = keuze.naam;
-    CheckBox1 = keuze.speelt;
-    CheckListBox1 = keuze.competities;
+    naamLabel = keuze.naam;
+    speeltVink = keuze.speelt;
+    competitieLijst = keuze.competities;
     rechts->addStretch(1);
     midden->addLayout(rechts, 1);
     v->addLayout(midden, 1);
 
     auto* balk = new QHBoxLayout;
-    BitBtn1 = benoemd::Knop(this, 1, QStyle::SP_DialogCloseButton, QStringLiteral("Sluit af"));
-    BitBtn2 = benoemd::Knop(this, 2, QStyle::SP_DialogHelpButton, QStringLiteral("Help"));
-    BitBtn3 = benoemd::Knop(this, 3, QStyle::SP_DialogApplyButton, QStringLiteral("Voeg toe"));
-    BitBtn4 = benoemd::Knop(this, 4, QStyle::SP_FileDialogNewFolder, QStringLiteral("Nieuw team"));
-    BitBtn3->setDefault(true);
-    for (QPushButton* k : {BitBtn3, BitBtn4, BitBtn2, BitBtn1})
+    sluitKnop = benoemd::Knop(this, 1, QStyle::SP_DialogCloseButton, QStringLiteral("Sluit af"));
+    helpKnop = benoemd::Knop(this, 2, QStyle::SP_DialogHelpButton, QStringLiteral("Help"));
+    voegToeKnop = benoemd::Knop(this, 3, QStyle::SP_DialogApplyButton, QStringLiteral("Voeg toe"));
+    nieuwTeamKnop = benoemd::Knop(this, 4, QStyle::SP_FileDialogNewFolder, QStringLiteral("Nieuw team"));
+    voegToeKnop->setDefault(true);
+    for (QPushButton* k : {voegToeKnop, nieuwTeamKnop, helpKnop, sluitKnop})
         balk->addWidget(k);
     balk->addStretch(1);
     v->addLayout(balk);
 
     // The current competition ticked and current.
-    for (int i = 0; i < CheckListBox1->count(); ++i)
+    for (int i = 0; i < competitieLijst->count(); ++i)
         if (competities_[size_t(i)] == om_.kern.sel.HuidigeGroep) {
-            CheckListBox1->item(i)->setCheckState(Qt::Checked);
-            CheckListBox1->setCurrentRow(i);
+            competitieLijst->item(i)->setCheckState(Qt::Checked);
+            competitieLijst->setCurrentRow(i);
         }
 
     LeesObjectTekst(p, Hmnu, Mnu, Smnu, ToevoegenProg, this);
     setWindowTitle(windowTitle() + QLatin1Char(' ') + SeizoenTekst(om_.kern.sel.HuidigJaar, om_.kern.sel.BeginMaand));
-    HelpBij(BitBtn2, d_, HelpOnderwerp::ToernooiTeamsToevoegen);
-    connect(BitBtn1, &QPushButton::clicked, this, &TToernooiTeamsToevoegenForm::reject);
-    connect(BitBtn3, &QPushButton::clicked, this, &TToernooiTeamsToevoegenForm::VoegToe);
-    connect(BitBtn4, &QPushButton::clicked, this, &TToernooiTeamsToevoegenForm::NieuwTeam);
-    BitBtn4->setEnabled(Heeft(d_, participants::CompetitieTeamsToevoegen));
-    connect(MyListView1, &QTreeWidget::currentItemChanged, this, [this] { KiesTeam(); });
-    connect(CheckBox1, &QCheckBox::clicked, this, [this] { SpeeltGeklikt(); });
-    connect(CheckListBox1, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
+    HelpBij(helpKnop, d_, HelpOnderwerp::ToernooiTeamsToevoegen);
+    connect(sluitKnop, &QPushButton::clicked, this, &TToernooiTeamsToevoegenForm::reject);
+    connect(voegToeKnop, &QPushButton::clicked, this, &TToernooiTeamsToevoegenForm::VoegToe);
+    connect(nieuwTeamKnop, &QPushButton::clicked, this, &TToernooiTeamsToevoegenForm::NieuwTeam);
+    nieuwTeamKnop->setEnabled(Heeft(d_, participants::CompetitieTeamsToevoegen));
+    connect(nieuweTeams, &QTreeWidget::currentItemChanged, this, [this] { KiesTeam(); });
+    connect(speeltVink, &QCheckBox::clicked, this, [this] { SpeeltGeklikt(); });
+    connect(competitieLijst, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
         if (item->checkState() == Qt::Checked)
-            Vink(CheckListBox1->row(item));
+            Vink(competitieLijst->row(item));
     });
     VulLijst();
     resize(layout()->sizeHint());
@@ -112,54 +112,54 @@ void TToernooiTeamsToevoegenForm::VulLijst()
 {
     BusyCursor bezig(p_.ui);
     teams_ = TeamsBuitenSeizoen(om_);
-    const QSignalBlocker stil(MyListView1);
-    MyListView1->clear();
+    const QSignalBlocker stil(nieuweTeams);
+    nieuweTeams->clear();
     for (const teams::TeamRij& t : teams_) {
-        auto* item = new QTreeWidgetItem(MyListView1, {t.TeamNaam});
+        auto* item = new QTreeWidgetItem(nieuweTeams, {t.TeamNaam});
         item->setData(0, Qt::UserRole, t.Teamnummer);
     }
-    MyListView1->SetStartPos(1, 1);
-    MyListView1->StartSearch();
+    nieuweTeams->SetStartPos(1, 1);
+    nieuweTeams->StartSearch();
     if (!teams_.empty()) {
         rij_ = std::clamp(rij_, 0, int(teams_.size()) - 1);
-        KiesRij(MyListView1, rij_);
+        KiesRij(nieuweTeams, rij_);
     }
     KiesTeam();
-    MyListView1->setFocus();
+    nieuweTeams->setFocus();
 }
 
 void TToernooiTeamsToevoegenForm::KiesTeam()
 {
     gekozen_ = {};
-    Label1->clear();
-    const int nummer = GekozenNummer(MyListView1);
+    naamLabel->clear();
+    const int nummer = GekozenNummer(nieuweTeams);
     if (nummer != 0) {
-        rij_ = std::max(0, GekozenPositie(MyListView1));
+        rij_ = std::max(0, GekozenPositie(nieuweTeams));
         gekozen_ = teams::LeesTeam(om_, nummer);
         if (gekozen_.Teamnummer == 0)
             bericht_.Meld(MessageKind::Error, toevoegbericht::TeamWeg, QString::number(nummer));
     }
     const bool gekozen = gekozen_.Teamnummer != 0;
-    Label1->setText(gekozen_.TeamNaam);
-    CheckBox1->setChecked(gekozen);
-    const QSignalBlocker stil(CheckListBox1);
-    for (int i = 0; i < CheckListBox1->count(); ++i)
-        CheckListBox1->item(i)->setCheckState(gekozen && BordenPassen(om_, gekozen_, competities_[size_t(i)]) ? Qt::Checked
+    naamLabel->setText(gekozen_.TeamNaam);
+    speeltVink->setChecked(gekozen);
+    const QSignalBlocker stil(competitieLijst);
+    for (int i = 0; i < competitieLijst->count(); ++i)
+        competitieLijst->item(i)->setCheckState(gekozen && BordenPassen(om_, gekozen_, competities_[size_t(i)]) ? Qt::Checked
                                                                                                          : Qt::Unchecked);
-    CheckListBox1->setEnabled(gekozen);
+    competitieLijst->setEnabled(gekozen);
 }
 
 void TToernooiTeamsToevoegenForm::SpeeltGeklikt()
 {
-    const bool speelt = CheckBox1->isChecked() && gekozen_.Teamnummer != 0;
-    CheckBox1->setChecked(speelt);
-    const QSignalBlocker stil(CheckListBox1);
-    for (int i = 0; i < CheckListBox1->count(); ++i)
+    const bool speelt = speeltVink->isChecked() && gekozen_.Teamnummer != 0;
+    speeltVink->setChecked(speelt);
+    const QSignalBlocker stil(competitieLijst);
+    for (int i = 0; i < competitieLijst->count(); ++i)
         if (!speelt)
-            CheckListBox1->item(i)->setCheckState(Qt::Unchecked);
+            competitieLijst->item(i)->setCheckState(Qt::Unchecked);
         else if (BordenPassen(om_, gekozen_, competities_[size_t(i)]))
-            CheckListBox1->item(i)->setCheckState(Qt::Checked);
-    CheckListBox1->setEnabled(speelt);
+            competitieLijst->item(i)->setCheckState(Qt::Checked);
+    competitieLijst->setEnabled(speelt);
 }
 
 void TToernooiTeamsToevoegenForm::Vink(int item)
@@ -168,15 +168,15 @@ void TToernooiTeamsToevoegenForm::Vink(int item)
         return;
     if (gekozen_.Teamnummer != 0)
         bericht_.Meld(MessageKind::Error, toevoegbericht::BordenVerschillen);
-    const QSignalBlocker stil(CheckListBox1);
-    CheckListBox1->item(item)->setCheckState(Qt::Unchecked);
+    const QSignalBlocker stil(competitieLijst);
+    competitieLijst->item(item)->setCheckState(Qt::Unchecked);
 }
 
 std::vector<int> TToernooiTeamsToevoegenForm::Gekozen() const
 {
     std::vector<int> uit;
-    for (int i = 0; i < CheckListBox1->count(); ++i)
-        if (CheckListBox1->item(i)->checkState() == Qt::Checked)
+    for (int i = 0; i < competitieLijst->count(); ++i)
+        if (competitieLijst->item(i)->checkState() == Qt::Checked)
             uit.push_back(competities_[size_t(i)]);
     return uit;
 }
@@ -190,7 +190,7 @@ void TToernooiTeamsToevoegenForm::VoegToe()
     std::optional<Toevoeging> t;
     {
         BusyCursor bezig(p_.ui);
-        t = VoegToernooiTeamToe(om_, gekozen_.Teamnummer, CheckBox1->isChecked(), Gekozen());
+        t = VoegToernooiTeamToe(om_, gekozen_.Teamnummer, speeltVink->isChecked(), Gekozen());
     }
     if (!t)
         return;
@@ -211,15 +211,15 @@ void TToernooiTeamsToevoegenForm::NieuwTeam()
         int hoogste = 0;
         for (const teams::TeamRij& t : teams_)
             hoogste = std::max(hoogste, t.Teamnummer);
-        for (int i = 0; i < MyListView1->topLevelItemCount(); ++i)
-            if (MyListView1->topLevelItem(i)->data(0, Qt::UserRole).toInt() == hoogste) {
+        for (int i = 0; i < nieuweTeams->topLevelItemCount(); ++i)
+            if (nieuweTeams->topLevelItem(i)->data(0, Qt::UserRole).toInt() == hoogste) {
                 rij_ = i;
                 VulLijst();
                 break;
             }
     }
-    MyListView1->setFocus();
-    MyListView1->StartSearch();
+    nieuweTeams->setFocus();
+    nieuweTeams->StartSearch();
 }
 
 } // namespace club

@@ -25,19 +25,19 @@ class TToernooiTeamsToevoegenForm : public QDialog {
 public:
     TToernooiTeamsToevoegenForm(Programma& p, Diensten& d, QWidget* parent = nullptr, const Selectie* selectie = nullptr);
 
-    TMyListView* MyListView1 = nullptr;  // the teams not yet in the season
-    QLabel* Label1 = nullptr;            // the chosen team's name
-    QCheckBox* CheckBox1 = nullptr;      // plays in one or more competitions
-    QListWidget* CheckListBox1 = nullptr; // the team competitions
-    QPushButton* BitBtn1 = nullptr;      // close
-    QPushButton* BitBtn2 = nullptr;      // help
-    QPushButton* BitBtn3 = nullptr;      // add the chosen team
-    QPushButton* BitBtn4 = nullptr;      // a new competition team
+    TMyListView* nieuweTeams = nullptr; // MyListView1: the teams not yet in the season
+    QLabel* naamLabel = nullptr; // Label1: the chosen team's name
+    QCheckBox* speeltVink = nullptr; // CheckBox1: plays in one or more competitions
+    QListWidget* competitieLijst = nullptr; // CheckListBox1: the team competitions
+    QPushButton* sluitKnop = nullptr; // BitBtn1: close
+    QPushButton* helpKnop = nullptr; // BitBtn2: help
+    QPushButton* voegToeKnop = nullptr; // BitBtn3: add the chosen team
+    QPushButton* nieuwTeamKnop = nullptr; // BitBtn4: a new competition team
 
     // The season has a team competition to enter teams in.
     bool HeeftCompetities() const { return !competities_.empty(); }
-    void VoegToe();        // BitBtn3
-    void NieuwTeam();      // BitBtn4
+    void VoegToe();        // voegToeKnop
+    void NieuwTeam();      // nieuwTeamKnop
     void KiesTeam();       // the chosen row of the list
     void VulLijst();
     // The competitions ticked.

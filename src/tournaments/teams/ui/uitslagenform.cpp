@@ -65,7 +65,44 @@ TTeamSpelersUitslagenForm::TTeamSpelersUitslagenForm(Programma& p, Diensten& d, 
     setObjectName(QStringLiteral("TeamSpelersUitslagenForm"));
     // The result texts are those of one game, and the recalculation is of the players.
     p_.TeamSpelersSorteren = true;
-    sessie_ = std::make_unique<TeamSpelersSessie>(OmgevingVan(p, selectie), thuis, uit,
+    MaakSessie(thuis, uit, selectie);
+    auto* v = new QVBoxLayout(this);
+    v->addLayout(BouwLijsten(), 1);
+    v->addLayout(BouwDatumRij());
+    v->addWidget(datum->Kalender);
+    std::vector<std::pair<QPushButton*, QString>> opschriften;
+    v->addLayout(BouwUitslagknoppen(opschriften));
+    v->addLayout(BouwKnoppenbalk());
+
+    LeesObjectTekst(p, UitslagHmnu, UitslagMnu, UitslagSmnu, UitslagProg, this);
+    // The result buttons say the edition's own result texts.
+    for (const auto& [b, tekst] : opschriften)
+        b->setText(tekst);
+    thuisLabel->setText(thuisLabel->text() + QLatin1Char(' ') + sessie_->ThuisNaam());
+    uitLabel->setText(uitLabel->text() + QLatin1Char(' ') + sessie_->UitNaam());
+    const Selectie& sel = sessie_->Werkomgeving().sel();
+    rondeVak->setText(QString::number(sel.HuidigeRonde - std::max(sel.StartRonde, 1) + 1));
+    datum->ZetDatum(sessie_->Datum());
+
+    Verbind();
+
+    VulSpelers(thuisSpelers, sessie_->ThuisSpelers());
+    VulSpelers(uitSpelers, sessie_->UitSpelers());
+    ToonBorden();
+    borden->setFocus();
+    // The three lists side by side, as wide as their columns.
+    resize(layout()->sizeHint());
+}
+
+int TTeamSpelersUitslagenForm::Px(int px) const
+{
+    return qRound(px * (logicalDpiX() / 96.0));
+}
+
+// The session of the match; its questions and messages in the dialog's words.
+void TTeamSpelersUitslagenForm::MaakSessie(int thuis, int uit, const Selectie* selectie)
+{
+    sessie_ = std::make_unique<TeamSpelersSessie>(OmgevingVan(p_, selectie), thuis, uit,
                                                   [this](MessageKind soort, int nr, const QString& voor, Buttons knoppen) {
                                                       const QString tekst = voor + bericht_(nr);
                                                       if (knoppen == Buttons::Ok) {
@@ -74,62 +111,72 @@ TTeamSpelersUitslagenForm::TTeamSpelersUitslagenForm(Programma& p, Diensten& d, 
                                                       }
                                                       return p_.ui.question(soort, tekst, knoppen);
                                                   });
-    const double schaal = logicalDpiX() / 96.0;
-    auto S = [schaal](int px) { return qRound(px * schaal); };
-    auto* v = new QVBoxLayout(this);
+}
+
+// The home team's players, the boards and the away team's players, with the buttons that place a player.
+QLayout* TTeamSpelersUitslagenForm::BouwLijsten()
+{
     auto* rooster = new QGridLayout;
-    Label1 = benoemd::Label(this, 1, QStringLiteral("Spelers")); // not a table: a caption
+    thuisLabel = benoemd::Label(this, 1, QStringLiteral("Spelers")); // not a table: a caption
     QLabel* label2 = benoemd::Label(this, 2, QStringLiteral("Uitslagen"));
-    Label3 = benoemd::Label(this, 3, QStringLiteral("Spelers")); // not a table: a caption
-    MyListView2 = Lijst(this, "MyListView2", {QStringLiteral("VoorNaam"), QStringLiteral("Naam")}, {S(80), S(110)});
-    MyListView1 = Lijst(this, "MyListView1", {QStringLiteral("Nr"), QStringLiteral("Witspeler"), QStringLiteral("Uitslag"), QStringLiteral("Zwartspeler")},
-                        {S(30), S(170), S(70), S(170)});
-    MyListView1->headerItem()->setTextAlignment(0, Qt::AlignRight);
-    MyListView1->headerItem()->setTextAlignment(2, Qt::AlignRight);
-    MyListView3 = Lijst(this, "MyListView3", {QStringLiteral("VoorNaam"), QStringLiteral("Naam")}, {S(80), S(110)});
-    MyListView1->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    for (TMyListView* l : {MyListView1, MyListView2, MyListView3})
+    uitLabel = benoemd::Label(this, 3, QStringLiteral("Spelers")); // not a table: a caption
+    thuisSpelers = Lijst(this, "MyListView2", {QStringLiteral("VoorNaam"), QStringLiteral("Naam")}, {Px(80), Px(110)});
+    borden = Lijst(this, "MyListView1", {QStringLiteral("Nr"), QStringLiteral("Witspeler"), QStringLiteral("Uitslag"), QStringLiteral("Zwartspeler")},
+                        {Px(30), Px(170), Px(70), Px(170)});
+    borden->headerItem()->setTextAlignment(0, Qt::AlignRight);
+    borden->headerItem()->setTextAlignment(2, Qt::AlignRight);
+    uitSpelers = Lijst(this, "MyListView3", {QStringLiteral("VoorNaam"), QStringLiteral("Naam")}, {Px(80), Px(110)});
+    borden->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    for (TMyListView* l : {borden, thuisSpelers, uitSpelers})
         l->installEventFilter(this);
-    BitBtn4 = Knop(this, 4, QStyle::SP_ArrowRight, QStringLiteral(">"));
-    BitBtn6 = Knop(this, 6, QStyle::SP_ArrowLeft, QStringLiteral("<"));
-    BitBtn4->setDefault(true);
+    plaatsThuisKnop = Knop(this, 4, QStyle::SP_ArrowRight, QStringLiteral(">"));
+    plaatsUitKnop = Knop(this, 6, QStyle::SP_ArrowLeft, QStringLiteral("<"));
+    plaatsThuisKnop->setDefault(true);
     auto* thuisKnop = new QVBoxLayout;
     thuisKnop->addStretch(1);
-    thuisKnop->addWidget(BitBtn4);
+    thuisKnop->addWidget(plaatsThuisKnop);
     thuisKnop->addStretch(1);
     auto* uitKnop = new QVBoxLayout;
     uitKnop->addStretch(1);
-    uitKnop->addWidget(BitBtn6);
+    uitKnop->addWidget(plaatsUitKnop);
     uitKnop->addStretch(1);
-    rooster->addWidget(Label1, 0, 0);
+    rooster->addWidget(thuisLabel, 0, 0);
     rooster->addWidget(label2, 0, 2);
-    rooster->addWidget(Label3, 0, 4);
-    rooster->addWidget(MyListView2, 1, 0);
+    rooster->addWidget(uitLabel, 0, 4);
+    rooster->addWidget(thuisSpelers, 1, 0);
     rooster->addLayout(thuisKnop, 1, 1);
-    rooster->addWidget(MyListView1, 1, 2);
+    rooster->addWidget(borden, 1, 2);
     rooster->addLayout(uitKnop, 1, 3);
-    rooster->addWidget(MyListView3, 1, 4);
-    v->addLayout(rooster, 1);
+    rooster->addWidget(uitSpelers, 1, 4);
+    return rooster;
+}
 
-    // Under the boards: the date and round, swap and remove, the result buttons.
+// Under the boards: the date and round, swap and remove.
+QLayout* TTeamSpelersUitslagenForm::BouwDatumRij()
+{
     auto* onder = new QHBoxLayout;
-    datum = new TDatumVeld(this, p.Formaatinstellingen, p.Vandaag, 1, 7);
+    datum = new TDatumVeld(this, p_.Formaatinstellingen, p_.Vandaag, 1, 7);
     QLabel* label4 = benoemd::Label(this, 4, QStringLiteral("Datum:"), datum->Veld);
     QLabel* label5 = benoemd::Label(this, 5, QStringLiteral("Ronde:"));
-    Edit2 = benoemd::Edit(this, 2);
-    Edit2->setEnabled(false);
-    Edit2->setMaximumWidth(S(40));
-    label5->setBuddy(Edit2);
+    rondeVak = benoemd::Edit(this, 2);
+    rondeVak->setEnabled(false);
+    rondeVak->setMaximumWidth(Px(40));
+    label5->setBuddy(rondeVak);
     QPushButton* wissel = Knop(this, 15, QStyle::SP_BrowserReload, QStringLiteral("Wissel W/Z"));
     QPushButton* verwijder = Knop(this, 5, QStyle::SP_TrashIcon, QStringLiteral("Verwijder"));
-    for (QWidget* w : std::initializer_list<QWidget*>{label4, datum->Veld, datum->Knop, label5, Edit2})
+    for (QWidget* w : std::initializer_list<QWidget*>{label4, datum->Veld, datum->Knop, label5, rondeVak})
         onder->addWidget(w);
     onder->addStretch(1);
     onder->addWidget(wissel);
     onder->addWidget(verwijder);
-    v->addLayout(onder);
-    v->addWidget(datum->Kalender);
+    connect(wissel, &QPushButton::clicked, this, &TTeamSpelersUitslagenForm::Wissel);
+    connect(verwijder, &QPushButton::clicked, this, &TTeamSpelersUitslagenForm::Verwijder);
+    return onder;
+}
 
+// The result buttons, with the edition's result texts that `opschriften` keeps for after the text pass.
+QLayout* TTeamSpelersUitslagenForm::BouwUitslagknoppen(std::vector<std::pair<QPushButton*, QString>>& opschriften)
+{
     const UitslagTeksten& t = sessie_->Teksten();
     auto* uitslagen = new QGroupBox(QStringLiteral("Uitslag"), this);
     uitslagen->setObjectName(QStringLiteral("GroupBox1"));
@@ -147,10 +194,9 @@ TTeamSpelersUitslagenForm::TTeamSpelersUitslagenForm(Programma& p, Diensten& d, 
     } knoppen[] = {{8, t.TekstWinst + QStringLiteral(" (F1)"), Uitslag::Winst, 2, 1, u},
                    {9, t.TekstVerlies + QStringLiteral(" (F2)"), Uitslag::Verlies, 0, 0, u},
                    {10, t.TekstRemise + QStringLiteral(" (F3)"), Uitslag::Remise, 1, 0.5, u},
-                   {11, p.Woord(91) + QStringLiteral(" (F9)"), Uitslag::Geen, 0, 0, u},
+                   {11, p_.Woord(91) + QStringLiteral(" (F9)"), Uitslag::Geen, 0, 0, u},
                    {13, t.TekstWinstReglementair, Uitslag::WinstRegl, 2, 1, r},
                    {14, t.TekstVerliesReglementair, Uitslag::VerliesRegl, 0, 0, r}};
-    std::vector<std::pair<QPushButton*, QString>> opschriften;
     for (const auto& k : knoppen) {
         QPushButton* b = Knop(this, k.nr, k.tekst);
         k.in->addWidget(b);
@@ -163,50 +209,38 @@ TTeamSpelersUitslagenForm::TTeamSpelersUitslagenForm(Programma& p, Diensten& d, 
     uitslagRij->addWidget(uitslagen);
     uitslagRij->addWidget(regl);
     uitslagRij->addStretch(1);
-    v->addLayout(uitslagRij);
+    connect(oneven, &QPushButton::clicked, this, &TTeamSpelersUitslagenForm::Oneven);
+    return uitslagRij;
+}
 
+QLayout* TTeamSpelersUitslagenForm::BouwKnoppenbalk()
+{
     auto* balk = new QHBoxLayout;
-    BitBtn1 = Knop(this, 1, QStyle::SP_DialogSaveButton, QStringLiteral("Sla op en sluit af"));
+    opslaanKnop = Knop(this, 1, QStyle::SP_DialogSaveButton, QStringLiteral("Sla op en sluit af"));
     QPushButton* help = Knop(this, 2, QStyle::SP_DialogHelpButton, QStringLiteral("Help"));
     help->setIcon(HelpIcoon());
-    BitBtn3 = Knop(this, 3, QStyle::SP_DialogCancelButton, QStringLiteral("Annuleer"));
+    annuleerKnop = Knop(this, 3, QStyle::SP_DialogCancelButton, QStringLiteral("Annuleer"));
     balk->addStretch(1);
-    for (QPushButton* k : {BitBtn1, BitBtn3, help})
+    for (QPushButton* k : {opslaanKnop, annuleerKnop, help})
         balk->addWidget(k);
-    v->addLayout(balk);
-
-    LeesObjectTekst(p, UitslagHmnu, UitslagMnu, UitslagSmnu, UitslagProg, this);
-    // The result buttons say the edition's own result texts.
-    for (const auto& [b, tekst] : opschriften)
-        b->setText(tekst);
-    Label1->setText(Label1->text() + QLatin1Char(' ') + sessie_->ThuisNaam());
-    Label3->setText(Label3->text() + QLatin1Char(' ') + sessie_->UitNaam());
-    const Selectie& sel = sessie_->Werkomgeving().sel();
-    Edit2->setText(QString::number(sel.HuidigeRonde - std::max(sel.StartRonde, 1) + 1));
-    datum->ZetDatum(sessie_->Datum());
-
     HelpBij(help, d_, HelpOnderwerp::TeamSpelersUitslagen);
-    connect(BitBtn1, &QPushButton::clicked, this, &TTeamSpelersUitslagenForm::SlaOpEnSluit);
-    VerbindAnnuleer(*this, BitBtn3);
-    connect(BitBtn4, &QPushButton::clicked, this, [this] { Plaats(true); });
-    connect(BitBtn6, &QPushButton::clicked, this, [this] { Plaats(false); });
-    connect(MyListView2, &QTreeWidget::itemDoubleClicked, this, [this] { Plaats(true); });
-    connect(MyListView3, &QTreeWidget::itemDoubleClicked, this, [this] { Plaats(false); });
-    connect(oneven, &QPushButton::clicked, this, &TTeamSpelersUitslagenForm::Oneven);
-    connect(wissel, &QPushButton::clicked, this, &TTeamSpelersUitslagenForm::Wissel);
-    connect(verwijder, &QPushButton::clicked, this, &TTeamSpelersUitslagenForm::Verwijder);
-    connect(MyListView1, &QTreeWidget::currentItemChanged, this, [this] {
-        const int i = MyListView1->currentItem() ? MyListView1->indexOfTopLevelItem(MyListView1->currentItem()) : -1;
+    return balk;
+}
+
+// What the store, cancel and place buttons, the lists and the board chosen do.
+void TTeamSpelersUitslagenForm::Verbind()
+{
+    connect(opslaanKnop, &QPushButton::clicked, this, &TTeamSpelersUitslagenForm::SlaOpEnSluit);
+    VerbindAnnuleer(*this, annuleerKnop);
+    connect(plaatsThuisKnop, &QPushButton::clicked, this, [this] { Plaats(true); });
+    connect(plaatsUitKnop, &QPushButton::clicked, this, [this] { Plaats(false); });
+    connect(thuisSpelers, &QTreeWidget::itemDoubleClicked, this, [this] { Plaats(true); });
+    connect(uitSpelers, &QTreeWidget::itemDoubleClicked, this, [this] { Plaats(false); });
+    connect(borden, &QTreeWidget::currentItemChanged, this, [this] {
+        const int i = borden->currentItem() ? borden->indexOfTopLevelItem(borden->currentItem()) : -1;
         if (i >= 0)
             sessie_->Lijst().ZetHuidig(i);
     });
-
-    VulSpelers(MyListView2, sessie_->ThuisSpelers());
-    VulSpelers(MyListView3, sessie_->UitSpelers());
-    ToonBorden();
-    MyListView1->setFocus();
-    // The three lists side by side, as wide as their columns.
-    resize(layout()->sizeHint());
 }
 
 TTeamSpelersUitslagenForm::~TTeamSpelersUitslagenForm()
@@ -228,18 +262,18 @@ void TTeamSpelersUitslagenForm::VulSpelers(TMyListView* lijst, const std::vector
 
 void TTeamSpelersUitslagenForm::ToonBorden()
 {
-    const QSignalBlocker stil(MyListView1);
-    MyListView1->clear();
+    const QSignalBlocker stil(borden);
+    borden->clear();
     int nr = 0;
     for (const Bord& b : sessie_->Lijst().Borden()) {
         const bool spel = b.regel.ZwartSpeler != 0;
         const auto naam = [&](int lid) { return IsLidnummer(lid) ? sessie_->Naam(lid) : lid != 0 ? b.regel.Reden : QString(); };
-        auto* item = new QTreeWidgetItem(MyListView1, {spel ? QStringLiteral("%1").arg(++nr, 3) : QString(), naam(b.regel.Witspeler),
+        auto* item = new QTreeWidgetItem(borden, {spel ? QStringLiteral("%1").arg(++nr, 3) : QString(), naam(b.regel.Witspeler),
                                                        sessie_->UitslagTekst(b), naam(b.regel.ZwartSpeler)});
         item->setTextAlignment(0, Qt::AlignRight | Qt::AlignVCenter);
         item->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
     }
-    KiesRij(MyListView1, sessie_->Lijst().Huidig());
+    KiesRij(borden, sessie_->Lijst().Huidig());
 }
 
 void TTeamSpelersUitslagenForm::Volg(TMyListView* lijst, bool thuis)
@@ -257,7 +291,7 @@ void TTeamSpelersUitslagenForm::Volg(TMyListView* lijst, bool thuis)
 
 void TTeamSpelersUitslagenForm::Plaats(bool thuis)
 {
-    TMyListView* lijst = thuis ? MyListView2 : MyListView3;
+    TMyListView* lijst = thuis ? thuisSpelers : uitSpelers;
     QTreeWidgetItem* item = GekozenRij(lijst);
     if (!item)
         return;
@@ -272,28 +306,28 @@ void TTeamSpelersUitslagenForm::VulUitslag(club::Uitslag u, int score, double bp
 {
     if (sessie_->Lijst().VulUitslag(u, score, bp))
         ToonBorden();
-    MyListView1->setFocus();
+    borden->setFocus();
 }
 
 void TTeamSpelersUitslagenForm::Oneven()
 {
     if (sessie_->Lijst().Oneven())
         ToonBorden();
-    MyListView1->setFocus();
+    borden->setFocus();
 }
 
 void TTeamSpelersUitslagenForm::Wissel()
 {
     if (sessie_->Lijst().Wissel())
         ToonBorden();
-    MyListView1->setFocus();
+    borden->setFocus();
 }
 
 void TTeamSpelersUitslagenForm::Verwijder()
 {
-    sessie_->Lijst().Verwijder(GekozenPosities(MyListView1));
+    sessie_->Lijst().Verwijder(GekozenPosities(borden));
     ToonBorden();
-    MyListView1->setFocus();
+    borden->setFocus();
 }
 
 bool TTeamSpelersUitslagenForm::SlaOp()
@@ -351,7 +385,7 @@ void TTeamSpelersUitslagenForm::reject()
 
 bool TTeamSpelersUitslagenForm::eventFilter(QObject* o, QEvent* e)
 {
-    if (e->type() == QEvent::KeyPress && o == MyListView1) {
+    if (e->type() == QEvent::KeyPress && o == borden) {
         const int k = static_cast<QKeyEvent*>(e)->key();
         switch (k) {
         case Qt::Key_F1: VulUitslag(club::Uitslag::Winst, 2, 1); return true;

@@ -8,8 +8,11 @@
 
 #include <QDialog>
 #include <memory>
+#include <utility>
+#include <vector>
 
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QPushButton;
 
@@ -29,27 +32,27 @@ public:
                               const Selectie* selectie = nullptr);
     ~TTeamSpelersUitslagenForm() override;
 
-    TMyListView* MyListView1 = nullptr; // the boards
-    TMyListView* MyListView2 = nullptr; // the home team's players
-    TMyListView* MyListView3 = nullptr; // the away team's players
-    QLabel* Label1 = nullptr;           // "Spelers" and the home team
-    QLabel* Label3 = nullptr;           // "Spelers" and the away team
-    QLineEdit* Edit2 = nullptr;         // the round, shown
+    TMyListView* borden = nullptr; // MyListView1: the boards
+    TMyListView* thuisSpelers = nullptr; // MyListView2: the home team's players
+    TMyListView* uitSpelers = nullptr; // MyListView3: the away team's players
+    QLabel* thuisLabel = nullptr; // Label1: "Spelers" and the home team
+    QLabel* uitLabel = nullptr; // Label3: "Spelers" and the away team
+    QLineEdit* rondeVak = nullptr; // Edit2: the round, shown
     TDatumVeld* datum = nullptr;        // Edit1, BitBtn7 and the calendar
-    QPushButton* BitBtn1 = nullptr;     // save and close
-    QPushButton* BitBtn3 = nullptr;     // cancel
-    QPushButton* BitBtn4 = nullptr;     // place the home player
-    QPushButton* BitBtn6 = nullptr;     // place the away player
+    QPushButton* opslaanKnop = nullptr; // BitBtn1: save and close
+    QPushButton* annuleerKnop = nullptr; // BitBtn3: cancel
+    QPushButton* plaatsThuisKnop = nullptr; // BitBtn4: place the home player
+    QPushButton* plaatsUitKnop = nullptr; // BitBtn6: place the away player
 
     toernooiteams::TeamSpelersSessie& Sessie() { return *sessie_; }
-    void Plaats(bool thuis);                       // BitBtn4, BitBtn6
+    void Plaats(bool thuis);                       // plaatsThuisKnop, plaatsUitKnop
     void VulUitslag(club::Uitslag u, int score, double bp);// BitBtn8 .. BitBtn14, F1, F2, F3, F9
     void Oneven();                                 // BitBtn12
     void Wissel();                                 // BitBtn15
     void Verwijder();                              // BitBtn5
     // Stores, recalculates the players and hands the match result back; false (told) when nothing was stored.
     bool SlaOp();
-    void SlaOpEnSluit();                           // BitBtn1
+    void SlaOpEnSluit();                           // opslaanKnop
     void ToonBorden();
     // Closing without the save button asks before changes go.
     void reject() override;
@@ -58,6 +61,14 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    // The dialog built step by step.
+    int Px(int px) const; // pixels at the screen's scale
+    void MaakSessie(int thuis, int uit, const Selectie* selectie);
+    QLayout* BouwLijsten();
+    QLayout* BouwDatumRij();
+    QLayout* BouwUitslagknoppen(std::vector<std::pair<QPushButton*, QString>>& opschriften);
+    QLayout* BouwKnoppenbalk();
+    void Verbind();
     void VulSpelers(TMyListView* lijst, const std::vector<toernooiteams::TeamSpeler>& spelers);
     void Volg(TMyListView* lijst, bool thuis);
     Programma& p_;

@@ -55,7 +55,7 @@ int main(int argc, char** argv)
         });
         TAlgemeenForm f(*o.p, o.d);
         for (int i = 0; i < 8; ++i) {
-            f.PageControl1->setCurrentIndex(i);
+            f.paginas->setCurrentIndex(i);
             bewaar(f, QStringLiteral("algemeen_%1_%2").arg(QString::fromLatin1(paginas[i]), t));
         }
         TKopieerJaarForm k(*o.p, o.d);

@@ -137,7 +137,7 @@ TEST_P(AlgemeenuiForm, EveryControlOnItsPageFoundByTheTextPass)
 
     // The text pass found a control for every text, at the opening and again now.
     EXPECT_TRUE(o.ui.messages.empty()) << o.neemMeldingen().join(QStringLiteral(" | ")).toStdString();
-    EXPECT_EQ(f.MyComboBox1->currentIndex(), taal);
+    EXPECT_EQ(f.taalKeuze->currentIndex(), taal);
     EXPECT_EQ(LeesObjectTekst(*o.p, 1, 1, 1, 0, &f), 0);
     for (const QString& w : Waarschuwingen::lijst())
         EXPECT_FALSE(w.contains(QStringLiteral("has no control"))) << w.toStdString();
@@ -148,7 +148,7 @@ TEST_P(AlgemeenuiForm, EveryControlOnItsPageFoundByTheTextPass)
         if (b.pagina >= 0) {
             EXPECT_TRUE(f.TabSheet(b.pagina + 1)->isAncestorOf(c)) << b.naam;
         } else {
-            EXPECT_FALSE(f.PageControl1->isAncestorOf(c)) << b.naam;
+            EXPECT_FALSE(f.paginas->isAncestorOf(c)) << b.naam;
         }
         if (b.groep > 0) {
             EXPECT_TRUE(f.GroupBox(b.groep)->isAncestorOf(c)) << b.naam;
@@ -178,19 +178,19 @@ TEST_P(AlgemeenuiForm, EveryControlOnItsPageFoundByTheTextPass)
                       volgorde.at(ZoekObject(&f, QString::fromLatin1(rij[i]))))
                 << rij[i - 1] << " before " << rij[i];
     EXPECT_FALSE(f.Label(28)->isVisibleTo(&f));
-    EXPECT_FALSE(f.MyComboBox2->isVisibleTo(&f));
+    EXPECT_FALSE(f.verborgenKeuze->isVisibleTo(&f));
     // The heading and list groups stand at the bottom of the lists group.
     EXPECT_TRUE(f.GroupBox(9)->isAncestorOf(f.GroupBox(10)));
     EXPECT_TRUE(f.GroupBox(9)->isAncestorOf(f.GroupBox(11)));
     EXPECT_TRUE(f.BitBtn(1)->isDefault());
 
     // The pages and the language entries in this language.
-    EXPECT_EQ(f.PageControl1->count(), 8);
+    EXPECT_EQ(f.paginas->count(), 8);
     for (int i = 0; i < 8; ++i)
-        EXPECT_EQ(f.PageControl1->tabText(i), o.p->teksten.Lees(taal, 1, 1, 1, 0, 4, i + 1).Tekst) << i;
+        EXPECT_EQ(f.paginas->tabText(i), o.p->teksten.Lees(taal, 1, 1, 1, 0, 4, i + 1).Tekst) << i;
     EXPECT_EQ(f.windowTitle(), o.p->teksten.Lees(taal, 1, 1, 1, 0, 7, 0).Tekst);
-    ASSERT_EQ(f.MyComboBox1->count(), 3);
-    EXPECT_EQ(f.MyComboBox1->itemText(2), QStringLiteral("English"));
+    ASSERT_EQ(f.taalKeuze->count(), 3);
+    EXPECT_EQ(f.taalKeuze->itemText(2), QStringLiteral("English"));
 
     // The other way round: every control that carries a text name has its text in this language,
     // so no design caption is left over in the other language.
@@ -218,10 +218,10 @@ TEST_P(AlgemeenuiForm, LayoutFitsEightHundredPixelsInThisLanguage)
     EXPECT_EQ(f.width(), qRound(800 * f.logicalDpiX() / 96.0));
     EXPECT_GE(f.height(), qRound(410 * f.logicalDpiX() / 96.0) - 1);
 
-    for (int i = 0; i < f.PageControl1->count(); ++i) {
-        f.PageControl1->setCurrentIndex(i);
+    for (int i = 0; i < f.paginas->count(); ++i) {
+        f.paginas->setCurrentIndex(i);
         QApplication::processEvents();
-        QWidget* pagina = f.PageControl1->widget(i);
+        QWidget* pagina = f.paginas->widget(i);
         const QRect binnen = pagina->rect();
         for (QWidget* w : pagina->findChildren<QWidget*>()) {
             if (!w->isVisibleTo(pagina) || w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_")))
@@ -284,18 +284,18 @@ TEST(AlgemeenuiOpenen, ShowsTheStoredSettings)
     EXPECT_EQ(f.Edit(5)->text(), QStringLiteral("15"));
     EXPECT_EQ(f.Edit(6)->text(), QStringLiteral("3"));
     EXPECT_TRUE(f.CheckBox(16)->isChecked());
-    EXPECT_EQ(f.Memo1->toPlainText(), QStringLiteral("Contributie seizoen\nSchaakclub De Toren"));
+    EXPECT_EQ(f.acceptgiroTekst->toPlainText(), QStringLiteral("Contributie seizoen\nSchaakclub De Toren"));
     EXPECT_EQ(f.Edit(21)->text(), QStringLiteral("smtp.detoren.nl"));
     EXPECT_EQ(f.Edit(17)->text(), a.DataBaseVersie);
     EXPECT_EQ(f.Edit(25)->text(), o.p->mappen.DBPath);
     EXPECT_EQ(f.Edit(35)->text(), o.p->mappen.FilePath);
-    EXPECT_EQ(f.MyComboBox1->currentIndex(), 1);
-    EXPECT_EQ(f.PageControl1->currentIndex(), 0);
+    EXPECT_EQ(f.taalKeuze->currentIndex(), 1);
+    EXPECT_EQ(f.paginas->currentIndex(), 0);
 
     // Nothing counts as typed yet.
     for (int nr : {3, 27, 26, 1, 33, 14, 19, 25, 35})
         EXPECT_FALSE(f.Edit(nr)->isModified()) << nr;
-    EXPECT_FALSE(f.Memo1->document()->isModified());
+    EXPECT_FALSE(f.acceptgiroTekst->document()->isModified());
 
     // The password as asterisks.
     EXPECT_EQ(f.Edit(19)->text(), QStringLiteral("geheim"));
@@ -311,12 +311,12 @@ TEST(AlgemeenuiOpenen, ShowsTheStoredSettings)
     EXPECT_TRUE(f.BitBtn(8)->isEnabled());
 
     // The competitions of the season, numbered from 1, ticked where the club is responsible.
-    ASSERT_EQ(f.CheckListBox1->count(), 2);
-    EXPECT_EQ(f.CheckListBox1->item(1)->text(), QStringLiteral("2. Snelschaken"));
-    EXPECT_TRUE(f.CheckListBox1->item(0)->text().startsWith(QStringLiteral("1. ")));
-    EXPECT_TRUE(f.CheckListBox1->Checked(0));
-    EXPECT_FALSE(f.CheckListBox1->Checked(1));
-    EXPECT_TRUE(f.CheckListBox1->isVisibleTo(&f));
+    ASSERT_EQ(f.verantwoordelijkeCompetities->count(), 2);
+    EXPECT_EQ(f.verantwoordelijkeCompetities->item(1)->text(), QStringLiteral("2. Snelschaken"));
+    EXPECT_TRUE(f.verantwoordelijkeCompetities->item(0)->text().startsWith(QStringLiteral("1. ")));
+    EXPECT_TRUE(f.verantwoordelijkeCompetities->Checked(0));
+    EXPECT_FALSE(f.verantwoordelijkeCompetities->Checked(1));
+    EXPECT_TRUE(f.verantwoordelijkeCompetities->isVisibleTo(&f));
 }
 
 // The dialog opens with the keyboard focus in the first box of its first page, not on the save button
@@ -330,7 +330,7 @@ TEST(AlgemeenuiOpenen, OpensWithTheFocusInItsFirstBox)
     QWidget* focus = QApplication::focusWidget();
     ASSERT_NE(focus, nullptr);
     EXPECT_EQ(qobject_cast<QPushButton*>(focus), nullptr) << focus->objectName().toStdString();
-    EXPECT_TRUE(f.PageControl1->widget(0)->isAncestorOf(focus)) << focus->objectName().toStdString();
+    EXPECT_TRUE(f.paginas->widget(0)->isAncestorOf(focus)) << focus->objectName().toStdString();
 }
 
 TEST(AlgemeenuiOpenen, CompetitionListOnlyWithInternalCompetitionAndSeveralCompetitions)
@@ -348,10 +348,10 @@ TEST(AlgemeenuiOpenen, CompetitionListOnlyWithInternalCompetitionAndSeveralCompe
         o.zetAlgemeen([&](TAlgemeen& a) { a.Internecompetitie = g.intern; });
         TAlgemeenForm f(*o.p, o.d);
         const int hoogte = f.height();
-        EXPECT_EQ(f.CheckListBox1->isVisibleTo(&f), g.zichtbaar) << g.tweeCompetities << g.intern;
+        EXPECT_EQ(f.verantwoordelijkeCompetities->isVisibleTo(&f), g.zichtbaar) << g.tweeCompetities << g.intern;
         // Ticking the internal competition shows the list where there are several competitions.
         f.CheckBox(3)->click();
-        EXPECT_EQ(f.CheckListBox1->isVisibleTo(&f), g.tweeCompetities && !g.intern) << g.tweeCompetities << g.intern;
+        EXPECT_EQ(f.verantwoordelijkeCompetities->isVisibleTo(&f), g.tweeCompetities && !g.intern) << g.tweeCompetities << g.intern;
         EXPECT_EQ(f.height(), hoogte);
     }
 }
@@ -434,14 +434,14 @@ TEST(AlgemeenuiOpslaan, RefusalKeepsTheDialogOpenOnThePageOfTheControl)
         // A valid change on another page first: it is not saved either.
         Typ(f.Edit(23), QStringLiteral("ander@detoren.nl"));
         Typ(e, QString::fromLatin1(g.tekst));
-        f.PageControl1->setCurrentIndex(6);
+        f.paginas->setCurrentIndex(6);
         f.BitBtn(1)->click();
 
         EXPECT_TRUE(f.isVisible());
         EXPECT_EQ(f.result(), 0);
         EXPECT_EQ(o.neemMeldingen(), QStringList{o.bericht(g.bericht)});
         EXPECT_FALSE(o.bericht(g.bericht).isEmpty());
-        EXPECT_EQ(f.PageControl1->currentIndex(), g.pagina);
+        EXPECT_EQ(f.paginas->currentIndex(), g.pagina);
         EXPECT_EQ(f.focusWidget(), e);
         if (g.teruggezet) {
             EXPECT_EQ(e->text(), QString::number(voor.*g.teruggezet));
@@ -469,13 +469,13 @@ TEST(AlgemeenuiOpslaan, NoCompetitionOfTheClubIsRefusedAtTheList)
     o.zetAlgemeen([](TAlgemeen& a) { a.Internecompetitie = true; });
     TAlgemeenForm f(*o.p, o.d);
     f.show();
-    f.PageControl1->setCurrentIndex(7);
-    f.CheckListBox1->setChecked(0, false);
+    f.paginas->setCurrentIndex(7);
+    f.verantwoordelijkeCompetities->setChecked(0, false);
     f.BitBtn(1)->click();
     EXPECT_TRUE(f.isVisible());
     EXPECT_EQ(o.neemMeldingen(), QStringList{o.bericht(2)});
-    EXPECT_EQ(f.PageControl1->currentIndex(), 0);
-    EXPECT_EQ(f.focusWidget(), f.CheckListBox1);
+    EXPECT_EQ(f.paginas->currentIndex(), 0);
+    EXPECT_EQ(f.focusWidget(), f.verantwoordelijkeCompetities);
     EXPECT_TRUE(o.p->Competitiegegevens.Gegevens[1].VerantwoordelijkVoorGroep);
 }
 
@@ -493,7 +493,7 @@ TEST(AlgemeenuiOpslaan, StartMonthMovingTodaysSeasonAsksTheSeasonChoice)
         TAlgemeenForm f(*o.p, o.d);
         f.show();
         Typ(f.Edit(3), QStringLiteral("3"));
-        f.PageControl1->setCurrentIndex(5);
+        f.paginas->setCurrentIndex(5);
         f.BitBtn(1)->click();
         EXPECT_TRUE(o.d.log.contains(QStringLiteral("KopieerJaarVraag")));
         EXPECT_TRUE(o.ui.messages.empty());
@@ -503,7 +503,7 @@ TEST(AlgemeenuiOpslaan, StartMonthMovingTodaysSeasonAsksTheSeasonChoice)
         };
         if (antwoord == Answer::Cancel) {
             EXPECT_TRUE(f.isVisible());
-            EXPECT_EQ(f.PageControl1->currentIndex(), 0);
+            EXPECT_EQ(f.paginas->currentIndex(), 0);
             EXPECT_EQ(f.focusWidget(), f.Edit(3));
             EXPECT_EQ(o.opgeslagen().Maand, 8);
             EXPECT_EQ(o.p->sel.HuidigJaar, jaar);
@@ -524,14 +524,14 @@ TEST(AlgemeenuiOpslaan, NoLanguageChosenIsRefusedOnTheFirstPage)
     const TAlgemeen voor = o.opgeslagen();
     TAlgemeenForm f(*o.p, o.d);
     f.show();
-    f.PageControl1->setCurrentIndex(3);
-    f.MyComboBox1->setCurrentIndex(0);
+    f.paginas->setCurrentIndex(3);
+    f.taalKeuze->setCurrentIndex(0);
     EXPECT_EQ(o.p->sel.HuidigeTaal, TaalNederlands);
     f.BitBtn(1)->click();
     EXPECT_TRUE(f.isVisible());
     EXPECT_EQ(o.neemMeldingen(), QStringList{o.bericht(4)});
-    EXPECT_EQ(f.PageControl1->currentIndex(), 0);
-    EXPECT_EQ(f.focusWidget(), f.MyComboBox1);
+    EXPECT_EQ(f.paginas->currentIndex(), 0);
+    EXPECT_EQ(f.focusWidget(), f.taalKeuze);
     EXPECT_TRUE(o.opgeslagen() == voor);
 }
 
@@ -555,7 +555,7 @@ TEST(AlgemeenuiOpslaan, PrintFontLargerThanItsRangeIsRefusedWithTheChosenSizeSho
     f.BitBtn(1)->click();
     EXPECT_TRUE(f.isVisible());
     EXPECT_EQ(o.neemMeldingen(), QStringList{o.bericht(6)});
-    EXPECT_EQ(f.PageControl1->currentIndex(), 2);
+    EXPECT_EQ(f.paginas->currentIndex(), 2);
     EXPECT_EQ(f.focusWidget(), f.Edit(1));
     // The font was not taken either.
     EXPECT_NE(o.opgeslagen().PrintLijstFontName, QStringLiteral("DejaVu Serif"));
@@ -601,7 +601,7 @@ TEST(AlgemeenuiAnnuleren, LeavesEverythingAsItWasAndReturnsToTheLanguage)
         f.BitBtn(13)->click();
         Typ(f.Edit(35), QStringLiteral("/tmp/elders/"));
 
-        f.MyComboBox1->setCurrentIndex(2);
+        f.taalKeuze->setCurrentIndex(2);
         EXPECT_EQ(o.p->sel.HuidigeTaal, TaalEngels);
         EXPECT_TRUE(o.d.log.contains(QStringLiteral("LeesMenu")));
         o.d.log.clear();
@@ -663,7 +663,7 @@ TEST(AlgemeenuiSluiten, EveryWayOfClosingAsksBeforeChangesAreLost)
          Einde::Verworpen},
         {"close box after a folder, dropped", sluitknop,
          [](TAlgemeenForm& f) { Typ(f.Edit(36), QStringLiteral("/tmp/elders/")); }, Answer::No, Einde::Verworpen},
-        {"escape after the memo, saved", escape, [](TAlgemeenForm& f) { Typ(f.Memo1, QStringLiteral("Contributie")); },
+        {"escape after the memo, saved", escape, [](TAlgemeenForm& f) { Typ(f.acceptgiroTekst, QStringLiteral("Contributie")); },
          Answer::Yes, Einde::Opgeslagen},
         {"close box after a month out of range, save refused", sluitknop,
          [](TAlgemeenForm& f) { Typ(f.Edit(3), QStringLiteral("13")); }, Answer::Yes, Einde::Geweigerd},
@@ -800,20 +800,20 @@ TEST(AlgemeenuiTaal, ChoosingALanguageReadsEveryTextAgainAtOnce)
     TAlgemeenForm f(*o.p, o.d);
     f.show();
     // The user's ticks and typing survive the change of language.
-    f.CheckListBox1->setChecked(1, true);
+    f.verantwoordelijkeCompetities->setChecked(1, true);
     Typ(f.Edit(27), QStringLiteral("17"));
 
-    f.MyComboBox1->setCurrentIndex(2);
+    f.taalKeuze->setCurrentIndex(2);
     EXPECT_EQ(o.p->sel.HuidigeTaal, TaalEngels);
-    EXPECT_EQ(f.PageControl1->tabText(0), o.p->teksten.Lees(2, 1, 1, 1, 0, 4, 1).Tekst);
+    EXPECT_EQ(f.paginas->tabText(0), o.p->teksten.Lees(2, 1, 1, 1, 0, 4, 1).Tekst);
     EXPECT_EQ(f.windowTitle(), o.p->teksten.Lees(2, 1, 1, 1, 0, 7, 0).Tekst);
     EXPECT_EQ(f.CheckBox(2)->text(), o.p->teksten.Lees(2, 1, 1, 1, 0, 3, 2).Tekst);
-    EXPECT_EQ(f.MyComboBox1->currentIndex(), 2);
-    EXPECT_EQ(f.MyComboBox1->itemText(0), QStringLiteral("Choose a language"));
-    ASSERT_EQ(f.CheckListBox1->count(), 2);
-    EXPECT_EQ(f.CheckListBox1->item(1)->text(), QStringLiteral("2. Rapid"));
-    EXPECT_TRUE(f.CheckListBox1->Checked(1));
-    EXPECT_TRUE(f.CheckListBox1->isVisibleTo(&f));
+    EXPECT_EQ(f.taalKeuze->currentIndex(), 2);
+    EXPECT_EQ(f.taalKeuze->itemText(0), QStringLiteral("Choose a language"));
+    ASSERT_EQ(f.verantwoordelijkeCompetities->count(), 2);
+    EXPECT_EQ(f.verantwoordelijkeCompetities->item(1)->text(), QStringLiteral("2. Rapid"));
+    EXPECT_TRUE(f.verantwoordelijkeCompetities->Checked(1));
+    EXPECT_TRUE(f.verantwoordelijkeCompetities->isVisibleTo(&f));
     EXPECT_EQ(f.Edit(27)->text(), QStringLiteral("17"));
     EXPECT_TRUE(f.Edit(27)->isModified());
     EXPECT_EQ(f.width(), qRound(800 * f.logicalDpiX() / 96.0));
@@ -834,12 +834,12 @@ TEST(AlgemeenuiTaal, ALanguageWhoseTextsCannotBeImportedIsNotChosen)
     o.d.tekstenImport = false;
     TAlgemeenForm f(*o.p, o.d);
     f.show();
-    const QString tab = f.PageControl1->tabText(0);
-    f.MyComboBox1->setCurrentIndex(2);
+    const QString tab = f.paginas->tabText(0);
+    f.taalKeuze->setCurrentIndex(2);
     EXPECT_TRUE(o.d.log.contains(QStringLiteral("ImporteerTeksten")));
     EXPECT_EQ(o.p->sel.HuidigeTaal, TaalNederlands);
-    EXPECT_EQ(f.MyComboBox1->currentIndex(), 1);
-    EXPECT_EQ(f.PageControl1->tabText(0), tab);
+    EXPECT_EQ(f.taalKeuze->currentIndex(), 1);
+    EXPECT_EQ(f.paginas->tabText(0), tab);
     EXPECT_FALSE(o.d.log.contains(QStringLiteral("LeesMenu")));
     // Saving then keeps Dutch.
     f.BitBtn(1)->click();

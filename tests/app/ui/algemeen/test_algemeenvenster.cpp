@@ -98,7 +98,7 @@ TEST(AlgemeenuiVenster, LanguageComboSwitchesTheMenusAtOnceAndCancelSwitchesBack
         {
             // A text import on the way closes itself; any other window would be a fault.
             ModaleWachter wachter;
-            f->MyComboBox1->setCurrentIndex(TaalEngels);
+            f->taalKeuze->setCurrentIndex(TaalEngels);
             EXPECT_TRUE(wachter.gezien.isEmpty()) << wachter.gezien.join(QStringLiteral(" | ")).toStdString();
         }
         EXPECT_EQ(p.sel.HuidigeTaal, TaalEngels);

@@ -21,16 +21,16 @@ TEST(AlgemeenuiKopieerJaar, TextsInBothLanguages)
         EXPECT_EQ(LeesObjectTekst(*o.p, 1, 1, 1, 1, &f), 0);
         auto tekst = [&](int soort, int nr) { return o.p->teksten.Lees(taal, 1, 1, 1, 1, soort, nr); };
         EXPECT_EQ(f.windowTitle(), tekst(7, 0).Tekst);
-        EXPECT_EQ(f.Label1->text(), tekst(1, 1).Tekst);
-        EXPECT_TRUE(f.Label1->wordWrap());
-        EXPECT_EQ(f.BitBtn3->text(), tekst(5, 3).Tekst);
-        EXPECT_EQ(f.BitBtn3->toolTip(), tekst(5, 3).HintTekst);
-        EXPECT_EQ(f.BitBtn2->text(), tekst(5, 2).Tekst);
-        EXPECT_EQ(f.BitBtn2->toolTip(), tekst(5, 2).HintTekst);
-        EXPECT_EQ(f.BitBtn1->toolTip(), tekst(5, 1).HintTekst);
-        EXPECT_FALSE(f.BitBtn3->text().isEmpty());
-        EXPECT_TRUE(f.Panel1->isAncestorOf(f.BitBtn1));
-        EXPECT_TRUE(f.BitBtn3->isDefault());
+        EXPECT_EQ(f.vraagLabel->text(), tekst(1, 1).Tekst);
+        EXPECT_TRUE(f.vraagLabel->wordWrap());
+        EXPECT_EQ(f.verplaatsKnop->text(), tekst(5, 3).Tekst);
+        EXPECT_EQ(f.verplaatsKnop->toolTip(), tekst(5, 3).HintTekst);
+        EXPECT_EQ(f.nieuwSeizoenKnop->text(), tekst(5, 2).Tekst);
+        EXPECT_EQ(f.nieuwSeizoenKnop->toolTip(), tekst(5, 2).HintTekst);
+        EXPECT_EQ(f.helpKnop->toolTip(), tekst(5, 1).HintTekst);
+        EXPECT_FALSE(f.verplaatsKnop->text().isEmpty());
+        EXPECT_TRUE(f.knoppenPaneel->isAncestorOf(f.helpKnop));
+        EXPECT_TRUE(f.verplaatsKnop->isDefault());
     }
 }
 
@@ -45,17 +45,17 @@ TEST(AlgemeenuiKopieerJaar, OnlyAnAnswerClosesIt)
         QApplication::sendEvent(&f, &escape);
         f.close();
         EXPECT_TRUE(f.isVisible());
-        f.BitBtn1->click();
+        f.helpKnop->click();
         EXPECT_TRUE(f.isVisible());
         EXPECT_EQ(o.d.log, QStringList{QStringLiteral("ToonHelp BestJaarKopieren.htm")});
-        f.BitBtn3->click();
+        f.verplaatsKnop->click();
         EXPECT_FALSE(f.isVisible());
         EXPECT_EQ(f.Antwoord(), Answer::Yes);
     }
     {
         TKopieerJaarForm f(*o.p, o.d);
         f.show();
-        f.BitBtn2->click();
+        f.nieuwSeizoenKnop->click();
         EXPECT_FALSE(f.isVisible());
         EXPECT_EQ(f.Antwoord(), Answer::No);
     }

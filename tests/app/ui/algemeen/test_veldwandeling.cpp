@@ -291,7 +291,7 @@ TEST(FieldWalk, ClubData)
                                                                                  : p.Bericht(1, 2, 1, 0, 5).arg(getypt);
                                           }));
     const Telling t = Wandel(o, vakken, [&f] {
-        f.BitBtn1Click();
+        f.SlaOpEnSluit();
         return f.result() == QDialog::Accepted;
     });
     EXPECT_EQ(t.getallen, 1);
@@ -315,7 +315,7 @@ TEST(FieldWalk, GeneralSettings)
             return o.bericht(32).arg(v.length);
         }));
     const Telling t = Wandel(o, vakken, [&f] {
-        f.BitBtn1Click();
+        f.SlaOpEnSluit();
         return f.result() == QDialog::Accepted;
     });
     EXPECT_GT(t.getallen, 10);
@@ -676,14 +676,14 @@ TEST(FieldWalk, Relations)
     debiteuren::TRelatieForm f(*o.p, o.d, debiteuren::Smnu::Crediteuren, 0);
     f.show();
     using financien::Relatiegegevens;
-    EXPECT_EQ(f.Velden().Besturing<&Relatiegegevens::Naam>(), f.Edit1);
-    EXPECT_EQ(f.Velden().Besturing<&Relatiegegevens::NaamContactpersoon>(), f.Edit13);
-    for (const auto& [e, lengte] : {std::pair{f.Edit1, 30}, std::pair{f.Edit2, 16}, std::pair{f.Edit8, 40}, std::pair{f.Edit12, 10}}) {
+    EXPECT_EQ(f.Velden().Besturing<&Relatiegegevens::Naam>(), f.naamVak);
+    EXPECT_EQ(f.Velden().Besturing<&Relatiegegevens::NaamContactpersoon>(), f.contactNaamVak);
+    for (const auto& [e, lengte] : {std::pair{f.naamVak, 30}, std::pair{f.voornaamVak, 16}, std::pair{f.emailVak, 40}, std::pair{f.contactVoorlettersVak, 10}}) {
         QTest::keyClicks(e, QString(lengte + 1, QLatin1Char('w')));
         EXPECT_EQ(e->text(), QString(lengte, QLatin1Char('w')));
     }
-    QTest::keyClicks(f.Edit4, QStringLiteral("1234abcd"));
-    EXPECT_EQ(f.Edit4->text(), QStringLiteral("1234ABC"));
+    QTest::keyClicks(f.postcodeVak, QStringLiteral("1234abcd"));
+    EXPECT_EQ(f.postcodeVak->text(), QStringLiteral("1234ABC"));
 }
 
 // The federation teams of a member: whole numbers from 1 to the season's number of teams, refused as typed

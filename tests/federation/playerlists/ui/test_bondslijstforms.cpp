@@ -40,7 +40,7 @@ void OpenEnSchrijf(int taal, int Mnu, int Smnu, int rijen, const QString& bestan
     f.show();
     EXPECT_TRUE(f.windowTitle().startsWith(p.teksten.Lees(taal, Hmnu, Mnu, Smnu, 0, 7, 0).Tekst)) << f.windowTitle().toStdString();
     EXPECT_EQ(LeesObjectTekst(p, Hmnu, Mnu, Smnu, 0, &f), 0) << "every text of the dialog has its control";
-    EXPECT_EQ(f.MyListView1->topLevelItemCount(), rijen);
+    EXPECT_EQ(f.lijstweergave->topLevelItemCount(), rijen);
     EXPECT_EQ(f.Html != nullptr, html);
     Geopend g;
     f.Uitvoer().Overdragen = [&](const QString& bron, const QString& doel) {
@@ -89,16 +89,16 @@ TEST(BondsLijstForms, WijzigenOpentDeEditorEnVultOpnieuw)
         return true;
     });
     ASSERT_TRUE(f.Wijzig->isEnabled());
-    f.MyListView1->setCurrentItem(f.MyListView1->topLevelItem(2));
+    f.lijstweergave->setCurrentItem(f.lijstweergave->topLevelItem(2));
     f.Wijzig->click();
     EXPECT_EQ(geopend, std::vector<int>{903});
-    EXPECT_EQ(f.MyListView1->topLevelItem(0)->text(2), "Claassen") << "the list is filled again in the new order";
+    EXPECT_EQ(f.lijstweergave->topLevelItem(0)->text(2), "Claassen") << "the list is filled again in the new order";
 
     f.ZetWijzigLid([&](Lidnummer lid) {
         geopend.push_back(lid.waarde);
         return false;
     });
-    f.MyListView1->setCurrentItem(f.MyListView1->topLevelItem(1));
+    f.lijstweergave->setCurrentItem(f.lijstweergave->topLevelItem(1));
     f.Wijzig->click();
     EXPECT_EQ(geopend, (std::vector<int>{903, 901}));
     EXPECT_TRUE(o.ui.messages.empty());
@@ -113,20 +113,20 @@ TEST(BondsLijstForms, BorduitslagenStappenDoorTeamsEnRonden)
     TBordUitslagenlijstForm f(p, o.d);
     EXPECT_EQ(f.Team(), 1);
     EXPECT_EQ(f.Ronde(), 2) << "the team's last round with board results";
-    EXPECT_EQ(f.MyComboBox2->count(), 2);
-    EXPECT_EQ(f.MyListView1->topLevelItemCount(), 2);
+    EXPECT_EQ(f.rondeKeuze->count(), 2);
+    EXPECT_EQ(f.lijstweergave->topLevelItemCount(), 2);
     f.KiesRonde(1);
-    EXPECT_EQ(f.MyListView1->topLevelItemCount(), 1) << "an empty board without result";
+    EXPECT_EQ(f.lijstweergave->topLevelItemCount(), 1) << "an empty board without result";
     f.KiesRonde(3);
     EXPECT_EQ(f.Ronde(), 1) << "not beyond the last round with board results";
     f.VolgendTeam->click();
     EXPECT_EQ(f.Team(), 2);
     EXPECT_EQ(f.Ronde(), 1);
-    EXPECT_EQ(f.MyListView1->topLevelItemCount(), 1);
-    EXPECT_EQ(f.MyListView1->topLevelItem(0)->text(4), p.Bericht(Hmnu, MnuOverzichten, SmnuBorduitslagen, 0, 22)) << "the adjourned word";
-    EXPECT_FALSE(f.MyListView1->topLevelItem(0)->text(4).isEmpty());
+    EXPECT_EQ(f.lijstweergave->topLevelItemCount(), 1);
+    EXPECT_EQ(f.lijstweergave->topLevelItem(0)->text(4), p.Bericht(Hmnu, MnuOverzichten, SmnuBorduitslagen, 0, 22)) << "the adjourned word";
+    EXPECT_FALSE(f.lijstweergave->topLevelItem(0)->text(4).isEmpty());
     TExternAfgebrokenForm afgebroken(p, o.d);
-    EXPECT_EQ(afgebroken.MyListView1->topLevelItem(0)->text(5), f.MyListView1->topLevelItem(0)->text(4)) << "the same word";
+    EXPECT_EQ(afgebroken.lijstweergave->topLevelItem(0)->text(5), f.lijstweergave->topLevelItem(0)->text(4)) << "the same word";
     f.KiesTeam(3);
     EXPECT_EQ(f.Team(), 2) << "only the season's club teams";
     EXPECT_EQ(p.sel.HuidigTeam, programma.HuidigTeam) << "the dialog moves its own team";
@@ -138,7 +138,7 @@ TEST(BondsLijstForms, LegeLijstMeldtHetBijElkeUitvoer)
 {
     AlgemeenOmgeving o;
     TExternAfgebrokenForm f(*o.p, o.d);
-    EXPECT_EQ(f.MyListView1->topLevelItemCount(), 0);
+    EXPECT_EQ(f.lijstweergave->topLevelItemCount(), 0);
     EXPECT_FALSE(f.MaakTekstbestand());
     EXPECT_FALSE(f.PrintLijst());
     EXPECT_EQ(o.neemMeldingen().size(), 2) << "an empty list says so and writes nothing";
@@ -161,7 +161,7 @@ TEST(BondsLijstForms, RondeoverzichtPerSpelerInBeideTalen)
         ASSERT_GE(bakker, 0);
         f.Leden->setCurrentItem(f.Leden->topLevelItem(bakker));
         EXPECT_EQ(f.GekozenLid(), bakker);
-        ASSERT_EQ(f.MyListView1->topLevelItemCount(), 2) << "his adjourned board and the totals";
+        ASSERT_EQ(f.lijstweergave->topLevelItemCount(), 2) << "his adjourned board and the totals";
         // Each list under its label, and the boards list wide enough for every column.
         QCoreApplication::processEvents();
         const auto* leden = f.findChild<QLabel*>(QStringLiteral("Label1"));
@@ -170,14 +170,14 @@ TEST(BondsLijstForms, RondeoverzichtPerSpelerInBeideTalen)
         EXPECT_EQ(leden->text(), taal == TaalNederlands ? QStringLiteral("Leden:") : QStringLiteral("Members:"));
         EXPECT_EQ(ronden->text(), taal == TaalNederlands ? QStringLiteral("Rondegegevens:") : QStringLiteral("Rounds:"));
         EXPECT_LT(leden->geometry().bottom(), f.Leden->geometry().top());
-        EXPECT_LT(ronden->geometry().bottom(), f.MyListView1->geometry().top());
-        EXPECT_LT(f.Leden->geometry().right(), f.MyListView1->geometry().left());
+        EXPECT_LT(ronden->geometry().bottom(), f.lijstweergave->geometry().top());
+        EXPECT_LT(f.Leden->geometry().right(), f.lijstweergave->geometry().left());
         int kolommen = 0;
-        for (int k = 0; k < f.MyListView1->columnCount(); ++k)
-            kolommen += f.MyListView1->columnWidth(k);
-        EXPECT_GE(f.MyListView1->viewport()->width(), kolommen);
-        EXPECT_LE(f.MyListView1->geometry().right(), f.width());
-        EXPECT_EQ(f.MyListView1->topLevelItem(0)->text(4), p.Bericht(Hmnu, MnuOverzichten, SmnuRondeOverzicht, 0, 22));
+        for (int k = 0; k < f.lijstweergave->columnCount(); ++k)
+            kolommen += f.lijstweergave->columnWidth(k);
+        EXPECT_GE(f.lijstweergave->viewport()->width(), kolommen);
+        EXPECT_LE(f.lijstweergave->geometry().right(), f.width());
+        EXPECT_EQ(f.lijstweergave->topLevelItem(0)->text(4), p.Bericht(Hmnu, MnuOverzichten, SmnuRondeOverzicht, 0, 22));
         Geopend g;
         f.Uitvoer().Overdragen = [&](const QString& bron, const QString& doel) {
             QFile b(bron);
@@ -209,12 +209,12 @@ TEST(BondsLijstForms, RechtsKlikToontDeGegevensVanHetLid)
     f.ZetToonGegevens([&](Lidnummer lid) { getoond.push_back(lid.waarde); });
     EXPECT_TRUE(f.ToonGegevens(2));
     EXPECT_EQ(getoond, std::vector<int>{903});
-    EXPECT_EQ(f.MyListView1->currentItem(), f.MyListView1->topLevelItem(2));
+    EXPECT_EQ(f.lijstweergave->currentItem(), f.lijstweergave->topLevelItem(2));
     TExternGeenUitslagForm borden(p, o.d);
     borden.ZetToonGegevens([&](Lidnummer lid) { getoond.push_back(lid.waarde); });
     int leeg = -1;
-    for (int i = 0; i < borden.MyListView1->topLevelItemCount(); ++i)
-        if (borden.MyListView1->topLevelItem(i)->text(4).isEmpty())
+    for (int i = 0; i < borden.lijstweergave->topLevelItemCount(); ++i)
+        if (borden.lijstweergave->topLevelItem(i)->text(4).isEmpty())
             leeg = i;
     ASSERT_GE(leeg, 0);
     EXPECT_FALSE(borden.ToonGegevens(leeg)) << "a board nobody sat at has no member";
@@ -251,7 +251,7 @@ TEST(BondsLijstForms, LedenToevoegenAanHetRegister)
     ASSERT_EQ(t.Rijen(), 3) << "members who play without teams; Hoek does not play";
     // Three chosen, the first dialog cancelled: each of the others gets his own dialog.
     for (int i = 0; i < 3; ++i)
-        t.MyListView1->topLevelItem(i)->setSelected(true);
+        t.lijstweergave->topLevelItem(i)->setSelected(true);
     opslaan = false;
     o.ui.answers = {Answer::Yes};
     EXPECT_FALSE(t.VoegToe());
@@ -260,7 +260,7 @@ TEST(BondsLijstForms, LedenToevoegenAanHetRegister)
     dialogen.clear();
     opslaan = true;
     for (int i = 0; i < 3; ++i)
-        t.MyListView1->topLevelItem(i)->setSelected(true);
+        t.lijstweergave->topLevelItem(i)->setSelected(true);
     o.ui.answers = {Answer::Yes};
     EXPECT_TRUE(t.VoegToe());
     EXPECT_EQ(dialogen.size(), 1u);

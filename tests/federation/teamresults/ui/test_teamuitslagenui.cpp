@@ -97,8 +97,8 @@ TEST_P(TeamUitslagenUi, LijstenEnSorteren)
         TTeamRanglijstForm f(p, o.d, nullptr);
         f.show();
         EXPECT_EQ(LeesObjectTekst(p, 4, 2, 9, 0, &f), 0);
-        ASSERT_EQ(f.MyListView1->topLevelItemCount(), 4);
-        EXPECT_EQ(f.MyListView1->topLevelItem(0)->text(1), QStringLiteral("<b>Bos & \"Zonen\"</b>"));
+        ASSERT_EQ(f.lijstweergave->topLevelItemCount(), 4);
+        EXPECT_EQ(f.lijstweergave->topLevelItem(0)->text(1), QStringLiteral("<b>Bos & \"Zonen\"</b>"));
         EXPECT_TRUE(f.Tekstbestand().contains("X"));
         // The print shows every poule under its own heading.
         const listkit::ListDescription afdruk = f.AfdrukBeschrijving();
@@ -106,9 +106,9 @@ TEST_P(TeamUitslagenUi, LijstenEnSorteren)
         EXPECT_TRUE(afdruk.print.perSubgroup);
         EXPECT_EQ(afdruk.rows->subgroup(0), QStringLiteral("1"));
         EXPECT_EQ(afdruk.rows->subgroup(5), QStringLiteral("2"));
-        Toets(f.MyListView1, Qt::Key_F6);
+        Toets(f.lijstweergave, Qt::Key_F6);
         EXPECT_EQ(f.Keuze(), 2);
-        EXPECT_EQ(f.MyListView1->topLevelItemCount(), 2);
+        EXPECT_EQ(f.lijstweergave->topLevelItemCount(), 2);
         EXPECT_EQ(f.Beschrijving().baseFileName, QStringLiteral("P02rnglst"));
         EXPECT_TRUE(f.close());
     }
@@ -116,24 +116,24 @@ TEST_P(TeamUitslagenUi, LijstenEnSorteren)
         TTeamUitslagenlijstForm f(p, o.d, nullptr);
         f.show();
         EXPECT_EQ(LeesObjectTekst(p, 4, 2, 10, 0, &f), 0);
-        EXPECT_EQ(f.MyListView1->topLevelItemCount(), 2);
-        EXPECT_EQ(f.MyListView1->topLevelItem(0)->text(5), GetParam() == TaalNederlands ? QStringLiteral("5,0 - 3,0") : QStringLiteral("5.0 - 3.0"));
+        EXPECT_EQ(f.lijstweergave->topLevelItemCount(), 2);
+        EXPECT_EQ(f.lijstweergave->topLevelItem(0)->text(5), GetParam() == TaalNederlands ? QStringLiteral("5,0 - 3,0") : QStringLiteral("5.0 - 3.0"));
     }
     {
         TTeamGeenUitslagForm f(p, o.d, nullptr);
         f.show();
         EXPECT_EQ(LeesObjectTekst(p, 4, 2, 11, 0, &f), 0);
-        ASSERT_EQ(f.MyListView1->topLevelItemCount(), 1);
-        EXPECT_EQ(f.MyListView1->topLevelItem(0)->text(2), QStringLiteral("Amersfoort"));
+        ASSERT_EQ(f.lijstweergave->topLevelItemCount(), 1);
+        EXPECT_EQ(f.lijstweergave->topLevelItem(0)->text(2), QStringLiteral("Amersfoort"));
         EXPECT_EQ(f.Html, nullptr);
     }
     {
         TClubteamLijstForm f(p, o.d, nullptr);
         f.show();
         EXPECT_EQ(LeesObjectTekst(p, 4, 2, 12, 0, &f), 0);
-        EXPECT_EQ(f.MyListView1->topLevelItemCount(), 1);
+        EXPECT_EQ(f.lijstweergave->topLevelItemCount(), 1);
         f.Kies(1);
-        EXPECT_EQ(f.MyListView1->topLevelItemCount(), 1);
+        EXPECT_EQ(f.lijstweergave->topLevelItemCount(), 1);
     }
     EXPECT_TRUE(o.ui.answers.empty());
     o.neemMeldingen();

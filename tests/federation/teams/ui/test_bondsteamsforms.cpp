@@ -54,9 +54,9 @@ TEST_P(BondsteamsForms, IndelingSchemaEnRonde)
     f.show();
     f.MaakIndeling();
     EXPECT_EQ(bond::TeamWedstrijdenVanPoule(p.db, p.sel.HuidigJaar, 1).size(), 6u);
-    EXPECT_EQ(f.MyListView2->topLevelItemCount(), 2);
-    EXPECT_EQ(f.MyComboBox2->count(), 4); // the three rounds and the one after them
-    EXPECT_TRUE(f.Label6->isHidden());
+    EXPECT_EQ(f.wedstrijden->topLevelItemCount(), 2);
+    EXPECT_EQ(f.rondeKeuze->count(), 4); // the three rounds and the one after them
+    EXPECT_TRUE(f.nieuweRondeLabel->isHidden());
     // A date that is none is told and changes nothing; a date fills the lines without one.
     f.Datum->Veld->setText(QStringLiteral("31-02-2024"));
     emit f.Datum->Veld->editingFinished();
@@ -69,7 +69,7 @@ TEST_P(BondsteamsForms, IndelingSchemaEnRonde)
     ASSERT_TRUE(f.Sessie().Opslaan());
     Afbeelding(f, QStringLiteral("teamindeling"));
     // A removed match is asked about on closing; Cancel stays, No drops it.
-    f.MyListView2->setCurrentItem(f.MyListView2->topLevelItem(0));
+    f.wedstrijden->setCurrentItem(f.wedstrijden->topLevelItem(0));
     f.VerwijderRegel();
     EXPECT_TRUE(f.Sessie().Gewijzigd());
     o.ui.answers = {Answer::Cancel, Answer::No};
@@ -84,13 +84,13 @@ TEST_P(BondsteamsForms, ClubteamEnTeamlijst)
 {
     TWijzigClubTeamForm f(p, o.d);
     f.show();
-    EXPECT_EQ(f.MyComboBox3->count(), 5);
-    EXPECT_EQ(f.Label5->text(), QStringLiteral("2A"));
+    EXPECT_EQ(f.bondsteamKeuze->count(), 5);
+    EXPECT_EQ(f.klasseLabel->text(), QStringLiteral("2A"));
     // Without a federation team chosen the dialog stays.
     f.SlaOpEnSluit();
     EXPECT_TRUE(f.isVisible());
     EXPECT_EQ(o.ui.messages.size(), 1u);
-    f.MyComboBox3->setCurrentIndex(f.MyComboBox3->findData(1));
+    f.bondsteamKeuze->setCurrentIndex(f.bondsteamKeuze->findData(1));
     f.Sessie().ZetBondsteam(1);
     Afbeelding(f, QStringLiteral("clubteam"));
     f.SlaOpEnSluit();
@@ -127,7 +127,7 @@ TEST_P(BondsteamsForms, SeizoenZonderPoules)
     EXPECT_EQ(o.ui.messages.size(), 1u);
     TWijzigClubTeamForm c(p, o.d);
     c.show();
-    EXPECT_EQ(c.MyComboBox2->count(), 0);
+    EXPECT_EQ(c.clubteamKeuze->count(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Talen, BondsteamsForms, ::testing::Values(TaalNederlands, TaalEngels));

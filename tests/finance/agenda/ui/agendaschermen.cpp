@@ -23,15 +23,15 @@ int main(int argc, char** argv)
         const QString t = taal == TaalNederlands ? QStringLiteral("nl") : QStringLiteral("en");
         {
             agenda::TBetalingsagendaForm leeg(*o.p, o.d);
-            leeg.MyComboBox1->setCurrentIndex(1);
-            leeg.MyComboBox1Change(1);
+            leeg.rekeningKeuze->setCurrentIndex(1);
+            leeg.KiesRekening(1);
             leeg.resize(820, 760);
             schermen.Bewaar(leeg, QStringLiteral("BetalingsagendaLeeg_") + t);
         }
         VulAgenda(*o.p);
         agenda::TBetalingsagendaForm f(*o.p, o.d);
-        f.MyComboBox1->setCurrentIndex(1);
-        f.MyComboBox1Change(1);
+        f.rekeningKeuze->setCurrentIndex(1);
+        f.KiesRekening(1);
         f.resize(820, 760);
         schermen.Bewaar(f, QStringLiteral("Betalingsagenda_") + t);
         agenda::TBetalingsagendaToevoegenForm toevoegen(*o.p, o.d, AgendaBank);

@@ -52,7 +52,7 @@ TEST(AgendaUi, ElkVensterVindtZijnTekstenInBeideTalenEnIsGeregistreerd)
                 if (!(g.prog == Prog::Toevoegen && nr == 6))
                     EXPECT_FALSE(o.p->Bericht(agenda::Hmnu, agenda::Mnu, agenda::Smnu, int(g.prog), nr).isEmpty()) << nr;
         }
-        EXPECT_EQ(t.MyComboBox4->itemText(3), taal == TaalNederlands ? QStringLiteral("Maandelijks") : QStringLiteral("Monthly"));
+        EXPECT_EQ(t.frequentieKeuze->itemText(3), taal == TaalNederlands ? QStringLiteral("Maandelijks") : QStringLiteral("Monthly"));
         EXPECT_TRUE(o.ui.messages.empty());
     }
     const DialoogRegister r = ProgrammaDialogen();
@@ -93,43 +93,43 @@ TEST(AgendaUi, EenReeksToevoegenEnZienInLijstEnGrafiek)
         AlgemeenOmgeving o(taal);
         Programma& p = *o.p;
         agenda::TBetalingsagendaForm f(p, o.d);
-        ASSERT_EQ(f.MyComboBox1->count(), 2); // the cash and the bank account of the default chart
-        f.MyComboBox1->setCurrentIndex(1);
-        f.MyComboBox1Change(1);
+        ASSERT_EQ(f.rekeningKeuze->count(), 2); // the cash and the bank account of the default chart
+        f.rekeningKeuze->setCurrentIndex(1);
+        f.KiesRekening(1);
         EXPECT_EQ(f.Rekening(), AgendaBank);
         EXPECT_EQ(p.Jaargegevens.IndexBetalingsAgenda, 1);
-        EXPECT_EQ(f.DBChart1->AantalPunten(), 2); // an empty agenda: the begin balance at both ends
+        EXPECT_EQ(f.saldoGrafiek->AantalPunten(), 2); // an empty agenda: the begin balance at both ends
         // Its balance axis reads whole, distinct numbers ("0 1", not "0 0 0 1 1 1").
-        EXPECT_GE(f.DBChart1->Schaal().stap, 1.0);
-        EXPECT_EQ(f.DBChart1->Schaal().laag, 0.0);
-        EXPECT_GT(f.DBChart1->Schaal().hoog, 0.0);
+        EXPECT_GE(f.saldoGrafiek->Schaal().stap, 1.0);
+        EXPECT_EQ(f.saldoGrafiek->Schaal().laag, 0.0);
+        EXPECT_GT(f.saldoGrafiek->Schaal().hoog, 0.0);
 
         agenda::TBetalingsagendaToevoegenForm t(p, o.d, f.Rekening(), &f);
-        t.Edit1->setText(FormatDate(AgendaDatum(p, 14), p.Formaatinstellingen));
+        t.datumVak->setText(FormatDate(AgendaDatum(p, 14), p.Formaatinstellingen));
         // A key the amount box refuses is told in the note under it; nothing is asked.
-        QTest::keyClicks(t.Edit2, QStringLiteral("x"));
-        EXPECT_TRUE(t.Edit2->text().isEmpty());
+        QTest::keyClicks(t.bedragVak, QStringLiteral("x"));
+        EXPECT_TRUE(t.bedragVak->text().isEmpty());
         const auto* noot = t.findChild<QLabel*>(QStringLiteral("Weigering"), Qt::FindDirectChildrenOnly);
         ASSERT_TRUE(noot);
         EXPECT_FALSE(noot->isHidden());
         EXPECT_FALSE(noot->text().isEmpty());
         EXPECT_TRUE(o.ui.messages.empty());
         // What the other language writes is refused and nothing is written.
-        t.Edit2->setText(taal == TaalNederlands ? QStringLiteral("12.50") : QStringLiteral("12,50"));
-        t.Edit3->setText(QStringLiteral("Zaalhuur"));
-        t.MyComboBox1->setCurrentIndex(1); // credit: money goes out
-        t.MyComboBox4->setCurrentIndex(3); // monthly
-        t.BitBtn3->click();
+        t.bedragVak->setText(taal == TaalNederlands ? QStringLiteral("12.50") : QStringLiteral("12,50"));
+        t.omschrijvingVak->setText(QStringLiteral("Zaalhuur"));
+        t.debetCreditKeuze->setCurrentIndex(1); // credit: money goes out
+        t.frequentieKeuze->setCurrentIndex(3); // monthly
+        t.voegToeOfAnnuleerKnop->click();
         EXPECT_EQ(Rijen(p), 0);
         ASSERT_EQ(o.ui.messages.size(), 1u);
         EXPECT_EQ(o.ui.messages[0].first, MessageKind::Error);
         o.ui.messages.clear();
-        t.Edit2->setText(taal == TaalNederlands ? QStringLiteral("1.012,50") : QStringLiteral("1,012.50"));
-        t.BitBtn3->click();
+        t.bedragVak->setText(taal == TaalNederlands ? QStringLiteral("1.012,50") : QStringLiteral("1,012.50"));
+        t.voegToeOfAnnuleerKnop->click();
         EXPECT_EQ(Rijen(p), 12);
-        EXPECT_TRUE(t.Edit2->text().isEmpty());
+        EXPECT_TRUE(t.bedragVak->text().isEmpty());
         EXPECT_EQ(o.ui.messages.size(), 1u); // added
-        t.BitBtn1->click();                  // nothing typed since: closes without a question
+        t.sluitOfOpslaanKnop->click();                  // nothing typed since: closes without a question
         EXPECT_EQ(t.result(), QDialog::Accepted);
 
         f.VulListbox();
@@ -138,10 +138,10 @@ TEST(AgendaUi, EenReeksToevoegenEnZienInLijstEnGrafiek)
         EXPECT_EQ(a.rijen[0].toestand, agenda::Toestand::ReeksBegin);
         EXPECT_EQ(a.eind, a.begin - db::Currency::fromUnits(12 * 10125000));
         const QString bedrag = taal == TaalNederlands ? QStringLiteral("-1012,50") : QStringLiteral("-1012.50");
-        EXPECT_EQ(f.MyListView1->topLevelItem(0)->text(5), bedrag);
-        EXPECT_EQ(f.MyListView1->topLevelItem(0)->foreground(5).color(), QColor(255, 0, 0));
-        EXPECT_TRUE(f.Label3->text().endsWith(f.MyListView1->topLevelItem(11)->text(6)));
-        EXPECT_EQ(f.DBChart1->AantalPunten(), 14);
+        EXPECT_EQ(f.transacties->topLevelItem(0)->text(5), bedrag);
+        EXPECT_EQ(f.transacties->topLevelItem(0)->foreground(5).color(), QColor(255, 0, 0));
+        EXPECT_TRUE(f.eindSaldoLabel->text().endsWith(f.transacties->topLevelItem(11)->text(6)));
+        EXPECT_EQ(f.saldoGrafiek->AantalPunten(), 14);
     }
 }
 
@@ -155,16 +155,16 @@ TEST(AgendaUi, WijzigenBlijftOpenBijEenWeigeringEnSluitenVraagtEerst)
     {
         agenda::TBetalingsagendaWijzigenForm w(p, o.d, 1);
         ASSERT_TRUE(w.Geopend());
-        EXPECT_FALSE(w.Edit4->isVisible());
+        EXPECT_FALSE(w.dagboekVak->isVisible());
         w.show();
-        w.Edit3->clear();
-        w.BitBtn1->click();
+        w.omschrijvingVak->clear();
+        w.sluitOfOpslaanKnop->click();
         EXPECT_TRUE(w.isVisible()); // refused: the dialog stays with what it holds
         ASSERT_EQ(o.ui.messages.size(), 1u);
         // Cancel with a change asks; No drops it.
-        w.Edit3->setText(QStringLiteral("Zaalhuur en koffie"));
+        w.omschrijvingVak->setText(QStringLiteral("Zaalhuur en koffie"));
         o.ui.answers = {Answer::No};
-        w.BitBtn3->click();
+        w.voegToeOfAnnuleerKnop->click();
         EXPECT_EQ(o.ui.questions.size(), 1u);
         EXPECT_EQ(w.result(), QDialog::Rejected);
     }
@@ -172,7 +172,7 @@ TEST(AgendaUi, WijzigenBlijftOpenBijEenWeigeringEnSluitenVraagtEerst)
     // Escape with a change, answered Yes, stores it.
     agenda::TBetalingsagendaWijzigenForm w(p, o.d, 1);
     w.show();
-    w.Edit3->setText(QStringLiteral("Zaalhuur en koffie"));
+    w.omschrijvingVak->setText(QStringLiteral("Zaalhuur en koffie"));
     o.ui.answers = {Answer::Yes, Answer::No}; // store; not into the repeats
     QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QApplication::sendEvent(&w, &esc);
@@ -190,18 +190,18 @@ TEST(AgendaUi, VerwijderenMetDeDeletetoets)
     o.ui.questions.clear();
     const int voor = Rijen(p);
     agenda::TBetalingsagendaForm f(p, o.d);
-    f.MyComboBox1->setCurrentIndex(1);
-    f.MyComboBox1Change(1);
+    f.rekeningKeuze->setCurrentIndex(1);
+    f.KiesRekening(1);
     int eerste = -1;
-    for (int i = 0; i < f.MyListView1->topLevelItemCount(); ++i)
-        if (f.MyListView1->topLevelItem(i)->text(1) == QStringLiteral("C") && eerste < 0)
+    for (int i = 0; i < f.transacties->topLevelItemCount(); ++i)
+        if (f.transacties->topLevelItem(i)->text(1) == QStringLiteral("C") && eerste < 0)
             eerste = i;
     ASSERT_GE(eerste, 0);
-    f.MyListView1->clearSelection();
-    f.MyListView1->setCurrentItem(f.MyListView1->topLevelItem(eerste));
+    f.transacties->clearSelection();
+    f.transacties->setCurrentItem(f.transacties->topLevelItem(eerste));
     o.ui.answers = {Answer::Yes, Answer::Yes}; // delete; the whole series
     QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
-    QApplication::sendEvent(f.MyListView1, &del);
+    QApplication::sendEvent(f.transacties, &del);
     EXPECT_EQ(o.ui.questions.size(), 2u);
     EXPECT_LT(Rijen(p), voor - 1);
     EXPECT_EQ(int(f.Getoond().rijen.size()), Rijen(p) + 1); // and the booking

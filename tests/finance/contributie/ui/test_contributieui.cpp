@@ -60,17 +60,17 @@ TEST(ContributieUi, VerplichtingenEnKontributieInBeideTalen)
             TWijzigFinSpelerForm f(p, o.d, 1);
             EXPECT_EQ(LeesObjectTekst(p, k::Hmnu, k::Mnu, k::EditorSmnu, k::EditorProg, &f), 0);
             f.show();
-            EXPECT_EQ(f.Edit1->text(), QStringLiteral("Anna Berg"));
-            EXPECT_TRUE(f.Edit1->isReadOnly());
-            EXPECT_EQ(f.MyComboBox1->count(), 7);
-            EXPECT_EQ(f.Edit2->text(), taal == TaalNederlands ? QStringLiteral("120,00") : QStringLiteral("120.00"));
+            EXPECT_EQ(f.naamVak->text(), QStringLiteral("Anna Berg"));
+            EXPECT_TRUE(f.naamVak->isReadOnly());
+            EXPECT_EQ(f.soortKeuze->count(), 7);
+            EXPECT_EQ(f.bedragVak->text(), taal == TaalNederlands ? QStringLiteral("120,00") : QStringLiteral("120.00"));
             // Another kind proposes its amount; the box takes only what the language writes.
-            f.MyComboBox1->setCurrentIndex(2);
-            emit f.MyComboBox1->activated(2);
-            EXPECT_EQ(f.Edit2->text(), taal == TaalNederlands ? QStringLiteral("80,00") : QStringLiteral("80.00"));
-            f.Edit2->selectAll();
-            QTest::keyClicks(f.Edit2, taal == TaalNederlands ? QStringLiteral("85,5x") : QStringLiteral("85.5x"));
-            EXPECT_EQ(f.Edit2->text(), taal == TaalNederlands ? QStringLiteral("85,5") : QStringLiteral("85.5"));
+            f.soortKeuze->setCurrentIndex(2);
+            emit f.soortKeuze->activated(2);
+            EXPECT_EQ(f.bedragVak->text(), taal == TaalNederlands ? QStringLiteral("80,00") : QStringLiteral("80.00"));
+            f.bedragVak->selectAll();
+            QTest::keyClicks(f.bedragVak, taal == TaalNederlands ? QStringLiteral("85,5x") : QStringLiteral("85.5x"));
+            EXPECT_EQ(f.bedragVak->text(), taal == TaalNederlands ? QStringLiteral("85,5") : QStringLiteral("85.5"));
             // Closing asks; Cancel stays, Yes stores.
             o.ui.answers = {Answer::Cancel};
             f.reject();
@@ -85,7 +85,7 @@ TEST(ContributieUi, VerplichtingenEnKontributieInBeideTalen)
             // Nothing changed: closes without asking, as not stored.
             TWijzigFinSpelerForm f(p, o.d, 2);
             f.show();
-            f.BitBtn1->click();
+            f.opslaanKnop->click();
             EXPECT_EQ(f.result(), QDialog::Rejected);
         }
         {

@@ -138,9 +138,9 @@ TEST(RapportenUi, DeVierOverzichtenInBeideTalen)
             TOpensaldolijstForm f(p, o.d);
             EXPECT_EQ(LeesObjectTekst(p, Hmnu, Mnu, OpenPostenSmnu, LijstProg, &f), 0);
             EXPECT_EQ(f.Getoond().sleutels, (std::vector<qint64>{1, 0, 0}));
-            f.MyComboBox1->setCurrentIndex(int(SoortOverzicht::Crediteuren));
+            f.soortKeuze->setCurrentIndex(int(SoortOverzicht::Crediteuren));
             EXPECT_FALSE(f.Getoond().beschrijving.hasRows());
-            f.MyComboBox1->setCurrentIndex(int(SoortOverzicht::OverigeDebiteuren));
+            f.soortKeuze->setCurrentIndex(int(SoortOverzicht::OverigeDebiteuren));
             EXPECT_TRUE(f.Getoond().beschrijving.hasRows());
         }
         {
@@ -152,7 +152,7 @@ TEST(RapportenUi, DeVierOverzichtenInBeideTalen)
             TRekeningBoekingsLijstForm een(p, o.d, 1200);
             EXPECT_EQ(een.GekozenRekening(), 1200);
             EXPECT_EQ(een.Getoond().beschrijving.rowCount(), 2 + 2);
-            een.MyComboBox1->setCurrentIndex(0);
+            een.rekeningKeuze->setCurrentIndex(0);
             EXPECT_EQ(een.Getoond().beschrijving.rowCount(), f.Getoond().beschrijving.rowCount());
         }
         EXPECT_TRUE(o.neemMeldingen().isEmpty());
@@ -176,19 +176,19 @@ TEST(RapportenUi, OpenPostenOpenenDeBoekingenVanDeRelatie)
     Programma& p = *o.p;
     Poort d;
     {
-        EXPECT_FALSE(TOpensaldolijstForm(p, o.d).BitBtn6->isEnabled());
+        EXPECT_FALSE(TOpensaldolijstForm(p, o.d).boekingenKnop->isEnabled());
         TOpensaldolijstForm leeg(p, d);
-        ASSERT_TRUE(leeg.BitBtn6->isEnabled());
-        leeg.BitBtn6->click();
+        ASSERT_TRUE(leeg.boekingenKnop->isEnabled());
+        leeg.boekingenKnop->click();
         EXPECT_TRUE(d.geopend.empty());
         EXPECT_EQ(o.neemMeldingen(), QStringList{p.Bericht(Hmnu, Mnu, OpenPostenSmnu, 0, bericht::Leeg)});
     }
     Boek(p);
     TOpensaldolijstForm f(p, d);
-    f.BitBtn6->click();
+    f.boekingenKnop->click();
     EXPECT_EQ(d.geopend, (std::vector<std::pair<QString, int>>{{RelatieBoekingen.Klasse(), 1}}));
     // A double click on the relation's row does the same.
-    emit f.MyListView1->itemDoubleClicked(f.MyListView1->topLevelItem(0), 0);
+    emit f.lijstweergave->itemDoubleClicked(f.lijstweergave->topLevelItem(0), 0);
     EXPECT_EQ(d.geopend.size(), 2u);
     EXPECT_TRUE(o.neemMeldingen().isEmpty());
 }

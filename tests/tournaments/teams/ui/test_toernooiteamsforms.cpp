@@ -43,27 +43,27 @@ TEST(ToernooiTeamsForms, ToevoegenEnDeLijstInBeideTalen)
             TToernooiTeamsToevoegenForm f(p, o.d);
             EXPECT_EQ(LeesObjectTekst(p, 2, 7, 1, 1, &f), 0) << "every text of the add dialog has its control";
             EXPECT_TRUE(f.windowTitle().startsWith(p.teksten.Lees(taal, 2, 7, 1, 1, 7, 0).Tekst));
-            ASSERT_EQ(f.MyListView1->topLevelItemCount(), 3);
-            ASSERT_EQ(f.CheckListBox1->count(), 1) << "only the team competition is offered";
-            EXPECT_EQ(f.Label1->text(), "Ajax");
+            ASSERT_EQ(f.nieuweTeams->topLevelItemCount(), 3);
+            ASSERT_EQ(f.competitieLijst->count(), 1) << "only the team competition is offered";
+            EXPECT_EQ(f.naamLabel->text(), "Ajax");
             EXPECT_EQ(f.Gekozen(), std::vector<int>{2}) << "a team of four boards fits";
             // A team of two boards cannot tick it.
-            f.MyListView1->setCurrentItem(f.MyListView1->topLevelItem(2));
-            EXPECT_EQ(f.Label1->text(), QString::fromUtf8("l'Équipe <Noord>")) << "shown as typed";
+            f.nieuweTeams->setCurrentItem(f.nieuweTeams->topLevelItem(2));
+            EXPECT_EQ(f.naamLabel->text(), QString::fromUtf8("l'Équipe <Noord>")) << "shown as typed";
             EXPECT_TRUE(f.Gekozen().empty());
-            f.CheckListBox1->item(0)->setCheckState(Qt::Checked);
+            f.competitieLijst->item(0)->setCheckState(Qt::Checked);
             EXPECT_EQ(o.neemMeldingen(), QStringList{p.Bericht(2, 7, 1, 1, 4)});
             EXPECT_TRUE(f.Gekozen().empty());
 
-            f.MyListView1->setCurrentItem(f.MyListView1->topLevelItem(0));
+            f.nieuweTeams->setCurrentItem(f.nieuweTeams->topLevelItem(0));
             f.VoegToe();
             EXPECT_EQ(f.Toegevoegd(), 1);
-            EXPECT_EQ(f.MyListView1->topLevelItemCount(), 2) << "the team left the list";
+            EXPECT_EQ(f.nieuweTeams->topLevelItemCount(), 2) << "the team left the list";
             EXPECT_EQ(Rijen(p, "Leden", {{"LidNummer", 20001}, {"TypeLid", 2}, {"Teamnummer", 1}}), 1);
             EXPECT_EQ(Rijen(p, "LedenGrp", {{"LidNummer", 20001}, {"Groep", 2}, {"Speelt", true}}), 1);
-            f.MyListView1->setCurrentItem(f.MyListView1->topLevelItem(0));
-            f.CheckBox1->click(); // plays nowhere
-            EXPECT_FALSE(f.CheckListBox1->isEnabled());
+            f.nieuweTeams->setCurrentItem(f.nieuweTeams->topLevelItem(0));
+            f.speeltVink->click(); // plays nowhere
+            EXPECT_FALSE(f.competitieLijst->isEnabled());
             f.VoegToe();
             EXPECT_EQ(Rijen(p, "Leden", {{"LidNummer", 20002}, {"SpeeltIntern", false}}), 1);
             f.reject();
@@ -72,9 +72,9 @@ TEST(ToernooiTeamsForms, ToevoegenEnDeLijstInBeideTalen)
         {
             TToernooiTeamslijstForm l(p, o.d);
             EXPECT_EQ(LeesObjectTekst(p, 2, 7, 1, 0, &l), 0) << "every text of the list has its control";
-            ASSERT_EQ(l.MyListView1->topLevelItemCount(), 2);
-            EXPECT_EQ(l.MyListView1->topLevelItem(0)->text(0), "Ajax");
-            EXPECT_EQ(l.MyListView1->topLevelItem(1)->text(3), p.Bericht(2, 7, 1, 0, 16));
+            ASSERT_EQ(l.teams->topLevelItemCount(), 2);
+            EXPECT_EQ(l.teams->topLevelItem(0)->text(0), "Ajax");
+            EXPECT_EQ(l.teams->topLevelItem(1)->text(3), p.Bericht(2, 7, 1, 0, 16));
             QByteArray inhoud;
             QString naam;
             l.Uitvoer().Overdragen = [&](const QString& bron, const QString& doel) {
@@ -89,8 +89,8 @@ TEST(ToernooiTeamsForms, ToevoegenEnDeLijstInBeideTalen)
             // Sorted on a column, the file follows the order shown.
             QString vorige;
             for (int keer = 0; keer < 2; ++keer) {
-                l.MyListView1->header()->sectionClicked(0);
-                const QString eerste = l.MyListView1->topLevelItem(0)->text(0), tweede = l.MyListView1->topLevelItem(1)->text(0);
+                l.teams->header()->sectionClicked(0);
+                const QString eerste = l.teams->topLevelItem(0)->text(0), tweede = l.teams->topLevelItem(1)->text(0);
                 ASSERT_TRUE(l.Uitvoer().MaakTekstbestand(l.Beschrijving()));
                 const QString tekst = QString::fromUtf8(inhoud);
                 EXPECT_LT(tekst.indexOf(eerste), tekst.indexOf(tweede)) << keer;
@@ -100,12 +100,12 @@ TEST(ToernooiTeamsForms, ToevoegenEnDeLijstInBeideTalen)
             }
 
             // Bever goes back out of the season; the team stays.
-            l.MyListView1->clearSelection();
-            l.MyListView1->setCurrentItem(l.MyListView1->topLevelItem(1));
-            l.MyListView1->topLevelItem(1)->setSelected(true);
+            l.teams->clearSelection();
+            l.teams->setCurrentItem(l.teams->topLevelItem(1));
+            l.teams->topLevelItem(1)->setSelected(true);
             o.ui.answers = {Answer::Yes};
             l.Verwijder();
-            EXPECT_EQ(l.MyListView1->topLevelItemCount(), 1);
+            EXPECT_EQ(l.teams->topLevelItemCount(), 1);
             EXPECT_EQ(Rijen(p, "CompetitieTeams"), 3);
             l.reject();
             EXPECT_TRUE(o.d.log.contains("SorterenIntern")) << "closing recalculates after a change";
@@ -129,15 +129,15 @@ TEST(ToernooiTeamsForms, WijzigenStaptDoorDeLijst)
     StapLijst lijst{{20001, 20002}, 0};
     TWijzigToernooiTeamForm w(p, o.d, lijst);
     EXPECT_EQ(LeesObjectTekst(p, 2, 7, 1, 2, &w), 0) << "every text of the change dialog has its control";
-    EXPECT_EQ(w.Label1->text(), "Ajax");
-    EXPECT_TRUE(w.CheckBox1->isChecked());
-    EXPECT_FALSE(w.BitBtn5->isEnabled());
-    w.CheckBox1->click();
+    EXPECT_EQ(w.naamLabel->text(), "Ajax");
+    EXPECT_TRUE(w.speeltVink->isChecked());
+    EXPECT_FALSE(w.vorigeKnop->isEnabled());
+    w.speeltVink->click();
     EXPECT_TRUE(w.Gewijzigd());
     o.ui.answers = {Answer::Yes};
     w.Stap(1);
     EXPECT_EQ(lijst.rij, 1);
-    EXPECT_EQ(w.Label1->text(), "Bever & Co");
+    EXPECT_EQ(w.naamLabel->text(), "Bever & Co");
     EXPECT_EQ(Rijen(p, "LedenGrp", {{"LidNummer", 20001}}), 0) << "stopped without results: its row went";
     w.reject();
     EXPECT_EQ(w.result(), QDialog::Accepted) << "a save while stepping makes the list read again";
@@ -151,22 +151,22 @@ TEST(ToernooiTeamsForms, DeBordenVanEenWedstrijdInBeideTalen)
         VulToernooiTeams(o, true);
         StapLijst wedstrijd = toernooien::TeamWedstrijd(20001, 20002);
         TTeamSpelersUitslagenForm f(p, o.d, 20001, 20002, &wedstrijd, nullptr, &p.sel);
-        EXPECT_TRUE(f.Label1->text().endsWith(" Ajax"));
-        EXPECT_TRUE(f.Label3->text().endsWith(" Bever & Co"));
+        EXPECT_TRUE(f.thuisLabel->text().endsWith(" Ajax"));
+        EXPECT_TRUE(f.uitLabel->text().endsWith(" Bever & Co"));
         EXPECT_EQ(LeesObjectTekst(p, 3, 4, 1, 6, &f), 0) << "every text of the dialog has its control";
-        ASSERT_EQ(f.MyListView2->topLevelItemCount(), 4);
+        ASSERT_EQ(f.thuisSpelers->topLevelItemCount(), 4);
         for (int i = 0; i < 4; ++i)
             f.Plaats(true);
         for (int i = 0; i < 4; ++i)
             f.Plaats(false);
-        ASSERT_EQ(f.MyListView1->topLevelItemCount(), 4);
-        EXPECT_EQ(f.MyListView1->topLevelItem(0)->text(0).trimmed(), "1");
+        ASSERT_EQ(f.borden->topLevelItemCount(), 4);
+        EXPECT_EQ(f.borden->topLevelItem(0)->text(0).trimmed(), "1");
         f.Sessie().Lijst().ZetHuidig(0);
         f.VulUitslag(Uitslag::Winst, 2, 1);
         f.VulUitslag(Uitslag::Remise, 1, 0.5);
         f.VulUitslag(Uitslag::Winst, 2, 1);
         f.VulUitslag(Uitslag::Verlies, 0, 0);
-        EXPECT_EQ(f.MyListView1->topLevelItem(1)->text(2), f.Sessie().Teksten().TekstRemise);
+        EXPECT_EQ(f.borden->topLevelItem(1)->text(2), f.Sessie().Teksten().TekstRemise);
         f.SlaOpEnSluit();
         EXPECT_EQ(f.result(), QDialog::Accepted);
         EXPECT_EQ(Rijen(p, "RndUitsl", {{"Groep", 2}, {"Ronde", 1}}), 8);

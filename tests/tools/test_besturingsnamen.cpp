@@ -1,0 +1,168 @@
+// The members of the dialogs' headers are named for what they do ("opslaanKnop", "naamVak"), not after
+// the control they are ("BitBtn9", "Edit3"), and so are their handlers ("VoegToe", not "BitBtn3Click").
+// The control's name stays the object name, the key of the text table: it lives in strings, never as
+// a member. The headers not yet renamed are listed here; one that no longer needs it leaves the list.
+
+#include "bronregel.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QRegularExpression>
+#include <QStringList>
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+// One test program holds all the checks over the sources; each keeps its helpers to itself.
+namespace test_besturingsnamen {
+
+namespace {
+
+// The headers (relative to src/) whose members still carry control names.
+const std::set<QString> NogNietHernoemd = {
+    QStringLiteral("app/ui/kit/importdialogen.h"),
+    QStringLiteral("app/ui/kit/rijbewerker.h"),
+    QStringLiteral("app/ui/lists/emailadressenform.h"),
+    QStringLiteral("app/ui/lists/lijstindelingform.h"),
+    QStringLiteral("app/ui/lists/opslaanform.h"),
+    QStringLiteral("competition/pairing/ui/indopdatumform.h"),
+    QStringLiteral("competition/pairing/ui/verbodenforms.h"),
+    QStringLiteral("competition/participants/ui/overigeforms.h"),
+    QStringLiteral("competition/participants/ui/promotieform.h"),
+    QStringLiteral("competition/participants/ui/spelerslijstform.h"),
+    QStringLiteral("competition/participants/ui/teamsform.h"),
+    QStringLiteral("competition/participants/ui/teamspelersform.h"),
+    QStringLiteral("competition/roundlists/ui/rondelijstforms.h"),
+    QStringLiteral("competition/standings/ui/sorterenform.h"),
+    QStringLiteral("competition/standings/ui/waardedialogen.h"),
+    QStringLiteral("competition/standingslists/ui/ranglijstforms.h"),
+    QStringLiteral("competition/standingslists/ui/tabelforms.h"),
+    QStringLiteral("exchange/bond/ui/keizerexportform.h"),
+    QStringLiteral("exchange/bond/ui/keizerimportform.h"),
+    QStringLiteral("exchange/bond/ui/ledenimportform.h"),
+    QStringLiteral("exchange/bond/ui/rapportform.h"),
+    QStringLiteral("exchange/bond/ui/ratingimportform.h"),
+    QStringLiteral("exchange/members/ui/koppelledenform.h"),
+    QStringLiteral("exchange/ui/uitwisselingform.h"),
+    QStringLiteral("federation/teamresults/ui/teamsorterenform.h"),
+    QStringLiteral("federation/teams/ui/teamlijstform.h"),
+    QStringLiteral("finance/contributie/ui/voortgangforms.h"),
+    QStringLiteral("finance/ui/boekstukforms.h"),
+    QStringLiteral("finance/ui/dagboekforms.h"),
+    QStringLiteral("finance/ui/financielijst.h"),
+    QStringLiteral("finance/ui/rekeningforms.h"),
+    QStringLiteral("members/ui/lidbewerkenform.h"),
+    QStringLiteral("members/ui/lidgegevensform.h"),
+    QStringLiteral("members/ui/lidmaatschapform.h"),
+    QStringLiteral("members/ui/lidtoevoegenform.h"),
+    QStringLiteral("members/ui/spelerbewerkenform.h"),
+    QStringLiteral("members/ui/spelerlijstbasis.h"),
+    QStringLiteral("tournaments/ui/toevoegenform.h"),
+    QStringLiteral("website/ui/websiteform.h"),
+};
+
+struct Vondst {
+    int regel = 0;
+    QString tekst;
+};
+
+// The line without its comment and with every string literal blanked: object names live in strings.
+QString Code(const QString& regel)
+{
+    QString uit = bron::ZonderCommentaar(regel);
+    bool inTekst = false;
+    for (qsizetype i = 0; i < uit.size(); ++i) {
+        const bool quote = uit[i] == u'"' && (i == 0 || uit[i - 1] != u'\\');
+        if (quote)
+            inTekst = !inTekst;
+        if (quote || inTekst)
+            uit[i] = u' ';
+    }
+    return uit;
+}
+
+// The declarations of a header named like a control with its number: a member ("BitBtn9 = nullptr;",
+// "*Edit3 = nullptr,"), a handler ("void BitBtn1Click();") or an accessor ("QTimer& Timer1()").
+std::vector<Vondst> Besturingsnamen(const QString& tekst)
+{
+    static const QRegularExpression naam(QStringLiteral(
+        R"((?<![\w.>:])(?:BitBtn|Edit|Label|MyComboBox|ComboBox|MyListView|ListView|DBChart|MonthCalendar|CheckBox|RadioButton)"
+        R"(|RadioGroup|GroupBox|Memo|SpinEdit|MaskEdit|PageControl|TabSheet|StringGrid|MyStringGrid|CheckListBox|Button)"
+        R"(|SpeedButton|Panel|Image|ListBox|DateTimePicker|UpDown|Shape|Bevel|Timer|TreeView|ProgressBar)\d+\w*\s*[=;,(])"));
+    std::vector<Vondst> uit;
+    const QStringList regels = tekst.split(u'\n');
+    for (qsizetype i = 0; i < regels.size(); ++i)
+        if (naam.match(Code(regels[i])).hasMatch())
+            uit.push_back({int(i + 1), regels[i].trimmed()});
+    return uit;
+}
+
+// The dialogs' headers: every ui folder's, and the main window's.
+std::map<QString, std::vector<Vondst>> Dialoogkoppen()
+{
+    const QDir src(QStringLiteral(TM_SOURCE_DIR "/src"));
+    std::map<QString, std::vector<Vondst>> uit;
+    QDirIterator it(src.path(), {QStringLiteral("*.h")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString pad = src.relativeFilePath(it.next());
+        if (!pad.contains(QLatin1String("/ui/")) && !pad.startsWith(QLatin1String("program/window/")))
+            continue;
+        QFile f(src.filePath(pad));
+        if (!f.open(QIODevice::ReadOnly)) {
+            ADD_FAILURE() << "cannot read " << pad.toStdString();
+            continue;
+        }
+        uit[pad] = Besturingsnamen(QString::fromUtf8(f.readAll()));
+    }
+    return uit;
+}
+
+TEST(Besturingsnamen, DialoogledenHetenNaarWatZeDoen)
+{
+    const auto koppen = Dialoogkoppen();
+    ASSERT_GT(koppen.size(), 50u);
+    std::string fout;
+    for (const auto& [pad, vondsten] : koppen) {
+        if (NogNietHernoemd.count(pad))
+            continue;
+        for (const Vondst& v : vondsten)
+            fout += QStringLiteral("%1:%2: %3\n").arg(pad).arg(v.regel).arg(v.tekst).toStdString();
+    }
+    EXPECT_TRUE(fout.empty()) << "Name these members for what they do; the control's name stays the object name:\n" << fout;
+}
+
+// A header that was renamed leaves the list, so that it stays renamed.
+TEST(Besturingsnamen, DeLijstNoemtAlleenWatNogMoet)
+{
+    const auto koppen = Dialoogkoppen();
+    for (const QString& pad : NogNietHernoemd) {
+        const auto it = koppen.find(pad);
+        EXPECT_TRUE(it != koppen.end() && !it->second.empty()) << pad.toStdString() << " needs no place on the list";
+    }
+}
+
+TEST(Besturingsnamen, EenGeplanteFoutWordtGevonden)
+{
+    const QString kop = QStringLiteral(
+        "class TVoorbeeldForm : public QDialog {\n"                              // 1
+        "    QPushButton* BitBtn9 = nullptr; // the store button\n"               // 2: member
+        "    QLineEdit *naamVak = nullptr, *Edit3 = nullptr;\n"                   // 3: second declarator
+        "    void BitBtn1Click();\n"                                              // 4: handler
+        "    QTimer& Timer1() { return klok_; }\n"                                // 5: accessor
+        "    QPushButton* opslaanKnop = nullptr; // BitBtn1\n"                    // 6: the object name in a comment
+        "    const char* naam = \"Edit3\";\n"                                     // 7: ... and in a string
+        "    void Opslaan(); // was BitBtn1Click();\n"                            // 8
+        "    int Edit3Breedte = 0;\n"                                             // 9: a name built on a control's
+        "    QLabel* label = maak(this).Label2;\n"                                // 10: another's member, used
+        "};\n");
+    std::vector<int> regels;
+    for (const Vondst& v : Besturingsnamen(kop))
+        regels.push_back(v.regel);
+    EXPECT_EQ(regels, (std::vector<int>{2, 3, 4, 5, 9}));
+}
+
+} // namespace
+
+} // namespace test_besturingsnamen

@@ -439,7 +439,7 @@ void Bondsavond(Programma& p, std::mt19937& gen, Bondsstappen* stappen = nullptr
         b.PlaatsSpeler(bord, kandidaten[size_t(bord)]);
         b.ZetUitslag(bord, uitslagen[gen() % 3]);
     }
-    if (!b.SlaOp())
+    if (!b.Opslaan())
         throw std::runtime_error("the boards could not be stored");
     st.borden.stop();
 

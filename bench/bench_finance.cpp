@@ -107,7 +107,7 @@ void BM_BoekstukInvoeren(benchmark::State& state)
         for (int l = 1; l <= 3; ++l)
             s->regels.push_back({F("50"), true, 3000 + 100 * l, F("Regel")});
         const double begin = bench::ProcessorMs();
-        const bool opgeslagen = s->Bewaar().opgeslagen;
+        const bool opgeslagen = s->Opslaan();
         totaal += bench::ProcessorMs() - begin;
         if (!opgeslagen)
             state.SkipWithError("the document was refused");

@@ -560,12 +560,19 @@ std::vector<Boekingsregel> BoekstukSessie::RelatieRegels(const std::vector<Boeki
     return uit;
 }
 
-BoekstukOpslag BoekstukSessie::Bewaar()
+void BoekstukSessie::Annuleer()
 {
-    BoekstukOpslag uit;
+    kop = kopBijOpenen_;
+    regels = regelsBijOpenen_;
+}
+
+bool BoekstukSessie::Opslaan()
+{
+    afloop_ = {};
+    BoekstukOpslag& uit = afloop_;
     std::optional<Boekstuk> b = LeesInvoer(uit);
     if (!b)
-        return uit;
+        return false;
     db::Database& db = om_.kern.db;
     const int jaar = om_.Jaar();
     bool relaties = false;
@@ -602,7 +609,7 @@ BoekstukOpslag BoekstukSessie::Bewaar()
         t.commit();
     });
     if (!gelukt)
-        return uit;
+        return false;
     uit.opgeslagen = true;
     relatiesGewijzigd_ = relatiesGewijzigd_ || relaties;
     if (wijzigen_) {
@@ -617,7 +624,7 @@ BoekstukOpslag BoekstukSessie::Bewaar()
     }
     kopBijOpenen_ = kop;
     regelsBijOpenen_ = regels;
-    return uit;
+    return true;
 }
 
 } // namespace club::financien

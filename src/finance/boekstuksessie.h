@@ -5,6 +5,7 @@
 // totals together. A refused or failed store leaves the books as they were and the session as it was.
 #pragma once
 
+#include "platform/bewerksessie.h"
 #include "finance/tabellen/boeken.h"
 #include "financieomgeving.h"
 
@@ -103,7 +104,7 @@ struct BoekstukOpslag {
     int regel = 0; // the line (1..n) a refusal points at
 };
 
-class BoekstukSessie {
+class BoekstukSessie : public BewerkSessie {
 public:
     // A session that enters new documents into day book `dagboek`; nullptr (told) when it is missing.
     static std::unique_ptr<BoekstukSessie> Nieuw(const FinancieOmgeving& om, int dagboek);
@@ -170,13 +171,18 @@ public:
 
     // Stores the document: every check first (told, with the box at fault), then one transaction. A
     // new document gets the next free number of its day book and the session is ready for the next
-    // one (same date; a bank statement begins where this one ended).
-    BoekstukOpslag Bewaar();
+    // one (same date; a bank statement begins where this one ended). False when nothing was stored;
+    // Afloop() then names the box at fault.
+    bool Opslaan() override;
+    // How the last store ended: stored, or the box and line a refusal points at.
+    const BoekstukOpslag& Afloop() const { return afloop_; }
+    // The document as read, or as the last store left it (a new one: empty, ready for the next).
+    void Annuleer() override;
     // Whether a store touched the totals of relations (a purchase, sales, cash or bank document, a
     // line of a relation).
     bool RelatiesGewijzigd() const { return relatiesGewijzigd_; }
     // Whether something typed is not stored.
-    bool Gewijzigd() const;
+    bool Gewijzigd() const override;
     // The message `m` of this dialog, as the user reads it.
     QString Tekst(Melding m) const;
     void Meld(Melding m, const QString& na = {}) const;
@@ -199,6 +205,7 @@ private:
     std::vector<RegelInvoer> regelsBijOpenen_;
     std::optional<Boekstuk> opgeslagen_; // the document as read (change)
     bool relatiesGewijzigd_ = false;
+    BoekstukOpslag afloop_;
 };
 
 } // namespace club::financien

@@ -3,6 +3,7 @@
 // begin; only the latest may be open.
 #pragma once
 
+#include "platform/bewerksessie.h"
 #include "members/ledenomgeving.h"
 #include "members/tabellen/lidmschp.h"
 #include "platform/db/database.h"
@@ -52,7 +53,7 @@ PeriodeUitkomst VerwijderPeriode(db::Database& db, int speler, const QDate& begi
 // rules above, and written in one transaction by `Opslaan`. Nothing is written before; `Annuleer`, or
 // dropping the session, drops the changes, and no transaction is open meanwhile. Database failures
 // are told through the context's user interface.
-class LidmaatschapSessie {
+class LidmaatschapSessie : public BewerkSessie {
 public:
     explicit LidmaatschapSessie(const LedenOmgeving& o);
 
@@ -62,13 +63,13 @@ public:
     PeriodeUitkomst Wijzig(int speler, const QDate& oudeBegin, const Periode& p);
     PeriodeUitkomst Verwijder(int speler, const QDate& begin);
     // Some person's periods differ from what was read.
-    bool Gewijzigd() const;
+    bool Gewijzigd() const override;
     // Writes the periods of every person whose periods changed, in one transaction. False, with the
     // user told, when the database refused; nothing was then written and the changes stay. A session
     // whose reading failed stores nothing: it would write its empty lists over the stored periods.
-    bool Opslaan();
+    bool Opslaan() override;
     // Drops every change: the periods are again as they were read.
-    void Annuleer();
+    void Annuleer() override;
 
 private:
     std::vector<Periode>& Van(int speler);

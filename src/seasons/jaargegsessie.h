@@ -16,6 +16,7 @@
 // whatever the dialogs showed meanwhile.
 #pragma once
 
+#include "platform/bewerksessie.h"
 #include "app/state/veldinvoer.h"
 #include "platform/db/foutmelding.h"
 #include "seasons/afwezigheid.h"
@@ -39,7 +40,7 @@ struct SeizoenRecords {
     TClubTeamGeg teams;
 };
 
-class JaargegSessie {
+class JaargegSessie : public BewerkSessie {
 public:
     // Reads once: the records as the context holds them (a loaded season holds them as stored).
     explicit JaargegSessie(const SeizoenOmgeving& s);
@@ -110,13 +111,13 @@ public:
     }
 
     // Whether the session holds a change that is not stored.
-    bool Gewijzigd() const { return !stappen_.empty(); }
+    bool Gewijzigd() const override { return !stappen_.empty(); }
     // Writes every step in one transaction. A failure is told (message 71 with the reason) and leaves
     // the database as it was; the session then still holds its changes.
-    bool Opslaan();
+    bool Opslaan() override;
     // Drops every change: the records and the selection are again as the session read them, and
     // nothing waits for the store. Nothing was written.
-    void Annuleer();
+    void Annuleer() override;
 
     // What waits for the store: the competitions whose highest value is tested after it (numbered as
     // the records number them now), and whether the season's standings are recalculated.

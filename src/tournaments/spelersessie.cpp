@@ -63,11 +63,12 @@ bool ToernooiSpelerSessie::Gewijzigd() const
     return false;
 }
 
-std::optional<std::vector<Inschrijving>> ToernooiSpelerSessie::Opslaan()
+bool ToernooiSpelerSessie::Opslaan()
 {
+    inschrijvingen_.clear();
     std::vector<Inschrijving> nieuw;
     if (!gevonden_ || !Gewijzigd())
-        return nieuw;
+        return true;
     db::Database& db = o_.kern.db;
     LedenOmgeving lo = o_.Leden();
     std::vector<int> gemarkeerd;
@@ -102,13 +103,14 @@ std::optional<std::vector<Inschrijving>> ToernooiSpelerSessie::Opslaan()
         t.commit();
     } catch (const db::DbError& e) {
         o_.kern.ui.message(MessageKind::Error, e.message());
-        return std::nullopt;
+        return false;
     }
     for (int g : gemarkeerd)
         if (g >= 1 && g <= TCompetitiegeg::MaxGroepen)
             o_.competities.Gegevens[g].Sorteren = true;
     Lees();
-    return nieuw;
+    inschrijvingen_ = std::move(nieuw);
+    return true;
 }
 
 void ToernooiSpelerSessie::Annuleer()

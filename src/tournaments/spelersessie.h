@@ -3,6 +3,7 @@
 // and writes them in one transaction when stored; dropping it writes nothing.
 #pragma once
 
+#include "platform/bewerksessie.h"
 #include "toernooiomgeving.h"
 
 #include "members/lidtoevoegen.h" // Inschrijving
@@ -29,7 +30,7 @@ struct Deelname {
     bool gekozen = false;  // ticked on screen
 };
 
-class ToernooiSpelerSessie {
+class ToernooiSpelerSessie : public BewerkSessie {
 public:
     ToernooiSpelerSessie(const ToernooiOmgeving& o, int lid);
 
@@ -45,17 +46,18 @@ public:
     void Kies(int index, bool aan);
 
     // Whether the screen differs from what is stored.
-    bool Gewijzigd() const;
+    bool Gewijzigd() const override;
     // Writes the changes in one transaction: clearing "plays" takes him out of every competition
     // of the season (the rows go when he has no result at all, else they stay, not playing); a newly
     // ticked tournament enters him (the start rating of the last tournament he has a row in, else the
     // edition's default), an unticked one he played in takes him out (the row goes without results
-    // there). A tournament left as it was is not touched. The entries made or set playing again, for
-    // the participant editor; nullopt when the database failed (told; nothing written). The session
-    // then holds what is stored.
-    std::optional<std::vector<Inschrijving>> Opslaan();
+    // there). A tournament left as it was is not touched. False when the database failed (told;
+    // nothing written). The session then holds what is stored.
+    bool Opslaan() override;
+    // The entries the last store made or set playing again, for the participant editor.
+    const std::vector<Inschrijving>& Inschrijvingen() const { return inschrijvingen_; }
     // Drops the changes.
-    void Annuleer();
+    void Annuleer() override;
 
 private:
     void Lees();
@@ -68,6 +70,7 @@ private:
     bool opgeslagenIntern_ = false;
     bool speeltIntern_ = false;
     std::vector<Deelname> deelnames_;
+    std::vector<Inschrijving> inschrijvingen_;
 };
 
 // After the participant editor on an entry the session made: a cancelled entry stays, not playing.

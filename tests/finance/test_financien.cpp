@@ -256,7 +256,7 @@ TEST_F(Boeken, DagboekenToevoegenWijzigenVerwijderen)
     std::unique_ptr<BoekstukSessie> s = BoekstukSessie::Nieuw(om, 3);
     s->kop.omschrijving = QStringLiteral("Koffie");
     s->regels = {Regel(QStringLiteral("12,50"), false, 4000)};
-    ASSERT_TRUE(s->Bewaar().opgeslagen);
+    ASSERT_TRUE(s->Opslaan());
     DagboekInvoer k = DagboekInvoerVan(*LeesDagboek(t.db, 2024, 3));
     k.rekening = 1100;
     EXPECT_EQ(WijzigDagboek(om, 3, k).fout, DagboekVeld::Rekening);
@@ -283,7 +283,7 @@ TEST_F(Boeken, InkoopboekstukMetDecimaleKomma)
     s->kop.bedrag = QStringLiteral("-150,00");
     s->regels = {Regel(QStringLiteral("100,00"), false, 4000), Regel(QStringLiteral("50"), false, 4000)};
     EXPECT_EQ(s->Saldo(), Euro(-150));
-    ASSERT_TRUE(s->Bewaar().opgeslagen);
+    ASSERT_TRUE(s->Opslaan());
     EXPECT_TRUE(s->RelatiesGewijzigd());
     const std::optional<BoekstukRijen> r = LeesBoekstukRijen(t.db, 2024, 1, 1);
     ASSERT_TRUE(r);
@@ -330,7 +330,8 @@ TEST_F(Boeken, EenWeigeringOfFoutLaatDeBoekenZoalsZeWaren)
         s->regels = g.regels;
         s->kop.datum = g.datum;
         ui.messages.clear();
-        const BoekstukOpslag o = s->Bewaar();
+        EXPECT_FALSE(s->Opslaan()) << g.naam;
+        const BoekstukOpslag o = s->Afloop();
         EXPECT_FALSE(o.opgeslagen) << g.naam;
         EXPECT_EQ(o.veld, g.veld) << g.naam;
         EXPECT_EQ(o.regel, g.regel) << g.naam;
@@ -341,7 +342,7 @@ TEST_F(Boeken, EenWeigeringOfFoutLaatDeBoekenZoalsZeWaren)
     // 100,004 against 100,00 is within a cent; line -1 carries the lines' 100,004 so that it balances.
     s->kop.datum = QStringLiteral("01-10-2024");
     s->regels = {Regel(QStringLiteral("100,004"), true, 8000)};
-    ASSERT_TRUE(s->Bewaar().opgeslagen);
+    ASSERT_TRUE(s->Opslaan());
     EXPECT_EQ(LeesBoekstukRijen(t.db, 2024, 2, 1)->Regels.at(0).Debet.units, 1000040);
 
     std::unique_ptr<BoekstukSessie> kas = BoekstukSessie::Nieuw(om, 3);
@@ -349,7 +350,7 @@ TEST_F(Boeken, EenWeigeringOfFoutLaatDeBoekenZoalsZeWaren)
     kas->regels = {Regel(QStringLiteral("25"), true, 1200, SoortBoeking::BetalingVanDebiteur, 40000)};
     const QStringList daarna = Inhoud();
     ui.messages.clear();
-    EXPECT_FALSE(kas->Bewaar().opgeslagen);
+    EXPECT_FALSE(kas->Opslaan());
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].first, MessageKind::Error);
     EXPECT_EQ(Inhoud(), daarna);
@@ -389,7 +390,7 @@ TEST_F(Boeken, BankafschriftenSluitenAanEnBetalingenVanRelaties)
     RegelInvoer betaling = Regel(QStringLiteral("50,00"), true, 8010, SoortBoeking::BetalingVanDebiteur, 3);
     betaling.van = RekeningVan::Relatie;
     s->regels = {betaling};
-    ASSERT_TRUE(s->Bewaar().opgeslagen);
+    ASSERT_TRUE(s->Opslaan());
     EXPECT_TRUE(s->RelatiesGewijzigd());
     EXPECT_EQ(s->kop.begin, QStringLiteral("1300,00"));
     EXPECT_EQ(s->kop.afschrift, QStringLiteral("14"));
@@ -405,7 +406,8 @@ TEST_F(Boeken, BankafschriftenSluitenAanEnBetalingenVanRelaties)
     s->kop.omschrijving = QStringLiteral("Afschrift 14");
     s->kop.eind = QStringLiteral("1350,00");
     s->regels = {Regel(QStringLiteral("50,00"), false, 4000)};
-    EXPECT_EQ(s->Bewaar().veld, BoekstukVeld::Regel);
+    EXPECT_FALSE(s->Opslaan());
+    EXPECT_EQ(s->Afloop().veld, BoekstukVeld::Regel);
 }
 
 // A member debtor chosen in a sales document brings the contribution's description and account;
@@ -430,7 +432,7 @@ TEST_F(Boeken, BoekstukWijzigen)
     std::unique_ptr<BoekstukSessie> n = BoekstukSessie::Nieuw(om, 3);
     n->kop.omschrijving = QStringLiteral("Bar");
     n->regels = {Regel(QStringLiteral("10"), true, 8000), Regel(QStringLiteral("20"), true, 8000), Regel(QStringLiteral("5"), false, 4000)};
-    ASSERT_TRUE(n->Bewaar().opgeslagen);
+    ASSERT_TRUE(n->Opslaan());
 
     std::unique_ptr<BoekstukSessie> s = BoekstukSessie::Bestaand(om, 3, 1);
     ASSERT_TRUE(s);
@@ -439,10 +441,10 @@ TEST_F(Boeken, BoekstukWijzigen)
     EXPECT_FALSE(s->Gewijzigd());
     s->regels[1].bedrag = QStringLiteral("2O");
     const QStringList voor = Inhoud();
-    EXPECT_FALSE(s->Bewaar().opgeslagen);
+    EXPECT_FALSE(s->Opslaan());
     EXPECT_EQ(Inhoud(), voor);
     s->regels.erase(s->regels.begin() + 1);
-    ASSERT_TRUE(s->Bewaar().opgeslagen);
+    ASSERT_TRUE(s->Opslaan());
     EXPECT_FALSE(s->RelatiesGewijzigd());
     const BoekstukRijen r = *LeesBoekstukRijen(t.db, 2024, 3, 1);
     ASSERT_EQ(r.Regels.size(), 3u);
@@ -464,7 +466,7 @@ TEST_F(Boeken, BoekstukkenVerwijderen)
         s->kop.omschrijving = QStringLiteral("Factuur %1").arg(i);
         s->kop.bedrag = QStringLiteral("%1").arg(i * 10);
         s->regels = {Regel(QString::number(i * 10), true, 8000)};
-        ASSERT_TRUE(s->Bewaar().opgeslagen);
+        ASSERT_TRUE(s->Opslaan());
     }
     AgendaRij a;
     a.Jaar = 2024;
@@ -557,7 +559,7 @@ TEST_F(Boeken, ProefbalansBlijftNulNaElkeReeks)
             if (dagboek == 5) // a memorial document closes on a line of its own
                 s->regels.push_back(Regel(om.Bedrag(Absoluut(saldo)), saldo.units < 0, 4000));
             ui.messages.clear();
-            const bool opgeslagen = s->Bewaar().opgeslagen;
+            const bool opgeslagen = s->Opslaan();
             // Only a memorial document of one line may be refused here.
             EXPECT_TRUE(opgeslagen || (dagboek == 5 && s->regels.size() < 2)) << zaad << ' ' << stap;
 

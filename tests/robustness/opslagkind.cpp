@@ -96,7 +96,7 @@ int Boek(Programma& p, Verslag& ui, std::mt19937& gen)
             r.omschrijving = QStringLiteral("regel %1").arg(i + 1);
             s->regels.push_back(r);
         }
-        if (!s->Bewaar().opgeslagen)
+        if (!s->Opslaan())
             return 7;
     }
 }
@@ -179,7 +179,7 @@ int TeamRonden(Programma& p, std::mt19937& gen, const std::vector<int>& leden)
                 return 9;
             b.ZetUitslag(bord, uitslagen[gen() % 3]);
         }
-        if (!b.SlaOp())
+        if (!b.Opslaan())
             return 9;
         // The board results dialog recalculates the federation players when it closes.
         if (!bond::HerberekenBondsspelers(bond::BondsSpelersOmgeving{Omgeving::Van(p), p.Jaargegevens, p.ClubTeamGegevens}))

@@ -137,7 +137,8 @@ void Boekjaar::Betalingen()
         // The club's rent paid from the bank.
         s->regels.push_back(Standaardregel(*s, 4020, QStringLiteral("120,00"), QStringLiteral("Zaalhuur")));
         s->VolgRegels();
-        const BoekstukOpslag o = s->Bewaar();
+        s->Opslaan();
+        const BoekstukOpslag o = s->Afloop();
         ASSERT_TRUE(o.opgeslagen) << afschrift << " " << int(o.veld) << " " << o.regel;
         stand = *om.LeesBedrag(s->kop.begin);
     }
@@ -160,7 +161,7 @@ void Boekjaar::Kas()
     s->regels = {Standaardregel(*s, 9000, QStringLiteral("260,00"), QStringLiteral("Inschrijfgeld")),
                  Standaardregel(*s, 4030, QStringLiteral("150,00"), QStringLiteral("Prijzen")),
                  Standaardregel(*s, 4200, QStringLiteral("37,45"), QStringLiteral("Zaal en koffie"))};
-    ASSERT_TRUE(s->Bewaar().opgeslagen);
+    ASSERT_TRUE(s->Opslaan());
     ASSERT_NO_FATAL_FAILURE(Controleer("cash"));
 }
 
@@ -181,7 +182,7 @@ void Boekjaar::Memoriaal()
     s->regels = {af};
     const int voor = s_.p.db.count(QStringLiteral("Boeking"));
     s_.ui.messages.clear();
-    EXPECT_FALSE(s->Bewaar().opgeslagen);
+    EXPECT_FALSE(s->Opslaan());
     EXPECT_EQ(s_.p.db.count(QStringLiteral("Boeking")), voor);
     EXPECT_FALSE(s_.ui.messages.empty()) << "the refusal is told";
     s_.ui.messages.clear();
@@ -189,7 +190,7 @@ void Boekjaar::Memoriaal()
     bij.rekening = 4200;
     bij.credit = false;
     s->regels.push_back(bij);
-    ASSERT_TRUE(s->Bewaar().opgeslagen);
+    ASSERT_TRUE(s->Opslaan());
     ASSERT_NO_FATAL_FAILURE(Controleer("memorial"));
 }
 

@@ -31,8 +31,18 @@
 #include "finance/tabellen/agenda.h"
 #include "finance/tabellen/boeken.h"
 #include "finance/tabellen/relaties.h"
+#include "members/lidmaatschap.h"
 #include "members/lidtoevoegen.h"
+#include "app/lists/lijstindeling.h"
+#include "competition/pairing/sessie.h"
+#include "competition/results/uitslagensessie.h"
+#include "finance/agenda/transactie.h"
+#include "finance/contributie/kontributie.h"
+#include "program/shell/clubgegevens.h"
 #include "program/shell/opdrachtregel.h"
+#include "program/shell/seizoenstart.h"
+#include "seasons/jaargegsessie.h"
+#include "tournaments/spelersessie.h"
 #include "testservers.h"
 #include "tournaments/teams/toernooiteams.h"
 #include "tournaments/toernooispelers.h"
@@ -115,7 +125,8 @@ financien::BoekstukOpslag EenRegel(const financien::FinancieOmgeving& om, int da
     r.bedrag = bedrag;
     r.omschrijving = tekst;
     s->regels = {r};
-    return s->Bewaar();
+    s->Opslaan();
+    return s->Afloop();
 }
 
 } // namespace
@@ -634,7 +645,7 @@ double Clubjaar::Borduitslagen(int team, int r, bool thuis)
     const bond::BordInvoerSessie::Controle c = s.Controleer();
     EXPECT_FALSE(c.bordZonderUitslag);
     EXPECT_FALSE(c.onvolledig);
-    EXPECT_TRUE(s.SlaOp()) << team << " " << r;
+    EXPECT_TRUE(s.Opslaan()) << team << " " << r;
     EXPECT_EQ(p.ClubTeamGegevens.Gegevens[team].LaatstIngevoerdeBordRonde, r);
     return punten;
 }
@@ -790,6 +801,225 @@ void Clubjaar::Bondscompetitie(int kopieRonde)
         if (r == kopieRonde)
             ASSERT_NO_FATAL_FAILURE(KopieerNaarIntern(r));
         ASSERT_NO_FATAL_FAILURE(Controleer("federation round"));
+    }
+}
+
+namespace {
+
+// A session of the year for the cancel check: how it is opened, a change of the user's, and what it
+// shows as a text.
+struct AnnuleerRij {
+    const char* naam;
+    std::function<std::shared_ptr<BewerkSessie>()> open;
+    std::function<void(BewerkSessie&)> wijzig;
+    std::function<QString(BewerkSessie&)> toon;
+};
+
+template <class S>
+S& Als(BewerkSessie& s)
+{
+    return static_cast<S&>(s);
+}
+
+} // namespace
+
+void Clubjaar::Annuleren()
+{
+    Programma& p = s_.p;
+    const int groep = std::max(1, p.sel.HuidigeGroep);
+    // The contexts the sessions hold by reference live as long as the check.
+    TeamUitslagOmgeving teamuitslagen{LijstOmgeving::Van(p), p.Poulegegevens, p.ClubTeamGegevens};
+    const BondsteamsOmgeving teamsOmgeving{Omgeving::Van(p), p.Jaargegevens, p.Poulegegevens, p.ClubTeamGegevens};
+    const FinancieOmgeving financien{Omgeving::Van(p), p.Jaargegevens};
+    const toernooien::ToernooiOmgeving toernooi{Omgeving::Van(p), p.AlgemeneGegevens, p.Jaargegevens, p.Competitiegegevens};
+    const LedenOmgeving leden{Omgeving::Van(p), p.AlgemeneGegevens, p.Jaargegevens, p.Competitiegegevens};
+    // A member the contribution editor and the tournament player editor show.
+    int kontributieLid = 0, toernooiLid = 0;
+    for (int lid = 1; lid <= 500 && !kontributieLid; ++lid)
+        if (financien::KontributieSessie(financien, lid).HeeftKontributie())
+            kontributieLid = lid;
+    for (int lid = 1; lid <= 500 && !toernooiLid; ++lid)
+        if (toernooien::ToernooiSpelerSessie(toernooi, lid).Gevonden())
+            toernooiLid = lid;
+    ASSERT_NE(kontributieLid, 0);
+    ASSERT_NE(toernooiLid, 0);
+    const int periodeLid = kontributieLid;
+
+    const AnnuleerRij rijen[] = {
+        {"pairing",
+         [&] {
+             auto s = std::make_shared<pairing::IndelingSessie>(pairing::IndelingOmgeving{Omgeving::Van(p), p.Competitiegegevens});
+             s->Open();
+             return s;
+         },
+         [](BewerkSessie& s) { Als<pairing::IndelingSessie>(s).ZetOmschrijving(QStringLiteral("Anders")); },
+         [](BewerkSessie& s) {
+             auto& i = Als<pairing::IndelingSessie>(s);
+             return i.RondeOmschrijving() + QString::number(i.Lijnen().regels.size());
+         }},
+        {"results",
+         [&] {
+             auto s = std::make_shared<UitslagenSessie>(UitslagOmgeving{LijstOmgeving::Van(p), p.Competitiegegevens});
+             s->Open(groep, 1);
+             return s;
+         },
+         [](BewerkSessie& s) { Als<UitslagenSessie>(s).ZetOmschrijving(QStringLiteral("Anders")); },
+         [](BewerkSessie& s) {
+             auto& u = Als<UitslagenSessie>(s);
+             return u.Gegevens().Omschrijving + QString::number(u.Model().Regels().size());
+         }},
+        {"club team",
+         [&] { return std::make_shared<bondsteams::ClubteamSessie>(teamsOmgeving); },
+         [](BewerkSessie& s) {
+             auto& c = Als<bondsteams::ClubteamSessie>(s);
+             for (const bondsteams::Keuze& k : c.Leiders())
+                 if (k.nummer != c.Leider()) {
+                     c.ZetLeider(k.nummer);
+                     break;
+                 }
+         },
+         [](BewerkSessie& s) {
+             auto& c = Als<bondsteams::ClubteamSessie>(s);
+             return QStringLiteral("%1 %2").arg(c.Leider()).arg(c.Bondsteam());
+         }},
+        {"team pairing",
+         [&] {
+             auto s = std::make_shared<bondsteams::TeamIndelingSessie>(teamsOmgeving);
+             s->Toon(s->Poule(), 1);
+             return s;
+         },
+         [](BewerkSessie& s) {
+             auto& t = Als<bondsteams::TeamIndelingSessie>(s);
+             ASSERT_FALSE(t.Regels().empty());
+             t.VerwijderRegel(0);
+         },
+         [](BewerkSessie& s) {
+             auto& t = Als<bondsteams::TeamIndelingSessie>(s);
+             QString uit;
+             for (const bondsteams::IndelingsRegel& r : t.Regels())
+                 uit += QStringLiteral("%1-%2 ").arg(r.thuis).arg(r.uit);
+             return uit;
+         }},
+        {"board results",
+         [&] {
+             auto s = std::make_shared<bond::BordInvoerSessie>(bond::BordInvoerOmgeving{Omgeving::Van(p), p.Jaargegevens, p.ClubTeamGegevens, p.Poulegegevens});
+             s->Laad(1, 1);
+             return s;
+         },
+         [](BewerkSessie& s) { Als<bond::BordInvoerSessie>(s).Wis(0); },
+         [](BewerkSessie& s) {
+             QString uit;
+             for (int lid : Als<bond::BordInvoerSessie>(s).BordSpelers())
+                 uit += QString::number(lid) + QLatin1Char(' ');
+             return uit;
+         }},
+        {"team results",
+         [&] { return std::make_shared<TeamUitslagenSessie>(teamuitslagen); },
+         [](BewerkSessie& s) {
+             auto& t = Als<TeamUitslagenSessie>(s);
+             ASSERT_FALSE(t.Wedstrijden().empty());
+             t.Verwijder(0);
+         },
+         [](BewerkSessie& s) {
+             QString uit;
+             for (const TeamMatch& m : Als<TeamUitslagenSessie>(s).Wedstrijden())
+                 uit += QStringLiteral("%1-%2 ").arg(m.thuis).arg(m.uit);
+             return uit;
+         }},
+        {"payment agenda",
+         [&] {
+             return std::make_shared<agenda::TransactieSessie>(
+                 agenda::TransactieSessie::Nieuw(agenda::AgendaOmgeving{Omgeving::Van(p), p.AlgemeneGegevens, p.Jaargegevens}, 1100));
+         },
+         [](BewerkSessie& s) { Als<agenda::TransactieSessie>(s).invoer.omschrijving = QStringLiteral("Anders"); },
+         [](BewerkSessie& s) { return Als<agenda::TransactieSessie>(s).invoer.omschrijving; }},
+        {"document",
+         [&] { return std::shared_ptr<BewerkSessie>(financien::BoekstukSessie::Nieuw(financien, 4)); },
+         [](BewerkSessie& s) {
+             auto& b = Als<financien::BoekstukSessie>(s);
+             b.kop.omschrijving = QStringLiteral("Anders");
+             b.regels.push_back({});
+         },
+         [](BewerkSessie& s) {
+             auto& b = Als<financien::BoekstukSessie>(s);
+             return b.kop.omschrijving + QString::number(b.regels.size());
+         }},
+        {"contribution",
+         [&] { return std::make_shared<financien::KontributieSessie>(financien, kontributieLid); },
+         [](BewerkSessie& s) {
+             Als<financien::KontributieSessie>(s).invoer.Tekst<&financien::KontributieRij::Kontributie>().zet(QStringLiteral("12,34"));
+         },
+         [](BewerkSessie& s) { return Als<financien::KontributieSessie>(s).invoer.Tekst<&financien::KontributieRij::Kontributie>().tekst; }},
+        {"season settings",
+         [&] { return std::make_shared<JaargegSessie>(SeizoenOmgevingVan(p)); },
+         [](BewerkSessie& s) {
+             Als<JaargegSessie>(s).Voer([](db::Database&, SeizoenRecords& r) { r.jaar.MaxAantalHogerTeam += 1; });
+         },
+         [](BewerkSessie& s) { return QString::number(Als<JaargegSessie>(s).Jaar().MaxAantalHogerTeam); }},
+        {"tournament player",
+         [&] { return std::make_shared<toernooien::ToernooiSpelerSessie>(toernooi, toernooiLid); },
+         [](BewerkSessie& s) {
+             auto& t = Als<toernooien::ToernooiSpelerSessie>(s);
+             t.ZetSpeeltIntern(!t.SpeeltIntern());
+         },
+         [](BewerkSessie& s) {
+             auto& t = Als<toernooien::ToernooiSpelerSessie>(s);
+             QString uit = t.SpeeltIntern() ? QStringLiteral("plays") : QStringLiteral("does not play");
+             for (const toernooien::Deelname& d : t.Deelnames())
+                 uit += d.gekozen ? QStringLiteral(" x") : QStringLiteral(" -");
+             return uit;
+         }},
+        {"membership periods",
+         [&] { return std::make_shared<LidmaatschapSessie>(leden); },
+         [&](BewerkSessie& s) {
+             auto& l = Als<LidmaatschapSessie>(s);
+             const std::vector<Periode> perioden = l.Perioden(periodeLid);
+             if (perioden.empty())
+                 l.VoegToe(periodeLid, QDate(2031, 1, 1));
+             else
+                 l.Verwijder(periodeLid, perioden.front().begin);
+         },
+         [&](BewerkSessie& s) {
+             QString uit;
+             for (const Periode& per : Als<LidmaatschapSessie>(s).Perioden(periodeLid))
+                 uit += per.begin.toString(Qt::ISODate) + QLatin1Char(' ');
+             return uit;
+         }},
+        {"list layout",
+         [&] {
+             // The first list the installation lays out.
+             const std::vector<db::Row> lijsten = p.db.query(QStringLiteral(
+                 "SELECT Hoofdmenu, Menu, Submenu, Prog FROM ItemsInLijst ORDER BY Hoofdmenu, Menu, Submenu, Prog LIMIT 1")).all();
+             const LijstCoordinaten lijst = lijsten.empty() ? LijstCoordinaten{}
+                 : LijstCoordinaten{lijsten[0].getInt(u"Hoofdmenu"), lijsten[0].getInt(u"Menu"), lijsten[0].getInt(u"Submenu"),
+                                    lijsten[0].getInt(u"Prog")};
+             auto s = std::make_shared<LijstIndelingSessie>(p.db, p.teksten, p.ui, LijstIndelingSessie::Meldingen{});
+             s->Lees(lijst, {p.sel.HuidigeTaal, p.sel.HuidigJaar, groep, 0});
+             return s;
+         },
+         [](BewerkSessie& s) { Als<LijstIndelingSessie>(s).KolomTekstWijzigt(0, QStringLiteral("Anders")); },
+         [](BewerkSessie& s) {
+             auto& l = Als<LijstIndelingSessie>(s);
+             return l.AantalItems() ? l.Item(0).KolomTekst : QString();
+         }},
+        {"club data",
+         [&] { return std::make_shared<ClubgegevensSessie>(p); },
+         [](BewerkSessie& s) { Als<ClubgegevensSessie>(s).invoer.Tekst<&TClubgeg::Plaats>().zet(QStringLiteral("Anders")); },
+         [](BewerkSessie& s) { return Als<ClubgegevensSessie>(s).invoer.Tekst<&TClubgeg::Plaats>().tekst; }},
+    };
+    for (const AnnuleerRij& r : rijen) {
+        SCOPED_TRACE(r.naam);
+        const std::shared_ptr<BewerkSessie> s = r.open();
+        ASSERT_TRUE(s);
+        const QString gelezen = r.toon(*s);
+        EXPECT_FALSE(s->Gewijzigd());
+        r.wijzig(*s);
+        ASSERT_TRUE(s->Gewijzigd());
+        EXPECT_NE(r.toon(*s), gelezen) << "the change shows";
+        s->Annuleer();
+        EXPECT_FALSE(s->Gewijzigd());
+        EXPECT_EQ(r.toon(*s), gelezen);
+        EXPECT_EQ(r.toon(*r.open()), gelezen) << "nothing was written";
     }
 }
 

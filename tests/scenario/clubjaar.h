@@ -65,6 +65,10 @@ public:
     // The last site made uploaded to an FTP server on 127.0.0.1 (skipped without one on the machine).
     void Upload();
 
+    // Every editing session of the year opened, changed and cancelled: afterwards it holds what it
+    // read, shows no change, and a session opened anew reads the same (nothing was written).
+    void Annuleren();
+
     // The database is sound, the books balance and the HTML pages written since the last check read.
     void Controleer(const char* stap);
 

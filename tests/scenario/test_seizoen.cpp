@@ -126,6 +126,8 @@ TEST_P(Clubjaren, HetClubjaar)
         ASSERT_NO_FATAL_FAILURE(boeken.Speel());
         ASSERT_NO_FATAL_FAILURE(jaar.Controleer("books"));
         ASSERT_NO_FATAL_FAILURE(jaar.Bondscompetitie(5));
+        if (i == 0)
+            ASSERT_NO_FATAL_FAILURE(jaar.Annuleren());
         ASSERT_NO_FATAL_FAILURE(jaar.NieuwSeizoen());
         ASSERT_NO_FATAL_FAILURE(jaar.Uitwisseling());
         ASSERT_NO_FATAL_FAILURE(jaar.Controleer("exchange"));

@@ -266,9 +266,8 @@ TEST_F(Toernooi, TheSessionAppliesOnlyWhatTheUserChanged)
     s.Kies(1, true);
     EXPECT_TRUE(s.Gewijzigd());
     EXPECT_EQ(Getal(QStringLiteral("SELECT COUNT(*) FROM LedenGrp")), 1) << "nothing is written before the store";
-    const auto nieuw = s.Opslaan();
-    ASSERT_TRUE(nieuw);
-    EXPECT_EQ(*nieuw, (std::vector<Inschrijving>{{10001, Open3}}));
+    ASSERT_TRUE(s.Opslaan());
+    EXPECT_EQ(s.Inschrijvingen(), (std::vector<Inschrijving>{{10001, Open3}}));
     EXPECT_EQ(Deelnemer(10001, Open3)->getInt(u"StartRating"), 1720);
     EXPECT_FALSE(s.Gewijzigd());
 

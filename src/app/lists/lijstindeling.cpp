@@ -141,7 +141,7 @@ void LijstIndeling::Lees(db::Database& db, const TekstTabel& teksten, const Lijs
     items_ = std::move(nieuw);
 }
 
-void LijstIndeling::SlaOp(db::Database& db)
+void LijstIndeling::Schrijf(db::Database& db)
 {
     if (items_.empty())
         return;
@@ -294,6 +294,33 @@ int LijstIndeling::Omlaag(int rij)
     std::swap(items_[size_t(rij)], items_[size_t(rij + 1)]);
     gewijzigd_ = true;
     return rij + 1;
+}
+
+LijstIndelingSessie::LijstIndelingSessie(db::Database& db, const TekstTabel& teksten, UserInterface& ui, Meldingen meldingen)
+    : db_(db), teksten_(teksten), ui_(ui), meldingen_(std::move(meldingen))
+{
+}
+
+bool LijstIndelingSessie::Lees(const LijstCoordinaten& lijst, const IndelingContext& context, bool maakKolomTekstRijen)
+{
+    maakKolomTekstRijen_ = maakKolomTekstRijen;
+    return FoutMelding{ui_, meldingen_.nietGelezen}.Voer(
+        [&] { LijstIndeling::Lees(db_, teksten_, lijst, context, maakKolomTekstRijen); });
+}
+
+bool LijstIndelingSessie::Opslaan()
+{
+    if (!FoutMelding{ui_, meldingen_.nietOpgeslagen}.Voer([&] { Schrijf(db_); }))
+        return false;
+    ZetGewijzigd(false);
+    return true;
+}
+
+void LijstIndelingSessie::Annuleer()
+{
+    const LijstCoordinaten lijst = Lijst();
+    const IndelingContext context = Context();
+    Lees(lijst, context, maakKolomTekstRijen_);
 }
 
 } // namespace club

@@ -3,6 +3,7 @@
 // saving live here, apart from the widgets, so that the dialogs only show the outcome of each rule.
 #pragma once
 
+#include "platform/bewerksessie.h"
 #include "app/texts/teksten.h"
 #include "platform/db/database.h"
 #include "platform/db/foutmelding.h"
@@ -94,19 +95,11 @@ public:
     void Lees(db::Database& db, const TekstTabel& teksten, const LijstCoordinaten& lijst, const IndelingContext& context,
               bool maakKolomTekstRijen = false);
 
-    // Stores the layout in one transaction: the ticked items numbered 1, 2, 3 ... in the order shown,
+    // Writes the layout in one transaction: the ticked items numbered 1, 2, 3 ... in the order shown,
     // then the others 1, 2, 3 ..., each with its width, alignment and decimals, and every heading in
     // the context's language (a missing heading row is made). Rows that do not exist are passed over.
     // Does not clear the changed mark. Throws db::DbError; nothing is then written.
-    void SlaOp(db::Database& db);
-
-    // Both for the editor dialog: a database failure is told through `m` and gives false.
-    bool Lees(const FoutMelding& m, db::Database& db, const TekstTabel& teksten, const LijstCoordinaten& lijst,
-              const IndelingContext& context, bool maakKolomTekstRijen = false)
-    {
-        return m.Voer([&] { Lees(db, teksten, lijst, context, maakKolomTekstRijen); });
-    }
-    bool SlaOp(const FoutMelding& m, db::Database& db) { return m.Voer([&] { SlaOp(db); }); }
+    void Schrijf(db::Database& db);
 
     const LijstCoordinaten& Lijst() const { return lijst_; }
     const IndelingContext& Context() const { return context_; }
@@ -158,6 +151,34 @@ private:
     std::vector<ItemRecord> items_;
     bool gewijzigd_ = false;
     bool minstensEenKolom_ = false;
+};
+
+// The layout as its editor edits it: built from the database, the texts and the user, with the
+// messages of a failed read and a failed store. The editor moves between competitions, so Lees names
+// the list and the competition; Opslaan writes in one transaction and Annuleer reads again. A
+// database failure is told and gives false.
+class LijstIndelingSessie : public LijstIndeling, public BewerkSessie {
+public:
+    struct Meldingen {
+        QString nietGelezen;
+        QString nietOpgeslagen;
+    };
+    LijstIndelingSessie(db::Database& db, const TekstTabel& teksten, UserInterface& ui, Meldingen meldingen);
+
+    // Reads list `lijst` for `context` (LijstIndeling::Lees); the changes go.
+    bool Lees(const LijstCoordinaten& lijst, const IndelingContext& context, bool maakKolomTekstRijen = false);
+    bool Gewijzigd() const override { return LijstIndeling::Gewijzigd(); }
+    // Writes the layout (Schrijf) and clears the changed mark.
+    bool Opslaan() override;
+    // Reads the list again as it was last read.
+    void Annuleer() override;
+
+private:
+    db::Database& db_;
+    const TekstTabel& teksten_;
+    UserInterface& ui_;
+    Meldingen meldingen_;
+    bool maakKolomTekstRijen_ = false;
 };
 
 // The width field as a whole number; false when it is not one (blanks around it are allowed).

@@ -5,6 +5,7 @@
 // stored; dropping the session, or cancelling it, writes nothing.
 #pragma once
 
+#include "platform/bewerksessie.h"
 #include "indelingomgeving.h"
 #include "lijstgegevens.h"
 #include "engine/motor.h"
@@ -50,7 +51,7 @@ bool BepaalPerSubgroep(const TGroepgegRij& groep, int methode);
 // The competition's settings row as the engine reads it.
 CompetitieRegels RegelsVan(const TGroepgegRij& groep);
 
-class IndelingSessie {
+class IndelingSessie : public BewerkSessie {
 public:
     // `o`: the context, whose selection names the competition paired; the session raises and lowers
     // that competition's round counters in `o.competities` as it stores.
@@ -76,7 +77,7 @@ public:
     // The user changed the pairing, the round's date or its description since it was read or stored.
     // The absences registered beforehand with which a new round opens are no change of the user's:
     // they are read again at every opening, and stored with the pairing.
-    bool Gewijzigd() const { return gewijzigd_ || rondeGewijzigd_; }
+    bool Gewijzigd() const override { return gewijzigd_ || rondeGewijzigd_; }
     bool Gelezen() const { return gelezen_; }
     QDate RondeDatum() const { return datum_; }
     QString RondeOmschrijving() const { return omschrijving_; }
@@ -140,10 +141,10 @@ public:
     // transaction; a pairing stored with members left out (the user answered Yes) is stored and nothing
     // else. False when nothing was stored: the user said No, or the database refused (the user is told
     // why, the database and the competition's counters are as they were, the changes stay in memory).
-    bool Opslaan();
+    bool Opslaan() override;
     const Opslag& LaatsteOpslag() const { return opslag_; }
     // "Annuleer": the changes since the round was read or stored go; nothing is written.
-    void Annuleer();
+    void Annuleer() override;
 
     // What the pairing lists show besides the lines: names of every participant, the competition's own
     // reasons, the cycle, the round's description and date, the season and the shared words. The caller

@@ -9,6 +9,7 @@
 // back every round stored since it opened (one transaction, the competition then recalculated).
 #pragma once
 
+#include "platform/bewerksessie.h"
 #include "regelmodel.h"
 #include "rondeopslag.h"
 #include "rondeweergave.h"
@@ -28,7 +29,7 @@ struct RedenKeuze {
     QString omschrijving;
 };
 
-class UitslagenSessie {
+class UitslagenSessie : public BewerkSessie {
 public:
     // `o`: the context the session works on, with the selection of its caller (the year, and the
     // cycle's first round that numbers a new round's description). `schermBreedte`: the screen width
@@ -61,7 +62,7 @@ public:
     const RondeGegevens& Gegevens() const { return gegevens_; }
     void ZetDatum(QDate datum);
     void ZetOmschrijving(const QString& omschrijving);
-    bool Gewijzigd() const { return model_->Gewijzigd(); }
+    bool Gewijzigd() const override { return model_->Gewijzigd(); }
     // The members with a stored row in the round.
     const std::set<int>& LedenMetRij() const { return ledenMetRij_; }
 
@@ -71,9 +72,9 @@ public:
     // Stores the round as shown in one transaction: both rows of every game or none, the pairing,
     // the date and description, the skipped paired rounds, the last entered round and the mark for
     // recalculation. False, with the user told, when nothing was stored.
-    bool Opslaan();
+    bool Opslaan() override;
     // Drops the changes: the lines, date and description as read.
-    void Annuleer();
+    void Annuleer() override;
 
     // Whether rounds were stored since the session began.
     bool HeeftOpgeslagen() const { return !beelden_.empty(); }

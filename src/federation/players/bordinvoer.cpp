@@ -288,7 +288,7 @@ int BordInvoerSessie::HoogsteRonde() const
     return std::min(2 * c, std::max(libr + 1, ronde_));
 }
 
-bool BordInvoerSessie::SlaOp()
+bool BordInvoerSessie::Opslaan()
 {
     if (!TClubTeamGeg::IsTeam(team_, o_.jaar.AantalTeams))
         return false;

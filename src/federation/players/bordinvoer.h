@@ -3,6 +3,7 @@
 // transaction with the club team's last entered board round.
 #pragma once
 
+#include "platform/bewerksessie.h"
 #include "app/records/clubteamgeg.h"
 #include "app/records/jaargeg.h"
 #include "app/records/poulegeg.h"
@@ -61,7 +62,7 @@ int RondenEnkeleCompetitie(int teams);
 // The average of the ratings given, halves to the even number; nothing without one.
 std::optional<int> GemiddeldeRating(const std::vector<BordPositie>& borden);
 
-class BordInvoerSessie {
+class BordInvoerSessie : public BewerkSessie {
 public:
     explicit BordInvoerSessie(const BordInvoerOmgeving& o);
 
@@ -77,7 +78,7 @@ public:
     bool Thuis() const { return thuis_; }
     // No board has a player yet.
     bool NieuweRonde() const;
-    bool Gewijzigd() const { return gewijzigd_; }
+    bool Gewijzigd() const override { return gewijzigd_; }
     // A match was stored since the session began: closing recalculates the federation players.
     bool Opgeslagen() const { return opgeslagen_; }
     // The member on each board, board 1 first.
@@ -112,7 +113,9 @@ public:
     // the poule's number goes) when a board has a player or a result by default (the club team's last entered board round raised to this round);
     // otherwise its rows go (and when it was the last entered round, that goes down by one). A failure
     // is told (message 4/4/1/0 number 10) and leaves data and session as they were.
-    bool SlaOp();
+    bool Opslaan() override;
+    // The match as stored: the changes go.
+    void Annuleer() override { Laad(team_, ronde_); }
     // The highest round the round list offers and the round after `ronde` the next button goes to.
     int HoogsteRonde() const;
 

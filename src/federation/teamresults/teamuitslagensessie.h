@@ -3,6 +3,7 @@
 // transaction with the poule's last entered round.
 #pragma once
 
+#include "platform/bewerksessie.h"
 #include "bordpunten.h"
 #include "teamomgeving.h"
 
@@ -30,7 +31,7 @@ struct TeamMatch {
     friend bool operator==(const TeamMatch&, const TeamMatch&) = default;
 };
 
-class TeamUitslagenSessie {
+class TeamUitslagenSessie : public BewerkSessie {
 public:
     // Opens on the poule of the context's selection (kept within the season's poules) at its last
     // entered round, round 1 when none.
@@ -73,7 +74,7 @@ public:
     bool Toets(int index, teamuitslag::Toets t);
     void ZetDatum(int index, const QDate& datum);
 
-    bool Gewijzigd() const { return uitslagenGewijzigd_ || datumGewijzigd_; }
+    bool Gewijzigd() const override { return uitslagenGewijzigd_ || datumGewijzigd_; }
     // Whether a round was stored since the session opened: the standings are to be made again.
     bool Opgeslagen() const { return opgeslagen_; }
     // The check before storing on OK: with fewer matches than half the teams, asks about the first team
@@ -86,9 +87,9 @@ public:
     // rows of each match, and the poule's last entered round follows. A match without away team refuses
     // the store (message 11); a database failure is told (message 12). Either way nothing is written
     // and the session keeps its changes.
-    bool Opslaan();
+    bool Opslaan() override;
     // Drops the changes of the round shown.
-    void Annuleer() { Open(poule_, ronde_); }
+    void Annuleer() override { Open(poule_, ronde_); }
 
 private:
     QString Bericht(int nr) const;

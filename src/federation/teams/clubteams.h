@@ -4,6 +4,7 @@
 // while the season has federation teams.
 #pragma once
 
+#include "platform/bewerksessie.h"
 #include <QString>
 #include <vector>
 
@@ -24,7 +25,7 @@ struct Keuze {
     QString tekst;
 };
 
-class ClubteamSessie {
+class ClubteamSessie : public BewerkSessie {
 public:
     // Opens on the current club team (the first when that is none).
     explicit ClubteamSessie(const BondsteamsOmgeving& om);
@@ -42,14 +43,16 @@ public:
     int Bondsteam() const { return bondsteam_; }
     void ZetLeider(int Spelernummer);
     void ZetBondsteam(int TeamNummer);
-    bool Gewijzigd() const { return gewijzigd_; }
+    bool Gewijzigd() const override { return gewijzigd_; }
 
     // Whether the club team may be left: false (told) while the season has federation teams and none
     // is chosen.
     bool MagVerlaten() const;
     // Stores the club team's captain and federation team (nothing when unchanged); false after a
     // failure, which was told.
-    bool Opslaan();
+    bool Opslaan() override;
+    // The club team's captain and federation team as stored.
+    void Annuleer() override { Lees(); }
     // Moves to club team `team` (1..AantalTeams, else told): asks about changes first (Yes saves, No
     // drops, Cancel stays). True when moved.
     bool GaNaar(int team);

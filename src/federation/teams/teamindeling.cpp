@@ -198,7 +198,7 @@ bool TeamIndelingSessie::MagVerlaten()
     switch (om_.kern.ui.question(MessageKind::Warning, Bericht(indelingbericht::Opslaan), Buttons::YesNoCancel)) {
     case Answer::Yes: return Opslaan();
     case Answer::No:
-        LeesRonde();
+        Annuleer();
         return true;
     default: return false;
     }

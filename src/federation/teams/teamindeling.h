@@ -6,6 +6,7 @@
 // pairing while it has no results.
 #pragma once
 
+#include "platform/bewerksessie.h"
 #include "app/listkit/listdescription.h"
 #include "federation/teams/omgeving.h"
 #include "federation/tabellen/teamronden.h"
@@ -37,7 +38,7 @@ struct IndelingsRegel {
     friend bool operator==(const IndelingsRegel&, const IndelingsRegel&) = default;
 };
 
-class TeamIndelingSessie {
+class TeamIndelingSessie : public BewerkSessie {
 public:
     // Opens on the current club team's pool, on its last round with results (round 1 when it has none).
     explicit TeamIndelingSessie(const BondsteamsOmgeving& om);
@@ -48,7 +49,7 @@ public:
     const std::vector<bond::BondsTeam>& Teams() const { return teams_; }
     QString TeamNaam(int TeamNummer) const;
     const std::vector<IndelingsRegel>& Regels() const { return regels_; }
-    bool Gewijzigd() const { return gewijzigd_; }
+    bool Gewijzigd() const override { return gewijzigd_; }
     // Whether the next team taken is the away team of the last, open line.
     bool WachtOpUitTeam() const { return wachtOpUit_; }
     // The pool's last paired round and its last round with results.
@@ -86,7 +87,9 @@ public:
     // pool's last paired round follows (raised to this round, lowered by one when the last paired
     // round is stored empty); one transaction. False after a failure, which was told; the data stay as
     // they were.
-    bool Opslaan();
+    bool Opslaan() override;
+    // The round on screen as stored.
+    void Annuleer() override { LeesRonde(); }
     // Before the round on screen is left: when it changed, asks whether to save it. Yes saves (false
     // when that fails), No drops the changes, Cancel stays (false).
     bool MagVerlaten();

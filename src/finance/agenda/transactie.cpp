@@ -289,10 +289,10 @@ bool TransactieSessie::VoegToe()
     return true;
 }
 
-bool TransactieSessie::SlaOp()
+bool TransactieSessie::Opslaan()
 {
     if (!rij_)
-        return false;
+        return VoegToe();
     if (FrequentieVast())
         invoer.frequentie = bijOpenen_.frequentie;
     TransactieInvoer zonderFrequentie = invoer;

@@ -5,6 +5,7 @@
 // says why.
 #pragma once
 
+#include "platform/bewerksessie.h"
 #include "app/records/fields.h"
 #include "app/state/veldinvoer.h"
 #include "finance/agenda/agendaomgeving.h"
@@ -59,7 +60,7 @@ VeldInvoer<financien::AgendaRij> TransactieVelden(const TransactieInvoer& in);
 // The input takes those fields back from the boxes.
 void NeemVeldenOver(const VeldInvoer<financien::AgendaRij>& v, TransactieInvoer& in);
 
-class TransactieSessie {
+class TransactieSessie : public BewerkSessie {
 public:
     // A new transaction on the agenda's account `rekening`: today, the account's raising side, once.
     static TransactieSessie Nieuw(const AgendaOmgeving& o, qint64 rekening);
@@ -87,16 +88,19 @@ public:
     int Boekstuk() const { return rij_ ? rij_->Boekstuknummer : boekstuk_; }
     QString DagboekNaam() const { return dagboekNaam_; }
     // Whether the input differs from what was read, or from what was added last.
-    bool Gewijzigd() const { return !(invoer == bijOpenen_); }
+    bool Gewijzigd() const override { return !(invoer == bijOpenen_); }
     // How many planned rows this session added.
     int Toegevoegd() const { return toegevoegd_; }
 
     // Adds the transaction and, for a quarterly or monthly one, its repeats up to the season's end, in
     // one transaction; tells it. The input stays for the next one, without amount and description.
     bool VoegToe();
-    // Stores the change in one transaction: the row; for the first row of a series its repeats when
-    // the user says so; a new frequency regenerates the repeats. False when refused (the dialog stays).
-    bool SlaOp();
+    // Stores in one transaction: a new transaction is added (VoegToe); a change stores the row, for
+    // the first row of a series its repeats when the user says so, and a new frequency regenerates
+    // the repeats. False when refused (told; the dialog stays).
+    bool Opslaan() override;
+    // The input as it was read, or as it was left after the last addition.
+    void Annuleer() override { invoer = bijOpenen_; }
 
 private:
     TransactieSessie(const AgendaOmgeving& o, qint64 rekening);

@@ -60,7 +60,13 @@ Invoerregels KontributieSessie::Regels() const
                         &om_.kern.ui};
 }
 
-KontributieAfloop KontributieSessie::Opslaan()
+bool KontributieSessie::Opslaan()
+{
+    afloop_ = Schrijf();
+    return afloop_ != KontributieAfloop::Geweigerd;
+}
+
+KontributieAfloop KontributieSessie::Schrijf()
 {
     if (!HeeftKontributie())
         return KontributieAfloop::Ongewijzigd;

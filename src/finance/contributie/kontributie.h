@@ -5,6 +5,7 @@
 // transaction. Everything the rebooking needs is checked before anything is written.
 #pragma once
 
+#include "platform/bewerksessie.h"
 #include "app/records/fields.h"
 #include "app/state/veldinvoer.h"
 #include "finance/engine/kontributie.h"
@@ -50,7 +51,7 @@ struct KontributieRij {
 // stays open and nothing is written).
 enum class KontributieAfloop { Ongewijzigd, Opgeslagen, Geweigerd };
 
-class KontributieSessie {
+class KontributieSessie : public BewerkSessie {
 public:
     KontributieSessie(const FinancieOmgeving& om, int lid);
 
@@ -64,15 +65,22 @@ public:
     // Another kind: its amount of the season in the box.
     void KiesSoort(int soort);
     // Whether the kind or the amount differs from what was read.
-    bool Gewijzigd() const;
+    bool Gewijzigd() const override;
     // The rules by which the amount box is read and refused.
     Invoerregels Regels() const;
 
     // Stores the kind and the amount and rebooks the member's contribution document and totals, in one
     // transaction; a refusal or a failure is told and leaves everything as it was.
-    KontributieAfloop Opslaan();
+    // False when refused (Afloop() says Geweigerd).
+    bool Opslaan() override;
+    // How the last store ended.
+    KontributieAfloop Afloop() const { return afloop_; }
+    // The kind and the amount as read, or as the last store left them.
+    void Annuleer() override { invoer = bijOpenen_; }
 
 private:
+    KontributieAfloop Schrijf();
+    KontributieAfloop afloop_ = KontributieAfloop::Ongewijzigd;
     FinancieOmgeving om_;
     int nummer_ = 0;
     std::optional<KontributieLid> lid_;

@@ -529,10 +529,10 @@ void TBoekstukForm::Koppel()
             if (Bewaar())
                 done(Accepted);
         });
-        connect(BitBtn3, &QPushButton::clicked, this, &TBoekstukForm::reject);
+        VerbindAnnuleer(*this, BitBtn3);
     } else {
         connect(BitBtn3, &QPushButton::clicked, this, &TBoekstukForm::Bewaar);
-        connect(BitBtn1, &QPushButton::clicked, this, &TBoekstukForm::reject);
+        VerbindAnnuleer(*this, BitBtn1);
     }
 }
 
@@ -572,7 +572,8 @@ void TBoekstukForm::VerwijderRegel()
 
 bool TBoekstukForm::Bewaar()
 {
-    const BoekstukOpslag o = sessie_->Bewaar();
+    sessie_->Opslaan();
+    const BoekstukOpslag& o = sessie_->Afloop();
     if (!o.opgeslagen) {
         QWidget* vak = o.veld == BoekstukVeld::Datum   ? static_cast<QWidget*>(Datum->Veld)
                      : o.veld == BoekstukVeld::Bedrag  ? static_cast<QWidget*>(Edit3)
@@ -595,8 +596,10 @@ bool TBoekstukForm::Bewaar()
 
 void TBoekstukForm::reject()
 {
-    SluitMetVraag(*this, p_.ui, sessie_->Gewijzigd(), sessie_->Tekst(Melding::Opslaan), [this] { return Bewaar(); },
-                  [this](SluitKeuze) { return opgeslagen_ ? Accepted : Rejected; });
+    SessieSluiter(*this, p_.ui, *sessie_, sessie_->Tekst(Melding::Opslaan))
+        .Opslag([this] { return Bewaar(); })
+        .Uitkomst([this](SluitKeuze) { return opgeslagen_ ? Accepted : Rejected; })
+        .Sluit();
 }
 
 } // namespace club::financien

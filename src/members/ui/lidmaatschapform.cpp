@@ -345,12 +345,14 @@ bool TLidmaatschapForm::eventFilter(QObject* o, QEvent* e)
 
 void TLidmaatschapForm::reject()
 {
-    const bool open = sessie_.Gewijzigd() || Edit1->isModified() || Edit2->isModified();
-    SluitMetVraag(*this, p_.ui, open, Bericht(12), [this] {
-        if ((Edit1->isModified() || Edit2->isModified()) && !SlaDatumsOp())
-            return false;
-        return sessie_.Opslaan();
-    });
+    SessieSluiter(*this, p_.ui, sessie_, Bericht(12))
+        .NogInVak([this] { return Edit1->isModified() || Edit2->isModified(); })
+        .Opslag([this] {
+            if ((Edit1->isModified() || Edit2->isModified()) && !SlaDatumsOp())
+                return false;
+            return sessie_.Opslaan();
+        })
+        .Sluit();
 }
 
 } // namespace club

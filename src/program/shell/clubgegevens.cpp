@@ -52,4 +52,19 @@ ClubgegevensOpslag SlaClubgegevensOp(Programma& p, const ClubgegevensInvoer& inv
     return uitkomst;
 }
 
+ClubgegevensSessie::ClubgegevensSessie(Programma& p) : invoer(VulClubgegevensInvoer(p)), p_(p), bijOpenen_(invoer)
+{
+}
+
+bool ClubgegevensSessie::Opslaan()
+{
+    // A database failure stores nothing; the edits stay to try again.
+    afloop_ = SlaClubgegevensOp(FoutMelding{p_.ui, p_.Bericht(1, 2, 1, 0, 3)}, p_, invoer);
+    if (!afloop_ || !afloop_->Sluiten)
+        return false;
+    bijOpenen_ = VulClubgegevensInvoer(p_);
+    invoer = bijOpenen_;
+    return true;
+}
+
 } // namespace club

@@ -4,6 +4,7 @@
 
 #include "app/state/programma.h"
 #include "app/state/veldinvoer.h"
+#include "platform/bewerksessie.h"
 #include "platform/db/foutmelding.h"
 
 namespace club {
@@ -32,6 +33,29 @@ struct ClubgegevensOpslag {
 // dialog's validator lets no such text be typed). When any edit was modified the record is written
 // once; a database error propagates and leaves the record in memory as it was.
 ClubgegevensOpslag SlaClubgegevensOp(Programma& p, const ClubgegevensInvoer& invoer);
+
+// The club data as its dialog edits them: the edits read from the club record once, changed as the
+// user types, and written by Opslaan (SlaClubgegevensOp) once. A refusal or a database failure is
+// told and leaves the record and the edits as they were.
+class ClubgegevensSessie : public BewerkSessie {
+public:
+    explicit ClubgegevensSessie(Programma& p);
+
+    // The edits as typed.
+    ClubgegevensInvoer invoer;
+
+    bool Gewijzigd() const override { return invoer.Gewijzigd(bijOpenen_); }
+    bool Opslaan() override;
+    // How the last store ended; nothing after a database failure.
+    const std::optional<ClubgegevensOpslag>& Afloop() const { return afloop_; }
+    // The edits as read, or as the last store left them.
+    void Annuleer() override { invoer = bijOpenen_; }
+
+private:
+    Programma& p_;
+    ClubgegevensInvoer bijOpenen_;
+    std::optional<ClubgegevensOpslag> afloop_;
+};
 
 // ---- At the edge of a dialog ----------------------------------------------------------------------
 // The same operations for the dialog that starts them: a database failure is told through `m`

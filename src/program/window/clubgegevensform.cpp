@@ -57,8 +57,9 @@ std::vector<Besturingsregel<TClubgeg>> Besturingen()
 } // namespace
 
 TClubgegevensForm::TClubgegevensForm(Programma& p, Diensten& d, QWidget* parent)
-    : QDialog(parent), p_(p), d_(d)
+    : QDialog(parent), p_(p), d_(d), sessie_(p), sluiter_(*this, p.ui, sessie_, p.Bericht(1, 2, 1, 0, 4))
 {
+    sluiter_.VoorVraag([this] { sessie_.invoer = LeesInvoer(); }).Opslag([this] { return Opslaan(); });
     setObjectName(QStringLiteral("ClubgegevensForm"));
     setWindowTitle(QStringLiteral("Clubgegevens"));
     const double schaal = logicalDpiX() / 96.0;
@@ -76,7 +77,7 @@ TClubgegevensForm::TClubgegevensForm(Programma& p, Diensten& d, QWidget* parent)
     opslaanKnop->setDefault(true);
     connect(opslaanKnop, &QPushButton::clicked, this, &TClubgegevensForm::SlaOpEnSluit);
     connect(helpKnop, &QPushButton::clicked, this, &TClubgegevensForm::Help);
-    connect(annuleerKnop, &QPushButton::clicked, this, &TClubgegevensForm::Annuleer);
+    sluiter_.VerbindAnnuleer(annuleerKnop);
 
     QWidget* vorige = annuleerKnop;
     for (const ClubgegevensRegel& r : ClubgegevensRegels()) {
@@ -125,13 +126,13 @@ void TClubgegevensForm::Schik()
 void TClubgegevensForm::FormCreate()
 {
     LeesObjectTekst(p_, 1, 2, 1, 0, this);
-    invoer_ = VulClubgegevensInvoer(p_);
-    velden_->Toon(invoer_);
+    sessie_.Annuleer();
+    velden_->Toon(sessie_.invoer);
 }
 
 ClubgegevensInvoer TClubgegevensForm::LeesInvoer() const
 {
-    ClubgegevensInvoer in = invoer_;
+    ClubgegevensInvoer in = sessie_.invoer;
     velden_->Lees(in);
     return in;
 }
@@ -145,10 +146,11 @@ void TClubgegevensForm::SlaOpEnSluit()
 bool TClubgegevensForm::Opslaan()
 {
     // A database failure stores nothing; the user keeps the dialog and the input to try again.
-    const std::optional<ClubgegevensOpslag> opslag = SlaClubgegevensOp(FoutMelding{p_.ui, p_.Bericht(1, 2, 1, 0, 3)}, p_, LeesInvoer());
-    if (!opslag)
+    sessie_.invoer = LeesInvoer();
+    const bool opgeslagen = sessie_.Opslaan();
+    if (!sessie_.Afloop())
         return false;
-    const ClubgegevensOpslag& uitkomst = *opslag;
+    const ClubgegevensOpslag uitkomst = *sessie_.Afloop();
     if (!uitkomst.Sluiten) {
         for (const ClubgegevensRegel& r : ClubgegevensRegels()) {
             if (&r.veld != uitkomst.Veld)
@@ -162,22 +164,12 @@ bool TClubgegevensForm::Opslaan()
     }
     if (uitkomst.TitelVernieuwen)
         d_.Titel();
-    return true;
+    return opgeslagen;
 }
 
 void TClubgegevensForm::Help()
 {
     ToonHelp(d_, HelpOnderwerp::Clubgegevens);
-}
-
-void TClubgegevensForm::Annuleer()
-{
-    reject();
-}
-
-void TClubgegevensForm::reject()
-{
-    SluitMetVraag(*this, p_.ui, LeesInvoer().Gewijzigd(invoer_), p_.Bericht(1, 2, 1, 0, 4), [this] { return Opslaan(); });
 }
 
 } // namespace club

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "program/shell/clubgegevens.h"
+#include "app/ui/kit/sluitvraag.h"
 #include "app/ui/kit/veldbesturing.h"
 
 #include <QDialog>
@@ -32,11 +33,10 @@ public:
 
     void SlaOpEnSluit();
     void Help();
-    void Annuleer();
 
     // Cancel, Escape and the close box: with changes, the user is asked whether to save them (Yes
     // saves and closes, No closes, Cancel stays).
-    void reject() override;
+    void reject() override { sluiter_.Sluit(); }
 
     // The edits as they stand: each text with whether the user modified it.
     ClubgegevensInvoer LeesInvoer() const;
@@ -51,7 +51,8 @@ private:
 
     Programma& p_;
     Diensten& d_;
-    ClubgegevensInvoer invoer_; // as the dialog opened
+    ClubgegevensSessie sessie_;
+    SessieSluiter sluiter_;
     std::unique_ptr<Veldbesturing<TClubgeg>> velden_;
 };
 

@@ -432,7 +432,7 @@ void TPagesJaarGegDlg::vulVasteOpties()
 void TPagesJaarGegDlg::verbindKnoppen()
 {
     connect(BitBtn(1), &QPushButton::clicked, this, &TPagesJaarGegDlg::SlaOpEnSluitAf);
-    connect(BitBtn(3), &QPushButton::clicked, this, &TPagesJaarGegDlg::reject);
+    VerbindAnnuleer(*this, BitBtn(3));
     HelpBij(BitBtn(2), d_, HelpOnderwerp::Jaargegevens);
     connect(BitBtn(4), &QPushButton::clicked, this, [this] { KiesCompetitie(p_.sel.HuidigeGroep - 1); });
     connect(BitBtn(5), &QPushButton::clicked, this, [this] { KiesCompetitie(p_.sel.HuidigeGroep + 1); });
@@ -1503,11 +1503,14 @@ void TPagesJaarGegDlg::SlaOpEnSluitAf()
 void TPagesJaarGegDlg::reject()
 {
     // Yes: the pages into the session, the dialog ends Accepted and stores it (done); No: the session
-    // is dropped.
-    SluitMetVraag(*this, p_.ui, Gewijzigd(), berichten_(72), [this] {
-        return SlaRatinggegevensOp(false) && SlaFinancielegegevensOp(false) && SlaBondscompetitiegegevensOp(false)
-            && SlaGroepgegevensOp(false);
-    });
+    // is dropped. The pages' boxes not yet in the session count as changes.
+    SessieSluiter(*this, p_.ui, *sessie_, berichten_(72))
+        .NogInVak([this] { return Gewijzigd(); })
+        .Opslag([this] {
+            return SlaRatinggegevensOp(false) && SlaFinancielegegevensOp(false) && SlaBondscompetitiegegevensOp(false)
+                && SlaGroepgegevensOp(false);
+        })
+        .Sluit();
 }
 
 bool TPagesJaarGegDlg::Bewaar()

@@ -360,6 +360,7 @@ TeamSpelersSessie::TeamSpelersSessie(UitslagOmgeving o, int thuis, int uit, Bord
     std::vector<Bord> borden;
     for (auto& [nr, b] : gelezen)
         borden.push_back(std::move(b));
+    gelezenBorden_ = borden;
     lijst_->Laad(std::move(borden));
     if (const std::optional<RondeDatumRij> d = ZoekRondeDatum(o_.kern().db, o_.sel().HuidigJaar, groep, ronde))
         datum_ = gelezenDatum_ = d->Datum;
@@ -439,8 +440,16 @@ bool TeamSpelersSessie::Opslaan()
     if (!VervangSpelersRijen(o_, groep, ronde, leden, rijen, datum))
         return false;
     gelezenDatum_ = datum_;
+    gelezenBorden_ = lijst_->Borden();
     lijst_->ZetGewijzigd(false);
     return true;
+}
+
+void TeamSpelersSessie::Annuleer()
+{
+    lijst_->Laad(gelezenBorden_);
+    lijst_->ZetGewijzigd(false);
+    datum_ = gelezenDatum_;
 }
 
 } // namespace club::toernooiteams

@@ -6,6 +6,7 @@
 // goes back to the results entry, which stores the teams' own rows.
 #pragma once
 
+#include "platform/bewerksessie.h"
 #include "competition/results/uitslagomgeving.h"
 #include "competition/results/uitslagrijen.h"
 
@@ -103,7 +104,7 @@ struct TeamSpeler {
     QString naam;
 };
 
-class TeamSpelersSessie {
+class TeamSpelersSessie : public BewerkSessie {
 public:
     // `o`: the context with the selection of the results entry (season, competition, round); `thuis`
     // and `uit` the member numbers of the two teams (`uit` below 1: no opponent).
@@ -120,7 +121,7 @@ public:
 
     QDate Datum() const { return datum_; }
     void ZetDatum(QDate d);
-    bool Gewijzigd() const { return lijst_->Gewijzigd() || datum_ != gelezenDatum_; }
+    bool Gewijzigd() const override { return lijst_->Gewijzigd() || datum_ != gelezenDatum_; }
 
     // The name a seat shows: first name and prefix, then the surname; an external opponent's description.
     QString Naam(int lid) const;
@@ -131,7 +132,9 @@ public:
     // then in one transaction the round's rows of both teams' players give way to the boards' rows, the
     // round's date is written and the competition's last entered round follows; the competition is marked
     // for recalculation. False, with the user told, when nothing was stored.
-    bool Opslaan();
+    bool Opslaan() override;
+    // The boards and the date as read, or as the last store wrote them.
+    void Annuleer() override;
 
 private:
     std::vector<TeamSpeler> LeesSpelers(int team) const;
@@ -144,6 +147,7 @@ private:
     std::unique_ptr<BordLijst> lijst_;
     UitslagTeksten teksten_;
     QDate datum_, gelezenDatum_;
+    std::vector<Bord> gelezenBorden_;
 };
 
 } // namespace club::toernooiteams

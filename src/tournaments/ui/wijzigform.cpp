@@ -90,7 +90,7 @@ TWijzigToernooispelerForm::TWijzigToernooispelerForm(Programma& p, Diensten& d, 
         sessie_->Kies(toernooienLijst->row(item), item->checkState() == Qt::Checked);
     });
     connect(opslaanKnop, &QPushButton::clicked, this, &TWijzigToernooispelerForm::SlaOpEnSluitAf);
-    connect(annuleerKnop, &QPushButton::clicked, this, &TWijzigToernooispelerForm::reject);
+    VerbindAnnuleer(*this, annuleerKnop);
     connect(persoonKnop, &QPushButton::clicked, this, &TWijzigToernooispelerForm::Persoonsgegevens);
     connect(vorigeKnop, &QPushButton::clicked, this, [this] { Stap(-1); });
     connect(volgendeKnop, &QPushButton::clicked, this, [this] { Stap(1); });
@@ -119,12 +119,12 @@ void TWijzigToernooispelerForm::ToonSpeler()
 
 bool TWijzigToernooispelerForm::Opslaan()
 {
-    const std::optional<std::vector<Inschrijving>> nieuw = sessie_->Opslaan();
-    if (!nieuw)
+    if (!sessie_->Opslaan())
         return false;
+    const std::vector<Inschrijving> nieuw = sessie_->Inschrijvingen();
     opgeslagen_ = true;
     const ToernooiOmgeving o = ToernooiVan(p_);
-    for (const Inschrijving& i : *nieuw) {
+    for (const Inschrijving& i : nieuw) {
         Selectie sel = p_.sel;
         sel.HuidigeGroep = i.groep;
         const std::optional<participants::DeelnemerAfloop> r = Open(d_, participants::WijzigDeelnemer, this, Lidnummer{i.lid}, sel);
@@ -156,12 +156,13 @@ void TWijzigToernooispelerForm::SlaOpEnSluitAf()
 
 void TWijzigToernooispelerForm::reject()
 {
-    SluitMetVraag(*this, p_.ui, sessie_->Gewijzigd(), p_.Bericht(2, 6, 1, 2, wijzigbericht::SluitVraag),
-                  [this] { return Opslaan(); },
-                  [this](SluitKeuze) {
-                      MaakStartWaardenOpnieuw(p_, startwaarden_);
-                      return Uitkomst();
-                  });
+    SessieSluiter(*this, p_.ui, *sessie_, p_.Bericht(2, 6, 1, 2, wijzigbericht::SluitVraag))
+        .Opslag([this] { return Opslaan(); })
+        .Uitkomst([this](SluitKeuze) {
+            MaakStartWaardenOpnieuw(p_, startwaarden_);
+            return Uitkomst();
+        })
+        .Sluit();
 }
 
 void TWijzigToernooispelerForm::Stap(int richting)

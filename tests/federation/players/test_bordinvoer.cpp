@@ -134,7 +134,7 @@ TEST_F(BordInvoer, OpgeslagenTeruggelezenEnVerbeterd)
     const auto c = s.Controleer();
     EXPECT_FALSE(c.bordZonderUitslag);
     EXPECT_TRUE(c.onvolledig);
-    ASSERT_TRUE(s.SlaOp());
+    ASSERT_TRUE(s.Opslaan());
     EXPECT_TRUE(s.Opgeslagen());
     EXPECT_EQ(libr(1), 3);
 
@@ -154,7 +154,7 @@ TEST_F(BordInvoer, OpgeslagenTeruggelezenEnVerbeterd)
 
     terug.ZetUitslag(5, BordResultaat::Remise);
     terug.Wis(1);
-    ASSERT_TRUE(terug.SlaOp());
+    ASSERT_TRUE(terug.Opslaan());
     BordInvoerSessie derde(om());
     derde.Laad(1, 3);
     EXPECT_EQ(derde.BordSpelers(), (std::vector<int>{1, 0, 0, 0, 0, 3, 0, 0}));
@@ -168,7 +168,7 @@ TEST_F(BordInvoer, ReglementairEnLeegmaken)
     BordInvoerSessie s(om());
     s.Laad(1, 3);
     s.ZetUitslag(2, BordResultaat::ReglVerlies);
-    ASSERT_TRUE(s.SlaOp());
+    ASSERT_TRUE(s.Opslaan());
     const auto rijen = BordenVanWedstrijd(p.db, InvoerJaar, 1, 3);
     ASSERT_EQ(rijen.size(), 8u);
     EXPECT_EQ(rijen[2].WedstrijdType, 2);
@@ -176,11 +176,11 @@ TEST_F(BordInvoer, ReglementairEnLeegmaken)
     EXPECT_EQ(libr(1), 3);
 
     s.Wis(2);
-    ASSERT_TRUE(s.SlaOp());
+    ASSERT_TRUE(s.Opslaan());
     EXPECT_TRUE(BordenVanWedstrijd(p.db, InvoerJaar, 1, 3).empty());
     EXPECT_EQ(libr(1), 2);
     s.Laad(1, 1);
-    ASSERT_TRUE(s.SlaOp());
+    ASSERT_TRUE(s.Opslaan());
     EXPECT_EQ(libr(1), 2);
 }
 
@@ -208,7 +208,7 @@ TEST_F(BordInvoer, BordenBovenHetPouleaantalBlijven)
     for (int b : {0, 1, 6})
         s.ZetUitslag(b, BordResultaat::Winst);
     s.ZetRating(6, 1900);
-    ASSERT_TRUE(s.SlaOp());
+    ASSERT_TRUE(s.Opslaan());
     ASSERT_EQ(BordenVanWedstrijd(p.db, InvoerJaar, 1, 2).size(), 8u);
 
     p.Poulegegevens.Gegevens[1].AantalBordenPerTeam = 4;
@@ -220,7 +220,7 @@ TEST_F(BordInvoer, BordenBovenHetPouleaantalBlijven)
     EXPECT_EQ(v.Borden()[6].rating, 1900);
     EXPECT_TRUE(v.Controleer().onvolledig); // three of the poule's four boards
     v.ZetUitslag(0, BordResultaat::Remise);
-    ASSERT_TRUE(v.SlaOp());
+    ASSERT_TRUE(v.Opslaan());
     // Boards 1 to 4 and board 7; the empty boards above the number are not written again.
     std::vector<int> bordnummers;
     for (const BordUitslag& r : BordenVanWedstrijd(p.db, InvoerJaar, 1, 2))
@@ -233,7 +233,7 @@ TEST_F(BordInvoer, BordenBovenHetPouleaantalBlijven)
     EXPECT_EQ(w.Borden()[0].uitslag, BordResultaat::Remise);
     EXPECT_EQ(w.Borden()[6].lid, 3);
     w.Wis(6);
-    ASSERT_TRUE(w.SlaOp());
+    ASSERT_TRUE(w.Opslaan());
     EXPECT_EQ(BordenVanWedstrijd(p.db, InvoerJaar, 1, 2).size(), 4u);
     w.Laad(1, 2);
     EXPECT_EQ(w.Borden().size(), 4u);
@@ -248,7 +248,7 @@ TEST_F(BordInvoer, FoutHalverwegeLaatAllesStaan)
     s.PlaatsSpeler(0, s.Kandidaten(false)[1]);
     p.db.exec(QStringLiteral("CREATE TRIGGER weiger BEFORE INSERT ON BrdUitsl WHEN NEW.Bord = 2 "
                              "BEGIN SELECT RAISE(ABORT, 'weiger'); END"));
-    EXPECT_FALSE(s.SlaOp());
+    EXPECT_FALSE(s.Opslaan());
     EXPECT_EQ(ui.messages.size(), 1u);
     EXPECT_TRUE(BordenVanWedstrijd(p.db, InvoerJaar, 1, 3).empty());
     EXPECT_EQ(libr(1), 2);
@@ -276,11 +276,11 @@ TEST_F(BordInvoer, EenOpgeslagenWedstrijdIsDeHerberekeningSchuldig)
     s.PlaatsSpeler(0, s.Kandidaten(false)[0]);
     s.ZetUitslag(0, BordResultaat::Winst);
     p.db.exec(QStringLiteral("CREATE TRIGGER weiger BEFORE INSERT ON BrdUitsl BEGIN SELECT RAISE(ABORT, 'weiger'); END"));
-    EXPECT_FALSE(s.SlaOp());
+    EXPECT_FALSE(s.Opslaan());
     EXPECT_FALSE(schuldig());
     p.db.exec(QStringLiteral("DROP TRIGGER weiger"));
     ui.messages.clear();
-    ASSERT_TRUE(s.SlaOp());
+    ASSERT_TRUE(s.Opslaan());
     EXPECT_TRUE(schuldig());
     ASSERT_TRUE(HerberekenBondsspelers(BondsSpelersOmgeving{Omgeving::Van(p), p.Jaargegevens, p.ClubTeamGegevens}));
     EXPECT_FALSE(schuldig());

@@ -204,14 +204,14 @@ TEST_F(AgendaDb, WijzigenVanFrequentieEnVanDeReeks)
     ASSERT_TRUE(w);
     EXPECT_EQ(w->invoer.bedrag, QStringLiteral("10,00"));
     w->invoer.frequentie = Frequentie::Maandelijks;
-    ASSERT_TRUE(w->SlaOp());
+    ASSERT_TRUE(w->Opslaan());
     EXPECT_EQ(Rijen().size(), 11u);
     EXPECT_EQ(Rijen()[0].OorsprongVolgnr, 1);
     // The amount of the first row, into the repeats too: each keeps its own date.
     std::optional<TransactieSessie> w2 = TransactieSessie::Wijzig(O(), 1);
     w2->invoer.bedrag = QStringLiteral("20");
     ui.answers = {Answer::Yes};
-    ASSERT_TRUE(w2->SlaOp());
+    ASSERT_TRUE(w2->Opslaan());
     for (const AgendaRij& a : Rijen())
         EXPECT_EQ(a.TotaalBedrag, Eenheden(200000));
     EXPECT_EQ(Rijen()[3].Invoerdatum, QDate(2021, 1, 15));
@@ -220,19 +220,19 @@ TEST_F(AgendaDb, WijzigenVanFrequentieEnVanDeReeks)
     EXPECT_TRUE(w3->FrequentieVast());
     w3->invoer.frequentie = Frequentie::Eenmalig;
     w3->invoer.omschrijving = QStringLiteral("Huur januari");
-    ASSERT_TRUE(w3->SlaOp());
+    ASSERT_TRUE(w3->Opslaan());
     EXPECT_EQ(Rijen()[3].Frequentie, int(Frequentie::Maandelijks));
     EXPECT_EQ(Rijen()[4].Omschrijving, QStringLiteral("Huur"));
     // Back to once: the repeats go.
     std::optional<TransactieSessie> w4 = TransactieSessie::Wijzig(O(), 1);
     w4->invoer.frequentie = Frequentie::Eenmalig;
-    ASSERT_TRUE(w4->SlaOp());
+    ASSERT_TRUE(w4->Opslaan());
     ASSERT_EQ(Rijen().size(), 1u);
     EXPECT_EQ(Rijen()[0].OorsprongVolgnr, 0);
     // An empty field keeps the dialog open and stores nothing.
     std::optional<TransactieSessie> w5 = TransactieSessie::Wijzig(O(), 1);
     w5->invoer.omschrijving.clear();
-    EXPECT_FALSE(w5->SlaOp());
+    EXPECT_FALSE(w5->Opslaan());
     EXPECT_EQ(Rijen()[0].Omschrijving, QStringLiteral("Huur"));
     EXPECT_FALSE(TransactieSessie::Wijzig(O(), 99));
 }
@@ -245,7 +245,7 @@ TEST_F(AgendaDb, StandaardNaRelatieHoudtGeenRelatie)
     std::optional<TransactieSessie> w = TransactieSessie::Wijzig(O(), 1);
     w->ZetSoort(SoortBoeking::Standaard);
     w->invoer.keuze = Contributie;
-    ASSERT_TRUE(w->SlaOp());
+    ASSERT_TRUE(w->Opslaan());
     EXPECT_EQ(Rijen()[0].Relatienummer, 0);
     EXPECT_EQ(Rijen()[0].TegenRekening, Contributie);
 }

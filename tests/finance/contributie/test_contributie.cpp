@@ -82,6 +82,14 @@ TEST(KontributieMotor, StukInEvenwichtOokBijGelijkeKanten)
     EXPECT_FALSE(HerboekKontributie(factuur, Euro(30), false, 8000, QString())) << "an invoice of two lines is not rebooked";
 }
 
+// A store of the contribution editor and how it ended; success is every ending but a refusal.
+KontributieAfloop SlaOpMetAfloop(KontributieSessie& s)
+{
+    const bool gelukt = s.Opslaan();
+    EXPECT_EQ(gelukt, s.Afloop() != KontributieAfloop::Geweigerd);
+    return s.Afloop();
+}
+
 // Season 2024 with a sales day book (2, control account 1200, debit) and a bank day book, revenue accounts
 // for seniors, youth and others, and five members: 1 senior, 2 senior dual member, 3 youth, 4 pupil (no
 // revenue account), 5 senior family member. Member 6 is a tournament player.
@@ -276,7 +284,7 @@ TEST_F(Kontributies, WijzigenBoektStukEnTotaalOpnieuw)
         EXPECT_EQ(s.Naam(), QStringLiteral("Anna Berg"));
         s.invoer.Keuze<&KontributieRij::SoortKontributie>() = 2;
         EXPECT_TRUE(s.Gewijzigd());
-        EXPECT_EQ(s.Opslaan(), KontributieAfloop::Opgeslagen);
+        EXPECT_EQ(SlaOpMetAfloop(s), KontributieAfloop::Opgeslagen);
         EXPECT_EQ(KontributieLidVan(t.db, 1)->SoortKontributie, 2);
         EXPECT_EQ(LeesBoekstuk(t.db, 2024, 2, 1)->Bedrag, Euro(100));
     }
@@ -286,21 +294,21 @@ TEST_F(Kontributies, WijzigenBoektStukEnTotaalOpnieuw)
         s.KiesSoort(int(SoortKontributie::SeniorenSpeciaal));
         EXPECT_EQ(s.invoer.Tekst<&KontributieRij::Kontributie>().tekst, QStringLiteral("75,00"));
         s.invoer.Tekst<&KontributieRij::Kontributie>().zet(QStringLiteral("62,50"));
-        EXPECT_EQ(s.Opslaan(), KontributieAfloop::Opgeslagen);
+        EXPECT_EQ(SlaOpMetAfloop(s), KontributieAfloop::Opgeslagen);
         const std::optional<BoekstukRijen> r = LeesBoekstukRijen(t.db, 2024, 2, 1);
         EXPECT_EQ(r->Kop.TotaalBedrag, db::Currency::fromUnits(625000));
         EXPECT_TRUE(InEvenwicht(r->Regels));
         EXPECT_EQ(r->Regels[1].Credit, db::Currency::fromUnits(625000));
         EXPECT_EQ(r->Regels[1].Invoerdatum, r->Kop.Invoerdatum) << "every line keeps the document's date";
         EXPECT_EQ(Totaal(1), std::make_pair(db::Currency::fromUnits(625000), db::Currency{}));
-        EXPECT_EQ(s.Opslaan(), KontributieAfloop::Ongewijzigd) << "nothing changed since";
+        EXPECT_EQ(SlaOpMetAfloop(s), KontributieAfloop::Ongewijzigd) << "nothing changed since";
     }
     {
         // A point in the Dutch program is no amount: refused, nothing written.
         const QStringList voor = Inhoud();
         KontributieSessie s(om, 2);
         s.invoer.Tekst<&KontributieRij::Kontributie>().zet(QStringLiteral("12.50"));
-        EXPECT_EQ(s.Opslaan(), KontributieAfloop::Geweigerd);
+        EXPECT_EQ(SlaOpMetAfloop(s), KontributieAfloop::Geweigerd);
         EXPECT_EQ(Inhoud(), voor);
     }
     {
@@ -310,7 +318,7 @@ TEST_F(Kontributies, WijzigenBoektStukEnTotaalOpnieuw)
         KontributieSessie s(om, 3);
         s.invoer.Tekst<&KontributieRij::Kontributie>().zet(QStringLiteral("45"));
         ui.messages.clear();
-        EXPECT_EQ(s.Opslaan(), KontributieAfloop::Geweigerd);
+        EXPECT_EQ(SlaOpMetAfloop(s), KontributieAfloop::Geweigerd);
         EXPECT_EQ(Inhoud(), voor);
         EXPECT_EQ(ui.messages.size(), 1u);
         t.db.exec(QStringLiteral("UPDATE Dagboek SET GrootboekRekening = 1200 WHERE Dagboeknummer = 2"));
@@ -319,14 +327,14 @@ TEST_F(Kontributies, WijzigenBoektStukEnTotaalOpnieuw)
         // Not charged (the pupil): only the contribution changes, the next run charges it.
         KontributieSessie s(om, 4);
         s.invoer.Tekst<&KontributieRij::Kontributie>().zet(QStringLiteral("35"));
-        EXPECT_EQ(s.Opslaan(), KontributieAfloop::Opgeslagen);
+        EXPECT_EQ(SlaOpMetAfloop(s), KontributieAfloop::Opgeslagen);
         EXPECT_EQ(KontributieLidVan(t.db, 4)->Kontributie, Euro(35));
     }
     {
         // A member without a contribution has nothing to store.
         KontributieSessie s(om, 6);
         EXPECT_FALSE(s.HeeftKontributie());
-        EXPECT_EQ(s.Opslaan(), KontributieAfloop::Ongewijzigd);
+        EXPECT_EQ(SlaOpMetAfloop(s), KontributieAfloop::Ongewijzigd);
     }
 }
 
@@ -357,7 +365,7 @@ TEST_F(Kontributies, EenFactuurWordtNietAlsKontributieOverschreven)
 
     KontributieSessie s1(om, 1);
     s1.invoer.Tekst<&KontributieRij::Kontributie>().zet(QStringLiteral("90"));
-    EXPECT_EQ(s1.Opslaan(), KontributieAfloop::Opgeslagen);
+    EXPECT_EQ(SlaOpMetAfloop(s1), KontributieAfloop::Opgeslagen);
     EXPECT_EQ(LeesBoekstuk(t.db, 2024, 2, 1)->Bedrag, Euro(90));
     EXPECT_EQ(regels(10).size(), factuur10.size());
     EXPECT_EQ(Totaal(1), std::make_pair(Euro(120), db::Currency{}));
@@ -365,7 +373,7 @@ TEST_F(Kontributies, EenFactuurWordtNietAlsKontributieOverschreven)
     ui.messages.clear();
     KontributieSessie s3(om, 3);
     s3.invoer.Tekst<&KontributieRij::Kontributie>().zet(QStringLiteral("45"));
-    EXPECT_EQ(s3.Opslaan(), KontributieAfloop::Opgeslagen);
+    EXPECT_EQ(SlaOpMetAfloop(s3), KontributieAfloop::Opgeslagen);
     EXPECT_EQ(KontributieLidVan(t.db, 3)->Kontributie, Euro(45));
     EXPECT_EQ(ui.messages.size(), 1u) << "told that the invoice was not booked again";
     EXPECT_EQ(LeesBoekstuk(t.db, 2024, 2, 11)->Bedrag, Euro(30));

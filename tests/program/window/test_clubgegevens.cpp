@@ -277,3 +277,33 @@ TEST_F(Clubgegevens, SluitenVraagtVoordatWijzigingenVerlorenGaan)
     EXPECT_EQ(diensten.log.value(0), QStringLiteral("ToonHelp BestClubgegevens.htm"));
     EXPECT_FALSE(p->Bericht(1, 2, 1, 0, 4).isEmpty());
 }
+
+// The close is made from the dialog's session: Yes on a store the database refuses keeps the dialog
+// open with what was typed (the user told why) and the record as it was; No then drops the typing and
+// closes with nothing stored.
+TEST_F(Clubgegevens, EenMislukteOpslagBijSluitenHoudtDeDialoogOpen)
+{
+    const TClubgeg voor = Opgeslagen();
+    p->db.exec(QStringLiteral("CREATE TRIGGER weiger BEFORE UPDATE ON Clubgeg BEGIN SELECT RAISE(ABORT, 'geweigerd'); END"));
+    TClubgegevensForm dlg(*p, diensten);
+    dlg.show();
+    Typ(dlg.Edit[5], QStringLiteral("Elders"));
+    ui.answers = {Answer::Yes};
+    dlg.reject();
+    EXPECT_EQ(ui.questions, std::vector<QString>{p->Bericht(1, 2, 1, 0, 4)});
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_TRUE(ui.messages[0].second.startsWith(p->Bericht(1, 2, 1, 0, 3).section(QLatin1Char('%'), 0, 0)))
+        << ui.messages[0].second.toStdString();
+    EXPECT_TRUE(dlg.isVisible());
+    EXPECT_EQ(dlg.Edit[5]->text(), QStringLiteral("Elders"));
+    EXPECT_EQ(Opgeslagen(), voor);
+    EXPECT_EQ(p->Clubgegevens, voor) << "the record in memory as well";
+
+    ui.answers = {Answer::No};
+    dlg.reject();
+    EXPECT_FALSE(dlg.isVisible());
+    EXPECT_EQ(dlg.result(), QDialog::Rejected);
+    EXPECT_EQ(ui.questions.size(), 2u);
+    EXPECT_EQ(Opgeslagen(), voor);
+    EXPECT_EQ(p->Clubgegevens, voor);
+}

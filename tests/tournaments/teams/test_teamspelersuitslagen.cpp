@@ -223,4 +223,33 @@ TEST_F(TeamSpelersTest, EenSpelerZonderLidrijLaatAllesStaan)
 }
 
 } // namespace
+// Cancelling drops the boards and the date typed since the list was read or stored; nothing is
+// written. (The other sessions' rows are in the club year's scenario, which has no team tournament.)
+TEST_F(TeamSpelersTest, AnnulerenGaatTerugNaarWatGelezenOfOpgeslagenIs)
+{
+    auto s = sessie();
+    Zet(s->Lijst());
+    s->ZetDatum(QDate(2024, 10, 3));
+    ASSERT_TRUE(s->Opslaan());
+    const std::vector<Bord> opgeslagen = s->Lijst().Borden();
+
+    s->Lijst().Verwijder({0, 1});
+    s->Lijst().ZetHuidig(0);
+    ASSERT_TRUE(s->Lijst().VulUitslag(Uitslag::Remise, 1, 0.5));
+    s->ZetDatum(QDate(2024, 10, 10));
+    ASSERT_TRUE(s->Gewijzigd());
+    s->Annuleer();
+    EXPECT_FALSE(s->Gewijzigd());
+    EXPECT_EQ(s->Lijst().Borden(), opgeslagen);
+    EXPECT_EQ(s->Datum(), QDate(2024, 10, 3));
+    EXPECT_EQ(rijen(), 8);
+    EXPECT_EQ(rijen({{"GeenUitslag", true}}), 8);
+    auto t = sessie();
+    ASSERT_EQ(t->Lijst().Borden().size(), opgeslagen.size());
+    for (size_t b = 0; b < opgeslagen.size(); ++b) {
+        EXPECT_EQ(t->Lijst().Borden()[b].regel.Witspeler, opgeslagen[b].regel.Witspeler);
+        EXPECT_EQ(t->Lijst().Borden()[b].regel.uitslag, opgeslagen[b].regel.uitslag);
+    }
+}
+
 } // namespace club::test

@@ -1,8 +1,10 @@
 // Closing a dialog that holds unsaved changes.
 #include "sluitvraag.h"
 
+#include "platform/bewerksessie.h"
 #include "platform/userinterface.h"
 
+#include <QAbstractButton>
 #include <QDialog>
 
 namespace club {
@@ -48,6 +50,61 @@ SluitKeuze SluitMetVraag(QDialog& dialoog, UserInterface& ui, bool gewijzigd, co
     const SluitKeuze keuze = VraagOpslaan(ui, gewijzigd, vraag, opslaan);
     if (keuze != SluitKeuze::Blijven)
         dialoog.done(uitkomst(keuze));
+    return keuze;
+}
+
+SessieSluiter::SessieSluiter(QDialog& dialoog, UserInterface& ui, BewerkSessie& sessie, QString vraag)
+    : dialoog_(dialoog), ui_(ui), sessie_(sessie), vraag_(std::move(vraag))
+{
+}
+
+SessieSluiter& SessieSluiter::VoorVraag(std::function<void()> neemOver)
+{
+    voorVraag_ = std::move(neemOver);
+    return *this;
+}
+
+SessieSluiter& SessieSluiter::NogInVak(std::function<bool()> getypt)
+{
+    nogInVak_ = std::move(getypt);
+    return *this;
+}
+
+SessieSluiter& SessieSluiter::Opslag(std::function<bool()> opslaan)
+{
+    opslaan_ = std::move(opslaan);
+    return *this;
+}
+
+SessieSluiter& SessieSluiter::Uitkomst(std::function<int(SluitKeuze)> uitkomst)
+{
+    uitkomst_ = std::move(uitkomst);
+    return *this;
+}
+
+bool MagVerder(UserInterface& ui, BewerkSessie& sessie, const QString& vraag, const std::function<bool()>& opslaan)
+{
+    const SluitKeuze keuze = VraagOpslaan(ui, sessie.Gewijzigd(), vraag, [&] { return opslaan ? opslaan() : sessie.Opslaan(); });
+    if (keuze == SluitKeuze::ZonderOpslaan)
+        sessie.Annuleer();
+    return keuze != SluitKeuze::Blijven;
+}
+
+void VerbindAnnuleer(QDialog& dialoog, QAbstractButton* knop)
+{
+    QObject::connect(knop, &QAbstractButton::clicked, &dialoog, &QDialog::reject);
+}
+
+SluitKeuze SessieSluiter::Sluit()
+{
+    if (voorVraag_)
+        voorVraag_();
+    const bool gewijzigd = sessie_.Gewijzigd() || (nogInVak_ && nogInVak_());
+    const SluitKeuze keuze = VraagOpslaan(ui_, gewijzigd, vraag_, [this] { return opslaan_ ? opslaan_() : sessie_.Opslaan(); });
+    if (keuze == SluitKeuze::ZonderOpslaan)
+        sessie_.Annuleer();
+    if (keuze != SluitKeuze::Blijven)
+        dialoog_.done(uitkomst_ ? uitkomst_(keuze) : keuze == SluitKeuze::Opgeslagen ? QDialog::Accepted : QDialog::Rejected);
     return keuze;
 }
 

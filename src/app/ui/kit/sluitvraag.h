@@ -1,16 +1,18 @@
 // Closing a dialog that holds unsaved changes. Every way of closing a dialog without its save button
 // ends in QDialog::reject(): the close button that calls it, Escape and the close box. A dialog that
-// edits overrides reject() and hands over to SluitMetVraag, so no way of closing throws changes away
-// without the question.
+// edits overrides reject() and hands over to its session's SessieSluiter (or, for a dialog without a
+// session, to SluitMetVraag), so no way of closing throws changes away without the question.
 #pragma once
 
 #include <QString>
 #include <functional>
 
+class QAbstractButton;
 class QDialog;
 
 namespace club {
 
+class BewerkSessie;
 class UserInterface;
 
 enum class SluitKeuze {
@@ -31,5 +33,53 @@ SluitKeuze SluitMetVraag(QDialog& dialoog, UserInterface& ui, bool gewijzigd, co
 // them ends as having stored, also on No).
 SluitKeuze SluitMetVraag(QDialog& dialoog, UserInterface& ui, bool gewijzigd, const QString& vraag,
                          const std::function<bool()>& opslaan, const std::function<int(SluitKeuze)>& uitkomst);
+
+// Before a dialog moves its session on (another round, another competition): the question of
+// SessieSluiter without the close. Yes stores (through `opslaan` when given, a wrapper round the
+// session's Opslaan()), No drops the changes through Annuleer(). False when the user stays or the
+// store failed.
+bool MagVerder(UserInterface& ui, BewerkSessie& sessie, const QString& vraag, const std::function<bool()>& opslaan = {});
+
+// The cancel button closes as Escape and the close box do: through the dialog's reject().
+void VerbindAnnuleer(QDialog& dialoog, QAbstractButton* knop);
+
+// The close of a dialog that edits through a session, made once from the session: the dialog's
+// reject() calls Sluit() (a dialog that replaces its session makes one there), and its cancel
+// button is wired to that reject() by VerbindAnnuleer. When the session changed,
+// the question is asked: Yes stores through the session's Opslaan() (a failed store keeps the dialog
+// open and the changes in the session), No drops them through Annuleer() and closes, Cancel stays.
+// Without changes the dialog closes at once.
+class SessieSluiter {
+public:
+    SessieSluiter(QDialog& dialoog, UserInterface& ui, BewerkSessie& sessie, QString vraag);
+
+    // What the dialog's boxes hold goes into the session before the question (for a dialog whose
+    // boxes are read only when it stores).
+    SessieSluiter& VoorVraag(std::function<void()> neemOver);
+    // Whether a box holds typing the session takes only when the box is left (or the store reads
+    // it): that counts as a change too.
+    SessieSluiter& NogInVak(std::function<bool()> getypt);
+    // The store on Yes, for a dialog that shows a refusal at its box: a wrapper round the session's
+    // Opslaan() that returns what it returned.
+    SessieSluiter& Opslag(std::function<bool()> opslaan);
+    // The code the dialog ends with for the answer (by default Accepted after a store, else
+    // Rejected), for a dialog whose earlier stores count too.
+    SessieSluiter& Uitkomst(std::function<int(SluitKeuze)> uitkomst);
+    // VerbindAnnuleer for this dialog.
+    void VerbindAnnuleer(QAbstractButton* knop) { club::VerbindAnnuleer(dialoog_, knop); }
+
+    // For the dialog's reject().
+    SluitKeuze Sluit();
+
+private:
+    QDialog& dialoog_;
+    UserInterface& ui_;
+    BewerkSessie& sessie_;
+    QString vraag_;
+    std::function<void()> voorVraag_;
+    std::function<bool()> nogInVak_;
+    std::function<bool()> opslaan_;
+    std::function<int(SluitKeuze)> uitkomst_;
+};
 
 } // namespace club

@@ -63,7 +63,8 @@ int PuntenSysteemVan(const Programma& p, int groep)
 // ---- the shared editor ----
 
 LijstIndelingEditor::LijstIndelingEditor(Programma& p, Diensten& d, Opzet opzet, QWidget* parent)
-    : QDialog(parent), p_(p), d_(d), opzet_(std::move(opzet))
+    : QDialog(parent), p_(p), d_(d), opzet_(std::move(opzet)),
+      indeling_(p.db, p.teksten, p.ui, {Bericht(MsgNietGelezen), Bericht(MsgNietOpgeslagen)})
 {
     setWindowTitle(QStringLiteral("Samenstellen van lijsten"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -135,7 +136,7 @@ LijstIndelingEditor::LijstIndelingEditor(Programma& p, Diensten& d, Opzet opzet,
 
     connect(BitBtn1, &QPushButton::clicked, this, &LijstIndelingEditor::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &LijstIndelingEditor::BitBtn2Click);
-    connect(BitBtn3, &QPushButton::clicked, this, &LijstIndelingEditor::BitBtn3Click);
+    VerbindAnnuleer(*this, BitBtn3);
     connect(BitBtn4, &QPushButton::clicked, this, &LijstIndelingEditor::BitBtn4Click);
     connect(BitBtn5, &QPushButton::clicked, this, &LijstIndelingEditor::BitBtn5Click);
     connect(BitBtn6, &QPushButton::clicked, this, &LijstIndelingEditor::BitBtn6Click);
@@ -240,7 +241,7 @@ void LijstIndelingEditor::VulCheckListBox()
     getoondeRij_ = -1;
     gemeld_ = {};
     const IndelingContext ctx{p_.sel.HuidigeTaal, p_.sel.HuidigJaar, groep_, PuntenSysteemVan(p_, groep_)};
-    indeling_.Lees(FoutMelding{p_.ui, Bericht(MsgNietGelezen)}, p_.db, p_.teksten, lijst_, ctx, opzet_.MaakKolomTekstRijen);
+    indeling_.Lees(lijst_, ctx, opzet_.MaakKolomTekstRijen);
     for (const ItemRecord& it : indeling_.Items())
         CheckListBox1->addCheckItem(it.Naam, it.Aangevinkt);
     vullen_ = false;
@@ -399,7 +400,7 @@ bool LijstIndelingEditor::SlaGegevensOp()
     if (CheckListBox1->count() == 0)
         return true;
     const BusyCursor bezig(p_.ui);
-    return indeling_.SlaOp(FoutMelding{p_.ui, Bericht(MsgNietOpgeslagen)}, p_.db);
+    return indeling_.Opslaan();
 }
 
 void LijstIndelingEditor::BitBtn1Click()
@@ -435,8 +436,10 @@ bool LijstIndelingEditor::OnopgeslagenWijzigingen() const
 void LijstIndelingEditor::reject()
 {
     // Saving takes the fields as leaving them does: a refused field keeps the dialog open.
-    SluitMetVraag(*this, p_.ui, OnopgeslagenWijzigingen(), Bericht(MsgOpslaan),
-                  [this] { return SluitVelden() && SlaGegevensOp(); });
+    SessieSluiter(*this, p_.ui, indeling_, Bericht(MsgOpslaan))
+        .NogInVak([this] { return OnopgeslagenWijzigingen(); })
+        .Opslag([this] { return SluitVelden() && SlaGegevensOp(); })
+        .Sluit();
 }
 
 void LijstIndelingEditor::BitBtn4Click()

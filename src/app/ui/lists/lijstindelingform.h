@@ -130,7 +130,7 @@ protected:
     Diensten& d_;
     Opzet opzet_;
     const Formberichten Bericht{p_, {0, opzet_.Mnu, 0, 0}}; // the messages of both editors
-    LijstIndeling indeling_;
+    LijstIndelingSessie indeling_;
     LijstCoordinaten lijst_;
     int groep_ = 0;
     int soortRanglijst_ = 0;

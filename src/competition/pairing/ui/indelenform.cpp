@@ -310,7 +310,7 @@ void TIndelenForm::KoppelOpdrachten()
     connect(afzeggingen_, &QPushButton::clicked, this, [this] { AfzeggingenVorigeRonde(); });
     connect(wissel_, &QPushButton::clicked, this, [this] { Wissel(); });
     connect(slaOp_, &QPushButton::clicked, this, [this] { SlaOpEnSluit(); });
-    connect(annuleer_, &QPushButton::clicked, this, [this] { Annuleer(); });
+    VerbindAnnuleer(*this, annuleer_);
     HelpBij(help_, d_, HelpOnderwerp::CompIndeling);
     for (size_t i = 0; i < uitvoer_.size(); ++i)
         connect(uitvoer_[i], &QPushButton::clicked, this, [this, i] { Uitvoer(int(i)); });
@@ -749,10 +749,7 @@ void TIndelenForm::EerdereOntmoetingen(int regel)
 
 bool TIndelenForm::VraagOpslaan()
 {
-    const SluitKeuze keuze = club::VraagOpslaan(p_.ui, sessie_->Gewijzigd(), bericht_(MeldOpslaan), [this] { return Opslaan(); });
-    if (keuze == SluitKeuze::ZonderOpslaan)
-        sessie_->Annuleer();
-    return keuze != SluitKeuze::Blijven;
+    return MagVerder(p_.ui, *sessie_, bericht_(MeldOpslaan), [this] { return Opslaan(); });
 }
 
 void TIndelenForm::NaarCompetitie(int groep)
@@ -840,10 +837,10 @@ void TIndelenForm::reject()
 {
     // The date (where it reads) and the description as typed count as changes too; a changed
     // pairing is asked about.
-    NeemKopOver(false);
-    if (SluitMetVraag(*this, p_.ui, sessie_->Gewijzigd(), bericht_(MeldOpslaan), [this] { return Opslaan(); })
-        == SluitKeuze::ZonderOpslaan)
-        sessie_->Annuleer();
+    SessieSluiter(*this, p_.ui, *sessie_, bericht_(MeldOpslaan))
+        .VoorVraag([this] { NeemKopOver(false); })
+        .Opslag([this] { return Opslaan(); })
+        .Sluit();
 }
 
 bool TIndelenForm::eventFilter(QObject* o, QEvent* e)

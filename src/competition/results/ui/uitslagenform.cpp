@@ -736,29 +736,26 @@ void TUitslagenForm::SlaOpEnSluit()
 
 void TUitslagenForm::Annuleer()
 {
-    // Changes on screen are asked about, as every dialog that edits asks; then the stored rounds.
-    const SluitKeuze keuze = club::VraagOpslaan(p_.ui, sessie_->Model().Gewijzigd() && !sessie_->Model().Regels().empty(), berichten_(8),
-                                                [this] { return SlaOp(); });
-    if (keuze == SluitKeuze::Blijven)
-        return;
-    if (keuze == SluitKeuze::Opgeslagen) {
-        SlaOpEnSluit();
-        return;
-    }
-    if (sessie_->HeeftOpgeslagen() && berichten_.Bevestigd(MessageKind::Information, 16)) {
-        if (sessie_->ZetTerug())
-            sorterenNodig_ = true;
-    }
-    if (sorterenNodig_) {
-        d_.SorterenIntern();
-        sorterenNodig_ = false;
-    }
-    QDialog::reject();
+    reject();
 }
 
 void TUitslagenForm::reject()
 {
-    Annuleer();
+    // Changes on screen are asked about, as every dialog that edits asks; after No, the rounds
+    // stored since the dialog opened.
+    SessieSluiter(*this, p_.ui, *sessie_, berichten_(8))
+        .Opslag([this] { return SlaOp(); })
+        .Uitkomst([this](SluitKeuze keuze) {
+            if (keuze == SluitKeuze::ZonderOpslaan && sessie_->HeeftOpgeslagen()
+                && berichten_.Bevestigd(MessageKind::Information, 16) && sessie_->ZetTerug())
+                sorterenNodig_ = true;
+            if (sorterenNodig_) {
+                d_.SorterenIntern();
+                sorterenNodig_ = false;
+            }
+            return keuze == SluitKeuze::Opgeslagen ? QDialog::Accepted : QDialog::Rejected;
+        })
+        .Sluit();
 }
 
 bool TUitslagenForm::eventFilter(QObject* o, QEvent* e)
@@ -807,11 +804,7 @@ bool TUitslagenForm::VraagOpslaan()
 {
     if (sessie_->Groep() == 0)
         return true;
-    const SluitKeuze keuze = club::VraagOpslaan(p_.ui, sessie_->Model().Gewijzigd() && !sessie_->Model().Regels().empty(), berichten_(8),
-                                                [this] { return SlaOp(); });
-    if (keuze == SluitKeuze::ZonderOpslaan)
-        sessie_->Annuleer();
-    return keuze != SluitKeuze::Blijven;
+    return MagVerder(p_.ui, *sessie_, berichten_(8), [this] { return SlaOp(); });
 }
 
 void TUitslagenForm::Kopieer()

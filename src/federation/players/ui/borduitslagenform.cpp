@@ -257,7 +257,7 @@ void TExtSpelersUitslagenForm::Verbind()
     connect(rating, &QLineEdit::textEdited, this, &TExtSpelersUitslagenForm::RatingGetypt);
     connect(kopieerKnop, &QPushButton::clicked, this, &TExtSpelersUitslagenForm::Kopieer);
     connect(opslaanKnop, &QPushButton::clicked, this, &TExtSpelersUitslagenForm::SlaOpEnSluitAf);
-    connect(annuleerKnop, &QPushButton::clicked, this, &TExtSpelersUitslagenForm::reject);
+    VerbindAnnuleer(*this, annuleerKnop);
 }
 
 TExtSpelersUitslagenForm::~TExtSpelersUitslagenForm() = default;
@@ -390,7 +390,7 @@ bool TExtSpelersUitslagenForm::Bewaar()
         return false;
     if (c.onvolledig && p_.ui.question(MessageKind::Warning, p_.Bericht(4, 4, 1, 0, 4), Buttons::YesNo) != Answer::Yes)
         return false;
-    return sessie_->SlaOp();
+    return sessie_->Opslaan();
 }
 
 // Before another match is shown: a changed match is checked and, when the user wants, stored.
@@ -452,7 +452,7 @@ void TExtSpelersUitslagenForm::SlaOpEnSluitAf()
 
 void TExtSpelersUitslagenForm::reject()
 {
-    SluitMetVraag(*this, p_.ui, sessie_->Gewijzigd(), p_.Bericht(4, 4, 1, 0, 5), [this] { return Bewaar(); });
+    SessieSluiter(*this, p_.ui, *sessie_, p_.Bericht(4, 4, 1, 0, 5)).Opslag([this] { return Bewaar(); }).Sluit();
 }
 
 void TExtSpelersUitslagenForm::keyPressEvent(QKeyEvent* e)

@@ -215,7 +215,7 @@ void TTeamuitslagenForm::PasTekstenToe()
 void TTeamuitslagenForm::Verbind()
 {
     connect(Opslaan, &QPushButton::clicked, this, &TTeamuitslagenForm::OpslaanEnSluiten);
-    connect(Annuleer, &QPushButton::clicked, this, &TTeamuitslagenForm::reject);
+    VerbindAnnuleer(*this, Annuleer);
     connect(Selecteer, &QPushButton::clicked, this, &TTeamuitslagenForm::KiesTeam);
     connect(Teams, &QTreeWidget::itemDoubleClicked, this, [this] { KiesTeam(); });
     connect(Verwijder, &QPushButton::clicked, this, &TTeamuitslagenForm::VerwijderWedstrijd);
@@ -341,7 +341,7 @@ void TTeamuitslagenForm::DatumIngevoerd()
 
 bool TTeamuitslagenForm::VraagOpslaanVoorStap()
 {
-    return VraagOpslaan(p_.ui, sessie_->Gewijzigd(), bericht(3), [this] { return sessie_->Opslaan(); }) != SluitKeuze::Blijven;
+    return MagVerder(p_.ui, *sessie_, bericht(3));
 }
 
 void TTeamuitslagenForm::NaarPoule(int poule)
@@ -389,7 +389,7 @@ void TTeamuitslagenForm::OpslaanEnSluiten()
 
 void TTeamuitslagenForm::reject()
 {
-    SluitMetVraag(*this, p_.ui, sessie_->Gewijzigd(), bericht(3), [this] { return sessie_->Opslaan(); });
+    SessieSluiter(*this, p_.ui, *sessie_, bericht(3)).Sluit();
 }
 
 void TTeamuitslagenForm::done(int r)

@@ -87,7 +87,7 @@ TWijzigClubTeamForm::TWijzigClubTeamForm(Programma& p, Diensten& d, QWidget* par
 
     HelpBij(help, d_, HelpOnderwerp::Clubteams);
     connect(slaOp, &QPushButton::clicked, this, &TWijzigClubTeamForm::SlaOpEnSluit);
-    connect(annuleer, &QPushButton::clicked, this, &TWijzigClubTeamForm::reject);
+    VerbindAnnuleer(*this, annuleer);
     connect(vorigeKnop, &QPushButton::clicked, this, [this] { GaNaar(sessie_->Team() - 1); });
     connect(volgendeKnop, &QPushButton::clicked, this, [this] { GaNaar(sessie_->Team() + 1); });
     connect(clubteamKeuze, &QComboBox::activated, this, [this](int i) {
@@ -131,9 +131,9 @@ void TWijzigClubTeamForm::SlaOpEnSluit()
 
 void TWijzigClubTeamForm::reject()
 {
-    SluitMetVraag(*this, p_.ui, sessie_->Gewijzigd(),
-                  p_.Bericht(ClubteamHmnu, ClubteamMnu, ClubteamSmnu, ClubteamProg, clubteambericht::Opslaan),
-                  [this] { return sessie_->MagVerlaten() && sessie_->Opslaan(); });
+    SessieSluiter(*this, p_.ui, *sessie_, p_.Bericht(ClubteamHmnu, ClubteamMnu, ClubteamSmnu, ClubteamProg, clubteambericht::Opslaan))
+        .Opslag([this] { return sessie_->MagVerlaten() && sessie_->Opslaan(); })
+        .Sluit();
 }
 
 bool TWijzigClubTeamForm::eventFilter(QObject* o, QEvent* e)

@@ -175,7 +175,7 @@ TTeamIndelingForm::TTeamIndelingForm(Programma& p, Diensten& d, QWidget* parent)
     connect(html, &QPushButton::clicked, this, &TTeamIndelingForm::MaakHTMLbestand);
     connect(print, &QPushButton::clicked, this, &TTeamIndelingForm::PrintLijst);
     connect(slaOp, &QPushButton::clicked, this, &TTeamIndelingForm::SlaOpEnSluit);
-    connect(annuleer, &QPushButton::clicked, this, &TTeamIndelingForm::reject);
+    VerbindAnnuleer(*this, annuleer);
     connect(Datum->Veld, &QLineEdit::editingFinished, this, &TTeamIndelingForm::DatumGetypt);
     connect(Datum.get(), &TDatumVeld::Gekozen, this, [this](QDate) { DatumGetypt(); });
     connect(wedstrijden, &QTreeWidget::currentItemChanged, this, [this] {
@@ -356,7 +356,7 @@ void TTeamIndelingForm::SlaOpEnSluit()
 
 void TTeamIndelingForm::reject()
 {
-    SluitMetVraag(*this, p_.ui, sessie_->Gewijzigd(), Bericht(p_, indelingbericht::Opslaan), [this] { return sessie_->Opslaan(); });
+    SessieSluiter(*this, p_.ui, *sessie_, Bericht(p_, indelingbericht::Opslaan)).Sluit();
 }
 
 bool TTeamIndelingForm::eventFilter(QObject* o, QEvent* e)

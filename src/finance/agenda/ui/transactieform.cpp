@@ -226,11 +226,12 @@ void TTransactieForm::reject()
         QDialog::reject();
         return;
     }
-    LeesInvoer();
     const bool toegevoegd = sessie_->Toegevoegd() > 0;
-    SluitMetVraag(*this, p_.ui, sessie_->Gewijzigd(), AgendaVan(p_).Bericht(prog_, transactiebericht::Opslaan),
-                  [this] { return Bewaar(); },
-                  [toegevoegd](SluitKeuze k) { return k == SluitKeuze::Opgeslagen || toegevoegd ? QDialog::Accepted : QDialog::Rejected; });
+    SessieSluiter(*this, p_.ui, *sessie_, AgendaVan(p_).Bericht(prog_, transactiebericht::Opslaan))
+        .VoorVraag([this] { LeesInvoer(); })
+        .Opslag([this] { return Bewaar(); })
+        .Uitkomst([toegevoegd](SluitKeuze k) { return k == SluitKeuze::Opgeslagen || toegevoegd ? QDialog::Accepted : QDialog::Rejected; })
+        .Sluit();
 }
 
 // ---- Adding --------------------------------------------------------------------------------------
@@ -251,7 +252,7 @@ void TBetalingsagendaToevoegenForm::Bouw()
 {
     setObjectName(QStringLiteral("BetalingsagendaToevoegenForm"));
     connect(voegToeOfAnnuleerKnop, &QPushButton::clicked, this, &TBetalingsagendaToevoegenForm::VoegToe);
-    connect(sluitOfOpslaanKnop, &QPushButton::clicked, this, &QDialog::reject);
+    VerbindAnnuleer(*this, sluitOfOpslaanKnop);
     if (!sessie_)
         for (QPushButton* b : {voegToeOfAnnuleerKnop})
             b->setEnabled(false);
@@ -287,13 +288,13 @@ TBetalingsagendaWijzigenForm::TBetalingsagendaWijzigenForm(Programma& p, Dienste
 {
     setObjectName(QStringLiteral("BetalingsagendaWijzigenForm"));
     connect(sluitOfOpslaanKnop, &QPushButton::clicked, this, &TBetalingsagendaWijzigenForm::SlaOpEnSluit);
-    connect(voegToeOfAnnuleerKnop, &QPushButton::clicked, this, &QDialog::reject);
+    VerbindAnnuleer(*this, voegToeOfAnnuleerKnop);
 }
 
 bool TBetalingsagendaWijzigenForm::Bewaar()
 {
     LeesInvoer();
-    return sessie_->SlaOp();
+    return sessie_->Opslaan();
 }
 
 void TBetalingsagendaWijzigenForm::SlaOpEnSluit()

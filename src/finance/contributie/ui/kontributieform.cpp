@@ -75,7 +75,7 @@ TWijzigFinSpelerForm::TWijzigFinSpelerForm(Programma& p, Diensten& d, int lid, Q
     opslaanKnop->setDefault(true);
     connect(soortKeuze, &QComboBox::activated, this, &TWijzigFinSpelerForm::KiesSoort);
     connect(opslaanKnop, &QPushButton::clicked, this, &TWijzigFinSpelerForm::SlaOpEnSluit);
-    connect(annuleerKnop, &QPushButton::clicked, this, &TWijzigFinSpelerForm::reject);
+    VerbindAnnuleer(*this, annuleerKnop);
 }
 
 void TWijzigFinSpelerForm::LeesInvoer()
@@ -96,7 +96,8 @@ void TWijzigFinSpelerForm::KiesSoort(int soort)
 bool TWijzigFinSpelerForm::Bewaar()
 {
     LeesInvoer();
-    switch (sessie_.Opslaan()) {
+    sessie_.Opslaan();
+    switch (sessie_.Afloop()) {
     case KontributieAfloop::Opgeslagen: opgeslagen_ = true; return true;
     case KontributieAfloop::Ongewijzigd: return true;
     case KontributieAfloop::Geweigerd: break;
@@ -114,9 +115,11 @@ void TWijzigFinSpelerForm::SlaOpEnSluit()
 
 void TWijzigFinSpelerForm::reject()
 {
-    LeesInvoer();
-    SluitMetVraag(*this, p_.ui, sessie_.Gewijzigd(), p_.Bericht(k::Hmnu, k::Mnu, k::EditorSmnu, k::EditorProg, k::editorbericht::Opslaan),
-                  [this] { return Bewaar(); }, [this](SluitKeuze) { return opgeslagen_ ? Accepted : Rejected; });
+    SessieSluiter(*this, p_.ui, sessie_, p_.Bericht(k::Hmnu, k::Mnu, k::EditorSmnu, k::EditorProg, k::editorbericht::Opslaan))
+        .VoorVraag([this] { LeesInvoer(); })
+        .Opslag([this] { return Bewaar(); })
+        .Uitkomst([this](SluitKeuze) { return opgeslagen_ ? Accepted : Rejected; })
+        .Sluit();
 }
 
 } // namespace club::financien

@@ -231,7 +231,7 @@ QLayout* TTeamSpelersUitslagenForm::BouwKnoppenbalk()
 void TTeamSpelersUitslagenForm::Verbind()
 {
     connect(opslaanKnop, &QPushButton::clicked, this, &TTeamSpelersUitslagenForm::SlaOpEnSluit);
-    connect(annuleerKnop, &QPushButton::clicked, this, &TTeamSpelersUitslagenForm::reject);
+    VerbindAnnuleer(*this, annuleerKnop);
     connect(plaatsThuisKnop, &QPushButton::clicked, this, [this] { Plaats(true); });
     connect(plaatsUitKnop, &QPushButton::clicked, this, [this] { Plaats(false); });
     connect(thuisSpelers, &QTreeWidget::itemDoubleClicked, this, [this] { Plaats(true); });
@@ -373,9 +373,14 @@ void TTeamSpelersUitslagenForm::SlaOpEnSluit()
 
 void TTeamSpelersUitslagenForm::reject()
 {
-    const std::optional<QDate> d = datum->Datum();
-    const bool datumAnders = d && d->isValid() && *d != sessie_->Datum();
-    SluitMetVraag(*this, p_.ui, sessie_->Gewijzigd() || datumAnders, bericht_(uitslagbericht::Opslaan), [this] { return SlaOp(); });
+    // A date typed goes into the session when the board list is stored.
+    SessieSluiter(*this, p_.ui, *sessie_, bericht_(uitslagbericht::Opslaan))
+        .NogInVak([this] {
+            const std::optional<QDate> d = datum->Datum();
+            return d && d->isValid() && *d != sessie_->Datum();
+        })
+        .Opslag([this] { return SlaOp(); })
+        .Sluit();
 }
 
 bool TTeamSpelersUitslagenForm::eventFilter(QObject* o, QEvent* e)

@@ -169,7 +169,7 @@ TEST_F(ListuiLijstIndeling, HoldsEveryItemOfAListOfMoreThanAHundredAndSavesThemA
     EXPECT_EQ(li.ZetVinkje(5, false), LijstIndeling::Uitkomst::Genomen);
     EXPECT_EQ(li.ZetVinkje(105, false), LijstIndeling::Uitkomst::Genomen);
     const std::vector<int> getoond = itemNrs(li);
-    li.SlaOp(db);
+    li.Schrijf(db);
 
     LijstIndeling weer;
     weer.Lees(db, inst.p.teksten, EigenLijst, ctx);
@@ -327,7 +327,7 @@ TEST_F(ListuiLijstIndeling, SavingNumbersTheColumnsAndTheRestInTheOrderShown)
     li.ZetBreedte(rijVan(li, 12), QStringLiteral("30"));
     li.ZetUitlijnen(rijVan(li, 12), 2);
     ASSERT_TRUE(li.Gewijzigd());
-    li.SlaOp(db);
+    li.Schrijf(db);
     EXPECT_TRUE(li.Gewijzigd()); // saving leaves the mark to the caller
 
     EXPECT_EQ(opgeslagen(EigenLijst), (std::vector<std::tuple<int, bool, int>>{
@@ -356,7 +356,7 @@ TEST_F(ListuiLijstIndeling, AFailingSaveWritesNothing)
     const auto voor = opgeslagen(EigenLijst);
     // The heading is written after the layout rows: its refusal must undo them.
     db.exec(QStringLiteral("CREATE TRIGGER weiger BEFORE UPDATE ON Teksten BEGIN SELECT RAISE(ABORT, 'refused'); END"));
-    EXPECT_THROW(li.SlaOp(db), db::DbError);
+    EXPECT_THROW(li.Schrijf(db), db::DbError);
     EXPECT_EQ(opgeslagen(EigenLijst), voor);
     EXPECT_EQ(leesKolomTekst(EigenLijst, 8), QStringLiteral("Plaats"));
 }
@@ -400,7 +400,7 @@ TEST_F(ListuiLijstIndeling, AbsenceReasonsShowOnlyWhereTheCompetitionHasThem)
     // Saved without it, the hidden column keeps its place and width.
     LijstIndeling zonder = lees(2, 0);
     zonder.ZetVinkje(1, true);
-    zonder.SlaOp(db);
+    zonder.Schrijf(db);
     const auto r201 = db.findRow(QStringLiteral("ItemsInLijst"),
                                  {{"Hoofdmenu", 3}, {"Menu", 2}, {"Submenu", 2}, {"Prog", 0}, {"VolgNr", 201}});
     ASSERT_TRUE(r201);

@@ -1,0 +1,179 @@
+// Every editing session has one shape: it derives from BewerkSessie (src/platform/bewerksessie.h), so
+// the compiler holds it to Gewijzigd(), Opslaan() and Annuleer(), and a dialog closes it through the
+// kit. A class counts as a session when it is named *Sessie, or when it has Gewijzigd() and a store
+// function (Opslaan, SlaOp, Bewaar) outside a ui/ folder without being a widget (a dialog keeps its
+// boxes and hands them to its session, or stores a few boxes of its own). A session stores under the one name, Opslaan: never
+// SlaOp or Bewaar beside it. Every header under src/ is read, so a new subsystem is checked the day
+// its folder appears.
+
+#include "bronregel.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QRegularExpression>
+#include <QStringList>
+#include <gtest/gtest.h>
+
+// One test program holds all the checks over the sources; each keeps its helpers to itself.
+namespace test_sessievorm {
+
+namespace {
+
+struct Klasse {
+    QString naam;
+    QString basis;     // the text between ':' and '{'
+    QString bovenlaag; // the body without what nested braces hold (function bodies, enums)
+};
+
+// The text without its comments (line and block).
+QString ZonderCommentaren(const QString& tekst)
+{
+    static const QRegularExpression blok(QStringLiteral(R"(/\*.*?\*/)"), QRegularExpression::DotMatchesEverythingOption);
+    QString zonderBlok = tekst;
+    zonderBlok.remove(blok);
+    QStringList regels;
+    for (const QString& r : zonderBlok.split(u'\n'))
+        regels << bron::ZonderCommentaar(r);
+    return regels.join(u'\n');
+}
+
+// The classes and structs a header defines, each with its bases and its top-level members.
+std::vector<Klasse> Klassen(const QString& tekst)
+{
+    static const QRegularExpression kop(
+        QStringLiteral(R"(\b(?:class|struct)\s+(\w+)\s*(?:final\s*)?(:[^;{()]*)?\{)"));
+    const QString t = ZonderCommentaren(tekst);
+    std::vector<Klasse> uit;
+    for (auto it = kop.globalMatch(t); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        Klasse k{m.captured(1), m.captured(2), {}};
+        int diepte = 1;
+        for (qsizetype i = m.capturedEnd(); i < t.size() && diepte > 0; ++i) {
+            const QChar c = t[i];
+            if (c == u'{')
+                ++diepte;
+            else if (c == u'}')
+                --diepte;
+            else if (diepte == 1)
+                k.bovenlaag += c;
+        }
+        uit.push_back(std::move(k));
+    }
+    return uit;
+}
+
+bool IsWidget(const Klasse& k)
+{
+    static const QRegularExpression widget(QStringLiteral(R"(\bQ(Dialog|Widget|MainWindow)\b)"));
+    return widget.match(k.basis).hasMatch();
+}
+
+bool HeeftGewijzigd(const Klasse& k)
+{
+    static const QRegularExpression gewijzigd(QStringLiteral(R"(\bbool\s+Gewijzigd\s*\(\s*\)\s*const\b)"));
+    return gewijzigd.match(k.bovenlaag).hasMatch();
+}
+
+bool HeeftOpslag(const Klasse& k)
+{
+    static const QRegularExpression opslag(QStringLiteral(R"(\b(Opslaan|SlaOp|Bewaar)\s*\()"));
+    return opslag.match(k.bovenlaag).hasMatch();
+}
+
+bool IsUiMap(const QString& pad)
+{
+    return pad.contains(QStringLiteral("/ui/"));
+}
+
+bool IsSessie(const Klasse& k, bool inUi = false)
+{
+    return k.naam.endsWith(QStringLiteral("Sessie")) || (!inUi && !IsWidget(k) && HeeftGewijzigd(k) && HeeftOpslag(k));
+}
+
+// What is wrong with a class's shape (in a file of a ui/ folder when `inUi`); empty when nothing.
+QString Fout(const Klasse& k, bool inUi = false)
+{
+    static const QRegularExpression basis(QStringLiteral(R"(\bpublic\s+(club::)?BewerkSessie\b)"));
+    static const QRegularExpression andereNaam(QStringLiteral(R"(\b(SlaOp|Bewaar)\s*\()"));
+    const bool afgeleid = basis.match(k.basis).hasMatch();
+    if (k.naam == QStringLiteral("BewerkSessie"))
+        return {};
+    if (IsSessie(k, inUi) && !afgeleid)
+        return QStringLiteral("does not derive from BewerkSessie");
+    if ((afgeleid || IsSessie(k, inUi)) && andereNaam.match(k.bovenlaag).hasMatch())
+        return QStringLiteral("stores under another name than Opslaan");
+    return {};
+}
+
+// Every header of the source tree with a class of the wrong shape: "path: class: what".
+QStringList FouteSessies(const QString& bron, QStringList* sessies = nullptr)
+{
+    QStringList fout;
+    QDirIterator it(bron + QStringLiteral("/src"), {QStringLiteral("*.h")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString pad = it.next();
+        QFile f(pad);
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        const bool inUi = IsUiMap(pad.mid(bron.size()));
+        for (const Klasse& k : Klassen(QString::fromUtf8(f.readAll()))) {
+            if (sessies && IsSessie(k, inUi))
+                *sessies << k.naam;
+            if (const QString w = Fout(k, inUi); !w.isEmpty())
+                fout << pad.mid(bron.size() + 1) + QStringLiteral(": ") + k.naam + QStringLiteral(": ") + w;
+        }
+    }
+    fout.sort();
+    return fout;
+}
+
+TEST(SessieVorm, EverySessionOfTheSourcesDerivesFromTheOneShape)
+{
+    QStringList sessies;
+    EXPECT_EQ(FouteSessies(QStringLiteral(TM_SOURCE_DIR), &sessies).join(u'\n').toStdString(), "");
+    // The check sees the sessions of the subsystems, old and new.
+    for (const char* naam : {"IndelingSessie", "UitslagenSessie", "ClubteamSessie", "TeamIndelingSessie", "BordInvoerSessie",
+                             "TeamUitslagenSessie", "TransactieSessie", "BoekstukSessie", "KontributieSessie", "JaargegSessie",
+                             "TeamSpelersSessie", "ToernooiSpelerSessie", "LidmaatschapSessie", "LijstIndelingSessie",
+                             "ClubgegevensSessie"})
+        EXPECT_TRUE(sessies.contains(QLatin1String(naam))) << naam;
+}
+
+TEST(SessieVorm, ABreachOfTheShapeIsFound)
+{
+    const struct {
+        const char* bron;
+        bool fout;
+    } gevallen[] = {
+        // A session by its name, not on the shape.
+        {"class RondeSessie {\npublic:\n    bool Opslaan();\n};", true},
+        {"class RondeSessie : public BewerkSessie {\n    bool Gewijzigd() const override { return g_; }\n    bool Opslaan() override;\n    void Annuleer() override;\n};", false},
+        {"class RondeSessie final : public club::BewerkSessie {\n};", false},
+        // A session by what it does: a change mark and a store.
+        {"class Ploeg {\n    bool Gewijzigd() const { return g_; }\n    bool Opslaan();\n};", true},
+        {"struct Ploeg {\n    bool Gewijzigd() const;\n    void SlaOp(db::Database& db);\n};", true},
+        // Storing under another name beside the shape.
+        {"class RondeSessie : public BewerkSessie {\n    bool SlaOp();\n};", true},
+        {"class Boek : public BewerkSessie {\n    Uitkomst Bewaar();\n};", true},
+        // Not a session: a dialog, a class with only one of the two, a store named inside a body, a
+        // store in a comment.
+        {"class TRondeForm : public QDialog {\n    bool Gewijzigd() const;\n    bool Opslaan();\n};", false},
+        {"class Lijst {\n    bool Gewijzigd() const { return g_; }\n    void Schrijf(db::Database& db);\n};", false},
+        {"class Lijst {\n    bool Gewijzigd() const { return g_; }\n    void Sluit() { if (s_) s_->Opslaan(); }\n};", false},
+        {"class Lijst {\n    // Gewijzigd() const and Opslaan() are the session's\n    bool Gewijzigd() const;\n};", false},
+    };
+    for (const auto& g : gevallen) {
+        const std::vector<Klasse> klassen = Klassen(QString::fromUtf8(g.bron));
+        ASSERT_EQ(klassen.size(), 1u) << g.bron;
+        EXPECT_EQ(!Fout(klassen.front()).isEmpty(), g.fout) << g.bron;
+    }
+    // In a ui/ folder an editor of its own boxes is a dialog; a session there is one all the same.
+    const Klasse bewerker = Klassen(QStringLiteral("class TRekeningForm : public TRijBewerker {\n    bool Gewijzigd() const;\n    bool SlaOp() override;\n};")).front();
+    EXPECT_TRUE(Fout(bewerker, true).isEmpty());
+    EXPECT_FALSE(Fout(bewerker, false).isEmpty());
+    EXPECT_FALSE(Fout(Klassen(QStringLiteral("class RondeSessie {\n};")).front(), true).isEmpty());
+}
+
+} // namespace
+
+} // namespace test_sessievorm

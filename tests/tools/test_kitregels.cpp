@@ -32,10 +32,6 @@ const QString Meldingen = QStringLiteral("src/app/state/meldingen.h");
 // moved onto the kit by that change; the list shrinks as they land, and a file on it that keeps the
 // rule fails the check, so that it is taken off.
 const std::map<QString, QStringList> Uitzonderingen = {
-    {QStringLiteral("findChild"),
-     {
-         QStringLiteral("src/app/ui/lists/lijstuitvoer.cpp"), // being moved: the lists' dialogs onto the kit
-     }},
     {QStringLiteral("message wrapper"),
      {
          QStringLiteral("src/competition/pairing/sessie.cpp"),         // being moved: the sessions' one shape (app/state/meldingen.h)

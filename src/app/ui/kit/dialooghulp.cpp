@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QKeyEvent>
+#include <QToolBar>
 #include <QTreeWidget>
 
 namespace club {
@@ -141,6 +142,11 @@ std::vector<int> GekozenNummers(const QTreeWidget* lijst)
         if (const QTreeWidgetItem* item = lijst->currentItem())
             nummers.push_back(item->data(0, Qt::UserRole).toInt());
     return nummers;
+}
+
+QToolBar* EigenWerkbalk(QWidget& venster)
+{
+    return venster.findChild<QToolBar*>();
 }
 
 } // namespace club

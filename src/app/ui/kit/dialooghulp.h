@@ -16,6 +16,7 @@
 #include <vector>
 
 class QAbstractButton;
+class QToolBar;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -83,5 +84,9 @@ T* Benoemd(const QWidget& ouder, const QString& naam)
         return w;
     throw std::logic_error("no control " + naam.toStdString() + " in " + ouder.objectName().toStdString());
 }
+
+// The tool bar a window of Qt's own making (the print preview) keeps for itself; nullptr when it has
+// none. Such a window gives no other way to add commands to its bar.
+QToolBar* EigenWerkbalk(QWidget& venster);
 
 } // namespace club

@@ -78,7 +78,7 @@ void ToonAfdrukVoorbeeld(Programma& p, QWidget* eigenaar, const listkit::PrintDo
         voorbeeld.setWindowTitle(titel);
     QObject::connect(&voorbeeld, &QPrintPreviewDialog::paintRequested, &voorbeeld,
                      [&afdruk](QPrinter* pr) { DrukAf(afdruk, *pr); });
-    auto* balk = voorbeeld.findChild<QToolBar*>();
+    QToolBar* balk = EigenWerkbalk(voorbeeld);
     if (balk && !acties.empty()) {
         balk->addSeparator();
         // A short word on the button, the whole text as its hint: the bar has little room.

@@ -52,7 +52,6 @@ const std::map<QString, QStringList> Uitzonderingen = {
      }},
     {QStringLiteral("button lambda"),
      {
-         QStringLiteral("src/app/ui/lists/emailadressenform.cpp"), // being moved: the lists' dialogs onto the kit
          QStringLiteral("src/program/shell/ui/algemeenform.cpp"),  // being moved: the settings dialog onto its field table
          QStringLiteral("src/seasons/ui/jaargegdlg.cpp"),          // being moved: the season dialog onto its field table
      }},

@@ -45,15 +45,16 @@ TEmailadressenForm::TEmailadressenForm(Programma& p, Diensten& d, QWidget* paren
     const double schaal = logicalDpiX() / 96.0;
     auto S = [schaal](int px) { return qRound(px * schaal); };
 
-    auto knop = [&](int nr, QStyle::StandardPixmap icoon, int x) {
-        QPushButton* b = benoemd::Knop(this, nr, icoon);
+    BitBtn1 = benoemd::Knop(this, 1, QStyle::SP_DialogOkButton);
+    BitBtn2 = benoemd::Knop(this, 2, QStyle::SP_DialogCancelButton);
+    BitBtn3 = benoemd::Knop(this, 3, QStyle::SP_FileDialogDetailedView);
+    BitBtn4 = benoemd::Knop(this, 4, QStyle::SP_DialogHelpButton);
+    // The buttons side by side at the top, each 90 by 28.
+    int x = 8;
+    for (QPushButton* b : {BitBtn1, BitBtn2, BitBtn3, BitBtn4}) {
         b->setGeometry(S(x), S(6), S(90), S(28));
-        return b;
-    };
-    BitBtn1 = knop(1, QStyle::SP_DialogOkButton, 8);
-    BitBtn2 = knop(2, QStyle::SP_DialogCancelButton, 102);
-    BitBtn3 = knop(3, QStyle::SP_FileDialogDetailedView, 196);
-    BitBtn4 = knop(4, QStyle::SP_DialogHelpButton, 290);
+        x += 94;
+    }
     BitBtn1->setDefault(true);
     connect(BitBtn1, &QPushButton::clicked, this, &TEmailadressenForm::Kies);
     // "Annuleer" says what it does; the other ways of closing ask (reject).

@@ -32,12 +32,6 @@ const QString Meldingen = QStringLiteral("src/app/state/meldingen.h");
 // moved onto the kit by that change; the list shrinks as they land, and a file on it that keeps the
 // rule fails the check, so that it is taken off.
 const std::map<QString, QStringList> Uitzonderingen = {
-    {QStringLiteral("message wrapper"),
-     {
-         QStringLiteral("src/competition/pairing/sessie.cpp"),         // being moved: the sessions' one shape (app/state/meldingen.h)
-         QStringLiteral("src/competition/results/rondeopslag.cpp"),    // being moved: the sessions' one shape (app/state/meldingen.h)
-         QStringLiteral("src/program/shell/algemeeninstellingen.cpp"), // being moved: to the core's messages (app/state/meldingen.h)
-     }},
     {QStringLiteral("numbered name"),
      {
          QStringLiteral("src/program/shell/ui/algemeenform.cpp"), // being moved: the settings dialog onto its field table

@@ -47,17 +47,12 @@ QString Samen(const QString& a, const QString& b)
 
 void TekstMelder::Waarschuwing(int nr, const QString& toevoeging)
 {
-    QString t = kern_.Bericht(IndelingHmnu, IndelingMnu, IndelingSmnu, IndelingProg, nr);
-    if (!toevoeging.isEmpty())
-        t += QLatin1Char(' ') + toevoeging;
-    kern_.ui.message(MessageKind::Warning, t);
+    meldingen_.Meld(MessageKind::Warning, nr, toevoeging);
 }
 
 bool TekstMelder::Vraag(int nr)
 {
-    return kern_.ui.question(MessageKind::Information, kern_.Bericht(IndelingHmnu, IndelingMnu, IndelingSmnu, IndelingProg, nr),
-                             Buttons::YesNo)
-        == Answer::Yes;
+    return meldingen_.Bevestigd(MessageKind::Information, nr);
 }
 
 int BepaalIndelingsRonde(const TGroepgegRij& groep, int methode)

@@ -9,6 +9,7 @@
 #include "indelingomgeving.h"
 #include "lijstgegevens.h"
 #include "engine/motor.h"
+#include "app/state/meldingen.h"
 #include "app/state/veldinvoer.h"
 #include "competition/results/tabellen/rondedat.h"
 
@@ -25,12 +26,12 @@ constexpr int IndelingHmnu = 3, IndelingMnu = 3, IndelingSmnu = 1, IndelingProg 
 // The engine's messages through the core's user interface, worded by the text table.
 class TekstMelder : public Melder {
 public:
-    explicit TekstMelder(const Omgeving& kern) : kern_(kern) {}
+    explicit TekstMelder(const Omgeving& kern) : meldingen_(kern, IndelingHmnu, IndelingMnu, IndelingSmnu, IndelingProg) {}
     void Waarschuwing(int nr, const QString& toevoeging = {}) override;
     bool Vraag(int nr) override;
 
 private:
-    const Omgeving& kern_;
+    Meldingen meldingen_;
 };
 
 // The rules of the round's date and description boxes in the program's formats and language, also for

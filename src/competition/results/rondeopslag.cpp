@@ -71,11 +71,6 @@ void Recalculeer(Diensten* diensten)
         diensten->SorterenIntern();
 }
 
-void MeldFout(UitslagOmgeving& o, const db::DbError& e)
-{
-    o.kern().ui.message(MessageKind::Error, MetWaarde(Melding(o, 25), e.message()));
-}
-
 } // namespace
 
 // ---- Round dates -----------------------------------------------------------------------------------
@@ -141,7 +136,7 @@ bool SchrijfRondeGegevens(UitslagOmgeving& o, int groep, int ronde, const RondeG
         SchrijfRondeRij(o, groep, ronde, g);
         t.commit();
     } catch (const db::DbError& e) {
-        MeldFout(o, e);
+        o.kern().ui.message(MessageKind::Error, MetWaarde(Melding(o, 25), e.message()));
         return false;
     }
     return true;
@@ -278,7 +273,7 @@ bool SlaRondeOp(UitslagOmgeving& o, const RondeInvoer& invoer, Diensten* dienste
                     return false;
                 }
     } catch (const db::DbError& e) {
-        MeldFout(o, e);
+        o.kern().ui.message(MessageKind::Error, MetWaarde(Melding(o, 25), e.message()));
         return false;
     }
     if (const int lid = DubbelLid(c, invoer.regels)) {
@@ -334,7 +329,7 @@ bool SlaRondeOp(UitslagOmgeving& o, const RondeInvoer& invoer, Diensten* dienste
         t.commit();
     } catch (const db::DbError& e) {
         c = voorheen;
-        MeldFout(o, e);
+        o.kern().ui.message(MessageKind::Error, MetWaarde(Melding(o, 25), e.message()));
         return false;
     }
     Recalculeer(diensten);
@@ -367,7 +362,7 @@ bool VervangSpelersRijen(UitslagOmgeving& o, int groep, int ronde, const std::ve
         t.commit();
     } catch (const db::DbError& e) {
         c = voorheen;
-        MeldFout(o, e);
+        o.kern().ui.message(MessageKind::Error, MetWaarde(Melding(o, 25), e.message()));
         return false;
     }
     return true;
@@ -402,7 +397,7 @@ bool VerwijderRonden(UitslagOmgeving& o, int groep, int vanaf, bool indelingen, 
         t.commit();
     } catch (const db::DbError& e) {
         c = voorheen;
-        MeldFout(o, e);
+        o.kern().ui.message(MessageKind::Error, MetWaarde(Melding(o, 25), e.message()));
         return false;
     }
     if (groep == o.sel().HuidigeGroep)
@@ -585,7 +580,7 @@ std::optional<int> KopieerRonde(UitslagOmgeving& o, const std::vector<UitslagReg
         t.commit();
     } catch (const db::DbError& e) {
         c = voorheen;
-        MeldFout(o, e);
+        o.kern().ui.message(MessageKind::Error, MetWaarde(Melding(o, 25), e.message()));
         return std::nullopt;
     }
     if (k.nietSpelend != 0) {

@@ -124,12 +124,6 @@ private:
         r.Doel = doel;
         return false;
     }
-    bool Vraag(int bericht, const QString& tekst = QString())
-    {
-        return p.ui.question(
-                   MessageKind::Warning, tekst.isEmpty() ? InstellingenBericht(p, bericht) : tekst, Buttons::YesNo)
-            == Answer::Yes;
-    }
 
     void Zet(const Veld& f, const QVariant& waarde)
     {
@@ -303,7 +297,7 @@ private:
                 r.VinkUit = true;
                 return Weiger(34, Bij(f));
             }
-            if (!Vraag(18)) {
+            if (p.ui.question(MessageKind::Warning, InstellingenBericht(p, 18), Buttons::YesNo) != Answer::Yes) {
                 r.VinkUit = true;
                 return Weiger(1, Bij(f));
             }
@@ -384,9 +378,11 @@ private:
         };
         const QString kop = letterkleur(fieldOf<&TAlgemeen::HTMLHeaderLetterGrootte>(), oud.HTMLWebsiteHeaderFontColor);
         const QString lijst = letterkleur(fieldOf<&TAlgemeen::LetterGrootteHTML>(), oud.HTMLWebsiteLijstFontColor);
-        if (box.tekst.compare(kop, Qt::CaseInsensitive) == 0 && !Vraag(24))
+        if (box.tekst.compare(kop, Qt::CaseInsensitive) == 0
+            && p.ui.question(MessageKind::Warning, InstellingenBericht(p, 24), Buttons::YesNo) != Answer::Yes)
             return Nee(24, Bij(f));
-        if (box.tekst.compare(lijst, Qt::CaseInsensitive) == 0 && !Vraag(25))
+        if (box.tekst.compare(lijst, Qt::CaseInsensitive) == 0
+            && p.ui.question(MessageKind::Warning, InstellingenBericht(p, 25), Buttons::YesNo) != Answer::Yes)
             return Nee(25, Bij(f));
         Zet(f, box.tekst);
         return true;
@@ -397,7 +393,9 @@ private:
     void NeemMap(AlgemeenMap map, QString& globaal, const QString& tekst, QLatin1String naam)
     {
         if (!tekst.isEmpty() && !QFileInfo(tekst).isDir()) {
-            if (!Vraag(20, InstellingenVul(InstellingenBericht(p, 20), QDir::toNativeSeparators(tekst))))
+            if (p.ui.question(MessageKind::Warning, InstellingenVul(InstellingenBericht(p, 20), QDir::toNativeSeparators(tekst)),
+                              Buttons::YesNo)
+                    != Answer::Yes)
                 return;
             aanmaken << tekst;
         }

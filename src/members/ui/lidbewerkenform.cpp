@@ -43,76 +43,76 @@ TWijzigLidForm::TWijzigLidForm(Programma& p, Diensten& d, std::vector<int> leden
     auto* v = new QVBoxLayout(this);
     v->setContentsMargins(S(16), S(12), S(16), S(10));
     auto* vorm = new QFormLayout;
-    auto* naamLabel = new QLabel(QStringLiteral("Naam:"), this);
-    naamLabel->setObjectName(QStringLiteral("Label2"));
-    Label1 = new QLabel(this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    QFont vet = Label1->font();
+    auto* naamKop = new QLabel(QStringLiteral("Naam:"), this);
+    naamKop->setObjectName(QStringLiteral("Label2"));
+    naamLabel = new QLabel(this);
+    naamLabel->setObjectName(QStringLiteral("Label1"));
+    QFont vet = naamLabel->font();
     vet.setBold(true);
-    Label1->setFont(vet);
-    Label1->setMinimumHeight(VolleRegelHoogte(vet)); // a name's accented capitals whole
-    vorm->addRow(naamLabel, Label1);
-    MyComboBox1 = new TMyComboBox(this);
-    MyComboBox1->setObjectName(QStringLiteral("MyComboBox1"));
-    MyComboBox1->addItems(SoortLidWoorden(LedenVan(p)));
-    MyComboBox2 = new TMyComboBox(this);
-    MyComboBox2->setObjectName(QStringLiteral("MyComboBox2"));
-    MyComboBox2->addItems(Soort2LidWoorden(LedenVan(p)));
+    naamLabel->setFont(vet);
+    naamLabel->setMinimumHeight(VolleRegelHoogte(vet)); // a name's accented capitals whole
+    vorm->addRow(naamKop, naamLabel);
+    soortKeuze = new TMyComboBox(this);
+    soortKeuze->setObjectName(QStringLiteral("MyComboBox1"));
+    soortKeuze->addItems(SoortLidWoorden(LedenVan(p)));
+    soort2Keuze = new TMyComboBox(this);
+    soort2Keuze->setObjectName(QStringLiteral("MyComboBox2"));
+    soort2Keuze->addItems(Soort2LidWoorden(LedenVan(p)));
     auto* soorten = new QHBoxLayout;
-    soorten->addWidget(MyComboBox1);
-    soorten->addWidget(MyComboBox2);
+    soorten->addWidget(soortKeuze);
+    soorten->addWidget(soort2Keuze);
     soorten->addStretch(1);
     auto* soortLabel = new QLabel(QStringLiteral("Soort lid:"), this);
     soortLabel->setObjectName(QStringLiteral("Label3"));
     vorm->addRow(soortLabel, soorten);
-    Label4 = new QLabel(QStringLiteral("Begindatum lidmaatschap:"), this);
-    Label4->setObjectName(QStringLiteral("Label4"));
-    Edit1 = new QLineEdit(this);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit1->setFixedWidth(S(90));
-    BitBtn7 = Knop(this, 7, QStyle::SP_FileDialogDetailedView);
+    datumLabel = new QLabel(QStringLiteral("Begindatum lidmaatschap:"), this);
+    datumLabel->setObjectName(QStringLiteral("Label4"));
+    datumVak = new QLineEdit(this);
+    datumVak->setObjectName(QStringLiteral("Edit1"));
+    datumVak->setFixedWidth(S(90));
+    kalenderKnop = Knop(this, 7, QStyle::SP_FileDialogDetailedView);
     auto* datum = new QHBoxLayout;
-    datum->addWidget(Edit1);
-    datum->addWidget(BitBtn7);
+    datum->addWidget(datumVak);
+    datum->addWidget(kalenderKnop);
     datum->addStretch(1);
-    vorm->addRow(Label4, datum);
-    MonthCalendar1 = new QCalendarWidget(this);
-    MonthCalendar1->setObjectName(QStringLiteral("MonthCalendar1"));
-    MonthCalendar1->hide();
-    vorm->addRow(MonthCalendar1);
-    CheckBox1 = new QCheckBox(QStringLiteral("Aangemeld bij de bond"), this);
-    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
-    CheckBox2 = new QCheckBox(QStringLiteral("Speelt"), this);
-    CheckBox2->setObjectName(QStringLiteral("CheckBox2"));
-    CheckBox3 = new QCheckBox(QStringLiteral("Opgezegd"), this);
-    CheckBox3->setObjectName(QStringLiteral("CheckBox3"));
-    vorm->addRow(CheckBox1);
-    vorm->addRow(CheckBox2);
-    vorm->addRow(CheckBox3);
+    vorm->addRow(datumLabel, datum);
+    kalender = new QCalendarWidget(this);
+    kalender->setObjectName(QStringLiteral("MonthCalendar1"));
+    kalender->hide();
+    vorm->addRow(kalender);
+    bondVink = new QCheckBox(QStringLiteral("Aangemeld bij de bond"), this);
+    bondVink->setObjectName(QStringLiteral("CheckBox1"));
+    speeltVink = new QCheckBox(QStringLiteral("Speelt"), this);
+    speeltVink->setObjectName(QStringLiteral("CheckBox2"));
+    opgezegdVink = new QCheckBox(QStringLiteral("Opgezegd"), this);
+    opgezegdVink->setObjectName(QStringLiteral("CheckBox3"));
+    vorm->addRow(bondVink);
+    vorm->addRow(speeltVink);
+    vorm->addRow(opgezegdVink);
     v->addLayout(vorm);
-    Label5 = new QLabel(QStringLiteral("Speelt in competitie:"), this);
-    Label5->setObjectName(QStringLiteral("Label5"));
-    v->addWidget(Label5);
-    CheckListBox1 = new TCheckListBox(this);
-    CheckListBox1->setObjectName(QStringLiteral("CheckListBox1"));
-    v->addWidget(CheckListBox1);
+    competitiesLabel = new QLabel(QStringLiteral("Speelt in competitie:"), this);
+    competitiesLabel->setObjectName(QStringLiteral("Label5"));
+    v->addWidget(competitiesLabel);
+    competitieLijst = new TCheckListBox(this);
+    competitieLijst->setObjectName(QStringLiteral("CheckListBox1"));
+    v->addWidget(competitieLijst);
     v->addStretch(1);
     auto* knoppen = new QHBoxLayout;
-    BitBtn2 = Knop(this, 2, QStyle::SP_DialogHelpButton);
-    BitBtn5 = Knop(this, 5, QStyle::SP_ArrowBack);
-    BitBtn6 = Knop(this, 6, QStyle::SP_ArrowForward);
-    BitBtn4 = Knop(this, 4, QStyle::SP_FileDialogInfoView);
-    BitBtn4->setText(QStringLiteral("S&peler"));
-    BitBtn1 = Knop(this, 1, QStyle::SP_DialogSaveButton);
-    BitBtn1->setText(QStringLiteral("&Sla op"));
-    BitBtn1->setDefault(true);
-    BitBtn3 = Knop(this, 3, QStyle::SP_DialogCancelButton);
-    BitBtn3->setText(QStringLiteral("&Annuleer"));
-    for (QPushButton* b : {BitBtn2, BitBtn5, BitBtn6, BitBtn4})
+    helpKnop = Knop(this, 2, QStyle::SP_DialogHelpButton);
+    vorigeKnop = Knop(this, 5, QStyle::SP_ArrowBack);
+    volgendeKnop = Knop(this, 6, QStyle::SP_ArrowForward);
+    spelerKnop = Knop(this, 4, QStyle::SP_FileDialogInfoView);
+    spelerKnop->setText(QStringLiteral("S&peler"));
+    opslaanKnop = Knop(this, 1, QStyle::SP_DialogSaveButton);
+    opslaanKnop->setText(QStringLiteral("&Sla op"));
+    opslaanKnop->setDefault(true);
+    annuleerKnop = Knop(this, 3, QStyle::SP_DialogCancelButton);
+    annuleerKnop->setText(QStringLiteral("&Annuleer"));
+    for (QPushButton* b : {helpKnop, vorigeKnop, volgendeKnop, spelerKnop})
         knoppen->addWidget(b);
     knoppen->addStretch(1);
-    knoppen->addWidget(BitBtn1);
-    knoppen->addWidget(BitBtn3);
+    knoppen->addWidget(opslaanKnop);
+    knoppen->addWidget(annuleerKnop);
     v->addLayout(knoppen);
     setMinimumWidth(S(400));
 
@@ -135,41 +135,41 @@ TWijzigLidForm::TWijzigLidForm(Programma& p, Diensten& d, std::vector<int> leden
     LedenOmgeving o = LedenVan(p);
     teams_ = TeamCompetities(o);
     for (int g : teams_)
-        CheckListBox1->addCheckItem(QStringLiteral("%1. %2").arg(g).arg(p.Competitiegegevens.Gegevens[g].CompetitieNaam));
+        competitieLijst->addCheckItem(QStringLiteral("%1. %2").arg(g).arg(p.Competitiegegevens.Gegevens[g].CompetitieNaam));
     const bool lijst = !teams_.empty();
-    CheckListBox1->setVisible(lijst);
-    Label5->setVisible(lijst);
-    CheckListBox1->ToonRegels(10);
+    competitieLijst->setVisible(lijst);
+    competitiesLabel->setVisible(lijst);
+    competitieLijst->ToonRegels(10);
 
     // The boxes' rules act on the user's clicks only: loading a member sets them as stored.
-    connect(CheckBox1, &QCheckBox::clicked, this, [this](bool aan) {
+    connect(bondVink, &QCheckBox::clicked, this, [this](bool aan) {
         if (aan)
-            CheckBox3->setChecked(false);
+            opgezegdVink->setChecked(false);
     });
-    connect(CheckBox2, &QCheckBox::clicked, this, [this](bool aan) {
+    connect(speeltVink, &QCheckBox::clicked, this, [this](bool aan) {
         if (aan)
-            CheckBox3->setChecked(false);
-        CheckListBox1->setEnabled(aan);
+            opgezegdVink->setChecked(false);
+        competitieLijst->setEnabled(aan);
         for (int k = 0; k < int(teams_.size()); ++k)
-            CheckListBox1->setChecked(k, aan && weergave_
+            competitieLijst->setChecked(k, aan && weergave_
                                              && std::count(weergave_->opgeslagen.competities.begin(),
                                                            weergave_->opgeslagen.competities.end(), teams_[size_t(k)]));
     });
-    connect(CheckBox3, &QCheckBox::clicked, this, [this](bool aan) {
-        CheckListBox1->setEnabled(!aan && CheckBox2->isChecked());
+    connect(opgezegdVink, &QCheckBox::clicked, this, [this](bool aan) {
+        competitieLijst->setEnabled(!aan && speeltVink->isChecked());
         if (aan)
-            CheckBox1->setChecked(false);
+            bondVink->setChecked(false);
     });
-    new TDatumVeld(Edit1, BitBtn7, MonthCalendar1, p_.Formaatinstellingen, p_.Vandaag);
-    connect(BitBtn1, &QPushButton::clicked, this, &TWijzigLidForm::BitBtn1Click);
-    connect(BitBtn3, &QPushButton::clicked, this, [this] {
+    new TDatumVeld(datumVak, kalenderKnop, kalender, p_.Formaatinstellingen, p_.Vandaag);
+    connect(opslaanKnop, &QPushButton::clicked, this, &TWijzigLidForm::SlaOpEnSluit);
+    connect(annuleerKnop, &QPushButton::clicked, this, [this] {
         MaakStartWaardenOpnieuw(p_, startwaarden_);
         done(int(stap_.opgeslagen ? Resultaat() : leden::LedenAfloop::Niets));
     });
-    connect(BitBtn4, &QPushButton::clicked, this, &TWijzigLidForm::BitBtn4Click);
-    connect(BitBtn5, &QPushButton::clicked, this, [this] { Stap(-1); });
-    connect(BitBtn6, &QPushButton::clicked, this, [this] { Stap(1); });
-    HelpBij(BitBtn2, d_, HelpOnderwerp::LedenWijzigen);
+    connect(spelerKnop, &QPushButton::clicked, this, &TWijzigLidForm::WijzigPersoon);
+    connect(vorigeKnop, &QPushButton::clicked, this, [this] { Stap(-1); });
+    connect(volgendeKnop, &QPushButton::clicked, this, [this] { Stap(1); });
+    HelpBij(helpKnop, d_, HelpOnderwerp::LedenWijzigen);
     StapVraag = [this] { return ledenui::VraagBijStap(this, p_.Bericht(2, 5, 1, 2, 1)); };
     ToonLid();
 }
@@ -193,14 +193,14 @@ void TWijzigLidForm::ToonLid()
     lid_ = leden_.empty() ? 0 : leden_[size_t(rij_)];
     LedenOmgeving o = LedenVan(p_);
     weergave_ = LeesLid(o, lid_);
-    BitBtn5->setEnabled(rij_ > 0);
-    BitBtn6->setEnabled(rij_ + 1 < int(leden_.size()));
-    MonthCalendar1->hide();
+    vorigeKnop->setEnabled(rij_ > 0);
+    volgendeKnop->setEnabled(rij_ + 1 < int(leden_.size()));
+    kalender->hide();
     const LidBewerking b = weergave_ ? weergave_->opgeslagen : LidBewerking{};
-    Label1->setText(weergave_ ? weergave_->naam : QString());
+    naamLabel->setText(weergave_ ? weergave_->naam : QString());
     kenmerken_->Toon(LidKenmerkInvoer(b));
     const bool begin = !weergave_ || weergave_->datumIsBegin;
-    Label4->setText(p_.Bericht(2, 5, 1, 2, begin ? 2 : 3));
+    datumLabel->setText(p_.Bericht(2, 5, 1, 2, begin ? 2 : 3));
     periode_ = std::make_unique<Veldbesturing<Periode>>(*this, std::vector<Besturingsregel<Periode>>{
         begin ? Bestuur<&Periode::begin>("Edit1") : Bestuur<&Periode::eind>("Edit1"),
     });
@@ -208,12 +208,12 @@ void TWijzigLidForm::ToonLid()
     datum.Vul(Periode{}, periode_->Velden());
     datum.Tekst(periode_->Tabel().front().veld).tekst = b.datum;
     periode_->Toon(datum);
-    Edit1->setEnabled(weergave_ && weergave_->periodeBegin.isValid());
-    BitBtn7->setEnabled(Edit1->isEnabled());
+    datumVak->setEnabled(weergave_ && weergave_->periodeBegin.isValid());
+    kalenderKnop->setEnabled(datumVak->isEnabled());
     for (int k = 0; k < int(teams_.size()); ++k)
-        CheckListBox1->setChecked(k, std::count(b.competities.begin(), b.competities.end(), teams_[size_t(k)]) > 0);
-    CheckListBox1->setEnabled(b.SpeeltIntern && !b.Opgezegd);
-    for (QWidget* w : std::initializer_list<QWidget*>{MyComboBox1, MyComboBox2, CheckBox1, CheckBox2, CheckBox3, BitBtn4})
+        competitieLijst->setChecked(k, std::count(b.competities.begin(), b.competities.end(), teams_[size_t(k)]) > 0);
+    competitieLijst->setEnabled(b.SpeeltIntern && !b.Opgezegd);
+    for (QWidget* w : std::initializer_list<QWidget*>{soortKeuze, soort2Keuze, bondVink, speeltVink, opgezegdVink, spelerKnop})
         w->setEnabled(weergave_.has_value());
 }
 
@@ -228,7 +228,7 @@ LidBewerking TWijzigLidForm::Bewerking() const
     b.SpeeltIntern = kenmerken.Vink<&LidKenmerken::SpeeltIntern>();
     b.Opgezegd = kenmerken.Vink<&LidKenmerken::Opgezegd>();
     for (int k = 0; k < int(teams_.size()); ++k)
-        if (CheckListBox1->Checked(k))
+        if (competitieLijst->Checked(k))
             b.competities.push_back(teams_[size_t(k)]);
     VeldInvoer<Periode> datum;
     datum.Vul(Periode{}, periode_->Velden());
@@ -249,7 +249,7 @@ bool TWijzigLidForm::SlaGegevensOp()
     LedenOmgeving o = LedenVan(p_);
     const LidOpslag u = club::SlaGegevensOp(o, *weergave_, Bewerking());
     if (!u.gelukt) {
-        Edit1->setFocus();
+        datumVak->setFocus();
         return false;
     }
     competitiesGewijzigd_ = competitiesGewijzigd_ || u.competitiesGewijzigd;
@@ -282,7 +282,7 @@ leden::LedenAfloop TWijzigLidForm::Resultaat() const
     return LedenResultaat(competitiesGewijzigd_, externGewijzigd_, dataGewijzigd_);
 }
 
-void TWijzigLidForm::BitBtn1Click()
+void TWijzigLidForm::SlaOpEnSluit()
 {
     if (SlaGegevensOp()) {
         MaakStartWaardenOpnieuw(p_, startwaarden_);
@@ -290,7 +290,7 @@ void TWijzigLidForm::BitBtn1Click()
     }
 }
 
-void TWijzigLidForm::BitBtn4Click()
+void TWijzigLidForm::WijzigPersoon()
 {
     if (!weergave_)
         return;
@@ -299,7 +299,7 @@ void TWijzigLidForm::BitBtn4Click()
         dataGewijzigd_ = true;
         LedenOmgeving o = LedenVan(p_);
         if (const std::optional<LidWeergave> w = LeesLid(o, lid_))
-            Label1->setText(w->naam);
+            naamLabel->setText(w->naam);
     }
 }
 

@@ -35,24 +35,24 @@ public:
     TWijzigLidForm(Programma& p, Diensten& d, std::vector<int> leden, int rij, QWidget* parent = nullptr);
     ~TWijzigLidForm() override;
 
-    QLabel* Label1 = nullptr;               // the member's name
-    TMyComboBox* MyComboBox1 = nullptr;     // kind of member
-    TMyComboBox* MyComboBox2 = nullptr;     // second kind
-    QLabel* Label4 = nullptr;               // "begin" or "end" of the membership
-    QLineEdit* Edit1 = nullptr;             // the date
-    QPushButton* BitBtn7 = nullptr;         // calendar
-    QCalendarWidget* MonthCalendar1 = nullptr;
-    QCheckBox* CheckBox1 = nullptr;         // registered with the federation
-    QCheckBox* CheckBox2 = nullptr;         // plays
-    QCheckBox* CheckBox3 = nullptr;         // cancelled
-    QLabel* Label5 = nullptr;
-    TCheckListBox* CheckListBox1 = nullptr; // the team competitions
-    QPushButton* BitBtn1 = nullptr;         // save and close
-    QPushButton* BitBtn3 = nullptr;         // cancel
-    QPushButton* BitBtn4 = nullptr;         // the person's data
-    QPushButton* BitBtn5 = nullptr;         // previous member
-    QPushButton* BitBtn6 = nullptr;         // next member
-    QPushButton* BitBtn2 = nullptr;         // help
+    QLabel* naamLabel = nullptr; // Label1: the member's name
+    TMyComboBox* soortKeuze = nullptr; // MyComboBox1: kind of member
+    TMyComboBox* soort2Keuze = nullptr; // MyComboBox2: second kind
+    QLabel* datumLabel = nullptr; // Label4: "begin" or "end" of the membership
+    QLineEdit* datumVak = nullptr; // Edit1: the date
+    QPushButton* kalenderKnop = nullptr; // BitBtn7: calendar
+    QCalendarWidget* kalender = nullptr; // MonthCalendar1
+    QCheckBox* bondVink = nullptr; // CheckBox1: registered with the federation
+    QCheckBox* speeltVink = nullptr; // CheckBox2: plays
+    QCheckBox* opgezegdVink = nullptr; // CheckBox3: cancelled
+    QLabel* competitiesLabel = nullptr; // Label5
+    TCheckListBox* competitieLijst = nullptr; // CheckListBox1: the team competitions
+    QPushButton* opslaanKnop = nullptr; // BitBtn1: save and close
+    QPushButton* annuleerKnop = nullptr; // BitBtn3: cancel
+    QPushButton* spelerKnop = nullptr; // BitBtn4: the person's data
+    QPushButton* vorigeKnop = nullptr; // BitBtn5: previous member
+    QPushButton* volgendeKnop = nullptr; // BitBtn6: next member
+    QPushButton* helpKnop = nullptr; // BitBtn2: help
 
     using Antwoord = ledenui::StapAntwoord;
     // The question before a step away from a changed member; a message box unless replaced.
@@ -69,8 +69,8 @@ public:
     bool GegevensGewijzigd() const;
     bool SlaGegevensOp();
     void Stap(int richting);
-    void BitBtn1Click();
-    void BitBtn4Click();
+    void SlaOpEnSluit();
+    void WijzigPersoon();
     void reject() override;
     leden::LedenAfloop Resultaat() const;
 

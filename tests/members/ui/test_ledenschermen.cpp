@@ -74,7 +74,7 @@ TEST(MembersUi, TextsInBothLanguages)
         EXPECT_EQ(LeesObjectTekst(p, 2, 5, 1, 1, &leden), 0);
         TWijzigLidForm lid(p, o.d, {1}, 0);
         EXPECT_EQ(lid.windowTitle(), titel(5, 1, 2));
-        EXPECT_EQ(lid.Label4->text(), p.Bericht(2, 5, 1, 2, 2));
+        EXPECT_EQ(lid.datumLabel->text(), p.Bericht(2, 5, 1, 2, 2));
         EXPECT_EQ(LeesObjectTekst(p, 2, 5, 1, 2, &lid), 0);
         TLidmaatschapForm perioden(p, o.d);
         EXPECT_EQ(perioden.windowTitle(), titel(1, 1, 0));
@@ -82,12 +82,12 @@ TEST(MembersUi, TextsInBothLanguages)
         EXPECT_EQ(perioden.MyComboBox1->itemText(3), taal == TaalEngels ? QStringLiteral("All players") : QStringLiteral("Alle spelers"));
         // The kinds of members in the program's language, in both member dialogs.
         const bool en = taal == TaalEngels;
-        for (TMyComboBox* soort : {leden.MyComboBox1, lid.MyComboBox1}) {
+        for (TMyComboBox* soort : {leden.MyComboBox1, lid.soortKeuze}) {
             ASSERT_EQ(soort->count(), 5);
             EXPECT_EQ(soort->itemText(0), en ? QStringLiteral("Senior member") : QStringLiteral("Seniorlid"));
             EXPECT_EQ(soort->itemText(4), en ? QStringLiteral("Other") : QStringLiteral("Overige"));
         }
-        for (TMyComboBox* soort : {leden.MyComboBox3, lid.MyComboBox2}) {
+        for (TMyComboBox* soort : {leden.MyComboBox3, lid.soort2Keuze}) {
             ASSERT_EQ(soort->count(), 3);
             EXPECT_EQ(soort->itemText(0), en ? QStringLiteral("Main member") : QStringLiteral("Hoofdlid"));
             EXPECT_EQ(soort->itemText(2), en ? QStringLiteral("Family member") : QStringLiteral("Gezinslid"));
@@ -173,10 +173,10 @@ TEST(MembersUi, EditingMembersWhileSteppingAndCancelling)
         // A changed date and kind are dropped by cancel, the period's date included.
         TWijzigLidForm f(p, o.d, {1, 2}, 0);
         f.show();
-        EXPECT_FALSE(f.BitBtn5->isEnabled());
-        f.MyComboBox1->setCurrentIndex(3);
-        f.Edit1->setText(QStringLiteral("2-1-2020"));
-        f.BitBtn3->click();
+        EXPECT_FALSE(f.vorigeKnop->isEnabled());
+        f.soortKeuze->setCurrentIndex(3);
+        f.datumVak->setText(QStringLiteral("2-1-2020"));
+        f.annuleerKnop->click();
         EXPECT_EQ(f.result(), 2);
     }
     EXPECT_EQ(LeesPerioden(p.db, 1).front().begin, QDate(2020, 1, 1));
@@ -186,15 +186,15 @@ TEST(MembersUi, EditingMembersWhileSteppingAndCancelling)
     int gevraagd = 0;
     f.StapVraag = [&] { return ++gevraagd, TWijzigLidForm::Antwoord::JaAlles; };
     f.show();
-    f.MyComboBox1->setCurrentIndex(2);
-    f.Edit1->setText(QStringLiteral("2-1-2020"));
-    f.BitBtn6->click();
+    f.soortKeuze->setCurrentIndex(2);
+    f.datumVak->setText(QStringLiteral("2-1-2020"));
+    f.volgendeKnop->click();
     EXPECT_EQ(f.Lid(), 2);
-    EXPECT_FALSE(f.BitBtn6->isEnabled());
-    f.MyComboBox2->setCurrentIndex(1);
-    f.BitBtn5->click(); // yes to all: saved without a question
+    EXPECT_FALSE(f.volgendeKnop->isEnabled());
+    f.soort2Keuze->setCurrentIndex(1);
+    f.vorigeKnop->click(); // yes to all: saved without a question
     EXPECT_EQ(gevraagd, vragen);
-    f.BitBtn3->click();
+    f.annuleerKnop->click();
     EXPECT_EQ(f.result(), 7); // other data, saved while stepping
     EXPECT_EQ(LeesPerioden(p.db, 1).front().begin, QDate(2020, 1, 2));
     EXPECT_EQ(p.db.scalar(QStringLiteral("SELECT SoortLid FROM Leden WHERE LidNummer = 1")).toInt(), 2);
@@ -441,8 +441,8 @@ TEST(MembersUi, EditingAMemberOpensTheEditorOnlyOnNewEntries)
     d.antwoorden = {2};
     TWijzigLidForm f(p, d, {1}, 0);
     f.show();
-    f.CheckListBox1->setChecked(1, true);
-    f.BitBtn1->click();
+    f.competitieLijst->setChecked(1, true);
+    f.opslaanKnop->click();
     EXPECT_EQ(f.result(), 1);
     // The entry that was playing already is not shown; the cancelled one stays, not playing.
     EXPECT_EQ(d.geopend, (std::vector<std::array<int, 2>>{{1, 2}}));

@@ -388,11 +388,11 @@ TEST(FieldWalk, MemberEditDialogPeriodDate)
     for (auto [lid, veld] : {std::pair{1, &fieldOf<&Periode::begin>()}, std::pair{2, &fieldOf<&Periode::eind>()}}) {
         SCOPED_TRACE(lid);
         if (f.Lid() != lid)
-            f.BitBtn6->click();
+            f.volgendeKnop->click();
         ASSERT_EQ(f.Lid(), lid);
         EXPECT_EQ(&f.Periodevelden().Tabel().front().veld, veld);
-        EXPECT_EQ(Typ(o, f.Edit1, QStringLiteral("1-x9")), QStringList{bericht});
-        EXPECT_EQ(f.Edit1->text(), QStringLiteral("1-9"));
+        EXPECT_EQ(Typ(o, f.datumVak, QStringLiteral("1-x9")), QStringList{bericht});
+        EXPECT_EQ(f.datumVak->text(), QStringLiteral("1-9"));
     }
 }
 

@@ -55,11 +55,11 @@ TLidgegevensForm::TLidgegevensForm(Programma& p, Diensten& d, int Lidnummer, QWi
     v->addLayout(rooster);
     auto* balk = new QHBoxLayout;
     balk->addStretch(1);
-    BitBtn1 = benoemd::Knop(this, 1, QStyle::SP_DialogCloseButton, QStringLiteral("Sluit af"));
-    BitBtn1->setDefault(true); // Enter closes the view
-    balk->addWidget(BitBtn1);
+    sluitKnop = benoemd::Knop(this, 1, QStyle::SP_DialogCloseButton, QStringLiteral("Sluit af"));
+    sluitKnop->setDefault(true); // Enter closes the view
+    balk->addWidget(sluitKnop);
     v->addLayout(balk);
-    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
+    connect(sluitKnop, &QPushButton::clicked, this, &QDialog::accept);
 
     LeesObjectTekst(p, 2, 3, 1, 3, this);
     const auto g = leden::LeesLidgegevens(LedenVan(p), Lidnummer);

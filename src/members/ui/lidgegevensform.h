@@ -21,7 +21,7 @@ public:
 
     std::vector<QLabel*> Kenmerken; // Label1..Label17: the captions
     std::vector<QLabel*> Waarden;   // Label18..Label34: the values
-    QPushButton* BitBtn1 = nullptr; // close
+    QPushButton* sluitKnop = nullptr; // BitBtn1: close
 };
 
 } // namespace club

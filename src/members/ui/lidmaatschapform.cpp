@@ -51,38 +51,38 @@ TLidmaatschapForm::TLidmaatschapForm(Programma& p, Diensten& d, QWidget* parent)
     rooster->setHorizontalSpacing(S(20));
     v->addLayout(rooster, 1);
 
-    MyComboBox1 = new TMyComboBox(this);
-    MyComboBox1->setObjectName(QStringLiteral("MyComboBox1"));
-    MyComboBox1->addItems({QStringLiteral("Actuele spelers"), QStringLiteral("Seniorspelers"), QStringLiteral("Jeugdspelers"),
+    soortKeuze = new TMyComboBox(this);
+    soortKeuze->setObjectName(QStringLiteral("MyComboBox1"));
+    soortKeuze->addItems({QStringLiteral("Actuele spelers"), QStringLiteral("Seniorspelers"), QStringLiteral("Jeugdspelers"),
                            QStringLiteral("Alle spelers")});
-    MyComboBox1->setFixedWidth(S(130));
+    soortKeuze->setFixedWidth(S(130));
     auto* soort = new QHBoxLayout;
     soort->setSpacing(S(8));
     soort->addWidget(Label(this, 1, QStringLiteral("Spelers:")));
     soort->addStretch(1);
-    soort->addWidget(Label(this, 2, QStringLiteral("Soort spelers:"), MyComboBox1));
-    soort->addWidget(MyComboBox1);
+    soort->addWidget(Label(this, 2, QStringLiteral("Soort spelers:"), soortKeuze));
+    soort->addWidget(soortKeuze);
     rooster->addLayout(soort, 0, 0);
-    MyListView1 = new TMyListView(this);
-    MyListView1->setObjectName(QStringLiteral("MyListView1"));
-    MyListView1->setColumnCount(2);
-    MyListView1->setHeaderLabels({QStringLiteral("Voornaam"), QStringLiteral("Naam")});
-    MyListView1->setRootIsDecorated(false);
-    MyListView1->setColumnWidth(0, S(100));
-    MyListView1->setColumnWidth(1, S(140));
-    MyListView1->setMinimumSize(S(270), S(360));
-    rooster->addWidget(MyListView1, 1, 0, 3, 1);
+    spelerLijst = new TMyListView(this);
+    spelerLijst->setObjectName(QStringLiteral("MyListView1"));
+    spelerLijst->setColumnCount(2);
+    spelerLijst->setHeaderLabels({QStringLiteral("Voornaam"), QStringLiteral("Naam")});
+    spelerLijst->setRootIsDecorated(false);
+    spelerLijst->setColumnWidth(0, S(100));
+    spelerLijst->setColumnWidth(1, S(140));
+    spelerLijst->setMinimumSize(S(270), S(360));
+    rooster->addWidget(spelerLijst, 1, 0, 3, 1);
 
     rooster->addWidget(Label(this, 3, QStringLiteral("Lidmaatschapsperiode(s):")), 0, 1);
-    MyListView2 = new TMyListView(this);
-    MyListView2->setObjectName(QStringLiteral("MyListView2"));
-    MyListView2->setColumnCount(2);
-    MyListView2->setHeaderLabels({QStringLiteral("Begindatum"), QStringLiteral("Einddatum")});
-    MyListView2->setRootIsDecorated(false);
-    MyListView2->setColumnWidth(0, S(90));
-    MyListView2->setColumnWidth(1, S(90));
-    MyListView2->setMinimumWidth(S(200));
-    rooster->addWidget(MyListView2, 1, 1);
+    periodeLijst = new TMyListView(this);
+    periodeLijst->setObjectName(QStringLiteral("MyListView2"));
+    periodeLijst->setColumnCount(2);
+    periodeLijst->setHeaderLabels({QStringLiteral("Begindatum"), QStringLiteral("Einddatum")});
+    periodeLijst->setRootIsDecorated(false);
+    periodeLijst->setColumnWidth(0, S(90));
+    periodeLijst->setColumnWidth(1, S(90));
+    periodeLijst->setMinimumWidth(S(200));
+    rooster->addWidget(periodeLijst, 1, 1);
 
     auto datumVeld = [&](int nr) {
         auto* e = new QLineEdit(this);
@@ -92,83 +92,83 @@ TLidmaatschapForm::TLidmaatschapForm(Programma& p, Diensten& d, QWidget* parent)
         e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9 ./-]{0,10}")), e));
         return e;
     };
-    Edit1 = datumVeld(1);
-    Edit2 = datumVeld(2);
-    BitBtn5 = Knop(this, 5, QStyle::SP_FileDialogDetailedView);
-    BitBtn6 = Knop(this, 6, QStyle::SP_FileDialogDetailedView);
+    beginVak = datumVeld(1);
+    eindVak = datumVeld(2);
+    beginKalenderKnop = Knop(this, 5, QStyle::SP_FileDialogDetailedView);
+    eindKalenderKnop = Knop(this, 6, QStyle::SP_FileDialogDetailedView);
     auto* datums = new QGridLayout;
-    datums->addWidget(Label(this, 4, QStringLiteral("Begindatum:"), Edit1), 0, 0);
-    datums->addWidget(Label(this, 5, QStringLiteral("Einddatum:"), Edit2), 0, 2);
-    datums->addWidget(Edit1, 1, 0);
-    datums->addWidget(BitBtn5, 1, 1);
-    datums->addWidget(Edit2, 1, 2);
-    datums->addWidget(BitBtn6, 1, 3);
-    MonthCalendar1 = new QCalendarWidget(this);
-    MonthCalendar1->setObjectName(QStringLiteral("MonthCalendar1"));
-    MonthCalendar1->hide();
-    MonthCalendar2 = new QCalendarWidget(this);
-    MonthCalendar2->setObjectName(QStringLiteral("MonthCalendar2"));
-    MonthCalendar2->hide();
-    datums->addWidget(MonthCalendar1, 2, 0, 1, 4);
-    datums->addWidget(MonthCalendar2, 3, 0, 1, 4);
+    datums->addWidget(Label(this, 4, QStringLiteral("Begindatum:"), beginVak), 0, 0);
+    datums->addWidget(Label(this, 5, QStringLiteral("Einddatum:"), eindVak), 0, 2);
+    datums->addWidget(beginVak, 1, 0);
+    datums->addWidget(beginKalenderKnop, 1, 1);
+    datums->addWidget(eindVak, 1, 2);
+    datums->addWidget(eindKalenderKnop, 1, 3);
+    beginKalender = new QCalendarWidget(this);
+    beginKalender->setObjectName(QStringLiteral("MonthCalendar1"));
+    beginKalender->hide();
+    eindKalender = new QCalendarWidget(this);
+    eindKalender->setObjectName(QStringLiteral("MonthCalendar2"));
+    eindKalender->hide();
+    datums->addWidget(beginKalender, 2, 0, 1, 4);
+    datums->addWidget(eindKalender, 3, 0, 1, 4);
     rooster->addLayout(datums, 2, 1);
     rooster->setRowStretch(3, 1);
 
     auto* knoppen = new QHBoxLayout;
-    BitBtn3 = Knop(this, 3, QStyle::SP_DialogHelpButton);
-    BitBtn1 = Knop(this, 1, QStyle::SP_FileDialogNewFolder);
-    BitBtn1->setText(QStringLiteral("&Voeg toe"));
-    BitBtn2 = Knop(this, 2, QStyle::SP_TrashIcon);
-    BitBtn2->setText(QStringLiteral("&Verwijder"));
-    BitBtn4 = Knop(this, 4, QStyle::SP_DialogSaveButton);
-    BitBtn4->setText(QStringLiteral("&Sluit af"));
-    BitBtn7 = Knop(this, 7, QStyle::SP_DialogCancelButton);
-    BitBtn7->setText(QStringLiteral("&Annuleer"));
-    knoppen->addWidget(BitBtn3);
-    knoppen->addWidget(BitBtn1);
-    knoppen->addWidget(BitBtn2);
+    helpKnop = Knop(this, 3, QStyle::SP_DialogHelpButton);
+    voegToeKnop = Knop(this, 1, QStyle::SP_FileDialogNewFolder);
+    voegToeKnop->setText(QStringLiteral("&Voeg toe"));
+    verwijderKnop = Knop(this, 2, QStyle::SP_TrashIcon);
+    verwijderKnop->setText(QStringLiteral("&Verwijder"));
+    sluitKnop = Knop(this, 4, QStyle::SP_DialogSaveButton);
+    sluitKnop->setText(QStringLiteral("&Sluit af"));
+    annuleerKnop = Knop(this, 7, QStyle::SP_DialogCancelButton);
+    annuleerKnop->setText(QStringLiteral("&Annuleer"));
+    knoppen->addWidget(helpKnop);
+    knoppen->addWidget(voegToeKnop);
+    knoppen->addWidget(verwijderKnop);
     knoppen->addStretch(1);
-    knoppen->addWidget(BitBtn4);
-    knoppen->addWidget(BitBtn7);
+    knoppen->addWidget(sluitKnop);
+    knoppen->addWidget(annuleerKnop);
     v->addLayout(knoppen);
 
     LeesObjectTekst(p, 2, 1, 1, 0, this);
 
-    connect(MyComboBox1, &QComboBox::activated, this, [this] {
+    connect(soortKeuze, &QComboBox::activated, this, [this] {
         LidmaatschapSpelerRij = 0;
         VulSpelers();
     });
-    connect(MyListView1, &QTreeWidget::currentItemChanged, this, [this] { ToonPerioden(); });
-    connect(MyListView1, &QTreeWidget::itemDoubleClicked, this, [this] {
+    connect(spelerLijst, &QTreeWidget::currentItemChanged, this, [this] { ToonPerioden(); });
+    connect(spelerLijst, &QTreeWidget::itemDoubleClicked, this, [this] {
         if (Speler() != 0) {
             TSpelergegevensForm f(p_, d_, Speler(), this);
             f.exec();
         }
     });
-    connect(MyListView2, &QTreeWidget::currentItemChanged, this, [this] { ToonPeriode(); });
+    connect(periodeLijst, &QTreeWidget::currentItemChanged, this, [this] { ToonPeriode(); });
     // A date is stored when the user leaves its field or presses Enter, never halfway through typing.
-    for (QLineEdit* e : {Edit1, Edit2})
+    for (QLineEdit* e : {beginVak, eindVak})
         connect(e, &QLineEdit::editingFinished, this, [this, e] {
             if (e->isModified())
                 SlaDatumsOp();
         });
-    begin_ = new TDatumVeld(Edit1, BitBtn5, MonthCalendar1, p_.Formaatinstellingen, p_.Vandaag);
-    eind_ = new TDatumVeld(Edit2, BitBtn6, MonthCalendar2, p_.Formaatinstellingen, p_.Vandaag);
+    begin_ = new TDatumVeld(beginVak, beginKalenderKnop, beginKalender, p_.Formaatinstellingen, p_.Vandaag);
+    eind_ = new TDatumVeld(eindVak, eindKalenderKnop, eindKalender, p_.Formaatinstellingen, p_.Vandaag);
     for (TDatumVeld* datum : {begin_, eind_})
         connect(datum, &TDatumVeld::Gekozen, this, [this, datum] {
             datum->Veld->setModified(true);
             SlaDatumsOp();
         });
-    connect(BitBtn1, &QPushButton::clicked, this, &TLidmaatschapForm::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &TLidmaatschapForm::BitBtn2Click);
-    HelpBij(BitBtn3, d_, HelpOnderwerp::Lidmaatschap);
-    connect(BitBtn4, &QPushButton::clicked, this, &TLidmaatschapForm::BitBtn4Click);
+    connect(voegToeKnop, &QPushButton::clicked, this, &TLidmaatschapForm::VoegPeriodeToe);
+    connect(verwijderKnop, &QPushButton::clicked, this, &TLidmaatschapForm::VerwijderPeriode);
+    HelpBij(helpKnop, d_, HelpOnderwerp::Lidmaatschap);
+    connect(sluitKnop, &QPushButton::clicked, this, &TLidmaatschapForm::SlaOpEnSluit);
     // Cancel drops the changes: nothing was written.
-    connect(BitBtn7, &QPushButton::clicked, this, [this] {
+    connect(annuleerKnop, &QPushButton::clicked, this, [this] {
         sessie_.Annuleer();
         done(QDialog::Rejected);
     });
-    for (TMyListView* lijst : {MyListView1, MyListView2})
+    for (TMyListView* lijst : {spelerLijst, periodeLijst})
         lijst->installEventFilter(this);
     VulSpelers();
 }
@@ -177,59 +177,59 @@ TLidmaatschapForm::~TLidmaatschapForm() = default;
 
 int TLidmaatschapForm::Speler() const
 {
-    return GekozenNummer(MyListView1);
+    return GekozenNummer(spelerLijst);
 }
 
 void TLidmaatschapForm::VulSpelers()
 {
     LedenOmgeving o = LedenVan(p_);
     {
-        const QSignalBlocker stil(MyListView1);
-        MyListView1->clear();
-        for (const Kandidaat& k : LidmaatschapSpelers(o, static_cast<PeriodeSpelers>(std::max(0, MyComboBox1->currentIndex())))) {
-            auto* item = new QTreeWidgetItem(MyListView1, {k.voornaam, k.naam});
+        const QSignalBlocker stil(spelerLijst);
+        spelerLijst->clear();
+        for (const Kandidaat& k : LidmaatschapSpelers(o, static_cast<PeriodeSpelers>(std::max(0, soortKeuze->currentIndex())))) {
+            auto* item = new QTreeWidgetItem(spelerLijst, {k.voornaam, k.naam});
             item->setData(0, Qt::UserRole, k.nummer);
         }
-        const int n = MyListView1->topLevelItemCount();
+        const int n = spelerLijst->topLevelItemCount();
         if (n > 0) {
             LidmaatschapSpelerRij = qBound(0, LidmaatschapSpelerRij, n - 1);
-            MyListView1->setCurrentItem(MyListView1->topLevelItem(LidmaatschapSpelerRij));
+            spelerLijst->setCurrentItem(spelerLijst->topLevelItem(LidmaatschapSpelerRij));
         }
     }
-    MyListView1->StartSearch();
-    MyListView1->SetStartPos(1, 1);
+    spelerLijst->StartSearch();
+    spelerLijst->SetStartPos(1, 1);
     ToonPerioden();
-    MyListView1->setFocus();
+    spelerLijst->setFocus();
 }
 
 void TLidmaatschapForm::ToonPerioden()
 {
-    const QSignalBlocker stil(MyListView2);
-    MyListView2->clear();
-    if (QTreeWidgetItem* s = MyListView1->currentItem())
-        LidmaatschapSpelerRij = MyListView1->indexOfTopLevelItem(s);
+    const QSignalBlocker stil(periodeLijst);
+    periodeLijst->clear();
+    if (QTreeWidgetItem* s = spelerLijst->currentItem())
+        LidmaatschapSpelerRij = spelerLijst->indexOfTopLevelItem(s);
     for (const Periode& per : sessie_.Perioden(Speler())) {
-        auto* item = new QTreeWidgetItem(MyListView2, {FormatDate(per.begin, p_.Formaatinstellingen),
+        auto* item = new QTreeWidgetItem(periodeLijst, {FormatDate(per.begin, p_.Formaatinstellingen),
                                                        FormatDate(per.eind, p_.Formaatinstellingen)});
         item->setData(0, Qt::UserRole, per.begin);
     }
-    const int n = MyListView2->topLevelItemCount();
+    const int n = periodeLijst->topLevelItemCount();
     if (n > 0) {
-        MyListView2->setCurrentItem(MyListView2->topLevelItem(n - 1));
-        MyListView2->scrollToItem(MyListView2->currentItem());
+        periodeLijst->setCurrentItem(periodeLijst->topLevelItem(n - 1));
+        periodeLijst->scrollToItem(periodeLijst->currentItem());
     }
     ToonPeriode();
 }
 
 void TLidmaatschapForm::ToonPeriode()
 {
-    QTreeWidgetItem* item = MyListView2->currentItem();
-    Edit1->setText(item ? item->text(0) : QString());
-    Edit2->setText(item ? item->text(1) : QString());
-    Edit1->setEnabled(item != nullptr);
-    Edit2->setEnabled(item != nullptr);
+    QTreeWidgetItem* item = periodeLijst->currentItem();
+    beginVak->setText(item ? item->text(0) : QString());
+    eindVak->setText(item ? item->text(1) : QString());
+    beginVak->setEnabled(item != nullptr);
+    eindVak->setEnabled(item != nullptr);
     if (item)
-        LidmaatschapPeriodeRij = MyListView2->indexOfTopLevelItem(item);
+        LidmaatschapPeriodeRij = periodeLijst->indexOfTopLevelItem(item);
 }
 
 void TLidmaatschapForm::Meld(PeriodeUitkomst u)
@@ -249,7 +249,7 @@ void TLidmaatschapForm::Meld(PeriodeUitkomst u)
             Bericht.Meld(m.soort, m.bericht);
 }
 
-void TLidmaatschapForm::BitBtn1Click()
+void TLidmaatschapForm::VoegPeriodeToe()
 {
     const int speler = Speler();
     if (speler == 0)
@@ -260,46 +260,46 @@ void TLidmaatschapForm::BitBtn1Click()
     } else {
         Meld(u);
     }
-    MyListView2->setFocus();
+    periodeLijst->setFocus();
 }
 
-void TLidmaatschapForm::BitBtn2Click()
+void TLidmaatschapForm::VerwijderPeriode()
 {
-    QTreeWidgetItem* item = MyListView2->currentItem();
+    QTreeWidgetItem* item = periodeLijst->currentItem();
     if (!item)
         return;
     if (!Bericht.Bevestigd(MessageKind::Warning, 1))
         return;
-    const int rij = MyListView2->indexOfTopLevelItem(item);
+    const int rij = periodeLijst->indexOfTopLevelItem(item);
     sessie_.Verwijder(Speler(), item->data(0, Qt::UserRole).toDate());
     ToonPerioden();
-    const int n = MyListView2->topLevelItemCount();
+    const int n = periodeLijst->topLevelItemCount();
     if (n > 0) {
-        MyListView2->setCurrentItem(MyListView2->topLevelItem(std::min(rij, n - 1)));
+        periodeLijst->setCurrentItem(periodeLijst->topLevelItem(std::min(rij, n - 1)));
         ToonPeriode();
     }
-    MyListView2->setFocus();
+    periodeLijst->setFocus();
 }
 
 bool TLidmaatschapForm::SlaDatumsOp()
 {
-    QTreeWidgetItem* item = MyListView2->currentItem();
+    QTreeWidgetItem* item = periodeLijst->currentItem();
     if (!item)
         return true;
-    Edit1->setModified(false);
-    Edit2->setModified(false);
+    beginVak->setModified(false);
+    eindVak->setModified(false);
     const QDate oud = item->data(0, Qt::UserRole).toDate();
     Periode per;
     const std::optional<QDate> begin = begin_->Datum(), eind = eind_->Datum();
     if (!begin || !begin->isValid()) {
         Bericht.Meld(MessageKind::Error, 11, DatumVorm(p_));
-        Edit1->setFocus();
+        beginVak->setFocus();
         return false;
     }
     per.begin = *begin;
     if (!eind) {
         Bericht.Meld(MessageKind::Error, 4, DatumVorm(p_));
-        Edit2->setFocus();
+        eindVak->setFocus();
         return false;
     }
     per.eind = *eind;
@@ -314,17 +314,17 @@ bool TLidmaatschapForm::SlaDatumsOp()
         return false;
     }
     ToonPerioden();
-    for (int i = 0; i < MyListView2->topLevelItemCount(); ++i)
-        if (MyListView2->topLevelItem(i)->data(0, Qt::UserRole).toDate() == per.begin) {
-            MyListView2->setCurrentItem(MyListView2->topLevelItem(i));
+    for (int i = 0; i < periodeLijst->topLevelItemCount(); ++i)
+        if (periodeLijst->topLevelItem(i)->data(0, Qt::UserRole).toDate() == per.begin) {
+            periodeLijst->setCurrentItem(periodeLijst->topLevelItem(i));
             ToonPeriode();
         }
     return true;
 }
 
-void TLidmaatschapForm::BitBtn4Click()
+void TLidmaatschapForm::SlaOpEnSluit()
 {
-    if ((Edit1->isModified() || Edit2->isModified()) && !SlaDatumsOp())
+    if ((beginVak->isModified() || eindVak->isModified()) && !SlaDatumsOp())
         return;
     if (!sessie_.Opslaan())
         return;
@@ -336,7 +336,7 @@ bool TLidmaatschapForm::eventFilter(QObject* o, QEvent* e)
     if (e->type() == QEvent::KeyRelease) {
         auto* k = static_cast<QKeyEvent*>(e);
         if (k->key() == Qt::Key_Delete || (k->key() == Qt::Key_Period && (k->modifiers() & Qt::KeypadModifier))) {
-            BitBtn2Click();
+            VerwijderPeriode();
             return true;
         }
     }
@@ -346,9 +346,9 @@ bool TLidmaatschapForm::eventFilter(QObject* o, QEvent* e)
 void TLidmaatschapForm::reject()
 {
     SessieSluiter(*this, p_.ui, sessie_, Bericht(12))
-        .NogInVak([this] { return Edit1->isModified() || Edit2->isModified(); })
+        .NogInVak([this] { return beginVak->isModified() || eindVak->isModified(); })
         .Opslag([this] {
-            if ((Edit1->isModified() || Edit2->isModified()) && !SlaDatumsOp())
+            if ((beginVak->isModified() || eindVak->isModified()) && !SlaDatumsOp())
                 return false;
             return sessie_.Opslaan();
         })

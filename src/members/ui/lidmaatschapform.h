@@ -28,28 +28,28 @@ public:
     TLidmaatschapForm(Programma& p, Diensten& d, QWidget* parent = nullptr);
     ~TLidmaatschapForm() override;
 
-    TMyComboBox* MyComboBox1 = nullptr; // kind of players
-    TMyListView* MyListView1 = nullptr; // the players
-    TMyListView* MyListView2 = nullptr; // the periods of the chosen player
-    QLineEdit* Edit1 = nullptr;         // begin date
-    QLineEdit* Edit2 = nullptr;         // end date
-    QPushButton* BitBtn5 = nullptr;     // begin date calendar
-    QPushButton* BitBtn6 = nullptr;     // end date calendar
-    QCalendarWidget* MonthCalendar1 = nullptr;
-    QCalendarWidget* MonthCalendar2 = nullptr;
-    QPushButton* BitBtn1 = nullptr;     // add a period
-    QPushButton* BitBtn2 = nullptr;     // delete the period
-    QPushButton* BitBtn3 = nullptr;     // help
-    QPushButton* BitBtn4 = nullptr;     // close, keeping the changes
-    QPushButton* BitBtn7 = nullptr;     // cancel, undoing them
+    TMyComboBox* soortKeuze = nullptr; // MyComboBox1: kind of players
+    TMyListView* spelerLijst = nullptr; // MyListView1: the players
+    TMyListView* periodeLijst = nullptr; // MyListView2: the periods of the chosen player
+    QLineEdit* beginVak = nullptr; // Edit1: begin date
+    QLineEdit* eindVak = nullptr; // Edit2: end date
+    QPushButton* beginKalenderKnop = nullptr; // BitBtn5: begin date calendar
+    QPushButton* eindKalenderKnop = nullptr; // BitBtn6: end date calendar
+    QCalendarWidget* beginKalender = nullptr; // MonthCalendar1
+    QCalendarWidget* eindKalender = nullptr; // MonthCalendar2
+    QPushButton* voegToeKnop = nullptr; // BitBtn1: add a period
+    QPushButton* verwijderKnop = nullptr; // BitBtn2: delete the period
+    QPushButton* helpKnop = nullptr; // BitBtn3: help
+    QPushButton* sluitKnop = nullptr; // BitBtn4: close, keeping the changes
+    QPushButton* annuleerKnop = nullptr; // BitBtn7: cancel, undoing them
 
     void VulSpelers();
     void ToonPerioden();
-    void BitBtn1Click();
-    void BitBtn2Click();
+    void VoegPeriodeToe();
+    void VerwijderPeriode();
     // Stores the dates of the chosen period as the fields show them; false when refused.
     bool SlaDatumsOp();
-    void BitBtn4Click();
+    void SlaOpEnSluit();
     void reject() override;
     int Speler() const;
     bool Gewijzigd() const { return sessie_.Gewijzigd(); }

@@ -79,7 +79,7 @@ TEST(MembersUi, TextsInBothLanguages)
         TLidmaatschapForm perioden(p, o.d);
         EXPECT_EQ(perioden.windowTitle(), titel(1, 1, 0));
         EXPECT_EQ(LeesObjectTekst(p, 2, 1, 1, 0, &perioden), 0);
-        EXPECT_EQ(perioden.MyComboBox1->itemText(3), taal == TaalEngels ? QStringLiteral("All players") : QStringLiteral("Alle spelers"));
+        EXPECT_EQ(perioden.soortKeuze->itemText(3), taal == TaalEngels ? QStringLiteral("All players") : QStringLiteral("Alle spelers"));
         // The kinds of members in the program's language, in both member dialogs.
         const bool en = taal == TaalEngels;
         for (TMyComboBox* soort : {leden.MyComboBox1, lid.soortKeuze}) {
@@ -245,25 +245,25 @@ TEST(MembersUi, MembershipPeriodsAreKeptOnCloseAndUndoneOnCancel)
     {
         TLidmaatschapForm f(p, o.d);
         f.show();
-        ASSERT_EQ(f.MyListView2->topLevelItemCount(), 1);
-        f.BitBtn1->click(); // a period from today
-        EXPECT_EQ(f.MyListView2->topLevelItemCount(), 2);
-        f.BitBtn7->click(); // cancel
+        ASSERT_EQ(f.periodeLijst->topLevelItemCount(), 1);
+        f.voegToeKnop->click(); // a period from today
+        EXPECT_EQ(f.periodeLijst->topLevelItemCount(), 2);
+        f.annuleerKnop->click(); // cancel
     }
     EXPECT_EQ(LeesPerioden(p.db, 1).size(), 1u);
 
     TLidmaatschapForm f(p, o.d);
     f.show();
     // An end before the begin is refused, and the stored end stays.
-    f.Edit2->setText(QStringLiteral("31-12-2019"));
-    f.Edit2->setModified(true);
+    f.eindVak->setText(QStringLiteral("31-12-2019"));
+    f.eindVak->setModified(true);
     EXPECT_FALSE(f.SlaDatumsOp());
     ASSERT_EQ(o.ui.messages.size(), 1u);
     EXPECT_EQ(o.ui.messages[0].second, p.Bericht(2, 1, 1, 0, 10));
-    f.Edit2->setText(QString()); // reopened
-    f.Edit2->setModified(true);
+    f.eindVak->setText(QString()); // reopened
+    f.eindVak->setModified(true);
     EXPECT_TRUE(f.SlaDatumsOp());
-    f.BitBtn4->click();
+    f.sluitKnop->click();
     EXPECT_EQ(f.result(), QDialog::Accepted);
     EXPECT_EQ(LeesPerioden(p.db, 1), (std::vector<Periode>{{QDate(2020, 1, 1), QDate()}}));
 }
@@ -279,15 +279,15 @@ TEST(MembersUi, AnUnreadablePeriodDateNamesItsFormatInTheProgramsLanguage)
         LidMetPeriode2020(p);
         TLidmaatschapForm f(p, o.d);
         f.show();
-        f.Edit2->setText(QStringLiteral("31-13-2020"));
-        f.Edit2->setModified(true);
+        f.eindVak->setText(QStringLiteral("31-13-2020"));
+        f.eindVak->setModified(true);
         EXPECT_FALSE(f.SlaDatumsOp());
         ASSERT_EQ(o.ui.messages.size(), 1u);
         EXPECT_EQ(o.ui.messages[0].second,
                   p.Bericht(2, 1, 1, 0, 4) + (taal == TaalNederlands ? QStringLiteral(" (dd-mm-jjjj)") : QStringLiteral(" (dd-mm-yyyy)")));
         o.ui.messages.clear();
-        f.Edit2->setText(QStringLiteral("31-12-2020"));
-        f.Edit2->setModified(false);
+        f.eindVak->setText(QStringLiteral("31-12-2020"));
+        f.eindVak->setModified(false);
     }
 }
 
@@ -299,8 +299,8 @@ TEST(MembersUi, MembershipPeriodsHoldNoLockWhileTheDialogWaits)
     Lid(p, 1, 1);
     TLidmaatschapForm f(p, o.d);
     f.show();
-    f.BitBtn1->click(); // a period from today, kept in memory
-    ASSERT_EQ(f.MyListView2->topLevelItemCount(), 1);
+    f.voegToeKnop->click(); // a period from today, kept in memory
+    ASSERT_EQ(f.periodeLijst->topLevelItemCount(), 1);
     EXPECT_TRUE(f.Gewijzigd());
     EXPECT_TRUE(LeesPerioden(p.db, 1).empty());
     // Another program writes while the dialog waits for the user.
@@ -309,7 +309,7 @@ TEST(MembersUi, MembershipPeriodsHoldNoLockWhileTheDialogWaits)
     ander.open(p.db.path(), false);
     EXPECT_NO_THROW(ander.insertRow(QStringLiteral("Spelers"), {{QStringLiteral("Spelernummer"), 2}, {QStringLiteral("Naam"), QStringLiteral("Bos")}}));
     ander.close();
-    f.BitBtn4->click();
+    f.sluitKnop->click();
     EXPECT_EQ(f.result(), QDialog::Accepted);
     EXPECT_EQ(LeesPerioden(p.db, 1), (std::vector<Periode>{{p.Vandaag, QDate()}}));
     EXPECT_TRUE(o.ui.messages.empty());

@@ -44,45 +44,45 @@ TLedenToevoegenForm::TLedenToevoegenForm(Programma& p, Diensten& d, QWidget* par
 
     auto* links = new QVBoxLayout;
     keuze_ = MaakPersoonKeuze(this, links);
-    MyComboBox2 = keuze_.soort;
-    MyListView1 = keuze_.lijst;
-    Label1 = keuze_.naam;
+    leeftijdKeuze = keuze_.soort;
+    personenLijst = keuze_.lijst;
+    naamLabel = keuze_.naam;
     h->addLayout(links, 1);
 
     auto* rechts = new QVBoxLayout;
-    rechts->addWidget(Label1);
+    rechts->addWidget(naamLabel);
     auto* vorm = new QFormLayout;
-    MyComboBox1 = new TMyComboBox(this);
-    MyComboBox1->setObjectName(QStringLiteral("MyComboBox1"));
-    MyComboBox1->addItems(SoortLidWoorden(LedenVan(p)));
-    MyComboBox3 = new TMyComboBox(this);
-    MyComboBox3->setObjectName(QStringLiteral("MyComboBox3"));
-    MyComboBox3->addItems(Soort2LidWoorden(LedenVan(p)));
+    soortKeuze = new TMyComboBox(this);
+    soortKeuze->setObjectName(QStringLiteral("MyComboBox1"));
+    soortKeuze->addItems(SoortLidWoorden(LedenVan(p)));
+    soort2Keuze = new TMyComboBox(this);
+    soort2Keuze->setObjectName(QStringLiteral("MyComboBox3"));
+    soort2Keuze->addItems(Soort2LidWoorden(LedenVan(p)));
     auto* soorten = new QHBoxLayout;
-    soorten->addWidget(MyComboBox1);
-    soorten->addWidget(MyComboBox3);
+    soorten->addWidget(soortKeuze);
+    soorten->addWidget(soort2Keuze);
     vorm->addRow(Label(this, 3, QStringLiteral("Soort lid:")), soorten);
-    Edit1 = new QLineEdit(this);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    vorm->addRow(Label(this, 4, QStringLiteral("Begindatum lidmaatschap:")), Edit1);
-    CheckBox1 = new QCheckBox(QStringLiteral("Aangemeld bij de bond:"), this);
-    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
-    vorm->addRow(CheckBox1);
-    CheckBox2 = new QCheckBox(QStringLiteral("Speelt in competities:"), this);
-    CheckBox2->setObjectName(QStringLiteral("CheckBox2"));
-    vorm->addRow(CheckBox2);
+    beginVak = new QLineEdit(this);
+    beginVak->setObjectName(QStringLiteral("Edit1"));
+    vorm->addRow(Label(this, 4, QStringLiteral("Begindatum lidmaatschap:")), beginVak);
+    bondVink = new QCheckBox(QStringLiteral("Aangemeld bij de bond:"), this);
+    bondVink->setObjectName(QStringLiteral("CheckBox1"));
+    vorm->addRow(bondVink);
+    speeltVink = new QCheckBox(QStringLiteral("Speelt in competities:"), this);
+    speeltVink->setObjectName(QStringLiteral("CheckBox2"));
+    vorm->addRow(speeltVink);
     rechts->addLayout(vorm);
     QLabel* competitieKop = Label(this, 5, QStringLiteral("Speelt in competitie:"));
     rechts->addWidget(competitieKop);
-    CheckListBox1 = new TCheckListBox(this);
-    CheckListBox1->setObjectName(QStringLiteral("CheckListBox1"));
-    rechts->addWidget(CheckListBox1);
+    competitieLijst = new TCheckListBox(this);
+    competitieLijst->setObjectName(QStringLiteral("CheckListBox1"));
+    rechts->addWidget(competitieLijst);
     rechts->addStretch(1);
     const PersoonKnoppen knoppen = MaakPersoonKnoppen(this);
-    BitBtn2 = knoppen.help;
-    BitBtn4 = knoppen.nieuw;
-    BitBtn3 = knoppen.voegToe;
-    BitBtn1 = knoppen.sluit;
+    helpKnop = knoppen.help;
+    nieuwePersoonKnop = knoppen.nieuw;
+    voegToeKnop = knoppen.voegToe;
+    sluitKnop = knoppen.sluit;
     rechts->addLayout(knoppen.rij);
     h->addLayout(rechts);
 
@@ -106,13 +106,13 @@ TLedenToevoegenForm::TLedenToevoegenForm(Programma& p, Diensten& d, QWidget* par
     LedenOmgeving o = LedenVan(p);
     teams_ = TeamCompetities(o);
     for (int g : teams_)
-        CheckListBox1->addCheckItem(QStringLiteral("%1. %2").arg(g).arg(p.Competitiegegevens.Gegevens[g].CompetitieNaam),
+        competitieLijst->addCheckItem(QStringLiteral("%1. %2").arg(g).arg(p.Competitiegegevens.Gegevens[g].CompetitieNaam),
                                     g == voorgevinkt_);
     // As high as its items, ten at most; a season without team competitions shows neither the list
     // nor its heading.
-    CheckListBox1->ToonRegels(10);
+    competitieLijst->ToonRegels(10);
     competitieKop->setVisible(!teams_.empty());
-    CheckListBox1->setVisible(!teams_.empty());
+    competitieLijst->setVisible(!teams_.empty());
     // A new member plays and begins today.
     VeldInvoer<LidKenmerken> kenmerken;
     kenmerken.Vul(LidKenmerken{.SpeeltIntern = true}, kenmerken_->Velden());
@@ -120,27 +120,27 @@ TLedenToevoegenForm::TLedenToevoegenForm(Programma& p, Diensten& d, QWidget* par
     VeldInvoer<Periode> periode;
     periode.Vul(Periode{p.Vandaag, QDate()}, periode_->Velden(), p.Formaatinstellingen);
     periode_->Toon(periode);
-    CheckListBox1->setEnabled(true);
+    competitieLijst->setEnabled(true);
 
-    connect(CheckBox2, &QCheckBox::toggled, this, [this](bool aan) {
-        CheckListBox1->setEnabled(aan);
+    connect(speeltVink, &QCheckBox::toggled, this, [this](bool aan) {
+        competitieLijst->setEnabled(aan);
         for (int k = 0; k < int(teams_.size()); ++k)
-            CheckListBox1->setChecked(k, aan && teams_[size_t(k)] == voorgevinkt_);
+            competitieLijst->setChecked(k, aan && teams_[size_t(k)] == voorgevinkt_);
     });
-    connect(MyComboBox1, &QComboBox::activated, this, [this](int soort) {
+    connect(soortKeuze, &QComboBox::activated, this, [this](int soort) {
         if (soort <= 1)
-            CheckBox2->setChecked(true);
+            speeltVink->setChecked(true);
         else if (soort == 4)
-            CheckBox2->setChecked(false);
+            speeltVink->setChecked(false);
     });
-    connect(MyComboBox2, &QComboBox::activated, this, [this] { VulLijst(); });
-    connect(MyListView1, &QTreeWidget::currentItemChanged, this, [this] { KiesPersoon(); });
-    connect(BitBtn3, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
-    connect(BitBtn4, &QPushButton::clicked, this, &TLedenToevoegenForm::BitBtn4Click);
-    connect(BitBtn1, &QPushButton::clicked, this, &TLedenToevoegenForm::BitBtn1Click);
-    HelpBij(BitBtn2, d_, HelpOnderwerp::LedenToevoegen);
+    connect(leeftijdKeuze, &QComboBox::activated, this, [this] { VulLijst(); });
+    connect(personenLijst, &QTreeWidget::currentItemChanged, this, [this] { KiesPersoon(); });
+    connect(voegToeKnop, &QPushButton::clicked, this, [this] { VoegToe(); });
+    connect(nieuwePersoonKnop, &QPushButton::clicked, this, &TLedenToevoegenForm::NieuwePersoon);
+    connect(sluitKnop, &QPushButton::clicked, this, &TLedenToevoegenForm::SluitAf);
+    HelpBij(helpKnop, d_, HelpOnderwerp::LedenToevoegen);
     VulLijst();
-    MyListView1->setFocus();
+    personenLijst->setFocus();
 }
 
 TLedenToevoegenForm::~TLedenToevoegenForm() = default;
@@ -148,7 +148,7 @@ TLedenToevoegenForm::~TLedenToevoegenForm() = default;
 void TLedenToevoegenForm::VulLijst()
 {
     LedenOmgeving o = LedenVan(p_);
-    VulPersonen(MyListView1, KandidaatLeden(o, static_cast<Leeftijdsfilter>(std::max(0, MyComboBox2->currentIndex()))));
+    VulPersonen(personenLijst, KandidaatLeden(o, static_cast<Leeftijdsfilter>(std::max(0, leeftijdKeuze->currentIndex()))));
     KiesPersoon();
 }
 
@@ -157,15 +157,15 @@ void TLedenToevoegenForm::KiesPersoon()
     if (!ToonGekozenPersoon(keuze_, p_))
         return;
     LedenOmgeving o = LedenVan(p_);
-    const bool jeugd = MyComboBox2->currentIndex() == 2 || !IsSenior(o, MyListView1->currentItem()->data(1, Qt::UserRole).toDate());
-    MyComboBox1->setCurrentIndex(jeugd ? 1 : 0);
-    CheckBox1->setChecked(false);
+    const bool jeugd = leeftijdKeuze->currentIndex() == 2 || !IsSenior(o, personenLijst->currentItem()->data(1, Qt::UserRole).toDate());
+    soortKeuze->setCurrentIndex(jeugd ? 1 : 0);
+    bondVink->setChecked(false);
 }
 
-bool TLedenToevoegenForm::BitBtn3Click()
+bool TLedenToevoegenForm::VoegToe()
 {
     LedenToevoegenInvoer in;
-    in.personen = GekozenPersonen(MyListView1);
+    in.personen = GekozenPersonen(personenLijst);
     VeldInvoer<LidKenmerken> kenmerken;
     kenmerken.Vul(LidKenmerken{}, kenmerken_->Velden());
     kenmerken_->Lees(kenmerken);
@@ -178,13 +178,13 @@ bool TLedenToevoegenForm::BitBtn3Click()
     in.SpeeltExtern = kenmerken.Vink<&LidKenmerken::SpeeltExtern>();
     in.SpeeltIntern = kenmerken.Vink<&LidKenmerken::SpeeltIntern>();
     for (int k = 0; k < int(teams_.size()); ++k)
-        if (CheckListBox1->Checked(k))
+        if (competitieLijst->Checked(k))
             in.competities.push_back(teams_[size_t(k)]);
     LedenOmgeving o = LedenVan(p_);
     const LedenToevoegenUitkomst u = MaakLeden(o, in);
     if (!u.gelukt) {
         if (!in.personen.empty())
-            Edit1->setFocus();
+            beginVak->setFocus();
         return false;
     }
     competitiesGewijzigd_ = competitiesGewijzigd_ || u.competitiesGewijzigd;
@@ -199,11 +199,11 @@ bool TLedenToevoegenForm::BitBtn3Click()
     // A member whose every entry was cancelled in the editor does not play internally.
     for (int lid : u.nummers)
         ZetSpeeltInternNaInschrijving(FoutMelding{p_.ui, {}}, o, lid, u.competities);
-    BitBtn1Click();
+    SluitAf();
     return true;
 }
 
-void TLedenToevoegenForm::BitBtn4Click()
+void TLedenToevoegenForm::NieuwePersoon()
 {
     TSpelerToevoegenForm f(p_, d_, this);
     if (f.exec() != 6)
@@ -211,7 +211,7 @@ void TLedenToevoegenForm::BitBtn4Click()
     nieuwePersoon_ = true;
     const int nieuw = NieuwstePersoon(LedenVan(p_));
     VulLijst();
-    KiesAlleenPersoon(MyListView1, nieuw);
+    KiesAlleenPersoon(personenLijst, nieuw);
 }
 
 leden::LedenAfloop TLedenToevoegenForm::Resultaat() const
@@ -219,7 +219,7 @@ leden::LedenAfloop TLedenToevoegenForm::Resultaat() const
     return LedenResultaat(competitiesGewijzigd_, externGewijzigd_, nieuwePersoon_);
 }
 
-void TLedenToevoegenForm::BitBtn1Click()
+void TLedenToevoegenForm::SluitAf()
 {
     MaakStartWaardenOpnieuw(p_, startwaarden_);
     done(int(Resultaat()));

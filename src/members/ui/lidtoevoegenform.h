@@ -35,19 +35,19 @@ public:
     TLedenToevoegenForm(Programma& p, Diensten& d, QWidget* parent = nullptr, const Selectie* selectie = nullptr);
     ~TLedenToevoegenForm() override;
 
-    TMyListView* MyListView1 = nullptr;    // the persons, multi-select
-    TMyComboBox* MyComboBox2 = nullptr;    // filter: all, seniors, juniors
-    QLabel* Label1 = nullptr;              // the chosen person's name
-    TMyComboBox* MyComboBox1 = nullptr;    // kind of member
-    TMyComboBox* MyComboBox3 = nullptr;    // second kind
-    QLineEdit* Edit1 = nullptr;            // begin date of the membership
-    QCheckBox* CheckBox1 = nullptr;        // registered with the federation
-    QCheckBox* CheckBox2 = nullptr;        // plays in competitions
-    TCheckListBox* CheckListBox1 = nullptr; // the team competitions
-    QPushButton* BitBtn3 = nullptr;        // add the chosen persons
-    QPushButton* BitBtn4 = nullptr;        // register a new person
-    QPushButton* BitBtn1 = nullptr;        // close
-    QPushButton* BitBtn2 = nullptr;        // help
+    TMyListView* personenLijst = nullptr; // MyListView1: the persons, multi-select
+    TMyComboBox* leeftijdKeuze = nullptr; // MyComboBox2: filter: all, seniors, juniors
+    QLabel* naamLabel = nullptr; // Label1: the chosen person's name
+    TMyComboBox* soortKeuze = nullptr; // MyComboBox1: kind of member
+    TMyComboBox* soort2Keuze = nullptr; // MyComboBox3: second kind
+    QLineEdit* beginVak = nullptr; // Edit1: begin date of the membership
+    QCheckBox* bondVink = nullptr; // CheckBox1: registered with the federation
+    QCheckBox* speeltVink = nullptr; // CheckBox2: plays in competitions
+    TCheckListBox* competitieLijst = nullptr; // CheckListBox1: the team competitions
+    QPushButton* voegToeKnop = nullptr; // BitBtn3: add the chosen persons
+    QPushButton* nieuwePersoonKnop = nullptr; // BitBtn4: register a new person
+    QPushButton* sluitKnop = nullptr; // BitBtn1: close
+    QPushButton* helpKnop = nullptr; // BitBtn2: help
 
     // The controls over the member's fields and over his period's begin date.
     const Veldbesturing<LidKenmerken>& Kenmerkvelden() const { return *kenmerken_; }
@@ -55,12 +55,12 @@ public:
 
     void VulLijst();
     void KiesPersoon();
-    bool BitBtn3Click();
-    void BitBtn4Click();
-    void BitBtn1Click();
+    bool VoegToe();
+    void NieuwePersoon();
+    void SluitAf();
     leden::LedenAfloop Resultaat() const;
     // Escape and the close box report what was done, as the close button does.
-    void reject() override { BitBtn1Click(); }
+    void reject() override { SluitAf(); }
 
 private:
     PersoonKeuze keuze_;

@@ -82,12 +82,12 @@ TEST(MembersUi, TextsInBothLanguages)
         EXPECT_EQ(perioden.soortKeuze->itemText(3), taal == TaalEngels ? QStringLiteral("All players") : QStringLiteral("Alle spelers"));
         // The kinds of members in the program's language, in both member dialogs.
         const bool en = taal == TaalEngels;
-        for (TMyComboBox* soort : {leden.MyComboBox1, lid.soortKeuze}) {
+        for (TMyComboBox* soort : {leden.soortKeuze, lid.soortKeuze}) {
             ASSERT_EQ(soort->count(), 5);
             EXPECT_EQ(soort->itemText(0), en ? QStringLiteral("Senior member") : QStringLiteral("Seniorlid"));
             EXPECT_EQ(soort->itemText(4), en ? QStringLiteral("Other") : QStringLiteral("Overige"));
         }
-        for (TMyComboBox* soort : {leden.MyComboBox3, lid.soort2Keuze}) {
+        for (TMyComboBox* soort : {leden.soort2Keuze, lid.soort2Keuze}) {
             ASSERT_EQ(soort->count(), 3);
             EXPECT_EQ(soort->itemText(0), en ? QStringLiteral("Main member") : QStringLiteral("Hoofdlid"));
             EXPECT_EQ(soort->itemText(2), en ? QStringLiteral("Family member") : QStringLiteral("Gezinslid"));
@@ -104,8 +104,8 @@ TEST(MembersUi, ANameShowsAsItStandsInTheHeading)
     Persoon(p, 1, QStringLiteral("Jan"), QStringLiteral("Bos & <b>Zonen</b>"));
     TLedenToevoegenForm f(p, o.d);
     f.show();
-    EXPECT_EQ(f.Label1->text(), QStringLiteral("Jan Bos & <b>Zonen</b>"));
-    EXPECT_EQ(f.Label1->textFormat(), Qt::PlainText);
+    EXPECT_EQ(f.naamLabel->text(), QStringLiteral("Jan Bos & <b>Zonen</b>"));
+    EXPECT_EQ(f.naamLabel->textFormat(), Qt::PlainText);
 }
 
 TEST(MembersUi, AddingAPersonAndMakingHimAMember)
@@ -144,12 +144,12 @@ TEST(MembersUi, AddingAPersonAndMakingHimAMember)
 
     TLedenToevoegenForm f(p, o.d);
     f.show();
-    ASSERT_EQ(f.MyListView1->topLevelItemCount(), 1);
-    EXPECT_EQ(f.Label1->text(), QStringLiteral("Anna Bakker"));
-    EXPECT_EQ(f.CheckListBox1->count(), 1);
-    EXPECT_TRUE(f.CheckListBox1->Checked(0));
-    f.Edit1->setText(QStringLiteral("1-9-") + QString::number(p.sel.HuidigJaar));
-    f.BitBtn3->click();
+    ASSERT_EQ(f.personenLijst->topLevelItemCount(), 1);
+    EXPECT_EQ(f.naamLabel->text(), QStringLiteral("Anna Bakker"));
+    EXPECT_EQ(f.competitieLijst->count(), 1);
+    EXPECT_TRUE(f.competitieLijst->Checked(0));
+    f.beginVak->setText(QStringLiteral("1-9-") + QString::number(p.sel.HuidigJaar));
+    f.voegToeKnop->click();
     EXPECT_EQ(f.result(), 1); // the competition changed
     const db::Row lid = *p.db.findRow(QStringLiteral("Leden"), {});
     EXPECT_EQ(lid.getInt(u"Spelernummer"), 1);
@@ -351,9 +351,9 @@ TEST(MembersUi, NewEntriesOpenTheParticipantEditorInTheirCompetition)
         d.antwoorden = g.antwoorden;
         TLedenToevoegenForm f(p, d);
         f.show();
-        ASSERT_EQ(f.CheckListBox1->count(), 2);
-        f.CheckListBox1->setChecked(1, true);
-        f.BitBtn3->click();
+        ASSERT_EQ(f.competitieLijst->count(), 2);
+        f.competitieLijst->setChecked(1, true);
+        f.voegToeKnop->click();
         EXPECT_EQ(f.result(), 1);
         const int lid = p.db.scalar(QStringLiteral("SELECT LidNummer FROM Leden")).toInt();
         EXPECT_EQ(d.geopend, (std::vector<std::array<int, 2>>{{lid, 1}, {lid, 2}}));
@@ -388,15 +388,15 @@ TEST(MembersUi, NewMembersTickTheCompetitionOfTheListThatOpensThem)
         std::unique_ptr<QDialog> d = r.Fabriek(leden::LedenToevoegen.Klasse())(DialoogContext{p, o.d, nullptr, 0, nullptr, sel});
         auto& f = dynamic_cast<TLedenToevoegenForm&>(*d);
         f.show();
-        ASSERT_EQ(f.CheckListBox1->count(), 2);
+        ASSERT_EQ(f.competitieLijst->count(), 2);
         const int gevinkt = sel ? 1 : 0;
-        EXPECT_TRUE(f.CheckListBox1->Checked(gevinkt));
-        EXPECT_FALSE(f.CheckListBox1->Checked(1 - gevinkt));
-        f.CheckBox2->setChecked(false);
-        EXPECT_FALSE(f.CheckListBox1->Checked(gevinkt));
-        f.CheckBox2->setChecked(true);
-        EXPECT_TRUE(f.CheckListBox1->Checked(gevinkt));
-        EXPECT_FALSE(f.CheckListBox1->Checked(1 - gevinkt));
+        EXPECT_TRUE(f.competitieLijst->Checked(gevinkt));
+        EXPECT_FALSE(f.competitieLijst->Checked(1 - gevinkt));
+        f.speeltVink->setChecked(false);
+        EXPECT_FALSE(f.competitieLijst->Checked(gevinkt));
+        f.speeltVink->setChecked(true);
+        EXPECT_TRUE(f.competitieLijst->Checked(gevinkt));
+        EXPECT_FALSE(f.competitieLijst->Checked(1 - gevinkt));
     }
     EXPECT_EQ(p.sel.HuidigeGroep, 1);
 }
@@ -416,9 +416,9 @@ TEST(MembersUi, ThePlaysBoxIsStoredAsShown)
         d.antwoorden = {2};
         TLedenToevoegenForm f(p, d);
         f.show();
-        ASSERT_EQ(f.CheckListBox1->count(), teams ? 1 : 0);
-        ASSERT_TRUE(f.CheckBox2->isChecked());
-        f.BitBtn3->click();
+        ASSERT_EQ(f.competitieLijst->count(), teams ? 1 : 0);
+        ASSERT_TRUE(f.speeltVink->isChecked());
+        f.voegToeKnop->click();
         EXPECT_EQ(d.geopend.size(), teams ? 1u : 0u);
         EXPECT_EQ(p.db.scalar(QStringLiteral("SELECT SpeeltIntern FROM Leden")).toBool(), !teams);
         EXPECT_TRUE(o.ui.messages.empty());

@@ -32,7 +32,7 @@ TEST(LedenToevoegenScherm, TheCompetitionListShowsItsItemsWhole)
         TLedenToevoegenForm f(p, o.d);
         f.show();
         QApplication::processEvents();
-        TCheckListBox* lijst = f.CheckListBox1;
+        TCheckListBox* lijst = f.competitieLijst;
         ASSERT_EQ(lijst->count(), teams);
         // Without team competitions the list and its heading are not shown at all.
         EXPECT_EQ(lijst->isVisible(), teams > 0);

@@ -366,9 +366,9 @@ TEST(FieldWalk, MembersAddDialogBeginDate)
     TLedenToevoegenForm f(*o.p, o.d);
     f.show();
     const QString bericht = o.p->Bericht(2, 5, 1, 1, 2) + QStringLiteral(" (dd-mm-jjjj)");
-    EXPECT_EQ(Typ(o, f.Edit1, QStringLiteral("1-a9")), QStringList{bericht});
-    EXPECT_EQ(f.Edit1->text(), QStringLiteral("1-9"));
-    EXPECT_EQ(f.Edit1->maxLength(), 10);
+    EXPECT_EQ(Typ(o, f.beginVak, QStringLiteral("1-a9")), QStringList{bericht});
+    EXPECT_EQ(f.beginVak->text(), QStringLiteral("1-9"));
+    EXPECT_EQ(f.beginVak->maxLength(), 10);
 }
 
 // Editing a member: the date of his period, the begin of a running one or the end of one that ended,

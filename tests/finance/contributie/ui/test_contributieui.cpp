@@ -127,7 +127,7 @@ TEST(ContributieUi, NieuwLidOpentDeKontributie)
         KontributieDiensten d;
         TLedenToevoegenForm f(p, d);
         f.show();
-        f.BitBtn3->click();
+        f.voegToeKnop->click();
         const int lid = p.db.scalar(QStringLiteral("SELECT LidNummer FROM Leden")).toInt();
         ASSERT_GT(lid, 0);
         EXPECT_EQ(d.geopend, financieel ? std::vector<int>{lid} : std::vector<int>{});

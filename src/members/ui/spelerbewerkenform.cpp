@@ -67,25 +67,25 @@ TSpelerToevoegenForm::TSpelerToevoegenForm(Programma& p, Diensten& d, QWidget* p
     v->addWidget(BouwSpelerVelden(this, false, 250));
     v->addStretch(1);
     auto* knoppen = new QHBoxLayout;
-    BitBtn3 = Knop(this, 3, QStyle::SP_DialogHelpButton);
-    BitBtn1 = Knop(this, 1, QStyle::SP_FileDialogNewFolder);
-    BitBtn1->setText(QStringLiteral("&Voeg toe"));
-    BitBtn1->setDefault(true);
-    BitBtn2 = Knop(this, 2, QStyle::SP_DialogCloseButton);
-    BitBtn2->setText(QStringLiteral("&Sluit af"));
-    knoppen->addWidget(BitBtn3);
+    helpKnop = Knop(this, 3, QStyle::SP_DialogHelpButton);
+    voegToeKnop = Knop(this, 1, QStyle::SP_FileDialogNewFolder);
+    voegToeKnop->setText(QStringLiteral("&Voeg toe"));
+    voegToeKnop->setDefault(true);
+    sluitKnop = Knop(this, 2, QStyle::SP_DialogCloseButton);
+    sluitKnop->setText(QStringLiteral("&Sluit af"));
+    knoppen->addWidget(helpKnop);
     knoppen->addStretch(1);
-    knoppen->addWidget(BitBtn1);
-    knoppen->addWidget(BitBtn2);
+    knoppen->addWidget(voegToeKnop);
+    knoppen->addWidget(sluitKnop);
     v->addLayout(knoppen);
     velden_ = std::make_unique<Veldbesturing<Speler>>(*this, SpelerToevoegenBesturingen());
     BeperkSpelerVelden(*velden_, p_, SpelerDialoog::Toevoegen);
     velden_->Toon(ToonbareInvoer(*velden_, Speler{}, p_.Formaatinstellingen));
     LeesObjectTekst(p, 2, 2, 1, 1, this);
-    connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+    connect(voegToeKnop, &QPushButton::clicked, this, [this] { VoegToe(); });
     // "Sluit af" asks before a typed player goes, as Escape and the close box do.
-    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
-    HelpBij(BitBtn3, d_, HelpOnderwerp::SpelerToevoegen);
+    connect(sluitKnop, &QPushButton::clicked, this, &QDialog::reject);
+    HelpBij(helpKnop, d_, HelpOnderwerp::SpelerToevoegen);
     velden_->Besturing<&Speler::Voornaam>()->setFocus();
 }
 
@@ -106,7 +106,7 @@ void TSpelerToevoegenForm::Leeg()
     velden_->Toon(leeg);
 }
 
-bool TSpelerToevoegenForm::BitBtn1Click()
+bool TSpelerToevoegenForm::VoegToe()
 {
     LedenOmgeving o = LedenVan(p_);
     const std::optional<SpelerUitkomst> uitkomst = VoegSpelerToe(FoutMelding{p_.ui, {}}, o, Invoer());
@@ -130,7 +130,7 @@ void TSpelerToevoegenForm::reject()
     bool getypt = in.Keuze(fieldOf<&Speler::Geslacht>()) != 0;
     for (const auto& [f, box] : in.Teksten)
         getypt = getypt || !box.tekst.isEmpty();
-    SluitMetVraag(*this, p_.ui, getypt, p_.Bericht(2, 2, 1, 1, 8), [this] { return BitBtn1Click(); }, [this](SluitKeuze) {
+    SluitMetVraag(*this, p_.ui, getypt, p_.Bericht(2, 2, 1, 1, 8), [this] { return VoegToe(); }, [this](SluitKeuze) {
         return int(toegevoegd_ ? leden::SpelerAfloop::Gewijzigd : leden::SpelerAfloop::Ongewijzigd);
     });
 }
@@ -140,8 +140,8 @@ void TSpelerToevoegenForm::reject()
 TWijzigSpelerForm::TWijzigSpelerForm(Programma& p, Diensten& d, int speler, QWidget* parent)
     : TWijzigSpelerForm(p, d, std::vector<int>{speler}, 0, parent)
 {
-    BitBtn4->hide();
-    BitBtn5->hide();
+    vorigeKnop->hide();
+    volgendeKnop->hide();
 }
 
 TWijzigSpelerForm::TWijzigSpelerForm(Programma& p, Diensten& d, std::vector<int> personen, int rij, QWidget* parent)
@@ -165,30 +165,30 @@ void TWijzigSpelerForm::Bouw()
     v->addWidget(BouwSpelerVelden(this, true, 210));
     v->addStretch(1);
     auto* knoppen = new QHBoxLayout;
-    BitBtn3 = Knop(this, 3, QStyle::SP_DialogHelpButton);
-    BitBtn4 = Knop(this, 4, QStyle::SP_ArrowBack);
-    BitBtn5 = Knop(this, 5, QStyle::SP_ArrowForward);
-    BitBtn1 = Knop(this, 1, QStyle::SP_DialogSaveButton);
-    BitBtn1->setText(QStringLiteral("&Sla op"));
-    BitBtn1->setDefault(true);
-    BitBtn2 = Knop(this, 2, QStyle::SP_DialogCancelButton);
-    BitBtn2->setText(QStringLiteral("&Annuleer"));
-    knoppen->addWidget(BitBtn3);
-    knoppen->addWidget(BitBtn4);
-    knoppen->addWidget(BitBtn5);
+    helpKnop = Knop(this, 3, QStyle::SP_DialogHelpButton);
+    vorigeKnop = Knop(this, 4, QStyle::SP_ArrowBack);
+    volgendeKnop = Knop(this, 5, QStyle::SP_ArrowForward);
+    opslaanKnop = Knop(this, 1, QStyle::SP_DialogSaveButton);
+    opslaanKnop->setText(QStringLiteral("&Sla op"));
+    opslaanKnop->setDefault(true);
+    annuleerKnop = Knop(this, 2, QStyle::SP_DialogCancelButton);
+    annuleerKnop->setText(QStringLiteral("&Annuleer"));
+    knoppen->addWidget(helpKnop);
+    knoppen->addWidget(vorigeKnop);
+    knoppen->addWidget(volgendeKnop);
     knoppen->addStretch(1);
-    knoppen->addWidget(BitBtn1);
-    knoppen->addWidget(BitBtn2);
+    knoppen->addWidget(opslaanKnop);
+    knoppen->addWidget(annuleerKnop);
     v->addLayout(knoppen);
     velden_ = std::make_unique<Veldbesturing<club::Speler>>(*this, SpelerWijzigenBesturingen());
     BeperkSpelerVelden(*velden_, p_, SpelerDialoog::Wijzigen);
     LeesObjectTekst(p_, 2, 2, 1, 2, this);
-    connect(BitBtn1, &QPushButton::clicked, this, &TWijzigSpelerForm::BitBtn1Click);
+    connect(opslaanKnop, &QPushButton::clicked, this, &TWijzigSpelerForm::SlaOpEnSluit);
     // Cancel asks before typed changes go, as Escape and the close box do.
-    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
-    HelpBij(BitBtn3, d_, HelpOnderwerp::SpelerWijzigen);
-    connect(BitBtn4, &QPushButton::clicked, this, [this] { Stap(-1); });
-    connect(BitBtn5, &QPushButton::clicked, this, [this] { Stap(1); });
+    connect(annuleerKnop, &QPushButton::clicked, this, &QDialog::reject);
+    HelpBij(helpKnop, d_, HelpOnderwerp::SpelerWijzigen);
+    connect(vorigeKnop, &QPushButton::clicked, this, [this] { Stap(-1); });
+    connect(volgendeKnop, &QPushButton::clicked, this, [this] { Stap(1); });
 }
 
 void TWijzigSpelerForm::ToonSpeler()
@@ -196,8 +196,8 @@ void TWijzigSpelerForm::ToonSpeler()
     speler_ = personen_.empty() ? 0 : personen_[size_t(rij_)];
     getoond_ = ToonbareInvoer(*velden_, LeesSpeler(p_.db, speler_).value_or(club::Speler{}), p_.Formaatinstellingen);
     velden_->Toon(getoond_);
-    BitBtn4->setEnabled(rij_ > 0);
-    BitBtn5->setEnabled(rij_ + 1 < int(personen_.size()));
+    vorigeKnop->setEnabled(rij_ > 0);
+    volgendeKnop->setEnabled(rij_ + 1 < int(personen_.size()));
     velden_->Besturing<&club::Speler::Voornaam>()->setFocus();
 }
 
@@ -247,7 +247,7 @@ void TWijzigSpelerForm::Stap(int richting)
     ToonSpeler();
 }
 
-void TWijzigSpelerForm::BitBtn1Click()
+void TWijzigSpelerForm::SlaOpEnSluit()
 {
     if (SlaGegevensOp())
         done(int(geschreven_ ? leden::SpelerAfloop::Gewijzigd : leden::SpelerAfloop::Ongewijzigd));
@@ -308,16 +308,16 @@ TSpelergegevensForm::TSpelergegevensForm(Programma& p, Diensten&, int speler, QW
     rooster->setColumnMinimumWidth(2, S(90));
     v->addStretch(1);
     auto* knoppen = new QHBoxLayout;
-    BitBtn1 = Knop(this, 1, QStyle::SP_DialogCloseButton);
-    BitBtn1->setText(QStringLiteral("&Sluit af"));
-    BitBtn1->setDefault(true);
+    sluitKnop = Knop(this, 1, QStyle::SP_DialogCloseButton);
+    sluitKnop->setText(QStringLiteral("&Sluit af"));
+    sluitKnop->setDefault(true);
     knoppen->addStretch(1);
-    knoppen->addWidget(BitBtn1);
+    knoppen->addWidget(sluitKnop);
     v->addLayout(knoppen);
     LeesObjectTekst(p, 2, 2, 1, 3, this);
     if (g)
         setWindowTitle(windowTitle() + QLatin1Char(' ') + VolledigeNaam(*g));
-    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
+    connect(sluitKnop, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 } // namespace club

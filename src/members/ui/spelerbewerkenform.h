@@ -31,12 +31,12 @@ public:
 
     // The person's controls over his fields.
     const Veldbesturing<Speler>& Velden() const { return *velden_; }
-    QPushButton* BitBtn1 = nullptr; // add
-    QPushButton* BitBtn2 = nullptr; // close
-    QPushButton* BitBtn3 = nullptr; // help
+    QPushButton* voegToeKnop = nullptr; // BitBtn1: add
+    QPushButton* sluitKnop = nullptr; // BitBtn2: close
+    QPushButton* helpKnop = nullptr; // BitBtn3: help
 
     // Stores the person typed; true when stored.
-    bool BitBtn1Click();
+    bool VoegToe();
     bool Toegevoegd() const { return toegevoegd_; }
     // What the boxes hold.
     SpelerInvoer Invoer() const;
@@ -61,11 +61,11 @@ public:
 
     // The person's controls over his fields.
     const Veldbesturing<club::Speler>& Velden() const { return *velden_; }
-    QPushButton* BitBtn1 = nullptr; // save and close
-    QPushButton* BitBtn2 = nullptr; // cancel
-    QPushButton* BitBtn3 = nullptr; // help
-    QPushButton* BitBtn4 = nullptr; // previous person
-    QPushButton* BitBtn5 = nullptr; // next person
+    QPushButton* opslaanKnop = nullptr; // BitBtn1: save and close
+    QPushButton* annuleerKnop = nullptr; // BitBtn2: cancel
+    QPushButton* helpKnop = nullptr; // BitBtn3: help
+    QPushButton* vorigeKnop = nullptr; // BitBtn4: previous person
+    QPushButton* volgendeKnop = nullptr; // BitBtn5: next person
 
     using Antwoord = ledenui::StapAntwoord;
     // The question before a step away from a changed person; a message box unless replaced.
@@ -78,7 +78,7 @@ public:
     bool GegevensGewijzigd() const;
     bool SlaGegevensOp();
     void Stap(int richting);
-    void BitBtn1Click();
+    void SlaOpEnSluit();
     void reject() override;
 
 private:
@@ -102,7 +102,7 @@ public:
     TSpelergegevensForm(Programma& p, Diensten& d, int speler, QWidget* parent = nullptr);
 
     std::vector<QLabel*> Waarden; // the values, in the order of their labels
-    QPushButton* BitBtn1 = nullptr; // close
+    QPushButton* sluitKnop = nullptr; // BitBtn1: close
 };
 
 } // namespace club

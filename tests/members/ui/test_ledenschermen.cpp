@@ -121,18 +121,18 @@ TEST(MembersUi, AddingAPersonAndMakingHimAMember)
         f.Velden().Vak<&Speler::Naam>()->setText(QStringLiteral("Bakker"));
         f.Velden().Vak<&Speler::Geboortedatum>()->setText(QStringLiteral("3-4-2001"));
         titel->setCurrentIndex(2);
-        f.BitBtn1->click();
+        f.voegToeKnop->click();
         EXPECT_TRUE(f.Velden().Vak<&Speler::Voornaam>()->text().isEmpty());
         EXPECT_EQ(titel->currentIndex(), 2); // the title stays
         // "Sluit af" over a typed player who is not stored yet asks: Cancel stays with what was typed,
         // No closes without him (as having added Anna).
         f.Velden().Vak<&Speler::Voornaam>()->setText(QStringLiteral("Bram"));
         o.ui.answers = {Answer::Cancel};
-        f.BitBtn2->click();
+        f.sluitKnop->click();
         EXPECT_TRUE(f.isVisible());
         EXPECT_EQ(f.Velden().Vak<&Speler::Voornaam>()->text(), QStringLiteral("Bram"));
         o.ui.answers = {Answer::No};
-        f.BitBtn2->click();
+        f.sluitKnop->click();
         EXPECT_EQ(f.result(), 6);
         EXPECT_EQ(o.ui.questions, (std::vector<QString>{p.Bericht(2, 2, 1, 1, 8), p.Bericht(2, 2, 1, 1, 8)}));
         o.ui.questions.clear();
@@ -212,17 +212,17 @@ TEST(MembersUi, PersonStepsThroughProvisionalNumbers)
     f.show();
     EXPECT_EQ(f.Velden().Vak<&Speler::Voornaam>()->text(), QStringLiteral("Twee"));
     f.Velden().Vak<&Speler::Plaats>()->setText(QStringLiteral("Ede"));
-    f.BitBtn5->click(); // No: dropped
+    f.volgendeKnop->click(); // No: dropped
     EXPECT_EQ(f.Speler(), -1);
     EXPECT_EQ(f.Velden().Vak<&Speler::Voornaam>()->text(), QStringLiteral("Een"));
     f.Velden().Vak<&Speler::Plaats>()->setText(QStringLiteral("Epe"));
-    f.BitBtn1->click();
+    f.opslaanKnop->click();
     EXPECT_EQ(f.result(), 6);
     EXPECT_EQ(p.db.scalar(QStringLiteral("SELECT Plaats FROM Spelers WHERE Spelernummer = -1")).toString(), QStringLiteral("Epe"));
     EXPECT_EQ(p.db.scalar(QStringLiteral("SELECT Plaats FROM Spelers WHERE Spelernummer = -2")).toString(), QString());
     // One person given by number: no stepping.
     TWijzigSpelerForm een(p, o.d, -2);
-    EXPECT_TRUE(een.BitBtn4->isHidden());
+    EXPECT_TRUE(een.vorigeKnop->isHidden());
 }
 
 namespace {

@@ -344,7 +344,7 @@ TEST(FieldWalk, PersonDialogs)
         // The names filled, so that the save speaks of the box walked.
         f.Velden().Vak<&Speler::Voornaam>()->setText(QStringLiteral("Anna"));
         f.Velden().Vak<&Speler::Naam>()->setText(QStringLiteral("Bakker"));
-        const Telling t = Wandel(o, vakken(f.Velden(), 1, 5), [&f] { return f.BitBtn1Click(); });
+        const Telling t = Wandel(o, vakken(f.Velden(), 1, 5), [&f] { return f.VoegToe(); });
         EXPECT_EQ(t.getallen, 1);
         EXPECT_EQ(t.teksten, 13);
     }

@@ -48,7 +48,6 @@ const std::set<QString> NogNietHernoemd = {
     QStringLiteral("finance/ui/dagboekforms.h"),
     QStringLiteral("app/ui/kit/registerlijst.h"), // the register list's buttons keep their control names for now
     QStringLiteral("finance/ui/rekeningforms.h"),
-    QStringLiteral("members/ui/spelerlijstbasis.h"),
     QStringLiteral("tournaments/ui/toevoegenform.h"),
     QStringLiteral("website/ui/websiteform.h"),
 };

@@ -47,8 +47,8 @@ void VulToernooi(Programma& p)
 QStringList Namen(const TPersoonLijstForm& f)
 {
     QStringList n;
-    for (int r = 0; r < f.MyListView1->topLevelItemCount(); ++r)
-        n << f.MyListView1->topLevelItem(r)->text(1);
+    for (int r = 0; r < f.lijstweergave->topLevelItemCount(); ++r)
+        n << f.lijstweergave->topLevelItem(r)->text(1);
     return n;
 }
 
@@ -61,15 +61,15 @@ TEST(Toernooispelers, LijstInBeideTalen)
         TToernooiSpelerslijstForm f(p, o.d);
         EXPECT_EQ(LeesObjectTekst(p, 2, 6, 1, 0, &f), 0) << "every text has its control";
         EXPECT_TRUE(f.windowTitle().startsWith(p.teksten.Lees(taal, 2, 6, 1, 0, 7, 0).Tekst));
-        EXPECT_FALSE(f.MyComboBox1->isVisible());
+        EXPECT_FALSE(f.soortKeuze->isVisible());
         EXPECT_EQ(Namen(f), (QStringList{"<Bakker>", "Lid"}));
-        EXPECT_EQ(f.Label3->text(), "2");
+        EXPECT_EQ(f.aantalWaarde->text(), "2");
 
         // Both chosen for removal: the one with a result stays (told), the other goes after the question.
-        f.MyListView1->selectAll();
+        f.lijstweergave->selectAll();
         o.ui.answers = {Answer::Yes};
         QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
-        QCoreApplication::sendEvent(f.MyListView1, &del);
+        QCoreApplication::sendEvent(f.lijstweergave, &del);
         EXPECT_EQ(o.ui.questions.back(), p.Bericht(2, 6, 1, 0, toernooien::lijstbericht::VerwijderVraag));
         const QStringList meldingen = o.neemMeldingen();
         ASSERT_EQ(meldingen.size(), 1);

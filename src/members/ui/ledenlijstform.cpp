@@ -18,12 +18,12 @@ TLedenlijstForm::TLedenlijstForm(Programma& p, Diensten& d, QWidget* parent)
 {
     setObjectName(QStringLiteral("LedenlijstForm"));
     setWindowTitle(QStringLiteral("Ledenlijst"));
-    Label1->setText(QStringLiteral("Soort leden:"));
-    Label2->setText(QStringLiteral("Aantal leden:"));
-    MyComboBox1->addItems({QStringLiteral("Alle leden"), QStringLiteral("Seniorleden"), QStringLiteral("Jeugdleden"),
+    soortLabel->setText(QStringLiteral("Soort leden:"));
+    aantalLabel->setText(QStringLiteral("Aantal leden:"));
+    soortKeuze->addItems({QStringLiteral("Alle leden"), QStringLiteral("Seniorleden"), QStringLiteral("Jeugdleden"),
                            QStringLiteral("Overige leden")});
-    BitBtn3->setEnabled(Heeft(d, leden::LedenToevoegen));
-    BitBtn4->setEnabled(Heeft(d, leden::WijzigLid));
+    toevoegKnop->setEnabled(Heeft(d, leden::LedenToevoegen));
+    wijzigKnop->setEnabled(Heeft(d, leden::WijzigLid));
     Start();
     setWindowTitle(windowTitle() + QStringLiteral("  ") + p.Seizoen());
 }
@@ -48,7 +48,7 @@ void TLedenlijstForm::Toevoegen()
 
 void TLedenlijstForm::Wijzigen()
 {
-    if (LeegGemeld() || GekozenPosities(MyListView1).empty() || !Heeft(d_, leden::WijzigLid))
+    if (LeegGemeld() || GekozenPosities(lijstweergave).empty() || !Heeft(d_, leden::WijzigLid))
         return;
     StapLijst stappen = Stappen();
     if (const std::optional<leden::LedenAfloop> r = Open(d_, leden::WijzigLid, this, Lidnummer{stappen.nummers[size_t(stappen.rij)]}, &stappen)) {
@@ -62,7 +62,7 @@ void TLedenlijstForm::Afvoeren()
 {
     if (LeegGemeld())
         return;
-    const std::vector<int> rijen = GekozenPosities(MyListView1);
+    const std::vector<int> rijen = GekozenPosities(lijstweergave);
     if (!rijen.empty())
         GekozenRij = rijen.front();
     std::vector<int> leden;
@@ -76,7 +76,7 @@ void TLedenlijstForm::Bekijk(int rij)
 {
     TLidgegevensForm view(p_, d_, lijst_.Nummer(rij), this);
     view.exec();
-    MyListView1->setFocus();
+    lijstweergave->setFocus();
 }
 
 void TLedenlijstForm::reject()

@@ -28,22 +28,22 @@ class TPersoonLijstForm : public QDialog {
 public:
     ~TPersoonLijstForm() override;
 
-    TMyListView* MyListView1 = nullptr;
-    TMyComboBox* MyComboBox1 = nullptr; // the kind
-    QLabel* Label1 = nullptr;           // "Soort spelers:" / "Soort leden:"
-    QLabel* Label2 = nullptr;           // "Aantal spelers:" / "Aantal leden:"
-    QLabel* Label3 = nullptr;           // the count
-    QPushButton* BitBtn1 = nullptr;     // close
-    QPushButton* BitBtn2 = nullptr;     // help
-    QPushButton* BitBtn3 = nullptr;     // add
-    QPushButton* BitBtn4 = nullptr;     // edit
-    QPushButton* BitBtn5 = nullptr;     // retire (players) or cancel the membership (members)
-    QPushButton* BitBtn6 = nullptr;     // text file
-    QPushButton* BitBtn7 = nullptr;     // HTML file
-    QPushButton* BitBtn8 = nullptr;     // print
-    QPushButton* BitBtn9 = nullptr;     // printed pages as JPG
-    QPushButton* BitBtn10 = nullptr;    // labels
-    QPushButton* BitBtn11 = nullptr;    // labels as JPG
+    TMyListView* lijstweergave = nullptr; // MyListView1
+    TMyComboBox* soortKeuze = nullptr; // MyComboBox1: the kind
+    QLabel* soortLabel = nullptr; // Label1: "Soort spelers:" / "Soort leden:"
+    QLabel* aantalLabel = nullptr; // Label2: "Aantal spelers:" / "Aantal leden:"
+    QLabel* aantalWaarde = nullptr; // Label3: the count
+    QPushButton* sluitKnop = nullptr; // BitBtn1: close
+    QPushButton* helpKnop = nullptr; // BitBtn2: help
+    QPushButton* toevoegKnop = nullptr; // BitBtn3: add
+    QPushButton* wijzigKnop = nullptr; // BitBtn4: edit
+    QPushButton* afvoerKnop = nullptr; // BitBtn5: retire (players) or cancel the membership (members)
+    QPushButton* tekstKnop = nullptr; // BitBtn6: text file
+    QPushButton* htmlKnop = nullptr; // BitBtn7: HTML file
+    QPushButton* printKnop = nullptr; // BitBtn8: print
+    QPushButton* jpgKnop = nullptr; // BitBtn9: printed pages as JPG
+    QPushButton* etikettenKnop = nullptr; // BitBtn10: labels
+    QPushButton* etikettenJpgKnop = nullptr; // BitBtn11: labels as JPG
 
     leden::PersoonLijst& Lijst() { return lijst_; }
     LijstUitvoer& Uitvoer() { return *uitvoer_; }

@@ -16,15 +16,15 @@ TSpelerlijstForm::TSpelerlijstForm(Programma& p, Diensten& d, QWidget* parent)
 {
     setObjectName(QStringLiteral("SpelerlijstForm"));
     setWindowTitle(QStringLiteral("Spelerlijst"));
-    Label1->setText(QStringLiteral("Soort spelers:"));
-    Label2->setText(QStringLiteral("Aantal spelers:"));
-    MyComboBox1->addItems({QStringLiteral("Actuele spelers"), QStringLiteral("Seniorspelers"),
+    soortLabel->setText(QStringLiteral("Soort spelers:"));
+    aantalLabel->setText(QStringLiteral("Aantal spelers:"));
+    soortKeuze->addItems({QStringLiteral("Actuele spelers"), QStringLiteral("Seniorspelers"),
                            QStringLiteral("Jeugdspelers"), QStringLiteral("Alle spelers")});
     // The register's person dialogs, when this build has them.
-    BitBtn3->setEnabled(Heeft(d, leden::SpelerToevoegen));
-    BitBtn4->setEnabled(Heeft(d, leden::WijzigSpeler));
+    toevoegKnop->setEnabled(Heeft(d, leden::SpelerToevoegen));
+    wijzigKnop->setEnabled(Heeft(d, leden::WijzigSpeler));
     Start();
-    MyComboBox1->setCurrentIndex(lijst_.Keuze());
+    soortKeuze->setCurrentIndex(lijst_.Keuze());
 }
 
 void TSpelerlijstForm::Toevoegen()
@@ -53,7 +53,7 @@ void TSpelerlijstForm::Afvoeren()
     if (LeegGemeld())
         return;
     std::vector<int> personen;
-    for (int r : GekozenPosities(MyListView1))
+    for (int r : GekozenPosities(lijstweergave))
         personen.push_back(lijst_.Spelernummer(r));
     leden::VoerSpelersAf(LedenVan(p_), personen);
     Vul();
@@ -62,7 +62,7 @@ void TSpelerlijstForm::Afvoeren()
 void TSpelerlijstForm::Bekijk(int rij)
 {
     Open(d_, leden::Spelergegevens, this, Spelernummer{lijst_.Spelernummer(rij)});
-    MyListView1->setFocus();
+    lijstweergave->setFocus();
 }
 
 } // namespace club

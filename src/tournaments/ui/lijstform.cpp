@@ -20,10 +20,10 @@ TToernooiSpelerslijstForm::TToernooiSpelerslijstForm(Programma& p, Diensten& d, 
 {
     setObjectName(QStringLiteral("ToernooiSpelerslijstForm"));
     setWindowTitle(QStringLiteral("Toernooispelerslijst"));
-    Label2->setText(QStringLiteral("Aantal toernooispelers:"));
+    aantalLabel->setText(QStringLiteral("Aantal toernooispelers:"));
     // The list has one kind of players: no kind box.
-    Label1->hide();
-    MyComboBox1->hide();
+    soortLabel->hide();
+    soortKeuze->hide();
     Start();
     setWindowTitle(windowTitle() + QStringLiteral("  ") + p.Seizoen());
 }
@@ -57,7 +57,7 @@ void TToernooiSpelerslijstForm::Afvoeren()
 {
     if (LeegGemeld())
         return;
-    const std::vector<int> rijen = GekozenPosities(MyListView1);
+    const std::vector<int> rijen = GekozenPosities(lijstweergave);
     if (rijen.empty())
         return;
     GekozenRij = rijen.front();
@@ -75,7 +75,7 @@ void TToernooiSpelerslijstForm::Afvoeren()
 void TToernooiSpelerslijstForm::Bekijk(int rij)
 {
     Open(d_, leden::Lidgegevens, this, Lidnummer{lijst_.Nummer(rij)});
-    MyListView1->setFocus();
+    lijstweergave->setFocus();
 }
 
 void TToernooiSpelerslijstForm::reject()

@@ -27,7 +27,7 @@ namespace {
 
 QString Naam(const TPersoonLijstForm& f, int rij)
 {
-    return f.MyListView1->topLevelItem(rij)->text(1);
+    return f.lijstweergave->topLevelItem(rij)->text(1);
 }
 
 TEST(Ledenlijstforms, SpelerlijstInBeideTalen)
@@ -39,13 +39,13 @@ TEST(Ledenlijstforms, SpelerlijstInBeideTalen)
         TSpelerlijstForm f(p, o.d);
         EXPECT_EQ(LeesObjectTekst(p, 2, 2, 1, 0, &f), 0) << "every text has its control";
         EXPECT_EQ(f.windowTitle(), p.teksten.Lees(taal, 2, 2, 1, 0, 7, 0).Tekst);
-        EXPECT_EQ(f.MyComboBox1->itemText(3), taal == TaalNederlands ? "Alle spelers" : "All players");
-        EXPECT_EQ(f.MyListView1->topLevelItemCount(), 7);
-        EXPECT_EQ(f.Label3->text(), "7");
+        EXPECT_EQ(f.soortKeuze->itemText(3), taal == TaalNederlands ? "Alle spelers" : "All players");
+        EXPECT_EQ(f.lijstweergave->topLevelItemCount(), 7);
+        EXPECT_EQ(f.aantalWaarde->text(), "7");
         EXPECT_EQ(Naam(f, 0), "<Bakker>");
         // The register's person dialogs are not in this build: their buttons are off.
-        EXPECT_FALSE(f.BitBtn3->isEnabled());
-        EXPECT_FALSE(f.BitBtn4->isEnabled());
+        EXPECT_FALSE(f.toevoegKnop->isEnabled());
+        EXPECT_FALSE(f.wijzigKnop->isEnabled());
 
         // A click on the surname heading reverses the order.
         f.KolomKlik(1);
@@ -53,21 +53,21 @@ TEST(Ledenlijstforms, SpelerlijstInBeideTalen)
         EXPECT_EQ(f.Lijst().Beschrijving(true).rows->cell(0, 1, listkit::Output::Print), "Zegd");
 
         // Among all persons, the one no longer current and without a history is removed by the Delete key.
-        f.MyComboBox1->setCurrentIndex(leden::AlleSpelersKeuze);
+        f.soortKeuze->setCurrentIndex(leden::AlleSpelersKeuze);
         f.Vul();
         int oud = -1;
-        for (int r = 0; r < f.MyListView1->topLevelItemCount(); ++r)
+        for (int r = 0; r < f.lijstweergave->topLevelItemCount(); ++r)
             if (Naam(f, r) == "Lid")
                 oud = r;
         ASSERT_GE(oud, 0);
-        f.MyListView1->clearSelection();
-        f.MyListView1->topLevelItem(oud)->setSelected(true);
+        f.lijstweergave->clearSelection();
+        f.lijstweergave->topLevelItem(oud)->setSelected(true);
         o.ui.answers = {Answer::Yes};
         QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
-        QCoreApplication::sendEvent(f.MyListView1, &del);
+        QCoreApplication::sendEvent(f.lijstweergave, &del);
         EXPECT_EQ(o.ui.questions.back(), p.Bericht(2, 2, 1, 0, leden::spelerlijstbericht::VerwijderVraag));
         EXPECT_FALSE(p.db.exists(QStringLiteral("Spelers"), {{"Spelernummer", 5}}));
-        EXPECT_EQ(f.MyListView1->topLevelItemCount(), 7);
+        EXPECT_EQ(f.lijstweergave->topLevelItemCount(), 7);
     }
 }
 
@@ -85,22 +85,22 @@ TEST(Ledenlijstforms, LedenlijstOpzeggenEnSluiten)
             EXPECT_TRUE(f.windowTitle().startsWith(p.teksten.Lees(taal, 2, 5, 1, 0, 7, 0).Tekst));
             EXPECT_TRUE(f.windowTitle().endsWith(SeizoenTekst(LijstJaar, 9)));
             EXPECT_EQ(LeesObjectTekst(p, 2, 5, 1, 0, &f), 0);
-            EXPECT_EQ(f.MyListView1->topLevelItemCount(), 5);
+            EXPECT_EQ(f.lijstweergave->topLevelItemCount(), 5);
             // The provisional member on yellow.
-            EXPECT_EQ(f.MyListView1->topLevelItem(3)->background(0).color(), leden::VoorlopigeKleur(3, 32));
+            EXPECT_EQ(f.lijstweergave->topLevelItem(3)->background(0).color(), leden::VoorlopigeKleur(3, 32));
 
-            f.MyListView1->clearSelection();
-            f.MyListView1->topLevelItem(0)->setSelected(true);
+            f.lijstweergave->clearSelection();
+            f.lijstweergave->topLevelItem(0)->setSelected(true);
             o.ui.answers = {Answer::Yes};
             f.Afvoeren();
             EXPECT_EQ(o.ui.questions.back(), p.Bericht(2, 5, 1, 0, leden::ledenlijstbericht::OpzegVraag));
-            EXPECT_EQ(f.MyListView1->topLevelItemCount(), 4) << "everything of the member went";
+            EXPECT_EQ(f.lijstweergave->topLevelItemCount(), 4) << "everything of the member went";
             EXPECT_TRUE(f.Herberekeningen().intern);
 
             // Labels of two selected members: the cancelled one gets none.
-            f.MyListView1->clearSelection();
+            f.lijstweergave->clearSelection();
             for (int r = 0; r < 4; ++r)
-                f.MyListView1->topLevelItem(r)->setSelected(true);
+                f.lijstweergave->topLevelItem(r)->setSelected(true);
             p.AlgemeneGegevens.Printvoorbeeld = true;
             int etiketten = -1;
             f.BijEtiketten = [&](TLabelPrintForm& l) {

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 #include <unordered_set>
 
 namespace club::pairing {
@@ -219,6 +220,9 @@ private:
     Afloop AndereWachtkamerInEerdereGroep(LaatstePas& stand);
     void CombineerMetVolgendeGroep();
     void CombineerMetEerdereGroep();
+    // Back over the group and the groups combined with it, each restored, to the group before them:
+    // the group it started from, or none (the pairing impossible, the group kept) when there is none before.
+    std::optional<int> NaarGroepVoorCombinatie();
     void NaarVolgendeGroepOpLaatste();
 
     Instellingen inst_;
@@ -833,26 +837,13 @@ void Run::Ladder()
             afstand_ = std::max(EersteKandidaat() - spelerIndex_, 1);
         return;
     }
-    if (g_ == 0) {
-        indelingMogelijk_ = false;
+    const std::optional<int> vanaf = NaarGroepVoorCombinatie();
+    if (!vanaf)
         return;
-    }
-    const int vanaf = g_;
-    HerstelPuntengroep();
-    while (g_ > 0 && Vorige().GecombineerdMetVolgende) {
-        --g_;
-        HerstelPuntengroep();
-    }
-    if (g_ == 0) {
-        g_ = vanaf;
-        indelingMogelijk_ = false;
-        return;
-    }
-    --g_;
     G().GecombineerdMetVolgende = true;
     G().AantalInGecombineerdeGroepen = 0;
     HerstelPuntengroep();
-    while (g_ < vanaf) {
+    while (g_ < *vanaf) {
         ++g_;
         G().AantalInGecombineerdeGroepen = Vorige().AantalInGecombineerdeGroepen + Vorige().AantalInPuntengroep;
     }
@@ -1211,11 +1202,11 @@ void Run::CombineerMetVolgendeGroep()
     BouwEnMeet(volgende);
 }
 
-void Run::CombineerMetEerdereGroep()
+std::optional<int> Run::NaarGroepVoorCombinatie()
 {
     if (g_ == 0) {
         indelingMogelijk_ = false;
-        return;
+        return std::nullopt;
     }
     const int vanaf = g_;
     HerstelPuntengroep();
@@ -1226,12 +1217,20 @@ void Run::CombineerMetEerdereGroep()
     if (g_ == 0) {
         g_ = vanaf;
         indelingMogelijk_ = false;
-        return;
+        return std::nullopt;
     }
     --g_;
+    return vanaf;
+}
+
+void Run::CombineerMetEerdereGroep()
+{
+    const std::optional<int> vanaf = NaarGroepVoorCombinatie();
+    if (!vanaf)
+        return;
     HerstelPuntengroep();
     G().GecombineerdMetVolgende = true;
-    while (g_ < vanaf) {
+    while (g_ < *vanaf) {
         ++g_;
         G().AantalInGecombineerdeGroepen = Vorige().AantalInPuntengroep + Vorige().AantalInGecombineerdeGroepen;
     }

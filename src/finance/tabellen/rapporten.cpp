@@ -4,53 +4,56 @@
 
 namespace club::financien {
 
-std::vector<Boekingsregel> SeizoenRegels(db::Database& db, int jaar)
+namespace {
+
+// The booking lines a season's query gives, its select list the fields of `Veld` in that order: the
+// amounts first, then (when `volledig`) the line's place and description.
+std::vector<Boekingsregel> RapportBoekingsregels(db::Database& db, const QString& sql, int jaar, bool volledig)
 {
-    // The fields by their place in the select list: the statements walk every line of a season.
-    enum Veld { Dagboek, Boekstuk, Regel, Rekening, Datum, Relatie, Debet, Credit, Omschrijving };
-    db::Query q = db.query(QStringLiteral("SELECT Dagboeknummer, Boekstuknummer, Regelnummer, Rekeningnummer, Invoerdatum, Relatienummer, "
-                                          "Debet, Credit, Omschrijving FROM Boeking WHERE Jaar = :DefJaar "
-                                          "ORDER BY Dagboeknummer, Boekstuknummer, Regelnummer"));
+    enum Veld { Rekening, Datum, Relatie, Debet, Credit, Dagboek, Boekstuk, Regel, Omschrijving };
+    db::Query q = db.query(sql);
     q.bind(QStringLiteral("DefJaar"), jaar);
     q.exec();
     std::vector<Boekingsregel> uit;
     while (q.next()) {
         const db::Row r = q.row();
         Boekingsregel b;
-        b.Dagboeknummer = r.getInt(Dagboek);
-        b.Boekstuknummer = r.getInt(Boekstuk);
-        b.Regelnummer = r.getInt(Regel);
         b.Rekeningnummer = r.getInt64(Rekening);
         b.Invoerdatum = r.getDate(Datum);
         b.Relatienummer = r.getInt(Relatie);
         b.Debet = r.getCurrency(Debet);
         b.Credit = r.getCurrency(Credit);
-        b.Omschrijving = r.getString(Omschrijving);
+        if (volledig) {
+            b.Dagboeknummer = r.getInt(Dagboek);
+            b.Boekstuknummer = r.getInt(Boekstuk);
+            b.Regelnummer = r.getInt(Regel);
+            b.Omschrijving = r.getString(Omschrijving);
+        }
         uit.push_back(std::move(b));
     }
     return uit;
 }
 
+} // namespace
+
+std::vector<Boekingsregel> SeizoenRegels(db::Database& db, int jaar)
+{
+    // The statements walk every line of a season.
+    return RapportBoekingsregels(db,
+                                 QStringLiteral("SELECT Rekeningnummer, Invoerdatum, Relatienummer, Debet, Credit, Dagboeknummer, "
+                                                "Boekstuknummer, Regelnummer, Omschrijving FROM Boeking WHERE Jaar = :DefJaar "
+                                                "ORDER BY Dagboeknummer, Boekstuknummer, Regelnummer"),
+                                 jaar, true);
+}
+
 std::vector<Boekingsregel> SeizoenBedragen(db::Database& db, int jaar, bool alleenRelaties, bool metDatum)
 {
-    enum Veld { Rekening, Datum, Relatie, Debet, Credit };
-    db::Query q = db.query(QStringLiteral("SELECT Rekeningnummer, %1, Relatienummer, Debet, Credit FROM Boeking WHERE Jaar = :DefJaar%2")
-                               .arg(metDatum ? QStringLiteral("Invoerdatum") : QStringLiteral("NULL"),
-                                    alleenRelaties ? QStringLiteral(" AND Relatienummer <> 0") : QString()));
-    q.bind(QStringLiteral("DefJaar"), jaar);
-    q.exec();
-    std::vector<Boekingsregel> uit;
-    while (q.next()) {
-        const db::Row r = q.row();
-        Boekingsregel b;
-        b.Rekeningnummer = r.getInt64(Rekening);
-        b.Invoerdatum = r.getDate(Datum);
-        b.Relatienummer = r.getInt(Relatie);
-        b.Debet = r.getCurrency(Debet);
-        b.Credit = r.getCurrency(Credit);
-        uit.push_back(std::move(b));
-    }
-    return uit;
+    return RapportBoekingsregels(
+        db,
+        QStringLiteral("SELECT Rekeningnummer, %1, Relatienummer, Debet, Credit FROM Boeking WHERE Jaar = :DefJaar%2")
+            .arg(metDatum ? QStringLiteral("Invoerdatum") : QStringLiteral("NULL"),
+                 alleenRelaties ? QStringLiteral(" AND Relatienummer <> 0") : QString()),
+        jaar, false);
 }
 
 std::map<std::pair<int, int>, int> Afschriftnummers(db::Database& db, int jaar)

@@ -100,6 +100,13 @@ TLedenToevoegenForm::TLedenToevoegenForm(Programma& p, Diensten& d, QWidget* par
     periode_->Beperk(LidRegels(LedenVan(p_), LidDialoog::Toevoegen));
 
     LeesObjectTekst(p, 2, 5, 1, 1, this);
+    // Room for the texts of the program's language, either of the two: the kinds' boxes as wide as
+    // their longest item, the date box as wide as a date, the buttons as wide as their captions.
+    for (TMyComboBox* c : {soortKeuze, soort2Keuze})
+        c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    beginVak->setMinimumWidth(beginVak->fontMetrics().horizontalAdvance(QStringLiteral("00-00-0000")) + S(16));
+    for (QPushButton* k : {helpKnop, nieuwePersoonKnop, voegToeKnop, sluitKnop})
+        k->setMinimumWidth(k->sizeHint().width());
     titel_ = windowTitle();
     setWindowTitle(titel_ + QStringLiteral("  ") + p.Seizoen());
 
@@ -141,6 +148,8 @@ TLedenToevoegenForm::TLedenToevoegenForm(Programma& p, Diensten& d, QWidget* par
     HelpBij(helpKnop, d_, HelpOnderwerp::LedenToevoegen);
     VulLijst();
     personenLijst->setFocus();
+    // The window's minimum follows its title (the kit's); it must not squeeze the controls either.
+    setMinimumWidth(std::max(minimumWidth(), layout()->minimumSize().width()));
 }
 
 TLedenToevoegenForm::~TLedenToevoegenForm() = default;

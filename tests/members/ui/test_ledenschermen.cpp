@@ -16,8 +16,10 @@
 #include "members/ui/spelervelden.h"
 
 #include <QCheckBox>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <array>
@@ -97,6 +99,35 @@ TEST(MembersUi, TextsInBothLanguages)
 }
 
 // A name that looks like markup shows as it stands in the heading of "Leden toevoegen".
+// The add dialog shown on a small screen (the offscreen one is 800 pixels wide, and a window opens at
+// two thirds of it at most): every box and button as wide as its text in either language, the window
+// as wide as its controls need.
+TEST(MembersUi, TheAddDialogGivesItsTextsRoomInBothLanguages)
+{
+    for (int taal : {TaalNederlands, TaalEngels}) {
+        SCOPED_TRACE(taal);
+        AlgemeenOmgeving o(taal);
+        Programma& p = *o.p;
+        o.voegCompetitieToe(QStringLiteral("Teamcompetitie"), true);
+        Persoon(p, 1, QStringLiteral("Jan"), QStringLiteral("Smit"));
+        TLedenToevoegenForm f(p, o.d);
+        f.show();
+        QApplication::processEvents();
+        EXPECT_GE(f.width(), f.layout()->minimumSize().width());
+        for (QComboBox* c : {static_cast<QComboBox*>(f.soortKeuze), static_cast<QComboBox*>(f.soort2Keuze),
+                             static_cast<QComboBox*>(f.leeftijdKeuze)}) {
+            int breedste = 0;
+            for (int i = 0; i < c->count(); ++i)
+                breedste = std::max(breedste, c->fontMetrics().horizontalAdvance(c->itemText(i)));
+            EXPECT_GT(c->width(), breedste) << c->objectName().toStdString();
+        }
+        for (QPushButton* k : {f.helpKnop, f.nieuwePersoonKnop, f.voegToeKnop, f.sluitKnop})
+            EXPECT_GE(k->width(), k->sizeHint().width()) << k->text().toStdString();
+        EXPECT_GT(f.beginVak->width(), f.beginVak->fontMetrics().horizontalAdvance(f.beginVak->text()));
+        f.close();
+    }
+}
+
 TEST(MembersUi, ANameShowsAsItStandsInTheHeading)
 {
     AlgemeenOmgeving o;

@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -321,6 +322,42 @@ TEST(AlgemeenuiOpenen, ShowsTheStoredSettings)
     EXPECT_TRUE(f.verantwoordelijkeCompetities->Checked(0));
     EXPECT_FALSE(f.verantwoordelijkeCompetities->Checked(1));
     EXPECT_TRUE(f.verantwoordelijkeCompetities->isVisibleTo(&f));
+}
+
+// The dialog's table holds every setting the dialog edits once, so that a setting added to the record
+// without a control (or with two) shows here; the versions and the fonts' names, styles and colours,
+// which the font choosers set with the size, have none. Each control is of its field's kind, and
+// every folder has its box.
+TEST(AlgemeenuiOpenen, EveryEditedSettingHasOneControlOfItsKind)
+{
+    AlgemeenOmgeving o;
+    TAlgemeenForm f(*o.p, o.d);
+    std::set<const Field<TAlgemeen>*> zonder{&fieldOf<&TAlgemeen::TekstVersie>(), &fieldOf<&TAlgemeen::TekstVersieNL>(),
+                                             &fieldOf<&TAlgemeen::TekstVersieEN>(),
+                                             &fieldOf<&TAlgemeen::LaatstGetoondeVersie>(),
+                                             &fieldOf<&TAlgemeen::StartSorterenOp>()};
+    for (const Lettertype& l : Lettertypen()) {
+        zonder.insert(&l.naam);
+        zonder.insert(&l.stijl);
+        if (l.kleur)
+            zonder.insert(l.kleur);
+    }
+    std::map<const Field<TAlgemeen>*, int> besturingen;
+    for (size_t i = 0; i < f.Velden().Tabel().size(); ++i) {
+        const Field<TAlgemeen>& veld = f.Velden().Tabel()[i].veld;
+        ++besturingen[&veld];
+        QWidget* c = f.Velden().Besturing(i);
+        SCOPED_TRACE(veld.column.toStdString());
+        EXPECT_EQ(qobject_cast<QCheckBox*>(c) != nullptr, veld.kind == FieldKind::YesNo);
+        EXPECT_EQ(qobject_cast<QComboBox*>(c) != nullptr, veld.kind == FieldKind::Choice);
+        EXPECT_EQ(qobject_cast<QPlainTextEdit*>(c) != nullptr, veld.kind == FieldKind::Lines);
+    }
+    for (const Field<TAlgemeen>& veld : fieldsOf<TAlgemeen>().fields)
+        EXPECT_EQ(besturingen[&veld], zonder.count(&veld) ? 0 : 1) << veld.column.toStdString();
+    const AlgemeenInvoer opgeslagen = VulAlgemeenInvoer(*o.p);
+    for (AlgemeenMap map : {AlgemeenMap::DBPath, AlgemeenMap::DBBackupPath, AlgemeenMap::FilePath,
+                            AlgemeenMap::ExportPath, AlgemeenMap::WebsitePath})
+        EXPECT_EQ(f.MapVak(map)->text(), opgeslagen.Map(map).tekst) << int(map);
 }
 
 // The dialog opens with the keyboard focus in the first box of its first page, not on the save button

@@ -381,7 +381,7 @@ QWidget* TAlgemeenForm::MaakBesturing(const AlgemeenVak& vak, QWidget* ouder)
         w = new QLabel(tekst, ouder);
     } else if (vak.veld && vak.veld->kind == FieldKind::YesNo) {
         w = new QCheckBox(tekst, ouder);
-    } else if (vak.veld && vak.veld->kind == FieldKind::Choice) {
+    } else if (vak.veld && vak.veld->kind == FieldKind::Choice) { // the one choice and the one memo
         w = taalKeuze = new TMyComboBox(ouder);
         w->setFixedWidth(Schaal(180));
     } else if (vak.veld && vak.veld->kind == FieldKind::Lines) {

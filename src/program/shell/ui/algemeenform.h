@@ -20,8 +20,6 @@
 #include <utility>
 #include <vector>
 
-class QCheckBox;
-class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;

@@ -15,6 +15,7 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
@@ -30,6 +31,8 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QtDebug>
+
+#include <algorithm>
 
 namespace club {
 
@@ -324,7 +327,10 @@ private:
     {
         if (venster_->minimumWidth() == venster_->maximumWidth())
             return; // a fixed width is the form's own
-        const int nodig = TitelBreedte(venster_, venster_->windowTitle());
+        // A minimum width of our own replaces the layout's, so it is never less than the controls need.
+        int nodig = TitelBreedte(venster_, venster_->windowTitle());
+        if (const QLayout* indeling = venster_->layout())
+            nodig = std::max(nodig, indeling->totalMinimumSize().width());
         if (venster_->minimumWidth() < nodig)
             venster_->setMinimumWidth(nodig);
     }

@@ -7,6 +7,7 @@
 #include "testsupport.h"
 
 #include <QDialog>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -107,4 +108,19 @@ TEST(KitTitelPast, AWindowIsWideEnoughForItsTitle)
     vast.setWindowTitle(d.windowTitle());
     TitelPast(&vast);
     EXPECT_EQ(vast.minimumWidth(), 200);
+}
+
+// The title's width replaces the layout's own minimum, so it must never be less than the controls need
+// (the members' add dialog opened narrower than its boxes and cut "Senior member" to "Seni").
+TEST(KitTitelPast, AWindowIsNeverNarrowerThanItsControls)
+{
+    QDialog d;
+    auto* indeling = new QHBoxLayout(&d);
+    for (int i = 0; i < 6; ++i)
+        indeling->addWidget(new QLabel(QStringLiteral("Senior member with a long name %1").arg(i)));
+    d.setWindowTitle(QStringLiteral("Add"));
+    TitelPast(&d);
+    d.show();
+    EXPECT_GE(d.minimumWidth(), indeling->totalMinimumSize().width());
+    EXPECT_GE(d.width(), indeling->totalMinimumSize().width());
 }

@@ -397,14 +397,17 @@ InternDocument LeesInternDocument(const CompetitieDocumentOmgeving& o)
         soorten.insert(int(BepaalSoortRanglijst(o.competities.Gegevens[g])));
     d.items.aanwezig = true;
     const Sectie& is = ItemSectie();
-    const std::vector<db::Row> itemRijen = teksttabellen::ItemRijenVanHoofdmenu(db, LijstHoofdmenu);
+    // The rows come with their headings from one query.
+    const std::vector<db::Row> itemRijen =
+        teksttabellen::ItemRijenMetKopVanHoofdmenu(db, LijstHoofdmenu, d.taal, std::vector<int>(soorten.begin(), soorten.end()));
     const std::vector<int> itemPlek = itemRijen.empty() ? std::vector<int>() : PlekkenIn(itemRijen.front(), is);
+    const int kopPlek = itemRijen.empty() ? -1 : KolomIn(itemRijen.front(), QStringLiteral("Kop"));
+    const size_t tekstPlek = size_t(is.Index(QStringLiteral("Tekst")));
     for (const db::Row& r : itemRijen) {
         Rij rij = RijVan(r, is, itemPlek);
         if (!soorten.contains(Waarde(rij, is, "Prog")))
             continue;
-        const std::optional<QString> kop = teksttabellen::KolomTekst(db, d.taal, ItemLijst(rij), Waarde(rij, is, "VolgNr"));
-        rij[size_t(is.Index(QStringLiteral("Tekst")))] = kop ? kop->left(50).trimmed() : QString();
+        rij[tekstPlek] = r.isNull(kopPlek) ? QString() : r.getString(kopPlek).left(50).trimmed();
         d.items.Voeg(std::move(rij));
     }
     return d;
@@ -432,8 +435,11 @@ std::optional<QByteArray> MaakInternBestandMetLeden(const CompetitieDocumentOmge
 {
     BusyCursor bezig(o.kern.ui);
     const InternDocument d = LeesInternDocument(o);
-    if (o.algemeen.ExportXML)
-        return LedenBytes(o, leden) + uitwisseling::NaarBestand(SchrijfInternTag(d));
+    if (o.algemeen.ExportXML) {
+        QByteArray bestand = LedenBytes(o, leden);
+        SchrijfInternTagBestand(d, bestand);
+        return bestand;
+    }
     return Bestand(o.kern, DocInternSmnu, SchrijfInternVast(d));
 }
 
@@ -587,9 +593,8 @@ ImportUitkomst PasInternToe(CompetitieDocumentOmgeving& o, const InternDocument&
                 const int volgNr = Waarde(r, is, "VolgNr");
                 teksttabellen::SchrijfItemRijOver(k.db, ItemLijst(r), volgNr, WaardenVan(r, is, std::nullopt, QStringLiteral("Tekst")));
                 // The heading replaces the one of this installation's language, where it has one.
-                if (teksttabellen::KolomTekst(k.db, k.sel.HuidigeTaal, ItemLijst(r), volgNr))
-                    teksttabellen::SchrijfKolomTekst(k.db, k.sel.HuidigeTaal, ItemLijst(r), volgNr,
-                                                     r[size_t(is.Index(QStringLiteral("Tekst")))].toString());
+                teksttabellen::VervangKolomTekst(k.db, k.sel.HuidigeTaal, ItemLijst(r), volgNr,
+                                                 r[size_t(is.Index(QStringLiteral("Tekst")))].toString());
             }
         // A player who plays in a competition of the fixed-column form plays in the internal competition.
         if (!d.tagVorm)

@@ -13,11 +13,13 @@
 #include "federation/tabellen/seizoensbondsrijen.h"
 #include "members/tabellen/leden.h"
 #include "members/tabellen/seizoensbondsleden.h"
+#include "members/tabellen/uitwisseling.h"
 #include "platform/db/foutmelding.h"
 #include "seasons/tabellen/seizoensredenen.h"
 
 #include <QFile>
 #include <QSaveFile>
+#include <QSet>
 #include <algorithm>
 #include <functional>
 
@@ -100,22 +102,40 @@ bool LeesLedenKop(const CompetitieDocumentOmgeving& o, const QByteArray& bestand
     return true;
 }
 
-// Whether member `lid` is a member of season `jaar` here or comes with the file's member document.
-bool LidVanSeizoen(const Omgeving& k, int lid, int jaar, const uitwisseling::leden::LedenDocument* leden, bool* anderJaar = nullptr)
-{
-    if (leden) {
-        for (const uitwisseling::leden::SpelerRecord& s : leden->spelers)
-            if (s.Lidnummer == lid)
-                return true;
-        for (const uitwisseling::leden::TeamLidRecord& t : leden->teamleden)
-            if (t.Lidnummer == lid)
-                return true;
+// Whether a member is a member of season `jaar` here or comes with the file's member document: the
+// document's numbers and the season's member rows gathered once, not a query a member.
+class SeizoensLeden {
+public:
+    SeizoensLeden(const Omgeving& k, int jaar, const uitwisseling::leden::LedenDocument* leden) : k_(k)
+    {
+        if (leden) {
+            for (const uitwisseling::leden::SpelerRecord& s : leden->spelers)
+                document_.insert(s.Lidnummer);
+            for (const uitwisseling::leden::TeamLidRecord& t : leden->teamleden)
+                document_.insert(t.Lidnummer);
+        }
+        for (const db::Row& l : LedenVanSeizoen(k.db, jaar))
+            hier_.insert(l.getInt(u"LidNummer"));
     }
-    const std::optional<db::Row> l = ZoekLidRij(k.db, lid);
-    if (anderJaar)
-        *anderJaar = l.has_value();
-    return l && l->getInt(QStringLiteral("Jaar")) == jaar;
-}
+    // With `anderJaar`, for a number that is none of the season's: whether it has a member row here at all.
+    bool Bevat(int lid, bool* anderJaar = nullptr) const
+    {
+        if (document_.contains(lid))
+            return true;
+        if (hier_.contains(lid)) {
+            if (anderJaar)
+                *anderJaar = true;
+            return true;
+        }
+        if (anderJaar)
+            *anderJaar = ZoekLidRij(k_.db, lid).has_value();
+        return false;
+    }
+
+private:
+    const Omgeving& k_;
+    QSet<int> document_, hier_;
+};
 
 // ---- Rows and documents ------------------------------------------------------------------------
 
@@ -518,13 +538,14 @@ ImportUitkomst PasInternToe(CompetitieDocumentOmgeving& o, const InternDocument&
 
     // Every player must be a member of the season before anything changes.
     const Sectie& ds = DeelnemerSectie();
+    const SeizoensLeden seizoensLeden(k, d.jaar, leden);
     for (size_t i = 0; i < d.deelnemers.rijen.size(); ++i) {
         const Rij& r = d.deelnemers.rijen[i];
         if (!MagVervangen(o, Waarde(r, ds, "Groep")))
             continue;
         const int lid = Waarde(r, ds, "LidNummer");
         bool anderJaar = false;
-        if (!LidVanSeizoen(k, lid, d.jaar, leden, &anderJaar)) {
+        if (!seizoensLeden.Bevat(lid, &anderJaar)) {
             QString t = bericht(LidOntbreekt) + QLatin1Char(' ') + (anderJaar ? bericht(JaarTekst) : bericht(LidTekst)) + QLatin1Char(' ')
                 + QString::number(anderJaar ? d.jaar : lid);
             if (d.deelnemers.regels[i] > 0)
@@ -729,9 +750,10 @@ ImportUitkomst PasExternToe(CompetitieDocumentOmgeving& o, const ExternDocument&
     MeldVersie(k, DocExternSmnu, d.versie, d.tagVorm);
     // Every federation member must be a member of the season before anything changes.
     const Sectie& ls = ExternLidSectie();
+    const SeizoensLeden seizoensLeden(k, d.jaar, leden);
     for (size_t i = 0; i < d.leden.rijen.size(); ++i) {
         const int lid = Waarde(d.leden.rijen[i], ls, "LidNummer");
-        if (!LidVanSeizoen(k, lid, d.jaar, leden)) {
+        if (!seizoensLeden.Bevat(lid)) {
             MeldFout(k, DocExternSmnu, LeesFout{6, d.leden.regels[i], QStringLiteral("Lidnummer")});
             return {};
         }

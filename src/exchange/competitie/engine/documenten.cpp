@@ -244,13 +244,12 @@ void SchrijfSectie(uw::TagSchrijver& w, const Sectie& s, const Sectierijen& r)
 // One line of a tag document: a lone opening or closing tag, or a field.
 struct TagRegel {
     enum Soort { Open, Sluit, Veld } soort = Open;
-    QString naam;
+    QStringView naam; // in the text the reader walks
     QString waarde;
 };
 
 // A line through the line model of every tag reader; anything but one lone tag or one field that its own
-// closing tag ends is refused. The line is looked at where it stands: only the name and the value are
-// copied out of it.
+// closing tag ends is refused. The line is read where it stands: only a field's value is copied out of it.
 std::optional<TagRegel> LeesTagRegel(QStringView regel)
 {
     const QStringView t = regel.trimmed();
@@ -267,9 +266,9 @@ std::optional<TagRegel> LeesTagRegel(QStringView regel)
         return std::nullopt;
     const bool alleenTag = eind == t.size() - 1;
     if (sluitend)
-        return alleenTag ? std::optional<TagRegel>(TagRegel{TagRegel::Sluit, naam.toString(), {}}) : std::nullopt;
+        return alleenTag ? std::optional<TagRegel>(TagRegel{TagRegel::Sluit, naam, {}}) : std::nullopt;
     if (alleenTag)
-        return TagRegel{TagRegel::Open, naam.toString(), {}};
+        return TagRegel{TagRegel::Open, naam, {}};
     // A field: everything between its tag and its own closing tag at the end of the line, a "<" in the
     // text included (a program that did not code it wrote "Bos & <b>Zonen</b>").
     const qsizetype sluit = naam.size() + 3; // "</" naam ">"
@@ -278,7 +277,7 @@ std::optional<TagRegel> LeesTagRegel(QStringView regel)
     const QStringView staart = t.last(sluit);
     if (staart[0] != u'<' || staart[1] != u'/' || staart.sliced(2, naam.size()) != naam)
         return std::nullopt;
-    return TagRegel{TagRegel::Veld, naam.toString(), uw::DecodeerTagWaarde(t.sliced(eind + 1, t.size() - sluit - eind - 1))};
+    return TagRegel{TagRegel::Veld, naam, uw::DecodeerTagWaarde(t.sliced(eind + 1, t.size() - sluit - eind - 1))};
 }
 
 // The lines of a text as Regels() gives them, as views into the text (which outlives them).
@@ -344,7 +343,7 @@ public:
         return false;
     }
     // Passes an element that nobody reads, up to its closing tag.
-    void SlaOver(const QString& naam)
+    void SlaOver(QStringView naam)
     {
         int diep = 1;
         while (diep > 0) {
@@ -369,7 +368,7 @@ public:
             const TagRegel t = Nodig();
             if (t.soort == TagRegel::Sluit) {
                 if (t.naam != s.element)
-                    throw LeesFout{RegelOnleesbaar, regel_, t.naam};
+                    throw LeesFout{RegelOnleesbaar, regel_, t.naam.toString()};
                 break;
             }
             if (t.soort == TagRegel::Open) {
@@ -408,7 +407,7 @@ public:
             const TagRegel t = Nodig();
             if (t.soort == TagRegel::Sluit) {
                 if (t.naam != s.tag)
-                    throw LeesFout{RegelOnleesbaar, regel_, t.naam};
+                    throw LeesFout{RegelOnleesbaar, regel_, t.naam.toString()};
                 return;
             }
             if (t.soort == TagRegel::Veld)
@@ -443,7 +442,7 @@ public:
                 major = ok ? n : 53;
             else if (t.naam == QLatin1String("Minor") || t.naam == QLatin1String("Fix")) {
                 if (!ok && !t.waarde.trimmed().isEmpty())
-                    throw LeesFout{WaardeOnleesbaar, regel_, t.naam};
+                    throw LeesFout{WaardeOnleesbaar, regel_, t.naam.toString()};
                 (t.naam == QLatin1String("Minor") ? minor : fix) = ok ? n : 0;
             }
         }
@@ -469,12 +468,12 @@ public:
             const int n = t.waarde.trimmed().toInt(&ok);
             if (t.naam == QLatin1String("Jaar")) {
                 if (!ok)
-                    throw LeesFout{JaarGeenGetal, regel_, t.naam};
+                    throw LeesFout{JaarGeenGetal, regel_, t.naam.toString()};
                 jaar = n;
                 jaarGelezen = true;
             } else if (t.naam == QLatin1String("Taal")) {
                 if (!ok)
-                    throw LeesFout{WaardeOnleesbaar, regel_, t.naam};
+                    throw LeesFout{WaardeOnleesbaar, regel_, t.naam.toString()};
                 taal = n;
             } else if (s) {
                 Veld(*s, t, *rij, gelezen);
@@ -917,7 +916,7 @@ InternDocument LeesInternTag(const QString& tekst)
         if (t.soort == TagRegel::Sluit && t.naam == uw::Markering(uw::Soort::Intern))
             break;
         if (t.soort != TagRegel::Open)
-            throw LeesFout{RegelOnleesbaar, l.Regel(), t.naam};
+            throw LeesFout{RegelOnleesbaar, l.Regel(), t.naam.toString()};
         if (t.naam == QLatin1String("Versie")) {
             d.versie = l.Versie();
         } else if (t.naam == QLatin1String("Algemeen")) { // not a table
@@ -940,7 +939,7 @@ InternDocument LeesInternTag(const QString& tekst)
         } else if (t.naam == ItemSectie().tag) {
             l.Records(ItemSectie(), d.items);
         } else {
-            throw LeesFout{OnbekendeSectie, l.Regel(), t.naam};
+            throw LeesFout{OnbekendeSectie, l.Regel(), t.naam.toString()};
         }
     }
     if (!algemeen)
@@ -1073,7 +1072,7 @@ ExternDocument LeesExternTag(const QString& tekst)
         if (t.soort == TagRegel::Sluit && t.naam == uw::Markering(uw::Soort::Extern))
             break;
         if (t.soort != TagRegel::Open)
-            throw LeesFout{RegelOnleesbaar, l.Regel(), t.naam};
+            throw LeesFout{RegelOnleesbaar, l.Regel(), t.naam.toString()};
         if (t.naam == QLatin1String("Versie")) {
             d.versie = l.Versie();
             continue;
@@ -1105,7 +1104,7 @@ ExternDocument LeesExternTag(const QString& tekst)
                 break;
             }
         if (!gevonden)
-            throw LeesFout{OnbekendeSectie, l.Regel(), t.naam};
+            throw LeesFout{OnbekendeSectie, l.Regel(), t.naam.toString()};
     }
     if (!algemeen)
         throw LeesFout{JaarGeenGetal, 0, QStringLiteral("Jaar")};

@@ -13,11 +13,13 @@
 #include "federation/tabellen/seizoensbondsrijen.h"
 #include "members/tabellen/leden.h"
 #include "members/tabellen/seizoensbondsleden.h"
+#include "members/tabellen/uitwisseling.h"
 #include "platform/db/foutmelding.h"
 #include "seasons/tabellen/seizoensredenen.h"
 
 #include <QFile>
 #include <QSaveFile>
+#include <QSet>
 #include <algorithm>
 #include <functional>
 
@@ -100,22 +102,40 @@ bool LeesLedenKop(const CompetitieDocumentOmgeving& o, const QByteArray& bestand
     return true;
 }
 
-// Whether member `lid` is a member of season `jaar` here or comes with the file's member document.
-bool LidVanSeizoen(const Omgeving& k, int lid, int jaar, const uitwisseling::leden::LedenDocument* leden, bool* anderJaar = nullptr)
-{
-    if (leden) {
-        for (const uitwisseling::leden::SpelerRecord& s : leden->spelers)
-            if (s.Lidnummer == lid)
-                return true;
-        for (const uitwisseling::leden::TeamLidRecord& t : leden->teamleden)
-            if (t.Lidnummer == lid)
-                return true;
+// Whether a member is a member of season `jaar` here or comes with the file's member document: the
+// document's numbers and the season's member rows gathered once, not a query a member.
+class SeizoensLeden {
+public:
+    SeizoensLeden(const Omgeving& k, int jaar, const uitwisseling::leden::LedenDocument* leden) : k_(k)
+    {
+        if (leden) {
+            for (const uitwisseling::leden::SpelerRecord& s : leden->spelers)
+                document_.insert(s.Lidnummer);
+            for (const uitwisseling::leden::TeamLidRecord& t : leden->teamleden)
+                document_.insert(t.Lidnummer);
+        }
+        for (const db::Row& l : LedenVanSeizoen(k.db, jaar))
+            hier_.insert(l.getInt(u"LidNummer"));
     }
-    const std::optional<db::Row> l = ZoekLidRij(k.db, lid);
-    if (anderJaar)
-        *anderJaar = l.has_value();
-    return l && l->getInt(QStringLiteral("Jaar")) == jaar;
-}
+    // With `anderJaar`, for a number that is none of the season's: whether it has a member row here at all.
+    bool Bevat(int lid, bool* anderJaar = nullptr) const
+    {
+        if (document_.contains(lid))
+            return true;
+        if (hier_.contains(lid)) {
+            if (anderJaar)
+                *anderJaar = true;
+            return true;
+        }
+        if (anderJaar)
+            *anderJaar = ZoekLidRij(k_.db, lid).has_value();
+        return false;
+    }
+
+private:
+    const Omgeving& k_;
+    QSet<int> document_, hier_;
+};
 
 // ---- Rows and documents ------------------------------------------------------------------------
 
@@ -397,14 +417,17 @@ InternDocument LeesInternDocument(const CompetitieDocumentOmgeving& o)
         soorten.insert(int(BepaalSoortRanglijst(o.competities.Gegevens[g])));
     d.items.aanwezig = true;
     const Sectie& is = ItemSectie();
-    const std::vector<db::Row> itemRijen = teksttabellen::ItemRijenVanHoofdmenu(db, LijstHoofdmenu);
+    // The rows come with their headings from one query.
+    const std::vector<db::Row> itemRijen =
+        teksttabellen::ItemRijenMetKopVanHoofdmenu(db, LijstHoofdmenu, d.taal, std::vector<int>(soorten.begin(), soorten.end()));
     const std::vector<int> itemPlek = itemRijen.empty() ? std::vector<int>() : PlekkenIn(itemRijen.front(), is);
+    const int kopPlek = itemRijen.empty() ? -1 : KolomIn(itemRijen.front(), QStringLiteral("Kop"));
+    const size_t tekstPlek = size_t(is.Index(QStringLiteral("Tekst")));
     for (const db::Row& r : itemRijen) {
         Rij rij = RijVan(r, is, itemPlek);
         if (!soorten.contains(Waarde(rij, is, "Prog")))
             continue;
-        const std::optional<QString> kop = teksttabellen::KolomTekst(db, d.taal, ItemLijst(rij), Waarde(rij, is, "VolgNr"));
-        rij[size_t(is.Index(QStringLiteral("Tekst")))] = kop ? kop->left(50).trimmed() : QString();
+        rij[tekstPlek] = r.isNull(kopPlek) ? QString() : r.getString(kopPlek).left(50).trimmed();
         d.items.Voeg(std::move(rij));
     }
     return d;
@@ -432,8 +455,11 @@ std::optional<QByteArray> MaakInternBestandMetLeden(const CompetitieDocumentOmge
 {
     BusyCursor bezig(o.kern.ui);
     const InternDocument d = LeesInternDocument(o);
-    if (o.algemeen.ExportXML)
-        return LedenBytes(o, leden) + uitwisseling::NaarBestand(SchrijfInternTag(d));
+    if (o.algemeen.ExportXML) {
+        QByteArray bestand = LedenBytes(o, leden);
+        SchrijfInternTagBestand(d, bestand);
+        return bestand;
+    }
     return Bestand(o.kern, DocInternSmnu, SchrijfInternVast(d));
 }
 
@@ -512,13 +538,14 @@ ImportUitkomst PasInternToe(CompetitieDocumentOmgeving& o, const InternDocument&
 
     // Every player must be a member of the season before anything changes.
     const Sectie& ds = DeelnemerSectie();
+    const SeizoensLeden seizoensLeden(k, d.jaar, leden);
     for (size_t i = 0; i < d.deelnemers.rijen.size(); ++i) {
         const Rij& r = d.deelnemers.rijen[i];
         if (!MagVervangen(o, Waarde(r, ds, "Groep")))
             continue;
         const int lid = Waarde(r, ds, "LidNummer");
         bool anderJaar = false;
-        if (!LidVanSeizoen(k, lid, d.jaar, leden, &anderJaar)) {
+        if (!seizoensLeden.Bevat(lid, &anderJaar)) {
             QString t = bericht(LidOntbreekt) + QLatin1Char(' ') + (anderJaar ? bericht(JaarTekst) : bericht(LidTekst)) + QLatin1Char(' ')
                 + QString::number(anderJaar ? d.jaar : lid);
             if (d.deelnemers.regels[i] > 0)
@@ -587,9 +614,8 @@ ImportUitkomst PasInternToe(CompetitieDocumentOmgeving& o, const InternDocument&
                 const int volgNr = Waarde(r, is, "VolgNr");
                 teksttabellen::SchrijfItemRijOver(k.db, ItemLijst(r), volgNr, WaardenVan(r, is, std::nullopt, QStringLiteral("Tekst")));
                 // The heading replaces the one of this installation's language, where it has one.
-                if (teksttabellen::KolomTekst(k.db, k.sel.HuidigeTaal, ItemLijst(r), volgNr))
-                    teksttabellen::SchrijfKolomTekst(k.db, k.sel.HuidigeTaal, ItemLijst(r), volgNr,
-                                                     r[size_t(is.Index(QStringLiteral("Tekst")))].toString());
+                teksttabellen::VervangKolomTekst(k.db, k.sel.HuidigeTaal, ItemLijst(r), volgNr,
+                                                 r[size_t(is.Index(QStringLiteral("Tekst")))].toString());
             }
         // A player who plays in a competition of the fixed-column form plays in the internal competition.
         if (!d.tagVorm)
@@ -724,9 +750,10 @@ ImportUitkomst PasExternToe(CompetitieDocumentOmgeving& o, const ExternDocument&
     MeldVersie(k, DocExternSmnu, d.versie, d.tagVorm);
     // Every federation member must be a member of the season before anything changes.
     const Sectie& ls = ExternLidSectie();
+    const SeizoensLeden seizoensLeden(k, d.jaar, leden);
     for (size_t i = 0; i < d.leden.rijen.size(); ++i) {
         const int lid = Waarde(d.leden.rijen[i], ls, "LidNummer");
-        if (!LidVanSeizoen(k, lid, d.jaar, leden)) {
+        if (!seizoensLeden.Bevat(lid)) {
             MeldFout(k, DocExternSmnu, LeesFout{6, d.leden.regels[i], QStringLiteral("Lidnummer")});
             return {};
         }

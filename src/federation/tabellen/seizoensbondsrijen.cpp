@@ -14,8 +14,15 @@ void VerwijderBordUitslagRijenVanSeizoen(db::Database& db, int jaar)
 
 void SchrijfBordUitslagRijOver(db::Database& db, int jaar, int team, int ronde, int bord, const db::Values& rij)
 {
-    db.deleteRows(QStringLiteral("BrdUitsl"), {{QStringLiteral("Jaar"), jaar}, {QStringLiteral("Team"), team}, {QStringLiteral("Ronde"), ronde}, {QStringLiteral("Bord"), bord}});
-    db.insertRow(QStringLiteral("BrdUitsl"), rij);
+    // The row of the key goes only where the insert meets one: the exchange empties what it replaces first.
+    try {
+        db.insertRow(QStringLiteral("BrdUitsl"), rij);
+    } catch (const db::DbError& e) {
+        if (e.kind() != db::ErrorKind::KeyViolation)
+            throw;
+        db.deleteRows(QStringLiteral("BrdUitsl"), {{QStringLiteral("Jaar"), jaar}, {QStringLiteral("Team"), team}, {QStringLiteral("Ronde"), ronde}, {QStringLiteral("Bord"), bord}});
+        db.insertRow(QStringLiteral("BrdUitsl"), rij);
+    }
 }
 
 std::vector<db::Row> TeamRijenVanSeizoen(db::Database& db, int jaar)
@@ -30,8 +37,15 @@ void VerwijderTeamRijenVanSeizoen(db::Database& db, int jaar)
 
 void SchrijfTeamRijOver(db::Database& db, int team, const db::Values& rij)
 {
-    db.deleteRows(QStringLiteral("TeamGeg"), {{QStringLiteral("TeamNummer"), team}});
-    db.insertRow(QStringLiteral("TeamGeg"), rij);
+    // The row of the key goes only where the insert meets one: the exchange empties what it replaces first.
+    try {
+        db.insertRow(QStringLiteral("TeamGeg"), rij);
+    } catch (const db::DbError& e) {
+        if (e.kind() != db::ErrorKind::KeyViolation)
+            throw;
+        db.deleteRows(QStringLiteral("TeamGeg"), {{QStringLiteral("TeamNummer"), team}});
+        db.insertRow(QStringLiteral("TeamGeg"), rij);
+    }
 }
 
 std::vector<db::Row> TeamIndelingRijenVanSeizoen(db::Database& db, int jaar)
@@ -46,8 +60,15 @@ void VerwijderTeamIndelingRijenVanSeizoen(db::Database& db, int jaar)
 
 void SchrijfTeamIndelingRijOver(db::Database& db, int team, int ronde, const db::Values& rij)
 {
-    db.deleteRows(QStringLiteral("TeamIndg"), {{QStringLiteral("TeamNummer"), team}, {QStringLiteral("Ronde"), ronde}});
-    db.insertRow(QStringLiteral("TeamIndg"), rij);
+    // The row of the key goes only where the insert meets one: the exchange empties what it replaces first.
+    try {
+        db.insertRow(QStringLiteral("TeamIndg"), rij);
+    } catch (const db::DbError& e) {
+        if (e.kind() != db::ErrorKind::KeyViolation)
+            throw;
+        db.deleteRows(QStringLiteral("TeamIndg"), {{QStringLiteral("TeamNummer"), team}, {QStringLiteral("Ronde"), ronde}});
+        db.insertRow(QStringLiteral("TeamIndg"), rij);
+    }
 }
 
 std::vector<db::Row> TeamUitslagRijenVanSeizoen(db::Database& db, int jaar)
@@ -62,8 +83,15 @@ void VerwijderTeamUitslagRijenVanSeizoen(db::Database& db, int jaar)
 
 void SchrijfTeamUitslagRijOver(db::Database& db, int team, int ronde, const db::Values& rij)
 {
-    db.deleteRows(QStringLiteral("TmUitsl"), {{QStringLiteral("TeamNummer"), team}, {QStringLiteral("Ronde"), ronde}});
-    db.insertRow(QStringLiteral("TmUitsl"), rij);
+    // The row of the key goes only where the insert meets one: the exchange empties what it replaces first.
+    try {
+        db.insertRow(QStringLiteral("TmUitsl"), rij);
+    } catch (const db::DbError& e) {
+        if (e.kind() != db::ErrorKind::KeyViolation)
+            throw;
+        db.deleteRows(QStringLiteral("TmUitsl"), {{QStringLiteral("TeamNummer"), team}, {QStringLiteral("Ronde"), ronde}});
+        db.insertRow(QStringLiteral("TmUitsl"), rij);
+    }
 }
 
 } // namespace club

@@ -17,8 +17,15 @@ void VerwijderAfwRedenRijenVanGroepen(db::Database& db, int jaar, const std::vec
 
 void SchrijfAfwRedenRijOver(db::Database& db, int jaar, int groep, int nr, const db::Values& rij)
 {
-    db.deleteRows(QStringLiteral("AfwReden"), {{QStringLiteral("Jaar"), jaar}, {QStringLiteral("Groep"), groep}, {QStringLiteral("RedenNr"), nr}});
-    db.insertRow(QStringLiteral("AfwReden"), rij);
+    // The row of the key goes only where the insert meets one: the exchange empties what it replaces first.
+    try {
+        db.insertRow(QStringLiteral("AfwReden"), rij);
+    } catch (const db::DbError& e) {
+        if (e.kind() != db::ErrorKind::KeyViolation)
+            throw;
+        db.deleteRows(QStringLiteral("AfwReden"), {{QStringLiteral("Jaar"), jaar}, {QStringLiteral("Groep"), groep}, {QStringLiteral("RedenNr"), nr}});
+        db.insertRow(QStringLiteral("AfwReden"), rij);
+    }
 }
 
 } // namespace club

@@ -6,9 +6,11 @@
 
 #include "app/state/programma.h"
 #include "app/texts/tekstbestanden.h"
+#include "app/texts/teksttabellen.h"
 #include "competition/participants/tabellen/ledengrp.h"
 #include "exchange/competitie/competitiedocumenten.h"
 #include "exchange/engine/conventies.h"
+#include "exchange/members/ledenuitwisseling.h"
 #include "federation/tabellen/bordspelers.h"
 #include "federation/tabellen/teamronden.h"
 #include "members/tabellen/leden.h"
@@ -274,6 +276,84 @@ TEST(InternImport, BeschadigdBestandVerandertNiets)
             EXPECT_EQ(doel.ui.messages.back().first, MessageKind::Error);
         }
     }
+}
+
+// The season export's route (the member document's bytes given, the internal document written straight into
+// the file's bytes) gives the member document followed by the lines the tag writer makes, and the file the
+// single export makes; each list layout carries the heading its own look-up gives (cut to 50 and trimmed).
+TEST(InternExport, BytesMetLedenZijnDeRegelsVanDeSchrijver)
+{
+    Installatie bron(true);
+    bron.p.AlgemeneGegevens.ExportXML = true;
+    const CompetitieDocumentOmgeving o = bron.om();
+    const competitiedoc::InternDocument voor = LeesInternDocument(o);
+    ASSERT_FALSE(voor.items.rijen.empty());
+    const competitiedoc::Sectie& is = competitiedoc::ItemSectie();
+    const auto waarde = [&is](const competitiedoc::Rij& r, const char* kolom) { return r[size_t(is.Index(QLatin1String(kolom)))].toInt(); };
+    const auto lijst = [&](const competitiedoc::Rij& r) {
+        return teksttabellen::LijstSleutel{waarde(r, "Hoofdmenu"), waarde(r, "Menu"), waarde(r, "Submenu"), waarde(r, "Prog")};
+    };
+    // A heading longer than its field with blanks around it and characters the tag form codes.
+    const competitiedoc::Rij& eerste = voor.items.rijen.front();
+    teksttabellen::SchrijfKolomTekst(bron.p.db, TaalNederlands, lijst(eerste), waarde(eerste, "VolgNr"),
+                                     QStringLiteral("  Caf\u00e9 & <punten> \u20ac") + QString(60, u'x'));
+    const competitiedoc::InternDocument d = LeesInternDocument(o);
+    ASSERT_EQ(d.items.rijen.size(), voor.items.rijen.size());
+    for (const competitiedoc::Rij& r : d.items.rijen) {
+        const std::optional<QString> kop = teksttabellen::KolomTekst(bron.p.db, TaalNederlands, lijst(r), waarde(r, "VolgNr"));
+        EXPECT_EQ(r[size_t(is.Index(QStringLiteral("Tekst")))].toString(), kop ? kop->left(50).trimmed() : QString());
+    }
+    EXPECT_TRUE(d.items.rijen.front()[size_t(is.Index(QStringLiteral("Tekst")))].toString().startsWith(QStringLiteral("Caf\u00e9 & <")));
+
+    const uitwisseling::LedenOmgeving lo = uitwisseling::LedenOmgevingUit(bron.p.db, bron.p.AlgemeneGegevens, bron.p.Jaargegevens, TaalNederlands);
+    const QByteArray leden = uitwisseling::LedenBestand(lo, uitwisseling::LeesLedenDocument(lo, Jaar, false));
+    const std::optional<QByteArray> bytes = MaakInternBestandMetLeden(o, leden);
+    ASSERT_TRUE(bytes);
+    EXPECT_EQ(bytes->toStdString(), (leden + uitwisseling::NaarBestand(competitiedoc::SchrijfInternTag(d))).toStdString());
+    EXPECT_EQ(bytes->toStdString(), MaakInternBestand(o).value_or(QByteArray()).toStdString());
+    EXPECT_TRUE(bytes->contains("Caf\xe9 &#38; &#60;punten&#62; \x80"));
+}
+
+// A row the file gives twice, and a stored row of another season with the key of a row of the file: the
+// file's last row of the key stands, once, and the import goes through.
+TEST(InternImport, DubbeleSleutelEnRijVanEenAnderSeizoen)
+{
+    Installatie bron(true), doel(false);
+    bron.p.AlgemeneGegevens.ExportXML = true;
+    const QString pad = bron.bestand(QStringLiteral("Intern24.exp"));
+    ASSERT_TRUE(ExporteerIntern(bron.om(), pad));
+    QByteArray b = Lees(pad);
+    // The first result (member 1, competition 1, round 1: won) once more after itself, now lost; the first
+    // pairing once more, with the colours swapped.
+    const auto nogmaals = [&b](const QByteArray& element, const QByteArray& van, const QByteArray& naar) {
+        const qsizetype begin = b.indexOf("    <" + element + ">\r\n");
+        const QByteArray sluit = "    </" + element + ">\r\n";
+        const qsizetype eind = b.indexOf(sluit, begin) + sluit.size();
+        ASSERT_GT(begin, 0);
+        QByteArray kopie = b.mid(begin, eind - begin);
+        ASSERT_TRUE(kopie.contains(van)) << kopie.toStdString();
+        b.insert(eind, kopie.replace(van, naar));
+    };
+    nogmaals("Uitslag", "<Score>2</Score>", "<Score>0</Score>");
+    nogmaals("Indeling", "<LidnummerWitspeler>1</LidnummerWitspeler>", "<LidnummerWitspeler>9</LidnummerWitspeler>");
+    Schrijf(pad, b);
+    ClubBouwer(doel.p.db, Jaar).uitslag({.lidnr = 1, .groep = 1, .ronde = 1, .soort = WedstrijdType::Partij, .score = 1, .jaar = Jaar - 1});
+
+    CompetitieDocumentOmgeving o = doel.om();
+    doel.ui.answers.push_back(Answer::No); // the standings lists' layouts
+    const ImportUitkomst u = ImporteerIntern(o, pad);
+    ASSERT_TRUE(u.geslaagd) << (doel.ui.messages.empty() ? std::string() : doel.ui.messages.back().second.toStdString());
+    const std::vector<db::Row> uitslag = doel.p.db.query(QStringLiteral("SELECT Jaar, Score FROM RndUitsl WHERE Lidnummer = 1 AND Groep = 1 "
+                                                                        "AND Ronde = 1 AND WedstrijdType = 0")).all();
+    ASSERT_EQ(uitslag.size(), 1u);
+    EXPECT_EQ(uitslag[0].getInt(u"Jaar"), Jaar);
+    EXPECT_EQ(uitslag[0].getInt(u"Score"), 0);
+    EXPECT_EQ(doel.p.db.count(QStringLiteral("RndUitsl")), 8);
+    const std::vector<db::Row> indeling = doel.p.db.query(QStringLiteral("SELECT LidNummerWitSpeler FROM Indeling WHERE Jaar = 2024 "
+                                                                         "AND Groep = 1 AND Ronde = 3 AND Nr = 1")).all();
+    ASSERT_EQ(indeling.size(), 1u);
+    EXPECT_EQ(indeling[0].getInt(u"LidNummerWitSpeler"), 9);
+    EXPECT_EQ(doel.p.db.count(QStringLiteral("Indeling")), 2);
 }
 
 // A player who is no member of the season refuses the file before anything changes; a competition this

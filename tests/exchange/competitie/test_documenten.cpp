@@ -266,6 +266,52 @@ TEST(Documenten, LezerWeigertMetRegelEnVeld)
     }
 }
 
+// The reader's line model where a field of a record stands: blanks and tabs around a line are passed
+// over; a closing tag of another spelling, an empty name, a name holding "<" or anything after the closing
+// tag refuses the file at that line. Lines ended by LF alone read as those ended by CR LF, and empty lines
+// count in the line numbers.
+TEST(Documenten, RegelmodelVanDeLezer)
+{
+    const QString tag = Tekst(SchrijfInternTag(Klein()));
+    const QString regel = QStringLiteral("      <Rondenummer>2</Rondenummer>");
+    const int rondeRegel = int(tag.split(QStringLiteral("\r\n")).indexOf(regel)) + 1;
+    ASSERT_GT(rondeRegel, 0);
+    const int ronde = RondeSectie().Index(QStringLiteral("Ronde"));
+    struct Geval {
+        QString regel;
+        bool leest;
+    };
+    const Geval gevallen[] = {
+        {QStringLiteral("\t <Rondenummer>2</Rondenummer> \t"), true},
+        {QStringLiteral("<Rondenummer> 2 </Rondenummer>"), true},
+        {QStringLiteral("<Rondenummer>2</rondenummer>"), false},
+        {QStringLiteral("<Rondenummer>2</Rondenummer>x"), false},
+        {QStringLiteral("<Rondenummer>2<Rondenummer>"), false},
+        {QStringLiteral("<Rondenummer>2</Ronde>"), false},
+        {QStringLiteral("<Ronde<nummer>2</Ronde<nummer>"), false},
+        {QStringLiteral("<>"), false},
+        {QStringLiteral("</>"), false},
+        {QStringLiteral("</Uitslag>x>"), false},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.regel.toStdString());
+        const auto r = LeesIntern(QString(tag).replace(regel, g.regel));
+        if (g.leest) {
+            ASSERT_TRUE(std::holds_alternative<InternDocument>(r)) << std::get<LeesFout>(r).bericht;
+            EXPECT_EQ(std::get<InternDocument>(r).ronden.rijen[1][size_t(ronde)].toInt(), 2);
+        } else {
+            ASSERT_TRUE(std::holds_alternative<LeesFout>(r));
+            EXPECT_EQ(std::get<LeesFout>(r), (LeesFout{RegelOnleesbaar, rondeRegel, {}}));
+        }
+    }
+    const auto lf = LeesIntern(QString(tag).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    ASSERT_TRUE(std::holds_alternative<InternDocument>(lf));
+    EXPECT_EQ(SchrijfInternTag(std::get<InternDocument>(lf)), SchrijfInternTag(std::get<InternDocument>(LeesIntern(tag))));
+    const auto leeg = LeesIntern(QString(tag).replace(regel, QStringLiteral("\r\n  \r\n<Rondenummer>2</Rondenummer>x")));
+    ASSERT_TRUE(std::holds_alternative<LeesFout>(leeg));
+    EXPECT_EQ(std::get<LeesFout>(leeg), (LeesFout{RegelOnleesbaar, rondeRegel + 2, {}}));
+}
+
 // The competition lines of an older program: before version 506 a name of 30 positions with every later
 // column 30 to the left, read as today's; a line that ends before a block of later settings gives those
 // settings their values of before; up to version 416 the sort orders in their old codes.

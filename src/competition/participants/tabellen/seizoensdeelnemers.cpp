@@ -18,8 +18,15 @@ void VerwijderDeelnemersVanGroepen(db::Database& db, int jaar, const std::vector
 
 void SchrijfDeelnemerRijOver(db::Database& db, int lid, int groep, const db::Values& rij)
 {
-    db.deleteRows(QStringLiteral("LedenGrp"), {{QStringLiteral("LidNummer"), lid}, {QStringLiteral("Groep"), groep}});
-    db.insertRow(QStringLiteral("LedenGrp"), rij);
+    // The row of the key goes only where the insert meets one: the exchange empties what it replaces first.
+    try {
+        db.insertRow(QStringLiteral("LedenGrp"), rij);
+    } catch (const db::DbError& e) {
+        if (e.kind() != db::ErrorKind::KeyViolation)
+            throw;
+        db.deleteRows(QStringLiteral("LedenGrp"), {{QStringLiteral("LidNummer"), lid}, {QStringLiteral("Groep"), groep}});
+        db.insertRow(QStringLiteral("LedenGrp"), rij);
+    }
 }
 
 } // namespace club

@@ -16,6 +16,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <string>
 
 namespace club::competitiedoc {
 
@@ -243,44 +244,75 @@ void SchrijfSectie(uw::TagSchrijver& w, const Sectie& s, const Sectierijen& r)
 // One line of a tag document: a lone opening or closing tag, or a field.
 struct TagRegel {
     enum Soort { Open, Sluit, Veld } soort = Open;
-    QString naam;
+    QStringView naam; // in the text the reader walks
     QString waarde;
 };
 
 // A line through the line model of every tag reader; anything but one lone tag or one field that its own
-// closing tag ends is refused.
-std::optional<TagRegel> LeesTagRegel(const QString& regel)
+// closing tag ends is refused. The line is read where it stands: only a field's value is copied out of it.
+std::optional<TagRegel> LeesTagRegel(QStringView regel)
 {
-    const QString t = regel.trimmed();
+    const QStringView t = regel.trimmed();
     if (!t.startsWith(u'<') || !t.endsWith(u'>'))
         return std::nullopt;
-    const int laatste = int(t.size());
-    int index = 1, diep = 0;
-    const QString naam = uw::LeesTag(t, index, diep);
+    // The name runs from after "<" (or "</") to the first ">" (uw::LeesTag).
+    const bool sluitend = t[1] == u'/';
+    const qsizetype begin = sluitend ? 2 : 1;
+    const qsizetype eind = t.indexOf(u'>', begin);
+    if (eind < 0)
+        return std::nullopt;
+    const QStringView naam = t.sliced(begin, eind - begin);
     if (naam.isEmpty() || naam.contains(u'<'))
         return std::nullopt;
-    if (diep < 0)
-        return index == laatste ? std::optional<TagRegel>(TagRegel{TagRegel::Sluit, naam, {}}) : std::nullopt;
-    if (index == laatste)
+    const bool alleenTag = eind == t.size() - 1;
+    if (sluitend)
+        return alleenTag ? std::optional<TagRegel>(TagRegel{TagRegel::Sluit, naam, {}}) : std::nullopt;
+    if (alleenTag)
         return TagRegel{TagRegel::Open, naam, {}};
     // A field: everything between its tag and its own closing tag at the end of the line, a "<" in the
     // text included (a program that did not code it wrote "Bos & <b>Zonen</b>").
-    const QString sluit = QStringLiteral("</") + naam + u'>';
-    if (!t.endsWith(sluit) || laatste - int(sluit.size()) < index)
+    const qsizetype sluit = naam.size() + 3; // "</" naam ">"
+    if (t.size() - sluit < eind + 1)
         return std::nullopt;
-    return TagRegel{TagRegel::Veld, naam, uw::DecodeerTagWaarde(QStringView(t).mid(index, laatste - sluit.size() - index))};
+    const QStringView staart = t.last(sluit);
+    if (staart[0] != u'<' || staart[1] != u'/' || staart.sliced(2, naam.size()) != naam)
+        return std::nullopt;
+    return TagRegel{TagRegel::Veld, naam, uw::DecodeerTagWaarde(t.sliced(eind + 1, t.size() - sluit - eind - 1))};
+}
+
+// The lines of a text as Regels() gives them, as views into the text (which outlives them).
+std::vector<QStringView> TagRegelsIn(const QString& tekst)
+{
+    std::vector<QStringView> r;
+    r.reserve(size_t(tekst.count(u'\n')) + 1);
+    const QStringView t(tekst);
+    qsizetype begin = 0;
+    for (;;) {
+        const qsizetype eind = t.indexOf(u'\n', begin);
+        QStringView regel = t.sliced(begin, (eind < 0 ? t.size() : eind) - begin);
+        if (regel.endsWith(u'\r'))
+            regel.chop(1);
+        r.push_back(regel);
+        if (eind < 0)
+            break;
+        begin = eind + 1;
+    }
+    if (!r.empty() && r.back().isEmpty())
+        r.pop_back();
+    return r;
 }
 
 // Walks a tag document line by line; every refusal names the line and the field.
 class TagLezer {
 public:
-    explicit TagLezer(const QString& tekst) : regels_(Regels(tekst)) {}
+    // `tekst` outlives the reader: its lines are read where they stand.
+    explicit TagLezer(const QString& tekst) : regels_(TagRegelsIn(tekst)) {}
 
     // The next line that holds something (its number in `regel`); nullopt at the end of the file.
     std::optional<TagRegel> Volgende()
     {
         while (i_ < regels_.size()) {
-            const QString& r = regels_[i_++];
+            const QStringView r = regels_[i_++];
             if (r.trimmed().isEmpty())
                 continue;
             regel_ = int(i_);
@@ -301,9 +333,9 @@ public:
     // Passes the lines up to and including the opening tag `marker`; false when the file has none.
     bool ZoekMarker(const QString& marker)
     {
+        const QString gezocht = u'<' + marker + u'>';
         while (i_ < regels_.size()) {
-            const QString t = regels_[i_++].trimmed();
-            if (t == u'<' + marker + u'>') {
+            if (regels_[i_++].trimmed() == gezocht) {
                 regel_ = int(i_);
                 return true;
             }
@@ -311,7 +343,7 @@ public:
         return false;
     }
     // Passes an element that nobody reads, up to its closing tag.
-    void SlaOver(const QString& naam)
+    void SlaOver(QStringView naam)
     {
         int diep = 1;
         while (diep > 0) {
@@ -336,7 +368,7 @@ public:
             const TagRegel t = Nodig();
             if (t.soort == TagRegel::Sluit) {
                 if (t.naam != s.element)
-                    throw LeesFout{RegelOnleesbaar, regel_, t.naam};
+                    throw LeesFout{RegelOnleesbaar, regel_, t.naam.toString()};
                 break;
             }
             if (t.soort == TagRegel::Open) {
@@ -375,7 +407,7 @@ public:
             const TagRegel t = Nodig();
             if (t.soort == TagRegel::Sluit) {
                 if (t.naam != s.tag)
-                    throw LeesFout{RegelOnleesbaar, regel_, t.naam};
+                    throw LeesFout{RegelOnleesbaar, regel_, t.naam.toString()};
                 return;
             }
             if (t.soort == TagRegel::Veld)
@@ -410,7 +442,7 @@ public:
                 major = ok ? n : 53;
             else if (t.naam == QLatin1String("Minor") || t.naam == QLatin1String("Fix")) {
                 if (!ok && !t.waarde.trimmed().isEmpty())
-                    throw LeesFout{WaardeOnleesbaar, regel_, t.naam};
+                    throw LeesFout{WaardeOnleesbaar, regel_, t.naam.toString()};
                 (t.naam == QLatin1String("Minor") ? minor : fix) = ok ? n : 0;
             }
         }
@@ -436,12 +468,12 @@ public:
             const int n = t.waarde.trimmed().toInt(&ok);
             if (t.naam == QLatin1String("Jaar")) {
                 if (!ok)
-                    throw LeesFout{JaarGeenGetal, regel_, t.naam};
+                    throw LeesFout{JaarGeenGetal, regel_, t.naam.toString()};
                 jaar = n;
                 jaarGelezen = true;
             } else if (t.naam == QLatin1String("Taal")) {
                 if (!ok)
-                    throw LeesFout{WaardeOnleesbaar, regel_, t.naam};
+                    throw LeesFout{WaardeOnleesbaar, regel_, t.naam.toString()};
                 taal = n;
             } else if (s) {
                 Veld(*s, t, *rij, gelezen);
@@ -455,8 +487,8 @@ public:
     std::vector<Ingekort>* ingekort = nullptr;
 
 private:
-    QStringList regels_;
-    qsizetype i_ = 0;
+    std::vector<QStringView> regels_;
+    size_t i_ = 0;
     int regel_ = 0;
 };
 
@@ -667,15 +699,22 @@ Rij VasteKopEnSeizoen(VastLezer& l, uw::Soort soort, const Sectie& seizoen, int&
 // into one growing buffer without a text of its own.
 class TagBytes {
 public:
-    explicit TagBytes(QByteArray& uit) : uit_(uit) {}
+    // The bytes gather in a buffer of the writer's own, which Klaar() appends to `uit` at once: a value's few
+    // bytes are appended inline, without a call into QByteArray's general insert.
+    explicit TagBytes(QByteArray& uit) : doel_(uit) { uit_.reserve(size_t(1) << 16); }
 
-    void Regels(const QStringList& regels) { uit_ += uw::NaarBestand(regels); }
+    void Regels(const QStringList& regels) { Bytes(uw::NaarBestand(regels)); }
+    void Klaar()
+    {
+        doel_.append(uit_.data(), qsizetype(uit_.size()));
+        uit_.clear();
+    }
     void Niveau(int niveau) { niveau_ = niveau; }
     void Open(const QByteArray& tag)
     {
         Inspringen();
         uit_ += '<';
-        uit_ += tag;
+        Bytes(tag);
         uit_ += ">\r\n";
         ++niveau_;
     }
@@ -684,7 +723,7 @@ public:
         --niveau_;
         Inspringen();
         uit_ += "</";
-        uit_ += tag;
+        Bytes(tag);
         uit_ += ">\r\n";
     }
     // A field of column `k` with value `v`, the value written as Tekst() gives it.
@@ -692,28 +731,29 @@ public:
     {
         Inspringen();
         uit_ += '<';
-        uit_ += tag;
+        Bytes(tag);
         uit_ += '>';
         Waarde(v, k);
         uit_ += "</";
-        uit_ += tag;
+        Bytes(tag);
         uit_ += ">\r\n";
     }
 
 private:
-    void Inspringen() { uit_.append(2 * niveau_, ' '); }
+    void Inspringen() { uit_.append(size_t(2 * niveau_), ' '); }
+    void Bytes(const QByteArray& b) { uit_.append(b.constData(), size_t(b.size())); }
     void Getal(qint64 n)
     {
         char buffer[24];
         const auto r = std::to_chars(buffer, buffer + sizeof buffer, n);
-        uit_.append(buffer, r.ptr - buffer);
+        uit_.append(buffer, size_t(r.ptr - buffer));
     }
     void Cijfers(int n, int breedte)
     {
         char buffer[8];
         for (int i = breedte - 1; i >= 0; --i, n /= 10)
             buffer[i] = char('0' + n % 10);
-        uit_.append(buffer, breedte);
+        uit_.append(buffer, size_t(breedte));
     }
     void Waarde(const QVariant& v, const Kolom& k)
     {
@@ -768,7 +808,7 @@ private:
         if (std::all_of(gecodeerd.begin(), gecodeerd.end(), [](QChar c) { return EigenTeken(c.unicode()); }))
             Latin1(gecodeerd);
         else
-            uit_ += encodeCp1252(gecodeerd);
+            Bytes(encodeCp1252(gecodeerd));
     }
     // A character the code page holds under its own number.
     static bool EigenTeken(char16_t u) { return u < 0x80 || (u >= 0xA0 && u <= 0xFF); }
@@ -776,14 +816,15 @@ private:
     static bool Onveranderd(char16_t u) { return EigenTeken(u) && u >= 0x20 && u != 0x7F && u != u'&' && u != u'<' && u != u'>'; }
     void Latin1(const QString& t)
     {
-        const qsizetype begin = uit_.size();
-        uit_.resize(begin + t.size());
+        const size_t begin = uit_.size();
+        uit_.resize(begin + size_t(t.size()));
         char* d = uit_.data() + begin;
         for (const QChar c : t)
             *d++ = char(c.unicode());
     }
 
-    QByteArray& uit_;
+    QByteArray& doel_;
+    std::string uit_;
     int niveau_ = 0;
 };
 
@@ -822,6 +863,7 @@ void SchrijfInternTagBestand(const InternDocument& d, QByteArray& uit)
                                         {&RedenSectie, &d.redenen}, {&AfwezigSectie, &d.afwezig}, {&ItemSectie, &d.items}})
         SchrijfSectieBytes(w, sectie(), *rijen);
     w.Regels({slot});
+    w.Klaar();
 }
 
 QStringList SchrijfInternTag(const InternDocument& d, const QStringList& leden)
@@ -874,7 +916,7 @@ InternDocument LeesInternTag(const QString& tekst)
         if (t.soort == TagRegel::Sluit && t.naam == uw::Markering(uw::Soort::Intern))
             break;
         if (t.soort != TagRegel::Open)
-            throw LeesFout{RegelOnleesbaar, l.Regel(), t.naam};
+            throw LeesFout{RegelOnleesbaar, l.Regel(), t.naam.toString()};
         if (t.naam == QLatin1String("Versie")) {
             d.versie = l.Versie();
         } else if (t.naam == QLatin1String("Algemeen")) { // not a table
@@ -897,7 +939,7 @@ InternDocument LeesInternTag(const QString& tekst)
         } else if (t.naam == ItemSectie().tag) {
             l.Records(ItemSectie(), d.items);
         } else {
-            throw LeesFout{OnbekendeSectie, l.Regel(), t.naam};
+            throw LeesFout{OnbekendeSectie, l.Regel(), t.naam.toString()};
         }
     }
     if (!algemeen)
@@ -1030,7 +1072,7 @@ ExternDocument LeesExternTag(const QString& tekst)
         if (t.soort == TagRegel::Sluit && t.naam == uw::Markering(uw::Soort::Extern))
             break;
         if (t.soort != TagRegel::Open)
-            throw LeesFout{RegelOnleesbaar, l.Regel(), t.naam};
+            throw LeesFout{RegelOnleesbaar, l.Regel(), t.naam.toString()};
         if (t.naam == QLatin1String("Versie")) {
             d.versie = l.Versie();
             continue;
@@ -1062,7 +1104,7 @@ ExternDocument LeesExternTag(const QString& tekst)
                 break;
             }
         if (!gevonden)
-            throw LeesFout{OnbekendeSectie, l.Regel(), t.naam};
+            throw LeesFout{OnbekendeSectie, l.Regel(), t.naam.toString()};
     }
     if (!algemeen)
         throw LeesFout{JaarGeenGetal, 0, QStringLiteral("Jaar")};

@@ -7,6 +7,7 @@
 #include "app/ui/kit/mycontrols.h"
 #include "seasons/competitiebeheer.h"
 #include "seasons/competitieopslag.h"
+#include "seasons/jaargegpaginas.h"
 #include "seasons/jaargegsessie.h"
 #include "seasons/ui/competitiedialogen.h"
 #include "seasons/ui/jaargegdlg.h"
@@ -16,10 +17,12 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <map>
 #include <type_traits>
 #include <gtest/gtest.h>
 
@@ -84,6 +87,46 @@ void VoegToe(AlgemeenOmgeving& o, TPagesJaarGegDlg& f)
 }
 
 } // namespace
+
+// The pages are made from rows that give each control its number: its name (the form texts' key) is
+// made from its form and that number. No two controls share a name, and each field's control has the
+// form its kind asks for, so that a text reaches the control of its field.
+TEST(SeasonsUiJaargeg, EveryControlHasANameOfItsOwnInTheFormOfItsField)
+{
+    AlgemeenOmgeving o;
+    TPagesJaarGegDlg f(*o.p, o.d);
+    std::map<QString, int> namen;
+    static const QRegularExpression genummerd(QStringLiteral("^[A-Za-z]+\\d+$"));
+    for (const QWidget* w : f.findChildren<QWidget*>())
+        if (genummerd.match(w->objectName()).hasMatch())
+            ++namen[w->objectName()];
+    for (const auto& [naam, aantal] : namen)
+        EXPECT_EQ(aantal, 1) << naam.toStdString();
+    EXPECT_GT(namen.size(), 400u);
+    const auto vorm = [](FieldKind soort, const QWidget* w) {
+        const QString naam = w->objectName();
+        switch (soort) {
+        case FieldKind::YesNo:
+            return naam.startsWith(QLatin1String("CheckBox")) || naam.startsWith(QLatin1String("CheckListBox"));
+        case FieldKind::Choice:
+            return naam.startsWith(QLatin1String("MyComboBox")) || naam.startsWith(QLatin1String("RadioGroup"));
+        default: return naam.startsWith(QLatin1String("Edit"));
+        }
+    };
+    const auto toets = [&vorm](const auto& tabel) {
+        for (size_t i = 0; i < tabel.Tabel().size(); ++i)
+            EXPECT_TRUE(vorm(tabel.Tabel()[i].veld.kind, tabel.Besturing(i)))
+                << tabel.Tabel()[i].veld.column.toStdString() << " " << tabel.Besturing(i)->objectName().toStdString();
+    };
+    toets(f.Competitievelden());
+    toets(f.Seizoenvelden());
+    for (int q = 1; q <= MaxTeamsPoules; ++q)
+        toets(f.Poulevelden(q));
+    // The name a text of the competition's page reaches stays with its field.
+    EXPECT_EQ(f.Competitievelden().Vak<&G::CompetitieNaam>()->objectName(), QStringLiteral("Edit57"));
+    EXPECT_EQ(f.Seizoenvelden().Besturing<&JR::Valuta>()->objectName(), QStringLiteral("MyComboBox4"));
+    EXPECT_EQ(f.Poulevelden(16).Vak<&TPoulegegRij::Klasse>()->objectName(), QStringLiteral("Edit150"));
+}
 
 TEST(SeasonsUiJaargeg, EveryPageInBothLanguagesWithTheirTexts)
 {

@@ -28,7 +28,6 @@
 #include "seasons/ui/competitiedialogen.h"
 #include "seasons/ui/cyclusnaamform.h"
 
-#include <QByteArray>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -119,7 +118,7 @@ JaargegRij<R> JgNaast(JaargegRij<R> r)
 struct Kolom {
     int teamLijst, teamLabel, teams, borden, klasse, kleur, pouleLabel;
 };
-Kolom KolomNamen(int k)
+Kolom KolomNummers(int k)
 {
     if (k <= 10)
         return {5 + k, 48 + k, 24 + k, 34 + k, 44 + k, 15 + k, 58 + k};
@@ -811,7 +810,7 @@ void TPagesJaarGegDlg::bouwBonds(QWidget* pagina)
         raster->addWidget(benoemd::Label(Panel2, 441 + i, QString::fromUtf8(koppen[i])), i == 0 ? 1 : i + 2, 0,
                           Qt::AlignRight);
     for (int k = 1; k <= MaxTeamsPoules; ++k) {
-        const Kolom n = KolomNamen(k);
+        const Kolom n = KolomNummers(k);
         teamLabels_[k - 1] = benoemd::Label(Panel2, n.teamLabel, QString::number(k));
         teamPoules[k - 1] = benoemd::Keuze(Panel2, n.teamLijst, {});
         teamPoules[k - 1]->setFixedWidth(62);
@@ -856,7 +855,7 @@ void TPagesJaarGegDlg::bouwFinancieel(QWidget* pagina)
     kop(455, "Speciale contributie:", 2, 0, rechts);
     kop(456, "Dubbellid contributie:", 3, 0, rechts);
     // The contributions: seniors, youth and others across, normal, special and double membership down.
-    const JaargegRij<JR> geen{JaargegVorm::GroepEind};
+    const JaargegRij<JR> geen{JaargegVorm::Veld}; // a cell without a field
     const JaargegRij<JR> bedragen[3][3] = {
         {JgVeld<&JR::KontributieSenioren>("", 77), JgVeld<&JR::KontributieJeugd>("", 78),
          JgVeld<&JR::KontributieOverigeSpelers>("", 81)},

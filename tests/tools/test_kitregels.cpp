@@ -32,19 +32,9 @@ const QString Meldingen = QStringLiteral("src/app/state/meldingen.h");
 // moved onto the kit by that change; the list shrinks as they land, and a file on it that keeps the
 // rule fails the check, so that it is taken off.
 const std::map<QString, QStringList> Uitzonderingen = {
-    {QStringLiteral("numbered name"),
-     {
-         QStringLiteral("src/program/shell/ui/algemeenform.cpp"), // being moved: the settings dialog onto its field table
-     }},
-    {QStringLiteral("control by number"),
-     {
-         QStringLiteral("src/program/shell/ui/algemeenform.cpp"), // being moved: the settings dialog onto its field table
-         QStringLiteral("src/program/shell/ui/algemeenform.h"),   // being moved: the settings dialog onto its field table
-     }},
-    {QStringLiteral("button lambda"),
-     {
-         QStringLiteral("src/program/shell/ui/algemeenform.cpp"),  // being moved: the settings dialog onto its field table
-     }},
+    {QStringLiteral("numbered name"), {}},
+    {QStringLiteral("control by number"), {}},
+    {QStringLiteral("button lambda"), {}},
 };
 
 struct Vondst {

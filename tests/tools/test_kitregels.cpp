@@ -32,19 +32,9 @@ const QString Meldingen = QStringLiteral("src/app/state/meldingen.h");
 // moved onto the kit by that change; the list shrinks as they land, and a file on it that keeps the
 // rule fails the check, so that it is taken off.
 const std::map<QString, QStringList> Uitzonderingen = {
-    {QStringLiteral("numbered name"),
-     {
-         QStringLiteral("src/seasons/ui/jaargegdlg.cpp"),         // being moved: the season dialog onto its field table
-     }},
-    {QStringLiteral("control by number"),
-     {
-         QStringLiteral("src/seasons/ui/jaargegdlg.cpp"),         // being moved: the season dialog onto its field table
-         QStringLiteral("src/seasons/ui/jaargegdlg.h"),           // being moved: the season dialog onto its field table
-     }},
-    {QStringLiteral("button lambda"),
-     {
-         QStringLiteral("src/seasons/ui/jaargegdlg.cpp"),          // being moved: the season dialog onto its field table
-     }},
+    {QStringLiteral("numbered name"), {}},
+    {QStringLiteral("control by number"), {}},
+    {QStringLiteral("button lambda"), {}},
 };
 
 struct Vondst {

@@ -28,7 +28,6 @@
 #include "seasons/ui/competitiedialogen.h"
 #include "seasons/ui/cyclusnaamform.h"
 
-#include <QByteArray>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -45,173 +44,81 @@
 
 namespace club {
 
-struct TPagesJaarGegDlg::Rij {
-    char soort;
-    int nr;
-    int label;
-    QString tekst;
+// How a row of a page shows: the control of a field (its form by the field's kind), a field's choice
+// among radio buttons, the box that shows a figure, a button, the check list of yes/no fields, the
+// start and the end of a frame around rows.
+enum class JaargegVorm { Veld, Keuzerondjes, Uitkomst, Knop, Vinklijst, Groep, GroepEind };
+// What a page's button opens.
+enum class JaargegKnop : int { Geen, Afwezigheidsredenen, TeamBordWaarden, Cyclusnamen };
+
+template <class R>
+struct JaargegRij {
+    JaargegVorm vorm;
+    const Field<R>* veld = nullptr; // the field its control edits
+    int nr = 0;                     // the control's number in its name ("Edit57")
+    int label = 0;                  // the number of its label, 0 for none
+    const char* tekst = "";         // the label's built-in caption (beside a box: the tick's own)
+    JaargegKnop actie = JaargegKnop::Geen;
+    std::vector<const Field<R>*> items; // the check list's fields, item by item
+    bool naast = false;                 // beside the control of the row before, in the column's third cell
 };
 
 namespace {
-using Rij = TPagesJaarGegDlg::Rij;
-#include "jaargegrijen.inc"
 
 using G = TGroepgegRij;
+using JR = TJaargeg;
+using PR = TPoulegegRij;
 
-// Which control edits which field of the competition's settings row: the one place where the
-// page's controls (by the names the form texts know them by) meet the row's fields. A field the
-// Keizer and the Alkmaar page both show has a control on each; what is typed in one shows in the
-// other.
-std::vector<Besturingsregel<G>> CompetitieBesturingen()
+template <auto M>
+JaargegRij<RecordOf<M>> JgVeld(const char* tekst, int nr, int label = 0)
 {
-    return {
-        Bestuur<&G::CompetitieNaam>("Edit57"),
-        Bestuur<&G::Soortcompetitie>("MyComboBox39"),
-        Bestuur<&G::TypeZwitsers>("RadioGroup4"),
-        Bestuur<&G::Indeling1eRonde>("RadioGroup5"),
-        // The settings of every system.
-        Bestuur<&G::MaxAantalRonden>("Edit2"),
-        Bestuur<&G::AantalCycli>("Edit3"),
-        Bestuur<&G::CompetitiePerCyclus>("CheckBox9"),
-        Bestuur<&G::Wisselkleur>("CheckBox15"),
-        Bestuur<&G::KnockoutCompetitie>("CheckBox10"),
-        Bestuur<&G::AantalSubgroepen>("Edit55"),
-        Bestuur<&G::CharSubgroepEerste>("Edit144"),
-        Bestuur<&G::AantalBordenPerpartij>("Edit94"),
-        Bestuur<&G::BordpuntenInclOneven>("CheckBox22"),
-        Bestuur<&G::RondenTotVolgendeIndeling>("Edit68"),
-        Bestuur<&G::AantPartijenTotVolgendeIndeling>("Edit147"),
-        Bestuur<&G::AantalInternInclReglementair>("CheckBox23"),
-        Bestuur<&G::MaxAantalZelfdeKleur>("Edit69"),
-        Bestuur<&G::MaxKleurSaldo>("Edit96"),
-        Bestuur<&G::MaxRangVerschil>("Edit97"),
-        Bestuur<&G::MinAantalVoorRanglijst>("Edit75"),
-        Bestuur<&G::MinAantInclExternePartijen>("CheckBox12"),
-        Bestuur<&G::PuntenSysteem>("MyComboBox30"),
-        Bestuur<&G::SubgroepenOp>("MyComboBox31"),
-        Bestuur<&G::IndelenOp>("MyComboBox32"),
-        Bestuur<&G::SchemaNr>("MyComboBox60"),
-        Bestuur<&G::KleurHoogsteSpeler>("MyComboBox33"),
-        Bestuur<&G::RangNummerInclVoorlopig>("CheckBox1"),
-        Bestuur<&G::RangNummerInclAfgevoerden>("CheckBox11"),
-        Bestuur<&G::KleurExternMeetellen>("CheckBox4"),
-        Bestuur<&G::OnevenVorigSeizoenMeetellen>("CheckBox17"),
-        Bestuur<&G::StartSorterenOpEindVorigSeizoen>("CheckBox18"),
-        Bestuur<&G::InterneplusExterneUislagenPerRonde>("CheckBox20"),
-        // "Zwitsers".
-        Bestuur<&G::PuntenWinst>("Edit7"),
-        Bestuur<&G::PuntenRemise>("Edit8"),
-        Bestuur<&G::PuntenVerlies>("Edit9"),
-        Bestuur<&G::PuntenOneven>("Edit10"),
-        Bestuur<&G::PuntenAfgezegd>("Edit11"),
-        Bestuur<&G::PuntenVergetenAfzeggen>("Edit12"),
-        Bestuur<&G::PuntenNGBS>("Edit13"),
-        Bestuur<&G::PuntenVrijgesteld>("Edit14"),
-        Bestuur<&G::PuntenNaMaxAfzeggingen>("Edit15"),
-        Bestuur<&G::PuntenWinstExtern>("Edit58"),
-        Bestuur<&G::PuntenRemiseExtern>("Edit59"),
-        Bestuur<&G::PuntenVerliesExtern>("Edit60"),
-        Bestuur<&G::PuntenNietGespRonden>("Edit146"),
-        Bestuur<&G::RemisePresentatie>("MyComboBox45"),
-        Bestuur<&G::MaxAantalAfzeggingen>("Edit5"),
-        Bestuur<&G::MaxAantalAfzPerCyclus>("Edit128"),
-        Bestuur<&G::MaxAantalAfzLaatsteCyclus>("Edit6"),
-        Bestuur<&G::PuntenAfzLaatsteRondeCyclus>("Edit153"),
-        Bestuur<&G::AantalLaatsteRondenMaxAfz>("Edit105"),
-        Bestuur<&G::MaxAantalAfzLaatsteRonden>("Edit106"),
-        Bestuur<&G::BarrierePunten>("Edit16"),
-        Bestuur<&G::BarriereOp>("MyComboBox34"),
-        Bestuur<&G::SorterenOp>("MyComboBox26"),
-        Bestuur<&G::Sorteren2Op>("MyComboBox27"),
-        Bestuur<&G::Sorteren3Op>("MyComboBox40"),
-        Bestuur<&G::Sorteren4Op>("MyComboBox41"),
-        Bestuur<&G::SorterenMinOp>("MyComboBox28"),
-        Bestuur<&G::SorterenMin2Op>("MyComboBox29"),
-        Bestuur<&G::SorterenMin3Op>("MyComboBox42"),
-        Bestuur<&G::SorterenMin4Op>("MyComboBox43"),
-        Bestuur<&G::SoortWP>("MyComboBox56"),
-        Bestuur<&G::WPBijNietgespeeld>("MyComboBox57"),
-        Bestuur<&G::WPvoorAfzeggen>("CheckBox14"),
-        Bestuur<&G::WPbijGeenUitslag>("CheckBox16"),
-        // "Percentage incl. afwezig:", item by item.
-        Bestuur<&G::PercAfgezegd>("CheckListBox1", 0),
-        Bestuur<&G::PercAfgezegdNaMax>("CheckListBox1", 1),
-        Bestuur<&G::PercOneven>("CheckListBox1", 2),
-        Bestuur<&G::PercVrijgesteld>("CheckListBox1", 3),
-        Bestuur<&G::PercNietGespeeld>("CheckListBox1", 4),
-        Bestuur<&G::PercVergetenAfz>("CheckListBox1", 5),
-        Bestuur<&G::PercExtern>("CheckListBox1", 6),
-        // "Keizer".
-        Bestuur<&G::FactorWinst>("Edit61"),
-        Bestuur<&G::FactorRemise>("Edit62"),
-        Bestuur<&G::FactorVerlies>("Edit63"),
-        Bestuur<&G::FactorWinstExtern>("Edit64"),
-        Bestuur<&G::FactorRemiseExtern>("Edit82"),
-        Bestuur<&G::FactorVerliesExtern>("Edit83"),
-        Bestuur<&G::FactorOneven>("Edit86"),
-        Bestuur<&G::FactorAfgezegd>("Edit85"),
-        Bestuur<&G::FactorNGBS>("Edit87"),
-        Bestuur<&G::FactorVergetenAfzeggen>("Edit88"),
-        Bestuur<&G::FactorVrijgesteld>("Edit89"),
-        Bestuur<&G::FactorNietGespRonden>("Edit90"),
-        Bestuur<&G::FactorNaMaxAfzeggingen>("Edit56"),
-        Bestuur<&G::MaxAantalAfzKeizer>("Edit93"),
-        Bestuur<&G::HoogsteWaarde>("Edit91"),
-        Bestuur<&G::WaardeVerschil>("Edit92"),
-        Bestuur<&G::PuntenWinstKeizer>("Edit98"),
-        Bestuur<&G::PuntenRemiseKeizer>("Edit99"),
-        Bestuur<&G::PuntenVerliesKeizer>("Edit100"),
-        Bestuur<&G::FactorBovenStartrating>("Edit151"),
-        Bestuur<&G::StartratingAfzeggen>("Edit152"),
-        Bestuur<&G::RemisePresentatieKeizer>("MyComboBox62"),
-        Bestuur<&G::ExtKeizer>("MyComboBox37"),
-        Bestuur<&G::StartpuntenMeetellen>("CheckBox3"),
-        Bestuur<&G::FactorStartwrdMeetellen>("Edit84"),
-        Bestuur<&G::AantalRondenAfbStartptn>("Edit1"),
-        Bestuur<&G::StartWaardeOp>("MyComboBox38"),
-        Bestuur<&G::VorigeWaardePuntenMeetellen>("CheckBox21"),
-        Bestuur<&G::PercKeizerInclExt>("CheckBox19"),
-        Bestuur<&G::AantalHerberekeningen>("Edit74"),
-        Bestuur<&G::VorigeRondenHerberekenen>("CheckBox8"),
-        // "Alkmaar".
-        Bestuur<&G::FactorWinst>("Edit107"),
-        Bestuur<&G::FactorRemise>("Edit108"),
-        Bestuur<&G::FactorVerlies>("Edit109"),
-        Bestuur<&G::FactorWinstExtern>("Edit110"),
-        Bestuur<&G::FactorRemiseExtern>("Edit111"),
-        Bestuur<&G::FactorVerliesExtern>("Edit112"),
-        Bestuur<&G::FactorOneven>("Edit115"),
-        Bestuur<&G::FactorAfgezegd>("Edit113"),
-        Bestuur<&G::FactorNGBS>("Edit116"),
-        Bestuur<&G::FactorVergetenAfzeggen>("Edit117"),
-        Bestuur<&G::FactorVrijgesteld>("Edit118"),
-        Bestuur<&G::FactorNietGespRonden>("Edit121"),
-        Bestuur<&G::FactorNaMaxAfzeggingen>("Edit114"),
-        Bestuur<&G::MaxAantalAfzKeizer>("Edit122"),
-        Bestuur<&G::HoogsteWaardeAlkmaar>("Edit119"),
-        Bestuur<&G::WaardeVerschil>("Edit120"),
-        Bestuur<&G::RatingWaardeMaxRating>("MyComboBox44"),
-        Bestuur<&G::PuntenWinstKeizer>("Edit123"),
-        Bestuur<&G::PuntenRemiseKeizer>("Edit124"),
-        Bestuur<&G::PuntenVerliesKeizer>("Edit125"),
-        Bestuur<&G::RatingWaardeBarrierePunten>("Edit126"),
-        Bestuur<&G::RatingWaardeBarriereFactor>("Edit127"),
-        Bestuur<&G::ExtraBarrierePunten>("Edit166"),
-        Bestuur<&G::MaxAantAfzVoorTeam>("Edit145"),
-        Bestuur<&G::SorterenOpSubgroep>("CheckBox13"),
-        // "Beunder".
-        Bestuur<&G::PuntenWinstBeunder>("Edit70"),
-        Bestuur<&G::PuntenRemiseBeunder>("Edit71"),
-        Bestuur<&G::PuntenVerliesBeunder>("Edit72"),
-        Bestuur<&G::PercentageTegenstanders>("Edit73"),
-    };
+    return {JaargegVorm::Veld, &fieldOf<M>(), nr, label, tekst};
+}
+template <auto M>
+JaargegRij<RecordOf<M>> JgKeuzerondjes(int nr)
+{
+    return {JaargegVorm::Keuzerondjes, &fieldOf<M>(), nr};
+}
+template <class R>
+JaargegRij<R> JgUitkomst(const char* tekst, int nr, int label)
+{
+    return {JaargegVorm::Uitkomst, nullptr, nr, label, tekst};
+}
+template <class R>
+JaargegRij<R> JgKnop(JaargegKnop actie, const char* tekst, int nr, int label = 0)
+{
+    return {JaargegVorm::Knop, nullptr, nr, label, tekst, actie};
+}
+template <class R>
+JaargegRij<R> JgVinklijst(const char* tekst, int nr, int label, std::vector<const Field<R>*> items)
+{
+    return {JaargegVorm::Vinklijst, nullptr, nr, label, tekst, JaargegKnop::Geen, std::move(items)};
+}
+template <class R>
+JaargegRij<R> JgGroep(const char* tekst, int nr)
+{
+    return {JaargegVorm::Groep, nullptr, nr, 0, tekst};
+}
+template <class R>
+JaargegRij<R> JgGroepEind()
+{
+    return {JaargegVorm::GroepEind};
+}
+template <class R>
+JaargegRij<R> JgNaast(JaargegRij<R> r)
+{
+    r.naast = true;
+    return r;
 }
 
-// The team and poule columns: team poule list, team number; poule teams, boards, class, colour, number.
+#include "jaargegrijen.inc"
+
+// The numbers of the controls of team and poule column k, as the form texts know them: the team's
+// poule list and number label; the poule's teams, boards, class, colour and number label.
 struct Kolom {
     int teamLijst, teamLabel, teams, borden, klasse, kleur, pouleLabel;
 };
-Kolom KolomNamen(int k)
+Kolom KolomNummers(int k)
 {
     if (k <= 10)
         return {5 + k, 48 + k, 24 + k, 34 + k, 44 + k, 15 + k, 58 + k};
@@ -220,73 +127,6 @@ Kolom KolomNamen(int k)
     if (k == 16)
         return {58, 183, 148, 149, 150, 59, 184};
     return {46 + k, 176 + k, 137 + k, 141 + k, 145 + k, 50 + k, 180 + k};
-}
-
-using JR = TJaargeg;
-using PR = TPoulegegRij;
-
-// Which control edits which field of the season row on the federation, financial and rating pages.
-std::vector<Besturingsregel<JR>> SeizoenBesturingen()
-{
-    return {
-        // "&Bondscompetitie".
-        Bestuur<&JR::AantalTeams>("Edit18"),
-        Bestuur<&JR::AantalPoules>("Edit66"),
-        Bestuur<&JR::ExternAfbrekenToegestaan>("CheckBox2"),
-        Bestuur<&JR::NietBondsledenExtern>("CheckBox7"),
-        Bestuur<&JR::PuntenWinstTeams>("Edit19"),
-        Bestuur<&JR::PuntenRemiseTeams>("Edit20"),
-        Bestuur<&JR::PuntenVerliesTeams>("Edit21"),
-        Bestuur<&JR::PuntenWinstExtSpeler>("Edit22"),
-        Bestuur<&JR::PuntenRemiseExtSpeler>("Edit23"),
-        Bestuur<&JR::PuntenVerliesExtSpeler>("Edit24"),
-        Bestuur<&JR::MaxAantalHogerTeam>("Edit4"),
-        Bestuur<&JR::MinAantalEigenTeam>("Edit17"),
-        Bestuur<&JR::MinAantalExtRang>("Edit65"),
-        Bestuur<&JR::ExternSorteren1Op>("MyComboBox35"),
-        Bestuur<&JR::ExternSorteren2Op>("MyComboBox36"),
-        Bestuur<&JR::SorterenBondsPartijen>("MyComboBox61"),
-        // "&Financieel".
-        Bestuur<&JR::KontributieSenioren>("Edit77"),
-        Bestuur<&JR::KontributieSeniorenDubbellid>("Edit101"),
-        Bestuur<&JR::KontributieSeniorenSpec>("Edit79"),
-        Bestuur<&JR::KontributieJeugd>("Edit78"),
-        Bestuur<&JR::KontributieJeugdDubbellid>("Edit102"),
-        Bestuur<&JR::KontributieJeugdSpec>("Edit80"),
-        Bestuur<&JR::KontributieOverigeSpelers>("Edit81"),
-        Bestuur<&JR::Valuta>("MyComboBox4"),
-        // "&Rating".
-        Bestuur<&JR::SoortRatingFactorIntern>("RadioGroup1"),
-        Bestuur<&JR::SoortRatingFactorExtern>("RadioGroup2"),
-        Bestuur<&JR::RatingBepaling>("RadioGroup3"),
-        Bestuur<&JR::RatingWinstBijOneven>("Edit103"),
-        Bestuur<&JR::RatingWinstBijExtern>("Edit104"),
-        Bestuur<&JR::RatingFactor>("Edit76"),
-        Bestuur<&JR::RatingFactorExtern>("Edit95"),
-        Bestuur<&JR::RatingTotaal>("CheckBox5"),
-        Bestuur<&JR::RatingExtern>("CheckBox6"),
-    };
-}
-
-// The lists of the revenue accounts of seniors, youth and others (RekeningVelden).
-constexpr const char* Rekeninglijsten[3] = {"MyComboBox1", "MyComboBox2", "MyComboBox3"};
-
-// Which control of column k edits which field of poule k: its teams, boards, class and colour.
-std::vector<Besturingsregel<PR>> PouleBesturingen(int k)
-{
-    // The names live as long as the program: the rows keep them.
-    static const std::vector<std::array<QByteArray, 4>> namen = [] {
-        std::vector<std::array<QByteArray, 4>> n;
-        for (int q = 1; q <= MaxTeamsPoules; ++q) {
-            const Kolom c = KolomNamen(q);
-            n.push_back({"Edit" + QByteArray::number(c.teams), "Edit" + QByteArray::number(c.borden),
-                         "Edit" + QByteArray::number(c.klasse), "MyComboBox" + QByteArray::number(c.kleur)});
-        }
-        return n;
-    }();
-    const auto& n = namen.at(size_t(k - 1));
-    return {Bestuur<&PR::AantalTeamsInPoule>(n[0].constData()), Bestuur<&PR::AantalBordenPerTeam>(n[1].constData()),
-            Bestuur<&PR::Klasse>(n[2].constData()), Bestuur<&PR::Kleur1eBord>(n[3].constData())};
 }
 
 constexpr int Hmnu = 1, Mnu = 3, Smnu = 1, Prog = 0;
@@ -364,13 +204,12 @@ void TPagesJaarGegDlg::bouwKnoppenbalk(QVBoxLayout* v)
     Panel1->setObjectName(QStringLiteral("Panel1"));
     auto* balk = new QHBoxLayout(Panel1);
     balk->setContentsMargins(0, 0, 0, 0);
-    knoppen_[1] = benoemd::Knop(Panel1, 1, QStyle::SP_DialogSaveButton, QStringLiteral("Sla op en sluit af"));
-    knoppen_[2] = benoemd::Knop(Panel1, 2, QStyle::SP_DialogHelpButton);
-    knoppen_[3] = benoemd::Knop(Panel1, 3, QStyle::SP_DialogCancelButton, QStringLiteral("Annuleer"));
-    BitBtn(1)->setDefault(true);
-    balk->addWidget(BitBtn(1));
-    balk->addWidget(BitBtn(2));
-    balk->addWidget(BitBtn(3));
+    opslaanKnop = benoemd::Knop(Panel1, 1, QStyle::SP_DialogSaveButton, QStringLiteral("Sla op en sluit af"));
+    helpKnop = benoemd::Knop(Panel1, 2, QStyle::SP_DialogHelpButton);
+    annuleerKnop = benoemd::Knop(Panel1, 3, QStyle::SP_DialogCancelButton, QStringLiteral("Annuleer"));
+    opslaanKnop->setDefault(true);
+    for (QPushButton* b : {opslaanKnop, helpKnop, annuleerKnop})
+        balk->addWidget(b);
     balk->addStretch(1);
     v->addWidget(Panel1);
 }
@@ -398,20 +237,16 @@ void TPagesJaarGegDlg::bouwPaginas(QVBoxLayout* v)
 
 void TPagesJaarGegDlg::maakVeldtabellen()
 {
-    // The competition's controls by their fields; each box refuses as typed what its field cannot
-    // store and says so at once.
-    competitie_ = std::make_unique<Veldbesturing<G>>(*this, CompetitieBesturingen());
+    // The tables of the controls the pages' rows made; each box refuses as typed what its field cannot
+    // store and says so at once. The dialog opens in the competition's name.
+    competitie_ = std::make_unique<Veldbesturing<G>>(*this, std::move(competitieRegels_));
     competitie_->Beperk(regels(true));
-    rondenPerCyclus_ = Edit(67);
-    rondenPerCyclus_->setReadOnly(true);
-    cyclusnamen_ = BitBtn(12);
-    teamBordWaarden_ = BitBtn(7);
-    // The season row's controls and each poule's, the same way.
-    seizoen_ = std::make_unique<Veldbesturing<JR>>(*this, SeizoenBesturingen());
+    competitie_->BeginBij(fieldOf<&G::CompetitieNaam>());
+    seizoen_ = std::make_unique<Veldbesturing<JR>>(*this, std::move(seizoenRegels_));
     seizoen_->Beperk(regels(true));
     static_assert(std::tuple_size_v<decltype(poules_)> == MaxTeamsPoules);
     for (int k = 1; k <= MaxTeamsPoules; ++k) {
-        poules_[k - 1] = std::make_unique<Veldbesturing<PR>>(*this, PouleBesturingen(k));
+        poules_[k - 1] = std::make_unique<Veldbesturing<PR>>(*this, std::move(pouleRegels_[k - 1]));
         poules_[k - 1]->Beperk(regels(true));
     }
 }
@@ -426,18 +261,28 @@ void TPagesJaarGegDlg::vulVasteOpties()
     for (const auto& poule : poules_)
         vulOpties(qobject_cast<TMyComboBox*>(poule->Besturing<&PR::Kleur1eBord>()),
                   OptiesVan(optiebericht::Kleur1eBord, 2), 1);
+    // The round robin's schedules.
+    for (int i = 1; i <= 4; ++i)
+        lijst<&G::SchemaNr>()->addItem(QString::number(i), i);
+    // The rating's methods (the form texts give them in the program's language).
+    qobject_cast<TRadioGroup*>(seizoen_->Besturing<&JR::SoortRatingFactorIntern>())
+        ->setItems({QStringLiteral("Vaste factor"), QStringLiteral("KNSB methode")});
+    qobject_cast<TRadioGroup*>(seizoen_->Besturing<&JR::SoortRatingFactorExtern>())
+        ->setItems({QStringLiteral("Vaste k-factor"), QStringLiteral("KNSB methode"), QStringLiteral("2xKNSB methode")});
+    qobject_cast<TRadioGroup*>(seizoen_->Besturing<&JR::RatingBepaling>())
+        ->setItems({QStringLiteral("Individueel"), QStringLiteral("Cumulatief")});
 }
 
 // Store, cancel, help, and moving between the competitions and the pages.
 void TPagesJaarGegDlg::verbindKnoppen()
 {
-    connect(BitBtn(1), &QPushButton::clicked, this, &TPagesJaarGegDlg::SlaOpEnSluitAf);
-    VerbindAnnuleer(*this, BitBtn(3));
-    HelpBij(BitBtn(2), d_, HelpOnderwerp::Jaargegevens);
-    connect(BitBtn(4), &QPushButton::clicked, this, [this] { KiesCompetitie(p_.sel.HuidigeGroep - 1); });
-    connect(BitBtn(5), &QPushButton::clicked, this, [this] { KiesCompetitie(p_.sel.HuidigeGroep + 1); });
-    connect(CompetitieKeuze(), &QComboBox::activated, this,
-            [this](int i) { KiesCompetitie(CompetitieKeuze()->itemData(i).toInt()); });
+    connect(opslaanKnop, &QPushButton::clicked, this, &TPagesJaarGegDlg::SlaOpEnSluitAf);
+    VerbindAnnuleer(*this, annuleerKnop);
+    HelpBij(helpKnop, d_, HelpOnderwerp::Jaargegevens);
+    connect(vorigeKnop, &QPushButton::clicked, this, [this] { KiesCompetitie(p_.sel.HuidigeGroep - 1); });
+    connect(volgendeKnop, &QPushButton::clicked, this, [this] { KiesCompetitie(p_.sel.HuidigeGroep + 1); });
+    connect(competitieKeuze, &QComboBox::activated, this,
+            [this](int i) { KiesCompetitie(competitieKeuze->itemData(i).toInt()); });
     connect(paginas, &QTabWidget::currentChanged, this, &TPagesJaarGegDlg::pagina);
     // F5 and F6 move to the previous and the next competition, as the buttons say.
     connect(new QShortcut(QKeySequence(Qt::Key_F5), this), &QShortcut::activated, this, [this] {
@@ -565,8 +410,8 @@ void TPagesJaarGegDlg::verbindCompetitieKeuzes()
     });
     connect(lijst<&G::ExtKeizer>(), &QComboBox::currentIndexChanged, this, [this] {
         const bool teamBord = keuze<&G::ExtKeizer>() == 1;
-        LabelVan(teamBordWaarden_)->setVisible(teamBord);
-        teamBordWaarden_->setVisible(teamBord);
+        LabelVan(teamBordWaardenKnop)->setVisible(teamBord);
+        teamBordWaardenKnop->setVisible(teamBord);
     });
     connect(radio<&G::TypeZwitsers>(), &TRadioGroup::clicked, this, &TPagesJaarGegDlg::typeZwitsers);
     connect(lijst<&G::SorterenOp>(), &QComboBox::activated, this, [this] { eersteSortering(false); });
@@ -640,49 +485,80 @@ void TPagesJaarGegDlg::verbindSeizoenRegels()
 
 void TPagesJaarGegDlg::verbindDeeldialogen()
 {
-    // The sub-dialogs. A competition added or deleted changes what the dialog shows; a changed
-    // absence reason or team/board value changes the standings of the competition.
-    connect(BitBtn(8), &QPushButton::clicked, this, [this] {
-        if (!SlaGroepgegevensOp(true))
-            return;
-        TCompetitieToevoegenForm f(p_, d_, this, sessie_.get());
-        if (f.exec() != QDialog::Accepted)
-            return;
-        // The dialog goes on with the competition just added.
-        p_.sel.HuidigeGroep = sessie_->Jaar().AantalGroepen;
-        p_.sel.HuidigeRonde = sessie_->Competities().Gegevens[p_.sel.HuidigeGroep].LaatstIngevoerdeRonde;
-        FormShow();
-    });
-    connect(BitBtn(9), &QPushButton::clicked, this, [this] {
-        if (!SlaGroepgegevensOp(true))
-            return;
-        TCompetitieVerwijderenForm f(p_, d_, this, sessie_.get());
-        if (f.exec() != QDialog::Accepted)
-            return;
-        p_.sel.HuidigeGroep = std::clamp(p_.sel.HuidigeGroep, 1, std::max(1, sessie_->Jaar().AantalGroepen));
-        p_.sel.HuidigeRonde = sessie_->Competities().Gegevens[p_.sel.HuidigeGroep].LaatstIngevoerdeRonde;
-        FormShow();
-    });
-    for (int nr : {6, 10, 11})
-        connect(BitBtn(nr), &QPushButton::clicked, this, [this] {
-            TAfwRedenLijstForm f(p_, d_, this, sessie_.get());
-            if (f.exec() == QDialog::Accepted)
-                markeerSorteren();
-        });
-    connect(teamBordWaarden_, &QPushButton::clicked, this, [this] {
-        TExtKeizerForm f(p_, d_, this, sessie_.get());
-        if (f.exec() == QDialog::Accepted)
-            markeerSorteren();
-    });
-    connect(cyclusnamen_, &QPushButton::clicked, this, [this] {
-        // The names of as many cycles as the page shows now.
-        std::optional<int> aantal;
-        const GeheelGetal c = getal<&G::AantalCycli>();
-        if (c.geldig && c.waarde >= 0 && c.waarde <= 32767)
-            aantal = int(c.waarde);
-        TCyclusnaamForm f(p_, d_, this, sessie_.get(), aantal);
-        f.exec();
-    });
+    // The page's buttons are joined as they are made (verbindKnop).
+    connect(toevoegenKnop, &QPushButton::clicked, this, &TPagesJaarGegDlg::voegCompetitieToe);
+    connect(verwijderKnop, &QPushButton::clicked, this, &TPagesJaarGegDlg::verwijderCompetitie);
+}
+
+// The sub-dialogs. A competition added or deleted changes what the dialog shows; a changed absence
+// reason or team/board value changes the standings of the competition.
+void TPagesJaarGegDlg::voegCompetitieToe()
+{
+    if (!SlaGroepgegevensOp(true))
+        return;
+    TCompetitieToevoegenForm f(p_, d_, this, sessie_.get());
+    if (f.exec() != QDialog::Accepted)
+        return;
+    // The dialog goes on with the competition just added.
+    p_.sel.HuidigeGroep = sessie_->Jaar().AantalGroepen;
+    p_.sel.HuidigeRonde = sessie_->Competities().Gegevens[p_.sel.HuidigeGroep].LaatstIngevoerdeRonde;
+    FormShow();
+}
+
+void TPagesJaarGegDlg::verwijderCompetitie()
+{
+    if (!SlaGroepgegevensOp(true))
+        return;
+    TCompetitieVerwijderenForm f(p_, d_, this, sessie_.get());
+    if (f.exec() != QDialog::Accepted)
+        return;
+    p_.sel.HuidigeGroep = std::clamp(p_.sel.HuidigeGroep, 1, std::max(1, sessie_->Jaar().AantalGroepen));
+    p_.sel.HuidigeRonde = sessie_->Competities().Gegevens[p_.sel.HuidigeGroep].LaatstIngevoerdeRonde;
+    FormShow();
+}
+
+void TPagesJaarGegDlg::afwezigheidsredenen()
+{
+    TAfwRedenLijstForm f(p_, d_, this, sessie_.get());
+    if (f.exec() == QDialog::Accepted)
+        markeerSorteren();
+}
+
+void TPagesJaarGegDlg::teamBordWaarden()
+{
+    TExtKeizerForm f(p_, d_, this, sessie_.get());
+    if (f.exec() == QDialog::Accepted)
+        markeerSorteren();
+}
+
+void TPagesJaarGegDlg::cyclusnamen()
+{
+    // The names of as many cycles as the page shows now.
+    std::optional<int> aantal;
+    const GeheelGetal c = getal<&G::AantalCycli>();
+    if (c.geldig && c.waarde >= 0 && c.waarde <= 32767)
+        aantal = int(c.waarde);
+    TCyclusnaamForm f(p_, d_, this, sessie_.get(), aantal);
+    f.exec();
+}
+
+void TPagesJaarGegDlg::verbindKnop(QPushButton* knop, JaargegKnop actie)
+{
+    switch (actie) {
+    case JaargegKnop::Afwezigheidsredenen:
+        afwezigheidsKnoppen.push_back(knop);
+        connect(knop, &QPushButton::clicked, this, &TPagesJaarGegDlg::afwezigheidsredenen);
+        break;
+    case JaargegKnop::TeamBordWaarden:
+        teamBordWaardenKnop = knop;
+        connect(knop, &QPushButton::clicked, this, &TPagesJaarGegDlg::teamBordWaarden);
+        break;
+    case JaargegKnop::Cyclusnamen:
+        cyclusnamenKnop = knop;
+        connect(knop, &QPushButton::clicked, this, &TPagesJaarGegDlg::cyclusnamen);
+        break;
+    case JaargegKnop::Geen: break;
+    }
 }
 
 void TPagesJaarGegDlg::zetMaat()
@@ -698,121 +574,150 @@ void TPagesJaarGegDlg::zetMaat()
 
 TPagesJaarGegDlg::~TPagesJaarGegDlg() = default;
 
-QWidget* TPagesJaarGegDlg::bouwKolommen(const std::vector<std::vector<Rij>>& kolommen, QWidget* ouder)
+template <class R>
+QWidget* TPagesJaarGegDlg::maakBesturing(const JaargegRij<R>& r, QWidget* ouder, std::vector<Besturingsregel<R>>& tabel)
+{
+    switch (r.vorm) {
+    case JaargegVorm::Veld: {
+        QWidget* w = nullptr;
+        if (r.veld->kind == FieldKind::YesNo) {
+            // Beside a box a tick carries its caption itself, after it.
+            auto* k = new QCheckBox(r.naast ? QString::fromUtf8(r.tekst) : QString(), ouder);
+            k->setObjectName(QStringLiteral("CheckBox%1").arg(r.nr));
+            if (r.naast)
+                k->setLayoutDirection(Qt::RightToLeft);
+            w = k;
+        } else if (r.veld->kind == FieldKind::Choice) {
+            w = benoemd::Keuze(ouder, r.nr, {});
+        } else {
+            QLineEdit* e = benoemd::Edit(ouder, r.nr);
+            vakken_.push_back(e);
+            w = e;
+        }
+        tabel.push_back(Bestuur(*r.veld, w));
+        return w;
+    }
+    case JaargegVorm::Keuzerondjes: {
+        auto* g = new TRadioGroup(ouder);
+        g->setObjectName(QStringLiteral("RadioGroup%1").arg(r.nr));
+        tabel.push_back(Bestuur(*r.veld, static_cast<QWidget*>(g)));
+        return g;
+    }
+    case JaargegVorm::Uitkomst: {
+        rondenPerCyclusVak = benoemd::Edit(ouder, r.nr);
+        rondenPerCyclusVak->setReadOnly(true);
+        vakken_.push_back(rondenPerCyclusVak);
+        return rondenPerCyclusVak;
+    }
+    case JaargegVorm::Knop: {
+        QPushButton* b = benoemd::Knop(ouder, r.nr, QStringLiteral("..."));
+        verbindKnop(b, r.actie);
+        return b;
+    }
+    case JaargegVorm::Vinklijst: {
+        percentagesLijst = new TCheckListBox(ouder);
+        percentagesLijst->setObjectName(QStringLiteral("CheckListBox%1").arg(r.nr));
+        for (size_t i = 0; i < r.items.size(); ++i)
+            tabel.push_back(Bestuur(*r.items[i], static_cast<QWidget*>(percentagesLijst), int(i)));
+        return percentagesLijst;
+    }
+    case JaargegVorm::Groep:
+    case JaargegVorm::GroepEind: break;
+    }
+    return nullptr;
+}
+
+QLabel* TPagesJaarGegDlg::maakLabel(int nr, const char* tekst, QWidget* ouder, QWidget* veld)
+{
+    QLabel* l = benoemd::Label(ouder, nr, QString::fromUtf8(tekst), veld);
+    labelBij_[veld] = l;
+    return l;
+}
+
+template <class R>
+QWidget* TPagesJaarGegDlg::bouwKolommen(const std::vector<std::vector<JaargegRij<R>>>& kolommen, QWidget* ouder,
+                                        std::vector<Besturingsregel<R>>& tabel)
 {
     auto* blok = new QWidget(ouder);
     auto* h = new QHBoxLayout(blok);
     h->setContentsMargins(0, 0, 0, 0);
     h->setSpacing(14);
-    for (const std::vector<Rij>& kolom : kolommen) {
+    for (const std::vector<JaargegRij<R>>& kolom : kolommen) {
         auto* kolomWidget = new QWidget(blok);
         auto* kv = new QVBoxLayout(kolomWidget);
         kv->setContentsMargins(0, 0, 0, 0);
+        // The rows stand in a grid of label, control and what stands beside the control; a frame
+        // starts a grid of its own.
         QWidget* doel = kolomWidget;
         QGridLayout* raster = nullptr;
         int rij = 0;
-        auto nieuwRaster = [&](QWidget* in, QVBoxLayout* vl) {
+        auto nieuwRaster = [&](QVBoxLayout* vl) {
             raster = new QGridLayout();
             raster->setHorizontalSpacing(4);
             raster->setVerticalSpacing(3);
             raster->setColumnStretch(2, 1);
             vl->addLayout(raster);
             rij = 0;
-            (void)in;
         };
-        QVBoxLayout* huidig = kv;
-        nieuwRaster(doel, huidig);
-        for (const Rij& r : kolom) {
-            if (r.soort == 'G') {
-                auto* box = new QGroupBox(r.tekst, kolomWidget);
+        nieuwRaster(kv);
+        for (const JaargegRij<R>& r : kolom) {
+            if (r.vorm == JaargegVorm::Groep) {
+                auto* box = new QGroupBox(QString::fromUtf8(r.tekst), kolomWidget);
                 box->setObjectName(QStringLiteral("GroupBox%1").arg(r.nr));
-                groepen_[r.nr] = box;
                 kv->addWidget(box);
-                huidig = new QVBoxLayout(box);
-                huidig->setContentsMargins(6, 4, 6, 4);
-                nieuwRaster(box, huidig);
+                auto* binnen = new QVBoxLayout(box);
+                binnen->setContentsMargins(6, 4, 6, 4);
+                nieuwRaster(binnen);
                 doel = box;
                 continue;
             }
-            if (r.soort == 'g') {
-                huidig = kv;
+            if (r.vorm == JaargegVorm::GroepEind) {
                 doel = kolomWidget;
-                nieuwRaster(doel, huidig);
+                nieuwRaster(kv);
                 continue;
             }
-            QLabel* label = nullptr;
-            if (r.label) {
-                label = new QLabel(r.tekst, doel);
-                label->setObjectName(QStringLiteral("Label%1").arg(r.label));
+            QWidget* veld = maakBesturing(r, doel, tabel);
+            if (r.naast) {
+                raster->addWidget(veld, rij - 1, 2, Qt::AlignLeft);
+                if (auto* b = qobject_cast<QPushButton*>(veld))
+                    b->setFixedWidth(25);
+                continue;
+            }
+            // A name is wider than a number; a button shows "...".
+            if (auto* e = qobject_cast<QLineEdit*>(veld)) {
+                const bool naam = r.veld && r.veld->kind == FieldKind::Text && r.veld->length > 10;
+                e->setMaximumWidth(naam ? 200 : 60);
+                if (naam)
+                    e->setMinimumWidth(180);
+            } else if (auto* c = qobject_cast<TMyComboBox*>(veld)) {
+                c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+                c->setMaximumWidth(190);
+            } else if (auto* b = qobject_cast<QPushButton*>(veld)) {
+                b->setMaximumWidth(40);
+            } else if (veld == percentagesLijst) {
+                percentagesLijst->setMaximumHeight(7 * 17 + 6);
+                percentagesLijst->setMinimumWidth(150);
+            }
+            if (r.vorm == JaargegVorm::Keuzerondjes) {
+                raster->addWidget(veld, rij++, 0, 1, 3);
+                continue;
+            }
+            QLabel* label = r.label ? maakLabel(r.label, r.tekst, doel, veld) : nullptr;
+            if (label) {
                 label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
                 // Long captions break over two lines rather than widen the page.
                 label->setWordWrap(true);
-                label->setMinimumWidth(std::min(label->fontMetrics().horizontalAdvance(r.tekst) + 4, 150));
+                label->setMinimumWidth(std::min(label->fontMetrics().horizontalAdvance(label->text()) + 4, 150));
                 label->setMaximumWidth(210);
-                labels_[r.label] = label;
             }
-            QWidget* veld = nullptr;
-            switch (r.soort) {
-            case 'E': {
-                auto* e = new QLineEdit(doel);
-                e->setObjectName(QStringLiteral("Edit%1").arg(r.nr));
-                e->setMaximumWidth(r.nr == 57 ? 200 : 60);
-                edits_[r.nr] = e;
-                veld = e;
-                break;
-            }
-            case 'C': {
-                auto* c = new TMyComboBox(doel);
-                c->setObjectName(QStringLiteral("MyComboBox%1").arg(r.nr));
-                c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-                c->setMaximumWidth(190);
-                combos_[r.nr] = c;
-                veld = c;
-                break;
-            }
-            case 'K': {
-                auto* k = new QCheckBox(doel);
-                k->setObjectName(QStringLiteral("CheckBox%1").arg(r.nr));
-                checks_[r.nr] = k;
-                veld = k;
-                break;
-            }
-            case 'B': {
-                auto* b = new QPushButton(QStringLiteral("..."), doel);
-                b->setObjectName(QStringLiteral("BitBtn%1").arg(r.nr));
-                b->setAutoDefault(false);
-                b->setMaximumWidth(40);
-                knoppen_[r.nr] = b;
-                veld = b;
-                break;
-            }
-            case 'L': {
-                percentagesLijst = new TCheckListBox(doel);
-                percentagesLijst->setObjectName(QStringLiteral("CheckListBox1"));
-                percentagesLijst->setMaximumHeight(7 * 17 + 6);
-                percentagesLijst->setMinimumWidth(150);
-                veld = percentagesLijst;
-                break;
-            }
-            case 'R': {
-                auto* g = new TRadioGroup(doel);
-                g->setObjectName(QStringLiteral("RadioGroup%1").arg(r.nr));
-                radios_[r.nr] = g;
-                raster->addWidget(g, rij++, 0, 1, 3);
-                continue;
-            }
-            }
-            if (r.soort == 'L' && label) {
-                label->setBuddy(veld);
+            if (r.vorm == JaargegVorm::Vinklijst && label) {
                 label->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
                 raster->addWidget(label, rij++, 0, 1, 3);
                 raster->addWidget(veld, rij++, 0, 1, 3);
                 continue;
             }
-            if (label) {
-                label->setBuddy(veld);
+            if (label)
                 raster->addWidget(label, rij, 0);
-            }
             raster->addWidget(veld, rij, 1, Qt::AlignLeft);
             ++rij;
         }
@@ -826,104 +731,65 @@ QWidget* TPagesJaarGegDlg::bouwKolommen(const std::vector<std::vector<Rij>>& kol
 void TPagesJaarGegDlg::bouwCompetities(QWidget* pagina)
 {
     auto* v = new QVBoxLayout(pagina);
+    // The head: the competition shown, its kind, adding and deleting a competition.
     auto* GroupBox1 = new QGroupBox(pagina);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     auto* kop = new QHBoxLayout(GroupBox1);
-    auto* l1 = new QLabel(QStringLiteral("Competitie:"), GroupBox1);
-    l1->setObjectName(QStringLiteral("Label298"));
-    labels_[298] = l1;
-    kop->addWidget(l1);
-    auto klein = [this, GroupBox1](int nr, const QString& tekst) {
-        auto* b = new QPushButton(tekst, GroupBox1);
-        b->setObjectName(QStringLiteral("BitBtn%1").arg(nr));
-        b->setAutoDefault(false);
+    QLabel* competitieLabel = benoemd::Label(GroupBox1, 298, QStringLiteral("Competitie:"));
+    vorigeKnop = benoemd::Knop(GroupBox1, 4, QStringLiteral("<"));
+    competitieKeuze = benoemd::Keuze(GroupBox1, 5, {});
+    competitieKeuze->setMinimumWidth(200);
+    volgendeKnop = benoemd::Knop(GroupBox1, 5, QStringLiteral(">"));
+    QWidget* soort = maakBesturing(JgVeld<&G::Soortcompetitie>("", 39), GroupBox1, competitieRegels_);
+    QLabel* soortLabel = maakLabel(299, "Soort competitie:", GroupBox1, soort);
+    toevoegenKnop = benoemd::Knop(GroupBox1, 8, QStringLiteral("+"));
+    verwijderKnop = benoemd::Knop(GroupBox1, 9, QStringLiteral("-"));
+    for (QPushButton* b : {vorigeKnop, volgendeKnop, toevoegenKnop, verwijderKnop})
         b->setFixedWidth(30);
-        knoppen_[nr] = b;
-        return b;
-    };
-    kop->addWidget(klein(4, QStringLiteral("<")));
-    auto* c5 = new TMyComboBox(GroupBox1);
-    c5->setObjectName(QStringLiteral("MyComboBox5"));
-    c5->setMinimumWidth(200);
-    combos_[5] = c5;
-    kop->addWidget(c5);
-    kop->addWidget(klein(5, QStringLiteral(">")));
-    auto* l2 = new QLabel(QStringLiteral("Soort competitie:"), GroupBox1);
-    l2->setObjectName(QStringLiteral("Label299"));
-    labels_[299] = l2;
+    kop->addWidget(competitieLabel);
+    kop->addWidget(vorigeKnop);
+    kop->addWidget(competitieKeuze);
+    kop->addWidget(volgendeKnop);
     kop->addSpacing(12);
-    kop->addWidget(l2);
-    auto* c39 = new TMyComboBox(GroupBox1);
-    c39->setObjectName(QStringLiteral("MyComboBox39"));
-    combos_[39] = c39;
-    kop->addWidget(c39);
-    kop->addWidget(klein(8, QStringLiteral("+")));
-    kop->addWidget(klein(9, QStringLiteral("-")));
+    kop->addWidget(soortLabel);
+    kop->addWidget(soort);
+    kop->addWidget(toevoegenKnop);
+    kop->addWidget(verwijderKnop);
     kop->addStretch(1);
     v->addWidget(GroupBox1);
+    // The Swiss system's type and the pairing of its first round.
     auto* types = new QHBoxLayout();
-    for (int nr : {4, 5}) {
-        auto* g = new TRadioGroup(pagina);
-        g->setObjectName(QStringLiteral("RadioGroup%1").arg(nr));
+    for (const JaargegRij<G>& r : {JgKeuzerondjes<&G::TypeZwitsers>(4), JgKeuzerondjes<&G::Indeling1eRonde>(5)}) {
+        auto* g = static_cast<TRadioGroup*>(maakBesturing(r, pagina, competitieRegels_));
         g->setColumns(3);
-        radios_[nr] = g;
         types->addWidget(g, 1);
     }
     v->addLayout(types);
 
-    auto* GroupBox4 = new QGroupBox(QStringLiteral("Gegevens competitie 1"), pagina);
-    GroupBox4->setObjectName(QStringLiteral("GroupBox4"));
-    groepen_[4] = GroupBox4;
-    auto* g4 = new QVBoxLayout(GroupBox4);
-    g4->addWidget(bouwKolommen(RijenAlgemeen, GroupBox4));
-    // The cycle names beside the competition name, "Nr:" beside the pairing method.
-    auto* rasterNaam = static_cast<QGridLayout*>(Edit(57)->parentWidget()->layout()->itemAt(0)->layout());
-    (void)rasterNaam;
-    auto* b12 = new QPushButton(QStringLiteral("..."), Edit(57)->parentWidget());
-    b12->setObjectName(QStringLiteral("BitBtn12"));
-    b12->setAutoDefault(false);
-    b12->setFixedWidth(25);
-    knoppen_[12] = b12;
-    if (auto* r = qobject_cast<QGridLayout*>(Edit(57)->parentWidget()->layout()->itemAt(0)->layout()))
-        r->addWidget(b12, 0, 2, Qt::AlignLeft);
-    auto* lNr = new QLabel(QStringLiteral("Nr:"), MyComboBox(32)->parentWidget());
-    lNr->setObjectName(QStringLiteral("Label185"));
-    labels_[185] = lNr;
-    auto* c60 = new TMyComboBox(MyComboBox(32)->parentWidget());
-    c60->setObjectName(QStringLiteral("MyComboBox60"));
-    combos_[60] = c60;
-    for (int i = 1; i <= 4; ++i)
-        c60->addItem(QString::number(i), i);
-    if (auto* r = qobject_cast<QGridLayout*>(MyComboBox(32)->parentWidget()->layout()->itemAt(0)->layout())) {
-        // Below the pairing method, in the rows of the column.
-        r->addWidget(lNr, 20, 0, Qt::AlignRight);
-        r->addWidget(c60, 20, 1, Qt::AlignLeft);
-        lNr->setBuddy(c60);
-    }
-    auto* c12 = new QCheckBox(QStringLiteral("Incl. ext:"), Edit(75)->parentWidget());
-    c12->setObjectName(QStringLiteral("CheckBox12"));
-    c12->setLayoutDirection(Qt::RightToLeft);
-    checks_[12] = c12;
-    if (auto* r = qobject_cast<QGridLayout*>(Edit(75)->parentWidget()->layout()->itemAt(0)->layout()))
-        r->addWidget(c12, 6, 2, Qt::AlignLeft);
+    competitieGroep_ = new QGroupBox(QStringLiteral("Gegevens competitie 1"), pagina);
+    competitieGroep_->setObjectName(QStringLiteral("GroupBox4"));
+    auto* g4 = new QVBoxLayout(competitieGroep_);
+    g4->addWidget(bouwKolommen(RijenAlgemeen(), competitieGroep_, competitieRegels_));
 
-    puntensysteemPaginas = new QTabWidget(GroupBox4);
+    // A sub-page per scoring system, in the order of the systems' codes.
+    puntensysteemPaginas = new QTabWidget(competitieGroep_);
     puntensysteemPaginas->setObjectName(QStringLiteral("PageControl2"));
-    auto sub = [this](int nr, const char* titel, const std::vector<std::vector<Rij>>& rijen) {
+    const struct {
+        int nr;
+        const char* titel;
+        std::vector<std::vector<JaargegRij<G>>> rijen;
+    } systemen[] = {{4, "Zwitsers", RijenZwitsers()}, {5, "Keizer", RijenKeizer()}, {8, "Alkmaar", RijenAlkmaar()},
+                    {6, "Beunder", RijenBeunder()}};
+    for (const auto& systeem : systemen) {
         auto* blad = new QWidget(puntensysteemPaginas);
-        blad->setObjectName(QStringLiteral("TabSheet%1").arg(nr));
+        blad->setObjectName(QStringLiteral("TabSheet%1").arg(systeem.nr));
         auto* bv = new QVBoxLayout(blad);
-        bv->addWidget(bouwKolommen(rijen, blad));
+        bv->addWidget(bouwKolommen(systeem.rijen, blad, competitieRegels_));
         bv->addStretch(1);
-        puntensysteemPaginas->addTab(blad, QString::fromUtf8(titel));
-    };
-    sub(4, "Zwitsers", RijenZwitsers);
-    sub(5, "Keizer", RijenKeizer);
-    sub(8, "Alkmaar", RijenAlkmaar);
-    sub(6, "Beunder", RijenBeunder);
+        puntensysteemPaginas->addTab(blad, QString::fromUtf8(systeem.titel));
+    }
     g4->addWidget(puntensysteemPaginas, 1);
-    v->addWidget(GroupBox4, 1);
-    Edit(57)->setMinimumWidth(180);
+    v->addWidget(competitieGroep_, 1);
 }
 
 void TPagesJaarGegDlg::bouwBonds(QWidget* pagina)
@@ -932,48 +798,36 @@ void TPagesJaarGegDlg::bouwBonds(QWidget* pagina)
     auto* GroupBox2 = new QGroupBox(pagina);
     GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
     auto* g2 = new QVBoxLayout(GroupBox2);
-    g2->addWidget(bouwKolommen(RijenBonds, GroupBox2));
+    g2->addWidget(bouwKolommen(RijenBonds(), GroupBox2, seizoenRegels_));
+    // The teams' and the poules' columns under their heads.
     auto* Panel2 = new QWidget(GroupBox2);
     Panel2->setObjectName(QStringLiteral("Panel2"));
     auto* raster = new QGridLayout(Panel2);
     raster->setHorizontalSpacing(2);
     raster->setVerticalSpacing(3);
     const char* koppen[] = {"Team:", "Poule:", "Aantal teams:", "Aantal borden:", "Klasse:", "Kleur 1e bord:"};
-    for (int i = 0; i < 6; ++i) {
-        auto* l = new QLabel(QString::fromUtf8(koppen[i]), Panel2);
-        l->setObjectName(QStringLiteral("Label%1").arg(441 + i));
-        labels_[441 + i] = l;
-        raster->addWidget(l, i == 0 ? 1 : i + 2, 0, Qt::AlignRight);
-    }
+    for (int i = 0; i < 6; ++i)
+        raster->addWidget(benoemd::Label(Panel2, 441 + i, QString::fromUtf8(koppen[i])), i == 0 ? 1 : i + 2, 0,
+                          Qt::AlignRight);
     for (int k = 1; k <= MaxTeamsPoules; ++k) {
-        const Kolom n = KolomNamen(k);
-        auto label = [&](int nr, int rij) {
-            auto* l = new QLabel(QString::number(k), Panel2);
-            l->setObjectName(QStringLiteral("Label%1").arg(nr));
+        const Kolom n = KolomNummers(k);
+        teamLabels_[k - 1] = benoemd::Label(Panel2, n.teamLabel, QString::number(k));
+        teamPoules[k - 1] = benoemd::Keuze(Panel2, n.teamLijst, {});
+        teamPoules[k - 1]->setFixedWidth(62);
+        pouleLabels_[k - 1] = benoemd::Label(Panel2, n.pouleLabel, QString::number(k));
+        for (QLabel* l : {teamLabels_[k - 1], pouleLabels_[k - 1]})
             l->setAlignment(Qt::AlignCenter);
-            labels_[nr] = l;
-            raster->addWidget(l, rij, k);
-        };
-        label(n.teamLabel, 0);
-        auto* c = new TMyComboBox(Panel2);
-        c->setObjectName(QStringLiteral("MyComboBox%1").arg(n.teamLijst));
-        c->setFixedWidth(62);
-        combos_[n.teamLijst] = c;
-        raster->addWidget(c, 1, k);
-        label(n.pouleLabel, 3);
+        raster->addWidget(teamLabels_[k - 1], 0, k);
+        raster->addWidget(teamPoules[k - 1], 1, k);
+        raster->addWidget(pouleLabels_[k - 1], 3, k);
+        // The poule's fields down its column.
         int rij = 4;
-        for (int e : {n.teams, n.borden, n.klasse}) {
-            auto* ed = new QLineEdit(Panel2);
-            ed->setObjectName(QStringLiteral("Edit%1").arg(e));
-            ed->setFixedWidth(62);
-            edits_[e] = ed;
-            raster->addWidget(ed, rij++, k);
+        for (const JaargegRij<PR>& r : {JgVeld<&PR::AantalTeamsInPoule>("", n.teams), JgVeld<&PR::AantalBordenPerTeam>("", n.borden),
+                                        JgVeld<&PR::Klasse>("", n.klasse), JgVeld<&PR::Kleur1eBord>("", n.kleur)}) {
+            QWidget* w = maakBesturing(r, Panel2, pouleRegels_[k - 1]);
+            w->setFixedWidth(62);
+            raster->addWidget(w, rij++, k);
         }
-        auto* kl = new TMyComboBox(Panel2);
-        kl->setObjectName(QStringLiteral("MyComboBox%1").arg(n.kleur));
-        kl->setFixedWidth(62);
-        combos_[n.kleur] = kl;
-        raster->addWidget(kl, rij, k);
     }
     raster->setColumnStretch(MaxTeamsPoules + 1, 1);
     raster->setRowMinimumHeight(2, 10);
@@ -988,46 +842,48 @@ void TPagesJaarGegDlg::bouwFinancieel(QWidget* pagina)
     auto* GroupBox3 = new QGroupBox(pagina);
     GroupBox3->setObjectName(QStringLiteral("GroupBox3"));
     auto* raster = new QGridLayout(GroupBox3);
-    auto label = [&](int nr, const char* tekst, int rij, int kolom, Qt::Alignment a = Qt::AlignRight | Qt::AlignVCenter) {
-        auto* l = new QLabel(QString::fromUtf8(tekst), GroupBox3);
-        l->setObjectName(QStringLiteral("Label%1").arg(nr));
+    const auto kop = [&](int nr, const char* tekst, int rij, int kolom, Qt::Alignment a) {
+        QLabel* l = benoemd::Label(GroupBox3, nr, QString::fromUtf8(tekst));
         l->setAlignment(a);
-        labels_[nr] = l;
         raster->addWidget(l, rij, kolom);
     };
-    label(451, "Senioren:", 0, 1, Qt::AlignCenter);
-    label(452, "Jeugd:", 0, 2, Qt::AlignCenter);
-    label(453, "Overige:", 0, 3, Qt::AlignCenter);
-    label(454, "Normale contributie:", 1, 0);
-    label(455, "Speciale contributie:", 2, 0);
-    label(456, "Dubbellid contributie:", 3, 0);
-    const int velden[3][3] = {{77, 78, 81}, {79, 80, 0}, {101, 102, 0}};
+    const Qt::Alignment rechts = Qt::AlignRight | Qt::AlignVCenter;
+    kop(451, "Senioren:", 0, 1, Qt::AlignCenter);
+    kop(452, "Jeugd:", 0, 2, Qt::AlignCenter);
+    kop(453, "Overige:", 0, 3, Qt::AlignCenter);
+    kop(454, "Normale contributie:", 1, 0, rechts);
+    kop(455, "Speciale contributie:", 2, 0, rechts);
+    kop(456, "Dubbellid contributie:", 3, 0, rechts);
+    // The contributions: seniors, youth and others across, normal, special and double membership down.
+    const JaargegRij<JR> geen{JaargegVorm::Veld}; // a cell without a field
+    const JaargegRij<JR> bedragen[3][3] = {
+        {JgVeld<&JR::KontributieSenioren>("", 77), JgVeld<&JR::KontributieJeugd>("", 78),
+         JgVeld<&JR::KontributieOverigeSpelers>("", 81)},
+        {JgVeld<&JR::KontributieSeniorenSpec>("", 79), JgVeld<&JR::KontributieJeugdSpec>("", 80), geen},
+        {JgVeld<&JR::KontributieSeniorenDubbellid>("", 101), JgVeld<&JR::KontributieJeugdDubbellid>("", 102), geen},
+    };
     for (int r = 0; r < 3; ++r)
         for (int k = 0; k < 3; ++k) {
-            if (!velden[r][k])
+            if (!bedragen[r][k].veld)
                 continue;
-            auto* e = new QLineEdit(GroupBox3);
-            e->setObjectName(QStringLiteral("Edit%1").arg(velden[r][k]));
+            auto* e = static_cast<QLineEdit*>(maakBesturing(bedragen[r][k], GroupBox3, seizoenRegels_));
             e->setFixedWidth(80);
             e->setAlignment(Qt::AlignRight);
-            edits_[velden[r][k]] = e;
             raster->addWidget(e, r + 1, k + 1, Qt::AlignCenter);
         }
-    label(457, "Grootboekrekeningnummers contributie:", 4, 0, Qt::AlignLeft | Qt::AlignBottom);
+    kop(457, "Grootboekrekeningnummers contributie:", 4, 0, Qt::AlignLeft | Qt::AlignBottom);
     const char* soorten[] = {"Senioren:", "Jeugd:", "Overige:"};
     for (int i = 0; i < 3; ++i) {
-        label(458 + i, soorten[i], 5 + i, 0);
-        auto* c = new TMyComboBox(GroupBox3);
-        c->setObjectName(QStringLiteral("MyComboBox%1").arg(i + 1));
-        c->setMinimumWidth(300);
-        combos_[i + 1] = c;
-        raster->addWidget(c, 5 + i, 1, 1, 3);
+        kop(458 + i, soorten[i], 5 + i, 0, rechts);
+        rekeningLijsten[i] = benoemd::Keuze(GroupBox3, i + 1, {});
+        rekeningLijsten[i]->setMinimumWidth(300);
+        raster->addWidget(rekeningLijsten[i], 5 + i, 1, 1, 3);
     }
-    label(461, "Valuta:", 8, 0);
-    auto* c4 = new TMyComboBox(GroupBox3);
-    c4->setObjectName(QStringLiteral("MyComboBox4"));
-    combos_[4] = c4;
-    raster->addWidget(c4, 8, 1, Qt::AlignLeft);
+    QWidget* valuta = maakBesturing(JgVeld<&JR::Valuta>("", 4), GroupBox3, seizoenRegels_);
+    QLabel* valutaLabel = maakLabel(461, "Valuta:", GroupBox3, valuta);
+    valutaLabel->setAlignment(rechts);
+    raster->addWidget(valutaLabel, 8, 0);
+    raster->addWidget(valuta, 8, 1, Qt::AlignLeft);
     raster->setColumnStretch(4, 1);
     v->addWidget(GroupBox3);
     v->addStretch(1);
@@ -1036,12 +892,8 @@ void TPagesJaarGegDlg::bouwFinancieel(QWidget* pagina)
 void TPagesJaarGegDlg::bouwRating(QWidget* pagina)
 {
     auto* v = new QVBoxLayout(pagina);
-    v->addWidget(bouwKolommen(RijenRating, pagina));
+    v->addWidget(bouwKolommen(RijenRating(), pagina, seizoenRegels_));
     v->addStretch(1);
-    RadioGroup(1)->setItems({QStringLiteral("Vaste factor"), QStringLiteral("KNSB methode")});
-    RadioGroup(2)->setItems({QStringLiteral("Vaste k-factor"), QStringLiteral("KNSB methode"),
-                             QStringLiteral("2xKNSB methode")});
-    RadioGroup(3)->setItems({QStringLiteral("Individueel"), QStringLiteral("Cumulatief")});
 }
 
 void TPagesJaarGegDlg::vulOpties(TMyComboBox* c, const std::vector<Optie>& opties, int keuze)
@@ -1073,10 +925,14 @@ QStringList TPagesJaarGegDlg::OptieTeksten(int bericht) const
 
 QLabel* TPagesJaarGegDlg::LabelVan(const QWidget* veld) const
 {
-    for (const auto& [nr, l] : labels_)
-        if (l->buddy() == veld)
-            return l;
-    return nullptr;
+    const auto l = labelBij_.find(veld);
+    return l == labelBij_.end() ? nullptr : l->second;
+}
+
+void TPagesJaarGegDlg::nietsGetypt()
+{
+    for (QLineEdit* e : vakken_)
+        e->setModified(false);
 }
 
 void TPagesJaarGegDlg::pasOptiesAan()
@@ -1151,7 +1007,7 @@ void TPagesJaarGegDlg::toonCycli()
     const GeheelGetal c = getal<&G::AantalCycli>();
     const bool cycli = c.geldig && c.waarde >= 2;
     vink<&G::CompetitiePerCyclus>()->setEnabled(cycli);
-    cyclusnamen_->setVisible(cycli && vink<&G::CompetitiePerCyclus>()->isChecked());
+    cyclusnamenKnop->setVisible(cycli && vink<&G::CompetitiePerCyclus>()->isChecked());
     for (QLineEdit* e : {vak<&G::MaxAantalAfzPerCyclus>(), vak<&G::MaxAantalAfzLaatsteCyclus>(),
                          vak<&G::PuntenAfzLaatsteRondeCyclus>()}) {
         e->setVisible(cycli);
@@ -1165,13 +1021,10 @@ void TPagesJaarGegDlg::toonTeamsPoules(int teams, int poules)
     if (teams < 0 || teams > MaxTeamsPoules || poules < 0 || poules > MaxTeamsPoules)
         return;
     for (int k = 1; k <= MaxTeamsPoules; ++k) {
-        const Kolom n = KolomNamen(k);
         const bool team = k <= teams;
-        TMyComboBox* c = MyComboBox(n.teamLijst);
+        TMyComboBox* c = teamPoules[k - 1];
         const int gekozen = c->currentIndex() >= 0 ? c->currentData().toInt()
                                                    : sessie_->Teams().Gegevens[k].Poule;
-        std::vector<Optie> o;
-        QStringList namen;
         {
             const QSignalBlocker stil(c);
             c->clear();
@@ -1181,25 +1034,25 @@ void TPagesJaarGegDlg::toonTeamsPoules(int teams, int poules)
             c->setCurrentIndex(pos >= 0 ? pos : (poules > 0 ? 0 : -1));
         }
         c->setVisible(team);
-        Label(n.teamLabel)->setVisible(team);
+        teamLabels_[k - 1]->setVisible(team);
         const bool poule = k <= poules;
         for (const Field<PR>* f : PouleVelden())
             poules_[k - 1]->Besturing(*f)->setVisible(poule);
-        Label(n.pouleLabel)->setVisible(poule);
+        pouleLabels_[k - 1]->setVisible(poule);
     }
 }
 
 void TPagesJaarGegDlg::vulCompetitieKeuze()
 {
     // The competitions of the season by number, with the names as stored.
-    const QSignalBlocker stil(CompetitieKeuze());
-    CompetitieKeuze()->clear();
+    const QSignalBlocker stil(competitieKeuze);
+    competitieKeuze->clear();
     const QStringList regels = CompetitieRegels(sessie_->Competities(), sessie_->Jaar().AantalGroepen);
     for (const QString& r : regels)
-        CompetitieKeuze()->addItem(r, CompetitieUitRegel(r));
-    CompetitieKeuze()->setCurrentIndex(std::max(0, CompetitieKeuze()->findData(p_.sel.HuidigeGroep)));
-    CompetitieKeuze()->StartSearch();
-    CompetitieKeuze()->SetStartPos(1);
+        competitieKeuze->addItem(r, CompetitieUitRegel(r));
+    competitieKeuze->setCurrentIndex(std::max(0, competitieKeuze->findData(p_.sel.HuidigeGroep)));
+    competitieKeuze->StartSearch();
+    competitieKeuze->SetStartPos(1);
 }
 
 void TPagesJaarGegDlg::FormShow()
@@ -1228,12 +1081,12 @@ void TPagesJaarGegDlg::FormShow()
     puntensysteemPaginas->setTabVisible(3, dammen);
 
     vulCompetitieKeuze();
-    BitBtn(4)->setEnabled(groep > 1);
-    BitBtn(5)->setEnabled(groep < j.AantalGroepen);
-    if (auto* box = qobject_cast<QGroupBox*>(groepen_[4])) {
+    vorigeKnop->setEnabled(groep > 1);
+    volgendeKnop->setEnabled(groep < j.AantalGroepen);
+    {
         const TekstRegel t = p_.teksten.Lees(p_.sel.HuidigeTaal, Hmnu, Mnu, Smnu, Prog, soorttekst::GroupBox, 4);
-        box->setTitle((t.gevonden ? t.Tekst : QStringLiteral("Gegevens competitie")) + QLatin1Char(' ')
-                      + QString::number(groep));
+        competitieGroep_->setTitle((t.gevonden ? t.Tekst : QStringLiteral("Gegevens competitie")) + QLatin1Char(' ')
+                                   + QString::number(groep));
     }
 
     // The competition: the lists get the entries its system, boards and sub-groups offer, then
@@ -1287,14 +1140,14 @@ void TPagesJaarGegDlg::FormShow()
                               &fieldOf<&G::StartWaardeOp>()})
         competitie_->Besturing(*f)->setEnabled(g.StartpuntenMeetellen);
     const bool teamBord = g.ExtKeizer == 1;
-    LabelVan(teamBordWaarden_)->setVisible(teamBord);
-    teamBordWaarden_->setVisible(teamBord);
+    LabelVan(teamBordWaardenKnop)->setVisible(teamBord);
+    teamBordWaardenKnop->setVisible(teamBord);
 
     // "&Bondscompetitie".
     const BondsPagina b = LaadBondsPagina(*sessie_);
     seizoen_->Toon(b.seizoen);
     for (int k = 1; k <= MaxTeamsPoules; ++k) {
-        TMyComboBox* lijst = MyComboBox(KolomNamen(k).teamLijst);
+        TMyComboBox* lijst = teamPoules[k - 1];
         lijst->setCurrentIndex(-1);
         lijst->clear();
         lijst->addItem(QString::number(b.teamPoule[k - 1]), b.teamPoule[k - 1]);
@@ -1307,7 +1160,7 @@ void TPagesJaarGegDlg::FormShow()
     const FinancieelPagina f = LaadFinancieelPagina(*sessie_);
     seizoen_->Toon(f.seizoen);
     for (int i = 0; i < 3; ++i) {
-        auto* c = Benoemd<TMyComboBox>(*this, QLatin1String(Rekeninglijsten[i]));
+        TMyComboBox* c = rekeningLijsten[i];
         c->clear();
         c->addItem(berichten_(49), 0);
         for (const auto& [nr, oms] : f.keuzes)
@@ -1326,8 +1179,7 @@ void TPagesJaarGegDlg::FormShow()
     toonCycli();
     minimumVerlaten();
     toonSysteem();
-    for (auto& [nr, e] : edits_)
-        e->setModified(false);
+    nietsGetypt();
     RegelsActief = true;
 }
 
@@ -1348,7 +1200,7 @@ BondsPagina TPagesJaarGegDlg::leesBonds() const
     BondsPagina b = LaadBondsPagina(*sessie_);
     seizoen_->Lees(b.seizoen);
     for (int k = 1; k <= MaxTeamsPoules; ++k) {
-        const int c = code(MyComboBox(KolomNamen(k).teamLijst));
+        const int c = code(teamPoules[k - 1]);
         b.teamPoule[k - 1] = c >= 0 ? c : 0;
         poules_[k - 1]->Lees(b.poules[k - 1]);
     }
@@ -1361,7 +1213,7 @@ FinancieelPagina TPagesJaarGegDlg::leesFinancieel() const
     f.seizoen.Vul(sessie_->Jaar(), FinancieelVelden(), p_.Formaatinstellingen);
     seizoen_->Lees(f.seizoen);
     for (int i = 0; i < 3; ++i) {
-        const auto* c = Benoemd<TMyComboBox>(*this, QLatin1String(Rekeninglijsten[i]));
+        const TMyComboBox* c = rekeningLijsten[i];
         f.rekeningen[i] = c->currentIndex() < 0 ? FinancieelPagina::GeenKeuze : qint32(c->currentData().toInt());
     }
     return f;
@@ -1396,8 +1248,7 @@ bool TPagesJaarGegDlg::SlaGroepgegevensOp(bool Vragen)
     }
     if (!club::SlaGroepgegevensOp(*sessie_, groep, w, keuze<&G::BarriereOp>()))
         return false;
-    for (auto& [nr, e] : edits_)
-        e->setModified(false);
+    nietsGetypt();
     vulCompetitieKeuze(); // a new name shows in the chooser at once
     return true;
 }
@@ -1594,14 +1445,14 @@ void TPagesJaarGegDlg::KiesCompetitie(int groep)
     if (groep == p_.sel.HuidigeGroep)
         return;
     if (!SlaGroepgegevensOp(true)) {
-        const QSignalBlocker stil(CompetitieKeuze());
-        CompetitieKeuze()->setCurrentIndex(CompetitieKeuze()->findData(p_.sel.HuidigeGroep));
+        const QSignalBlocker stil(competitieKeuze);
+        competitieKeuze->setCurrentIndex(competitieKeuze->findData(p_.sel.HuidigeGroep));
         return;
     }
     p_.sel.HuidigeGroep = groep;
     p_.sel.HuidigeRonde = sessie_->Competities().Gegevens[groep].LaatstIngevoerdeRonde;
     FormShow();
-    CompetitieKeuze()->setFocus();
+    competitieKeuze->setFocus();
 }
 
 void TPagesJaarGegDlg::pagina(int nieuw)
@@ -1636,16 +1487,16 @@ void TPagesJaarGegDlg::rondenPerCyclus()
         cycli = 1;
     }
     if (cycli <= 0) {
-        rondenPerCyclus_->clear();
+        rondenPerCyclusVak->clear();
     } else if (ronden > 0 && ronden < cycli) {
         if (RegelsActief)
             berichten_.Meld(MessageKind::Warning, 46);
         zet<&G::AantalCycli>(QStringLiteral("1"));
-        rondenPerCyclus_->clear();
+        rondenPerCyclusVak->clear();
     } else if (ronden <= 0) {
-        rondenPerCyclus_->clear();
+        rondenPerCyclusVak->clear();
     } else {
-        rondenPerCyclus_->setText(QString::number(RoundHalfEven(double(ronden) / double(cycli))));
+        rondenPerCyclusVak->setText(QString::number(RoundHalfEven(double(ronden) / double(cycli))));
     }
 }
 

@@ -3,10 +3,11 @@
 // contributions with their accounts and currency, and the rating settings. Each page is saved
 // when it is left (after the question) and all four by "Sla op en sluit af".
 //
-// An editor from field descriptions: one table says which control edits which field of the
-// competition's settings row, one which edits which field of the season row on the other pages, and
-// one per poule column; the controls are filled, read and limited through them, and the rules of the
-// pages speak of the fields and their codes, never of the controls.
+// An editor from field descriptions: each page is described once, row by row, as the fields its
+// controls edit (the competition's settings row on the first page, the season row on the others, the
+// poule's row in each poule column); the dialog walks those rows to make the controls and their
+// labels, and the tables of controls it gets from them fill, read and limit the controls. The rules
+// of the pages speak of the fields and their codes, never of the controls.
 #pragma once
 
 #include "app/records/competitiegeg.h"
@@ -23,6 +24,7 @@
 #include <vector>
 
 class QCheckBox;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -40,6 +42,9 @@ class TMyComboBox;
 class TRadioGroup;
 class TCheckListBox;
 struct Optie;
+template <class R>
+struct JaargegRij;
+enum class JaargegKnop : int;
 struct BondsPagina;
 struct FinancieelPagina;
 struct RatingPagina;
@@ -49,18 +54,22 @@ class TPagesJaarGegDlg : public QDialog {
 public:
     TPagesJaarGegDlg(Programma& p, Diensten& d, QWidget* parent = nullptr);
     ~TPagesJaarGegDlg() override;
-    // One row of a page as its tables describe it.
-    struct Rij;
-
-    // The controls by the names the texts address them by (for the form texts and the tests).
-    QLineEdit* Edit(int nr) const { return edits_.at(nr); }
-    TMyComboBox* MyComboBox(int nr) const { return combos_.at(nr); }
-    // The chooser of the competition the competition page shows ("MyComboBox5" in the form texts).
-    TMyComboBox* CompetitieKeuze() const { return MyComboBox(5); }
-    QCheckBox* CheckBox(int nr) const { return checks_.at(nr); }
-    QPushButton* BitBtn(int nr) const { return knoppen_.at(nr); }
-    QLabel* Label(int nr) const { return labels_.at(nr); }
-    TRadioGroup* RadioGroup(int nr) const { return radios_.at(nr); }
+    // The controls that edit no field, by what they do (their object names, in the comments, are the
+    // form texts' keys); the fields' controls are in the tables below.
+    QPushButton* opslaanKnop = nullptr;   // BitBtn1 "Sla op en sluit af"
+    QPushButton* helpKnop = nullptr;      // BitBtn2
+    QPushButton* annuleerKnop = nullptr;  // BitBtn3
+    QPushButton* vorigeKnop = nullptr;    // BitBtn4: the previous competition
+    QPushButton* volgendeKnop = nullptr;  // BitBtn5: the next competition
+    QPushButton* toevoegenKnop = nullptr; // BitBtn8: adds a competition
+    QPushButton* verwijderKnop = nullptr; // BitBtn9: deletes a competition
+    QPushButton* cyclusnamenKnop = nullptr;     // BitBtn12: the names of the cycles
+    QPushButton* teamBordWaardenKnop = nullptr; // BitBtn7: the values of the federation teams' boards
+    std::vector<QPushButton*> afwezigheidsKnoppen; // BitBtn6, 10, 11: the absence reasons, per system
+    TMyComboBox* competitieKeuze = nullptr;     // MyComboBox5: the competition the competition page shows
+    QLineEdit* rondenPerCyclusVak = nullptr;    // Edit67: the rounds per cycle that the two counts give
+    std::array<TMyComboBox*, 20> teamPoules{};  // the poule of team k at [k - 1]
+    std::array<TMyComboBox*, 3> rekeningLijsten{}; // the revenue accounts of seniors, youth and others
     TCheckListBox* percentagesLijst = nullptr; // CheckListBox1
     QTabWidget* paginas = nullptr; // PageControl1
     QTabWidget* puntensysteemPaginas = nullptr; // PageControl2
@@ -117,7 +126,23 @@ private:
     void bouwBonds(QWidget* pagina);
     void bouwFinancieel(QWidget* pagina);
     void bouwRating(QWidget* pagina);
-    QWidget* bouwKolommen(const std::vector<std::vector<Rij>>& kolommen, QWidget* ouder);
+    // The columns of a page from its rows: each field's control with its label, made by the field's
+    // kind and entered in the table of R's controls.
+    template <class R>
+    QWidget* bouwKolommen(const std::vector<std::vector<JaargegRij<R>>>& kolommen, QWidget* ouder,
+                          std::vector<Besturingsregel<R>>& tabel);
+    template <class R>
+    QWidget* maakBesturing(const JaargegRij<R>& rij, QWidget* ouder, std::vector<Besturingsregel<R>>& tabel);
+    QLabel* maakLabel(int nr, const char* tekst, QWidget* ouder, QWidget* veld);
+    // What a page's button opens.
+    void verbindKnop(QPushButton* knop, JaargegKnop actie);
+    void afwezigheidsredenen();
+    void teamBordWaarden();
+    void cyclusnamen();
+    void voegCompetitieToe();
+    void verwijderCompetitie();
+    // No edit box of the dialog counts as changed by the user.
+    void nietsGetypt();
 
     // The controls of a field of the competition's row, and what they hold.
     template <auto M>
@@ -190,20 +215,17 @@ private:
     bool bondsspelersSorteren_ = false;     // a stored change of the federation page ranks the players again
     bool RegelsActief = false;
     int paginaNu_ = 0;
-    std::map<int, QLineEdit*> edits_;
-    std::map<int, TMyComboBox*> combos_;
-    std::map<int, QCheckBox*> checks_;
-    std::map<int, QPushButton*> knoppen_;
-    std::map<int, QLabel*> labels_;
-    std::map<int, TRadioGroup*> radios_;
-    std::map<int, QWidget*> groepen_;
-    std::vector<QWidget*> teamKolommen_, pouleKolommen_;
+    std::vector<QLineEdit*> vakken_;              // every edit box, as made
+    std::map<const QWidget*, QLabel*> labelBij_;  // the label of a control
+    QGroupBox* competitieGroep_ = nullptr;        // GroupBox4 "Gegevens competitie n"
+    std::array<QLabel*, 20> teamLabels_{}, pouleLabels_{}; // the numbers over team k's and poule k's column
+    // The tables of the controls as the pages are made, then the tables over them.
+    std::vector<Besturingsregel<TGroepgegRij>> competitieRegels_;
+    std::vector<Besturingsregel<TJaargeg>> seizoenRegels_;
+    std::array<std::vector<Besturingsregel<TPoulegegRij>>, 20> pouleRegels_;
     std::unique_ptr<Veldbesturing<TGroepgegRij>> competitie_;
     std::unique_ptr<Veldbesturing<TJaargeg>> seizoen_;                         // the other pages' season row
     std::array<std::unique_ptr<Veldbesturing<TPoulegegRij>>, 20> poules_; // poule p at [p - 1]
-    QLineEdit* rondenPerCyclus_ = nullptr; // shows the rounds per cycle that the two counts give
-    QPushButton* cyclusnamen_ = nullptr;
-    QPushButton* teamBordWaarden_ = nullptr;
 };
 
 } // namespace club

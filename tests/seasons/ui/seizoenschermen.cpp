@@ -47,24 +47,31 @@ int main(int argc, char** argv)
         o.p->Competitiegegevens.Gegevens[1].AantalCycli = 2;
         TCyclusnaamForm cycli(*o.p, o.d);
         schermen.Bewaar(cycli, QStringLiteral("Cyclusnaam_") + t);
-        // The season settings, every page and sub-page, on a small and a large screen.
-        for (const QSize maat : {QSize(1024, 768), QSize(1920, 1080)}) {
-            TPagesJaarGegDlg jg(*o.p, o.d);
-            jg.resize(QSize(1300, 940).boundedTo(maat - QSize(10, 40)));
-            const QString m = QStringLiteral("_%1_").arg(maat.width()) + t;
-            for (int i = 0; i < jg.paginas->count(); ++i) {
-                jg.paginas->setCurrentIndex(i);
-                if (i == 0) {
-                    for (int s = 0; s < 3; ++s) {
-                        jg.puntensysteemPaginas->setCurrentIndex(s);
-                        schermen.Bewaar(jg, QStringLiteral("Jaargeg_p0s%1").arg(s) + m);
+        // The season settings, every page and sub-page, on a small and a large screen, in both editions.
+        for (const TProgramma soort : {TProgramma::Schaken, TProgramma::Dammen}) {
+            o.p->SoortApplicatie = soort;
+            const QString e = soort == TProgramma::Dammen ? QStringLiteral("_dammen") : QString();
+            for (const QSize maat : {QSize(1024, 768), QSize(1920, 1080)}) {
+                TPagesJaarGegDlg jg(*o.p, o.d);
+                jg.resize(QSize(1300, 940).boundedTo(maat - QSize(10, 40)));
+                const QString m = QStringLiteral("_%1_").arg(maat.width()) + t + e;
+                for (int i = 0; i < jg.paginas->count(); ++i) {
+                    jg.paginas->setCurrentIndex(i);
+                    if (i == 0) {
+                        for (int s = 0; s < jg.puntensysteemPaginas->count(); ++s) {
+                            if (!jg.puntensysteemPaginas->isTabVisible(s))
+                                continue;
+                            jg.puntensysteemPaginas->setCurrentIndex(s);
+                            schermen.Bewaar(jg, QStringLiteral("Jaargeg_p0s%1").arg(s) + m);
+                        }
+                    } else {
+                        schermen.Bewaar(jg, QStringLiteral("Jaargeg_p%1").arg(i) + m);
                     }
-                } else {
-                    schermen.Bewaar(jg, QStringLiteral("Jaargeg_p%1").arg(i) + m);
                 }
+                jg.hide();
             }
-            jg.hide();
         }
+        o.p->SoortApplicatie = TProgramma::Schaken;
     }
     return 0;
 }

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QTest>
 #include <functional>
+#include <type_traits>
 #include <gtest/gtest.h>
 
 namespace club::test {
@@ -42,10 +43,21 @@ std::unique_ptr<QDialog> OpenJaargeg(AlgemeenOmgeving& o)
     return f;
 }
 
-Getalvak Jaargegvak(const char* naam, int edit, int decimalen, Getoond getoond, std::function<double(AlgemeenOmgeving&)> opgeslagen,
+// The box of field M of the competition's row or of the season's.
+template <auto M>
+QLineEdit* JaargegVak(QDialog& d)
+{
+    if constexpr (std::is_same_v<RecordOf<M>, TGroepgegRij>)
+        return Jaargeg(d).Competitievelden().Vak<M>();
+    else
+        return Jaargeg(d).Seizoenvelden().Vak<M>();
+}
+
+template <auto M>
+Getalvak Jaargegvak(const char* naam, int decimalen, Getoond getoond, std::function<double(AlgemeenOmgeving&)> opgeslagen,
                     bool vraagtBijWijziging = false)
 {
-    return {naam, decimalen, getoond, OpenJaargeg, [edit](QDialog& d) { return Jaargeg(d).Edit(edit); },
+    return {naam, decimalen, getoond, OpenJaargeg, [](QDialog& d) { return JaargegVak<M>(d); },
             [vraagtBijWijziging](AlgemeenOmgeving& o, QDialog& d, bool nieuw) {
                 if (vraagtBijWijziging && nieuw)
                     o.ui.answers.push_back(Answer::No); // the members keep the contribution they pay
@@ -75,12 +87,12 @@ std::vector<Getalvak> Getalvakken()
 {
     return {
         // The competition's points show the decimals they need, all of them (the others are whole here).
-        Jaargegvak("points of a win", 7, 2, Getoond::Nodig, [](AlgemeenOmgeving& o) { return Competitie(o).PuntenWinst; }),
-        Jaargegvak("Keizer points of a win", 98, 1, Getoond::Een,
+        Jaargegvak<&TGroepgegRij::PuntenWinst>("points of a win", 2, Getoond::Nodig, [](AlgemeenOmgeving& o) { return Competitie(o).PuntenWinst; }),
+        Jaargegvak<&TGroepgegRij::PuntenWinstKeizer>("Keizer points of a win", 1, Getoond::Een,
                    [](AlgemeenOmgeving& o) { return Competitie(o).PuntenWinstKeizer; }),
-        Jaargegvak("match points of a won match", 19, 1, Getoond::Een,
+        Jaargegvak<&TJaargeg::PuntenWinstTeams>("match points of a won match", 1, Getoond::Een,
                    [](AlgemeenOmgeving& o) { return Seizoen(o).PuntenWinstTeams; }),
-        Jaargegvak("contribution of a senior", 77, 2, Getoond::Twee,
+        Jaargegvak<&TJaargeg::KontributieSenioren>("contribution of a senior", 2, Getoond::Twee,
                    [](AlgemeenOmgeving& o) { return Seizoen(o).KontributieSenioren.toDouble(); }, true),
         {"points of an absence reason", 2, Getoond::Nodig,
          [](AlgemeenOmgeving& o) { return std::make_unique<TAfwRedenForm>(*o.p, o.d, 1); },

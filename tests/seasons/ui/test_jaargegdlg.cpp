@@ -7,6 +7,7 @@
 #include "app/ui/kit/mycontrols.h"
 #include "seasons/competitiebeheer.h"
 #include "seasons/competitieopslag.h"
+#include "seasons/jaargegpaginas.h"
 #include "seasons/jaargegsessie.h"
 #include "seasons/ui/competitiedialogen.h"
 #include "seasons/ui/jaargegdlg.h"
@@ -16,15 +17,38 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <map>
+#include <type_traits>
 #include <gtest/gtest.h>
 
 namespace club::test {
 
 namespace {
+
+// The control of field M on the dialog's pages: of the competition's row or of the season's.
+using G = TGroepgegRij;
+using JR = TJaargeg;
+template <auto M>
+QWidget* Besturing(const TPagesJaarGegDlg& f)
+{
+    if constexpr (std::is_same_v<RecordOf<M>, TGroepgegRij>)
+        return f.Competitievelden().Besturing<M>();
+    else
+        return f.Seizoenvelden().Besturing<M>();
+}
+template <auto M>
+QLineEdit* Vak(const TPagesJaarGegDlg& f) { return qobject_cast<QLineEdit*>(Besturing<M>(f)); }
+template <auto M>
+TMyComboBox* Lijst(const TPagesJaarGegDlg& f) { return qobject_cast<TMyComboBox*>(Besturing<M>(f)); }
+template <auto M>
+TRadioGroup* Rondjes(const TPagesJaarGegDlg& f) { return qobject_cast<TRadioGroup*>(Besturing<M>(f)); }
+template <auto M>
+QCheckBox* Vink(const TPagesJaarGegDlg& f) { return qobject_cast<QCheckBox*>(Besturing<M>(f)); }
 
 // Text typed by the user: the box counts as edited.
 void JaargegTyp(QLineEdit* e, const QString& tekst)
@@ -59,10 +83,50 @@ void VoegToe(AlgemeenOmgeving& o, TPagesJaarGegDlg& f)
         o.ui.answers = {Answer::No, Answer::No};
         t.VoegToe();
     });
-    f.BitBtn(8)->click();
+    f.toevoegenKnop->click();
 }
 
 } // namespace
+
+// The pages are made from rows that give each control its number: its name (the form texts' key) is
+// made from its form and that number. No two controls share a name, and each field's control has the
+// form its kind asks for, so that a text reaches the control of its field.
+TEST(SeasonsUiJaargeg, EveryControlHasANameOfItsOwnInTheFormOfItsField)
+{
+    AlgemeenOmgeving o;
+    TPagesJaarGegDlg f(*o.p, o.d);
+    std::map<QString, int> namen;
+    static const QRegularExpression genummerd(QStringLiteral("^[A-Za-z]+\\d+$"));
+    for (const QWidget* w : f.findChildren<QWidget*>())
+        if (genummerd.match(w->objectName()).hasMatch())
+            ++namen[w->objectName()];
+    for (const auto& [naam, aantal] : namen)
+        EXPECT_EQ(aantal, 1) << naam.toStdString();
+    EXPECT_GT(namen.size(), 400u);
+    const auto vorm = [](FieldKind soort, const QWidget* w) {
+        const QString naam = w->objectName();
+        switch (soort) {
+        case FieldKind::YesNo:
+            return naam.startsWith(QLatin1String("CheckBox")) || naam.startsWith(QLatin1String("CheckListBox"));
+        case FieldKind::Choice:
+            return naam.startsWith(QLatin1String("MyComboBox")) || naam.startsWith(QLatin1String("RadioGroup"));
+        default: return naam.startsWith(QLatin1String("Edit"));
+        }
+    };
+    const auto toets = [&vorm](const auto& tabel) {
+        for (size_t i = 0; i < tabel.Tabel().size(); ++i)
+            EXPECT_TRUE(vorm(tabel.Tabel()[i].veld.kind, tabel.Besturing(i)))
+                << tabel.Tabel()[i].veld.column.toStdString() << " " << tabel.Besturing(i)->objectName().toStdString();
+    };
+    toets(f.Competitievelden());
+    toets(f.Seizoenvelden());
+    for (int q = 1; q <= MaxTeamsPoules; ++q)
+        toets(f.Poulevelden(q));
+    // The name a text of the competition's page reaches stays with its field.
+    EXPECT_EQ(f.Competitievelden().Vak<&G::CompetitieNaam>()->objectName(), QStringLiteral("Edit57"));
+    EXPECT_EQ(f.Seizoenvelden().Besturing<&JR::Valuta>()->objectName(), QStringLiteral("MyComboBox4"));
+    EXPECT_EQ(f.Poulevelden(16).Vak<&TPoulegegRij::Klasse>()->objectName(), QStringLiteral("Edit150"));
+}
 
 TEST(SeasonsUiJaargeg, EveryPageInBothLanguagesWithTheirTexts)
 {
@@ -77,22 +141,22 @@ TEST(SeasonsUiJaargeg, EveryPageInBothLanguagesWithTheirTexts)
             EXPECT_EQ(f.paginas->currentIndex(), i);
         }
         // The lists carry the codes; the chess edition offers no Beunder system.
-        EXPECT_EQ(f.MyComboBox(30)->count(), 3);
-        EXPECT_EQ(f.MyComboBox(30)->itemText(1), o.p->teksten.Lees(taal, 1, 3, 1, 0, 11, 101).Tekst.section(QLatin1Char(';'), 1, 1));
-        EXPECT_EQ(f.MyComboBox(32)->itemData(7).toInt(), 7);
-        EXPECT_EQ(f.Edit(57)->text(), o.p->Competitiegegevens.Gegevens[1].CompetitieNaam);
+        EXPECT_EQ(Lijst<&G::PuntenSysteem>(f)->count(), 3);
+        EXPECT_EQ(Lijst<&G::PuntenSysteem>(f)->itemText(1), o.p->teksten.Lees(taal, 1, 3, 1, 0, 11, 101).Tekst.section(QLatin1Char(';'), 1, 1));
+        EXPECT_EQ(Lijst<&G::IndelenOp>(f)->itemData(7).toInt(), 7);
+        EXPECT_EQ(Vak<&G::CompetitieNaam>(f)->text(), o.p->Competitiegegevens.Gegevens[1].CompetitieNaam);
         // A contribution amount refuses as typed what it cannot hold, in the language's own separators: a
         // letter, a third decimal.
         const bool nl = taal == TaalNederlands;
         for (int i = 0; i < f.paginas->count(); ++i)
-            if (f.paginas->widget(i)->isAncestorOf(f.Edit(77)))
+            if (f.paginas->widget(i)->isAncestorOf(Vak<&JR::KontributieSenioren>(f)))
                 f.paginas->setCurrentIndex(i);
         for (const auto& [getypt, staat] : {std::pair{nl ? "12,5x0" : "12.5x0", nl ? "12,50" : "12.50"},
                                             std::pair{nl ? "7,255" : "7.255", nl ? "7,25" : "7.25"}}) {
             SCOPED_TRACE(getypt);
-            f.Edit(77)->clear();
-            QTest::keyClicks(f.Edit(77), QString::fromLatin1(getypt));
-            EXPECT_EQ(f.Edit(77)->text(), QString::fromLatin1(staat));
+            Vak<&JR::KontributieSenioren>(f)->clear();
+            QTest::keyClicks(Vak<&JR::KontributieSenioren>(f), QString::fromLatin1(getypt));
+            EXPECT_EQ(Vak<&JR::KontributieSenioren>(f)->text(), QString::fromLatin1(staat));
         }
         EXPECT_TRUE(o.ui.questions.empty());
         EXPECT_TRUE(o.ui.messages.empty());
@@ -106,11 +170,11 @@ TEST(SeasonsUiJaargeg, ChangesAreSavedAndReadBack)
     {
         TPagesJaarGegDlg f(p, o.d);
         f.show();
-        JaargegTyp(f.Edit(57), QStringLiteral("Interne competitie"));
-        JaargegTyp(f.Edit(7), QStringLiteral("3"));
-        JaargegTyp(f.Edit(18), QStringLiteral("2"));
-        JaargegTyp(f.Edit(77), QStringLiteral("12") + p.Formaatinstellingen.DecimalSeparator + QStringLiteral("50"));
-        JaargegTyp(f.Edit(103), QStringLiteral("7"));
+        JaargegTyp(Vak<&G::CompetitieNaam>(f), QStringLiteral("Interne competitie"));
+        JaargegTyp(Vak<&G::PuntenWinst>(f), QStringLiteral("3"));
+        JaargegTyp(Vak<&JR::AantalTeams>(f), QStringLiteral("2"));
+        JaargegTyp(Vak<&JR::KontributieSenioren>(f), QStringLiteral("12") + p.Formaatinstellingen.DecimalSeparator + QStringLiteral("50"));
+        JaargegTyp(Vak<&JR::RatingWinstBijOneven>(f), QStringLiteral("7"));
         o.ui.answers.push_back(Answer::No); // the members keep the contribution they pay
         f.SlaOpEnSluitAf();
         EXPECT_EQ(f.result(), QDialog::Accepted);
@@ -132,9 +196,9 @@ TEST(SeasonsUiJaargeg, ChangesAreSavedAndReadBack)
 
     // Shown again as stored.
     TPagesJaarGegDlg f(p, o.d);
-    EXPECT_EQ(f.Edit(57)->text(), QStringLiteral("Interne competitie"));
-    EXPECT_EQ(f.Edit(18)->text(), QStringLiteral("2"));
-    EXPECT_EQ(f.Edit(77)->text(), QStringLiteral("12") + p.Formaatinstellingen.DecimalSeparator + QStringLiteral("50"));
+    EXPECT_EQ(Vak<&G::CompetitieNaam>(f)->text(), QStringLiteral("Interne competitie"));
+    EXPECT_EQ(Vak<&JR::AantalTeams>(f)->text(), QStringLiteral("2"));
+    EXPECT_EQ(Vak<&JR::KontributieSenioren>(f)->text(), QStringLiteral("12") + p.Formaatinstellingen.DecimalSeparator + QStringLiteral("50"));
 }
 
 TEST(SeasonsUiJaargeg, CancelKeepsNothing)
@@ -152,8 +216,8 @@ TEST(SeasonsUiJaargeg, CancelKeepsNothing)
     {
         TPagesJaarGegDlg f(p, o.d);
         f.show();
-        JaargegTyp(f.Edit(57), QStringLiteral("Weg"));
-        JaargegTyp(f.Edit(19), QStringLiteral("5"));
+        JaargegTyp(Vak<&G::CompetitieNaam>(f), QStringLiteral("Weg"));
+        JaargegTyp(Vak<&JR::PuntenWinstTeams>(f), QStringLiteral("5"));
         o.ui.answers.push_back(Answer::No); // the question whether to save the changes
         f.reject();
         EXPECT_EQ(f.result(), QDialog::Rejected);
@@ -170,8 +234,8 @@ TEST(SeasonsUiJaargeg, ARefusedPageKeepsTheDialogOpen)
     Programma& p = *o.p;
     TPagesJaarGegDlg f(p, o.d);
     f.show();
-    JaargegTyp(f.Edit(2), QStringLiteral("3"));
-    JaargegTyp(f.Edit(3), QStringLiteral("4"));
+    JaargegTyp(Vak<&G::MaxAantalRonden>(f), QStringLiteral("3"));
+    JaargegTyp(Vak<&G::AantalCycli>(f), QStringLiteral("4"));
     f.SlaOpEnSluitAf();
     ASSERT_EQ(o.ui.messages.size(), 1u);
     EXPECT_EQ(o.ui.messages[0].second, p.Bericht(1, 3, 1, 0, 46));
@@ -185,7 +249,7 @@ TEST(SeasonsUiJaargeg, LeavingAPageSavesItsEditsAfterTheQuestion)
     Programma& p = *o.p;
     TPagesJaarGegDlg f(p, o.d);
     f.show();
-    JaargegTyp(f.Edit(57), QStringLiteral("Najaar"));
+    JaargegTyp(Vak<&G::CompetitieNaam>(f), QStringLiteral("Najaar"));
     o.ui.answers.push_back(Answer::Yes);
     f.paginas->setCurrentIndex(1);
     ASSERT_EQ(o.ui.questions.size(), 1u);
@@ -195,11 +259,11 @@ TEST(SeasonsUiJaargeg, LeavingAPageSavesItsEditsAfterTheQuestion)
     EXPECT_NE(OpgeslagenCompetitie(p, 1).CompetitieNaam, QStringLiteral("Najaar"));
 
     // "No" shows the stored settings again.
-    JaargegTyp(f.Edit(19), QStringLiteral("3"));
+    JaargegTyp(Vak<&JR::PuntenWinstTeams>(f), QStringLiteral("3"));
     o.ui.answers.push_back(Answer::No);
     f.paginas->setCurrentIndex(2);
     EXPECT_EQ(o.ui.questions.size(), 2u);
-    EXPECT_EQ(f.Edit(19)->text(), QStringLiteral("2") + p.Formaatinstellingen.DecimalSeparator + QStringLiteral("0"));
+    EXPECT_EQ(Vak<&JR::PuntenWinstTeams>(f)->text(), QStringLiteral("2") + p.Formaatinstellingen.DecimalSeparator + QStringLiteral("0"));
     EXPECT_EQ(p.Jaargegevens.PuntenWinstTeams, 2.0);
     f.SlaOpEnSluitAf();
     EXPECT_EQ(f.result(), QDialog::Accepted);
@@ -212,30 +276,30 @@ TEST(SeasonsUiJaargeg, SwissTypePresetsAndWhatClearsThem)
     AlgemeenOmgeving o;
     TPagesJaarGegDlg f(*o.p, o.d);
     f.show();
-    auto code = [&f](int nr) { return f.MyComboBox(nr)->currentData().toInt(); };
-    auto kies = [&f](int nr, int c) {
-        f.MyComboBox(nr)->setCurrentIndex(f.MyComboBox(nr)->findData(c));
-        emit f.MyComboBox(nr)->activated(f.MyComboBox(nr)->currentIndex());
+    auto code = [](TMyComboBox* l) { return l->currentData().toInt(); };
+    auto kies = [](TMyComboBox* l, int c) {
+        l->setCurrentIndex(l->findData(c));
+        emit l->activated(l->currentIndex());
     };
     // "Swiss on resistance points" is the standard Swiss system with its preset.
-    f.RadioGroup(4)->setItemIndex(2);
-    emit f.RadioGroup(4)->clicked(2);
-    EXPECT_EQ(f.RadioGroup(4)->ItemIndex(), 0);
-    EXPECT_EQ(code(27), 0);
-    EXPECT_EQ(code(32), 1);
-    EXPECT_EQ(f.Edit(69)->text(), QStringLiteral("2"));
-    kies(32, 1); // the preset's own pairing keeps the type
-    EXPECT_EQ(f.RadioGroup(4)->ItemIndex(), 0);
+    Rondjes<&G::TypeZwitsers>(f)->setItemIndex(2);
+    emit Rondjes<&G::TypeZwitsers>(f)->clicked(2);
+    EXPECT_EQ(Rondjes<&G::TypeZwitsers>(f)->ItemIndex(), 0);
+    EXPECT_EQ(code(Lijst<&G::Sorteren2Op>(f)), 0);
+    EXPECT_EQ(code(Lijst<&G::IndelenOp>(f)), 1);
+    EXPECT_EQ(Vak<&G::MaxAantalZelfdeKleur>(f)->text(), QStringLiteral("2"));
+    kies(Lijst<&G::IndelenOp>(f), 1); // the preset's own pairing keeps the type
+    EXPECT_EQ(Rondjes<&G::TypeZwitsers>(f)->ItemIndex(), 0);
     // Swiss on rating sorts second on the rating, and keeps its type there.
-    f.RadioGroup(4)->setItemIndex(1);
-    emit f.RadioGroup(4)->clicked(1);
-    EXPECT_EQ(code(27), 2);
-    EXPECT_EQ(code(29), 2);
-    kies(27, 2);
-    EXPECT_EQ(f.RadioGroup(4)->ItemIndex(), 1);
-    kies(29, 1);
-    EXPECT_EQ(f.RadioGroup(4)->ItemIndex(), -1);
-    EXPECT_EQ(f.RadioGroup(5)->ItemIndex(), -1);
+    Rondjes<&G::TypeZwitsers>(f)->setItemIndex(1);
+    emit Rondjes<&G::TypeZwitsers>(f)->clicked(1);
+    EXPECT_EQ(code(Lijst<&G::Sorteren2Op>(f)), 2);
+    EXPECT_EQ(code(Lijst<&G::SorterenMin2Op>(f)), 2);
+    kies(Lijst<&G::Sorteren2Op>(f), 2);
+    EXPECT_EQ(Rondjes<&G::TypeZwitsers>(f)->ItemIndex(), 1);
+    kies(Lijst<&G::SorterenMin2Op>(f), 1);
+    EXPECT_EQ(Rondjes<&G::TypeZwitsers>(f)->ItemIndex(), -1);
+    EXPECT_EQ(Rondjes<&G::Indeling1eRonde>(f)->ItemIndex(), -1);
     EXPECT_TRUE(o.ui.messages.empty());
 }
 
@@ -246,10 +310,10 @@ TEST(SeasonsUiJaargeg, TheDraughtsEditionOffersBeunderAndRefusesNegativePoints)
     p.SoortApplicatie = TProgramma::Dammen;
     TPagesJaarGegDlg f(p, o.d);
     f.show();
-    EXPECT_EQ(f.MyComboBox(30)->count(), 4);
+    EXPECT_EQ(Lijst<&G::PuntenSysteem>(f)->count(), 4);
     EXPECT_TRUE(f.puntensysteemPaginas->isTabVisible(3));
-    EXPECT_FALSE(f.MyComboBox(45)->isVisible()) << "no draw notation in draughts";
-    JaargegTyp(f.Edit(12), QStringLiteral("-1"));
+    EXPECT_FALSE(Lijst<&G::RemisePresentatie>(f)->isVisible()) << "no draw notation in draughts";
+    JaargegTyp(Vak<&G::PuntenVergetenAfzeggen>(f), QStringLiteral("-1"));
     f.SlaOpEnSluitAf();
     ASSERT_EQ(o.ui.messages.size(), 1u);
     EXPECT_EQ(o.ui.messages[0].second, p.Bericht(1, 3, 1, 0, 22));
@@ -264,16 +328,16 @@ TEST(SeasonsUiJaargeg, AnotherCompetitionAfterTheShownOneIsSaved)
     p.sel.HuidigeGroep = 1;
     TPagesJaarGegDlg f(p, o.d);
     f.show();
-    JaargegTyp(f.Edit(57), QStringLiteral("Hoofdgroep"));
+    JaargegTyp(Vak<&G::CompetitieNaam>(f), QStringLiteral("Hoofdgroep"));
     o.ui.answers.push_back(Answer::Yes);
-    f.BitBtn(5)->click(); // next competition
+    f.volgendeKnop->click(); // next competition
     EXPECT_EQ(p.sel.HuidigeGroep, 2);
-    EXPECT_EQ(f.Edit(57)->text(), QStringLiteral("Snelschaak"));
+    EXPECT_EQ(Vak<&G::CompetitieNaam>(f)->text(), QStringLiteral("Snelschaak"));
     EXPECT_EQ(f.Sessie().Competities().Gegevens[1].CompetitieNaam, QStringLiteral("Hoofdgroep"));
-    EXPECT_FALSE(f.BitBtn(5)->isEnabled());
+    EXPECT_FALSE(f.volgendeKnop->isEnabled());
 
     // The board points switch is taken at once, and the competition marked.
-    f.CheckBox(22)->click();
+    Vink<&G::BordpuntenInclOneven>(f)->click();
     EXPECT_TRUE(f.Sessie().Competities().Gegevens[2].BordpuntenInclOneven);
     EXPECT_TRUE(f.Sessie().Competities().Gegevens[2].Sorteren);
     // Nothing is written before the dialog stores; then all of it.
@@ -295,24 +359,24 @@ TEST(SeasonsUiJaargeg, TheChooserShowsARenameAndTheDialogMovesToACompetitionAdde
         TPagesJaarGegDlg f(p, o.d);
         f.show();
         // Renamed, and saved on leaving the page: the chooser names it so at once.
-        JaargegTyp(f.Edit(57), QStringLiteral("Hoofdgroep"));
+        JaargegTyp(Vak<&G::CompetitieNaam>(f), QStringLiteral("Hoofdgroep"));
         o.ui.answers.push_back(Answer::Yes);
         f.paginas->setCurrentIndex(1);
         ASSERT_EQ(f.Sessie().Competities().Gegevens[1].CompetitieNaam, QStringLiteral("Hoofdgroep"));
         f.paginas->setCurrentIndex(0);
-        ASSERT_EQ(f.MyComboBox(5)->count(), 2);
-        EXPECT_EQ(f.MyComboBox(5)->itemText(0), CompetitieRegels(f.Sessie().Competities(), 2)[0]);
-        EXPECT_TRUE(f.MyComboBox(5)->itemText(0).endsWith(QStringLiteral("Hoofdgroep")));
+        ASSERT_EQ(f.competitieKeuze->count(), 2);
+        EXPECT_EQ(f.competitieKeuze->itemText(0), CompetitieRegels(f.Sessie().Competities(), 2)[0]);
+        EXPECT_TRUE(f.competitieKeuze->itemText(0).endsWith(QStringLiteral("Hoofdgroep")));
 
         // Added with "+": named with a capital in the program's language, and the dialog shows it.
         VoegToe(o, f);
         ASSERT_EQ(f.Sessie().Jaar().AantalGroepen, 3);
         EXPECT_EQ(f.Sessie().Competities().Gegevens[3].CompetitieNaam, QString::fromUtf8(naam));
         EXPECT_EQ(p.sel.HuidigeGroep, 3);
-        EXPECT_EQ(f.MyComboBox(5)->currentData().toInt(), 3);
-        EXPECT_EQ(f.Edit(57)->text(), QString::fromUtf8(naam));
-        EXPECT_FALSE(f.BitBtn(5)->isEnabled());
-        EXPECT_TRUE(f.BitBtn(4)->isEnabled());
+        EXPECT_EQ(f.competitieKeuze->currentData().toInt(), 3);
+        EXPECT_EQ(Vak<&G::CompetitieNaam>(f)->text(), QString::fromUtf8(naam));
+        EXPECT_FALSE(f.volgendeKnop->isEnabled());
+        EXPECT_TRUE(f.vorigeKnop->isEnabled());
         EXPECT_TRUE(o.ui.messages.empty());
     }
 }
@@ -331,7 +395,7 @@ TEST(SeasonsUiJaargeg, CancelUndoesACompetitionAddedAndAPageSavedOnTheWay)
             TPagesJaarGegDlg f(p, o.d);
             f.show();
             EXPECT_FALSE(f.Gewijzigd());
-            JaargegTyp(f.Edit(57), QStringLiteral("Najaar"));
+            JaargegTyp(Vak<&G::CompetitieNaam>(f), QStringLiteral("Najaar"));
             o.ui.answers.push_back(Answer::Yes);
             f.paginas->setCurrentIndex(1); // saved on leaving the page
             f.paginas->setCurrentIndex(0);
@@ -341,7 +405,7 @@ TEST(SeasonsUiJaargeg, CancelUndoesACompetitionAddedAndAPageSavedOnTheWay)
             EXPECT_TRUE(f.Gewijzigd()) << "nothing unsaved on the pages, but the session holds changes";
             o.ui.questions.clear();
             o.ui.answers.push_back(antwoord);
-            f.BitBtn(3)->click();
+            f.annuleerKnop->click();
             ASSERT_EQ(o.ui.questions.size(), 1u);
             EXPECT_EQ(o.ui.questions[0], p.Bericht(1, 3, 1, 0, 72));
             EXPECT_EQ(f.result(), antwoord == Answer::Yes ? QDialog::Accepted : QDialog::Rejected);
@@ -382,7 +446,7 @@ TEST(SeasonsUiJaargeg, CancelAfterAddingAndDeletingCompetitionsLeavesTheDatabase
             o.ui.answers = {Answer::Yes};
             v.Verwijder();
         });
-        f.BitBtn(9)->click();
+        f.verwijderKnop->click();
         ASSERT_EQ(f.Sessie().Jaar().AantalGroepen, 2);
         Straks<TAfwRedenLijstForm>([](TAfwRedenLijstForm& l) {
             Straks<TAfwRedenForm>([](TAfwRedenForm& r) {
@@ -395,14 +459,14 @@ TEST(SeasonsUiJaargeg, CancelAfterAddingAndDeletingCompetitionsLeavesTheDatabase
             EXPECT_EQ(l.redenLijst->topLevelItemCount(), 1) << "the list shows the session's reasons";
             l.reject();
         });
-        f.BitBtn(6)->click();
-        JaargegTyp(f.Edit(57), QStringLiteral("Najaar"));
+        f.afwezigheidsKnoppen[0]->click();
+        JaargegTyp(Vak<&G::CompetitieNaam>(f), QStringLiteral("Najaar"));
         o.ui.answers = {Answer::Yes};
         f.paginas->setCurrentIndex(1);
         EXPECT_EQ(AlleInhoud(p.db), voor) << "nothing written while the dialog is open";
         o.ui.questions.clear();
         o.ui.answers = {Answer::No};
-        f.BitBtn(3)->click();
+        f.annuleerKnop->click();
         ASSERT_EQ(o.ui.questions.size(), 1u);
         EXPECT_EQ(f.result(), QDialog::Rejected);
     }
@@ -421,7 +485,7 @@ TEST(SeasonsUiJaargeg, AFailingStoreKeepsTheDialogOpenAndTheDatabaseAsItWas)
     Programma& p = *o.p;
     TPagesJaarGegDlg f(p, o.d);
     f.show();
-    JaargegTyp(f.Edit(57), QStringLiteral("Najaar"));
+    JaargegTyp(Vak<&G::CompetitieNaam>(f), QStringLiteral("Najaar"));
     o.ui.answers = {Answer::Yes};
     f.paginas->setCurrentIndex(1); // kept by the session
     f.paginas->setCurrentIndex(0);
@@ -524,12 +588,12 @@ TEST(SeasonsUiJaargeg, F5AndF6StepThroughTheCompetitions)
         int groep;
         const char* naam;
     };
-    const QString eerste = f.Edit(57)->text();
+    const QString eerste = Vak<&G::CompetitieNaam>(f)->text();
     for (const Stap& s : {Stap{Qt::Key_F5, 1, nullptr}, Stap{Qt::Key_F6, 2, "Snelschaak"}, Stap{Qt::Key_F6, 2, "Snelschaak"},
                           Stap{Qt::Key_F5, 1, nullptr}}) {
         toets(s.toets);
         EXPECT_EQ(p.sel.HuidigeGroep, s.groep);
-        EXPECT_EQ(f.Edit(57)->text(), s.naam ? QString::fromLatin1(s.naam) : eerste);
+        EXPECT_EQ(Vak<&G::CompetitieNaam>(f)->text(), s.naam ? QString::fromLatin1(s.naam) : eerste);
     }
     f.paginas->setCurrentIndex(1);
     toets(Qt::Key_F6);
@@ -552,9 +616,9 @@ TEST(SeasonsUiJaargeg, StoringLeavesTheProgramAtTheCompetitionTheUserHad)
         {
             TPagesJaarGegDlg f(p, o.d);
             f.show();
-            f.BitBtn(5)->click(); // the next competition
-            ASSERT_EQ(f.Edit(57)->text(), QStringLiteral("Blitz"));
-            JaargegTyp(f.Edit(57), QStringLiteral("Snelschaak"));
+            f.volgendeKnop->click(); // the next competition
+            ASSERT_EQ(Vak<&G::CompetitieNaam>(f)->text(), QStringLiteral("Blitz"));
+            JaargegTyp(Vak<&G::CompetitieNaam>(f), QStringLiteral("Snelschaak"));
             o.ui.answers = {opslaan ? Answer::Yes : Answer::No};
             QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
             QApplication::sendEvent(&f, &escape);
@@ -577,7 +641,7 @@ TEST(SeasonsUiJaargeg, AnEmptyCompetitionNameIsRefused)
         const QString naam = OpgeslagenCompetitie(p, 1).CompetitieNaam;
         TPagesJaarGegDlg f(p, o.d);
         f.show();
-        JaargegTyp(f.Edit(57), QStringLiteral("  "));
+        JaargegTyp(Vak<&G::CompetitieNaam>(f), QStringLiteral("  "));
         o.ui.answers = {Answer::Yes};
         QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
         QApplication::sendEvent(&f, &escape);

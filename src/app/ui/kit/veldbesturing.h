@@ -174,12 +174,14 @@ void LeesVeld(const QWidget* besturing, const Field<R>& f, VeldInvoer<R>& in, in
 void Spiegel(QWidget* van, QWidget* naar);
 
 // One row of a dialog's table: the field and the name of the control that edits it (a yes/no field
-// may be one item of a check list).
+// may be one item of a check list), or the control itself where the dialog made it from a
+// description of its rows.
 template <class R>
 struct Besturingsregel {
     const Field<R>& veld;
     const char* naam;
     int item = -1;
+    QWidget* besturing = nullptr;
 };
 // The row of member M: Bestuur<&TGroepgegRij::MaxAantalRonden>("Edit2").
 template <auto M>
@@ -187,17 +189,23 @@ Besturingsregel<RecordOf<M>> Bestuur(const char* naam, int item = -1)
 {
     return Besturingsregel<RecordOf<M>>{fieldOf<M>(), naam, item};
 }
+// The row of a control the dialog made for field `veld`.
+template <class R>
+Besturingsregel<R> Bestuur(const Field<R>& veld, QWidget* besturing, int item = -1)
+{
+    return Besturingsregel<R>{veld, "", item, besturing};
+}
 
 // The controls of a dialog over the fields of R, found by their names below the dialog once they
-// exist. A field may have a control on two pages: both show it, and what is typed in one shows in
-// the other.
+// exist, or handed over as the dialog made them. A field may have a control on two pages: both show
+// it, and what is typed in one shows in the other.
 template <class R>
 class Veldbesturing {
 public:
     Veldbesturing(QWidget& dialoog, std::vector<Besturingsregel<R>> tabel) : tabel_(std::move(tabel))
     {
         for (const Besturingsregel<R>& b : tabel_) {
-            QWidget* w = dialoog.findChild<QWidget*>(QString::fromLatin1(b.naam));
+            QWidget* w = b.besturing ? b.besturing : dialoog.findChild<QWidget*>(QString::fromLatin1(b.naam));
             if (!w)
                 throw std::logic_error(std::string("no control ") + b.naam);
             besturingen_.push_back(w);

@@ -268,7 +268,7 @@ TEST(FieldWalk, MaxRoundsNoLongerDropsWhatIsTyped)
     AlgemeenOmgeving o(TaalNederlands);
     TPagesJaarGegDlg f(*o.p, o.d);
     f.show();
-    QLineEdit* ronden = f.Edit(2); // "Max aantal ronden"
+    QLineEdit* ronden = f.Competitievelden().Vak<&TGroepgegRij::MaxAantalRonden>(); // "Max aantal ronden"
     EXPECT_EQ(Typ(o, ronden, QStringLiteral("16x0")).size(), 1);
     EXPECT_EQ(ronden->text(), QStringLiteral("160")) << "the refused key is told, the next one lands";
     EXPECT_EQ(Typ(o, ronden, QStringLiteral("abc")).size(), 1);

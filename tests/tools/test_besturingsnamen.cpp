@@ -27,8 +27,6 @@ const std::set<QString> NogNietHernoemd = {
     QStringLiteral("app/ui/lists/emailadressenform.h"),
     QStringLiteral("app/ui/lists/lijstindelingform.h"),
     QStringLiteral("app/ui/lists/opslaanform.h"),
-    QStringLiteral("competition/pairing/ui/indopdatumform.h"),
-    QStringLiteral("competition/pairing/ui/verbodenforms.h"),
     QStringLiteral("competition/participants/ui/overigeforms.h"),
     QStringLiteral("competition/participants/ui/promotieform.h"),
     QStringLiteral("competition/participants/ui/spelerslijstform.h"),

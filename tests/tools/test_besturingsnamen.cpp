@@ -27,7 +27,6 @@ const std::set<QString> NogNietHernoemd = {
     QStringLiteral("app/ui/lists/emailadressenform.h"),
     QStringLiteral("app/ui/lists/lijstindelingform.h"),
     QStringLiteral("app/ui/lists/opslaanform.h"),
-    QStringLiteral("competition/standings/ui/waardedialogen.h"),
     QStringLiteral("competition/standingslists/ui/ranglijstforms.h"),
     QStringLiteral("competition/standingslists/ui/tabelforms.h"),
     QStringLiteral("exchange/bond/ui/ledenimportform.h"),

@@ -27,8 +27,6 @@ const std::set<QString> NogNietHernoemd = {
     QStringLiteral("app/ui/lists/emailadressenform.h"),
     QStringLiteral("app/ui/lists/lijstindelingform.h"),
     QStringLiteral("app/ui/lists/opslaanform.h"),
-    QStringLiteral("competition/standingslists/ui/ranglijstforms.h"),
-    QStringLiteral("competition/standingslists/ui/tabelforms.h"),
     QStringLiteral("exchange/bond/ui/ledenimportform.h"),
     QStringLiteral("exchange/bond/ui/rapportform.h"),
     QStringLiteral("exchange/bond/ui/ratingimportform.h"),

@@ -121,8 +121,8 @@ TEST(ScenarioDialogen, EenRondeDoorDeDialogen)
         TRanglijstForm f(p, s.d);
         Afdruk(f, QStringLiteral("scenario-ranglijst"));
         std::multiset<int> gerangschikt;
-        for (int i = 0; i < f.MyListView1->topLevelItemCount(); ++i)
-            gerangschikt.insert(f.MyListView1->topLevelItem(i)->data(0, Qt::UserRole).toInt());
+        for (int i = 0; i < f.ranglijst->topLevelItemCount(); ++i)
+            gerangschikt.insert(f.ranglijst->topLevelItem(i)->data(0, Qt::UserRole).toInt());
         EXPECT_EQ(gerangschikt, Spelers(p, Keizer));
         f.reject();
     }

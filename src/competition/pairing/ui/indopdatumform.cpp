@@ -26,15 +26,15 @@ TIndOpDatumForm::TIndOpDatumForm(Programma& p, Diensten& d, std::vector<int> com
     auto* label = new QLabel(QStringLiteral("Competitie:"), this);
     label->setObjectName(QStringLiteral("Label1"));
     hoofd->addWidget(label);
-    CheckListBox1 = new TCheckListBox(this);
-    CheckListBox1->setObjectName(QStringLiteral("CheckListBox1"));
-    CheckListBox1->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    competitieLijst = new TCheckListBox(this);
+    competitieLijst->setObjectName(QStringLiteral("CheckListBox1"));
+    competitieLijst->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     for (int c : competities_)
-        CheckListBox1->addCheckItem(QString::number(c) + QStringLiteral(". ") + p_.Competitiegegevens.Gegevens[c].CompetitieNaam.left(40), true);
+        competitieLijst->addCheckItem(QString::number(c) + QStringLiteral(". ") + p_.Competitiegegevens.Gegevens[c].CompetitieNaam.left(40), true);
     const int regels = int(competities_.size());
-    CheckListBox1->setFixedHeight(std::max(80, std::min(15 * regels + 5, 305)) * logicalDpiY() / 96);
-    CheckListBox1->setMinimumWidth(320);
-    hoofd->addWidget(CheckListBox1);
+    competitieLijst->setFixedHeight(std::max(80, std::min(15 * regels + 5, 305)) * logicalDpiY() / 96);
+    competitieLijst->setMinimumWidth(320);
+    hoofd->addWidget(competitieLijst);
     auto* knoppen = new QHBoxLayout;
     auto* sluit = benoemd::Knop(this, 1, QStyle::SP_CustomBase, QStringLiteral("Sluit af"));
     auto* help = benoemd::Knop(this, 2, QStyle::SP_DialogHelpButton, QStringLiteral("Help"));
@@ -43,22 +43,22 @@ TIndOpDatumForm::TIndOpDatumForm(Programma& p, Diensten& d, std::vector<int> com
     knoppen->addWidget(sluit);
     knoppen->addWidget(help);
     hoofd->addLayout(knoppen);
-    connect(sluit, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+    connect(sluit, &QPushButton::clicked, this, [this] { NeemKeuzeOver(); });
     connect(help, &QPushButton::clicked, this, [this] {
         ToonHelp(d_, HelpOnderwerp::CompIndOpDatum);
-        CheckListBox1->setFocus();
+        competitieLijst->setFocus();
     });
     LeesObjectTekst(p_, Hmnu, Mnu, Smnu, Prog, this);
-    if (CheckListBox1->count() > 0)
-        CheckListBox1->setCurrentRow(0);
-    CheckListBox1->setFocus();
+    if (competitieLijst->count() > 0)
+        competitieLijst->setCurrentRow(0);
+    competitieLijst->setFocus();
 }
 
-void TIndOpDatumForm::BitBtn1Click()
+void TIndOpDatumForm::NeemKeuzeOver()
 {
     gekozen_.clear();
     for (int i = 0; i < int(competities_.size()); ++i)
-        if (CheckListBox1->Checked(i))
+        if (competitieLijst->Checked(i))
             gekozen_.push_back(competities_[size_t(i)]);
     accept();
 }

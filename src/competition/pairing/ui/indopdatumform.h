@@ -22,9 +22,10 @@ public:
     // The competitions ticked when the dialog was closed with its button; every one otherwise.
     std::vector<int> Gekozen() const { return gekozen_; }
 
-    void BitBtn1Click();
+    // The close button: the ticked competitions become the choice.
+    void NeemKeuzeOver();
 
-    TCheckListBox* CheckListBox1 = nullptr;
+    TCheckListBox* competitieLijst = nullptr; // CheckListBox1
 
 private:
     Programma& p_;

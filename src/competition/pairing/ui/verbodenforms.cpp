@@ -132,46 +132,46 @@ TVerbodenIndForm::TVerbodenIndForm(Programma& p, Diensten& d, QWidget* parent, i
     const TGroepgegRij& comp = p_.Competitiegegevens.Gegevens[groep_];
     kandidaten_ = pairing::LeesVerbodenKandidaten(p_.db, p_.sel.HuidigJaar, groep_, comp, lid_);
 
-    Edit1 = Vak(this, 1, true);
-    Edit2 = Vak(this, 2, false);
-    Edit2->setMaximumWidth(60);
-    CheckListBox1 = VinkLijst(this, int(kandidaten_.size()));
+    naamVak = Vak(this, 1, true);
+    competitieVak = Vak(this, 2, false);
+    competitieVak->setMaximumWidth(60);
+    kandidatenLijst = VinkLijst(this, int(kandidaten_.size()));
     auto* f = new QFormLayout;
-    f->addRow(Label(this, 1, QStringLiteral("Naam:")), Edit1);
-    f->addRow(Label(this, 3, QStringLiteral("Competitie:")), Edit2);
+    f->addRow(Label(this, 1, QStringLiteral("Naam:")), naamVak);
+    f->addRow(Label(this, 3, QStringLiteral("Competitie:")), competitieVak);
     auto* v = new QVBoxLayout(this);
     v->addLayout(f);
     v->addWidget(Label(this, 2, QStringLiteral("Mag niet ingedeeld worden tegen:")));
-    v->addWidget(CheckListBox1, 1);
-    v->addLayout(Knoppen(this, BitBtn1, BitBtn2, BitBtn3));
-    connect(BitBtn1, &QPushButton::clicked, this, [this] { Opslaan(); });
-    connect(BitBtn3, &QPushButton::clicked, this, &TVerbodenIndForm::reject);
-    BitBtn2->setIcon(HelpIcoon());
-    connect(BitBtn2, &QPushButton::clicked, this, [this] {
+    v->addWidget(kandidatenLijst, 1);
+    v->addLayout(Knoppen(this, opslaanKnop, helpKnop, annuleerKnop));
+    connect(opslaanKnop, &QPushButton::clicked, this, [this] { Opslaan(); });
+    connect(annuleerKnop, &QPushButton::clicked, this, &TVerbodenIndForm::reject);
+    helpKnop->setIcon(HelpIcoon());
+    connect(helpKnop, &QPushButton::clicked, this, [this] {
         ToonHelp(d_, HelpOnderwerp::VerbodenIndelingen);
-        CheckListBox1->setFocus();
+        kandidatenLijst->setFocus();
     });
 
     LeesObjectTekst(p_, 3, VerbodenMnu, VerbodenSmnu, VerbodenProg, this);
     setWindowTitle(windowTitle() + QLatin1Char(' ') + VerbodenSeizoen(p_));
-    Edit2->setText(QString::number(groep_));
-    Edit1->setText(pairing::LidNaam(p_.db, lid_, IsTeamCompetitie(comp)));
+    competitieVak->setText(QString::number(groep_));
+    naamVak->setText(pairing::LidNaam(p_.db, lid_, IsTeamCompetitie(comp)));
     for (const pairing::Kandidaat& k : kandidaten_) {
-        CheckListBox1->addCheckItem(k.tekst, k.aangevinkt);
-        CheckListBox1->item(CheckListBox1->count() - 1)->setData(Qt::UserRole, k.lid);
+        kandidatenLijst->addCheckItem(k.tekst, k.aangevinkt);
+        kandidatenLijst->item(kandidatenLijst->count() - 1)->setData(Qt::UserRole, k.lid);
     }
-    if (CheckListBox1->count() > 0)
-        CheckListBox1->setCurrentRow(0);
+    if (kandidatenLijst->count() > 0)
+        kandidatenLijst->setCurrentRow(0);
     begin_ = Aangevinkt();
-    CheckListBox1->setFocus();
+    kandidatenLijst->setFocus();
 }
 
 std::set<int> TVerbodenIndForm::Aangevinkt() const
 {
     std::set<int> uit;
-    for (int i = 0; i < CheckListBox1->count(); ++i)
-        if (CheckListBox1->Checked(i))
-            uit.insert(CheckListBox1->item(i)->data(Qt::UserRole).toInt());
+    for (int i = 0; i < kandidatenLijst->count(); ++i)
+        if (kandidatenLijst->Checked(i))
+            uit.insert(kandidatenLijst->item(i)->data(Qt::UserRole).toInt());
     return uit;
 }
 
@@ -221,128 +221,128 @@ TAfwRondenForm::TAfwRondenForm(Programma& p, Diensten& d, QWidget* parent, int T
         standaard.push_back(p_.Bericht(3, AfwMnu, AfwSmnu, AfwProg, StandaardReden + i));
     redenen_ = pairing::AfwRedenKeuzes(p_.db, p_.sel.HuidigJaar, groep_, comp, standaard);
 
-    MyComboBox1 = new TMyComboBox(this);
-    MyComboBox1->setObjectName(QStringLiteral("MyComboBox1"));
+    redenKeuze = new TMyComboBox(this);
+    redenKeuze->setObjectName(QStringLiteral("MyComboBox1"));
     for (const pairing::AfwRedenKeuze& r : redenen_)
-        MyComboBox1->addItem(r.tekst, r.code);
+        redenKeuze->addItem(r.tekst, r.code);
     KiesReden(int(WedstrijdType::Afgezegd));
-    Edit1 = Vak(this, 1, true);
-    Edit2 = Vak(this, 2, false);
-    Edit2->setMaximumWidth(60);
-    CheckListBox1 = VinkLijst(this, int(rondes_.size()));
-    CheckBox1 = new QCheckBox(QStringLiteral("Alle ronden aan- of afvinken"), this);
-    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+    naamVak = Vak(this, 1, true);
+    competitieVak = Vak(this, 2, false);
+    competitieVak->setMaximumWidth(60);
+    rondenLijst = VinkLijst(this, int(rondes_.size()));
+    alleRondenVink = new QCheckBox(QStringLiteral("Alle ronden aan- of afvinken"), this);
+    alleRondenVink->setObjectName(QStringLiteral("CheckBox1"));
     auto* f = new QFormLayout;
-    f->addRow(Label(this, 2, QStringLiteral("Naam:")), Edit1);
-    f->addRow(Label(this, 3, QStringLiteral("Competitie:")), Edit2);
-    f->addRow(Label(this, 1, QStringLiteral("Afwezigheidsreden:")), MyComboBox1);
+    f->addRow(Label(this, 2, QStringLiteral("Naam:")), naamVak);
+    f->addRow(Label(this, 3, QStringLiteral("Competitie:")), competitieVak);
+    f->addRow(Label(this, 1, QStringLiteral("Afwezigheidsreden:")), redenKeuze);
     auto* v = new QVBoxLayout(this);
     v->addLayout(f);
-    v->addWidget(CheckListBox1, 1);
-    v->addWidget(CheckBox1);
-    v->addLayout(Knoppen(this, BitBtn1, BitBtn2, BitBtn3));
+    v->addWidget(rondenLijst, 1);
+    v->addWidget(alleRondenVink);
+    v->addLayout(Knoppen(this, opslaanKnop, helpKnop, annuleerKnop));
 
-    connect(BitBtn1, &QPushButton::clicked, this, [this] { Opslaan(); });
-    connect(BitBtn3, &QPushButton::clicked, this, &TAfwRondenForm::reject);
-    BitBtn2->setIcon(HelpIcoon());
-    connect(BitBtn2, &QPushButton::clicked, this, [this] {
+    connect(opslaanKnop, &QPushButton::clicked, this, [this] { Opslaan(); });
+    connect(annuleerKnop, &QPushButton::clicked, this, &TAfwRondenForm::reject);
+    helpKnop->setIcon(HelpIcoon());
+    connect(helpKnop, &QPushButton::clicked, this, [this] {
         ToonHelp(d_, HelpOnderwerp::AfwezigeRonden);
-        CheckListBox1->setFocus();
+        rondenLijst->setFocus();
     });
     // A tick takes the chosen reason, an untick drops it.
-    connect(CheckListBox1, &QListWidget::itemChanged, this, [this](QListWidgetItem* it) {
+    connect(rondenLijst, &QListWidget::itemChanged, this, [this](QListWidgetItem* it) {
         if (vullen_)
             return;
-        const int rij = CheckListBox1->row(it);
+        const int rij = rondenLijst->row(it);
         vullen_ = true;
-        it->setData(Qt::UserRole + 1, it->checkState() == Qt::Checked ? MyComboBox1->currentData().toInt() : 0);
+        it->setData(Qt::UserRole + 1, it->checkState() == Qt::Checked ? redenKeuze->currentData().toInt() : 0);
         ZetRij(rij);
         vullen_ = false;
     });
     // Another reason applies to the selected row when it is ticked.
-    connect(MyComboBox1, &QComboBox::currentIndexChanged, this, [this] {
+    connect(redenKeuze, &QComboBox::currentIndexChanged, this, [this] {
         if (vullen_)
             return;
-        QListWidgetItem* it = CheckListBox1->currentItem();
+        QListWidgetItem* it = rondenLijst->currentItem();
         if (!it || it->checkState() != Qt::Checked)
             return;
         vullen_ = true;
-        it->setData(Qt::UserRole + 1, MyComboBox1->currentData().toInt());
-        ZetRij(CheckListBox1->row(it));
+        it->setData(Qt::UserRole + 1, redenKeuze->currentData().toInt());
+        ZetRij(rondenLijst->row(it));
         vullen_ = false;
     });
-    connect(CheckBox1, &QCheckBox::toggled, this, [this](bool aan) {
+    connect(alleRondenVink, &QCheckBox::toggled, this, [this](bool aan) {
         if (vullen_)
             return;
         for (const pairing::AfwRonde& r : rondes_)
             VinkRonde(r.ronde, aan);
-        if (CheckListBox1->count() > 0)
-            CheckListBox1->setCurrentRow(0);
+        if (rondenLijst->count() > 0)
+            rondenLijst->setCurrentRow(0);
     });
 
     LeesObjectTekst(p_, 3, AfwMnu, AfwSmnu, AfwProg, this);
     setWindowTitle(windowTitle() + QLatin1Char(' ') + VerbodenSeizoen(p_));
-    Edit1->setText(pairing::LidNaam(p_.db, lid_, IsTeamCompetitie(comp)));
-    Edit2->setText(QString::number(groep_));
+    naamVak->setText(pairing::LidNaam(p_.db, lid_, IsTeamCompetitie(comp)));
+    competitieVak->setText(QString::number(groep_));
     for (const pairing::AfwRonde& r : rondes_) {
         // A stored code that no reason carries any more shows as a tick without a reason.
-        const bool bekend = MyComboBox1->findData(r.code) >= 0;
-        CheckListBox1->addCheckItem(QString(), r.code != 0);
-        QListWidgetItem* it = CheckListBox1->item(CheckListBox1->count() - 1);
+        const bool bekend = redenKeuze->findData(r.code) >= 0;
+        rondenLijst->addCheckItem(QString(), r.code != 0);
+        QListWidgetItem* it = rondenLijst->item(rondenLijst->count() - 1);
         it->setData(Qt::UserRole, r.ronde);
         it->setData(Qt::UserRole + 1, bekend ? r.code : 0);
-        ZetRij(CheckListBox1->count() - 1);
+        ZetRij(rondenLijst->count() - 1);
     }
     if (rondes_.empty())
         p_.ui.message(MessageKind::Warning, p_.Bericht(3, AfwMnu, AfwSmnu, AfwProg, GeenRonden));
     else
-        CheckListBox1->setCurrentRow(0);
-    CheckBox1->setChecked(CheckListBox1->Checked(0));
+        rondenLijst->setCurrentRow(0);
+    alleRondenVink->setChecked(rondenLijst->Checked(0));
     begin_ = Aangevinkt();
     vullen_ = false;
-    CheckListBox1->setFocus();
+    rondenLijst->setFocus();
 }
 
 QString TAfwRondenForm::RijTekst(int rij) const
 {
-    const QListWidgetItem* it = CheckListBox1->item(rij);
+    const QListWidgetItem* it = rondenLijst->item(rij);
     const pairing::AfwRonde& r = rondes_[size_t(rij)];
     QString s = (EersteHoofdletter(p_.Woord(VerbodenWoordRonde)) + QLatin1Char(' ')
         + QString::number(r.ronde).rightJustified(3))
                     .leftJustified(11);
     s += (r.datum.isValid() ? r.datum.toString(QStringLiteral("dd-MM-yyyy")) : QString()).leftJustified(12);
     if (it->checkState() == Qt::Checked) {
-        const int i = MyComboBox1->findData(it->data(Qt::UserRole + 1).toInt());
+        const int i = redenKeuze->findData(it->data(Qt::UserRole + 1).toInt());
         if (i >= 0 && it->data(Qt::UserRole + 1).toInt() != 0)
-            s += MyComboBox1->itemText(i).left(27);
+            s += redenKeuze->itemText(i).left(27);
     }
     return s;
 }
 
 void TAfwRondenForm::ZetRij(int rij)
 {
-    if (QListWidgetItem* it = CheckListBox1->item(rij))
+    if (QListWidgetItem* it = rondenLijst->item(rij))
         it->setText(RijTekst(rij));
 }
 
 bool TAfwRondenForm::KiesReden(int code)
 {
-    const int i = MyComboBox1->findData(code);
+    const int i = redenKeuze->findData(code);
     if (i < 0)
         return false;
-    MyComboBox1->setCurrentIndex(i);
+    redenKeuze->setCurrentIndex(i);
     return true;
 }
 
 void TAfwRondenForm::VinkRonde(int ronde, bool aan)
 {
-    for (int i = 0; i < CheckListBox1->count(); ++i)
-        if (CheckListBox1->item(i)->data(Qt::UserRole).toInt() == ronde) {
-            CheckListBox1->setCurrentRow(i);
-            CheckListBox1->setChecked(i, aan);
+    for (int i = 0; i < rondenLijst->count(); ++i)
+        if (rondenLijst->item(i)->data(Qt::UserRole).toInt() == ronde) {
+            rondenLijst->setCurrentRow(i);
+            rondenLijst->setChecked(i, aan);
             // Ticking a ticked row again gives it the chosen reason, as a click does.
-            if (aan && CheckListBox1->item(i)->data(Qt::UserRole + 1).toInt() != MyComboBox1->currentData().toInt()) {
-                CheckListBox1->item(i)->setData(Qt::UserRole + 1, MyComboBox1->currentData().toInt());
+            if (aan && rondenLijst->item(i)->data(Qt::UserRole + 1).toInt() != redenKeuze->currentData().toInt()) {
+                rondenLijst->item(i)->setData(Qt::UserRole + 1, redenKeuze->currentData().toInt());
                 ZetRij(i);
             }
         }
@@ -351,9 +351,9 @@ void TAfwRondenForm::VinkRonde(int ronde, bool aan)
 std::map<int, int> TAfwRondenForm::Aangevinkt() const
 {
     std::map<int, int> uit;
-    for (int i = 0; i < CheckListBox1->count(); ++i)
-        if (CheckListBox1->Checked(i))
-            uit[CheckListBox1->item(i)->data(Qt::UserRole).toInt()] = CheckListBox1->item(i)->data(Qt::UserRole + 1).toInt();
+    for (int i = 0; i < rondenLijst->count(); ++i)
+        if (rondenLijst->Checked(i))
+            uit[rondenLijst->item(i)->data(Qt::UserRole).toInt()] = rondenLijst->item(i)->data(Qt::UserRole + 1).toInt();
     return uit;
 }
 
@@ -392,77 +392,77 @@ TVerbodenIndLijstForm::TVerbodenIndLijstForm(Programma& p, Diensten& d, QWidget*
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint);
     auto* v = new QVBoxLayout(this);
     auto* balk = new QHBoxLayout;
-    BitBtn1 = VerbodenKnop(this, 1, QString(), QStyle::SP_DialogCloseButton);
-    BitBtn2 = VerbodenKnop(this, 2, QString(), QStyle::SP_DialogHelpButton);
-    BitBtn10 = VerbodenKnop(this, 10, QString(), QStyle::SP_FileDialogContentsView);
-    BitBtn3 = VerbodenKnop(this, 3, QString(), QStyle::SP_FileIcon);
-    BitBtn4 = VerbodenKnop(this, 4, QString(), QStyle::SP_DialogSaveButton);
-    BitBtn4->setIcon(PrintIcoon());
-    BitBtn5 = VerbodenKnop(this, 5, QString(), QStyle::SP_FileDialogDetailedView);
-    BitBtn5->setIcon(JpgIcoon());
-    for (QPushButton* k : {BitBtn1, BitBtn2, BitBtn10, BitBtn3, BitBtn4, BitBtn5})
+    sluitKnop = VerbodenKnop(this, 1, QString(), QStyle::SP_DialogCloseButton);
+    helpKnop = VerbodenKnop(this, 2, QString(), QStyle::SP_DialogHelpButton);
+    wijzigKnop = VerbodenKnop(this, 10, QString(), QStyle::SP_FileDialogContentsView);
+    tekstKnop = VerbodenKnop(this, 3, QString(), QStyle::SP_FileIcon);
+    printKnop = VerbodenKnop(this, 4, QString(), QStyle::SP_DialogSaveButton);
+    printKnop->setIcon(PrintIcoon());
+    jpgKnop = VerbodenKnop(this, 5, QString(), QStyle::SP_FileDialogDetailedView);
+    jpgKnop->setIcon(JpgIcoon());
+    for (QPushButton* k : {sluitKnop, helpKnop, wijzigKnop, tekstKnop, printKnop, jpgKnop})
         balk->addWidget(k);
     balk->addStretch(1);
-    Label2 = Label(this, 2, QStringLiteral("Cyclus:"));
-    BitBtn8 = VerbodenKnop(this, 8, QString(), QStyle::SP_ArrowLeft);
-    MyComboBox2 = new TMyComboBox(this);
-    MyComboBox2->setObjectName(QStringLiteral("MyComboBox2"));
-    MyComboBox2->setMinimumWidth(50);
-    BitBtn9 = VerbodenKnop(this, 9, QString(), QStyle::SP_ArrowRight);
-    for (QWidget* w : std::initializer_list<QWidget*>{Label2, BitBtn8, MyComboBox2, BitBtn9})
+    cyclusLabel = Label(this, 2, QStringLiteral("Cyclus:"));
+    vorigeCyclusKnop = VerbodenKnop(this, 8, QString(), QStyle::SP_ArrowLeft);
+    cyclusKeuze = new TMyComboBox(this);
+    cyclusKeuze->setObjectName(QStringLiteral("MyComboBox2"));
+    cyclusKeuze->setMinimumWidth(50);
+    volgendeCyclusKnop = VerbodenKnop(this, 9, QString(), QStyle::SP_ArrowRight);
+    for (QWidget* w : std::initializer_list<QWidget*>{cyclusLabel, vorigeCyclusKnop, cyclusKeuze, volgendeCyclusKnop})
         balk->addWidget(w);
     balk->addWidget(Label(this, 1, QStringLiteral("Competitie:")));
-    BitBtn6 = VerbodenKnop(this, 6, QString(), QStyle::SP_ArrowLeft);
-    MyComboBox1 = new TCompetitieKeuze(this);
-    MyComboBox1->setObjectName(QStringLiteral("MyComboBox1"));
-    MyComboBox1->setMinimumWidth(220);
-    BitBtn7 = VerbodenKnop(this, 7, QString(), QStyle::SP_ArrowRight);
-    balk->addWidget(BitBtn6);
-    balk->addWidget(MyComboBox1);
-    balk->addWidget(BitBtn7);
+    vorigeCompetitieKnop = VerbodenKnop(this, 6, QString(), QStyle::SP_ArrowLeft);
+    competitieKeuze = new TCompetitieKeuze(this);
+    competitieKeuze->setObjectName(QStringLiteral("MyComboBox1"));
+    competitieKeuze->setMinimumWidth(220);
+    volgendeCompetitieKnop = VerbodenKnop(this, 7, QString(), QStyle::SP_ArrowRight);
+    balk->addWidget(vorigeCompetitieKnop);
+    balk->addWidget(competitieKeuze);
+    balk->addWidget(volgendeCompetitieKnop);
     v->addLayout(balk);
 
-    MyListView1 = new TMyListView(this);
-    MyListView1->setObjectName(QStringLiteral("MyListView1"));
-    MyListView1->setRootIsDecorated(false);
-    MyListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    parenLijst = new TMyListView(this);
+    parenLijst->setObjectName(QStringLiteral("MyListView1"));
+    parenLijst->setRootIsDecorated(false);
+    parenLijst->setSelectionBehavior(QAbstractItemView::SelectRows);
     QFont f(QStringLiteral("Courier New"));
     f.setStyleHint(QFont::TypeWriter);
-    MyListView1->setFont(f);
-    MyListView1->setAlternatingRowColors(true);
-    MyListView1->setColumnCount(4);
-    MyListView1->setHeaderLabels({QStringLiteral("Competitie"), QStringLiteral("Speler"), QString(), QStringLiteral("Tegenspeler")});
-    MyListView1->header()->setStretchLastSection(true);
-    MyListView1->installEventFilter(this);
-    MyListView1->setMinimumSize(620, 360);
-    v->addWidget(MyListView1, 1);
+    parenLijst->setFont(f);
+    parenLijst->setAlternatingRowColors(true);
+    parenLijst->setColumnCount(4);
+    parenLijst->setHeaderLabels({QStringLiteral("Competitie"), QStringLiteral("Speler"), QString(), QStringLiteral("Tegenspeler")});
+    parenLijst->header()->setStretchLastSection(true);
+    parenLijst->installEventFilter(this);
+    parenLijst->setMinimumSize(620, 360);
+    v->addWidget(parenLijst, 1);
 
     uitvoer_ = std::make_unique<LijstUitvoer>(p_, d_, this, 3, LijstMnu, LijstSmnu, LijstProg);
-    uitvoer_->Lijstweergave = MyListView1;
+    uitvoer_->Lijstweergave = parenLijst;
     afdrukken_ = std::make_unique<AfdrukUitvoer>(p_, this);
     ToonLidDialoog = [](TVerbodenIndForm& f) { f.exec(); };
 
-    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::reject);
-    BitBtn2->setIcon(HelpIcoon());
-    HelpBij(BitBtn2, d_, HelpOnderwerp::VerbodenIndelingenLijst);
-    connect(BitBtn10, &QPushButton::clicked, this, &TVerbodenIndLijstForm::Wijzig);
-    connect(MyListView1, &QTreeWidget::itemDoubleClicked, this, &TVerbodenIndLijstForm::Wijzig);
-    connect(BitBtn3, &QPushButton::clicked, this, &TVerbodenIndLijstForm::MaakTekstbestand);
-    connect(BitBtn4, &QPushButton::clicked, this, &TVerbodenIndLijstForm::PrintLijst);
-    connect(BitBtn5, &QPushButton::clicked, this, &TVerbodenIndLijstForm::SlaOpAlsJPG);
-    connect(BitBtn6, &QPushButton::clicked, this, &TVerbodenIndLijstForm::VorigeCompetitie);
-    connect(BitBtn7, &QPushButton::clicked, this, &TVerbodenIndLijstForm::VolgendeCompetitie);
-    connect(MyComboBox1, &TCompetitieKeuze::Gekozen, this, [this](int groep) { KiesCompetitie(groep); });
-    connect(BitBtn8, &QPushButton::clicked, this, &TVerbodenIndLijstForm::VorigeCyclus);
-    connect(BitBtn9, &QPushButton::clicked, this, &TVerbodenIndLijstForm::VolgendeCyclus);
-    connect(MyComboBox2, &QComboBox::activated, this, [this](int i) { KiesCyclus(MyComboBox2->itemData(i).toInt()); });
+    connect(sluitKnop, &QPushButton::clicked, this, &QDialog::reject);
+    helpKnop->setIcon(HelpIcoon());
+    HelpBij(helpKnop, d_, HelpOnderwerp::VerbodenIndelingenLijst);
+    connect(wijzigKnop, &QPushButton::clicked, this, &TVerbodenIndLijstForm::Wijzig);
+    connect(parenLijst, &QTreeWidget::itemDoubleClicked, this, &TVerbodenIndLijstForm::Wijzig);
+    connect(tekstKnop, &QPushButton::clicked, this, &TVerbodenIndLijstForm::MaakTekstbestand);
+    connect(printKnop, &QPushButton::clicked, this, &TVerbodenIndLijstForm::PrintLijst);
+    connect(jpgKnop, &QPushButton::clicked, this, &TVerbodenIndLijstForm::SlaOpAlsJPG);
+    connect(vorigeCompetitieKnop, &QPushButton::clicked, this, &TVerbodenIndLijstForm::VorigeCompetitie);
+    connect(volgendeCompetitieKnop, &QPushButton::clicked, this, &TVerbodenIndLijstForm::VolgendeCompetitie);
+    connect(competitieKeuze, &TCompetitieKeuze::Gekozen, this, [this](int groep) { KiesCompetitie(groep); });
+    connect(vorigeCyclusKnop, &QPushButton::clicked, this, &TVerbodenIndLijstForm::VorigeCyclus);
+    connect(volgendeCyclusKnop, &QPushButton::clicked, this, &TVerbodenIndLijstForm::VolgendeCyclus);
+    connect(cyclusKeuze, &QComboBox::activated, this, [this](int i) { KiesCyclus(cyclusKeuze->itemData(i).toInt()); });
     // The competition (and cycle) closed on becomes the program's current one: the list is where the
     // user chooses it. Until then the list works on its own selection.
     connect(this, &QDialog::finished, this, [this] { p_.sel = sel_; });
 
     LeesObjectTekst(p_, 3, LijstMnu, LijstSmnu, LijstProg, this);
     basistitel_ = windowTitle();
-    MyListView1->SetStartPos(2, 17);
+    parenLijst->SetStartPos(2, 17);
     BepaalStartenEindronde(p_.Competitiegegevens.Gegevens[groep_], sel_);
     Vul();
 }
@@ -498,16 +498,16 @@ void TVerbodenIndLijstForm::Vul()
 
     setWindowTitle(basistitel_ + QLatin1Char(' ') + NaamDeel() + QLatin1Char(' ') + VerbodenSeizoen(p_));
     const int aantal = std::min(p_.Jaargegevens.AantalGroepen, TCompetitiegeg::MaxGroepen);
-    MyComboBox1->Vul(p_.Competitiegegevens, aantal, groep_, aantal >= 2 ? p_.Woord(WoordAlleCompetities) : QString());
-    if (MyComboBox1->currentIndex() < 0)
-        MyComboBox1->setCurrentIndex(0);
+    competitieKeuze->Vul(p_.Competitiegegevens, aantal, groep_, aantal >= 2 ? p_.Woord(WoordAlleCompetities) : QString());
+    if (competitieKeuze->currentIndex() < 0)
+        competitieKeuze->setCurrentIndex(0);
 
     VulCycli();
 
     rijen_ = pairing::LeesVerbodenOverzicht(p_.db, sel_.HuidigJaar, groep_, teams_, bv_);
-    MyListView1->clear();
+    parenLijst->clear();
     for (const pairing::VerbodenPaarRij& r : rijen_) {
-        auto* it = new QTreeWidgetItem(MyListView1);
+        auto* it = new QTreeWidgetItem(parenLijst);
         it->setText(0, QString::number(r.groep).rightJustified(3));
         it->setTextAlignment(0, Qt::AlignRight);
         it->setText(1, r.speler);
@@ -515,16 +515,16 @@ void TVerbodenIndLijstForm::Vul()
         it->setText(3, r.tegenspeler);
     }
     const int breedte = teams_ ? 9 * bs_ : std::max(9 * 8, 9 * (bv_ + bn_));
-    MyListView1->setColumnHidden(0, groep_ != 0);
-    MyListView1->setColumnWidth(0, 100);
-    MyListView1->setColumnWidth(1, breedte);
-    MyListView1->setColumnWidth(2, 20);
-    MyListView1->setColumnWidth(3, breedte);
+    parenLijst->setColumnHidden(0, groep_ != 0);
+    parenLijst->setColumnWidth(0, 100);
+    parenLijst->setColumnWidth(1, breedte);
+    parenLijst->setColumnWidth(2, 20);
+    parenLijst->setColumnWidth(3, breedte);
     p_.ui.status(QString());
-    if (MyListView1->topLevelItemCount() > 0)
-        MyListView1->setCurrentItem(MyListView1->topLevelItem(0));
-    MyListView1->setFocus();
-    MyListView1->StartSearch();
+    if (parenLijst->topLevelItemCount() > 0)
+        parenLijst->setCurrentItem(parenLijst->topLevelItem(0));
+    parenLijst->setFocus();
+    parenLijst->StartSearch();
 }
 
 void TVerbodenIndLijstForm::VulCycli()
@@ -532,14 +532,14 @@ void TVerbodenIndLijstForm::VulCycli()
     // The cycles that have begun, for one competition played per cycle.
     const TGroepgegRij& c = p_.Competitiegegevens.Gegevens[std::max(1, groep_)];
     const bool cycli = groep_ > 0 && c.AantalCycli > 1 && c.CompetitiePerCyclus;
-    for (QWidget* w : std::initializer_list<QWidget*>{Label2, BitBtn8, MyComboBox2, BitBtn9})
+    for (QWidget* w : std::initializer_list<QWidget*>{cyclusLabel, vorigeCyclusKnop, cyclusKeuze, volgendeCyclusKnop})
         w->setVisible(cycli);
-    MyComboBox2->clear();
+    cyclusKeuze->clear();
     if (groep_ > 0)
         for (int cyclus = 1; cyclus <= c.AantalCycli; ++cyclus)
             if (CyclusBegonnen(c, cyclus))
-                MyComboBox2->addItem(QString::number(cyclus), cyclus);
-    MyComboBox2->setCurrentIndex(std::max(0, MyComboBox2->findData(sel_.HuidigeCyclus)));
+                cyclusKeuze->addItem(QString::number(cyclus), cyclus);
+    cyclusKeuze->setCurrentIndex(std::max(0, cyclusKeuze->findData(sel_.HuidigeCyclus)));
 }
 
 void TVerbodenIndLijstForm::KiesCompetitie(int groep)
@@ -549,7 +549,7 @@ void TVerbodenIndLijstForm::KiesCompetitie(int groep)
     if (groep < laagste || groep > aantal) {
         p_.ui.message(MessageKind::Warning, p_.Bericht(3, LijstMnu, LijstSmnu, LijstProg, BuitenBereik) + QLatin1Char(' ')
                                                 + QString::number(aantal));
-        MyComboBox1->setCurrentIndex(std::max(0, MyComboBox1->findData(groep_)));
+        competitieKeuze->setCurrentIndex(std::max(0, competitieKeuze->findData(groep_)));
         VulCycli();
         return;
     }
@@ -569,7 +569,7 @@ void TVerbodenIndLijstForm::KiesCyclus(int cyclus)
     if (cyclus > c.AantalCycli || !CyclusBegonnen(c, cyclus)) {
         p_.ui.message(MessageKind::Warning, p_.Bericht(3, LijstMnu, LijstSmnu, LijstProg, BuitenBereik) + QLatin1Char(' ')
                                                 + QString::number(c.AantalCycli));
-        MyComboBox2->setCurrentIndex(std::max(0, MyComboBox2->findData(sel_.HuidigeCyclus)));
+        cyclusKeuze->setCurrentIndex(std::max(0, cyclusKeuze->findData(sel_.HuidigeCyclus)));
         return;
     }
     if (cyclus == sel_.HuidigeCyclus)
@@ -608,7 +608,7 @@ void TVerbodenIndLijstForm::VolgendeCompetitie()
 
 bool TVerbodenIndLijstForm::eventFilter(QObject* o, QEvent* e)
 {
-    if (o == MyListView1 && e->type() == QEvent::KeyPress) {
+    if (o == parenLijst && e->type() == QEvent::KeyPress) {
         switch (NavigatieStap(static_cast<QKeyEvent*>(e))) {
         case Stap::VorigeCompetitie: VorigeCompetitie(); return true;
         case Stap::VolgendeCompetitie: VolgendeCompetitie(); return true;
@@ -632,10 +632,10 @@ void TVerbodenIndLijstForm::Wijzig()
 {
     if (Leeg())
         return;
-    QTreeWidgetItem* it = MyListView1->currentItem();
+    QTreeWidgetItem* it = parenLijst->currentItem();
     if (!it)
         return;
-    const pairing::VerbodenPaarRij rij = rijen_[size_t(MyListView1->indexOfTopLevelItem(it))];
+    const pairing::VerbodenPaarRij rij = rijen_[size_t(parenLijst->indexOfTopLevelItem(it))];
     Selectie rijSel = sel_;
     rijSel.HuidigeGroep = rij.groep;
     {
@@ -657,11 +657,11 @@ QString TVerbodenIndLijstForm::Basisnaam() const
 listkit::ListDescription TVerbodenIndLijstForm::Beschrijving() const
 {
     listkit::ListDescription l;
-    const QString speler = MyListView1->headerItem()->text(1), tegen = MyListView1->headerItem()->text(3);
+    const QString speler = parenLijst->headerItem()->text(1), tegen = parenLijst->headerItem()->text(3);
     const int breedte = teams_ ? bs_ : bv_ + bn_ + 1;
     auto rijen = std::make_shared<listkit::TableRows>();
     if (groep_ == 0)
-        l.columns.push_back({MyListView1->headerItem()->text(0), 12, listkit::Alignment::Left});
+        l.columns.push_back({parenLijst->headerItem()->text(0), 12, listkit::Alignment::Left});
     l.columns.push_back({speler, breedte + 1});
     l.columns.push_back({QString(), 2});
     l.columns.push_back({tegen, breedte});
@@ -699,8 +699,8 @@ listkit::PrintDocument TVerbodenIndLijstForm::Afdruk() const
     if (groep_ > 0 && c.AantalCycli > 1 && NaamDeel() == c.CompetitieNaam)
         cyclus = p_.Woord(WoordCyclus).toLower() + QLatin1Char(' ') + QString::number(sel_.HuidigeCyclus) + QLatin1Char(' ');
     in.subtitel = cyclus + VerbodenSeizoen(p_);
-    in.kolomSpeler = MyListView1->headerItem()->text(1);
-    in.kolomTegenspeler = MyListView1->headerItem()->text(3);
+    in.kolomSpeler = parenLijst->headerItem()->text(1);
+    in.kolomTegenspeler = parenLijst->headerItem()->text(3);
     in.teams = teams_;
     in.BreedteVoornaam = bv_;
     in.BreedteNaam = bn_;

@@ -45,12 +45,12 @@ public:
 
     int Groep() const { return groep_; }
 
-    QLineEdit* Edit1 = nullptr; // the member's name
-    QLineEdit* Edit2 = nullptr; // the competition
-    TCheckListBox* CheckListBox1 = nullptr;
-    QPushButton* BitBtn1 = nullptr; // store and close
-    QPushButton* BitBtn2 = nullptr; // help
-    QPushButton* BitBtn3 = nullptr; // cancel
+    QLineEdit* naamVak = nullptr;             // Edit1: the member's name
+    QLineEdit* competitieVak = nullptr;       // Edit2
+    TCheckListBox* kandidatenLijst = nullptr; // CheckListBox1
+    QPushButton* opslaanKnop = nullptr;       // BitBtn1: store and close
+    QPushButton* helpKnop = nullptr;          // BitBtn2
+    QPushButton* annuleerKnop = nullptr;      // BitBtn3
 
     // The candidates' member numbers in the order of the list.
     const std::vector<pairing::Kandidaat>& Kandidaten() const { return kandidaten_; }
@@ -77,14 +77,14 @@ public:
     // `selectie`: the competition of the dialog that opens it; none: the program's current one.
     TAfwRondenForm(Programma& p, Diensten& d, QWidget* parent, int Tag, const Selectie* selectie = nullptr);
 
-    TMyComboBox* MyComboBox1 = nullptr; // the reasons, their codes in the item data
-    TCheckListBox* CheckListBox1 = nullptr;
-    QCheckBox* CheckBox1 = nullptr;      // tick or untick every round
-    QLineEdit* Edit1 = nullptr;
-    QLineEdit* Edit2 = nullptr;
-    QPushButton* BitBtn1 = nullptr;
-    QPushButton* BitBtn2 = nullptr;
-    QPushButton* BitBtn3 = nullptr;
+    TMyComboBox* redenKeuze = nullptr;    // MyComboBox1: the reasons, their codes in the item data
+    TCheckListBox* rondenLijst = nullptr; // CheckListBox1
+    QCheckBox* alleRondenVink = nullptr;  // CheckBox1: tick or untick every round
+    QLineEdit* naamVak = nullptr;         // Edit1
+    QLineEdit* competitieVak = nullptr;   // Edit2
+    QPushButton* opslaanKnop = nullptr;   // BitBtn1: store and close
+    QPushButton* helpKnop = nullptr;      // BitBtn2
+    QPushButton* annuleerKnop = nullptr;  // BitBtn3
 
     // Round -> code of the ticked rows (0: ticked without a reason).
     std::map<int, int> Aangevinkt() const;
@@ -116,20 +116,20 @@ public:
     TVerbodenIndLijstForm(Programma& p, Diensten& d, QWidget* parent = nullptr);
     ~TVerbodenIndLijstForm() override;
 
-    TMyListView* MyListView1 = nullptr;
-    TCompetitieKeuze* MyComboBox1 = nullptr;
-    QPushButton* BitBtn1 = nullptr;  // close
-    QPushButton* BitBtn2 = nullptr;  // help
-    QPushButton* BitBtn3 = nullptr;  // text file
-    QPushButton* BitBtn4 = nullptr;  // print
-    QPushButton* BitBtn5 = nullptr;  // JPG pages
-    QPushButton* BitBtn6 = nullptr;  // previous competition (F5)
-    QPushButton* BitBtn7 = nullptr;  // next competition (F6)
-    QPushButton* BitBtn8 = nullptr;  // previous cycle (F7)
-    QPushButton* BitBtn9 = nullptr;  // next cycle (F8)
-    TMyComboBox* MyComboBox2 = nullptr; // the cycles that have begun
-    QLabel* Label2 = nullptr;        // "Cyclus:"
-    QPushButton* BitBtn10 = nullptr; // edit the row's forbidden pairings
+    TMyListView* parenLijst = nullptr;             // MyListView1
+    TCompetitieKeuze* competitieKeuze = nullptr;   // MyComboBox1
+    QPushButton* sluitKnop = nullptr;              // BitBtn1
+    QPushButton* helpKnop = nullptr;               // BitBtn2
+    QPushButton* tekstKnop = nullptr;              // BitBtn3: text file
+    QPushButton* printKnop = nullptr;              // BitBtn4
+    QPushButton* jpgKnop = nullptr;                // BitBtn5: JPG pages
+    QPushButton* vorigeCompetitieKnop = nullptr;   // BitBtn6 (F5)
+    QPushButton* volgendeCompetitieKnop = nullptr; // BitBtn7 (F6)
+    QPushButton* vorigeCyclusKnop = nullptr;       // BitBtn8 (F7)
+    QPushButton* volgendeCyclusKnop = nullptr;     // BitBtn9 (F8)
+    TMyComboBox* cyclusKeuze = nullptr;            // MyComboBox2: the cycles that have begun
+    QLabel* cyclusLabel = nullptr;                 // Label2: "Cyclus:"
+    QPushButton* wijzigKnop = nullptr;             // BitBtn10: edit the row's forbidden pairings
 
     int Groep() const { return groep_; }
     // The list's own selection: the competition and cycle it shows. The one it closes on becomes the

@@ -109,81 +109,81 @@ TToevoegenAanGroepForm::TToevoegenAanGroepForm(Programma& p, Diensten& d, QWidge
     setObjectName(QStringLiteral("ToevoegenAanGroepForm"));
     auto* v = new QVBoxLayout(this);
     auto* boven = new QHBoxLayout;
-    BitBtn1 = Knop(this, 1, QStringLiteral("Sluit af"));
-    BitBtn2 = Knop(this, 2, QStringLiteral("Help"));
-    BitBtn3 = Knop(this, 3, QStringLiteral("Voeg toe"));
-    BitBtn4 = Knop(this, 4, QStringLiteral("Nieuw lid"));
-    BitBtn5 = Knop(this, 5, QStringLiteral("Tekst"));
-    BitBtn3->setDefault(true);
-    for (QPushButton* k : {BitBtn1, BitBtn2, BitBtn3, BitBtn4, BitBtn5})
+    sluitKnop = Knop(this, 1, QStringLiteral("Sluit af"));
+    helpKnop = Knop(this, 2, QStringLiteral("Help"));
+    voegToeKnop = Knop(this, 3, QStringLiteral("Voeg toe"));
+    nieuwLidKnop = Knop(this, 4, QStringLiteral("Nieuw lid"));
+    tekstKnop = Knop(this, 5, QStringLiteral("Tekst"));
+    voegToeKnop->setDefault(true);
+    for (QPushButton* k : {sluitKnop, helpKnop, voegToeKnop, nieuwLidKnop, tekstKnop})
         boven->addWidget(k);
     boven->addStretch(1);
     QLabel* soortKop = Label(this, 1, QStringLiteral("Soort leden:"));
-    MyComboBox1 = new TMyComboBox(this);
-    MyComboBox1->setObjectName(QStringLiteral("MyComboBox1"));
-    MyComboBox1->addItems({QStringLiteral("Alle leden"), QStringLiteral("Seniorleden"), QStringLiteral("Jeugdleden"),
+    soortKeuze = new TMyComboBox(this);
+    soortKeuze->setObjectName(QStringLiteral("MyComboBox1"));
+    soortKeuze->addItems({QStringLiteral("Alle leden"), QStringLiteral("Seniorleden"), QStringLiteral("Jeugdleden"),
                            QStringLiteral("Overige leden")});
     boven->addWidget(soortKop);
-    boven->addWidget(MyComboBox1);
+    boven->addWidget(soortKeuze);
     boven->addWidget(Label(this, 2, QStringLiteral("Competitie:")));
-    Edit1 = new QLineEdit(this);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit1->setReadOnly(true);
-    Edit1->setMaximumWidth(40);
-    boven->addWidget(Edit1);
+    competitieVak = new QLineEdit(this);
+    competitieVak->setObjectName(QStringLiteral("Edit1"));
+    competitieVak->setReadOnly(true);
+    competitieVak->setMaximumWidth(40);
+    boven->addWidget(competitieVak);
     v->addLayout(boven);
 
-    MyListView1 = new TMyListView(this);
-    MyListView1->setObjectName(QStringLiteral("MyListView1"));
-    MyListView1->setRootIsDecorated(false);
-    MyListView1->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    MyListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    MyListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    MyListView1->setColumnCount(5);
-    MyListView1->setHeaderLabels({QStringLiteral("Voornaam"), QStringLiteral("Naam"), QStringLiteral("Adres"),
+    ledenLijst = new TMyListView(this);
+    ledenLijst->setObjectName(QStringLiteral("MyListView1"));
+    ledenLijst->setRootIsDecorated(false);
+    ledenLijst->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    ledenLijst->setSelectionBehavior(QAbstractItemView::SelectRows);
+    ledenLijst->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ledenLijst->setColumnCount(5);
+    ledenLijst->setHeaderLabels({QStringLiteral("Voornaam"), QStringLiteral("Naam"), QStringLiteral("Adres"),
                                   QStringLiteral("Plaats"), QStringLiteral("Telefoon")});
-    MyListView1->setMinimumSize(640, 360);
-    ZetRijKleuren(MyListView1);
-    v->addWidget(MyListView1, 1);
+    ledenLijst->setMinimumSize(640, 360);
+    ZetRijKleuren(ledenLijst);
+    v->addWidget(ledenLijst, 1);
 
     // Lists without rows say so with the players list's own message.
     uitvoer_ = std::make_unique<LijstUitvoer>(p, d, this, spelerslijst::Hmnu, spelerslijst::Mnu, spelerslijst::Smnu,
                                               spelerslijst::Prog);
-    uitvoer_->Lijstweergave = MyListView1;
+    uitvoer_->Lijstweergave = ledenLijst;
 
     LeesObjectTekst(p_, 3, 1, 1, ToevoegenProg, this);
     const TGroepgegRij& c = p_.Competitiegegevens.Gegevens[sel_.HuidigeGroep];
     if (IsTeamCompetitie(c))
-        MyListView1->headerItem()->setText(1, p_.Bericht(spelerslijst::Hmnu, spelerslijst::Mnu, spelerslijst::Smnu,
+        ledenLijst->headerItem()->setText(1, p_.Bericht(spelerslijst::Hmnu, spelerslijst::Mnu, spelerslijst::Smnu,
                                                          spelerslijst::Prog, spelerslijst::KopTeam));
     const bool kiesSoort = !IsTeamCompetitie(c) && c.Soortcompetitie == SoortCompetitie::Clubcompetitie;
     soortKop->setVisible(kiesSoort);
-    MyComboBox1->setVisible(kiesSoort);
-    MyComboBox1->setCurrentIndex(0);
-    Edit1->setText(QString::number(sel_.HuidigeGroep));
+    soortKeuze->setVisible(kiesSoort);
+    soortKeuze->setCurrentIndex(0);
+    competitieVak->setText(QString::number(sel_.HuidigeGroep));
     // A new member, tournament player or team is made by the members or the tournaments dialogs.
-    BitBtn4->setEnabled(KanNieuweDeelnemerMaken(
+    nieuwLidKnop->setEnabled(KanNieuweDeelnemerMaken(
         d_, NieuweDeelnemerVoor(c.Soortcompetitie == SoortCompetitie::Clubcompetitie, IsTeamCompetitie(c))));
 
-    connect(BitBtn1, &QPushButton::clicked, this, &TToevoegenAanGroepForm::Sluit);
-    BitBtn2->setIcon(HelpIcoon());
-    HelpBij(BitBtn2, d_, HelpOnderwerp::DeelnemersToevoegen);
-    connect(BitBtn3, &QPushButton::clicked, this, &TToevoegenAanGroepForm::VoegToe);
-    connect(BitBtn4, &QPushButton::clicked, this, &TToevoegenAanGroepForm::NieuwLid);
-    connect(BitBtn5, &QPushButton::clicked, this, &TToevoegenAanGroepForm::MaakTekstbestand);
-    connect(MyComboBox1, &QComboBox::activated, this, [this] {
+    connect(sluitKnop, &QPushButton::clicked, this, &TToevoegenAanGroepForm::Sluit);
+    helpKnop->setIcon(HelpIcoon());
+    HelpBij(helpKnop, d_, HelpOnderwerp::DeelnemersToevoegen);
+    connect(voegToeKnop, &QPushButton::clicked, this, &TToevoegenAanGroepForm::VoegToe);
+    connect(nieuwLidKnop, &QPushButton::clicked, this, &TToevoegenAanGroepForm::NieuwLid);
+    connect(tekstKnop, &QPushButton::clicked, this, &TToevoegenAanGroepForm::MaakTekstbestand);
+    connect(soortKeuze, &QComboBox::activated, this, [this] {
         onthouden_ = 0;
         Vul();
     });
-    connect(MyListView1, &QTreeWidget::itemDoubleClicked, this, [this] { VoegToe(); });
+    connect(ledenLijst, &QTreeWidget::itemDoubleClicked, this, [this] { VoegToe(); });
     // The right mouse button shows the member's data (the members register's dialog).
-    MyListView1->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(MyListView1, &QWidget::customContextMenuRequested, this, [this] {
-        QTreeWidgetItem* item = MyListView1->currentItem();
+    ledenLijst->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(ledenLijst, &QWidget::customContextMenuRequested, this, [this] {
+        QTreeWidgetItem* item = ledenLijst->currentItem();
         if (!item || !Heeft(d_, leden::Lidgegevens))
             return;
-        MyListView1->StartSearch();
-        onthouden_ = MyListView1->indexOfTopLevelItem(item);
+        ledenLijst->StartSearch();
+        onthouden_ = ledenLijst->indexOfTopLevelItem(item);
         Open(d_, leden::Lidgegevens, this, Lidnummer{item->data(0, Qt::UserRole).toInt()});
     });
     Vul();
@@ -202,40 +202,40 @@ void TToevoegenAanGroepForm::Vul()
     vragen_ = true;
     const int groep = sel_.HuidigeGroep;
     const TGroepgegRij& c = p_.Competitiegegevens.Gegevens[groep];
-    kandidaten_ = LeesKandidaten(p_.db, c, sel_.HuidigJaar, groep, std::max(0, MyComboBox1->currentIndex()));
-    MyListView1->clear();
+    kandidaten_ = LeesKandidaten(p_.db, c, sel_.HuidigJaar, groep, std::max(0, soortKeuze->currentIndex()));
+    ledenLijst->clear();
     const bool team = IsTeamCompetitie(c);
     for (int k : {0, 2, 3, 4})
-        MyListView1->setColumnHidden(k, team);
+        ledenLijst->setColumnHidden(k, team);
     for (const Kandidaat& k : kandidaten_) {
         auto* item = new QTreeWidgetItem(QStringList{k.Voornaam, team ? k.Naam : k.Naam.left(16), k.Adres, k.Plaats, k.Telefoon});
         item->setData(0, Qt::UserRole, k.LidNummer);
-        MyListView1->addTopLevelItem(item);
+        ledenLijst->addTopLevelItem(item);
     }
     const int breedtes[] = {120, team ? 240 : 120, 200, 120, 100};
     for (int k = 0; k < 5; ++k) {
-        MyListView1->resizeColumnToContents(k);
-        MyListView1->setColumnWidth(k, std::max(MyListView1->columnWidth(k), breedtes[k]));
+        ledenLijst->resizeColumnToContents(k);
+        ledenLijst->setColumnWidth(k, std::max(ledenLijst->columnWidth(k), breedtes[k]));
     }
-    MyListView1->SetStartPos(2, 1);
+    ledenLijst->SetStartPos(2, 1);
     if (!kandidaten_.empty()) {
         onthouden_ = std::min<int>(onthouden_, int(kandidaten_.size()) - 1);
-        QTreeWidgetItem* item = MyListView1->topLevelItem(onthouden_);
-        MyListView1->setCurrentItem(item);
-        MyListView1->scrollToItem(item);
+        QTreeWidgetItem* item = ledenLijst->topLevelItem(onthouden_);
+        ledenLijst->setCurrentItem(item);
+        ledenLijst->scrollToItem(item);
     }
-    MyListView1->setFocus();
+    ledenLijst->setFocus();
 }
 
 void TToevoegenAanGroepForm::VoegToe()
 {
-    if (MyListView1->topLevelItemCount() > 0 && vragen_
+    if (ledenLijst->topLevelItemCount() > 0 && vragen_
         && p_.ui.question(MessageKind::Information, p_.Bericht(3, 1, 1, ToevoegenProg, 1), Buttons::YesNo) == Answer::Yes) {
         vragen_ = false;
         std::vector<int> leden;
-        for (int i = 0; i < MyListView1->topLevelItemCount(); ++i)
-            if (MyListView1->topLevelItem(i)->isSelected())
-                leden.push_back(MyListView1->topLevelItem(i)->data(0, Qt::UserRole).toInt());
+        for (int i = 0; i < ledenLijst->topLevelItemCount(); ++i)
+            if (ledenLijst->topLevelItem(i)->isSelected())
+                leden.push_back(ledenLijst->topLevelItem(i)->data(0, Qt::UserRole).toInt());
         for (int lid : leden) {
             TWijzigIntSpelerForm editor(p_, d_, lid, nullptr, this, &sel_);
             const int uitkomst = editor.exec();
@@ -282,7 +282,7 @@ listkit::ListDescription TToevoegenAanGroepForm::Beschrijving() const
         bv = std::max<int>(bv, k.Voornaam.size());
         bn = std::max<int>(bn, k.Naam.size());
     }
-    const QTreeWidgetItem* kop = MyListView1->headerItem();
+    const QTreeWidgetItem* kop = ledenLijst->headerItem();
     const int eerste = team ? 1 : 0;
     const int laatste = team ? 1 : 4;
     const int breedtes[] = {bv + 2, bn + 2, 25, 20, 12};
@@ -318,67 +318,67 @@ TCopyRatingForm::TCopyRatingForm(Programma& p, Diensten& d, QWidget* parent) : Q
     auto* g1 = new QVBoxLayout(groep1);
     auto* vanRij = new QHBoxLayout;
     vanKop_ = Label(groep1, 1, QStringLiteral("Van competitie:"));
-    BitBtn4 = Knop(groep1, 4, QStringLiteral("<"));
-    MyComboBox1 = new TCompetitieKeuze(groep1);
-    MyComboBox1->setObjectName(QStringLiteral("MyComboBox1"));
-    MyComboBox1->setDropDownFixedWidth(260);
-    BitBtn5 = Knop(groep1, 5, QStringLiteral(">"));
-    for (QWidget* w : std::initializer_list<QWidget*>{vanKop_, BitBtn4, MyComboBox1, BitBtn5})
+    vorigeVanKnop = Knop(groep1, 4, QStringLiteral("<"));
+    vanKeuze = new TCompetitieKeuze(groep1);
+    vanKeuze->setObjectName(QStringLiteral("MyComboBox1"));
+    vanKeuze->setDropDownFixedWidth(260);
+    volgendeVanKnop = Knop(groep1, 5, QStringLiteral(">"));
+    for (QWidget* w : std::initializer_list<QWidget*>{vanKop_, vorigeVanKnop, vanKeuze, volgendeVanKnop})
         vanRij->addWidget(w);
     vanRij->addStretch(1);
     g1->addLayout(vanRij);
-    for (QPushButton* k : {BitBtn4, BitBtn5})
+    for (QPushButton* k : {vorigeVanKnop, volgendeVanKnop})
         k->setMaximumWidth(32);
-    RadioGroup1 = new TRadioGroup(groep1);
-    RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
-    RadioGroup1->setItems({QStringLiteral("Startrating"), QStringLiteral("Actuele rating"), QStringLiteral("Bondsrating")});
-    g1->addWidget(RadioGroup1);
+    bronKeuze = new TRadioGroup(groep1);
+    bronKeuze->setObjectName(QStringLiteral("RadioGroup1"));
+    bronKeuze->setItems({QStringLiteral("Startrating"), QStringLiteral("Actuele rating"), QStringLiteral("Bondsrating")});
+    g1->addWidget(bronKeuze);
     v->addWidget(groep1);
 
     auto* groep2 = new QGroupBox(QStringLiteral("Naar startrating van competitie:"), this);
     groep2->setObjectName(QStringLiteral("GroupBox2"));
     auto* g2 = new QHBoxLayout(groep2);
-    BitBtn6 = Knop(groep2, 6, QStringLiteral("<"));
-    MyComboBox2 = new TCompetitieKeuze(groep2);
-    MyComboBox2->setObjectName(QStringLiteral("MyComboBox2"));
-    MyComboBox2->setDropDownFixedWidth(260);
-    BitBtn7 = Knop(groep2, 7, QStringLiteral(">"));
-    for (QPushButton* k : {BitBtn6, BitBtn7})
+    vorigeNaarKnop = Knop(groep2, 6, QStringLiteral("<"));
+    naarKeuze = new TCompetitieKeuze(groep2);
+    naarKeuze->setObjectName(QStringLiteral("MyComboBox2"));
+    naarKeuze->setDropDownFixedWidth(260);
+    volgendeNaarKnop = Knop(groep2, 7, QStringLiteral(">"));
+    for (QPushButton* k : {vorigeNaarKnop, volgendeNaarKnop})
         k->setMaximumWidth(32);
-    g2->addWidget(BitBtn6);
-    g2->addWidget(MyComboBox2);
-    g2->addWidget(BitBtn7);
+    g2->addWidget(vorigeNaarKnop);
+    g2->addWidget(naarKeuze);
+    g2->addWidget(volgendeNaarKnop);
     g2->addStretch(1);
     v->addWidget(groep2);
 
     auto* onder = new QHBoxLayout;
-    BitBtn2 = Knop(this, 2, QStringLiteral("Help"));
-    BitBtn1 = Knop(this, 1, QStringLiteral("Kopieer"));
-    BitBtn3 = Knop(this, 3, QStringLiteral("Annuleer"));
-    BitBtn1->setDefault(true);
-    onder->addWidget(BitBtn2);
+    helpKnop = Knop(this, 2, QStringLiteral("Help"));
+    kopieerKnop = Knop(this, 1, QStringLiteral("Kopieer"));
+    annuleerKnop = Knop(this, 3, QStringLiteral("Annuleer"));
+    kopieerKnop->setDefault(true);
+    onder->addWidget(helpKnop);
     onder->addStretch(1);
-    onder->addWidget(BitBtn1);
-    onder->addWidget(BitBtn3);
+    onder->addWidget(kopieerKnop);
+    onder->addWidget(annuleerKnop);
     v->addLayout(onder);
 
     LeesObjectTekst(p_, CopyHmnu, CopyMnu, CopySmnu, CopyProg, this);
-    MyComboBox1->Vul(p_.Competitiegegevens, p_.Jaargegevens.AantalGroepen, 0);
-    MyComboBox2->Vul(p_.Competitiegegevens, p_.Jaargegevens.AantalGroepen, 0);
+    vanKeuze->Vul(p_.Competitiegegevens, p_.Jaargegevens.AantalGroepen, 0);
+    naarKeuze->Vul(p_.Competitiegegevens, p_.Jaargegevens.AantalGroepen, 0);
     const int groep = p_.sel.HuidigeGroep;
     ZetVan(groep);
     ZetNaar(groep < p_.Jaargegevens.AantalGroepen ? groep + 1 : std::max(1, groep - 1));
-    RadioGroup1->setItemIndex(int(RatingBron::Actueel));
+    bronKeuze->setItemIndex(int(RatingBron::Actueel));
 
-    connect(BitBtn1, &QPushButton::clicked, this, &TCopyRatingForm::Kopieer);
-    BitBtn2->setIcon(HelpIcoon());
-    HelpBij(BitBtn2, d_, HelpOnderwerp::RatingKopieren);
-    connect(BitBtn3, &QPushButton::clicked, this, &QDialog::reject);
-    connect(BitBtn4, &QPushButton::clicked, this, [this] { ZetVan(van_ - 1); });
-    connect(BitBtn5, &QPushButton::clicked, this, [this] { ZetVan(van_ + 1); });
-    connect(BitBtn6, &QPushButton::clicked, this, [this] { ZetNaar(naar_ - 1); });
-    connect(BitBtn7, &QPushButton::clicked, this, [this] { ZetNaar(naar_ + 1); });
-    connect(RadioGroup1, &TRadioGroup::clicked, this, [this] { Bron(); });
+    connect(kopieerKnop, &QPushButton::clicked, this, &TCopyRatingForm::Kopieer);
+    helpKnop->setIcon(HelpIcoon());
+    HelpBij(helpKnop, d_, HelpOnderwerp::RatingKopieren);
+    connect(annuleerKnop, &QPushButton::clicked, this, &QDialog::reject);
+    connect(vorigeVanKnop, &QPushButton::clicked, this, [this] { ZetVan(van_ - 1); });
+    connect(volgendeVanKnop, &QPushButton::clicked, this, [this] { ZetVan(van_ + 1); });
+    connect(vorigeNaarKnop, &QPushButton::clicked, this, [this] { ZetNaar(naar_ - 1); });
+    connect(volgendeNaarKnop, &QPushButton::clicked, this, [this] { ZetNaar(naar_ + 1); });
+    connect(bronKeuze, &TRadioGroup::clicked, this, [this] { Bron(); });
     auto gekozen = [this](TCompetitieKeuze* c, bool van) {
         return [this, c, van](int index) {
             const int g = c->Groep(index).value_or(0);
@@ -392,15 +392,15 @@ TCopyRatingForm::TCopyRatingForm(Programma& p, Diensten& d, QWidget* parent) : Q
             van ? ZetVan(g) : ZetNaar(g);
         };
     };
-    connect(MyComboBox1, &QComboBox::activated, this, gekozen(MyComboBox1, true));
-    connect(MyComboBox2, &QComboBox::activated, this, gekozen(MyComboBox2, false));
+    connect(vanKeuze, &QComboBox::activated, this, gekozen(vanKeuze, true));
+    connect(naarKeuze, &QComboBox::activated, this, gekozen(naarKeuze, false));
     Bron();
 }
 
 void TCopyRatingForm::Bron()
 {
-    const bool metBron = RadioGroup1->ItemIndex() != int(RatingBron::Bondsrating);
-    for (QWidget* w : std::initializer_list<QWidget*>{vanKop_, MyComboBox1, BitBtn4, BitBtn5})
+    const bool metBron = bronKeuze->ItemIndex() != int(RatingBron::Bondsrating);
+    for (QWidget* w : std::initializer_list<QWidget*>{vanKop_, vanKeuze, vorigeVanKnop, volgendeVanKnop})
         w->setVisible(metBron);
 }
 
@@ -409,7 +409,7 @@ void TCopyRatingForm::ZetVan(int groep)
     if (groep < 1 || groep > p_.Jaargegevens.AantalGroepen)
         return;
     van_ = groep;
-    MyComboBox1->Kies(groep);
+    vanKeuze->Kies(groep);
 }
 
 void TCopyRatingForm::ZetNaar(int groep)
@@ -417,7 +417,7 @@ void TCopyRatingForm::ZetNaar(int groep)
     if (groep < 1 || groep > p_.Jaargegevens.AantalGroepen)
         return;
     naar_ = groep;
-    MyComboBox2->Kies(groep);
+    naarKeuze->Kies(groep);
 }
 
 void TCopyRatingForm::Kopieer()
@@ -431,7 +431,7 @@ void TCopyRatingForm::Kopieer()
     {
         BusyCursor bezig(p_.ui);
         n = KopieerRatings(FoutMelding{p_.ui, {}}, p_.db, p_.Competitiegegevens, p_.sel.HuidigJaar,
-                           RatingBron(RadioGroup1->ItemIndex()), van_, naar_);
+                           RatingBron(bronKeuze->ItemIndex()), van_, naar_);
     }
     if (!n)
         return;

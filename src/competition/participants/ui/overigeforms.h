@@ -52,15 +52,19 @@ public:
     TToevoegenAanGroepForm(Programma& p, Diensten& d, QWidget* parent = nullptr, const Selectie* selectie = nullptr);
     ~TToevoegenAanGroepForm() override;
 
-    TMyListView* MyListView1 = nullptr;
-    TMyComboBox* MyComboBox1 = nullptr; // kind of members
-    QLineEdit* Edit1 = nullptr;
-    QPushButton *BitBtn1, *BitBtn2, *BitBtn3, *BitBtn4, *BitBtn5;
+    TMyListView* ledenLijst = nullptr;   // MyListView1
+    TMyComboBox* soortKeuze = nullptr;   // MyComboBox1: kind of members
+    QLineEdit* competitieVak = nullptr;  // Edit1
+    QPushButton* sluitKnop = nullptr;    // BitBtn1
+    QPushButton* helpKnop = nullptr;     // BitBtn2
+    QPushButton* voegToeKnop = nullptr;  // BitBtn3
+    QPushButton* nieuwLidKnop = nullptr; // BitBtn4
+    QPushButton* tekstKnop = nullptr;    // BitBtn5
 
     void Vul();
-    void VoegToe();    // BitBtn3
-    void NieuwLid();   // BitBtn4
-    void Sluit();      // BitBtn1
+    void VoegToe();
+    void NieuwLid();
+    void Sluit();
     bool MaakTekstbestand();
     listkit::ListDescription Beschrijving() const;
     void reject() override { Sluit(); }
@@ -86,15 +90,22 @@ class TCopyRatingForm : public QDialog {
 public:
     TCopyRatingForm(Programma& p, Diensten& d, QWidget* parent = nullptr);
 
-    TCompetitieKeuze *MyComboBox1, *MyComboBox2;
-    TRadioGroup* RadioGroup1 = nullptr;
-    QPushButton *BitBtn1, *BitBtn2, *BitBtn3, *BitBtn4, *BitBtn5, *BitBtn6, *BitBtn7;
+    TCompetitieKeuze* vanKeuze = nullptr;    // MyComboBox1: the competition copied from
+    TCompetitieKeuze* naarKeuze = nullptr;   // MyComboBox2: the competition whose start ratings are set
+    TRadioGroup* bronKeuze = nullptr;        // RadioGroup1: which rating is copied
+    QPushButton* kopieerKnop = nullptr;      // BitBtn1
+    QPushButton* helpKnop = nullptr;         // BitBtn2
+    QPushButton* annuleerKnop = nullptr;     // BitBtn3
+    QPushButton* vorigeVanKnop = nullptr;    // BitBtn4
+    QPushButton* volgendeVanKnop = nullptr;  // BitBtn5
+    QPushButton* vorigeNaarKnop = nullptr;   // BitBtn6
+    QPushButton* volgendeNaarKnop = nullptr; // BitBtn7
 
     int Van() const { return van_; }
     int Naar() const { return naar_; }
     void ZetVan(int groep);
     void ZetNaar(int groep);
-    void Kopieer(); // BitBtn1
+    void Kopieer();
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;

@@ -66,74 +66,74 @@ TPromotieForm::TPromotieForm(Programma& p, Diensten& d, QWidget* parent) : QDial
     doel_ = std::max(1, bron_ - 1);
 
     auto* v = new QVBoxLayout(this);
-    GroupBox1 = MaakPromotieGroep(this, {1, QStringLiteral("Van competitie:"), 4}, MyComboBox1, BitBtn4, BitBtn5);
-    v->addWidget(GroupBox1);
-    GroupBox2 = MaakPromotieGroep(this, {2, QStringLiteral("Naar competitie:"), 6}, MyComboBox2, BitBtn6, BitBtn7);
-    v->addWidget(GroupBox2);
+    bronKader = MaakPromotieGroep(this, {1, QStringLiteral("Van competitie:"), 4}, bronKeuze, vorigeBronKnop, volgendeBronKnop);
+    v->addWidget(bronKader);
+    doelKader = MaakPromotieGroep(this, {2, QStringLiteral("Naar competitie:"), 6}, doelKeuze, vorigeDoelKnop, volgendeDoelKnop);
+    v->addWidget(doelKader);
 
     auto* aantal = new QHBoxLayout;
-    Label1 = new QLabel(QStringLiteral("Promoveer de eerste"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Edit1 = new QLineEdit(this);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit1->setValidator(new GetalValidator({0, 999}, Edit1));
-    Edit1->setMaximumWidth(50);
-    Label1->setBuddy(Edit1);
-    Label2 = new QLabel(QStringLiteral("spelers van de ranglijst"), this);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    aantal->addWidget(Label1);
-    aantal->addWidget(Edit1);
-    aantal->addWidget(Label2);
+    aantalLabel = new QLabel(QStringLiteral("Promoveer de eerste"), this);
+    aantalLabel->setObjectName(QStringLiteral("Label1"));
+    aantalVak = new QLineEdit(this);
+    aantalVak->setObjectName(QStringLiteral("Edit1"));
+    aantalVak->setValidator(new GetalValidator({0, 999}, aantalVak));
+    aantalVak->setMaximumWidth(50);
+    aantalLabel->setBuddy(aantalVak);
+    spelersLabel = new QLabel(QStringLiteral("spelers van de ranglijst"), this);
+    spelersLabel->setObjectName(QStringLiteral("Label2"));
+    aantal->addWidget(aantalLabel);
+    aantal->addWidget(aantalVak);
+    aantal->addWidget(spelersLabel);
     aantal->addStretch(1);
     v->addLayout(aantal);
-    CheckBox1 = new QCheckBox(QStringLiteral("Ook spelers degraderen"), this);
-    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
-    CheckBox1->setChecked(true);
-    CheckBox2 = new QCheckBox(QStringLiteral("Actuele rating wordt de nieuwe startrating"), this);
-    CheckBox2->setObjectName(QStringLiteral("CheckBox2"));
-    CheckBox3 = new QCheckBox(QStringLiteral("Spelergegevens aanpassen"), this);
-    CheckBox3->setObjectName(QStringLiteral("CheckBox3"));
-    CheckBox3->setEnabled(false);
-    for (QCheckBox* c : {CheckBox1, CheckBox2, CheckBox3})
+    degraderenVink = new QCheckBox(QStringLiteral("Ook spelers degraderen"), this);
+    degraderenVink->setObjectName(QStringLiteral("CheckBox1"));
+    degraderenVink->setChecked(true);
+    actueleRatingVink = new QCheckBox(QStringLiteral("Actuele rating wordt de nieuwe startrating"), this);
+    actueleRatingVink->setObjectName(QStringLiteral("CheckBox2"));
+    wijzigSpelersVink = new QCheckBox(QStringLiteral("Spelergegevens aanpassen"), this);
+    wijzigSpelersVink->setObjectName(QStringLiteral("CheckBox3"));
+    wijzigSpelersVink->setEnabled(false);
+    for (QCheckBox* c : {degraderenVink, actueleRatingVink, wijzigSpelersVink})
         v->addWidget(c);
 
     auto* balk = new QHBoxLayout;
-    BitBtn2 = benoemd::Knop(this, 2, QStyle::SP_DialogHelpButton);
-    BitBtn1 = benoemd::Knop(this, 1, QStyle::SP_DialogApplyButton);
-    BitBtn3 = benoemd::Knop(this, 3, QStyle::SP_DialogCancelButton);
-    balk->addWidget(BitBtn2);
+    helpKnop = benoemd::Knop(this, 2, QStyle::SP_DialogHelpButton);
+    voerUitKnop = benoemd::Knop(this, 1, QStyle::SP_DialogApplyButton);
+    annuleerKnop = benoemd::Knop(this, 3, QStyle::SP_DialogCancelButton);
+    balk->addWidget(helpKnop);
     balk->addStretch(1);
-    balk->addWidget(BitBtn1);
-    balk->addWidget(BitBtn3);
+    balk->addWidget(voerUitKnop);
+    balk->addWidget(annuleerKnop);
     v->addLayout(balk);
 
     LeesObjectTekst(p, promotie::Hmnu, promotie::Mnu, promotie::Smnu, promotie::Prog, this);
     Toon();
 
-    connect(BitBtn1, &QPushButton::clicked, this, &TPromotieForm::BitBtn1Click);
-    HelpBij(BitBtn2, d_, HelpOnderwerp::Promoveren);
-    connect(BitBtn3, &QPushButton::clicked, this, &QDialog::reject);
-    connect(BitBtn4, &QPushButton::clicked, this, &TPromotieForm::BronVorige);
-    connect(BitBtn5, &QPushButton::clicked, this, &TPromotieForm::BronVolgende);
-    connect(BitBtn6, &QPushButton::clicked, this, &TPromotieForm::DoelVorige);
-    connect(BitBtn7, &QPushButton::clicked, this, &TPromotieForm::DoelVolgende);
-    connect(MyComboBox1, &TCompetitieKeuze::Gekozen, this, [this](int groep) { KiesUit(true, groep); });
-    connect(MyComboBox2, &TCompetitieKeuze::Gekozen, this, [this](int groep) { KiesUit(false, groep); });
-    connect(Edit1, &QLineEdit::textEdited, this, &TPromotieForm::Edit1Change);
+    connect(voerUitKnop, &QPushButton::clicked, this, &TPromotieForm::VoerUit);
+    HelpBij(helpKnop, d_, HelpOnderwerp::Promoveren);
+    connect(annuleerKnop, &QPushButton::clicked, this, &QDialog::reject);
+    connect(vorigeBronKnop, &QPushButton::clicked, this, &TPromotieForm::BronVorige);
+    connect(volgendeBronKnop, &QPushButton::clicked, this, &TPromotieForm::BronVolgende);
+    connect(vorigeDoelKnop, &QPushButton::clicked, this, &TPromotieForm::DoelVorige);
+    connect(volgendeDoelKnop, &QPushButton::clicked, this, &TPromotieForm::DoelVolgende);
+    connect(bronKeuze, &TCompetitieKeuze::Gekozen, this, [this](int groep) { KiesUit(true, groep); });
+    connect(doelKeuze, &TCompetitieKeuze::Gekozen, this, [this](int groep) { KiesUit(false, groep); });
+    connect(aantalVak, &QLineEdit::textEdited, this, &TPromotieForm::ZetAantal);
 }
 
 void TPromotieForm::ZetWijzigDeelnemer(std::function<int(int Tag, const Selectie& sel)> f)
 {
     WijzigDeelnemer = std::move(f);
-    CheckBox3->setEnabled(bool(WijzigDeelnemer));
+    wijzigSpelersVink->setEnabled(bool(WijzigDeelnemer));
 }
 
 void TPromotieForm::Toon()
 {
     bezig_ = true;
-    MyComboBox1->Vul(p_.Competitiegegevens, p_.Jaargegevens.AantalGroepen, bron_);
-    MyComboBox2->Vul(p_.Competitiegegevens, p_.Jaargegevens.AantalGroepen, doel_);
-    Edit1->setText(QString::number(p_.Competitiegegevens.Gegevens[bron_].AantalTePromoveren));
+    bronKeuze->Vul(p_.Competitiegegevens, p_.Jaargegevens.AantalGroepen, bron_);
+    doelKeuze->Vul(p_.Competitiegegevens, p_.Jaargegevens.AantalGroepen, doel_);
+    aantalVak->setText(QString::number(p_.Competitiegegevens.Gegevens[bron_].AantalTePromoveren));
     bezig_ = false;
 }
 
@@ -184,7 +184,7 @@ void TPromotieForm::KiesUit(bool bron, int g)
     Toon();
 }
 
-void TPromotieForm::Edit1Change(const QString& tekst)
+void TPromotieForm::ZetAantal(const QString& tekst)
 {
     bool ok = false;
     const int n = tekst.trimmed().toInt(&ok);
@@ -199,9 +199,9 @@ void TPromotieForm::Edit1Change(const QString& tekst)
     promotie::ZetAantalTePromoveren(DeelnemersOmgevingVan(p_), bron_, n);
 }
 
-void TPromotieForm::BitBtn1Click()
+void TPromotieForm::VoerUit()
 {
-    const promotie::Opdracht o{bron_, doel_, CheckBox1->isChecked(), CheckBox2->isChecked()};
+    const promotie::Opdracht o{bron_, doel_, degraderenVink->isChecked(), actueleRatingVink->isChecked()};
     promotie::Plan plan;
     const promotie::Uitkomst u = promotie::Promoveer(DeelnemersOmgevingVan(p_), o, &plan);
     if (u == promotie::Uitkomst::Sluiten) {
@@ -210,7 +210,7 @@ void TPromotieForm::BitBtn1Click()
     }
     if (u != promotie::Uitkomst::Uitgevoerd)
         return;
-    if (CheckBox3->isChecked() && WijzigDeelnemer) {
+    if (wijzigSpelersVink->isChecked() && WijzigDeelnemer) {
         // Each moved player in the competition he entered, on a copy of the selection.
         Selectie sel = p_.sel;
         for (const auto* lijst : {&plan.promoties, &plan.degradaties})
@@ -226,7 +226,7 @@ void TPromotieForm::BitBtn1Click()
 
 bool TPromotieForm::eventFilter(QObject* o, QEvent* e)
 {
-    if ((o == MyComboBox1 || o == MyComboBox2) && e->type() == QEvent::KeyPress) {
+    if ((o == bronKeuze || o == doelKeuze) && e->type() == QEvent::KeyPress) {
         const auto* k = static_cast<QKeyEvent*>(e);
         const bool keypad = k->modifiers() & Qt::KeypadModifier;
         const auto is = [&](Qt::Key f, Qt::Key cijfer) { return k->key() == f || (keypad && k->key() == cijfer); };

@@ -27,23 +27,23 @@ class TPromotieForm : public QDialog {
 public:
     TPromotieForm(Programma& p, Diensten& d, QWidget* parent = nullptr);
 
-    QGroupBox* GroupBox1 = nullptr; // from
-    QGroupBox* GroupBox2 = nullptr; // to
-    TCompetitieKeuze* MyComboBox1 = nullptr;
-    TCompetitieKeuze* MyComboBox2 = nullptr;
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QLineEdit* Edit1 = nullptr;
-    QCheckBox* CheckBox1 = nullptr; // also relegate
-    QCheckBox* CheckBox2 = nullptr; // the current rating becomes the start rating
-    QCheckBox* CheckBox3 = nullptr; // edit each moved player's data
-    QPushButton* BitBtn1 = nullptr; // carry out
-    QPushButton* BitBtn2 = nullptr; // help
-    QPushButton* BitBtn3 = nullptr; // cancel
-    QPushButton* BitBtn4 = nullptr; // source previous (F5)
-    QPushButton* BitBtn5 = nullptr; // source next (F6)
-    QPushButton* BitBtn6 = nullptr; // target previous (F7)
-    QPushButton* BitBtn7 = nullptr; // target next (F8)
+    QGroupBox* bronKader = nullptr;          // GroupBox1
+    QGroupBox* doelKader = nullptr;          // GroupBox2
+    TCompetitieKeuze* bronKeuze = nullptr;   // MyComboBox1
+    TCompetitieKeuze* doelKeuze = nullptr;   // MyComboBox2
+    QLabel* aantalLabel = nullptr;           // Label1
+    QLabel* spelersLabel = nullptr;          // Label2
+    QLineEdit* aantalVak = nullptr;          // Edit1
+    QCheckBox* degraderenVink = nullptr;     // CheckBox1: also relegate
+    QCheckBox* actueleRatingVink = nullptr;  // CheckBox2: the current rating becomes the start rating
+    QCheckBox* wijzigSpelersVink = nullptr;  // CheckBox3: edit each moved player's data
+    QPushButton* voerUitKnop = nullptr;      // BitBtn1: carry out
+    QPushButton* helpKnop = nullptr;         // BitBtn2
+    QPushButton* annuleerKnop = nullptr;     // BitBtn3
+    QPushButton* vorigeBronKnop = nullptr;   // BitBtn4: source previous (F5)
+    QPushButton* volgendeBronKnop = nullptr; // BitBtn5: source next (F6)
+    QPushButton* vorigeDoelKnop = nullptr;   // BitBtn6: target previous (F7)
+    QPushButton* volgendeDoelKnop = nullptr; // BitBtn7: target next (F8)
 
     int Bron() const { return bron_; }
     int Doel() const { return doel_; }
@@ -53,8 +53,8 @@ public:
     void DoelVolgende();
     // A competition chosen in a combo box by its entry's text ("   2  Naam").
     void KiesUit(bool bron, int groep);
-    void Edit1Change(const QString& tekst);
-    void BitBtn1Click();
+    void ZetAantal(const QString& tekst);
+    void VoerUit();
 
     // The participant editor for member Tag in the competition of `sel`, returning its result
     // (DeelnemerAfloop). Empty while that editor is not there: the option is then disabled.

@@ -51,94 +51,94 @@ TIntSpelerWijzigenForm::TIntSpelerWijzigenForm(Programma& p, Diensten& d, QWidge
                    | Qt::WindowCloseButtonHint);
     auto* v = new QVBoxLayout(this);
     auto* boven = new QHBoxLayout;
-    BitBtn1 = Knop(this, 1, QStringLiteral("Sluit af"));
-    BitBtn2 = Knop(this, 2, QStringLiteral("Help"));
-    BitBtn3 = Knop(this, 3, QStringLiteral("Wijzig"));
-    BitBtn14 = Knop(this, 14, QStringLiteral("Wijzig"));
-    BitBtn4 = Knop(this, 4, QStringLiteral("Voeg toe"));
-    BitBtn13 = Knop(this, 13, QStringLiteral("Voeg toe"));
-    BitBtn5 = Knop(this, 5, QStringLiteral("Verwijder"));
-    BitBtn15 = Knop(this, 15, QStringLiteral("Verwijder"));
-    BitBtn12 = Knop(this, 12, QStringLiteral("Teamspelers"));
-    BitBtn6 = Knop(this, 6, QStringLiteral("Tekst"));
-    BitBtn7 = Knop(this, 7, QStringLiteral("HTML"));
-    BitBtn8 = Knop(this, 8, QStringLiteral("Print"));
-    BitBtn9 = Knop(this, 9, QStringLiteral("JPG"));
+    sluitKnop = Knop(this, 1, QStringLiteral("Sluit af"));
+    helpKnop = Knop(this, 2, QStringLiteral("Help"));
+    wijzigKnop = Knop(this, 3, QStringLiteral("Wijzig"));
+    wijzigTeamKnop = Knop(this, 14, QStringLiteral("Wijzig"));
+    voegToeKnop = Knop(this, 4, QStringLiteral("Voeg toe"));
+    voegTeamToeKnop = Knop(this, 13, QStringLiteral("Voeg toe"));
+    verwijderKnop = Knop(this, 5, QStringLiteral("Verwijder"));
+    verwijderTeamKnop = Knop(this, 15, QStringLiteral("Verwijder"));
+    teamspelersKnop = Knop(this, 12, QStringLiteral("Teamspelers"));
+    tekstKnop = Knop(this, 6, QStringLiteral("Tekst"));
+    htmlKnop = Knop(this, 7, QStringLiteral("HTML"));
+    printKnop = Knop(this, 8, QStringLiteral("Print"));
+    jpgKnop = Knop(this, 9, QStringLiteral("JPG"));
     auto* knoppen = new QHBoxLayout;
-    for (QPushButton* k : {BitBtn1, BitBtn2, BitBtn3, BitBtn14, BitBtn4, BitBtn13, BitBtn5, BitBtn15, BitBtn12, BitBtn6,
-                           BitBtn7, BitBtn8, BitBtn9})
+    for (QPushButton* k : {sluitKnop, helpKnop, wijzigKnop, wijzigTeamKnop, voegToeKnop, voegTeamToeKnop, verwijderKnop, verwijderTeamKnop, teamspelersKnop, tekstKnop,
+                           htmlKnop, printKnop, jpgKnop})
         knoppen->addWidget(k);
     knoppen->addStretch(1);
     boven->addStretch(1);
     boven->addWidget(Label(this, 1, QStringLiteral("Soort competitie:")));
-    Edit1 = new QLineEdit(this);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit1->setReadOnly(true);
-    Edit1->setMinimumWidth(130);
-    boven->addWidget(Edit1);
+    soortVak = new QLineEdit(this);
+    soortVak->setObjectName(QStringLiteral("Edit1"));
+    soortVak->setReadOnly(true);
+    soortVak->setMinimumWidth(130);
+    boven->addWidget(soortVak);
     boven->addWidget(Label(this, 2, QStringLiteral("Competitie:")));
-    BitBtn10 = Knop(this, 10, QStringLiteral("<"));
-    MyComboBox1 = new TCompetitieKeuze(this);
-    MyComboBox1->setObjectName(QStringLiteral("MyComboBox1"));
-    MyComboBox1->setMinimumWidth(200);
-    BitBtn11 = Knop(this, 11, QStringLiteral(">"));
-    for (QPushButton* k : {BitBtn10, BitBtn11})
+    vorigeCompetitieKnop = Knop(this, 10, QStringLiteral("<"));
+    competitieKeuze = new TCompetitieKeuze(this);
+    competitieKeuze->setObjectName(QStringLiteral("MyComboBox1"));
+    competitieKeuze->setMinimumWidth(200);
+    volgendeCompetitieKnop = Knop(this, 11, QStringLiteral(">"));
+    for (QPushButton* k : {vorigeCompetitieKnop, volgendeCompetitieKnop})
         k->setMaximumWidth(32);
-    boven->addWidget(BitBtn10);
-    boven->addWidget(MyComboBox1);
-    boven->addWidget(BitBtn11);
+    boven->addWidget(vorigeCompetitieKnop);
+    boven->addWidget(competitieKeuze);
+    boven->addWidget(volgendeCompetitieKnop);
     v->addLayout(boven);
 
-    MyListView1 = new TMyListView(this);
-    MyListView1->setObjectName(QStringLiteral("MyListView1"));
-    MyListView1->setRootIsDecorated(false);
-    MyListView1->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    MyListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    MyListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    MyListView1->setFormaat(p.Formaatinstellingen);
-    MyListView1->header()->setStretchLastSection(false);
-    MyListView1->setContextMenuPolicy(Qt::CustomContextMenu);
-    MyListView1->installEventFilter(this);
-    MyComboBox1->installEventFilter(this);
-    ZetRijKleuren(MyListView1);
-    v->addWidget(MyListView1, 1);
+    spelersLijst = new TMyListView(this);
+    spelersLijst->setObjectName(QStringLiteral("MyListView1"));
+    spelersLijst->setRootIsDecorated(false);
+    spelersLijst->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    spelersLijst->setSelectionBehavior(QAbstractItemView::SelectRows);
+    spelersLijst->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    spelersLijst->setFormaat(p.Formaatinstellingen);
+    spelersLijst->header()->setStretchLastSection(false);
+    spelersLijst->setContextMenuPolicy(Qt::CustomContextMenu);
+    spelersLijst->installEventFilter(this);
+    competitieKeuze->installEventFilter(this);
+    ZetRijKleuren(spelersLijst);
+    v->addWidget(spelersLijst, 1);
 
     auto* onder = new QHBoxLayout;
     onder->addLayout(knoppen, 1);
     onder->addWidget(Label(this, 3, QStringLiteral("Aantal spelers:")));
-    Label4 = new QLabel(this);
-    Label4->setObjectName(QStringLiteral("Label4"));
-    Label4->setMinimumWidth(40);
-    onder->addWidget(Label4);
+    aantalLabel = new QLabel(this);
+    aantalLabel->setObjectName(QStringLiteral("Label4"));
+    aantalLabel->setMinimumWidth(40);
+    onder->addWidget(aantalLabel);
     v->addLayout(onder);
 
     uitvoer_ = std::make_unique<LijstUitvoer>(p, d, this, spelerslijst::Hmnu, spelerslijst::Mnu, spelerslijst::Smnu,
                                               spelerslijst::Prog);
-    uitvoer_->Lijstweergave = MyListView1;
+    uitvoer_->Lijstweergave = spelersLijst;
 
-    connect(BitBtn1, &QPushButton::clicked, this, &TIntSpelerWijzigenForm::reject);
-    BitBtn2->setIcon(HelpIcoon());
-    connect(BitBtn2, &QPushButton::clicked, this, [this] {
+    connect(sluitKnop, &QPushButton::clicked, this, &TIntSpelerWijzigenForm::reject);
+    helpKnop->setIcon(HelpIcoon());
+    connect(helpKnop, &QPushButton::clicked, this, [this] {
         ToonHelp(d_, HelpOnderwerp::Deelnemers);
-        MyListView1->setFocus();
+        spelersLijst->setFocus();
     });
-    for (QPushButton* k : {BitBtn3, BitBtn14})
+    for (QPushButton* k : {wijzigKnop, wijzigTeamKnop})
         connect(k, &QPushButton::clicked, this, &TIntSpelerWijzigenForm::Wijzig);
-    for (QPushButton* k : {BitBtn4, BitBtn13})
+    for (QPushButton* k : {voegToeKnop, voegTeamToeKnop})
         connect(k, &QPushButton::clicked, this, &TIntSpelerWijzigenForm::Toevoegen);
-    for (QPushButton* k : {BitBtn5, BitBtn15})
+    for (QPushButton* k : {verwijderKnop, verwijderTeamKnop})
         connect(k, &QPushButton::clicked, this, &TIntSpelerWijzigenForm::Verwijder);
-    connect(BitBtn12, &QPushButton::clicked, this, &TIntSpelerWijzigenForm::Teamspelers);
-    connect(BitBtn6, &QPushButton::clicked, this, [this] { uitvoer_->MaakTekstbestand(Beschrijving()); });
-    connect(BitBtn7, &QPushButton::clicked, this, [this] { uitvoer_->MaakHTMLbestand(Beschrijving()); });
-    connect(BitBtn8, &QPushButton::clicked, this, [this] { uitvoer_->PrintLijst(Beschrijving()); });
-    connect(BitBtn9, &QPushButton::clicked, this, [this] { uitvoer_->SlaOpAlsJPG(Beschrijving()); });
-    connect(BitBtn10, &QPushButton::clicked, this, [this] { KiesCompetitie(om_.kern.sel.HuidigeGroep - 1); });
-    connect(BitBtn11, &QPushButton::clicked, this, [this] { KiesCompetitie(om_.kern.sel.HuidigeGroep + 1); });
-    connect(MyComboBox1, &QComboBox::activated, this, [this](int index) {
+    connect(teamspelersKnop, &QPushButton::clicked, this, &TIntSpelerWijzigenForm::Teamspelers);
+    connect(tekstKnop, &QPushButton::clicked, this, [this] { uitvoer_->MaakTekstbestand(Beschrijving()); });
+    connect(htmlKnop, &QPushButton::clicked, this, [this] { uitvoer_->MaakHTMLbestand(Beschrijving()); });
+    connect(printKnop, &QPushButton::clicked, this, [this] { uitvoer_->PrintLijst(Beschrijving()); });
+    connect(jpgKnop, &QPushButton::clicked, this, [this] { uitvoer_->SlaOpAlsJPG(Beschrijving()); });
+    connect(vorigeCompetitieKnop, &QPushButton::clicked, this, [this] { KiesCompetitie(om_.kern.sel.HuidigeGroep - 1); });
+    connect(volgendeCompetitieKnop, &QPushButton::clicked, this, [this] { KiesCompetitie(om_.kern.sel.HuidigeGroep + 1); });
+    connect(competitieKeuze, &QComboBox::activated, this, [this](int index) {
         if (vullen_)
             return;
-        const std::optional<int> gekozen = MyComboBox1->Groep(index);
+        const std::optional<int> gekozen = competitieKeuze->Groep(index);
         if (!gekozen)
             return;
         const int groep = *gekozen;
@@ -148,8 +148,8 @@ TIntSpelerWijzigenForm::TIntSpelerWijzigenForm(Programma& p, Diensten& d, QWidge
         }
         KiesCompetitie(groep);
     });
-    connect(MyListView1, &QTreeWidget::itemDoubleClicked, this, [this] { Wijzig(); });
-    connect(MyListView1, &QWidget::customContextMenuRequested, this, [this] { Overzicht(); });
+    connect(spelersLijst, &QTreeWidget::itemDoubleClicked, this, [this] { Wijzig(); });
+    connect(spelersLijst, &QWidget::customContextMenuRequested, this, [this] { Overzicht(); });
 
     LeesObjectTekst(p_, spelerslijst::Hmnu, spelerslijst::Mnu, spelerslijst::Smnu, spelerslijst::Prog, this);
     Vul();
@@ -160,17 +160,17 @@ TIntSpelerWijzigenForm::~TIntSpelerWijzigenForm() = default;
 void TIntSpelerWijzigenForm::Knoppen()
 {
     const bool team = lijst_.team;
-    BitBtn3->setVisible(!team);
-    BitBtn4->setVisible(!team);
-    BitBtn5->setVisible(!team);
-    BitBtn14->setVisible(team);
-    BitBtn13->setVisible(team);
-    BitBtn15->setVisible(team);
-    BitBtn12->setVisible(team);
-    BitBtn12->setEnabled(Heeft(d_, TeamSpelers));
-    (team ? BitBtn14 : BitBtn3)->setDefault(true);
-    BitBtn10->setEnabled(om_.kern.sel.HuidigeGroep > 1);
-    BitBtn11->setEnabled(om_.kern.sel.HuidigeGroep < p_.Jaargegevens.AantalGroepen);
+    wijzigKnop->setVisible(!team);
+    voegToeKnop->setVisible(!team);
+    verwijderKnop->setVisible(!team);
+    wijzigTeamKnop->setVisible(team);
+    voegTeamToeKnop->setVisible(team);
+    verwijderTeamKnop->setVisible(team);
+    teamspelersKnop->setVisible(team);
+    teamspelersKnop->setEnabled(Heeft(d_, TeamSpelers));
+    (team ? wijzigTeamKnop : wijzigKnop)->setDefault(true);
+    vorigeCompetitieKnop->setEnabled(om_.kern.sel.HuidigeGroep > 1);
+    volgendeCompetitieKnop->setEnabled(om_.kern.sel.HuidigeGroep < p_.Jaargegevens.AantalGroepen);
 }
 
 void TIntSpelerWijzigenForm::Vul()
@@ -194,19 +194,19 @@ void TIntSpelerWijzigenForm::Vul()
 
     const QString titel = bericht_(spelerslijst::Titel);
     setWindowTitle(titel + QLatin1Char(' ') + p_.Seizoen());
-    Edit1->setText(bericht_(IsOpenToernooi(c) ? spelerslijst::OpenToernooi : spelerslijst::Clubcompetitie));
-    MyComboBox1->Vul(p_.Competitiegegevens, p_.Jaargegevens.AantalGroepen, groep);
-    MyComboBox1->StartSearch();
+    soortVak->setText(bericht_(IsOpenToernooi(c) ? spelerslijst::OpenToernooi : spelerslijst::Clubcompetitie));
+    competitieKeuze->Vul(p_.Competitiegegevens, p_.Jaargegevens.AantalGroepen, groep);
+    competitieKeuze->StartSearch();
     Knoppen();
 
-    MyListView1->clear();
+    spelersLijst->clear();
     const int kolommen = lijst_.subgroepen ? AantalKolommen : AantalKolommen - 1;
-    MyListView1->setColumnCount(kolommen);
+    spelersLijst->setColumnCount(kolommen);
     QStringList koppen;
     for (int k = 0; k < kolommen; ++k)
         koppen << lijst_.kolomKoppen[k];
-    MyListView1->setHeaderLabels(koppen);
-    const QFontMetrics fm(MyListView1->font());
+    spelersLijst->setHeaderLabels(koppen);
+    const QFontMetrics fm(spelersLijst->font());
     const int teken = fm.horizontalAdvance(QLatin1Char('n'));
     for (int k = 0; k < kolommen; ++k) {
         int breedte = std::max<int>(teken * (int(koppen[k].size()) + 2), 60);
@@ -216,11 +216,11 @@ void TIntSpelerWijzigenForm::Vul()
             breedte = std::max(breedte, teken * ((lijst_.team ? bs_ : bn_) + 2));
         else if (k == KolStAfwReden || k == KolVolgAfwReden)
             breedte = std::max(breedte, teken * 15);
-        MyListView1->setColumnWidth(k, breedte);
+        spelersLijst->setColumnWidth(k, breedte);
         const bool links = k == KolVoornaam || k == KolNaam || k == KolStAfwReden || k == KolVolgAfwReden;
-        MyListView1->headerItem()->setTextAlignment(k, links ? Qt::AlignLeft : Qt::AlignRight);
+        spelersLijst->headerItem()->setTextAlignment(k, links ? Qt::AlignLeft : Qt::AlignRight);
     }
-    MyListView1->setColumnHidden(KolVoornaam, lijst_.team);
+    spelersLijst->setColumnHidden(KolVoornaam, lijst_.team);
     for (const SpelersRij& r : lijst_.rijen) {
         auto* item = new QTreeWidgetItem;
         for (int k = 0; k < kolommen; ++k) {
@@ -229,24 +229,24 @@ void TIntSpelerWijzigenForm::Vul()
             item->setTextAlignment(k, (links ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
         }
         item->setData(0, Qt::UserRole, r.LidNummer);
-        MyListView1->addTopLevelItem(item);
+        spelersLijst->addTopLevelItem(item);
     }
     if (zoekOpnieuw_) {
-        MyListView1->SetStartPos(2, 1);
+        spelersLijst->SetStartPos(2, 1);
         zoekOpnieuw_ = false;
     }
-    MyListView1->StartSearch();
-    const int n = MyListView1->topLevelItemCount();
+    spelersLijst->StartSearch();
+    const int n = spelersLijst->topLevelItemCount();
     if (n > 0) {
         onthouden_ = std::max(0, std::min(onthouden_, n - 1));
-        QTreeWidgetItem* item = MyListView1->topLevelItem(onthouden_);
-        MyListView1->setCurrentItem(item);
+        QTreeWidgetItem* item = spelersLijst->topLevelItem(onthouden_);
+        spelersLijst->setCurrentItem(item);
         item->setSelected(true);
-        MyListView1->scrollToItem(item);
+        spelersLijst->scrollToItem(item);
     }
-    Label4->setText(QString::number(n));
+    aantalLabel->setText(QString::number(n));
     p_.ui.status(QString());
-    MyListView1->setFocus();
+    spelersLijst->setFocus();
     vullen_ = false;
 }
 
@@ -255,8 +255,8 @@ listkit::ListDescription TIntSpelerWijzigenForm::Beschrijving() const
     // The rows in the order the list shows them (also after a click on a column heading).
     SpelersLijst getoond = lijst_;
     getoond.rijen.clear();
-    for (int i = 0; i < MyListView1->topLevelItemCount(); ++i) {
-        const int lid = MyListView1->topLevelItem(i)->data(0, Qt::UserRole).toInt();
+    for (int i = 0; i < spelersLijst->topLevelItemCount(); ++i) {
+        const int lid = spelersLijst->topLevelItem(i)->data(0, Qt::UserRole).toInt();
         for (const SpelersRij& r : lijst_.rijen)
             if (r.LidNummer == lid) {
                 getoond.rijen.push_back(r);
@@ -268,31 +268,31 @@ listkit::ListDescription TIntSpelerWijzigenForm::Beschrijving() const
 
 int TIntSpelerWijzigenForm::GekozenRij()
 {
-    QTreeWidgetItem* item = MyListView1->currentItem();
-    if (!item && !MyListView1->selectedItems().isEmpty())
-        item = MyListView1->selectedItems().front();
+    QTreeWidgetItem* item = spelersLijst->currentItem();
+    if (!item && !spelersLijst->selectedItems().isEmpty())
+        item = spelersLijst->selectedItems().front();
     if (!item)
-        item = MyListView1->topLevelItem(0);
+        item = spelersLijst->topLevelItem(0);
     if (!item)
         return -1;
     if (!item->isSelected()) {
-        MyListView1->clearSelection();
+        spelersLijst->clearSelection();
         item->setSelected(true);
     }
-    MyListView1->setCurrentItem(item, 0, QItemSelectionModel::NoUpdate);
-    onthouden_ = MyListView1->indexOfTopLevelItem(item);
+    spelersLijst->setCurrentItem(item, 0, QItemSelectionModel::NoUpdate);
+    onthouden_ = spelersLijst->indexOfTopLevelItem(item);
     return onthouden_;
 }
 
 void TIntSpelerWijzigenForm::Wijzig()
 {
-    if (MyListView1->topLevelItemCount() == 0) {
+    if (spelersLijst->topLevelItemCount() == 0) {
         bericht_.Meld(MessageKind::Warning, spelerslijst::LegeLijst);
         return;
     }
     if (GekozenRij() < 0)
         return;
-    LijstweergaveNavigatie navigatie(MyListView1);
+    LijstweergaveNavigatie navigatie(spelersLijst);
     TWijzigIntSpelerForm editor(p_, d_, 0, &navigatie, this, &om_.kern.sel);
     const int uitkomst = editor.exec();
     onthouden_ = std::max(0, navigatie.Huidig());
@@ -302,8 +302,8 @@ void TIntSpelerWijzigenForm::Wijzig()
         herberekenen_ = true;
         Vul();
     }
-    MyListView1->setFocus();
-    MyListView1->StartSearch();
+    spelersLijst->setFocus();
+    spelersLijst->StartSearch();
 }
 
 void TIntSpelerWijzigenForm::Toevoegen()
@@ -328,20 +328,20 @@ void TIntSpelerWijzigenForm::Toevoegen()
         c.Sorteren = true;
         Vul();
     }
-    MyListView1->setFocus();
+    spelersLijst->setFocus();
 }
 
 void TIntSpelerWijzigenForm::Verwijder()
 {
     const int groep = om_.kern.sel.HuidigeGroep;
-    if (MyListView1->topLevelItemCount() > 0) {
+    if (spelersLijst->topLevelItemCount() > 0) {
         GekozenRij();
         if (!bericht_.Bevestigd(MessageKind::Information, spelerslijst::VerwijderVraag))
             return;
         std::vector<int> leden;
-        for (int i = 0; i < MyListView1->topLevelItemCount(); ++i)
-            if (MyListView1->topLevelItem(i)->isSelected())
-                leden.push_back(MyListView1->topLevelItem(i)->data(0, Qt::UserRole).toInt());
+        for (int i = 0; i < spelersLijst->topLevelItemCount(); ++i)
+            if (spelersLijst->topLevelItem(i)->isSelected())
+                leden.push_back(spelersLijst->topLevelItem(i)->data(0, Qt::UserRole).toInt());
         std::optional<VerwijderUitkomst> u;
         {
             BusyCursor bezig(p_.ui);
@@ -351,10 +351,10 @@ void TIntSpelerWijzigenForm::Verwijder()
             herberekenen_ = true;
         Vul();
     }
-    MyListView1->setFocus();
-    MyListView1->StartSearch();
+    spelersLijst->setFocus();
+    spelersLijst->StartSearch();
     // The emptied last competition of the season may go.
-    if (MyListView1->topLevelItemCount() == 0 && groep == p_.Jaargegevens.AantalGroepen && groep > 1
+    if (spelersLijst->topLevelItemCount() == 0 && groep == p_.Jaargegevens.AantalGroepen && groep > 1
         && bericht_.Bevestigd(MessageKind::Information, spelerslijst::CompetitieVerwijderen)) {
         // The season loses a competition: the program's current one stays within the count, and so
         // does the list's.
@@ -371,12 +371,12 @@ void TIntSpelerWijzigenForm::Verwijder()
 
 void TIntSpelerWijzigenForm::Teamspelers()
 {
-    if (MyListView1->topLevelItemCount() == 0 || !Heeft(d_, TeamSpelers))
+    if (spelersLijst->topLevelItemCount() == 0 || !Heeft(d_, TeamSpelers))
         return;
     const int rij = GekozenRij();
     if (rij < 0)
         return;
-    if (Open(d_, TeamSpelers, this, Lidnummer{MyListView1->topLevelItem(rij)->data(0, Qt::UserRole).toInt()}, om_.kern.sel)) {
+    if (Open(d_, TeamSpelers, this, Lidnummer{spelersLijst->topLevelItem(rij)->data(0, Qt::UserRole).toInt()}, om_.kern.sel)) {
         herberekenen_ = true;
         p_.Competitiegegevens.Gegevens[om_.kern.sel.HuidigeGroep].Sorteren = true;
         Vul();
@@ -385,13 +385,13 @@ void TIntSpelerWijzigenForm::Teamspelers()
 
 void TIntSpelerWijzigenForm::Overzicht()
 {
-    if (MyListView1->topLevelItemCount() == 0)
+    if (spelersLijst->topLevelItemCount() == 0)
         return;
-    MyListView1->StartSearch();
+    spelersLijst->StartSearch();
     const int rij = GekozenRij();
     if (rij < 0)
         return;
-    const int lid = MyListView1->topLevelItem(rij)->data(0, Qt::UserRole).toInt();
+    const int lid = spelersLijst->topLevelItem(rij)->data(0, Qt::UserRole).toInt();
     if (!SpeeltIn(p_.db, lid, om_.kern.sel.HuidigeGroep))
         return;
     TIntSpelergegevensForm dlg(p_, d_, lid, this, &om_.kern.sel);
@@ -439,7 +439,7 @@ void TIntSpelerWijzigenForm::reject()
 
 bool TIntSpelerWijzigenForm::eventFilter(QObject* o, QEvent* e)
 {
-    if ((o == MyListView1 || o == MyComboBox1) && e->type() == QEvent::KeyPress) {
+    if ((o == spelersLijst || o == competitieKeuze) && e->type() == QEvent::KeyPress) {
         const auto* k = static_cast<QKeyEvent*>(e);
         const bool keypad = k->modifiers() & Qt::KeypadModifier;
         // F5 and F6, or 5 and 6 on the numeric keypad, step to the previous and next competition.
@@ -452,7 +452,7 @@ bool TIntSpelerWijzigenForm::eventFilter(QObject* o, QEvent* e)
             return true;
         }
     }
-    if (o == MyListView1 && e->type() == QEvent::KeyPress) {
+    if (o == spelersLijst && e->type() == QEvent::KeyPress) {
         const auto* k = static_cast<QKeyEvent*>(e);
         const bool keypad = k->modifiers() & Qt::KeypadModifier;
         if (k->key() == Qt::Key_Delete || (keypad && (k->key() == Qt::Key_Period || k->key() == Qt::Key_Comma))) {

@@ -32,12 +32,25 @@ public:
     const Selectie& Sel() const { return om_.kern.sel; }
     ~TIntSpelerWijzigenForm() override;
 
-    TMyListView* MyListView1 = nullptr;
-    TCompetitieKeuze* MyComboBox1 = nullptr; // the competitions
-    QLineEdit* Edit1 = nullptr;         // the kind of competition
-    QLabel* Label4 = nullptr;           // the number of rows
-    QPushButton *BitBtn1, *BitBtn2, *BitBtn3, *BitBtn4, *BitBtn5, *BitBtn6, *BitBtn7, *BitBtn8, *BitBtn9, *BitBtn10,
-        *BitBtn11, *BitBtn12, *BitBtn13, *BitBtn14, *BitBtn15;
+    TMyListView* spelersLijst = nullptr;           // MyListView1
+    TCompetitieKeuze* competitieKeuze = nullptr;   // MyComboBox1: the competitions
+    QLineEdit* soortVak = nullptr;                 // Edit1: the kind of competition
+    QLabel* aantalLabel = nullptr;                 // Label4: the number of rows
+    QPushButton* sluitKnop = nullptr;              // BitBtn1
+    QPushButton* helpKnop = nullptr;               // BitBtn2
+    QPushButton* wijzigKnop = nullptr;             // BitBtn3
+    QPushButton* voegToeKnop = nullptr;            // BitBtn4
+    QPushButton* verwijderKnop = nullptr;          // BitBtn5
+    QPushButton* tekstKnop = nullptr;              // BitBtn6
+    QPushButton* htmlKnop = nullptr;               // BitBtn7
+    QPushButton* printKnop = nullptr;              // BitBtn8
+    QPushButton* jpgKnop = nullptr;                // BitBtn9
+    QPushButton* vorigeCompetitieKnop = nullptr;   // BitBtn10
+    QPushButton* volgendeCompetitieKnop = nullptr; // BitBtn11
+    QPushButton* teamspelersKnop = nullptr;        // BitBtn12: a team competition's
+    QPushButton* voegTeamToeKnop = nullptr;        // BitBtn13: add, change and remove in a team competition
+    QPushButton* wijzigTeamKnop = nullptr;         // BitBtn14
+    QPushButton* verwijderTeamKnop = nullptr;      // BitBtn15
 
     const participants::SpelersLijst& Lijst() const { return lijst_; }
     // The list as the kit writes it, in the order shown.

@@ -96,31 +96,31 @@ TCompetitieTeamsForm::TCompetitieTeamsForm(Programma& p, Diensten& d, QWidget* p
 {
     auto* kop = new QHBoxLayout;
     kop->addStretch(1);
-    Label1 = Label(this, 1, QStringLiteral("Soort teams:"));
-    MyComboBox1 = new TMyComboBox(this);
-    MyComboBox1->setObjectName(QStringLiteral("MyComboBox1"));
-    MyComboBox1->setMinimumWidth(qRound(180 * logicalDpiX() / 96.0));
-    Label1->setBuddy(MyComboBox1);
-    kop->addWidget(Label1);
-    kop->addWidget(MyComboBox1);
+    SoortLabel = Label(this, 1, QStringLiteral("Soort teams:"));
+    SoortKeuze = new TMyComboBox(this);
+    SoortKeuze->setObjectName(QStringLiteral("MyComboBox1"));
+    SoortKeuze->setMinimumWidth(qRound(180 * logicalDpiX() / 96.0));
+    SoortLabel->setBuddy(SoortKeuze);
+    kop->addWidget(SoortLabel);
+    kop->addWidget(SoortKeuze);
     layout_->insertLayout(0, kop);
-    BitBtn10 = Knop(this, 10, QStyle::SP_FileDialogListView, QStringLiteral("Toernooiteams"));
-    knoppen_->insertWidget(knoppen_->count() - 1, BitBtn10);
+    ToernooiteamsKnop = Knop(this, 10, QStyle::SP_FileDialogListView, QStringLiteral("Toernooiteams"));
+    knoppen_->insertWidget(knoppen_->count() - 1, ToernooiteamsKnop);
     uitvoer_ = &ZetUitvoer(std::make_unique<LijstUitvoer>(p, d, this, teams::Hmnu, teams::Mnu, teams::Smnu, teams::LijstProg));
 
     // The teams entered in this season as tournament teams are listed by the tournaments.
-    BitBtn10->setEnabled(Heeft(d_, toernooien::TeamsLijst));
-    connect(BitBtn10, &QPushButton::clicked, this, [this] {
+    ToernooiteamsKnop->setEnabled(Heeft(d_, toernooien::TeamsLijst));
+    connect(ToernooiteamsKnop, &QPushButton::clicked, this, [this] {
         Open(d_, toernooien::TeamsLijst, this);
         VulLijst();
     });
-    connect(MyComboBox1, &QComboBox::activated, this, [this] {
+    connect(SoortKeuze, &QComboBox::activated, this, [this] {
         ZetHuidigeRij(0);
         VulLijst();
     });
     Begin();
-    if (MyComboBox1->count() > 0 && MyComboBox1->currentIndex() != 0) {
-        MyComboBox1->setCurrentIndex(0);
+    if (SoortKeuze->count() > 0 && SoortKeuze->currentIndex() != 0) {
+        SoortKeuze->setCurrentIndex(0);
         VulLijst();
     }
 }
@@ -130,7 +130,7 @@ TCompetitieTeamsForm::~TCompetitieTeamsForm() = default;
 void TCompetitieTeamsForm::VulRijen()
 {
     rijen_ = teams::LeesTeams(DeelnemersOmgevingVan(p_),
-        MyComboBox1->currentIndex() == 1 ? teams::SoortTeams::Alle : teams::SoortTeams::DitSeizoen);
+        SoortKeuze->currentIndex() == 1 ? teams::SoortTeams::Alle : teams::SoortTeams::DitSeizoen);
     for (const teams::TeamRij& t : rijen_) {
         auto* item = new QTreeWidgetItem(MyListView1, {t.TeamNaam, QString::number(t.BeginJaar), QString::number(t.AantalBorden)});
         item->setData(0, Qt::UserRole, t.Teamnummer);

@@ -27,9 +27,9 @@ public:
     TCompetitieTeamsForm(Programma& p, Diensten& d, QWidget* parent = nullptr);
     ~TCompetitieTeamsForm() override;
 
-    TMyComboBox* MyComboBox1 = nullptr; // kind of teams
-    QLabel* Label1 = nullptr;
-    QPushButton* BitBtn10 = nullptr; // the tournament teams of the season
+    TMyComboBox* SoortKeuze = nullptr;        // MyComboBox1: kind of teams
+    QLabel* SoortLabel = nullptr;             // Label1
+    QPushButton* ToernooiteamsKnop = nullptr; // BitBtn10: the tournament teams of the season
 
     const std::vector<teams::TeamRij>& Teams() const { return rijen_; }
     listkit::ListDescription Beschrijving() const override;

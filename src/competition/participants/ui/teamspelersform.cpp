@@ -85,51 +85,51 @@ TCompetitieTeamSpelersForm::TCompetitieTeamSpelersForm(Programma& p, Diensten& d
     setObjectName(QStringLiteral("CompetitieTeamSpelersForm"));
     const double schaal = logicalDpiX() / 96.0;
     auto* v = new QVBoxLayout(this);
-    MyListView1 = TeamSpelersNamenLijst(this, schaal);
-    v->addWidget(MyListView1, 1);
+    spelersLijst = TeamSpelersNamenLijst(this, schaal);
+    v->addWidget(spelersLijst, 1);
     auto* balk = new QHBoxLayout;
-    BitBtn1 = Knop(this, 1, QStyle::SP_DialogCloseButton);
-    BitBtn2 = Knop(this, 2, QStyle::SP_DialogHelpButton);
-    BitBtn2->setIcon(HelpIcoon());
-    BitBtn3 = Knop(this, 3, QStyle::SP_FileDialogNewFolder);
-    BitBtn4 = Knop(this, 4, QStyle::SP_TrashIcon);
-    BitBtn5 = Knop(this, 5, QStyle::SP_FileIcon);
-    BitBtn8 = Knop(this, 8, QStyle::SP_FileLinkIcon);
-    BitBtn6 = Knop(this, 6, PrintIcoon());
-    BitBtn7 = Knop(this, 7, JpgIcoon());
-    for (QPushButton* k : {BitBtn1, BitBtn2, BitBtn3, BitBtn4, BitBtn5, BitBtn8, BitBtn6, BitBtn7})
+    sluitKnop = Knop(this, 1, QStyle::SP_DialogCloseButton);
+    helpKnop = Knop(this, 2, QStyle::SP_DialogHelpButton);
+    helpKnop->setIcon(HelpIcoon());
+    voegToeKnop = Knop(this, 3, QStyle::SP_FileDialogNewFolder);
+    verwijderKnop = Knop(this, 4, QStyle::SP_TrashIcon);
+    tekstKnop = Knop(this, 5, QStyle::SP_FileIcon);
+    htmlKnop = Knop(this, 8, QStyle::SP_FileLinkIcon);
+    printKnop = Knop(this, 6, PrintIcoon());
+    jpgKnop = Knop(this, 7, JpgIcoon());
+    for (QPushButton* k : {sluitKnop, helpKnop, voegToeKnop, verwijderKnop, tekstKnop, htmlKnop, printKnop, jpgKnop})
         balk->addWidget(k);
     balk->addStretch(1);
     v->addLayout(balk);
 
     uitvoer_ = std::make_unique<LijstUitvoer>(
         p, d, this, teamspelers::Hmnu, teamspelers::Mnu, teamspelers::Smnu, teamspelers::LijstProg);
-    uitvoer_->Lijstweergave = MyListView1;
+    uitvoer_->Lijstweergave = spelersLijst;
     LeesObjectTekst(p, teamspelers::Hmnu, teamspelers::Mnu, teamspelers::Smnu, teamspelers::LijstProg, this);
     titel_ = windowTitle();
     const QString naam = teamspelers::TeamNaam(om_, team_);
     if (!naam.isEmpty())
         titel_ += QLatin1Char(' ') + naam;
     setWindowTitle(titel_ + QLatin1Char(' ') + Seizoen(p));
-    resize(std::max(qRound(300 * schaal), MyListView1->minimumWidth() + qRound(25 * schaal)), qRound(420 * schaal));
+    resize(std::max(qRound(300 * schaal), spelersLijst->minimumWidth() + qRound(25 * schaal)), qRound(420 * schaal));
     ToonToevoegen = [this](int team) {
         TTeamSpelersToevoegenForm f(p_, d_, team, this, &om_.kern.sel);
         f.exec();
         return f.Toegevoegd();
     };
 
-    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::reject);
-    connect(BitBtn2, &QPushButton::clicked, this, [this] {
+    connect(sluitKnop, &QPushButton::clicked, this, &QDialog::reject);
+    connect(helpKnop, &QPushButton::clicked, this, [this] {
         ToonHelp(d_, HelpOnderwerp::TeamSpelers);
-        MyListView1->setFocus();
+        spelersLijst->setFocus();
     });
-    connect(BitBtn3, &QPushButton::clicked, this, &TCompetitieTeamSpelersForm::BitBtn3Click);
-    connect(BitBtn4, &QPushButton::clicked, this, &TCompetitieTeamSpelersForm::BitBtn4Click);
-    connect(MyListView1, &QTreeWidget::itemDoubleClicked, this, [this] { BitBtn4Click(); });
-    connect(BitBtn5, &QPushButton::clicked, this, &TCompetitieTeamSpelersForm::MaakTekstbestand);
-    connect(BitBtn8, &QPushButton::clicked, this, &TCompetitieTeamSpelersForm::MaakHTMLbestand);
-    connect(BitBtn6, &QPushButton::clicked, this, &TCompetitieTeamSpelersForm::PrintLijst);
-    connect(BitBtn7, &QPushButton::clicked, this, &TCompetitieTeamSpelersForm::SlaOpAlsJPG);
+    connect(voegToeKnop, &QPushButton::clicked, this, &TCompetitieTeamSpelersForm::VoegSpelersToe);
+    connect(verwijderKnop, &QPushButton::clicked, this, &TCompetitieTeamSpelersForm::VerwijderSpelers);
+    connect(spelersLijst, &QTreeWidget::itemDoubleClicked, this, [this] { VerwijderSpelers(); });
+    connect(tekstKnop, &QPushButton::clicked, this, &TCompetitieTeamSpelersForm::MaakTekstbestand);
+    connect(htmlKnop, &QPushButton::clicked, this, &TCompetitieTeamSpelersForm::MaakHTMLbestand);
+    connect(printKnop, &QPushButton::clicked, this, &TCompetitieTeamSpelersForm::PrintLijst);
+    connect(jpgKnop, &QPushButton::clicked, this, &TCompetitieTeamSpelersForm::SlaOpAlsJPG);
     VulListBox();
 }
 
@@ -139,22 +139,22 @@ void TCompetitieTeamSpelersForm::VulListBox()
 {
     BusyCursor bezig(p_.ui);
     rijen_ = teamspelers::LeesTeamSpelers(om_, team_);
-    VulTeamSpelers(MyListView1, rijen_);
-    MyListView1->SetStartPos(1, 1);
-    MyListView1->StartSearch();
+    VulTeamSpelers(spelersLijst, rijen_);
+    spelersLijst->SetStartPos(1, 1);
+    spelersLijst->StartSearch();
     if (!rijen_.empty()) {
         huidig_ = std::clamp(huidig_, 0, int(rijen_.size()) - 1);
-        KiesTeamSpeler(MyListView1, huidig_);
+        KiesTeamSpeler(spelersLijst, huidig_);
     }
-    MyListView1->setFocus();
+    spelersLijst->setFocus();
 }
 
 int TCompetitieTeamSpelersForm::HuidigeRij() const
 {
-    return std::max(0, GekozenPositie(MyListView1));
+    return std::max(0, GekozenPositie(spelersLijst));
 }
 
-void TCompetitieTeamSpelersForm::BitBtn3Click()
+void TCompetitieTeamSpelersForm::VoegSpelersToe()
 {
     const int borden = teamspelers::AantalBorden(om_);
     if (borden > 0 && int(rijen_.size()) >= borden
@@ -170,7 +170,7 @@ void TCompetitieTeamSpelersForm::BitBtn3Click()
     VulListBox();
 }
 
-void TCompetitieTeamSpelersForm::BitBtn4Click()
+void TCompetitieTeamSpelersForm::VerwijderSpelers()
 {
     if (rijen_.empty()) {
         p_.ui.message(MessageKind::Warning,
@@ -179,7 +179,7 @@ void TCompetitieTeamSpelersForm::BitBtn4Click()
         return;
     }
     huidig_ = HuidigeRij();
-    teamspelers::Verwijder(om_, team_, GekozenNummers(MyListView1));
+    teamspelers::Verwijder(om_, team_, GekozenNummers(spelersLijst));
     VulListBox();
 }
 
@@ -198,8 +198,8 @@ void TCompetitieTeamSpelersForm::reject()
 listkit::ListDescription TCompetitieTeamSpelersForm::Beschrijving() const
 {
     QStringList koppen;
-    for (int k = 0; k < MyListView1->columnCount(); ++k)
-        koppen << MyListView1->headerItem()->text(k);
+    for (int k = 0; k < spelersLijst->columnCount(); ++k)
+        koppen << spelersLijst->headerItem()->text(k);
     listkit::ListDescription d = teamspelers::SpelersLijst(om_, rijen_, titel_, koppen);
     d.subtitle = EersteHoofdletter(Seizoen(p_));
     return d;
@@ -237,43 +237,43 @@ TTeamSpelersToevoegenForm::TTeamSpelersToevoegenForm(Programma& p, Diensten& d, 
     const double schaal = logicalDpiX() / 96.0;
     auto* v = new QVBoxLayout(this);
     auto* kop = new QHBoxLayout;
-    Label1 = new QLabel(QStringLiteral("Leden:"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label2 = new QLabel(QStringLiteral("Soort leden:"), this);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    MyComboBox1 = new TMyComboBox(this);
-    MyComboBox1->setObjectName(QStringLiteral("MyComboBox1"));
-    MyComboBox1->setMinimumWidth(qRound(100 * schaal));
-    Label2->setBuddy(MyComboBox1);
-    kop->addWidget(Label1);
+    ledenLabel = new QLabel(QStringLiteral("Leden:"), this);
+    ledenLabel->setObjectName(QStringLiteral("Label1"));
+    soortLabel = new QLabel(QStringLiteral("Soort leden:"), this);
+    soortLabel->setObjectName(QStringLiteral("Label2"));
+    soortKeuze = new TMyComboBox(this);
+    soortKeuze->setObjectName(QStringLiteral("MyComboBox1"));
+    soortKeuze->setMinimumWidth(qRound(100 * schaal));
+    soortLabel->setBuddy(soortKeuze);
+    kop->addWidget(ledenLabel);
     kop->addStretch(1);
-    kop->addWidget(Label2);
-    kop->addWidget(MyComboBox1);
+    kop->addWidget(soortLabel);
+    kop->addWidget(soortKeuze);
     v->addLayout(kop);
-    MyListView1 = TeamSpelersNamenLijst(this, schaal);
-    Label1->setBuddy(MyListView1);
-    v->addWidget(MyListView1, 1);
+    ledenLijst = TeamSpelersNamenLijst(this, schaal);
+    ledenLabel->setBuddy(ledenLijst);
+    v->addWidget(ledenLijst, 1);
     auto* balk = new QHBoxLayout;
-    BitBtn2 = Knop(this, 2, QStyle::SP_DialogHelpButton);
-    BitBtn2->setIcon(HelpIcoon());
-    BitBtn3 = Knop(this, 3, QStyle::SP_DialogApplyButton);
-    BitBtn1 = Knop(this, 1, QStyle::SP_DialogCloseButton);
-    BitBtn3->setDefault(true);
-    balk->addWidget(BitBtn2);
+    helpKnop = Knop(this, 2, QStyle::SP_DialogHelpButton);
+    helpKnop->setIcon(HelpIcoon());
+    voegToeKnop = Knop(this, 3, QStyle::SP_DialogApplyButton);
+    sluitKnop = Knop(this, 1, QStyle::SP_DialogCloseButton);
+    voegToeKnop->setDefault(true);
+    balk->addWidget(helpKnop);
     balk->addStretch(1);
-    balk->addWidget(BitBtn3);
-    balk->addWidget(BitBtn1);
+    balk->addWidget(voegToeKnop);
+    balk->addWidget(sluitKnop);
     v->addLayout(balk);
     LeesObjectTekst(p, teamspelers::Hmnu, teamspelers::Mnu, teamspelers::Smnu, teamspelers::ToevoegenProg, this);
     basis_ = windowTitle();
-    if (MyComboBox1->count() > 0)
-        MyComboBox1->setCurrentIndex(0);
-    resize(MyListView1->minimumWidth() + qRound(50 * schaal), qRound(460 * schaal));
+    if (soortKeuze->count() > 0)
+        soortKeuze->setCurrentIndex(0);
+    resize(ledenLijst->minimumWidth() + qRound(50 * schaal), qRound(460 * schaal));
 
-    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::reject);
-    HelpBij(BitBtn2, d_, HelpOnderwerp::TeamSpelersToevoegen);
-    connect(BitBtn3, &QPushButton::clicked, this, &TTeamSpelersToevoegenForm::BitBtn3Click);
-    connect(MyComboBox1, &QComboBox::activated, this, [this] {
+    connect(sluitKnop, &QPushButton::clicked, this, &QDialog::reject);
+    HelpBij(helpKnop, d_, HelpOnderwerp::TeamSpelersToevoegen);
+    connect(voegToeKnop, &QPushButton::clicked, this, &TTeamSpelersToevoegenForm::VoegGekozenToe);
+    connect(soortKeuze, &QComboBox::activated, this, [this] {
         huidig_ = 0;
         VulListBox();
     });
@@ -286,17 +286,17 @@ void TTeamSpelersToevoegenForm::VulListBox()
     // The caption is made anew from the form's own caption, so it never grows.
     setWindowTitle(basis_ + QLatin1Char(' ') + teamspelers::TeamNaam(om_, team_) + QLatin1Char(' ') + Seizoen(p_));
     rijen_ = teamspelers::LeesKandidaten(om_);
-    VulTeamSpelers(MyListView1, rijen_);
-    MyListView1->SetStartPos(2, 1);
-    MyListView1->StartSearch();
+    VulTeamSpelers(ledenLijst, rijen_);
+    ledenLijst->SetStartPos(2, 1);
+    ledenLijst->StartSearch();
     if (!rijen_.empty()) {
         huidig_ = std::clamp(huidig_, 0, int(rijen_.size()) - 1);
-        KiesTeamSpeler(MyListView1, huidig_);
+        KiesTeamSpeler(ledenLijst, huidig_);
     }
-    MyListView1->setFocus();
+    ledenLijst->setFocus();
 }
 
-void TTeamSpelersToevoegenForm::BitBtn3Click()
+void TTeamSpelersToevoegenForm::VoegGekozenToe()
 {
     if (rijen_.empty()) {
         p_.ui.message(MessageKind::Error,
@@ -304,14 +304,14 @@ void TTeamSpelersToevoegenForm::BitBtn3Click()
                 teamspelers::toevoegbericht::NietsTeKiezen));
         return;
     }
-    huidig_ = std::max(0, GekozenPositie(MyListView1));
+    huidig_ = std::max(0, GekozenPositie(ledenLijst));
     if (p_.ui.question(MessageKind::Information,
             p_.Bericht(teamspelers::Hmnu, teamspelers::Mnu, teamspelers::Smnu, teamspelers::ToevoegenProg,
                 teamspelers::toevoegbericht::Toevoegen),
             Buttons::YesNo)
         != Answer::Yes)
         return;
-    if (!teamspelers::VoegToe(om_, team_, GekozenNummers(MyListView1)))
+    if (!teamspelers::VoegToe(om_, team_, GekozenNummers(ledenLijst)))
         return;
     toegevoegd_ = true;
     accept();

@@ -26,18 +26,18 @@ public:
     TCompetitieTeamSpelersForm(Programma& p, Diensten& d, int Tag, QWidget* parent = nullptr, const Selectie* selectie = nullptr);
     ~TCompetitieTeamSpelersForm() override;
 
-    TMyListView* MyListView1 = nullptr;
-    QPushButton* BitBtn1 = nullptr; // close
-    QPushButton* BitBtn2 = nullptr; // help
-    QPushButton* BitBtn3 = nullptr; // add players
-    QPushButton* BitBtn4 = nullptr; // remove players (also a double click)
-    QPushButton* BitBtn5 = nullptr; // text file
-    QPushButton* BitBtn6 = nullptr; // print
-    QPushButton* BitBtn7 = nullptr; // JPG pictures
-    QPushButton* BitBtn8 = nullptr; // HTML file
+    TMyListView* spelersLijst = nullptr;  // MyListView1
+    QPushButton* sluitKnop = nullptr;     // BitBtn1
+    QPushButton* helpKnop = nullptr;      // BitBtn2
+    QPushButton* voegToeKnop = nullptr;   // BitBtn3: add players
+    QPushButton* verwijderKnop = nullptr; // BitBtn4: remove players (also a double click)
+    QPushButton* tekstKnop = nullptr;     // BitBtn5
+    QPushButton* printKnop = nullptr;     // BitBtn6
+    QPushButton* jpgKnop = nullptr;       // BitBtn7
+    QPushButton* htmlKnop = nullptr;      // BitBtn8
 
-    void BitBtn3Click();
-    void BitBtn4Click();
+    void VoegSpelersToe();
+    void VerwijderSpelers();
     bool MaakTekstbestand();
     bool MaakHTMLbestand();
     bool PrintLijst();
@@ -72,16 +72,16 @@ class TTeamSpelersToevoegenForm : public QDialog {
 public:
     TTeamSpelersToevoegenForm(Programma& p, Diensten& d, int Tag, QWidget* parent = nullptr, const Selectie* selectie = nullptr);
 
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
-    TMyListView* MyListView1 = nullptr;
-    TMyComboBox* MyComboBox1 = nullptr; // kind of members
-    QPushButton* BitBtn1 = nullptr;     // close
-    QPushButton* BitBtn2 = nullptr;     // help
-    QPushButton* BitBtn3 = nullptr;     // add
+    QLabel* ledenLabel = nullptr;       // Label1
+    QLabel* soortLabel = nullptr;       // Label2
+    TMyListView* ledenLijst = nullptr;  // MyListView1
+    TMyComboBox* soortKeuze = nullptr;  // MyComboBox1: kind of members
+    QPushButton* sluitKnop = nullptr;   // BitBtn1
+    QPushButton* helpKnop = nullptr;    // BitBtn2
+    QPushButton* voegToeKnop = nullptr; // BitBtn3
 
     void VulListBox();
-    void BitBtn3Click();
+    void VoegGekozenToe();
     bool Toegevoegd() const { return toegevoegd_; }
 
 private:

@@ -64,8 +64,8 @@ TRondeLijstForm::TRondeLijstForm(Programma& p, Diensten& d, int Smnu, bool metHt
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     auto* v = new QVBoxLayout(this);
     balk_ = new QHBoxLayout;
-    BitBtn1 = benoemd::Knop(this, 1, QStyle::SP_DialogCloseButton);
-    BitBtn2 = benoemd::Knop(this, 2, QStyle::SP_DialogHelpButton);
+    SluitKnop = benoemd::Knop(this, 1, QStyle::SP_DialogCloseButton);
+    HelpKnop = benoemd::Knop(this, 2, QStyle::SP_DialogHelpButton);
     Tekst = benoemd::Knop(this, 3, QStyle::SP_FileIcon);
     int nr = 4;
     if (metHtml)
@@ -74,7 +74,7 @@ TRondeLijstForm::TRondeLijstForm(Programma& p, Diensten& d, int Smnu, bool metHt
     Print->setIcon(PrintIcoon());
     Jpg = benoemd::Knop(this, nr++, QStyle::SP_FileDialogDetailedView);
     Jpg->setIcon(JpgIcoon());
-    for (QPushButton* k : {BitBtn1, BitBtn2, Tekst, Html, Print, Jpg})
+    for (QPushButton* k : {SluitKnop, HelpKnop, Tekst, Html, Print, Jpg})
         if (k)
             balk_->addWidget(k);
     balk_->addStretch(1);
@@ -84,30 +84,30 @@ TRondeLijstForm::TRondeLijstForm(Programma& p, Diensten& d, int Smnu, bool metHt
     VolgendeCyc = benoemd::Knop(this, nr++, QStyle::SP_ArrowRight);
     LabelCompetitie = new QLabel(QStringLiteral("Competitie:"), this);
     LabelCompetitie->setObjectName(QStringLiteral("Label2"));
-    MyComboBox1 = new TCompetitieKeuze(this);
-    MyComboBox1->setObjectName(QStringLiteral("MyComboBox1"));
-    MyComboBox1->setMinimumWidth(180);
+    Competities = new TCompetitieKeuze(this);
+    Competities->setObjectName(QStringLiteral("MyComboBox1"));
+    Competities->setMinimumWidth(180);
     LabelCyclus = new QLabel(QStringLiteral("Cyclus:"), this);
     LabelCyclus->setObjectName(QStringLiteral("Label4"));
     Cycli = new TMyComboBox(this);
     Cycli->setObjectName(QStringLiteral("MyComboBox3"));
     Cycli->setMinimumWidth(50);
     for (QWidget* w : std::initializer_list<QWidget*>{LabelCyclus, VorigeCyc, Cycli, VolgendeCyc, LabelCompetitie, VorigeComp,
-                                                      MyComboBox1, VolgendeComp})
+                                                      Competities, VolgendeComp})
         balk_->addWidget(w);
     v->addLayout(balk_);
 
     midden_ = new QHBoxLayout;
-    MyListView1 = benoemd::VasteLijst(this);
-    MyListView1->installEventFilter(this);
-    midden_->addWidget(MyListView1, 1);
+    Lijstweergave = benoemd::VasteLijst(this);
+    Lijstweergave->installEventFilter(this);
+    midden_->addWidget(Lijstweergave, 1);
     v->addLayout(midden_, 1);
 
     uitvoer_ = std::make_unique<LijstUitvoer>(p, d, this, Hmnu, Mnu, Smnu, 0);
-    uitvoer_->Lijstweergave = MyListView1;
+    uitvoer_->Lijstweergave = Lijstweergave;
 
-    connect(BitBtn1, &QPushButton::clicked, this, &TRondeLijstForm::reject);
-    connect(BitBtn2, &QPushButton::clicked, this, [this] { ToonHelp(d_, HelpPagina()); });
+    connect(SluitKnop, &QPushButton::clicked, this, &TRondeLijstForm::reject);
+    connect(HelpKnop, &QPushButton::clicked, this, [this] { ToonHelp(d_, HelpPagina()); });
     connect(Tekst, &QPushButton::clicked, this, &TRondeLijstForm::MaakTekstbestand);
     if (Html)
         connect(Html, &QPushButton::clicked, this, &TRondeLijstForm::MaakHTMLbestand);
@@ -117,7 +117,7 @@ TRondeLijstForm::TRondeLijstForm(Programma& p, Diensten& d, int Smnu, bool metHt
     connect(VolgendeComp, &QPushButton::clicked, this, &TRondeLijstForm::VolgendeCompetitie);
     connect(VorigeCyc, &QPushButton::clicked, this, &TRondeLijstForm::VorigeCyclus);
     connect(VolgendeCyc, &QPushButton::clicked, this, &TRondeLijstForm::VolgendeCyclus);
-    connect(MyComboBox1, &TCompetitieKeuze::Gekozen, this, [this](int groep) {
+    connect(Competities, &TCompetitieKeuze::Gekozen, this, [this](int groep) {
         if (!bezig_)
             KiesCompetitie(groep);
     });
@@ -216,20 +216,20 @@ void TRondeLijstForm::Vul()
         breedtes_ = BepaalNaamlengte(Lijst(), sel_.HuidigeGroep, AlleSpelers, scherm ? scherm->size().width() : 1024);
     setWindowTitle(HeeftCompetitie() ? basistitel_ + QLatin1Char(' ') + Naam() + QLatin1Char(' ') + Seizoen() : basistitel_);
     VulCombos();
-    MyListView1->clear();
+    Lijstweergave->clear();
     if (HeeftCompetitie() || ZonderCompetitie())
         VulLijst();
     QApplication::restoreOverrideCursor();
     bezig_ = false;
-    MyListView1->StartSearch();
-    if (MyListView1->topLevelItemCount() > 0)
-        MyListView1->setCurrentItem(MyListView1->topLevelItem(0));
-    MyListView1->setFocus();
+    Lijstweergave->StartSearch();
+    if (Lijstweergave->topLevelItemCount() > 0)
+        Lijstweergave->setCurrentItem(Lijstweergave->topLevelItem(0));
+    Lijstweergave->setFocus();
 }
 
 void TRondeLijstForm::VulCombos()
 {
-    VulCompetitieKeuze(MyComboBox1, p_, sel_);
+    VulCompetitieKeuze(Competities, p_, sel_);
     const TGroepgegRij& c = Comp();
     VulCyclusKeuze(Cycli, c);
     Cycli->setCurrentIndex(std::max(0, Cycli->findText(QString::number(sel_.HuidigeCyclus))));
@@ -240,12 +240,12 @@ void TRondeLijstForm::VulCombos()
 
 void TRondeLijstForm::ToonRijen(const listkit::ListDescription& d)
 {
-    club::ToonRijen(MyListView1, d);
+    club::ToonRijen(Lijstweergave, d);
 }
 
 void TRondeLijstForm::KiesCompetitie(int groep)
 {
-    if (!GeldigeCompetitie(p_, sel_, groep, MyComboBox1, bericht(2)))
+    if (!GeldigeCompetitie(p_, sel_, groep, Competities, bericht(2)))
         return;
     if (groep != sel_.HuidigeGroep) {
         Verlaat();
@@ -253,7 +253,7 @@ void TRondeLijstForm::KiesCompetitie(int groep)
         BepaalStartenEindronde(Comp(), sel_);
         Vul();
     }
-    MyListView1->setFocus();
+    Lijstweergave->setFocus();
 }
 
 void TRondeLijstForm::VorigeCompetitie()
@@ -344,36 +344,36 @@ TUitslagenLijstForm::TUitslagenLijstForm(Programma& p, Diensten& d, QWidget* par
 {
     setObjectName(QStringLiteral("UitslagenLijstForm"));
     setWindowTitle(QStringLiteral("Uitslagen"));
-    Label1 = new QLabel(QStringLiteral("Datum:"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Edit1 = new QLineEdit(this);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit1->setReadOnly(true);
-    Edit1->setFocusPolicy(Qt::NoFocus);
-    Edit1->setMaximumWidth(100);
-    Label3 = new QLabel(QStringLiteral("Ronde:"), this);
-    Label3->setObjectName(QStringLiteral("Label3"));
+    DatumLabel = new QLabel(QStringLiteral("Datum:"), this);
+    DatumLabel->setObjectName(QStringLiteral("Label1"));
+    DatumVak = new QLineEdit(this);
+    DatumVak->setObjectName(QStringLiteral("Edit1"));
+    DatumVak->setReadOnly(true);
+    DatumVak->setFocusPolicy(Qt::NoFocus);
+    DatumVak->setMaximumWidth(100);
+    RondeLabel = new QLabel(QStringLiteral("Ronde:"), this);
+    RondeLabel->setObjectName(QStringLiteral("Label3"));
     // Rounds on 9 and 10, cycles on 11 and 12.
     VorigeCyc->setObjectName(QStringLiteral("BitBtn11"));
     VolgendeCyc->setObjectName(QStringLiteral("BitBtn12"));
     VorigeRnd = benoemd::Knop(this, 9, QStyle::SP_ArrowLeft);
-    MyComboBox2 = new TMyComboBox(this);
-    MyComboBox2->setObjectName(QStringLiteral("MyComboBox2"));
-    MyComboBox2->setMinimumWidth(50);
+    Ronden = new TMyComboBox(this);
+    Ronden->setObjectName(QStringLiteral("MyComboBox2"));
+    Ronden->setMinimumWidth(50);
     VolgendeRnd = benoemd::Knop(this, 10, QStyle::SP_ArrowRight);
     const int plek = balk_->indexOf(LabelCyclus);
-    for (QWidget* w : std::initializer_list<QWidget*>{VolgendeRnd, MyComboBox2, VorigeRnd, Label3, Edit1, Label1})
+    for (QWidget* w : std::initializer_list<QWidget*>{VolgendeRnd, Ronden, VorigeRnd, RondeLabel, DatumVak, DatumLabel})
         balk_->insertWidget(plek, w);
     connect(VorigeRnd, &QPushButton::clicked, this, &TUitslagenLijstForm::VorigeRonde);
     connect(VolgendeRnd, &QPushButton::clicked, this, &TUitslagenLijstForm::VolgendeRonde);
-    connect(MyComboBox2, &QComboBox::activated, this, [this](int index) {
+    connect(Ronden, &QComboBox::activated, this, [this](int index) {
         bool ok = false;
-        const int k = MyComboBox2->itemText(index).trimmed().toInt(&ok);
+        const int k = Ronden->itemText(index).trimmed().toInt(&ok);
         if (!bezig_ && ok)
             KiesRonde(k);
     });
-    connect(MyListView1, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
-        ToonEerdereOntmoetingen(MyListView1->indexOfTopLevelItem(item));
+    connect(Lijstweergave, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
+        ToonEerdereOntmoetingen(Lijstweergave->indexOfTopLevelItem(item));
     });
     Start();
     // Every showing starts on the competition's last entered round.
@@ -387,32 +387,32 @@ void TUitslagenLijstForm::VulLijst()
 {
     const TGroepgegRij& c = Comp();
     const int start = std::max(1, sel_.StartRonde);
-    MyComboBox2->clear();
+    Ronden->clear();
     const int aantal = c.LaatstIngevoerdeRonde < 1 ? 1 : std::max(1, sel_.EindRonde - start + 1);
     for (int k = 1; k <= aantal; ++k)
-        MyComboBox2->addItem(QString::number(k));
-    MyComboBox2->setCurrentIndex(std::clamp(sel_.HuidigeRonde - start, 0, aantal - 1));
+        Ronden->addItem(QString::number(k));
+    Ronden->setCurrentIndex(std::clamp(sel_.HuidigeRonde - start, 0, aantal - 1));
     setWindowTitle(basistitel_ + QLatin1Char(' ') + Naam() + QLatin1Char(' ') + p_.Woord(8) + QLatin1Char(' ')
                    + QString::number(sel_.HuidigeRonde - start + 1) + QLatin1Char(' ') + Seizoen());
 
     weergave_ = std::make_unique<RondeWeergave>(Lijst(), sel_.HuidigeGroep, BepaalUitslagTekst(Lijst()), breedtes_);
     regels_ = LeesRondeUitslagen(Lijst(), sel_.HuidigeGroep, sel_.HuidigeRonde);
     const RondeGegevens datum = LeesRondeGegevens(p_.db, sel_.HuidigJaar, sel_.HuidigeGroep, sel_.HuidigeRonde);
-    Edit1->setText(datum.Datum.isValid() ? FormatDate(datum.Datum, p_.Formaatinstellingen) : QString());
+    DatumVak->setText(datum.Datum.isValid() ? FormatDate(datum.Datum, p_.Formaatinstellingen) : QString());
 
-    MyListView1->setColumnCount(6);
-    MyListView1->setHeaderLabels(Kolomkoppen(p_, SmnuUitslagen, 1, 6));
+    Lijstweergave->setColumnCount(6);
+    Lijstweergave->setHeaderLabels(Kolomkoppen(p_, SmnuUitslagen, 1, 6));
     for (const UitslagRegel& r : regels_) {
         const RegelTekst t = weergave_->Tekst(r, 0);
-        auto* item = new QTreeWidgetItem(MyListView1, QStringList{t.WitVolgnr, t.Wit, t.Scheiding, t.ZwartVolgnr.trimmed(), t.Zwart, t.Uitslag});
+        auto* item = new QTreeWidgetItem(Lijstweergave, QStringList{t.WitVolgnr, t.Wit, t.Scheiding, t.ZwartVolgnr.trimmed(), t.Zwart, t.Uitslag});
         item->setTextAlignment(0, Qt::AlignRight);
         item->setTextAlignment(3, Qt::AlignRight);
     }
     for (int k = 0; k < 6; ++k) {
-        MyListView1->resizeColumnToContents(k);
-        MyListView1->setColumnWidth(k, MyListView1->columnWidth(k) + 8);
+        Lijstweergave->resizeColumnToContents(k);
+        Lijstweergave->setColumnWidth(k, Lijstweergave->columnWidth(k) + 8);
     }
-    MyListView1->SetStartPos(2, 17);
+    Lijstweergave->SetStartPos(2, 17);
 }
 
 listkit::ListDescription TUitslagenLijstForm::Beschrijving() const
@@ -486,31 +486,31 @@ TAfweziglijstForm::TAfweziglijstForm(Programma& p, Diensten& d, QWidget* parent)
 {
     setObjectName(QStringLiteral("AfweziglijstForm"));
     setWindowTitle(QStringLiteral("Afwezig"));
-    GroupBox1 = new QGroupBox(QStringLiteral("Reden:"), this);
-    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    auto* g = new QVBoxLayout(GroupBox1);
+    RedenKader = new QGroupBox(QStringLiteral("Reden:"), this);
+    RedenKader->setObjectName(QStringLiteral("GroupBox1"));
+    auto* g = new QVBoxLayout(RedenKader);
     const Afwezigheid soorten[] = {Afwezigheid::Afgezegd, Afwezigheid::Oneven, Afwezigheid::Vrijgesteld, Afwezigheid::ReglWinst,
                                    Afwezigheid::ReglVerlies, Afwezigheid::Extern, Afwezigheid::EigenRedenen};
     const char* namen[] = {"Afgezegd", "Oneven", "Vrijgesteld", "Regl. winst", "Regl. verlies", "Extern", "Overige"};
     for (int i = 0; i < 7; ++i) {
-        auto* r = new QRadioButton(QString::fromLatin1(namen[i]), GroupBox1);
+        auto* r = new QRadioButton(QString::fromLatin1(namen[i]), RedenKader);
         r->setObjectName(QStringLiteral("RadioButton%1").arg(i + 1));
         g->addWidget(r);
         Soorten.push_back(r);
         const Afwezigheid s = soorten[i];
         connect(r, &QRadioButton::clicked, this, [this, s] { KiesSoort(s); });
         if (i == 1) {
-            CheckBox1 = new QCheckBox(QStringLiteral("Incl. vorig seizoen"), GroupBox1);
-            CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
-            g->addWidget(CheckBox1);
-            connect(CheckBox1, &QCheckBox::clicked, this, [this] {
+            VorigSeizoenVink = new QCheckBox(QStringLiteral("Incl. vorig seizoen"), RedenKader);
+            VorigSeizoenVink->setObjectName(QStringLiteral("CheckBox1"));
+            g->addWidget(VorigSeizoenVink);
+            connect(VorigSeizoenVink, &QCheckBox::clicked, this, [this] {
                 if (soort_ == Afwezigheid::Oneven)
                     Vul();
             });
         }
     }
     g->addStretch(1);
-    midden_->insertWidget(0, GroupBox1);
+    midden_->insertWidget(0, RedenKader);
     Soorten[0]->setChecked(true);
     Start();
     Vul();
@@ -531,7 +531,7 @@ void TAfweziglijstForm::KiesSoort(Afwezigheid soort)
 void TAfweziglijstForm::VulLijst()
 {
     const TGroepgegRij& c = Comp();
-    CheckBox1->setEnabled(c.OnevenVorigSeizoenMeetellen);
+    VorigSeizoenVink->setEnabled(c.OnevenVorigSeizoenMeetellen);
     const bool eigen = HeeftEigenRedenen(Lijst(), sel_.HuidigeGroep);
     Soorten[6]->setVisible(eigen);
     if (!eigen && soort_ == Afwezigheid::EigenRedenen) {
@@ -545,10 +545,10 @@ void TAfweziglijstForm::VulLijst()
     v.EindRonde = sel_.EindRonde;
     v.soort = soort_;
     // A mark left on the disabled box does not count.
-    v.inclVorigSeizoen = CheckBox1->isEnabled() && CheckBox1->isChecked();
+    v.inclVorigSeizoen = VorigSeizoenVink->isEnabled() && VorigSeizoenVink->isChecked();
     rijen_ = LeesAfwezigen(Lijst(), v);
     ToonRijen(Beschrijving());
-    MyListView1->SetStartPos(3, 1);
+    Lijstweergave->SetStartPos(3, 1);
 }
 
 listkit::ListDescription TAfweziglijstForm::Beschrijving() const
@@ -588,7 +588,7 @@ void TPartijenLijstForm::VulLijst()
     AlleKnop->setVisible(p_.Jaargegevens.AantalGroepen >= 2 && HeeftCompetitie());
     rijen_ = LeesPartijen(Lijst(), soort_, alle_ ? 0 : sel_.HuidigeGroep, std::max(1, sel_.StartRonde), sel_.EindRonde);
     ToonRijen(Beschrijving());
-    MyListView1->SetStartPos(alle_ ? 3 : 2, 1);
+    Lijstweergave->SetStartPos(alle_ ? 3 : 2, 1);
 }
 
 void TPartijenLijstForm::Begin()
@@ -662,20 +662,20 @@ TRondegegevensForm::TRondegegevensForm(Programma& p, Diensten& d, QWidget* paren
     setWindowTitle(QStringLiteral("Rondeoverzicht"));
     LabelCompetitie->setObjectName(QStringLiteral("Label3"));
     Cycli->setObjectName(QStringLiteral("MyComboBox2"));
-    MyListView1->setObjectName(QStringLiteral("MyListView2"));
+    Lijstweergave->setObjectName(QStringLiteral("MyListView2"));
     Leden = new TMyListView(this);
     Leden->setObjectName(QStringLiteral("MyListView1"));
     LijstStijl(Leden);
     Leden->installEventFilter(this);
-    Label2 = VetLabel(this, QStringLiteral("Label2"), QStringLiteral("Leden:"));
-    Label1 = VetLabel(this, QStringLiteral("Label1"), QStringLiteral("Rondegegevens:"));
-    midden_->removeWidget(MyListView1);
+    LedenKop = VetLabel(this, QStringLiteral("Label2"), QStringLiteral("Leden:"));
+    RondegegevensKop = VetLabel(this, QStringLiteral("Label1"), QStringLiteral("Rondegegevens:"));
+    midden_->removeWidget(Lijstweergave);
     auto* links = new QVBoxLayout;
-    links->addWidget(Label2);
+    links->addWidget(LedenKop);
     links->addWidget(Leden, 1);
     auto* rechts = new QVBoxLayout;
-    rechts->addWidget(Label1);
-    rechts->addWidget(MyListView1, 1);
+    rechts->addWidget(RondegegevensKop);
+    rechts->addWidget(Lijstweergave, 1);
     midden_->addLayout(links, 2);
     midden_->addLayout(rechts, 5);
     connect(Leden, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
@@ -717,12 +717,12 @@ void TRondegegevensForm::VulLijst()
     Leden->SetStartPos(3, 1);
     Leden->StartSearch();
 
-    MyListView1->setColumnCount(10);
-    MyListView1->setHeaderLabels(Kolomkoppen(p_, SmnuOverzicht, 1, 10));
-    MyListView1->setColumnHidden(6, c.PuntenSysteem != PuntenSysteem::Zwitsers);
-    MyListView1->setColumnHidden(7, c.PuntenSysteem != PuntenSysteem::Zwitsers);
-    MyListView1->setColumnHidden(9, !extern_);
-    MyListView1->SetStartPos(3, 17);
+    Lijstweergave->setColumnCount(10);
+    Lijstweergave->setHeaderLabels(Kolomkoppen(p_, SmnuOverzicht, 1, 10));
+    Lijstweergave->setColumnHidden(6, c.PuntenSysteem != PuntenSysteem::Zwitsers);
+    Lijstweergave->setColumnHidden(7, c.PuntenSysteem != PuntenSysteem::Zwitsers);
+    Lijstweergave->setColumnHidden(9, !extern_);
+    Lijstweergave->SetStartPos(3, 17);
     if (!leden_.empty()) {
         gekozen_ = std::clamp(gekozen_, 0, int(leden_.size()) - 1);
         Leden->setCurrentItem(Leden->topLevelItem(gekozen_));
@@ -732,7 +732,7 @@ void TRondegegevensForm::VulLijst()
 
 void TRondegegevensForm::KiesLid(int rij)
 {
-    MyListView1->clear();
+    Lijstweergave->clear();
     if (rij < 0 || rij >= int(leden_.size()) || !lijnen_)
         return;
     gekozen_ = rij;
@@ -745,7 +745,7 @@ void TRondegegevensForm::KiesLid(int rij)
     const OverzichtBlok b = OverzichtRegels(*lijnen_, leden_[size_t(rij)].Lidnummer, std::max(1, sel_.StartRonde), sel_.EindRonde,
                                             p_.Woord(21));
     for (const PopupRegel& r : b.regels) {
-        auto* item = new QTreeWidgetItem(MyListView1, r.cellen);
+        auto* item = new QTreeWidgetItem(Lijstweergave, r.cellen);
         for (int k : {0, 5, 6, 7, 8, 9})
             item->setTextAlignment(k, Qt::AlignRight);
         if (r.extra) {
@@ -755,13 +755,13 @@ void TRondegegevensForm::KiesLid(int rij)
         }
     }
     for (int k = 0; k < 10; ++k) {
-        MyListView1->resizeColumnToContents(k);
-        MyListView1->setColumnWidth(k, MyListView1->columnWidth(k) + 8);
+        Lijstweergave->resizeColumnToContents(k);
+        Lijstweergave->setColumnWidth(k, Lijstweergave->columnWidth(k) + 8);
     }
-    if (MyListView1->topLevelItemCount() > 0) {
-        QTreeWidgetItem* laatste = MyListView1->topLevelItem(MyListView1->topLevelItemCount() - 1);
-        MyListView1->setCurrentItem(laatste);
-        MyListView1->scrollToItem(laatste);
+    if (Lijstweergave->topLevelItemCount() > 0) {
+        QTreeWidgetItem* laatste = Lijstweergave->topLevelItem(Lijstweergave->topLevelItemCount() - 1);
+        Lijstweergave->setCurrentItem(laatste);
+        Lijstweergave->scrollToItem(laatste);
     }
 }
 
@@ -828,19 +828,19 @@ TAfzeggingenLijstForm::TAfzeggingenLijstForm(Programma& p, Diensten& d, QWidget*
     VorigeCyc->setObjectName(QStringLiteral("VorigeCyclus"));
     VolgendeCyc->setObjectName(QStringLiteral("VolgendeCyclus"));
     LabelCompetitie->setObjectName(QStringLiteral("Label1"));
-    BitBtn8 = benoemd::Knop(this, 8, QStyle::SP_FileDialogContentsView);
-    BitBtn8->setEnabled(false);
-    balk_->insertWidget(balk_->indexOf(Jpg) + 1, BitBtn8);
-    Label2 = new QLabel(QStringLiteral("Ronde:"), this);
-    Label2->setObjectName(QStringLiteral("Label2"));
+    WijzigKnop = benoemd::Knop(this, 8, QStyle::SP_FileDialogContentsView);
+    WijzigKnop->setEnabled(false);
+    balk_->insertWidget(balk_->indexOf(Jpg) + 1, WijzigKnop);
+    RondeLabel = new QLabel(QStringLiteral("Ronde:"), this);
+    RondeLabel->setObjectName(QStringLiteral("Label2"));
     if (auto* v = qobject_cast<QVBoxLayout*>(layout()))
-        v->insertWidget(1, Label2);
-    connect(BitBtn8, &QPushButton::clicked, this, [this] {
-        WijzigRij(GekozenPositie(MyListView1));
+        v->insertWidget(1, RondeLabel);
+    connect(WijzigKnop, &QPushButton::clicked, this, [this] {
+        WijzigRij(GekozenPositie(Lijstweergave));
     });
-    connect(MyListView1, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) {
+    connect(Lijstweergave, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) {
         if (wijzig_)
-            WijzigRij(MyListView1->indexOfTopLevelItem(item));
+            WijzigRij(Lijstweergave->indexOfTopLevelItem(item));
     });
     Start();
     Vul();
@@ -850,7 +850,7 @@ TAfzeggingenLijstForm::TAfzeggingenLijstForm(Programma& p, Diensten& d, QWidget*
 void TAfzeggingenLijstForm::ZetWijzigDeelnemer(WijzigDeelnemerFunctie f)
 {
     wijzig_ = std::move(f);
-    BitBtn8->setEnabled(bool(wijzig_));
+    WijzigKnop->setEnabled(bool(wijzig_));
 }
 
 void TAfzeggingenLijstForm::VulLijst()
@@ -861,12 +861,12 @@ void TAfzeggingenLijstForm::VulLijst()
                        ? p_.Woord(7) + QLatin1Char(' ') + QString::number(sel_.HuidigeGroep) : Comp().CompetitieNaam)
                    + QLatin1Char(' ') + Seizoen());
     gegevens_ = LeesAfzeggingen(Lijst(), sel_.HuidigeGroep);
-    Label2->setVisible(gegevens_.perRonde);
+    RondeLabel->setVisible(gegevens_.perRonde);
     ToonRijen(Beschrijving());
-    for (int k = 1; k < MyListView1->columnCount(); ++k)
+    for (int k = 1; k < Lijstweergave->columnCount(); ++k)
         if (gegevens_.perRonde)
-            MyListView1->setColumnWidth(k, std::max(30, MyListView1->columnWidth(k)));
-    MyListView1->SetStartPos(1, 17);
+            Lijstweergave->setColumnWidth(k, std::max(30, Lijstweergave->columnWidth(k)));
+    Lijstweergave->SetStartPos(1, 17);
 }
 
 listkit::ListDescription TAfzeggingenLijstForm::Beschrijving() const
@@ -913,20 +913,20 @@ TIntRondegegevensForm::TIntRondegegevensForm(Programma& p, Diensten&, int Tag, Q
     setObjectName(QStringLiteral("IntRondegegevensForm"));
     setWindowTitle(QStringLiteral("Rondegegevens"));
     auto* v = new QVBoxLayout(this);
-    BitBtn1 = benoemd::Knop(this, 1, QStyle::SP_DialogCloseButton);
+    SluitKnop = benoemd::Knop(this, 1, QStyle::SP_DialogCloseButton);
     auto* balk = new QHBoxLayout;
-    balk->addWidget(BitBtn1);
+    balk->addWidget(SluitKnop);
     balk->addStretch(1);
     v->addLayout(balk);
-    Label1 = new QLabel(QStringLiteral("Rondegegevens:"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    QFont vet = Label1->font();
+    KopLabel = new QLabel(QStringLiteral("Rondegegevens:"), this);
+    KopLabel->setObjectName(QStringLiteral("Label1"));
+    QFont vet = KopLabel->font();
     vet.setBold(true);
-    Label1->setFont(vet);
-    v->addWidget(Label1);
-    MyListView1 = benoemd::VasteLijst(this);
-    v->addWidget(MyListView1, 1);
-    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::reject);
+    KopLabel->setFont(vet);
+    v->addWidget(KopLabel);
+    Lijstweergave = benoemd::VasteLijst(this);
+    v->addWidget(Lijstweergave, 1);
+    connect(SluitKnop, &QPushButton::clicked, this, &QDialog::reject);
     LeesObjectTekst(p, PopupHmnu, PopupMnu, PopupSmnu, PopupProg, this);
 
     LijstOmgeving o = LijstOmgeving::Van(p);
@@ -940,8 +940,8 @@ TIntRondegegevensForm::TIntRondegegevensForm(Programma& p, Diensten&, int Tag, Q
     const QStringList koppen{QStringLiteral("Ronde"), QStringLiteral("Datum"), QStringLiteral("Volgnr"), QStringLiteral("Tegenstander"),
                              QStringLiteral("Kleur"), QStringLiteral("Score"), QStringLiteral("Punten"), QStringLiteral("BordPntn"),
                              QStringLiteral("WP"), QStringLiteral("SB"), QStringLiteral("Rating"), QStringLiteral("Rating ext.")};
-    MyListView1->setColumnCount(int(koppen.size()));
-    MyListView1->setHeaderLabels(koppen);
+    Lijstweergave->setColumnCount(int(koppen.size()));
+    Lijstweergave->setHeaderLabels(koppen);
     if (heeft && LidBestaat(p.db, Tag)) {
         const QScreen* scherm = screen();
         const NaamBreedtes b = BepaalNaamlengte(o, groep, AlleSpelers, scherm ? scherm->size().width() : 1024);
@@ -961,9 +961,9 @@ TIntRondegegevensForm::TIntRondegegevensForm(Programma& p, Diensten&, int Tag, Q
         regels_ = PopupRegels(s, Tag, r, w);
         const QString naam = s.VolleNaam(Tag);
         if (!naam.isEmpty())
-            Label1->setText(Label1->text() + QLatin1Char(' ') + naam);
+            KopLabel->setText(KopLabel->text() + QLatin1Char(' ') + naam);
         for (const PopupRegel& l : regels_) {
-            auto* item = new QTreeWidgetItem(MyListView1, l.cellen);
+            auto* item = new QTreeWidgetItem(Lijstweergave, l.cellen);
             for (int k : {0, 2, 6, 7, 8, 9, 10, 11})
                 item->setTextAlignment(k, Qt::AlignRight);
             if (l.extra)
@@ -974,15 +974,15 @@ TIntRondegegevensForm::TIntRondegegevensForm(Programma& p, Diensten&, int Tag, Q
                 }
         }
         for (int k = 0; k < int(koppen.size()); ++k)
-            MyListView1->resizeColumnToContents(k);
-        MyListView1->setColumnHidden(7, !team);
-        MyListView1->setColumnHidden(8, c.PuntenSysteem != PuntenSysteem::Zwitsers);
-        MyListView1->setColumnHidden(9, c.PuntenSysteem != PuntenSysteem::Zwitsers);
-        MyListView1->setColumnHidden(11, !extern_);
-        if (MyListView1->topLevelItemCount() > 0) {
-            QTreeWidgetItem* laatste = MyListView1->topLevelItem(MyListView1->topLevelItemCount() - 1);
-            MyListView1->setCurrentItem(laatste);
-            MyListView1->scrollToItem(laatste);
+            Lijstweergave->resizeColumnToContents(k);
+        Lijstweergave->setColumnHidden(7, !team);
+        Lijstweergave->setColumnHidden(8, c.PuntenSysteem != PuntenSysteem::Zwitsers);
+        Lijstweergave->setColumnHidden(9, c.PuntenSysteem != PuntenSysteem::Zwitsers);
+        Lijstweergave->setColumnHidden(11, !extern_);
+        if (Lijstweergave->topLevelItemCount() > 0) {
+            QTreeWidgetItem* laatste = Lijstweergave->topLevelItem(Lijstweergave->topLevelItemCount() - 1);
+            Lijstweergave->setCurrentItem(laatste);
+            Lijstweergave->scrollToItem(laatste);
         }
     }
     resize(900, std::min(700, 120 + 22 * (int(regels_.size()) + 2)));

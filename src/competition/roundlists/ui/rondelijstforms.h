@@ -39,13 +39,13 @@ class TRondeLijstForm : public QDialog {
 public:
     ~TRondeLijstForm() override;
 
-    TMyListView* MyListView1 = nullptr;
-    TCompetitieKeuze* MyComboBox1 = nullptr; // competitions
-    TMyComboBox* Cycli = nullptr;       // cycles that have begun
+    TMyListView* Lijstweergave = nullptr;    // MyListView1
+    TCompetitieKeuze* Competities = nullptr; // MyComboBox1: competitions
+    TMyComboBox* Cycli = nullptr;            // cycles that have begun
     QLabel* LabelCompetitie = nullptr;
     QLabel* LabelCyclus = nullptr;
-    QPushButton* BitBtn1 = nullptr; // close
-    QPushButton* BitBtn2 = nullptr; // help
+    QPushButton* SluitKnop = nullptr; // BitBtn1
+    QPushButton* HelpKnop = nullptr;  // BitBtn2
     QPushButton* Tekst = nullptr;
     QPushButton* Html = nullptr;    // only lists with an HTML page
     QPushButton* Print = nullptr;
@@ -126,10 +126,11 @@ class TUitslagenLijstForm : public TRondeLijstForm {
     Q_OBJECT
 public:
     TUitslagenLijstForm(Programma& p, Diensten& d, QWidget* parent = nullptr);
-    TMyComboBox* MyComboBox2 = nullptr; // rounds
+    TMyComboBox* Ronden = nullptr; // MyComboBox2: rounds
     QPushButton* VorigeRnd = nullptr, *VolgendeRnd = nullptr;
-    QLineEdit* Edit1 = nullptr;          // the round's date
-    QLabel* Label1 = nullptr, *Label3 = nullptr;
+    QLineEdit* DatumVak = nullptr; // Edit1: the round's date
+    QLabel* DatumLabel = nullptr;  // Label1
+    QLabel* RondeLabel = nullptr;  // Label3
 
     void VorigeRonde();
     void VolgendeRonde();
@@ -154,9 +155,9 @@ class TAfweziglijstForm : public TRondeLijstForm {
     Q_OBJECT
 public:
     TAfweziglijstForm(Programma& p, Diensten& d, QWidget* parent = nullptr);
-    QGroupBox* GroupBox1 = nullptr;
+    QGroupBox* RedenKader = nullptr; // GroupBox1
     std::vector<QRadioButton*> Soorten; // RadioButton1..7
-    QCheckBox* CheckBox1 = nullptr;     // byes of the previous season
+    QCheckBox* VorigSeizoenVink = nullptr; // CheckBox1: byes of the previous season
 
     void KiesSoort(roundlists::Afwezigheid soort);
     const std::vector<roundlists::AfwezigRij>& Rijen() const { return rijen_; }
@@ -220,8 +221,9 @@ class TRondegegevensForm : public TRondeLijstForm {
     Q_OBJECT
 public:
     TRondegegevensForm(Programma& p, Diensten& d, QWidget* parent = nullptr);
-    TMyListView* Leden = nullptr; // the members ("MyListView1"); the base's list shows the round lines
-    QLabel* Label1 = nullptr, *Label2 = nullptr;
+    TMyListView* Leden = nullptr;       // the members ("MyListView1"); the base's list shows the round lines
+    QLabel* RondegegevensKop = nullptr; // Label1
+    QLabel* LedenKop = nullptr;         // Label2
 
     void KiesLid(int rij);
     int GekozenLid() const;
@@ -250,8 +252,8 @@ class TAfzeggingenLijstForm : public TRondeLijstForm {
     Q_OBJECT
 public:
     TAfzeggingenLijstForm(Programma& p, Diensten& d, QWidget* parent = nullptr);
-    QPushButton* BitBtn8 = nullptr; // the participant editor
-    QLabel* Label2 = nullptr;       // "Ronde:" above the round columns
+    QPushButton* WijzigKnop = nullptr; // BitBtn8: the participant editor
+    QLabel* RondeLabel = nullptr;      // Label2: "Ronde:" above the round columns
 
     // The participant editor of a member (how it ended; nothing when it did not open). Without it
     // the button is disabled.
@@ -279,9 +281,9 @@ class TIntRondegegevensForm : public QDialog {
     Q_OBJECT
 public:
     TIntRondegegevensForm(Programma& p, Diensten& d, int Tag, QWidget* parent = nullptr, const Selectie* selectie = nullptr);
-    QPushButton* BitBtn1 = nullptr;
-    QLabel* Label1 = nullptr;
-    TMyListView* MyListView1 = nullptr;
+    QPushButton* SluitKnop = nullptr;     // BitBtn1
+    QLabel* KopLabel = nullptr;           // Label1
+    TMyListView* Lijstweergave = nullptr; // MyListView1
     const std::vector<roundlists::PopupRegel>& Regels() const { return regels_; }
 
 private:

@@ -296,12 +296,12 @@ TTestHoogsteWaardeForm::TTestHoogsteWaardeForm(Programma& p, Diensten& d, int aa
     HuidigeWaarde = benoemd::Label(this, 2, QStringLiteral("Hoogste waarde : "));
     v->addWidget(Competitie);
     v->addWidget(HuidigeWaarde);
-    GroupBox1 = new QGroupBox(QStringLiteral("Nieuwe hoogste waarde:"), this);
-    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    auto* rij = new QHBoxLayout(GroupBox1);
-    NieuweWaarde = benoemd::Edit(GroupBox1, 1);
+    WaardeKader = new QGroupBox(QStringLiteral("Nieuwe hoogste waarde:"), this);
+    WaardeKader->setObjectName(QStringLiteral("GroupBox1"));
+    auto* rij = new QHBoxLayout(WaardeKader);
+    NieuweWaarde = benoemd::Edit(WaardeKader, 1);
     rij->addWidget(NieuweWaarde);
-    v->addWidget(GroupBox1);
+    v->addWidget(WaardeKader);
     auto* knoppen = new QHBoxLayout;
     KenToeKnop = Knop(this, 1, QStyle::SP_DialogOkButton);
     SluitKnop = Knop(this, 3, QStyle::SP_DialogCancelButton);

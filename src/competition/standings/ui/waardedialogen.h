@@ -132,7 +132,7 @@ public:
     // The controls, named for what they do; each keeps the form's component name as its object name.
     QLabel* Competitie = nullptr;      // Label1
     QLabel* HuidigeWaarde = nullptr;   // Label2: the highest value now and the playing members
-    QGroupBox* GroupBox1 = nullptr;
+    QGroupBox* WaardeKader = nullptr;  // GroupBox1
     QLineEdit* NieuweWaarde = nullptr; // Edit1
     QPushButton* KenToeKnop = nullptr; // BitBtn1: store the new value and close
     QPushButton* SluitKnop = nullptr;  // BitBtn3

@@ -62,94 +62,94 @@ TRanglijstBasisForm::TRanglijstBasisForm(Programma& p, Diensten& d, int LijstNum
 
     // Navigation: cycle, competition, round.
     auto* balk = new QHBoxLayout;
-    Label3 = benoemd::Label(this, 3, QString());
-    BitBtn12 = benoemd::Knop(this, 12, QStyle::SP_ArrowLeft);
-    MyComboBox3 = Keuze(this, 3, 50);
-    BitBtn13 = benoemd::Knop(this, 13, QStyle::SP_ArrowRight);
-    Label1 = benoemd::Label(this, 1, QString());
-    BitBtn8 = benoemd::Knop(this, 8, QStyle::SP_ArrowLeft);
-    MyComboBox1 = new TCompetitieKeuze(this);
-    MyComboBox1->setObjectName(QStringLiteral("MyComboBox1"));
-    MyComboBox1->setMinimumWidth(220);
-    BitBtn9 = benoemd::Knop(this, 9, QStyle::SP_ArrowRight);
-    Label2 = benoemd::Label(this, 2, QString());
-    BitBtn10 = benoemd::Knop(this, 10, QStyle::SP_ArrowLeft);
-    MyComboBox2 = Keuze(this, 2, 50);
-    BitBtn11 = benoemd::Knop(this, 11, QStyle::SP_ArrowRight);
-    for (QWidget* w : std::initializer_list<QWidget*>{Label3, BitBtn12, MyComboBox3, BitBtn13})
+    cyclusLabel = benoemd::Label(this, 3, QString());
+    vorigeCyclusKnop = benoemd::Knop(this, 12, QStyle::SP_ArrowLeft);
+    cyclusKeuze = Keuze(this, 3, 50);
+    volgendeCyclusKnop = benoemd::Knop(this, 13, QStyle::SP_ArrowRight);
+    competitieLabel = benoemd::Label(this, 1, QString());
+    vorigeCompetitieKnop = benoemd::Knop(this, 8, QStyle::SP_ArrowLeft);
+    competitieKeuze = new TCompetitieKeuze(this);
+    competitieKeuze->setObjectName(QStringLiteral("MyComboBox1"));
+    competitieKeuze->setMinimumWidth(220);
+    volgendeCompetitieKnop = benoemd::Knop(this, 9, QStyle::SP_ArrowRight);
+    rondeLabel = benoemd::Label(this, 2, QString());
+    vorigeRondeKnop = benoemd::Knop(this, 10, QStyle::SP_ArrowLeft);
+    rondeKeuze = Keuze(this, 2, 50);
+    volgendeRondeKnop = benoemd::Knop(this, 11, QStyle::SP_ArrowRight);
+    for (QWidget* w : std::initializer_list<QWidget*>{cyclusLabel, vorigeCyclusKnop, cyclusKeuze, volgendeCyclusKnop})
         balk->addWidget(w);
     balk->addSpacing(20);
-    for (QWidget* w : std::initializer_list<QWidget*>{Label1, BitBtn8, MyComboBox1, BitBtn9})
+    for (QWidget* w : std::initializer_list<QWidget*>{competitieLabel, vorigeCompetitieKnop, competitieKeuze, volgendeCompetitieKnop})
         balk->addWidget(w);
     balk->addSpacing(20);
-    for (QWidget* w : std::initializer_list<QWidget*>{Label2, BitBtn10, MyComboBox2, BitBtn11})
+    for (QWidget* w : std::initializer_list<QWidget*>{rondeLabel, vorigeRondeKnop, rondeKeuze, volgendeRondeKnop})
         balk->addWidget(w);
     balk->addStretch(1);
     v->addLayout(balk);
 
-    MyListView1 = new TMyListView(this);
-    MyListView1->setObjectName(QStringLiteral("MyListView1"));
-    MyListView1->setRootIsDecorated(false);
-    MyListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    MyListView1->setSelectionMode(soort_.LijstNummer == 2 ? QAbstractItemView::ExtendedSelection
+    ranglijst = new TMyListView(this);
+    ranglijst->setObjectName(QStringLiteral("MyListView1"));
+    ranglijst->setRootIsDecorated(false);
+    ranglijst->setSelectionBehavior(QAbstractItemView::SelectRows);
+    ranglijst->setSelectionMode(soort_.LijstNummer == 2 ? QAbstractItemView::ExtendedSelection
                                                           : QAbstractItemView::SingleSelection);
-    MyListView1->setSortingEnabled(false);
-    MyListView1->header()->setStretchLastSection(false);
-    MyListView1->header()->setSectionsMovable(false);
-    MyListView1->header()->setContextMenuPolicy(Qt::CustomContextMenu);
-    MyListView1->setFormaat(p.Formaatinstellingen);
-    ZetRijKleuren(MyListView1);
-    MyListView1->installEventFilter(this);
-    MyListView1->viewport()->installEventFilter(this);
-    v->addWidget(MyListView1, 1);
+    ranglijst->setSortingEnabled(false);
+    ranglijst->header()->setStretchLastSection(false);
+    ranglijst->header()->setSectionsMovable(false);
+    ranglijst->header()->setContextMenuPolicy(Qt::CustomContextMenu);
+    ranglijst->setFormaat(p.Formaatinstellingen);
+    ZetRijKleuren(ranglijst);
+    ranglijst->installEventFilter(this);
+    ranglijst->viewport()->installEventFilter(this);
+    v->addWidget(ranglijst, 1);
 
     auto* knoppen = new QHBoxLayout;
-    BitBtn1 = benoemd::Knop(this, 1, QStyle::SP_DialogCloseButton);
-    BitBtn2 = benoemd::Knop(this, 2, QStyle::SP_DialogHelpButton);
-    BitBtn3 = benoemd::Knop(this, 3, QStyle::SP_FileDialogInfoView);
-    BitBtn4 = benoemd::Knop(this, 4, QStyle::SP_FileIcon);
-    BitBtn5 = benoemd::Knop(this, 5, QStyle::SP_FileLinkIcon);
-    BitBtn6 = benoemd::Knop(this, 6, QStyle::SP_DialogSaveButton);
-    BitBtn6->setIcon(PrintIcoon());
-    BitBtn7 = benoemd::Knop(this, 7, QStyle::SP_FileDialogDetailedView);
-    BitBtn7->setIcon(JpgIcoon());
-    BitBtn14 = benoemd::Knop(this, 14, QStyle::SP_BrowserReload);
-    for (QPushButton* k : {BitBtn1, BitBtn2, BitBtn3, BitBtn4, BitBtn5, BitBtn6, BitBtn7, BitBtn14})
+    sluitKnop = benoemd::Knop(this, 1, QStyle::SP_DialogCloseButton);
+    helpKnop = benoemd::Knop(this, 2, QStyle::SP_DialogHelpButton);
+    deelnemerKnop = benoemd::Knop(this, 3, QStyle::SP_FileDialogInfoView);
+    tekstKnop = benoemd::Knop(this, 4, QStyle::SP_FileIcon);
+    htmlKnop = benoemd::Knop(this, 5, QStyle::SP_FileLinkIcon);
+    printKnop = benoemd::Knop(this, 6, QStyle::SP_DialogSaveButton);
+    printKnop->setIcon(PrintIcoon());
+    jpgKnop = benoemd::Knop(this, 7, QStyle::SP_FileDialogDetailedView);
+    jpgKnop->setIcon(JpgIcoon());
+    teamsKnop = benoemd::Knop(this, 14, QStyle::SP_BrowserReload);
+    for (QPushButton* k : {sluitKnop, helpKnop, deelnemerKnop, tekstKnop, htmlKnop, printKnop, jpgKnop, teamsKnop})
         knoppen->addWidget(k);
     knoppen->addStretch(1);
     v->addLayout(knoppen);
-    BitBtn3->setDefault(true);
+    deelnemerKnop->setDefault(true);
     // The participant editor belongs to the participants' subsystem; without it the button waits.
-    BitBtn3->setEnabled(Heeft(d_, participants::WijzigDeelnemer));
+    deelnemerKnop->setEnabled(Heeft(d_, participants::WijzigDeelnemer));
 
     uitvoer_ = std::make_unique<LijstUitvoer>(p, d, this, 3, 2, soort_.LijstNummer, 0);
-    uitvoer_->Lijstweergave = MyListView1;
+    uitvoer_->Lijstweergave = ranglijst;
 
-    connect(BitBtn1, &QPushButton::clicked, this, &TRanglijstBasisForm::reject);
-    HelpBij(BitBtn2, d_, soort_.Help);
-    connect(BitBtn3, &QPushButton::clicked, this, &TRanglijstBasisForm::WijzigSpeler);
-    connect(BitBtn4, &QPushButton::clicked, this, &TRanglijstBasisForm::MaakTekstbestand);
-    connect(BitBtn5, &QPushButton::clicked, this, &TRanglijstBasisForm::MaakHTMLbestand);
-    connect(BitBtn6, &QPushButton::clicked, this, &TRanglijstBasisForm::PrintLijst);
-    connect(BitBtn7, &QPushButton::clicked, this, &TRanglijstBasisForm::SlaOpAlsJPG);
-    connect(BitBtn8, &QPushButton::clicked, this, &TRanglijstBasisForm::VorigeCompetitie);
-    connect(BitBtn9, &QPushButton::clicked, this, &TRanglijstBasisForm::VolgendeCompetitie);
-    connect(BitBtn10, &QPushButton::clicked, this, &TRanglijstBasisForm::VorigeRonde);
-    connect(BitBtn11, &QPushButton::clicked, this, &TRanglijstBasisForm::VolgendeRonde);
-    connect(BitBtn12, &QPushButton::clicked, this, &TRanglijstBasisForm::VorigeCyclus);
-    connect(BitBtn13, &QPushButton::clicked, this, &TRanglijstBasisForm::VolgendeCyclus);
-    connect(BitBtn14, &QPushButton::clicked, this, &TRanglijstBasisForm::WisselTeams);
-    connect(MyListView1, &QTreeWidget::itemDoubleClicked, this, [this] { WijzigSpeler(); });
-    connect(MyListView1->header(), &QWidget::customContextMenuRequested, this, [this] { WijzigIndeling(); });
-    for (TMyComboBox* c : std::initializer_list<TMyComboBox*>{MyComboBox1, MyComboBox2, MyComboBox3}) {
+    connect(sluitKnop, &QPushButton::clicked, this, &TRanglijstBasisForm::reject);
+    HelpBij(helpKnop, d_, soort_.Help);
+    connect(deelnemerKnop, &QPushButton::clicked, this, &TRanglijstBasisForm::WijzigSpeler);
+    connect(tekstKnop, &QPushButton::clicked, this, &TRanglijstBasisForm::MaakTekstbestand);
+    connect(htmlKnop, &QPushButton::clicked, this, &TRanglijstBasisForm::MaakHTMLbestand);
+    connect(printKnop, &QPushButton::clicked, this, &TRanglijstBasisForm::PrintLijst);
+    connect(jpgKnop, &QPushButton::clicked, this, &TRanglijstBasisForm::SlaOpAlsJPG);
+    connect(vorigeCompetitieKnop, &QPushButton::clicked, this, &TRanglijstBasisForm::VorigeCompetitie);
+    connect(volgendeCompetitieKnop, &QPushButton::clicked, this, &TRanglijstBasisForm::VolgendeCompetitie);
+    connect(vorigeRondeKnop, &QPushButton::clicked, this, &TRanglijstBasisForm::VorigeRonde);
+    connect(volgendeRondeKnop, &QPushButton::clicked, this, &TRanglijstBasisForm::VolgendeRonde);
+    connect(vorigeCyclusKnop, &QPushButton::clicked, this, &TRanglijstBasisForm::VorigeCyclus);
+    connect(volgendeCyclusKnop, &QPushButton::clicked, this, &TRanglijstBasisForm::VolgendeCyclus);
+    connect(teamsKnop, &QPushButton::clicked, this, &TRanglijstBasisForm::WisselTeams);
+    connect(ranglijst, &QTreeWidget::itemDoubleClicked, this, [this] { WijzigSpeler(); });
+    connect(ranglijst->header(), &QWidget::customContextMenuRequested, this, [this] { WijzigIndeling(); });
+    for (TMyComboBox* c : std::initializer_list<TMyComboBox*>{competitieKeuze, rondeKeuze, cyclusKeuze}) {
         c->installEventFilter(this);
         connect(c, &QComboBox::activated, this, [this, c](int index) {
-            const auto n = c == MyComboBox1 ? MyComboBox1->Groep(index) : GekozenNummer(c, index);
+            const auto n = c == competitieKeuze ? competitieKeuze->Groep(index) : GekozenNummer(c, index);
             if (bezig_ || !n)
                 return;
-            if (c == MyComboBox1)
+            if (c == competitieKeuze)
                 KiesCompetitie(*n);
-            else if (c == MyComboBox2)
+            else if (c == rondeKeuze)
                 KiesRonde(*n);
             else
                 KiesCyclus(*n);
@@ -193,15 +193,15 @@ void TRanglijstBasisForm::MaakColumns()
 {
     const QScreen* scherm = screen();
     const int dpi = scherm ? int(scherm->logicalDotsPerInch()) : 96;
-    lijst_->MaakKolommen(MyListView1->font().pointSize() > 0 ? MyListView1->font().pointSize() : 9, dpi);
+    lijst_->MaakKolommen(ranglijst->font().pointSize() > 0 ? ranglijst->font().pointSize() : 9, dpi);
 
-    MyListView1->clear();
+    ranglijst->clear();
     const std::vector<KolomKop> koppen = KolomKoppen(lijst_->Kolommen());
-    MyListView1->setColumnCount(int(koppen.size()));
+    ranglijst->setColumnCount(int(koppen.size()));
     QStringList teksten;
     for (const KolomKop& k : koppen)
         teksten << k.Tekst;
-    MyListView1->setHeaderLabels(teksten);
+    ranglijst->setHeaderLabels(teksten);
     const std::vector<LijstItemRec>& items = lijst_->Kolommen().Kolommen;
     int voornaam = -1, naam = -1, volledig = -1;
     for (size_t i = 0; i < items.size(); ++i) {
@@ -213,23 +213,23 @@ void TRanglijstBasisForm::MaakColumns()
             volledig = int(i);
     }
     for (size_t i = 0; i < koppen.size(); ++i) {
-        MyListView1->setColumnWidth(int(i), koppen[i].Breedte);
-        MyListView1->headerItem()->setTextAlignment(int(i), koppen[i].Uitlijning | Qt::AlignVCenter);
-        MyListView1->setColumnHidden(int(i), false);
+        ranglijst->setColumnWidth(int(i), koppen[i].Breedte);
+        ranglijst->headerItem()->setTextAlignment(int(i), koppen[i].Uitlijning | Qt::AlignVCenter);
+        ranglijst->setColumnHidden(int(i), false);
     }
     // Teams: no first names; the name column takes the first-name column's room.
     if (lijst_->VoornaamWeg() && voornaam >= 0) {
-        MyListView1->setColumnHidden(voornaam, true);
+        ranglijst->setColumnHidden(voornaam, true);
         if (naam >= 0)
-            MyListView1->setColumnWidth(naam, koppen[size_t(naam)].Breedte + koppen[size_t(voornaam)].Breedte);
+            ranglijst->setColumnWidth(naam, koppen[size_t(naam)].Breedte + koppen[size_t(voornaam)].Breedte);
     }
-    BitBtn14->setVisible(IsTeamCompetitie(Comp()));
+    teamsKnop->setVisible(IsTeamCompetitie(Comp()));
     const int zoek = naam >= 0 ? naam : (soort_.LijstNummer == 1 ? volledig : -1);
-    MyListView1->SetStartPos(zoek >= 1 ? zoek + 1 : 0, 1);
+    ranglijst->SetStartPos(zoek >= 1 ? zoek + 1 : 0, 1);
 
     const int schermBreedte = scherm ? scherm->availableGeometry().width() : 1280;
     const int lijstBreedte = LijstViewBreedte(lijst_->Kolommen(), schermBreedte,
-                                              MyListView1->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+                                              ranglijst->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
     const int minimum = PerCyclus(Comp()) ? 700 : 580;
     resize(std::max({minimum, lijstBreedte + 30, sizeHint().width()}), std::max(height(), 480));
 }
@@ -238,19 +238,19 @@ void TRanglijstBasisForm::VulCombos()
 {
     const TGroepgegRij& c = Comp();
     const Selectie& s = Kopie();
-    VulCompetitieKeuze(MyComboBox1, p_, Kopie());
+    VulCompetitieKeuze(competitieKeuze, p_, Kopie());
 
-    MyComboBox2->clear();
+    rondeKeuze->clear();
     int hoogste = s.EindRonde - s.StartRonde + 1;
     if (c.MaxAantalRonden > 0)
         hoogste = std::min(hoogste, c.MaxAantalRonden - s.StartRonde + 1);
     for (int r = s.HuidigeCyclus == 1 ? 0 : 1; r <= hoogste; ++r)
-        MyComboBox2->addItem(QString::number(r));
-    MyComboBox2->setCurrentIndex(MyComboBox2->findText(QString::number(s.HuidigeRonde - s.StartRonde + 1)));
+        rondeKeuze->addItem(QString::number(r));
+    rondeKeuze->setCurrentIndex(rondeKeuze->findText(QString::number(s.HuidigeRonde - s.StartRonde + 1)));
 
-    VulCyclusKeuze(MyComboBox3, c);
-    MyComboBox3->setCurrentIndex(MyComboBox3->findText(QString::number(s.HuidigeCyclus)));
-    for (QWidget* w : std::initializer_list<QWidget*>{Label3, BitBtn12, MyComboBox3, BitBtn13})
+    VulCyclusKeuze(cyclusKeuze, c);
+    cyclusKeuze->setCurrentIndex(cyclusKeuze->findText(QString::number(s.HuidigeCyclus)));
+    for (QWidget* w : std::initializer_list<QWidget*>{cyclusLabel, vorigeCyclusKnop, cyclusKeuze, volgendeCyclusKnop})
         w->setVisible(PerCyclus(c));
 }
 
@@ -266,7 +266,7 @@ void TRanglijstBasisForm::VulListBox()
         MaakColumns();
         kolommenOpnieuw_ = false;
     } else {
-        MyListView1->clear();
+        ranglijst->clear();
         lijst_->LeesRijen();
     }
 
@@ -280,24 +280,24 @@ void TRanglijstBasisForm::VulListBox()
                                           | Qt::AlignVCenter);
         }
         item->setData(0, Qt::UserRole, lijst_->Lidnummer(r));
-        MyListView1->addTopLevelItem(item);
+        ranglijst->addTopLevelItem(item);
     }
     if (lijst_->Aantal() > 0) {
         gekozenRij_ = std::clamp(gekozenRij_, 0, lijst_->Aantal() - 1);
-        QTreeWidgetItem* item = MyListView1->topLevelItem(gekozenRij_);
-        MyListView1->setCurrentItem(item);
+        QTreeWidgetItem* item = ranglijst->topLevelItem(gekozenRij_);
+        ranglijst->setCurrentItem(item);
         item->setSelected(true);
-        MyListView1->scrollToItem(item, QAbstractItemView::PositionAtBottom);
+        ranglijst->scrollToItem(item, QAbstractItemView::PositionAtBottom);
     }
-    MyListView1->StartSearch();
-    MyListView1->setFocus();
+    ranglijst->StartSearch();
+    ranglijst->setFocus();
     p_.ui.status(QString());
     bezig_ = false;
 }
 
 void TRanglijstBasisForm::OnthoudRij()
 {
-    if (const int i = GekozenPositie(MyListView1); i >= 0)
+    if (const int i = GekozenPositie(ranglijst); i >= 0)
         gekozenRij_ = i;
 }
 
@@ -312,7 +312,7 @@ void TRanglijstBasisForm::HerstelLaatsteRonde()
 
 void TRanglijstBasisForm::KiesCompetitie(int groep)
 {
-    if (!GeldigeCompetitie(p_, Kopie(), groep, MyComboBox1, bericht(BerichtBereik)) || groep == Kopie().HuidigeGroep)
+    if (!GeldigeCompetitie(p_, Kopie(), groep, competitieKeuze, bericht(BerichtBereik)) || groep == Kopie().HuidigeGroep)
         return;
     HerstelLaatsteRonde();
     Kopie().HuidigeGroep = groep;
@@ -361,8 +361,8 @@ void TRanglijstBasisForm::KiesCyclus(int cyclus)
     const TGroepgegRij& c = Comp();
     // A cycle that has not begun has no rounds to show.
     if (!CyclusBegonnen(c, cyclus)) {
-        bericht.Meld(MessageKind::Warning, BerichtBereik, QString::number(MyComboBox3->count()));
-        MyComboBox3->setCurrentIndex(MyComboBox3->findText(QString::number(Kopie().HuidigeCyclus)));
+        bericht.Meld(MessageKind::Warning, BerichtBereik, QString::number(cyclusKeuze->count()));
+        cyclusKeuze->setCurrentIndex(cyclusKeuze->findText(QString::number(Kopie().HuidigeCyclus)));
         return;
     }
     if (cyclus == Kopie().HuidigeCyclus)
@@ -424,9 +424,9 @@ void TRanglijstBasisForm::RondeGegevens(int rij)
 {
     if (rij < 0 || rij >= lijst_->Aantal())
         return;
-    MyListView1->StartSearch();
+    ranglijst->StartSearch();
     gekozenRij_ = rij;
-    MyListView1->setCurrentItem(MyListView1->topLevelItem(rij));
+    ranglijst->setCurrentItem(ranglijst->topLevelItem(rij));
     if (Open(d_, roundlists::IntRondegegevens, this, Lidnummer{lijst_->Lidnummer(rij)}, Kopie()))
         VulListBox();
 }
@@ -486,10 +486,10 @@ bool TRanglijstBasisForm::eventFilter(QObject* o, QEvent* e)
 {
     if (e->type() == QEvent::KeyPress && Toets(static_cast<QKeyEvent*>(e)))
         return true;
-    if (o == MyListView1->viewport() && e->type() == QEvent::MouseButtonPress) {
+    if (o == ranglijst->viewport() && e->type() == QEvent::MouseButtonPress) {
         auto* m = static_cast<QMouseEvent*>(e);
         if (m->button() == Qt::RightButton) {
-            RondeGegevens(MyListView1->indexOfTopLevelItem(MyListView1->itemAt(m->position().toPoint())));
+            RondeGegevens(ranglijst->indexOfTopLevelItem(ranglijst->itemAt(m->position().toPoint())));
             return true;
         }
     }

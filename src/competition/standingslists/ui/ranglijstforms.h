@@ -36,27 +36,27 @@ class TRanglijstBasisForm : public QDialog {
 public:
     ~TRanglijstBasisForm() override;
 
-    TMyListView* MyListView1 = nullptr;
-    TCompetitieKeuze* MyComboBox1 = nullptr; // competition
-    TMyComboBox* MyComboBox2 = nullptr; // round, counted from the cycle's first round
-    TMyComboBox* MyComboBox3 = nullptr; // cycle
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QLabel* Label3 = nullptr;
-    QPushButton* BitBtn1 = nullptr;  // close
-    QPushButton* BitBtn2 = nullptr;  // help
-    QPushButton* BitBtn3 = nullptr;  // participant's data
-    QPushButton* BitBtn4 = nullptr;  // text file
-    QPushButton* BitBtn5 = nullptr;  // HTML file
-    QPushButton* BitBtn6 = nullptr;  // print
-    QPushButton* BitBtn7 = nullptr;  // JPG pictures
-    QPushButton* BitBtn8 = nullptr;  // previous competition (F5)
-    QPushButton* BitBtn9 = nullptr;  // next competition (F6)
-    QPushButton* BitBtn10 = nullptr; // previous round (F7)
-    QPushButton* BitBtn11 = nullptr; // next round (F8)
-    QPushButton* BitBtn12 = nullptr; // previous cycle
-    QPushButton* BitBtn13 = nullptr; // next cycle
-    QPushButton* BitBtn14 = nullptr; // teams or team players
+    TMyListView* ranglijst = nullptr;              // MyListView1
+    TCompetitieKeuze* competitieKeuze = nullptr;   // MyComboBox1: competition
+    TMyComboBox* rondeKeuze = nullptr;             // MyComboBox2: round, counted from the cycle's first round
+    TMyComboBox* cyclusKeuze = nullptr;            // MyComboBox3: cycle
+    QLabel* competitieLabel = nullptr;             // Label1
+    QLabel* rondeLabel = nullptr;                  // Label2
+    QLabel* cyclusLabel = nullptr;                 // Label3
+    QPushButton* sluitKnop = nullptr;              // BitBtn1
+    QPushButton* helpKnop = nullptr;               // BitBtn2
+    QPushButton* deelnemerKnop = nullptr;          // BitBtn3: participant's data
+    QPushButton* tekstKnop = nullptr;              // BitBtn4
+    QPushButton* htmlKnop = nullptr;               // BitBtn5
+    QPushButton* printKnop = nullptr;              // BitBtn6
+    QPushButton* jpgKnop = nullptr;                // BitBtn7
+    QPushButton* vorigeCompetitieKnop = nullptr;   // BitBtn8: previous competition (F5)
+    QPushButton* volgendeCompetitieKnop = nullptr; // BitBtn9: next competition (F6)
+    QPushButton* vorigeRondeKnop = nullptr;        // BitBtn10: previous round (F7)
+    QPushButton* volgendeRondeKnop = nullptr;      // BitBtn11: next round (F8)
+    QPushButton* vorigeCyclusKnop = nullptr;       // BitBtn12: previous cycle
+    QPushButton* volgendeCyclusKnop = nullptr;     // BitBtn13: next cycle
+    QPushButton* teamsKnop = nullptr;              // BitBtn14: teams or team players
 
     // Navigation; a step beyond the first or last does nothing.
     void VorigeCompetitie();

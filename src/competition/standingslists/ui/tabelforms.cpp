@@ -62,56 +62,56 @@ TTabelForm::TTabelForm(Programma& p, Diensten& d, int Smnu, const QString& cyclu
     auto* v = new QVBoxLayout(this);
 
     balk_ = new QHBoxLayout;
-    BitBtn1 = benoemd::Knop(this, 1, QStyle::SP_DialogCloseButton);
-    BitBtn2 = benoemd::Knop(this, 2, QStyle::SP_DialogHelpButton);
-    BitBtn3 = benoemd::Knop(this, 3, QStyle::SP_FileIcon);
-    BitBtn4 = benoemd::Knop(this, 4, QStyle::SP_FileLinkIcon);
-    BitBtn5 = benoemd::Knop(this, 5, QStyle::SP_DialogSaveButton);
-    BitBtn5->setIcon(PrintIcoon());
-    BitBtn6 = benoemd::Knop(this, 6, QStyle::SP_FileDialogDetailedView);
-    BitBtn6->setIcon(JpgIcoon());
-    for (QPushButton* k : {BitBtn1, BitBtn2, BitBtn3, BitBtn4, BitBtn5, BitBtn6})
+    SluitKnop = benoemd::Knop(this, 1, QStyle::SP_DialogCloseButton);
+    HelpKnop = benoemd::Knop(this, 2, QStyle::SP_DialogHelpButton);
+    TekstKnop = benoemd::Knop(this, 3, QStyle::SP_FileIcon);
+    HtmlKnop = benoemd::Knop(this, 4, QStyle::SP_FileLinkIcon);
+    PrintKnop = benoemd::Knop(this, 5, QStyle::SP_DialogSaveButton);
+    PrintKnop->setIcon(PrintIcoon());
+    JpgKnop = benoemd::Knop(this, 6, QStyle::SP_FileDialogDetailedView);
+    JpgKnop->setIcon(JpgIcoon());
+    for (QPushButton* k : {SluitKnop, HelpKnop, TekstKnop, HtmlKnop, PrintKnop, JpgKnop})
         balk_->addWidget(k);
     balk_->addStretch(1);
 
     LabelCyclus = new QLabel(QStringLiteral("Cyclus:"), this);
     LabelCyclus->setObjectName(cyclusCombo == QLatin1String("MyComboBox3") ? QStringLiteral("Label2")
                                                                              : QStringLiteral("Label2"));
-    BitBtn9 = benoemd::Knop(this, 9, QStyle::SP_ArrowLeft);
+    VorigeCyclusKnop = benoemd::Knop(this, 9, QStyle::SP_ArrowLeft);
     Cycli = new TMyComboBox(this);
     Cycli->setObjectName(cyclusCombo);
     Cycli->setMinimumWidth(50);
-    BitBtn10 = benoemd::Knop(this, 10, QStyle::SP_ArrowRight);
-    Label1 = new QLabel(QStringLiteral("Competitie:"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    BitBtn7 = benoemd::Knop(this, 7, QStyle::SP_ArrowLeft);
+    VolgendeCyclusKnop = benoemd::Knop(this, 10, QStyle::SP_ArrowRight);
+    CompetitieLabel = new QLabel(QStringLiteral("Competitie:"), this);
+    CompetitieLabel->setObjectName(QStringLiteral("Label1"));
+    VorigeCompetitieKnop = benoemd::Knop(this, 7, QStyle::SP_ArrowLeft);
     Competities = new TCompetitieKeuze(this);
     Competities->setObjectName(QStringLiteral("MyComboBox1"));
     Competities->setMinimumWidth(200);
-    BitBtn8 = benoemd::Knop(this, 8, QStyle::SP_ArrowRight);
-    for (QWidget* w : std::initializer_list<QWidget*>{LabelCyclus, BitBtn9, Cycli, BitBtn10, Label1, BitBtn7,
-                                                      Competities, BitBtn8})
+    VolgendeCompetitieKnop = benoemd::Knop(this, 8, QStyle::SP_ArrowRight);
+    for (QWidget* w : std::initializer_list<QWidget*>{LabelCyclus, VorigeCyclusKnop, Cycli, VolgendeCyclusKnop, CompetitieLabel, VorigeCompetitieKnop,
+                                                      Competities, VolgendeCompetitieKnop})
         balk_->addWidget(w);
     v->addLayout(balk_);
 
-    MyListView1 = benoemd::VasteLijst(this);
-    MyListView1->installEventFilter(this);
-    MyListView1->viewport()->installEventFilter(this);
-    v->addWidget(MyListView1, 1);
+    Lijstweergave = benoemd::VasteLijst(this);
+    Lijstweergave->installEventFilter(this);
+    Lijstweergave->viewport()->installEventFilter(this);
+    v->addWidget(Lijstweergave, 1);
 
     uitvoer_ = std::make_unique<LijstUitvoer>(p, d, this, 3, 2, Smnu, 0);
-    uitvoer_->Lijstweergave = MyListView1;
+    uitvoer_->Lijstweergave = Lijstweergave;
 
-    connect(BitBtn1, &QPushButton::clicked, this, &TTabelForm::reject);
-    connect(BitBtn2, &QPushButton::clicked, this, [this] { ToonHelp(d_, HelpPagina()); });
-    connect(BitBtn3, &QPushButton::clicked, this, &TTabelForm::MaakTekstbestand);
-    connect(BitBtn4, &QPushButton::clicked, this, &TTabelForm::MaakHTMLbestand);
-    connect(BitBtn5, &QPushButton::clicked, this, &TTabelForm::PrintLijst);
-    connect(BitBtn6, &QPushButton::clicked, this, &TTabelForm::SlaOpAlsJPG);
-    connect(BitBtn7, &QPushButton::clicked, this, &TTabelForm::VorigeCompetitie);
-    connect(BitBtn8, &QPushButton::clicked, this, &TTabelForm::VolgendeCompetitie);
-    connect(BitBtn9, &QPushButton::clicked, this, &TTabelForm::VorigeCyclus);
-    connect(BitBtn10, &QPushButton::clicked, this, &TTabelForm::VolgendeCyclus);
+    connect(SluitKnop, &QPushButton::clicked, this, &TTabelForm::reject);
+    connect(HelpKnop, &QPushButton::clicked, this, [this] { ToonHelp(d_, HelpPagina()); });
+    connect(TekstKnop, &QPushButton::clicked, this, &TTabelForm::MaakTekstbestand);
+    connect(HtmlKnop, &QPushButton::clicked, this, &TTabelForm::MaakHTMLbestand);
+    connect(PrintKnop, &QPushButton::clicked, this, &TTabelForm::PrintLijst);
+    connect(JpgKnop, &QPushButton::clicked, this, &TTabelForm::SlaOpAlsJPG);
+    connect(VorigeCompetitieKnop, &QPushButton::clicked, this, &TTabelForm::VorigeCompetitie);
+    connect(VolgendeCompetitieKnop, &QPushButton::clicked, this, &TTabelForm::VolgendeCompetitie);
+    connect(VorigeCyclusKnop, &QPushButton::clicked, this, &TTabelForm::VorigeCyclus);
+    connect(VolgendeCyclusKnop, &QPushButton::clicked, this, &TTabelForm::VolgendeCyclus);
     connect(Competities, &TCompetitieKeuze::Gekozen, this, [this](int groep) {
         if (!bezig_)
             KiesCompetitie(groep);
@@ -232,11 +232,11 @@ void TTabelForm::Vul()
         QTimer::singleShot(100, this, &TTabelForm::reject);
         return;
     }
-    MyListView1->SetStartPos(2, 17);
-    MyListView1->StartSearch();
-    if (MyListView1->topLevelItemCount() > 0)
-        MyListView1->setCurrentItem(MyListView1->topLevelItem(0));
-    MyListView1->setFocus();
+    Lijstweergave->SetStartPos(2, 17);
+    Lijstweergave->StartSearch();
+    if (Lijstweergave->topLevelItemCount() > 0)
+        Lijstweergave->setCurrentItem(Lijstweergave->topLevelItem(0));
+    Lijstweergave->setFocus();
 }
 
 void TTabelForm::VulCombos()
@@ -246,7 +246,7 @@ void TTabelForm::VulCombos()
     VulCyclusKeuze(Cycli, c);
     Cycli->setCurrentIndex(Cycli->findText(QString::number(sel_.HuidigeCyclus)));
     const bool cycli = c.AantalCycli > 1 && c.CompetitiePerCyclus;
-    for (QWidget* w : std::initializer_list<QWidget*>{LabelCyclus, BitBtn9, Cycli, BitBtn10})
+    for (QWidget* w : std::initializer_list<QWidget*>{LabelCyclus, VorigeCyclusKnop, Cycli, VolgendeCyclusKnop})
         w->setVisible(cycli);
 }
 
@@ -274,7 +274,7 @@ void TTabelForm::KiesCompetitie(int groep)
         BepaalStartenEindronde(Comp(), sel_);
         Vul();
     }
-    MyListView1->setFocus();
+    Lijstweergave->setFocus();
 }
 
 void TTabelForm::VorigeCompetitie()
@@ -341,18 +341,18 @@ void TTabelForm::RondeGegevens(QTreeWidgetItem* item)
     const int lid = item ? item->data(0, Qt::UserRole).toInt() : 0;
     if (lid == 0 || !Heeft(d_, roundlists::IntRondegegevens))
         return;
-    MyListView1->setCurrentItem(item);
+    Lijstweergave->setCurrentItem(item);
     Open(d_, roundlists::IntRondegegevens, this, Lidnummer{lid}, sel_);
 }
 
 bool TTabelForm::eventFilter(QObject* o, QEvent* e)
 {
-    if (o == MyListView1 && e->type() == QEvent::KeyPress && keyFilter(static_cast<QKeyEvent*>(e)))
+    if (o == Lijstweergave && e->type() == QEvent::KeyPress && keyFilter(static_cast<QKeyEvent*>(e)))
         return true;
-    if (o == MyListView1->viewport() && e->type() == QEvent::MouseButtonPress) {
+    if (o == Lijstweergave->viewport() && e->type() == QEvent::MouseButtonPress) {
         const auto* m = static_cast<QMouseEvent*>(e);
         if (m->button() == Qt::RightButton) {
-            RondeGegevens(MyListView1->itemAt(m->position().toPoint()));
+            RondeGegevens(Lijstweergave->itemAt(m->position().toPoint()));
             return true;
         }
     }
@@ -402,20 +402,20 @@ TCrossTableForm::TCrossTableForm(Programma& p, Diensten& d, QWidget* parent)
 {
     setObjectName(QStringLiteral("CrossTableForm"));
     setWindowTitle(QStringLiteral("Kruistabel"));
-    Label3 = new QLabel(QStringLiteral("Sortering op:"), this);
-    Label3->setObjectName(QStringLiteral("Label3"));
-    MyComboBox2 = new TMyComboBox(this);
-    MyComboBox2->setObjectName(QStringLiteral("MyComboBox2"));
-    MyComboBox2->addItems({QStringLiteral("Ranglijst"), QStringLiteral("Naam")});
+    SorteringLabel = new QLabel(QStringLiteral("Sortering op:"), this);
+    SorteringLabel->setObjectName(QStringLiteral("Label3"));
+    Sortering = new TMyComboBox(this);
+    Sortering->setObjectName(QStringLiteral("MyComboBox2"));
+    Sortering->addItems({QStringLiteral("Ranglijst"), QStringLiteral("Naam")});
     const int plek = balk_->indexOf(LabelCyclus);
-    balk_->insertWidget(plek, MyComboBox2);
-    balk_->insertWidget(plek, Label3);
-    connect(MyComboBox2, &QComboBox::activated, this, [this] {
+    balk_->insertWidget(plek, Sortering);
+    balk_->insertWidget(plek, SorteringLabel);
+    connect(Sortering, &QComboBox::activated, this, [this] {
         if (!bezig_)
             VulTabel();
     });
     Start();
-    MyComboBox2->setCurrentIndex(0);
+    Sortering->setCurrentIndex(0);
     // As wide as the table asks, and never narrower than the tool bar above it.
     resize(std::max(sizeHint().width(), std::min(1200, 400 + 40 * tabel_.n)), 600);
 }
@@ -434,9 +434,9 @@ QString TCrossTableForm::Titel() const
 
 void TCrossTableForm::VulTabel()
 {
-    MyListView1->clear();
+    Lijstweergave->clear();
     tabel_ = {};
-    if (!LeesRijen(MyComboBox2 && MyComboBox2->currentIndex() > 0, false, WaardeKolom::Geen))
+    if (!LeesRijen(Sortering && Sortering->currentIndex() > 0, false, WaardeKolom::Geen))
         return;
     KruistabelInvoer in;
     in.spelers = gegevens_.spelers;
@@ -453,11 +453,11 @@ void TCrossTableForm::VulTabel()
     QStringList koppen;
     for (const listkit::Column& k : lijst.columns)
         koppen << k.heading;
-    MyListView1->setColumnCount(int(koppen.size()));
-    MyListView1->setHeaderLabels(koppen);
+    Lijstweergave->setColumnCount(int(koppen.size()));
+    Lijstweergave->setHeaderLabels(koppen);
     const TabelKop kop = Kop(QString());
     for (int i = 0; i < tabel_.n; ++i) {
-        auto* item = new QTreeWidgetItem(MyListView1);
+        auto* item = new QTreeWidgetItem(Lijstweergave);
         item->setData(0, Qt::UserRole, in.spelers[size_t(i)].Lidnummer);
         for (int k = 0; k < int(koppen.size()); ++k) {
             item->setText(k, lijst.rows->cell(i, k, listkit::Output::Text));
@@ -474,8 +474,8 @@ void TCrossTableForm::VulTabel()
                 item->setBackground(vast + j, QColor(0xC0, 0xC0, 0xC0));
     }
     for (int k = 0; k < int(koppen.size()); ++k) {
-        MyListView1->resizeColumnToContents(k);
-        MyListView1->setColumnWidth(k, MyListView1->columnWidth(k) + 8); // cells apart from each other
+        Lijstweergave->resizeColumnToContents(k);
+        Lijstweergave->setColumnWidth(k, Lijstweergave->columnWidth(k) + 8); // cells apart from each other
     }
 }
 
@@ -504,10 +504,10 @@ TScoreTableForm::TScoreTableForm(Programma& p, Diensten& d, QWidget* parent)
 {
     setObjectName(QStringLiteral("ScoreTableForm"));
     setWindowTitle(QStringLiteral("Scoretabel"));
-    Label3 = new QLabel(QStringLiteral("Ronde"), this);
-    Label3->setObjectName(QStringLiteral("Label3"));
+    RondeKop = new QLabel(QStringLiteral("Ronde"), this);
+    RondeKop->setObjectName(QStringLiteral("Label3"));
     if (auto* v = qobject_cast<QVBoxLayout*>(layout()))
-        v->insertWidget(1, Label3);
+        v->insertWidget(1, RondeKop);
     Start();
     resize(std::max(sizeHint().width(), std::min(1200, 500 + 50 * tabel_.rondes)), 600);
 }
@@ -538,7 +538,7 @@ ScoretabelKop TScoreTableForm::ScoreKop() const
     const WaardeKolom w = Waarde();
     if (w != WaardeKolom::Geen)
         k.waardeKop = bericht(w == WaardeKolom::StartWaarde ? WoordStartwaarde : WoordBarriere);
-    k.rondeKop = Label3->text();
+    k.rondeKop = RondeKop->text();
     k.StartRonde = sel_.StartRonde;
     k.rondeInCyclus = cycli;
     k.perSubgroep = PerSubgroep();
@@ -554,7 +554,7 @@ ScoretabelKop TScoreTableForm::ScoreKop() const
 
 void TScoreTableForm::VulTabel()
 {
-    MyListView1->clear();
+    Lijstweergave->clear();
     tabel_ = {};
     if (!LeesRijen(false, PerSubgroep(), Waarde()))
         return;
@@ -567,24 +567,24 @@ void TScoreTableForm::VulTabel()
     in.InclVoorlopig = Comp().RangNummerInclVoorlopig;
     in.opmaak = opmaak_;
     tabel_ = BouwScoretabel(in);
-    Label3->setVisible(tabel_.rondes > 0);
+    RondeKop->setVisible(tabel_.rondes > 0);
 
     const listkit::ListDescription lijst = Beschrijving();
     QStringList koppen;
     for (const listkit::Column& k : lijst.columns)
         koppen << k.heading;
-    MyListView1->setColumnCount(int(koppen.size()));
-    MyListView1->setHeaderLabels(koppen);
+    Lijstweergave->setColumnCount(int(koppen.size()));
+    Lijstweergave->setHeaderLabels(koppen);
     const bool perSubgroep = PerSubgroep();
     for (int i = 0; i < lijst.rowCount(); ++i) {
         // Per sub-group a heading row goes before each sub-group, a blank row before every one but the first.
         if (perSubgroep && (i == 0 || gegevens_.spelers[size_t(i)].Subgroep != gegevens_.spelers[size_t(i - 1)].Subgroep)) {
             if (i > 0)
-                new QTreeWidgetItem(MyListView1);
-            auto* kop = new QTreeWidgetItem(MyListView1);
+                new QTreeWidgetItem(Lijstweergave);
+            auto* kop = new QTreeWidgetItem(Lijstweergave);
             kop->setText(1, bericht(WoordSubgroep) + QLatin1Char(' ') + gegevens_.spelers[size_t(i)].Subgroep);
         }
-        auto* item = new QTreeWidgetItem(MyListView1);
+        auto* item = new QTreeWidgetItem(Lijstweergave);
         item->setData(0, Qt::UserRole, gegevens_.spelers[size_t(i)].Lidnummer);
         for (int k = 0; k < int(koppen.size()); ++k) {
             item->setText(k, lijst.rows->cell(i, k, listkit::Output::Text));
@@ -593,8 +593,8 @@ void TScoreTableForm::VulTabel()
         }
     }
     for (int k = 0; k < int(koppen.size()); ++k) {
-        MyListView1->resizeColumnToContents(k);
-        MyListView1->setColumnWidth(k, MyListView1->columnWidth(k) + 8); // cells apart from each other
+        Lijstweergave->resizeColumnToContents(k);
+        Lijstweergave->setColumnWidth(k, Lijstweergave->columnWidth(k) + 8); // cells apart from each other
     }
 }
 

@@ -31,21 +31,21 @@ class LijstUitvoer;
 class TTabelForm : public QDialog {
     Q_OBJECT
 public:
-    TMyListView* MyListView1 = nullptr;
+    TMyListView* Lijstweergave = nullptr;    // MyListView1
     TCompetitieKeuze* Competities = nullptr; // MyComboBox1
-    TMyComboBox* Cycli = nullptr;       // the cycles that have begun
-    QLabel* Label1 = nullptr;           // "Competitie:"
+    TMyComboBox* Cycli = nullptr;            // the cycles that have begun
+    QLabel* CompetitieLabel = nullptr;       // Label1: "Competitie:"
     QLabel* LabelCyclus = nullptr;
-    QPushButton* BitBtn1 = nullptr;     // close
-    QPushButton* BitBtn2 = nullptr;     // help
-    QPushButton* BitBtn3 = nullptr;     // text file
-    QPushButton* BitBtn4 = nullptr;     // HTML file
-    QPushButton* BitBtn5 = nullptr;     // print
-    QPushButton* BitBtn6 = nullptr;     // JPG pictures
-    QPushButton* BitBtn7 = nullptr;     // previous competition (F5)
-    QPushButton* BitBtn8 = nullptr;     // next competition (F6)
-    QPushButton* BitBtn9 = nullptr;     // previous cycle (F7)
-    QPushButton* BitBtn10 = nullptr;    // next cycle (F8)
+    QPushButton* SluitKnop = nullptr;              // BitBtn1
+    QPushButton* HelpKnop = nullptr;               // BitBtn2
+    QPushButton* TekstKnop = nullptr;              // BitBtn3
+    QPushButton* HtmlKnop = nullptr;               // BitBtn4
+    QPushButton* PrintKnop = nullptr;              // BitBtn5
+    QPushButton* JpgKnop = nullptr;                // BitBtn6
+    QPushButton* VorigeCompetitieKnop = nullptr;   // BitBtn7: previous competition (F5)
+    QPushButton* VolgendeCompetitieKnop = nullptr; // BitBtn8: next competition (F6)
+    QPushButton* VorigeCyclusKnop = nullptr;       // BitBtn9: previous cycle (F7)
+    QPushButton* VolgendeCyclusKnop = nullptr;     // BitBtn10: next cycle (F8)
 
     ~TTabelForm() override;
 
@@ -123,8 +123,8 @@ class TCrossTableForm : public TTabelForm {
     Q_OBJECT
 public:
     TCrossTableForm(Programma& p, Diensten& d, QWidget* parent = nullptr);
-    TMyComboBox* MyComboBox2 = nullptr; // rank or name order
-    QLabel* Label3 = nullptr;
+    TMyComboBox* Sortering = nullptr; // MyComboBox2: rank or name order
+    QLabel* SorteringLabel = nullptr; // Label3
 
     const standingslists::Kruistabel& Tabel() const { return tabel_; }
     listkit::ListDescription Beschrijving() const override;
@@ -144,7 +144,7 @@ class TScoreTableForm : public TTabelForm {
     Q_OBJECT
 public:
     TScoreTableForm(Programma& p, Diensten& d, QWidget* parent = nullptr);
-    QLabel* Label3 = nullptr; // the round heading
+    QLabel* RondeKop = nullptr; // Label3: the round heading
 
     const standingslists::Scoretabel& Tabel() const { return tabel_; }
     listkit::ListDescription Beschrijving() const override;

@@ -505,14 +505,14 @@ TEST_P(Dialoog, TheCompetitionsOfADateAreTheTickedOnesOnlyWhenClosedWithTheButto
     {
         TIndOpDatumForm f(p, diensten, {Keizer, Zwitsers});
         EXPECT_EQ(Knop(f, 1)->text(), Tekst(3, 3, 1, 4, 5, 1));
-        ASSERT_EQ(f.CheckListBox1->count(), 2);
-        EXPECT_EQ(f.CheckListBox1->item(1)->text(), QStringLiteral("2. Zwitserse competitie"));
-        f.CheckListBox1->setChecked(0, false);
+        ASSERT_EQ(f.competitieLijst->count(), 2);
+        EXPECT_EQ(f.competitieLijst->item(1)->text(), QStringLiteral("2. Zwitserse competitie"));
+        f.competitieLijst->setChecked(0, false);
         Knop(f, 1)->click();
         EXPECT_EQ(f.Gekozen(), std::vector<int>{Zwitsers});
     }
     TIndOpDatumForm f(p, diensten, {Keizer, Zwitsers});
-    f.CheckListBox1->setChecked(0, false);
+    f.competitieLijst->setChecked(0, false);
     f.reject();
     EXPECT_EQ(f.Gekozen(), (std::vector<int>{Keizer, Zwitsers}));
     EXPECT_TRUE(ui.messages.empty());

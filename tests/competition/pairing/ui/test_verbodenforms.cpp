@@ -71,14 +71,14 @@ TEST(VerbodenForms, ForbiddenPairsStoredReopenedAndRemovedInBothLanguages)
             TVerbodenIndForm f(p, o.d, nullptr, 1);
             EXPECT_EQ(LeesObjectTekst(p, 3, 1, 1, 7, &f), 0) << "every text has its control";
             EXPECT_TRUE(f.windowTitle().startsWith(p.teksten.Lees(taal, 3, 1, 1, 7, 7, 0).Tekst));
-            EXPECT_EQ(f.Edit1->text(), "V1 Aalders");
+            EXPECT_EQ(f.naamVak->text(), "V1 Aalders");
             std::vector<int> leden;
             for (const pairing::Kandidaat& k : f.Kandidaten())
                 leden.push_back(k.lid);
             EXPECT_EQ(leden, (std::vector<int>{2, 3, 4})) << "not himself, not a member who does not play internally";
-            EXPECT_EQ(f.CheckListBox1->item(Rij(f, 4))->text(), "V4 van Dijkstra");
-            f.CheckListBox1->setChecked(Rij(f, 2), true);
-            f.CheckListBox1->setChecked(Rij(f, 3), true);
+            EXPECT_EQ(f.kandidatenLijst->item(Rij(f, 4))->text(), "V4 van Dijkstra");
+            f.kandidatenLijst->setChecked(Rij(f, 2), true);
+            f.kandidatenLijst->setChecked(Rij(f, 3), true);
             o.ui.answers = {Answer::Yes}; // in every competition
             EXPECT_TRUE(f.Opslaan());
             EXPECT_EQ(o.ui.questions.size(), 1u);
@@ -89,8 +89,8 @@ TEST(VerbodenForms, ForbiddenPairsStoredReopenedAndRemovedInBothLanguages)
         {
             TVerbodenIndForm f(p, o.d, nullptr, 3);
             ASSERT_GE(Rij(f, 1), 0);
-            EXPECT_TRUE(f.CheckListBox1->Checked(Rij(f, 1))) << "the pair shows from the other side";
-            f.CheckListBox1->setChecked(Rij(f, 1), false);
+            EXPECT_TRUE(f.kandidatenLijst->Checked(Rij(f, 1))) << "the pair shows from the other side";
+            f.kandidatenLijst->setChecked(Rij(f, 1), false);
             // Closing asks: No leaves everything as stored.
             o.ui.answers = {Answer::No};
             f.reject();
@@ -99,7 +99,7 @@ TEST(VerbodenForms, ForbiddenPairsStoredReopenedAndRemovedInBothLanguages)
         EXPECT_EQ(Paren(p, 1), 4);
         {
             TVerbodenIndForm f(p, o.d, nullptr, 3);
-            f.CheckListBox1->setChecked(Rij(f, 1), false);
+            f.kandidatenLijst->setChecked(Rij(f, 1), false);
             o.ui.answers = {Answer::No}; // this competition only
             EXPECT_TRUE(f.Opslaan());
         }
@@ -127,18 +127,18 @@ TEST(VerbodenForms, AbsencesKeepTheirCodesWhateverTheirNumber)
         {
             TAfwRondenForm f(p, o.d, nullptr, 2);
             EXPECT_EQ(LeesObjectTekst(p, 3, 1, 1, 6, &f), 0) << "every text has its control";
-            ASSERT_EQ(f.CheckListBox1->count(), 5); // rounds 5 to 9
+            ASSERT_EQ(f.rondenLijst->count(), 5); // rounds 5 to 9
             EXPECT_EQ(f.Aangevinkt(), (std::map<int, int>{{5, 2}, {7, 13}, {8, 0}}));
-            EXPECT_TRUE(f.CheckListBox1->item(2)->text().contains("Vakantie"));
-            EXPECT_TRUE(f.CheckListBox1->item(1)->text().contains("07-02-2025"));
-            EXPECT_EQ(f.MyComboBox1->count(), 6) << "four standard reasons and the competition's own";
-            EXPECT_EQ(f.MyComboBox1->currentData().toInt(), int(WedstrijdType::Afgezegd));
+            EXPECT_TRUE(f.rondenLijst->item(2)->text().contains("Vakantie"));
+            EXPECT_TRUE(f.rondenLijst->item(1)->text().contains("07-02-2025"));
+            EXPECT_EQ(f.redenKeuze->count(), 6) << "four standard reasons and the competition's own";
+            EXPECT_EQ(f.redenKeuze->currentData().toInt(), int(WedstrijdType::Afgezegd));
             // Another reason applies to the selected row when it is ticked.
             ASSERT_TRUE(f.KiesReden(int(WedstrijdType::Oneven)));
             EXPECT_EQ(f.Aangevinkt().at(5), int(WedstrijdType::Oneven));
             ASSERT_TRUE(f.KiesReden(int(WedstrijdType::Afgezegd)));
             // An own reason above 89 keeps its whole code.
-            f.CheckListBox1->setCurrentRow(4);
+            f.rondenLijst->setCurrentRow(4);
             ASSERT_TRUE(f.KiesReden(105));
             f.VinkRonde(9, true);
             f.VinkRonde(7, false);
@@ -153,8 +153,8 @@ TEST(VerbodenForms, AbsencesKeepTheirCodesWhateverTheirNumber)
             EXPECT_EQ(f.Aangevinkt(), (std::map<int, int>{{5, 2}, {9, 105}}));
             // Every round at once with the chosen reason; closing asks, Yes stores.
             f.KiesReden(int(WedstrijdType::Vrijgesteld));
-            f.CheckBox1->setChecked(false);
-            f.CheckBox1->setChecked(true);
+            f.alleRondenVink->setChecked(false);
+            f.alleRondenVink->setChecked(true);
             EXPECT_EQ(f.Aangevinkt().size(), 5u);
             for (const auto& [ronde, code] : f.Aangevinkt())
                 EXPECT_EQ(code, int(WedstrijdType::Vrijgesteld)) << ronde;
@@ -167,11 +167,11 @@ TEST(VerbodenForms, AbsencesKeepTheirCodesWhateverTheirNumber)
         // A Keizer competition offers the four standard reasons only.
         g.PuntenSysteem = 1;
         TAfwRondenForm k(p, o.d, nullptr, 3);
-        EXPECT_EQ(k.MyComboBox1->count(), 4);
+        EXPECT_EQ(k.redenKeuze->count(), 4);
         // Without rounds left the user is told.
         g.LaatstIngevoerdeRonde = 9;
         TAfwRondenForm leeg(p, o.d, nullptr, 3);
-        EXPECT_EQ(leeg.CheckListBox1->count(), 0);
+        EXPECT_EQ(leeg.rondenLijst->count(), 0);
         ASSERT_EQ(o.ui.messages.size(), 1u);
         EXPECT_EQ(o.ui.messages[0].second, p.Bericht(3, 1, 1, 6, 1));
     }
@@ -188,15 +188,15 @@ TEST(VerbodenForms, OverviewListsPrintsAndEditsInBothLanguages)
         pairing::SlaVerbodenIndelingenOp(p.db, jaar, {2}, 6, {1}, {1});
         TVerbodenIndLijstForm f(p, o.d);
         EXPECT_EQ(LeesObjectTekst(p, 3, 2, 12, 0, &f), 0) << "every text has its control";
-        ASSERT_EQ(f.MyListView1->topLevelItemCount(), 2);
-        EXPECT_TRUE(f.MyListView1->topLevelItem(0)->text(1).startsWith("V3 "));
-        EXPECT_TRUE(f.MyListView1->topLevelItem(0)->text(1).endsWith("Claassen"));
-        EXPECT_TRUE(f.MyListView1->isColumnHidden(0));
+        ASSERT_EQ(f.parenLijst->topLevelItemCount(), 2);
+        EXPECT_TRUE(f.parenLijst->topLevelItem(0)->text(1).startsWith("V3 "));
+        EXPECT_TRUE(f.parenLijst->topLevelItem(0)->text(1).endsWith("Claassen"));
+        EXPECT_TRUE(f.parenLijst->isColumnHidden(0));
 
         f.KiesCompetitie(0);
         ASSERT_EQ(f.Rijen().size(), 3u);
         EXPECT_EQ(f.Rijen()[2].groep, 2);
-        EXPECT_FALSE(f.MyListView1->isColumnHidden(0));
+        EXPECT_FALSE(f.parenLijst->isColumnHidden(0));
         EXPECT_TRUE(f.windowTitle().contains(p.Woord(128)));
         const auto a = f.Afdruk();
         ASSERT_EQ(a.pageCount(), 1);
@@ -230,17 +230,17 @@ TEST(VerbodenForms, OverviewListsPrintsAndEditsInBothLanguages)
         f.VolgendeCompetitie();
         f.VolgendeCompetitie();
         EXPECT_EQ(f.Groep(), 2);
-        f.MyListView1->setCurrentItem(f.MyListView1->topLevelItem(0));
+        f.parenLijst->setCurrentItem(f.parenLijst->topLevelItem(0));
         int groepInDialoog = 0;
         f.ToonLidDialoog = [&](TVerbodenIndForm& lid) {
             groepInDialoog = lid.Groep();
-            lid.CheckListBox1->setChecked(Rij(lid, 2), true);
+            lid.kandidatenLijst->setChecked(Rij(lid, 2), true);
             o.ui.answers = {Answer::No};
             lid.Opslaan();
         };
         f.Wijzig();
         EXPECT_EQ(groepInDialoog, 2);
-        EXPECT_EQ(f.MyListView1->topLevelItemCount(), 2);
+        EXPECT_EQ(f.parenLijst->topLevelItemCount(), 2);
         f.KiesCompetitie(7);
         ASSERT_EQ(o.ui.messages.size(), 1u);
         EXPECT_EQ(o.ui.messages[0].second, p.Bericht(3, 2, 12, 0, 2) + " 2");
@@ -262,10 +262,10 @@ TEST(VerbodenForms, OverviewStepsThroughTheCyclesThatBegan)
     p.db.insertRow(QStringLiteral("CyclusGeg"), {{"Jaar", p.sel.HuidigJaar}, {"Groep", 1}, {"Cyclus", 1}, {"CyclusNaam", "Najaar"}});
     TVerbodenIndLijstForm f(p, o.d);
     EXPECT_EQ(f.Sel().HuidigeCyclus, 2);
-    EXPECT_EQ(f.MyComboBox2->count(), 2);
-    EXPECT_FALSE(f.MyComboBox2->isHidden());
+    EXPECT_EQ(f.cyclusKeuze->count(), 2);
+    EXPECT_FALSE(f.cyclusKeuze->isHidden());
     QKeyEvent f7(QEvent::KeyPress, Qt::Key_F7, Qt::NoModifier);
-    QApplication::sendEvent(f.MyListView1, &f7);
+    QApplication::sendEvent(f.parenLijst, &f7);
     EXPECT_EQ(f.Sel().HuidigeCyclus, 1);
     EXPECT_EQ(f.Sel().StartRonde, 1);
     EXPECT_EQ(f.Sel().EindRonde, 2);
@@ -275,7 +275,7 @@ TEST(VerbodenForms, OverviewStepsThroughTheCyclesThatBegan)
     f.VolgendeCyclus();
     EXPECT_EQ(f.Sel().HuidigeCyclus, 2);
     f.KiesCompetitie(0);
-    EXPECT_TRUE(f.MyComboBox2->isHidden());
+    EXPECT_TRUE(f.cyclusKeuze->isHidden());
 }
 
 TEST(VerbodenForms, TeamCompetitionOffersTeams)
@@ -296,7 +296,7 @@ TEST(VerbodenForms, TeamCompetitionOffersTeams)
     }
     p.sel.HuidigeGroep = 2;
     TVerbodenIndForm f(p, o.d, nullptr, 20001);
-    EXPECT_EQ(f.Edit1->text(), "Torens");
+    EXPECT_EQ(f.naamVak->text(), "Torens");
     ASSERT_EQ(f.Kandidaten().size(), 1u) << "the other team of the competition, no persons";
     EXPECT_EQ(f.Kandidaten()[0].tekst, "Lopers");
 }

@@ -68,7 +68,7 @@ struct Dialogen : DeelnemerTest, ::testing::WithParamInterface<int> {
 TEST_P(Dialogen, EenLidToevoegenWijzigenDoorlopenEnVerwijderen)
 {
     TIntSpelerWijzigenForm lijst(p, diensten);
-    EXPECT_EQ(Leden(lijst.MyListView1), (std::vector<int>{1, 3}));
+    EXPECT_EQ(Leden(lijst.spelersLijst), (std::vector<int>{1, 3}));
     EXPECT_FALSE(lijst.windowTitle().isEmpty());
     {
         TIntSpelergegevensForm overzicht(p, diensten, 1);
@@ -78,8 +78,8 @@ TEST_P(Dialogen, EenLidToevoegenWijzigenDoorlopenEnVerwijderen)
 
     // Adding: the add dialog offers member 2 only; the editor proposes his values and stores them.
     Straks<TToevoegenAanGroepForm>([](TToevoegenAanGroepForm& t) {
-        EXPECT_EQ(Leden(t.MyListView1), (std::vector<int>{2}));
-        Kies(t.MyListView1, 2);
+        EXPECT_EQ(Leden(t.ledenLijst), (std::vector<int>{2}));
+        Kies(t.ledenLijst, 2);
         Straks<TWijzigIntSpelerForm>([](TWijzigIntSpelerForm& e) {
             EXPECT_EQ(e.Lid(), 2);
             EXPECT_EQ(e.NaamVak->text(), QStringLiteral("Bram Bos"));
@@ -90,11 +90,11 @@ TEST_P(Dialogen, EenLidToevoegenWijzigenDoorlopenEnVerwijderen)
             emit e.StartafzeggingenVak->textEdited(e.StartafzeggingenVak->text());
             e.SlaOpKnop->click();
         });
-        t.BitBtn3->click();
+        t.voegToeKnop->click();
     });
     ui.answers.push_back(Answer::Yes); // add the selected members?
     lijst.Toevoegen();
-    EXPECT_EQ(Leden(lijst.MyListView1), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(Leden(lijst.spelersLijst), (std::vector<int>{1, 2, 3}));
     const auto bram = LeesDeelnemer(p.db, 2, 1);
     ASSERT_TRUE(bram);
     EXPECT_EQ(bram->StartRating, 1700);
@@ -102,7 +102,7 @@ TEST_P(Dialogen, EenLidToevoegenWijzigenDoorlopenEnVerwijderen)
     EXPECT_EQ(bram->LidVolgnummer, 3);
 
     // Changing and stepping: a change to Anna is stored when the user steps on and says Yes.
-    Kies(lijst.MyListView1, 1);
+    Kies(lijst.spelersLijst, 1);
     Straks<TWijzigIntSpelerForm>([this](TWijzigIntSpelerForm& e) {
         EXPECT_EQ(e.Lid(), 1);
         EXPECT_TRUE(e.VorigeSpelerKnop->isVisible());
@@ -119,16 +119,16 @@ TEST_P(Dialogen, EenLidToevoegenWijzigenDoorlopenEnVerwijderen)
     });
     lijst.Wijzig();
     EXPECT_EQ(LeesDeelnemer(p.db, 1, 1)->StartRating, 1900);
-    EXPECT_EQ(lijst.MyListView1->currentItem()->data(0, Qt::UserRole).toInt(), 3); // the list followed
+    EXPECT_EQ(lijst.spelersLijst->currentItem()->data(0, Qt::UserRole).toInt(), 3); // the list followed
     EXPECT_TRUE(competitie().Sorteren);
 
     // Removing: Bram has a result and stays as not playing, Cees has none and goes.
     uitslag(2, 1);
-    Kies(lijst.MyListView1, 2);
-    lijst.MyListView1->topLevelItem(2)->setSelected(true);
+    Kies(lijst.spelersLijst, 2);
+    lijst.spelersLijst->topLevelItem(2)->setSelected(true);
     ui.answers.push_back(Answer::Yes); // remove the selected players?
     lijst.Verwijder();
-    EXPECT_EQ(Leden(lijst.MyListView1), (std::vector<int>{1, 2}));
+    EXPECT_EQ(Leden(lijst.spelersLijst), (std::vector<int>{1, 2}));
     EXPECT_FALSE(LeesDeelnemer(p.db, 2, 1)->Speelt);
     EXPECT_FALSE(LeesDeelnemer(p.db, 3, 1));
 
@@ -150,7 +150,7 @@ TEST_P(Dialogen, DeLegeLaatsteCompetitieMagWeg)
     EXPECT_EQ(p.Jaargegevens.AantalGroepen, 1);
     EXPECT_EQ(p.Jaargegevens.StandaardGroep, 1);
     EXPECT_EQ(p.sel.HuidigeGroep, 1);
-    EXPECT_EQ(Leden(lijst.MyListView1), (std::vector<int>{1, 3}));
+    EXPECT_EQ(Leden(lijst.spelersLijst), (std::vector<int>{1, 3}));
     // Nothing of the deleted competition stays behind for a later one of the same number.
     EXPECT_EQ(aantal(QStringLiteral("AfwRonden"), 2), 0);
     EXPECT_EQ(aantal(QStringLiteral("Groepgeg"), 2), 0);
@@ -271,9 +271,9 @@ TEST_P(Dialogen, KopieerRatingKopieertNaarDeGekozenCompetitie)
     TCopyRatingForm f(p, diensten);
     EXPECT_EQ(f.Van(), 1);
     EXPECT_EQ(f.Naar(), 2);
-    f.RadioGroup1->setItemIndex(int(RatingBron::Bondsrating));
+    f.bronKeuze->setItemIndex(int(RatingBron::Bondsrating));
     ui.answers.push_back(Answer::Yes);
-    f.BitBtn1->click();
+    f.kopieerKnop->click();
     EXPECT_EQ(LeesDeelnemer(p.db, 1, 2)->StartRating, 1850);
     EXPECT_EQ(LeesDeelnemer(p.db, 3, 2)->StartRating, 1600);
     EXPECT_EQ(diensten.herberekeningen, 1);
@@ -298,10 +298,10 @@ TEST_P(Dialogen, ToetsenVanDeLijstEnDeCompetitiekeuze)
         Qt::KeyboardModifiers mod;
         int groep;
     } stappen[] = {
-        {lijst.MyListView1, Qt::Key_6, Qt::KeypadModifier, 2}, {lijst.MyListView1, Qt::Key_5, Qt::KeypadModifier, 1},
-        {lijst.MyComboBox1, Qt::Key_6, Qt::KeypadModifier, 2}, {lijst.MyComboBox1, Qt::Key_5, Qt::KeypadModifier, 1},
-        {lijst.MyComboBox1, Qt::Key_F6, Qt::NoModifier, 2},    {lijst.MyListView1, Qt::Key_F5, Qt::NoModifier, 1},
-        {lijst.MyListView1, Qt::Key_6, Qt::NoModifier, 1},
+        {lijst.spelersLijst, Qt::Key_6, Qt::KeypadModifier, 2}, {lijst.spelersLijst, Qt::Key_5, Qt::KeypadModifier, 1},
+        {lijst.competitieKeuze, Qt::Key_6, Qt::KeypadModifier, 2}, {lijst.competitieKeuze, Qt::Key_5, Qt::KeypadModifier, 1},
+        {lijst.competitieKeuze, Qt::Key_F6, Qt::NoModifier, 2},    {lijst.spelersLijst, Qt::Key_F5, Qt::NoModifier, 1},
+        {lijst.spelersLijst, Qt::Key_6, Qt::NoModifier, 1},
     };
     for (const auto& s : stappen) {
         druk(s.waar, s.toets, s.mod);
@@ -309,10 +309,10 @@ TEST_P(Dialogen, ToetsenVanDeLijstEnDeCompetitiekeuze)
     }
     EXPECT_EQ(p.sel.HuidigeGroep, 1) << "the competition the list steps to is the list's own";
     // The keypad's decimal key removes the selected players, as Delete does.
-    Kies(lijst.MyListView1, 3);
+    Kies(lijst.spelersLijst, 3);
     ui.answers.push_back(Answer::Yes); // remove the selected players?
-    druk(lijst.MyListView1, Qt::Key_Comma, Qt::KeypadModifier);
-    EXPECT_EQ(Leden(lijst.MyListView1), (std::vector<int>{1}));
+    druk(lijst.spelersLijst, Qt::Key_Comma, Qt::KeypadModifier);
+    EXPECT_EQ(Leden(lijst.spelersLijst), (std::vector<int>{1}));
     EXPECT_TRUE(ui.answers.empty());
 }
 

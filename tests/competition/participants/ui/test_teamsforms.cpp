@@ -69,7 +69,7 @@ TEST(TeamsForms, TeamslijstEnEditorInBeideTalen)
         EXPECT_EQ(f.windowTitle(), p.teksten.Lees(taal, 2, 3, 1, 0, 7, 0).Tekst);
         ASSERT_EQ(f.MyListView1->topLevelItemCount(), 2);
         EXPECT_EQ(f.MyListView1->topLevelItem(0)->text(0), "Dames/Heren: A");
-        EXPECT_EQ(f.MyComboBox1->count(), 2);
+        EXPECT_EQ(f.SoortKeuze->count(), 2);
 
         QString naam;
         const QString tekst = Overgedragen(f.Uitvoer(), [&] { return f.MaakTekstbestand(); }, &naam);
@@ -137,7 +137,7 @@ TEST(TeamsForms, TeamspelersToevoegenEnVerwijderenInBeideTalen)
         TCompetitieTeamSpelersForm f(p, o.d, 20001);
         EXPECT_TRUE(f.windowTitle().contains("Dames/Heren: A"));
         EXPECT_EQ(LeesObjectTekst(p, 3, 1, 1, 9, &f), 0);
-        ASSERT_EQ(f.MyListView1->topLevelItemCount(), 1);
+        ASSERT_EQ(f.spelersLijst->topLevelItemCount(), 1);
         f.ToonToevoegen = [&](int team) {
             TTeamSpelersToevoegenForm t(p, o.d, team, &f);
             const QString titel = t.windowTitle();
@@ -145,20 +145,20 @@ TEST(TeamsForms, TeamspelersToevoegenEnVerwijderenInBeideTalen)
             EXPECT_EQ(LeesObjectTekst(p, 3, 1, 1, 10, &t), 0);
             t.VulListBox();
             EXPECT_EQ(t.windowTitle(), titel) << "the caption does not grow";
-            EXPECT_EQ(t.MyListView1->topLevelItemCount(), 3) << "no team rows";
-            t.MyListView1->clearSelection();
-            t.MyListView1->topLevelItem(0)->setSelected(true); // "<b>&amp;" sorts first
-            t.MyListView1->topLevelItem(2)->setSelected(true); // O'Neill, after Ève
-            t.BitBtn3Click();
+            EXPECT_EQ(t.ledenLijst->topLevelItemCount(), 3) << "no team rows";
+            t.ledenLijst->clearSelection();
+            t.ledenLijst->topLevelItem(0)->setSelected(true); // "<b>&amp;" sorts first
+            t.ledenLijst->topLevelItem(2)->setSelected(true); // O'Neill, after Ève
+            t.VoegGekozenToe();
             return t.Toegevoegd();
         };
         o.ui.answers = {Answer::Yes};
-        f.BitBtn3Click();
-        EXPECT_EQ(f.MyListView1->topLevelItemCount(), 2);
+        f.VoegSpelersToe();
+        EXPECT_EQ(f.spelersLijst->topLevelItemCount(), 2);
 
         // A full team asks before the add dialog; No shows none.
         o.ui.answers = {Answer::No};
-        f.BitBtn3Click();
+        f.VoegSpelersToe();
 
         QString naam;
         const QString tekst = Overgedragen(f.Uitvoer(), [&] { return f.MaakHTMLbestand(); }, &naam);
@@ -166,11 +166,11 @@ TEST(TeamsForms, TeamspelersToevoegenEnVerwijderenInBeideTalen)
         EXPECT_FALSE(naam.contains('/'));
         EXPECT_FALSE(naam.contains(':'));
 
-        f.MyListView1->clearSelection();
-        f.MyListView1->topLevelItem(0)->setSelected(true);
+        f.spelersLijst->clearSelection();
+        f.spelersLijst->topLevelItem(0)->setSelected(true);
         o.ui.answers = {Answer::Yes};
-        f.BitBtn4Click();
-        EXPECT_EQ(f.MyListView1->topLevelItemCount(), 1);
+        f.VerwijderSpelers();
+        EXPECT_EQ(f.spelersLijst->topLevelItemCount(), 1);
         o.d.log.clear();
         f.reject();
         EXPECT_EQ(o.d.log, QStringList{"SorterenIntern"}) << "an addition recalculates on closing";
@@ -199,9 +199,9 @@ TEST(TeamsForms, PromotieUitDeDialoogInBeideTalen)
         EXPECT_EQ(LeesObjectTekst(p, 3, 1, 11, 0, &f), 0);
         EXPECT_EQ(f.Bron(), 2);
         EXPECT_EQ(f.Doel(), 1);
-        EXPECT_FALSE(f.CheckBox3->isEnabled()) << "no participant editor in this program yet";
-        f.Edit1->setText("1");
-        f.Edit1Change("1");
+        EXPECT_FALSE(f.wijzigSpelersVink->isEnabled()) << "no participant editor in this program yet";
+        f.aantalVak->setText("1");
+        f.ZetAantal("1");
         TCompetitiegeg opgeslagen;
         ASSERT_TRUE(opgeslagen.Read(p.db, p.sel, 2));
         EXPECT_EQ(opgeslagen.Gegevens[2].AantalTePromoveren, 1);
@@ -210,7 +210,7 @@ TEST(TeamsForms, PromotieUitDeDialoogInBeideTalen)
         EXPECT_EQ(f.Doel(), 1);
         o.ui.answers = {Answer::Yes, Answer::Yes};
         o.d.log.clear();
-        f.BitBtn1Click();
+        f.VoerUit();
         EXPECT_EQ(f.result(), QDialog::Accepted);
         EXPECT_EQ(o.d.log, QStringList{"SorterenIntern"});
         EXPECT_TRUE(p.db.findRow("LedenGrp", {{"LidNummer", 3}, {"Groep", 1}})->getBool(u"Speelt"));

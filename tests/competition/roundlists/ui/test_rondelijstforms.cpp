@@ -48,14 +48,14 @@ void OpenStapEnSluit(int taal, int Smnu, int rijen)
         EXPECT_TRUE(f.windowTitle().startsWith(p.teksten.Lees(taal, 3, 2, Smnu, 0, 7, 0).Tekst)) << f.windowTitle().toStdString();
         EXPECT_EQ(LeesObjectTekst(p, 3, 2, Smnu, 0, &f), 0) << "every text of the dialog has its control";
         EXPECT_EQ(f.Sel().HuidigeCyclus, 3);
-        EXPECT_EQ(f.MyListView1->topLevelItemCount(), rijen);
+        EXPECT_EQ(f.Lijstweergave->topLevelItemCount(), rijen);
         EXPECT_EQ(f.Cycli->count(), 3);
         f.VorigeCyclus();
         EXPECT_EQ(f.Sel().HuidigeCyclus, 2);
         EXPECT_EQ(f.Sel().StartRonde, 2);
         f.VolgendeCyclus();
         EXPECT_EQ(f.Sel().HuidigeCyclus, 3);
-        EXPECT_EQ(f.MyListView1->topLevelItemCount(), rijen);
+        EXPECT_EQ(f.Lijstweergave->topLevelItemCount(), rijen);
         EXPECT_TRUE(f.close()) << "the close box closes the list";
         EXPECT_FALSE(f.isVisible());
     }
@@ -96,11 +96,11 @@ TEST(RondeLijstForms, UitslagenNavigatieEnBestanden)
     p.Competitiegegevens.Gegevens[1].CompetitiePerCyclus = false;
     TUitslagenLijstForm f(p, o.d);
     EXPECT_EQ(f.Sel().HuidigeRonde, 3);
-    EXPECT_EQ(f.MyComboBox2->count(), 3);
+    EXPECT_EQ(f.Ronden->count(), 3);
     EXPECT_FALSE(f.Cycli->isVisibleTo(&f));
     // Round 3: 1 and 2 met in round 1, so their game is marked and its meetings can be shown.
     ASSERT_FALSE(f.Regels().empty());
-    EXPECT_EQ(f.MyListView1->topLevelItem(0)->text(2), "+");
+    EXPECT_EQ(f.Lijstweergave->topLevelItem(0)->text(2), "+");
     const QStringList eerder = f.ToonEerdereOntmoetingen(0);
     ASSERT_EQ(eerder.size(), 1);
     ASSERT_EQ(o.ui.messages.size(), 1u);
@@ -110,7 +110,7 @@ TEST(RondeLijstForms, UitslagenNavigatieEnBestanden)
 
     f.VorigeRonde();
     EXPECT_EQ(f.Sel().HuidigeRonde, 2);
-    EXPECT_EQ(f.Edit1->text(), QString());
+    EXPECT_EQ(f.DatumVak->text(), QString());
     f.KiesRonde(1);
     EXPECT_EQ(f.Sel().HuidigeRonde, 1);
     f.VorigeRonde();
@@ -148,8 +148,8 @@ TEST(RondeLijstForms, AfwezigSoortenEnVorigSeizoen)
     f.KiesSoort(roundlists::Afwezigheid::Oneven);
     EXPECT_EQ(f.Rijen().size(), 3u);
     // The competition does not count last season's byes: a mark on the disabled box changes nothing.
-    EXPECT_FALSE(f.CheckBox1->isEnabled());
-    f.CheckBox1->setChecked(true);
+    EXPECT_FALSE(f.VorigSeizoenVink->isEnabled());
+    f.VorigSeizoenVink->setChecked(true);
     f.KiesSoort(roundlists::Afwezigheid::Oneven);
     EXPECT_EQ(f.Rijen().size(), 3u);
     EXPECT_FALSE(f.Soorten[6]->isVisibleTo(&f)) << "no own reasons";
@@ -157,7 +157,7 @@ TEST(RondeLijstForms, AfwezigSoortenEnVorigSeizoen)
     f.KiesSoort(roundlists::Afwezigheid::Oneven);
     ASSERT_EQ(f.Rijen().size(), 4u);
     EXPECT_EQ(f.Rijen()[0].Ronde, 0);
-    EXPECT_EQ(f.MyListView1->topLevelItem(0)->text(0).trimmed(), QString());
+    EXPECT_EQ(f.Lijstweergave->topLevelItem(0)->text(0).trimmed(), QString());
 }
 
 TEST(RondeLijstForms, GeenCompetitieGeeftEenLegeLijst)
@@ -166,17 +166,17 @@ TEST(RondeLijstForms, GeenCompetitieGeeftEenLegeLijst)
     VulRondeCompetitie(*o.p);
     o.p->sel.HuidigeGroep = 0;
     TAfweziglijstForm f(*o.p, o.d);
-    EXPECT_EQ(f.MyListView1->topLevelItemCount(), 0);
+    EXPECT_EQ(f.Lijstweergave->topLevelItemCount(), 0);
     EXPECT_FALSE(f.MaakTekstbestand());
     EXPECT_EQ(o.ui.messages.size(), 1u) << "an empty list says so";
     TUitslagenLijstForm u(*o.p, o.d);
-    EXPECT_EQ(u.MyListView1->topLevelItemCount(), 0);
+    EXPECT_EQ(u.Lijstweergave->topLevelItemCount(), 0);
     TIntRondegegevensForm r(*o.p, o.d, 1);
     EXPECT_TRUE(r.Regels().empty());
     // The adjourned games without a current competition: those of every competition.
     TAfgebrokenForm a(*o.p, o.d);
     EXPECT_TRUE(a.Alle());
-    EXPECT_EQ(a.MyListView1->topLevelItemCount(), 1);
+    EXPECT_EQ(a.Lijstweergave->topLevelItemCount(), 1);
     EXPECT_EQ(o.p->sel.HuidigeGroep, 0);
 }
 
@@ -195,17 +195,17 @@ TEST(RondeLijstForms, RondegegevensVanEenSpeler)
         p.sel.StartRonde = 1;
         p.sel.HuidigeRonde = 3;
         TIntRondegegevensForm f(p, o.d, 1);
-        EXPECT_TRUE(f.Label1->text().endsWith(QLatin1String("V Aalders & Zn"))) << f.Label1->text().toStdString();
+        EXPECT_TRUE(f.KopLabel->text().endsWith(QLatin1String("V Aalders & Zn"))) << f.KopLabel->text().toStdString();
         EXPECT_EQ(LeesObjectTekst(p, 3, 1, 1, 8, &f), 0);
         // Three rounds and the total (cycles played per cycle have no cycle headings).
         ASSERT_EQ(f.Regels().size(), 4u);
-        EXPECT_EQ(f.MyListView1->topLevelItemCount(), 4);
+        EXPECT_EQ(f.Lijstweergave->topLevelItemCount(), 4);
         EXPECT_EQ(f.Regels()[0].cellen[3].trimmed().toStdString(), "V <Bakker>");
         const roundlists::PopupRegel& totaal = f.Regels().back();
         EXPECT_TRUE(totaal.extra);
         // 1 (round 1) + 1 (round 2, black won) + 0 (adjourned, provisional results do not count).
         EXPECT_EQ(totaal.cellen[6].trimmed(), QStringLiteral("2") + p.Formaatinstellingen.DecimalSeparator + QLatin1Char('0'));
-        EXPECT_EQ(f.MyListView1->currentItem(), f.MyListView1->topLevelItem(3)) << "opens on its last line";
+        EXPECT_EQ(f.Lijstweergave->currentItem(), f.Lijstweergave->topLevelItem(3)) << "opens on its last line";
         EXPECT_TRUE(f.close());
     }
 }
@@ -227,16 +227,16 @@ TEST(RondeLijstForms, RondeoverzichtInBeideTalen)
             EXPECT_EQ(f.Leden->topLevelItem(1)->text(2), "Aalders & Zn") << "by name";
             f.KiesLid(0);
             EXPECT_EQ(f.GekozenLid(), 2);
-            ASSERT_EQ(f.MyListView1->topLevelItemCount(), 1) << "cycle 3: round 3 only";
+            ASSERT_EQ(f.Lijstweergave->topLevelItemCount(), 1) << "cycle 3: round 3 only";
             // Points as the program's language writes them, whatever the system's (Dutch here).
-            EXPECT_TRUE(f.MyListView1->topLevelItem(0)->text(4).startsWith(taal == TaalEngels ? QLatin1String("1.0 ")
+            EXPECT_TRUE(f.Lijstweergave->topLevelItem(0)->text(4).startsWith(taal == TaalEngels ? QLatin1String("1.0 ")
                                                                                                 : QLatin1String("1,0 ")))
                 << "won with black, adjourned";
             f.VorigeCyclus();
             EXPECT_EQ(f.Sel().HuidigeRonde, 2);
             EXPECT_NE(Stand(p), voor) << "the standings after round 2";
             EXPECT_EQ(f.GekozenLid(), 2) << "the chosen member stays chosen";
-            EXPECT_EQ(f.MyListView1->topLevelItem(0)->text(0).trimmed(), "1") << "rounds counted within the cycle";
+            EXPECT_EQ(f.Lijstweergave->topLevelItem(0)->text(0).trimmed(), "1") << "rounds counted within the cycle";
             QByteArray tekst;
             QString naam;
             f.Uitvoer().Overdragen = [&](const QString& bron, const QString& doel) {
@@ -274,10 +274,10 @@ TEST(RondeLijstForms, ToekomstigeAfzeggingen)
         TAfzeggingenLijstForm f(p, o.d);
         f.show();
         EXPECT_EQ(LeesObjectTekst(p, 3, 2, 13, 0, &f), 0) << "every text of the dialog has its control";
-        EXPECT_FALSE(f.BitBtn8->isEnabled()) << "no participant editor yet";
-        ASSERT_EQ(f.MyListView1->topLevelItemCount(), 1);
-        EXPECT_EQ(f.MyListView1->columnCount(), 1 + 3) << "rounds 4 to 6";
-        EXPECT_EQ(f.MyListView1->topLevelItem(0)->text(2), p.Woord(144));
+        EXPECT_FALSE(f.WijzigKnop->isEnabled()) << "no participant editor yet";
+        ASSERT_EQ(f.Lijstweergave->topLevelItemCount(), 1);
+        EXPECT_EQ(f.Lijstweergave->columnCount(), 1 + 3) << "rounds 4 to 6";
+        EXPECT_EQ(f.Lijstweergave->topLevelItem(0)->text(2), p.Woord(144));
 
         std::vector<int> geopend;
         using participants::DeelnemerAfloop;
@@ -288,13 +288,13 @@ TEST(RondeLijstForms, ToekomstigeAfzeggingen)
                 ClubBouwer(p.db, p.sel.HuidigJaar).afwezig(3, 1, 6, int(WedstrijdType::Oneven));
             return antwoord;
         });
-        EXPECT_TRUE(f.BitBtn8->isEnabled());
+        EXPECT_TRUE(f.WijzigKnop->isEnabled());
         f.WijzigRij(0);
-        EXPECT_EQ(f.MyListView1->topLevelItem(0)->text(3), QString()) << "cancelled: the list stays";
+        EXPECT_EQ(f.Lijstweergave->topLevelItem(0)->text(3), QString()) << "cancelled: the list stays";
         antwoord = DeelnemerAfloop::Opgeslagen;
         f.WijzigRij(0);
         ASSERT_EQ(geopend, (std::vector<int>{3, 3}));
-        EXPECT_EQ(f.MyListView1->topLevelItem(0)->text(3), p.Woord(145)) << "saved: the list is filled again";
+        EXPECT_EQ(f.Lijstweergave->topLevelItem(0)->text(3), p.Woord(145)) << "saved: the list is filled again";
         EXPECT_TRUE(f.close());
         EXPECT_EQ(Stand(p), voor);
         EXPECT_TRUE(o.ui.messages.empty());

@@ -88,18 +88,18 @@ void StapTerugEnSluit(int taal, int Smnu)
         EXPECT_TRUE(f.windowTitle().startsWith(p.teksten.Lees(taal, 3, 2, Smnu, 0, 7, 0).Tekst)) << f.windowTitle().toStdString();
         EXPECT_TRUE(f.windowTitle().contains("Interne & co"));
         EXPECT_EQ(LeesObjectTekst(p, 3, 2, Smnu, 0, &f), 0) << "every text of the dialog has its control";
-        EXPECT_EQ(f.MyListView1->topLevelItemCount(), f.Lijst().Aantal());
+        EXPECT_EQ(f.ranglijst->topLevelItemCount(), f.Lijst().Aantal());
         EXPECT_GT(f.Lijst().Aantal(), 0);
-        EXPECT_EQ(f.MyComboBox2->count(), 4) << "rounds 0 to 3, the last entered";
-        EXPECT_EQ(f.MyComboBox2->currentText(), "3");
-        EXPECT_FALSE(f.BitBtn3->isEnabled()) << "no participant editor in this build";
+        EXPECT_EQ(f.rondeKeuze->count(), 4) << "rounds 0 to 3, the last entered";
+        EXPECT_EQ(f.rondeKeuze->currentText(), "3");
+        EXPECT_FALSE(f.deelnemerKnop->isEnabled()) << "no participant editor in this build";
 
         // Back to round 1 and forward to the last round: the standings are those of round 3 again.
         f.VorigeRonde();
         f.VorigeRonde();
         EXPECT_EQ(f.Sel().HuidigeRonde, 1);
         EXPECT_EQ(p.sel.HuidigeRonde, 3) << "the program's round stays";
-        EXPECT_EQ(f.MyComboBox2->currentText(), "1");
+        EXPECT_EQ(f.rondeKeuze->currentText(), "1");
         EXPECT_NE(RanglijstStand(p), voor);
         f.VolgendeRonde();
         f.KiesRonde(3);
@@ -187,20 +187,20 @@ TEST(RanglijstForms, ParticipantEditorThroughTheWindow)
     MetEditor d;
     d.p = o.p.get();
     TRanglijstForm f(*o.p, d);
-    EXPECT_TRUE(f.BitBtn3->isEnabled());
+    EXPECT_TRUE(f.deelnemerKnop->isEnabled());
     const QString voor = RanglijstStand(*o.p);
-    f.MyListView1->setCurrentItem(f.MyListView1->topLevelItem(1));
-    f.BitBtn3->click();
+    f.ranglijst->setCurrentItem(f.ranglijst->topLevelItem(1));
+    f.deelnemerKnop->click();
     // The editor opens on the chosen row's member and steps through the list's rows.
-    EXPECT_EQ(d.tags, QList<int>{f.MyListView1->topLevelItem(1)->data(0, Qt::UserRole).toInt()});
-    EXPECT_EQ(d.rijen, std::size_t(f.MyListView1->topLevelItemCount()));
+    EXPECT_EQ(d.tags, QList<int>{f.ranglijst->topLevelItem(1)->data(0, Qt::UserRole).toInt()});
+    EXPECT_EQ(d.rijen, std::size_t(f.ranglijst->topLevelItemCount()));
     EXPECT_EQ(f.GekozenRij(), 1) << "the row stays chosen";
-    EXPECT_EQ(f.MyListView1->currentItem(), f.MyListView1->topLevelItem(1));
+    EXPECT_EQ(f.ranglijst->currentItem(), f.ranglijst->topLevelItem(1));
     EXPECT_NE(RanglijstStand(*o.p), voor) << "recalculated with three points a win";
     // Any other answer changes nothing.
     d.antwoord = 2;
     const QString na = RanglijstStand(*o.p);
-    f.BitBtn3->click();
+    f.deelnemerKnop->click();
     EXPECT_EQ(RanglijstStand(*o.p), na);
     EXPECT_TRUE(o.ui.messages.empty());
 }
@@ -215,13 +215,13 @@ TEST(RanglijstForms, AnotherCompetitionRestoresTheFirst)
     Programma& p = *o.p;
     const QString voor = RanglijstStand(p);
     TRanglijstForm f(p, o.d);
-    ASSERT_EQ(f.MyComboBox1->count(), 2);
+    ASSERT_EQ(f.competitieKeuze->count(), 2);
     f.KiesRonde(1);
     EXPECT_NE(RanglijstStand(p), voor);
     f.VolgendeCompetitie();
     EXPECT_EQ(f.Sel().HuidigeGroep, 2);
     EXPECT_EQ(RanglijstStand(p), voor) << "competition 1 is back at its last entered round";
-    EXPECT_EQ(f.MyListView1->topLevelItemCount(), 0);
+    EXPECT_EQ(f.ranglijst->topLevelItemCount(), 0);
     f.MaakTekstbestand(); // an empty list: message 1, no file
     f.KiesCompetitie(3);
     const QStringList meldingen = o.neemMeldingen();
@@ -230,7 +230,7 @@ TEST(RanglijstForms, AnotherCompetitionRestoresTheFirst)
     EXPECT_EQ(meldingen[1], p.Bericht(3, 2, 1, 0, 2) + QStringLiteral(" 2"));
     f.VorigeCompetitie();
     EXPECT_EQ(f.Sel().HuidigeGroep, 1);
-    EXPECT_EQ(f.MyListView1->topLevelItemCount(), 5);
+    EXPECT_EQ(f.ranglijst->topLevelItemCount(), 5);
     f.reject();
 }
 
@@ -251,19 +251,19 @@ void RanglijstEigenSelectie()
     {
         Form f(p, d);
         f.KiesRonde(1);
-        f.BitBtn9->click(); // the next competition
+        f.volgendeCompetitieKnop->click(); // the next competition
         ASSERT_EQ(f.Sel().HuidigeGroep, 2);
-        EXPECT_EQ(f.MyComboBox1->Groep(), 2);
+        EXPECT_EQ(f.competitieKeuze->Groep(), 2);
         EXPECT_EQ(RanglijstVelden(p.sel), RanglijstVelden(voor)) << "choosing in the list leaves the program's selection";
-        f.BitBtn8->click();
+        f.vorigeCompetitieKnop->click();
         f.KiesRonde(2);
         EXPECT_EQ(f.Sel().HuidigeRonde, 2);
-        f.MyListView1->setCurrentItem(f.MyListView1->topLevelItem(0));
+        f.ranglijst->setCurrentItem(f.ranglijst->topLevelItem(0));
         f.WijzigSpeler();
         ASSERT_EQ(d.selecties.size(), 1);
         EXPECT_EQ(d.selecties[0].HuidigeGroep, 1);
         EXPECT_EQ(d.selecties[0].HuidigeRonde, 2) << "the editor sees the round the list shows";
-        f.BitBtn9->click();
+        f.volgendeCompetitieKnop->click();
         f.reject();
     }
     EXPECT_EQ(RanglijstVelden(p.sel), RanglijstVelden(voor)) << "closing leaves the program on its own competition and round";
@@ -302,8 +302,8 @@ TEST(RanglijstForms, TeamsAndTheirPlayers)
 
     TRanglijstForm f(p, o.d);
     EXPECT_FALSE(p.TeamSpelersSorteren) << "every list starts with the teams";
-    EXPECT_TRUE(f.BitBtn14->isVisibleTo(&f));
-    ASSERT_EQ(f.MyListView1->topLevelItemCount(), 1);
+    EXPECT_TRUE(f.teamsKnop->isVisibleTo(&f));
+    ASSERT_EQ(f.ranglijst->topLevelItemCount(), 1);
     int voornaam = -1, naam = -1;
     for (int k = 0; k < f.Lijst().Kolommen().AantalLijstKolommen(); ++k) {
         if (f.Lijst().Kolommen().Kolommen[size_t(k)].VolgNr == 1)
@@ -313,18 +313,18 @@ TEST(RanglijstForms, TeamsAndTheirPlayers)
     }
     ASSERT_GE(voornaam, 0);
     ASSERT_GE(naam, 0);
-    EXPECT_TRUE(f.MyListView1->isColumnHidden(voornaam));
-    EXPECT_EQ(f.MyListView1->topLevelItem(0)->text(naam), "Paard & Toren");
-    EXPECT_EQ(f.MyListView1->headerItem()->text(naam), p.Woord(140));
+    EXPECT_TRUE(f.ranglijst->isColumnHidden(voornaam));
+    EXPECT_EQ(f.ranglijst->topLevelItem(0)->text(naam), "Paard & Toren");
+    EXPECT_EQ(f.ranglijst->headerItem()->text(naam), p.Woord(140));
 
-    f.BitBtn14->click();
+    f.teamsKnop->click();
     EXPECT_TRUE(p.TeamSpelersSorteren);
-    ASSERT_EQ(f.MyListView1->topLevelItemCount(), 1) << "only the player placed in a team";
-    EXPECT_EQ(f.MyListView1->topLevelItem(0)->data(0, Qt::UserRole).toInt(), 1);
-    EXPECT_FALSE(f.MyListView1->isColumnHidden(voornaam));
-    EXPECT_EQ(f.MyListView1->headerItem()->text(naam), p.Woord(114));
-    f.BitBtn14->click();
-    EXPECT_EQ(f.MyListView1->topLevelItem(0)->text(naam), "Paard & Toren");
+    ASSERT_EQ(f.ranglijst->topLevelItemCount(), 1) << "only the player placed in a team";
+    EXPECT_EQ(f.ranglijst->topLevelItem(0)->data(0, Qt::UserRole).toInt(), 1);
+    EXPECT_FALSE(f.ranglijst->isColumnHidden(voornaam));
+    EXPECT_EQ(f.ranglijst->headerItem()->text(naam), p.Woord(114));
+    f.teamsKnop->click();
+    EXPECT_EQ(f.ranglijst->topLevelItem(0)->text(naam), "Paard & Toren");
     EXPECT_TRUE(o.ui.messages.empty());
 }
 

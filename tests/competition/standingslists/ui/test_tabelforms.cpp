@@ -91,7 +91,7 @@ void OpenStapTerugEnSluit(int taal, int Smnu)
         Form f(p, o.d);
         EXPECT_TRUE(f.windowTitle().startsWith(p.teksten.Lees(taal, 3, 2, Smnu, 0, 7, 0).Tekst)) << f.windowTitle().toStdString() << " / " << p.teksten.Lees(taal, 3, 2, Smnu, 0, 7, 0).Tekst.toStdString();
         EXPECT_EQ(LeesObjectTekst(p, 3, 2, Smnu, 0, &f), 0) << "every text of the dialog has its control";
-        EXPECT_EQ(f.MyListView1->topLevelItemCount(), 5);
+        EXPECT_EQ(f.Lijstweergave->topLevelItemCount(), 5);
         // A table of a few players leaves the tool bar whole: every button and box at its own width,
         // inside the window.
         f.show();
@@ -147,7 +147,7 @@ TEST(TabelForms, CellenOpHetSchermEnInDeBestanden)
     int vast = 4;
     for (int i = 0; i < t.n; ++i)
         for (int j = 0; j < t.n; ++j)
-            EXPECT_EQ(f.MyListView1->topLevelItem(i)->text(vast + j), t.cel(i, j)) << i << "," << j;
+            EXPECT_EQ(f.Lijstweergave->topLevelItem(i)->text(vast + j), t.cel(i, j)) << i << "," << j;
 
     QByteArray html, tekst;
     QString naam;
@@ -166,9 +166,9 @@ TEST(TabelForms, CellenOpHetSchermEnInDeBestanden)
 
     // Name order: Aalders, <Bakker>, Claassen, Dijkstra, Evers sort the same as their ranks only by chance;
     // the cells follow the rows whatever the order.
-    f.MyComboBox2->setCurrentIndex(1);
-    emit f.MyComboBox2->activated(1);
-    EXPECT_EQ(f.MyListView1->topLevelItemCount(), 5);
+    f.Sortering->setCurrentIndex(1);
+    emit f.Sortering->activated(1);
+    EXPECT_EQ(f.Lijstweergave->topLevelItemCount(), 5);
     EXPECT_TRUE(o.ui.messages.empty());
 }
 
@@ -177,11 +177,11 @@ TEST(TabelForms, HelpOpentDePaginaInBeideTalen)
     AlgemeenOmgeving o;
     {
         TCrossTableForm f(*o.p, o.d);
-        f.BitBtn2->click();
+        f.HelpKnop->click();
     }
     {
         TScoreTableForm f(*o.p, o.d);
-        f.BitBtn2->click();
+        f.HelpKnop->click();
     }
     EXPECT_TRUE(o.d.log.contains("ToonHelp CompOvzKruistabel.htm"));
     EXPECT_TRUE(o.d.log.contains("ToonHelp CompOvzScoretabel.htm"));
@@ -237,14 +237,14 @@ void RechtsklikOpentRondegegevens()
         f.show();
         QList<int> verwacht;
         for (int rij : {3, 0}) {
-            QTreeWidgetItem* item = f.MyListView1->topLevelItem(rij);
-            const QPoint plek = f.MyListView1->visualItemRect(item).center();
-            QMouseEvent klik(QEvent::MouseButtonPress, plek, f.MyListView1->viewport()->mapToGlobal(plek), Qt::RightButton,
+            QTreeWidgetItem* item = f.Lijstweergave->topLevelItem(rij);
+            const QPoint plek = f.Lijstweergave->visualItemRect(item).center();
+            QMouseEvent klik(QEvent::MouseButtonPress, plek, f.Lijstweergave->viewport()->mapToGlobal(plek), Qt::RightButton,
                              Qt::RightButton, Qt::NoModifier);
-            QApplication::sendEvent(f.MyListView1->viewport(), &klik);
+            QApplication::sendEvent(f.Lijstweergave->viewport(), &klik);
             verwacht << f.Gegevens().spelers[size_t(rij)].Lidnummer;
             if (heeft)
-                EXPECT_EQ(f.MyListView1->currentItem(), item);
+                EXPECT_EQ(f.Lijstweergave->currentItem(), item);
         }
         EXPECT_EQ(d.tags, heeft ? verwacht : QList<int>{});
         f.reject();
@@ -273,13 +273,13 @@ void TabelEigenSelectie()
         Form f(p, d);
         f.show();
         f.KiesCyclus(2);
-        f.BitBtn8->click(); // the next competition
+        f.VolgendeCompetitieKnop->click(); // the next competition
         ASSERT_EQ(f.Sel().HuidigeGroep, 2);
         EXPECT_EQ(f.Competities->Groep(), 2);
         EXPECT_EQ(TabelVelden(p.sel), TabelVelden(voor)) << "choosing in the table leaves the program's selection";
-        f.BitBtn7->click();
+        f.VorigeCompetitieKnop->click();
         ASSERT_EQ(f.Sel().HuidigeGroep, 1);
-        f.BitBtn8->click();
+        f.VolgendeCompetitieKnop->click();
         f.reject();
     }
     EXPECT_EQ(TabelVelden(p.sel), TabelVelden(voor)) << "closing leaves the program on its own competition";
@@ -288,13 +288,13 @@ void TabelEigenSelectie()
     {
         Form f(p, d);
         f.show();
-        f.BitBtn7->click();
+        f.VorigeCompetitieKnop->click();
         ASSERT_EQ(f.Sel().HuidigeGroep, 1);
-        QTreeWidgetItem* item = f.MyListView1->topLevelItem(0);
-        const QPoint plek = f.MyListView1->visualItemRect(item).center();
-        QMouseEvent klik(QEvent::MouseButtonPress, plek, f.MyListView1->viewport()->mapToGlobal(plek), Qt::RightButton,
+        QTreeWidgetItem* item = f.Lijstweergave->topLevelItem(0);
+        const QPoint plek = f.Lijstweergave->visualItemRect(item).center();
+        QMouseEvent klik(QEvent::MouseButtonPress, plek, f.Lijstweergave->viewport()->mapToGlobal(plek), Qt::RightButton,
                          Qt::RightButton, Qt::NoModifier);
-        QApplication::sendEvent(f.MyListView1->viewport(), &klik);
+        QApplication::sendEvent(f.Lijstweergave->viewport(), &klik);
         EXPECT_EQ(d.groepen, QList<int>{1});
         f.reject();
     }

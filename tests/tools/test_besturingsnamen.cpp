@@ -22,8 +22,6 @@ namespace {
 
 // The headers (relative to src/) whose members still carry control names.
 const std::set<QString> NogNietHernoemd = {
-    QStringLiteral("app/ui/kit/importdialogen.h"),
-    QStringLiteral("app/ui/kit/rijbewerker.h"),
     QStringLiteral("app/ui/lists/emailadressenform.h"),
     QStringLiteral("app/ui/lists/lijstindelingform.h"),
     QStringLiteral("app/ui/lists/opslaanform.h"),
@@ -43,11 +41,6 @@ const std::set<QString> NogNietHernoemd = {
     QStringLiteral("exchange/bond/ui/ratingimportform.h"),
     QStringLiteral("exchange/members/ui/koppelledenform.h"),
     QStringLiteral("exchange/ui/uitwisselingform.h"),
-    QStringLiteral("federation/teams/ui/teamlijstform.h"),
-    QStringLiteral("finance/ui/boekstukforms.h"),
-    QStringLiteral("finance/ui/dagboekforms.h"),
-    QStringLiteral("app/ui/kit/registerlijst.h"), // the register list's buttons keep their control names for now
-    QStringLiteral("finance/ui/rekeningforms.h"),
     QStringLiteral("members/ui/lidbewerkenform.h"),
     QStringLiteral("members/ui/lidgegevensform.h"),
     QStringLiteral("members/ui/lidmaatschapform.h"),

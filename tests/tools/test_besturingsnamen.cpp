@@ -22,9 +22,6 @@ namespace {
 
 // The headers (relative to src/) whose members still carry control names.
 const std::set<QString> NogNietHernoemd = {
-    QStringLiteral("app/ui/lists/emailadressenform.h"),
-    QStringLiteral("app/ui/lists/lijstindelingform.h"),
-    QStringLiteral("app/ui/lists/opslaanform.h"),
     QStringLiteral("competition/pairing/ui/indopdatumform.h"),
     QStringLiteral("competition/pairing/ui/verbodenforms.h"),
     QStringLiteral("competition/participants/ui/overigeforms.h"),

@@ -39,7 +39,6 @@ const std::set<QString> NogNietHernoemd = {
     QStringLiteral("members/ui/lidtoevoegenform.h"),
     QStringLiteral("members/ui/spelerbewerkenform.h"),
     QStringLiteral("members/ui/spelerlijstbasis.h"),
-    QStringLiteral("website/ui/websiteform.h"),
 };
 
 struct Vondst {

@@ -145,15 +145,15 @@ TEST(ScenarioDialogen, EenBoekstukDoorDeDialoog)
     using namespace financien;
     {
         TBoekstukForm t(p, s.d, BoekstukSessie::Nieuw(FinancieOmgevingVan(p), 3));
-        t.Edit2->setText(QStringLiteral("Zaalhuur september"));
-        const int i = t.MyComboBox3->findData(qint64(4020));
+        t.omschrijvingVak->setText(QStringLiteral("Zaalhuur september"));
+        const int i = t.regelRekeningKeuze->findData(qint64(4020));
         ASSERT_GE(i, 0);
-        t.MyComboBox3->setCurrentIndex(i);
-        emit t.MyComboBox3->activated(i);
-        t.Edit7->setText(QStringLiteral("120,00"));
+        t.regelRekeningKeuze->setCurrentIndex(i);
+        emit t.regelRekeningKeuze->activated(i);
+        t.regelBedragVak->setText(QStringLiteral("120,00"));
         Afdruk(t, QStringLiteral("scenario-boekstuk"));
         ASSERT_TRUE(t.Bewaar());
-        t.BitBtn1->click();
+        t.sluitOfOpslaanKnop->click();
         EXPECT_EQ(t.result(), QDialog::Accepted);
     }
     const std::optional<BoekstukRijen> r = LeesBoekstukRijen(p.db, Jaar, 3, 1);

@@ -20,26 +20,8 @@ namespace test_besturingsnamen {
 
 namespace {
 
-// The headers (relative to src/) whose members still carry control names.
-const std::set<QString> NogNietHernoemd = {
-    QStringLiteral("app/ui/kit/importdialogen.h"),
-    QStringLiteral("app/ui/kit/rijbewerker.h"),
-    QStringLiteral("app/ui/lists/emailadressenform.h"),
-    QStringLiteral("app/ui/lists/lijstindelingform.h"),
-    QStringLiteral("app/ui/lists/opslaanform.h"),
-    QStringLiteral("exchange/bond/ui/ledenimportform.h"),
-    QStringLiteral("exchange/bond/ui/rapportform.h"),
-    QStringLiteral("exchange/bond/ui/ratingimportform.h"),
-    QStringLiteral("exchange/members/ui/koppelledenform.h"),
-    QStringLiteral("exchange/ui/uitwisselingform.h"),
-    QStringLiteral("federation/teams/ui/teamlijstform.h"),
-    QStringLiteral("finance/ui/boekstukforms.h"),
-    QStringLiteral("finance/ui/dagboekforms.h"),
-    QStringLiteral("app/ui/kit/registerlijst.h"), // the register list's buttons keep their control names for now
-    QStringLiteral("finance/ui/rekeningforms.h"),
-    QStringLiteral("tournaments/ui/toevoegenform.h"),
-    QStringLiteral("website/ui/websiteform.h"),
-};
+// The headers (relative to src/) whose members still carry control names: none now.
+const std::set<QString> NogNietHernoemd = {};
 
 struct Vondst {
     int regel = 0;

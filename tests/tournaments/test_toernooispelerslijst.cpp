@@ -93,19 +93,19 @@ TEST(Toernooispelers, ToevoegenInBeideTalen)
         VulToernooi(p);
         TToernooiSpelersToevoegenForm f(p, o.d);
         EXPECT_EQ(LeesObjectTekst(p, 2, 6, 1, 1, &f), 0);
-        EXPECT_EQ(f.CheckListBox1->count(), 1);
-        EXPECT_TRUE(f.CheckListBox1->Checked(0));
+        EXPECT_EQ(f.toernooienLijst->count(), 1);
+        EXPECT_TRUE(f.toernooienLijst->Checked(0));
         // The one person without a row in the season.
-        ASSERT_EQ(f.MyListView1->topLevelItemCount(), 1);
-        EXPECT_EQ(f.Label1->text(), QStringLiteral("Anna de Vries"));
+        ASSERT_EQ(f.personenLijst->topLevelItemCount(), 1);
+        EXPECT_EQ(f.naamLabel->text(), QStringLiteral("Anna de Vries"));
         ASSERT_TRUE(f.VoegToe());
-        EXPECT_EQ(f.MyListView1->topLevelItemCount(), 0) << "the new tournament player is offered no more";
+        EXPECT_EQ(f.personenLijst->topLevelItemCount(), 0) << "the new tournament player is offered no more";
         const std::optional<db::Row> lid = p.db.findRow(QStringLiteral("Leden"), {{"Spelernummer", 4}, {"Jaar", LijstJaar}});
         ASSERT_TRUE(lid);
         EXPECT_EQ(lid->getInt(u"LidNummer"), 10003);
         EXPECT_EQ(lid->getInt(u"TypeLid"), 1);
         EXPECT_TRUE(p.db.exists(QStringLiteral("LedenGrp"), {{"LidNummer", 10003}, {"Groep", 1}, {"Speelt", true}}));
-        f.BitBtn1->click();
+        f.sluitKnop->click();
         EXPECT_EQ(f.result(), int(toernooien::ToevoegAfloop::Toegevoegd));
     }
 }
@@ -191,8 +191,8 @@ TEST(Toernooispelers, NieuweDeelnamesInDeDeelnemereditor)
         EditorDiensten d;
         d.antwoorden = g.antwoorden;
         TToernooiSpelersToevoegenForm f(p, d);
-        ASSERT_EQ(f.CheckListBox1->count(), 2);
-        f.CheckListBox1->setChecked(1, true);
+        ASSERT_EQ(f.toernooienLijst->count(), 2);
+        f.toernooienLijst->setChecked(1, true);
         ASSERT_TRUE(f.VoegToe());
         EXPECT_EQ(d.geopend, (std::vector<std::array<int, 2>>{{10003, 1}, {10003, 2}}));
         auto speelt = [&](int groep) {

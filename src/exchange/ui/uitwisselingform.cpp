@@ -35,21 +35,21 @@ TUitwisselingForm::TUitwisselingForm(Programma& p, Diensten& d, const Uitwisseli
     : QDialog(parent), p_(p), d_(d), seizoen_(&soort), blok_(soort.blok), jaar_(p.sel.HuidigJaar)
 {
     Bouw(soort.naam, soort.help);
-    MyComboBox1 = new TMyComboBox(this);
-    MyComboBox1->setToolTip(QStringLiteral("Kies het seizoen."));
-    Keuzerij(MyComboBox1);
-    BitBtn4->setToolTip(QStringLiteral("Vorig jaar (F1)."));
-    BitBtn5->setToolTip(QStringLiteral("Volgend jaar (F2)."));
-    GroupBox1->setTitle(QStringLiteral("Jaar:"));
-    connect(BitBtn4, &QPushButton::clicked, this, &TUitwisselingForm::VorigJaar);
-    connect(BitBtn5, &QPushButton::clicked, this, &TUitwisselingForm::VolgendJaar);
-    connect(MyComboBox1, qOverload<int>(&QComboBox::activated), this, &TUitwisselingForm::KiesItem);
+    keuzeLijst = new TMyComboBox(this);
+    keuzeLijst->setToolTip(QStringLiteral("Kies het seizoen."));
+    Keuzerij(keuzeLijst);
+    vorigeKnop->setToolTip(QStringLiteral("Vorig jaar (F1)."));
+    volgendeKnop->setToolTip(QStringLiteral("Volgend jaar (F2)."));
+    keuzeKader->setTitle(QStringLiteral("Jaar:"));
+    connect(vorigeKnop, &QPushButton::clicked, this, &TUitwisselingForm::VorigJaar);
+    connect(volgendeKnop, &QPushButton::clicked, this, &TUitwisselingForm::VolgendJaar);
+    connect(keuzeLijst, qOverload<int>(&QComboBox::activated), this, &TUitwisselingForm::KiesItem);
     if (soort.importeren) {
-        ProgressBar1 = new QProgressBar(this);
-        ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
-        ProgressBar1->setTextVisible(false);
-        ProgressBar1->setValue(0);
-        inhoud_->addWidget(ProgressBar1);
+        voortgangsbalk = new QProgressBar(this);
+        voortgangsbalk->setObjectName(QStringLiteral("ProgressBar1"));
+        voortgangsbalk->setTextVisible(false);
+        voortgangsbalk->setValue(0);
+        inhoud_->addWidget(voortgangsbalk);
     }
     static_cast<QVBoxLayout*>(layout())->addStretch(1);
     LeesObjectTekst(p_, blok_.hmnu, blok_.mnu, blok_.smnu, blok_.prog, this);
@@ -78,27 +78,27 @@ void TUitwisselingForm::Bouw(const char* naam, HelpOnderwerp help)
     v->setContentsMargins(S(15), S(10), S(15), S(12));
     v->setSpacing(S(10));
 
-    Panel1 = new QWidget(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    knoppen_ = new QHBoxLayout(Panel1);
+    knoppenPaneel = new QWidget(this);
+    knoppenPaneel->setObjectName(QStringLiteral("Panel1"));
+    knoppen_ = new QHBoxLayout(knoppenPaneel);
     knoppen_->setContentsMargins(0, 0, 0, 0);
-    BitBtn1 = benoemd::Knop(Panel1, 1, QStyle::SP_DialogSaveButton, QStringLiteral("Sla op en sluit af"), QStringLiteral("Sla op en sluit af"));
-    BitBtn2 = benoemd::Knop(Panel1, 2, QStyle::SP_DialogHelpButton, QString(), QStringLiteral("Help"));
-    BitBtn2->setIcon(HelpIcoon());
-    BitBtn3 = benoemd::Knop(Panel1, 3, QStyle::SP_DialogCancelButton, QString(), QStringLiteral("Annuleer"));
-    knoppen_->addWidget(BitBtn1);
-    knoppen_->addWidget(BitBtn2);
-    knoppen_->addWidget(BitBtn3);
+    uitvoerKnop = benoemd::Knop(knoppenPaneel, 1, QStyle::SP_DialogSaveButton, QStringLiteral("Sla op en sluit af"), QStringLiteral("Sla op en sluit af"));
+    helpKnop = benoemd::Knop(knoppenPaneel, 2, QStyle::SP_DialogHelpButton, QString(), QStringLiteral("Help"));
+    helpKnop->setIcon(HelpIcoon());
+    annuleerKnop = benoemd::Knop(knoppenPaneel, 3, QStyle::SP_DialogCancelButton, QString(), QStringLiteral("Annuleer"));
+    knoppen_->addWidget(uitvoerKnop);
+    knoppen_->addWidget(helpKnop);
+    knoppen_->addWidget(annuleerKnop);
     knoppen_->addStretch(1);
-    v->addWidget(Panel1);
+    v->addWidget(knoppenPaneel);
     inhoud_ = new QVBoxLayout;
     inhoud_->setSpacing(S(10));
     v->addLayout(inhoud_);
 
-    BitBtn1->setDefault(true);
-    connect(BitBtn1, &QPushButton::clicked, this, [this] { Uitvoeren(); });
-    HelpBij(BitBtn2, d_, help);
-    connect(BitBtn3, &QPushButton::clicked, this, &QDialog::reject);
+    uitvoerKnop->setDefault(true);
+    connect(uitvoerKnop, &QPushButton::clicked, this, [this] { Uitvoeren(); });
+    HelpBij(helpKnop, d_, help);
+    connect(annuleerKnop, &QPushButton::clicked, this, &QDialog::reject);
 
     KiesImportBestand = [this](const QString& start, const QString& filter) {
         return QFileDialog::getOpenFileName(this, QString(), start, filter);
@@ -115,23 +115,23 @@ void TUitwisselingForm::Bouw(const char* naam, HelpOnderwerp help)
 void TUitwisselingForm::Keuzerij(TMyComboBox* lijst)
 {
     const double schaal = logicalDpiX() / 96.0;
-    GroupBox1 = new QGroupBox(this);
-    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    auto* g = new QHBoxLayout(GroupBox1);
+    keuzeKader = new QGroupBox(this);
+    keuzeKader->setObjectName(QStringLiteral("GroupBox1"));
+    auto* g = new QHBoxLayout(keuzeKader);
     g->setContentsMargins(qRound(15 * schaal), qRound(8 * schaal), qRound(15 * schaal), qRound(10 * schaal));
     g->setSpacing(qRound(4 * schaal));
-    BitBtn4 = benoemd::Knop(GroupBox1, 4, QStyle::SP_ArrowLeft);
-    lijst->setParent(GroupBox1);
+    vorigeKnop = benoemd::Knop(keuzeKader, 4, QStyle::SP_ArrowLeft);
+    lijst->setParent(keuzeKader);
     lijst->setObjectName(QStringLiteral("MyComboBox1"));
     lijst->setMinimumWidth(qRound(110 * schaal));
     lijst->setMaxVisibleItems(20);
-    BitBtn5 = benoemd::Knop(GroupBox1, 5, QStyle::SP_ArrowRight);
-    g->addWidget(BitBtn4);
+    volgendeKnop = benoemd::Knop(keuzeKader, 5, QStyle::SP_ArrowRight);
+    g->addWidget(vorigeKnop);
     g->addWidget(lijst, 1);
-    g->addWidget(BitBtn5);
+    g->addWidget(volgendeKnop);
     auto* midden = new QHBoxLayout;
     midden->addStretch(1);
-    midden->addWidget(GroupBox1);
+    midden->addWidget(keuzeKader);
     midden->addStretch(1);
     inhoud_->addLayout(midden);
 }
@@ -148,29 +148,29 @@ QString TUitwisselingForm::VoorgesteldeNaam() const
 
 void TUitwisselingForm::VulSeizoenen()
 {
-    MyComboBox1->clear();
+    keuzeLijst->clear();
     for (const int jaar : Seizoenen(p_.db))
-        MyComboBox1->addItem(SeizoenTekst(jaar, p_.sel.BeginMaand), jaar);
-    MyComboBox1->StartSearch();
-    MyComboBox1->SetStartPos(1);
+        keuzeLijst->addItem(SeizoenTekst(jaar, p_.sel.BeginMaand), jaar);
+    keuzeLijst->StartSearch();
+    keuzeLijst->SetStartPos(1);
     ZetJaar(jaar_);
 }
 
 void TUitwisselingForm::ZetJaar(int jaar)
 {
     jaar_ = jaar;
-    const int i = MyComboBox1->findData(jaar);
-    MyComboBox1->setCurrentIndex(i >= 0 ? i : (MyComboBox1->count() > 0 ? 0 : -1));
-    if (i < 0 && MyComboBox1->count() > 0)
-        jaar_ = MyComboBox1->itemData(0).toInt();
-    MyComboBox1->setFocus();
+    const int i = keuzeLijst->findData(jaar);
+    keuzeLijst->setCurrentIndex(i >= 0 ? i : (keuzeLijst->count() > 0 ? 0 : -1));
+    if (i < 0 && keuzeLijst->count() > 0)
+        jaar_ = keuzeLijst->itemData(0).toInt();
+    keuzeLijst->setFocus();
 }
 
 void TUitwisselingForm::VorigJaar()
 {
-    if (MyComboBox1->findData(jaar_ - 1) < 0) {
+    if (keuzeLijst->findData(jaar_ - 1) < 0) {
         p_.ui.message(seizoen_->geenSeizoenSoort, Bericht(seizoen_->geenSeizoen));
-        MyComboBox1->setFocus();
+        keuzeLijst->setFocus();
         return;
     }
     ZetJaar(jaar_ - 1);
@@ -178,9 +178,9 @@ void TUitwisselingForm::VorigJaar()
 
 void TUitwisselingForm::VolgendJaar()
 {
-    if (MyComboBox1->findData(jaar_ + 1) < 0) {
+    if (keuzeLijst->findData(jaar_ + 1) < 0) {
         p_.ui.message(seizoen_->geenSeizoenSoort, Bericht(seizoen_->geenSeizoen));
-        MyComboBox1->setFocus();
+        keuzeLijst->setFocus();
         return;
     }
     ZetJaar(jaar_ + 1);
@@ -190,7 +190,7 @@ void TUitwisselingForm::KiesItem(int index)
 {
     bool ok = false;
     // The season is the item's value: its text starts with the calendar year the season begins in.
-    const int jaar = MyComboBox1->itemData(index).toInt(&ok);
+    const int jaar = keuzeLijst->itemData(index).toInt(&ok);
     if (!ok)
         return;
     if (jaar < EersteJaar || jaar > LaatsteJaar) {
@@ -203,12 +203,12 @@ void TUitwisselingForm::KiesItem(int index)
 
 void TUitwisselingForm::keyPressEvent(QKeyEvent* e)
 {
-    if (e->key() == Qt::Key_F1 && BitBtn4) {
-        BitBtn4->click();
+    if (e->key() == Qt::Key_F1 && vorigeKnop) {
+        vorigeKnop->click();
         return;
     }
-    if (e->key() == Qt::Key_F2 && BitBtn5) {
-        BitBtn5->click();
+    if (e->key() == Qt::Key_F2 && volgendeKnop) {
+        volgendeKnop->click();
         return;
     }
     QDialog::keyPressEvent(e);
@@ -249,10 +249,10 @@ QString TUitwisselingForm::KiesBestand()
 Progress TUitwisselingForm::Voortgang()
 {
     return [this](int positie, int maximum) {
-        if (!ProgressBar1)
+        if (!voortgangsbalk)
             return;
-        ProgressBar1->setRange(0, std::max(1, maximum));
-        ProgressBar1->setValue(std::clamp(positie, 0, std::max(1, maximum)));
+        voortgangsbalk->setRange(0, std::max(1, maximum));
+        voortgangsbalk->setValue(std::clamp(positie, 0, std::max(1, maximum)));
     };
 }
 

@@ -82,16 +82,16 @@ enum class Aanbod {
 class TUitwisselingForm : public QDialog {
     Q_OBJECT
 public:
-    QWidget* Panel1 = nullptr;
-    QPushButton* BitBtn1 = nullptr; // save (export) or choose the file and import; then close
-    QPushButton* BitBtn2 = nullptr; // help
-    QPushButton* BitBtn3 = nullptr; // cancel
+    QWidget* knoppenPaneel = nullptr;     // Panel1: the button row
+    QPushButton* uitvoerKnop = nullptr;   // BitBtn1: save (export) or choose the file and import; then close
+    QPushButton* helpKnop = nullptr;      // BitBtn2
+    QPushButton* annuleerKnop = nullptr;  // BitBtn3
     // The choice under the buttons (the season, or a dialog's own list): previous (F1), the list, next (F2).
-    QGroupBox* GroupBox1 = nullptr;
-    QPushButton* BitBtn4 = nullptr; // previous (F1)
-    TMyComboBox* MyComboBox1 = nullptr;
-    QPushButton* BitBtn5 = nullptr; // next (F2)
-    QProgressBar* ProgressBar1 = nullptr; // the season import dialogs only
+    QGroupBox* keuzeKader = nullptr;      // GroupBox1
+    QPushButton* vorigeKnop = nullptr;    // BitBtn4: previous (F1)
+    TMyComboBox* keuzeLijst = nullptr;    // MyComboBox1
+    QPushButton* volgendeKnop = nullptr;  // BitBtn5: next (F2)
+    QProgressBar* voortgangsbalk = nullptr; // ProgressBar1: the season import dialogs only
 
     // The season chosen (at first the program's current season).
     int Jaar() const { return jaar_; }
@@ -115,14 +115,14 @@ protected:
     // A dialog of a file of its own: the button row alone; its controls go into Inhoud().
     TUitwisselingForm(Programma& p, Diensten& d, const Bestandsdialoog& soort, QWidget* parent);
 
-    // The dialog's own action behind BitBtn1.
+    // The dialog's own action behind uitvoerKnop.
     virtual void Uitvoeren() = 0;
 
     // Where a dialog puts its own controls (under the button row), and the row itself, for a dialog's
     // further buttons (at its far end).
     QVBoxLayout* Inhoud() const { return inhoud_; }
     QHBoxLayout* Knoppen() const { return knoppen_; }
-    // The choice row of GroupBox1 around `lijst`, added to Inhoud(): BitBtn4, the list, BitBtn5.
+    // The choice row of keuzeKader around `lijst`, added to Inhoud(): vorigeKnop, the list, volgendeKnop.
     void Keuzerij(TMyComboBox* lijst);
 
     // An export: `document` into the list kit's scratch file, handed to the save-and-send dialog under

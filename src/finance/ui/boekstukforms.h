@@ -27,7 +27,7 @@ public:
 
     // A bank/giro day book's: plans the chosen document in the payment agenda (enabled when this build
     // has the agenda's dialog).
-    QPushButton* BitBtn9 = nullptr;
+    QPushButton* planKnop = nullptr; // BitBtn9
     // Opens the agenda's add dialog for the chosen document; true when a transaction was planned. An
     // empty list or a row without a document number is told.
     bool PlanTransactie();
@@ -60,13 +60,36 @@ public:
     void KiesRegel(int regel);
     void reject() override;
 
-    QLabel *Label3 = nullptr, *Label4 = nullptr, *Label5 = nullptr, *Label10 = nullptr, *Label11 = nullptr, *Label12 = nullptr;
-    QLineEdit *Edit2 = nullptr, *Edit3 = nullptr, *Edit4 = nullptr, *Edit5 = nullptr, *Edit6 = nullptr, *Edit7 = nullptr;
+    // The buttons at the top: store or close, help, and add the document or cancel the change.
+    QPushButton* sluitOfOpslaanKnop = nullptr;    // BitBtn1: close (entry) or store (change)
+    QPushButton* helpKnop = nullptr;              // BitBtn2
+    QPushButton* voegToeOfAnnuleerKnop = nullptr; // BitBtn3: store the document (entry) or cancel (change)
+    QLabel* statusLabel = nullptr;                // Label11: the document's state
+
+    // The head.
     TDatumVeld* Datum = nullptr;
-    TMyComboBox *MyComboBox1 = nullptr, *MyComboBox2 = nullptr, *MyComboBox3 = nullptr, *MyComboBox4 = nullptr, *MyComboBox5 = nullptr;
-    TMyListView* MyListView1 = nullptr;
-    QGroupBox* GroupBox2 = nullptr;
-    QPushButton *BitBtn1 = nullptr, *BitBtn2 = nullptr, *BitBtn3 = nullptr, *BitBtn4 = nullptr, *BitBtn5 = nullptr;
+    QLineEdit* omschrijvingVak = nullptr;         // Edit2
+    QLabel* beginLabel = nullptr;                 // Label3
+    QLineEdit* beginbedragVak = nullptr;          // Edit3: the begin amount (bank) or the total (purchase, sales)
+    QLabel* eindLabel = nullptr;                  // Label4
+    QLineEdit* eindbedragVak = nullptr;           // Edit4: the end amount (bank)
+    QLabel* relatieLabel = nullptr;               // Label5: creditor, debtor or statement
+    QLineEdit* afschriftVak = nullptr;            // Edit5: the statement number (bank)
+    TMyComboBox* relatieKeuze = nullptr;          // MyComboBox1: the creditor or debtor (purchase, sales)
+
+    // The lines.
+    QGroupBox* regelsKader = nullptr;             // GroupBox2
+    QLineEdit* regelOmschrijvingVak = nullptr;    // Edit6
+    QLineEdit* regelBedragVak = nullptr;          // Edit7
+    TMyComboBox* kantKeuze = nullptr;             // MyComboBox2: debit or credit
+    TMyComboBox* regelRekeningKeuze = nullptr;    // MyComboBox3: the account, or the relation of a payment
+    QLabel* regelRekeningLabel = nullptr;         // Label10
+    TMyComboBox* boekingKeuze = nullptr;          // MyComboBox4: standard, a debtor's or a creditor's payment
+    TMyComboBox* rekeningVanKeuze = nullptr;      // MyComboBox5: the payment's account from the day book or the relation
+    QLabel* saldoLabel = nullptr;                 // Label12: the balance of the lines
+    QPushButton* nieuweRegelKnop = nullptr;       // BitBtn4
+    QPushButton* verwijderRegelKnop = nullptr;    // BitBtn5
+    TMyListView* regellijst = nullptr;            // MyListView1
 
 private:
     void Toon();

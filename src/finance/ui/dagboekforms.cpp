@@ -40,8 +40,8 @@ TDagboeklijstForm::TDagboeklijstForm(Programma& p, Diensten& d, QWidget* parent)
                         HelpOnderwerp::FinDagboeken)
 {
     setWindowTitle(QStringLiteral("Dagboeken"));
-    MyComboBox1 = benoemd::Keuze(this, 1, DagboekSoortNamen());
-    MyComboBox1->hide();
+    soortNamen = benoemd::Keuze(this, 1, DagboekSoortNamen());
+    soortNamen->hide();
     leegBericht_ = dagboeken::lijstbericht::Leeg;
     Begin();
 }
@@ -51,8 +51,8 @@ void TDagboeklijstForm::VulRijen()
     setWindowTitle(TitelMetSeizoen(p_, titel_));
     rijen_ = LeesDagboeken(FinancieOmgevingVan(p_));
     for (const Dagboek& r : rijen_) {
-        auto* item = new QTreeWidgetItem(MyListView1, {QStringLiteral("  ") + QString::number(r.Dagboeknummer), MyComboBox1->itemText(r.Soort),
-                                                       r.Omschrijving.trimmed()});
+        auto* item = new QTreeWidgetItem(lijstweergave, {QStringLiteral("  ") + QString::number(r.Dagboeknummer), soortNamen->itemText(r.Soort),
+                                                         r.Omschrijving.trimmed()});
         item->setData(0, Qt::UserRole, r.Dagboeknummer);
     }
 }
@@ -69,13 +69,13 @@ bool TDagboeklijstForm::Wijzig(int nummer)
 
 void TDagboeklijstForm::Verwijder()
 {
-    if (VerwijderDagboekNa(FinancieOmgevingVan(p_), GekozenNummer(MyListView1)))
+    if (VerwijderDagboekNa(FinancieOmgevingVan(p_), GekozenNummer(lijstweergave)))
         d_.VulBoekingsItems();
 }
 
 listkit::ListDescription TDagboeklijstForm::Beschrijving() const
 {
-    listkit::ListDescription d = DagboekenLijst(rijen_, windowTitle(), Koppen(), Items(MyComboBox1));
+    listkit::ListDescription d = DagboekenLijst(rijen_, windowTitle(), Koppen(), Items(soortNamen));
     ZetPrintLabels(d);
     return d;
 }
@@ -85,33 +85,33 @@ listkit::ListDescription TDagboeklijstForm::Beschrijving() const
 TDagboekForm::TDagboekForm(Programma& p, Diensten& d, QWidget* parent, const QString& naam, int prog, int geenRekening, HelpOnderwerp help)
     : TRijBewerker(parent, p.ui, prog == dagboeken::WijzigenProg, naam), p_(p), d_(d)
 {
-    Edit1 = Edit(this, 1);
-    Edit1->setReadOnly(true);
-    Edit2 = Edit(this, 2);
-    Edit2->setMinimumWidth(int(280 * logicalDpiX() / 96.0));
-    Edit3 = Edit(this, 3);
-    MyComboBox1 = benoemd::Keuze(this, 1, DagboekSoortNamen());
-    MyComboBox2 = benoemd::Keuze(this, 2, {});
-    Rij(QStringLiteral("Dagboeknummer:"), Edit1);
-    Rij(QStringLiteral("Type dagboek:"), MyComboBox1);
-    Rij(QStringLiteral("Grootboekrekening:"), MyComboBox2);
-    Rij(QStringLiteral("Omschrijving:"), Edit2);
-    Rij(QStringLiteral("Bankrekening:"), Edit3);
+    nummerVak = Edit(this, 1);
+    nummerVak->setReadOnly(true);
+    omschrijvingVak = Edit(this, 2);
+    omschrijvingVak->setMinimumWidth(int(280 * logicalDpiX() / 96.0));
+    bankrekeningVak = Edit(this, 3);
+    soortKeuze = benoemd::Keuze(this, 1, DagboekSoortNamen());
+    rekeningKeuze = benoemd::Keuze(this, 2, {});
+    Rij(QStringLiteral("Dagboeknummer:"), nummerVak);
+    Rij(QStringLiteral("Type dagboek:"), soortKeuze);
+    Rij(QStringLiteral("Grootboekrekening:"), rekeningKeuze);
+    Rij(QStringLiteral("Omschrijving:"), omschrijvingVak);
+    Rij(QStringLiteral("Bankrekening:"), bankrekeningVak);
     Knoppenbalk();
     LeesObjectTekst(p, dagboeken::Hmnu, dagboeken::Mnu, dagboeken::Smnu, prog, this);
     // The accounts of the season, the first entry choosing none.
-    MyComboBox2->addItem(p.Bericht(dagboeken::Hmnu, dagboeken::Mnu, dagboeken::Smnu, prog, geenRekening), 0);
+    rekeningKeuze->addItem(p.Bericht(dagboeken::Hmnu, dagboeken::Mnu, dagboeken::Smnu, prog, geenRekening), 0);
     for (const Rekening& r : LeesRekeningen(FinancieOmgevingVan(p)))
-        MyComboBox2->addItem(QString::number(r.Rekeningnummer).rightJustified(10) + QStringLiteral("  ") + r.Omschrijving.trimmed(),
-                             r.Rekeningnummer);
-    MyComboBox2->SetStartPos(1);
+        rekeningKeuze->addItem(QString::number(r.Rekeningnummer).rightJustified(10) + QStringLiteral("  ") + r.Omschrijving.trimmed(),
+                               r.Rekeningnummer);
+    rekeningKeuze->SetStartPos(1);
     // Every box and choice over its field of the day book, each box limited as its field asks.
     velden_ = std::make_unique<Veldbesturing<Dagboek>>(
         *this, std::vector<Besturingsregel<Dagboek>>{Bestuur<&Dagboek::Dagboeknummer>("Edit1"), Bestuur<&Dagboek::Soort>("MyComboBox1"),
                                                      Bestuur<&Dagboek::GrootboekRekening>("MyComboBox2"),
                                                      Bestuur<&Dagboek::Omschrijving>("Edit2"), Bestuur<&Dagboek::IBAN>("Edit3")});
     velden_->Beperk(DagboekRegels(FinancieOmgevingVan(p), prog));
-    HelpBij(BitBtn2, d_, help);
+    HelpBij(helpKnop, d_, help);
 }
 
 DagboekInvoer TDagboekForm::Invoer() const

@@ -22,7 +22,7 @@ namespace financien {
 class TDagboeklijstForm : public FinancieLijstForm {
 public:
     TDagboeklijstForm(Programma& p, Diensten& d, QWidget* parent = nullptr);
-    TMyComboBox* MyComboBox1 = nullptr; // the kind names the text table gives (hidden)
+    TMyComboBox* soortNamen = nullptr; // MyComboBox1: the kind names the text table gives (hidden)
 
 protected:
     void VulRijen() override;
@@ -37,8 +37,11 @@ private:
 
 class TDagboekForm : public TRijBewerker {
 public:
-    QLineEdit *Edit1 = nullptr, *Edit2 = nullptr, *Edit3 = nullptr;
-    TMyComboBox *MyComboBox1 = nullptr, *MyComboBox2 = nullptr;
+    QLineEdit* nummerVak = nullptr;         // Edit1: the day book's number (shown, not typed)
+    QLineEdit* omschrijvingVak = nullptr;   // Edit2
+    QLineEdit* bankrekeningVak = nullptr;   // Edit3
+    TMyComboBox* soortKeuze = nullptr;      // MyComboBox1: the kind of day book
+    TMyComboBox* rekeningKeuze = nullptr;   // MyComboBox2: the ledger account
 
     DagboekInvoer Invoer() const;
     // The boxes of the day book's fields, limited as the description asks.

@@ -26,8 +26,8 @@ TRekeningenlijstForm::TRekeningenlijstForm(Programma& p, Diensten& d, QWidget* p
                         {100, 220, 160, 100}, HelpOnderwerp::FinGrootboekRekeningen)
 {
     setWindowTitle(QStringLiteral("Grootboekrekeningen"));
-    MyComboBox1 = benoemd::Keuze(this, 1, {QStringLiteral("Balansrekening"), QStringLiteral("Resultatenrekening")});
-    MyComboBox1->hide();
+    soortNamen = benoemd::Keuze(this, 1, {QStringLiteral("Balansrekening"), QStringLiteral("Resultatenrekening")});
+    soortNamen->hide();
     leegBericht_ = rekeningen::lijstbericht::Leeg;
     Begin();
 }
@@ -37,8 +37,8 @@ void TRekeningenlijstForm::VulRijen()
     setWindowTitle(TitelMetSeizoen(p_, titel_));
     rijen_ = LeesRekeningen(FinancieOmgevingVan(p_));
     for (const Rekening& r : rijen_) {
-        auto* item = new QTreeWidgetItem(MyListView1, {QString::number(r.Rekeningnummer).rightJustified(10), r.Omschrijving.trimmed(),
-                                                       MyComboBox1->itemText(r.Soort), p_.Woord(r.CreditStandaard ? 47 : 46)});
+        auto* item = new QTreeWidgetItem(lijstweergave, {QString::number(r.Rekeningnummer).rightJustified(10), r.Omschrijving.trimmed(),
+                                                         soortNamen->itemText(r.Soort), p_.Woord(r.CreditStandaard ? 47 : 46)});
         item->setData(0, Qt::UserRole, r.Rekeningnummer);
     }
 }
@@ -55,12 +55,12 @@ bool TRekeningenlijstForm::Wijzig(int nummer)
 
 void TRekeningenlijstForm::Verwijder()
 {
-    VerwijderRekeningNa(FinancieOmgevingVan(p_), GekozenNummer(MyListView1));
+    VerwijderRekeningNa(FinancieOmgevingVan(p_), GekozenNummer(lijstweergave));
 }
 
 listkit::ListDescription TRekeningenlijstForm::Beschrijving() const
 {
-    listkit::ListDescription d = RekeningenLijst(rijen_, windowTitle(), Koppen(), Items(MyComboBox1), p_.Woord(46), p_.Woord(47));
+    listkit::ListDescription d = RekeningenLijst(rijen_, windowTitle(), Koppen(), Items(soortNamen), p_.Woord(46), p_.Woord(47));
     ZetPrintLabels(d);
     return d;
 }
@@ -70,24 +70,24 @@ listkit::ListDescription TRekeningenlijstForm::Beschrijving() const
 TRekeningForm::TRekeningForm(Programma& p, Diensten& d, QWidget* parent, const QString& naam, int prog, HelpOnderwerp help)
     : TRijBewerker(parent, p.ui, prog == rekeningen::WijzigenProg, naam), p_(p), d_(d), prog_(prog)
 {
-    Edit1 = Edit(this, 1);
-    Edit2 = Edit(this, 2);
-    Edit2->setMinimumWidth(int(280 * logicalDpiX() / 96.0));
-    Edit3 = Edit(this, 3);
-    MyComboBox1 = benoemd::Keuze(this, 1, {QStringLiteral("Balansrekening"), QStringLiteral("Resultatenrekening")});
-    MyComboBox2 = benoemd::Keuze(this, 2, {QStringLiteral("Vreemd vermogen"), QStringLiteral("Vlottende activa"), QStringLiteral("Eigen vermogen"),
+    nummerVak = Edit(this, 1);
+    omschrijvingVak = Edit(this, 2);
+    omschrijvingVak->setMinimumWidth(int(280 * logicalDpiX() / 96.0));
+    beginsaldoVak = Edit(this, 3);
+    soortKeuze = benoemd::Keuze(this, 1, {QStringLiteral("Balansrekening"), QStringLiteral("Resultatenrekening")});
+    groepKeuze = benoemd::Keuze(this, 2, {QStringLiteral("Vreemd vermogen"), QStringLiteral("Vlottende activa"), QStringLiteral("Eigen vermogen"),
                                        QStringLiteral("Baten"), QStringLiteral("Lasten"), QStringLiteral("Vaste activa")});
-    MyComboBox3 = benoemd::Keuze(this, 3, {p.Woord(46).isEmpty() ? QStringLiteral("Debet") : p.Woord(46),
+    standaardKeuze = benoemd::Keuze(this, 3, {p.Woord(46).isEmpty() ? QStringLiteral("Debet") : p.Woord(46),
                                        p.Woord(47).isEmpty() ? QStringLiteral("Credit") : p.Woord(47)});
-    Rij(QStringLiteral("Rekeningnummer:"), Edit1);
-    Rij(QStringLiteral("Omschrijving:"), Edit2);
-    Rij(QStringLiteral("Soort rekening:"), MyComboBox1);
-    Rij(QStringLiteral("Rekeninggroep:"), MyComboBox2);
-    Rij(QStringLiteral("Standaard:"), MyComboBox3);
-    Label6 = Rij(QStringLiteral("Beginsaldo:"), Edit3);
+    Rij(QStringLiteral("Rekeningnummer:"), nummerVak);
+    Rij(QStringLiteral("Omschrijving:"), omschrijvingVak);
+    Rij(QStringLiteral("Soort rekening:"), soortKeuze);
+    Rij(QStringLiteral("Rekeninggroep:"), groepKeuze);
+    Rij(QStringLiteral("Standaard:"), standaardKeuze);
+    beginsaldoLabel = Rij(QStringLiteral("Beginsaldo:"), beginsaldoVak);
     // Beside the opening balance: on which side the amount typed lands (positive is credit).
-    Label7 = Label(this, 7, QString());
-    Rooster()->addWidget(Label7, 5, 2);
+    kantLabel = Label(this, 7, QString());
+    Rooster()->addWidget(kantLabel, 5, 2);
     Knoppenbalk();
     LeesObjectTekst(p, rekeningen::Hmnu, rekeningen::Mnu, rekeningen::Smnu, prog, this);
     // Every box over its field of the account, limited as the field asks, telling a refused character at
@@ -98,19 +98,19 @@ TRekeningForm::TRekeningForm(Programma& p, Diensten& d, QWidget* parent, const Q
                                                       Bestuur<&Rekening::CreditStandaard>("MyComboBox3"),
                                                       Bestuur<&Rekening::Startbedrag>("Edit3")});
     velden_->Beperk(RekeningRegels(FinancieOmgevingVan(p_), prog));
-    HelpBij(BitBtn2, d_, help);
+    HelpBij(helpKnop, d_, help);
     connect(Vak<&Rekening::Startbedrag>(), &QLineEdit::textChanged, this, &TRekeningForm::ToonKant);
-    connect(MyComboBox1, &QComboBox::currentIndexChanged, this, &TRekeningForm::ToonSoort);
+    connect(soortKeuze, &QComboBox::currentIndexChanged, this, &TRekeningForm::ToonSoort);
 }
 
 void TRekeningForm::ToonKant(const QString& getypt)
 {
-    Label7->setText(BeginsaldoKant(FinancieOmgevingVan(p_), prog_, getypt));
+    kantLabel->setText(BeginsaldoKant(FinancieOmgevingVan(p_), prog_, getypt));
 }
 
 void TRekeningForm::ToonSoort(int soort)
 {
-    for (QWidget* w : {static_cast<QWidget*>(Vak<&Rekening::Startbedrag>()), static_cast<QWidget*>(Label6), static_cast<QWidget*>(Label7)})
+    for (QWidget* w : {static_cast<QWidget*>(Vak<&Rekening::Startbedrag>()), static_cast<QWidget*>(beginsaldoLabel), static_cast<QWidget*>(kantLabel)})
         w->setEnabled(soort != int(SoortRekening::Resultaat));
 }
 

@@ -23,7 +23,7 @@ namespace financien {
 class TRekeningenlijstForm : public FinancieLijstForm {
 public:
     TRekeningenlijstForm(Programma& p, Diensten& d, QWidget* parent = nullptr);
-    TMyComboBox* MyComboBox1 = nullptr; // the kind names the text table gives (hidden)
+    TMyComboBox* soortNamen = nullptr; // MyComboBox1: the kind names the text table gives (hidden)
 
 protected:
     void VulRijen() override;
@@ -39,10 +39,14 @@ private:
 // The boxes of both account dialogs.
 class TRekeningForm : public TRijBewerker {
 public:
-    QLineEdit *Edit1 = nullptr, *Edit2 = nullptr, *Edit3 = nullptr;
-    TMyComboBox *MyComboBox1 = nullptr, *MyComboBox2 = nullptr, *MyComboBox3 = nullptr;
-    QLabel* Label6 = nullptr;
-    QLabel* Label7 = nullptr; // the side of the opening balance
+    QLineEdit* nummerVak = nullptr;        // Edit1
+    QLineEdit* omschrijvingVak = nullptr;  // Edit2
+    QLineEdit* beginsaldoVak = nullptr;    // Edit3: the opening balance
+    TMyComboBox* soortKeuze = nullptr;     // MyComboBox1: balance or results account
+    TMyComboBox* groepKeuze = nullptr;     // MyComboBox2: the account group
+    TMyComboBox* standaardKeuze = nullptr; // MyComboBox3: debit or credit by default
+    QLabel* beginsaldoLabel = nullptr;     // Label6
+    QLabel* kantLabel = nullptr;           // Label7: the side of the opening balance
 
     RekeningInvoer Invoer() const;
     // The boxes of the account's fields, limited as the description asks.

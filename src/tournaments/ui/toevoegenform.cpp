@@ -44,28 +44,28 @@ TToernooiSpelersToevoegenForm::TToernooiSpelersToevoegenForm(Programma& p, Diens
 
     auto* links = new QVBoxLayout;
     keuze_ = MaakPersoonKeuze(this, links);
-    MyComboBox2 = keuze_.soort;
-    MyListView1 = keuze_.lijst;
-    Label1 = keuze_.naam;
+    soortKeuze = keuze_.soort;
+    personenLijst = keuze_.lijst;
+    naamLabel = keuze_.naam;
     h->addLayout(links, 1);
 
     auto* rechts = new QVBoxLayout;
-    rechts->addWidget(Label1);
-    CheckBox1 = new QCheckBox(QStringLiteral("Speelt in competities:"), this);
-    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
-    rechts->addWidget(CheckBox1);
+    rechts->addWidget(naamLabel);
+    speeltVink = new QCheckBox(QStringLiteral("Speelt in competities:"), this);
+    speeltVink->setObjectName(QStringLiteral("CheckBox1"));
+    rechts->addWidget(speeltVink);
     rechts->addSpacing(S(6));
     rechts->addWidget(Label(this, 3, QStringLiteral("Speelt in competitie:")));
-    CheckListBox1 = new TCheckListBox(this);
-    CheckListBox1->setObjectName(QStringLiteral("CheckListBox1"));
-    rechts->addWidget(CheckListBox1);
+    toernooienLijst = new TCheckListBox(this);
+    toernooienLijst->setObjectName(QStringLiteral("CheckListBox1"));
+    rechts->addWidget(toernooienLijst);
     rechts->addStretch(1);
     const PersoonKnoppen knoppen = MaakPersoonKnoppen(this);
-    BitBtn2 = knoppen.help;
-    BitBtn4 = knoppen.nieuw;
-    BitBtn3 = knoppen.voegToe;
-    BitBtn3->setDefault(true);
-    BitBtn1 = knoppen.sluit;
+    helpKnop = knoppen.help;
+    nieuwePersoonKnop = knoppen.nieuw;
+    voegToeKnop = knoppen.voegToe;
+    voegToeKnop->setDefault(true);
+    sluitKnop = knoppen.sluit;
     h->addLayout(rechts);
     v->addLayout(knoppen.rij);
 
@@ -75,23 +75,23 @@ TToernooiSpelersToevoegenForm::TToernooiSpelersToevoegenForm(Programma& p, Diens
     const ToernooiOmgeving o = ToernooiVan(p_, &sel_);
     toernooien_ = OpenToernooien(o);
     for (int g : toernooien_)
-        CheckListBox1->addCheckItem(QStringLiteral("%1. %2").arg(g).arg(p.Competitiegegevens.Gegevens[g].CompetitieNaam),
-                                    g == sel_.HuidigeGroep);
-    CheckListBox1->ToonRegels(5);
-    CheckBox1->setChecked(true);
-    BitBtn4->setEnabled(Heeft(d_, leden::SpelerToevoegen));
+        toernooienLijst->addCheckItem(QStringLiteral("%1. %2").arg(g).arg(p.Competitiegegevens.Gegevens[g].CompetitieNaam),
+                                      g == sel_.HuidigeGroep);
+    toernooienLijst->ToonRegels(5);
+    speeltVink->setChecked(true);
+    nieuwePersoonKnop->setEnabled(Heeft(d_, leden::SpelerToevoegen));
 
-    connect(CheckBox1, &QCheckBox::toggled, this, [this](bool aan) {
-        CheckListBox1->setEnabled(aan);
+    connect(speeltVink, &QCheckBox::toggled, this, [this](bool aan) {
+        toernooienLijst->setEnabled(aan);
         for (int k = 0; k < int(toernooien_.size()); ++k)
-            CheckListBox1->setChecked(k, aan && toernooien_[size_t(k)] == sel_.HuidigeGroep);
+            toernooienLijst->setChecked(k, aan && toernooien_[size_t(k)] == sel_.HuidigeGroep);
     });
-    connect(MyComboBox2, &QComboBox::activated, this, [this] { VulLijst(); });
-    connect(MyListView1, &QTreeWidget::currentItemChanged, this, [this] { KiesPersoon(); });
-    connect(BitBtn3, &QPushButton::clicked, this, [this] { VoegToe(); });
-    connect(BitBtn4, &QPushButton::clicked, this, &TToernooiSpelersToevoegenForm::NieuwePersoon);
-    connect(BitBtn1, &QPushButton::clicked, this, &TToernooiSpelersToevoegenForm::SluitAf);
-    HelpBij(BitBtn2, d_, HelpOnderwerp::ToernooiSpelersToevoegen);
+    connect(soortKeuze, &QComboBox::activated, this, [this] { VulLijst(); });
+    connect(personenLijst, &QTreeWidget::currentItemChanged, this, [this] { KiesPersoon(); });
+    connect(voegToeKnop, &QPushButton::clicked, this, [this] { VoegToe(); });
+    connect(nieuwePersoonKnop, &QPushButton::clicked, this, &TToernooiSpelersToevoegenForm::NieuwePersoon);
+    connect(sluitKnop, &QPushButton::clicked, this, &TToernooiSpelersToevoegenForm::SluitAf);
+    HelpBij(helpKnop, d_, HelpOnderwerp::ToernooiSpelersToevoegen);
 
     if (toernooien_.empty()) {
         // Nothing to enter anyone in: said once, and the dialog closes as soon as it is shown.
@@ -100,13 +100,13 @@ TToernooiSpelersToevoegenForm::TToernooiSpelersToevoegenForm(Programma& p, Diens
         return;
     }
     VulLijst();
-    MyListView1->setFocus();
+    personenLijst->setFocus();
 }
 
 void TToernooiSpelersToevoegenForm::VulLijst()
 {
     ToernooiOmgeving o = ToernooiVan(p_, &sel_);
-    VulPersonen(MyListView1, KandidaatToernooiSpelers(o, static_cast<Leeftijdsfilter>(std::max(0, MyComboBox2->currentIndex()))));
+    VulPersonen(personenLijst, KandidaatToernooiSpelers(o, static_cast<Leeftijdsfilter>(std::max(0, soortKeuze->currentIndex()))));
     KiesPersoon();
 }
 
@@ -114,18 +114,18 @@ void TToernooiSpelersToevoegenForm::KiesPersoon()
 {
     if (!ToonGekozenPersoon(keuze_, p_))
         return;
-    CheckBox1->setChecked(true);
+    speeltVink->setChecked(true);
     for (int k = 0; k < int(toernooien_.size()); ++k)
-        CheckListBox1->setChecked(k, toernooien_[size_t(k)] == sel_.HuidigeGroep);
+        toernooienLijst->setChecked(k, toernooien_[size_t(k)] == sel_.HuidigeGroep);
 }
 
 bool TToernooiSpelersToevoegenForm::VoegToe()
 {
     ToernooiSpelersInvoer in;
-    in.personen = GekozenPersonen(MyListView1);
-    in.SpeeltIntern = CheckBox1->isChecked();
+    in.personen = GekozenPersonen(personenLijst);
+    in.SpeeltIntern = speeltVink->isChecked();
     for (int k = 0; k < int(toernooien_.size()); ++k)
-        if (CheckListBox1->Checked(k))
+        if (toernooienLijst->Checked(k))
             in.competities.push_back(toernooien_[size_t(k)]);
     ToernooiOmgeving o = ToernooiVan(p_, &sel_);
     const ToernooiSpelersUitkomst u = VoegToernooiSpelersToe(o, in);
@@ -161,9 +161,9 @@ void TToernooiSpelersToevoegenForm::NieuwePersoon()
     if (r != leden::SpelerAfloop::Gewijzigd)
         return;
     const int nieuw = NieuwstePersoon(ToernooiVan(p_, &sel_).Leden());
-    MyComboBox2->setCurrentIndex(0);
+    soortKeuze->setCurrentIndex(0);
     VulLijst();
-    KiesAlleenPersoon(MyListView1, nieuw);
+    KiesAlleenPersoon(personenLijst, nieuw);
 }
 
 void TToernooiSpelersToevoegenForm::SluitAf()

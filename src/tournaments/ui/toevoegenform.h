@@ -30,15 +30,15 @@ public:
     // `selectie`: the selection of the dialog that opens it; its competition is ticked at the start.
     TToernooiSpelersToevoegenForm(Programma& p, Diensten& d, QWidget* parent = nullptr, const Selectie* selectie = nullptr);
 
-    TMyComboBox* MyComboBox2 = nullptr;     // all, seniors, juniors
-    TMyListView* MyListView1 = nullptr;     // the persons, multi-select
-    QLabel* Label1 = nullptr;               // the chosen person's name
-    QCheckBox* CheckBox1 = nullptr;         // plays in competitions
-    TCheckListBox* CheckListBox1 = nullptr; // the open tournaments
-    QPushButton* BitBtn3 = nullptr;         // add the chosen persons
-    QPushButton* BitBtn4 = nullptr;         // register a new person
-    QPushButton* BitBtn2 = nullptr;         // help
-    QPushButton* BitBtn1 = nullptr;         // close
+    TMyComboBox* soortKeuze = nullptr;        // MyComboBox2: all, seniors, juniors
+    TMyListView* personenLijst = nullptr;     // MyListView1: the persons, multi-select
+    QLabel* naamLabel = nullptr;              // Label1: the chosen person's name
+    QCheckBox* speeltVink = nullptr;          // CheckBox1: plays in competitions
+    TCheckListBox* toernooienLijst = nullptr; // CheckListBox1: the open tournaments
+    QPushButton* voegToeKnop = nullptr;       // BitBtn3: add the chosen persons
+    QPushButton* nieuwePersoonKnop = nullptr; // BitBtn4: register a new person
+    QPushButton* helpKnop = nullptr;          // BitBtn2
+    QPushButton* sluitKnop = nullptr;         // BitBtn1
 
     bool GeenToernooi() const { return toernooien_.empty(); }
     void VulLijst();

@@ -43,34 +43,34 @@ TWebsiteForm::TWebsiteForm(Programma& p, Diensten& d, QWidget* parent) : QDialog
         b->setGeometry(S(r.x()), S(r.y()), S(r.width()), S(r.height()));
         return b;
     };
-    BitBtn1 = zet(benoemd::Knop(this, 1, QStyle::SP_DialogCloseButton), {8, 6, 110, 30});
-    BitBtn2 = zet(benoemd::Knop(this, 2, QStyle::SP_DialogHelpButton), {124, 6, 100, 30});
-    BitBtn3 = zet(benoemd::Knop(this, 3, QStyle::SP_DirOpenIcon), {230, 6, 170, 30});
+    sluitKnop = zet(benoemd::Knop(this, 1, QStyle::SP_DialogCloseButton), {8, 6, 110, 30});
+    helpKnop = zet(benoemd::Knop(this, 2, QStyle::SP_DialogHelpButton), {124, 6, 100, 30});
+    kopieerKnop = zet(benoemd::Knop(this, 3, QStyle::SP_DirOpenIcon), {230, 6, 170, 30});
 
     auto* label1 = new QLabel(QStringLiteral("Competitie:"), this);
     label1->setObjectName(QStringLiteral("Label1"));
     label1->setGeometry(S(10), S(48), S(90), S(24));
-    BitBtn4 = zet(benoemd::Knop(this, 4, QStyle::SP_ArrowLeft), {104, 46, 28, 28});
-    MyComboBox1 = new TCompetitieKeuze(this);
-    MyComboBox1->setObjectName(QStringLiteral("MyComboBox1"));
-    MyComboBox1->setGeometry(S(136), S(47), S(320), S(26));
-    label1->setBuddy(MyComboBox1);
-    BitBtn5 = zet(benoemd::Knop(this, 5, QStyle::SP_ArrowRight), {460, 46, 28, 28});
+    vorigeCompetitieKnop = zet(benoemd::Knop(this, 4, QStyle::SP_ArrowLeft), {104, 46, 28, 28});
+    competitieKeuze = new TCompetitieKeuze(this);
+    competitieKeuze->setObjectName(QStringLiteral("MyComboBox1"));
+    competitieKeuze->setGeometry(S(136), S(47), S(320), S(26));
+    label1->setBuddy(competitieKeuze);
+    volgendeCompetitieKnop = zet(benoemd::Knop(this, 5, QStyle::SP_ArrowRight), {460, 46, 28, 28});
 
     // The cycle on the row below, the progress bar in the space left of it.
-    Label2 = new QLabel(QStringLiteral("Cyclus:"), this);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setGeometry(S(10), S(84), S(90), S(24));
-    BitBtn10 = zet(benoemd::Knop(this, 10, QStyle::SP_ArrowLeft), {104, 82, 28, 28});
-    MyComboBox2 = new TMyComboBox(this);
-    MyComboBox2->setObjectName(QStringLiteral("MyComboBox2"));
-    MyComboBox2->setGeometry(S(136), S(83), S(60), S(26));
-    Label2->setBuddy(MyComboBox2);
-    BitBtn11 = zet(benoemd::Knop(this, 11, QStyle::SP_ArrowRight), {200, 82, 28, 28});
-    ProgressBar1 = new QProgressBar(this);
-    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
-    ProgressBar1->setGeometry(S(240), S(85), S(248), S(22));
-    ProgressBar1->hide();
+    cyclusLabel = new QLabel(QStringLiteral("Cyclus:"), this);
+    cyclusLabel->setObjectName(QStringLiteral("Label2"));
+    cyclusLabel->setGeometry(S(10), S(84), S(90), S(24));
+    vorigeCyclusKnop = zet(benoemd::Knop(this, 10, QStyle::SP_ArrowLeft), {104, 82, 28, 28});
+    cyclusKeuze = new TMyComboBox(this);
+    cyclusKeuze->setObjectName(QStringLiteral("MyComboBox2"));
+    cyclusKeuze->setGeometry(S(136), S(83), S(60), S(26));
+    cyclusLabel->setBuddy(cyclusKeuze);
+    volgendeCyclusKnop = zet(benoemd::Knop(this, 11, QStyle::SP_ArrowRight), {200, 82, 28, 28});
+    voortgangsbalk = new QProgressBar(this);
+    voortgangsbalk->setObjectName(QStringLiteral("ProgressBar1"));
+    voortgangsbalk->setGeometry(S(240), S(85), S(248), S(22));
+    voortgangsbalk->hide();
 
     // The pages' controls under the names of this dialog's form texts.
     const Verzendnamen namen{{"Label3", "Edit5"},
@@ -89,18 +89,18 @@ TWebsiteForm::TWebsiteForm(Programma& p, Diensten& d, QWidget* parent) : QDialog
     Paginas = new TVerzendPaginas(this, namen, 330);
     Paginas->move(S(8), S(118));
 
-    connect(BitBtn1, &QPushButton::clicked, this, &TWebsiteForm::reject);
-    HelpBij(BitBtn2, d_, HelpOnderwerp::CompBestMaakWebsite);
-    connect(BitBtn3, &QPushButton::clicked, this, &TWebsiteForm::BitBtn3Click);
-    connect(BitBtn4, &QPushButton::clicked, this, &TWebsiteForm::BitBtn4Click);
-    connect(BitBtn5, &QPushButton::clicked, this, &TWebsiteForm::BitBtn5Click);
+    connect(sluitKnop, &QPushButton::clicked, this, &TWebsiteForm::reject);
+    HelpBij(helpKnop, d_, HelpOnderwerp::CompBestMaakWebsite);
+    connect(kopieerKnop, &QPushButton::clicked, this, &TWebsiteForm::KopieerNaarMap);
+    connect(vorigeCompetitieKnop, &QPushButton::clicked, this, &TWebsiteForm::VorigeCompetitie);
+    connect(volgendeCompetitieKnop, &QPushButton::clicked, this, &TWebsiteForm::VolgendeCompetitie);
     connect(Paginas->VerstuurKnop, &QPushButton::clicked, this, &TWebsiteForm::VerstuurEmail);
     connect(Paginas->UploadKnop, &QPushButton::clicked, this, &TWebsiteForm::UploadPaginas);
-    connect(MyComboBox1, &TCompetitieKeuze::Gekozen, this, &TWebsiteForm::KiesGroep);
-    connect(BitBtn10, &QPushButton::clicked, this, &TWebsiteForm::BitBtn10Click);
-    connect(BitBtn11, &QPushButton::clicked, this, &TWebsiteForm::BitBtn11Click);
-    connect(MyComboBox2, &QComboBox::activated, this, [this](int index) {
-        if (const std::optional<int> c = GekozenNummer(MyComboBox2, index))
+    connect(competitieKeuze, &TCompetitieKeuze::Gekozen, this, &TWebsiteForm::KiesGroep);
+    connect(vorigeCyclusKnop, &QPushButton::clicked, this, &TWebsiteForm::VorigeCyclus);
+    connect(volgendeCyclusKnop, &QPushButton::clicked, this, &TWebsiteForm::VolgendeCyclus);
+    connect(cyclusKeuze, &QComboBox::activated, this, [this](int index) {
+        if (const std::optional<int> c = GekozenNummer(cyclusKeuze, index))
             KiesCyclus(*c);
     });
     setFixedSize(S(500), S(456));
@@ -135,26 +135,26 @@ void TWebsiteForm::FormShow()
     LeesObjectTekst(p_, website::Hmnu, website::Mnu, website::Smnu, website::Prog, this);
     Paginas->Toon(UploadVoorstel(p_.AlgemeneGegevens));
     Paginas->Toon(EmailVoorstel(p_.AlgemeneGegevens));
-    MyComboBox1->Vul(p_.Competitiegegevens, p_.Jaargegevens.AantalGroepen, sel_.HuidigeGroep);
+    competitieKeuze->Vul(p_.Competitiegegevens, p_.Jaargegevens.AantalGroepen, sel_.HuidigeGroep);
     VulCycli();
     Paginas->ToonWebsite();
-    MyComboBox1->setFocus();
+    competitieKeuze->setFocus();
 }
 
 void TWebsiteForm::keyPressEvent(QKeyEvent* e)
 {
     switch (NavigatieStap(e)) {
-    case Stap::VorigeCompetitie: BitBtn4Click(); return;
-    case Stap::VolgendeCompetitie: BitBtn5Click(); return;
+    case Stap::VorigeCompetitie: VorigeCompetitie(); return;
+    case Stap::VolgendeCompetitie: VolgendeCompetitie(); return;
     case Stap::Terug:
-        if (MyComboBox2->isVisible()) {
-            BitBtn10Click();
+        if (cyclusKeuze->isVisible()) {
+            VorigeCyclus();
             return;
         }
         break;
     case Stap::Verder:
-        if (MyComboBox2->isVisible()) {
-            BitBtn11Click();
+        if (cyclusKeuze->isVisible()) {
+            VolgendeCyclus();
             return;
         }
         break;
@@ -171,16 +171,16 @@ void TWebsiteForm::KiesGroep(int groep)
     sel_.HuidigeGroep = groep;
     BepaalStartenEindronde(p_.Competitiegegevens.Gegevens[groep], sel_);
     site_.reset(); // the pages of another competition are made anew when they are sent
-    MyComboBox1->Kies(groep);
+    competitieKeuze->Kies(groep);
     VulCycli();
 }
 
-void TWebsiteForm::BitBtn4Click()
+void TWebsiteForm::VorigeCompetitie()
 {
     KiesGroep(sel_.HuidigeGroep - 1);
 }
 
-void TWebsiteForm::BitBtn5Click()
+void TWebsiteForm::VolgendeCompetitie()
 {
     KiesGroep(sel_.HuidigeGroep + 1);
 }
@@ -189,9 +189,9 @@ void TWebsiteForm::VulCycli()
 {
     const TGroepgegRij& c = p_.Competitiegegevens.Gegevens[sel_.HuidigeGroep];
     const bool tonen = c.AantalCycli > 1 && c.CompetitiePerCyclus;
-    VulCyclusKeuze(MyComboBox2, c);
-    MyComboBox2->setCurrentIndex(MyComboBox2->findText(QString::number(sel_.HuidigeCyclus)));
-    for (QWidget* w : std::initializer_list<QWidget*>{Label2, MyComboBox2, BitBtn10, BitBtn11})
+    VulCyclusKeuze(cyclusKeuze, c);
+    cyclusKeuze->setCurrentIndex(cyclusKeuze->findText(QString::number(sel_.HuidigeCyclus)));
+    for (QWidget* w : std::initializer_list<QWidget*>{cyclusLabel, cyclusKeuze, vorigeCyclusKnop, volgendeCyclusKnop})
         w->setVisible(tonen);
 }
 
@@ -201,23 +201,23 @@ void TWebsiteForm::KiesCyclus(int cyclus)
     // A cycle that has not begun has no rounds to show: refused as a number out of range.
     if (!CyclusBegonnen(c, cyclus)) {
         p_.ui.message(MessageKind::Warning, p_.Bericht(3, 2, 11, 0, 2) + QLatin1Char(' ') + QString::number(c.AantalCycli));
-        MyComboBox2->setCurrentIndex(MyComboBox2->findText(QString::number(sel_.HuidigeCyclus)));
+        cyclusKeuze->setCurrentIndex(cyclusKeuze->findText(QString::number(sel_.HuidigeCyclus)));
         return;
     }
     if (cyclus == sel_.HuidigeCyclus)
         return;
     Herbereken(ZetCyclus(c, sel_, cyclus));
     site_.reset(); // the pages of the cycle chosen are made when they are sent
-    MyComboBox2->setCurrentIndex(MyComboBox2->findText(QString::number(sel_.HuidigeCyclus)));
+    cyclusKeuze->setCurrentIndex(cyclusKeuze->findText(QString::number(sel_.HuidigeCyclus)));
 }
 
-void TWebsiteForm::BitBtn10Click()
+void TWebsiteForm::VorigeCyclus()
 {
     if (sel_.HuidigeCyclus > 1)
         KiesCyclus(sel_.HuidigeCyclus - 1);
 }
 
-void TWebsiteForm::BitBtn11Click()
+void TWebsiteForm::VolgendeCyclus()
 {
     const TGroepgegRij& c = p_.Competitiegegevens.Gegevens[sel_.HuidigeGroep];
     if (sel_.HuidigeCyclus < c.AantalCycli && CyclusBegonnen(c, sel_.HuidigeCyclus + 1))
@@ -246,9 +246,9 @@ void TWebsiteForm::done(int r)
 
 void TWebsiteForm::Stap(int gedaan, int totaal)
 {
-    ProgressBar1->setRange(0, std::max(1, totaal));
-    ProgressBar1->setValue(std::min(gedaan, totaal));
-    ProgressBar1->show();
+    voortgangsbalk->setRange(0, std::max(1, totaal));
+    voortgangsbalk->setValue(std::min(gedaan, totaal));
+    voortgangsbalk->show();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
@@ -275,13 +275,13 @@ const website::Site& TWebsiteForm::Pagina()
         o.kern.sel = sel_;
         p_.ui.status(Versturen().Tekst(website::tekst::StatusMaken));
         site_ = website::MaakSite(o, QDateTime::currentDateTime(), [this](int gedaan, int totaal) { Stap(gedaan, totaal); });
-        ProgressBar1->hide();
+        voortgangsbalk->hide();
         p_.ui.status(QString());
     }
     return *site_;
 }
 
-void TWebsiteForm::BitBtn3Click()
+void TWebsiteForm::KopieerNaarMap()
 {
     QString map = KiesMap(p_.mappen.WebsitePath.isEmpty() ? p_.mappen.DocumentenMap : p_.mappen.WebsitePath);
     if (map.isEmpty())
@@ -293,7 +293,7 @@ void TWebsiteForm::BitBtn3Click()
             p_.instellingen->setValue(SettingsFile::WebsitePath, map);
     }
     Versturen().Kopieer(Pagina(), map);
-    ProgressBar1->hide();
+    voortgangsbalk->hide();
 }
 
 void TWebsiteForm::VerstuurEmail()
@@ -306,7 +306,7 @@ void TWebsiteForm::VerstuurEmail()
     v.Onderwerp = e.Onderwerp;
     v.Bericht = e.Bericht;
     Versturen().Email(Pagina(), v);
-    ProgressBar1->hide();
+    voortgangsbalk->hide();
 }
 
 void TWebsiteForm::UploadPaginas()
@@ -314,7 +314,7 @@ void TWebsiteForm::UploadPaginas()
     WebsiteVelden u = Paginas->Upload();
     website::FtpVelden v{u.Gebruiker, u.Wachtwoord, u.Host, u.Directory};
     Versturen().Upload(Pagina(), v);
-    ProgressBar1->hide();
+    voortgangsbalk->hide();
     // The server's path of the folder, as the upload found it.
     u.Directory = v.Directory;
     Paginas->Toon(u);

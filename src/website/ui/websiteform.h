@@ -31,15 +31,20 @@ public:
     TWebsiteForm(Programma& p, Diensten& d, QWidget* parent = nullptr);
     ~TWebsiteForm() override;
 
-    TCompetitieKeuze* MyComboBox1 = nullptr;
+    TCompetitieKeuze* competitieKeuze = nullptr; // MyComboBox1
     // The cycles that have begun, with their label and buttons: shown only for a competition played
     // per cycle.
-    TMyComboBox* MyComboBox2 = nullptr;
-    QLabel* Label2 = nullptr;
+    TMyComboBox* cyclusKeuze = nullptr; // MyComboBox2
+    QLabel* cyclusLabel = nullptr;      // Label2
+    QPushButton* vorigeCyclusKnop = nullptr;   // BitBtn10
+    QPushButton* volgendeCyclusKnop = nullptr; // BitBtn11
     // How far the pages are made, copied or sent; hidden while nothing is under way.
-    QProgressBar* ProgressBar1 = nullptr;
-    QPushButton *BitBtn1 = nullptr, *BitBtn2 = nullptr, *BitBtn3 = nullptr, *BitBtn4 = nullptr, *BitBtn5 = nullptr,
-                *BitBtn10 = nullptr, *BitBtn11 = nullptr;
+    QProgressBar* voortgangsbalk = nullptr; // ProgressBar1
+    QPushButton* sluitKnop = nullptr;              // BitBtn1
+    QPushButton* helpKnop = nullptr;               // BitBtn2
+    QPushButton* kopieerKnop = nullptr;            // BitBtn3: the pages copied into the website folder
+    QPushButton* vorigeCompetitieKnop = nullptr;   // BitBtn4
+    QPushButton* volgendeCompetitieKnop = nullptr; // BitBtn5
     // The upload and the e-mail of the pages, as the save-and-send dialog has them (without a file name:
     // the pages keep their own).
     TVerzendPaginas* Paginas = nullptr;
@@ -57,11 +62,11 @@ public:
     const Selectie& Keuze() const { return sel_; }
     const website::Site* Site() const { return site_ ? &*site_ : nullptr; }
 
-    void BitBtn3Click(); // copy to the website folder
-    void BitBtn4Click(); // previous competition
-    void BitBtn5Click(); // next competition
-    void BitBtn10Click(); // previous cycle
-    void BitBtn11Click(); // next cycle
+    void KopieerNaarMap(); // the pages into the website folder
+    void VorigeCompetitie();
+    void VolgendeCompetitie();
+    void VorigeCyclus();
+    void VolgendeCyclus();
     void KiesCyclus(int cyclus);
     void VerstuurEmail();
     void UploadPaginas();

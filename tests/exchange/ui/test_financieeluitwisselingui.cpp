@@ -49,7 +49,7 @@ TEST(FinancieelUitwisselingUi, ExporterenEnWeerImporteren)
         EXPECT_TRUE(QFile::copy(kladblad, pad));
         return true;
     };
-    e.BitBtn1->click();
+    e.uitvoerKnop->click();
     EXPECT_EQ(e.result(), QDialog::Accepted);
     EXPECT_EQ(naam, QStringLiteral("Financ%1.exp").arg(p.sel.HuidigJaar % 100, 2, 10, QLatin1Char('0')));
 
@@ -57,7 +57,7 @@ TEST(FinancieelUitwisselingUi, ExporterenEnWeerImporteren)
     financien::VerwijderRekening(p.db, p.sel.HuidigJaar, 4711);
     TImportFinancieelForm i(p, o.d);
     i.KiesImportBestand = [&](const QString&, const QString&) { return pad; };
-    i.BitBtn1->click();
+    i.uitvoerKnop->click();
     EXPECT_EQ(i.result(), QDialog::Accepted) << (o.ui.messages.empty() ? std::string() : o.ui.messages.back().second.toStdString());
     EXPECT_TRUE(financien::RekeningBestaat(p.db, p.sel.HuidigJaar, 4711));
     EXPECT_TRUE(o.d.log.contains(QStringLiteral("VulBoekingsItems")));
@@ -77,7 +77,7 @@ TEST(FinancieelUitwisselingUi, BeschadigdBestandLaatAllesZoalsHetWas)
     TImportFinancieelForm i(p, o.d);
     i.KiesImportBestand = [&](const QString&, const QString&) { return pad; };
     i.show();
-    i.BitBtn1->click();
+    i.uitvoerKnop->click();
     EXPECT_TRUE(i.isVisible());
     EXPECT_TRUE(financien::RekeningBestaat(p.db, p.sel.HuidigJaar, 4711));
     ASSERT_FALSE(o.ui.messages.empty());
@@ -113,14 +113,14 @@ TEST(FinancieelUitwisselingUi, VoorlopigeLedenNaDeImport)
     int getoond = 0;
     TKoppelLedenForm::Tonen = [&](TKoppelLedenForm& f) {
         ++getoond;
-        EXPECT_EQ(f.MyListView1->topLevelItemCount(), 1);
-        EXPECT_EQ(f.MyListView2->topLevelItemCount(), 1);
+        EXPECT_EQ(f.voorlopigeLijst->topLevelItemCount(), 1);
+        EXPECT_EQ(f.nieuweLijst->topLevelItemCount(), 1);
         return int(QDialog::Rejected);
     };
     o.ui.answers = {Answer::No, Answer::No};
     TImportFinancieelForm i(p, o.d);
     i.KiesImportBestand = [&](const QString&, const QString&) { return pad; };
-    i.BitBtn1->click();
+    i.uitvoerKnop->click();
     TKoppelLedenForm::Tonen = nullptr;
     EXPECT_EQ(i.result(), QDialog::Accepted) << (o.ui.messages.empty() ? std::string() : o.ui.messages.back().second.toStdString());
     EXPECT_EQ(getoond, 1);

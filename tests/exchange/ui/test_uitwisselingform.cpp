@@ -69,10 +69,10 @@ TEST(UitwisselingForm, TekstenInBeideTalen)
             auto tekst = [&](int soort, int nr) { return o.p->teksten.Lees(taal, b.hmnu, b.mnu, b.smnu, b.prog, soort, nr); };
             EXPECT_FALSE(f.windowTitle().isEmpty());
             EXPECT_EQ(f.windowTitle(), tekst(7, 0).Tekst);
-            EXPECT_EQ(f.GroupBox1->title(), tekst(2, 1).Tekst);
-            EXPECT_EQ(f.BitBtn1->text(), tekst(5, 1).Tekst);
-            EXPECT_FALSE(f.BitBtn4->toolTip().isEmpty());
-            EXPECT_EQ(f.ProgressBar1 != nullptr, s->importeren);
+            EXPECT_EQ(f.keuzeKader->title(), tekst(2, 1).Tekst);
+            EXPECT_EQ(f.uitvoerKnop->text(), tekst(5, 1).Tekst);
+            EXPECT_FALSE(f.vorigeKnop->toolTip().isEmpty());
+            EXPECT_EQ(f.voortgangsbalk != nullptr, s->importeren);
             EXPECT_FALSE(o.p->Bericht(b.hmnu, b.mnu, b.smnu, b.prog, s->geenSeizoen).isEmpty());
             EXPECT_FALSE(o.p->Bericht(b.hmnu, b.mnu, b.smnu, b.prog, s->buitenBereik).isEmpty());
         }
@@ -99,7 +99,7 @@ TEST(UitwisselingForm, SeizoenKiezenLaatHetHuidigeSeizoen)
 
     Toets(f, Qt::Key_F1);
     EXPECT_EQ(f.Jaar(), huidig - 1);
-    EXPECT_EQ(f.MyComboBox1->currentData().toInt(), huidig - 1);
+    EXPECT_EQ(f.keuzeLijst->currentData().toInt(), huidig - 1);
     Toets(f, Qt::Key_F1);
     EXPECT_EQ(o.ui.messages.size(), 2u);
     EXPECT_EQ(f.Jaar(), huidig - 1);
@@ -107,15 +107,15 @@ TEST(UitwisselingForm, SeizoenKiezenLaatHetHuidigeSeizoen)
     EXPECT_EQ(p.sel.HuidigJaar, huidig);
 
     // A year outside 1980 to 2100 in the list.
-    f.MyComboBox1->addItem(QStringLiteral("1975"), 1975);
-    f.KiesItem(f.MyComboBox1->count() - 1);
+    f.keuzeLijst->addItem(QStringLiteral("1975"), 1975);
+    f.KiesItem(f.keuzeLijst->count() - 1);
     ASSERT_EQ(o.ui.messages.size(), 3u);
     EXPECT_EQ(o.ui.messages[2].second, p.Bericht(1, 6, 1, 0, 18));
     EXPECT_EQ(f.Jaar(), huidig - 1);
 
-    f.KiesItem(f.MyComboBox1->findData(huidig));
+    f.KiesItem(f.keuzeLijst->findData(huidig));
     EXPECT_EQ(f.Jaar(), huidig);
-    f.BitBtn1->click();
+    f.uitvoerKnop->click();
     EXPECT_EQ(f.uitgevoerd, 1);
 }
 
@@ -134,14 +134,14 @@ TEST(LedenUitwisselingForms, ExportEnImportInBeideTalen)
                 EXPECT_TRUE(QFile::copy(bestand, pad));
                 return true;
             };
-            uit.BitBtn1->click();
+            uit.uitvoerKnop->click();
             EXPECT_EQ(uit.result(), QDialog::Accepted);
         }
         TImportLedenForm in(*o.p, o.d);
         in.KiesImportBestand = [&](const QString&, const QString&) { return pad; };
         o.ui.answers.push_back(Answer::No); // the list layouts stay as they are
         o.d.log.clear();
-        in.BitBtn1->click();
+        in.uitvoerKnop->click();
         EXPECT_EQ(in.result(), QDialog::Accepted);
         EXPECT_TRUE(in.Uitkomst().Geslaagd());
         EXPECT_TRUE(o.d.log.contains(QStringLiteral("SorterenIntern")));
@@ -213,19 +213,19 @@ TEST(KoppelLedenForm, NaEenLedenimportInBeideTalen)
             ++getoond;
             EXPECT_EQ(f.windowTitle(), taal == TaalNederlands ? QStringLiteral("Voorlopige leden vervangen door nieuwe leden")
                                                               : QStringLiteral("Provisional members replaced by new members"));
-            EXPECT_EQ(f.MyListView1->topLevelItemCount(), 2);
-            EXPECT_EQ(f.MyListView1->topLevelItem(1)->text(0), QStringLiteral("Karel-J van "));
-            EXPECT_EQ(f.MyListView2->topLevelItemCount(), 2);
-            EXPECT_EQ(f.MyListView2->topLevelItem(0)->text(1), QStringLiteral("Eerste"));
+            EXPECT_EQ(f.voorlopigeLijst->topLevelItemCount(), 2);
+            EXPECT_EQ(f.voorlopigeLijst->topLevelItem(1)->text(0), QStringLiteral("Karel-J van "));
+            EXPECT_EQ(f.nieuweLijst->topLevelItemCount(), 2);
+            EXPECT_EQ(f.nieuweLijst->topLevelItem(0)->text(1), QStringLiteral("Eerste"));
             // Karel is Eva.
-            KiesRij(f.MyListView1, 1);
-            KiesRij(f.MyListView2, 0);
-            f.BitBtn3->click();
+            KiesRij(f.voorlopigeLijst, 1);
+            KiesRij(f.nieuweLijst, 0);
+            f.vervangKnop->click();
             EXPECT_FALSE(LidBestaat(p.db, -1));
             EXPECT_FALSE(PersoonRij(p.db, -5).has_value());
-            EXPECT_EQ(f.MyListView1->topLevelItemCount(), 1);
-            EXPECT_EQ(f.MyListView2->topLevelItemCount(), 1);
-            f.BitBtn1->click();
+            EXPECT_EQ(f.voorlopigeLijst->topLevelItemCount(), 1);
+            EXPECT_EQ(f.nieuweLijst->topLevelItemCount(), 1);
+            f.sluitKnop->click();
             return f.result();
         };
         o.ui.answers = {Answer::YesToAll, Answer::No};
@@ -260,9 +260,9 @@ TEST(KoppelLedenForm, LaatstePaarSluitZonderEditors)
     MetEditors d;
     TKoppelLedenForm f(p, d, p.sel.HuidigJaar, {10});
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Provisional members replaced by new members"));
-    EXPECT_EQ(f.BitBtn3->text(), QStringLiteral("&Replace member"));
+    EXPECT_EQ(f.vervangKnop->text(), QStringLiteral("&Replace member"));
     f.show();
-    f.BitBtn3->click();
+    f.vervangKnop->click();
     EXPECT_EQ(f.result(), QDialog::Accepted);
     EXPECT_EQ(f.Gekoppeld(), std::vector<int>{10});
     EXPECT_FALSE(LidBestaat(p.db, -1));
@@ -270,9 +270,9 @@ TEST(KoppelLedenForm, LaatstePaarSluitZonderEditors)
 
     b.persoon({-6, QStringLiteral("Cor"), QStringLiteral("Voorlopig")}).lid(NieuwLid{-2, -6});
     TKoppelLedenForm leeg(p, d, p.sel.HuidigJaar, {});
-    leeg.BitBtn3->click();
+    leeg.vervangKnop->click();
     EXPECT_TRUE(LidBestaat(p.db, -2));
-    EXPECT_EQ(leeg.MyListView1->topLevelItemCount(), 1);
+    EXPECT_EQ(leeg.voorlopigeLijst->topLevelItemCount(), 1);
 }
 
 } // namespace club::test

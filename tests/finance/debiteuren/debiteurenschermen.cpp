@@ -72,7 +72,7 @@ int main(int argc, char** argv)
             for (Formulier soort : {Formulier::Factuur, Formulier::Acceptgiro, Formulier::Combi}) {
                 const QString naam = QString::fromLatin1(namen[i++]);
                 f.Toon = [&](const listkit::PrintDocument& doc) { listkit::writePdf(doc, map + QLatin1Char('/') + naam + achter + QStringLiteral(".pdf")); };
-                f.MyListView1->selectAll();
+                f.lijstweergave->selectAll();
                 f.Print(soort);
             }
         }

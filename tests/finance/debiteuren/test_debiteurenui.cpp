@@ -80,9 +80,9 @@ TEST(DebiteurenUi, CrediteurenInBeideTalen)
         }
         f.VulLijst();
         ASSERT_EQ(f.Rijen(), 2);
-        EXPECT_EQ(f.MyListView1->topLevelItem(1)->text(0), QStringLiteral("Drukkerij Jansen"));
-        EXPECT_EQ(f.MyListView1->topLevelItem(1)->text(2), QStringLiteral("Piet"));
-        const int relatie = f.MyListView1->topLevelItem(1)->data(0, Qt::UserRole).toInt();
+        EXPECT_EQ(f.lijstweergave->topLevelItem(1)->text(0), QStringLiteral("Drukkerij Jansen"));
+        EXPECT_EQ(f.lijstweergave->topLevelItem(1)->text(2), QStringLiteral("Piet"));
+        const int relatie = f.lijstweergave->topLevelItem(1)->data(0, Qt::UserRole).toInt();
         {
             TRelatieForm w(p, o.d, Smnu::Crediteuren, relatie, &f);
             EXPECT_EQ(LeesObjectTekst(p, debiteuren::Hmnu, debiteuren::Mnu, int(Smnu::Crediteuren), prog::Wijzigen, &w), 0);
@@ -112,7 +112,7 @@ TEST(DebiteurenUi, CrediteurenInBeideTalen)
         plan.Omschrijving = QStringLiteral("Drukwerk");
         financien::VoegBetalingToe(p.db, plan);
         o.ui.messages.clear();
-        KiesRij(f.MyListView1, 1);
+        KiesRij(f.lijstweergave, 1);
         f.Verwijderen();
         EXPECT_EQ(f.Rijen(), 2);
         ASSERT_EQ(o.ui.messages.size(), 1u);
@@ -124,7 +124,7 @@ TEST(DebiteurenUi, CrediteurenInBeideTalen)
         EXPECT_TRUE(o.ui.messages[0].second.startsWith(taal == TaalNederlands ? QStringLiteral("Deze crediteur") : QStringLiteral("The payment")));
         p.db.exec(QStringLiteral("DELETE FROM Betalingsagenda"));
         // Deleting both after one question.
-        f.MyListView1->selectAll();
+        f.lijstweergave->selectAll();
         o.ui.answers = {Answer::Ok};
         f.Verwijderen();
         EXPECT_EQ(f.Rijen(), 0);
@@ -155,7 +155,7 @@ TEST(DebiteurenUi, DebiteurenFormulierenEnBoekingen)
         EXPECT_EQ(f.aantalLabel->text(), QStringLiteral("3"));
         f.soortKeuze->setCurrentIndex(int(DebiteurSoort::Jeugd));
         EXPECT_EQ(f.Rijen(), 1);
-        EXPECT_EQ(f.MyListView1->topLevelItem(0)->text(0), QStringLiteral("Bos"));
+        EXPECT_EQ(f.lijstweergave->topLevelItem(0)->text(0), QStringLiteral("Bos"));
         EXPECT_FALSE(f.Overzicht->isHidden());
         f.soortKeuze->setCurrentIndex(int(DebiteurSoort::Alle));
 
@@ -168,13 +168,13 @@ TEST(DebiteurenUi, DebiteurenFormulierenEnBoekingen)
             for (const listkit::PrintElement& e : d.pages.at(0).elements)
                 teksten << e.text;
         };
-        f.MyListView1->selectAll();
+        f.lijstweergave->selectAll();
         EXPECT_TRUE(f.Print(Formulier::Acceptgiro));
         EXPECT_EQ(paginas, std::vector<int>{1});
         EXPECT_TRUE(teksten.contains(QStringLiteral("12")));
         EXPECT_TRUE(teksten.contains(QStringLiteral("Factuur 1")));
         // Only the member chosen: nothing to print, told.
-        KiesRij(f.MyListView1, 0);
+        KiesRij(f.lijstweergave, 0);
         o.ui.messages.clear();
         EXPECT_FALSE(f.Print(Formulier::Factuur));
         EXPECT_EQ(o.ui.messages.size(), 1u);
@@ -204,11 +204,11 @@ TEST(DebiteurenUi, DebiteurenFormulierenEnBoekingen)
             EXPECT_EQ(r.openstaandLabel->text(), taal == TaalNederlands ? QStringLiteral("100,00") : QStringLiteral("100.00"));
         }
         // A member debtor's change goes to his contribution, not in this build: nothing happens.
-        KiesRij(f.MyListView1, 0);
+        KiesRij(f.lijstweergave, 0);
         f.Wijzigen();
         // An other debtor with bookings cannot go.
         o.ui.messages.clear();
-        KiesRij(f.MyListView1, 1);
+        KiesRij(f.lijstweergave, 1);
         f.Verwijderen();
         EXPECT_EQ(f.Rijen(), 3);
         EXPECT_EQ(o.ui.messages.size(), 1u);

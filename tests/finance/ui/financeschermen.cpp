@@ -34,12 +34,12 @@ int main(int argc, char** argv)
             TRekeningWijzigenForm w(p, o.d, 1100, &f);
             schermen.Bewaar(w, QStringLiteral("rekeningwijzigen") + achter);
             // A refused key in the opening balance: the note by the box, over no other box or button.
-            w.Edit3->setFocus();
+            w.beginsaldoVak->setFocus();
             QKeyEvent x(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
-            QApplication::sendEvent(w.Edit3, &x);
+            QApplication::sendEvent(w.beginsaldoVak, &x);
             schermen.Bewaar(w, QStringLiteral("rekeningwijzigen-weigering") + achter);
             TRekeningToevoegenForm t(p, o.d, &f);
-            t.Edit3->setText(taal == TaalNederlands ? QStringLiteral("-1.000,00") : QStringLiteral("-1,000.00"));
+            t.beginsaldoVak->setText(taal == TaalNederlands ? QStringLiteral("-1.000,00") : QStringLiteral("-1,000.00"));
             schermen.Bewaar(t, QStringLiteral("rekeningtoevoegen") + achter);
         }
         {
@@ -50,12 +50,12 @@ int main(int argc, char** argv)
         }
         {
             TBoekstukForm t(p, o.d, BoekstukSessie::Nieuw(FinancieOmgevingVan(p), 4));
-            t.Edit2->setText(QStringLiteral("Afschrift 1"));
-            t.Edit4->setText(taal == TaalNederlands ? QStringLiteral("1.250,00") : QStringLiteral("1,250.00"));
+            t.omschrijvingVak->setText(QStringLiteral("Afschrift 1"));
+            t.eindbedragVak->setText(taal == TaalNederlands ? QStringLiteral("1.250,00") : QStringLiteral("1,250.00"));
             t.Sessie().regels.at(0).rekening = 8000;
             schermen.Bewaar(t, QStringLiteral("boekstuktoevoegen") + achter);
             // A key the line's amount refuses, told under the box.
-            QTest::keyClicks(t.Edit7, QStringLiteral("x"));
+            QTest::keyClicks(t.regelBedragVak, QStringLiteral("x"));
             schermen.Bewaar(t, QStringLiteral("boekstukweigering") + achter);
             t.Bewaar();
             TBoekstuklijstForm f(p, o.d, 4);

@@ -53,24 +53,24 @@ TEST(FinanceUi, GrootboekrekeningenInBeideTalen)
             TRekeningToevoegenForm t(p, o.d, &f);
             EXPECT_EQ(LeesObjectTekst(p, rekeningen::Hmnu, rekeningen::Mnu, rekeningen::Smnu, rekeningen::ToevoegenProg, &t), 0);
             // The box of the opening balance refuses what is no amount in the program's language.
-            t.Edit3->clear();
-            QTest::keyClicks(t.Edit3, taal == TaalNederlands ? QStringLiteral("-250,5x") : QStringLiteral("-250.5x"));
-            EXPECT_EQ(t.Edit3->text(), taal == TaalNederlands ? QStringLiteral("-250,5") : QStringLiteral("-250.5"));
+            t.beginsaldoVak->clear();
+            QTest::keyClicks(t.beginsaldoVak, taal == TaalNederlands ? QStringLiteral("-250,5x") : QStringLiteral("-250.5x"));
+            EXPECT_EQ(t.beginsaldoVak->text(), taal == TaalNederlands ? QStringLiteral("-250,5") : QStringLiteral("-250.5"));
             // Beside the box, in words, the side the amount lands on: negative is debit, positive credit.
             const QString debet = taal == TaalNederlands ? QStringLiteral("debetsaldo") : QStringLiteral("debit balance");
             const QString credit = taal == TaalNederlands ? QStringLiteral("creditsaldo") : QStringLiteral("credit balance");
-            EXPECT_EQ(t.Label7->text(), debet);
-            t.Edit3->setText(taal == TaalNederlands ? QStringLiteral("1.000,00") : QStringLiteral("1,000.00"));
-            EXPECT_EQ(t.Label7->text(), credit);
-            t.Edit3->setText(QStringLiteral("0"));
-            EXPECT_EQ(t.Label7->text(), QString());
-            t.Edit3->setText(taal == TaalNederlands ? QStringLiteral("-250,5") : QStringLiteral("-250.5"));
-            t.Edit1->setText(QStringLiteral("2000"));
-            t.Edit2->setText(QStringLiteral("Spaarrekening"));
+            EXPECT_EQ(t.kantLabel->text(), debet);
+            t.beginsaldoVak->setText(taal == TaalNederlands ? QStringLiteral("1.000,00") : QStringLiteral("1,000.00"));
+            EXPECT_EQ(t.kantLabel->text(), credit);
+            t.beginsaldoVak->setText(QStringLiteral("0"));
+            EXPECT_EQ(t.kantLabel->text(), QString());
+            t.beginsaldoVak->setText(taal == TaalNederlands ? QStringLiteral("-250,5") : QStringLiteral("-250.5"));
+            t.nummerVak->setText(QStringLiteral("2000"));
+            t.omschrijvingVak->setText(QStringLiteral("Spaarrekening"));
             ASSERT_TRUE(t.VoegToe());
-            EXPECT_TRUE(t.Edit1->text().isEmpty());
-            t.Edit1->setText(QStringLiteral("2000"));
-            t.Edit2->setText(QStringLiteral("Nog eens"));
+            EXPECT_TRUE(t.nummerVak->text().isEmpty());
+            t.nummerVak->setText(QStringLiteral("2000"));
+            t.omschrijvingVak->setText(QStringLiteral("Nog eens"));
             EXPECT_FALSE(t.VoegToe());
             EXPECT_EQ(o.neemMeldingen().size(), 1);
             // Closing with a filled-in account asks; No closes as having added.
@@ -84,25 +84,25 @@ TEST(FinanceUi, GrootboekrekeningenInBeideTalen)
         {
             TRekeningWijzigenForm w(p, o.d, 2000, &f);
             EXPECT_EQ(LeesObjectTekst(p, rekeningen::Hmnu, rekeningen::Mnu, rekeningen::Smnu, rekeningen::WijzigenProg, &w), 0);
-            EXPECT_EQ(w.Edit3->text(), taal == TaalNederlands ? QStringLiteral("-250,50") : QStringLiteral("-250.50"));
-            EXPECT_EQ(w.Label7->text(), p.Bericht(5, 1, 5, 2, rekeningen::kantbericht::Debet));
+            EXPECT_EQ(w.beginsaldoVak->text(), taal == TaalNederlands ? QStringLiteral("-250,50") : QStringLiteral("-250.50"));
+            EXPECT_EQ(w.kantLabel->text(), p.Bericht(5, 1, 5, 2, rekeningen::kantbericht::Debet));
             EXPECT_FALSE(w.Gewijzigd());
             // Its buttons show what they do, as in every editor: store and close on a diskette, cancel on a
             // cancel sign.
             EXPECT_TRUE(KnopBeeldFouten(w).empty());
-            EXPECT_EQ(BeeldNaam(*w.BitBtn1, w.BitBtn1->icon()), QStringLiteral("save"));
-            EXPECT_EQ(BeeldNaam(*w.BitBtn3, w.BitBtn3->icon()), QStringLiteral("cancel"));
+            EXPECT_EQ(BeeldNaam(*w.sluitOfOpslaanKnop, w.sluitOfOpslaanKnop->icon()), QStringLiteral("save"));
+            EXPECT_EQ(BeeldNaam(*w.voegToeOfAnnuleerKnop, w.voegToeOfAnnuleerKnop->icon()), QStringLiteral("cancel"));
             // Cancel over a typed opening balance and description asks before they go: Cancel stays, No drops.
             w.show();
             o.ui.questions.clear();
-            w.Edit2->setText(QStringLiteral("Nooit bewaard"));
-            w.Edit3->setText(taal == TaalNederlands ? QStringLiteral("1000,00") : QStringLiteral("1000.00"));
+            w.omschrijvingVak->setText(QStringLiteral("Nooit bewaard"));
+            w.beginsaldoVak->setText(taal == TaalNederlands ? QStringLiteral("1000,00") : QStringLiteral("1000.00"));
             o.ui.answers = {Answer::Cancel};
-            w.BitBtn3->click();
+            w.voegToeOfAnnuleerKnop->click();
             EXPECT_TRUE(w.isVisible()) << "Cancel on the question keeps the dialog and what was typed";
-            EXPECT_EQ(w.Edit2->text(), QStringLiteral("Nooit bewaard"));
+            EXPECT_EQ(w.omschrijvingVak->text(), QStringLiteral("Nooit bewaard"));
             o.ui.answers = {Answer::No};
-            w.BitBtn3->click();
+            w.voegToeOfAnnuleerKnop->click();
             EXPECT_EQ(w.result(), QDialog::Rejected);
             EXPECT_EQ(o.ui.questions.size(), 2u);
             o.ui.questions.clear();
@@ -110,9 +110,9 @@ TEST(FinanceUi, GrootboekrekeningenInBeideTalen)
         EXPECT_EQ(LeesRekening(p.db, Jaar(p), 2000)->Omschrijving, QStringLiteral("Spaarrekening"));
         {
             TRekeningWijzigenForm w(p, o.d, 2000, &f);
-            w.Edit2->setText(QStringLiteral("Spaarrekening 2"));
+            w.omschrijvingVak->setText(QStringLiteral("Spaarrekening 2"));
             EXPECT_TRUE(w.Gewijzigd());
-            w.BitBtn1->click();
+            w.sluitOfOpslaanKnop->click();
             EXPECT_EQ(w.result(), QDialog::Accepted);
         }
         EXPECT_EQ(LeesRekening(p.db, Jaar(p), 2000)->Omschrijving, QStringLiteral("Spaarrekening 2"));
@@ -130,19 +130,19 @@ TEST(FinanceUi, DagboekenInBeideTalen)
         {
             TDagboekToevoegenForm t(p, o.d, &f);
             EXPECT_EQ(LeesObjectTekst(p, dagboeken::Hmnu, dagboeken::Mnu, dagboeken::Smnu, dagboeken::ToevoegenProg, &t), 0);
-            EXPECT_EQ(t.Edit1->text(), QString::number(voor + 1));
-            EXPECT_EQ(t.MyComboBox2->itemText(0), p.Bericht(5, 1, 4, 1, dagboeken::toevoegbericht::GeenRekening));
-            t.MyComboBox1->setCurrentIndex(int(SoortDagboek::BankGiro));
-            t.MyComboBox2->setCurrentIndex(t.MyComboBox2->findData(qint64(1100)));
-            t.Edit2->setText(QStringLiteral("Spaarbank"));
+            EXPECT_EQ(t.nummerVak->text(), QString::number(voor + 1));
+            EXPECT_EQ(t.rekeningKeuze->itemText(0), p.Bericht(5, 1, 4, 1, dagboeken::toevoegbericht::GeenRekening));
+            t.soortKeuze->setCurrentIndex(int(SoortDagboek::BankGiro));
+            t.rekeningKeuze->setCurrentIndex(t.rekeningKeuze->findData(qint64(1100)));
+            t.omschrijvingVak->setText(QStringLiteral("Spaarbank"));
             o.d.log.clear();
             ASSERT_TRUE(t.VoegToe());
             EXPECT_TRUE(o.d.log.contains(QStringLiteral("VulBoekingsItems")));
-            EXPECT_EQ(t.Edit1->text(), QString::number(voor + 2));
+            EXPECT_EQ(t.nummerVak->text(), QString::number(voor + 2));
             // A second cash day book is refused.
-            t.MyComboBox1->setCurrentIndex(int(SoortDagboek::Kas));
-            t.MyComboBox2->setCurrentIndex(t.MyComboBox2->findData(qint64(1000)));
-            t.Edit2->setText(QStringLiteral("Kas 2"));
+            t.soortKeuze->setCurrentIndex(int(SoortDagboek::Kas));
+            t.rekeningKeuze->setCurrentIndex(t.rekeningKeuze->findData(qint64(1000)));
+            t.omschrijvingVak->setText(QStringLiteral("Kas 2"));
             EXPECT_FALSE(t.VoegToe());
             o.ui.answers = {Answer::No};
             t.reject();
@@ -151,12 +151,12 @@ TEST(FinanceUi, DagboekenInBeideTalen)
         EXPECT_EQ(f.Rijen(), voor + 1);
         {
             TDagboekWijzigenForm w(p, o.d, voor + 1, &f);
-            EXPECT_EQ(w.MyComboBox1->currentIndex(), int(SoortDagboek::BankGiro));
+            EXPECT_EQ(w.soortKeuze->currentIndex(), int(SoortDagboek::BankGiro));
             EXPECT_TRUE(KnopBeeldFouten(w).empty());
-            EXPECT_EQ(BeeldNaam(*w.BitBtn3, w.BitBtn3->icon()), QStringLiteral("cancel"));
-            w.Edit3->setText(QStringLiteral("NL99BANK0123456789"));
+            EXPECT_EQ(BeeldNaam(*w.voegToeOfAnnuleerKnop, w.voegToeOfAnnuleerKnop->icon()), QStringLiteral("cancel"));
+            w.bankrekeningVak->setText(QStringLiteral("NL99BANK0123456789"));
             o.d.log.clear();
-            w.BitBtn1->click();
+            w.sluitOfOpslaanKnop->click();
             EXPECT_EQ(w.result(), QDialog::Accepted);
             EXPECT_TRUE(o.d.log.contains(QStringLiteral("VulBoekingsItems")));
             EXPECT_EQ(LeesObjectTekst(p, dagboeken::Hmnu, dagboeken::Mnu, dagboeken::Smnu, dagboeken::WijzigenProg, &w), 0);
@@ -177,19 +177,19 @@ TEST(FinanceUi, BoekstukkenInvoerenWijzigenVerwijderen)
         {
             TBoekstukForm t(p, o.d, BoekstukSessie::Nieuw(FinancieOmgevingVan(p), 3), &f);
             EXPECT_EQ(LeesObjectTekst(p, boekstukken::Hmnu, boekstukken::Mnu, boekstukken::Smnu, boekstukken::ToevoegenProg, &t), 0);
-            EXPECT_FALSE(t.Edit3->isVisibleTo(&t)); // no total in a cash document
-            t.Edit2->setText(QStringLiteral("Koffie"));
-            EXPECT_TRUE(t.GroupBox2->isEnabled());
+            EXPECT_FALSE(t.beginbedragVak->isVisibleTo(&t)); // no total in a cash document
+            t.omschrijvingVak->setText(QStringLiteral("Koffie"));
+            EXPECT_TRUE(t.regelsKader->isEnabled());
             EXPECT_EQ(t.Sessie().regels.at(0).omschrijving, QStringLiteral("Koffie"));
-            Kies(t.MyComboBox3, qint64(1600));
-            t.Edit7->setText(twaalf);
+            Kies(t.regelRekeningKeuze, qint64(1600));
+            t.regelBedragVak->setText(twaalf);
             // The status line names the side and amount of the control line.
-            EXPECT_TRUE(t.Label11->text().contains(twaalf)) << t.Label11->text().toStdString();
+            EXPECT_TRUE(t.statusLabel->text().contains(twaalf)) << t.statusLabel->text().toStdString();
             ASSERT_TRUE(t.Bewaar());
-            EXPECT_TRUE(t.Edit2->text().isEmpty());
+            EXPECT_TRUE(t.omschrijvingVak->text().isEmpty());
             EXPECT_EQ(t.Sessie().Boekstuknummer(), 2);
             // Closing over a document not stored asks; No drops it.
-            t.Edit2->setText(QStringLiteral("Thee"));
+            t.omschrijvingVak->setText(QStringLiteral("Thee"));
             o.ui.answers = {Answer::No};
             t.reject();
             EXPECT_EQ(t.result(), QDialog::Accepted);
@@ -204,11 +204,11 @@ TEST(FinanceUi, BoekstukkenInvoerenWijzigenVerwijderen)
         {
             TBoekstukForm w(p, o.d, BoekstukSessie::Bestaand(FinancieOmgevingVan(p), 3, 1), &f);
             EXPECT_EQ(LeesObjectTekst(p, boekstukken::Hmnu, boekstukken::Mnu, boekstukken::Smnu, boekstukken::WijzigenProg, &w), 0);
-            EXPECT_EQ(w.Edit7->text(), twaalf);
+            EXPECT_EQ(w.regelBedragVak->text(), twaalf);
             w.VoegRegelToe();
             ASSERT_EQ(w.Sessie().regels.size(), 2u);
-            w.Edit7->setText(QStringLiteral("1"));
-            w.BitBtn1->click();
+            w.regelBedragVak->setText(QStringLiteral("1"));
+            w.sluitOfOpslaanKnop->click();
             EXPECT_EQ(w.result(), QDialog::Accepted);
         }
         EXPECT_EQ(LeesBoekstukRijen(p.db, Jaar(p), 3, 1)->Regels.size(), 3u);
@@ -239,27 +239,27 @@ TEST(FinanceUi, VerkoopboekstukRegelVolgtKop)
         const QString contributie = QStringLiteral("Contributie Jan Berg");
         TBoekstukForm t(p, o.d, BoekstukSessie::Nieuw(FinancieOmgevingVan(p), 2));
         t.show();
-        Kies(t.MyComboBox1, 6);
-        t.Edit2->setText(QStringLiteral("Zaal"));
+        Kies(t.relatieKeuze, 6);
+        t.omschrijvingVak->setText(QStringLiteral("Zaal"));
         EXPECT_EQ(t.Sessie().regels.at(0).omschrijving, QStringLiteral("Zaal"));
-        Kies(t.MyComboBox1, 5);
-        EXPECT_EQ(t.Edit2->text(), contributie);
+        Kies(t.relatieKeuze, 5);
+        EXPECT_EQ(t.omschrijvingVak->text(), contributie);
         EXPECT_EQ(t.Sessie().regels.at(0).omschrijving, contributie);
-        EXPECT_EQ(t.Edit6->text(), contributie);
-        EXPECT_EQ(t.MyListView1->topLevelItem(0)->text(4), contributie);
+        EXPECT_EQ(t.regelOmschrijvingVak->text(), contributie);
+        EXPECT_EQ(t.regellijst->topLevelItem(0)->text(4), contributie);
         EXPECT_EQ(t.Sessie().regels.at(0).rekening, 8000);
-        Kies(t.MyComboBox1, 6); // another debtor: the contribution's text goes from both
+        Kies(t.relatieKeuze, 6); // another debtor: the contribution's text goes from both
         EXPECT_EQ(t.Sessie().regels.at(0).omschrijving, QString());
-        Kies(t.MyComboBox1, 5);
+        Kies(t.relatieKeuze, 5);
         // The total typed as a whole number: the line shows it with two decimals, as the total does.
-        t.Edit3->setText(QStringLiteral("25"));
+        t.beginbedragVak->setText(QStringLiteral("25"));
         const QString vijfentwintig = taal == TaalNederlands ? QStringLiteral("25,00") : QStringLiteral("25.00");
-        EXPECT_EQ(t.MyListView1->topLevelItem(0)->text(2), vijfentwintig);
+        EXPECT_EQ(t.regellijst->topLevelItem(0)->text(2), vijfentwintig);
         // A key the box refuses is told in the note under it, with the message a store would give.
-        t.Edit7->setFocus();
-        t.Edit7->end(false);
-        QTest::keyClicks(t.Edit7, QStringLiteral("x"));
-        EXPECT_EQ(t.Edit7->text(), QStringLiteral("25"));
+        t.regelBedragVak->setFocus();
+        t.regelBedragVak->end(false);
+        QTest::keyClicks(t.regelBedragVak, QStringLiteral("x"));
+        EXPECT_EQ(t.regelBedragVak->text(), QStringLiteral("25"));
         const auto* noot = t.findChild<QLabel*>(QStringLiteral("Weigering"), Qt::FindDirectChildrenOnly);
         ASSERT_TRUE(noot);
         EXPECT_FALSE(noot->isHidden());
@@ -268,7 +268,7 @@ TEST(FinanceUi, VerkoopboekstukRegelVolgtKop)
         EXPECT_EQ(noot->text(), t.Sessie().Tekst(Melding::Datum) + QLatin1Char(' ') + DatumVorm(p));
         EXPECT_TRUE(o.ui.messages.empty());
         // A line emptied of its text is stored with the document's.
-        t.Edit6->setText(QString());
+        t.regelOmschrijvingVak->setText(QString());
         ASSERT_TRUE(t.Bewaar());
         const std::optional<BoekstukRijen> r = LeesBoekstukRijen(p.db, Jaar(p), 2, 1);
         ASSERT_TRUE(r);
@@ -307,14 +307,14 @@ TEST(FinanceUi, BoekstukInDeBetalingsagenda)
     } d;
     {
         TBoekstuklijstForm kas(p, d, 3);
-        EXPECT_FALSE(kas.BitBtn9->isVisibleTo(&kas));
+        EXPECT_FALSE(kas.planKnop->isVisibleTo(&kas));
         TBoekstuklijstForm zonder(p, o.d, 4);
-        EXPECT_TRUE(zonder.BitBtn9->isVisibleTo(&zonder));
-        EXPECT_FALSE(zonder.BitBtn9->isEnabled());
+        EXPECT_TRUE(zonder.planKnop->isVisibleTo(&zonder));
+        EXPECT_FALSE(zonder.planKnop->isEnabled());
     }
     TBoekstuklijstForm f(p, d, 4);
     EXPECT_EQ(LeesObjectTekst(p, boekstukken::Hmnu, boekstukken::Mnu, boekstukken::Smnu, boekstukken::LijstProg, &f), 0);
-    EXPECT_TRUE(f.BitBtn9->isEnabled());
+    EXPECT_TRUE(f.planKnop->isEnabled());
     EXPECT_FALSE(f.PlanTransactie());
     ASSERT_EQ(o.ui.messages.size(), 1u);
     EXPECT_EQ(o.ui.messages[0].second, p.Bericht(boekstukken::Hmnu, boekstukken::Mnu, boekstukken::Smnu, 0, boekstukken::lijstbericht::Leeg));
@@ -336,9 +336,9 @@ TEST(FinanceUi, BoekstukInDeBetalingsagenda)
     }
     f.VulLijst();
     ASSERT_EQ(f.Rijen(), 2);
-    f.MyListView1->setCurrentItem(f.MyListView1->topLevelItem(1));
-    const int gekozen = f.MyListView1->topLevelItem(1)->data(0, Qt::UserRole).toInt();
-    f.BitBtn9->click();
+    f.lijstweergave->setCurrentItem(f.lijstweergave->topLevelItem(1));
+    const int gekozen = f.lijstweergave->topLevelItem(1)->data(0, Qt::UserRole).toInt();
+    f.planKnop->click();
     ASSERT_EQ(d.tags.size(), 1u);
     EXPECT_EQ(agenda::BoekstukVanTag(d.tags[0]).dagboek, 4);
     EXPECT_EQ(agenda::BoekstukVanTag(d.tags[0]).boekstuk, gekozen);

@@ -73,17 +73,17 @@ TEST(WebsiteForm, InBothLanguagesCopiesAndUploadsTheChosenCompetition)
     QKeyEvent f6(QEvent::KeyPress, Qt::Key_F6, Qt::NoModifier);
     QApplication::sendEvent(&f, &f6);
     EXPECT_EQ(f.Groep(), Keizer + 1);
-    EXPECT_EQ(f.MyComboBox1->Groep(), Keizer + 1);
-    f.BitBtn4Click();
+    EXPECT_EQ(f.competitieKeuze->Groep(), Keizer + 1);
+    f.VorigeCompetitie();
     EXPECT_EQ(f.Groep(), Keizer);
-    f.BitBtn5Click();
+    f.VolgendeCompetitie();
     ASSERT_EQ(f.Groep(), Zwitsers);
 
     // Copy: the folder chosen becomes the website folder; the pages of the competition shown are in it.
     QTemporaryDir web;
     f.KiesMap = [&](const QString&) { return web.path(); };
     s.ui.messages.clear();
-    f.BitBtn3Click();
+    f.KopieerNaarMap();
     ASSERT_TRUE(f.Site());
     EXPECT_EQ(p.mappen.WebsitePath, web.path() + QLatin1Char('/'));
     for (const website::Pagina& pagina : f.Site()->paginas) {
@@ -186,27 +186,27 @@ TEST(WebsiteForm, ACycleChosenIsMadeForItsRoundsAndClosingGivesBackTheLastRound)
         p.sel.HuidigeTaal = taal;
         TWebsiteForm f(p, s.d);
         Afdruk(f, QStringLiteral("websiteform-cyclus-%1").arg(QLatin1String(code)));
-        EXPECT_EQ(f.Label2->text(), QString::fromUtf8(cyclus));
+        EXPECT_EQ(f.cyclusLabel->text(), QString::fromUtf8(cyclus));
         QTemporaryDir web;
         f.KiesMap = [&](const QString&) { return web.path(); };
         bool gezien = false;
         // The window is painted while the pages are made: a timer fires in between.
         QTimer::singleShot(0, &f, [&] {
-            gezien = f.ProgressBar1->isVisible();
+            gezien = f.voortgangsbalk->isVisible();
             Afdruk(f, QStringLiteral("websiteform-voortgang-%1").arg(QLatin1String(code)));
         });
-        f.BitBtn3Click();
+        f.KopieerNaarMap();
         EXPECT_TRUE(gezien) << "the progress bar shows while the pages are made";
     }
     p.sel.HuidigeTaal = TaalNederlands;
 
     TWebsiteForm f(p, s.d);
     f.show();
-    ASSERT_TRUE(f.MyComboBox2->isVisible());
-    EXPECT_EQ(f.MyComboBox2->count(), 2);
-    EXPECT_EQ(f.MyComboBox2->currentText(), QStringLiteral("2"));
+    ASSERT_TRUE(f.cyclusKeuze->isVisible());
+    EXPECT_EQ(f.cyclusKeuze->count(), 2);
+    EXPECT_EQ(f.cyclusKeuze->currentText(), QStringLiteral("2"));
     EXPECT_EQ(f.Cyclus(), 2);
-    EXPECT_FALSE(f.ProgressBar1->isVisible()) << "no progress while nothing is under way";
+    EXPECT_FALSE(f.voortgangsbalk->isVisible()) << "no progress while nothing is under way";
 
     // F7: the first cycle, its standings after its last round.
     QKeyEvent f7(QEvent::KeyPress, Qt::Key_F7, Qt::NoModifier);
@@ -218,13 +218,13 @@ TEST(WebsiteForm, ACycleChosenIsMadeForItsRoundsAndClosingGivesBackTheLastRound)
     EXPECT_NE(stand(), na8) << na8;
     QTemporaryDir web;
     f.KiesMap = [&](const QString&) { return web.path(); };
-    f.BitBtn3Click();
+    f.KopieerNaarMap();
     ASSERT_TRUE(f.Site());
     EXPECT_EQ(f.Site()->prefix, QStringLiteral("C%1-1").arg(Keizer));
     EXPECT_FALSE(f.Site()->Zoek(QStringLiteral("C%1-1Indeling.htm").arg(Keizer))) << "a finished cycle announces no pairing";
     EXPECT_TRUE(f.Site()->Zoek(QStringLiteral("C%1-1R7Uitslagen.htm").arg(Keizer)));
-    EXPECT_FALSE(f.ProgressBar1->isVisible());
-    EXPECT_EQ(f.ProgressBar1->value(), int(f.Site()->paginas.size())) << "the bar followed the copy to its last page";
+    EXPECT_FALSE(f.voortgangsbalk->isVisible());
+    EXPECT_EQ(f.voortgangsbalk->value(), int(f.Site()->paginas.size())) << "the bar followed the copy to its last page";
 
     // A cycle that has not begun is refused; F8 goes back to the second.
     s.ui.messages.clear();
@@ -235,7 +235,7 @@ TEST(WebsiteForm, ACycleChosenIsMadeForItsRoundsAndClosingGivesBackTheLastRound)
     QApplication::sendEvent(&f, &f8);
     EXPECT_EQ(f.Cyclus(), 2);
     EXPECT_EQ(f.Keuze().StartRonde, 8);
-    f.BitBtn10Click();
+    f.VorigeCyclus();
     ASSERT_EQ(f.Cyclus(), 1);
 
     // Closing the window in any way gives the competition its standings after round 8 again.

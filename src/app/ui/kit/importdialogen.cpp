@@ -32,21 +32,21 @@ TImportForm::TImportForm(Programma& p, int Prog, int maximum, const QString& tit
     setWindowTitle(titel);
     setModal(true);
 
-    Panel1_ = new QFrame(this);
-    Panel1_->setObjectName(QStringLiteral("Panel1"));
-    Panel1_->setFrameShape(QFrame::StyledPanel);
-    Panel1_->setFrameShadow(QFrame::Sunken);
-    auto* binnen = new QVBoxLayout(Panel1_);
+    kader_ = new QFrame(this);
+    kader_->setObjectName(QStringLiteral("Panel1"));
+    kader_->setFrameShape(QFrame::StyledPanel);
+    kader_->setFrameShadow(QFrame::Sunken);
+    auto* binnen = new QVBoxLayout(kader_);
     binnen->setContentsMargins(6, 4, 6, 4);
-    Label1_ = new QLabel(label, Panel1_);
-    Label1_->setObjectName(QStringLiteral("Label1"));
-    Label1_->setAlignment(Qt::AlignCenter);
-    Label1_->setWordWrap(true);
-    binnen->addWidget(Label1_);
+    uitleg_ = new QLabel(label, kader_);
+    uitleg_->setObjectName(QStringLiteral("Label1"));
+    uitleg_->setAlignment(Qt::AlignCenter);
+    uitleg_->setWordWrap(true);
+    binnen->addWidget(uitleg_);
 
-    ProgressBar1_ = new QProgressBar(this);
-    ProgressBar1_->setObjectName(QStringLiteral("ProgressBar1"));
-    ProgressBar1_->setTextVisible(false);
+    voortgangsbalk_ = new QProgressBar(this);
+    voortgangsbalk_->setObjectName(QStringLiteral("ProgressBar1"));
+    voortgangsbalk_->setTextVisible(false);
 }
 
 void TImportForm::showEvent(QShowEvent* e)
@@ -60,8 +60,8 @@ void TImportForm::showEvent(QShowEvent* e)
     const QScreen* s = screen();
     const double dpi = s ? s->logicalDotsPerInchX() : 96.0;
     const int breedte = int(std::lround(220.0 * dpi / 96.0));
-    Panel1_->setGeometry(Links, 20, breedte, 50);
-    ProgressBar1_->setGeometry(Links, 86, breedte, 18);
+    kader_->setGeometry(Links, 20, breedte, 50);
+    voortgangsbalk_->setGeometry(Links, 86, breedte, 18);
     setFixedSize(breedte + 2 * Links, Hoogte - 24);
     if (s) {
         const QRect scherm = s->availableGeometry();
@@ -70,17 +70,17 @@ void TImportForm::showEvent(QShowEvent* e)
 
     LeesObjectTekst(p_, ImportHmnu, ImportMnu, ImportSmnu, Prog_, this);
 
-    ProgressBar1_->setRange(0, maximum_);
-    ProgressBar1_->setValue(0);
+    voortgangsbalk_->setRange(0, maximum_);
+    voortgangsbalk_->setValue(0);
     // The work starts once the dialog has had its chance to paint.
     QTimer::singleShot(0, this, &TImportForm::werk);
 }
 
 void TImportForm::voortgang(int positie, int maximum)
 {
-    if (ProgressBar1_->maximum() != maximum)
-        ProgressBar1_->setRange(0, qMax(0, maximum));
-    ProgressBar1_->setValue(qBound(0, positie, qMax(0, maximum)));
+    if (voortgangsbalk_->maximum() != maximum)
+        voortgangsbalk_->setRange(0, qMax(0, maximum));
+    voortgangsbalk_->setValue(qBound(0, positie, qMax(0, maximum)));
     // Painting after every record would cost more than the import; a few times a second is enough
     // for a bar that moves. The user's keys and clicks wait: the dialog cannot be closed mid-way.
     if (!geschilderd_.isValid() || geschilderd_.elapsed() >= 40 || positie >= maximum) {

@@ -19,8 +19,8 @@ struct Programma;
 class TImportForm : public QDialog {
     Q_OBJECT
 public:
-    QProgressBar* ProgressBar1() const { return ProgressBar1_; }
-    QLabel* Label1() const { return Label1_; }
+    QProgressBar* Voortgangsbalk() const { return voortgangsbalk_; }
+    QLabel* Uitleg() const { return uitleg_; }
     // Whether the import has run (the dialog then closes).
     bool Klaar() const { return klaar_; }
 
@@ -42,9 +42,9 @@ private:
     int maximum_;
     bool gestart_ = false;
     bool klaar_ = false;
-    QFrame* Panel1_;
-    QLabel* Label1_;
-    QProgressBar* ProgressBar1_;
+    QFrame* kader_;                 // Panel1
+    QLabel* uitleg_;                // Label1: what is being imported
+    QProgressBar* voortgangsbalk_;  // ProgressBar1
     QElapsedTimer geschilderd_;
 };
 

@@ -47,9 +47,10 @@ class TRegisterLijst : public QDialog {
 public:
     ~TRegisterLijst() override;
 
-    TMyListView* MyListView1 = nullptr;
-    QPushButton *BitBtn1 = nullptr, *BitBtn2 = nullptr, *BitBtn3 = nullptr, *BitBtn4 = nullptr, *BitBtn5 = nullptr,
-                *BitBtn6 = nullptr, *BitBtn7 = nullptr, *BitBtn8 = nullptr;
+    TMyListView* lijstweergave = nullptr; // MyListView1
+    // BitBtn1 to BitBtn8, in this order.
+    QPushButton *sluitKnop = nullptr, *helpKnop = nullptr, *voegToeKnop = nullptr, *wijzigKnop = nullptr, *verwijderKnop = nullptr,
+                *tekstKnop = nullptr, *printKnop = nullptr, *jpgKnop = nullptr;
     QPushButton* HtmlKnop = nullptr; // BitBtn9: the HTML page, where the register has one
 
     // Refills the list, keeping the current row.
@@ -99,7 +100,7 @@ protected:
             bool Print(const listkit::ListDescription& d) override { return u->PrintLijst(d); }
             bool Jpg(const listkit::ListDescription& d) override { return u->SlaOpAlsJPG(d); }
         };
-        u->Lijstweergave = MyListView1;
+        u->Lijstweergave = lijstweergave;
         auto o = std::make_unique<Omhulsel>();
         o->u = std::move(u);
         U& uit = *o->u;

@@ -37,10 +37,10 @@ void TRijBewerker::Knoppenbalk()
         VorigeKnop = benoemd::Knop(this, 4, QStyle::SP_ArrowLeft);
         VolgendeKnop = benoemd::Knop(this, 5, QStyle::SP_ArrowRight);
     }
-    BitBtn2 = benoemd::Knop(this, 2, QStyle::SP_DialogHelpButton);
-    BitBtn2->setIcon(HelpIcoon());
-    BitBtn1 = benoemd::Knop(this, 1, wijzigen_ ? QStyle::SP_DialogSaveButton : QStyle::SP_DialogCloseButton);
-    BitBtn3 = benoemd::Knop(this, 3, wijzigen_ ? QStyle::SP_DialogCancelButton : QStyle::SP_DialogApplyButton);
+    helpKnop = benoemd::Knop(this, 2, QStyle::SP_DialogHelpButton);
+    helpKnop->setIcon(HelpIcoon());
+    sluitOfOpslaanKnop = benoemd::Knop(this, 1, wijzigen_ ? QStyle::SP_DialogSaveButton : QStyle::SP_DialogCloseButton);
+    voegToeOfAnnuleerKnop = benoemd::Knop(this, 3, wijzigen_ ? QStyle::SP_DialogCancelButton : QStyle::SP_DialogApplyButton);
     auto* balk = new QHBoxLayout;
     if (stappen_) {
         balk->addWidget(VorigeKnop);
@@ -49,20 +49,20 @@ void TRijBewerker::Knoppenbalk()
         connect(VolgendeKnop, &QPushButton::clicked, this, [this] { Stap(1); });
         ZetStapknoppen();
     }
-    balk->addWidget(BitBtn2);
+    balk->addWidget(helpKnop);
     balk->addStretch(1);
-    balk->addWidget(wijzigen_ ? BitBtn1 : BitBtn3);
-    balk->addWidget(wijzigen_ ? BitBtn3 : BitBtn1);
+    balk->addWidget(wijzigen_ ? sluitOfOpslaanKnop : voegToeOfAnnuleerKnop);
+    balk->addWidget(wijzigen_ ? voegToeOfAnnuleerKnop : sluitOfOpslaanKnop);
     kolom_->addLayout(balk);
     if (wijzigen_) {
-        BitBtn1->setDefault(true);
-        connect(BitBtn1, &QPushButton::clicked, this, &TRijBewerker::BitBtn1Click);
+        sluitOfOpslaanKnop->setDefault(true);
+        connect(sluitOfOpslaanKnop, &QPushButton::clicked, this, &TRijBewerker::SlaOpEnSluit);
         // Cancel asks before typed changes go, as Escape and the close box do.
-        connect(BitBtn3, &QPushButton::clicked, this, &QDialog::reject);
+        connect(voegToeOfAnnuleerKnop, &QPushButton::clicked, this, &QDialog::reject);
     } else {
-        BitBtn3->setDefault(true);
-        connect(BitBtn3, &QPushButton::clicked, this, &TRijBewerker::VoegToe);
-        connect(BitBtn1, &QPushButton::clicked, this, &QDialog::reject);
+        voegToeOfAnnuleerKnop->setDefault(true);
+        connect(voegToeOfAnnuleerKnop, &QPushButton::clicked, this, &TRijBewerker::VoegToe);
+        connect(sluitOfOpslaanKnop, &QPushButton::clicked, this, &QDialog::reject);
     }
 }
 
@@ -101,7 +101,7 @@ void TRijBewerker::Stap(int richting)
     ZetStapknoppen();
 }
 
-void TRijBewerker::BitBtn1Click()
+void TRijBewerker::SlaOpEnSluit()
 {
     if (SlaOp())
         done(bewaard_ ? Accepted : Rejected);

@@ -21,7 +21,9 @@ class UserInterface;
 
 class TRijBewerker : public QDialog {
 public:
-    QPushButton *BitBtn1 = nullptr, *BitBtn2 = nullptr, *BitBtn3 = nullptr; // close or store, help, add or cancel
+    QPushButton* sluitOfOpslaanKnop = nullptr;    // BitBtn1: close (add) or store (change)
+    QPushButton* helpKnop = nullptr;              // BitBtn2
+    QPushButton* voegToeOfAnnuleerKnop = nullptr; // BitBtn3: add (add) or cancel (change)
     QPushButton* VorigeKnop = nullptr;   // BitBtn4: the list's previous row (a change dialog that steps)
     QPushButton* VolgendeKnop = nullptr; // BitBtn5: the list's next row
 
@@ -32,7 +34,7 @@ public:
     virtual bool SlaOp() { return false; }
     int Toegevoegd() const { return toegevoegd_; }
     // The change dialog's first button: stores and closes; stays open on a refusal.
-    void BitBtn1Click();
+    void SlaOpEnSluit();
     void reject() override;
     // To the list's row `richting` away (-1 the previous, 1 the next); asks first about what was changed
     // and stays on a refusal.

@@ -36,11 +36,11 @@ public:
     // In: several persons may be selected (true), or one.
     bool MultiSelect = true;
 
-    TMyListView* MyListView1 = nullptr;
-    QPushButton* BitBtn1 = nullptr; // close: picks (default button)
-    QPushButton* BitBtn2 = nullptr; // cancel
-    QPushButton* BitBtn3 = nullptr; // change the person's data
-    QPushButton* BitBtn4 = nullptr; // help
+    TMyListView* personenLijst = nullptr;     // MyListView1
+    QPushButton* kiesKnop = nullptr;          // BitBtn1: close, picking (default button)
+    QPushButton* annuleerKnop = nullptr;      // BitBtn2
+    QPushButton* wijzigPersoonKnop = nullptr; // BitBtn3: change the person's data
+    QPushButton* helpKnop = nullptr;          // BitBtn4
 
     // Fills the list (also done when the dialog is shown).
     void VulListView();
@@ -50,8 +50,9 @@ public:
     bool KeuzeOpen() const;
     // Escape and the close box: asks to take a choice that is open.
     void reject() override;
-    void BitBtn3Click();
-    void BitBtn4Click();
+    // The person edit dialog on the chosen row; the list follows what it stored.
+    void WijzigPersoon();
+    void Help();
 
     const std::vector<EmailPersoon>& Personen() const { return personen_; }
 

@@ -72,14 +72,14 @@ LijstIndelingEditor::LijstIndelingEditor(Programma& p, Diensten& d, Opzet opzet,
     SoortRanglijstVan = [this](int groep) { return int(BepaalSoortRanglijst(p_.Competitiegegevens, groep)); };
 
     using benoemd::Knop;
-    BitBtn1 = Knop(this, 1, QStyle::SP_DialogSaveButton, QStringLiteral("Opslaan"), QStringLiteral("Sla op en sluit af"));
-    BitBtn1->setDefault(true);
-    BitBtn2 = Knop(this, 2, QStyle::SP_DialogHelpButton, QStringLiteral("Help"));
-    BitBtn3 = Knop(this, 3, QStyle::SP_DialogCloseButton, QStringLiteral("Sluit af"));
-    BitBtn4 = Knop(this, 4, QStyle::SP_ArrowLeft, QString());
-    BitBtn5 = Knop(this, 5, QStyle::SP_ArrowRight, QString());
-    BitBtn6 = Knop(this, 6, QStyle::SP_ArrowUp, QStringLiteral("Omhoog"));
-    BitBtn7 = Knop(this, 7, QStyle::SP_ArrowDown, QStringLiteral("Omlaag"));
+    opslaanKnop = Knop(this, 1, QStyle::SP_DialogSaveButton, QStringLiteral("Opslaan"), QStringLiteral("Sla op en sluit af"));
+    opslaanKnop->setDefault(true);
+    helpKnop = Knop(this, 2, QStyle::SP_DialogHelpButton, QStringLiteral("Help"));
+    sluitKnop = Knop(this, 3, QStyle::SP_DialogCloseButton, QStringLiteral("Sluit af"));
+    vorigeKnop = Knop(this, 4, QStyle::SP_ArrowLeft, QString());
+    volgendeKnop = Knop(this, 5, QStyle::SP_ArrowRight, QString());
+    omhoogKnop = Knop(this, 6, QStyle::SP_ArrowUp, QStringLiteral("Omhoog"));
+    omlaagKnop = Knop(this, 7, QStyle::SP_ArrowDown, QStringLiteral("Omlaag"));
 
     auto label = [this](int nr, const QString& tekst) {
         auto* l = new QLabel(tekst, this);
@@ -95,79 +95,79 @@ LijstIndelingEditor::LijstIndelingEditor(Programma& p, Diensten& d, Opzet opzet,
     DecimalenLabel = label(opzet_.KolomTekstLabelNr + 3, QStringLiteral("Aantal cijfers achter komma:"));
     veldLabels_ = {kolomTekstLabel, breedteLabel, positieLabel, DecimalenLabel};
 
-    MyComboBox1 = new TCompetitieKeuze(this);
-    MyComboBox1->setObjectName(QStringLiteral("MyComboBox1"));
-    MyComboBox2 = new TMyComboBox(this);
-    MyComboBox2->setObjectName(QStringLiteral("MyComboBox2"));
-    MyComboBox3 = new TMyComboBox(this);
-    MyComboBox3->setObjectName(QStringLiteral("MyComboBox3"));
-    Edit1 = new QLineEdit(this);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit1->setMaxLength(MaxKolomTekstLengte);
-    Edit2 = new QLineEdit(this);
-    Edit2->setObjectName(QStringLiteral("Edit2"));
-    Edit2->setMaxLength(6);
-    kolomTekstLabel->setBuddy(Edit1);
-    breedteLabel->setBuddy(Edit2);
-    positieLabel->setBuddy(MyComboBox2);
-    DecimalenLabel->setBuddy(MyComboBox3);
+    competitieKeuze = new TCompetitieKeuze(this);
+    competitieKeuze->setObjectName(QStringLiteral("MyComboBox1"));
+    uitlijningKeuze = new TMyComboBox(this);
+    uitlijningKeuze->setObjectName(QStringLiteral("MyComboBox2"));
+    decimalenKeuze = new TMyComboBox(this);
+    decimalenKeuze->setObjectName(QStringLiteral("MyComboBox3"));
+    kolomTekstVak = new QLineEdit(this);
+    kolomTekstVak->setObjectName(QStringLiteral("Edit1"));
+    kolomTekstVak->setMaxLength(MaxKolomTekstLengte);
+    breedteVak = new QLineEdit(this);
+    breedteVak->setObjectName(QStringLiteral("Edit2"));
+    breedteVak->setMaxLength(6);
+    kolomTekstLabel->setBuddy(kolomTekstVak);
+    breedteLabel->setBuddy(breedteVak);
+    positieLabel->setBuddy(uitlijningKeuze);
+    DecimalenLabel->setBuddy(decimalenKeuze);
 
-    CheckListBox1 = new TCheckListBox(this);
-    CheckListBox1->setObjectName(QStringLiteral("CheckListBox1"));
-    CheckListBox1->installEventFilter(this);
-    ItemLijstLabel->setBuddy(CheckListBox1);
+    itemLijst = new TCheckListBox(this);
+    itemLijst->setObjectName(QStringLiteral("CheckListBox1"));
+    itemLijst->installEventFilter(this);
+    ItemLijstLabel->setBuddy(itemLijst);
 
     const double schaal = logicalDpiX() / 96.0;
     auto S = [schaal](int px) { return qRound(px * schaal); };
     // The fields beside the item list: label above field, the move buttons below them.
     kolomTekstLabel->setGeometry(0, S(LijstTop), S(VeldBreedte), S(18));
-    Edit1->setGeometry(0, S(LijstTop + 18), S(VeldBreedte), S(24));
+    kolomTekstVak->setGeometry(0, S(LijstTop + 18), S(VeldBreedte), S(24));
     breedteLabel->setGeometry(0, S(LijstTop + 50), S(VeldBreedte), S(18));
-    Edit2->setGeometry(0, S(LijstTop + 68), S(60), S(24));
+    breedteVak->setGeometry(0, S(LijstTop + 68), S(60), S(24));
     positieLabel->setGeometry(0, S(LijstTop + 100), S(VeldBreedte), S(18));
-    MyComboBox2->setGeometry(0, S(LijstTop + 118), S(120), S(24));
+    uitlijningKeuze->setGeometry(0, S(LijstTop + 118), S(120), S(24));
     DecimalenLabel->setGeometry(0, S(LijstTop + 150), S(VeldBreedte), S(18));
-    MyComboBox3->setGeometry(0, S(LijstTop + 168), S(120), S(24));
-    BitBtn6->setGeometry(0, S(OmlaagTop - 40), S(110), S(30));
-    BitBtn7->setGeometry(0, S(OmlaagTop), S(110), S(30));
-    BitBtn1->setGeometry(S(8), S(6), S(100), S(30));
-    BitBtn2->setGeometry(S(114), S(6), S(90), S(30));
-    BitBtn3->setGeometry(S(210), S(6), S(100), S(30));
+    decimalenKeuze->setGeometry(0, S(LijstTop + 168), S(120), S(24));
+    omhoogKnop->setGeometry(0, S(OmlaagTop - 40), S(110), S(30));
+    omlaagKnop->setGeometry(0, S(OmlaagTop), S(110), S(30));
+    opslaanKnop->setGeometry(S(8), S(6), S(100), S(30));
+    helpKnop->setGeometry(S(114), S(6), S(90), S(30));
+    sluitKnop->setGeometry(S(210), S(6), S(100), S(30));
 
-    connect(BitBtn1, &QPushButton::clicked, this, &LijstIndelingEditor::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &LijstIndelingEditor::BitBtn2Click);
-    VerbindAnnuleer(*this, BitBtn3);
-    connect(BitBtn4, &QPushButton::clicked, this, &LijstIndelingEditor::BitBtn4Click);
-    connect(BitBtn5, &QPushButton::clicked, this, &LijstIndelingEditor::BitBtn5Click);
-    connect(BitBtn6, &QPushButton::clicked, this, &LijstIndelingEditor::BitBtn6Click);
-    connect(BitBtn7, &QPushButton::clicked, this, &LijstIndelingEditor::BitBtn7Click);
-    connect(MyComboBox1, &QComboBox::activated, this, &LijstIndelingEditor::MyComboBox1Change);
-    connect(MyComboBox2, &QComboBox::activated, this, &LijstIndelingEditor::MyComboBox2Change);
-    connect(MyComboBox3, &QComboBox::activated, this, &LijstIndelingEditor::MyComboBox3Change);
-    connect(Edit1, &QLineEdit::textEdited, this, &LijstIndelingEditor::Edit1Change);
+    connect(opslaanKnop, &QPushButton::clicked, this, &LijstIndelingEditor::SlaOpEnSluit);
+    connect(helpKnop, &QPushButton::clicked, this, &LijstIndelingEditor::Help);
+    VerbindAnnuleer(*this, sluitKnop);
+    connect(vorigeKnop, &QPushButton::clicked, this, &LijstIndelingEditor::VorigeCompetitie);
+    connect(volgendeKnop, &QPushButton::clicked, this, &LijstIndelingEditor::VolgendeCompetitie);
+    connect(omhoogKnop, &QPushButton::clicked, this, &LijstIndelingEditor::Omhoog);
+    connect(omlaagKnop, &QPushButton::clicked, this, &LijstIndelingEditor::Omlaag);
+    connect(competitieKeuze, &QComboBox::activated, this, &LijstIndelingEditor::CompetitieGekozen);
+    connect(uitlijningKeuze, &QComboBox::activated, this, &LijstIndelingEditor::UitlijningGekozen);
+    connect(decimalenKeuze, &QComboBox::activated, this, &LijstIndelingEditor::DecimalenGekozen);
+    connect(kolomTekstVak, &QLineEdit::textEdited, this, &LijstIndelingEditor::KolomTekstGetypt);
     // Leaving a field towards "Sluit af" closes without checks.
-    connect(Edit1, &QLineEdit::editingFinished, this, [this] {
-        if (QApplication::focusWidget() != BitBtn3)
-            Edit1Exit();
+    connect(kolomTekstVak, &QLineEdit::editingFinished, this, [this] {
+        if (QApplication::focusWidget() != sluitKnop)
+            VerlaatKolomTekst();
     });
-    connect(Edit2, &QLineEdit::editingFinished, this, [this] {
-        if (QApplication::focusWidget() != BitBtn3)
-            Edit2Exit();
+    connect(breedteVak, &QLineEdit::editingFinished, this, [this] {
+        if (QApplication::focusWidget() != sluitKnop)
+            VerlaatBreedte();
     });
-    connect(Edit2, &QLineEdit::textEdited, this, [this] { gemeld_ = {}; });
-    connect(CheckListBox1, &QListWidget::currentRowChanged, this, [this](int rij) {
+    connect(breedteVak, &QLineEdit::textEdited, this, [this] { gemeld_ = {}; });
+    connect(itemLijst, &QListWidget::currentRowChanged, this, [this](int rij) {
         if (vullen_ || rij == getoondeRij_)
             return;
         if (!SluitVelden()) {
-            const QSignalBlocker b(CheckListBox1);
-            CheckListBox1->setCurrentRow(getoondeRij_);
+            const QSignalBlocker b(itemLijst);
+            itemLijst->setCurrentRow(getoondeRij_);
             return;
         }
         ToonRij(rij);
     });
-    connect(CheckListBox1, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
+    connect(itemLijst, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
         if (!vullen_)
-            VinkjeGewijzigd(CheckListBox1->row(item));
+            VinkjeGewijzigd(itemLijst->row(item));
     });
 }
 
@@ -188,7 +188,7 @@ int LijstIndelingEditor::LijstHoogte() const
 {
     const double schaal = logicalDpiX() / 96.0;
     const int indicator = style()->pixelMetric(QStyle::PM_IndicatorHeight);
-    const int h = qMax(QFontMetrics(CheckListBox1->font()).height(), indicator) + 4;
+    const int h = qMax(QFontMetrics(itemLijst->font()).height(), indicator) + 4;
     const QScreen* scherm = QGuiApplication::primaryScreen();
     const int schermHoogte = scherm ? scherm->availableGeometry().height() : 768;
     const int n = qMin((schermHoogte - 160) / h, qMax(p_.SchermRegels, int((OmlaagTop - LijstTop + 40) * schaal) / h));
@@ -200,21 +200,21 @@ void LijstIndelingEditor::Plaats(int hoogte)
     const double schaal = logicalDpiX() / 96.0;
     auto S = [schaal](int px) { return qRound(px * schaal); };
     const int links = S(opzet_.Links);
-    CheckListBox1->setGeometry(links, S(LijstTop), S(300), hoogte);
-    const int velden = CheckListBox1->geometry().right() + 1 + S(10);
+    itemLijst->setGeometry(links, S(LijstTop), S(300), hoogte);
+    const int velden = itemLijst->geometry().right() + 1 + S(10);
     const int breedte = velden - S(10) + S(200);
     ItemLijstLabel->setGeometry(links, S(LijstTop - 20), breedte - links - S(10), S(18));
-    for (QWidget* w : {static_cast<QWidget*>(Edit1), static_cast<QWidget*>(Edit2), static_cast<QWidget*>(MyComboBox2),
-                       static_cast<QWidget*>(MyComboBox3), static_cast<QWidget*>(BitBtn6), static_cast<QWidget*>(BitBtn7)})
+    for (QWidget* w : {static_cast<QWidget*>(kolomTekstVak), static_cast<QWidget*>(breedteVak), static_cast<QWidget*>(uitlijningKeuze),
+                       static_cast<QWidget*>(decimalenKeuze), static_cast<QWidget*>(omhoogKnop), static_cast<QWidget*>(omlaagKnop)})
         w->move(velden, w->y());
     for (QLabel* l : veldLabels_)
         l->move(velden, l->y());
     // The competition controls at the right of the top bar.
-    BitBtn5->setGeometry(breedte - S(40), S(6), S(30), S(30));
-    MyComboBox1->setGeometry(BitBtn5->x() - S(2) - S(40), S(9), S(40), S(24));
-    BitBtn4->setGeometry(MyComboBox1->x() - S(2) - S(30), S(6), S(30), S(30));
+    volgendeKnop->setGeometry(breedte - S(40), S(6), S(30), S(30));
+    competitieKeuze->setGeometry(volgendeKnop->x() - S(2) - S(40), S(9), S(40), S(24));
+    vorigeKnop->setGeometry(competitieKeuze->x() - S(2) - S(30), S(6), S(30), S(30));
     // Right-aligned against the previous button, wide enough for the word in either language.
-    CompetitieLabel->setGeometry(BitBtn4->x() - S(3) - S(110), S(9), S(110), S(24));
+    CompetitieLabel->setGeometry(vorigeKnop->x() - S(3) - S(110), S(9), S(110), S(24));
     setFixedSize(breedte, hoogte + S(115));
 }
 
@@ -232,51 +232,51 @@ void LijstIndelingEditor::VulCheckListBox()
 
     // The competition selector: the number padded to six places, then the name.
     {
-        const QSignalBlocker b(MyComboBox1);
-        MyComboBox1->Vul(p_.Competitiegegevens, AantalGroepen(p_), groep_);
+        const QSignalBlocker b(competitieKeuze);
+        competitieKeuze->Vul(p_.Competitiegegevens, AantalGroepen(p_), groep_);
     }
 
     vullen_ = true;
-    CheckListBox1->clear();
+    itemLijst->clear();
     getoondeRij_ = -1;
     gemeld_ = {};
     const IndelingContext ctx{p_.sel.HuidigeTaal, p_.sel.HuidigJaar, groep_, PuntenSysteemVan(p_, groep_)};
     indeling_.Lees(lijst_, ctx, opzet_.MaakKolomTekstRijen);
     for (const ItemRecord& it : indeling_.Items())
-        CheckListBox1->addCheckItem(it.Naam, it.Aangevinkt);
+        itemLijst->addCheckItem(it.Naam, it.Aangevinkt);
     vullen_ = false;
 
     if (indeling_.LijstBestaat()) {
         ItemLijstLabel->setText(p_.teksten.LeesLabelTekst(p_.sel.HuidigeTaal, 0, opzet_.Mnu, 0, 0, opzet_.ItemLijstLabelNr)
                                 + QLatin1Char(' ') + indeling_.Omschrijving());
         const bool tonen = AantalGroepen(p_) > 1 && hoofdMenu_ == 3;
-        for (QWidget* w : {static_cast<QWidget*>(CompetitieLabel), static_cast<QWidget*>(MyComboBox1),
-                           static_cast<QWidget*>(BitBtn4), static_cast<QWidget*>(BitBtn5)})
+        for (QWidget* w : {static_cast<QWidget*>(CompetitieLabel), static_cast<QWidget*>(competitieKeuze),
+                           static_cast<QWidget*>(vorigeKnop), static_cast<QWidget*>(volgendeKnop)})
             w->setVisible(tonen);
     }
-    const bool items = CheckListBox1->count() > 0;
-    for (QWidget* w : {static_cast<QWidget*>(Edit1), static_cast<QWidget*>(Edit2), static_cast<QWidget*>(MyComboBox2)})
+    const bool items = itemLijst->count() > 0;
+    for (QWidget* w : {static_cast<QWidget*>(kolomTekstVak), static_cast<QWidget*>(breedteVak), static_cast<QWidget*>(uitlijningKeuze)})
         w->setEnabled(items);
     if (items) {
         {
-            const QSignalBlocker b(CheckListBox1);
-            CheckListBox1->setCurrentRow(0);
+            const QSignalBlocker b(itemLijst);
+            itemLijst->setCurrentRow(0);
         }
         ToonRij(0);
     } else {
-        Edit1->clear();
-        Edit2->clear();
-        MyComboBox3->setEnabled(false);
+        kolomTekstVak->clear();
+        breedteVak->clear();
+        decimalenKeuze->setEnabled(false);
         DecimalenLabel->setEnabled(false);
-        BitBtn6->setEnabled(false);
-        BitBtn7->setEnabled(false);
+        omhoogKnop->setEnabled(false);
+        omlaagKnop->setEnabled(false);
     }
-    CheckListBox1->setFocus();
+    itemLijst->setFocus();
 }
 
-void LijstIndelingEditor::CheckListBox1Click()
+void LijstIndelingEditor::ToonGekozenItem()
 {
-    const int rij = CheckListBox1->currentRow();
+    const int rij = itemLijst->currentRow();
     if (rij >= 0)
         ToonRij(rij);
 }
@@ -288,41 +288,41 @@ void LijstIndelingEditor::ToonRij(int rij)
     if (rij < 0 || rij >= indeling_.AantalItems())
         return;
     const ItemRecord& it = indeling_.Item(rij);
-    MyComboBox3->setEnabled(it.CijfersAchterKomma);
+    decimalenKeuze->setEnabled(it.CijfersAchterKomma);
     DecimalenLabel->setEnabled(it.CijfersAchterKomma);
     if (it.CijfersAchterKomma)
-        MyComboBox3->setCurrentIndex(it.AantalCijfersAchterKomma < MyComboBox3->count() ? it.AantalCijfersAchterKomma : -1);
-    Edit1->setText(it.KolomTekst);
-    Edit2->setText(QString::number(it.AsciiLengte));
-    MyComboBox2->setCurrentIndex(it.Uitlijnen < MyComboBox2->count() ? it.Uitlijnen : -1);
+        decimalenKeuze->setCurrentIndex(it.AantalCijfersAchterKomma < decimalenKeuze->count() ? it.AantalCijfersAchterKomma : -1);
+    kolomTekstVak->setText(it.KolomTekst);
+    breedteVak->setText(QString::number(it.AsciiLengte));
+    uitlijningKeuze->setCurrentIndex(it.Uitlijnen < uitlijningKeuze->count() ? it.Uitlijnen : -1);
     const bool aangevinkt = it.Aangevinkt;
-    BitBtn6->setEnabled(aangevinkt && rij > 0);
-    BitBtn7->setEnabled(aangevinkt && rij < CheckListBox1->count() - 1);
+    omhoogKnop->setEnabled(aangevinkt && rij > 0);
+    omlaagKnop->setEnabled(aangevinkt && rij < itemLijst->count() - 1);
 }
 
 void LijstIndelingEditor::VinkjeGewijzigd(int rij)
 {
     if (rij < 0 || rij >= indeling_.AantalItems())
         return;
-    const LijstIndeling::Uitkomst u = indeling_.ZetVinkje(rij, CheckListBox1->Checked(rij));
+    const LijstIndeling::Uitkomst u = indeling_.ZetVinkje(rij, itemLijst->Checked(rij));
     if (u == LijstIndeling::Uitkomst::Verplicht || u == LijstIndeling::Uitkomst::LaatsteKolom) {
         {
-            const QSignalBlocker b(CheckListBox1);
-            CheckListBox1->setChecked(rij, true);
+            const QSignalBlocker b(itemLijst);
+            itemLijst->setChecked(rij, true);
         }
         Bericht.Meld(MessageKind::Error, u == LijstIndeling::Uitkomst::Verplicht ? MsgVerplicht : MsgLaatsteKolom);
     }
     if (rij == getoondeRij_) {
         const bool aangevinkt = indeling_.Item(rij).Aangevinkt;
-        BitBtn6->setEnabled(aangevinkt && rij > 0);
-        BitBtn7->setEnabled(aangevinkt && rij < CheckListBox1->count() - 1);
+        omhoogKnop->setEnabled(aangevinkt && rij > 0);
+        omlaagKnop->setEnabled(aangevinkt && rij < itemLijst->count() - 1);
     }
 }
 
 void LijstIndelingEditor::ToonFout(QWidget* veld, int bericht)
 {
     // The same refusal comes once, also when leaving the field and choosing another row are one click.
-    const QString tekst = veld == Edit1 ? Edit1->text() : Edit2->text();
+    const QString tekst = veld == kolomTekstVak ? kolomTekstVak->text() : breedteVak->text();
     const Melding m{getoondeRij_, bericht, tekst};
     if (!(m == gemeld_)) {
         gemeld_ = m;
@@ -335,34 +335,34 @@ void LijstIndelingEditor::ToonFout(QWidget* veld, int bericht)
         e->selectAll();
 }
 
-void LijstIndelingEditor::Edit1Change(const QString& tekst)
+void LijstIndelingEditor::KolomTekstGetypt(const QString& tekst)
 {
     gemeld_ = {};
     indeling_.KolomTekstWijzigt(getoondeRij_, tekst);
 }
 
-bool LijstIndelingEditor::Edit1Exit()
+bool LijstIndelingEditor::VerlaatKolomTekst()
 {
     if (getoondeRij_ < 0 || inControle_)
         return !inControle_;
-    if (indeling_.KolomTekstVerlaten(getoondeRij_, Edit1->text()) == LijstIndeling::Uitkomst::KolomTekstLeeg) {
-        ToonFout(Edit1, MsgKolomTekstLeeg);
+    if (indeling_.KolomTekstVerlaten(getoondeRij_, kolomTekstVak->text()) == LijstIndeling::Uitkomst::KolomTekstLeeg) {
+        ToonFout(kolomTekstVak, MsgKolomTekstLeeg);
         return false;
     }
     return true;
 }
 
-bool LijstIndelingEditor::Edit2Exit()
+bool LijstIndelingEditor::VerlaatBreedte()
 {
     if (getoondeRij_ < 0 || inControle_)
         return !inControle_;
     const int was = indeling_.Item(getoondeRij_).AsciiLengte;
-    switch (indeling_.ZetBreedte(getoondeRij_, Edit2->text())) {
+    switch (indeling_.ZetBreedte(getoondeRij_, breedteVak->text())) {
     case LijstIndeling::Uitkomst::BreedteLeeg:
-        ToonFout(Edit2, MsgBreedteLeeg);
+        ToonFout(breedteVak, MsgBreedteLeeg);
         return false;
     case LijstIndeling::Uitkomst::BreedteOngeldig:
-        ToonFout(Edit2, MsgBreedteOngeldig);
+        ToonFout(breedteVak, MsgBreedteOngeldig);
         return false;
     case LijstIndeling::Uitkomst::BreedteKleinerDanTekst:
         // Taken all the same; said once, when the width changes.
@@ -381,29 +381,29 @@ bool LijstIndelingEditor::SluitVelden()
 {
     if (inControle_)
         return false;
-    return Edit1Exit() && Edit2Exit();
+    return VerlaatKolomTekst() && VerlaatBreedte();
 }
 
-void LijstIndelingEditor::MyComboBox2Change(int index)
+void LijstIndelingEditor::UitlijningGekozen(int index)
 {
     indeling_.ZetUitlijnen(getoondeRij_, index);
 }
 
-void LijstIndelingEditor::MyComboBox3Change(int index)
+void LijstIndelingEditor::DecimalenGekozen(int index)
 {
-    if (indeling_.ZetDecimalen(getoondeRij_, index, Edit2->text()) == LijstIndeling::Uitkomst::DecimalenTeBreed)
+    if (indeling_.ZetDecimalen(getoondeRij_, index, breedteVak->text()) == LijstIndeling::Uitkomst::DecimalenTeBreed)
         Bericht.Meld(MessageKind::Warning, MsgDecimalen);
 }
 
 bool LijstIndelingEditor::SlaGegevensOp()
 {
-    if (CheckListBox1->count() == 0)
+    if (itemLijst->count() == 0)
         return true;
     const BusyCursor bezig(p_.ui);
     return indeling_.Opslaan();
 }
 
-void LijstIndelingEditor::BitBtn1Click()
+void LijstIndelingEditor::SlaOpEnSluit()
 {
     if (!SluitVelden())
         return;
@@ -415,12 +415,12 @@ void LijstIndelingEditor::BitBtn1Click()
         done(QDialog::Accepted);
 }
 
-void LijstIndelingEditor::BitBtn2Click()
+void LijstIndelingEditor::Help()
 {
     ToonHelp(d_, opzet_.Help);
 }
 
-void LijstIndelingEditor::BitBtn3Click()
+void LijstIndelingEditor::SluitAf()
 {
     reject();
 }
@@ -430,7 +430,7 @@ bool LijstIndelingEditor::OnopgeslagenWijzigingen() const
     if (indeling_.Gewijzigd())
         return true;
     return getoondeRij_ >= 0 && getoondeRij_ < indeling_.AantalItems()
-        && Edit2->text() != QString::number(indeling_.Item(getoondeRij_).AsciiLengte);
+        && breedteVak->text() != QString::number(indeling_.Item(getoondeRij_).AsciiLengte);
 }
 
 void LijstIndelingEditor::reject()
@@ -442,24 +442,24 @@ void LijstIndelingEditor::reject()
         .Sluit();
 }
 
-void LijstIndelingEditor::BitBtn4Click()
+void LijstIndelingEditor::VorigeCompetitie()
 {
     if (groep_ > 1)
         WisselCompetitie(groep_ - 1);
 }
 
-void LijstIndelingEditor::BitBtn5Click()
+void LijstIndelingEditor::VolgendeCompetitie()
 {
     if (groep_ < AantalGroepen(p_))
         WisselCompetitie(groep_ + 1);
 }
 
-void LijstIndelingEditor::BitBtn6Click()
+void LijstIndelingEditor::Omhoog()
 {
     Verplaats(-1);
 }
 
-void LijstIndelingEditor::BitBtn7Click()
+void LijstIndelingEditor::Omlaag()
 {
     Verplaats(+1);
 }
@@ -474,22 +474,22 @@ void LijstIndelingEditor::Verplaats(int richting)
     const int nieuw = richting < 0 ? indeling_.Omhoog(rij) : indeling_.Omlaag(rij);
     vullen_ = true;
     for (int r : {rij, nieuw}) {
-        CheckListBox1->item(r)->setText(indeling_.Item(r).Naam);
-        CheckListBox1->setChecked(r, indeling_.Item(r).Aangevinkt);
+        itemLijst->item(r)->setText(indeling_.Item(r).Naam);
+        itemLijst->setChecked(r, indeling_.Item(r).Aangevinkt);
     }
-    CheckListBox1->setCurrentRow(nieuw);
+    itemLijst->setCurrentRow(nieuw);
     vullen_ = false;
     ToonRij(nieuw);
-    CheckListBox1->setFocus();
+    itemLijst->setFocus();
 }
 
-void LijstIndelingEditor::MyComboBox1Change(int index)
+void LijstIndelingEditor::CompetitieGekozen(int index)
 {
-    const std::optional<int> n = MyComboBox1->Groep(index);
+    const std::optional<int> n = competitieKeuze->Groep(index);
     if (!n || *n < 1 || *n > TCompetitiegeg::MaxGroepen) {
         Bericht.Meld(opzet_.CompetitieFout, MsgCompetitie);
-        const QSignalBlocker b(MyComboBox1);
-        MyComboBox1->Kies(groep_);
+        const QSignalBlocker b(competitieKeuze);
+        competitieKeuze->Kies(groep_);
         return;
     }
     WisselCompetitie(*n);
@@ -498,8 +498,8 @@ void LijstIndelingEditor::MyComboBox1Change(int index)
 void LijstIndelingEditor::WisselCompetitie(int Groep)
 {
     auto zetTerug = [this] {
-        const QSignalBlocker b(MyComboBox1);
-        MyComboBox1->Kies(groep_);
+        const QSignalBlocker b(competitieKeuze);
+        competitieKeuze->Kies(groep_);
     };
     if (Groep == groep_)
         return;
@@ -524,15 +524,15 @@ void LijstIndelingEditor::WisselCompetitie(int Groep)
 
 bool LijstIndelingEditor::eventFilter(QObject* o, QEvent* e)
 {
-    if (e->type() == QEvent::KeyPress && (o == CheckListBox1 || qobject_cast<TMyListView*>(o))) {
+    if (e->type() == QEvent::KeyPress && (o == itemLijst || qobject_cast<TMyListView*>(o))) {
         const auto* k = static_cast<QKeyEvent*>(e);
         const bool keypad = k->modifiers() & Qt::KeypadModifier;
         if (k->key() == Qt::Key_F5 || (keypad && k->key() == Qt::Key_5)) {
-            BitBtn4Click();
+            VorigeCompetitie();
             return true;
         }
         if (k->key() == Qt::Key_F6 || (keypad && k->key() == Qt::Key_6)) {
-            BitBtn5Click();
+            VolgendeCompetitie();
             return true;
         }
     }
@@ -560,29 +560,29 @@ TLijstenindelingForm::TLijstenindelingForm(Programma& p, Diensten& d, int Tag, Q
     auto* lijstenLabel = new QLabel(QStringLiteral("Lijsten"), this); // not a table: a label's caption
     lijstenLabel->setObjectName(QStringLiteral("Label2"));
 
-    MyListView1 = new TMyListView(this);
-    MyListView1->setObjectName(QStringLiteral("MyListView1"));
-    MyListView1->setColumnCount(1);
-    MyListView1->setHeaderLabels({QStringLiteral("Naam")});
-    MyListView1->header()->setStretchLastSection(false);
-    MyListView1->installEventFilter(this);
-    ZetRijKleuren(MyListView1);
-    lijstenLabel->setBuddy(MyListView1);
+    lijstenLijst = new TMyListView(this);
+    lijstenLijst->setObjectName(QStringLiteral("MyListView1"));
+    lijstenLijst->setColumnCount(1);
+    lijstenLijst->setHeaderLabels({QStringLiteral("Naam")});
+    lijstenLijst->header()->setStretchLastSection(false);
+    lijstenLijst->installEventFilter(this);
+    ZetRijKleuren(lijstenLijst);
+    lijstenLabel->setBuddy(lijstenLijst);
 
     const double schaal = logicalDpiX() / 96.0;
     auto S = [schaal](int px) { return qRound(px * schaal); };
     const int kolom = S(180);
-    MyListView1->setColumnWidth(0, kolom);
+    lijstenLijst->setColumnWidth(0, kolom);
     const int breedte = kolom + style()->pixelMetric(QStyle::PM_ScrollBarExtent) + S(4);
     opzet_.Links = qRound((S(10) + breedte + S(10)) / schaal);
     const int hoogte = LijstHoogte();
-    MyListView1->setGeometry(S(10), S(LijstTop), breedte, hoogte);
+    lijstenLijst->setGeometry(S(10), S(LijstTop), breedte, hoogte);
     lijstenLabel->setGeometry(S(10), S(LijstTop - 20), breedte, S(18));
     Plaats(hoogte);
 
-    connect(MyListView1, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
+    connect(lijstenLijst, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
         if (item)
-            KiesLijst(MyListView1->indexOfTopLevelItem(item));
+            KiesLijst(lijstenLijst->indexOfTopLevelItem(item));
     });
 }
 
@@ -597,14 +597,14 @@ void TLijstenindelingForm::FormActivate()
 {
     geactiveerd_ = true;
     groep_ = p_.sel.HuidigeGroep;
-    for (QWidget* w : {static_cast<QWidget*>(CompetitieLabel), static_cast<QWidget*>(MyComboBox1),
-                       static_cast<QWidget*>(BitBtn4), static_cast<QWidget*>(BitBtn5)})
+    for (QWidget* w : {static_cast<QWidget*>(CompetitieLabel), static_cast<QWidget*>(competitieKeuze),
+                       static_cast<QWidget*>(vorigeKnop), static_cast<QWidget*>(volgendeKnop)})
         w->hide();
     indeling_.ZetGewijzigd(false);
     soortRanglijst_ = SoortRanglijstVan(groep_);
     const BusyCursor bezig(p_.ui);
     LeesFormTeksten();
-    MyListView1->StartSearch();
+    lijstenLijst->StartSearch();
     VulListView();
 }
 
@@ -613,10 +613,10 @@ void TLijstenindelingForm::VulListView()
     lijsten_ = LeesLijstRecords(FoutMelding{p_.ui, Bericht(11)}, p_.db, p_.teksten, p_.sel.HuidigeTaal, hoofdMenu_, soortRanglijst_)
                    .value_or(std::vector<LijstRecord>{});
     {
-        const QSignalBlocker b(MyListView1);
-        MyListView1->clear();
+        const QSignalBlocker b(lijstenLijst);
+        lijstenLijst->clear();
         for (const LijstRecord& l : lijsten_)
-            new QTreeWidgetItem(MyListView1, {l.Naam});
+            new QTreeWidgetItem(lijstenLijst, {l.Naam});
     }
     gekozen_ = -1;
     if (lijsten_.empty()) {
@@ -624,8 +624,8 @@ void TLijstenindelingForm::VulListView()
         return;
     }
     {
-        const QSignalBlocker b(MyListView1);
-        MyListView1->setCurrentItem(MyListView1->topLevelItem(0));
+        const QSignalBlocker b(lijstenLijst);
+        lijstenLijst->setCurrentItem(lijstenLijst->topLevelItem(0));
     }
     gekozen_ = 0;
     lijst_ = {hoofdMenu_, lijsten_[0].Menu, lijsten_[0].Submenu, lijsten_[0].Prog};
@@ -637,8 +637,8 @@ void TLijstenindelingForm::KiesLijst(int rij)
     if (rij < 0 || rij >= int(lijsten_.size()) || rij == gekozen_)
         return;
     auto zetTerug = [this] {
-        const QSignalBlocker b(MyListView1);
-        MyListView1->setCurrentItem(gekozen_ >= 0 ? MyListView1->topLevelItem(gekozen_) : nullptr);
+        const QSignalBlocker b(lijstenLijst);
+        lijstenLijst->setCurrentItem(gekozen_ >= 0 ? lijstenLijst->topLevelItem(gekozen_) : nullptr);
     };
     if (!SluitVelden()) {
         zetTerug();

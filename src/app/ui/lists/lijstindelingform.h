@@ -43,19 +43,19 @@ public:
     // The kind of standings list of a competition (the layout the standings list shows for it).
     std::function<int(int Groep)> SoortRanglijstVan;
 
-    TCheckListBox* CheckListBox1 = nullptr;
-    QLineEdit* Edit1 = nullptr;        // column text
-    QLineEdit* Edit2 = nullptr;        // width
-    TCompetitieKeuze* MyComboBox1 = nullptr; // competition
-    TMyComboBox* MyComboBox2 = nullptr; // alignment
-    TMyComboBox* MyComboBox3 = nullptr; // decimals
-    QPushButton* BitBtn1 = nullptr;    // save and close
-    QPushButton* BitBtn2 = nullptr;    // help
-    QPushButton* BitBtn3 = nullptr;    // close
-    QPushButton* BitBtn4 = nullptr;    // previous competition
-    QPushButton* BitBtn5 = nullptr;    // next competition
-    QPushButton* BitBtn6 = nullptr;    // up
-    QPushButton* BitBtn7 = nullptr;    // down
+    TCheckListBox* itemLijst = nullptr;          // CheckListBox1: the list's items, ticked as columns
+    QLineEdit* kolomTekstVak = nullptr;          // Edit1: the column's heading
+    QLineEdit* breedteVak = nullptr;             // Edit2: the width
+    TCompetitieKeuze* competitieKeuze = nullptr; // MyComboBox1
+    TMyComboBox* uitlijningKeuze = nullptr;      // MyComboBox2: the alignment
+    TMyComboBox* decimalenKeuze = nullptr;       // MyComboBox3: the decimals
+    QPushButton* opslaanKnop = nullptr;          // BitBtn1: save and close
+    QPushButton* helpKnop = nullptr;             // BitBtn2
+    QPushButton* sluitKnop = nullptr;            // BitBtn3
+    QPushButton* vorigeKnop = nullptr;           // BitBtn4: the previous competition
+    QPushButton* volgendeKnop = nullptr;         // BitBtn5: the next competition
+    QPushButton* omhoogKnop = nullptr;           // BitBtn6: the item one place up
+    QPushButton* omlaagKnop = nullptr;           // BitBtn7: the item one place down
     QLabel* CompetitieLabel = nullptr;
     QLabel* ItemLijstLabel = nullptr;
     QLabel* DecimalenLabel = nullptr;
@@ -73,26 +73,26 @@ public:
     // Reads the items of the current list.
     void VulCheckListBox();
     // Shows the item of the current row in the fields and sets the move buttons.
-    void CheckListBox1Click();
+    void ToonGekozenItem();
     // Saves the layout; false (after the message) when the database refused it.
     bool SlaGegevensOp();
 
-    void BitBtn1Click();
-    void BitBtn2Click();
-    void BitBtn3Click();
-    void BitBtn4Click();
-    void BitBtn5Click();
-    void BitBtn6Click();
-    void BitBtn7Click();
+    void SlaOpEnSluit();
+    void Help();
+    void SluitAf();
+    void VorigeCompetitie();
+    void VolgendeCompetitie();
+    void Omhoog();
+    void Omlaag();
     void Verplaats(int richting);
-    void MyComboBox1Change(int index);
-    void MyComboBox2Change(int index);
-    void MyComboBox3Change(int index);
-    void Edit1Change(const QString& tekst);
+    void CompetitieGekozen(int index);
+    void UitlijningGekozen(int index);
+    void DecimalenGekozen(int index);
+    void KolomTekstGetypt(const QString& tekst);
     // The checks of leaving the column text and the width field; false when a field refused its
     // contents (the message was shown and the field has the focus again).
-    bool Edit1Exit();
-    bool Edit2Exit();
+    bool VerlaatKolomTekst();
+    bool VerlaatBreedte();
     // Changes to competition Groep, asking to save a changed layout first.
     void WisselCompetitie(int Groep);
 
@@ -160,7 +160,7 @@ class TLijstenindelingForm : public LijstIndelingEditor {
 public:
     TLijstenindelingForm(Programma& p, Diensten& d, int Tag, QWidget* parent = nullptr);
 
-    TMyListView* MyListView1 = nullptr;
+    TMyListView* lijstenLijst = nullptr; // MyListView1: the lists of the main menu
     const std::vector<LijstRecord>& LijstRecords() const { return lijsten_; }
     int GekozenLijst() const { return gekozen_; }
 

@@ -54,12 +54,12 @@ TOpslaanForm::TOpslaanForm(Programma& p, Diensten& d, QWidget* parent) : QDialog
     const double schaal = logicalDpiX() / 96.0;
     auto S = [schaal](int px) { return qRound(px * schaal); };
 
-    BitBtn1 = benoemd::Knop(this, 1, QStyle::SP_DialogCloseButton);
-    BitBtn2 = benoemd::Knop(this, 2, QStyle::SP_DialogHelpButton);
-    BitBtn3 = benoemd::Knop(this, 3, QStyle::SP_DialogSaveButton);
-    BitBtn1->setGeometry(S(8), S(6), S(100), S(30));
-    BitBtn2->setGeometry(S(114), S(6), S(100), S(30));
-    BitBtn3->setGeometry(S(220), S(6), S(100), S(30));
+    sluitKnop = benoemd::Knop(this, 1, QStyle::SP_DialogCloseButton);
+    helpKnop = benoemd::Knop(this, 2, QStyle::SP_DialogHelpButton);
+    opslaanKnop = benoemd::Knop(this, 3, QStyle::SP_DialogSaveButton);
+    sluitKnop->setGeometry(S(8), S(6), S(100), S(30));
+    helpKnop->setGeometry(S(114), S(6), S(100), S(30));
+    opslaanKnop->setGeometry(S(220), S(6), S(100), S(30));
 
     // Label n stands before Edit n.
     const Verzendnamen namen{{"Label6", "Edit6"},
@@ -78,9 +78,9 @@ TOpslaanForm::TOpslaanForm(Programma& p, Diensten& d, QWidget* parent) : QDialog
     Paginas = new TVerzendPaginas(this, namen, 378);
     Paginas->move(S(8), S(44));
 
-    connect(BitBtn1, &QPushButton::clicked, this, &TOpslaanForm::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &TOpslaanForm::BitBtn2Click);
-    connect(BitBtn3, &QPushButton::clicked, this, &TOpslaanForm::BitBtn3Click);
+    connect(sluitKnop, &QPushButton::clicked, this, &TOpslaanForm::SluitAf);
+    connect(helpKnop, &QPushButton::clicked, this, &TOpslaanForm::Help);
+    connect(opslaanKnop, &QPushButton::clicked, this, &TOpslaanForm::SlaKopieOp);
     connect(Paginas->VerstuurKnop, &QPushButton::clicked, this, &TOpslaanForm::VerstuurEmail);
     connect(Paginas->UploadKnop, &QPushButton::clicked, this, &TOpslaanForm::UploadBestand);
 
@@ -132,17 +132,17 @@ void TOpslaanForm::FormShow()
     Paginas->ToonWebsite();
 }
 
-void TOpslaanForm::BitBtn1Click()
+void TOpslaanForm::SluitAf()
 {
     accept();
 }
 
-void TOpslaanForm::BitBtn2Click()
+void TOpslaanForm::Help()
 {
     ToonHelp(d_, HelpOnderwerp::Opslaan);
 }
 
-void TOpslaanForm::BitBtn3Click()
+void TOpslaanForm::SlaKopieOp()
 {
     if (!versturen_)
         FormShow();

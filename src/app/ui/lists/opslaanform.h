@@ -51,16 +51,17 @@ public:
 
     // The upload and the e-mail, with the names the form texts know: the file's name on both pages.
     TVerzendPaginas* Paginas = nullptr;
-    QPushButton* BitBtn1 = nullptr;  // close
-    QPushButton* BitBtn2 = nullptr;  // help
-    QPushButton* BitBtn3 = nullptr;  // save a copy
+    QPushButton* sluitKnop = nullptr;   // BitBtn1
+    QPushButton* helpKnop = nullptr;    // BitBtn2
+    QPushButton* opslaanKnop = nullptr; // BitBtn3: save a copy
 
     // Texts, fields from the general settings, the website page in front (done when shown).
     void FormShow();
 
-    void BitBtn1Click();
-    void BitBtn2Click();
-    void BitBtn3Click();
+    void SluitAf();
+    void Help();
+    // A copy of the file in a folder the user chooses (the kind's folder proposed).
+    void SlaKopieOp();
     // The file as the e-mail's attachment, and uploaded.
     void VerstuurEmail();
     void UploadBestand();

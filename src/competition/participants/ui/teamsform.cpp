@@ -132,7 +132,7 @@ void TCompetitieTeamsForm::VulRijen()
     rijen_ = teams::LeesTeams(DeelnemersOmgevingVan(p_),
         SoortKeuze->currentIndex() == 1 ? teams::SoortTeams::Alle : teams::SoortTeams::DitSeizoen);
     for (const teams::TeamRij& t : rijen_) {
-        auto* item = new QTreeWidgetItem(MyListView1, {t.TeamNaam, QString::number(t.BeginJaar), QString::number(t.AantalBorden)});
+        auto* item = new QTreeWidgetItem(lijstweergave, {t.TeamNaam, QString::number(t.BeginJaar), QString::number(t.AantalBorden)});
         item->setData(0, Qt::UserRole, t.Teamnummer);
     }
 }
@@ -150,7 +150,7 @@ bool TCompetitieTeamsForm::Wijzig(int)
 
 void TCompetitieTeamsForm::Verwijder()
 {
-    const std::vector<int> nummers = GekozenNummers(MyListView1);
+    const std::vector<int> nummers = GekozenNummers(lijstweergave);
     BusyCursor bezig(p_.ui);
     teams::VerwijderTeams(DeelnemersOmgevingVan(p_), nummers);
 }
@@ -175,7 +175,7 @@ TCompTeamWijzigenForm::TCompTeamWijzigenForm(Programma& p, Diensten& d, int Tag,
     Knoppenbalk();
     LeesObjectTekst(p, teams::Hmnu, teams::Mnu, teams::Smnu, teams::WijzigenProg, this);
     velden_ = TeamVeldbesturing(*this, p_, teams::TeamDialoog::Wijzigen);
-    HelpBij(BitBtn2, d_, HelpOnderwerp::TeamWijzigen);
+    HelpBij(helpKnop, d_, HelpOnderwerp::TeamWijzigen);
     if (Tag == -1)
         StapLangs(lijst);
     else
@@ -239,7 +239,7 @@ TCompTeamtoevoegenForm::TCompTeamtoevoegenForm(Programma& p, Diensten& d, QWidge
     Knoppenbalk();
     LeesObjectTekst(p, teams::Hmnu, teams::Mnu, teams::Smnu, teams::ToevoegenProg, this);
     velden_ = TeamVeldbesturing(*this, p_, teams::TeamDialoog::Toevoegen);
-    HelpBij(BitBtn2, d_, HelpOnderwerp::TeamToevoegen);
+    HelpBij(helpKnop, d_, HelpOnderwerp::TeamToevoegen);
 }
 
 teams::TeamInvoer TCompTeamtoevoegenForm::Invoer() const

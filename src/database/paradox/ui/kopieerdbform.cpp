@@ -24,14 +24,14 @@ TCopyDBForm::TCopyDBForm(Programma& p, Diensten::ConversieWerk werk, int tabelle
 bool TCopyDBForm::Importeer(const Progress& voortgang)
 {
     // The form pass has put the panel's text of the current language in by now.
-    tekst_ = Label1()->text();
+    tekst_ = Uitleg()->text();
     return werk_(voortgang, [this](int gedaan, int totaal) { Rijen(gedaan, totaal); });
 }
 
 void TCopyDBForm::Rijen(int gedaan, int totaal)
 {
     const QLocale taal(p_.sel.HuidigeTaal == TaalEngels ? QLocale::English : QLocale::Dutch);
-    Label1()->setText(tekst_ + QLatin1Char('\n')
+    Uitleg()->setText(tekst_ + QLatin1Char('\n')
                       + p_.Bericht(1, 6, 7, KopieerProg, RijenTekst).arg(taal.toString(gedaan), taal.toString(totaal)));
 }
 

@@ -21,18 +21,18 @@ TKeizerBestandForm::TKeizerBestandForm(Programma& p, Diensten& d, const Bestands
     : TUitwisselingForm(p, d, soort, parent)
 {
     auto* keuze = new TCompetitieKeuze(this);
-    MyComboBox1 = keuze;
+    keuzeLijst = keuze;
     Keuzerij(keuze);
     keuze->setMinimumWidth(qRound(220 * logicalDpiX() / 96.0));
-    connect(BitBtn4, &QPushButton::clicked, this, [this] { Stap(-1); });
-    connect(BitBtn5, &QPushButton::clicked, this, [this] { Stap(1); });
+    connect(vorigeKnop, &QPushButton::clicked, this, [this] { Stap(-1); });
+    connect(volgendeKnop, &QPushButton::clicked, this, [this] { Stap(1); });
     const int aantal = bondsbestand::BondsVan(p_).AantalGroepen();
     keuze->Vul(p_.Competitiegegevens, aantal, qBound(1, p_.sel.HuidigeGroep, qMax(1, aantal)));
 }
 
 TCompetitieKeuze* TKeizerBestandForm::Competitie() const
 {
-    return static_cast<TCompetitieKeuze*>(MyComboBox1);
+    return static_cast<TCompetitieKeuze*>(keuzeLijst);
 }
 
 void TKeizerBestandForm::Stap(int richting)

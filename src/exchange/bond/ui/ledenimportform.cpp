@@ -62,12 +62,12 @@ TImportKNSBLedenForm::TImportKNSBLedenForm(Programma& p, Diensten& d, QWidget* p
     auto* raster = new QGridLayout;
     auto* links = new QVBoxLayout;
     links->addWidget(benoemd::Label(this, 1, QString()));
-    MyListBox1 = new TMyListBox(this);
-    MyListBox1->setObjectName(QStringLiteral("MyListBox1"));
-    MyListBox1->setFont(vast);
-    MyListBox1->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    MyListBox1->setMinimumWidth(qRound(360 * logicalDpiX() / 96.0));
-    links->addWidget(MyListBox1, 1);
+    bestandLijst = new TMyListBox(this);
+    bestandLijst->setObjectName(QStringLiteral("MyListBox1"));
+    bestandLijst->setFont(vast);
+    bestandLijst->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    bestandLijst->setMinimumWidth(qRound(360 * logicalDpiX() / 96.0));
+    links->addWidget(bestandLijst, 1);
     raster->addLayout(links, 0, 0, 2, 1);
 
     auto* midden = new QVBoxLayout;
@@ -81,23 +81,23 @@ TImportKNSBLedenForm::TImportKNSBLedenForm(Programma& p, Diensten& d, QWidget* p
 
     auto* rechts = new QVBoxLayout;
     rechts->addWidget(benoemd::Label(this, 2, QString()));
-    MyListView1 = Lijst(this, QStringLiteral("MyListView1"));
-    MyListView1->setFont(vast);
-    rechts->addWidget(MyListView1, 1);
+    importLijst = Lijst(this, QStringLiteral("MyListView1"));
+    importLijst->setFont(vast);
+    rechts->addWidget(importLijst, 1);
     raster->addLayout(rechts, 0, 2);
 
     auto* onder = new QVBoxLayout;
     onder->addWidget(benoemd::Label(this, 3, QString()));
-    MyListView2 = Lijst(this, QStringLiteral("MyListView2"));
-    MyListView2->setFont(vast);
-    onder->addWidget(MyListView2, 1);
+    nietInBestandLijst = Lijst(this, QStringLiteral("MyListView2"));
+    nietInBestandLijst->setFont(vast);
+    onder->addWidget(nietInBestandLijst, 1);
     raster->addLayout(onder, 1, 2);
 
     auto* comps = new QVBoxLayout;
     comps->addWidget(benoemd::Label(this, 4, QString()));
-    CheckListBox1 = new TCheckListBox(this);
-    CheckListBox1->setObjectName(QStringLiteral("CheckListBox1"));
-    comps->addWidget(CheckListBox1);
+    competitiesLijst = new TCheckListBox(this);
+    competitiesLijst->setObjectName(QStringLiteral("CheckListBox1"));
+    comps->addWidget(competitiesLijst);
     raster->addLayout(comps, 2, 0);
     Inhoud()->addLayout(raster, 1);
 
@@ -106,20 +106,20 @@ TImportKNSBLedenForm::TImportKNSBLedenForm(Programma& p, Diensten& d, QWidget* p
     LeesFilterKnop = benoemd::Knop(this, 7, QStyle::SP_FileDialogContentsView, QStringLiteral("Lees filter in"));
     Knoppen()->addWidget(LeesBestandKnop);
     Knoppen()->addWidget(LeesFilterKnop);
-    BitBtn1->setDefault(false);
+    uitvoerKnop->setDefault(false);
     LeesBestandKnop->setDefault(true);
 
     connect(LeesBestandKnop, &QPushButton::clicked, this, &TImportKNSBLedenForm::LeesBestandIn);
     connect(VoegToeKnop, &QPushButton::clicked, this, &TImportKNSBLedenForm::VoegToe);
     connect(VerwijderKnop, &QPushButton::clicked, this, &TImportKNSBLedenForm::Verwijder);
     connect(LeesFilterKnop, &QPushButton::clicked, this, &TImportKNSBLedenForm::LeesFilterIn);
-    connect(MyListBox1, &QListWidget::itemDoubleClicked, this, &TImportKNSBLedenForm::VoegToe);
-    connect(MyListView1, &QTreeWidget::itemDoubleClicked, this, &TImportKNSBLedenForm::Verwijder);
+    connect(bestandLijst, &QListWidget::itemDoubleClicked, this, &TImportKNSBLedenForm::VoegToe);
+    connect(importLijst, &QTreeWidget::itemDoubleClicked, this, &TImportKNSBLedenForm::Verwijder);
 
     const BondsOmgeving o = bondsbestand::BondsVan(p_);
     for (int g = 1; g <= o.AantalGroepen(); ++g)
-        CheckListBox1->addCheckItem(QStringLiteral("%1. %2").arg(g).arg(p_.Competitiegegevens.Gegevens[g].CompetitieNaam));
-    CheckListBox1->ToonRegels(6);
+        competitiesLijst->addCheckItem(QStringLiteral("%1. %2").arg(g).arg(p_.Competitiegegevens.Gegevens[g].CompetitieNaam));
+    competitiesLijst->ToonRegels(6);
     LeesObjectTekst(p_, 1, LedenMenu, LedenSub, 0, this);
     PlatteTekst(this);
     ToonNietAangemeld();
@@ -168,16 +168,16 @@ bool TImportKNSBLedenForm::LeesBestand(const QString& pad)
         return false;
     }
     bestand_ = std::move(u.bestand);
-    MyListBox1->clear();
+    bestandLijst->clear();
     for (const BondsLid& l : bestand_->leden)
-        MyListBox1->addItem(l.tekst);
-    MyListBox1->SetStartPos(bestand_->zoekBegin + 1);
+        bestandLijst->addItem(l.tekst);
+    bestandLijst->SetStartPos(bestand_->zoekBegin + 1);
     LeesBestandKnop->setDefault(false);
     VoegToeKnop->setDefault(true);
     ToonNietAangemeld();
-    if (MyListBox1->count() > 0) {
-        MyListBox1->setCurrentRow(0);
-        MyListBox1->setFocus();
+    if (bestandLijst->count() > 0) {
+        bestandLijst->setCurrentRow(0);
+        bestandLijst->setFocus();
     }
     return true;
 }
@@ -205,8 +205,8 @@ void TImportKNSBLedenForm::VoegToe()
 {
     if (!bestand_)
         return;
-    for (int i = 0; i < MyListBox1->count(); ++i) {
-        if (!MyListBox1->item(i)->isSelected())
+    for (int i = 0; i < bestandLijst->count(); ++i) {
+        if (!bestandLijst->item(i)->isSelected())
             continue;
         const BondsLid& l = bestand_->leden[size_t(i)];
         if (DubbeleNaam(lijst_, l)) {
@@ -218,40 +218,40 @@ void TImportKNSBLedenForm::VoegToe()
         lijst_.push_back(l);
     }
     ToonLijst();
-    KiesRij(MyListView1, MyListView1->topLevelItemCount() - 1);
-    MyListBox1->setFocus();
-    MyListBox1->StartSearch();
+    KiesRij(importLijst, importLijst->topLevelItemCount() - 1);
+    bestandLijst->setFocus();
+    bestandLijst->StartSearch();
 }
 
 void TImportKNSBLedenForm::Verwijder()
 {
-    const std::vector<int> weg = GekozenPosities(MyListView1);
+    const std::vector<int> weg = GekozenPosities(importLijst);
     for (auto i = weg.rbegin(); i != weg.rend(); ++i)
         lijst_.erase(lijst_.begin() + *i);
     ToonLijst();
-    KiesRij(MyListView1, MyListView1->topLevelItemCount() - 1);
+    KiesRij(importLijst, importLijst->topLevelItemCount() - 1);
 }
 
 void TImportKNSBLedenForm::ToonLijst()
 {
-    MyListView1->clear();
+    importLijst->clear();
     for (const BondsLid& l : lijst_)
-        VulRij(new QTreeWidgetItem(MyListView1), l.Bondsnummer, l.Naam, l.Voorvoegsel, l.Voorletters, l.Voornaam, l.Rating);
+        VulRij(new QTreeWidgetItem(importLijst), l.Bondsnummer, l.Naam, l.Voorvoegsel, l.Voorletters, l.Voornaam, l.Rating);
 }
 
 void TImportKNSBLedenForm::ToonNietAangemeld()
 {
-    MyListView2->clear();
+    nietInBestandLijst->clear();
     BondsOmgeving o = bondsbestand::BondsVan(p_);
     for (const BondsPersoon& b : NietAangemeld(o, bestand_ ? bestand_->leden : std::vector<BondsLid>{}))
-        VulRij(new QTreeWidgetItem(MyListView2), b.Bondsnummer, b.Naam, b.Voorvoegsel, b.Voorletters, b.Voornaam, b.BondsRating);
+        VulRij(new QTreeWidgetItem(nietInBestandLijst), b.Bondsnummer, b.Naam, b.Voorvoegsel, b.Voorletters, b.Voornaam, b.BondsRating);
 }
 
 bool TImportKNSBLedenForm::SlaOp()
 {
     std::vector<int> competities;
-    for (int i = 0; i < CheckListBox1->count(); ++i)
-        if (CheckListBox1->Checked(i))
+    for (int i = 0; i < competitiesLijst->count(); ++i)
+        if (competitiesLijst->Checked(i))
             competities.push_back(i + 1);
     BondsOmgeving o = bondsbestand::BondsVan(p_);
     const std::optional<LedenImportUitkomst> u = ImporteerLeden(o, lijst_, competities);

@@ -19,10 +19,10 @@ class TImportKNSBLedenForm : public TUitwisselingForm {
 public:
     TImportKNSBLedenForm(Programma& p, Diensten& d, QWidget* parent = nullptr);
 
-    TMyListBox* MyListBox1 = nullptr;     // the file's members
-    TMyListView* MyListView1 = nullptr;   // the players to import
-    TMyListView* MyListView2 = nullptr;   // the season's members not in the file
-    TCheckListBox* CheckListBox1 = nullptr; // the competitions
+    TMyListBox* bestandLijst = nullptr;        // MyListBox1: the file's members
+    TMyListView* importLijst = nullptr;        // MyListView1: the players to import
+    TMyListView* nietInBestandLijst = nullptr; // MyListView2: the season's members not in the file
+    TCheckListBox* competitiesLijst = nullptr; // CheckListBox1: the competitions
     QPushButton* LeesBestandKnop = nullptr; // read the member file (the default until it is read)
     QPushButton* LeesFilterKnop = nullptr;  // read a filter file
     QPushButton* VoegToeKnop = nullptr;     // add the members chosen

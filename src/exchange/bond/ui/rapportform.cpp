@@ -23,15 +23,15 @@ TExportKNSBRatingForm::TExportKNSBRatingForm(Programma& p, Diensten& d, QWidget*
 {
     using namespace bondsbestand;
     auto* f = new QFormLayout;
-    MyComboBox1 = new TCompetitieKeuze(this);
-    MyComboBox1->setObjectName(QStringLiteral("MyComboBox1"));
-    MyComboBox2 = new TMyComboBox(this);
-    MyComboBox2->setObjectName(QStringLiteral("MyComboBox2"));
-    MyComboBox3 = new TMyComboBox(this);
-    MyComboBox3->setObjectName(QStringLiteral("MyComboBox3"));
-    f->addRow(benoemd::Label(this, 1, QString(), MyComboBox1), MyComboBox1);
-    f->addRow(benoemd::Label(this, 2, QString(), MyComboBox2), MyComboBox2);
-    f->addRow(benoemd::Label(this, 3, QString(), MyComboBox3), MyComboBox3);
+    competitieKeuze = new TCompetitieKeuze(this);
+    competitieKeuze->setObjectName(QStringLiteral("MyComboBox1"));
+    vanRondeKeuze = new TMyComboBox(this);
+    vanRondeKeuze->setObjectName(QStringLiteral("MyComboBox2"));
+    totRondeKeuze = new TMyComboBox(this);
+    totRondeKeuze->setObjectName(QStringLiteral("MyComboBox3"));
+    f->addRow(benoemd::Label(this, 1, QString(), competitieKeuze), competitieKeuze);
+    f->addRow(benoemd::Label(this, 2, QString(), vanRondeKeuze), vanRondeKeuze);
+    f->addRow(benoemd::Label(this, 3, QString(), totRondeKeuze), totRondeKeuze);
     // The header's boxes under the rounds, labels 4 to 9 before them, in the order of the table below.
     const char* const vakken[] = {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6"};
     int label = 4;
@@ -54,16 +54,16 @@ TExportKNSBRatingForm::TExportKNSBRatingForm(Programma& p, Diensten& d, QWidget*
     LeesObjectTekst(p_, 1, RapportMenu, RapportSub, 0, this);
     PlatteTekst(this);
     const int groep = qBound(1, p_.sel.HuidigeGroep, qMax(1, o.AantalGroepen()));
-    MyComboBox1->Vul(p_.Competitiegegevens, o.AantalGroepen(), groep);
+    competitieKeuze->Vul(p_.Competitiegegevens, o.AantalGroepen(), groep);
     RapportInvoer begin;
     begin.vereniging = p_.Clubgegevens.Clubnaam;
     begin.plaats = p_.Clubgegevens.Plaats;
     Toon(begin);
-    connect(MyComboBox1, &TCompetitieKeuze::Gekozen, this, &TExportKNSBRatingForm::KiesCompetitie);
-    connect(MyComboBox2, &QComboBox::activated, this, [this](int) {
-        const int van = MyComboBox2->currentText().toInt();
-        const int tm = MyComboBox3->currentText().toInt();
-        VulRonden(van, qMax(van, tm), p_.Competitiegegevens.Gegevens[MyComboBox1->Groep().value_or(1)].LaatstIngevoerdeRonde);
+    connect(competitieKeuze, &TCompetitieKeuze::Gekozen, this, &TExportKNSBRatingForm::KiesCompetitie);
+    connect(vanRondeKeuze, &QComboBox::activated, this, [this](int) {
+        const int van = vanRondeKeuze->currentText().toInt();
+        const int tm = totRondeKeuze->currentText().toInt();
+        VulRonden(van, qMax(van, tm), p_.Competitiegegevens.Gegevens[competitieKeuze->Groep().value_or(1)].LaatstIngevoerdeRonde);
     });
     if (o.AantalGroepen() > 0)
         KiesCompetitie(groep);
@@ -74,9 +74,9 @@ TExportKNSBRatingForm::~TExportKNSBRatingForm() = default;
 RapportInvoer TExportKNSBRatingForm::Invoer() const
 {
     RapportInvoer r;
-    r.groep = MyComboBox1->Groep().value_or(0);
-    r.van = MyComboBox2->currentText().toInt();
-    r.tm = MyComboBox3->currentText().toInt();
+    r.groep = competitieKeuze->Groep().value_or(0);
+    r.van = vanRondeKeuze->currentText().toInt();
+    r.tm = totRondeKeuze->currentText().toInt();
     VeldInvoer<RapportInvoer> in;
     in.Vul(r, p_.Formaatinstellingen);
     velden_->Lees(in);
@@ -97,20 +97,20 @@ void TExportKNSBRatingForm::Toon(const RapportInvoer& r)
 
 void TExportKNSBRatingForm::VulRonden(int van, int tm, int laatste)
 {
-    MyComboBox2->clear();
-    MyComboBox3->clear();
+    vanRondeKeuze->clear();
+    totRondeKeuze->clear();
     for (int r = 1; r <= laatste; ++r) {
-        MyComboBox2->addItem(QString::number(r));
+        vanRondeKeuze->addItem(QString::number(r));
         if (r >= van)
-            MyComboBox3->addItem(QString::number(r));
+            totRondeKeuze->addItem(QString::number(r));
     }
-    MyComboBox2->setCurrentIndex(MyComboBox2->findText(QString::number(van)));
-    MyComboBox3->setCurrentIndex(MyComboBox3->findText(QString::number(tm)));
+    vanRondeKeuze->setCurrentIndex(vanRondeKeuze->findText(QString::number(van)));
+    totRondeKeuze->setCurrentIndex(totRondeKeuze->findText(QString::number(tm)));
 }
 
 void TExportKNSBRatingForm::KiesCompetitie(int groep)
 {
-    MyComboBox1->Kies(groep);
+    competitieKeuze->Kies(groep);
     const TGroepgegRij& c = p_.Competitiegegevens.Gegevens[groep];
     const bondsbestand::RondeBereik b = bondsbestand::VoorgesteldeRonden(c);
     VulRonden(b.van, b.tm, c.LaatstIngevoerdeRonde);

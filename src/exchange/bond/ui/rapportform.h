@@ -20,9 +20,9 @@ public:
     TExportKNSBRatingForm(Programma& p, Diensten& d, QWidget* parent = nullptr);
     ~TExportKNSBRatingForm() override;
 
-    TCompetitieKeuze* MyComboBox1 = nullptr; // the competition
-    TMyComboBox* MyComboBox2 = nullptr;      // the first round
-    TMyComboBox* MyComboBox3 = nullptr;      // the last round
+    TCompetitieKeuze* competitieKeuze = nullptr; // MyComboBox1
+    TMyComboBox* vanRondeKeuze = nullptr;        // MyComboBox2: the first round
+    TMyComboBox* totRondeKeuze = nullptr;        // MyComboBox3: the last round
 
     // The report as the dialog holds it, and the dialog from a report: the competition, its rounds and
     // the header's boxes, each box through its field.

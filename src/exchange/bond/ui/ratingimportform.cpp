@@ -29,19 +29,19 @@ TImportKNSBRatingForm::TImportKNSBRatingForm(Programma& p, Diensten& d, QWidget*
         v->addWidget(l);
     }
     v->addWidget(benoemd::Label(this, 4, QString()));
-    CheckListBox1 = new TCheckListBox(this);
-    CheckListBox1->setObjectName(QStringLiteral("CheckListBox1"));
-    CheckListBox1->setMinimumWidth(qRound(300 * schaal));
-    v->addWidget(CheckListBox1);
-    CheckBox1 = new QCheckBox(this);
-    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
-    v->addWidget(CheckBox1);
+    competitiesLijst = new TCheckListBox(this);
+    competitiesLijst->setObjectName(QStringLiteral("CheckListBox1"));
+    competitiesLijst->setMinimumWidth(qRound(300 * schaal));
+    v->addWidget(competitiesLijst);
+    leegmakenVink = new QCheckBox(this);
+    leegmakenVink->setObjectName(QStringLiteral("CheckBox1"));
+    v->addWidget(leegmakenVink);
     LeesObjectTekst(p_, 1, RatingMenu, RatingSub, 0, this);
     // The competitions after the texts: the list's text row carries its hint alone.
     const BondsOmgeving o = BondsVan(p_);
     for (int g = 1; g <= o.AantalGroepen(); ++g)
-        CheckListBox1->addCheckItem(QStringLiteral("%1. %2").arg(g).arg(p_.Competitiegegevens.Gegevens[g].CompetitieNaam), true);
-    CheckListBox1->ToonRegels(8);
+        competitiesLijst->addCheckItem(QStringLiteral("%1. %2").arg(g).arg(p_.Competitiegegevens.Gegevens[g].CompetitieNaam), true);
+    competitiesLijst->ToonRegels(8);
     PlatteTekst(this);
     setMinimumWidth(qRound(420 * schaal));
 }
@@ -69,10 +69,10 @@ bool TImportKNSBRatingForm::Importeer(const QString& pad)
         return false;
     }
     RatingKeuze keuze;
-    for (int i = 0; i < CheckListBox1->count(); ++i)
-        if (CheckListBox1->Checked(i))
+    for (int i = 0; i < competitiesLijst->count(); ++i)
+        if (competitiesLijst->Checked(i))
             keuze.competities.push_back(i + 1);
-    keuze.startratingsLeeg = CheckBox1->isChecked();
+    keuze.startratingsLeeg = leegmakenVink->isChecked();
     const std::optional<RatingUitkomstDb> u = ImporteerRatings(o, gelezen.ratings, keuze);
     if (!u)
         return false;

@@ -15,8 +15,8 @@ class TImportKNSBRatingForm : public TUitwisselingForm {
 public:
     TImportKNSBRatingForm(Programma& p, Diensten& d, QWidget* parent = nullptr);
 
-    TCheckListBox* CheckListBox1 = nullptr;
-    QCheckBox* CheckBox1 = nullptr;
+    TCheckListBox* competitiesLijst = nullptr; // CheckListBox1: the competitions whose start ratings follow the list
+    QCheckBox* leegmakenVink = nullptr;        // CheckBox1: those start ratings emptied first
 
     // Reads file `pad` whole, asks, and stores its ratings; true when they were stored.
     bool Importeer(const QString& pad);

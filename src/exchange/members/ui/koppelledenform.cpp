@@ -70,42 +70,42 @@ TKoppelLedenForm::TKoppelLedenForm(Programma& p, Diensten& d, int jaar, const st
         l->StartSearch();
         return l;
     };
-    MyListView1 = maakLijst(QStringLiteral("MyListView1"));
-    MyListView2 = maakLijst(QStringLiteral("MyListView2"));
+    voorlopigeLijst = maakLijst(QStringLiteral("MyListView1"));
+    nieuweLijst = maakLijst(QStringLiteral("MyListView2"));
 
     auto* v = new QVBoxLayout(this);
     v->setContentsMargins(S(20), S(12), S(20), S(8));
     auto* lijsten = new QGridLayout;
     lijsten->setHorizontalSpacing(S(25));
-    lijsten->addWidget(Label(this, 2, QStringLiteral("Voorlopige leden:"), MyListView1), 0, 0);
-    lijsten->addWidget(Label(this, 1, QStringLiteral("Nieuwe leden:"), MyListView2), 0, 1);
-    lijsten->addWidget(MyListView1, 1, 0);
-    lijsten->addWidget(MyListView2, 1, 1);
+    lijsten->addWidget(Label(this, 2, QStringLiteral("Voorlopige leden:"), voorlopigeLijst), 0, 0);
+    lijsten->addWidget(Label(this, 1, QStringLiteral("Nieuwe leden:"), nieuweLijst), 0, 1);
+    lijsten->addWidget(voorlopigeLijst, 1, 0);
+    lijsten->addWidget(nieuweLijst, 1, 1);
     v->addLayout(lijsten, 1);
     v->addSpacing(S(20));
-    BitBtn3 = Knop(this, 3, QStyle::SP_BrowserReload, QStringLiteral("&Vervang lid"));
-    BitBtn3->setMinimumWidth(S(120));
-    v->addWidget(BitBtn3, 0, Qt::AlignHCenter);
+    vervangKnop = Knop(this, 3, QStyle::SP_BrowserReload, QStringLiteral("&Vervang lid"));
+    vervangKnop->setMinimumWidth(S(120));
+    v->addWidget(vervangKnop, 0, Qt::AlignHCenter);
     v->addSpacing(S(12));
-    auto* Panel1 = new QWidget(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    auto* knoppen = new QHBoxLayout(Panel1);
+    auto* knoppenPaneel = new QWidget(this);
+    knoppenPaneel->setObjectName(QStringLiteral("Panel1"));
+    auto* knoppen = new QHBoxLayout(knoppenPaneel);
     knoppen->setContentsMargins(0, 0, 0, 0);
-    BitBtn2 = Knop(Panel1, 2, QStyle::SP_DialogHelpButton, QString(), QStringLiteral("Help"));
-    BitBtn1 = Knop(Panel1, 1, QStyle::SP_DialogCloseButton, QString(), QStringLiteral("Sluit af"));
+    helpKnop = Knop(knoppenPaneel, 2, QStyle::SP_DialogHelpButton, QString(), QStringLiteral("Help"));
+    sluitKnop = Knop(knoppenPaneel, 1, QStyle::SP_DialogCloseButton, QString(), QStringLiteral("Sluit af"));
     knoppen->addStretch(1);
-    knoppen->addWidget(BitBtn2);
-    knoppen->addWidget(BitBtn1);
-    v->addWidget(Panel1);
+    knoppen->addWidget(helpKnop);
+    knoppen->addWidget(sluitKnop);
+    v->addWidget(knoppenPaneel);
 
     LeesObjectTekst(p_, KoppelHmnu, KoppelMnu, KoppelSmnu, KoppelProg, this);
-    HelpBij(BitBtn2, d_, HelpOnderwerp::BestImporteren);
-    connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
-    connect(BitBtn3, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
+    HelpBij(helpKnop, d_, HelpOnderwerp::BestImporteren);
+    connect(sluitKnop, &QPushButton::clicked, this, [this] { SluitAf(); });
+    connect(vervangKnop, &QPushButton::clicked, this, [this] { VervangLid(); });
 
     const uitwisseling::LedenOmgeving o = LedenOmgevingVan(p_);
-    Vul(MyListView1, uitwisseling::VoorlopigeKoppelRijen(o, jaar_));
-    Vul(MyListView2, uitwisseling::NieuweKoppelRijen(o, nieuweLeden));
+    Vul(voorlopigeLijst, uitwisseling::VoorlopigeKoppelRijen(o, jaar_));
+    Vul(nieuweLijst, uitwisseling::NieuweKoppelRijen(o, nieuweLeden));
     KiesEerste();
 }
 
@@ -120,16 +120,16 @@ void TKoppelLedenForm::Vul(TMyListView* lijst, const std::vector<uitwisseling::K
 // The first row of each list that holds rows chosen; the provisional members have the focus.
 void TKoppelLedenForm::KiesEerste()
 {
-    KiesRij(MyListView1, 0);
-    KiesRij(MyListView2, 0);
-    MyListView1->StartSearch();
-    MyListView1->setFocus();
+    KiesRij(voorlopigeLijst, 0);
+    KiesRij(nieuweLijst, 0);
+    voorlopigeLijst->StartSearch();
+    voorlopigeLijst->setFocus();
 }
 
-void TKoppelLedenForm::BitBtn3Click()
+void TKoppelLedenForm::VervangLid()
 {
-    QTreeWidgetItem* voorlopig = GekozenRij(MyListView1);
-    QTreeWidgetItem* nieuw = GekozenRij(MyListView2);
+    QTreeWidgetItem* voorlopig = GekozenRij(voorlopigeLijst);
+    QTreeWidgetItem* nieuw = GekozenRij(nieuweLijst);
     // Both lists need a row to pair.
     if (voorlopig && nieuw) {
         const int v = voorlopig->data(0, Qt::UserRole).toInt(), n = nieuw->data(0, Qt::UserRole).toInt();
@@ -140,7 +140,7 @@ void TKoppelLedenForm::BitBtn3Click()
         // A club team whose leader was the provisional person now has the new member's person.
         if (teamleider && jaar_ == p_.sel.HuidigJaar)
             p_.ClubTeamGegevens.Read(p_.db, p_.sel, p_.Jaargegevens.AantalTeams);
-        if (MyListView1->topLevelItemCount() == 0 && MyListView2->topLevelItemCount() == 0) {
+        if (voorlopigeLijst->topLevelItemCount() == 0 && nieuweLijst->topLevelItemCount() == 0) {
             accept();
             return;
         }
@@ -148,13 +148,13 @@ void TKoppelLedenForm::BitBtn3Click()
     KiesEerste();
 }
 
-void TKoppelLedenForm::BitBtn1Click()
+void TKoppelLedenForm::SluitAf()
 {
     const Delen delen = DelenVan(p_.AlgemeneGegevens);
     Selectie sel = p_.sel;
     sel.HuidigJaar = jaar_;
-    for (int i = 0; i < MyListView2->topLevelItemCount(); ++i) {
-        const Lidnummer lid{MyListView2->topLevelItem(i)->data(0, Qt::UserRole).toInt()};
+    for (int i = 0; i < nieuweLijst->topLevelItemCount(); ++i) {
+        const Lidnummer lid{nieuweLijst->topLevelItem(i)->data(0, Qt::UserRole).toInt()};
         if (delen.intern)
             Open(d_, participants::WijzigDeelnemer, this, lid, sel);
         if (delen.extern_)

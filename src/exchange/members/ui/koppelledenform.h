@@ -23,11 +23,11 @@ class TKoppelLedenForm : public QDialog {
 public:
     TKoppelLedenForm(Programma& p, Diensten& d, int jaar, const std::vector<int>& nieuweLeden, QWidget* parent = nullptr);
 
-    TMyListView* MyListView1 = nullptr; // the provisional members
-    TMyListView* MyListView2 = nullptr; // the new members
-    QPushButton* BitBtn1 = nullptr;     // close, the editors of the new members left
-    QPushButton* BitBtn2 = nullptr;     // help
-    QPushButton* BitBtn3 = nullptr;     // replace
+    TMyListView* voorlopigeLijst = nullptr; // MyListView1: the provisional members
+    TMyListView* nieuweLijst = nullptr;     // MyListView2: the new members
+    QPushButton* sluitKnop = nullptr;       // BitBtn1: close, the editors of the new members left
+    QPushButton* helpKnop = nullptr;        // BitBtn2
+    QPushButton* vervangKnop = nullptr;     // BitBtn3: replace
 
     // The new members a provisional member was joined with.
     const std::vector<int>& Gekoppeld() const { return gekoppeld_; }
@@ -36,8 +36,10 @@ public:
     static std::function<int(TKoppelLedenForm&)> Tonen;
 
 private:
-    void BitBtn1Click();
-    void BitBtn3Click();
+    // Opens the editors of the new members still listed and closes.
+    void SluitAf();
+    // Moves everything of the chosen provisional member onto the chosen new member.
+    void VervangLid();
     void Vul(TMyListView* lijst, const std::vector<uitwisseling::KoppelRij>& rijen);
     void KiesEerste();
 

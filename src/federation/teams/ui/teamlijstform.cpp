@@ -93,7 +93,7 @@ void TTeamLijstForm::VulRijen()
 {
     rijen_ = LeesBondsteams(BondsteamsOmgevingVan(p_));
     for (const BondsteamRij& t : rijen_) {
-        auto* item = new QTreeWidgetItem(MyListView1, {t.Teamnaam, QString::number(t.Poule)});
+        auto* item = new QTreeWidgetItem(lijstweergave, {t.Teamnaam, QString::number(t.Poule)});
         item->setData(0, Qt::UserRole, t.TeamNummer);
     }
 }
@@ -143,7 +143,7 @@ TTeamWijzigenForm::TTeamWijzigenForm(Programma& p, Diensten& d, int Tag, TTeamLi
     Knoppenbalk();
     LeesObjectTekst(p, Hmnu, Mnu, Smnu, WijzigenProg, this);
     velden_ = TeamVeldbesturing(*this, p_, BondsteamDialoog::Wijzigen);
-    HelpBij(BitBtn2, d_, HelpOnderwerp::BondsteamsWijzigen);
+    HelpBij(helpKnop, d_, HelpOnderwerp::BondsteamsWijzigen);
     if (Tag == -1)
         StapLangs(lijst);
     else
@@ -203,28 +203,28 @@ TTeamToevoegenForm::TTeamToevoegenForm(Programma& p, Diensten& d, QWidget* paren
     const double schaal = logicalDpiX() / 96.0;
     auto* kop = new QHBoxLayout;
     QLabel* pouleLabel = Label(this, 3, QStringLiteral("Poule:"));
-    MyComboBox1 = new TMyComboBox(this);
-    MyComboBox1->setObjectName(QStringLiteral("MyComboBox1"));
-    pouleLabel->setBuddy(MyComboBox1);
+    pouleKeuze = new TMyComboBox(this);
+    pouleKeuze->setObjectName(QStringLiteral("MyComboBox1"));
+    pouleLabel->setBuddy(pouleKeuze);
     vorige_ = Knop(this, 4, QStyle::SP_ArrowLeft);
     volgende_ = Knop(this, 5, QStyle::SP_ArrowRight);
     QLabel* klasseLabel = Label(this, 4, QStringLiteral("Klasse:"));
     klasse_ = Edit(this, 3);
     klasse_->setReadOnly(true);
     klasse_->setMaximumWidth(qRound(70 * schaal));
-    for (QWidget* w : std::initializer_list<QWidget*>{pouleLabel, MyComboBox1, vorige_, volgende_, klasseLabel, klasse_})
+    for (QWidget* w : std::initializer_list<QWidget*>{pouleLabel, pouleKeuze, vorige_, volgende_, klasseLabel, klasse_})
         kop->addWidget(w);
     kop->addStretch(1);
     Kolom()->insertLayout(0, kop);
-    MyListView1 = new TMyListView(this);
-    MyListView1->setObjectName(QStringLiteral("MyListView1"));
-    MyListView1->setRootIsDecorated(false);
-    MyListView1->setColumnCount(1);
-    MyListView1->setHeaderLabels({QStringLiteral("Teams")});
-    MyListView1->setMinimumHeight(qRound(8 * 20 * schaal));
-    ZetRijKleuren(MyListView1);
-    MyListView1->installEventFilter(this);
-    Kolom()->insertWidget(1, MyListView1, 1);
+    poulelijst = new TMyListView(this);
+    poulelijst->setObjectName(QStringLiteral("MyListView1"));
+    poulelijst->setRootIsDecorated(false);
+    poulelijst->setColumnCount(1);
+    poulelijst->setHeaderLabels({QStringLiteral("Teams")});
+    poulelijst->setMinimumHeight(qRound(8 * 20 * schaal));
+    ZetRijKleuren(poulelijst);
+    poulelijst->installEventFilter(this);
+    Kolom()->insertWidget(1, poulelijst, 1);
     BondsteamRijen(*this, [this](const QString& t, QWidget* w) { return Rij(t, w); }, NaamVak, StrafVak);
     Knoppenbalk();
     LeesObjectTekst(p, Hmnu, Mnu, Smnu, ToevoegenProg, this);
@@ -233,30 +233,30 @@ TTeamToevoegenForm::TTeamToevoegenForm(Programma& p, Diensten& d, QWidget* paren
     StrafVak->setText(QStringLiteral("0"));
     const int poules = std::clamp(p_.Jaargegevens.AantalPoules, 0, int(TPoulegeg::MaxPoules));
     for (int i = 1; i <= poules; ++i)
-        MyComboBox1->addItem(QString::number(i), i);
-    HelpBij(BitBtn2, d_, HelpOnderwerp::BondsteamsToevoegen);
+        pouleKeuze->addItem(QString::number(i), i);
+    HelpBij(helpKnop, d_, HelpOnderwerp::BondsteamsToevoegen);
     connect(vorige_, &QPushButton::clicked, this, [this] { ZetPoule(poule_ - 1); });
     connect(volgende_, &QPushButton::clicked, this, [this] { ZetPoule(poule_ + 1); });
-    connect(MyComboBox1, &QComboBox::activated, this, [this](int i) { ZetPoule(i + 1); });
+    connect(pouleKeuze, &QComboBox::activated, this, [this](int i) { ZetPoule(i + 1); });
     ZetPoule(BondsteamsOmgevingVan(p_).HuidigePoule());
 }
 
 void TTeamToevoegenForm::ZetPoule(int poule)
 {
-    const int poules = MyComboBox1->count();
+    const int poules = pouleKeuze->count();
     if (poules == 0 || poule < 1 || poule > poules)
         return;
     poule_ = poule;
-    MyComboBox1->setCurrentIndex(poule - 1);
+    pouleKeuze->setCurrentIndex(poule - 1);
     const BondsteamsOmgeving om = BondsteamsOmgevingVan(p_);
     klasse_->setText(om.Poule(poule).Klasse);
     vorige_->setEnabled(poule > 1);
     volgende_->setEnabled(poule < poules);
-    MyListView1->clear();
+    poulelijst->clear();
     for (const BondsteamRij& t : TeamsInPoule(om, poule))
-        new QTreeWidgetItem(MyListView1, {t.Teamnaam});
-    if (MyListView1->topLevelItemCount() > 0)
-        MyListView1->setCurrentItem(MyListView1->topLevelItem(0));
+        new QTreeWidgetItem(poulelijst, {t.Teamnaam});
+    if (poulelijst->topLevelItemCount() > 0)
+        poulelijst->setCurrentItem(poulelijst->topLevelItem(0));
     NaamVak->setFocus();
     NaamVak->selectAll();
 }

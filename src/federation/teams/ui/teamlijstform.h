@@ -84,8 +84,8 @@ public:
 
     QLineEdit* NaamVak = nullptr;   // Edit1
     QLineEdit* StrafVak = nullptr;  // Edit2
-    TMyComboBox* MyComboBox1 = nullptr; // the pool
-    TMyListView* MyListView1 = nullptr; // the pool's teams
+    TMyComboBox* pouleKeuze = nullptr; // MyComboBox1: the pool
+    TMyListView* poulelijst = nullptr; // MyListView1: the pool's teams
 
     int Poule() const { return poule_; }
     void ZetPoule(int poule);

@@ -271,8 +271,8 @@ void TRelatielijstForm::VulMet(const std::vector<RelatieRij>& rijen)
     setWindowTitle(financien::TitelMetSeizoen(p_, titel_));
     rijen_ = rijen;
     for (const RelatieRij& r : rijen_) {
-        auto* item = new QTreeWidgetItem(MyListView1, {r.naam, r.voornaam, r.contactpersoon, r.adres, r.plaats,
-                                                       r.rekening ? QString::number(r.rekening) : QString()});
+        auto* item = new QTreeWidgetItem(lijstweergave, {r.naam, r.voornaam, r.contactpersoon, r.adres, r.plaats,
+                                                         r.rekening ? QString::number(r.rekening) : QString()});
         item->setData(0, Qt::UserRole, r.relatie);
     }
 }
@@ -289,15 +289,15 @@ bool TRelatielijstForm::Wijzig(int nummer)
 
 void TRelatielijstForm::Verwijder()
 {
-    VerwijderRelaties(Om(), smnu_, GekozenNummers(MyListView1));
+    VerwijderRelaties(Om(), smnu_, GekozenNummers(lijstweergave));
 }
 
 void TRelatielijstForm::ToonBoekingen()
 {
     if (LeegGemeld(leegBericht_))
         return;
-    Toon<TRelatiegegevensForm>(GekozenNummer(MyListView1));
-    MyListView1->setFocus();
+    Toon<TRelatiegegevensForm>(GekozenNummer(lijstweergave));
+    lijstweergave->setFocus();
 }
 
 listkit::ListDescription TRelatielijstForm::Beschrijving() const
@@ -406,7 +406,7 @@ bool TDebiteurenlijstForm::Print(Formulier f)
         return false;
     const FinancieOmgeving om = Om();
     std::vector<std::pair<int, Boekstukkeuze>> keuzes;
-    for (int relatie : GekozenNummers(MyListView1)) {
+    for (int relatie : GekozenNummers(lijstweergave)) {
         const std::vector<Boekingsregel> stukken = Verkoopboekstukken(om, relatie);
         if (stukken.empty())
             continue;
@@ -437,7 +437,7 @@ bool TDebiteurenlijstForm::Print(Formulier f)
                                      : f == Formulier::Acceptgiro ? AcceptgiroDocument(afdrukken, bron, t)
                                                                   : CombiDocument(afdrukken, bron, t);
     Toon(doc);
-    MyListView1->setFocus();
+    lijstweergave->setFocus();
     return true;
 }
 

@@ -1066,11 +1066,11 @@ TEST(AlgemeenuiKiezers, AddressPickerAddsThePickedAddresses)
                 return;
             gezien = picker->Adressen;
             if (!kiezen) {
-                picker->BitBtn2->click();
+                picker->annuleerKnop->click();
                 return;
             }
-            for (int i = 0; i < picker->MyListView1->topLevelItemCount(); ++i) {
-                QTreeWidgetItem* it = picker->MyListView1->topLevelItem(i);
+            for (int i = 0; i < picker->personenLijst->topLevelItemCount(); ++i) {
+                QTreeWidgetItem* it = picker->personenLijst->topLevelItem(i);
                 it->setSelected(it->text(1) == QStringLiteral("de Vries"));
             }
             picker->Kies();

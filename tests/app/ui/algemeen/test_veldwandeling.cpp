@@ -623,12 +623,12 @@ TEST(FieldWalk, LedgerAccounts)
     namespace rk = financien::rekeningen;
     const auto walk = [&](financien::TRekeningForm& f, int prog, const std::function<bool()>& sla) {
         f.show();
-        f.Edit2->setText(QStringLiteral("Kas"));
+        f.omschrijvingVak->setText(QStringLiteral("Kas"));
         std::vector<Vak> vakken = VakkenVan<Rekening>(f.Velden(), [&p, prog](const Field<Rekening>& v) {
             const int nr = prog == rk::WijzigenProg && v.refusal == rk::toevoegbericht::GeenBedrag ? rk::wijzigbericht::GeenBedrag : v.refusal;
             return p.Bericht(rk::Hmnu, rk::Mnu, rk::Smnu, prog, nr);
         });
-        EXPECT_EQ(f.Edit2->maxLength(), 40);
+        EXPECT_EQ(f.omschrijvingVak->maxLength(), 40);
         std::erase_if(vakken, [](const Vak& v) { return v.soort == FieldKind::Text; }); // cut as typed, no message of its own
         return Wandel(o, vakken, sla);
     };
@@ -645,7 +645,7 @@ TEST(FieldWalk, LedgerAccounts)
     r.Startbedrag = db::Currency::fromUnits(12345600);
     financien::VoegRekeningToe(p.db, p.sel.HuidigJaar, r);
     financien::TRekeningWijzigenForm wijzigen(p, o.d, 9999);
-    EXPECT_EQ(wijzigen.Edit3->text(), QStringLiteral("1234,56"));
+    EXPECT_EQ(wijzigen.beginsaldoVak->text(), QStringLiteral("1234,56"));
     EXPECT_EQ(walk(wijzigen, rk::WijzigenProg, [&wijzigen] { return wijzigen.SlaOp(); }).decimalen, 1);
     EXPECT_EQ(financien::LeesRekening(p.db, p.sel.HuidigJaar, 9999)->Startbedrag.units, 12345600);
 }
@@ -658,10 +658,10 @@ TEST(FieldWalk, DayBooks)
     financien::TDagboekToevoegenForm f(*o.p, o.d);
     f.show();
     using financien::Dagboek;
-    EXPECT_EQ(f.Velden().Besturing<&Dagboek::Omschrijving>(), f.Edit2);
-    EXPECT_TRUE(f.Edit1->isReadOnly());
-    for (QLineEdit* e : {f.Edit2, f.Edit3}) {
-        const int lengte = e == f.Edit2 ? 40 : 25;
+    EXPECT_EQ(f.Velden().Besturing<&Dagboek::Omschrijving>(), f.omschrijvingVak);
+    EXPECT_TRUE(f.nummerVak->isReadOnly());
+    for (QLineEdit* e : {f.omschrijvingVak, f.bankrekeningVak}) {
+        const int lengte = e == f.omschrijvingVak ? 40 : 25;
         QTest::keyClicks(e, QString(lengte + 1, QLatin1Char('w')));
         EXPECT_EQ(e->text(), QString(lengte, QLatin1Char('w')));
     }

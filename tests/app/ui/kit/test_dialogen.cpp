@@ -77,8 +77,8 @@ TEST_F(KitImportDialog, TextsAreImportedAndTheDialogClosesWithYes)
 
     EXPECT_TRUE(f.Klaar());
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Importing texts"));
-    EXPECT_EQ(f.Label1()->text(), QStringLiteral("The texts are being imported..."));
-    EXPECT_GT(f.ProgressBar1()->value(), 0);
+    EXPECT_EQ(f.Uitleg()->text(), QStringLiteral("The texts are being imported..."));
+    EXPECT_GT(f.Voortgangsbalk()->value(), 0);
     EXPECT_EQ(f.minimumSize(), f.maximumSize());
     EXPECT_TRUE(ui.messages.empty());
     EXPECT_EQ(ui.bezig, 0);
@@ -115,7 +115,7 @@ TEST_F(KitImportDialog, ListLayoutsAreImported)
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Importing list layouts"));
     EXPECT_GT(p.db.count(QStringLiteral("Lijsten")), 0);
     EXPECT_GT(p.db.count(QStringLiteral("ItemsInLijst")), 0);
-    EXPECT_EQ(f.ProgressBar1()->value(), f.ProgressBar1()->maximum());
+    EXPECT_EQ(f.Voortgangsbalk()->value(), f.Voortgangsbalk()->maximum());
     EXPECT_TRUE(ui.messages.empty());
 }
 
@@ -516,21 +516,21 @@ TEST(KitRijBewerker, AddDialogStaysOpenAndAsksOverWhatWasTyped)
     test::ScriptedUi ui;
     ProefRij d(ui, false);
     d.show();
-    EXPECT_TRUE(d.BitBtn3->isDefault());
+    EXPECT_TRUE(d.voegToeOfAnnuleerKnop->isDefault());
     EXPECT_EQ(d.findChild<QLabel*>(QStringLiteral("Label2"))->buddy(), d.Edit2) << "labels numbered in the order of the rows";
     d.Edit2->setText(QStringLiteral("Bank"));
-    d.BitBtn3->click();
+    d.voegToeOfAnnuleerKnop->click();
     d.Edit2->setText(QStringLiteral("Giro"));
-    d.BitBtn3->click();
+    d.voegToeOfAnnuleerKnop->click();
     EXPECT_EQ(d.toegevoegd, (QStringList{QStringLiteral("Bank"), QStringLiteral("Giro")}));
     EXPECT_TRUE(d.isVisible());
     // Typed, then closed: Cancel keeps it, Yes adds the row and ends.
     d.Edit2->setText(QStringLiteral("Kas"));
     ui.answers = {Answer::Cancel};
-    d.BitBtn1->click();
+    d.sluitOfOpslaanKnop->click();
     EXPECT_TRUE(d.isVisible());
     ui.answers = {Answer::Yes};
-    d.BitBtn1->click();
+    d.sluitOfOpslaanKnop->click();
     EXPECT_FALSE(d.isVisible());
     EXPECT_EQ(d.result(), QDialog::Accepted);
     EXPECT_EQ(d.Toegevoegd(), 3);
@@ -552,12 +552,12 @@ TEST(KitRijBewerker, ChangeDialogStoresAndClosesOrStays)
     {
         ProefRij d(ui, true);
         d.show();
-        EXPECT_TRUE(d.BitBtn1->isDefault());
+        EXPECT_TRUE(d.sluitOfOpslaanKnop->isDefault());
         d.Edit2->clear();
-        d.BitBtn1->click();
+        d.sluitOfOpslaanKnop->click();
         EXPECT_TRUE(d.isVisible()) << "a refused store keeps the dialog";
         d.Edit2->setText(QStringLiteral("Kas"));
-        d.BitBtn1->click();
+        d.sluitOfOpslaanKnop->click();
         EXPECT_FALSE(d.isVisible());
         EXPECT_EQ(d.result(), QDialog::Rejected) << "nothing changed, nothing stored";
     }
@@ -565,7 +565,7 @@ TEST(KitRijBewerker, ChangeDialogStoresAndClosesOrStays)
         ProefRij d(ui, true);
         d.show();
         d.Edit2->setText(QStringLiteral("Kas 2"));
-        d.BitBtn1->click();
+        d.sluitOfOpslaanKnop->click();
         EXPECT_EQ(d.result(), QDialog::Accepted);
         EXPECT_EQ(d.opgeslagen, QStringLiteral("Kas 2"));
     }
@@ -574,7 +574,7 @@ TEST(KitRijBewerker, ChangeDialogStoresAndClosesOrStays)
         d.show();
         d.Edit2->setText(QStringLiteral("Kas 3"));
         ui.answers = {Answer::No};
-        d.BitBtn3->click();
+        d.voegToeOfAnnuleerKnop->click();
         EXPECT_FALSE(d.isVisible());
         EXPECT_EQ(d.result(), QDialog::Rejected);
         EXPECT_EQ(d.opgeslagen, QStringLiteral("Kas"));

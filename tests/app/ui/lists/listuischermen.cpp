@@ -82,7 +82,7 @@ int main(int argc, char** argv)
     {
         TLijstenindelingForm f(inst.p, d, 2);
         f.FormActivate();
-        f.CheckListBox1->setCurrentRow(1);
+        f.itemLijst->setCurrentRow(1);
         bewaar(f, QStringLiteral("lijstenindelingform-spelers"));
     }
     {

@@ -72,27 +72,27 @@ TEST_F(ListuiEditor, TheMainMenuEditorOpensOnTheFirstListOfTheCompetitionsMenu)
     f.FormActivate();
     EXPECT_TRUE(inst.ui.messages.empty()) << (inst.ui.messages.empty() ? "" : inst.ui.messages[0].second.toStdString());
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Samenstellen van lijsten"));
-    ASSERT_EQ(f.MyListView1->topLevelItemCount(), 4);
+    ASSERT_EQ(f.lijstenLijst->topLevelItemCount(), 4);
     // The standings list of the Keizer competition's own kind.
     EXPECT_EQ(f.Lijst(), (LijstCoordinaten{3, 2, 1, 5}));
-    EXPECT_EQ(f.MyListView1->topLevelItem(0)->text(0), inst.p.teksten.LeesLijstTekst(1, 3, 2, 1, 5, 1));
-    EXPECT_EQ(f.CheckListBox1->count(), f.Indeling().AantalItems());
+    EXPECT_EQ(f.lijstenLijst->topLevelItem(0)->text(0), inst.p.teksten.LeesLijstTekst(1, 3, 2, 1, 5, 1));
+    EXPECT_EQ(f.itemLijst->count(), f.Indeling().AantalItems());
     EXPECT_GT(f.Indeling().AantalAangevinkt(), 0);
-    EXPECT_TRUE(f.MyComboBox1->isVisibleTo(&f));
-    EXPECT_EQ(f.MyComboBox1->count(), 2);
-    EXPECT_EQ(f.MyComboBox1->itemText(1), QStringLiteral("2     Zwitsers"));
+    EXPECT_TRUE(f.competitieKeuze->isVisibleTo(&f));
+    EXPECT_EQ(f.competitieKeuze->count(), 2);
+    EXPECT_EQ(f.competitieKeuze->itemText(1), QStringLiteral("2     Zwitsers"));
     EXPECT_TRUE(f.ItemLijstLabel->text().startsWith(inst.p.teksten.LeesLabelTekst(1, 0, 1, 0, 0, 7) + QLatin1Char(' ')));
-    EXPECT_EQ(f.Edit1->text(), f.Indeling().Item(0).KolomTekst);
-    EXPECT_EQ(f.Edit2->text(), QString::number(f.Indeling().Item(0).AsciiLengte));
-    EXPECT_EQ(f.MyComboBox2->count(), 3);
-    EXPECT_FALSE(f.BitBtn6->isEnabled()); // the first row cannot go up
+    EXPECT_EQ(f.kolomTekstVak->text(), f.Indeling().Item(0).KolomTekst);
+    EXPECT_EQ(f.breedteVak->text(), QString::number(f.Indeling().Item(0).AsciiLengte));
+    EXPECT_EQ(f.uitlijningKeuze->count(), 3);
+    EXPECT_FALSE(f.omhoogKnop->isEnabled()); // the first row cannot go up
 
     // From the players menu the competition controls never show.
     TLijstenindelingForm spelers(inst.p, d, 2);
     spelers.FormActivate();
-    EXPECT_EQ(spelers.MyListView1->topLevelItemCount(), 3);
-    EXPECT_FALSE(spelers.MyComboBox1->isVisibleTo(&spelers));
-    spelers.BitBtn2Click();
+    EXPECT_EQ(spelers.lijstenLijst->topLevelItemCount(), 3);
+    EXPECT_FALSE(spelers.competitieKeuze->isVisibleTo(&spelers));
+    spelers.Help();
     EXPECT_EQ(d.help, QStringList{QStringLiteral("LijstenSamenstelling.htm")});
 }
 
@@ -103,7 +103,7 @@ TEST_F(ListuiEditor, AWidthIsCheckedBeforeTheLayoutIsSavedAndClosed)
     f.FormActivate();
     const LijstCoordinaten spelerlijst = f.Lijst();
     const int rij = 1;
-    f.CheckListBox1->setCurrentRow(rij);
+    f.itemLijst->setCurrentRow(rij);
     const int itemNr = f.Indeling().Item(rij).ItemNr;
     const int was = f.Indeling().Item(rij).AsciiLengte;
 
@@ -113,21 +113,21 @@ TEST_F(ListuiEditor, AWidthIsCheckedBeforeTheLayoutIsSavedAndClosed)
     } gevallen[] = {{"0", 9}, {"-4", 9}, {"abc", 9}, {"", 2}, {"300", 9}};
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.veld);
-        typ(f.Edit2, QString::fromUtf8(g.veld));
-        f.BitBtn1Click();
+        typ(f.breedteVak, QString::fromUtf8(g.veld));
+        f.SlaOpEnSluit();
         EXPECT_EQ(berichten(), std::vector<QString>{bericht(1, g.bericht)});
         EXPECT_EQ(eindes, 0);
         // Nor does the refusal let another row or list be chosen.
-        f.CheckListBox1->setCurrentRow(rij + 1);
-        EXPECT_EQ(f.CheckListBox1->currentRow(), rij);
+        f.itemLijst->setCurrentRow(rij + 1);
+        EXPECT_EQ(f.itemLijst->currentRow(), rij);
         EXPECT_EQ(f.HuidigeRij(), rij);
         EXPECT_TRUE(berichten().empty()); // said once
     }
     EXPECT_EQ(item(spelerlijst, itemNr).getInt(u"AsciiLengte"), was);
 
-    typ(f.Edit2, QStringLiteral("33"));
-    typ(f.Edit1, QStringLiteral("Kop"));
-    f.BitBtn1Click();
+    typ(f.breedteVak, QStringLiteral("33"));
+    typ(f.kolomTekstVak, QStringLiteral("Kop"));
+    f.SlaOpEnSluit();
     EXPECT_EQ(eindes, 1);
     EXPECT_EQ(uitslag, QDialog::Accepted);
     EXPECT_EQ(item(spelerlijst, itemNr).getInt(u"AsciiLengte"), 33);
@@ -147,26 +147,26 @@ TEST_F(ListuiEditor, TicksMovesAndMandatoryItems)
         return -1;
     }();
     ASSERT_GE(verplicht, 0);
-    f.CheckListBox1->setChecked(verplicht, false);
-    EXPECT_TRUE(f.CheckListBox1->Checked(verplicht));
+    f.itemLijst->setChecked(verplicht, false);
+    EXPECT_TRUE(f.itemLijst->Checked(verplicht));
     EXPECT_EQ(berichten(), std::vector<QString>{bericht(1, 7)});
     EXPECT_FALSE(f.LijstGewijzigd());
 
     // The second column moves to the top; the first item not in the list joins at the end of the columns.
     const int kolommen = f.Indeling().AantalAangevinkt();
     const int tweede = f.Indeling().Item(1).ItemNr;
-    f.CheckListBox1->setCurrentRow(1);
-    f.BitBtn6Click();
-    EXPECT_EQ(f.CheckListBox1->currentRow(), 0);
+    f.itemLijst->setCurrentRow(1);
+    f.Omhoog();
+    EXPECT_EQ(f.itemLijst->currentRow(), 0);
     EXPECT_EQ(f.Indeling().Item(0).ItemNr, tweede);
-    EXPECT_FALSE(f.BitBtn6->isEnabled());
+    EXPECT_FALSE(f.omhoogKnop->isEnabled());
     const int nieuw = f.Indeling().Item(kolommen).ItemNr;
-    f.CheckListBox1->setChecked(kolommen, true);
+    f.itemLijst->setChecked(kolommen, true);
     EXPECT_TRUE(f.LijstGewijzigd());
 
     // "Sluit af", answered No, drops it all.
     inst.ui.answers = {Answer::No};
-    f.BitBtn3Click();
+    f.SluitAf();
     EXPECT_EQ(inst.ui.questions, std::vector<QString>{bericht(1, 5)});
     EXPECT_EQ(uitslag, QDialog::Rejected);
     EXPECT_FALSE(item(lijst, nieuw).getBool(u"InLijst"));
@@ -176,10 +176,10 @@ TEST_F(ListuiEditor, TicksMovesAndMandatoryItems)
     TLijstenindelingForm g(inst.p, d, 2);
     volg(g);
     g.FormActivate();
-    g.CheckListBox1->setCurrentRow(1);
-    g.BitBtn6Click();
-    g.CheckListBox1->setChecked(kolommen, true);
-    g.BitBtn1Click();
+    g.itemLijst->setCurrentRow(1);
+    g.Omhoog();
+    g.itemLijst->setChecked(kolommen, true);
+    g.SlaOpEnSluit();
     EXPECT_EQ(uitslag, QDialog::Accepted);
     EXPECT_EQ(item(lijst, tweede).getInt(u"VolgNrInLijst"), 1);
     EXPECT_TRUE(item(lijst, nieuw).getBool(u"InLijst"));
@@ -192,18 +192,18 @@ TEST_F(ListuiEditor, ChoosingAnotherListAsksToSaveAChangedLayout)
     f.FormActivate();
     const LijstCoordinaten eerste = f.Lijst();
     const int itemNr = f.Indeling().Item(0).ItemNr;
-    typ(f.Edit1, QStringLiteral("Niet bewaard"));
+    typ(f.kolomTekstVak, QStringLiteral("Niet bewaard"));
     inst.ui.answers = {Answer::No};
-    f.MyListView1->setCurrentItem(f.MyListView1->topLevelItem(1));
+    f.lijstenLijst->setCurrentItem(f.lijstenLijst->topLevelItem(1));
     EXPECT_EQ(inst.ui.questions, std::vector<QString>{bericht(1, 5)});
     EXPECT_EQ(f.Lijst(), (LijstCoordinaten{2, 5, 1, 0}));
     EXPECT_FALSE(f.LijstGewijzigd());
     EXPECT_NE(kop(eerste, itemNr), QStringLiteral("Niet bewaard"));
 
-    typ(f.Edit1, QStringLiteral("Bewaard"));
+    typ(f.kolomTekstVak, QStringLiteral("Bewaard"));
     const int ander = f.Indeling().Item(0).ItemNr;
     inst.ui.answers = {Answer::Yes};
-    f.MyListView1->setCurrentItem(f.MyListView1->topLevelItem(2));
+    f.lijstenLijst->setCurrentItem(f.lijstenLijst->topLevelItem(2));
     EXPECT_EQ(kop({2, 5, 1, 0}, ander), QStringLiteral("Bewaard"));
     EXPECT_EQ(f.Lijst(), (LijstCoordinaten{2, 6, 1, 0}));
 }
@@ -213,19 +213,19 @@ TEST_F(ListuiEditor, ChangingTheCompetitionShowsItsStandingsLayoutAndCanBeCancel
     TLijstenindelingForm f(inst.p, d, 3);
     f.FormActivate();
     ASSERT_EQ(f.Lijst().Prog, 5);
-    typ(f.Edit1, QStringLiteral("Waarde"));
+    typ(f.kolomTekstVak, QStringLiteral("Waarde"));
     const int itemNr = f.Indeling().Item(0).ItemNr;
 
     inst.ui.answers = {Answer::Cancel};
-    f.BitBtn5Click();
+    f.VolgendeCompetitie();
     EXPECT_EQ(f.Competitie(), 1);
     EXPECT_TRUE(f.LijstGewijzigd());
-    EXPECT_EQ(f.MyComboBox1->currentIndex(), 0);
+    EXPECT_EQ(f.competitieKeuze->currentIndex(), 0);
 
     // F6 in the item list is the next competition too; now saved first.
     inst.ui.answers = {Answer::Yes};
     QKeyEvent f6(QEvent::KeyPress, Qt::Key_F6, Qt::NoModifier);
-    QCoreApplication::sendEvent(f.CheckListBox1, &f6);
+    QCoreApplication::sendEvent(f.itemLijst, &f6);
     EXPECT_EQ(f.Competitie(), 2);
     EXPECT_EQ(kop({3, 2, 1, 5}, itemNr), QStringLiteral("Waarde"));
     EXPECT_EQ(f.Lijst().Prog, f.SoortRanglijstVan(2));
@@ -235,13 +235,13 @@ TEST_F(ListuiEditor, ChangingTheCompetitionShowsItsStandingsLayoutAndCanBeCancel
     EXPECT_EQ(inst.ui.questions.size(), 2u);
 
     // Another list keeps its layout; a selector entry that is no competition number changes nothing.
-    f.MyListView1->setCurrentItem(f.MyListView1->topLevelItem(1));
+    f.lijstenLijst->setCurrentItem(f.lijstenLijst->topLevelItem(1));
     EXPECT_EQ(f.Lijst(), (LijstCoordinaten{3, 2, 2, 0}));
-    f.MyComboBox1->addItem(QStringLiteral("xx    Geen"));
-    f.MyComboBox1Change(2);
+    f.competitieKeuze->addItem(QStringLiteral("xx    Geen"));
+    f.CompetitieGekozen(2);
     EXPECT_EQ(berichten(), std::vector<QString>{bericht(1, 6)});
     EXPECT_EQ(f.Competitie(), 2);
-    f.BitBtn4Click();
+    f.VorigeCompetitie();
     EXPECT_EQ(f.Competitie(), 1);
     EXPECT_EQ(f.Lijst(), (LijstCoordinaten{3, 2, 2, 0}));
 }
@@ -261,14 +261,14 @@ TEST_F(ListuiEditor, TheColumnEditorKeepsOneColumnAndMakesMissingHeadingsAtOnce)
     EXPECT_TRUE(inst.ui.messages.empty()) << (inst.ui.messages.empty() ? "" : inst.ui.messages[0].second.toStdString());
     EXPECT_TRUE(inst.p.db.exists(QStringLiteral("Teksten"), {{"Taal", 1}, {"Hoofdmenu", 2}, {"Menu", 2}, {"Submenu", 1}, {"Prog", 0},
                                                             {"SoortTekstItem", 15}, {"VolgNr", itemNr}}));
-    EXPECT_FALSE(f.MyComboBox1->isVisibleTo(&f));
+    EXPECT_FALSE(f.competitieKeuze->isVisibleTo(&f));
     EXPECT_TRUE(f.ItemLijstLabel->text().startsWith(inst.p.teksten.LeesLabelTekst(1, 0, 4, 0, 0, 6) + QLatin1Char(' ')));
 
     // Every column but the mandatory one leaves; the mandatory one stays, by its own rule.
     std::vector<QString> gezien;
     for (int i = f.Indeling().AantalItems() - 1; i >= 0; --i)
-        if (f.CheckListBox1->Checked(i))
-            f.CheckListBox1->setChecked(i, false);
+        if (f.itemLijst->Checked(i))
+            f.itemLijst->setChecked(i, false);
     for (const QString& b : berichten())
         gezien.push_back(b);
     EXPECT_EQ(f.Indeling().AantalAangevinkt(), 1);
@@ -279,16 +279,16 @@ TEST_F(ListuiEditor, TheColumnEditorKeepsOneColumnAndMakesMissingHeadingsAtOnce)
     TLijstindelingForm leden(inst.p, d, {2, 5, 1, 0});
     leden.FormActivate();
     for (int i = leden.Indeling().AantalItems() - 1; i >= 0; --i)
-        if (leden.CheckListBox1->Checked(i))
-            leden.CheckListBox1->setChecked(i, false);
+        if (leden.itemLijst->Checked(i))
+            leden.itemLijst->setChecked(i, false);
     EXPECT_EQ(leden.Indeling().AantalAangevinkt(), 1);
     EXPECT_EQ(berichten(), std::vector<QString>{bericht(4, 8)});
 
     // Nothing changed in the first editor's stored layout until it saves; Enter saves and says Yes.
-    f.BitBtn1Click();
+    f.SlaOpEnSluit();
     EXPECT_EQ(uitslag, QDialog::Accepted);
     EXPECT_EQ(inst.p.db.count(QStringLiteral("ItemsInLijst"), {{"Hoofdmenu", 2}, {"Menu", 2}, {"Submenu", 1}, {"Prog", 0}, {"InLijst", true}}), 1);
-    f.BitBtn2Click();
+    f.Help();
     EXPECT_EQ(d.help, QStringList{QStringLiteral("LijstSamenstelling.htm")});
 }
 
@@ -297,7 +297,7 @@ TEST_F(ListuiEditor, SaveAndCloseWithoutChangesSaysNo)
     TLijstindelingForm f(inst.p, d, {2, 2, 1, 0});
     volg(f);
     f.FormActivate();
-    f.BitBtn1Click();
+    f.SlaOpEnSluit();
     EXPECT_EQ(eindes, 1);
     EXPECT_EQ(uitslag, QDialog::Rejected);
 }
@@ -313,11 +313,11 @@ TEST_F(ListuiEditor, EveryWayOfClosingAsksAboutAChangedLayout)
         void (*sluit)(LijstIndelingEditor&);
     };
     const Manier manieren[] = {
-        {"Sluit af", [](LijstIndelingEditor& f) { f.BitBtn3->click(); }},
+        {"Sluit af", [](LijstIndelingEditor& f) { f.sluitKnop->click(); }},
         {"Escape in a field",
          [](LijstIndelingEditor& f) {
              QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-             QCoreApplication::sendEvent(f.Edit1, &esc);
+             QCoreApplication::sendEvent(f.kolomTekstVak, &esc);
          }},
         {"close box", [](LijstIndelingEditor& f) { f.close(); }},
     };
@@ -332,7 +332,7 @@ TEST_F(ListuiEditor, EveryWayOfClosingAsksAboutAChangedLayout)
             const int itemNr = f.Indeling().Item(0).ItemNr;
             const QString was = kop(lijst, itemNr);
             const QString nieuw = QStringLiteral("Kop %1").arg(++ronde);
-            typ(f.Edit1, nieuw);
+            typ(f.kolomTekstVak, nieuw);
             inst.ui.questions.clear();
             inst.ui.answers = {antwoord};
             m.sluit(f);
@@ -363,7 +363,7 @@ TEST_F(ListuiEditor, AWidthTypedButNotLeftCountsAsAChangeAndUnchangedClosesAtOnc
         TLijstindelingForm f(inst.p, d, lijst);
         volg(f);
         f.show();
-        f.BitBtn3->click();
+        f.sluitKnop->click();
         EXPECT_EQ(uitslag, QDialog::Rejected);
         EXPECT_TRUE(inst.ui.questions.empty());
     }
@@ -373,16 +373,16 @@ TEST_F(ListuiEditor, AWidthTypedButNotLeftCountsAsAChangeAndUnchangedClosesAtOnc
     f.show();
     const int itemNr = f.Indeling().Item(0).ItemNr;
     // Yes to a width the field refuses: the refusal, and the editor stays open.
-    typ(f.Edit2, QStringLiteral("abc"));
+    typ(f.breedteVak, QStringLiteral("abc"));
     inst.ui.answers = {Answer::Yes};
-    f.BitBtn3->click();
+    f.sluitKnop->click();
     EXPECT_EQ(inst.ui.questions, std::vector<QString>{bericht(4, 5)});
     EXPECT_EQ(berichten(), std::vector<QString>{bericht(4, 9)});
     EXPECT_EQ(eindes, 0);
 
-    typ(f.Edit2, QStringLiteral("41"));
+    typ(f.breedteVak, QStringLiteral("41"));
     inst.ui.answers = {Answer::Yes};
-    f.BitBtn3->click();
+    f.sluitKnop->click();
     EXPECT_EQ(uitslag, QDialog::Accepted);
     EXPECT_EQ(item(lijst, itemNr).getInt(u"AsciiLengte"), 41);
 }

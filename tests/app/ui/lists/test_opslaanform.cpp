@@ -75,7 +75,7 @@ TEST_F(ListuiOpslaanForm, ShowingFillsTheFieldsFromTheSettingsWithTheWebsitePage
     EXPECT_TRUE(f.Paginas->VerstuurKnop->isDefault());
     EXPECT_FALSE(f.Paginas->UploadKnop->isDefault());
 
-    f.BitBtn2Click();
+    f.Help();
     EXPECT_EQ(d.help, QStringList{QStringLiteral("BestOpslaan.htm")});
 }
 
@@ -135,7 +135,7 @@ TEST_F(ListuiOpslaanForm, SavingACopyUsesTheKindsFilterAndRemembersTheFolder)
         return elders + QStringLiteral("ranglijst.htm");
     };
     const QString lijstenMap = inst.p.mappen.FilePath;
-    f.BitBtn3Click();
+    f.SlaKopieOp();
     EXPECT_EQ(gevraagdStart, lijstenMap + QStringLiteral("C1R3Ranglijst.htm"));
     EXPECT_EQ(gevraagdFilter, OpslaanFilter(Omgeving::Van(inst.p), SoortBestand::Html));
     EXPECT_EQ(leesBestand(elders + QStringLiteral("ranglijst.htm")), OpslaanLijst);
@@ -152,12 +152,12 @@ TEST_F(ListuiOpslaanForm, SavingACopyUsesTheKindsFilterAndRemembersTheFolder)
         gevraagdStart = start;
         return QString();
     };
-    f.BitBtn3Click();
+    f.SlaKopieOp();
     EXPECT_EQ(gevraagdStart, elders + QStringLiteral("bijlage.htm"));
 
     // A cancelled save dialog saves and remembers nothing.
     f.KiesOpslaanBestand = [&](const QString&, const QString&) { return QString(); };
-    f.BitBtn3Click();
+    f.SlaKopieOp();
     EXPECT_EQ(inst.ui.messages.size(), 1u);
     EXPECT_EQ(inst.p.mappen.FilePath, elders);
 }
@@ -266,15 +266,15 @@ TEST_F(ListuiEmailPicker, TheSelectedPersonsAddressesJoinTheFieldsAndTheDialogSa
     f.Adressen = QStringLiteral("bestuur@club.nl");
     f.VulListView();
     EXPECT_TRUE(inst.ui.messages.empty());
-    ASSERT_EQ(f.MyListView1->topLevelItemCount(), 3);
-    EXPECT_EQ(f.MyListView1->topLevelItem(0)->text(1), QStringLiteral("Bakker"));
-    EXPECT_EQ(f.MyListView1->headerItem()->text(2), QStringLiteral("Email adres"));
-    EXPECT_EQ(f.MyListView1->selectionMode(), QAbstractItemView::ExtendedSelection);
-    EXPECT_FALSE(f.BitBtn3->isVisibleTo(&f)); // no person edit dialog in this build
+    ASSERT_EQ(f.personenLijst->topLevelItemCount(), 3);
+    EXPECT_EQ(f.personenLijst->topLevelItem(0)->text(1), QStringLiteral("Bakker"));
+    EXPECT_EQ(f.personenLijst->headerItem()->text(2), QStringLiteral("Email adres"));
+    EXPECT_EQ(f.personenLijst->selectionMode(), QAbstractItemView::ExtendedSelection);
+    EXPECT_FALSE(f.wijzigPersoonKnop->isVisibleTo(&f)); // no person edit dialog in this build
 
-    f.MyListView1->clearSelection();
+    f.personenLijst->clearSelection();
     for (int i : {0, 1, 2})
-        f.MyListView1->topLevelItem(i)->setSelected(true);
+        f.personenLijst->topLevelItem(i)->setSelected(true);
     f.Kies();
     EXPECT_EQ(f.result(), QDialog::Accepted);
     EXPECT_EQ(f.Adressen, QStringLiteral("bestuur@club.nl;jan@club.nl;piet@club.nl"));
@@ -284,9 +284,9 @@ TEST_F(ListuiEmailPicker, TheSelectedPersonsAddressesJoinTheFieldsAndTheDialogSa
     een.MultiSelect = false;
     een.Adressen = QStringLiteral("piet@club.nl");
     een.VulListView();
-    EXPECT_EQ(een.MyListView1->selectionMode(), QAbstractItemView::SingleSelection);
-    een.MyListView1->clearSelection();
-    een.MyListView1->topLevelItem(2)->setSelected(true);
+    EXPECT_EQ(een.personenLijst->selectionMode(), QAbstractItemView::SingleSelection);
+    een.personenLijst->clearSelection();
+    een.personenLijst->topLevelItem(2)->setSelected(true);
     een.Kies();
     EXPECT_EQ(een.result(), QDialog::Rejected); // already present
     EXPECT_EQ(een.Adressen, QStringLiteral("piet@club.nl"));
@@ -298,10 +298,10 @@ TEST_F(ListuiEmailPicker, ClosingWithAChoiceNotTakenAsksFirst)
 {
     const QString vraag = inst.p.Bericht(1, 1, 1, 2, 2);
     auto kies = [](TEmailadressenForm& f, const QString& naam) {
-        f.MyListView1->clearSelection();
-        for (int i = 0; i < f.MyListView1->topLevelItemCount(); ++i)
-            if (f.MyListView1->topLevelItem(i)->text(1) == naam)
-                f.MyListView1->topLevelItem(i)->setSelected(true);
+        f.personenLijst->clearSelection();
+        for (int i = 0; i < f.personenLijst->topLevelItemCount(); ++i)
+            if (f.personenLijst->topLevelItem(i)->text(1) == naam)
+                f.personenLijst->topLevelItem(i)->setSelected(true);
     };
     struct Manier {
         const char* naam;
@@ -311,7 +311,7 @@ TEST_F(ListuiEmailPicker, ClosingWithAChoiceNotTakenAsksFirst)
         {"Escape",
          [](TEmailadressenForm& f) {
              QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-             QCoreApplication::sendEvent(f.MyListView1, &esc);
+             QCoreApplication::sendEvent(f.personenLijst, &esc);
          }},
         {"close box", [](TEmailadressenForm& f) { f.close(); }},
     };
@@ -353,7 +353,7 @@ TEST_F(ListuiEmailPicker, ClosingWithAChoiceNotTakenAsksFirst)
     TEmailadressenForm f(inst.p, d);
     f.show();
     kies(f, QStringLiteral("Jansen"));
-    f.BitBtn2->click();
+    f.annuleerKnop->click();
     EXPECT_TRUE(inst.ui.questions.empty());
     EXPECT_EQ(f.result(), QDialog::Rejected);
     EXPECT_TRUE(f.Adressen.isEmpty());
@@ -369,18 +369,18 @@ TEST_F(ListuiEmailPicker, TheEditButtonOpensThePersonDialogAndShowsTheChangeAtOn
     });
     TEmailadressenForm f(inst.p, d);
     f.VulListView();
-    EXPECT_TRUE(f.BitBtn3->isVisibleTo(&f));
-    f.MyListView1->clearSelection();
-    f.MyListView1->setCurrentItem(f.MyListView1->topLevelItem(1));
-    f.BitBtn3Click();
+    EXPECT_TRUE(f.wijzigPersoonKnop->isVisibleTo(&f));
+    f.personenLijst->clearSelection();
+    f.personenLijst->setCurrentItem(f.personenLijst->topLevelItem(1));
+    f.WijzigPersoon();
     EXPECT_EQ(gevraagd, 2);
-    EXPECT_EQ(f.MyListView1->topLevelItem(1)->text(2), QStringLiteral("nieuw@club.nl"));
-    EXPECT_EQ(f.MyListView1->currentItem(), f.MyListView1->topLevelItem(1));
+    EXPECT_EQ(f.personenLijst->topLevelItem(1)->text(2), QStringLiteral("nieuw@club.nl"));
+    EXPECT_EQ(f.personenLijst->currentItem(), f.personenLijst->topLevelItem(1));
 
     inst.p.db.exec(QStringLiteral("DELETE FROM Spelers"));
     f.VulListView();
     gevraagd = 0;
-    f.BitBtn3Click();
+    f.WijzigPersoon();
     EXPECT_EQ(gevraagd, 0);
     ASSERT_EQ(inst.ui.messages.size(), 1u);
     EXPECT_EQ(inst.ui.messages[0].first, MessageKind::Warning);

@@ -67,8 +67,8 @@ TEST(TeamsForms, TeamslijstEnEditorInBeideTalen)
         TCompetitieTeamsForm f(p, o.d);
         EXPECT_EQ(LeesObjectTekst(p, 2, 3, 1, 0, &f), 0) << "every text of the list has its control";
         EXPECT_EQ(f.windowTitle(), p.teksten.Lees(taal, 2, 3, 1, 0, 7, 0).Tekst);
-        ASSERT_EQ(f.MyListView1->topLevelItemCount(), 2);
-        EXPECT_EQ(f.MyListView1->topLevelItem(0)->text(0), "Dames/Heren: A");
+        ASSERT_EQ(f.lijstweergave->topLevelItemCount(), 2);
+        EXPECT_EQ(f.lijstweergave->topLevelItem(0)->text(0), "Dames/Heren: A");
         EXPECT_EQ(f.SoortKeuze->count(), 2);
 
         QString naam;
@@ -103,7 +103,7 @@ TEST(TeamsForms, TeamslijstEnEditorInBeideTalen)
         }
         EXPECT_FALSE(teams::LeesTeam(DeelnemersOmgeving{Omgeving::Van(p), p.Competitiegegevens, p.Jaargegevens}, 2).Afgevoerd);
         f.VulLijst();
-        EXPECT_EQ(f.MyListView1->topLevelItem(0)->text(0), "Dames A");
+        EXPECT_EQ(f.lijstweergave->topLevelItem(0)->text(0), "Dames A");
 
         {
             TCompTeamtoevoegenForm t(p, o.d);
@@ -115,13 +115,13 @@ TEST(TeamsForms, TeamslijstEnEditorInBeideTalen)
         }
         // A team without member rows is deleted after one question; one that plays stays untouched.
         f.VulLijst();
-        ASSERT_EQ(f.MyListView1->topLevelItemCount(), 3);
-        f.MyListView1->clearSelection();
+        ASSERT_EQ(f.lijstweergave->topLevelItemCount(), 3);
+        f.lijstweergave->clearSelection();
         for (int i = 0; i < 3; ++i)
-            f.MyListView1->topLevelItem(i)->setSelected(true);
+            f.lijstweergave->topLevelItem(i)->setSelected(true);
         o.ui.answers = {Answer::Yes};
         f.Verwijderen();
-        EXPECT_EQ(f.MyListView1->topLevelItemCount(), 0);
+        EXPECT_EQ(f.lijstweergave->topLevelItemCount(), 0);
         EXPECT_TRUE(o.neemMeldingen().isEmpty());
         EXPECT_EQ(p.db.count("LedenGrp", {{"SpeeltInTeam", 20001}}), 0);
         EXPECT_EQ(p.db.count("LedenGrp", {}), 3) << "the players stay in the competition";

@@ -27,7 +27,7 @@ int main(int argc, char** argv)
         const QString t = taal == TaalNederlands ? QStringLiteral("nl") : QStringLiteral("en");
         TImportKNSBLedenForm leden(p, o.d);
         leden.LeesBestand(BondsBestand(o, QStringLiteral("LID1.csv"), LidBestand));
-        leden.MyListBox1->item(1)->setSelected(true);
+        leden.bestandLijst->item(1)->setSelected(true);
         leden.VoegToe();
         schermen.Bewaar(leden, QStringLiteral("KNSBLeden_") + t);
         TImportKNSBRatingForm rating(p, o.d);

@@ -49,7 +49,7 @@ TEST(BondsbestandenUi, TitelsInBeideTalen)
         EXPECT_FALSE(leden.LeesBestandKnop->text().isEmpty());
         TImportKNSBRatingForm rating(p, o.d);
         EXPECT_EQ(rating.windowTitle(), titel(6, 8));
-        EXPECT_FALSE(rating.CheckBox1->text().isEmpty());
+        EXPECT_FALSE(rating.leegmakenVink->text().isEmpty());
         TExportKNSBRatingForm rapport(p, o.d);
         EXPECT_EQ(rapport.windowTitle(), titel(5, 7));
         TExportSysteemKeizerForm keizer(p, o.d);
@@ -76,27 +76,27 @@ TEST(BondsbestandenUi, LedenImporteren)
     const QString pad = BondsBestand(o, QStringLiteral("LID123.CSV"), LidBestand);
     f.KiesImportBestand = [&](const QString&, const QString&) { return pad; };
     f.LeesBestandKnop->click();
-    ASSERT_EQ(f.MyListBox1->count(), 3);
-    EXPECT_EQ(f.MyListView2->topLevelItemCount(), 1); // Vries is not in the file
-    EXPECT_EQ(f.MyListView2->topLevelItem(0)->text(1), QStringLiteral("Vries"));
+    ASSERT_EQ(f.bestandLijst->count(), 3);
+    EXPECT_EQ(f.nietInBestandLijst->topLevelItemCount(), 1); // Vries is not in the file
+    EXPECT_EQ(f.nietInBestandLijst->topLevelItem(0)->text(1), QStringLiteral("Vries"));
     // Reading a second file is refused.
     f.LeesBestandKnop->click();
     EXPECT_EQ(o.neemMeldingen(), QStringList{p.Bericht(1, 6, 9, 0, 1)});
 
     for (int i : {0, 1, 2})
-        f.MyListBox1->item(i)->setSelected(true);
+        f.bestandLijst->item(i)->setSelected(true);
     f.VoegToe();
-    ASSERT_EQ(f.MyListView1->topLevelItemCount(), 3);
-    EXPECT_EQ(f.MyListView1->topLevelItem(2)->text(1), QStringLiteral("Ölçer"));
-    f.MyListBox1->clearSelection();
-    f.MyListBox1->item(1)->setSelected(true);
+    ASSERT_EQ(f.importLijst->topLevelItemCount(), 3);
+    EXPECT_EQ(f.importLijst->topLevelItem(2)->text(1), QStringLiteral("Ölçer"));
+    f.bestandLijst->clearSelection();
+    f.bestandLijst->item(1)->setSelected(true);
     o.ui.answers = {Answer::No};
     f.VoegToe();
     EXPECT_EQ(o.ui.questions.size(), 1u);
-    EXPECT_EQ(f.MyListView1->topLevelItemCount(), 3);
+    EXPECT_EQ(f.importLijst->topLevelItemCount(), 3);
 
-    f.CheckListBox1->setChecked(0, true);
-    f.BitBtn1->click();
+    f.competitiesLijst->setChecked(0, true);
+    f.uitvoerKnop->click();
     EXPECT_EQ(f.result(), QDialog::Accepted);
     const QStringList meldingen = o.neemMeldingen();
     ASSERT_EQ(meldingen.size(), 2);
@@ -121,7 +121,7 @@ TEST(BondsbestandenUi, BeschadigdBestandVerandertNiets)
     const QStringList m = o.neemMeldingen();
     ASSERT_EQ(m.size(), 1u);
     EXPECT_TRUE(m[0].contains(QStringLiteral("Regel 3, veld KNSBRating: \"16x0\""))) << m[0].toStdString();
-    EXPECT_EQ(f.MyListBox1->count(), 0);
+    EXPECT_EQ(f.bestandLijst->count(), 0);
 
     TImportKNSBRatingForm r(p, o.d);
     o.ui.answers = {Answer::Yes};
@@ -136,12 +136,12 @@ TEST(BondsbestandenUi, RatingsImporteren)
     Programma& p = *o.p;
     MaakBondsbestandenclub(o);
     TImportKNSBRatingForm f(p, o.d);
-    ASSERT_EQ(f.CheckListBox1->count(), p.Jaargegevens.AantalGroepen);
-    EXPECT_TRUE(f.CheckListBox1->Checked(0));
+    ASSERT_EQ(f.competitiesLijst->count(), p.Jaargegevens.AantalGroepen);
+    EXPECT_TRUE(f.competitiesLijst->Checked(0));
     const QString pad = BondsBestand(o, QStringLiteral("20241001KNSB.csv"), "Lijst\r\n8000001;Bakker;;;1900\r\n");
     f.KiesImportBestand = [&](const QString&, const QString&) { return pad; };
     o.ui.answers = {Answer::Yes};
-    f.BitBtn1->click();
+    f.uitvoerKnop->click();
     EXPECT_EQ(f.result(), QDialog::Accepted);
     EXPECT_EQ(o.neemMeldingen(), QStringList{p.Bericht(1, 6, 8, 0, 4) + QStringLiteral(" 1")});
     EXPECT_EQ(ZoekPersoon(p.db, 1)->getInt(u"BondsRating"), 1900);
@@ -158,8 +158,8 @@ TEST(BondsbestandenUi, RapportAlleenVastgelegdNaVerzenden)
     Programma& p = *o.p;
     MaakBondsbestandenclub(o);
     TExportKNSBRatingForm f(p, o.d);
-    EXPECT_EQ(f.MyComboBox2->currentText(), QStringLiteral("1"));
-    EXPECT_EQ(f.MyComboBox3->currentText(), QStringLiteral("1"));
+    EXPECT_EQ(f.vanRondeKeuze->currentText(), QStringLiteral("1"));
+    EXPECT_EQ(f.totRondeKeuze->currentText(), QStringLiteral("1"));
     using bondsbestand::RapportInvoer;
     RapportInvoer kop = f.Invoer();
     EXPECT_EQ(kop.toernooi, p.Competitiegegevens.Gegevens[1].CompetitieNaam);
@@ -181,13 +181,13 @@ TEST(BondsbestandenUi, RapportAlleenVastgelegdNaVerzenden)
         return verstuurd;
     };
     const QByteArray voor = DatabaseBytes(p);
-    f.BitBtn1->click();
+    f.uitvoerKnop->click();
     EXPECT_TRUE(bestand.contains("\r\n001    1 v    Bakker,Anna"));
     EXPECT_EQ(naam, p.Competitiegegevens.Gegevens[1].CompetitieNaam + QStringLiteral(".txt"));
     EXPECT_EQ(DatabaseBytes(p), voor);
     EXPECT_EQ(p.Competitiegegevens.Gegevens[1].LaatsteRondeNaarKNSB, 0);
     verstuurd = true;
-    f.BitBtn1->click();
+    f.uitvoerKnop->click();
     EXPECT_EQ(f.result(), QDialog::Accepted);
     EXPECT_EQ(p.Competitiegegevens.Gegevens[1].LaatsteRondeNaarKNSB, 1);
     // The next report finds every round reported: it starts at round 1 again and says so.
@@ -270,7 +270,7 @@ TEST(BondsbestandenUi, KeizerExport)
     EXPECT_FALSE(f.Exporteer());
     EXPECT_EQ(o.neemMeldingen(), QStringList{p.Bericht(1, 5, 6, 0, 1)});
     p.Competitiegegevens.Gegevens[1].PuntenSysteem = int(PuntenSysteem::Keizer);
-    f.BitBtn1->click();
+    f.uitvoerKnop->click();
     EXPECT_EQ(f.result(), QDialog::Accepted);
     EXPECT_EQ(naam, p.Competitiegegevens.Gegevens[1].CompetitieNaam + QStringLiteral(".kzr"));
     EXPECT_TRUE(bestand.startsWith("<SysteemKeizer>\r\n"));
@@ -288,7 +288,7 @@ TEST(BondsbestandenUi, KeizerExport)
     const QString pad = BondsBestand(o, QStringLiteral("terug.kzr"), bestand);
     terug.KiesImportBestand = [&](const QString&, const QString&) { return pad; };
     o.d.log.clear();
-    terug.BitBtn1->click();
+    terug.uitvoerKnop->click();
     EXPECT_EQ(terug.result(), QDialog::Accepted);
     EXPECT_EQ(o.neemMeldingen(), QStringList{p.Bericht(1, 6, 6, 0, 6) + QStringLiteral(" 2")});
     EXPECT_TRUE(o.d.log.contains(QStringLiteral("SorterenIntern")));
@@ -310,7 +310,7 @@ TEST(BondsbestandenUi, SluitenVraagtEnZonderRegister)
         TImportKNSBLedenForm f(p, o.d);
         f.show();
         ASSERT_TRUE(f.LeesBestand(BondsBestand(o, QStringLiteral("LID1.csv"), LidBestand)));
-        f.MyListBox1->item(1)->setSelected(true);
+        f.bestandLijst->item(1)->setSelected(true);
         f.VoegToe();
         o.ui.answers = {Answer::Cancel};
         f.reject();

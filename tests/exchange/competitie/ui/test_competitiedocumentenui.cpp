@@ -65,7 +65,7 @@ TEST(CompetitieDocumentenUi, ExporterenEnWeerImporteren)
         EXPECT_TRUE(QFile::copy(kladblad, pad));
         return true;
     };
-    e.BitBtn1->click();
+    e.uitvoerKnop->click();
     EXPECT_EQ(e.result(), QDialog::Accepted);
     EXPECT_EQ(naam, QStringLiteral("Intern%1.exp").arg(p.sel.HuidigJaar % 100, 2, 10, QLatin1Char('0')));
     // The season's member document heads the internal competition document.
@@ -79,7 +79,7 @@ TEST(CompetitieDocumentenUi, ExporterenEnWeerImporteren)
     TImportInternForm i(p, o.d);
     i.KiesImportBestand = [&](const QString&, const QString&) { return pad; };
     o.ui.answers.push_back(Answer::No); // the list layouts stay as they are
-    i.BitBtn1->click();
+    i.uitvoerKnop->click();
     EXPECT_EQ(i.result(), QDialog::Accepted);
     EXPECT_TRUE(IsDeelnemer(p.db, 4, 1));
     EXPECT_TRUE(o.d.log.contains(QStringLiteral("SorterenIntern")));
@@ -101,7 +101,7 @@ TEST(CompetitieDocumentenUi, BeschadigdBestandLaatAllesZoalsHetWas)
     TImportInternForm i(p, o.d);
     i.KiesImportBestand = [&](const QString&, const QString&) { return pad; };
     i.show();
-    i.BitBtn1->click();
+    i.uitvoerKnop->click();
     EXPECT_TRUE(i.isVisible());
     EXPECT_EQ(TelDeelnemers(p.db, p.sel.HuidigJaar, 1), voor);
     ASSERT_FALSE(o.ui.messages.empty());

@@ -100,8 +100,8 @@ TEST_P(BondsteamsForms, ClubteamEnTeamlijst)
 
     TTeamLijstForm l(p, o.d);
     l.show();
-    EXPECT_EQ(l.MyListView1->topLevelItemCount(), 4);
-    EXPECT_EQ(l.MyListView1->topLevelItem(2)->text(0), QStringLiteral("<b>Paard</b>"));
+    EXPECT_EQ(l.lijstweergave->topLevelItemCount(), 4);
+    EXPECT_EQ(l.lijstweergave->topLevelItem(2)->text(0), QStringLiteral("<b>Paard</b>"));
     Afbeelding(l, QStringLiteral("teamlijst"));
     TTeamToevoegenForm t(p, o.d);
     t.show();
@@ -113,12 +113,12 @@ TEST_P(BondsteamsForms, ClubteamEnTeamlijst)
 TEST_P(BondsteamsForms, WijzigenStaptDoorDeLijst)
 {
     TTeamLijstForm l(p, o.d);
-    ASSERT_EQ(l.MyListView1->topLevelItemCount(), 4);
+    ASSERT_EQ(l.lijstweergave->topLevelItemCount(), 4);
     l.ZetHuidigeRij(0);
     const int eerste = l.Nummer(0);
     TTeamWijzigenForm w(p, o.d, -1, &l);
     w.show();
-    EXPECT_EQ(w.NaamVak->text(), l.MyListView1->topLevelItem(0)->text(0));
+    EXPECT_EQ(w.NaamVak->text(), l.lijstweergave->topLevelItem(0)->text(0));
     EXPECT_FALSE(w.VorigeKnop->isEnabled());
     EXPECT_TRUE(w.VolgendeKnop->isEnabled());
     w.NaamVak->setText(QStringLiteral("Ons Eerste A"));
@@ -128,7 +128,7 @@ TEST_P(BondsteamsForms, WijzigenStaptDoorDeLijst)
     EXPECT_TRUE(o.ui.answers.empty()) << "the change was asked about";
     EXPECT_EQ(bondsteams::LeesBondsteam(BondsteamsOmgevingVan(p), eerste).Teamnaam, QStringLiteral("Ons Eerste A"));
     EXPECT_EQ(l.HuidigeRij(), 1);
-    EXPECT_EQ(w.NaamVak->text(), l.MyListView1->topLevelItem(1)->text(0));
+    EXPECT_EQ(w.NaamVak->text(), l.lijstweergave->topLevelItem(1)->text(0));
     // Unchanged steps ask nothing; the last team stops the next button.
     w.Stap(1);
     w.Stap(1);
@@ -155,7 +155,7 @@ TEST_P(BondsteamsForms, ToevoegenHoudtGeweigerdeInvoer)
     EXPECT_TRUE(t.VoegToe());
     EXPECT_EQ(t.Toegevoegd(), 1);
     EXPECT_TRUE(t.NaamVak->text().isEmpty());
-    EXPECT_EQ(t.MyListView1->topLevelItemCount(), 5);
+    EXPECT_EQ(t.poulelijst->topLevelItemCount(), 5);
     // Closing with a name typed and not added asks; No closes, the one added reported.
     t.NaamVak->setText(QStringLiteral("Nog een"));
     o.ui.answers = {Answer::No};

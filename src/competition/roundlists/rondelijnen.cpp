@@ -335,11 +335,11 @@ RondeLijnInvoer LaadRondeLijnen(const LijstOmgeving& o, int groep)
         return q.all();
     };
     for (const db::Row& r : lees(in.team
-             ? QStringLiteral("Select g.*, '' As Voornaam, '' As Voorvoegsel, t.TeamNaam As Naam, t.Teamnummer As Gevonden "
+             ? QStringLiteral("Select g.*, '' As Voornaam, '' As Voorvoegsel, t.TeamNaam As Naam, t.Teamnummer As Gevonden, l.LidNummer As LidGevonden "
                               "From ") + DeelnemersTabel() + LidJoin(QStringLiteral("g.LidNummer"), true)
                    + TeamJoin(QStringLiteral("l.Teamnummer"), true)
                    + QStringLiteral("Where g.Jaar = :DefJaar and g.Groep = :DefGroep Order by g.LidNummer")
-             : QStringLiteral("Select g.*, s.Voornaam, s.Voorvoegsel, s.Naam, s.Spelernummer As Gevonden "
+             : QStringLiteral("Select g.*, s.Voornaam, s.Voorvoegsel, s.Naam, s.Spelernummer As Gevonden, l.LidNummer As LidGevonden "
                               "From ") + DeelnemersTabel() + LidJoin(QStringLiteral("g.LidNummer"), true)
                    + PersoonJoin(QStringLiteral("l.Spelernummer"), true)
                    + QStringLiteral("Where g.Jaar = :DefJaar and g.Groep = :DefGroep Order by g.LidNummer"))) {
@@ -357,6 +357,7 @@ RondeLijnInvoer LaadRondeLijnen(const LijstOmgeving& o, int groep)
         d.StartRating = r.getInt(u"StartRating");
         d.StartAfzeggingen = r.getInt(u"StartAfzeggingen");
         d.HeeftNaam = !r.isNull(u"Gevonden");
+        d.HeeftLidRij = !r.isNull(u"LidGevonden");
         d.Voornaam = r.getString(u"Voornaam");
         if (!r.getString(u"Voorvoegsel").isEmpty())
             d.Voornaam += QLatin1Char(' ') + r.getString(u"Voorvoegsel");
@@ -367,8 +368,10 @@ RondeLijnInvoer LaadRondeLijnen(const LijstOmgeving& o, int groep)
     // by participant (the key's first column), so that no other season's rows are read.
     for (const db::Row& r : lees(QStringLiteral("Select * From ") + UitslagTabel()
                                  + QStringLiteral(" Where Jaar = :DefJaar and Groep = :DefGroep and Lidnummer in ")
-                                 + DeelnemerNummers() + QStringLiteral(" Order by Lidnummer, Ronde, WedstrijdType")))
+                                 + DeelnemerNummers() + QStringLiteral(" Order by Lidnummer, Ronde, WedstrijdType"))) {
         in.rijen.push_back(standings::LeesUitslag(r));
+        in.nummers.push_back(r.getInt(u"Nr"));
+    }
     for (const standings::AfgelintRij& r : standings::StandRijen(o.kern.db, o.kern.sel.HuidigJaar, groep)) {
         StandWaarden& w = in.stand[r.Lidnummer];
         w.TotaalPunten = r.TotaalPunten;

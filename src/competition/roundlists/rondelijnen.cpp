@@ -364,13 +364,20 @@ RondeLijnInvoer LaadRondeLijnen(const LijstOmgeving& o, int groep)
         d.Naam = r.getString(u"Naam");
         in.deelnemers[lid] = d;
     }
+    std::optional<standings::UitslagKolommen> kolommen;
+    int nrKolom = -1;
     // Member numbers belong to one season and the lines are the participants' own: their rows are taken
     // by participant (the key's first column), so that no other season's rows are read.
     for (const db::Row& r : lees(QStringLiteral("Select * From ") + UitslagTabel()
                                  + QStringLiteral(" Where Jaar = :DefJaar and Groep = :DefGroep and Lidnummer in ")
                                  + DeelnemerNummers() + QStringLiteral(" Order by Lidnummer, Ronde, WedstrijdType"))) {
-        in.rijen.push_back(standings::LeesUitslag(r));
-        in.nummers.push_back(r.getInt(u"Nr"));
+        // The columns are found once, from the first row: a row then asks no names.
+        if (!kolommen) {
+            kolommen.emplace(r);
+            nrKolom = r.column(u"Nr");
+        }
+        in.rijen.push_back(standings::LeesUitslag(r, *kolommen));
+        in.nummers.push_back(r.getInt(nrKolom));
     }
     for (const standings::AfgelintRij& r : standings::StandRijen(o.kern.db, o.kern.sel.HuidigJaar, groep)) {
         StandWaarden& w = in.stand[r.Lidnummer];

@@ -5,6 +5,26 @@
 
 namespace club::test {
 
+Waarschuwingen::Waarschuwingen()
+{
+    lijst() = {};
+    vorige_ = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& tekst) {
+        if (type == QtWarningMsg)
+            lijst() << tekst;
+    });
+}
+
+Waarschuwingen::~Waarschuwingen()
+{
+    qInstallMessageHandler(vorige_);
+}
+
+QStringList& Waarschuwingen::lijst()
+{
+    static QStringList l;
+    return l;
+}
+
 Answer ScriptedUi::question(MessageKind, const QString& text, Buttons buttons)
 {
     questions.push_back(text);

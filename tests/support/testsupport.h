@@ -5,6 +5,8 @@
 #include "platform/userinterface.h"
 
 #include <QString>
+#include <QStringList>
+#include <QtGlobal>
 #include <QTemporaryDir>
 #include <deque>
 #include <memory>
@@ -43,6 +45,20 @@ struct TempDb {
     db::Database db;
     TempDb();
     QString path(const QString& name) const { return dir.filePath(name); }
+};
+
+// Keeps the warnings Qt's message handler receives while it lives; the handler before it is back
+// afterwards. One at a time.
+class Waarschuwingen {
+public:
+    Waarschuwingen();
+    ~Waarschuwingen();
+    Waarschuwingen(const Waarschuwingen&) = delete;
+    Waarschuwingen& operator=(const Waarschuwingen&) = delete;
+    static QStringList& lijst();
+
+private:
+    QtMessageHandler vorige_;
 };
 
 // The folder with the test data files (tests/data).

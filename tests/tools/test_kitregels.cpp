@@ -34,19 +34,15 @@ const QString Meldingen = QStringLiteral("src/app/state/meldingen.h");
 const std::map<QString, QStringList> Uitzonderingen = {
     {QStringLiteral("numbered name"),
      {
-         QStringLiteral("src/program/shell/ui/algemeenform.cpp"), // being moved: the settings dialog onto its field table
          QStringLiteral("src/seasons/ui/jaargegdlg.cpp"),         // being moved: the season dialog onto its field table
      }},
     {QStringLiteral("control by number"),
      {
-         QStringLiteral("src/program/shell/ui/algemeenform.cpp"), // being moved: the settings dialog onto its field table
-         QStringLiteral("src/program/shell/ui/algemeenform.h"),   // being moved: the settings dialog onto its field table
          QStringLiteral("src/seasons/ui/jaargegdlg.cpp"),         // being moved: the season dialog onto its field table
          QStringLiteral("src/seasons/ui/jaargegdlg.h"),           // being moved: the season dialog onto its field table
      }},
     {QStringLiteral("button lambda"),
      {
-         QStringLiteral("src/program/shell/ui/algemeenform.cpp"),  // being moved: the settings dialog onto its field table
          QStringLiteral("src/seasons/ui/jaargegdlg.cpp"),          // being moved: the season dialog onto its field table
      }},
 };

@@ -68,28 +68,6 @@ void KopieerClub(db::Database& oud, const QString& clubPad)
     oud.exec(QStringLiteral("DETACH DATABASE club"));
 }
 
-// Keeps the warnings Qt's message handler receives while it lives.
-class Waarschuwingen {
-public:
-    Waarschuwingen()
-    {
-        lijst() = {};
-        vorige_ = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& tekst) {
-            if (type == QtWarningMsg)
-                lijst() << tekst;
-        });
-    }
-    ~Waarschuwingen() { qInstallMessageHandler(vorige_); }
-    static QStringList& lijst()
-    {
-        static QStringList l;
-        return l;
-    }
-
-private:
-    QtMessageHandler vorige_;
-};
-
 } // namespace
 
 TEST(UpgradeEnHerberekening, ElkeOudeVersieHerberekentZonderMelding)

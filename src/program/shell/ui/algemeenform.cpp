@@ -10,7 +10,6 @@
 #include "app/ui/kit/knopiconen.h"
 #include "app/ui/kit/mycontrols.h"
 #include "app/ui/kit/sluitvraag.h"
-#include "app/ui/kit/veldbesturing.h"
 #include "app/ui/lists/emailadressenform.h"
 
 #include <QCheckBox>
@@ -31,10 +30,78 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <stdexcept>
+#include <tuple>
 
 namespace club {
 
+// One row of the dialog's table: what a control edits (a field of the general settings or a folder),
+// its name as the text table knows it, where it stands and how, and what stands beside it. The
+// control's kind follows from the field's (a check box for yes/no, a choice list, a memo for lines,
+// else an edit box that the field's description limits); the design captions are the texts the
+// text table replaces in the program's language.
+struct AlgemeenVak {
+    // The group (or the page without a group) a control stands in.
+    enum class Plek {
+        Seizoen, Taal, Modules,           // general
+        Hoofdvenster, SchermLijsten,      // screen
+        PrintLijsten, Etiketten,          // printer
+        Html, Website, HtmlLijsten, Kop, Lijst, // HTML: the page's own check boxes and its groups
+        Facturen, Email, Ftp, Database, Mappen,
+    };
+    // How it stands in its group's grid.
+    enum class Plaatsing {
+        Regel,       // its label, the box, and the swatch and chooser beside it
+        Vink,        // a check box across the group
+        OnderVakken, // a check box under the boxes, in their column
+        Alleen,      // the control alone, at the left of the group
+        Lijst,       // the competition list, indented across the group
+        Uitleg,      // a line of explanation under the boxes
+    };
+    // The chooser beside a box.
+    enum class Kiezer { Geen, Voorplaat, Adressen, Kleur, Letter, Map };
+
+    Plek plek;
+    Plaatsing plaatsing;
+    const char* naam;
+    const Field<TAlgemeen>* veld = nullptr;
+    std::optional<AlgemeenMap> map;
+    int label = 0;                // the label (LabelN) before the box
+    const char* opschrift = "";   // the design caption of the label, check box or explanation
+    int breedte = 0;              // the box, in design pixels
+    int hoogte = 0;               // a memo's height
+    bool alleenLezen = false;
+    int uitlijning = 0;           // labels of the same column in different groups share one width
+    Kiezer kiezer = Kiezer::Geen;
+    int knop = 0;                 // the chooser (BitBtnN)
+    const char* knopTekst = "";   // its design caption; the folder, picture and address choosers show a picture
+    const char* staal = nullptr;  // the swatch of a colour
+
+    AlgemeenVak& Label(int nr, const char* tekst, int kolom = 0)
+    {
+        label = nr;
+        opschrift = tekst;
+        uitlijning = kolom;
+        return *this;
+    }
+    AlgemeenVak& Kies(Kiezer k, int nr, const char* tekst = "")
+    {
+        kiezer = k;
+        knop = nr;
+        knopTekst = tekst;
+        // A size is chosen with its font, never typed.
+        alleenLezen = alleenLezen || k == Kiezer::Letter;
+        return *this;
+    }
+    AlgemeenVak& Staal(const char* naam) { return staal = naam, *this; }
+    AlgemeenVak& AlleenLezen() { return alleenLezen = true, *this; }
+    AlgemeenVak& Hoog(int h) { return hoogte = h, *this; }
+};
+
 namespace {
+
+using Plek = AlgemeenVak::Plek;
+using Plaatsing = AlgemeenVak::Plaatsing;
+using Kiezer = AlgemeenVak::Kiezer;
 
 constexpr int Hmnu = 1, Mnu = 1, Smnu = 1, Prog = 0;
 
@@ -43,124 +110,178 @@ const QString VoorplaatFilter = QStringLiteral(
     "All files (*.BMP *.JPG *.ICO *.bmp *.jpg *.jpeg *.ico);;Bitmap files (*.BMP *.bmp);;"
     "JPEG Image files (*.JPG *.jpg *.jpeg);;Icon files (*.ICO *.ico)");
 
-// Which control edits which field of the general settings, with the chooser button beside it and
-// the swatch of a colour: the one place where the dialog's control names (by which the text table
-// knows them) meet the record's fields and the folders.
-struct VeldRegel {
-    const Field<TAlgemeen>& veld;
-    const char* besturing;
-    const char* kiezer = nullptr;
-    const char* staal = nullptr;
-};
+// The box of field M, `breedte` design pixels wide.
 template <auto M>
-VeldRegel Regel(const char* besturing, const char* kiezer = nullptr, const char* staal = nullptr)
+AlgemeenVak InstellingVak(Plek plek, const char* naam, int breedte = 0)
 {
-    return VeldRegel{fieldOf<M>(), besturing, kiezer, staal};
+    return AlgemeenVak{plek, Plaatsing::Regel, naam, &fieldOf<M>(), std::nullopt, 0, "", breedte};
+}
+// The check box of field M.
+template <auto M>
+AlgemeenVak InstellingVink(Plek plek, const char* naam, const char* tekst, Plaatsing plaatsing = Plaatsing::Vink)
+{
+    return AlgemeenVak{plek, plaatsing, naam, &fieldOf<M>(), std::nullopt, 0, tekst};
+}
+// The box of a folder, with its chooser.
+AlgemeenVak InstellingMap(Plek plek, AlgemeenMap map, const char* naam, int knop)
+{
+    return AlgemeenVak{plek, Plaatsing::Regel, naam, nullptr, map, 0, "", 360}.Kies(Kiezer::Map, knop);
 }
 
-const std::vector<VeldRegel>& VeldRegels()
+// The dialog's table, page by page, each group's controls in their order on screen (which is the
+// order of the tab key): the one place where the control names (by which the text table knows them)
+// meet the record's fields and the folders.
+const std::vector<AlgemeenVak>& AlgemeenVakken()
 {
-    static const std::vector<VeldRegel> regels{
-        Regel<&TAlgemeen::Maand>("Edit3"),
-        Regel<&TAlgemeen::LeeftijdSeniorenVanaf>("Edit27"),
-        Regel<&TAlgemeen::JaargegVergrendeld>("CheckBox6"),
-        Regel<&TAlgemeen::ExportXML>("CheckBox7"),
-        Regel<&TAlgemeen::Ledenregistratie>("CheckBox2"),
-        Regel<&TAlgemeen::Internecompetitie>("CheckBox3"),
-        Regel<&TAlgemeen::Externecompetitie>("CheckBox4"),
-        Regel<&TAlgemeen::Financieleregistratie>("CheckBox5"),
-        Regel<&TAlgemeen::Taal>("MyComboBox1"),
+    using A = TAlgemeen;
+    static const std::vector<AlgemeenVak> vakken{
+        InstellingVak<&A::Maand>(Plek::Seizoen, "Edit3", 40).Label(1, "Eerste maand van het seizoen:"),
+        InstellingVak<&A::LeeftijdSeniorenVanaf>(Plek::Seizoen, "Edit27", 40).Label(2, "Senior vanaf de leeftijd van:"),
+        InstellingVink<&A::JaargegVergrendeld>(Plek::Seizoen, "CheckBox6", "Jaargegevens vergrendeld"),
+        InstellingVink<&A::ExportXML>(Plek::Seizoen, "CheckBox7", "Uitwisselingsbestanden in XML"),
+        InstellingVink<&A::Taal>(Plek::Taal, "MyComboBox1", "", Plaatsing::Alleen),
+        InstellingVink<&A::Ledenregistratie>(Plek::Modules, "CheckBox2", "Ledenregistratie"),
+        InstellingVink<&A::Internecompetitie>(Plek::Modules, "CheckBox3", "Interne competitie"),
+        AlgemeenVak{Plek::Modules, Plaatsing::Lijst, "CheckListBox1"},
+        InstellingVink<&A::Externecompetitie>(Plek::Modules, "CheckBox4", "Externe competitie"),
+        InstellingVink<&A::Financieleregistratie>(Plek::Modules, "CheckBox5", "Financiele registratie"),
 
-        Regel<&TAlgemeen::Voorplaat>("Edit11", "BitBtn4"),
-        Regel<&TAlgemeen::AantalSchermRegels>("Edit26"),
+        InstellingVak<&A::Voorplaat>(Plek::Hoofdvenster, "Edit11", 360).Label(3, "Voorplaat:", 1).Kies(Kiezer::Voorplaat, 4),
+        InstellingVak<&A::AantalSchermRegels>(Plek::SchermLijsten, "Edit26", 40).Label(4, "Aantal regels:", 1),
 
-        Regel<&TAlgemeen::LetterGrootte>("Edit1", "BitBtn13"),
-        Regel<&TAlgemeen::LetterGrootteKop>("Edit5", "BitBtn14"),
-        Regel<&TAlgemeen::AantalRegels>("Edit2"),
-        Regel<&TAlgemeen::AantalRegelsPerGroep>("Edit4"),
-        Regel<&TAlgemeen::Printvoorbeeld>("CheckBox1"),
-        Regel<&TAlgemeen::AlleenPartijenPrinten>("CheckBox11"),
-        Regel<&TAlgemeen::AllePartijenVanDatumPrinten>("CheckBox17"),
-        Regel<&TAlgemeen::SoortIndelingOpPrintout>("CheckBox21"),
-        Regel<&TAlgemeen::AantalKolommen>("Edit6"),
-        Regel<&TAlgemeen::AantalMMBovenmarge>("Edit7"),
-        Regel<&TAlgemeen::AantalMMLinkermarge>("Edit8"),
-        Regel<&TAlgemeen::AantalMMHoogte>("Edit9"),
-        Regel<&TAlgemeen::LetterGrootteEtiket>("Edit10"),
+        InstellingVak<&A::LetterGrootte>(Plek::PrintLijsten, "Edit1", 40).Label(5, "Lettergrootte:").Kies(Kiezer::Letter, 13, "Lettertype..."),
+        InstellingVak<&A::LetterGrootteKop>(Plek::PrintLijsten, "Edit5", 40).Label(6, "Lettergrootte kop:").Kies(Kiezer::Letter, 14, "Lettertype kop..."),
+        InstellingVak<&A::AantalRegels>(Plek::PrintLijsten, "Edit2", 40).Label(7, "Regels per pagina:"),
+        InstellingVak<&A::AantalRegelsPerGroep>(Plek::PrintLijsten, "Edit4", 40).Label(8, "Lege regel na elke:"),
+        InstellingVink<&A::Printvoorbeeld>(Plek::PrintLijsten, "CheckBox1", "Printvoorbeeld"),
+        InstellingVink<&A::AlleenPartijenPrinten>(Plek::PrintLijsten, "CheckBox11", "Alleen partijen printen"),
+        InstellingVink<&A::AllePartijenVanDatumPrinten>(Plek::PrintLijsten, "CheckBox17", "Alle partijen van de datum printen"),
+        InstellingVink<&A::SoortIndelingOpPrintout>(Plek::PrintLijsten, "CheckBox21", "Soort indeling op printout"),
+        InstellingVak<&A::AantalKolommen>(Plek::Etiketten, "Edit6", 40).Label(9, "Aantal kolommen:"),
+        InstellingVak<&A::AantalMMBovenmarge>(Plek::Etiketten, "Edit7", 40).Label(10, "Bovenmarge (mm):"),
+        InstellingVak<&A::AantalMMLinkermarge>(Plek::Etiketten, "Edit8", 40).Label(11, "Linkermarge (mm):"),
+        InstellingVak<&A::AantalMMHoogte>(Plek::Etiketten, "Edit9", 40).Label(12, "Hoogte etiket (mm):"),
+        InstellingVak<&A::LetterGrootteEtiket>(Plek::Etiketten, "Edit10", 40).Label(13, "Lettergrootte:"),
 
-        Regel<&TAlgemeen::AlleenPartijenInHTML>("CheckBox12"),
-        Regel<&TAlgemeen::GeenKopInHTML>("CheckBox13"),
-        Regel<&TAlgemeen::HTMLCharsetUTF8>("CheckBox14"),
-        Regel<&TAlgemeen::AllePartijenVanDatumInHTML>("CheckBox18"),
-        Regel<&TAlgemeen::KruistabelMetBordpunten>("CheckBox25"),
-        Regel<&TAlgemeen::HTMLWebsiteBackgrnd>("Edit33", "BitBtn12", "Edit34"),
-        Regel<&TAlgemeen::AantalUitslagenRondenPerRegel>("Edit40"),
-        Regel<&TAlgemeen::Scoretabelopwebsite>("CheckBox15"),
-        Regel<&TAlgemeen::Kruistabelopwebsite>("CheckBox16"),
-        Regel<&TAlgemeen::Indelingopwebsite>("CheckBox19"),
-        Regel<&TAlgemeen::VoorlopigeIndelingopwebsite>("CheckBox20"),
-        Regel<&TAlgemeen::InclRedenAfwezig>("CheckBox23"),
-        Regel<&TAlgemeen::RanglijstPerRondeOpWebsite>("CheckBox26"),
-        Regel<&TAlgemeen::RuimteTussenCellen>("Edit39"),
-        Regel<&TAlgemeen::HTMLBorder>("CheckBox9"),
-        Regel<&TAlgemeen::HTMLTransparant>("CheckBox8"),
-        Regel<&TAlgemeen::HTMLHeaderBackgrnd>("Edit28", "BitBtn8", "Edit29"),
-        Regel<&TAlgemeen::HTMLHeaderKleurisLijstKleur>("CheckBox10"),
-        Regel<&TAlgemeen::HTMLHeaderLetterGrootte>("Edit30", "BitBtn9"),
-        Regel<&TAlgemeen::HTMLBackgrnd>("Edit14", "BitBtn5", "Edit15"),
-        Regel<&TAlgemeen::HTMLEvenBackgrnd>("Edit31", "BitBtn11", "Edit32"),
-        Regel<&TAlgemeen::LetterGrootteHTML>("Edit16", "BitBtn10"),
+        InstellingVink<&A::AlleenPartijenInHTML>(Plek::Html, "CheckBox12", "Alleen partijen in HTML"),
+        InstellingVink<&A::GeenKopInHTML>(Plek::Html, "CheckBox13", "Geen kop in HTML"),
+        InstellingVink<&A::HTMLCharsetUTF8>(Plek::Html, "CheckBox14", "Tekenset UTF-8"),
+        InstellingVink<&A::AllePartijenVanDatumInHTML>(Plek::Html, "CheckBox18", "Alle partijen van de datum"),
+        InstellingVink<&A::KruistabelMetBordpunten>(Plek::Html, "CheckBox25", "Kruistabel met bordpunten"),
+        InstellingVak<&A::HTMLWebsiteBackgrnd>(Plek::Website, "Edit33", 60).Label(14, "Achtergrond:").Staal("Edit34").Kies(Kiezer::Kleur, 12, "Kleur..."),
+        InstellingVak<&A::AantalUitslagenRondenPerRegel>(Plek::Website, "Edit40", 40).Label(15, "Rondes per regel:"),
+        InstellingVink<&A::Scoretabelopwebsite>(Plek::Website, "CheckBox15", "Scoretabel op website"),
+        InstellingVink<&A::Kruistabelopwebsite>(Plek::Website, "CheckBox16", "Kruistabel op website"),
+        InstellingVink<&A::Indelingopwebsite>(Plek::Website, "CheckBox19", "Indeling op website"),
+        InstellingVink<&A::VoorlopigeIndelingopwebsite>(Plek::Website, "CheckBox20", "Voorlopige indeling op website"),
+        InstellingVink<&A::InclRedenAfwezig>(Plek::Website, "CheckBox23", "Inclusief reden afwezig"),
+        InstellingVink<&A::RanglijstPerRondeOpWebsite>(Plek::Website, "CheckBox26", "Ranglijst per ronde op website"),
+        InstellingVak<&A::RuimteTussenCellen>(Plek::HtmlLijsten, "Edit39", 40).Label(16, "Ruimte tussen cellen:"),
+        InstellingVink<&A::HTMLBorder>(Plek::HtmlLijsten, "CheckBox9", "Randen"),
+        InstellingVink<&A::HTMLTransparant>(Plek::HtmlLijsten, "CheckBox8", "Transparant"),
+        InstellingVak<&A::HTMLHeaderBackgrnd>(Plek::Kop, "Edit28", 60).Label(17, "Achtergrond:", 2).Staal("Edit29").Kies(Kiezer::Kleur, 8, "Kleur..."),
+        InstellingVink<&A::HTMLHeaderKleurisLijstKleur>(Plek::Kop, "CheckBox10", "Kleur is lijstkleur"),
+        InstellingVak<&A::HTMLHeaderLetterGrootte>(Plek::Kop, "Edit30", 40).Label(18, "Lettergrootte:", 2).Kies(Kiezer::Letter, 9, "Lettertype..."),
+        InstellingVak<&A::HTMLBackgrnd>(Plek::Lijst, "Edit14", 60).Label(19, "Achtergrond:", 2).Staal("Edit15").Kies(Kiezer::Kleur, 5, "Kleur..."),
+        InstellingVak<&A::HTMLEvenBackgrnd>(Plek::Lijst, "Edit31", 60).Label(20, "Even regels:", 2).Staal("Edit32").Kies(Kiezer::Kleur, 11, "Kleur..."),
+        InstellingVak<&A::LetterGrootteHTML>(Plek::Lijst, "Edit16", 40).Label(21, "Lettergrootte:", 2).Kies(Kiezer::Letter, 10, "Lettertype..."),
 
-        Regel<&TAlgemeen::AcceptGiroTekst>("Memo1"),
-        Regel<&TAlgemeen::AantalMMBovenmargeAccept>("Edit12"),
-        Regel<&TAlgemeen::AantalMMLinkermargeAccept>("Edit13"),
+        InstellingVak<&A::AcceptGiroTekst>(Plek::Facturen, "Memo1", 460).Hoog(120).Label(22, "Tekst:"),
+        InstellingVak<&A::AantalMMBovenmargeAccept>(Plek::Facturen, "Edit12", 40).Label(23, "Bovenmarge (mm):"),
+        InstellingVak<&A::AantalMMLinkermargeAccept>(Plek::Facturen, "Edit13", 40).Label(24, "Linkermarge (mm):"),
 
-        Regel<&TAlgemeen::SMTPServer>("Edit21"),
-        Regel<&TAlgemeen::EmailAdressen>("Edit22", "BitBtn6"),
-        Regel<&TAlgemeen::EigenEmail>("Edit23"),
+        InstellingVak<&A::SMTPServer>(Plek::Email, "Edit21", 250).Label(25, "SMTP-server:"),
+        InstellingVak<&A::EmailAdressen>(Plek::Email, "Edit22", 250).Label(26, "E-mailadressen:").Kies(Kiezer::Adressen, 6),
+        InstellingVak<&A::EigenEmail>(Plek::Email, "Edit23", 250).Label(27, "Eigen e-mailadres:"),
 
-        Regel<&TAlgemeen::Gebruiker>("Edit18"),
-        Regel<&TAlgemeen::Wachtwoord>("Edit19"),
-        Regel<&TAlgemeen::WebsiteURL>("Edit20"),
-        Regel<&TAlgemeen::ServerDir>("Edit24"),
-        Regel<&TAlgemeen::ToonWachtwoord>("CheckBox24"),
-        Regel<&TAlgemeen::FTPTLSVerplicht>("CheckBox27"),
+        InstellingVak<&A::Gebruiker>(Plek::Ftp, "Edit18", 250).Label(29, "Gebruiker:"),
+        InstellingVak<&A::Wachtwoord>(Plek::Ftp, "Edit19", 250).Label(30, "Wachtwoord:"),
+        InstellingVink<&A::ToonWachtwoord>(Plek::Ftp, "CheckBox24", "Toon wachtwoord", Plaatsing::OnderVakken),
+        InstellingVak<&A::WebsiteURL>(Plek::Ftp, "Edit20", 250).Label(31, "FTP-server:"),
+        InstellingVak<&A::ServerDir>(Plek::Ftp, "Edit24", 250).Label(32, "Map op de server:"),
+        InstellingVink<&A::FTPTLSVerplicht>(Plek::Ftp, "CheckBox27", "Alleen versleuteld (TLS)", Plaatsing::OnderVakken),
+        // What unticking means, in one line under the tick.
+        AlgemeenVak{Plek::Ftp, Plaatsing::Uitleg, "Label39", nullptr, std::nullopt, 0,
+                    "Zonder vinkje gaat het wachtwoord onversleuteld naar een server die geen TLS biedt."},
 
-        Regel<&TAlgemeen::DataBaseVersie>("Edit17"),
-        Regel<&TAlgemeen::BackupHistorisch>("CheckBox22"),
+        InstellingVak<&A::DataBaseVersie>(Plek::Database, "Edit17", 40).Label(33, "Versie:", 3).AlleenLezen(),
+        InstellingMap(Plek::Database, AlgemeenMap::DBPath, "Edit25", 7).Label(34, "Databasemap:", 3),
+        InstellingMap(Plek::Database, AlgemeenMap::DBBackupPath, "Edit38", 18).Label(35, "Backupmap:", 3),
+        InstellingVink<&A::BackupHistorisch>(Plek::Database, "CheckBox22", "Historische backups"),
+        InstellingMap(Plek::Mappen, AlgemeenMap::FilePath, "Edit35", 15).Label(36, "Lijsten:", 3),
+        InstellingMap(Plek::Mappen, AlgemeenMap::ExportPath, "Edit36", 16).Label(37, "Export en import:", 3),
+        InstellingMap(Plek::Mappen, AlgemeenMap::WebsitePath, "Edit37", 17).Label(38, "Websitebestanden:", 3),
     };
-    return regels;
-}
-
-struct MapRegel {
-    AlgemeenMap map;
-    const char* besturing;
-    const char* kiezer;
-};
-constexpr MapRegel mapRegels[] = {
-    {AlgemeenMap::DBPath, "Edit25", "BitBtn7"},       {AlgemeenMap::DBBackupPath, "Edit38", "BitBtn18"},
-    {AlgemeenMap::FilePath, "Edit35", "BitBtn15"},    {AlgemeenMap::ExportPath, "Edit36", "BitBtn16"},
-    {AlgemeenMap::WebsitePath, "Edit37", "BitBtn17"},
-};
-
-const VeldRegel& RegelVan(const Field<TAlgemeen>& veld)
-{
-    for (const VeldRegel& r : VeldRegels())
-        if (&r.veld == &veld)
-            return r;
-    throw std::logic_error("a field of the general settings without its control");
-}
-
-const VeldRegel* RegelVanKiezer(int knop)
-{
-    const QString naam = QStringLiteral("BitBtn%1").arg(knop);
-    for (const VeldRegel& r : VeldRegels())
-        if (r.kiezer && naam == QLatin1String(r.kiezer))
-            return &r;
-    return nullptr;
+    return vakken;
 }
 
 } // namespace
+
+// A group's grid: labels right-aligned in the first column, their boxes 3 design pixels to the right,
+// choosers beside the boxes, and a last column that takes what is left. It holds the rows of the
+// dialog's table that stand in its place.
+class AlgemeenRaster {
+public:
+    AlgemeenRaster(Plek plek, QWidget* ouder, std::function<int(int)> S)
+        : plek(plek), ouder(ouder), S_(std::move(S)), grid_(new QGridLayout)
+    {
+        grid_->setHorizontalSpacing(S_(3));
+        grid_->setVerticalSpacing(S_(5));
+        grid_->setContentsMargins(S_(10), S_(8), S_(10), S_(8));
+        grid_->setColumnStretch(kolommen, 1);
+    }
+    const Plek plek;
+    QWidget* const ouder;
+    QGridLayout* grid() const { return grid_; }
+
+    // A row: the label, the box and the widgets beside it.
+    void regel(QLabel* label, QWidget* veld, const std::vector<QWidget*>& naast)
+    {
+        const bool memo = qobject_cast<QPlainTextEdit*>(veld) != nullptr;
+        label->setAlignment(Qt::AlignRight | (memo ? Qt::AlignTop : Qt::AlignVCenter));
+        grid_->addWidget(label, rij_, 0, memo ? Qt::AlignRight | Qt::AlignTop : Qt::Alignment());
+        grid_->addWidget(veld, rij_, 1, Qt::AlignLeft);
+        // Swatches and choosers stand right beside their box, 3 pixels apart, and follow it when
+        // tabbing.
+        if (!naast.empty()) {
+            auto* h = new QHBoxLayout;
+            h->setSpacing(S_(3));
+            QWidget* vorige = veld;
+            for (QWidget* w : naast) {
+                h->addWidget(w);
+                if (w->focusPolicy() == Qt::NoFocus)
+                    continue; // a swatch
+                QWidget::setTabOrder(vorige, w);
+                vorige = w;
+            }
+            h->addStretch(1);
+            grid_->addLayout(h, rij_, 2, 1, kolommen - 1);
+        }
+        ++rij_;
+    }
+    // A control across the group.
+    void over(QWidget* w, Qt::Alignment a = {}) { grid_->addWidget(w, rij_++, 0, 1, kolommen + 1, a); }
+    // A control across the group, indented by `inspringen` design pixels.
+    void ingesprongen(QWidget* w, int inspringen)
+    {
+        auto* h = new QHBoxLayout;
+        h->setContentsMargins(S_(inspringen), 0, 0, 0);
+        h->addWidget(w);
+        h->addStretch(1);
+        grid_->addLayout(h, rij_++, 0, 1, kolommen + 1);
+    }
+    // A control under the boxes, in their column.
+    void onderVakken(QWidget* w) { grid_->addWidget(w, rij_++, 1, 1, kolommen); }
+
+    void rek() { grid_->setRowStretch(rij_++, 1); }
+
+    static constexpr int kolommen = 4;
+
+private:
+    std::function<int(int)> S_;
+    QGridLayout* grid_;
+    int rij_ = 0;
+};
 
 AlgemeenKiezers AlgemeenKiezers::Standaard()
 {
@@ -192,25 +313,7 @@ TAlgemeenForm::TAlgemeenForm(Programma& p, Diensten& d, QWidget* parent) : QDial
     auto* hoofd = new QVBoxLayout(this);
     hoofd->setContentsMargins(Schaal(8), Schaal(6), Schaal(8), Schaal(8));
     hoofd->setSpacing(Schaal(6));
-
-    // The top panel: save, help, cancel.
-    auto* paneel = new QHBoxLayout;
-    paneel->setSpacing(Schaal(4));
-    using benoemd::Knop;
-    QPushButton* opslaan = Knop(this, 1, QStyle::SP_DialogSaveButton, QString(), QStringLiteral("Sla op en sluit af"));
-    QPushButton* help = Knop(this, 2, QStyle::SP_DialogHelpButton, QString(), QStringLiteral("Help"));
-    QPushButton* annuleer = Knop(this, 3, QStyle::SP_DialogCancelButton, QString(), QStringLiteral("Annuleer"));
-    for (QPushButton* b : {opslaan, help, annuleer}) {
-        b->setFixedSize(Schaal(34), Schaal(30));
-        controls_[b->objectName()] = b;
-        paneel->addWidget(b);
-    }
-    opslaan->setDefault(true);
-    paneel->addStretch(1);
-    hoofd->addLayout(paneel);
-    connect(opslaan, &QPushButton::clicked, this, &TAlgemeenForm::SlaOpEnSluit);
-    connect(help, &QPushButton::clicked, this, &TAlgemeenForm::Help);
-    connect(annuleer, &QPushButton::clicked, this, &TAlgemeenForm::Annuleer);
+    MaakKnoppen();
 
     paginas = new QTabWidget(this);
     paginas->setObjectName(QStringLiteral("PageControl1"));
@@ -226,6 +329,14 @@ TAlgemeenForm::TAlgemeenForm(Programma& p, Diensten& d, QWidget* parent) : QDial
     MaakPaginaWebsite();
     MaakPaginaDatabase();
 
+    // Every field's control in the kit's field table, in the order of the dialog's table.
+    std::vector<Besturingsregel<TAlgemeen>> tabel;
+    for (const AlgemeenVak& v : AlgemeenVakken())
+        if (v.veld)
+            tabel.push_back({*v.veld, v.naam});
+    velden_ = std::make_unique<Veldbesturing<TAlgemeen>>(*this, std::move(tabel));
+    VerbindBesturingen();
+
     FormCreate();
 }
 
@@ -236,165 +347,142 @@ int TAlgemeenForm::Schaal(int pixels) const
     return qRound(pixels * logicalDpiX() / 96.0);
 }
 
-QLineEdit* TAlgemeenForm::Edit(int nr) const
-{
-    const auto it = controls_.find(QStringLiteral("Edit%1").arg(nr));
-    return it == controls_.end() ? nullptr : qobject_cast<QLineEdit*>(it->second);
-}
-
-QCheckBox* TAlgemeenForm::CheckBox(int nr) const
-{
-    const auto it = controls_.find(QStringLiteral("CheckBox%1").arg(nr));
-    return it == controls_.end() ? nullptr : qobject_cast<QCheckBox*>(it->second);
-}
-
-QPushButton* TAlgemeenForm::BitBtn(int nr) const
-{
-    const auto it = controls_.find(QStringLiteral("BitBtn%1").arg(nr));
-    return it == controls_.end() ? nullptr : qobject_cast<QPushButton*>(it->second);
-}
-
-QLabel* TAlgemeenForm::Label(int nr) const
-{
-    const auto it = controls_.find(QStringLiteral("Label%1").arg(nr));
-    return it == controls_.end() ? nullptr : qobject_cast<QLabel*>(it->second);
-}
-
-QGroupBox* TAlgemeenForm::GroupBox(int nr) const
-{
-    const auto it = controls_.find(QStringLiteral("GroupBox%1").arg(nr));
-    return it == controls_.end() ? nullptr : qobject_cast<QGroupBox*>(it->second);
-}
-
-QWidget* TAlgemeenForm::TabSheet(int nr) const
-{
-    const auto it = controls_.find(QStringLiteral("TabSheet%1").arg(nr));
-    return it == controls_.end() ? nullptr : it->second;
-}
-
 // Building the pages ----------------------------------------------------------------------------
 
-namespace {
-
-// A page's or group's grid: labels right-aligned in the first column, their boxes 3 design pixels to
-// the right, choosers beside the boxes, and a last column that takes what is left.
-class Raster {
-public:
-    Raster(QWidget* ouder, std::map<QString, QWidget*>& controls, std::function<int(int)> S)
-        : ouder_(ouder), controls_(controls), S_(std::move(S)), grid_(new QGridLayout)
-    {
-        grid_->setHorizontalSpacing(S_(3));
-        grid_->setVerticalSpacing(S_(5));
-        grid_->setContentsMargins(S_(10), S_(8), S_(10), S_(8));
-        grid_->setColumnStretch(kolommen, 1);
+void TAlgemeenForm::MaakKnoppen()
+{
+    // The top panel: save, help, cancel.
+    auto* paneel = new QHBoxLayout;
+    paneel->setSpacing(Schaal(4));
+    using benoemd::Knop;
+    opslaanKnop = Knop(this, 1, QStyle::SP_DialogSaveButton, QString(), QStringLiteral("Sla op en sluit af"));
+    helpKnop = Knop(this, 2, QStyle::SP_DialogHelpButton, QString(), QStringLiteral("Help"));
+    annuleerKnop = Knop(this, 3, QStyle::SP_DialogCancelButton, QString(), QStringLiteral("Annuleer"));
+    for (QPushButton* b : {opslaanKnop, helpKnop, annuleerKnop}) {
+        b->setFixedSize(Schaal(34), Schaal(30));
+        paneel->addWidget(b);
     }
-    QGridLayout* grid() const { return grid_; }
+    opslaanKnop->setDefault(true);
+    paneel->addStretch(1);
+    qobject_cast<QVBoxLayout*>(layout())->addLayout(paneel);
+    connect(opslaanKnop, &QPushButton::clicked, this, &TAlgemeenForm::SlaOpEnSluit);
+    connect(helpKnop, &QPushButton::clicked, this, &TAlgemeenForm::Help);
+    connect(annuleerKnop, &QPushButton::clicked, this, &TAlgemeenForm::Annuleer);
+}
 
-    template <class W> W* maak(const QString& naam)
-    {
-        auto* w = new W(ouder_);
-        w->setObjectName(naam);
-        controls_[naam] = w;
-        return w;
+QWidget* TAlgemeenForm::MaakBesturing(const AlgemeenVak& vak, QWidget* ouder)
+{
+    const QString naam = QString::fromLatin1(vak.naam);
+    const QString tekst = QString::fromUtf8(vak.opschrift);
+    QWidget* w = nullptr;
+    if (vak.plaatsing == Plaatsing::Lijst) {
+        w = verantwoordelijkeCompetities = new TCheckListBox(ouder);
+    } else if (vak.plaatsing == Plaatsing::Uitleg) {
+        w = new QLabel(tekst, ouder);
+    } else if (vak.veld && vak.veld->kind == FieldKind::YesNo) {
+        w = new QCheckBox(tekst, ouder);
+    } else if (vak.veld && vak.veld->kind == FieldKind::Choice) { // the one choice and the one memo
+        w = taalKeuze = new TMyComboBox(ouder);
+        w->setFixedWidth(Schaal(180));
+    } else if (vak.veld && vak.veld->kind == FieldKind::Lines) {
+        acceptgiroTekst = new QPlainTextEdit(ouder);
+        acceptgiroTekst->setTabChangesFocus(true);
+        acceptgiroTekst->setFixedSize(Schaal(vak.breedte), Schaal(vak.hoogte));
+        acceptgiroTekst->setLineWrapMode(QPlainTextEdit::NoWrap);
+        w = acceptgiroTekst;
+    } else {
+        auto* e = new QLineEdit(ouder);
+        e->setFixedWidth(Schaal(vak.breedte));
+        e->setReadOnly(vak.alleenLezen);
+        if (vak.map)
+            mapVakken_[*vak.map] = e;
+        w = e;
     }
+    w->setObjectName(naam);
+    return w;
+}
 
-    QLineEdit* edit(int nr, int breedte, bool alleenLezen = false)
-    {
-        auto* e = maak<QLineEdit>(QStringLiteral("Edit%1").arg(nr));
-        e->setFixedWidth(S_(breedte));
-        e->setReadOnly(alleenLezen);
-        return e;
+QPushButton* TAlgemeenForm::MaakKiezer(const AlgemeenVak& vak, QWidget* ouder)
+{
+    QPushButton* knop = nullptr;
+    switch (vak.kiezer) {
+    case Kiezer::Geen: return nullptr;
+    case Kiezer::Kleur:
+    case Kiezer::Letter: knop = benoemd::Knop(ouder, vak.knop, QString::fromUtf8(vak.knopTekst)); break;
+    case Kiezer::Adressen: knop = benoemd::Knop(ouder, vak.knop, QStyle::SP_FileDialogContentsView); break;
+    case Kiezer::Voorplaat:
+    case Kiezer::Map: knop = benoemd::Knop(ouder, vak.knop, QStyle::SP_DirOpenIcon); break;
     }
+    if (vak.knopTekst[0] == '\0')
+        knop->setFixedSize(Schaal(30), Schaal(26));
+    if (vak.veld)
+        kiesKnoppen_[vak.veld] = knop;
+    switch (vak.kiezer) {
+    case Kiezer::Geen: break;
+    case Kiezer::Voorplaat: connect(knop, &QPushButton::clicked, this, &TAlgemeenForm::KiesVoorplaat); break;
+    case Kiezer::Adressen: connect(knop, &QPushButton::clicked, this, &TAlgemeenForm::WijzigEmailadressen); break;
+    case Kiezer::Kleur:
+        connect(knop, &QPushButton::clicked, this, [this, veld = vak.veld] { KiesKleur(*veld); });
+        break;
+    case Kiezer::Letter:
+        connect(knop, &QPushButton::clicked, this, [this, veld = vak.veld] { KiesLettertype(*veld); });
+        break;
+    case Kiezer::Map: connect(knop, &QPushButton::clicked, this, [this, map = *vak.map] { KiesMap(map); }); break;
+    }
+    return knop;
+}
 
-    // A row: label `labelNr` with its design caption, the box and the widgets beside it.
-    QLabel* regel(int labelNr, const char* tekst, QWidget* veld, std::initializer_list<QWidget*> naast = {})
-    {
-        auto* l = maak<QLabel>(QStringLiteral("Label%1").arg(labelNr));
-        l->setText(QString::fromUtf8(tekst));
-        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        l->setBuddy(veld);
-        grid_->addWidget(l, rij_, 0);
-        grid_->addWidget(veld, rij_, 1, Qt::AlignLeft);
-        // Swatches and choosers stand right beside their box, 3 pixels apart, and follow it when
-        // tabbing (the order in which a call's arguments were made is not the order on screen).
-        if (naast.size() > 0) {
-            auto* h = new QHBoxLayout;
-            h->setSpacing(S_(3));
-            QWidget* vorige = veld;
-            for (QWidget* w : naast) {
-                h->addWidget(w);
-                if (w->focusPolicy() == Qt::NoFocus)
-                    continue; // a swatch
-                QWidget::setTabOrder(vorige, w);
-                vorige = w;
+void TAlgemeenForm::Vul(AlgemeenRaster& raster)
+{
+    for (const AlgemeenVak& vak : AlgemeenVakken()) {
+        if (vak.plek != raster.plek)
+            continue;
+        QWidget* ouder = raster.ouder;
+        QWidget* w = MaakBesturing(vak, ouder);
+        switch (vak.plaatsing) {
+        case Plaatsing::Regel: {
+            std::vector<QWidget*> naast;
+            if (vak.staal) {
+                auto* staal = new QLineEdit(ouder);
+                staal->setObjectName(QString::fromLatin1(vak.staal));
+                staal->setFixedWidth(Schaal(25));
+                staal->setReadOnly(true);
+                staal->setFocusPolicy(Qt::NoFocus);
+                staal->setAutoFillBackground(true);
+                stalen_[vak.veld] = staal;
+                naast.push_back(staal);
             }
-            h->addStretch(1);
-            grid_->addLayout(h, rij_, 2, 1, kolommen - 1);
+            if (QPushButton* knop = MaakKiezer(vak, ouder))
+                naast.push_back(knop);
+            QLabel* label = benoemd::Label(ouder, vak.label, QString::fromUtf8(vak.opschrift), w);
+            if (vak.uitlijning > 0)
+                uitgelijnd_.emplace_back(vak.uitlijning, label);
+            raster.regel(label, w, naast);
+            break;
         }
-        ++rij_;
-        return l;
-    }
-
-    QCheckBox* vinkje(int nr, const char* tekst, int inspringen = 0)
-    {
-        auto* c = maak<QCheckBox>(QStringLiteral("CheckBox%1").arg(nr));
-        c->setText(QString::fromUtf8(tekst));
-        if (inspringen > 0) {
-            auto* h = new QHBoxLayout;
-            h->setContentsMargins(S_(inspringen), 0, 0, 0);
-            h->addWidget(c);
-            grid_->addLayout(h, rij_++, 0, 1, kolommen + 1);
-        } else {
-            grid_->addWidget(c, rij_++, 0, 1, kolommen + 1);
+        case Plaatsing::Vink: raster.over(w); break;
+        case Plaatsing::OnderVakken:
+        case Plaatsing::Uitleg: raster.onderVakken(w); break;
+        case Plaatsing::Alleen: raster.over(w, Qt::AlignLeft); break;
+        case Plaatsing::Lijst: raster.ingesprongen(w, 15); break;
         }
-        return c;
     }
-
-    // A check box under the boxes, in their column.
-    QCheckBox* veldVinkje(int nr, const char* tekst)
-    {
-        auto* c = maak<QCheckBox>(QStringLiteral("CheckBox%1").arg(nr));
-        c->setText(QString::fromUtf8(tekst));
-        grid_->addWidget(c, rij_++, 1, 1, kolommen);
-        return c;
-    }
-
-    void widget(QWidget* w, Qt::Alignment a = {})
-    {
-        grid_->addWidget(w, rij_++, 0, 1, kolommen + 1, a);
-    }
-
-    void rek() { grid_->setRowStretch(rij_++, 1); }
-
-    static constexpr int kolommen = 4;
-
-private:
-    QWidget* ouder_;
-    std::map<QString, QWidget*>& controls_;
-    std::function<int(int)> S_;
-    QGridLayout* grid_;
-    int rij_ = 0;
-};
-
-} // namespace
+}
 
 namespace {
 
-QWidget* NieuwePagina(QTabWidget* tabs, std::map<QString, QWidget*>& controls, int nr, const char* caption,
-                      QStyle::StandardPixmap icoon)
+QWidget* NieuwePagina(QTabWidget* tabs, int nr, const char* caption, QStyle::StandardPixmap icoon)
 {
     auto* pagina = new QWidget;
     pagina->setObjectName(QStringLiteral("TabSheet%1").arg(nr));
     tabs->addTab(pagina, tabs->style()->standardIcon(icoon), QString::fromUtf8(caption));
-    controls[pagina->objectName()] = pagina;
     return pagina;
 }
 
-QGroupBox* NieuweGroep(QWidget* ouder, std::map<QString, QWidget*>& controls, int nr, const char* titel)
+QGroupBox* NieuweGroep(QWidget* ouder, int nr, const char* titel)
 {
     auto* g = new QGroupBox(QString::fromUtf8(titel), ouder);
     g->setObjectName(QStringLiteral("GroupBox%1").arg(nr));
-    controls[g->objectName()] = g;
     return g;
 }
 
@@ -403,7 +491,7 @@ QGroupBox* NieuweGroep(QWidget* ouder, std::map<QString, QWidget*>& controls, in
 void TAlgemeenForm::MaakPaginaAlgemeen()
 {
     auto S = [this](int px) { return Schaal(px); };
-    QWidget* pagina = NieuwePagina(paginas, controls_, 1, "&Algemeen", QStyle::SP_FileDialogInfoView);
+    QWidget* pagina = NieuwePagina(paginas, 1, "&Algemeen", QStyle::SP_FileDialogInfoView);
     auto* kolommen = new QHBoxLayout(pagina);
     kolommen->setContentsMargins(S(20), S(10), S(10), S(10));
     kolommen->setSpacing(S(10));
@@ -412,99 +500,66 @@ void TAlgemeenForm::MaakPaginaAlgemeen()
     links->setSpacing(S(10));
     kolommen->addLayout(links);
 
-    QGroupBox* seizoen = NieuweGroep(pagina, controls_, 1, "Seizoen");
-    Raster r1(seizoen, controls_, S);
+    QGroupBox* seizoen = NieuweGroep(pagina, 1, "Seizoen");
+    AlgemeenRaster r1(Plek::Seizoen, seizoen, S);
     seizoen->setLayout(r1.grid());
-    r1.regel(1, "Eerste maand van het seizoen:", r1.edit(3, 40));
-    r1.regel(2, "Senior vanaf de leeftijd van:", r1.edit(27, 40));
-    r1.vinkje(6, "Jaargegevens vergrendeld");
-    r1.vinkje(7, "Uitwisselingsbestanden in XML");
-    // Kept for the text table's sake; the dialog never shows it.
-    verborgenKeuze = r1.maak<TMyComboBox>(QStringLiteral("MyComboBox2"));
+    Vul(r1);
+    // Kept for the text table's sake; the dialog never shows them.
+    verborgenKeuze = new TMyComboBox(seizoen);
+    verborgenKeuze->setObjectName(QStringLiteral("MyComboBox2"));
     verborgenKeuze->hide();
-    QLabel* label28 = r1.maak<QLabel>(QStringLiteral("Label28"));
-    label28->hide();
+    auto* verborgenLabel = new QLabel(seizoen);
+    verborgenLabel->setObjectName(QStringLiteral("Label28"));
+    verborgenLabel->hide();
     r1.rek();
     links->addWidget(seizoen);
 
-    QGroupBox* taal = NieuweGroep(pagina, controls_, 3, "Taal");
-    Raster r3(taal, controls_, S);
+    QGroupBox* taal = NieuweGroep(pagina, 3, "Taal");
+    AlgemeenRaster r3(Plek::Taal, taal, S);
     taal->setLayout(r3.grid());
-    taalKeuze = r3.maak<TMyComboBox>(QStringLiteral("MyComboBox1"));
-    taalKeuze->setFixedWidth(S(180));
-    r3.widget(taalKeuze, Qt::AlignLeft);
+    Vul(r3);
     links->addWidget(taal);
     links->addStretch(1);
 
-    QGroupBox* modules = NieuweGroep(pagina, controls_, 2, "Bijgehouden in dit programma");
-    Raster r2(modules, controls_, S);
+    QGroupBox* modules = NieuweGroep(pagina, 2, "Bijgehouden in dit programma");
+    AlgemeenRaster r2(Plek::Modules, modules, S);
     modules->setLayout(r2.grid());
-    r2.vinkje(2, "Ledenregistratie");
-    r2.vinkje(3, "Interne competitie");
-    verantwoordelijkeCompetities = r2.maak<TCheckListBox>(QStringLiteral("CheckListBox1"));
-    auto* inspringen = new QHBoxLayout;
-    inspringen->setContentsMargins(S(15), 0, 0, 0);
-    inspringen->addWidget(verantwoordelijkeCompetities);
-    inspringen->addStretch(1);
-    r2.grid()->addLayout(inspringen, 2, 0, 1, Raster::kolommen + 1);
-    // Rows 0 and 1 hold the first two check boxes, row 2 the list.
-    auto* vier = new QCheckBox(modules);
-    vier->setObjectName(QStringLiteral("CheckBox4"));
-    vier->setText(QStringLiteral("Externe competitie"));
-    controls_[vier->objectName()] = vier;
-    r2.grid()->addWidget(vier, 3, 0, 1, Raster::kolommen + 1);
-    auto* vijf = new QCheckBox(modules);
-    vijf->setObjectName(QStringLiteral("CheckBox5"));
-    vijf->setText(QStringLiteral("Financiele registratie"));
-    controls_[vijf->objectName()] = vijf;
-    r2.grid()->addWidget(vijf, 4, 0, 1, Raster::kolommen + 1);
-    r2.grid()->setRowStretch(5, 1);
+    Vul(r2);
+    r2.rek();
     auto* rechts = new QVBoxLayout;
     rechts->addWidget(modules);
     rechts->addStretch(1);
     kolommen->addLayout(rechts);
     kolommen->setStretch(0, 1);
     kolommen->setStretch(1, 1);
-
-    connect(CheckBox(3), &QCheckBox::clicked, this, &TAlgemeenForm::CompetitiesVinkGeklikt);
-    connect(taalKeuze, &QComboBox::currentIndexChanged, this, [this] {
-        if (!vullen_)
-            KiesTaal();
-    });
 }
 
 void TAlgemeenForm::MaakPaginaScherm()
 {
     auto S = [this](int px) { return Schaal(px); };
-    QWidget* pagina = NieuwePagina(paginas, controls_, 2, "&Scherm", QStyle::SP_DesktopIcon);
+    QWidget* pagina = NieuwePagina(paginas, 2, "&Scherm", QStyle::SP_DesktopIcon);
     auto* v = new QVBoxLayout(pagina);
     v->setContentsMargins(S(20), S(10), S(10), S(10));
     v->setSpacing(S(10));
 
-    QGroupBox* hoofdvenster = NieuweGroep(pagina, controls_, 4, "Hoofdvenster");
-    Raster r(hoofdvenster, controls_, S);
+    QGroupBox* hoofdvenster = NieuweGroep(pagina, 4, "Hoofdvenster");
+    AlgemeenRaster r(Plek::Hoofdvenster, hoofdvenster, S);
     hoofdvenster->setLayout(r.grid());
-    auto* kies = r.maak<QPushButton>(QStringLiteral("BitBtn4"));
-    kies->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
-    kies->setFixedSize(S(30), S(26));
-    kies->setAutoDefault(false);
-    r.regel(3, "Voorplaat:", r.edit(11, 360), {kies});
+    Vul(r);
     v->addWidget(hoofdvenster);
 
-    QGroupBox* lijsten = NieuweGroep(pagina, controls_, 5, "Lijsten op het scherm");
-    Raster r2(lijsten, controls_, S);
+    QGroupBox* lijsten = NieuweGroep(pagina, 5, "Lijsten op het scherm");
+    AlgemeenRaster r2(Plek::SchermLijsten, lijsten, S);
     lijsten->setLayout(r2.grid());
-    r2.regel(4, "Aantal regels:", r2.edit(26, 40));
+    Vul(r2);
     v->addWidget(lijsten);
     v->addStretch(1);
-
-    connect(kies, &QPushButton::clicked, this, &TAlgemeenForm::KiesVoorplaat);
 }
 
 void TAlgemeenForm::MaakPaginaPrinter()
 {
     auto S = [this](int px) { return Schaal(px); };
-    QWidget* pagina = NieuwePagina(paginas, controls_, 3, "&Printer", QStyle::SP_FileDialogDetailedView);
+    QWidget* pagina = NieuwePagina(paginas, 3, "&Printer", QStyle::SP_FileDialogDetailedView);
     auto* v = new QVBoxLayout(pagina);
     v->setContentsMargins(S(20), S(10), S(10), S(10));
     auto* h = new QHBoxLayout;
@@ -512,36 +567,17 @@ void TAlgemeenForm::MaakPaginaPrinter()
     v->addLayout(h);
     v->addStretch(1);
 
-    auto letterKnop = [&](Raster& r, int nr, const char* tekst) {
-        auto* b = r.maak<QPushButton>(QStringLiteral("BitBtn%1").arg(nr));
-        b->setText(QString::fromUtf8(tekst));
-        b->setAutoDefault(false);
-        connect(b, &QPushButton::clicked, this, [this, nr] { LetterKnopClick(nr); });
-        return b;
-    };
-
-    QGroupBox* lijsten = NieuweGroep(pagina, controls_, 6, "Lijsten"); // not a table: a group's caption
-    Raster r(lijsten, controls_, S);
+    QGroupBox* lijsten = NieuweGroep(pagina, 6, "Lijsten"); // not a table: a group's caption
+    AlgemeenRaster r(Plek::PrintLijsten, lijsten, S);
     lijsten->setLayout(r.grid());
-    r.regel(5, "Lettergrootte:", r.edit(1, 40, true), {letterKnop(r, 13, "Lettertype...")});
-    r.regel(6, "Lettergrootte kop:", r.edit(5, 40, true), {letterKnop(r, 14, "Lettertype kop...")});
-    r.regel(7, "Regels per pagina:", r.edit(2, 40));
-    r.regel(8, "Lege regel na elke:", r.edit(4, 40));
-    r.vinkje(1, "Printvoorbeeld");
-    r.vinkje(11, "Alleen partijen printen");
-    r.vinkje(17, "Alle partijen van de datum printen");
-    r.vinkje(21, "Soort indeling op printout");
+    Vul(r);
     r.rek();
     h->addWidget(lijsten, 1);
 
-    QGroupBox* etiketten = NieuweGroep(pagina, controls_, 7, "Etiketten");
-    Raster r2(etiketten, controls_, S);
+    QGroupBox* etiketten = NieuweGroep(pagina, 7, "Etiketten");
+    AlgemeenRaster r2(Plek::Etiketten, etiketten, S);
     etiketten->setLayout(r2.grid());
-    r2.regel(9, "Aantal kolommen:", r2.edit(6, 40));
-    r2.regel(10, "Bovenmarge (mm):", r2.edit(7, 40));
-    r2.regel(11, "Linkermarge (mm):", r2.edit(8, 40));
-    r2.regel(12, "Hoogte etiket (mm):", r2.edit(9, 40));
-    r2.regel(13, "Lettergrootte:", r2.edit(10, 40));
+    Vul(r2);
     r2.rek();
     h->addWidget(etiketten, 1);
 }
@@ -549,127 +585,61 @@ void TAlgemeenForm::MaakPaginaPrinter()
 void TAlgemeenForm::MaakPaginaHtml()
 {
     auto S = [this](int px) { return Schaal(px); };
-    QWidget* pagina = NieuwePagina(paginas, controls_, 4, "&HTML", QStyle::SP_FileIcon);
+    QWidget* pagina = NieuwePagina(paginas, 4, "&HTML", QStyle::SP_FileIcon);
     auto* h = new QHBoxLayout(pagina);
     h->setContentsMargins(S(10), S(8), S(10), S(8));
     h->setSpacing(S(10));
 
-    auto kleurKnop = [&](Raster& r, int nr) {
-        auto* b = r.maak<QPushButton>(QStringLiteral("BitBtn%1").arg(nr));
-        b->setText(QStringLiteral("Kleur..."));
-        b->setAutoDefault(false);
-        connect(b, &QPushButton::clicked, this, [this, nr] { KleurKnopClick(nr); });
-        return b;
-    };
-    auto letterKnop = [&](Raster& r, int nr) {
-        auto* b = r.maak<QPushButton>(QStringLiteral("BitBtn%1").arg(nr));
-        b->setText(QStringLiteral("Lettertype..."));
-        b->setAutoDefault(false);
-        connect(b, &QPushButton::clicked, this, [this, nr] { LetterKnopClick(nr); });
-        return b;
-    };
-    auto staal = [&](Raster& r, int nr) {
-        QLineEdit* e = r.edit(nr, 25, true);
-        e->setFocusPolicy(Qt::NoFocus);
-        e->setAutoFillBackground(true);
-        return e;
-    };
-
     // Left: the page's own check boxes above the website group.
     auto* links = new QVBoxLayout;
     links->setSpacing(S(6));
-    Raster r0(pagina, controls_, S);
+    AlgemeenRaster r0(Plek::Html, pagina, S);
     r0.grid()->setContentsMargins(0, 0, 0, 0);
-    r0.vinkje(12, "Alleen partijen in HTML");
-    r0.vinkje(13, "Geen kop in HTML");
-    r0.vinkje(14, "Tekenset UTF-8");
-    r0.vinkje(18, "Alle partijen van de datum");
-    r0.vinkje(25, "Kruistabel met bordpunten");
+    Vul(r0);
     links->addLayout(r0.grid());
 
-    QGroupBox* website = NieuweGroep(pagina, controls_, 8, "Website");
-    Raster rw(website, controls_, S);
+    QGroupBox* website = NieuweGroep(pagina, 8, "Website");
+    AlgemeenRaster rw(Plek::Website, website, S);
     website->setLayout(rw.grid());
-    rw.regel(14, "Achtergrond:", rw.edit(33, 60), {staal(rw, 34), kleurKnop(rw, 12)});
-    rw.regel(15, "Rondes per regel:", rw.edit(40, 40));
-    rw.vinkje(15, "Scoretabel op website");
-    rw.vinkje(16, "Kruistabel op website");
-    rw.vinkje(19, "Indeling op website");
-    rw.vinkje(20, "Voorlopige indeling op website");
-    rw.vinkje(23, "Inclusief reden afwezig");
-    rw.vinkje(26, "Ranglijst per ronde op website");
+    Vul(rw);
     rw.rek();
     links->addWidget(website, 1);
     h->addLayout(links, 1);
 
     // Right: the list group with the heading and list groups at its bottom.
-    QGroupBox* lijsten = NieuweGroep(pagina, controls_, 9, "Lijsten"); // not a table: a group's caption
+    QGroupBox* lijsten = NieuweGroep(pagina, 9, "Lijsten"); // not a table: a group's caption
     auto* lv = new QVBoxLayout(lijsten);
     lv->setContentsMargins(S(6), S(4), S(6), S(6));
     lv->setSpacing(S(4));
-    Raster rl(lijsten, controls_, S);
+    AlgemeenRaster rl(Plek::HtmlLijsten, lijsten, S);
     rl.grid()->setContentsMargins(S(4), 0, S(4), 0);
-    rl.regel(16, "Ruimte tussen cellen:", rl.edit(39, 40));
-    rl.vinkje(9, "Randen");
-    rl.vinkje(8, "Transparant");
+    Vul(rl);
     lv->addLayout(rl.grid());
     lv->addStretch(1);
 
-    QGroupBox* kop = NieuweGroep(lijsten, controls_, 10, "Header");
-    Raster rk(kop, controls_, S);
-    rk.grid()->setVerticalSpacing(S(3));
-    rk.grid()->setContentsMargins(S(8), S(4), S(8), S(4));
-    kop->setLayout(rk.grid());
-    rk.regel(17, "Achtergrond:", rk.edit(28, 60), {staal(rk, 29), kleurKnop(rk, 8)});
-    rk.vinkje(10, "Kleur is lijstkleur");
-    rk.regel(18, "Lettergrootte:", rk.edit(30, 40, true), {letterKnop(rk, 9)});
-    lv->addWidget(kop);
-
-    QGroupBox* lijst = NieuweGroep(lijsten, controls_, 11, "Lijst");
-    Raster rj(lijst, controls_, S);
-    rj.grid()->setVerticalSpacing(S(3));
-    rj.grid()->setContentsMargins(S(8), S(4), S(8), S(4));
-    lijst->setLayout(rj.grid());
-    rj.regel(19, "Achtergrond:", rj.edit(14, 60), {staal(rj, 15), kleurKnop(rj, 5)});
-    rj.regel(20, "Even regels:", rj.edit(31, 60), {staal(rj, 32), kleurKnop(rj, 11)});
-    rj.regel(21, "Lettergrootte:", rj.edit(16, 40, true), {letterKnop(rj, 10)});
-    lv->addWidget(lijst);
-    h->addWidget(lijsten, 1);
-
-    for (const VeldRegel& r : VeldRegels()) {
-        if (!r.staal)
-            continue;
-        QWidget* staal = controls_.at(QString::fromLatin1(r.staal));
-        connect(qobject_cast<QLineEdit*>(controls_.at(QString::fromLatin1(r.besturing))), &QLineEdit::textChanged, this,
-                [this, staal](const QString& tekst) {
-                    // A swatch follows a complete code only: five typed digits leave it as it was.
-                    if (tekst.size() == 6)
-                        ZetStaal(staal, tekst);
-                });
+    for (auto [plek, nr, titel] : {std::tuple{Plek::Kop, 10, "Header"}, std::tuple{Plek::Lijst, 11, "Lijst"}}) {
+        QGroupBox* groep = NieuweGroep(lijsten, nr, titel);
+        AlgemeenRaster r(plek, groep, S);
+        r.grid()->setVerticalSpacing(S(3));
+        r.grid()->setContentsMargins(S(8), S(4), S(8), S(4));
+        groep->setLayout(r.grid());
+        Vul(r);
+        lv->addWidget(groep);
     }
-    connect(CheckBox(8), &QCheckBox::clicked, this, &TAlgemeenForm::AchtergrondVinkGeklikt);
-    connect(CheckBox(10), &QCheckBox::clicked, this, &TAlgemeenForm::KopAchtergrondVinkGeklikt);
+    h->addWidget(lijsten, 1);
 }
 
 void TAlgemeenForm::MaakPaginaFacturen()
 {
     auto S = [this](int px) { return Schaal(px); };
-    QWidget* pagina = NieuwePagina(paginas, controls_, 5, "&Facturen", QStyle::SP_FileDialogContentsView);
+    QWidget* pagina = NieuwePagina(paginas, 5, "&Facturen", QStyle::SP_FileDialogContentsView);
     auto* v = new QVBoxLayout(pagina);
     v->setContentsMargins(S(20), S(10), S(10), S(10));
 
-    QGroupBox* groep = NieuweGroep(pagina, controls_, 12, "Facturen en acceptgiro's");
-    Raster r(groep, controls_, S);
+    QGroupBox* groep = NieuweGroep(pagina, 12, "Facturen en acceptgiro's");
+    AlgemeenRaster r(Plek::Facturen, groep, S);
     groep->setLayout(r.grid());
-    acceptgiroTekst = r.maak<QPlainTextEdit>(QStringLiteral("Memo1"));
-    acceptgiroTekst->setTabChangesFocus(true);
-    acceptgiroTekst->setFixedSize(S(460), S(120));
-    acceptgiroTekst->setLineWrapMode(QPlainTextEdit::NoWrap);
-    QLabel* l = r.regel(22, "Tekst:", acceptgiroTekst);
-    l->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    r.grid()->setAlignment(l, Qt::AlignRight | Qt::AlignTop);
-    r.regel(23, "Bovenmarge (mm):", r.edit(12, 40));
-    r.regel(24, "Linkermarge (mm):", r.edit(13, 40));
+    Vul(r);
     v->addWidget(groep);
     v->addStretch(1);
 }
@@ -677,109 +647,84 @@ void TAlgemeenForm::MaakPaginaFacturen()
 void TAlgemeenForm::MaakPaginaEmail()
 {
     auto S = [this](int px) { return Schaal(px); };
-    QWidget* pagina = NieuwePagina(paginas, controls_, 6, "&Email", QStyle::SP_MessageBoxInformation);
+    QWidget* pagina = NieuwePagina(paginas, 6, "&Email", QStyle::SP_MessageBoxInformation);
     auto* v = new QVBoxLayout(pagina);
     v->setContentsMargins(S(20), S(10), S(10), S(10));
 
-    QGroupBox* groep = NieuweGroep(pagina, controls_, 13, "E-mail");
-    Raster r(groep, controls_, S);
+    QGroupBox* groep = NieuweGroep(pagina, 13, "E-mail");
+    AlgemeenRaster r(Plek::Email, groep, S);
     groep->setLayout(r.grid());
-    auto* kies = r.maak<QPushButton>(QStringLiteral("BitBtn6"));
-    kies->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
-    kies->setFixedSize(S(30), S(26));
-    kies->setAutoDefault(false);
-    r.regel(25, "SMTP-server:", r.edit(21, 250));
-    r.regel(26, "E-mailadressen:", r.edit(22, 250), {kies});
-    r.regel(27, "Eigen e-mailadres:", r.edit(23, 250));
+    Vul(r);
     v->addWidget(groep);
     v->addStretch(1);
-
-    connect(kies, &QPushButton::clicked, this, &TAlgemeenForm::WijzigEmailadressen);
 }
 
 void TAlgemeenForm::MaakPaginaWebsite()
 {
     auto S = [this](int px) { return Schaal(px); };
-    QWidget* pagina = NieuwePagina(paginas, controls_, 7, "&Website", QStyle::SP_DriveNetIcon);
+    QWidget* pagina = NieuwePagina(paginas, 7, "&Website", QStyle::SP_DriveNetIcon);
     auto* v = new QVBoxLayout(pagina);
     v->setContentsMargins(S(20), S(10), S(10), S(10));
 
-    QGroupBox* groep = NieuweGroep(pagina, controls_, 14, "FTP-server van de website");
-    Raster r(groep, controls_, S);
+    QGroupBox* groep = NieuweGroep(pagina, 14, "FTP-server van de website");
+    AlgemeenRaster r(Plek::Ftp, groep, S);
     groep->setLayout(r.grid());
-    r.regel(29, "Gebruiker:", r.edit(18, 250));
-    QLineEdit* wachtwoord = r.edit(19, 250);
-    // The password shows as asterisks, whatever the style's own mask character.
-    wachtwoord->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
-    r.regel(30, "Wachtwoord:", wachtwoord);
-    QCheckBox* toon = r.veldVinkje(24, "Toon wachtwoord");
-    r.regel(31, "FTP-server:", r.edit(20, 250));
-    r.regel(32, "Map op de server:", r.edit(24, 250));
-    r.veldVinkje(27, "Alleen versleuteld (TLS)");
-    // What unticking means, in one line under the tick.
-    auto* uitleg = r.maak<QLabel>(QStringLiteral("Label39"));
-    uitleg->setText(QStringLiteral("Zonder vinkje gaat het wachtwoord onversleuteld naar een server die geen TLS biedt."));
-    r.grid()->addWidget(uitleg, r.grid()->rowCount(), 1, 1, -1);
+    Vul(r);
     v->addWidget(groep);
     v->addStretch(1);
-
-    connect(toon, &QCheckBox::clicked, this, &TAlgemeenForm::ToonWachtwoordGeklikt);
 }
 
 void TAlgemeenForm::MaakPaginaDatabase()
 {
     auto S = [this](int px) { return Schaal(px); };
-    QWidget* pagina = NieuwePagina(paginas, controls_, 8, "&Database", QStyle::SP_DriveHDIcon);
+    QWidget* pagina = NieuwePagina(paginas, 8, "&Database", QStyle::SP_DriveHDIcon);
     auto* v = new QVBoxLayout(pagina);
     v->setContentsMargins(S(20), S(10), S(10), S(10));
     v->setSpacing(S(10));
 
-    auto mapKnop = [&](Raster& r, int nr) {
-        auto* b = r.maak<QPushButton>(QStringLiteral("BitBtn%1").arg(nr));
-        b->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
-        b->setFixedSize(S(30), S(26));
-        b->setAutoDefault(false);
-        connect(b, &QPushButton::clicked, this, [this, nr] { MapKnopClick(nr); });
-        return b;
-    };
-
-    QGroupBox* database = NieuweGroep(pagina, controls_, 15, "Database");
-    Raster r(database, controls_, S);
+    QGroupBox* database = NieuweGroep(pagina, 15, "Database");
+    AlgemeenRaster r(Plek::Database, database, S);
     database->setLayout(r.grid());
-    r.regel(33, "Versie:", r.edit(17, 40, true));
-    r.regel(34, "Databasemap:", r.edit(25, 360), {mapKnop(r, 7)});
-    r.regel(35, "Backupmap:", r.edit(38, 360), {mapKnop(r, 18)});
-    r.vinkje(22, "Historische backups");
+    Vul(r);
     v->addWidget(database);
 
-    QGroupBox* overige = NieuweGroep(pagina, controls_, 16, "Overige mappen");
-    Raster r2(overige, controls_, S);
+    QGroupBox* overige = NieuweGroep(pagina, 16, "Overige mappen");
+    AlgemeenRaster r2(Plek::Mappen, overige, S);
     overige->setLayout(r2.grid());
-    r2.regel(36, "Lijsten:", r2.edit(35, 360), {mapKnop(r2, 15)});
-    r2.regel(37, "Export en import:", r2.edit(36, 360), {mapKnop(r2, 16)});
-    r2.regel(38, "Websitebestanden:", r2.edit(37, 360), {mapKnop(r2, 17)});
+    Vul(r2);
     v->addWidget(overige);
     v->addStretch(1);
 }
 
-// Filling and texts ----------------------------------------------------------------------------
-
-namespace {
-
-// Labels that stand above one another in different groups share one width, so that their boxes line up.
-const std::vector<std::vector<int>> labelKolommen = {
-    {3, 4}, {17, 18, 19, 20, 21}, {33, 34, 35, 36, 37, 38},
-};
-
-} // namespace
-
-std::vector<std::pair<const Field<TAlgemeen>*, QWidget*>> TAlgemeenForm::Velden() const
+// The controls that act at once: the swatches follow their colour codes, some check boxes switch
+// other controls.
+void TAlgemeenForm::VerbindBesturingen()
 {
-    std::vector<std::pair<const Field<TAlgemeen>*, QWidget*>> uit;
-    for (const VeldRegel& r : VeldRegels())
-        uit.emplace_back(&r.veld, Besturing(r.besturing));
-    return uit;
+    for (const auto& [veld, staal] : stalen_) {
+        QLineEdit* s = staal;
+        connect(Vak(*veld), &QLineEdit::textChanged, this, [this, s](const QString& tekst) {
+            // A swatch follows a complete code only: five typed digits leave it as it was.
+            if (tekst.size() == 6)
+                ZetStaal(s, tekst);
+        });
+    }
+    const std::pair<const Field<TAlgemeen>*, void (TAlgemeenForm::*)()> vinkjes[] = {
+        {&fieldOf<&TAlgemeen::Internecompetitie>(), &TAlgemeenForm::CompetitiesVinkGeklikt},
+        {&fieldOf<&TAlgemeen::HTMLTransparant>(), &TAlgemeenForm::AchtergrondVinkGeklikt},
+        {&fieldOf<&TAlgemeen::HTMLHeaderKleurisLijstKleur>(), &TAlgemeenForm::KopAchtergrondVinkGeklikt},
+        {&fieldOf<&TAlgemeen::ToonWachtwoord>(), &TAlgemeenForm::ToonWachtwoordGeklikt},
+    };
+    for (const auto& [veld, handler] : vinkjes)
+        connect(qobject_cast<QCheckBox*>(velden_->Besturing(*veld)), &QCheckBox::clicked, this, handler);
+    connect(taalKeuze, &QComboBox::currentIndexChanged, this, [this] {
+        if (!vullen_)
+            KiesTaal();
+    });
+    // The password shows as asterisks, whatever the style's own mask character.
+    Vak(fieldOf<&TAlgemeen::Wachtwoord>())->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
 }
+
+// Filling and texts ----------------------------------------------------------------------------
 
 void TAlgemeenForm::FormCreate()
 {
@@ -794,25 +739,26 @@ void TAlgemeenForm::FormCreate()
     verantwoordelijkeCompetities->hide();
     VulCompetitieLijst(w.VerantwoordelijkVoorGroep);
 
-    // Every field's control from its value, with what its description asks of it; a box that
-    // refuses a character as it is typed says so at once with the save's message.
-    for (const VeldRegel& r : VeldRegels()) {
-        QWidget* c = Besturing(r.besturing);
-        BeperkInvoer(c, r.veld, r.kiezer != nullptr);
+    // Every field's control limited as its description asks; a box that refuses a character as it is
+    // typed says so at once with the save's message.
+    for (const AlgemeenVak& v : AlgemeenVakken()) {
+        if (!v.veld)
+            continue;
+        QWidget* c = velden_->Besturing(*v.veld);
+        BeperkInvoer(c, *v.veld, v.kiezer != Kiezer::Geen);
         if (auto* e = qobject_cast<QLineEdit*>(c)) {
-            const Field<TAlgemeen>* f = &r.veld;
+            const Field<TAlgemeen>* f = v.veld;
             new Invoerbewaker(e, [this, f](const QString&) { return AlgemeenWeigering(p_, *f); });
         }
-        ToonVeld(c, r.veld, w);
     }
-    for (const MapRegel& r : mapRegels)
-        ToonTekst(Besturing(r.besturing), w.Map(r.map));
+    velden_->Toon(w);
+    for (const auto& [map, vak] : mapVakken_)
+        ToonTekst(vak, w.Map(map));
     ZetWachtwoordWeergave();
 
     // Swatches and the switches that turn colours off.
-    for (const VeldRegel& r : VeldRegels())
-        if (r.staal)
-            ZetStaal(Besturing(r.staal), w.Tekst(r.veld).tekst);
+    for (const auto& [veld, staal] : stalen_)
+        ZetStaal(staal, w.Tekst(*veld).tekst);
     AchtergrondVinkGeklikt();
     KopAchtergrondVinkGeklikt();
 
@@ -820,13 +766,6 @@ void TAlgemeenForm::FormCreate()
     vullen_ = false;
     SchikCompetitieLijst();
     ZetGrootte();
-    // The dialog opens in the first box of its first page, never on its save button.
-    BeginInEersteVak(*this, [this] {
-        std::vector<QWidget*> vakken;
-        for (const VeldRegel& r : VeldRegels())
-            vakken.push_back(Besturing(r.besturing));
-        return vakken;
-    });
 }
 
 void TAlgemeenForm::LeesTeksten()
@@ -869,21 +808,21 @@ void TAlgemeenForm::SchikCompetitieLijst()
 {
     AlgemeenInvoer nu = invoer_;
     const Field<TAlgemeen>& intern = fieldOf<&TAlgemeen::Internecompetitie>();
-    LeesVeld(Besturing(RegelVan(intern).besturing), intern, nu);
+    LeesVeld(velden_->Besturing(intern), intern, nu);
     verantwoordelijkeCompetities->setVisible(CompetitieLijstZichtbaar(nu));
 }
 
 void TAlgemeenForm::ZetGrootte()
 {
-    for (const std::vector<int>& kolom : labelKolommen) {
-        int breedte = 0;
-        for (int nr : kolom) {
-            Label(nr)->setMinimumWidth(0);
-            breedte = std::max(breedte, Label(nr)->sizeHint().width());
-        }
-        for (int nr : kolom)
-            Label(nr)->setMinimumWidth(breedte);
+    // Labels that stand above one another in different groups share one width, so that their boxes
+    // line up.
+    std::map<int, int> breedtes;
+    for (const auto& [kolom, label] : uitgelijnd_) {
+        label->setMinimumWidth(0);
+        breedtes[kolom] = std::max(breedtes[kolom], label->sizeHint().width());
     }
+    for (const auto& [kolom, label] : uitgelijnd_)
+        label->setMinimumWidth(breedtes[kolom]);
     // The dialog keeps one size for every page: as high as the highest page needs, with room for the
     // competition list even while it is hidden, so that ticking the internal competition moves nothing out.
     const bool zichtbaar = verantwoordelijkeCompetities->isVisibleTo(this);
@@ -917,11 +856,10 @@ void TAlgemeenForm::ZetStaal(QWidget* staal, const QString& rgb)
 void TAlgemeenForm::ZetKleurSchakelaar(bool uit, std::initializer_list<const Field<TAlgemeen>*> kleuren)
 {
     for (const Field<TAlgemeen>* veld : kleuren) {
-        const VeldRegel& r = RegelVan(*veld);
-        QWidget* box = Besturing(r.besturing);
-        QWidget* staal = Besturing(r.staal);
+        QLineEdit* box = Vak(*veld);
+        QWidget* staal = stalen_.at(veld);
         box->setEnabled(!uit);
-        Besturing(r.kiezer)->setEnabled(!uit);
+        kiesKnoppen_.at(veld)->setEnabled(!uit);
         if (uit) {
             ZetStaalKleur(staal, palette().color(QPalette::Window));
             continue;
@@ -938,13 +876,13 @@ void TAlgemeenForm::ZetKleurSchakelaar(bool uit, std::initializer_list<const Fie
 
 void TAlgemeenForm::AchtergrondVinkGeklikt()
 {
-    ZetKleurSchakelaar(CheckBox(8)->isChecked(),
+    ZetKleurSchakelaar(Aangevinkt(fieldOf<&TAlgemeen::HTMLTransparant>()),
                        {&fieldOf<&TAlgemeen::HTMLBackgrnd>(), &fieldOf<&TAlgemeen::HTMLEvenBackgrnd>()});
 }
 
 void TAlgemeenForm::KopAchtergrondVinkGeklikt()
 {
-    ZetKleurSchakelaar(CheckBox(10)->isChecked(), {&fieldOf<&TAlgemeen::HTMLHeaderBackgrnd>()});
+    ZetKleurSchakelaar(Aangevinkt(fieldOf<&TAlgemeen::HTMLHeaderKleurisLijstKleur>()), {&fieldOf<&TAlgemeen::HTMLHeaderBackgrnd>()});
 }
 
 // Handlers -------------------------------------------------------------------------------------
@@ -952,10 +890,9 @@ void TAlgemeenForm::KopAchtergrondVinkGeklikt()
 AlgemeenInvoer TAlgemeenForm::LeesInvoer() const
 {
     AlgemeenInvoer in = invoer_;
-    for (const VeldRegel& r : VeldRegels())
-        LeesVeld(Besturing(r.besturing), r.veld, in);
-    for (const MapRegel& r : mapRegels)
-        in.Map(r.map) = LeesTekst(Besturing(r.besturing));
+    velden_->Lees(in);
+    for (const auto& [map, vak] : mapVakken_)
+        in.Map(map) = LeesTekst(vak);
     in.VerantwoordelijkVoorGroep = CompetitieVinkjes();
     return in;
 }
@@ -974,22 +911,25 @@ bool TAlgemeenForm::Opslaan()
     return uitkomst.Sluiten;
 }
 
-QLineEdit* TAlgemeenForm::Box(const Field<TAlgemeen>& veld) const
+QLineEdit* TAlgemeenForm::Vak(const Field<TAlgemeen>& veld) const
 {
-    return qobject_cast<QLineEdit*>(Besturing(RegelVan(veld).besturing));
+    return qobject_cast<QLineEdit*>(velden_->Besturing(veld));
+}
+
+bool TAlgemeenForm::Aangevinkt(const Field<TAlgemeen>& veld) const
+{
+    return LeesVink(velden_->Besturing(veld));
 }
 
 QWidget* TAlgemeenForm::BesturingVan(const AlgemeenDoel& doel) const
 {
     if (doel.Veld)
-        return Besturing(RegelVan(*doel.Veld).besturing);
+        return velden_->Besturing(*doel.Veld);
     if (doel.Map)
-        for (const MapRegel& r : mapRegels)
-            if (r.map == *doel.Map)
-                return Besturing(r.besturing);
+        return mapVakken_.at(*doel.Map);
     if (doel.CompetitieLijst)
         return verantwoordelijkeCompetities;
-    return BitBtn(1); // a database error: nothing to correct
+    return opslaanKnop; // a database error: nothing to correct
 }
 
 void TAlgemeenForm::ToonWeigering(const AlgemeenOpslag& uitkomst)
@@ -1007,7 +947,7 @@ void TAlgemeenForm::ToonWeigering(const AlgemeenOpslag& uitkomst)
     }
     if (auto* v = qobject_cast<QCheckBox*>(c); v && uitkomst.VinkUit)
         v->setChecked(false);
-    if (c == CheckBox(3) || uitkomst.VinkUit)
+    if (c == velden_->Besturing<&TAlgemeen::Internecompetitie>() || uitkomst.VinkUit)
         SchikCompetitieLijst();
     c->setFocus();
     if (auto* e = qobject_cast<QLineEdit*>(c))
@@ -1039,7 +979,7 @@ void TAlgemeenForm::done(int r)
 
 void TAlgemeenForm::KiesVoorplaat()
 {
-    QLineEdit* box = Box(fieldOf<&TAlgemeen::Voorplaat>());
+    QLineEdit* box = Vak(fieldOf<&TAlgemeen::Voorplaat>());
     const QString nu = box->text().trimmed();
     const QString begin = nu.isEmpty() ? p_.mappen.ProgrammaMap : nu;
     const QString bestand = kiezers.bestand(this, begin, VoorplaatFilter);
@@ -1052,7 +992,7 @@ void TAlgemeenForm::KiesVoorplaat()
 
 void TAlgemeenForm::WijzigEmailadressen()
 {
-    QLineEdit* box = Box(fieldOf<&TAlgemeen::EmailAdressen>());
+    QLineEdit* box = Vak(fieldOf<&TAlgemeen::EmailAdressen>());
     TEmailadressenForm adressen(p_, d_, this);
     adressen.Adressen = box->text();
     if (adressen.exec() == QDialog::Accepted) {
@@ -1061,30 +1001,26 @@ void TAlgemeenForm::WijzigEmailadressen()
     }
 }
 
-void TAlgemeenForm::KleurKnopClick(int knop)
+void TAlgemeenForm::KiesKleur(const Field<TAlgemeen>& kleur)
 {
-    const VeldRegel* k = RegelVanKiezer(knop);
-    if (!k || !k->staal)
-        return;
-    auto* box = qobject_cast<QLineEdit*>(Besturing(k->besturing));
+    QLineEdit* box = Vak(kleur);
     int r = 255, g = 255, b = 255;
     LeesKleurCode(box->text(), r, g, b);
-    const std::optional<QColor> kleur = kiezers.kleur(this, QColor(r, g, b));
-    if (!kleur)
+    const std::optional<QColor> gekozen = kiezers.kleur(this, QColor(r, g, b));
+    if (!gekozen)
         return;
-    box->setText(KleurCode(kleur->red(), kleur->green(), kleur->blue()));
+    box->setText(KleurCode(gekozen->red(), gekozen->green(), gekozen->blue()));
     box->setModified(true);
-    ZetStaalKleur(Besturing(k->staal), *kleur);
+    ZetStaalKleur(stalen_.at(&kleur), *gekozen);
 }
 
-void TAlgemeenForm::LetterKnopClick(int knop)
+void TAlgemeenForm::KiesLettertype(const Field<TAlgemeen>& grootte)
 {
-    const VeldRegel* regel = RegelVanKiezer(knop);
-    const Lettertype* l = regel ? LettertypeVan(regel->veld) : nullptr;
+    const Lettertype* l = LettertypeVan(grootte);
     if (!l)
         return;
     // The size box, the font chosen in this visit, the stored name, style and colour.
-    auto* box = qobject_cast<QLineEdit*>(Besturing(regel->besturing));
+    QLineEdit* box = Vak(grootte);
     const TAlgemeen& a = p_.AlgemeneGegevens;
     const LettertypeKeuze opgeslagen{l->naam.value(a, l->naam).toString(), l->stijl.value(a, l->stijl).toInt(),
                                      l->kleur ? l->kleur->value(a, *l->kleur).toString() : QString()};
@@ -1093,9 +1029,9 @@ void TAlgemeenForm::LetterKnopClick(int knop)
     const LettertypeKeuze nu = eerder != invoer_.Lettertypen.end() ? eerder->second : opgeslagen;
 
     QFont begin(nu.naam.trimmed());
-    const GeheelGetal grootte = LeesGeheelGetal(box->text());
-    if (grootte.geldig && grootte.waarde > 0 && grootte.waarde < 1000)
-        begin.setPointSize(int(grootte.waarde));
+    const GeheelGetal getypt = LeesGeheelGetal(box->text());
+    if (getypt.geldig && getypt.waarde > 0 && getypt.waarde < 1000)
+        begin.setPointSize(int(getypt.waarde));
     begin.setBold(nu.stijl & 1);
     begin.setItalic(nu.stijl & 2);
     begin.setUnderline(nu.stijl & 4);
@@ -1128,21 +1064,14 @@ void TAlgemeenForm::LetterKnopClick(int knop)
     box->setModified(true);
 }
 
-void TAlgemeenForm::MapKnopClick(int knop)
+void TAlgemeenForm::KiesMap(AlgemeenMap map)
 {
-    const QString naam = QStringLiteral("BitBtn%1").arg(knop);
-    const MapRegel* regel = nullptr;
-    for (const MapRegel& r : mapRegels)
-        if (naam == QLatin1String(r.kiezer))
-            regel = &r;
-    if (!regel)
-        return;
-    auto* box = qobject_cast<QLineEdit*>(Besturing(regel->besturing));
+    QLineEdit* box = mapVakken_.at(map);
     // Whether the folder can be used is the save's question; the browser starts where the box points.
-    const QString map = kiezers.map(this, Bericht(22), box->text());
-    if (map.isEmpty())
+    const QString gekozen = kiezers.map(this, Bericht(22), box->text());
+    if (gekozen.isEmpty())
         return;
-    QString tekst = QDir::fromNativeSeparators(map);
+    QString tekst = QDir::fromNativeSeparators(gekozen);
     if (!tekst.endsWith(QLatin1Char('/')))
         tekst += QLatin1Char('/');
     box->setText(tekst);
@@ -1161,8 +1090,8 @@ void TAlgemeenForm::ToonWachtwoordGeklikt()
 
 void TAlgemeenForm::ZetWachtwoordWeergave()
 {
-    const bool toon = LeesVink(Besturing(RegelVan(fieldOf<&TAlgemeen::ToonWachtwoord>()).besturing));
-    Box(fieldOf<&TAlgemeen::Wachtwoord>())->setEchoMode(toon ? QLineEdit::Normal : QLineEdit::Password);
+    const bool toon = Aangevinkt(fieldOf<&TAlgemeen::ToonWachtwoord>());
+    Vak(fieldOf<&TAlgemeen::Wachtwoord>())->setEchoMode(toon ? QLineEdit::Normal : QLineEdit::Password);
 }
 
 void TAlgemeenForm::KiesTaal()

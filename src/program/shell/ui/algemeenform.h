@@ -1,22 +1,25 @@
 // The general settings dialog: eight pages over the general settings record, the responsibility of
 // the season's competitions, the language and the installation's folders. The dialog decides no rule:
 // it shows what the core reads, hands the edited controls to the core's save and shows the outcome.
+// Its boxes are described once, in one table beside the dialog (which field or folder, which control
+// and label, where it stands, the chooser beside it); the dialog walks that table to build its pages,
+// and reads and writes the record's boxes through the kit's field table.
 #pragma once
 
 #include "program/shell/algemeeninstellingen.h"
 #include "app/ui/kit/dialooghulp.h"
+#include "app/ui/kit/veldbesturing.h"
 
 #include <QColor>
 #include <QDialog>
 #include <QFont>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
 
-class QCheckBox;
-class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -29,6 +32,8 @@ struct Programma;
 class Diensten;
 class TMyComboBox;
 class TCheckListBox;
+struct AlgemeenVak;
+class AlgemeenRaster;
 
 // The platform's choosers, replaceable so that a test can answer them without a window.
 struct AlgemeenKiezers {
@@ -53,36 +58,35 @@ public:
 
     AlgemeenKiezers kiezers = AlgemeenKiezers::Standaard();
 
-    // Controls by name ("Edit3", "CheckBox6", "BitBtn12", "Label4", "GroupBox2"); nullptr for none.
-    QLineEdit* Edit(int nr) const;
-    QCheckBox* CheckBox(int nr) const;
-    QPushButton* BitBtn(int nr) const;
-    QLabel* Label(int nr) const;
-    QGroupBox* GroupBox(int nr) const;
-    QWidget* TabSheet(int nr) const;
-    // Every field of the general settings the dialog edits, with its control.
-    std::vector<std::pair<const Field<TAlgemeen>*, QWidget*>> Velden() const;
-
+    QPushButton* opslaanKnop = nullptr; // BitBtn1: save and close
+    QPushButton* helpKnop = nullptr; // BitBtn2
+    QPushButton* annuleerKnop = nullptr; // BitBtn3
     QTabWidget* paginas = nullptr; // PageControl1
     TMyComboBox* taalKeuze = nullptr; // MyComboBox1: language
     TMyComboBox* verborgenKeuze = nullptr; // MyComboBox2: always hidden
     TCheckListBox* verantwoordelijkeCompetities = nullptr; // CheckListBox1: the competitions the club is responsible for
     QPlainTextEdit* acceptgiroTekst = nullptr; // Memo1: the acceptgiro text
 
+    // Which control edits which field of the general settings.
+    const Veldbesturing<TAlgemeen>& Velden() const { return *velden_; }
+    // The box of a folder.
+    QLineEdit* MapVak(AlgemeenMap map) const { return mapVakken_.at(map); }
+
     // The handlers of the buttons and of the controls that act at once.
-    void SlaOpEnSluit();                // BitBtn1
-    void Help();                        // BitBtn2
-    void Annuleer();                    // BitBtn3
-    void KiesVoorplaat();               // BitBtn4: the front picture
-    void WijzigEmailadressen();         // BitBtn6
-    void KleurKnopClick(int knop);      // BitBtn5, 8, 11, 12
-    void LetterKnopClick(int knop);     // BitBtn9, 10, 13, 14
-    void MapKnopClick(int knop);        // BitBtn7, 15, 16, 17, 18
-    void CompetitiesVinkGeklikt();      // CheckBox3
-    void AchtergrondVinkGeklikt();      // CheckBox8: the pages' background colours
-    void KopAchtergrondVinkGeklikt();   // CheckBox10: the heading's background colour
-    void ToonWachtwoordGeklikt();       // CheckBox24: the password shown
-    void KiesTaal();                    // MyComboBox1
+    void SlaOpEnSluit();
+    void Help();
+    void Annuleer();
+    void KiesVoorplaat();
+    void WijzigEmailadressen();
+    // The chooser beside the box of a colour, a font's size, a folder.
+    void KiesKleur(const Field<TAlgemeen>& kleur);
+    void KiesLettertype(const Field<TAlgemeen>& grootte);
+    void KiesMap(AlgemeenMap map);
+    void CompetitiesVinkGeklikt();      // the internal competition
+    void AchtergrondVinkGeklikt();      // the pages' background colours
+    void KopAchtergrondVinkGeklikt();   // the heading's background colour
+    void ToonWachtwoordGeklikt();       // the password shown
+    void KiesTaal();
 
     // The input of the save as the controls hold it now: every box with its modified flag, every
     // check box, the competition lines, the language and the fonts chosen.
@@ -97,6 +101,7 @@ public:
     void done(int r) override;
 
 private:
+    void MaakKnoppen();
     void MaakPaginaAlgemeen();
     void MaakPaginaScherm();
     void MaakPaginaPrinter();
@@ -105,6 +110,11 @@ private:
     void MaakPaginaEmail();
     void MaakPaginaWebsite();
     void MaakPaginaDatabase();
+    // The rows of the table that stand in the group of `raster`, made and laid out in its order.
+    void Vul(AlgemeenRaster& raster);
+    QWidget* MaakBesturing(const AlgemeenVak& vak, QWidget* ouder);
+    QPushButton* MaakKiezer(const AlgemeenVak& vak, QWidget* ouder);
+    void VerbindBesturingen();
 
     void FormCreate();
     void LeesTeksten();
@@ -120,8 +130,8 @@ private:
     bool Opslaan();
     void ToonWeigering(const AlgemeenOpslag& uitkomst);
     QWidget* BesturingVan(const AlgemeenDoel& doel) const;
-    QLineEdit* Box(const Field<TAlgemeen>& veld) const;
-    QWidget* Besturing(const char* naam) const { return controls_.at(QString::fromLatin1(naam)); }
+    QLineEdit* Vak(const Field<TAlgemeen>& veld) const;
+    bool Aangevinkt(const Field<TAlgemeen>& veld) const;
     int Schaal(int pixels) const;
 
     Programma& p_;
@@ -131,7 +141,11 @@ private:
     AlgemeenInvoer invoer_;
     bool vullen_ = false; // filling the controls is no change of the user's
 
-    std::map<QString, QWidget*> controls_;
+    std::unique_ptr<Veldbesturing<TAlgemeen>> velden_;
+    std::map<AlgemeenMap, QLineEdit*> mapVakken_;
+    std::map<const Field<TAlgemeen>*, QLineEdit*> stalen_;       // the swatch beside each colour
+    std::map<const Field<TAlgemeen>*, QPushButton*> kiesKnoppen_; // the chooser beside a field's box
+    std::vector<std::pair<int, QLabel*>> uitgelijnd_;             // labels sharing a width, by their column
 };
 
 } // namespace club

@@ -1,10 +1,13 @@
 // Pictures of the general settings dialog and of the season choice for the eye (not a test): several
 // pages in Dutch and English, the season choice and the club data with a key refused as it was typed,
 // as PNG files in the folder given (default /tmp/screens): algemeen_<page>_<nl|en>.png,
-// kopieerjaar_<nl|en>.png and clubgegevens_weigering_<nl|en>.png.
+// kopieerjaar_<nl|en>.png and clubgegevens_weigering_<nl|en>.png; and the draughts edition's dialog
+// opened from its main window, algemeen_dorvalen_<page>_<nl|en>.png.
 #include "algemeenhulp.h"
+#include "vensterhulp.h"
 
 #include "program/shell/ui/algemeenform.h"
+#include "program/window/hoofdform.h"
 #include "program/window/clubgegevensform.h"
 #include "seasons/ui/kopieerjaarform.h"
 #include "app/ui/kit/mycontrols.h"
@@ -72,6 +75,29 @@ int main(int argc, char** argv)
             QApplication::sendEvent(c.Edit[8], &toets);
         }
         bewaar(c, QStringLiteral("clubgegevens_weigering_") + t);
+    }
+
+    // The draughts edition: the dialog of its main window, in a home folder of its own; the language
+    // combo makes English current and the dialog reads its texts again.
+    {
+        Installatie installatie;
+        auto venster = StartVenster(TProgramma::Dammen);
+        const DialoogFabriek maak = ProgrammaDialogen().Fabriek(QStringLiteral("TAlgemeenForm"));
+        std::unique_ptr<QDialog> dialoog = maak(DialoogContext{venster->programma(), *venster, venster.get(), 0});
+        auto* f = qobject_cast<TAlgemeenForm*>(dialoog.get());
+        for (int taal : {TaalNederlands, TaalEngels}) {
+            {
+                const ModaleWachter wachter; // a text import on the way closes itself
+                f->taalKeuze->setCurrentIndex(taal);
+            }
+            const QString t = taal == TaalEngels ? QStringLiteral("en") : QStringLiteral("nl");
+            for (int i = 0; i < 8; ++i) {
+                f->paginas->setCurrentIndex(i);
+                bewaar(*f, QStringLiteral("algemeen_dorvalen_%1_%2").arg(QString::fromLatin1(paginas[i]), t));
+            }
+        }
+        // Back to the language of opening without asking.
+        f->done(QDialog::Rejected);
     }
     return 0;
 }

@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -47,27 +48,31 @@ void Typ(QWidget* w, const QString& tekst)
     }
 }
 
-// Keeps the warnings Qt's message handler receives while it lives.
-class Waarschuwingen {
-public:
-    Waarschuwingen()
-    {
-        lijst() = {};
-        vorige_ = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& tekst) {
-            if (type == QtWarningMsg)
-                lijst() << tekst;
-        });
-    }
-    ~Waarschuwingen() { qInstallMessageHandler(vorige_); }
-    static QStringList& lijst()
-    {
-        static QStringList l;
-        return l;
-    }
-
-private:
-    QtMessageHandler vorige_;
-};
+// The controls of the dialog's design by the names the text table knows them by.
+QLineEdit* Edit(const TAlgemeenForm& f, int nr)
+{
+    return Benoemd<QLineEdit>(f, QStringLiteral("Edit%1").arg(nr));
+}
+QCheckBox* CheckBox(const TAlgemeenForm& f, int nr)
+{
+    return Benoemd<QCheckBox>(f, QStringLiteral("CheckBox%1").arg(nr));
+}
+QPushButton* BitBtn(const TAlgemeenForm& f, int nr)
+{
+    return Benoemd<QPushButton>(f, QStringLiteral("BitBtn%1").arg(nr));
+}
+QLabel* Label(const TAlgemeenForm& f, int nr)
+{
+    return Benoemd<QLabel>(f, QStringLiteral("Label%1").arg(nr));
+}
+QGroupBox* GroupBox(const TAlgemeenForm& f, int nr)
+{
+    return Benoemd<QGroupBox>(f, QStringLiteral("GroupBox%1").arg(nr));
+}
+QWidget* TabSheet(const TAlgemeenForm& f, int nr)
+{
+    return Benoemd<QWidget>(f, QStringLiteral("TabSheet%1").arg(nr));
+}
 
 // Every control of the dialog's design: name, page (index; -1 for the top panel), the group it
 // stands in (0 for none of those the design names) and whether it takes no typing.
@@ -121,7 +126,7 @@ int SoortVan(const QString& naam)
 
 QColor Staal(const TAlgemeenForm& f, int nr)
 {
-    return f.Edit(nr)->palette().color(QPalette::Active, QPalette::Base);
+    return Edit(f, nr)->palette().color(QPalette::Active, QPalette::Base);
 }
 
 class AlgemeenuiForm : public ::testing::TestWithParam<int> {};
@@ -146,12 +151,12 @@ TEST_P(AlgemeenuiForm, EveryControlOnItsPageFoundByTheTextPass)
         QWidget* c = ZoekObject(&f, QString::fromLatin1(b.naam));
         ASSERT_NE(c, nullptr) << b.naam;
         if (b.pagina >= 0) {
-            EXPECT_TRUE(f.TabSheet(b.pagina + 1)->isAncestorOf(c)) << b.naam;
+            EXPECT_TRUE(TabSheet(f, b.pagina + 1)->isAncestorOf(c)) << b.naam;
         } else {
             EXPECT_FALSE(f.paginas->isAncestorOf(c)) << b.naam;
         }
         if (b.groep > 0) {
-            EXPECT_TRUE(f.GroupBox(b.groep)->isAncestorOf(c)) << b.naam;
+            EXPECT_TRUE(GroupBox(f, b.groep)->isAncestorOf(c)) << b.naam;
         }
         if (auto* e = qobject_cast<QLineEdit*>(c)) {
             EXPECT_EQ(e->isReadOnly(), b.alleenLezen) << b.naam;
@@ -177,12 +182,12 @@ TEST_P(AlgemeenuiForm, EveryControlOnItsPageFoundByTheTextPass)
             EXPECT_LT(volgorde.at(ZoekObject(&f, QString::fromLatin1(rij[i - 1]))),
                       volgorde.at(ZoekObject(&f, QString::fromLatin1(rij[i]))))
                 << rij[i - 1] << " before " << rij[i];
-    EXPECT_FALSE(f.Label(28)->isVisibleTo(&f));
+    EXPECT_FALSE(Label(f, 28)->isVisibleTo(&f));
     EXPECT_FALSE(f.verborgenKeuze->isVisibleTo(&f));
     // The heading and list groups stand at the bottom of the lists group.
-    EXPECT_TRUE(f.GroupBox(9)->isAncestorOf(f.GroupBox(10)));
-    EXPECT_TRUE(f.GroupBox(9)->isAncestorOf(f.GroupBox(11)));
-    EXPECT_TRUE(f.BitBtn(1)->isDefault());
+    EXPECT_TRUE(GroupBox(f, 9)->isAncestorOf(GroupBox(f, 10)));
+    EXPECT_TRUE(GroupBox(f, 9)->isAncestorOf(GroupBox(f, 11)));
+    EXPECT_TRUE(f.opslaanKnop->isDefault());
 
     // The pages and the language entries in this language.
     EXPECT_EQ(f.paginas->count(), 8);
@@ -238,7 +243,7 @@ TEST_P(AlgemeenuiForm, LayoutFitsEightHundredPixelsInThisLanguage)
         }
     }
     // Folder boxes of both groups of the database page line up.
-    EXPECT_EQ(f.Edit(25)->mapTo(&f, QPoint()).x(), f.Edit(35)->mapTo(&f, QPoint()).x());
+    EXPECT_EQ(Edit(f, 25)->mapTo(&f, QPoint()).x(), Edit(f, 35)->mapTo(&f, QPoint()).x());
 }
 
 INSTANTIATE_TEST_SUITE_P(Talen, AlgemeenuiForm, ::testing::Values(TaalNederlands, TaalEngels),
@@ -273,33 +278,33 @@ TEST(AlgemeenuiOpenen, ShowsTheStoredSettings)
     o.p->AlgemeneGegevens.Read(o.p->db);
 
     TAlgemeenForm f(*o.p, o.d);
-    EXPECT_EQ(f.Edit(3)->text(), QStringLiteral("8"));
-    EXPECT_EQ(f.Edit(27)->text(), QStringLiteral("21"));
-    EXPECT_TRUE(f.CheckBox(7)->isChecked());
-    EXPECT_FALSE(f.CheckBox(6)->isChecked());
-    EXPECT_TRUE(f.CheckBox(3)->isChecked());
-    EXPECT_TRUE(f.CheckBox(5)->isChecked());
-    EXPECT_EQ(f.Edit(26)->text(), QStringLiteral("33"));
-    EXPECT_EQ(f.Edit(1)->text(), QStringLiteral("11"));
-    EXPECT_EQ(f.Edit(5)->text(), QStringLiteral("15"));
-    EXPECT_EQ(f.Edit(6)->text(), QStringLiteral("3"));
-    EXPECT_TRUE(f.CheckBox(16)->isChecked());
+    EXPECT_EQ(Edit(f, 3)->text(), QStringLiteral("8"));
+    EXPECT_EQ(Edit(f, 27)->text(), QStringLiteral("21"));
+    EXPECT_TRUE(CheckBox(f, 7)->isChecked());
+    EXPECT_FALSE(CheckBox(f, 6)->isChecked());
+    EXPECT_TRUE(CheckBox(f, 3)->isChecked());
+    EXPECT_TRUE(CheckBox(f, 5)->isChecked());
+    EXPECT_EQ(Edit(f, 26)->text(), QStringLiteral("33"));
+    EXPECT_EQ(Edit(f, 1)->text(), QStringLiteral("11"));
+    EXPECT_EQ(Edit(f, 5)->text(), QStringLiteral("15"));
+    EXPECT_EQ(Edit(f, 6)->text(), QStringLiteral("3"));
+    EXPECT_TRUE(CheckBox(f, 16)->isChecked());
     EXPECT_EQ(f.acceptgiroTekst->toPlainText(), QStringLiteral("Contributie seizoen\nSchaakclub De Toren"));
-    EXPECT_EQ(f.Edit(21)->text(), QStringLiteral("smtp.detoren.nl"));
-    EXPECT_EQ(f.Edit(17)->text(), a.DataBaseVersie);
-    EXPECT_EQ(f.Edit(25)->text(), o.p->mappen.DBPath);
-    EXPECT_EQ(f.Edit(35)->text(), o.p->mappen.FilePath);
+    EXPECT_EQ(Edit(f, 21)->text(), QStringLiteral("smtp.detoren.nl"));
+    EXPECT_EQ(Edit(f, 17)->text(), a.DataBaseVersie);
+    EXPECT_EQ(Edit(f, 25)->text(), o.p->mappen.DBPath);
+    EXPECT_EQ(Edit(f, 35)->text(), o.p->mappen.FilePath);
     EXPECT_EQ(f.taalKeuze->currentIndex(), 1);
     EXPECT_EQ(f.paginas->currentIndex(), 0);
 
     // Nothing counts as typed yet.
     for (int nr : {3, 27, 26, 1, 33, 14, 19, 25, 35})
-        EXPECT_FALSE(f.Edit(nr)->isModified()) << nr;
+        EXPECT_FALSE(Edit(f, nr)->isModified()) << nr;
     EXPECT_FALSE(f.acceptgiroTekst->document()->isModified());
 
     // The password as asterisks.
-    EXPECT_EQ(f.Edit(19)->text(), QStringLiteral("geheim"));
-    EXPECT_EQ(f.Edit(19)->displayText(), QStringLiteral("******"));
+    EXPECT_EQ(Edit(f, 19)->text(), QStringLiteral("geheim"));
+    EXPECT_EQ(Edit(f, 19)->displayText(), QStringLiteral("******"));
 
     // Swatches: the website's colour; the list colours off (transparent), the heading colour on.
     EXPECT_EQ(Staal(f, 34), QColor(255, 255, 0));
@@ -307,8 +312,8 @@ TEST(AlgemeenuiOpenen, ShowsTheStoredSettings)
     EXPECT_EQ(Staal(f, 15), f.palette().color(QPalette::Window));
     for (const char* naam : {"Edit14", "BitBtn5", "Edit31", "BitBtn11"})
         EXPECT_FALSE(ZoekObject(&f, QString::fromLatin1(naam))->isEnabled()) << naam;
-    EXPECT_TRUE(f.Edit(28)->isEnabled());
-    EXPECT_TRUE(f.BitBtn(8)->isEnabled());
+    EXPECT_TRUE(Edit(f, 28)->isEnabled());
+    EXPECT_TRUE(BitBtn(f, 8)->isEnabled());
 
     // The competitions of the season, numbered from 1, ticked where the club is responsible.
     ASSERT_EQ(f.verantwoordelijkeCompetities->count(), 2);
@@ -317,6 +322,42 @@ TEST(AlgemeenuiOpenen, ShowsTheStoredSettings)
     EXPECT_TRUE(f.verantwoordelijkeCompetities->Checked(0));
     EXPECT_FALSE(f.verantwoordelijkeCompetities->Checked(1));
     EXPECT_TRUE(f.verantwoordelijkeCompetities->isVisibleTo(&f));
+}
+
+// The dialog's table holds every setting the dialog edits once, so that a setting added to the record
+// without a control (or with two) shows here; the versions and the fonts' names, styles and colours,
+// which the font choosers set with the size, have none. Each control is of its field's kind, and
+// every folder has its box.
+TEST(AlgemeenuiOpenen, EveryEditedSettingHasOneControlOfItsKind)
+{
+    AlgemeenOmgeving o;
+    TAlgemeenForm f(*o.p, o.d);
+    std::set<const Field<TAlgemeen>*> zonder{&fieldOf<&TAlgemeen::TekstVersie>(), &fieldOf<&TAlgemeen::TekstVersieNL>(),
+                                             &fieldOf<&TAlgemeen::TekstVersieEN>(),
+                                             &fieldOf<&TAlgemeen::LaatstGetoondeVersie>(),
+                                             &fieldOf<&TAlgemeen::StartSorterenOp>()};
+    for (const Lettertype& l : Lettertypen()) {
+        zonder.insert(&l.naam);
+        zonder.insert(&l.stijl);
+        if (l.kleur)
+            zonder.insert(l.kleur);
+    }
+    std::map<const Field<TAlgemeen>*, int> besturingen;
+    for (size_t i = 0; i < f.Velden().Tabel().size(); ++i) {
+        const Field<TAlgemeen>& veld = f.Velden().Tabel()[i].veld;
+        ++besturingen[&veld];
+        QWidget* c = f.Velden().Besturing(i);
+        SCOPED_TRACE(veld.column.toStdString());
+        EXPECT_EQ(qobject_cast<QCheckBox*>(c) != nullptr, veld.kind == FieldKind::YesNo);
+        EXPECT_EQ(qobject_cast<QComboBox*>(c) != nullptr, veld.kind == FieldKind::Choice);
+        EXPECT_EQ(qobject_cast<QPlainTextEdit*>(c) != nullptr, veld.kind == FieldKind::Lines);
+    }
+    for (const Field<TAlgemeen>& veld : fieldsOf<TAlgemeen>().fields)
+        EXPECT_EQ(besturingen[&veld], zonder.count(&veld) ? 0 : 1) << veld.column.toStdString();
+    const AlgemeenInvoer opgeslagen = VulAlgemeenInvoer(*o.p);
+    for (AlgemeenMap map : {AlgemeenMap::DBPath, AlgemeenMap::DBBackupPath, AlgemeenMap::FilePath,
+                            AlgemeenMap::ExportPath, AlgemeenMap::WebsitePath})
+        EXPECT_EQ(f.MapVak(map)->text(), opgeslagen.Map(map).tekst) << int(map);
 }
 
 // The dialog opens with the keyboard focus in the first box of its first page, not on the save button
@@ -350,7 +391,7 @@ TEST(AlgemeenuiOpenen, CompetitionListOnlyWithInternalCompetitionAndSeveralCompe
         const int hoogte = f.height();
         EXPECT_EQ(f.verantwoordelijkeCompetities->isVisibleTo(&f), g.zichtbaar) << g.tweeCompetities << g.intern;
         // Ticking the internal competition shows the list where there are several competitions.
-        f.CheckBox(3)->click();
+        CheckBox(f, 3)->click();
         EXPECT_EQ(f.verantwoordelijkeCompetities->isVisibleTo(&f), g.tweeCompetities && !g.intern) << g.tweeCompetities << g.intern;
         EXPECT_EQ(f.height(), hoogte);
     }
@@ -365,11 +406,11 @@ TEST(AlgemeenuiOpslaan, WritesAChangedFieldThroughTheCoreAndCloses)
     f.show();
     f.kiezers.kleur = [](QWidget*, const QColor&) { return std::optional<QColor>(QColor(255, 255, 0)); };
 
-    Typ(f.Edit(27), QStringLiteral("19"));
-    f.CheckBox(13)->click();
-    f.BitBtn(5)->click();
-    Typ(f.Edit(23), QStringLiteral("secretaris@detoren.nl"));
-    f.BitBtn(1)->click();
+    Typ(Edit(f, 27), QStringLiteral("19"));
+    CheckBox(f, 13)->click();
+    BitBtn(f, 5)->click();
+    Typ(Edit(f, 23), QStringLiteral("secretaris@detoren.nl"));
+    f.opslaanKnop->click();
 
     EXPECT_EQ(f.result(), QDialog::Accepted);
     EXPECT_TRUE(o.ui.messages.empty()) << o.neemMeldingen().join(QStringLiteral(" | ")).toStdString();
@@ -394,7 +435,7 @@ TEST(AlgemeenuiOpslaan, NothingChangedWritesNothingAndCloses)
     const TAlgemeen voor = o.opgeslagen();
     TAlgemeenForm f(*o.p, o.d);
     f.show();
-    f.BitBtn(1)->click();
+    f.opslaanKnop->click();
     EXPECT_EQ(f.result(), QDialog::Accepted);
     EXPECT_TRUE(o.ui.messages.empty());
     EXPECT_TRUE(o.opgeslagen() == voor);
@@ -432,10 +473,10 @@ TEST(AlgemeenuiOpslaan, RefusalKeepsTheDialogOpenOnThePageOfTheControl)
         auto* e = qobject_cast<QLineEdit*>(ZoekObject(&f, QString::fromLatin1(g.besturing)));
         ASSERT_NE(e, nullptr);
         // A valid change on another page first: it is not saved either.
-        Typ(f.Edit(23), QStringLiteral("ander@detoren.nl"));
+        Typ(Edit(f, 23), QStringLiteral("ander@detoren.nl"));
         Typ(e, QString::fromLatin1(g.tekst));
         f.paginas->setCurrentIndex(6);
-        f.BitBtn(1)->click();
+        f.opslaanKnop->click();
 
         EXPECT_TRUE(f.isVisible());
         EXPECT_EQ(f.result(), 0);
@@ -456,7 +497,7 @@ TEST(AlgemeenuiOpslaan, RefusalKeepsTheDialogOpenOnThePageOfTheControl)
         Typ(e, QString::number(voor.*(g.teruggezet ? g.teruggezet : &TAlgemeen::RuimteTussenCellen)));
         if (g.bericht == 28)
             Typ(e, QStringLiteral("C0C0C0"));
-        f.BitBtn(1)->click();
+        f.opslaanKnop->click();
         EXPECT_EQ(f.result(), QDialog::Accepted);
         EXPECT_EQ(o.opgeslagen().EigenEmail, QStringLiteral("ander@detoren.nl"));
     }
@@ -471,7 +512,7 @@ TEST(AlgemeenuiOpslaan, NoCompetitionOfTheClubIsRefusedAtTheList)
     f.show();
     f.paginas->setCurrentIndex(7);
     f.verantwoordelijkeCompetities->setChecked(0, false);
-    f.BitBtn(1)->click();
+    f.opslaanKnop->click();
     EXPECT_TRUE(f.isVisible());
     EXPECT_EQ(o.neemMeldingen(), QStringList{o.bericht(2)});
     EXPECT_EQ(f.paginas->currentIndex(), 0);
@@ -492,9 +533,9 @@ TEST(AlgemeenuiOpslaan, StartMonthMovingTodaysSeasonAsksTheSeasonChoice)
         o.d.kopieerJaar = antwoord;
         TAlgemeenForm f(*o.p, o.d);
         f.show();
-        Typ(f.Edit(3), QStringLiteral("3"));
+        Typ(Edit(f, 3), QStringLiteral("3"));
         f.paginas->setCurrentIndex(5);
-        f.BitBtn(1)->click();
+        f.opslaanKnop->click();
         EXPECT_TRUE(o.d.log.contains(QStringLiteral("KopieerJaarVraag")));
         EXPECT_TRUE(o.ui.messages.empty());
         auto seizoenen = [&] {
@@ -504,7 +545,7 @@ TEST(AlgemeenuiOpslaan, StartMonthMovingTodaysSeasonAsksTheSeasonChoice)
         if (antwoord == Answer::Cancel) {
             EXPECT_TRUE(f.isVisible());
             EXPECT_EQ(f.paginas->currentIndex(), 0);
-            EXPECT_EQ(f.focusWidget(), f.Edit(3));
+            EXPECT_EQ(f.focusWidget(), Edit(f, 3));
             EXPECT_EQ(o.opgeslagen().Maand, 8);
             EXPECT_EQ(o.p->sel.HuidigJaar, jaar);
             EXPECT_EQ(seizoenen(), 0);
@@ -527,7 +568,7 @@ TEST(AlgemeenuiOpslaan, NoLanguageChosenIsRefusedOnTheFirstPage)
     f.paginas->setCurrentIndex(3);
     f.taalKeuze->setCurrentIndex(0);
     EXPECT_EQ(o.p->sel.HuidigeTaal, TaalNederlands);
-    f.BitBtn(1)->click();
+    f.opslaanKnop->click();
     EXPECT_TRUE(f.isVisible());
     EXPECT_EQ(o.neemMeldingen(), QStringList{o.bericht(4)});
     EXPECT_EQ(f.paginas->currentIndex(), 0);
@@ -548,15 +589,15 @@ TEST(AlgemeenuiOpslaan, PrintFontLargerThanItsRangeIsRefusedWithTheChosenSizeSho
         l.setBold(true);
         return std::optional<QFont>(l);
     };
-    f.BitBtn(13)->click();
+    BitBtn(f, 13)->click();
     EXPECT_EQ(gevraagd.pointSize(), o.p->AlgemeneGegevens.LetterGrootte);
-    EXPECT_EQ(f.Edit(1)->text(), QStringLiteral("24"));
-    EXPECT_TRUE(f.Edit(1)->isModified());
-    f.BitBtn(1)->click();
+    EXPECT_EQ(Edit(f, 1)->text(), QStringLiteral("24"));
+    EXPECT_TRUE(Edit(f, 1)->isModified());
+    f.opslaanKnop->click();
     EXPECT_TRUE(f.isVisible());
     EXPECT_EQ(o.neemMeldingen(), QStringList{o.bericht(6)});
     EXPECT_EQ(f.paginas->currentIndex(), 2);
-    EXPECT_EQ(f.focusWidget(), f.Edit(1));
+    EXPECT_EQ(f.focusWidget(), Edit(f, 1));
     // The font was not taken either.
     EXPECT_NE(o.opgeslagen().PrintLijstFontName, QStringLiteral("DejaVu Serif"));
 }
@@ -573,9 +614,9 @@ TEST(AlgemeenuiOpslaan, ChosenFontIsSavedWithItsStyle)
         l.setUnderline(true);
         return std::optional<QFont>(l);
     };
-    f.BitBtn(14)->click();
-    EXPECT_EQ(f.Edit(5)->text(), QStringLiteral("12"));
-    f.BitBtn(1)->click();
+    BitBtn(f, 14)->click();
+    EXPECT_EQ(Edit(f, 5)->text(), QStringLiteral("12"));
+    f.opslaanKnop->click();
     EXPECT_EQ(f.result(), QDialog::Accepted);
     const TAlgemeen na = o.opgeslagen();
     EXPECT_EQ(na.PrintLijstKopFontName, QStringLiteral("DejaVu Serif"));
@@ -595,11 +636,11 @@ TEST(AlgemeenuiAnnuleren, LeavesEverythingAsItWasAndReturnsToTheLanguage)
         f.show();
         f.kiezers.letter = [](QWidget*, const QFont&) { return std::optional<QFont>(QFont(QStringLiteral("Courier"), 9)); };
         f.kiezers.kleur = [](QWidget*, const QColor&) { return std::optional<QColor>(QColor(1, 2, 3)); };
-        Typ(f.Edit(3), QStringLiteral("3"));
-        f.CheckBox(24)->click();
-        f.BitBtn(9)->click();
-        f.BitBtn(13)->click();
-        Typ(f.Edit(35), QStringLiteral("/tmp/elders/"));
+        Typ(Edit(f, 3), QStringLiteral("3"));
+        CheckBox(f, 24)->click();
+        BitBtn(f, 9)->click();
+        BitBtn(f, 13)->click();
+        Typ(Edit(f, 35), QStringLiteral("/tmp/elders/"));
 
         f.taalKeuze->setCurrentIndex(2);
         EXPECT_EQ(o.p->sel.HuidigeTaal, TaalEngels);
@@ -612,7 +653,7 @@ TEST(AlgemeenuiAnnuleren, LeavesEverythingAsItWasAndReturnsToTheLanguage)
         if (sluitknop)
             f.close();
         else
-            f.BitBtn(3)->click();
+            f.annuleerKnop->click();
         EXPECT_EQ(o.ui.questions, std::vector<QString>{vraag});
         EXPECT_FALSE(f.isVisible());
         EXPECT_EQ(f.result(), QDialog::Rejected);
@@ -641,7 +682,7 @@ TEST(AlgemeenuiAnnuleren, LeavesEverythingAsItWasAndReturnsToTheLanguage)
 TEST(AlgemeenuiSluiten, EveryWayOfClosingAsksBeforeChangesAreLost)
 {
     using Sluit = std::function<void(TAlgemeenForm&)>;
-    const Sluit annuleer = [](TAlgemeenForm& f) { f.BitBtn(3)->click(); };
+    const Sluit annuleer = [](TAlgemeenForm& f) { f.annuleerKnop->click(); };
     const Sluit escape = [](TAlgemeenForm& f) {
         QKeyEvent toets(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
         QApplication::sendEvent(&f, &toets);
@@ -657,16 +698,16 @@ TEST(AlgemeenuiSluiten, EveryWayOfClosingAsksBeforeChangesAreLost)
         Einde einde;
     };
     const Geval gevallen[] = {
-        {"cancel after typing, saved", annuleer, [](TAlgemeenForm& f) { Typ(f.Edit(27), QStringLiteral("18")); },
+        {"cancel after typing, saved", annuleer, [](TAlgemeenForm& f) { Typ(Edit(f, 27), QStringLiteral("18")); },
          Answer::Yes, Einde::Opgeslagen},
-        {"escape after a check box, dropped", escape, [](TAlgemeenForm& f) { f.CheckBox(13)->click(); }, Answer::No,
+        {"escape after a check box, dropped", escape, [](TAlgemeenForm& f) { CheckBox(f, 13)->click(); }, Answer::No,
          Einde::Verworpen},
         {"close box after a folder, dropped", sluitknop,
-         [](TAlgemeenForm& f) { Typ(f.Edit(36), QStringLiteral("/tmp/elders/")); }, Answer::No, Einde::Verworpen},
+         [](TAlgemeenForm& f) { Typ(Edit(f, 36), QStringLiteral("/tmp/elders/")); }, Answer::No, Einde::Verworpen},
         {"escape after the memo, saved", escape, [](TAlgemeenForm& f) { Typ(f.acceptgiroTekst, QStringLiteral("Contributie")); },
          Answer::Yes, Einde::Opgeslagen},
         {"close box after a month out of range, save refused", sluitknop,
-         [](TAlgemeenForm& f) { Typ(f.Edit(3), QStringLiteral("13")); }, Answer::Yes, Einde::Geweigerd},
+         [](TAlgemeenForm& f) { Typ(Edit(f, 3), QStringLiteral("13")); }, Answer::Yes, Einde::Geweigerd},
     };
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.naam);
@@ -701,7 +742,7 @@ TEST(AlgemeenuiSluiten, EveryWayOfClosingAsksBeforeChangesAreLost)
         case Einde::Geweigerd:
             EXPECT_TRUE(f.isVisible());
             EXPECT_EQ(o.neemMeldingen(), QStringList{o.bericht(3)});
-            EXPECT_EQ(f.focusWidget(), f.Edit(3));
+            EXPECT_EQ(f.focusWidget(), Edit(f, 3));
             EXPECT_TRUE(o.opgeslagen() == voor);
             break;
         }
@@ -711,9 +752,9 @@ TEST(AlgemeenuiSluiten, EveryWayOfClosingAsksBeforeChangesAreLost)
         AlgemeenOmgeving o;
         TAlgemeenForm f(*o.p, o.d);
         f.show();
-        const QString maand = f.Edit(3)->text();
-        Typ(f.Edit(3), QStringLiteral("1"));
-        Typ(f.Edit(3), maand);
+        const QString maand = Edit(f, 3)->text();
+        Typ(Edit(f, 3), QStringLiteral("1"));
+        Typ(Edit(f, 3), maand);
         sluit(f);
         EXPECT_FALSE(f.isVisible());
         EXPECT_TRUE(o.ui.questions.empty());
@@ -776,12 +817,12 @@ TEST(AlgemeenuiInvoer, BoxesTakeOnlyWhatTheirFieldCanStore)
 
     // What stands in the boxes is what the save gets: the month out of its range is refused with
     // its message, and nothing else was lost on the way.
-    f.BitBtn(1)->click();
+    f.opslaanKnop->click();
     EXPECT_TRUE(f.isVisible());
     EXPECT_EQ(o.neemMeldingen(), QStringList{o.bericht(3)});
-    EXPECT_EQ(f.focusWidget(), f.Edit(3));
-    Typ(f.Edit(3), QStringLiteral("7"));
-    f.BitBtn(1)->click();
+    EXPECT_EQ(f.focusWidget(), Edit(f, 3));
+    Typ(Edit(f, 3), QStringLiteral("7"));
+    f.opslaanKnop->click();
     EXPECT_EQ(f.result(), QDialog::Accepted);
     const TAlgemeen na = o.opgeslagen();
     EXPECT_EQ(na.Maand, 7);
@@ -801,27 +842,27 @@ TEST(AlgemeenuiTaal, ChoosingALanguageReadsEveryTextAgainAtOnce)
     f.show();
     // The user's ticks and typing survive the change of language.
     f.verantwoordelijkeCompetities->setChecked(1, true);
-    Typ(f.Edit(27), QStringLiteral("17"));
+    Typ(Edit(f, 27), QStringLiteral("17"));
 
     f.taalKeuze->setCurrentIndex(2);
     EXPECT_EQ(o.p->sel.HuidigeTaal, TaalEngels);
     EXPECT_EQ(f.paginas->tabText(0), o.p->teksten.Lees(2, 1, 1, 1, 0, 4, 1).Tekst);
     EXPECT_EQ(f.windowTitle(), o.p->teksten.Lees(2, 1, 1, 1, 0, 7, 0).Tekst);
-    EXPECT_EQ(f.CheckBox(2)->text(), o.p->teksten.Lees(2, 1, 1, 1, 0, 3, 2).Tekst);
+    EXPECT_EQ(CheckBox(f, 2)->text(), o.p->teksten.Lees(2, 1, 1, 1, 0, 3, 2).Tekst);
     EXPECT_EQ(f.taalKeuze->currentIndex(), 2);
     EXPECT_EQ(f.taalKeuze->itemText(0), QStringLiteral("Choose a language"));
     ASSERT_EQ(f.verantwoordelijkeCompetities->count(), 2);
     EXPECT_EQ(f.verantwoordelijkeCompetities->item(1)->text(), QStringLiteral("2. Rapid"));
     EXPECT_TRUE(f.verantwoordelijkeCompetities->Checked(1));
     EXPECT_TRUE(f.verantwoordelijkeCompetities->isVisibleTo(&f));
-    EXPECT_EQ(f.Edit(27)->text(), QStringLiteral("17"));
-    EXPECT_TRUE(f.Edit(27)->isModified());
+    EXPECT_EQ(Edit(f, 27)->text(), QStringLiteral("17"));
+    EXPECT_TRUE(Edit(f, 27)->isModified());
     EXPECT_EQ(f.width(), qRound(800 * f.logicalDpiX() / 96.0));
     for (const char* dienst : {"LeesMenu", "VulBoekingsItems", "Titel"})
         EXPECT_TRUE(o.d.log.contains(QString::fromLatin1(dienst))) << dienst;
 
     // Saved, the language stays and is stored.
-    f.BitBtn(1)->click();
+    f.opslaanKnop->click();
     EXPECT_EQ(f.result(), QDialog::Accepted);
     EXPECT_EQ(o.opgeslagen().Taal, TaalEngels);
     EXPECT_EQ(o.p->sel.HuidigeTaal, TaalEngels);
@@ -842,7 +883,7 @@ TEST(AlgemeenuiTaal, ALanguageWhoseTextsCannotBeImportedIsNotChosen)
     EXPECT_EQ(f.paginas->tabText(0), tab);
     EXPECT_FALSE(o.d.log.contains(QStringLiteral("LeesMenu")));
     // Saving then keeps Dutch.
-    f.BitBtn(1)->click();
+    f.opslaanKnop->click();
     EXPECT_EQ(f.result(), QDialog::Accepted);
     EXPECT_EQ(o.opgeslagen().Taal, TaalNederlands);
 }
@@ -868,24 +909,24 @@ TEST(AlgemeenuiKiezers, ColourChooserPutsTheCodeAndTheSwatch)
                 begin = b;
                 return std::optional<QColor>(g.kleur);
             };
-            const QString vorige = f.Edit(box)->text();
-            f.Edit(box)->setModified(false);
-            f.BitBtn(knop)->click();
+            const QString vorige = Edit(f, box)->text();
+            Edit(f, box)->setModified(false);
+            BitBtn(f, knop)->click();
             int r = -1, gr = -1, b = -1;
             if (LeesKleurCode(vorige, r, gr, b)) {
                 EXPECT_EQ(begin, QColor(r, gr, b)) << knop;
             }
-            EXPECT_EQ(f.Edit(box)->text(), QString::fromLatin1(g.code)) << knop;
-            EXPECT_TRUE(f.Edit(box)->isModified()) << knop;
+            EXPECT_EQ(Edit(f, box)->text(), QString::fromLatin1(g.code)) << knop;
+            EXPECT_TRUE(Edit(f, box)->isModified()) << knop;
             EXPECT_EQ(Staal(f, staal), g.kleur) << knop;
         }
     }
     // Cancelling the colour dialog changes nothing.
     f.kiezers.kleur = [](QWidget*, const QColor&) { return std::optional<QColor>(); };
-    f.Edit(14)->setModified(false);
-    f.BitBtn(5)->click();
-    EXPECT_EQ(f.Edit(14)->text(), QStringLiteral("000000"));
-    EXPECT_FALSE(f.Edit(14)->isModified());
+    Edit(f, 14)->setModified(false);
+    BitBtn(f, 5)->click();
+    EXPECT_EQ(Edit(f, 14)->text(), QStringLiteral("000000"));
+    EXPECT_FALSE(Edit(f, 14)->isModified());
 }
 
 TEST(AlgemeenuiKiezers, SwatchesFollowCompleteCodesAndTheSwitches)
@@ -902,38 +943,38 @@ TEST(AlgemeenuiKiezers, SwatchesFollowCompleteCodesAndTheSwitches)
     f.show();
     EXPECT_EQ(Staal(f, 15), QColor(255, 255, 255));
 
-    Typ(f.Edit(14), QStringLiteral("FF00"));
+    Typ(Edit(f, 14), QStringLiteral("FF00"));
     EXPECT_EQ(Staal(f, 15), QColor(255, 255, 255));
-    Typ(f.Edit(14), QStringLiteral("FF000"));
+    Typ(Edit(f, 14), QStringLiteral("FF000"));
     EXPECT_EQ(Staal(f, 15), QColor(255, 255, 255));
-    Typ(f.Edit(14), QStringLiteral("FF0000"));
+    Typ(Edit(f, 14), QStringLiteral("FF0000"));
     EXPECT_EQ(Staal(f, 15), QColor(255, 0, 0));
     // Six characters that are no colour leave the swatch as it was, without an error.
-    Typ(f.Edit(14), QStringLiteral("GGHHII"));
+    Typ(Edit(f, 14), QStringLiteral("GGHHII"));
     EXPECT_EQ(Staal(f, 15), QColor(255, 0, 0));
-    Typ(f.Edit(14), QStringLiteral("00FF00"));
+    Typ(Edit(f, 14), QStringLiteral("00FF00"));
 
     // Transparent: the list colours are switched off and their swatches show the window.
-    f.CheckBox(8)->click();
+    CheckBox(f, 8)->click();
     for (const char* naam : {"Edit14", "BitBtn5", "Edit31", "BitBtn11"})
         EXPECT_FALSE(ZoekObject(&f, QString::fromLatin1(naam))->isEnabled()) << naam;
     EXPECT_EQ(Staal(f, 15), f.palette().color(QPalette::Window));
     EXPECT_EQ(Staal(f, 32), f.palette().color(QPalette::Window));
-    EXPECT_TRUE(f.Edit(28)->isEnabled());
+    EXPECT_TRUE(Edit(f, 28)->isEnabled());
     // Back on: the swatches show the codes in the boxes, the ones the save would take.
-    f.CheckBox(8)->click();
-    EXPECT_TRUE(f.Edit(14)->isEnabled());
-    EXPECT_TRUE(f.BitBtn(11)->isEnabled());
+    CheckBox(f, 8)->click();
+    EXPECT_TRUE(Edit(f, 14)->isEnabled());
+    EXPECT_TRUE(BitBtn(f, 11)->isEnabled());
     EXPECT_EQ(Staal(f, 15), QColor(0, 255, 0));
     EXPECT_EQ(Staal(f, 32), QColor(192, 192, 192));
 
     // The heading like the list: only the heading colour goes off.
-    f.CheckBox(10)->click();
-    EXPECT_FALSE(f.Edit(28)->isEnabled());
-    EXPECT_FALSE(f.BitBtn(8)->isEnabled());
-    EXPECT_TRUE(f.Edit(14)->isEnabled());
+    CheckBox(f, 10)->click();
+    EXPECT_FALSE(Edit(f, 28)->isEnabled());
+    EXPECT_FALSE(BitBtn(f, 8)->isEnabled());
+    EXPECT_TRUE(Edit(f, 14)->isEnabled());
     EXPECT_EQ(Staal(f, 29), f.palette().color(QPalette::Window));
-    f.CheckBox(10)->click();
+    CheckBox(f, 10)->click();
     EXPECT_EQ(Staal(f, 29), QColor(0, 0, 128));
 }
 
@@ -951,13 +992,13 @@ TEST(AlgemeenuiKiezers, HeadingFontWithTheHeadingBackgroundAsksFirst)
         f.kiezers.letter = [](QWidget*, const QFont&) { return std::optional<QFont>(QFont(QStringLiteral("DejaVu Sans"), 14)); };
         f.kiezers.kleur = [](QWidget*, const QColor&) { return std::optional<QColor>(QColor(0, 0, 128)); };
         o.ui.answers = {antwoord};
-        f.BitBtn(9)->click();
+        BitBtn(f, 9)->click();
         ASSERT_EQ(o.ui.questions.size(), 1u);
         EXPECT_EQ(o.ui.questions[0], o.bericht(26));
         const bool genomen = antwoord == Answer::Yes;
-        EXPECT_EQ(f.Edit(30)->text(), genomen ? QStringLiteral("14") : QStringLiteral("10"));
-        EXPECT_EQ(f.Edit(30)->isModified(), genomen);
-        f.BitBtn(1)->click();
+        EXPECT_EQ(Edit(f, 30)->text(), genomen ? QStringLiteral("14") : QStringLiteral("10"));
+        EXPECT_EQ(Edit(f, 30)->isModified(), genomen);
+        f.opslaanKnop->click();
         EXPECT_EQ(f.result(), QDialog::Accepted);
         const TAlgemeen na = o.opgeslagen();
         EXPECT_EQ(na.HTMLHeaderFontName == QStringLiteral("DejaVu Sans"), genomen);
@@ -977,19 +1018,19 @@ TEST(AlgemeenuiKiezers, FolderPictureAndAddressChoosers)
     };
     const std::pair<int, int> mapKnoppen[] = {{7, 25}, {18, 38}, {15, 35}, {16, 36}, {17, 37}};
     for (auto [knop, box] : mapKnoppen) {
-        const QString was = f.Edit(box)->text();
-        f.BitBtn(knop)->click();
+        const QString was = Edit(f, box)->text();
+        BitBtn(f, knop)->click();
         EXPECT_EQ(begin, was) << knop;
         EXPECT_EQ(titel, o.bericht(22)) << knop;
-        EXPECT_EQ(f.Edit(box)->text(), o.dir.filePath(QStringLiteral("lijsten/"))) << knop;
-        EXPECT_TRUE(f.Edit(box)->isModified()) << knop;
+        EXPECT_EQ(Edit(f, box)->text(), o.dir.filePath(QStringLiteral("lijsten/"))) << knop;
+        EXPECT_TRUE(Edit(f, box)->isModified()) << knop;
     }
     // A cancelled browser leaves the box alone.
     f.kiezers.map = [](QWidget*, const QString&, const QString&) { return QString(); };
-    f.Edit(36)->setText(QStringLiteral("/x/"));
-    f.BitBtn(16)->click();
-    EXPECT_EQ(f.Edit(36)->text(), QStringLiteral("/x/"));
-    EXPECT_FALSE(f.Edit(36)->isModified());
+    Edit(f, 36)->setText(QStringLiteral("/x/"));
+    BitBtn(f, 16)->click();
+    EXPECT_EQ(Edit(f, 36)->text(), QStringLiteral("/x/"));
+    EXPECT_FALSE(Edit(f, 36)->isModified());
 
     // The same picture chosen again counts as a choice.
     const QString plaatje = o.dir.filePath(QStringLiteral("club.jpg"));
@@ -998,10 +1039,10 @@ TEST(AlgemeenuiKiezers, FolderPictureAndAddressChoosers)
         filter = fl;
         return plaatje;
     };
-    f.Edit(11)->setText(plaatje);
-    f.BitBtn(4)->click();
-    EXPECT_EQ(f.Edit(11)->text(), plaatje);
-    EXPECT_TRUE(f.Edit(11)->isModified());
+    Edit(f, 11)->setText(plaatje);
+    BitBtn(f, 4)->click();
+    EXPECT_EQ(Edit(f, 11)->text(), plaatje);
+    EXPECT_TRUE(Edit(f, 11)->isModified());
     EXPECT_TRUE(filter.contains(QStringLiteral("*.JPG")));
     EXPECT_TRUE(filter.contains(QStringLiteral("*.jpg")));
 }
@@ -1015,8 +1056,8 @@ TEST(AlgemeenuiKiezers, AddressPickerAddsThePickedAddresses)
                                      .email = QString::fromLatin1(adres)});
     TAlgemeenForm f(*o.p, o.d);
     f.show();
-    f.Edit(22)->setText(QStringLiteral("bestuur@detoren.nl"));
-    f.Edit(22)->setModified(false);
+    Edit(f, 22)->setText(QStringLiteral("bestuur@detoren.nl"));
+    Edit(f, 22)->setModified(false);
     for (bool kiezen : {false, true}) {
         QString gezien;
         QTimer::singleShot(0, [&] {
@@ -1034,16 +1075,16 @@ TEST(AlgemeenuiKiezers, AddressPickerAddsThePickedAddresses)
             }
             picker->Kies();
         });
-        f.BitBtn(6)->click();
+        BitBtn(f, 6)->click();
         EXPECT_EQ(gezien, QStringLiteral("bestuur@detoren.nl"));
         if (kiezen) {
-            EXPECT_TRUE(f.Edit(22)->text().contains(QStringLiteral("piet@detoren.nl")));
-            EXPECT_TRUE(f.Edit(22)->text().startsWith(QStringLiteral("bestuur@detoren.nl")));
-            EXPECT_FALSE(f.Edit(22)->text().contains(QStringLiteral("jan@detoren.nl")));
-            EXPECT_TRUE(f.Edit(22)->isModified());
+            EXPECT_TRUE(Edit(f, 22)->text().contains(QStringLiteral("piet@detoren.nl")));
+            EXPECT_TRUE(Edit(f, 22)->text().startsWith(QStringLiteral("bestuur@detoren.nl")));
+            EXPECT_FALSE(Edit(f, 22)->text().contains(QStringLiteral("jan@detoren.nl")));
+            EXPECT_TRUE(Edit(f, 22)->isModified());
         } else {
-            EXPECT_EQ(f.Edit(22)->text(), QStringLiteral("bestuur@detoren.nl"));
-            EXPECT_FALSE(f.Edit(22)->isModified());
+            EXPECT_EQ(Edit(f, 22)->text(), QStringLiteral("bestuur@detoren.nl"));
+            EXPECT_FALSE(Edit(f, 22)->isModified());
         }
     }
 }
@@ -1056,13 +1097,13 @@ TEST(AlgemeenuiKiezers, PasswordShowsAtOnceAndHelp)
         a.ToonWachtwoord = true;
     });
     TAlgemeenForm f(*o.p, o.d);
-    EXPECT_EQ(f.Edit(19)->displayText(), QStringLiteral("toren"));
-    f.CheckBox(24)->click();
-    EXPECT_EQ(f.Edit(19)->displayText(), QStringLiteral("*****"));
-    f.CheckBox(24)->click();
-    EXPECT_EQ(f.Edit(19)->displayText(), QStringLiteral("toren"));
+    EXPECT_EQ(Edit(f, 19)->displayText(), QStringLiteral("toren"));
+    CheckBox(f, 24)->click();
+    EXPECT_EQ(Edit(f, 19)->displayText(), QStringLiteral("*****"));
+    CheckBox(f, 24)->click();
+    EXPECT_EQ(Edit(f, 19)->displayText(), QStringLiteral("toren"));
 
-    f.BitBtn(2)->click();
+    BitBtn(f, 2)->click();
     EXPECT_EQ(o.d.log, QStringList{QStringLiteral("ToonHelp BestAlgemeen.htm")});
 }
 

@@ -113,7 +113,7 @@ TEST(AlgemeenuiVenster, LanguageComboSwitchesTheMenusAtOnceAndCancelSwitchesBack
             if (sluitknop)
                 f->close();
             else
-                f->BitBtn(3)->click();
+                f->annuleerKnop->click();
             EXPECT_EQ(nee.vragen.size(), 1) << nee.vragen.join(QStringLiteral(" | ")).toStdString();
         }
         EXPECT_FALSE(f->isVisible());

@@ -303,9 +303,8 @@ TEST(FieldWalk, GeneralSettings)
     AlgemeenOmgeving o(TaalNederlands);
     TAlgemeenForm f(*o.p, o.d);
     f.show();
-    std::vector<Vak> vakken;
-    for (const auto& [veld, besturing] : f.Velden())
-        vakken.push_back(VakVan<TAlgemeen>(*veld, besturing, [&o](const Field<TAlgemeen>& v, bool, const QString&) {
+    const std::vector<Vak> vakken =
+        VakkenVan<TAlgemeen>(f.Velden(), Veldbericht<TAlgemeen>([&o](const Field<TAlgemeen>& v, bool, const QString&) {
             if (v.kind == FieldKind::Number) {
                 if (v.message)
                     return o.bericht(v.message);

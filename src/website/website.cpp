@@ -214,11 +214,11 @@ private:
     {
         weergave_ = std::make_unique<RondeWeergave>(o_, sel_.HuidigeGroep, BepaalUitslagTekst(o_), breedtes_);
         rondeMetPagina_.assign(size_t(rondes_), false);
-        // Every round's lines in one query, the earlier meetings of their games from the competition's
-        // rows read for the player pages.
+        // Every round's lines, and the earlier meetings of their games, from the competition's rows
+        // read for the player pages.
         const roundlists::PartijenPerLid partijen = roundlists::PartijenVan(lijnen_->Invoer().rijen);
         const std::map<int, std::vector<UitslagRegel>> perRonde =
-            roundlists::LeesRondenUitslagen(o_, sel_.HuidigeGroep, Start(), Start() + rondes_ - 1, partijen);
+            roundlists::RondenUitslagen(o_, sel_.HuidigeGroep, Start(), Start() + rondes_ - 1, lijnen_->Invoer(), partijen);
         for (int i = 1; i <= rondes_; ++i) {
             LijstOmgeving ro = o_;
             ro.kern.sel.HuidigeRonde = Start() + i - 1;

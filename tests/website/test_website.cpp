@@ -149,26 +149,47 @@ TEST_F(WebsiteSeizoen, EveryPageIsValidEveryLinkResolvesAndNamesStayText)
     }
 }
 
-// The site reads every round's lines in one query and finds their earlier meetings in the rows it
-// read for the player pages: each round's lines are those the round results list reads alone.
-TEST_F(WebsiteSeizoen, EveryRoundReadAtOnceHasTheLinesOfTheRoundReadAlone)
+// The site makes every round's lines from the rows it read for the player pages, and finds their
+// earlier meetings there: each round's lines are those the round results list reads alone. An empty
+// opponent (rows of an older version or an import) counts as none, as the list's own reading stores
+// it, and the site's reading leaves the rows as they are.
+TEST_F(WebsiteSeizoen, EveryRoundMadeFromTheRowsReadHasTheLinesOfTheRoundReadAlone)
 {
     Programma& p = s->p;
-    for (const int groep : {Keizer, Zwitsers, Teams}) {
-        SCOPED_TRACE(groep);
-        p.sel.HuidigeGroep = groep;
-        BepaalStartenEindronde(p.Competitiegegevens.Gegevens[groep], p.sel);
-        const LijstOmgeving o = LijstOmgeving::Van(p);
-        const roundlists::PartijenPerLid partijen = roundlists::PartijenVan(roundlists::LaadRondeLijnen(o, groep).rijen);
-        const std::map<int, std::vector<UitslagRegel>> samen = roundlists::LeesRondenUitslagen(o, groep, 1, 3, partijen);
-        for (int ronde = 1; ronde <= 3; ++ronde) {
-            const std::vector<UitslagRegel> alleen = roundlists::LeesRondeUitslagen(o, groep, ronde);
-            ASSERT_FALSE(alleen.empty()) << ronde;
-            ASSERT_TRUE(samen.count(ronde)) << ronde;
-            EXPECT_EQ(samen.at(ronde), alleen) << ronde;
+    int leeg = 0;
+    for (const bool leegTegenstander : {false, true}) {
+        for (const int groep : {Keizer, Zwitsers, Teams}) {
+            SCOPED_TRACE(groep);
+            SCOPED_TRACE(leegTegenstander);
+            p.sel.HuidigeGroep = groep;
+            BepaalStartenEindronde(p.Competitiegegevens.Gegevens[groep], p.sel);
+            const LijstOmgeving o = LijstOmgeving::Van(p);
+            const db::Values sleutel{{QStringLiteral("J"), p.sel.HuidigJaar}, {QStringLiteral("G"), groep}};
+            const QString zonder = QStringLiteral("Select Count(*) From RndUitsl Where Jaar = :J and Groep = :G "
+                                                  "and LidnummerTegenstander Is Null");
+            int n = 0;
+            if (leegTegenstander) // the rows without an opponent lose the 0 they have
+                leeg += n = p.db.exec(QStringLiteral("Update RndUitsl Set LidnummerTegenstander = Null Where Jaar = :J and Groep = :G "
+                                                     "and LidnummerTegenstander = 0"),
+                                      sleutel);
+            const roundlists::RondeLijnInvoer in = roundlists::LaadRondeLijnen(o, groep);
+            const roundlists::PartijenPerLid partijen = roundlists::PartijenVan(in.rijen);
+            const std::map<int, std::vector<UitslagRegel>> samen = roundlists::RondenUitslagen(o, groep, 1, 3, in, partijen);
+            EXPECT_EQ(p.db.scalar(zonder, sleutel).toInt(), n) << "the site's reading writes nothing";
+            for (int ronde = 1; ronde <= 3; ++ronde) {
+                const std::vector<UitslagRegel> alleen = roundlists::LeesRondeUitslagen(o, groep, ronde);
+                ASSERT_FALSE(alleen.empty()) << ronde;
+                ASSERT_TRUE(samen.count(ronde)) << ronde;
+                EXPECT_EQ(samen.at(ronde), alleen) << ronde;
+            }
+            EXPECT_EQ(samen.size(), 3u);
+            // The list's reading stores the 0.
+            EXPECT_EQ(p.db.scalar(zonder, sleutel).toInt(), 0);
+            // Only the range asked for.
+            EXPECT_EQ(roundlists::RondenUitslagen(o, groep, 2, 2, in, partijen).size(), 1u);
         }
-        EXPECT_EQ(samen.size(), 3u);
     }
+    EXPECT_GT(leeg, 0) << "some rows had no opponent";
 }
 
 // A site written over an earlier one replaces every page whole and leaves nothing else in the folder.

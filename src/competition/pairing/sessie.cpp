@@ -269,10 +269,12 @@ void IndelingSessie::LeesUitslagen()
     std::unordered_map<int, size_t> plaats;
     for (size_t i = 0; i < invoer_.leden.size(); ++i)
         plaats[invoer_.leden[i].Lidnummer] = i;
-    // One query for the whole competition: the rules ask the history for every candidate.
+    // One query for the whole competition: the rules ask the history for every candidate. Only the
+    // participants' rows count, so they are taken by participant (the key's first column): no index
+    // serves season and competition, and the other seasons' rows are not scanned.
     auto q = db_.query(QStringLiteral("SELECT Lidnummer, Ronde, LidnummerTegenstander, WedstrijdType, Kleur FROM ") + UitslagTabel()
-                       + QStringLiteral(" WHERE Groep = :DefGroep AND Jaar = :DefJaar AND Ronde <= :DefRonde "
-                                      "ORDER BY Ronde, WedstrijdType"));
+                       + QStringLiteral(" WHERE Groep = :DefGroep AND Jaar = :DefJaar AND Ronde <= :DefRonde AND Lidnummer IN ")
+                       + DeelnemerNummers() + QStringLiteral(" ORDER BY Ronde, WedstrijdType"));
     q.bind(QStringLiteral("DefGroep"), sel_.HuidigeGroep)
         .bind(QStringLiteral("DefJaar"), sel_.HuidigJaar)
         .bind(QStringLiteral("DefRonde"), inst_.IndelingsRonde);

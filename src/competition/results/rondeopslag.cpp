@@ -324,6 +324,11 @@ bool SlaRondeOp(UitslagOmgeving& o, const RondeInvoer& invoer, Diensten* dienste
             c.LaatstIngevoerdeRonde = std::max(L, ronde);
             c.LaatstIngedeeldeRonde = std::max(P, ronde);
         }
+        // Rows of an older version or of an import may hold no opponent at all: the competition's
+        // get 0 (none) here, where its results are stored, so that its readers need not repair them.
+        o.kern().db.exec(QStringLiteral("Update RndUitsl Set LidnummerTegenstander = 0 Where LidnummerTegenstander Is Null "
+                                        "and Jaar = :DefJaar and Groep = :DefGroep"),
+                         {{QStringLiteral("DefJaar"), jaar}, {QStringLiteral("DefGroep"), groep}});
         c.Sorteren = true;
         SchrijfCompetitie(o, groep);
         t.commit();

@@ -13,7 +13,9 @@
 #include "platform/utils.h"
 #include "rondeopslag.h"
 
+#include <algorithm>
 #include <cmath>
+#include <tuple>
 
 namespace club {
 
@@ -96,26 +98,26 @@ std::vector<UitslagRegel> LeesIndeling(const LijstOmgeving& o, int groep, int ro
 
 namespace {
 
-// The lines of one round's rows (read in the order of LeesUitslagen).
-std::vector<UitslagRegel> UitslagRegelsVanRijen(const TGroepgegRij& c, RondeWeergave& w, const std::vector<db::Row>& rijen)
+// The lines of one round's rows (in the order of LeesUitslagen).
+std::vector<UitslagRegel> UitslagRegelsVanRijen(const TGroepgegRij& c, RondeWeergave& w, const std::vector<RondeRij>& rijen)
 {
     auto soortVan = [&](int lid, int tegen) {
-        for (const db::Row& r : rijen)
-            if (r.getInt(u"Lidnummer") == lid && r.getInt(u"LidnummerTegenstander") == tegen)
-                return std::pair{r.getInt(u"WedstrijdType"), r.getInt(u"Score")};
+        for (const RondeRij& r : rijen)
+            if (r.Lidnummer == lid && r.LidnummerTegenstander == tegen)
+                return std::pair{r.WedstrijdType, r.Score};
         return std::pair{-1, 0};
     };
     std::vector<UitslagRegel> regels;
-    for (const db::Row& r : rijen) {
-        const int M = r.getInt(u"Lidnummer"), O = r.getInt(u"LidnummerTegenstander"), T = r.getInt(u"WedstrijdType");
-        const int S = r.getInt(u"Score");
-        const bool wit = r.getString(u"Kleur") != QLatin1String("Z");
-        const bool geen = r.getBool(u"GeenUitslag"), afgebr = r.getBool(u"Afgebroken");
+    for (const RondeRij& r : rijen) {
+        const int M = r.Lidnummer, O = r.LidnummerTegenstander, T = r.WedstrijdType;
+        const int S = r.Score;
+        const bool wit = r.Kleur != QLatin1String("Z");
+        const bool geen = r.GeenUitslag, afgebr = r.Afgebroken;
         UitslagRegel l;
         l.Wedstrijd = T;
         l.Score = S;
-        l.Bordpunten = r.getDouble(u"BordPunten");
-        l.RatingTegenstander = r.getInt(u"RatingTegenstander");
+        l.Bordpunten = r.BordPunten;
+        l.RatingTegenstander = r.RatingTegenstander;
         auto gespeeld = [&](int s) {
             if (geen)
                 return Uitslag::Geen;
@@ -165,42 +167,37 @@ std::vector<UitslagRegel> LeesUitslagen(const LijstOmgeving& o, int groep, int r
                              "and Jaar = :DefJaar and Groep = :DefGroep and Ronde = :DefRonde"),
               {{Par[0], o.kern.sel.HuidigJaar}, {Par[1], groep}, {Par[2], ronde}});
     RondeWeergave w(o, groep, {}, {});
-    const std::vector<db::Row> rijen =
-        RondeQuery(o, QStringLiteral("Select r.* From RndUitsl r, ") + LedenTabel() + QStringLiteral(" Where r.Jaar = :DefJaar and r.Groep = :DefGroep "
+    std::vector<RondeRij> rijen;
+    for (const db::Row& r : RondeQuery(o, QStringLiteral("Select r.* From RndUitsl r, ") + LedenTabel() + QStringLiteral(" Where r.Jaar = :DefJaar and r.Groep = :DefGroep "
                                      "and r.Ronde = :DefRonde and l.Lidnummer = r.Lidnummer "
                                      "Order by r.LidnummerTegenstander <> 0, r.WedstrijdType, r.Nr, r.Kleur"),
                    groep, ronde)
-            .all();
+            .all())
+        rijen.push_back({r.getInt(u"Lidnummer"), r.getInt(u"Ronde"), r.getInt(u"LidnummerTegenstander"), r.getInt(u"WedstrijdType"),
+                         r.getInt(u"Score"), r.getInt(u"Nr"), r.getInt(u"RatingTegenstander"), r.getString(u"Kleur"),
+                         r.getBool(u"GeenUitslag"), r.getBool(u"Afgebroken"), r.getDouble(u"BordPunten")});
     return UitslagRegelsVanRijen(o.competities.Gegevens[groep], w, rijen);
 }
 
-std::map<int, std::vector<UitslagRegel>> LeesUitslagenVanRonden(const LijstOmgeving& o, int groep, int van, int tot)
+std::map<int, std::vector<UitslagRegel>> UitslagenVanRijen(const LijstOmgeving& o, int groep, std::vector<RondeRij> rijen)
 {
-    const TGroepgegRij& c = o.competities.Gegevens[groep];
-    const QString jaar = QStringLiteral("DefJaar"), competitie = QStringLiteral("DefGroep"), eerste = QStringLiteral("Van"),
-                  laatste = QStringLiteral("Tot");
-    const db::Values sleutel{{jaar, o.kern.sel.HuidigJaar}, {competitie, groep}, {eerste, van}, {laatste, tot}};
-    o.kern.db.exec(QStringLiteral("Update RndUitsl Set LidnummerTegenstander = 0 Where LidnummerTegenstander Is Null "
-                                  "and Jaar = :DefJaar and Groep = :DefGroep and Ronde >= :Van and Ronde <= :Tot"),
-                   sleutel);
+    // The order of LeesUitslagen's query per round: the rows without an opponent first, then by kind,
+    // line number and colour (member numbers settle what the stored rows leave equal).
+    std::stable_sort(rijen.begin(), rijen.end(), [](const RondeRij& a, const RondeRij& b) {
+        const bool tegenA = a.LidnummerTegenstander != 0, tegenB = b.LidnummerTegenstander != 0;
+        if (const auto k = std::tie(a.Ronde, tegenA, a.WedstrijdType, a.Nr) <=> std::tie(b.Ronde, tegenB, b.WedstrijdType, b.Nr); k != 0)
+            return k < 0;
+        if (const int k = QString::compare(a.Kleur, b.Kleur); k != 0)
+            return k < 0;
+        return a.Lidnummer < b.Lidnummer;
+    });
     RondeWeergave w(o, groep, {}, {});
-    // The members first (CROSS JOIN keeps that order): each member's rows are then found by the key
-    // of the results (member, competition, round), where no index serves season and competition.
-    db::Query q = o.kern.db.query(QStringLiteral("Select r.* From ") + LedenTabel()
-                                  + QStringLiteral(" Cross Join RndUitsl r Where r.Jaar = :DefJaar and r.Groep = :DefGroep and r.Ronde >= :Van "
-                                                   "and r.Ronde <= :Tot and l.Lidnummer = r.Lidnummer "
-                                                   "Order by r.Ronde, r.LidnummerTegenstander <> 0, r.WedstrijdType, r.Nr, r.Kleur"));
-    for (const auto& [naam, waarde] : sleutel)
-        q.bind(naam, waarde);
-    // The rows of each round together, each round's lines made from its own rows.
-    std::map<int, std::vector<db::Row>> perRonde;
-    for (db::Row& r : q.all()) {
-        const int ronde = r.getInt(u"Ronde");
-        perRonde[ronde].push_back(std::move(r));
-    }
     std::map<int, std::vector<UitslagRegel>> uit;
-    for (const auto& [ronde, rijen] : perRonde)
-        uit[ronde] = UitslagRegelsVanRijen(c, w, rijen);
+    for (auto van = rijen.begin(); van != rijen.end();) {
+        const auto tot = std::find_if(van, rijen.end(), [&](const RondeRij& r) { return r.Ronde != van->Ronde; });
+        uit[van->Ronde] = UitslagRegelsVanRijen(o.competities.Gegevens[groep], w, std::vector<RondeRij>(van, tot));
+        van = tot;
+    }
     return uit;
 }
 

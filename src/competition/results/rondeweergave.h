@@ -33,8 +33,18 @@ std::vector<UitslagRegel> LeesIndeling(const LijstOmgeving& o, int groep, int ro
 // The lines of an entered round, from its stored rows: one per game (from white's row), external
 // game and absence. Reading sets every empty opponent of the round to 0.
 std::vector<UitslagRegel> LeesUitslagen(const LijstOmgeving& o, int groep, int ronde);
-// The same for rounds `van` to `tot` in one query, by round (a round without rows is not in it).
-std::map<int, std::vector<UitslagRegel>> LeesUitslagenVanRonden(const LijstOmgeving& o, int groep, int van, int tot);
+
+// A stored result row as the lines of its round are made from it (the columns of RndUitsl they use).
+struct RondeRij {
+    int Lidnummer = 0, Ronde = 0, LidnummerTegenstander = 0, WedstrijdType = 0, Score = 0, Nr = 0, RatingTegenstander = 0;
+    QString Kleur;
+    bool GeenUitslag = false, Afgebroken = false;
+    double BordPunten = 0;
+};
+// The lines of every round among `rijen` (rows of competition `groep` held in memory, of members
+// with a member row), by round (a round without rows is not in it): each round's lines as
+// LeesUitslagen makes them from the same rows, in its order. An empty opponent counts as none.
+std::map<int, std::vector<UitslagRegel>> UitslagenVanRijen(const LijstOmgeving& o, int groep, std::vector<RondeRij> rijen);
 
 // The members with a stored row in a round.
 std::vector<int> LedenMetRij(const LijstOmgeving& o, int groep, int ronde);

@@ -335,11 +335,11 @@ RondeLijnInvoer LaadRondeLijnen(const LijstOmgeving& o, int groep)
         return q.all();
     };
     for (const db::Row& r : lees(in.team
-             ? QStringLiteral("Select g.*, '' As Voornaam, '' As Voorvoegsel, t.TeamNaam As Naam, t.Teamnummer As Gevonden "
+             ? QStringLiteral("Select g.*, '' As Voornaam, '' As Voorvoegsel, t.TeamNaam As Naam, t.Teamnummer As Gevonden, l.LidNummer As LidGevonden "
                               "From ") + DeelnemersTabel() + LidJoin(QStringLiteral("g.LidNummer"), true)
                    + TeamJoin(QStringLiteral("l.Teamnummer"), true)
                    + QStringLiteral("Where g.Jaar = :DefJaar and g.Groep = :DefGroep Order by g.LidNummer")
-             : QStringLiteral("Select g.*, s.Voornaam, s.Voorvoegsel, s.Naam, s.Spelernummer As Gevonden "
+             : QStringLiteral("Select g.*, s.Voornaam, s.Voorvoegsel, s.Naam, s.Spelernummer As Gevonden, l.LidNummer As LidGevonden "
                               "From ") + DeelnemersTabel() + LidJoin(QStringLiteral("g.LidNummer"), true)
                    + PersoonJoin(QStringLiteral("l.Spelernummer"), true)
                    + QStringLiteral("Where g.Jaar = :DefJaar and g.Groep = :DefGroep Order by g.LidNummer"))) {
@@ -357,18 +357,28 @@ RondeLijnInvoer LaadRondeLijnen(const LijstOmgeving& o, int groep)
         d.StartRating = r.getInt(u"StartRating");
         d.StartAfzeggingen = r.getInt(u"StartAfzeggingen");
         d.HeeftNaam = !r.isNull(u"Gevonden");
+        d.HeeftLidRij = !r.isNull(u"LidGevonden");
         d.Voornaam = r.getString(u"Voornaam");
         if (!r.getString(u"Voorvoegsel").isEmpty())
             d.Voornaam += QLatin1Char(' ') + r.getString(u"Voorvoegsel");
         d.Naam = r.getString(u"Naam");
         in.deelnemers[lid] = d;
     }
+    std::optional<standings::UitslagKolommen> kolommen;
+    int nrKolom = -1;
     // Member numbers belong to one season and the lines are the participants' own: their rows are taken
     // by participant (the key's first column), so that no other season's rows are read.
     for (const db::Row& r : lees(QStringLiteral("Select * From ") + UitslagTabel()
                                  + QStringLiteral(" Where Jaar = :DefJaar and Groep = :DefGroep and Lidnummer in ")
-                                 + DeelnemerNummers() + QStringLiteral(" Order by Lidnummer, Ronde, WedstrijdType")))
-        in.rijen.push_back(standings::LeesUitslag(r));
+                                 + DeelnemerNummers() + QStringLiteral(" Order by Lidnummer, Ronde, WedstrijdType"))) {
+        // The columns are found once, from the first row: a row then asks no names.
+        if (!kolommen) {
+            kolommen.emplace(r);
+            nrKolom = r.column(u"Nr");
+        }
+        in.rijen.push_back(standings::LeesUitslag(r, *kolommen));
+        in.nummers.push_back(r.getInt(nrKolom));
+    }
     for (const standings::AfgelintRij& r : standings::StandRijen(o.kern.db, o.kern.sel.HuidigJaar, groep)) {
         StandWaarden& w = in.stand[r.Lidnummer];
         w.TotaalPunten = r.TotaalPunten;

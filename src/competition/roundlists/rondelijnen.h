@@ -48,6 +48,7 @@ struct LijnDeelnemer {
     int StartRating = 0;
     int StartAfzeggingen = 0;
     bool HeeftNaam = false;        // its person or team was found
+    bool HeeftLidRij = false;      // its member row was found
     QString Voornaam;              // first name and prefix after a blank; empty for a team
     QString Naam;                  // surname, or the team's name
 };
@@ -64,6 +65,7 @@ struct RondeLijnInvoer {
     bool team = false;                       // the participants are teams
     std::vector<int> leden;                  // the competition's members, in list order
     std::vector<standings::Uitslag> rijen;   // their round rows (any order)
+    std::vector<int> nummers;                // the line number (Nr) of each of rijen, where read
     std::map<int, StandWaarden> stand;       // standings rows by member
     std::map<int, LijnDeelnemer> deelnemers; // participants by member (also opponents)
     std::map<int, QDate> datums;             // round dates

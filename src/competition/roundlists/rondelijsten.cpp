@@ -131,10 +131,20 @@ std::vector<UitslagRegel> LeesRondeUitslagen(const LijstOmgeving& o, int groep, 
     return regels;
 }
 
-std::map<int, std::vector<UitslagRegel>> LeesRondenUitslagen(const LijstOmgeving& o, int groep, int van, int tot,
-                                                             const PartijenPerLid& partijen)
+std::map<int, std::vector<UitslagRegel>> RondenUitslagen(const LijstOmgeving& o, int groep, int van, int tot,
+                                                         const RondeLijnInvoer& lijnen, const PartijenPerLid& partijen)
 {
-    std::map<int, std::vector<UitslagRegel>> uit = LeesUitslagenVanRonden(o, groep, van, tot);
+    std::vector<RondeRij> rijen;
+    for (size_t i = 0; i < lijnen.rijen.size(); ++i) {
+        const standings::Uitslag& u = lijnen.rijen[i];
+        const auto d = lijnen.deelnemers.find(u.Lidnummer);
+        if (u.Ronde < van || u.Ronde > tot || d == lijnen.deelnemers.end() || !d->second.HeeftLidRij)
+            continue;
+        rijen.push_back({u.Lidnummer, u.Ronde, u.LidnummerTegenstander, u.WedstrijdType, u.Score,
+                         i < lijnen.nummers.size() ? lijnen.nummers[i] : 0, u.RatingTegenstander, u.Kleur, u.GeenUitslag,
+                         u.Afgebroken, u.BordPunten});
+    }
+    std::map<int, std::vector<UitslagRegel>> uit = UitslagenVanRijen(o, groep, std::move(rijen));
     for (auto& [ronde, regels] : uit)
         RondeRegelsOrdenen(o, groep, ronde, &partijen, regels);
     return uit;

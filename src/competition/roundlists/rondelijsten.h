@@ -52,10 +52,12 @@ PartijenPerLid PartijenVan(const std::vector<standings::Uitslag>& rijen);
 // meetings are found in `partijen` (the competition's games, PartijenVan) when given, else in the
 // games before the round, read in one query.
 std::vector<UitslagRegel> LeesRondeUitslagen(const LijstOmgeving& o, int groep, int ronde, const PartijenPerLid* partijen = nullptr);
-// The lines of rounds `van` to `tot` read at once, by round (a round without rows is not in it); the
-// earlier meetings found in `partijen`.
-std::map<int, std::vector<UitslagRegel>> LeesRondenUitslagen(const LijstOmgeving& o, int groep, int van, int tot,
-                                                             const PartijenPerLid& partijen);
+// The lines of rounds `van` to `tot` made from the rows the round lines read (`lijnen`, those of the
+// competition's participants; a participant without a member row has none, as in the round results
+// list), by round (a round without rows is not in it); the earlier meetings found in `partijen`.
+// Nothing is read or written: an empty opponent counts as none, as the list's reading stores it.
+std::map<int, std::vector<UitslagRegel>> RondenUitslagen(const LijstOmgeving& o, int groep, int van, int tot,
+                                                         const RondeLijnInvoer& lijnen, const PartijenPerLid& partijen);
 
 // The earlier meetings of a game line, one text per meeting ("Ronde: 2   A - B   1-0"), rounds
 // before `ronde` only, games of the competition only.

@@ -95,6 +95,29 @@ TEST_F(RondeOpslag, InterneEnExternePartijInEenRonde)
     EXPECT_EQ(rijen(1), (V{"1:0:2:W:2:1", "2:0:0:Z:1:0", "1:1:1:W:-10011:0"}));
 }
 
+// Rows without any opponent (an older version's, an import's) get 0 when the competition's results
+// are stored, in every round of the competition and in no other competition; readers then find the
+// rows without an opponent by 0.
+TEST_F(RondeOpslag, OpslaanGeeftRijenZonderTegenstanderVanDeCompetitieEenNul)
+{
+    ASSERT_TRUE(slaOp(invoer(1, volleRonde())));
+    const auto zonder = [&](int groep) {
+        return p.db.scalar(QStringLiteral("Select Count(*) From RndUitsl Where Jaar = :J and Groep = :G and LidnummerTegenstander Is Null"),
+                           {{QStringLiteral("J"), Jaar}, {QStringLiteral("G"), groep}})
+            .toInt();
+    };
+    // Member 8's bye in round 1, and a row of another competition, lose their opponent.
+    p.db.exec(QStringLiteral("Update RndUitsl Set LidnummerTegenstander = Null Where Lidnummer = 8 and Ronde = 1"));
+    p.db.exec(QStringLiteral("Insert Into RndUitsl (Lidnummer, Groep, Ronde, Jaar, WedstrijdType, Nr) Values (7, 2, 1, :J, 2, 1)"),
+              {{QStringLiteral("J"), Jaar}});
+    ASSERT_EQ(zonder(1), 1);
+    ASSERT_EQ(zonder(2), 1);
+    ASSERT_TRUE(slaOp(invoer(2, {Regel(1, 2, 0, Uitslag::Winst)})));
+    EXPECT_EQ(zonder(1), 0);
+    EXPECT_EQ(rijen(1).back(), "8:2:0:W:0:0");
+    EXPECT_EQ(zonder(2), 1) << "another competition's rows wait for their own store";
+}
+
 TEST_F(RondeOpslag, EenWeigeringHalverwegeLaatDeRondeZoalsHijWas)
 {
     ASSERT_TRUE(slaOp(invoer(1, volleRonde())));

@@ -290,6 +290,26 @@ TEST_F(DataLayer, PrimaryKeyRefusesADuplicateSecondaryIndexDoesNot)
     EXPECT_EQ(errorOf([&] { db.insertRow(QStringLiteral("Spelers"), {{QStringLiteral("Spelernummer"), 1}}); }), ErrorKind::KeyViolation);
 }
 
+// A row written over: inserted where its key is free, the standing row of the key replaced inside an open
+// transaction (the refused insert does not end it), and a value that does not fit still refused.
+TEST_F(DataLayer, ReplaceRowInsertsOrWritesOverTheRowOfItsKey)
+{
+    const Values sleutel{{QStringLiteral("Spelernummer"), 1}};
+    {
+        Transaction t(db);
+        db.replaceRow(QStringLiteral("Spelers"), sleutel, {{QStringLiteral("Spelernummer"), 1}, {QStringLiteral("Naam"), QStringLiteral("Bos")}});
+        db.replaceRow(QStringLiteral("Spelers"), sleutel, {{QStringLiteral("Spelernummer"), 1}, {QStringLiteral("Naam"), QStringLiteral("Berg")}});
+        t.commit();
+    }
+    EXPECT_EQ(db.count(QStringLiteral("Spelers")), 1);
+    EXPECT_EQ(db.findRow(QStringLiteral("Spelers"), sleutel)->getString(u"Naam"), QStringLiteral("Berg"));
+    EXPECT_EQ(errorOf([&] {
+                  db.replaceRow(QStringLiteral("Spelers"), sleutel, {{QStringLiteral("Spelernummer"), 1}, {QStringLiteral("Naam"), QStringLiteral("Bergmanszoon")}});
+              }),
+              ErrorKind::Value);
+    EXPECT_EQ(db.findRow(QStringLiteral("Spelers"), sleutel)->getString(u"Naam"), QStringLiteral("Berg"));
+}
+
 TEST_F(DataLayer, UpdateDeleteAndNamedParameters)
 {
     for (int i = 1; i <= 3; ++i)

@@ -14,15 +14,8 @@ void VerwijderBordUitslagRijenVanSeizoen(db::Database& db, int jaar)
 
 void SchrijfBordUitslagRijOver(db::Database& db, int jaar, int team, int ronde, int bord, const db::Values& rij)
 {
-    // The row of the key goes only where the insert meets one: the exchange empties what it replaces first.
-    try {
-        db.insertRow(QStringLiteral("BrdUitsl"), rij);
-    } catch (const db::DbError& e) {
-        if (e.kind() != db::ErrorKind::KeyViolation)
-            throw;
-        db.deleteRows(QStringLiteral("BrdUitsl"), {{QStringLiteral("Jaar"), jaar}, {QStringLiteral("Team"), team}, {QStringLiteral("Ronde"), ronde}, {QStringLiteral("Bord"), bord}});
-        db.insertRow(QStringLiteral("BrdUitsl"), rij);
-    }
+    // The exchange empties what it replaces first, so the row of the key seldom stands.
+    db.replaceRow(QStringLiteral("BrdUitsl"), {{QStringLiteral("Jaar"), jaar}, {QStringLiteral("Team"), team}, {QStringLiteral("Ronde"), ronde}, {QStringLiteral("Bord"), bord}}, rij);
 }
 
 std::vector<db::Row> TeamRijenVanSeizoen(db::Database& db, int jaar)
@@ -37,15 +30,8 @@ void VerwijderTeamRijenVanSeizoen(db::Database& db, int jaar)
 
 void SchrijfTeamRijOver(db::Database& db, int team, const db::Values& rij)
 {
-    // The row of the key goes only where the insert meets one: the exchange empties what it replaces first.
-    try {
-        db.insertRow(QStringLiteral("TeamGeg"), rij);
-    } catch (const db::DbError& e) {
-        if (e.kind() != db::ErrorKind::KeyViolation)
-            throw;
-        db.deleteRows(QStringLiteral("TeamGeg"), {{QStringLiteral("TeamNummer"), team}});
-        db.insertRow(QStringLiteral("TeamGeg"), rij);
-    }
+    // The exchange empties what it replaces first, so the row of the key seldom stands.
+    db.replaceRow(QStringLiteral("TeamGeg"), {{QStringLiteral("TeamNummer"), team}}, rij);
 }
 
 std::vector<db::Row> TeamIndelingRijenVanSeizoen(db::Database& db, int jaar)
@@ -60,15 +46,8 @@ void VerwijderTeamIndelingRijenVanSeizoen(db::Database& db, int jaar)
 
 void SchrijfTeamIndelingRijOver(db::Database& db, int team, int ronde, const db::Values& rij)
 {
-    // The row of the key goes only where the insert meets one: the exchange empties what it replaces first.
-    try {
-        db.insertRow(QStringLiteral("TeamIndg"), rij);
-    } catch (const db::DbError& e) {
-        if (e.kind() != db::ErrorKind::KeyViolation)
-            throw;
-        db.deleteRows(QStringLiteral("TeamIndg"), {{QStringLiteral("TeamNummer"), team}, {QStringLiteral("Ronde"), ronde}});
-        db.insertRow(QStringLiteral("TeamIndg"), rij);
-    }
+    // The exchange empties what it replaces first, so the row of the key seldom stands.
+    db.replaceRow(QStringLiteral("TeamIndg"), {{QStringLiteral("TeamNummer"), team}, {QStringLiteral("Ronde"), ronde}}, rij);
 }
 
 std::vector<db::Row> TeamUitslagRijenVanSeizoen(db::Database& db, int jaar)
@@ -83,15 +62,8 @@ void VerwijderTeamUitslagRijenVanSeizoen(db::Database& db, int jaar)
 
 void SchrijfTeamUitslagRijOver(db::Database& db, int team, int ronde, const db::Values& rij)
 {
-    // The row of the key goes only where the insert meets one: the exchange empties what it replaces first.
-    try {
-        db.insertRow(QStringLiteral("TmUitsl"), rij);
-    } catch (const db::DbError& e) {
-        if (e.kind() != db::ErrorKind::KeyViolation)
-            throw;
-        db.deleteRows(QStringLiteral("TmUitsl"), {{QStringLiteral("TeamNummer"), team}, {QStringLiteral("Ronde"), ronde}});
-        db.insertRow(QStringLiteral("TmUitsl"), rij);
-    }
+    // The exchange empties what it replaces first, so the row of the key seldom stands.
+    db.replaceRow(QStringLiteral("TmUitsl"), {{QStringLiteral("TeamNummer"), team}, {QStringLiteral("Ronde"), ronde}}, rij);
 }
 
 } // namespace club

@@ -949,6 +949,18 @@ int Database::deleteRows(const QString& table, const Values& where)
     return run(plan(Soort::Delete, table, {}, where), {}, where).rowsAffected();
 }
 
+void Database::replaceRow(const QString& table, const Values& key, const Values& values)
+{
+    try {
+        insertRow(table, values);
+    } catch (const DbError& e) {
+        if (e.kind() != ErrorKind::KeyViolation)
+            throw;
+        deleteRows(table, key);
+        insertRow(table, values);
+    }
+}
+
 std::optional<Row> Database::findRow(const QString& table, const Values& where)
 {
     Query q = run(plan(Soort::Select, table, {}, where), {}, where);

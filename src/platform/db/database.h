@@ -142,6 +142,9 @@ public:
     void insertRow(const QString& table, const Values& values);
     int updateRows(const QString& table, const Values& where, const Values& values);
     int deleteRows(const QString& table, const Values& where);
+    // Inserts the row; where a row of the same key stands, that row (found by `key`) goes first. For
+    // writers that mostly fill what they emptied: the common case costs one insert.
+    void replaceRow(const QString& table, const Values& key, const Values& values);
     std::optional<Row> findRow(const QString& table, const Values& where);
     bool exists(const QString& table, const Values& where);
     int count(const QString& table, const Values& where = {});

@@ -17,15 +17,8 @@ void VerwijderAfwRedenRijenVanGroepen(db::Database& db, int jaar, const std::vec
 
 void SchrijfAfwRedenRijOver(db::Database& db, int jaar, int groep, int nr, const db::Values& rij)
 {
-    // The row of the key goes only where the insert meets one: the exchange empties what it replaces first.
-    try {
-        db.insertRow(QStringLiteral("AfwReden"), rij);
-    } catch (const db::DbError& e) {
-        if (e.kind() != db::ErrorKind::KeyViolation)
-            throw;
-        db.deleteRows(QStringLiteral("AfwReden"), {{QStringLiteral("Jaar"), jaar}, {QStringLiteral("Groep"), groep}, {QStringLiteral("RedenNr"), nr}});
-        db.insertRow(QStringLiteral("AfwReden"), rij);
-    }
+    // The exchange empties what it replaces first, so the row of the key seldom stands.
+    db.replaceRow(QStringLiteral("AfwReden"), {{QStringLiteral("Jaar"), jaar}, {QStringLiteral("Groep"), groep}, {QStringLiteral("RedenNr"), nr}}, rij);
 }
 
 } // namespace club

@@ -17,15 +17,8 @@ void VerwijderIndelingRijenVanGroepen(db::Database& db, int jaar, const std::vec
 
 void SchrijfIndelingRijOver(db::Database& db, int jaar, int groep, int ronde, int nr, const db::Values& rij)
 {
-    // The row of the key goes only where the insert meets one: the exchange empties what it replaces first.
-    try {
-        db.insertRow(QStringLiteral("Indeling"), rij);
-    } catch (const db::DbError& e) {
-        if (e.kind() != db::ErrorKind::KeyViolation)
-            throw;
-        db.deleteRows(QStringLiteral("Indeling"), {{QStringLiteral("Jaar"), jaar}, {QStringLiteral("Groep"), groep}, {QStringLiteral("Ronde"), ronde}, {QStringLiteral("Nr"), nr}});
-        db.insertRow(QStringLiteral("Indeling"), rij);
-    }
+    // The exchange empties what it replaces first, so the row of the key seldom stands.
+    db.replaceRow(QStringLiteral("Indeling"), {{QStringLiteral("Jaar"), jaar}, {QStringLiteral("Groep"), groep}, {QStringLiteral("Ronde"), ronde}, {QStringLiteral("Nr"), nr}}, rij);
 }
 
 std::vector<db::Row> AfwRondeRijenVanSeizoen(db::Database& db, int jaar, int totGroep)
@@ -43,15 +36,8 @@ void VerwijderAfwRondeRijenVanGroepen(db::Database& db, int jaar, const std::vec
 
 void SchrijfAfwRondeRijOver(db::Database& db, int lid, int groep, int ronde, const db::Values& rij)
 {
-    // The row of the key goes only where the insert meets one: the exchange empties what it replaces first.
-    try {
-        db.insertRow(QStringLiteral("AfwRonden"), rij);
-    } catch (const db::DbError& e) {
-        if (e.kind() != db::ErrorKind::KeyViolation)
-            throw;
-        db.deleteRows(QStringLiteral("AfwRonden"), {{QStringLiteral("Lidnummer"), lid}, {QStringLiteral("Groep"), groep}, {QStringLiteral("Ronde"), ronde}});
-        db.insertRow(QStringLiteral("AfwRonden"), rij);
-    }
+    // The exchange empties what it replaces first, so the row of the key seldom stands.
+    db.replaceRow(QStringLiteral("AfwRonden"), {{QStringLiteral("Lidnummer"), lid}, {QStringLiteral("Groep"), groep}, {QStringLiteral("Ronde"), ronde}}, rij);
 }
 
 } // namespace club

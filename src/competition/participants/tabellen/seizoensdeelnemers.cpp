@@ -18,15 +18,8 @@ void VerwijderDeelnemersVanGroepen(db::Database& db, int jaar, const std::vector
 
 void SchrijfDeelnemerRijOver(db::Database& db, int lid, int groep, const db::Values& rij)
 {
-    // The row of the key goes only where the insert meets one: the exchange empties what it replaces first.
-    try {
-        db.insertRow(QStringLiteral("LedenGrp"), rij);
-    } catch (const db::DbError& e) {
-        if (e.kind() != db::ErrorKind::KeyViolation)
-            throw;
-        db.deleteRows(QStringLiteral("LedenGrp"), {{QStringLiteral("LidNummer"), lid}, {QStringLiteral("Groep"), groep}});
-        db.insertRow(QStringLiteral("LedenGrp"), rij);
-    }
+    // The exchange empties what it replaces first, so the row of the key seldom stands.
+    db.replaceRow(QStringLiteral("LedenGrp"), {{QStringLiteral("LidNummer"), lid}, {QStringLiteral("Groep"), groep}}, rij);
 }
 
 } // namespace club

@@ -17,15 +17,8 @@ void VerwijderRondeDatumRijenVanGroepen(db::Database& db, int jaar, const std::v
 
 void SchrijfRondeDatumRijOver(db::Database& db, int jaar, int groep, int ronde, const db::Values& rij)
 {
-    // The row of the key goes only where the insert meets one: the exchange empties what it replaces first.
-    try {
-        db.insertRow(QStringLiteral("Rondedat"), rij);
-    } catch (const db::DbError& e) {
-        if (e.kind() != db::ErrorKind::KeyViolation)
-            throw;
-        db.deleteRows(QStringLiteral("Rondedat"), {{QStringLiteral("Jaar"), jaar}, {QStringLiteral("Groep"), groep}, {QStringLiteral("Ronde"), ronde}});
-        db.insertRow(QStringLiteral("Rondedat"), rij);
-    }
+    // The exchange empties what it replaces first, so the row of the key seldom stands.
+    db.replaceRow(QStringLiteral("Rondedat"), {{QStringLiteral("Jaar"), jaar}, {QStringLiteral("Groep"), groep}, {QStringLiteral("Ronde"), ronde}}, rij);
 }
 
 std::vector<db::Row> UitslagRijenVanSeizoen(db::Database& db, int jaar, int totGroep)
@@ -47,15 +40,8 @@ void VerwijderUitslagRijenVanGroepen(db::Database& db, int jaar, const std::vect
 
 void SchrijfUitslagRijOver(db::Database& db, int lid, int groep, int ronde, int soort, const db::Values& rij)
 {
-    // The row of the key goes only where the insert meets one: the exchange empties what it replaces first.
-    try {
-        db.insertRow(QStringLiteral("RndUitsl"), rij);
-    } catch (const db::DbError& e) {
-        if (e.kind() != db::ErrorKind::KeyViolation)
-            throw;
-        db.deleteRows(QStringLiteral("RndUitsl"), {{QStringLiteral("Lidnummer"), lid}, {QStringLiteral("Groep"), groep}, {QStringLiteral("Ronde"), ronde}, {QStringLiteral("WedstrijdType"), soort}});
-        db.insertRow(QStringLiteral("RndUitsl"), rij);
-    }
+    // The exchange empties what it replaces first, so the row of the key seldom stands.
+    db.replaceRow(QStringLiteral("RndUitsl"), {{QStringLiteral("Lidnummer"), lid}, {QStringLiteral("Groep"), groep}, {QStringLiteral("Ronde"), ronde}, {QStringLiteral("WedstrijdType"), soort}}, rij);
 }
 
 } // namespace club

@@ -161,6 +161,62 @@ TEST_F(DataLayer, DescribeGivesFieldsInOrderAndIndexes)
               (QStringList{QStringLiteral("Primary"), QStringLiteral("NaamIndex"), QStringLiteral("DatumIndex")}));
 }
 
+// Each table's own indexes in creation order with the primary first, whatever else the file holds:
+// a table whose name begins alike, SQLite's automatic index of a UNIQUE field, an index of an older
+// file without the table's name before its own, a table without indexes.
+TEST(DatabaseDescribe, EachTableHasItsOwnIndexesInCreationOrderWithThePrimaryFirst)
+{
+    test::TempDb t;
+    Database& db = t.db;
+    db.exec(QStringLiteral("CREATE TABLE Uitslag (Lid SMALLINT, Ronde SMALLINT, Kleur VARCHAR(1) UNIQUE, Punten FLOAT)"));
+    db.exec(QStringLiteral("CREATE INDEX Uitslag_RondeIndex ON Uitslag (Ronde DESC, Lid)"));
+    db.exec(QStringLiteral("CREATE UNIQUE INDEX Uitslag_Primary ON Uitslag (Lid, Ronde)"));
+    db.exec(QStringLiteral("CREATE INDEX OudeIndex ON Uitslag (Punten)"));
+    db.exec(QStringLiteral("CREATE TABLE UitslagOud (Lid SMALLINT, Ronde SMALLINT)"));
+    db.exec(QStringLiteral("CREATE UNIQUE INDEX UitslagOud_Primary ON UitslagOud (Ronde)"));
+    db.exec(QStringLiteral("CREATE TABLE Leeg (Naam VARCHAR(12))"));
+
+    const TableDef d = db.describe(QStringLiteral("uitslag"));
+    EXPECT_EQ(d.name, QStringLiteral("Uitslag"));
+    ASSERT_EQ(d.fields.size(), 4u);
+    EXPECT_EQ(d.fields[2].name, QStringLiteral("Kleur"));
+    EXPECT_EQ(d.fields[2].size, 1);
+    EXPECT_EQ(d.fields[3].type, FieldType::Float);
+    struct Verwacht {
+        const char* naam;
+        QStringList velden;
+        bool uniek;
+        bool aflopend;
+    };
+    const Verwacht verwacht[] = {
+        {"Primary", {QStringLiteral("Lid"), QStringLiteral("Ronde")}, true, false},
+        {"RondeIndex", {QStringLiteral("Ronde"), QStringLiteral("Lid")}, false, true},
+        {"OudeIndex", {QStringLiteral("Punten")}, false, false},
+    };
+    ASSERT_EQ(d.indexes.size(), std::size(verwacht));
+    for (size_t i = 0; i < std::size(verwacht); ++i) {
+        SCOPED_TRACE(verwacht[i].naam);
+        EXPECT_EQ(d.indexes[i].name, QLatin1String(verwacht[i].naam));
+        EXPECT_EQ(d.indexes[i].fields, verwacht[i].velden);
+        EXPECT_EQ(d.indexes[i].unique, verwacht[i].uniek);
+        EXPECT_EQ(d.indexes[i].descending, verwacht[i].aflopend);
+    }
+
+    const TableDef oud = db.describe(QStringLiteral("UitslagOud"));
+    ASSERT_EQ(oud.indexes.size(), 1u);
+    EXPECT_EQ(oud.indexes[0].fields, QStringList{QStringLiteral("Ronde")});
+    const TableDef leeg = db.describe(QStringLiteral("LEEG"));
+    EXPECT_EQ(leeg.name, QStringLiteral("Leeg"));
+    ASSERT_EQ(leeg.fields.size(), 1u);
+    EXPECT_EQ(leeg.fields[0].size, 12);
+    EXPECT_TRUE(leeg.indexes.empty());
+    EXPECT_EQ(errorOf([&] { db.describe(QStringLiteral("Uitslagen")); }), ErrorKind::Schema);
+
+    // An index made afterwards is seen by the next description.
+    db.createIndex(QStringLiteral("Leeg"), {QStringLiteral("NaamIndex"), {QStringLiteral("naam")}, false, false});
+    EXPECT_EQ(db.indexes(QStringLiteral("Leeg")), QStringList{QStringLiteral("NaamIndex")});
+}
+
 TEST_F(DataLayer, ValuesRoundTripAndEmptyReadsAsZero)
 {
     db.insertRow(QStringLiteral("spelers"), {{QStringLiteral("SPELERNUMMER"), 7},

@@ -152,12 +152,28 @@ void IndelingSessie::Open(int ronde, int methode)
     uitRegistraties_ = false;
     gelezen_ = false;
     BusyCursor wacht(ui_); // also when a read fails
-    LeesLeden();
-    LeesUitslagen();
-    LeesVerboden();
-    LeesRegistraties();
-    LeesIndeling();
-    BepaalDatum();
+    // The reads share one read transaction: each statement outside a transaction would lock the
+    // file anew. The warnings about the sub-groups wait until it ends, so no message box holds the
+    // lock that other programs need to write.
+    int subgroepMeldingen = 0;
+    auto meld = [&] {
+        for (; subgroepMeldingen > 0; --subgroepMeldingen)
+            ui_.message(MessageKind::Warning, Tekst(MeldSubgroepen));
+    };
+    try {
+        db::Transaction lezen(db_);
+        subgroepMeldingen = LeesLeden();
+        LeesUitslagen();
+        LeesVerboden();
+        LeesRegistraties();
+        LeesIndeling();
+        BepaalDatum();
+        lezen.commit();
+    } catch (...) {
+        meld();
+        throw;
+    }
+    meld();
     Onthoud();
 }
 
@@ -166,7 +182,7 @@ void IndelingSessie::Onthoud()
     beeld_ = Beeld{inst_.IndelingsRonde, indeling_, schema_, datum_, omschrijving_, uitRegistraties_};
 }
 
-void IndelingSessie::LeesLeden()
+int IndelingSessie::LeesLeden()
 {
     const bool teams = IsTeamCompetitie(groep_);
     const int m = inst_.Methode;
@@ -243,6 +259,7 @@ void IndelingSessie::LeesLeden()
     }
     // The sub-group codes in the order they first appear in the member list.
     inst_.Subgroepen.clear();
+    int meldingen = 0;
     if (inst_.PerSubgroep) {
         // Codes beyond the declared number of sub-groups, or fewer codes than declared, are reported;
         // the pairing goes on with the codes found.
@@ -254,14 +271,15 @@ void IndelingSessie::LeesLeden()
             if (int(inst_.Subgroepen.size()) < comp_.AantalSubgroepen)
                 inst_.Subgroepen.push_back(c);
             else if (!gemeld) {
-                ui_.message(MessageKind::Warning, Tekst(MeldSubgroepen));
+                ++meldingen;
                 gemeld = true;
             }
         }
         if (int(inst_.Subgroepen.size()) != comp_.AantalSubgroepen)
-            ui_.message(MessageKind::Warning, Tekst(MeldSubgroepen));
+            ++meldingen;
     }
     invoer_.inst = inst_;
+    return meldingen;
 }
 
 void IndelingSessie::LeesUitslagen()
@@ -271,22 +289,24 @@ void IndelingSessie::LeesUitslagen()
         plaats[invoer_.leden[i].Lidnummer] = i;
     // One query for the whole competition: the rules ask the history for every candidate. Only the
     // participants' rows count, so they are taken by participant (the key's first column): no index
-    // serves season and competition, and the other seasons' rows are not scanned.
+    // serves season and competition, and the other seasons' rows are not scanned. In the key's order
+    // nothing needs sorting; of two rows of a member in one round the later kind of game counts.
     auto q = db_.query(QStringLiteral("SELECT Lidnummer, Ronde, LidnummerTegenstander, WedstrijdType, Kleur FROM ") + UitslagTabel()
                        + QStringLiteral(" WHERE Groep = :DefGroep AND Jaar = :DefJaar AND Ronde <= :DefRonde AND Lidnummer IN ")
-                       + DeelnemerNummers() + QStringLiteral(" ORDER BY Ronde, WedstrijdType"));
+                       + DeelnemerNummers() + QStringLiteral(" ORDER BY Lidnummer, Ronde, WedstrijdType"));
     q.bind(QStringLiteral("DefGroep"), sel_.HuidigeGroep)
         .bind(QStringLiteral("DefJaar"), sel_.HuidigJaar)
         .bind(QStringLiteral("DefRonde"), inst_.IndelingsRonde);
-    for (const db::Row& r : q.all()) {
-        auto it = plaats.find(r.getInt(u"Lidnummer"));
-        const int ronde = r.getInt(u"Ronde");
+    while (q.next()) {
+        const db::Row r = q.row(); // the fields in the order selected
+        auto it = plaats.find(r.getInt(0));
+        const int ronde = r.getInt(1);
         if (it == plaats.end() || ronde < 0)
             continue;
         auto& u = invoer_.leden[it->second].uitslagen;
         if (ronde >= int(u.size()))
             continue;
-        u[size_t(ronde)] = Uitslag{r.getInt(u"LidnummerTegenstander"), r.getInt(u"WedstrijdType"), r.getString(u"Kleur")};
+        u[size_t(ronde)] = Uitslag{r.getInt(2), r.getInt(3), r.getString(4)};
     }
 }
 

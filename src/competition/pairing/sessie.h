@@ -158,7 +158,8 @@ public:
     std::vector<std::pair<LijstGegevens, SchemaBlok>> LeesDatumRondes(const std::vector<int>& competities) const;
 
 private:
-    void LeesLeden();
+    // Returns how often the sub-group codes are to be reported (MeldSubgroepen) once the reads are done.
+    int LeesLeden();
     void LeesUitslagen();
     void LeesVerboden();
     void LeesRegistraties();

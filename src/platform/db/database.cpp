@@ -6,7 +6,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QUuid>
-#include <algorithm>
 #include <cmath>
 #include <sqlite3.h>
 #include <unordered_set>
@@ -1007,59 +1006,51 @@ bool Database::hasTable(const QString& name) const
 
 TableDef Database::describe(const QString& table) const
 {
-    requireOpen();
-    // One statement of one text for every table: outside a transaction each statement locks and
-    // unlocks the file and looks for a journal, and a PRAGMA per table and per index would be
-    // prepared anew for each name. The fields come first (kind 0, by position), then the key
-    // fields of the indexes made by createIndex (kind 1, in creation order, by position in the
-    // index; the joins in this order ask the list of indexes once and each index's fields once);
-    // SQLite's own automatic indexes have no SQL and are left out.
-    Query q = const_cast<Database*>(this)->query(QStringLiteral(
-        "SELECT 0, t.name, p.cid, 0, p.name, p.type, 0, 0 FROM sqlite_master t JOIN pragma_table_info(t.name) p "
-        "WHERE t.type = 'table' AND t.name = :naam COLLATE NOCASE "
-        "UNION ALL "
-        "SELECT 1, i.name, i.rowid, x.seqno, x.name, '', l.\"unique\", x.desc FROM sqlite_master t "
-        "CROSS JOIN pragma_index_list(t.name) l CROSS JOIN sqlite_master i CROSS JOIN pragma_index_xinfo(i.name) x "
-        "WHERE t.type = 'table' AND t.name = :naam COLLATE NOCASE AND i.type = 'index' AND i.name = l.name "
-        "AND i.sql IS NOT NULL AND x.key <> 0 "
-        "ORDER BY 1, 3, 4"));
-    q.bind(QStringLiteral("naam"), table);
+    Database& db = const_cast<Database&>(*this);
+    // The statements share one read transaction: outside a transaction each would lock the file
+    // and look for its journal anew.
+    Transaction lezen(db);
     TableDef def;
-    QString prefix;
-    qint64 vorige = -1; // the index the last key field belonged to
+    def.name = tableName(table);
+    if (def.name.isEmpty()) {
+        lezen.commit();
+        throw DbError(ErrorKind::Schema, QStringLiteral("There is no table %1").arg(table));
+    }
+    const QString& stored = def.name;
+    Query q = db.query(QStringLiteral("PRAGMA table_info(%1)").arg(quoted(stored)));
     while (q.next()) {
         const Row r = q.row();
-        if (r.getInt(0) == 0) {
-            def.name = r.getString(1);
-            prefix = def.name + QLatin1Char('_');
-            FieldDef f;
-            f.name = r.getString(4);
-            if (!parseSqlType(r.getString(5), f.type, f.size))
-                throw DbError(ErrorKind::Schema, QStringLiteral("Field %1.%2 has an unknown type %3").arg(def.name, f.name, r.getString(5)));
-            def.fields.push_back(f);
-            continue;
-        }
-        if (r.getInt64(2) != vorige) {
-            vorige = r.getInt64(2);
-            const QString name = r.getString(1);
-            IndexDef idx;
-            idx.name = name.startsWith(prefix, Qt::CaseInsensitive) ? name.mid(prefix.size()) : name;
-            idx.unique = r.getInt(6) != 0;
-            def.indexes.push_back(idx);
-        }
-        IndexDef& idx = def.indexes.back();
-        idx.fields << r.getString(4);
-        if (r.getInt(7) != 0)
-            idx.descending = true;
+        FieldDef f;
+        f.name = r.getString(1);
+        if (!parseSqlType(r.getString(2), f.type, f.size))
+            throw DbError(ErrorKind::Schema, QStringLiteral("Field %1.%2 has an unknown type %3").arg(stored, f.name, r.getString(2)));
+        def.fields.push_back(f);
     }
-    if (def.name.isEmpty())
-        throw DbError(ErrorKind::Schema, QStringLiteral("There is no table %1").arg(table));
-    // The primary index leads, wherever it was made.
-    const auto primary = std::find_if(def.indexes.begin(), def.indexes.end(), [](const IndexDef& i) {
-        return i.name.compare(QLatin1String("Primary"), Qt::CaseInsensitive) == 0;
-    });
-    if (primary != def.indexes.end())
-        std::rotate(def.indexes.begin(), primary, primary + 1);
+    // Which indexes are unique, read once for all of them.
+    QHash<QString, bool> uniek;
+    for (const Row& rl : db.query(QStringLiteral("PRAGMA index_list(%1)").arg(quoted(stored))).all())
+        uniek.insert(rl.getString(1), rl.getInt(2) != 0);
+    Query qi = db.query(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name = :tabel AND sql IS NOT NULL ORDER BY rowid"));
+    qi.bind(QStringLiteral("tabel"), stored);
+    const QString prefix = stored + QLatin1Char('_');
+    for (const Row& ri : qi.all()) {
+        const QString name = ri.getString(0);
+        IndexDef idx;
+        idx.name = name.startsWith(prefix, Qt::CaseInsensitive) ? name.mid(prefix.size()) : name;
+        idx.unique = uniek.value(name, false);
+        for (const Row& rx : db.query(QStringLiteral("PRAGMA index_xinfo(%1)").arg(quoted(name))).all()) {
+            if (rx.getInt(5) == 0) // not a key column
+                continue;
+            idx.fields << rx.getString(2);
+            if (rx.getInt(3) != 0)
+                idx.descending = true;
+        }
+        if (idx.name.compare(QLatin1String("Primary"), Qt::CaseInsensitive) == 0)
+            def.indexes.insert(def.indexes.begin(), idx);
+        else
+            def.indexes.push_back(idx);
+    }
+    lezen.commit();
     return def;
 }
 

@@ -9,6 +9,7 @@
 #include "testsupport.h"
 
 #include <QRegularExpression>
+#include <map>
 #include <tuple>
 #include <gtest/gtest.h>
 
@@ -441,6 +442,84 @@ TEST_F(Sessie, SubGroupCodesThatDoNotMatchTheDeclaredNumberAreReportedOnce)
     EXPECT_EQ(s->Inst().Subgroepen, (std::vector<QString>{"A", "B"}));
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].second, "(3,3,1,0) 17");
+}
+
+// The warning about the sub-groups waits until the round is read: while the user reads it, another
+// program can write to the file.
+TEST_F(Sessie, TheSubGroupWarningComesWhenTheReadsHaveReleasedTheFile)
+{
+    struct SchrijftMee : BezigUi {
+        QString pad;
+        std::vector<bool> geschreven;
+        void message(MessageKind kind, const QString& text) override
+        {
+            BezigUi::message(kind, text);
+            db::Database ander;
+            ander.setBusyTimeout(0);
+            ander.open(pad, false);
+            try {
+                ander.exec(QStringLiteral("UPDATE LedenGrp SET StartRating = 1500 WHERE LidNummer = 4"));
+                geschreven.push_back(true);
+            } catch (const db::DbError& e) {
+                geschreven.push_back(false);
+                ADD_FAILURE() << e.message().toStdString();
+            }
+        }
+    } gebruiker;
+    gebruiker.pad = t.db.path();
+    Spelers(4);
+    t.db.updateRows("LedenGrp", {{"LidNummer", 1}}, {{"Subgroep", "A"}});
+    t.db.updateRows("LedenGrp", {{"LidNummer", 2}}, {{"Subgroep", "B"}});
+    t.db.updateRows("LedenGrp", {{"LidNummer", 3}}, {{"Subgroep", "C"}});
+    Groep().PuntenSysteem = 0;
+    Groep().SorterenOp = 2;
+    Groep().AantalBordenPerpartij = 1;
+    Groep().AantalSubgroepen = 1;
+    Bewaar();
+    IndelingSessie s(IndelingOmgeving{Omgeving{t.db, gebruiker, teksten, sel, TProgramma::Schaken, FormatSettings{}, QDate(2024, 9, 6)}, comp});
+    s.Open();
+    // One code declared: the first is kept, the codes beyond it are reported once.
+    EXPECT_EQ(s.Inst().Subgroepen, (std::vector<QString>{"A"}));
+    ASSERT_EQ(gebruiker.messages.size(), 1u);
+    EXPECT_EQ(gebruiker.messages[0].second, "(3,3,1,0) 17");
+    EXPECT_EQ(gebruiker.geschreven, std::vector<bool>{true});
+    EXPECT_EQ(gebruiker.bezig, 0);
+    EXPECT_EQ(t.db.scalar("SELECT StartRating FROM LedenGrp WHERE LidNummer = 4").toInt(), 1500);
+}
+
+// The history the rules see: each member's own rows up to the round, of this season and
+// competition; of two rows of one round the later kind of game counts, whichever members come
+// first.
+TEST_F(Sessie, HistoryHoldsEachMembersRowsOfTheSeasonAndCompetitionUpToTheRound)
+{
+    Spelers(4);
+    club.uitslag({.lidnr = 3, .ronde = 1, .soort = WedstrijdType::Partij, .tegenstander = 1, .kleur = QStringLiteral("W")})
+        .uitslag({.lidnr = 1, .ronde = 1, .soort = WedstrijdType::Partij, .tegenstander = 3, .kleur = QStringLiteral("Z")})
+        .uitslag({.lidnr = 2, .ronde = 1, .soort = WedstrijdType::Oneven})
+        .uitslag({.lidnr = 2, .ronde = 1, .soort = WedstrijdType::Afgezegd})
+        .uitslag({.lidnr = 4, .ronde = 1, .soort = WedstrijdType::Afgezegd})
+        .uitslag({.lidnr = 4, .ronde = 2, .soort = WedstrijdType::Partij, .tegenstander = 2, .kleur = QStringLiteral("Z")})
+        .uitslag({.lidnr = 2, .ronde = 2, .soort = WedstrijdType::Partij, .tegenstander = 4, .kleur = QStringLiteral("W")})
+        .uitslag({.lidnr = 1, .ronde = 3, .soort = WedstrijdType::Partij, .tegenstander = 3, .kleur = QStringLiteral("W")}) // after the round
+        .uitslag({.lidnr = 3, .groep = 2, .ronde = 2, .soort = WedstrijdType::Partij, .tegenstander = 1, .kleur = QStringLiteral("Z")})
+        .uitslag({.lidnr = 1, .ronde = 2, .soort = WedstrijdType::Partij, .tegenstander = 3, .kleur = QStringLiteral("W"), .jaar = 2023});
+    Groep().LaatstIngevoerdeRonde = 1;
+    Bewaar();
+    auto s = Open(2);
+    ASSERT_EQ(s->Leden().size(), 4u);
+    std::map<int, std::vector<std::string>> gezien;
+    for (const Lid& l : s->Leden()) {
+        ASSERT_EQ(l.uitslagen.size(), 3u) << l.Lidnummer;
+        for (const Uitslag& u : l.uitslagen)
+            gezien[l.Lidnummer].push_back(std::to_string(u.Wedstrijd) + ":" + std::to_string(u.Tegenstander) + u.Kleur.toStdString());
+    }
+    const std::map<int, std::vector<std::string>> verwacht{
+        {1, {"0:0", "0:3Z", "0:0"}},
+        {2, {"0:0", "3:0", "0:4W"}},
+        {3, {"0:0", "0:1W", "0:0"}},
+        {4, {"0:0", "2:0", "0:2Z"}},
+    };
+    EXPECT_EQ(gezien, verwacht);
 }
 
 TEST_F(Sessie, DatePageHoldsEveryTickedCompetitionPairedThatDayWithItsOwnNamesAndReasons)

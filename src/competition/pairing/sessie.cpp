@@ -165,8 +165,8 @@ void IndelingSessie::Open(int ronde, int methode)
         subgroepMeldingen = LeesLeden();
         LeesUitslagen();
         LeesVerboden();
-        LeesRegistraties();
-        LeesIndeling();
+        const std::vector<DeelnameRij> deelname = LeesRegistraties();
+        LeesIndeling(deelname);
         BepaalDatum();
         lezen.commit();
     } catch (...) {
@@ -320,38 +320,52 @@ void IndelingSessie::LeesVerboden()
         invoer_.verboden.push_back(VerbodenPaar{r.getInt(u"LidNr"), r.getInt(u"LidNrTegenstander")});
 }
 
-void IndelingSessie::LeesRegistraties()
+std::vector<IndelingSessie::DeelnameRij> IndelingSessie::LeesRegistraties()
 {
     invoer_.registraties.clear();
+    // Every participant row once, in member order, with its member row (when there is one) and the
+    // absence announced for the round: the registrations, and for LeesIndeling who may stand on a
+    // line and the absences a new round opens with.
     auto q = db_.query(QStringLiteral(
-        "SELECT g.LidNummer AS Lid, g.StandaardAfwReden, g.Subgroep, r.Reden FROM ") + DeelnemersTabel() + QStringLiteral(" "
+        "SELECT g.LidNummer AS Lid, g.StandaardAfwReden, g.Subgroep, r.Reden, g.Speelt, g.RondeVanStartPunten, "
+        "l.LidNummer AS HeeftLid FROM ") + DeelnemersTabel() + LidJoin(QStringLiteral("g.LidNummer"), true) + QStringLiteral(
         "LEFT JOIN AfwRonden r ON r.Lidnummer = g.LidNummer AND r.Groep = g.Groep AND r.Ronde = :DefRonde "
-        "WHERE g.Jaar = :DefJaar AND g.Groep = :DefGroep"));
+        "WHERE g.Jaar = :DefJaar AND g.Groep = :DefGroep ORDER BY g.LidNummer"));
     q.bind(QStringLiteral("DefRonde"), inst_.IndelingsRonde)
         .bind(QStringLiteral("DefJaar"), sel_.HuidigJaar)
         .bind(QStringLiteral("DefGroep"), sel_.HuidigeGroep);
-    for (const db::Row& r : q.all()) {
+    std::vector<DeelnameRij> rijen;
+    while (q.next()) {
+        const db::Row r = q.row();
+        DeelnameRij d;
+        d.lid = r.getInt(u"Lid");
+        d.standaardReden = r.getInt(u"StandaardAfwReden");
+        d.reden = r.getInt(u"Reden");
+        d.heeftLid = !r.isNull(u"HeeftLid");
+        d.speelt = r.getBool(u"Speelt");
+        d.speeltJa = !r.isNull(u"Speelt") && r.getInt(u"Speelt") == 1;
+        d.startRonde = r.getInt(u"RondeVanStartPunten");
         Registratie reg;
         reg.heeftDeelname = true;
         reg.Subgroep = r.getString(u"Subgroep");
-        const int standaard = r.getInt(u"StandaardAfwReden");
-        reg.code = standaard >= 1 ? standaard : std::max(r.getInt(u"Reden"), 0);
-        invoer_.registraties[r.getInt(u"Lid")] = reg;
+        reg.code = d.standaardReden >= 1 ? d.standaardReden : std::max(d.reden, 0);
+        invoer_.registraties[d.lid] = reg;
+        rijen.push_back(d);
     }
+    return rijen;
 }
 
-void IndelingSessie::LeesIndeling()
+void IndelingSessie::LeesIndeling(const std::vector<DeelnameRij>& deelname)
 {
     indeling_ = Indeling{};
     // Who may stand on a line: a participant who plays and has started by this round.
     std::unordered_map<int, bool> speelt; // member -> plays; absent: no participant row or no member
-    auto q = db_.query(QStringLiteral("SELECT g.LidNummer AS Lid, g.Speelt, g.RondeVanStartPunten FROM ") + DeelnemersTabel()
-                       + LidJoin(QStringLiteral("g.LidNummer")) + QStringLiteral("WHERE g.Jaar = :DefJaar AND g.Groep = :DefGroep"));
-    q.bind(QStringLiteral("DefJaar"), sel_.HuidigJaar).bind(QStringLiteral("DefGroep"), sel_.HuidigeGroep);
     std::unordered_map<int, int> start;
-    for (const db::Row& r : q.all()) {
-        speelt[r.getInt(u"Lid")] = r.getBool(u"Speelt");
-        start[r.getInt(u"Lid")] = r.getInt(u"RondeVanStartPunten");
+    for (const DeelnameRij& d : deelname) {
+        if (!d.heeftLid)
+            continue;
+        speelt[d.lid] = d.speelt;
+        start[d.lid] = d.startRonde;
     }
     Regels regels(inst_, invoer_.leden);
     auto rijen = db_.query(QStringLiteral("SELECT * FROM Indeling WHERE Groep = :DefGroep AND Jaar = :DefJaar "
@@ -394,20 +408,15 @@ void IndelingSessie::LeesIndeling()
         gelezen_ = true;
     }
     if (indeling_.regels.empty() && !inst_.RondeSchema()) {
-        // Absences registered beforehand: a standing reason first, else the reason for this round.
-        auto g = db_.query(QStringLiteral("SELECT g.LidNummer AS Lid, g.StandaardAfwReden, r.Reden FROM ") + DeelnemersTabel()
-            + LidJoin(QStringLiteral("g.LidNummer")) + QStringLiteral(
-            "LEFT JOIN AfwRonden r ON r.Lidnummer = g.LidNummer AND r.Groep = g.Groep AND r.Ronde = :DefRonde "
-            "WHERE g.Jaar = :DefJaar AND g.Groep = :DefGroep AND g.Speelt = 1 ORDER BY g.LidNummer"));
-        g.bind(QStringLiteral("DefRonde"), inst_.IndelingsRonde)
-            .bind(QStringLiteral("DefJaar"), sel_.HuidigJaar)
-            .bind(QStringLiteral("DefGroep"), sel_.HuidigeGroep);
-        for (const db::Row& r : g.all()) {
-            const int standaard = r.getInt(u"StandaardAfwReden");
-            const int code = standaard >= 1 ? standaard : r.getInt(u"Reden");
+        // Absences registered beforehand, of the members who play, in member order: a standing
+        // reason first, else the reason for this round.
+        for (const DeelnameRij& d : deelname) {
+            if (!d.heeftLid || !d.speeltJa)
+                continue;
+            const int code = d.standaardReden >= 1 ? d.standaardReden : d.reden;
             if (code <= 0)
                 continue;
-            indeling_.regels.push_back(Regel{r.getInt(u"Lid"), 0, code, 0, {}, true});
+            indeling_.regels.push_back(Regel{d.lid, 0, code, 0, {}, true});
             uitRegistraties_ = true;
         }
     }

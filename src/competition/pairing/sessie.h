@@ -162,8 +162,18 @@ private:
     int LeesLeden();
     void LeesUitslagen();
     void LeesVerboden();
-    void LeesRegistraties();
-    void LeesIndeling();
+    // A participant row of the competition as the registrations and the stored lines read it.
+    struct DeelnameRij {
+        int lid = 0;
+        int standaardReden = 0; // StandaardAfwReden
+        int reden = 0;          // the absence announced for the round; 0 when none
+        bool heeftLid = false;  // the member row exists
+        bool speelt = false;
+        bool speeltJa = false;  // Speelt holds 1 exactly
+        int startRonde = 0;     // RondeVanStartPunten
+    };
+    std::vector<DeelnameRij> LeesRegistraties();
+    void LeesIndeling(const std::vector<DeelnameRij>& deelname);
     void BepaalDatum();
     QString Tekst(int nr) const;
     QString Woord(int nr) const;

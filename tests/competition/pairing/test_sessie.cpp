@@ -142,6 +142,34 @@ TEST_F(Sessie, StoredLinesOfMembersWhoLeftAreDroppedWhenRead)
     EXPECT_EQ(s->Lijnen().regels[1].ZwartSpeler, 4);
 }
 
+// Only a participant who plays and has a member row opens a new round with his registered absence,
+// in member order; a stored line keeps neither a white nor a black without a member row.
+TEST_F(Sessie, ParticipantsWithoutAMemberRowNeitherOpenTheRoundNorStandOnALine)
+{
+    Spelers(4);
+    Speler(9, 2);
+    Speler(6, 2, false); // does not play
+    Speler(8, 2);        // his member row goes below
+    Speler(5, 2);
+    club.afwezig(3, 1, 1, 35).afwezig(8, 1, 1, 35);
+    t.db.exec("DELETE FROM Leden WHERE LidNummer = 8");
+    club.indeling(1, 2, 1, 1, 8).indeling(1, 2, 2, 8, 2).indeling(1, 2, 3, 3, 4);
+
+    auto s = Open();
+    std::vector<std::pair<int, int>> lijnen;
+    for (const Regel& r : s->Lijnen().regels)
+        lijnen.emplace_back(r.Witspeler, r.Wedstrijd);
+    EXPECT_EQ(lijnen, (std::vector<std::pair<int, int>>{{3, 35}, {5, 2}, {9, 2}}));
+    EXPECT_FALSE(s->Gewijzigd());
+
+    auto twee = Open(2);
+    ASSERT_EQ(twee->Lijnen().regels.size(), 2u);
+    EXPECT_EQ(twee->Lijnen().regels[0].Witspeler, 1);
+    EXPECT_EQ(twee->Lijnen().regels[0].ZwartSpeler, 0); // black has no member row: the line waits for one
+    EXPECT_EQ(twee->Lijnen().regels[1].Witspeler, 3);
+    EXPECT_EQ(twee->Lijnen().regels[1].ZwartSpeler, 4);
+}
+
 TEST_F(Sessie, AbsencesByHandKeepTheirReasonsAndTheOpenLineIsTrackedExplicitly)
 {
     Spelers(4);

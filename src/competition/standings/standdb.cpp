@@ -177,8 +177,15 @@ void SchrijfStand(db::Database& db, const StandInvoer& in, const StandUitvoer& u
                 {{QStringLiteral("DefJaar"), in.Jaar}, {QStringLiteral("DefGroep"), in.Groep}});
     }
     for (const AfgelintRij& r : uit.rijen) {
-        db.deleteRows(QStringLiteral("Afgelint"), {{QStringLiteral("Lidnummer"), r.Lidnummer}, {QStringLiteral("Groep"), r.Groep}});
-        db.insertRow(QStringLiteral("Afgelint"), AfgelintWaarden(r));
+        // A row of the same member and competition may stand in another season (the key holds no
+        // season) or, before the first round, still be there: it gives way.
+        const db::Values sleutel{{QStringLiteral("Lidnummer"), r.Lidnummer}, {QStringLiteral("Groep"), r.Groep}};
+        if (uit.HuidigeRonde > 0) {
+            db.replaceRow(QStringLiteral("Afgelint"), sleutel, AfgelintWaarden(r));
+        } else {
+            db.deleteRows(QStringLiteral("Afgelint"), sleutel);
+            db.insertRow(QStringLiteral("Afgelint"), AfgelintWaarden(r));
+        }
         if (voortgang)
             voortgang(++positie, totaal);
     }

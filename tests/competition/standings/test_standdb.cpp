@@ -99,6 +99,26 @@ TEST_F(StandDb, HerberekeningSchrijftStandEnWistDeVlag)
     EXPECT_EQ(inhoud(), voor);
 }
 
+// The standings' key holds no season: a row of another season of a member and competition gives
+// way to this season's row; another season's rows of members who do not play now stay.
+TEST_F(StandDb, StandRijVanEenAnderSeizoenWijkt)
+{
+    for (int lid : {1, 9})
+        t.db.insertRow(QStringLiteral("Afgelint"), {{"Lidnummer", lid}, {"Groep", 1}, {"Jaar", 2025}, {"TotaalPunten", 7.5}});
+    partij(1, 1, 1, 2, 2);
+    partij(1, 1, 3, 4, 1);
+    ASSERT_EQ(SorteerGroep(t.db, sel, comp, opdracht), 1);
+    EXPECT_EQ(t.db.count(QStringLiteral("Afgelint"), {{"Jaar", 2026}, {"Groep", 1}}), 4);
+    const auto r1 = t.db.findRow(QStringLiteral("Afgelint"), {{"Lidnummer", 1}, {"Groep", 1}});
+    ASSERT_TRUE(r1);
+    EXPECT_EQ(r1->getInt(u"Jaar"), 2026);
+    EXPECT_DOUBLE_EQ(r1->getDouble(u"TotaalPunten"), 1);
+    const auto r9 = t.db.findRow(QStringLiteral("Afgelint"), {{"Lidnummer", 9}, {"Groep", 1}});
+    ASSERT_TRUE(r9);
+    EXPECT_EQ(r9->getInt(u"Jaar"), 2025);
+    EXPECT_DOUBLE_EQ(r9->getDouble(u"TotaalPunten"), 7.5);
+}
+
 TEST_F(StandDb, OnderbrokenHerberekeningLaatDeVorigeStandHeel)
 {
     partij(1, 1, 1, 2, 2);

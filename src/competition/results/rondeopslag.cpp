@@ -59,6 +59,15 @@ void SchrijfRij(db::Database& db, int jaar, int groep, int ronde, const RndUitsl
                    {QStringLiteral("Nr"), r.Nr}});
 }
 
+// Removes every row of members `leden` in round `ronde` of competition `groep`, in one statement.
+void WisRijenVanLeden(db::Database& db, int groep, int ronde, const std::vector<int>& leden)
+{
+    if (leden.empty())
+        return;
+    db.exec(QStringLiteral("Delete From RndUitsl Where Groep = :DefGroep and Ronde = :DefRonde and Lidnummer in ") + db::inList(leden),
+            {{QStringLiteral("DefGroep"), groep}, {QStringLiteral("DefRonde"), ronde}});
+}
+
 // Writes a competition's settings inside the caller's transaction; a refusal undoes it all.
 void SchrijfCompetitie(UitslagOmgeving& o, int groep)
 {
@@ -305,9 +314,7 @@ bool SlaRondeOp(UitslagOmgeving& o, const RondeInvoer& invoer, Diensten* dienste
         for (const UitslagRegel& r : invoer.regels)
             for (int lid : LedenVanRegel(r))
                 leden.insert(lid);
-        for (int lid : leden)
-            o.kern().db.deleteRows(RndUitsl, {{QStringLiteral("Lidnummer"), lid}, {QStringLiteral("Groep"), groep},
-                                       {QStringLiteral("Ronde"), ronde}});
+        WisRijenVanLeden(o.kern().db, groep, ronde, {leden.begin(), leden.end()});
 
         if (leeg) {
             // An emptied round loses its pairing too.
@@ -358,9 +365,7 @@ bool VervangSpelersRijen(UitslagOmgeving& o, int groep, int ronde, const std::ve
     const TGroepgegRij voorheen = c;
     try {
         db::Transaction t(o.kern().db);
-        for (int lid : leden)
-            o.kern().db.deleteRows(RndUitsl, {{QStringLiteral("Lidnummer"), lid}, {QStringLiteral("Groep"), groep},
-                                              {QStringLiteral("Ronde"), ronde}});
+        WisRijenVanLeden(o.kern().db, groep, ronde, leden);
         for (const RndUitslRij& rij : rijen)
             SchrijfRij(o.kern().db, jaar, groep, ronde, rij);
         if (datum) {

@@ -212,9 +212,18 @@ TEST(DatabaseDescribe, EachTableHasItsOwnIndexesInCreationOrderWithThePrimaryFir
     EXPECT_TRUE(leeg.indexes.empty());
     EXPECT_EQ(errorOf([&] { db.describe(QStringLiteral("Uitslagen")); }), ErrorKind::Schema);
 
-    // An index made afterwards is seen by the next description.
+    // A checked write learns the fields it checks against; the description still gives the indexes,
+    // also one made afterwards.
+    db.insertRow(QStringLiteral("leeg"), {{QStringLiteral("NAAM"), QStringLiteral("Bos")}});
+    EXPECT_EQ(errorOf([&] { db.insertRow(QStringLiteral("Leeg"), {{QStringLiteral("Naam"), QString(13, QLatin1Char('x'))}}); }),
+              ErrorKind::Value);
+    EXPECT_EQ(d.indexes.size(), db.describe(QStringLiteral("Uitslag")).indexes.size());
+    db.insertRow(QStringLiteral("Uitslag"), {{QStringLiteral("Lid"), 1}, {QStringLiteral("Ronde"), 2}});
+    EXPECT_EQ(db.indexes(QStringLiteral("Uitslag")),
+              (QStringList{QStringLiteral("Primary"), QStringLiteral("RondeIndex"), QStringLiteral("OudeIndex")}));
     db.createIndex(QStringLiteral("Leeg"), {QStringLiteral("NaamIndex"), {QStringLiteral("naam")}, false, false});
     EXPECT_EQ(db.indexes(QStringLiteral("Leeg")), QStringList{QStringLiteral("NaamIndex")});
+    EXPECT_EQ(db.count(QStringLiteral("LEEG"), {{QStringLiteral("naam"), QStringLiteral("Bos")}}), 1);
 }
 
 TEST_F(DataLayer, ValuesRoundTripAndEmptyReadsAsZero)

@@ -774,12 +774,17 @@ QVariant Database::scalar(const QString& sql, const Values& params)
     return q.scalar();
 }
 
+namespace {
+TableDef beschrijfTabel(Database& db, const QString& table, bool metIndexes);
+}
+
 const TableDef& Database::cachedDef(const QString& table) const
 {
+    // The checked writes need the stored name and the fields; the indexes are left unread.
     const QString key = table.toLower();
     auto it = defs_.find(key);
     if (it == defs_.end())
-        it = defs_.insert(key, describe(table));
+        it = defs_.insert(key, beschrijfTabel(const_cast<Database&>(*this), table, false));
     return *it;
 }
 
@@ -1058,14 +1063,16 @@ bool Database::hasTable(const QString& name) const
     return !tableName(name).isEmpty();
 }
 
-TableDef Database::describe(const QString& table) const
+namespace {
+
+// The stored spelling of `table` and its fields, with its indexes when `metIndexes`. The statements
+// share one read transaction: outside a transaction each would lock the file and look for its
+// journal anew.
+TableDef beschrijfTabel(Database& db, const QString& table, bool metIndexes)
 {
-    Database& db = const_cast<Database&>(*this);
-    // The statements share one read transaction: outside a transaction each would lock the file
-    // and look for its journal anew.
     Transaction lezen(db);
     TableDef def;
-    def.name = tableName(table);
+    def.name = db.tableName(table);
     if (def.name.isEmpty()) {
         lezen.commit();
         throw DbError(ErrorKind::Schema, QStringLiteral("There is no table %1").arg(table));
@@ -1079,6 +1086,10 @@ TableDef Database::describe(const QString& table) const
         if (!parseSqlType(r.getString(2), f.type, f.size))
             throw DbError(ErrorKind::Schema, QStringLiteral("Field %1.%2 has an unknown type %3").arg(stored, f.name, r.getString(2)));
         def.fields.push_back(f);
+    }
+    if (!metIndexes) {
+        lezen.commit();
+        return def;
     }
     // Which indexes are unique, read once for all of them.
     QHash<QString, bool> uniek;
@@ -1106,6 +1117,13 @@ TableDef Database::describe(const QString& table) const
     }
     lezen.commit();
     return def;
+}
+
+} // namespace
+
+TableDef Database::describe(const QString& table) const
+{
+    return beschrijfTabel(const_cast<Database&>(*this), table, true);
 }
 
 QStringList Database::indexes(const QString& table) const

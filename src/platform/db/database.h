@@ -200,7 +200,7 @@ private:
     QString path_;
     int busyTimeout_ = 5000;
     int savepointDepth_ = 0;
-    mutable QHash<QString, TableDef> defs_; // by lower-case table name
+    mutable QHash<QString, TableDef> defs_; // by lower-case table name; the name and fields only
     // Statements prepared before, by their text: preparing costs more than running a short one.
     QHash<QString, std::shared_ptr<Statement>> statements_;
     // Checked writes and keyed reads, by a hash of their table and field names.

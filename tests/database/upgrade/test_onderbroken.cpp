@@ -85,7 +85,8 @@ TEST(Onderbroken, KilledUpgradeResumesAtTheStepThatDidNotFinish)
         }
         QThread::msleep(gen() % 15);
         kind.kill(); // SIGKILL, or nothing when the child has ended
-        ASSERT_TRUE(kind.waitForFinished());
+        // A child that finished the upgrade before the kill has ended already: there is nothing to wait for.
+        ASSERT_TRUE(kind.state() == QProcess::NotRunning || kind.waitForFinished());
         EXPECT_TRUE(kind.exitStatus() == QProcess::CrashExit || kind.exitCode() == 0)
             << kind.readAllStandardError().toStdString();
 

@@ -147,4 +147,46 @@ TEST(ListkitHtmlPage, ThePageFrameAroundTablesAndItsRowsOnly)
               "<tr><td class=\"wrap\">legenda</td></tr>\n");
 }
 
+// The bytes of texts with what needs care in each charset: control characters left out (also
+// between the two halves of a character beyond the basic plane, which then join), a half without
+// its other half, U+00A0 (a reference in a cell, the byte itself in a page's text), characters
+// outside ISO-8859-1. A cell's bytes and htmlBytes of a whole text agree.
+TEST(ListkitHtmlPage, BytesOfDifficultTextsInBothCharsets)
+{
+    const char16_t high = 0xD83D, low = 0xDE00; // U+1F600
+    struct Case {
+        std::u16string text;
+        const char* latin1;    // htmlBytes in ISO-8859-1
+        const char* utf8;      // htmlBytes in UTF-8
+        const char* cellLatin1; // the text in a cell (escaped) in ISO-8859-1
+    } cases[] = {
+        {u"a\x01" u"b\x1B\x7F" u"c\x85\x9F\u2028\u2029d", "abcd", "abcd", "abcd"},
+        {u"tab\tlf\ncr\r", "tab\tlf\ncr\r", "tab\tlf\ncr\r", "tab\tlf\ncr\r"},
+        {std::u16string{high, u'\x01', low, u'!'}, "&#128512;!", "\xF0\x9F\x98\x80!", "&#128512;!"},
+        {std::u16string{high, u'x'}, "&#55357;x", "?x", "&#55357;x"},
+        {std::u16string{u'x', low}, "x&#56832;", "x?", "x&#56832;"},
+        {std::u16string{u'x', high}, "x&#55357;", "x?", "x&#55357;"},
+        {u"\u00E9\u00FF\u0100\u20AC", "\xE9\xFF&#256;&#8364;", "\xC3\xA9\xC3\xBF\xC4\x80\xE2\x82\xAC",
+         "\xE9\xFF&#256;&#8364;"},
+        {u"a\u00A0b&<>\"", "a\xA0" "b&<>\"", "a\xC2\xA0" "b&<>\"", "a&nbsp;b&amp;&lt;&gt;&quot;"},
+        {u"&#65;", "&#65;", "&#65;", "&amp;#65;"},
+    };
+    for (const Case& c : cases) {
+        const QString text = QString::fromStdU16String(c.text);
+        TAlgemeen s = htmlSettings();
+        s.HTMLCharsetUTF8 = false;
+        EXPECT_EQ(htmlBytes(text, s), QByteArray(c.latin1)) << c.latin1;
+        HtmlPage latin1(s);
+        latin1.dataRow({{text}}, false);
+        EXPECT_EQ(latin1.bytes(), "<tr><td class=\"wrap\">" + QByteArray(c.cellLatin1) + "</td></tr>\n") << c.latin1;
+        s.HTMLCharsetUTF8 = true;
+        EXPECT_EQ(htmlBytes(text, s), QByteArray(c.utf8)) << c.utf8;
+        HtmlPage utf8(s);
+        utf8.dataRow({{text}}, false);
+        EXPECT_EQ(utf8.bytes(), htmlBytes(QStringLiteral("<tr><td class=\"wrap\">") + htmlEscape(text)
+                                              + QStringLiteral("</td></tr>\n"), s))
+            << c.utf8;
+    }
+}
+
 } // namespace

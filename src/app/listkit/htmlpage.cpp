@@ -112,6 +112,14 @@ char* htmlPutUtf8(char* p, char32_t code)
     return p;
 }
 
+// Makes room for `size` bytes in `out`, at least doubling what it holds, so that a page written a
+// text at a time is copied only a few times.
+void htmlReserve(QByteArray& out, qsizetype size)
+{
+    if (size > out.capacity())
+        out.reserve(std::max(size, 2 * out.capacity()));
+}
+
 // Appends `text` to `out` as the page's bytes: control characters left out; in UTF-8, or in
 // ISO-8859-1 with every character outside it as "&#n;"; escaped as htmlEscape does when `escape`.
 // The two halves of a character beyond the basic plane make one character also when control
@@ -125,12 +133,14 @@ void htmlAppendText(QByteArray& out, QStringView text, bool utf8, bool escape)
         return;
     qsizetype at = out.size();
     // Room for a text that is all ASCII (nearly every text), grown when a character needs more.
+    htmlReserve(out, at + n + 2 * htmlMostBytesPerUnit);
     out.resize(at + n + 2 * htmlMostBytesPerUnit);
     char* p = out.data() + at;
     char* limit = out.data() + out.size() - 2 * htmlMostBytesPerUnit;
     for (qsizetype i = 0; i < n; ++i) {
         if (p >= limit) {
             at = p - out.constData();
+            htmlReserve(out, at + (n - i) * htmlMostBytesPerUnit + 2 * htmlMostBytesPerUnit);
             out.resize(at + (n - i) * htmlMostBytesPerUnit + 2 * htmlMostBytesPerUnit);
             p = out.data() + at;
             limit = out.data() + out.size() - 2 * htmlMostBytesPerUnit;

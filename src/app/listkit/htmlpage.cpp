@@ -201,9 +201,27 @@ QByteArray htmlBytes(const QString& page, const TAlgemeen& s)
     return out;
 }
 
+namespace {
+
+// The buffer of the last page written on this thread, kept for the next: a site is many pages
+// written one after the other, and each would otherwise grow a buffer of its own from nothing.
+// A page written while another is open grows its own. A buffer beyond htmlSpareMost is let go.
+thread_local QByteArray htmlSpareBuffer;
+constexpr qsizetype htmlSpareMost = qsizetype(4) << 20;
+
+} // namespace
+
 HtmlPage::HtmlPage(const TAlgemeen& settings, HtmlMarkup markup)
     : s_(settings), markup_(markup), utf8_(settings.HTMLCharsetUTF8)
 {
+    out_.swap(htmlSpareBuffer);
+    out_.resize(0);
+}
+
+HtmlPage::~HtmlPage()
+{
+    if (out_.capacity() > htmlSpareBuffer.capacity() && out_.capacity() <= htmlSpareMost)
+        htmlSpareBuffer.swap(out_);
 }
 
 bool HtmlPage::rowsOnly() const
@@ -248,6 +266,13 @@ QString HtmlPage::text() const
     }
     read += QStringView(t).sliced(done);
     return read;
+}
+
+QByteArray HtmlPage::bytes() const
+{
+    // The page's buffer has grown by doubling; the bytes handed out (often kept, a whole site of
+    // pages at a time) take only the room they need, and the buffer goes with the page.
+    return QByteArray(out_.constData(), out_.size());
 }
 
 void HtmlPage::putNumber(int n)

@@ -90,6 +90,9 @@ enum class HtmlRow {
 class HtmlPage {
 public:
     explicit HtmlPage(const TAlgemeen& settings, HtmlMarkup markup = HtmlMarkup::List);
+    HtmlPage(const HtmlPage&) = delete;
+    HtmlPage& operator=(const HtmlPage&) = delete;
+    ~HtmlPage();
 
     // The page is only its rows (GeenKopInHTML).
     bool rowsOnly() const;
@@ -147,7 +150,7 @@ public:
     // The page so far as text (its bytes read back: without the control characters they leave
     // out), and its bytes in the charset its head declares, by the rules of htmlBytes.
     QString text() const;
-    QByteArray bytes() const { return out_; }
+    QByteArray bytes() const;
 
 private:
     // The document type, and the head up to the charset it declares.

@@ -29,6 +29,33 @@ struct Decimal {
     bool negative = false;
 };
 
+// The 18 significant digits of a value of at most four binary places below the point (whole
+// numbers, halves, quarters: most points and scores), taken exactly without the general
+// conversion: value = n / 2^k = n * 5^k / 10^k, with n * 5^k below 10^17 so that every digit is
+// exact and nothing is rounded. False for any other value.
+bool exactDigits(double value, char (&digits)[18], int& exponent)
+{
+    constexpr double below = 9007199254740992.0; // 2^53
+    constexpr quint64 fives[] = {1, 5, 25, 125, 625};
+    if (!(value < below))
+        return false;
+    for (int k = 0; k <= 4; ++k) {
+        const double scaled = std::ldexp(value, k); // exact: a power of two
+        if (scaled != std::floor(scaled))
+            continue;
+        const quint64 m = quint64(scaled) * fives[k];
+        if (m >= 100000000000000000ULL)
+            return false;
+        char buf[20];
+        const int length = int(std::to_chars(buf, buf + sizeof buf, m).ptr - buf);
+        std::copy(buf, buf + length, digits);
+        std::fill(digits + length, digits + 18, '0');
+        exponent = length - k;
+        return true;
+    }
+    return false;
+}
+
 // Delphi takes 18 significant digits of the value, then rounds that digit string (a half away
 // from zero) to `precision` significant digits and at most `decimals` digits after the point.
 Decimal toDecimal(double value, int precision, int decimals)
@@ -36,18 +63,21 @@ Decimal toDecimal(double value, int precision, int decimals)
     Decimal d;
     if (value == 0.0)
         return d;
-    // "d.ddddddddddddddddde+XX": 18 significant digits.
-    char buf[40];
-    const char* const begin = buf;
-    const char* end = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, 17).ptr;
-    const char* e = std::find(begin, end, 'e');
     char digits[18];
-    digits[0] = buf[0];
-    std::copy(begin + 2, e, digits + 1);
+    int exponent = 0;
+    if (!exactDigits(std::fabs(value), digits, exponent)) {
+        // "d.ddddddddddddddddde+XX": 18 significant digits.
+        char buf[40];
+        const char* const begin = buf;
+        const char* end = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, 17).ptr;
+        const char* e = std::find(begin, end, 'e');
+        digits[0] = buf[0];
+        std::copy(begin + 2, e, digits + 1);
+        int power = 0;
+        std::from_chars(e + (e[1] == '+' ? 2 : 1), end, power);
+        exponent = power + 1;
+    }
     int count = 18;
-    int power = 0;
-    std::from_chars(e + (e[1] == '+' ? 2 : 1), end, power);
-    int exponent = power + 1;
 
     long long keep = static_cast<long long>(exponent) + decimals;
     if (keep < 0)

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <utility>
 
 namespace club::listkit {
 
@@ -112,39 +113,21 @@ char* htmlPutUtf8(char* p, char32_t code)
     return p;
 }
 
-// Makes room for `size` bytes in `out`, at least doubling what it holds, so that a page written a
-// text at a time is copied only a few times.
-void htmlReserve(QByteArray& out, qsizetype size)
-{
-    if (size > out.capacity())
-        out.reserve(std::max(size, 2 * out.capacity()));
-}
-
-// Appends `text` to `out` as the page's bytes: control characters left out; in UTF-8, or in
+// Writes `text` from `p` as the page's bytes: control characters left out; in UTF-8, or in
 // ISO-8859-1 with every character outside it as "&#n;"; escaped as htmlEscape does when `escape`.
 // The two halves of a character beyond the basic plane make one character also when control
 // characters stand between them (they are left out first); a half without its other half is "?" in
-// UTF-8 (as QString::toUtf8 writes it) and a reference to itself in ISO-8859-1.
-void htmlAppendText(QByteArray& out, QStringView text, bool utf8, bool escape)
+// UTF-8 (as QString::toUtf8 writes it) and a reference to itself in ISO-8859-1. Before each character
+// `room(p, units left)` makes sure of htmlMostBytesPerUnit * 2 bytes at p when p has reached `limit`
+// and returns the new p (and moves limit). Returns the end of what was written.
+template<class Room>
+char* htmlEncode(char* p, char*& limit, QStringView text, bool utf8, bool escape, Room room)
 {
     const char16_t* s = text.utf16();
     const qsizetype n = text.size();
-    if (n == 0)
-        return;
-    qsizetype at = out.size();
-    // Room for a text that is all ASCII (nearly every text), grown when a character needs more.
-    htmlReserve(out, at + n + 2 * htmlMostBytesPerUnit);
-    out.resize(at + n + 2 * htmlMostBytesPerUnit);
-    char* p = out.data() + at;
-    char* limit = out.data() + out.size() - 2 * htmlMostBytesPerUnit;
     for (qsizetype i = 0; i < n; ++i) {
-        if (p >= limit) {
-            at = p - out.constData();
-            htmlReserve(out, at + (n - i) * htmlMostBytesPerUnit + 2 * htmlMostBytesPerUnit);
-            out.resize(at + (n - i) * htmlMostBytesPerUnit + 2 * htmlMostBytesPerUnit);
-            p = out.data() + at;
-            limit = out.data() + out.size() - 2 * htmlMostBytesPerUnit;
-        }
+        if (p >= limit)
+            p = room(p, n - i);
         const char16_t c = s[i];
         if (c < 0x80) {
             switch (htmlAsciiKinds[c]) {
@@ -189,15 +172,26 @@ void htmlAppendText(QByteArray& out, QStringView text, bool utf8, bool escape)
         else
             p = htmlPutNumericReference(p, code);
     }
-    out.resize(p - out.constData());
+    return p;
 }
 
 } // namespace
 
 QByteArray htmlBytes(const QString& page, const TAlgemeen& s)
 {
-    QByteArray out;
-    htmlAppendText(out, page, s.HTMLCharsetUTF8, false);
+    if (page.isEmpty())
+        return QByteArray();
+    // Room for a text that is all ASCII (nearly every page), grown when a character needs more.
+    constexpr qsizetype slack = 2 * htmlMostBytesPerUnit;
+    QByteArray out(page.size() + slack, Qt::Uninitialized);
+    char* limit = out.data() + page.size();
+    char* end = htmlEncode(out.data(), limit, page, s.HTMLCharsetUTF8, false, [&](char* p, qsizetype left) {
+        const qsizetype at = p - out.constData();
+        out.resize(std::max(at + left * htmlMostBytesPerUnit, 2 * out.size()) + slack);
+        limit = out.data() + out.size() - slack;
+        return out.data() + at;
+    });
+    out.resize(end - out.constData());
     return out;
 }
 
@@ -206,7 +200,11 @@ namespace {
 // The buffer of the last page written on this thread, kept for the next: a site is many pages
 // written one after the other, and each would otherwise grow a buffer of its own from nothing.
 // A page written while another is open grows its own. A buffer beyond htmlSpareMost is let go.
-thread_local QByteArray htmlSpareBuffer;
+struct HtmlSpare {
+    std::unique_ptr<char[]> data;
+    qsizetype capacity = 0;
+};
+thread_local HtmlSpare htmlSpare;
 constexpr qsizetype htmlSpareMost = qsizetype(4) << 20;
 
 } // namespace
@@ -214,14 +212,26 @@ constexpr qsizetype htmlSpareMost = qsizetype(4) << 20;
 HtmlPage::HtmlPage(const TAlgemeen& settings, HtmlMarkup markup)
     : s_(settings), markup_(markup), utf8_(settings.HTMLCharsetUTF8)
 {
-    out_.swap(htmlSpareBuffer);
-    out_.resize(0);
+    data_ = std::move(htmlSpare.data);
+    capacity_ = std::exchange(htmlSpare.capacity, 0);
 }
 
 HtmlPage::~HtmlPage()
 {
-    if (out_.capacity() > htmlSpareBuffer.capacity() && out_.capacity() <= htmlSpareMost)
-        htmlSpareBuffer.swap(out_);
+    if (capacity_ > htmlSpare.capacity && capacity_ <= htmlSpareMost) {
+        htmlSpare.data = std::move(data_);
+        htmlSpare.capacity = capacity_;
+    }
+}
+
+void HtmlPage::grow(qsizetype more)
+{
+    const qsizetype capacity = std::max({size_ + more, 2 * capacity_, qsizetype(4096)});
+    std::unique_ptr<char[]> data(new char[size_t(capacity)]);
+    if (size_ > 0)
+        std::memcpy(data.get(), data_.get(), size_t(size_));
+    data_ = std::move(data);
+    capacity_ = capacity;
 }
 
 bool HtmlPage::rowsOnly() const
@@ -242,10 +252,10 @@ bool HtmlPage::headingItalic() const
 QString HtmlPage::text() const
 {
     if (utf8_)
-        return QString::fromUtf8(out_);
+        return QString::fromUtf8(data_.get(), size_);
     // In ISO-8859-1 every "&#" starts a reference the page wrote for a character outside it: a "&"
     // of a text is always written "&amp;", and the markup has none.
-    QString t = QString::fromLatin1(out_);
+    QString t = QString::fromLatin1(data_.get(), size_);
     qsizetype from = t.indexOf(QLatin1String("&#"));
     if (from < 0)
         return t;
@@ -270,20 +280,28 @@ QString HtmlPage::text() const
 
 QByteArray HtmlPage::bytes() const
 {
-    // The page's buffer has grown by doubling; the bytes handed out (often kept, a whole site of
-    // pages at a time) take only the room they need, and the buffer goes with the page.
-    return QByteArray(out_.constData(), out_.size());
+    return QByteArray(data_.get(), size_);
 }
 
 void HtmlPage::putNumber(int n)
 {
     char buf[16];
-    out_.append(buf, std::to_chars(buf, buf + sizeof buf, n).ptr - buf);
+    put(std::string_view(buf, size_t(std::to_chars(buf, buf + sizeof buf, n).ptr - buf)));
 }
 
 void HtmlPage::putText(QStringView text)
 {
-    htmlAppendText(out_, text, utf8_, true);
+    constexpr qsizetype slack = 2 * htmlMostBytesPerUnit;
+    if (capacity_ - size_ < text.size() + slack)
+        grow(text.size() + slack);
+    char* limit = data_.get() + capacity_ - slack;
+    char* end = htmlEncode(data_.get() + size_, limit, text, utf8_, true, [&](char* p, qsizetype left) {
+        size_ = p - data_.get();
+        grow(left * htmlMostBytesPerUnit + slack);
+        limit = data_.get() + capacity_ - slack;
+        return data_.get() + size_;
+    });
+    size_ = end - data_.get();
 }
 
 void HtmlPage::putSetting(const QString& value)

@@ -25,7 +25,9 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringView>
+#include <cstring>
 #include <initializer_list>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -159,17 +161,33 @@ private:
     // Markup as it stands (ASCII); a number; a text escaped; a setting (colour, font name) trimmed
     // and escaped. Texts are written in the page's charset as they come, so the page is never held
     // as text and converted afterwards.
-    void put(std::string_view markup) { out_.append(markup.data(), qsizetype(markup.size())); }
-    void put(char c) { out_.append(c); }
+    Q_ALWAYS_INLINE void put(std::string_view markup)
+    {
+        if (capacity_ - size_ < qsizetype(markup.size()))
+            grow(qsizetype(markup.size()));
+        std::memcpy(data_.get() + size_, markup.data(), markup.size());
+        size_ += qsizetype(markup.size());
+    }
+    Q_ALWAYS_INLINE void put(char c)
+    {
+        if (size_ == capacity_)
+            grow(1);
+        data_[size_++] = c;
+    }
     void putNumber(int n);
     void putText(QStringView text);
     void putSetting(const QString& value);
+    // Room for `more` bytes beyond size_, the buffer at least doubled.
+    void grow(qsizetype more);
 
     const TAlgemeen& s_;
     HtmlMarkup markup_;
     bool links_ = false;
     bool utf8_;
-    QByteArray out_;
+    // The page's bytes so far: size_ of capacity_ bytes.
+    std::unique_ptr<char[]> data_;
+    qsizetype size_ = 0;
+    qsizetype capacity_ = 0;
 };
 
 } // namespace club::listkit

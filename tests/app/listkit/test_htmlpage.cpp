@@ -189,4 +189,72 @@ TEST(ListkitHtmlPage, BytesOfDifficultTextsInBothCharsets)
     }
 }
 
+// The page's text is its bytes read back: in ISO-8859-1 the references the bytes hold for
+// characters outside it are those characters again, a "&#" the user typed stays escaped.
+TEST(ListkitHtmlPage, TheTextIsTheBytesReadBackInEitherCharset)
+{
+    const QString name = QString::fromUtf8("\xC5\x81\xC3\xB3" "d\xC5\xBA \xF0\x9F\x98\x80 &#65; \x01" "x");
+    for (bool utf8 : {false, true}) {
+        TAlgemeen s = htmlSettings();
+        s.HTMLCharsetUTF8 = utf8;
+        HtmlPage page(s);
+        page.dataRow({{name}}, false);
+        EXPECT_EQ(page.text(), QString::fromUtf8("<tr><td class=\"wrap\">\xC5\x81\xC3\xB3" "d\xC5\xBA \xF0\x9F\x98\x80 &amp;#65; x</td></tr>\n"))
+            << utf8;
+        EXPECT_EQ(page.bytes(), htmlBytes(page.text(), s)) << utf8;
+    }
+}
+
+// Pages written one after the other on a thread share one buffer; a page opened while another
+// is open writes its own, and neither loses or takes bytes of the other. Texts far longer than
+// the room a page starts with, and characters that take more bytes than they have units, grow it.
+TEST(ListkitHtmlPage, PagesOpenAtOnceAndLongTextsKeepTheirOwnBytes)
+{
+    TAlgemeen s = htmlSettings();
+    s.HTMLCharsetUTF8 = false;
+    const QString euros(20000, QChar(0x20AC));
+    QByteArray references;
+    for (int i = 0; i < 20000; ++i)
+        references += "&#8364;";
+    {
+        HtmlPage big(s);
+        big.dataRow({{euros}}, false);
+        EXPECT_EQ(big.bytes(), "<tr><td class=\"wrap\">" + references + "</td></tr>\n");
+    }
+    HtmlPage outer(s);
+    outer.dataRow({{QStringLiteral("buiten")}}, false);
+    {
+        HtmlPage inner(s);
+        inner.dataRow({{QStringLiteral("binnen")}}, true);
+        EXPECT_EQ(inner.bytes(), "<tr class=\"even\"><td class=\"wrap\">binnen</td></tr>\n");
+    }
+    outer.dataRow({{euros + QStringLiteral("<")}}, false);
+    EXPECT_EQ(outer.bytes(), "<tr><td class=\"wrap\">buiten</td></tr>\n<tr><td class=\"wrap\">" + references
+                                 + "&lt;</td></tr>\n");
+    HtmlPage after(s);
+    EXPECT_TRUE(after.bytes().isEmpty());
+    EXPECT_EQ(htmlBytes(euros, s), references);
+    s.HTMLCharsetUTF8 = true;
+    EXPECT_EQ(htmlBytes(euros, s), euros.toUtf8());
+}
+
+// A row written cell by cell is the row written from its cells at once.
+TEST(ListkitHtmlPage, ARowCellByCellIsTheRowAtOnce)
+{
+    const TAlgemeen s = htmlSettings();
+    HtmlCell linked{QStringLiteral("Jan"), Alignment::Left};
+    linked.link = QStringLiteral("C1P1.htm");
+    const std::vector<HtmlCell> cells{{QStringLiteral("1"), Alignment::Right, 2}, linked};
+    HtmlPage atOnce(s);
+    atOnce.row(HtmlRow::Shaded, cells, true);
+    HtmlPage byCell(s);
+    byCell.beginRow(HtmlRow::Shaded);
+    for (const HtmlCell& c : cells)
+        byCell.cell(c, true);
+    byCell.endRow();
+    EXPECT_EQ(byCell.bytes(), atOnce.bytes());
+    EXPECT_EQ(atOnce.bytes(), "<tr class=\"even\"><td class=\"wrap\" align=\"right\" colspan=\"2\"><i>1</i></td>"
+                              "<td class=\"wrap\"><a class=\"ex1\" href=\"C1P1.htm\"><i>Jan</i></a></td></tr>\n");
+}
+
 } // namespace

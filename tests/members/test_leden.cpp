@@ -5,6 +5,7 @@
 #include "members/lidtoevoegen.h"
 #include "members/nummering.h"
 #include "members/spelerbewerken.h"
+#include "members/tabellen/leden.h"
 
 using namespace club;
 using namespace club::test;
@@ -592,4 +593,16 @@ TEST_F(Leden, SavingACancelledMemberUnchangedLosesNothing)
     EXPECT_TRUE(u.gelukt);
     EXPECT_EQ(LedenResultaat(u.competitiesGewijzigd, u.externGewijzigd, u.dataGewijzigd), leden::LedenAfloop::Niets);
     EXPECT_EQ(AlleInhoud(t.db), voor);
+}
+
+// The members that exist among many numbers, in one look-up: any season counts; numbers asked
+// twice, unknown or none at all.
+TEST_F(Leden, WhichOfManyNumbersAreMembers)
+{
+    club.lid({.lidnr = 3});
+    ClubBouwer(t.db, LedenJaar - 1).lid({.lidnr = 7});
+    club.lid({.lidnr = 20001});
+    EXPECT_EQ(BestaandeLeden(t.db, {7, 5, 3, 3, 20001, 0, -10011}), (std::set<int>{3, 7, 20001}));
+    EXPECT_EQ(BestaandeLeden(t.db, {4}), std::set<int>{});
+    EXPECT_TRUE(BestaandeLeden(t.db, {}).empty());
 }

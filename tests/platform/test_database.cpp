@@ -310,6 +310,39 @@ TEST_F(DataLayer, ReplaceRowInsertsOrWritesOverTheRowOfItsKey)
     EXPECT_EQ(db.findRow(QStringLiteral("Spelers"), sleutel)->getString(u"Naam"), QStringLiteral("Berg"));
 }
 
+// A write names its fields in any order and spelling, the table's own order skipping fields, out
+// of it, or a field of the condition that the values set too; each value lands in its own field,
+// and a field the table lacks is refused wherever it stands.
+TEST_F(DataLayer, FieldsOfAWriteInAnyOrder)
+{
+    const QString T = QStringLiteral("Spelers");
+    db.insertRow(T, {{QStringLiteral("Spelernummer"), 1}, {QStringLiteral("Rekening"), 11}, {QStringLiteral("Punten"), 1.5},
+                     {QStringLiteral("Opmerking"), QStringLiteral("a")}});
+    db.insertRow(T, {{QStringLiteral("opmerking"), QStringLiteral("b")}, {QStringLiteral("PUNTEN"), 2.5}, {QStringLiteral("Naam"), QStringLiteral("Bos")},
+                     {QStringLiteral("Spelernummer"), 2}, {QStringLiteral("Rekening"), 22}});
+    EXPECT_EQ(errorOf([&] {
+                  db.insertRow(T, {{QStringLiteral("Naam"), QStringLiteral("Berg")}, {QStringLiteral("Spelernummer"), 3}, {QStringLiteral("Naam2"), 1}});
+              }),
+              ErrorKind::Schema);
+    EXPECT_EQ(db.count(T), 2);
+    auto rij = [&](int nr) {
+        const auto r = db.findRow(T, {{QStringLiteral("Spelernummer"), nr}});
+        return QStringLiteral("%1|%2|%3|%4").arg(r->getString(u"Naam")).arg(r->getInt(u"Rekening")).arg(r->getDouble(u"Punten")).arg(r->getString(u"Opmerking"));
+    };
+    EXPECT_EQ(rij(1), QStringLiteral("|11|1.5|a"));
+    EXPECT_EQ(rij(2), QStringLiteral("Bos|22|2.5|b"));
+    // Set fields out of order, the condition's fields after them (one of them set as well).
+    EXPECT_EQ(db.updateRows(T, {{QStringLiteral("Rekening"), 22}, {QStringLiteral("spelernummer"), 2}},
+                            {{QStringLiteral("Punten"), 4.0}, {QStringLiteral("Naam"), QStringLiteral("Vos")}, {QStringLiteral("Rekening"), 33}}),
+              1);
+    EXPECT_EQ(rij(2), QStringLiteral("Vos|33|4|b"));
+    EXPECT_EQ(db.updateRows(T, {{QStringLiteral("Naam"), QVariant()}, {QStringLiteral("Rekening"), 11}}, {{QStringLiteral("Opmerking"), QStringLiteral("c")}}), 1);
+    EXPECT_EQ(rij(1), QStringLiteral("|11|1.5|c"));
+    EXPECT_EQ(db.count(T, {{QStringLiteral("Punten"), 4.0}, {QStringLiteral("Spelernummer"), 2}}), 1);
+    EXPECT_EQ(db.deleteRows(T, {{QStringLiteral("Opmerking"), QStringLiteral("c")}, {QStringLiteral("Spelernummer"), 1}}), 1);
+    EXPECT_EQ(db.count(T), 1);
+}
+
 TEST_F(DataLayer, UpdateDeleteAndNamedParameters)
 {
     for (int i = 1; i <= 3; ++i)

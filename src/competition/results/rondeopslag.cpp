@@ -35,26 +35,37 @@ bool IsLid(db::Database& db, int lidnr)
     return LidBestaat(db, lidnr);
 }
 
-// Writes a result row, replacing the member's row of the same kind in that round.
+// Writes a result row, replacing the member's row of the same kind in that round. The callers
+// have emptied the members' rows of the round first, so the row mostly goes in at once.
 void SchrijfRij(db::Database& db, int jaar, int groep, int ronde, const RndUitslRij& r)
 {
-    db.deleteRows(RndUitsl, {{QStringLiteral("Lidnummer"), r.Lidnummer},
-                             {QStringLiteral("Groep"), groep},
-                             {QStringLiteral("Ronde"), ronde},
-                             {QStringLiteral("WedstrijdType"), r.WedstrijdType}});
-    db.insertRow(RndUitsl, {{QStringLiteral("Lidnummer"), r.Lidnummer},
-                            {QStringLiteral("Groep"), groep},
-                            {QStringLiteral("Ronde"), ronde},
-                            {QStringLiteral("Jaar"), jaar},
-                            {QStringLiteral("LidnummerTegenstander"), r.LidnummerTegenstander},
-                            {QStringLiteral("Score"), r.Score},
-                            {QStringLiteral("Kleur"), r.Kleur},
-                            {QStringLiteral("Afgebroken"), r.Afgebroken},
-                            {QStringLiteral("WedstrijdType"), r.WedstrijdType},
-                            {QStringLiteral("GeenUitslag"), r.GeenUitslag},
-                            {QStringLiteral("BordPunten"), r.BordPunten},
-                            {QStringLiteral("RatingTegenstander"), r.RatingTegenstander},
-                            {QStringLiteral("Nr"), r.Nr}});
+    db.replaceRow(RndUitsl,
+                  {{QStringLiteral("Lidnummer"), r.Lidnummer},
+                   {QStringLiteral("Groep"), groep},
+                   {QStringLiteral("Ronde"), ronde},
+                   {QStringLiteral("WedstrijdType"), r.WedstrijdType}},
+                  {{QStringLiteral("Lidnummer"), r.Lidnummer},
+                   {QStringLiteral("Groep"), groep},
+                   {QStringLiteral("Ronde"), ronde},
+                   {QStringLiteral("Jaar"), jaar},
+                   {QStringLiteral("LidnummerTegenstander"), r.LidnummerTegenstander},
+                   {QStringLiteral("Score"), r.Score},
+                   {QStringLiteral("Kleur"), r.Kleur},
+                   {QStringLiteral("Afgebroken"), r.Afgebroken},
+                   {QStringLiteral("WedstrijdType"), r.WedstrijdType},
+                   {QStringLiteral("GeenUitslag"), r.GeenUitslag},
+                   {QStringLiteral("BordPunten"), r.BordPunten},
+                   {QStringLiteral("RatingTegenstander"), r.RatingTegenstander},
+                   {QStringLiteral("Nr"), r.Nr}});
+}
+
+// Removes every row of members `leden` in round `ronde` of competition `groep`, in one statement.
+void WisRijenVanLeden(db::Database& db, int groep, int ronde, const std::vector<int>& leden)
+{
+    if (leden.empty())
+        return;
+    db.exec(QStringLiteral("Delete From RndUitsl Where Groep = :DefGroep and Ronde = :DefRonde and Lidnummer in ") + db::inList(leden),
+            {{QStringLiteral("DefGroep"), groep}, {QStringLiteral("DefRonde"), ronde}});
 }
 
 // Writes a competition's settings inside the caller's transaction; a refusal undoes it all.
@@ -264,14 +275,19 @@ bool SlaRondeOp(UitslagOmgeving& o, const RondeInvoer& invoer, Diensten* dienste
         return false;
     TGroepgegRij& c = o.competities.Gegevens[groep];
 
-    // Every check before the first write.
+    // Every check before the first write; the members are looked up together, the first line's
+    // unknown member is the one named.
     try {
+        std::vector<int> genoemd;
         for (const UitslagRegel& r : invoer.regels)
             for (int lid : LedenVanRegel(r))
-                if (!IsLid(o.kern().db, lid)) {
-                    o.kern().ui.message(MessageKind::Error, MetWaarde(Melding(o, 4), QString::number(lid)));
-                    return false;
-                }
+                genoemd.push_back(lid);
+        const std::set<int> bestaand = BestaandeLeden(o.kern().db, genoemd);
+        for (int lid : genoemd)
+            if (!bestaand.count(lid)) {
+                o.kern().ui.message(MessageKind::Error, MetWaarde(Melding(o, 4), QString::number(lid)));
+                return false;
+            }
     } catch (const db::DbError& e) {
         o.kern().ui.message(MessageKind::Error, MetWaarde(Melding(o, 25), e.message()));
         return false;
@@ -298,9 +314,7 @@ bool SlaRondeOp(UitslagOmgeving& o, const RondeInvoer& invoer, Diensten* dienste
         for (const UitslagRegel& r : invoer.regels)
             for (int lid : LedenVanRegel(r))
                 leden.insert(lid);
-        for (int lid : leden)
-            o.kern().db.deleteRows(RndUitsl, {{QStringLiteral("Lidnummer"), lid}, {QStringLiteral("Groep"), groep},
-                                       {QStringLiteral("Ronde"), ronde}});
+        WisRijenVanLeden(o.kern().db, groep, ronde, {leden.begin(), leden.end()});
 
         if (leeg) {
             // An emptied round loses its pairing too.
@@ -351,9 +365,7 @@ bool VervangSpelersRijen(UitslagOmgeving& o, int groep, int ronde, const std::ve
     const TGroepgegRij voorheen = c;
     try {
         db::Transaction t(o.kern().db);
-        for (int lid : leden)
-            o.kern().db.deleteRows(RndUitsl, {{QStringLiteral("Lidnummer"), lid}, {QStringLiteral("Groep"), groep},
-                                              {QStringLiteral("Ronde"), ronde}});
+        WisRijenVanLeden(o.kern().db, groep, ronde, leden);
         for (const RndUitslRij& rij : rijen)
             SchrijfRij(o.kern().db, jaar, groep, ronde, rij);
         if (datum) {

@@ -169,18 +169,31 @@ void SchrijfStand(db::Database& db, const StandInvoer& in, const StandUitvoer& u
     const int totaal = int(uit.rijen.size() + uit.uitslagen.size());
     int positie = 0;
     db::Transaction t(db);
-    // From the first round on the competition's rows are made again (rows of members who left
-    // the competition go with them); before it only the participants' rows are replaced.
     if (uit.HuidigeRonde > 0) {
-        db.exec(QStringLiteral("Delete From Afgelint Where Jaar = :DefJaar and Groep = :DefGroep")
-                    + teamFilter(in.groep, in.TeamSpelersSorteren, QStringLiteral("Lidnummer")),
-                {{QStringLiteral("DefJaar"), in.Jaar}, {QStringLiteral("DefGroep"), in.Groep}});
-    }
-    for (const AfgelintRij& r : uit.rijen) {
-        db.deleteRows(QStringLiteral("Afgelint"), {{QStringLiteral("Lidnummer"), r.Lidnummer}, {QStringLiteral("Groep"), r.Groep}});
-        db.insertRow(QStringLiteral("Afgelint"), AfgelintWaarden(r));
-        if (voortgang)
-            voortgang(++positie, totaal);
+        // From the first round on the competition's rows are made again: each participant's row is
+        // written over the one that stands (of any season: the key holds none) or added, and the
+        // rows of members who left the competition go.
+        std::vector<int> deelnemers;
+        for (const AfgelintRij& r : uit.rijen)
+            deelnemers.push_back(r.Lidnummer);
+        QString weg = QStringLiteral("Delete From Afgelint Where Jaar = :DefJaar and Groep = :DefGroep")
+            + teamFilter(in.groep, in.TeamSpelersSorteren, QStringLiteral("Lidnummer"));
+        if (!deelnemers.empty())
+            weg += QStringLiteral(" and Lidnummer not in ") + db::inList(deelnemers);
+        db.exec(weg, {{QStringLiteral("DefJaar"), in.Jaar}, {QStringLiteral("DefGroep"), in.Groep}});
+        for (const AfgelintRij& r : uit.rijen) {
+            SchrijfStandRij(db, r);
+            if (voortgang)
+                voortgang(++positie, totaal);
+        }
+    } else {
+        // Before it only the participants' rows are replaced.
+        for (const AfgelintRij& r : uit.rijen) {
+            VerwijderStand(db, r.Lidnummer, r.Groep);
+            db.insertRow(QStringLiteral("Afgelint"), AfgelintWaarden(r));
+            if (voortgang)
+                voortgang(++positie, totaal);
+        }
     }
     for (const UitslagUpdate& u : uit.uitslagen) {
         const Uitslag& rij = in.uitslagen[size_t(u.index)];

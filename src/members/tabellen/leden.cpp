@@ -67,6 +67,18 @@ bool LidBestaat(db::Database& db, int lid)
     return db.exists(L("Leden"), {{L("LidNummer"), lid}});
 }
 
+std::set<int> BestaandeLeden(db::Database& db, const std::vector<int>& leden)
+{
+    std::set<int> bestaand;
+    if (leden.empty())
+        return bestaand;
+    const std::set<int> uniek(leden.begin(), leden.end());
+    db::Query q = db.query(L("Select LidNummer From Leden Where LidNummer in ") + db::inList({uniek.begin(), uniek.end()}));
+    while (q.next())
+        bestaand.insert(q.row().getInt(0));
+    return bestaand;
+}
+
 bool TeamHeeftSeizoenLid(db::Database& db, int team, int jaar)
 {
     return db.scalar(QStringLiteral("Select count(*) From Leden l Where l.Teamnummer = :T and l.Jaar = :J"),

@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <optional>
+#include <set>
 #include <vector>
 
 namespace club {
@@ -49,6 +50,8 @@ void VoegLidToe(db::Database& db, const LidRij& lid);
 void ZetSpeeltIntern(db::Database& db, int lid, bool speelt);
 // Whether member number `lid` has a row (in any season).
 bool LidBestaat(db::Database& db, int lid);
+// Those of member numbers `leden` that have a row (in any season), in one query.
+std::set<int> BestaandeLeden(db::Database& db, const std::vector<int>& leden);
 // Whether team `team` has a member row in season `jaar`.
 bool TeamHeeftSeizoenLid(db::Database& db, int team, int jaar);
 // The member row of number `lid`; nullopt when there is none.

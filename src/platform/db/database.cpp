@@ -851,51 +851,105 @@ WritePlan& Database::plan(Soort soort, const QString& table, const Values& set, 
     p->whereNull = whereNull;
     const TableDef& def = cachedDef(table);
     p->storedTable = def.name;
-    QStringList setCols, whereParts;
+    // Most writers name the fields in the table's order: each is looked for first where the one
+    // before it was found, then by name.
+    size_t volgend = 0;
     auto vind = [&](const QString& name, int plaats) -> const FieldDef* {
-        const FieldDef* f = def.field(name);
-        if (!f && p->missing < 0) {
+        const FieldDef* f = volgend < def.fields.size() && def.fields[volgend].name.compare(name, Qt::CaseInsensitive) == 0
+            ? &def.fields[volgend]
+            : def.field(name);
+        if (f)
+            volgend = size_t(f - def.fields.data()) + 1;
+        else if (p->missing < 0) {
             p->missing = plaats;
             p->missingName = name;
         }
         return f;
     };
+    std::vector<const FieldDef*> whereFields;
     for (size_t i = 0; i < set.size(); ++i) {
         p->setNames.push_back(set[i].first);
         const FieldDef* f = vind(set[i].first, int(i));
         p->setFields.push_back(f ? *f : FieldDef{});
-        if (f)
-            setCols << quoted(f->name);
     }
     const int off = int(set.size());
     for (size_t i = 0; i < where.size(); ++i) {
         p->whereNames.push_back(where[i].first);
-        const FieldDef* f = vind(where[i].first, off + int(i));
-        if (f)
-            whereParts << (whereNull[i] ? quoted(f->name) + QStringLiteral(" IS NULL")
-                                        : quoted(f->name) + QStringLiteral(" = :p%1").arg(off + int(i)));
+        whereFields.push_back(vind(where[i].first, off + int(i)));
     }
     if (p->missing < 0) {
-        const QString condition = whereParts.isEmpty() ? QString() : QStringLiteral(" WHERE ") + whereParts.join(QLatin1String(" AND "));
-        const QString t = quoted(def.name);
+        // The statement's text in one string: names quoted, the set values :p0.. and the condition's
+        // after them, an empty condition value as IS NULL.
+        QString& sql = p->sql;
+        sql.reserve(48 + 32 * (off + int(where.size())));
+        auto naam = [&sql](const QString& n) {
+            sql += u'"';
+            sql += n.contains(u'"') ? QString(n).replace(QLatin1Char('"'), QLatin1String("\"\"")) : n;
+            sql += u'"';
+        };
+        auto parameter = [&sql](int i) {
+            sql += QLatin1String(":p");
+            sql += QString::number(i);
+        };
+        auto voorwaarde = [&] {
+            for (size_t i = 0; i < where.size(); ++i) {
+                sql += i == 0 ? QLatin1String(" WHERE ") : QLatin1String(" AND ");
+                naam(whereFields[i]->name);
+                if (whereNull[i]) {
+                    sql += QLatin1String(" IS NULL");
+                } else {
+                    sql += QLatin1String(" = ");
+                    parameter(off + int(i));
+                }
+            }
+        };
         switch (soort) {
-        case Soort::Insert: {
-            QStringList params;
-            for (int i = 0; i < off; ++i)
-                params << QStringLiteral(":p%1").arg(i);
-            p->sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(t, setCols.join(QLatin1Char(',')), params.join(QLatin1Char(',')));
+        case Soort::Insert:
+            sql += QLatin1String("INSERT INTO ");
+            naam(def.name);
+            sql += QLatin1String(" (");
+            for (int i = 0; i < off; ++i) {
+                if (i)
+                    sql += u',';
+                naam(p->setFields[size_t(i)].name);
+            }
+            sql += QLatin1String(") VALUES (");
+            for (int i = 0; i < off; ++i) {
+                if (i)
+                    sql += u',';
+                parameter(i);
+            }
+            sql += u')';
             break;
-        }
-        case Soort::Update: {
-            QStringList parts;
-            for (int i = 0; i < off; ++i)
-                parts << setCols[i] + QStringLiteral(" = :p%1").arg(i);
-            p->sql = QStringLiteral("UPDATE %1 SET %2%3").arg(t, parts.join(QLatin1Char(',')), condition);
+        case Soort::Update:
+            sql += QLatin1String("UPDATE ");
+            naam(def.name);
+            sql += QLatin1String(" SET ");
+            for (int i = 0; i < off; ++i) {
+                if (i)
+                    sql += u',';
+                naam(p->setFields[size_t(i)].name);
+                sql += QLatin1String(" = ");
+                parameter(i);
+            }
+            voorwaarde();
             break;
-        }
-        case Soort::Delete: p->sql = QStringLiteral("DELETE FROM %1%2").arg(t, condition); break;
-        case Soort::Select: p->sql = QStringLiteral("SELECT * FROM %1%2 LIMIT 1").arg(t, condition); break;
-        case Soort::Count: p->sql = QStringLiteral("SELECT count(*) FROM %1%2").arg(t, condition); break;
+        case Soort::Delete:
+            sql += QLatin1String("DELETE FROM ");
+            naam(def.name);
+            voorwaarde();
+            break;
+        case Soort::Select:
+            sql += QLatin1String("SELECT * FROM ");
+            naam(def.name);
+            voorwaarde();
+            sql += QLatin1String(" LIMIT 1");
+            break;
+        case Soort::Count:
+            sql += QLatin1String("SELECT count(*) FROM ");
+            naam(def.name);
+            voorwaarde();
+            break;
         }
     }
     return *plans_.emplace(h, std::move(p))->second;

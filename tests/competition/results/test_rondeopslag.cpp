@@ -87,6 +87,68 @@ TEST_F(RondeOpslag, WeigeringenVoorHetSchrijven)
     EXPECT_EQ(diensten.herberekeningen, 1);
 }
 
+// The members of all lines are looked up together; the message names the first unknown member in
+// the order of the lines, whatever his number.
+TEST_F(RondeOpslag, OnbekendLidNoemtHetEersteVanDeRegels)
+{
+    struct Geval {
+        const char* naam;
+        std::vector<UitslagRegel> regels;
+        int genoemd, nietGenoemd;
+    };
+    const Geval gevallen[] = {
+        {"higher number first", {Regel(1, 2, 0, Uitslag::Winst), Regel(3, 99, 0, Uitslag::Winst), Regel(97, 4, 0, Uitslag::Winst)}, 99, 97},
+        {"white before black", {Regel(96, 95, 0, Uitslag::Winst)}, 96, 95},
+        {"external member before a game", {Regel(-10011, 94, 1, Uitslag::Winst), Regel(93, 1, 0, Uitslag::Winst)}, 94, 93},
+        {"the same unknown member twice", {Regel(92, 1, 0, Uitslag::Winst), Regel(2, 92, 0, Uitslag::Winst)}, 92, 0},
+    };
+    for (const Geval& g : gevallen) {
+        ui.messages.clear();
+        EXPECT_FALSE(slaOp(invoer(1, g.regels))) << g.naam;
+        ASSERT_EQ(ui.messages.size(), 1u) << g.naam;
+        EXPECT_EQ(ui.messages[0].first, MessageKind::Error) << g.naam;
+        const QString tekst = ui.messages[0].second;
+        EXPECT_TRUE(tekst.contains(QString::number(g.genoemd))) << g.naam << ": " << tekst.toStdString();
+        if (g.nietGenoemd)
+            EXPECT_FALSE(tekst.contains(QString::number(g.nietGenoemd))) << g.naam << ": " << tekst.toStdString();
+        EXPECT_TRUE(rijen(1).empty()) << g.naam;
+    }
+    EXPECT_EQ(diensten.herberekeningen, 0);
+}
+
+// A team's players' rows: the listed members' rows of the round give way to the new rows; a row
+// listed twice for a member and kind stands once, the later one; a refusal leaves the round as it was.
+TEST_F(RondeOpslag, SpelersRijenVervangen)
+{
+    ASSERT_TRUE(slaOp(invoer(1, volleRonde())));
+    const TGroepgegRij c = competitie();
+    auto rij = [](int lid, int tegen, int soort, int score, int nr) {
+        RndUitslRij r;
+        r.Lidnummer = lid;
+        r.LidnummerTegenstander = tegen;
+        r.WedstrijdType = soort;
+        r.Score = score;
+        r.Nr = nr;
+        return r;
+    };
+    ASSERT_TRUE(VervangSpelersRijen(omgeving(), 1, 1, {1, 2}, {rij(1, 3, 0, 0, 1), rij(1, 3, 0, 2, 1), rij(2, 0, 2, 0, 9)},
+                                    QDate(2024, 11, 2)));
+    EXPECT_EQ(rijen(1), (V{"1:0:2:W:3:0", "3:0:1:W:4:0.5:adj", "4:0:1:Z:3:0.5:adj", "5:6:0:W:6:0", "6:6:0:Z:5:0",
+                           "7:1:2:Z:-10011:0", "8:2:0:W:0:0", "2:2:0:W:0:0"}));
+    EXPECT_EQ(LeesRondeGegevens(p.db, Jaar, 1, 1).Datum, QDate(2024, 11, 2));
+    EXPECT_EQ(LeesRondeGegevens(p.db, Jaar, 1, 1).Omschrijving, QStringLiteral("Ronde 1"));
+    EXPECT_TRUE(opgeslagen().Sorteren);
+
+    const V voorheen = rijen(1);
+    weigerRijVan(4);
+    ui.messages.clear();
+    EXPECT_FALSE(VervangSpelersRijen(omgeving(), 1, 1, {3, 4}, {rij(3, 4, 0, 2, 2), rij(4, 3, 0, 0, 2)}));
+    EXPECT_EQ(rijen(1), voorheen);
+    EXPECT_EQ(competitie().LaatstIngevoerdeRonde, c.LaatstIngevoerdeRonde);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].first, MessageKind::Error);
+}
+
 TEST_F(RondeOpslag, InterneEnExternePartijInEenRonde)
 {
     competitie().InterneplusExterneUislagenPerRonde = true;

@@ -99,6 +99,26 @@ TEST_F(StandDb, HerberekeningSchrijftStandEnWistDeVlag)
     EXPECT_EQ(inhoud(), voor);
 }
 
+// The standings' key holds no season: a row of another season of a member and competition gives
+// way to this season's row; another season's rows of members who do not play now stay.
+TEST_F(StandDb, StandRijVanEenAnderSeizoenWijkt)
+{
+    for (int lid : {1, 9})
+        t.db.insertRow(QStringLiteral("Afgelint"), {{"Lidnummer", lid}, {"Groep", 1}, {"Jaar", 2025}, {"TotaalPunten", 7.5}});
+    partij(1, 1, 1, 2, 2);
+    partij(1, 1, 3, 4, 1);
+    ASSERT_EQ(SorteerGroep(t.db, sel, comp, opdracht), 1);
+    EXPECT_EQ(t.db.count(QStringLiteral("Afgelint"), {{"Jaar", 2026}, {"Groep", 1}}), 4);
+    const auto r1 = t.db.findRow(QStringLiteral("Afgelint"), {{"Lidnummer", 1}, {"Groep", 1}});
+    ASSERT_TRUE(r1);
+    EXPECT_EQ(r1->getInt(u"Jaar"), 2026);
+    EXPECT_DOUBLE_EQ(r1->getDouble(u"TotaalPunten"), 1);
+    const auto r9 = t.db.findRow(QStringLiteral("Afgelint"), {{"Lidnummer", 9}, {"Groep", 1}});
+    ASSERT_TRUE(r9);
+    EXPECT_EQ(r9->getInt(u"Jaar"), 2025);
+    EXPECT_DOUBLE_EQ(r9->getDouble(u"TotaalPunten"), 7.5);
+}
+
 TEST_F(StandDb, OnderbrokenHerberekeningLaatDeVorigeStandHeel)
 {
     partij(1, 1, 1, 2, 2);
@@ -109,8 +129,9 @@ TEST_F(StandDb, OnderbrokenHerberekeningLaatDeVorigeStandHeel)
     const QString voor = inhoud();
     const TCompetitiegeg compVoor = comp;
 
-    // A failure of the database halfway through the rows, and an interruption by the caller.
-    t.db.exec(QStringLiteral("Create Trigger weiger Before Insert On Afgelint When New.Lidnummer = 3 "
+    // A failure of the database halfway through the rows (member 3's row is written over the one
+    // that stands), and an interruption by the caller.
+    t.db.exec(QStringLiteral("Create Trigger weiger Before Update On Afgelint When New.Lidnummer = 3 "
                              "Begin Select Raise(Abort, 'weiger'); End"));
     EXPECT_THROW(SorteerGroep(t.db, sel, comp, opdracht), db::DbError);
     t.db.exec(QStringLiteral("Drop Trigger weiger"));
@@ -127,6 +148,44 @@ TEST_F(StandDb, OnderbrokenHerberekeningLaatDeVorigeStandHeel)
     ASSERT_EQ(SorteerGroep(t.db, sel, comp, opdracht), 2);
     EXPECT_NE(inhoud(), voor);
     EXPECT_DOUBLE_EQ(t.db.findRow(QStringLiteral("Afgelint"), {{"Lidnummer", 2}, {"Groep", 1}})->getDouble(u"TotaalPunten"), 1);
+}
+
+// From the first round on the competition's rows follow its participants: a new participant's row
+// is added (a refusal of it leaves everything as it was), a member who left loses his row of the
+// competition, his rows of other competitions stay.
+TEST_F(StandDb, RijenVolgenDeDeelnemers)
+{
+    deelnemer(2, 4, 1500);
+    t.db.insertRow(QStringLiteral("Afgelint"), {{"Lidnummer", 4}, {"Groep", 2}, {"Jaar", 2026}, {"TotaalPunten", 3}});
+    partij(1, 1, 1, 2, 2);
+    partij(1, 1, 3, 4, 1);
+    ASSERT_EQ(SorteerGroep(t.db, sel, comp, opdracht), 1);
+
+    club.persoon({.nummer = 5, .naam = QStringLiteral("Evers")}).lid({.lidnr = 5});
+    deelnemer(1, 5, 1500);
+    t.db.exec(QStringLiteral("Delete From LedenGrp Where LidNummer = 4 and Groep = 1"));
+    partij(1, 2, 5, 1, 2);
+    const QString voor = inhoud();
+    const TCompetitiegeg compVoor = comp;
+    t.db.exec(QStringLiteral("Create Trigger weiger Before Insert On Afgelint When New.Lidnummer = 5 "
+                             "Begin Select Raise(Abort, 'weiger'); End"));
+    EXPECT_THROW(SorteerGroep(t.db, sel, comp, opdracht), db::DbError);
+    t.db.exec(QStringLiteral("Drop Trigger weiger"));
+    EXPECT_EQ(inhoud(), voor);
+    EXPECT_TRUE(comp == compVoor);
+
+    ASSERT_EQ(SorteerGroep(t.db, sel, comp, opdracht), 2);
+    std::vector<int> leden;
+    for (const db::Row& r : t.db.query(QStringLiteral("Select Lidnummer From Afgelint Where Groep = 1 Order by Lidnummer")).all())
+        leden.push_back(r.getInt(0));
+    EXPECT_EQ(leden, (std::vector<int>{1, 2, 3, 5}));
+    const auto r5 = t.db.findRow(QStringLiteral("Afgelint"), {{"Lidnummer", 5}, {"Groep", 1}});
+    ASSERT_TRUE(r5);
+    EXPECT_DOUBLE_EQ(r5->getDouble(u"TotaalPunten"), 1);
+    EXPECT_EQ(r5->getInt(u"Jaar"), 2026);
+    const auto r4 = t.db.findRow(QStringLiteral("Afgelint"), {{"Lidnummer", 4}, {"Groep", 2}});
+    ASSERT_TRUE(r4);
+    EXPECT_DOUBLE_EQ(r4->getDouble(u"TotaalPunten"), 3);
 }
 
 TEST_F(StandDb, GedeeldeRatingsWerkenDeAndereCompetitieBij)

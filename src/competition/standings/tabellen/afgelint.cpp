@@ -106,6 +106,22 @@ db::Values AfgelintWaarden(const AfgelintRij& r)
     return w;
 }
 
+void SchrijfStandRij(db::Database& db, const AfgelintRij& r)
+{
+    // Every column but the key's is written, so the row reads as a new one would; the key's own
+    // index stays as it is.
+    const std::vector<QString>& namen = afgelintNamen();
+    db::Values alle = AfgelintWaarden(r);
+    db::Values velden;
+    velden.reserve(alle.size());
+    for (size_t i = 0; i < alle.size(); ++i)
+        if (namen[i] != QLatin1String("Lidnummer") && namen[i] != QLatin1String("Groep"))
+            velden.push_back(std::move(alle[i]));
+    const db::Values sleutel{{namen[0], r.Lidnummer}, {namen[1], r.Groep}};
+    if (db.updateRows(QStringLiteral("Afgelint"), sleutel, velden) == 0)
+        db.insertRow(QStringLiteral("Afgelint"), AfgelintWaarden(r));
+}
+
 QString StandTabel(const QString& alias)
 {
     return QStringLiteral("Afgelint ") + alias;

@@ -29,6 +29,10 @@ std::optional<AfgelintRij> ZoekStandRij(db::Database& db, int lid, int groep, in
 // Every row of the competition.
 std::vector<AfgelintRij> StandRijen(db::Database& db, int jaar, int groep);
 
+// Writes row `r` over the row of its member and competition (the key holds no season: a row of
+// another season gives way too), every column; adds it where there is none.
+void SchrijfStandRij(db::Database& db, const AfgelintRij& r);
+
 // Removes the row of member `lid` in competition `groep`.
 void VerwijderStand(db::Database& db, int lid, int groep);
 // Removes the rows of member `lid` in every competition.

@@ -8,8 +8,23 @@ std::vector<ObjectTekstRegel> TekstTabel::ObjectTekstRegels(int Taal, int Hmnu, 
     return LeesObjectTekstRegels(db_, Taal, Hmnu, Mnu, Smnu, Prog);
 }
 
+TekstTabel TekstTabel::Onthoudend() const
+{
+    TekstTabel t(db_);
+    t.gelezen_ = std::make_shared<std::map<std::array<int, 7>, TekstRegel>>();
+    return t;
+}
+
 TekstRegel TekstTabel::Lees(int Taal, int Hmnu, int Mnu, int Smnu, int Prog, int Soort, int VolgNr) const
 {
+    if (gelezen_) {
+        const std::array<int, 7> sleutel{Taal, Hmnu, Mnu, Smnu, Prog, Soort, VolgNr};
+        if (const auto it = gelezen_->find(sleutel); it != gelezen_->end())
+            return it->second;
+        TekstRegel r = TekstTabel(db_).Lees(Taal, Hmnu, Mnu, Smnu, Prog, Soort, VolgNr);
+        gelezen_->emplace(sleutel, r);
+        return r;
+    }
     db::Query q = db_.query(QStringLiteral(
         "SELECT Tekst, HintTekst FROM Teksten WHERE Taal = :Taal AND Hoofdmenu = :Hmnu AND Menu = :Mnu "
         "AND Submenu = :Smnu AND Prog = :Prog AND SoortTekstItem = :Soort AND VolgNr = :VolgNr"));

@@ -15,6 +15,7 @@
 #include "platform/db/database.h"
 
 #include <algorithm>
+#include <bit>
 #include <memory>
 
 namespace club::roundlists {
@@ -85,7 +86,10 @@ bool RondeLijnen::BordpuntenTonen() const
 
 QString RondeLijnen::Vast(double v, int cijfers, int precisie) const
 {
-    return FloatToStrF(v, FloatFormat::Fixed, precisie, cijfers, in_.fmt);
+    const GetalSleutel k{std::bit_cast<quint64>(v), cijfers, precisie};
+    if (const auto it = getallen_.find(k); it != getallen_.end())
+        return it->second;
+    return getallen_.emplace(k, FloatToStrF(v, FloatFormat::Fixed, precisie, cijfers, in_.fmt)).first->second;
 }
 
 QString RondeLijnen::VolleNaam(int lid) const

@@ -372,7 +372,9 @@ RondeLijnInvoer LaadRondeLijnen(const LijstOmgeving& o, int groep)
     int nrKolom = -1;
     // Member numbers belong to one season and the lines are the participants' own: their rows are taken
     // by participant (the key's first column), so that no other season's rows are read.
-    for (const db::Row& r : lees(QStringLiteral("Select * From ") + UitslagTabel()
+    for (const db::Row& r : lees(QStringLiteral("Select Lidnummer, Ronde, LidnummerTegenstander, Score, Kleur, Afgebroken, WedstrijdType, "
+                                                "GeenUitslag, Punten, VoorlopigePunten, BordPunten, Rating, RatingTegenstander, Nr From ")
+                                 + UitslagTabel()
                                  + QStringLiteral(" Where Jaar = :DefJaar and Groep = :DefGroep and Lidnummer in ")
                                  + DeelnemerNummers() + QStringLiteral(" Order by Lidnummer, Ronde, WedstrijdType"))) {
         // The columns are found once, from the first row: a row then asks no names.
@@ -383,31 +385,44 @@ RondeLijnInvoer LaadRondeLijnen(const LijstOmgeving& o, int groep)
         in.rijen.push_back(standings::LeesUitslag(r, *kolommen));
         in.nummers.push_back(r.getInt(nrKolom));
     }
-    for (const standings::AfgelintRij& r : standings::StandRijen(o.kern.db, o.kern.sel.HuidigJaar, groep)) {
-        StandWaarden& w = in.stand[r.Lidnummer];
-        w.TotaalPunten = r.TotaalPunten;
-        w.WSTotaalPunten = r.WSTotaalPunten;
-        w.BordPunten = r.Bordpunten;
-        w.WaardePunten = r.WaardePunten;
-        w.VorigeWaardePunten = r.VorigeWaardePunten;
-        w.AantalIntPartijen = r.AantalIntPartijen;
-        w.AantalMetWit = r.AantalMetWit;
-        w.ScoreMetWit = r.ScoreMetWit;
-        w.ScoreMetZwart = r.ScoreMetZwart;
-        w.AantalWinstMetWit = r.AantalWinstMetWit;
-        w.AantalWinstMetZwart = r.AantalWinstMetZwart;
-        w.AantalRemiseMetWit = r.AantalRemiseMetWit;
-        w.AantalRemiseMetZwart = r.AantalRemiseMetZwart;
-        w.AantalVerliesMetWit = r.AantalVerliesMetWit;
-        w.AantalVerliesMetZwart = r.AantalVerliesMetZwart;
-        w.AantalAfzeggingen = r.AantalAfzeggingen;
-        w.AantalVrijstellingen = r.AantalVrijstellingen;
-        w.AantalAfgebroken = r.AantalAfgebroken;
-        w.AantalNietGespeeld = r.AantalNietGespeeld;
-        w.AantalNietAfgezegd = r.AantalNietAfgezegd;
-        w.AantalExtPartijen = r.AantalExtPartijen;
-        w.Rating = r.Rating;
-        w.RondeOneven = r.RondeOneven;
+    // The standings rows: only the columns the lines show, of the competition's 72.
+    static const char* const standKolommen[] = {
+        "TotaalPunten", "WSTotaalPunten", "Bordpunten", "WaardePunten", "VorigeWaardePunten", "AantalIntPartijen",
+        "AantalMetWit", "ScoreMetWit", "ScoreMetZwart", "AantalWinstMetWit", "AantalWinstMetZwart", "AantalRemiseMetWit",
+        "AantalRemiseMetZwart", "AantalVerliesMetWit", "AantalVerliesMetZwart", "AantalAfzeggingen", "AantalVrijstellingen",
+        "AantalAfgebroken", "AantalNietGespeeld", "AantalNietAfgezegd", "AantalExtPartijen", "Rating", "RondeOneven"};
+    QString standSql = QStringLiteral("Select Lidnummer");
+    for (const char* k : standKolommen)
+        standSql += QStringLiteral(", ") + QLatin1String(k);
+    for (const db::Row& r : lees(standSql + QStringLiteral(" From ") + standings::StandTabel()
+                                 + QStringLiteral(" Where a.Jaar = :DefJaar and a.Groep = :DefGroep"))) {
+        StandWaarden& w = in.stand[r.getInt(0)];
+        int k = 1;
+        const auto reeel = [&] { return r.getDouble(k++); };
+        const auto geheel = [&] { return r.getInt(k++); };
+        w.TotaalPunten = reeel();
+        w.WSTotaalPunten = reeel();
+        w.BordPunten = reeel();
+        w.WaardePunten = reeel();
+        w.VorigeWaardePunten = reeel();
+        w.AantalIntPartijen = geheel();
+        w.AantalMetWit = geheel();
+        w.ScoreMetWit = geheel();
+        w.ScoreMetZwart = geheel();
+        w.AantalWinstMetWit = geheel();
+        w.AantalWinstMetZwart = geheel();
+        w.AantalRemiseMetWit = geheel();
+        w.AantalRemiseMetZwart = geheel();
+        w.AantalVerliesMetWit = geheel();
+        w.AantalVerliesMetZwart = geheel();
+        w.AantalAfzeggingen = geheel();
+        w.AantalVrijstellingen = geheel();
+        w.AantalAfgebroken = geheel();
+        w.AantalNietGespeeld = geheel();
+        w.AantalNietAfgezegd = geheel();
+        w.AantalExtPartijen = geheel();
+        w.Rating = geheel();
+        w.RondeOneven = geheel();
     }
     for (const RondeDatumRij& r : RondeDatums(o.kern.db, o.kern.sel.HuidigJaar, groep))
         if (r.Datum.isValid())

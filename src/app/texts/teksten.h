@@ -55,8 +55,9 @@ public:
     explicit TekstTabel(db::Database& db) : db_(db) {}
 
     // A table over the same database that keeps every row it has read: for one job that asks the
-    // same texts again and again (the pages of a website). Made for that job alone, it does not see
-    // a re-import made while it lives.
+    // same texts again and again (the pages of a website). It reads the rows of one language, place
+    // and kind together, at the first text asked there. Made for that job alone, it does not see a
+    // re-import made while it lives.
     TekstTabel Onthoudend() const;
 
     // The stored row of any kind, unchanged: for the form pass, which needs text and hint together.
@@ -86,8 +87,9 @@ public:
 
 private:
     db::Database& db_;
-    // The rows read, by Taal, Hmnu, Mnu, Smnu, Prog, Soort and VolgNr; none: nothing is kept.
-    std::shared_ptr<std::map<std::array<int, 7>, TekstRegel>> gelezen_;
+    // The rows read, by Taal, Hmnu, Mnu, Smnu, Prog and Soort, then VolgNr; none: nothing is kept.
+    using Groep = std::map<int, TekstRegel>;
+    std::shared_ptr<std::map<std::array<int, 6>, Groep>> gelezen_;
 };
 
 // The after-reading rules: ";" becomes "\n" (the line break of this platform); every "&" is dropped,

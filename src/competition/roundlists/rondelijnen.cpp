@@ -41,6 +41,21 @@ RondeLijnen::RondeLijnen(RondeLijnInvoer invoer) : in_(std::move(invoer))
         if (datum.isValid())
             datums_.emplace(ronde, FormatDate(datum, in_.fmt));
     plaats_.assign(in_.leden.size(), std::vector<const standings::Uitslag*>(size_t(slots_), nullptr));
+    // Each participant's name as an opponent, made once: every line of a game shows one.
+    for (const auto& [lid, d] : in_.deelnemers) {
+        if (!d.HeeftNaam)
+            continue;
+        TegenNaam& n = tegenNamen_[lid];
+        if (in_.team) {
+            n.tekst = n.html = d.Naam;
+            continue;
+        }
+        // Cut to the column, with at least one blank before the surname; for a page whole, with
+        // non-breaking blanks.
+        const int b = std::max(1, in_.BreedteVoornaam);
+        n.tekst = d.Voornaam.left(b).leftJustified(b + 1) + d.Naam;
+        n.html = QString(d.Voornaam).replace(QLatin1Char(' '), QChar(0x00A0)) + QChar(0x00A0) + d.Naam;
+    }
 
     // Each member's rows by round (then kind), up to the round after the current one: the first row
     // of a round takes its first slot, the second its second slot in the two-slot layout; further
@@ -198,21 +213,9 @@ std::optional<RondeRegel> RondeLijnen::Regel(int slot, int lid, bool startwaarde
         if (d != in_.deelnemers.end()) {
             l.VolgNr = std::max(0, d->second.VolgNr);
             if (d->second.HeeftNaam) {
-                if (in_.team) {
-                    l.Tegenstander = d->second.Naam;
-                } else {
-                    const QChar blank = html ? QChar(0x00A0) : QLatin1Char(' ');
-                    QString voor = d->second.Voornaam;
-                    if (html) {
-                        voor.replace(QLatin1Char(' '), blank);
-                        voor += blank;
-                    } else {
-                        // Cut to the column, with at least one blank before the surname.
-                        const int b = std::max(1, in_.BreedteVoornaam);
-                        voor = voor.left(b).leftJustified(b + 1);
-                    }
-                    l.Tegenstander = voor + d->second.Naam;
-                }
+                const auto n = tegenNamen_.find(l.LidTegenstander);
+                if (n != tegenNamen_.end())
+                    l.Tegenstander = html ? n->second.html : n->second.tekst;
             }
         }
     } else {

@@ -142,6 +142,11 @@ private:
         }
     };
     mutable std::unordered_map<GetalSleutel, QString, GetalHash> getallen_;
+    // The participants' names as a line shows an opponent: in the text's column, and on a page.
+    struct TegenNaam {
+        QString tekst, html;
+    };
+    std::unordered_map<int, TegenNaam> tegenNamen_;
     bool twee_ = false;
     int slots_ = 0;
     std::map<int, QString> datums_;                            // round -> its date as shown

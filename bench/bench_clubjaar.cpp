@@ -349,9 +349,11 @@ qsizetype Clubavond(Programma& p, std::mt19937& gen, const QString& map, Avondst
     return bytes;
 }
 
-// The floor of the evening: the round stored with its recalculation and the round's lists
-// (cvloer.h); the rows the website reads besides (the round dates, the absence reasons, the
-// absences announced and the pairing of the round to come); and its pages written with stdio.
+// The floor of the evening: the rows the pairing reads (the participants with their persons and
+// standings, their games up to the round, the forbidden pairings, the absences and the pairing of
+// the round); the round stored with its recalculation and the round's lists (cvloer.h); the rows the
+// website reads besides (the round dates, the absence reasons, the absences announced and the
+// pairing of the round to come); and its pages written with stdio.
 void ClubavondBench(benchmark::State& state)
 {
     Clubjaar& c = clubjaar();
@@ -367,6 +369,21 @@ void ClubavondBench(benchmark::State& state)
         bench::CVloer v(g.pad);
         cvloer = v.RondeMetHerberekening(LaatsteJaar, 1, Ronden) + v.RondeLijsten(LaatsteJaar, 1, Ronden);
         const QString competitie = QStringLiteral(" WHERE Jaar = %1 AND Groep = 1").arg(LaatsteJaar);
+        const QString deelnemers = QStringLiteral("SELECT LidNummer FROM LedenGrp") + competitie;
+        cvloer += bench::RijenVloer(
+            g.pad,
+            {QStringLiteral("g.*, s.Voornaam, s.Voorvoegsel, s.Naam, a.* FROM LedenGrp g JOIN Leden l ON l.LidNummer = g.LidNummer "
+                            "JOIN Spelers s ON s.Spelernummer = l.Spelernummer "
+                            "LEFT JOIN Afgelint a ON a.Lidnummer = g.LidNummer AND a.Groep = g.Groep WHERE g.Jaar = %1 AND g.Groep = 1")
+                 .arg(LaatsteJaar),
+             QStringLiteral("Lidnummer, Ronde, LidnummerTegenstander, WedstrijdType, Kleur FROM RndUitsl WHERE Groep = 1 AND Ronde <= %1 "
+                            "AND Lidnummer IN (%2)")
+                 .arg(Ronden)
+                 .arg(deelnemers),
+             QStringLiteral("VerbodenInd") + competitie,
+             QStringLiteral("AfwRonden WHERE Groep = 1 AND Ronde = %1 AND Lidnummer IN (%2)").arg(Ronden).arg(deelnemers),
+             QStringLiteral("Indeling") + competitie + QStringLiteral(" AND Ronde = %1").arg(Ronden)},
+            false);
         cvloer += bench::RijenVloer(g.pad, {QStringLiteral("Rondedat") + competitie, QStringLiteral("AfwReden") + competitie,
                                             QStringLiteral("AfwRonden") + competitie + QStringLiteral(" AND Ronde > %1").arg(Ronden),
                                             QStringLiteral("Indeling") + competitie + QStringLiteral(" AND Ronde = %1").arg(Ronden + 1)},

@@ -1,6 +1,7 @@
 // Delphi-compatible number and date conversions over an explicit FormatSettings record.
 #include "format.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -20,12 +21,40 @@ QString withoutTimeZone(QString format)
 }
 
 // A value as Delphi's FloatToDecimal gives it: value = 0.digits x 10^exponent, digits without
-// trailing zeros (empty for zero).
+// trailing zeros (none for zero).
 struct Decimal {
-    std::string digits;
+    char digits[18] = {};
+    int count = 0;
     int exponent = 0;
     bool negative = false;
 };
+
+// The 18 significant digits of a value of at most four binary places below the point (whole
+// numbers, halves, quarters: most points and scores), taken exactly without the general
+// conversion: value = n / 2^k = n * 5^k / 10^k, with n * 5^k below 10^17 so that every digit is
+// exact and nothing is rounded. False for any other value.
+bool exactDigits(double value, char (&digits)[18], int& exponent)
+{
+    constexpr double below = 9007199254740992.0; // 2^53
+    constexpr quint64 fives[] = {1, 5, 25, 125, 625};
+    if (!(value < below))
+        return false;
+    for (int k = 0; k <= 4; ++k) {
+        const double scaled = std::ldexp(value, k); // exact: a power of two
+        if (scaled != std::floor(scaled))
+            continue;
+        const quint64 m = quint64(scaled) * fives[k];
+        if (m >= 100000000000000000ULL)
+            return false;
+        char buf[20];
+        const int length = int(std::to_chars(buf, buf + sizeof buf, m).ptr - buf);
+        std::copy(buf, buf + length, digits);
+        std::fill(digits + length, digits + 18, '0');
+        exponent = length - k;
+        return true;
+    }
+    return false;
+}
 
 // Delphi takes 18 significant digits of the value, then rounds that digit string (a half away
 // from zero) to `precision` significant digits and at most `decimals` digits after the point.
@@ -34,13 +63,21 @@ Decimal toDecimal(double value, int precision, int decimals)
     Decimal d;
     if (value == 0.0)
         return d;
-    char buf[64];
-    const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, 17);
-    const std::string text(buf, res.ptr);
-    // "d.ddddddddddddddddde+XX"
-    const auto e = text.find('e');
-    std::string digits = text.substr(0, 1) + text.substr(2, e - 2);
-    int exponent = std::stoi(text.substr(e + 1)) + 1;
+    char digits[18];
+    int exponent = 0;
+    if (!exactDigits(std::fabs(value), digits, exponent)) {
+        // "d.ddddddddddddddddde+XX": 18 significant digits.
+        char buf[40];
+        const char* const begin = buf;
+        const char* end = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, 17).ptr;
+        const char* e = std::find(begin, end, 'e');
+        digits[0] = buf[0];
+        std::copy(begin + 2, e, digits + 1);
+        int power = 0;
+        std::from_chars(e + (e[1] == '+' ? 2 : 1), end, power);
+        exponent = power + 1;
+    }
+    int count = 18;
 
     long long keep = static_cast<long long>(exponent) + decimals;
     if (keep < 0)
@@ -48,105 +85,130 @@ Decimal toDecimal(double value, int precision, int decimals)
     if (keep > precision)
         keep = precision;
     if (keep < 18) {
-        const bool up = digits[std::size_t(keep)] >= '5';
-        digits.resize(std::size_t(keep));
+        const bool up = digits[keep] >= '5';
+        count = int(keep);
         if (up) {
-            int i = int(keep) - 1;
-            while (i >= 0 && digits[std::size_t(i)] == '9') {
-                digits[std::size_t(i)] = '0';
+            int i = count - 1;
+            while (i >= 0 && digits[i] == '9') {
+                digits[i] = '0';
                 --i;
             }
             if (i < 0) {
-                digits = "1";
+                digits[0] = '1';
+                count = 1;
                 ++exponent;
             } else {
-                ++digits[std::size_t(i)];
+                ++digits[i];
             }
         }
     }
-    while (!digits.empty() && digits.back() == '0')
-        digits.pop_back();
-    if (digits.empty())
+    while (count > 0 && digits[count - 1] == '0')
+        --count;
+    if (count == 0)
         return d;
-    d.digits = digits;
+    std::copy(digits, digits + count, d.digits);
+    d.count = count;
     d.exponent = exponent;
     d.negative = value < 0;
     return d;
 }
 
+// The text of a number, built in place: at most a sign, 18 digits with 5 thousands separators or an
+// exponent of 4 digits, a decimal separator, 18 decimals (and 3 zeros before them).
+class NumberBuffer {
+public:
+    void add(char c) { buf_[n_++] = char16_t(c); }
+    void add(QChar c) { buf_[n_++] = c.unicode(); }
+    void add(const char* from, int count)
+    {
+        for (int i = 0; i < count; ++i)
+            buf_[n_++] = char16_t(from[i]);
+    }
+    QString text() const { return QString(reinterpret_cast<const QChar*>(buf_), n_); }
+
+private:
+    char16_t buf_[64];
+    int n_ = 0;
+};
+
 // The digit at position i, or '0' past the end (Delphi's GetDigit).
-QChar digitAt(const Decimal& d, int i)
+char digitAt(const Decimal& d, int i)
 {
-    return i < int(d.digits.size()) ? QLatin1Char(d.digits[std::size_t(i)]) : QLatin1Char('0');
+    return i < d.count ? d.digits[i] : '0';
 }
 
 QString generalText(const Decimal& d, int precision, int expDigits, const FormatSettings& fs)
 {
-    QString s;
+    NumberBuffer s;
     if (d.negative)
-        s += QLatin1Char('-');
-    const int n = int(d.digits.size());
+        s.add('-');
+    const int n = d.count;
     if (d.exponent > precision || d.exponent < -3) {
-        s += digitAt(d, 0);
+        s.add(digitAt(d, 0));
         if (n > 1) {
-            s += fs.DecimalSeparator;
-            s += QLatin1String(d.digits.data() + 1, n - 1);
+            s.add(fs.DecimalSeparator);
+            s.add(d.digits + 1, n - 1);
         }
         // Exponent without "+", at least expDigits digits (none required beyond 4).
         const int minDigits = expDigits >= 0 && expDigits <= 4 ? expDigits : 0;
         const int exp = d.exponent - 1;
-        s += QLatin1Char('E');
+        s.add('E');
         if (exp < 0)
-            s += QLatin1Char('-');
-        s += QString::number(std::abs(exp)).rightJustified(minDigits, QLatin1Char('0'));
-        return s;
+            s.add('-');
+        char e[8];
+        const int length = int(std::to_chars(e, e + sizeof e, std::abs(exp)).ptr - e);
+        for (int i = length; i < minDigits; ++i)
+            s.add('0');
+        s.add(e, length);
+        return s.text();
     }
     if (d.exponent <= 0) {
-        s += QLatin1Char('0');
+        s.add('0');
         if (n > 0) {
-            s += fs.DecimalSeparator;
-            s += QString(-d.exponent, QLatin1Char('0'));
-            s += QLatin1String(d.digits.data(), n);
+            s.add(fs.DecimalSeparator);
+            for (int i = 0; i < -d.exponent; ++i)
+                s.add('0');
+            s.add(d.digits, n);
         }
-        return s;
+        return s.text();
     }
     for (int i = 0; i < d.exponent; ++i)
-        s += digitAt(d, i);
+        s.add(digitAt(d, i));
     if (n > d.exponent) {
-        s += fs.DecimalSeparator;
-        s += QLatin1String(d.digits.data() + d.exponent, n - d.exponent);
+        s.add(fs.DecimalSeparator);
+        s.add(d.digits + d.exponent, n - d.exponent);
     }
-    return s;
+    return s.text();
 }
 
 QString fixedText(const Decimal& d, int digits, bool thousands, const FormatSettings& fs)
 {
-    QString s;
+    NumberBuffer s;
     if (d.negative)
-        s += QLatin1Char('-');
+        s.add('-');
     int pos = 0;
     if (d.exponent <= 0) {
-        s += QLatin1Char('0');
+        s.add('0');
     } else {
         for (int i = 0; i < d.exponent; ++i) {
             if (thousands && i > 0 && (d.exponent - i) % 3 == 0 && !fs.ThousandSeparator.isNull())
-                s += fs.ThousandSeparator;
-            s += digitAt(d, pos++);
+                s.add(fs.ThousandSeparator);
+            s.add(digitAt(d, pos++));
         }
     }
     if (digits > 0) {
-        s += fs.DecimalSeparator;
+        s.add(fs.DecimalSeparator);
         int leadingZeros = d.exponent < 0 ? -d.exponent : 0;
         for (int i = 0; i < digits; ++i) {
             if (leadingZeros > 0) {
-                s += QLatin1Char('0');
+                s.add('0');
                 --leadingZeros;
             } else {
-                s += digitAt(d, pos++);
+                s.add(digitAt(d, pos++));
             }
         }
     }
-    return s;
+    return s.text();
 }
 
 int clampPrecision(int precision)
@@ -264,9 +326,9 @@ double RoundTo15Significant(double value)
     if (!std::isfinite(value))
         return value;
     const Decimal d = toDecimal(value, 15, 9999);
-    if (d.digits.empty())
+    if (d.count == 0)
         return 0.0;
-    std::string text = (d.negative ? "-0." : "0.") + d.digits + "e" + std::to_string(d.exponent);
+    std::string text = (d.negative ? "-0." : "0.") + std::string(d.digits, size_t(d.count)) + "e" + std::to_string(d.exponent);
     double out = 0.0;
     std::from_chars(text.data(), text.data() + text.size(), out);
     return out;

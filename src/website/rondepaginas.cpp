@@ -96,21 +96,25 @@ QByteArray SpelerPagina(const RondeLijnen& lijnen, int lid, const SpelerPaginaIn
     double P = 0, WP = 0, SB = 0;
     int rij = 0;
     if (metStand) {
+        // One row's cells, made again for every row.
+        std::vector<HtmlCell> cellen;
+        cellen.reserve(size_t(C));
         // The rounds played, or otherwise filled, in the range; two slots a round where a round
         // holds an internal and an external game.
         for (int slot = lijnen.EersteSlot(start); slot <= lijnen.LaatsteSlot(in.EindRonde); ++slot) {
             const std::optional<roundlists::RondeRegel> l = lijnen.Regel(slot, lid, false, true);
             if (!l)
                 continue;
-            std::vector<HtmlCell> cellen{Rechts(QString::number(l->Ronde - start + 1)), {l->RondeDatum}};
+            cellen.clear();
+            cellen.push_back(Rechts(QString::number(l->Ronde - start + 1)));
+            cellen.push_back({l->RondeDatum});
             const int k = l->Wedstrijd;
             const bool partij = (k == WedstrijdType::Partij || k == WedstrijdType::ReglementairGewonnen || k == WedstrijdType::ReglementairVerloren)
                 && IsLidnummer(l->LidTegenstander);
             // The cell never breaks its text: the name's blanks stay plain blanks.
-            HtmlCell tegen{QString(l->Tegenstander).replace(QChar(0x00A0), QLatin1Char(' ')).trimmed()};
+            HtmlCell& tegen = cellen.emplace_back(QString(l->Tegenstander).replace(QChar(0x00A0), QLatin1Char(' ')).trimmed());
             if (partij && in.link)
                 tegen.link = in.link(l->LidTegenstander);
-            cellen.push_back(tegen);
             cellen.push_back({l->Kleur});
             // The result keeps the blank that stands for its marker's place.
             QString score = l->Score;
@@ -134,7 +138,8 @@ QByteArray SpelerPagina(const RondeLijnen& lijnen, int lid, const SpelerPaginaIn
         }
         // The rounds still to come, with their dates and the absences announced for them.
         for (int f = c.LaatstIngevoerdeRonde + 1; in.toekomst && f <= c.MaxAantalRonden; ++f) {
-            std::vector<HtmlCell> cellen{Rechts(QString::number(f - start + 1))};
+            cellen.clear();
+            cellen.push_back(Rechts(QString::number(f - start + 1)));
             const auto d = li.datums.find(f);
             cellen.push_back({d != li.datums.end() && d->second.isValid() ? FormatDate(d->second, li.fmt) : QString()});
             QString reden;

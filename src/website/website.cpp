@@ -28,7 +28,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
-#include <set>
+#include <unordered_map>
 
 namespace club::website {
 
@@ -36,6 +36,22 @@ const Pagina* Site::Zoek(const QString& naam) const
 {
     const auto it = std::find_if(paginas.begin(), paginas.end(), [&](const Pagina& p) { return p.naam == naam; });
     return it == paginas.end() ? nullptr : &*it;
+}
+
+QByteArray Site::Kenmerk(const Pagina& p) const
+{
+    // The hash is taken over the stretches between the lines below the page rather than over a copy
+    // without them.
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    const QByteArrayView bytes(p.inhoud);
+    qsizetype van = 0;
+    if (!voetregel.isEmpty())
+        for (qsizetype i = bytes.indexOf(voetregel); i >= 0; i = bytes.indexOf(voetregel, van)) {
+            hash.addData(bytes.sliced(van, i - van));
+            van = i + voetregel.size();
+        }
+    hash.addData(bytes.sliced(van));
+    return hash.result().toHex();
 }
 
 namespace {
@@ -92,7 +108,7 @@ public:
         w_.scoretabel = VeiligWoord(eigen(tekst::WoordScoretabel), QStringLiteral("Scoretabel"));
         rondes_ = std::max(0, sel_.EindRonde - std::max(1, sel_.StartRonde) + 1);
         voetregel_ = Voetregel(eigen(tekst::WoordGemaaktMet), o.kern.Dammen(), ProgrammaTekstVersie, eigen(tekst::WoordOp), moment);
-        voetBytes_ = listkit::htmlBytes(listkit::htmlEscape(voetregel_), s_);
+        site_.voetregel = listkit::htmlBytes(listkit::htmlEscape(voetregel_), s_);
         const AantalCijfers cijfers = BepaalAantalCijfers(o_, 0);
         opmaak_.CijfersPunten = cijfers.CijfersPunten;
         opmaak_.BreedtePunten = cijfers.BreedtePunten;
@@ -125,32 +141,18 @@ private:
         return it != woorden_.end() ? it->second : woorden_.emplace(nr, o_.Woord(nr)).first->second;
     }
     QString naam(PaginaSoort soort, int nummer = 0) const { return Bestandsnaam(site_.prefix, soort, nummer, w_); }
-    // The mark of a page: the hash of its bytes without the line below it (which tells when the page
-    // was made), taken over the stretches between those lines rather than over a copy without them.
-    QByteArray Kenmerk(const QByteArray& inhoud) const
+    void voegToe(PaginaSoort soort, int nummer, QByteArray inhoud)
     {
-        QCryptographicHash hash(QCryptographicHash::Sha1);
-        const QByteArrayView bytes(inhoud);
-        qsizetype van = 0;
-        if (!voetBytes_.isEmpty())
-            for (qsizetype i = bytes.indexOf(voetBytes_); i >= 0; i = bytes.indexOf(voetBytes_, van)) {
-                hash.addData(bytes.sliced(van, i - van));
-                van = i + voetBytes_.size();
-            }
-        hash.addData(bytes.sliced(van));
-        return hash.result().toHex();
-    }
-    void voegToe(PaginaSoort soort, int nummer, QByteArray inhoud, QByteArray kenmerk = {})
-    {
-        if (kenmerk.isEmpty())
-            kenmerk = Kenmerk(inhoud);
-        site_.paginas.push_back({soort, nummer, naam(soort, nummer), std::move(inhoud), std::move(kenmerk)});
+        site_.paginas.push_back({soort, nummer, naam(soort, nummer), std::move(inhoud)});
         if (voortgang_)
             voortgang_(int(site_.paginas.size()), std::max(totaal_, int(site_.paginas.size())));
     }
     std::function<QString(int)> link() const
     {
-        return [this](int lid) { return leden_.count(lid) ? naam(PaginaSoort::Speler, lid) : QString(); };
+        return [this](int lid) {
+            const auto it = spelerPaginas_.find(lid);
+            return it == spelerPaginas_.end() ? QString() : it->second;
+        };
     }
     int Start() const { return std::max(1, sel_.StartRonde); }
 
@@ -173,7 +175,7 @@ private:
     {
         const std::vector<roundlists::OverzichtLid> leden = roundlists::LeesOverzichtLeden(o_, sel_.HuidigeGroep, team_);
         for (const roundlists::OverzichtLid& l : leden)
-            leden_.insert(l.Lidnummer);
+            spelerPaginas_.emplace(l.Lidnummer, naam(PaginaSoort::Speler, l.Lidnummer));
         // The pages to come: the members', the rounds', and at most the pairing, the two tables,
         // the standings with its copy, the menu and the index.
         totaal_ = int(leden.size()) + rondes_ + 7;
@@ -213,6 +215,10 @@ private:
     void Rondes()
     {
         weergave_ = std::make_unique<RondeWeergave>(o_, sel_.HuidigeGroep, BepaalUitslagTekst(o_), breedtes_);
+        // The participants' names and numbers are those the player pages read.
+        if (lijnen_->Invoer().team == IsTeamCompetitie(c_))
+            for (const auto& [lid, d] : lijnen_->Invoer().deelnemers)
+                weergave_->Ken(lid, d.Voornaam, d.Naam, d.VolgNr, d.HeeftNaam);
         rondeMetPagina_.assign(size_t(rondes_), false);
         // Every round's lines, and the earlier meetings of their games, from the competition's rows
         // read for the player pages.
@@ -309,7 +315,8 @@ private:
             v.perSubgroep = perSubgroep;
             v.waarde = WaardeKolomVan(c_);
         }
-        TabelGegevens gelezen = LaadTabel(o_.kern.db, v);
+        // The result rows are those the player pages read.
+        TabelGegevens gelezen = LaadTabel(o_.kern.db, v, &lijnen_->Invoer().rijen);
         if (s_.Kruistabelopwebsite) {
             std::optional<TabelGegevens> opRang;
             if (v.perSubgroep) {
@@ -387,9 +394,8 @@ private:
         d.htmlFooter = voetregel_;
         const QByteArray pagina = listkit::htmlList(d, s_);
         voegToe(PaginaSoort::Ranglijst, 0, pagina);
-        // The copy says the same: its mark is the standings' own.
         if (rondes_ > 0)
-            voegToe(PaginaSoort::RanglijstRonde, rondes_, pagina, site_.paginas.back().kenmerk);
+            voegToe(PaginaSoort::RanglijstRonde, rondes_, pagina);
         lijsten_.insert(lijsten_.begin(), {eigen(tekst::WoordRanglijst), naam(PaginaSoort::Ranglijst)});
         if (!indeling_.isEmpty())
             lijsten_.push_back({indeling_, naam(PaginaSoort::Indeling)});
@@ -429,7 +435,6 @@ private:
     QDateTime moment_;
     Voortgang voortgang_;
     int totaal_ = 0;
-    QByteArray voetBytes_;
     const Selectie& sel_;
     const TGroepgegRij& c_;
     const TAlgemeen& s_;
@@ -441,7 +446,8 @@ private:
     QString voetregel_;
     CelOpmaak opmaak_;
     NaamBreedtes breedtes_;
-    std::set<int> leden_;
+    // The members with a page, and its name: every name on every page links to one.
+    std::unordered_map<int, QString> spelerPaginas_;
     std::unique_ptr<RondeWeergave> weergave_;
     std::unique_ptr<roundlists::RondeLijnen> lijnen_;
     QStringList koppen_; // the round overview's headings: Ronde, Datum, Tegenstander, Kleur, Score, Punten, ...
@@ -458,7 +464,12 @@ Site MaakSite(const LijstOmgeving& o, const QDateTime& moment, const Voortgang& 
     // One transaction over the whole site: every page reads the same state, and the many reads do not
     // each take and release the database's lock.
     db::Transaction t(o.kern.db);
-    Site site = Bouwer(o, moment, voortgang).Maak();
+    // Every page asks for the same words and headings: each is read once for the whole site.
+    const TekstTabel teksten = o.kern.teksten.Onthoudend();
+    const Omgeving& k = o.kern;
+    const LijstOmgeving eigen{Omgeving{k.db, k.ui, teksten, k.sel, k.editie, k.formaat, k.vandaag},
+                              o.algemeen, o.jaar, o.competities, o.club, o.TeamSpelersSorteren, o.programmaMap};
+    Site site = Bouwer(eigen, moment, voortgang).Maak();
     t.commit();
     return site;
 }
@@ -626,14 +637,15 @@ bool WebsiteVersturen::Upload(const Site& site, FtpVelden& velden, int* verstuur
     for (const Pagina& p : site.paginas) {
         if (Stappen)
             Stappen(++stap, int(site.paginas.size()));
+        const QByteArray kenmerk = site.Kenmerk(p);
         const auto k = kenmerken.find(p.naam);
-        if (k != kenmerken.end() && k->second == p.kenmerk)
+        if (k != kenmerken.end() && k->second == kenmerk)
             continue; // the server has this page as it is
         const net::Result r = ftp.upload(QDir(map.path()).filePath(p.naam), velden.Directory, p.naam);
         if (!r.ok)
             return mislukt(p.naam, r);
         ++gestuurd;
-        kenmerken[p.naam] = p.kenmerk;
+        kenmerken[p.naam] = kenmerk;
     }
     // The list last: a failure before it leaves the old list, and the pages it no longer matches
     // are sent again next time.

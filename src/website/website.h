@@ -33,9 +33,6 @@ struct Pagina {
     int nummer = 0; // the member of a player page, the round (from 1) of a round's page
     QString naam;   // the file name
     QByteArray inhoud;
-    // What the page says, without the moment it was made (the line below it): two pages with the
-    // same mark say the same, and an upload leaves a page on the server that says it already.
-    QByteArray kenmerk;
 };
 
 struct Site {
@@ -44,7 +41,13 @@ struct Site {
     // cross table, the score table, the standings, the standings of the last round shown, the menu
     // and the index.
     std::vector<Pagina> paginas;
+    // The line below every page (the moment it was made), as its bytes stand in the pages.
+    QByteArray voetregel;
     const Pagina* Zoek(const QString& naam) const;
+    // What a page says, without the moment it was made: the SHA-1 (in hex) of its bytes without the
+    // line below it. Two pages with the same mark say the same, and an upload leaves a page on the
+    // server that says it already. Worked out when asked: only the upload compares marks.
+    QByteArray Kenmerk(const Pagina& p) const;
 };
 
 // The site of the competition and cycle of the context's selection, over its round range

@@ -97,6 +97,17 @@ TEST(FormatFloat, FixedAndNumberRoundHalfUpInTheDecimalDigits)
         {999.999, FloatFormat::Number, 15, 2, "1,000.00"},
         {123.4, FloatFormat::Number, 15, 1, "123.4"},
         {100000.0, FloatFormat::Number, 15, 0, "100,000"},
+        // Whole numbers, halves and quarters up to where their digits stop being exact, and just past it.
+        {9007199254740991.0, FloatFormat::Fixed, 18, 0, "9007199254740991"},
+        {9007199254740992.0, FloatFormat::Fixed, 18, 0, "9007199254740992"},
+        {2251799813685248.5, FloatFormat::Fixed, 18, 1, "2251799813685248.5"},
+        {10000000000000002.0, FloatFormat::Number, 18, 0, "10,000,000,000,000,002"},
+        {99999999999999984.0, FloatFormat::Fixed, 18, 0, "99999999999999984"},
+        {1e17, FloatFormat::Fixed, 18, 0, "100000000000000000"},
+        {0.5625, FloatFormat::Fixed, 15, 3, "0.563"},
+        {-0.0625, FloatFormat::Fixed, 15, 1, "-0.1"},
+        {0.03125, FloatFormat::Fixed, 15, 4, "0.0313"},
+        {1048576.25, FloatFormat::Number, 15, 1, "1,048,576.3"},
     };
     for (const auto& c : cases) {
         const QString expected = QString::fromLatin1(c.text);

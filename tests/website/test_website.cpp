@@ -13,6 +13,7 @@
 #include "competition/ronden.h"
 #include "seasons/seizoen.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -355,8 +356,37 @@ TEST_F(WebsiteSeizoen, ASecondUploadSendsOnlyThePagesThatChanged)
     for (const website::Pagina& pagina : gewijzigd.paginas) {
         const website::Pagina* oud = eerste.Zoek(pagina.naam);
         const std::optional<QByteArray> daar = ftp.read(QStringLiteral("web/") + pagina.naam);
-        EXPECT_TRUE(daar == pagina.inhoud || (oud && oud->kenmerk == pagina.kenmerk && daar == oud->inhoud)) << pagina.naam.toStdString();
+        EXPECT_TRUE(daar == pagina.inhoud || (oud && eerste.Kenmerk(*oud) == gewijzigd.Kenmerk(pagina) && daar == oud->inhoud)) << pagina.naam.toStdString();
     }
+}
+
+TEST_F(WebsiteSeizoen, APageMarkIsTheHashOfThePageWithoutTheLineBelowIt)
+{
+    const website::Site site = Site(Zwitsers);
+    Programma& p = s->p;
+    const website::Site later = website::MaakSite(LijstOmgeving::Van(p), Moment.addDays(1).addSecs(3));
+    ASSERT_FALSE(site.voetregel.isEmpty());
+    ASSERT_NE(site.voetregel, later.voetregel);
+    ASSERT_EQ(site.paginas.size(), later.paginas.size());
+    int metVoetregel = 0;
+    for (const website::Pagina& pagina : site.paginas) {
+        const QByteArray kenmerk = site.Kenmerk(pagina);
+        metVoetregel += pagina.inhoud.contains(site.voetregel);
+        // Worked out on a copy without the line, as a server's list of marks holds it.
+        const QByteArray zonder = QByteArray(pagina.inhoud).replace(site.voetregel, QByteArray());
+        EXPECT_EQ(kenmerk, QCryptographicHash::hash(zonder, QCryptographicHash::Sha1).toHex()) << pagina.naam.toStdString();
+        // The same page made later says the same.
+        const website::Pagina* dan = later.Zoek(pagina.naam);
+        ASSERT_NE(dan, nullptr) << pagina.naam.toStdString();
+        if (pagina.inhoud.contains(site.voetregel))
+            EXPECT_NE(dan->inhoud, pagina.inhoud) << pagina.naam.toStdString();
+        EXPECT_EQ(later.Kenmerk(*dan), kenmerk) << pagina.naam.toStdString();
+    }
+    EXPECT_GE(metVoetregel, int(site.paginas.size()) - 1) << "every page but the index has the line below it";
+    // A page that says something else has another mark.
+    website::Pagina anders = site.paginas.front();
+    anders.inhoud.replace(site.voetregel, QByteArrayLiteral("<p>x</p>"));
+    EXPECT_NE(site.Kenmerk(anders), site.Kenmerk(site.paginas.front()));
 }
 
 TEST_F(WebsiteSeizoen, MemberPagesListTheRoundsToComeAndTheScheduleATablePerRound)

@@ -25,6 +25,10 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringView>
+#include <cstring>
+#include <initializer_list>
+#include <memory>
+#include <string_view>
 #include <vector>
 
 namespace club {
@@ -38,7 +42,7 @@ QString htmlEscape(QStringView text);
 
 // A whole page's text as the bytes its head declares: UTF-8 when HTMLCharsetUTF8 is set, otherwise
 // ISO-8859-1 with every character outside it as "&#n;". Control characters (platform/controlchars.h)
-// are left out. HtmlPage::bytes writes through this.
+// are left out. HtmlPage writes its bytes by the same rules as it goes.
 QByteArray htmlBytes(const QString& page, const TAlgemeen& settings);
 
 // One cell: "<td", its class, alignment, span, colours and width in that order, its text.
@@ -88,6 +92,9 @@ enum class HtmlRow {
 class HtmlPage {
 public:
     explicit HtmlPage(const TAlgemeen& settings, HtmlMarkup markup = HtmlMarkup::List);
+    HtmlPage(const HtmlPage&) = delete;
+    HtmlPage& operator=(const HtmlPage&) = delete;
+    ~HtmlPage();
 
     // The page is only its rows (GeenKopInHTML).
     bool rowsOnly() const;
@@ -124,27 +131,63 @@ public:
     void footer(const QString& text);
     void end();
 
-    // ---- The rows: always written.
+    // ---- The rows: always written. Each takes its cells as a vector or as a list in braces.
     // A row of cells, each in italics when `italic`.
     void row(HtmlRow start, const std::vector<HtmlCell>& cells, bool italic);
+    void row(HtmlRow start, std::initializer_list<HtmlCell> cells, bool italic);
     // A row of the list in the list font's style, shaded when `shaded`.
     void dataRow(const std::vector<HtmlCell>& cells, bool shaded);
+    void dataRow(std::initializer_list<HtmlCell> cells, bool shaded);
     // A row that heads the rows after it (HtmlRow::Heading) in the heading font's style.
     void headingRow(const std::vector<HtmlCell>& cells);
+    void headingRow(std::initializer_list<HtmlCell> cells);
+    void columnHeadings(std::initializer_list<HtmlCell> cells);
 
-    // The page so far, and as the bytes its head declares (htmlBytes).
-    const QString& text() const { return out_; }
+    // A row written cell by cell, for a writer that makes its cells one at a time: beginRow, then
+    // cell for each cell (in italics when `italic` and the cell is not upright), then endRow.
+    void beginRow(HtmlRow start);
+    void cell(const HtmlCell& c, bool italic);
+    void endRow();
+
+    // The page so far as text (its bytes read back: without the control characters they leave
+    // out), and its bytes in the charset its head declares, by the rules of htmlBytes.
+    QString text() const;
     QByteArray bytes() const;
 
 private:
     // The document type, and the head up to the charset it declares.
     void documentHead(const QString& documentTitle);
-    void cell(const HtmlCell& c, bool italic);
+    void cells(HtmlRow start, const HtmlCell* first, const HtmlCell* last, bool italic);
+    // Markup as it stands (ASCII); a number; a text escaped; a setting (colour, font name) trimmed
+    // and escaped. Texts are written in the page's charset as they come, so the page is never held
+    // as text and converted afterwards.
+    Q_ALWAYS_INLINE void put(std::string_view markup)
+    {
+        if (capacity_ - size_ < qsizetype(markup.size()))
+            grow(qsizetype(markup.size()));
+        std::memcpy(data_.get() + size_, markup.data(), markup.size());
+        size_ += qsizetype(markup.size());
+    }
+    Q_ALWAYS_INLINE void put(char c)
+    {
+        if (size_ == capacity_)
+            grow(1);
+        data_[size_++] = c;
+    }
+    void putNumber(int n);
+    void putText(QStringView text);
+    void putSetting(const QString& value);
+    // Room for `more` bytes beyond size_, the buffer at least doubled.
+    void grow(qsizetype more);
 
     const TAlgemeen& s_;
     HtmlMarkup markup_;
     bool links_ = false;
-    QString out_;
+    bool utf8_;
+    // The page's bytes so far: size_ of capacity_ bytes.
+    std::unique_ptr<char[]> data_;
+    qsizetype size_ = 0;
+    qsizetype capacity_ = 0;
 };
 
 } // namespace club::listkit

@@ -17,11 +17,12 @@ int htmlColumns(const ListDescription& list)
     return n;
 }
 
-// The cells of row `r` in the columns the page writes; a cell that spans columns joins those of
-// them that are written.
-std::vector<HtmlCell> rowCells(const ListDescription& list, int r)
+// Row `r` in the columns the page writes, cell by cell; a cell that spans columns joins those of
+// them that are written. One cell is filled for each column in turn.
+void htmlWriteRow(HtmlPage& page, const ListDescription& list, int r, HtmlRow start, bool italic)
 {
-    std::vector<HtmlCell> cells;
+    page.beginRow(start);
+    HtmlCell c;
     const int n = int(list.columns.size());
     for (int k = 0; k < n;) {
         const int span = std::clamp(list.rows->htmlSpan(r, k), 1, n - k);
@@ -30,15 +31,15 @@ std::vector<HtmlCell> rowCells(const ListDescription& list, int r)
             int colspan = 0;
             for (int j = k; j < k + span; ++j)
                 colspan += list.columns[size_t(j)].inHtml() ? 1 : 0;
-            HtmlCell& c = cells.emplace_back();
             c.text = list.rows->cell(r, k, Output::Html);
             c.align = col.alignInHtml();
             c.span = colspan;
             c.link = list.rows->htmlLink(r, k);
+            page.cell(c, italic);
         }
         k += span;
     }
-    return cells;
+    page.endRow();
 }
 
 void writeRows(HtmlPage& page, const ListDescription& all)
@@ -54,9 +55,9 @@ void writeRows(HtmlPage& page, const ListDescription& all)
             page.headingRow({c});
         }
         if (list.rows->htmlHeading(r)) {
-            page.headingRow(rowCells(list, r));
+            htmlWriteRow(page, list, r, HtmlRow::Heading, page.headingItalic());
         } else {
-            page.dataRow(rowCells(list, r), written % 2 == 1);
+            htmlWriteRow(page, list, r, written % 2 == 1 ? HtmlRow::Shaded : HtmlRow::Plain, page.listItalic());
             ++written;
         }
     }

@@ -6,6 +6,9 @@
 #include "tekstrijen.h"
 
 #include <QString>
+#include <array>
+#include <map>
+#include <memory>
 
 namespace club {
 
@@ -51,6 +54,12 @@ class TekstTabel {
 public:
     explicit TekstTabel(db::Database& db) : db_(db) {}
 
+    // A table over the same database that keeps every row it has read: for one job that asks the
+    // same texts again and again (the pages of a website). It reads the rows of one language, place
+    // and kind together, at the first text asked there. Made for that job alone, it does not see a
+    // re-import made while it lives.
+    TekstTabel Onthoudend() const;
+
     // The stored row of any kind, unchanged: for the form pass, which needs text and hint together.
     TekstRegel Lees(int Taal, int Hmnu, int Mnu, int Smnu, int Prog, int Soort, int VolgNr) const;
     // Every control text of a form at its coordinates (LeesObjectTekstRegels).
@@ -78,6 +87,9 @@ public:
 
 private:
     db::Database& db_;
+    // The rows read, by Taal, Hmnu, Mnu, Smnu, Prog and Soort, then VolgNr; none: nothing is kept.
+    using Groep = std::map<int, TekstRegel>;
+    std::shared_ptr<std::map<std::array<int, 6>, Groep>> gelezen_;
 };
 
 // The after-reading rules: ";" becomes "\n" (the line break of this platform); every "&" is dropped,

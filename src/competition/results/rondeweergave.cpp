@@ -233,33 +233,49 @@ const RondeWeergave::Persoon& RondeWeergave::Zoek(int lid)
     }
     const auto grp = ZoekDeelnemerRij(kern_.db, lid, groep_, kern_.sel.HuidigJaar);
     pers.volgnr = grp ? grp->getInt(u"LidVolgnummer") : 0;
-    return *personen_.insert(lid, pers);
+    return Bewaar(lid, std::move(pers));
+}
+
+const RondeWeergave::Persoon& RondeWeergave::Bewaar(int lid, Persoon pers)
+{
+    pers.volgnrTekst = Volgnr(pers.volgnr);
+    pers.volleNaam = pers.voornaam.isEmpty() ? pers.naam : pers.voornaam + QLatin1Char(' ') + pers.naam;
+    if (!pers.gevonden) {
+        pers.naamCel.clear();
+    } else if (IsTeamCompetitie(c_)) {
+        pers.naamCel = pers.naam;
+    } else {
+        const int b = std::max(1, breedtes_.BreedteVoornaam);
+        pers.naamCel = pers.voornaam.left(b).leftJustified(b + 1) + pers.naam;
+    }
+    return *personen_.insert(lid, std::move(pers));
+}
+
+void RondeWeergave::Ken(int lid, const QString& voornaam, const QString& naam, int volgnr, bool gevonden)
+{
+    Persoon pers;
+    pers.gevonden = gevonden;
+    if (gevonden) {
+        pers.voornaam = voornaam;
+        pers.naam = naam;
+    }
+    pers.volgnr = volgnr;
+    Bewaar(lid, std::move(pers));
 }
 
 QString RondeWeergave::NaamCel(int lid)
 {
-    if (!IsLidnummer(lid))
-        return {};
-    const Persoon& pers = Zoek(lid);
-    if (!pers.gevonden)
-        return {};
-    if (IsTeamCompetitie(c_))
-        return pers.naam;
-    const int b = std::max(1, breedtes_.BreedteVoornaam);
-    return pers.voornaam.left(b).leftJustified(b + 1) + pers.naam;
+    return IsLidnummer(lid) ? Zoek(lid).naamCel : QString();
 }
 
 QString RondeWeergave::VolleNaam(int lid)
 {
-    if (!IsLidnummer(lid))
-        return {};
-    const Persoon& pers = Zoek(lid);
-    return pers.voornaam.isEmpty() ? pers.naam : pers.voornaam + QLatin1Char(' ') + pers.naam;
+    return IsLidnummer(lid) ? Zoek(lid).volleNaam : QString();
 }
 
 QString RondeWeergave::VolgNr(int lid)
 {
-    return IsLidnummer(lid) ? Volgnr(Zoek(lid).volgnr) : QString();
+    return IsLidnummer(lid) ? Zoek(lid).volgnrTekst : QString();
 }
 
 QString RondeWeergave::BordpuntenTekst(double wit) const

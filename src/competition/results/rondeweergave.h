@@ -58,6 +58,10 @@ class RondeWeergave {
 public:
     RondeWeergave(const LijstOmgeving& o, int groep, const UitslagTeksten& teksten, const NaamBreedtes& breedtes);
 
+    // A member whose name (`gevonden`: his person or team was found) and sequence number were read
+    // already, with the same rules as this one reads them: he is not read again.
+    void Ken(int lid, const QString& voornaam, const QString& naam, int volgnr, bool gevonden);
+
     // The name cell of a member: first name and prefix in BreedteVoornaam + 1 characters, then the
     // surname; a team's name. Empty for an unknown member.
     QString NaamCel(int lid);
@@ -81,8 +85,11 @@ private:
         QString voornaam, naam;
         int volgnr = 0;
         bool gevonden = false;
+        // The texts of a line, made once: every round shows the member again.
+        QString volgnrTekst, naamCel, volleNaam;
     };
     const Persoon& Zoek(int lid);
+    const Persoon& Bewaar(int lid, Persoon pers);
 
     Omgeving kern_;
     int groep_;

@@ -15,6 +15,7 @@
 #include "platform/db/database.h"
 
 #include <algorithm>
+#include <bit>
 #include <memory>
 
 namespace club::roundlists {
@@ -40,6 +41,21 @@ RondeLijnen::RondeLijnen(RondeLijnInvoer invoer) : in_(std::move(invoer))
         if (datum.isValid())
             datums_.emplace(ronde, FormatDate(datum, in_.fmt));
     plaats_.assign(in_.leden.size(), std::vector<const standings::Uitslag*>(size_t(slots_), nullptr));
+    // Each participant's name as an opponent, made once: every line of a game shows one.
+    for (const auto& [lid, d] : in_.deelnemers) {
+        if (!d.HeeftNaam)
+            continue;
+        TegenNaam& n = tegenNamen_[lid];
+        if (in_.team) {
+            n.tekst = n.html = d.Naam;
+            continue;
+        }
+        // Cut to the column, with at least one blank before the surname; for a page whole, with
+        // non-breaking blanks.
+        const int b = std::max(1, in_.BreedteVoornaam);
+        n.tekst = d.Voornaam.left(b).leftJustified(b + 1) + d.Naam;
+        n.html = QString(d.Voornaam).replace(QLatin1Char(' '), QChar(0x00A0)) + QChar(0x00A0) + d.Naam;
+    }
 
     // Each member's rows by round (then kind), up to the round after the current one: the first row
     // of a round takes its first slot, the second its second slot in the two-slot layout; further
@@ -85,7 +101,10 @@ bool RondeLijnen::BordpuntenTonen() const
 
 QString RondeLijnen::Vast(double v, int cijfers, int precisie) const
 {
-    return FloatToStrF(v, FloatFormat::Fixed, precisie, cijfers, in_.fmt);
+    const GetalSleutel k{std::bit_cast<quint64>(v), cijfers, precisie};
+    if (const auto it = getallen_.find(k); it != getallen_.end())
+        return it->second;
+    return getallen_.emplace(k, FloatToStrF(v, FloatFormat::Fixed, precisie, cijfers, in_.fmt)).first->second;
 }
 
 QString RondeLijnen::VolleNaam(int lid) const
@@ -194,21 +213,9 @@ std::optional<RondeRegel> RondeLijnen::Regel(int slot, int lid, bool startwaarde
         if (d != in_.deelnemers.end()) {
             l.VolgNr = std::max(0, d->second.VolgNr);
             if (d->second.HeeftNaam) {
-                if (in_.team) {
-                    l.Tegenstander = d->second.Naam;
-                } else {
-                    const QChar blank = html ? QChar(0x00A0) : QLatin1Char(' ');
-                    QString voor = d->second.Voornaam;
-                    if (html) {
-                        voor.replace(QLatin1Char(' '), blank);
-                        voor += blank;
-                    } else {
-                        // Cut to the column, with at least one blank before the surname.
-                        const int b = std::max(1, in_.BreedteVoornaam);
-                        voor = voor.left(b).leftJustified(b + 1);
-                    }
-                    l.Tegenstander = voor + d->second.Naam;
-                }
+                const auto n = tegenNamen_.find(l.LidTegenstander);
+                if (n != tegenNamen_.end())
+                    l.Tegenstander = html ? n->second.html : n->second.tekst;
             }
         }
     } else {
@@ -368,7 +375,9 @@ RondeLijnInvoer LaadRondeLijnen(const LijstOmgeving& o, int groep)
     int nrKolom = -1;
     // Member numbers belong to one season and the lines are the participants' own: their rows are taken
     // by participant (the key's first column), so that no other season's rows are read.
-    for (const db::Row& r : lees(QStringLiteral("Select * From ") + UitslagTabel()
+    for (const db::Row& r : lees(QStringLiteral("Select Lidnummer, Ronde, LidnummerTegenstander, Score, Kleur, Afgebroken, WedstrijdType, "
+                                                "GeenUitslag, Punten, VoorlopigePunten, BordPunten, Rating, RatingTegenstander, Nr From ")
+                                 + UitslagTabel()
                                  + QStringLiteral(" Where Jaar = :DefJaar and Groep = :DefGroep and Lidnummer in ")
                                  + DeelnemerNummers() + QStringLiteral(" Order by Lidnummer, Ronde, WedstrijdType"))) {
         // The columns are found once, from the first row: a row then asks no names.
@@ -379,31 +388,44 @@ RondeLijnInvoer LaadRondeLijnen(const LijstOmgeving& o, int groep)
         in.rijen.push_back(standings::LeesUitslag(r, *kolommen));
         in.nummers.push_back(r.getInt(nrKolom));
     }
-    for (const standings::AfgelintRij& r : standings::StandRijen(o.kern.db, o.kern.sel.HuidigJaar, groep)) {
-        StandWaarden& w = in.stand[r.Lidnummer];
-        w.TotaalPunten = r.TotaalPunten;
-        w.WSTotaalPunten = r.WSTotaalPunten;
-        w.BordPunten = r.Bordpunten;
-        w.WaardePunten = r.WaardePunten;
-        w.VorigeWaardePunten = r.VorigeWaardePunten;
-        w.AantalIntPartijen = r.AantalIntPartijen;
-        w.AantalMetWit = r.AantalMetWit;
-        w.ScoreMetWit = r.ScoreMetWit;
-        w.ScoreMetZwart = r.ScoreMetZwart;
-        w.AantalWinstMetWit = r.AantalWinstMetWit;
-        w.AantalWinstMetZwart = r.AantalWinstMetZwart;
-        w.AantalRemiseMetWit = r.AantalRemiseMetWit;
-        w.AantalRemiseMetZwart = r.AantalRemiseMetZwart;
-        w.AantalVerliesMetWit = r.AantalVerliesMetWit;
-        w.AantalVerliesMetZwart = r.AantalVerliesMetZwart;
-        w.AantalAfzeggingen = r.AantalAfzeggingen;
-        w.AantalVrijstellingen = r.AantalVrijstellingen;
-        w.AantalAfgebroken = r.AantalAfgebroken;
-        w.AantalNietGespeeld = r.AantalNietGespeeld;
-        w.AantalNietAfgezegd = r.AantalNietAfgezegd;
-        w.AantalExtPartijen = r.AantalExtPartijen;
-        w.Rating = r.Rating;
-        w.RondeOneven = r.RondeOneven;
+    // The standings rows: only the columns the lines show, of the competition's 72.
+    static const char* const standKolommen[] = {
+        "TotaalPunten", "WSTotaalPunten", "Bordpunten", "WaardePunten", "VorigeWaardePunten", "AantalIntPartijen",
+        "AantalMetWit", "ScoreMetWit", "ScoreMetZwart", "AantalWinstMetWit", "AantalWinstMetZwart", "AantalRemiseMetWit",
+        "AantalRemiseMetZwart", "AantalVerliesMetWit", "AantalVerliesMetZwart", "AantalAfzeggingen", "AantalVrijstellingen",
+        "AantalAfgebroken", "AantalNietGespeeld", "AantalNietAfgezegd", "AantalExtPartijen", "Rating", "RondeOneven"};
+    QString standSql = QStringLiteral("Select Lidnummer");
+    for (const char* k : standKolommen)
+        standSql += QStringLiteral(", ") + QLatin1String(k);
+    for (const db::Row& r : lees(standSql + QStringLiteral(" From ") + standings::StandTabel()
+                                 + QStringLiteral(" Where a.Jaar = :DefJaar and a.Groep = :DefGroep"))) {
+        StandWaarden& w = in.stand[r.getInt(0)];
+        int k = 1;
+        const auto reeel = [&] { return r.getDouble(k++); };
+        const auto geheel = [&] { return r.getInt(k++); };
+        w.TotaalPunten = reeel();
+        w.WSTotaalPunten = reeel();
+        w.BordPunten = reeel();
+        w.WaardePunten = reeel();
+        w.VorigeWaardePunten = reeel();
+        w.AantalIntPartijen = geheel();
+        w.AantalMetWit = geheel();
+        w.ScoreMetWit = geheel();
+        w.ScoreMetZwart = geheel();
+        w.AantalWinstMetWit = geheel();
+        w.AantalWinstMetZwart = geheel();
+        w.AantalRemiseMetWit = geheel();
+        w.AantalRemiseMetZwart = geheel();
+        w.AantalVerliesMetWit = geheel();
+        w.AantalVerliesMetZwart = geheel();
+        w.AantalAfzeggingen = geheel();
+        w.AantalVrijstellingen = geheel();
+        w.AantalAfgebroken = geheel();
+        w.AantalNietGespeeld = geheel();
+        w.AantalNietAfgezegd = geheel();
+        w.AantalExtPartijen = geheel();
+        w.Rating = geheel();
+        w.RondeOneven = geheel();
     }
     for (const RondeDatumRij& r : RondeDatums(o.kern.db, o.kern.sel.HuidigJaar, groep))
         if (r.Datum.isValid())

@@ -15,6 +15,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 namespace club::roundlists {
@@ -127,6 +128,25 @@ private:
     QString Vast(double v, int cijfers, int precisie = 5) const;
 
     RondeLijnInvoer in_;
+    // The numbers as written, by value (its bits), digits and precision: the lines of a competition
+    // show the same few values again and again.
+    struct GetalSleutel {
+        quint64 waarde;
+        int cijfers, precisie;
+        bool operator==(const GetalSleutel&) const = default;
+    };
+    struct GetalHash {
+        size_t operator()(const GetalSleutel& k) const noexcept
+        {
+            return std::hash<quint64>()(k.waarde) ^ (size_t(k.cijfers) << 7) ^ (size_t(k.precisie) << 13);
+        }
+    };
+    mutable std::unordered_map<GetalSleutel, QString, GetalHash> getallen_;
+    // The participants' names as a line shows an opponent: in the text's column, and on a page.
+    struct TegenNaam {
+        QString tekst, html;
+    };
+    std::unordered_map<int, TegenNaam> tegenNamen_;
     bool twee_ = false;
     int slots_ = 0;
     std::map<int, QString> datums_;                            // round -> its date as shown

@@ -495,8 +495,9 @@ std::vector<OverzichtLid> LeesOverzichtLeden(const LijstOmgeving& o, int groep, 
     std::vector<OverzichtLid> leden;
     if (!o.competities.Gegevens.inRange(groep) || groep < 1)
         return leden;
+    // Whether a participant has a row at all: the first row found answers it.
     db::Query q = o.kern.db.query(QStringLiteral("Select i.LidNummer, i.Speelt, i.LidVolgnummer, ") + NaamVelden(team)
-                             + QStringLiteral(", (Select Count(*) From ") + UitslagTabel()
+                             + QStringLiteral(", Exists (Select 1 From ") + UitslagTabel()
                              + QStringLiteral(" Where r.Lidnummer = i.LidNummer and r.Groep = i.Groep "
                                               "and r.Jaar = i.Jaar) As Rijen From ") + DeelnemersTabel(QStringLiteral("i"))
                              + NaamJoin(team, QStringLiteral("i.LidNummer"))

@@ -15,7 +15,7 @@
 
 namespace club::standingslists {
 
-TabelGegevens LaadTabel(db::Database& db, const TabelVraag& v)
+TabelGegevens LaadTabel(db::Database& db, const TabelVraag& v, const std::vector<standings::Uitslag>* gelezen)
 {
     TabelGegevens g;
 
@@ -77,6 +77,12 @@ TabelGegevens LaadTabel(db::Database& db, const TabelVraag& v)
     for (const AfwReden& r : AlleAfwRedenen(db, v.Jaar, v.Groep))
         g.redenen.insert(r.RedenNr);
 
+    if (gelezen) {
+        for (const standings::Uitslag& u : *gelezen)
+            if (u.Ronde >= v.StartRonde && u.Ronde <= v.EindRonde)
+                g.uitslagen.push_back(u);
+        return g;
+    }
     // Member numbers belong to one season; the tables show the participants alone, so their rows
     // are taken by participant (the key's first column) and no other season's rows are read.
     auto uitslagen = db.query(

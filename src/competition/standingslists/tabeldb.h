@@ -45,7 +45,10 @@ struct TabelGegevens {
     bool teVeel = false;                       // more than MaxTabelRijen ranked rows: nothing loaded
 };
 
-TabelGegevens LaadTabel(db::Database& db, const TabelVraag& vraag);
+// `rijen`, when given, are the result rows of the competition's participants read already (the
+// round lines read them, ordered by Lidnummer, Ronde and WedstrijdType): the rows of the round range
+// are taken from them rather than read again.
+TabelGegevens LaadTabel(db::Database& db, const TabelVraag& vraag, const std::vector<standings::Uitslag>* rijen = nullptr);
 
 // The rows of `g` in rank order, as a question in rank order reads them: the rows read for the score
 // table per sub-group serve the cross table too, without reading them again.

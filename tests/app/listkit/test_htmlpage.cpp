@@ -147,4 +147,114 @@ TEST(ListkitHtmlPage, ThePageFrameAroundTablesAndItsRowsOnly)
               "<tr><td class=\"wrap\">legenda</td></tr>\n");
 }
 
+// The bytes of texts with what needs care in each charset: control characters left out (also
+// between the two halves of a character beyond the basic plane, which then join), a half without
+// its other half, U+00A0 (a reference in a cell, the byte itself in a page's text), characters
+// outside ISO-8859-1. A cell's bytes and htmlBytes of a whole text agree.
+TEST(ListkitHtmlPage, BytesOfDifficultTextsInBothCharsets)
+{
+    const char16_t high = 0xD83D, low = 0xDE00; // U+1F600
+    struct Case {
+        std::u16string text;
+        const char* latin1;    // htmlBytes in ISO-8859-1
+        const char* utf8;      // htmlBytes in UTF-8
+        const char* cellLatin1; // the text in a cell (escaped) in ISO-8859-1
+    } cases[] = {
+        {u"a\x01" u"b\x1B\x7F" u"c\x85\x9F\u2028\u2029d", "abcd", "abcd", "abcd"},
+        {u"tab\tlf\ncr\r", "tab\tlf\ncr\r", "tab\tlf\ncr\r", "tab\tlf\ncr\r"},
+        {std::u16string{high, u'\x01', low, u'!'}, "&#128512;!", "\xF0\x9F\x98\x80!", "&#128512;!"},
+        {std::u16string{high, u'x'}, "&#55357;x", "?x", "&#55357;x"},
+        {std::u16string{u'x', low}, "x&#56832;", "x?", "x&#56832;"},
+        {std::u16string{u'x', high}, "x&#55357;", "x?", "x&#55357;"},
+        {u"\u00E9\u00FF\u0100\u20AC", "\xE9\xFF&#256;&#8364;", "\xC3\xA9\xC3\xBF\xC4\x80\xE2\x82\xAC",
+         "\xE9\xFF&#256;&#8364;"},
+        {u"a\u00A0b&<>\"", "a\xA0" "b&<>\"", "a\xC2\xA0" "b&<>\"", "a&nbsp;b&amp;&lt;&gt;&quot;"},
+        {u"&#65;", "&#65;", "&#65;", "&amp;#65;"},
+    };
+    for (const Case& c : cases) {
+        const QString text = QString::fromStdU16String(c.text);
+        TAlgemeen s = htmlSettings();
+        s.HTMLCharsetUTF8 = false;
+        EXPECT_EQ(htmlBytes(text, s), QByteArray(c.latin1)) << c.latin1;
+        HtmlPage latin1(s);
+        latin1.dataRow({{text}}, false);
+        EXPECT_EQ(latin1.bytes(), "<tr><td class=\"wrap\">" + QByteArray(c.cellLatin1) + "</td></tr>\n") << c.latin1;
+        s.HTMLCharsetUTF8 = true;
+        EXPECT_EQ(htmlBytes(text, s), QByteArray(c.utf8)) << c.utf8;
+        HtmlPage utf8(s);
+        utf8.dataRow({{text}}, false);
+        EXPECT_EQ(utf8.bytes(), htmlBytes(QStringLiteral("<tr><td class=\"wrap\">") + htmlEscape(text)
+                                              + QStringLiteral("</td></tr>\n"), s))
+            << c.utf8;
+    }
+}
+
+// The page's text is its bytes read back: in ISO-8859-1 the references the bytes hold for
+// characters outside it are those characters again, a "&#" the user typed stays escaped.
+TEST(ListkitHtmlPage, TheTextIsTheBytesReadBackInEitherCharset)
+{
+    const QString name = QString::fromUtf8("\xC5\x81\xC3\xB3" "d\xC5\xBA \xF0\x9F\x98\x80 &#65; \x01" "x");
+    for (bool utf8 : {false, true}) {
+        TAlgemeen s = htmlSettings();
+        s.HTMLCharsetUTF8 = utf8;
+        HtmlPage page(s);
+        page.dataRow({{name}}, false);
+        EXPECT_EQ(page.text(), QString::fromUtf8("<tr><td class=\"wrap\">\xC5\x81\xC3\xB3" "d\xC5\xBA \xF0\x9F\x98\x80 &amp;#65; x</td></tr>\n"))
+            << utf8;
+        EXPECT_EQ(page.bytes(), htmlBytes(page.text(), s)) << utf8;
+    }
+}
+
+// Pages written one after the other on a thread share one buffer; a page opened while another
+// is open writes its own, and neither loses or takes bytes of the other. Texts far longer than
+// the room a page starts with, and characters that take more bytes than they have units, grow it.
+TEST(ListkitHtmlPage, PagesOpenAtOnceAndLongTextsKeepTheirOwnBytes)
+{
+    TAlgemeen s = htmlSettings();
+    s.HTMLCharsetUTF8 = false;
+    const QString euros(20000, QChar(0x20AC));
+    QByteArray references;
+    for (int i = 0; i < 20000; ++i)
+        references += "&#8364;";
+    {
+        HtmlPage big(s);
+        big.dataRow({{euros}}, false);
+        EXPECT_EQ(big.bytes(), "<tr><td class=\"wrap\">" + references + "</td></tr>\n");
+    }
+    HtmlPage outer(s);
+    outer.dataRow({{QStringLiteral("buiten")}}, false);
+    {
+        HtmlPage inner(s);
+        inner.dataRow({{QStringLiteral("binnen")}}, true);
+        EXPECT_EQ(inner.bytes(), "<tr class=\"even\"><td class=\"wrap\">binnen</td></tr>\n");
+    }
+    outer.dataRow({{euros + QStringLiteral("<")}}, false);
+    EXPECT_EQ(outer.bytes(), "<tr><td class=\"wrap\">buiten</td></tr>\n<tr><td class=\"wrap\">" + references
+                                 + "&lt;</td></tr>\n");
+    HtmlPage after(s);
+    EXPECT_TRUE(after.bytes().isEmpty());
+    EXPECT_EQ(htmlBytes(euros, s), references);
+    s.HTMLCharsetUTF8 = true;
+    EXPECT_EQ(htmlBytes(euros, s), euros.toUtf8());
+}
+
+// A row written cell by cell is the row written from its cells at once.
+TEST(ListkitHtmlPage, ARowCellByCellIsTheRowAtOnce)
+{
+    const TAlgemeen s = htmlSettings();
+    HtmlCell linked{QStringLiteral("Jan"), Alignment::Left};
+    linked.link = QStringLiteral("C1P1.htm");
+    const std::vector<HtmlCell> cells{{QStringLiteral("1"), Alignment::Right, 2}, linked};
+    HtmlPage atOnce(s);
+    atOnce.row(HtmlRow::Shaded, cells, true);
+    HtmlPage byCell(s);
+    byCell.beginRow(HtmlRow::Shaded);
+    for (const HtmlCell& c : cells)
+        byCell.cell(c, true);
+    byCell.endRow();
+    EXPECT_EQ(byCell.bytes(), atOnce.bytes());
+    EXPECT_EQ(atOnce.bytes(), "<tr class=\"even\"><td class=\"wrap\" align=\"right\" colspan=\"2\"><i>1</i></td>"
+                              "<td class=\"wrap\"><a class=\"ex1\" href=\"C1P1.htm\"><i>Jan</i></a></td></tr>\n");
+}
+
 } // namespace

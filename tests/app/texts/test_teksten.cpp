@@ -106,6 +106,36 @@ TEST_F(TextLookups, AChangedTableIsSeenAtOnce)
     EXPECT_EQ(teksten.LeesMessageBoxTekst(TaalEngels, 2, 3, 1, 0, 2), QString());
 }
 
+TEST_F(TextLookups, ARememberingTableReadsEachRowOnceAndKeepsCoordinatesAndKindsApart)
+{
+    const TekstTabel onthoudend = teksten.Onthoudend();
+    // The same texts as the table, each coordinate, language and kind its own.
+    EXPECT_EQ(onthoudend.LeesMessageBoxTekst(TaalEngels, 2, 3, 1, 0, 1), QStringLiteral("First line\nsecond line"));
+    EXPECT_EQ(onthoudend.LeesMessageBoxTekst(TaalNederlands, 2, 3, 1, 0, 1), QStringLiteral("Eerste regel\ntweede regel"));
+    EXPECT_EQ(onthoudend.LeesMessageBoxTekst(TaalEngels, 2, 3, 1, 0, 2), QStringLiteral("No semicolon"));
+    EXPECT_EQ(onthoudend.LeesStatusBarTekst(TaalEngels, 2, 3, 1, 0, 1), QStringLiteral("Busy;please wait"));
+    EXPECT_EQ(onthoudend.LeesLijstHintTekst(TaalEngels, 2, 3, 1, 0, 1), QStringLiteral("All members"));
+    EXPECT_EQ(onthoudend.LeesMessageBoxTekst(TaalEngels, 2, 3, 1, 0, 99), QString());
+    EXPECT_FALSE(onthoudend.Lees(TaalEngels, 2, 3, 1, 0, soorttekst::MessageBox, 99).gevonden);
+
+    // What it read stands, also a text found missing; the table itself sees every change at once,
+    // and so does a remembering table made afterwards.
+    t.db.updateRows(QStringLiteral("Teksten"), {{"Taal", 2}, {"Hoofdmenu", 2}, {"Menu", 3}, {"Submenu", 1}, {"Prog", 0}, {"SoortTekstItem", 11}, {"VolgNr", 2}},
+                    {{"Tekst", "Changed"}});
+    t.tekst(TaalEngels, 2, 3, 1, 0, soorttekst::MessageBox, 99, "Late");
+    EXPECT_EQ(onthoudend.LeesMessageBoxTekst(TaalEngels, 2, 3, 1, 0, 2), QStringLiteral("No semicolon"));
+    EXPECT_EQ(onthoudend.LeesMessageBoxTekst(TaalEngels, 2, 3, 1, 0, 99), QString());
+    EXPECT_EQ(teksten.LeesMessageBoxTekst(TaalEngels, 2, 3, 1, 0, 2), QStringLiteral("Changed"));
+    EXPECT_EQ(teksten.Onthoudend().LeesMessageBoxTekst(TaalEngels, 2, 3, 1, 0, 99), QStringLiteral("Late"));
+    // A row not asked before is read now; a copy shares what was read.
+    const TekstTabel kopie = onthoudend;
+    EXPECT_EQ(kopie.LeesLabelTekst(TaalEngels, 2, 3, 1, 0, 4), QStringLiteral("Name\nand first name"));
+    t.db.exec(QStringLiteral("DELETE FROM Teksten"));
+    EXPECT_EQ(onthoudend.LeesLabelTekst(TaalEngels, 2, 3, 1, 0, 4), QStringLiteral("Name\nand first name"));
+    EXPECT_EQ(onthoudend.LeesMessageBoxTekst(TaalEngels, 2, 3, 1, 0, 1), QStringLiteral("First line\nsecond line"));
+    EXPECT_EQ(teksten.LeesLabelTekst(TaalEngels, 2, 3, 1, 0, 4), QString());
+}
+
 TEST_F(TextLookups, AnEmptyStoredTextReadsEmpty)
 {
     t.db.insertRow(QStringLiteral("Teksten"), {{"Taal", 1}, {"Hoofdmenu", 5}, {"Menu", 0}, {"Submenu", 0}, {"Prog", 0}, {"SoortTekstItem", 11}, {"VolgNr", 1}});

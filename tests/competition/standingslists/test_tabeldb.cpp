@@ -119,6 +119,45 @@ TEST_F(TabelDb, ResultsOfAnotherSeasonAreNotRead)
     EXPECT_EQ(g.uitslagen[0].Lidnummer, 1);
 }
 
+// The rows the round lines read already (every round of the season's participants) serve the
+// tables: the range's rows, in their order, with the ranked rows read as always.
+TEST_F(TabelDb, TheRowsReadAlreadyServeForTheirRoundRange)
+{
+    deelnemer(1, "Vries", "Anna", "de", 2, "B");
+    deelnemer(2, "Bakker", "Bram", "", 1, "A");
+    deelnemer(4, "Dijkstra", "Dirk", "", 3, "A", false);
+    for (int ronde = 1; ronde <= 4; ++ronde) {
+        uitslag(1, ronde, 2, ronde % 2, ronde % 2 ? "W" : "Z");
+        uitslag(2, ronde, 1, 1 - ronde % 2, ronde % 2 ? "Z" : "W");
+        uitslag(4, ronde, 0, 1, "", 3);
+    }
+    uitslag(4, 2, 0, 0, "", 7); // a second row in a round, of another kind
+    TabelVraag v;
+    v.Jaar = 2026;
+    v.Groep = 1;
+    v.StartRonde = 1;
+    v.EindRonde = 99;
+    const std::vector<standings::Uitslag> alle = LaadTabel(t.db, v).uitslagen;
+    ASSERT_EQ(alle.size(), 13u);
+    for (const auto& [van, tot] : {std::pair{1, 4}, {2, 3}, {3, 3}, {5, 6}}) {
+        v.StartRonde = van;
+        v.EindRonde = tot;
+        const TabelGegevens gelezen = LaadTabel(t.db, v);
+        const TabelGegevens gedeeld = LaadTabel(t.db, v, &alle);
+        EXPECT_EQ(gedeeld.uitslagen, gelezen.uitslagen) << van << "-" << tot;
+        EXPECT_EQ(gedeeld.startWaarden, gelezen.startWaarden);
+        EXPECT_EQ(gedeeld.gestopt, gelezen.gestopt);
+        ASSERT_EQ(gedeeld.spelers.size(), 3u);
+        EXPECT_EQ(gedeeld.spelers[0].Naam, "Bakker");
+    }
+    // The rows given are the ones used: nothing of the results is read again.
+    std::vector<standings::Uitslag> gegeven = alle;
+    gegeven[0].Punten = 7;
+    v.StartRonde = 1;
+    v.EindRonde = 4;
+    EXPECT_EQ(LaadTabel(t.db, v, &gegeven).uitslagen, gegeven);
+}
+
 TEST_F(TabelDb, MoreThanTwoHundredRowsAreRefused)
 {
     db::Transaction tr(t.db);

@@ -11,33 +11,23 @@ std::vector<ObjectTekstRegel> TekstTabel::ObjectTekstRegels(int Taal, int Hmnu, 
 TekstTabel TekstTabel::Onthoudend() const
 {
     TekstTabel t(db_);
-    t.gelezen_ = std::make_shared<std::map<std::array<int, 6>, Groep>>();
+    t.gelezen_ = std::make_shared<std::map<std::array<int, 5>, Groep>>();
     return t;
 }
 
 TekstRegel TekstTabel::Lees(int Taal, int Hmnu, int Mnu, int Smnu, int Prog, int Soort, int VolgNr) const
 {
     if (gelezen_) {
-        const std::array<int, 6> plaats{Taal, Hmnu, Mnu, Smnu, Prog, Soort};
+        const std::array<int, 5> plaats{Taal, Hmnu, Mnu, Smnu, Prog};
         auto g = gelezen_->find(plaats);
         if (g == gelezen_->end()) {
-            // Every row of the place and kind in one query: a dialog's or a list's texts are few.
-            g = gelezen_->emplace(plaats, Groep()).first;
-            db::Query q = db_.query(QStringLiteral(
-                "SELECT VolgNr, Tekst, HintTekst FROM Teksten WHERE Taal = :Taal AND Hoofdmenu = :Hmnu AND Menu = :Mnu "
-                "AND Submenu = :Smnu AND Prog = :Prog AND SoortTekstItem = :Soort"));
-            q.bind(QStringLiteral("Taal"), Taal)
-                .bind(QStringLiteral("Hmnu"), Hmnu)
-                .bind(QStringLiteral("Mnu"), Mnu)
-                .bind(QStringLiteral("Smnu"), Smnu)
-                .bind(QStringLiteral("Prog"), Prog)
-                .bind(QStringLiteral("Soort"), Soort);
-            while (q.next()) {
-                const db::Row row = q.row();
-                g->second.emplace(row.getInt(0), TekstRegel{row.getString(1), row.getString(2), true});
-            }
+            // Every row of the place, of every kind, in one query: a dialog's or a list's texts are few.
+            Groep groep;
+            for (ObjectTekstRegel& r : LeesObjectTekstRegels(db_, Taal, Hmnu, Mnu, Smnu, Prog))
+                groep.emplace(std::pair{r.SoortTekstItem, r.VolgNr}, TekstRegel{std::move(r.Tekst), std::move(r.HintTekst), true});
+            g = gelezen_->emplace(plaats, std::move(groep)).first;
         }
-        const auto r = g->second.find(VolgNr);
+        const auto r = g->second.find({Soort, VolgNr});
         return r == g->second.end() ? TekstRegel{} : r->second;
     }
     db::Query q = db_.query(QStringLiteral(

@@ -9,6 +9,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <utility>
 
 namespace club {
 
@@ -55,8 +56,8 @@ public:
     explicit TekstTabel(db::Database& db) : db_(db) {}
 
     // A table over the same database that keeps every row it has read: for one job that asks the
-    // same texts again and again (the pages of a website). It reads the rows of one language, place
-    // and kind together, at the first text asked there. Made for that job alone, it does not see a
+    // same texts again and again (the pages of a website). It reads the rows of one language and place
+    // together, of every kind, at the first text asked there. Made for that job alone, it does not see a
     // re-import made while it lives.
     TekstTabel Onthoudend() const;
 
@@ -87,9 +88,9 @@ public:
 
 private:
     db::Database& db_;
-    // The rows read, by Taal, Hmnu, Mnu, Smnu, Prog and Soort, then VolgNr; none: nothing is kept.
-    using Groep = std::map<int, TekstRegel>;
-    std::shared_ptr<std::map<std::array<int, 6>, Groep>> gelezen_;
+    // The rows read, by Taal, Hmnu, Mnu, Smnu and Prog, then Soort and VolgNr; none: nothing is kept.
+    using Groep = std::map<std::pair<int, int>, TekstRegel>;
+    std::shared_ptr<std::map<std::array<int, 5>, Groep>> gelezen_;
 };
 
 // The after-reading rules: ";" becomes "\n" (the line break of this platform); every "&" is dropped,

@@ -772,6 +772,8 @@ ImportUitkomst PasExternToe(CompetitieDocumentOmgeving& o, const ExternDocument&
         sorteren[r.getInt(QStringLiteral("Team"))] = r.value(QStringLiteral("SorterenBordSpelers"));
 
     ImportUitkomst uit;
+    TPoulegeg poules;
+    TClubTeamGeg clubteams;
     const bool ok = FoutMelding{k.ui, bericht(Opslagfout)}.Voer([&] {
         db::Transaction t(k.db);
         // The members first, so that the federation data find them.
@@ -814,11 +816,19 @@ ImportUitkomst PasExternToe(CompetitieDocumentOmgeving& o, const ExternDocument&
         // The federation's standings and players' figures owe their recalculation, until it stores them.
         recordtabellen::ZetBondsMarkering(k.db, d.jaar, recordtabellen::BondsMarkering::Spelers, true);
         recordtabellen::ZetBondsMarkering(k.db, d.jaar, recordtabellen::BondsMarkering::Teams, true);
+        // The poules and club teams as they now stand, for the context: the recalculations that follow
+        // count each poule's and club team's rounds up to its last entered round, which the file brought
+        // (a section the file lacks leaves the stored rows).
+        poules.Read(k.db, k.sel, jaar.AantalPoules);
+        Selectie sel = k.sel;
+        clubteams.Read(k.db, sel, jaar.AantalTeams);
         t.commit();
     });
     if (!ok)
         return {};
     o.jaar = jaar;
+    o.poules = poules;
+    o.clubteams = clubteams;
     uit.geslaagd = true;
     MeldIngekort(k, DocExternSmnu, d.ingekort);
     return uit;

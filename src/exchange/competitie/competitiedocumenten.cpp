@@ -10,7 +10,9 @@
 #include "competition/pairing/tabellen/seizoensindeling.h"
 #include "competition/participants/tabellen/seizoensdeelnemers.h"
 #include "competition/results/tabellen/seizoensuitslagen.h"
+#include "federation/players/herberekenen.h"
 #include "federation/tabellen/seizoensbondsrijen.h"
+#include "federation/teamresults/teamsorteren.h"
 #include "members/tabellen/leden.h"
 #include "members/tabellen/seizoensbondsleden.h"
 #include "members/tabellen/uitwisseling.h"
@@ -837,6 +839,12 @@ ImportUitkomst PasExternToe(CompetitieDocumentOmgeving& o, const ExternDocument&
 ImportUitkomst ImporteerExtern(CompetitieDocumentOmgeving& o, const QString& bestand)
 {
     return Importeer<ExternDocument>(o, bestand, DocExternSmnu, uitwisseling::Soort::Extern, LeesExtern, PasExternToe);
+}
+
+bool HerberekenBonds(CompetitieDocumentOmgeving& o)
+{
+    const bool teams = SorteerTeams(o.kern, o.jaar, o.poules);
+    return bond::HerberekenBondsspelers(bond::BondsSpelersOmgeving{o.kern, o.jaar, o.clubteams}).has_value() && teams;
 }
 
 } // namespace club

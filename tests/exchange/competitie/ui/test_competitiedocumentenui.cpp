@@ -4,6 +4,7 @@
 // the recalculations make after one import through the dialog or from the command line.
 #include "algemeenhulp.h"
 #include "clubbouwer.h"
+#include "herberekenendediensten.h"
 #include "naimport.h"
 
 #include "app/ui/kit/dialoogregister.h"
@@ -11,8 +12,6 @@
 #include "exchange/competitie/ui/competitiedialogen.h"
 #include "exchange/competitie/ui/dialogen.h"
 #include "exchange/engine/conventies.h"
-#include "federation/players/ui/dialogen.h"
-#include "federation/teamresults/ui/dialogen.h"
 #include "program/shell/opdrachtregel.h"
 
 #include <QFile>
@@ -36,42 +35,6 @@ QByteArray Bytes(const QString& pad)
     EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << pad.toStdString();
     return f.readAll();
 }
-
-// The main window's services with its recalculations: the marked competitions recalculated one after
-// another as its "Recalculate and sort" does, and the federation's ranking dialogs opened as it opens
-// them (they do their work and close).
-class HerberekenendeDiensten : public AlgemeenDiensten {
-public:
-    explicit HerberekenendeDiensten(Programma& p) : p_(p)
-    {
-        RegistreerTeamuitslagDialogen(register_);
-        RegistreerBondsspelerDialogen(register_);
-    }
-    void SorterenIntern() override
-    {
-        AlgemeenDiensten::SorterenIntern();
-        for (int g = 1; g <= std::min(p_.Jaargegevens.AantalGroepen, TCompetitiegeg::MaxGroepen); ++g) {
-            if (!p_.Competitiegegevens.Gegevens[g].Sorteren)
-                continue;
-            StandOmgeving o{Omgeving::Van(p_), p_.Jaargegevens, p_.Competitiegegevens};
-            o.kern.sel.HuidigeGroep = g;
-            o.kern.sel.HuidigeRonde = p_.Competitiegegevens.Gegevens[g].LaatstIngevoerdeRonde;
-            EXPECT_TRUE(SorteerCompetitieKern(o, g));
-        }
-    }
-    bool HeeftDialoog(const QString& klasse) const override { return register_.Heeft(klasse); }
-    std::optional<int> ToonDialoog(const QString& klasse, QWidget* eigenaar, int Tag, StapLijst* lijst, const Selectie* selectie) override
-    {
-        if (!register_.Heeft(klasse))
-            return AlgemeenDiensten::ToonDialoog(klasse, eigenaar, Tag, lijst, selectie);
-        log << klasse;
-        return register_.Fabriek(klasse)(DialoogContext{p_, *this, eigenaar, Tag, lijst, selectie})->exec();
-    }
-
-private:
-    Programma& p_;
-    DialoogRegister register_;
-};
 
 } // namespace
 

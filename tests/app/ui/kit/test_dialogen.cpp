@@ -7,7 +7,9 @@
 #include "app/ui/kit/rijbewerker.h"
 #include "app/ui/kit/sluitvraag.h"
 #include "app/ui/kit/voortgangform.h"
+#include "app/ui/kit/knopiconen.h"
 #include "database/schema.h"
+#include "knopbeelden.h"
 #include "testsupport.h"
 
 #include <QAbstractButton>
@@ -580,6 +582,27 @@ TEST(KitRijBewerker, ChangeDialogStoresAndClosesOrStays)
         EXPECT_EQ(d.opgeslagen, QStringLiteral("Kas"));
     }
     EXPECT_EQ(ui.questions.size(), 1u);
+}
+
+// Leaving without storing is one picture in every editor: the add dialog's way out ("Sluit af") and the
+// change dialog's cancel ("Annuleer") show the same cross, and the button check refuses either on the
+// style's red cancel sign, a second picture for the same meaning.
+TEST(KitRijBewerker, LeavingWithoutStoringIsOnePicture)
+{
+    test::ScriptedUi ui;
+    ProefRij toevoegen(ui, false), wijzigen(ui, true);
+    const auto beeld = [](const QPushButton* k) { return k->icon().pixmap(16, 16).toImage(); };
+    EXPECT_EQ(beeld(toevoegen.sluitOfOpslaanKnop), beeld(wijzigen.voegToeOfAnnuleerKnop));
+    EXPECT_EQ(test::BeeldNaam(wijzigen, wijzigen.voegToeOfAnnuleerKnop->icon()), QStringLiteral("cross"));
+    QDialog d;
+    auto* annuleer = new QPushButton(QStringLiteral("&Annuleer"), &d);
+    auto* sluit = new QPushButton(QStringLiteral("&Sluit af"), &d);
+    for (QPushButton* k : {annuleer, sluit})
+        k->setIcon(d.style()->standardIcon(QStyle::SP_DialogCancelButton));
+    EXPECT_EQ(test::KnopBeeldFouten(d).size(), 2u);
+    annuleer->setIcon(StandaardIcoon(&d, QStyle::SP_DialogCancelButton));
+    sluit->setIcon(StandaardIcoon(&d, QStyle::SP_DialogCloseButton));
+    EXPECT_TRUE(test::KnopBeeldFouten(d).empty());
 }
 
 namespace {

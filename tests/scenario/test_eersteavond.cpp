@@ -13,6 +13,7 @@
 #include "competition/participants/ui/spelerslijstform.h"
 #include "competition/results/ui/uitslagenform.h"
 #include "competition/standingslists/ui/ranglijstforms.h"
+#include "finance/contributie/ui/kontributieform.h"
 #include "members/ui/ledenlijstform.h"
 #include "members/ui/lidtoevoegenform.h"
 #include "members/ui/spelerbewerkenform.h"
@@ -35,7 +36,7 @@
 using namespace club;
 using namespace club::test;
 
-namespace {
+namespace eersteavond {
 
 using G = TGroepgegRij;
 
@@ -99,7 +100,10 @@ private:
         if (!d || d->property("bestuurd").toBool())
             return;
         d->setProperty("bestuurd", true);
-        const QString klasse = QString::fromLatin1(d->metaObject()->className()).section(QStringLiteral("::"), -1);
+        // A dialog without a class of its own in Qt's eyes (the progress dialogs) goes by its form's name.
+        QString klasse = QString::fromLatin1(d->metaObject()->className()).section(QStringLiteral("::"), -1);
+        if (klasse == QLatin1String("QDialog"))
+            klasse = QLatin1Char('T') + d->objectName();
         const auto actie = acties_.find(klasse);
         if (actie == acties_.end()) {
             ADD_FAILURE() << "a dialog the README does not name opened: " << klasse.toStdString();
@@ -119,7 +123,7 @@ void Druk(QPushButton* knop)
     QTimer::singleShot(0, knop, [knop] { knop->click(); });
 }
 
-QPushButton* Knop(QWidget& f, int nr)
+QPushButton* AvondKnop(QWidget& f, int nr)
 {
     return f.findChild<QPushButton*>(QStringLiteral("BitBtn%1").arg(nr));
 }
@@ -145,11 +149,12 @@ protected:
         p.mappen.DocumentenMap = map.path() + QStringLiteral("/docs/");
         QDir().mkpath(p.mappen.DocumentenMap);
         d.programma = &p;
+        bestuurder.Bij("TSorterenForm", [](QDialog&) {}); // the recalculation closes itself
     }
 
     // The dialog of the menu item that `pad` names by the captions the menu shows in the program's
     // language; empty when the menu has no such item.
-    QString MenuDialoog(const Pad& pad) const
+    QString MenuDialoog(const Pad& pad)
     {
         const QStringList& woorden = p.sel.HuidigeTaal == TaalEngels ? pad.en : pad.nl;
         qsizetype diepte = 0;
@@ -233,12 +238,12 @@ protected:
             }
             Druk(t.sluitKnop);
         });
-        Knop(*f, 3)->click(); // "Add a player"
-        Knop(*f, 1)->click();
+        AvondKnop(*f, 3)->click(); // "Add a player"
+        AvondKnop(*f, 1)->click();
         EXPECT_EQ(p.db.scalar(QStringLiteral("Select count(*) From Spelers")).toInt(), int(namen.size()));
     }
 
-    int Deelnemers() const
+    int Deelnemers()
     {
         return p.db.scalar(QStringLiteral("Select count(*) From LedenGrp Where Jaar = :J and Groep = 1 and Speelt = 1"),
                            {{QStringLiteral("J"), Jaar}})
@@ -255,7 +260,7 @@ protected:
 const std::vector<QStringList> Namen = {{QStringLiteral("Anna"), QStringLiteral("Aalders")}, {QStringLiteral("Bram"), QStringLiteral("Bakker")},
                                         {QStringLiteral("Cees"), QStringLiteral("Claassen")}, {QStringLiteral("Dirk"), QStringLiteral("Dekker")},
                                         {QStringLiteral("Eva"), QStringLiteral("Eijk")},       {QStringLiteral("Frits"), QStringLiteral("Frans")}};
-const int Spelers = int(Namen.size());
+const int AantalSpelers = int(Namen.size());
 
 TEST_P(ScenarioEersteAvond, TheReadmesStepsThroughTheMenusDialogs)
 {
@@ -284,6 +289,8 @@ TEST_P(ScenarioEersteAvond, TheReadmesStepsThroughTheMenusDialogs)
         emit systemen->activated(systemen->currentIndex());
         typ(v.Vak<&G::MaxAantalRonden>(), QStringLiteral("7"));
         Afdruk(j, QStringLiteral("2-seizoengegevens"));
+        if (!dammen)
+            ui.answers.push_back(Answer::Yes); // a Keizer competition's start values made again?
         j.opslaanKnop->click();
     }
     const G& c = p.Competitiegegevens.Gegevens[1];
@@ -307,12 +314,18 @@ TEST_P(ScenarioEersteAvond, TheReadmesStepsThroughTheMenusDialogs)
             Afdruk(t, QStringLiteral("4-leden"));
             Druk(t.voegToeKnop);
         });
-        Knop(*f, 3)->click(); // "Add a member"
-        Knop(*f, 1)->click();
+        // With the books kept, as a new installation keeps them, the last member's contribution follows.
+        bestuurder.Bij("TWijzigFinSpelerForm", [this](QDialog& d) {
+            auto& k = static_cast<financien::TWijzigFinSpelerForm&>(d);
+            Afdruk(k, QStringLiteral("4b-contributie"));
+            Druk(k.opslaanKnop);
+        });
+        AvondKnop(*f, 3)->click(); // "Add a member"
+        AvondKnop(*f, 1)->click();
     }
     ASSERT_EQ(p.db.scalar(QStringLiteral("Select count(*) From Leden Where Jaar = :J and SpeeltIntern = 1"), {{QStringLiteral("J"), Jaar}})
                   .toInt(),
-              Spelers);
+              AantalSpelers);
     EXPECT_EQ(Deelnemers(), 0) << "the members dialog enters members in team competitions only";
 
     // Competitions > File > Competition players: "Add" lists the members who play; all selected,
@@ -325,7 +338,7 @@ TEST_P(ScenarioEersteAvond, TheReadmesStepsThroughTheMenusDialogs)
         EXPECT_EQ(l.spelersLijst->topLevelItemCount(), 0);
         bestuurder.Bij("TToevoegenAanGroepForm", [this](QDialog& d) {
             auto& t = static_cast<TToevoegenAanGroepForm&>(d);
-            EXPECT_EQ(t.ledenLijst->topLevelItemCount(), Spelers);
+            EXPECT_EQ(t.ledenLijst->topLevelItemCount(), AantalSpelers);
             t.ledenLijst->selectAll();
             Afdruk(t, QStringLiteral("5-toevoegen"));
             ui.answers.push_back(Answer::Yes); // add the selected members?
@@ -338,25 +351,24 @@ TEST_P(ScenarioEersteAvond, TheReadmesStepsThroughTheMenusDialogs)
                 Afdruk(e, QStringLiteral("6-deelnemer"));
             Druk(e.SlaOpKnop);
         });
-        bestuurder.Bij("TSorterenForm", [](QDialog&) {}); // it closes itself
         l.voegToeKnop->click();
-        EXPECT_EQ(editors, Spelers);
-        EXPECT_EQ(l.spelersLijst->topLevelItemCount(), Spelers);
+        EXPECT_EQ(editors, AantalSpelers);
+        EXPECT_EQ(l.spelersLijst->topLevelItemCount(), AantalSpelers);
         Afdruk(l, QStringLiteral("7-competitiespelers"));
         l.sluitKnop->click();
     }
-    ASSERT_EQ(Deelnemers(), Spelers);
+    ASSERT_EQ(Deelnemers(), AantalSpelers);
 
     // 5. Competitions > Make pairing: "Make pairing", then "Save and close".
     {
         std::unique_ptr<QDialog> f = Open<TIndelenForm>({{"Competities", "Indeling maken"}, {"Competitions", "Make pairing"}});
         ASSERT_TRUE(f);
         auto& i = static_cast<TIndelenForm&>(*f);
-        Knop(i, 18)->click();
+        AvondKnop(i, 18)->click();
         int gepaard = 0;
         for (const pairing::Regel& r : i.Sessie().Lijnen().regels)
             gepaard += (r.Witspeler > 0) + (r.ZwartSpeler > 0);
-        EXPECT_EQ(gepaard, Spelers);
+        EXPECT_EQ(gepaard, AantalSpelers);
         Afdruk(i, QStringLiteral("8-indeling"));
         ASSERT_TRUE(i.SlaOpEnSluit());
     }
@@ -378,9 +390,9 @@ TEST_P(ScenarioEersteAvond, TheReadmesStepsThroughTheMenusDialogs)
             QKeyEvent e(QEvent::KeyPress, toetsen[n++ % 3], Qt::NoModifier);
             QApplication::sendEvent(u.RegelLijst, &e);
         }
-        EXPECT_EQ(n, Spelers / 2);
+        EXPECT_EQ(n, AantalSpelers / 2);
         Afdruk(u, QStringLiteral("9-uitslagen"));
-        Knop(u, 1)->click();
+        AvondKnop(u, 1)->click();
         EXPECT_EQ(u.result(), QDialog::Accepted);
     }
     EXPECT_EQ(c.LaatstIngevoerdeRonde, 1);
@@ -392,7 +404,7 @@ TEST_P(ScenarioEersteAvond, TheReadmesStepsThroughTheMenusDialogs)
             {{"Competities", "Overzichten", "RangLijst"}, {"Competitions", "Overviews", "Standings"}});
         ASSERT_TRUE(f);
         auto& r = static_cast<TRanglijstForm&>(*f);
-        EXPECT_EQ(r.ranglijst->topLevelItemCount(), Spelers);
+        EXPECT_EQ(r.ranglijst->topLevelItemCount(), AantalSpelers);
         Afdruk(r, QStringLiteral("10-ranglijst"));
         r.reject();
     }
@@ -438,16 +450,23 @@ TEST_P(ScenarioEersteAvond, ATournamentAsTheGuideMakesIt)
         bestuurder.Bij("TToernooiSpelersToevoegenForm", [this](QDialog& d) {
             auto& t = static_cast<TToernooiSpelersToevoegenForm&>(d);
             t.personenLijst->selectAll();
-            ASSERT_EQ(t.toernooienLijst->count(), 1);
+            if (t.toernooienLijst->count() != 1) {
+                ADD_FAILURE() << "open tournaments offered: " << t.toernooienLijst->count();
+                Druk(t.sluitKnop);
+                return;
+            }
             EXPECT_FALSE(t.toernooienLijst->Checked(0)) << "the program's competition is the club competition";
             t.toernooienLijst->setChecked(0, true);
             Afdruk(t, QStringLiteral("t2-toernooispelers"));
-            Druk(t.voegToeKnop);
+            // The dialog stays open for more: "Close" once the entry is saved.
+            QTimer::singleShot(0, &t, [&t] {
+                t.voegToeKnop->click();
+                t.sluitKnop->click();
+            });
         });
         bestuurder.Bij("TWijzigIntSpelerForm", [](QDialog& d) { Druk(static_cast<TWijzigIntSpelerForm&>(d).SlaOpKnop); });
-        bestuurder.Bij("TSorterenForm", [](QDialog&) {});
-        Knop(*f, 3)->click(); // "Add"
-        Knop(*f, 1)->click();
+        AvondKnop(*f, 3)->click(); // "Add"
+        AvondKnop(*f, 1)->click();
     }
     EXPECT_EQ(p.db.scalar(QStringLiteral("Select count(*) From LedenGrp Where Jaar = :J and Groep = 2 and Speelt = 1 and Lidnummer = :L"),
                           {{QStringLiteral("J"), Jaar}, {QStringLiteral("L"), EersteToernooiNummer}})
@@ -465,4 +484,4 @@ INSTANTIATE_TEST_SUITE_P(Edities, ScenarioEersteAvond,
                              return EditieNaam(info.param.editie).toStdString() + (info.param.taal == TaalEngels ? "English" : "Dutch");
                          });
 
-} // namespace
+} // namespace eersteavond

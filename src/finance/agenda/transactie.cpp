@@ -352,7 +352,9 @@ bool TransactieSessie::Opslaan()
 Invoerregels TransactieRegels(const AgendaOmgeving& o, Prog prog)
 {
     return Invoerregels{o.kern.formaat, o.kern.vandaag,
-                        [kern = o.kern, prog](const Berichtenblok& b, int nr) { return kern.Bericht(b.hmnu, b.mnu, b.smnu, int(prog), nr); },
+                        [kern = o.kern, prog](const Berichtenblok& b, int nr) {
+                            return kern.Bericht(b.hmnu, b.mnu, b.smnu, IsGedeeld(b) ? b.prog : int(prog), nr);
+                        },
                         &o.kern.ui};
 }
 

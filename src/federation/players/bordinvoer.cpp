@@ -34,7 +34,7 @@ BordTeksten BordTekstenVan(const Omgeving& kern, const TJaargeg& jaar)
     if (kern.Dammen()) {
         const double w = jaar.PuntenWinstExtSpeler, r = jaar.PuntenRemiseExtSpeler, v = jaar.PuntenVerliesExtSpeler;
         const bool breuk = std::floor(w) != w || std::floor(r) != r || std::floor(v) != v;
-        const auto getal = [&](double x) { return QString::number(x, 'f', breuk ? 1 : 0); };
+        const auto getal = [&](double x) { return FloatToStrF(x, FloatFormat::Fixed, 3, breuk ? 1 : 0, kern.formaat).trimmed(); };
         t.winst = getal(w) + QLatin1Char('-') + getal(v);
         t.remise = getal(r) + QLatin1Char('-') + getal(r);
         t.verlies = getal(v) + QLatin1Char('-') + getal(w);

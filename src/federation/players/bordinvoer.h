@@ -47,7 +47,8 @@ struct BordKandidaat {
 
 // The words of the results on the screen, the dialog's own (the program's shared result texts stay as
 // they are): in the chess edition "1-0", the draw, "0-1"; in the draughts edition the federation points
-// ("2-0", "1.5-1.5"); results by default with the word for "by default" after them.
+// in the program's decimal separator ("2-0", "1,5-1,5"); results by default with the word for "by default"
+// after them.
 struct BordTeksten {
     QString winst, remise, verlies, afgebroken, reglWinst, reglVerlies;
     QString Van(BordResultaat r) const;

@@ -29,12 +29,14 @@ bool UitKeuzeNodig(const TJaargeg& j)
     return std::abs(2 * (j.PuntenRemiseExtSpeler - j.PuntenVerliesExtSpeler) - (j.PuntenWinstExtSpeler - j.PuntenVerliesExtSpeler)) > 1e-9;
 }
 
-QString Waarde(double v, bool decimaal)
+QString Waarde(double v, bool decimaal, QChar scheiding)
 {
-    return decimaal ? QString::number(v, 'f', 1).rightJustified(4) : QString::number(std::llround(v)).rightJustified(2);
+    if (!decimaal)
+        return QString::number(std::llround(v)).rightJustified(2);
+    return QString::number(v, 'f', 1).replace(QLatin1Char('.'), scheiding).rightJustified(4);
 }
 
-QString Tekst(const Uitslag& u, bool decimaal, const QString& afgebrokenTeken)
+QString Tekst(const Uitslag& u, bool decimaal, QChar scheiding, const QString& afgebrokenTeken)
 {
     switch (u.soort) {
     case Soort::Geen:
@@ -44,7 +46,7 @@ QString Tekst(const Uitslag& u, bool decimaal, const QString& afgebrokenTeken)
     case Soort::Score:
         break;
     }
-    return Waarde(u.thuis, decimaal) + QStringLiteral(" - ") + Waarde(u.uit, decimaal);
+    return Waarde(u.thuis, decimaal, scheiding) + QStringLiteral(" - ") + Waarde(u.uit, decimaal, scheiding);
 }
 
 int Score(double eigen, double tegen)

@@ -24,10 +24,11 @@ bool BordpuntenDecimaal(const TJaargeg& j);
 // Whether the away team's keys are of use: unless the draw lies halfway between win and loss, the
 // away team's points do not follow from the home team's.
 bool UitKeuzeNodig(const TJaargeg& j);
-// One value right-aligned in width 2, or 4 with one decimal; "." as decimal point.
-QString Waarde(double v, bool decimaal);
-// The result as the match list shows it: empty, the adjourned mark, or " 5 - 3" (" 4.5 - 3.5").
-QString Tekst(const Uitslag& u, bool decimaal, const QString& afgebrokenTeken);
+// One value right-aligned in width 2, or 4 with one decimal after the program's decimal separator
+// `scheiding`, as the team lists write it.
+QString Waarde(double v, bool decimaal, QChar scheiding);
+// The result as the match list shows it: empty, the adjourned mark, or " 5 - 3" (" 4,5 - 3,5").
+QString Tekst(const Uitslag& u, bool decimaal, QChar scheiding, const QString& afgebrokenTeken);
 // The match score from a side's board points: 2 won, 1 drawn, 0 lost.
 int Score(double eigen, double tegen);
 

@@ -104,7 +104,7 @@ QString TeamUitslagenSessie::Naam(int team) const
 
 QString TeamUitslagenSessie::UitslagTekst(const TeamMatch& m) const
 {
-    return teamuitslag::Tekst(m.uitslag, decimaal_, o_.kern().Woord(10));
+    return teamuitslag::Tekst(m.uitslag, decimaal_, o_.kern().formaat.DecimalSeparator, o_.kern().Woord(10));
 }
 
 bool TeamUitslagenSessie::Gespeeld(int team1, int team2) const

@@ -93,6 +93,33 @@ struct BordInvoer : ::testing::Test {
 };
 
 // Who may play: federation players registered for this team or a lower one.
+// The words of the results on the board list: in the draughts edition the federation points as every
+// list writes them, in the program's decimal separator; in the chess edition the result notation.
+TEST_F(BordInvoer, UitslagtekstenInDeDecimaleScheidingVanHetProgramma)
+{
+    Omgeving k = Omgeving::Van(p);
+    k.formaat.DecimalSeparator = QLatin1Char(',');
+    struct Geval {
+        TProgramma editie;
+        double winst, remise, verlies;
+        const char *w, *r, *v;
+    };
+    for (const Geval& g : {Geval{TProgramma::Dammen, 2, 1, 0, "2-0", "1-1", "0-2"},
+                           Geval{TProgramma::Dammen, 1, 0.5, 0, "1,0-0,0", "0,5-0,5", "0,0-1,0"},
+                           Geval{TProgramma::Schaken, 1, 0.5, 0, "1-0", nullptr, "0-1"}}) {
+        k.editie = g.editie;
+        TJaargeg j;
+        j.PuntenWinstExtSpeler = g.winst;
+        j.PuntenRemiseExtSpeler = g.remise;
+        j.PuntenVerliesExtSpeler = g.verlies;
+        const BordTeksten t = BordTekstenVan(k, j);
+        EXPECT_EQ(t.winst, QLatin1String(g.w));
+        EXPECT_EQ(t.remise, g.r ? QString::fromLatin1(g.r) : k.Woord(111));
+        EXPECT_EQ(t.verlies, QLatin1String(g.v));
+        EXPECT_EQ(t.reglWinst, t.winst + QLatin1Char(' ') + k.Woord(89));
+    }
+}
+
 TEST_F(BordInvoer, KandidatenVanHetTeam)
 {
     BordInvoerSessie s(om());

@@ -34,10 +34,14 @@ struct TeamUitslagen : LijstTest {
 
 TEST(TeamBordpunten, TekstEnScoretoetsen)
 {
-    EXPECT_EQ(teamuitslag::Tekst({Soort::Score, 5, 3}, false, "afg"), QStringLiteral(" 5 -  3"));
-    EXPECT_EQ(teamuitslag::Tekst({Soort::Score, 4.5, 3.5}, true, "afg"), QStringLiteral(" 4.5 -  3.5"));
-    EXPECT_EQ(teamuitslag::Tekst({Soort::Afgebroken}, true, "afg"), QStringLiteral("afg"));
-    EXPECT_EQ(teamuitslag::Tekst({}, true, "afg"), QString());
+    // Board points in the program's decimal separator, as the team lists write them.
+    const QChar punt(QLatin1Char('.')), komma(QLatin1Char(','));
+    EXPECT_EQ(teamuitslag::Tekst({Soort::Score, 5, 3}, false, komma, "afg"), QStringLiteral(" 5 -  3"));
+    EXPECT_EQ(teamuitslag::Tekst({Soort::Score, 4.5, 3.5}, true, punt, "afg"), QStringLiteral(" 4.5 -  3.5"));
+    EXPECT_EQ(teamuitslag::Tekst({Soort::Score, 4.5, 3.5}, true, komma, "afg"), QStringLiteral(" 4,5 -  3,5"));
+    EXPECT_EQ(teamuitslag::Tekst({Soort::Score, 10, 6}, true, komma, "afg"), QStringLiteral("10,0 -  6,0"));
+    EXPECT_EQ(teamuitslag::Tekst({Soort::Afgebroken}, true, komma, "afg"), QStringLiteral("afg"));
+    EXPECT_EQ(teamuitslag::Tekst({}, true, komma, "afg"), QString());
 
     const teamuitslag::Bordwaarden b{8, 1, 0.5, 0, false};
     struct Geval {

@@ -74,8 +74,9 @@ public:
     }
 };
 
-// A program of `editie` started on a new installation, with a small club: six members in the
-// competition with a round paired and played, two federation teams with a match, a relation of the books.
+// A program of `editie` started on a new installation, with a small club that keeps its federation
+// competition and its books here: two competitions (six members in the first with a round paired and
+// played), two federation teams with a match.
 struct KleineClub {
     QTemporaryDir dir;
     ScriptedUi ui;
@@ -90,7 +91,11 @@ struct KleineClub {
         p->mappen.DocumentenMap = dir.filePath(QStringLiteral("docs/"));
         QDir().mkpath(p->mappen.DocumentenMap);
         EXPECT_TRUE(Opstarten(*p, d, QLocale(QLocale::Dutch, QLocale::Netherlands)));
+        p->AlgemeneGegevens.Externecompetitie = true;
+        p->AlgemeneGegevens.Financieleregistratie = true;
+        p->AlgemeneGegevens.Write(p->db);
         ClubBouwer(p->db, p->sel.HuidigJaar).samen([](ClubBouwer& club) {
+            club.competities(2).competitie(2, CompetitieInstellingen(QStringLiteral("Snelschaak")));
             club.spelers(6).deelnemers(1, 6);
             club.partij(1, 1, 1, 1, 2, 2).partij(1, 1, 2, 3, 4, 1).partij(1, 1, 3, 5, 6, 0);
             club.bondsTeam(1, QStringLiteral("Eerste team")).bondsTeam(2, QStringLiteral("Tegenstander"));

@@ -309,6 +309,23 @@ void TExtSpelersUitslagenForm::RatingGetypt(const QString& tekst)
     ToonRating();
 }
 
+// A rating typed but not yet on its board (fewer than four digits) goes on the chosen board before
+// anything reads the match: a store, another match, the question on closing. Typing is never lost
+// without that question.
+void TExtSpelersUitslagenForm::NeemRatingOver()
+{
+    const int b = GekozenBord();
+    if (b < 0 || b >= int(sessie_->Borden().size()))
+        return;
+    bool ok = false;
+    const int r = rating->text().toInt(&ok);
+    const std::optional<int> getypt = ok && r >= 1 ? std::optional<int>(r) : std::nullopt;
+    if (sessie_->Borden()[size_t(b)].rating == getypt)
+        return;
+    sessie_->ZetRating(b, getypt);
+    ToonBorden();
+}
+
 void TExtSpelersUitslagenForm::ToonSpelers()
 {
     spelers->clear();
@@ -396,6 +413,7 @@ bool TExtSpelersUitslagenForm::Bewaar()
 // Before another match is shown: a changed match is checked and, when the user wants, stored.
 bool TExtSpelersUitslagenForm::Verlaat()
 {
+    NeemRatingOver();
     if (!sessie_->Gewijzigd())
         return true;
     const Answer a = p_.ui.question(MessageKind::Warning, p_.Bericht(4, 4, 1, 0, 5), Buttons::YesNoCancel);
@@ -428,6 +446,7 @@ void TExtSpelersUitslagenForm::NaarRonde(int ronde)
 
 void TExtSpelersUitslagenForm::Kopieer()
 {
+    NeemRatingOver();
     if (sessie_->Gewijzigd() && !Bewaar())
         return;
     // The copy reads the match as stored.
@@ -445,6 +464,7 @@ void TExtSpelersUitslagenForm::done(int code)
 
 void TExtSpelersUitslagenForm::SlaOpEnSluitAf()
 {
+    NeemRatingOver();
     if (sessie_->Gewijzigd() && !Bewaar())
         return;
     done(Accepted);
@@ -452,7 +472,10 @@ void TExtSpelersUitslagenForm::SlaOpEnSluitAf()
 
 void TExtSpelersUitslagenForm::reject()
 {
-    SessieSluiter(*this, p_.ui, *sessie_, p_.Bericht(4, 4, 1, 0, 5)).Opslag([this] { return Bewaar(); }).Sluit();
+    SessieSluiter(*this, p_.ui, *sessie_, p_.Bericht(4, 4, 1, 0, 5))
+        .VoorVraag([this] { NeemRatingOver(); })
+        .Opslag([this] { return Bewaar(); })
+        .Sluit();
 }
 
 void TExtSpelersUitslagenForm::keyPressEvent(QKeyEvent* e)

@@ -73,6 +73,7 @@ private:
     void ToonBorden();
     void ToonRating();
     void RatingGetypt(const QString& tekst);
+    void NeemRatingOver();
     void ToonSpelers();
     bool Verlaat();
     void NaarTeam(int team);

@@ -39,6 +39,16 @@ int main(int argc, char** argv)
         invoer.rating->setText(QStringLiteral("180"));
         emit invoer.rating->textEdited(invoer.rating->text());
         schermen.Bewaar(invoer, QStringLiteral("Borduitslagen_") + t);
+        {
+            // The draughts edition with half points: the results in the program's decimal separator.
+            p.SoortApplicatie = TProgramma::Dammen;
+            TExtSpelersUitslagenForm dam(p, o.d);
+            dam.ZetUitslag(bond::BordResultaat::Remise);
+            dam.ZetUitslag(bond::BordResultaat::Winst);
+            schermen.Bewaar(dam, QStringLiteral("Borduitslagen_dammen_") + t);
+            dam.done(QDialog::Rejected);
+            p.SoortApplicatie = TProgramma::Schaken;
+        }
         TWijzigExtSpelerForm teams(p, o.d, nullptr, 3);
         schermen.Bewaar(teams, QStringLiteral("ExterneTeams_") + t);
         TBord2CompetitieRondeForm kopie(p, o.d, nullptr, 1, 1);

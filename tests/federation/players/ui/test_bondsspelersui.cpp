@@ -123,6 +123,42 @@ TEST(BondsspelersUi, RatingBijVierCijfers)
     }
 }
 
+// A rating typed on a stored round's board and not yet on it (three digits) counts as a change: closing
+// the dialog asks, and Yes stores it; leaving the match for another round asks too, and No drops it.
+TEST(BondsspelersUi, GetypteRatingGaatNietVerloren)
+{
+    AlgemeenOmgeving o(TaalNederlands);
+    Programma& p = *o.p;
+    MaakBondsclub(p);
+    ASSERT_TRUE(bond::HerberekenBondsspelers(bond::BondsSpelersVan(p)));
+    p.ClubTeamGegevens.Gegevens[1].LaatstIngevoerdeBordRonde = 1;
+    bond::VoegBordUitslagToe(p.db, {p.sel.HuidigJaar, 1, 1, 1, 1, 2, QStringLiteral("W"), false, false, 1600, 0});
+    {
+        TExtSpelersUitslagenForm f(p, o.d);
+        f.show();
+        f.borden->setCurrentItem(f.borden->topLevelItem(1));
+        QTest::keyClicks(f.rating, QStringLiteral("950"));
+        o.ui.answers = {Answer::No}; // another round: the typing dropped
+        QTest::keyClick(&f, Qt::Key_F8);
+        EXPECT_EQ(f.Sessie().Ronde(), 2);
+        EXPECT_TRUE(o.ui.answers.empty()) << "leaving the match asked";
+        o.ui.answers = {Answer::No};
+        QTest::keyClick(&f, Qt::Key_F7);
+        ASSERT_EQ(f.Sessie().Ronde(), 1);
+        EXPECT_FALSE(f.Sessie().Borden()[1].rating);
+
+        f.borden->setCurrentItem(f.borden->topLevelItem(1));
+        QTest::keyClicks(f.rating, QStringLiteral("950"));
+        o.ui.answers = {Answer::Yes, Answer::Yes}; // store; three boards are empty: store anyway
+        EXPECT_TRUE(f.close());
+        EXPECT_TRUE(o.ui.answers.empty()) << "closing asked";
+    }
+    const auto rijen = bond::BordenVanWedstrijd(p.db, p.sel.HuidigJaar, 1, 1);
+    ASSERT_GE(rijen.size(), 2u);
+    EXPECT_EQ(rijen[0].RatingTegenstander, 1600);
+    EXPECT_EQ(rijen[1].RatingTegenstander, 950);
+}
+
 // The federation teams of a member: a team above the season's number is refused and nothing is stored;
 // closing with changes asks first.
 TEST(BondsspelersUi, TeamsVanEenLid)

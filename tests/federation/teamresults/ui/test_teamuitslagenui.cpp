@@ -43,7 +43,9 @@ TEST_P(TeamUitslagenUi, RondeInvoerenOpslaanEnSorteren)
         f.Wedstrijden->setCurrentItem(f.Wedstrijden->topLevelItem(0));
         Toets(f.Wedstrijden, Qt::Key_F2);
         Toets(f.Wedstrijden, Qt::Key_F2);
-        EXPECT_EQ(f.Wedstrijden->topLevelItem(0)->text(4), QStringLiteral(" 5.0 -  3.0"));
+        // Half points in the language's decimal separator, as the lists write them.
+        EXPECT_EQ(f.Wedstrijden->topLevelItem(0)->text(4),
+                  GetParam() == TaalNederlands ? QStringLiteral(" 5,0 -  3,0") : QStringLiteral(" 5.0 -  3.0"));
         Toets(f.Wedstrijden, Qt::Key_F4); // no result, and on to the next match
         EXPECT_EQ(f.Wedstrijden->currentItem(), f.Wedstrijden->topLevelItem(1));
         Toets(f.Wedstrijden, Qt::Key_F3);

@@ -7,7 +7,12 @@
 #include "platform/format.h"
 
 
+#include <QCoreApplication>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+
 #include <algorithm>
+#include <cmath>
 
 namespace club::listkit {
 
@@ -71,6 +76,42 @@ struct Elements {
     }
 };
 
+// The width a text takes on paper, in layout pixels: measured in its print font at the layout's pixels
+// per inch; without fonts at hand (a job without a window system) by the layouts' measure of a
+// character, 0.8 x the font's size at 96 pixels per inch, with a tenth more for bold. None for an
+// empty text.
+int printedWidth(const QString& text, const PrintFont& font, int dpi)
+{
+    if (text.isEmpty())
+        return 0;
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        QImage sheet(1, 1, QImage::Format_RGB32);
+        const int dotsPerMetre = qRound(dpi / 0.0254);
+        sheet.setDotsPerMeterX(dotsPerMetre);
+        sheet.setDotsPerMeterY(dotsPerMetre);
+        QFont f = printFont(font.name, font.points, font.style);
+        if (font.pixels > 0)
+            f.setPixelSize(font.pixels);
+        return int(std::ceil(QFontMetricsF(f, &sheet).horizontalAdvance(text)));
+    }
+    const double size = font.pixels > 0 ? font.pixels * 72.0 / 96.0 : font.points;
+    return int(std::ceil(text.size() * 0.8 * size * ((font.style & 1) ? 1.1 : 1.0) * dpi / 96.0));
+}
+
+// The box of a centred text `width` wide on the line `line`, beside what stands left of `leftEnd` and
+// right of `rightStart`: centred on the line when it fits there with `gap` to both, else the room
+// between them (off the middle), as wide as the line allows.
+QRect centredBetween(const QRect& line, int leftEnd, int rightStart, int width, int gap)
+{
+    const int left = leftEnd > line.left() ? leftEnd + gap : line.left();
+    const int right = rightStart < line.left() + line.width() ? rightStart - gap : line.left() + line.width();
+    const int middle = line.left() + line.width() / 2;
+    const int half = std::max(0, std::min(middle - left, right - middle));
+    if (width <= 2 * half)
+        return QRect(middle - half, line.top(), 2 * half, line.height());
+    return QRect(left, line.top(), std::max(0, right - left), line.height());
+}
+
 } // namespace
 
 ReportLabels reportLabels(const TekstTabel& texts, int Taal, int Hmnu, int Mnu, int Smnu, int Prog)
@@ -120,20 +161,33 @@ void ListPrinter::compose(const TAlgemeen& settings)
             switch (band.kind) {
             case BandKind::PageHeader: {
                 const int titleLine = L.heights.titleLine;
+                int logoRight = 0;
                 if (!header_.logo.isNull()) {
                     const QSize box(2 * titleLine, titleLine);
-                    e.picture(QRect(QPoint(x0, band.top), header_.logo.size().scaled(box, Qt::KeepAspectRatio)), header_.logo);
+                    const QRect logo(QPoint(x0, band.top), header_.logo.size().scaled(box, Qt::KeepAspectRatio));
+                    e.picture(logo, header_.logo);
+                    logoRight = logo.left() + logo.width();
                 }
-                e.text(QRect(0, band.top, W, titleLine), Single | Qt::AlignHCenter, list_.title, titleFont);
                 const QString pageText = list_.labels.page.isEmpty()
                     ? QString::number(page.number)
                     : list_.labels.page + QLatin1Char(' ') + QString::number(page.number);
+                // The title stands between the logo and the page number, the subtitle between the club's
+                // name and the date: centred on the page where that leaves it room, else in the room
+                // between them; what is wider still is set smaller and at last cut with "…".
+                const int gap = int(RoundHalfEven(L.charWidth));
+                e.text(centredBetween(QRect(0, band.top, W, titleLine), logoRight, W - printedWidth(pageText, listFont, L.dpi),
+                                      printedWidth(list_.title, titleFont, L.dpi), gap),
+                       Single | Qt::AlignHCenter, list_.title, titleFont);
+                e.out.back().fit = e.out.back().elide = true;
                 e.text(QRect(0, band.top, W, L.heights.row), Single | Qt::AlignRight, pageText, listFont);
                 const QRect last(0, band.top + titleLine, W, band.height - titleLine);
-                e.text(last.adjusted(x0, 0, 0, 0), Single | Qt::AlignLeft, header_.clubName, listFont);
-                e.text(last, Single | Qt::AlignHCenter, list_.subtitle, listFont);
                 const QString dateText = list_.labels.date.isEmpty() ? header_.date
                                                                      : list_.labels.date + QLatin1Char(' ') + header_.date;
+                e.text(last.adjusted(x0, 0, 0, 0), Single | Qt::AlignLeft, header_.clubName, listFont);
+                e.text(centredBetween(last, header_.clubName.isEmpty() ? 0 : x0 + printedWidth(header_.clubName, listFont, L.dpi),
+                                      W - printedWidth(dateText, listFont, L.dpi), printedWidth(list_.subtitle, listFont, L.dpi), gap),
+                       Single | Qt::AlignHCenter, list_.subtitle, listFont);
+                e.out.back().fit = e.out.back().elide = true;
                 e.text(last, Single | Qt::AlignRight, dateText, listFont);
                 break;
             }

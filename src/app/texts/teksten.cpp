@@ -1,6 +1,8 @@
 // The look-ups of the text table.
 #include "teksten.h"
 
+#include <QRegularExpression>
+
 namespace club {
 
 std::vector<ObjectTekstRegel> TekstTabel::ObjectTekstRegels(int Taal, int Hmnu, int Mnu, int Smnu, int Prog) const
@@ -48,6 +50,82 @@ TekstRegel TekstTabel::Lees(int Taal, int Hmnu, int Mnu, int Smnu, int Prog, int
         r.gevonden = true;
     }
     return r;
+}
+
+namespace {
+
+const QRegularExpression& Invulplek()
+{
+    static const QRegularExpression plek(QStringLiteral("%([1-9])"));
+    return plek;
+}
+
+// `bron` with every "%1" ... "%9" replaced by what `vulling` gives for its number; a number it lacks
+// stays as it stands.
+QString VulIn(const QString& bron, const std::map<int, QString>& vulling)
+{
+    QString uit;
+    qsizetype vanaf = 0;
+    for (auto it = Invulplek().globalMatch(bron); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        uit += bron.mid(vanaf, m.capturedStart() - vanaf);
+        const auto v = vulling.find(m.captured(1).toInt());
+        uit += v == vulling.end() ? m.captured() : v->second;
+        vanaf = m.capturedEnd();
+    }
+    return uit + bron.mid(vanaf);
+}
+
+} // namespace
+
+QString TekstTabel::Vertaal(const QString& tekst, int van, int naar) const
+{
+    if (van == naar)
+        return tekst;
+    static const QRegularExpression letter(QStringLiteral("\\p{L}"));
+    QString beste;
+    qsizetype langste = -1;
+    for (const int soort : {soorttekst::StatusBar, soorttekst::MessageBox}) {
+        for (const TekstPaar& paar : LeesTekstParen(db_, soort, van, naar)) {
+            // Messages are shown with their ";" as line breaks.
+            const QString bron = soort == soorttekst::MessageBox ? RegelOvergangen(paar.van) : paar.van;
+            if (paar.naar.isEmpty() || bron.size() <= langste)
+                continue;
+            // Its words as they stand, any filling in the places; figures, blanks and signs may follow.
+            QString patroon = QStringLiteral("^");
+            std::vector<int> nummers;
+            QString woorden;
+            qsizetype vanaf = 0;
+            for (auto it = Invulplek().globalMatch(bron); it.hasNext();) {
+                const QRegularExpressionMatch m = it.next();
+                const QString stuk = bron.mid(vanaf, m.capturedStart() - vanaf);
+                if (nummers.empty() && !tekst.startsWith(stuk))
+                    break;
+                woorden += stuk;
+                patroon += QRegularExpression::escape(stuk) + QStringLiteral("(.*?)");
+                nummers.push_back(m.captured(1).toInt());
+                vanaf = m.capturedEnd();
+            }
+            if (nummers.empty() && !tekst.startsWith(bron))
+                continue;
+            woorden += bron.mid(vanaf);
+            // A text of fillings alone would fit anything.
+            if (!woorden.contains(letter))
+                continue;
+            patroon += QRegularExpression::escape(bron.mid(vanaf)) + QStringLiteral("([^\\p{L}]*)$");
+            const QRegularExpressionMatch m =
+                QRegularExpression(patroon, QRegularExpression::DotMatchesEverythingOption).match(tekst);
+            if (!m.hasMatch())
+                continue;
+            std::map<int, QString> vulling;
+            for (size_t i = 0; i < nummers.size(); ++i)
+                vulling.emplace(nummers[i], m.captured(int(i) + 1));
+            const QString doel = soort == soorttekst::MessageBox ? RegelOvergangen(paar.naar) : paar.naar;
+            beste = VulIn(doel, vulling) + m.captured(int(nummers.size()) + 1);
+            langste = bron.size();
+        }
+    }
+    return beste;
 }
 
 QString RegelOvergangen(QString tekst)

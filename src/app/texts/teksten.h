@@ -95,6 +95,12 @@ public:
     // Kind 17 (labels of print layouts), as stored.
     QString LeesQRLabelTekst(int Taal, int Hmnu, int Mnu, int Smnu, int Prog, int VolgNr) const;
 
+    // A status text or a message shown in language `van` (as its look-up gives it, its "%1" ... filled
+    // in, perhaps with figures or dots after it: "... 3...") in language `naar`: that text's own words
+    // in `naar`, with the same fillings and the same end. Of several texts that fit, the longest;
+    // empty when none fits or `naar` lacks it.
+    QString Vertaal(const QString& tekst, int van, int naar) const;
+
 private:
     db::Database& db_;
     // The rows read, by Taal, Hmnu, Mnu, Smnu and Prog, then Soort and VolgNr; none: nothing is kept.

@@ -37,4 +37,21 @@ std::vector<MenuTekstRegel> LeesMenuTekstRegels(db::Database& db, int Taal)
     return regels;
 }
 
+std::vector<TekstPaar> LeesTekstParen(db::Database& db, int soort, int van, int naar)
+{
+    db::Query q = db.query(QStringLiteral(
+        "SELECT a.Tekst AS Van, b.Tekst AS Naar FROM Teksten a LEFT JOIN Teksten b "
+        "ON b.Taal = :Naar AND b.Hoofdmenu = a.Hoofdmenu AND b.Menu = a.Menu AND b.Submenu = a.Submenu "
+        "AND b.Prog = a.Prog AND b.SoortTekstItem = a.SoortTekstItem AND b.VolgNr = a.VolgNr "
+        "WHERE a.Taal = :Van AND a.SoortTekstItem = :Soort AND a.Tekst <> '' "
+        "ORDER BY a.Hoofdmenu, a.Menu, a.Submenu, a.Prog, a.VolgNr"));
+    q.bind(QStringLiteral("Van"), van).bind(QStringLiteral("Naar"), naar).bind(QStringLiteral("Soort"), soort);
+    std::vector<TekstPaar> paren;
+    while (q.next()) {
+        const db::Row r = q.row();
+        paren.push_back({soort, r.getString(u"Van"), r.getString(u"Naar")});
+    }
+    return paren;
+}
+
 } // namespace club

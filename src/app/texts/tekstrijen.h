@@ -32,4 +32,15 @@ struct MenuTekstRegel {
 // The menu captions of language `Taal`, ordered by HoofdMenu, Menu and SubMenu.
 std::vector<MenuTekstRegel> LeesMenuTekstRegels(db::Database& db, int Taal);
 
+// One text in two languages: the same coordinates, kind and number.
+struct TekstPaar {
+    int SoortTekstItem = 0;
+    QString van;
+    QString naar;
+};
+
+// Every text of kind `soort` in language `van` that is not empty, beside the same text in language
+// `naar` (empty when that language lacks it).
+std::vector<TekstPaar> LeesTekstParen(db::Database& db, int soort, int van, int naar);
+
 } // namespace club

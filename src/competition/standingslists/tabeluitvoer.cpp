@@ -220,6 +220,12 @@ listkit::ListDescription KruistabelLijst(const Kruistabel& t, const std::vector<
     }
     d.rows = std::move(rijen);
     d.title = kop.titel;
+    if (!kop.printTitel.isEmpty()) {
+        // The text file keeps the whole line.
+        d.title = kop.printTitel;
+        d.subtitle = kop.printOndertitel;
+        d.textHeading = {kop.titel};
+    }
     d.labels = kop.labels;
     d.baseFileName = kop.basisnaam;
     d.print.kind = listkit::PrintKind::Fixed;

@@ -24,6 +24,9 @@ namespace club::standingslists {
 // What a table's outputs say around the cells; the dialog fills it from the text table.
 struct TabelKop {
     QString titel;     // the whole title line: list name, competition or cycle, rounds, season
+    // On paper the title line in two: the list and the competition or cycle in the title, the rest
+    // (cycle number, rounds, season) on the subtitle line. Empty: the whole line is the printed title.
+    QString printTitel, printOndertitel;
     QString lijstNaam; // the list's own name: the HTML document's title
     bool team = false; // rows are teams: no first-name column
     bool perc = false; // the points column shows the percentage

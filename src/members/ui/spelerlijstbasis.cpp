@@ -221,6 +221,8 @@ void TPersoonLijstForm::ToonRijen()
         items << item;
     }
     lijstweergave->addTopLevelItems(items);
+    // A text wider than its column in the list's layout (a longer word in English) shows whole.
+    lijstweergave->VerbreedKolommen();
     const leden::Sortering& o = lijst_.Volgorde();
     lijstweergave->header()->setSortIndicator(
         o.sortKolom, (o.sortKolom == o.naamKolom ? o.naamRichting : o.sortRichting) == 1 ? Qt::AscendingOrder

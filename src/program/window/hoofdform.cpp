@@ -44,6 +44,7 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLayout>
 #include <QLoggingCategory>
 #include <QMenu>
 #include <QMenuBar>
@@ -81,10 +82,20 @@ public:
         }
     }
     QSize sizeHint() const override { return {breedte_, QLabel::sizeHint().height()}; }
-    QSize minimumSizeHint() const override { return {0, QLabel::minimumSizeHint().height()}; }
+    // A panel that keeps its text whole gives way only down to that text, within the width it was
+    // given (which follows the window); the others give way altogether.
+    QSize minimumSizeHint() const override
+    {
+        const int breedte = heel_ && !text().isEmpty() ? std::min(breedte_, TekstBreedte()) : 0;
+        return {breedte, QLabel::minimumSizeHint().height()};
+    }
+    // The width that shows the text whole.
+    int TekstBreedte() const { return QLabel::sizeHint().width(); }
+    void HoudHeel() { heel_ = true; }
 
 private:
     int breedte_ = 0;
+    bool heel_ = false;
 };
 
 } // namespace
@@ -98,12 +109,7 @@ THoofdform::THoofdform(TProgramma editie, DialoogRegister dialogen, QWidget* par
     auto ui = std::make_unique<MessageBoxUi>(this);
     ui->setTitel(EditieNaam(editie_));
     // A long action's status text shows in the first panel at once, not at the next repaint.
-    ui->setStatusDoel([this](const QString& tekst) {
-        if (QLabel* paneel = Paneel(0)) {
-            paneel->setText(tekst);
-            paneel->repaint();
-        }
-    });
+    ui->setStatusDoel([this](const QString& tekst) { ToonStatus(tekst); });
     ui_ = std::move(ui);
     programma_ = std::make_unique<Programma>(editie_, *ui_);
 
@@ -380,6 +386,9 @@ void THoofdform::BouwStatusbalk()
         paneel->setFrameShape(QFrame::Panel);
         paneel->setFrameShadow(QFrame::Sunken);
         paneel->ZetBreedte(begin[size_t(i)]);
+        // The status text of an action is read whole; the competition's panel gives way to it.
+        if (i == 0)
+            paneel->HoudHeel();
         paneel->setAlignment(i == 5 ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter);
         balk->addWidget(paneel);
         panelen_[size_t(i)] = paneel;
@@ -397,6 +406,18 @@ QLabel* THoofdform::Paneel(int nummer) const
     return nummer >= 0 && nummer < 6 ? panelen_[size_t(nummer)] : nullptr;
 }
 
+void THoofdform::ToonStatus(const QString& tekst)
+{
+    QLabel* paneel = Paneel(0);
+    if (!paneel)
+        return;
+    paneel->setText(tekst);
+    ZetPanelBreedtes();
+    // At once, in its new width: a long action shows it before it gives the event loop a turn.
+    statusBar()->layout()->activate();
+    statusBar()->repaint();
+}
+
 void THoofdform::ZetPanelBreedtes()
 {
     std::array<int, 6> b = PanelBreedtes(width(), logicalDpiX());
@@ -404,6 +425,13 @@ void THoofdform::ZetPanelBreedtes()
     // that the date beside the bar stays whole.
     if (voortgang_ && !voortgang_->isHidden())
         b[1] = std::max(0, b[1] - voortgang_->width() - qRound(12 * logicalDpiX() / 96.0));
+    // A status text wider than its panel takes the room it needs from the competition's panel.
+    const int status = static_cast<StatusPaneel*>(panelen_[0])->TekstBreedte();
+    if (!panelen_[0]->text().isEmpty() && status > b[0]) {
+        const int erbij = std::min(status - b[0], std::max(0, b[1]));
+        b[0] += erbij;
+        b[1] -= erbij;
+    }
     for (int i = 0; i < 6; ++i)
         static_cast<StatusPaneel*>(panelen_[size_t(i)])->ZetBreedte(std::max(0, b[size_t(i)]));
 }
@@ -516,6 +544,13 @@ void THoofdform::LeesMenu()
     for (auto& [naam, actie] : items_)
         if (actie->isSeparator())
             actie->setText(QString());
+    // What the status bar and the help window say follows the language at once, as the menus do.
+    const int vorige = statusTaal_;
+    statusTaal_ = p.sel.HuidigeTaal;
+    if (vorige != 0 && statusTaal_ != 0 && vorige != statusTaal_ && !Paneel(0)->text().isEmpty())
+        // A text the table does not know in the new language goes rather than stay in the old one.
+        ToonStatus(p.teksten.Vertaal(Paneel(0)->text(), vorige, statusTaal_));
+    HelpVenster::LeesTeksten(this, HelpBestand);
 }
 
 void THoofdform::VulBoekingsItems()

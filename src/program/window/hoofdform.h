@@ -108,6 +108,8 @@ private:
     void BouwWerkbalk();
     void BouwStatusbalk();
     void ZetPanelBreedtes();
+    // The status text of a long action in the first panel, whole.
+    void ToonStatus(const QString& tekst);
     void Kies(const MenuRegel& regel);
     void VoerMenuActieUit(const MenuRegel& regel);
     // Enabled = the dialog exists in this build and the settings allow it.
@@ -150,6 +152,7 @@ private:
     std::array<QLabel*, 6> panelen_{};
     Voorplaat* voorplaat_ = nullptr;
     QString HelpBestand;
+    int statusTaal_ = 0; // the language the menus and the status bar were last read in
     QTimer toestandsklok_; // Timer1: the key states in the status bar and the menus shown
     QProgressBar* voortgang_ = nullptr;
     int mislukteHerberekeningen_ = 0; // recalculations that ended without storing, since the last count

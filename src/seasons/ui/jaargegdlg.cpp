@@ -641,7 +641,7 @@ QWidget* TPagesJaarGegDlg::bouwKolommen(const std::vector<std::vector<JaargegRij
     auto* blok = new QWidget(ouder);
     auto* h = new QHBoxLayout(blok);
     h->setContentsMargins(0, 0, 0, 0);
-    h->setSpacing(14);
+    h->setSpacing(10);
     for (const std::vector<JaargegRij<R>>& kolom : kolommen) {
         auto* kolomWidget = new QWidget(blok);
         auto* kv = new QVBoxLayout(kolomWidget);
@@ -688,10 +688,12 @@ QWidget* TPagesJaarGegDlg::bouwKolommen(const std::vector<std::vector<JaargegRij
                 const bool naam = r.veld && r.veld->kind == FieldKind::Text && r.veld->length > 10;
                 e->setMaximumWidth(naam ? 200 : 60);
                 if (naam)
-                    e->setMinimumWidth(180);
+                    e->setMinimumWidth(150);
             } else if (auto* c = qobject_cast<TMyComboBox*>(veld)) {
+                // As wide as its longest entry in the language shown, however narrow the window, so
+                // that no entry is cut (the page scrolls instead).
                 c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-                c->setMaximumWidth(190);
+                c->setSizePolicy(QSizePolicy::Fixed, c->sizePolicy().verticalPolicy());
             } else if (auto* b = qobject_cast<QPushButton*>(veld)) {
                 b->setMaximumWidth(40);
             } else if (veld == percentagesLijst) {
@@ -707,7 +709,7 @@ QWidget* TPagesJaarGegDlg::bouwKolommen(const std::vector<std::vector<JaargegRij
                 label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
                 // Long captions break over two lines rather than widen the page.
                 label->setWordWrap(true);
-                label->setMinimumWidth(std::min(label->fontMetrics().horizontalAdvance(label->text()) + 4, 150));
+                label->setMinimumWidth(std::min(label->fontMetrics().horizontalAdvance(label->text()) + 4, 135));
                 label->setMaximumWidth(210);
             }
             if (r.vorm == JaargegVorm::Vinklijst && label) {

@@ -10,6 +10,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QRegularExpression>
@@ -133,6 +134,86 @@ TEST(ListkitListPrinter, PageImageIsTheSheetWithRowShadesAndTheLastLine)
     EXPECT_TRUE(printerAnyDark(image, QRect(m + second.left, m + white.top, second.width, white.height)));
     const Band& header = page.bands.front();
     EXPECT_TRUE(printerAnyDark(image, QRect(m + L.usableWidth - 60, m + header.top, 60, L.heights.row)));
+}
+
+// The cross table's title ran into "Page: 1": a title or subtitle stands between what is printed
+// beside it (logo and page number, club name and date), centred on the page where that leaves it room.
+TEST(ListkitListPrinter, TitleAndSubtitleKeepClearOfPageNumberAndDate)
+{
+    struct Geval {
+        const char* title;
+        const char* subtitle;
+        bool logo;
+        bool centred; // the title fits centred on the page
+    };
+    const Geval gevallen[] = {
+        {"Kruistabel Interne competitie", "Na ronde 9  Seizoen 2024/2025", false, true},
+        {"Kruistabel Interne competitie Clubkampioenschap na ronde 9 seizoen 2024/2025", "Cyclus 2  Na ronde 9  Seizoen 2024/2025",
+         false, false},
+        {"Crosstable Internal competition Club championship after round 9 season 2024/2025", "", true, false},
+        {"Standings", "After round 12  Season 2024/2025", true, true},
+    };
+    const TAlgemeen s = printSettings();
+    QImage sheet(1, 1, QImage::Format_RGB32);
+    sheet.setDotsPerMeterX(3780);
+    sheet.setDotsPerMeterY(3780);
+    const QFontMetricsF lijst(printFont(s.PrintLijstFontName, s.LetterGrootte, s.PrintLijstFontStyle), &sheet);
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.title);
+        ListDescription list = generatedList(3, {4, 12});
+        list.title = QString::fromUtf8(g.title);
+        list.subtitle = QString::fromUtf8(g.subtitle);
+        list.labels.page = QStringLiteral("Page:");
+        list.labels.date = QStringLiteral("Date:");
+        PageHeader header = testHeader();
+        if (g.logo) {
+            header.logo = QImage(60, 30, QImage::Format_RGB32);
+            header.logo.fill(Qt::blue);
+        }
+        const ListPrinter printer(list, s, header);
+        const PrintLayout& L = printer.layout();
+        const int W = L.usableWidth;
+        const auto element = [&](const QString& text) {
+            for (const PrintElement& e : printer.document().pages[0].elements)
+                if (e.kind == PrintElement::Kind::Text && e.text == text)
+                    return e;
+            ADD_FAILURE() << "no element " << text.toStdString();
+            return PrintElement{};
+        };
+        const PrintElement title = element(list.title);
+        const double page = lijst.horizontalAdvance(QStringLiteral("Page: 1"));
+        EXPECT_LE(title.box.left() + title.box.width(), W - page) << "into the page number";
+        EXPECT_TRUE(title.fit && title.elide);
+        if (g.logo) {
+            const PrintElement logo = [&] {
+                for (const PrintElement& e : printer.document().pages[0].elements)
+                    if (e.kind == PrintElement::Kind::Picture)
+                        return e;
+                return PrintElement{};
+            }();
+            EXPECT_GE(title.box.left(), logo.box.left() + logo.box.width()) << "over the logo";
+        }
+        EXPECT_EQ(title.box.left() == W - title.box.left() - title.box.width(), g.centred) << title.box.left();
+        if (!list.subtitle.isEmpty()) {
+            const PrintElement sub = element(list.subtitle);
+            EXPECT_GE(sub.box.left(), 7 + lijst.horizontalAdvance(header.clubName)) << "into the club name";
+            EXPECT_LE(sub.box.left() + sub.box.width(), W - lijst.horizontalAdvance(QStringLiteral("Date: 31-12-2024")))
+                << "into the date";
+        }
+
+        // On the page: where the page number and the date stand, the title and subtitle leave no mark.
+        ListDescription zonder = list;
+        zonder.title.clear();
+        zonder.subtitle.clear();
+        const QImage met = printer.pageImage(0), kaal = ListPrinter(zonder, s, header).pageImage(0);
+        const int m = L.margin;
+        const Band& kop = printer.layout().pages[0].bands.front();
+        const QRect paginanummer(m + W - int(page) - 2, m + kop.top, int(page) + 2, L.heights.titleLine);
+        const QRect datum(m + W - int(lijst.horizontalAdvance(QStringLiteral("Date: 31-12-2024"))) - 2, m + kop.top + L.heights.titleLine,
+                          int(lijst.horizontalAdvance(QStringLiteral("Date: 31-12-2024"))) + 2, kop.height - L.heights.titleLine);
+        for (const QRect& r : {paginanummer, datum})
+            EXPECT_EQ(met.copy(r), kaal.copy(r)) << r.left() << "," << r.top();
+    }
 }
 
 TEST(ListkitListPrinter, CellTextsAreClippedToTheirColumns)

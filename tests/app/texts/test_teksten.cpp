@@ -146,3 +146,44 @@ TEST_F(TextLookups, AnEmptyStoredTextReadsEmpty)
 }
 
 } // namespace
+
+// A status text or message shown in one language, read again in the other when the language changes:
+// its own words there, the same fillings, the same end; what the table does not hold gives nothing.
+TEST_F(TextLookups, AShownTextReadsInTheOtherLanguageWithItsFillings)
+{
+    t.tekst(TaalNederlands, 5, 1, 7, 0, soorttekst::StatusBar, 2, "Verplichtingen aangemaakt: %1 contributies, %2 debiteuren, %3 verkoopboekstukken");
+    t.tekst(TaalEngels, 5, 1, 7, 0, soorttekst::StatusBar, 2, "Contribution charges created: %1 contributions, %2 debtors, %3 sales documents");
+    t.tekst(TaalNederlands, 3, 1, 12, 0, soorttekst::StatusBar, 8, "Herberekenen competitie");
+    t.tekst(TaalEngels, 3, 1, 12, 0, soorttekst::StatusBar, 8, "Recalculating competition");
+    t.tekst(TaalNederlands, 0, 0, 0, 0, soorttekst::StatusBar, 2, "Alle competities herberekend");
+    t.tekst(TaalEngels, 0, 0, 0, 0, soorttekst::StatusBar, 2, "Every competition recalculated");
+    // Its places in another order in the other language, and a text of fillings alone.
+    t.tekst(TaalNederlands, 4, 1, 2, 0, soorttekst::MessageBox, 2, "%1 spelers gesorteerd;%2 in de ranglijst");
+    t.tekst(TaalEngels, 4, 1, 2, 0, soorttekst::MessageBox, 2, "%2 ranked;of %1 players sorted");
+    t.tekst(TaalNederlands, 4, 1, 2, 0, soorttekst::MessageBox, 3, "%1");
+    t.tekst(TaalEngels, 4, 1, 2, 0, soorttekst::MessageBox, 3, "[%1]");
+    t.tekst(TaalNederlands, 4, 1, 2, 0, soorttekst::StatusBar, 4, "Alleen in het Nederlands");
+    struct Geval {
+        const char* getoond;
+        const char* engels;
+    };
+    const Geval gevallen[] = {
+        {"Verplichtingen aangemaakt: 12 contributies, 9 debiteuren, 9 verkoopboekstukken",
+         "Contribution charges created: 12 contributions, 9 debtors, 9 sales documents"},
+        {"Herberekenen competitie 3...", "Recalculating competition 3..."},
+        {"Alle competities herberekend", "Every competition recalculated"},
+        {"Bezig;even geduld", "Busy;please wait"},
+        {"Eerste regel\ntweede regel", "First line\nsecond line"},
+        {"30 spelers gesorteerd\n28 in de ranglijst", "28 ranked\nof 30 players sorted"},
+        // No such text, words after a text, or only in Dutch: nothing.
+        {"Competitie De Toren", ""},
+        {"Alle competities herberekend behalve één", ""},
+        {"Alleen in het Nederlands", ""},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.getoond);
+        EXPECT_EQ(teksten.Vertaal(QString::fromUtf8(g.getoond), TaalNederlands, TaalEngels), QString::fromUtf8(g.engels));
+    }
+    EXPECT_EQ(teksten.Vertaal(QStringLiteral("Every competition recalculated"), TaalEngels, TaalNederlands),
+              QStringLiteral("Alle competities herberekend"));
+}

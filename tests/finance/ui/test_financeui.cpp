@@ -1,6 +1,7 @@
 // The books' dialogs offscreen over a started program, in both languages: every text has its control,
 // accounts and day books added and changed through their dialogs (amounts as the language types them, the
 // booking menu rebuilt), and documents entered, changed and deleted from the documents of a day book.
+#include "afgekapt.h"
 #include "algemeenhulp.h"
 #include "clubbouwer.h"
 #include "elkvak.h"
@@ -17,6 +18,7 @@
 #include "finance/ui/financieui.h"
 #include "finance/ui/rekeningforms.h"
 
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -50,6 +52,10 @@ TEST(FinanceUi, GrootboekrekeningenInBeideTalen)
         TRekeningenlijstForm f(p, o.d);
         EXPECT_EQ(LeesObjectTekst(p, rekeningen::Hmnu, rekeningen::Mnu, rekeningen::Smnu, rekeningen::LijstProg, &f), 0);
         EXPECT_TRUE(f.windowTitle().startsWith(p.teksten.Lees(taal, 5, 1, 5, 0, 7, 0).Tekst));
+        // Every word whole, "Income statement account" as well, the window wide enough for the columns.
+        f.show();
+        EXPECT_EQ(AfgekapteCellen(*f.lijstweergave), QStringList());
+        EXPECT_LE(f.lijstweergave->header()->length(), f.lijstweergave->viewport()->width());
         const int voor = f.Rijen();
         ASSERT_GT(voor, 3);
         {

@@ -3,6 +3,7 @@
 // membership with the recalculation when the list closes, labels of the selected rows and the files
 // handed over.
 #include "../ledenfixture.h"
+#include "afgekapt.h"
 
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/mycontrols.h"
@@ -86,6 +87,8 @@ TEST(Ledenlijstforms, LedenlijstOpzeggenEnSluiten)
             EXPECT_TRUE(f.windowTitle().endsWith(SeizoenTekst(LijstJaar, 9)));
             EXPECT_EQ(LeesObjectTekst(p, 2, 5, 1, 0, &f), 0);
             EXPECT_EQ(f.lijstweergave->topLevelItemCount(), 5);
+            // Every cell whole in its column, "Senior member, main member" too.
+            EXPECT_EQ(AfgekapteCellen(*f.lijstweergave), QStringList());
             // The provisional member on yellow.
             EXPECT_EQ(f.lijstweergave->topLevelItem(3)->background(0).color(), leden::VoorlopigeKleur(3, 32));
 

@@ -47,7 +47,9 @@ int main(int argc, char** argv)
         o.p->Competitiegegevens.Gegevens[1].AantalCycli = 2;
         TCyclusnaamForm cycli(*o.p, o.d);
         schermen.Bewaar(cycli, QStringLiteral("Cyclusnaam_") + t);
-        // The season settings, every page and sub-page, on a small and a large screen, in both editions.
+        // The season settings, every page and sub-page, on a small and a large screen, in both editions,
+        // with the longest pairing method chosen.
+        o.p->Competitiegegevens.Gegevens[1].IndelenOp = 5;
         for (const TProgramma soort : {TProgramma::Schaken, TProgramma::Dammen}) {
             o.p->SoortApplicatie = soort;
             const QString e = soort == TProgramma::Dammen ? QStringLiteral("_dammen") : QString();

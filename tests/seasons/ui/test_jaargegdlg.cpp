@@ -18,6 +18,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -132,6 +134,8 @@ TEST(SeasonsUiJaargeg, EveryPageInBothLanguagesWithTheirTexts)
 {
     for (int taal : {TaalNederlands, TaalEngels}) {
         AlgemeenOmgeving o(taal);
+        // The longest pairing method, "Rating list 1-(½n+1), 2-(½n+2),...", chosen.
+        o.p->Competitiegegevens.Gegevens[1].IndelenOp = 5;
         TPagesJaarGegDlg f(*o.p, o.d);
         EXPECT_EQ(LeesObjectTekst(*o.p, 1, 3, 1, 0, &f), 0) << "a text without its control";
         EXPECT_EQ(f.windowTitle(), o.p->teksten.Lees(taal, 1, 3, 1, 0, 7, 0).Tekst);
@@ -139,7 +143,20 @@ TEST(SeasonsUiJaargeg, EveryPageInBothLanguagesWithTheirTexts)
         for (int i = 0; i < f.paginas->count(); ++i) {
             f.paginas->setCurrentIndex(i);
             EXPECT_EQ(f.paginas->currentIndex(), i);
+            QApplication::processEvents();
+            // Every list on the page shows each of its entries whole.
+            for (const TMyComboBox* c : f.paginas->widget(i)->findChildren<TMyComboBox*>()) {
+                if (!c->isVisibleTo(f.paginas->widget(i)))
+                    continue;
+                QStyleOptionComboBox opt;
+                opt.initFrom(c);
+                const int veld = c->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, c).width();
+                for (int k = 0; k < c->count(); ++k)
+                    EXPECT_LE(c->fontMetrics().horizontalAdvance(c->itemText(k)), veld)
+                        << c->objectName().toStdString() << " cuts " << c->itemText(k).toStdString();
+            }
         }
+        EXPECT_EQ(Lijst<&G::IndelenOp>(f)->currentIndex(), 5);
         // The lists carry the codes; the chess edition offers no Beunder system.
         EXPECT_EQ(Lijst<&G::PuntenSysteem>(f)->count(), 3);
         EXPECT_EQ(Lijst<&G::PuntenSysteem>(f)->itemText(1), o.p->teksten.Lees(taal, 1, 3, 1, 0, 11, 101).Tekst.section(QLatin1Char(';'), 1, 1));

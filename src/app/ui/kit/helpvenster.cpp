@@ -15,6 +15,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRegularExpression>
+#include <QScreen>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QStyle>
 #include <QTextBrowser>
@@ -41,6 +43,22 @@ QString HelpPagina(const QString& HelpBestand, const QString& onderwerp)
     if (!map.isEmpty() && !map.endsWith(QLatin1Char('/')))
         map += QLatin1Char('/');
     return map + naam;
+}
+
+QRect OpScherm(QRect kader, const QRect& vrij)
+{
+    if (!vrij.isValid())
+        return kader;
+    kader.setSize(kader.size().boundedTo(vrij.size()));
+    if (kader.right() > vrij.right())
+        kader.moveRight(vrij.right());
+    if (kader.bottom() > vrij.bottom())
+        kader.moveBottom(vrij.bottom());
+    if (kader.left() < vrij.left())
+        kader.moveLeft(vrij.left());
+    if (kader.top() < vrij.top())
+        kader.moveTop(vrij.top());
+    return kader;
 }
 
 namespace {
@@ -107,7 +125,8 @@ HelpVenster::HelpVenster(Programma& p, QWidget* eigenaar) : QWidget(eigenaar, Qt
     setObjectName(QStringLiteral("THelpForm"));
     setWindowTitle(QStringLiteral("Help"));
     const double schaal = logicalDpiX() / 96.0;
-    resize(qRound(960 * schaal), qRound(600 * schaal));
+    gewenst_ = QSize(qRound(960 * schaal), qRound(600 * schaal));
+    resize(gewenst_);
 
     auto* knoppen = new QHBoxLayout;
     auto maakKnop = [&](const char* naam, QStyle::StandardPixmap icoon) {
@@ -126,7 +145,7 @@ HelpVenster::HelpVenster(Programma& p, QWidget* eigenaar) : QWidget(eigenaar, Qt
     browser_ = new QTextBrowser(this);
     browser_->setOpenExternalLinks(true);
 
-    auto* indexPaneel = new QWidget(this);
+    auto* indexPaneel = indexPaneel_ = new QWidget(this);
     auto* indexKolom = new QVBoxLayout(indexPaneel);
     indexKolom->setContentsMargins(0, 0, 0, 0);
     auto* zoekLabel = new QLabel(QStringLiteral("Trefwoord:"), indexPaneel);
@@ -158,8 +177,13 @@ HelpVenster::HelpVenster(Programma& p, QWidget* eigenaar) : QWidget(eigenaar, Qt
     connect(verder_, &QToolButton::clicked, browser_, &QTextBrowser::forward);
     connect(browser_, &QTextBrowser::backwardAvailable, terug_, &QToolButton::setEnabled);
     connect(browser_, &QTextBrowser::forwardAvailable, verder_, &QToolButton::setEnabled);
-    connect(inhoud_, &QToolButton::clicked, this, [this] { ToonOnderwerp(map_, HelpInhoud); });
-    connect(browser_, &QTextBrowser::sourceChanged, this, &HelpVenster::titel);
+    connect(inhoud_, &QToolButton::clicked, this, [this] { ToonPagina(map_, HelpInhoud); });
+    connect(browser_, &QTextBrowser::sourceChanged, this, [this](const QUrl& bron) {
+        // A link followed, or a step back or forward: that page is the topic now.
+        if (bron.isLocalFile())
+            onderwerp_ = QFileInfo(bron.toLocalFile()).fileName();
+        titel();
+    });
     connect(zoek_, &QLineEdit::textChanged, this, &HelpVenster::ToonIndexRegels);
     // Enter in the word opens the first topic that holds it.
     connect(zoek_, &QLineEdit::returnPressed, this, [this] { OpenIndexRegel(index_->currentItem()); });
@@ -182,10 +206,16 @@ void HelpVenster::VulIndex()
         return;
     indexMap_ = map_;
     index_->clear();
+    int breedste = 0;
     for (const HelpIndexRegel& r : LeesHelpIndex(map_)) {
         auto* regel = new QListWidgetItem(r.woord, index_);
         regel->setData(Qt::UserRole, r.pagina);
+        breedste = std::max(breedste, index_->sizeHintForIndex(index_->indexFromItem(regel)).width());
     }
+    // Every entry whole however narrow the window is made: the window then keeps room for the column.
+    const int kolom = breedste + 2 * index_->frameWidth() + index_->verticalScrollBar()->sizeHint().width()
+        + 2 * index_->spacing() + style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+    indexPaneel_->setMinimumWidth(kolom);
     ToonIndexRegels(zoek_->text());
 }
 
@@ -212,12 +242,13 @@ void HelpVenster::OpenIndexRegel(const QListWidgetItem* regel)
     const QString pagina = regel->data(Qt::UserRole).toString();
     // A click after Enter, or a second click, does not stack the page in the history again.
     if (QFileInfo(Pagina()).fileName() != pagina)
-        ToonOnderwerp(map_, pagina);
+        ToonPagina(map_, pagina);
 }
 
-bool HelpVenster::ToonOnderwerp(const QString& HelpBestand, const QString& onderwerp)
+bool HelpVenster::ToonPagina(const QString& HelpBestand, const QString& onderwerp)
 {
     map_ = HelpBestand;
+    onderwerp_ = onderwerp;
     VulIndex();
     const QString bestand = HelpPagina(HelpBestand, onderwerp);
     const bool bestaat = QFileInfo(bestand).isFile();
@@ -233,11 +264,19 @@ bool HelpVenster::ToonOnderwerp(const QString& HelpBestand, const QString& onder
         browser_->setPlainText(tekst);
         titel();
     }
+    return bestaat;
+}
+
+bool HelpVenster::ToonOnderwerp(const QString& HelpBestand, const QString& onderwerp)
+{
+    const bool bestaat = ToonPagina(HelpBestand, onderwerp);
     // Joined to an open modal window before it shows, so that the window manager, which reads the
     // window's owner when it is shown, also knows it as that window's.
     if (!windowHandle())
         create();
     VolgModaalVenster();
+    if (!isVisible())
+        Plaats();
     if (isMinimized())
         showNormal();
     else
@@ -248,11 +287,77 @@ bool HelpVenster::ToonOnderwerp(const QString& HelpBestand, const QString& onder
     return bestaat;
 }
 
+void HelpVenster::LeesTeksten(const QString& HelpBestand)
+{
+    LeesObjectTekst(p_, HelpHmnu, HelpMnu, HelpSmnu, HelpProg, this);
+    formTitel_ = windowTitle();
+    if (!onderwerp_.isEmpty()) {
+        ToonPagina(HelpBestand, onderwerp_);
+        browser_->clearHistory();
+    } else {
+        map_ = HelpBestand;
+    }
+    titel();
+}
+
+void HelpVenster::LeesTeksten(QWidget* eigenaar, const QString& HelpBestand)
+{
+    if (!eigenaar)
+        return;
+    if (auto* h = eigenaar->findChild<HelpVenster*>(QString(), Qt::FindDirectChildrenOnly))
+        h->LeesTeksten(HelpBestand);
+}
+
+QMargins HelpVenster::Rand() const
+{
+    if (const QWindow* eigen = windowHandle(); eigen && !eigen->frameMargins().isNull())
+        return eigen->frameMargins();
+    if (const QWidget* eigenaar = parentWidget() ? parentWidget()->window() : nullptr)
+        if (const QWindow* w = eigenaar->windowHandle(); w && w->isVisible())
+            return w->frameMargins();
+    return {};
+}
+
+void HelpVenster::Plaats()
+{
+    const QWidget* eigenaar = parentWidget() ? parentWidget()->window() : nullptr;
+    const bool opEigenaar = eigenaar && eigenaar->isVisible();
+    const QScreen* scherm = opEigenaar && eigenaar->screen() ? eigenaar->screen() : screen();
+    if (!scherm)
+        return;
+    const QRect vrij = scherm->availableGeometry();
+    const QMargins rand = Rand();
+    QRect kader;
+    if (!geplaatst_) {
+        kader = QRect(QPoint(), gewenst_.expandedTo(minimumSizeHint())).marginsAdded(rand);
+        kader.moveCenter(opEigenaar ? eigenaar->frameGeometry().center() : vrij.center());
+    } else {
+        kader = geometry().marginsAdded(rand);
+    }
+    geplaatst_ = true;
+    geplaatstMet_ = rand;
+    const QRect plek = OpScherm(kader, vrij).marginsRemoved(rand);
+    if (plek != geometry())
+        setGeometry(plek);
+}
+
 bool HelpVenster::event(QEvent* e)
 {
-    // A modal dialog was opened, or was open when the window was shown.
-    if (e->type() == QEvent::WindowBlocked)
+    switch (e->type()) {
+    case QEvent::WindowBlocked:
+        // A modal dialog was opened, or was open when the window was shown.
         VolgModaalVenster();
+        break;
+    case QEvent::Move:
+    case QEvent::Resize:
+        // The window system has put its frame around the window, another than it was placed with:
+        // placed again, so that the frame too stays on the screen.
+        if (geplaatst_ && isVisible() && windowHandle() && windowHandle()->frameMargins() != geplaatstMet_)
+            Plaats();
+        break;
+    default:
+        break;
+    }
     return QWidget::event(e);
 }
 

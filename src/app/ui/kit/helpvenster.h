@@ -9,8 +9,11 @@
 
 #include "app/state/helponderwerpen.h"
 
+#include <QMargins>
 #include <QMetaObject>
 #include <QPointer>
+#include <QRect>
+#include <QSize>
 #include <QString>
 #include <QWidget>
 #include <vector>
@@ -55,13 +58,29 @@ public:
     // Closes the help window of `eigenaar` when there is one (at shutdown).
     static void Sluit(QWidget* eigenaar);
 
+    // After a change of language or new texts: the window's own texts in the current language, and the
+    // topic shown, with the index, from the help pages in folder `HelpBestand`, without bringing the
+    // window forward. The history of pages begins anew with that page.
+    void LeesTeksten(const QString& HelpBestand);
+    // The same for the help window of `eigenaar`, when there is one.
+    static void LeesTeksten(QWidget* eigenaar, const QString& HelpBestand);
+
 protected:
     bool event(QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
     void titel();
-    // The index of the folder shown, read again when another folder is shown.
+    // Shows the topic in the window, shown or not.
+    bool ToonPagina(const QString& HelpBestand, const QString& onderwerp);
+    // The window wholly on the free area of its owner's screen, frame included: at its first showing
+    // at the size it asks (smaller where the screen is) over its owner, later where it stands.
+    void Plaats();
+    // The frame the window system puts around the window: this window's once it has one, before that
+    // the owner's, which the same window manager drew.
+    QMargins Rand() const;
+    // The index of the folder shown, read again when another folder is shown; the column is as wide
+    // as its widest entry.
     void VulIndex();
     void ToonIndexRegels(const QString& woord);
     void OpenIndexRegel(const QListWidgetItem* regel);
@@ -76,7 +95,12 @@ private:
     QToolButton* inhoud_;
     QLineEdit* zoek_;
     QListWidget* index_;
+    QWidget* indexPaneel_;
     QString map_;
+    QString onderwerp_; // the topic shown: asked last, or the page reached from it
+    QSize gewenst_;     // the size the window asks at its first showing
+    bool geplaatst_ = false;
+    QMargins geplaatstMet_; // the frame the window was last placed with
     QString indexMap_;
     QString formTitel_;
     QPointer<QWindow> modaal_;
@@ -99,5 +123,9 @@ std::vector<HelpIndexRegel> LeesHelpIndex(const QString& HelpBestand);
 // The file of a topic in a help folder: "::/" in front is dropped and ".htm" added when the topic has
 // no extension.
 QString HelpPagina(const QString& HelpBestand, const QString& onderwerp);
+
+// Where a window whose frame would stand at `kader` goes so that it lies wholly in `vrij`, the free
+// area of its screen: no larger than that area, and moved no further than it must.
+QRect OpScherm(QRect kader, const QRect& vrij);
 
 } // namespace club

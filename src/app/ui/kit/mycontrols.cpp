@@ -250,6 +250,19 @@ QString TMyListView::ZoekKolomTekst(const QTreeWidgetItem* item) const
     return item->text(SearchColumn < 2 ? 0 : SearchColumn - 1);
 }
 
+int TMyListView::VerbreedKolommen()
+{
+    int breedte = 0;
+    for (int k = 0; k < columnCount(); ++k) {
+        int b = columnWidth(k);
+        if (b > 0 && !isColumnHidden(k))
+            b = std::max({b, sizeHintForColumn(k), header()->sectionSizeHint(k)});
+        setColumnWidth(k, b);
+        breedte += b;
+    }
+    return breedte;
+}
+
 void TMyListView::MyColumnclick(int Column)
 {
     if (Column == Column_nr_Clicked) {

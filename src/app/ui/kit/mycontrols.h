@@ -111,6 +111,10 @@ public:
     // The text typing compares for a row.
     QString ZoekKolomTekst(const QTreeWidgetItem* item) const;
 
+    // Widens every shown column (one wider than 0) that is narrower than its widest text or its
+    // heading to show them whole; none is made narrower. Returns the width of all columns.
+    int VerbreedKolommen();
+
 protected:
     void keyPressEvent(QKeyEvent* e) override;
 

@@ -10,6 +10,7 @@
 
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -132,6 +133,11 @@ void TRegisterLijst::VulLijst()
     for (int i = 0; i < Rijen(); ++i)
         for (int k = opzet_.rechtsVanaf; k < lijstweergave->columnCount(); ++k)
             lijstweergave->topLevelItem(i)->setTextAlignment(k, Qt::AlignRight | Qt::AlignVCenter);
+    // Every word of the list whole, in either language: a column narrower than its texts widens, and
+    // the window with it as far as the screen allows.
+    const int kolommen = lijstweergave->VerbreedKolommen() + 4 + lijstweergave->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const int scherm = screen() ? screen()->availableGeometry().width() - qRound(40 * logicalDpiX() / 96.0) : kolommen;
+    lijstweergave->setMinimumWidth(std::max(lijstweergave->minimumWidth(), std::min(kolommen, scherm)));
     lijstweergave->SetStartPos(1, 1);
     lijstweergave->StartSearch();
     if (Rijen() > 0)

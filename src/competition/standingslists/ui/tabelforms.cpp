@@ -420,16 +420,22 @@ TCrossTableForm::TCrossTableForm(Programma& p, Diensten& d, QWidget* parent)
     resize(std::max(sizeHint().width(), std::min(1200, 400 + 40 * tabel_.n)), 600);
 }
 
-QString TCrossTableForm::Titel() const
+TabelKop TCrossTableForm::TitelKop() const
 {
     const TGroepgegRij& c = Comp();
-    QString titel = basistitel_ + QLatin1Char(' ') + Naam();
-    const int r = sel_.EindRonde - sel_.StartRonde + 1;
+    // The list and the competition or cycle; then the cycle's number, the rounds and the season, which
+    // paper puts on the subtitle line.
+    const QString titel = basistitel_ + QLatin1Char(' ') + Naam();
+    QStringList rest;
     if (c.AantalCycli > 1 && c.CompetitiePerCyclus && Naam() == c.CompetitieNaam)
-        titel += QLatin1Char(' ') + bericht(WoordCyclus) + QLatin1Char(' ') + QString::number(sel_.HuidigeCyclus);
-    if (r > 0)
-        titel += QLatin1Char(' ') + bericht(WoordNaRonde) + QLatin1Char(' ') + QString::number(r);
-    return titel + QLatin1Char(' ') + Seizoen();
+        rest << bericht(WoordCyclus) + QLatin1Char(' ') + QString::number(sel_.HuidigeCyclus);
+    if (const int r = sel_.EindRonde - sel_.StartRonde + 1; r > 0)
+        rest << bericht(WoordNaRonde) + QLatin1Char(' ') + QString::number(r);
+    rest << Seizoen();
+    TabelKop k = Kop(titel + QLatin1Char(' ') + rest.join(QLatin1Char(' ')));
+    k.printTitel = titel;
+    k.printOndertitel = rest.join(QStringLiteral("  "));
+    return k;
 }
 
 void TCrossTableForm::VulTabel()
@@ -481,14 +487,14 @@ void TCrossTableForm::VulTabel()
 
 listkit::ListDescription TCrossTableForm::Beschrijving() const
 {
-    const TabelKop kop = Kop(Titel());
+    const TabelKop kop = TitelKop();
     return KruistabelLijst(tabel_, gegevens_.spelers, kop, opmaak_,
                            KruistabelPrintModel(tabel_.n, p_.AlgemeneGegevens.LetterGrootte, kop, opmaak_.BreedtePunten));
 }
 
 QByteArray TCrossTableForm::HtmlPagina() const
 {
-    return KruistabelHtml(tabel_, gegevens_.spelers, Kop(Titel()), opmaak_, p_.AlgemeneGegevens,
+    return KruistabelHtml(tabel_, gegevens_.spelers, TitelKop(), opmaak_, p_.AlgemeneGegevens,
                           Comp().LaatstIngevoerdeRonde);
 }
 

@@ -136,7 +136,8 @@ protected:
     standingslists::TabelPrintModel PrintModel() const override;
 
 private:
-    QString Titel() const;
+    // The title line and its two parts on paper.
+    standingslists::TabelKop TitelKop() const;
     standingslists::Kruistabel tabel_;
 };
 

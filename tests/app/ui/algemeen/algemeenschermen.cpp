@@ -4,7 +4,9 @@
 // boxes of each page), as PNG files in the folder given (default /tmp/screens): algemeen_<page>_<nl|en>.png,
 // kopieerjaar_<nl|en>.png, clubgegevens_weigering_<nl|en>.png, kontributie_weigering_<nl|en>.png,
 // spelertoevoegen_weigering_<box>_[dammen_]<nl|en>.png and jaargeg_weigering_<page>_<n>_<nl|en>.png; and
-// the draughts edition's dialog opened from its main window, algemeen_dorvalen_<page>_<nl|en>.png.
+// the draughts edition's dialog opened from its main window, algemeen_dorvalen_<page>_<nl|en>.png, with that
+// window and its help window in the language chosen, hoofdvenster_dorvalen_<nl|en>.png and
+// help_dorvalen_<nl|en>.png.
 #include "algemeenhulp.h"
 #include "vensterhulp.h"
 #include "clubbouwer.h"
@@ -16,6 +18,7 @@
 #include "members/ui/spelerbewerkenform.h"
 #include "seasons/ui/jaargegdlg.h"
 #include "seasons/ui/kopieerjaarform.h"
+#include "app/ui/kit/helpvenster.h"
 #include "app/ui/kit/mycontrols.h"
 
 #include "schermafdruk.h"
@@ -147,12 +150,22 @@ int main(int argc, char** argv)
         const DialoogFabriek maak = ProgrammaDialogen().Fabriek(QStringLiteral("TAlgemeenForm"));
         std::unique_ptr<QDialog> dialoog = maak(DialoogContext{venster->programma(), *venster, venster.get(), 0});
         auto* f = qobject_cast<TAlgemeenForm*>(dialoog.get());
+        // The main window on a screen 1024 wide with the obligations run's status text, and the help
+        // window: both follow the language chosen.
+        Programma& p = venster->programma();
+        venster->resize(1024, 700);
+        venster->show();
+        venster->gebruiker().status(p.teksten.LeesStatusBarTekst(TaalNederlands, 5, 1, 7, 0, 2).arg(12).arg(9).arg(9));
+        venster->ToonHelp(QStringLiteral("BestAlgemeen"));
         for (int taal : {TaalNederlands, TaalEngels}) {
             {
                 const ModaleWachter wachter; // a text import on the way closes itself
                 f->taalKeuze->setCurrentIndex(taal);
             }
             const QString t = taal == TaalEngels ? QStringLiteral("en") : QStringLiteral("nl");
+            bewaar(*venster, QStringLiteral("hoofdvenster_dorvalen_") + t);
+            if (auto* help = venster->findChild<HelpVenster*>())
+                bewaar(*help, QStringLiteral("help_dorvalen_") + t);
             for (int i = 0; i < 8; ++i) {
                 f->paginas->setCurrentIndex(i);
                 bewaar(*f, QStringLiteral("algemeen_dorvalen_%1_%2").arg(QString::fromLatin1(paginas[i]), t));

@@ -9,10 +9,12 @@
 #include "seasons/poorten.h"
 #include "seasons/ui/kopieerjaarform.h"
 #include "program/window/hoofdform.h"
+#include "app/ui/kit/helpvenster.h"
 #include "app/ui/kit/mycontrols.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -86,6 +88,27 @@ TEST(AlgemeenuiVenster, LanguageComboSwitchesTheMenusAtOnceAndCancelSwitchesBack
     ASSERT_EQ(p.sel.HuidigeTaal, TaalNederlands);
     ASSERT_EQ(Menus(*venster), VerwachteMenus(TaalNederlands));
     const QString titelNl = venster->windowTitle();
+    // What the status bar and the help window say follows the language as the menus do: the status
+    // text left by the obligations run, with its figures, and the words and page of the help.
+    const auto status = [](int taal) { return Verwacht({5, 1, 7, 0, 12, 2}, taal).tekst.arg(12).arg(9).arg(9); };
+    const auto trefwoord = [](int taal) { return Verwacht({7, 1, 0, 0, 1, 1}, taal).tekst; };
+    venster->resize(1024, 700);
+    venster->show();
+    venster->gebruiker().status(status(TaalNederlands));
+    venster->ToonHelp(HelpInhoud);
+    auto* help = venster->findChild<HelpVenster*>();
+    ASSERT_NE(help, nullptr);
+    const auto helpTaal = [help] { return help->Pagina().contains(QStringLiteral("/nl/")) ? TaalNederlands : TaalEngels; };
+    const auto leest = [&](int taal) {
+        QApplication::processEvents();
+        EXPECT_EQ(venster->Paneel(0)->text(), status(taal));
+        EXPECT_EQ(help->findChild<QLabel*>(QStringLiteral("Label1"))->text(), trefwoord(taal));
+        EXPECT_EQ(helpTaal(), taal) << help->Pagina().toStdString();
+        // Whole in its panel in either language.
+        QLabel* paneel = venster->Paneel(0);
+        EXPECT_GE(paneel->width(), paneel->QLabel::sizeHint().width()) << paneel->text().toStdString();
+    };
+    leest(TaalNederlands);
 
     for (bool sluitknop : {false, true}) {
         SCOPED_TRACE(sluitknop ? "close box" : "cancel");
@@ -106,6 +129,7 @@ TEST(AlgemeenuiVenster, LanguageComboSwitchesTheMenusAtOnceAndCancelSwitchesBack
         EXPECT_EQ(venster->windowTitle(), TitelTekst(p));
         EXPECT_NE(venster->windowTitle(), titelNl);
         EXPECT_EQ(venster->Knop(14)->toolTip(), Verwacht({0, 0, 0, 0, 16, 14}, TaalEngels).hint);
+        leest(TaalEngels);
 
         {
             // The language chosen is a change the user is asked about before it is undone.
@@ -121,6 +145,7 @@ TEST(AlgemeenuiVenster, LanguageComboSwitchesTheMenusAtOnceAndCancelSwitchesBack
         EXPECT_EQ(Menus(*venster), VerwachteMenus(TaalNederlands));
         EXPECT_EQ(venster->windowTitle(), titelNl);
         EXPECT_EQ(venster->Knop(14)->toolTip(), Verwacht({0, 0, 0, 0, 16, 14}, TaalNederlands).hint);
+        leest(TaalNederlands);
     }
 }
 

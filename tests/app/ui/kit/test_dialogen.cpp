@@ -17,6 +17,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,6 +25,7 @@
 #include <QMainWindow>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBrowser>
@@ -308,15 +310,15 @@ struct KitHelp : ::testing::Test {
         schrijf("Helpcontent.htm", "<html><head><title>Inhoud van de help</title></head><body>Inhoud</body></html>");
         schrijf("BestAlgemeen.htm", "<html><head><title>Instellingen</title></head><body><a href=\"Helpcontent.htm\">terug</a></body></html>");
     }
-    void tekst(int soort, int nr, const QString& tekst, const QString& hint = {})
+    void tekst(int soort, int nr, const QString& tekst, const QString& hint = {}, int taal = TaalNederlands)
     {
-        p.db.insertRow(QStringLiteral("Teksten"), {{"Taal", 1}, {"Hoofdmenu", HelpHmnu}, {"Menu", HelpMnu}, {"Submenu", HelpSmnu},
+        p.db.insertRow(QStringLiteral("Teksten"), {{"Taal", taal}, {"Hoofdmenu", HelpHmnu}, {"Menu", HelpMnu}, {"Submenu", HelpSmnu},
                                                    {"Prog", HelpProg}, {"SoortTekstItem", soort}, {"VolgNr", nr},
                                                    {"Tekst", tekst}, {"HintTekst", hint}});
     }
-    void schrijf(const char* naam, const char* inhoud)
+    void schrijf(const char* naam, const char* inhoud, const QString& waar = {})
     {
-        QFile f(map + QLatin1String(naam));
+        QFile f((waar.isEmpty() ? map : waar) + QLatin1String(naam));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(inhoud);
     }
@@ -391,6 +393,103 @@ TEST_F(KitHelp, TheIndexFindsATopicByAWordOfItsTitleOrItsKeywords)
     EXPECT_TRUE(zichtbaar().isEmpty());
     QTest::keyClick(h->zoekveld(), Qt::Key_Return);
     EXPECT_TRUE(h->Pagina().endsWith(QStringLiteral("/BestAlgemeen.htm")));
+    EXPECT_TRUE(ui.messages.empty());
+}
+
+// Where the window goes: its frame wholly on the free area of the screen, as large as asked where the
+// screen allows, moved no further than it must.
+TEST(KitHelpPlek, TheFrameLiesWhollyOnTheFreeArea)
+{
+    struct Geval {
+        QRect kader, vrij, verwacht;
+    };
+    const Geval gevallen[] = {
+        // Fits: where it is.
+        {{100, 100, 960, 630}, {0, 0, 1920, 1000}, {100, 100, 960, 630}},
+        // Centred over a window low on a screen 1000 high: its frame's bottom 15 below the screen goes up.
+        {{480, 385, 960, 630}, {0, 0, 1920, 1000}, {480, 370, 960, 630}},
+        // Past the right and above a panel at the top.
+        {{1500, 10, 960, 630}, {0, 40, 1920, 960}, {960, 40, 960, 630}},
+        // Larger than the screen: as large as the free area, on it.
+        {{-100, -50, 1240, 830}, {0, 0, 1024, 768}, {0, 0, 1024, 768}},
+        // A second screen to the right of the first.
+        {{1900, 200, 960, 630}, {1920, 0, 1280, 1024}, {1920, 200, 960, 630}},
+    };
+    for (const Geval& g : gevallen)
+        EXPECT_EQ(OpScherm(g.kader, g.vrij), g.verwacht) << g.kader.x() << "," << g.kader.y();
+}
+
+// On a screen smaller than the window asks (the offscreen screen is 800 x 600) the window opens wholly
+// on it; its index shows every entry whole, also when the window is made as narrow as it goes.
+TEST_F(KitHelp, OpensOnTheScreenWithEveryIndexEntryWhole)
+{
+    schrijf("Kopieren.htm", "<html><head><title>Borduitslagen naar competitie kopi&euml;ren</title></head><body>K</body></html>");
+    schrijf("Teams.htm", "<html><head><title>Teams</title>"
+                         "<meta name=\"keywords\" content=\"Bondscompetitie, teamuitslagen invoeren en wijzigen\"></head><body>T</body></html>");
+    hoofd.resize(400, 300);
+    hoofd.show();
+    HelpVenster* h = HelpVenster::Toon(p, &hoofd, map, HelpInhoud);
+    QCoreApplication::processEvents();
+    const QRect vrij = h->screen()->availableGeometry();
+    EXPECT_TRUE(vrij.contains(h->frameGeometry())) << h->frameGeometry().width() << "x" << h->frameGeometry().height();
+
+    for (const int breedte : {h->width(), 1}) {
+        SCOPED_TRACE(breedte);
+        h->resize(breedte, h->height());
+        QCoreApplication::processEvents();
+        QListWidget* index = h->index();
+        ASSERT_GE(index->count(), 4);
+        for (int i = 0; i < index->count(); ++i) {
+            const QString woord = index->item(i)->text();
+            EXPECT_GE(index->visualItemRect(index->item(i)).width(), index->fontMetrics().horizontalAdvance(woord)) << woord.toStdString();
+            EXPECT_LE(index->visualItemRect(index->item(i)).right(), index->viewport()->width()) << woord.toStdString();
+        }
+        EXPECT_TRUE(vrij.contains(h->frameGeometry()));
+    }
+    HelpVenster::Sluit(&hoofd);
+}
+
+// A change of language: the window's words, its index and its page in the new language at once,
+// without the window coming forward; a closed window is ready in the new language when opened.
+TEST_F(KitHelp, FollowsAChangeOfLanguageAtOnce)
+{
+    tekst(soorttekst::Label, 1, "Trefwoord:");
+    tekst(soorttekst::Label, 1, "Keyword:", {}, TaalEngels);
+    tekst(soorttekst::SpeedButton, 3, "", "Contents", TaalEngels);
+    tekst(soorttekst::MessageBox, 1, "Page %1 is missing.", {}, TaalEngels);
+    const QString en = dir.filePath(QStringLiteral("help/dorvalen/en/"));
+    QDir().mkpath(en);
+    schrijf("Helpcontent.htm", "<html><head><title>Help contents</title></head><body>Contents</body></html>", en);
+    schrijf("BestAlgemeen.htm", "<html><head><title>Settings</title></head><body>Settings</body></html>", en);
+
+    for (const bool open : {true, false}) {
+        SCOPED_TRACE(open);
+        p.sel.HuidigeTaal = TaalNederlands;
+        HelpVenster* h = HelpVenster::Toon(p, &hoofd, map, QStringLiteral("BestAlgemeen"));
+        h->LeesTeksten(map);
+        ASSERT_EQ(h->windowTitle(), QStringLiteral("Instellingen"));
+        if (!open)
+            h->close();
+
+        p.sel.HuidigeTaal = TaalEngels;
+        HelpVenster::LeesTeksten(&hoofd, en);
+        EXPECT_EQ(h->isVisible(), open) << "neither opened nor closed by the change";
+        EXPECT_EQ(h->findChild<QLabel*>(QStringLiteral("Label1"))->text(), QStringLiteral("Keyword:"));
+        EXPECT_EQ(h->findChild<QToolButton*>(QStringLiteral("SpeedButton3"))->toolTip(), QStringLiteral("Contents"));
+        EXPECT_EQ(h->Pagina(), QFileInfo(en + QStringLiteral("BestAlgemeen.htm")).absoluteFilePath());
+        EXPECT_EQ(h->windowTitle(), QStringLiteral("Settings"));
+        ASSERT_EQ(h->index()->count(), 1);
+        EXPECT_EQ(h->index()->item(0)->text(), QStringLiteral("Settings"));
+        EXPECT_FALSE(h->findChild<QToolButton*>(QStringLiteral("SpeedButton1"))->isEnabled()) << "no way back into Dutch";
+
+        // The contents button and a topic not there in English speak English too.
+        h->findChild<QToolButton*>(QStringLiteral("SpeedButton3"))->click();
+        EXPECT_EQ(h->windowTitle(), QStringLiteral("Help contents"));
+        EXPECT_FALSE(h->ToonOnderwerp(en, QStringLiteral("Ledenwijz")));
+        EXPECT_EQ(h->browser()->toPlainText(), QStringLiteral("Page Ledenwijz.htm is missing."));
+        HelpVenster::Sluit(&hoofd);
+        delete h;
+    }
     EXPECT_TRUE(ui.messages.empty());
 }
 

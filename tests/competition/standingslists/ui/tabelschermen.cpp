@@ -82,6 +82,10 @@ void BewaarPagina(const listkit::ListDescription& lijst, Programma& p, const QSt
     printer.paintPage(painter, 0);
     painter.end();
     std::printf("%s %s\n", beeld.save(pad) ? "saved" : "FAILED", qPrintable(pad));
+    // The same pages as the preview saves them, as PDF beside the picture.
+    QString pdf = pad;
+    pdf.replace(QStringLiteral(".png"), QStringLiteral(".pdf"));
+    std::printf("%s %s\n", printer.writePdf(pdf) ? "saved" : "FAILED", qPrintable(pdf));
 }
 
 } // namespace

@@ -7,6 +7,9 @@
 
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/mycontrols.h"
+#include "app/lists/paginakop.h"
+#include "app/listkit/listprinter.h"
+#include "app/listkit/listwriters.h"
 #include "app/ui/lists/lijstuitvoer.h"
 #include "competition/standings/ui/sorterenform.h"
 #include "competition/standingslists/ui/tabelforms.h"
@@ -14,6 +17,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QFontMetricsF>
+#include <QImage>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -170,6 +175,48 @@ TEST(TabelForms, CellenOpHetSchermEnInDeBestanden)
     emit f.Sortering->activated(1);
     EXPECT_EQ(f.Lijstweergave->topLevelItemCount(), 5);
     EXPECT_TRUE(o.ui.messages.empty());
+}
+
+// The printed title ran into the page number: on paper the title names the list and the competition,
+// the subtitle line the cycle, rounds and season, each clear of what stands beside it; the text file
+// keeps its one line.
+TEST(TabelForms, DeAfdrukHoudtTitelEnOndertitelVrijVanBladnummerEnDatum)
+{
+    for (const int taal : {TaalNederlands, TaalEngels}) {
+        SCOPED_TRACE(taal);
+        AlgemeenOmgeving o(taal);
+        Programma& p = *o.p;
+        TabelVulCompetitie(p);
+        p.Competitiegegevens.Gegevens[1].CompetitieNaam = QStringLiteral("Interne competitie van de schaakclub");
+        p.AlgemeneGegevens.PrintLijstFontName = QStringLiteral("DejaVu Sans");
+        p.AlgemeneGegevens.PrintLijstKopFontName = QStringLiteral("DejaVu Sans");
+        TCrossTableForm f(p, o.d);
+        const listkit::ListDescription d = f.Beschrijving();
+        EXPECT_TRUE(d.title.endsWith(QStringLiteral("Interne competitie van de schaakclub"))) << d.title.toStdString();
+        EXPECT_TRUE(d.subtitle.endsWith(p.Seizoen())) << d.subtitle.toStdString();
+        EXPECT_EQ(listkit::textLines(d).front(), d.title + QLatin1Char(' ') + QString(d.subtitle).replace(QStringLiteral("  "), QStringLiteral(" ")));
+
+        const listkit::ListPrinter printer(d, p.AlgemeneGegevens, PaginaKop(LijstOmgeving::Van(p)));
+        const listkit::PrintDocument& doc = printer.document();
+        QImage vel(1, 1, QImage::Format_RGB32);
+        vel.setDotsPerMeterX(3780);
+        vel.setDotsPerMeterY(3780);
+        const listkit::PrintFont lijst = listkit::printFonts(p.AlgemeneGegevens).list;
+        const QFontMetricsF maat(listkit::printFont(lijst.name, lijst.points, lijst.style), &vel);
+        const auto element = [&](const QString& tekst) {
+            for (const listkit::PrintElement& e : doc.pages[0].elements)
+                if (e.kind == listkit::PrintElement::Kind::Text && e.text == tekst)
+                    return e.box;
+            ADD_FAILURE() << tekst.toStdString();
+            return QRect();
+        };
+        const int W = doc.usableWidth;
+        const QString blad = d.labels.page + QStringLiteral(" 1");
+        EXPECT_LE(element(d.title).right(), W - maat.horizontalAdvance(blad)) << "the title runs into " << blad.toStdString();
+        const QRect onder = element(d.subtitle);
+        EXPECT_GT(onder.width(), 0);
+        EXPECT_LE(onder.right(), W - maat.horizontalAdvance(d.labels.date + QStringLiteral(" 31-12-2024")));
+    }
 }
 
 TEST(TabelForms, HelpOpentDePaginaInBeideTalen)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "conventies.h"
+#include "leesfout.h"
 
 #include <QByteArray>
 #include <QString>
@@ -102,13 +103,16 @@ public:
 
     // The next tag; false when only white space remains.
     bool Volgende(Tag& tag);
-    // The value after the opening tag just read, on its line (empty when that tag ended its line). When
-    // the line ends with the field's own closing tag the value is everything between the two tags, so
-    // that a text holding markup ("<b>") is read whole and its tags do not count.
+    // The value of the field whose opening tag was just read. A field stands on one line: its value
+    // ends there with the field's own closing tag; one that does not (a value broken over two lines, a
+    // closing tag missing or of another name) throws LeesFout(OpenVeld) with the field's line and name,
+    // as no part of the value can be told for certain. When the line ends with the closing tag the value
+    // is everything between the two tags, so that a text holding markup ("<b>") is read whole and its
+    // tags do not count.
     QString Item();
 
-    // Reads tags up to the marker of `soort`; false when the file ends first.
-    bool ZoekMarkering(Soort soort);
+    // Reads tags up to the marker of `soort` (its line in `regel`); false when the file ends first.
+    bool ZoekMarkering(Soort soort, int* regel = nullptr);
 
     int Regel() const { return regels_.Nummer(); }
     int Diep() const { return diep_; }
@@ -120,6 +124,8 @@ private:
     int diep_ = 0;
     bool heeftRegel_ = false;
     bool nieuweRegel_ = false;
+    QString tagNaam_; // the tag just read, and its line
+    int tagRegel_ = 0;
 };
 
 } // namespace club::uitwisseling

@@ -22,6 +22,7 @@ enum class LeesReden {
     OnbekendeRegel,     // a line, section, record or field that belongs to no part of the document
     LeegBestand,        // the file holds nothing but white space
     OpenVeld,           // a field whose value does not end on its line with the field's own closing tag
+    DubbelVeld,         // a field given twice in one record (one of the two values would be lost)
     OntbrekendTeam,     // a member names a competition team that the file does not hold
     AnderLedendeel,     // a second member document in the file that differs from the first
 };

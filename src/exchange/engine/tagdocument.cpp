@@ -358,10 +358,22 @@ TagLezer::TagLezer(QString tekst)
     heeftRegel_ = regels_.Volgende(regel_);
 }
 
+void TagLezer::ControleerTussentekst() const
+{
+    // Between tags, inside the document, stands nothing but white space (and control characters, which
+    // are no text): a text there is no field's value and would be lost.
+    const int lengte = int(regel_.size());
+    for (int i = vrij_; i <= lengte && regel_[i - 1] != u'<'; ++i)
+        if (!IsWit(regel_[i - 1]) && !isFieldControl(regel_[i - 1].unicode()))
+            throw LeesFout(LeesReden::OnbekendeRegel, regels_.Nummer(), tagNaam_, regel_.mid(vrij_ - 1));
+}
+
 bool TagLezer::Volgende(Tag& tag)
 {
     nieuweRegel_ = false;
     while (heeftRegel_) {
+        if (binnen_ && vrij_ > 0)
+            ControleerTussentekst();
         bool gevonden = false;
         const int diepVoor = diep_;
         QString naam = LeesTagIn(regel_, index_, diep_, gevonden);
@@ -376,6 +388,11 @@ bool TagLezer::Volgende(Tag& tag)
             } else if (!gevonden) {
                 heeftRegel_ = false;
             }
+            vrij_ = 1;
+        } else {
+            // After a closing tag the text up to the next tag is nobody's; after an opening tag it is the
+            // tag's value (Item).
+            vrij_ = gevonden && diep_ < diepVoor ? index_ + 1 : 0;
         }
         if (gevonden) {
             tagNaam_ = naam;
@@ -394,9 +411,10 @@ bool TagLezer::Volgende(Tag& tag)
 
 QString TagLezer::Item()
 {
-    // The opening tag ended its line (or the file): the value, if any, stands elsewhere.
+    // The opening tag ended its line (or the file): a tag of its own (a sub-section) holds no value. A
+    // value on the next line is text between tags there, which Volgende refuses.
     if (nieuweRegel_ || !heeftRegel_)
-        throw LeesFout(LeesReden::OpenVeld, tagRegel_, tagNaam_);
+        return {};
     const QString sluit = QStringLiteral("</") + tagNaam_ + u'>';
     // A field's line ends with its own closing tag: everything between the two tags is the value, a "<"
     // in it included (a text written by a program that did not code it, "Bos & <b>Zonen</b>"), and the
@@ -409,6 +427,7 @@ QString TagLezer::Item()
         const QStringView waarde = rest.chopped(sluit.size());
         if (waarde.contains(u'<')) {
             index_ = open + int(waarde.size()) + 1; // on the "<" of the closing tag
+            vrij_ = index_;
             return DecodeerTagWaarde(waarde);
         }
     }
@@ -417,17 +436,21 @@ QString TagLezer::Item()
     // another tag, is not whole.
     if (!QStringView(regel_).mid(index_ - 1).startsWith(sluit))
         throw LeesFout(LeesReden::OpenVeld, tagRegel_, tagNaam_, waarde);
+    vrij_ = index_;
     return waarde;
 }
 
 bool TagLezer::ZoekMarkering(Soort soort, int* regel)
 {
+    // What stands before the marker (another document at the file's head) is passed over as it is.
+    binnen_ = false;
     const QString markering = Markering(soort);
     Tag tag;
     while (Volgende(tag))
         if (!tag.sluitend && tag.naam == markering) {
             if (regel)
                 *regel = tag.regel;
+            binnen_ = true;
             return true;
         }
     return false;

@@ -256,6 +256,8 @@ TEST(Documenten, LezerWeigertMetRegelEnVeld)
         {ronde(QStringLiteral("<rondenummer>2</rondenummer>")), {16, rondeRegel, QStringLiteral("rondenummer")}},
         {ronde(QStringLiteral("<Rondenummer nr=\"2\">2</Rondenummer>")), {23, rondeRegel, QStringLiteral("Rondenummer nr=\"2\"")}},
         {ronde(QStringLiteral("<Extra>\r\n      </Extra>")), {16, rondeRegel, QStringLiteral("Extra")}},
+        {ronde(QStringLiteral("<Rondenummer>2</Rondenummer>\r\n      <Rondenummer>3</Rondenummer>")),
+         {22, rondeRegel + 1, QStringLiteral("Rondenummer")}},
         {QString(tag).replace(QStringLiteral("<Fix>0</Fix>"), QStringLiteral("<Fix>0</Fix>\r\n    <Build>1</Build>")),
          {16, fixRegel + 1, QStringLiteral("Build")}},
         {QString(tag).replace(QStringLiteral("<Jaar>2020</Jaar>"), QStringLiteral("<Jaar>2020</Jaar>\r\n    <Seizoen>x</Seizoen>")),

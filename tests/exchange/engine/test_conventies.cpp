@@ -265,7 +265,6 @@ TEST(Tagdocument, EenVeldDatNietOpZijnRegelEindigtWordtGeweigerd)
     const Geval gevallen[] = {
         {"<Naam>Vr\r\nies</Naam>", 2, "Naam"},
         {"<Naam>Vries\r\n</Naam>", 2, "Naam"},
-        {"<Naam>\r\nVries</Naam>", 2, "Naam"},
         {"<Naam>Vries</Naa\r\n", 2, "Naam"},
         {"<Naam>Vries<Adres>Laan 1</Adres>\r\n", 2, "Naam"},
         {"<Naam>&#86;ries\r\n", 2, "Naam"},
@@ -285,6 +284,22 @@ TEST(Tagdocument, EenVeldDatNietOpZijnRegelEindigtWordtGeweigerd)
             EXPECT_EQ(f.veld, QString::fromLatin1(g.veld)) << g.tekst;
         }
     }
+    // A value on the line after its tag is text between tags there, refused at that line; a tag that
+    // ends its line has no value of its own.
+    TagLezer later(QStringLiteral("<Tesmar Leden>\r\n<Naam>\r\nVries</Naam>\r\n</Tesmar Leden>\r\n"));
+    ASSERT_TRUE(later.ZoekMarkering(Soort::Leden));
+    Tag open;
+    ASSERT_TRUE(later.Volgende(open));
+    EXPECT_EQ(later.Item(), QString());
+    try {
+        later.Volgende(open);
+        ADD_FAILURE() << "read over";
+    } catch (const LeesFout& f) {
+        EXPECT_EQ(f.reden, LeesReden::OnbekendeRegel);
+        EXPECT_EQ(f.regel, 3);
+        EXPECT_EQ(f.veld, QStringLiteral("Naam"));
+    }
+
     // On one line with its closing tag, markup and all, the value reads whole.
     TagLezer heel(QStringLiteral("<Tesmar Leden>\r\n<Naam>Vries</Naam>  \r\n<Adres>a<b</Adres>\r\n</Tesmar Leden>"));
     ASSERT_TRUE(heel.ZoekMarkering(Soort::Leden));

@@ -146,6 +146,8 @@ TEST(FinancieelDocument, EenBeschadigdBestandZegtWaar)
          {LeesReden::OngeldigeDatum, regelVan(datum), QStringLiteral("Invoerdatum")}},
         {QStringLiteral("onbekend veld"), vervang(tag, debet, QStringLiteral("      <Debit>150.00</Debit>")).join(u'\n'), true,
          {LeesReden::OnbekendeRegel, regelVan(debet), QStringLiteral("Debit")}},
+        {QStringLiteral("veld twee keer"), vervang(tag, debet, debet + QStringLiteral("\n      <Debet>15.00</Debet>")).join(u'\n'), true,
+         {LeesReden::DubbelVeld, regelVan(debet) + 1, QStringLiteral("Debet")}},
         {QStringLiteral("vast bedrag"), vervang(vast, vast[vastBoeking - 1], kapotteBoeking).join(u'\n'), false,
          {LeesReden::OngeldigBedrag, vastBoeking, QStringLiteral("Debet")}},
         {QStringLiteral("vaste kop ontbreekt"), VasteLeden.join(u'\n'), false, {LeesReden::GeenMarkering, 0, {}}},
@@ -163,6 +165,8 @@ TEST(FinancieelDocument, EenBeschadigdBestandZegtWaar)
          {LeesReden::OngeldigeWaarde, vastRelatie, QStringLiteral("Telefoon")}},
         {QStringLiteral("getal buiten 16 bits"), vervang(tag, valuta, QStringLiteral("    <Valuta>40000</Valuta>")).join(u'\n'), true,
          {LeesReden::OngeldigGetal, regelVan(valuta), QStringLiteral("Valuta")}},
+        {QStringLiteral("tekst tussen de velden"), vervang(tag, omschrijving, omschrijving + QStringLiteral(" zaal")).join(u'\n'), true,
+         {LeesReden::OnbekendeRegel, regelVan(omschrijving), QStringLiteral("Omschrijving")}},
         {QStringLiteral("leeg"), QString(), true, {LeesReden::LeegBestand, 0, {}}},
         {QStringLiteral("vast leeg"), QStringLiteral("\r\n  \r\n"), false, {LeesReden::LeegBestand, 0, {}}},
     };

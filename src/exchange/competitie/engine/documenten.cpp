@@ -389,6 +389,9 @@ public:
             const Kolom& k = s.kolommen[i];
             if (k.tag.isEmpty() || k.tag != t.naam)
                 continue;
+            // A field twice in one record: one of its values would be lost.
+            if (gelezen[i])
+                throw LeesFout{WaardeOnleesbaar, regel_, k.tag};
             const std::optional<QVariant> v = Lees(t.waarde, k, true);
             if (!v || (k.sleutel != 0 && !v->isValid()))
                 throw LeesFout{k.sleutel != 0 ? k.sleutel : int(WaardeOnleesbaar), regel_, k.tag};

@@ -5,6 +5,8 @@
 #include "exchange/engine/vastekolommen.h"
 #include "exchange/engine/waarden.h"
 
+#include <QSet>
+
 #include <memory>
 #include <span>
 #include <variant>
@@ -373,6 +375,13 @@ Document LeesTag(const QString& bestand, QStringList* secties)
     QString sectie;
     const Sectie* huidig = nullptr;
     bool jaarGezien = false;
+    // The fields of the record being read: one given twice would lose one of its values.
+    QSet<QString> gezien;
+    const auto eenmaal = [&gezien](const Tag& t, const QString& waarde) {
+        if (gezien.contains(t.naam))
+            throw LeesFout(LeesReden::DubbelVeld, t.regel, t.naam, waarde);
+        gezien.insert(t.naam);
+    };
     Tag tag;
     while (lezer.Volgende(tag)) {
         if (tag.sluitend) {
@@ -384,6 +393,7 @@ Document LeesTag(const QString& bestand, QStringList* secties)
             continue;
         }
         if (tag.diep == 2) {
+            gezien.clear();
             sectie = tag.naam;
             huidig = SectieMetNaam(sectie);
             const bool algemeen = sectie == QLatin1String("Algemeen"); // not a table
@@ -396,6 +406,7 @@ Document LeesTag(const QString& bestand, QStringList* secties)
         } else if (tag.diep == 3 && (!huidig || huidig->record.isEmpty())) {
             // A field of the section itself: the version, the general block or the season settings.
             const QString waarde = lezer.Item();
+            eenmaal(tag, waarde);
             if (sectie == QLatin1String("Algemeen")) { // not a table
                 const std::optional<int> getal = LeesGetal(waarde);
                 if (tag.naam == QLatin1String("Jaar")) {
@@ -413,8 +424,10 @@ Document LeesTag(const QString& bestand, QStringList* secties)
             if (tag.naam != huidig->record)
                 throw LeesFout(LeesReden::OnbekendeRegel, tag.regel, tag.naam);
             huidig->Nieuw(d);
+            gezien.clear();
         } else if (tag.diep == 4 && huidig && !huidig->record.isEmpty()) {
             const QString waarde = lezer.Item();
+            eenmaal(tag, waarde);
             if (!huidig->Zet(d, tag.naam, waarde, tag.regel))
                 throw LeesFout(LeesReden::OnbekendeRegel, tag.regel, tag.naam, waarde);
         } else {

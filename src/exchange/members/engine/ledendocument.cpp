@@ -357,6 +357,8 @@ public:
     explicit Velden(int regel) : regel_(regel) {}
     void Zet(const QString& naam, QString waarde, int regel)
     {
+        if (velden_.contains(naam))
+            throw LeesFout(LeesReden::DubbelVeld, regel, naam, waarde);
         volgorde_.emplace_back(naam, regel);
         velden_.insert(naam, Veld{std::move(waarde), regel});
     }

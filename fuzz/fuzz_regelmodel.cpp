@@ -1,6 +1,7 @@
 // Any bytes through the conventions every reader rests on: the code page (or UTF-8), the tag reader over the
 // whole text with every value read, the fixed-column lines and header. Nothing may crash, hang or
-// read out of bounds; a reading error is an answer like any other.
+// read out of bounds; a reading error is an answer like any other. No value holds a control character,
+// and none holds the replacement character where the bytes did not.
 #include "exchange/engine/conventies.h"
 #include "exchange/engine/leesfout.h"
 #include "exchange/engine/tagdocument.h"
@@ -17,6 +18,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
     const QString tekst = UitBestand(bytes);
+    // A byte that is no UTF-8 reads by the code page: U+FFFD only where the bytes spell it.
+    if (tekst.contains(QChar::ReplacementCharacter) && !bytes.contains("\xEF\xBF\xBD"))
+        __builtin_trap();
     (void)VormVan(bytes);
 
     TagLezer lezer(tekst);
@@ -24,11 +28,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     int stappen = 0;
     while (lezer.Volgende(tag)) {
         if (!tag.sluitend) {
-            const QString v = lezer.Item();
-            (void)LeesGetal(v);
-            (void)LeesDatum(v);
-            (void)LeesPunten(v);
-            (void)LeesBedrag(v);
+            // A field that does not end on its line is refused, at a line of the file.
+            try {
+                const QString v = lezer.Item();
+                for (const QChar c : v)
+                    if (club::isFieldControl(c.unicode()))
+                        __builtin_trap();
+                (void)LeesGetal(v);
+                (void)LeesDatum(v);
+                (void)LeesPunten(v);
+                (void)LeesBedrag(v);
+            } catch (const LeesFout& f) {
+                if (f.reden != LeesReden::OpenVeld || f.regel < 1)
+                    __builtin_trap();
+            }
         }
         // Every step moves on through the text: the loop ends within the text's length.
         if (++stappen > 4 * tekst.size() + 4)
@@ -46,8 +59,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             }
             eerste = false;
         }
-        (void)LeesKolom(regel, {1, 5});
-        (void)LeesKolom(regel, {257, 20});
+        for (const Kolom k : {Kolom{1, 5}, Kolom{257, 20}})
+            for (const QChar c : LeesKolom(regel, k))
+                if (club::isFieldControl(c.unicode()))
+                    __builtin_trap();
         (void)IsScheiding(regel);
     }
     // What the writer makes of the text reads back unchanged.
@@ -60,8 +75,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     TagLezer terug(UitBestand(geschreven));
     while (terug.Volgende(tag))
         if (tag.naam == QLatin1String("Naam") && !tag.sluitend) {
-            // Control characters are no part of any stored text: the reader leaves them out.
-            QString verwacht = club::withoutControls(tekst.left(200));
+            // Control characters (tab and line breaks too) are no part of any stored text: the reader
+            // leaves them out.
+            QString verwacht = club::withoutFieldControls(tekst.left(200));
             // The code page keeps what the writer codes; a lone surrogate is no character at all.
             bool heel = true;
             for (QChar c : verwacht)

@@ -1,4 +1,4 @@
-// The one rule for control characters in what the program writes. A name or a text may hold a NUL,
+// The one rule for control characters in what the program writes and reads. A name or a text may hold a NUL,
 // BEL or ESC (typed, pasted or imported); none of them may reach a file, an HTML page, a CSV file, a
 // printed page or picture, an e-mail or the name of an uploaded file, where they would cut a text
 // short, make a terminal beep or change colour, or break a line where no reader expects it. Every
@@ -36,6 +36,22 @@ inline QString withoutControls(QStringView text)
     for (; i < text.size(); ++i)
         if (!isDroppedControl(text[i].unicode()))
             out.append(text[i]);
+    return out;
+}
+
+// Whether a field of one line (a name, an address, a description, a remark) never holds the character:
+// those isDroppedControl names, and tab and the line breaks as well. A field read from a file leaves
+// them out.
+constexpr bool isFieldControl(char16_t c) { return isDroppedControl(c) || c == u'\t' || c == u'\n' || c == u'\r'; }
+
+// The text without those characters.
+inline QString withoutFieldControls(QStringView text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text)
+        if (!isFieldControl(c.unicode()))
+            out.append(c);
     return out;
 }
 

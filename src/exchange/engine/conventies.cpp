@@ -179,15 +179,92 @@ bool LaatsteRegelHeel(const QByteArray& bestand)
     return true; // an empty file has no line to miss its end
 }
 
+bool IsLeeg(QByteArrayView bestand)
+{
+    if (bestand.startsWith(QByteArrayView(Utf8Bom, 3)))
+        bestand = bestand.sliced(3);
+    return std::all_of(bestand.begin(), bestand.end(), [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; });
+}
+
+bool IsLeeg(QStringView tekst)
+{
+    return std::all_of(tekst.begin(), tekst.end(), [](QChar c) {
+        return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n' || c == u'\ufeff';
+    });
+}
+
+namespace {
+
+// The length of the well-formed UTF-8 sequence at `i` and its character; 0 when the byte there begins
+// none (a stray continuation byte, an overlong form, a surrogate, a sequence cut short).
+int Utf8Reeks(QByteArrayView b, qsizetype i, char32_t& teken)
+{
+    const auto c = static_cast<unsigned char>(b[i]);
+    int n = 0;
+    char32_t kleinste = 0;
+    if (c >= 0xC2 && c <= 0xDF) {
+        n = 1, teken = c & 0x1F, kleinste = 0x80;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+        n = 2, teken = c & 0x0F, kleinste = 0x800;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+        n = 3, teken = c & 0x07, kleinste = 0x10000;
+    } else {
+        return 0;
+    }
+    if (i + n >= b.size())
+        return 0;
+    for (int k = 1; k <= n; ++k) {
+        const auto v = static_cast<unsigned char>(b[i + k]);
+        if ((v & 0xC0) != 0x80)
+            return 0;
+        teken = (teken << 6) | (v & 0x3F);
+    }
+    if (teken < kleinste || teken > 0x10FFFF || (teken >= 0xD800 && teken <= 0xDFFF))
+        return 0;
+    return n + 1;
+}
+
+// A text in UTF-8 in which a byte that stands in no well-formed sequence (one byte of the code page
+// among UTF-8, as an editor may leave behind) is read by the code page, rather than turned into the
+// replacement character U+FFFD.
+QString Utf8MetCodepagina(QByteArrayView b)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString tekst = utf8.decode(b);
+    if (!utf8.hasError())
+        return tekst;
+    QString uit;
+    uit.reserve(b.size());
+    for (qsizetype i = 0; i < b.size();) {
+        char32_t teken = 0;
+        if (static_cast<unsigned char>(b[i]) < 0x80) {
+            uit += QLatin1Char(b[i]);
+            ++i;
+        } else if (const int n = Utf8Reeks(b, i, teken)) {
+            if (QChar::requiresSurrogates(teken)) {
+                uit += QChar(QChar::highSurrogate(teken));
+                uit += QChar(QChar::lowSurrogate(teken));
+            } else {
+                uit += QChar(char16_t(teken));
+            }
+            i += n;
+        } else {
+            uit += decodeCp1252(b.sliced(i, 1));
+            ++i;
+        }
+    }
+    return uit;
+}
+
+} // namespace
+
 QString UitBestand(const QByteArray& bestand)
 {
     // Control characters stay where they are, so that the fixed columns keep their positions and a file
     // in another encoding (UTF-16, with a NUL in every other byte) does not read as a document; the
     // readers leave them out of every value they take (LeesItem, LeesKolom).
-    if (IsUtf8(bestand)) {
-        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        return utf8.decode(MetBom(bestand) ? bestand.mid(3) : bestand);
-    }
+    if (IsUtf8(bestand))
+        return Utf8MetCodepagina(MetBom(bestand) ? QByteArrayView(bestand).sliced(3) : QByteArrayView(bestand));
     return decodeCp1252(bestand);
 }
 

@@ -63,14 +63,19 @@ TagVersieInfo LeesTagVersie(QStringView major, QStringView minor, QStringView fi
 VersieVergelijking VergelijkVasteVersie(int versie);
 
 // The text of a document as the machine's code page holds it (Windows-1252), every line ended by
-// CR LF, no byte-order mark; and back, bytes to text: a file in UTF-8 (IsUtf8) is read as UTF-8, any
-// other in the code page. Control characters stay in their places; the readers leave them out of the
+// CR LF, no byte-order mark; and back, bytes to text: a file in UTF-8 (IsUtf8) is read as UTF-8 (a byte
+// that stands in no UTF-8 sequence of a file with the byte-order mark by the code page), any other in
+// the code page. Control characters stay in their places; the readers leave them out of the
 // values (LeesItem, DecodeerTagWaarde, LeesKolom).
 QByteArray NaarBestand(const QStringList& regels);
 
 // Whether the file's last line (the last that holds more than white space) is ended by a line end, as
 // every writer ends every line: a fixed-column file without it was cut off in the middle of a line.
 bool LaatsteRegelHeel(const QByteArray& bestand);
+// Whether a file holds nothing but white space (blanks, tabs, line ends; a byte-order mark before them):
+// an empty file, which every reader refuses as such.
+bool IsLeeg(QByteArrayView bestand);
+bool IsLeeg(QStringView tekst);
 QString UitBestand(const QByteArray& bestand);
 
 } // namespace club::uitwisseling

@@ -19,7 +19,12 @@ enum class LeesReden {
     OngeldigePunten,    // points that cannot be read
     OngeldigeWaarde,    // a value outside what its field may hold (a code, a range)
     DubbeleSleutel,     // the same record twice in one document
-    OnbekendeRegel,     // a line that belongs to no part of the document
+    OnbekendeRegel,     // a line, section, record or field that belongs to no part of the document
+    LeegBestand,        // the file holds nothing but white space
+    OpenVeld,           // a field whose value does not end on its line with the field's own closing tag
+    DubbelVeld,         // a field given twice in one record (one of the two values would be lost)
+    OntbrekendTeam,     // a member names a competition team that the file does not hold
+    AnderLedendeel,     // a second member document in the file that differs from the first
 };
 
 struct LeesFout : std::exception {

@@ -215,6 +215,35 @@ QString LeesTag(const QString& regel, int& index, int& diep)
 
 namespace {
 
+// The number of a character reference, "&#n;" (decimal) or "&#xh;" (hexadecimal, "x" or "X"): digits
+// only, no sign or blank; nothing for a number that is none or names no character.
+std::optional<char32_t> CodeVan(QStringView getal)
+{
+    const bool hex = !getal.isEmpty() && (getal.front() == u'x' || getal.front() == u'X');
+    const QStringView cijfers = hex ? getal.mid(1) : getal;
+    if (cijfers.isEmpty())
+        return std::nullopt;
+    char32_t code = 0;
+    for (const QChar c : cijfers) {
+        const char16_t u = c.unicode();
+        int cijfer = -1;
+        if (u >= u'0' && u <= u'9')
+            cijfer = u - u'0';
+        else if (hex && u >= u'a' && u <= u'f')
+            cijfer = u - u'a' + 10;
+        else if (hex && u >= u'A' && u <= u'F')
+            cijfer = u - u'A' + 10;
+        if (cijfer < 0)
+            return std::nullopt;
+        code = code * (hex ? 16 : 10) + char32_t(cijfer);
+        if (code > 0x10FFFF)
+            return std::nullopt;
+    }
+    if (code == 0 || (code >= 0xD800 && code <= 0xDFFF))
+        return std::nullopt;
+    return code;
+}
+
 // "&#n;" at `i` (0-based, on the "&"): the character it stands for appended to `uit` (nothing for a
 // number that names no character, or a control character); gives the position after the ";" (or the end
 // of `tekst`).
@@ -223,18 +252,14 @@ qsizetype LeesCode(QStringView tekst, qsizetype i, QString& uit)
     qsizetype eind = i + 2;
     while (eind < tekst.size() && tekst[eind] != u';')
         ++eind;
-    const QStringView getal = tekst.mid(i + 2, eind - i - 2);
-    const std::optional<int> code = LeesGetal(getal);
-    const bool alleenCijfers = !getal.isEmpty() && getal.front().isDigit() && getal.back().isDigit();
-    if (code && alleenCijfers && *code > 0 && *code <= 0x10FFFF && !(*code >= 0xD800 && *code <= 0xDFFF)
-        && !(*code <= 0xFFFF && isDroppedControl(char16_t(*code)))) {
+    const std::optional<char32_t> code = CodeVan(tekst.mid(i + 2, eind - i - 2));
+    if (code && !(*code <= 0xFFFF && isFieldControl(char16_t(*code)))) {
         // Appended as UTF-16 by hand: a decoder would take U+FEFF for a byte-order mark and drop it.
-        const char32_t c32 = char32_t(*code);
-        if (QChar::requiresSurrogates(c32)) {
-            uit += QChar(QChar::highSurrogate(c32));
-            uit += QChar(QChar::lowSurrogate(c32));
+        if (QChar::requiresSurrogates(*code)) {
+            uit += QChar(QChar::highSurrogate(*code));
+            uit += QChar(QChar::lowSurrogate(*code));
         } else {
-            uit += QChar(char16_t(c32));
+            uit += QChar(char16_t(*code));
         }
     }
     return eind + 1;
@@ -253,7 +278,7 @@ QString DecodeerTagWaarde(QStringView waarde)
             i = LeesCode(waarde, i, uit);
             continue;
         }
-        if (!isDroppedControl(c.unicode()))
+        if (!isFieldControl(c.unicode()))
             uit += c;
         ++i;
     }
@@ -272,7 +297,7 @@ QString LeesItem(const QString& regel, int& index)
             index = int(LeesCode(regel, index - 1, uit)) + 1;
             continue;
         }
-        if (!isDroppedControl(c.unicode()))
+        if (!isFieldControl(c.unicode()))
             uit += c;
         ++index;
     }
@@ -333,10 +358,22 @@ TagLezer::TagLezer(QString tekst)
     heeftRegel_ = regels_.Volgende(regel_);
 }
 
+void TagLezer::ControleerTussentekst() const
+{
+    // Between tags, inside the document, stands nothing but white space (and control characters, which
+    // are no text): a text there is no field's value and would be lost.
+    const int lengte = int(regel_.size());
+    for (int i = vrij_; i <= lengte && regel_[i - 1] != u'<'; ++i)
+        if (!IsWit(regel_[i - 1]) && !isFieldControl(regel_[i - 1].unicode()))
+            throw LeesFout(LeesReden::OnbekendeRegel, regels_.Nummer(), tagNaam_, regel_.mid(vrij_ - 1));
+}
+
 bool TagLezer::Volgende(Tag& tag)
 {
     nieuweRegel_ = false;
     while (heeftRegel_) {
+        if (binnen_ && vrij_ > 0)
+            ControleerTussentekst();
         bool gevonden = false;
         const int diepVoor = diep_;
         QString naam = LeesTagIn(regel_, index_, diep_, gevonden);
@@ -351,8 +388,15 @@ bool TagLezer::Volgende(Tag& tag)
             } else if (!gevonden) {
                 heeftRegel_ = false;
             }
+            vrij_ = 1;
+        } else {
+            // After a closing tag the text up to the next tag is nobody's; after an opening tag it is the
+            // tag's value (Item).
+            vrij_ = gevonden && diep_ < diepVoor ? index_ + 1 : 0;
         }
         if (gevonden) {
+            tagNaam_ = naam;
+            tagRegel_ = regelNr;
             tag.naam = std::move(naam);
             tag.sluitend = diep_ < diepVoor;
             tag.diep = diep_;
@@ -367,37 +411,48 @@ bool TagLezer::Volgende(Tag& tag)
 
 QString TagLezer::Item()
 {
+    // The opening tag ended its line (or the file): a tag of its own (a sub-section) holds no value. A
+    // value on the next line is text between tags there, which Volgende refuses.
     if (nieuweRegel_ || !heeftRegel_)
         return {};
+    const QString sluit = QStringLiteral("</") + tagNaam_ + u'>';
     // A field's line ends with its own closing tag: everything between the two tags is the value, a "<"
     // in it included (a text written by a program that did not code it, "Bos & <b>Zonen</b>"), and the
     // tags in it count for nothing.
     const int open = index_; // on the ">" of the opening tag, counted from 1
-    int begin = open - 1;
-    while (begin > 0 && regel_[begin - 1] != u'<')
-        --begin;
-    const QStringView naam = QStringView(regel_).mid(begin, open - 1 - begin);
     QStringView rest = QStringView(regel_).mid(open);
     while (!rest.isEmpty() && rest.back().isSpace())
         rest.chop(1);
-    const QString sluit = QStringLiteral("</") + naam.toString() + u'>';
-    if (!naam.isEmpty() && !naam.startsWith(u'/') && rest.endsWith(sluit)) {
+    if (!tagNaam_.isEmpty() && !tagNaam_.startsWith(u'/') && rest.endsWith(sluit)) {
         const QStringView waarde = rest.chopped(sluit.size());
         if (waarde.contains(u'<')) {
             index_ = open + int(waarde.size()) + 1; // on the "<" of the closing tag
+            vrij_ = index_;
             return DecodeerTagWaarde(waarde);
         }
     }
-    return LeesItem(regel_, index_);
+    QString waarde = LeesItem(regel_, index_);
+    // The value must end where its closing tag begins: one that runs to the end of the line, or into
+    // another tag, is not whole.
+    if (!QStringView(regel_).mid(index_ - 1).startsWith(sluit))
+        throw LeesFout(LeesReden::OpenVeld, tagRegel_, tagNaam_, waarde);
+    vrij_ = index_;
+    return waarde;
 }
 
-bool TagLezer::ZoekMarkering(Soort soort)
+bool TagLezer::ZoekMarkering(Soort soort, int* regel)
 {
+    // What stands before the marker (another document at the file's head) is passed over as it is.
+    binnen_ = false;
     const QString markering = Markering(soort);
     Tag tag;
     while (Volgende(tag))
-        if (!tag.sluitend && tag.naam == markering)
+        if (!tag.sluitend && tag.naam == markering) {
+            if (regel)
+                *regel = tag.regel;
+            binnen_ = true;
             return true;
+        }
     return false;
 }
 

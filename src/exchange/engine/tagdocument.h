@@ -4,6 +4,7 @@
 #pragma once
 
 #include "conventies.h"
+#include "leesfout.h"
 
 #include <QByteArray>
 #include <QString>
@@ -100,15 +101,20 @@ class TagLezer {
 public:
     explicit TagLezer(QString tekst);
 
-    // The next tag; false when only white space remains.
+    // The next tag; false when only white space remains. Inside the document (after ZoekMarkering found
+    // its marker) a text between tags that is no field's value (after a closing tag, or before a line's
+    // first tag) throws LeesFout(OnbekendeRegel) with its line.
     bool Volgende(Tag& tag);
-    // The value after the opening tag just read, on its line (empty when that tag ended its line). When
-    // the line ends with the field's own closing tag the value is everything between the two tags, so
-    // that a text holding markup ("<b>") is read whole and its tags do not count.
+    // The value of the field whose opening tag was just read (empty when that tag ended its line). A
+    // field stands on one line: its value ends there with the field's own closing tag; one that does not
+    // (a value broken over two lines, a closing tag missing or of another name) throws LeesFout(OpenVeld)
+    // with the field's line and name, as no part of the value can be told for certain. When the line ends
+    // with the closing tag the value is everything between the two tags, so that a text holding markup
+    // ("<b>") is read whole and its tags do not count.
     QString Item();
 
-    // Reads tags up to the marker of `soort`; false when the file ends first.
-    bool ZoekMarkering(Soort soort);
+    // Reads tags up to the marker of `soort` (its line in `regel`); false when the file ends first.
+    bool ZoekMarkering(Soort soort, int* regel = nullptr);
 
     int Regel() const { return regels_.Nummer(); }
     int Diep() const { return diep_; }
@@ -120,6 +126,11 @@ private:
     int diep_ = 0;
     bool heeftRegel_ = false;
     bool nieuweRegel_ = false;
+    QString tagNaam_; // the tag just read, and its line
+    int tagRegel_ = 0;
+    bool binnen_ = false; // inside the document: text between its tags is checked
+    int vrij_ = 0;        // the position from which the line must hold no text up to its next tag (0: none)
+    void ControleerTussentekst() const;
 };
 
 } // namespace club::uitwisseling

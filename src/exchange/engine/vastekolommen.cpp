@@ -6,6 +6,8 @@
 
 #include "platform/controlchars.h"
 
+#include <algorithm>
+
 namespace club::uitwisseling {
 
 VasteRegel::VasteRegel(int lengte)
@@ -28,8 +30,20 @@ QString LeesKolom(QStringView regel, Kolom kolom)
 {
     if (regel.size() < kolom.begin)
         return {};
-    // A control character keeps its position in the line but is no part of the value.
-    return withoutControls(regel.mid(kolom.begin - 1, kolom.breedte)).trimmed();
+    // A control character keeps its position in the line but is no part of the value; a tab stands
+    // where a writer would have written a blank (VasteRegel::Zet makes one of it).
+    const QStringView deel = regel.mid(kolom.begin - 1, kolom.breedte);
+    if (std::none_of(deel.begin(), deel.end(), [](QChar c) { return isFieldControl(c.unicode()); }))
+        return deel.trimmed().toString();
+    QString uit;
+    uit.reserve(deel.size());
+    for (const QChar c : deel) {
+        if (c == u'\t')
+            uit += u' ';
+        else if (!isFieldControl(c.unicode()))
+            uit += c;
+    }
+    return uit.trimmed();
 }
 
 bool IsScheiding(QStringView regel) { return regel.startsWith(u"//"); }

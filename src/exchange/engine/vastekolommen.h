@@ -34,8 +34,8 @@ private:
 // Whether `waarde` fits its column (a writer checks numbers with it: a number is never cut).
 constexpr bool Past(Kolom kolom, qsizetype lengte) { return lengte <= kolom.breedte; }
 
-// The value of a column, blanks removed at both ends and control characters left out; empty when the
-// line is shorter.
+// The value of a column, blanks removed at both ends and control characters (line breaks too) left
+// out, a tab read as a blank; empty when the line is shorter.
 QString LeesKolom(QStringView regel, Kolom kolom);
 
 // A line between the parts of a document: it begins with "//".

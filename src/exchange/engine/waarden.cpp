@@ -52,24 +52,32 @@ QString DatumTekst(const QDate& datum)
 GelezenDatum LeesDatum(QStringView tekst)
 {
     const QStringView t = tekst.trimmed();
-    if (t.size() != 10)
+    if (t.isEmpty())
         return {};
     GelezenDatum uit;
-    auto cijfers = [&](qsizetype van, qsizetype n) {
+    uit.staat = GelezenDatum::Ongeldig;
+    // Day, month and year between "-": the day and the month of one or two digits, the year of four (as a
+    // date field takes a date typed in; a year of two digits would depend on the day of the import).
+    const qsizetype eerste = t.indexOf(u'-');
+    const qsizetype tweede = eerste < 0 ? -1 : t.indexOf(u'-', eerste + 1);
+    if (tweede < 0)
+        return uit;
+    auto getal = [](QStringView deel, qsizetype minste, qsizetype meeste) {
+        if (deel.size() < minste || deel.size() > meeste)
+            return -1;
         int v = 0;
-        for (qsizetype i = van; i < van + n; ++i) {
-            if (t[i].unicode() < u'0' || t[i].unicode() > u'9')
+        for (const QChar c : deel) {
+            if (c.unicode() < u'0' || c.unicode() > u'9')
                 return -1;
-            v = v * 10 + (t[i].unicode() - u'0');
+            v = v * 10 + (c.unicode() - u'0');
         }
         return v;
     };
-    const int d = cijfers(0, 2), m = cijfers(3, 2), j = cijfers(6, 4);
+    const int d = getal(t.left(eerste), 1, 2), m = getal(t.sliced(eerste + 1, tweede - eerste - 1), 1, 2),
+              j = getal(t.sliced(tweede + 1), 4, 4);
     const QDate datum(j, m, d);
-    if (t[2] != u'-' || t[5] != u'-' || d < 0 || m < 0 || j < 1 || !datum.isValid()) {
-        uit.staat = GelezenDatum::Ongeldig;
+    if (d < 0 || m < 0 || j < 1 || !datum.isValid())
         return uit;
-    }
     uit.staat = GelezenDatum::Genomen;
     uit.datum = datum;
     return uit;

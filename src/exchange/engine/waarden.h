@@ -24,9 +24,9 @@ bool LeesJaNee(QStringView tekst);
 // "dd-mm-yyyy"; an empty text for a date that is not set.
 QString DatumTekst(const QDate& datum);
 
-// A date read from a document: taken only when the value has exactly the length of the date format
-// (10 characters); a shorter or longer value leaves the stored date as it is. A value of 10 characters
-// that is no date is an error of the file.
+// A date read from a document: "dd-mm-yyyy" as the writers write it, or with a day or month of one digit
+// ("5-3-1970"), as a date field takes it. An empty value sets no date (a stored one stays); any other
+// value that is no such date is an error of the file.
 struct GelezenDatum {
     enum Staat { Ongewijzigd, Genomen, Ongeldig } staat = Ongewijzigd;
     QDate datum;

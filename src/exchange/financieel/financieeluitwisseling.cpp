@@ -41,6 +41,7 @@ enum ImportBericht {
     BestandOnleesbaar = 20, // the file cannot be opened (%1)
     Opslagfout = 21,        // the database refused (%1); nothing was changed
     Plaats = 22,            // "(line %1, field %2)"
+    LeegBestand = 24,       // the file is empty
 };
 
 QString ImportTekst(const Omgeving& o, int nr) { return o.Bericht(FinHmnu, FinImportMnu, FinSmnu, 0, nr); }
@@ -53,6 +54,7 @@ int BerichtVan(const LeesFout& f)
     case LeesReden::OnleesbaarJaar: return JaarOnleesbaar;
     case LeesReden::AnderJaar: return AnderSeizoen;
     case LeesReden::OnbekendeRegel: return OnbekendDeel;
+    case LeesReden::LeegBestand: return LeegBestand;
     case LeesReden::OngeldigGetal: {
         // A key that is no number has the message of its key.
         static const std::map<QString, int> sleutels{{QStringLiteral("Lidnummer"), LidGeenGetal},
@@ -73,7 +75,7 @@ void MeldFout(const Omgeving& o, const LeesFout& f)
 {
     QString t = ImportTekst(o, BerichtVan(f));
     if (f.regel > 0)
-        t += QLatin1Char(' ') + ImportTekst(o, Plaats).arg(f.regel).arg(f.veld);
+        t += QLatin1Char(' ') + ImportTekst(o, Plaats).arg(f.regel).arg(f.veld.isEmpty() ? QStringLiteral("-") : f.veld);
     o.ui.message(MessageKind::Error, t);
 }
 
@@ -349,13 +351,15 @@ bool PasFinancieelToe(FinancieleUitwisselingOmgeving& o, const GelezenFinancieel
     // that is here already or one that the member document brings.
     const uitwisseling::LedenOmgeving leden = uitwisseling::LedenOmgevingUit(k.db, o.algemeen, o.jaar, k.sel.HuidigeTaal);
     const uitwisseling::LedenImportOpties ledenOpties{false, false};
+    // The member document is the file's head, up to the financial document.
+    const QByteArray ledenDeel = uitwisseling::leden::LedenKop(b.inhoud, uitwisseling::Soort::Financieel).value_or(b.inhoud);
     auto ledenFout = [&k, &fout](const uitwisseling::LedenImportUitkomst& u) {
         return fout(uitwisseling::ImportMelding(u, [&k](int nr) { return k.Bericht(1, 6, 1, 0, nr); }));
     };
     std::set<int> nieuweLeden;
     if (!o.algemeen.Ledenregistratie) {
         uitwisseling::leden::LedenDocument ld;
-        const uitwisseling::LedenImportUitkomst u = uitwisseling::ControleerLeden(leden, b.inhoud, jaar, ledenOpties, &ld);
+        const uitwisseling::LedenImportUitkomst u = uitwisseling::ControleerLeden(leden, ledenDeel, jaar, ledenOpties, &ld);
         if (!u.Geslaagd())
             return ledenFout(u);
         for (const auto& s : ld.spelers)
@@ -373,7 +377,7 @@ bool PasFinancieelToe(FinancieleUitwisselingOmgeving& o, const GelezenFinancieel
     const std::optional<bool> ok = FoutMelding{k.ui, ImportTekst(k, Opslagfout)}.Voer([&]() -> bool {
         db::Transaction t(k.db);
         if (!o.algemeen.Ledenregistratie) {
-            const uitwisseling::LedenImportUitkomst u = uitwisseling::ImporteerLeden(leden, b.inhoud, jaar, ledenOpties);
+            const uitwisseling::LedenImportUitkomst u = uitwisseling::ImporteerLeden(leden, ledenDeel, jaar, ledenOpties);
             if (!u.Geslaagd())
                 return ledenFout(u);
             if (ledenUit)

@@ -584,7 +584,7 @@ std::vector<KoppelRij> NieuweKoppelRijen(const LedenOmgeving& o, const std::vect
 namespace {
 // The member import's messages.
 constexpr int OnleesbaarJaar = 1, AnderJaar = 2, GeenLedenbestand = 3, OngeldigLidnummer = 4, OngeldigSpelernummer = 5,
-              AnderePersoon = 6, Plaats = 21, Onleesbaar = 22;
+              AnderePersoon = 6, Plaats = 21, Onleesbaar = 22, LeegBestand = 23, OntbrekendTeam = 24, AnderLedendeel = 25;
 } // namespace
 
 QString ImportMelding(const LedenImportUitkomst& u, const std::function<QString(int)>& bericht)
@@ -604,6 +604,9 @@ QString ImportMelding(const LedenImportUitkomst& u, const std::function<QString(
     case LeesReden::AfgebrokenDocument: nr = GeenLedenbestand; break;
     case LeesReden::OnleesbaarJaar: nr = OnleesbaarJaar; break;
     case LeesReden::AnderJaar: nr = AnderJaar; break;
+    case LeesReden::LeegBestand: nr = LeegBestand; break;
+    case LeesReden::OntbrekendTeam: nr = OntbrekendTeam; break;
+    case LeesReden::AnderLedendeel: nr = AnderLedendeel; break;
     case LeesReden::OngeldigGetal:
         nr = f.veld == QLatin1String("Lidnummer") ? OngeldigLidnummer
              : (f.veld == QLatin1String("Spelernummer") || f.veld == QLatin1String("Teamnummer")) ? OngeldigSpelernummer
@@ -611,6 +614,8 @@ QString ImportMelding(const LedenImportUitkomst& u, const std::function<QString(
         break;
     default: break;
     }
+    if (f.regel <= 0)
+        return bericht(nr);
     return bericht(nr) + QLatin1Char(' ') + bericht(Plaats).arg(f.regel).arg(f.veld.isEmpty() ? QStringLiteral("-") : f.veld);
 }
 

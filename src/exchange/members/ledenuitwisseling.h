@@ -121,7 +121,9 @@ LedenImportUitkomst ControleerLeden(const LedenOmgeving& o, const QByteArray& be
 
 // The user's words for a refused member import: the message of its kind (`bericht` gives the member
 // import's message of a number: 1 season unreadable, 2 another season, 3 no member file, 4 and 5 a
-// member or person number, 6 another person, 22 otherwise), then where: "(line n, field f)" (21).
+// member or person number, 6 another person, 23 an empty file, 24 a team the file does not hold, 25 a
+// second member document that differs, 22 otherwise), then where: "(line n, field f)" (21), when the
+// refusal has a line.
 QString ImportMelding(const LedenImportUitkomst& u, const std::function<QString(int)>& bericht);
 
 } // namespace club::uitwisseling

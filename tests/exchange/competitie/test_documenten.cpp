@@ -243,16 +243,37 @@ TEST(Documenten, LezerWeigertMetRegelEnVeld)
     const QStringList regels = tag.split(QStringLiteral("\r\n"));
     const int jaarRegel = int(regels.indexOf(QStringLiteral("    <Jaar>2020</Jaar>"))) + 1;
     const int rondeRegel = int(regels.indexOf(QStringLiteral("      <Rondenummer>2</Rondenummer>"))) + 1;
+    const int omschrijvingRegel = int(regels.indexOf(QStringLiteral("      <RondeOmschrijving>Eerste &#38; &#60;beste&#62;</RondeOmschrijving>"))) + 1;
+    const int fixRegel = int(regels.indexOf(QStringLiteral("    <Fix>0</Fix>"))) + 1;
+    const int rondenRegel = int(regels.indexOf(QStringLiteral("  <Rondegegevens>"))) + 1;
+    const auto ronde = [&tag](const QString& regel) { return QString(tag).replace(QStringLiteral("<Rondenummer>2</Rondenummer>"), regel); };
     struct Geval {
         QString tekst;
         LeesFout fout;
     };
     const Geval gevallen[] = {
+        // A field the reader does not know, or an element inside a record, would be lost: refused.
+        {ronde(QStringLiteral("<rondenummer>2</rondenummer>")), {16, rondeRegel, QStringLiteral("rondenummer")}},
+        {ronde(QStringLiteral("<Rondenummer nr=\"2\">2</Rondenummer>")), {23, rondeRegel, QStringLiteral("Rondenummer nr=\"2\"")}},
+        {ronde(QStringLiteral("<Extra>\r\n      </Extra>")), {16, rondeRegel, QStringLiteral("Extra")}},
+        {ronde(QStringLiteral("<Rondenummer>2</Rondenummer>\r\n      <Rondenummer>3</Rondenummer>")),
+         {22, rondeRegel + 1, QStringLiteral("Rondenummer")}},
+        {QString(tag).replace(QStringLiteral("<Fix>0</Fix>"), QStringLiteral("<Fix>0</Fix>\r\n    <Build>1</Build>")),
+         {16, fixRegel + 1, QStringLiteral("Build")}},
+        {QString(tag).replace(QStringLiteral("<Jaar>2020</Jaar>"), QStringLiteral("<Jaar>2020</Jaar>\r\n    <Seizoen>x</Seizoen>")),
+         {16, jaarRegel + 1, QStringLiteral("Seizoen")}},
+        {QString(tag).replace(QStringLiteral("  <Rondegegevens>"), QStringLiteral("  <Rondegegevens>\r\n    <Rondenummer>2</Rondenummer>")),
+         {16, rondenRegel + 1, QStringLiteral("Rondenummer")}},
+        // A value broken over two lines is refused where it begins, never cut.
+        {QString(tag).replace(QStringLiteral("<RondeOmschrijving>Eerste &#38;"), QStringLiteral("<RondeOmschrijving>Eer\r\nste &#38;")),
+         {23, omschrijvingRegel, QStringLiteral("RondeOmschrijving")}},
+        {QString(), {LeegBestand, 0, {}}},
+        {QStringLiteral("\ufeff \r\n\r\n"), {LeegBestand, 0, {}}},
         {QString(tag).replace(QStringLiteral("<Jaar>2020</Jaar>"), QStringLiteral("<Jaar>twee</Jaar>")), {2, jaarRegel, QStringLiteral("Jaar")}},
         {QString(tag).replace(QStringLiteral("<Rondenummer>2</Rondenummer>"), QStringLiteral("<Rondenummer>2b</Rondenummer>")),
          {8, rondeRegel, QStringLiteral("Rondenummer")}},
         {QString(tag).replace(QStringLiteral("<Rondenummer>2</Rondenummer>"), QStringLiteral("<Rondenummer>2</Rondenumme")),
-         {23, rondeRegel, {}}},
+         {23, rondeRegel, QStringLiteral("Rondenummer")}},
         {QString(tag).replace(QStringLiteral("<Indelingen>"), QStringLiteral("<Indelingen2>")), {16, int(regels.indexOf(QStringLiteral("  <Indelingen>"))) + 1, QStringLiteral("Indelingen2")}},
         {tag.left(tag.indexOf(QStringLiteral("</Tesmar Intern>"))), {4, int(regels.size()) - 2, {}}},
         {QStringLiteral("<Tesmar Leden>\r\n</Tesmar Leden>\r\n"), {4, 0, {}}},
@@ -261,9 +282,46 @@ TEST(Documenten, LezerWeigertMetRegelEnVeld)
     };
     for (const Geval& g : gevallen) {
         const auto r = LeesIntern(g.tekst);
-        ASSERT_TRUE(std::holds_alternative<LeesFout>(r)) << g.fout.bericht;
-        EXPECT_EQ(std::get<LeesFout>(r), g.fout) << std::get<LeesFout>(r).bericht << " " << std::get<LeesFout>(r).regel;
+        ASSERT_TRUE(std::holds_alternative<LeesFout>(r)) << g.fout.bericht << " " << g.fout.veld.toStdString();
+        EXPECT_EQ(std::get<LeesFout>(r), g.fout) << std::get<LeesFout>(r).bericht << " " << std::get<LeesFout>(r).regel << " "
+                                                 << std::get<LeesFout>(r).veld.toStdString();
     }
+    // The external document's reader the same: an unknown field of its season's settings, an empty file.
+    const QString extern_ = Tekst(SchrijfExternTag(KleinExtern()));
+    const QStringList externRegels = extern_.split(QStringLiteral("\r\n"));
+    const int teamsRegel = int(externRegels.indexOf(QStringLiteral("    <AantalTeams>1</AantalTeams>"))) + 1;
+    ASSERT_GT(teamsRegel, 0);
+    const auto onbekend = LeesExtern(QString(extern_).replace(QStringLiteral("<AantalTeams>1</AantalTeams>"),
+                                                               QStringLiteral("<AantalTeamz>1</AantalTeamz>")));
+    ASSERT_TRUE(std::holds_alternative<LeesFout>(onbekend));
+    EXPECT_EQ(std::get<LeesFout>(onbekend), (LeesFout{16, teamsRegel, QStringLiteral("AantalTeamz")}));
+    ASSERT_TRUE(std::holds_alternative<LeesFout>(LeesExtern(QString())));
+    EXPECT_EQ(std::get<LeesFout>(LeesExtern(QString())).bericht, int(LeegBestand));
+}
+
+// Control characters (tab and line breaks too, coded or not) are left out of every text, a tab of the
+// fixed-column form standing for a blank; a hexadecimal reference reads as a decimal one; a date with a
+// day or month of one digit reads as a date field reads it.
+TEST(Documenten, StuurtekensHexadecimaalEnKorteDatums)
+{
+    const int omschrijving = RedenSectie().Index(QStringLiteral("Omschrijving"));
+    const int datum = RondeSectie().Index(QStringLiteral("Datum"));
+    QString tag = Tekst(SchrijfInternTag(Klein()));
+    tag.replace(QStringLiteral("<Omschrijving>Vakantie</Omschrijving>"), QStringLiteral("<Omschrijving>Vak\ran&#13;&#x74;i\te</Omschrijving>"));
+    tag.replace(QStringLiteral("<RondeDatum>03-09-2020</RondeDatum>"), QStringLiteral("<RondeDatum>3-9-2020</RondeDatum>"));
+    const auto t = LeesIntern(tag);
+    ASSERT_TRUE(std::holds_alternative<InternDocument>(t)) << std::get<LeesFout>(t).bericht << " " << std::get<LeesFout>(t).regel;
+    EXPECT_EQ(std::get<InternDocument>(t).redenen.rijen[0][size_t(omschrijving)].toString(), QStringLiteral("Vakantie"));
+    EXPECT_EQ(std::get<InternDocument>(t).ronden.rijen[0][size_t(datum)].toDate(), QDate(2020, 9, 3));
+
+    QStringList vast = std::get<QStringList>(SchrijfInternVast(Klein()));
+    const qsizetype reden = vast.indexOf(QStringLiteral("// AfwReden")) + 1;
+    ASSERT_GT(reden, 0);
+    const qsizetype begin = vast[reden].indexOf(QStringLiteral("Vakantie"));
+    vast[reden].replace(begin, 8, QStringLiteral("Vak\tnt\re")); // as wide as what it replaces
+    const auto v = LeesIntern(vast.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+    ASSERT_TRUE(std::holds_alternative<InternDocument>(v)) << std::get<LeesFout>(v).bericht << " " << std::get<LeesFout>(v).regel;
+    EXPECT_EQ(std::get<InternDocument>(v).redenen.rijen[0][size_t(omschrijving)].toString(), QStringLiteral("Vak nte"));
 }
 
 // The reader's line model where a field of a record stands: blanks and tabs around a line are passed
@@ -280,18 +338,20 @@ TEST(Documenten, RegelmodelVanDeLezer)
     struct Geval {
         QString regel;
         bool leest;
+        QString veld = {}; // the field the refusal names: the line's first tag
     };
+    const QString nummer = QStringLiteral("Rondenummer");
     const Geval gevallen[] = {
         {QStringLiteral("\t <Rondenummer>2</Rondenummer> \t"), true},
         {QStringLiteral("<Rondenummer> 2 </Rondenummer>"), true},
-        {QStringLiteral("<Rondenummer>2</rondenummer>"), false},
-        {QStringLiteral("<Rondenummer>2</Rondenummer>x"), false},
-        {QStringLiteral("<Rondenummer>2<Rondenummer>"), false},
-        {QStringLiteral("<Rondenummer>2</Ronde>"), false},
-        {QStringLiteral("<Ronde<nummer>2</Ronde<nummer>"), false},
+        {QStringLiteral("<Rondenummer>2</rondenummer>"), false, nummer},
+        {QStringLiteral("<Rondenummer>2</Rondenummer>x"), false, nummer},
+        {QStringLiteral("<Rondenummer>2<Rondenummer>"), false, nummer},
+        {QStringLiteral("<Rondenummer>2</Ronde>"), false, nummer},
+        {QStringLiteral("<Ronde<nummer>2</Ronde<nummer>"), false, QStringLiteral("Ronde")},
         {QStringLiteral("<>"), false},
         {QStringLiteral("</>"), false},
-        {QStringLiteral("</Uitslag>x>"), false},
+        {QStringLiteral("</Uitslag>x>"), false, QStringLiteral("Uitslag")},
     };
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.regel.toStdString());
@@ -301,7 +361,7 @@ TEST(Documenten, RegelmodelVanDeLezer)
             EXPECT_EQ(std::get<InternDocument>(r).ronden.rijen[1][size_t(ronde)].toInt(), 2);
         } else {
             ASSERT_TRUE(std::holds_alternative<LeesFout>(r));
-            EXPECT_EQ(std::get<LeesFout>(r), (LeesFout{RegelOnleesbaar, rondeRegel, {}}));
+            EXPECT_EQ(std::get<LeesFout>(r), (LeesFout{RegelOnleesbaar, rondeRegel, g.veld}));
         }
     }
     const auto lf = LeesIntern(QString(tag).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
@@ -309,7 +369,7 @@ TEST(Documenten, RegelmodelVanDeLezer)
     EXPECT_EQ(SchrijfInternTag(std::get<InternDocument>(lf)), SchrijfInternTag(std::get<InternDocument>(LeesIntern(tag))));
     const auto leeg = LeesIntern(QString(tag).replace(regel, QStringLiteral("\r\n  \r\n<Rondenummer>2</Rondenummer>x")));
     ASSERT_TRUE(std::holds_alternative<LeesFout>(leeg));
-    EXPECT_EQ(std::get<LeesFout>(leeg), (LeesFout{RegelOnleesbaar, rondeRegel + 2, {}}));
+    EXPECT_EQ(std::get<LeesFout>(leeg), (LeesFout{RegelOnleesbaar, rondeRegel + 2, nummer}));
 }
 
 // The competition lines of an older program: before version 506 a name of 30 positions with every later

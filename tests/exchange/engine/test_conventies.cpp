@@ -83,15 +83,33 @@ TEST(Waarden, GetallenJaNeeDatums)
 
     EXPECT_EQ(DatumTekst(QDate(2009, 3, 7)), QStringLiteral("07-03-2009"));
     EXPECT_EQ(DatumTekst(QDate()), QString());
-    EXPECT_EQ(LeesDatum(u"07-03-2009").staat, GelezenDatum::Genomen);
-    EXPECT_EQ(LeesDatum(u"07-03-2009").datum, QDate(2009, 3, 7));
-    // Not of the full length: the stored date stays.
-    EXPECT_EQ(LeesDatum(u"").staat, GelezenDatum::Ongewijzigd);
-    EXPECT_EQ(LeesDatum(u"7-3-2009").staat, GelezenDatum::Ongewijzigd);
-    // Of the full length but no date: an error of the file.
-    EXPECT_EQ(LeesDatum(u"31-02-2009").staat, GelezenDatum::Ongeldig);
-    EXPECT_EQ(LeesDatum(u"2009-03-07").staat, GelezenDatum::Ongeldig);
-    EXPECT_EQ(LeesDatum(u"ab-cd-efgh").staat, GelezenDatum::Ongeldig);
+    // Empty: no date, the stored one stays. A day or month of one digit reads as a date field reads it;
+    // anything else that is no date is an error of the file, never a date left empty.
+    struct Datum {
+        const char16_t* tekst;
+        GelezenDatum::Staat staat;
+        QDate datum;
+    };
+    const Datum datums[] = {
+        {u"07-03-2009", GelezenDatum::Genomen, QDate(2009, 3, 7)},
+        {u" 5-3-1970 ", GelezenDatum::Genomen, QDate(1970, 3, 5)},
+        {u"7-03-2009", GelezenDatum::Genomen, QDate(2009, 3, 7)},
+        {u"", GelezenDatum::Ongewijzigd, QDate()},
+        {u"   ", GelezenDatum::Ongewijzigd, QDate()},
+        {u"31-02-2009", GelezenDatum::Ongeldig, QDate()},
+        {u"2009-03-07", GelezenDatum::Ongeldig, QDate()},
+        {u"ab-cd-efgh", GelezenDatum::Ongeldig, QDate()},
+        {u"5-3-70", GelezenDatum::Ongeldig, QDate()},
+        {u"5-3", GelezenDatum::Ongeldig, QDate()},
+        {u"5-3-1970-1", GelezenDatum::Ongeldig, QDate()},
+        {u"005-3-1970", GelezenDatum::Ongeldig, QDate()},
+        {u"5/3/1970", GelezenDatum::Ongeldig, QDate()},
+    };
+    for (const Datum& d : datums) {
+        const GelezenDatum g = LeesDatum(d.tekst);
+        EXPECT_EQ(g.staat, d.staat) << QString::fromUtf16(d.tekst).toStdString();
+        EXPECT_EQ(g.datum, d.datum) << QString::fromUtf16(d.tekst).toStdString();
+    }
 }
 
 TEST(Waarden, PuntenEnBedragenMetPunt)
@@ -152,6 +170,9 @@ TEST(Regelmodel, LeesTagEnLeesItem)
         {"<N>&#99999999999;x</N>", u"x"},
         {"<N>&#-5;x</N>", u"x"},
         {"<N>&#55296;x</N>", u"x"},
+        {"<N>Vri&#x65;s &#X20AC;&#x1F600;</N>", u"Vries \u20ac\U0001F600"}, // hexadecimal as the decimal ones
+        {"<N>a&#x;b&#xg1;c&#x110000;d</N>", u"abcd"},
+        {"<N>Ja&#13;&#10;&#9;n\r\tsen</N>", u"Jansen"}, // tab and line breaks are control characters too
         {"<N>&#65", u"A"}, // the number runs to the line's end
         {"<N>Jan", u"Ja"}, // without its closing tag the line's last character is lost
         {"<N></N>", u""},
@@ -227,8 +248,67 @@ TEST(Tagdocument, SchrijvenEnTerugLezen)
             EXPECT_EQ(tag.regel, int(regels.size()));
         }
     }
-    EXPECT_EQ(naam, lastig);
+    // The line break inside is left out, as every control character is.
+    EXPECT_EQ(naam, QString(lastig).remove(u'\r').remove(u'\n'));
     EXPECT_GT(aantal, 20);
+}
+
+// A field stands on one line, its value ended there by its own closing tag: a value broken over two
+// lines, or without its closing tag, is refused at the field's line, never cut.
+TEST(Tagdocument, EenVeldDatNietOpZijnRegelEindigtWordtGeweigerd)
+{
+    struct Geval {
+        const char* tekst;
+        int regel;
+        const char* veld;
+    };
+    const Geval gevallen[] = {
+        {"<Naam>Vr\r\nies</Naam>", 2, "Naam"},
+        {"<Naam>Vries\r\n</Naam>", 2, "Naam"},
+        {"<Naam>Vries</Naa\r\n", 2, "Naam"},
+        {"<Naam>Vries<Adres>Laan 1</Adres>\r\n", 2, "Naam"},
+        {"<Naam>&#86;ries\r\n", 2, "Naam"},
+        {"<Naam lang=\"nl\">Vries</Naam>\r\n", 2, "Naam lang=\"nl\""},
+    };
+    for (const Geval& g : gevallen) {
+        TagLezer lezer(QStringLiteral("<Tesmar Leden>\r\n") + QString::fromLatin1(g.tekst) + QStringLiteral("\r\n</Tesmar Leden>\r\n"));
+        ASSERT_TRUE(lezer.ZoekMarkering(Soort::Leden));
+        Tag tag;
+        ASSERT_TRUE(lezer.Volgende(tag)) << g.tekst;
+        try {
+            const QString waarde = lezer.Item();
+            ADD_FAILURE() << g.tekst << ": read as " << waarde.toStdString();
+        } catch (const LeesFout& f) {
+            EXPECT_EQ(f.reden, LeesReden::OpenVeld) << g.tekst;
+            EXPECT_EQ(f.regel, g.regel) << g.tekst;
+            EXPECT_EQ(f.veld, QString::fromLatin1(g.veld)) << g.tekst;
+        }
+    }
+    // A value on the line after its tag is text between tags there, refused at that line; a tag that
+    // ends its line has no value of its own.
+    TagLezer later(QStringLiteral("<Tesmar Leden>\r\n<Naam>\r\nVries</Naam>\r\n</Tesmar Leden>\r\n"));
+    ASSERT_TRUE(later.ZoekMarkering(Soort::Leden));
+    Tag open;
+    ASSERT_TRUE(later.Volgende(open));
+    EXPECT_EQ(later.Item(), QString());
+    try {
+        later.Volgende(open);
+        ADD_FAILURE() << "read over";
+    } catch (const LeesFout& f) {
+        EXPECT_EQ(f.reden, LeesReden::OnbekendeRegel);
+        EXPECT_EQ(f.regel, 3);
+        EXPECT_EQ(f.veld, QStringLiteral("Naam"));
+    }
+
+    // On one line with its closing tag, markup and all, the value reads whole.
+    TagLezer heel(QStringLiteral("<Tesmar Leden>\r\n<Naam>Vries</Naam>  \r\n<Adres>a<b</Adres>\r\n</Tesmar Leden>"));
+    ASSERT_TRUE(heel.ZoekMarkering(Soort::Leden));
+    Tag tag;
+    ASSERT_TRUE(heel.Volgende(tag));
+    EXPECT_EQ(heel.Item(), QStringLiteral("Vries"));
+    ASSERT_TRUE(heel.Volgende(tag));
+    ASSERT_TRUE(heel.Volgende(tag));
+    EXPECT_EQ(heel.Item(), QStringLiteral("a<b"));
 }
 
 // The writer of a file's bytes gives what the lines become in a file, after the bytes put before it,
@@ -330,6 +410,11 @@ TEST(Codepagina, VreemdeBestanden)
     EXPECT_FALSE(IsUtf8("abc"));
     EXPECT_FALSE(IsUtf8("\xc3\xa7\xe7"));
     EXPECT_EQ(UitBestand("\xEF\xBB\xBF<a>\xc3\xa7"), QStringLiteral("<a>\u00e7"));
+    // A byte of the code page among UTF-8 (the byte-order mark says UTF-8) reads by the code page, never
+    // as the replacement character; so does a sequence cut short or overlong.
+    EXPECT_EQ(UitBestand("\xEF\xBB\xBF" "Vri\xe9s \xc3\xa7 \x80 \xc3"), QStringLiteral("Vri\u00e9s \u00e7 \u20ac \u00c3"));
+    EXPECT_EQ(UitBestand("\xEF\xBB\xBF" "\xc0\xaf\xed\xa0\x80\xf0\x9f\x98\x80"),
+              QStringLiteral("\u00c0\u00af\u00ed\u00a0\u20ac\U0001F600"));
     EXPECT_EQ(UitBestand("\xc3\xa7\xe7"), QStringLiteral("\u00c3\u00a7\u00e7"));
     EXPECT_EQ(VormVan("\xEF\xBB\xBF<Tesmar Leden>"), Vorm::Tag);
 
@@ -338,6 +423,15 @@ TEST(Codepagina, VreemdeBestanden)
     EXPECT_EQ(DecodeerTagWaarde(u"&#65279;a&#128512;"), QStringLiteral("\ufeffa\U0001F600"));
     EXPECT_EQ(LeesKolom(QStringView(u"ab\0cd  x", 8), {1, 6}), QStringLiteral("abcd"));
     EXPECT_EQ(LeesKolom(QStringView(u"ab\0cd  x", 8), {8, 2}), QStringLiteral("x"));
+    // A carriage return is left out as well; a tab stands for the blank a writer would have written.
+    EXPECT_EQ(LeesKolom(u"Lange\tLaan\r1 x", {1, 12}), QStringLiteral("Lange Laan1"));
+    EXPECT_EQ(LeesKolom(u"\tLaan\t", {1, 6}), QStringLiteral("Laan"));
+
+    for (const char* leeg : {"", "  \r\n\t\n", "\xEF\xBB\xBF\r\n"})
+        EXPECT_TRUE(IsLeeg(QByteArrayView(leeg))) << leeg;
+    EXPECT_FALSE(IsLeeg(QByteArrayView("\r\n x")));
+    EXPECT_TRUE(IsLeeg(QStringView(u"\ufeff \r\n")));
+    EXPECT_FALSE(IsLeeg(QStringView(u"\r\n//")));
 
     TagLezer lezer(QStringLiteral("<Tesmar Leden>\r\n  <Naam>Bos & <b>Zonen</b></Naam>\r\n  <Vrij>a<b</Vrij>\r\n"
                                   "  <Stuur>x\x07y</Stuur>\r\n</Tesmar Leden>\r\n"));

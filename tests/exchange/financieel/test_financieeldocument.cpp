@@ -128,6 +128,11 @@ TEST(FinancieelDocument, EenBeschadigdBestandZegtWaar)
         std::tuple<LeesReden, int, QString> fout;
     };
     const QString debet = QStringLiteral("      <Debet>150.00</Debet>");
+    const QString omschrijving = QStringLiteral("      <Omschrijving>Contributie Jan de Vries</Omschrijving>");
+    const QString valuta = QStringLiteral("    <Valuta>1</Valuta>");
+    const int vastRelatie = int(vast.indexOf(QStringLiteral("//  de relaties")) + 2);
+    QString langeTelefoon = vast[vastRelatie - 1];
+    langeTelefoon.replace(148, 12, QStringLiteral("010-12345678")); // twelve characters for a telephone of eleven
     const QString datum = QStringLiteral("      <Invoerdatum>01-11-2024</Invoerdatum>");
     const int vastBoeking = int(vast.indexOf(QStringLiteral("//  de boekingsgegevens")) + 2);
     QString kapotteBoeking = vast[vastBoeking - 1];
@@ -141,14 +146,54 @@ TEST(FinancieelDocument, EenBeschadigdBestandZegtWaar)
          {LeesReden::OngeldigeDatum, regelVan(datum), QStringLiteral("Invoerdatum")}},
         {QStringLiteral("onbekend veld"), vervang(tag, debet, QStringLiteral("      <Debit>150.00</Debit>")).join(u'\n'), true,
          {LeesReden::OnbekendeRegel, regelVan(debet), QStringLiteral("Debit")}},
+        {QStringLiteral("veld twee keer"), vervang(tag, debet, debet + QStringLiteral("\n      <Debet>15.00</Debet>")).join(u'\n'), true,
+         {LeesReden::DubbelVeld, regelVan(debet) + 1, QStringLiteral("Debet")}},
         {QStringLiteral("vast bedrag"), vervang(vast, vast[vastBoeking - 1], kapotteBoeking).join(u'\n'), false,
          {LeesReden::OngeldigBedrag, vastBoeking, QStringLiteral("Debet")}},
         {QStringLiteral("vaste kop ontbreekt"), VasteLeden.join(u'\n'), false, {LeesReden::GeenMarkering, 0, {}}},
         {QStringLiteral("onbekende sectie"), vervang(vast, QStringLiteral("//  de relaties"), QStringLiteral("//  de leden")).join(u'\n'), false,
          {LeesReden::OnbekendeRegel, int(vast.indexOf(QStringLiteral("//  de relaties")) + 1), {}}},
+        // A description whose closing tag stands on the next line is refused where it begins, never cut.
+        {QStringLiteral("omschrijving over twee regels"),
+         vervang(tag, omschrijving, QStringLiteral("      <Omschrijving>Contributie Jan de Vries\n      </Omschrijving>")).join(u'\n'), true,
+         {LeesReden::OpenVeld, regelVan(omschrijving), QStringLiteral("Omschrijving")}},
+        // Texts and numbers the books cannot store whole are refused where they stand.
+        {QStringLiteral("omschrijving te lang"),
+         vervang(tag, omschrijving, QStringLiteral("      <Omschrijving>") + QString(41, u'x') + QStringLiteral("</Omschrijving>")).join(u'\n'),
+         true, {LeesReden::OngeldigeWaarde, regelVan(omschrijving), QStringLiteral("Omschrijving")}},
+        {QStringLiteral("vast telefoon te lang"), vervang(vast, vast[vastRelatie - 1], langeTelefoon).join(u'\n'), false,
+         {LeesReden::OngeldigeWaarde, vastRelatie, QStringLiteral("Telefoon")}},
+        {QStringLiteral("getal buiten 16 bits"), vervang(tag, valuta, QStringLiteral("    <Valuta>40000</Valuta>")).join(u'\n'), true,
+         {LeesReden::OngeldigGetal, regelVan(valuta), QStringLiteral("Valuta")}},
+        {QStringLiteral("tekst tussen de velden"), vervang(tag, omschrijving, omschrijving + QStringLiteral(" zaal")).join(u'\n'), true,
+         {LeesReden::OnbekendeRegel, regelVan(omschrijving), QStringLiteral("Omschrijving")}},
+        {QStringLiteral("leeg"), QString(), true, {LeesReden::LeegBestand, 0, {}}},
+        {QStringLiteral("vast leeg"), QStringLiteral("\r\n  \r\n"), false, {LeesReden::LeegBestand, 0, {}}},
     };
     for (const Geval& g : gevallen)
         EXPECT_EQ(Fout(g.bestand, g.tag), g.fout) << g.naam.toStdString();
+}
+
+// Control characters (tab and line breaks too, coded or not) are left out of every text, a tab of the
+// fixed-column form standing for a blank; a hexadecimal reference reads as a decimal one; a date with a
+// day or month of one digit reads as a date field reads it.
+TEST(FinancieelDocument, StuurtekensHexadecimaalEnKorteDatums)
+{
+    QString tag = UitBestand(Bestand(TagLeden, SchrijfTag(Voorbeeld())));
+    tag.replace(QStringLiteral("<Omschrijving>Kas</Omschrijving>"), QStringLiteral("<Omschrijving>K\ra&#13;&#x73;\t</Omschrijving>"));
+    tag.replace(QStringLiteral("<Invoerdatum>01-11-2024</Invoerdatum>"), QStringLiteral("<Invoerdatum>1-11-2024</Invoerdatum>"));
+    const Document t = LeesTag(tag);
+    EXPECT_EQ(t.rekeningen[0].Omschrijving, QStringLiteral("Kas"));
+    EXPECT_EQ(t.betalingen[0].Invoerdatum, QDate(2024, 11, 1));
+
+    QStringList vast = VasteLeden + SchrijfVast(Voorbeeld());
+    const qsizetype rekening = vast.indexOf(QStringLiteral("//  de rekeninggegevens")) + 1;
+    ASSERT_GT(rekening, 0);
+    ASSERT_EQ(vast[rekening].mid(15, 3), QStringLiteral("Kas"));
+    vast[rekening].replace(15, 3, QStringLiteral("K\rs"));
+    EXPECT_EQ(LeesVast(vast.join(QStringLiteral("\r\n"))).rekeningen[0].Omschrijving, QStringLiteral("Ks"));
+    vast[rekening].replace(15, 3, QStringLiteral("K\ts"));
+    EXPECT_EQ(LeesVast(vast.join(QStringLiteral("\r\n"))).rekeningen[0].Omschrijving, QStringLiteral("K s"));
 }
 
 // Seeded random damage (characters changed, removed, lines cut) is read or refused, never more.

@@ -192,6 +192,17 @@ TEST(FinancieelUitwisseling, BeschadigdBestandVerandertNiets)
          "member number 77"},
         {"vast ander seizoen", vervang(vast, "2024 fin", "2023 fin"), "another season"},
         {"vast datum onleesbaar", vervang(vast, "02-09-2024", "31-02-2024"), "line"},
+        // An over-long description, and one whose closing tag stands on the next line, are refused with
+        // their line and field in the program's words (not the storage layer's), never cut.
+        {"omschrijving te lang", vervang(tag, "<Omschrijving>Zonder datum</Omschrijving>",
+                                         "<Omschrijving>Zonder datum, maar met een heel lange omschrijving</Omschrijving>"),
+         "A value in the file cannot be read."},
+        {"omschrijving te lang: waar", vervang(tag, "<Omschrijving>Zonder datum</Omschrijving>",
+                                               "<Omschrijving>Zonder datum, maar met een heel lange omschrijving</Omschrijving>"),
+         "field Omschrijving)"},
+        {"omschrijving over twee regels", vervang(tag, "<Omschrijving>Zonder datum</Omschrijving>", "<Omschrijving>Zonder da\r\ntum</Omschrijving>"),
+         "field Omschrijving)"},
+        {"leeg", QByteArray(), "The file is empty."},
     };
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.naam);

@@ -221,7 +221,8 @@ TEST(Ledendocument, VroegereIndeling)
     zet(191, QStringLiteral("01-01-1960"));
     zet(208, QStringLiteral("J"));
     zet(282, QStringLiteral("3"));
-    const QByteArray bestand = NaarBestand({QStringLiteral("2009 led"), regel, QStringLiteral("//"), QStringLiteral("//")});
+    const QByteArray bestand =
+        NaarBestand({QStringLiteral("2009 led"), regel, QStringLiteral("//"), QStringLiteral("//"), QStringLiteral("3    Het Derde")});
     const LedenDocument d = Lees(bestand);
     EXPECT_EQ(d.Versie, VroegeVasteVersie);
     EXPECT_EQ(d.Vergelijking, VersieVergelijking::Ouder);
@@ -264,6 +265,23 @@ TEST(Ledendocument, BeschadigdeBestandenGevenRegelEnVeld)
     QByteArray jaar = goed;
     jaar.replace("<Jaar>2009</Jaar>", "<Jaar>twee</Jaar>");
     const QByteArray afgebroken = goed.left(goed.indexOf("<CompetitieTeams>"));
+    const QByteArray naamRegel = "<Naam>Berg &#38; &#60;Zn&#62;</Naam>";
+    const auto metNaam = [&](const QByteArray& regel) { return QByteArray(goed).replace(naamRegel, regel); };
+    QByteArray kortDatum = goed;
+    kortDatum.replace("<Geboortedatum>03-02-1970<", "<Geboortedatum>3-2-70<");
+    QByteArray vreemdRecord = goed;
+    vreemdRecord.replace("<Team>", "<Ploeg>").replace("</Team>", "</Ploeg>");
+    QByteArray zonderTeam = goed;
+    zonderTeam.remove(zonderTeam.indexOf("    <Team>"), zonderTeam.indexOf("  </CompetitieTeams>") - zonderTeam.indexOf("    <Team>"));
+    const int regels = int(goed.count('\n'));
+    // Two member files put together: the second says something else.
+    const QByteArray tweeAnders = goed + metNaam("<Naam>Vries</Naam>");
+    // A fixed-column file cut right after its teams' heading: its team member names team 1.
+    const QByteArray vast = NaarBestand(VasteRegels(Voorbeeld()));
+    const QByteArray vastZonderTeams = vast.left(vast.indexOf("//  de competitieteams\r\n") + 24);
+    QByteArray vastAnders = NaarBestand(VasteRegels(Voorbeeld()));
+    vastAnders.replace("Berg & <Zn>", "Berg & Zn  ");
+    const int vasteRegels = int(vast.count('\n'));
     const Geval gevallen[] = {
         {"nummer", slechtNummer, LeesReden::OngeldigGetal, 13, "Lidnummer"},
         {"datum", slechteDatum, LeesReden::OngeldigeDatum, 28, "Geboortedatum"},
@@ -275,6 +293,24 @@ TEST(Ledendocument, BeschadigdeBestandenGevenRegelEnVeld)
         {"andere code", QByteArray("2009 int  556\r\n"), LeesReden::GeenMarkering, 1, "led"},
         {"vast jaar", QByteArray("20x9 led  556  1\r\n"), LeesReden::OnleesbaarJaar, 1, "Jaar"},
         {"vaste regel", QByteArray("2009 led  556  1\r\nabc\r\n"), LeesReden::OngeldigGetal, 2, "Lidnummer"},
+        {"waarde over twee regels", metNaam("<Naam>Vr\r\nies</Naam>"), LeesReden::OpenVeld, 18, "Naam"},
+        {"sluittag op de volgende regel", metNaam("<Naam>Vries\r\n      </Naam>"), LeesReden::OpenVeld, 18, "Naam"},
+        {"veld in kleine letters", metNaam("<naam>Vries</naam>"), LeesReden::OnbekendeRegel, 18, "naam"},
+        {"veld met attribuut", metNaam("<Naam lang=\"nl\">Vries</Naam>"), LeesReden::OpenVeld, 18, "Naam lang=\"nl\""},
+        {"onbekend veld", metNaam("<Naam>Vries</Naam><Bijnaam>Piet</Bijnaam>"), LeesReden::OnbekendeRegel, 18, "Bijnaam"},
+        {"onbekend record", vreemdRecord, LeesReden::OnbekendeRegel, 0, "Ploeg"},
+        {"tekst na een veld", metNaam("<Naam>Vries</Naam>sen"), LeesReden::OnbekendeRegel, 18, "Naam"},
+        {"veld twee keer", metNaam("<Naam>Vries</Naam>\r\n      <Naam>Berg</Naam>"), LeesReden::DubbelVeld, 19, "Naam"},
+        {"regel zonder tags", metNaam("<Naam>Vries</Naam>\r\n      Jansen"), LeesReden::OnbekendeRegel, 19, "Naam"},
+        {"datum die geen datum is", kortDatum, LeesReden::OngeldigeDatum, 28, "Geboortedatum"},
+        {"leeg", QByteArray(), LeesReden::LeegBestand, 0, ""},
+        {"alleen witruimte", QByteArray("\xEF\xBB\xBF \r\n\r\n"), LeesReden::LeegBestand, 0, ""},
+        {"team ontbreekt", zonderTeam, LeesReden::OntbrekendTeam, 102, "Teamnummer"},
+        {"vast afgebroken na de kop van de teams", vastZonderTeams, LeesReden::OntbrekendTeam, 5, "Teamnummer"},
+        {"twee verschillende ledendelen", tweeAnders, LeesReden::AnderLedendeel, regels + 1, "Tesmar Leden"},
+        {"vast twee verschillende ledendelen", vast + vastAnders, LeesReden::AnderLedendeel, vasteRegels + 1, "Tesmar Leden"},
+        {"vast tweede ledendeel beschadigd", vast + vastAnders.left(vastAnders.indexOf("//")) + "x\r\n", LeesReden::OngeldigGetal,
+         vasteRegels + 6, "Lidnummer"},
     };
     for (const Geval& g : gevallen) {
         const std::optional<LeesFout> f = fout(g.bestand);
@@ -284,8 +320,14 @@ TEST(Ledendocument, BeschadigdeBestandenGevenRegelEnVeld)
             EXPECT_EQ(f->regel, g.regel) << g.naam;
         EXPECT_EQ(f->veld, QString::fromLatin1(g.veld)) << g.naam;
     }
-    // Another document's reader reads over a section it does not know.
-    EXPECT_FALSE(fout(vreemd, LeesOpties{false}).has_value());
+    // Another document's reader refuses a section it does not know just as well.
+    ASSERT_TRUE(fout(vreemd, LeesOpties{false}).has_value());
+    EXPECT_EQ(fout(vreemd, LeesOpties{false})->veld, QStringLiteral("Iets"));
+    // The same member document twice (two files put together) is one document.
+    for (const QByteArray& tweemaal : {goed + goed, vast + vast}) {
+        EXPECT_FALSE(fout(tweemaal).has_value());
+        EXPECT_EQ(Lees(tweemaal).spelers.size(), 3u);
+    }
 }
 
 // Files that other programs wrote or that came to harm on the way, per form: what is kept (markup,
@@ -310,12 +352,26 @@ TEST(Ledendocument, VreemdeEnBeschadigdeBestanden)
     };
     const QString utf8Tekst = QString::fromLatin1(tag).replace(QStringLiteral("Berg &#38; &#60;Zn&#62;"),
                                                                QStringLiteral("\u00d6l\u00e7er \u0160ari\u0107"));
+    const QByteArray metCodepagina =
+        "\xEF\xBB\xBF" + QByteArray(utf8Tekst.toUtf8()).replace(QStringLiteral("\u00d6l\u00e7er \u0160ari\u0107").toUtf8(), "Vri\xe9s");
+    QByteArray vastMetDatum = vastMet(206, "3-2-1970  ");
     struct Gelezen {
         const char* naam;
         QByteArray bestand;
         QString verwacht; // the first player's surname
+        QString adres = QStringLiteral("Lange Laan 1234567890123456789");
+        std::optional<QDate> geboren = QDate(1970, 2, 3);
     };
     const Gelezen gelezen[] = {
+        {"hexadecimaal", metNaam("Vri&#x65;s"), QStringLiteral("Vries")},
+        {"losse CR", metNaam("Vr\ries"), QStringLiteral("Vries")},
+        {"gecodeerde CR en tab", metNaam("Vr&#13;&#9;ies"), QStringLiteral("Vries")},
+        {"tab", metNaam("Vr\ties"), QStringLiteral("Vries")},
+        {"utf-8 met bom en een byte van de codepagina", metCodepagina, QStringLiteral("Vri\u00e9s")},
+        {"vast met CR in het adres", vastMet(80, "\r"), QStringLiteral("Berg & <Zn>"), QStringLiteral("Lane Laan 1234567890123456789")},
+        {"vast met tab in het adres", vastMet(80, "\t"), QStringLiteral("Berg & <Zn>"), QStringLiteral("Lan e Laan 1234567890123456789")},
+        {"korte datum", QByteArray(tag).replace("03-02-1970", "3-2-1970"), QStringLiteral("Berg & <Zn>")},
+        {"vast korte datum", vastMetDatum, QStringLiteral("Berg & <Zn>")},
         {"opmaak", metNaam("Bos & <b>Zonen</b>"), QStringLiteral("Bos & <b>Zonen</b>")},
         {"script", metNaam("<script>x</script>"), QStringLiteral("<script>x</script>")},
         {"stuurtekens", metNaam(QByteArray("Jan\x07sen\x1b&#0;&#27;")), QStringLiteral("Jansen")},
@@ -329,6 +385,10 @@ TEST(Ledendocument, VreemdeEnBeschadigdeBestanden)
             const LedenDocument d = Lees(g.bestand);
             ASSERT_FALSE(d.spelers.empty()) << g.naam;
             EXPECT_EQ(d.spelers[0].Naam, g.verwacht) << g.naam;
+            EXPECT_EQ(d.spelers[0].Adres, g.adres) << g.naam;
+            EXPECT_EQ(d.spelers[0].Geboortedatum, g.geboren) << g.naam;
+            for (const QChar c : d.spelers[0].Naam + d.spelers[0].Adres)
+                EXPECT_TRUE(c.unicode() >= 0x20 && c != QChar::ReplacementCharacter) << g.naam;
             EXPECT_EQ(d.spelers[1].Naam, QStringLiteral("Voorlopig")) << g.naam;
             EXPECT_EQ(d.teams.size(), 1u) << g.naam;
         } catch (const LeesFout& f) {

@@ -129,26 +129,50 @@ TEST(LedenImport, BeschadigdOfVreemdBestandVerandertNiets)
     ander2024.replace("<Jaar>2024</Jaar>", "<Jaar>2023</Jaar>");
     QByteArray omgedraaid = vast;
     omgedraaid.replace("//  de lidmaatschapsgegevens", "xx  de lidmaatschapsgegevens");
+    // Cut right after the teams' heading: its team member names team 1, which the file no longer holds.
+    const QByteArray zonderTeams = vast.left(vast.indexOf("//  de competitieteams\r\n") + 24);
+    QByteArray anderLid = goed;
+    anderLid.replace("<Naam>Berg</Naam>", "<Naam>Bergen</Naam>");
+    QByteArray kleineLetters = goed;
+    kleineLetters.replace("<Naam>Berg</Naam>", "<naam>Berg</naam>");
+    QByteArray tweeRegels = goed;
+    tweeRegels.replace("<Naam>Berg</Naam>", "<Naam>Be\r\nrg</Naam>");
+    QByteArray korteDatum = goed;
+    korteDatum.replace("03-02-1970", "3-2-70");
     struct Geval {
         const char* naam;
         QByteArray bestand;
         ImportWeigering weigering;
+        int bericht = 0; // the member import's message that tells it (ImportMelding)
     };
     const Geval gevallen[] = {
-        {"afgebroken", afgebroken, ImportWeigering::Beschadigd},
-        {"datum", slechteDatum, ImportWeigering::Beschadigd},
-        {"vijandig", vijandig, ImportWeigering::Beschadigd},
-        {"ander seizoen", ander2024, ImportWeigering::AnderSeizoen},
+        {"afgebroken", afgebroken, ImportWeigering::Beschadigd, 3},
+        {"datum", slechteDatum, ImportWeigering::Beschadigd, 22},
+        {"vijandig", vijandig, ImportWeigering::Beschadigd, 4},
+        {"ander seizoen", ander2024, ImportWeigering::AnderSeizoen, 2},
         {"vaste kolommen door elkaar", omgedraaid, ImportWeigering::Beschadigd},
-        {"andere persoon", goed, ImportWeigering::AnderePersoon},
-        {"leeg", QByteArray(), ImportWeigering::Beschadigd},
+        {"andere persoon", goed, ImportWeigering::AnderePersoon, 6},
+        {"leeg", QByteArray(), ImportWeigering::Beschadigd, 23},
         {"binair", QByteArray("\x00\xff<\x01>\xfe", 6), ImportWeigering::Beschadigd},
+        {"vast zonder teams", zonderTeams, ImportWeigering::Beschadigd, 24},
+        {"twee verschillende ledendelen", goed + anderLid, ImportWeigering::Beschadigd, 25},
+        {"onbekend veld", kleineLetters, ImportWeigering::Beschadigd, 22},
+        {"waarde over twee regels", tweeRegels, ImportWeigering::Beschadigd, 22},
+        {"datum niet te lezen", korteDatum, ImportWeigering::Beschadigd, 22},
     };
+    // The messages by their numbers; where: "(line, field)".
+    const auto bericht = [](int nr) { return nr == 21 ? QStringLiteral("(%1, %2)") : QStringLiteral("[%1]").arg(nr); };
     for (const Geval& g : gevallen) {
         const LedenImportUitkomst u = ImporteerLeden(doel.Omgeving(), g.bestand, Jaar);
         EXPECT_EQ(u.weigering, g.weigering) << g.naam;
         EXPECT_EQ(doel.Bytes(), voor) << g.naam;
+        if (g.bericht)
+            EXPECT_TRUE(ImportMelding(u, bericht).startsWith(QStringLiteral("[%1]").arg(g.bericht)))
+                << g.naam << ": " << ImportMelding(u, bericht).toStdString();
     }
+    // An empty file has no line to tell.
+    EXPECT_EQ(ImportMelding(ImporteerLeden(doel.Omgeving(), QByteArray("\r\n"), Jaar), bericht), QStringLiteral("[23]"));
+    EXPECT_EQ(ImportMelding(ImporteerLeden(doel.Omgeving(), tweeRegels, Jaar), bericht), QStringLiteral("[22] (18, Naam)"));
     const LedenImportUitkomst u = ImporteerLeden(doel.Omgeving(), slechteDatum, Jaar);
     ASSERT_TRUE(u.fout.has_value());
     EXPECT_EQ(u.fout->veld, QStringLiteral("Geboortedatum"));

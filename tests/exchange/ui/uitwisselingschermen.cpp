@@ -7,10 +7,65 @@
 #include "exchange/members/ui/ledenuitwisselingforms.h"
 #include "schermafdruk.h"
 
+#include "exchange/engine/conventies.h"
+#include "exchange/financieel/engine/financieeldocument.h"
+
 #include <QApplication>
+#include <QFile>
+#include <QMessageBox>
 
 using namespace club;
 using namespace club::test;
+
+namespace {
+
+// What the import dialog tells the user of a file it refuses, drawn as the program's message box draws it.
+void BewaarMelding(const Schermafdrukken& schermen, AlgemeenOmgeving& o, const QString& naam)
+{
+    const QStringList meldingen = o.neemMeldingen();
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Tesmar"), meldingen.value(0), QMessageBox::Ok);
+    box.setTextFormat(Qt::PlainText);
+    schermen.Bewaar(box, naam);
+}
+
+void Schrijf(const QString& pad, const QByteArray& inhoud)
+{
+    QFile f(pad);
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        f.write(inhoud);
+}
+
+// A member file of `jaar` whose one member's surname runs over two lines, as another program wrote it.
+QByteArray GebrokenLedenbestand(int jaar)
+{
+    uitwisseling::leden::LedenDocument d;
+    d.Jaar = jaar;
+    uitwisseling::leden::SpelerRecord s;
+    s.Lidnummer = 7;
+    s.Spelernummer = 7;
+    s.Naam = QStringLiteral("Vries");
+    d.spelers.push_back(s);
+    return uitwisseling::NaarBestand(uitwisseling::leden::TagRegels(d)).replace("<Naam>Vries</Naam>", "<Naam>Vr\r\nies</Naam>");
+}
+
+// A financial file of `jaar` whose booking's description is longer than the books hold.
+QByteArray LangeOmschrijving(int jaar)
+{
+    uitwisseling::financieel::Document d;
+    d.jaar = jaar;
+    d.taal = 1;
+    uitwisseling::financieel::Boeking b;
+    b.Dagboeknummer = 1;
+    b.Boekstuknummer = 1;
+    b.Regelnummer = 1;
+    b.Omschrijving = QStringLiteral("Huur zaal, september tot en met december 2024");
+    d.boekingen.push_back(b);
+    uitwisseling::leden::LedenDocument leden;
+    leden.Jaar = jaar;
+    return uitwisseling::NaarBestand(uitwisseling::leden::TagRegels(leden) + uitwisseling::financieel::SchrijfTag(d));
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -37,6 +92,19 @@ int main(int argc, char** argv)
         b.speler(10, QStringLiteral("Eva"), QStringLiteral("Eerste")).speler(11, QStringLiteral("Tom"), QStringLiteral("Tweede"));
         TKoppelLedenForm koppel(*o.p, o.d, o.p->sel.HuidigJaar, {10, 11});
         schermen.Bewaar(koppel, QStringLiteral("KoppelLeden_") + t);
+
+        // Files the import dialogs refuse, with the line and the field, rather than store a value cut.
+        o.neemMeldingen();
+        const QString pad = o.dir.filePath(QStringLiteral("Leden.exp"));
+        Schrijf(pad, GebrokenLedenbestand(o.p->sel.HuidigJaar));
+        in.Importeer(pad);
+        BewaarMelding(schermen, o, QStringLiteral("ImportLedenWaardeOverTweeRegels_") + t);
+        Schrijf(pad, QByteArray());
+        in.Importeer(pad);
+        BewaarMelding(schermen, o, QStringLiteral("ImportLedenLeeg_") + t);
+        Schrijf(pad, LangeOmschrijving(o.p->sel.HuidigJaar));
+        finIn.Importeer(pad);
+        BewaarMelding(schermen, o, QStringLiteral("ImportFinancieelTeLang_") + t);
     }
     return 0;
 }

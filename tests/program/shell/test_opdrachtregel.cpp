@@ -254,10 +254,22 @@ TEST(Opdrachtregel, BeschadigdBestandVanEenOntbrekendSeizoen)
         const char* naam;
         uitwisseling::Soort soort;
         QByteArray inhoud;
+        QString melding = {}; // how the message begins, when it matters
     };
     const Geval gevallen[] = {
         {"member name too long", uitwisseling::Soort::Leden,
          QByteArray(leden).replace("<Naam>Zeven</Naam>", "<Naam>" + QByteArray(26, 'z') + "</Naam>")},
+        // Files of another club that lost or would lose a value on the way: refused with line and field.
+        {"empty member file", uitwisseling::Soort::Leden, QByteArray(), o.tekst(1, 6, 1, 0, 23)},
+        {"member name over two lines", uitwisseling::Soort::Leden, QByteArray(leden).replace("<Naam>Zeven</Naam>", "<Naam>Ze\r\nven</Naam>"),
+         o.tekst(1, 6, 1, 0, 22)},
+        {"member field of another spelling", uitwisseling::Soort::Leden,
+         QByteArray(leden).replace("<Naam>Zeven</Naam>", "<naam>Zeven</naam>"), o.tekst(1, 6, 1, 0, 22)},
+        {"member birth date unreadable", uitwisseling::Soort::Leden,
+         QByteArray(leden).replace("<Geboortedatum></Geboortedatum>", "<Geboortedatum>5-3-70</Geboortedatum>"), o.tekst(1, 6, 1, 0, 22)},
+        {"two member documents that differ", uitwisseling::Soort::Leden,
+         leden + QByteArray(leden).replace("<Naam>Zeven</Naam>", "<Naam>Acht</Naam>"), o.tekst(1, 6, 1, 0, 25)},
+        {"empty internal document", uitwisseling::Soort::Intern, QByteArray("\r\n"), o.tekst(1, 6, 2, 0, 31)},
         {"member file cut", uitwisseling::Soort::Leden, leden.left(leden.size() - 30)},
         {"internal document cut", uitwisseling::Soort::Intern, intern.left(intern.size() / 2)},
         {"internal document's member part damaged", uitwisseling::Soort::Intern,
@@ -281,6 +293,7 @@ TEST(Opdrachtregel, BeschadigdBestandVanEenOntbrekendSeizoen)
         EXPECT_EQ(o.ui.questions.size(), 1u); // the import's question, not the season's
         ASSERT_EQ(o.ui.messages.size(), 1u);
         EXPECT_EQ(o.ui.messages[0].first, MessageKind::Error);
+        EXPECT_TRUE(o.ui.messages[0].second.startsWith(g.melding)) << o.ui.messages[0].second.toStdString();
         EXPECT_FALSE(SeizoenBestaat(o.db(), 2023));
         EXPECT_EQ(Inhoud(o.db().path()), voor);
         EXPECT_EQ(o.p->sel.HuidigJaar, 2025);

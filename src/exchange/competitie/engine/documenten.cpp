@@ -280,6 +280,20 @@ std::optional<TagRegel> LeesTagRegel(QStringView regel)
     return TagRegel{TagRegel::Veld, naam, uw::DecodeerTagWaarde(t.sliced(eind + 1, t.size() - sluit - eind - 1))};
 }
 
+// The field (or tag) a damaged line begins with, to tell the user where: the name after its "<" (or
+// "</") up to the first ">" or "<"; empty when the line begins otherwise.
+QString NaamVanRegel(QStringView regel)
+{
+    QStringView t = regel.trimmed();
+    if (!t.startsWith(u'<'))
+        return {};
+    t = t.sliced(t.startsWith(u"</") ? 2 : 1);
+    qsizetype eind = 0;
+    while (eind < t.size() && t[eind] != u'>' && t[eind] != u'<')
+        ++eind;
+    return t.left(eind).toString();
+}
+
 // The lines of a text as Regels() gives them, as views into the text (which outlives them).
 std::vector<QStringView> TagRegelsIn(const QString& tekst)
 {
@@ -318,7 +332,7 @@ public:
             regel_ = int(i_);
             const std::optional<TagRegel> t = LeesTagRegel(r);
             if (!t)
-                throw LeesFout{RegelOnleesbaar, regel_, {}};
+                throw LeesFout{RegelOnleesbaar, regel_, NaamVanRegel(r)};
             return t;
         }
         return std::nullopt;
@@ -342,19 +356,6 @@ public:
         }
         return false;
     }
-    // Passes an element that nobody reads, up to its closing tag.
-    void SlaOver(QStringView naam)
-    {
-        int diep = 1;
-        while (diep > 0) {
-            const TagRegel t = Nodig();
-            if (t.soort == TagRegel::Open)
-                ++diep;
-            else if (t.soort == TagRegel::Sluit)
-                --diep;
-            (void)naam;
-        }
-    }
     int Regel() const { return regel_; }
 
     // A record of section `s`: its fields up to the element's closing tag, converted; a key missing or
@@ -371,10 +372,8 @@ public:
                     throw LeesFout{RegelOnleesbaar, regel_, t.naam.toString()};
                 break;
             }
-            if (t.soort == TagRegel::Open) {
-                SlaOver(t.naam);
-                continue;
-            }
+            if (t.soort == TagRegel::Open)
+                throw LeesFout{OnbekendeSectie, regel_, t.naam.toString()};
             Veld(s, t, rij, gelezen);
         }
         for (size_t i = 0; i < s.kolommen.size(); ++i)
@@ -382,13 +381,17 @@ public:
                 throw LeesFout{s.kolommen[i].sleutel, begin, s.kolommen[i].tag};
         return rij;
     }
-    // A field of section `s` into `rij` (a field of another name is passed over).
+    // A field of section `s` into `rij`; a field of another name (another spelling, an attribute in its
+    // tag) refuses the file, as its value would be lost.
     void Veld(const Sectie& s, const TagRegel& t, Rij& rij, std::vector<bool>& gelezen)
     {
         for (size_t i = 0; i < s.kolommen.size(); ++i) {
             const Kolom& k = s.kolommen[i];
             if (k.tag.isEmpty() || k.tag != t.naam)
                 continue;
+            // A field twice in one record: one of its values would be lost.
+            if (gelezen[i])
+                throw LeesFout{WaardeOnleesbaar, regel_, k.tag};
             const std::optional<QVariant> v = Lees(t.waarde, k, true);
             if (!v || (k.sleutel != 0 && !v->isValid()))
                 throw LeesFout{k.sleutel != 0 ? k.sleutel : int(WaardeOnleesbaar), regel_, k.tag};
@@ -398,6 +401,7 @@ public:
             gelezen[i] = true;
             return;
         }
+        throw LeesFout{OnbekendeSectie, regel_, t.naam.toString()};
     }
     // The records of a section whose opening tag has just been read, up to its closing tag.
     void Records(const Sectie& s, Sectierijen& uit, const std::function<void(Rij&, const std::vector<bool>&)>& na = {})
@@ -410,12 +414,8 @@ public:
                     throw LeesFout{RegelOnleesbaar, regel_, t.naam.toString()};
                 return;
             }
-            if (t.soort == TagRegel::Veld)
-                continue;
-            if (t.naam != s.element) {
-                SlaOver(t.naam);
-                continue;
-            }
+            if (t.soort == TagRegel::Veld || t.naam != s.element)
+                throw LeesFout{OnbekendeSectie, regel_, t.naam.toString()};
             const int regel = regel_;
             std::vector<bool> gelezen;
             Rij rij = Record(s, gelezen);
@@ -432,18 +432,16 @@ public:
             const TagRegel t = Nodig();
             if (t.soort == TagRegel::Sluit)
                 break;
-            if (t.soort == TagRegel::Open) {
-                SlaOver(t.naam);
-                continue;
-            }
             bool ok = false;
             const int n = t.waarde.trimmed().toInt(&ok);
-            if (t.naam == QLatin1String("Major"))
+            if (t.soort == TagRegel::Veld && t.naam == QLatin1String("Major"))
                 major = ok ? n : 53;
-            else if (t.naam == QLatin1String("Minor") || t.naam == QLatin1String("Fix")) {
+            else if (t.soort == TagRegel::Veld && (t.naam == QLatin1String("Minor") || t.naam == QLatin1String("Fix"))) {
                 if (!ok && !t.waarde.trimmed().isEmpty())
                     throw LeesFout{WaardeOnleesbaar, regel_, t.naam.toString()};
                 (t.naam == QLatin1String("Minor") ? minor : fix) = ok ? n : 0;
+            } else {
+                throw LeesFout{OnbekendeSectie, regel_, t.naam.toString()};
             }
         }
         return major * 100 + minor * 10 + fix;
@@ -460,10 +458,8 @@ public:
             const TagRegel t = Nodig();
             if (t.soort == TagRegel::Sluit)
                 break;
-            if (t.soort == TagRegel::Open) {
-                SlaOver(t.naam);
-                continue;
-            }
+            if (t.soort == TagRegel::Open)
+                throw LeesFout{OnbekendeSectie, regel_, t.naam.toString()};
             bool ok = false;
             const int n = t.waarde.trimmed().toInt(&ok);
             if (t.naam == QLatin1String("Jaar")) {
@@ -477,6 +473,8 @@ public:
                 taal = n;
             } else if (s) {
                 Veld(*s, t, *rij, gelezen);
+            } else {
+                throw LeesFout{OnbekendeSectie, regel_, t.naam.toString()};
             }
         }
         if (!jaarGelezen)
@@ -673,6 +671,8 @@ template <class Document>
 std::variant<Document, LeesFout> LeesDocument(const QString& tekst, Document (*tag)(const QString&), Document (*vast)(const QString&))
 {
     try {
+        if (uw::IsLeeg(tekst))
+            throw LeesFout{LeegBestand, 0, {}};
         return tekst.startsWith(u'<') ? tag(tekst) : vast(tekst);
     } catch (const LeesFout& f) {
         return f;
@@ -1090,9 +1090,8 @@ ExternDocument LeesExternTag(const QString& tekst)
                 if (v.soort == TagRegel::Sluit)
                     break;
                 if (v.soort == TagRegel::Open)
-                    l.SlaOver(v.naam);
-                else
-                    l.Veld(ExternSeizoenSectie(), v, d.seizoen, gelezen);
+                    throw LeesFout{OnbekendeSectie, l.Regel(), v.naam.toString()};
+                l.Veld(ExternSeizoenSectie(), v, d.seizoen, gelezen);
             }
             continue;
         }

@@ -5,6 +5,8 @@
 #include "exchange/engine/vastekolommen.h"
 #include "exchange/engine/waarden.h"
 
+#include <QSet>
+
 #include <memory>
 #include <span>
 #include <variant>
@@ -18,13 +20,19 @@ namespace {
 template <class T>
 using Lidveld = std::variant<int T::*, qint64 T::*, db::Currency T::*, QDate T::*, QString T::*, bool T::*>;
 
-// A field: its tag name, its columns in the fixed-column form and the member it fills.
+// A field: its tag name, its columns in the fixed-column form, the member it fills and, for a text, the
+// width the books store it in (a longer text of a file is refused where it stands, not cut).
 template <class T>
 struct Veld {
     const char* naam;
     Kolom kolom;
     Lidveld<T> lid;
+    int breedte = 0;
 };
+
+// The books store their numbers (but for account numbers) in 16 bits: a number of a file beyond them
+// is damage, not a value.
+constexpr int KleinsteGetal = -32768, GrootsteGetal = 32767;
 
 // What the writers and readers do with a section, whatever its record.
 struct Sectie {
@@ -55,13 +63,13 @@ void LeesWaarde(T& rij, const Veld<T>& v, QStringView waarde, int regel)
             M& doel = rij.*lid;
             const QStringView w = waarde.trimmed();
             if constexpr (std::is_same_v<M, int> || std::is_same_v<M, qint64>) {
-                if (w.isEmpty()) {
+                const std::optional<int> g = LeesGetal(w);
+                if (w.isEmpty())
                     doel = 0;
-                } else if (const std::optional<int> g = LeesGetal(w)) {
+                else if (g && (std::is_same_v<M, qint64> || (*g >= KleinsteGetal && *g <= GrootsteGetal)))
                     doel = *g;
-                } else {
+                else
                     throw LeesFout(LeesReden::OngeldigGetal, regel, Tekst(v.naam), waarde.toString());
-                }
             } else if constexpr (std::is_same_v<M, db::Currency>) {
                 if (w.isEmpty()) {
                     doel = {};
@@ -78,6 +86,8 @@ void LeesWaarde(T& rij, const Veld<T>& v, QStringView waarde, int regel)
             } else if constexpr (std::is_same_v<M, bool>) {
                 doel = LeesJaNee(w);
             } else {
+                if (v.breedte > 0 && waarde.size() > v.breedte)
+                    throw LeesFout(LeesReden::OngeldigeWaarde, regel, Tekst(v.naam), waarde.toString());
                 doel = waarde.toString();
             }
         },
@@ -232,7 +242,7 @@ const std::vector<std::unique_ptr<Sectie>>& Secties()
             Voeg<Rekening, &Document::rekeningen>, Laatste<Rekening, &Document::rekeningen>,
             std::vector<Veld<Rekening>>{{"Rekeningnummer", {1, 10}, &Rekening::Rekeningnummer},
                                         {"Soort", {11, 5}, &Rekening::Soort},
-                                        {"Omschrijving", {16, 40}, &Rekening::Omschrijving},
+                                        {"Omschrijving", {16, 40}, &Rekening::Omschrijving, 40},
                                         {"Startbedrag", {56, 10}, &Rekening::Startbedrag},
                                         {"CreditStandaard", {66, 5}, &Rekening::CreditStandaard},
                                         {"Verdichting", {71, 5}, &Rekening::Verdichting},
@@ -248,7 +258,7 @@ const std::vector<std::unique_ptr<Sectie>>& Secties()
                                  {"Relatienummer", {37, 5}, &B::Relatienummer},
                                  {"Debet", {42, 10}, &B::Debet},
                                  {"Credit", {52, 10}, &B::Credit},
-                                 {"Omschrijving", {62, 40}, &B::Omschrijving},
+                                 {"Omschrijving", {62, 40}, &B::Omschrijving, 40},
                                  {"SoortBoeking", {102, 5}, &B::SoortBoeking}}));
         s.push_back(std::make_unique<SectieVan<Dagboek>>(
             "Dagboekgegevens", "Dagboek", // not a table
@@ -256,9 +266,9 @@ const std::vector<std::unique_ptr<Sectie>>& Secties()
             Voeg<Dagboek, &Document::dagboeken>, Laatste<Dagboek, &Document::dagboeken>,
             std::vector<Veld<Dagboek>>{{"DagBoeknummer", {1, 5}, &Dagboek::Dagboeknummer},
                                        {"GrootboekRekening", {6, 20}, &Dagboek::GrootboekRekening},
-                                       {"IBAN", {81, 25}, &Dagboek::IBAN},
+                                       {"IBAN", {81, 25}, &Dagboek::IBAN, 25},
                                        {"Soort", {26, 5}, &Dagboek::Soort},
-                                       {"Omschrijving", {31, 40}, &Dagboek::Omschrijving},
+                                       {"Omschrijving", {31, 40}, &Dagboek::Omschrijving, 40},
                                        {"Laatstingevoerdeboekstuk", {71, 5}, &Dagboek::Laatstingevoerdeboekstuk},
                                        {"Laatstingevoerdeafschrift", {76, 5}, &Dagboek::Laatstingevoerdeafschrift}}));
         s.push_back(std::make_unique<SectieVan<Boekstuk>>(
@@ -280,7 +290,7 @@ const std::vector<std::unique_ptr<Sectie>>& Secties()
                                             {"Invoerdatum", {6, 10}, &DebCrediteur::Invoerdatum},
                                             {"Debet", {16, 10}, &DebCrediteur::Debet},
                                             {"Credit", {26, 10}, &DebCrediteur::Credit},
-                                            {"Omschrijving", {36, 40}, &DebCrediteur::Omschrijving}}));
+                                            {"Omschrijving", {36, 40}, &DebCrediteur::Omschrijving, 40}}));
         s.push_back(std::make_unique<SectieVan<R>>(
             "Relaties", "Relatie", // not a table
             "//  de relaties", 300, Lijst<R, &Document::relaties>, Voeg<R, &Document::relaties>, Laatste<R, &Document::relaties>,
@@ -288,23 +298,23 @@ const std::vector<std::unique_ptr<Sectie>>& Secties()
                                  {"SoortRelatie", {6, 5}, &R::SoortRelatie},
                                  {"SoortDebiteur", {11, 5}, &R::SoortDebiteur},
                                  {"LidNummer", {16, 5}, &R::LidNummer},
-                                 {"VoorNaam", {21, 16}, &R::VoorNaam},
-                                 {"Voorvoegsel", {37, 10}, &R::Voorvoegsel},
-                                 {"Voorletters", {47, 10}, &R::Voorletters},
-                                 {"Naam", {57, 30}, &R::Naam},
+                                 {"VoorNaam", {21, 16}, &R::VoorNaam, 16},
+                                 {"Voorvoegsel", {37, 10}, &R::Voorvoegsel, 10},
+                                 {"Voorletters", {47, 10}, &R::Voorletters, 10},
+                                 {"Naam", {57, 30}, &R::Naam, 30},
                                  {"Geslacht", {87, 5}, &R::Geslacht},
-                                 {"Adres", {92, 30}, &R::Adres},
-                                 {"Postcode", {122, 7}, &R::Postcode},
-                                 {"Plaats", {129, 20}, &R::Plaats},
-                                 {"Telefoon", {149, 12}, &R::Telefoon},
-                                 {"Faxnummer", {161, 12}, &R::Faxnummer},
-                                 {"TelefoonPrive", {173, 12}, &R::TelefoonPrive},
-                                 {"EMail", {185, 40}, &R::EMail},
+                                 {"Adres", {92, 30}, &R::Adres, 30},
+                                 {"Postcode", {122, 7}, &R::Postcode, 7},
+                                 {"Plaats", {129, 20}, &R::Plaats, 20},
+                                 {"Telefoon", {149, 12}, &R::Telefoon, 11},
+                                 {"Faxnummer", {161, 12}, &R::Faxnummer, 11},
+                                 {"TelefoonPrive", {173, 12}, &R::TelefoonPrive, 11},
+                                 {"EMail", {185, 40}, &R::EMail, 40},
                                  {"StandGrootboekrekening", {225, 10}, &R::StandGrootboekrekening},
-                                 {"VoorNaamContactpersoon", {235, 16}, &R::VoorNaamContactpersoon},
-                                 {"VoorvoegselContactpersoon", {251, 10}, &R::VoorvoegselContactpersoon},
-                                 {"VoorlettersContactpersoon", {261, 10}, &R::VoorlettersContactpersoon},
-                                 {"NaamContactpersoon", {271, 30}, &R::NaamContactpersoon}}));
+                                 {"VoorNaamContactpersoon", {235, 16}, &R::VoorNaamContactpersoon, 16},
+                                 {"VoorvoegselContactpersoon", {251, 10}, &R::VoorvoegselContactpersoon, 10},
+                                 {"VoorlettersContactpersoon", {261, 10}, &R::VoorlettersContactpersoon, 10},
+                                 {"NaamContactpersoon", {271, 30}, &R::NaamContactpersoon, 30}}));
         s.push_back(std::make_unique<SectieVan<P>>(
             "Betalingsagendagegevens", "Betalingsagenda", // not a table
             "//  de betalingsagenda", 121, Lijst<P, &Document::betalingen>,
@@ -315,7 +325,7 @@ const std::vector<std::unique_ptr<Sectie>>& Secties()
                                  {"Relatienummer", {26, 5}, &P::Relatienummer},
                                  {"TegenRekening", {31, 10}, &P::TegenRekening},
                                  {"TotaalBedrag", {41, 10}, &P::TotaalBedrag},
-                                 {"Omschrijving", {51, 40}, &P::Omschrijving},
+                                 {"Omschrijving", {51, 40}, &P::Omschrijving, 40},
                                  {"DebetCredit", {91, 5}, &P::DebetCredit},
                                  {"SoortBoeking", {96, 5}, &P::SoortBoeking},
                                  {"Frequentie", {101, 5}, &P::Frequentie},
@@ -355,6 +365,8 @@ QStringList SchrijfVast(const Document& d)
 
 Document LeesTag(const QString& bestand, QStringList* secties)
 {
+    if (IsLeeg(bestand))
+        throw LeesFout(LeesReden::LeegBestand, 0);
     TagLezer lezer(bestand);
     if (!lezer.ZoekMarkering(Soort::Financieel))
         throw LeesFout(LeesReden::GeenMarkering, 0);
@@ -363,6 +375,13 @@ Document LeesTag(const QString& bestand, QStringList* secties)
     QString sectie;
     const Sectie* huidig = nullptr;
     bool jaarGezien = false;
+    // The fields of the record being read: one given twice would lose one of its values.
+    QSet<QString> gezien;
+    const auto eenmaal = [&gezien](const Tag& t, const QString& waarde) {
+        if (gezien.contains(t.naam))
+            throw LeesFout(LeesReden::DubbelVeld, t.regel, t.naam, waarde);
+        gezien.insert(t.naam);
+    };
     Tag tag;
     while (lezer.Volgende(tag)) {
         if (tag.sluitend) {
@@ -374,6 +393,7 @@ Document LeesTag(const QString& bestand, QStringList* secties)
             continue;
         }
         if (tag.diep == 2) {
+            gezien.clear();
             sectie = tag.naam;
             huidig = SectieMetNaam(sectie);
             const bool algemeen = sectie == QLatin1String("Algemeen"); // not a table
@@ -386,6 +406,7 @@ Document LeesTag(const QString& bestand, QStringList* secties)
         } else if (tag.diep == 3 && (!huidig || huidig->record.isEmpty())) {
             // A field of the section itself: the version, the general block or the season settings.
             const QString waarde = lezer.Item();
+            eenmaal(tag, waarde);
             if (sectie == QLatin1String("Algemeen")) { // not a table
                 const std::optional<int> getal = LeesGetal(waarde);
                 if (tag.naam == QLatin1String("Jaar")) {
@@ -403,8 +424,10 @@ Document LeesTag(const QString& bestand, QStringList* secties)
             if (tag.naam != huidig->record)
                 throw LeesFout(LeesReden::OnbekendeRegel, tag.regel, tag.naam);
             huidig->Nieuw(d);
+            gezien.clear();
         } else if (tag.diep == 4 && huidig && !huidig->record.isEmpty()) {
             const QString waarde = lezer.Item();
+            eenmaal(tag, waarde);
             if (!huidig->Zet(d, tag.naam, waarde, tag.regel))
                 throw LeesFout(LeesReden::OnbekendeRegel, tag.regel, tag.naam, waarde);
         } else {
@@ -416,6 +439,8 @@ Document LeesTag(const QString& bestand, QStringList* secties)
 
 Document LeesVast(const QString& bestand, QStringList* secties)
 {
+    if (IsLeeg(bestand))
+        throw LeesFout(LeesReden::LeegBestand, 0);
     const QStringList regels = bestand.split(u'\n');
     const auto regel = [&regels](qsizetype i) {
         QStringView r = regels[i];

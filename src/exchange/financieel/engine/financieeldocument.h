@@ -134,9 +134,10 @@ QStringList SchrijfTag(const Document& d);
 QStringList SchrijfVast(const Document& d);
 
 // The financial document of a whole exchange file (its member document before it is passed over), read
-// and checked whole: throws LeesFout with the line and the field of the first fault (no marker or
-// header, a file that ends inside the document, a value that is no whole number, amount or date, an
-// unknown section or field, a second season line). `secties`, when given, receives the tag names of the
+// and checked whole: throws LeesFout with the line and the field of the first fault (an empty file, no
+// marker or header, a file that ends inside the document, a value that is no whole number, amount or
+// date, a number or text the books cannot store whole, an unknown section or field, a field whose value
+// does not end on its line, a second season line). `secties`, when given, receives the tag names of the
 // sections the file carries ("Competitiegegevens" for the season settings), in the order read: a tag
 // file may leave a section out, and a fixed-column file may end before its last sections.
 Document LeesTag(const QString& bestand, QStringList* secties = nullptr);

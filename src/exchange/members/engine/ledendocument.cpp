@@ -8,6 +8,9 @@
 #include "exchange/engine/waarden.h"
 
 #include <QHash>
+#include <QSet>
+
+#include <algorithm>
 
 namespace club::uitwisseling::leden {
 
@@ -352,7 +355,28 @@ struct Veld {
 class Velden {
 public:
     explicit Velden(int regel) : regel_(regel) {}
-    void Zet(const QString& naam, QString waarde, int regel) { velden_.insert(naam, Veld{std::move(waarde), regel}); }
+    void Zet(const QString& naam, QString waarde, int regel)
+    {
+        if (velden_.contains(naam))
+            throw LeesFout(LeesReden::DubbelVeld, regel, naam, waarde);
+        volgorde_.emplace_back(naam, regel);
+        velden_.insert(naam, Veld{std::move(waarde), regel});
+    }
+    // Every field of the record is one of `bekend`: a field the reader does not know (another spelling,
+    // an attribute in its tag) would be passed over and its value lost, so it refuses the file where
+    // it stands.
+    void AlleenBekend(std::initializer_list<QStringView> bekend) const
+    {
+        for (const auto& [naam, regel] : volgorde_)
+            if (std::find(bekend.begin(), bekend.end(), QStringView(naam)) == bekend.end())
+                throw LeesFout(LeesReden::OnbekendeRegel, regel, naam);
+    }
+    void AlleenBekend(const QStringList& bekend) const
+    {
+        for (const auto& [naam, regel] : volgorde_)
+            if (!bekend.contains(naam))
+                throw LeesFout(LeesReden::OnbekendeRegel, regel, naam);
+    }
     bool Heeft(const QString& naam) const { return velden_.contains(naam); }
     QString Tekst(const QString& naam) const { return velden_.value(naam).waarde; }
     int Regel(const QString& naam) const { return velden_.contains(naam) ? velden_.value(naam).regel : regel_; }
@@ -364,6 +388,7 @@ public:
 
 private:
     QHash<QString, Veld> velden_;
+    std::vector<std::pair<QString, int>> volgorde_; // the fields in the order of the file, with their lines
     int regel_;
 };
 
@@ -404,6 +429,8 @@ void LeesSectie(TagLezer& lezer, F&& opRecord)
 
 SpelerRecord SpelerUitVelden(const Velden& v, int lidnummer)
 {
+    static const QStringList bekend = SpelerVelden() + QStringList{QStringLiteral("Soort2Lid")};
+    v.AlleenBekend(bekend);
     SpelerRecord s;
     s.regel = v.regel();
     s.Lidnummer = lidnummer;
@@ -444,7 +471,7 @@ void LeesSpelers(TagLezer& lezer, LedenDocument& d)
 {
     LeesSectie(lezer, [&](const QString& naam, const Velden& v) {
         if (naam != SpelerRecordNaam)
-            return;
+            throw LeesFout(LeesReden::OnbekendeRegel, v.regel(), naam);
         const int lid = v.Getal(QStringLiteral("Lidnummer"));
         if (v.Heeft(QStringLiteral("Spelernummer"))) {
             d.spelers.push_back(SpelerUitVelden(v, lid));
@@ -453,6 +480,7 @@ void LeesSpelers(TagLezer& lezer, LedenDocument& d)
         // Without a person: the member row of a competition team.
         if (!IsTeamNummer(lid))
             throw LeesFout(LeesReden::OngeldigGetal, v.regel(), QStringLiteral("Spelernummer"));
+        v.AlleenBekend({u"Lidnummer", u"Teamnummer", u"SoortLid", u"SpeeltIntern", u"TypeLid"});
         TeamLidRecord t;
         t.regel = v.regel();
         t.Lidnummer = lid;
@@ -468,7 +496,8 @@ void LeesTeams(TagLezer& lezer, LedenDocument& d)
 {
     LeesSectie(lezer, [&](const QString& naam, const Velden& v) {
         if (naam != QLatin1String("Team"))
-            return;
+            throw LeesFout(LeesReden::OnbekendeRegel, v.regel(), naam);
+        v.AlleenBekend({u"Teamnummer", u"Teamnaam", u"AantalBorden", u"BeginJaar"});
         TeamRecord t;
         t.regel = v.regel();
         t.Teamnummer = v.Getal(QStringLiteral("Teamnummer"));
@@ -484,7 +513,8 @@ void LeesLidmaatschap(TagLezer& lezer, LedenDocument& d)
 {
     LeesSectie(lezer, [&](const QString& naam, const Velden& v) {
         if (naam != SpelerRecordNaam)
-            return;
+            throw LeesFout(LeesReden::OnbekendeRegel, v.regel(), naam);
+        v.AlleenBekend({u"Spelernummer", u"Begindatum", u"Einddatum"});
         LidmaatschapRecord l;
         l.regel = v.regel();
         l.Spelernummer = v.Getal(QStringLiteral("Spelernummer"));
@@ -499,7 +529,9 @@ void LeesLijsten(TagLezer& lezer, LedenDocument& d)
 {
     LeesSectie(lezer, [&](const QString& naam, const Velden& v) {
         if (naam != QLatin1String("Item"))
-            return;
+            throw LeesFout(LeesReden::OnbekendeRegel, v.regel(), naam);
+        v.AlleenBekend({u"HoofdMenu", u"Menu", u"SubMenu", u"Programma", u"Volgnummer", u"InLijst", u"Verplicht", u"Uitlijnen",
+                        u"AsciiLengte", u"VolgNrInLijst", u"AantalCijfersAchterKomma", u"Tekst"});
         LijstItemRecord i;
         i.regel = v.regel();
         i.HoofdMenu = v.Getal(QStringLiteral("HoofdMenu"));
@@ -519,14 +551,26 @@ void LeesLijsten(TagLezer& lezer, LedenDocument& d)
     });
 }
 
-LedenDocument LeesTag(const QByteArray& bestand, const LeesOpties& opties)
+// Every team a member names is one of the file's: a file cut off before its teams, or whose teams are
+// missing, would leave members pointing at a team that does not exist.
+void ControleerTeams(const LedenDocument& d)
 {
-    TagLezer lezer(UitBestand(bestand));
-    if (!lezer.ZoekMarkering(Soort::Leden))
-        throw LeesFout(LeesReden::GeenMarkering, lezer.Regel(), Markering(Soort::Leden));
+    QSet<int> teams;
+    for (const TeamRecord& t : d.teams)
+        teams.insert(t.Teamnummer);
+    for (const TeamLidRecord& t : d.teamleden)
+        if (!teams.contains(t.Teamnummer))
+            throw LeesFout(LeesReden::OntbrekendTeam, t.regel, QStringLiteral("Teamnummer"), GetalTekst(t.Teamnummer));
+    for (const SpelerRecord& s : d.spelers)
+        if (s.Teamnummer != 0 && !teams.contains(s.Teamnummer))
+            throw LeesFout(LeesReden::OntbrekendTeam, s.regel, QStringLiteral("Teamnummer"), GetalTekst(s.Teamnummer));
+}
+
+// One member document, from the tag after its marker up to its closing marker.
+LedenDocument LeesTagDocument(TagLezer& lezer, const LeesOpties& opties, int markeringRegel)
+{
     LedenDocument d;
     bool jaarGelezen = false;
-    int markeringRegel = lezer.Regel();
     for (;;) {
         const Tag tag = Volgende(lezer);
         if (tag.sluitend && tag.diep <= 0)
@@ -535,12 +579,14 @@ LedenDocument LeesTag(const QByteArray& bestand, const LeesOpties& opties)
             continue;
         if (tag.naam == QLatin1String("Versie")) {
             const Velden v = LeesVelden(lezer, 3, 1, tag.regel);
+            v.AlleenBekend({u"Major", u"Minor", u"Fix"});
             const TagVersieInfo info =
                 LeesTagVersie(v.Tekst(QStringLiteral("Major")), v.Tekst(QStringLiteral("Minor")), v.Tekst(QStringLiteral("Fix")));
             d.Versie = info.versie;
             d.Vergelijking = info.vergelijking;
         } else if (tag.naam == QLatin1String("Algemeen")) { // not a table
             const Velden v = LeesVelden(lezer, 3, 1, tag.regel);
+            v.AlleenBekend({u"Jaar", u"Taal"});
             const QString jaar = v.Tekst(QStringLiteral("Jaar"));
             const std::optional<int> j = LeesGetal(jaar);
             if (!v.Heeft(QStringLiteral("Jaar")) || !j)
@@ -558,16 +604,46 @@ LedenDocument LeesTag(const QByteArray& bestand, const LeesOpties& opties)
             d.metLijsten = true;
             LeesLijsten(lezer, d);
         } else if (tag.naam == LijstenSectie) {
+            // Another document's member part takes no list layouts.
             LeesSectie(lezer, [](const QString&, const Velden&) {});
-        } else if (opties.vanuitImpLeden) {
-            throw LeesFout(LeesReden::OnbekendeRegel, tag.regel, tag.naam);
         } else {
-            LeesSectie(lezer, [](const QString&, const Velden&) {});
+            throw LeesFout(LeesReden::OnbekendeRegel, tag.regel, tag.naam);
         }
     }
     // A document without its season would be taken into whatever season is chosen.
     if (!jaarGelezen)
         throw LeesFout(LeesReden::OnleesbaarJaar, markeringRegel, QStringLiteral("Jaar"));
+    ControleerTeams(d);
+    return d;
+}
+
+// What two member documents of one file say of the members, their teams and their memberships (the
+// list layouts, the language and the version left out).
+QStringList Inhoud(LedenDocument d)
+{
+    d.metLijsten = false;
+    d.lijsten.clear();
+    d.Taal = 0;
+    return TagRegels(d);
+}
+
+// A file holds one member document; a second one (two files put together) is taken only when it says
+// the same, else one of the two would be lost without a word.
+void ZelfdeAlsEerste(const LedenDocument& eerste, const LedenDocument& tweede, int regel)
+{
+    if (Inhoud(eerste) != Inhoud(tweede))
+        throw LeesFout(LeesReden::AnderLedendeel, regel, Markering(Soort::Leden));
+}
+
+LedenDocument LeesTag(const QByteArray& bestand, const LeesOpties& opties)
+{
+    TagLezer lezer(UitBestand(bestand));
+    int regel = 0;
+    if (!lezer.ZoekMarkering(Soort::Leden, &regel))
+        throw LeesFout(LeesReden::GeenMarkering, lezer.Regel(), Markering(Soort::Leden));
+    const LedenDocument d = LeesTagDocument(lezer, opties, regel);
+    while (lezer.ZoekMarkering(Soort::Leden, &regel))
+        ZelfdeAlsEerste(d, LeesTagDocument(lezer, opties, regel), regel);
     return d;
 }
 
@@ -720,6 +796,7 @@ LedenDocument LeesVast(const QByteArray& bestand, const LeesOpties& opties)
     // without them was cut short, and is refused whole rather than stored without its later parts.
     if (deel == Deel::Leden || deel == Deel::Lidmaatschap || !LaatsteRegelHeel(bestand))
         throw LeesFout(LeesReden::AfgebrokenDocument, regels.Nummer());
+    ControleerTeams(d);
     return d;
 }
 
@@ -738,16 +815,19 @@ std::optional<QByteArray> LedenKop(const QByteArray& bestand, Soort soort)
         QByteArray regel = bestand.mid(begin, einde - begin);
         if (regel.endsWith('\r'))
             regel.chop(1);
+        if (begin == 0 && regel.startsWith("\xEF\xBB\xBF"))
+            regel.remove(0, 3); // UTF-8's byte-order mark
         if (eerste) {
             if (VormVan(bestand) == Vorm::Tag) {
-                // The tag reader of the member document stops at its closing tag.
                 if (regel.trimmed().isEmpty()) {
                     begin = einde + 1;
                     continue;
                 }
                 if (regel.trimmed() != ('<' + Markering(Soort::Leden).toLatin1() + '>'))
                     return std::nullopt;
-                return bestand;
+                // Up to the document's own marker (no value holds a "<": the writers code it).
+                const qsizetype eigen = bestand.indexOf('<' + Markering(soort).toLatin1() + '>', begin);
+                return eigen < 0 ? bestand : bestand.left(eigen);
             }
             if (code(regel) != Code(Soort::Leden).toLatin1())
                 return std::nullopt;
@@ -763,9 +843,71 @@ std::optional<QByteArray> LedenKop(const QByteArray& bestand, Soort soort)
     return bestand;
 }
 
+namespace {
+
+// A member header of the fixed-column form: the season in positions 1 to 5, "led" in 6 to 8, and short
+// (unlike the member lines, whose names could spell the code in the same columns).
+bool IsVasteLedenKop(QByteArrayView regel)
+{
+    return regel.size() >= 8 && regel.size() < 20 && regel.sliced(5, 3) == Code(Soort::Leden).toLatin1()
+           && LeesGetal(QString::fromLatin1(regel.first(5))).has_value();
+}
+
+// Where a further member document begins in a fixed-column file: the first member header after the
+// first document's end (its third "//" line); the byte where its line begins and the line's number.
+std::optional<std::pair<qsizetype, int>> VolgendeVasteKop(const QByteArray& bestand)
+{
+    int scheidingen = 0, nummer = 0;
+    for (qsizetype begin = 0; begin < bestand.size();) {
+        qsizetype einde = bestand.indexOf('\n', begin);
+        if (einde < 0)
+            einde = bestand.size();
+        ++nummer;
+        QByteArrayView regel = QByteArrayView(bestand).sliced(begin, einde - begin);
+        if (regel.endsWith('\r'))
+            regel.chop(1);
+        regel = regel.trimmed();
+        if (regel.startsWith("//"))
+            ++scheidingen;
+        else if (scheidingen >= 3 && nummer > 1 && IsVasteLedenKop(regel))
+            return std::pair{begin, nummer};
+        begin = einde + 1;
+    }
+    return std::nullopt;
+}
+
+// A fixed-column member file, and every further member document in it (which must say the same).
+LedenDocument LeesVasteDelen(const QByteArray& bestand, const LeesOpties& opties)
+{
+    std::optional<std::pair<qsizetype, int>> volgende = VolgendeVasteKop(bestand);
+    const LedenDocument d = LeesVast(volgende ? bestand.left(volgende->first) : bestand, opties);
+    while (volgende) {
+        const QByteArray rest = bestand.mid(volgende->first);
+        const int regel = volgende->second;
+        std::optional<std::pair<qsizetype, int>> daarna = VolgendeVasteKop(rest);
+        LedenDocument tweede;
+        try {
+            tweede = LeesVast(daarna ? rest.left(daarna->first) : rest, opties);
+        } catch (LeesFout& f) {
+            if (f.regel > 0)
+                f.regel += regel - 1; // the file's line, not the part's
+            throw;
+        }
+        ZelfdeAlsEerste(d, tweede, regel);
+        if (daarna)
+            daarna = std::pair{volgende->first + daarna->first, regel - 1 + daarna->second};
+        volgende = daarna;
+    }
+    return d;
+}
+
+} // namespace
+
 LedenDocument Lees(const QByteArray& bestand, const LeesOpties& opties)
 {
-    return VormVan(bestand) == Vorm::Tag ? LeesTag(bestand, opties) : LeesVast(bestand, opties);
+    if (IsLeeg(bestand))
+        throw LeesFout(LeesReden::LeegBestand, 0);
+    return VormVan(bestand) == Vorm::Tag ? LeesTag(bestand, opties) : LeesVasteDelen(bestand, opties);
 }
 
 } // namespace club::uitwisseling::leden

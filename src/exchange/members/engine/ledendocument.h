@@ -99,18 +99,20 @@ QStringList VasteRegels(const LedenDocument& document);
 QByteArray TagBestand(const LedenDocument& document);
 
 struct LeesOpties {
-    // The member import itself reads the file (not another document's reader): a missing marker and a
-    // section of another name are errors, and the list layouts are read.
+    // The member import itself reads the file (not another document's reader): the list layouts are read.
     bool vanuitImpLeden = true;
 };
 
 // Reads a member document of either form (told from the first line) whole. The fixed-column header's
-// code must be "led"; the season is given back in Jaar for the caller to compare. Throws LeesFout.
+// code must be "led"; the season is given back in Jaar for the caller to compare. Throws LeesFout, also
+// for an empty file, a section, record or field the reader does not know, a member that names a team
+// the file does not hold, and a second member document in the file that does not say the same as the
+// first (two files put together).
 LedenDocument Lees(const QByteArray& bestand, const LeesOpties& opties = {});
 
 // The member document at the head of a document of kind `soort` (an internal, external or financial
-// one): the file's bytes up to that document's own part, so that the lines keep their numbers; nothing
-// when the file does not begin with a member document.
+// one): the file's bytes up to that document's own part (its marker or header), so that the lines keep
+// their numbers; nothing when the file does not begin with a member document.
 std::optional<QByteArray> LedenKop(const QByteArray& bestand, Soort soort);
 
 // The field names of the player record in the order of the tag form (also the names a LeesFout gives).

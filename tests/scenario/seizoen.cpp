@@ -10,6 +10,8 @@
 #include "database/upgrade/upgrade.h"
 
 #include "platform/utils.h"
+#include "tekst/results.h"
+#include "tekst/roundlists.h"
 
 #include <algorithm>
 #include <tuple>
@@ -416,7 +418,7 @@ void Seizoen::Rondelijsten(int g, int r, const QString& basis)
 
     RondeWeergave w(LijstOmgeving::Van(p), g, BepaalUitslagTekst(LijstOmgeving::Van(p)), breedtes);
     const std::vector<UitslagRegel> regels = LeesRondeUitslagen(LijstOmgeving::Van(p), g, r);
-    const listkit::ListDescription uitslagen = UitslagenLijst(LijstOmgeving::Van(p), w, regels, p.Woord(8) + QStringLiteral(" %1").arg(r - start + 1));
+    const listkit::ListDescription uitslagen = UitslagenLijst(LijstOmgeving::Van(p), w, regels, p.Bericht(tekst::Woorden::Ronde) + QStringLiteral(" %1").arg(r - start + 1));
     Schrijf(basis + QStringLiteral("-uitslagen.txt"), listkit::textList(uitslagen));
     Schrijf(basis + QStringLiteral("-uitslagen.html"), listkit::htmlList(uitslagen, p.AlgemeneGegevens));
 
@@ -456,18 +458,21 @@ void Seizoen::Rondelijsten(int g, int r, const QString& basis)
     EXPECT_GT(partijen, 0) << "competition " << g << " round " << r;
 
     // The absences list of the round: each kind the list offers, one after the other.
-    auto tekst = [this](int nr) { return p.Bericht(Hmnu, Mnu, SmnuAfwezig, 0, nr); };
+    namespace afwezig = tekst::Afweziglijst;
+    const tekst::Plaats plaats = afwezig::plaats;
     LijstKop kop;
-    kop.titel = p.teksten.LeesLijstTekst(p.sel.HuidigeTaal, Hmnu, Mnu, SmnuAfwezig, 0, 1) + QLatin1Char(' ') + Comp(g).CompetitieNaam;
-    kop.subtitel = p.Woord(8) + QStringLiteral(" %1 ").arg(r - start + 1) + p.Woord(5) + QLatin1Char(' ')
+    kop.titel = p.teksten.LeesLijstTekst(p.sel.HuidigeTaal, plaats.Hmnu, plaats.Mnu, plaats.Smnu, plaats.Prog, 1) + QLatin1Char(' ')
+        + Comp(g).CompetitieNaam;
+    kop.subtitel = p.Bericht(tekst::Woorden::Ronde) + QStringLiteral(" %1 ").arg(r - start + 1) + p.Bericht(tekst::Woorden::Seizoen) + QLatin1Char(' ')
         + SeizoenTekst(p.sel.HuidigJaar, p.sel.BeginMaand);
-    kop.koppen = {tekst(20), tekst(21), tekst(22), tekst(23)};
+    kop.koppen = {p.Bericht(afwezig::KolomRonde), p.Bericht(afwezig::KolomVoornaam), p.Bericht(afwezig::KolomNaam),
+                  p.Bericht(afwezig::KolomReden)};
     kop.StartRonde = start;
     kop.team = team;
     kop.BreedteVoornaam = breedtes.BreedteVoornaam;
     kop.BreedteNaam = breedtes.BreedteNaam;
     kop.BreedteSpelersnaam = breedtes.BreedteSpelersnaam;
-    kop.labels = {tekst(10), tekst(11), QString()};
+    kop.labels = {p.Bericht(afwezig::Blad), p.Bericht(afwezig::Datum), QString()};
     std::vector<AfwezigRij> afwezig;
     std::multiset<std::pair<int, int>> gelezen; // member, kind
     for (Afwezigheid soort : {Afwezigheid::Extern, Afwezigheid::Afgezegd, Afwezigheid::Oneven, Afwezigheid::Vrijgesteld,

@@ -132,7 +132,7 @@ roundlists::RondeLijnInvoer Zwitsers()
     in.CijfersPunten = 1;
     in.CijfersWP = 1;
     in.CijfersSB = 2;
-    in.woord = Woord;
+    in.woord = [](tekst::Bericht b) { return Woord(b.VolgNr); }; // the words of the shared pool
     const auto deelnemer = [&](int lid, const char* voornaam, const char* naam) {
         roundlists::LijnDeelnemer& d = in.deelnemers[lid];
         d.VolgNr = lid;

@@ -1,10 +1,15 @@
 // The result lines of the results entry.
 #include "regelmodel.h"
 #include "app/records/competitiecodes.h"
+#include "tekst/results.h"
 
 #include <algorithm>
 
 namespace club {
+
+namespace {
+namespace bericht = tekst::UitslagenInvoer;
+}
 
 RegelModel::RegelModel(const TGroepgegRij& competitie, Melding melding)
     : c_(competitie), melding_(std::move(melding))
@@ -25,10 +30,10 @@ void RegelModel::ZetHuidig(int i)
     huidig_ = regels_.empty() ? -1 : std::clamp(i, 0, int(regels_.size()) - 1);
 }
 
-bool RegelModel::Weiger(int volgNr, MessageKind kind)
+bool RegelModel::Weiger(tekst::Bericht b, MessageKind kind)
 {
     if (melding_)
-        melding_(kind, volgNr, QString(), Buttons::Ok);
+        melding_(kind, b, QString(), Buttons::Ok);
     return false;
 }
 
@@ -70,7 +75,7 @@ bool RegelModel::Selecteer(int lid)
 {
     if (LidInLijst(lid, int(WedstrijdType::Partij))) {
         if (melding_)
-            melding_(MessageKind::Warning, 10, QString::number(lid), Buttons::Ok);
+            melding_(MessageKind::Warning, bericht::AlInUitslagen, QString::number(lid), Buttons::Ok);
         return false;
     }
     if (nieuweRegel_) {
@@ -82,7 +87,7 @@ bool RegelModel::Selecteer(int lid)
     } else {
         UitslagRegel& r = regels_.back();
         if (gespeeldInCyclus && gespeeldInCyclus(r.Witspeler, lid) && melding_ &&
-            melding_(MessageKind::Information, 9, QString(), Buttons::YesNo) != Answer::Yes)
+            melding_(MessageKind::Information, bericht::AlGespeeldInCyclus, QString(), Buttons::YesNo) != Answer::Yes)
             return false;
         r.ZwartSpeler = lid;
         r.Wedstrijd = int(WedstrijdType::Partij);
@@ -101,9 +106,9 @@ bool RegelModel::Selecteer(int lid)
 bool RegelModel::VulUitslag(Uitslag u, int score, double bordpunten)
 {
     if (NietLaatsteKnockoutRonde)
-        return Weiger(17, MessageKind::Information);
+        return Weiger(bericht::KnockoutAlleenLaatste, MessageKind::Information);
     if (!nieuweRegel_)
-        return Weiger(7);
+        return Weiger(bericht::KiesEerstZwart);
     if (regels_.empty())
         return false;
     if (huidig_ < 0)
@@ -111,10 +116,10 @@ bool RegelModel::VulUitslag(Uitslag u, int score, double bordpunten)
     UitslagRegel& r = regels_[size_t(huidig_)];
     const UitslagRegel voorheen = r;
     if (IsReglementair(u) && r.Wedstrijd == WedstrijdType::Extern)
-        return Weiger(15, MessageKind::Information);
+        return Weiger(bericht::UitslagPastNiet, MessageKind::Information);
     if (r.Wedstrijd >= int(WedstrijdType::Afgezegd) && !r.HeeftZwart()) {
         if (r.Wedstrijd != WedstrijdType::Oneven)
-            return Weiger(15, MessageKind::Information);
+            return Weiger(bericht::UitslagPastNiet, MessageKind::Information);
         // A bye takes board points only (a team competition chooses them).
         r.Bordpunten = bordpunten;
     } else {
@@ -167,7 +172,7 @@ void RegelModel::NieuweAfwezigheid(int lid, int soort, const QString& reden)
 bool RegelModel::Afwezig(int soort, const QString& reden, const std::vector<int>& geselecteerd)
 {
     if (IsTeamCompetitie(c_) && soort != WedstrijdType::Oneven)
-        return Weiger(21, MessageKind::Information);
+        return Weiger(bericht::TeamAlleenOneven, MessageKind::Information);
     const bool beide = TweeUitslagenPerRonde(c_);
     const int lijnSoort = IsTeamBordReden(soort) ? int(WedstrijdType::Extern) : soort;
 
@@ -194,7 +199,7 @@ bool RegelModel::Afwezig(int soort, const QString& reden, const std::vector<int>
         }
         // The member stands on a line already: that line changes kind.
         if (beide)
-            return Weiger(22) || iets;
+            return Weiger(bericht::SoortVast) || iets;
         auto it = std::find_if(regels_.begin(), regels_.end(),
                                [lid](const UitslagRegel& r) { return r.Witspeler == lid || r.ZwartSpeler == lid; });
         UitslagRegel& r = *it;
@@ -202,7 +207,7 @@ bool RegelModel::Afwezig(int soort, const QString& reden, const std::vector<int>
         const bool partij = (r.Wedstrijd == WedstrijdType::Partij || r.Wedstrijd == WedstrijdType::ReglementairGewonnen ||
                              r.Wedstrijd == WedstrijdType::ReglementairVerloren) && r.HeeftZwart();
         if (partij || r.Wedstrijd == WedstrijdWachtOpZwart)
-            return Weiger(6) || iets;
+            return Weiger(bericht::RegelIsPartij) || iets;
         if (r.Wedstrijd == soort)
             continue;
         if (r.Wedstrijd == WedstrijdType::Extern && !IsLidnummer(r.Witspeler)) {
@@ -227,7 +232,7 @@ bool RegelModel::Afwezig(int soort, const QString& reden, const std::vector<int>
 bool RegelModel::Wissel()
 {
     if (!nieuweRegel_)
-        return Weiger(7);
+        return Weiger(bericht::KiesEerstZwart);
     if (huidig_ < 0)
         return false;
     UitslagRegel& r = regels_[size_t(huidig_)];

@@ -1,11 +1,12 @@
 // The result lines of the results entry as a model without widgets: choosing members for games,
 // putting results and absences on lines, swapping colours, removing lines and the checks before
-// storing. The dialog is a view over it; every refusal is a message number of the results entry
-// (coordinates 3,4,1,0) handed to the dialog's `melding`, so the rules are tested headless.
+// storing. The dialog is a view over it; every refusal is a message of the results entry
+// (tekst::UitslagenInvoer) handed to the dialog's `melding`, so the rules are tested headless.
 #pragma once
 
 #include "uitslagrijen.h"
 
+#include "app/texts/tekstsleutel.h"
 #include "platform/userinterface.h"
 
 #include <functional>
@@ -16,8 +17,8 @@ namespace club {
 
 class RegelModel {
 public:
-    // Shows message `volgNr` (prefixed with `voor` when not empty) and returns the answer.
-    using Melding = std::function<Answer(MessageKind, int volgNr, const QString& voor, Buttons)>;
+    // Shows message `bericht` (prefixed with `voor` when not empty) and returns the answer.
+    using Melding = std::function<Answer(MessageKind, tekst::Bericht bericht, const QString& voor, Buttons)>;
     // The latest earlier round in which two members met and white's colour then; round 0 when never.
     using EerderGespeeld = std::function<std::pair<int, QString>(int wit, int zwart)>;
     // Whether two members already played each other in the current cycle.
@@ -73,7 +74,7 @@ public:
     Twijfel EersteTwijfel(const std::set<int>& opgeslagen) const;
 
 private:
-    bool Weiger(int volgNr, MessageKind kind = MessageKind::Warning);
+    bool Weiger(tekst::Bericht b, MessageKind kind = MessageKind::Warning);
     void NieuweAfwezigheid(int lid, int soort, const QString& reden);
     void ZetSoort(UitslagRegel& r, int soort, const QString& reden);
 

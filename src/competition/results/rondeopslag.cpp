@@ -6,6 +6,7 @@
 #include "app/records/competitiecodes.h"
 
 #include "platform/format.h"
+#include "tekst/results.h"
 
 #include <QRegularExpression>
 #include <algorithm>
@@ -19,9 +20,12 @@ namespace {
 const QString RndUitsl = QStringLiteral("RndUitsl");
 const QString Rondedat = QStringLiteral("Rondedat");
 
-QString Melding(const UitslagOmgeving& o, int volgNr, int prog = Prog)
+namespace invoer = tekst::UitslagenInvoer;
+namespace kopie = tekst::RondeKopieren;
+
+QString Melding(const UitslagOmgeving& o, tekst::Bericht b)
 {
-    return o.kern().Bericht(Hmnu, Mnu, Smnu, prog, volgNr);
+    return o.kern().Bericht(b);
 }
 
 // A message with its first "%1" filled in, or the value appended after a blank.
@@ -99,12 +103,17 @@ RondeGegevens LeesRondeGegevens(db::Database& db, int jaar, int groep, int ronde
     return g;
 }
 
+RondeGegevens LeesRondeGegevens(const Omgeving& kern, int groep, int ronde)
+{
+    return LeesRondeGegevens(kern.db, kern.sel.HuidigJaar, groep, ronde);
+}
+
 RondeGegevens StandaardRondeGegevens(const UitslagOmgeving& o, int groep, int ronde, int startRonde)
 {
     RondeGegevens g;
     const RondeGegevens vorige = LeesRondeGegevens(o.kern().db, o.sel().HuidigJaar, groep, ronde - 1);
     g.Datum = vorige.Datum.isValid() ? vorige.Datum.addDays(7) : o.kern().vandaag;
-    g.Omschrijving = (o.kern().Woord(8) + QLatin1Char(' ') + QString::number(ronde - startRonde + 1)).left(MaxOmschrijving);
+    g.Omschrijving = (o.kern().Bericht(tekst::Woorden::Ronde) + QLatin1Char(' ') + QString::number(ronde - startRonde + 1)).left(MaxOmschrijving);
     return g;
 }
 
@@ -126,7 +135,7 @@ bool OmschrijvingPast(UitslagOmgeving& o, const RondeGegevens& g)
 {
     if (g.Omschrijving.size() <= MaxOmschrijving)
         return true;
-    o.kern().ui.message(MessageKind::Warning, MetWaarde(Melding(o, 24), QString::number(MaxOmschrijving)));
+    o.kern().ui.message(MessageKind::Warning, MetWaarde(Melding(o, invoer::OmschrijvingTeLang), QString::number(MaxOmschrijving)));
     return false;
 }
 } // namespace
@@ -147,10 +156,29 @@ bool SchrijfRondeGegevens(UitslagOmgeving& o, int groep, int ronde, const RondeG
         SchrijfRondeRij(o, groep, ronde, g);
         t.commit();
     } catch (const db::DbError& e) {
-        o.kern().ui.message(MessageKind::Error, MetWaarde(Melding(o, 25), e.message()));
+        o.kern().ui.message(MessageKind::Error, MetWaarde(Melding(o, invoer::OpslaanMislukt), e.message()));
         return false;
     }
     return true;
+}
+
+Invoerregels RondegegevensRegels(const Omgeving& kern)
+{
+    const TekstTabel* teksten = &kern.teksten;
+    const int taal = kern.sel.HuidigeTaal;
+    const QString vorm = DatumVorm(kern.formaat, taal);
+    return Invoerregels{kern.formaat, kern.vandaag,
+                        [teksten, taal, vorm](const Berichtenblok& b, int nr) {
+                            const QString tekst = teksten->LeesMessageBoxTekst(taal, tekst::Bericht{{b.hmnu, b.mnu, b.smnu, b.prog}, nr});
+                            return nr == fieldOf<&RondeGegevens::Datum>().refusal ? tekst + QLatin1Char(' ') + vorm : tekst;
+                        },
+                        &kern.ui};
+}
+
+bool SlaRondegegevensOp(UitslagOmgeving& o, int groep, int ronde, const RondegegevensInvoer& in)
+{
+    RondeGegevens g;
+    return !NeemOver(in, g, RondegegevensRegels(o.kern()), true) && SchrijfRondeGegevens(o, groep, ronde, g);
 }
 
 // ---- Storing a round ---------------------------------------------------------------------------------
@@ -285,15 +313,15 @@ bool SlaRondeOp(UitslagOmgeving& o, const RondeInvoer& invoer, Diensten* dienste
         const std::set<int> bestaand = BestaandeLeden(o.kern().db, genoemd);
         for (int lid : genoemd)
             if (!bestaand.count(lid)) {
-                o.kern().ui.message(MessageKind::Error, MetWaarde(Melding(o, 4), QString::number(lid)));
+                o.kern().ui.message(MessageKind::Error, MetWaarde(Melding(o, invoer::LidBestaatNiet), QString::number(lid)));
                 return false;
             }
     } catch (const db::DbError& e) {
-        o.kern().ui.message(MessageKind::Error, MetWaarde(Melding(o, 25), e.message()));
+        o.kern().ui.message(MessageKind::Error, MetWaarde(Melding(o, invoer::OpslaanMislukt), e.message()));
         return false;
     }
     if (const int lid = DubbelLid(c, invoer.regels)) {
-        o.kern().ui.message(MessageKind::Warning, MetWaarde(Melding(o, 23), QString::number(lid)));
+        o.kern().ui.message(MessageKind::Warning, MetWaarde(Melding(o, invoer::LidDubbel), QString::number(lid)));
         return false;
     }
     if (!OmschrijvingPast(o, invoer.gegevens))
@@ -348,7 +376,7 @@ bool SlaRondeOp(UitslagOmgeving& o, const RondeInvoer& invoer, Diensten* dienste
         t.commit();
     } catch (const db::DbError& e) {
         c = voorheen;
-        o.kern().ui.message(MessageKind::Error, MetWaarde(Melding(o, 25), e.message()));
+        o.kern().ui.message(MessageKind::Error, MetWaarde(Melding(o, invoer::OpslaanMislukt), e.message()));
         return false;
     }
     Recalculeer(diensten);
@@ -379,7 +407,7 @@ bool VervangSpelersRijen(UitslagOmgeving& o, int groep, int ronde, const std::ve
         t.commit();
     } catch (const db::DbError& e) {
         c = voorheen;
-        o.kern().ui.message(MessageKind::Error, MetWaarde(Melding(o, 25), e.message()));
+        o.kern().ui.message(MessageKind::Error, MetWaarde(Melding(o, invoer::OpslaanMislukt), e.message()));
         return false;
     }
     return true;
@@ -414,7 +442,7 @@ bool VerwijderRonden(UitslagOmgeving& o, int groep, int vanaf, bool indelingen, 
         t.commit();
     } catch (const db::DbError& e) {
         c = voorheen;
-        o.kern().ui.message(MessageKind::Error, MetWaarde(Melding(o, 25), e.message()));
+        o.kern().ui.message(MessageKind::Error, MetWaarde(Melding(o, invoer::OpslaanMislukt), e.message()));
         return false;
     }
     if (groep == o.sel().HuidigeGroep)
@@ -542,23 +570,23 @@ std::optional<int> KopieerRonde(UitslagOmgeving& o, const std::vector<UitslagReg
 {
     const int aantalGroepen = std::min(o.lijst.jaar.AantalGroepen, TCompetitiegeg::MaxGroepen);
     if (doel.groep < 1 || doel.groep > aantalGroepen) {
-        o.kern().ui.message(MessageKind::Warning, MetWaarde(Melding(o, 2, KopieerProg), QString::number(aantalGroepen)));
+        o.kern().ui.message(MessageKind::Warning, MetWaarde(Melding(o, kopie::CompetitieBuitenBereik), QString::number(aantalGroepen)));
         return std::nullopt;
     }
     TGroepgegRij& c = o.competities.Gegevens[doel.groep];
     const int hoogste = c.MaxAantalRonden > 0 ? c.MaxAantalRonden : c.LaatstIngevoerdeRonde + 1;
     if (doel.ronde < 1 || doel.ronde > hoogste) {
-        o.kern().ui.message(MessageKind::Warning, MetWaarde(Melding(o, 3, KopieerProg), QString::number(hoogste)));
+        o.kern().ui.message(MessageKind::Warning, MetWaarde(Melding(o, kopie::RondeBuitenBereik), QString::number(hoogste)));
         return std::nullopt;
     }
     if (doel.groep == o.sel().HuidigeGroep && doel.ronde == o.sel().HuidigeRonde) {
-        o.kern().ui.message(MessageKind::Warning, Melding(o, 5, KopieerProg));
+        o.kern().ui.message(MessageKind::Warning, Melding(o, kopie::ZelfdeRonde));
         return std::nullopt;
     }
     // The date is read before anything is copied, so that a typing error copies nothing.
     const std::optional<QDate> gelezen = LeesDatum(doel.datumTekst, o.kern().formaat, o.kern().vandaag);
     if (!gelezen) {
-        o.kern().ui.message(MessageKind::Error, MetWaarde(Melding(o, 1, KopieerProg), QStringLiteral("(dd-mm-jjjj)")));
+        o.kern().ui.message(MessageKind::Error, MetWaarde(Melding(o, kopie::OngeldigeDatum), QStringLiteral("(dd-mm-jjjj)")));
         return std::nullopt;
     }
     const QDate datum = *gelezen;
@@ -597,7 +625,7 @@ std::optional<int> KopieerRonde(UitslagOmgeving& o, const std::vector<UitslagReg
         t.commit();
     } catch (const db::DbError& e) {
         c = voorheen;
-        o.kern().ui.message(MessageKind::Error, MetWaarde(Melding(o, 25), e.message()));
+        o.kern().ui.message(MessageKind::Error, MetWaarde(Melding(o, invoer::OpslaanMislukt), e.message()));
         return std::nullopt;
     }
     if (k.nietSpelend != 0) {
@@ -611,9 +639,9 @@ std::optional<int> KopieerRonde(UitslagOmgeving& o, const std::vector<UitslagReg
             naam = QStringList{rij[0].getString(u"Voornaam"), rij[0].getString(u"Voorvoegsel"), rij[0].getString(u"Naam")}
                        .filter(QRegularExpression(QStringLiteral("\\S")))
                        .join(QLatin1Char(' '));
-        o.kern().ui.message(MessageKind::Warning, MetWaarde(Melding(o, 7, KopieerProg), naam));
+        o.kern().ui.message(MessageKind::Warning, MetWaarde(Melding(o, kopie::SpeeltNietMee), naam));
     }
-    o.kern().ui.message(MessageKind::Information, MetWaarde(Melding(o, 4, KopieerProg), QString::number(aantal)));
+    o.kern().ui.message(MessageKind::Information, MetWaarde(Melding(o, kopie::AantalGekopieerd), QString::number(aantal)));
     Recalculeer(diensten);
     return aantal;
 }

@@ -19,13 +19,8 @@
 
 namespace club {
 
-// Text coordinates of the results entry and of the dialogs that share its messages.
 namespace resultaten {
-constexpr int Hmnu = 3, Mnu = 4, Smnu = 1, Prog = 0;
-constexpr int KopieerProg = 2;                                // the copy dialog (3,4,1,2)
-constexpr int LijstProg = 3;                                  // the results list (3,4,1,3)
-constexpr int VerwHmnu = 3, VerwMnu = 1, VerwSmnu = 8;        // deleting rounds (3,1,8,0)
-constexpr int MaxOmschrijving = 30;                           // Rondedat.RondeOmschrijving
+constexpr int MaxOmschrijving = 30; // Rondedat.RondeOmschrijving
 } // namespace resultaten
 
 // ---- Round dates -----------------------------------------------------------------------------
@@ -44,13 +39,22 @@ RondegegevensInvoer RondegegevensInvoerVan(const RondeGegevens& g, const FormatS
 
 // The stored date and description of a round (Bestaat false without a row).
 RondeGegevens LeesRondeGegevens(db::Database& db, int jaar, int groep, int ronde);
+// The same in the season of the context's selection.
+RondeGegevens LeesRondeGegevens(const Omgeving& kern, int groep, int ronde);
 // What a new row of round `ronde` holds: the date of the round before plus seven days (today
-// without that date), and the round word (0,0,0,1) 8 with the round's number counted from
+// without that date), and the round word (tekst::Woorden::Ronde) with the round's number counted from
 // `startRonde` (the first round of the cycle in a competition played per cycle).
 RondeGegevens StandaardRondeGegevens(const UitslagOmgeving& o, int groep, int ronde, int startRonde = 1);
 // Writes the date and description of a round, creating its row. False, writing nothing, with the
 // user told, when the description is longer than its column.
 bool SchrijfRondeGegevens(UitslagOmgeving& o, int groep, int ronde, const RondeGegevens& g);
+// The rules of the round data dialog's boxes: each message of its description's block in the
+// context's language, a refused date followed by the format it is typed in.
+Invoerregels RondegegevensRegels(const Omgeving& kern);
+// Stores the boxes `in` as the date and description of round `ronde` of competition `groep`: each box
+// by its field's rule (RondegegevensRegels), then written as SchrijfRondeGegevens writes. False,
+// writing nothing, with the user told, when a box is refused or the store failed.
+bool SlaRondegegevensOp(UitslagOmgeving& o, int groep, int ronde, const RondegegevensInvoer& in);
 
 // ---- Storing a round -----------------------------------------------------------------------------
 
@@ -121,7 +125,7 @@ std::optional<int> KopieerRonde(UitslagOmgeving& o, const std::vector<UitslagReg
                                 Diensten* diensten);
 
 // The date and description of a round as its dialogs edit them; the messages are those of the
-// round data dialog (3,1,9,0): 1 a date that is none, 2 a description longer than its column.
+// round data dialog (tekst::WijzigRondegegevens): a date that is none, a description longer than its column.
 template <>
 const FieldTable<RondeGegevens>& fieldsOf<RondeGegevens>();
 

@@ -12,6 +12,7 @@
 #include "competition/ronden.h"
 #include "platform/utils.h"
 #include "rondeopslag.h"
+#include "tekst/results.h"
 
 #include <algorithm>
 #include <cmath>
@@ -304,6 +305,13 @@ QString RondeWeergave::UitslagTekst(const UitslagRegel& r) const
     return {};
 }
 
+tekst::Bericht AfwezigheidsWoord(int soort)
+{
+    static constexpr tekst::Bericht woorden[] = {tekst::Woorden::Afgezegd, tekst::Woorden::Oneven, tekst::Woorden::Vrijgesteld,
+                                                 tekst::Woorden::ReglementaireWinst, tekst::Woorden::ReglementairVerlies};
+    return woorden[std::clamp(soort, int(WedstrijdType::Afgezegd), int(WedstrijdType::ReglementairVerloren)) - int(WedstrijdType::Afgezegd)];
+}
+
 QString RondeWeergave::RedenTekst(int soort, int tegenstander)
 {
     auto omschrijving = [&](int redenNr) -> std::optional<QString> {
@@ -314,15 +322,15 @@ QString RondeWeergave::RedenTekst(int soort, int tegenstander)
     };
     if (soort == WedstrijdType::Extern) {
         if (IsTeamBordTegenstander(tegenstander)) {
-            QString t = omschrijving(RedenNrVanTegenstander(tegenstander)).value_or(kern_.Woord(18));
+            QString t = omschrijving(RedenNrVanTegenstander(tegenstander)).value_or(kern_.Bericht(tekst::Woorden::Extern));
             if (c_.PuntenSysteem == PuntenSysteem::Keizer && !t.isEmpty())
                 t[0] = t[0].toLower();
             return t;
         }
-        return kern_.Woord(18);
+        return kern_.Bericht(tekst::Woorden::Extern);
     }
     if (soort >= int(WedstrijdType::Afgezegd) && soort <= int(WedstrijdType::ReglementairVerloren))
-        return kern_.Woord(12 + soort - int(WedstrijdType::Afgezegd));
+        return kern_.Bericht(AfwezigheidsWoord(soort));
     if (IsEigenRedenCode(soort))
         return omschrijving(RedenNrVanCode(soort)).value_or(QString());
     return {};
@@ -419,8 +427,8 @@ listkit::ListDescription UitslagenLijst(const LijstOmgeving& o, RondeWeergave& w
 {
     const int groep = o.kern.sel.HuidigeGroep;
     const TGroepgegRij& c = o.competities.Gegevens[groep];
-    auto woord = [&](int nr) { return o.kern.Bericht(resultaten::Hmnu, resultaten::Mnu, resultaten::Smnu, resultaten::LijstProg, nr); };
-    const QString T = woord(2);
+    namespace woord = tekst::UitslagenLijstWoorden;
+    const QString T = o.kern.Bericht(woord::Uitslagen);
 
     // Title: the cycle's own name or the competition's.
     QString naam = c.CompetitieNaam;
@@ -432,13 +440,13 @@ listkit::ListDescription UitslagenLijst(const LijstOmgeving& o, RondeWeergave& w
             cyclusNaam = true;
         }
     }
-    const QString titel = naam.isEmpty() ? T + QLatin1Char(' ') + o.kern.Woord(7) + QLatin1Char(' ') + QString::number(groep)
+    const QString titel = naam.isEmpty() ? T + QLatin1Char(' ') + o.kern.Bericht(tekst::Woorden::Competitie) + QLatin1Char(' ') + QString::number(groep)
                                          : T + QLatin1Char(' ') + naam;
     const QString cyclus = c.AantalCycli > 1 && !cyclusNaam
-        ? o.kern.Woord(113).toLower() + QLatin1Char(' ') + QString::number(o.kern.sel.HuidigeCyclus) : QString();
-    const RondeGegevens g = LeesRondeGegevens(o.kern.db, o.kern.sel.HuidigJaar, groep, o.kern.sel.HuidigeRonde);
+        ? o.kern.Bericht(tekst::Woorden::Cyclus).toLower() + QLatin1Char(' ') + QString::number(o.kern.sel.HuidigeCyclus) : QString();
+    const RondeGegevens g = LeesRondeGegevens(o.kern, groep, o.kern.sel.HuidigeRonde);
     const QString datum = g.Bestaat && g.Datum.isValid()
-        ? o.kern.Woord(17) + QLatin1Char(' ') + g.Datum.toString(QStringLiteral("dd-MM-yyyy")) : QString();
+        ? o.kern.Bericht(tekst::Woorden::DeDato) + QLatin1Char(' ') + g.Datum.toString(QStringLiteral("dd-MM-yyyy")) : QString();
     const QString seizoen = o.kern.Seizoen();
     QStringList sub;
     for (const QString& s : {cyclus, omschrijving.trimmed(), datum})
@@ -469,7 +477,8 @@ listkit::ListDescription UitslagenLijst(const LijstOmgeving& o, RondeWeergave& w
     }
     if (!afwezig.empty()) {
         rijen->rijen.push_back({{}, {}, {}, {}, {}, {}, UitslagRijen::Soort::Leeg});
-        rijen->rijen.push_back({woord(3), {}, woord(4), {}, woord(3), woord(4), UitslagRijen::Soort::Kop});
+        const QString afwezigKop = o.kern.Bericht(woord::Afwezig), redenKop = o.kern.Bericht(woord::Reden);
+        rijen->rijen.push_back({afwezigKop, {}, redenKop, {}, afwezigKop, redenKop, UitslagRijen::Soort::Kop});
         rijen->rijen.insert(rijen->rijen.end(), afwezig.begin(), afwezig.end());
     }
     rijen->link = link;
@@ -483,7 +492,7 @@ listkit::ListDescription UitslagenLijst(const LijstOmgeving& o, RondeWeergave& w
                  {QString(), 2},
                  {QStringLiteral("Zwartspeler"), W + 2},
                  {QStringLiteral("Uitslag"), 14}};
-    const QStringList koppen = {woord(5), QString(), woord(6), woord(7)};
+    const QStringList koppen = {o.kern.Bericht(woord::Witspeler), QString(), o.kern.Bericht(woord::Zwartspeler), o.kern.Bericht(woord::Uitslag)};
     for (size_t k = 0; k < d.columns.size(); ++k)
         d.columns[k].heading = koppen[int(k)];
     // The page has no mark of earlier meetings, and centres the results.
@@ -495,7 +504,7 @@ listkit::ListDescription UitslagenLijst(const LijstOmgeving& o, RondeWeergave& w
     d.textHeading = {titel + QLatin1Char(' ') + (sub + QStringList{seizoen}).join(QLatin1Char(' '))};
     d.textEmptyLineAfterColumnHeadings = true;
     d.print.kind = listkit::PrintKind::Person;
-    d.labels = {woord(8), woord(9), QString()};
+    d.labels = {o.kern.Bericht(woord::Blad), o.kern.Bericht(woord::Datum), QString()};
     d.baseFileName = listkit::competitionPart(groep, c.AantalCycli, c.CompetitiePerCyclus, o.kern.sel.HuidigeCyclus) + QLatin1Char('R') +
                      QString::number(listkit::roundInCycle(o.kern.sel.HuidigeRonde, o.kern.sel.StartRonde > 0 ? o.kern.sel.StartRonde : 1)) +
                      listkit::fileNameWord(T);

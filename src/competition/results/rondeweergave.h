@@ -8,6 +8,7 @@
 #include "app/listkit/listdescription.h"
 #include "app/lists/lijstmaten.h"
 #include "app/lists/lijstomgeving.h"
+#include "app/texts/tekstsleutel.h"
 
 #include <QHash>
 #include <functional>
@@ -48,6 +49,10 @@ std::map<int, std::vector<UitslagRegel>> UitslagenVanRijen(const LijstOmgeving& 
 
 // The members with a stored row in a round.
 std::vector<int> LedenMetRij(const LijstOmgeving& o, int groep, int ronde);
+
+// The word of the shared pool that names an absence of kind `soort` (Afgezegd to
+// ReglementairVerloren): apologies, bye, exempt, win or loss by default.
+tekst::Bericht AfwezigheidsWoord(int soort);
 
 // The texts of a line in the results list's columns.
 struct RegelTekst {

@@ -7,14 +7,15 @@
 
 #include "app/lists/lijstmaten.h"
 #include "competition/ronden.h"
+#include "tekst/results.h"
 
 #include <algorithm>
 
 namespace club {
 
-using namespace resultaten;
-
 namespace {
+
+namespace bericht = tekst::UitslagenInvoer;
 
 const QString SessieRndUitsl = QStringLiteral("RndUitsl");
 const QString SessieRondedat = QStringLiteral("Rondedat");
@@ -48,19 +49,19 @@ db::Values Waarden(const db::Row& r)
 UitslagenSessie::UitslagenSessie(UitslagOmgeving o, int schermBreedte) : o_(std::move(o)), schermBreedte_(schermBreedte)
 {
     weergave_ = std::make_unique<RondeWeergave>(o_.lijst, 1, UitslagTeksten{}, NaamBreedtes{});
-    model_ = std::make_unique<RegelModel>(c_, [](MessageKind, int, const QString&, Buttons) { return Answer::Ok; });
+    model_ = std::make_unique<RegelModel>(c_, [](MessageKind, tekst::Bericht, const QString&, Buttons) { return Answer::Ok; });
 }
 
 UitslagenSessie::~UitslagenSessie() = default;
 
-QString UitslagenSessie::Bericht(int nr) const
+QString UitslagenSessie::Bericht(tekst::Bericht b) const
 {
-    return o_.kern().Bericht(Hmnu, Mnu, Smnu, Prog, nr);
+    return o_.kern().Bericht(b);
 }
 
 void UitslagenSessie::MeldFout(const db::DbError& e) const
 {
-    const QString tekst = Bericht(25);
+    const QString tekst = Bericht(bericht::OpslaanMislukt);
     o_.kern().ui.message(MessageKind::Error, tekst.contains(QLatin1String("%1")) ? tekst.arg(e.message())
                                                                           : tekst + QLatin1Char(' ') + e.message());
 }
@@ -72,10 +73,10 @@ void UitslagenSessie::Open(int groep, int ronde)
     c_ = o_.competities.Gegevens[groep];
     nieuw_ = c_.LaatstIngevoerdeRonde < ronde;
     weergave_ = std::make_unique<RondeWeergave>(o_.lijst, groep, BepaalUitslagTekst(o_.lijst), BepaalNaamlengte(o_.lijst, groep, 0, schermBreedte_));
-    model_ = std::make_unique<RegelModel>(c_, [this](MessageKind kind, int nr, const QString& voor, Buttons knoppen) {
-        QString tekst = Bericht(nr);
+    model_ = std::make_unique<RegelModel>(c_, [this](MessageKind kind, tekst::Bericht b, const QString& voor, Buttons knoppen) {
+        QString tekst = Bericht(b);
         if (!voor.isEmpty())
-            tekst = (nr == 10 ? weergave_->VolleNaam(voor.toInt()) : voor) + QLatin1Char(' ') + tekst;
+            tekst = (b == bericht::AlInUitslagen ? weergave_->VolleNaam(voor.toInt()) : voor) + QLatin1Char(' ') + tekst;
         if (knoppen == Buttons::Ok) {
             o_.kern().ui.message(kind, tekst);
             return Answer::Ok;
@@ -115,7 +116,7 @@ void UitslagenSessie::Lees()
             std::tie(r.VorigeRonde, r.Vorigekleur) = EerderGespeeld(r.Witspeler, r.ZwartSpeler);
 
     // The date and description shown; nothing is written until the round is stored.
-    gegevens_ = LeesRondeGegevens(o_.kern().db, jaar, groep_, ronde_);
+    gegevens_ = LeesRondeGegevens(o_.kern(), groep_, ronde_);
     const RondeGegevens standaard = StandaardRondeGegevens(o_, groep_, ronde_, std::max(1, o_.sel().StartRonde));
     if (!gegevens_.Datum.isValid())
         gegevens_.Datum = standaard.Datum;
@@ -197,9 +198,9 @@ bool UitslagenSessie::Toets()
         opgeslagen = ledenMetRij_;
     const RegelModel::Twijfel t = model_->EersteTwijfel(opgeslagen);
     if (t.regel >= 0)
-        return o_.kern().ui.question(MessageKind::Warning, Bericht(1), Buttons::YesNo) == Answer::Yes;
+        return o_.kern().ui.question(MessageKind::Warning, Bericht(bericht::OnvolledigOpslaan), Buttons::YesNo) == Answer::Yes;
     if (t.lid != 0)
-        return o_.kern().ui.question(MessageKind::Warning, weergave_->VolleNaam(t.lid) + QLatin1Char(' ') + Bericht(2), Buttons::YesNo) == Answer::Yes;
+        return o_.kern().ui.question(MessageKind::Warning, weergave_->VolleNaam(t.lid) + QLatin1Char(' ') + Bericht(bericht::LidNietInUitslagen), Buttons::YesNo) == Answer::Yes;
     return true;
 }
 
@@ -315,12 +316,12 @@ void UitslagenSessie::ToonEerdereOntmoetingen(int regel)
         oud.uitslag = g.geenUitslag ? Uitslag::Geen
                       : g.afgebroken ? (s == 2 ? Uitslag::WinstAfgebroken : s == 1 ? Uitslag::RemiseAfgebroken : Uitslag::VerliesAfgebroken)
                                      : (s == 2 ? Uitslag::Winst : s == 1 ? Uitslag::Remise : Uitslag::Verlies);
-        regels << QStringLiteral("%1 %2: %3 %4").arg(o_.kern().Woord(9)).arg(g.ronde)
+        regels << QStringLiteral("%1 %2: %3 %4").arg(o_.kern().Bericht(tekst::Woorden::RondeInZin)).arg(g.ronde)
                       .arg(weergave_->VolleNaam(oud.Witspeler) + QStringLiteral(" - ") + weergave_->VolleNaam(oud.ZwartSpeler),
                            weergave_->UitslagTekst(oud));
     }
     if (!regels.isEmpty())
-        o_.kern().ui.message(MessageKind::Information, Bericht(14) + QLatin1Char('\n') + regels.join(QLatin1Char('\n')));
+        o_.kern().ui.message(MessageKind::Information, Bericht(bericht::EerderGespeeld) + QLatin1Char('\n') + regels.join(QLatin1Char('\n')));
 }
 
 } // namespace club

@@ -109,7 +109,7 @@ private:
     std::pair<int, QString> EerderGespeeld(int wit, int zwart) const;
     bool GespeeldInCyclus(int wit, int zwart) const;
     void MeldFout(const db::DbError& e) const;
-    QString Bericht(int nr) const;
+    QString Bericht(tekst::Bericht b) const;
 
     UitslagOmgeving o_;
     int schermBreedte_;

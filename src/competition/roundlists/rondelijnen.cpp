@@ -13,8 +13,12 @@
 #include "competition/results/uitslagrijen.h"
 #include "competition/standings/standdb.h"
 #include "platform/db/database.h"
+#include "tekst/listwords.h"
+#include "tekst/results.h"
+#include "tekst/roundlists.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <memory>
 
@@ -174,7 +178,7 @@ std::optional<RondeRegel> RondeLijnen::Regel(int slot, int lid, bool startwaarde
     RondeRegel l;
     l.Slot = slot;
     l.Ronde = RondeVanSlot(slot);
-    auto woord = [&](int n) { return in_.woord ? in_.woord(n) : QString(); };
+    auto woord = [&](tekst::Bericht b) { return in_.woord ? in_.woord(b) : QString(); };
     if (const auto dat = datums_.find(l.Ronde); dat != datums_.end())
         l.RondeDatum = dat->second;
     // A member without standings row (not yet recalculated) gets its lines with empty texts.
@@ -225,13 +229,13 @@ std::optional<RondeRegel> RondeLijnen::Regel(int slot, int lid, bool startwaarde
             return r == in_.redenen.end() ? std::nullopt : std::optional<QString>(r->second.Omschrijving);
         };
         switch (WedstrijdType(T)) {
-        case WedstrijdType::Afgezegd: soort = woord(12); break;
-        case WedstrijdType::Oneven: soort = woord(13); break;
-        case WedstrijdType::Vrijgesteld: soort = woord(14); break;
-        case WedstrijdType::ReglementairGewonnen: soort = woord(15); break;
-        case WedstrijdType::ReglementairVerloren: soort = woord(16); break;
+        case WedstrijdType::Afgezegd: soort = woord(tekst::Woorden::Afgezegd); break;
+        case WedstrijdType::Oneven: soort = woord(tekst::Woorden::Oneven); break;
+        case WedstrijdType::Vrijgesteld: soort = woord(tekst::Woorden::Vrijgesteld); break;
+        case WedstrijdType::ReglementairGewonnen: soort = woord(tekst::Woorden::ReglementaireWinst); break;
+        case WedstrijdType::ReglementairVerloren: soort = woord(tekst::Woorden::ReglementairVerlies); break;
         case WedstrijdType::Extern:
-            soort = IsTeamBordTegenstander(l.LidTegenstander) ? reden(RedenNrVanTegenstander(l.LidTegenstander)).value_or(woord(18)) : woord(18);
+            soort = IsTeamBordTegenstander(l.LidTegenstander) ? reden(RedenNrVanTegenstander(l.LidTegenstander)).value_or(woord(tekst::Woorden::Extern)) : woord(tekst::Woorden::Extern);
             break;
         default:
             if (IsEigenRedenCode(T))
@@ -243,7 +247,7 @@ std::optional<RondeRegel> RondeLijnen::Regel(int slot, int lid, bool startwaarde
     // Colour and score.
     const double f = in_.Dammen ? 2 : 1;
     if (T == WedstrijdType::Partij || T == WedstrijdType::Extern || T == WedstrijdType::ReglementairGewonnen || T == WedstrijdType::ReglementairVerloren) {
-        l.Kleur = rij->Kleur == QLatin1String("W") ? woord(82) : rij->Kleur == QLatin1String("Z") ? woord(83) : QString();
+        l.Kleur = rij->Kleur == QLatin1String("W") ? woord(tekst::Woorden::Wit) : rij->Kleur == QLatin1String("Z") ? woord(tekst::Woorden::Zwart) : QString();
         if (!rij->GeenUitslag) {
             l.Score = Vast(rij->Score / 2.0, 1, 3);
             if (T == WedstrijdType::Partij && BordpuntenTonen())
@@ -257,9 +261,9 @@ std::optional<RondeRegel> RondeLijnen::Regel(int slot, int lid, bool startwaarde
     l.BordPtn = Vast(l.BordPuntenWaarde, in_.Dammen ? in_.CijfersPunten : in_.CijfersPunten + 1);
     if (!l.Score.isEmpty()) {
         if (rij->Afgebroken)
-            l.Score = l.Score + QLatin1Char(' ') + woord(90);
+            l.Score = l.Score + QLatin1Char(' ') + woord(tekst::Woorden::Afgebr);
         else if (T == WedstrijdType::ReglementairGewonnen || T == WedstrijdType::ReglementairVerloren)
-            l.Score = l.Score.trimmed() + QLatin1Char(' ') + woord(89);
+            l.Score = l.Score.trimmed() + QLatin1Char(' ') + woord(tekst::Woorden::Regl);
         else
             l.Score = l.Score.trimmed() + QStringLiteral("  ");
     }
@@ -332,9 +336,10 @@ RondeLijnInvoer LaadRondeLijnen(const LijstOmgeving& o, int groep)
     in.team = IsTeamCompetitie(in.c) && !o.TeamSpelersSorteren;
     in.fmt = o.kern.formaat;
     // Every line asks for the same few words (colours, kinds of absence): each is read once.
-    in.woord = [kern = o.kern, woorden = std::make_shared<std::map<int, QString>>()](int n) {
-        const auto it = woorden->find(n);
-        return it != woorden->end() ? it->second : woorden->emplace(n, kern.Woord(n)).first->second;
+    in.woord = [kern = o.kern, woorden = std::make_shared<std::map<std::array<int, 5>, QString>>()](tekst::Bericht b) {
+        const std::array<int, 5> sleutel{b.plaats.Hmnu, b.plaats.Mnu, b.plaats.Smnu, b.plaats.Prog, b.VolgNr};
+        const auto it = woorden->find(sleutel);
+        return it != woorden->end() ? it->second : woorden->emplace(sleutel, kern.Bericht(b)).first->second;
     };
     auto lees = [&](const QString& sql) {
         db::Query q = o.kern.db.query(sql);

@@ -7,6 +7,7 @@
 
 #include "app/lists/lijstomgeving.h"
 #include "app/records/competitiegeg.h"
+#include "app/texts/tekstsleutel.h"
 #include "competition/standings/engine/stand.h"
 #include "platform/format.h"
 
@@ -75,7 +76,7 @@ struct RondeLijnInvoer {
     int CijfersPunten = 0, CijfersWP = 0, CijfersSB = 0;
     int BreedteVoornaam = 9;
     bool RatingTgstTonen = false;            // the external opponents' ratings are shown
-    std::function<QString(int)> woord;       // a word of the shared pool (12..18, 82, 83, 89, 90)
+    std::function<QString(tekst::Bericht)> woord; // a word of the shared pool (tekst::Woorden)
 };
 
 // One round line. The texts as shown; the numbers for every sum a caller makes.

@@ -12,6 +12,9 @@
 #include "competition/results/rondeweergave.h"
 #include "competition/ronden.h"
 #include "platform/db/database.h"
+#include "tekst/appcore.h"
+#include "tekst/results.h"
+#include "tekst/roundlists.h"
 
 #include <algorithm>
 #include <map>
@@ -215,7 +218,7 @@ QStringList EerdereOntmoetingen(const LijstOmgeving& o, RondeWeergave& w, const 
             u.uitslag = s == 2 ? Uitslag::WinstAfgebroken : s == 1 ? Uitslag::RemiseAfgebroken : Uitslag::VerliesAfgebroken;
         else
             u.uitslag = s == 2 ? Uitslag::Winst : s == 1 ? Uitslag::Remise : Uitslag::Verlies;
-        lijnen << o.Woord(8) + QStringLiteral(": ") + QString::number(r.getInt(u"Ronde")) + QStringLiteral("   ")
+        lijnen << o.kern.Bericht(tekst::Woorden::Ronde) + QStringLiteral(": ") + QString::number(r.getInt(u"Ronde")) + QStringLiteral("   ")
                       + w.VolleNaam(u.Witspeler) + QStringLiteral(" - ") + w.VolleNaam(u.ZwartSpeler) + QStringLiteral("   ")
                       + w.UitslagTekst(u);
     }
@@ -250,14 +253,14 @@ std::vector<AfwezigRij> LeesAfwezigen(const LijstOmgeving& o, const AfwezigVraag
         case Afwezigheid::Extern:
             if (c.ExtKeizer == 1 && IsTeamBordTegenstander(tegen)) {
                 const auto it = redenen.find(RedenNrVanTegenstander(tegen));
-                return it == redenen.end() ? o.Woord(18) : it->second;
+                return it == redenen.end() ? o.kern.Bericht(tekst::Woorden::Extern) : it->second;
             }
-            return o.Woord(18);
+            return o.kern.Bericht(tekst::Woorden::Extern);
         case Afwezigheid::EigenRedenen: {
             const auto it = redenen.find(RedenNrVanCode(type));
-            return it == redenen.end() ? o.Woord(86) : it->second;
+            return it == redenen.end() ? o.kern.Bericht(tekst::Woorden::OnbekendeReden) : it->second;
         }
-        default: return o.Woord(12 + soort - int(WedstrijdType::Afgezegd));
+        default: return o.kern.Bericht(AfwezigheidsWoord(soort));
         }
     };
     auto voeg = [&](db::Query q, bool vorig) {
@@ -270,7 +273,7 @@ std::vector<AfwezigRij> LeesAfwezigen(const LijstOmgeving& o, const AfwezigVraag
             a.Lidnummer = r.getInt(u"Lidnummer");
             a.Voornaam = team ? QString() : Naam(r);
             a.Naam = r.getString(u"Naam");
-            a.Reden = vorig ? o.Woord(13) : reden(r.getInt(u"WedstrijdType"), r.getInt(u"LidnummerTegenstander"));
+            a.Reden = vorig ? o.kern.Bericht(tekst::Woorden::Oneven) : reden(r.getInt(u"WedstrijdType"), r.getInt(u"LidnummerTegenstander"));
             rijen.push_back(a);
         }
     };
@@ -351,13 +354,13 @@ std::vector<PartijRij> LeesPartijen(const LijstOmgeving& o, PartijSoort soort, i
             PartijRij pr;
             pr.Groep = g;
             pr.Ronde = r.getInt(u"Ronde");
-            pr.Competitie = c.CompetitieNaam.isEmpty() ? o.Woord(7) + QLatin1Char(' ') + QString::number(g) : c.CompetitieNaam;
+            pr.Competitie = c.CompetitieNaam.isEmpty() ? o.kern.Bericht(tekst::Woorden::Competitie) + QLatin1Char(' ') + QString::number(g) : c.CompetitieNaam;
             const QString eigen = w.VolleNaam(lid);
             const QString ander = T == WedstrijdType::Extern ? w.RedenTekst(int(WedstrijdType::Extern), tegen) : w.VolleNaam(tegen);
             pr.Wit = wit ? eigen : ander;
             pr.Zwart = wit ? ander : eigen;
             if (soort == PartijSoort::GeenUitslag) {
-                pr.Uitslag = o.Woord(20);
+                pr.Uitslag = o.kern.Bericht(tekst::Woorden::GeenUitslag);
             } else {
                 const int s = wit ? r.getInt(u"Score") : 2 - r.getInt(u"Score");
                 pr.Uitslag = s == 2 ? teksten.TekstWinstAfgebroken : s == 1 ? teksten.TekstRemiseAfgebroken
@@ -405,6 +408,35 @@ listkit::ListDescription PartijenLijst(const std::vector<PartijRij>& rijen, cons
 }
 
 // ---- The player's round pop-up -------------------------------------------------------------------
+
+PopupBeeld LeesPopup(const LijstOmgeving& o, int lid, int schermBreedte)
+{
+    PopupBeeld b;
+    const Selectie& sel = o.kern.sel;
+    const int groep = sel.HuidigeGroep;
+    if (groep < 1 || groep > o.jaar.AantalGroepen || !o.competities.Gegevens.inRange(groep) || !LidBestaat(o.kern.db, lid))
+        return b;
+    b.gevonden = true;
+    const TGroepgegRij& c = o.competities.Gegevens[groep];
+    const NaamBreedtes breedtes = BepaalNaamlengte(o, groep, AlleSpelers, schermBreedte);
+    RondeLijnInvoer in = LaadRondeLijnen(o, groep);
+    in.BreedteVoornaam = breedtes.BreedteVoornaam;
+    if (o.jaar.RatingExtern)
+        for (const standings::Uitslag& u : in.rijen)
+            b.ratingExtern = b.ratingExtern || u.WedstrijdType <= int(WedstrijdType::Afgezegd);
+    in.RatingTgstTonen = b.ratingExtern;
+    const RondeLijnen s(std::move(in));
+    PopupRondes r;
+    r.StartRonde = std::max(1, sel.StartRonde);
+    r.EersteRonde = IsKnockout(c) ? c.StartrondeKnockoutComp : r.StartRonde;
+    r.HuidigeRonde = sel.HuidigeRonde;
+    namespace w = tekst::Woorden;
+    const PopupWoorden woorden{o.kern.Bericht(w::Startpunten), o.kern.Bericht(w::CyclusLijst), o.kern.Bericht(w::Barrierepunten),
+                               o.kern.Bericht(w::Startwaarde), o.kern.Bericht(w::PuntenVorigeWaarde), o.kern.Bericht(w::Totaal)};
+    b.regels = PopupRegels(s, lid, r, woorden);
+    b.naam = s.VolleNaam(lid);
+    return b;
+}
 
 std::vector<PopupRegel> PopupRegels(const RondeLijnen& s, int lid, const PopupRondes& r, const PopupWoorden& w)
 {
@@ -548,7 +580,7 @@ OverzichtBlok OverzichtRegels(const RondeLijnen& s, int lid, int StartRonde, int
     return b;
 }
 
-std::vector<std::pair<QString, QString>> Statistieken(const RondeLijnen& s, int lid, const std::function<QString(int)>& woord)
+std::vector<std::pair<QString, QString>> Statistieken(const RondeLijnen& s, int lid, const std::function<QString(tekst::Bericht)>& woord)
 {
     std::vector<std::pair<QString, QString>> uit;
     const RondeLijnInvoer& in = s.Invoer();
@@ -559,33 +591,33 @@ std::vector<std::pair<QString, QString>> Statistieken(const RondeLijnen& s, int 
     const auto dIt = in.deelnemers.find(lid);
     const LijnDeelnemer d = dIt == in.deelnemers.end() ? LijnDeelnemer{} : dIt->second;
     const TGroepgegRij& c = in.c;
-    auto getal = [&](int w, qint64 v) { uit.emplace_back(woord(w), QString::number(v)); };
-    getal(26, a.AantalIntPartijen);
-    getal(105, a.AantalWinstMetWit + a.AantalWinstMetZwart);
-    getal(106, a.AantalRemiseMetWit + a.AantalRemiseMetZwart);
-    getal(107, a.AantalVerliesMetWit + a.AantalVerliesMetZwart);
-    getal(27, a.AantalMetWit);
-    getal(41, a.AantalMetWit > 0 ? RoundHalfEven(a.ScoreMetWit * 50.0 / a.AantalMetWit) : 0);
+    auto getal = [&](tekst::Bericht w, qint64 v) { uit.emplace_back(woord(w), QString::number(v)); };
+    getal(tekst::Woorden::InternePartijen, a.AantalIntPartijen);
+    getal(tekst::Woorden::Gewonnen, a.AantalWinstMetWit + a.AantalWinstMetZwart);
+    getal(tekst::Woorden::RemiseGespeeld, a.AantalRemiseMetWit + a.AantalRemiseMetZwart);
+    getal(tekst::Woorden::Verloren, a.AantalVerliesMetWit + a.AantalVerliesMetZwart);
+    getal(tekst::Woorden::PartijenMetWit, a.AantalMetWit);
+    getal(tekst::Woorden::PercentageMetWit, a.AantalMetWit > 0 ? RoundHalfEven(a.ScoreMetWit * 50.0 / a.AantalMetWit) : 0);
     const int zwart = a.AantalIntPartijen - a.AantalMetWit + (c.KleurExternMeetellen ? a.AantalExtPartijen : 0);
-    getal(42, zwart > 0 ? RoundHalfEven(a.ScoreMetZwart * 50.0 / zwart) : 0);
-    getal(28, a.AantalAfzeggingen);
-    getal(29, a.AantalVrijstellingen);
+    getal(tekst::Woorden::PercentageMetZwart, zwart > 0 ? RoundHalfEven(a.ScoreMetZwart * 50.0 / zwart) : 0);
+    getal(tekst::Woorden::Afzeggingen, a.AantalAfzeggingen);
+    getal(tekst::Woorden::Vrijstellingen, a.AantalVrijstellingen);
     if (c.PuntenSysteem != PuntenSysteem::Beunder)
-        getal(30, a.AantalAfgebroken);
-    getal(31, a.AantalNietGespeeld);
-    getal(104, a.AantalNietAfgezegd);
-    getal(32, a.AantalExtPartijen);
-    getal(33, a.Rating);
-    getal(34, d.StartRating);
-    uit.emplace_back(woord(35), FloatToStrF(d.BeginPunten, FloatFormat::Fixed, 6, in.CijfersPunten, in.fmt));
+        getal(tekst::Woorden::AfgebrokenPartijen, a.AantalAfgebroken);
+    getal(tekst::Woorden::ReglementairGewonnen, a.AantalNietGespeeld);
+    getal(tekst::Woorden::ReglementairVerloren, a.AantalNietAfgezegd);
+    getal(tekst::Woorden::ExternePartijen, a.AantalExtPartijen);
+    getal(tekst::Woorden::Rating, a.Rating);
+    getal(tekst::Woorden::Startrating, d.StartRating);
+    uit.emplace_back(woord(tekst::Woorden::Startpunten), FloatToStrF(d.BeginPunten, FloatFormat::Fixed, 6, in.CijfersPunten, in.fmt));
     if (c.PuntenSysteem == PuntenSysteem::Alkmaar && c.RatingWaardeBarrierePunten > 0)
-        getal(24, qint64(d.RatingWaardeBarrierePunten));
+        getal(tekst::Woorden::Barrierepunten, qint64(d.RatingWaardeBarrierePunten));
     if (c.PuntenSysteem == PuntenSysteem::Keizer || c.PuntenSysteem == PuntenSysteem::Alkmaar)
-        getal(36, qint64(d.StartWaarde));
+        getal(tekst::Woorden::Startwaarde, qint64(d.StartWaarde));
     if (c.PuntenSysteem == PuntenSysteem::Zwitsers && d.BarrierePunten != 0)
-        uit.emplace_back(woord(24), FloatToStrF(d.BarrierePunten, FloatFormat::Fixed, 6, in.CijfersPunten, in.fmt));
-    getal(37, d.StartAfzeggingen);
-    uit.emplace_back(woord(38), a.RondeOneven >= 1 ? QString::number(a.RondeOneven) : QString());
+        uit.emplace_back(woord(tekst::Woorden::Barrierepunten), FloatToStrF(d.BarrierePunten, FloatFormat::Fixed, 6, in.CijfersPunten, in.fmt));
+    getal(tekst::Woorden::AfzeggingenVooraf, d.StartAfzeggingen);
+    uit.emplace_back(woord(tekst::Woorden::RondeOneven), a.RondeOneven >= 1 ? QString::number(a.RondeOneven) : QString());
     return uit;
 }
 
@@ -650,7 +682,7 @@ listkit::ListDescription OverzichtLijst(const RondeLijnen& s, const std::vector<
         if (!stats.empty()) {
             bron->cellen.push_back(rij(leeg()));
             QStringList kopregel = leeg();
-            kopregel[2] = kop.woorden.woord(in.team ? 138 : 88);
+            kopregel[2] = kop.woorden.woord(in.team ? tekst::Woorden::Teamstatistiek : tekst::Woorden::Statistiek);
             bron->cellen.push_back(rij(kopregel));
         }
         for (const auto& [label, waarde] : stats) {
@@ -703,11 +735,11 @@ Afzeggingen LeesAfzeggingen(const LijstOmgeving& o, int groep)
     a.EersteRonde = c.LaatstIngevoerdeRonde + 1;
     a.LaatsteRonde = c.MaxAantalRonden;
     a.perRonde = c.MaxAantalRonden > 1 && c.LaatstIngevoerdeRonde < c.MaxAantalRonden;
-    auto kort = [&](int reden) { return reden == 0 ? QString() : reden >= 1 && reden <= 4 ? o.Woord(142 + reden) : QStringLiteral("?"); };
-    auto lang = [&](int reden) {
-        const int woord[] = {0, 18, 12, 13, 14};
-        return reden >= 1 && reden <= 4 ? o.Woord(woord[reden]) : QStringLiteral("?");
-    };
+    // The words of reasons 1 to 4, short and long.
+    static constexpr tekst::Bericht korteWoorden[] = {tekst::Woorden::ExtKolom, tekst::Woorden::AfgezegdKolom, tekst::Woorden::OnevKolom, tekst::Woorden::VrijKolom};
+    static constexpr tekst::Bericht langeWoorden[] = {tekst::Woorden::Extern, tekst::Woorden::Afgezegd, tekst::Woorden::Oneven, tekst::Woorden::Vrijgesteld};
+    auto kort = [&](int reden) { return reden == 0 ? QString() : reden >= 1 && reden <= 4 ? o.kern.Bericht(korteWoorden[reden - 1]) : QStringLiteral("?"); };
+    auto lang = [&](int reden) { return reden >= 1 && reden <= 4 ? o.kern.Bericht(langeWoorden[reden - 1]) : QStringLiteral("?"); };
     // The announced rounds of the competition from the first coming round, per member.
     std::map<int, std::map<int, int>> rondes;
     for (const AfwRondeRij& r : AfwRondenVanaf(o.kern.db, o.kern.sel.HuidigJaar, groep, a.EersteRonde))

@@ -7,6 +7,7 @@
 #include "rondelijnen.h"
 
 #include "app/listkit/listdescription.h"
+#include "app/texts/tekstsleutel.h"
 #include "competition/results/uitslagrijen.h"
 
 #include <QStringList>
@@ -20,13 +21,6 @@ class RondeWeergave;
 }
 
 namespace club::roundlists {
-
-// Text coordinates (3, 2, Smnu, 0) of the dialogs.
-constexpr int Hmnu = 3, Mnu = 2;
-constexpr int SmnuUitslagen = 5, SmnuAfwezig = 6, SmnuAfgebroken = 7, SmnuGeenUitslag = 8, SmnuOverzicht = 9,
-              SmnuAfzeggingen = 13;
-// The player's round pop-up (3, 1, 1, 8).
-constexpr int PopupHmnu = 3, PopupMnu = 1, PopupSmnu = 1, PopupProg = 8;
 
 // ---- Round results -------------------------------------------------------------------------------
 
@@ -140,7 +134,8 @@ listkit::ListDescription PartijenLijst(const std::vector<PartijRij>& rijen, cons
 // ---- The player's round pop-up -------------------------------------------------------------------
 
 struct PopupWoorden {
-    QString startpunten, cyclus, barrierepunten, startwaarde, vorigeWaarde, totaal; // words 35, 21, 24, 36, 148, 25
+    // The words of the shared pool: Startpunten, CyclusLijst, Barrierepunten, Startwaarde, PuntenVorigeWaarde, Totaal.
+    QString startpunten, cyclus, barrierepunten, startwaarde, vorigeWaarde, totaal;
 };
 
 struct PopupRegel {
@@ -159,6 +154,18 @@ struct PopupRondes {
 // paired round not entered yet, barrier and value lines, and the total of the lines' numbers.
 std::vector<PopupRegel> PopupRegels(const RondeLijnen& s, int lid, const PopupRondes& r, const PopupWoorden& w);
 
+// The pop-up of member `lid` in the competition of the context's selection, up to its round: the
+// lines (PopupRegels, with the words of the context's language), the member's full name, and whether
+// the external opponents' ratings are shown. Nothing when there is no such competition or member;
+// `schermBreedte` sizes the names.
+struct PopupBeeld {
+    bool gevonden = false; // the competition and the member exist
+    std::vector<PopupRegel> regels;
+    QString naam;
+    bool ratingExtern = false;
+};
+PopupBeeld LeesPopup(const LijstOmgeving& o, int lid, int schermBreedte);
+
 // ---- The round overview per member --------------------------------------------------------------
 
 // A member of the overview's member list.
@@ -173,13 +180,14 @@ struct OverzichtLid {
 std::vector<OverzichtLid> LeesOverzichtLeden(const LijstOmgeving& o, int groep, bool team);
 
 struct OverzichtWoorden {
-    QString naam, cyclus, barrierepunten, startpunten, startwaarde, totaal; // words 40, 21, 24, 35, 36, 25
-    std::function<QString(int)> woord; // the statistics' labels (shared pool); empty: no statistics
+    // The words of the shared pool: Speler, CyclusLijst, Barrierepunten, Startpunten, Startwaarde, Totaal.
+    QString naam, cyclus, barrierepunten, startpunten, startwaarde, totaal;
+    std::function<QString(tekst::Bericht)> woord; // the statistics' labels (shared pool); empty: no statistics
 };
 
 // The statistics of a member with a standings row: label and value, in their order. The
 // percentage with black is 0 when the member had no game with black.
-std::vector<std::pair<QString, QString>> Statistieken(const RondeLijnen& s, int lid, const std::function<QString(int)>& woord);
+std::vector<std::pair<QString, QString>> Statistieken(const RondeLijnen& s, int lid, const std::function<QString(tekst::Bericht)>& woord);
 
 struct OverzichtKop {
     QString titel;      // the list's name: cycle or competition, and season
@@ -229,8 +237,8 @@ struct Afzeggingen {
 
 // The playing participants with announced absences from the round after the last entered one, and
 // those with a standing reason (in a team competition a team with a standing reason has no row of
-// announced rounds), by name. `woord` gives the words of the shared pool (short texts 143 to 146,
-// long texts 18, 12, 13, 14).
+// announced rounds), by name; a reason is told by the words of the shared pool, short (ExtKolom,
+// AfgezegdKolom, OnevKolom, VrijKolom) and long (Extern, Afgezegd, Oneven, Vrijgesteld).
 Afzeggingen LeesAfzeggingen(const LijstOmgeving& o, int groep);
 
 // Name, then a column per coming round ("Ronde" above), or the one reason column.

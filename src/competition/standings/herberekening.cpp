@@ -6,6 +6,9 @@
 #include "standdb.h"
 
 #include "platform/db/foutmelding.h"
+#include "tekst/appcore.h"
+#include "tekst/roundlists.h"
+#include "tekst/standings.h"
 
 namespace club {
 
@@ -28,8 +31,8 @@ bool SorteerCompetitieKern(StandOmgeving& o, int Groep, const std::function<void
     opdracht.Dammen = o.kern.Dammen();
     opdracht.DecimaalTeken = o.kern.formaat.DecimalSeparator;
     // The colour history uses the language's own letters for white and black.
-    opdracht.WitLetter = eersteLetter(o.kern.Woord(82), 'W');
-    opdracht.ZwartLetter = eersteLetter(o.kern.Woord(83), 'Z');
+    opdracht.WitLetter = eersteLetter(o.kern.Bericht(tekst::Woorden::Wit), 'W');
+    opdracht.ZwartLetter = eersteLetter(o.kern.Bericht(tekst::Woorden::Zwart), 'Z');
     const TJaargeg& j = o.jaar;
     opdracht.rating.RatingFactor = j.RatingFactor;
     opdracht.rating.SoortRatingFactorIntern = j.SoortRatingFactorIntern;
@@ -46,9 +49,9 @@ bool SorteerCompetitieKern(StandOmgeving& o, int Groep, const std::function<void
             o.kern.sel.HuidigeRonde = ronde;
         return true;
     } catch (const db::DbError& e) {
-        FoutMelding{o.kern.ui, o.kern.Bericht(3, 1, 12, 0, 4).arg(Groep)}.Meld(e);
+        FoutMelding{o.kern.ui, o.kern.Bericht(tekst::SorterenIntern::NietHerberekend).arg(Groep)}.Meld(e);
     } catch (const std::exception& e) {
-        o.kern.ui.message(MessageKind::Error, o.kern.Bericht(3, 1, 12, 0, 4).arg(Groep).arg(QString::fromLocal8Bit(e.what())));
+        o.kern.ui.message(MessageKind::Error, o.kern.Bericht(tekst::SorterenIntern::NietHerberekend).arg(Groep).arg(QString::fromLocal8Bit(e.what())));
     }
     return false;
 }
@@ -65,7 +68,7 @@ namespace {
 
 FoutMelding Melding(StandOmgeving& o, int groep)
 {
-    return FoutMelding{o.kern.ui, o.kern.Bericht(3, 1, 12, 0, 5).arg(groep)};
+    return FoutMelding{o.kern.ui, o.kern.Bericht(tekst::SorterenIntern::NietOpgeslagen).arg(groep)};
 }
 
 } // namespace
@@ -81,7 +84,7 @@ bool TestHoogsteWaardeKern(StandOmgeving& o, int Groep, const std::function<Answ
     Melding(o, Groep).Voer([&] {
         const int aantal = standings::AantalSpelendeLeden(o.kern.db, o.kern.sel, Groep);
         if (g.WaardeVerschil == 0)
-            o.kern.ui.message(MessageKind::Warning, o.kern.Bericht(0, 0, 0, 0, 17) + QLatin1Char(' ') + QString::number(Groep));
+            o.kern.ui.message(MessageKind::Warning, o.kern.Bericht(tekst::Hoofdvenster::HoogsteWaardeTeLaag) + QLatin1Char(' ') + QString::number(Groep));
         if (!standings::HoogsteWaardeTeLaag(g, aantal))
             return;
         const Answer antwoord = vraag(aantal);
@@ -104,16 +107,12 @@ bool ZetHoogsteWaarde(StandOmgeving& o, int groep, int waarde)
     return true;
 }
 
-// The highest-value dialog's messages (0,5,0,0).
-constexpr int MeldTeLaag = 1;   // "The highest value must be at least:" and the least value
-constexpr int MeldGeenGetal = 3; // "Enter a whole number."
-
 Invoerregels HoogsteWaardeRegels(const StandOmgeving& o)
 {
     const TekstTabel* teksten = &o.kern.teksten;
     const int taal = o.kern.sel.HuidigeTaal;
     return Invoerregels{o.kern.formaat, o.kern.vandaag,
-                        [teksten, taal](const Berichtenblok&, int) { return teksten->LeesMessageBoxTekst(taal, 0, 5, 0, 0, MeldGeenGetal); },
+                        [teksten, taal](const Berichtenblok&, int) { return teksten->LeesMessageBoxTekst(taal, tekst::HoogsteWaardeToekennen::GeenGetal); },
                         &o.kern.ui};
 }
 
@@ -128,7 +127,7 @@ bool SlaHoogsteWaardeOp(StandOmgeving& o, int groep, int aantalSpelers, const Ve
     // The value must leave every playing member a value above 0, or the check fails again.
     const int minimum = std::max(aantalSpelers, standings::MinimaleHoogsteWaarde(nieuw, aantalSpelers));
     if (nieuw.HoogsteWaarde < minimum) {
-        o.kern.ui.message(MessageKind::Information, o.kern.Bericht(0, 5, 0, 0, MeldTeLaag) + QLatin1Char(' ') + QString::number(minimum));
+        o.kern.ui.message(MessageKind::Information, o.kern.Bericht(tekst::HoogsteWaardeToekennen::TeLaag) + QLatin1Char(' ') + QString::number(minimum));
         return false;
     }
     return ZetHoogsteWaarde(o, groep, nieuw.HoogsteWaarde);
@@ -154,7 +153,7 @@ bool MaakBarrierePunten(StandOmgeving& o, int groep, int code)
             return false;
     }
     if (uit.onbruikbareSubgroep)
-        o.kern.ui.message(MessageKind::Warning, o.kern.Bericht(0, 0, 0, 0, 15));
+        o.kern.ui.message(MessageKind::Warning, o.kern.Bericht(tekst::Hoofdvenster::SubgroepBuitenBereik));
     TCompetitiegeg nieuw = o.competities;
     nieuw.Gegevens[groep].Sorteren = true;
     if (!Melding(o, groep).Voer([&] { nieuw.Write(o.kern.db, o.kern.sel, o.jaar.AantalGroepen, groep); }))

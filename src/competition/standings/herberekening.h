@@ -1,8 +1,8 @@
 // The standings operations the program's dialogs start, over their context: recalculating a
 // competition, looking back at an earlier round, the highest-value check, and making the start
 // values, barrier points, sub-groups and sequence numbers again. Each runs at the edge of the
-// dialog that starts it: a database failure is told to the user (message (3,1,12,0,4) or 5 with
-// the competition) and gives false; what is written is written in one transaction.
+// dialog that starts it: a database failure is told to the user (tekst::SorterenIntern::NietHerberekend
+// or NietOpgeslagen with the competition) and gives false; what is written is written in one transaction.
 #pragma once
 
 #include "standomgeving.h"
@@ -42,13 +42,13 @@ inline bool TestHoogsteWaardeKern(StandOmgeving&& o, int Groep, const std::funct
 // Stores `waarde` as the highest value of competition `groep`; false (told) when refused.
 bool ZetHoogsteWaarde(StandOmgeving& o, int groep, int waarde);
 
-// The rules of the highest-value dialog's box (0,5,0,0): a text that is no whole number its field
-// holds is refused with message 3.
+// The rules of the highest-value dialog's box (tekst::HoogsteWaardeToekennen): a text that is no whole
+// number its field holds is refused with GeenGetal.
 Invoerregels HoogsteWaardeRegels(const StandOmgeving& o);
 // The new highest value of competition `groep` from the dialog's box (the field HoogsteWaarde of
 // `in`, whether typed or proposed), stored when it is a whole number the field holds that gives
 // every one of `aantalSpelers` playing members a value above 0. An empty box is refused without a
-// word; what does not read with message 3; too low a value with message 1 and the least value.
+// word; what does not read with GeenGetal; too low a value with TeLaag and the least value.
 // False: nothing was stored.
 bool SlaHoogsteWaardeOp(StandOmgeving& o, int groep, int aantalSpelers, const VeldInvoer<TGroepgegRij>& in);
 

@@ -17,19 +17,16 @@
 #include "app/lists/lijstmaten.h"
 #include "platform/db/database.h"
 #include "platform/utils.h"
+#include "tekst/appcore.h"
+#include "tekst/results.h"
+#include "tekst/standingslists.h"
 
 namespace club::standingslists {
 
 namespace {
 
-// Words of the shared pool (0,0,0,1).
-constexpr int WoordSeizoen = 5;
-constexpr int WoordCompetitie = 7;
-constexpr int WoordRonde = 9;
-constexpr int WoordSubgroep = 93;
-constexpr int WoordCyclus = 113;
-constexpr int WoordEindstand = 125;
-// Report-label text 3 of the standings lists: the round word of the printed page.
+// Report-label text 3 of the standings lists' print (tekst::RanglijstPrint): the round word of the
+// printed page.
 constexpr int LabelRonde = 3;
 
 constexpr int RangItem = 50;
@@ -37,15 +34,23 @@ constexpr int VoornaamItem = 1;
 constexpr int NaamItem = 2;
 
 const RanglijstSoort soorten[] = {
-    {1, u"RangNummerIntern", HelpOnderwerp::Ranglijst, true, true, true, false, true, false},
-    {2, u"RatingRangNummer", HelpOnderwerp::Ratinglijst, false, false, false, false, false, true},
-    {3, u"StijgerRangNummer", HelpOnderwerp::Stijgerlijst, false, false, false, true, false, true},
-    {4, u"TPRRangNummer", HelpOnderwerp::TPRlijst, false, false, false, true, false, true},
+    {1, tekst::Ranglijst::plaats, u"RangNummerIntern", HelpOnderwerp::Ranglijst, true, true, true, false, true, false},
+    {2, tekst::Ratinglijst::plaats, u"RatingRangNummer", HelpOnderwerp::Ratinglijst, false, false, false, false, false, true},
+    {3, tekst::Stijgerlijst::plaats, u"StijgerRangNummer", HelpOnderwerp::Stijgerlijst, false, false, false, true, false, true},
+    {4, tekst::TPRlijst::plaats, u"TPRRangNummer", HelpOnderwerp::TPRlijst, false, false, false, true, false, true},
 };
 
 QString Spatie()
 {
     return QStringLiteral(" ");
+}
+
+// The title of the standings list of kind `soort` (TRanglijst): each kind's title is at the standings
+// list's place with the kind as its Prog.
+QString RanglijstTitel(const TekstTabel& teksten, int taal, int soort)
+{
+    const tekst::Plaats r = tekst::Ranglijst::plaats;
+    return teksten.LeesLijstTekst(taal, r.Hmnu, r.Mnu, r.Smnu, soort, 1);
 }
 
 } // namespace
@@ -164,41 +169,42 @@ RanglijstKoppen BepaalRanglijstKoppen(const LijstOmgeving& o, const RanglijstSoo
     if (!k.IsCyclusNaam)
         k.Naam = c.CompetitieNaam;
     const QString naam = k.Naam.isEmpty()
-        ? o.Woord(WoordCompetitie) + Spatie() + QString::number(sel.HuidigeGroep)
+        ? o.kern.Bericht(tekst::Woorden::Competitie) + Spatie() + QString::number(sel.HuidigeGroep)
         : k.Naam;
-    const QString seizoen = o.Woord(WoordSeizoen) + Spatie() + SeizoenTekst(sel.HuidigJaar, sel.BeginMaand);
+    const QString seizoen = o.kern.Bericht(tekst::Woorden::Seizoen) + Spatie() + SeizoenTekst(sel.HuidigJaar, sel.BeginMaand);
 
     const int soortRanglijst = int(BepaalSoortRanglijst(c));
-    k.Lijsttitel = s.LijstNummer == 1 ? teksten.LeesLijstTekst(taal, 3, 2, 1, soortRanglijst, 1)
-                                      : teksten.LeesLijstTekst(taal, 3, 2, s.LijstNummer, 0, 1);
+    k.Lijsttitel = s.LijstNummer == 1 ? RanglijstTitel(teksten, taal, soortRanglijst)
+                                      : teksten.LeesLijstTekst(taal, s.Plaats.Hmnu, s.Plaats.Mnu, s.Plaats.Smnu, s.Plaats.Prog, 1);
     QString titel = k.Lijsttitel;
     if (s.LijstNummer == 1 && PerCyclus(c))
-        titel = teksten.LeesLijstTekst(taal, 3, 2, 1, 1, 1);
+        titel = RanglijstTitel(teksten, taal, int(TRanglijst::RanglijstOpPunten_Stijging));
     if (s.Eindstand) {
         const int laatste = PerCyclus(c) ? LaatsteRondeVanCyclus(c, sel.HuidigeCyclus) : c.MaxAantalRonden;
         if (laatste > 0 && sel.HuidigeRonde == laatste && AlleUitslagenIngevoerd(o)) {
             k.Eindstand = true;
-            titel = o.Woord(WoordEindstand);
+            titel = o.kern.Bericht(tekst::Woorden::Eindstand);
         }
     }
     k.Titelregel = titel + Spatie() + naam;
 
     const int ronde = sel.HuidigeRonde - sel.StartRonde + 1;
-    const QString cyclus = o.Woord(WoordCyclus).toLower() + Spatie() + QString::number(sel.HuidigeCyclus);
-    const QString rondeDeel = ronde > 0 ? o.Woord(WoordRonde) + Spatie() + QString::number(ronde) + Spatie() : QString();
+    const QString cyclus = o.kern.Bericht(tekst::Woorden::Cyclus).toLower() + Spatie() + QString::number(sel.HuidigeCyclus);
+    const QString rondeDeel = ronde > 0 ? o.kern.Bericht(tekst::Woorden::RondeInZin) + Spatie() + QString::number(ronde) + Spatie() : QString();
     // The text file names the cycle whenever there are cycles; HTML only for a competition per cycle.
     const QString tekstCyclus = c.AantalCycli > 1 && !k.IsCyclusNaam ? Spatie() + cyclus : QString();
     k.RondeTekst = tekstCyclus + Spatie() + rondeDeel + seizoen;
     const QString htmlCyclus = PerCyclus(c) && !k.IsCyclusNaam ? cyclus + Spatie() : QString();
     k.RondeHtml = htmlCyclus + rondeDeel + seizoen;
     const QString printCyclus = c.AantalCycli > 1 && !k.IsCyclusNaam ? cyclus + QStringLiteral("  ") : QString();
+    const tekst::Plaats print = tekst::RanglijstPrint::plaats;
     k.RondePrint = printCyclus
-        + teksten.LeesQRLabelTekst(taal, 3, 2, 1, 1, LabelRonde) + Spatie() + QString::number(std::max(0, ronde))
+        + teksten.LeesQRLabelTekst(taal, print.Hmnu, print.Mnu, print.Smnu, print.Prog, LabelRonde) + Spatie() + QString::number(std::max(0, ronde))
         + QStringLiteral("  ") + seizoen;
     k.Venstertitel = naam + QStringLiteral("  ") + seizoen;
 
     // The standings list's files are named by the standings word, whatever the kind of standings.
-    const QString woord = s.LijstNummer == 1 ? teksten.LeesLijstTekst(taal, 3, 2, 1, 1, 1) : k.Lijsttitel;
+    const QString woord = s.LijstNummer == 1 ? RanglijstTitel(teksten, taal, int(TRanglijst::RanglijstOpPunten_Stijging)) : k.Lijsttitel;
     k.Basisnaam = listkit::competitionPart(sel.HuidigeGroep, c.AantalCycli, c.CompetitiePerCyclus, sel.HuidigeCyclus)
         + QStringLiteral("R") + QString::number(std::max(0, ronde)) + listkit::fileNameWord(woord);
     return k;
@@ -349,8 +355,9 @@ listkit::ListDescription Ranglijst::Beschrijving(listkit::Output uitvoer) const
     d.textHeading = QStringList{k.Titelregel + k.RondeTekst};
     d.textEmptyLineAfterColumnHeadings = soort_.LegeRegelNaKoppen;
     if (subgroepen_)
-        d.subgroupWord = o_.Woord(WoordSubgroep);
-    d.labels = listkit::reportLabels(o_.kern.teksten, o_.kern.sel.HuidigeTaal, 3, 2, 1, 1);
+        d.subgroupWord = o_.kern.Bericht(tekst::Woorden::Groep);
+    const tekst::Plaats print = tekst::RanglijstPrint::plaats;
+    d.labels = listkit::reportLabels(o_.kern.teksten, o_.kern.sel.HuidigeTaal, print.Hmnu, print.Mnu, print.Smnu, print.Prog);
     d.print.kind = listkit::PrintKind::Competition;
     d.print.perSubgroup = subgroepen_;
     d.baseFileName = k.Basisnaam;

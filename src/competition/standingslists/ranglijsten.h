@@ -10,6 +10,7 @@
 #include "app/lists/lijstomgeving.h"
 #include "app/records/competitiecodes.h"
 #include "app/state/helponderwerpen.h"
+#include "app/texts/tekstsleutel.h"
 
 #include <QString>
 #include <functional>
@@ -22,7 +23,8 @@ namespace club::standingslists {
 // One list of the family. Everything in which the four differ is a field here.
 struct RanglijstSoort {
     int LijstNummer;               // 1 standings, 2 rating, 3 risers, 4 performance rating: the
-                                   // text coordinates (3, 2, LijstNummer, 0) and the layout's SubMenu
+                                   // layout's SubMenu
+    tekst::Plaats Plaats;          // where the list's texts are (its dialog's)
     QStringView Rangveld;          // the stored rank that orders the list; rows without one are left out
     HelpOnderwerp Help;            // the page the help button opens
     bool Subgroepen;               // ranks per sub-group, with sub-group headings, when the competition has them

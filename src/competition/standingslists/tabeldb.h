@@ -6,6 +6,7 @@
 #include "tabelcellen.h"
 
 #include "app/records/competitiecodes.h"
+#include "app/state/omgeving.h"
 
 namespace club::db {
 class Database;
@@ -49,6 +50,11 @@ struct TabelGegevens {
 // round lines read them, ordered by Lidnummer, Ronde and WedstrijdType): the rows of the round range
 // are taken from them rather than read again.
 TabelGegevens LaadTabel(db::Database& db, const TabelVraag& vraag, const std::vector<standings::Uitslag>* rijen = nullptr);
+// The same over a dialog's context.
+inline TabelGegevens LaadTabel(const Omgeving& kern, const TabelVraag& vraag)
+{
+    return LaadTabel(kern.db, vraag);
+}
 
 // The rows of `g` in rank order, as a question in rank order reads them: the rows read for the score
 // table per sub-group serve the cross table too, without reading them again.

@@ -1,7 +1,8 @@
 // The result lines of the results entry: choosing members, results, absences, swapping, removing
-// and the checks before storing, each refusal with its message number.
+// and the checks before storing, each refusal with its message.
 #include "app/records/competitiecodes.h"
 #include "competition/results/regelmodel.h"
+#include "tekst/results.h"
 
 #include <gtest/gtest.h>
 
@@ -13,17 +14,17 @@ namespace {
 
 struct Model : ::testing::Test {
     TGroepgegRij c;
-    std::vector<int> meldingen;
+    std::vector<tekst::Bericht> meldingen;
     std::deque<Answer> antwoorden;
     std::unique_ptr<RegelModel> m;
 
     void maak()
     {
-        m = std::make_unique<RegelModel>(c, [this](MessageKind, int nr, const QString&, Buttons b) {
+        m = std::make_unique<RegelModel>(c, [this](MessageKind, tekst::Bericht nr, const QString&, Buttons b) {
             meldingen.push_back(nr);
             if (b == Buttons::Ok)
                 return Answer::Ok;
-            EXPECT_FALSE(antwoorden.empty()) << "unscripted question " << nr;
+            EXPECT_FALSE(antwoorden.empty()) << "unscripted question " << nr.VolgNr;
             const Answer a = antwoorden.empty() ? Answer::No : antwoorden.front();
             if (!antwoorden.empty())
                 antwoorden.pop_front();
@@ -63,7 +64,7 @@ TEST_F(Model, LedenKiezenMaaktPartijen)
     EXPECT_EQ(regel(0).Vorigekleur, QStringLiteral("Z"));
     EXPECT_TRUE(m->Gewijzigd());
     EXPECT_FALSE(m->Selecteer(2));
-    EXPECT_EQ(meldingen, (std::vector<int>{10, 10}));
+    EXPECT_EQ(meldingen, (std::vector<tekst::Bericht>{tekst::UitslagenInvoer::AlInUitslagen, tekst::UitslagenInvoer::AlInUitslagen}));
     EXPECT_EQ(m->VolgendLid(0), 2); // member 3 is the next one to place
 
     // A pair that met in this cycle is asked about; No leaves the line open.
@@ -74,7 +75,8 @@ TEST_F(Model, LedenKiezenMaaktPartijen)
     EXPECT_FALSE(m->NieuweRegel());
     EXPECT_TRUE(m->Selecteer(4));
     EXPECT_TRUE(m->NieuweRegel());
-    EXPECT_EQ(meldingen, (std::vector<int>{10, 10, 9, 9}));
+    EXPECT_EQ(meldingen, (std::vector<tekst::Bericht>{tekst::UitslagenInvoer::AlInUitslagen, tekst::UitslagenInvoer::AlInUitslagen, tekst::UitslagenInvoer::AlGespeeldInCyclus,
+                                                  tekst::UitslagenInvoer::AlGespeeldInCyclus}));
 }
 
 TEST_F(Model, UitslagenZettenDeSoortEnGaanDoor)
@@ -120,7 +122,7 @@ TEST_F(Model, WeigeringenMetHunMelding)
         const char* naam;
         std::function<void(Model&)> opzet;
         std::function<bool(RegelModel&)> actie;
-        int melding;
+        tekst::Bericht melding;
     };
     auto absentie = [](int lid, int soort) {
         UitslagRegel r;
@@ -130,24 +132,24 @@ TEST_F(Model, WeigeringenMetHunMelding)
     };
     const Geval gevallen[] = {
         {"knock-out round that is not the latest", [](Model& t) { t.partij(1, 2); t.m->NietLaatsteKnockoutRonde = true; },
-         [](RegelModel& m) { return m.VulUitslag(Uitslag::Winst, 2, 1); }, 17},
+         [](RegelModel& m) { return m.VulUitslag(Uitslag::Winst, 2, 1); }, tekst::UitslagenInvoer::KnockoutAlleenLaatste},
         {"a line waits for black", [](Model& t) { t.m->Selecteer(1); },
-         [](RegelModel& m) { return m.VulUitslag(Uitslag::Winst, 2, 1); }, 7},
+         [](RegelModel& m) { return m.VulUitslag(Uitslag::Winst, 2, 1); }, tekst::UitslagenInvoer::KiesEerstZwart},
         {"default result on an external game", [&](Model& t) { t.m->Laad({absentie(1, int(WedstrijdType::Extern))}, {1}); },
-         [](RegelModel& m) { return m.VulUitslag(Uitslag::WinstRegl, 2, 1); }, 15},
+         [](RegelModel& m) { return m.VulUitslag(Uitslag::WinstRegl, 2, 1); }, tekst::UitslagenInvoer::UitslagPastNiet},
         {"result on apologies", [&](Model& t) { t.m->Laad({absentie(1, int(WedstrijdType::Afgezegd))}, {1}); },
-         [](RegelModel& m) { return m.VulUitslag(Uitslag::Winst, 2, 1); }, 15},
+         [](RegelModel& m) { return m.VulUitslag(Uitslag::Winst, 2, 1); }, tekst::UitslagenInvoer::UitslagPastNiet},
         {"apologies in a team competition", [](Model& t) { t.c.AantalBordenPerpartij = 4; t.maak(); },
-         [](RegelModel& m) { return m.Afwezig(int(WedstrijdType::Afgezegd), QStringLiteral("A"), {1}); }, 21},
+         [](RegelModel& m) { return m.Afwezig(int(WedstrijdType::Afgezegd), QStringLiteral("A"), {1}); }, tekst::UitslagenInvoer::TeamAlleenOneven},
         {"a game with black cannot become an absence", [](Model& t) { t.partij(1, 2); },
-         [](RegelModel& m) { return m.Afwezig(int(WedstrijdType::Afgezegd), QStringLiteral("A"), {2}); }, 6},
+         [](RegelModel& m) { return m.Afwezig(int(WedstrijdType::Afgezegd), QStringLiteral("A"), {2}); }, tekst::UitslagenInvoer::RegelIsPartij},
         {"kind change with internal and external games", [&](Model& t) {
              t.c.InterneplusExterneUislagenPerRonde = true;
              t.maak();
              t.m->Laad({absentie(1, int(WedstrijdType::Afgezegd))}, {1}); },
-         [](RegelModel& m) { return m.Afwezig(int(WedstrijdType::Oneven), QStringLiteral("B"), {1}); }, 22},
+         [](RegelModel& m) { return m.Afwezig(int(WedstrijdType::Oneven), QStringLiteral("B"), {1}); }, tekst::UitslagenInvoer::SoortVast},
         {"swap while a line waits", [](Model& t) { t.partij(1, 2); t.m->Selecteer(3); },
-         [](RegelModel& m) { return m.Wissel(); }, 7},
+         [](RegelModel& m) { return m.Wissel(); }, tekst::UitslagenInvoer::KiesEerstZwart},
     };
     for (const Geval& g : gevallen) {
         SetUp();
@@ -156,7 +158,7 @@ TEST_F(Model, WeigeringenMetHunMelding)
         const auto voorheen = m->Regels();
         EXPECT_FALSE(g.actie(*m)) << g.naam;
         EXPECT_EQ(m->Regels(), voorheen) << g.naam;
-        EXPECT_EQ(meldingen, std::vector<int>{g.melding}) << g.naam;
+        EXPECT_EQ(meldingen, std::vector<tekst::Bericht>{g.melding}) << g.naam;
     }
 }
 

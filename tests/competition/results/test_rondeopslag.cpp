@@ -3,6 +3,7 @@
 // (test_uitslagensessie.cpp).
 #include "competition/results/rondeopslag.h"
 #include "uitslaghulp.h"
+#include "tekst/results.h"
 
 namespace club::test {
 namespace {
@@ -389,9 +390,9 @@ TEST_F(RondeOpslag, StandaardRondegegevens)
     EXPECT_EQ(StandaardRondeGegevens(omgeving(), 1, 4).Datum, QDate(2020, 3, 8));
     const RondeGegevens eerste = StandaardRondeGegevens(omgeving(), 2, 1);
     EXPECT_EQ(eerste.Datum, p.Vandaag);
-    EXPECT_EQ(eerste.Omschrijving, p.Woord(8) + QStringLiteral(" 1"));
+    EXPECT_EQ(eerste.Omschrijving, p.Bericht(tekst::Woorden::Ronde) + QStringLiteral(" 1"));
     // Counted from the first round of the cycle.
-    EXPECT_EQ(StandaardRondeGegevens(omgeving(), 1, 7, 6).Omschrijving, p.Woord(8) + QStringLiteral(" 2"));
+    EXPECT_EQ(StandaardRondeGegevens(omgeving(), 1, 7, 6).Omschrijving, p.Bericht(tekst::Woorden::Ronde) + QStringLiteral(" 2"));
     EXPECT_FALSE(SchrijfRondeGegevens(omgeving(), 1, 3, RondeGegevens{QDate(), QString(31, QLatin1Char('a'))}));
     EXPECT_EQ(LeesRondeGegevens(p.db, Jaar, 1, 3).Omschrijving, QStringLiteral("x"));
 }

@@ -4,6 +4,7 @@
 #include "competition/results/rondeweergave.h"
 #include "app/listkit/listwriters.h"
 #include "uitslaghulp.h"
+#include "tekst/results.h"
 
 #include <QFile>
 #include <QProcess>
@@ -58,7 +59,7 @@ TEST_F(Weergave, OpgeslagenRondeLeestTerugZoalsHijWasIngevoerd)
     }
     // An empty opponent is written as 0 when the round is read.
     EXPECT_EQ(p.db.count(QStringLiteral("RndUitsl"), {{"LidnummerTegenstander", QVariant()}}), 0);
-    EXPECT_EQ(terug[0].Reden, p.Woord(18));
+    EXPECT_EQ(terug[0].Reden, p.Bericht(tekst::Woorden::Extern));
 }
 
 TEST_F(Weergave, IndelingWordtRegels)
@@ -71,8 +72,8 @@ TEST_F(Weergave, IndelingWordtRegels)
     ASSERT_EQ(regels.size(), 3u);
     EXPECT_EQ(regels[0].ZwartSpeler, 2);
     EXPECT_EQ(regels[1].ZwartSpeler, 3);
-    EXPECT_EQ(regels[1].Reden, p.Woord(18));
-    EXPECT_EQ(regels[2].Reden, p.Woord(13));
+    EXPECT_EQ(regels[1].Reden, p.Bericht(tekst::Woorden::Extern));
+    EXPECT_EQ(regels[2].Reden, p.Bericht(tekst::Woorden::Oneven));
     EXPECT_EQ(regels[2].Wedstrijd, int(WedstrijdType::Oneven));
 }
 
@@ -98,7 +99,7 @@ TEST_F(Weergave, UitslagenlijstAlsTekstEnHtml)
     std::vector<UitslagRegel> regels = ronde();
     regels.push_back(Regel(-10011, 2, 1, Uitslag::Verlies, 2));
     UitslagRegel afwezig = Regel(8, 0, 2);
-    afwezig.Reden = p.Woord(12);
+    afwezig.Reden = p.Bericht(tekst::Woorden::Afgezegd);
     regels.push_back(afwezig);
     p.sel.HuidigeRonde = 3;
     p.sel.StartRonde = 1;

@@ -3,6 +3,7 @@
 // and the rounds stored in a session put back.
 #include "competition/results/uitslagensessie.h"
 #include "uitslaghulp.h"
+#include "tekst/results.h"
 
 namespace club::test {
 namespace {
@@ -127,7 +128,7 @@ TEST_F(UitslagSessie, QuestionsBeforeStoring)
     // A game without a result.
     ui.answers = {Answer::No};
     EXPECT_FALSE(s.Toets());
-    EXPECT_EQ(ui.questions.back(), p.Bericht(3, 4, 1, 0, 1));
+    EXPECT_EQ(ui.questions.back(), p.Bericht(tekst::UitslagenInvoer::OnvolledigOpslaan));
     // Every line has a result; members 6 to 8 stand on no line.
     s.Model().ZetHuidig(0);
     s.Model().VulUitslag(Uitslag::Winst, 2, 1);

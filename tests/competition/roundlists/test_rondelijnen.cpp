@@ -2,6 +2,9 @@
 // external games, byes, absences and a round holding three rows, in both slot layouts.
 #include "competition/roundlists/rondelijnen.h"
 #include "competition/roundlists/rondelijsten.h"
+#include "tekst/listwords.h"
+#include "tekst/results.h"
+#include "tekst/roundlists.h"
 
 #include <gtest/gtest.h>
 
@@ -21,18 +24,16 @@ standings::Uitslag Rij(int lid, int ronde, int soort, int tegen = 0, int score =
     return u;
 }
 
-QString Woord(int n)
+QString Woord(tekst::Bericht b)
 {
-    switch (n) {
-    case 12: return QStringLiteral("Afgezegd");
-    case 13: return QStringLiteral("Oneven");
-    case 18: return QStringLiteral("Extern");
-    case 82: return QStringLiteral("Wit");
-    case 83: return QStringLiteral("Zwart");
-    case 89: return QStringLiteral("regl.");
-    case 90: return QStringLiteral("afgebr.");
-    default: return QStringLiteral("w%1").arg(n);
-    }
+    namespace w = tekst::Woorden;
+    const std::pair<tekst::Bericht, const char*> woorden[] = {{w::Afgezegd, "Afgezegd"}, {w::Oneven, "Oneven"}, {w::Extern, "Extern"},
+                                                             {w::Wit, "Wit"},           {w::Zwart, "Zwart"},   {w::Regl, "regl."},
+                                                             {w::Afgebr, "afgebr."}};
+    for (const auto& [woord, tekst] : woorden)
+        if (woord == b)
+            return QString::fromUtf8(tekst);
+    return QStringLiteral("w%1").arg(b.VolgNr);
 }
 
 // Swiss, six rounds in two cycles of three, five entered; member 1 against 2 and 3, a bye, an

@@ -11,6 +11,7 @@
 #include "app/listkit/pagelayout.h"
 #include "testsupport.h"
 #include "qstringprint.h"
+#include "tekst/listwords.h"
 
 #include <QFile>
 #include <QProcess>
@@ -294,7 +295,7 @@ TEST_F(RanglijstTest, TeamsAndTeamPlayers)
     }
     ASSERT_EQ(int(d.columns.size()), teams.Kolommen().AantalLijstKolommen() - 1) << "the first-name column is left out";
     for (size_t i = 0; i < d.columns.size(); ++i)
-        if (d.columns[i].heading == p.Woord(140))
+        if (d.columns[i].heading == p.Bericht(tekst::Woorden::Team))
             naamIndex = int(i);
     ASSERT_GE(naamIndex, 0);
     EXPECT_EQ(d.columns[size_t(naamIndex)].width, naam + voornaam);

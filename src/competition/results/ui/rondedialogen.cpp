@@ -13,6 +13,8 @@
 #include "app/ui/kit/sluitvraag.h"
 #include "competition/results/rondeopslag.h"
 #include "competition/results/ui/uitslagui.h"
+#include "tekst/results.h"
+#include "tekst/resultsform.h"
 
 #include <QCalendarWidget>
 #include <QCheckBox>
@@ -105,8 +107,11 @@ std::unique_ptr<Veldbesturing<RondeGegevens>> RondeVelden(QDialog& d, const Invo
 // ---- Round dates ------------------------------------------------------------------------------------
 
 TWyzigRondeGegForm::TWyzigRondeGegForm(Programma& p, Diensten& d, QWidget* parent)
-    : QDialog(parent), p_(p), d_(d), o_(UitslagOmgevingVan(p))
+    : QDialog(parent), p_(p), d_(d), o_(UitslagOmgevingVan(p)),
+      sessie_({}, [this](const RondegegevensInvoer& in) { return SlaRondegegevensOp(o_, groep_, ronde_, in); }),
+      sluiter_(*this, p.ui, sessie_, p.Bericht(tekst::WijzigRondegegevens::VraagOpslaan))
 {
+    sluiter_.VoorVraag([this] { NeemVakkenOver(); }).Opslag([this] { return Opslaan(); });
     setObjectName(QStringLiteral("WyzigRondeGegForm"));
     setWindowTitle(QStringLiteral("Wijzig rondegegevens"));
     auto* f = new QFormLayout;
@@ -124,37 +129,26 @@ TWyzigRondeGegForm::TWyzigRondeGegForm(Programma& p, Diensten& d, QWidget* paren
     auto* v = new QVBoxLayout(this);
     v->addLayout(f);
     auto* ok = Knoppen(this, v, QStringLiteral("Opslaan"), d_, HelpOnderwerp::CompRondeGegevens, QStyle::SP_DialogSaveButton);
-    velden_ = RondeVelden(*this, Regels(), true);
+    velden_ = RondeVelden(*this, RondegegevensRegels(o_.kern()), true);
     connect(ok, &QPushButton::clicked, this, [this] {
         if (Opslaan())
             accept();
     });
     connect(CompetitieKeuze, &TCompetitieKeuze::Gekozen, this, [this](int groep) { Kies(groep, ronde_); });
     connect(RondeKeuze, qOverload<int>(&QComboBox::activated), this, [this](int i) { Kies(groep_, i + 1); });
-    LeesObjectTekst(p_, 3, 1, 9, 0, this);
+    LeesObjectTekst(p_, tekst::WijzigRondegegevens::plaats, this);
     const int g = BeginGroep(o_);
     Kies(g, std::max(1, o_.competities.Gegevens[g].LaatstIngevoerdeRonde));
 }
 
 TWyzigRondeGegForm::~TWyzigRondeGegForm() = default;
 
-Invoerregels TWyzigRondeGegForm::Regels() const
-{
-    // A refused date names the format it is typed in, as every date box of the program does.
-    return Invoerregels{p_.Formaatinstellingen, p_.Vandaag,
-                        [this](const Berichtenblok& b, int nr) {
-                            const QString tekst = p_.Bericht(b.hmnu, b.mnu, b.smnu, b.prog, nr);
-                            return nr == fieldOf<&RondeGegevens::Datum>().refusal ? tekst + QLatin1Char(' ') + DatumVorm(p_) : tekst;
-                        },
-                        &p_.ui};
-}
-
 void TWyzigRondeGegForm::Kies(int groep, int ronde)
 {
     if (velden_ && (groep != groep_ || ronde != ronde_)) {
         // Another round leaves the one shown: its changes are stored or dropped as the user says.
-        const SluitKeuze k = VraagOpslaan(p_.ui, Gewijzigd(), p_.Bericht(3, 1, 9, 0, 3), [this] { return Opslaan(); });
-        if (k == SluitKeuze::Blijven) {
+        NeemVakkenOver();
+        if (!MagVerder(p_.ui, sessie_, p_.Bericht(tekst::WijzigRondegegevens::VraagOpslaan), [this] { return Opslaan(); })) {
             VulCompetities(p_, CompetitieKeuze, groep_);
             RondeKeuze->setCurrentIndex(ronde_ - 1);
             return;
@@ -172,35 +166,26 @@ void TWyzigRondeGegForm::Kies(int groep, int ronde)
 void TWyzigRondeGegForm::Toon()
 {
     // A round without a row shows what a new row would hold; nothing is written by looking.
-    RondeGegevens g = LeesRondeGegevens(o_.kern().db, o_.sel().HuidigJaar, groep_, ronde_);
+    RondeGegevens g = LeesRondeGegevens(o_.kern(), groep_, ronde_);
     if (!g.Bestaat)
         g = StandaardRondeGegevens(o_, groep_, ronde_);
-    getoond_ = RondegegevensInvoerVan(g, p_.Formaatinstellingen);
-    velden_->Toon(getoond_);
+    sessie_.Begin(RondegegevensInvoerVan(g, p_.Formaatinstellingen));
+    velden_->Toon(sessie_.invoer);
 }
 
-bool TWyzigRondeGegForm::Gewijzigd() const
+void TWyzigRondeGegForm::NeemVakkenOver()
 {
-    RondegegevensInvoer in = getoond_;
-    velden_->Lees(in);
-    return in.Gewijzigd(getoond_);
+    velden_->Lees(sessie_.invoer);
 }
 
 bool TWyzigRondeGegForm::Opslaan()
 {
-    RondegegevensInvoer in = getoond_;
-    velden_->Lees(in);
-    RondeGegevens g;
-    if (NeemOver(in, g, Regels(), true) || !SchrijfRondeGegevens(o_, groep_, ronde_, g))
+    NeemVakkenOver();
+    if (!sessie_.Opslaan())
         return false;
-    getoond_ = RondegegevensInvoerVan(g, p_.Formaatinstellingen);
-    velden_->Toon(getoond_);
+    // The round shows what was stored, in the program's format.
+    Toon();
     return true;
-}
-
-void TWyzigRondeGegForm::reject()
-{
-    SluitMetVraag(*this, p_.ui, Gewijzigd(), p_.Bericht(3, 1, 9, 0, 3), [this] { return Opslaan(); });
 }
 
 // ---- Deleting rounds ----------------------------------------------------------------------------------
@@ -228,7 +213,7 @@ TVerwijderRondenForm::TVerwijderRondenForm(Programma& p, Diensten& d, QWidget* p
     connect(ok, &QPushButton::clicked, this, [this] { Verwijder(); });
     connect(CompetitieKeuze, &TCompetitieKeuze::Gekozen, this, [this](int groep) { Kies(groep); });
     connect(OokIndelingen, &QCheckBox::toggled, this, [this] { VulRonden(); });
-    LeesObjectTekst(p_, 3, 1, 8, 0, this);
+    LeesObjectTekst(p_, tekst::RondenVerwijderen::plaats, this);
     Kies(BeginGroep(o_));
 }
 
@@ -255,16 +240,18 @@ int TVerwijderRondenForm::Vanaf() const
 
 bool TVerwijderRondenForm::Verwijder()
 {
-    const Formberichten tekst{p_, {3, 1, 8, 0}};
+    namespace bericht = tekst::RondenVerwijderen;
     // One question with the round in it: the results, or the results and the pairings, and that it
     // cannot be undone.
-    const QString vraag = tekst(OokIndelingen->isChecked() ? 5 : 1).arg(Vanaf()) + QLatin1Char(' ') + tekst(4);
+    const QString onherroepelijk = p_.Bericht(bericht::Onherroepelijk);
+    const QString vraag = p_.Bericht(OokIndelingen->isChecked() ? bericht::VraagAllesVanaf : bericht::VraagUitslagenVanaf).arg(Vanaf())
+        + QLatin1Char(' ') + onherroepelijk;
     if (p_.ui.question(MessageKind::Information, vraag, Buttons::YesNo) != Answer::Yes) {
         reject();
         return false;
     }
     const bool datums = OokRondegegevens->isChecked() &&
-                        p_.ui.question(MessageKind::Information, tekst(6) + QLatin1Char(' ') + tekst(4), Buttons::YesNo) == Answer::Yes;
+                        p_.ui.question(MessageKind::Information, p_.Bericht(bericht::VraagOokRondegegevens) + QLatin1Char(' ') + onherroepelijk, Buttons::YesNo) == Answer::Yes;
     if (!VerwijderRonden(o_, groep_, Vanaf(), OokIndelingen->isChecked(), datums, &d_))
         return false;
     accept();
@@ -291,10 +278,10 @@ TRonde2CompetitieRondeForm::TRonde2CompetitieRondeForm(Programma& p, Diensten& d
     auto* v = new QVBoxLayout(this);
     v->addLayout(f);
     auto* ok = Knoppen(this, v, QStringLiteral("Kopieer"), d_, HelpOnderwerp::CompUitslagen2Ronde);
-    // The date box tells a refused character with the copy dialog's own message.
+    // The date box, its one box, tells a refused character with the copy dialog's own message.
     velden_ = RondeVelden(*this,
                           Invoerregels{p_.Formaatinstellingen, p_.Vandaag,
-                                       [this](const Berichtenblok&, int nr) { return p_.Bericht(3, 4, 1, KopieerProg, nr); }, &p_.ui},
+                                       [this](const Berichtenblok&, int) { return p_.Bericht(tekst::RondeKopieren::OngeldigeDatum); }, &p_.ui},
                           false);
     connect(ok, &QPushButton::clicked, this, [this] { Kopieer(); });
     connect(CompetitieKeuze, &TCompetitieKeuze::Gekozen, this, [this](int groep) {
@@ -303,7 +290,7 @@ TRonde2CompetitieRondeForm::TRonde2CompetitieRondeForm(Programma& p, Diensten& d
         Kies(groep, verder ? c.LaatstIngevoerdeRonde + 1 : ronde_);
     });
     connect(RondeKeuze, qOverload<int>(&QComboBox::activated), this, [this](int i) { Kies(groep_, i + 1); });
-    LeesObjectTekst(p_, 3, 4, 1, 2, this);
+    LeesObjectTekst(p_, tekst::RondeKopieren::plaats, this);
     Kies(BeginGroep(o_), std::max(1, o_.sel().HuidigeRonde));
 }
 
@@ -324,10 +311,10 @@ void TRonde2CompetitieRondeForm::Toon()
 {
     // Today, else the source round's date, else the target round's own date.
     QDate d = p_.Vandaag;
-    const RondeGegevens bron = LeesRondeGegevens(o_.kern().db, o_.sel().HuidigJaar, o_.sel().HuidigeGroep, o_.sel().HuidigeRonde);
+    const RondeGegevens bron = LeesRondeGegevens(o_.kern(), o_.sel().HuidigeGroep, o_.sel().HuidigeRonde);
     if (bron.Datum.isValid())
         d = bron.Datum;
-    const RondeGegevens doel = LeesRondeGegevens(o_.kern().db, o_.sel().HuidigJaar, groep_, ronde_);
+    const RondeGegevens doel = LeesRondeGegevens(o_.kern(), groep_, ronde_);
     if (doel.Datum.isValid())
         d = doel.Datum;
     datum_->ZetDatum(d);
@@ -336,7 +323,7 @@ void TRonde2CompetitieRondeForm::Toon()
 bool TRonde2CompetitieRondeForm::Kopieer()
 {
     if (!(groep_ == o_.sel().HuidigeGroep && ronde_ == o_.sel().HuidigeRonde) &&
-        p_.ui.question(MessageKind::Warning, p_.Bericht(3, 4, 1, 2, 6), Buttons::YesNo) != Answer::Yes) {
+        p_.ui.question(MessageKind::Warning, p_.Bericht(tekst::RondeKopieren::VraagKopieren), Buttons::YesNo) != Answer::Yes) {
         reject();
         return false;
     }

@@ -2,7 +2,9 @@
 // and copying a round's results to another competition or round.
 #pragma once
 
+#include "app/state/rijsessie.h"
 #include "app/ui/kit/competitiekeuze.h"
+#include "app/ui/kit/sluitvraag.h"
 #include "app/ui/kit/veldbesturing.h"
 
 #include "competition/results/rondeopslag.h"
@@ -29,7 +31,8 @@ class TMyComboBox;
 
 // "Wijzig rondegegevens": the date and description of any round of any competition. Its own
 // competition and round; writes only what the user stores, and every way of closing or moving to
-// another round asks before changes go. The boxes are the round's fields (fieldsOf<RondeGegevens>).
+// another round asks before changes go. The boxes are the round's fields (fieldsOf<RondeGegevens>),
+// edited in a one-row session that the results' core stores.
 class TWyzigRondeGegForm : public QDialog {
     Q_OBJECT
 public:
@@ -45,20 +48,20 @@ public:
     void Kies(int groep, int ronde);
     // Stores the boxes as the round's date and description; false (told) when refused.
     bool Opslaan();
-    // The boxes differ from what the round held when it was shown.
-    bool Gewijzigd() const;
     const Veldbesturing<RondeGegevens>& Velden() const { return *velden_; }
-    void reject() override; // Annuleer, Escape and the close box
+    void reject() override { sluiter_.Sluit(); } // Annuleer, Escape and the close box
 
 private:
     void Toon();
-    Invoerregels Regels() const;
+    // What the boxes hold goes into the session.
+    void NeemVakkenOver();
     Programma& p_;
     Diensten& d_;
     UitslagOmgeving o_;
+    RijSessie<RondeGegevens> sessie_;
+    SessieSluiter sluiter_;
     TDatumVeld* datum_ = nullptr;
     std::unique_ptr<Veldbesturing<RondeGegevens>> velden_;
-    RondegegevensInvoer getoond_;
     int groep_ = 1, ronde_ = 1;
 };
 

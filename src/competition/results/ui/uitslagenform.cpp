@@ -19,6 +19,7 @@
 #include "competition/ronden.h"
 #include "platform/utils.h"
 #include "rondedialogen.h"
+#include "tekst/results.h"
 #include "uitslagui.h"
 #include "tournaments/poorten.h"
 
@@ -41,6 +42,7 @@ using benoemd::Knop;
 using benoemd::Label;
 
 using namespace resultaten;
+namespace bericht = tekst::UitslagenInvoer;
 
 namespace {
 
@@ -61,13 +63,13 @@ int UitslagSchermBreedte()
 } // namespace
 
 TUitslagenForm::TUitslagenForm(Programma& p, Diensten& d, QWidget* parent)
-    : QDialog(parent), p_(p), d_(d), berichten_(p, {Hmnu, Mnu, Smnu, Prog}),
+    : QDialog(parent), p_(p), d_(d),
       sessie_(std::make_unique<UitslagenSessie>(UitslagOmgevingVan(p), UitslagSchermBreedte())), sel_(sessie_->Sel())
 {
     setObjectName(QStringLiteral("UitslagenForm"));
     p_.TeamSpelersSorteren = false;
     Bouw();
-    LeesObjectTekst(p_, Hmnu, Mnu, Smnu, Prog, this);
+    LeesObjectTekst(p_, bericht::plaats, this);
     NaarCompetitie(sel_.HuidigeGroep < 1 ? 1 : sel_.HuidigeGroep);
 }
 
@@ -301,13 +303,15 @@ QGridLayout* TUitslagenForm::BouwOpdrachten()
 void TUitslagenForm::BouwVelden()
 {
     // The date and description boxes are the round's fields, refused as typed with this dialog's
-    // messages: a date that is none (11), a description too long (24).
+    // messages: a date that is none, a description too long.
     velden_ = std::make_unique<Veldbesturing<RondeGegevens>>(
         *this, std::vector<Besturingsregel<RondeGegevens>>{Bestuur<&RondeGegevens::Datum>("Edit1"),
                                                            Bestuur<&RondeGegevens::Omschrijving>("Edit3")});
     const Invoerregels regels{p_.Formaatinstellingen, p_.Vandaag,
                               [this](const Berichtenblok&, int nr) {
-                                  return nr == 1 ? berichten_(11) : berichten_(24).arg(MaxOmschrijving);
+                                  return nr == fieldOf<&RondeGegevens::Datum>().refusal
+                                      ? p_.Bericht(bericht::OngeldigeDatum)
+                                      : p_.Bericht(bericht::OmschrijvingTeLang).arg(MaxOmschrijving);
                               },
                               &p_.ui};
     velden_->Beperk(regels);
@@ -444,9 +448,9 @@ void TUitslagenForm::Vul()
     OmschrijvingVak->setText(sessie_->Gegevens().Omschrijving);
 
     // Caption, competitions and rounds.
-    const QString naam = c.CompetitieNaam.isEmpty() ? p_.Woord(7) + QLatin1Char(' ') + QString::number(groep) : c.CompetitieNaam;
-    setWindowTitle(p_.teksten.LeesMessageBoxTekst(sel_.HuidigeTaal, Hmnu, Mnu, Smnu, LijstProg, 2) + QLatin1Char(' ') + naam +
-                   QLatin1Char(' ') + p_.Woord(5) + QLatin1Char(' ') + SeizoenTekst(jaar, sel_.BeginMaand));
+    const QString naam = c.CompetitieNaam.isEmpty() ? p_.Bericht(tekst::Woorden::Competitie) + QLatin1Char(' ') + QString::number(groep) : c.CompetitieNaam;
+    setWindowTitle(p_.teksten.LeesMessageBoxTekst(sel_.HuidigeTaal, tekst::UitslagenLijstWoorden::Uitslagen) + QLatin1Char(' ') + naam +
+                   QLatin1Char(' ') + p_.Bericht(tekst::Woorden::Seizoen) + QLatin1Char(' ') + SeizoenTekst(jaar, sel_.BeginMaand));
     CompetitieKeuze->Vul(p_.Competitiegegevens, p_.Jaargegevens.AantalGroepen, groep);
     RondeKeuze->clear();
     const int start = std::max(1, sel_.StartRonde);
@@ -516,7 +520,7 @@ QString TUitslagenForm::UitslagKnopTekst(Uitslag u, const UitslagTeksten& t) con
     case Uitslag::WinstRegl: return t.TekstWinstReglementair;
     case Uitslag::VerliesRegl: return t.TekstVerliesReglementair;
     case Uitslag::NulNulRegl: return t.TekstNulNulReglementair;
-    default: return p_.Woord(91);
+    default: return p_.Bericht(tekst::Woorden::GeenUitslagInvoer);
     }
 }
 
@@ -687,7 +691,7 @@ void TUitslagenForm::Verwijder()
     sessie_->Model().Verwijder();
     if (sessie_->Model().Regels().empty()) {
         // The whole round goes only when the user says so; otherwise nothing is to be stored.
-        if (berichten_.Bevestigd(MessageKind::Warning, 18)) {
+        if (p_.ui.question(MessageKind::Warning, p_.Bericht(bericht::VraagIndelingWissen), Buttons::YesNo) == Answer::Yes) {
             if (sessie_->Opslaan())
                 sorterenNodig_ = true;
         }
@@ -700,7 +704,7 @@ bool TUitslagenForm::DatumUitVeld()
 {
     const std::optional<QDate> d = datum_->Datum();
     if (!d) {
-        berichten_.Meld(MessageKind::Error, 11, DatumVorm(p_));
+        p_.ui.message(MessageKind::Error, p_.Bericht(bericht::OngeldigeDatum) + QLatin1Char(' ') + DatumVorm(p_));
         return false;
     }
     if (d->isValid())
@@ -743,11 +747,12 @@ void TUitslagenForm::reject()
 {
     // Changes on screen are asked about, as every dialog that edits asks; after No, the rounds
     // stored since the dialog opened.
-    SessieSluiter(*this, p_.ui, *sessie_, berichten_(8))
+    SessieSluiter(*this, p_.ui, *sessie_, p_.Bericht(bericht::VraagOpslaan))
         .Opslag([this] { return SlaOp(); })
         .Uitkomst([this](SluitKeuze keuze) {
             if (keuze == SluitKeuze::ZonderOpslaan && sessie_->HeeftOpgeslagen()
-                && berichten_.Bevestigd(MessageKind::Information, 16) && sessie_->ZetTerug())
+                && p_.ui.question(MessageKind::Information, p_.Bericht(bericht::VraagRondeWissen), Buttons::YesNo) == Answer::Yes
+                && sessie_->ZetTerug())
                 sorterenNodig_ = true;
             if (sorterenNodig_) {
                 d_.SorterenIntern();
@@ -804,19 +809,19 @@ bool TUitslagenForm::VraagOpslaan()
 {
     if (sessie_->Groep() == 0)
         return true;
-    return MagVerder(p_.ui, *sessie_, berichten_(8), [this] { return SlaOp(); });
+    return MagVerder(p_.ui, *sessie_, p_.Bericht(bericht::VraagOpslaan), [this] { return SlaOp(); });
 }
 
 void TUitslagenForm::Kopieer()
 {
     if (sessie_->Model().Regels().empty()) {
-        berichten_.Meld(MessageKind::Warning, 20);
+        p_.ui.message(MessageKind::Warning, p_.Bericht(bericht::GeenUitslagen));
         return;
     }
     if (sessie_->Model().Gewijzigd() && !SlaOp())
         return;
     if (sessie_->LedenMetRij().empty()) {
-        berichten_.Meld(MessageKind::Warning, 20);
+        p_.ui.message(MessageKind::Warning, p_.Bericht(bericht::GeenUitslagen));
         return;
     }
     if (!sessie_->Toets())
@@ -828,7 +833,7 @@ void TUitslagenForm::Kopieer()
 void TUitslagenForm::Uitvoer(int soort)
 {
     if (sessie_->Model().Regels().empty()) {
-        berichten_.Meld(MessageKind::Warning, 20);
+        p_.ui.message(MessageKind::Warning, p_.Bericht(bericht::GeenUitslagen));
         return;
     }
     // Printed lists show what is stored: a new or changed round is stored first.
@@ -838,7 +843,8 @@ void TUitslagenForm::Uitvoer(int soort)
         if (!SlaOp())
             return;
     }
-    LijstUitvoer uit(p_, d_, this, Hmnu, Mnu, Smnu, LijstProg);
+    const tekst::Plaats lijstPlaats = tekst::UitslagenLijstWoorden::plaats;
+    LijstUitvoer uit(p_, d_, this, lijstPlaats.Hmnu, lijstPlaats.Mnu, lijstPlaats.Smnu, lijstPlaats.Prog);
     uit.Lijstweergave = LedenLijst;
     const listkit::ListDescription lijst = UitslagenLijst(sessie_->Werkomgeving().lijst, sessie_->Weergave(), sessie_->Model().Regels(), Omschrijving());
     switch (soort) {

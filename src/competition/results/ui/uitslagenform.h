@@ -111,7 +111,6 @@ private:
 
     Programma& p_;
     Diensten& d_;
-    Formberichten berichten_; // the dialog's messages (3,4,1,0)
     std::unique_ptr<UitslagenSessie> sessie_;
     Selectie& sel_; // the session's copy of the selection
     bool sorterenNodig_ = false;

@@ -20,6 +20,10 @@
 #include "competition/standings/ui/sorterenform.h"
 #include "members/nummering.h"
 #include "platform/utils.h"
+#include "tekst/listwords.h"
+#include "tekst/pairingprint.h"
+#include "tekst/results.h"
+#include "tekst/roundlists.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -41,14 +45,33 @@ using namespace roundlists;
 
 namespace {
 
-// The column captions of a list view (kind 9 of the text table), in the chosen language.
-QStringList Kolomkoppen(const Programma& p, int smnu, int lijst, int aantal)
+// The column captions of list view `lijst` at `plaats` (kind 9 of the text table), in the chosen language.
+QStringList Kolomkoppen(const Programma& p, tekst::Plaats plaats, int lijst, int aantal)
 {
-    QStringList k = Stukken(p.teksten.Lees(p.sel.HuidigeTaal, 3, 2, smnu, 0, soorttekst::MyListView, lijst).Tekst);
+    QStringList k = Stukken(p.teksten.Lees(p.sel.HuidigeTaal, plaats.Hmnu, plaats.Mnu, plaats.Smnu, plaats.Prog, soorttekst::MyListView, lijst).Tekst);
     while (k.size() < aantal)
         k << QString();
     return k.mid(0, aantal);
 }
+
+// The list's name at `plaats` (kind 13), in the language of `sel`.
+QString LijstTekst(const Programma& p, const Selectie& sel, tekst::Plaats plaats)
+{
+    return p.teksten.LeesLijstTekst(sel.HuidigeTaal, plaats.Hmnu, plaats.Mnu, plaats.Smnu, plaats.Prog, 1);
+}
+
+namespace uitslagen = tekst::UitslagenLijst;
+namespace afwezig = tekst::Afweziglijst;
+namespace afgebroken = tekst::AfgebrokenPartijen;
+namespace zonder = tekst::PartijenZonderUitslag;
+namespace overzicht = tekst::Rondeoverzicht;
+namespace afzeggingen = tekst::AfzeggingenLijst;
+constexpr RondeLijstTeksten UitslagenLijstTeksten{uitslagen::plaats, uitslagen::BuitenBereik, uitslagen::Blad, uitslagen::Datum};
+constexpr RondeLijstTeksten AfweziglijstTeksten{afwezig::plaats, afwezig::BuitenBereik, afwezig::Blad, afwezig::Datum};
+constexpr RondeLijstTeksten AfgebrokenTeksten{afgebroken::plaats, afgebroken::BuitenBereik, afgebroken::Blad, afgebroken::Datum};
+constexpr RondeLijstTeksten GeenUitslagTeksten{zonder::plaats, zonder::BuitenBereik, zonder::Blad, zonder::Datum};
+constexpr RondeLijstTeksten RondeoverzichtTeksten{overzicht::plaats, overzicht::BuitenBereik, overzicht::Blad, overzicht::Datum};
+constexpr RondeLijstTeksten AfzeggingenTeksten{afzeggingen::plaats, afzeggingen::BuitenBereik, afzeggingen::Blad, afzeggingen::Datum};
 
 const TGroepgegRij& GeenCompetitie()
 {
@@ -58,8 +81,8 @@ const TGroepgegRij& GeenCompetitie()
 
 } // namespace
 
-TRondeLijstForm::TRondeLijstForm(Programma& p, Diensten& d, int Smnu, bool metHtml, QWidget* parent)
-    : QDialog(parent), p_(p), d_(d), sel_(p.sel), smnu_(Smnu), bericht(p, {Hmnu, Mnu, Smnu, 0})
+TRondeLijstForm::TRondeLijstForm(Programma& p, Diensten& d, const RondeLijstTeksten& teksten, bool metHtml, QWidget* parent)
+    : QDialog(parent), p_(p), d_(d), sel_(p.sel), teksten_(teksten)
 {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     auto* v = new QVBoxLayout(this);
@@ -103,7 +126,8 @@ TRondeLijstForm::TRondeLijstForm(Programma& p, Diensten& d, int Smnu, bool metHt
     midden_->addWidget(Lijstweergave, 1);
     v->addLayout(midden_, 1);
 
-    uitvoer_ = std::make_unique<LijstUitvoer>(p, d, this, Hmnu, Mnu, Smnu, 0);
+    const tekst::Plaats& plaats = teksten_.plaats;
+    uitvoer_ = std::make_unique<LijstUitvoer>(p, d, this, plaats.Hmnu, plaats.Mnu, plaats.Smnu, plaats.Prog);
     uitvoer_->Lijstweergave = Lijstweergave;
 
     connect(SluitKnop, &QPushButton::clicked, this, &TRondeLijstForm::reject);
@@ -131,7 +155,7 @@ TRondeLijstForm::~TRondeLijstForm() = default;
 
 void TRondeLijstForm::Start()
 {
-    LeesObjectTekst(p_, Hmnu, Mnu, smnu_, 0, this);
+    LeesObjectTekst(p_, teksten_.plaats, this);
     basistitel_ = windowTitle();
     if (HeeftCompetitie())
         BepaalStartenEindronde(Comp(), sel_);
@@ -183,7 +207,7 @@ QString TRondeLijstForm::Seizoen() const
     return p_.Seizoen();
 }
 
-LijstKop TRondeLijstForm::Kop(int kolommen) const
+LijstKop TRondeLijstForm::Kop(std::initializer_list<tekst::Bericht> koppen) const
 {
     LijstKop k;
     bool genoemd = false;
@@ -191,19 +215,19 @@ LijstKop TRondeLijstForm::Kop(int kolommen) const
     const TGroepgegRij& c = Comp();
     QStringList sub;
     if (c.AantalCycli > 1 && !genoemd)
-        sub << p_.Woord(113).toLower() + QLatin1Char(' ') + QString::number(sel_.HuidigeCyclus);
+        sub << p_.Bericht(tekst::Woorden::Cyclus).toLower() + QLatin1Char(' ') + QString::number(sel_.HuidigeCyclus);
     sub << Seizoen();
     k.subtitel = sub.join(QLatin1Char(' '));
-    for (int i = 0; i < kolommen; ++i)
-        k.koppen << bericht(20 + i);
+    for (tekst::Bericht kop : koppen)
+        k.koppen << p_.Bericht(kop);
     k.StartRonde = sel_.StartRonde > 0 ? sel_.StartRonde : 1;
     k.team = IsTeam();
     k.BreedteVoornaam = breedtes_.BreedteVoornaam;
     k.BreedteNaam = breedtes_.BreedteNaam;
     k.BreedteSpelersnaam = breedtes_.BreedteSpelersnaam;
     k.basisnaam = listkit::competitionPart(sel_.HuidigeGroep, c.AantalCycli, c.CompetitiePerCyclus, sel_.HuidigeCyclus)
-        + listkit::fileNameWord(p_.teksten.LeesLijstTekst(sel_.HuidigeTaal, Hmnu, Mnu, smnu_, 0, 1));
-    k.labels = {bericht(10), bericht(11), QString()};
+        + listkit::fileNameWord(LijstTekst(p_, sel_, teksten_.plaats));
+    k.labels = {p_.Bericht(teksten_.blad), p_.Bericht(teksten_.datum), QString()};
     return k;
 }
 
@@ -245,7 +269,7 @@ void TRondeLijstForm::ToonRijen(const listkit::ListDescription& d)
 
 void TRondeLijstForm::KiesCompetitie(int groep)
 {
-    if (!GeldigeCompetitie(p_, sel_, groep, Competities, bericht(2)))
+    if (!GeldigeCompetitie(p_, sel_, groep, Competities, p_.Bericht(teksten_.buitenBereik)))
         return;
     if (groep != sel_.HuidigeGroep) {
         Verlaat();
@@ -274,7 +298,7 @@ void TRondeLijstForm::KiesCyclus(int cyclus)
     if (!HeeftCompetitie())
         return;
     if (!CyclusBegonnen(c, cyclus)) {
-        bericht.Meld(MessageKind::Warning, 2, QString::number(std::max(1, c.AantalCycli)));
+        p_.ui.message(MessageKind::Warning, p_.Bericht(teksten_.buitenBereik) + QLatin1Char(' ') + QString::number(std::max(1, c.AantalCycli)));
         Cycli->setCurrentIndex(std::max(0, Cycli->findText(QString::number(sel_.HuidigeCyclus))));
         return;
     }
@@ -340,7 +364,7 @@ bool TRondeLijstForm::SlaOpAlsJPG() { return uitvoer_->SlaOpAlsJPG(Beschrijving(
 // ---- Round results -------------------------------------------------------------------------------
 
 TUitslagenLijstForm::TUitslagenLijstForm(Programma& p, Diensten& d, QWidget* parent)
-    : TRondeLijstForm(p, d, SmnuUitslagen, true, parent)
+    : TRondeLijstForm(p, d, UitslagenLijstTeksten, true, parent)
 {
     setObjectName(QStringLiteral("UitslagenLijstForm"));
     setWindowTitle(QStringLiteral("Uitslagen"));
@@ -392,16 +416,16 @@ void TUitslagenLijstForm::VulLijst()
     for (int k = 1; k <= aantal; ++k)
         Ronden->addItem(QString::number(k));
     Ronden->setCurrentIndex(std::clamp(sel_.HuidigeRonde - start, 0, aantal - 1));
-    setWindowTitle(basistitel_ + QLatin1Char(' ') + Naam() + QLatin1Char(' ') + p_.Woord(8) + QLatin1Char(' ')
+    setWindowTitle(basistitel_ + QLatin1Char(' ') + Naam() + QLatin1Char(' ') + p_.Bericht(tekst::Woorden::Ronde) + QLatin1Char(' ')
                    + QString::number(sel_.HuidigeRonde - start + 1) + QLatin1Char(' ') + Seizoen());
 
     weergave_ = std::make_unique<RondeWeergave>(Lijst(), sel_.HuidigeGroep, BepaalUitslagTekst(Lijst()), breedtes_);
     regels_ = LeesRondeUitslagen(Lijst(), sel_.HuidigeGroep, sel_.HuidigeRonde);
-    const RondeGegevens datum = LeesRondeGegevens(p_.db, sel_.HuidigJaar, sel_.HuidigeGroep, sel_.HuidigeRonde);
+    const RondeGegevens datum = LeesRondeGegevens(Lijst().kern, sel_.HuidigeGroep, sel_.HuidigeRonde);
     DatumVak->setText(datum.Datum.isValid() ? FormatDate(datum.Datum, p_.Formaatinstellingen) : QString());
 
     Lijstweergave->setColumnCount(6);
-    Lijstweergave->setHeaderLabels(Kolomkoppen(p_, SmnuUitslagen, 1, 6));
+    Lijstweergave->setHeaderLabels(Kolomkoppen(p_, uitslagen::plaats, 1, 6));
     for (const UitslagRegel& r : regels_) {
         const RegelTekst t = weergave_->Tekst(r, 0);
         auto* item = new QTreeWidgetItem(Lijstweergave, QStringList{t.WitVolgnr, t.Wit, t.Scheiding, t.ZwartVolgnr.trimmed(), t.Zwart, t.Uitslag});
@@ -419,7 +443,7 @@ listkit::ListDescription TUitslagenLijstForm::Beschrijving() const
 {
     if (!weergave_)
         return {};
-    const QString omschrijving = p_.Woord(8) + QLatin1Char(' ') + QString::number(sel_.HuidigeRonde - std::max(1, sel_.StartRonde) + 1);
+    const QString omschrijving = p_.Bericht(tekst::Woorden::Ronde) + QLatin1Char(' ') + QString::number(sel_.HuidigeRonde - std::max(1, sel_.StartRonde) + 1);
     return UitslagenLijst(Lijst(), *weergave_, regels_, omschrijving);
 }
 
@@ -428,7 +452,7 @@ QStringList TUitslagenLijstForm::ToonEerdereOntmoetingen(int rij)
     if (rij < 0 || rij >= int(regels_.size()) || regels_[size_t(rij)].VorigeRonde <= 0 || !weergave_)
         return {};
     const QStringList lijnen = EerdereOntmoetingen(Lijst(), *weergave_, regels_[size_t(rij)], sel_.HuidigeGroep, sel_.HuidigeRonde);
-    p_.ui.message(MessageKind::Information, bericht(3) + QLatin1Char('\n') + lijnen.join(QLatin1Char('\n')));
+    p_.ui.message(MessageKind::Information, p_.Bericht(uitslagen::EerderGespeeld) + QLatin1Char('\n') + lijnen.join(QLatin1Char('\n')));
     return lijnen;
 }
 
@@ -438,7 +462,7 @@ void TUitslagenLijstForm::KiesRonde(int k)
     const int aantal = sel_.EindRonde - start + 1;
     if (k < 1 || k > aantal) {
         if (aantal >= 1)
-            bericht.Meld(MessageKind::Warning, 4, QString::number(aantal));
+            p_.ui.message(MessageKind::Warning, p_.Bericht(uitslagen::RondeBuitenBereik) + QLatin1Char(' ') + QString::number(aantal));
         return;
     }
     if (start + k - 1 != sel_.HuidigeRonde) {
@@ -482,7 +506,7 @@ bool TUitslagenLijstForm::ExtraToets(QKeyEvent* k)
 // ---- Absences ------------------------------------------------------------------------------------
 
 TAfweziglijstForm::TAfweziglijstForm(Programma& p, Diensten& d, QWidget* parent)
-    : TRondeLijstForm(p, d, SmnuAfwezig, false, parent)
+    : TRondeLijstForm(p, d, AfweziglijstTeksten, false, parent)
 {
     setObjectName(QStringLiteral("AfweziglijstForm"));
     setWindowTitle(QStringLiteral("Afwezig"));
@@ -555,13 +579,13 @@ listkit::ListDescription TAfweziglijstForm::Beschrijving() const
 {
     if (!HeeftCompetitie())
         return {};
-    return AfwezigenLijst(rijen_, Kop(4));
+    return AfwezigenLijst(rijen_, Kop({afwezig::KolomRonde, afwezig::KolomVoornaam, afwezig::KolomNaam, afwezig::KolomReden}));
 }
 
 // ---- Adjourned games and games without result ------------------------------------------------------
 
 TPartijenLijstForm::TPartijenLijstForm(Programma& p, Diensten& d, PartijSoort soort, QWidget* parent)
-    : TRondeLijstForm(p, d, soort == PartijSoort::Afgebroken ? SmnuAfgebroken : SmnuGeenUitslag, soort == PartijSoort::GeenUitslag, parent),
+    : TRondeLijstForm(p, d, soort == PartijSoort::Afgebroken ? AfgebrokenTeksten : GeenUitslagTeksten, soort == PartijSoort::GeenUitslag, parent),
       soort_(soort)
 {
     AlleKnop = new QPushButton(this);
@@ -584,7 +608,7 @@ void TPartijenLijstForm::ToonAlle(bool alle)
 
 void TPartijenLijstForm::VulLijst()
 {
-    AlleKnop->setText(p_.Woord(128));
+    AlleKnop->setText(p_.Bericht(tekst::Woorden::AlleCompetities));
     AlleKnop->setVisible(p_.Jaargegevens.AantalGroepen >= 2 && HeeftCompetitie());
     rijen_ = LeesPartijen(Lijst(), soort_, alle_ ? 0 : sel_.HuidigeGroep, std::max(1, sel_.StartRonde), sel_.EindRonde);
     ToonRijen(Beschrijving());
@@ -603,11 +627,13 @@ listkit::ListDescription TPartijenLijstForm::Beschrijving() const
 {
     if (!HeeftCompetitie() && !alle_)
         return {};
-    LijstKop k = Kop(5);
+    LijstKop k = soort_ == PartijSoort::Afgebroken
+        ? Kop({afgebroken::KolomRonde, afgebroken::KolomCompetitie, afgebroken::KolomWit, afgebroken::KolomZwart, afgebroken::KolomUitslag})
+        : Kop({zonder::KolomRonde, zonder::KolomCompetitie, zonder::KolomWit, zonder::KolomZwart, zonder::KolomUitslag});
     if (alle_) {
-        k.titel = basistitel_ + QLatin1Char(' ') + p_.Woord(128);
+        k.titel = basistitel_ + QLatin1Char(' ') + p_.Bericht(tekst::Woorden::AlleCompetities);
         k.subtitel = Seizoen();
-        k.basisnaam = listkit::fileNameWord(p_.teksten.LeesLijstTekst(sel_.HuidigeTaal, Hmnu, Mnu, smnu_, 0, 1));
+        k.basisnaam = listkit::fileNameWord(LijstTekst(p_, sel_, teksten_.plaats));
     }
     return PartijenLijst(rijen_, k, alle_);
 }
@@ -656,7 +682,7 @@ QLabel* VetLabel(QWidget* ouder, const QString& naam, const QString& tekst)
 } // namespace
 
 TRondegegevensForm::TRondegegevensForm(Programma& p, Diensten& d, QWidget* parent)
-    : TRondeLijstForm(p, d, 9, true, parent)
+    : TRondeLijstForm(p, d, RondeoverzichtTeksten, true, parent)
 {
     setObjectName(QStringLiteral("RondegegevensForm"));
     setWindowTitle(QStringLiteral("Rondeoverzicht"));
@@ -703,7 +729,7 @@ void TRondegegevensForm::VulLijst()
 
     Leden->clear();
     Leden->setColumnCount(3);
-    Leden->setHeaderLabels(Kolomkoppen(p_, SmnuOverzicht, 2, 3));
+    Leden->setHeaderLabels(Kolomkoppen(p_, overzicht::plaats, 2, 3));
     for (const OverzichtLid& l : leden_) {
         auto* item = new QTreeWidgetItem(Leden, QStringList{l.VolgNr >= 1 ? QString::number(l.VolgNr).rightJustified(5) : QString(),
                                                             l.Voornaam.left(16), l.Naam});
@@ -718,7 +744,7 @@ void TRondegegevensForm::VulLijst()
     Leden->StartSearch();
 
     Lijstweergave->setColumnCount(10);
-    Lijstweergave->setHeaderLabels(Kolomkoppen(p_, SmnuOverzicht, 1, 10));
+    Lijstweergave->setHeaderLabels(Kolomkoppen(p_, overzicht::plaats, 1, 10));
     Lijstweergave->setColumnHidden(6, c.PuntenSysteem != PuntenSysteem::Zwitsers);
     Lijstweergave->setColumnHidden(7, c.PuntenSysteem != PuntenSysteem::Zwitsers);
     Lijstweergave->setColumnHidden(9, !extern_);
@@ -743,7 +769,7 @@ void TRondegegevensForm::KiesLid(int rij)
         bezig_ = was;
     }
     const OverzichtBlok b = OverzichtRegels(*lijnen_, leden_[size_t(rij)].Lidnummer, std::max(1, sel_.StartRonde), sel_.EindRonde,
-                                            p_.Woord(21));
+                                            p_.Bericht(tekst::Woorden::CyclusLijst));
     for (const PopupRegel& r : b.regels) {
         auto* item = new QTreeWidgetItem(Lijstweergave, r.cellen);
         for (int k : {0, 5, 6, 7, 8, 9})
@@ -777,10 +803,12 @@ OverzichtKop TRondegegevensForm::OverzichtKop() const
     k.lijstNaam = basistitel_;
     k.StartRonde = std::max(1, sel_.StartRonde);
     k.EindRonde = sel_.EindRonde;
-    k.labels = {bericht(10), bericht(11), QString()};
-    k.woorden = {p_.Woord(40), p_.Woord(21), p_.Woord(24), p_.Woord(35), p_.Woord(36), p_.Woord(25),
-                 [this](int n) { return p_.Woord(n); }};
-    k.koppen = Kolomkoppen(p_, SmnuOverzicht, 1, 10);
+    k.labels = {p_.Bericht(teksten_.blad), p_.Bericht(teksten_.datum), QString()};
+    namespace w = tekst::Woorden;
+    k.woorden = {p_.Bericht(w::Speler),       p_.Bericht(w::CyclusLijst), p_.Bericht(w::Barrierepunten),
+                 p_.Bericht(w::Startpunten),  p_.Bericht(w::Startwaarde), p_.Bericht(w::Totaal),
+                 [this](tekst::Bericht b) { return p_.Bericht(b); }};
+    k.koppen = Kolomkoppen(p_, overzicht::plaats, 1, 10);
     return k;
 }
 
@@ -802,7 +830,7 @@ listkit::ListDescription TRondegegevensForm::TekstBeschrijving() const
     roundlists::OverzichtKop k = OverzichtKop();
     const TGroepgegRij& c = Comp();
     k.basisnaam = listkit::competitionPart(sel_.HuidigeGroep, c.AantalCycli, c.CompetitiePerCyclus, sel_.HuidigeCyclus)
-        + listkit::fileNameWord(p_.teksten.LeesLijstTekst(sel_.HuidigeTaal, Hmnu, Mnu, smnu_, 0, 1));
+        + listkit::fileNameWord(LijstTekst(p_, sel_, teksten_.plaats));
     return OverzichtLijst(*lijnen_, leden_, k);
 }
 
@@ -820,7 +848,7 @@ void TRondegegevensForm::CyclusGekozen()
 // ---- Announced absences in the coming rounds ---------------------------------------------------
 
 TAfzeggingenLijstForm::TAfzeggingenLijstForm(Programma& p, Diensten& d, QWidget* parent)
-    : TRondeLijstForm(p, d, SmnuAfzeggingen, false, parent)
+    : TRondeLijstForm(p, d, AfzeggingenTeksten, false, parent)
 {
     setObjectName(QStringLiteral("AfzeggingenLijstForm"));
     setWindowTitle(QStringLiteral("Toekomstige afzeggingen"));
@@ -858,7 +886,7 @@ void TAfzeggingenLijstForm::VulLijst()
     for (QWidget* w : std::initializer_list<QWidget*>{LabelCyclus, VorigeCyc, Cycli, VolgendeCyc})
         w->setVisible(false);
     setWindowTitle(basistitel_ + QStringLiteral("  ") + (Comp().CompetitieNaam.isEmpty()
-                       ? p_.Woord(7) + QLatin1Char(' ') + QString::number(sel_.HuidigeGroep) : Comp().CompetitieNaam)
+                       ? p_.Bericht(tekst::Woorden::Competitie) + QLatin1Char(' ') + QString::number(sel_.HuidigeGroep) : Comp().CompetitieNaam)
                    + QLatin1Char(' ') + Seizoen());
     gegevens_ = LeesAfzeggingen(Lijst(), sel_.HuidigeGroep);
     RondeLabel->setVisible(gegevens_.perRonde);
@@ -873,17 +901,18 @@ listkit::ListDescription TAfzeggingenLijstForm::Beschrijving() const
 {
     if (!HeeftCompetitie())
         return {};
-    LijstKop k = Kop(0);
+    LijstKop k = Kop();
     k.titel = basistitel_ + QLatin1Char(' ') + (Comp().CompetitieNaam.isEmpty()
-                  ? p_.Woord(7) + QLatin1Char(' ') + QString::number(sel_.HuidigeGroep) : Comp().CompetitieNaam);
+                  ? p_.Bericht(tekst::Woorden::Competitie) + QLatin1Char(' ') + QString::number(sel_.HuidigeGroep) : Comp().CompetitieNaam);
     k.subtitel = Seizoen();
-    return AfzeggingenLijst(gegevens_, k, IsTeam() ? p_.Woord(140) : p_.Woord(141), p_.Woord(142));
+    return AfzeggingenLijst(gegevens_, k, IsTeam() ? p_.Bericht(tekst::Woorden::Team) : p_.Bericht(tekst::Woorden::NaamKolom),
+                            p_.Bericht(tekst::Woorden::RedenKolom));
 }
 
 void TAfzeggingenLijstForm::WijzigRij(int rij)
 {
     if (gegevens_.rijen.empty()) {
-        bericht.Meld(MessageKind::Warning, 1);
+        p_.ui.message(MessageKind::Warning, p_.Bericht(afzeggingen::Leeg));
         return;
     }
     if (!wijzig_ || rij < 0 || rij >= int(gegevens_.rijen.size()))
@@ -927,13 +956,12 @@ TIntRondegegevensForm::TIntRondegegevensForm(Programma& p, Diensten&, int Tag, Q
     Lijstweergave = benoemd::VasteLijst(this);
     v->addWidget(Lijstweergave, 1);
     connect(SluitKnop, &QPushButton::clicked, this, &QDialog::reject);
-    LeesObjectTekst(p, PopupHmnu, PopupMnu, PopupSmnu, PopupProg, this);
+    LeesObjectTekst(p, tekst::IntRondegegevens::plaats, this);
 
     LijstOmgeving o = LijstOmgeving::Van(p);
     if (selectie)
         o.kern.sel = *selectie;
-    const Selectie& sel = o.kern.sel;
-    const int groep = sel.HuidigeGroep;
+    const int groep = o.kern.sel.HuidigeGroep;
     const bool heeft = groep >= 1 && groep <= p.Jaargegevens.AantalGroepen && p.Competitiegegevens.Gegevens.inRange(groep);
     const TGroepgegRij c = heeft ? p.Competitiegegevens.Gegevens[groep] : TGroepgegRij{};
     const bool team = heeft && IsTeamCompetitie(c) && !p.TeamSpelersSorteren;
@@ -942,24 +970,11 @@ TIntRondegegevensForm::TIntRondegegevensForm(Programma& p, Diensten&, int Tag, Q
                              QStringLiteral("WP"), QStringLiteral("SB"), QStringLiteral("Rating"), QStringLiteral("Rating ext.")};
     Lijstweergave->setColumnCount(int(koppen.size()));
     Lijstweergave->setHeaderLabels(koppen);
-    if (heeft && LidBestaat(p.db, Tag)) {
-        const QScreen* scherm = screen();
-        const NaamBreedtes b = BepaalNaamlengte(o, groep, AlleSpelers, scherm ? scherm->size().width() : 1024);
-        RondeLijnInvoer in = LaadRondeLijnen(o, groep);
-        in.BreedteVoornaam = b.BreedteVoornaam;
-        bool extern_ = false;
-        if (p.Jaargegevens.RatingExtern)
-            for (const standings::Uitslag& u : in.rijen)
-                extern_ = extern_ || u.WedstrijdType <= int(WedstrijdType::Afgezegd);
-        in.RatingTgstTonen = extern_;
-        const RondeLijnen s(std::move(in));
-        PopupRondes r;
-        r.StartRonde = std::max(1, sel.StartRonde);
-        r.EersteRonde = IsKnockout(c) ? c.StartrondeKnockoutComp : r.StartRonde;
-        r.HuidigeRonde = sel.HuidigeRonde;
-        const PopupWoorden w{p.Woord(35), p.Woord(21), p.Woord(24), p.Woord(36), p.Woord(148), p.Woord(25)};
-        regels_ = PopupRegels(s, Tag, r, w);
-        const QString naam = s.VolleNaam(Tag);
+    const QScreen* scherm = screen();
+    PopupBeeld beeld = LeesPopup(o, Tag, scherm ? scherm->size().width() : 1024);
+    if (beeld.gevonden) {
+        regels_ = std::move(beeld.regels);
+        const QString& naam = beeld.naam;
         if (!naam.isEmpty())
             KopLabel->setText(KopLabel->text() + QLatin1Char(' ') + naam);
         for (const PopupRegel& l : regels_) {
@@ -978,7 +993,7 @@ TIntRondegegevensForm::TIntRondegegevensForm(Programma& p, Diensten&, int Tag, Q
         Lijstweergave->setColumnHidden(7, !team);
         Lijstweergave->setColumnHidden(8, c.PuntenSysteem != PuntenSysteem::Zwitsers);
         Lijstweergave->setColumnHidden(9, c.PuntenSysteem != PuntenSysteem::Zwitsers);
-        Lijstweergave->setColumnHidden(11, !extern_);
+        Lijstweergave->setColumnHidden(11, !beeld.ratingExtern);
         if (Lijstweergave->topLevelItemCount() > 0) {
             QTreeWidgetItem* laatste = Lijstweergave->topLevelItem(Lijstweergave->topLevelItemCount() - 1);
             Lijstweergave->setCurrentItem(laatste);

@@ -9,6 +9,7 @@
 #include "competition/roundlists/rondelijsten.h"
 #include "competition/results/rondeweergave.h"
 #include "app/lists/lijstmaten.h"
+#include "app/texts/tekstsleutel.h"
 #include "competition/participants/poorten.h"
 
 #include <QDialog>
@@ -33,7 +34,14 @@ class TMyComboBox;
 class TMyListView;
 class LijstUitvoer;
 
-// The frame every list shares. Smnu is the dialog's text coordinate (3, 2, Smnu, 0).
+// Where the texts of one list are: its place and the messages every list has there.
+struct RondeLijstTeksten {
+    tekst::Plaats plaats;
+    tekst::Bericht buitenBereik; // a number out of range, then the highest
+    tekst::Bericht blad, datum;  // the printed page's labels
+};
+
+// The frame every list shares.
 class TRondeLijstForm : public QDialog {
     Q_OBJECT
 public:
@@ -75,7 +83,7 @@ public:
     void reject() override;
 
 protected:
-    TRondeLijstForm(Programma& p, Diensten& d, int Smnu, bool metHtml, QWidget* parent);
+    TRondeLijstForm(Programma& p, Diensten& d, const RondeLijstTeksten& teksten, bool metHtml, QWidget* parent);
     void Start();
     void Vul();
     virtual void VulLijst() = 0;
@@ -96,7 +104,8 @@ protected:
     // The shown name: the cycle's own name, else the competition's, else the word and number.
     QString Naam(bool* cyclusGenoemd = nullptr) const;
     QString Seizoen() const;
-    roundlists::LijstKop Kop(int kolommen) const;
+    // The heading of the list, with the column headings `koppen`.
+    roundlists::LijstKop Kop(std::initializer_list<tekst::Bericht> koppen = {}) const;
     // Puts the rows of `d` in the list view.
     void ToonRijen(const listkit::ListDescription& d);
     // The lists' and the standings' contexts of the program state with the dialog's selection.
@@ -108,8 +117,7 @@ protected:
     Programma& p_;
     Diensten& d_;
     Selectie sel_;
-    int smnu_;
-    Formberichten bericht; // the messages of the list at (3, 2, smnu_, 0)
+    RondeLijstTeksten teksten_;
     QString basistitel_;
     NaamBreedtes breedtes_;
     bool bezig_ = false;
@@ -121,7 +129,7 @@ private:
     void VulCombos();
 };
 
-// The pairings and results of one round (3, 2, 5, 0).
+// The pairings and results of one round.
 class TUitslagenLijstForm : public TRondeLijstForm {
     Q_OBJECT
 public:
@@ -150,7 +158,7 @@ private:
     std::unique_ptr<RondeWeergave> weergave_;
 };
 
-// The absences of one kind over the shown rounds (3, 2, 6, 0).
+// The absences of one kind over the shown rounds.
 class TAfweziglijstForm : public TRondeLijstForm {
     Q_OBJECT
 public:
@@ -172,8 +180,8 @@ private:
     std::vector<roundlists::AfwezigRij> rijen_;
 };
 
-// The adjourned games (3, 2, 7, 0) or the games without result (3, 2, 8, 0), of the shown
-// competition or of all of them (competition 0).
+// The adjourned games or the games without result, of the shown competition or of all of them
+// (competition 0).
 class TPartijenLijstForm : public TRondeLijstForm {
     Q_OBJECT
 public:
@@ -214,8 +222,7 @@ protected:
     HelpOnderwerp HelpPagina() const override { return HelpOnderwerp::GeenUitslag; }
 };
 
-// The round overview: the members on the left, the round lines of the chosen one on the right
-// (3, 2, 9, 0). An earlier cycle is shown with the standings after its last round; leaving the
+// The round overview: the members on the left, the round lines of the chosen one on the right. An earlier cycle is shown with the standings after its last round; leaving the
 // competition or the dialog, however it is closed, puts the standings back to the last entered round.
 class TRondegegevensForm : public TRondeLijstForm {
     Q_OBJECT
@@ -246,7 +253,7 @@ private:
     int gekozen_ = 0;
 };
 
-// The absences announced for the coming rounds, and the standing reasons (3, 2, 13, 0). A row opens
+// The absences announced for the coming rounds, and the standing reasons. A row opens
 // the participant editor, when there is one, to change them.
 class TAfzeggingenLijstForm : public TRondeLijstForm {
     Q_OBJECT
@@ -275,7 +282,7 @@ private:
 };
 
 // One member's rounds of the selection's competition up to its round, with the extra lines and the
-// total (3, 1, 1, 8). Tag: the member number; `selectie`: the selection of the dialog that opened
+// total. Tag: the member number; `selectie`: the selection of the dialog that opened
 // it (none: the program's). Reads only.
 class TIntRondegegevensForm : public QDialog {
     Q_OBJECT

@@ -4,7 +4,7 @@
 #include "app/state/programma.h"
 #include "app/ui/kit/competitiekeuze.h"
 #include "competition/ronden.h"
-#include "seasons/afwezigheid.h"
+#include "competition/standings/lijstnaam.h"
 
 #include <QComboBox>
 #include <algorithm>
@@ -45,19 +45,9 @@ bool GeldigeCompetitie(Programma& p, const Selectie& sel, int groep, TCompetitie
 
 QString LijstNaam(Programma& p, const Selectie& sel, const TGroepgegRij& groep, bool* cyclusGenoemd)
 {
-    if (cyclusGenoemd)
-        *cyclusGenoemd = false;
-    if (groep.AantalCycli > 1 && groep.CompetitiePerCyclus) {
-        const QString naam = LeesCyclusnaam(p.db, sel.HuidigJaar, sel.HuidigeGroep, sel.HuidigeCyclus);
-        if (!naam.trimmed().isEmpty()) {
-            if (cyclusGenoemd)
-                *cyclusGenoemd = true;
-            return naam;
-        }
-    }
-    if (!groep.CompetitieNaam.isEmpty())
-        return groep.CompetitieNaam;
-    return p.Woord(7) + QLatin1Char(' ') + QString::number(sel.HuidigeGroep);
+    Omgeving kern = Omgeving::Van(p);
+    kern.sel = sel;
+    return LijstNaam(kern, groep, cyclusGenoemd);
 }
 
 } // namespace club

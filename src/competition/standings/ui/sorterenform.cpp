@@ -7,11 +7,16 @@
 #include "competition/standings/ui/standui.h"
 #include "app/texts/teksten.h"
 #include "app/ui/kit/formteksten.h"
+#include "tekst/standings.h"
 
 #include <QLabel>
 #include <QProgressBar>
 
 namespace club {
+
+namespace {
+namespace sorteren = tekst::SorterenIntern;
+}
 
 TSorterenForm::TSorterenForm(Programma& p, int Groep, QWidget* parent, const Selectie* selectie)
     : TVoortgangForm(parent, QStringLiteral("SorterenForm")), p_(p), groep_(Groep), sel_(selectie ? *selectie : p.sel)
@@ -21,28 +26,23 @@ TSorterenForm::TSorterenForm(Programma& p, int Groep, QWidget* parent, const Sel
     Balk->setRange(0, 1000);
     // Each competition of a recalculation of all shows its dialog a moment.
     StartNa(100);
-    LeesObjectTekst(p, 3, 1, 12, 0, this);
+    LeesObjectTekst(p, sorteren::plaats, this);
     setWindowTitle(windowTitle() + QLatin1Char(' ') + QString::number(Groep));
-}
-
-QString TSorterenForm::StatusTekst(int nr) const
-{
-    return p_.teksten.LeesStatusBarTekst(p_.sel.HuidigeTaal, 3, 1, 12, 0, nr);
 }
 
 bool TSorterenForm::Werk(const Progress& voortgang)
 {
     BusyCursor bezig(p_.ui, BusyCursor::ClearsStatus);
-    p_.ui.status(StatusTekst(8) + QLatin1Char(' ') + QString::number(groep_) + QStringLiteral("..."));
-    Stap->setText(StatusTekst(2));
+    p_.ui.status(p_.Statustekst(sorteren::HerberekenenCompetitie) + QLatin1Char(' ') + QString::number(groep_) + QStringLiteral("..."));
+    Stap->setText(p_.Statustekst(sorteren::PuntenBerekenen));
     StandOmgeving o = StandOmgevingVan(p_, sel_);
     const bool gelukt = SorteerCompetitieKern(o, groep_, [this, &voortgang](int positie, int maximum) {
         // The ranking's steps follow the recalculation's: the line tells which one is under way.
         if (Balk->maximum() != maximum)
-            Stap->setText(StatusTekst(7));
+            Stap->setText(p_.Statustekst(sorteren::UitslagenOpslaan));
         voortgang(positie, maximum);
     });
-    Stap->setText(StatusTekst(9));
+    Stap->setText(p_.Statustekst(sorteren::Gereed));
     return gelukt;
 }
 

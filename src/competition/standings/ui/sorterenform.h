@@ -19,8 +19,6 @@ protected:
     bool Werk(const Progress& voortgang) override;
 
 private:
-    QString StatusTekst(int nr) const;
-
     Programma& p_;
     int groep_;
     Selectie sel_;

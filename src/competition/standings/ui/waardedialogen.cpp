@@ -19,6 +19,7 @@
 #include "app/ui/kit/veldbesturing.h"
 #include "competition/standings/herberekening.h"
 #include "platform/utils.h"
+#include "tekst/standings.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -36,9 +37,9 @@ using benoemd::Knop;
 
 // ---------------------------------------------------------------------------------------------
 
-TCompetitieWaardeForm::TCompetitieWaardeForm(Programma& p, Diensten& d, int Smnu, HelpOnderwerp helpOnderwerp,
+TCompetitieWaardeForm::TCompetitieWaardeForm(Programma& p, Diensten& d, const WaardeTeksten& teksten, HelpOnderwerp helpOnderwerp,
                                              QWidget* parent)
-    : QDialog(parent), p_(p), d_(d), bericht_(p, {3, 1, Smnu, 0}), groep_(p.sel.HuidigeGroep), helpOnderwerp_(helpOnderwerp)
+    : QDialog(parent), p_(p), d_(d), teksten_(teksten), groep_(p.sel.HuidigeGroep), helpOnderwerp_(helpOnderwerp)
 {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     auto* v = new QVBoxLayout(this);
@@ -82,7 +83,7 @@ TCompetitieWaardeForm::TCompetitieWaardeForm(Programma& p, Diensten& d, int Smnu
     connect(VorigeKnop, &QPushButton::clicked, this, &TCompetitieWaardeForm::VorigeCompetitie);
     connect(VolgendeKnop, &QPushButton::clicked, this, &TCompetitieWaardeForm::VolgendeCompetitie);
 
-    LeesObjectTekst(p, 3, 1, Smnu, 0, this);
+    LeesObjectTekst(p, teksten_.plaats, this);
     for (int i = 0; i < Volgorden->count(); ++i)
         volgorden_ << Volgorden->itemText(i);
 
@@ -136,7 +137,7 @@ void TCompetitieWaardeForm::CompetitieGekozen(int index)
     if (!groep)
         return;
     if (*groep < 1 || *groep > p_.Jaargegevens.AantalGroepen) {
-        bericht_.Meld(MessageKind::Warning, 2, QString::number(p_.Jaargegevens.AantalGroepen));
+        p_.ui.message(MessageKind::Warning, p_.Bericht(teksten_.buitenBereik) + QLatin1Char(' ') + QString::number(p_.Jaargegevens.AantalGroepen));
         Competities->Kies(groep_);
         return;
     }
@@ -163,7 +164,7 @@ bool TCompetitieWaardeForm::eventFilter(QObject* o, QEvent* e)
 void TCompetitieWaardeForm::VoerUit()
 {
     if (MagUitvoeren()
-        && bericht_.Bevestigd(MessageKind::Information, 1)) {
+        && p_.ui.question(MessageKind::Information, p_.Bericht(teksten_.vraag), Buttons::YesNo) == Answer::Yes) {
         Voer(Volgorden->currentIndex());
     }
     accept();
@@ -177,7 +178,10 @@ void TCompetitieWaardeForm::ToonHelp()
 // ---------------------------------------------------------------------------------------------
 
 TWaardepuntenForm::TWaardepuntenForm(Programma& p, Diensten& d, QWidget* parent)
-    : TCompetitieWaardeForm(p, d, 6, HelpOnderwerp::StartWaarden, parent)
+    : TCompetitieWaardeForm(p, d,
+                            {tekst::StartwaardenToekennen::plaats, tekst::StartwaardenToekennen::VraagToekennen,
+                             tekst::StartwaardenToekennen::CompetitieBuitenBereik},
+                            HelpOnderwerp::StartWaarden, parent)
 {
     setObjectName(QStringLiteral("WaardepuntenForm"));
     ToonCompetitie(true);
@@ -202,7 +206,10 @@ void TWaardepuntenForm::Voer(int code)
 // ---------------------------------------------------------------------------------------------
 
 TBarrierepuntenForm::TBarrierepuntenForm(Programma& p, Diensten& d, QWidget* parent)
-    : TCompetitieWaardeForm(p, d, 4, HelpOnderwerp::Barriere, parent)
+    : TCompetitieWaardeForm(p, d,
+                            {tekst::BarrierepuntenToekennen::plaats, tekst::BarrierepuntenToekennen::VraagToekennen,
+                             tekst::BarrierepuntenToekennen::CompetitieBuitenBereik},
+                            HelpOnderwerp::Barriere, parent)
 {
     setObjectName(QStringLiteral("BarrierepuntenForm"));
     ToonCompetitie(true);
@@ -225,7 +232,10 @@ void TBarrierepuntenForm::Voer(int code)
 // ---------------------------------------------------------------------------------------------
 
 TSubgroepenForm::TSubgroepenForm(Programma& p, Diensten& d, QWidget* parent)
-    : TCompetitieWaardeForm(p, d, 5, HelpOnderwerp::Subgroepen, parent)
+    : TCompetitieWaardeForm(p, d,
+                            {tekst::SubgroepenToekennen::plaats, tekst::SubgroepenToekennen::VraagToekennen,
+                             tekst::SubgroepenToekennen::CompetitieBuitenBereik},
+                            HelpOnderwerp::Subgroepen, parent)
 {
     setObjectName(QStringLiteral("SubgroepenForm"));
     ToonCompetitie(true);
@@ -247,7 +257,7 @@ void TSubgroepenForm::ToonCompetitie(bool)
 bool TSubgroepenForm::MagUitvoeren()
 {
     if (p_.Competitiegegevens.Gegevens[groep_].AantalSubgroepen < 1) {
-        bericht_.Meld(MessageKind::Information, 3);
+        p_.ui.message(MessageKind::Information, p_.Bericht(tekst::SubgroepenToekennen::GeenSubgroepen));
         return false;
     }
     return true;
@@ -263,7 +273,10 @@ void TSubgroepenForm::Voer(int code)
 // ---------------------------------------------------------------------------------------------
 
 TVolgnrVolgordeForm::TVolgnrVolgordeForm(Programma& p, Diensten& d, QWidget* parent)
-    : TCompetitieWaardeForm(p, d, 7, HelpOnderwerp::Volgnummers, parent)
+    : TCompetitieWaardeForm(p, d,
+                            {tekst::VolgnummersToekennen::plaats, tekst::VolgnummersToekennen::VraagToekennen,
+                             tekst::VolgnummersToekennen::CompetitieBuitenBereik},
+                            HelpOnderwerp::Volgnummers, parent)
 {
     setObjectName(QStringLiteral("VolgnrVolgordeForm"));
     ToonCompetitie(true);
@@ -286,8 +299,20 @@ void TVolgnrVolgordeForm::Voer(int code)
 // ---------------------------------------------------------------------------------------------
 
 TTestHoogsteWaardeForm::TTestHoogsteWaardeForm(Programma& p, Diensten& d, int aantalSpelers, QWidget* parent, int groep)
-    : QDialog(parent), p_(p), d_(d), groep_(groep > 0 ? groep : p.sel.HuidigeGroep), aantal_(aantalSpelers)
+    : QDialog(parent), p_(p), d_(d), groep_(groep > 0 ? groep : p.sel.HuidigeGroep), aantal_(aantalSpelers),
+      sessie_({},
+              [this](const VeldInvoer<TGroepgegRij>& in) {
+                  StandOmgeving o = StandOmgevingVan(p_);
+                  return SlaHoogsteWaardeOp(o, groep_, aantal_, in);
+              }),
+      sluiter_(*this, p.ui, sessie_, p.Bericht(tekst::HoogsteWaardeToekennen::VraagToekennen))
 {
+    sluiter_.VoorVraag([this] { velden_->Lees(sessie_.invoer); }).Opslag([this] {
+        if (!sessie_.Opslaan())
+            return false;
+        antwoord_ = Answer::Yes;
+        return true;
+    });
     setObjectName(QStringLiteral("TestHoogsteWaardeForm"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     const TGroepgegRij& g = p.Competitiegegevens.Gegevens[groep_];
@@ -318,12 +343,12 @@ TTestHoogsteWaardeForm::TTestHoogsteWaardeForm(Programma& p, Diensten& d, int aa
     HelpBij(HelpKnop, d_, HelpOnderwerp::HoogsteWaarde);
     connect(SluitKnop, &QPushButton::clicked, this, &TTestHoogsteWaardeForm::reject);
 
-    LeesObjectTekst(p, 0, 5, 0, 0, this);
+    LeesObjectTekst(p, tekst::HoogsteWaardeToekennen::plaats, this);
     setWindowTitle(windowTitle() + QLatin1Char(' ') + p.Seizoen());
     Competitie->setText(Competitie->text().trimmed() + QLatin1Char(' ')
                         + (g.CompetitieNaam.isEmpty() ? QString::number(groep_) : g.CompetitieNaam));
     HuidigeWaarde->setText(HuidigeWaarde->text().trimmed() + QLatin1Char(' ') + QString::number(g.HoogsteWaarde)
-                           + QStringLiteral("    ") + p.Woord(85) + QLatin1Char(' ') + QString::number(aantalSpelers));
+                           + QStringLiteral("    ") + p.Bericht(tekst::Woorden::AantalLeden) + QLatin1Char(' ') + QString::number(aantalSpelers));
 
     // The box over the competition's field, limited as the field asks and telling a refused
     // character at once; it opens with the proposal.
@@ -332,25 +357,20 @@ TTestHoogsteWaardeForm::TTestHoogsteWaardeForm(Programma& p, Diensten& d, int aa
     velden_->Beperk(HoogsteWaardeRegels(StandOmgevingVan(p_)));
     TGroepgegRij voorstel = g;
     voorstel.HoogsteWaarde = standings::VoorstelHoogsteWaarde(g, aantalSpelers);
-    invoer_.Vul(voorstel, velden_->Velden(), p.Formaatinstellingen);
-    velden_->Toon(invoer_);
+    VeldInvoer<TGroepgegRij> bijOpenen;
+    bijOpenen.Vul(voorstel, velden_->Velden(), p.Formaatinstellingen);
+    sessie_.Begin(bijOpenen);
+    velden_->Toon(sessie_.invoer);
     NieuweWaarde->selectAll();
     NieuweWaarde->setFocus();
 }
 
 TTestHoogsteWaardeForm::~TTestHoogsteWaardeForm() = default;
 
-VeldInvoer<TGroepgegRij> TTestHoogsteWaardeForm::Invoer() const
-{
-    VeldInvoer<TGroepgegRij> in = invoer_;
-    velden_->Lees(in);
-    return in;
-}
-
 bool TTestHoogsteWaardeForm::BepaalWaardePunten()
 {
-    StandOmgeving o = StandOmgevingVan(p_);
-    return SlaHoogsteWaardeOp(o, groep_, aantal_, Invoer());
+    velden_->Lees(sessie_.invoer);
+    return sessie_.Opslaan();
 }
 
 void TTestHoogsteWaardeForm::KenToe()
@@ -364,12 +384,7 @@ void TTestHoogsteWaardeForm::KenToe()
 void TTestHoogsteWaardeForm::reject()
 {
     antwoord_ = Answer::Cancel;
-    SluitMetVraag(*this, p_.ui, Invoer().Gewijzigd(invoer_), p_.Bericht(0, 5, 0, 0, 4), [this] {
-        if (!BepaalWaardePunten())
-            return false;
-        antwoord_ = Answer::Yes;
-        return true;
-    });
+    sluiter_.Sluit();
 }
 
 } // namespace club

@@ -8,7 +8,10 @@
 
 #include "competition/standings/herberekening.h"
 
+#include "app/state/rijsessie.h"
+#include "app/texts/tekstsleutel.h"
 #include "app/ui/kit/dialooghulp.h"
+#include "app/ui/kit/sluitvraag.h"
 #include "app/ui/kit/veldbesturing.h"
 #include "platform/userinterface.h"
 
@@ -27,6 +30,14 @@ namespace club {
 struct Programma;
 class Diensten;
 class TMyComboBox;
+
+// Where the texts of one of the four menu dialogs are: its place and the messages every one of them
+// has (the confirmation and the refusal of a competition number out of range).
+struct WaardeTeksten {
+    tekst::Plaats plaats;
+    tekst::Bericht vraag;
+    tekst::Bericht buitenBereik;
+};
 
 // The shape the four menu dialogs share: the competition list with previous and next, the order
 // list, confirm, close and help. The dialog works on its own competition and never changes
@@ -54,7 +65,7 @@ public:
     void CompetitieGekozen(int index);
 
 protected:
-    TCompetitieWaardeForm(Programma& p, Diensten& d, int Smnu, HelpOnderwerp helpOnderwerp, QWidget* parent);
+    TCompetitieWaardeForm(Programma& p, Diensten& d, const WaardeTeksten& teksten, HelpOnderwerp helpOnderwerp, QWidget* parent);
     bool eventFilter(QObject* o, QEvent* e) override;
 
     // Shows competition groep_: which orders it offers and which is chosen. `eerste` on opening.
@@ -70,7 +81,7 @@ protected:
 
     Programma& p_;
     Diensten& d_;
-    Formberichten bericht_; // the dialog's messages at (3, 1, Smnu, 0)
+    WaardeTeksten teksten_;
     int groep_;
 
 private:
@@ -121,8 +132,9 @@ protected:
 };
 
 // The new highest value of competition `groep` (0: HuidigeGroep), which has `aantalSpelers` playing
-// members. Its one box edits the competition's HoogsteWaarde by the field's description; closing it
-// otherwise than by its confirm button asks before a typed value goes.
+// members. Its one box edits the competition's HoogsteWaarde by the field's description, in a one-row
+// session the standings' core stores; closing it otherwise than by its confirm button asks before a
+// typed value goes.
 class TTestHoogsteWaardeForm : public QDialog {
     Q_OBJECT
 public:
@@ -151,14 +163,13 @@ public:
     void reject() override;
 
 private:
-    VeldInvoer<TGroepgegRij> Invoer() const;
-
     Programma& p_;
     Diensten& d_;
     int groep_;
     int aantal_;
     Answer antwoord_ = Answer::Cancel;
-    VeldInvoer<TGroepgegRij> invoer_; // as the dialog opened, with the proposal
+    RijSessie<TGroepgegRij> sessie_; // opened with the proposal
+    SessieSluiter sluiter_;
     std::unique_ptr<Veldbesturing<TGroepgegRij>> velden_;
 };
 

@@ -20,6 +20,7 @@
 #include "app/ui/lists/lijstindelingform.h"
 #include "app/ui/lists/lijstuitvoer.h"
 #include "app/ui/kit/rijkleuren.h"
+#include "tekst/standingslists.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -38,8 +39,26 @@ using namespace standingslists;
 
 namespace {
 
-constexpr int BerichtLeeg = 1;
-constexpr int BerichtBereik = 2;
+// The messages of each list at its place: the list is empty, a number out of range; and its status
+// text while it is made.
+struct RanglijstBerichten {
+    tekst::Bericht leeg, buitenBereik;
+    tekst::Status bezig;
+};
+
+const RanglijstBerichten& RanglijstBerichtenVan(const RanglijstSoort& s)
+{
+    static constexpr RanglijstBerichten ranglijst{tekst::Ranglijst::Leeg, tekst::Ranglijst::BuitenBereik, tekst::Ranglijst::Bezig};
+    static constexpr RanglijstBerichten rating{tekst::Ratinglijst::Leeg, tekst::Ratinglijst::BuitenBereik, tekst::Ratinglijst::Bezig};
+    static constexpr RanglijstBerichten stijgers{tekst::Stijgerlijst::Leeg, tekst::Stijgerlijst::BuitenBereik, tekst::Stijgerlijst::Bezig};
+    static constexpr RanglijstBerichten tpr{tekst::TPRlijst::Leeg, tekst::TPRlijst::BuitenBereik, tekst::TPRlijst::Bezig};
+    switch (s.LijstNummer) {
+    case 2: return rating;
+    case 3: return stijgers;
+    case 4: return tpr;
+    default: return ranglijst;
+    }
+}
 
 TMyComboBox* Keuze(QWidget* ouder, int nr, int breedte)
 {
@@ -53,7 +72,6 @@ TMyComboBox* Keuze(QWidget* ouder, int nr, int breedte)
 
 TRanglijstBasisForm::TRanglijstBasisForm(Programma& p, Diensten& d, int LijstNummer, QWidget* parent)
     : QDialog(parent), p_(p), d_(d), soort_(RanglijstSoortVan(LijstNummer)),
-      bericht(p, {3, 2, soort_.LijstNummer, 0}),
       lijst_(std::make_unique<Ranglijst>(LijstOmgeving::Van(p), soort_))
 {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
@@ -122,7 +140,7 @@ TRanglijstBasisForm::TRanglijstBasisForm(Programma& p, Diensten& d, int LijstNum
     // The participant editor belongs to the participants' subsystem; without it the button waits.
     deelnemerKnop->setEnabled(Heeft(d_, participants::WijzigDeelnemer));
 
-    uitvoer_ = std::make_unique<LijstUitvoer>(p, d, this, 3, 2, soort_.LijstNummer, 0);
+    uitvoer_ = std::make_unique<LijstUitvoer>(p, d, this, soort_.Plaats.Hmnu, soort_.Plaats.Mnu, soort_.Plaats.Smnu, soort_.Plaats.Prog);
     uitvoer_->Lijstweergave = ranglijst;
 
     connect(sluitKnop, &QPushButton::clicked, this, &TRanglijstBasisForm::reject);
@@ -158,7 +176,7 @@ TRanglijstBasisForm::TRanglijstBasisForm(Programma& p, Diensten& d, int LijstNum
 
     // Every list shows the teams of a team competition first.
     p_.TeamSpelersSorteren = false;
-    LeesObjectTekst(p_, 3, 2, soort_.LijstNummer, 0, this);
+    LeesObjectTekst(p_, soort_.Plaats, this);
     basistitel_ = windowTitle();
     BepaalStartenEindronde(Comp(), Kopie());
     VulListBox();
@@ -258,8 +276,8 @@ void TRanglijstBasisForm::VulListBox()
 {
     bezig_ = true;
     const BusyCursor wacht(p_.ui);
-    p_.ui.status(p_.teksten.LeesStatusBarTekst(Kopie().HuidigeTaal, 3, 2, soort_.LijstNummer, 0, 1));
-    LeesObjectTekst(p_, 3, 2, soort_.LijstNummer, 0, this);
+    p_.ui.status(p_.teksten.LeesStatusBarTekst(Kopie().HuidigeTaal, RanglijstBerichtenVan(soort_).bezig));
+    LeesObjectTekst(p_, soort_.Plaats, this);
     setWindowTitle(basistitel_ + QLatin1Char(' ') + BepaalRanglijstKoppen(lijst_->Om(), soort_).Venstertitel);
     VulCombos();
     if (kolommenOpnieuw_) {
@@ -312,7 +330,7 @@ void TRanglijstBasisForm::HerstelLaatsteRonde()
 
 void TRanglijstBasisForm::KiesCompetitie(int groep)
 {
-    if (!GeldigeCompetitie(p_, Kopie(), groep, competitieKeuze, bericht(BerichtBereik)) || groep == Kopie().HuidigeGroep)
+    if (!GeldigeCompetitie(p_, Kopie(), groep, competitieKeuze, p_.Bericht(RanglijstBerichtenVan(soort_).buitenBereik)) || groep == Kopie().HuidigeGroep)
         return;
     HerstelLaatsteRonde();
     Kopie().HuidigeGroep = groep;
@@ -361,7 +379,7 @@ void TRanglijstBasisForm::KiesCyclus(int cyclus)
     const TGroepgegRij& c = Comp();
     // A cycle that has not begun has no rounds to show.
     if (!CyclusBegonnen(c, cyclus)) {
-        bericht.Meld(MessageKind::Warning, BerichtBereik, QString::number(cyclusKeuze->count()));
+        p_.ui.message(MessageKind::Warning, p_.Bericht(RanglijstBerichtenVan(soort_).buitenBereik) + QLatin1Char(' ') + QString::number(cyclusKeuze->count()));
         cyclusKeuze->setCurrentIndex(cyclusKeuze->findText(QString::number(Kopie().HuidigeCyclus)));
         return;
     }
@@ -397,7 +415,7 @@ void TRanglijstBasisForm::WisselTeams()
 void TRanglijstBasisForm::WijzigSpeler()
 {
     if (lijst_->Aantal() == 0) {
-        bericht.Meld(MessageKind::Warning, BerichtLeeg);
+        p_.ui.message(MessageKind::Warning, p_.Bericht(RanglijstBerichtenVan(soort_).leeg));
         return;
     }
     OnthoudRij();

@@ -115,7 +115,6 @@ private:
     Programma& p_;
     Diensten& d_;
     const standingslists::RanglijstSoort& soort_;
-    Formberichten bericht; // the messages of the list at (3, 2, its number, 0)
     std::unique_ptr<standingslists::Ranglijst> lijst_;
     std::unique_ptr<LijstUitvoer> uitvoer_;
     QString basistitel_;

@@ -20,6 +20,7 @@
 #include "app/ui/kit/navigatietoetsen.h"
 #include "app/ui/lists/lijstuitvoer.h"
 #include "platform/utils.h"
+#include "tekst/standingslists.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -40,23 +41,20 @@ using namespace standingslists;
 
 namespace {
 
-// The dialogs' own words (messages of their coordinates).
-constexpr int WoordNaRonde = 6;
-constexpr int WoordCyclus = 7;
-constexpr int WoordSubgroep = 8;
-constexpr int WoordBlad = 9;
-constexpr int WoordDatum = 10;
-constexpr int WoordPercentage = 11;
-constexpr int WoordKolomNr = 14, WoordKolomVoornaam = 15, WoordKolomNaam = 16, WoordKolomPunten = 17;
-constexpr int WoordBarriere = 12;
-constexpr int WoordStartwaarde = 13;
-constexpr int WoordLegenda = 20; // then the eleven entries of the legend
+namespace kruis = tekst::Kruistabel;
+namespace score = tekst::Scoretabel;
 
+constexpr TabelTeksten KruistabelTeksten{kruis::plaats,        kruis::BuitenBereik,   kruis::TeBreed,  kruis::TeVeelDeelnemers,
+                                         kruis::TeVeelKolommen, kruis::Subgroep,       kruis::Blad,     kruis::Datum,
+                                         kruis::KolomNr,        kruis::KolomVoornaam,  kruis::KolomNaam, kruis::KolomPunten};
+constexpr TabelTeksten ScoretabelTeksten{score::plaats,        score::BuitenBereik,   score::TeBreed,  score::TeVeelDeelnemers,
+                                         score::TeVeelKolommen, score::Subgroep,       score::Blad,     score::Datum,
+                                         score::KolomNr,        score::KolomVoornaam,  score::KolomNaam, score::KolomPunten};
 
 } // namespace
 
-TTabelForm::TTabelForm(Programma& p, Diensten& d, int Smnu, const QString& cyclusCombo, QWidget* parent)
-    : QDialog(parent), p_(p), d_(d), smnu_(Smnu), bericht(p, {3, 2, Smnu, 0}), sel_(p.sel)
+TTabelForm::TTabelForm(Programma& p, Diensten& d, const TabelTeksten& teksten, const QString& cyclusCombo, QWidget* parent)
+    : QDialog(parent), p_(p), d_(d), teksten_(teksten), sel_(p.sel)
 {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint);
     auto* v = new QVBoxLayout(this);
@@ -99,7 +97,8 @@ TTabelForm::TTabelForm(Programma& p, Diensten& d, int Smnu, const QString& cyclu
     Lijstweergave->viewport()->installEventFilter(this);
     v->addWidget(Lijstweergave, 1);
 
-    uitvoer_ = std::make_unique<LijstUitvoer>(p, d, this, 3, 2, Smnu, 0);
+    const tekst::Plaats& plaats = teksten_.plaats;
+    uitvoer_ = std::make_unique<LijstUitvoer>(p, d, this, plaats.Hmnu, plaats.Mnu, plaats.Smnu, plaats.Prog);
     uitvoer_->Lijstweergave = Lijstweergave;
 
     connect(SluitKnop, &QPushButton::clicked, this, &TTabelForm::reject);
@@ -126,7 +125,7 @@ TTabelForm::~TTabelForm() = default;
 
 void TTabelForm::Start()
 {
-    LeesObjectTekst(p_, 3, 2, smnu_, 0, this);
+    LeesObjectTekst(p_, teksten_.plaats, this);
     basistitel_ = windowTitle();
     BepaalStartenEindronde(Comp(), sel_);
     Vul();
@@ -164,18 +163,19 @@ TabelKop TTabelForm::Kop(const QString& titel) const
 {
     TabelKop k;
     k.titel = titel;
-    k.lijstNaam = p_.teksten.LeesLijstTekst(sel_.HuidigeTaal, 3, 2, smnu_, 0, 1);
+    const tekst::Plaats& plaats = teksten_.plaats;
+    k.lijstNaam = p_.teksten.LeesLijstTekst(sel_.HuidigeTaal, plaats.Hmnu, plaats.Mnu, plaats.Smnu, plaats.Prog, 1);
     k.team = IsTeam();
     k.perc = Comp().SorterenOp == 1;
     // The column captions in the chosen language (the built-in Dutch ones when the table lacks them).
-    const auto woord = [this](int nr, QString& doel) {
-        if (const QString t = bericht(nr); !t.isEmpty())
+    const auto woord = [this](tekst::Bericht b, QString& doel) {
+        if (const QString t = p_.Bericht(b); !t.isEmpty())
             doel = t;
     };
-    woord(WoordKolomNr, k.nrKop);
-    woord(WoordKolomVoornaam, k.voornaamKop);
-    woord(WoordKolomNaam, k.naamKop);
-    woord(WoordKolomPunten, k.puntenKop);
+    woord(teksten_.kolomNr, k.nrKop);
+    woord(teksten_.kolomVoornaam, k.voornaamKop);
+    woord(teksten_.kolomNaam, k.naamKop);
+    woord(teksten_.kolomPunten, k.puntenKop);
     k.BreedteVoornaam = bv_;
     k.BreedteNaam = bn_;
     k.BreedteSpelersnaam = bs_;
@@ -183,7 +183,7 @@ TabelKop TTabelForm::Kop(const QString& titel) const
     k.basisnaam = listkit::competitionPart(sel_.HuidigeGroep, c.AantalCycli, c.CompetitiePerCyclus,
                                            sel_.HuidigeCyclus)
         + listkit::fileNameWord(k.lijstNaam);
-    k.labels = {bericht(WoordBlad), bericht(WoordDatum), bericht(WoordSubgroep)};
+    k.labels = {p_.Bericht(teksten_.blad), p_.Bericht(teksten_.datum), p_.Bericht(teksten_.subgroep)};
     return k;
 }
 
@@ -210,9 +210,9 @@ bool TTabelForm::LeesRijen(bool opNaam, bool perSubgroep, WaardeKolom waarde)
     v.perSubgroep = perSubgroep;
     v.waarde = waarde;
     v.opmaak = opmaak_;
-    gegevens_ = LaadTabel(p_.db, v);
+    gegevens_ = LaadTabel(Om().kern, v);
     if (gegevens_.teVeel) {
-        bericht.Meld(MessageKind::Warning, 4);
+        p_.ui.message(MessageKind::Warning, p_.Bericht(teksten_.teVeelDeelnemers));
         return false;
     }
     return true;
@@ -266,7 +266,7 @@ void TTabelForm::Herstel()
 
 void TTabelForm::KiesCompetitie(int groep)
 {
-    if (!GeldigeCompetitie(p_, sel_, groep, Competities, bericht(2)))
+    if (!GeldigeCompetitie(p_, sel_, groep, Competities, p_.Bericht(teksten_.buitenBereik)))
         return;
     if (groep != sel_.HuidigeGroep) {
         Herstel();
@@ -294,7 +294,7 @@ void TTabelForm::KiesCyclus(int cyclus)
     const TGroepgegRij& c = Comp();
     // A cycle that has not begun has no rounds to show: refused as a number out of range.
     if (!CyclusBegonnen(c, cyclus)) {
-        bericht.Meld(MessageKind::Warning, 2, QString::number(Cycli->count()));
+        p_.ui.message(MessageKind::Warning, p_.Bericht(teksten_.buitenBereik) + QLatin1Char(' ') + QString::number(Cycli->count()));
         Cycli->setCurrentIndex(Cycli->findText(QString::number(sel_.HuidigeCyclus)));
         return;
     }
@@ -376,7 +376,7 @@ bool TTabelForm::PrintLijst()
         return uitvoer_->PrintLijst(lijst); // tells that the list is empty
     const TabelPrintModel m = PrintModel();
     if (m.bezwaar != PrintBezwaar::Geen) {
-        bericht.Meld(MessageKind::Warning, m.bezwaar == PrintBezwaar::TeBreed ? 3 : 5);
+        p_.ui.message(MessageKind::Warning, p_.Bericht(m.bezwaar == PrintBezwaar::TeBreed ? teksten_.teBreed : teksten_.teVeelKolommen));
         return false;
     }
     return uitvoer_->PrintLijst(lijst);
@@ -389,7 +389,7 @@ bool TTabelForm::SlaOpAlsJPG()
         return uitvoer_->SlaOpAlsJPG(lijst);
     const TabelPrintModel m = PrintModel();
     if (m.bezwaar != PrintBezwaar::Geen) {
-        bericht.Meld(MessageKind::Warning, m.bezwaar == PrintBezwaar::TeBreed ? 3 : 5);
+        p_.ui.message(MessageKind::Warning, p_.Bericht(m.bezwaar == PrintBezwaar::TeBreed ? teksten_.teBreed : teksten_.teVeelKolommen));
         return false;
     }
     return uitvoer_->SlaOpAlsJPG(lijst);
@@ -398,7 +398,7 @@ bool TTabelForm::SlaOpAlsJPG()
 // ---- Cross table -----------------------------------------------------------------------------------
 
 TCrossTableForm::TCrossTableForm(Programma& p, Diensten& d, QWidget* parent)
-    : TTabelForm(p, d, 10, QStringLiteral("MyComboBox3"), parent)
+    : TTabelForm(p, d, KruistabelTeksten, QStringLiteral("MyComboBox3"), parent)
 {
     setObjectName(QStringLiteral("CrossTableForm"));
     setWindowTitle(QStringLiteral("Kruistabel"));
@@ -428,9 +428,9 @@ TabelKop TCrossTableForm::TitelKop() const
     const QString titel = basistitel_ + QLatin1Char(' ') + Naam();
     QStringList rest;
     if (c.AantalCycli > 1 && c.CompetitiePerCyclus && Naam() == c.CompetitieNaam)
-        rest << bericht(WoordCyclus) + QLatin1Char(' ') + QString::number(sel_.HuidigeCyclus);
+        rest << p_.Bericht(kruis::Cyclus) + QLatin1Char(' ') + QString::number(sel_.HuidigeCyclus);
     if (const int r = sel_.EindRonde - sel_.StartRonde + 1; r > 0)
-        rest << bericht(WoordNaRonde) + QLatin1Char(' ') + QString::number(r);
+        rest << p_.Bericht(kruis::NaRonde) + QLatin1Char(' ') + QString::number(r);
     rest << Seizoen();
     TabelKop k = Kop(titel + QLatin1Char(' ') + rest.join(QLatin1Char(' ')));
     k.printTitel = titel;
@@ -506,7 +506,7 @@ TabelPrintModel TCrossTableForm::PrintModel() const
 // ---- Score table -----------------------------------------------------------------------------------
 
 TScoreTableForm::TScoreTableForm(Programma& p, Diensten& d, QWidget* parent)
-    : TTabelForm(p, d, 11, QStringLiteral("MyComboBox2"), parent)
+    : TTabelForm(p, d, ScoretabelTeksten, QStringLiteral("MyComboBox2"), parent)
 {
     setObjectName(QStringLiteral("ScoreTableForm"));
     setWindowTitle(QStringLiteral("Scoretabel"));
@@ -537,22 +537,23 @@ ScoretabelKop TScoreTableForm::ScoreKop() const
     QString titel = basistitel_ + QLatin1Char(' ') + Naam();
     const bool cycli = c.AantalCycli > 1 && c.CompetitiePerCyclus;
     if (c.AantalCycli > 1 && Naam() == c.CompetitieNaam)
-        titel += QLatin1Char(' ') + bericht(WoordCyclus) + QLatin1Char(' ') + QString::number(sel_.HuidigeCyclus);
+        titel += QLatin1Char(' ') + p_.Bericht(score::Cyclus) + QLatin1Char(' ') + QString::number(sel_.HuidigeCyclus);
     k.kop = Kop(titel + QLatin1Char(' ') + Seizoen());
     if (k.kop.perc)
-        k.kop.puntenKop = bericht(WoordPercentage);
+        k.kop.puntenKop = p_.Bericht(score::Percentage);
     const WaardeKolom w = Waarde();
     if (w != WaardeKolom::Geen)
-        k.waardeKop = bericht(w == WaardeKolom::StartWaarde ? WoordStartwaarde : WoordBarriere);
+        k.waardeKop = p_.Bericht(w == WaardeKolom::StartWaarde ? score::Startwaarde : score::Barriere);
     k.rondeKop = RondeKop->text();
     k.StartRonde = sel_.StartRonde;
     k.rondeInCyclus = cycli;
     k.perSubgroep = PerSubgroep();
-    k.subgroepWoord = bericht(WoordSubgroep);
+    k.subgroepWoord = p_.Bericht(score::Subgroep);
     k.PuntenSysteem = c.PuntenSysteem;
     k.FactorNietGespRonden = c.FactorNietGespRonden;
+    // The legend's heading and its entries are numbered on from Legenda, in the order of k.legenda.
     for (size_t i = 0; i < k.legenda.size(); ++i)
-        k.legenda[i] = bericht(WoordLegenda + int(i));
+        k.legenda[i] = p_.Bericht(tekst::Bericht{score::plaats, score::Legenda.VolgNr + int(i)});
     // The values per team and board are no reasons of the competition's own.
     k.eigenRedenen = std::any_of(gegevens_.redenen.begin(), gegevens_.redenen.end(), [](int nr) { return IsEigenRedenNr(nr); });
     return k;
@@ -588,7 +589,7 @@ void TScoreTableForm::VulTabel()
             if (i > 0)
                 new QTreeWidgetItem(Lijstweergave);
             auto* kop = new QTreeWidgetItem(Lijstweergave);
-            kop->setText(1, bericht(WoordSubgroep) + QLatin1Char(' ') + gegevens_.spelers[size_t(i)].Subgroep);
+            kop->setText(1, p_.Bericht(score::Subgroep) + QLatin1Char(' ') + gegevens_.spelers[size_t(i)].Subgroep);
         }
         auto* item = new QTreeWidgetItem(Lijstweergave);
         item->setData(0, Qt::UserRole, gegevens_.spelers[size_t(i)].Lidnummer);

@@ -7,6 +7,7 @@
 #include "app/ui/kit/dialooghulp.h"
 
 #include "app/lists/lijstomgeving.h"
+#include "app/texts/tekstsleutel.h"
 #include "competition/standingslists/tabeldb.h"
 #include "competition/standingslists/tabeluitvoer.h"
 
@@ -27,7 +28,19 @@ class TMyComboBox;
 class TMyListView;
 class LijstUitvoer;
 
-// What the two dialogs share. Smnu is the dialog's text coordinate (3, 2, Smnu, 0).
+// Where the texts of one of the two tables are: its place and the messages both have.
+struct TabelTeksten {
+    tekst::Plaats plaats;
+    tekst::Bericht buitenBereik;     // a number out of range, then the highest
+    tekst::Bericht teBreed;          // too wide for a printed page
+    tekst::Bericht teVeelDeelnemers; // more ranked participants than a table shows
+    tekst::Bericht teVeelKolommen;   // more columns than a printed page takes
+    tekst::Bericht subgroep;         // the word before a sub-group letter
+    tekst::Bericht blad, datum;      // the printed page's labels
+    tekst::Bericht kolomNr, kolomVoornaam, kolomNaam, kolomPunten;
+};
+
+// What the two dialogs share.
 class TTabelForm : public QDialog {
     Q_OBJECT
 public:
@@ -55,7 +68,7 @@ public:
     void KiesCompetitie(int groep);
     void VorigeCyclus();
     void VolgendeCyclus();
-    // A cycle typed or chosen: only cycles that have begun; another number gives message 2.
+    // A cycle typed or chosen: only cycles that have begun; another number is refused as out of range.
     void KiesCyclus(int cyclus);
 
     bool MaakTekstbestand();
@@ -74,7 +87,7 @@ public:
     void reject() override;
 
 protected:
-    TTabelForm(Programma& p, Diensten& d, int Smnu, const QString& cyclusCombo, QWidget* parent);
+    TTabelForm(Programma& p, Diensten& d, const TabelTeksten& teksten, const QString& cyclusCombo, QWidget* parent);
     // Builds the dialog's own controls into `balk` (before the navigation) after the shared ones.
     void Start();
     // Reloads the rows and refills the list.
@@ -101,8 +114,7 @@ protected:
 
     Programma& p_;
     Diensten& d_;
-    int smnu_;
-    Formberichten bericht; // the messages of the table at (3, 2, smnu_, 0)
+    TabelTeksten teksten_;
     Selectie sel_;
     QString basistitel_;
     standingslists::CelOpmaak opmaak_;

@@ -1,12 +1,15 @@
 // The results entry dialog offscreen, in both languages: a round entered from its stored pairing
 // with the function keys, an absence and an external game, stored, reopened, corrected and
 // cancelled; and the smaller dialogs.
+#include "elkvak.h"
 #include "uitslaghulp.h"
 #include "app/records/competitiecodes.h"
 #include "competition/results/ui/rondedialogen.h"
 #include "competition/results/ui/uitslagenform.h"
 
 #include "app/ui/kit/mycontrols.h"
+#include "tekst/results.h"
+#include "tekst/resultsform.h"
 
 #include <algorithm>
 
@@ -124,7 +127,7 @@ TEST_P(UitslagDialoog, RondeInvoerenOpslaanHeropenenCorrigerenEnAnnuleren)
         ui.answers = {Answer::Yes}; // put the stored round back
         Knop(f, 3)->click();
         ASSERT_EQ(ui.questions.size(), 1u);
-        EXPECT_EQ(ui.questions[0], p.Bericht(3, 4, 1, 0, 16));
+        EXPECT_EQ(ui.questions[0], p.Bericht(tekst::UitslagenInvoer::VraagRondeWissen));
         EXPECT_EQ(f.result(), QDialog::Rejected);
     }
     EXPECT_EQ(rijen(1), opgeslagen);
@@ -187,7 +190,7 @@ TEST_P(UitslagDialoog, EerdereOntmoetingenBijDubbelklik)
     EXPECT_EQ(f.RegelLijst->topLevelItem(0)->text(3), QStringLiteral("+"));
     f.EerdereOntmoetingen(0);
     ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_TRUE(ui.messages[0].second.startsWith(p.Bericht(3, 4, 1, 0, 14)));
+    EXPECT_TRUE(ui.messages[0].second.startsWith(p.Bericht(tekst::UitslagenInvoer::EerderGespeeld)));
     // The game as it was played: Anna had white in round 1 and won.
     EXPECT_TRUE(ui.messages[0].second.contains(QStringLiteral("Anna Speler1 - Bram Speler2 ") + BepaalUitslagTekst(LijstOmgeving::Van(p)).TekstWinst))
         << ui.messages[0].second.toStdString();
@@ -307,7 +310,7 @@ TEST_P(UitslagDialoog, KleineDialogen)
         EXPECT_FALSE(w.Opslaan());
         ASSERT_EQ(ui.messages.size(), 1u);
         EXPECT_EQ(ui.messages[0].second,
-                  p.Bericht(3, 1, 9, 0, 1) + (GetParam() == TaalNederlands ? QStringLiteral(" (dd-mm-jjjj)") : QStringLiteral(" (dd-mm-yyyy)")));
+                  p.Bericht(tekst::WijzigRondegegevens::OngeldigeDatum) + (GetParam() == TaalNederlands ? QStringLiteral(" (dd-mm-jjjj)") : QStringLiteral(" (dd-mm-yyyy)")));
         EXPECT_EQ(LeesRondeGegevens(p.db, Jaar, 1, 3).Datum, QDate(2024, 11, 5));
         ui.messages.clear();
         w.DatumVak->setText(QStringLiteral("05-11-2024"));
@@ -332,7 +335,7 @@ TEST_P(UitslagDialoog, KleineDialogen)
         w.reject();
         EXPECT_EQ(w.result(), QDialog::Accepted);
         EXPECT_EQ(LeesRondeGegevens(p.db, Jaar, 1, 2).Omschrijving, QStringLiteral("Tweede ronde"));
-        const QString vraag = p.Bericht(3, 1, 9, 0, 3);
+        const QString vraag = p.Bericht(tekst::WijzigRondegegevens::VraagOpslaan);
         EXPECT_EQ(ui.questions, (std::vector<QString>{vraag, vraag, vraag, vraag}));
         ui.questions.clear();
     }
@@ -358,6 +361,33 @@ TEST_P(UitslagDialoog, KleineDialogen)
     }
 }
 
+// Round dates: typing in either box is asked about on closing, and No drops it; closing with nothing
+// typed asks nothing. Nothing is written either way.
+TEST_P(UitslagDialoog, RondegegevensVragenNaElkVak)
+{
+    {
+        TWyzigRondeGegForm w(p, diensten);
+        w.show();
+        ui.questions.clear();
+        w.reject();
+        EXPECT_TRUE(ui.questions.empty());
+        EXPECT_FALSE(w.isVisible());
+        EXPECT_EQ(w.result(), QDialog::Rejected);
+    }
+    for (const QString naam : {QStringLiteral("Edit1"), QStringLiteral("Edit2")}) {
+        SCOPED_TRACE(naam.toStdString());
+        TWyzigRondeGegForm w(p, diensten);
+        w.show();
+        VeranderVak(w, naam);
+        ui.questions.clear();
+        ui.answers = {Answer::No};
+        w.reject();
+        EXPECT_EQ(ui.questions, std::vector<QString>{p.Bericht(tekst::WijzigRondegegevens::VraagOpslaan)});
+        EXPECT_FALSE(w.isVisible());
+    }
+    EXPECT_EQ(p.db.count(QStringLiteral("Rondedat")), 0);
+}
+
 TEST_P(UitslagDialoog, KopierenNeemtDeRondeVanDeUitslagenInvoer)
 {
     // The entry shows round 2 of competition 1; the program's selection still names round 1.
@@ -373,7 +403,7 @@ TEST_P(UitslagDialoog, KopierenNeemtDeRondeVanDeUitslagenInvoer)
     zelf.Kies(1, 2);
     EXPECT_FALSE(zelf.Kopieer());
     ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(ui.messages[0].second, p.Bericht(3, 4, 1, 2, 5));
+    EXPECT_EQ(ui.messages[0].second, p.Bericht(tekst::RondeKopieren::ZelfdeRonde));
 
     // Into round 1 of competition 2: the game of round 2, not the one of the program's round 1.
     TRonde2CompetitieRondeForm kopie(p, diensten, regels, nullptr, &invoer);

@@ -8,6 +8,7 @@
 #include "app/ui/kit/mycontrols.h"
 #include "app/ui/lists/lijstuitvoer.h"
 #include "competition/roundlists/ui/rondelijstforms.h"
+#include "tekst/roundlists.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -34,7 +35,7 @@ QString Stand(Programma& p)
 // Opens the list, checks its texts, walks back a cycle and forward again, and closes it by the
 // close box. `rijen` is the number of rows shown on the last cycle (round 3).
 template <class Form>
-void OpenStapEnSluit(int taal, int Smnu, int rijen)
+void OpenStapEnSluit(int taal, tekst::Plaats plaats, int rijen)
 {
     AlgemeenOmgeving o(taal);
     VulRondeCompetitie(*o.p);
@@ -45,8 +46,8 @@ void OpenStapEnSluit(int taal, int Smnu, int rijen)
     {
         Form f(p, o.d);
         f.show();
-        EXPECT_TRUE(f.windowTitle().startsWith(p.teksten.Lees(taal, 3, 2, Smnu, 0, 7, 0).Tekst)) << f.windowTitle().toStdString();
-        EXPECT_EQ(LeesObjectTekst(p, 3, 2, Smnu, 0, &f), 0) << "every text of the dialog has its control";
+        EXPECT_TRUE(f.windowTitle().startsWith(p.teksten.Lees(taal, plaats.Hmnu, plaats.Mnu, plaats.Smnu, plaats.Prog, soorttekst::Form, 0).Tekst)) << f.windowTitle().toStdString();
+        EXPECT_EQ(LeesObjectTekst(p, plaats, &f), 0) << "every text of the dialog has its control";
         EXPECT_EQ(f.Sel().HuidigeCyclus, 3);
         EXPECT_EQ(f.Lijstweergave->topLevelItemCount(), rijen);
         EXPECT_EQ(f.Cycli->count(), 3);
@@ -69,20 +70,20 @@ void OpenStapEnSluit(int taal, int Smnu, int rijen)
 TEST(RondeLijstForms, UitslagenInBeideTalen)
 {
     for (int taal : {TaalNederlands, TaalEngels})
-        OpenStapEnSluit<TUitslagenLijstForm>(taal, 5, 4);
+        OpenStapEnSluit<TUitslagenLijstForm>(taal, tekst::UitslagenLijst::plaats, 4);
 }
 
 TEST(RondeLijstForms, AfwezigInBeideTalen)
 {
     for (int taal : {TaalNederlands, TaalEngels})
-        OpenStapEnSluit<TAfweziglijstForm>(taal, 6, 1);
+        OpenStapEnSluit<TAfweziglijstForm>(taal, tekst::Afweziglijst::plaats, 1);
 }
 
 TEST(RondeLijstForms, AfgebrokenEnGeenUitslagInBeideTalen)
 {
     for (int taal : {TaalNederlands, TaalEngels}) {
-        OpenStapEnSluit<TAfgebrokenForm>(taal, 7, 1);
-        OpenStapEnSluit<TGeenUitslagForm>(taal, 8, 0);
+        OpenStapEnSluit<TAfgebrokenForm>(taal, tekst::AfgebrokenPartijen::plaats, 1);
+        OpenStapEnSluit<TGeenUitslagForm>(taal, tekst::PartijenZonderUitslag::plaats, 0);
     }
 }
 
@@ -196,7 +197,7 @@ TEST(RondeLijstForms, RondegegevensVanEenSpeler)
         p.sel.HuidigeRonde = 3;
         TIntRondegegevensForm f(p, o.d, 1);
         EXPECT_TRUE(f.KopLabel->text().endsWith(QLatin1String("V Aalders & Zn"))) << f.KopLabel->text().toStdString();
-        EXPECT_EQ(LeesObjectTekst(p, 3, 1, 1, 8, &f), 0);
+        EXPECT_EQ(LeesObjectTekst(p, tekst::IntRondegegevens::plaats, &f), 0);
         // Three rounds and the total (cycles played per cycle have no cycle headings).
         ASSERT_EQ(f.Regels().size(), 4u);
         EXPECT_EQ(f.Lijstweergave->topLevelItemCount(), 4);
@@ -222,7 +223,7 @@ TEST(RondeLijstForms, RondeoverzichtInBeideTalen)
         {
             TRondegegevensForm f(p, o.d);
             f.show();
-            EXPECT_EQ(LeesObjectTekst(p, 3, 2, 9, 0, &f), 0) << "every text of the dialog has its control";
+            EXPECT_EQ(LeesObjectTekst(p, tekst::Rondeoverzicht::plaats, &f), 0) << "every text of the dialog has its control";
             ASSERT_EQ(f.Leden->topLevelItemCount(), 6);
             EXPECT_EQ(f.Leden->topLevelItem(1)->text(2), "Aalders & Zn") << "by name";
             f.KiesLid(0);
@@ -273,11 +274,11 @@ TEST(RondeLijstForms, ToekomstigeAfzeggingen)
         const QString voor = Stand(p);
         TAfzeggingenLijstForm f(p, o.d);
         f.show();
-        EXPECT_EQ(LeesObjectTekst(p, 3, 2, 13, 0, &f), 0) << "every text of the dialog has its control";
+        EXPECT_EQ(LeesObjectTekst(p, tekst::AfzeggingenLijst::plaats, &f), 0) << "every text of the dialog has its control";
         EXPECT_FALSE(f.WijzigKnop->isEnabled()) << "no participant editor yet";
         ASSERT_EQ(f.Lijstweergave->topLevelItemCount(), 1);
         EXPECT_EQ(f.Lijstweergave->columnCount(), 1 + 3) << "rounds 4 to 6";
-        EXPECT_EQ(f.Lijstweergave->topLevelItem(0)->text(2), p.Woord(144));
+        EXPECT_EQ(f.Lijstweergave->topLevelItem(0)->text(2), p.Bericht(tekst::Woorden::AfgezegdKolom));
 
         std::vector<int> geopend;
         using participants::DeelnemerAfloop;
@@ -294,7 +295,7 @@ TEST(RondeLijstForms, ToekomstigeAfzeggingen)
         antwoord = DeelnemerAfloop::Opgeslagen;
         f.WijzigRij(0);
         ASSERT_EQ(geopend, (std::vector<int>{3, 3}));
-        EXPECT_EQ(f.Lijstweergave->topLevelItem(0)->text(3), p.Woord(145)) << "saved: the list is filled again";
+        EXPECT_EQ(f.Lijstweergave->topLevelItem(0)->text(3), p.Bericht(tekst::Woorden::OnevKolom)) << "saved: the list is filled again";
         EXPECT_TRUE(f.close());
         EXPECT_EQ(Stand(p), voor);
         EXPECT_TRUE(o.ui.messages.empty());

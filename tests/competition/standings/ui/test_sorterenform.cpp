@@ -4,6 +4,7 @@
 
 #include "app/ui/kit/formteksten.h"
 #include "competition/standings/ui/sorterenform.h"
+#include "tekst/standings.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -35,11 +36,14 @@ TEST(SorterenForm, TekstenInBeideTalen)
     for (int taal : {TaalNederlands, TaalEngels}) {
         AlgemeenOmgeving o(taal);
         TSorterenForm f(*o.p, 1);
-        EXPECT_EQ(f.windowTitle(), o.p->teksten.Lees(taal, 3, 1, 12, 0, 7, 0).Tekst + QStringLiteral(" 1"));
-        EXPECT_EQ(LeesObjectTekst(*o.p, 3, 1, 12, 0, &f), 0); // every text of the dialog is in the table
-        EXPECT_EQ(f.Stap->text(), o.p->teksten.Lees(taal, 3, 1, 12, 0, 1, 1).Tekst);
-        for (int nr = 1; nr <= 9; ++nr)
-            EXPECT_FALSE(o.p->teksten.LeesStatusBarTekst(taal, 3, 1, 12, 0, nr).isEmpty()) << nr;
+        const tekst::Plaats plaats = tekst::SorterenIntern::plaats;
+        EXPECT_EQ(f.windowTitle(), o.p->teksten.Lees(taal, plaats.Hmnu, plaats.Mnu, plaats.Smnu, plaats.Prog, soorttekst::Form, 0).Tekst + QStringLiteral(" 1"));
+        EXPECT_EQ(LeesObjectTekst(*o.p, plaats, &f), 0); // every text of the dialog is in the table
+        EXPECT_EQ(f.Stap->text(), o.p->teksten.Lees(taal, plaats.Hmnu, plaats.Mnu, plaats.Smnu, plaats.Prog, soorttekst::Label, 1).Tekst);
+        for (tekst::Status s : {tekst::SorterenIntern::UitslagenInlezen, tekst::SorterenIntern::PuntenBerekenen, tekst::SorterenIntern::PrestatiesBerekenen, tekst::SorterenIntern::RatingsBerekenen,
+                                tekst::SorterenIntern::WeerstandspuntenBerekenen, tekst::SorterenIntern::RangnummersBepalen, tekst::SorterenIntern::UitslagenOpslaan,
+                                tekst::SorterenIntern::HerberekenenCompetitie, tekst::SorterenIntern::Gereed})
+            EXPECT_FALSE(o.p->teksten.LeesStatusBarTekst(taal, s).isEmpty()) << s.VolgNr;
         EXPECT_TRUE(o.ui.messages.empty());
     }
 }
@@ -54,7 +58,7 @@ TEST(SorterenForm, HerberekentEnSluit)
     EXPECT_FALSE(o.p->Competitiegegevens.Gegevens[1].Sorteren);
     EXPECT_EQ(o.p->db.count(QStringLiteral("Afgelint"), {{"Groep", 1}}), 4);
     EXPECT_EQ(f.Balk->value(), f.Balk->maximum());
-    EXPECT_EQ(f.Stap->text(), o.p->teksten.LeesStatusBarTekst(TaalNederlands, 3, 1, 12, 0, 9));
+    EXPECT_EQ(f.Stap->text(), o.p->teksten.LeesStatusBarTekst(TaalNederlands, tekst::SorterenIntern::Gereed));
 }
 
 TEST(SorterenForm, FoutWordtGemeldEnDeStandBlijft)
@@ -67,7 +71,7 @@ TEST(SorterenForm, FoutWordtGemeldEnDeStandBlijft)
     EXPECT_EQ(f.result(), QDialog::Rejected);
     ASSERT_EQ(o.ui.messages.size(), 1u);
     EXPECT_EQ(o.ui.messages[0].first, MessageKind::Error);
-    EXPECT_TRUE(o.ui.messages[0].second.startsWith(o.p->Bericht(3, 1, 12, 0, 4).section(QLatin1Char('%'), 0, 0)));
+    EXPECT_TRUE(o.ui.messages[0].second.startsWith(o.p->Bericht(tekst::SorterenIntern::NietHerberekend).section(QLatin1Char('%'), 0, 0)));
     EXPECT_TRUE(o.ui.messages[0].second.contains(QStringLiteral("vol")));
     EXPECT_TRUE(o.p->Competitiegegevens.Gegevens[1].Sorteren);
     EXPECT_EQ(o.p->db.count(QStringLiteral("Afgelint"), {{"Groep", 1}}), 0);

@@ -6,6 +6,7 @@
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/mycontrols.h"
 #include "competition/standings/ui/waardedialogen.h"
+#include "tekst/standings.h"
 
 #include <QFile>
 #include <QLabel>
@@ -54,17 +55,20 @@ TEST(WaardeDialogen, TekstenInBeideTalen)
         TBarrierepuntenForm b(*o.p, o.d);
         TSubgroepenForm s(*o.p, o.d);
         TVolgnrVolgordeForm v(*o.p, o.d);
-        const std::pair<TCompetitieWaardeForm*, int> dialogen[] = {{&w, 6}, {&b, 4}, {&s, 5}, {&v, 7}};
-        for (auto [f, smnu] : dialogen) {
-            EXPECT_EQ(f->windowTitle(), o.p->teksten.Lees(taal, 3, 1, smnu, 0, 7, 0).Tekst);
+        const std::pair<TCompetitieWaardeForm*, tekst::Plaats> dialogen[] = {{&w, tekst::StartwaardenToekennen::plaats},
+                                                                            {&b, tekst::BarrierepuntenToekennen::plaats},
+                                                                            {&s, tekst::SubgroepenToekennen::plaats},
+                                                                            {&v, tekst::VolgnummersToekennen::plaats}};
+        for (auto [f, plaats] : dialogen) {
+            EXPECT_EQ(f->windowTitle(), o.p->teksten.Lees(taal, plaats.Hmnu, plaats.Mnu, plaats.Smnu, plaats.Prog, soorttekst::Form, 0).Tekst);
             EXPECT_FALSE(f->windowTitle().isEmpty());
             EXPECT_FALSE(f->VolgordeLabel->text().isEmpty());
             EXPECT_GE(f->Volgorden->count(), 3);
             EXPECT_FALSE(f->VoerUitKnop->toolTip().isEmpty());
-            EXPECT_EQ(LeesObjectTekst(*o.p, 3, 1, smnu, 0, f), 0) << smnu;
+            EXPECT_EQ(LeesObjectTekst(*o.p, plaats, f), 0) << f->objectName().toStdString();
         }
         TTestHoogsteWaardeForm h(*o.p, o.d, 5);
-        EXPECT_EQ(LeesObjectTekst(*o.p, 0, 5, 0, 0, &h), 0);
+        EXPECT_EQ(LeesObjectTekst(*o.p, tekst::HoogsteWaardeToekennen::plaats, &h), 0);
         EXPECT_TRUE(o.ui.messages.empty());
     }
 }
@@ -141,7 +145,7 @@ TEST(WaardeDialogen, SubgroepenBiedenDeVolgordenVanDeCompetitie)
     // Without sub-groups: told so, nothing asked.
     f.VoerUit();
     ASSERT_EQ(o.ui.messages.size(), 1u);
-    EXPECT_EQ(o.ui.messages[0].second, o.p->Bericht(3, 1, 5, 0, 3));
+    EXPECT_EQ(o.ui.messages[0].second, o.p->Bericht(tekst::SubgroepenToekennen::GeenSubgroepen));
     EXPECT_TRUE(o.ui.questions.empty());
 }
 
@@ -170,7 +174,7 @@ TEST(WaardeDialogen, HoogsteWaarde)
         f.KenToe();
         EXPECT_EQ(f.Antwoord(), Answer::No);
         ASSERT_EQ(o.ui.messages.size(), 1u);
-        EXPECT_EQ(o.ui.messages[0].second, o.p->Bericht(0, 5, 0, 0, 1) + QStringLiteral(" 40"));
+        EXPECT_EQ(o.ui.messages[0].second, o.p->Bericht(tekst::HoogsteWaardeToekennen::TeLaag) + QStringLiteral(" 40"));
         EXPECT_EQ(g.HoogsteWaarde, 40);
     }
     {
@@ -206,7 +210,7 @@ TEST(WaardeDialogen, HoogsteWaardeSluitMetVraag)
 {
     AlgemeenOmgeving o;
     TGroepgegRij& g = KeizerMetTeLageWaarde(*o.p);
-    const QString vraag = o.p->Bericht(0, 5, 0, 0, 4);
+    const QString vraag = o.p->Bericht(tekst::HoogsteWaardeToekennen::VraagToekennen);
     ASSERT_FALSE(vraag.isEmpty());
     {
         TTestHoogsteWaardeForm f(*o.p, o.d, 20);

@@ -11,6 +11,8 @@
 #include "app/ui/lists/lijstuitvoer.h"
 #include "competition/standings/ui/sorterenform.h"
 #include "competition/standingslists/ui/ranglijstforms.h"
+#include "tekst/listwords.h"
+#include "tekst/standingslists.h"
 
 #include <QFile>
 #include <QPushButton>
@@ -75,9 +77,9 @@ QString RanglijstStand(Programma& p)
 }
 
 template <class Form>
-void StapTerugEnSluit(int taal, int Smnu)
+void StapTerugEnSluit(int taal, tekst::Plaats plaats)
 {
-    SCOPED_TRACE(Smnu);
+    SCOPED_TRACE(plaats.Smnu);
     AlgemeenOmgeving o(taal);
     RanglijstVulCompetitie(*o.p);
     Programma& p = *o.p;
@@ -85,9 +87,9 @@ void StapTerugEnSluit(int taal, int Smnu)
     ASSERT_FALSE(voor.isEmpty());
     {
         Form f(p, o.d);
-        EXPECT_TRUE(f.windowTitle().startsWith(p.teksten.Lees(taal, 3, 2, Smnu, 0, 7, 0).Tekst)) << f.windowTitle().toStdString();
+        EXPECT_TRUE(f.windowTitle().startsWith(p.teksten.Lees(taal, plaats.Hmnu, plaats.Mnu, plaats.Smnu, plaats.Prog, soorttekst::Form, 0).Tekst)) << f.windowTitle().toStdString();
         EXPECT_TRUE(f.windowTitle().contains("Interne & co"));
-        EXPECT_EQ(LeesObjectTekst(p, 3, 2, Smnu, 0, &f), 0) << "every text of the dialog has its control";
+        EXPECT_EQ(LeesObjectTekst(p, plaats, &f), 0) << "every text of the dialog has its control";
         EXPECT_EQ(f.ranglijst->topLevelItemCount(), f.Lijst().Aantal());
         EXPECT_GT(f.Lijst().Aantal(), 0);
         EXPECT_EQ(f.rondeKeuze->count(), 4) << "rounds 0 to 3, the last entered";
@@ -136,25 +138,25 @@ void StapTerugEnSluit(int taal, int Smnu)
 TEST(RanglijstForms, RanglijstInBeideTalen)
 {
     for (int taal : {TaalNederlands, TaalEngels})
-        StapTerugEnSluit<TRanglijstForm>(taal, 1);
+        StapTerugEnSluit<TRanglijstForm>(taal, tekst::Ranglijst::plaats);
 }
 
 TEST(RanglijstForms, RatinglijstInBeideTalen)
 {
     for (int taal : {TaalNederlands, TaalEngels})
-        StapTerugEnSluit<TRatinglijstForm>(taal, 2);
+        StapTerugEnSluit<TRatinglijstForm>(taal, tekst::Ratinglijst::plaats);
 }
 
 TEST(RanglijstForms, StijgerlijstInBeideTalen)
 {
     for (int taal : {TaalNederlands, TaalEngels})
-        StapTerugEnSluit<TStijgerlijstForm>(taal, 3);
+        StapTerugEnSluit<TStijgerlijstForm>(taal, tekst::Stijgerlijst::plaats);
 }
 
 TEST(RanglijstForms, TPRlijstInBeideTalen)
 {
     for (int taal : {TaalNederlands, TaalEngels})
-        StapTerugEnSluit<TTPRlijstForm>(taal, 4);
+        StapTerugEnSluit<TTPRlijstForm>(taal, tekst::TPRlijst::plaats);
 }
 
 // The window that has the participant editor: it is opened with the list's tag over the list,
@@ -226,8 +228,8 @@ TEST(RanglijstForms, AnotherCompetitionRestoresTheFirst)
     f.KiesCompetitie(3);
     const QStringList meldingen = o.neemMeldingen();
     ASSERT_EQ(meldingen.size(), 2);
-    EXPECT_EQ(meldingen[0], p.Bericht(3, 2, 1, 0, 1));
-    EXPECT_EQ(meldingen[1], p.Bericht(3, 2, 1, 0, 2) + QStringLiteral(" 2"));
+    EXPECT_EQ(meldingen[0], p.Bericht(tekst::Ranglijst::Leeg));
+    EXPECT_EQ(meldingen[1], p.Bericht(tekst::Ranglijst::BuitenBereik) + QStringLiteral(" 2"));
     f.VorigeCompetitie();
     EXPECT_EQ(f.Sel().HuidigeGroep, 1);
     EXPECT_EQ(f.ranglijst->topLevelItemCount(), 5);
@@ -315,14 +317,14 @@ TEST(RanglijstForms, TeamsAndTheirPlayers)
     ASSERT_GE(naam, 0);
     EXPECT_TRUE(f.ranglijst->isColumnHidden(voornaam));
     EXPECT_EQ(f.ranglijst->topLevelItem(0)->text(naam), "Paard & Toren");
-    EXPECT_EQ(f.ranglijst->headerItem()->text(naam), p.Woord(140));
+    EXPECT_EQ(f.ranglijst->headerItem()->text(naam), p.Bericht(tekst::Woorden::Team));
 
     f.teamsKnop->click();
     EXPECT_TRUE(p.TeamSpelersSorteren);
     ASSERT_EQ(f.ranglijst->topLevelItemCount(), 1) << "only the player placed in a team";
     EXPECT_EQ(f.ranglijst->topLevelItem(0)->data(0, Qt::UserRole).toInt(), 1);
     EXPECT_FALSE(f.ranglijst->isColumnHidden(voornaam));
-    EXPECT_EQ(f.ranglijst->headerItem()->text(naam), p.Woord(114));
+    EXPECT_EQ(f.ranglijst->headerItem()->text(naam), p.Bericht(tekst::Woorden::Naam));
     f.teamsKnop->click();
     EXPECT_EQ(f.ranglijst->topLevelItem(0)->text(naam), "Paard & Toren");
     EXPECT_TRUE(o.ui.messages.empty());

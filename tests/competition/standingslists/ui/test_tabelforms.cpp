@@ -13,6 +13,7 @@
 #include "app/ui/lists/lijstuitvoer.h"
 #include "competition/standings/ui/sorterenform.h"
 #include "competition/standingslists/ui/tabelforms.h"
+#include "tekst/standingslists.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -85,7 +86,7 @@ QString TabelStand(Programma& p)
 }
 
 template <class Form>
-void OpenStapTerugEnSluit(int taal, int Smnu)
+void OpenStapTerugEnSluit(int taal, tekst::Plaats plaats)
 {
     AlgemeenOmgeving o(taal);
     TabelVulCompetitie(*o.p);
@@ -94,8 +95,9 @@ void OpenStapTerugEnSluit(int taal, int Smnu)
     ASSERT_FALSE(voor.isEmpty());
     {
         Form f(p, o.d);
-        EXPECT_TRUE(f.windowTitle().startsWith(p.teksten.Lees(taal, 3, 2, Smnu, 0, 7, 0).Tekst)) << f.windowTitle().toStdString() << " / " << p.teksten.Lees(taal, 3, 2, Smnu, 0, 7, 0).Tekst.toStdString();
-        EXPECT_EQ(LeesObjectTekst(p, 3, 2, Smnu, 0, &f), 0) << "every text of the dialog has its control";
+        const QString titel = p.teksten.Lees(taal, plaats.Hmnu, plaats.Mnu, plaats.Smnu, plaats.Prog, soorttekst::Form, 0).Tekst;
+        EXPECT_TRUE(f.windowTitle().startsWith(titel)) << f.windowTitle().toStdString() << " / " << titel.toStdString();
+        EXPECT_EQ(LeesObjectTekst(p, plaats, &f), 0) << "every text of the dialog has its control";
         EXPECT_EQ(f.Lijstweergave->topLevelItemCount(), 5);
         // A table of a few players leaves the tool bar whole: every button and box at its own width,
         // inside the window.
@@ -132,13 +134,13 @@ void OpenStapTerugEnSluit(int taal, int Smnu)
 TEST(TabelForms, KruistabelInBeideTalen)
 {
     for (int taal : {TaalNederlands, TaalEngels})
-        OpenStapTerugEnSluit<TCrossTableForm>(taal, 10);
+        OpenStapTerugEnSluit<TCrossTableForm>(taal, tekst::Kruistabel::plaats);
 }
 
 TEST(TabelForms, ScoretabelInBeideTalen)
 {
     for (int taal : {TaalNederlands, TaalEngels})
-        OpenStapTerugEnSluit<TScoreTableForm>(taal, 11);
+        OpenStapTerugEnSluit<TScoreTableForm>(taal, tekst::Scoretabel::plaats);
 }
 
 TEST(TabelForms, CellenOpHetSchermEnInDeBestanden)
@@ -242,7 +244,7 @@ TEST(TabelForms, CompetitieBuitenBereik)
     AlgemeenOmgeving o;
     TabelVulCompetitie(*o.p);
     TScoreTableForm f(*o.p, o.d);
-    const QString bericht = o.p->Bericht(3, 2, 11, 0, 2);
+    const QString bericht = o.p->Bericht(tekst::Scoretabel::BuitenBereik);
     f.KiesCompetitie(o.p->Jaargegevens.AantalGroepen + 1);
     EXPECT_EQ(f.Sel().HuidigeGroep, 1);
     f.KiesCyclus(4); // a cycle that does not exist

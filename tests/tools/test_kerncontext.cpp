@@ -256,3 +256,53 @@ TEST(KernContext, EveryAssignmentToTheProgramsSelectionIsFound)
 } // namespace
 
 } // namespace test_kerncontext
+
+namespace test_kerncontext {
+namespace {
+
+// Whether a CMake file's text adds a folder (a call of add_subdirectory outside a comment).
+bool VoegtMapToe(const QString& tekst)
+{
+    static const QRegularExpression aanroep(QStringLiteral(R"(^[^#\n]*\badd_subdirectory\s*\()"),
+                                            QRegularExpression::MultilineOption | QRegularExpression::CaseInsensitiveOption);
+    return aanroep.match(tekst).hasMatch();
+}
+
+} // namespace
+
+// src/CMakeLists.txt is the one list of the library folders in layer order: no other CMake file under
+// src/ adds a folder of its own.
+TEST(KernContext, OnlyTheListOfFoldersAddsAFolder)
+{
+    const QDir bron(QStringLiteral(TM_SOURCE_DIR "/src"));
+    QStringList voegenToe;
+    QDirIterator it(bron.path(), {QStringLiteral("CMakeLists.txt")}, QDir::Files, QDirIterator::Subdirectories);
+    int bestanden = 0;
+    while (it.hasNext()) {
+        const QString pad = it.next();
+        const QString relatief = bron.relativeFilePath(pad);
+        if (relatief == QLatin1String("CMakeLists.txt"))
+            continue;
+        ++bestanden;
+        QFile f(pad);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << relatief.toStdString();
+        if (VoegtMapToe(QString::fromUtf8(f.readAll())))
+            voegenToe << relatief;
+    }
+    EXPECT_GT(bestanden, 50);
+    EXPECT_EQ(voegenToe, QStringList{});
+
+    const struct {
+        const char* tekst;
+        bool voegtToe;
+    } gevallen[] = {
+        {"add_library(tm_net STATIC a.cpp)\nadd_subdirectory(net)\n", true},
+        {"  ADD_SUBDIRECTORY (ui)\n", true},
+        {"# add_subdirectory(ui) stays in src/CMakeLists.txt\n", false},
+        {"target_link_libraries(tm_x PUBLIC tm_y) # not add_subdirectory(z)\n", false},
+    };
+    for (const auto& g : gevallen)
+        EXPECT_EQ(VoegtMapToe(QString::fromUtf8(g.tekst)), g.voegtToe) << g.tekst;
+}
+
+} // namespace test_kerncontext

@@ -96,17 +96,16 @@ public:
     // Opens a help topic ("VersieBeheer.htm") of the edition's help in the current language.
     virtual void ToonHelp(const QString& onderwerp) = 0;
 
-    // Recalculates every competition marked for recalculation (standings subsystem). Until that
-    // subsystem exists: does nothing.
+    // Recalculates every competition marked for recalculation (the standings' recalculation dialog).
     virtual void SorterenIntern() = 0;
 
-    // The standings subsystem's test of competition Groep's highest value (Keizer): true when
-    // the start values were recomputed and the competition must be recalculated. Until that
-    // subsystem exists: false.
+    // The standings' test of competition Groep's highest value (Keizer), with its dialog: true when
+    // the start values were recomputed and the competition must be recalculated. Without a window
+    // (a test's services): false.
     virtual bool TestHoogsteWaarde(int Groep) { return false; }
-    // The upgrade of a database of version D below the program's (database subsystem, with its
+    // The upgrade of a database of version D below the program's (the upgrade steps, with their
     // progress dialog): true when the database was upgraded and now has the program's version.
-    // Until the upgrade steps exist: false, and the database stays as it is.
+    // Without a window (a test's services): false, and the database stays as it is.
     virtual bool DatabaseUpdate(int D) { return false; }
     // The conversion of an old database at start-up (the start-up's ZetOudeDatabaseOm, which tells
     // the user of a failure itself), run under its progress dialog: `werk` reports the tables and

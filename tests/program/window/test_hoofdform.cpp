@@ -177,31 +177,18 @@ TEST_P(HoofdformTaal, MenuEnKnoppenInDeTaal)
 
 INSTANTIATE_TEST_SUITE_P(Talen, HoofdformTaal, ::testing::Values(1, 2));
 
-// The rows of the main window's gaps in docs/architecture.md that say "disabled" name every dialog of
-// the menus that this build lacks, and no dialog that it has; with every dialog built there are none.
-TEST(Hoofdform, DeArchitectuurNoemtPreciesDeDialogenDieOntbreken)
+// Every dialog the menus open is registered, so no menu item stays disabled for want of its dialog.
+TEST(Hoofdform, ElkeDialoogVanDeMenusBestaat)
 {
-    QFile f(QStringLiteral(TM_RESOURCES "/../docs/architecture.md"));
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QString tekst = QString::fromUtf8(f.readAll());
-    const qsizetype begin = tekst.indexOf(QStringLiteral("### Main window"));
-    ASSERT_GE(begin, 0);
-    QString hoofdvenster; // the rows whose "Until then" is "disabled"
-    for (const QString& regel : tekst.mid(begin, tekst.indexOf(QStringLiteral("\n### "), begin + 1) - begin).split(QLatin1Char('\n')))
-        if (regel.startsWith(QLatin1Char('|')) && regel.section(QLatin1Char('|'), 3, 3).trimmed() == QStringLiteral("disabled"))
-            hoofdvenster += regel;
     const DialoogRegister dialogen = ProgrammaDialogen();
-    int ontbrekend = 0;
+    int dialoogItems = 0;
     for (const MenuRegel& r : MenuTabel()) {
         if (r.actie != MenuActie::Dialoog)
             continue;
-        const QString klasse = QString::fromLatin1(r.dialoog);
-        const bool genoemd = hoofdvenster.contains(QLatin1Char('`') + klasse + QLatin1Char('`'));
-        ontbrekend += !dialogen.Heeft(klasse);
-        EXPECT_EQ(genoemd, !dialogen.Heeft(klasse)) << r.naam << " (" << r.dialoog << ")";
+        ++dialoogItems;
+        EXPECT_TRUE(dialogen.Heeft(QString::fromLatin1(r.dialoog))) << r.naam << " (" << r.dialoog << ")";
     }
-    // The rows are there exactly while a dialog is missing (so a section the test no longer finds fails).
-    EXPECT_EQ(hoofdvenster.isEmpty(), ontbrekend == 0);
+    EXPECT_GT(dialoogItems, 50);
 }
 
 // Before the database has been found fit the menus and the tool bar are hidden.

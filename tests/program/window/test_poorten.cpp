@@ -1,7 +1,7 @@
 // Which dialogs exist is declared in few places: each subsystem registers its own dialogs
 // (ui/dialogen.cpp) and publishes the ones others open in its poorten.h; the menu table names what
-// the menu opens. A dialog the menu or a port names is registered in this build, or the gaps table
-// of docs/architecture.md says what it waits for. Nowhere else is a dialog named by a string.
+// the menu opens. A dialog the menu or a port names is registered. Nowhere else is a dialog named by a
+// string.
 #include "program/window/dialoogregister.h"
 #include "program/window/menutabel.h"
 
@@ -51,30 +51,12 @@ std::set<QString> MenuKlassen()
     return klassen;
 }
 
-// The classes the gaps table names (in backticks) in the section on what is still to be built.
-std::set<QString> GatKlassen(const QString& architectuur)
-{
-    static const QRegularExpression klasse(QStringLiteral(R"re(`(T\w+)`)re"));
-    std::set<QString> klassen;
-    const qsizetype begin = architectuur.indexOf(QStringLiteral("\n## Gaps"));
-    if (begin < 0)
-        return klassen;
-    qsizetype eind = architectuur.indexOf(QStringLiteral("\n## "), begin + 1);
-    const QString deel = architectuur.mid(begin, eind < 0 ? -1 : eind - begin);
-    for (const QString& regel : deel.split(QLatin1Char('\n')))
-        if (regel.startsWith(QLatin1Char('|')))
-            for (const QRegularExpressionMatch& m : klasse.globalMatch(regel))
-                klassen.insert(m.captured(1));
-    return klassen;
-}
-
 // What the menu or a port names that is neither registered nor waiting in the gaps table.
-std::vector<QString> Onverklaard(const std::set<QString>& genoemd, const std::set<QString>& geregistreerd,
-                                 const std::set<QString>& gaten)
+std::vector<QString> Onverklaard(const std::set<QString>& genoemd, const std::set<QString>& geregistreerd)
 {
     std::vector<QString> uit;
     for (const QString& k : genoemd)
-        if (!geregistreerd.count(k) && !gaten.count(k))
+        if (!geregistreerd.count(k))
             uit.push_back(k);
     return uit;
 }
@@ -114,7 +96,7 @@ std::set<QString> Geregistreerd()
     return {k.begin(), k.end()};
 }
 
-TEST(Poorten, EveryDialogTheMenuOrAPortNamesIsRegisteredOrWaitsInTheGapsTable)
+TEST(Poorten, EveryDialogTheMenuOrAPortNamesIsRegistered)
 {
     const std::set<QString> poorten = PoortKlassen(Bron);
     ASSERT_GE(poorten.size(), 10u) << "the ports of the subsystems are found";
@@ -122,12 +104,11 @@ TEST(Poorten, EveryDialogTheMenuOrAPortNamesIsRegisteredOrWaitsInTheGapsTable)
 
     std::set<QString> genoemd = MenuKlassen();
     genoemd.insert(poorten.begin(), poorten.end());
-    const std::set<QString> gaten = GatKlassen(Lees(Bron + QStringLiteral("/docs/architecture.md")));
-    for (const QString& k : Onverklaard(genoemd, Geregistreerd(), gaten))
-        ADD_FAILURE() << k.toStdString() << " is neither registered nor in the gaps table of docs/architecture.md";
+    for (const QString& k : Onverklaard(genoemd, Geregistreerd()))
+        ADD_FAILURE() << k.toStdString() << " is named by the menu or a port but not registered";
 
-    // A class that is registered needs no row; one that is neither is told.
-    EXPECT_EQ(Onverklaard({QStringLiteral("TUitslagenForm"), QStringLiteral("TNergensForm")}, Geregistreerd(), gaten),
+    // A class that is registered passes; one that is not is told.
+    EXPECT_EQ(Onverklaard({QStringLiteral("TUitslagenForm"), QStringLiteral("TNergensForm")}, Geregistreerd()),
               std::vector<QString>{QStringLiteral("TNergensForm")});
 }
 

@@ -262,7 +262,7 @@ void Seizoen::Uitslagen(int g, int r)
     for (const LijstLid& l : LeesLeden(LijstOmgeving::Van(p), g, r))
         lijst.push_back(l.Lidnummer);
     int meldingen = 0;
-    RegelModel m(c, [&meldingen](MessageKind, int, const QString&, Buttons) {
+    RegelModel m(c, [&meldingen](MessageKind, tekst::Bericht, const QString&, Buttons) {
         ++meldingen;
         return Answer::Yes;
     });
@@ -458,21 +458,21 @@ void Seizoen::Rondelijsten(int g, int r, const QString& basis)
     EXPECT_GT(partijen, 0) << "competition " << g << " round " << r;
 
     // The absences list of the round: each kind the list offers, one after the other.
-    namespace afwezig = tekst::Afweziglijst;
-    const tekst::Plaats plaats = afwezig::plaats;
+    namespace afwezigtekst = tekst::Afweziglijst;
+    const tekst::Plaats plaats = afwezigtekst::plaats;
     LijstKop kop;
     kop.titel = p.teksten.LeesLijstTekst(p.sel.HuidigeTaal, plaats.Hmnu, plaats.Mnu, plaats.Smnu, plaats.Prog, 1) + QLatin1Char(' ')
         + Comp(g).CompetitieNaam;
     kop.subtitel = p.Bericht(tekst::Woorden::Ronde) + QStringLiteral(" %1 ").arg(r - start + 1) + p.Bericht(tekst::Woorden::Seizoen) + QLatin1Char(' ')
         + SeizoenTekst(p.sel.HuidigJaar, p.sel.BeginMaand);
-    kop.koppen = {p.Bericht(afwezig::KolomRonde), p.Bericht(afwezig::KolomVoornaam), p.Bericht(afwezig::KolomNaam),
-                  p.Bericht(afwezig::KolomReden)};
+    kop.koppen = {p.Bericht(afwezigtekst::KolomRonde), p.Bericht(afwezigtekst::KolomVoornaam), p.Bericht(afwezigtekst::KolomNaam),
+                  p.Bericht(afwezigtekst::KolomReden)};
     kop.StartRonde = start;
     kop.team = team;
     kop.BreedteVoornaam = breedtes.BreedteVoornaam;
     kop.BreedteNaam = breedtes.BreedteNaam;
     kop.BreedteSpelersnaam = breedtes.BreedteSpelersnaam;
-    kop.labels = {p.Bericht(afwezig::Blad), p.Bericht(afwezig::Datum), QString()};
+    kop.labels = {p.Bericht(afwezigtekst::Blad), p.Bericht(afwezigtekst::Datum), QString()};
     std::vector<AfwezigRij> afwezig;
     std::multiset<std::pair<int, int>> gelezen; // member, kind
     for (Afwezigheid soort : {Afwezigheid::Extern, Afwezigheid::Afgezegd, Afwezigheid::Oneven, Afwezigheid::Vrijgesteld,

@@ -9,6 +9,7 @@
 #include "app/ui/kit/voortgangform.h"
 #include "app/ui/kit/knopiconen.h"
 #include "database/schema.h"
+#include "tekst/uikit.h"
 #include "knopbeelden.h"
 #include "testsupport.h"
 
@@ -310,8 +311,9 @@ struct KitHelp : ::testing::Test {
     }
     void tekst(int soort, int nr, const QString& tekst, const QString& hint = {})
     {
-        p.db.insertRow(QStringLiteral("Teksten"), {{"Taal", 1}, {"Hoofdmenu", HelpHmnu}, {"Menu", HelpMnu}, {"Submenu", HelpSmnu},
-                                                   {"Prog", HelpProg}, {"SoortTekstItem", soort}, {"VolgNr", nr},
+        const tekst::Plaats& h = tekst::Helpvenster::plaats;
+        p.db.insertRow(QStringLiteral("Teksten"), {{"Taal", 1}, {"Hoofdmenu", h.Hmnu}, {"Menu", h.Mnu}, {"Submenu", h.Smnu},
+                                                   {"Prog", h.Prog}, {"SoortTekstItem", soort}, {"VolgNr", nr},
                                                    {"Tekst", tekst}, {"HintTekst", hint}});
     }
     void schrijf(const char* naam, const char* inhoud)

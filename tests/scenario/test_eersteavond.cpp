@@ -100,9 +100,10 @@ private:
         if (!d || d->property("bestuurd").toBool())
             return;
         d->setProperty("bestuurd", true);
-        // A dialog without a class of its own in Qt's eyes (the progress dialogs) goes by its form's name.
+        // A dialog without a class of its own in Qt's eyes (the progress dialogs, which share one) goes
+        // by its form's name.
         QString klasse = QString::fromLatin1(d->metaObject()->className()).section(QStringLiteral("::"), -1);
-        if (klasse == QLatin1String("QDialog"))
+        if (klasse == QLatin1String("QDialog") || klasse == QLatin1String("TVoortgangForm"))
             klasse = QLatin1Char('T') + d->objectName();
         const auto actie = acties_.find(klasse);
         if (actie == acties_.end()) {

@@ -993,7 +993,7 @@ void Clubjaar::Annuleren()
              const LijstCoordinaten lijst = lijsten.empty() ? LijstCoordinaten{}
                  : LijstCoordinaten{lijsten[0].getInt(u"Hoofdmenu"), lijsten[0].getInt(u"Menu"), lijsten[0].getInt(u"Submenu"),
                                     lijsten[0].getInt(u"Prog")};
-             auto s = std::make_shared<LijstIndelingSessie>(p.db, p.teksten, p.ui, LijstIndelingSessie::Meldingen{});
+             auto s = std::make_shared<LijstIndelingSessie>(Omgeving::Van(p), LijstIndelingSessie::Meldingen{});
              s->Lees(lijst, {p.sel.HuidigeTaal, p.sel.HuidigJaar, groep, 0});
              return s;
          },

@@ -46,7 +46,7 @@ void Seizoen::Installeer()
     AlgemeenInvoer in = VulAlgemeenInvoer(p);
     in.Vink(fieldOf<&TAlgemeen::Ledenregistratie>()) = false;
     const AlgemeenOpslag r = SlaAlgemeenOp(p, d, in);
-    ASSERT_TRUE(r.Sluiten) << r.Bericht;
+    ASSERT_TRUE(r.Sluiten) << (r.Bericht ? p.Bericht(*r.Bericht).toStdString() : std::string());
     ASSERT_FALSE(p.AlgemeneGegevens.Ledenregistratie);
 }
 
@@ -198,7 +198,7 @@ void Seizoen::RegisterAan()
     in.Vink(fieldOf<&TAlgemeen::Internecompetitie>()) = true;
     ui.answers.push_back(Answer::Yes); // renumbering the provisional members is asked
     const AlgemeenOpslag r = SlaAlgemeenOp(p, d, in);
-    ASSERT_TRUE(r.Sluiten) << r.Bericht;
+    ASSERT_TRUE(r.Sluiten) << (r.Bericht ? p.Bericht(*r.Bericht).toStdString() : std::string());
     ASSERT_EQ(ui.questions.size(), 1u);
     for (const auto& [tabel, kolom] : {std::pair{"Spelers", "Spelernummer"}, {"Leden", "LidNummer"}, {"LedenGrp", "LidNummer"},
                                        {"VerbodenInd", "LidNr"}, {"VerbodenInd", "LidNrTegenstander"}, {"AfwRonden", "Lidnummer"}})
@@ -611,7 +611,7 @@ void Seizoen::Afsluiten()
     AlgemeenInvoer in = VulAlgemeenInvoer(p);
     in.Tekst(fieldOf<&TAlgemeen::Maand>()).zet(QStringLiteral("10"));
     const AlgemeenOpslag r = SlaAlgemeenOp(p, d, in);
-    ASSERT_TRUE(r.Sluiten) << r.Bericht;
+    ASSERT_TRUE(r.Sluiten) << (r.Bericht ? p.Bericht(*r.Bericht).toStdString() : std::string());
     EXPECT_TRUE(r.SeizoenGewijzigd);
     EXPECT_EQ(p.sel.HuidigJaar, Jaar - 1);
     EXPECT_EQ(Seizoenen(p.db), (std::vector<int>{volgend, Jaar - 1}));

@@ -4,6 +4,7 @@
 
 #include "app/state/diensten.h"
 #include "app/state/programma.h"
+#include "tekst/algemeen.h"
 #include "federation/poorten.h"
 #include "seizoenpoorten.h"
 #include "testsupport.h"
@@ -73,7 +74,7 @@ public:
     // Gives the current season a second competition named `naam` and loads the season again.
     void voegCompetitieToe(const QString& naam, bool verantwoordelijk);
     // Message (1,1,1,0) number nr in the current language.
-    QString bericht(int nr) const { return p->Bericht(1, 1, 1, 0, nr); }
+    QString bericht(tekst::Bericht b) const { return p->Bericht(b); }
     // The texts of the messages shown so far, which it then forgets.
     QStringList neemMeldingen();
 };

@@ -114,12 +114,13 @@ QRect centredBetween(const QRect& line, int leftEnd, int rightStart, int width, 
 
 } // namespace
 
-ReportLabels reportLabels(const TekstTabel& texts, int Taal, int Hmnu, int Mnu, int Smnu, int Prog)
+ReportLabels reportLabels(const TekstTabel& texts, int Taal, tekst::Plaats plaats)
 {
+    const auto label = [&](int nr) { return texts.LeesQRLabelTekst(Taal, plaats.Hmnu, plaats.Mnu, plaats.Smnu, plaats.Prog, nr); };
     ReportLabels labels;
-    labels.page = texts.LeesQRLabelTekst(Taal, Hmnu, Mnu, Smnu, Prog, 1);
-    labels.date = texts.LeesQRLabelTekst(Taal, Hmnu, Mnu, Smnu, Prog, 2);
-    labels.subgroup = texts.LeesQRLabelTekst(Taal, Hmnu, Mnu, Smnu, Prog, 4);
+    labels.page = label(1);
+    labels.date = label(2);
+    labels.subgroup = label(4);
     return labels;
 }
 

@@ -5,6 +5,7 @@
 // stays free of widgets.
 #pragma once
 
+#include "app/texts/tekstsleutel.h"
 #include "listdescription.h"
 #include "pagelayout.h"
 #include "printengine.h"
@@ -32,8 +33,13 @@ struct PageHeader {
     QString date;     // the print date as text
 };
 
-// A list's report-label texts 1, 2 and 4 (kind 17) at its text coordinates.
-ReportLabels reportLabels(const TekstTabel& texts, int Taal, int Hmnu, int Mnu, int Smnu, int Prog);
+// A list's report-label texts 1, 2 and 4 (kind 17) at its place.
+ReportLabels reportLabels(const TekstTabel& texts, int Taal, tekst::Plaats plaats);
+// The same by the place's coordinates, for the lists whose place has no name yet.
+inline ReportLabels reportLabels(const TekstTabel& texts, int Taal, int Hmnu, int Mnu, int Smnu, int Prog)
+{
+    return reportLabels(texts, Taal, tekst::Plaats{Hmnu, Mnu, Smnu, Prog});
+}
 
 class ListPrinter {
 public:

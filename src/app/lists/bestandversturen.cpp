@@ -12,7 +12,7 @@
 
 namespace club {
 
-namespace t = opslaantekst;
+namespace t = tekst::OpslaanVersturen;
 
 SoortBestand BepaalSoortBestand(const QString& DestinationFile)
 {
@@ -28,14 +28,9 @@ SoortBestand BepaalSoortBestand(const QString& DestinationFile)
 
 namespace {
 
-QString filterTekst(const Omgeving& o, int nr)
+QString metAlles(const Omgeving& o, tekst::Bericht filter)
 {
-    return o.teksten.LeesMessageBoxTekst(o.sel.HuidigeTaal, t::Hmnu, t::Mnu, t::Smnu, t::Prog, nr);
-}
-
-QString metAlles(const Omgeving& o, int nr)
-{
-    return filterTekst(o, nr) + QStringLiteral(";;") + filterTekst(o, t::FilterAlles);
+    return o.Bericht(filter) + QStringLiteral(";;") + o.Bericht(t::FilterAlles);
 }
 
 // The name a file goes out under (an attachment, an upload): the name the user gave without a folder,
@@ -110,14 +105,14 @@ BestandVersturen::BestandVersturen(LijstOmgeving o, QString SourceFile, QString 
 {
 }
 
-QString BestandVersturen::bericht(int nr) const
+QString BestandVersturen::bericht(tekst::Bericht b) const
 {
-    return o_.kern.Bericht(t::Hmnu, t::Mnu, t::Smnu, t::Prog, nr);
+    return o_.kern.Bericht(b);
 }
 
-void BestandVersturen::status(int nr) const
+void BestandVersturen::status(tekst::Status s) const
 {
-    o_.kern.ui.status(o_.kern.teksten.LeesStatusBarTekst(o_.kern.sel.HuidigeTaal, t::Hmnu, t::Mnu, t::Smnu, t::Prog, nr));
+    o_.kern.ui.status(o_.kern.Statustekst(s));
 }
 
 bool BestandVersturen::SlaKopieOp(const QString& doel)

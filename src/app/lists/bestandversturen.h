@@ -7,6 +7,8 @@
 
 #include "lijstomgeving.h"
 #include "platform/net/result.h"
+#include "tekst/ftptls.h"
+#include "tekst/listui.h"
 
 #include <QString>
 
@@ -16,7 +18,8 @@ namespace club {
 enum class SoortBestand { Tekst, Html, Export, Keizer };
 SoortBestand BepaalSoortBestand(const QString& DestinationFile);
 
-// The message and status texts of the dialog at (0,2,0,0); numbers as the dialog names them.
+// The numbers of the messages and status texts of the dialog, for the dialogs of other subsystems that
+// still read them by number: tekst::OpslaanVersturen (tekst/listui.h) names each by the same name.
 namespace opslaantekst {
 constexpr int Hmnu = 0, Mnu = 2, Smnu = 0, Prog = 0;
 // Messages.
@@ -92,19 +95,19 @@ public:
     // empty in the program; a test sets its own server's.
     QString FtpCaBestand;
 
-    // Copies the file to the chosen file (replacing it): message 12, or message 1 with the name.
+    // Copies the file to the chosen file (replacing it): Opgeslagen, or KopierenMislukt with the name.
     bool SlaKopieOp(const QString& doel);
     // Sends the e-mail; true when the server took it.
     bool VerstuurEmail(const EmailVelden& velden);
     // Uploads the file in active mode (passive over TLS, see net::FtpSettings::passive), as text for
     // text and HTML files; Directory then shows the server's path of the folder. Over TLS whenever
-    // the server offers it; with FTPTLSVerplicht in the general settings only over TLS (message 18
+    // the server offers it; with FTPTLSVerplicht in the general settings only over TLS (GeenTLS
     // when the server does not offer it: nothing was sent). True when the file arrived.
     bool Upload(WebsiteVelden& velden);
 
 private:
-    QString bericht(int nr) const;
-    void status(int nr) const;
+    QString bericht(tekst::Bericht b) const;
+    void status(tekst::Status s) const;
 
     LijstOmgeving o_;
     QString source_;

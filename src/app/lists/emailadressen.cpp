@@ -20,6 +20,40 @@ std::vector<EmailPersoon> LeesEmailPersonen(db::Database& db)
     return personen;
 }
 
+EmailKeuzeSessie::EmailKeuzeSessie(const Omgeving& kern, QString& adressen, QString& naam)
+    : kern_(kern), adressen_(adressen), naam_(naam)
+{
+}
+
+void EmailKeuzeSessie::LeesPersonen()
+{
+    personen_ = LeesEmailPersonen(kern_.db);
+    gekozen_.clear();
+}
+
+void EmailKeuzeSessie::Kies(const std::vector<int>& posities)
+{
+    gekozen_.clear();
+    for (const int i : posities)
+        if (i >= 0 && size_t(i) < personen_.size())
+            gekozen_.push_back(personen_[size_t(i)]);
+}
+
+bool EmailKeuzeSessie::Gewijzigd() const
+{
+    QString adressen = adressen_;
+    QString naam;
+    return VoegAdressenToe(adressen, naam, gekozen_);
+}
+
+bool EmailKeuzeSessie::Opslaan()
+{
+    if (!VoegAdressenToe(adressen_, naam_, gekozen_))
+        return false;
+    gekozen_.clear();
+    return true;
+}
+
 bool VoegAdressenToe(QString& Adressen, QString& Naam, const std::vector<EmailPersoon>& gekozen)
 {
     bool toegevoegd = false;

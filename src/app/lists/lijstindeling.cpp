@@ -34,11 +34,10 @@ ItemRecord itemVan(const teksttabellen::ItemRij& r)
 
 } // namespace
 
-std::vector<LijstRecord> LeesLijstRecords(db::Database& db, const TekstTabel& teksten, int Taal, int HoofdMenu,
-                                          int SoortRanglijst)
+std::vector<LijstRecord> LeesLijstRecords(const Omgeving& kern, int HoofdMenu, int SoortRanglijst)
 {
     std::vector<LijstRecord> lijsten;
-    for (const teksttabellen::LijstSleutel& s : teksttabellen::LijstenVanHoofdmenu(db, HoofdMenu)) {
+    for (const teksttabellen::LijstSleutel& s : teksttabellen::LijstenVanHoofdmenu(kern.db, HoofdMenu)) {
         LijstRecord l;
         l.Menu = s.Menu;
         l.Submenu = s.Submenu;
@@ -48,7 +47,7 @@ std::vector<LijstRecord> LeesLijstRecords(db::Database& db, const TekstTabel& te
         // of the unknown kind (Prog 0) is no list of its own.
         if (c.IsRanglijst() ? l.Prog != SoortRanglijst : l.Prog != 0)
             continue;
-        l.Naam = teksten.LeesLijstTekst(Taal, HoofdMenu, l.Menu, l.Submenu, l.Prog, 1);
+        l.Naam = kern.teksten.LeesLijstTekst(kern.sel.HuidigeTaal, HoofdMenu, l.Menu, l.Submenu, l.Prog, 1);
         lijsten.push_back(std::move(l));
     }
     return lijsten;
@@ -296,21 +295,21 @@ int LijstIndeling::Omlaag(int rij)
     return rij + 1;
 }
 
-LijstIndelingSessie::LijstIndelingSessie(db::Database& db, const TekstTabel& teksten, UserInterface& ui, Meldingen meldingen)
-    : db_(db), teksten_(teksten), ui_(ui), meldingen_(std::move(meldingen))
+LijstIndelingSessie::LijstIndelingSessie(const Omgeving& kern, Meldingen meldingen)
+    : kern_(kern), nietGelezen_(kern.Bericht(meldingen.nietGelezen)), nietOpgeslagen_(kern.Bericht(meldingen.nietOpgeslagen))
 {
 }
 
 bool LijstIndelingSessie::Lees(const LijstCoordinaten& lijst, const IndelingContext& context, bool maakKolomTekstRijen)
 {
     maakKolomTekstRijen_ = maakKolomTekstRijen;
-    return FoutMelding{ui_, meldingen_.nietGelezen}.Voer(
-        [&] { LijstIndeling::Lees(db_, teksten_, lijst, context, maakKolomTekstRijen); });
+    return FoutMelding{kern_.ui, nietGelezen_}.Voer(
+        [&] { LijstIndeling::Lees(kern_.db, kern_.teksten, lijst, context, maakKolomTekstRijen); });
 }
 
 bool LijstIndelingSessie::Opslaan()
 {
-    if (!FoutMelding{ui_, meldingen_.nietOpgeslagen}.Voer([&] { Schrijf(db_); }))
+    if (!FoutMelding{kern_.ui, nietOpgeslagen_}.Voer([&] { Schrijf(kern_.db); }))
         return false;
     ZetGewijzigd(false);
     return true;

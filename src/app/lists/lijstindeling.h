@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/bewerksessie.h"
+#include "app/state/omgeving.h"
 #include "app/texts/teksten.h"
 #include "platform/db/database.h"
 #include "platform/db/foutmelding.h"
@@ -42,10 +43,9 @@ struct LijstRecord {
     QString Naam;
 };
 
-// The lists of main menu HoofdMenu in key order, named in language Taal. Of the standings list only
-// the layout of kind SoortRanglijst is offered; every other list has Prog 0.
-std::vector<LijstRecord> LeesLijstRecords(db::Database& db, const TekstTabel& teksten, int Taal, int HoofdMenu,
-                                          int SoortRanglijst);
+// The lists of main menu HoofdMenu in key order, named in the selection's language. Of the standings
+// list only the layout of kind SoortRanglijst is offered; every other list has Prog 0.
+std::vector<LijstRecord> LeesLijstRecords(const Omgeving& kern, int HoofdMenu, int SoortRanglijst);
 
 // One item of the list being edited. InLijst is the stored value as read; Aangevinkt is the tick the
 // user sees now.
@@ -153,17 +153,17 @@ private:
     bool minstensEenKolom_ = false;
 };
 
-// The layout as its editor edits it: built from the database, the texts and the user, with the
-// messages of a failed read and a failed store. The editor moves between competitions, so Lees names
+// The layout as its editor edits it: built from the core's context, with the messages of a failed read
+// and a failed store (read when the session is made: a failing database may not give them later). The editor moves between competitions, so Lees names
 // the list and the competition; Opslaan writes in one transaction and Annuleer reads again. A
 // database failure is told and gives false.
 class LijstIndelingSessie : public LijstIndeling, public BewerkSessie {
 public:
     struct Meldingen {
-        QString nietGelezen;
-        QString nietOpgeslagen;
+        tekst::Bericht nietGelezen;
+        tekst::Bericht nietOpgeslagen;
     };
-    LijstIndelingSessie(db::Database& db, const TekstTabel& teksten, UserInterface& ui, Meldingen meldingen);
+    LijstIndelingSessie(const Omgeving& kern, Meldingen meldingen);
 
     // Reads list `lijst` for `context` (LijstIndeling::Lees); the changes go.
     bool Lees(const LijstCoordinaten& lijst, const IndelingContext& context, bool maakKolomTekstRijen = false);
@@ -174,10 +174,9 @@ public:
     void Annuleer() override;
 
 private:
-    db::Database& db_;
-    const TekstTabel& teksten_;
-    UserInterface& ui_;
-    Meldingen meldingen_;
+    Omgeving kern_;
+    QString nietGelezen_;
+    QString nietOpgeslagen_;
     bool maakKolomTekstRijen_ = false;
 };
 

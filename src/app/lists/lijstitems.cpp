@@ -1,6 +1,7 @@
 // The item tables of the configurable lists and the forms their cells take.
 #include "lijstitems.h"
 #include "app/records/competitiecodes.h"
+#include "tekst/listwords.h"
 #include "members/tabellen/lidmschp.h"
 
 #include <algorithm>
@@ -158,14 +159,17 @@ QString VolledigeNaam(const CelOmgeving& c, const db::Row& r, QStringView f)
 
 QString SoortenLid(const CelOmgeving& c, const db::Row& r, QStringView f)
 {
+    namespace w = tekst::Woorden;
+    static constexpr tekst::Bericht soorten[] = {w::Seniorlid, w::Jeugdlid, w::Aspirantlid, w::Pupil, w::Overige};
+    static constexpr tekst::Bericht soorten2[] = {w::Hoofdlid, w::Dubbellid, w::Gezinslid};
     const int soort = Getal(r, f);
-    QString t = soort >= 0 && soort <= 4 ? c.o.Woord(94 + soort) : QString();
+    QString t = soort >= 0 && soort <= 4 ? c.o.Bericht(soorten[soort]) : QString();
     const int soort2 = Getal(r, u"Soort2Lid");
     if (soort2 < 0 || soort2 > 2)
         return t;
     // Dutch sets the two kinds side by side ("Seniorlid Hoofdlid"); English reads them as one phrase
     // ("Senior member, main member").
-    const QString tweede = c.o.Woord(99 + soort2);
+    const QString tweede = c.o.Bericht(soorten2[soort2]);
     if (t.isEmpty() || c.o.kern.sel.HuidigeTaal == TaalNederlands)
         return t + Blank(c) + tweede;
     return t + QLatin1Char(',') + Blank(c) + tweede.left(1).toLower() + tweede.mid(1);
@@ -174,7 +178,7 @@ QString SoortenLid(const CelOmgeving& c, const db::Row& r, QStringView f)
 QString Geslacht(const CelOmgeving& c, const db::Row& r, QStringView f)
 {
     const int g = Getal(r, f);
-    return g == 1 ? c.o.Woord(109) : g == 2 ? c.o.Woord(110) : QString();
+    return g == 1 ? c.o.Bericht(tekst::Woorden::Man) : g == 2 ? c.o.Bericht(tekst::Woorden::Vrouw) : QString();
 }
 
 // A woman's title carries a W before it.

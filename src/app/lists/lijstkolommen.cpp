@@ -1,6 +1,7 @@
 // The columns of the configurable lists from their stored layouts.
 #include "lijstkolommen.h"
 #include "app/records/competitiecodes.h"
+#include "tekst/listwords.h"
 #include "app/texts/teksttabellen.h"
 #include "seasons/tabellen/afwreden.h"
 
@@ -60,7 +61,7 @@ LijstKolommen VulListViewColumns(const LijstOmgeving& o, const LijstIdentiteit& 
             kop = reden->Omschrijving;
         }
         if (teamKoppen && (n == 2 || n == 23))
-            kop = o.Woord(o.TeamSpelersSorteren ? 114 : 140);
+            kop = o.Bericht(o.TeamSpelersSorteren ? tekst::Woorden::Naam : tekst::Woorden::Team);
 
         LijstItemRec c;
         c.VolgNr = n;

@@ -2,6 +2,7 @@
 #include "lijstmaten.h"
 #include "competition/participants/tabellen/ledengrp.h"
 #include "app/records/competitiecodes.h"
+#include "tekst/listwords.h"
 #include "members/tabellen/leden.h"
 #include "members/tabellen/spelers.h"
 #include "seasons/tabellen/afwreden.h"
@@ -165,11 +166,11 @@ UitslagTeksten BepaalUitslagTekst(const LijstOmgeving& o)
             t.TekstVerlies = QStringLiteral("0-1");
             const bool nederlands = o.kern.sel.HuidigeTaal == TaalNederlands;
             if (c.PuntenSysteem == PuntenSysteem::Zwitsers && nederlands && c.RemisePresentatie == 0)
-                t.TekstRemise = o.Woord(11);
+                t.TekstRemise = o.Bericht(tekst::Woorden::Rem);
             else if (c.PuntenSysteem == PuntenSysteem::Zwitsers && nederlands && c.RemisePresentatie == 2)
-                t.TekstRemise = o.Woord(123);
+                t.TekstRemise = o.Bericht(tekst::Woorden::HalfHalfAscii);
             else
-                t.TekstRemise = o.Woord(111);
+                t.TekstRemise = o.Bericht(tekst::Woorden::HalfHalf);
         }
         t.TekstNulNul = QStringLiteral("0-0");
     } else if (c.PuntenSysteem == PuntenSysteem::Keizer) {
@@ -183,10 +184,10 @@ UitslagTeksten BepaalUitslagTekst(const LijstOmgeving& o)
         t.TekstWinst = w + QLatin1Char('-') + l;
         t.TekstVerlies = l + QLatin1Char('-') + w;
         t.TekstNulNul = l + QLatin1Char('-') + l;
-        t.TekstRemise = c.RemisePresentatieKeizer != 0 ? d + QLatin1Char('-') + d : o.Woord(11);
+        t.TekstRemise = c.RemisePresentatieKeizer != 0 ? d + QLatin1Char('-') + d : o.Bericht(tekst::Woorden::Rem);
     }
-    const QString regl = QLatin1Char(' ') + o.Woord(89);
-    const QString afgebr = QLatin1Char(' ') + o.Woord(90);
+    const QString regl = QLatin1Char(' ') + o.Bericht(tekst::Woorden::Regl);
+    const QString afgebr = QLatin1Char(' ') + o.Bericht(tekst::Woorden::Afgebr);
     t.TekstWinstReglementair = t.TekstWinst + regl;
     t.TekstRemiseReglementair = t.TekstRemise + regl;
     t.TekstVerliesReglementair = t.TekstVerlies + regl;

@@ -25,18 +25,11 @@ EmailVelden EmailVoorstel(const TAlgemeen& a, const QString& naam)
     return v;
 }
 
-Invoerregels VerzendRegels(const Omgeving& o)
-{
-    return Invoerregels{o.formaat, o.vandaag,
-                        [o](const Berichtenblok& b, int nr) { return o.Bericht(b.hmnu, b.mnu, b.smnu, b.prog, nr); }, &o.ui};
-}
-
 // No table: the fields go out with the file, and their defaults are the general settings'. Texts without a
 // length: an address list or a folder is as long as it needs.
 template <>
 const FieldTable<WebsiteVelden>& fieldsOf<WebsiteVelden>()
 {
-    namespace t = opslaantekst;
     static const FieldTable<WebsiteVelden> tabel{
         QString(),
         {},
@@ -47,7 +40,7 @@ const FieldTable<WebsiteVelden>& fieldsOf<WebsiteVelden>()
             TM_FIELD(WebsiteVelden, Host),
             TM_FIELD(WebsiteVelden, Directory),
         },
-        {t::Hmnu, t::Mnu, t::Smnu, t::Prog},
+        BlokVan(tekst::OpslaanVersturen::plaats),
     };
     return tabel;
 }
@@ -55,7 +48,6 @@ const FieldTable<WebsiteVelden>& fieldsOf<WebsiteVelden>()
 template <>
 const FieldTable<EmailVelden>& fieldsOf<EmailVelden>()
 {
-    namespace t = opslaantekst;
     static const FieldTable<EmailVelden> tabel{
         QString(),
         {},
@@ -67,7 +59,7 @@ const FieldTable<EmailVelden>& fieldsOf<EmailVelden>()
             TM_FIELD(EmailVelden, Bestandsnaam),
             TM_FIELD(EmailVelden, Bericht),
         },
-        {t::Hmnu, t::Mnu, t::Smnu, t::Prog},
+        BlokVan(tekst::OpslaanVersturen::plaats),
     };
     return tabel;
 }

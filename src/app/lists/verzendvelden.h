@@ -16,9 +16,6 @@ class TAlgemeen;
 WebsiteVelden UploadVoorstel(const TAlgemeen& a, const QString& naam = {});
 EmailVelden EmailVoorstel(const TAlgemeen& a, const QString& naam = {});
 
-// The rules of the boxes: the program's formats, the messages of the save-and-send dialog.
-Invoerregels VerzendRegels(const Omgeving& o);
-
 template <>
 const FieldTable<WebsiteVelden>& fieldsOf<WebsiteVelden>();
 template <>

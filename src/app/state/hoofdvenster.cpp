@@ -36,8 +36,8 @@ QString TitelTekst(const Programma& p)
     QString seizoen = QString::number(p.sel.HuidigJaar);
     if (p.sel.BeginMaand > 1)
         seizoen += QLatin1Char('/') + QString::number(p.sel.HuidigJaar + 1);
-    return naam + QStringLiteral("    ") + EersteHoofdletter(p.Woord(5)) + QLatin1Char(' ') + seizoen
-        + QStringLiteral("  ") + p.Woord(6) + QLatin1Char(' ') + ProgrammaVersieTekst();
+    return naam + QStringLiteral("    ") + EersteHoofdletter(p.Bericht(tekst::Woorden::Seizoen)) + QLatin1Char(' ') + seizoen
+        + QStringLiteral("  ") + p.Bericht(tekst::Woorden::Versie) + QLatin1Char(' ') + ProgrammaVersieTekst();
 }
 
 TimerMenus BepaalTimerMenus(const Programma& p)

@@ -1,6 +1,8 @@
 // The rules of the settings dialogs' boxes.
 #include "veldinvoer.h"
 
+#include "omgeving.h"
+
 #include "database/schema.h"
 #include "platform/format.h"
 
@@ -8,6 +10,13 @@
 #include <limits>
 
 namespace club {
+
+Invoerregels RegelsVan(const Omgeving& kern, bool melden)
+{
+    return Invoerregels{kern.formaat, kern.vandaag,
+                        [kern](const Berichtenblok& b, int nr) { return kern.Bericht(BlokBericht(b, nr)); },
+                        melden ? &kern.ui : nullptr};
+}
 
 Getalbereik KolomBereik(const QString& tabel, const QString& kolom)
 {

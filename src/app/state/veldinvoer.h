@@ -12,6 +12,7 @@
 #include "platform/format.h"
 
 #include "platform/userinterface.h"
+#include "tekst/appcore.h"
 
 #include <QDate>
 #include <QString>
@@ -21,6 +22,8 @@
 #include <vector>
 
 namespace club {
+
+struct Omgeving;
 
 // An edit box: its text and whether the user typed in it or a chooser set it. Only a modified box
 // is taken by a save.
@@ -33,6 +36,9 @@ struct InvoerTekst {
         tekst = t;
         gewijzigd = true;
     }
+    // Whether the box holds other than at opening (`bijOpenen`; nullptr: the box was not there then):
+    // typed in or set by a chooser, to another text.
+    bool AndersDan(const InvoerTekst* bijOpenen) const { return gewijzigd && (!bijOpenen || bijOpenen->tekst != tekst); }
 };
 
 // A whole number as an edit box holds it: leading blanks, an optional sign, decimal digits or
@@ -185,7 +191,7 @@ struct VeldInvoer {
     {
         for (const auto& [f, box] : Teksten) {
             const auto it = bijOpenen.Teksten.find(f);
-            if (box.gewijzigd && (it == bijOpenen.Teksten.end() || it->second.tekst != box.tekst))
+            if (box.AndersDan(it != bijOpenen.Teksten.end() ? &it->second : nullptr))
                 return true;
         }
         return Vinkjes != bijOpenen.Vinkjes || Keuzes != bijOpenen.Keuzes;
@@ -202,6 +208,22 @@ struct Invoerregels {
     std::function<QString(const Berichtenblok&, int nr)> bericht;
     UserInterface* ui = nullptr; // nullptr: a refusal is found but not told
 };
+
+// Message `nr` of a description's block (a field's message, refusal or name) as the key of the text table
+// it stands for, to be read as every named message is.
+constexpr tekst::Bericht BlokBericht(const Berichtenblok& b, int nr)
+{
+    return {{b.hmnu, b.mnu, b.smnu, b.prog}, nr};
+}
+// The block of a description's messages at a named place (tekst/plaatsen.h).
+constexpr Berichtenblok BlokVan(tekst::Plaats p)
+{
+    return {p.Hmnu, p.Mnu, p.Smnu, p.Prog};
+}
+
+// The rules of an editor in the context `kern`: its formats and today, every block's messages in the
+// selection's language, and its user to tell a refusal (`melden` false: a refusal is found, not told).
+Invoerregels RegelsVan(const Omgeving& kern, bool melden = true);
 
 // How a date is typed, as a message shows it after its text: the program's date format in the letters
 // of its language (1: Dutch "(dd-mm-jjjj)", otherwise "(dd-mm-yyyy)"). One text wherever a date is refused.
@@ -231,10 +253,10 @@ constexpr Vakoordeel VakVan(Decimaaloordeel o)
 // amount with more decimals than the box takes ("%1": how many it takes, "%2": the text typed). A
 // dialog whose `bericht` reads its own messages at other coordinates than its description names reads
 // those of this block as they stand (IsGedeeld).
-inline constexpr Berichtenblok GedeeldeBerichten{0, 0, 0, 1};
+inline constexpr Berichtenblok GedeeldeBerichten = BlokVan(tekst::Woorden::plaats);
 namespace gedeeldbericht {
-inline constexpr int GetalTeVeelDecimalen = 170;
-inline constexpr int BedragTeVeelDecimalen = 171;
+inline constexpr int GetalTeVeelDecimalen = tekst::Woorden::GetalTeVeelDecimalen.VolgNr;
+inline constexpr int BedragTeVeelDecimalen = tekst::Woorden::BedragTeVeelDecimalen.VolgNr;
 } // namespace gedeeldbericht
 constexpr bool IsGedeeld(const Berichtenblok& b)
 {

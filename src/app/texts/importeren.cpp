@@ -5,6 +5,7 @@
 #include "tagreader.h"
 #include "teksten.h"
 #include "tekstrecords.h"
+#include "tekst/import.h"
 
 #include <algorithm>
 #include <cmath>
@@ -51,32 +52,49 @@ bool NieuwSindsVersie(int V, int Prog, int VolgNr)
 
 namespace {
 
-// Messages of the import dialogs at (1,6,7,Prog).
-enum Bericht { Ontbreekt = 1, GeenTaal = 2, Beschadigd = 3, DatabaseFout = 4 };
+// What an import brings in: the texts of a language or the list layouts.
+enum class ImportSoort { Teksten, Lijsten };
+// Why an import failed.
+enum class ImportReden { Ontbreekt, GeenGegevens, Beschadigd, DatabaseFout };
+
+// The message of the import's dialog that says why.
+tekst::Bericht importBericht(ImportSoort import, ImportReden reden)
+{
+    namespace t = tekst::TekstenImporteren;
+    namespace l = tekst::LijstenImporteren;
+    const bool teksten = import == ImportSoort::Teksten;
+    switch (reden) {
+    case ImportReden::Ontbreekt: return teksten ? t::Ontbreekt : l::Ontbreekt;
+    case ImportReden::GeenGegevens: return teksten ? t::GeenTaal : l::Onvolledig;
+    case ImportReden::Beschadigd: return teksten ? t::Beschadigd : l::Beschadigd;
+    case ImportReden::DatabaseFout: break;
+    }
+    return teksten ? t::DatabaseFout : l::DatabaseFout;
+}
 
 // Used when the text table lacks the message (an empty or damaged table is exactly when an import
 // fails), so that the user never sees an empty box: the words of resources/texts/import.tsv, English
 // first, then Dutch.
-QString vasteTekst(int prog, int nummer)
+QString vasteTekst(ImportSoort import, ImportReden reden)
 {
-    const bool teksten = prog == ImportTekstenProg;
+    const bool teksten = import == ImportSoort::Teksten;
     const char* en = "";
     const char* nl = "";
-    switch (nummer) {
-    case Ontbreekt:
+    switch (reden) {
+    case ImportReden::Ontbreekt:
         en = teksten ? "The text file %1 is missing or cannot be read." : "The list layout file %1 is missing or cannot be read.";
         nl = teksten ? "Het tekstbestand %1 ontbreekt of kan niet worden gelezen."
                      : "Het lijstenbestand %1 ontbreekt of kan niet worden gelezen.";
         break;
-    case GeenTaal:
+    case ImportReden::GeenGegevens:
         en = teksten ? "The text file holds no texts in this language." : "The list layout file does not hold all list layouts.";
         nl = teksten ? "Het tekstbestand bevat geen teksten in deze taal." : "Het lijstenbestand bevat niet alle lijstindelingen.";
         break;
-    case Beschadigd:
+    case ImportReden::Beschadigd:
         en = teksten ? "The text file is damaged (line %1)." : "The list layout file is damaged (line %1).";
         nl = teksten ? "Het tekstbestand is beschadigd (regel %1)." : "Het lijstenbestand is beschadigd (regel %1).";
         break;
-    default:
+    case ImportReden::DatabaseFout:
         en = teksten ? "The texts could not be stored: %1" : "The list layouts could not be stored: %1";
         nl = teksten ? "De teksten konden niet worden opgeslagen: %1" : "De lijstindelingen konden niet worden opgeslagen: %1";
         break;
@@ -84,16 +102,16 @@ QString vasteTekst(int prog, int nummer)
     return QStringLiteral("%1\nNothing has been changed.\n\n%2\nEr is niets veranderd.").arg(QString::fromUtf8(en), QString::fromUtf8(nl));
 }
 
-void toonFout(db::Database& db, UserInterface& ui, int taal, int prog, int nummer, const QString& invulling)
+void toonFout(db::Database& db, UserInterface& ui, int taal, ImportSoort import, ImportReden reden, const QString& invulling)
 {
     QString tekst;
     try {
-        tekst = TekstTabel(db).LeesMessageBoxTekst(taal, 1, 6, 7, prog, nummer);
+        tekst = TekstTabel(db).LeesMessageBoxTekst(taal, importBericht(import, reden));
     } catch (const db::DbError&) {
         // A table that cannot be read is one more reason for the fixed text.
     }
     if (tekst.isEmpty())
-        tekst = vasteTekst(prog, nummer);
+        tekst = vasteTekst(import, reden);
     if (tekst.contains(QLatin1String("%1")))
         tekst = tekst.arg(invulling);
     else if (!invulling.isEmpty())
@@ -101,17 +119,17 @@ void toonFout(db::Database& db, UserInterface& ui, int taal, int prog, int numme
     ui.message(MessageKind::Error, tekst);
 }
 
-void toonFout(db::Database& db, UserInterface& ui, int taal, int prog, const QString& bestand, const BestandFout& e)
+void toonFout(db::Database& db, UserInterface& ui, int taal, ImportSoort import, const QString& bestand, const BestandFout& e)
 {
     switch (e.soort()) {
     case BestandFout::Soort::Onleesbaar:
-        toonFout(db, ui, taal, prog, Ontbreekt, bestand);
+        toonFout(db, ui, taal, import, ImportReden::Ontbreekt, bestand);
         break;
     case BestandFout::Soort::GeenGegevens:
-        toonFout(db, ui, taal, prog, GeenTaal, QString());
+        toonFout(db, ui, taal, import, ImportReden::GeenGegevens, QString());
         break;
     case BestandFout::Soort::Beschadigd:
-        toonFout(db, ui, taal, prog, Beschadigd, QString::number(e.regel()));
+        toonFout(db, ui, taal, import, ImportReden::Beschadigd, QString::number(e.regel()));
         break;
     }
 }
@@ -259,16 +277,16 @@ void importeerLijsten(db::Database& db, const QString& bestand, const Progress& 
 }
 
 template <typename Werk>
-bool voerUit(db::Database& db, UserInterface& ui, int taal, int prog, const QString& bestand, Werk werk)
+bool voerUit(db::Database& db, UserInterface& ui, int taal, ImportSoort import, const QString& bestand, Werk werk)
 {
     const BusyCursor bezig(ui);
     try {
         werk(); // leaves through an exception with its transaction undone
         return true;
     } catch (const BestandFout& e) {
-        toonFout(db, ui, taal, prog, bestand, e);
+        toonFout(db, ui, taal, import, bestand, e);
     } catch (const db::DbError& e) {
-        toonFout(db, ui, taal, prog, DatabaseFout, e.message());
+        toonFout(db, ui, taal, import, ImportReden::DatabaseFout, e.message());
     }
     return false;
 }
@@ -278,13 +296,13 @@ bool voerUit(db::Database& db, UserInterface& ui, int taal, int prog, const QStr
 bool ImporteerTeksten(db::Database& db, const QString& bestand, int HuidigeTaal, int VorigeTekstVersie,
                       UserInterface& ui, const Progress& voortgang)
 {
-    return voerUit(db, ui, HuidigeTaal, ImportTekstenProg, bestand,
+    return voerUit(db, ui, HuidigeTaal, ImportSoort::Teksten, bestand,
                    [&] { importeerTeksten(db, bestand, HuidigeTaal, VorigeTekstVersie, voortgang); });
 }
 
 bool ImporteerLijsten(db::Database& db, const QString& bestand, int HuidigeTaal, UserInterface& ui, const Progress& voortgang)
 {
-    return voerUit(db, ui, HuidigeTaal, ImportLijstenProg, bestand, [&] { importeerLijsten(db, bestand, voortgang); });
+    return voerUit(db, ui, HuidigeTaal, ImportSoort::Lijsten, bestand, [&] { importeerLijsten(db, bestand, voortgang); });
 }
 
 } // namespace club

@@ -10,9 +10,6 @@
 
 namespace club {
 
-// Text coordinates of the two import dialogs.
-constexpr int ImportTekstenProg = 0; // (1,6,7,0)
-constexpr int ImportLijstenProg = 1; // (1,6,7,1)
 // Progress maxima at the start: the expected texts of one language, the lists and items.
 constexpr int ImportTekstenMaximum = 9100;
 constexpr int ImportLijstenMaximum = 168;

@@ -5,9 +5,9 @@
 
 namespace club {
 
-std::vector<ObjectTekstRegel> TekstTabel::ObjectTekstRegels(int Taal, int Hmnu, int Mnu, int Smnu, int Prog) const
+std::vector<ObjectTekstRegel> TekstTabel::ObjectTekstRegels(int Taal, tekst::Plaats plaats) const
 {
-    return LeesObjectTekstRegels(db_, Taal, Hmnu, Mnu, Smnu, Prog);
+    return LeesObjectTekstRegels(db_, Taal, plaats.Hmnu, plaats.Mnu, plaats.Smnu, plaats.Prog);
 }
 
 TekstTabel TekstTabel::Onthoudend() const

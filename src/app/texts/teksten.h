@@ -64,8 +64,10 @@ public:
 
     // The stored row of any kind, unchanged: for the form pass, which needs text and hint together.
     TekstRegel Lees(int Taal, int Hmnu, int Mnu, int Smnu, int Prog, int Soort, int VolgNr) const;
-    // Every control text of a form at its coordinates (LeesObjectTekstRegels).
-    std::vector<ObjectTekstRegel> ObjectTekstRegels(int Taal, int Hmnu, int Mnu, int Smnu, int Prog) const;
+    // Every control text of a form at its place (LeesObjectTekstRegels).
+    std::vector<ObjectTekstRegel> ObjectTekstRegels(int Taal, tekst::Plaats plaats) const;
+    // Every menu caption of the language (LeesMenuTekstRegels).
+    std::vector<MenuTekstRegel> MenuTekstRegels(int Taal) const { return LeesMenuTekstRegels(db_, Taal); }
 
     // Kind 11; every ";" becomes a line break.
     QString LeesMessageBoxTekst(int Taal, int Hmnu, int Mnu, int Smnu, int Prog, int VolgNr) const;

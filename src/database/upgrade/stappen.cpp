@@ -4,6 +4,7 @@
 #include "app/records/editie.h"
 #include "database/schema.h"
 #include "stap.h"
+#include "tekst/upgrade.h"
 
 #include <QFileInfo>
 #include <functional>
@@ -12,20 +13,11 @@ namespace club::upgrade {
 
 namespace {
 
-// The upgrade's own texts: (1,6,7,2), beside the import dialogs'.
-constexpr int Hmnu = 1, Mnu = 6, Smnu = 7, Prog = 2;
-enum Tekst : int {
-    SleutelNietBijgewerkt = 1, // the key of the round results cannot change: duplicate rows
-    GeenKopie = 2,             // %1 the copy's file, %2 the reason
-    Gestopt = 3,               // %1 the step, %2 the reason, %3 the version kept, %4 the copy
-    OnleesbareVersie = 4,      // %1 the stored text
-    Bezig = 5                  // status: %1 from, %2 to
-};
-
-QString Tekst(const Omgeving& o, int nr)
-{
-    return o.Bericht(Hmnu, Mnu, Smnu, Prog, nr);
-}
+// The upgrade's own texts (tekst::DatabaseBijwerken), beside the import dialogs': SleutelNietBijgewerkt
+// (the key of the round results cannot change: duplicate rows), GeenKopie (%1 the copy's file, %2 the
+// reason), Gestopt (%1 the step, %2 the reason, %3 the version kept, %4 the copy), OnleesbareVersie (%1
+// the stored text) and Bezig, shown as the status (%1 from, %2 to).
+namespace upgradetekst = tekst::DatabaseBijwerken;
 
 // The text with %1, %2 ... filled in where it has them, in one pass: a database without texts (the
 // upgrade comes before the text import) gives an empty text, which takes nothing and warns of nothing.
@@ -388,7 +380,7 @@ void Stap116(Stap& s)
     } catch (const db::DbError& e) {
         if (e.kind() != db::ErrorKind::KeyViolation)
             throw;
-        s.o.ui.message(MessageKind::Error, Tekst(s.o, SleutelNietBijgewerkt));
+        s.o.ui.message(MessageKind::Error, s.o.Bericht(upgradetekst::SleutelNietBijgewerkt));
     }
     s.Kolom("Groepgeg", "InterneplusExterneUislagenPerRonde", "0");
     s.Kolom("Groepgeg", "VorigeWaardePuntenMeetellen", "0");
@@ -512,7 +504,7 @@ Uitkomst WerkDatabaseBij(Omgeving& o, const Progress& voortgang)
     const QString tekst = VersieTekst(o.db);
     const std::optional<int> van = LeesDatabaseVersie(tekst);
     if (!van) {
-        o.ui.message(MessageKind::Error, Vul(Tekst(o, OnleesbareVersie), {tekst}));
+        o.ui.message(MessageKind::Error, Vul(o.Bericht(upgradetekst::OnleesbareVersie), {tekst}));
         return u;
     }
     u.van = u.tot = *van;
@@ -521,13 +513,13 @@ Uitkomst WerkDatabaseBij(Omgeving& o, const Progress& voortgang)
         return u;
     }
     BusyCursor bezig(o.ui);
-    o.ui.status(Vul(Tekst(o, Bezig), {QString::number(*van), QString::number(LaatsteStap)}));
+    o.ui.status(Vul(o.Bericht(upgradetekst::Bezig), {QString::number(*van), QString::number(LaatsteStap)}));
 
     u.kopie = KopieNaam(o.db.path(), *van);
     try {
         o.db.backupTo(u.kopie);
     } catch (const db::DbError& e) {
-        o.ui.message(MessageKind::Error, Vul(Tekst(o, GeenKopie), {u.kopie, e.message()}));
+        o.ui.message(MessageKind::Error, Vul(o.Bericht(upgradetekst::GeenKopie), {u.kopie, e.message()}));
         u.kopie.clear();
         o.ui.status(QString());
         return u;
@@ -542,7 +534,7 @@ Uitkomst WerkDatabaseBij(Omgeving& o, const Progress& voortgang)
             VoerStapUit(o, N);
         } catch (const db::DbError& e) {
             o.ui.message(MessageKind::Error,
-                          Vul(Tekst(o, Gestopt), {QString::number(N), e.message(), QString::number(u.tot), u.kopie}));
+                          Vul(o.Bericht(upgradetekst::Gestopt), {QString::number(N), e.message(), QString::number(u.tot), u.kopie}));
             o.ui.status(QString());
             return u;
         }

@@ -126,8 +126,8 @@ void Afsluiten(Programma& p)
     if (UploadBijAfsluitenGewenst(p, net::InternetVerbinding()))
         UploadSeizoen(p);
     // The texts are read while the database is still open.
-    const QString statusTekst = p.teksten.LeesStatusBarTekst(p.sel.HuidigeTaal, 0, 0, 0, 0, 1) + QStringLiteral("...");
-    const QString foutTekst = p.Bericht(0, 0, 0, 0, 29);
+    const QString statusTekst = p.Statustekst(tekst::Hoofdvenster::ReservekopieMaken) + QStringLiteral("...");
+    const QString foutTekst = p.Bericht(tekst::Hoofdvenster::ReservekopieMislukt);
 
     try {
         p.db.vacuum();

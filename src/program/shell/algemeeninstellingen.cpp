@@ -36,14 +36,12 @@ namespace {
 
 using Veld = Field<TAlgemeen>;
 
-// The dialog's messages (kind 11) and status texts (kind 12) are at (1,1,1,0).
-QString InstellingenBericht(const Programma& p, int nr)
+// The dialog's messages and status texts (tekst::Algemeen). A field names its message by its number in
+// the description, at the dialog's place.
+namespace algemeentekst = tekst::Algemeen;
+constexpr tekst::Bericht VeldMelding(const Field<TAlgemeen>& f)
 {
-    return p.Bericht(1, 1, 1, 0, nr);
-}
-QString Status(const Programma& p, int nr)
-{
-    return p.teksten.LeesStatusBarTekst(p.sel.HuidigeTaal, 1, 1, 1, 0, nr);
+    return {algemeentekst::plaats, f.message};
 }
 QString InstellingenVul(QString tekst, const QString& waarde)
 {
@@ -104,21 +102,20 @@ private:
     enum class Seizoen { Blijft, Laden, Verplaatsen, Nieuw };
     Seizoen seizoen = Seizoen::Blijft;
     int doelJaar = 0;
-    bool terug = false; // today's season moved back: message 17 before the move
+    bool terug = false; // today's season moved back: SeizoenTerugVerplaatst before the move
 
     static AlgemeenDoel Bij(const Veld& f) { return AlgemeenDoel{&f, std::nullopt, false}; }
     static AlgemeenDoel Bij(AlgemeenMap m) { return AlgemeenDoel{nullptr, m, false}; }
 
-    bool Weiger(int bericht, const AlgemeenDoel& doel, const QString& tekst = QString())
+    bool Weiger(tekst::Bericht bericht, const AlgemeenDoel& doel, const QString& tekst = QString())
     {
-        if (bericht > 0)
-            p.ui.message(MessageKind::Warning, tekst.isEmpty() ? InstellingenBericht(p, bericht) : tekst);
+        p.ui.message(MessageKind::Warning, tekst.isEmpty() ? p.Bericht(bericht) : tekst);
         r.Bericht = bericht;
         r.Doel = doel;
         return false;
     }
-    // A question answered No refuses the save; nothing more is shown.
-    bool Nee(int vraag, const AlgemeenDoel& doel)
+    // A question answered No refuses the save (none: a choice cancelled); nothing more is shown.
+    bool Nee(std::optional<tekst::Bericht> vraag, const AlgemeenDoel& doel)
     {
         r.Bericht = vraag;
         r.Doel = doel;
@@ -198,11 +195,11 @@ private:
             if (!celruimte)
                 r.Herstel = QString::number(f.value(nieuw, f).toLongLong());
             if (f.message > 0)
-                return Weiger(f.message, Bij(f));
-            QString tekst = InstellingenBericht(p, 31);
+                return Weiger(VeldMelding(f), Bij(f));
+            QString tekst = p.Bericht(algemeentekst::GetalPastNiet);
             if (tekst.contains(QLatin1String("%2")))
                 tekst = tekst.arg(bereik.min).arg(bereik.max);
-            return Weiger(31, Bij(f), tekst);
+            return Weiger(algemeentekst::GetalPastNiet, Bij(f), tekst);
         }
         case Getaloordeel::Genegeerd:
             return true;
@@ -219,7 +216,7 @@ private:
         if (!box.gewijzigd)
             return true;
         if (!IsKleurCode(box.tekst))
-            return Weiger(28, Bij(f));
+            return Weiger(algemeentekst::KleurOngeldig, Bij(f));
         Zet(f, box.tekst);
         return true;
     }
@@ -227,7 +224,7 @@ private:
     bool PastInKolom(const Veld& f, const QString& tekst)
     {
         if (f.length > 0 && tekst.size() > f.length)
-            return Weiger(32, Bij(f), InstellingenVul(InstellingenBericht(p, 32), QString::number(f.length)));
+            return Weiger(algemeentekst::TekstTeLang, Bij(f), InstellingenVul(p.Bericht(algemeentekst::TekstTeLang), QString::number(f.length)));
         return true;
     }
 
@@ -295,11 +292,11 @@ private:
             const int hoogste = HoogsteGebruikteClubLidnummer(p.db);
             if (voorlopig > HoogsteClubLidnummer - hoogste) {
                 r.VinkUit = true;
-                return Weiger(34, Bij(f));
+                return Weiger(algemeentekst::GeenVrijeLidnummers, Bij(f));
             }
-            if (p.ui.question(MessageKind::Warning, InstellingenBericht(p, 18), Buttons::YesNo) != Answer::Yes) {
+            if (p.ui.question(MessageKind::Warning, p.Bericht(algemeentekst::VraagLedenDefinitief), Buttons::YesNo) != Answer::Yes) {
                 r.VinkUit = true;
-                return Weiger(1, Bij(f));
+                return Weiger(algemeentekst::RegistratieBlijftUit, Bij(f));
             }
             ledenHernummeren = true;
         }
@@ -308,7 +305,7 @@ private:
             const int hoogste = HoogstePersoonsnummer(p.db);
             if (personen > KortMax - std::max(hoogste, 0)) {
                 r.VinkUit = true;
-                return Weiger(35, Bij(f));
+                return Weiger(algemeentekst::GeenVrijeSpelernummers, Bij(f));
             }
             spelersHernummeren = true;
         }
@@ -344,7 +341,7 @@ private:
             }
         }
         if (aantal == 0)
-            return Weiger(2, n > 1 ? AlgemeenDoel{nullptr, std::nullopt, true} : Bij(f));
+            return Weiger(algemeentekst::GeenVerantwoordelijkheid, n > 1 ? AlgemeenDoel{nullptr, std::nullopt, true} : Bij(f));
         Vink(f, true);
         return true;
     }
@@ -357,7 +354,7 @@ private:
         if (!Bereik(f).bevat(taal)) {
             // Told in the stored language: the combo may have made another one current.
             const int vorige = oud.Taal == TaalNederlands || oud.Taal == TaalEngels ? oud.Taal : p.sel.HuidigeTaal;
-            return Weiger(f.message, Bij(f), p.teksten.LeesMessageBoxTekst(vorige, 1, 1, 1, 0, f.message));
+            return Weiger(VeldMelding(f), Bij(f), p.teksten.LeesMessageBoxTekst(vorige, VeldMelding(f)));
         }
         Zet(f, taal);
         return true;
@@ -370,7 +367,7 @@ private:
         if (!box.gewijzigd)
             return true;
         if (!IsKleurCode(box.tekst))
-            return Weiger(28, Bij(f));
+            return Weiger(algemeentekst::KleurOngeldig, Bij(f));
         // The website's font colours as the save leaves them: a font chosen now counts.
         auto letterkleur = [this](const Veld& grootte, const QString& opgeslagen) {
             const auto gekozen = in.Lettertypen.find(&grootte);
@@ -379,11 +376,11 @@ private:
         const QString kop = letterkleur(fieldOf<&TAlgemeen::HTMLHeaderLetterGrootte>(), oud.HTMLWebsiteHeaderFontColor);
         const QString lijst = letterkleur(fieldOf<&TAlgemeen::LetterGrootteHTML>(), oud.HTMLWebsiteLijstFontColor);
         if (box.tekst.compare(kop, Qt::CaseInsensitive) == 0
-            && p.ui.question(MessageKind::Warning, InstellingenBericht(p, 24), Buttons::YesNo) != Answer::Yes)
-            return Nee(24, Bij(f));
+            && p.ui.question(MessageKind::Warning, p.Bericht(algemeentekst::VraagAchtergrondAlsKopletter), Buttons::YesNo) != Answer::Yes)
+            return Nee(algemeentekst::VraagAchtergrondAlsKopletter, Bij(f));
         if (box.tekst.compare(lijst, Qt::CaseInsensitive) == 0
-            && p.ui.question(MessageKind::Warning, InstellingenBericht(p, 25), Buttons::YesNo) != Answer::Yes)
-            return Nee(25, Bij(f));
+            && p.ui.question(MessageKind::Warning, p.Bericht(algemeentekst::VraagAchtergrondAlsLijstletter), Buttons::YesNo) != Answer::Yes)
+            return Nee(algemeentekst::VraagAchtergrondAlsLijstletter, Bij(f));
         Zet(f, box.tekst);
         return true;
     }
@@ -393,7 +390,7 @@ private:
     void NeemMap(AlgemeenMap map, QString& globaal, const QString& tekst, QLatin1String naam)
     {
         if (!tekst.isEmpty() && !QFileInfo(tekst).isDir()) {
-            if (p.ui.question(MessageKind::Warning, InstellingenVul(InstellingenBericht(p, 20), QDir::toNativeSeparators(tekst)),
+            if (p.ui.question(MessageKind::Warning, InstellingenVul(p.Bericht(algemeentekst::VraagMapAanmaken), QDir::toNativeSeparators(tekst)),
                               Buttons::YesNo)
                     != Answer::Yes)
                 return;
@@ -412,12 +409,12 @@ private:
         // By real path: through a link the backup would still overwrite the database itself.
         if (!tekst.isEmpty() && (tekst == p.mappen.DBPath || SameFile(tekst, p.mappen.DBPath))) {
             r.Herstel = tekst;
-            return Weiger(29, Bij(AlgemeenMap::DBBackupPath));
+            return Weiger(algemeentekst::ReservemapIsDatabasemap, Bij(AlgemeenMap::DBBackupPath));
         }
         if (tekst != p.mappen.DBBackupPath) {
             if (!tekst.isEmpty() && !DriveBestaat(tekst)) {
                 r.Herstel = p.mappen.DBBackupPath;
-                return Weiger(23, Bij(AlgemeenMap::DBBackupPath));
+                return Weiger(algemeentekst::MapOnbruikbaar, Bij(AlgemeenMap::DBBackupPath));
             }
             NeemMap(AlgemeenMap::DBBackupPath, mappen.DBBackupPath, tekst, SettingsFile::DBBackupPath);
         }
@@ -443,7 +440,7 @@ private:
                 continue;
             if (!tekst.isEmpty() && !DriveBestaat(tekst)) {
                 r.Herstel = p.mappen.*m.globaal;
-                return Weiger(23, Bij(m.map));
+                return Weiger(algemeentekst::MapOnbruikbaar, Bij(m.map));
             }
             NeemMap(m.map, mappen.*m.globaal, tekst, m.naam);
         }
@@ -454,8 +451,8 @@ private:
     {
         if (instellingen.empty() || !p.instellingen || p.instellingen->isWritable())
             return true;
-        return Weiger(37, Bij(instellingen.front().map),
-                      InstellingenVul(InstellingenBericht(p, 37), QDir::toNativeSeparators(p.instellingen->path())));
+        return Weiger(algemeentekst::InstellingenNietOpslaan, Bij(instellingen.front().map),
+                      InstellingenVul(p.Bericht(algemeentekst::InstellingenNietOpslaan), QDir::toNativeSeparators(p.instellingen->path())));
     }
 
     // Which season is today's under the new start month, and what happens when it has no data.
@@ -474,7 +471,7 @@ private:
                 // Without the dialog in this build: a new season.
                 switch (Open(d, seizoenen::KopieerJaar, nullptr).value_or(seizoenen::KopieerJaarKeuze::NieuwSeizoen)) {
                 case seizoenen::KopieerJaarKeuze::Verplaatsen: seizoen = Seizoen::Verplaatsen; break;
-                case seizoenen::KopieerJaarKeuze::Afgebroken: return Nee(0, Bij(fieldOf<&TAlgemeen::Maand>()));
+                case seizoenen::KopieerJaarKeuze::Afgebroken: return Nee(std::nullopt, Bij(fieldOf<&TAlgemeen::Maand>()));
                 default: seizoen = Seizoen::Nieuw; break;
                 }
             }
@@ -494,8 +491,8 @@ private:
                 continue;
             for (const Instelling& i : instellingen)
                 if (i.waarde == map)
-                    return Weiger(23, Bij(i.map));
-            return Weiger(23, Bij(AlgemeenMap::DBBackupPath));
+                    return Weiger(algemeentekst::MapOnbruikbaar, Bij(i.map));
+            return Weiger(algemeentekst::MapOnbruikbaar, Bij(AlgemeenMap::DBBackupPath));
         }
         return true;
     }
@@ -504,7 +501,7 @@ private:
     {
         const int n = AantalCompetities(p);
         if (terug)
-            p.ui.message(MessageKind::Warning, InstellingenBericht(p, 17));
+            p.ui.message(MessageKind::Warning, p.Bericht(algemeentekst::SeizoenTerugVerplaatst));
         try {
             db::Transaction t(p.db);
             if (spelersHernummeren)
@@ -516,7 +513,7 @@ private:
             if (gewijzigd)
                 nieuw.Write(p.db);
             if (seizoen == Seizoen::Verplaatsen) {
-                p.ui.status(p.teksten.LeesStatusBarTekst(p.sel.HuidigeTaal, 1, 1, 1, 1, 1));
+                p.ui.status(p.Statustekst(tekst::KopieerJaar::SeizoenOverzetten));
                 const int van = terug ? p.sel.HuidigJaar : doelJaar - 1;
                 const bool verplaatst = KopieerJaar(p.db, van, doelJaar);
                 p.ui.status(QString());
@@ -528,7 +525,7 @@ private:
             p.ui.status(QString());
             r.Herstel.reset();
             r.VinkUit = false;
-            return Weiger(38, AlgemeenDoel{}, InstellingenVul(InstellingenBericht(p, 38), e.message()));
+            return Weiger(algemeentekst::OpslaanMislukt, AlgemeenDoel{}, InstellingenVul(p.Bericht(algemeentekst::OpslaanMislukt), e.message()));
         }
         r.Geschreven = gewijzigd || !compSchrijven.empty();
 
@@ -590,7 +587,7 @@ private:
     // of their numbers; every reference follows them.
     void HernummerLeden()
     {
-        p.ui.status(Status(p, 3));
+        p.ui.status(p.Statustekst(algemeentekst::LedenDefinitief));
         const std::vector<int> voorlopig = VoorlopigeLeden(p.db);
         int vanaf = 1 + HoogsteGebruikteClubLidnummer(p.db);
         for (int oudNr : voorlopig) {
@@ -604,12 +601,14 @@ private:
     }
 };
 
-// A refused database folder: told (unless `bericht` is 0), the folder box to be shown again, with what it held.
-AlgemeenOpslag WeigerDatabaseMap(Programma& p, int bericht, const QString& tekst, std::optional<QString> herstel)
+// A refused database folder: told (unless there is no `bericht`), the folder box to be shown again, with
+// what it held.
+AlgemeenOpslag WeigerDatabaseMap(Programma& p, std::optional<tekst::Bericht> bericht, const QString& tekst,
+                                 std::optional<QString> herstel)
 {
     AlgemeenOpslag r;
-    if (bericht > 0)
-        p.ui.message(bericht == 36 ? MessageKind::Error : MessageKind::Warning, tekst);
+    if (bericht)
+        p.ui.message(*bericht == algemeentekst::DatabaseNietGeopend ? MessageKind::Error : MessageKind::Warning, tekst);
     r.Bericht = bericht;
     r.Doel.Map = AlgemeenMap::DBPath;
     r.Herstel = std::move(herstel);
@@ -627,19 +626,19 @@ std::optional<AlgemeenOpslag> ToetsDatabaseMap(Programma& p, const QString& map,
     }
     // An empty folder would leave the database to the working folder of the moment.
     if (map.isEmpty() || !DriveBestaat(map))
-        return WeigerDatabaseMap(p, 23, InstellingenBericht(p, 23), oudeMap);
+        return WeigerDatabaseMap(p, algemeentekst::MapOnbruikbaar, p.Bericht(algemeentekst::MapOnbruikbaar), oudeMap);
     if (!QFileInfo(map).isDir()) {
         if (p.ui.question(MessageKind::Warning,
-                InstellingenVul(InstellingenBericht(p, 20), QDir::toNativeSeparators(map)), Buttons::YesNo)
+                InstellingenVul(p.Bericht(algemeentekst::VraagMapAanmaken), QDir::toNativeSeparators(map)), Buttons::YesNo)
             != Answer::Yes) {
             r.Sluiten = true;
             return r;
         }
         if (!DriveBestaat(map, true))
-            return WeigerDatabaseMap(p, 23, InstellingenBericht(p, 23), oudeMap);
+            return WeigerDatabaseMap(p, algemeentekst::MapOnbruikbaar, p.Bericht(algemeentekst::MapOnbruikbaar), oudeMap);
     }
     if (p.instellingen && !p.instellingen->isWritable())
-        return WeigerDatabaseMap(p, 37, InstellingenVul(InstellingenBericht(p, 37), QDir::toNativeSeparators(p.instellingen->path())),
+        return WeigerDatabaseMap(p, algemeentekst::InstellingenNietOpslaan, InstellingenVul(p.Bericht(algemeentekst::InstellingenNietOpslaan), QDir::toNativeSeparators(p.instellingen->path())),
             std::nullopt);
     return std::nullopt;
 }
@@ -651,7 +650,7 @@ QString ProbeerDatabase(Programma& p, Diensten& d, const Mappen& nieuweMappen, b
     const QString map = nieuweMappen.DBPath;
     try {
         if (!bestond)
-            p.ui.status(Status(p, 1));
+            p.ui.status(p.Statustekst(algemeentekst::DatabaseAanmaken));
         db::Database proef;
         if (OpenOfMaakDatabase(p.SoortApplicatie, nieuweMappen, proef, p.Vandaag.year()) == DatabaseStatus::Aangemaakt) {
             // The club comes along into its new database; an old database of the predecessor in the
@@ -731,7 +730,7 @@ AlgemeenOpslag WijzigDatabaseMap(Programma& p, Diensten& d, const QString& invoe
     auto nieuwSlot = std::make_unique<LockFile>(LockFile::besideFile(doel));
     if (nieuwSlot->tryLock(LockHolder::self(QString::fromLatin1(ApplicatieTitel))) == LockFile::Result::HeldElsewhere) {
         p.ui.message(MessageKind::Warning, BezetTekst(doel, nieuwSlot->holder(), OpstartTaal(p)));
-        return WeigerDatabaseMap(p, 0, QString(), oudeMap);
+        return WeigerDatabaseMap(p, std::nullopt, QString(), oudeMap);
     }
     const bool bestond = QFile::exists(doel);
     const BusyCursor bezig(p.ui, BusyCursor::ClearsStatus);
@@ -741,22 +740,22 @@ AlgemeenOpslag WijzigDatabaseMap(Programma& p, Diensten& d, const QString& invoe
             QFile::remove(doel);
             SaveErrorMsg(p, QStringLiteral("Programma kan database niet aanmaken via Instellingen."));
         }
-        return WeigerDatabaseMap(p, 36, InstellingenVul(InstellingenBericht(p, 36), doel + QLatin1Char('\n') + reden), std::nullopt);
+        return WeigerDatabaseMap(p, algemeentekst::DatabaseNietGeopend, InstellingenVul(p.Bericht(algemeentekst::DatabaseNietGeopend), doel + QLatin1Char('\n') + reden), std::nullopt);
     }
 
     const DatabaseStand oud = DatabaseStand::Van(p);
     bool geopend = false;
-    int bericht = 0; // OpenDataBase tells the user itself why it failed
+    std::optional<tekst::Bericht> bericht; // none: OpenDataBase tells the user itself why it failed
     try {
         p.db.open(doel, false);
         p.mappen.DBPath = map;
         p.DBFile = doel;
-        p.ui.status(Status(p, 2));
+        p.ui.status(p.Statustekst(algemeentekst::DatabaseInrichten));
         geopend = OpenDataBase(p, d);
     } catch (const db::DbError& e) {
-        bericht = 36;
+        bericht = algemeentekst::DatabaseNietGeopend;
         p.ui.message(
-            MessageKind::Error, InstellingenVul(InstellingenBericht(p, 36), doel + QLatin1Char('\n') + e.message()));
+            MessageKind::Error, InstellingenVul(p.Bericht(algemeentekst::DatabaseNietGeopend), doel + QLatin1Char('\n') + e.message()));
     }
     if (!geopend) {
         KeerTerugNaarDatabase(p, d, oud, bestond ? QString() : doel);
@@ -772,7 +771,7 @@ AlgemeenOpslag WijzigDatabaseMap(Programma& p, Diensten& d, const QString& invoe
     if (p.instellingen)
         p.instellingen->setValue(SettingsFile::DBPath, map);
     p.ui.status(QString());
-    p.ui.message(MessageKind::Information, InstellingenBericht(p, 21));
+    p.ui.message(MessageKind::Information, p.Bericht(algemeentekst::DatabasemapGewijzigd));
     AlgemeenOpslag r;
     r.Sluiten = true;
     r.DatabaseGewisseld = true;
@@ -807,12 +806,27 @@ const Lettertype* LettertypeVan(const Field<TAlgemeen>& grootte)
 bool AlgemeenInvoer::Gewijzigd(const AlgemeenInvoer& bijOpenen) const
 {
     if (VeldInvoer<TAlgemeen>::Gewijzigd(bijOpenen) || VerantwoordelijkVoorGroep != bijOpenen.VerantwoordelijkVoorGroep
-        || !Lettertypen.empty())
+        || Lettertypen != bijOpenen.Lettertypen)
         return true;
-    for (const auto& [map, box] : Mappen)
-        if (box.gewijzigd && box.tekst != bijOpenen.Map(map).tekst)
+    for (const auto& [map, box] : Mappen) {
+        const auto was = bijOpenen.Mappen.find(map);
+        if (box.AndersDan(was != bijOpenen.Mappen.end() ? &was->second : nullptr))
             return true;
+    }
     return false;
+}
+
+AlgemeenSessie::AlgemeenSessie(Programma& p, Diensten& d) : invoer(VulAlgemeenInvoer(p)), p_(p), d_(d), bijOpenen_(invoer)
+{
+}
+
+bool AlgemeenSessie::Opslaan()
+{
+    uitkomst_ = SlaAlgemeenOp(p_, d_, invoer);
+    if (!uitkomst_.Sluiten)
+        return false;
+    bijOpenen_ = invoer;
+    return true;
 }
 
 AlgemeenInvoer VulAlgemeenInvoer(const Programma& p)
@@ -884,14 +898,17 @@ bool HerstelTaal(Programma& p, Diensten& d, int TaalBijOpenen)
     return true;
 }
 
-int LettertypeVraag(const AlgemeenInvoer& invoer, HTMLLettertype soort, const QString& kleur)
+std::optional<tekst::Bericht> LettertypeVraag(const AlgemeenInvoer& invoer, HTMLLettertype soort, const QString& kleur)
 {
     auto gelijk = [&](const Field<TAlgemeen>& achtergrond) {
         return invoer.Tekst(achtergrond).tekst.compare(kleur, Qt::CaseInsensitive) == 0;
     };
     if (soort == HTMLLettertype::Kop)
-        return gelijk(fieldOf<&TAlgemeen::HTMLHeaderBackgrnd>()) ? 26 : 0;
-    return gelijk(fieldOf<&TAlgemeen::HTMLBackgrnd>()) || gelijk(fieldOf<&TAlgemeen::HTMLEvenBackgrnd>()) ? 27 : 0;
+        return gelijk(fieldOf<&TAlgemeen::HTMLHeaderBackgrnd>()) ? std::optional(algemeentekst::VraagKopletterAlsAchtergrond)
+                                                                  : std::nullopt;
+    return gelijk(fieldOf<&TAlgemeen::HTMLBackgrnd>()) || gelijk(fieldOf<&TAlgemeen::HTMLEvenBackgrnd>())
+        ? std::optional(algemeentekst::VraagLijstletterAlsAchtergrond)
+        : std::nullopt;
 }
 
 QString AlgemeenWeigering(const Programma& p, const Field<TAlgemeen>& f)
@@ -899,15 +916,15 @@ QString AlgemeenWeigering(const Programma& p, const Field<TAlgemeen>& f)
     switch (f.kind) {
     case FieldKind::Number: {
         if (f.message > 0)
-            return InstellingenBericht(p, f.message);
+            return p.Bericht(VeldMelding(f));
         const Getalbereik bereik = Bereik(f);
-        QString tekst = InstellingenBericht(p, 31);
+        QString tekst = p.Bericht(algemeentekst::GetalPastNiet);
         return tekst.contains(QLatin1String("%2")) ? tekst.arg(bereik.min).arg(bereik.max) : tekst;
     }
-    case FieldKind::Colour: return InstellingenBericht(p, 28);
+    case FieldKind::Colour: return p.Bericht(algemeentekst::KleurOngeldig);
     default: break;
     }
-    return InstellingenVul(InstellingenBericht(p, 32), QString::number(f.length));
+    return InstellingenVul(p.Bericht(algemeentekst::TekstTeLang), QString::number(f.length));
 }
 
 } // namespace club

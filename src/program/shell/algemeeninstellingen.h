@@ -10,13 +10,16 @@
 // language combo its choice. Nothing reaches the program state until SlaAlgemeenOp; a cancel (or
 // the close box) only calls HerstelTaal.
 //
-// Messages and questions are message (1,1,1,0) N of the text table in the current language; the
-// numbers are given with each step below, and with each number field in its description.
+// Messages and questions are those of the dialog's place (tekst::Algemeen) in the current language,
+// named with each step below; a number field names its own by its number in its description, at the
+// same place.
 #pragma once
 
 #include "app/state/diensten.h"
 #include "app/state/programma.h"
 #include "app/state/veldinvoer.h"
+#include "platform/bewerksessie.h"
+#include "tekst/algemeen.h"
 
 #include <QString>
 #include <QStringList>
@@ -36,6 +39,7 @@ struct LettertypeKeuze {
     QString naam;
     int stijl = 0;  // bits: 1 bold, 2 italic, 4 underline, 8 strike-out
     QString kleur;  // RGB code of the font colour (KleurCode); only the two HTML fonts store it
+    friend bool operator==(const LettertypeKeuze&, const LettertypeKeuze&) = default;
 };
 
 // A font setting of the general settings: the size field whose box the dialog shows, and the
@@ -71,7 +75,8 @@ struct AlgemeenInvoer : VeldInvoer<TAlgemeen> {
     int TaalBijOpenen = 0;
 
     // Whether anything holds other than at `bijOpenen`, the input of the opening: a box or folder
-    // changed to another text, a check box, the language, a competition's tick, a font chosen.
+    // changed to another text (the rule of every box, VeldInvoer), a check box, the language, a
+    // competition's tick, a font chosen.
     bool Gewijzigd(const AlgemeenInvoer& bijOpenen) const;
 };
 
@@ -99,10 +104,11 @@ struct AlgemeenOpslag {
 
     // A refusal (Sluiten false): nothing has changed anywhere (record, competition records,
     // folders, settings file, database). Bericht is the message shown, or the question answered No
-    // (24, 25); 0 after a cancelled season choice or when OpenDataBase told the user itself. The
+    // (VraagAchtergrondAlsKopletter, VraagAchtergrondAlsLijstletter); none after a cancelled season
+    // choice or when OpenDataBase told the user itself. The
     // dialog stays open with the control of Doel focused, on its page; when Herstel is set, that
     // text goes back into the box and the box is no longer modified; VinkUit unticks that check box.
-    int Bericht = 0;
+    std::optional<tekst::Bericht> Bericht;
     AlgemeenDoel Doel;
     std::optional<QString> Herstel;
     bool VinkUit = false;
@@ -118,28 +124,56 @@ struct AlgemeenOpslag {
 // The save button. A modified database folder is a separate action: the database in that folder is
 // opened (or made, with its texts, list layouts and default accounts), the program is started on
 // it (OpenDataBase) and only then do DBPath and the settings file name it; the other edits are
-// discarded, as the dialog closes (messages 23, 20, 21, and 36 when the database cannot be opened
-// or made). Otherwise every value is checked in the dialog's order, and the first refusal ends the
-// save without any change. The fields are checked in the order of their description, each by the
-// rule of its kind: numbers against their range with their message (31 for a number without a
-// range of its own that its column cannot hold; the cell spacing tests its range only for a valid
-// text and keeps what was typed), colours (28: exactly six hexadecimal digits), texts and file
-// names beyond their column (32), check boxes taken as they are; a font chosen is taken once its
-// size passed. Some fields have a step of their own: modules and members (1, 33 provisional
-// members, 34/35 no free number), responsibility (2), language (4), and the website background
-// (24, 25 when it equals a website font colour). Then the backup folder (29 the database folder by
-// real path, 23, 20) and the other folders (23, 20), the settings file (37), and when the
-// start month moves today's season to a next year without data, the season choice
-// (the seasons' port seizoenen::KopieerJaar; a choice a failure ended refuses). Then everything is applied at once: the record and
-// the competitions' responsibility in one transaction with the season move (message 17 when today's
-// season moves back to a year without data), the folders and the settings file, BeginMaand,
-// SchermRegels, the picture, the menu states and the caption. A database error is reported
-// (message 38) and changes nothing.
+// discarded, as the dialog closes (messages MapOnbruikbaar, VraagMapAanmaken, DatabasemapGewijzigd,
+// and DatabaseNietGeopend when the database cannot be opened or made). Otherwise every value is
+// checked in the dialog's order, and the first refusal ends the save without any change. The fields
+// are checked in the order of their description, each by the rule of its kind: numbers against their
+// range with their message (GetalPastNiet for a number without a range of its own that its column
+// cannot hold; the cell spacing tests its range only for a valid text and keeps what was typed),
+// colours (KleurOngeldig: exactly six hexadecimal digits), texts and file names beyond their column
+// (TekstTeLang), check boxes taken as they are; a font chosen is taken once its size passed. Some
+// fields have a step of their own: modules and members (RegistratieBlijftUit, VoorlopigeLedenBlijven,
+// GeenVrijeLidnummers, GeenVrijeSpelernummers), responsibility (GeenVerantwoordelijkheid), language
+// (GeenTaal), and the website background (VraagAchtergrondAlsKopletter, VraagAchtergrondAlsLijstletter
+// when it equals a website font colour). Then the backup folder (ReservemapIsDatabasemap by real path,
+// MapOnbruikbaar, VraagMapAanmaken) and the other folders (MapOnbruikbaar, VraagMapAanmaken), the
+// settings file (InstellingenNietOpslaan), and when the start month moves today's season to a next
+// year without data, the season choice (the seasons' port seizoenen::KopieerJaar; a choice a failure
+// ended refuses). Then everything is applied at once: the record and the competitions' responsibility
+// in one transaction with the season move (SeizoenTerugVerplaatst when today's season moves back to a
+// year without data), the folders and the settings file, BeginMaand, SchermRegels, the picture, the
+// menu states and the caption. A database error is reported (OpslaanMislukt) and changes nothing.
 AlgemeenOpslag SlaAlgemeenOp(Programma& p, Diensten& d, const AlgemeenInvoer& invoer);
 
+// The dialog's session: the input as the program state gives it at opening (VulAlgemeenInvoer) and as
+// the dialog's controls hold it, with the fonts chosen in them. It changes nothing until its store,
+// SlaAlgemeenOp, whose outcome stays readable (Uitkomst) for the dialog to show a refusal at its
+// control. A refusal keeps what was typed; a store that closes is what the dialog opened on next.
+class AlgemeenSessie : public BewerkSessie {
+public:
+    AlgemeenSessie(Programma& p, Diensten& d);
+
+    // The input as the dialog holds it: its controls are read into it before a question or a store.
+    AlgemeenInvoer invoer;
+    const AlgemeenInvoer& BijOpenen() const { return bijOpenen_; }
+
+    bool Gewijzigd() const override { return invoer.Gewijzigd(bijOpenen_); }
+    // True when the dialog may close.
+    bool Opslaan() override;
+    void Annuleer() override { invoer = bijOpenen_; }
+    // The outcome of the last store.
+    const AlgemeenOpslag& Uitkomst() const { return uitkomst_; }
+
+private:
+    Programma& p_;
+    Diensten& d_;
+    AlgemeenInvoer bijOpenen_;
+    AlgemeenOpslag uitkomst_;
+};
+
 // The message by which the save refuses what was typed in the box of `f`, for a box that refuses a
-// character as it is typed: the field's own message or 31 (its range) for a number, 28 for a
-// colour, 32 (its length) for a text.
+// character as it is typed: the field's own message or GetalPastNiet (its range) for a number,
+// KleurOngeldig for a colour, TekstTeLang (its length) for a text.
 QString AlgemeenWeigering(const Programma& p, const Field<TAlgemeen>& f);
 
 // The language combo: a language above 0 other than the current one becomes
@@ -154,11 +188,11 @@ bool WijzigTaal(Programma& p, Diensten& d, int taal);
 // reading the main menu, the booking items and the caption again. True when it did.
 bool HerstelTaal(Programma& p, Diensten& d, int TaalBijOpenen);
 
-// The question a chosen HTML font colour asks before it is taken: 26 when the heading font colour
-// equals the heading background box (HTMLHeaderBackgrnd), 27 when the list font colour equals the
-// list or the even-row background box; 0 when none. The dialog asks it and keeps the choice only
-// on Yes.
+// The question a chosen HTML font colour asks before it is taken: VraagKopletterAlsAchtergrond when
+// the heading font colour equals the heading background box (HTMLHeaderBackgrnd),
+// VraagLijstletterAlsAchtergrond when the list font colour equals the list or the even-row background
+// box; none when neither. The dialog asks it and keeps the choice only on Yes.
 enum class HTMLLettertype { Kop, Lijst };
-int LettertypeVraag(const AlgemeenInvoer& invoer, HTMLLettertype soort, const QString& kleur);
+std::optional<tekst::Bericht> LettertypeVraag(const AlgemeenInvoer& invoer, HTMLLettertype soort, const QString& kleur);
 
 } // namespace club

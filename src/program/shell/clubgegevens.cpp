@@ -1,6 +1,8 @@
 // Saving the club data dialog.
 #include "clubgegevens.h"
 
+#include "tekst/appdialogs.h"
+
 namespace club {
 
 ClubgegevensInvoer VulClubgegevensInvoer(const Programma& p)
@@ -30,7 +32,7 @@ ClubgegevensOpslag SlaClubgegevensOp(Programma& p, const ClubgegevensInvoer& inv
         qint64 waarde = 0;
         switch (BeoordeelGetal(cijfers, Bereik(f), waarde)) {
         case Getaloordeel::Buiten:
-            p.ui.message(MessageKind::Warning, p.Bericht(1, 2, 1, 0, f.message));
+            p.ui.message(MessageKind::Warning, p.Bericht(BlokBericht(fieldsOf<TClubgeg>().messages, f.message)));
             uitkomst.Sluiten = false;
             uitkomst.Veld = &f;
             uitkomst.Herstel = QString::number(f.value(p.Clubgegevens, f).toLongLong());
@@ -59,7 +61,7 @@ ClubgegevensSessie::ClubgegevensSessie(Programma& p) : invoer(VulClubgegevensInv
 bool ClubgegevensSessie::Opslaan()
 {
     // A database failure stores nothing; the edits stay to try again.
-    afloop_ = SlaClubgegevensOp(FoutMelding{p_.ui, p_.Bericht(1, 2, 1, 0, 3)}, p_, invoer);
+    afloop_ = SlaClubgegevensOp(FoutMelding{p_.ui, p_.Bericht(tekst::Clubgegevens::OpslaanMislukt)}, p_, invoer);
     if (!afloop_ || !afloop_->Sluiten)
         return false;
     bijOpenen_ = VulClubgegevensInvoer(p_);

@@ -4,6 +4,7 @@
 #include "opstartteksten.h"
 
 #include "platform/db/database.h"
+#include "tekst/dbchecks.h"
 
 #include <QLoggingCategory>
 
@@ -12,12 +13,12 @@ namespace club {
 QString FoutTekst(Programma& p, const std::exception& fout)
 {
     const auto* dbFout = dynamic_cast<const db::DbError*>(&fout);
-    const int nummer = dbFout ? 41 : 43;
+    const tekst::Bericht bericht = dbFout ? tekst::Hoofdvenster::DatabaseOnleesbaar : tekst::Hoofdvenster::OnverwachteFout;
     const QString reden = dbFout ? dbFout->message() : QString::fromLocal8Bit(fout.what());
     QString tekst;
     try {
         if (p.db.isOpen())
-            tekst = p.teksten.LeesMessageBoxTekst(OpstartTaal(p), 0, 0, 0, 0, nummer);
+            tekst = p.teksten.LeesMessageBoxTekst(OpstartTaal(p), bericht);
     } catch (const db::DbError&) {
         tekst.clear();
     }

@@ -9,6 +9,7 @@
 #include "seasons/seizoen.h"
 #include "seasons/seizoenbeheer.h"
 #include "seizoenstart.h"
+#include "tekst/exchange.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -17,7 +18,10 @@ namespace club {
 
 namespace {
 
-QString Bericht(const Programma& p, int nr) { return p.Bericht(0, 0, 0, 0, nr); }
+// The main window's messages: the imports refused because this program keeps that part, the questions
+// before a member, an internal competition and a financial import and the question before a season is
+// created for it.
+namespace opdrachttekst = tekst::Hoofdvenster;
 
 // Season `jaar` loaded for the import; the season worked in is loaded again when the object goes.
 class TijdelijkSeizoen {
@@ -36,7 +40,7 @@ public:
         if (jaar == oud_)
             return true;
         const bool bestaat = SeizoenBestaat(p_.db, jaar);
-        if (!bestaat && p_.ui.question(MessageKind::Information, Bericht(p_, opdrachtregeltekst::SeizoenMaken).arg(jaar),
+        if (!bestaat && p_.ui.question(MessageKind::Information, p_.Bericht(opdrachttekst::VraagSeizoenAanmaken).arg(jaar),
                                        Buttons::YesNo) != Answer::Yes)
             return false;
         p_.sel.HuidigJaar = jaar;
@@ -118,10 +122,10 @@ bool ImporteerInternBestand(Programma& p, Diensten& d, const QString& bestand, c
 bool ImporteerFinancieelBestand(Programma& p, Diensten& d, const QString& bestand, int jaar, const NaLedenImport& naLeden)
 {
     if (p.AlgemeneGegevens.Financieleregistratie) {
-        p.ui.message(MessageKind::Warning, Bericht(p, opdrachtregeltekst::FinancienHier));
+        p.ui.message(MessageKind::Warning, p.Bericht(opdrachttekst::FinancienHierBijgehouden));
         return false;
     }
-    if (p.ui.question(MessageKind::Information, Bericht(p, opdrachtregeltekst::VraagFinancien).arg(QFileInfo(bestand).fileName()),
+    if (p.ui.question(MessageKind::Information, p.Bericht(opdrachttekst::VraagImportFinancieel).arg(QFileInfo(bestand).fileName()),
                       Buttons::YesNo) != Answer::Yes)
         return false;
     // Read and checked before a season is made for it.
@@ -186,13 +190,13 @@ bool ImporteerVanOpdrachtregel(Programma& p, Diensten& d, const QStringList& arg
         : leden ? p.AlgemeneGegevens.Ledenregistratie
                 : p.AlgemeneGegevens.Internecompetitie && p.Jaargegevens.AantalGroepen <= 1) {
         p.ui.message(MessageKind::Warning,
-                     Bericht(p, extern_ ? opdrachtregeltekst::ExternHier
-                                : leden ? opdrachtregeltekst::LedenHier : opdrachtregeltekst::InternHier));
+                     p.Bericht(extern_ ? opdrachttekst::ExternHierBijgehouden
+                                : leden ? opdrachttekst::LedenHierBijgehouden : opdrachttekst::InternHierBijgehouden));
         return false;
     }
     if (p.ui.question(MessageKind::Information,
-                      Bericht(p, extern_ ? opdrachtregeltekst::VraagExtern
-                                 : leden ? opdrachtregeltekst::VraagLeden : opdrachtregeltekst::VraagIntern)
+                      p.Bericht(extern_ ? opdrachttekst::VraagImportExtern
+                                 : leden ? opdrachttekst::VraagImportLeden : opdrachttekst::VraagImportIntern)
                           .arg(QFileInfo(bestand).fileName()),
                       Buttons::YesNo) != Answer::Yes)
         return false;

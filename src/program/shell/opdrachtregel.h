@@ -13,21 +13,6 @@
 
 namespace club {
 
-// The messages at (0,0,0,0): the imports refused because this program keeps that part, the questions
-// before a member, an internal competition and a financial import and the question before a season is
-// created for it.
-namespace opdrachtregeltekst {
-constexpr int LedenHier = 24;
-constexpr int InternHier = 25;
-constexpr int ExternHier = 26;
-constexpr int VraagLeden = 10;
-constexpr int VraagIntern = 11;
-constexpr int VraagExtern = 12;
-constexpr int SeizoenMaken = 70;
-constexpr int FinancienHier = 27;
-constexpr int VraagFinancien = 13;
-} // namespace opdrachtregeltekst
-
 // What follows an import that brought members (the link dialog and the rest of the provisional members'
 // steps, which the window shows): the season and what the member import did.
 using NaLedenImport = std::function<void(int jaar, const uitwisseling::LedenImportUitkomst&)>;

@@ -29,6 +29,7 @@
 #include "platform/folders.h"
 #include "platform/format.h"
 #include "shippedtexts.h"
+#include "tekst/members.h"
 
 #include <QDir>
 #include <QFile>
@@ -236,7 +237,7 @@ int NummerToernooispelersOm(Programma& p)
         const std::optional<int> nieuw = EersteVrijeToernooiNummer(p.db);
         if (!nieuw) {
             // The range is full: the players keep their numbers, and the user knows why.
-            p.ui.message(MessageKind::Warning, p.Bericht(0, 0, 0, 0, 42).arg(nr));
+            p.ui.message(MessageKind::Warning, p.Bericht(tekst::Hoofdvenster::GeenVrijToernooinummer).arg(nr));
             break;
         }
         if (HernummerLid(p.db, nr, *nieuw))
@@ -372,7 +373,7 @@ bool OpenDataBaseStappen(Programma& p, Diensten& d)
 
     // Told before the program writes anything into a database it does not know.
     if (v.D > VereisteDatabaseVersie)
-        p.ui.message(MessageKind::Warning, p.Bericht(0, 0, 0, 0, 28));
+        p.ui.message(MessageKind::Warning, p.Bericht(tekst::Hoofdvenster::DatabaseNieuwer));
 
     if (DatabaseActueel(v, teksttabellen::AantalTeksten(p.db))) {
         VoegLatereKolommenToe(p.db);
@@ -432,7 +433,7 @@ bool OpenDataBaseStappen(Programma& p, Diensten& d)
 
     if (!SeizoenBestaat(p.db, p.sel.HuidigJaar + 1)
         && VolgendeMaandNieuwSeizoen(p.HuidigeMaand(), p.sel.BeginMaand))
-        p.ui.message(MessageKind::Warning, p.Bericht(0, 0, 0, 0, 9));
+        p.ui.message(MessageKind::Warning, p.Bericht(tekst::Hoofdvenster::NieuwSeizoenVolgendeMaand));
 
     d.Titel();
     CheckVersie(p);
@@ -444,7 +445,7 @@ bool OpenDataBaseStappen(Programma& p, Diensten& d)
 namespace {
 
 // The message of a database failure during the check. The text table may itself be what failed,
-// so its message 41 is only used when it can be read.
+// so its message DatabaseOnleesbaar is only used when it can be read.
 QString DatabaseFoutMelding(Programma& p, const db::DbError& e)
 {
     const int taal = OpstartTaal(p);
@@ -454,7 +455,7 @@ QString DatabaseFoutMelding(Programma& p, const db::DbError& e)
         return OpstartBericht(OpstartTekst::VergrendeldBijStart, taal).arg(p.DBFile);
     QString tekst;
     try {
-        tekst = p.teksten.LeesMessageBoxTekst(taal, 0, 0, 0, 0, 41);
+        tekst = p.teksten.LeesMessageBoxTekst(taal, tekst::Hoofdvenster::DatabaseOnleesbaar);
     } catch (const db::DbError&) {
         tekst.clear();
     }

@@ -19,7 +19,7 @@ bool InitJaar(Programma& p, Diensten& d)
     if (!InitJaarGegevens(o, p.sel, d)) {
         --p.sel.HuidigJaar;
         if (InitJaarGegevens(o, p.sel, d)) {
-            p.ui.message(MessageKind::Warning, p.Bericht(0, 0, 0, 0, 21));
+            p.ui.message(MessageKind::Warning, p.Bericht(tekst::Hoofdvenster::GeenSeizoenGegevens));
             Open(d, seizoenen::NieuwSeizoen, nullptr);
         }
         ++p.sel.HuidigJaar;
@@ -33,7 +33,7 @@ bool InitJaar(Programma& p, Diensten& d)
         } catch (const db::DbError& e) {
             reden = e.message();
         }
-        QString tekst = p.Bericht(0, 0, 0, 0, 22) + QLatin1Char(' ') + QString::number(p.sel.HuidigJaar);
+        QString tekst = p.Bericht(tekst::Hoofdvenster::SeizoenOnleesbaar) + QLatin1Char(' ') + QString::number(p.sel.HuidigJaar);
         SaveErrorMsg(p, tekst);
         if (!reden.isEmpty())
             tekst += QLatin1Char('\n') + reden;

@@ -15,6 +15,8 @@
 
 namespace club {
 
+namespace versietekst = tekst::Versiecontrole;
+
 namespace {
 
 QString EenRegel(const QString& tekst)
@@ -192,7 +194,8 @@ void CheckVersie(Programma& p)
         return;
     const int taal = p.sel.HuidigeTaal;
     p.ui.message(MessageKind::Information,
-                 p.Bericht(7, 3, 1, 0, 6) + QLatin1Char(' ') + VersieTekst(*V) + QLatin1Char('\n') + p.Bericht(7, 3, 1, 0, 7)
+                 p.Bericht(versietekst::NieuweVersie) + QLatin1Char(' ') + VersieTekst(*V) + QLatin1Char('\n')
+                     + p.Bericht(versietekst::MeerInformatie)
                      + QLatin1Char('\n') + p.MakerServer.ProductPage(taal));
     p.AlgemeneGegevens.LaatstGetoondeVersie = *V;
     try {
@@ -211,44 +214,44 @@ QString DownloadPagina(const Programma& p)
 VersieControleUitkomst ControleerVersie(Programma& p)
 {
     VersieControleUitkomst u;
-    auto status = [&p](int nr) {
-        p.ui.status(nr == 0 ? QString() : p.teksten.LeesStatusBarTekst(p.sel.HuidigeTaal, 7, 3, 1, 0, nr));
-    };
+    const auto status = [&p](tekst::Status s) { p.ui.status(p.Statustekst(s)); };
+    const auto geenStatus = [&p] { p.ui.status(QString()); };
     {
         const BusyCursor bezig(p.ui);
         if (!p.MakerServer.Ingesteld()) {
-            u.Melding = 8;
+            u.Melding = versietekst::GeenServer;
             return u;
         }
         if (!net::InternetVerbinding()) {
-            u.Melding = 1;
+            u.Melding = versietekst::GeenInternet;
             return u; // the status report could not be sent either
         }
         net::FtpClient ftp(MakerAccount(p));
-        status(1);
+        status(versietekst::Verbinden);
         if (!ftp.enterFolder(QString()).ok) {
-            u.Melding = 2;
-            status(0);
+            u.Melding = versietekst::ServerOnbereikbaar;
+            geenStatus();
             return u;
         }
-        status(2);
+        status(versietekst::Ophalen);
         const Download d = HaalVersieBestand(ftp);
         if (!d.inhoud) {
-            u.Melding = d.verbonden ? 3 : 2;
-            status(0);
+            u.Melding = d.verbonden ? versietekst::VersiebestandNietOpgehaald : versietekst::ServerOnbereikbaar;
+            geenStatus();
             return u;
         }
         ftp.disconnect();
-        status(3);
+        status(versietekst::Gecontroleerd);
         const std::optional<int> V = LeesVersieBestand(*d.inhoud);
         if (!V) {
-            u.Melding = 4;
+            u.Melding = versietekst::GeenVersienummer;
         } else {
             u.Versie = *V;
             u.DownloadTonen = *V > ProgrammaTekstVersie;
-            u.Resultaat = p.Bericht(7, 3, 1, 0, u.DownloadTonen ? 6 : 5) + QLatin1Char(' ') + VersieTekst(*V) + QLatin1Char('\n');
+            u.Resultaat = p.Bericht(u.DownloadTonen ? versietekst::NieuweVersie : versietekst::NieuwsteVersie) + QLatin1Char(' ')
+                + VersieTekst(*V) + QLatin1Char('\n');
         }
-        status(0);
+        geenStatus();
     }
     SaveVersieMsg(p, QStringLiteral("Versiecontrole."));
     return u;

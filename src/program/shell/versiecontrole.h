@@ -55,16 +55,17 @@ std::optional<int> LeesVersieBestand(const QByteArray& inhoud);
 // storing it as LaatstGetoondeVersie and reporting it. Silent on every failure.
 void CheckVersie(Programma& p);
 
-// The version dialog's check ("Controleer uw versienummer"). It shows the status texts (7,3,1,0)
-// 1 to 3 while it works and sends the status report "Versiecontrole.".
+// The version dialog's check ("Controleer uw versienummer"). It shows the status texts Verbinden,
+// Ophalen and Gecontroleerd (tekst::Versiecontrole) while it works and sends the status report
+// "Versiecontrole.".
 struct VersieControleUitkomst {
-    int Melding = 0;           // (7,3,1,0) message for an error box; 0 when none
+    std::optional<tekst::Bericht> Melding; // the message for an error box; none when all went well
     QString Resultaat;         // the dialog's result text
     bool DownloadTonen = false; // a newer version exists: show the download button
     int Versie = 0;            // the version the server announced, 0 when none was read
 };
-// Messages: 1 no internet connection, 2 the server cannot be reached, 3 the version file cannot
-// be fetched, 4 the version file holds no version, 8 no update server is set up.
+// Messages: GeenInternet, ServerOnbereikbaar, VersiebestandNietOpgehaald, GeenVersienummer, GeenServer
+// (no update server is set up).
 VersieControleUitkomst ControleerVersie(Programma& p);
 // The download page of the edition in the current language (empty when not set up).
 QString DownloadPagina(const Programma& p);

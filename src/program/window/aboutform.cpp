@@ -38,9 +38,9 @@ QLabel* OverPlaatje(QWidget* ouder, const QString& naam, const QString& tekst, i
 
 } // namespace
 
-TAboutForm::TAboutForm(Programma& p, int Prog, const QString& naam, const QString& omschrijving,
+TAboutForm::TAboutForm(Programma& p, tekst::Plaats plaats, const QString& naam, const QString& omschrijving,
                        const QString& plaatje, QWidget* parent)
-    : QDialog(parent), p_(p), Prog_(Prog), ontwerpVersie_(QStringLiteral("Versie:"))
+    : QDialog(parent), p_(p), plaats_(plaats), ontwerpVersie_(QStringLiteral("Versie:"))
 {
     setWindowTitle(QStringLiteral("Info"));
     // A fixed box in design pixels: the picture and the texts over it are laid out for this size.
@@ -81,12 +81,12 @@ void TAboutForm::FormActivate()
     // The text pass sets the word "Versie:" again; without a text the design word is the start,
     // so that showing the box again never adds the version twice.
     versieLabel->setText(ontwerpVersie_);
-    LeesObjectTekst(p_, 7, 2, 1, Prog_, this);
+    LeesObjectTekst(p_, plaats_, this);
     versieLabel->setText(versieLabel->text() + QLatin1Char(' ') + VersieTekst());
 }
 
 TAboutTesmarForm::TAboutTesmarForm(Programma& p, QWidget* parent)
-    : TAboutForm(p, 0, QStringLiteral("Tesmar"),
+    : TAboutForm(p, tekst::Info::plaats, QStringLiteral("Tesmar"),
                  QStringLiteral("Informatiesysteem  voor een schaakclub of -vereniging"), EigenVoorplaat(TProgramma::Schaken),
                  parent)
 {
@@ -94,7 +94,7 @@ TAboutTesmarForm::TAboutTesmarForm(Programma& p, QWidget* parent)
 }
 
 TAboutDorvalenForm::TAboutDorvalenForm(Programma& p, QWidget* parent)
-    : TAboutForm(p, 1, QStringLiteral("Dorvalen"),
+    : TAboutForm(p, tekst::InfoDammen::plaats, QStringLiteral("Dorvalen"),
                  QStringLiteral("Informatiesysteem  voor een damclub of -vereniging"), EigenVoorplaat(TProgramma::Dammen),
                  parent)
 {

@@ -2,6 +2,8 @@
 // and the program's version.
 #pragma once
 
+#include "tekst/plaatsen.h"
+
 #include <QDialog>
 
 class QLabel;
@@ -24,7 +26,7 @@ public:
     static QString VersieTekst();
 
 protected:
-    TAboutForm(Programma& p, int Prog, const QString& naam, const QString& omschrijving, const QString& plaatje,
+    TAboutForm(Programma& p, tekst::Plaats plaats, const QString& naam, const QString& omschrijving, const QString& plaatje,
                QWidget* parent);
     void showEvent(QShowEvent* event) override;
 
@@ -32,18 +34,18 @@ private:
     void FormActivate();
 
     Programma& p_;
-    int Prog_;
+    tekst::Plaats plaats_;
     QString ontwerpVersie_;
 };
 
-// The chess edition's box, texts at (7,2,1,0).
+// The chess edition's box, texts at tekst::Info.
 class TAboutTesmarForm : public TAboutForm {
     Q_OBJECT
 public:
     explicit TAboutTesmarForm(Programma& p, QWidget* parent = nullptr);
 };
 
-// The draughts edition's box, texts at (7,2,1,1).
+// The draughts edition's box, texts at tekst::InfoDammen.
 class TAboutDorvalenForm : public TAboutForm {
     Q_OBJECT
 public:

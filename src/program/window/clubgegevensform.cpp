@@ -5,12 +5,14 @@
 #include "program/shell/clubgegevens.h"
 #include "app/state/diensten.h"
 #include "app/state/helponderwerpen.h"
+#include "app/state/omgeving.h"
 #include "app/state/programma.h"
 #include "app/ui/kit/benoemd.h"
 #include "app/ui/kit/dialooghulp.h"
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/sluitvraag.h"
 #include "app/ui/kit/veldbesturing.h"
+#include "tekst/appdialogs.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -57,7 +59,7 @@ std::vector<Besturingsregel<TClubgeg>> Besturingen()
 } // namespace
 
 TClubgegevensForm::TClubgegevensForm(Programma& p, Diensten& d, QWidget* parent)
-    : QDialog(parent), p_(p), d_(d), sessie_(p), sluiter_(*this, p.ui, sessie_, p.Bericht(1, 2, 1, 0, 4))
+    : QDialog(parent), p_(p), d_(d), sessie_(p), sluiter_(*this, p.ui, sessie_, p.Bericht(tekst::Clubgegevens::VraagOpslaan))
 {
     sluiter_.VoorVraag([this] { sessie_.invoer = LeesInvoer(); }).Opslag([this] { return Opslaan(); });
     setObjectName(QStringLiteral("ClubgegevensForm"));
@@ -93,9 +95,7 @@ TClubgegevensForm::TClubgegevensForm(Programma& p, Diensten& d, QWidget* parent)
     }
     // Each box refuses as typed what its field cannot store and says so at once.
     velden_ = std::make_unique<Veldbesturing<TClubgeg>>(*this, Besturingen());
-    velden_->Beperk(Invoerregels{p_.Formaatinstellingen, p_.Vandaag, [this](const Berichtenblok& b, int nr) {
-                                     return p_.Bericht(b.hmnu, b.mnu, b.smnu, b.prog, nr);
-                                 }});
+    velden_->Beperk(RegelsVan(Omgeving::Van(p_), false));
     FormCreate();
     Schik();
 }
@@ -125,7 +125,7 @@ void TClubgegevensForm::Schik()
 
 void TClubgegevensForm::FormCreate()
 {
-    LeesObjectTekst(p_, 1, 2, 1, 0, this);
+    LeesObjectTekst(p_, tekst::Clubgegevens::plaats, this);
     sessie_.Annuleer();
     velden_->Toon(sessie_.invoer);
 }

@@ -823,7 +823,7 @@ void THoofdform::Sorteren1Click()
     });
     // The sign that it ran, only when every competition was recalculated and stored.
     if (aantal > 0 && mislukteHerberekeningen_ == 0 && !eindeGevraagd_)
-        ui_->status(programma_->teksten.LeesStatusBarTekst(programma_->sel.HuidigeTaal, 0, 0, 0, 0, 2));
+        ui_->status(programma_->Statustekst(tekst::Hoofdvenster::AllesHerberekend));
 }
 
 void THoofdform::BoekingClick(int Dagboeknummer)

@@ -10,6 +10,7 @@
 #include "app/ui/kit/benoemd.h"
 #include "app/ui/kit/dialooghulp.h"
 #include "app/ui/kit/formteksten.h"
+#include "tekst/appdialogs.h"
 
 #include <QDesktopServices>
 #include <QHBoxLayout>
@@ -56,7 +57,7 @@ TVersieForm::TVersieForm(Programma& p, Diensten& d, QWidget* parent) : QDialog(p
     connect(controleerKnop, &QPushButton::clicked, this, &TVersieForm::Controleer);
     connect(downloadKnop, &QPushButton::clicked, this, &TVersieForm::Download);
 
-    LeesObjectTekst(p_, 7, 3, 1, 0, this);
+    LeesObjectTekst(p_, tekst::Versiecontrole::plaats, this);
     downloadKnop->hide();
 }
 
@@ -64,8 +65,8 @@ void TVersieForm::Controleer()
 {
     uitkomstLabel->clear();
     const VersieControleUitkomst u = ControleerVersie(p_);
-    if (u.Melding != 0) {
-        Formberichten(p_, {7, 3, 1, 0}).Meld(MessageKind::Error, u.Melding);
+    if (u.Melding) {
+        p_.ui.message(MessageKind::Error, p_.Bericht(*u.Melding));
         return;
     }
     uitkomstLabel->setText(u.Resultaat);
@@ -77,7 +78,7 @@ void TVersieForm::Download()
     // Closing the program only makes sense when the browser really got the download page.
     const QString pagina = DownloadPagina(p_);
     if (pagina.isEmpty() || !QDesktopServices::openUrl(QUrl(pagina))) {
-        Formberichten(p_, {7, 3, 1, 0}).Meld(MessageKind::Error, 9);
+        p_.ui.message(MessageKind::Error, p_.Bericht(tekst::Versiecontrole::DownloadpaginaNietGeopend));
         return;
     }
     accept();

@@ -2,6 +2,7 @@
 // reasons, the team headings, decimals, alignment and the pixel width formula.
 #include "app/lists/lijstkolommen.h"
 #include "lijsthulp.h"
+#include "tekst/listwords.h"
 
 using namespace club;
 
@@ -203,14 +204,14 @@ TEST_F(Lijsten, NameColumnsOfATeamCompetitionAreHeadedTeamOrPlayer)
     c.SorterenOp = 2;
     competitie(c);
     const LijstKolommen teams = VulListViewColumns(LijstOmgeving::Van(p), LijstIdentiteit::Ranglijst(12), 0, AantalCijfers{}, 8, 96);
-    EXPECT_EQ(Kolom(teams, 2)->ItemTekst, p.Woord(140));
+    EXPECT_EQ(Kolom(teams, 2)->ItemTekst, p.Bericht(tekst::Woorden::Team));
     EXPECT_EQ(Kolom(teams, 2)->ItemTekst, QStringLiteral("Team"));
 
     p.TeamSpelersSorteren = true;
     Toon(p, LijstIdentiteit::Ranglijst(12), 23, 7);
     const LijstKolommen spelers = VulListViewColumns(LijstOmgeving::Van(p), LijstIdentiteit::Ranglijst(12), 0, AantalCijfers{}, 8, 96);
     EXPECT_EQ(Kolom(spelers, 2)->ItemTekst, QStringLiteral("Naam"));
-    EXPECT_EQ(Kolom(spelers, 23)->ItemTekst, p.Woord(114));
+    EXPECT_EQ(Kolom(spelers, 23)->ItemTekst, p.Bericht(tekst::Woorden::Naam));
 
     // A person list is no competition list: its headings stay.
     p.TeamSpelersSorteren = false;

@@ -2,6 +2,7 @@
 // and default decimals per scoring system.
 #include "app/lists/lijstmaten.h"
 #include "lijsthulp.h"
+#include "tekst/listwords.h"
 
 using namespace club;
 
@@ -161,8 +162,8 @@ TEST_F(Maten, ResultsByDefaultAndAdjournedCarryTheirWord)
     EXPECT_EQ(nl.TekstVerliesAfgebroken, QStringLiteral("0-1 afgebr."));
     p.sel.HuidigeTaal = TaalEngels;
     const UitslagTeksten en = BepaalUitslagTekst(LijstOmgeving::Van(p));
-    EXPECT_EQ(en.TekstWinstReglementair, QStringLiteral("1-0 ") + p.Woord(89));
-    EXPECT_EQ(en.TekstRemiseAfgebroken, QStringLiteral("½-½ ") + p.Woord(90));
+    EXPECT_EQ(en.TekstWinstReglementair, QStringLiteral("1-0 ") + p.Bericht(tekst::Woorden::Regl));
+    EXPECT_EQ(en.TekstRemiseAfgebroken, QStringLiteral("½-½ ") + p.Bericht(tekst::Woorden::Afgebr));
     EXPECT_NE(en.TekstWinstAfgebroken, nl.TekstWinstAfgebroken);
 }
 

@@ -77,9 +77,9 @@ QStringList Installatie::meldingen() const
     return l;
 }
 
-QString Installatie::tekst(int Hmnu, int Mnu, int Smnu, int Prog, int VolgNr) const
+QString Installatie::tekst(tekst::Bericht b) const
 {
-    return p->teksten.LeesMessageBoxTekst(1, Hmnu, Mnu, Smnu, Prog, VolgNr);
+    return p->teksten.LeesMessageBoxTekst(TaalNederlands, b);
 }
 
 Opstart::Opstart()

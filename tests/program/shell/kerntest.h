@@ -140,7 +140,7 @@ struct Installatie {
     // The texts of every message shown, in order.
     QStringList meldingen() const;
     // A message of the text table in Dutch.
-    QString tekst(int Hmnu, int Mnu, int Smnu, int Prog, int VolgNr) const;
+    QString tekst(tekst::Bericht b) const;
 };
 
 // A whole start as the program makes it (Opstarten), in a temporary folder: the settings file

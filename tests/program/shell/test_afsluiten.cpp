@@ -85,7 +85,7 @@ TEST(Backup, AConsistentCopyInTheBackupFolderUnderTheNumberedName)
 {
     Einde e;
     e.p->AlgemeneGegevens.BackupHistorisch = true;
-    const QString status = e.p->teksten.LeesStatusBarTekst(1, 0, 0, 0, 0, 1);
+    const QString status = e.p->teksten.LeesStatusBarTekst(TaalNederlands, tekst::Hoofdvenster::ReservekopieMaken);
     Afsluiten(*e.p);
     EXPECT_FALSE(e.p->db.isOpen());
     const QString backup = e.pad(QStringLiteral("backup/Tesmar (3).sqlite"));
@@ -122,7 +122,7 @@ TEST(Backup, IsNeverWrittenOntoTheDatabaseItself)
             ASSERT_TRUE(QFile::link(e.p->mappen.DBPath, e.pad(QStringLiteral("link"))));
         }
         e.p->mappen.DBBackupPath = map;
-        const QString kop = e.tekst(0, 0, 0, 0, 29).section(QLatin1Char('\n'), 0, 0);
+        const QString kop = e.tekst(tekst::Hoofdvenster::ReservekopieMislukt).section(QLatin1Char('\n'), 0, 0);
         Afsluiten(*e.p);
         ASSERT_EQ(e.ui.messages.size(), 1u);
         EXPECT_EQ(e.ui.messages[0].first, MessageKind::Warning);
@@ -149,7 +149,7 @@ TEST(Backup, AFolderThatCannotBeMadeIsReported)
     ASSERT_TRUE(blokkade.open(QIODevice::WriteOnly));
     blokkade.close();
     e.p->mappen.DBBackupPath = e.pad(QStringLiteral("bestand/backups/"));
-    const QString kop = e.tekst(0, 0, 0, 0, 29).section(QLatin1Char('\n'), 0, 0);
+    const QString kop = e.tekst(tekst::Hoofdvenster::ReservekopieMislukt).section(QLatin1Char('\n'), 0, 0);
     Afsluiten(*e.p);
     ASSERT_EQ(e.ui.messages.size(), 1u);
     EXPECT_TRUE(e.ui.messages[0].second.startsWith(kop));
@@ -200,7 +200,7 @@ TEST(Backup, AFailedStartLeavesDatabaseAndBackupByteForByte)
     o.volgendeRun();
     EXPECT_FALSE(o.start());
     ASSERT_EQ(o.ui.messages.size(), 1u);
-    EXPECT_TRUE(o.ui.messages[0].second.startsWith(o.p->teksten.LeesMessageBoxTekst(1, 0, 0, 0, 0, 41).section(QLatin1Char('\n'), 0, 0)));
+    EXPECT_TRUE(o.ui.messages[0].second.startsWith(o.p->teksten.LeesMessageBoxTekst(TaalNederlands, tekst::Hoofdvenster::DatabaseOnleesbaar).section(QLatin1Char('\n'), 0, 0)));
     Afsluiten(*o.p);
     EXPECT_FALSE(o.p->db.isOpen());
     EXPECT_EQ(Inhoud(o.standaardBestand()), database);

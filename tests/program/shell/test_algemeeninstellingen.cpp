@@ -65,7 +65,7 @@ struct Instellingen : Installatie {
     }
     QString instelling(QLatin1String naam) const { return p->instellingen->value(naam); }
     bool seizoen(int jaar) { return db().exists(QStringLiteral("Jaargeg"), {{QStringLiteral("Jaar"), jaar}}); }
-    QString bericht(int nr) const { return tekst(1, 1, 1, 0, nr); }
+    QString bericht(tekst::Bericht b) const { return tekst(b); }
     AlgemeenOpslag sla(const AlgemeenInvoer& in) { return SlaAlgemeenOp(*p, d, in); }
 };
 
@@ -133,30 +133,30 @@ TEST(GeneralSettingsNumbers, EachLimitRefusesWithItsMessageAndPutsTheStoredValue
     struct Geval {
         const Field<TAlgemeen>* veld;
         const char* tekst;
-        int bericht;
+        tekst::Bericht bericht;
         bool terug; // the stored value goes back into the box
     };
     const Geval gevallen[] = {
-        {&fieldOf<&TAlgemeen::Maand>(), "13", 3, true},
-        {&fieldOf<&TAlgemeen::Maand>(), "0", 3, true},
-        {&fieldOf<&TAlgemeen::AantalSchermRegels>(), "9", 19, true},
-        {&fieldOf<&TAlgemeen::LetterGrootte>(), "24", 6, true},
-        {&fieldOf<&TAlgemeen::LetterGrootteKop>(), "51", 7, true},
-        {&fieldOf<&TAlgemeen::AantalRegels>(), "", 8, true},
-        {&fieldOf<&TAlgemeen::AantalRegelsPerGroep>(), "101", 9, true},
-        {&fieldOf<&TAlgemeen::AantalKolommen>(), "11", 10, true},
-        {&fieldOf<&TAlgemeen::AantalMMBovenmarge>(), "301", 11, true},
-        {&fieldOf<&TAlgemeen::AantalMMLinkermarge>(), "201", 12, true},
-        {&fieldOf<&TAlgemeen::AantalMMHoogte>(), "-1", 13, true},
-        {&fieldOf<&TAlgemeen::LetterGrootteEtiket>(), "$15", 14, true},
-        {&fieldOf<&TAlgemeen::AantalMMBovenmargeAccept>(), "101", 15, true},
-        {&fieldOf<&TAlgemeen::AantalMMLinkermargeAccept>(), "101", 16, true},
-        {&fieldOf<&TAlgemeen::LetterGrootteHTML>(), "0", 5, true},
-        {&fieldOf<&TAlgemeen::HTMLHeaderLetterGrootte>(), "101", 5, true},
-        {&fieldOf<&TAlgemeen::RuimteTussenCellen>(), "101", 30, false},
+        {&fieldOf<&TAlgemeen::Maand>(), "13", tekst::Algemeen::BeginMaandOngeldig, true},
+        {&fieldOf<&TAlgemeen::Maand>(), "0", tekst::Algemeen::BeginMaandOngeldig, true},
+        {&fieldOf<&TAlgemeen::AantalSchermRegels>(), "9", tekst::Algemeen::SchermRegels, true},
+        {&fieldOf<&TAlgemeen::LetterGrootte>(), "24", tekst::Algemeen::LijstLettergrootte, true},
+        {&fieldOf<&TAlgemeen::LetterGrootteKop>(), "51", tekst::Algemeen::KopLettergrootte, true},
+        {&fieldOf<&TAlgemeen::AantalRegels>(), "", tekst::Algemeen::RegelsPerPagina, true},
+        {&fieldOf<&TAlgemeen::AantalRegelsPerGroep>(), "101", tekst::Algemeen::RegelsPerGroep, true},
+        {&fieldOf<&TAlgemeen::AantalKolommen>(), "11", tekst::Algemeen::EtikettenNaastElkaar, true},
+        {&fieldOf<&TAlgemeen::AantalMMBovenmarge>(), "301", tekst::Algemeen::EtiketBovenmarge, true},
+        {&fieldOf<&TAlgemeen::AantalMMLinkermarge>(), "201", tekst::Algemeen::EtiketLinkermarge, true},
+        {&fieldOf<&TAlgemeen::AantalMMHoogte>(), "-1", tekst::Algemeen::EtiketHoogte, true},
+        {&fieldOf<&TAlgemeen::LetterGrootteEtiket>(), "$15", tekst::Algemeen::EtiketLettergrootte, true},
+        {&fieldOf<&TAlgemeen::AantalMMBovenmargeAccept>(), "101", tekst::Algemeen::AcceptgiroBovenmarge, true},
+        {&fieldOf<&TAlgemeen::AantalMMLinkermargeAccept>(), "101", tekst::Algemeen::AcceptgiroLinkermarge, true},
+        {&fieldOf<&TAlgemeen::LetterGrootteHTML>(), "0", tekst::Algemeen::HtmlLettergrootte, true},
+        {&fieldOf<&TAlgemeen::HTMLHeaderLetterGrootte>(), "101", tekst::Algemeen::HtmlLettergrootte, true},
+        {&fieldOf<&TAlgemeen::RuimteTussenCellen>(), "101", tekst::Algemeen::Celafstand, false},
         // Fields without a range of their own still have to fit their column.
-        {&fieldOf<&TAlgemeen::LeeftijdSeniorenVanaf>(), "40000", 31, true},
-        {&fieldOf<&TAlgemeen::AantalUitslagenRondenPerRegel>(), "-40000", 31, true},
+        {&fieldOf<&TAlgemeen::LeeftijdSeniorenVanaf>(), "40000", tekst::Algemeen::GetalPastNiet, true},
+        {&fieldOf<&TAlgemeen::AantalUitslagenRondenPerRegel>(), "-40000", tekst::Algemeen::GetalPastNiet, true},
     };
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.veld->column.toStdString() + " \"" + g.tekst + "\"");
@@ -174,7 +174,7 @@ TEST(GeneralSettingsNumbers, EachLimitRefusesWithItsMessageAndPutsTheStoredValue
             EXPECT_EQ(*r.Herstel, opgeslagen);
         }
         ASSERT_EQ(i.ui.messages.size(), 1u);
-        if (g.bericht != 31) {
+        if (g.bericht != tekst::Algemeen::GetalPastNiet) {
             EXPECT_EQ(i.ui.messages[0].second, i.bericht(g.bericht));
         }
         EXPECT_TRUE(Stand(i) == voor);
@@ -229,7 +229,7 @@ TEST(GeneralSettingsColours, OnlySixHexadecimalDigitsAreAColour)
             in.Tekst(*veld).zet(QString::fromLatin1(fout));
             const AlgemeenOpslag r = i.sla(in);
             EXPECT_FALSE(r.Sluiten);
-            EXPECT_EQ(r.Bericht, 28);
+            EXPECT_EQ(r.Bericht, tekst::Algemeen::KleurOngeldig);
             EXPECT_EQ(r.Doel.Veld, veld);
             EXPECT_FALSE(r.Herstel); // the box keeps what was typed
             EXPECT_TRUE(Stand(i) == voor);
@@ -259,15 +259,15 @@ TEST(GeneralSettingsColours, AWebsiteBackgroundLikeAWebsiteFontColourAsks)
     const Stand voor(i);
     AlgemeenOpslag r = i.sla(in);
     EXPECT_FALSE(r.Sluiten);
-    EXPECT_EQ(r.Bericht, 24);
-    EXPECT_EQ(i.ui.questions, std::vector<QString>{i.bericht(24)});
+    EXPECT_EQ(r.Bericht, tekst::Algemeen::VraagAchtergrondAlsKopletter);
+    EXPECT_EQ(i.ui.questions, std::vector<QString>{i.bericht(tekst::Algemeen::VraagAchtergrondAlsKopletter)});
     EXPECT_TRUE(Stand(i) == voor);
 
     i.ui.questions.clear();
     i.ui.answers = {Answer::Yes, Answer::No};
     r = i.sla(in);
-    EXPECT_EQ(r.Bericht, 25);
-    EXPECT_EQ(i.ui.questions, (std::vector<QString>{i.bericht(24), i.bericht(25)}));
+    EXPECT_EQ(r.Bericht, tekst::Algemeen::VraagAchtergrondAlsLijstletter);
+    EXPECT_EQ(i.ui.questions, (std::vector<QString>{i.bericht(tekst::Algemeen::VraagAchtergrondAlsKopletter), i.bericht(tekst::Algemeen::VraagAchtergrondAlsLijstletter)}));
 
     // A heading font chosen in this visit counts with its new colour.
     i.ui.questions.clear();
@@ -277,7 +277,7 @@ TEST(GeneralSettingsColours, AWebsiteBackgroundLikeAWebsiteFontColourAsks)
     i.ui.answers = {Answer::Yes};
     r = i.sla(in);
     ASSERT_TRUE(r.Sluiten);
-    EXPECT_EQ(i.ui.questions, std::vector<QString>{i.bericht(24)});
+    EXPECT_EQ(i.ui.questions, std::vector<QString>{i.bericht(tekst::Algemeen::VraagAchtergrondAlsKopletter)});
     const TAlgemeen a = i.opgeslagen();
     EXPECT_EQ(a.HTMLWebsiteBackgrnd, QStringLiteral("ffff00"));
     EXPECT_EQ(a.HTMLHeaderFontName, QStringLiteral("Georgia"));
@@ -294,7 +294,7 @@ TEST(GeneralSettingsFonts, AChosenFontTakesEffectOnlyWithItsAcceptedSize)
     in.Lettertypen[&fieldOf<&TAlgemeen::LetterGrootte>()] = LettertypeKeuze{QStringLiteral("Courier New"), 2, QString()};
     in.Tekst<&TAlgemeen::LetterGrootte>().zet(QStringLiteral("24"));
     AlgemeenOpslag r = i.sla(in);
-    EXPECT_EQ(r.Bericht, 6);
+    EXPECT_EQ(r.Bericht, tekst::Algemeen::LijstLettergrootte);
     EXPECT_EQ(i.p->AlgemeneGegevens, voor);
     EXPECT_EQ(i.opgeslagen(), voor);
 
@@ -315,12 +315,12 @@ TEST(GeneralSettingsFonts, AChosenFontTakesEffectOnlyWithItsAcceptedSize)
 
     // The questions of the font choosers.
     AlgemeenInvoer w = VulAlgemeenInvoer(*i.p); // backgrounds FFFFFF
-    EXPECT_EQ(LettertypeVraag(w, HTMLLettertype::Kop, QStringLiteral("ffffff")), 26);
-    EXPECT_EQ(LettertypeVraag(w, HTMLLettertype::Kop, QStringLiteral("000000")), 0);
+    EXPECT_EQ(LettertypeVraag(w, HTMLLettertype::Kop, QStringLiteral("ffffff")), tekst::Algemeen::VraagKopletterAlsAchtergrond);
+    EXPECT_EQ(LettertypeVraag(w, HTMLLettertype::Kop, QStringLiteral("000000")), std::nullopt);
     w.Tekst<&TAlgemeen::HTMLBackgrnd>().zet(QStringLiteral("CCCCCC"));
-    EXPECT_EQ(LettertypeVraag(w, HTMLLettertype::Lijst, QStringLiteral("FFFFFF")), 27); // the even rows
-    EXPECT_EQ(LettertypeVraag(w, HTMLLettertype::Lijst, QStringLiteral("cccccc")), 27);
-    EXPECT_EQ(LettertypeVraag(w, HTMLLettertype::Lijst, QStringLiteral("000000")), 0);
+    EXPECT_EQ(LettertypeVraag(w, HTMLLettertype::Lijst, QStringLiteral("FFFFFF")), tekst::Algemeen::VraagLijstletterAlsAchtergrond); // the even rows
+    EXPECT_EQ(LettertypeVraag(w, HTMLLettertype::Lijst, QStringLiteral("cccccc")), tekst::Algemeen::VraagLijstletterAlsAchtergrond);
+    EXPECT_EQ(LettertypeVraag(w, HTMLLettertype::Lijst, QStringLiteral("000000")), std::nullopt);
 }
 
 TEST(GeneralSettingsTexts, TextsAreTakenAsTypedAndMayNotExceedTheirColumn)
@@ -332,7 +332,7 @@ TEST(GeneralSettingsTexts, TextsAreTakenAsTypedAndMayNotExceedTheirColumn)
     in.Tekst<&TAlgemeen::EmailAdressen>().zet(QString(251, QLatin1Char('a')));
     const Stand voor(i);
     AlgemeenOpslag r = i.sla(in);
-    EXPECT_EQ(r.Bericht, 32);
+    EXPECT_EQ(r.Bericht, tekst::Algemeen::TekstTeLang);
     EXPECT_EQ(r.Doel.Veld, &fieldOf<&TAlgemeen::EmailAdressen>());
     EXPECT_TRUE(Stand(i) == voor);
 
@@ -393,7 +393,7 @@ TEST(GeneralSettingsRefusal, ACancelledSeasonChoiceLeavesRecordFoldersSettingsFi
     const Stand voor(i);
     const AlgemeenOpslag r = SlaAlgemeenOp(*i.p, d, in);
     EXPECT_FALSE(r.Sluiten);
-    EXPECT_EQ(r.Bericht, 0);
+    EXPECT_EQ(r.Bericht, std::nullopt);
     EXPECT_EQ(r.Doel.Veld, &fieldOf<&TAlgemeen::Maand>());
     EXPECT_EQ(i.ui.questions.size(), 1u); // the folder question came first
     EXPECT_TRUE(Stand(i) == voor);
@@ -416,9 +416,9 @@ TEST(GeneralSettingsRefusal, ABackupFolderThatIsTheDatabaseFolderThroughALinkIsR
         const Stand voor(i);
         const AlgemeenOpslag r = i.sla(in);
         EXPECT_FALSE(r.Sluiten);
-        EXPECT_EQ(r.Bericht, 29);
+        EXPECT_EQ(r.Bericht, tekst::Algemeen::ReservemapIsDatabasemap);
         EXPECT_EQ(r.Doel.Map, AlgemeenMap::DBBackupPath);
-        EXPECT_EQ(i.ui.messages.back().second, i.bericht(29));
+        EXPECT_EQ(i.ui.messages.back().second, i.bericht(tekst::Algemeen::ReservemapIsDatabasemap));
         EXPECT_TRUE(Stand(i) == voor);
     }
 }
@@ -451,7 +451,7 @@ TEST(GeneralSettingsFolders, FoldersAreCheckedCreatedOnYesAndWrittenToTheSetting
     fout.Map(AlgemeenMap::WebsitePath).zet(QStringLiteral("relatief/pad"));
     const Stand voor(i);
     const AlgemeenOpslag r = i.sla(fout);
-    EXPECT_EQ(r.Bericht, 23);
+    EXPECT_EQ(r.Bericht, tekst::Algemeen::MapOnbruikbaar);
     EXPECT_EQ(r.Doel.Map, AlgemeenMap::WebsitePath);
     EXPECT_EQ(r.Herstel, std::optional<QString>(i.pad(QStringLiteral("website/"))));
     EXPECT_TRUE(Stand(i) == voor);
@@ -514,7 +514,7 @@ TEST(GeneralSettingsSeason, MovingBackToAYearWithoutDataMovesTheSeasonAfterMessa
     const AlgemeenOpslag r = i.sla(in);
     ASSERT_TRUE(r.Sluiten);
     EXPECT_TRUE(bijMelding);
-    EXPECT_EQ(i.meldingen(), QStringList{i.bericht(17)});
+    EXPECT_EQ(i.meldingen(), QStringList{i.bericht(tekst::Algemeen::SeizoenTerugVerplaatst)});
     EXPECT_EQ(i.p->sel.HuidigJaar, 2024);
     EXPECT_TRUE(i.seizoen(2024));
     EXPECT_FALSE(i.seizoen(2025));
@@ -587,7 +587,7 @@ TEST(GeneralSettingsModules, TheInternalCompetitionMarksTheClubsCompetitions)
     in.VerantwoordelijkVoorGroep = {false, false};
     const Stand voor(i);
     AlgemeenOpslag r = i.sla(in);
-    EXPECT_EQ(r.Bericht, 2);
+    EXPECT_EQ(r.Bericht, tekst::Algemeen::GeenVerantwoordelijkheid);
     EXPECT_TRUE(r.Doel.CompetitieLijst);
     EXPECT_TRUE(Stand(i) == voor);
 
@@ -625,7 +625,7 @@ TEST(GeneralSettingsModules, ProvisionalMembersAreMadeDefinitiveWhenTheUserAgree
     i.ui.answers = {Answer::No};
     AlgemeenOpslag r = i.sla(in);
     EXPECT_FALSE(r.Sluiten);
-    EXPECT_EQ(r.Bericht, 1);
+    EXPECT_EQ(r.Bericht, tekst::Algemeen::RegistratieBlijftUit);
     EXPECT_TRUE(r.VinkUit);
     EXPECT_TRUE(Stand(i) == voor);
 
@@ -658,7 +658,7 @@ TEST(GeneralSettingsModules, ProvisionalMembersNeedFreeClubNumbers)
     in.Vink<&TAlgemeen::Ledenregistratie>() = true;
     const Stand voor(i);
     const AlgemeenOpslag r = i.sla(in);
-    EXPECT_EQ(r.Bericht, 34);
+    EXPECT_EQ(r.Bericht, tekst::Algemeen::GeenVrijeLidnummers);
     EXPECT_TRUE(i.ui.questions.empty()); // nothing to ask when it cannot be done
     EXPECT_FALSE(i.opgeslagen().Ledenregistratie);
     EXPECT_TRUE(Stand(i) == voor);
@@ -750,9 +750,9 @@ TEST(GeneralSettingsLanguage, CancelRestoresTheLanguageOfOpeningAndSaveStoresThe
     in = VulAlgemeenInvoer(*i.p);
     in.Keuze<&TAlgemeen::Taal>() = 0;
     AlgemeenOpslag r = i.sla(in);
-    EXPECT_EQ(r.Bericht, 4);
-    EXPECT_EQ(i.meldingen(), QStringList{i.bericht(4)});
-    EXPECT_NE(i.bericht(4), i.p->Bericht(1, 1, 1, 0, 4)); // not the English text
+    EXPECT_EQ(r.Bericht, tekst::Algemeen::GeenTaal);
+    EXPECT_EQ(i.meldingen(), QStringList{i.bericht(tekst::Algemeen::GeenTaal)});
+    EXPECT_NE(i.bericht(tekst::Algemeen::GeenTaal), i.p->Bericht(tekst::Algemeen::GeenTaal)); // not the English text
 
     in.Keuze<&TAlgemeen::Taal>() = 2;
     ASSERT_TRUE(i.sla(in).Sluiten);
@@ -787,7 +787,7 @@ TEST(GeneralSettingsDatabase, AnotherFolderOpensItsDatabaseOrMakesOneAndOnlyThen
     EXPECT_GT(i.db().count(QStringLiteral("Dagboek")), 0);
     EXPECT_EQ(i.p->Clubgegevens.Clubnaam, QStringLiteral("SV De Toren"));
     EXPECT_NE(i.p->AlgemeneGegevens.Maand, 3);
-    EXPECT_EQ(i.meldingen().last(), i.bericht(21));
+    EXPECT_EQ(i.meldingen().last(), i.bericht(tekst::Algemeen::DatabasemapGewijzigd));
     EXPECT_GE(i.d.aantal(QStringLiteral("LeesMenu")), 1);
     EXPECT_GE(i.d.aantal(QStringLiteral("Titel")), 1);
 
@@ -901,11 +901,11 @@ TEST(GeneralSettingsDatabase, AFailedChangeLeavesTheProgramOnItsDatabase)
 
     struct Geval {
         const char* map;
-        int bericht;
+        std::optional<tekst::Bericht> bericht;
         bool vraag;
     };
-    for (const Geval& g : {Geval{"kapot", 36, false}, Geval{"ander", 0, false}, Geval{"nergens/db", 0, true},
-                           Geval{"relatief", 23, false}}) {
+    for (const Geval& g : {Geval{"kapot", tekst::Algemeen::DatabaseNietGeopend, false}, Geval{"ander", std::nullopt, false},
+                           Geval{"nergens/db", std::nullopt, true}, Geval{"relatief", tekst::Algemeen::MapOnbruikbaar, false}}) {
         SCOPED_TRACE(g.map);
         const Stand voor(i);
         const QString bestand = i.p->DBFile;
@@ -927,7 +927,7 @@ TEST(GeneralSettingsDatabase, AFailedChangeLeavesTheProgramOnItsDatabase)
         EXPECT_EQ(i.p->db.path(), bestand);
         EXPECT_EQ(i.p->Clubgegevens, club);
         EXPECT_EQ(i.db().count(QStringLiteral("Algemeen")), 1); // the connection works
-        if (g.bericht > 0) {
+        if (g.bericht) {
             EXPECT_EQ(i.ui.messages.size(), 1u);
         }
     }

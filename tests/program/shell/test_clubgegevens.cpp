@@ -95,7 +95,7 @@ TEST(ClubData, AFederationNumberOutsideItsRangeIsRefusedAndNothingChanges)
         EXPECT_EQ(u.Herstel, QStringLiteral("1234"));
         ASSERT_EQ(c.ui.messages.size(), 1u);
         EXPECT_EQ(c.ui.messages[0].first, MessageKind::Warning);
-        EXPECT_EQ(c.ui.messages[0].second, c.tekst(1, 2, 1, 0, 2));
+        EXPECT_EQ(c.ui.messages[0].second, c.tekst(tekst::Clubgegevens::BondsnummerOngeldig));
         EXPECT_FALSE(c.ui.messages[0].second.isEmpty());
         EXPECT_EQ(c.p->Clubgegevens, voor);
         EXPECT_EQ(Wijzigingen(c.db()), wijzigingen);

@@ -6,6 +6,7 @@
 #include "finance/tabellen/boeken.h"
 #include "exchange/members/ledenuitwisseling.h"
 #include "kerntest.h"
+#include "tekst/exchange.h"
 #include "members/tabellen/leden.h"
 #include "program/shell/opdrachtregel.h"
 #include "program/shell/opstart.h"
@@ -86,14 +87,16 @@ TEST(Opdrachtregel, BeschadigdBestandEnWeigeringen)
     EXPECT_FALSE(ImporteerVanOpdrachtregel(*o.p, o.d, bestand.split(QLatin1Char(' '))));
     EXPECT_FALSE(LidBestaat(o.db(), 7));
     ASSERT_EQ(o.ui.messages.size(), 1u);
-    EXPECT_TRUE(o.ui.messages[0].second.startsWith(o.tekst(1, 6, 1, 0, 4))) << o.ui.messages[0].second.toStdString();
+    // The member import's own message of a member number that does not read (the exchange's texts).
+    const tekst::Bericht geenLidnummer{{1, 6, 1, 0}, 4};
+    EXPECT_TRUE(o.ui.messages[0].second.startsWith(o.tekst(geenLidnummer))) << o.ui.messages[0].second.toStdString();
 
     // The member register kept here: refused with message 24, nothing asked.
     o.ui.messages.clear();
     o.p->AlgemeneGegevens.Ledenregistratie = true;
     EXPECT_FALSE(ImporteerVanOpdrachtregel(*o.p, o.d, {o.Bestand(2025)}));
     ASSERT_EQ(o.ui.messages.size(), 1u);
-    EXPECT_EQ(o.ui.messages[0].second, o.tekst(0, 0, 0, 0, 24));
+    EXPECT_EQ(o.ui.messages[0].second, o.tekst(tekst::Hoofdvenster::LedenHierBijgehouden));
     // A name of no kind: passed over in silence.
     EXPECT_FALSE(ImporteerVanOpdrachtregel(*o.p, o.d, {o.pad(QStringLiteral("notities.txt"))}));
     EXPECT_EQ(o.ui.messages.size(), 1u);
@@ -118,7 +121,7 @@ TEST(Opdrachtregel, InterneCompetitie)
     o.ui.answers = {Answer::No};
     EXPECT_FALSE(ImporteerVanOpdrachtregel(*o.p, o.d, {bestand}));
     ASSERT_EQ(o.ui.questions.size(), 1u);
-    EXPECT_EQ(o.ui.questions[0], o.tekst(0, 0, 0, 0, 11).arg(QFileInfo(bestand).fileName()));
+    EXPECT_EQ(o.ui.questions[0], o.tekst(tekst::Hoofdvenster::VraagImportIntern).arg(QFileInfo(bestand).fileName()));
     // Yes to the import, No to the list layouts the file carries.
     o.ui.answers = {Answer::Yes, Answer::No};
     EXPECT_TRUE(ImporteerVanOpdrachtregel(*o.p, o.d, {bestand}));
@@ -140,7 +143,7 @@ TEST(Opdrachtregel, InterneCompetitie)
     o.p->Jaargegevens.AantalGroepen = 1;
     EXPECT_FALSE(ImporteerVanOpdrachtregel(*o.p, o.d, {bestand}));
     ASSERT_EQ(o.ui.messages.size(), 1u);
-    EXPECT_EQ(o.ui.messages[0].second, o.tekst(0, 0, 0, 0, 25));
+    EXPECT_EQ(o.ui.messages[0].second, o.tekst(tekst::Hoofdvenster::InternHierBijgehouden));
 }
 
 // The financial document of another season from the command line: the question first, the season made
@@ -170,7 +173,7 @@ TEST(Opdrachtregel, FinancieleGegevens)
     EXPECT_TRUE(ImporteerVanOpdrachtregel(*o.p, o.d, {bestand}));
     EXPECT_TRUE(o.ui.messages.empty()) << (o.ui.messages.empty() ? std::string() : o.ui.messages[0].second.toStdString());
     ASSERT_EQ(o.ui.questions.size(), 2u);
-    EXPECT_EQ(o.ui.questions[0], o.tekst(0, 0, 0, 0, 13).arg(QFileInfo(bestand).fileName()));
+    EXPECT_EQ(o.ui.questions[0], o.tekst(tekst::Hoofdvenster::VraagImportFinancieel).arg(QFileInfo(bestand).fileName()));
     EXPECT_TRUE(financien::RekeningBestaat(o.db(), 2024, 4711));
     EXPECT_EQ(o.p->sel.HuidigJaar, 2025);
 
@@ -186,7 +189,7 @@ TEST(Opdrachtregel, FinancieleGegevens)
     o.p->AlgemeneGegevens.Financieleregistratie = true;
     EXPECT_FALSE(ImporteerVanOpdrachtregel(*o.p, o.d, {bestand}));
     ASSERT_EQ(o.ui.messages.size(), 1u);
-    EXPECT_EQ(o.ui.messages[0].second, o.tekst(0, 0, 0, 0, 27));
+    EXPECT_EQ(o.ui.messages[0].second, o.tekst(tekst::Hoofdvenster::FinancienHierBijgehouden));
 }
 
 // The external competition document of this season, exported and taken in again from the command line;
@@ -209,7 +212,7 @@ TEST(Opdrachtregel, ExterneCompetitie)
     o.ui.answers = {Answer::Yes};
     EXPECT_TRUE(ImporteerVanOpdrachtregel(*o.p, o.d, {bestand}));
     ASSERT_EQ(o.ui.questions.size(), 1u);
-    EXPECT_EQ(o.ui.questions[0], o.tekst(0, 0, 0, 0, 12).arg(QFileInfo(bestand).fileName()));
+    EXPECT_EQ(o.ui.questions[0], o.tekst(tekst::Hoofdvenster::VraagImportExtern).arg(QFileInfo(bestand).fileName()));
     EXPECT_TRUE(o.ui.messages.empty()) << (o.ui.messages.empty() ? std::string() : o.ui.messages[0].second.toStdString());
 
     // Cut short: refused, and the database file is as it was.
@@ -228,7 +231,7 @@ TEST(Opdrachtregel, ExterneCompetitie)
     EXPECT_FALSE(ImporteerVanOpdrachtregel(*o.p, o.d, {bestand}));
     EXPECT_TRUE(o.ui.questions.empty());
     ASSERT_EQ(o.ui.messages.size(), 1u);
-    EXPECT_EQ(o.ui.messages[0].second, o.tekst(0, 0, 0, 0, 26));
+    EXPECT_EQ(o.ui.messages[0].second, o.tekst(tekst::Hoofdvenster::ExternHierBijgehouden));
 }
 
 // A damaged member, internal or external file named for a season the database lacks is read and checked

@@ -254,7 +254,7 @@ TEST(NewerDatabase, IsToldBeforeAnythingIsWrittenToIt)
     i.db().deleteRows(QStringLiteral("Clubgeg"), {});
     const qint64 voor = Wijzigingen(i.db());
     qint64 bijWaarschuwing = -1;
-    const QString waarschuwing = i.tekst(0, 0, 0, 0, 28);
+    const QString waarschuwing = i.tekst(tekst::Hoofdvenster::DatabaseNieuwer);
     ASSERT_FALSE(waarschuwing.isEmpty());
     i.ui.bijMelding = [&](const QString& tekst) {
         if (tekst == waarschuwing)
@@ -274,7 +274,7 @@ TEST(NewerDatabase, ACurrentOneDrawsNoWarning)
 {
     Bestaand i(QStringLiteral("118"), QStringLiteral("5560"), QStringLiteral("5560"), QString(), 1);
     ASSERT_TRUE(OpenDataBase(*i.p, i.d));
-    EXPECT_EQ(i.meldingen().count(i.tekst(0, 0, 0, 0, 28)), 0);
+    EXPECT_EQ(i.meldingen().count(i.tekst(tekst::Hoofdvenster::DatabaseNieuwer)), 0);
 }
 
 namespace {
@@ -555,7 +555,7 @@ TEST(NextSeason, IsRemindedOfInTheMonthBeforeItStarts)
         if (g.volgendBestaat)
             VoegVolledigeRijToe(i.db(), QStringLiteral("Jaargeg"), StandaardJaargeg(seizoen + 1));
         ASSERT_TRUE(OpenDataBase(*i.p, i.d));
-        EXPECT_EQ(i.meldingen().count(i.tekst(0, 0, 0, 0, 9)), g.herinnering ? 1 : 0);
+        EXPECT_EQ(i.meldingen().count(i.tekst(tekst::Hoofdvenster::NieuwSeizoenVolgendeMaand)), g.herinnering ? 1 : 0);
     }
     EXPECT_TRUE(VolgendeMaandNieuwSeizoen(12, 1));
     EXPECT_FALSE(VolgendeMaandNieuwSeizoen(1, 1));

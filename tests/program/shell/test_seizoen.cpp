@@ -159,7 +159,7 @@ TEST(NewSeason, WhenOnlyLastSeasonExistsTheUserIsSentToTheNewSeasonDialog)
         return false; // cancelled
     };
     ASSERT_TRUE(InitJaar(*s.p, s.d));
-    ASSERT_EQ(s.meldingen(), QStringList{s.tekst(0, 0, 0, 0, 21)});
+    ASSERT_EQ(s.meldingen(), QStringList{s.tekst(tekst::Hoofdvenster::GeenSeizoenGegevens)});
     EXPECT_EQ(s.ui.messages[0].first, MessageKind::Warning);
     EXPECT_EQ(s.d.aantal(QStringLiteral("NieuwSeizoenDialoog")), 1);
     // The dialog is shown over last season, loaded.
@@ -269,7 +269,7 @@ TEST(SeasonLoad, ASeasonThatCannotBeMadeIsShownAndReported)
     s.p->sel.HuidigJaar = 40000; // beyond what a season column holds
     EXPECT_FALSE(InitJaar(*s.p, s.d));
     EXPECT_EQ(s.p->sel.HuidigJaar, 40000);
-    const QString tekst = s.tekst(0, 0, 0, 0, 22) + QStringLiteral(" 40000");
+    const QString tekst = s.tekst(tekst::Hoofdvenster::SeizoenOnleesbaar) + QStringLiteral(" 40000");
     ASSERT_EQ(s.ui.messages.size(), 1u);
     EXPECT_TRUE(s.ui.messages[0].second.startsWith(tekst));
     EXPECT_EQ(s.db().count(QStringLiteral("Jaargeg")), 0); // nothing half-made

@@ -146,7 +146,7 @@ TEST_F(Maker, ANewerVersionIsAnnouncedOncePerStepOfTen)
     CheckVersie(*i.p);
     ASSERT_EQ(i.ui.messages.size(), 1u);
     EXPECT_EQ(i.ui.messages[0].first, MessageKind::Information);
-    EXPECT_EQ(i.ui.messages[0].second, i.tekst(7, 3, 1, 0, 6) + QStringLiteral(" 5.57\n") + i.tekst(7, 3, 1, 0, 7)
+    EXPECT_EQ(i.ui.messages[0].second, i.tekst(tekst::Versiecontrole::NieuweVersie) + QStringLiteral(" 5.57\n") + i.tekst(tekst::Versiecontrole::MeerInformatie)
                                            + QStringLiteral("\nhttps://tesmar.example/nl/"));
     EXPECT_EQ(gemeld(), 5570);
     EXPECT_TRUE(bestand(QStringLiteral("MsgVersie")).trimmed().endsWith(QStringLiteral("; Melding van versie: 5570.")));
@@ -161,7 +161,7 @@ TEST_F(Maker, ANewerVersionIsAnnouncedOncePerStepOfTen)
     i.p->sel.HuidigeTaal = 2;
     CheckVersie(*i.p);
     ASSERT_EQ(i.ui.messages.size(), 2u);
-    EXPECT_TRUE(i.ui.messages[1].second.startsWith(i.p->teksten.LeesMessageBoxTekst(2, 7, 3, 1, 0, 6) + QStringLiteral(" 5.58\n")));
+    EXPECT_TRUE(i.ui.messages[1].second.startsWith(i.p->teksten.LeesMessageBoxTekst(TaalEngels, tekst::Versiecontrole::NieuweVersie) + QStringLiteral(" 5.58\n")));
     EXPECT_TRUE(i.ui.messages[1].second.endsWith(QStringLiteral("https://tesmar.example/en/")));
     EXPECT_EQ(gemeld(), 5580);
 }
@@ -189,39 +189,41 @@ TEST_F(Maker, TheDialogsCheckGivesTheResultOrTheMessageToShow)
 {
     ftp.write(QStringLiteral("versie.txt"), "5571\n");
     VersieControleUitkomst u = ControleerVersie(*i.p);
-    EXPECT_EQ(u.Melding, 0);
+    EXPECT_EQ(u.Melding, std::nullopt);
     EXPECT_TRUE(u.DownloadTonen);
     EXPECT_EQ(u.Versie, 5571);
-    EXPECT_EQ(u.Resultaat, i.tekst(7, 3, 1, 0, 6) + QStringLiteral(" 5.571\n"));
-    auto status = [&](int nr) { return i.p->teksten.LeesStatusBarTekst(1, 7, 3, 1, 0, nr); };
-    EXPECT_EQ(i.ui.statuses, (std::vector<QString>{status(1), status(2), status(3), QString()}));
+    EXPECT_EQ(u.Resultaat, i.tekst(tekst::Versiecontrole::NieuweVersie) + QStringLiteral(" 5.571\n"));
+    auto status = [&](tekst::Status s) { return i.p->teksten.LeesStatusBarTekst(TaalNederlands, s); };
+    namespace v = tekst::Versiecontrole;
+    EXPECT_EQ(i.ui.statuses, (std::vector<QString>{status(v::Verbinden), status(v::Ophalen), status(v::Gecontroleerd), QString()}));
     EXPECT_TRUE(bestand(QStringLiteral("MsgVersie")).trimmed().endsWith(QStringLiteral("; Versiecontrole.")));
     EXPECT_EQ(gemeld(), 5560); // the dialog does not change what the start-up announced
 
     ftp.write(QStringLiteral("versie.txt"), "5560\n");
     u = ControleerVersie(*i.p);
     EXPECT_FALSE(u.DownloadTonen);
-    EXPECT_EQ(u.Resultaat, i.tekst(7, 3, 1, 0, 5) + QStringLiteral(" 5.56\n"));
+    EXPECT_EQ(u.Resultaat, i.tekst(tekst::Versiecontrole::NieuwsteVersie) + QStringLiteral(" 5.56\n"));
 
     ftp.write(QStringLiteral("versie.txt"), "????\n");
-    EXPECT_EQ(ControleerVersie(*i.p).Melding, 4);
+    EXPECT_EQ(ControleerVersie(*i.p).Melding, tekst::Versiecontrole::GeenVersienummer);
 
     ASSERT_TRUE(QFile::remove(ftp.path(QStringLiteral("versie.txt"))));
     i.ui.statuses.clear();
     u = ControleerVersie(*i.p);
-    EXPECT_EQ(u.Melding, 3);
-    EXPECT_EQ(i.ui.statuses, (std::vector<QString>{status(1), status(2), QString()}));
+    EXPECT_EQ(u.Melding, tekst::Versiecontrole::VersiebestandNietOpgehaald);
+    EXPECT_EQ(i.ui.statuses, (std::vector<QString>{status(v::Verbinden), status(v::Ophalen), QString()}));
 
     i.p->MakerServer.Host = QStringLiteral("127.0.0.1:%1").arg(freePort());
-    EXPECT_EQ(ControleerVersie(*i.p).Melding, 2);
+    EXPECT_EQ(ControleerVersie(*i.p).Melding, tekst::Versiecontrole::ServerOnbereikbaar);
     {
         Verbinding offline(false);
-        EXPECT_EQ(ControleerVersie(*i.p).Melding, 1);
+        EXPECT_EQ(ControleerVersie(*i.p).Melding, tekst::Versiecontrole::GeenInternet);
     }
     i.p->MakerServer.Host.clear();
-    EXPECT_EQ(ControleerVersie(*i.p).Melding, 8);
-    for (int nr : {1, 2, 3, 4, 8})
-        EXPECT_FALSE(i.tekst(7, 3, 1, 0, nr).isEmpty()) << nr;
+    EXPECT_EQ(ControleerVersie(*i.p).Melding, tekst::Versiecontrole::GeenServer);
+    namespace v = tekst::Versiecontrole;
+    for (const tekst::Bericht b : {v::GeenInternet, v::ServerOnbereikbaar, v::VersiebestandNietOpgehaald, v::GeenVersienummer, v::GeenServer})
+        EXPECT_FALSE(i.tekst(b).isEmpty()) << b.VolgNr;
     EXPECT_TRUE(i.ui.messages.empty()); // the dialog shows the messages itself
     EXPECT_FALSE(i.ui.bezig);
 }

@@ -119,16 +119,16 @@ int TagVan(const QString& klasse)
 
 // What a dialog tells as it opens on this club about the club itself, not about its own making: no
 // rounds left to announce absences for, no planned transaction 1, no revenue accounts for the contributions
-// (the charging runs as it opens), no open tournament, no team competition. (HoofdMenu, Menu, SubMenu,
-// Prog, number) of the message; a "%1" in it stands for what follows.
-const std::map<QString, std::array<int, 5>>& VerwachteMeldingen()
+// (the charging runs as it opens), no open tournament, no team competition. The message at its
+// dialog's place; a "%1" in it stands for what follows.
+const std::map<QString, tekst::Bericht>& VerwachteMeldingen()
 {
-    static const std::map<QString, std::array<int, 5>> m{
-        {QStringLiteral("TAfwRondenForm"), {3, 1, 1, 6, 1}},
-        {QStringLiteral("TBetalingsagendaWijzigenForm"), {5, 1, 10, 2, 5}},
-        {QStringLiteral("TProlongerenForm"), {5, 1, 7, 0, 2}},
-        {QStringLiteral("TToernooiSpelersToevoegenForm"), {2, 6, 1, 1, 3}},
-        {QStringLiteral("TToernooiTeamsToevoegenForm"), {2, 7, 1, 1, 3}},
+    static const std::map<QString, tekst::Bericht> m{
+        {QStringLiteral("TAfwRondenForm"), {{3, 1, 1, 6}, 1}},
+        {QStringLiteral("TBetalingsagendaWijzigenForm"), {{5, 1, 10, 2}, 5}},
+        {QStringLiteral("TProlongerenForm"), {{5, 1, 7, 0}, 2}},
+        {QStringLiteral("TToernooiSpelersToevoegenForm"), {{2, 6, 1, 1}, 3}},
+        {QStringLiteral("TToernooiTeamsToevoegenForm"), {{2, 7, 1, 1}, 3}},
     };
     return m;
 }
@@ -139,8 +139,7 @@ bool Verwacht(const Programma& p, const QString& klasse, const QString& tekst)
     const auto v = VerwachteMeldingen().find(klasse);
     if (v == VerwachteMeldingen().end())
         return false;
-    const auto& [h, m, sm, pr, nr] = v->second;
-    const QString bericht = p.Bericht(h, m, sm, pr, nr);
+    const QString bericht = p.Bericht(v->second);
     const qsizetype plek = bericht.indexOf(QLatin1String("%1"));
     return !bericht.isEmpty() && tekst.startsWith((plek < 0 ? bericht : bericht.left(plek)).trimmed());
 }

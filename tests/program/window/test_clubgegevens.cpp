@@ -5,6 +5,7 @@
 
 #include "app/state/programma.h"
 #include "program/window/clubgegevensform.h"
+#include "tekst/appdialogs.h"
 #include "program/window/hoofdform.h"
 #include "testsupport.h"
 
@@ -149,7 +150,7 @@ TEST_F(Clubgegevens, BondsnummerNeemtAlleenWatHetKanBewaren)
         auto* noot = dlg.findChild<QLabel*>(QStringLiteral("Weigering"));
         ASSERT_EQ(noot != nullptr, g.getyptGeweigerd);
         if (noot) {
-            EXPECT_EQ(noot->text(), p->Bericht(1, 2, 1, 0, 2));
+            EXPECT_EQ(noot->text(), p->Bericht(tekst::Clubgegevens::BondsnummerOngeldig));
             EXPECT_TRUE(noot->isVisible());
         }
         ui.messages.clear();
@@ -162,7 +163,7 @@ TEST_F(Clubgegevens, BondsnummerNeemtAlleenWatHetKanBewaren)
         }
         ASSERT_EQ(ui.messages.size(), 1u);
         EXPECT_EQ(ui.messages[0].first, MessageKind::Warning);
-        EXPECT_EQ(ui.messages[0].second, p->Bericht(1, 2, 1, 0, 2));
+        EXPECT_EQ(ui.messages[0].second, p->Bericht(tekst::Clubgegevens::BondsnummerOngeldig));
         EXPECT_TRUE(dlg.isVisible());
         EXPECT_EQ(dlg.result(), 0);
         EXPECT_EQ(dlg.Edit[8]->text(), QStringLiteral("1234"));
@@ -185,7 +186,7 @@ TEST_F(Clubgegevens, BondsnummerNeemtAlleenWatHetKanBewaren)
     EXPECT_TRUE(ui.messages.empty());
     auto* noot = dlg.findChild<QLabel*>(QStringLiteral("Weigering"));
     ASSERT_NE(noot, nullptr);
-    EXPECT_EQ(noot->text(), p->Bericht(1, 2, 1, 0, 5).arg(QStringLiteral("1234 ABD")));
+    EXPECT_EQ(noot->text(), p->Bericht(tekst::Clubgegevens::TekstTeLang).arg(QStringLiteral("1234 ABD")));
 }
 
 // What a new user met: the dialog opened with the focus on its save button, so "Ab cd" typed at once
@@ -258,7 +259,7 @@ TEST_F(Clubgegevens, SluitenVraagtVoordatWijzigingenVerlorenGaan)
         Typ(dlg.Edit[5], plaats);
         ui.answers = {Answer::Cancel};
         m.sluit(dlg);
-        EXPECT_EQ(ui.questions, std::vector<QString>{p->Bericht(1, 2, 1, 0, 4)});
+        EXPECT_EQ(ui.questions, std::vector<QString>{p->Bericht(tekst::Clubgegevens::VraagOpslaan)});
         EXPECT_TRUE(dlg.isVisible());
         EXPECT_EQ(dlg.Edit[5]->text(), plaats);
         ui.answers = {m.antwoord};
@@ -275,7 +276,7 @@ TEST_F(Clubgegevens, SluitenVraagtVoordatWijzigingenVerlorenGaan)
     TClubgegevensForm dlg(*p, diensten);
     dlg.helpKnop->click();
     EXPECT_EQ(diensten.log.value(0), QStringLiteral("ToonHelp BestClubgegevens.htm"));
-    EXPECT_FALSE(p->Bericht(1, 2, 1, 0, 4).isEmpty());
+    EXPECT_FALSE(p->Bericht(tekst::Clubgegevens::VraagOpslaan).isEmpty());
 }
 
 // The close is made from the dialog's session: Yes on a store the database refuses keeps the dialog
@@ -290,9 +291,9 @@ TEST_F(Clubgegevens, EenMislukteOpslagBijSluitenHoudtDeDialoogOpen)
     Typ(dlg.Edit[5], QStringLiteral("Elders"));
     ui.answers = {Answer::Yes};
     dlg.reject();
-    EXPECT_EQ(ui.questions, std::vector<QString>{p->Bericht(1, 2, 1, 0, 4)});
+    EXPECT_EQ(ui.questions, std::vector<QString>{p->Bericht(tekst::Clubgegevens::VraagOpslaan)});
     ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_TRUE(ui.messages[0].second.startsWith(p->Bericht(1, 2, 1, 0, 3).section(QLatin1Char('%'), 0, 0)))
+    EXPECT_TRUE(ui.messages[0].second.startsWith(p->Bericht(tekst::Clubgegevens::OpslaanMislukt).section(QLatin1Char('%'), 0, 0)))
         << ui.messages[0].second.toStdString();
     EXPECT_TRUE(dlg.isVisible());
     EXPECT_EQ(dlg.Edit[5]->text(), QStringLiteral("Elders"));

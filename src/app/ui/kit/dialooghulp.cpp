@@ -11,25 +11,45 @@
 
 namespace club {
 
+QString Formberichten::operator()(tekst::Bericht b) const
+{
+    return p_.Bericht(b);
+}
+
+void Formberichten::Meld(MessageKind soort, tekst::Bericht b, const QString& achter) const
+{
+    const QString tekst = (*this)(b);
+    p_.ui.message(soort, achter.isEmpty() ? tekst : tekst + QLatin1Char(' ') + achter);
+}
+
+Answer Formberichten::Vraag(MessageKind soort, tekst::Bericht b, Buttons knoppen) const
+{
+    return p_.ui.question(soort, (*this)(b), knoppen);
+}
+
+bool Formberichten::Bevestigd(MessageKind soort, tekst::Bericht b) const
+{
+    return Vraag(soort, b, Buttons::YesNo) == Answer::Yes;
+}
+
 QString Formberichten::operator()(int nr) const
 {
-    return p_.Bericht(blok_.hmnu, blok_.mnu, blok_.smnu, blok_.prog, nr);
+    return (*this)(BlokBericht(blok_, nr));
 }
 
 void Formberichten::Meld(MessageKind soort, int nr, const QString& achter) const
 {
-    const QString tekst = (*this)(nr);
-    p_.ui.message(soort, achter.isEmpty() ? tekst : tekst + QLatin1Char(' ') + achter);
+    Meld(soort, BlokBericht(blok_, nr), achter);
 }
 
 Answer Formberichten::Vraag(MessageKind soort, int nr, Buttons knoppen) const
 {
-    return p_.ui.question(soort, (*this)(nr), knoppen);
+    return Vraag(soort, BlokBericht(blok_, nr), knoppen);
 }
 
 bool Formberichten::Bevestigd(MessageKind soort, int nr) const
 {
-    return Vraag(soort, nr, Buttons::YesNo) == Answer::Yes;
+    return Bevestigd(soort, BlokBericht(blok_, nr));
 }
 
 QString DatumVorm(const Programma& p)

@@ -25,10 +25,22 @@ namespace club {
 struct Programma;
 class Diensten;
 
-// The messages of one dialog: its block of the text table named once, each message by its number,
-// shown or asked through the program's UserInterface in the current language.
+// The messages of a dialog, each by its name (tekst/<file>.h), shown or asked through the program's
+// UserInterface in the current language.
 class Formberichten {
 public:
+    explicit Formberichten(const Programma& p) : p_(p) {}
+
+    // The text of message `b`.
+    QString operator()(tekst::Bericht b) const;
+    // Shows message `b`, followed by a space and `achter` when that is not empty (a file, a date).
+    void Meld(MessageKind soort, tekst::Bericht b, const QString& achter = {}) const;
+    // Asks message `b` with `knoppen`.
+    Answer Vraag(MessageKind soort, tekst::Bericht b, Buttons knoppen) const;
+    // Asks message `b` Yes/No: true on Yes.
+    bool Bevestigd(MessageKind soort, tekst::Bericht b) const;
+
+    // By number in the block `blok` of the text table, for the dialogs whose messages have no names yet.
     Formberichten(const Programma& p, Berichtenblok blok) : p_(p), blok_(blok) {}
 
     // The text of message `nr`.

@@ -359,14 +359,14 @@ void TitelPast(QWidget* venster)
     new Titelbreedte(venster);
 }
 
-int LeesObjectTekst(const TekstTabel& teksten, UserInterface& ui, int Taal, int Hmnu, int Mnu, int Smnu, int Prog,
-                    QWidget* Sender, const FoutRapport& SaveErrorMsg)
+int LeesObjectTekst(const TekstTabel& teksten, UserInterface& ui, int Taal, tekst::Plaats plaats, QWidget* Sender,
+                    const FoutRapport& SaveErrorMsg)
 {
     if (!Sender)
         return 0;
     PlatteTekst(Sender);
     int ontbreekt = 0;
-    for (const ObjectTekstRegel& regel : teksten.ObjectTekstRegels(Taal, Hmnu, Mnu, Smnu, Prog)) {
+    for (const ObjectTekstRegel& regel : teksten.ObjectTekstRegels(Taal, plaats)) {
         QWidget* c = nullptr;
         QString naam;
         if (regel.SoortTekstItem == soorttekst::Form) {
@@ -384,9 +384,9 @@ int LeesObjectTekst(const TekstTabel& teksten, UserInterface& ui, int Taal, int 
         }
         ++ontbreekt;
         // The user is told only that a text is missing; the developer's log says which.
-        qWarning("Form %s (%d,%d,%d,%d) has no control %s", qPrintable(Sender->objectName()), Hmnu, Mnu, Smnu, Prog,
-                 qPrintable(naam));
-        const QString bericht = teksten.LeesMessageBoxTekst(Taal, 0, 0, 0, 0, 14);
+        qWarning("Form %s (%d,%d,%d,%d) has no control %s", qPrintable(Sender->objectName()), plaats.Hmnu, plaats.Mnu,
+                 plaats.Smnu, plaats.Prog, qPrintable(naam));
+        const QString bericht = teksten.LeesMessageBoxTekst(Taal, tekst::Hoofdvenster::OnbekendOnderdeel);
         if (SaveErrorMsg)
             SaveErrorMsg(bericht);
         ui.message(MessageKind::Warning, bericht);
@@ -409,9 +409,9 @@ void ZetFoutRapport(FoutRapport rapport)
     foutRapport() = std::move(rapport);
 }
 
-int LeesObjectTekst(Programma& p, int Hmnu, int Mnu, int Smnu, int Prog, QWidget* Sender)
+int LeesObjectTekst(Programma& p, tekst::Plaats plaats, QWidget* Sender)
 {
-    return LeesObjectTekst(p.teksten, p.ui, p.sel.HuidigeTaal, Hmnu, Mnu, Smnu, Prog, Sender, foutRapport());
+    return LeesObjectTekst(p.teksten, p.ui, p.sel.HuidigeTaal, plaats, Sender, foutRapport());
 }
 
 } // namespace club

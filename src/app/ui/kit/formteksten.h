@@ -67,19 +67,19 @@ void TitelPast(QWidget* venster);
 // The width a window needs for `titel` in its title bar.
 int TitelBreedte(const QWidget* venster, const QString& titel);
 
-// Applies every component text of language `Taal` at (Hmnu, Mnu, Smnu, Prog) to `Sender`. A text
-// whose control the form lacks shows message (0,0,0,0) 14 as a warning, hands it to `SaveErrorMsg`
-// and the pass goes on. Every label of the form then shows its text as plain text (PlatteTekst),
-// also the labels that show data. Returns the number of texts whose control was missing.
-int LeesObjectTekst(const TekstTabel& teksten, UserInterface& ui, int Taal, int Hmnu, int Mnu, int Smnu, int Prog,
-                    QWidget* Sender, const FoutRapport& SaveErrorMsg = {});
+// Applies every component text of language `Taal` at `plaats` (tekst/plaatsen.h) to `Sender`. A text
+// whose control the form lacks shows the main window's message OnbekendOnderdeel as a warning, hands it
+// to `SaveErrorMsg` and the pass goes on. Every label of the form then shows its text as plain text
+// (PlatteTekst), also the labels that show data. Returns the number of texts whose control was missing.
+int LeesObjectTekst(const TekstTabel& teksten, UserInterface& ui, int Taal, tekst::Plaats plaats, QWidget* Sender,
+                    const FoutRapport& SaveErrorMsg = {});
 
 // The same in the current language of the program, reporting through the report set below.
-int LeesObjectTekst(Programma& p, int Hmnu, int Mnu, int Smnu, int Prog, QWidget* Sender);
-// The same for the place by its name (tekst/plaatsen.h).
-inline int LeesObjectTekst(Programma& p, tekst::Plaats plaats, QWidget* Sender)
+int LeesObjectTekst(Programma& p, tekst::Plaats plaats, QWidget* Sender);
+// The same by the place's coordinates, for the dialogs whose place has no name yet.
+inline int LeesObjectTekst(Programma& p, int Hmnu, int Mnu, int Smnu, int Prog, QWidget* Sender)
 {
-    return LeesObjectTekst(p, plaats.Hmnu, plaats.Mnu, plaats.Smnu, plaats.Prog, Sender);
+    return LeesObjectTekst(p, tekst::Plaats{Hmnu, Mnu, Smnu, Prog}, Sender);
 }
 
 // The report every form pass made through Programma uses; the main window sets it once.

@@ -4,6 +4,7 @@
 #include "app/state/programma.h"
 #include "formteksten.h"
 #include "knopiconen.h"
+#include "tekst/uikit.h"
 
 #include <QDir>
 #include <QFile>
@@ -190,7 +191,7 @@ HelpVenster::HelpVenster(Programma& p, QWidget* eigenaar) : QWidget(eigenaar, Qt
     connect(index_, &QListWidget::itemActivated, this, &HelpVenster::OpenIndexRegel);
     connect(index_, &QListWidget::itemClicked, this, &HelpVenster::OpenIndexRegel);
 
-    LeesObjectTekst(p_, HelpHmnu, HelpMnu, HelpSmnu, HelpProg, this);
+    LeesObjectTekst(p_, tekst::Helpvenster::plaats, this);
     formTitel_ = windowTitle();
 }
 
@@ -259,7 +260,7 @@ bool HelpVenster::ToonPagina(const QString& HelpBestand, const QString& onderwer
         // The page is missing from the installation: say which topic, rather than show an empty
         // window. The folder is the installation's business and means nothing to the reader.
         const QString naam = QFileInfo(bestand).fileName();
-        QString tekst = p_.Bericht(HelpHmnu, HelpMnu, HelpSmnu, HelpProg, 1);
+        QString tekst = p_.Bericht(tekst::Helpvenster::PaginaNietGevonden);
         tekst = tekst.contains(QLatin1String("%1")) ? tekst.arg(naam) : tekst + QLatin1Char(' ') + naam;
         browser_->setPlainText(tekst);
         titel();
@@ -289,7 +290,7 @@ bool HelpVenster::ToonOnderwerp(const QString& HelpBestand, const QString& onder
 
 void HelpVenster::LeesTeksten(const QString& HelpBestand)
 {
-    LeesObjectTekst(p_, HelpHmnu, HelpMnu, HelpSmnu, HelpProg, this);
+    LeesObjectTekst(p_, tekst::Helpvenster::plaats, this);
     formTitel_ = windowTitle();
     if (!onderwerp_.isEmpty()) {
         ToonPagina(HelpBestand, onderwerp_);

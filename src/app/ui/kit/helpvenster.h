@@ -29,8 +29,7 @@ namespace club {
 
 struct Programma;
 
-// Its texts lie at the coordinates of the help menu's contents item.
-constexpr int HelpHmnu = 7, HelpMnu = 1, HelpSmnu = 0, HelpProg = 0;
+// Its texts lie at the place of the help menu's contents item (tekst::Helpvenster).
 // The contents page of the help.
 inline const QString HelpInhoud = HelpBestandsnaam(HelpOnderwerp::Inhoud);
 

@@ -2,14 +2,15 @@
 #include "importdialogen.h"
 
 #include "app/state/programma.h"
-#include "app/texts/importeren.h"
+#include "app/state/tekstimport.h"
 #include "formteksten.h"
+#include "tekst/import.h"
 
 namespace club {
 
-void LeesImportTeksten(Programma& p, TVoortgangForm& f, int Prog, int maximum)
+void LeesImportTeksten(Programma& p, TVoortgangForm& f, tekst::Plaats plaats, int maximum)
 {
-    LeesObjectTekst(p, 1, 6, 7, Prog, &f);
+    LeesObjectTekst(p, plaats, &f);
     f.Balk->setRange(0, maximum);
     f.Balk->setValue(0);
 }
@@ -19,13 +20,12 @@ TImportTekstenForm::TImportTekstenForm(Programma& p, int VorigeTekstVersie, QWid
                      QStringLiteral("De teksten worden geimporteerd...")),
       p_(p), V_(VorigeTekstVersie)
 {
-    LeesImportTeksten(p, *this, ImportTekstenProg, ImportTekstenMaximum);
+    LeesImportTeksten(p, *this, tekst::TekstenImporteren::plaats, ImportTekstenMaximum);
 }
 
 bool TImportTekstenForm::Werk(const Progress& voortgang)
 {
-    return ImporteerTeksten(p_.db, p_.mappen.ProgrammaMap + QStringLiteral("Teksten.xml"), p_.sel.HuidigeTaal, V_, p_.ui,
-                            voortgang);
+    return ImporteerTeksten(Omgeving::Van(p_), p_.mappen.ProgrammaMap + QStringLiteral("Teksten.xml"), V_, voortgang);
 }
 
 TImportLijstenForm::TImportLijstenForm(Programma& p, QWidget* parent)
@@ -33,12 +33,12 @@ TImportLijstenForm::TImportLijstenForm(Programma& p, QWidget* parent)
                      QStringLiteral("De lijsten worden geimporteerd...")),
       p_(p)
 {
-    LeesImportTeksten(p, *this, ImportLijstenProg, ImportLijstenMaximum);
+    LeesImportTeksten(p, *this, tekst::LijstenImporteren::plaats, ImportLijstenMaximum);
 }
 
 bool TImportLijstenForm::Werk(const Progress& voortgang)
 {
-    return ImporteerLijsten(p_.db, p_.mappen.ProgrammaMap + QStringLiteral("Lijsten.xml"), p_.sel.HuidigeTaal, p_.ui, voortgang);
+    return ImporteerLijsten(Omgeving::Van(p_), p_.mappen.ProgrammaMap + QStringLiteral("Lijsten.xml"), voortgang);
 }
 
 } // namespace club

@@ -3,6 +3,7 @@
 // with Accepted (the import succeeded) or Rejected (it did not; the user has been told why).
 #pragma once
 
+#include "app/texts/tekstsleutel.h"
 #include "voortgangform.h"
 
 namespace club {
@@ -37,7 +38,7 @@ private:
 };
 
 // The texts of an import-like dialog of the start-up (the texts, the list layouts, the upgrade, the
-// conversion): its coordinates are (1,6,7,Prog), the bar runs to `maximum`.
-void LeesImportTeksten(Programma& p, TVoortgangForm& f, int Prog, int maximum);
+// conversion) at its place, the bar running to `maximum`.
+void LeesImportTeksten(Programma& p, TVoortgangForm& f, tekst::Plaats plaats, int maximum);
 
 } // namespace club

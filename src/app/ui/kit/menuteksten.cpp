@@ -108,9 +108,9 @@ void LeesMenu(Programma& p, const std::vector<MenuPositie>& menu, QWidget* hoofd
     const int taal = p.sel.HuidigeTaal;
     if (taal != 0) {
         KiesHelpBestand(p.mappen.ProgrammaMap, p.SoortApplicatie, taal, HelpBestand);
-        ZetMenuTeksten(LeesMenuTekstRegels(p.db, taal), menu);
+        ZetMenuTeksten(p.teksten.MenuTekstRegels(taal), menu);
     }
-    LeesObjectTekst(p, 0, 0, 0, 0, hoofdvenster);
+    LeesObjectTekst(p, tekst::Hoofdvenster::plaats, hoofdvenster);
 }
 
 } // namespace club

@@ -90,7 +90,7 @@ TRegisterLijst::~TRegisterLijst() = default;
 
 void TRegisterLijst::Begin()
 {
-    LeesObjectTekst(p_, opzet_.Hmnu, opzet_.Mnu, opzet_.Smnu, opzet_.prog, this);
+    LeesObjectTekst(p_, opzet_.Plaats(), this);
     titel_ = windowTitle();
     VulLijst();
 }
@@ -148,7 +148,7 @@ bool TRegisterLijst::LeegGemeld()
 {
     if (Rijen() > 0)
         return false;
-    p_.ui.message(MessageKind::Warning, p_.Bericht(opzet_.Hmnu, opzet_.Mnu, opzet_.Smnu, opzet_.prog, leegBericht_));
+    p_.ui.message(MessageKind::Warning, p_.Bericht(tekst::Bericht{opzet_.Plaats(), leegBericht_}));
     return true;
 }
 

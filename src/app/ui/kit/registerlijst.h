@@ -31,6 +31,7 @@ class TMyListView;
 struct RegisterOpzet {
     QString naam;
     int Hmnu = 0, Mnu = 0, Smnu = 0, prog = 0;
+    tekst::Plaats Plaats() const { return {Hmnu, Mnu, Smnu, prog}; }
     QStringList koppen;
     std::vector<int> breedtes;
     HelpOnderwerp help{};

@@ -94,7 +94,7 @@ void TRijBewerker::Stap(int richting)
     if (rij < 0 || rij >= lijst_->Rijen())
         return;
     // Another row leaves the one shown: asked as closing is.
-    if (VraagOpslaan(ui_, Ingevuld(), Sluitvraag(), [this] { return SlaOp(); }) == SluitKeuze::Blijven)
+    if (!MagVerder(ui_, bewerking_, Sluitvraag()))
         return;
     lijst_->ZetHuidigeRij(rij);
     ToonRij(lijst_->Nummer(rij));
@@ -109,8 +109,10 @@ void TRijBewerker::SlaOpEnSluit()
 
 void TRijBewerker::reject()
 {
-    SluitMetVraag(*this, ui_, Ingevuld(), Sluitvraag(), [this] { return wijzigen_ ? SlaOp() : VoegToe(); },
-                  [this](SluitKeuze) { return toegevoegd_ || bewaard_ ? Accepted : Rejected; });
+    // Rows added or stored before count, also when the user then drops what was typed.
+    SessieSluiter(*this, ui_, bewerking_, Sluitvraag())
+        .Uitkomst([this](SluitKeuze) { return toegevoegd_ || bewaard_ ? Accepted : Rejected; })
+        .Sluit();
 }
 
 } // namespace club

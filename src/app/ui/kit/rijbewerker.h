@@ -6,6 +6,8 @@
 // out, each with the picture of what it does, and every way of closing asks before typed data goes.
 #pragma once
 
+#include "platform/bewerksessie.h"
+
 #include <QDialog>
 #include <QString>
 
@@ -66,6 +68,19 @@ protected:
     bool bewaard_ = false; // something the change dialog stored
 
 private:
+    // What the dialog holds as the session the kit's close helper asks about: changed as Ingevuld()
+    // says, stored by the add or the store; nothing to drop, as the dialog closes or shows another row.
+    class Bewerking : public BewerkSessie {
+    public:
+        explicit Bewerking(TRijBewerker& b) : b_(b) {}
+        bool Gewijzigd() const override { return b_.Ingevuld(); }
+        bool Opslaan() override { return b_.wijzigen_ ? b_.SlaOp() : b_.VoegToe(); }
+        void Annuleer() override {}
+
+    private:
+        TRijBewerker& b_;
+    };
+
     UserInterface& ui_;
     const bool wijzigen_;
     const bool stappen_;
@@ -73,6 +88,7 @@ private:
     QVBoxLayout* kolom_ = nullptr;
     QGridLayout* rooster_ = nullptr;
     int rijen_ = 0;
+    Bewerking bewerking_{*this};
 };
 
 } // namespace club

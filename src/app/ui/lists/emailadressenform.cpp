@@ -9,6 +9,7 @@
 #include "app/ui/kit/mycontrols.h"
 #include "app/ui/kit/sluitvraag.h"
 #include "app/ui/kit/rijkleuren.h"
+#include "tekst/listui.h"
 
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -20,10 +21,6 @@
 namespace club {
 
 namespace {
-
-constexpr int Hmnu = 1, Mnu = 1, Smnu = 1, Prog = 2;
-constexpr Berichtenblok Blok{Hmnu, Mnu, Smnu, Prog};
-constexpr int MsgGeenSpelers = 1, MsgOvernemen = 2;
 
 WijzigSpelerDialoog& wijzigSpeler()
 {
@@ -38,8 +35,12 @@ void RegistreerWijzigSpelerDialoog(WijzigSpelerDialoog dialoog)
     wijzigSpeler() = std::move(dialoog);
 }
 
-TEmailadressenForm::TEmailadressenForm(Programma& p, Diensten& d, QWidget* parent) : QDialog(parent), p_(p), d_(d)
+TEmailadressenForm::TEmailadressenForm(Programma& p, Diensten& d, QWidget* parent)
+    : QDialog(parent), p_(p), d_(d), sessie_(Omgeving::Van(p), Adressen, Naam),
+      sluiter_(*this, p.ui, sessie_, p.Bericht(tekst::Emailadressen::Overnemen))
 {
+    // The selection the picker makes itself on filling is no choice of the user's.
+    sluiter_.VoorVraag([this] { sessie_.Kies(gekozen_ ? GekozenPosities(personenLijst) : std::vector<int>{}); });
     setObjectName(QStringLiteral("EmailadressenForm"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     const double schaal = logicalDpiX() / 96.0;
@@ -125,9 +126,9 @@ void TEmailadressenForm::VulListView()
         MaakKolommen();
     else
         personenLijst->clear();
-    LeesObjectTekst(p_, Hmnu, Mnu, Smnu, Prog, this);
-    personen_ = LeesEmailPersonen(p_.db);
-    for (const EmailPersoon& ps : personen_) {
+    LeesObjectTekst(p_, tekst::Emailadressen::plaats, this);
+    sessie_.LeesPersonen();
+    for (const EmailPersoon& ps : sessie_.Personen()) {
         auto* item = new QTreeWidgetItem(personenLijst, {ps.Voornaam, ps.Naam, ps.Email});
         item->setData(0, Qt::UserRole, ps.Spelernummer);
     }
@@ -141,37 +142,21 @@ void TEmailadressenForm::VulListView()
     personenLijst->setFocus();
 }
 
-std::vector<EmailPersoon> TEmailadressenForm::Gekozen() const
-{
-    std::vector<EmailPersoon> gekozen;
-    for (int i = 0; i < personenLijst->topLevelItemCount(); ++i)
-        if (personenLijst->topLevelItem(i)->isSelected() && size_t(i) < personen_.size())
-            gekozen.push_back(personen_[size_t(i)]);
-    return gekozen;
-}
-
 void TEmailadressenForm::Kies()
 {
-    done(VoegAdressenToe(Adressen, Naam, Gekozen()) ? Accepted : Rejected);
-}
-
-bool TEmailadressenForm::KeuzeOpen() const
-{
-    QString adressen = Adressen;
-    QString naam;
-    return gekozen_ && VoegAdressenToe(adressen, naam, Gekozen());
+    sessie_.Kies(GekozenPosities(personenLijst));
+    done(sessie_.Opslaan() ? Accepted : Rejected);
 }
 
 void TEmailadressenForm::reject()
 {
-    SluitMetVraag(*this, p_.ui, KeuzeOpen(), Formberichten(p_, Blok)(MsgOvernemen),
-                  [this] { return VoegAdressenToe(Adressen, Naam, Gekozen()); });
+    sluiter_.Sluit();
 }
 
 void TEmailadressenForm::WijzigPersoon()
 {
     if (personenLijst->topLevelItemCount() == 0) {
-        Formberichten(p_, Blok).Meld(MessageKind::Warning, MsgGeenSpelers);
+        p_.ui.message(MessageKind::Warning, p_.Bericht(tekst::Emailadressen::GeenSpelers));
         return;
     }
     QTreeWidgetItem* it = GekozenRij(personenLijst);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/lists/emailadressen.h"
+#include "app/ui/kit/sluitvraag.h"
 
 #include <QDialog>
 #include <functional>
@@ -46,26 +47,24 @@ public:
     void VulListView();
     // Picks the selected persons and ends the dialog: accepted when an address was added.
     void Kies();
-    // The user chose persons whose addresses the field does not hold yet.
-    bool KeuzeOpen() const;
-    // Escape and the close box: asks to take a choice that is open.
+    // Escape and the close box: asks to take a choice the user made whose addresses the field lacks.
     void reject() override;
     // The person edit dialog on the chosen row; the list follows what it stored.
     void WijzigPersoon();
     void Help();
 
-    const std::vector<EmailPersoon>& Personen() const { return personen_; }
+    const std::vector<EmailPersoon>& Personen() const { return sessie_.Personen(); }
 
 protected:
     void showEvent(QShowEvent* e) override;
 
 private:
     void MaakKolommen();
-    std::vector<EmailPersoon> Gekozen() const;
 
     Programma& p_;
     Diensten& d_;
-    std::vector<EmailPersoon> personen_;
+    EmailKeuzeSessie sessie_;
+    SessieSluiter sluiter_;
     bool kolommenTeMaken_ = true;
     int huidigeRij_ = 0; // the row shared with the person edit dialog
     bool vullen_ = false;

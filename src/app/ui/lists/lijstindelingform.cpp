@@ -28,18 +28,6 @@ namespace club {
 
 namespace {
 
-// Message numbers of both editors.
-constexpr int MsgKolomTekstLeeg = 1;
-constexpr int MsgBreedteLeeg = 2;
-constexpr int MsgBreedteKleiner = 3;
-constexpr int MsgDecimalen = 4;
-constexpr int MsgOpslaan = 5;
-constexpr int MsgCompetitie = 6;
-constexpr int MsgVerplicht = 7;
-constexpr int MsgLaatsteKolom = 8;
-constexpr int MsgBreedteOngeldig = 9;
-constexpr int MsgNietOpgeslagen = 10;
-constexpr int MsgNietGelezen = 11;
 
 // Design positions, in pixels at 96 pixels per inch.
 constexpr int LijstTop = 63;
@@ -64,7 +52,7 @@ int PuntenSysteemVan(const Programma& p, int groep)
 
 LijstIndelingEditor::LijstIndelingEditor(Programma& p, Diensten& d, Opzet opzet, QWidget* parent)
     : QDialog(parent), p_(p), d_(d), opzet_(std::move(opzet)),
-      indeling_(p.db, p.teksten, p.ui, {Bericht(MsgNietGelezen), Bericht(MsgNietOpgeslagen)})
+      indeling_(Omgeving::Van(p), {opzet_.berichten.NietGelezen, opzet_.berichten.NietOpgeslagen})
 {
     setWindowTitle(QStringLiteral("Samenstellen van lijsten"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -176,7 +164,7 @@ LijstIndelingEditor::~LijstIndelingEditor() = default;
 
 void LijstIndelingEditor::LeesFormTeksten()
 {
-    LeesObjectTekst(p_, 0, opzet_.Mnu, 0, 0, this);
+    LeesObjectTekst(p_, opzet_.plaats, this);
 }
 
 int LijstIndelingEditor::HuidigeRij() const
@@ -247,7 +235,8 @@ void LijstIndelingEditor::VulCheckListBox()
     vullen_ = false;
 
     if (indeling_.LijstBestaat()) {
-        ItemLijstLabel->setText(p_.teksten.LeesLabelTekst(p_.sel.HuidigeTaal, 0, opzet_.Mnu, 0, 0, opzet_.ItemLijstLabelNr)
+        const tekst::Plaats& t = opzet_.plaats;
+        ItemLijstLabel->setText(p_.teksten.LeesLabelTekst(p_.sel.HuidigeTaal, t.Hmnu, t.Mnu, t.Smnu, t.Prog, opzet_.ItemLijstLabelNr)
                                 + QLatin1Char(' ') + indeling_.Omschrijving());
         const bool tonen = AantalGroepen(p_) > 1 && hoofdMenu_ == 3;
         for (QWidget* w : {static_cast<QWidget*>(CompetitieLabel), static_cast<QWidget*>(competitieKeuze),
@@ -310,7 +299,8 @@ void LijstIndelingEditor::VinkjeGewijzigd(int rij)
             const QSignalBlocker b(itemLijst);
             itemLijst->setChecked(rij, true);
         }
-        Bericht.Meld(MessageKind::Error, u == LijstIndeling::Uitkomst::Verplicht ? MsgVerplicht : MsgLaatsteKolom);
+        Bericht.Meld(MessageKind::Error,
+                     u == LijstIndeling::Uitkomst::Verplicht ? opzet_.berichten.Verplicht : opzet_.berichten.LaatsteKolom);
     }
     if (rij == getoondeRij_) {
         const bool aangevinkt = indeling_.Item(rij).Aangevinkt;
@@ -319,7 +309,7 @@ void LijstIndelingEditor::VinkjeGewijzigd(int rij)
     }
 }
 
-void LijstIndelingEditor::ToonFout(QWidget* veld, int bericht)
+void LijstIndelingEditor::ToonFout(QWidget* veld, tekst::Bericht bericht)
 {
     // The same refusal comes once, also when leaving the field and choosing another row are one click.
     const QString tekst = veld == kolomTekstVak ? kolomTekstVak->text() : breedteVak->text();
@@ -346,7 +336,7 @@ bool LijstIndelingEditor::VerlaatKolomTekst()
     if (getoondeRij_ < 0 || inControle_)
         return !inControle_;
     if (indeling_.KolomTekstVerlaten(getoondeRij_, kolomTekstVak->text()) == LijstIndeling::Uitkomst::KolomTekstLeeg) {
-        ToonFout(kolomTekstVak, MsgKolomTekstLeeg);
+        ToonFout(kolomTekstVak, opzet_.berichten.KolomTekstLeeg);
         return false;
     }
     return true;
@@ -359,16 +349,16 @@ bool LijstIndelingEditor::VerlaatBreedte()
     const int was = indeling_.Item(getoondeRij_).AsciiLengte;
     switch (indeling_.ZetBreedte(getoondeRij_, breedteVak->text())) {
     case LijstIndeling::Uitkomst::BreedteLeeg:
-        ToonFout(breedteVak, MsgBreedteLeeg);
+        ToonFout(breedteVak, opzet_.berichten.BreedteLeeg);
         return false;
     case LijstIndeling::Uitkomst::BreedteOngeldig:
-        ToonFout(breedteVak, MsgBreedteOngeldig);
+        ToonFout(breedteVak, opzet_.berichten.BreedteOngeldig);
         return false;
     case LijstIndeling::Uitkomst::BreedteKleinerDanTekst:
         // Taken all the same; said once, when the width changes.
         if (indeling_.Item(getoondeRij_).AsciiLengte != was) {
             inControle_ = true;
-            Bericht.Meld(MessageKind::Error, MsgBreedteKleiner);
+            Bericht.Meld(MessageKind::Error, opzet_.berichten.BreedteKleiner);
             inControle_ = false;
         }
         return true;
@@ -392,7 +382,7 @@ void LijstIndelingEditor::UitlijningGekozen(int index)
 void LijstIndelingEditor::DecimalenGekozen(int index)
 {
     if (indeling_.ZetDecimalen(getoondeRij_, index, breedteVak->text()) == LijstIndeling::Uitkomst::DecimalenTeBreed)
-        Bericht.Meld(MessageKind::Warning, MsgDecimalen);
+        Bericht.Meld(MessageKind::Warning, opzet_.berichten.Decimalen);
 }
 
 bool LijstIndelingEditor::SlaGegevensOp()
@@ -436,7 +426,7 @@ bool LijstIndelingEditor::OnopgeslagenWijzigingen() const
 void LijstIndelingEditor::reject()
 {
     // Saving takes the fields as leaving them does: a refused field keeps the dialog open.
-    SessieSluiter(*this, p_.ui, indeling_, Bericht(MsgOpslaan))
+    SessieSluiter(*this, p_.ui, indeling_, Bericht(opzet_.berichten.VraagOpslaan))
         .NogInVak([this] { return OnopgeslagenWijzigingen(); })
         .Opslag([this] { return SluitVelden() && SlaGegevensOp(); })
         .Sluit();
@@ -487,7 +477,7 @@ void LijstIndelingEditor::CompetitieGekozen(int index)
 {
     const std::optional<int> n = competitieKeuze->Groep(index);
     if (!n || *n < 1 || *n > TCompetitiegeg::MaxGroepen) {
-        Bericht.Meld(opzet_.CompetitieFout, MsgCompetitie);
+        Bericht.Meld(opzet_.CompetitieFout, opzet_.berichten.Competitie);
         const QSignalBlocker b(competitieKeuze);
         competitieKeuze->Kies(groep_);
         return;
@@ -507,7 +497,7 @@ void LijstIndelingEditor::WisselCompetitie(int Groep)
         zetTerug();
         return;
     }
-    if (VraagOpslaan(p_.ui, indeling_.Gewijzigd(), Bericht(MsgOpslaan), [this] { return SlaGegevensOp(); })
+    if (VraagOpslaan(p_.ui, indeling_.Gewijzigd(), Bericht(opzet_.berichten.VraagOpslaan), [this] { return SlaGegevensOp(); })
         == SluitKeuze::Blijven) {
         zetTerug();
         return;
@@ -544,8 +534,12 @@ bool LijstIndelingEditor::eventFilter(QObject* o, QEvent* e)
 TLijstenindelingForm::TLijstenindelingForm(Programma& p, Diensten& d, int Tag, QWidget* parent)
     : LijstIndelingEditor(p, d,
                           [] {
+                              namespace t = tekst::Lijstenindeling;
                               Opzet o;
-                              o.Mnu = 1;
+                              o.plaats = t::plaats;
+                              // No LaatsteKolom: this editor lets a list lose its last column.
+                              o.berichten = {t::KolomTekstLeeg, t::BreedteLeeg, t::BreedteKleiner, t::Decimalen, t::VraagOpslaan,
+                                             t::Competitie, t::Verplicht, {}, t::BreedteOngeldig, t::NietOpgeslagen, t::NietGelezen};
                               o.ItemLijstLabelNr = 7;
                               o.KolomTekstLabelNr = 3;
                               o.Help = HelpOnderwerp::LijstenSamenstelling;
@@ -610,7 +604,7 @@ void TLijstenindelingForm::FormActivate()
 
 void TLijstenindelingForm::VulListView()
 {
-    lijsten_ = LeesLijstRecords(FoutMelding{p_.ui, Bericht(11)}, p_.db, p_.teksten, p_.sel.HuidigeTaal, hoofdMenu_, soortRanglijst_)
+    lijsten_ = LeesLijstRecords(FoutMelding{p_.ui, Bericht(opzet_.berichten.NietGelezen)}, Omgeving::Van(p_), hoofdMenu_, soortRanglijst_)
                    .value_or(std::vector<LijstRecord>{});
     {
         const QSignalBlocker b(lijstenLijst);
@@ -645,7 +639,7 @@ void TLijstenindelingForm::KiesLijst(int rij)
         return;
     }
     if (indeling_.Gewijzigd()) {
-        if (Bericht.Bevestigd(MessageKind::Warning, MsgOpslaan) && !SlaGegevensOp()) {
+        if (Bericht.Bevestigd(MessageKind::Warning, opzet_.berichten.VraagOpslaan) && !SlaGegevensOp()) {
             zetTerug();
             return;
         }
@@ -666,8 +660,12 @@ TLijstindelingForm::TLijstindelingForm(Programma& p, Diensten& d, const LijstCoo
                                        const Selectie* selectie)
     : LijstIndelingEditor(p, d,
                           [] {
+                              namespace t = tekst::Lijstindeling;
                               Opzet o;
-                              o.Mnu = 4;
+                              o.plaats = t::plaats;
+                              o.berichten = {t::KolomTekstLeeg, t::BreedteLeeg, t::BreedteKleiner, t::Decimalen, t::VraagOpslaan,
+                                             t::Competitie, t::Verplicht, t::LaatsteKolom, t::BreedteOngeldig, t::NietOpgeslagen,
+                                             t::NietGelezen};
                               o.ItemLijstLabelNr = 6;
                               o.KolomTekstLabelNr = 2;
                               o.Help = HelpOnderwerp::LijstSamenstelling;

@@ -16,6 +16,7 @@
 #include "app/lists/lijstkolommen.h"
 #include "app/lists/lijstindeling.h"
 #include "platform/userinterface.h"
+#include "tekst/listui.h"
 
 #include <QDialog>
 #include <functional>
@@ -100,8 +101,14 @@ public:
     void reject() override;
 
 protected:
+    // The messages of an editor: both say the same, each at its own place.
+    struct Berichten {
+        tekst::Bericht KolomTekstLeeg, BreedteLeeg, BreedteKleiner, Decimalen, VraagOpslaan, Competitie, Verplicht,
+            LaatsteKolom, BreedteOngeldig, NietOpgeslagen, NietGelezen;
+    };
     struct Opzet {
-        int Mnu = 0;                // texts and messages at (0, Mnu, 0, 0)
+        tekst::Plaats plaats;       // the editor's texts
+        Berichten berichten;        // and its messages
         int ItemLijstLabelNr = 0;   // the label heading the item list, followed by the description
         int CompetitieLabelNr = 1;
         int KolomTekstLabelNr = 0;  // then width, alignment and decimals labels in turn
@@ -129,7 +136,7 @@ protected:
     Programma& p_;
     Diensten& d_;
     Opzet opzet_;
-    const Formberichten Bericht{p_, {0, opzet_.Mnu, 0, 0}}; // the messages of both editors
+    const Formberichten Bericht{p_}; // the messages of both editors
     LijstIndelingSessie indeling_;
     LijstCoordinaten lijst_;
     int groep_ = 0;
@@ -138,12 +145,12 @@ protected:
 
 private:
     void VinkjeGewijzigd(int rij);
-    void ToonFout(QWidget* veld, int bericht);
+    void ToonFout(QWidget* veld, tekst::Bericht bericht);
     void ToonRij(int rij);
     // A refusal already shown: the row, the message and the field's text.
     struct Melding {
         int rij = -1;
-        int bericht = 0;
+        tekst::Bericht bericht;
         QString tekst;
         friend bool operator==(const Melding&, const Melding&) = default;
     };

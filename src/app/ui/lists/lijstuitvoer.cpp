@@ -45,7 +45,7 @@ int ToonRijen(TMyListView* lijst, const listkit::ListDescription& d)
     return breedte;
 }
 
-namespace t = opslaantekst;
+namespace t = tekst::OpslaanVersturen;
 
 bool DrukAf(const listkit::PrintDocument& afdruk, QPrinter& printer)
 {
@@ -83,8 +83,9 @@ void ToonAfdrukVoorbeeld(Programma& p, QWidget* eigenaar, const listkit::PrintDo
         balk->addSeparator();
         // A short word on the button, the whole text as its hint: the bar has little room.
         for (const VoorbeeldActie& actie : acties) {
-            const TekstRegel r = p.teksten.Lees(p.sel.HuidigeTaal, t::Hmnu, t::Mnu, t::Smnu, t::Prog, soorttekst::MessageBox,
-                                                actie.tekst);
+            const tekst::Plaats& plaats = actie.tekst.plaats;
+            const TekstRegel r = p.teksten.Lees(p.sel.HuidigeTaal, plaats.Hmnu, plaats.Mnu, plaats.Smnu, plaats.Prog,
+                                                soorttekst::MessageBox, actie.tekst.VolgNr);
             QAction* a = balk->addAction(r.Tekst);
             a->setToolTip(r.HintTekst);
             a->setObjectName(QString::fromLatin1(actie.naam));
@@ -94,9 +95,8 @@ void ToonAfdrukVoorbeeld(Programma& p, QWidget* eigenaar, const listkit::PrintDo
     voorbeeld.exec();
 }
 
-LijstUitvoer::LijstUitvoer(Programma& p, Diensten& d, QWidget* eigenaar, int Hmnu, int Mnu, int Smnu, int Prog)
-    : p_(p), d_(d), eigenaar_(eigenaar), hmnu_(Hmnu), mnu_(Mnu), smnu_(Smnu), prog_(Prog),
-      Bericht(p, {t::Hmnu, t::Mnu, t::Smnu, t::Prog})
+LijstUitvoer::LijstUitvoer(Programma& p, Diensten& d, QWidget* eigenaar, tekst::Bericht geenRijen)
+    : p_(p), d_(d), eigenaar_(eigenaar), geenRijen_(geenRijen), Bericht(p)
 {
     Overdragen = [this](const QString& bron, const QString& doel) {
         TOpslaanForm f(p_, d_, eigenaar_);
@@ -112,16 +112,16 @@ LijstUitvoer::LijstUitvoer(Programma& p, Diensten& d, QWidget* eigenaar, int Hmn
 }
 
 
-QString LijstUitvoer::Filter(int nr) const
+QString LijstUitvoer::Filter(tekst::Bericht filter) const
 {
-    return Bericht(nr) + QStringLiteral(";;") + Bericht(t::FilterAlles);
+    return Bericht(filter) + QStringLiteral(";;") + Bericht(t::FilterAlles);
 }
 
 bool LijstUitvoer::LeegGemeld(const listkit::ListDescription& lijst)
 {
     if (lijst.hasRows())
         return false;
-    Formberichten(p_, {hmnu_, mnu_, smnu_, prog_}).Meld(MessageKind::Warning, 1);
+    Bericht.Meld(MessageKind::Warning, geenRijen_);
     return true;
 }
 
@@ -190,8 +190,8 @@ bool LijstUitvoer::PrintLijst(const listkit::ListDescription& lijst)
 void LijstUitvoer::ToonVoorbeeld(const listkit::ListPrinter& lp)
 {
     ToonAfdrukVoorbeeld(p_, eigenaar_, lp.document(),
-                        {{uitvoertekst::OpslaanAlsPDF, "OpslaanAlsPDF", [this, &lp] { SlaOpAlsPDF(lp); }},
-                         {uitvoertekst::OpslaanAlsCSV, "OpslaanAlsCSV", [this, &lp] { SlaOpAlsCSV(lp.list()); }}});
+                        {{t::OpslaanAlsPDF, "OpslaanAlsPDF", [this, &lp] { SlaOpAlsPDF(lp); }},
+                         {t::OpslaanAlsCSV, "OpslaanAlsCSV", [this, &lp] { SlaOpAlsCSV(lp.list()); }}});
 }
 
 void LijstUitvoer::OnthoudFilePath(const QString& gekozen)
@@ -206,7 +206,7 @@ void LijstUitvoer::OnthoudFilePath(const QString& gekozen)
 bool LijstUitvoer::SlaOpAlsPDF(const listkit::ListPrinter& printer)
 {
     const QString gekozen = KiesBestand(LijstMap(p_.mappen) + printer.list().proposedFileName(QStringLiteral(".pdf")),
-                                        Filter(uitvoertekst::FilterPDF));
+                                        Filter(t::FilterPDF));
     if (gekozen.isEmpty())
         return false;
     QString fout;
@@ -221,7 +221,7 @@ bool LijstUitvoer::SlaOpAlsPDF(const listkit::ListPrinter& printer)
 bool LijstUitvoer::SlaOpAlsCSV(const listkit::ListDescription& lijst)
 {
     const QString gekozen = KiesBestand(LijstMap(p_.mappen) + lijst.proposedFileName(QStringLiteral(".csv")),
-                                        Filter(uitvoertekst::FilterCSV));
+                                        Filter(t::FilterCSV));
     if (gekozen.isEmpty())
         return false;
     QSaveFile f(gekozen);

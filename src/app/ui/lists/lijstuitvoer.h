@@ -12,6 +12,7 @@
 
 #include "app/listkit/listdescription.h"
 #include "app/ui/kit/dialooghulp.h"
+#include "tekst/listui.h"
 
 #include <QString>
 #include <functional>
@@ -31,13 +32,9 @@ class ListPrinter;
 struct PrintDocument;
 }
 
-// Texts of the print preview's own actions, at (0,2,0,0) besides those of the save-and-send dialog.
-namespace uitvoertekst {
-constexpr int OpslaanAlsPDF = 28;
-constexpr int OpslaanAlsCSV = 29;
-constexpr int FilterPDF = 30;
-constexpr int FilterCSV = 31;
-} // namespace uitvoertekst
+// The texts of the print preview's own actions (OpslaanAlsPDF, OpslaanAlsCSV, FilterPDF, FilterCSV) stand
+// beside those of the save-and-send dialog; the old name is kept for the dialogs that say it.
+namespace uitvoertekst = tekst::OpslaanVersturen;
 
 // Prints the pages of a print that the printer's dialog chose, every page when it chose no range; the
 // printer is prepared with listkit::preparePrinter before its dialog shows. False as listkit::print.
@@ -48,10 +45,10 @@ bool DrukAf(const listkit::ListPrinter& lijst, QPrinter& printer);
 // The print dialog for a print, then the pages it chose. False when cancelled or failed.
 bool DrukAfMetDialoog(const listkit::PrintDocument& afdruk, QWidget* eigenaar);
 
-// An extra action of the print preview's tool bar: its text and hint (message `tekst` of the
-// save-and-send dialog's texts), its object name and what it does.
+// An extra action of the print preview's tool bar: its text and hint (the message `tekst`), its object
+// name and what it does.
 struct VoorbeeldActie {
-    int tekst = 0;
+    tekst::Bericht tekst;
     const char* naam = "";
     std::function<void()> doe;
 };
@@ -68,8 +65,14 @@ int ToonRijen(TMyListView* lijst, const listkit::ListDescription& d);
 
 class LijstUitvoer {
 public:
-    // Hmnu..Prog: the list's own text coordinates; its message 1 says that the list has no rows.
-    LijstUitvoer(Programma& p, Diensten& d, QWidget* eigenaar, int Hmnu, int Mnu, int Smnu, int Prog);
+    // `geenRijen`: the list's own message that it has no rows.
+    LijstUitvoer(Programma& p, Diensten& d, QWidget* eigenaar, tekst::Bericht geenRijen);
+    // The same by the coordinates of the list's texts, whose message 1 it is, for the lists whose
+    // messages have no names yet.
+    LijstUitvoer(Programma& p, Diensten& d, QWidget* eigenaar, int Hmnu, int Mnu, int Smnu, int Prog)
+        : LijstUitvoer(p, d, eigenaar, tekst::Bericht{{Hmnu, Mnu, Smnu, Prog}, 1})
+    {
+    }
     LijstUitvoer(const LijstUitvoer&) = delete;
     LijstUitvoer& operator=(const LijstUitvoer&) = delete;
 
@@ -109,13 +112,13 @@ private:
     bool LeegGemeld(const listkit::ListDescription& lijst);
     bool NaarBestand(const QByteArray& inhoud, const QString& voorstel);
     void Terug();
-    QString Filter(int nr) const;
+    QString Filter(tekst::Bericht filter) const;
     void OnthoudFilePath(const QString& gekozen);
 
     Programma& p_;
     Diensten& d_;
     QWidget* eigenaar_;
-    int hmnu_, mnu_, smnu_, prog_;
+    tekst::Bericht geenRijen_;
     const Formberichten Bericht; // the messages of saving a file
 };
 

@@ -22,7 +22,7 @@
 
 namespace club {
 
-namespace t = opslaantekst;
+namespace t = tekst::OpslaanVersturen;
 
 QString OpslaanMap(Programma& p, SoortBestand soort)
 {
@@ -116,7 +116,7 @@ void TOpslaanForm::showEvent(QShowEvent* e)
 void TOpslaanForm::FormShow()
 {
     getoond_ = true;
-    LeesObjectTekst(p_, t::Hmnu, t::Mnu, t::Smnu, t::Prog, this);
+    LeesObjectTekst(p_, t::plaats, this);
     const TAlgemeen& a = p_.AlgemeneGegevens;
     Paginas->Toon(UploadVoorstel(a, DestinationFile));
     Paginas->Toon(EmailVoorstel(a, DestinationFile));

@@ -103,8 +103,6 @@ using Plek = AlgemeenVak::Plek;
 using Plaatsing = AlgemeenVak::Plaatsing;
 using Kiezer = AlgemeenVak::Kiezer;
 
-constexpr int Hmnu = 1, Mnu = 1, Smnu = 1, Prog = 0;
-
 // The picture types the main window shows, in both letter cases: the file systems here tell them apart.
 const QString VoorplaatFilter = QStringLiteral(
     "All files (*.BMP *.JPG *.ICO *.bmp *.jpg *.jpeg *.ico);;Bitmap files (*.BMP *.bmp);;"
@@ -728,13 +726,12 @@ void TAlgemeenForm::VerbindBesturingen()
 
 void TAlgemeenForm::FormCreate()
 {
-    invoer_ = VulAlgemeenInvoer(p_);
-    const AlgemeenInvoer& w = invoer_;
+    const AlgemeenInvoer& w = sessie_.BijOpenen();
     vullen_ = true;
 
     taalKeuze->clear();
     taalKeuze->addItems({QStringLiteral("Kies een taal"), QStringLiteral("Nederlands"), QStringLiteral("English")});
-    LeesObjectTekst(p_, Hmnu, Mnu, Smnu, Prog, this);
+    LeesObjectTekst(p_, tekst::Algemeen::plaats, this);
 
     verantwoordelijkeCompetities->hide();
     VulCompetitieLijst(w.VerantwoordelijkVoorGroep);
@@ -774,7 +771,7 @@ void TAlgemeenForm::LeesTeksten()
     const std::vector<bool> vinkjes = CompetitieVinkjes();
     const int taal = taalKeuze->currentIndex();
     vullen_ = true;
-    LeesObjectTekst(p_, Hmnu, Mnu, Smnu, Prog, this);
+    LeesObjectTekst(p_, tekst::Algemeen::plaats, this);
     VulCompetitieLijst(vinkjes);
     taalKeuze->setCurrentIndex(taal);
     vullen_ = false;
@@ -786,8 +783,9 @@ void TAlgemeenForm::VulCompetitieLijst(const std::vector<bool>& vinkjes)
 {
     const QSignalBlocker stil(verantwoordelijkeCompetities);
     verantwoordelijkeCompetities->clear();
-    for (int k = 0; k < invoer_.CompetitieRegels.size(); ++k)
-        verantwoordelijkeCompetities->addCheckItem(invoer_.CompetitieRegels[k], size_t(k) < vinkjes.size() && vinkjes[size_t(k)]);
+    const QStringList& regels = sessie_.invoer.CompetitieRegels;
+    for (int k = 0; k < regels.size(); ++k)
+        verantwoordelijkeCompetities->addCheckItem(regels[k], size_t(k) < vinkjes.size() && vinkjes[size_t(k)]);
     if (verantwoordelijkeCompetities->count() > 0)
         verantwoordelijkeCompetities->setCurrentRow(0);
     // Four lines high, 180 wide.
@@ -806,7 +804,7 @@ std::vector<bool> TAlgemeenForm::CompetitieVinkjes() const
 
 void TAlgemeenForm::SchikCompetitieLijst()
 {
-    AlgemeenInvoer nu = invoer_;
+    AlgemeenInvoer nu = sessie_.invoer;
     const Field<TAlgemeen>& intern = fieldOf<&TAlgemeen::Internecompetitie>();
     LeesVeld(velden_->Besturing(intern), intern, nu);
     verantwoordelijkeCompetities->setVisible(CompetitieLijstZichtbaar(nu));
@@ -889,7 +887,7 @@ void TAlgemeenForm::KopAchtergrondVinkGeklikt()
 
 AlgemeenInvoer TAlgemeenForm::LeesInvoer() const
 {
-    AlgemeenInvoer in = invoer_;
+    AlgemeenInvoer in = sessie_.invoer;
     velden_->Lees(in);
     for (const auto& [map, vak] : mapVakken_)
         in.Map(map) = LeesTekst(vak);
@@ -905,10 +903,11 @@ void TAlgemeenForm::SlaOpEnSluit()
 
 bool TAlgemeenForm::Opslaan()
 {
-    const AlgemeenOpslag uitkomst = SlaAlgemeenOp(p_, d_, LeesInvoer());
-    if (!uitkomst.Sluiten)
-        ToonWeigering(uitkomst);
-    return uitkomst.Sluiten;
+    sessie_.invoer = LeesInvoer();
+    if (sessie_.Opslaan())
+        return true;
+    ToonWeigering(sessie_.Uitkomst());
+    return false;
 }
 
 QLineEdit* TAlgemeenForm::Vak(const Field<TAlgemeen>& veld) const
@@ -966,14 +965,18 @@ void TAlgemeenForm::Annuleer()
 
 void TAlgemeenForm::reject()
 {
-    SluitMetVraag(*this, p_.ui, LeesInvoer().Gewijzigd(invoer_), Bericht(39), [this] { return Opslaan(); });
+    // Made at each close: the question speaks the language the dialog's combo may have made current.
+    SessieSluiter(*this, p_.ui, sessie_, p_.Bericht(tekst::Algemeen::VraagOpslaan))
+        .VoorVraag([this] { sessie_.invoer = LeesInvoer(); })
+        .Opslag([this] { return Opslaan(); })
+        .Sluit();
 }
 
 void TAlgemeenForm::done(int r)
 {
     // Closed without saving: a language tried in the dialog goes back to the one it opened with.
     if (r == QDialog::Rejected)
-        HerstelTaal(p_, d_, invoer_.TaalBijOpenen);
+        HerstelTaal(p_, d_, sessie_.BijOpenen().TaalBijOpenen);
     QDialog::done(r);
 }
 
@@ -1025,8 +1028,8 @@ void TAlgemeenForm::KiesLettertype(const Field<TAlgemeen>& grootte)
     const LettertypeKeuze opgeslagen{l->naam.value(a, l->naam).toString(), l->stijl.value(a, l->stijl).toInt(),
                                      l->kleur ? l->kleur->value(a, *l->kleur).toString() : QString()};
     const bool metKleur = l->kleur != nullptr;
-    const auto eerder = invoer_.Lettertypen.find(&l->grootte);
-    const LettertypeKeuze nu = eerder != invoer_.Lettertypen.end() ? eerder->second : opgeslagen;
+    const auto eerder = sessie_.invoer.Lettertypen.find(&l->grootte);
+    const LettertypeKeuze nu = eerder != sessie_.invoer.Lettertypen.end() ? eerder->second : opgeslagen;
 
     QFont begin(nu.naam.trimmed());
     const GeheelGetal getypt = LeesGeheelGetal(box->text());
@@ -1054,12 +1057,12 @@ void TAlgemeenForm::KiesLettertype(const Field<TAlgemeen>& grootte)
         const std::optional<QColor> kleur = kiezers.kleur(this, QColor(r, g, b));
         keuze.kleur = kleur ? KleurCode(kleur->red(), kleur->green(), kleur->blue()) : nu.kleur;
         const bool kop = &l->grootte == &fieldOf<&TAlgemeen::HTMLHeaderLetterGrootte>();
-        const int vraag = LettertypeVraag(LeesInvoer(), kop ? HTMLLettertype::Kop : HTMLLettertype::Lijst, keuze.kleur);
-        if (vraag != 0
-            && !Bericht.Bevestigd(MessageKind::Warning, vraag))
+        const std::optional<tekst::Bericht> vraag =
+            LettertypeVraag(LeesInvoer(), kop ? HTMLLettertype::Kop : HTMLLettertype::Lijst, keuze.kleur);
+        if (vraag && !Bericht.Bevestigd(MessageKind::Warning, *vraag))
             return;
     }
-    invoer_.Lettertypen[&l->grootte] = keuze;
+    sessie_.invoer.Lettertypen[&l->grootte] = keuze;
     box->setText(QString::number(punten));
     box->setModified(true);
 }
@@ -1068,7 +1071,7 @@ void TAlgemeenForm::KiesMap(AlgemeenMap map)
 {
     QLineEdit* box = mapVakken_.at(map);
     // Whether the folder can be used is the save's question; the browser starts where the box points.
-    const QString gekozen = kiezers.map(this, Bericht(22), box->text());
+    const QString gekozen = kiezers.map(this, Bericht(tekst::Algemeen::KiesEenMap), box->text());
     if (gekozen.isEmpty())
         return;
     QString tekst = QDir::fromNativeSeparators(gekozen);

@@ -92,7 +92,7 @@ public:
     // check box, the competition lines, the language and the fonts chosen.
     AlgemeenInvoer LeesInvoer() const;
     // The language of the texts when the dialog opened; cancel returns to it.
-    int TaalBijOpenen() const { return invoer_.TaalBijOpenen; }
+    int TaalBijOpenen() const { return sessie_.BijOpenen().TaalBijOpenen; }
 
     // Cancel, Escape and the close box: with changes, the user is asked whether to save them (Yes
     // saves and closes, No closes, Cancel stays); closing without saving undoes a language chosen
@@ -136,9 +136,9 @@ private:
 
     Programma& p_;
     Diensten& d_;
-    const Formberichten Bericht{p_, {1, 1, 1, 0}}; // the dialog's messages
-    // The values the dialog opened with, and the fonts chosen since.
-    AlgemeenInvoer invoer_;
+    const Formberichten Bericht{p_}; // the dialog's messages
+    // The values the dialog opened with, and as its controls hold them with the fonts chosen since.
+    AlgemeenSessie sessie_{p_, d_};
     bool vullen_ = false; // filling the controls is no change of the user's
 
     std::unique_ptr<Veldbesturing<TAlgemeen>> velden_;

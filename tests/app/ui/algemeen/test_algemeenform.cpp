@@ -143,7 +143,7 @@ TEST_P(AlgemeenuiForm, EveryControlOnItsPageFoundByTheTextPass)
     // The text pass found a control for every text, at the opening and again now.
     EXPECT_TRUE(o.ui.messages.empty()) << o.neemMeldingen().join(QStringLiteral(" | ")).toStdString();
     EXPECT_EQ(f.taalKeuze->currentIndex(), taal);
-    EXPECT_EQ(LeesObjectTekst(*o.p, 1, 1, 1, 0, &f), 0);
+    EXPECT_EQ(LeesObjectTekst(*o.p, tekst::Algemeen::plaats, &f), 0);
     for (const QString& w : Waarschuwingen::lijst())
         EXPECT_FALSE(w.contains(QStringLiteral("has no control"))) << w.toStdString();
 
@@ -200,7 +200,7 @@ TEST_P(AlgemeenuiForm, EveryControlOnItsPageFoundByTheTextPass)
     // The other way round: every control that carries a text name has its text in this language,
     // so no design caption is left over in the other language.
     std::set<QString> metTekst;
-    for (const ObjectTekstRegel& r : LeesObjectTekstRegels(o.p->db, taal, 1, 1, 1, 0))
+    for (const ObjectTekstRegel& r : o.p->teksten.ObjectTekstRegels(taal, tekst::Algemeen::plaats))
         metTekst.insert(ObjectPrefix(r.SoortTekstItem) + QString::number(r.VolgNr));
     int gezien = 0;
     for (QWidget* w : f.findChildren<QWidget*>()) {
@@ -449,19 +449,19 @@ TEST(AlgemeenuiOpslaan, RefusalKeepsTheDialogOpenOnThePageOfTheControl)
         const char* besturing;
         const char* tekst;
         int pagina;
-        int bericht;
+        tekst::Bericht bericht;
         int TAlgemeen::*teruggezet;
     };
     const Geval gevallen[] = {
-        {"Edit3", "13", 0, 3, &TAlgemeen::Maand},
-        {"Edit3", "0", 0, 3, &TAlgemeen::Maand},
-        {"Edit26", "9", 1, 19, &TAlgemeen::AantalSchermRegels},
-        {"Edit2", "101", 2, 8, &TAlgemeen::AantalRegels},
-        {"Edit6", "11", 2, 10, &TAlgemeen::AantalKolommen},
-        {"Edit14", "FFF00", 3, 28, nullptr},
-        {"Edit33", "FFFF", 3, 28, nullptr},
-        {"Edit39", "101", 3, 30, nullptr},
-        {"Edit12", "101", 4, 15, &TAlgemeen::AantalMMBovenmargeAccept},
+        {"Edit3", "13", 0, tekst::Algemeen::BeginMaandOngeldig, &TAlgemeen::Maand},
+        {"Edit3", "0", 0, tekst::Algemeen::BeginMaandOngeldig, &TAlgemeen::Maand},
+        {"Edit26", "9", 1, tekst::Algemeen::SchermRegels, &TAlgemeen::AantalSchermRegels},
+        {"Edit2", "101", 2, tekst::Algemeen::RegelsPerPagina, &TAlgemeen::AantalRegels},
+        {"Edit6", "11", 2, tekst::Algemeen::EtikettenNaastElkaar, &TAlgemeen::AantalKolommen},
+        {"Edit14", "FFF00", 3, tekst::Algemeen::KleurOngeldig, nullptr},
+        {"Edit33", "FFFF", 3, tekst::Algemeen::KleurOngeldig, nullptr},
+        {"Edit39", "101", 3, tekst::Algemeen::Celafstand, nullptr},
+        {"Edit12", "101", 4, tekst::Algemeen::AcceptgiroBovenmarge, &TAlgemeen::AantalMMBovenmargeAccept},
     };
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(std::string(g.besturing) + " " + g.tekst);
@@ -495,7 +495,7 @@ TEST(AlgemeenuiOpslaan, RefusalKeepsTheDialogOpenOnThePageOfTheControl)
 
         // Corrected, the next press saves both changes.
         Typ(e, QString::number(voor.*(g.teruggezet ? g.teruggezet : &TAlgemeen::RuimteTussenCellen)));
-        if (g.bericht == 28)
+        if (g.bericht == tekst::Algemeen::KleurOngeldig)
             Typ(e, QStringLiteral("C0C0C0"));
         f.opslaanKnop->click();
         EXPECT_EQ(f.result(), QDialog::Accepted);
@@ -514,7 +514,7 @@ TEST(AlgemeenuiOpslaan, NoCompetitionOfTheClubIsRefusedAtTheList)
     f.verantwoordelijkeCompetities->setChecked(0, false);
     f.opslaanKnop->click();
     EXPECT_TRUE(f.isVisible());
-    EXPECT_EQ(o.neemMeldingen(), QStringList{o.bericht(2)});
+    EXPECT_EQ(o.neemMeldingen(), QStringList{o.bericht(tekst::Algemeen::GeenVerantwoordelijkheid)});
     EXPECT_EQ(f.paginas->currentIndex(), 0);
     EXPECT_EQ(f.focusWidget(), f.verantwoordelijkeCompetities);
     EXPECT_TRUE(o.p->Competitiegegevens.Gegevens[1].VerantwoordelijkVoorGroep);
@@ -570,7 +570,7 @@ TEST(AlgemeenuiOpslaan, NoLanguageChosenIsRefusedOnTheFirstPage)
     EXPECT_EQ(o.p->sel.HuidigeTaal, TaalNederlands);
     f.opslaanKnop->click();
     EXPECT_TRUE(f.isVisible());
-    EXPECT_EQ(o.neemMeldingen(), QStringList{o.bericht(4)});
+    EXPECT_EQ(o.neemMeldingen(), QStringList{o.bericht(tekst::Algemeen::GeenTaal)});
     EXPECT_EQ(f.paginas->currentIndex(), 0);
     EXPECT_EQ(f.focusWidget(), f.taalKeuze);
     EXPECT_TRUE(o.opgeslagen() == voor);
@@ -595,7 +595,7 @@ TEST(AlgemeenuiOpslaan, PrintFontLargerThanItsRangeIsRefusedWithTheChosenSizeSho
     EXPECT_TRUE(Edit(f, 1)->isModified());
     f.opslaanKnop->click();
     EXPECT_TRUE(f.isVisible());
-    EXPECT_EQ(o.neemMeldingen(), QStringList{o.bericht(6)});
+    EXPECT_EQ(o.neemMeldingen(), QStringList{o.bericht(tekst::Algemeen::LijstLettergrootte)});
     EXPECT_EQ(f.paginas->currentIndex(), 2);
     EXPECT_EQ(f.focusWidget(), Edit(f, 1));
     // The font was not taken either.
@@ -648,7 +648,7 @@ TEST(AlgemeenuiAnnuleren, LeavesEverythingAsItWasAndReturnsToTheLanguage)
         o.d.log.clear();
 
         // The changes are lost only when the user says so (asked in the language of the moment).
-        const QString vraag = o.bericht(39);
+        const QString vraag = o.bericht(tekst::Algemeen::VraagOpslaan);
         o.ui.answers = {Answer::No};
         if (sluitknop)
             f.close();
@@ -720,7 +720,7 @@ TEST(AlgemeenuiSluiten, EveryWayOfClosingAsksBeforeChangesAreLost)
 
         o.ui.answers = {Answer::Cancel};
         g.sluit(f);
-        EXPECT_EQ(o.ui.questions, std::vector<QString>{o.bericht(39)});
+        EXPECT_EQ(o.ui.questions, std::vector<QString>{o.bericht(tekst::Algemeen::VraagOpslaan)});
         EXPECT_TRUE(f.isVisible());
         EXPECT_FALSE(f.LeesInvoer().Gewijzigd(getypt)) << "nothing typed is lost";
 
@@ -741,7 +741,7 @@ TEST(AlgemeenuiSluiten, EveryWayOfClosingAsksBeforeChangesAreLost)
             break;
         case Einde::Geweigerd:
             EXPECT_TRUE(f.isVisible());
-            EXPECT_EQ(o.neemMeldingen(), QStringList{o.bericht(3)});
+            EXPECT_EQ(o.neemMeldingen(), QStringList{o.bericht(tekst::Algemeen::BeginMaandOngeldig)});
             EXPECT_EQ(f.focusWidget(), Edit(f, 3));
             EXPECT_TRUE(o.opgeslagen() == voor);
             break;
@@ -772,22 +772,22 @@ TEST(AlgemeenuiInvoer, BoxesTakeOnlyWhatTheirFieldCanStore)
         const char* besturing;
         QString getypt;
         QString staat;
-        int gemeld; // the message of the save, 0 when nothing was refused
+        std::optional<tekst::Bericht> gemeld; // the message of the save, none when nothing was refused
     };
     const Geval gevallen[] = {
-        {"Edit3", QStringLiteral("1a2"), QStringLiteral("12"), 3},         // start month 1..12
-        {"Edit3", QStringLiteral("-3"), QStringLiteral("3"), 3},
-        {"Edit3", QStringLiteral("123"), QStringLiteral("12"), 3},
-        {"Edit3", QStringLiteral("99"), QStringLiteral("99"), 0},           // refused by the save, with its message
-        {"Edit27", QStringLiteral("-40x00"), QStringLiteral("-4000"), 31},  // no range of its own: a 16-bit column
-        {"Edit27", QStringLiteral("123456"), QStringLiteral("12345"), 31},
-        {"Edit39", QStringLiteral("5 0"), QStringLiteral("50"), 30},        // cell spacing 0..100
-        {"Edit39", QStringLiteral("50"), QStringLiteral("50"), 0},
-        {"Edit14", QStringLiteral("12gZ34aBc"), QStringLiteral("1234aB"), 28}, // a colour
-        {"Edit14", QStringLiteral("1234aB"), QStringLiteral("1234aB"), 0},
-        {"Edit23", QString(85, QLatin1Char('m')), QString(80, QLatin1Char('m')), 32}, // own e-mail address, 80
-        {"Edit12", QStringLiteral("$10"), QStringLiteral("10"), 15},        // acceptgiro margin 0..100
-        {"Edit12", QStringLiteral("10"), QStringLiteral("10"), 0},
+        {"Edit3", QStringLiteral("1a2"), QStringLiteral("12"), tekst::Algemeen::BeginMaandOngeldig},         // start month 1..12
+        {"Edit3", QStringLiteral("-3"), QStringLiteral("3"), tekst::Algemeen::BeginMaandOngeldig},
+        {"Edit3", QStringLiteral("123"), QStringLiteral("12"), tekst::Algemeen::BeginMaandOngeldig},
+        {"Edit3", QStringLiteral("99"), QStringLiteral("99"), std::nullopt},           // refused by the save, with its message
+        {"Edit27", QStringLiteral("-40x00"), QStringLiteral("-4000"), tekst::Algemeen::GetalPastNiet},  // no range of its own: a 16-bit column
+        {"Edit27", QStringLiteral("123456"), QStringLiteral("12345"), tekst::Algemeen::GetalPastNiet},
+        {"Edit39", QStringLiteral("5 0"), QStringLiteral("50"), tekst::Algemeen::Celafstand},        // cell spacing 0..100
+        {"Edit39", QStringLiteral("50"), QStringLiteral("50"), std::nullopt},
+        {"Edit14", QStringLiteral("12gZ34aBc"), QStringLiteral("1234aB"), tekst::Algemeen::KleurOngeldig}, // a colour
+        {"Edit14", QStringLiteral("1234aB"), QStringLiteral("1234aB"), std::nullopt},
+        {"Edit23", QString(85, QLatin1Char('m')), QString(80, QLatin1Char('m')), tekst::Algemeen::TekstTeLang}, // own e-mail address, 80
+        {"Edit12", QStringLiteral("$10"), QStringLiteral("10"), tekst::Algemeen::AcceptgiroBovenmarge},        // acceptgiro margin 0..100
+        {"Edit12", QStringLiteral("10"), QStringLiteral("10"), std::nullopt},
     };
     AlgemeenOmgeving o;
     o.zetAlgemeen([](TAlgemeen& a) { a.HTMLTransparant = false; });
@@ -806,12 +806,12 @@ TEST(AlgemeenuiInvoer, BoxesTakeOnlyWhatTheirFieldCanStore)
         if (auto* noot = f.findChild<QLabel*>(QStringLiteral("Weigering")); noot && !noot->isHidden())
             getoond << noot->text();
         QStringList gemeld;
-        if (g.gemeld == 31)
-            gemeld << o.bericht(31).arg(-32768).arg(32767);
-        else if (g.gemeld == 32)
-            gemeld << o.bericht(32).arg(80);
+        if (g.gemeld == tekst::Algemeen::GetalPastNiet)
+            gemeld << o.bericht(*g.gemeld).arg(-32768).arg(32767);
+        else if (g.gemeld == tekst::Algemeen::TekstTeLang)
+            gemeld << o.bericht(*g.gemeld).arg(80);
         else if (g.gemeld)
-            gemeld << o.bericht(g.gemeld);
+            gemeld << o.bericht(*g.gemeld);
         EXPECT_EQ(getoond, gemeld);
     }
 
@@ -819,7 +819,7 @@ TEST(AlgemeenuiInvoer, BoxesTakeOnlyWhatTheirFieldCanStore)
     // its message, and nothing else was lost on the way.
     f.opslaanKnop->click();
     EXPECT_TRUE(f.isVisible());
-    EXPECT_EQ(o.neemMeldingen(), QStringList{o.bericht(3)});
+    EXPECT_EQ(o.neemMeldingen(), QStringList{o.bericht(tekst::Algemeen::BeginMaandOngeldig)});
     EXPECT_EQ(f.focusWidget(), Edit(f, 3));
     Typ(Edit(f, 3), QStringLiteral("7"));
     f.opslaanKnop->click();
@@ -994,7 +994,7 @@ TEST(AlgemeenuiKiezers, HeadingFontWithTheHeadingBackgroundAsksFirst)
         o.ui.answers = {antwoord};
         BitBtn(f, 9)->click();
         ASSERT_EQ(o.ui.questions.size(), 1u);
-        EXPECT_EQ(o.ui.questions[0], o.bericht(26));
+        EXPECT_EQ(o.ui.questions[0], o.bericht(tekst::Algemeen::VraagKopletterAlsAchtergrond));
         const bool genomen = antwoord == Answer::Yes;
         EXPECT_EQ(Edit(f, 30)->text(), genomen ? QStringLiteral("14") : QStringLiteral("10"));
         EXPECT_EQ(Edit(f, 30)->isModified(), genomen);
@@ -1021,7 +1021,7 @@ TEST(AlgemeenuiKiezers, FolderPictureAndAddressChoosers)
         const QString was = Edit(f, box)->text();
         BitBtn(f, knop)->click();
         EXPECT_EQ(begin, was) << knop;
-        EXPECT_EQ(titel, o.bericht(22)) << knop;
+        EXPECT_EQ(titel, o.bericht(tekst::Algemeen::KiesEenMap)) << knop;
         EXPECT_EQ(Edit(f, box)->text(), o.dir.filePath(QStringLiteral("lijsten/"))) << knop;
         EXPECT_TRUE(Edit(f, box)->isModified()) << knop;
     }

@@ -18,7 +18,7 @@ TEST(AlgemeenuiKopieerJaar, TextsInBothLanguages)
         AlgemeenOmgeving o(taal);
         TKopieerJaarForm f(*o.p, o.d);
         EXPECT_TRUE(o.ui.messages.empty());
-        EXPECT_EQ(LeesObjectTekst(*o.p, 1, 1, 1, 1, &f), 0);
+        EXPECT_EQ(LeesObjectTekst(*o.p, tekst::KopieerJaar::plaats, &f), 0);
         auto tekst = [&](int soort, int nr) { return o.p->teksten.Lees(taal, 1, 1, 1, 1, soort, nr); };
         EXPECT_EQ(f.windowTitle(), tekst(7, 0).Tekst);
         EXPECT_EQ(f.vraagLabel->text(), tekst(1, 1).Tekst);

@@ -35,6 +35,7 @@
 #include "seasons/ui/competitiedialogen.h"
 #include "seasons/ui/cyclusnaamform.h"
 #include "seasons/ui/jaargegdlg.h"
+#include "tekst/appdialogs.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -47,6 +48,9 @@
 namespace club::test {
 
 namespace {
+
+// The season settings' place, whose messages the season's editors share (their own texts name it).
+constexpr tekst::Plaats Seizoensinstellingen{1, 3, 1, 0};
 
 // One box of a dialog as the walk sees it: what its field takes and the messages that refuse what
 // it cannot take.
@@ -181,8 +185,9 @@ Telling Wandel(AlgemeenOmgeving& o, const std::vector<Vak>& vakken, const std::f
             // has too many decimals, and how many the box takes.
             if (v.decimalen > 0) {
                 const QString binnen = QStringLiteral("1,") + QString(v.decimalen, QLatin1Char('5'));
-                const int nr = v.soort == FieldKind::Money ? gedeeldbericht::BedragTeVeelDecimalen : gedeeldbericht::GetalTeVeelDecimalen;
-                const QString bericht = o.p->Bericht(0, 0, 0, 1, nr).arg(QString::number(v.decimalen), binnen + QLatin1Char('6'));
+                const tekst::Bericht teVeel =
+                    v.soort == FieldKind::Money ? tekst::Woorden::BedragTeVeelDecimalen : tekst::Woorden::GetalTeVeelDecimalen;
+                const QString bericht = o.p->Bericht(teVeel).arg(QString::number(v.decimalen), binnen + QLatin1Char('6'));
                 EXPECT_EQ(Typ(o, v.vak, binnen + QStringLiteral("56")), QStringList{bericht});
                 EXPECT_EQ(v.vak->text(), binnen);
             }
@@ -227,10 +232,10 @@ TEST(FieldWalk, SeasonSettingsCompetitionPage)
                                                   // 70 a number that does not read, 73 a text too long, with the
                                                   // field's name or the text typed; a range's own message.
                                                   const int nr = buiten && v.message ? v.message : v.refusal;
-                                                  const QString b = p.Bericht(1, 3, 1, 0, nr);
+                                                  const QString b = p.Bericht(tekst::Bericht{Seizoensinstellingen, nr});
                                                   if (!b.contains(QLatin1String("%1")))
                                                       return b;
-                                                  return b.arg(v.name ? p.Bericht(1, 3, 1, 0, v.name) : getypt);
+                                                  return b.arg(v.name ? p.Bericht(tekst::Bericht{Seizoensinstellingen, v.name}) : getypt);
                                               }));
     const Telling t = Wandel(o, vakken, [&f] { return f.SlaGroepgegevensOp(false); });
     EXPECT_GT(t.getallen, 20);
@@ -248,10 +253,10 @@ TEST(FieldWalk, SeasonSettingsFederationFinancialAndRatingPages)
     // teams and poules beyond what the page takes have the page's own messages.
     const auto bericht = [&p](auto& v, bool buiten, const QString& getypt) {
         if (buiten && static_cast<const void*>(&v) == &fieldOf<&TJaargeg::AantalTeams>())
-            return p.Bericht(1, 3, 1, 0, 3) + QStringLiteral(" 20");
+            return p.Bericht(tekst::Bericht{Seizoensinstellingen, 3}) + QStringLiteral(" 20");
         if (buiten && static_cast<const void*>(&v) == &fieldOf<&TJaargeg::AantalPoules>())
-            return p.Bericht(1, 3, 1, 0, 4) + QLatin1Char(' ') + QString::number(p.Jaargegevens.AantalTeams);
-        const QString b = p.Bericht(1, 3, 1, 0, buiten && v.message ? v.message : v.refusal);
+            return p.Bericht(tekst::Bericht{Seizoensinstellingen, 4}) + QLatin1Char(' ') + QString::number(p.Jaargegevens.AantalTeams);
+        const QString b = p.Bericht(tekst::Bericht{Seizoensinstellingen, buiten && v.message ? v.message : v.refusal});
         return b.contains(QLatin1String("%1")) ? b.arg(getypt) : b;
     };
     std::vector<Vak> vakken;
@@ -302,8 +307,8 @@ TEST(FieldWalk, ClubData)
         vakken.push_back(VakVan<TClubgeg>(tabel.Tabel()[i].veld, tabel.Besturing(i),
                                           [&p](const Field<TClubgeg>& v, bool, const QString& getypt) {
                                               // The federation number's own message, else the one of a text too long.
-                                              return v.kind == FieldKind::Number ? p.Bericht(1, 2, 1, 0, 2)
-                                                                                 : p.Bericht(1, 2, 1, 0, 5).arg(getypt);
+                                              return v.kind == FieldKind::Number ? p.Bericht(tekst::Clubgegevens::BondsnummerOngeldig)
+                                                                                 : p.Bericht(tekst::Clubgegevens::TekstTeLang).arg(getypt);
                                           }));
     const Telling t = Wandel(o, vakken, [&f] {
         f.SlaOpEnSluit();
@@ -321,12 +326,13 @@ TEST(FieldWalk, GeneralSettings)
     const std::vector<Vak> vakken =
         VakkenVan<TAlgemeen>(f.Velden(), Veldbericht<TAlgemeen>([&o](const Field<TAlgemeen>& v, bool, const QString&) {
             if (v.kind == FieldKind::Number) {
+                // A field's own message is its number at the dialog's place.
                 if (v.message)
-                    return o.bericht(v.message);
+                    return o.bericht(tekst::Bericht{tekst::Algemeen::plaats, v.message});
                 const Getalbereik b = Bereik(v);
-                return o.bericht(31).arg(b.min).arg(b.max);
+                return o.bericht(tekst::Algemeen::GetalPastNiet).arg(b.min).arg(b.max);
             }
-            return o.bericht(32).arg(v.length);
+            return o.bericht(tekst::Algemeen::TekstTeLang).arg(v.length);
         }));
     const Telling t = Wandel(o, vakken, [&f] {
         f.SlaOpEnSluit();
@@ -348,7 +354,7 @@ TEST(FieldWalk, PersonDialogs)
         for (size_t i = 0; i < tabel.Tabel().size(); ++i)
             uit.push_back(VakVan<Speler>(tabel.Tabel()[i].veld, tabel.Besturing(i),
                                          [&p, prog, rating](const Field<Speler>& v, bool, const QString&) {
-                                             return p.Bericht(2, 2, 1, prog, v.kind == FieldKind::Number ? rating : 7);
+                                             return p.Bericht(tekst::Bericht{{2, 2, 1, prog}, v.kind == FieldKind::Number ? rating : 7});
                                          }));
         return uit;
     };
@@ -379,7 +385,7 @@ TEST(FieldWalk, MembersAddDialogBeginDate)
     AlgemeenOmgeving o(TaalNederlands);
     TLedenToevoegenForm f(*o.p, o.d);
     f.show();
-    const QString bericht = o.p->Bericht(2, 5, 1, 1, 2) + QStringLiteral(" (dd-mm-jjjj)");
+    const QString bericht = o.p->Bericht(tekst::Bericht{{2, 5, 1, 1}, 2}) + QStringLiteral(" (dd-mm-jjjj)");
     EXPECT_EQ(Typ(o, f.beginVak, QStringLiteral("1-a9")), QStringList{bericht});
     EXPECT_EQ(f.beginVak->text(), QStringLiteral("1-9"));
     EXPECT_EQ(f.beginVak->maxLength(), 10);
@@ -398,7 +404,7 @@ TEST(FieldWalk, MemberEditDialogPeriodDate)
     TWijzigLidForm f(p, o.d, {1, 2}, 0);
     f.StapVraag = [] { return TWijzigLidForm::Antwoord::Nee; };
     f.show();
-    const QString bericht = p.Bericht(2, 5, 1, 2, 4) + QStringLiteral(" (dd-mm-jjjj)");
+    const QString bericht = p.Bericht(tekst::Bericht{{2, 5, 1, 2}, 4}) + QStringLiteral(" (dd-mm-jjjj)");
     for (auto [lid, veld] : {std::pair{1, &fieldOf<&Periode::begin>()}, std::pair{2, &fieldOf<&Periode::eind>()}}) {
         SCOPED_TRACE(lid);
         if (f.Lid() != lid)
@@ -432,7 +438,7 @@ TEST(FieldWalk, ParticipantEditor)
                 // A whole number that does not read or lies outside its field (3), a number with a fraction
                 // that does not read (13), a sub-group of more than one letter (16): each with the field's name.
                 const int nr = buiten && v.message ? v.message : v.refusal;
-                return p.Bericht(3, 1, 1, 1, nr).arg(p.Bericht(3, 1, 1, 1, v.name));
+                return p.Bericht(tekst::Bericht{{3, 1, 1, 1}, nr}).arg(p.Bericht(tekst::Bericht{{3, 1, 1, 1}, v.name}));
             }));
     const Telling t = Wandel(o, vakken, [&f] { return f.SlaGegevensOp(); });
     // The rating value's barrier points of an Alkmaar competition are a whole number box of their own.
@@ -451,7 +457,7 @@ TEST(FieldWalk, TeamDialogs)
     using teams::TeamRij;
     const auto bericht = [&p](int prog, int naam, int borden) {
         return [&p, prog, naam, borden](const Field<TeamRij>& v) {
-            return p.Bericht(2, 3, 1, prog, v.kind == FieldKind::Number ? borden : naam);
+            return p.Bericht(tekst::Bericht{{2, 3, 1, prog}, v.kind == FieldKind::Number ? borden : naam});
         };
     };
     {
@@ -483,7 +489,7 @@ TEST(FieldWalk, FederationTeamDialogs)
     using bondsteams::BondsteamRij;
     const auto bericht = [&p](int prog, int naam, int straf) {
         return [&p, prog, naam, straf](const Field<BondsteamRij>& v) {
-            return p.Bericht(4, 1, 4, prog, v.kind == FieldKind::Number ? straf : naam);
+            return p.Bericht(tekst::Bericht{{4, 1, 4, prog}, v.kind == FieldKind::Number ? straf : naam});
         };
     };
     {
@@ -513,12 +519,12 @@ TEST(FieldWalk, RoundData)
     TWyzigRondeGegForm f(p, o.d);
     f.show();
     const Telling t = Wandel(o, VakkenVan<RondeGegevens>(f.Velden(), [&p](const Field<RondeGegevens>& v) {
-                                 return p.Bericht(3, 1, 9, 0, v.refusal);
+                                 return p.Bericht(tekst::Bericht{{3, 1, 9, 0}, v.refusal});
                              }),
                              [&f] { return f.Opslaan(); });
     EXPECT_EQ(t.teksten, 1);
     // A refused date names the format it is typed in.
-    EXPECT_EQ(Typ(o, f.DatumVak, QStringLiteral("1-x")), QStringList{p.Bericht(3, 1, 9, 0, 1) + QStringLiteral(" (dd-mm-jjjj)")});
+    EXPECT_EQ(Typ(o, f.DatumVak, QStringLiteral("1-x")), QStringList{p.Bericht(tekst::Bericht{{3, 1, 9, 0}, 1}) + QStringLiteral(" (dd-mm-jjjj)")});
     EXPECT_EQ(f.DatumVak->text(), QStringLiteral("1-"));
     f.done(QDialog::Rejected);
 
@@ -526,7 +532,7 @@ TEST(FieldWalk, RoundData)
     TUitslagenForm u(p, o.d);
     u.show();
     const Telling tu = Wandel(o, VakkenVan<RondeGegevens>(u.Velden(), [&p](const Field<RondeGegevens>&) {
-                                  return p.Bericht(3, 4, 1, 0, 24).arg(30);
+                                  return p.Bericht(tekst::Bericht{{3, 4, 1, 0}, 24}).arg(30);
                               }),
                               [] { return false; });
     EXPECT_EQ(tu.teksten, 1);
@@ -541,7 +547,7 @@ TEST(FieldWalk, SeasonSettingsSmallDialogs)
 {
     AlgemeenOmgeving o(TaalNederlands);
     Programma& p = *o.p;
-    const auto bericht = [&p](auto& v, bool, const QString& getypt) { return p.Bericht(1, 3, 1, 0, v.refusal).arg(getypt); };
+    const auto bericht = [&p](auto& v, bool, const QString& getypt) { return p.Bericht(tekst::Bericht{Seizoensinstellingen, v.refusal}).arg(getypt); };
     {
         TAfwRedenForm f(p, o.d, 0);
         f.show();
@@ -579,7 +585,7 @@ TEST(FieldWalk, HighestValue)
     TTestHoogsteWaardeForm f(p, o.d, 5);
     f.show();
     const std::vector<Vak> vakken =
-        VakkenVan<TGroepgegRij>(f.Velden(), [&p](const Field<TGroepgegRij>&) { return p.Bericht(0, 5, 0, 0, 3); });
+        VakkenVan<TGroepgegRij>(f.Velden(), [&p](const Field<TGroepgegRij>&) { return p.Bericht(tekst::Bericht{{0, 5, 0, 0}, 3}); });
     const Telling t = Wandel(o, vakken, [&f] { return f.BepaalWaardePunten(); });
     EXPECT_EQ(t.getallen, 1);
     EXPECT_EQ(p.Competitiegegevens.Gegevens[p.sel.HuidigeGroep].HoogsteWaarde, fieldOf<&TGroepgegRij::HoogsteWaarde>().initial.toInt())
@@ -596,7 +602,7 @@ TEST(FieldWalk, PlannedTransaction)
     agenda::TBetalingsagendaToevoegenForm f(p, o.d, 1100);
     f.show();
     const std::function<QString(const Field<AgendaRij>&)> bericht = [&p](const Field<AgendaRij>& v) {
-        return p.Bericht(agenda::Hmnu, agenda::Mnu, agenda::Smnu, int(agenda::Prog::Toevoegen), v.refusal);
+        return p.Bericht(tekst::Bericht{{agenda::Hmnu, agenda::Mnu, agenda::Smnu, int(agenda::Prog::Toevoegen)}, v.refusal});
     };
     const Telling t = Wandel(o, VakkenVan<AgendaRij>(f.Velden(), bericht), [] { return false; });
     EXPECT_EQ(t.decimalen, 1);
@@ -619,7 +625,7 @@ TEST(FieldWalk, MemberContribution)
     financien::TWijzigFinSpelerForm f(p, o.d, 1);
     f.show();
     const std::function<QString(const Field<KontributieRij>&)> bericht = [&p](const Field<KontributieRij>& v) {
-        return p.Bericht(k::Hmnu, k::Mnu, k::EditorSmnu, k::EditorProg, v.refusal);
+        return p.Bericht(tekst::Bericht{{k::Hmnu, k::Mnu, k::EditorSmnu, k::EditorProg}, v.refusal});
     };
     const Telling t = Wandel(o, VakkenVan<KontributieRij>(f.Velden(), bericht), [&f] { return f.Bewaar(); });
     EXPECT_EQ(t.decimalen, 1);
@@ -641,7 +647,7 @@ TEST(FieldWalk, LedgerAccounts)
         f.omschrijvingVak->setText(QStringLiteral("Kas"));
         std::vector<Vak> vakken = VakkenVan<Rekening>(f.Velden(), [&p, prog](const Field<Rekening>& v) {
             const int nr = prog == rk::WijzigenProg && v.refusal == rk::toevoegbericht::GeenBedrag ? rk::wijzigbericht::GeenBedrag : v.refusal;
-            return p.Bericht(rk::Hmnu, rk::Mnu, rk::Smnu, prog, nr);
+            return p.Bericht(tekst::Bericht{{rk::Hmnu, rk::Mnu, rk::Smnu, prog}, nr});
         });
         EXPECT_EQ(f.omschrijvingVak->maxLength(), 40);
         std::erase_if(vakken, [](const Vak& v) { return v.soort == FieldKind::Text; }); // cut as typed, no message of its own
@@ -711,7 +717,7 @@ TEST(FieldWalk, FederationTeamsOfAMember)
     TWijzigExtSpelerForm f(p, o.d, nullptr, 1);
     f.show();
     const std::vector<Vak> vakken = VakkenVan<bond::ExterneTeams>(f.Velden(), [&p](const Field<bond::ExterneTeams>&, bool buiten, const QString&) {
-        return buiten ? p.Bericht(4, 1, 1, 1, 1) + QStringLiteral(" 4") : p.Bericht(4, 1, 1, 1, 3);
+        return buiten ? p.Bericht(tekst::Bericht{{4, 1, 1, 1}, 1}) + QStringLiteral(" 4") : p.Bericht(tekst::Bericht{{4, 1, 1, 1}, 3});
     });
     const Telling t = Wandel(o, vakken, [&f] {
         f.SlaOpEnSluitAf();

@@ -9,6 +9,7 @@
 #include "app/ui/kit/voortgangform.h"
 #include "app/ui/kit/knopiconen.h"
 #include "database/schema.h"
+#include "tekst/uikit.h"
 #include "knopbeelden.h"
 #include "testsupport.h"
 
@@ -312,8 +313,9 @@ struct KitHelp : ::testing::Test {
     }
     void tekst(int soort, int nr, const QString& tekst, const QString& hint = {}, int taal = TaalNederlands)
     {
-        p.db.insertRow(QStringLiteral("Teksten"), {{"Taal", taal}, {"Hoofdmenu", HelpHmnu}, {"Menu", HelpMnu}, {"Submenu", HelpSmnu},
-                                                   {"Prog", HelpProg}, {"SoortTekstItem", soort}, {"VolgNr", nr},
+        const tekst::Plaats& h = tekst::Helpvenster::plaats;
+        p.db.insertRow(QStringLiteral("Teksten"), {{"Taal", taal}, {"Hoofdmenu", h.Hmnu}, {"Menu", h.Mnu}, {"Submenu", h.Smnu},
+                                                   {"Prog", h.Prog}, {"SoortTekstItem", soort}, {"VolgNr", nr},
                                                    {"Tekst", tekst}, {"HintTekst", hint}});
     }
     void schrijf(const char* naam, const char* inhoud, const QString& waar = {})

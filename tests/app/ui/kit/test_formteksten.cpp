@@ -4,6 +4,7 @@
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/mycontrols.h"
 #include "kithulp.h"
+#include "tekst/appcore.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -159,7 +160,7 @@ struct KitFormPass : ::testing::Test {
     }
     int pas()
     {
-        return LeesObjectTekst(TekstTabel(t.db), ui, TaalNederlands, H, M, S, P, &f.form,
+        return LeesObjectTekst(TekstTabel(t.db), ui, TaalNederlands, tekst::Plaats{H, M, S, P}, &f.form,
                                [this](const QString& b) { rapporten.push_back(b); });
     }
 };
@@ -277,7 +278,9 @@ TEST_F(KitFormPass, NamesAreFoundDepthFirstAndNeverInsideLeavesOrQtParts)
 
 TEST_F(KitFormPass, MissingControlsAreReportedAndTheRestIsApplied)
 {
-    t.tekst(TaalNederlands, 0, 0, 0, 0, st::MessageBox, 14, "Er ontbreekt een onderdeel;meld dit");
+    const tekst::Bericht& ontbreekt = tekst::Hoofdvenster::OnbekendOnderdeel;
+    t.tekst(TaalNederlands, ontbreekt.plaats.Hmnu, ontbreekt.plaats.Mnu, ontbreekt.plaats.Smnu, ontbreekt.plaats.Prog,
+            st::MessageBox, ontbreekt.VolgNr, "Er ontbreekt een onderdeel;meld dit");
     tekst(st::Label, 9, "Label9 met hoofdletter");        // the control is "label9"
     tekst(st::Label, 7, "in een keuzegroep");             // inside a radio group
     tekst(st::Label, 6, "in een eigen venster");          // in a window of its own

@@ -5,6 +5,7 @@
 #include "stillediensten.h"
 #include "app/state/diensten.h"
 #include "app/state/programma.h"
+#include "tekst/listui.h"
 #include "testsupport.h"
 #include "qstringprint.h"
 
@@ -22,8 +23,8 @@ struct Installatie {
 
     explicit Installatie(int taal = TaalNederlands);
     QString pad(const QString& naam) const { return dir.filePath(naam); }
-    // The message (0,2,0,0) number nr as the user sees it.
-    QString opslaanBericht(int nr) const { return p.Bericht(0, 2, 0, 0, nr); }
+    // A message as the user sees it.
+    QString opslaanBericht(tekst::Bericht b) const { return p.Bericht(b); }
     // The messages shown so far, as text, and forgets them.
     std::vector<std::pair<MessageKind, QString>> neemBerichten();
 };

@@ -12,7 +12,7 @@
 
 using namespace club;
 using namespace club::test;
-namespace t = club::opslaantekst;
+namespace t = club::tekst::OpslaanVersturen;
 
 namespace {
 
@@ -48,16 +48,16 @@ struct ListuiVersturen : ::testing::Test {
         EXPECT_FALSE(QFile::exists(QDir::current().filePath(naam)));
         EXPECT_EQ(leesBestand(bron), Lijst);
     }
-    void verwachtBerichten(const std::vector<std::pair<MessageKind, int>>& nummers, const QString& aanvulling = {})
+    void verwachtBerichten(const std::vector<std::pair<MessageKind, tekst::Bericht>>& verwacht, const QString& aanvulling = {})
     {
         const auto berichten = inst.neemBerichten();
-        ASSERT_EQ(berichten.size(), nummers.size());
-        for (size_t i = 0; i < nummers.size(); ++i) {
-            const QString tekst = inst.opslaanBericht(nummers[i].second);
-            EXPECT_FALSE(tekst.isEmpty()) << "message " << nummers[i].second;
-            EXPECT_EQ(berichten[i].first, nummers[i].first) << "message " << nummers[i].second;
+        ASSERT_EQ(berichten.size(), verwacht.size());
+        for (size_t i = 0; i < verwacht.size(); ++i) {
+            const QString tekst = inst.opslaanBericht(verwacht[i].second);
+            EXPECT_FALSE(tekst.isEmpty()) << "message " << verwacht[i].second.VolgNr;
+            EXPECT_EQ(berichten[i].first, verwacht[i].first) << "message " << verwacht[i].second.VolgNr;
             EXPECT_TRUE(berichten[i].second.startsWith(tekst)) << str(berichten[i].second);
-            if (i + 1 == nummers.size() && !aanvulling.isEmpty()) {
+            if (i + 1 == verwacht.size() && !aanvulling.isEmpty()) {
                 EXPECT_TRUE(berichten[i].second.contains(aanvulling)) << str(berichten[i].second);
             }
         }
@@ -143,7 +143,7 @@ TEST_F(ListuiVersturen, EachActionChecksItsFieldsInTurn)
     struct EmailGeval {
         QString smtp;
         EmailVelden velden;
-        int bericht;
+        tekst::Bericht bericht;
     };
     const std::vector<EmailGeval> emailGevallen = {
         {{}, {}, t::GeenSMTPServer},
@@ -159,7 +159,7 @@ TEST_F(ListuiVersturen, EachActionChecksItsFieldsInTurn)
 
     const WebsiteVelden web{QStringLiteral("club"), QStringLiteral("geheim"), QStringLiteral("lijst.txt"),
                             QStringLiteral("127.0.0.1:1"), {}};
-    std::vector<std::pair<WebsiteVelden, int>> webGevallen;
+    std::vector<std::pair<WebsiteVelden, tekst::Bericht>> webGevallen;
     WebsiteVelden w = web;
     w.Gebruiker.clear();
     w.Wachtwoord.clear();
@@ -247,7 +247,7 @@ TEST_F(ListuiEmail, TheServerReceivesTheListUnderItsNameWithHiddenCopies)
     EXPECT_EQ(leesBestand(eigen), Eigen);
     geenAchtergeblevenKopieen(QStringLiteral("C1R3Ranglijst.txt"));
     ASSERT_FALSE(inst.ui.statuses.empty());
-    EXPECT_EQ(inst.ui.statuses.front(), inst.p.teksten.LeesStatusBarTekst(1, 0, 2, 0, 0, t::StatusEmail));
+    EXPECT_EQ(inst.ui.statuses.front(), inst.p.teksten.LeesStatusBarTekst(TaalNederlands, t::StatusEmail));
     EXPECT_TRUE(inst.ui.statuses.back().isEmpty());
 }
 
@@ -318,10 +318,10 @@ TEST_F(ListuiUpload, TheFileArrivesInTheFolderUnderItsName)
     geenAchtergeblevenKopieen(QStringLiteral("ranglijst.htm"));
 
     const auto& s = inst.ui.statuses;
-    const QList<int> nummers{t::StatusUpload, t::StatusVerbinden, t::StatusOverdracht, t::StatusVerbroken};
-    ASSERT_EQ(s.size(), size_t(nummers.size() + 1));
-    for (int i = 0; i < nummers.size(); ++i)
-        EXPECT_EQ(s[size_t(i)], inst.p.teksten.LeesStatusBarTekst(1, 0, 2, 0, 0, nummers[i]));
+    const std::vector<tekst::Status> verwacht{t::StatusUpload, t::StatusVerbinden, t::StatusOverdracht, t::StatusVerbroken};
+    ASSERT_EQ(s.size(), verwacht.size() + 1);
+    for (size_t i = 0; i < verwacht.size(); ++i)
+        EXPECT_EQ(s[i], inst.p.teksten.LeesStatusBarTekst(TaalNederlands, verwacht[i]));
     EXPECT_TRUE(s.back().isEmpty());
 }
 

@@ -412,9 +412,11 @@ TEST_F(ListuiLijstIndeling, AbsenceReasonsShowOnlyWhereTheCompetitionHasThem)
 
 TEST_F(ListuiLijstIndeling, ListsOfAMainMenuOfferOneStandingsLayout)
 {
+    Omgeving kern = Omgeving::Van(inst.p);
+    kern.sel.HuidigeTaal = TaalNederlands;
     auto menu = [&](int hoofdMenu, int soort) {
         std::vector<std::pair<int, int>> v; // SubMenu, Prog
-        for (const LijstRecord& l : LeesLijstRecords(db, inst.p.teksten, TaalNederlands, hoofdMenu, soort)) {
+        for (const LijstRecord& l : LeesLijstRecords(kern, hoofdMenu, soort)) {
             EXPECT_FALSE(l.Naam.isEmpty()) << l.Menu << "," << l.Submenu << "," << l.Prog;
             v.emplace_back(l.Submenu, l.Prog);
         }
@@ -423,7 +425,7 @@ TEST_F(ListuiLijstIndeling, ListsOfAMainMenuOfferOneStandingsLayout)
     // The shipped layouts: the standings list (3,2,1) has one per kind, the other lists one each.
     EXPECT_EQ(menu(3, 5), (std::vector<std::pair<int, int>>{{1, 5}, {2, 0}, {3, 0}, {4, 0}}));
     EXPECT_EQ(menu(3, 0), (std::vector<std::pair<int, int>>{{1, 0}, {2, 0}, {3, 0}, {4, 0}}));
-    const auto spelers = LeesLijstRecords(db, inst.p.teksten, TaalNederlands, 2, 5);
+    const auto spelers = LeesLijstRecords(kern, 2, 5);
     ASSERT_EQ(spelers.size(), 3u);
     EXPECT_EQ(spelers[0].Menu, 2);
     EXPECT_EQ(spelers[1].Menu, 5);

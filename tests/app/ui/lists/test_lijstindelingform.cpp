@@ -61,7 +61,7 @@ struct ListuiEditor : ::testing::Test {
             v.push_back(t);
         return v;
     }
-    QString bericht(int mnu, int nr) { return inst.p.Bericht(0, mnu, 0, 0, nr); }
+    QString bericht(tekst::Bericht b) { return inst.p.Bericht(b); }
 };
 
 } // namespace
@@ -109,13 +109,17 @@ TEST_F(ListuiEditor, AWidthIsCheckedBeforeTheLayoutIsSavedAndClosed)
 
     struct Geval {
         const char* veld;
-        int bericht;
-    } gevallen[] = {{"0", 9}, {"-4", 9}, {"abc", 9}, {"", 2}, {"300", 9}};
+        tekst::Bericht bericht;
+    } gevallen[] = {{"0", tekst::Lijstenindeling::BreedteOngeldig},
+                    {"-4", tekst::Lijstenindeling::BreedteOngeldig},
+                    {"abc", tekst::Lijstenindeling::BreedteOngeldig},
+                    {"", tekst::Lijstenindeling::BreedteLeeg},
+                    {"300", tekst::Lijstenindeling::BreedteOngeldig}};
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.veld);
         typ(f.breedteVak, QString::fromUtf8(g.veld));
         f.SlaOpEnSluit();
-        EXPECT_EQ(berichten(), std::vector<QString>{bericht(1, g.bericht)});
+        EXPECT_EQ(berichten(), std::vector<QString>{bericht(g.bericht)});
         EXPECT_EQ(eindes, 0);
         // Nor does the refusal let another row or list be chosen.
         f.itemLijst->setCurrentRow(rij + 1);
@@ -149,7 +153,7 @@ TEST_F(ListuiEditor, TicksMovesAndMandatoryItems)
     ASSERT_GE(verplicht, 0);
     f.itemLijst->setChecked(verplicht, false);
     EXPECT_TRUE(f.itemLijst->Checked(verplicht));
-    EXPECT_EQ(berichten(), std::vector<QString>{bericht(1, 7)});
+    EXPECT_EQ(berichten(), std::vector<QString>{bericht(tekst::Lijstenindeling::Verplicht)});
     EXPECT_FALSE(f.LijstGewijzigd());
 
     // The second column moves to the top; the first item not in the list joins at the end of the columns.
@@ -167,7 +171,7 @@ TEST_F(ListuiEditor, TicksMovesAndMandatoryItems)
     // "Sluit af", answered No, drops it all.
     inst.ui.answers = {Answer::No};
     f.SluitAf();
-    EXPECT_EQ(inst.ui.questions, std::vector<QString>{bericht(1, 5)});
+    EXPECT_EQ(inst.ui.questions, std::vector<QString>{bericht(tekst::Lijstenindeling::VraagOpslaan)});
     EXPECT_EQ(uitslag, QDialog::Rejected);
     EXPECT_FALSE(item(lijst, nieuw).getBool(u"InLijst"));
     EXPECT_EQ(item(lijst, tweede).getInt(u"VolgNrInLijst"), 2);
@@ -195,7 +199,7 @@ TEST_F(ListuiEditor, ChoosingAnotherListAsksToSaveAChangedLayout)
     typ(f.kolomTekstVak, QStringLiteral("Niet bewaard"));
     inst.ui.answers = {Answer::No};
     f.lijstenLijst->setCurrentItem(f.lijstenLijst->topLevelItem(1));
-    EXPECT_EQ(inst.ui.questions, std::vector<QString>{bericht(1, 5)});
+    EXPECT_EQ(inst.ui.questions, std::vector<QString>{bericht(tekst::Lijstenindeling::VraagOpslaan)});
     EXPECT_EQ(f.Lijst(), (LijstCoordinaten{2, 5, 1, 0}));
     EXPECT_FALSE(f.LijstGewijzigd());
     EXPECT_NE(kop(eerste, itemNr), QStringLiteral("Niet bewaard"));
@@ -239,7 +243,7 @@ TEST_F(ListuiEditor, ChangingTheCompetitionShowsItsStandingsLayoutAndCanBeCancel
     EXPECT_EQ(f.Lijst(), (LijstCoordinaten{3, 2, 2, 0}));
     f.competitieKeuze->addItem(QStringLiteral("xx    Geen"));
     f.CompetitieGekozen(2);
-    EXPECT_EQ(berichten(), std::vector<QString>{bericht(1, 6)});
+    EXPECT_EQ(berichten(), std::vector<QString>{bericht(tekst::Lijstenindeling::Competitie)});
     EXPECT_EQ(f.Competitie(), 2);
     f.VorigeCompetitie();
     EXPECT_EQ(f.Competitie(), 1);
@@ -272,7 +276,7 @@ TEST_F(ListuiEditor, TheColumnEditorKeepsOneColumnAndMakesMissingHeadingsAtOnce)
     for (const QString& b : berichten())
         gezien.push_back(b);
     EXPECT_EQ(f.Indeling().AantalAangevinkt(), 1);
-    EXPECT_EQ(gezien, std::vector<QString>{bericht(4, 7)});
+    EXPECT_EQ(gezien, std::vector<QString>{bericht(tekst::Lijstindeling::Verplicht)});
 
     // In a list without a mandatory item the last column stays with message 8.
     inst.p.db.exec(QStringLiteral("UPDATE ItemsInLijst SET Verplicht = 0 WHERE Hoofdmenu = 2 AND Menu = 5"));
@@ -282,7 +286,7 @@ TEST_F(ListuiEditor, TheColumnEditorKeepsOneColumnAndMakesMissingHeadingsAtOnce)
         if (leden.itemLijst->Checked(i))
             leden.itemLijst->setChecked(i, false);
     EXPECT_EQ(leden.Indeling().AantalAangevinkt(), 1);
-    EXPECT_EQ(berichten(), std::vector<QString>{bericht(4, 8)});
+    EXPECT_EQ(berichten(), std::vector<QString>{bericht(tekst::Lijstindeling::LaatsteKolom)});
 
     // Nothing changed in the first editor's stored layout until it saves; Enter saves and says Yes.
     f.SlaOpEnSluit();
@@ -336,7 +340,7 @@ TEST_F(ListuiEditor, EveryWayOfClosingAsksAboutAChangedLayout)
             inst.ui.questions.clear();
             inst.ui.answers = {antwoord};
             m.sluit(f);
-            EXPECT_EQ(inst.ui.questions, std::vector<QString>{bericht(4, 5)});
+            EXPECT_EQ(inst.ui.questions, std::vector<QString>{bericht(tekst::Lijstindeling::VraagOpslaan)});
             switch (antwoord) {
             case Answer::Cancel:
                 EXPECT_EQ(eindes, 0);
@@ -376,8 +380,8 @@ TEST_F(ListuiEditor, AWidthTypedButNotLeftCountsAsAChangeAndUnchangedClosesAtOnc
     typ(f.breedteVak, QStringLiteral("abc"));
     inst.ui.answers = {Answer::Yes};
     f.sluitKnop->click();
-    EXPECT_EQ(inst.ui.questions, std::vector<QString>{bericht(4, 5)});
-    EXPECT_EQ(berichten(), std::vector<QString>{bericht(4, 9)});
+    EXPECT_EQ(inst.ui.questions, std::vector<QString>{bericht(tekst::Lijstindeling::VraagOpslaan)});
+    EXPECT_EQ(berichten(), std::vector<QString>{bericht(tekst::Lijstindeling::BreedteOngeldig)});
     EXPECT_EQ(eindes, 0);
 
     typ(f.breedteVak, QStringLiteral("41"));

@@ -21,18 +21,18 @@
 
 using namespace club;
 using namespace club::test;
-namespace t = club::opslaantekst;
+namespace t = club::tekst::OpslaanVersturen;
 
 namespace {
 
-// A message of the list's own at coordinates of its own.
-constexpr int LH = 9, LM = 9, LS = 1, LP = 0;
+// The list's own message that it has no rows, at a place of its own.
+constexpr tekst::Bericht GeenRijen{{9, 9, 1, 0}, 1};
 
 struct ListuiUitvoer : ::testing::Test {
     Installatie inst;
     NepDiensten d;
     QWidget venster;
-    LijstUitvoer uit{inst.p, d, &venster, LH, LM, LS, LP};
+    LijstUitvoer uit{inst.p, d, &venster, GeenRijen};
     std::vector<std::tuple<QString, QByteArray, QString>> overgedragen; // source, its bytes, proposed name
 
     void SetUp() override
@@ -45,9 +45,10 @@ struct ListuiUitvoer : ::testing::Test {
         a.PrintLijstFontName = QStringLiteral("Arial");
         a.PrintLijstKopFontName = QStringLiteral("Arial");
         a.HTMLCharsetUTF8 = true;
-        inst.p.db.insertRow(QStringLiteral("Teksten"), {{"Taal", 1}, {"Hoofdmenu", LH}, {"Menu", LM}, {"Submenu", LS}, {"Prog", LP},
-                                                        {"SoortTekstItem", 11}, {"VolgNr", 1}, {"Tekst", "Er staan geen spelers in de lijst."},
-                                                        {"HintTekst", ""}});
+        const tekst::Plaats& g = GeenRijen.plaats;
+        inst.p.db.insertRow(QStringLiteral("Teksten"), {{"Taal", 1}, {"Hoofdmenu", g.Hmnu}, {"Menu", g.Mnu}, {"Submenu", g.Smnu},
+                                                        {"Prog", g.Prog}, {"SoortTekstItem", 11}, {"VolgNr", GeenRijen.VolgNr},
+                                                        {"Tekst", "Er staan geen spelers in de lijst."}, {"HintTekst", ""}});
         uit.Overdragen = [this](const QString& bron, const QString& doel) {
             overgedragen.emplace_back(bron, leesBestand(bron), doel);
         };

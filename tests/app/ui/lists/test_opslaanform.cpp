@@ -18,7 +18,7 @@
 
 using namespace club;
 using namespace club::test;
-namespace t = club::opslaantekst;
+namespace t = club::tekst::OpslaanVersturen;
 
 namespace {
 
@@ -296,7 +296,7 @@ TEST_F(ListuiEmailPicker, TheSelectedPersonsAddressesJoinTheFieldsAndTheDialogSa
 // whose addresses the field lacks: Cancel keeps the picker open, No drops the choice, Yes takes it.
 TEST_F(ListuiEmailPicker, ClosingWithAChoiceNotTakenAsksFirst)
 {
-    const QString vraag = inst.p.Bericht(1, 1, 1, 2, 2);
+    const QString vraag = inst.p.Bericht(tekst::Emailadressen::Overnemen);
     auto kies = [](TEmailadressenForm& f, const QString& naam) {
         f.personenLijst->clearSelection();
         for (int i = 0; i < f.personenLijst->topLevelItemCount(); ++i)
@@ -384,6 +384,6 @@ TEST_F(ListuiEmailPicker, TheEditButtonOpensThePersonDialogAndShowsTheChangeAtOn
     EXPECT_EQ(gevraagd, 0);
     ASSERT_EQ(inst.ui.messages.size(), 1u);
     EXPECT_EQ(inst.ui.messages[0].first, MessageKind::Warning);
-    EXPECT_EQ(inst.ui.messages[0].second, inst.p.Bericht(1, 1, 1, 2, 1));
+    EXPECT_EQ(inst.ui.messages[0].second, inst.p.Bericht(tekst::Emailadressen::GeenSpelers));
     RegistreerWijzigSpelerDialoog({});
 }

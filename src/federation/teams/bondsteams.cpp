@@ -95,7 +95,7 @@ int VoegBondsteamToe(const BondsteamsOmgeving& om, int poule, const BondsteamInv
         db::Transaction tr(om.kern.db);
         const int nr = bond::HoogsteTeamNummer(om.kern.db) + 1;
         bond::VoegBondsTeamToe(om.kern.db, {nr, om.kern.sel.HuidigJaar, poule, t.Teamnaam, t.AantalStrafpunten});
-        bond::VoegTeamStandToe(om.kern.db, nr, om.kern.sel.HuidigJaar);
+        bond::VoegTeamStandToe(om.kern.db, nr, om.kern.sel.HuidigJaar, t.AantalStrafpunten);
         // The poule's standings are made again when the list closes; until then they are owed.
         recordtabellen::ZetBondsMarkering(om.kern.db, om.kern.sel.HuidigJaar, recordtabellen::BondsMarkering::Teams, true);
         tr.commit();

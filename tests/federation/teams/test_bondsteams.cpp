@@ -6,6 +6,7 @@
 #include "testsupport.h"
 
 #include "federation/tabellen/teamregister.h"
+#include "federation/tabellen/teamuitslagen.h"
 #include "federation/teams/bondsteams.h"
 #include "federation/teams/clubteams.h"
 #include "federation/teams/teamindeling.h"
@@ -103,8 +104,12 @@ TEST_F(BondsteamsTest, NummersLopenDoorOverDeSeizoenen)
     const BondsteamRij t = LeesBondsteam(om(), 41);
     EXPECT_EQ(t.Poule, 2);
     EXPECT_EQ(t.AantalStrafpunten, 3);
-    // Each new team has its empty standings row.
-    EXPECT_EQ(p.db.count(QStringLiteral("Afgtmgeg"), {{"TeamNummer", 41}, {"Jaar", Jaar}}), 1);
+    // Each new team has its standings row: nothing played, its penalty points taken off.
+    const std::vector<bond::TeamStandMetNaam> stand = bond::TeamStandenVanPoule(p.db, Jaar, 2);
+    ASSERT_EQ(stand.size(), 1u);
+    EXPECT_EQ(stand[0].stand.TeamNummer, 41);
+    EXPECT_EQ(stand[0].stand.AantalPunten, -3);
+    EXPECT_EQ(stand[0].stand.AantalGespeeld, 0);
     EXPECT_TRUE(meldingen().isEmpty());
 }
 

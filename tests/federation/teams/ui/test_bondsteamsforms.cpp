@@ -7,6 +7,7 @@
 #include "elkvak.h"
 
 #include "federation/tabellen/teamregister.h"
+#include "federation/tabellen/teamuitslagen.h"
 #include "federation/teams/ui/clubteamform.h"
 #include "federation/teams/ui/teamindelingform.h"
 #include "federation/teams/ui/bondsteamsui.h"
@@ -206,6 +207,10 @@ TEST_P(BondsteamsForms, ElkVakTeltBijSluiten)
     const auto nieuw = std::find_if(pouleteams.begin(), pouleteams.end(), [](const auto& r) { return r.Teamnaam == QStringLiteral("Vijfde"); });
     ASSERT_NE(nieuw, pouleteams.end());
     EXPECT_EQ(nieuw->AantalStrafpunten, 7);
+    const std::vector<bond::TeamStandMetNaam> stand = bond::TeamStandenVanPoule(p.db, p.sel.HuidigJaar, 1);
+    const auto regel = std::find_if(stand.begin(), stand.end(), [&](const auto& s) { return s.stand.TeamNummer == nieuw->TeamNummer; });
+    ASSERT_NE(regel, stand.end());
+    EXPECT_EQ(regel->stand.AantalPunten, -7) << "the penalty counts in the standings at once";
 
     TTeamWijzigenForm w(p, o.d, 1, nullptr);
     w.show();

@@ -151,6 +151,7 @@ TEST_P(BondsteamsForms, ToevoegenHoudtGeweigerdeInvoer)
 {
     TTeamToevoegenForm t(p, o.d);
     t.show();
+    EXPECT_EQ(t.StrafVak->text(), QStringLiteral("0")) << "a new team starts without penalty points";
     t.NaamVak->setText(QStringLiteral("Nieuw"));
     EXPECT_FALSE(t.VoegToe()) << "the poule is full";
     EXPECT_EQ(o.ui.messages.size(), 1u);
@@ -159,6 +160,7 @@ TEST_P(BondsteamsForms, ToevoegenHoudtGeweigerdeInvoer)
     EXPECT_TRUE(t.VoegToe());
     EXPECT_EQ(t.Toegevoegd(), 1);
     EXPECT_TRUE(t.NaamVak->text().isEmpty());
+    EXPECT_EQ(t.StrafVak->text(), QStringLiteral("0"));
     EXPECT_EQ(t.poulelijst->topLevelItemCount(), 5);
     // Closing with a name typed and not added asks; No closes, the one added reported.
     QTest::keyClicks(t.NaamVak, QStringLiteral("Nog een"));

@@ -15,6 +15,7 @@
 #include "tekst/federationplayerlists.h"
 
 #include <QFile>
+#include <optional>
 #include <QPushButton>
 #include <QCoreApplication>
 #include <QLabel>
@@ -31,8 +32,9 @@ struct Geopend {
 };
 
 // Opens the list, checks its texts and rows, writes its text file (and HTML page) and closes it.
+// `label`: a label the text file carries above its columns.
 template <class Form>
-void OpenEnSchrijf(int taal, tekst::Plaats plaats, int rijen, const QString& bestand, bool html)
+void OpenEnSchrijf(int taal, tekst::Plaats plaats, int rijen, const QString& bestand, bool html, std::optional<tekst::Bericht> label = {})
 {
     AlgemeenOmgeving o(taal);
     Programma& p = *o.p;
@@ -53,6 +55,10 @@ void OpenEnSchrijf(int taal, tekst::Plaats plaats, int rijen, const QString& bes
     };
     EXPECT_TRUE(f.MaakTekstbestand());
     EXPECT_EQ(g.naam, bestand + QStringLiteral(".txt"));
+    if (label) {
+        ASSERT_FALSE(p.Bericht(*label).isEmpty());
+        EXPECT_TRUE(g.inhoud.contains(p.Bericht(*label).toUtf8())) << g.inhoud.toStdString();
+    }
     if (html) {
         EXPECT_TRUE(f.MaakHTMLbestand());
         EXPECT_EQ(g.naam, bestand + QStringLiteral(".htm"));
@@ -68,7 +74,8 @@ TEST(BondsLijstForms, ElkeLijstInBeideTalen)
 {
     for (int taal : {TaalNederlands, TaalEngels}) {
         OpenEnSchrijf<TExtSpelerWijzigenForm>(taal, tekst::ExtSpelerWijzigen::plaats, 3, QStringLiteral("Bondspelers"), true);
-        OpenEnSchrijf<TExtSpelersRanglijstForm>(taal, tekst::ExtSpelersRanglijst::plaats, 3, QStringLiteral("Exrnglst"), true);
+        OpenEnSchrijf<TExtSpelersRanglijstForm>(taal, tekst::ExtSpelersRanglijst::plaats, 3, QStringLiteral("Exrnglst"), true,
+                                                 tekst::ExtSpelersRanglijst::EigenTeam);
         OpenEnSchrijf<TExtSpelersRanglijstPerTeamForm>(taal, tekst::ExtSpelersRanglijstPerTeam::plaats, 3, QStringLiteral("Exrngtm"), false);
         OpenEnSchrijf<TTeamOverzichtForm>(taal, tekst::BondsTeamOverzicht::plaats, 3, QStringLiteral("Splteam"), true);
         OpenEnSchrijf<TExternAfgebrokenForm>(taal, tekst::ExternAfgebroken::plaats, 1, QStringLiteral("Exafglst"), false);

@@ -151,6 +151,33 @@ Percentages AllePartijenPercentages(const BondsSpelerRij& r, const TJaargeg& j)
     return {perc(wit * 100 / M), perc(zwart * 100 / M), perc(r.stat.TotaalExtern * 100 / M)};
 }
 
+// ---- What the lists read -------------------------------------------------------------------------
+
+std::vector<BondsSpelerRij> SeizoensSpelers(const Omgeving& kern, bool ookZonderBondsrij)
+{
+    return bond::LeesBondsSpelers(kern.db, kern.sel.HuidigJaar, ookZonderBondsrij);
+}
+
+std::map<int, std::map<int, int>> PartijenPerTeam(const Omgeving& kern)
+{
+    return bond::LeesPartijenPerTeam(kern.db, kern.sel.HuidigJaar);
+}
+
+std::vector<bond::BordMetNaam> BordRijen(const Omgeving& kern, bond::BordKeuze keuze)
+{
+    return bond::LeesBordRijen(kern.db, kern.sel.HuidigJaar, keuze);
+}
+
+std::vector<bond::BordMetNaam> TeamBorden(const Omgeving& kern, int team, int ronde)
+{
+    return bond::LeesTeamBorden(kern.db, kern.sel.HuidigJaar, team, ronde);
+}
+
+std::vector<bond::BordMetNaam> LidBorden(const Omgeving& kern, int lid)
+{
+    return bond::LeesLidBorden(kern.db, kern.sel.HuidigJaar, lid);
+}
+
 // ---- The register --------------------------------------------------------------------------------
 
 std::vector<BondsSpelerRij> RegisterSpelers(const std::vector<BondsSpelerRij>& alle, const TJaargeg& j)

@@ -8,6 +8,7 @@
 
 #include "app/listkit/listdescription.h"
 #include "app/records/jaargeg.h"
+#include "app/state/omgeving.h"
 #include "platform/format.h"
 
 #include <QStringList>
@@ -16,12 +17,19 @@
 
 namespace club::bondslijsten {
 
-// Text coordinates (4, Mnu, Smnu, 0) of the dialogs.
-constexpr int Hmnu = 4;
-constexpr int MnuBestand = 1, SmnuRegister = 1;
-constexpr int MnuOverzichten = 2;
-constexpr int SmnuRanglijst = 1, SmnuPerTeam = 2, SmnuBorduitslagen = 3, SmnuAfgebroken = 4, SmnuGeenUitslag = 5, SmnuTeamOverzicht = 6,
-              SmnuRondeOverzicht = 7;
+// ---- What the lists read of the context's season -------------------------------------------------
+
+// The season's federation players (with the members who play but have no federation row yet, when
+// `ookZonderBondsrij`).
+std::vector<bond::BondsSpelerRij> SeizoensSpelers(const Omgeving& kern, bool ookZonderBondsrij = false);
+// The games of each member per club team: member, club team, games.
+std::map<int, std::map<int, int>> PartijenPerTeam(const Omgeving& kern);
+// The adjourned boards or the boards without result.
+std::vector<bond::BordMetNaam> BordRijen(const Omgeving& kern, bond::BordKeuze keuze);
+// The boards of club team `team` in round `ronde`.
+std::vector<bond::BordMetNaam> TeamBorden(const Omgeving& kern, int team, int ronde);
+// The boards member `lid` played.
+std::vector<bond::BordMetNaam> LidBorden(const Omgeving& kern, int lid);
 
 // What the season's settings switch on in the ranking lists.
 struct Schakelaars {

@@ -6,6 +6,8 @@
 #include "members/tabellen/leden.h"
 #include "platform/db/foutmelding.h"
 #include "platform/format.h"
+#include "tekst/federationplayers.h"
+#include "tekst/listwords.h"
 #include "platform/nameorder.h"
 
 #include <algorithm>
@@ -40,12 +42,12 @@ BordTeksten BordTekstenVan(const Omgeving& kern, const TJaargeg& jaar)
         t.verlies = getal(v) + QLatin1Char('-') + getal(w);
     } else {
         t.winst = QStringLiteral("1-0");
-        t.remise = kern.Woord(111);
+        t.remise = kern.Bericht(tekst::Woorden::HalfHalf);
         t.verlies = QStringLiteral("0-1");
     }
-    t.afgebroken = kern.Woord(90);
-    t.reglWinst = t.winst + QLatin1Char(' ') + kern.Woord(89);
-    t.reglVerlies = t.verlies + QLatin1Char(' ') + kern.Woord(89);
+    t.afgebroken = kern.Bericht(tekst::Woorden::Afgebr);
+    t.reglWinst = t.winst + QLatin1Char(' ') + kern.Bericht(tekst::Woorden::Regl);
+    t.reglVerlies = t.verlies + QLatin1Char(' ') + kern.Bericht(tekst::Woorden::Regl);
     return t;
 }
 
@@ -332,7 +334,7 @@ bool BordInvoerSessie::Opslaan()
         rij.LaatstIngevoerdeBordRonde = ronde_;
     else if (!inhoud && rij.LaatstIngevoerdeBordRonde > 0 && rij.LaatstIngevoerdeBordRonde == ronde_)
         --rij.LaatstIngevoerdeBordRonde;
-    const bool gedaan = FoutMelding{o_.kern.ui, o_.kern.Bericht(4, 4, 1, 0, 10)}.Voer([&] {
+    const bool gedaan = FoutMelding{o_.kern.ui, o_.kern.Bericht(tekst::ExtSpelersUitslagen::NietOpgeslagen)}.Voer([&] {
         db::Transaction tr(db);
         VervangWedstrijd(db, jaar, team_, ronde_, rijen);
         if (!(rij == voor))

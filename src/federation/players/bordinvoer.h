@@ -113,7 +113,7 @@ public:
     // Stores the match in one transaction: its boards replaced by those shown (a cleared board above
     // the poule's number goes) when a board has a player or a result by default (the club team's last entered board round raised to this round);
     // otherwise its rows go (and when it was the last entered round, that goes down by one). A failure
-    // is told (message 4/4/1/0 number 10) and leaves data and session as they were.
+    // is told (tekst::ExtSpelersUitslagen::NietOpgeslagen) and leaves data and session as they were.
     bool Opslaan() override;
     // The match as stored: the changes go.
     void Annuleer() override { Laad(team_, ronde_); }

@@ -4,20 +4,24 @@
 #include "federation/tabellen/bordresultaten.h"
 #include "members/tabellen/leden.h"
 #include "platform/db/foutmelding.h"
+#include "tekst/federationplayers.h"
 
 namespace club {
 
 template <>
 const FieldTable<bond::ExterneTeams>& fieldsOf<bond::ExterneTeams>()
 {
+    namespace bericht = tekst::WijzigExtSpeler;
+    constexpr tekst::Plaats blok = bericht::plaats;
+    constexpr int buiten = bericht::TeamBuitenBereik.VolgNr, geen = bericht::GeenTeamnummer.VolgNr;
     static const FieldTable<bond::ExterneTeams> t{
         ExterneTeamsTabel(),
         {QStringLiteral("LidNummer")},
         {
-            TM_FIELD(bond::ExterneTeams, TeamBond).within(1, TClubTeamGeg::MaxTeams, 1).refusedWith(3),
-            TM_FIELD(bond::ExterneTeams, TeamClub).within(1, TClubTeamGeg::MaxTeams, 1).refusedWith(3),
+            TM_FIELD(bond::ExterneTeams, TeamBond).within(1, TClubTeamGeg::MaxTeams, buiten).refusedWith(geen),
+            TM_FIELD(bond::ExterneTeams, TeamClub).within(1, TClubTeamGeg::MaxTeams, buiten).refusedWith(geen),
         },
-        Berichtenblok{4, 1, 1, 1},
+        Berichtenblok{blok.Hmnu, blok.Mnu, blok.Smnu, blok.Prog},
     };
     return t;
 }
@@ -32,7 +36,7 @@ Invoerregels ExterneTeamsRegels(const BondsSpelersOmgeving& o)
     const int taal = o.kern.sel.HuidigeTaal;
     return Invoerregels{o.kern.formaat, o.kern.vandaag,
                         [teksten, taal](const Berichtenblok& b, int nr) {
-                            return teksten->LeesMessageBoxTekst(taal, b.hmnu, b.mnu, b.smnu, b.prog, nr);
+                            return teksten->LeesMessageBoxTekst(taal, tekst::Bericht{{b.hmnu, b.mnu, b.smnu, b.prog}, nr});
                         },
                         &o.kern.ui};
 }
@@ -65,18 +69,18 @@ TeamsOpslag SlaExterneTeamsOp(const BondsSpelersOmgeving& o, int lid, const Veld
         const Vakoordeel oordeel = LeesVak(f, tekst, nieuw, o.kern.formaat, o.kern.vandaag);
         const int waarde = f.value(nieuw, f).toInt();
         if (oordeel == Vakoordeel::Onleesbaar || tekst.trimmed().isEmpty()) {
-            o.kern.ui.message(MessageKind::Warning, o.kern.Bericht(4, 1, 1, 1, 3));
+            o.kern.ui.message(MessageKind::Warning, o.kern.Bericht(tekst::WijzigExtSpeler::GeenTeamnummer));
             return TeamsOpslag::Geweigerd;
         }
         if (oordeel == Vakoordeel::Buiten || waarde > aantal) {
-            o.kern.ui.message(MessageKind::Warning, o.kern.Bericht(4, 1, 1, 1, 1) + QLatin1Char(' ') + QString::number(aantal));
+            o.kern.ui.message(MessageKind::Warning, o.kern.Bericht(tekst::WijzigExtSpeler::TeamBuitenBereik) + QLatin1Char(' ') + QString::number(aantal));
             return TeamsOpslag::Geweigerd;
         }
     }
     const bool heeftRij = LeesExternLid(db, lid).has_value();
     if (heeftRij && nieuw == oud)
         return TeamsOpslag::Ongewijzigd;
-    const bool gedaan = FoutMelding{o.kern.ui, o.kern.Bericht(4, 1, 1, 1, 4)}.Voer([&] {
+    const bool gedaan = FoutMelding{o.kern.ui, o.kern.Bericht(tekst::WijzigExtSpeler::NietOpgeslagen)}.Voer([&] {
         db::Transaction tr(db);
         SchrijfExterneTeams(db, lid, o.kern.sel.HuidigJaar, nieuw.TeamBond, nieuw.TeamClub);
         if (nieuw.TeamBond != oud.TeamBond)
@@ -88,10 +92,21 @@ TeamsOpslag SlaExterneTeamsOp(const BondsSpelersOmgeving& o, int lid, const Veld
     return gedaan ? TeamsOpslag::Opgeslagen : TeamsOpslag::Geweigerd;
 }
 
+std::unique_ptr<RijSessie<ExterneTeams>> ExterneTeamsBewerken(const BondsSpelersOmgeving& o, int lid, const ExterneTeams& teams)
+{
+    VeldInvoer<ExterneTeams> bijOpenen;
+    bijOpenen.Vul(teams);
+    for (auto& [veld, vak] : bijOpenen.Teksten)
+        if (vak.tekst == QLatin1String("0"))
+            vak.tekst.clear(); // a new federation player has no teams yet
+    return std::make_unique<RijSessie<ExterneTeams>>(
+        std::move(bijOpenen), [o, lid](const VeldInvoer<ExterneTeams>& in) { return SlaExterneTeamsOp(o, lid, in) != TeamsOpslag::Geweigerd; });
+}
+
 bool VoegBondspelersToe(const BondsSpelersOmgeving& o, const std::vector<int>& leden, const ExterneTeams& teams)
 {
     db::Database& db = o.kern.db;
-    return FoutMelding{o.kern.ui, o.kern.Bericht(4, 1, 1, 1, 4)}.Voer([&] {
+    return FoutMelding{o.kern.ui, o.kern.Bericht(tekst::WijzigExtSpeler::NietOpgeslagen)}.Voer([&] {
         db::Transaction tr(db);
         for (int lid : leden) {
             SchrijfExterneTeams(db, lid, o.kern.sel.HuidigJaar, teams.TeamBond, teams.TeamClub);

@@ -4,9 +4,11 @@
 #pragma once
 
 #include "app/records/fields.h"
+#include "app/state/rijsessie.h"
 #include "app/state/veldinvoer.h"
 #include "federation/players/bondsomgeving.h"
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -22,7 +24,7 @@ struct ExterneTeams {
 
 namespace club {
 // Both teams are whole numbers from 1 to 20 (the most club teams a season has); the save refuses a team
-// above the season's number of teams with message 1 of the block 4/1/1/1.
+// above the season's number of teams with the same message (tekst::WijzigExtSpeler::TeamBuitenBereik).
 template <>
 const FieldTable<bond::ExterneTeams>& fieldsOf<bond::ExterneTeams>();
 } // namespace club
@@ -48,12 +50,17 @@ enum class TeamsOpslag { Opgeslagen, Ongewijzigd, Geweigerd };
 // Stores the boxes of `invoer` for member `lid` of the context's season: both teams read and checked
 // first (a refusal is told and nothing is written); then his federation row (made when missing) and,
 // when his federation team changed, the lowest team he may play for, in one transaction. A database
-// failure is told (message 4/1/1/1 number 4) and counts as refused.
+// failure is told (tekst::WijzigExtSpeler::NietOpgeslagen) and counts as refused.
 TeamsOpslag SlaExterneTeamsOp(const BondsSpelersOmgeving& o, int lid, const VeldInvoer<ExterneTeams>& invoer);
+
+// The editor of member `lid`'s teams: the two boxes as opened with `teams` (a team of 0, none yet, an
+// empty box) and as typed; its store is SlaExterneTeamsOp, a refusal keeping what was typed.
+std::unique_ptr<RijSessie<ExterneTeams>> ExterneTeamsBewerken(const BondsSpelersOmgeving& o, int lid, const ExterneTeams& teams);
 
 // Members `leden` of the context's season become federation players with the same teams: each his
 // federation row (made when missing) and the lowest team he may play for, all in one transaction. A
-// database failure is told (message 4/1/1/1 number 4), leaves every member as he was and gives false.
+// database failure is told (tekst::WijzigExtSpeler::NietOpgeslagen), leaves every member as he was and
+// gives false.
 bool VoegBondspelersToe(const BondsSpelersOmgeving& o, const std::vector<int>& leden, const ExterneTeams& teams);
 
 } // namespace club::bond

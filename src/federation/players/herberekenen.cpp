@@ -5,6 +5,7 @@
 #include "members/tabellen/leden.h"
 #include "platform/db/foutmelding.h"
 #include "platform/format.h"
+#include "tekst/federationplayers.h"
 
 #include <algorithm>
 #include <set>
@@ -92,7 +93,7 @@ HerberekenVerslag HerberekenBondsspelers(db::Database& db, const BondsSpelersOmg
 std::optional<HerberekenVerslag> HerberekenBondsspelers(const BondsSpelersOmgeving& o, const Progress& voortgang)
 {
     BusyCursor bezig(o.kern.ui);
-    return FoutMelding{o.kern.ui, o.kern.Bericht(4, 1, 2, 0, 3)}.Voer(
+    return FoutMelding{o.kern.ui, o.kern.Bericht(tekst::ExtSpelersSorteren::NietHerberekend)}.Voer(
         [&] { return HerberekenBondsspelers(o.kern.db, o, voortgang); });
 }
 

@@ -22,7 +22,7 @@ struct HerberekenVerslag {
 // row go, and the federation rows and figures of members that no longer exist; then every federation
 // player is recalculated and ranked. All in one transaction; throws db::DbError (nothing changed then).
 HerberekenVerslag HerberekenBondsspelers(db::Database& db, const BondsSpelersOmgeving& o, const Progress& voortgang = {});
-// The same at the edge: a failure is told the user (message 4/1/2/0 number 3) and gives nothing.
+// The same at the edge: a failure is told the user (tekst::ExtSpelersSorteren::NietHerberekend) and gives nothing.
 std::optional<HerberekenVerslag> HerberekenBondsspelers(const BondsSpelersOmgeving& o, const Progress& voortgang = {});
 
 // One player's figures as the statistics window shows them: his teams, rank and counts, and the

@@ -7,6 +7,7 @@
 #include "app/state/veldinvoer.h"
 #include "platform/db/foutmelding.h"
 #include "platform/format.h"
+#include "tekst/federationplayers.h"
 
 #include <algorithm>
 
@@ -165,39 +166,39 @@ void MaakKopieOngedaan(const KopieOmgeving& o, const KopieOngedaan& u)
 std::optional<KopieVerslag> KopieerBorduitslagen(const KopieOmgeving& o, const KopieKeuze& k)
 {
     UserInterface& ui = o.kern.ui;
-    auto bericht = [&](int nr) { return o.kern.Bericht(4, 4, 1, 1, nr); };
+    namespace kopietekst = tekst::Bord2CompetitieRonde;
     const KopiePlan plan = MaakKopiePlan(o, k);
     switch (plan.weigering) {
     case KopieWeigering::Geen: break;
     case KopieWeigering::GeenCompetitie:
-        ui.message(MessageKind::Warning, bericht(2) + QLatin1Char(' ') + QString::number(o.aantalGroepen));
+        ui.message(MessageKind::Warning, o.kern.Bericht(kopietekst::CompetitieBuitenBereik) + QLatin1Char(' ') + QString::number(o.aantalGroepen));
         return std::nullopt;
     case KopieWeigering::GeenRonde:
-        ui.message(MessageKind::Warning, bericht(3) + QLatin1Char(' ') + QString::number(HoogsteKopieRonde(o.competities.Gegevens[k.groep])));
+        ui.message(MessageKind::Warning, o.kern.Bericht(kopietekst::RondeBuitenBereik) + QLatin1Char(' ') + QString::number(HoogsteKopieRonde(o.competities.Gegevens[k.groep])));
         return std::nullopt;
     case KopieWeigering::OngeldigeDatum:
-        ui.message(MessageKind::Error, bericht(1) + QLatin1Char(' ') + DatumVorm(o.kern.formaat, o.kern.sel.HuidigeTaal));
+        ui.message(MessageKind::Error, o.kern.Bericht(kopietekst::DatumOngeldig) + QLatin1Char(' ') + DatumVorm(o.kern.formaat, o.kern.sel.HuidigeTaal));
         return std::nullopt;
     case KopieWeigering::AlExtern:
-        ui.message(MessageKind::Information, bericht(7));
+        ui.message(MessageKind::Information, o.kern.Bericht(kopietekst::AlExtern));
         return std::nullopt;
     case KopieWeigering::AndereUitslag:
-        ui.message(MessageKind::Information, bericht(8));
+        ui.message(MessageKind::Information, o.kern.Bericht(kopietekst::AndereUitslag));
         return std::nullopt;
     }
-    if (ui.question(MessageKind::Warning, bericht(5), Buttons::YesNo) != Answer::Yes)
+    if (ui.question(MessageKind::Warning, o.kern.Bericht(kopietekst::VraagKopieren), Buttons::YesNo) != Answer::Yes)
         return std::nullopt;
     bool overschrijven = false;
     if (plan.VraagtOverschrijven()) {
-        const Answer a = ui.question(MessageKind::Information, bericht(6), Buttons::YesNoCancel);
+        const Answer a = ui.question(MessageKind::Information, o.kern.Bericht(kopietekst::VraagOverschrijven), Buttons::YesNoCancel);
         if (a == Answer::Cancel)
             return std::nullopt;
         overschrijven = a == Answer::Yes;
     }
     BusyCursor bezig(ui);
-    const auto v = FoutMelding{ui, bericht(9)}.Voer([&] { return VoerKopieUit(o, plan, overschrijven); });
+    const auto v = FoutMelding{ui, o.kern.Bericht(kopietekst::NietGekopieerd)}.Voer([&] { return VoerKopieUit(o, plan, overschrijven); });
     if (v)
-        ui.message(MessageKind::Information, bericht(4) + QLatin1Char(' ') + QString::number(v->gekopieerd));
+        ui.message(MessageKind::Information, o.kern.Bericht(kopietekst::AantalGekopieerd) + QLatin1Char(' ') + QString::number(v->gekopieerd));
     return v;
 }
 

@@ -89,10 +89,12 @@ struct KopieVerslag {
 // when at least one result was copied; a copied result marks the competition for recalculation. A
 // refused plan writes nothing. Throws db::DbError (nothing written, the records as they were).
 KopieVerslag VoerKopieUit(const KopieOmgeving& o, const KopiePlan& plan, bool overschrijven);
-// The copy as the user starts it: the plan, its refusal told (messages 4/4/1/1: 2 competition, 3 round,
-// 1 date, 7 an external game already there, 8 another row there), the question whether to copy (5), the
-// question whether to overwrite external games (6: Yes overwrites, No keeps them, Cancel copies
-// nothing), the copy, and the number copied told (4). A database failure is told; nothing then.
+// The copy as the user starts it: the plan, its refusal told (the messages of tekst::Bord2CompetitieRonde:
+// CompetitieBuitenBereik, RondeBuitenBereik, DatumOngeldig, AlExtern an external game already there,
+// AndereUitslag another row there), the question whether to copy (VraagKopieren), the question whether
+// to overwrite external games (VraagOverschrijven: Yes overwrites, No keeps them, Cancel copies
+// nothing), the copy, and the number copied told (AantalGekopieerd). A database failure is told;
+// nothing then.
 std::optional<KopieVerslag> KopieerBorduitslagen(const KopieOmgeving& o, const KopieKeuze& k);
 // Puts back what the copy changed, in one transaction.
 void MaakKopieOngedaan(const KopieOmgeving& o, const KopieOngedaan& u);

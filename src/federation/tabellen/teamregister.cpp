@@ -78,9 +78,11 @@ void VerwijderBondsTeam(db::Database& db, int TeamNummer)
     t.commit();
 }
 
-void VoegTeamStandToe(db::Database& db, int TeamNummer, int jaar)
+void VoegTeamStandToe(db::Database& db, int TeamNummer, int jaar, int strafpunten)
 {
-    db.insertRow(QStringLiteral("Afgtmgeg"), {{QStringLiteral("TeamNummer"), TeamNummer}, {QStringLiteral("Jaar"), jaar}});
+    db.insertRow(QStringLiteral("Afgtmgeg"), {{QStringLiteral("TeamNummer"), TeamNummer},
+                                              {QStringLiteral("Jaar"), jaar},
+                                              {QStringLiteral("AantalPunten"), -double(strafpunten)}});
 }
 
 bool TeamHeeftUitslagen(db::Database& db, int TeamNummer)

@@ -19,8 +19,8 @@ int HoogsteTeamNummer(db::Database& db);
 bool WijzigBondsTeam(db::Database& db, int TeamNummer, const QString& Teamnaam, int AantalStrafpunten);
 // Removes team `TeamNummer` and its standings row.
 void VerwijderBondsTeam(db::Database& db, int TeamNummer);
-// The empty standings row of a new team (only its number and season).
-void VoegTeamStandToe(db::Database& db, int TeamNummer, int jaar);
+// The standings row of a new team: nothing played yet, so its points are its penalty points taken off.
+void VoegTeamStandToe(db::Database& db, int TeamNummer, int jaar, int strafpunten = 0);
 
 // Whether team `TeamNummer` has a result row, as home or away side (TmUitsl).
 bool TeamHeeftUitslagen(db::Database& db, int TeamNummer);

@@ -1,6 +1,7 @@
 #include "teamlijsten.h"
 
 #include "bordpunten.h"
+#include "tekst/federationresults.h"
 
 #include <algorithm>
 #include <cmath>
@@ -54,7 +55,7 @@ MatchRij RijVanMatch(const TeamUitslagOmgeving& o, const std::map<int, QString>&
             o.poules.Gegevens[poule].Klasse,
             NaamVan(namen, u.TeamNummer),
             NaamVan(namen, u.Tegenstander),
-            Uitslag(u, RijVan(alle, u.Tegenstander, u.Ronde), decimaal, o.kern().formaat.DecimalSeparator, o.kern().Woord(10))};
+            Uitslag(u, RijVan(alle, u.Tegenstander, u.Ronde), decimaal, o.kern().formaat.DecimalSeparator, o.kern().Bericht(tekst::Woorden::Afg))};
 }
 
 QString Datum(const QDate& d)

@@ -15,10 +15,6 @@
 
 namespace club::teamlijsten {
 
-// Text coordinates (4, 2, Smnu, 0) of the list dialogs, their report labels at Prog 1.
-constexpr int Hmnu = 4, Mnu = 2;
-constexpr int SmnuRanglijst = 9, SmnuUitslagen = 10, SmnuGeenUitslag = 11, SmnuClubteams = 12;
-
 // What the dialog gives a list: its title lines, column headings, report labels and file name.
 struct Kop {
     QString titel;

@@ -1,6 +1,7 @@
 #include "teamsorteren.h"
 
 #include "app/records/recordtabellen.h"
+#include "tekst/federationresults.h"
 
 #include <algorithm>
 #include <map>
@@ -8,11 +9,7 @@
 
 namespace club {
 
-namespace sorteertekst {
-
-constexpr int Hmnu = 4, Mnu = 1, Smnu = 5, Prog = 0;
-
-} // namespace sorteertekst
+namespace sorteertekst = tekst::BondsTeamsSorteren;
 
 std::vector<bond::TeamStandRij> BerekenTeamStanden(const TJaargeg& jaar, const TPoulegeg& poules,
                                                    const std::vector<bond::BondsTeam>& teams,
@@ -96,7 +93,7 @@ std::vector<TeamStandSchrijven> TeSchrijvenTeamStanden(db::Database& db, int sei
 bool SorteerTeams(Omgeving& kern, const TJaargeg& jaar, const TPoulegeg& poules, const Progress& voortgang)
 {
     BusyCursor bezig(kern.ui, BusyCursor::ClearsStatus);
-    kern.ui.status(kern.teksten.LeesStatusBarTekst(kern.sel.HuidigeTaal, sorteertekst::Hmnu, sorteertekst::Mnu, sorteertekst::Smnu, sorteertekst::Prog, 1));
+    kern.ui.status(kern.Statustekst(sorteertekst::Sorteren));
     try {
         db::Transaction t(kern.db);
         const int seizoen = kern.sel.HuidigJaar;
@@ -116,7 +113,7 @@ bool SorteerTeams(Omgeving& kern, const TJaargeg& jaar, const TPoulegeg& poules,
         recordtabellen::ZetBondsMarkering(kern.db, kern.sel.HuidigJaar, recordtabellen::BondsMarkering::Teams, false);
         t.commit();
     } catch (const db::DbError& e) {
-        const QString tekst = kern.Bericht(sorteertekst::Hmnu, sorteertekst::Mnu, sorteertekst::Smnu, sorteertekst::Prog, 1);
+        const QString tekst = kern.Bericht(sorteertekst::NietGesorteerd);
         kern.ui.message(MessageKind::Error, tekst.contains(QLatin1String("%1")) ? tekst.arg(e.message()) : tekst + QLatin1Char(' ') + e.message());
         return false;
     }

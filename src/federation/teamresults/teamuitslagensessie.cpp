@@ -2,16 +2,13 @@
 
 #include "app/records/recordtabellen.h"
 #include "platform/nameorder.h"
+#include "tekst/federationresults.h"
 
 #include <algorithm>
 
 namespace club {
 
-namespace invoertekst {
-
-constexpr int Hmnu = 4, Mnu = 4, Smnu = 2, Prog = 0;
-
-} // namespace invoertekst
+namespace uitslagtekst = tekst::BondsTeamUitslagen;
 
 TeamUitslagenSessie::TeamUitslagenSessie(TeamUitslagOmgeving& o) : o_(o)
 {
@@ -20,11 +17,6 @@ TeamUitslagenSessie::TeamUitslagenSessie(TeamUitslagOmgeving& o) : o_(o)
     waarden_ = {0, j.PuntenWinstExtSpeler, j.PuntenRemiseExtSpeler, j.PuntenVerliesExtSpeler, j.ExternAfbrekenToegestaan};
     const int poule = o_.GeldigePoule(o_.sel().HuidigePoule);
     Open(poule, std::max(1, o_.poules.Gegevens[poule].LaatstIngevoerdeTeamRonde));
-}
-
-QString TeamUitslagenSessie::Bericht(int nr) const
-{
-    return o_.kern().Bericht(invoertekst::Hmnu, invoertekst::Mnu, invoertekst::Smnu, invoertekst::Prog, nr);
 }
 
 int TeamUitslagenSessie::LaatsteRonde() const
@@ -104,7 +96,7 @@ QString TeamUitslagenSessie::Naam(int team) const
 
 QString TeamUitslagenSessie::UitslagTekst(const TeamMatch& m) const
 {
-    return teamuitslag::Tekst(m.uitslag, decimaal_, o_.kern().formaat.DecimalSeparator, o_.kern().Woord(10));
+    return teamuitslag::Tekst(m.uitslag, decimaal_, o_.kern().formaat.DecimalSeparator, o_.kern().Bericht(tekst::Woorden::Afg));
 }
 
 bool TeamUitslagenSessie::Gespeeld(int team1, int team2) const
@@ -124,7 +116,7 @@ bool TeamUitslagenSessie::Ingedeeld(int team) const
 TeamUitslagenSessie::Keuze TeamUitslagenSessie::Kies(int team)
 {
     if (Ingedeeld(team)) {
-        o_.kern().ui.message(MessageKind::Warning, Naam(team) + QLatin1Char(' ') + Bericht(6));
+        o_.kern().ui.message(MessageKind::Warning, Naam(team) + QLatin1Char(' ') + o_.kern().Bericht(uitslagtekst::SpeeltAl));
         return Keuze::AlIngedeeld;
     }
     if (!WachtOpUitTeam()) {
@@ -133,7 +125,7 @@ TeamUitslagenSessie::Keuze TeamUitslagenSessie::Kies(int team)
         return Keuze::NieuweWedstrijd;
     }
     TeamMatch& m = wedstrijden_.back();
-    if (Gespeeld(m.thuis, team) && o_.kern().ui.question(MessageKind::Information, Bericht(5), Buttons::YesNo) == Answer::No)
+    if (Gespeeld(m.thuis, team) && o_.kern().ui.question(MessageKind::Information, o_.kern().Bericht(uitslagtekst::AlThuisGespeeld), Buttons::YesNo) == Answer::No)
         return Keuze::NietGekozen;
     m.uit = team;
     m.uitslag = {};
@@ -154,7 +146,7 @@ bool TeamUitslagenSessie::Toets(int index, teamuitslag::Toets t)
     if (index < 0 || index >= int(wedstrijden_.size()))
         return false;
     if (WachtOpUitTeam()) {
-        o_.kern().ui.message(MessageKind::Warning, Bericht(7));
+        o_.kern().ui.message(MessageKind::Warning, o_.kern().Bericht(uitslagtekst::KiesUitteam));
         return false;
     }
     const teamuitslag::Uitslag na = teamuitslag::NaToets(wedstrijden_[index].uitslag, t, waarden_);
@@ -180,18 +172,18 @@ bool TeamUitslagenSessie::Compleet()
         return true;
     for (const UitslagTeam& t : teams_)
         if (!Ingedeeld(t.TeamNummer))
-            return o_.kern().ui.question(MessageKind::Warning, t.Teamnaam + QLatin1Char(' ') + Bericht(2), Buttons::YesNo) == Answer::Yes;
+            return o_.kern().ui.question(MessageKind::Warning, t.Teamnaam + QLatin1Char(' ') + o_.kern().Bericht(uitslagtekst::GeenWedstrijd), Buttons::YesNo) == Answer::Yes;
     return true;
 }
 
 bool TeamUitslagenSessie::MagNaarRonde(int ronde)
 {
     if (ronde > LaatsteRonde() + 1) {
-        o_.kern().ui.message(MessageKind::Warning, Bericht(8) + QLatin1Char(' ') + QString::number(LaatsteRonde() + 1));
+        o_.kern().ui.message(MessageKind::Warning, o_.kern().Bericht(uitslagtekst::NietVerderDan) + QLatin1Char(' ') + QString::number(LaatsteRonde() + 1));
         return false;
     }
     if (ronde_ == LaatsteRonde() && ronde > RondenPerCyclus())
-        return o_.kern().ui.question(MessageKind::Warning, Bericht(4), Buttons::YesNoCancel) == Answer::Yes;
+        return o_.kern().ui.question(MessageKind::Warning, o_.kern().Bericht(uitslagtekst::VoorbijEnkeleCompetitie), Buttons::YesNoCancel) == Answer::Yes;
     return true;
 }
 
@@ -269,7 +261,7 @@ bool TeamUitslagenSessie::Opslaan()
 {
     for (const TeamMatch& m : wedstrijden_)
         if (m.uit == 0 || m.thuis == 0) {
-            o_.kern().ui.message(MessageKind::Warning, Naam(m.thuis) + QLatin1Char(' ') + Bericht(11));
+            o_.kern().ui.message(MessageKind::Warning, Naam(m.thuis) + QLatin1Char(' ') + o_.kern().Bericht(uitslagtekst::GeenUitteam));
             return false;
         }
     const TPoulegegRij voor = o_.poules.Gegevens[poule_];
@@ -283,7 +275,7 @@ bool TeamUitslagenSessie::Opslaan()
         t.commit();
     } catch (const db::DbError& e) {
         o_.poules.Gegevens[poule_] = voor;
-        const QString tekst = Bericht(12);
+        const QString tekst = o_.kern().Bericht(uitslagtekst::NietOpgeslagen);
         o_.kern().ui.message(MessageKind::Error, tekst.contains(QLatin1String("%1")) ? tekst.arg(e.message()) : tekst + QLatin1Char(' ') + e.message());
         return false;
     }

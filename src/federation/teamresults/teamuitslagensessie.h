@@ -1,6 +1,7 @@
 // The session of the team results entry: one poule and one round at a time, read once, changed in
 // memory (matches paired by hand, board points by the score keys, dates), checked, and stored in one
-// transaction with the poule's last entered round.
+// transaction with the poule's last entered round. Its messages are the entry dialog's
+// (tekst::BondsTeamUitslagen).
 #pragma once
 
 #include "platform/bewerksessie.h"
@@ -66,11 +67,11 @@ public:
 
     enum class Keuze { NieuweWedstrijd, Compleet, AlIngedeeld, NietGekozen };
     // Picks a team: it opens a new match at home, or completes the waiting match as its away team. A team
-    // that already plays in the round is refused (message 6); a repeat of a home match asks first (5).
+    // that already plays in the round is refused (SpeeltAl); a repeat of a home match asks first (AlThuisGespeeld).
     Keuze Kies(int team);
     // Removes match `index`; a match still waiting for its away team keeps waiting.
     void Verwijder(int index);
-    // Applies a score key to match `index`; refused (message 7, false) while a match waits for its away team.
+    // Applies a score key to match `index`; refused (KiesUitteam, false) while a match waits for its away team.
     bool Toets(int index, teamuitslag::Toets t);
     void ZetDatum(int index, const QDate& datum);
 
@@ -78,21 +79,20 @@ public:
     // Whether a round was stored since the session opened: the standings are to be made again.
     bool Opgeslagen() const { return opgeslagen_; }
     // The check before storing on OK: with fewer matches than half the teams, asks about the first team
-    // without a match (message 2); false when the answer is No.
+    // without a match (GeenWedstrijd); false when the answer is No.
     bool Compleet();
-    // Whether moving to round `ronde` may go on: beyond the next round to enter it may not (message 8);
-    // past one round robin from the last entered round only on Yes (message 4).
+    // Whether moving to round `ronde` may go on: beyond the next round to enter it may not (NietVerderDan);
+    // past one round robin from the last entered round only on Yes (VoorbijEnkeleCompetitie).
     bool MagNaarRonde(int ronde);
     // Stores the round shown in one transaction: every team's row of the round is replaced by the two
     // rows of each match, and the poule's last entered round follows. A match without away team refuses
-    // the store (message 11); a database failure is told (message 12). Either way nothing is written
+    // the store (GeenUitteam); a database failure is told (NietOpgeslagen). Either way nothing is written
     // and the session keeps its changes.
     bool Opslaan() override;
     // Drops the changes of the round shown.
     void Annuleer() override { Open(poule_, ronde_); }
 
 private:
-    QString Bericht(int nr) const;
     void Lees();
     void SchrijfRonde(db::Database& db, TPoulegegRij& poule) const;
 

@@ -3,22 +3,19 @@
 
 #include "omgeving.h"
 #include "app/records/recordtabellen.h"
+#include "app/state/meldingen.h"
 #include "federation/tabellen/teamregister.h"
 
 #include "app/listkit/filenames.h"
 #include "platform/db/foutmelding.h"
 #include "platform/nameorder.h"
+#include "tekst/federationteams.h"
 
 #include <algorithm>
 
 namespace club::bondsteams {
 
 namespace {
-
-QString Bericht(const BondsteamsOmgeving& om, int Prog, int nr)
-{
-    return om.kern.Bericht(Hmnu, Mnu, Smnu, Prog, nr);
-}
 
 BondsteamRij Rij(const bond::BondsTeam& t)
 {
@@ -63,33 +60,32 @@ Invoerregels BondsteamRegels(const BondsteamsOmgeving& om, BondsteamDialoog d)
     const bool toevoegen = d == BondsteamDialoog::Toevoegen;
     return Invoerregels{om.kern.formaat, om.kern.vandaag,
                         [kern = om.kern, toevoegen](const Berichtenblok& b, int nr) {
+                            const tekst::Bericht eigen{{b.hmnu, b.mnu, b.smnu, b.prog}, nr};
                             if (!toevoegen)
-                                return kern.Bericht(b.hmnu, b.mnu, b.smnu, b.prog, nr);
-                            const int eigen = nr == wijzigbericht::NaamTeLang ? toevoegbericht::NaamTeLang
-                                                                              : toevoegbericht::StrafpuntenOngeldig;
-                            return kern.Bericht(b.hmnu, b.mnu, b.smnu, ToevoegenProg, eigen);
+                                return kern.Bericht(eigen);
+                            // The add dialog says the same with its own messages.
+                            return kern.Bericht(eigen == tekst::BondsTeamWijzigen::NaamTeLang ? tekst::BondsTeamToevoegen::NaamTeLang
+                                                                                               : tekst::BondsTeamToevoegen::StrafpuntenOngeldig);
                         },
                         &om.kern.ui};
 }
 
 int VoegBondsteamToe(const BondsteamsOmgeving& om, int poule, const BondsteamInvoer& invoer)
 {
-    const auto meld = [&](int nr, const QString& erbij = {}) {
-        om.kern.ui.message(MessageKind::Warning,
-                           erbij.isEmpty() ? Bericht(om, ToevoegenProg, nr) : Bericht(om, ToevoegenProg, nr) + QLatin1Char(' ') + erbij);
-    };
+    namespace bericht = tekst::BondsTeamToevoegen;
+    const Meldingen meld(om.kern);
     if (poule < 1 || poule > std::min(om.jaar.AantalPoules, int(TPoulegeg::MaxPoules))) {
-        meld(toevoegbericht::PouleOngeldig);
+        meld.Meld(MessageKind::Warning, bericht::PouleOngeldig);
         return 0;
     }
     const int grootte = om.Poule(poule).AantalTeamsInPoule;
     if (int(bond::BondsTeams(om.kern.db, om.kern.sel.HuidigJaar, poule).size()) >= grootte) {
-        meld(toevoegbericht::PouleVol, QString::number(grootte));
+        meld.Meld(MessageKind::Warning, bericht::PouleVol, QString::number(grootte));
         return 0;
     }
     const Field<BondsteamRij>& naamVeld = fieldOf<&BondsteamRij::Teamnaam>();
     if (invoer.Tekst(naamVeld).tekst.trimmed().isEmpty()) {
-        meld(toevoegbericht::GeenNaam);
+        meld.Meld(MessageKind::Warning, bericht::GeenNaam);
         return 0;
     }
     BondsteamRij t;
@@ -99,7 +95,7 @@ int VoegBondsteamToe(const BondsteamsOmgeving& om, int poule, const BondsteamInv
         db::Transaction tr(om.kern.db);
         const int nr = bond::HoogsteTeamNummer(om.kern.db) + 1;
         bond::VoegBondsTeamToe(om.kern.db, {nr, om.kern.sel.HuidigJaar, poule, t.Teamnaam, t.AantalStrafpunten});
-        bond::VoegTeamStandToe(om.kern.db, nr, om.kern.sel.HuidigJaar);
+        bond::VoegTeamStandToe(om.kern.db, nr, om.kern.sel.HuidigJaar, t.AantalStrafpunten);
         // The poule's standings are made again when the list closes; until then they are owed.
         recordtabellen::ZetBondsMarkering(om.kern.db, om.kern.sel.HuidigJaar, recordtabellen::BondsMarkering::Teams, true);
         tr.commit();
@@ -110,19 +106,20 @@ int VoegBondsteamToe(const BondsteamsOmgeving& om, int poule, const BondsteamInv
 
 bool BondsteamGewijzigd(const BondsteamInvoer& invoer)
 {
-    return invoer.Gewijzigd(fieldOf<&BondsteamRij::Teamnaam>()) || invoer.Gewijzigd(fieldOf<&BondsteamRij::AantalStrafpunten>());
+    const auto& velden = fieldsOf<BondsteamRij>().fields;
+    return std::any_of(velden.begin(), velden.end(), [&](const Field<BondsteamRij>& f) { return invoer.Gewijzigd(f); });
 }
 
 BondsteamOpslag SlaBondsteamOp(const BondsteamsOmgeving& om, int TeamNummer, const BondsteamInvoer& invoer)
 {
     const BondsteamRij team = LeesBondsteam(om, TeamNummer);
     if (team.TeamNummer == 0) {
-        om.kern.ui.message(MessageKind::Warning, Bericht(om, WijzigenProg, wijzigbericht::TeamWeg));
+        Meldingen(om.kern).Meld(MessageKind::Warning, tekst::BondsTeamWijzigen::TeamWeg);
         return {false, BondsteamVeld::Geen};
     }
     const Field<BondsteamRij>& naamVeld = fieldOf<&BondsteamRij::Teamnaam>();
     if (invoer.Gewijzigd(naamVeld) && invoer.Tekst(naamVeld).tekst.trimmed().isEmpty()) {
-        om.kern.ui.message(MessageKind::Warning, Bericht(om, WijzigenProg, wijzigbericht::GeenNaam));
+        Meldingen(om.kern).Meld(MessageKind::Warning, tekst::BondsTeamWijzigen::GeenNaam);
         return {false, BondsteamVeld::Naam};
     }
     BondsteamRij nieuw = team;
@@ -147,16 +144,17 @@ bool VerwijderBondsteam(const BondsteamsOmgeving& om, int TeamNummer)
     const BondsteamRij team = LeesBondsteam(om, TeamNummer);
     if (team.TeamNummer == 0)
         return false;
-    const auto meld = [&](int nr) { om.kern.ui.message(MessageKind::Warning, Bericht(om, LijstProg, nr)); };
+    namespace bericht = tekst::BondsTeamLijst;
+    const Meldingen meld(om.kern);
     if (bond::TeamHeeftUitslagen(om.kern.db, TeamNummer)) {
-        meld(lijstbericht::HeeftUitslagen);
+        meld.Meld(MessageKind::Warning, bericht::HeeftUitslagen);
         return false;
     }
     if (bond::TeamIngedeeld(om.kern.db, TeamNummer)) {
-        meld(lijstbericht::Ingedeeld);
+        meld.Meld(MessageKind::Warning, bericht::Ingedeeld);
         return false;
     }
-    if (om.kern.ui.question(MessageKind::Warning, Bericht(om, LijstProg, lijstbericht::Verwijderen) + QStringLiteral("\n\n") + team.Teamnaam,
+    if (om.kern.ui.question(MessageKind::Warning, om.kern.Bericht(bericht::Verwijderen) + QStringLiteral("\n\n") + team.Teamnaam,
                             Buttons::OkCancel)
         != Answer::Ok)
         return false;
@@ -182,7 +180,7 @@ listkit::ListDescription BondsteamLijst(const BondsteamsOmgeving& om, const std:
     d.title = titel;
     d.textHeading = {QLatin1Char(' ') + titel};
     d.textEmptyLineAfterColumnHeadings = true;
-    d.labels = {Bericht(om, PrintProg, 1), Bericht(om, PrintProg, 2), {}};
+    d.labels = {om.kern.Bericht(tekst::BondsTeamLijstPrint::Blad), om.kern.Bericht(tekst::BondsTeamLijstPrint::Datum), {}};
     d.print.kind = listkit::PrintKind::Fixed;
     d.baseFileName = QStringLiteral("Teamlst");
     return d;
@@ -196,15 +194,18 @@ template <>
 const FieldTable<bondsteams::BondsteamRij>& fieldsOf<bondsteams::BondsteamRij>()
 {
     using bondsteams::BondsteamRij;
-    using namespace bondsteams::wijzigbericht;
+    namespace bericht = tekst::BondsTeamWijzigen;
+    constexpr tekst::Plaats blok = bericht::plaats;
     static const FieldTable<BondsteamRij> t{
         QStringLiteral("TeamGeg"),
         {QStringLiteral("TeamNummer")},
         {
-            TM_FIELD(BondsteamRij, Teamnaam).text(bondsteams::MaxTeamNaam).refusedWith(NaamTeLang),
-            TM_FIELD(BondsteamRij, AantalStrafpunten).within(0, bondsteams::MaxStrafpunten, StrafpuntenOngeldig).refusedWith(StrafpuntenOngeldig),
+            TM_FIELD(BondsteamRij, Teamnaam).text(bondsteams::MaxTeamNaam).refusedWith(bericht::NaamTeLang.VolgNr),
+            TM_FIELD(BondsteamRij, AantalStrafpunten)
+                .within(0, bondsteams::MaxStrafpunten, bericht::StrafpuntenOngeldig.VolgNr)
+                .refusedWith(bericht::StrafpuntenOngeldig.VolgNr),
         },
-        {bondsteams::Hmnu, bondsteams::Mnu, bondsteams::Smnu, bondsteams::WijzigenProg},
+        {blok.Hmnu, blok.Mnu, blok.Smnu, blok.Prog},
     };
     return t;
 }

@@ -16,26 +16,8 @@ struct BondsteamsOmgeving;
 
 namespace bondsteams {
 
-// Text coordinates of the teams list (4,1,4,0), the add dialog (4,1,4,1), the change dialog (4,1,4,2)
-// and the list's print labels (4,1,4,3).
-constexpr int Hmnu = 4, Mnu = 1, Smnu = 4;
-constexpr int LijstProg = 0, ToevoegenProg = 1, WijzigenProg = 2, PrintProg = 3;
-
 constexpr int MaxTeamNaam = 30;       // TeamGeg.Teamnaam
 constexpr int MaxStrafpunten = 999;   // penalty points a federation imposes
-
-// The messages of the teams list.
-namespace lijstbericht {
-constexpr int Leeg = 1, HeeftUitslagen = 2, Ingedeeld = 3, Verwijderen = 4;
-}
-// The messages of the add dialog.
-namespace toevoegbericht {
-constexpr int PouleVol = 1, PouleOngeldig = 2, GeenNaam = 3, NaamTeLang = 4, StrafpuntenOngeldig = 5;
-}
-// The messages of the change dialog.
-namespace wijzigbericht {
-constexpr int Opslaan = 1, GeenNaam = 2, NaamTeLang = 3, StrafpuntenOngeldig = 4, TeamWeg = 5;
-}
 
 struct BondsteamRij {
     int TeamNummer = 0;
@@ -88,7 +70,7 @@ listkit::ListDescription BondsteamLijst(const BondsteamsOmgeving& om, const std:
 } // namespace bondsteams
 
 // The fields of a federation team as its dialogs edit them: the name within its column, the penalty
-// points a whole number from 0 to 999; the messages are the change dialog's (4,1,4,2).
+// points a whole number from 0 to 999; the messages are the change dialog's (tekst::BondsTeamWijzigen).
 template <>
 const FieldTable<bondsteams::BondsteamRij>& fieldsOf<bondsteams::BondsteamRij>();
 

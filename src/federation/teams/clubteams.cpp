@@ -6,12 +6,15 @@
 
 #include "platform/db/foutmelding.h"
 #include "platform/nameorder.h"
+#include "tekst/federationteams.h"
 
 #include <algorithm>
 
 namespace club::bondsteams {
 
 namespace {
+
+namespace clubteamtekst = tekst::WijzigClubTeam;
 
 QString PersoonsNaam(const db::Row& r)
 {
@@ -26,11 +29,11 @@ QString PersoonsNaam(const db::Row& r)
 
 ClubteamSessie::ClubteamSessie(const BondsteamsOmgeving& om) : om_(om)
 {
-    leiders_.push_back({0, om_.kern.Bericht(ClubteamHmnu, ClubteamMnu, ClubteamSmnu, ClubteamProg, clubteambericht::GeenLeider)});
+    leiders_.push_back({0, om_.kern.Bericht(clubteamtekst::GeenLeider)});
     for (const db::Row& r : PersonenMetEmail(om_.kern.db))
         if (r.getInt(u"Spelernummer") > 0)
             leiders_.push_back({r.getInt(u"Spelernummer"), PersoonsNaam(r)});
-    bondsteams_.push_back({0, om_.kern.Bericht(ClubteamHmnu, ClubteamMnu, ClubteamSmnu, ClubteamProg, clubteambericht::Geen)});
+    bondsteams_.push_back({0, om_.kern.Bericht(clubteamtekst::Geen)});
     std::vector<Keuze> teams;
     for (const bond::BondsTeam& t : bond::BondsTeamsVanSeizoen(om_.kern.db, om_.kern.sel.HuidigJaar))
         teams.push_back({t.TeamNummer, t.Teamnaam});
@@ -91,8 +94,7 @@ void ClubteamSessie::ZetBondsteam(int TeamNummer)
 bool ClubteamSessie::MagVerlaten() const
 {
     if (bondsteams_.size() > 1 && bondsteam_ == 0) {
-        om_.kern.ui.message(MessageKind::Warning,
-                            om_.kern.Bericht(ClubteamHmnu, ClubteamMnu, ClubteamSmnu, ClubteamProg, clubteambericht::GeenBondsteam));
+        om_.kern.ui.message(MessageKind::Warning, om_.kern.Bericht(clubteamtekst::GeenBondsteam));
         return false;
     }
     return true;
@@ -107,8 +109,7 @@ bool ClubteamSessie::Opslaan()
     TClubTeamGeg nieuw = om_.clubteams;
     nieuw.Gegevens[team_].TeamLeider = leider_;
     nieuw.Gegevens[team_].ClubTeamNummer = bondsteam_;
-    const bool gelukt = FoutMelding{om_.kern.ui, om_.kern.Bericht(ClubteamHmnu, ClubteamMnu, ClubteamSmnu, ClubteamProg,
-                                                                  clubteambericht::NietOpgeslagen)}
+    const bool gelukt = FoutMelding{om_.kern.ui, om_.kern.Bericht(clubteamtekst::NietOpgeslagen)}
                             .Voer([&] { return nieuw.Write(om_.kern.db, om_.kern.sel, om_.jaar.AantalTeams, team_); })
                             .value_or(false);
     if (!gelukt)
@@ -123,14 +124,11 @@ bool ClubteamSessie::GaNaar(int team)
     if (team == team_)
         return false;
     if (!TClubTeamGeg::IsTeam(team, om_.jaar.AantalTeams)) {
-        om_.kern.ui.message(MessageKind::Warning, om_.kern.Bericht(ClubteamHmnu, ClubteamMnu, ClubteamSmnu, ClubteamProg,
-                                                                   clubteambericht::TeamOngeldig) + QLatin1Char(' ') + QString::number(AantalTeams()));
+        om_.kern.ui.message(MessageKind::Warning, om_.kern.Bericht(clubteamtekst::TeamOngeldig) + QLatin1Char(' ') + QString::number(AantalTeams()));
         return false;
     }
     if (gewijzigd_) {
-        switch (om_.kern.ui.question(MessageKind::Warning,
-                                     om_.kern.Bericht(ClubteamHmnu, ClubteamMnu, ClubteamSmnu, ClubteamProg, clubteambericht::Opslaan),
-                                     Buttons::YesNoCancel)) {
+        switch (om_.kern.ui.question(MessageKind::Warning, om_.kern.Bericht(clubteamtekst::Opslaan), Buttons::YesNoCancel)) {
         case Answer::Yes:
             if (!Opslaan())
                 return false;

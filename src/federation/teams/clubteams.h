@@ -12,13 +12,6 @@
 
 namespace club::bondsteams {
 
-// Text coordinates of the club team settings (4,1,7,0).
-constexpr int ClubteamHmnu = 4, ClubteamMnu = 1, ClubteamSmnu = 7, ClubteamProg = 0;
-
-namespace clubteambericht {
-constexpr int Opslaan = 1, TeamOngeldig = 2, GeenBondsteam = 4, NietOpgeslagen = 5, GeenLeider = 6, Geen = 7;
-}
-
 // An entry of a choice: its number (0: none) and its text.
 struct Keuze {
     int nummer = 0;

@@ -6,20 +6,19 @@
 
 #include "platform/db/foutmelding.h"
 #include "platform/format.h"
+#include "tekst/federationteams.h"
+#include "tekst/results.h"
 
 #include <algorithm>
 
 namespace club::bondsteams {
 
+namespace indelingtekst = tekst::BondsTeamIndeling;
+
 TeamIndelingSessie::TeamIndelingSessie(const BondsteamsOmgeving& om) : om_(om)
 {
     const int poule = om_.HuidigePoule();
     Toon(poule, om_.Poule(poule).LaatstIngevoerdeTeamRonde);
-}
-
-QString TeamIndelingSessie::Bericht(int nr) const
-{
-    return om_.kern.Bericht(IndelingHmnu, IndelingMnu, IndelingSmnu, IndelingProg, nr);
 }
 
 QString TeamIndelingSessie::TeamNaam(int TeamNummer) const
@@ -95,7 +94,7 @@ bool TeamIndelingSessie::NeemTeam(int TeamNummer)
     const bool inRonde = std::any_of(regels_.begin(), regels_.end(),
                                      [&](const IndelingsRegel& r) { return r.thuis == TeamNummer || r.uit == TeamNummer; });
     if (inRonde) {
-        om_.kern.ui.message(MessageKind::Warning, Bericht(indelingbericht::AlInRonde) + QLatin1Char(' ') + TeamNaam(TeamNummer));
+        om_.kern.ui.message(MessageKind::Warning, om_.kern.Bericht(indelingtekst::AlInRonde) + QLatin1Char(' ') + TeamNaam(TeamNummer));
         return false;
     }
     if (!wachtOpUit_ || regels_.empty()) {
@@ -106,7 +105,7 @@ bool TeamIndelingSessie::NeemTeam(int TeamNummer)
     }
     IndelingsRegel& open = regels_.back();
     if (ThuisGespeeld(open.thuis, TeamNummer)
-        && om_.kern.ui.question(MessageKind::Warning, Bericht(indelingbericht::AlThuisGespeeld), Buttons::YesNo) != Answer::Yes)
+        && om_.kern.ui.question(MessageKind::Warning, om_.kern.Bericht(indelingtekst::AlThuisGespeeld), Buttons::YesNo) != Answer::Yes)
         return false;
     open.uit = TeamNummer;
     wachtOpUit_ = false;
@@ -174,7 +173,7 @@ bool TeamIndelingSessie::Opslaan()
         rij.LaatstIngedeeldeTeamRonde = ronde_;
     }
     const TPoulegeg nieuw = MetPoule(rij);
-    const bool gelukt = FoutMelding{om_.kern.ui, Bericht(indelingbericht::NietOpgeslagen)}.Voer([&] {
+    const bool gelukt = FoutMelding{om_.kern.ui, om_.kern.Bericht(indelingtekst::NietOpgeslagen)}.Voer([&] {
         db::Transaction t(om_.kern.db);
         bond::VerwijderTeamWedstrijden(om_.kern.db, om_.kern.sel.HuidigJaar, poule_, ronde_);
         for (const IndelingsRegel& r : regels_)
@@ -195,7 +194,7 @@ bool TeamIndelingSessie::MagVerlaten()
 {
     if (!gewijzigd_)
         return true;
-    switch (om_.kern.ui.question(MessageKind::Warning, Bericht(indelingbericht::Opslaan), Buttons::YesNoCancel)) {
+    switch (om_.kern.ui.question(MessageKind::Warning, om_.kern.Bericht(indelingtekst::Opslaan), Buttons::YesNoCancel)) {
     case Answer::Yes: return Opslaan();
     case Answer::No:
         Annuleer();
@@ -209,14 +208,14 @@ bool TeamIndelingSessie::MaakSchema(int startRonde)
     if (poule_ < 1 || teams_.empty())
         return false;
     if (LaatstIngedeeld() >= 1 || !bond::TeamWedstrijdenVanPoule(om_.kern.db, om_.kern.sel.HuidigJaar, poule_).empty()) {
-        om_.kern.ui.message(MessageKind::Error, Bericht(indelingbericht::AlIngedeeld));
+        om_.kern.ui.message(MessageKind::Error, om_.kern.Bericht(indelingtekst::AlIngedeeld));
         return false;
     }
     const int n = int(teams_.size());
     TPoulegegRij rij = om_.Poule(poule_);
     rij.LaatstIngedeeldeTeamRonde = bond::schema::RondenEnkeleCompetitie(n);
     const TPoulegeg nieuw = MetPoule(rij);
-    const bool gelukt = FoutMelding{om_.kern.ui, Bericht(indelingbericht::NietOpgeslagen)}.Voer([&] {
+    const bool gelukt = FoutMelding{om_.kern.ui, om_.kern.Bericht(indelingtekst::NietOpgeslagen)}.Voer([&] {
         db::Transaction t(om_.kern.db);
         for (const bond::schema::SchemaWedstrijd& w : bond::schema::EnkeleCompetitie(n, startRonde))
             bond::VoegTeamWedstrijdToe(om_.kern.db, {teams_[size_t(w.thuis - 1)].TeamNummer, w.ronde, om_.kern.sel.HuidigJaar, poule_,
@@ -236,16 +235,16 @@ bool TeamIndelingSessie::VerwijderAlle()
     if (poule_ < 1)
         return false;
     if (LaatstIngevoerd() >= 1 || bond::AantalTeamUitslagen(om_.kern.db, om_.kern.sel.HuidigJaar, poule_) > 0) {
-        om_.kern.ui.message(MessageKind::Error, Bericht(indelingbericht::HeeftUitslagen));
+        om_.kern.ui.message(MessageKind::Error, om_.kern.Bericht(indelingtekst::HeeftUitslagen));
         return false;
     }
-    if (om_.kern.ui.question(MessageKind::Warning, Bericht(indelingbericht::AllesVerwijderen), Buttons::YesNo) != Answer::Yes)
+    if (om_.kern.ui.question(MessageKind::Warning, om_.kern.Bericht(indelingtekst::AllesVerwijderen), Buttons::YesNo) != Answer::Yes)
         return false;
     TPoulegegRij rij = om_.Poule(poule_);
     rij.LaatstIngedeeldeTeamRonde = 0;
     rij.LaatstIngevoerdeTeamRonde = 0;
     const TPoulegeg nieuw = MetPoule(rij);
-    const bool gelukt = FoutMelding{om_.kern.ui, Bericht(indelingbericht::NietOpgeslagen)}.Voer([&] {
+    const bool gelukt = FoutMelding{om_.kern.ui, om_.kern.Bericht(indelingtekst::NietOpgeslagen)}.Voer([&] {
         db::Transaction t(om_.kern.db);
         bond::VerwijderTeamWedstrijden(om_.kern.db, om_.kern.sel.HuidigJaar, poule_);
         nieuw.Write(om_.kern.db, om_.kern.sel, om_.jaar.AantalPoules, poule_);
@@ -274,7 +273,7 @@ listkit::ListDescription TeamIndelingSessie::IndelingLijst(const QString& titel,
     };
     auto rijen = std::make_shared<Rijen>();
     const auto datumTekst = [&](QDate d) { return d.isValid() ? FormatDate(d, om_.kern.formaat) : QString(); };
-    const auto rondeKop = [&](int r) { rijen->add({EersteHoofdletter(om_.kern.Woord(8)) + QLatin1Char(' ') + QString::number(r)}); rijen->kop.push_back(true); };
+    const auto rondeKop = [&](int r) { rijen->add({EersteHoofdletter(om_.kern.Bericht(tekst::Woorden::Ronde)) + QLatin1Char(' ') + QString::number(r)}); rijen->kop.push_back(true); };
     const auto regel = [&](const QDate& d, int thuis, int uit) {
         rijen->add({datumTekst(d), TeamNaam(thuis), QStringLiteral("-"), uit ? TeamNaam(uit) : QString()});
         rijen->kop.push_back(false);
@@ -299,12 +298,11 @@ listkit::ListDescription TeamIndelingSessie::IndelingLijst(const QString& titel,
                  {kop(3), 20, Alignment::Left, 32}};
     d.rows = rijen;
     d.title = titel;
-    d.subtitle = Bericht(indelingbericht::LijstTitel) + QLatin1Char(' ') + Bericht(indelingbericht::Poule) + QLatin1Char(' ') + om_.Poule(poule_).Klasse
+    d.subtitle = om_.kern.Bericht(indelingtekst::LijstTitel) + QLatin1Char(' ') + om_.kern.Bericht(indelingtekst::Poule) + QLatin1Char(' ') + om_.Poule(poule_).Klasse
         + QLatin1Char(' ') + om_.kern.Seizoen();
     d.textHeading = {titel};
     d.textEmptyLineAfterColumnHeadings = true;
-    d.labels = {om_.kern.Bericht(IndelingHmnu, IndelingMnu, IndelingSmnu, IndelingPrintProg, 1),
-                om_.kern.Bericht(IndelingHmnu, IndelingMnu, IndelingSmnu, IndelingPrintProg, 2), {}};
+    d.labels = {om_.kern.Bericht(tekst::BondsTeamIndelingPrint::Blad), om_.kern.Bericht(tekst::BondsTeamIndelingPrint::Datum), {}};
     d.print.kind = listkit::PrintKind::Fixed;
     d.baseFileName = LijstNaam();
     return d;

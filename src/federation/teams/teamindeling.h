@@ -19,15 +19,6 @@ namespace club {
 
 namespace bondsteams {
 
-// Text coordinates of the team pairing (4,3,1,0) and its print labels (4,3,1,3).
-constexpr int IndelingHmnu = 4, IndelingMnu = 3, IndelingSmnu = 1, IndelingProg = 0, IndelingPrintProg = 3;
-
-namespace indelingbericht {
-constexpr int TeamZonderWedstrijd = 2, Opslaan = 3, VoorbijEnkeleCompetitie = 4, AlThuisGespeeld = 5,
-              AlInRonde = 6, PouleOngeldig = 7, RondeOngeldig = 8, DatumOngeldig = 9, AlIngedeeld = 10,
-              AllesVerwijderen = 11, HeeftUitslagen = 12, LijstTitel = 13, LijstLeeg = 14, NietOpgeslagen = 15, Poule = 16;
-}
-
 // A line of the round: the home team, the away team (0 while the line is open) and the date (null:
 // none).
 struct IndelingsRegel {
@@ -109,7 +100,6 @@ public:
     QString LijstNaam() const;
 
 private:
-    QString Bericht(int nr) const;
     void LeesRonde();
     // Inside a transaction: the pool's counters as `rij` holds them; the settings record takes them
     // once the transaction is committed.

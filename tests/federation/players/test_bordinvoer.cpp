@@ -9,6 +9,7 @@
 #include "federation/players/herberekenen.h"
 #include "federation/tabellen/bordresultaten.h"
 #include "members/tabellen/leden.h"
+#include "tekst/listwords.h"
 
 #include <gtest/gtest.h>
 
@@ -114,9 +115,9 @@ TEST_F(BordInvoer, UitslagtekstenInDeDecimaleScheidingVanHetProgramma)
         j.PuntenVerliesExtSpeler = g.verlies;
         const BordTeksten t = BordTekstenVan(k, j);
         EXPECT_EQ(t.winst, QLatin1String(g.w));
-        EXPECT_EQ(t.remise, g.r ? QString::fromLatin1(g.r) : k.Woord(111));
+        EXPECT_EQ(t.remise, g.r ? QString::fromLatin1(g.r) : k.Bericht(tekst::Woorden::HalfHalf));
         EXPECT_EQ(t.verlies, QLatin1String(g.v));
-        EXPECT_EQ(t.reglWinst, t.winst + QLatin1Char(' ') + k.Woord(89));
+        EXPECT_EQ(t.reglWinst, t.winst + QLatin1Char(' ') + k.Bericht(tekst::Woorden::Regl));
     }
 }
 

@@ -10,8 +10,10 @@
 #include "federation/players/herberekenen.h"
 #include "federation/tabellen/bordresultaten.h"
 #include "members/tabellen/leden.h"
+#include "tekst/federationplayers.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 
 using namespace club;
 using namespace club::test;
@@ -156,7 +158,7 @@ struct TeamsGeval {
     const char* bond;
     const char* club;
     bond::TeamsOpslag uitkomst;
-    int bericht; // message of block 4/1/1/1 told, 0 none
+    std::optional<tekst::Bericht> bericht; // the message told; none: nothing told
 };
 
 // The federation teams of a member: both boxes checked before anything is written.
@@ -164,11 +166,11 @@ TEST_F(BondsSpelers, ExterneTeamsGecontroleerdEnSamenOpgeslagen)
 {
     ASSERT_TRUE(bond::HerberekenBondsspelers(om()));
     const std::vector<TeamsGeval> gevallen{
-        {"4", "2", bond::TeamsOpslag::Geweigerd, 1},
-        {"2", "0", bond::TeamsOpslag::Geweigerd, 1},
-        {"2", "", bond::TeamsOpslag::Geweigerd, 3},
-        {"x", "2", bond::TeamsOpslag::Geweigerd, 3},
-        {"3", "2", bond::TeamsOpslag::Ongewijzigd, 0},
+        {"4", "2", bond::TeamsOpslag::Geweigerd, tekst::WijzigExtSpeler::TeamBuitenBereik},
+        {"2", "0", bond::TeamsOpslag::Geweigerd, tekst::WijzigExtSpeler::TeamBuitenBereik},
+        {"2", "", bond::TeamsOpslag::Geweigerd, tekst::WijzigExtSpeler::GeenTeamnummer},
+        {"x", "2", bond::TeamsOpslag::Geweigerd, tekst::WijzigExtSpeler::GeenTeamnummer},
+        {"3", "2", bond::TeamsOpslag::Ongewijzigd, std::nullopt},
     };
     for (const TeamsGeval& g : gevallen) {
         VeldInvoer<bond::ExterneTeams> invoer;
@@ -178,8 +180,11 @@ TEST_F(BondsSpelers, ExterneTeamsGecontroleerdEnSamenOpgeslagen)
         ui.messages.clear();
         EXPECT_EQ(bond::SlaExterneTeamsOp(om(), 1, invoer), g.uitkomst) << g.bond << "/" << g.club;
         EXPECT_EQ(ui.messages.size(), g.bericht ? 1u : 0u);
-        if (g.bericht == 1 && !ui.messages.empty())
-            EXPECT_TRUE(ui.messages[0].second.endsWith(QStringLiteral(" 3")));
+        if (g.bericht && !ui.messages.empty()) {
+            // A team outside the season's is told with the number of its teams.
+            const bool buiten = *g.bericht == tekst::WijzigExtSpeler::TeamBuitenBereik;
+            EXPECT_EQ(ui.messages[0].second, p.Bericht(*g.bericht) + (buiten ? QStringLiteral(" 3") : QString()));
+        }
         EXPECT_EQ(bond::LeesExterneTeams(p.db, 1), (bond::ExterneTeams{3, 2}));
     }
 

@@ -6,6 +6,7 @@
 #include "testsupport.h"
 
 #include "federation/tabellen/teamregister.h"
+#include "federation/tabellen/teamuitslagen.h"
 #include "federation/teams/bondsteams.h"
 #include "federation/teams/clubteams.h"
 #include "federation/teams/teamindeling.h"
@@ -14,6 +15,7 @@
 #include "app/records/algemeen.h"
 #include "app/state/programma.h"
 #include "app/texts/tekstbestanden.h"
+#include "tekst/federationteams.h"
 
 #include <QFile>
 #include <QProcess>
@@ -54,7 +56,7 @@ struct BondsteamsTest : ::testing::Test {
     }
 
     BondsteamsOmgeving om() { return {Omgeving::Van(p), p.Jaargegevens, p.Poulegegevens, p.ClubTeamGegevens}; }
-    QString bericht(int h, int m, int s, int pr, int nr) const { return p.Bericht(h, m, s, pr, nr); }
+    QString bericht(tekst::Bericht b) const { return p.Bericht(b); }
     QStringList meldingen()
     {
         QStringList uit;
@@ -102,8 +104,12 @@ TEST_F(BondsteamsTest, NummersLopenDoorOverDeSeizoenen)
     const BondsteamRij t = LeesBondsteam(om(), 41);
     EXPECT_EQ(t.Poule, 2);
     EXPECT_EQ(t.AantalStrafpunten, 3);
-    // Each new team has its empty standings row.
-    EXPECT_EQ(p.db.count(QStringLiteral("Afgtmgeg"), {{"TeamNummer", 41}, {"Jaar", Jaar}}), 1);
+    // Each new team has its standings row: nothing played, its penalty points taken off.
+    const std::vector<bond::TeamStandMetNaam> stand = bond::TeamStandenVanPoule(p.db, Jaar, 2);
+    ASSERT_EQ(stand.size(), 1u);
+    EXPECT_EQ(stand[0].stand.TeamNummer, 41);
+    EXPECT_EQ(stand[0].stand.AantalPunten, -3);
+    EXPECT_EQ(stand[0].stand.AantalGespeeld, 0);
     EXPECT_TRUE(meldingen().isEmpty());
 }
 
@@ -115,15 +121,15 @@ TEST_F(BondsteamsTest, ToevoegenGeweigerd)
         int poule;
         QString naam, straf, melding;
     };
-    const auto m = [&](int nr) { return bericht(Hmnu, Mnu, Smnu, ToevoegenProg, nr); };
+    namespace toevoegen = tekst::BondsTeamToevoegen;
     for (const Geval& g : std::vector<Geval>{
-             {2, QStringLiteral("Te veel"), QStringLiteral("0"), m(toevoegbericht::PouleVol) + QStringLiteral(" 1")},
-             {3, QStringLiteral("Geen poule"), QStringLiteral("0"), m(toevoegbericht::PouleOngeldig)},
-             {0, QStringLiteral("Geen poule"), QStringLiteral("0"), m(toevoegbericht::PouleOngeldig)},
-             {1, QStringLiteral("  "), QStringLiteral("0"), m(toevoegbericht::GeenNaam)},
-             {1, QString(31, QLatin1Char('x')), QStringLiteral("0"), m(toevoegbericht::NaamTeLang)},
-             {1, QStringLiteral("Straf"), QStringLiteral("1,5"), m(toevoegbericht::StrafpuntenOngeldig)},
-             {1, QStringLiteral("Straf"), QStringLiteral("-1"), m(toevoegbericht::StrafpuntenOngeldig)},
+             {2, QStringLiteral("Te veel"), QStringLiteral("0"), bericht(toevoegen::PouleVol) + QStringLiteral(" 1")},
+             {3, QStringLiteral("Geen poule"), QStringLiteral("0"), bericht(toevoegen::PouleOngeldig)},
+             {0, QStringLiteral("Geen poule"), QStringLiteral("0"), bericht(toevoegen::PouleOngeldig)},
+             {1, QStringLiteral("  "), QStringLiteral("0"), bericht(toevoegen::GeenNaam)},
+             {1, QString(31, QLatin1Char('x')), QStringLiteral("0"), bericht(toevoegen::NaamTeLang)},
+             {1, QStringLiteral("Straf"), QStringLiteral("1,5"), bericht(toevoegen::StrafpuntenOngeldig)},
+             {1, QStringLiteral("Straf"), QStringLiteral("-1"), bericht(toevoegen::StrafpuntenOngeldig)},
          }) {
         EXPECT_EQ(VoegBondsteamToe(om(), g.poule, invoer(g.naam, g.straf)), 0) << g.naam.toStdString();
         EXPECT_EQ(meldingen(), QStringList{g.melding}) << g.naam.toStdString();
@@ -137,12 +143,12 @@ TEST_F(BondsteamsTest, EenTegenstanderWordtNooitVerwijderd)
     teams(4);
     bond::VoegTeamWedstrijdToe(p.db, {1, 1, Jaar, 1, 2, {}});
     bond::VoegTeamUitslagToe(p.db, {3, 1, Jaar, 1, 4, QStringLiteral("T"), false, false, 2, 3, {}});
-    const auto lijst = [&](int nr) { return bericht(Hmnu, Mnu, Smnu, LijstProg, nr); };
+    namespace lijst = tekst::BondsTeamLijst;
     // At home or only as the opponent: the team stays.
-    for (const auto& [team, nr] : std::vector<std::pair<int, int>>{{1, lijstbericht::Ingedeeld}, {2, lijstbericht::Ingedeeld},
-                                                                   {3, lijstbericht::HeeftUitslagen}, {4, lijstbericht::HeeftUitslagen}}) {
+    for (const auto& [team, b] : std::vector<std::pair<int, tekst::Bericht>>{
+             {1, lijst::Ingedeeld}, {2, lijst::Ingedeeld}, {3, lijst::HeeftUitslagen}, {4, lijst::HeeftUitslagen}}) {
         EXPECT_FALSE(VerwijderBondsteam(om(), team));
-        EXPECT_EQ(meldingen(), QStringList{lijst(nr)}) << team;
+        EXPECT_EQ(meldingen(), QStringList{bericht(b)}) << team;
     }
     EXPECT_EQ(p.db.count(QStringLiteral("TeamGeg")), 4);
     // A free team goes with its standings row after OK; Cancel keeps it.
@@ -174,7 +180,7 @@ TEST_F(BondsteamsTest, WijzigenControleertAllesVoorHetSchrijft)
     EXPECT_EQ(LeesBondsteam(om(), 1).AantalStrafpunten, 2);
     // A team gone meanwhile: told, and no success.
     EXPECT_FALSE(SlaBondsteamOp(om(), 9, in).opgeslagen);
-    EXPECT_EQ(meldingen(), QStringList{bericht(Hmnu, Mnu, Smnu, WijzigenProg, wijzigbericht::TeamWeg)});
+    EXPECT_EQ(meldingen(), QStringList{bericht(tekst::BondsTeamWijzigen::TeamWeg)});
 }
 
 TEST_F(BondsteamsTest, RondeIndelenOpslaanEnTeruglezen)
@@ -193,8 +199,8 @@ TEST_F(BondsteamsTest, RondeIndelenOpslaanEnTeruglezen)
     EXPECT_FALSE(s.NeemTeam(2));
     EXPECT_TRUE(s.NeemTeam(3));
     EXPECT_FALSE(s.NeemTeam(3));
-    EXPECT_EQ(meldingen(), (QStringList{bericht(IndelingHmnu, IndelingMnu, IndelingSmnu, IndelingProg, indelingbericht::AlInRonde) + " T2",
-                                        bericht(IndelingHmnu, IndelingMnu, IndelingSmnu, IndelingProg, indelingbericht::AlInRonde) + " T3"}));
+    EXPECT_EQ(meldingen(), (QStringList{bericht(tekst::BondsTeamIndeling::AlInRonde) + " T2",
+                                        bericht(tekst::BondsTeamIndeling::AlInRonde) + " T3"}));
     EXPECT_TRUE(s.NeemTeam(4));
     EXPECT_EQ(s.OngepaardTeam(), 0); // two matches and a bye
     // The first date fills every line without one; a later one only its own line.
@@ -325,7 +331,7 @@ TEST_F(BondsteamsTest, SchemaSchrijvenEnAllesVerwijderen)
     EXPECT_EQ(wedstrijden().size(), 6);
     bond::VoegTeamUitslagToe(p.db, {1, 1, Jaar, 1, 2, QStringLiteral("T"), false, true, 0, 0, {}});
     EXPECT_FALSE(s.VerwijderAlle());
-    EXPECT_EQ(meldingen(), QStringList{bericht(IndelingHmnu, IndelingMnu, IndelingSmnu, IndelingProg, indelingbericht::HeeftUitslagen)});
+    EXPECT_EQ(meldingen(), QStringList{bericht(tekst::BondsTeamIndeling::HeeftUitslagen)});
     p.db.deleteRows(QStringLiteral("TmUitsl"), {});
     ui.answers = {Answer::Yes};
     EXPECT_TRUE(s.VerwijderAlle());
@@ -355,7 +361,7 @@ TEST_F(BondsteamsTest, ClubteamKiestOpNummer)
     // Unchanged: nothing written. No federation team chosen while the season has some: stays.
     EXPECT_TRUE(s.Opslaan());
     EXPECT_FALSE(s.MagVerlaten());
-    EXPECT_EQ(meldingen(), QStringList{bericht(ClubteamHmnu, ClubteamMnu, ClubteamSmnu, ClubteamProg, clubteambericht::GeenBondsteam)});
+    EXPECT_EQ(meldingen(), QStringList{bericht(tekst::WijzigClubTeam::GeenBondsteam)});
     s.ZetLeider(7);
     s.ZetBondsteam(2);
     EXPECT_TRUE(s.MagVerlaten());
@@ -372,7 +378,7 @@ TEST_F(BondsteamsTest, ClubteamKiestOpNummer)
     EXPECT_EQ(g.Gegevens[1].ClubTeamNummer, 2);
     EXPECT_EQ(p.ClubTeamGegevens.Gegevens[1].ClubTeamNummer, 2);
     EXPECT_FALSE(s.GaNaar(3));
-    EXPECT_EQ(meldingen(), QStringList{bericht(ClubteamHmnu, ClubteamMnu, ClubteamSmnu, ClubteamProg, clubteambericht::TeamOngeldig) + " 2"});
+    EXPECT_EQ(meldingen(), QStringList{bericht(tekst::WijzigClubTeam::TeamOngeldig) + " 2"});
 }
 
 // tidy reads the page in the charset its head declares and may only miss the table's "summary".

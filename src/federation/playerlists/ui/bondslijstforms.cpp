@@ -13,6 +13,10 @@
 #include "app/ui/lists/lijstuitvoer.h"
 #include "app/ui/kit/navigatietoetsen.h"
 #include "federation/poorten.h"
+#include "tekst/federationplayerlists.h"
+#include "tekst/results.h"
+#include "tekst/listwords.h"
+#include "tekst/roundlists.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -28,8 +32,57 @@ namespace club {
 
 using namespace bondslijsten;
 
-TBondsLijstForm::TBondsLijstForm(Programma& p, Diensten& d, int Mnu, int Smnu, bool metHtml, bool metWijzig, QWidget* parent)
-    : QDialog(parent), p_(p), d_(d), mnu_(Mnu), smnu_(Smnu), bericht(p, {Hmnu, Mnu, Smnu, 0})
+namespace bondslijsttekst {
+
+using Teksten = TBondsLijstForm::Teksten;
+
+// The lists of members.
+Teksten Register()
+{
+    namespace t = tekst::ExtSpelerWijzigen;
+    return {t::plaats, t::Leeg, t::Blad, t::Datum, t::Team, {}};
+}
+Teksten Ranglijst()
+{
+    namespace t = tekst::ExtSpelersRanglijst;
+    return {t::plaats, t::Leeg, t::Blad, t::Datum, t::Team, t::EigenTeam};
+}
+Teksten PerTeam()
+{
+    namespace t = tekst::ExtSpelersRanglijstPerTeam;
+    return {t::plaats, t::Leeg, t::Blad, t::Datum, t::Team, {}};
+}
+Teksten TeamOverzicht()
+{
+    namespace t = tekst::BondsTeamOverzicht;
+    return {t::plaats, t::Leeg, t::Blad, t::Datum, t::Team, {}};
+}
+// The lists of boards.
+Teksten Afgebroken()
+{
+    namespace t = tekst::ExternAfgebroken;
+    return {t::plaats, t::Leeg, t::Blad, t::Datum, t::Team, {}};
+}
+Teksten GeenUitslag()
+{
+    namespace t = tekst::ExternGeenUitslag;
+    return {t::plaats, t::Leeg, t::Blad, t::Datum, t::Team, {}};
+}
+Teksten Borduitslagen()
+{
+    namespace t = tekst::BordUitslagenlijst;
+    return {t::plaats, t::Leeg, t::Blad, t::Datum, t::Team, {}};
+}
+Teksten RondeOverzicht()
+{
+    namespace t = tekst::ExterneRondegegevens;
+    return {t::plaats, t::GeenLidGekozen, t::Blad, t::Datum, t::Team, {}};
+}
+
+} // namespace bondslijsttekst
+
+TBondsLijstForm::TBondsLijstForm(Programma& p, Diensten& d, const Teksten& teksten, bool metHtml, bool metWijzig, QWidget* parent)
+    : QDialog(parent), p_(p), d_(d), teksten_(teksten)
 {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     auto* v = kolom_ = new QVBoxLayout(this);
@@ -52,7 +105,8 @@ TBondsLijstForm::TBondsLijstForm(Programma& p, Diensten& d, int Mnu, int Smnu, b
     lijstweergave = benoemd::VasteLijst(this);
     v->addWidget(lijstweergave, 1);
 
-    uitvoer_ = std::make_unique<LijstUitvoer>(p, d, this, Hmnu, Mnu, Smnu, 0);
+    const tekst::Plaats& plaats = teksten_.plaats;
+    uitvoer_ = std::make_unique<LijstUitvoer>(p, d, this, plaats.Hmnu, plaats.Mnu, plaats.Smnu, plaats.Prog);
     uitvoer_->Lijstweergave = lijstweergave;
 
     connect(sluitKnop, &QPushButton::clicked, this, &QDialog::reject);
@@ -101,7 +155,7 @@ void TBondsLijstForm::WijzigHuidig()
 {
     const int positie = GekozenPositie(lijstweergave);
     if (positie < 0) {
-        bericht.Meld(MessageKind::Warning, 1);
+        p_.ui.message(MessageKind::Warning, p_.Bericht(teksten_.geenRij));
         return;
     }
     const int lid = LidVanRij(positie);
@@ -122,15 +176,18 @@ LijstKop TBondsLijstForm::Kop() const
     LijstKop k;
     k.titel = basistitel_;
     k.subtitel = p_.Seizoen();
-    k.koppen = Stukken(p_.teksten.Lees(p_.sel.HuidigeTaal, Hmnu, mnu_, smnu_, 0, soorttekst::MyListView, 1).Tekst);
-    k.eigenTeamLabel = bericht(20);
-    k.teamWoord = bericht(21);
+    const tekst::Plaats& plaats = teksten_.plaats;
+    const int taal = p_.sel.HuidigeTaal;
+    k.koppen = Stukken(p_.teksten.Lees(taal, plaats.Hmnu, plaats.Mnu, plaats.Smnu, plaats.Prog, soorttekst::MyListView, 1).Tekst);
+    if (teksten_.eigenTeam)
+        k.eigenTeamLabel = p_.Bericht(*teksten_.eigenTeam);
+    k.teamWoord = p_.Bericht(teksten_.team);
     k.BreedteVoornaam = breedtes_.BreedteVoornaam;
     k.BreedteNaam = breedtes_.BreedteNaam;
-    k.basisnaam = listkit::fileNameWord(p_.teksten.LeesLijstTekst(p_.sel.HuidigeTaal, Hmnu, mnu_, smnu_, 0, 1));
+    k.basisnaam = listkit::fileNameWord(p_.teksten.LeesLijstTekst(taal, plaats.Hmnu, plaats.Mnu, plaats.Smnu, plaats.Prog, 1));
     if (k.basisnaam.isEmpty())
         k.basisnaam = listkit::fileNameWord(basistitel_);
-    k.labels = {bericht(10), bericht(11), bericht(21)};
+    k.labels = {p_.Bericht(teksten_.blad), p_.Bericht(teksten_.datum), k.teamWoord};
     return k;
 }
 
@@ -138,7 +195,7 @@ void TBondsLijstForm::Vul()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     if (basistitel_.isEmpty()) {
-        LeesObjectTekst(p_, Hmnu, mnu_, smnu_, 0, this);
+        LeesObjectTekst(p_, teksten_.plaats, this);
         basistitel_ = windowTitle();
     }
     const QScreen* scherm = screen();
@@ -186,7 +243,7 @@ bool TBondsLijstForm::SlaOpAlsJPG()
 
 void TBondsSpelersForm::LeesRijen()
 {
-    rijen_ = Kies(bond::LeesBondsSpelers(p_.db, p_.sel.HuidigJaar));
+    rijen_ = Kies(SeizoensSpelers(Omgeving::Van(p_)));
 }
 
 int TBondsSpelersForm::LidVanRij(int rij) const
@@ -195,7 +252,7 @@ int TBondsSpelersForm::LidVanRij(int rij) const
 }
 
 TExtSpelerWijzigenForm::TExtSpelerWijzigenForm(Programma& p, Diensten& d, QWidget* parent)
-    : TBondsSpelersForm(p, d, MnuBestand, SmnuRegister, true, true, parent)
+    : TBondsSpelersForm(p, d, bondslijsttekst::Register(), true, true, parent)
 {
     setWindowTitle(QStringLiteral("Bondspelers"));
     Toevoegen = benoemd::Knop(this, 8, QStyle::SP_FileDialogNewFolder);
@@ -216,13 +273,13 @@ bool TExtSpelerWijzigenForm::VoegToe()
 {
     if (!teamsVan_ || !zelfde_)
         return false;
-    if (ToeTeVoegen(bond::LeesBondsSpelers(p_.db, p_.sel.HuidigJaar, true)).empty()) {
-        bericht.Meld(MessageKind::Warning, 2);
+    if (ToeTeVoegen(SeizoensSpelers(Omgeving::Van(p_), true)).empty()) {
+        p_.ui.message(MessageKind::Warning, p_.Bericht(tekst::ExtSpelerWijzigen::NiemandZonderTeams));
         return false;
     }
     TBondspelersToevoegenForm f(p_, d_, teamsVan_, zelfde_, this);
     f.exec();
-    if (!f.Gewijzigd())
+    if (!f.Toegevoegd())
         return false;
     // New federation players are ranked at once, so that no way of closing the register skips it.
     if (Heeft(d_, bond::ExterneSpelersSorteren))
@@ -233,7 +290,7 @@ bool TExtSpelerWijzigenForm::VoegToe()
 
 TBondspelersToevoegenForm::TBondspelersToevoegenForm(Programma& p, Diensten& d, std::function<bool(Lidnummer)> teamsVan,
                                                      std::function<bool(const std::vector<int>&, Lidnummer)> zelfde, QWidget* parent)
-    : QDialog(parent), p_(p), d_(d), bericht(p, {Hmnu, MnuBestand, SmnuRegister, 2}), teamsVan_(std::move(teamsVan)), zelfde_(std::move(zelfde))
+    : QDialog(parent), p_(p), d_(d), teamsVan_(std::move(teamsVan)), zelfde_(std::move(zelfde))
 {
     setWindowTitle(QStringLiteral("Bondspelers toevoegen"));
     auto* v = new QVBoxLayout(this);
@@ -249,20 +306,22 @@ TBondspelersToevoegenForm::TBondspelersToevoegenForm(Programma& p, Diensten& d, 
     lijstweergave->setSelectionMode(QAbstractItemView::ExtendedSelection);
     lijstweergave->SetStartPos(2, 1);
     v->addWidget(lijstweergave, 1);
-    connect(sluitKnop, &QPushButton::clicked, this, [this] { gewijzigd_ ? accept() : reject(); });
+    connect(sluitKnop, &QPushButton::clicked, this, [this] { toegevoegd_ ? accept() : reject(); });
     connect(helpKnop, &QPushButton::clicked, this, [this] { ToonHelp(d_, HelpOnderwerp::BondsSpelers); });
     connect(voegToeKnop, &QPushButton::clicked, this, [this] { VoegToe(); });
     connect(lijstweergave, &QTreeWidget::itemDoubleClicked, this, [this] { VoegToe(); });
-    LeesObjectTekst(p, Hmnu, MnuBestand, SmnuRegister, 2, this);
+    LeesObjectTekst(p, tekst::BondspelersToevoegen::plaats, this);
     Vul();
 }
 
 void TBondspelersToevoegenForm::Vul()
 {
-    rijen_ = ToeTeVoegen(bond::LeesBondsSpelers(p_.db, p_.sel.HuidigJaar, true));
+    rijen_ = ToeTeVoegen(SeizoensSpelers(Omgeving::Van(p_), true));
     lijstweergave->clear();
     lijstweergave->setColumnCount(5);
-    const QStringList koppen = Stukken(p_.teksten.Lees(p_.sel.HuidigeTaal, Hmnu, MnuBestand, SmnuRegister, 2, soorttekst::MyListView, 1).Tekst);
+    constexpr tekst::Plaats plaats = tekst::BondspelersToevoegen::plaats;
+    const QStringList koppen =
+        Stukken(p_.teksten.Lees(p_.sel.HuidigeTaal, plaats.Hmnu, plaats.Mnu, plaats.Smnu, plaats.Prog, soorttekst::MyListView, 1).Tekst);
     lijstweergave->setHeaderLabels(koppen.size() >= 5 ? koppen.mid(0, 5)
                                                     : QStringList{QStringLiteral("Voornaam"), QStringLiteral("Naam"), QStringLiteral("Adres"),
                                                                   QStringLiteral("Plaats"), QStringLiteral("Bondsnr")});
@@ -283,7 +342,7 @@ void TBondspelersToevoegenForm::Vul()
 bool TBondspelersToevoegenForm::VoegToe()
 {
     if (rijen_.empty()) {
-        bericht.Meld(MessageKind::Warning, 2);
+        p_.ui.message(MessageKind::Warning, p_.Bericht(tekst::BondspelersToevoegen::NiemandToeTeVoegen));
         return false;
     }
     std::vector<int> gekozen;
@@ -296,7 +355,7 @@ bool TBondspelersToevoegenForm::VoegToe()
         return false;
     Answer antwoord = Answer::No;
     if (gekozen.size() > 1) {
-        antwoord = bericht.Vraag(MessageKind::Information, 1, Buttons::YesNoCancel);
+        antwoord = p_.ui.question(MessageKind::Information, p_.Bericht(tekst::BondspelersToevoegen::VraagZelfdeTeams), Buttons::YesNoCancel);
         if (antwoord == Answer::Cancel)
             return false;
     }
@@ -315,7 +374,7 @@ bool TBondspelersToevoegenForm::VoegToe()
         if (teamsVan_(Lidnummer{gekozen[i]}))
             toegevoegd = true;
     if (toegevoegd) {
-        gewijzigd_ = true;
+        toegevoegd_ = true;
         Vul();
     }
     lijstweergave->setFocus();
@@ -333,7 +392,7 @@ listkit::ListDescription TExtSpelerWijzigenForm::Beschrijving() const
 }
 
 TExtSpelersRanglijstForm::TExtSpelersRanglijstForm(Programma& p, Diensten& d, QWidget* parent)
-    : TBondsSpelersForm(p, d, MnuOverzichten, SmnuRanglijst, true, true, parent)
+    : TBondsSpelersForm(p, d, bondslijsttekst::Ranglijst(), true, true, parent)
 {
     setWindowTitle(QStringLiteral("Ranglijst externe spelers"));
     Vul();
@@ -350,7 +409,7 @@ listkit::ListDescription TExtSpelersRanglijstForm::Beschrijving() const
 }
 
 TExtSpelersRanglijstPerTeamForm::TExtSpelersRanglijstPerTeamForm(Programma& p, Diensten& d, QWidget* parent)
-    : TBondsSpelersForm(p, d, MnuOverzichten, SmnuPerTeam, false, true, parent)
+    : TBondsSpelersForm(p, d, bondslijsttekst::PerTeam(), false, true, parent)
 {
     setWindowTitle(QStringLiteral("Ranglijst externe spelers per team"));
     Vul();
@@ -367,7 +426,7 @@ listkit::ListDescription TExtSpelersRanglijstPerTeamForm::Beschrijving() const
 }
 
 TTeamOverzichtForm::TTeamOverzichtForm(Programma& p, Diensten& d, QWidget* parent)
-    : TBondsSpelersForm(p, d, MnuOverzichten, SmnuTeamOverzicht, true, true, parent)
+    : TBondsSpelersForm(p, d, bondslijsttekst::TeamOverzicht(), true, true, parent)
 {
     setWindowTitle(QStringLiteral("Teamoverzicht spelers"));
     Vul();
@@ -376,7 +435,7 @@ TTeamOverzichtForm::TTeamOverzichtForm(Programma& p, Diensten& d, QWidget* paren
 void TTeamOverzichtForm::LeesRijen()
 {
     TBondsSpelersForm::LeesRijen();
-    partijen_ = bond::LeesPartijenPerTeam(p_.db, p_.sel.HuidigJaar);
+    partijen_ = PartijenPerTeam(Omgeving::Van(p_));
 }
 
 std::vector<bond::BondsSpelerRij> TTeamOverzichtForm::Kies(const std::vector<bond::BondsSpelerRij>& alle) const
@@ -392,15 +451,15 @@ listkit::ListDescription TTeamOverzichtForm::Beschrijving() const
 // ---- Boards ---------------------------------------------------------------------------------------
 
 TBordLijstForm::TBordLijstForm(Programma& p, Diensten& d, bond::BordKeuze keuze, QWidget* parent)
-    : TBondsLijstForm(p, d, MnuOverzichten, keuze == bond::BordKeuze::Afgebroken ? SmnuAfgebroken : SmnuGeenUitslag, false, false,
-                      parent),
+    : TBondsLijstForm(p, d, keuze == bond::BordKeuze::Afgebroken ? bondslijsttekst::Afgebroken() : bondslijsttekst::GeenUitslag(), false,
+                      false, parent),
       keuze_(keuze)
 {
 }
 
 void TBordLijstForm::LeesRijen()
 {
-    rijen_ = bond::LeesBordRijen(p_.db, p_.sel.HuidigJaar, keuze_);
+    rijen_ = BordRijen(Omgeving::Van(p_), keuze_);
 }
 
 int TBordLijstForm::LidVanRij(int rij) const
@@ -411,13 +470,14 @@ int TBordLijstForm::LidVanRij(int rij) const
 listkit::ListDescription TBordLijstForm::Beschrijving() const
 {
     // The list's own adjourned-result word, the no-result word of the shared pool.
-    return BordLijst(rijen_, keuze_ == bond::BordKeuze::Afgebroken ? bericht(22) : p_.Woord(20), Kop());
+    return BordLijst(rijen_, p_.Bericht(keuze_ == bond::BordKeuze::Afgebroken ? tekst::ExternAfgebroken::Afgebroken : tekst::Woorden::GeenUitslag),
+                     Kop());
 }
 
 // ---- The board results of a match ----------------------------------------------------------------
 
 TBordUitslagenlijstForm::TBordUitslagenlijstForm(Programma& p, Diensten& d, QWidget* parent)
-    : TBondsLijstForm(p, d, MnuOverzichten, SmnuBorduitslagen, true, false, parent)
+    : TBondsLijstForm(p, d, bondslijsttekst::Borduitslagen(), true, false, parent)
 {
     setWindowTitle(QStringLiteral("Borduitslagen"));
     auto* balk = new QHBoxLayout;
@@ -508,7 +568,7 @@ void TBordUitslagenlijstForm::VulKeuzes()
 void TBordUitslagenlijstForm::LeesRijen()
 {
     VulKeuzes();
-    rijen_ = bond::LeesTeamBorden(p_.db, p_.sel.HuidigJaar, team_, ronde_);
+    rijen_ = TeamBorden(Omgeving::Van(p_), team_, ronde_);
 }
 
 int TBordUitslagenlijstForm::LidVanRij(int rij) const
@@ -520,10 +580,11 @@ listkit::ListDescription TBordUitslagenlijstForm::Beschrijving() const
 {
     LijstKop kop = Kop();
     // Team and round in the title: the list's word for team, the shared pool's for round.
-    kop.titel = basistitel_ + QLatin1Char(' ') + bericht(21) + QLatin1Char(' ') + QString::number(team_) + QLatin1Char(' ')
-        + p_.Woord(8) + QLatin1Char(' ') + QString::number(ronde_);
+    kop.titel = basistitel_ + QLatin1Char(' ') + kop.teamWoord + QLatin1Char(' ') + QString::number(team_) + QLatin1Char(' ')
+        + p_.Bericht(tekst::Woorden::Ronde) + QLatin1Char(' ') + QString::number(ronde_);
     kop.basisnaam = bondslijsten::BordBestandsnaam(team_, ronde_);
-    const BordTeksten teksten = BordUitslagTeksten(p_.Jaargegevens, p_.SoortApplicatie == TProgramma::Dammen, p_.Woord(111), bericht(22),
+    const BordTeksten teksten = BordUitslagTeksten(p_.Jaargegevens, p_.SoortApplicatie == TProgramma::Dammen,
+                                                   p_.Bericht(tekst::Woorden::HalfHalf), p_.Bericht(tekst::BordUitslagenlijst::Afgebroken),
                                                    p_.Formaatinstellingen);
     return BordUitslagenLijst(rijen_, Borden(), teksten, p_.Jaargegevens.RatingExtern, kop);
 }
@@ -558,8 +619,10 @@ TExternGeenUitslagForm::TExternGeenUitslagForm(Programma& p, Diensten& d, QWidge
 
 // ---- The round overview of a player --------------------------------------------------------------
 
+namespace rondetekst = tekst::ExterneRondegegevens;
+
 TExterneRondegegevensForm::TExterneRondegegevensForm(Programma& p, Diensten& d, QWidget* parent)
-    : TBondsLijstForm(p, d, MnuOverzichten, SmnuRondeOverzicht, false, false, parent)
+    : TBondsLijstForm(p, d, bondslijsttekst::RondeOverzicht(), false, false, parent)
 {
     setWindowTitle(QStringLiteral("Rondegegevens externe spelers"));
     Leden = benoemd::VasteLijst(this);
@@ -578,9 +641,9 @@ TExterneRondegegevensForm::TExterneRondegegevensForm(Programma& p, Diensten& d, 
     naast->addSpacing(qRound(23 * logicalDpiX() / 96.0));
     naast->addLayout(rechts, 1);
     kolom_->addLayout(naast, 1);
-    leden_ = RondeSpelers(bond::LeesBondsSpelers(p.db, p.sel.HuidigJaar, true), p.Jaargegevens);
+    leden_ = RondeSpelers(SeizoensSpelers(Omgeving::Van(p), true), p.Jaargegevens);
     Leden->setColumnCount(2);
-    Leden->setHeaderLabels({bericht(24), bericht(25)});
+    Leden->setHeaderLabels({p.Bericht(rondetekst::Voornaam), p.Bericht(rondetekst::Naam)});
     for (const bond::BondsSpelerRij& r : leden_) {
         auto* item = new QTreeWidgetItem(Leden);
         item->setText(0, r.Voorvoegsel.isEmpty() ? r.Voornaam : r.Voornaam + QLatin1Char(' ') + r.Voorvoegsel);
@@ -636,7 +699,7 @@ void TExterneRondegegevensForm::KiesLid(int rij)
 
 void TExterneRondegegevensForm::LeesRijen()
 {
-    borden_ = gekozen_ >= 0 ? bond::LeesLidBorden(p_.db, p_.sel.HuidigJaar, leden_[size_t(gekozen_)].Lidnummer) : std::vector<bond::BordMetNaam>{};
+    borden_ = gekozen_ >= 0 ? LidBorden(Omgeving::Van(p_), leden_[size_t(gekozen_)].Lidnummer) : std::vector<bond::BordMetNaam>{};
 }
 
 listkit::ListDescription TExterneRondegegevensForm::Beschrijving() const
@@ -645,22 +708,23 @@ listkit::ListDescription TExterneRondegegevensForm::Beschrijving() const
     bond::BondsSpelerRij geen;
     const bond::BondsSpelerRij& r = gekozen_ >= 0 ? leden_[size_t(gekozen_)] : geen;
     if (gekozen_ >= 0) {
-        kop.titel = RondeKopNaam(bericht(23), r);
+        kop.titel = RondeKopNaam(p_.Bericht(rondetekst::RondegegevensVan), r);
         kop.basisnaam = RondeBestandsnaam(r);
     }
-    listkit::ListDescription d = RondeOverzicht(borden_, r, p_.Jaargegevens, p_.Formaatinstellingen, bericht(22), kop);
-    d.textHeading = {basistitel_ + QLatin1Char(' ') + p_.Seizoen(), QString(), RondeKopNaam(bericht(23), r)};
+    listkit::ListDescription d =
+        RondeOverzicht(borden_, r, p_.Jaargegevens, p_.Formaatinstellingen, p_.Bericht(rondetekst::Afgebroken), kop);
+    d.textHeading = {basistitel_ + QLatin1Char(' ') + p_.Seizoen(), QString(), RondeKopNaam(p_.Bericht(rondetekst::RondegegevensVan), r)};
     return d;
 }
 
 const bond::BondsSpelerRij* TExterneRondegegevensForm::Speler()
 {
     if (leden_.empty()) {
-        bericht.Meld(MessageKind::Warning, 2);
+        p_.ui.message(MessageKind::Warning, p_.Bericht(rondetekst::GeenSpelers));
         return nullptr;
     }
     if (gekozen_ < 0) {
-        bericht.Meld(MessageKind::Warning, 1);
+        p_.ui.message(MessageKind::Warning, p_.Bericht(rondetekst::GeenLidGekozen));
         return nullptr;
     }
     return &leden_[size_t(gekozen_)];
@@ -673,10 +737,13 @@ bool TExterneRondegegevensForm::MaakTekstbestand()
         return false;
     const listkit::ListDescription d = Beschrijving();
     QStringList labels;
-    for (int nr = 30; nr <= 42; ++nr)
-        labels << bericht(nr);
+    for (const tekst::Bericht& label : {rondetekst::PartijenExtern, rondetekst::WitExtern, rondetekst::PuntenExtern, rondetekst::PartijenEigenTeam,
+                                        rondetekst::WitEigenTeam, rondetekst::PuntenEigenTeam, rondetekst::PercentageWitEigenTeam,
+                                        rondetekst::PercentageZwartEigenTeam, rondetekst::PartijenHogerTeam, rondetekst::TeamClub,
+                                        rondetekst::TeamBond, rondetekst::LaagsteTeam, rondetekst::AantalAfgebroken})
+        labels << p_.Bericht(label);
     QStringList regels = listkit::textLines(d);
-    regels << RondeStatistiek(*r, p_.Jaargegevens, p_.Formaatinstellingen, p_.Woord(25), labels) << QString() << QString();
+    regels << RondeStatistiek(*r, p_.Jaargegevens, p_.Formaatinstellingen, p_.Bericht(tekst::Woorden::Totaal), labels) << QString() << QString();
     const bool klaar = Uitvoer().MaakEigenBestand(d, listkit::textBytes(regels), QStringLiteral(".txt"));
     Leden->setFocus();
     return klaar;

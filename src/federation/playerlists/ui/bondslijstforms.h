@@ -8,11 +8,13 @@
 #include "app/lists/lijstmaten.h"
 #include "app/state/dialoogpoort.h"
 #include "app/state/helponderwerpen.h"
+#include "app/texts/tekstsleutel.h"
 #include "app/ui/kit/dialooghulp.h"
 
 #include <QDialog>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QKeyEvent;
@@ -59,8 +61,17 @@ public:
     // without the pop-up.
     bool ToonGegevens(int rij);
 
+    // The texts of a list at its place: the warning when a command finds no row chosen, the labels of
+    // its print (page, date, the word before each team) and, for the ranking list, the label over the
+    // own-team columns.
+    struct Teksten {
+        tekst::Plaats plaats;
+        tekst::Bericht geenRij, blad, datum, team;
+        std::optional<tekst::Bericht> eigenTeam;
+    };
+
 protected:
-    TBondsLijstForm(Programma& p, Diensten& d, int Mnu, int Smnu, bool metHtml, bool metWijzig, QWidget* parent);
+    TBondsLijstForm(Programma& p, Diensten& d, const Teksten& teksten, bool metHtml, bool metWijzig, QWidget* parent);
     // Reads the texts, the widths and the rows; shows them.
     void Vul();
     virtual void LeesRijen() = 0;
@@ -72,8 +83,7 @@ protected:
 
     Programma& p_;
     Diensten& d_;
-    int mnu_, smnu_;
-    Formberichten bericht;
+    const Teksten teksten_;
     QString basistitel_;
     NaamBreedtes breedtes_;
     std::unique_ptr<LijstUitvoer> uitvoer_;
@@ -93,7 +103,7 @@ protected:
     std::vector<bond::BondsSpelerRij> rijen_;
 };
 
-// The register of federation players (4, 1, 1, 0).
+// The register of federation players (tekst::ExtSpelerWijzigen).
 class TExtSpelerWijzigenForm : public TBondsSpelersForm {
 public:
     TExtSpelerWijzigenForm(Programma& p, Diensten& d, QWidget* parent = nullptr);
@@ -115,9 +125,9 @@ private:
     std::function<bool(const std::vector<int>&, Lidnummer)> zelfde_;
 };
 
-// Adding members who play in the federation competition but are no federation players yet (4, 1, 1,
-// 2): each gets his teams in the editor of a member's teams; with several chosen, the others may get the
-// teams the first was stored with.
+// Adding members who play in the federation competition but are no federation players yet
+// (tekst::BondspelersToevoegen): each gets his teams in the editor of a member's teams; with several
+// chosen, the others may get the teams the first was stored with.
 class TBondspelersToevoegenForm : public QDialog {
 public:
     // `teamsVan`: the editor of a member's teams (true when stored); `zelfde`: the members get the teams
@@ -130,21 +140,21 @@ public:
     QPushButton* voegToeKnop = nullptr; // BitBtn3
     // Adds the chosen rows; false when nothing was added.
     bool VoegToe();
-    bool Gewijzigd() const { return gewijzigd_; }
+    // Whether a member was added while the dialog was open.
+    bool Toegevoegd() const { return toegevoegd_; }
     int Rijen() const { return int(rijen_.size()); }
 
 private:
     void Vul();
     Programma& p_;
     Diensten& d_;
-    Formberichten bericht;
     std::function<bool(Lidnummer)> teamsVan_;
     std::function<bool(const std::vector<int>&, Lidnummer)> zelfde_;
     std::vector<bond::BondsSpelerRij> rijen_;
-    bool gewijzigd_ = false;
+    bool toegevoegd_ = false;
 };
 
-// The ranking list (4, 2, 1, 0).
+// The ranking list (tekst::ExtSpelersRanglijst).
 class TExtSpelersRanglijstForm : public TBondsSpelersForm {
 public:
     TExtSpelersRanglijstForm(Programma& p, Diensten& d, QWidget* parent = nullptr);
@@ -155,7 +165,7 @@ protected:
     HelpOnderwerp HelpPagina() const override { return HelpOnderwerp::BondsRanglijst; }
 };
 
-// The ranking per club team (4, 2, 2, 0).
+// The ranking per club team (tekst::ExtSpelersRanglijstPerTeam).
 class TExtSpelersRanglijstPerTeamForm : public TBondsSpelersForm {
 public:
     TExtSpelersRanglijstPerTeamForm(Programma& p, Diensten& d, QWidget* parent = nullptr);
@@ -166,7 +176,7 @@ protected:
     HelpOnderwerp HelpPagina() const override { return HelpOnderwerp::BondsRanglijstPerTeam; }
 };
 
-// The team overview (4, 2, 6, 0).
+// The team overview (tekst::BondsTeamOverzicht).
 class TTeamOverzichtForm : public TBondsSpelersForm {
 public:
     TTeamOverzichtForm(Programma& p, Diensten& d, QWidget* parent = nullptr);
@@ -181,7 +191,7 @@ private:
     std::map<int, std::map<int, int>> partijen_;
 };
 
-// The adjourned boards (4, 2, 4, 0) and the boards without result (4, 2, 5, 0).
+// The adjourned boards (tekst::ExternAfgebroken) and the boards without result (tekst::ExternGeenUitslag).
 class TBordLijstForm : public TBondsLijstForm {
 public:
     listkit::ListDescription Beschrijving() const override;
@@ -196,7 +206,7 @@ private:
     std::vector<bond::BordMetNaam> rijen_;
 };
 
-// The board results of one club team in one round (4, 2, 3, 0). The dialog moves its own team and
+// The board results of one club team in one round (tekst::BordUitslagenlijst). The dialog moves its own team and
 // round; the program's stay as they were.
 class TBordUitslagenlijstForm : public TBondsLijstForm {
 public:
@@ -246,7 +256,7 @@ protected:
     HelpOnderwerp HelpPagina() const override { return HelpOnderwerp::BondsGeenUitslag; }
 };
 
-// The round overview of one federation player (4, 2, 7, 0): the club's federation players on the
+// The round overview of one federation player (tekst::ExterneRondegegevens): the club's federation players on the
 // left, the boards of the chosen one on the right; the outputs are his.
 class TExterneRondegegevensForm : public TBondsLijstForm {
 public:

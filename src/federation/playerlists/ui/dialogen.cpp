@@ -57,7 +57,7 @@ void RegistreerBondsspelerlijstDialogen(DialoogRegister& r)
                 [c, f](Lidnummer lid) { return Open(c.diensten, bond::WijzigExterneTeams, f, lid) == Afloop::Bevestigd; },
                 [c](const std::vector<int>& leden, Lidnummer eerste) {
                     const bond::BondsSpelersOmgeving o = bond::BondsSpelersVan(c.programma);
-                    const bond::ExterneTeams teams = bond::LeesExterneTeams(o.kern.db, eerste.waarde);
+                    const bond::ExterneTeams teams = bond::LeesExterneTeamsWeergave(o, eerste.waarde).teams;
                     return bond::VoegBondspelersToe(o, leden, teams);
                 });
         return d;

@@ -12,6 +12,8 @@
 #include "app/ui/kit/veldbesturing.h"
 #include "federation/players/ui/kopieerform.h"
 #include "federation/poorten.h"
+#include "tekst/federationplayers.h"
+#include "tekst/roundlists.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -26,6 +28,8 @@
 #include <QVBoxLayout>
 
 namespace club {
+
+namespace invoertekst = tekst::ExtSpelersUitslagen;
 
 namespace {
 QString BordTekst(int n)
@@ -49,10 +53,10 @@ TExtSpelersUitslagenForm::TExtSpelersUitslagenForm(Programma& p, Diensten& d, QW
     v->addLayout(midden, 1);
     v->addLayout(BouwKnoppenbalk());
 
-    LeesObjectTekst(p, 4, 4, 1, 0, this);
+    LeesObjectTekst(p, tekst::ExtSpelersUitslagen::plaats, this);
     setWindowTitle(windowTitle() + QLatin1Char(' ') + p.Seizoen());
-    sorteerKeuze->addItem(p.Bericht(4, 4, 1, 0, 11));
-    sorteerKeuze->addItem(p.Bericht(4, 4, 1, 0, 12));
+    sorteerKeuze->addItem(p.Bericht(invoertekst::OpNaam));
+    sorteerKeuze->addItem(p.Bericht(invoertekst::OpBondsteam));
     setMinimumSize(sizeHint());
 
     LaadEersteTeam();
@@ -345,7 +349,7 @@ void TExtSpelersUitslagenForm::ToonBorden()
     const auto& bs = sessie_->Borden();
     for (size_t b = 0; b < bs.size(); ++b) {
         const bond::BordPositie& pos = bs[b];
-        new QTreeWidgetItem(borden, {BordTekst(int(b) + 1), pos.voornaam, pos.naam, p_.Woord(pos.wit ? 82 : 83),
+        new QTreeWidgetItem(borden, {BordTekst(int(b) + 1), pos.voornaam, pos.naam, p_.Bericht(pos.wit ? tekst::Woorden::Wit : tekst::Woorden::Zwart),
                                      teksten_.Van(pos.uitslag), pos.rating ? QString::number(*pos.rating) : QString()});
     }
     if (gekozen < borden->topLevelItemCount())
@@ -374,10 +378,10 @@ void TExtSpelersUitslagenForm::Selecteer()
     int bord = -1;
     switch (sessie_->PlaatsSpeler(std::max(GekozenBord(), 0), k, &bord)) {
     case bond::BordInvoerSessie::Plaatsing::GeenVrijBord:
-        p_.ui.message(MessageKind::Warning, p_.Bericht(4, 4, 1, 0, 9) + QLatin1Char(' ') + QString::number(sessie_->Borden().size()));
+        p_.ui.message(MessageKind::Warning, p_.Bericht(invoertekst::GeenVrijBord) + QLatin1Char(' ') + QString::number(sessie_->Borden().size()));
         return;
     case bond::BordInvoerSessie::Plaatsing::AlGeplaatst:
-        p_.ui.message(MessageKind::Warning, k.voornaam + QLatin1Char(' ') + k.naam + QLatin1Char(' ') + p_.Bericht(4, 4, 1, 0, 8));
+        p_.ui.message(MessageKind::Warning, k.voornaam + QLatin1Char(' ') + k.naam + QLatin1Char(' ') + p_.Bericht(invoertekst::ZitAlAanBord));
         return;
     case bond::BordInvoerSessie::Plaatsing::Geplaatst: break;
     }
@@ -403,9 +407,9 @@ bool TExtSpelersUitslagenForm::Bewaar()
 {
     const bond::BordInvoerSessie::Controle c = sessie_->Controleer();
     if (c.bordZonderUitslag
-        && p_.ui.question(MessageKind::Warning, p_.Bericht(4, 4, 1, 0, 3).arg(*c.bordZonderUitslag + 1), Buttons::YesNo) != Answer::Yes)
+        && p_.ui.question(MessageKind::Warning, p_.Bericht(invoertekst::BordZonderUitslag).arg(*c.bordZonderUitslag + 1), Buttons::YesNo) != Answer::Yes)
         return false;
-    if (c.onvolledig && p_.ui.question(MessageKind::Warning, p_.Bericht(4, 4, 1, 0, 4), Buttons::YesNo) != Answer::Yes)
+    if (c.onvolledig && p_.ui.question(MessageKind::Warning, p_.Bericht(invoertekst::Onvolledig), Buttons::YesNo) != Answer::Yes)
         return false;
     return sessie_->Opslaan();
 }
@@ -416,7 +420,7 @@ bool TExtSpelersUitslagenForm::Verlaat()
     NeemRatingOver();
     if (!sessie_->Gewijzigd())
         return true;
-    const Answer a = p_.ui.question(MessageKind::Warning, p_.Bericht(4, 4, 1, 0, 5), Buttons::YesNoCancel);
+    const Answer a = p_.ui.question(MessageKind::Warning, p_.Bericht(invoertekst::Opslaan), Buttons::YesNoCancel);
     if (a == Answer::Cancel)
         return false;
     return a == Answer::No || Bewaar();
@@ -472,7 +476,7 @@ void TExtSpelersUitslagenForm::SlaOpEnSluitAf()
 
 void TExtSpelersUitslagenForm::reject()
 {
-    SessieSluiter(*this, p_.ui, *sessie_, p_.Bericht(4, 4, 1, 0, 5))
+    SessieSluiter(*this, p_.ui, *sessie_, p_.Bericht(invoertekst::Opslaan))
         .VoorVraag([this] { NeemRatingOver(); })
         .Opslag([this] { return Bewaar(); })
         .Sluit();

@@ -8,6 +8,7 @@
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/sluitvraag.h"
 #include "federation/players/ui/bondsui.h"
+#include "tekst/federationplayers.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -20,7 +21,7 @@
 namespace club {
 
 TWijzigExtSpelerForm::TWijzigExtSpelerForm(Programma& p, Diensten& d, QWidget* parent, int lidnummer)
-    : QDialog(parent), p_(p), lid_(lidnummer)
+    : QDialog(parent), p_(p)
 {
     setObjectName(QStringLiteral("WijzigExtSpelerForm"));
     const double schaal = logicalDpiX() / 96.0;
@@ -52,50 +53,30 @@ TWijzigExtSpelerForm::TWijzigExtSpelerForm(Programma& p, Diensten& d, QWidget* p
     knoppen->addWidget(annuleerKnop);
     v->addSpacing(S(8));
     v->addLayout(knoppen);
-    LeesObjectTekst(p, 4, 1, 1, 1, this);
+    LeesObjectTekst(p, tekst::WijzigExtSpeler::plaats, this);
 
     const bond::BondsSpelersOmgeving o = bond::BondsSpelersVan(p_);
-    const bond::ExterneTeamsWeergave w = bond::LeesExterneTeamsWeergave(o, lid_);
+    const bond::ExterneTeamsWeergave w = bond::LeesExterneTeamsWeergave(o, lidnummer);
     naam->setText(w.naam);
+    sessie_ = bond::ExterneTeamsBewerken(o, lidnummer, w.teams);
     velden_ = std::make_unique<Veldbesturing<bond::ExterneTeams>>(
         *this, std::vector<Besturingsregel<bond::ExterneTeams>>{Bestuur<&bond::ExterneTeams::TeamBond>("Edit2"),
                                                                  Bestuur<&bond::ExterneTeams::TeamClub>("Edit3")});
     velden_->Beperk(bond::ExterneTeamsRegels(o));
-    bijOpenen_.Vul(w.teams);
-    for (auto& [veld, vak] : bijOpenen_.Teksten)
-        if (vak.tekst == QLatin1String("0"))
-            vak.tekst.clear(); // a new federation player has no teams yet
-    velden_->Toon(bijOpenen_);
+    velden_->Toon(sessie_->invoer);
 
     connect(opslaanKnop, &QPushButton::clicked, this, &TWijzigExtSpelerForm::SlaOpEnSluitAf);
-    connect(annuleerKnop, &QPushButton::clicked, this, &TWijzigExtSpelerForm::reject);
+    VerbindAnnuleer(*this, annuleerKnop);
     HelpBij(helpKnop, d, HelpOnderwerp::BondsSpelerTeams);
-}
-
-VeldInvoer<bond::ExterneTeams> TWijzigExtSpelerForm::Invoer() const
-{
-    VeldInvoer<bond::ExterneTeams> in = bijOpenen_;
-    velden_->Lees(in);
-    return in;
-}
-
-bool TWijzigExtSpelerForm::Gewijzigd() const
-{
-    const VeldInvoer<bond::ExterneTeams> in = Invoer();
-    for (const auto& [veld, vak] : in.Teksten)
-        if (vak.tekst.trimmed() != bijOpenen_.Teksten.at(veld).tekst)
-            return true;
-    return false;
 }
 
 bool TWijzigExtSpelerForm::Opslaan()
 {
-    const bond::TeamsOpslag u = bond::SlaExterneTeamsOp(bond::BondsSpelersVan(p_), lid_, Invoer());
-    if (u == bond::TeamsOpslag::Geweigerd) {
+    velden_->Lees(sessie_->invoer);
+    if (!sessie_->Opslaan()) {
         teamBond->setFocus();
         return false;
     }
-    bijOpenen_ = Invoer();
     return true;
 }
 
@@ -107,7 +88,10 @@ void TWijzigExtSpelerForm::SlaOpEnSluitAf()
 
 void TWijzigExtSpelerForm::reject()
 {
-    SluitMetVraag(*this, p_.ui, Gewijzigd(), p_.Bericht(4, 1, 1, 1, 2), [this] { return Opslaan(); });
+    SessieSluiter(*this, p_.ui, *sessie_, p_.Bericht(tekst::WijzigExtSpeler::Opslaan))
+        .VoorVraag([this] { velden_->Lees(sessie_->invoer); })
+        .Opslag([this] { return Opslaan(); })
+        .Sluit();
 }
 
 } // namespace club

@@ -1,5 +1,6 @@
 // The federation teams of one member (Tag: the member): the team he is registered for at the federation
-// and the team the club has him play for. Stored when both are good; closing with changes asks first.
+// and the team the club has him play for, edited on a session of the two boxes. Stored when both are
+// good; closing with changes asks first.
 #pragma once
 
 #include "app/ui/kit/veldbesturing.h"
@@ -30,18 +31,18 @@ public:
 
     // Stores the teams and closes (confirmed); a refusal is told and the dialog stays open.
     void SlaOpEnSluitAf();
-    bool Gewijzigd() const;
     // The two boxes as fields.
     const Veldbesturing<bond::ExterneTeams>& Velden() const { return *velden_; }
+    // The session, holding the boxes as typed once they were taken (a store or the close question).
+    const RijSessie<bond::ExterneTeams>& Sessie() const { return *sessie_; }
     void reject() override;
 
 private:
-    VeldInvoer<bond::ExterneTeams> Invoer() const;
+    // The boxes into the session; then its store, the federation team's box chosen on a refusal.
     bool Opslaan();
     Programma& p_;
-    int lid_;
     std::unique_ptr<Veldbesturing<bond::ExterneTeams>> velden_;
-    VeldInvoer<bond::ExterneTeams> bijOpenen_;
+    std::unique_ptr<RijSessie<bond::ExterneTeams>> sessie_;
 };
 
 } // namespace club

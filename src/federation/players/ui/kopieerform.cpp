@@ -7,6 +7,7 @@
 #include "app/ui/kit/datumveld.h"
 #include "app/ui/kit/dialooghulp.h"
 #include "app/ui/kit/formteksten.h"
+#include "tekst/federationplayers.h"
 #include "app/ui/kit/mycontrols.h"
 #include "federation/players/kopieernaarronde.h"
 
@@ -50,7 +51,7 @@ TBord2CompetitieRondeForm::TBord2CompetitieRondeForm(Programma& p, Diensten& d, 
     knoppen->addWidget(kopieerKnop);
     knoppen->addWidget(annuleerKnop);
     v->addLayout(knoppen);
-    LeesObjectTekst(p, 4, 4, 1, 1, this);
+    LeesObjectTekst(p, tekst::Bord2CompetitieRonde::plaats, this);
     competitieKeuze->setMinimumWidth(qRound(250 * logicalDpiX() / 96.0));
 
     for (int g = 1; g <= p.Jaargegevens.AantalGroepen && g <= TCompetitiegeg::MaxGroepen; ++g)

@@ -4,13 +4,14 @@
 #include "app/ui/kit/formteksten.h"
 #include "federation/players/herberekenen.h"
 #include "federation/players/ui/bondsui.h"
+#include "tekst/federationplayers.h"
 
 namespace club {
 
 TExtSpelersSorterenForm::TExtSpelersSorterenForm(Programma& p, Diensten&, QWidget* parent)
     : TVoortgangForm(parent, QStringLiteral("ExtSpelersSorterenForm")), p_(p)
 {
-    LeesObjectTekst(p, 4, 1, 2, 0, this);
+    LeesObjectTekst(p, tekst::ExtSpelersSorteren::plaats, this);
 }
 
 bool TExtSpelersSorterenForm::Werk(const Progress& voortgang)
@@ -19,7 +20,7 @@ bool TExtSpelersSorterenForm::Werk(const Progress& voortgang)
     const auto v = bond::HerberekenBondsspelers(o, voortgang);
     if (!v)
         return false;
-    p_.ui.status(p_.Bericht(4, 1, 2, 0, 2).arg(v->spelers).arg(v->gerangschikt));
+    p_.ui.status(p_.Bericht(tekst::ExtSpelersSorteren::Herberekend).arg(v->spelers).arg(v->gerangschikt));
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include "app/ui/kit/benoemd.h"
 #include "app/state/veldinvoer.h"
 #include "app/ui/kit/formteksten.h"
+#include "tekst/federationplayers.h"
 #include "federation/players/herberekenen.h"
 #include "federation/players/ui/bondsui.h"
 
@@ -43,7 +44,7 @@ TExtSpelergegevensForm::TExtSpelergegevensForm(Programma& p, Diensten&, QWidget*
     QPushButton* sluit = benoemd::Knop(this, 1, QStringLiteral("Sluit af"));
     v->addWidget(sluit, 0, Qt::AlignRight);
     connect(sluit, &QPushButton::clicked, this, &QDialog::accept);
-    LeesObjectTekst(p, 4, 1, 1, 3, this);
+    LeesObjectTekst(p, tekst::ExtSpelergegevens::plaats, this);
     if (!g.naam.isEmpty())
         setWindowTitle(windowTitle() + QLatin1Char(' ') + g.naam);
 }

@@ -9,6 +9,8 @@
 #include "app/ui/kit/mycontrols.h"
 #include "app/ui/lists/lijstuitvoer.h"
 #include "federation/teamresults/bordpunten.h"
+#include "tekst/federationresults.h"
+#include "tekst/roundlists.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -21,8 +23,9 @@ namespace club {
 
 using namespace teamlijsten;
 
-TTeamResultatenLijstForm::TTeamResultatenLijstForm(Programma& p, Diensten& d, int Smnu, Keuzesoort soort, HelpOnderwerp help, QWidget* parent)
-    : QDialog(parent), p_(p), d_(d), o_(TeamUitslagOmgevingVan(p)), smnu_(Smnu), soort_(soort), bericht(p, {Hmnu, Mnu, Smnu, 0})
+TTeamResultatenLijstForm::TTeamResultatenLijstForm(Programma& p, Diensten& d, Teksten teksten, Keuzesoort soort, bool html, HelpOnderwerp help,
+                                                   QWidget* parent)
+    : QDialog(parent), p_(p), d_(d), o_(TeamUitslagOmgevingVan(p)), teksten_(std::move(teksten)), soort_(soort)
 {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     auto* v = new QVBoxLayout(this);
@@ -30,7 +33,7 @@ TTeamResultatenLijstForm::TTeamResultatenLijstForm(Programma& p, Diensten& d, in
     QPushButton* sluit = benoemd::Knop(this, 1, QStyle::SP_DialogCloseButton);
     QPushButton* helpKnop = benoemd::Knop(this, 2, QStyle::SP_DialogHelpButton);
     Tekst = benoemd::Knop(this, 3, QStyle::SP_FileIcon);
-    if (soort != Keuzesoort::Geen || Smnu != SmnuGeenUitslag)
+    if (html)
         Html = benoemd::Knop(this, 4, QStyle::SP_FileLinkIcon);
     Print = benoemd::Knop(this, 5, PrintIcoon());
     Jpg = benoemd::Knop(this, 6, JpgIcoon());
@@ -58,7 +61,8 @@ TTeamResultatenLijstForm::TTeamResultatenLijstForm(Programma& p, Diensten& d, in
     v->addLayout(balk);
     lijstweergave = benoemd::VasteLijst(this);
     v->addWidget(lijstweergave, 1);
-    uitvoer_ = std::make_unique<LijstUitvoer>(p, d, this, Hmnu, Mnu, Smnu, 0);
+    const tekst::Plaats& plaats = teksten_.plaats;
+    uitvoer_ = std::make_unique<LijstUitvoer>(p, d, this, plaats.Hmnu, plaats.Mnu, plaats.Smnu, plaats.Prog);
     uitvoer_->Lijstweergave = lijstweergave;
     connect(sluit, &QPushButton::clicked, this, &TTeamResultatenLijstForm::reject);
     HelpBij(helpKnop, d_, help);
@@ -90,7 +94,7 @@ QString TTeamResultatenLijstForm::PouleWoord() const
     return woord;
 }
 
-teamlijsten::Kop TTeamResultatenLijstForm::Kop(int kolommen) const
+teamlijsten::Kop TTeamResultatenLijstForm::Kop() const
 {
     teamlijsten::Kop k;
     k.titel = basistitel_;
@@ -98,9 +102,9 @@ teamlijsten::Kop TTeamResultatenLijstForm::Kop(int kolommen) const
         k.titel += QStringLiteral(" %1 %2 (%3)").arg(PouleWoord()).arg(keuze_).arg(p_.Poulegegevens.Gegevens[keuze_].Klasse);
     }
     k.subtitel = p_.Seizoen();
-    for (int i = 0; i < kolommen; ++i)
-        k.koppen << bericht(20 + i);
-    k.labels = {bericht(10), bericht(11), QString()};
+    for (const tekst::Bericht& kop : teksten_.koppen)
+        k.koppen << p_.Bericht(kop);
+    k.labels = {p_.Bericht(teksten_.blad), p_.Bericht(teksten_.datum), QString()};
     k.basisnaam = Basisnaam();
     return k;
 }
@@ -111,7 +115,7 @@ void TTeamResultatenLijstForm::Vul()
     if (pouleOfTeamKeuze) {
         pouleOfTeamKeuze->clear();
         if (soort_ == Keuzesoort::Clubteam) {
-            pouleOfTeamKeuze->addItem(p_.Woord(137), 0);
+            pouleOfTeamKeuze->addItem(p_.Bericht(tekst::Woorden::AlleTeams), 0);
             for (int t = 1; t <= std::clamp(p_.Jaargegevens.AantalTeams, 0, TClubTeamGeg::MaxTeams); ++t)
                 pouleOfTeamKeuze->addItem(QString::number(t), t);
         } else
@@ -151,12 +155,18 @@ bool TTeamResultatenLijstForm::SlaOpAlsJPG() { return uitvoer_->SlaOpAlsJPG(Afdr
 
 // ---- Standings -----------------------------------------------------------------------------------
 
+namespace ranglijsttekst = tekst::BondsTeamRanglijst;
+
 TTeamRanglijstForm::TTeamRanglijstForm(Programma& p, Diensten& d, QWidget* parent)
-    : TTeamResultatenLijstForm(p, d, SmnuRanglijst, Keuzesoort::Poule, HelpOnderwerp::BondsCompOvzPouleRanglijst, parent)
+    : TTeamResultatenLijstForm(p, d,
+                               {ranglijsttekst::plaats, ranglijsttekst::Blad, ranglijsttekst::Datum,
+                                {ranglijsttekst::KopNr, ranglijsttekst::KopTeam, ranglijsttekst::KopAantal, ranglijsttekst::KopPunten,
+                                 ranglijsttekst::KopBordPunten, ranglijsttekst::KopAfg}},
+                               Keuzesoort::Poule, true, HelpOnderwerp::BondsCompOvzPouleRanglijst, parent)
 {
     setObjectName(QStringLiteral("TeamRanglijstForm"));
     setWindowTitle(QStringLiteral("Ranglijst teams"));
-    LeesObjectTekst(p_, Hmnu, Mnu, smnu_, 0, this);
+    LeesObjectTekst(p_, teksten_.plaats, this);
     basistitel_ = windowTitle();
     // The text file carries the poule's cross table below the standings.
     disconnect(Tekst, nullptr, this, nullptr);
@@ -178,12 +188,12 @@ QString TTeamRanglijstForm::Basisnaam() const
 listkit::ListDescription TTeamRanglijstForm::Beschrijving() const
 {
     return RanglijstLijst(standen_, PuntenDecimaal(p_.Jaargegevens), teamuitslag::BordpuntenDecimaal(p_.Jaargegevens),
-                          o_.kern().formaat.DecimalSeparator, Kop(6));
+                          o_.kern().formaat.DecimalSeparator, Kop());
 }
 
 listkit::ListDescription TTeamRanglijstForm::AfdrukBeschrijving() const
 {
-    teamlijsten::Kop kop = Kop(6);
+    teamlijsten::Kop kop = Kop();
     kop.titel = basistitel_;
     kop.labels.subgroup = PouleWoord();
     return RanglijstLijst(LeesRanglijst(o_, 0), PuntenDecimaal(p_.Jaargegevens), teamuitslag::BordpuntenDecimaal(p_.Jaargegevens),
@@ -193,19 +203,25 @@ listkit::ListDescription TTeamRanglijstForm::AfdrukBeschrijving() const
 QByteArray TTeamRanglijstForm::Tekstbestand() const
 {
     QStringList regels = listkit::textLines(Beschrijving());
-    regels << bericht(2) << QString();
+    regels << p_.Bericht(ranglijsttekst::Kruistabel) << QString();
     regels << KruisTabelVanPoule(o_, standen_, keuze_, teamuitslag::BordpuntenDecimaal(p_.Jaargegevens));
     return listkit::textBytes(regels);
 }
 
 // ---- Results -------------------------------------------------------------------------------------
 
+namespace uitslagenlijsttekst = tekst::BondsTeamUitslagenlijst;
+
 TTeamUitslagenlijstForm::TTeamUitslagenlijstForm(Programma& p, Diensten& d, QWidget* parent)
-    : TTeamResultatenLijstForm(p, d, SmnuUitslagen, Keuzesoort::Poule, HelpOnderwerp::BondsCompOvzTeamUitslagen, parent)
+    : TTeamResultatenLijstForm(p, d,
+                               {uitslagenlijsttekst::plaats, uitslagenlijsttekst::Blad, uitslagenlijsttekst::Datum,
+                                {uitslagenlijsttekst::KopRonde, uitslagenlijsttekst::KopDatum, uitslagenlijsttekst::KopThuis,
+                                 uitslagenlijsttekst::KopUit, uitslagenlijsttekst::KopUitslag}},
+                               Keuzesoort::Poule, true, HelpOnderwerp::BondsCompOvzTeamUitslagen, parent)
 {
     setObjectName(QStringLiteral("TeamUitslagenlijstForm"));
     setWindowTitle(QStringLiteral("Uitslagen teams"));
-    LeesObjectTekst(p_, Hmnu, Mnu, smnu_, 0, this);
+    LeesObjectTekst(p_, teksten_.plaats, this);
     basistitel_ = windowTitle();
     Vul();
     resize(760, 520);
@@ -225,17 +241,24 @@ QString TTeamUitslagenlijstForm::Basisnaam() const
 
 listkit::ListDescription TTeamUitslagenlijstForm::Beschrijving() const
 {
-    return UitslagenLijst(rijen_, Kop(5));
+    return UitslagenLijst(rijen_, Kop());
 }
 
 // ---- Matches without result ----------------------------------------------------------------------
 
+namespace geenuitslagtekst = tekst::BondsTeamGeenUitslag;
+
+// The one list without an HTML page.
 TTeamGeenUitslagForm::TTeamGeenUitslagForm(Programma& p, Diensten& d, QWidget* parent)
-    : TTeamResultatenLijstForm(p, d, SmnuGeenUitslag, Keuzesoort::Geen, HelpOnderwerp::BondsCompOvzGeenTeamUitsl, parent)
+    : TTeamResultatenLijstForm(p, d,
+                               {geenuitslagtekst::plaats, geenuitslagtekst::Blad, geenuitslagtekst::Datum,
+                                {geenuitslagtekst::KopPoule, geenuitslagtekst::KopRonde, geenuitslagtekst::KopThuis, geenuitslagtekst::KopUit,
+                                 geenuitslagtekst::KopUitslag}},
+                               Keuzesoort::Geen, false, HelpOnderwerp::BondsCompOvzGeenTeamUitsl, parent)
 {
     setObjectName(QStringLiteral("TeamGeenUitslagForm"));
     setWindowTitle(QStringLiteral("Teamwedstrijden zonder uitslag"));
-    LeesObjectTekst(p_, Hmnu, Mnu, smnu_, 0, this);
+    LeesObjectTekst(p_, teksten_.plaats, this);
     basistitel_ = windowTitle();
     Vul();
     resize(700, 480);
@@ -253,17 +276,23 @@ QString TTeamGeenUitslagForm::Basisnaam() const
 
 listkit::ListDescription TTeamGeenUitslagForm::Beschrijving() const
 {
-    return ZonderUitslagLijst(rijen_, p_.Woord(20), Kop(5));
+    return ZonderUitslagLijst(rijen_, p_.Bericht(tekst::Woorden::GeenUitslag), Kop());
 }
 
 // ---- The club teams' matches ---------------------------------------------------------------------
 
+namespace clubteamlijsttekst = tekst::ClubteamLijst;
+
 TClubteamLijstForm::TClubteamLijstForm(Programma& p, Diensten& d, QWidget* parent)
-    : TTeamResultatenLijstForm(p, d, SmnuClubteams, Keuzesoort::Clubteam, HelpOnderwerp::BondsCompOvzClubTeamWedstrijden, parent)
+    : TTeamResultatenLijstForm(p, d,
+                               {clubteamlijsttekst::plaats, clubteamlijsttekst::Blad, clubteamlijsttekst::Datum,
+                                {clubteamlijsttekst::KopDatum, clubteamlijsttekst::KopKlasse, clubteamlijsttekst::KopRonde,
+                                 clubteamlijsttekst::KopThuisteam, clubteamlijsttekst::KopUitteam, clubteamlijsttekst::KopUitslag}},
+                               Keuzesoort::Clubteam, true, HelpOnderwerp::BondsCompOvzClubTeamWedstrijden, parent)
 {
     setObjectName(QStringLiteral("ClubteamLijstForm"));
     setWindowTitle(QStringLiteral("Clubteam wedstrijden"));
-    LeesObjectTekst(p_, Hmnu, Mnu, smnu_, 0, this);
+    LeesObjectTekst(p_, teksten_.plaats, this);
     basistitel_ = windowTitle();
     Vul();
     resize(760, 520);
@@ -282,7 +311,7 @@ QString TClubteamLijstForm::Basisnaam() const
 
 listkit::ListDescription TClubteamLijstForm::Beschrijving() const
 {
-    return ClubteamLijst(rijen_, Kop(6));
+    return ClubteamLijst(rijen_, Kop());
 }
 
 } // namespace club

@@ -5,10 +5,12 @@
 
 #include "app/ui/kit/dialooghulp.h"
 #include "app/state/helponderwerpen.h"
+#include "app/texts/tekstsleutel.h"
 #include "federation/teamresults/teamlijsten.h"
 
 #include <QDialog>
 #include <memory>
+#include <vector>
 
 class QLabel;
 class QPushButton;
@@ -47,13 +49,20 @@ public:
 
 protected:
     enum class Keuzesoort { Geen, Poule, Clubteam };
-    TTeamResultatenLijstForm(Programma& p, Diensten& d, int Smnu, Keuzesoort soort, HelpOnderwerp help, QWidget* parent);
+    // The texts of a list at its place: the page and date labels of its print and its column headings.
+    struct Teksten {
+        tekst::Plaats plaats;
+        tekst::Bericht blad, datum;
+        std::vector<tekst::Bericht> koppen;
+    };
+    // `html`: the list has an HTML page besides its text file.
+    TTeamResultatenLijstForm(Programma& p, Diensten& d, Teksten teksten, Keuzesoort soort, bool html, HelpOnderwerp help, QWidget* parent);
     // Reads the rows of the choice shown.
     virtual void Lees() = 0;
     // The proposed base file name of the choice shown.
     virtual QString Basisnaam() const = 0;
     void Vul();
-    teamlijsten::Kop Kop(int kolommen) const;
+    teamlijsten::Kop Kop() const;
     // The selector's word ("Poule", "Pool"), as its label shows it.
     QString PouleWoord() const;
     void keyPressEvent(QKeyEvent* e) override;
@@ -61,10 +70,9 @@ protected:
     Programma& p_;
     Diensten& d_;
     TeamUitslagOmgeving o_;
-    int smnu_;
+    const Teksten teksten_;
     Keuzesoort soort_;
     int keuze_ = 0;
-    const Formberichten bericht;
     QString basistitel_;
     std::unique_ptr<LijstUitvoer> uitvoer_;
     bool bezig_ = false;

@@ -4,6 +4,7 @@
 
 #include "app/ui/kit/formteksten.h"
 #include "federation/teamresults/teamsorteren.h"
+#include "tekst/federationresults.h"
 
 #include <QLabel>
 
@@ -14,7 +15,7 @@ TTeamsSorterenForm::TTeamsSorterenForm(Programma& p, Diensten&, QWidget* parent)
 {
     setWindowTitle(QStringLiteral("Externe teams sorteren."));
     Stap->setText(QStringLiteral("Sorteren bondsteams..."));
-    LeesObjectTekst(p_, 4, 1, 5, 0, this);
+    LeesObjectTekst(p_, tekst::BondsTeamsSorteren::plaats, this);
 }
 
 bool TTeamsSorterenForm::Werk(const Progress& voortgang)

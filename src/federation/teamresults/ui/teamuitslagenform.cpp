@@ -4,11 +4,13 @@
 #include "teamuitslagui.h"
 
 #include "app/state/helponderwerpen.h"
+#include "app/state/meldingen.h"
 #include "app/ui/kit/benoemd.h"
 #include "app/ui/kit/datumveld.h"
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/mycontrols.h"
 #include "app/ui/kit/sluitvraag.h"
+#include "tekst/federationresults.h"
 
 #include <QCalendarWidget>
 #include <QGridLayout>
@@ -26,7 +28,7 @@ namespace club {
 
 namespace invoerform {
 
-constexpr int Hmnu = 4, Mnu = 4, Smnu = 2, Prog = 0;
+using namespace tekst::BondsTeamUitslagen;
 
 QLabel* VetKop(QWidget* ouder, int nr, const QString& tekst)
 {
@@ -42,7 +44,7 @@ QLabel* VetKop(QWidget* ouder, int nr, const QString& tekst)
 using invoerform::VetKop;
 
 TTeamuitslagenForm::TTeamuitslagenForm(Programma& p, Diensten& d, QWidget* parent)
-    : QDialog(parent), p_(p), d_(d), o_(TeamUitslagOmgevingVan(p)), bericht(p, {invoerform::Hmnu, invoerform::Mnu, invoerform::Smnu, invoerform::Prog})
+    : QDialog(parent), p_(p), d_(d), o_(TeamUitslagOmgevingVan(p))
 {
     setObjectName(QStringLiteral("TeamuitslagenForm"));
     setWindowTitle(QStringLiteral("Uitslagen invoeren externe teams"));
@@ -55,7 +57,7 @@ TTeamuitslagenForm::TTeamuitslagenForm(Programma& p, Diensten& d, QWidget* paren
     v->addLayout(midden, 1);
     v->addLayout(BouwKnoppenbalk());
 
-    LeesObjectTekst(p_, invoerform::Hmnu, invoerform::Mnu, invoerform::Smnu, invoerform::Prog, this);
+    LeesObjectTekst(p_, invoerform::plaats, this);
     PasTekstenToe();
     Verbind();
 
@@ -197,8 +199,9 @@ QLayout* TTeamuitslagenForm::BouwKnoppenbalk()
 void TTeamuitslagenForm::PasTekstenToe()
 {
     basistitel_ = windowTitle();
-    Teams->setHeaderLabels({bericht(20)});
-    Wedstrijden->setHeaderLabels({bericht(21), bericht(22), QString(), bericht(23), bericht(24)});
+    Teams->setHeaderLabels({p_.Bericht(invoerform::KopTeams)});
+    Wedstrijden->setHeaderLabels({p_.Bericht(invoerform::KopDatum), p_.Bericht(invoerform::KopThuis), QString(), p_.Bericht(invoerform::KopUit),
+                                  p_.Bericht(invoerform::KopUitslag)});
     Teams->setColumnWidth(0, 200);
     Datum->Veld->setMinimumWidth(100);
     Datum->Knop->setMaximumWidth(32);
@@ -207,8 +210,8 @@ void TTeamuitslagenForm::PasTekstenToe()
     for (QWidget* w : std::initializer_list<QWidget*>{UitLabel, UitOmlaag, UitOmhoog})
         w->setVisible(uitKeuze);
     if (!p_.Jaargegevens.ExternAfbrekenToegestaan) {
-        Afgebroken->setText(p_.Woord(132) + QStringLiteral(" (F3)"));
-        Afgebroken->setToolTip(bericht(10));
+        Afgebroken->setText(p_.Bericht(tekst::Woorden::Remise) + QStringLiteral(" (F3)"));
+        Afgebroken->setToolTip(p_.Bericht(invoerform::AfbrekenNietToegestaan));
     }
 }
 
@@ -331,7 +334,7 @@ void TTeamuitslagenForm::DatumIngevoerd()
         return;
     const std::optional<QDate> d = Datum->Datum();
     if (!d) {
-        bericht.Meld(MessageKind::Warning, 9, DatumVorm(p_));
+        Meldingen(o_.kern()).Meld(MessageKind::Warning, invoerform::DatumOngeldig, DatumVorm(p_));
         Datum->ZetDatum(sessie_->Wedstrijden()[size_t(i)].datum);
         return;
     }
@@ -341,7 +344,7 @@ void TTeamuitslagenForm::DatumIngevoerd()
 
 bool TTeamuitslagenForm::VraagOpslaanVoorStap()
 {
-    return MagVerder(p_.ui, *sessie_, bericht(3));
+    return MagVerder(p_.ui, *sessie_, p_.Bericht(invoerform::Opslaan));
 }
 
 void TTeamuitslagenForm::NaarPoule(int poule)
@@ -349,7 +352,7 @@ void TTeamuitslagenForm::NaarPoule(int poule)
     if (poule == sessie_->Poule())
         return;
     if (poule < 1 || poule > o_.AantalPoules()) {
-        bericht.Meld(MessageKind::Warning, 7);
+        Meldingen(o_.kern()).Meld(MessageKind::Warning, invoerform::KiesUitteam);
         Toon(Gekozen());
         return;
     }
@@ -389,7 +392,7 @@ void TTeamuitslagenForm::OpslaanEnSluiten()
 
 void TTeamuitslagenForm::reject()
 {
-    SessieSluiter(*this, p_.ui, *sessie_, bericht(3)).Sluit();
+    SessieSluiter(*this, p_.ui, *sessie_, p_.Bericht(invoerform::Opslaan)).Sluit();
 }
 
 void TTeamuitslagenForm::done(int r)

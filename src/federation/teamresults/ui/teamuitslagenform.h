@@ -80,7 +80,6 @@ private:
     Diensten& d_;
     TeamUitslagOmgeving o_;
     std::unique_ptr<TeamUitslagenSessie> sessie_;
-    Formberichten bericht;
     QString basistitel_;
     bool bezig_ = false;
 };

@@ -10,6 +10,7 @@
 #include "app/ui/kit/helpicoon.h"
 #include "app/ui/kit/mycontrols.h"
 #include "app/ui/kit/sluitvraag.h"
+#include "tekst/federationteams.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -74,7 +75,7 @@ TWijzigClubTeamForm::TWijzigClubTeamForm(Programma& p, Diensten& d, QWidget* par
     balk->addWidget(slaOp);
     balk->addWidget(annuleer);
     v->addLayout(balk);
-    LeesObjectTekst(p, ClubteamHmnu, ClubteamMnu, ClubteamSmnu, ClubteamProg, this);
+    LeesObjectTekst(p, tekst::WijzigClubTeam::plaats, this);
     setWindowTitle(windowTitle() + QLatin1Char(' ') + Omgeving::Van(p).Seizoen());
 
     for (int t = 1; t <= sessie_->AantalTeams(); ++t)
@@ -131,7 +132,7 @@ void TWijzigClubTeamForm::SlaOpEnSluit()
 
 void TWijzigClubTeamForm::reject()
 {
-    SessieSluiter(*this, p_.ui, *sessie_, p_.Bericht(ClubteamHmnu, ClubteamMnu, ClubteamSmnu, ClubteamProg, clubteambericht::Opslaan))
+    SessieSluiter(*this, p_.ui, *sessie_, p_.Bericht(tekst::WijzigClubTeam::Opslaan))
         .Opslag([this] { return sessie_->MagVerlaten() && sessie_->Opslaan(); })
         .Sluit();
 }

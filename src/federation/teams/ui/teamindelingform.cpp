@@ -17,6 +17,7 @@
 #include "federation/teams/engine/teamschema.h"
 #include "platform/format.h"
 #include "platform/utils.h"
+#include "tekst/federationteams.h"
 
 #include <QCalendarWidget>
 #include <QGridLayout>
@@ -34,14 +35,7 @@ using benoemd::Knop;
 using benoemd::Label;
 using namespace bondsteams;
 
-namespace {
-
-QString Bericht(Programma& p, int nr)
-{
-    return p.Bericht(IndelingHmnu, IndelingMnu, IndelingSmnu, IndelingProg, nr);
-}
-
-} // namespace
+namespace indelingform = tekst::BondsTeamIndeling;
 
 TTeamIndelingForm::TTeamIndelingForm(Programma& p, Diensten& d, QWidget* parent) : QDialog(parent), p_(p), d_(d)
 {
@@ -151,8 +145,9 @@ TTeamIndelingForm::TTeamIndelingForm(Programma& p, Diensten& d, QWidget* parent)
     balk->addWidget(annuleer);
     v->addLayout(balk);
 
-    uitvoer_ = std::make_unique<LijstUitvoer>(p, d, this, IndelingHmnu, IndelingMnu, IndelingSmnu, IndelingProg);
-    LeesObjectTekst(p, IndelingHmnu, IndelingMnu, IndelingSmnu, IndelingProg, this);
+    constexpr tekst::Plaats plaats = indelingform::plaats;
+    uitvoer_ = std::make_unique<LijstUitvoer>(p, d, this, plaats.Hmnu, plaats.Mnu, plaats.Smnu, plaats.Prog);
+    LeesObjectTekst(p, plaats, this);
     titel_ = windowTitle();
     setWindowTitle(titel_ + QLatin1Char(' ') + Omgeving::Van(p).Seizoen());
 
@@ -257,7 +252,7 @@ void TTeamIndelingForm::DatumGetypt()
         return;
     const std::optional<QDate> d = Datum->Datum();
     if (!d) {
-        p_.ui.message(MessageKind::Error, Bericht(p_, indelingbericht::DatumOngeldig) + QLatin1Char(' ') + DatumVorm(p_));
+        p_.ui.message(MessageKind::Error, p_.Bericht(indelingform::DatumOngeldig) + QLatin1Char(' ') + DatumVorm(p_));
         return;
     }
     sessie_->ZetDatum(std::max(0, GekozenPositie(wedstrijden)), *d);
@@ -288,7 +283,7 @@ void TTeamIndelingForm::VolgendeRonde()
     TeamIndelingSessie& s = *sessie_;
     const int c = s.RondenEnkeleCompetitie();
     if (s.Ronde() == s.LaatstIngedeeld() && c <= s.Ronde() && s.Ronde() < 2 * c
-        && p_.ui.question(MessageKind::Warning, Bericht(p_, indelingbericht::VoorbijEnkeleCompetitie), Buttons::YesNoCancel) != Answer::Yes)
+        && p_.ui.question(MessageKind::Warning, p_.Bericht(indelingform::VoorbijEnkeleCompetitie), Buttons::YesNoCancel) != Answer::Yes)
         return;
     GaNaar(s.Poule(), std::min({s.Ronde() + 1, s.LaatstIngedeeld() + 1, std::max(1, 2 * c)}));
 }
@@ -317,7 +312,7 @@ bool TTeamIndelingForm::LeegGemeld()
 {
     if (!sessie_->Regels().empty() || sessie_->LaatstIngedeeld() > 0)
         return false;
-    p_.ui.message(MessageKind::Warning, Bericht(p_, indelingbericht::LijstLeeg));
+    p_.ui.message(MessageKind::Warning, p_.Bericht(indelingform::LijstLeeg));
     return true;
 }
 
@@ -341,7 +336,7 @@ void TTeamIndelingForm::SlaOpEnSluit()
     TeamIndelingSessie& s = *sessie_;
     if (s.Gewijzigd()) {
         if (const int team = s.OngepaardTeam()) {
-            if (p_.ui.question(MessageKind::Warning, s.TeamNaam(team) + QLatin1Char(' ') + Bericht(p_, indelingbericht::TeamZonderWedstrijd),
+            if (p_.ui.question(MessageKind::Warning, s.TeamNaam(team) + QLatin1Char(' ') + p_.Bericht(indelingform::TeamZonderWedstrijd),
                                Buttons::YesNo)
                 != Answer::Yes) {
                 done(Rejected);
@@ -356,7 +351,7 @@ void TTeamIndelingForm::SlaOpEnSluit()
 
 void TTeamIndelingForm::reject()
 {
-    SessieSluiter(*this, p_.ui, *sessie_, Bericht(p_, indelingbericht::Opslaan)).Sluit();
+    SessieSluiter(*this, p_.ui, *sessie_, p_.Bericht(indelingform::Opslaan)).Sluit();
 }
 
 bool TTeamIndelingForm::eventFilter(QObject* o, QEvent* e)

@@ -15,6 +15,7 @@
 #include "app/ui/kit/veldbesturing.h"
 #include "app/ui/lists/lijstuitvoer.h"
 #include "platform/utils.h"
+#include "tekst/federationteams.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -33,24 +34,20 @@ using namespace bondsteams;
 
 namespace {
 
-QString BondsteamBericht(Programma& p, int Prog, int nr)
-{
-    return p.Bericht(Hmnu, Mnu, Smnu, Prog, nr);
-}
-
 RegisterOpzet BondsteamLijstOpzet()
 {
+    constexpr tekst::Plaats plaats = tekst::BondsTeamLijst::plaats;
     RegisterOpzet o;
     o.naam = QStringLiteral("TeamLijstForm");
-    o.Hmnu = Hmnu;
-    o.Mnu = Mnu;
-    o.Smnu = Smnu;
-    o.prog = LijstProg;
+    o.Hmnu = plaats.Hmnu;
+    o.Mnu = plaats.Mnu;
+    o.Smnu = plaats.Smnu;
+    o.prog = plaats.Prog;
     o.koppen = {QStringLiteral("Teams"), QStringLiteral("Poule")};
     o.breedtes = {220, 80};
     o.rechtsVanaf = 1;
     o.help = HelpOnderwerp::Bondsteams;
-    o.leegBericht = lijstbericht::Leeg;
+    o.leegBericht = tekst::BondsTeamLijst::Leeg.VolgNr;
     o.verwijderToetsen = VerwijderToetsen::AlleenDelete;
     return o;
 }
@@ -76,13 +73,20 @@ std::unique_ptr<Veldbesturing<BondsteamRij>> TeamVeldbesturing(QDialog& dialoog,
     return velden;
 }
 
+// The boxes of a new team: no name, no penalty points.
+BondsteamInvoer NieuwBondsteam()
+{
+    return BondsteamInvoerVan(BondsteamRij{});
+}
+
 } // namespace
 
 // ---- The teams list -----------------------------------------------------------------------------
 
 TTeamLijstForm::TTeamLijstForm(Programma& p, Diensten& d, QWidget* parent) : TRegisterLijst(p, d, parent, BondsteamLijstOpzet())
 {
-    uitvoer_ = &ZetUitvoer(std::make_unique<LijstUitvoer>(p, d, this, Hmnu, Mnu, Smnu, LijstProg));
+    constexpr tekst::Plaats plaats = tekst::BondsTeamLijst::plaats;
+    uitvoer_ = &ZetUitvoer(std::make_unique<LijstUitvoer>(p, d, this, plaats.Hmnu, plaats.Mnu, plaats.Smnu, plaats.Prog));
     Begin();
     setWindowTitle(titel_ + QLatin1Char(' ') + Omgeving::Van(p).Seizoen());
 }
@@ -141,7 +145,7 @@ TTeamWijzigenForm::TTeamWijzigenForm(Programma& p, Diensten& d, int Tag, TTeamLi
 {
     BondsteamRijen(*this, [this](const QString& t, QWidget* w) { return Rij(t, w); }, NaamVak, StrafVak);
     Knoppenbalk();
-    LeesObjectTekst(p, Hmnu, Mnu, Smnu, WijzigenProg, this);
+    LeesObjectTekst(p, tekst::BondsTeamWijzigen::plaats, this);
     velden_ = TeamVeldbesturing(*this, p_, BondsteamDialoog::Wijzigen);
     HelpBij(helpKnop, d_, HelpOnderwerp::BondsteamsWijzigen);
     if (Tag == -1)
@@ -192,7 +196,7 @@ bool TTeamWijzigenForm::SlaOp()
 
 QString TTeamWijzigenForm::Sluitvraag() const
 {
-    return BondsteamBericht(p_, WijzigenProg, wijzigbericht::Opslaan);
+    return p_.Bericht(tekst::BondsTeamWijzigen::Opslaan);
 }
 
 // ---- Adding teams -------------------------------------------------------------------------------
@@ -227,10 +231,10 @@ TTeamToevoegenForm::TTeamToevoegenForm(Programma& p, Diensten& d, QWidget* paren
     Kolom()->insertWidget(1, poulelijst, 1);
     BondsteamRijen(*this, [this](const QString& t, QWidget* w) { return Rij(t, w); }, NaamVak, StrafVak);
     Knoppenbalk();
-    LeesObjectTekst(p, Hmnu, Mnu, Smnu, ToevoegenProg, this);
+    LeesObjectTekst(p, tekst::BondsTeamToevoegen::plaats, this);
     setWindowTitle(windowTitle() + QLatin1Char(' ') + Omgeving::Van(p).Seizoen());
     velden_ = TeamVeldbesturing(*this, p_, BondsteamDialoog::Toevoegen);
-    StrafVak->setText(QStringLiteral("0"));
+    velden_->Toon(NieuwBondsteam());
     const int poules = std::clamp(p_.Jaargegevens.AantalPoules, 0, int(TPoulegeg::MaxPoules));
     for (int i = 1; i <= poules; ++i)
         pouleKeuze->addItem(QString::number(i), i);
@@ -263,7 +267,7 @@ void TTeamToevoegenForm::ZetPoule(int poule)
 
 BondsteamInvoer TTeamToevoegenForm::Invoer() const
 {
-    BondsteamInvoer in = BondsteamInvoerVan(BondsteamRij{});
+    BondsteamInvoer in = NieuwBondsteam();
     velden_->Lees(in);
     return in;
 }
@@ -277,20 +281,19 @@ bool TTeamToevoegenForm::VoegToe()
     }
     ++toegevoegd_;
     ZetPoule(poule_);
-    NaamVak->clear();
-    StrafVak->setText(QStringLiteral("0"));
+    velden_->Toon(NieuwBondsteam());
     NaamVak->setFocus();
     return true;
 }
 
 bool TTeamToevoegenForm::Ingevuld() const
 {
-    return !NaamVak->text().trimmed().isEmpty();
+    return BondsteamGewijzigd(Invoer());
 }
 
 QString TTeamToevoegenForm::Sluitvraag() const
 {
-    return BondsteamBericht(p_, ToevoegenProg, 6);
+    return p_.Bericht(tekst::BondsTeamToevoegen::VraagToevoegen);
 }
 
 bool TTeamToevoegenForm::eventFilter(QObject* o, QEvent* e)

@@ -12,8 +12,10 @@
 #include "federation/playerlists/ui/bondslijstforms.h"
 #include "federation/players/externeteams.h"
 #include "federation/players/ui/bondsui.h"
+#include "tekst/federationplayerlists.h"
 
 #include <QFile>
+#include <optional>
 #include <QPushButton>
 #include <QCoreApplication>
 #include <QLabel>
@@ -30,16 +32,18 @@ struct Geopend {
 };
 
 // Opens the list, checks its texts and rows, writes its text file (and HTML page) and closes it.
+// `label`: a label the text file carries above its columns.
 template <class Form>
-void OpenEnSchrijf(int taal, int Mnu, int Smnu, int rijen, const QString& bestand, bool html)
+void OpenEnSchrijf(int taal, tekst::Plaats plaats, int rijen, const QString& bestand, bool html, std::optional<tekst::Bericht> label = {})
 {
     AlgemeenOmgeving o(taal);
     Programma& p = *o.p;
     VulBondsClub(p);
     Form f(p, o.d);
     f.show();
-    EXPECT_TRUE(f.windowTitle().startsWith(p.teksten.Lees(taal, Hmnu, Mnu, Smnu, 0, 7, 0).Tekst)) << f.windowTitle().toStdString();
-    EXPECT_EQ(LeesObjectTekst(p, Hmnu, Mnu, Smnu, 0, &f), 0) << "every text of the dialog has its control";
+    const QString titel = p.teksten.Lees(taal, plaats.Hmnu, plaats.Mnu, plaats.Smnu, plaats.Prog, soorttekst::Form, 0).Tekst;
+    EXPECT_TRUE(f.windowTitle().startsWith(titel)) << f.windowTitle().toStdString();
+    EXPECT_EQ(LeesObjectTekst(p, plaats, &f), 0) << "every text of the dialog has its control";
     EXPECT_EQ(f.lijstweergave->topLevelItemCount(), rijen);
     EXPECT_EQ(f.Html != nullptr, html);
     Geopend g;
@@ -51,6 +55,10 @@ void OpenEnSchrijf(int taal, int Mnu, int Smnu, int rijen, const QString& bestan
     };
     EXPECT_TRUE(f.MaakTekstbestand());
     EXPECT_EQ(g.naam, bestand + QStringLiteral(".txt"));
+    if (label) {
+        ASSERT_FALSE(p.Bericht(*label).isEmpty());
+        EXPECT_TRUE(g.inhoud.contains(p.Bericht(*label).toUtf8())) << g.inhoud.toStdString();
+    }
     if (html) {
         EXPECT_TRUE(f.MaakHTMLbestand());
         EXPECT_EQ(g.naam, bestand + QStringLiteral(".htm"));
@@ -65,13 +73,14 @@ void OpenEnSchrijf(int taal, int Mnu, int Smnu, int rijen, const QString& bestan
 TEST(BondsLijstForms, ElkeLijstInBeideTalen)
 {
     for (int taal : {TaalNederlands, TaalEngels}) {
-        OpenEnSchrijf<TExtSpelerWijzigenForm>(taal, MnuBestand, SmnuRegister, 3, QStringLiteral("Bondspelers"), true);
-        OpenEnSchrijf<TExtSpelersRanglijstForm>(taal, MnuOverzichten, SmnuRanglijst, 3, QStringLiteral("Exrnglst"), true);
-        OpenEnSchrijf<TExtSpelersRanglijstPerTeamForm>(taal, MnuOverzichten, SmnuPerTeam, 3, QStringLiteral("Exrngtm"), false);
-        OpenEnSchrijf<TTeamOverzichtForm>(taal, MnuOverzichten, SmnuTeamOverzicht, 3, QStringLiteral("Splteam"), true);
-        OpenEnSchrijf<TExternAfgebrokenForm>(taal, MnuOverzichten, SmnuAfgebroken, 1, QStringLiteral("Exafglst"), false);
-        OpenEnSchrijf<TExternGeenUitslagForm>(taal, MnuOverzichten, SmnuGeenUitslag, 3, QStringLiteral("Exgnuits"), false);
-        OpenEnSchrijf<TBordUitslagenlijstForm>(taal, MnuOverzichten, SmnuBorduitslagen, 2, QStringLiteral("T01R02Brd"), true);
+        OpenEnSchrijf<TExtSpelerWijzigenForm>(taal, tekst::ExtSpelerWijzigen::plaats, 3, QStringLiteral("Bondspelers"), true);
+        OpenEnSchrijf<TExtSpelersRanglijstForm>(taal, tekst::ExtSpelersRanglijst::plaats, 3, QStringLiteral("Exrnglst"), true,
+                                                 tekst::ExtSpelersRanglijst::EigenTeam);
+        OpenEnSchrijf<TExtSpelersRanglijstPerTeamForm>(taal, tekst::ExtSpelersRanglijstPerTeam::plaats, 3, QStringLiteral("Exrngtm"), false);
+        OpenEnSchrijf<TTeamOverzichtForm>(taal, tekst::BondsTeamOverzicht::plaats, 3, QStringLiteral("Splteam"), true);
+        OpenEnSchrijf<TExternAfgebrokenForm>(taal, tekst::ExternAfgebroken::plaats, 1, QStringLiteral("Exafglst"), false);
+        OpenEnSchrijf<TExternGeenUitslagForm>(taal, tekst::ExternGeenUitslag::plaats, 3, QStringLiteral("Exgnuits"), false);
+        OpenEnSchrijf<TBordUitslagenlijstForm>(taal, tekst::BordUitslagenlijst::plaats, 2, QStringLiteral("T01R02Brd"), true);
     }
 }
 
@@ -123,7 +132,7 @@ TEST(BondsLijstForms, BorduitslagenStappenDoorTeamsEnRonden)
     EXPECT_EQ(f.Team(), 2);
     EXPECT_EQ(f.Ronde(), 1);
     EXPECT_EQ(f.lijstweergave->topLevelItemCount(), 1);
-    EXPECT_EQ(f.lijstweergave->topLevelItem(0)->text(4), p.Bericht(Hmnu, MnuOverzichten, SmnuBorduitslagen, 0, 22)) << "the adjourned word";
+    EXPECT_EQ(f.lijstweergave->topLevelItem(0)->text(4), p.Bericht(tekst::BordUitslagenlijst::Afgebroken)) << "the adjourned word";
     EXPECT_FALSE(f.lijstweergave->topLevelItem(0)->text(4).isEmpty());
     TExternAfgebrokenForm afgebroken(p, o.d);
     EXPECT_EQ(afgebroken.lijstweergave->topLevelItem(0)->text(5), f.lijstweergave->topLevelItem(0)->text(4)) << "the same word";
@@ -152,7 +161,7 @@ TEST(BondsLijstForms, RondeoverzichtPerSpelerInBeideTalen)
         VulBondsClub(p);
         TExterneRondegegevensForm f(p, o.d);
         f.show();
-        EXPECT_EQ(LeesObjectTekst(p, Hmnu, MnuOverzichten, SmnuRondeOverzicht, 0, &f), 0) << "every text of the dialog has its control";
+        EXPECT_EQ(LeesObjectTekst(p, tekst::ExterneRondegegevens::plaats, &f), 0) << "every text of the dialog has its control";
         ASSERT_EQ(f.Leden->topLevelItemCount(), 3) << "Dirk does not play";
         int bakker = -1;
         for (int i = 0; i < 3; ++i)
@@ -177,7 +186,7 @@ TEST(BondsLijstForms, RondeoverzichtPerSpelerInBeideTalen)
             kolommen += f.lijstweergave->columnWidth(k);
         EXPECT_GE(f.lijstweergave->viewport()->width(), kolommen);
         EXPECT_LE(f.lijstweergave->geometry().right(), f.width());
-        EXPECT_EQ(f.lijstweergave->topLevelItem(0)->text(4), p.Bericht(Hmnu, MnuOverzichten, SmnuRondeOverzicht, 0, 22));
+        EXPECT_EQ(f.lijstweergave->topLevelItem(0)->text(4), p.Bericht(tekst::ExterneRondegegevens::Afgebroken));
         Geopend g;
         f.Uitvoer().Overdragen = [&](const QString& bron, const QString& doel) {
             QFile b(bron);
@@ -187,7 +196,7 @@ TEST(BondsLijstForms, RondeoverzichtPerSpelerInBeideTalen)
         };
         EXPECT_TRUE(f.MaakTekstbestand());
         EXPECT_EQ(g.naam, "Jan-Bakk.txt") << "three and five characters, no markup in a file name";
-        EXPECT_TRUE(g.inhoud.contains(p.Bericht(Hmnu, MnuOverzichten, SmnuRondeOverzicht, 0, 42).toUtf8())) << "the adjourned games line";
+        EXPECT_TRUE(g.inhoud.contains(p.Bericht(tekst::ExterneRondegegevens::AantalAfgebroken).toUtf8())) << "the adjourned games line";
         EXPECT_TRUE(g.inhoud.contains("<Bakker>")) << "the name as it is in a text file";
         EXPECT_TRUE(o.ui.messages.empty());
     }
@@ -264,7 +273,7 @@ TEST(BondsLijstForms, LedenToevoegenAanHetRegister)
     o.ui.answers = {Answer::Yes};
     EXPECT_TRUE(t.VoegToe());
     EXPECT_EQ(dialogen.size(), 1u);
-    EXPECT_TRUE(t.Gewijzigd());
+    EXPECT_TRUE(t.Toegevoegd());
     EXPECT_EQ(t.Rijen(), 0) << "the added members drop out";
     for (int lid : {905, 906, 907}) {
         const bond::ExterneTeams teams = bond::LeesExterneTeams(p.db, lid);

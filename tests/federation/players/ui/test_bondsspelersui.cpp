@@ -2,6 +2,7 @@
 // storing a match and recalculating when it closes, the federation teams of a member refusing a team
 // the season does not have, and the copy into an internal round.
 #include "bondsclub.h"
+#include "elkvak.h"
 
 #include "app/ui/kit/dialoogregister.h"
 #include "app/ui/kit/mycontrols.h"
@@ -14,6 +15,7 @@
 #include "federation/players/ui/sorterenform.h"
 #include "federation/players/ui/spelergegevensform.h"
 #include "federation/tabellen/bordresultaten.h"
+#include "tekst/federationplayers.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -29,17 +31,17 @@ TEST(BondsspelersUi, TitelsInBeideTalen)
         AlgemeenOmgeving o(taal);
         Programma& p = *o.p;
         MaakBondsclub(p);
-        auto titel = [&](int m, int s, int pr) { return p.teksten.Lees(taal, 4, m, s, pr, 7, 0).Tekst; };
+        auto titel = [&](tekst::Plaats t) { return p.teksten.Lees(taal, t.Hmnu, t.Mnu, t.Smnu, t.Prog, soorttekst::Form, 0).Tekst; };
         TWijzigExtSpelerForm teams(p, o.d, nullptr, 3);
-        EXPECT_EQ(teams.windowTitle(), titel(1, 1, 1));
+        EXPECT_EQ(teams.windowTitle(), titel(tekst::WijzigExtSpeler::plaats));
         EXPECT_EQ(teams.naam->text(), QStringLiteral("Émile Ørsted & <b>Zn</b>"));
         EXPECT_EQ(teams.naam->textFormat(), Qt::PlainText);
         TExtSpelersUitslagenForm invoer(p, o.d);
-        EXPECT_TRUE(invoer.windowTitle().startsWith(titel(4, 1, 0)));
+        EXPECT_TRUE(invoer.windowTitle().startsWith(titel(tekst::ExtSpelersUitslagen::plaats)));
         TBord2CompetitieRondeForm kopie(p, o.d, nullptr, 1, 1);
-        EXPECT_EQ(kopie.windowTitle(), titel(4, 1, 1));
+        EXPECT_EQ(kopie.windowTitle(), titel(tekst::Bord2CompetitieRonde::plaats));
         TExtSpelersSorterenForm sorteren(p, o.d);
-        EXPECT_EQ(sorteren.windowTitle(), titel(1, 2, 0));
+        EXPECT_EQ(sorteren.windowTitle(), titel(tekst::ExtSpelersSorteren::plaats));
     }
 }
 
@@ -160,22 +162,38 @@ TEST(BondsspelersUi, GetypteRatingGaatNietVerloren)
 }
 
 // The federation teams of a member: a team above the season's number is refused and nothing is stored;
-// closing with changes asks first.
+// closing with changes asks first. Each box counts on its own: typed into, closing asks and No stores
+// nothing; nothing typed asks nothing.
 TEST(BondsspelersUi, TeamsVanEenLid)
 {
     AlgemeenOmgeving o(TaalEngels);
     Programma& p = *o.p;
     MaakBondsclub(p);
+    const QStringList vakken =
+        ElkVakVraagtBijSluiten(o.ui, [&] { return std::make_unique<TWijzigExtSpelerForm>(p, o.d, nullptr, 1); });
+    EXPECT_EQ(vakken.size(), 2) << vakken.join(u' ').toStdString();
+    EXPECT_EQ(bond::LeesExterneTeams(p.db, 1), (bond::ExterneTeams{1, 1}));
+    {
+        TWijzigExtSpelerForm niets(p, o.d, nullptr, 1);
+        niets.show();
+        o.ui.questions.clear();
+        niets.reject();
+        EXPECT_TRUE(o.ui.questions.empty()) << "nothing typed, and closing asked";
+        EXPECT_EQ(niets.result(), QDialog::Rejected);
+    }
+
     TWijzigExtSpelerForm f(p, o.d, nullptr, 1);
     f.show();
     EXPECT_EQ(f.teamBond->text(), QStringLiteral("1"));
-    f.teamClub->setText(QStringLiteral("3"));
-    f.teamClub->setModified(true);
+    f.teamClub->selectAll();
+    QTest::keyClicks(f.teamClub, QStringLiteral("3"));
     f.SlaOpEnSluitAf();
     ASSERT_EQ(o.ui.messages.size(), 1u);
-    EXPECT_EQ(o.ui.messages[0].second, p.Bericht(4, 1, 1, 1, 1) + QStringLiteral(" 2"));
+    EXPECT_EQ(o.ui.messages[0].second, p.Bericht(tekst::WijzigExtSpeler::TeamBuitenBereik) + QStringLiteral(" 2"));
     EXPECT_EQ(bond::LeesExterneTeams(p.db, 1), (bond::ExterneTeams{1, 1}));
-    f.teamClub->setText(QStringLiteral("2"));
+    EXPECT_TRUE(f.isVisible());
+    f.teamClub->selectAll();
+    QTest::keyClicks(f.teamClub, QStringLiteral("2"));
     o.ui.answers = {Answer::Yes};
     f.reject();
     EXPECT_EQ(f.result(), QDialog::Accepted);

@@ -10,6 +10,7 @@
 #include "federation/teamresults/ui/teamlijstforms.h"
 #include "federation/teamresults/ui/teamsorterenform.h"
 #include "federation/teamresults/ui/teamuitslagenform.h"
+#include "tekst/federationresults.h"
 
 #include <QKeyEvent>
 #include <QPushButton>
@@ -34,8 +35,8 @@ TEST_P(TeamUitslagenUi, RondeInvoerenOpslaanEnSorteren)
     {
         TTeamuitslagenForm f(p, o.d, nullptr);
         f.show();
-        EXPECT_EQ(LeesObjectTekst(p, 4, 4, 2, 0, &f), 0) << "every text of the dialog has its control";
-        EXPECT_TRUE(f.windowTitle().startsWith(p.teksten.Lees(GetParam(), 4, 4, 2, 0, 7, 0).Tekst));
+        EXPECT_EQ(LeesObjectTekst(p, tekst::BondsTeamUitslagen::plaats, &f), 0) << "every text of the dialog has its control";
+        EXPECT_TRUE(f.windowTitle().startsWith(p.teksten.Lees(GetParam(), tekst::BondsTeamUitslagen::plaats.Hmnu, tekst::BondsTeamUitslagen::plaats.Mnu, tekst::BondsTeamUitslagen::plaats.Smnu, tekst::BondsTeamUitslagen::plaats.Prog, soorttekst::Form, 0).Tekst));
         EXPECT_FALSE(f.UitOmhoog->isVisible()); // 1, ½, 0: the away points follow
         ASSERT_EQ(f.Wedstrijden->topLevelItemCount(), 2);
         EXPECT_EQ(f.Wedstrijden->topLevelItem(0)->text(1), QStringLiteral("<b>Bos & \"Zonen\"</b>"));
@@ -49,7 +50,7 @@ TEST_P(TeamUitslagenUi, RondeInvoerenOpslaanEnSorteren)
         Toets(f.Wedstrijden, Qt::Key_F4); // no result, and on to the next match
         EXPECT_EQ(f.Wedstrijden->currentItem(), f.Wedstrijden->topLevelItem(1));
         Toets(f.Wedstrijden, Qt::Key_F3);
-        EXPECT_EQ(f.Wedstrijden->topLevelItem(1)->text(4), p.Woord(10));
+        EXPECT_EQ(f.Wedstrijden->topLevelItem(1)->text(4), p.Bericht(tekst::Woorden::Afg));
 
         // Another poule asks first; Cancel stays.
         o.ui.answers = {Answer::Cancel};
@@ -92,13 +93,13 @@ TEST_P(TeamUitslagenUi, LijstenEnSorteren)
     p.Poulegegevens.Gegevens[1].LaatstIngevoerdeTeamRonde = 1;
     {
         TTeamsSorterenForm f(p, o.d, nullptr);
-        EXPECT_EQ(LeesObjectTekst(p, 4, 1, 5, 0, &f), 0);
+        EXPECT_EQ(LeesObjectTekst(p, tekst::BondsTeamsSorteren::plaats, &f), 0);
         EXPECT_EQ(f.exec(), QDialog::Accepted);
     }
     {
         TTeamRanglijstForm f(p, o.d, nullptr);
         f.show();
-        EXPECT_EQ(LeesObjectTekst(p, 4, 2, 9, 0, &f), 0);
+        EXPECT_EQ(LeesObjectTekst(p, tekst::BondsTeamRanglijst::plaats, &f), 0);
         ASSERT_EQ(f.lijstweergave->topLevelItemCount(), 4);
         EXPECT_EQ(f.lijstweergave->topLevelItem(0)->text(1), QStringLiteral("<b>Bos & \"Zonen\"</b>"));
         EXPECT_TRUE(f.Tekstbestand().contains("X"));
@@ -117,14 +118,14 @@ TEST_P(TeamUitslagenUi, LijstenEnSorteren)
     {
         TTeamUitslagenlijstForm f(p, o.d, nullptr);
         f.show();
-        EXPECT_EQ(LeesObjectTekst(p, 4, 2, 10, 0, &f), 0);
+        EXPECT_EQ(LeesObjectTekst(p, tekst::BondsTeamUitslagenlijst::plaats, &f), 0);
         EXPECT_EQ(f.lijstweergave->topLevelItemCount(), 2);
         EXPECT_EQ(f.lijstweergave->topLevelItem(0)->text(5), GetParam() == TaalNederlands ? QStringLiteral("5,0 - 3,0") : QStringLiteral("5.0 - 3.0"));
     }
     {
         TTeamGeenUitslagForm f(p, o.d, nullptr);
         f.show();
-        EXPECT_EQ(LeesObjectTekst(p, 4, 2, 11, 0, &f), 0);
+        EXPECT_EQ(LeesObjectTekst(p, tekst::BondsTeamGeenUitslag::plaats, &f), 0);
         ASSERT_EQ(f.lijstweergave->topLevelItemCount(), 1);
         EXPECT_EQ(f.lijstweergave->topLevelItem(0)->text(2), QStringLiteral("Amersfoort"));
         EXPECT_EQ(f.Html, nullptr);
@@ -132,7 +133,7 @@ TEST_P(TeamUitslagenUi, LijstenEnSorteren)
     {
         TClubteamLijstForm f(p, o.d, nullptr);
         f.show();
-        EXPECT_EQ(LeesObjectTekst(p, 4, 2, 12, 0, &f), 0);
+        EXPECT_EQ(LeesObjectTekst(p, tekst::ClubteamLijst::plaats, &f), 0);
         EXPECT_EQ(f.lijstweergave->topLevelItemCount(), 1);
         f.Kies(1);
         EXPECT_EQ(f.lijstweergave->topLevelItemCount(), 1);

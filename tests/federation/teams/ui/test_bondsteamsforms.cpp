@@ -4,8 +4,10 @@
 // in $TM_SCHERMEN (default: a temporary folder).
 #include "algemeenhulp.h"
 #include "clubbouwer.h"
+#include "elkvak.h"
 
 #include "federation/tabellen/teamregister.h"
+#include "federation/tabellen/teamuitslagen.h"
 #include "federation/teams/ui/clubteamform.h"
 #include "federation/teams/ui/teamindelingform.h"
 #include "federation/teams/ui/bondsteamsui.h"
@@ -14,6 +16,8 @@
 #include "app/ui/kit/mycontrols.h"
 
 #include <QDir>
+#include <algorithm>
+#include <functional>
 #include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -147,6 +151,7 @@ TEST_P(BondsteamsForms, ToevoegenHoudtGeweigerdeInvoer)
 {
     TTeamToevoegenForm t(p, o.d);
     t.show();
+    EXPECT_EQ(t.StrafVak->text(), QStringLiteral("0")) << "a new team starts without penalty points";
     t.NaamVak->setText(QStringLiteral("Nieuw"));
     EXPECT_FALSE(t.VoegToe()) << "the poule is full";
     EXPECT_EQ(o.ui.messages.size(), 1u);
@@ -155,13 +160,68 @@ TEST_P(BondsteamsForms, ToevoegenHoudtGeweigerdeInvoer)
     EXPECT_TRUE(t.VoegToe());
     EXPECT_EQ(t.Toegevoegd(), 1);
     EXPECT_TRUE(t.NaamVak->text().isEmpty());
+    EXPECT_EQ(t.StrafVak->text(), QStringLiteral("0"));
     EXPECT_EQ(t.poulelijst->topLevelItemCount(), 5);
     // Closing with a name typed and not added asks; No closes, the one added reported.
-    t.NaamVak->setText(QStringLiteral("Nog een"));
+    QTest::keyClicks(t.NaamVak, QStringLiteral("Nog een"));
     o.ui.answers = {Answer::No};
     t.reject();
     EXPECT_TRUE(o.ui.answers.empty());
     EXPECT_EQ(t.result(), QDialog::Accepted);
+}
+
+// Every box of the add and change dialogs counts on closing: typed into alone, closing asks and No
+// drops it; nothing typed asks nothing; Yes adds or stores what was typed, penalty points with it.
+TEST_P(BondsteamsForms, ElkVakTeltBijSluiten)
+{
+    p.Poulegegevens.Gegevens[1].AantalTeamsInPoule = 5;
+    const auto bewerkers = std::vector<std::pair<const char*, std::function<std::unique_ptr<QDialog>()>>>{
+        {"add", [&] { return std::make_unique<TTeamToevoegenForm>(p, o.d); }},
+        {"change", [&] { return std::make_unique<TTeamWijzigenForm>(p, o.d, 1, nullptr); }},
+    };
+    for (const auto& [soort, maak] : bewerkers) {
+        SCOPED_TRACE(soort);
+        const QStringList vakken = ElkVakVraagtBijSluiten(o.ui, maak);
+        EXPECT_EQ(vakken.size(), 2) << vakken.join(u' ').toStdString();
+        EXPECT_TRUE(vakken.contains(QStringLiteral("Edit2"))) << "the penalty points";
+        std::unique_ptr<QDialog> d = maak();
+        d->show();
+        o.ui.questions.clear();
+        d->reject();
+        EXPECT_TRUE(o.ui.questions.empty()) << "nothing typed, and closing asked";
+        EXPECT_EQ(d->result(), QDialog::Rejected);
+    }
+    EXPECT_EQ(p.db.count(QStringLiteral("TeamGeg")), 4) << "No wrote nothing";
+
+    const auto typ = [](QLineEdit* vak, const QString& tekst) {
+        vak->selectAll();
+        QTest::keyClicks(vak, tekst);
+    };
+    TTeamToevoegenForm t(p, o.d);
+    t.show();
+    typ(t.NaamVak, QStringLiteral("Vijfde"));
+    typ(t.StrafVak, QStringLiteral("7"));
+    o.ui.answers = {Answer::Yes};
+    t.reject();
+    EXPECT_EQ(t.result(), QDialog::Accepted);
+    const BondsteamsOmgeving om = BondsteamsOmgevingVan(p);
+    const std::vector<bondsteams::BondsteamRij> pouleteams = bondsteams::TeamsInPoule(om, 1);
+    const auto nieuw = std::find_if(pouleteams.begin(), pouleteams.end(), [](const auto& r) { return r.Teamnaam == QStringLiteral("Vijfde"); });
+    ASSERT_NE(nieuw, pouleteams.end());
+    EXPECT_EQ(nieuw->AantalStrafpunten, 7);
+    const std::vector<bond::TeamStandMetNaam> stand = bond::TeamStandenVanPoule(p.db, p.sel.HuidigJaar, 1);
+    const auto regel = std::find_if(stand.begin(), stand.end(), [&](const auto& s) { return s.stand.TeamNummer == nieuw->TeamNummer; });
+    ASSERT_NE(regel, stand.end());
+    EXPECT_EQ(regel->stand.AantalPunten, -7) << "the penalty counts in the standings at once";
+
+    TTeamWijzigenForm w(p, o.d, 1, nullptr);
+    w.show();
+    typ(w.StrafVak, QStringLiteral("3"));
+    o.ui.answers = {Answer::Yes};
+    w.reject();
+    EXPECT_EQ(w.result(), QDialog::Accepted);
+    EXPECT_EQ(bondsteams::LeesBondsteam(om, 1).AantalStrafpunten, 3);
+    EXPECT_TRUE(o.ui.answers.empty());
 }
 
 // A season without poules or club teams: the dialogs open, refuse what they cannot do and write nothing.

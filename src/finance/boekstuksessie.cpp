@@ -325,7 +325,7 @@ void BoekstukSessie::VolgKop()
     RegelInvoer& r = regels.front();
     if (Soort() == SoortDagboek::Inkoop || Soort() == SoortDagboek::Verkoop) {
         if (!kop.bedrag.trimmed().isEmpty() && om_.LeesBedrag(r.bedrag) != om_.LeesBedrag(kop.bedrag))
-            r.bedrag = kop.bedrag.trimmed();
+            r.bedrag = BedragWeergave(kop.bedrag);
     } else if (Soort() == SoortDagboek::BankGiro) {
         const std::optional<db::Currency> b = om_.LeesBedrag(kop.begin), e = om_.LeesBedrag(kop.eind);
         if (!b || !e)
@@ -345,7 +345,7 @@ void BoekstukSessie::VolgRegels()
         if (regels.size() > 1)
             kop.bedrag = om_.Bedrag(Saldo());
         else if (!regels.front().bedrag.trimmed().isEmpty() && om_.LeesBedrag(regels.front().bedrag) != om_.LeesBedrag(kop.bedrag))
-            kop.bedrag = regels.front().bedrag.trimmed();
+            kop.bedrag = BedragWeergave(regels.front().bedrag);
     } else if (Soort() == SoortDagboek::BankGiro) {
         if (const std::optional<db::Currency> b = om_.LeesBedrag(kop.begin))
             kop.eind = om_.Bedrag(*b + Saldo());

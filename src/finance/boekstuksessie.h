@@ -145,7 +145,8 @@ public:
     // Head and lines kept in step as the user types. After a change of the total or the statement's
     // balances a single line takes the document's amount; after a change of a line's amount the total
     // (purchase, sales: the lines' balance, or a single line's amount) or the statement's end balance
-    // (its begin plus the lines' balance) follows the lines.
+    // (its begin plus the lines' balance) follows the lines. A box that follows shows its amount with
+    // two decimals (BedragWeergave), whatever was typed in the other.
     void VolgKop();
     void VolgRegels();
     // The side a line on `rekening` takes: a standard line its normal side, a payment line the other.
@@ -159,8 +160,8 @@ public:
     // control account of the day book of this kind); the message when not.
     std::optional<Melding> StandaardRekeningFout(qint64 rekening) const;
 
-    // A line's amount as the list of lines shows it: two decimals (more only where the amount has
-    // them), as the total shows; a text that is no amount as typed.
+    // An amount as the list of lines and a box that follows another show it: two decimals (more only
+    // where the amount has them), as the total shows; a text that is no amount as typed.
     QString BedragWeergave(const QString& getypt) const;
     // The two status lines: on which side and with which amount line -1 is written, and the balance of
     // the lines; in the program's language.

@@ -39,6 +39,7 @@ struct DagboekInvoer {
     qint64 rekening = 0;
     QString omschrijving;
     QString iban;
+    friend bool operator==(const DagboekInvoer&, const DagboekInvoer&) = default;
 };
 DagboekInvoer DagboekInvoerVan(const Dagboek& d);
 // The same over the day book's fields (fieldsOf<Dagboek>()), as the dialogs' boxes show and give them,

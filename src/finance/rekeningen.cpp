@@ -59,6 +59,8 @@ Invoerregels RekeningRegels(const FinancieOmgeving& om, int prog)
     // The description names the add dialog's messages; the change dialog says the same in its own.
     return Invoerregels{om.kern.formaat, om.kern.vandaag,
                         [kern = om.kern, prog](const Berichtenblok& b, int nr) {
+                            if (IsGedeeld(b))
+                                return kern.Bericht(b.hmnu, b.mnu, b.smnu, b.prog, nr);
                             if (prog == rekeningen::WijzigenProg && nr == rekeningen::toevoegbericht::GeenBedrag)
                                 nr = rekeningen::wijzigbericht::GeenBedrag;
                             return kern.Bericht(b.hmnu, b.mnu, b.smnu, prog, nr);

@@ -42,6 +42,7 @@ struct RekeningInvoer {
     Verdichting verdichting = Verdichting::VreemdVermogen;
     bool credit = false;
     QString beginsaldo;
+    friend bool operator==(const RekeningInvoer&, const RekeningInvoer&) = default;
 };
 // The boxes of account `r` as the change dialog shows them.
 RekeningInvoer RekeningInvoerVan(const FinancieOmgeving& om, const Rekening& r);

@@ -1,7 +1,8 @@
 // The pictures of a dialog's buttons against what the buttons do: one picture for one meaning in every
-// dialog, read from the button's caption or hint in the language shown. Saving is a diskette, cancelling
-// a cancel sign, closing a closing sign, helping the program's help picture: a dialog that shows Cancel on
-// the tick and "Save and close" on the cross is caught.
+// dialog, read from the button's caption or hint in the language shown. Saving is a diskette, helping the
+// program's help picture, and leaving without storing one closing cross whether the button says cancel
+// ("Annuleer") or close ("Sluit af", an add dialog's way out): a dialog that shows Cancel on the tick or
+// on the style's red cancel sign, or "Save and close" on the cross, is caught.
 #pragma once
 
 #include "app/ui/kit/knopiconen.h"
@@ -26,7 +27,8 @@ struct KnopFout {
     QString beeld;     // the picture it shows
 };
 
-// The meanings a button's texts give, each with the one picture for it (BeeldNaam's of the same name),
+// The meanings a button's texts give, each with the one picture for it (`beeld`, as BeeldNaam names it;
+// cancel and close share the cross, so an add dialog's way out and a change dialog's look alike),
 // in order of precedence: the caption and the hint are read together, without their "&" marks and in lower
 // case, Dutch and English, and the first meaning either says wins. So "Sla printlijst op als JPG" makes
 // pictures, not a save, and a caption "Sluit af" whose hint says "Sla de wijzigingen op en sluit af" saves.
@@ -34,17 +36,18 @@ struct KnopFout {
 struct KnopBetekenis {
     const char* naam;
     const char* patroon;
+    const char* beeld; // the picture it shows (BeeldNaam's name)
 };
 
 inline const std::vector<KnopBetekenis>& KnopBetekenissen()
 {
     static const std::vector<KnopBetekenis> b{
-        {"help", R"(^help$)"},
-        {"jpg", R"(\bjpg\b)"},
-        {"print", R"(^print (lijst|the list)$)"},
-        {"save", R"(^(sla .*op|opslaan|bewaar|save|store)\b)"},
-        {"cancel", R"(^(annuleer|annuleren|cancel|sluit af zonder op te slaan|close without saving)$)"},
-        {"close", R"(^(sluit af|sluit scherm|sluiten|close)\b)"},
+        {"help", R"(^help$)", "help"},
+        {"jpg", R"(\bjpg\b)", "jpg"},
+        {"print", R"(^print (lijst|the list)$)", "print"},
+        {"save", R"(^(sla .*op|opslaan|bewaar|save|store)\b)", "save"},
+        {"cancel", R"(^(annuleer|annuleren|cancel|sluit af zonder op te slaan|close without saving)$)", "cross"},
+        {"close", R"(^(sluit af|sluit scherm|sluiten|close)\b)", "cross"},
     };
     return b;
 }
@@ -60,8 +63,8 @@ inline QString BeeldNaam(const QWidget& w, const QIcon& icoon)
         {"jpg", JpgIcoon()},
         {"print", PrintIcoon()},
         {"save", w.style()->standardIcon(QStyle::SP_DialogSaveButton, nullptr, &w)},
-        {"cancel", w.style()->standardIcon(QStyle::SP_DialogCancelButton, nullptr, &w)},
-        {"close", w.style()->standardIcon(QStyle::SP_DialogCloseButton, nullptr, &w)},
+        {"cross", w.style()->standardIcon(QStyle::SP_DialogCloseButton, nullptr, &w)},
+        {"cancel sign", w.style()->standardIcon(QStyle::SP_DialogCancelButton, nullptr, &w)},
         {"tick", w.style()->standardIcon(QStyle::SP_DialogApplyButton, nullptr, &w)},
         {"ok", w.style()->standardIcon(QStyle::SP_DialogOkButton, nullptr, &w)},
     };
@@ -100,7 +103,7 @@ inline std::vector<KnopFout> KnopBeeldFouten(const QDialog& d)
             std::printf("KNOP %s %s [%s] [%s] %s -> %s\n", qPrintable(d.windowTitle()), qPrintable(k->objectName()),
                         qPrintable(k->text()), qPrintable(k->toolTip()), qPrintable(beeld), b ? b->naam : "-");
         const bool inWoorden = beeld == QLatin1String("no picture") && !k->text().isEmpty();
-        if (b && !inWoorden && beeld != QString::fromLatin1(b->naam))
+        if (b && !inWoorden && beeld != QString::fromLatin1(b->beeld))
             fouten.push_back({k->objectName(), QString::fromLatin1(b->naam) + QStringLiteral(": ") + k->text() + QLatin1Char('/') + k->toolTip(), beeld});
     }
     return fouten;

@@ -2,7 +2,10 @@
 #pragma once
 
 #include <QApplication>
+#include <QColor>
 #include <QDir>
+#include <QPainter>
+#include <QPixmap>
 #include <QWidget>
 #include <cstdio>
 
@@ -24,7 +27,28 @@ public:
         w.show();
         QApplication::processEvents();
         const QString pad = map_ + QLatin1Char('/') + naam + QStringLiteral(".png");
-        std::printf("%s %s\n", w.grab().save(pad) ? "saved" : "FAILED", qPrintable(pad));
+        std::printf("%s %s\n", Beeld(w).save(pad) ? "saved" : "FAILED", qPrintable(pad));
+    }
+
+    // What the widget draws, with a refusal note that floats beside it as a balloon drawn where it
+    // stands (the screen around the window grey).
+    static QPixmap Beeld(QWidget& w)
+    {
+        QPixmap beeld = w.grab();
+        for (QWidget* ballon : w.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (!ballon->isWindow() || !ballon->isVisible() || ballon->objectName() != QStringLiteral("Weigering"))
+                continue;
+            const QRect plek = ballon->geometry().translated(-w.mapToGlobal(QPoint(0, 0)));
+            const QRect alles = QRect(QPoint(0, 0), beeld.size()).united(plek);
+            QPixmap samen(alles.size());
+            samen.fill(QColor(200, 200, 200));
+            QPainter pen(&samen);
+            pen.drawPixmap(-alles.topLeft(), beeld);
+            pen.drawPixmap(plek.topLeft() - alles.topLeft(), ballon->grab());
+            pen.end();
+            beeld = samen;
+        }
+        return beeld;
     }
 
 private:

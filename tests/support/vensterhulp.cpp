@@ -142,8 +142,8 @@ ModaleWachter::ModaleWachter()
     timer_.setInterval(20);
     QObject::connect(&timer_, &QTimer::timeout, [this] {
         QWidget* w = QApplication::activeModalWidget();
-        // The import dialogs close themselves when their work is done.
-        if (!w || w->inherits("club::TImportForm"))
+        // The progress dialogs close themselves when their job is done.
+        if (!w || w->inherits("club::TVoortgangForm"))
             return;
         QString tekst;
         if (auto* box = qobject_cast<QMessageBox*>(w))

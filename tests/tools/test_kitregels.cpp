@@ -3,7 +3,9 @@
 // function whose whole body shows or asks one message), builds a control's name from a number to
 // reach the control, refers to a control by its number (`Edit(3)`), or makes its buttons in a lambda of
 // its own that takes their number. A control is named by number only where it is made
-// (`setObjectName`, the kit's `benoemd::` makers), as the form texts know it.
+// (`setObjectName`, the kit's `benoemd::` makers), as the form texts know it. A progress bar or
+// progress dialog is the kit's one (src/app/ui/kit/voortgangform.*): no file makes one of its own, in
+// the kit or out of it, but the few places named below that are no progress dialog.
 // A small planted tree (tests/tools/kitregels/, read, never built) shows each breach found where it was
 // planted, and what is allowed left alone.
 
@@ -36,6 +38,18 @@ const std::map<QString, QStringList> Uitzonderingen = {
     {QStringLiteral("control by number"), {}},
     {QStringLiteral("button lambda"), {}},
 };
+
+// The places that make a progress bar of their own, each with why. The list holds only what still makes
+// one: a place on it that no longer does fails the check, so that it is taken off.
+const std::map<QString, const char*> EigenBalken = {
+    {QStringLiteral("src/app/ui/kit/voortgangform.h"), "the kit's bar itself, which its progress dialog holds"},
+    {QStringLiteral("src/program/window/hoofdform.cpp"),
+     "the status bar's bar over a run of recalculations, each with its own progress dialog: no dialog"},
+};
+
+// A progress bar or Qt's progress dialog made (new, by value, derived from), not one merely named.
+const QRegularExpression MaaktBalk(QStringLiteral(R"(\bnew\s+QProgress(?:Bar|Dialog)\b|\bmake_(?:unique|shared)\s*<\s*QProgress(?:Bar|Dialog)\b|)"
+                                                  R"(\bQProgress(?:Bar|Dialog)\s+\w+\s*[;({=]|\b(?:public|protected|private)\s+QProgress(?:Bar|Dialog)\b)"));
 
 struct Vondst {
     QString bestand;
@@ -125,14 +139,19 @@ std::vector<Vondst> VondstenIn(const QString& bestand, const QString& inhoud)
     static const QRegularExpression geheel(QStringLiteral(R"(\bint\b)"));
 
     std::vector<Vondst> uit;
-    if (bestand.startsWith(Kit))
-        return uit;
     const QString code = ZonderCommentaar(inhoud);
     const QStringList origineel = inhoud.split(u'\n');
     auto meld = [&](qsizetype positie, const char* soort) {
         const int r = RegelVan(code, positie);
         uit.push_back({bestand, r, QLatin1String(soort), origineel.value(r - 1).trimmed()});
     };
+
+    // The kit too has one progress bar.
+    if (!EigenBalken.count(bestand))
+        for (auto it = MaaktBalk.globalMatch(code); it.hasNext();)
+            meld(it.next().capturedStart(), "progress bar");
+    if (bestand.startsWith(Kit))
+        return uit;
 
     for (auto it = findChild.globalMatch(code); it.hasNext();)
         meld(it.next().capturedStart(), "findChild");
@@ -221,6 +240,11 @@ TEST(KitRules, DialogsLeaveToTheKitWhatItDoesOnce)
     for (const auto& [soort, bestanden] : Uitzonderingen)
         for (const QString& b : bestanden)
             EXPECT_TRUE(uitgezonderdGevonden.count({soort, b})) << soort.toStdString() << " kept in " << b.toStdString();
+    for (const auto& [bestand, waarom] : EigenBalken) {
+        QFile f(QStringLiteral(TM_SOURCE_DIR "/") + bestand);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly) && MaaktBalk.match(ZonderCommentaar(QString::fromUtf8(f.readAll()))).hasMatch())
+            << bestand.toStdString() << " makes no progress bar any more (" << waarom << "): take it off the list";
+    }
 }
 
 TEST(KitRules, EveryPlantedBreachIsFound)
@@ -242,6 +266,11 @@ TEST(KitRules, EveryPlantedBreachIsFound)
         {g, 28, "message wrapper"},
         {h, 6, "control by number"},
         {h, 7, "message wrapper"},
+        {"src/leden/ui/eigenbalk.cpp", 4, "progress bar"},
+        {"src/leden/ui/eigenbalk.cpp", 5, "progress bar"},
+        {"src/leden/ui/eigenbalk.cpp", 6, "progress bar"},
+        {"src/leden/ui/eigenbalk.cpp", 10, "progress bar"},
+        {"src/app/ui/kit/kit.cpp", 10, "progress bar"},
     };
     EXPECT_EQ(gevonden, verwacht);
 }

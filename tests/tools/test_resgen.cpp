@@ -2,6 +2,7 @@
 #include "resgen.h"
 #include "tagfilereader.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -134,7 +135,7 @@ TEST(ResgenTexts, RefusesAFaultyLineNamingFileAndLineAndWritesNothing)
         {"0\t0\t0\t1\t11\t1\tgood\n0\t0\t0\t1\t11\t2\t" + long250 + "x\n", 2, "Tekst (Dutch) is 251 characters long"},
         {"0\t0\t0\t1\t11\t1\tgood\t\t\t" + long250 + "\xC3\xA9\n", 1, "HintTekst (English) is 251 characters long"},
         {"# heading\n0\t0\t0\t1\t11\n", 2, "5 column(s)"},
-        {"0\t0\t0\t1\t11\t1\ta\tb\tc\td\te\n", 1, "11 columns"},
+        {"0\t0\t0\t1\t11\t1\ta\tb\tc\td\tE\tf\n", 1, "12 columns"},
         {"0\t0\tx\t1\t11\t1\ttext\n", 1, "SubMenu \"x\" is not a whole number"},
         {"0\t0\t0\t1\t21\t1\ttext\n", 1, "SoortTekstItem \"21\""},
         {"0\t0\t0\t-1\t11\t1\ttext\n", 1, "Prog \"-1\""},
@@ -170,6 +171,82 @@ TEST(ResgenTexts, RefusesAKeyGivenTwiceAcrossFiles)
     EXPECT_EQ(diag.errors.first(),
               b + QStringLiteral(":2: text (1,6,7,0) kind 11 number 1 is given twice; first at ") + a + QStringLiteral(":1"));
     EXPECT_FALSE(QFile::exists(s.output(QStringLiteral("Teksten.xml"))));
+}
+
+TEST(ResgenNames, WritesAConstantForEveryNamedPlaceMessageAndStatusText)
+{
+    Sources s;
+    const QString a = s.write(QStringLiteral("pairing.tsv"), "#plaats Indelen 3 3 1 0\n"
+                                                              "3\t3\t1\t0\t7\t0\tIndelen\t\tPairing\n"
+                                                              "3\t3\t1\t0\t11\t12\tGeen ronden\t\tNo rounds\t\tGeenRonden\n"
+                                                              "3\t3\t1\t0\t12\t3\tBezig\t\tBusy\t\tBezig\n");
+    const QString b = s.write(QStringLiteral("words.tsv"), "#plaats Woorden 0 0 0 1\n0\t0\t0\t1\t11\t5\tSeizoen\t\tSeason\t\tSeizoen\n"
+                                                            "3\t3\t1\t0\t11\t13\tElders\t\tElsewhere\t\tElders\n");
+    Options options;
+    options.textFiles = {a, b};
+    options.outDir = s.out();
+    options.namesDir = s.output(QStringLiteral("tekst"));
+    const Diagnostics diag = resgen::run(options);
+    ASSERT_TRUE(diag.ok()) << joined(diag).toStdString();
+    const auto lees = [&](const char* naam) {
+        QFile f(QDir(options.namesDir).filePath(QLatin1String(naam)));
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << naam;
+        return f.readAll();
+    };
+    const QByteArray plaatsen = lees("plaatsen.h");
+    EXPECT_TRUE(plaatsen.contains("namespace Indelen { inline constexpr Plaats plaats{3, 3, 1, 0}; }")) << plaatsen.toStdString();
+    EXPECT_TRUE(plaatsen.contains("namespace Woorden { inline constexpr Plaats plaats{0, 0, 0, 1}; }"));
+    const QByteArray pairing = lees("pairing.h");
+    EXPECT_TRUE(pairing.contains("namespace club::tekst::Indelen {\ninline constexpr Bericht GeenRonden{plaats, 12};\n"
+                                 "inline constexpr Status Bezig{plaats, 3};\n}")) << pairing.toStdString();
+    const QByteArray words = lees("words.h");
+    EXPECT_TRUE(words.contains("inline constexpr Bericht Seizoen{plaats, 5};"));
+    EXPECT_TRUE(words.contains("namespace club::tekst::Indelen {\ninline constexpr Bericht Elders{plaats, 13};")) << "a place named in another file";
+
+    // A second run that changes nothing leaves the headers as they were, so nothing compiles again.
+    const QString pad = QDir(options.namesDir).filePath(QStringLiteral("pairing.h"));
+    const QDateTime eerder = QFileInfo(pad).lastModified().addSecs(-60);
+    {
+        QFile f(pad);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(eerder, QFileDevice::FileModificationTime));
+    }
+    ASSERT_TRUE(resgen::run(options).ok());
+    EXPECT_EQ(QFileInfo(pad).lastModified(), eerder);
+}
+
+TEST(ResgenNames, RefusesANameThatCannotStandInTheCode)
+{
+    const struct {
+        QByteArray content;
+        bool everyOneNamed;
+        const char* reason;
+    } cases[] = {
+        {"3\t3\t1\t0\t11\t1\ta\t\tb\t\tGeen\n", false, "its place (3,3,1,0) has no name"},
+        {"#plaats Indelen 3 3 1 0\n3\t3\t1\t0\t1\t1\ta\t\tb\t\tLabel\n", false, "only a message (kind 11) or a status text"},
+        {"#plaats Indelen 3 3 1 0\n3\t3\t1\t0\t11\t1\ta\t\tb\t\tgeen\n", false, "\"geen\" is not a name"},
+        {"#plaats Indelen 3 3 1 0\n3\t3\t1\t0\t11\t1\ta\t\tb\t\tZelfde\n3\t3\t1\t0\t12\t1\ta\t\tb\t\tZelfde\n", false,
+         "the name Zelfde is given twice in place (3,3,1,0)"},
+        {"#plaats Indelen 3 3 1 0\n#plaats Indelen 3 3 1 1\n3\t3\t1\t0\t11\t1\ta\t\tb\n", false, "the name Indelen is given twice"},
+        {"#plaats Indelen 3 3 1 0\n#plaats Ander 3 3 1 0\n3\t3\t1\t0\t11\t1\ta\t\tb\n", false, "place (3,3,1,0) is named twice"},
+        {"#plaats Indelen 3 3 x 0\n", false, "SubMenu \"x\""},
+        {"#plaats Indelen 3 3 1 0\n3\t3\t1\t0\t11\t1\ta\t\tb\n", true, "has no name (the eleventh column)"},
+        {"3\t3\t1\t0\t7\t0\ta\t\tb\n", true, "place (3,3,1,0) holds texts but has no name"},
+    };
+    for (const auto& c : cases) {
+        Sources s;
+        const QString path = s.write(QStringLiteral("bad.tsv"), c.content);
+        Options options;
+        options.textFiles = {path};
+        options.outDir = s.out();
+        options.namesDir = s.output(QStringLiteral("tekst"));
+        options.everyOneNamed = c.everyOneNamed;
+        const Diagnostics diag = resgen::run(options);
+        ASSERT_EQ(diag.errors.size(), 1) << c.reason << ": " << joined(diag).toStdString();
+        EXPECT_TRUE(diag.errors.first().startsWith(path + QLatin1Char(':'))) << diag.errors.first().toStdString();
+        EXPECT_TRUE(diag.errors.first().contains(QLatin1String(c.reason))) << diag.errors.first().toStdString();
+        EXPECT_FALSE(QFile::exists(s.output(QStringLiteral("Teksten.xml"))));
+    }
 }
 
 TEST(ResgenProgram, FailsTheBuildStepOnAFaultAndWritesTheFilesWhenSound)

@@ -1,4 +1,5 @@
-// resgen --out-dir <dir> [--header <file>] [--items <items.tsv> --lists <lists.tsv>] <texts.tsv>...
+// resgen --out-dir <dir> [--header <file>] [--items <items.tsv> --lists <lists.tsv>]
+//        [--names-dir <dir> [--every-one-named]] <texts.tsv>...
 #include "resgen.h"
 
 #include <QStringList>
@@ -8,7 +9,8 @@ namespace {
 
 int usage()
 {
-    std::fputs("usage: resgen --out-dir <dir> [--header <file>] [--items <items.tsv> --lists <lists.tsv>] <texts.tsv>...\n",
+    std::fputs("usage: resgen --out-dir <dir> [--header <file>] [--items <items.tsv> --lists <lists.tsv>]\n"
+               "              [--names-dir <dir> [--every-one-named]] <texts.tsv>...\n",
                stderr);
     return 2;
 }
@@ -24,7 +26,12 @@ int main(int argc, char** argv)
                         : arg == QLatin1String("--header")  ? &options.header
                         : arg == QLatin1String("--items")   ? &options.itemsFile
                         : arg == QLatin1String("--lists")   ? &options.listsFile
+                        : arg == QLatin1String("--names-dir") ? &options.namesDir
                                                             : nullptr;
+        if (arg == QLatin1String("--every-one-named")) {
+            options.everyOneNamed = true;
+            continue;
+        }
         if (target) {
             if (++i >= argc)
                 return usage();

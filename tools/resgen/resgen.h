@@ -50,10 +50,47 @@ struct Text {
     TextKey key;
     QString tekst[2]; // by language index
     QString hint[2];
+    QString naam;     // a message's or status text's name in the code (the eleventh column); may be empty
     Origin origin;
 };
 
 using TextTable = std::map<TextKey, Text>;
+
+// The kinds of text the code names: messages (kind 11) and status texts (kind 12).
+constexpr int SoortBericht = 11;
+constexpr int SoortStatus = 12;
+
+// The coordinates of one place in the text table (a dialog, a core's block of messages) without kind
+// and number.
+struct Place {
+    int hoofdMenu = 0;
+    int menu = 0;
+    int subMenu = 0;
+    int prog = 0;
+    auto operator<=>(const Place&) const = default;
+    QString describe() const;
+};
+Place placeOf(const TextKey& key);
+// A name the code can carry: a capital letter, then letters and digits.
+bool isName(const QString& naam);
+
+// The name of every place, from the lines "#plaats <Naam> <HoofdMenu> <Menu> <SubMenu> <Prog>" of the
+// text files: the namespace of its constants in the code.
+struct NamedPlace {
+    QString naam;
+    Origin origin;
+};
+using PlaceTable = std::map<Place, NamedPlace>;
+
+
+// Checks the names of the texts against the places: a named text's place is named, a name is unique
+// within its place. With `everyOneNamed` every message and status text, and every place that holds a
+// text other than menu captions and list headings (a dialog, a block of messages), must carry a name.
+void checkNames(const TextTable& table, const PlaceTable& places, bool everyOneNamed, Diagnostics& diag);
+
+// The headers of the named constants: "plaatsen.h" with every place, and one header per text file
+// (by its base name) with the messages and status texts it names.
+std::map<QString, QByteArray> writeNameHeaders(const TextTable& table, const PlaceTable& places, const QStringList& textFiles);
 
 // The kinds of text that belong to the list layouts.
 constexpr int SoortLijstTekst = 13;       // number 1 at a list's coordinates: its name and description
@@ -68,8 +105,10 @@ constexpr int HighestItem = 210;      // the column builder shows nothing above 
 constexpr int MaxItemsPerList = 100;  // the layout editors hold at most 100 items of one list
 constexpr int MaxListsPerMenu = 100;  // and at most 100 lists of one main menu
 
-// Reads one text file and adds its texts to `table`, refusing a key that `table` already holds.
+// Reads one text file and adds its texts to `table`, refusing a key that `table` already holds, and the
+// places it names to `places`, refusing a place or a name given twice.
 void readTextFile(const QString& path, TextTable& table, Diagnostics& diag);
+void readTextFile(const QString& path, TextTable& table, PlaceTable& places, Diagnostics& diag);
 
 // One item any list can show (table LijstItems), with the lists that offer it.
 struct Item {
@@ -134,6 +173,8 @@ struct Options {
     QString listsFile;
     QString outDir;    // receives Teksten.xml and, with list sources, Lijsten.xml
     QString header;    // shippedtexts.h; none when empty
+    QString namesDir;   // receives the name headers (tekst/<file>.h); none when empty
+    bool everyOneNamed = false; // every message, status text and place must carry a name
 };
 
 // Runs the whole generation; returns the faults and remarks. Writes the outputs only when there is

@@ -1,6 +1,8 @@
 #include "resgen.h"
 #include "tsv.h"
 
+#include <QRegularExpression>
+
 namespace resgen {
 
 QString TextKey::describe() const
@@ -12,6 +14,7 @@ namespace {
 
 constexpr int KeyColumns = 6;
 constexpr int TextColumns = 4;
+constexpr int NameColumn = KeyColumns + TextColumns; // the eleventh: a message's name in the code
 constexpr int HighestSoort = 20;
 constexpr int HighestCoordinate = 32767; // the key fields are 16-bit
 
@@ -20,19 +23,116 @@ const char* const TextNames[TextColumns] = {"Tekst (Dutch)", "HintTekst (Dutch)"
 
 } // namespace
 
+bool isName(const QString& naam)
+{
+    static const QRegularExpression vorm(QStringLiteral("^[A-Z][A-Za-z0-9]*$"));
+    return vorm.match(naam).hasMatch();
+}
+
+QString Place::describe() const
+{
+    return QStringLiteral("(%1,%2,%3,%4)").arg(hoofdMenu).arg(menu).arg(subMenu).arg(prog);
+}
+
+Place placeOf(const TextKey& key)
+{
+    return {key.hoofdMenu, key.menu, key.subMenu, key.prog};
+}
+
+void checkNames(const TextTable& table, const PlaceTable& places, bool everyOneNamed, Diagnostics& diag)
+{
+    std::map<std::pair<Place, QString>, Origin> seen;
+    std::map<Place, Origin> unnamedPlaces;
+    for (const auto& [key, text] : table) {
+        const Place place = placeOf(key);
+        const bool placeNamed = places.count(place) != 0;
+        // A place of menu captions or of a list's headings alone is not one the code asks by name.
+        const bool menuOfLijst = key.soort == 0 || key.soort == SoortLijstTekst || key.soort == SoortLijstItemNaam
+            || key.soort == SoortItemInLijstTekst;
+        if (!placeNamed && everyOneNamed && !menuOfLijst)
+            unnamedPlaces.emplace(place, text.origin);
+        const bool named = !text.naam.isEmpty();
+        if (!named) {
+            if (everyOneNamed && (key.soort == SoortBericht || key.soort == SoortStatus))
+                diag.error(text.origin.file, text.origin.line, QStringLiteral("text %1 has no name (the eleventh column)").arg(key.describe()));
+            continue;
+        }
+        if (!placeNamed) {
+            diag.error(text.origin.file, text.origin.line,
+                       QStringLiteral("text %1 is named %2, but its place %3 has no name (a #plaats line)")
+                           .arg(key.describe(), text.naam, place.describe()));
+            continue;
+        }
+        if (const auto [at, nieuw] = seen.emplace(std::pair{place, text.naam}, text.origin); !nieuw)
+            diag.error(text.origin.file, text.origin.line,
+                       QStringLiteral("the name %1 is given twice in place %2; first at %3").arg(text.naam, place.describe(), at->second.where()));
+    }
+    for (const auto& [place, origin] : unnamedPlaces)
+        diag.error(origin.file, origin.line, QStringLiteral("place %1 holds texts but has no name (a #plaats line)").arg(place.describe()));
+}
+
 void readTextFile(const QString& path, TextTable& table, Diagnostics& diag)
 {
-    for (const TsvLine& line : readTsv(path, diag)) {
+    PlaceTable places;
+    readTextFile(path, table, places, diag);
+}
+
+namespace {
+
+void readPlace(const QString& path, const TsvLine& line, PlaceTable& places, Diagnostics& diag)
+{
+    const auto fault = [&](const QString& reason) { diag.error(path, line.number, reason); };
+    const QStringList& cells = line.cells;
+    if (cells.size() != 5) {
+        fault(QStringLiteral("#plaats takes a name and four coordinates, not %1 word(s)").arg(cells.size()));
+        return;
+    }
+    const QString naam = cells.at(0);
+    if (!isName(naam)) {
+        fault(QStringLiteral("\"%1\" is not a name: a capital letter, then letters and digits").arg(naam));
+        return;
+    }
+    int key[4] = {};
+    for (int c = 0; c < 4; ++c) {
+        if (const auto value = parseNumber(cells.at(c + 1), 0, HighestCoordinate))
+            key[c] = *value;
+        else {
+            fault(QStringLiteral("%1 \"%2\" is not a whole number from 0 to %3").arg(QLatin1String(KeyNames[c]), cells.at(c + 1)).arg(HighestCoordinate));
+            return;
+        }
+    }
+    const Place place{key[0], key[1], key[2], key[3]};
+    if (const auto present = places.find(place); present != places.end()) {
+        fault(QStringLiteral("place %1 is named twice; first at %2").arg(place.describe(), present->second.origin.where()));
+        return;
+    }
+    for (const auto& [other, named] : places)
+        if (named.naam == naam) {
+            fault(QStringLiteral("the name %1 is given twice; first at %2").arg(naam, named.origin.where()));
+            return;
+        }
+    places.emplace(place, NamedPlace{naam, {path, line.number}});
+}
+
+} // namespace
+
+void readTextFile(const QString& path, TextTable& table, PlaceTable& places, Diagnostics& diag)
+{
+    std::vector<TsvLine> plaatsLijnen;
+    const std::vector<TsvLine> lines = readTsv(path, diag, &plaatsLijnen);
+    for (const TsvLine& line : plaatsLijnen)
+        readPlace(path, line, places, diag);
+    for (const TsvLine& line : lines) {
         const auto fault = [&](const QString& reason) { diag.error(path, line.number, reason); };
         const QStringList& cells = line.cells;
         if (cells.size() < KeyColumns) {
             fault(QStringLiteral("%1 column(s); a text needs its coordinates, kind and number in the first six").arg(cells.size()));
             continue;
         }
-        if (cells.size() > KeyColumns + TextColumns) {
+        if (cells.size() > NameColumn + 1) {
             fault(QStringLiteral("%1 columns; a text has at most %2 (a tab inside a text?)")
                       .arg(cells.size())
-                      .arg(KeyColumns + TextColumns));
+                      .arg(NameColumn + 1));
             continue;
         }
 
@@ -67,6 +167,17 @@ void readTextFile(const QString& path, TextTable& table, Diagnostics& diag)
         }
         if (!good)
             continue;
+        if (cells.size() > NameColumn) {
+            text.naam = cells.at(NameColumn).trimmed();
+            if (!text.naam.isEmpty() && text.key.soort != SoortBericht && text.key.soort != SoortStatus) {
+                fault(QStringLiteral("only a message (kind 11) or a status text (kind 12) carries a name"));
+                continue;
+            }
+            if (!text.naam.isEmpty() && !isName(text.naam)) {
+                fault(QStringLiteral("\"%1\" is not a name: a capital letter, then letters and digits").arg(text.naam));
+                continue;
+            }
+        }
 
         if (const auto present = table.find(text.key); present != table.end()) {
             fault(QStringLiteral("text %1 is given twice; first at %2").arg(text.key.describe(), present->second.origin.where()));

@@ -39,7 +39,7 @@ QString unusableCharacter(const QString& line)
 
 } // namespace
 
-std::vector<TsvLine> readTsv(const QString& path, Diagnostics& diag)
+std::vector<TsvLine> readTsv(const QString& path, Diagnostics& diag, std::vector<TsvLine>* plaatsen)
 {
     std::vector<TsvLine> result;
     QFile file(path);
@@ -63,6 +63,10 @@ std::vector<TsvLine> readTsv(const QString& path, Diagnostics& diag)
             continue;
         }
         const QString trimmed = line.trimmed();
+        if (plaatsen && trimmed.startsWith(QLatin1String("#plaats "))) {
+            plaatsen->push_back({number, trimmed.mid(8).split(QLatin1Char(' '), Qt::SkipEmptyParts)});
+            continue;
+        }
         if (trimmed.isEmpty() || trimmed.startsWith(QLatin1Char('#')))
             continue;
         if (const QString why = unusableCharacter(line); !why.isEmpty()) {

@@ -18,7 +18,9 @@ struct TsvLine {
 // The records of a file. A line that is not UTF-8 or holds a character the program's files cannot
 // carry (a control character, or one outside the 16-bit range of a character reference) is reported
 // and left out. A missing file is reported at line 0.
-std::vector<TsvLine> readTsv(const QString& path, Diagnostics& diag);
+// With `plaatsen`, the lines "#plaats <Naam> <HoofdMenu> <Menu> <SubMenu> <Prog>" come there, split at
+// their blanks (without the "#plaats").
+std::vector<TsvLine> readTsv(const QString& path, Diagnostics& diag, std::vector<TsvLine>* plaatsen = nullptr);
 
 // A whole number from `min` to `max` written in decimal digits only; nothing otherwise.
 std::optional<int> parseNumber(const QString& cell, int min, int max);

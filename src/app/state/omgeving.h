@@ -7,6 +7,7 @@
 #include "app/records/editie.h"
 #include "app/records/selectie.h"
 #include "app/texts/teksten.h"
+#include "tekst/appcore.h"
 #include "platform/db/database.h"
 #include "platform/format.h"
 #include "platform/userinterface.h"
@@ -38,10 +39,14 @@ struct Omgeving {
     {
         return teksten.LeesMessageBoxTekst(sel.HuidigeTaal, Hmnu, Mnu, Smnu, Prog, VolgNr);
     }
+    // A message by its name (tekst/<file>.h), in the selection's language.
+    QString Bericht(tekst::Bericht b) const { return teksten.LeesMessageBoxTekst(sel.HuidigeTaal, b); }
+    // A status text by its name, in the selection's language.
+    QString Statustekst(tekst::Status s) const { return teksten.LeesStatusBarTekst(sel.HuidigeTaal, s); }
     // A word or short text of the shared pool (0,0,0,1) kind 11.
     QString Woord(int VolgNr) const { return Bericht(0, 0, 0, 1, VolgNr); }
     // The word for season and the selection's season ("Seizoen 2024-2025").
-    QString Seizoen() const { return Woord(5) + QLatin1Char(' ') + SeizoenTekst(sel.HuidigJaar, sel.BeginMaand); }
+    QString Seizoen() const { return Bericht(tekst::Woorden::Seizoen) + QLatin1Char(' ') + SeizoenTekst(sel.HuidigJaar, sel.BeginMaand); }
 };
 
 } // namespace club

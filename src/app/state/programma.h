@@ -11,6 +11,7 @@
 #include "app/records/poulegeg.h"
 #include "app/records/selectie.h"
 #include "app/texts/teksten.h"
+#include "tekst/appcore.h"
 #include "app/records/editie.h"
 #include "mappen.h"
 #include "platform/db/database.h"
@@ -81,8 +82,11 @@ struct Programma {
     }
     // A word or short text of the shared pool (0,0,0,1) kind 11.
     QString Woord(int VolgNr) const { return Bericht(0, 0, 0, 1, VolgNr); }
+    // A message or a status text by its name (tekst/<file>.h), in the current language.
+    QString Bericht(tekst::Bericht b) const { return teksten.LeesMessageBoxTekst(sel.HuidigeTaal, b); }
+    QString Statustekst(tekst::Status s) const { return teksten.LeesStatusBarTekst(sel.HuidigeTaal, s); }
     // The word for season and the current season ("Seizoen 2024-2025"), as titles and headings show it.
-    QString Seizoen() const { return Woord(5) + QLatin1Char(' ') + SeizoenTekst(sel.HuidigJaar, sel.BeginMaand); }
+    QString Seizoen() const { return Bericht(tekst::Woorden::Seizoen) + QLatin1Char(' ') + SeizoenTekst(sel.HuidigJaar, sel.BeginMaand); }
 };
 
 } // namespace club

@@ -214,21 +214,51 @@ inline QString DatumVorm(const FormatSettings& fs, int taal)
 }
 
 // How the text of a box fares under its field's rule.
-enum class Vakoordeel { Genomen, Onleesbaar, Buiten };
+enum class Vakoordeel { Genomen, Onleesbaar, Buiten, TeVeelDecimalen };
 // A number with a fraction's or an amount's judgement as a box's.
 constexpr Vakoordeel VakVan(Decimaaloordeel o)
 {
-    return o == Decimaaloordeel::Genomen ? Vakoordeel::Genomen : o == Decimaaloordeel::Buiten ? Vakoordeel::Buiten : Vakoordeel::Onleesbaar;
+    switch (o) {
+    case Decimaaloordeel::Genomen: return Vakoordeel::Genomen;
+    case Decimaaloordeel::Buiten: return Vakoordeel::Buiten;
+    case Decimaaloordeel::TeVeelDecimalen: return Vakoordeel::TeVeelDecimalen;
+    case Decimaaloordeel::GeenGetal: break;
+    }
+    return Vakoordeel::Onleesbaar;
+}
+
+// The messages that every editor's boxes share, in the shared pool of the text table: a number and an
+// amount with more decimals than the box takes ("%1": how many it takes, "%2": the text typed). A
+// dialog whose `bericht` reads its own messages at other coordinates than its description names reads
+// those of this block as they stand (IsGedeeld).
+inline constexpr Berichtenblok GedeeldeBerichten{0, 0, 0, 1};
+namespace gedeeldbericht {
+inline constexpr int GetalTeVeelDecimalen = 170;
+inline constexpr int BedragTeVeelDecimalen = 171;
+} // namespace gedeeldbericht
+constexpr bool IsGedeeld(const Berichtenblok& b)
+{
+    return b.hmnu == GedeeldeBerichten.hmnu && b.mnu == GedeeldeBerichten.mnu && b.smnu == GedeeldeBerichten.smnu
+        && b.prog == GedeeldeBerichten.prog;
 }
 
 // The message that refuses `tekst` in the box of field `f` (`oordeel`: why): the field's message of
 // its table's block for a number outside its range, its refusal for what does not read or is too
 // long (each standing in for the other where the description gives one only); "%1" in it is the
-// field's name where the description names one, the text typed otherwise.
+// field's name where the description names one, the text typed otherwise. A number or an amount with
+// too many decimals is told so, with the decimals its box takes (the field's refusal where the text
+// table has no such message).
 template <class R>
 QString VeldBericht(const Field<R>& f, const QString& tekst, Vakoordeel oordeel,
                     const std::function<QString(const Berichtenblok&, int)>& bericht)
 {
+    if (oordeel == Vakoordeel::TeVeelDecimalen) {
+        const int nr = f.kind == FieldKind::Money ? gedeeldbericht::BedragTeVeelDecimalen : gedeeldbericht::GetalTeVeelDecimalen;
+        const QString b = bericht ? bericht(GedeeldeBerichten, nr) : QString();
+        if (!b.isEmpty())
+            return b.arg(QString::number(f.decimals), tekst.trimmed());
+        oordeel = Vakoordeel::Onleesbaar;
+    }
     const Berichtenblok& blok = fieldsOf<R>().messages;
     const int nr = oordeel == Vakoordeel::Buiten ? (f.message ? f.message : f.refusal) : (f.refusal ? f.refusal : f.message);
     QString b = bericht && nr ? bericht(blok, nr) : QString();

@@ -4,6 +4,7 @@
 
 #include "platform/db/database.h"
 #include "tekstrijen.h"
+#include "tekstsleutel.h"
 
 #include <QString>
 #include <array>
@@ -68,8 +69,16 @@ public:
 
     // Kind 11; every ";" becomes a line break.
     QString LeesMessageBoxTekst(int Taal, int Hmnu, int Mnu, int Smnu, int Prog, int VolgNr) const;
+    QString LeesMessageBoxTekst(int Taal, tekst::Bericht b) const
+    {
+        return LeesMessageBoxTekst(Taal, b.plaats.Hmnu, b.plaats.Mnu, b.plaats.Smnu, b.plaats.Prog, b.VolgNr);
+    }
     // Kind 12, as stored.
     QString LeesStatusBarTekst(int Taal, int Hmnu, int Mnu, int Smnu, int Prog, int VolgNr) const;
+    QString LeesStatusBarTekst(int Taal, tekst::Status s) const
+    {
+        return LeesStatusBarTekst(Taal, s.plaats.Hmnu, s.plaats.Mnu, s.plaats.Smnu, s.plaats.Prog, s.VolgNr);
+    }
     // Kind 13: the text and the hint of a list title or column heading, as stored.
     QString LeesLijstTekst(int Taal, int Hmnu, int Mnu, int Smnu, int Prog, int VolgNr) const;
     QString LeesLijstHintTekst(int Taal, int Hmnu, int Mnu, int Smnu, int Prog, int VolgNr) const;

@@ -10,6 +10,7 @@
 #include "omgeving.h"
 #include "platform/db/database.h"
 #include "platform/db/foutmelding.h"
+#include "tekst/teams.h"
 
 #include <set>
 
@@ -17,9 +18,11 @@ namespace club::promotie {
 
 namespace {
 
-QString Bericht(const DeelnemersOmgeving& om, int nr)
+namespace bericht = tekst::Promotie;
+
+QString Bericht(const DeelnemersOmgeving& om, tekst::Bericht b)
 {
-    return om.kern.Bericht(Hmnu, Mnu, Smnu, Prog, nr);
+    return om.kern.Bericht(b);
 }
 
 const TGroepgegRij& Groep(const DeelnemersOmgeving& om, int g)
@@ -109,7 +112,7 @@ QString Namen(const std::vector<Verplaatsing>& v)
 }
 
 // Asks about every mover who already plays where he goes; false at the first No.
-bool VraagSpelendeToe(const DeelnemersOmgeving& om, const std::vector<Verplaatsing>& v, int nr)
+bool VraagSpelendeToe(const DeelnemersOmgeving& om, const std::vector<Verplaatsing>& v, tekst::Bericht nr)
 {
     for (const Verplaatsing& x : v)
         if (x.SpeeltAl
@@ -174,7 +177,7 @@ std::optional<Plan> MaakPlan(const DeelnemersOmgeving& om, const Opdracht& o, Ui
     Uitkomst& u = uitkomst ? *uitkomst : dummy;
     u = Uitkomst::Gestopt;
     const int n = om.jaar.AantalGroepen;
-    const auto meld = [&](MessageKind soort, int nr) {
+    const auto meld = [&](MessageKind soort, tekst::Bericht nr) {
         om.kern.ui.message(soort, Bericht(om, nr));
         return std::nullopt;
     };

@@ -15,15 +15,6 @@ struct TGroepgegRij;
 
 namespace promotie {
 
-// Text coordinates of the promotion dialog (3,1,11,0).
-constexpr int Hmnu = 3, Mnu = 1, Smnu = 11, Prog = 0;
-
-namespace bericht {
-constexpr int Zelfde = 1, BuitenBereik = 2, SpeeltAlInDoel = 4, SpeeltAlInBron = 5, BevestigPromotie = 6,
-              BevestigDegradatie = 7, Niemand = 8, BronOpen = 9, DoelOpen = 10, TeamEnEnkel = 11,
-              NietUitgevoerd = 12, AantalOngeldig = 13;
-}
-
 // The stretch of rounds the receiving competition has played: F its first round (the first round of
 // the current cycle when it restarts per cycle, else 1), R the rounds of it already entered.
 struct Strek {

@@ -17,8 +17,8 @@ constexpr int TypeTeam = 2;
 
 const QString L(const char* s) { return QString::fromLatin1(s); }
 
-// Part A, every season: tournament players below their range get the next free numbers of it, in
-// the order of the member table, and every table that refers to them follows.
+// The tournament players renumbered, in every season: those below their range get the next free
+// numbers of it, in the order of the member table, and every table that refers to them follows.
 void NummerToernooispelersOm(Stap& s)
 {
     std::vector<int> oud;
@@ -59,8 +59,10 @@ std::vector<Verwijzing> VerwijzingenPerCompetitie(db::Database& db)
     return v;
 }
 
-// Part B, the current season: every entry of a competition of several boards a game becomes a team.
-void MaakTeams(Stap& s)
+// The entries of the multi-board competitions made teams, in the current season: every entry of a
+// competition of several boards a game becomes a team with a member row of its own, and the rows of that
+// competition that refer to the entry follow.
+void MaakBordcompetitiesTeams(Stap& s)
 {
     const int jaar = s.o.sel.HuidigJaar;
     const std::optional<db::Row> seizoen = s.db.findRow(tabel::Jaargeg, {{L("Jaar"), jaar}});
@@ -121,7 +123,7 @@ void MaakTeams(Stap& s)
 void ZetToernooispelersEnTeamsOm(Stap& s)
 {
     NummerToernooispelersOm(s);
-    MaakTeams(s);
+    MaakBordcompetitiesTeams(s);
 }
 
 } // namespace club::upgrade

@@ -10,7 +10,9 @@
 #include "competition/pairing/tabellen/seizoensindeling.h"
 #include "competition/participants/tabellen/seizoensdeelnemers.h"
 #include "competition/results/tabellen/seizoensuitslagen.h"
+#include "federation/players/herberekenen.h"
 #include "federation/tabellen/seizoensbondsrijen.h"
+#include "federation/teamresults/teamsorteren.h"
 #include "members/tabellen/leden.h"
 #include "members/tabellen/seizoensbondsleden.h"
 #include "members/tabellen/uitwisseling.h"
@@ -772,6 +774,8 @@ ImportUitkomst PasExternToe(CompetitieDocumentOmgeving& o, const ExternDocument&
         sorteren[r.getInt(QStringLiteral("Team"))] = r.value(QStringLiteral("SorterenBordSpelers"));
 
     ImportUitkomst uit;
+    TPoulegeg poules;
+    TClubTeamGeg clubteams;
     const bool ok = FoutMelding{k.ui, bericht(Opslagfout)}.Voer([&] {
         db::Transaction t(k.db);
         // The members first, so that the federation data find them.
@@ -814,11 +818,19 @@ ImportUitkomst PasExternToe(CompetitieDocumentOmgeving& o, const ExternDocument&
         // The federation's standings and players' figures owe their recalculation, until it stores them.
         recordtabellen::ZetBondsMarkering(k.db, d.jaar, recordtabellen::BondsMarkering::Spelers, true);
         recordtabellen::ZetBondsMarkering(k.db, d.jaar, recordtabellen::BondsMarkering::Teams, true);
+        // The poules and club teams as they now stand, for the context: the recalculations that follow
+        // count each poule's and club team's rounds up to its last entered round, which the file brought
+        // (a section the file lacks leaves the stored rows).
+        poules.Read(k.db, k.sel, jaar.AantalPoules);
+        Selectie sel = k.sel;
+        clubteams.Read(k.db, sel, jaar.AantalTeams);
         t.commit();
     });
     if (!ok)
         return {};
     o.jaar = jaar;
+    o.poules = poules;
+    o.clubteams = clubteams;
     uit.geslaagd = true;
     MeldIngekort(k, DocExternSmnu, d.ingekort);
     return uit;
@@ -827,6 +839,12 @@ ImportUitkomst PasExternToe(CompetitieDocumentOmgeving& o, const ExternDocument&
 ImportUitkomst ImporteerExtern(CompetitieDocumentOmgeving& o, const QString& bestand)
 {
     return Importeer<ExternDocument>(o, bestand, DocExternSmnu, uitwisseling::Soort::Extern, LeesExtern, PasExternToe);
+}
+
+bool HerberekenBonds(CompetitieDocumentOmgeving& o)
+{
+    const bool teams = SorteerTeams(o.kern, o.jaar, o.poules);
+    return bond::HerberekenBondsspelers(bond::BondsSpelersOmgeving{o.kern, o.jaar, o.clubteams}).has_value() && teams;
 }
 
 } // namespace club

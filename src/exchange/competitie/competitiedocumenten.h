@@ -70,6 +70,11 @@ struct ImportUitkomst {
 ImportUitkomst ImporteerIntern(CompetitieDocumentOmgeving& o, const QString& bestand);
 ImportUitkomst ImporteerExtern(CompetitieDocumentOmgeving& o, const QString& bestand);
 
+// The federation's recalculations an external import owes the context's season, on the context's records
+// (which hold what the import stored): the team standings, then the federation players, each clearing its
+// mark in the transaction that stores its rows. False when one failed; the user has been told.
+bool HerberekenBonds(CompetitieDocumentOmgeving& o);
+
 // Only reads and checks the file of kind `soort` (internal or external) for season `jaar`: every line,
 // the season it names and the member document at its head. Nothing is written, so it may run before the
 // season exists (the command line checks a file so before it makes a season for it). False when it is

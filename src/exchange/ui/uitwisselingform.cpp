@@ -9,6 +9,7 @@
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/helpicoon.h"
 #include "app/ui/kit/mycontrols.h"
+#include "app/ui/kit/voortgangform.h"
 #include "app/ui/lists/opslaanform.h"
 #include "platform/utils.h"
 #include "seasons/seizoenbeheer.h"
@@ -19,7 +20,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -45,10 +45,7 @@ TUitwisselingForm::TUitwisselingForm(Programma& p, Diensten& d, const Uitwisseli
     connect(volgendeKnop, &QPushButton::clicked, this, &TUitwisselingForm::VolgendJaar);
     connect(keuzeLijst, qOverload<int>(&QComboBox::activated), this, &TUitwisselingForm::KiesItem);
     if (soort.importeren) {
-        voortgangsbalk = new QProgressBar(this);
-        voortgangsbalk->setObjectName(QStringLiteral("ProgressBar1"));
-        voortgangsbalk->setTextVisible(false);
-        voortgangsbalk->setValue(0);
+        voortgangsbalk = new TVoortgangsBalk(this);
         inhoud_->addWidget(voortgangsbalk);
     }
     static_cast<QVBoxLayout*>(layout())->addStretch(1);
@@ -248,12 +245,9 @@ QString TUitwisselingForm::KiesBestand()
 
 Progress TUitwisselingForm::Voortgang()
 {
-    return [this](int positie, int maximum) {
-        if (!voortgangsbalk)
-            return;
-        voortgangsbalk->setRange(0, std::max(1, maximum));
-        voortgangsbalk->setValue(std::clamp(positie, 0, std::max(1, maximum)));
-    };
+    if (!voortgangsbalk)
+        return [](int, int) {};
+    return voortgangsbalk->Voortgang();
 }
 
 } // namespace club

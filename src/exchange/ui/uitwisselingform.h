@@ -20,7 +20,6 @@
 
 class QGroupBox;
 class QHBoxLayout;
-class QProgressBar;
 class QPushButton;
 class QVBoxLayout;
 
@@ -28,6 +27,7 @@ namespace club {
 
 struct Programma;
 class Diensten;
+class TVoortgangsBalk;
 class TMyComboBox;
 
 // What distinguishes one exchange dialog from another: its place in the text table (its captions,
@@ -91,7 +91,7 @@ public:
     QPushButton* vorigeKnop = nullptr;    // BitBtn4: previous (F1)
     TMyComboBox* keuzeLijst = nullptr;    // MyComboBox1
     QPushButton* volgendeKnop = nullptr;  // BitBtn5: next (F2)
-    QProgressBar* voortgangsbalk = nullptr; // ProgressBar1: the season import dialogs only
+    TVoortgangsBalk* voortgangsbalk = nullptr; // ProgressBar1, the kit's bar: the season import dialogs only
 
     // The season chosen (at first the program's current season).
     int Jaar() const { return jaar_; }
@@ -136,7 +136,7 @@ protected:
     QString KiesBestand(SoortBestand soort, const QString& naam, const QString& filter);
     // A season's import: its exchange file.
     QString KiesBestand();
-    // The progress bar as a job's progress.
+    // The progress bar as a job's progress (none without a bar).
     Progress Voortgang();
     // The dialog's message `nr` (its place in the text table).
     QString Bericht(int nr) const;

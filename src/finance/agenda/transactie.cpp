@@ -65,6 +65,7 @@ TransactieSessie::TransactieSessie(const AgendaOmgeving& o, qint64 rekening) : o
     const int jaar = o_.Jaar();
     const std::optional<Rekening> eigen = LeesRekening(db, jaar, rekening);
     credit_ = eigen && eigen->CreditStandaard;
+    rekeningTekst_ = QString::number(rekening) + (eigen ? QLatin1Char(' ') + eigen->Omschrijving.trimmed() : QString());
     for (const Rekening& r : Rekeningen(db, jaar))
         if (r.Rekeningnummer != rekening)
             rekeningen_.push_back({r.Rekeningnummer, RekeningTekst(r.Rekeningnummer, r.Omschrijving)});
@@ -166,6 +167,13 @@ void TransactieSessie::ZetSoort(SoortBoeking soort)
     const std::vector<Keuze>& k = Keuzes();
     if (!HeeftKeuze(k, invoer.keuze))
         invoer.keuze = k.empty() ? 0 : k.front().nummer;
+}
+
+QString TransactieSessie::Richting() const
+{
+    const bool binnen = GetekendBedrag(db::Currency::fromWhole(1), invoer.kant, credit_).units > 0;
+    const QString t = o_.Bericht(IsWijziging() ? Prog::Wijzigen : Prog::Toevoegen, binnen ? tb::KomtBinnen : tb::GaatUit);
+    return t.contains(QLatin1String("%1")) ? t.arg(rekeningTekst_) : t;
 }
 
 bool TransactieSessie::FrequentieVast() const
@@ -344,7 +352,9 @@ bool TransactieSessie::Opslaan()
 Invoerregels TransactieRegels(const AgendaOmgeving& o, Prog prog)
 {
     return Invoerregels{o.kern.formaat, o.kern.vandaag,
-                        [kern = o.kern, prog](const Berichtenblok& b, int nr) { return kern.Bericht(b.hmnu, b.mnu, b.smnu, int(prog), nr); },
+                        [kern = o.kern, prog](const Berichtenblok& b, int nr) {
+                            return kern.Bericht(b.hmnu, b.mnu, b.smnu, IsGedeeld(b) ? b.prog : int(prog), nr);
+                        },
                         &o.kern.ui};
 }
 

@@ -30,6 +30,8 @@ inline constexpr int GeenTegenrekening = 8; // the relation gives no counter acc
 inline constexpr int Opslaan = 9;           // closing: add or store what is typed?
 inline constexpr int Mislukt = 10;          // a database failure (its words in %1)
 inline constexpr int OmschrijvingTeLang = 14; // the description is longer than its column
+inline constexpr int KomtBinnen = 15;       // beside the side: money comes into the agenda's account (%1)
+inline constexpr int GaatUit = 16;          // beside the side: money goes out of it
 } // namespace transactiebericht
 
 // The rules of the dialog's boxes (`prog`: the add or the change dialog), whose messages stand at the
@@ -78,6 +80,10 @@ public:
     const std::vector<Keuze>& Keuzes() const;
     // Another kind: its entries, its proposed side, its first entry unless the chosen one is among them.
     void ZetSoort(financien::SoortBoeking soort);
+    // In words, beside the side: whether the amount comes into the agenda's account or goes out of it.
+    // The side is the agenda account's own, not the counter account's: on a bank account debit is
+    // money coming in.
+    QString Richting() const;
 
     bool IsWijziging() const { return rij_.has_value(); }
     // A repeat keeps its series' frequency.
@@ -119,6 +125,7 @@ private:
     AgendaOmgeving o_;
     qint64 rekening_ = 0;
     bool credit_ = false; // the agenda's account is credit by default
+    QString rekeningTekst_; // the agenda's account: its number and description
     std::vector<Keuze> rekeningen_, debiteuren_, crediteuren_;
     std::optional<financien::AgendaRij> rij_; // the row changed, as read
     TransactieInvoer bijOpenen_;

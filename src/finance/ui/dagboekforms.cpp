@@ -127,6 +127,7 @@ void TDagboekForm::Toon(const DagboekInvoer& in)
     // An account no longer in the season: the list's first entry, none chosen.
     if (auto* rekening = qobject_cast<QComboBox*>(Vak<&Dagboek::GrootboekRekening>()); rekening->currentIndex() < 0)
         rekening->setCurrentIndex(0);
+    getoond_ = Invoer();
 }
 
 void TDagboekForm::ZetFocus(DagboekVeld veld)
@@ -162,7 +163,8 @@ bool TDagboekToevoegenForm::VoegToe()
 
 bool TDagboekToevoegenForm::Ingevuld() const
 {
-    return !Invoer().omschrijving.trimmed().isEmpty();
+    // Every box counts: a bank account, a kind or a ledger account chosen alone is a day book begun.
+    return !(Invoer() == getoond_);
 }
 
 QString TDagboekToevoegenForm::Sluitvraag() const

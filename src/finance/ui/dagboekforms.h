@@ -58,6 +58,8 @@ protected:
     Programma& p_;
     Diensten& d_;
     std::unique_ptr<Veldbesturing<Dagboek>> velden_;
+    // What the boxes held when last shown: closing asks when any box differs from it.
+    DagboekInvoer getoond_;
 };
 
 class TDagboekToevoegenForm : public TDagboekForm {

@@ -16,7 +16,19 @@ QValidator::State BedragValidator::validate(QString& tekst, int&) const
 
 void BeperkTotBedrag(QLineEdit* vak, const Programma& p)
 {
-    vak->setValidator(new BedragValidator(p.Formaatinstellingen.DecimalSeparator, p.Formaatinstellingen.ThousandSeparator, vak));
+    const QChar decimaal = p.Formaatinstellingen.DecimalSeparator, duizendtal = p.Formaatinstellingen.ThousandSeparator;
+    vak->setValidator(new BedragValidator(decimaal, duizendtal, vak));
+    QObject::connect(vak, &QLineEdit::editingFinished, vak, [vak, decimaal, duizendtal] {
+        const auto b = LeesBedrag(vak->text(), decimaal, duizendtal); // an amount, or none
+        if (!b)
+            return;
+        const QString getoond = BedragTekst(*b, decimaal, true);
+        if (getoond == vak->text())
+            return;
+        const bool gewijzigd = vak->isModified();
+        vak->setText(getoond);
+        vak->setModified(gewijzigd);
+    });
 }
 
 QString TitelMetSeizoen(Programma& p, const QString& titel)

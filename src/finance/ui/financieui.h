@@ -26,6 +26,8 @@ public:
 private:
     QChar decimaal_, duizendtal_;
 };
+// The box refuses what cannot become an amount, and shows the amount typed with two decimals (more
+// where it has them) once the user leaves it: "45" stands as "45,00".
 void BeperkTotBedrag(QLineEdit* vak, const Programma& p);
 
 // The list's title with the season ("Grootboekrekeningen seizoen 2024-2025").

@@ -125,6 +125,7 @@ void TRekeningForm::Toon(const RekeningInvoer& in)
 {
     velden_->Toon(RekeningVelden(in));
     ToonSoort(int(in.soort));
+    getoond_ = Invoer();
 }
 
 void TRekeningForm::ZetFocus(RekeningVeld veld)
@@ -163,8 +164,8 @@ bool TRekeningToevoegenForm::VoegToe()
 
 bool TRekeningToevoegenForm::Ingevuld() const
 {
-    const RekeningInvoer in = Invoer();
-    return !in.nummer.trimmed().isEmpty() || !in.omschrijving.trimmed().isEmpty();
+    // Every box counts: an opening balance or a kind chosen alone is an account begun.
+    return !(Invoer() == getoond_);
 }
 
 QString TRekeningToevoegenForm::Sluitvraag() const

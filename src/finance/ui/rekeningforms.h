@@ -62,6 +62,8 @@ protected:
     Programma& p_;
     Diensten& d_;
     std::unique_ptr<Veldbesturing<Rekening>> velden_;
+    // What the boxes held when last shown: closing asks when any box differs from it.
+    RekeningInvoer getoond_;
 
 private:
     // The side on which the opening balance typed lands, beside its box.

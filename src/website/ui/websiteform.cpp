@@ -25,7 +25,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QStyle>
 #include <QTabWidget>
@@ -67,8 +66,7 @@ TWebsiteForm::TWebsiteForm(Programma& p, Diensten& d, QWidget* parent) : QDialog
     cyclusKeuze->setGeometry(S(136), S(83), S(60), S(26));
     cyclusLabel->setBuddy(cyclusKeuze);
     volgendeCyclusKnop = zet(benoemd::Knop(this, 11, QStyle::SP_ArrowRight), {200, 82, 28, 28});
-    voortgangsbalk = new QProgressBar(this);
-    voortgangsbalk->setObjectName(QStringLiteral("ProgressBar1"));
+    voortgangsbalk = new TVoortgangsBalk(this);
     voortgangsbalk->setGeometry(S(240), S(85), S(248), S(22));
     voortgangsbalk->hide();
 
@@ -244,14 +242,6 @@ void TWebsiteForm::done(int r)
     QDialog::done(r);
 }
 
-void TWebsiteForm::Stap(int gedaan, int totaal)
-{
-    voortgangsbalk->setRange(0, std::max(1, totaal));
-    voortgangsbalk->setValue(std::min(gedaan, totaal));
-    voortgangsbalk->show();
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-}
-
 website::WebsiteVersturen TWebsiteForm::Versturen()
 {
     website::WebsiteVersturen v(LijstOmgeving::Van(p_));
@@ -262,7 +252,7 @@ website::WebsiteVersturen TWebsiteForm::Versturen()
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         return true;
     };
-    v.Stappen = [this](int gedaan, int totaal) { Stap(gedaan, totaal); };
+    v.Stappen = voortgangsbalk->Voortgang();
     return v;
 }
 
@@ -274,7 +264,7 @@ const website::Site& TWebsiteForm::Pagina()
         LijstOmgeving o = LijstOmgeving::Van(p_);
         o.kern.sel = sel_;
         p_.ui.status(Versturen().Tekst(website::tekst::StatusMaken));
-        site_ = website::MaakSite(o, QDateTime::currentDateTime(), [this](int gedaan, int totaal) { Stap(gedaan, totaal); });
+        site_ = website::MaakSite(o, QDateTime::currentDateTime(), voortgangsbalk->Voortgang());
         voortgangsbalk->hide();
         p_.ui.status(QString());
     }

@@ -5,6 +5,7 @@
 
 #include "website/website.h"
 
+#include "app/ui/kit/voortgangform.h"
 #include "app/ui/lists/verzendpaginas.h"
 #include "app/values/selectie.h"
 
@@ -14,7 +15,6 @@
 #include <optional>
 
 class QLabel;
-class QProgressBar;
 class QPushButton;
 class QWidget;
 
@@ -38,8 +38,8 @@ public:
     QLabel* cyclusLabel = nullptr;      // Label2
     QPushButton* vorigeCyclusKnop = nullptr;   // BitBtn10
     QPushButton* volgendeCyclusKnop = nullptr; // BitBtn11
-    // How far the pages are made, copied or sent; hidden while nothing is under way.
-    QProgressBar* voortgangsbalk = nullptr; // ProgressBar1
+    // How far the pages are made, copied or sent (the kit's bar); hidden while nothing is under way.
+    TVoortgangsBalk* voortgangsbalk = nullptr; // ProgressBar1
     QPushButton* sluitKnop = nullptr;              // BitBtn1
     QPushButton* helpKnop = nullptr;               // BitBtn2
     QPushButton* kopieerKnop = nullptr;            // BitBtn3: the pages copied into the website folder
@@ -86,8 +86,6 @@ private:
     // entered round again, when an earlier cycle was chosen.
     void Herbereken(int ronde);
     void Herstel();
-    // The progress bar follows `gedaan` of `totaal` and the window is painted.
-    void Stap(int gedaan, int totaal);
     const website::Site& Pagina();
     website::WebsiteVersturen Versturen();
 

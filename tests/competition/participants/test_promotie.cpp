@@ -5,6 +5,7 @@
 #include "teamshulp.h"
 
 #include "competition/participants/promotie.h"
+#include "tekst/teams.h"
 #include "competition/standings/stand.h"
 
 #include <functional>
@@ -93,7 +94,7 @@ struct PromotieTest : TeamTest {
         return rijen(QStringLiteral("LedenGrp"), QStringLiteral("LidNummer, Groep"))
             + rijen(QStringLiteral("Groepgeg"), QStringLiteral("Jaar, Groep"));
     }
-    QString b(int nr) const { return bericht(promotie::Hmnu, promotie::Mnu, promotie::Smnu, promotie::Prog, nr); }
+    QString b(tekst::Bericht nr) const { return p.Bericht(nr); }
     db::Row rij(int lid, int groep) { return *p.db.findRow(QStringLiteral("LedenGrp"), {{"LidNummer", lid}, {"Groep", groep}}); }
 };
 
@@ -103,8 +104,8 @@ TEST_F(PromotieTest, PromoveertEnDegradeertMetStartwaarden)
     promotie::Plan plan;
     ASSERT_EQ(promotie::Promoveer(om(), {2, 1, true, true}, &plan), promotie::Uitkomst::Uitgevoerd);
     ASSERT_EQ(ui.questions.size(), 2u);
-    EXPECT_EQ(ui.questions[0], b(promotie::bericht::BevestigPromotie) + "\n\nV1 Appel\nV2 van Bos");
-    EXPECT_EQ(ui.questions[1], b(promotie::bericht::BevestigDegradatie) + "\n\nV7 Gans\nV8 Hoek");
+    EXPECT_EQ(ui.questions[0], b(tekst::Promotie::BevestigPromotie) + "\n\nV1 Appel\nV2 van Bos");
+    EXPECT_EQ(ui.questions[1], b(tekst::Promotie::BevestigDegradatie) + "\n\nV7 Gans\nV8 Hoek");
     EXPECT_TRUE(ui.messages.empty());
 
     struct Verwacht {
@@ -162,7 +163,7 @@ TEST_F(PromotieTest, MeerTePromoverenDanSpelersBegrenstDeDegradatieNietEnPromove
     ASSERT_EQ(promotie::Promoveer(om(), {2, 1, true, false}, &plan), promotie::Uitkomst::Uitgevoerd);
     ASSERT_EQ(plan.promoties.size(), 2u);
     ASSERT_EQ(plan.degradaties.size(), 3u);
-    EXPECT_EQ(ui.questions[1], "V2 van Bos " + b(promotie::bericht::SpeeltAlInDoel));
+    EXPECT_EQ(ui.questions[1], "V2 van Bos " + b(tekst::Promotie::SpeeltAlInDoel));
     for (const promotie::Verplaatsing& v : plan.degradaties)
         EXPECT_NE(v.LidNummer, 2);
     EXPECT_EQ(rij(1, 1).getInt(u"StartRating"), 1901) << "the start rating of the competition left";
@@ -178,24 +179,24 @@ TEST_F(PromotieTest, EenGeweigerdeStapLaatBeideCompetitiesZoalsZeWaren)
         promotie::Opdracht opdracht;
         std::deque<Answer> antwoorden;
         promotie::Uitkomst uitkomst;
-        int bericht; // 0: no message
+        std::optional<tekst::Bericht> bericht; // none: no message
         size_t vragen;
     };
     const PromotieGeval gevallen[] = {
-        {"No to the promotion", {}, {2, 1}, {Answer::No}, promotie::Uitkomst::Gestopt, 0, 1},
-        {"No to the player who plays there", {}, {2, 1}, {Answer::Yes, Answer::No}, promotie::Uitkomst::Gestopt, 0, 2},
-        {"No to the relegation", {}, {2, 1}, {Answer::Yes, Answer::Yes, Answer::No}, promotie::Uitkomst::Gestopt, 0, 3},
-        {"the same competition", {}, {2, 2}, {}, promotie::Uitkomst::Sluiten, promotie::bericht::Zelfde, 0},
+        {"No to the promotion", {}, {2, 1}, {Answer::No}, promotie::Uitkomst::Gestopt, std::nullopt, 1},
+        {"No to the player who plays there", {}, {2, 1}, {Answer::Yes, Answer::No}, promotie::Uitkomst::Gestopt, std::nullopt, 2},
+        {"No to the relegation", {}, {2, 1}, {Answer::Yes, Answer::Yes, Answer::No}, promotie::Uitkomst::Gestopt, std::nullopt, 3},
+        {"the same competition", {}, {2, 2}, {}, promotie::Uitkomst::Sluiten, tekst::Promotie::Zelfde, 0},
         {"nobody to promote", [](PromotieTest& t) { t.competitie(2).AantalTePromoveren = 0; }, {2, 1}, {},
-         promotie::Uitkomst::Gestopt, promotie::bericht::Niemand, 0},
+         promotie::Uitkomst::Gestopt, tekst::Promotie::Niemand, 0},
         {"a negative number", [](PromotieTest& t) { t.competitie(2).AantalTePromoveren = -2; }, {2, 1}, {},
-         promotie::Uitkomst::Gestopt, promotie::bericht::Niemand, 0},
+         promotie::Uitkomst::Gestopt, tekst::Promotie::Niemand, 0},
         {"the source has a paired round", [](PromotieTest& t) { t.competitie(2).LaatstIngedeeldeRonde = 6; }, {2, 1}, {},
-         promotie::Uitkomst::Gestopt, promotie::bericht::BronOpen, 0},
+         promotie::Uitkomst::Gestopt, tekst::Promotie::BronOpen, 0},
         {"the target has a paired round", [](PromotieTest& t) { t.competitie(1).LaatstIngedeeldeRonde = 5; }, {2, 1}, {},
-         promotie::Uitkomst::Gestopt, promotie::bericht::DoelOpen, 0},
+         promotie::Uitkomst::Gestopt, tekst::Promotie::DoelOpen, 0},
         {"teams and single boards", [](PromotieTest& t) { t.competitie(1).AantalBordenPerpartij = 4; }, {2, 1}, {},
-         promotie::Uitkomst::Gestopt, promotie::bericht::TeamEnEnkel, 0},
+         promotie::Uitkomst::Gestopt, tekst::Promotie::TeamEnEnkel, 0},
     };
     const TCompetitiegeg instellingen = p.Competitiegegevens;
     for (const PromotieGeval& g : gevallen) {
@@ -205,7 +206,7 @@ TEST_F(PromotieTest, EenGeweigerdeStapLaatBeideCompetitiesZoalsZeWaren)
         ui.questions.clear();
         ui.answers = g.antwoorden;
         EXPECT_EQ(promotie::Promoveer(om(), g.opdracht), g.uitkomst) << g.wat;
-        EXPECT_EQ(neemMeldingen(), g.bericht ? QStringList{b(g.bericht)} : QStringList{}) << g.wat;
+        EXPECT_EQ(neemMeldingen(), g.bericht ? QStringList{b(*g.bericht)} : QStringList{}) << g.wat;
         EXPECT_EQ(ui.questions.size(), g.vragen) << g.wat;
         EXPECT_EQ(toestand(), voor) << g.wat;
     }
@@ -220,7 +221,7 @@ TEST_F(PromotieTest, EenWeigeringVanDeDatabaseLaatAllesZoalsHetWas)
     EXPECT_EQ(promotie::Promoveer(om(), {2, 1, true, false}), promotie::Uitkomst::Gestopt);
     const QStringList meldingen = neemMeldingen();
     ASSERT_EQ(meldingen.size(), 1);
-    EXPECT_TRUE(meldingen[0].startsWith(b(promotie::bericht::NietUitgevoerd)));
+    EXPECT_TRUE(meldingen[0].startsWith(b(tekst::Promotie::NietUitgevoerd)));
     EXPECT_EQ(toestand(), voor);
     EXPECT_FALSE(p.Competitiegegevens.Gegevens[1].Sorteren);
 }

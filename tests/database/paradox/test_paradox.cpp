@@ -696,9 +696,9 @@ TEST(KopieerDbForm, ToontTabellenEnRijenInBeideTalen)
         EXPECT_FALSE(f.close()) << "the dialog cannot be closed before the conversion has run";
         EXPECT_EQ(f.exec(), QDialog::Accepted);
         EXPECT_EQ(f.windowTitle(), QString::fromUtf8(t.titel));
-        EXPECT_EQ(f.Uitleg()->text(), QString::fromUtf8(t.tekst));
-        EXPECT_EQ(f.Voortgangsbalk()->maximum(), 34);
-        EXPECT_EQ(f.Voortgangsbalk()->value(), 34);
+        EXPECT_EQ(f.Stap->text(), QString::fromUtf8(t.tekst));
+        EXPECT_EQ(f.Balk->maximum(), 34);
+        EXPECT_EQ(f.Balk->value(), 34);
         EXPECT_EQ(i.p.db.count(QStringLiteral("Jaargeg")), 2);
     }
 }

@@ -317,7 +317,8 @@ TEST(Upgrade, TournamentPlayersRenumberedAndBoardCompetitionsBecomeTeams)
     upgrade::VoerStapUit(oud.o, 107);
 
     auto lijst = [&](const char* sql) { return Veld(db, L("SELECT group_concat(x, ' ') FROM (%1)").arg(L(sql))).toString(); };
-    // Part A: 57 and 12 become 10002 and 10003 (10001 is taken), 30 becomes 10004; the rest stays.
+    // The tournament players renumbered: 57 and 12 become 10002 and 10003 (10001 is taken), 30 becomes
+    // 10004; the rest stays.
     EXPECT_EQ(lijst("SELECT LidNummer || ':' || Spelernummer || ':' || TypeLid || ':' || Soort2Lid || ':' || SpeeltExtern AS x "
                     "FROM Leden WHERE TypeLid = 1 ORDER BY LidNummer"),
               L("10001:4:1:0:0 10002:1:1:0:0 10003:2:1:0:0 10004:3:1:0:0"));
@@ -329,10 +330,10 @@ TEST(Upgrade, TournamentPlayersRenumberedAndBoardCompetitionsBecomeTeams)
               L("5-10002 10002-10003 10003-10002 10004-5"));
     EXPECT_EQ(lijst("SELECT Lidnummer AS x FROM AfwRonden WHERE Groep = 1"), L("10003"));
 
-    // Part B: competition 2 (4 boards) becomes a team competition of an open kind; its members 5 and 6
-    // become teams 1 and 2 with member numbers 20001 and 20002, named after the person; 7 (no person)
-    // and 10000 stay. Competition 3 (2 boards, already open) continues the counters; competition 1
-    // of this season and the board competition of 2023 are left alone.
+    // The multi-board entries made teams: competition 2 (4 boards) becomes a team competition of an
+    // open kind; its members 5 and 6 become teams 1 and 2 with member numbers 20001 and 20002, named
+    // after the person; 7 (no person) and 10000 stay. Competition 3 (2 boards, already open) continues
+    // the counters; competition 1 of this season and the board competition of 2023 are left alone.
     EXPECT_EQ(lijst("SELECT Groep || ':' || SoortCompetitie AS x FROM Groepgeg ORDER BY Jaar, Groep"), L("1:0 1:0 2:1 3:1"));
     EXPECT_EQ(lijst("SELECT TeamNummer || ':' || TeamNaam || ':' || AantalBorden || ':' || BeginJaar AS x FROM CompetitieTeams ORDER BY TeamNummer"),
               L("1:Visser:4:2024 2:Smit:4:2024 3:Visser:2:2024"));

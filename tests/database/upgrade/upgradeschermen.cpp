@@ -28,7 +28,7 @@ int main(int argc, char** argv)
     TDBAccessUpdateForm dlg(p);
     dlg.show();
     QApplication::processEvents();
-    dlg.Voortgangsbalk()->setValue(20);
+    dlg.Balk->setValue(20);
     schermen.Bewaar(dlg, QStringLiteral("upgrade-%1").arg(p.sel.HuidigeTaal));
     return 0;
 }

@@ -2,8 +2,10 @@
 // installation with the same members, export again (identical), and files that must change nothing.
 #include "clubbouwer.h"
 #include "lijstbestanden.h"
+#include "naimport.h"
 #include "testsupport.h"
 
+#include "app/records/fields.h"
 #include "app/state/programma.h"
 #include "app/texts/tekstbestanden.h"
 #include "app/texts/teksttabellen.h"
@@ -78,10 +80,13 @@ struct Installatie {
         b.bondsLid(1, 1, 1).bondsLid(2, 1, 1);
     }
 
+    // The season's records, as the program loads them.
     void Laad()
     {
         ASSERT_TRUE(p.Jaargegevens.Read(p.db, p.sel, p.ClubTeamGegevens));
         p.Competitiegegevens.Read(p.db, p.sel, p.Jaargegevens.AantalGroepen);
+        p.Poulegegevens.Read(p.db, p.sel, p.Jaargegevens.AantalPoules);
+        p.ClubTeamGegevens.Read(p.db, p.sel, p.Jaargegevens.AantalTeams);
     }
 
     CompetitieDocumentOmgeving om()
@@ -207,6 +212,93 @@ TEST_P(Vorm, RondreisInEenNieuweInstallatieNeemtDeLedenMee)
         };
         EXPECT_EQ(leden(doel).toStdString(), leden(bron).toStdString());
     }
+}
+
+// Every setting the documents carry from a settings record names a field of that record: one it does not
+// name would be written empty and read into nothing (the federation game points once were).
+TEST(Documenten, ElkeInstellingHeeftHaarVeld)
+{
+    const auto velden = [](const competitiedoc::Sectie& s, const auto& tabel, const QStringList& behalve) {
+        for (const competitiedoc::Kolom& k : s.kolommen)
+            EXPECT_TRUE(behalve.contains(k.kolom) || tabel.find(k.kolom)) << s.tag.toStdString() << ": " << k.kolom.toStdString();
+    };
+    velden(competitiedoc::SeizoenSectie(), fieldsOf<TJaargeg>(), {});
+    velden(competitiedoc::ExternSeizoenSectie(), fieldsOf<TJaargeg>(), {});
+    velden(competitiedoc::CompetitieSectie(), fieldsOf<TGroepgegRij>(), {QStringLiteral("Groep")});
+}
+
+// One import into a season that has none of the file's poules, teams or results yet: the records the
+// import leaves in its context are those it stored, so the recalculations it owes, run on them as the
+// program runs them after an import, derive what they derive on the records read afresh (team 21001 with
+// 2 points, 5.5 board points and 1 match; 21004 with its draw less its penalty point; the players with the
+// file's points per game), and nothing stays owed.
+TEST_P(Vorm, NaEenExterneImportRekenenDeHerberekeningenMetWatHetOpsloeg)
+{
+    Installatie bron(false), doel(false);
+    bron.p.AlgemeneGegevens.ExportXML = doel.p.AlgemeneGegevens.ExportXML = GetParam();
+    naimport::VulBondsSeizoen(bron.p.db, Jaar);
+    bron.Laad();
+    const QString pad = bron.bestand(QStringLiteral("Extern24.exp"));
+    ASSERT_TRUE(ExporteerExtern(bron.om(), pad));
+    CompetitieDocumentOmgeving o = doel.om();
+    ASSERT_TRUE(ImporteerExtern(o, pad).geslaagd) << (doel.ui.messages.empty() ? std::string() : doel.ui.messages.back().second.toStdString());
+    EXPECT_TRUE(naimport::Verschuldigd(doel.p.db, Jaar));
+
+    const naimport::VerseRecords vers(doel.p, Jaar);
+    ASSERT_EQ(doel.p.Jaargegevens.AantalPoules, 1);
+    ASSERT_EQ(doel.p.Jaargegevens.AantalTeams, 1);
+    EXPECT_EQ(doel.p.Poulegegevens.Gegevens[1], vers.poules.Gegevens[1]);
+    EXPECT_EQ(doel.p.Poulegegevens.Gegevens[1].LaatstIngevoerdeTeamRonde, 1);
+    EXPECT_EQ(doel.p.ClubTeamGegevens.Gegevens[1], vers.teams.Gegevens[1]);
+    EXPECT_EQ(doel.p.ClubTeamGegevens.Gegevens[1].LaatstIngevoerdeBordRonde, 1);
+
+    Omgeving kern = Omgeving::Van(doel.p);
+    ASSERT_TRUE(SorteerTeams(kern, doel.p.Jaargegevens, doel.p.Poulegegevens));
+    ASSERT_TRUE(bond::HerberekenBondsspelers(bond::BondsSpelersOmgeving{kern, doel.p.Jaargegevens, doel.p.ClubTeamGegevens}));
+    EXPECT_FALSE(naimport::Verschuldigd(doel.p.db, Jaar));
+    const QString na = naimport::BondsAfgeleid(doel.p.db, Jaar);
+    EXPECT_EQ(na.toStdString(), naimport::BondsVers(doel.p, Jaar).toStdString());
+    const auto stand = [&](int team) {
+        const std::optional<db::Row> r = doel.p.db.findRow(QStringLiteral("Afgtmgeg"), {{"TeamNummer", team}});
+        return r ? std::tuple{r->getDouble(u"AantalPunten"), r->getDouble(u"AantalBordPunten"), r->getInt(u"AantalGespeeld")}
+                 : std::tuple{-99.0, -99.0, -99};
+    };
+    EXPECT_EQ(stand(21001), std::tuple(2.0, 5.5, 1));
+    EXPECT_EQ(stand(21004), std::tuple(0.0, 4.0, 1));
+    // The federation game points come with the file: a win of member 1, a draw of member 4.
+    const auto punten = [&](int lid) {
+        const std::optional<db::Row> r = doel.p.db.findRow(QStringLiteral("Afgelext"), {{"Lidnummer", lid}, {"Jaar", Jaar}});
+        return r ? std::pair{r->getDouble(u"TotaalExtern"), r->getInt(u"AantalPartijenExtern")} : std::pair{-99.0, -99};
+    };
+    EXPECT_EQ(punten(1), std::pair(1.0, 1));
+    EXPECT_EQ(punten(4), std::pair(0.5, 1));
+}
+
+// The same for the internal document: the standings the program makes of the competitions the import
+// marked, on the records it left, are those made on the records read afresh.
+TEST_P(Vorm, NaEenInterneImportRekentDeStandMetWatHetOpsloeg)
+{
+    Installatie bron(true), doel(false);
+    bron.p.AlgemeneGegevens.ExportXML = doel.p.AlgemeneGegevens.ExportXML = GetParam();
+    const QString pad = bron.bestand(QStringLiteral("Intern24.exp"));
+    ASSERT_TRUE(ExporteerIntern(bron.om(), pad));
+    CompetitieDocumentOmgeving o = doel.om();
+    doel.ui.answers.push_back(Answer::No); // the standings lists' layouts stay
+    ASSERT_TRUE(ImporteerIntern(o, pad).geslaagd) << (doel.ui.messages.empty() ? std::string() : doel.ui.messages.back().second.toStdString());
+    EXPECT_TRUE(naimport::Verschuldigd(doel.p.db, Jaar));
+
+    StandOmgeving s{Omgeving::Van(doel.p), doel.p.Jaargegevens, doel.p.Competitiegegevens};
+    for (int g = 1; g <= doel.p.Jaargegevens.AantalGroepen; ++g) {
+        if (!doel.p.Competitiegegevens.Gegevens[g].Sorteren)
+            continue;
+        s.kern.sel.HuidigeGroep = g;
+        s.kern.sel.HuidigeRonde = doel.p.Competitiegegevens.Gegevens[g].LaatstIngevoerdeRonde;
+        ASSERT_TRUE(SorteerCompetitieKern(s, g));
+    }
+    EXPECT_FALSE(naimport::Verschuldigd(doel.p.db, Jaar));
+    const QString na = naimport::StandAfgeleid(doel.p.db, Jaar);
+    EXPECT_FALSE(na.isEmpty());
+    EXPECT_EQ(na.toStdString(), naimport::StandVers(doel.p, Jaar).toStdString());
 }
 
 INSTANTIATE_TEST_SUITE_P(TagEnVast, Vorm, ::testing::Bool());

@@ -99,7 +99,7 @@ ExternDocument KleinExtern()
     d.jaar = 2020;
     d.seizoen = Leeg(ExternSeizoenSectie());
     for (const auto& [k, v] : {std::pair{"AantalTeams", QVariant(1)}, {"AantalPoules", 1}, {"PuntenWinstTeams", 2.0},
-                               {"PuntenRemiseTeams", 1.0}, {"PuntenRemiseExtSpeler", 0.5}, {"ExternAfbrekenToegestaan", true}})
+                               {"PuntenRemiseTeams", 1.0}, {"PuntenRemiseExternSpeler", 0.5}, {"ExternAfbrekenToegestaan", true}})
         Zet(d.seizoen, ExternSeizoenSectie(), k, v);
     auto rij = [](const Sectie& s, std::initializer_list<std::pair<const char*, QVariant>> w) {
         Rij r = Leeg(s);

@@ -4,6 +4,7 @@
 // one of a debtor's documents giving its day book and number.
 #include "algemeenhulp.h"
 #include "clubbouwer.h"
+#include "elkvak.h"
 
 #include "app/ui/kit/dialooghulp.h"
 #include "app/ui/kit/formteksten.h"
@@ -11,6 +12,7 @@
 #include "finance/debiteuren/ui/relatieforms.h"
 #include "finance/poorten.h"
 #include "finance/tabellen/boeken.h"
+#include "finance/tabellen/debiteuren.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -129,6 +131,24 @@ TEST(DebiteurenUi, CrediteurenInBeideTalen)
         f.Verwijderen();
         EXPECT_EQ(f.Rijen(), 0);
     }
+}
+
+// Closing the add or change dialog of a relation asks whenever anything was typed or chosen, whichever
+// box it was.
+TEST(DebiteurenUi, ElkVakTeltBijSluiten)
+{
+    AlgemeenOmgeving o(TaalNederlands);
+    Programma& p = *o.p;
+    ClubBouwer(p.db, p.sel.HuidigJaar)
+        .relatie({.Relatienummer = 3, .SoortRelatie = int(financien::SoortRelatie::Crediteur), .Jaar = p.sel.HuidigJaar,
+                  .Naam = QStringLiteral("Drukkerij")});
+    for (const int relatie : {0, 3}) {
+        SCOPED_TRACE(relatie);
+        const QStringList vakken =
+            ElkVakVraagtBijSluiten(o.ui, [&] { return std::make_unique<TRelatieForm>(p, o.d, Smnu::Crediteuren, relatie); });
+        EXPECT_EQ(vakken.size(), 15 + 2); // the fifteen boxes, the account and the sex
+    }
+    EXPECT_EQ(financien::LeesRelatiegegevens(p.db, 3)->Naam, QStringLiteral("Drukkerij"));
 }
 
 TEST(DebiteurenUi, DebiteurenFormulierenEnBoekingen)

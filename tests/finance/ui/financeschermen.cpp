@@ -62,6 +62,25 @@ int main(int argc, char** argv)
             schermen.Bewaar(f, QStringLiteral("boekstukken") + achter);
             o.ui.answers = {Answer::No};
         }
+        {
+            // A sales document: the total typed as "57,5" and left, the line following it.
+            const QString komma(p.Formaatinstellingen.DecimalSeparator);
+            TBoekstukForm t(p, o.d, BoekstukSessie::Nieuw(FinancieOmgevingVan(p), 2));
+            t.show();
+            t.activateWindow();
+            QTest::qWaitForWindowActive(&t);
+            t.omschrijvingVak->setText(QStringLiteral("Zaalhuur"));
+            t.beginbedragVak->setFocus();
+            QTest::keyClicks(t.beginbedragVak, QStringLiteral("57") + komma + QStringLiteral("5"));
+            t.omschrijvingVak->setFocus();
+            schermen.Bewaar(t, QStringLiteral("verkoopboekstuk") + achter);
+            if (std::unique_ptr<BoekstukSessie> s = BoekstukSessie::Bestaand(FinancieOmgevingVan(p), 4, 1)) {
+                TBoekstukForm w(p, o.d, std::move(s));
+                schermen.Bewaar(w, QStringLiteral("boekstukwijzigen") + achter);
+            }
+            o.ui.answers = {Answer::No};
+            t.reject();
+        }
     }
     return 0;
 }

@@ -3,6 +3,7 @@
 // booking menu rebuilt), and documents entered, changed and deleted from the documents of a day book.
 #include "algemeenhulp.h"
 #include "clubbouwer.h"
+#include "elkvak.h"
 #include "knopbeelden.h"
 
 #include "app/ui/kit/datumveld.h"
@@ -20,7 +21,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace club::test {
 namespace {
@@ -87,11 +90,11 @@ TEST(FinanceUi, GrootboekrekeningenInBeideTalen)
             EXPECT_EQ(w.beginsaldoVak->text(), taal == TaalNederlands ? QStringLiteral("-250,50") : QStringLiteral("-250.50"));
             EXPECT_EQ(w.kantLabel->text(), p.Bericht(5, 1, 5, 2, rekeningen::kantbericht::Debet));
             EXPECT_FALSE(w.Gewijzigd());
-            // Its buttons show what they do, as in every editor: store and close on a diskette, cancel on a
-            // cancel sign.
+            // Its buttons show what they do, as in every editor: store and close on a diskette, cancel on the
+            // cross the add dialog's way out shows.
             EXPECT_TRUE(KnopBeeldFouten(w).empty());
             EXPECT_EQ(BeeldNaam(*w.sluitOfOpslaanKnop, w.sluitOfOpslaanKnop->icon()), QStringLiteral("save"));
-            EXPECT_EQ(BeeldNaam(*w.voegToeOfAnnuleerKnop, w.voegToeOfAnnuleerKnop->icon()), QStringLiteral("cancel"));
+            EXPECT_EQ(BeeldNaam(*w.voegToeOfAnnuleerKnop, w.voegToeOfAnnuleerKnop->icon()), QStringLiteral("cross"));
             // Cancel over a typed opening balance and description asks before they go: Cancel stays, No drops.
             w.show();
             o.ui.questions.clear();
@@ -153,7 +156,7 @@ TEST(FinanceUi, DagboekenInBeideTalen)
             TDagboekWijzigenForm w(p, o.d, voor + 1, &f);
             EXPECT_EQ(w.soortKeuze->currentIndex(), int(SoortDagboek::BankGiro));
             EXPECT_TRUE(KnopBeeldFouten(w).empty());
-            EXPECT_EQ(BeeldNaam(*w.voegToeOfAnnuleerKnop, w.voegToeOfAnnuleerKnop->icon()), QStringLiteral("cancel"));
+            EXPECT_EQ(BeeldNaam(*w.voegToeOfAnnuleerKnop, w.voegToeOfAnnuleerKnop->icon()), QStringLiteral("cross"));
             w.bankrekeningVak->setText(QStringLiteral("NL99BANK0123456789"));
             o.d.log.clear();
             w.sluitOfOpslaanKnop->click();
@@ -259,7 +262,7 @@ TEST(FinanceUi, VerkoopboekstukRegelVolgtKop)
         t.regelBedragVak->setFocus();
         t.regelBedragVak->end(false);
         QTest::keyClicks(t.regelBedragVak, QStringLiteral("x"));
-        EXPECT_EQ(t.regelBedragVak->text(), QStringLiteral("25"));
+        EXPECT_EQ(t.regelBedragVak->text(), vijfentwintig);
         const auto* noot = t.findChild<QLabel*>(QStringLiteral("Weigering"), Qt::FindDirectChildrenOnly);
         ASSERT_TRUE(noot);
         EXPECT_FALSE(noot->isHidden());
@@ -276,6 +279,95 @@ TEST(FinanceUi, VerkoopboekstukRegelVolgtKop)
         EXPECT_EQ(r->Regels.at(1).Omschrijving, contributie);
         EXPECT_EQ(r->Regels.at(1).Credit.units, 250000);
         t.done(QDialog::Accepted);
+    }
+}
+
+// Closing an editor asks whenever anything was typed or chosen, whichever box it was: an opening balance
+// or a bank account alone counts as much as a description. The account, day book and document dialogs,
+// adding and changing.
+TEST(FinanceUi, ElkVakVanDeEditorsTeltBijSluiten)
+{
+    AlgemeenOmgeving o(TaalNederlands);
+    Programma& p = *o.p;
+    Boekstuk b;
+    b.Soort = SoortDagboek::BankGiro;
+    b.Dagboeknummer = 4;
+    b.Boekstuknummer = 1;
+    b.Tegenrekening = 1100;
+    b.Invoerdatum = p.Vandaag;
+    b.Omschrijving = QStringLiteral("Afschrift 1");
+    b.EindBedrag = db::Currency::fromWhole(45);
+    b.Afschriftnummer = 1;
+    Boekingsregel r;
+    r.Rekeningnummer = 1600;
+    r.Credit = b.EindBedrag;
+    b.Regels = {r};
+    SchrijfBoekstuk(p.db, Jaar(p), b);
+    struct Geval {
+        const char* dialoog;
+        std::function<std::unique_ptr<QDialog>()> maak;
+        QStringList vakken; // boxes among those it must have tried
+    };
+    const FinancieOmgeving om = FinancieOmgevingVan(p);
+    const std::vector<Geval> gevallen{
+        {"rekening toevoegen", [&] { return std::make_unique<TRekeningToevoegenForm>(p, o.d); },
+         {QStringLiteral("Edit1"), QStringLiteral("Edit2"), QStringLiteral("Edit3"), QStringLiteral("MyComboBox1"), QStringLiteral("MyComboBox3")}},
+        {"rekening wijzigen", [&] { return std::make_unique<TRekeningWijzigenForm>(p, o.d, 1100); }, {QStringLiteral("Edit3")}},
+        {"dagboek toevoegen", [&] { return std::make_unique<TDagboekToevoegenForm>(p, o.d); },
+         {QStringLiteral("Edit2"), QStringLiteral("Edit3"), QStringLiteral("MyComboBox1"), QStringLiteral("MyComboBox2")}},
+        {"dagboek wijzigen", [&] { return std::make_unique<TDagboekWijzigenForm>(p, o.d, 4); }, {QStringLiteral("Edit3")}},
+        {"boekstuk toevoegen", [&] { return std::make_unique<TBoekstukForm>(p, o.d, BoekstukSessie::Nieuw(om, 4)); },
+         {QStringLiteral("Edit1"), QStringLiteral("Edit3"), QStringLiteral("Edit4"), QStringLiteral("Edit5")}},
+        {"boekstuk wijzigen", [&] { return std::make_unique<TBoekstukForm>(p, o.d, BoekstukSessie::Bestaand(om, 4, 1)); },
+         {QStringLiteral("Edit6"), QStringLiteral("Edit7"), QStringLiteral("MyComboBox2"), QStringLiteral("MyComboBox3"), QStringLiteral("MyComboBox4")}},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.dialoog);
+        const QStringList geprobeerd = ElkVakVraagtBijSluiten(o.ui, g.maak);
+        for (const QString& vak : g.vakken)
+            EXPECT_TRUE(geprobeerd.contains(vak)) << vak.toStdString();
+    }
+    EXPECT_EQ(LeesBoekstukRijen(p.db, Jaar(p), 4, 1)->Regels.size(), 2u) << "nothing stored";
+}
+
+// The amounts of a document show two decimals wherever they stand: a box that follows another shows
+// the amount so, and a box the user leaves shows what was typed so.
+TEST(FinanceUi, BedragenMetTweeDecimalen)
+{
+    for (int taal : {TaalNederlands, TaalEngels}) {
+        AlgemeenOmgeving o(taal);
+        Programma& p = *o.p;
+        const QChar komma = p.Formaatinstellingen.DecimalSeparator;
+        const auto bedrag = [komma](const char* t) { return QString::fromLatin1(t).replace(QLatin1Char(','), komma); };
+        ClubBouwer(p.db, Jaar(p)).relatie({.Relatienummer = 6, .SoortRelatie = int(SoortRelatie::Debiteur),
+                                           .SoortDebiteur = int(SoortDebiteur::Overig), .Jaar = Jaar(p), .Naam = QStringLiteral("Gemeente")});
+        TBoekstukForm t(p, o.d, BoekstukSessie::Nieuw(FinancieOmgevingVan(p), 2));
+        t.show();
+        t.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&t)); // leaving a box needs the focus to move
+        t.omschrijvingVak->setText(QStringLiteral("Zaal"));
+        t.beginbedragVak->setFocus();
+        QTest::keyClicks(t.beginbedragVak, bedrag("57,5"));
+        EXPECT_EQ(t.regelBedragVak->text(), bedrag("57,50"));
+        QTest::keyClick(t.beginbedragVak, Qt::Key_Tab);
+        EXPECT_EQ(t.beginbedragVak->text(), bedrag("57,50"));
+        t.regelBedragVak->setFocus();
+        t.regelBedragVak->selectAll();
+        QTest::keyClicks(t.regelBedragVak, QStringLiteral("45"));
+        EXPECT_EQ(t.beginbedragVak->text(), bedrag("45,00"));
+        EXPECT_EQ(t.regellijst->topLevelItem(0)->text(2), bedrag("45,00"));
+        t.omschrijvingVak->setFocus();
+        EXPECT_EQ(t.regelBedragVak->text(), bedrag("45,00"));
+        // More decimals than cents stay as typed, so that nothing of the amount goes.
+        t.regelBedragVak->setFocus();
+        t.regelBedragVak->selectAll();
+        QTest::keyClicks(t.regelBedragVak, bedrag("45,125"));
+        t.omschrijvingVak->setFocus();
+        EXPECT_EQ(t.regelBedragVak->text(), bedrag("45,125"));
+        EXPECT_EQ(t.beginbedragVak->text(), bedrag("45,125"));
+        o.ui.answers = {Answer::No};
+        t.reject();
+        o.ui.messages.clear();
     }
 }
 

@@ -51,6 +51,8 @@ namespace {
 
 QString Bericht(const Berichtenblok& b, int nr)
 {
+    if (IsGedeeld(b)) // a message every box shares: "%1" the decimals the box takes, "%2" what was typed
+        return QStringLiteral("%2: %1 (0,0,0,1 ") + QString::number(nr) + QLatin1Char(')');
     if (nr == 10)
         return QStringLiteral("Rating");
     return QStringLiteral("%1 (") + QStringLiteral("%1,%2,%3,%4 %5)").arg(b.hmnu).arg(b.mnu).arg(b.smnu).arg(b.prog).arg(nr);
@@ -89,10 +91,13 @@ TEST(Veldinvoer, EachKindOfBoxIsTakenByItsFieldsRuleOrRefusedWithItsMessage)
         {&rating, "3001", nullptr, "Rating (9,8,7,6 2)"},
         {&punten, "12,5", [](const Proef& p) { return p.Punten == 12.5; }},
         {&punten, "", [](const Proef& p) { return p.Punten == 0; }},
-        {&punten, "12,55", nullptr, "12,55 (9,8,7,6 3)"}, // one decimal
+        {&punten, "12,55", nullptr, "12,55: 1 (0,0,0,1 170)"}, // one decimal: the shared message says so
+        {&punten, "12,50", [](const Proef& p) { return p.Punten == 12.5; }}, // a trailing zero is no decimal
         {&punten, "12.5", nullptr, "12.5 (9,8,7,6 3)"},   // the English point in the Dutch program
         {&punten, "101", nullptr, "101 (9,8,7,6 3)"},
         {&bedrag, "1.234,56", [](const Proef& p) { return p.Bedrag == db::Currency::fromDouble(1234.56); }},
+        {&bedrag, "3,257", nullptr, "3,257: 2 (0,0,0,1 171)"},
+        {&bedrag, "3,2x", nullptr, "3,2x (9,8,7,6 3)"},
         {&datum, "3-4-2001", [](const Proef& p) { return p.Datum == QDate(2001, 4, 3); }},
         {&datum, "", [](const Proef& p) { return !p.Datum.isValid(); }},
         {&datum, "31-02-2001", nullptr, "31-02-2001 (9,8,7,6 4)"},

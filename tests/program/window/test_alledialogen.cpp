@@ -9,6 +9,9 @@
 #include "vensterhulp.h"
 
 #include "app/state/programma.h"
+#include "app/ui/kit/importdialogen.h"
+#include "database/paradox/ui/kopieerdbform.h"
+#include "database/upgrade/ui/upgradeform.h"
 #include "program/shell/algemeeninstellingen.h"
 #include "program/shell/opstart.h"
 #include "program/shell/seizoenstart.h"
@@ -20,7 +23,9 @@
 #include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QMutex>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -29,6 +34,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <string_view>
 
 using namespace club;
 using namespace club::test;
@@ -207,4 +213,48 @@ TEST(AlleDialogen, OpenAndCloseInEveryLanguageAndEditionWithoutAMessageAndWithTh
     }
     for (const KnopFout& f : knoppen)
         ADD_FAILURE() << f.knop.toStdString() << " (" << f.betekenis.toStdString() << ") shows " << f.beeld.toStdString();
+}
+
+// Every dialog that shows a job's progress is the kit's one progress dialog, under its own form name: the
+// five the menus open, as the registry makes them, and the four of the start-up. Each has the kit's
+// panel with its step line and the kit's bar, and no bar of its own beside it, in both languages. Set
+// TM_SCHERMEN to a folder to keep a picture of each there.
+TEST(AlleDialogen, ElkeVoortgangIsDeKitDialoog)
+{
+    const DialoogRegister dialogen = ProgrammaDialogen();
+    KleineClub club(TProgramma::Schaken);
+    club.d.dialogen = &dialogen;
+    Programma& p = *club.p;
+    for (const char* taal : {"nl", "en"}) {
+        if (taal == std::string_view("en"))
+            ASSERT_TRUE(WijzigTaal(p, club.d, TaalEngels));
+        std::vector<std::pair<QString, std::unique_ptr<QDialog>>> voortgang;
+        for (const char* klasse : {"TSorterenForm", "TExtSpelersSorterenForm", "TTeamsSorterenForm", "TProlongerenForm", "TDCAdminForm"}) {
+            const DialoogFabriek maak = dialogen.Fabriek(QString::fromLatin1(klasse));
+            ASSERT_TRUE(maak) << klasse;
+            voortgang.emplace_back(QString::fromLatin1(klasse), maak(DialoogContext{p, club.d, nullptr, 1, nullptr, nullptr}));
+        }
+        voortgang.emplace_back(QStringLiteral("TImportTekstenForm"), std::make_unique<TImportTekstenForm>(p, 0));
+        voortgang.emplace_back(QStringLiteral("TImportLijstenForm"), std::make_unique<TImportLijstenForm>(p));
+        voortgang.emplace_back(QStringLiteral("TDBAccessUpdateForm"), std::make_unique<TDBAccessUpdateForm>(p));
+        voortgang.emplace_back(QStringLiteral("TCopyDBForm"),
+                               std::make_unique<TCopyDBForm>(p, [](const Progress&, const Progress&) { return true; }, 34));
+        for (const auto& [klasse, dlg] : voortgang) {
+            SCOPED_TRACE(klasse.toStdString() + ' ' + taal);
+            ASSERT_TRUE(dlg);
+            const auto* kit = qobject_cast<const TVoortgangForm*>(dlg.get());
+            ASSERT_TRUE(kit) << "not the kit's progress dialog";
+            // The form name is the class's, without its "T" where the form texts know it so.
+            EXPECT_TRUE(klasse.endsWith(dlg->objectName())) << dlg->objectName().toStdString();
+            EXPECT_EQ(kit->Stap->objectName(), QStringLiteral("Label1"));
+            EXPECT_EQ(kit->Stap->parentWidget()->objectName(), QStringLiteral("Panel1"));
+            EXPECT_FALSE(kit->Stap->text().isEmpty());
+            EXPECT_FALSE(dlg->windowTitle().isEmpty());
+            EXPECT_EQ(dlg->findChildren<QProgressBar*>(), QList<QProgressBar*>{kit->Balk});
+            // Drawn without being shown: showing would start the job.
+            if (const QString map = qEnvironmentVariable("TM_SCHERMEN"); !map.isEmpty())
+                dlg->grab().save(QStringLiteral("%1/%2-%3.png").arg(map, klasse, QLatin1String(taal)));
+        }
+    }
+    EXPECT_TRUE(club.ui.messages.empty());
 }

@@ -76,6 +76,11 @@ int LeesObjectTekst(const TekstTabel& teksten, UserInterface& ui, int Taal, int 
 
 // The same in the current language of the program, reporting through the report set below.
 int LeesObjectTekst(Programma& p, int Hmnu, int Mnu, int Smnu, int Prog, QWidget* Sender);
+// The same for the place by its name (tekst/plaatsen.h).
+inline int LeesObjectTekst(Programma& p, tekst::Plaats plaats, QWidget* Sender)
+{
+    return LeesObjectTekst(p, plaats.Hmnu, plaats.Mnu, plaats.Smnu, plaats.Prog, Sender);
+}
 
 // The report every form pass made through Programma uses; the main window sets it once.
 void ZetFoutRapport(FoutRapport rapport);

@@ -101,6 +101,8 @@ QIcon StandaardIcoon(const QWidget* w, QStyle::StandardPixmap icoon)
 {
     if (icoon == QStyle::SP_DialogHelpButton)
         return HelpIcoon();
+    if (icoon == QStyle::SP_DialogCancelButton)
+        icoon = QStyle::SP_DialogCloseButton;
     return w->style()->standardIcon(icoon);
 }
 

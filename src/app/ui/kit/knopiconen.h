@@ -16,7 +16,9 @@ QIcon PrintIcoon();
 // Saving a printed list as JPG pictures: a picture of hills under the sun.
 QIcon JpgIcoon();
 // The picture of a standard command on `w`: the program's own help picture for SP_DialogHelpButton,
-// the style's picture otherwise.
+// the style's picture otherwise. Leaving a dialog without storing shows one picture, whether the
+// button says cancel or close: SP_DialogCancelButton shows the closing cross of SP_DialogCloseButton,
+// as the window's own close box does the same.
 QIcon StandaardIcoon(const QWidget* w, QStyle::StandardPixmap icoon);
 
 } // namespace club

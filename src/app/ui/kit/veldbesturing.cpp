@@ -2,6 +2,7 @@
 #include "veldbesturing.h"
 
 #include "mycontrols.h"
+#include "weigeringsnoot.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -9,7 +10,6 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QPalette>
 #include <QPlainTextEdit>
 #include <QTextDocument>
 #include <algorithm>
@@ -166,94 +166,16 @@ Invoerbewaker::Invoerbewaker(QLineEdit* vak, std::function<QString(const QString
     });
 }
 
-namespace {
-
-// Whether `r` (in the coordinates of `venster`) covers a control the user works with there: a box, a
-// list or a button that takes the focus, other than `vak`, the note and what holds `vak`.
-bool DektBesturing(const QWidget* venster, const QWidget* vak, const QWidget* noot, const QRect& r)
-{
-    for (const QWidget* w : venster->findChildren<QWidget*>()) {
-        if (w == vak || w == noot || !w->isVisible() || w->window() != venster || w->focusPolicy() == Qt::NoFocus
-            || w->isAncestorOf(vak) || vak->isAncestorOf(w))
-            continue;
-        if (QRect(w->mapTo(venster, QPoint(0, 0)), w->size()).intersects(r))
-            return true;
-    }
-    return false;
-}
-
-} // namespace
-
 void Invoerbewaker::Geweigerd(const QString& getypt)
 {
     const QString tekst = bericht_ ? bericht_(getypt) : QString();
-    if (tekst.isEmpty())
+    if (tekst.isEmpty()) {
+        VerbergNoot(); // what the note said of an earlier key no longer holds
         return;
-    // One note per window, which every box of it uses in turn.
-    QWidget* venster = vak_->window();
-    noot_ = venster->findChild<QLabel*>(QStringLiteral("Weigering"), Qt::FindDirectChildrenOnly);
-    if (!noot_) {
-        noot_ = new QLabel(venster);
-        noot_->setObjectName(QStringLiteral("Weigering"));
-        noot_->setTextFormat(Qt::PlainText); // the message names what was typed
-        noot_->setWordWrap(true);
-        noot_->setFocusPolicy(Qt::NoFocus);
-        noot_->setAttribute(Qt::WA_TransparentForMouseEvents);
-        noot_->setAutoFillBackground(true);
-        noot_->setFrameShape(QFrame::Box);
-        noot_->setMargin(3);
-        QPalette kleuren = noot_->palette();
-        kleuren.setColor(QPalette::Window, QColor(255, 255, 220));
-        kleuren.setColor(QPalette::WindowText, Qt::black);
-        noot_->setPalette(kleuren);
     }
+    noot_ = WeigeringsNoot(*vak_->window());
     noot_->setProperty("vak", QVariant::fromValue<QObject*>(vak_));
-    noot_->setText(tekst);
-    // Within the window and over no other box or button: under the box, else above it, else beside it to
-    // the right or the left; as wide as the box and at least 240 pixels, narrower (down to 160) where that
-    // keeps it clear of the controls. Where every place covers a control, under the box (above it when the
-    // window ends there).
-    const QRect vak(vak_->mapTo(venster, QPoint(0, 0)), vak_->size());
-    const int breedte = std::min(std::max(vak_->width(), 240), venster->width());
-    const int x = std::clamp(vak.left(), 0, std::max(0, venster->width() - breedte));
-    const auto hoogte = [this](int b) {
-        noot_->setFixedWidth(b);
-        noot_->adjustSize();
-        return noot_->height();
-    };
-    // Each place as a rectangle for a width: under, above, right of and left of the box.
-    const std::function<QRect(int)> plekken[] = {
-        [&](int b) { return QRect(x, vak.bottom() + 2, b, hoogte(b)); },
-        [&](int b) {
-            const int h = hoogte(b);
-            return QRect(x, vak.top() - h - 1, b, h);
-        },
-        [&](int b) { return QRect(vak.right() + 5, vak.top(), b, hoogte(b)); },
-        [&](int b) { return QRect(vak.left() - 5 - b, vak.top(), b, hoogte(b)); },
-    };
-    const QRect venstervlak(QPoint(0, 0), venster->size());
-    const QRect onder = plekken[0](breedte);
-    const QRect boven = plekken[1](breedte);
-    QRect gekozen = onder.bottom() < venster->height() || boven.top() < 0 ? onder : boven;
-    bool vrij = false;
-    for (const auto& plek : plekken) {
-        for (int b = breedte; b >= 160 && !vrij; b -= 20) {
-            const QRect r = plek(b);
-            if (venstervlak.contains(r) && !DektBesturing(venster, vak_, noot_, r)) {
-                gekozen = r;
-                vrij = true;
-            }
-        }
-        if (vrij)
-            break;
-    }
-    if (gekozen.top() < 0)
-        gekozen.moveTop(0);
-    noot_->setFixedWidth(gekozen.width());
-    noot_->adjustSize();
-    noot_->move(gekozen.topLeft());
-    noot_->raise();
-    noot_->show();
+    ToonWeigeringsNoot(*noot_, *vak_, tekst);
 }
 
 void Invoerbewaker::VerbergNoot()

@@ -97,15 +97,16 @@ void BeperkInvoer(QWidget* besturing, const Field<R>& f, const FormatSettings& f
 }
 
 // Watches an edit box as the user types: a character that its validator or its length refuses is
-// told at once in a note under the box (`bericht` gives its text from what the box would have
-// held). The note takes no focus and asks nothing: the box keeps the focus and the characters typed
-// after the refused one land as usual ("12ab34" stands as "1234", the note saying what was refused).
-// The note goes when the box is left or set by the program. Owned by the box.
+// told at once in the window's note (weigeringsnoot.h; `bericht` gives its text from what the box would
+// have held), shown whole beside the box and over no other control or label. The note takes no focus
+// and asks nothing: the box keeps the focus and the characters typed after the refused one land as
+// usual ("12ab34" stands as "1234", the note saying what was refused last). The note goes when the box
+// is left or set by the program. Owned by the box.
 class Invoerbewaker : public QObject {
 public:
     Invoerbewaker(QLineEdit* vak, std::function<QString(const QString& getypt)> bericht);
-    // The note under the box (objectName "Weigering", one per window, which its boxes share): shown
-    // while it tells this box's refusal; nullptr until the box's first refusal.
+    // The window's note (objectName "Weigering", which its boxes share): shown while it tells this box's
+    // refusal; nullptr until the box's first refusal.
     QLabel* Noot() const { return noot_; }
 
 protected:

@@ -1,48 +1,98 @@
-// The progress dialog of a job that asks nothing.
+// The one progress dialog and its bar.
 #include "voortgangform.h"
 
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
-#include <QProgressBar>
+#include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 
 namespace club {
 
-TVoortgangForm::TVoortgangForm(QWidget* parent, const QString& naam, int breedte) : QDialog(parent)
+TVoortgangsBalk::TVoortgangsBalk(QWidget* parent) : QProgressBar(parent)
+{
+    setObjectName(QStringLiteral("ProgressBar1"));
+    setTextVisible(false);
+    setRange(0, 1);
+    setValue(0);
+}
+
+void TVoortgangsBalk::Zet(int positie, int maximum)
+{
+    const int eind = std::max(maximum, 0);
+    if (minimum() != 0 || this->maximum() != eind)
+        setRange(0, eind);
+    setValue(std::clamp(positie, 0, eind));
+    if (isHidden())
+        show();
+    if (!isVisible())
+        return;
+    // Painting after every step would cost more than many a job; a few times a second is enough for a
+    // bar that moves, and its end is always shown.
+    if (!geschilderd_.isValid() || geschilderd_.elapsed() >= 40 || positie >= maximum) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        geschilderd_.restart();
+    }
+}
+
+Progress TVoortgangsBalk::Voortgang()
+{
+    return [this](int positie, int maximum) { Zet(positie, maximum); };
+}
+
+// The panel and the bar at 96 pixels per inch: their left edge and width, the panel's top and height,
+// the bar's top and height, and the dialog's height.
+namespace voortgangmaat {
+constexpr int Links = 25, Breedte = 220, PaneelBoven = 20, PaneelHoogte = 50;
+constexpr int BalkBoven = 86, BalkHoogte = 18, Hoogte = 126;
+} // namespace voortgangmaat
+
+TVoortgangForm::TVoortgangForm(QWidget* parent, const QString& naam, const QString& titel, const QString& stap)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(naam);
-    // No close box: the dialog closes itself when the job ends.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setWindowTitle(titel);
+    setModal(true);
+    namespace m = voortgangmaat;
     const double schaal = logicalDpiX() / 96.0;
-    auto* v = new QVBoxLayout(this);
-    v->setContentsMargins(qRound(25 * schaal), qRound(15 * schaal), qRound(25 * schaal), qRound(15 * schaal));
-    Stap = new QLabel(this);
+    auto S = [schaal](int px) { return qRound(px * schaal); };
+
+    paneel_ = new QFrame(this);
+    paneel_->setObjectName(QStringLiteral("Panel1"));
+    paneel_->setFrameShape(QFrame::StyledPanel);
+    paneel_->setFrameShadow(QFrame::Sunken);
+    paneel_->setGeometry(S(m::Links), S(m::PaneelBoven), S(m::Breedte), S(m::PaneelHoogte));
+    auto* binnen = new QVBoxLayout(paneel_);
+    binnen->setContentsMargins(6, 4, 6, 4);
+    Stap = new QLabel(stap, paneel_);
     Stap->setObjectName(QStringLiteral("Label1"));
     Stap->setTextFormat(Qt::PlainText);
     Stap->setAlignment(Qt::AlignCenter);
-    v->addWidget(Stap);
-    Balk = new QProgressBar(this);
-    Balk->setObjectName(QStringLiteral("ProgressBar1"));
-    Balk->setMinimumWidth(qRound(breedte * schaal));
-    Balk->setTextVisible(false);
-    Balk->setRange(0, 1);
-    Balk->setValue(0);
-    v->addWidget(Balk);
-}
+    Stap->setWordWrap(true);
+    binnen->addWidget(Stap);
 
-Progress TVoortgangForm::Voortgang()
-{
-    return [this](int positie, int maximum) {
-        Balk->setRange(0, std::max(maximum, 0));
-        Balk->setValue(std::clamp(positie, 0, std::max(maximum, 0)));
-    };
+    Balk = new TVoortgangsBalk(this);
+    Balk->setGeometry(S(m::Links), S(m::BalkBoven), S(m::Breedte), S(m::BalkHoogte));
+    setFixedSize(S(m::Breedte + 2 * m::Links), S(m::Hoogte));
 }
 
 bool TVoortgangForm::Voer()
 {
     begonnen_ = true;
-    const bool gelukt = Werk(Voortgang());
+    bool gelukt = false;
+    try {
+        gelukt = Werk(Voortgang());
+    } catch (...) {
+        // The dialog ends as after a failure the job told; the program's handler tells this one.
+        klaar_ = true;
+        done(Rejected);
+        throw;
+    }
+    klaar_ = true;
     done(gelukt ? Accepted : Rejected);
     return gelukt;
 }
@@ -53,8 +103,34 @@ void TVoortgangForm::showEvent(QShowEvent* e)
     if (begonnen_)
         return;
     begonnen_ = true;
-    // The window is painted first; then the job runs and closes it.
-    QTimer::singleShot(startNa_, this, [this] { Voer(); });
+    if (const QScreen* s = screen())
+        move(s->availableGeometry().center() - rect().center());
+    // The window is painted first; then the job runs and closes it, unless the dialog was ended
+    // before (the end of the program).
+    QTimer::singleShot(startNa_, this, [this] {
+        if (isVisible() && !klaar_)
+            Voer();
+    });
+}
+
+void TVoortgangForm::closeEvent(QCloseEvent* e)
+{
+    if (klaar_)
+        QDialog::closeEvent(e);
+    else
+        e->ignore();
+}
+
+void TVoortgangForm::keyPressEvent(QKeyEvent* e)
+{
+    // Escape would close the dialog before its job has run or while it runs.
+    if (e->key() == Qt::Key_Escape && !klaar_) {
+        e->accept();
+        return;
+    }
+    QDialog::keyPressEvent(e);
 }
 
 } // namespace club
+
+#include "moc_voortgangform.cpp"

@@ -1,5 +1,6 @@
 // The promotion dialog.
 #include "promotieform.h"
+#include "tekst/teams.h"
 
 #include "competition/standings/competitiewaarden.h"
 
@@ -107,7 +108,7 @@ TPromotieForm::TPromotieForm(Programma& p, Diensten& d, QWidget* parent) : QDial
     balk->addWidget(annuleerKnop);
     v->addLayout(balk);
 
-    LeesObjectTekst(p, promotie::Hmnu, promotie::Mnu, promotie::Smnu, promotie::Prog, this);
+    LeesObjectTekst(p, tekst::Promotie::plaats, this);
     Toon();
 
     connect(voerUitKnop, &QPushButton::clicked, this, &TPromotieForm::VoerUit);
@@ -176,7 +177,7 @@ void TPromotieForm::KiesUit(bool bron, int g)
     const int n = p_.Jaargegevens.AantalGroepen;
     if (g < 1 || g > n) {
         p_.ui.message(MessageKind::Warning,
-            p_.Bericht(promotie::Hmnu, promotie::Mnu, promotie::Smnu, promotie::Prog, promotie::bericht::BuitenBereik)
+            p_.Bericht(tekst::Promotie::BuitenBereik)
                 + QLatin1Char(' ') + QString::number(n));
     } else {
         (bron ? bron_ : doel_) = g;
@@ -192,8 +193,7 @@ void TPromotieForm::ZetAantal(const QString& tekst)
         return;
     if (n < 0 || n > 999) {
         p_.ui.message(MessageKind::Warning,
-            p_.Bericht(
-                promotie::Hmnu, promotie::Mnu, promotie::Smnu, promotie::Prog, promotie::bericht::AantalOngeldig));
+            p_.Bericht(tekst::Promotie::AantalOngeldig));
         return;
     }
     promotie::ZetAantalTePromoveren(DeelnemersOmgevingVan(p_), bron_, n);

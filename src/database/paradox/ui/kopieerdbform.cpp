@@ -2,6 +2,7 @@
 #include "kopieerdbform.h"
 
 #include "app/state/programma.h"
+#include "app/ui/kit/importdialogen.h"
 
 #include <QLabel>
 #include <QLocale>
@@ -14,25 +15,25 @@ constexpr int RijenTekst = 1;  // "%1 of %2 rows copied"
 } // namespace
 
 TCopyDBForm::TCopyDBForm(Programma& p, Diensten::ConversieWerk werk, int tabellen, QWidget* parent)
-    : TImportForm(p, KopieerProg, tabellen, QStringLiteral("Kopieer database"),
-                  QStringLiteral("Database wordt gekopieerd..."), parent),
-      werk_(std::move(werk))
+    : TVoortgangForm(parent, QStringLiteral("TCopyDBForm"), QStringLiteral("Kopieer database"),
+                     QStringLiteral("Database wordt gekopieerd...")),
+      p_(p), werk_(std::move(werk))
 {
-    setObjectName(QStringLiteral("TCopyDBForm"));
+    LeesImportTeksten(p, *this, KopieerProg, tabellen);
 }
 
-bool TCopyDBForm::Importeer(const Progress& voortgang)
+bool TCopyDBForm::Werk(const Progress& voortgang)
 {
-    // The form pass has put the panel's text of the current language in by now.
-    tekst_ = Uitleg()->text();
+    // The panel's text of the current language, as the form texts put it in.
+    tekst_ = Stap->text();
     return werk_(voortgang, [this](int gedaan, int totaal) { Rijen(gedaan, totaal); });
 }
 
 void TCopyDBForm::Rijen(int gedaan, int totaal)
 {
     const QLocale taal(p_.sel.HuidigeTaal == TaalEngels ? QLocale::English : QLocale::Dutch);
-    Uitleg()->setText(tekst_ + QLatin1Char('\n')
-                      + p_.Bericht(1, 6, 7, KopieerProg, RijenTekst).arg(taal.toString(gedaan), taal.toString(totaal)));
+    Stap->setText(tekst_ + QLatin1Char('\n')
+                  + p_.Bericht(1, 6, 7, KopieerProg, RijenTekst).arg(taal.toString(gedaan), taal.toString(totaal)));
 }
 
 } // namespace club

@@ -2,6 +2,7 @@
 #include "upgradeform.h"
 
 #include "app/state/programma.h"
+#include "app/ui/kit/importdialogen.h"
 
 namespace club {
 
@@ -10,13 +11,14 @@ constexpr int UpgradeProg = 2; // the dialog's texts are (1,6,7,2)
 }
 
 TDBAccessUpdateForm::TDBAccessUpdateForm(Programma& p, QWidget* parent)
-    : TImportForm(p, UpgradeProg, upgrade::LaatsteStap - upgrade::EersteStap + 1, QStringLiteral("Database bijwerken."),
-                  QStringLiteral("De database wordt bijgewerkt..."), parent)
+    : TVoortgangForm(parent, QStringLiteral("TDBAccessUpdateForm"), QStringLiteral("Database bijwerken."),
+                     QStringLiteral("De database wordt bijgewerkt...")),
+      p_(p)
 {
-    setObjectName(QStringLiteral("TDBAccessUpdateForm"));
+    LeesImportTeksten(p, *this, UpgradeProg, upgrade::LaatsteStap - upgrade::EersteStap + 1);
 }
 
-bool TDBAccessUpdateForm::Importeer(const Progress& voortgang)
+bool TDBAccessUpdateForm::Werk(const Progress& voortgang)
 {
     Omgeving o = Omgeving::Van(p_);
     uitkomst_ = upgrade::WerkDatabaseBij(o, voortgang);

@@ -1,22 +1,25 @@
-// The dialog shown while the database is upgraded: a progress bar over the steps, started once the
-// dialog is on screen, closing by itself with Accepted (every step done) or Rejected (the user has
-// been told why the upgrade stopped).
+// The dialog shown while the database is upgraded: the kit's progress dialog over the steps, which
+// runs the upgrade once it is on screen and closes by itself with Accepted (every step done) or
+// Rejected (the user has been told why the upgrade stopped).
 #pragma once
 
-#include "app/ui/kit/importdialogen.h"
+#include "app/ui/kit/voortgangform.h"
 #include "database/upgrade/upgrade.h"
 
 namespace club {
 
-class TDBAccessUpdateForm : public TImportForm {
+struct Programma;
+
+class TDBAccessUpdateForm : public TVoortgangForm {
 public:
     explicit TDBAccessUpdateForm(Programma& p, QWidget* parent = nullptr);
     const upgrade::Uitkomst& Uitkomst() const { return uitkomst_; }
 
 protected:
-    bool Importeer(const Progress& voortgang) override;
+    bool Werk(const Progress& voortgang) override;
 
 private:
+    Programma& p_;
     upgrade::Uitkomst uitkomst_;
 };
 

@@ -186,8 +186,9 @@ const Sectie& ExternSeizoenSectie()
 {
     static const Sectie s{QStringLiteral("Competitiegegevens"), {}, QStringLiteral("// jaargegevens externe competitie"),
                           {G("AantalTeams"), G("AantalPoules"), P("PuntenWinstTeams"), P("PuntenRemiseTeams"),
-                           P("PuntenVerliesTeams"), P("PuntenWinstExtSpeler"), P("PuntenRemiseExtSpeler"),
-                           P("PuntenVerliesExtSpeler"), G("MaxAantalHogerTeam"), G("MinAantalEigenTeam"),
+                           P("PuntenVerliesTeams"), P("PuntenWinstExtSpeler", "PuntenWinstExternSpeler"),
+                           P("PuntenRemiseExtSpeler", "PuntenRemiseExternSpeler"),
+                           P("PuntenVerliesExtSpeler", "PuntenVerliesExternSpeler"), G("MaxAantalHogerTeam"), G("MinAantalEigenTeam"),
                            G("MinAantalExtRang"), G("ExternSorteren1Op"), G("ExternSorteren2Op"),
                            J("ExternAfbrekenToegestaan"), J("NietBondsledenExtern"), G("SorterenBondsPartijen")}};
     return s;

@@ -89,6 +89,8 @@ TTransactieForm::TTransactieForm(Programma& p, Diensten& d, Prog prog, std::opti
     bedragRij->addSpacing(S(12));
     bedragRij->addWidget(Label(this, 4, QStringLiteral("Soort:"), debetCreditKeuze));
     bedragRij->addWidget(debetCreditKeuze);
+    richtingLabel = Label(this, 10, QString());
+    bedragRij->addWidget(richtingLabel);
     bedragRij->addStretch(1);
     g->addLayout(bedragRij, 2, 1);
     g->addWidget(Label(this, 3, QStringLiteral("Omschrijving:"), omschrijvingVak), 3, 0);
@@ -156,6 +158,7 @@ TTransactieForm::TTransactieForm(Programma& p, Diensten& d, Prog prog, std::opti
     HelpBij(helpKnop, d_, prog_ == Prog::Toevoegen ? HelpOnderwerp::TransactieToevoegen : HelpOnderwerp::TransactieWijzigen);
     connect(soortKeuze, &QComboBox::activated, this, &TTransactieForm::SoortGekozen);
     connect(datum_, &TDatumVeld::Gekozen, this, &TTransactieForm::DatumGekozen);
+    connect(debetCreditKeuze, &QComboBox::currentIndexChanged, this, &TTransactieForm::ToonRichting);
     if (sessie_)
         ToonInvoer();
 }
@@ -170,6 +173,14 @@ void TTransactieForm::SoortGekozen()
 void TTransactieForm::DatumGekozen()
 {
     velden_->Vak<&financien::AgendaRij::Invoerdatum>()->setModified(true);
+}
+
+void TTransactieForm::ToonRichting()
+{
+    if (!sessie_)
+        return;
+    sessie_->invoer.kant = DebetCredit(LeesKeuze(velden_->Besturing<&financien::AgendaRij::DebetCredit>()));
+    richtingLabel->setText(sessie_->Richting());
 }
 
 void TTransactieForm::VulKeuzes()
@@ -192,6 +203,7 @@ void TTransactieForm::ToonInvoer()
     velden_->Toon(TransactieVelden(sessie_->invoer));
     velden_->Besturing<&financien::AgendaRij::Frequentie>()->setEnabled(!sessie_->FrequentieVast());
     VulKeuzes();
+    ToonRichting();
     if (dagboekVak) {
         const bool geboekt = sessie_->Dagboek() >= 1;
         dagboekVak->setText(geboekt ? QString::number(sessie_->Dagboek()) : QString());
@@ -218,6 +230,7 @@ void TTransactieForm::KiesSoort(int soort)
     sessie_->ZetSoort(SoortBoeking(soort));
     velden_->Toon(fieldOf<&financien::AgendaRij::DebetCredit>(), TransactieVelden(sessie_->invoer));
     VulKeuzes();
+    ToonRichting();
 }
 
 void TTransactieForm::reject()

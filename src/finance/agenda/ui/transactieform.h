@@ -44,6 +44,7 @@ public:
     QLabel* rekeningLabel = nullptr; // Label6: the label of rekeningKeuze
     QLabel* dagboekLabel = nullptr; // Label8: the labels of the document's day book and number (change)
     QLabel* boekstukLabel = nullptr; // Label9
+    QLabel* richtingLabel = nullptr; // Label10: beside the side, whether the money comes in or goes out
     QPushButton* sluitOfOpslaanKnop = nullptr; // BitBtn1: close (add) or OK (change)
     QPushButton* helpKnop = nullptr; // BitBtn2: help
     QPushButton* voegToeOfAnnuleerKnop = nullptr; // BitBtn3: add (add) or cancel (change)
@@ -78,6 +79,8 @@ private:
     void SoortGekozen();
     // A date chosen on the calendar counts as typed.
     void DatumGekozen();
+    // The side chosen, in words beside its box.
+    void ToonRichting();
 };
 
 class TBetalingsagendaToevoegenForm : public TTransactieForm {

@@ -119,6 +119,8 @@ void OverzichtForm::VulLijst()
     {
         BusyCursor bezig(p_.ui);
         lijst_ = Maak();
+        // The statement shown is the one just made: the rows of an earlier period or kind go.
+        lijstweergave->clear();
         const int breedte = ToonRijen(lijstweergave, lijst_.beschrijving);
         lijstweergave->setMinimumWidth(breedte + 4 + lijstweergave->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
     }

@@ -1,14 +1,20 @@
 // Pictures of the general settings dialog and of the season choice for the eye (not a test): several
-// pages in Dutch and English, the season choice and the club data with a key refused as it was typed,
-// as PNG files in the folder given (default /tmp/screens): algemeen_<page>_<nl|en>.png,
-// kopieerjaar_<nl|en>.png and clubgegevens_weigering_<nl|en>.png; and the draughts edition's dialog
-// opened from its main window, algemeen_dorvalen_<page>_<nl|en>.png.
+// pages in Dutch and English, the season choice, and the note of a key refused as it was typed in the
+// club data, a member's contribution, adding players (both editions) and the season settings (the first
+// boxes of each page), as PNG files in the folder given (default /tmp/screens): algemeen_<page>_<nl|en>.png,
+// kopieerjaar_<nl|en>.png, clubgegevens_weigering_<nl|en>.png, kontributie_weigering_<nl|en>.png,
+// spelertoevoegen_weigering_<box>_[dammen_]<nl|en>.png and jaargeg_weigering_<page>_<n>_<nl|en>.png; and
+// the draughts edition's dialog opened from its main window, algemeen_dorvalen_<page>_<nl|en>.png.
 #include "algemeenhulp.h"
 #include "vensterhulp.h"
+#include "clubbouwer.h"
 
 #include "program/shell/ui/algemeenform.h"
 #include "program/window/hoofdform.h"
 #include "program/window/clubgegevensform.h"
+#include "finance/contributie/ui/kontributieform.h"
+#include "members/ui/spelerbewerkenform.h"
+#include "seasons/ui/jaargegdlg.h"
 #include "seasons/ui/kopieerjaarform.h"
 #include "app/ui/kit/mycontrols.h"
 
@@ -31,6 +37,19 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     const Schermafdrukken schermen(argc, argv);
     auto bewaar = [&](QWidget& w, const QString& naam) { schermen.Bewaar(w, naam); };
+    // Types `tekst` into `vak` of the shown window as a user does, and saves the window with its note.
+    auto weiger = [&](QWidget& venster, QLineEdit* vak, const QString& tekst, const QString& naam) {
+        venster.show();
+        QApplication::processEvents();
+        vak->setFocus();
+        vak->selectAll();
+        for (QChar teken : tekst)
+            for (const QEvent::Type soort : {QEvent::KeyPress, QEvent::KeyRelease}) {
+                QKeyEvent toets(soort, 0, Qt::NoModifier, QString(teken));
+                QApplication::sendEvent(vak, &toets);
+            }
+        bewaar(venster, naam);
+    };
     const char* paginas[] = {"algemeen", "scherm", "printer", "html", "facturen", "email", "website", "database"};
 
     for (int taal : {TaalNederlands, TaalEngels}) {
@@ -64,17 +83,60 @@ int main(int argc, char** argv)
         TKopieerJaarForm k(*o.p, o.d);
         bewaar(k, QStringLiteral("kopieerjaar_") + t);
 
-        // "12ab34" typed into the federation number: the note under the box says what was refused.
+        // "12ab34" typed into the federation number: the note beside the box says what was refused.
         TClubgegevensForm c(*o.p, o.d);
-        c.show();
-        QApplication::processEvents();
-        c.Edit[8]->setFocus();
-        c.Edit[8]->selectAll();
-        for (QChar teken : QStringLiteral("12ab34")) {
-            QKeyEvent toets(QEvent::KeyPress, 0, Qt::NoModifier, QString(teken));
-            QApplication::sendEvent(c.Edit[8], &toets);
+        weiger(c, c.Edit[8], QStringLiteral("12ab34"), QStringLiteral("clubgegevens_weigering_") + t);
+
+        // One decimal too many in a member's contribution.
+        Programma& p = *o.p;
+        ClubBouwer(p.db, p.sel.HuidigJaar).speler(1, QStringLiteral("Anna"), QStringLiteral("Berg"), {.lidnr = 1});
+        p.db.insertRow(QStringLiteral("LedenFin"), {{QStringLiteral("Lidnummer"), 1}, {QStringLiteral("Jaar"), p.sel.HuidigJaar},
+                                                    {QStringLiteral("SoortKontributie"), 0},
+                                                    {QStringLiteral("Kontributie"), QVariant::fromValue(db::Currency::fromWhole(25))}});
+        const QString komma = p.Formaatinstellingen.DecimalSeparator;
+        {
+            financien::TWijzigFinSpelerForm f(p, o.d, 1);
+            weiger(f, f.bedragVak, QStringLiteral("3") + komma + QStringLiteral("257"), QStringLiteral("kontributie_weigering_") + t);
         }
-        bewaar(c, QStringLiteral("clubgegevens_weigering_") + t);
+        // Adding players, in both editions: a letter in the rating, a date and the postcode too long.
+        for (const TProgramma editie : {TProgramma::Schaken, TProgramma::Dammen}) {
+            p.SoortApplicatie = editie;
+            const QString e = editie == TProgramma::Dammen ? QStringLiteral("dammen_") : QString();
+            TSpelerToevoegenForm f(p, o.d);
+            weiger(f, f.Velden().Vak<&Speler::BondsRating>(), QStringLiteral("16a"), QStringLiteral("spelertoevoegen_weigering_rating_") + e + t);
+            weiger(f, f.Velden().Vak<&Speler::DatumBondslid>(), QStringLiteral("1-x"), QStringLiteral("spelertoevoegen_weigering_datum_") + e + t);
+            weiger(f, f.Velden().Vak<&Speler::Postcode>(), QStringLiteral("1234 ABCDE"), QStringLiteral("spelertoevoegen_weigering_postcode_") + e + t);
+        }
+        p.SoortApplicatie = TProgramma::Schaken;
+        // The season settings: a refused key in the first boxes of each page and of each scoring system's page.
+        {
+            TPagesJaarGegDlg jg(p, o.d);
+            jg.show();
+            const auto pagina = [&](const QString& naam, QWidget* deel) {
+                int n = 0;
+                for (QLineEdit* vak : deel->findChildren<QLineEdit*>()) {
+                    if (!vak->isVisible() || !vak->isEnabled() || !vak->validator() || n >= 4)
+                        continue;
+                    const QString voor = vak->text();
+                    weiger(jg, vak, QStringLiteral("1") + komma + QStringLiteral("555"),
+                           QStringLiteral("jaargeg_weigering_%1_%2_").arg(naam).arg(++n) + t);
+                    vak->setText(voor);
+                    vak->setModified(false);
+                }
+            };
+            for (int i = 0; i < jg.paginas->count(); ++i) {
+                jg.paginas->setCurrentIndex(i);
+                pagina(QStringLiteral("p%1").arg(i), jg.paginas->currentWidget());
+                if (i != 0)
+                    continue;
+                for (int s = 0; s < jg.puntensysteemPaginas->count(); ++s)
+                    if (jg.puntensysteemPaginas->isTabVisible(s)) {
+                        jg.puntensysteemPaginas->setCurrentIndex(s);
+                        pagina(QStringLiteral("p0s%1").arg(s), jg.puntensysteemPaginas->currentWidget());
+                    }
+            }
+            jg.done(QDialog::Rejected);
+        }
     }
 
     // The draughts edition: the dialog of its main window, in a home folder of its own; the language

@@ -6,9 +6,12 @@
 // a text longer than its column is cut off as typed with the field's message; in the Dutch program a
 // number with a fraction takes the decimal comma; a text typed in upper case shows so. The season settings
 // are walked on every page, the person dialogs, the team dialogs, the round dialogs and the books' account
-// and day book dialogs with the messages of each.
+// and day book dialogs with the messages of each. A number with one decimal too many is told so, with the
+// decimals its box takes. Every note is whole and lies over no other control or label, in both languages
+// and both editions.
 #include "algemeenhulp.h"
 #include "clubbouwer.h"
+#include "noothulp.h"
 
 #include "program/shell/ui/algemeenform.h"
 #include "program/window/clubgegevensform.h"
@@ -111,6 +114,9 @@ QStringList Typ(AlgemeenOmgeving& o, QLineEdit* e, const QString& tekst)
     noot = e->window()->findChild<QLabel*>(QStringLiteral("Weigering"), Qt::FindDirectChildrenOnly);
     if (noot && !noot->isHidden())
         gemeld << noot->text();
+    // Whole, and over no other control or label of the dialog (of a box the user sees).
+    if (e->isVisible())
+        EXPECT_EQ(NootFouten(*e->window()), QStringList{});
     return gemeld;
 }
 
@@ -171,6 +177,15 @@ Telling Wandel(AlgemeenOmgeving& o, const std::vector<Vak>& vakken, const std::f
             EXPECT_EQ(v.vak->text(), QString());
             EXPECT_EQ(Typ(o, v.vak, QStringLiteral("1x5")), QStringList{v.bericht(false, QStringLiteral("1x"))});
             EXPECT_EQ(v.vak->text(), QStringLiteral("15"));
+            // One decimal more than the box takes, and then another: the note says of the latest that it
+            // has too many decimals, and how many the box takes.
+            if (v.decimalen > 0) {
+                const QString binnen = QStringLiteral("1,") + QString(v.decimalen, QLatin1Char('5'));
+                const int nr = v.soort == FieldKind::Money ? gedeeldbericht::BedragTeVeelDecimalen : gedeeldbericht::GetalTeVeelDecimalen;
+                const QString bericht = o.p->Bericht(0, 0, 0, 1, nr).arg(QString::number(v.decimalen), binnen + QLatin1Char('6'));
+                EXPECT_EQ(Typ(o, v.vak, binnen + QStringLiteral("56")), QStringList{bericht});
+                EXPECT_EQ(v.vak->text(), binnen);
+            }
             // The Dutch program's decimal comma.
             const QString komma = v.decimalen > 0 ? QStringLiteral("1,5") : QStringLiteral("15");
             EXPECT_TRUE(Typ(o, v.vak, komma).isEmpty());
@@ -704,6 +719,99 @@ TEST(FieldWalk, FederationTeamsOfAMember)
     });
     EXPECT_EQ(t.getallen, 2);
     EXPECT_EQ(bond::LeesExterneTeams(p.db, 1), (bond::ExterneTeams{1, 1})) << "nothing refused was stored";
+}
+
+namespace {
+
+// Types into every box of the shown window `venster` a key it refuses, as a user may (a letter into a
+// number or a date, one decimal too many into a number with a fraction, one character past a full
+// text), and holds each note it shows to being whole and over no other control or label; each box is
+// put back as it stood. Returns how many notes were shown.
+int ProbeerNoten(QWidget& venster, const FormatSettings& fs)
+{
+    int getoond = 0;
+    for (QLineEdit* e : venster.findChildren<QLineEdit*>()) {
+        if (!e->isVisible() || !e->isEnabled() || e->isReadOnly())
+            continue;
+        const QString voor = e->text();
+        const bool gewijzigd = e->isModified();
+        if (dynamic_cast<const DecimaalValidator*>(e->validator())) {
+            e->setText(QStringLiteral("1") + fs.DecimalSeparator + QStringLiteral("55"));
+            e->end(false);
+            QTest::keyClicks(e, QStringLiteral("5"));
+        } else if (e->validator()) {
+            e->selectAll();
+            QTest::keyClicks(e, QStringLiteral("x"));
+        } else if (e->maxLength() < 32767) {
+            e->setText(QString(e->maxLength(), QLatin1Char('w')));
+            e->end(false);
+            QTest::keyClicks(e, QStringLiteral("w"));
+        } else {
+            continue;
+        }
+        if (NootGetoond(venster)) {
+            ++getoond;
+            EXPECT_EQ(NootFouten(venster), QStringList{}) << e->objectName().toStdString();
+        }
+        e->setText(voor);
+        e->setModified(gewijzigd);
+    }
+    return getoond;
+}
+
+} // namespace
+
+// The dialogs whose notes were cut or lay over other controls (the club data's federation number, a
+// member's contribution, adding players, the season settings on every page), in both languages and
+// both editions: every note is whole and covers no other control or label.
+TEST(FieldWalk, RefusalNotesAreWholeAndCoverNothing)
+{
+    for (const int taal : {TaalNederlands, TaalEngels})
+        for (const TProgramma editie : {TProgramma::Schaken, TProgramma::Dammen}) {
+            SCOPED_TRACE(std::string(taal == TaalEngels ? "English" : "Dutch") + (editie == TProgramma::Dammen ? ", draughts" : ", chess"));
+            AlgemeenOmgeving o(taal);
+            Programma& p = *o.p;
+            p.SoortApplicatie = editie;
+            const FormatSettings& fs = p.Formaatinstellingen;
+            ClubBouwer(p.db, p.sel.HuidigJaar).speler(1, QStringLiteral("Anna"), QStringLiteral("Berg"), {.lidnr = 1});
+            p.db.insertRow(QStringLiteral("LedenFin"), {{QStringLiteral("Lidnummer"), 1}, {QStringLiteral("Jaar"), p.sel.HuidigJaar},
+                                                        {QStringLiteral("SoortKontributie"), 0},
+                                                        {QStringLiteral("Kontributie"), QVariant::fromValue(db::Currency::fromWhole(25))}});
+            {
+                TClubgegevensForm f(p, o.d);
+                f.show();
+                EXPECT_EQ(ProbeerNoten(f, fs), 8) << "club data";
+            }
+            {
+                financien::TWijzigFinSpelerForm f(p, o.d, 1);
+                f.show();
+                EXPECT_EQ(ProbeerNoten(f, fs), 1) << "contribution";
+            }
+            {
+                TSpelerToevoegenForm f(p, o.d);
+                f.show();
+                EXPECT_GE(ProbeerNoten(f, fs), 10) << "adding players";
+            }
+            {
+                TPagesJaarGegDlg f(p, o.d);
+                f.show();
+                int getoond = 0;
+                for (int i = 0; i < f.paginas->count(); ++i) {
+                    f.paginas->setCurrentIndex(i);
+                    if (i != 0) {
+                        getoond += ProbeerNoten(f, fs);
+                        continue;
+                    }
+                    for (int s = 0; s < f.puntensysteemPaginas->count(); ++s)
+                        if (f.puntensysteemPaginas->isTabVisible(s)) {
+                            f.puntensysteemPaginas->setCurrentIndex(s);
+                            getoond += ProbeerNoten(f, fs);
+                        }
+                }
+                EXPECT_GT(getoond, 60) << "season settings";
+                f.done(QDialog::Rejected);
+            }
+        }
 }
 
 } // namespace club::test

@@ -7,7 +7,9 @@
 #include "app/ui/kit/rijbewerker.h"
 #include "app/ui/kit/sluitvraag.h"
 #include "app/ui/kit/voortgangform.h"
+#include "app/ui/kit/knopiconen.h"
 #include "database/schema.h"
+#include "knopbeelden.h"
 #include "testsupport.h"
 
 #include <QAbstractButton>
@@ -77,8 +79,8 @@ TEST_F(KitImportDialog, TextsAreImportedAndTheDialogClosesWithYes)
 
     EXPECT_TRUE(f.Klaar());
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Importing texts"));
-    EXPECT_EQ(f.Uitleg()->text(), QStringLiteral("The texts are being imported..."));
-    EXPECT_GT(f.Voortgangsbalk()->value(), 0);
+    EXPECT_EQ(f.Stap->text(), QStringLiteral("The texts are being imported..."));
+    EXPECT_GT(f.Balk->value(), 0);
     EXPECT_EQ(f.minimumSize(), f.maximumSize());
     EXPECT_TRUE(ui.messages.empty());
     EXPECT_EQ(ui.bezig, 0);
@@ -115,7 +117,7 @@ TEST_F(KitImportDialog, ListLayoutsAreImported)
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Importing list layouts"));
     EXPECT_GT(p.db.count(QStringLiteral("Lijsten")), 0);
     EXPECT_GT(p.db.count(QStringLiteral("ItemsInLijst")), 0);
-    EXPECT_EQ(f.Voortgangsbalk()->value(), f.Voortgangsbalk()->maximum());
+    EXPECT_EQ(f.Balk->value(), f.Balk->maximum());
     EXPECT_TRUE(ui.messages.empty());
 }
 
@@ -582,14 +584,43 @@ TEST(KitRijBewerker, ChangeDialogStoresAndClosesOrStays)
     EXPECT_EQ(ui.questions.size(), 1u);
 }
 
+// Leaving without storing is one picture in every editor: the add dialog's way out ("Sluit af") and the
+// change dialog's cancel ("Annuleer") show the same cross, and the button check refuses either on the
+// style's red cancel sign, a second picture for the same meaning.
+TEST(KitRijBewerker, LeavingWithoutStoringIsOnePicture)
+{
+    test::ScriptedUi ui;
+    ProefRij toevoegen(ui, false), wijzigen(ui, true);
+    const auto beeld = [](const QPushButton* k) { return k->icon().pixmap(16, 16).toImage(); };
+    EXPECT_EQ(beeld(toevoegen.sluitOfOpslaanKnop), beeld(wijzigen.voegToeOfAnnuleerKnop));
+    EXPECT_EQ(test::BeeldNaam(wijzigen, wijzigen.voegToeOfAnnuleerKnop->icon()), QStringLiteral("cross"));
+    QDialog d;
+    auto* annuleer = new QPushButton(QStringLiteral("&Annuleer"), &d);
+    auto* sluit = new QPushButton(QStringLiteral("&Sluit af"), &d);
+    for (QPushButton* k : {annuleer, sluit})
+        k->setIcon(d.style()->standardIcon(QStyle::SP_DialogCancelButton));
+    EXPECT_EQ(test::KnopBeeldFouten(d).size(), 2u);
+    annuleer->setIcon(StandaardIcoon(&d, QStyle::SP_DialogCancelButton));
+    sluit->setIcon(StandaardIcoon(&d, QStyle::SP_DialogCloseButton));
+    EXPECT_TRUE(test::KnopBeeldFouten(d).empty());
+}
+
 namespace {
 
-// A job of three steps that fails at the end when told to, remembering what the bar showed at each step.
+// What a test job does at its end.
+enum class Afloop { Gedaan, Mislukt, Gegooid };
+
+// A job of three steps, remembering what the bar showed at each step and whether the dialog could be
+// closed meanwhile.
 class Stappenwerk : public TVoortgangForm {
 public:
-    explicit Stappenwerk(bool mislukt) : TVoortgangForm(nullptr, QStringLiteral("StappenForm")), mislukt_(mislukt) {}
+    explicit Stappenwerk(Afloop afloop = Afloop::Gedaan)
+        : TVoortgangForm(nullptr, QStringLiteral("StappenForm"), QStringLiteral("Stappen"), QStringLiteral("Stap 1")), afloop_(afloop)
+    {
+    }
     int keren = 0;
     std::vector<std::pair<int, int>> gezien;
+    bool sloot = false;
 
 protected:
     bool Werk(const Progress& voortgang) override
@@ -599,30 +630,45 @@ protected:
             voortgang(stap, 3);
             gezien.push_back({Balk->value(), Balk->maximum()});
         }
-        return !mislukt_;
+        // Neither the close box nor Escape ends the dialog while its job runs.
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(this, &escape);
+        sloot = close() || !isVisible();
+        if (afloop_ == Afloop::Gegooid)
+            throw std::runtime_error("stuk");
+        return afloop_ == Afloop::Gedaan;
     }
 
 private:
-    bool mislukt_;
+    Afloop afloop_;
 };
 
 } // namespace
 
-// The progress dialog runs its job once after it is shown, its bar following the job, and closes by the
-// job's outcome.
+// The progress dialog runs its job once after it is shown, its bar following the job, cannot be closed
+// before the job has run, and closes by the job's outcome.
 TEST(VoortgangForm, LooptEenKeerEnSluitNaarUitkomst)
 {
     for (const bool mislukt : {false, true}) {
-        Stappenwerk f(mislukt);
+        Stappenwerk f(mislukt ? Afloop::Mislukt : Afloop::Gedaan);
+        EXPECT_FALSE(f.windowFlags() & Qt::WindowCloseButtonHint);
+        EXPECT_EQ(f.minimumSize(), f.maximumSize()) << "a box of a fixed size";
+        EXPECT_EQ(f.Stap->parentWidget()->objectName(), QStringLiteral("Panel1"));
+        EXPECT_EQ(f.Stap->objectName(), QStringLiteral("Label1"));
+        EXPECT_EQ(f.Balk->objectName(), QStringLiteral("ProgressBar1"));
+        EXPECT_FALSE(f.close()) << "not before the job has run";
         EXPECT_EQ(f.exec(), mislukt ? QDialog::Rejected : QDialog::Accepted);
         EXPECT_EQ(f.keren, 1);
+        EXPECT_FALSE(f.sloot);
+        EXPECT_TRUE(f.Klaar());
         EXPECT_EQ(f.gezien, (std::vector<std::pair<int, int>>{{1, 3}, {2, 3}, {3, 3}}));
         EXPECT_FALSE(f.isVisible());
-        f.show(); // shown again: the job does not run twice
+        f.show(); // shown again: the job does not run twice, and the dialog closes as any other now
         QCoreApplication::processEvents();
         EXPECT_EQ(f.keren, 1);
+        EXPECT_TRUE(f.close());
     }
-    Stappenwerk direct(false);
+    Stappenwerk direct;
     EXPECT_TRUE(direct.Voer());
     EXPECT_EQ(direct.result(), QDialog::Accepted);
     // A position past the end or a job without steps keeps the bar sound.
@@ -630,4 +676,38 @@ TEST(VoortgangForm, LooptEenKeerEnSluitNaarUitkomst)
     EXPECT_EQ(direct.Balk->value(), 3);
     direct.Voortgang()(0, 0);
     EXPECT_EQ(direct.Balk->maximum(), 0);
+}
+
+// A failure that escapes the job ends the dialog as a failure and goes on to the program's handler;
+// a dialog ended before its job started (the end of the program) does not start it.
+TEST(VoortgangForm, OntsnapteFoutEnEerderEinde)
+{
+    Stappenwerk gooit(Afloop::Gegooid);
+    gooit.show();
+    EXPECT_THROW(gooit.Voer(), std::runtime_error);
+    EXPECT_TRUE(gooit.Klaar());
+    EXPECT_FALSE(gooit.isVisible());
+    EXPECT_EQ(gooit.result(), QDialog::Rejected);
+
+    Stappenwerk beeindigd;
+    beeindigd.show();
+    beeindigd.QDialog::done(QDialog::Rejected);
+    QTest::qWait(20);
+    EXPECT_EQ(beeindigd.keren, 0);
+}
+
+// The kit's bar shows itself when a job moves it, and a dialog with options of its own hides it again.
+TEST(VoortgangForm, BalkToontZichBijHetWerk)
+{
+    QWidget venster;
+    auto* balk = new TVoortgangsBalk(&venster);
+    EXPECT_EQ(balk->objectName(), QStringLiteral("ProgressBar1"));
+    balk->hide();
+    venster.show();
+    const Progress voortgang = balk->Voortgang();
+    voortgang(2, 5);
+    EXPECT_TRUE(balk->isVisible());
+    EXPECT_EQ(std::pair(balk->value(), balk->maximum()), std::pair(2, 5));
+    voortgang(-1, 5);
+    EXPECT_EQ(balk->value(), 0);
 }

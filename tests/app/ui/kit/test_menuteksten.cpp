@@ -129,9 +129,27 @@ TEST(KitHelpPages, FolderByEditionAndLanguage)
     EXPECT_EQ(help, QStringLiteral("/p/help/dorvalen/en/"));
 }
 
+namespace {
+
+// The pages an edition's help leaves out, as resources/help/<edition>/weggelaten.txt names them: of
+// dialogs that edition's menus never open.
+QStringList WeggelatenPaginas(TProgramma editie)
+{
+    QFile f(QStringLiteral(TM_RESOURCES "/help/") + EditieNaam(editie).toLower() + QStringLiteral("/weggelaten.txt"));
+    QStringList namen;
+    if (f.open(QIODevice::ReadOnly))
+        for (const QByteArray& regel : f.readAll().split('\n'))
+            if (!regel.trimmed().isEmpty() && !regel.startsWith('#'))
+                namen << QString::fromUtf8(regel.trimmed());
+    return namen;
+}
+
+} // namespace
+
 // The help as built, in the folders the program reads: every topic the program opens has its page in
-// both languages of both editions, the edition's words are filled in, no page links to a page that is
-// not there, and a reader finds every page from the contents and from the index.
+// both languages of both editions (unless the edition leaves it out: then it has none), the edition's
+// words are filled in, no page links to a page that is not there, and a reader finds every page from
+// the contents and from the index.
 TEST(KitHelpPages, EveryTopicHasItsPagesAndEveryLinkLeadsToAPage)
 {
     const QRegularExpression link(QStringLiteral("href=\"([^\"]*)\""));
@@ -141,10 +159,11 @@ TEST(KitHelpPages, EveryTopicHasItsPagesAndEveryLinkLeadsToAPage)
             QString map;
             ASSERT_TRUE(KiesHelpBestand(QStringLiteral(TM_DATA_DIR "/"), editie, taal, map));
             SCOPED_TRACE(map.toStdString());
+            const QStringList weggelaten = WeggelatenPaginas(editie);
             for (int i = 0; i <= int(LaatsteHelpOnderwerp); ++i) {
                 const QString naam = HelpBestandsnaam(HelpOnderwerp(i));
                 ASSERT_FALSE(naam.isEmpty()) << "topic " << i;
-                EXPECT_TRUE(QFileInfo(HelpPagina(map, naam)).isFile()) << naam.toStdString();
+                EXPECT_EQ(QFileInfo(HelpPagina(map, naam)).isFile(), !weggelaten.contains(naam)) << naam.toStdString();
             }
             QStringList paginas, inhoud;
             for (const QFileInfo& pagina : QDir(map).entryInfoList({QStringLiteral("*.htm")}, QDir::Files)) {
@@ -185,6 +204,32 @@ TEST(KitHelpPages, EveryTopicHasItsPagesAndEveryLinkLeadsToAPage)
                 EXPECT_TRUE(inhoud.contains(pagina)) << pagina.toStdString() << " not in the contents";
                 EXPECT_TRUE(index.contains(pagina)) << pagina.toStdString() << " not in the index";
             }
+        }
+}
+
+// The federation's member and rating files and the tournament report are offered by the chess
+// edition's menus alone: the draughts edition's help has no page of them and its contents no heading
+// for them, while the pairing program's file, which both editions' menus offer, keeps its pages.
+TEST(KitHelpPages, TheDraughtsEditionsHelpHasNoPagesOfTheFederationsFiles)
+{
+    const HelpOnderwerp bond[] = {HelpOnderwerp::BondsLedenImport, HelpOnderwerp::BondsRatingImport,
+                                  HelpOnderwerp::BondsRatingExport};
+    for (const TProgramma editie : {TProgramma::Schaken, TProgramma::Dammen})
+        for (const int taal : {1, 2}) {
+            QString map;
+            ASSERT_TRUE(KiesHelpBestand(QStringLiteral(TM_DATA_DIR "/"), editie, taal, map));
+            SCOPED_TRACE(map.toStdString());
+            for (const HelpOnderwerp o : bond)
+                EXPECT_EQ(QFileInfo(HelpPagina(map, HelpBestandsnaam(o))).isFile(), editie == TProgramma::Schaken)
+                    << HelpBestandsnaam(o).toStdString();
+            for (const HelpOnderwerp o : {HelpOnderwerp::SysteemKeizerExport, HelpOnderwerp::SysteemKeizerImport})
+                EXPECT_TRUE(QFileInfo(HelpPagina(map, HelpBestandsnaam(o))).isFile()) << HelpBestandsnaam(o).toStdString();
+            QFile inhoud(HelpPagina(map, HelpBestandsnaam(HelpOnderwerp::Inhoud)));
+            ASSERT_TRUE(inhoud.open(QIODevice::ReadOnly));
+            const QString html = QString::fromUtf8(inhoud.readAll());
+            const QString kop = taal == 1 ? QStringLiteral("Bestanden van de bond") : QStringLiteral("The federation's files");
+            EXPECT_EQ(html.contains(kop), editie == TProgramma::Schaken);
+            EXPECT_FALSE(html.contains(QStringLiteral("<ul>\n</ul>"))) << "a heading without topics";
         }
 }
 

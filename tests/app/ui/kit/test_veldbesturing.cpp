@@ -1,18 +1,22 @@
 // A box over a described field as the user types in it: what its field cannot take is refused as
-// typed and said at once under the box, while the focus stays and the next keys land; the table of
+// typed and said at once in a note beside the box, shown whole and over no other control or label,
+// while the focus stays and the next keys land; the table of
 // controls shows, reads and limits the boxes by their fields, and its dialog opens in its first box.
 #include "app/records/clubgeg.h"
 #include "app/ui/kit/veldbesturing.h"
 #include "kithulp.h"
+#include "noothulp.h"
 
 #include <QApplication>
 #include <QDialog>
+#include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <QLineEdit>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace club;
@@ -70,32 +74,130 @@ TEST(KitInvoerbewaker, ARefusedCharacterIsToldUnderTheBoxAndTheNextKeysLand)
     }
 }
 
-// The note never covers the next box or a button: with a box right under the refusing one it stands above
-// it, and where a box stands above too, beside it.
-TEST(KitInvoerbewaker, TheNoteCoversNoOtherBoxOrButton)
+// The note is shown whole and over no other box, button or label, in the window near the box where it has
+// room (under it, above it, beside it), and as a balloon just beside the window where the window has none.
+// A text of three lines stands on three lines.
+TEST(KitInvoerbewaker, TheNoteIsShownWholeAndCoversNoOtherControlOrLabel)
 {
-    for (const bool vakErboven : {false, true}) {
-        SCOPED_TRACE(vakErboven ? "boxes above and under" : "a box under, a button beside");
-        Getalvak v;
-        v.vak->setGeometry(10, 90, 100, 24);
-        auto* volgende = new QLineEdit(&v.venster);
-        volgende->setGeometry(10, 118, 100, 24);
-        auto* vorige = new QLineEdit(&v.venster);
-        vorige->setGeometry(10, 62, 100, 24);
-        vorige->setVisible(vakErboven);
-        auto* knop = new QPushButton(QStringLiteral("OK"), &v.venster);
-        knop->setGeometry(vakErboven ? 300 : 120, vakErboven ? 170 : 90, 80, 24);
-        v.venster.show();
-        QApplication::processEvents();
-        QTest::keyClicks(v.vak, QStringLiteral("1x"));
-        QLabel* noot = v.bewaker->Noot();
-        ASSERT_TRUE(noot && !noot->isHidden());
-        for (const QWidget* w : {static_cast<QWidget*>(volgende), static_cast<QWidget*>(vorige), static_cast<QWidget*>(knop),
-                                 static_cast<QWidget*>(v.vak)})
-            if (w->isVisible())
-                EXPECT_FALSE(noot->geometry().intersects(w->geometry())) << "over " << w->metaObject()->className();
-        EXPECT_TRUE(QRect(QPoint(0, 0), v.venster.size()).contains(noot->geometry())) << "inside the window";
+    enum class Plek { Onder, Boven, Rechts, Ballon };
+    struct Geval {
+        const char* naam;
+        std::function<void(QWidget& venster)> vul; // the window's other controls
+        const char* bericht;
+        Plek plek;
+    };
+    const auto rij = [](QWidget& venster, int y, const char* label, int labelBreedte = 90) {
+        auto* l = new QLabel(QString::fromLatin1(label), &venster);
+        l->setGeometry(10, y, labelBreedte, 24);
+        auto* e = new QLineEdit(&venster);
+        e->setGeometry(103, y, 100, 24);
+    };
+    const Geval gevallen[] = {
+        {"room under the box", [](QWidget&) {}, "geweigerd", Plek::Onder},
+        {"a box right under it",
+         [](QWidget& v) { (new QLineEdit(&v))->setGeometry(103, 118, 100, 24); }, "geweigerd", Plek::Boven},
+        {"boxes above and under, a button far off",
+         [](QWidget& v) {
+             (new QLineEdit(&v))->setGeometry(103, 118, 100, 24);
+             (new QLineEdit(&v))->setGeometry(103, 62, 100, 24);
+             (new QPushButton(QStringLiteral("OK"), &v))->setGeometry(300, 170, 80, 24);
+         },
+         "geweigerd", Plek::Rechts},
+        // A form of labels and boxes: the labels of the rows above and under take room too.
+        {"a form's rows with their labels",
+         [&rij](QWidget& v) {
+             rij(v, 62, "Naam:");
+             rij(v, 118, "Plaats van de club:", 185);
+             rij(v, 146, "Telefoon:");
+             (new QLabel(QStringLiteral("Bondsnummer:"), &v))->setGeometry(10, 90, 90, 24);
+         },
+         "Het bondsnummer moet een getal;van 0 tot en met 2147483647 zijn.;Derde regel", Plek::Rechts},
+        // Nothing free near the box in a small window: a balloon beside it, reaching beyond the window.
+        {"a full window",
+         [&rij](QWidget& v) {
+             v.resize(215, 200);
+             for (int y : {6, 34, 62, 118, 146, 174})
+                 rij(v, y, "Veld:");
+             (new QLabel(QStringLiteral("Bedrag:"), &v))->setGeometry(10, 90, 90, 24);
+         },
+         "Dit bedrag heeft te veel decimalen (hoogstens 2):;3,257", Plek::Ballon},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        QWidget venster;
+        venster.resize(400, 200);
+        auto* vak = new QLineEdit(&venster);
+        vak->setGeometry(103, 90, 100, 24);
+        vak->setValidator(new GetalValidator({0, 9999}, vak));
+        new Invoerbewaker(vak, [&g](const QString&) { return QString::fromUtf8(g.bericht).replace(QLatin1Char(';'), QLatin1Char('\n')); });
+        g.vul(venster);
+        venster.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&venster));
+        QTest::keyClicks(vak, QStringLiteral("1x"));
+        QLabel* noot = test::Noot(venster);
+        ASSERT_TRUE(noot && noot->isVisible());
+        EXPECT_EQ(test::NootFouten(venster), QStringList{});
+        EXPECT_EQ(noot->isWindow(), g.plek == Plek::Ballon) << "a balloon only where the window has no room";
+        const QRect plekVak(vak->mapToGlobal(QPoint(0, 0)), vak->size());
+        const QRect r(noot->mapToGlobal(QPoint(0, 0)), noot->size());
+        switch (g.plek) {
+        case Plek::Onder: EXPECT_GT(r.top(), plekVak.bottom()); break;
+        case Plek::Boven: EXPECT_LT(r.bottom(), plekVak.top()); break;
+        case Plek::Rechts:
+        case Plek::Ballon: EXPECT_GT(r.left(), plekVak.right()); break;
+        }
+        EXPECT_LT(std::abs(r.top() - plekVak.top()), 100) << "near the box";
     }
+}
+
+// A note never reaches into another group box nor over a group box's frame or title: the box's own group
+// box keeps it.
+TEST(KitInvoerbewaker, TheNoteStaysInsideTheGroupBoxOfItsBox)
+{
+    QWidget venster;
+    venster.resize(500, 260);
+    auto* eigen = new QGroupBox(QStringLiteral("Punten"), &venster);
+    eigen->setGeometry(10, 10, 300, 110);
+    auto* ander = new QGroupBox(QStringLiteral("Afzeggen"), &venster);
+    ander->setGeometry(10, 125, 300, 120);
+    (new QLineEdit(ander))->setGeometry(10, 25, 100, 24);
+    auto* vak = new QLineEdit(eigen);
+    vak->setGeometry(10, 78, 100, 24); // at the group box's bottom: no room under it inside
+    vak->setValidator(new GetalValidator({0, 99}, vak));
+    new Invoerbewaker(vak, [](const QString& getypt) { return QStringLiteral("Dit is geen geldig getal:\n") + getypt; });
+    venster.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&venster));
+    QTest::keyClicks(vak, QStringLiteral("x"));
+    QLabel* noot = test::Noot(venster);
+    ASSERT_TRUE(noot && noot->isVisible());
+    EXPECT_EQ(test::NootFouten(venster), QStringList{});
+    EXPECT_TRUE(eigen->geometry().contains(noot->geometry()));
+}
+
+// The note tells the latest refused key: a later refusal replaces what it said, and a refusal with
+// nothing to say takes the note away rather than leave an earlier one standing.
+TEST(KitInvoerbewaker, TheNoteFollowsTheLatestRefusedKey)
+{
+    FormatSettings nl;
+    nl.DecimalSeparator = QLatin1Char(',');
+    nl.ThousandSeparator = QLatin1Char('.');
+    QWidget venster;
+    venster.resize(400, 200);
+    auto* vak = new QLineEdit(&venster);
+    vak->setGeometry(10, 10, 100, 24);
+    BeperkDecimaal(vak, Bedragveld, nl);
+    new Invoerbewaker(vak, [](const QString& getypt) { return getypt.contains(QLatin1Char('q')) ? QString() : getypt; });
+    venster.show();
+    QTest::keyClicks(vak, QStringLiteral("3,257"));
+    QLabel* noot = test::Noot(venster);
+    ASSERT_NE(noot, nullptr);
+    EXPECT_EQ(noot->text(), QStringLiteral("3,257"));
+    QTest::keyClicks(vak, QStringLiteral("8"));
+    EXPECT_EQ(noot->text(), QStringLiteral("3,258"));
+    EXPECT_TRUE(noot->isVisible());
+    QTest::keyClicks(vak, QStringLiteral("q"));
+    EXPECT_FALSE(noot->isVisible()) << "no earlier refusal stays told";
+    EXPECT_EQ(vak->text(), QStringLiteral("3,25"));
 }
 
 // Typed at speed in a shown dialog: the focus never leaves the box, no modal box opens, and the note goes

@@ -1,13 +1,18 @@
 // The competition documents' dialogs offscreen over a started program: their captions in both
 // languages, an export of the current season handed to the save-and-send dialog, its import through the
-// import dialog, and a damaged file that leaves the database as it was and the dialog open.
+// import dialog, a damaged file that leaves the database as it was and the dialog open, and the figures
+// the recalculations make after one import through the dialog or from the command line.
 #include "algemeenhulp.h"
 #include "clubbouwer.h"
+#include "herberekenendediensten.h"
+#include "naimport.h"
 
 #include "app/ui/kit/dialoogregister.h"
 #include "competition/participants/tabellen/ledengrp.h"
 #include "exchange/competitie/ui/competitiedialogen.h"
 #include "exchange/competitie/ui/dialogen.h"
+#include "exchange/engine/conventies.h"
+#include "program/shell/opdrachtregel.h"
 
 #include <QFile>
 #include <QPushButton>
@@ -32,6 +37,89 @@ QByteArray Bytes(const QString& pad)
 }
 
 } // namespace
+
+// A season that has none of the file's data yet takes in one external (internal) document, through the
+// import dialog or named on the command line: the recalculations that follow at once make the figures a
+// recalculation on the season's records read afresh makes (team 21001: 2 points, 5.5 board points, 1
+// match), and the season owes no recalculation afterwards. The same for the season before the current one
+// chosen in the external import dialog.
+TEST(CompetitieDocumentenUi, NaEenImportKloppenDeStanden)
+{
+    struct Geval {
+        const char* naam;
+        bool extern_, opdrachtregel, vorigSeizoen;
+    };
+    for (const Geval& g : {Geval{"external, dialog", true, false, false}, Geval{"external, command line", true, true, false},
+                           Geval{"external, dialog, previous season", true, false, true}, Geval{"internal, dialog", false, false, false},
+                           Geval{"internal, command line", false, true, false}}) {
+        SCOPED_TRACE(g.naam);
+        AlgemeenOmgeving bron(TaalNederlands), doel(TaalNederlands);
+        Programma& b = *bron.p;
+        Programma& p = *doel.p;
+        ASSERT_EQ(b.sel.HuidigJaar, p.sel.HuidigJaar);
+        const int jaar = g.vorigSeizoen ? p.sel.HuidigJaar - 1 : p.sel.HuidigJaar;
+        // The previous season's members are others than the current one's.
+        const int lid = g.vorigSeizoen ? 5 : 1;
+        for (Programma* q : {&b, &p}) {
+            ClubBouwer c(q->db, jaar);
+            if (g.vorigSeizoen)
+                c.seizoen();
+            if (q == &p || g.extern_)
+                c.spelers(lid + 3, lid);
+        }
+        if (g.extern_)
+            naimport::VulBondsSeizoen(b.db, jaar, lid);
+        else
+            MaakCompetitie(b);
+        const QString pad =
+            doel.dir.filePath(uitwisseling::BestandsNaam(g.extern_ ? uitwisseling::Soort::Extern : uitwisseling::Soort::Intern, jaar));
+        {
+            Selectie sel = b.sel;
+            sel.HuidigJaar = jaar;
+            DocumentSeizoen s;
+            ASSERT_TRUE(LaadDocumentSeizoen(b.db, sel, s));
+            Omgeving kern = Omgeving::Van(b);
+            kern.sel = sel;
+            const CompetitieDocumentOmgeving o{kern, b.AlgemeneGegevens, s.jaar, s.competities, s.poules, s.clubteams};
+            ASSERT_TRUE(g.extern_ ? ExporteerExtern(o, pad) : ExporteerIntern(o, pad));
+        }
+
+        // This installation keeps neither part itself.
+        doel.zetAlgemeen([](TAlgemeen& a) { a.Externecompetitie = a.Internecompetitie = false; });
+        HerberekenendeDiensten d(p);
+        if (!g.extern_)
+            doel.ui.answers.push_back(Answer::No); // the list layouts stay as they are
+        if (g.opdrachtregel) {
+            doel.ui.answers.push_front(Answer::Yes); // the file is to be imported
+            ASSERT_TRUE(ImporteerVanOpdrachtregel(p, d, {pad}));
+        } else {
+            std::unique_ptr<TCompetitieDocumentForm> dlg;
+            if (g.extern_)
+                dlg = std::make_unique<TImportExternForm>(p, d);
+            else
+                dlg = std::make_unique<TImportInternForm>(p, d);
+            dlg->show();
+            if (g.vorigSeizoen)
+                dlg->vorigeKnop->click();
+            ASSERT_EQ(dlg->Jaar(), jaar);
+            dlg->KiesImportBestand = [&](const QString&, const QString&) { return pad; };
+            dlg->uitvoerKnop->click();
+            ASSERT_EQ(dlg->result(), QDialog::Accepted);
+        }
+        EXPECT_TRUE(doel.ui.answers.empty());
+        EXPECT_FALSE(naimport::Verschuldigd(p.db, jaar));
+        if (g.extern_) {
+            const QString na = naimport::BondsAfgeleid(p.db, jaar);
+            EXPECT_TRUE(na.contains(QStringLiteral("TeamNummer=21001 Jaar=%1 AantalPunten=2 AantalBordPunten=5.5 AantalGespeeld=1 ").arg(jaar)))
+                << na.toStdString();
+            EXPECT_EQ(na.toStdString(), naimport::BondsVers(p, jaar).toStdString());
+        } else {
+            const QString na = naimport::StandAfgeleid(p.db, jaar);
+            EXPECT_FALSE(na.isEmpty());
+            EXPECT_EQ(na.toStdString(), naimport::StandVers(p, jaar).toStdString());
+        }
+    }
+}
 
 TEST(CompetitieDocumentenUi, TitelsEnRegistratie)
 {

@@ -3,6 +3,7 @@
 // seeing it in the list and the chart, the change dialog staying open on a refusal, and closing with
 // unsaved input asking first.
 #include "agendahulp.h"
+#include "elkvak.h"
 
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/mycontrols.h"
@@ -143,6 +144,73 @@ TEST(AgendaUi, EenReeksToevoegenEnZienInLijstEnGrafiek)
         EXPECT_TRUE(f.eindSaldoLabel->text().endsWith(f.transacties->topLevelItem(11)->text(6)));
         EXPECT_EQ(f.saldoGrafiek->AantalPunten(), 14);
     }
+}
+
+// The side is the agenda account's own, not the counter account's: beside its box the dialog says in
+// words whether the money comes into the account or goes out of it, as stored (on the bank, debit is
+// money in and stores a positive amount; on a credit account it is the other way round).
+TEST(AgendaUi, DeKantZegtOfHetGeldBinnenkomtOfUitgaat)
+{
+    for (int taal : {TaalNederlands, TaalEngels}) {
+        SCOPED_TRACE(taal);
+        AlgemeenOmgeving o(taal);
+        Programma& p = *o.p;
+        const auto woorden = [&p](Prog prog, int bericht, qint64 rekening) {
+            return p.Bericht(agenda::Hmnu, agenda::Mnu, agenda::Smnu, int(prog), bericht)
+                .arg(QString::number(rekening) + QLatin1Char(' ') + financien::LeesRekening(p.db, p.sel.HuidigJaar, rekening)->Omschrijving.trimmed());
+        };
+        namespace tb = agenda::transactiebericht;
+        agenda::TBetalingsagendaToevoegenForm t(p, o.d, AgendaBank);
+        EXPECT_EQ(t.debetCreditKeuze->currentIndex(), int(financien::DebetCredit::Debet));
+        EXPECT_EQ(t.richtingLabel->text(), woorden(Prog::Toevoegen, tb::KomtBinnen, AgendaBank));
+        t.debetCreditKeuze->setCurrentIndex(int(financien::DebetCredit::Credit));
+        EXPECT_EQ(t.richtingLabel->text(), woorden(Prog::Toevoegen, tb::GaatUit, AgendaBank));
+        // A payment to a creditor proposes money going out.
+        t.debetCreditKeuze->setCurrentIndex(int(financien::DebetCredit::Debet));
+        t.soortKeuze->setCurrentIndex(int(financien::SoortBoeking::BetalingAanCrediteur));
+        emit t.soortKeuze->activated(t.soortKeuze->currentIndex());
+        EXPECT_EQ(t.richtingLabel->text(), woorden(Prog::Toevoegen, tb::GaatUit, AgendaBank));
+        // The rent planned as money going out of the bank is stored as that.
+        t.soortKeuze->setCurrentIndex(int(financien::SoortBoeking::Standaard));
+        emit t.soortKeuze->activated(t.soortKeuze->currentIndex());
+        t.debetCreditKeuze->setCurrentIndex(int(financien::DebetCredit::Credit));
+        t.bedragVak->setText(QStringLiteral("50"));
+        t.omschrijvingVak->setText(QStringLiteral("Huur"));
+        t.voegToeOfAnnuleerKnop->click();
+        ASSERT_EQ(Rijen(p), 1);
+        EXPECT_EQ(financien::LeesBetaling(p.db, p.sel.HuidigJaar, 1)->TotaalBedrag, db::Currency::fromWhole(-50));
+        t.done(QDialog::Accepted);
+        // On an account that is credit by default, credit is money coming in.
+        const qint64 credit = [&p] {
+            for (const financien::Rekening& r : financien::Rekeningen(p.db, p.sel.HuidigJaar))
+                if (r.CreditStandaard)
+                    return r.Rekeningnummer;
+            return qint64(0);
+        }();
+        ASSERT_GT(credit, 0);
+        agenda::TBetalingsagendaToevoegenForm c(p, o.d, credit);
+        EXPECT_EQ(c.debetCreditKeuze->currentIndex(), int(financien::DebetCredit::Credit));
+        EXPECT_EQ(c.richtingLabel->text(), woorden(Prog::Toevoegen, tb::KomtBinnen, credit));
+        // The change dialog says it of the stored side.
+        agenda::TBetalingsagendaWijzigenForm w(p, o.d, 1);
+        EXPECT_EQ(w.richtingLabel->text(), woorden(Prog::Wijzigen, tb::GaatUit, AgendaBank));
+        o.ui.messages.clear();
+    }
+}
+
+// Closing asks whenever anything was typed or chosen, in every box of both dialogs.
+TEST(AgendaUi, ElkVakTeltBijSluiten)
+{
+    AlgemeenOmgeving o(TaalNederlands);
+    Programma& p = *o.p;
+    VulAgenda(p);
+    o.ui.messages.clear();
+    const QStringList toevoegen = ElkVakVraagtBijSluiten(o.ui, [&] { return std::make_unique<agenda::TBetalingsagendaToevoegenForm>(p, o.d, AgendaBank); });
+    const QStringList wijzigen = ElkVakVraagtBijSluiten(o.ui, [&] { return std::make_unique<agenda::TBetalingsagendaWijzigenForm>(p, o.d, 1); });
+    for (const QStringList* vakken : {&toevoegen, &wijzigen})
+        for (const char* vak : {"Edit1", "Edit2", "Edit3", "MyComboBox1", "MyComboBox2", "MyComboBox3", "MyComboBox4"})
+            EXPECT_TRUE(vakken->contains(QLatin1String(vak))) << vak;
+    EXPECT_EQ(financien::LeesBetaling(p.db, p.sel.HuidigJaar, 1)->Omschrijving, QStringLiteral("Zaalhuur"));
 }
 
 TEST(AgendaUi, WijzigenBlijftOpenBijEenWeigeringEnSluitenVraagtEerst)

@@ -4,6 +4,7 @@
 // their progress dialogs; and the member dialogs opening the contribution editor of a new member.
 #include "algemeenhulp.h"
 #include "clubbouwer.h"
+#include "elkvak.h"
 
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/mycontrols.h"
@@ -99,6 +100,25 @@ TEST(ContributieUi, VerplichtingenEnKontributieInBeideTalen)
                   db::Currency::fromUnits(855000));
         EXPECT_TRUE(o.neemMeldingen().isEmpty());
     }
+}
+
+// Closing a member's contribution asks whenever its kind or its amount was changed.
+TEST(ContributieUi, ElkVakTeltBijSluiten)
+{
+    AlgemeenOmgeving o(TaalNederlands);
+    Programma& p = *o.p;
+    Leden(p);
+    {
+        TProlongerenForm f(p, o.d);
+        f.show();
+        QTRY_VERIFY(!f.isVisible());
+    }
+    o.ui.messages.clear();
+    const QStringList vakken = ElkVakVraagtBijSluiten(o.ui, [&] { return std::make_unique<TWijzigFinSpelerForm>(p, o.d, 1); });
+    EXPECT_EQ(vakken.size(), 2);
+    EXPECT_TRUE(vakken.contains(QStringLiteral("MyComboBox1")));
+    EXPECT_TRUE(vakken.contains(QStringLiteral("Edit2")));
+    EXPECT_EQ(KontributieLidVan(p.db, 1)->Kontributie, db::Currency::fromWhole(120));
 }
 
 // The window's services with the contribution editor recorded.

@@ -2,6 +2,7 @@
 // over a few bookings, written as PNG files to the folder given (default /tmp/screens).
 #include "algemeenhulp.h"
 
+#include "app/ui/kit/datumveld.h"
 #include "finance/rapporten/ui/overzichtforms.h"
 #include "finance/tabellen/boeken.h"
 #include "finance/tabellen/relaties.h"
@@ -61,6 +62,10 @@ int main(int argc, char** argv)
         schermen.Bewaar(b, QStringLiteral("balans") + achter);
         TResultatenLijstForm r2(p, o.d);
         schermen.Bewaar(r2, QStringLiteral("resultaten") + achter);
+        // Another period: the cash payment alone, a loss in place of the profit.
+        r2.Van->ZetDatum(begin.addDays(4));
+        r2.NeemDatumsOver();
+        schermen.Bewaar(r2, QStringLiteral("resultaten-periode") + achter);
         TOpensaldolijstForm op(p, o.d);
         schermen.Bewaar(op, QStringLiteral("openposten") + achter);
         TRekeningBoekingsLijstForm rb(p, o.d, 0);

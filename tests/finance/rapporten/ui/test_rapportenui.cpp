@@ -103,6 +103,19 @@ TEST(RapportenUi, DeVierOverzichtenInBeideTalen)
             EXPECT_EQ(LeesObjectTekst(p, Hmnu, Mnu, ResultatenSmnu, LijstProg, &f), 0);
             ASSERT_EQ(f.Getoond().sleutels.size(), 4u);
             EXPECT_EQ(f.Getoond().sleutels[0], 8000);
+            // Another period shows its statement in place of the one before: one profit or loss row.
+            const auto uitkomsten = [&f, &p] {
+                int n = 0;
+                for (int i = 0; i < f.lijstweergave->topLevelItemCount(); ++i)
+                    for (int w : {woord::Winst, woord::Verlies})
+                        n += f.lijstweergave->topLevelItem(i)->text(1) == p.Woord(w);
+                return n;
+            };
+            EXPECT_EQ(uitkomsten(), 1);
+            f.Tot->ZetDatum(f.TotDatum().addDays(1));
+            f.NeemDatumsOver();
+            EXPECT_EQ(f.lijstweergave->topLevelItemCount(), 4);
+            EXPECT_EQ(uitkomsten(), 1);
             const QDate van = f.VanDatum();
             // Each date box shows its whole date, the year included, inside its frame.
             f.show();
@@ -154,6 +167,7 @@ TEST(RapportenUi, DeVierOverzichtenInBeideTalen)
             EXPECT_EQ(een.Getoond().beschrijving.rowCount(), 2 + 2);
             een.rekeningKeuze->setCurrentIndex(0);
             EXPECT_EQ(een.Getoond().beschrijving.rowCount(), f.Getoond().beschrijving.rowCount());
+            EXPECT_EQ(een.lijstweergave->topLevelItemCount(), f.Getoond().beschrijving.rowCount());
         }
         EXPECT_TRUE(o.neemMeldingen().isEmpty());
     }

@@ -251,8 +251,8 @@ TEST(KoppelLedenForm, NaEenLedenimportInBeideTalen)
     }
 }
 
-// The last pair linked closes the link dialog at once, without editors; with a list empty the button
-// changes nothing.
+// The last pair linked closes the link dialog at once, without editors; a club team the provisional
+// person captained is read again. With a list empty the button changes nothing.
 TEST(KoppelLedenForm, LaatstePaarSluitZonderEditors)
 {
     AlgemeenOmgeving o(TaalEngels);
@@ -260,6 +260,10 @@ TEST(KoppelLedenForm, LaatstePaarSluitZonderEditors)
     ClubBouwer b(p.db, p.sel.HuidigJaar);
     b.persoon({-5, QStringLiteral("Ad"), QStringLiteral("Voorlopig")}).lid(NieuwLid{-1, -5});
     b.speler(10, QStringLiteral("Bo"), QStringLiteral("Nieuw"));
+    // Ad's person captains the loaded season's club team: the link gives it Bo's, in the program's records too.
+    p.Jaargegevens.AantalTeams = 1;
+    p.ClubTeamGegevens.Gegevens[1].TeamLeider = -5;
+    ASSERT_TRUE(p.ClubTeamGegevens.Write(p.db, p.sel, 1, 1));
     MetEditors d;
     TKoppelLedenForm f(p, d, p.sel.HuidigJaar, {10});
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Provisional members replaced by new members"));
@@ -269,6 +273,7 @@ TEST(KoppelLedenForm, LaatstePaarSluitZonderEditors)
     EXPECT_EQ(f.result(), QDialog::Accepted);
     EXPECT_EQ(f.Gekoppeld(), std::vector<int>{10});
     EXPECT_FALSE(LidBestaat(p.db, -1));
+    EXPECT_EQ(p.ClubTeamGegevens.Gegevens[1].TeamLeider, 10);
     EXPECT_TRUE(d.log.isEmpty());
 
     b.persoon({-6, QStringLiteral("Cor"), QStringLiteral("Voorlopig")}).lid(NieuwLid{-2, -6});

@@ -17,23 +17,23 @@ namespace club::bondsbestand {
 
 namespace {
 
-// The reading faults of both imports, told in the member import's block of texts.
-constexpr int FoutBlok = 20;
+// The reading faults of both imports, told in the member import's messages.
+namespace ledenbericht = tekst::ImportKNSBLeden;
 
-int FoutNummer(Fout f)
+tekst::Bericht FoutBericht(Fout f)
 {
     switch (f) {
-    case Fout::GeenLedenbestand: return FoutBlok;
-    case Fout::GeenRelatienummer: return FoutBlok + 1;
-    case Fout::GeenNaamkolom: return FoutBlok + 2;
-    case Fout::GeenRatingkolom: return FoutBlok + 3;
-    case Fout::OngeldigeRating: return FoutBlok + 4;
-    case Fout::OngeldigBondsnummer: return FoutBlok + 5;
-    case Fout::GeenRatingbestand: return FoutBlok + 6;
-    case Fout::DubbelBondsnummer: return FoutBlok + 9;
-    case Fout::TeLangVeld: return FoutBlok + 10;
+    case Fout::GeenLedenbestand: return ledenbericht::GeenLedenbestand;
+    case Fout::GeenRelatienummer: return ledenbericht::GeenRelatienummer;
+    case Fout::GeenNaamkolom: return ledenbericht::GeenNaamkolom;
+    case Fout::GeenRatingkolom: return ledenbericht::GeenRatingkolom;
+    case Fout::OngeldigeRating: return ledenbericht::OngeldigeRating;
+    case Fout::OngeldigBondsnummer: return ledenbericht::OngeldigBondsnummer;
+    case Fout::GeenRatingbestand: return ledenbericht::GeenRatingbestand;
+    case Fout::DubbelBondsnummer: return ledenbericht::DubbelBondsnummer;
+    case Fout::TeLangVeld: return ledenbericht::TeLangVeld;
     }
-    return FoutBlok;
+    return ledenbericht::GeenLedenbestand;
 }
 
 QString Sleutel(const BondsLid& l)
@@ -94,19 +94,17 @@ QString Tekst(const QByteArray& bestand)
     return decodeCp1252(bestand);
 }
 
-QString Foutmelding(const BondsOmgeving& o, int menu, int sub, const Leesfout& f)
+QString Foutmelding(const BondsOmgeving& o, const Leesfout& f)
 {
-    (void)menu;
-    (void)sub;
-    QString t = o.Bericht(LedenMenu, LedenSub, FoutNummer(f.fout));
+    QString t = o.kern.Bericht(FoutBericht(f.fout));
     if (t.contains(QLatin1String("%1")))
         t = t.arg(f.fout == Fout::GeenNaamkolom       ? f.veld
                   : f.fout == Fout::DubbelBondsnummer ? QString::number(f.eerder)
                   : f.fout == Fout::TeLangVeld        ? QString::number(MaxVeldLengte)
                                                       : f.waarde);
     if (f.fout != Fout::GeenLedenbestand && f.fout != Fout::GeenRatingbestand)
-        t += QLatin1Char(';') + o.Bericht(LedenMenu, LedenSub, FoutBlok + 7).arg(f.regel).arg(f.veld, f.waarde);
-    return t + QLatin1Char(';') + o.Bericht(LedenMenu, LedenSub, FoutBlok + 8);
+        t += QLatin1Char(';') + o.kern.Bericht(ledenbericht::Plaats).arg(f.regel).arg(f.veld, f.waarde);
+    return t + QLatin1Char(';') + o.kern.Bericht(ledenbericht::NietsVeranderd);
 }
 
 std::vector<BondsPersoon> NietAangemeld(BondsOmgeving& o, const std::vector<BondsLid>& bestand)
@@ -152,7 +150,7 @@ std::optional<LedenImportUitkomst> ImporteerLeden(BondsOmgeving& o, const std::v
     });
     const int jaar = o.kern.sel.HuidigJaar;
     BusyCursor bezig(o.kern.ui);
-    const std::optional<LedenImportUitkomst> u = FoutMelding{o.kern.ui, o.Bericht(LedenMenu, LedenSub, 12)}.Voer([&] {
+    const std::optional<LedenImportUitkomst> u = FoutMelding{o.kern.ui, o.kern.Bericht(ledenbericht::Opslagfout)}.Voer([&] {
         LedenImportUitkomst uit;
         db::Transaction t(o.kern.db);
         std::set<QString> bekend;
@@ -166,7 +164,7 @@ std::optional<LedenImportUitkomst> ImporteerLeden(BondsOmgeving& o, const std::v
             }
             const std::optional<int> speler = NieuwSpelernummer(o.kern.db, o.algemeen.Ledenregistratie);
             if (!speler)
-                throw db::DbError(db::ErrorKind::Value, o.Bericht(LedenMenu, LedenSub, 13));
+                throw db::DbError(db::ErrorKind::Value, o.kern.Bericht(ledenbericht::GeenVrijNummer));
             VoegPersoonRijToe(o.kern.db, PersoonVan(l, *speler, jaar));
             VoegPeriodeRijToe(o.kern.db, *speler, o.kern.vandaag);
             ++uit.toegevoegd;
@@ -175,7 +173,7 @@ std::optional<LedenImportUitkomst> ImporteerLeden(BondsOmgeving& o, const std::v
             const std::optional<int> lid =
                 toernooi ? NieuwToernooinummer(o.kern.db) : NieuwLidnummer(o.kern.db, o.algemeen.Ledenregistratie);
             if (!lid)
-                throw db::DbError(db::ErrorKind::Value, o.Bericht(LedenMenu, LedenSub, 13));
+                throw db::DbError(db::ErrorKind::Value, o.kern.Bericht(ledenbericht::GeenVrijNummer));
             LidRij r;
             r.LidNummer = *lid;
             r.Spelernummer = *speler;
@@ -203,6 +201,41 @@ std::optional<LedenImportUitkomst> ImporteerLeden(BondsOmgeving& o, const std::v
         for (const int g : u->teSorteren)
             o.competities.Gegevens[g].Sorteren = true;
     return u;
+}
+
+std::optional<Leesfout> LedenImportSessie::LeesBestand(const QString& bestandsnaam, const QString& tekst)
+{
+    LedenUitkomst u = LeesLedenbestand(bestandsnaam, tekst);
+    if (u.fout)
+        return u.fout;
+    bestand_ = std::move(u.bestand);
+    return std::nullopt;
+}
+
+std::vector<BondsPersoon> LedenImportSessie::NietAangemeld()
+{
+    return bondsbestand::NietAangemeld(o_, bestand_ ? bestand_->leden : std::vector<BondsLid>{});
+}
+
+void LedenImportSessie::Verwijder(const std::vector<int>& posities)
+{
+    for (auto i = posities.rbegin(); i != posities.rend(); ++i)
+        lijst_.erase(lijst_.begin() + *i);
+}
+
+void LedenImportSessie::Filter(const std::vector<QString>& nummers)
+{
+    lijst_ = Gefilterd(bestand_ ? bestand_->leden : std::vector<BondsLid>{}, nummers);
+}
+
+bool LedenImportSessie::Opslaan()
+{
+    const std::optional<LedenImportUitkomst> u = ImporteerLeden(o_, lijst_, competities);
+    if (!u)
+        return false;
+    uitkomst_ = *u;
+    lijst_.clear();
+    return true;
 }
 
 namespace {
@@ -252,7 +285,7 @@ std::optional<RatingUitkomstDb> ImporteerRatings(BondsOmgeving& o, const std::ve
         return i == perTekst.end() ? nullptr : &i->second;
     };
     BusyCursor bezig(o.kern.ui);
-    const std::optional<RatingUitkomstDb> u = FoutMelding{o.kern.ui, o.Bericht(RatingMenu, RatingSub, 8)}.Voer([&] {
+    const std::optional<RatingUitkomstDb> u = FoutMelding{o.kern.ui, o.kern.Bericht(tekst::ImportKNSBRating::Opslagfout)}.Voer([&] {
         RatingUitkomstDb uit;
         db::Transaction t(o.kern.db);
         if (keuze.startratingsLeeg)

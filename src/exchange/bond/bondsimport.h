@@ -6,6 +6,7 @@
 #include "exchange/bond/bondsomgeving.h"
 #include "exchange/bond/engine/bondsbestanden.h"
 #include "members/tabellen/bondspersonen.h"
+#include "platform/bewerksessie.h"
 
 #include <QByteArray>
 #include <optional>
@@ -17,9 +18,9 @@ namespace club::bondsbestand {
 // The text of a federation file as it is stored (Windows-1252).
 QString Tekst(const QByteArray& bestand);
 
-// Where a file could not be read, in the dialog's words: its message for the fault, the line and the
-// field.
-QString Foutmelding(const BondsOmgeving& o, int menu, int sub, const Leesfout& f);
+// Where a file could not be read, in the member import's words (the rating import tells its faults in
+// them too): its message for the fault, the line and the field.
+QString Foutmelding(const BondsOmgeving& o, const Leesfout& f);
 
 // ---- The member file -----------------------------------------------------------------------
 
@@ -48,6 +49,48 @@ struct LedenImportUitkomst {
 // that gained players are marked for recalculation in the settings.
 std::optional<LedenImportUitkomst> ImporteerLeden(BondsOmgeving& o, const std::vector<BondsLid>& lijst,
                                                    const std::vector<int>& competities);
+
+// The member file import as its dialog edits it: the federation's member file read once, the players
+// picked from it to import, the competitions they join, and their store (ImporteerLeden). Only the
+// players picked count as a change: a file read and not picked from holds nothing to keep.
+class LedenImportSessie : public BewerkSessie {
+public:
+    explicit LedenImportSessie(BondsOmgeving o) : o_(std::move(o)) {}
+
+    // Reads the member file named `bestandsnaam` whole from its text; a refused file changes nothing and
+    // its fault is given back (for Foutmelding).
+    std::optional<Leesfout> LeesBestand(const QString& bestandsnaam, const QString& tekst);
+    // The member file read; none before.
+    const std::optional<Ledenbestand>& Bestand() const { return bestand_; }
+    // The season's members (not cancelled) whom the file read does not hold; before a file, all of them.
+    std::vector<BondsPersoon> NietAangemeld();
+
+    // The players to import, in the order they were picked.
+    const std::vector<BondsLid>& Lijst() const { return lijst_; }
+    // Whether `lid` is another of the same name as a player picked already (DubbeleNaam).
+    bool AlGekozen(const BondsLid& lid) const { return DubbeleNaam(lijst_, lid); }
+    void VoegToe(const BondsLid& lid) { lijst_.push_back(lid); }
+    // Takes the players at `posities` (of the list, ascending) out of it.
+    void Verwijder(const std::vector<int>& posities);
+    // The list becomes the file's members that the filter file's numbers name (Gefilterd).
+    void Filter(const std::vector<QString>& nummers);
+
+    // The competitions the players join, by number.
+    std::vector<int> competities;
+    // What the last store did.
+    const LedenImportUitkomst& Uitkomst() const { return uitkomst_; }
+
+    bool Gewijzigd() const override { return !lijst_.empty(); }
+    // Imports the players picked (ImporteerLeden); the list is then empty.
+    bool Opslaan() override;
+    void Annuleer() override { lijst_.clear(); }
+
+private:
+    BondsOmgeving o_;
+    std::optional<Ledenbestand> bestand_;
+    std::vector<BondsLid> lijst_;
+    LedenImportUitkomst uitkomst_;
+};
 
 // ---- The rating list -----------------------------------------------------------------------
 

@@ -34,7 +34,7 @@ int KeizerCodeVanScore(const KeizerRij& r)
 std::optional<KeizerDocument> LeesKeizerDocument(BondsOmgeving& o, int groep)
 {
     if (groep < 1 || groep > o.AantalGroepen() || o.competities.Gegevens[groep].PuntenSysteem != PuntenSysteem::Keizer) {
-        o.kern.ui.message(MessageKind::Warning, o.Bericht(KeizerExportMenu, KeizerExportSub, 1));
+        o.kern.ui.message(MessageKind::Warning, o.kern.Bericht(tekst::ExportSysteemKeizer::GeenKeizer));
         return std::nullopt;
     }
     const TGroepgegRij& c = o.competities.Gegevens[groep];

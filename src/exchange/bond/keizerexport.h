@@ -10,8 +10,6 @@
 
 namespace club::bondsbestand {
 
-inline constexpr int KeizerExportMenu = 5, KeizerExportSub = 6; // the dialog's text coordinates
-
 // The document of competition `groep`; nullopt when it is no Keizer competition (told).
 std::optional<KeizerDocument> LeesKeizerDocument(BondsOmgeving& o, int groep);
 

@@ -88,7 +88,7 @@ NieuweUitslagRij Rij(int lid, int groep, int ronde, int jaar)
 
 QString KeizerFout(const BondsOmgeving& o, const uitwisseling::LeesFout& f)
 {
-    return o.Bericht(KeizerImportMenu, KeizerImportSub, 3).arg(f.regel).arg(f.veld, f.waarde);
+    return o.kern.Bericht(tekst::ImportSysteemKeizer::Beschadigd).arg(f.regel).arg(f.veld, f.waarde);
 }
 
 } // namespace
@@ -97,7 +97,7 @@ std::optional<KeizerImportUitkomst> ImporteerKeizer(BondsOmgeving& o, int groep,
 {
     const int jaar = o.kern.sel.HuidigJaar;
     if (groep < 1 || groep > o.AantalGroepen() || TelDeelnemers(o.kern.db, jaar, groep) > 0) {
-        o.kern.ui.message(MessageKind::Warning, o.Bericht(KeizerImportMenu, KeizerImportSub, 1));
+        o.kern.ui.message(MessageKind::Warning, o.kern.Bericht(tekst::ImportSysteemKeizer::HeeftSpelers));
         return std::nullopt;
     }
     GelezenKeizer g;
@@ -117,7 +117,7 @@ std::optional<KeizerImportUitkomst> ImporteerKeizer(BondsOmgeving& o, int groep,
     const TGroepgegRij& c = competities.Gegevens[groep];
 
     BusyCursor bezig(o.kern.ui);
-    const std::optional<KeizerImportUitkomst> u = FoutMelding{o.kern.ui, o.Bericht(KeizerImportMenu, KeizerImportSub, 4)}.Voer([&] {
+    const std::optional<KeizerImportUitkomst> u = FoutMelding{o.kern.ui, o.kern.Bericht(tekst::ImportSysteemKeizer::NietIngelezen)}.Voer([&] {
         KeizerImportUitkomst uit;
         db::Transaction t(o.kern.db);
         competities.Write(o.kern.db, o.kern.sel, o.AantalGroepen(), groep);
@@ -139,7 +139,7 @@ std::optional<KeizerImportUitkomst> ImporteerKeizer(BondsOmgeving& o, int groep,
             } else {
                 const std::optional<int> nr = NieuwSpelernummer(o.kern.db, o.algemeen.Ledenregistratie);
                 if (!nr)
-                    throw db::DbError(db::ErrorKind::Value, o.Bericht(KeizerImportMenu, KeizerImportSub, 5));
+                    throw db::DbError(db::ErrorKind::Value, o.kern.Bericht(tekst::ImportSysteemKeizer::GeenVrijNummer));
                 NieuwePersoonRij p;
                 p.Spelernummer = *nr;
                 p.Naam = s.naam;
@@ -157,7 +157,7 @@ std::optional<KeizerImportUitkomst> ImporteerKeizer(BondsOmgeving& o, int groep,
             if (!lid) {
                 lid = NieuwLidnummer(o.kern.db, o.algemeen.Ledenregistratie);
                 if (!lid)
-                    throw db::DbError(db::ErrorKind::Value, o.Bericht(KeizerImportMenu, KeizerImportSub, 5));
+                    throw db::DbError(db::ErrorKind::Value, o.kern.Bericht(tekst::ImportSysteemKeizer::GeenVrijNummer));
                 LidRij r;
                 r.LidNummer = *lid;
                 r.Spelernummer = speler;

@@ -8,7 +8,9 @@ namespace bondsbestand {
 Invoerregels RapportRegels(const BondsOmgeving& o)
 {
     return Invoerregels{o.kern.formaat, o.kern.vandaag,
-                        [kern = o.kern](const Berichtenblok& b, int nr) { return kern.Bericht(b.hmnu, b.mnu, b.smnu, b.prog, nr); },
+                        [kern = o.kern](const Berichtenblok& b, int nr) {
+                            return kern.Bericht(tekst::Bericht{{b.hmnu, b.mnu, b.smnu, b.prog}, nr});
+                        },
                         &o.kern.ui};
 }
 
@@ -19,6 +21,8 @@ const FieldTable<bondsbestand::RapportInvoer>& fieldsOf<bondsbestand::RapportInv
 {
     using bondsbestand::RapportInvoer;
     using bondsbestand::RapportVeldLengte;
+    // The messages are the report dialog's.
+    constexpr tekst::Plaats dialoog = tekst::ExportKNSBRating::plaats;
     // No table: the header goes into the report file, not into the database.
     static const FieldTable<RapportInvoer> t{
         QString(),
@@ -31,7 +35,7 @@ const FieldTable<bondsbestand::RapportInvoer>& fieldsOf<bondsbestand::RapportInv
             TM_FIELD(RapportInvoer, inzender).text(RapportVeldLengte),
             TM_FIELD(RapportInvoer, email).text(RapportVeldLengte),
         },
-        {1, bondsbestand::RapportMenu, bondsbestand::RapportSub, 0},
+        {dialoog.Hmnu, dialoog.Mnu, dialoog.Smnu, dialoog.Prog},
     };
     return t;
 }

@@ -93,26 +93,28 @@ RondeBereik VoorgesteldeRonden(const TGroepgegRij& c)
 
 std::optional<Rapport> MaakRapport(BondsOmgeving& o, const RapportInvoer& in)
 {
-    const auto waarschuw = [&](int nr) {
-        o.kern.ui.message(MessageKind::Warning, o.Bericht(RapportMenu, RapportSub, nr));
+    namespace b = tekst::ExportKNSBRating;
+    const auto waarschuw = [&](tekst::Bericht bericht) {
+        o.kern.ui.message(MessageKind::Warning, o.kern.Bericht(bericht));
         return std::optional<Rapport>();
     };
     if (in.groep < 1 || in.groep > o.AantalGroepen())
-        return waarschuw(5);
+        return waarschuw(b::KiesCompetitie);
     const TGroepgegRij& c = o.competities.Gegevens[in.groep];
     if (c.PuntenSysteem == PuntenSysteem::Zwitsers && c.AantalBordenPerpartij > 1)
-        return waarschuw(15);
+        return waarschuw(b::ZwitsersMeerBorden);
     if (c.LaatstIngevoerdeRonde <= 0)
-        return waarschuw(6);
-    const std::pair<const QString*, int> vakken[] = {{&in.toernooi, 1}, {&in.vereniging, 2}, {&in.plaats, 3},
-                                                     {&in.tempo, 4},    {&in.inzender, 13}};
-    for (const auto& [tekst, nr] : vakken)
-        if (tekst->trimmed().isEmpty())
-            return waarschuw(nr);
+        return waarschuw(b::GeenRonde);
+    const std::pair<const QString*, tekst::Bericht> vakken[] = {{&in.toernooi, b::GeenToernooinaam}, {&in.vereniging, b::GeenVereniging},
+                                                                {&in.plaats, b::GeenPlaats},         {&in.tempo, b::GeenTempo},
+                                                                {&in.inzender, b::GeenInzender}};
+    for (const auto& [vak, leeg] : vakken)
+        if (vak->trimmed().isEmpty())
+            return waarschuw(leeg);
     const int van = qMax(1, in.van);
     const int tm = qMin(in.tm, c.LaatstIngevoerdeRonde);
     if (tm < van)
-        return waarschuw(16);
+        return waarschuw(b::EersteNaLaatste);
 
     const int jaar = o.kern.sel.HuidigJaar;
     BusyCursor bezig(o.kern.ui);
@@ -136,18 +138,18 @@ std::optional<Rapport> MaakRapport(BondsOmgeving& o, const RapportInvoer& in)
             if (!s.Voorvoegsel.trimmed().isEmpty())
                 naam += QLatin1Char(' ') + s.Voorvoegsel.trimmed();
             naam += QLatin1Char(' ') + s.Naam.trimmed();
-            o.kern.ui.message(MessageKind::Error, o.Bericht(RapportMenu, RapportSub, 8) + QLatin1Char(' ') + naam.trimmed()
-                                                      + QLatin1Char(' ') + o.Bericht(RapportMenu, RapportSub, 9));
+            o.kern.ui.message(MessageKind::Error, o.kern.Bericht(b::Speler) + QLatin1Char(' ') + naam.trimmed()
+                                                      + QLatin1Char(' ') + o.kern.Bericht(b::GeenBondsnummerOfGeboortedatum));
             return std::nullopt;
         }
         gerate += s.Rating.value_or(0) > 0 ? 1 : 0;
     }
     if (gemeld.empty())
-        return waarschuw(10);
-    if (gerate == 0 && o.kern.ui.question(MessageKind::Warning, o.Bericht(RapportMenu, RapportSub, 11), Buttons::YesNo) != Answer::Yes)
+        return waarschuw(b::GeenSpelers);
+    if (gerate == 0 && o.kern.ui.question(MessageKind::Warning, o.kern.Bericht(b::VraagZonderRatings), Buttons::YesNo) != Answer::Yes)
         return std::nullopt;
     if (gerate > 0 && gerate * 2 < int(gemeld.size())
-        && o.kern.ui.question(MessageKind::Warning, o.Bericht(RapportMenu, RapportSub, 12), Buttons::YesNo) != Answer::Yes)
+        && o.kern.ui.question(MessageKind::Warning, o.kern.Bericht(b::VraagWeinigRatings), Buttons::YesNo) != Answer::Yes)
         return std::nullopt;
 
     const std::map<int, QDate> datums = RondeDatumsTussen(o.kern.db, jaar, in.groep, 1, tm);
@@ -208,7 +210,7 @@ bool LegRapportVast(BondsOmgeving& o, const Rapport& r)
 {
     TCompetitiegeg nieuw = o.competities;
     nieuw.Gegevens[r.groep].LaatsteRondeNaarKNSB = r.tm;
-    const bool gelukt = FoutMelding{o.kern.ui, o.Bericht(RapportMenu, RapportSub, 17)}.Voer([&] {
+    const bool gelukt = FoutMelding{o.kern.ui, o.kern.Bericht(tekst::ExportKNSBRating::NietVastgelegd)}.Voer([&] {
         db::Transaction t(o.kern.db);
         for (const auto& [lid, volgnummer] : r.volgnummers)
             WijzigDeelnemerRij(o.kern.db, lid, r.groep, {{QStringLiteral("LidVolgnummer"), volgnummer}});

@@ -18,6 +18,7 @@
 #include "members/tabellen/uitwisseling.h"
 #include "platform/db/foutmelding.h"
 #include "seasons/tabellen/seizoensredenen.h"
+#include "tekst/competitiedocumenten.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -31,34 +32,78 @@ using namespace competitiedoc;
 
 namespace {
 
-// The messages of the drivers beyond the readers' (documenten.h, kolommen.cpp).
-enum ImportBericht {
-    AnderSeizoen = 3,      // the file's season is not the chosen one
-    LidOntbreekt = 7,      // a player is no member of the season (followed by " Lidnummer n" or " Jaar j")
-    NietVervangen = 9,     // a competition this club runs is left as it is (followed by its number)
-    LijstenVraag = 11,     // whether the list layouts are taken over
-    NieuwereVersie = 19,   // the file was written by a newer version
-    OudereVersie = 20,     // by an older one
-    BestandOnleesbaar = 24, // the file cannot be opened
-    Opslagfout = 25,        // the database refused (its words in %1); nothing was changed
-    Plaats = 26,            // "line %1, field %2"
-    LidTekst = 27,          // "lidnummer": the player's number follows
-    JaarTekst = 28,         // "seizoen": the file's season follows
-    IngekorteNamen = 29,    // the names cut to their fields follow, each on a line of its own
-    BuitenSeizoen = 30,     // (external) a poule or club team number beyond the season's counts
+// The words of the export dialogs, the internal's and the external's, for what the drivers tell.
+struct ExportTeksten {
+    tekst::Bericht teLang;         // a value does not fit its column (%1 the column, %2 the value, %3 the section)
+    tekst::Bericht nietGeschreven; // the file (%1) cannot be written
 };
-enum ExportBericht { TeLang = 3, NietGeschreven = 4 };
+constexpr ExportTeksten InternExport{tekst::ExportIntern::TeLang, tekst::ExportIntern::NietGeschreven};
+constexpr ExportTeksten ExternExport{tekst::ExportExtern::TeLang, tekst::ExportExtern::NietGeschreven};
 
-QString Bericht(const Omgeving& o, int mnu, int smnu, int nr)
+// The words of the import dialogs, the internal's and the external's, for what the drivers tell: the
+// same messages at each dialog's own place, and each reader's refusals.
+struct ImportTeksten {
+    tekst::Bericht anderSeizoen;      // the file's season is not the chosen one
+    tekst::Bericht nieuwereVersie;    // the file was written by a newer version
+    tekst::Bericht oudereVersie;      // by an older one
+    tekst::Bericht bestandOnleesbaar; // the file (%1) cannot be opened
+    tekst::Bericht opslagfout;        // the database refused (its words in %1); nothing was changed
+    tekst::Bericht plaats;            // "line %1, field %2"
+    tekst::Bericht ingekorteNamen;    // the names cut to their fields follow, each on a line of its own
+    tekst::Bericht (*leesfout)(Leesreden);
+};
+
+tekst::Bericht InternLeesfout(Leesreden r)
 {
-    return o.Bericht(DocHmnu, mnu, smnu, 0, nr);
+    switch (r) {
+    case Leesreden::JaarGeenGetal: return tekst::ImportIntern::JaarGeenGetal;
+    case Leesreden::DocumentOntbreekt: return tekst::ImportIntern::DocumentOntbreekt;
+    case Leesreden::OnbekendeSectie: return tekst::ImportIntern::OnbekendeSectie;
+    case Leesreden::RegelOnleesbaar: return tekst::ImportIntern::RegelOnleesbaar;
+    case Leesreden::LeegBestand: return tekst::ImportIntern::LeegBestand;
+    case Leesreden::Lidnummer: return tekst::ImportIntern::Lidnummer;
+    case Leesreden::Competitienummer: return tekst::ImportIntern::Competitienummer;
+    case Leesreden::Rondenummer: return tekst::ImportIntern::Rondenummer;
+    case Leesreden::Indelingnummer: return tekst::ImportIntern::Indelingnummer;
+    case Leesreden::ItemHoofdmenu: return tekst::ImportIntern::ItemHoofdmenu;
+    case Leesreden::ItemSleutel: return tekst::ImportIntern::ItemSleutel;
+    case Leesreden::Redennummer: return tekst::ImportIntern::Redennummer;
+    case Leesreden::Wedstrijdtype: return tekst::ImportIntern::Wedstrijdtype;
+    default: return tekst::ImportIntern::WaardeOnleesbaar; // the internal document has no poules, teams or boards
+    }
 }
+
+tekst::Bericht ExternLeesfout(Leesreden r)
+{
+    switch (r) {
+    case Leesreden::JaarGeenGetal: return tekst::ImportExtern::JaarGeenGetal;
+    case Leesreden::DocumentOntbreekt: return tekst::ImportExtern::DocumentOntbreekt;
+    case Leesreden::OnbekendeSectie: return tekst::ImportExtern::OnbekendeSectie;
+    case Leesreden::RegelOnleesbaar: return tekst::ImportExtern::RegelOnleesbaar;
+    case Leesreden::LeegBestand: return tekst::ImportExtern::LeegBestand;
+    case Leesreden::Lidnummer: return tekst::ImportExtern::Lidnummer;
+    case Leesreden::Poulenummer: return tekst::ImportExtern::Poulenummer;
+    case Leesreden::Teamnummer: return tekst::ImportExtern::Teamnummer;
+    case Leesreden::Rondenummer: return tekst::ImportExtern::Rondenummer;
+    case Leesreden::Bordnummer: return tekst::ImportExtern::Bordnummer;
+    default: return tekst::ImportExtern::WaardeOnleesbaar; // the external document has no keys of the internal one
+    }
+}
+
+constexpr ImportTeksten InternImport{tekst::ImportIntern::AnderSeizoen,   tekst::ImportIntern::NieuwereVersie,
+                                     tekst::ImportIntern::OudereVersie,   tekst::ImportIntern::BestandOnleesbaar,
+                                     tekst::ImportIntern::Opslagfout,     tekst::ImportIntern::Plaats,
+                                     tekst::ImportIntern::IngekorteNamen, InternLeesfout};
+constexpr ImportTeksten ExternImport{tekst::ImportExtern::AnderSeizoen,   tekst::ImportExtern::NieuwereVersie,
+                                     tekst::ImportExtern::OudereVersie,   tekst::ImportExtern::BestandOnleesbaar,
+                                     tekst::ImportExtern::Opslagfout,     tekst::ImportExtern::Plaats,
+                                     tekst::ImportExtern::IngekorteNamen, ExternLeesfout};
 
 // ---- The member document at the head --------------------------------------------------------
 
 uitwisseling::LedenOmgeving LedenOmgevingVan(const CompetitieDocumentOmgeving& o)
 {
-    return uitwisseling::LedenOmgevingUit(o.kern.db, o.algemeen, o.jaar, o.kern.sel.HuidigeTaal);
+    return uitwisseling::LedenOmgevingUit(o.kern, o.algemeen, o.jaar);
 }
 
 // The season's member document in the form of the document it heads (without the member lists' layouts),
@@ -95,9 +140,7 @@ bool LeesLedenKop(const CompetitieDocumentOmgeving& o, const QByteArray& bestand
     uitwisseling::leden::LedenDocument d;
     uitkomst = uitwisseling::ControleerLeden(LedenOmgevingVan(o), *kop, jaar, {false, false}, &d);
     if (!uitkomst.Geslaagd()) {
-        o.kern.ui.message(MessageKind::Error, uitwisseling::ImportMelding(uitkomst, [&o](int nr) {
-                              return Bericht(o.kern, DocImportMnu, 1, nr);
-                          }));
+        o.kern.ui.message(MessageKind::Error, uitwisseling::ImportMelding(uitkomst, [&o](tekst::Bericht b) { return o.kern.Bericht(b); }));
         return false;
     }
     leden = std::move(d);
@@ -249,7 +292,7 @@ Rij RijUit(const R& record, const Sectie& s)
 
 // ---- Files -------------------------------------------------------------------------------------
 
-bool SchrijfBestand(const Omgeving& o, int smnu, const QString& bestand, const QByteArray& inhoud)
+bool SchrijfBestand(const Omgeving& o, const ExportTeksten& teksten, const QString& bestand, const QByteArray& inhoud)
 {
     QSaveFile f(bestand);
     if (f.open(QIODevice::WriteOnly)) {
@@ -257,47 +300,53 @@ bool SchrijfBestand(const Omgeving& o, int smnu, const QString& bestand, const Q
         if (f.commit())
             return true;
     }
-    o.ui.message(MessageKind::Error, Bericht(o, DocExportMnu, smnu, NietGeschreven).arg(bestand));
+    o.ui.message(MessageKind::Error, o.Bericht(teksten.nietGeschreven).arg(bestand));
     return false;
 }
 
-std::optional<QByteArray> Bestand(const Omgeving& o, int smnu, const std::variant<QStringList, TeLangeWaarde>& regels)
+std::optional<QByteArray> Bestand(const Omgeving& o, const ExportTeksten& teksten, const std::variant<QStringList, TeLangeWaarde>& regels)
 {
     if (const TeLangeWaarde* t = std::get_if<TeLangeWaarde>(&regels)) {
-        o.ui.message(MessageKind::Error, Bericht(o, DocExportMnu, smnu, TeLang).arg(t->kolom, t->waarde, t->sectie));
+        o.ui.message(MessageKind::Error, o.Bericht(teksten.teLang).arg(t->kolom, t->waarde, t->sectie));
         return std::nullopt;
     }
     return uitwisseling::NaarBestand(std::get<QStringList>(regels));
 }
 
-std::optional<QByteArray> LeesBestand(const Omgeving& o, int smnu, const QString& bestand)
+std::optional<QByteArray> LeesBestand(const Omgeving& o, const ImportTeksten& teksten, const QString& bestand)
 {
     QFile f(bestand);
     if (!f.open(QIODevice::ReadOnly)) {
-        o.ui.message(MessageKind::Error, Bericht(o, DocImportMnu, smnu, BestandOnleesbaar).arg(bestand));
+        o.ui.message(MessageKind::Error, o.Bericht(teksten.bestandOnleesbaar).arg(bestand));
         return std::nullopt;
     }
     return f.readAll();
 }
 
-void MeldFout(const Omgeving& o, int smnu, const LeesFout& f)
+// A refusal: its message, then where when it has a line.
+void MeldFout(const Omgeving& o, const ImportTeksten& teksten, tekst::Bericht bericht, int regel, const QString& veld)
 {
-    QString t = Bericht(o, DocImportMnu, smnu, f.bericht);
-    if (f.regel > 0)
-        t += QLatin1Char(' ') + Bericht(o, DocImportMnu, smnu, Plaats).arg(f.regel).arg(f.veld);
+    QString t = o.Bericht(bericht);
+    if (regel > 0)
+        t += QLatin1Char(' ') + o.Bericht(teksten.plaats).arg(regel).arg(veld);
     o.ui.message(MessageKind::Error, t);
+}
+
+void MeldFout(const Omgeving& o, const ImportTeksten& teksten, const LeesFout& f)
+{
+    MeldFout(o, teksten, teksten.leesfout(f.reden), f.regel, f.veld);
 }
 
 // The names the reader cut to their fields, in one message after the import: each with its line and
 // field and the name as it was kept (the first 20; then how many more).
-void MeldIngekort(const Omgeving& o, int smnu, const std::vector<Ingekort>& ingekort)
+void MeldIngekort(const Omgeving& o, const ImportTeksten& teksten, const std::vector<Ingekort>& ingekort)
 {
     if (ingekort.empty())
         return;
     constexpr size_t Getoond = 20;
-    QString t = Bericht(o, DocImportMnu, smnu, IngekorteNamen);
+    QString t = o.Bericht(teksten.ingekorteNamen);
     for (size_t i = 0; i < ingekort.size() && i < Getoond; ++i)
-        t += QLatin1Char('\n') + Bericht(o, DocImportMnu, smnu, Plaats).arg(ingekort[i].regel).arg(ingekort[i].veld)
+        t += QLatin1Char('\n') + o.Bericht(teksten.plaats).arg(ingekort[i].regel).arg(ingekort[i].veld)
              + QLatin1Char(' ') + ingekort[i].tekst;
     if (ingekort.size() > Getoond)
         t += QStringLiteral("\n(+%1)").arg(ingekort.size() - Getoond);
@@ -305,31 +354,31 @@ void MeldIngekort(const Omgeving& o, int smnu, const std::vector<Ingekort>& inge
 }
 
 // The file's version against the program's: information only.
-void MeldVersie(const Omgeving& o, int smnu, const int versie, bool tagVorm)
+void MeldVersie(const Omgeving& o, const ImportTeksten& teksten, const int versie, bool tagVorm)
 {
     // The tag form's version holds its fix in the units, which the comparison leaves out.
     const int eigen = tagVorm ? uitwisseling::TagVersie : uitwisseling::VasteVersie;
     const int bestand = tagVorm ? versie / 10 * 10 : versie;
     if (bestand > eigen)
-        o.ui.message(MessageKind::Information, Bericht(o, DocImportMnu, smnu, NieuwereVersie));
+        o.ui.message(MessageKind::Information, o.Bericht(teksten.nieuwereVersie));
     else if (bestand < eigen)
-        o.ui.message(MessageKind::Information, Bericht(o, DocImportMnu, smnu, OudereVersie));
+        o.ui.message(MessageKind::Information, o.Bericht(teksten.oudereVersie));
 }
 
 // A document of either kind from its file: the file read whole (with the member document at its head),
 // a refusal told with its line and field, then applied.
 template <class Document>
-ImportUitkomst Importeer(CompetitieDocumentOmgeving& o, const QString& bestand, int smnu, uitwisseling::Soort soort,
+ImportUitkomst Importeer(CompetitieDocumentOmgeving& o, const QString& bestand, const ImportTeksten& teksten, uitwisseling::Soort soort,
                          std::variant<Document, LeesFout> (*lees)(const QString&),
                          ImportUitkomst (*pas)(CompetitieDocumentOmgeving&, const Document&, const uitwisseling::leden::LedenDocument*))
 {
     BusyCursor bezig(o.kern.ui);
-    const std::optional<QByteArray> inhoud = LeesBestand(o.kern, smnu, bestand);
+    const std::optional<QByteArray> inhoud = LeesBestand(o.kern, teksten, bestand);
     if (!inhoud)
         return {};
     const std::variant<Document, LeesFout> d = lees(uitwisseling::UitBestand(*inhoud));
     if (const LeesFout* f = std::get_if<LeesFout>(&d)) {
-        MeldFout(o.kern, smnu, *f);
+        MeldFout(o.kern, teksten, *f);
         return {};
     }
     const Document& document = std::get<Document>(d);
@@ -345,9 +394,9 @@ ImportUitkomst Importeer(CompetitieDocumentOmgeving& o, const QString& bestand, 
 bool ControleerDocument(const CompetitieDocumentOmgeving& o, const QString& bestand, uitwisseling::Soort soort, int jaar)
 {
     const bool intern = soort == uitwisseling::Soort::Intern;
-    const int smnu = intern ? DocInternSmnu : DocExternSmnu;
+    const ImportTeksten& teksten = intern ? InternImport : ExternImport;
     BusyCursor bezig(o.kern.ui);
-    const std::optional<QByteArray> inhoud = LeesBestand(o.kern, smnu, bestand);
+    const std::optional<QByteArray> inhoud = LeesBestand(o.kern, teksten, bestand);
     if (!inhoud)
         return false;
     const QString tekst = uitwisseling::UitBestand(*inhoud);
@@ -367,11 +416,11 @@ bool ControleerDocument(const CompetitieDocumentOmgeving& o, const QString& best
             bestandsJaar = std::get<ExternDocument>(d).jaar;
     }
     if (fout) {
-        MeldFout(o.kern, smnu, *fout);
+        MeldFout(o.kern, teksten, *fout);
         return false;
     }
     if (bestandsJaar != jaar) {
-        o.kern.ui.message(MessageKind::Error, Bericht(o.kern, DocImportMnu, smnu, AnderSeizoen));
+        o.kern.ui.message(MessageKind::Error, o.kern.Bericht(teksten.anderSeizoen));
         return false;
     }
     std::optional<uitwisseling::leden::LedenDocument> leden;
@@ -387,6 +436,11 @@ bool LaadDocumentSeizoen(db::Database& db, Selectie sel, DocumentSeizoen& r)
     r.poules.Read(db, sel, r.jaar.AantalPoules);
     r.competities.Read(db, sel, r.jaar.AantalGroepen);
     return true;
+}
+
+bool LaadDocumentSeizoen(const Omgeving& kern, DocumentSeizoen& r)
+{
+    return LaadDocumentSeizoen(kern.db, kern.sel, r);
 }
 
 // ---- The internal competition document ---------------------------------------------------------
@@ -444,13 +498,13 @@ std::optional<QByteArray> MaakInternBestand(const CompetitieDocumentOmgeving& o,
         SchrijfInternTagBestand(d, bestand);
         return bestand;
     }
-    return Bestand(o.kern, DocInternSmnu, SchrijfInternVast(d));
+    return Bestand(o.kern, InternExport, SchrijfInternVast(d));
 }
 
 bool ExporteerIntern(const CompetitieDocumentOmgeving& o, const QString& bestand, const QStringList& leden)
 {
     const std::optional<QByteArray> inhoud = MaakInternBestand(o, leden);
-    return inhoud && SchrijfBestand(o.kern, DocInternSmnu, bestand, *inhoud);
+    return inhoud && SchrijfBestand(o.kern, InternExport, bestand, *inhoud);
 }
 
 std::optional<QByteArray> MaakInternBestandMetLeden(const CompetitieDocumentOmgeving& o, const QByteArray& leden)
@@ -462,13 +516,13 @@ std::optional<QByteArray> MaakInternBestandMetLeden(const CompetitieDocumentOmge
         SchrijfInternTagBestand(d, bestand);
         return bestand;
     }
-    return Bestand(o.kern, DocInternSmnu, SchrijfInternVast(d));
+    return Bestand(o.kern, InternExport, SchrijfInternVast(d));
 }
 
 bool ExporteerInternMetLeden(const CompetitieDocumentOmgeving& o, const QString& bestand, const QByteArray& leden)
 {
     const std::optional<QByteArray> inhoud = MaakInternBestandMetLeden(o, leden);
-    return inhoud && SchrijfBestand(o.kern, DocInternSmnu, bestand, *inhoud);
+    return inhoud && SchrijfBestand(o.kern, InternExport, bestand, *inhoud);
 }
 
 namespace {
@@ -531,12 +585,12 @@ const std::vector<TabelDeel>& TabelDelen()
 ImportUitkomst PasInternToe(CompetitieDocumentOmgeving& o, const InternDocument& d, const uitwisseling::leden::LedenDocument* leden)
 {
     const Omgeving& k = o.kern;
-    auto bericht = [&k](int nr) { return Bericht(k, DocImportMnu, DocInternSmnu, nr); };
+    namespace b = tekst::ImportIntern;
     if (d.jaar != k.sel.HuidigJaar) {
-        k.ui.message(MessageKind::Error, bericht(AnderSeizoen));
+        k.ui.message(MessageKind::Error, k.Bericht(b::AnderSeizoen));
         return {};
     }
-    MeldVersie(k, DocInternSmnu, d.versie, d.tagVorm);
+    MeldVersie(k, InternImport, d.versie, d.tagVorm);
 
     // Every player must be a member of the season before anything changes.
     const Sectie& ds = DeelnemerSectie();
@@ -548,10 +602,10 @@ ImportUitkomst PasInternToe(CompetitieDocumentOmgeving& o, const InternDocument&
         const int lid = Waarde(r, ds, "LidNummer");
         bool anderJaar = false;
         if (!seizoensLeden.Bevat(lid, &anderJaar)) {
-            QString t = bericht(LidOntbreekt) + QLatin1Char(' ') + (anderJaar ? bericht(JaarTekst) : bericht(LidTekst)) + QLatin1Char(' ')
+            QString t = k.Bericht(b::LidOntbreekt) + QLatin1Char(' ') + k.Bericht(anderJaar ? b::JaarTekst : b::LidTekst) + QLatin1Char(' ')
                 + QString::number(anderJaar ? d.jaar : lid);
             if (d.deelnemers.regels[i] > 0)
-                t += QLatin1Char(' ') + bericht(Plaats).arg(d.deelnemers.regels[i]).arg(QStringLiteral("Lidnummer"));
+                t += QLatin1Char(' ') + k.Bericht(b::Plaats).arg(d.deelnemers.regels[i]).arg(QStringLiteral("Lidnummer"));
             k.ui.message(MessageKind::Error, t);
             return {};
         }
@@ -561,13 +615,13 @@ ImportUitkomst PasInternToe(CompetitieDocumentOmgeving& o, const InternDocument&
     for (const Rij& r : d.deelnemers.rijen) {
         const int g = Waarde(r, ds, "Groep");
         if (g >= 1 && g <= TCompetitiegeg::MaxGroepen && !MagVervangen(o, g) && gemeld.insert(g).second)
-            k.ui.message(MessageKind::Warning, bericht(NietVervangen) + QLatin1Char(' ') + QString::number(g));
+            k.ui.message(MessageKind::Warning, k.Bericht(b::NietVervangen) + QLatin1Char(' ') + QString::number(g));
     }
 
     // The list layouts are taken over when the user wants them (a fixed-column file before version 500
     // carries them in an older layout).
     const bool lijsten = !d.items.rijen.empty() && (d.tagVorm || d.versie >= 500)
-        && k.ui.question(MessageKind::Information, bericht(LijstenVraag), Buttons::YesNo) == Answer::Yes;
+        && k.ui.question(MessageKind::Information, k.Bericht(b::LijstenVraag), Buttons::YesNo) == Answer::Yes;
 
     ImportUitkomst uit;
     for (int g : d.inBestand)
@@ -590,7 +644,7 @@ ImportUitkomst PasInternToe(CompetitieDocumentOmgeving& o, const InternDocument&
     for (int g : vervangen)
         competities.Gegevens[g].Sorteren = true;
 
-    const bool ok = FoutMelding{k.ui, bericht(Opslagfout)}.Voer([&] {
+    const bool ok = FoutMelding{k.ui, k.Bericht(b::Opslagfout)}.Voer([&] {
         db::Transaction t(k.db);
         // The members first, so that the competition data find them.
         if (leden) {
@@ -635,13 +689,13 @@ ImportUitkomst PasInternToe(CompetitieDocumentOmgeving& o, const InternDocument&
     o.jaar = jaar;
     o.competities = competities;
     uit.geslaagd = true;
-    MeldIngekort(k, DocInternSmnu, d.ingekort);
+    MeldIngekort(k, InternImport, d.ingekort);
     return uit;
 }
 
 ImportUitkomst ImporteerIntern(CompetitieDocumentOmgeving& o, const QString& bestand)
 {
-    return Importeer<InternDocument>(o, bestand, DocInternSmnu, uitwisseling::Soort::Intern, LeesIntern, PasInternToe);
+    return Importeer<InternDocument>(o, bestand, InternImport, uitwisseling::Soort::Intern, LeesIntern, PasInternToe);
 }
 
 // ---- The external competition document ---------------------------------------------------------
@@ -675,13 +729,13 @@ std::optional<QByteArray> MaakExternBestand(const CompetitieDocumentOmgeving& o,
     const ExternDocument d = LeesExternDocument(o);
     if (o.algemeen.ExportXML)
         return SchrijfExternTagBestand(d, leden.isEmpty() ? LedenBytes(o, {}) : uitwisseling::NaarBestand(leden));
-    return Bestand(o.kern, DocExternSmnu, SchrijfExternVast(d, LedenRegels(o, leden)));
+    return Bestand(o.kern, ExternExport, SchrijfExternVast(d, LedenRegels(o, leden)));
 }
 
 bool ExporteerExtern(const CompetitieDocumentOmgeving& o, const QString& bestand, const QStringList& leden)
 {
     const std::optional<QByteArray> inhoud = MaakExternBestand(o, leden);
-    return inhoud && SchrijfBestand(o.kern, DocExternSmnu, bestand, *inhoud);
+    return inhoud && SchrijfBestand(o.kern, ExternExport, bestand, *inhoud);
 }
 
 std::optional<QByteArray> MaakExternBestandMetLeden(const CompetitieDocumentOmgeving& o, const QByteArray& leden)
@@ -691,7 +745,7 @@ std::optional<QByteArray> MaakExternBestandMetLeden(const CompetitieDocumentOmge
     if (o.algemeen.ExportXML)
         return SchrijfExternTagBestand(d, LedenBytes(o, leden));
     // The fixed-column form: the member document's lines stand before the document's own.
-    const std::optional<QByteArray> eigen = Bestand(o.kern, DocExternSmnu, SchrijfExternVast(d));
+    const std::optional<QByteArray> eigen = Bestand(o.kern, ExternExport, SchrijfExternVast(d));
     if (!eigen)
         return std::nullopt;
     return LedenBytes(o, leden) + *eigen;
@@ -700,24 +754,30 @@ std::optional<QByteArray> MaakExternBestandMetLeden(const CompetitieDocumentOmge
 bool ExporteerExternMetLeden(const CompetitieDocumentOmgeving& o, const QString& bestand, const QByteArray& leden)
 {
     const std::optional<QByteArray> inhoud = MaakExternBestandMetLeden(o, leden);
-    return inhoud && SchrijfBestand(o.kern, DocExternSmnu, bestand, *inhoud);
+    return inhoud && SchrijfBestand(o.kern, ExternExport, bestand, *inhoud);
 }
 
 namespace {
 
-// The first poule or club team number of the document outside the season's counts (the season's own
-// counts as the document sets them), with its line and field.
-std::optional<LeesFout> NummerBuitenSeizoen(const ExternDocument& d, const TJaargeg& jaar)
+// A line of the file and a field on it.
+struct Plek {
+    int regel = 0;
+    QString veld;
+};
+
+// Where the document names the first poule or club team number outside the season's counts (the season's
+// own counts as the document sets them).
+std::optional<Plek> NummerBuitenSeizoen(const ExternDocument& d, const TJaargeg& jaar)
 {
     const int poules = std::min(jaar.AantalPoules, TPoulegeg::MaxPoules);
     const int teams = std::min(jaar.AantalTeams, TClubTeamGeg::MaxTeams);
     const int seizoenRegel = d.seizoenRegel;
     if (jaar.AantalPoules < 0 || jaar.AantalPoules > TPoulegeg::MaxPoules)
-        return LeesFout{BuitenSeizoen, seizoenRegel, QStringLiteral("AantalPoules")};
+        return Plek{seizoenRegel, QStringLiteral("AantalPoules")};
     if (jaar.AantalTeams < 0 || jaar.AantalTeams > TClubTeamGeg::MaxTeams)
-        return LeesFout{BuitenSeizoen, seizoenRegel, QStringLiteral("AantalTeams")};
+        return Plek{seizoenRegel, QStringLiteral("AantalTeams")};
     const auto buiten = [](const Sectierijen& rijen, const Sectie& s, const char* kolom, const char* veld, int hoogste,
-                           bool nulMag) -> std::optional<LeesFout> {
+                           bool nulMag) -> std::optional<Plek> {
         const size_t i = size_t(s.Index(QLatin1String(kolom)));
         for (size_t r = 0; r < rijen.rijen.size(); ++r) {
             const QVariant& w = rijen.rijen[r][i];
@@ -726,7 +786,7 @@ std::optional<LeesFout> NummerBuitenSeizoen(const ExternDocument& d, const TJaar
             const int n = w.toInt();
             if ((n == 0 && nulMag) || (n >= 1 && n <= hoogste))
                 continue;
-            return LeesFout{BuitenSeizoen, rijen.regels[r], QLatin1String(veld)};
+            return Plek{rijen.regels[r], QLatin1String(veld)};
         }
         return std::nullopt;
     };
@@ -744,19 +804,19 @@ std::optional<LeesFout> NummerBuitenSeizoen(const ExternDocument& d, const TJaar
 ImportUitkomst PasExternToe(CompetitieDocumentOmgeving& o, const ExternDocument& d, const uitwisseling::leden::LedenDocument* leden)
 {
     const Omgeving& k = o.kern;
-    auto bericht = [&k](int nr) { return Bericht(k, DocImportMnu, DocExternSmnu, nr); };
+    namespace b = tekst::ImportExtern;
     if (d.jaar != k.sel.HuidigJaar) {
-        k.ui.message(MessageKind::Error, bericht(AnderSeizoen));
+        k.ui.message(MessageKind::Error, k.Bericht(b::AnderSeizoen));
         return {};
     }
-    MeldVersie(k, DocExternSmnu, d.versie, d.tagVorm);
+    MeldVersie(k, ExternImport, d.versie, d.tagVorm);
     // Every federation member must be a member of the season before anything changes.
     const Sectie& ls = ExternLidSectie();
     const SeizoensLeden seizoensLeden(k, d.jaar, leden);
     for (size_t i = 0; i < d.leden.rijen.size(); ++i) {
         const int lid = Waarde(d.leden.rijen[i], ls, "LidNummer");
         if (!seizoensLeden.Bevat(lid)) {
-            MeldFout(k, DocExternSmnu, LeesFout{6, d.leden.regels[i], QStringLiteral("Lidnummer")});
+            MeldFout(k, ExternImport, b::GeenSeizoenslid, d.leden.regels[i], QStringLiteral("Lidnummer"));
             return {};
         }
     }
@@ -764,8 +824,8 @@ ImportUitkomst PasExternToe(CompetitieDocumentOmgeving& o, const ExternDocument&
     ZetVelden(jaar, d.seizoen, ExternSeizoenSectie(), {});
     // The season reads its poules and club teams by number up to its counts only: a row beyond them would
     // be stored and never read again, so the file is refused where it names one.
-    if (const std::optional<LeesFout> f = NummerBuitenSeizoen(d, jaar)) {
-        MeldFout(k, DocExternSmnu, *f);
+    if (const std::optional<Plek> f = NummerBuitenSeizoen(d, jaar)) {
+        MeldFout(k, ExternImport, b::BuitenSeizoen, f->regel, f->veld);
         return {};
     }
     // The club teams keep how their board players are sorted.
@@ -776,7 +836,7 @@ ImportUitkomst PasExternToe(CompetitieDocumentOmgeving& o, const ExternDocument&
     ImportUitkomst uit;
     TPoulegeg poules;
     TClubTeamGeg clubteams;
-    const bool ok = FoutMelding{k.ui, bericht(Opslagfout)}.Voer([&] {
+    const bool ok = FoutMelding{k.ui, k.Bericht(b::Opslagfout)}.Voer([&] {
         db::Transaction t(k.db);
         // The members first, so that the federation data find them.
         if (leden) {
@@ -832,13 +892,13 @@ ImportUitkomst PasExternToe(CompetitieDocumentOmgeving& o, const ExternDocument&
     o.poules = poules;
     o.clubteams = clubteams;
     uit.geslaagd = true;
-    MeldIngekort(k, DocExternSmnu, d.ingekort);
+    MeldIngekort(k, ExternImport, d.ingekort);
     return uit;
 }
 
 ImportUitkomst ImporteerExtern(CompetitieDocumentOmgeving& o, const QString& bestand)
 {
-    return Importeer<ExternDocument>(o, bestand, DocExternSmnu, uitwisseling::Soort::Extern, LeesExtern, PasExternToe);
+    return Importeer<ExternDocument>(o, bestand, ExternImport, uitwisseling::Soort::Extern, LeesExtern, PasExternToe);
 }
 
 bool HerberekenBonds(CompetitieDocumentOmgeving& o)

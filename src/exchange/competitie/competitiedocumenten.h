@@ -16,10 +16,6 @@
 
 namespace club {
 
-// The texts of the drivers and their dialogs: (1, 5, 2, 0) the internal export, (1, 5, 3, 0) the external
-// export, (1, 6, 2, 0) the internal import, (1, 6, 3, 0) the external import.
-inline constexpr int DocHmnu = 1, DocExportMnu = 5, DocImportMnu = 6, DocInternSmnu = 2, DocExternSmnu = 3;
-
 // The records of one season, for an exchange of a season other than the program's current one.
 struct DocumentSeizoen {
     TJaargeg jaar;
@@ -29,6 +25,8 @@ struct DocumentSeizoen {
 };
 // Loads the records of season `sel.HuidigJaar`; false when the season has no row.
 bool LaadDocumentSeizoen(db::Database& db, Selectie sel, DocumentSeizoen& r);
+// The same for the season of the context's selection.
+bool LaadDocumentSeizoen(const Omgeving& kern, DocumentSeizoen& r);
 
 // The season of the context's selection as documents.
 competitiedoc::InternDocument LeesInternDocument(const CompetitieDocumentOmgeving& o);

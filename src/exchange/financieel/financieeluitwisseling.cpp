@@ -1,11 +1,13 @@
 #include "financieeluitwisseling.h"
 
+#include "app/records/clubteamgeg.h"
 #include "exchange/engine/conventies.h"
 #include "exchange/members/ledenuitwisseling.h"
 #include "finance/tabellen/boeken.h"
 #include "finance/tabellen/uitwisseling.h"
 #include "members/tabellen/leden.h"
 #include "platform/db/foutmelding.h"
+#include "tekst/financieeluitwisseling.h"
 
 #include <QFile>
 #include <map>
@@ -20,62 +22,38 @@ using uitwisseling::LeesReden;
 
 namespace {
 
-// The messages of the export (1,5,4,0) beyond the dialog's.
-enum ExportBericht { TeBreedBericht = 3 };
-// The messages of the import (1,6,4,0).
-enum ImportBericht {
-    GeenDocument = 1,     // no financial document, or the file ends inside it
-    JaarOnleesbaar = 2,   // the season in the file is no number
-    AnderSeizoen = 3,     // the file's season is not the chosen one
-    LidGeenGetal = 4,     // a member number of a contribution
-    GeenLid = 5,          // a contribution's member (%1) is no member of the season
-    RekeningGeenGetal = 6,
-    DagboekGeenGetal = 7,
-    BoekstukGeenGetal = 8,
-    RegelGeenGetal = 9,
-    RelatieGeenGetal = 10,
-    OnbekendDeel = 12,    // a section, field or line the reader does not know
-    VolgnummerGeenGetal = 23,
-    WaardeOnleesbaar = 18, // an amount, date or number that does not read
-    RelatieElders = 19,    // a relation number (%1) held by a relation of another season
-    BestandOnleesbaar = 20, // the file cannot be opened (%1)
-    Opslagfout = 21,        // the database refused (%1); nothing was changed
-    Plaats = 22,            // "(line %1, field %2)"
-    LeegBestand = 24,       // the file is empty
-};
+namespace importbericht = tekst::ImportFinancieel;
 
-QString ImportTekst(const Omgeving& o, int nr) { return o.Bericht(FinHmnu, FinImportMnu, FinSmnu, 0, nr); }
-
-int BerichtVan(const LeesFout& f)
+tekst::Bericht BerichtVan(const LeesFout& f)
 {
     switch (f.reden) {
     case LeesReden::GeenMarkering:
-    case LeesReden::AfgebrokenDocument: return GeenDocument;
-    case LeesReden::OnleesbaarJaar: return JaarOnleesbaar;
-    case LeesReden::AnderJaar: return AnderSeizoen;
-    case LeesReden::OnbekendeRegel: return OnbekendDeel;
-    case LeesReden::LeegBestand: return LeegBestand;
+    case LeesReden::AfgebrokenDocument: return importbericht::GeenDocument;
+    case LeesReden::OnleesbaarJaar: return importbericht::JaarOnleesbaar;
+    case LeesReden::AnderJaar: return importbericht::AnderSeizoen;
+    case LeesReden::OnbekendeRegel: return importbericht::OnbekendDeel;
+    case LeesReden::LeegBestand: return importbericht::LeegBestand;
     case LeesReden::OngeldigGetal: {
         // A key that is no number has the message of its key.
-        static const std::map<QString, int> sleutels{{QStringLiteral("Lidnummer"), LidGeenGetal},
-                                                     {QStringLiteral("Rekeningnummer"), RekeningGeenGetal},
-                                                     {QStringLiteral("DagBoeknummer"), DagboekGeenGetal},
-                                                     {QStringLiteral("Boekstuknummer"), BoekstukGeenGetal},
-                                                     {QStringLiteral("Regelnummer"), RegelGeenGetal},
-                                                     {QStringLiteral("Relatienummer"), RelatieGeenGetal},
-                                                     {QStringLiteral("Volgnummer"), VolgnummerGeenGetal}};
+        static const std::map<QString, tekst::Bericht> sleutels{{QStringLiteral("Lidnummer"), importbericht::LidGeenGetal},
+                                                                {QStringLiteral("Rekeningnummer"), importbericht::RekeningGeenGetal},
+                                                                {QStringLiteral("DagBoeknummer"), importbericht::DagboekGeenGetal},
+                                                                {QStringLiteral("Boekstuknummer"), importbericht::BoekstukGeenGetal},
+                                                                {QStringLiteral("Regelnummer"), importbericht::RegelGeenGetal},
+                                                                {QStringLiteral("Relatienummer"), importbericht::RelatieGeenGetal},
+                                                                {QStringLiteral("Volgnummer"), importbericht::VolgnummerGeenGetal}};
         const auto it = sleutels.find(f.veld);
-        return it == sleutels.end() ? WaardeOnleesbaar : it->second;
+        return it == sleutels.end() ? importbericht::WaardeOnleesbaar : it->second;
     }
-    default: return WaardeOnleesbaar;
+    default: return importbericht::WaardeOnleesbaar;
     }
 }
 
 void MeldFout(const Omgeving& o, const LeesFout& f)
 {
-    QString t = ImportTekst(o, BerichtVan(f));
+    QString t = o.Bericht(BerichtVan(f));
     if (f.regel > 0)
-        t += QLatin1Char(' ') + ImportTekst(o, Plaats).arg(f.regel).arg(f.veld.isEmpty() ? QStringLiteral("-") : f.veld);
+        t += QLatin1Char(' ') + o.Bericht(importbericht::Plaats).arg(f.regel).arg(f.veld.isEmpty() ? QStringLiteral("-") : f.veld);
     o.ui.message(MessageKind::Error, t);
 }
 
@@ -234,6 +212,12 @@ constexpr int AantalSecties = 9;
 
 } // namespace
 
+bool LaadFinancieelSeizoen(Omgeving& kern, TJaargeg& jaar)
+{
+    TClubTeamGeg teams;
+    return jaar.Read(kern.db, kern.sel, teams);
+}
+
 Document LeesFinancieelDocument(const FinancieleUitwisselingOmgeving& o)
 {
     db::Database& db = o.kern.db;
@@ -266,13 +250,13 @@ std::optional<QByteArray> MaakFinancieelBestand(const FinancieleUitwisselingOmge
         regels = o.algemeen.ExportXML ? SchrijfTag(d) : SchrijfVast(d);
     } catch (const TeBreed& t) {
         o.kern.ui.message(MessageKind::Error,
-                          o.kern.Bericht(FinHmnu, FinExportMnu, FinSmnu, 0, TeBreedBericht).arg(t.veld, t.waarde, t.record));
+                          o.kern.Bericht(tekst::ExportFinancieel::TeBreed).arg(t.veld, t.waarde, t.record));
         return std::nullopt;
     }
     // The member document first, without the list layouts, so that the receiving installation knows the
     // members whose contributions follow.
     const uitwisseling::LedenOmgeving leden =
-        uitwisseling::LedenOmgevingUit(o.kern.db, o.algemeen, o.jaar, o.kern.sel.HuidigeTaal);
+        uitwisseling::LedenOmgevingUit(o.kern, o.algemeen, o.jaar);
     return uitwisseling::ExporteerLeden(leden, d.jaar, false) + uitwisseling::NaarBestand(regels);
 }
 
@@ -309,7 +293,7 @@ bool PasFinancieelToe(FinancieleUitwisselingOmgeving& o, const GelezenFinancieel
         return false;
     };
     if (d.jaar != jaar)
-        return fout(ImportTekst(k, AnderSeizoen));
+        return fout(k.Bericht(importbericht::AnderSeizoen));
     auto heeft = [&b](const char* sectie) { return b.secties.contains(QLatin1String(sectie)); };
 
     // Relations are numbered once over every season: a number that a relation of another season holds
@@ -318,7 +302,7 @@ bool PasFinancieelToe(FinancieleUitwisselingOmgeving& o, const GelezenFinancieel
     auto eigen = [&](int nr) {
         if (!elders.contains(nr))
             return true;
-        fout(ImportTekst(k, RelatieElders).arg(nr));
+        fout(k.Bericht(importbericht::RelatieElders).arg(nr));
         return false;
     };
     if (heeft("Relaties")) // not a table
@@ -349,12 +333,12 @@ bool PasFinancieelToe(FinancieleUitwisselingOmgeving& o, const GelezenFinancieel
     // The member document at the file's head is taken in, unless this installation keeps its own
     // register; it is checked here first, and every contribution must be of a member of the season, one
     // that is here already or one that the member document brings.
-    const uitwisseling::LedenOmgeving leden = uitwisseling::LedenOmgevingUit(k.db, o.algemeen, o.jaar, k.sel.HuidigeTaal);
+    const uitwisseling::LedenOmgeving leden = uitwisseling::LedenOmgevingUit(k, o.algemeen, o.jaar);
     const uitwisseling::LedenImportOpties ledenOpties{false, false};
     // The member document is the file's head, up to the financial document.
     const QByteArray ledenDeel = uitwisseling::leden::LedenKop(b.inhoud, uitwisseling::Soort::Financieel).value_or(b.inhoud);
     auto ledenFout = [&k, &fout](const uitwisseling::LedenImportUitkomst& u) {
-        return fout(uitwisseling::ImportMelding(u, [&k](int nr) { return k.Bericht(1, 6, 1, 0, nr); }));
+        return fout(uitwisseling::ImportMelding(u, [&k](tekst::Bericht b) { return k.Bericht(b); }));
     };
     std::set<int> nieuweLeden;
     if (!o.algemeen.Ledenregistratie) {
@@ -372,9 +356,9 @@ bool PasFinancieelToe(FinancieleUitwisselingOmgeving& o, const GelezenFinancieel
     if (heeft("Leden")) // not a table
         for (const Lid& l : d.leden)
             if (!lidVanSeizoen(l.Lidnummer))
-                return fout(ImportTekst(k, GeenLid).arg(l.Lidnummer));
+                return fout(k.Bericht(importbericht::GeenLid).arg(l.Lidnummer));
 
-    const std::optional<bool> ok = FoutMelding{k.ui, ImportTekst(k, Opslagfout)}.Voer([&]() -> bool {
+    const std::optional<bool> ok = FoutMelding{k.ui, k.Bericht(importbericht::Opslagfout)}.Voer([&]() -> bool {
         db::Transaction t(k.db);
         if (!o.algemeen.Ledenregistratie) {
             const uitwisseling::LedenImportUitkomst u = uitwisseling::ImporteerLeden(leden, ledenDeel, jaar, ledenOpties);
@@ -389,7 +373,7 @@ bool PasFinancieelToe(FinancieleUitwisselingOmgeving& o, const GelezenFinancieel
             for (const Lid& l : d.leden) {
                 const std::optional<db::Row> r = ZoekLidRij(k.db, l.Lidnummer);
                 if (!r || r->getInt(u"Jaar") != jaar)
-                    return fout(ImportTekst(k, GeenLid).arg(l.Lidnummer));
+                    return fout(k.Bericht(importbericht::GeenLid).arg(l.Lidnummer));
             }
         if (heeft("Competitiegegevens"))
             seizoen.Write(k.db, k.sel);
@@ -444,7 +428,7 @@ std::optional<GelezenFinancieelBestand> LeesFinancieelBestandVan(const Omgeving&
 {
     QFile f(pad);
     if (!f.open(QIODevice::ReadOnly)) {
-        o.ui.message(MessageKind::Error, ImportTekst(o, BestandOnleesbaar).arg(pad));
+        o.ui.message(MessageKind::Error, o.Bericht(importbericht::BestandOnleesbaar).arg(pad));
         return std::nullopt;
     }
     return LeesFinancieelBestand(o, f.readAll());

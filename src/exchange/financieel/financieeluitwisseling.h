@@ -15,8 +15,9 @@
 
 namespace club {
 
-// The texts of the drivers and their dialogs: (1, 5, 4, 0) the export, (1, 6, 4, 0) the import.
-inline constexpr int FinHmnu = 1, FinExportMnu = 5, FinImportMnu = 6, FinSmnu = 4;
+// Loads the settings record of the season of the context's selection into `jaar`, the selection taking
+// the season's standard competition and team as loading a season does; false when the season has no row.
+bool LaadFinancieelSeizoen(Omgeving& kern, TJaargeg& jaar);
 
 // The books of the context's season as the document carries them.
 uitwisseling::financieel::Document LeesFinancieelDocument(const FinancieleUitwisselingOmgeving& o);

@@ -16,6 +16,7 @@
 #include "competition/standings/competitiewaarden.h"
 #include "members/tabellen/seizoensbondsleden.h"
 #include "platform/nameorder.h"
+#include "tekst/exchange.h"
 
 #include <QHash>
 #include <QSet>
@@ -30,6 +31,9 @@ using namespace leden;
 namespace {
 
 constexpr int LedenHoofdmenu = 2; // the member lists' main menu
+
+// The member import's messages.
+namespace bericht = tekst::ImportLeden;
 
 std::optional<QDate> DatumVan(const db::Row& r, QStringView kolom)
 {
@@ -51,6 +55,11 @@ LedenOmgeving LedenOmgevingUit(db::Database& db, const TAlgemeen& algemeen, cons
     o.KontributieJeugd = seizoen.KontributieJeugd;
     o.KontributieOverigeSpelers = seizoen.KontributieOverigeSpelers;
     return o;
+}
+
+LedenOmgeving LedenOmgevingUit(const Omgeving& kern, const TAlgemeen& algemeen, const TJaargeg& seizoen)
+{
+    return LedenOmgevingUit(kern.db, algemeen, seizoen, kern.sel.HuidigeTaal);
 }
 
 LedenDocument LeesLedenDocument(const LedenOmgeving& o, int jaar, bool metLijsten)
@@ -230,32 +239,28 @@ void VerlaatCompetities(const LedenOmgeving& o, int jaar, int lid)
     }
 }
 
-db::Values PersoonWaarden(const SpelerRecord& s)
+// A date the file leaves out leaves the stored one as it is.
+BestandsPersoon PersoonVan(const SpelerRecord& s)
 {
-    db::Values v{{QStringLiteral("Voornaam"), s.VoorNaam},
-                 {QStringLiteral("Voorvoegsel"), s.Voorvoegsel},
-                 {QStringLiteral("VoorLetters"), s.Voorletters},
-                 {QStringLiteral("Naam"), s.Naam},
-                 {QStringLiteral("Geslacht"), s.Geslacht},
-                 {QStringLiteral("Titel"), s.Titel},
-                 {QStringLiteral("Adres"), s.Adres},
-                 {QStringLiteral("Postcode"), s.Postcode},
-                 {QStringLiteral("Plaats"), s.Plaats},
-                 {QStringLiteral("Telefoon"), s.Telefoon},
-                 {QStringLiteral("Faxnummer"), s.Faxnummer},
-                 {QStringLiteral("Bondsnummer"), s.Bondsnummer},
-                 {QStringLiteral("EMail"), s.EMail},
-                 {QStringLiteral("Afgevoerd"), s.Afgevoerd},
-                 {QStringLiteral("MobieleTelefoonnummer"), s.MobieleTelefoonnummer},
-                 {QStringLiteral("BondsRating"), s.Bondsrating},
-                 {QStringLiteral("Bijzonderheden"), s.Bijzonderheden},
-                 {QStringLiteral("BeginJaar"), s.BeginJaar}};
-    // A date the file leaves out leaves the stored one as it is.
-    if (s.Geboortedatum)
-        v.push_back({QStringLiteral("Geboortedatum"), *s.Geboortedatum});
-    if (s.Datumbondslid)
-        v.push_back({QStringLiteral("DatumBondslid"), *s.Datumbondslid});
-    return v;
+    return {.Spelernummer = s.Spelernummer, .Voornaam = s.VoorNaam, .Voorvoegsel = s.Voorvoegsel, .VoorLetters = s.Voorletters,
+            .Naam = s.Naam, .Geslacht = s.Geslacht, .Titel = s.Titel, .Adres = s.Adres, .Postcode = s.Postcode, .Plaats = s.Plaats,
+            .Telefoon = s.Telefoon, .Faxnummer = s.Faxnummer, .Bondsnummer = s.Bondsnummer, .EMail = s.EMail,
+            .Afgevoerd = s.Afgevoerd, .MobieleTelefoonnummer = s.MobieleTelefoonnummer, .BondsRating = s.Bondsrating,
+            .Bijzonderheden = s.Bijzonderheden, .BeginJaar = s.BeginJaar, .Geboortedatum = s.Geboortedatum,
+            .DatumBondslid = s.Datumbondslid};
+}
+
+LidRij LidVan(const SpelerRecord& s, int jaar)
+{
+    return {.LidNummer = s.Lidnummer, .Spelernummer = s.Spelernummer, .Jaar = jaar, .SoortLid = s.SoortLid, .TypeLid = s.TypeLid,
+            .SpeeltIntern = s.SpeeltIntern, .SpeeltExtern = s.SpeeltExtern, .Opgezegd = s.Opgezegd, .Teamnummer = s.Teamnummer};
+}
+
+// A competition team's member row: no person, never in the external competition, never cancelled.
+LidRij LidVan(const TeamLidRecord& t, int jaar)
+{
+    return {.LidNummer = t.Lidnummer, .Spelernummer = 0, .Jaar = jaar, .SoortLid = t.SoortLid, .TypeLid = t.TypeLid,
+            .SpeeltIntern = t.SpeeltIntern, .SpeeltExtern = false, .Opgezegd = false, .Teamnummer = t.Teamnummer};
 }
 
 // A person's name as the messages give it: first name, prefix and surname joined with single blanks.
@@ -269,8 +274,6 @@ QString NaamVan(db::Database& db, int lid)
         .join(QLatin1Char(' '))
         .simplified();
 }
-
-constexpr int BerichtUitslagen = 14, BerichtBordUitslagen = 15, BerichtBoekingen = 16;
 
 // The season's members of the competitions, the external competition and the contributions (as far as
 // this installation keeps them) whom the document no longer holds: a member with history stays and is
@@ -303,10 +306,10 @@ void RuimVertrokkenLedenOp(const LedenOmgeving& o, const LedenDocument& d, int j
                 continue;
             const LidGeschiedenis g = GeschiedenisVanLid(o.db, lid);
             if (g != LidGeschiedenis::Geen) {
-                const int bericht = g == LidGeschiedenis::Uitslagen       ? BerichtUitslagen
-                                    : g == LidGeschiedenis::BordUitslagen ? BerichtBordUitslagen
-                                                                          : BerichtBoekingen;
-                u.behouden.push_back({lid, bericht, NaamVan(o.db, lid)});
+                const tekst::Bericht waarom = g == LidGeschiedenis::Uitslagen       ? bericht::BlijftUitslagen
+                                              : g == LidGeschiedenis::BordUitslagen ? bericht::BlijftBordUitslagen
+                                                                                    : bericht::BlijftBoekingen;
+                u.behouden.push_back({lid, waarom, NaamVan(o.db, lid)});
                 continue;
             }
             u.verwijderd.push_back(lid);
@@ -346,30 +349,42 @@ LedenImportUitkomst ImporteerLeden(const LedenOmgeving& o, const QByteArray& bes
     return u;
 }
 
-void PasLedenToe(const LedenOmgeving& o, const LedenDocument& d, int jaar, const LedenImportOpties& opties, LedenImportUitkomst& u)
+namespace {
+
+// The season's own provisional members; `ledenAanwezig` tells whether it had members at all before the
+// document.
+std::vector<int> VoorlopigeLedenVanSeizoen(const LedenOmgeving& o, int jaar, bool& ledenAanwezig)
 {
-    db::Transaction t(o.db);
-    // The season's own provisional members, and whether it had members at all before this document.
     std::vector<int> voorlopig;
-    bool& ledenAanwezig = u.ledenAanwezig;
     for (const db::Row& l : LedenVanSeizoen(o.db, jaar)) {
         ledenAanwezig = true;
         if (l.getInt(u"LidNummer") < 0)
             voorlopig.push_back(l.getInt(u"LidNummer"));
     }
-    if (!ledenAanwezig) {
-        // What an earlier import of this season left behind goes first.
-        if (o.InternDeel())
-            VerwijderDeelnemersVanSeizoen(o.db, jaar);
-        if (o.ExternDeel())
-            VerwijderLedenExtVanSeizoen(o.db, jaar);
-        if (o.FinancieelDeel())
-            for (const int lid : LedenFinVanSeizoen(o.db, jaar))
-                VerwijderLedenFin(o.db, lid);
-    }
+    return voorlopig;
+}
 
-    // What is there already, read once: the member rows of the file's numbers, its persons and the
-    // periods of its persons. Each row is then written with one statement.
+// A season without members: what an earlier import of it left behind goes first.
+void RuimEerdereImportOp(const LedenOmgeving& o, int jaar)
+{
+    if (o.InternDeel())
+        VerwijderDeelnemersVanSeizoen(o.db, jaar);
+    if (o.ExternDeel())
+        VerwijderLedenExtVanSeizoen(o.db, jaar);
+    if (o.FinancieelDeel())
+        for (const int lid : LedenFinVanSeizoen(o.db, jaar))
+            VerwijderLedenFin(o.db, lid);
+}
+
+// What is there already of the document's rows, read once: the member rows of its numbers, its persons and
+// the periods of its persons. Each row is then written with one statement.
+struct BestaandeRijen {
+    QSet<int> leden, personen;
+    std::set<std::pair<int, QString>> perioden;
+};
+
+BestaandeRijen LeesBestaandeRijen(const LedenOmgeving& o, const LedenDocument& d)
+{
     std::vector<int> lidnummers, spelers, periodeSpelers;
     for (const SpelerRecord& s : d.spelers) {
         lidnummers.push_back(s.Lidnummer);
@@ -379,39 +394,36 @@ void PasLedenToe(const LedenOmgeving& o, const LedenDocument& d, int jaar, const
         lidnummers.push_back(tl.Lidnummer);
     for (const LidmaatschapRecord& l : d.lidmaatschappen)
         periodeSpelers.push_back(l.Spelernummer);
-    QSet<int> bestaandeLeden, bestaandePersonen;
+    BestaandeRijen b;
     for (const auto& [lid, speler] : PersonenVanLidnummers(o.db, lidnummers))
-        bestaandeLeden.insert(lid);
+        b.leden.insert(lid);
     for (const int speler : BestaandePersonen(o.db, spelers))
-        bestaandePersonen.insert(speler);
-    std::set<std::pair<int, QString>> bestaandePerioden;
+        b.personen.insert(speler);
     for (auto& sleutel : PeriodeSleutels(o.db, periodeSpelers))
-        bestaandePerioden.insert(std::move(sleutel));
+        b.perioden.insert(std::move(sleutel));
+    return b;
+}
 
+// The document's members with their persons; a member who stops playing or resigned leaves the
+// competitions and the external competition. The file's provisional members wait while this season has
+// provisional members of its own. The new members with a positive number, in the document's order.
+std::vector<const SpelerRecord*> SchrijfSpelers(const LedenOmgeving& o, const LedenDocument& d, int jaar, bool eigenVoorlopigen,
+                                                BestaandeRijen& bestaand, LedenImportUitkomst& u)
+{
     std::vector<const SpelerRecord*> nieuw;
     for (const SpelerRecord& s : d.spelers) {
-        // The file's provisional members wait while this season has provisional members of its own.
-        if (s.Lidnummer < 1 && !voorlopig.empty()) {
+        if (s.Lidnummer < 1 && eigenVoorlopigen) {
             u.overgeslagen.push_back(s.Lidnummer);
             continue;
         }
-        const bool bestond = bestaandeLeden.contains(s.Lidnummer);
-        SchrijfLidRij(o.db, s.Lidnummer,
-                      {{QStringLiteral("Spelernummer"), s.Spelernummer},
-                       {QStringLiteral("Jaar"), jaar},
-                       {QStringLiteral("SoortLid"), s.SoortLid},
-                       {QStringLiteral("SpeeltIntern"), s.SpeeltIntern},
-                       {QStringLiteral("SpeeltExtern"), s.SpeeltExtern},
-                       {QStringLiteral("Opgezegd"), s.Opgezegd},
-                       {QStringLiteral("TypeLid"), s.TypeLid},
-                       {QStringLiteral("Teamnummer"), s.Teamnummer}},
-                      bestond);
-        bestaandeLeden.insert(s.Lidnummer);
+        const bool bestond = bestaand.leden.contains(s.Lidnummer);
+        SchrijfLid(o.db, LidVan(s, jaar), bestond);
+        bestaand.leden.insert(s.Lidnummer);
         if (s.Soort2Lid)
             ZetSoort2Lid(o.db, s.Lidnummer, *s.Soort2Lid);
         // A new person is added with the file's values (its start year among them).
-        SchrijfPersoonRij(o.db, s.Spelernummer, PersoonWaarden(s), bestaandePersonen.contains(s.Spelernummer));
-        bestaandePersonen.insert(s.Spelernummer);
+        SchrijfPersoon(o.db, PersoonVan(s), bestaand.personen.contains(s.Spelernummer));
+        bestaand.personen.insert(s.Spelernummer);
         if (!s.SpeeltIntern || s.Opgezegd)
             VerlaatCompetities(o, jaar, s.Lidnummer);
         if ((!s.SpeeltExtern || s.Opgezegd) && o.ExternDeel() && HeeftLedenExt(o.db, s.Lidnummer)
@@ -422,51 +434,61 @@ void PasLedenToe(const LedenOmgeving& o, const LedenDocument& d, int jaar, const
             nieuw.push_back(&s);
         }
     }
+    return nieuw;
+}
+
+// The member rows of the competition teams, and the teams themselves.
+void SchrijfTeams(const LedenOmgeving& o, const LedenDocument& d, int jaar, BestaandeRijen& bestaand)
+{
     for (const TeamLidRecord& tl : d.teamleden) {
-        SchrijfLidRij(o.db, tl.Lidnummer,
-                      {{QStringLiteral("Spelernummer"), 0},
-                       {QStringLiteral("Jaar"), jaar},
-                       {QStringLiteral("SoortLid"), tl.SoortLid},
-                       {QStringLiteral("SpeeltIntern"), tl.SpeeltIntern},
-                       {QStringLiteral("SpeeltExtern"), false},
-                       {QStringLiteral("Opgezegd"), false},
-                       {QStringLiteral("TypeLid"), tl.TypeLid},
-                       {QStringLiteral("Teamnummer"), tl.Teamnummer}},
-                      bestaandeLeden.contains(tl.Lidnummer));
-        bestaandeLeden.insert(tl.Lidnummer);
+        SchrijfLid(o.db, LidVan(tl, jaar), bestaand.leden.contains(tl.Lidnummer));
+        bestaand.leden.insert(tl.Lidnummer);
         if (!tl.SpeeltIntern)
             VerlaatCompetities(o, jaar, tl.Lidnummer);
     }
     for (const TeamRecord& tr : d.teams)
         SchrijfCompetitieTeam(o.db, tr.Teamnummer, tr.Teamnaam, tr.AantalBorden, tr.BeginJaar);
+}
+
+// The membership periods: a period without a begin date is written by its own look-up.
+void SchrijfLidmaatschappen(const LedenOmgeving& o, const LedenDocument& d, BestaandeRijen& bestaand)
+{
     for (const LidmaatschapRecord& l : d.lidmaatschappen) {
         if (!l.Begindatum.isValid()) {
             SchrijfPeriode(o.db, l.Spelernummer, l.Begindatum, l.Einddatum);
             continue;
         }
         std::pair<int, QString> sleutel{l.Spelernummer, PeriodeBegin(l.Begindatum)};
-        SchrijfPeriode(o.db, l.Spelernummer, l.Begindatum, l.Einddatum, bestaandePerioden.count(sleutel) > 0);
-        bestaandePerioden.insert(std::move(sleutel));
+        SchrijfPeriode(o.db, l.Spelernummer, l.Begindatum, l.Einddatum, bestaand.perioden.count(sleutel) > 0);
+        bestaand.perioden.insert(std::move(sleutel));
     }
-    if (d.metLijsten && opties.lijstenOvernemen) {
-        for (const LijstItemRecord& i : d.lijsten) {
-            const teksttabellen::LijstSleutel k{i.HoofdMenu, i.Menu, i.SubMenu, i.Programma};
-            teksttabellen::ItemRij r;
-            r.ItemNr = i.Volgnummer;
-            r.InLijst = i.InLijst;
-            r.Verplicht = i.Verplicht;
-            r.Uitlijnen = i.Uitlijnen;
-            r.AsciiLengte = i.AsciiLengte;
-            r.VolgNrInLijst = i.VolgNrInLijst;
-            r.AantalCijfersAchterKomma = i.AantalCijfersAchterKomma;
-            // An item this program does not know is passed over; a heading only where one is stored.
-            if (teksttabellen::SchrijfItem(o.db, k, r) && i.Tekst && teksttabellen::KolomTekst(o.db, o.Taal, k, i.Volgnummer))
-                teksttabellen::SchrijfKolomTekst(o.db, o.Taal, k, i.Volgnummer, *i.Tekst);
-        }
-    }
+}
 
-    // A provisional member is replaced without a question by the new member of the file who is the same
-    // person (the same person number).
+// The member lists' layouts of the document: an item this program does not know is passed over; a heading
+// only where one is stored.
+void NeemLijstenOver(const LedenOmgeving& o, const LedenDocument& d)
+{
+    for (const LijstItemRecord& i : d.lijsten) {
+        const teksttabellen::LijstSleutel k{i.HoofdMenu, i.Menu, i.SubMenu, i.Programma};
+        teksttabellen::ItemRij r;
+        r.ItemNr = i.Volgnummer;
+        r.InLijst = i.InLijst;
+        r.Verplicht = i.Verplicht;
+        r.Uitlijnen = i.Uitlijnen;
+        r.AsciiLengte = i.AsciiLengte;
+        r.VolgNrInLijst = i.VolgNrInLijst;
+        r.AantalCijfersAchterKomma = i.AantalCijfersAchterKomma;
+        if (teksttabellen::SchrijfItem(o.db, k, r) && i.Tekst && teksttabellen::KolomTekst(o.db, o.Taal, k, i.Volgnummer))
+            teksttabellen::SchrijfKolomTekst(o.db, o.Taal, k, i.Volgnummer, *i.Tekst);
+    }
+}
+
+// A provisional member is replaced without a question by the new member of the file who is the same
+// person (the same person number); those new members leave `nieuw`. The provisional members left over,
+// and the new members left by surname and first name, are for the user to link by hand.
+void VervangVoorlopigeLedenDoorNieuwe(const LedenOmgeving& o, int jaar, const std::vector<int>& voorlopig,
+                                      std::vector<const SpelerRecord*>& nieuw, LedenImportUitkomst& u)
+{
     for (const int v : voorlopig) {
         const std::optional<db::Row> rij = ZoekLidRij(o.db, v);
         if (!rij)
@@ -482,7 +504,6 @@ void PasLedenToe(const LedenOmgeving& o, const LedenDocument& d, int jaar, const
     for (const int v : voorlopig)
         if (std::none_of(u.vervangen.begin(), u.vervangen.end(), [v](const auto& p) { return p.first == v; }))
             u.voorlopigOver.push_back(v);
-    // The new members left, by surname and first name, for the user to link by hand.
     std::vector<const SpelerRecord*> opNaam = nieuw;
     std::stable_sort(opNaam.begin(), opNaam.end(), [](const SpelerRecord* a, const SpelerRecord* b) {
         const int n = CompareNames(a->Naam, b->Naam);
@@ -490,8 +511,12 @@ void PasLedenToe(const LedenOmgeving& o, const LedenDocument& d, int jaar, const
     });
     for (const SpelerRecord* s : opNaam)
         u.nieuwOver.push_back(s->Lidnummer);
+}
 
-    // New club members get their external and contribution rows.
+// New club members get their external and contribution rows (as far as this installation keeps them).
+void GeefNieuweClubledenHunRijen(const LedenOmgeving& o, int jaar, const std::vector<const SpelerRecord*>& nieuw,
+                                 LedenImportUitkomst& u)
+{
     for (const SpelerRecord* s : nieuw) {
         if (s->TypeLid != 0 || s->Opgezegd)
             continue;
@@ -508,8 +533,26 @@ void PasLedenToe(const LedenOmgeving& o, const LedenDocument& d, int jaar, const
             u.nieuwFinancieel.push_back(s->Lidnummer);
         }
     }
+}
+
+} // namespace
+
+void PasLedenToe(const LedenOmgeving& o, const LedenDocument& d, int jaar, const LedenImportOpties& opties, LedenImportUitkomst& u)
+{
+    db::Transaction t(o.db);
+    const std::vector<int> voorlopig = VoorlopigeLedenVanSeizoen(o, jaar, u.ledenAanwezig);
+    if (!u.ledenAanwezig)
+        RuimEerdereImportOp(o, jaar);
+    BestaandeRijen bestaand = LeesBestaandeRijen(o, d);
+    std::vector<const SpelerRecord*> nieuw = SchrijfSpelers(o, d, jaar, !voorlopig.empty(), bestaand, u);
+    SchrijfTeams(o, d, jaar, bestaand);
+    SchrijfLidmaatschappen(o, d, bestaand);
+    if (d.metLijsten && opties.lijstenOvernemen)
+        NeemLijstenOver(o, d);
+    VervangVoorlopigeLedenDoorNieuwe(o, jaar, voorlopig, nieuw, u);
+    GeefNieuweClubledenHunRijen(o, jaar, nieuw, u);
     RuimVertrokkenLedenOp(o, d, jaar, u);
-    if (o.InternDeel() && !ledenAanwezig)
+    if (o.InternDeel() && !u.ledenAanwezig)
         BepaalStartgegevens(o, jaar);
     t.commit();
 }
@@ -544,6 +587,13 @@ KoppelRij KoppelRijVan(int lid, const db::Row& persoon)
 }
 
 } // namespace
+
+void KoppelVoorlopigLid(const LedenOmgeving& o, int jaar, int voorlopig, int lid, GeladenClubteams geladen)
+{
+    const bool teamleider = VervangVoorlopigeLeden(o.db, jaar, voorlopig, lid);
+    if (teamleider && jaar == geladen.sel.HuidigJaar)
+        geladen.teams.Read(o.db, geladen.sel, geladen.aantal);
+}
 
 QString LidNaam(const LedenOmgeving& o, int lid)
 {
@@ -581,42 +631,36 @@ std::vector<KoppelRij> NieuweKoppelRijen(const LedenOmgeving& o, const std::vect
     return uit;
 }
 
-namespace {
-// The member import's messages.
-constexpr int OnleesbaarJaar = 1, AnderJaar = 2, GeenLedenbestand = 3, OngeldigLidnummer = 4, OngeldigSpelernummer = 5,
-              AnderePersoon = 6, Plaats = 21, Onleesbaar = 22, LeegBestand = 23, OntbrekendTeam = 24, AnderLedendeel = 25;
-} // namespace
-
-QString ImportMelding(const LedenImportUitkomst& u, const std::function<QString(int)>& bericht)
+QString ImportMelding(const LedenImportUitkomst& u, const std::function<QString(tekst::Bericht)>& lees)
 {
     switch (u.weigering) {
     case ImportWeigering::Geen: return {};
-    case ImportWeigering::AnderSeizoen: return bericht(AnderJaar);
+    case ImportWeigering::AnderSeizoen: return lees(bericht::AnderJaar);
     case ImportWeigering::AnderePersoon:
-        return bericht(AnderePersoon) + QLatin1Char(' ') + u.beschrijving + QLatin1Char(' ')
-               + bericht(Plaats).arg(u.regel).arg(QStringLiteral("Lidnummer"));
+        return lees(bericht::AnderePersoon) + QLatin1Char(' ') + u.beschrijving + QLatin1Char(' ')
+               + lees(bericht::Plaats).arg(u.regel).arg(QStringLiteral("Lidnummer"));
     case ImportWeigering::Beschadigd: break;
     }
     const LeesFout& f = *u.fout;
-    int nr = Onleesbaar;
+    tekst::Bericht b = bericht::Onleesbaar;
     switch (f.reden) {
     case LeesReden::GeenMarkering:
-    case LeesReden::AfgebrokenDocument: nr = GeenLedenbestand; break;
-    case LeesReden::OnleesbaarJaar: nr = OnleesbaarJaar; break;
-    case LeesReden::AnderJaar: nr = AnderJaar; break;
-    case LeesReden::LeegBestand: nr = LeegBestand; break;
-    case LeesReden::OntbrekendTeam: nr = OntbrekendTeam; break;
-    case LeesReden::AnderLedendeel: nr = AnderLedendeel; break;
+    case LeesReden::AfgebrokenDocument: b = bericht::GeenLedenbestand; break;
+    case LeesReden::OnleesbaarJaar: b = bericht::OnleesbaarJaar; break;
+    case LeesReden::AnderJaar: b = bericht::AnderJaar; break;
+    case LeesReden::LeegBestand: b = bericht::LeegBestand; break;
+    case LeesReden::OntbrekendTeam: b = bericht::OntbrekendTeam; break;
+    case LeesReden::AnderLedendeel: b = bericht::AnderLedendeel; break;
     case LeesReden::OngeldigGetal:
-        nr = f.veld == QLatin1String("Lidnummer") ? OngeldigLidnummer
-             : (f.veld == QLatin1String("Spelernummer") || f.veld == QLatin1String("Teamnummer")) ? OngeldigSpelernummer
-                                                                                                   : Onleesbaar;
+        b = f.veld == QLatin1String("Lidnummer") ? bericht::OngeldigLidnummer
+            : (f.veld == QLatin1String("Spelernummer") || f.veld == QLatin1String("Teamnummer")) ? bericht::OngeldigSpelernummer
+                                                                                                  : bericht::Onleesbaar;
         break;
     default: break;
     }
     if (f.regel <= 0)
-        return bericht(nr);
-    return bericht(nr) + QLatin1Char(' ') + bericht(Plaats).arg(f.regel).arg(f.veld.isEmpty() ? QStringLiteral("-") : f.veld);
+        return lees(b);
+    return lees(b) + QLatin1Char(' ') + lees(bericht::Plaats).arg(f.regel).arg(f.veld.isEmpty() ? QStringLiteral("-") : f.veld);
 }
 
 } // namespace club::uitwisseling

@@ -5,7 +5,11 @@
 #pragma once
 
 #include "app/records/algemeen.h"
+#include "app/records/clubteamgeg.h"
 #include "app/records/jaargeg.h"
+#include "app/records/selectie.h"
+#include "app/state/omgeving.h"
+#include "app/texts/tekstsleutel.h"
 #include "exchange/engine/leesfout.h"
 #include "exchange/members/engine/ledendocument.h"
 #include "platform/db/currency.h"
@@ -35,6 +39,8 @@ struct LedenOmgeving {
 
 // The context from the general settings, the loaded season's record and the language.
 LedenOmgeving LedenOmgevingUit(db::Database& db, const TAlgemeen& algemeen, const TJaargeg& seizoen, int taal);
+// The same over a subsystem's context: its database, in the language of its selection.
+LedenOmgeving LedenOmgevingUit(const Omgeving& kern, const TAlgemeen& algemeen, const TJaargeg& seizoen);
 
 // The member document of season `jaar` as the database holds it (the list layouts of main menu 2 with
 // `metLijsten`).
@@ -52,11 +58,11 @@ enum class ImportWeigering {
     AnderePersoon, // a member number of the file belongs here to another person: `regel`, `beschrijving`
 };
 
-// A member of the season whom the document no longer holds but who stays because of his history
-// (messages 14 results, 15 board results, 16 bookings of the member import).
+// A member of the season whom the document no longer holds but who stays because of his history: the
+// member import's message that says which (results, board results, bookings), his name after it.
 struct BehoudenLid {
     int lid = 0;
-    int bericht = 0;
+    tekst::Bericht bericht;
     QString naam;
 };
 
@@ -97,6 +103,18 @@ LedenImportUitkomst ImporteerLeden(const LedenOmgeving& o, const QByteArray& bes
 // everything that hangs on them; their persons stay. One transaction; the members removed.
 std::vector<int> RuimVoorlopigeLedenOp(const LedenOmgeving& o, const std::vector<int>& voorlopig);
 
+// The club teams of the program's loaded season (the season of `sel`, `aantal` teams), which a link reads
+// again when it changed a team's leader.
+struct GeladenClubteams {
+    Selectie sel;
+    int aantal = 0;
+    TClubTeamGeg& teams;
+};
+// Joins provisional member `voorlopig` of season `jaar` with the new member `lid` at once, in one
+// transaction (VervangVoorlopigeLeden: everything of the provisional member moves onto the new one). When
+// that changed a club team's leader in the loaded season, its club teams are read again.
+void KoppelVoorlopigLid(const LedenOmgeving& o, int jaar, int voorlopig, int lid, GeladenClubteams geladen);
+
 // A row of the link dialog's lists: a member with his first name (at most 7 letters and a blank with at
 // most 4 letters of the prefix) and his surname.
 struct KoppelRij {
@@ -119,11 +137,9 @@ void PasLedenToe(const LedenOmgeving& o, const leden::LedenDocument& d, int jaar
 LedenImportUitkomst ControleerLeden(const LedenOmgeving& o, const QByteArray& bestand, int jaar,
                                     const LedenImportOpties& opties, leden::LedenDocument* document);
 
-// The user's words for a refused member import: the message of its kind (`bericht` gives the member
-// import's message of a number: 1 season unreadable, 2 another season, 3 no member file, 4 and 5 a
-// member or person number, 6 another person, 23 an empty file, 24 a team the file does not hold, 25 a
-// second member document that differs, 22 otherwise), then where: "(line n, field f)" (21), when the
-// refusal has a line.
-QString ImportMelding(const LedenImportUitkomst& u, const std::function<QString(int)>& bericht);
+// The user's words for a refused member import: the member import's message of its kind (`bericht` gives
+// the text of a message in the caller's language), then where ("(line n, field f)") when the refusal has
+// a line.
+QString ImportMelding(const LedenImportUitkomst& u, const std::function<QString(tekst::Bericht)>& bericht);
 
 } // namespace club::uitwisseling

@@ -3,6 +3,7 @@
 
 #include "app/listkit/filenames.h"
 #include "app/state/diensten.h"
+#include "app/state/omgeving.h"
 #include "app/state/programma.h"
 #include "app/ui/kit/benoemd.h"
 #include "app/ui/kit/dialooghulp.h"
@@ -32,7 +33,7 @@ constexpr int EersteJaar = 1980, LaatsteJaar = 2100;
 }
 
 TUitwisselingForm::TUitwisselingForm(Programma& p, Diensten& d, const UitwisselingsDialoog& soort, QWidget* parent)
-    : QDialog(parent), p_(p), d_(d), seizoen_(&soort), blok_(soort.blok), jaar_(p.sel.HuidigJaar)
+    : QDialog(parent), p_(p), d_(d), seizoen_(&soort), plaats_(soort.plaats), jaar_(p.sel.HuidigJaar)
 {
     Bouw(soort.naam, soort.help);
     keuzeLijst = new TMyComboBox(this);
@@ -49,7 +50,7 @@ TUitwisselingForm::TUitwisselingForm(Programma& p, Diensten& d, const Uitwisseli
         inhoud_->addWidget(voortgangsbalk);
     }
     static_cast<QVBoxLayout*>(layout())->addStretch(1);
-    LeesObjectTekst(p_, blok_.hmnu, blok_.mnu, blok_.smnu, blok_.prog, this);
+    LeesObjectTekst(p_, plaats_, this);
     VulSeizoenen();
     const double schaal = logicalDpiX() / 96.0;
     resize(qRound(350 * schaal), qRound((soort.importeren ? 200 : 170) * schaal));
@@ -57,7 +58,7 @@ TUitwisselingForm::TUitwisselingForm(Programma& p, Diensten& d, const Uitwisseli
 }
 
 TUitwisselingForm::TUitwisselingForm(Programma& p, Diensten& d, const Bestandsdialoog& soort, QWidget* parent)
-    : QDialog(parent), p_(p), d_(d), blok_(soort.blok), jaar_(p.sel.HuidigJaar)
+    : QDialog(parent), p_(p), d_(d), plaats_(soort.plaats), jaar_(p.sel.HuidigJaar)
 {
     Bouw(soort.naam, soort.help);
     // The dialog's own controls take the room the window gives.
@@ -133,11 +134,6 @@ void TUitwisselingForm::Keuzerij(TMyComboBox* lijst)
     inhoud_->addLayout(midden);
 }
 
-QString TUitwisselingForm::Bericht(int nr) const
-{
-    return p_.Bericht(blok_.hmnu, blok_.mnu, blok_.smnu, blok_.prog, nr);
-}
-
 QString TUitwisselingForm::VoorgesteldeNaam() const
 {
     return seizoen_ ? uitwisseling::BestandsNaam(seizoen_->soort, jaar_) : QString();
@@ -146,7 +142,8 @@ QString TUitwisselingForm::VoorgesteldeNaam() const
 void TUitwisselingForm::VulSeizoenen()
 {
     keuzeLijst->clear();
-    for (const int jaar : Seizoenen(p_.db))
+    const Omgeving kern = Omgeving::Van(p_);
+    for (const int jaar : Seizoenen(kern.db))
         keuzeLijst->addItem(SeizoenTekst(jaar, p_.sel.BeginMaand), jaar);
     keuzeLijst->StartSearch();
     keuzeLijst->SetStartPos(1);
@@ -166,7 +163,7 @@ void TUitwisselingForm::ZetJaar(int jaar)
 void TUitwisselingForm::VorigJaar()
 {
     if (keuzeLijst->findData(jaar_ - 1) < 0) {
-        p_.ui.message(seizoen_->geenSeizoenSoort, Bericht(seizoen_->geenSeizoen));
+        p_.ui.message(seizoen_->geenSeizoenSoort, p_.Bericht(seizoen_->geenSeizoen));
         keuzeLijst->setFocus();
         return;
     }
@@ -176,7 +173,7 @@ void TUitwisselingForm::VorigJaar()
 void TUitwisselingForm::VolgendJaar()
 {
     if (keuzeLijst->findData(jaar_ + 1) < 0) {
-        p_.ui.message(seizoen_->geenSeizoenSoort, Bericht(seizoen_->geenSeizoen));
+        p_.ui.message(seizoen_->geenSeizoenSoort, p_.Bericht(seizoen_->geenSeizoen));
         keuzeLijst->setFocus();
         return;
     }
@@ -191,7 +188,7 @@ void TUitwisselingForm::KiesItem(int index)
     if (!ok)
         return;
     if (jaar < EersteJaar || jaar > LaatsteJaar) {
-        p_.ui.message(seizoen_->buitenBereikSoort, Bericht(seizoen_->buitenBereik));
+        p_.ui.message(seizoen_->buitenBereikSoort, p_.Bericht(seizoen_->buitenBereik));
         ZetJaar(jaar_);
         return;
     }

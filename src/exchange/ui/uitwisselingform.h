@@ -13,6 +13,8 @@
 #include "app/state/helponderwerpen.h"
 #include "exchange/engine/conventies.h"
 #include "platform/userinterface.h"
+#include "tekst/competitiedocumenten.h"
+#include "tekst/exchange.h"
 
 #include <QByteArray>
 #include <QDialog>
@@ -35,40 +37,49 @@ class TMyComboBox;
 // its messages for a season that does not exist and for a year outside 1980 to 2100.
 struct UitwisselingsDialoog {
     const char* naam; // the dialog's object name: its class name without the leading "T"
-    Berichtenblok blok;
+    tekst::Plaats plaats;
     uitwisseling::Soort soort;
     bool importeren;
     HelpOnderwerp help;
-    int geenSeizoen;
+    tekst::Bericht geenSeizoen;
     MessageKind geenSeizoenSoort;
-    int buitenBereik;
+    tekst::Bericht buitenBereik;
     MessageKind buitenBereikSoort;
 };
 
 namespace uitwisselingsdialogen {
-inline constexpr UitwisselingsDialoog ExportLeden{"ExportLedenForm", {1, 5, 1, 0}, uitwisseling::Soort::Leden, false,
-                                                  HelpOnderwerp::BestExporteren, 1, MessageKind::Warning, 2, MessageKind::Warning};
-inline constexpr UitwisselingsDialoog ExportIntern{"ExportInternForm", {1, 5, 2, 0}, uitwisseling::Soort::Intern, false,
-                                                   HelpOnderwerp::BestExporteren, 1, MessageKind::Warning, 2, MessageKind::Warning};
-inline constexpr UitwisselingsDialoog ExportExtern{"ExportExternForm", {1, 5, 3, 0}, uitwisseling::Soort::Extern, false,
-                                                   HelpOnderwerp::BestExporteren, 1, MessageKind::Warning, 2, MessageKind::Warning};
-inline constexpr UitwisselingsDialoog ExportFinancieel{"ExportFinancieelForm", {1, 5, 4, 0}, uitwisseling::Soort::Financieel, false,
-                                                       HelpOnderwerp::BestExporteren, 1, MessageKind::Warning, 2, MessageKind::Warning};
-inline constexpr UitwisselingsDialoog ImportLeden{"ImportLedenForm", {1, 6, 1, 0}, uitwisseling::Soort::Leden, true,
-                                                  HelpOnderwerp::BestImporteren, 17, MessageKind::Error, 18, MessageKind::Warning};
-inline constexpr UitwisselingsDialoog ImportIntern{"ImportInternForm", {1, 6, 2, 0}, uitwisseling::Soort::Intern, true,
-                                                   HelpOnderwerp::BestImporteren, 14, MessageKind::Error, 15, MessageKind::Error};
-inline constexpr UitwisselingsDialoog ImportExtern{"ImportExternForm", {1, 6, 3, 0}, uitwisseling::Soort::Extern, true,
-                                                   HelpOnderwerp::BestImporteren, 14, MessageKind::Error, 15, MessageKind::Error};
-inline constexpr UitwisselingsDialoog ImportFinancieel{"ImportFinancieelForm", {1, 6, 4, 0}, uitwisseling::Soort::Financieel, true,
-                                                       HelpOnderwerp::BestImporteren, 14, MessageKind::Error, 15, MessageKind::Error};
+namespace t = tekst;
+inline constexpr UitwisselingsDialoog ExportLeden{"ExportLedenForm", t::ExportLeden::plaats, uitwisseling::Soort::Leden, false,
+                                                  HelpOnderwerp::BestExporteren, t::ExportLeden::GeenSeizoen, MessageKind::Warning,
+                                                  t::ExportLeden::BuitenBereik, MessageKind::Warning};
+inline constexpr UitwisselingsDialoog ExportIntern{"ExportInternForm", t::ExportIntern::plaats, uitwisseling::Soort::Intern, false,
+                                                   HelpOnderwerp::BestExporteren, t::ExportIntern::GeenSeizoen, MessageKind::Warning,
+                                                   t::ExportIntern::BuitenBereik, MessageKind::Warning};
+inline constexpr UitwisselingsDialoog ExportExtern{"ExportExternForm", t::ExportExtern::plaats, uitwisseling::Soort::Extern, false,
+                                                   HelpOnderwerp::BestExporteren, t::ExportExtern::GeenSeizoen, MessageKind::Warning,
+                                                   t::ExportExtern::BuitenBereik, MessageKind::Warning};
+inline constexpr UitwisselingsDialoog ExportFinancieel{"ExportFinancieelForm", t::ExportFinancieel::plaats, uitwisseling::Soort::Financieel,
+                                                       false, HelpOnderwerp::BestExporteren, t::ExportFinancieel::GeenSeizoen,
+                                                       MessageKind::Warning, t::ExportFinancieel::BuitenBereik, MessageKind::Warning};
+inline constexpr UitwisselingsDialoog ImportLeden{"ImportLedenForm", t::ImportLeden::plaats, uitwisseling::Soort::Leden, true,
+                                                  HelpOnderwerp::BestImporteren, t::ImportLeden::GeenSeizoen, MessageKind::Error,
+                                                  t::ImportLeden::BuitenBereik, MessageKind::Warning};
+inline constexpr UitwisselingsDialoog ImportIntern{"ImportInternForm", t::ImportIntern::plaats, uitwisseling::Soort::Intern, true,
+                                                   HelpOnderwerp::BestImporteren, t::ImportIntern::GeenSeizoen, MessageKind::Error,
+                                                   t::ImportIntern::BuitenBereik, MessageKind::Error};
+inline constexpr UitwisselingsDialoog ImportExtern{"ImportExternForm", t::ImportExtern::plaats, uitwisseling::Soort::Extern, true,
+                                                   HelpOnderwerp::BestImporteren, t::ImportExtern::GeenSeizoen, MessageKind::Error,
+                                                   t::ImportExtern::BuitenBereik, MessageKind::Error};
+inline constexpr UitwisselingsDialoog ImportFinancieel{"ImportFinancieelForm", t::ImportFinancieel::plaats, uitwisseling::Soort::Financieel,
+                                                       true, HelpOnderwerp::BestImporteren, t::ImportFinancieel::GeenSeizoen,
+                                                       MessageKind::Error, t::ImportFinancieel::BuitenBereik, MessageKind::Error};
 } // namespace uitwisselingsdialogen
 
 // A dialog on the frame that exchanges a file of its own choice rather than a season's: its object
 // name (its class name without the leading "T"), its place in the text table and its help topic.
 struct Bestandsdialoog {
     const char* naam;
-    Berichtenblok blok;
+    tekst::Plaats plaats;
     HelpOnderwerp help;
 };
 
@@ -138,8 +149,6 @@ protected:
     QString KiesBestand();
     // The progress bar as a job's progress (none without a bar).
     Progress Voortgang();
-    // The dialog's message `nr` (its place in the text table).
-    QString Bericht(int nr) const;
 
     void keyPressEvent(QKeyEvent* e) override;
 
@@ -151,7 +160,7 @@ private:
     void Bouw(const char* naam, HelpOnderwerp help);
     void VulSeizoenen();
     void ZetJaar(int jaar);
-    Berichtenblok blok_;
+    tekst::Plaats plaats_;
     QVBoxLayout* inhoud_ = nullptr;
     QHBoxLayout* knoppen_ = nullptr;
     int jaar_ = 0;

@@ -44,17 +44,37 @@ QString LedenExtJoin(const QString& lidKolom, bool links, const QString& alias)
         + L(" ");
 }
 
+namespace {
+
+// The columns of a member row beside its number.
+db::Values LidWaarden(const LidRij& lid)
+{
+    return {{L("Spelernummer"), lid.Spelernummer},
+            {L("Jaar"), lid.Jaar},
+            {L("SoortLid"), lid.SoortLid},
+            {L("SpeeltIntern"), lid.SpeeltIntern},
+            {L("SpeeltExtern"), lid.SpeeltExtern},
+            {L("Opgezegd"), lid.Opgezegd},
+            {L("TypeLid"), lid.TypeLid},
+            {L("Teamnummer"), lid.Teamnummer ? QVariant(*lid.Teamnummer) : QVariant()}};
+}
+
+} // namespace
+
 void VoegLidToe(db::Database& db, const LidRij& lid)
 {
-    db.insertRow(L("Leden"), {{L("LidNummer"), lid.LidNummer},
-                              {L("Spelernummer"), lid.Spelernummer},
-                              {L("Jaar"), lid.Jaar},
-                              {L("SoortLid"), lid.SoortLid},
-                              {L("SpeeltIntern"), lid.SpeeltIntern},
-                              {L("SpeeltExtern"), lid.SpeeltExtern},
-                              {L("Opgezegd"), lid.Opgezegd},
-                              {L("TypeLid"), lid.TypeLid},
-                              {L("Teamnummer"), lid.Teamnummer ? QVariant(*lid.Teamnummer) : QVariant()}});
+    db::Values rij{{L("LidNummer"), lid.LidNummer}};
+    const db::Values waarden = LidWaarden(lid);
+    rij.insert(rij.end(), waarden.begin(), waarden.end());
+    db.insertRow(L("Leden"), rij);
+}
+
+void SchrijfLid(db::Database& db, const LidRij& lid, bool bestaat)
+{
+    if (bestaat)
+        db.updateRows(L("Leden"), {{L("LidNummer"), lid.LidNummer}}, LidWaarden(lid));
+    else
+        VoegLidToe(db, lid);
 }
 
 void ZetSpeeltIntern(db::Database& db, int lid, bool speelt)

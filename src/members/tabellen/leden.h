@@ -46,6 +46,9 @@ struct LidRij {
 };
 
 void VoegLidToe(db::Database& db, const LidRij& lid);
+// Writes member row `lid`: over the stored row of its number when `bestaat` (the caller read which rows
+// are there), else added. One statement.
+void SchrijfLid(db::Database& db, const LidRij& lid, bool bestaat);
 // Whether member `lid` plays in the internal competitions becomes `speelt`.
 void ZetSpeeltIntern(db::Database& db, int lid, bool speelt);
 // Whether member number `lid` has a row (in any season).

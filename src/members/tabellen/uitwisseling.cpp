@@ -99,24 +99,32 @@ void Schrijf(db::Database& db, const QString& tabel, const db::Values& sleutel, 
 
 } // namespace
 
-void SchrijfPersoonRij(db::Database& db, int speler, const db::Values& waarden)
+void SchrijfPersoon(db::Database& db, const BestandsPersoon& p, bool bestaat)
 {
-    Schrijf(db, QStringLiteral("Spelers"), {{QStringLiteral("Spelernummer"), speler}}, waarden);
-}
-
-void SchrijfLidRij(db::Database& db, int lid, const db::Values& waarden)
-{
-    Schrijf(db, QStringLiteral("Leden"), {{QStringLiteral("LidNummer"), lid}}, waarden);
-}
-
-void SchrijfLidRij(db::Database& db, int lid, const db::Values& waarden, bool bestaat)
-{
-    Schrijf(db, QStringLiteral("Leden"), {{QStringLiteral("LidNummer"), lid}}, waarden, bestaat);
-}
-
-void SchrijfPersoonRij(db::Database& db, int speler, const db::Values& waarden, bool bestaat)
-{
-    Schrijf(db, QStringLiteral("Spelers"), {{QStringLiteral("Spelernummer"), speler}}, waarden, bestaat);
+    const auto L = [](const char* kolom) { return QString::fromLatin1(kolom); };
+    db::Values waarden{{L("Voornaam"), p.Voornaam},
+                       {L("Voorvoegsel"), p.Voorvoegsel},
+                       {L("VoorLetters"), p.VoorLetters},
+                       {L("Naam"), p.Naam},
+                       {L("Geslacht"), p.Geslacht},
+                       {L("Titel"), p.Titel},
+                       {L("Adres"), p.Adres},
+                       {L("Postcode"), p.Postcode},
+                       {L("Plaats"), p.Plaats},
+                       {L("Telefoon"), p.Telefoon},
+                       {L("Faxnummer"), p.Faxnummer},
+                       {L("Bondsnummer"), p.Bondsnummer},
+                       {L("EMail"), p.EMail},
+                       {L("Afgevoerd"), p.Afgevoerd},
+                       {L("MobieleTelefoonnummer"), p.MobieleTelefoonnummer},
+                       {L("BondsRating"), p.BondsRating},
+                       {L("Bijzonderheden"), p.Bijzonderheden},
+                       {L("BeginJaar"), p.BeginJaar}};
+    if (p.Geboortedatum)
+        waarden.push_back({L("Geboortedatum"), *p.Geboortedatum});
+    if (p.DatumBondslid)
+        waarden.push_back({L("DatumBondslid"), *p.DatumBondslid});
+    Schrijf(db, L("Spelers"), {{L("Spelernummer"), p.Spelernummer}}, waarden, bestaat);
 }
 
 void SchrijfPeriode(db::Database& db, int speler, const QDate& begin, const std::optional<QDate>& einde, bool bestaat)

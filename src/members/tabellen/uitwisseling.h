@@ -32,16 +32,30 @@ std::vector<std::pair<int, QString>> PeriodeSleutels(db::Database& db, const std
 // The begin date of a period as its key is stored (and compared).
 QString PeriodeBegin(const QDate& begin);
 
-// The row of the key gets `waarden`; it is added (key and values) when missing.
-void SchrijfPersoonRij(db::Database& db, int speler, const db::Values& waarden);
-void SchrijfLidRij(db::Database& db, int lid, const db::Values& waarden);
+// A person (Spelers) as a member file carries him: every column the file writes. A date the file leaves
+// out (none) leaves the stored one as it is.
+struct BestandsPersoon {
+    int Spelernummer = 0;
+    QString Voornaam, Voorvoegsel, VoorLetters, Naam;
+    int Geslacht = 0;
+    int Titel = 0;
+    QString Adres, Postcode, Plaats, Telefoon, Faxnummer, Bondsnummer, EMail;
+    bool Afgevoerd = false;
+    QString MobieleTelefoonnummer;
+    int BondsRating = 0;
+    QString Bijzonderheden;
+    int BeginJaar = 0;
+    std::optional<QDate> Geboortedatum, DatumBondslid;
+};
+// Writes person `p` over the stored row of his number, or adds him, as `bestaat` says (the caller read
+// which persons are there: BestaandePersonen). One statement.
+void SchrijfPersoon(db::Database& db, const BestandsPersoon& p, bool bestaat);
+
 // The period of `speler` that begins on `begin` is added when missing; `einde`, when given, becomes its
 // end (an invalid date: open).
 void SchrijfPeriode(db::Database& db, int speler, const QDate& begin, const std::optional<QDate>& einde);
-// The same, told whether the row is there (PersonenVanLidnummers, BestaandePersonen, PeriodeSleutels):
-// one statement, none for a period that is there and gets no end.
-void SchrijfLidRij(db::Database& db, int lid, const db::Values& waarden, bool bestaat);
-void SchrijfPersoonRij(db::Database& db, int speler, const db::Values& waarden, bool bestaat);
+// The same, told whether the row is there (PeriodeSleutels): one statement, none for a period that is
+// there and gets no end.
 void SchrijfPeriode(db::Database& db, int speler, const QDate& begin, const std::optional<QDate>& einde, bool bestaat);
 
 // The contribution row (LedenFin) and external row (LedenExt) of a member.

@@ -71,7 +71,7 @@ bool ControleerLedenBestand(Programma& p, const QByteArray& inhoud, int jaar)
         uitwisseling::LedenOmgevingUit(p.db, p.AlgemeneGegevens, p.Jaargegevens, p.sel.HuidigeTaal), inhoud, jaar, {true, false},
         nullptr);
     if (!u.Geslaagd())
-        p.ui.message(MessageKind::Error, uitwisseling::ImportMelding(u, [&p](int nr) { return p.Bericht(1, 6, 1, 0, nr); }));
+        p.ui.message(MessageKind::Error, uitwisseling::ImportMelding(u, [&p](tekst::Bericht b) { return p.Bericht(b); }));
     return u.Geslaagd();
 }
 
@@ -82,7 +82,7 @@ bool ImporteerLedenBestand(Programma& p, Diensten& d, const QByteArray& inhoud, 
         uitwisseling::LedenOmgevingUit(p.db, p.AlgemeneGegevens, p.Jaargegevens, p.sel.HuidigeTaal), inhoud, p.sel.HuidigJaar,
         {true, false});
     if (!u.Geslaagd()) {
-        p.ui.message(MessageKind::Error, uitwisseling::ImportMelding(u, [&p](int nr) { return p.Bericht(1, 6, 1, 0, nr); }));
+        p.ui.message(MessageKind::Error, uitwisseling::ImportMelding(u, [&p](tekst::Bericht b) { return p.Bericht(b); }));
         return false;
     }
     if (naLeden)

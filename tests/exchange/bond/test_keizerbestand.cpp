@@ -101,7 +101,7 @@ TEST_F(Keizer, AlleenKeizer)
     bondsbestand::BondsOmgeving o = om();
     EXPECT_FALSE(LeesKeizerDocument(o, 2));
     ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(ui.messages[0].second, o.Bericht(KeizerExportMenu, KeizerExportSub, 1));
+    EXPECT_EQ(ui.messages[0].second, o.kern.Bericht(tekst::ExportSysteemKeizer::GeenKeizer));
 }
 
 namespace {
@@ -134,7 +134,7 @@ TEST_F(Keizer, HeenEnTerug)
     EXPECT_EQ(ZonderDatums(terug).toStdString(), ZonderDatums(heen).toStdString());
     // A competition with players is refused.
     EXPECT_FALSE(ImporteerKeizer(o, 2, heen));
-    EXPECT_EQ(ui.messages.back().second, o.Bericht(KeizerImportMenu, KeizerImportSub, 1));
+    EXPECT_EQ(ui.messages.back().second, o.kern.Bericht(tekst::ImportSysteemKeizer::HeeftSpelers));
 }
 
 // A new player becomes a person with his membership; a damaged document is refused with its place and

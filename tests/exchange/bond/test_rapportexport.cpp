@@ -142,7 +142,7 @@ TEST_F(Rapporteer, Weigeringen)
     zonderTempo.tempo.clear();
     EXPECT_FALSE(MaakRapport(o, zonderTempo));
     ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(ui.messages[0].second, o.Bericht(RapportMenu, RapportSub, 4));
+    EXPECT_EQ(ui.messages[0].second, o.kern.Bericht(tekst::ExportKNSBRating::GeenTempo));
 
     // A player without federation number and birth date stops it, naming him.
     ClubBouwer(p.db, BondsJaar)
@@ -161,11 +161,11 @@ TEST_F(Rapporteer, Weigeringen)
     ui.answers.push_back(Answer::No);
     EXPECT_FALSE(MaakRapport(o, invoer()));
     ASSERT_EQ(ui.questions.size(), 1u);
-    EXPECT_EQ(ui.questions[0], o.Bericht(RapportMenu, RapportSub, 12));
+    EXPECT_EQ(ui.questions[0], o.kern.Bericht(tekst::ExportKNSBRating::VraagWeinigRatings));
     p.db.exec(QStringLiteral("UPDATE Spelers SET BondsRating = 0"));
     EXPECT_NE(Bytes(), QByteArray()); // still readable
     ui.answers.push_back(Answer::No);
     EXPECT_FALSE(MaakRapport(o, invoer()));
-    EXPECT_EQ(ui.questions.back(), o.Bericht(RapportMenu, RapportSub, 11));
+    EXPECT_EQ(ui.questions.back(), o.kern.Bericht(tekst::ExportKNSBRating::VraagZonderRatings));
     (void)voor;
 }

@@ -253,37 +253,37 @@ TEST(Documenten, LezerWeigertMetRegelEnVeld)
     };
     const Geval gevallen[] = {
         // A field the reader does not know, or an element inside a record, would be lost: refused.
-        {ronde(QStringLiteral("<rondenummer>2</rondenummer>")), {16, rondeRegel, QStringLiteral("rondenummer")}},
-        {ronde(QStringLiteral("<Rondenummer nr=\"2\">2</Rondenummer>")), {23, rondeRegel, QStringLiteral("Rondenummer nr=\"2\"")}},
-        {ronde(QStringLiteral("<Extra>\r\n      </Extra>")), {16, rondeRegel, QStringLiteral("Extra")}},
+        {ronde(QStringLiteral("<rondenummer>2</rondenummer>")), {Leesreden::OnbekendeSectie, rondeRegel, QStringLiteral("rondenummer")}},
+        {ronde(QStringLiteral("<Rondenummer nr=\"2\">2</Rondenummer>")), {Leesreden::RegelOnleesbaar, rondeRegel, QStringLiteral("Rondenummer nr=\"2\"")}},
+        {ronde(QStringLiteral("<Extra>\r\n      </Extra>")), {Leesreden::OnbekendeSectie, rondeRegel, QStringLiteral("Extra")}},
         {ronde(QStringLiteral("<Rondenummer>2</Rondenummer>\r\n      <Rondenummer>3</Rondenummer>")),
-         {22, rondeRegel + 1, QStringLiteral("Rondenummer")}},
+         {Leesreden::WaardeOnleesbaar, rondeRegel + 1, QStringLiteral("Rondenummer")}},
         {QString(tag).replace(QStringLiteral("<Fix>0</Fix>"), QStringLiteral("<Fix>0</Fix>\r\n    <Build>1</Build>")),
-         {16, fixRegel + 1, QStringLiteral("Build")}},
+         {Leesreden::OnbekendeSectie, fixRegel + 1, QStringLiteral("Build")}},
         {QString(tag).replace(QStringLiteral("<Jaar>2020</Jaar>"), QStringLiteral("<Jaar>2020</Jaar>\r\n    <Seizoen>x</Seizoen>")),
-         {16, jaarRegel + 1, QStringLiteral("Seizoen")}},
+         {Leesreden::OnbekendeSectie, jaarRegel + 1, QStringLiteral("Seizoen")}},
         {QString(tag).replace(QStringLiteral("  <Rondegegevens>"), QStringLiteral("  <Rondegegevens>\r\n    <Rondenummer>2</Rondenummer>")),
-         {16, rondenRegel + 1, QStringLiteral("Rondenummer")}},
+         {Leesreden::OnbekendeSectie, rondenRegel + 1, QStringLiteral("Rondenummer")}},
         // A value broken over two lines is refused where it begins, never cut.
         {QString(tag).replace(QStringLiteral("<RondeOmschrijving>Eerste &#38;"), QStringLiteral("<RondeOmschrijving>Eer\r\nste &#38;")),
-         {23, omschrijvingRegel, QStringLiteral("RondeOmschrijving")}},
-        {QString(), {LeegBestand, 0, {}}},
-        {QStringLiteral("\ufeff \r\n\r\n"), {LeegBestand, 0, {}}},
-        {QString(tag).replace(QStringLiteral("<Jaar>2020</Jaar>"), QStringLiteral("<Jaar>twee</Jaar>")), {2, jaarRegel, QStringLiteral("Jaar")}},
+         {Leesreden::RegelOnleesbaar, omschrijvingRegel, QStringLiteral("RondeOmschrijving")}},
+        {QString(), {Leesreden::LeegBestand, 0, {}}},
+        {QStringLiteral("\ufeff \r\n\r\n"), {Leesreden::LeegBestand, 0, {}}},
+        {QString(tag).replace(QStringLiteral("<Jaar>2020</Jaar>"), QStringLiteral("<Jaar>twee</Jaar>")), {Leesreden::JaarGeenGetal, jaarRegel, QStringLiteral("Jaar")}},
         {QString(tag).replace(QStringLiteral("<Rondenummer>2</Rondenummer>"), QStringLiteral("<Rondenummer>2b</Rondenummer>")),
-         {8, rondeRegel, QStringLiteral("Rondenummer")}},
+         {Leesreden::Rondenummer, rondeRegel, QStringLiteral("Rondenummer")}},
         {QString(tag).replace(QStringLiteral("<Rondenummer>2</Rondenummer>"), QStringLiteral("<Rondenummer>2</Rondenumme")),
-         {23, rondeRegel, QStringLiteral("Rondenummer")}},
-        {QString(tag).replace(QStringLiteral("<Indelingen>"), QStringLiteral("<Indelingen2>")), {16, int(regels.indexOf(QStringLiteral("  <Indelingen>"))) + 1, QStringLiteral("Indelingen2")}},
-        {tag.left(tag.indexOf(QStringLiteral("</Tesmar Intern>"))), {4, int(regels.size()) - 2, {}}},
-        {QStringLiteral("<Tesmar Leden>\r\n</Tesmar Leden>\r\n"), {4, 0, {}}},
-        {QStringLiteral("2020 int  556\r\n"), {4, 1, {}}},
-        {QStringLiteral(" 020"), {4, 1, {}}},
+         {Leesreden::RegelOnleesbaar, rondeRegel, QStringLiteral("Rondenummer")}},
+        {QString(tag).replace(QStringLiteral("<Indelingen>"), QStringLiteral("<Indelingen2>")), {Leesreden::OnbekendeSectie, int(regels.indexOf(QStringLiteral("  <Indelingen>"))) + 1, QStringLiteral("Indelingen2")}},
+        {tag.left(tag.indexOf(QStringLiteral("</Tesmar Intern>"))), {Leesreden::DocumentOntbreekt, int(regels.size()) - 2, {}}},
+        {QStringLiteral("<Tesmar Leden>\r\n</Tesmar Leden>\r\n"), {Leesreden::DocumentOntbreekt, 0, {}}},
+        {QStringLiteral("2020 int  556\r\n"), {Leesreden::DocumentOntbreekt, 1, {}}},
+        {QStringLiteral(" 020"), {Leesreden::DocumentOntbreekt, 1, {}}},
     };
     for (const Geval& g : gevallen) {
         const auto r = LeesIntern(g.tekst);
-        ASSERT_TRUE(std::holds_alternative<LeesFout>(r)) << g.fout.bericht << " " << g.fout.veld.toStdString();
-        EXPECT_EQ(std::get<LeesFout>(r), g.fout) << std::get<LeesFout>(r).bericht << " " << std::get<LeesFout>(r).regel << " "
+        ASSERT_TRUE(std::holds_alternative<LeesFout>(r)) << int(g.fout.reden) << " " << g.fout.veld.toStdString();
+        EXPECT_EQ(std::get<LeesFout>(r), g.fout) << int(std::get<LeesFout>(r).reden) << " " << std::get<LeesFout>(r).regel << " "
                                                  << std::get<LeesFout>(r).veld.toStdString();
     }
     // The external document's reader the same: an unknown field of its season's settings, an empty file.
@@ -294,9 +294,9 @@ TEST(Documenten, LezerWeigertMetRegelEnVeld)
     const auto onbekend = LeesExtern(QString(extern_).replace(QStringLiteral("<AantalTeams>1</AantalTeams>"),
                                                                QStringLiteral("<AantalTeamz>1</AantalTeamz>")));
     ASSERT_TRUE(std::holds_alternative<LeesFout>(onbekend));
-    EXPECT_EQ(std::get<LeesFout>(onbekend), (LeesFout{16, teamsRegel, QStringLiteral("AantalTeamz")}));
+    EXPECT_EQ(std::get<LeesFout>(onbekend), (LeesFout{Leesreden::OnbekendeSectie, teamsRegel, QStringLiteral("AantalTeamz")}));
     ASSERT_TRUE(std::holds_alternative<LeesFout>(LeesExtern(QString())));
-    EXPECT_EQ(std::get<LeesFout>(LeesExtern(QString())).bericht, int(LeegBestand));
+    EXPECT_EQ(std::get<LeesFout>(LeesExtern(QString())).reden, Leesreden::LeegBestand);
 }
 
 // Control characters (tab and line breaks too, coded or not) are left out of every text, a tab of the
@@ -310,7 +310,7 @@ TEST(Documenten, StuurtekensHexadecimaalEnKorteDatums)
     tag.replace(QStringLiteral("<Omschrijving>Vakantie</Omschrijving>"), QStringLiteral("<Omschrijving>Vak\ran&#13;&#x74;i\te</Omschrijving>"));
     tag.replace(QStringLiteral("<RondeDatum>03-09-2020</RondeDatum>"), QStringLiteral("<RondeDatum>3-9-2020</RondeDatum>"));
     const auto t = LeesIntern(tag);
-    ASSERT_TRUE(std::holds_alternative<InternDocument>(t)) << std::get<LeesFout>(t).bericht << " " << std::get<LeesFout>(t).regel;
+    ASSERT_TRUE(std::holds_alternative<InternDocument>(t)) << int(std::get<LeesFout>(t).reden) << " " << std::get<LeesFout>(t).regel;
     EXPECT_EQ(std::get<InternDocument>(t).redenen.rijen[0][size_t(omschrijving)].toString(), QStringLiteral("Vakantie"));
     EXPECT_EQ(std::get<InternDocument>(t).ronden.rijen[0][size_t(datum)].toDate(), QDate(2020, 9, 3));
 
@@ -320,7 +320,7 @@ TEST(Documenten, StuurtekensHexadecimaalEnKorteDatums)
     const qsizetype begin = vast[reden].indexOf(QStringLiteral("Vakantie"));
     vast[reden].replace(begin, 8, QStringLiteral("Vak\tnt\re")); // as wide as what it replaces
     const auto v = LeesIntern(vast.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
-    ASSERT_TRUE(std::holds_alternative<InternDocument>(v)) << std::get<LeesFout>(v).bericht << " " << std::get<LeesFout>(v).regel;
+    ASSERT_TRUE(std::holds_alternative<InternDocument>(v)) << int(std::get<LeesFout>(v).reden) << " " << std::get<LeesFout>(v).regel;
     EXPECT_EQ(std::get<InternDocument>(v).redenen.rijen[0][size_t(omschrijving)].toString(), QStringLiteral("Vak nte"));
 }
 
@@ -357,11 +357,11 @@ TEST(Documenten, RegelmodelVanDeLezer)
         SCOPED_TRACE(g.regel.toStdString());
         const auto r = LeesIntern(QString(tag).replace(regel, g.regel));
         if (g.leest) {
-            ASSERT_TRUE(std::holds_alternative<InternDocument>(r)) << std::get<LeesFout>(r).bericht;
+            ASSERT_TRUE(std::holds_alternative<InternDocument>(r)) << int(std::get<LeesFout>(r).reden);
             EXPECT_EQ(std::get<InternDocument>(r).ronden.rijen[1][size_t(ronde)].toInt(), 2);
         } else {
             ASSERT_TRUE(std::holds_alternative<LeesFout>(r));
-            EXPECT_EQ(std::get<LeesFout>(r), (LeesFout{RegelOnleesbaar, rondeRegel, g.veld}));
+            EXPECT_EQ(std::get<LeesFout>(r), (LeesFout{Leesreden::RegelOnleesbaar, rondeRegel, g.veld}));
         }
     }
     const auto lf = LeesIntern(QString(tag).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
@@ -369,7 +369,7 @@ TEST(Documenten, RegelmodelVanDeLezer)
     EXPECT_EQ(SchrijfInternTag(std::get<InternDocument>(lf)), SchrijfInternTag(std::get<InternDocument>(LeesIntern(tag))));
     const auto leeg = LeesIntern(QString(tag).replace(regel, QStringLiteral("\r\n  \r\n<Rondenummer>2</Rondenummer>x")));
     ASSERT_TRUE(std::holds_alternative<LeesFout>(leeg));
-    EXPECT_EQ(std::get<LeesFout>(leeg), (LeesFout{RegelOnleesbaar, rondeRegel + 2, nummer}));
+    EXPECT_EQ(std::get<LeesFout>(leeg), (LeesFout{Leesreden::RegelOnleesbaar, rondeRegel + 2, nummer}));
 }
 
 // The competition lines of an older program: before version 506 a name of 30 positions with every later
@@ -388,7 +388,7 @@ TEST(Documenten, OudereIndelingenVanDeCompetitieregel)
         r[kop + 1] = competitieregel;
         const auto d = LeesIntern(r.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
         EXPECT_TRUE(std::holds_alternative<InternDocument>(d))
-            << versie.toStdString() << " " << (std::holds_alternative<LeesFout>(d) ? std::get<LeesFout>(d).bericht : 0) << " "
+            << versie.toStdString() << " " << (std::holds_alternative<LeesFout>(d) ? int(std::get<LeesFout>(d).reden) : -1) << " "
             << (std::holds_alternative<LeesFout>(d) ? std::get<LeesFout>(d).veld.toStdString() : std::string());
         return std::holds_alternative<InternDocument>(d) ? std::get<InternDocument>(d).competities.rijen.at(0) : Rij();
     };
@@ -474,7 +474,7 @@ TEST(Documenten, OpmaakHeelEnIngekorteNamenGenoteerd)
     const int naamRegel = int(tag.left(int(tag.indexOf(naam))).count(QStringLiteral("\r\n"))) + 1;
     tag.replace(naam, QStringLiteral("<Competitienaam>") + QString(70, u'n') + QStringLiteral("</Competitienaam>"));
     const auto r = LeesIntern(tag);
-    ASSERT_TRUE(std::holds_alternative<InternDocument>(r)) << std::get<LeesFout>(r).bericht << " " << std::get<LeesFout>(r).regel;
+    ASSERT_TRUE(std::holds_alternative<InternDocument>(r)) << int(std::get<LeesFout>(r).reden) << " " << std::get<LeesFout>(r).regel;
     const InternDocument& d = std::get<InternDocument>(r);
     EXPECT_EQ(d.ronden.rijen[0][3].toString(), QStringLiteral("Bos & <b>Zonen</b>"));
     const int kolom = CompetitieSectie().Index(QStringLiteral("CompetitieNaam"));

@@ -11,6 +11,8 @@
 #include "members/tabellen/leden.h"
 #include "members/tabellen/uitwisseling.h"
 
+#include "tekst/exchange.h"
+
 #include <QFile>
 #include <algorithm>
 #include <tuple>
@@ -143,36 +145,40 @@ TEST(LedenImport, BeschadigdOfVreemdBestandVerandertNiets)
         const char* naam;
         QByteArray bestand;
         ImportWeigering weigering;
-        int bericht = 0; // the member import's message that tells it (ImportMelding)
+        std::optional<tekst::Bericht> bericht = {}; // the member import's message that tells it (ImportMelding)
     };
+    namespace m = tekst::ImportLeden;
     const Geval gevallen[] = {
-        {"afgebroken", afgebroken, ImportWeigering::Beschadigd, 3},
-        {"datum", slechteDatum, ImportWeigering::Beschadigd, 22},
-        {"vijandig", vijandig, ImportWeigering::Beschadigd, 4},
-        {"ander seizoen", ander2024, ImportWeigering::AnderSeizoen, 2},
+        {"afgebroken", afgebroken, ImportWeigering::Beschadigd, m::GeenLedenbestand},
+        {"datum", slechteDatum, ImportWeigering::Beschadigd, m::Onleesbaar},
+        {"vijandig", vijandig, ImportWeigering::Beschadigd, m::OngeldigLidnummer},
+        {"ander seizoen", ander2024, ImportWeigering::AnderSeizoen, m::AnderJaar},
         {"vaste kolommen door elkaar", omgedraaid, ImportWeigering::Beschadigd},
-        {"andere persoon", goed, ImportWeigering::AnderePersoon, 6},
-        {"leeg", QByteArray(), ImportWeigering::Beschadigd, 23},
+        {"andere persoon", goed, ImportWeigering::AnderePersoon, m::AnderePersoon},
+        {"leeg", QByteArray(), ImportWeigering::Beschadigd, m::LeegBestand},
         {"binair", QByteArray("\x00\xff<\x01>\xfe", 6), ImportWeigering::Beschadigd},
-        {"vast zonder teams", zonderTeams, ImportWeigering::Beschadigd, 24},
-        {"twee verschillende ledendelen", goed + anderLid, ImportWeigering::Beschadigd, 25},
-        {"onbekend veld", kleineLetters, ImportWeigering::Beschadigd, 22},
-        {"waarde over twee regels", tweeRegels, ImportWeigering::Beschadigd, 22},
-        {"datum niet te lezen", korteDatum, ImportWeigering::Beschadigd, 22},
+        {"vast zonder teams", zonderTeams, ImportWeigering::Beschadigd, m::OntbrekendTeam},
+        {"twee verschillende ledendelen", goed + anderLid, ImportWeigering::Beschadigd, m::AnderLedendeel},
+        {"onbekend veld", kleineLetters, ImportWeigering::Beschadigd, m::Onleesbaar},
+        {"waarde over twee regels", tweeRegels, ImportWeigering::Beschadigd, m::Onleesbaar},
+        {"datum niet te lezen", korteDatum, ImportWeigering::Beschadigd, m::Onleesbaar},
     };
-    // The messages by their numbers; where: "(line, field)".
-    const auto bericht = [](int nr) { return nr == 21 ? QStringLiteral("(%1, %2)") : QStringLiteral("[%1]").arg(nr); };
+    // Each message as a mark of its number, every one of the member import's; where: "(line, field)".
+    const auto merk = [](tekst::Bericht t) { return QStringLiteral("[%1]").arg(t.VolgNr); };
+    const auto bericht = [&merk](tekst::Bericht t) {
+        EXPECT_EQ(t.plaats, m::plaats);
+        return t == m::Plaats ? QStringLiteral("(%1, %2)") : merk(t);
+    };
     for (const Geval& g : gevallen) {
         const LedenImportUitkomst u = ImporteerLeden(doel.Omgeving(), g.bestand, Jaar);
         EXPECT_EQ(u.weigering, g.weigering) << g.naam;
         EXPECT_EQ(doel.Bytes(), voor) << g.naam;
         if (g.bericht)
-            EXPECT_TRUE(ImportMelding(u, bericht).startsWith(QStringLiteral("[%1]").arg(g.bericht)))
-                << g.naam << ": " << ImportMelding(u, bericht).toStdString();
+            EXPECT_TRUE(ImportMelding(u, bericht).startsWith(merk(*g.bericht))) << g.naam << ": " << ImportMelding(u, bericht).toStdString();
     }
     // An empty file has no line to tell.
-    EXPECT_EQ(ImportMelding(ImporteerLeden(doel.Omgeving(), QByteArray("\r\n"), Jaar), bericht), QStringLiteral("[23]"));
-    EXPECT_EQ(ImportMelding(ImporteerLeden(doel.Omgeving(), tweeRegels, Jaar), bericht), QStringLiteral("[22] (18, Naam)"));
+    EXPECT_EQ(ImportMelding(ImporteerLeden(doel.Omgeving(), QByteArray("\r\n"), Jaar), bericht), merk(m::LeegBestand));
+    EXPECT_EQ(ImportMelding(ImporteerLeden(doel.Omgeving(), tweeRegels, Jaar), bericht), merk(m::Onleesbaar) + QStringLiteral(" (18, Naam)"));
     const LedenImportUitkomst u = ImporteerLeden(doel.Omgeving(), slechteDatum, Jaar);
     ASSERT_TRUE(u.fout.has_value());
     EXPECT_EQ(u.fout->veld, QStringLiteral("Geboortedatum"));
@@ -309,10 +315,10 @@ TEST(LedenImport, LedenBuitenHetBestandEnVoorlopigeLedenDieOverblijven)
     // Vera has results, Zeno board results: both stay, named.
     ASSERT_EQ(u.behouden.size(), 2u);
     EXPECT_EQ(u.behouden[0].lid, 5);
-    EXPECT_EQ(u.behouden[0].bericht, 14);
+    EXPECT_EQ(u.behouden[0].bericht, tekst::ImportLeden::BlijftUitslagen);
     EXPECT_EQ(u.behouden[0].naam, QStringLiteral("Vera Vijf"));
     EXPECT_EQ(u.behouden[1].lid, 7);
-    EXPECT_EQ(u.behouden[1].bericht, 15);
+    EXPECT_EQ(u.behouden[1].bericht, tekst::ImportLeden::BlijftBordUitslagen);
     EXPECT_TRUE(LidBestaat(doel.db, 5));
     EXPECT_TRUE(HeeftLedenExt(doel.db, 7));
 

@@ -29,8 +29,9 @@ TEST(FinancieelUitwisselingUi, TitelsEnRegistratie)
     for (int taal : {TaalNederlands, TaalEngels}) {
         AlgemeenOmgeving o(taal);
         Programma& p = *o.p;
-        EXPECT_EQ(TExportFinancieelForm(p, o.d).windowTitle(), p.teksten.Lees(taal, 1, 5, 4, 0, 7, 0).Tekst);
-        EXPECT_EQ(TImportFinancieelForm(p, o.d).windowTitle(), p.teksten.Lees(taal, 1, 6, 4, 0, 7, 0).Tekst);
+        const auto titel = [&](tekst::Plaats d) { return p.teksten.Lees(taal, d.Hmnu, d.Mnu, d.Smnu, d.Prog, 7, 0).Tekst; };
+        EXPECT_EQ(TExportFinancieelForm(p, o.d).windowTitle(), titel(tekst::ExportFinancieel::plaats));
+        EXPECT_EQ(TImportFinancieelForm(p, o.d).windowTitle(), titel(tekst::ImportFinancieel::plaats));
     }
 }
 

@@ -64,17 +64,20 @@ TEST(UitwisselingForm, TekstenInBeideTalen)
         for (const UitwisselingsDialoog* s : Alle) {
             SCOPED_TRACE(s->naam);
             ProefForm f(*o.p, o.d, *s);
-            const Berichtenblok b = s->blok;
-            EXPECT_EQ(LeesObjectTekst(*o.p, b.hmnu, b.mnu, b.smnu, b.prog, &f), 0);
-            auto tekst = [&](int soort, int nr) { return o.p->teksten.Lees(taal, b.hmnu, b.mnu, b.smnu, b.prog, soort, nr); };
+            const tekst::Plaats b = s->plaats;
+            EXPECT_EQ(LeesObjectTekst(*o.p, b, &f), 0);
+            auto tekst = [&](int soort, int nr) { return o.p->teksten.Lees(taal, b.Hmnu, b.Mnu, b.Smnu, b.Prog, soort, nr); };
             EXPECT_FALSE(f.windowTitle().isEmpty());
             EXPECT_EQ(f.windowTitle(), tekst(7, 0).Tekst);
             EXPECT_EQ(f.keuzeKader->title(), tekst(2, 1).Tekst);
             EXPECT_EQ(f.uitvoerKnop->text(), tekst(5, 1).Tekst);
             EXPECT_FALSE(f.vorigeKnop->toolTip().isEmpty());
             EXPECT_EQ(f.voortgangsbalk != nullptr, s->importeren);
-            EXPECT_FALSE(o.p->Bericht(b.hmnu, b.mnu, b.smnu, b.prog, s->geenSeizoen).isEmpty());
-            EXPECT_FALSE(o.p->Bericht(b.hmnu, b.mnu, b.smnu, b.prog, s->buitenBereik).isEmpty());
+            // The season messages stand at the dialog's own place.
+            EXPECT_EQ(s->geenSeizoen.plaats, b);
+            EXPECT_EQ(s->buitenBereik.plaats, b);
+            EXPECT_FALSE(o.p->Bericht(s->geenSeizoen).isEmpty());
+            EXPECT_FALSE(o.p->Bericht(s->buitenBereik).isEmpty());
         }
         EXPECT_TRUE(o.ui.messages.empty());
     }
@@ -94,7 +97,7 @@ TEST(UitwisselingForm, SeizoenKiezenLaatHetHuidigeSeizoen)
     Toets(f, Qt::Key_F2);
     ASSERT_EQ(o.ui.messages.size(), 1u);
     EXPECT_EQ(o.ui.messages[0].first, MessageKind::Error);
-    EXPECT_EQ(o.ui.messages[0].second, p.Bericht(1, 6, 1, 0, 17));
+    EXPECT_EQ(o.ui.messages[0].second, p.Bericht(tekst::ImportLeden::GeenSeizoen));
     EXPECT_EQ(f.Jaar(), huidig);
 
     Toets(f, Qt::Key_F1);
@@ -110,7 +113,7 @@ TEST(UitwisselingForm, SeizoenKiezenLaatHetHuidigeSeizoen)
     f.keuzeLijst->addItem(QStringLiteral("1975"), 1975);
     f.KiesItem(f.keuzeLijst->count() - 1);
     ASSERT_EQ(o.ui.messages.size(), 3u);
-    EXPECT_EQ(o.ui.messages[2].second, p.Bericht(1, 6, 1, 0, 18));
+    EXPECT_EQ(o.ui.messages[2].second, p.Bericht(tekst::ImportLeden::BuitenBereik));
     EXPECT_EQ(f.Jaar(), huidig - 1);
 
     f.KiesItem(f.keuzeLijst->findData(huidig));
@@ -153,8 +156,8 @@ TEST(LedenUitwisselingForms, ExportEnImportInBeideTalen)
         f.close();
         EXPECT_FALSE(in.Importeer(pad));
         ASSERT_EQ(o.ui.messages.size(), 1u);
-        EXPECT_TRUE(o.ui.messages[0].second.startsWith(o.p->Bericht(1, 6, 1, 0, 1))) << o.ui.messages[0].second.toStdString();
-        EXPECT_TRUE(o.ui.messages[0].second.contains(o.p->Bericht(1, 6, 1, 0, 21).arg(3).arg(QStringLiteral("Jaar"))));
+        EXPECT_TRUE(o.ui.messages[0].second.startsWith(o.p->Bericht(tekst::ImportLeden::OnleesbaarJaar))) << o.ui.messages[0].second.toStdString();
+        EXPECT_TRUE(o.ui.messages[0].second.contains(o.p->Bericht(tekst::ImportLeden::Plaats).arg(3).arg(QStringLiteral("Jaar"))));
     }
 }
 
@@ -240,16 +243,16 @@ TEST(KoppelLedenForm, NaEenLedenimportInBeideTalen)
         EXPECT_TRUE(PersoonRij(p.db, -6).has_value());
         // Eva took Karel's place: no questions about her; Tom's external data Yes to all, contribution No.
         ASSERT_EQ(o.ui.questions.size(), 2u);
-        EXPECT_EQ(o.ui.questions[0], p.Bericht(1, 6, 1, 0, 8) + QStringLiteral(" Tom Tweede"));
-        EXPECT_EQ(o.ui.questions[1], p.Bericht(1, 6, 1, 0, 9) + QStringLiteral(" Tom Tweede"));
+        EXPECT_EQ(o.ui.questions[0], p.Bericht(tekst::ImportLeden::VraagExtern) + QStringLiteral(" Tom Tweede"));
+        EXPECT_EQ(o.ui.questions[1], p.Bericht(tekst::ImportLeden::VraagFinancieel) + QStringLiteral(" Tom Tweede"));
         ASSERT_EQ(o.ui.messages.size(), 1u);
-        EXPECT_EQ(o.ui.messages[0].second, p.Bericht(1, 6, 1, 0, 14) + QStringLiteral(" Vera Vijf"));
+        EXPECT_EQ(o.ui.messages[0].second, p.Bericht(tekst::ImportLeden::BlijftUitslagen) + QStringLiteral(" Vera Vijf"));
         EXPECT_TRUE(LidBestaat(p.db, 5));
     }
 }
 
-// The last pair linked closes the link dialog at once, without editors; with a list empty the button
-// changes nothing.
+// The last pair linked closes the link dialog at once, without editors; a club team the provisional
+// person captained is read again. With a list empty the button changes nothing.
 TEST(KoppelLedenForm, LaatstePaarSluitZonderEditors)
 {
     AlgemeenOmgeving o(TaalEngels);
@@ -257,6 +260,10 @@ TEST(KoppelLedenForm, LaatstePaarSluitZonderEditors)
     ClubBouwer b(p.db, p.sel.HuidigJaar);
     b.persoon({-5, QStringLiteral("Ad"), QStringLiteral("Voorlopig")}).lid(NieuwLid{-1, -5});
     b.speler(10, QStringLiteral("Bo"), QStringLiteral("Nieuw"));
+    // Ad's person captains the loaded season's club team: the link gives it Bo's, in the program's records too.
+    p.Jaargegevens.AantalTeams = 1;
+    p.ClubTeamGegevens.Gegevens[1].TeamLeider = -5;
+    ASSERT_TRUE(p.ClubTeamGegevens.Write(p.db, p.sel, 1, 1));
     MetEditors d;
     TKoppelLedenForm f(p, d, p.sel.HuidigJaar, {10});
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Provisional members replaced by new members"));
@@ -266,6 +273,7 @@ TEST(KoppelLedenForm, LaatstePaarSluitZonderEditors)
     EXPECT_EQ(f.result(), QDialog::Accepted);
     EXPECT_EQ(f.Gekoppeld(), std::vector<int>{10});
     EXPECT_FALSE(LidBestaat(p.db, -1));
+    EXPECT_EQ(p.ClubTeamGegevens.Gegevens[1].TeamLeider, 10);
     EXPECT_TRUE(d.log.isEmpty());
 
     b.persoon({-6, QStringLiteral("Cor"), QStringLiteral("Voorlopig")}).lid(NieuwLid{-2, -6});

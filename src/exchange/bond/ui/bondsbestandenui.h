@@ -16,14 +16,14 @@ namespace bondsbestand {
 
 BondsOmgeving BondsVan(Programma& p);
 
-// The dialogs on the exchange frame: object name, text block, help topic.
-inline constexpr Bestandsdialoog LedenImportDialoog{"ImportKNSBLedenForm", {1, LedenMenu, LedenSub, 0}, HelpOnderwerp::BondsLedenImport};
-inline constexpr Bestandsdialoog RatingImportDialoog{"ImportKNSBRatingForm", {1, RatingMenu, RatingSub, 0}, HelpOnderwerp::BondsRatingImport};
-inline constexpr Bestandsdialoog RapportDialoog{"ExportKNSBRatingForm", {1, RapportMenu, RapportSub, 0}, HelpOnderwerp::BondsRatingExport};
-inline constexpr Bestandsdialoog KeizerExportDialoog{"ExportSysteemKeizerForm", {1, KeizerExportMenu, KeizerExportSub, 0},
-                                              HelpOnderwerp::SysteemKeizerExport};
-inline constexpr Bestandsdialoog KeizerImportDialoog{"ImportSysteemKeizerForm", {1, KeizerImportMenu, KeizerImportSub, 0},
-                                              HelpOnderwerp::SysteemKeizerImport};
+// The dialogs on the exchange frame: object name, place in the text table, help topic.
+inline constexpr Bestandsdialoog LedenImportDialoog{"ImportKNSBLedenForm", tekst::ImportKNSBLeden::plaats, HelpOnderwerp::BondsLedenImport};
+inline constexpr Bestandsdialoog RatingImportDialoog{"ImportKNSBRatingForm", tekst::ImportKNSBRating::plaats, HelpOnderwerp::BondsRatingImport};
+inline constexpr Bestandsdialoog RapportDialoog{"ExportKNSBRatingForm", tekst::ExportKNSBRating::plaats, HelpOnderwerp::BondsRatingExport};
+inline constexpr Bestandsdialoog KeizerExportDialoog{"ExportSysteemKeizerForm", tekst::ExportSysteemKeizer::plaats,
+                                                     HelpOnderwerp::SysteemKeizerExport};
+inline constexpr Bestandsdialoog KeizerImportDialoog{"ImportSysteemKeizerForm", tekst::ImportSysteemKeizer::plaats,
+                                                     HelpOnderwerp::SysteemKeizerImport};
 
 // The member and rating files are text files the federation sends.
 inline const QString Tekstbestanden = QStringLiteral("Text files (*.TXT *.CSV *.txt *.csv)");

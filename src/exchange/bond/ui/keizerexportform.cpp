@@ -13,8 +13,7 @@ namespace club {
 TExportSysteemKeizerForm::TExportSysteemKeizerForm(Programma& p, Diensten& d, QWidget* parent)
     : TKeizerBestandForm(p, d, bondsbestand::KeizerExportDialoog, parent)
 {
-    const Berichtenblok& b = bondsbestand::KeizerExportDialoog.blok;
-    LeesObjectTekst(p_, b.hmnu, b.mnu, b.smnu, b.prog, this);
+    LeesObjectTekst(p_, bondsbestand::KeizerExportDialoog.plaats, this);
     PlatteTekst(this);
 }
 
@@ -26,12 +25,12 @@ bool TExportSysteemKeizerForm::Exporteer()
     std::optional<KeizerDocument> doc;
     {
         BusyCursor bezig(p_.ui, BusyCursor::ClearsStatus);
-        p_.ui.status(p_.teksten.LeesStatusBarTekst(p_.sel.HuidigeTaal, 1, KeizerExportMenu, KeizerExportSub, 0, 1));
+        p_.ui.status(p_.Statustekst(tekst::ExportSysteemKeizer::Maken));
         doc = LeesKeizerDocument(o, groep);
     }
     if (!doc)
         return false;
-    return BiedAan(KeizerBestand(*doc), KeizerBestandsnaam(p_.Competitiegegevens.Gegevens[groep].CompetitieNaam, groep), Bericht(3))
+    return BiedAan(KeizerBestand(*doc), KeizerBestandsnaam(p_.Competitiegegevens.Gegevens[groep].CompetitieNaam, groep), p_.Bericht(tekst::ExportSysteemKeizer::NietGeschreven))
            != Aanbod::NietGeschreven;
 }
 

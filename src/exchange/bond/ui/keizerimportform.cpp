@@ -16,8 +16,7 @@ namespace club {
 TImportSysteemKeizerForm::TImportSysteemKeizerForm(Programma& p, Diensten& d, QWidget* parent)
     : TKeizerBestandForm(p, d, bondsbestand::KeizerImportDialoog, parent)
 {
-    const Berichtenblok& b = bondsbestand::KeizerImportDialoog.blok;
-    LeesObjectTekst(p_, b.hmnu, b.mnu, b.smnu, b.prog, this);
+    LeesObjectTekst(p_, bondsbestand::KeizerImportDialoog.plaats, this);
     PlatteTekst(this);
 }
 
@@ -26,20 +25,20 @@ bool TImportSysteemKeizerForm::Importeer(const QString& pad)
     using namespace bondsbestand;
     QFile f(pad);
     if (!f.open(QIODevice::ReadOnly)) {
-        p_.ui.message(MessageKind::Error, Bericht(7).arg(pad));
+        p_.ui.message(MessageKind::Error, p_.Bericht(tekst::ImportSysteemKeizer::BestandOnleesbaar).arg(pad));
         return false;
     }
     BondsOmgeving o = BondsVan(p_);
     std::optional<KeizerImportUitkomst> u;
     {
         BusyCursor bezig(p_.ui, BusyCursor::ClearsStatus);
-        p_.ui.status(p_.teksten.LeesStatusBarTekst(p_.sel.HuidigeTaal, 1, KeizerImportMenu, KeizerImportSub, 0, 1));
+        p_.ui.status(p_.Statustekst(tekst::ImportSysteemKeizer::Inlezen));
         u = ImporteerKeizer(o, Competitie()->Groep().value_or(0), f.readAll());
     }
     if (!u)
         return false;
     d_.SorterenIntern();
-    p_.ui.message(MessageKind::Information, Bericht(6) + QLatin1Char(' ') + QString::number(u->spelers));
+    p_.ui.message(MessageKind::Information, p_.Bericht(tekst::ImportSysteemKeizer::AantalIngelezen) + QLatin1Char(' ') + QString::number(u->spelers));
     return true;
 }
 

@@ -1,8 +1,6 @@
 // The federation's member file import.
 #include "ledenimportform.h"
 
-#include "exchange/bond/bondsimport.h"
-
 #include "app/state/diensten.h"
 #include "app/state/programma.h"
 #include "app/ui/kit/benoemd.h"
@@ -26,6 +24,7 @@ namespace club {
 namespace {
 
 using namespace bondsbestand;
+namespace bericht = tekst::ImportKNSBLeden;
 
 void VulRij(QTreeWidgetItem* it, const QString& nummer, const QString& naam, const QString& voorvoegsel,
             const QString& letters, const QString& voornaam, std::optional<int> rating)
@@ -56,7 +55,7 @@ TMyListView* Lijst(QWidget* ouder, const QString& naam)
 } // namespace
 
 TImportKNSBLedenForm::TImportKNSBLedenForm(Programma& p, Diensten& d, QWidget* parent)
-    : TUitwisselingForm(p, d, LedenImportDialoog, parent)
+    : TUitwisselingForm(p, d, LedenImportDialoog, parent), sessie_(bondsbestand::BondsVan(p))
 {
     const QFont vast = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     auto* raster = new QGridLayout;
@@ -120,7 +119,7 @@ TImportKNSBLedenForm::TImportKNSBLedenForm(Programma& p, Diensten& d, QWidget* p
     for (int g = 1; g <= o.AantalGroepen(); ++g)
         competitiesLijst->addCheckItem(QStringLiteral("%1. %2").arg(g).arg(p_.Competitiegegevens.Gegevens[g].CompetitieNaam));
     competitiesLijst->ToonRegels(6);
-    LeesObjectTekst(p_, 1, LedenMenu, LedenSub, 0, this);
+    LeesObjectTekst(p_, LedenImportDialoog.plaats, this);
     PlatteTekst(this);
     ToonNietAangemeld();
     adjustSize();
@@ -135,7 +134,7 @@ void TImportKNSBLedenForm::showEvent(QShowEvent* e)
     // Without the member register here there is nothing to import into.
     if (!p_.AlgemeneGegevens.Ledenregistratie)
         QTimer::singleShot(0, this, [this] {
-            p_.ui.message(MessageKind::Error, Bericht(9));
+            p_.ui.message(MessageKind::Error, p_.Bericht(bericht::GeenLedenregistratie));
             QDialog::reject();
         });
 }
@@ -147,31 +146,30 @@ QString TImportKNSBLedenForm::Kies()
 
 bool TImportKNSBLedenForm::LeesBestand(const QString& pad)
 {
-    if (bestand_) {
-        p_.ui.message(MessageKind::Error, Bericht(1));
+    if (sessie_.Bestand()) {
+        p_.ui.message(MessageKind::Error, p_.Bericht(bericht::AlIngelezen));
         return false;
     }
     QFile f(pad);
     if (!f.open(QIODevice::ReadOnly)) {
-        p_.ui.message(MessageKind::Error, Bericht(14).arg(pad));
+        p_.ui.message(MessageKind::Error, p_.Bericht(bericht::BestandOnleesbaar).arg(pad));
         return false;
     }
-    BondsOmgeving o = bondsbestand::BondsVan(p_);
-    LedenUitkomst u;
+    std::optional<Leesfout> fout;
     {
         BusyCursor bezig(p_.ui, BusyCursor::ClearsStatus);
-        p_.ui.status(p_.teksten.LeesStatusBarTekst(p_.sel.HuidigeTaal, 1, LedenMenu, LedenSub, 0, 1));
-        u = LeesLedenbestand(pad, Tekst(f.readAll()));
+        p_.ui.status(p_.Statustekst(bericht::Inlezen));
+        fout = sessie_.LeesBestand(pad, Tekst(f.readAll()));
     }
-    if (u.fout) {
-        p_.ui.message(MessageKind::Error, Foutmelding(o, LedenMenu, LedenSub, *u.fout));
+    if (fout) {
+        p_.ui.message(MessageKind::Error, Foutmelding(bondsbestand::BondsVan(p_), *fout));
         return false;
     }
-    bestand_ = std::move(u.bestand);
+    const Ledenbestand& bestand = *sessie_.Bestand();
     bestandLijst->clear();
-    for (const BondsLid& l : bestand_->leden)
+    for (const BondsLid& l : bestand.leden)
         bestandLijst->addItem(l.tekst);
-    bestandLijst->SetStartPos(bestand_->zoekBegin + 1);
+    bestandLijst->SetStartPos(bestand.zoekBegin + 1);
     LeesBestandKnop->setDefault(false);
     VoegToeKnop->setDefault(true);
     ToonNietAangemeld();
@@ -184,38 +182,39 @@ bool TImportKNSBLedenForm::LeesBestand(const QString& pad)
 
 bool TImportKNSBLedenForm::LeesFilter(const QString& pad)
 {
-    if (!bestand_) {
-        p_.ui.message(MessageKind::Error, Bericht(8));
+    if (!sessie_.Bestand()) {
+        p_.ui.message(MessageKind::Error, p_.Bericht(bericht::EerstBestand));
         return false;
     }
     QFile f(pad);
     if (!f.open(QIODevice::ReadOnly)) {
-        p_.ui.message(MessageKind::Error, Bericht(14).arg(pad));
+        p_.ui.message(MessageKind::Error, p_.Bericht(bericht::BestandOnleesbaar).arg(pad));
         return false;
     }
-    lijst_ = Gefilterd(bestand_->leden, FilterNummers(Tekst(f.readAll())));
+    sessie_.Filter(FilterNummers(Tekst(f.readAll())));
     ToonLijst();
-    if (lijst_.empty())
-        p_.ui.message(MessageKind::Information, Bericht(7));
+    if (sessie_.Lijst().empty())
+        p_.ui.message(MessageKind::Information, p_.Bericht(bericht::FilterKoosNiemand));
     VoegToeKnop->setDefault(true);
     return true;
 }
 
 void TImportKNSBLedenForm::VoegToe()
 {
-    if (!bestand_)
+    if (!sessie_.Bestand())
         return;
     for (int i = 0; i < bestandLijst->count(); ++i) {
         if (!bestandLijst->item(i)->isSelected())
             continue;
-        const BondsLid& l = bestand_->leden[size_t(i)];
-        if (DubbeleNaam(lijst_, l)) {
+        const BondsLid& l = sessie_.Bestand()->leden[size_t(i)];
+        if (sessie_.AlGekozen(l)) {
             QString naam = l.Voornaam.trimmed() + QLatin1Char(' ') + l.Voorvoegsel.trimmed() + QLatin1Char(' ') + l.Naam.trimmed();
             naam = naam.simplified();
-            if (p_.ui.question(MessageKind::Warning, naam + QStringLiteral(", ") + Bericht(5), Buttons::YesNo) != Answer::Yes)
+            if (p_.ui.question(MessageKind::Warning, naam + QStringLiteral(", ") + p_.Bericht(bericht::AlTeImporteren), Buttons::YesNo)
+                != Answer::Yes)
                 continue;
         }
-        lijst_.push_back(l);
+        sessie_.VoegToe(l);
     }
     ToonLijst();
     KiesRij(importLijst, importLijst->topLevelItemCount() - 1);
@@ -225,9 +224,7 @@ void TImportKNSBLedenForm::VoegToe()
 
 void TImportKNSBLedenForm::Verwijder()
 {
-    const std::vector<int> weg = GekozenPosities(importLijst);
-    for (auto i = weg.rbegin(); i != weg.rend(); ++i)
-        lijst_.erase(lijst_.begin() + *i);
+    sessie_.Verwijder(GekozenPosities(importLijst));
     ToonLijst();
     KiesRij(importLijst, importLijst->topLevelItemCount() - 1);
 }
@@ -235,38 +232,35 @@ void TImportKNSBLedenForm::Verwijder()
 void TImportKNSBLedenForm::ToonLijst()
 {
     importLijst->clear();
-    for (const BondsLid& l : lijst_)
+    for (const BondsLid& l : sessie_.Lijst())
         VulRij(new QTreeWidgetItem(importLijst), l.Bondsnummer, l.Naam, l.Voorvoegsel, l.Voorletters, l.Voornaam, l.Rating);
 }
 
 void TImportKNSBLedenForm::ToonNietAangemeld()
 {
     nietInBestandLijst->clear();
-    BondsOmgeving o = bondsbestand::BondsVan(p_);
-    for (const BondsPersoon& b : NietAangemeld(o, bestand_ ? bestand_->leden : std::vector<BondsLid>{}))
+    for (const BondsPersoon& b : sessie_.NietAangemeld())
         VulRij(new QTreeWidgetItem(nietInBestandLijst), b.Bondsnummer, b.Naam, b.Voorvoegsel, b.Voorletters, b.Voornaam, b.BondsRating);
 }
 
 bool TImportKNSBLedenForm::SlaOp()
 {
-    std::vector<int> competities;
+    sessie_.competities.clear();
     for (int i = 0; i < competitiesLijst->count(); ++i)
         if (competitiesLijst->Checked(i))
-            competities.push_back(i + 1);
-    BondsOmgeving o = bondsbestand::BondsVan(p_);
-    const std::optional<LedenImportUitkomst> u = ImporteerLeden(o, lijst_, competities);
-    if (!u)
+            sessie_.competities.push_back(i + 1);
+    if (!sessie_.Opslaan())
         return false;
-    if (!u->bekend.empty()) {
+    const LedenImportUitkomst& u = sessie_.Uitkomst();
+    if (!u.bekend.empty()) {
         QString namen;
-        for (const BondsLid& l : u->bekend)
+        for (const BondsLid& l : u.bekend)
             namen += QLatin1Char(';') + l.Bondsnummer + QLatin1Char(' ')
                      + (l.Voornaam + QLatin1Char(' ') + l.Voorvoegsel + QLatin1Char(' ') + l.Naam).simplified();
-        p_.ui.message(MessageKind::Information, Bericht(4) + namen);
+        p_.ui.message(MessageKind::Information, p_.Bericht(bericht::AlInRegister) + namen);
     }
-    lijst_.clear();
     d_.SorterenIntern();
-    p_.ui.message(MessageKind::Information, Bericht(6) + QLatin1Char(' ') + QString::number(u->toegevoegd));
+    p_.ui.message(MessageKind::Information, p_.Bericht(bericht::AantalToegevoegd) + QLatin1Char(' ') + QString::number(u.toegevoegd));
     return true;
 }
 
@@ -278,8 +272,8 @@ void TImportKNSBLedenForm::Uitvoeren()
 
 void TImportKNSBLedenForm::LeesBestandIn()
 {
-    if (bestand_) {
-        p_.ui.message(MessageKind::Error, Bericht(1));
+    if (sessie_.Bestand()) {
+        p_.ui.message(MessageKind::Error, p_.Bericht(bericht::AlIngelezen));
         return;
     }
     if (const QString pad = Kies(); !pad.isEmpty())
@@ -288,8 +282,8 @@ void TImportKNSBLedenForm::LeesBestandIn()
 
 void TImportKNSBLedenForm::LeesFilterIn()
 {
-    if (!bestand_) {
-        p_.ui.message(MessageKind::Error, Bericht(8));
+    if (!sessie_.Bestand()) {
+        p_.ui.message(MessageKind::Error, p_.Bericht(bericht::EerstBestand));
         return;
     }
     if (const QString pad = Kies(); !pad.isEmpty())
@@ -299,7 +293,7 @@ void TImportKNSBLedenForm::LeesFilterIn()
 void TImportKNSBLedenForm::reject()
 {
     // Players put in the import list are not thrown away unasked.
-    SluitMetVraag(*this, p_.ui, !lijst_.empty(), Bericht(15), [this] { return SlaOp(); });
+    SessieSluiter(*this, p_.ui, sessie_, p_.Bericht(bericht::VraagToevoegen)).Opslag([this] { return SlaOp(); }).Sluit();
 }
 
 } // namespace club

@@ -1,12 +1,12 @@
 // The federation's member file taken into the register: the file's members on the left, the players to
 // import on the right, the season's members the file does not hold below, and the competitions the new
-// players join. A view over the import list; the core reads the file and writes everything at once.
+// players join. A view over the import's session (bondsbestand::LedenImportSessie): it reads the file and
+// writes everything at once; the dialog closes through the kit's SessieSluiter over it.
 #pragma once
 
 #include "bondsbestandenui.h"
-#include "exchange/bond/engine/bondsbestanden.h"
+#include "exchange/bond/bondsimport.h"
 
-#include <optional>
 #include <vector>
 
 namespace club {
@@ -38,10 +38,10 @@ public:
     // The file and the filter chosen by the user; a second file, or a filter before the file, is refused.
     void LeesBestandIn();
     void LeesFilterIn();
-    // Imports the list and closes; false (the dialog stays) after a failure, told.
+    // Imports the list and tells what it did; false (the dialog stays) after a failure, told.
     bool SlaOp();
 
-    const std::vector<bondsbestand::BondsLid>& ImportLijst() const { return lijst_; }
+    const std::vector<bondsbestand::BondsLid>& ImportLijst() const { return sessie_.Lijst(); }
 
     void reject() override;
 
@@ -54,8 +54,7 @@ private:
     void ToonLijst();
     void ToonNietAangemeld();
 
-    std::optional<bondsbestand::Ledenbestand> bestand_;
-    std::vector<bondsbestand::BondsLid> lijst_;
+    bondsbestand::LedenImportSessie sessie_;
     bool getoond_ = false;
 };
 

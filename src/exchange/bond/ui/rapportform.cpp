@@ -51,7 +51,7 @@ TExportKNSBRatingForm::TExportKNSBRatingForm(Programma& p, Diensten& d, QWidget*
     const BondsOmgeving o = BondsVan(p_);
     velden_->Beperk(RapportRegels(o));
 
-    LeesObjectTekst(p_, 1, RapportMenu, RapportSub, 0, this);
+    LeesObjectTekst(p_, RapportDialoog.plaats, this);
     PlatteTekst(this);
     const int groep = qBound(1, p_.sel.HuidigeGroep, qMax(1, o.AantalGroepen()));
     competitieKeuze->Vul(p_.Competitiegegevens, o.AantalGroepen(), groep);
@@ -119,7 +119,7 @@ void TExportKNSBRatingForm::KiesCompetitie(int groep)
     r.toernooi = c.CompetitieNaam;
     Toon(r);
     if (b.alGemeld)
-        p_.ui.message(MessageKind::Warning, Bericht(14));
+        p_.ui.message(MessageKind::Warning, p_.Bericht(tekst::ExportKNSBRating::AllesGemeld));
 }
 
 bool TExportKNSBRatingForm::Verstuur()
@@ -131,7 +131,7 @@ bool TExportKNSBRatingForm::Verstuur()
     if (!r)
         return false;
     // The file goes to the save-and-send dialog through the list kit's scratch file.
-    if (BiedAan(RapportBestand(*r), RapportBestandsnaam(p_.Competitiegegevens.Gegevens[in.groep].CompetitieNaam, in.groep), Bericht(17))
+    if (BiedAan(RapportBestand(*r), RapportBestandsnaam(p_.Competitiegegevens.Gegevens[in.groep].CompetitieNaam, in.groep), p_.Bericht(tekst::ExportKNSBRating::NietVastgelegd))
         != Aanbod::Verstuurd)
         return false;
     return LegRapportVast(o, *r);

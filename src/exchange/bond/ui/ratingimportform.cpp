@@ -36,7 +36,7 @@ TImportKNSBRatingForm::TImportKNSBRatingForm(Programma& p, Diensten& d, QWidget*
     leegmakenVink = new QCheckBox(this);
     leegmakenVink->setObjectName(QStringLiteral("CheckBox1"));
     v->addWidget(leegmakenVink);
-    LeesObjectTekst(p_, 1, RatingMenu, RatingSub, 0, this);
+    LeesObjectTekst(p_, RatingImportDialoog.plaats, this);
     // The competitions after the texts: the list's text row carries its hint alone.
     const BondsOmgeving o = BondsVan(p_);
     for (int g = 1; g <= o.AantalGroepen(); ++g)
@@ -53,19 +53,19 @@ bool TImportKNSBRatingForm::Importeer(const QString& pad)
     QFile f(pad);
     if (!f.open(QIODevice::ReadOnly)) {
         // The member import's message, which names the file.
-        p_.ui.message(MessageKind::Error, p_.Bericht(1, LedenMenu, LedenSub, 0, 14).arg(pad));
+        p_.ui.message(MessageKind::Error, p_.Bericht(tekst::ImportKNSBLeden::BestandOnleesbaar).arg(pad));
         return false;
     }
-    if (p_.ui.question(MessageKind::Information, Bericht(1), Buttons::YesNo) != Answer::Yes)
+    if (p_.ui.question(MessageKind::Information, p_.Bericht(tekst::ImportKNSBRating::VraagImporteren), Buttons::YesNo) != Answer::Yes)
         return false;
     RatingUitkomst gelezen;
     {
         BusyCursor bezig(p_.ui, BusyCursor::ClearsStatus);
-        p_.ui.status(p_.teksten.LeesStatusBarTekst(p_.sel.HuidigeTaal, 1, RatingMenu, RatingSub, 0, 1));
+        p_.ui.status(p_.Statustekst(tekst::ImportKNSBRating::Inlezen));
         gelezen = LeesRatingbestand(pad, Tekst(f.readAll()));
     }
     if (gelezen.fout) {
-        p_.ui.message(MessageKind::Error, Foutmelding(o, RatingMenu, RatingSub, *gelezen.fout));
+        p_.ui.message(MessageKind::Error, Foutmelding(o, *gelezen.fout));
         return false;
     }
     RatingKeuze keuze;
@@ -76,7 +76,7 @@ bool TImportKNSBRatingForm::Importeer(const QString& pad)
     const std::optional<RatingUitkomstDb> u = ImporteerRatings(o, gelezen.ratings, keuze);
     if (!u)
         return false;
-    p_.ui.message(MessageKind::Information, Bericht(4) + QLatin1Char(' ') + QString::number(u->gerate));
+    p_.ui.message(MessageKind::Information, p_.Bericht(tekst::ImportKNSBRating::AantalGerate) + QLatin1Char(' ') + QString::number(u->gerate));
     d_.SorterenIntern();
     return true;
 }

@@ -61,21 +61,14 @@ struct ExternDocument {
     std::vector<Ingekort> ingekort; // the names the reader cut to their fields
 };
 
-// Where and why a file is refused: the import dialog's message, the line (from 1; 0 for the file as a
-// whole) and the field (its tag, or the column's first position in the fixed-column form).
+// Where and why a file is refused: the reason, the line (from 1; 0 for the file as a whole) and the field
+// (its tag, or the column's first position in the fixed-column form).
 struct LeesFout {
-    int bericht = 0;
+    Leesreden reden = Leesreden::WaardeOnleesbaar;
     int regel = 0;
     QString veld;
     friend bool operator==(const LeesFout&, const LeesFout&) = default;
 };
-
-// The messages both readers give beyond those of the keys (kolommen.cpp): the season is no whole number
-// (2), the document is missing or ends early (4), an unknown section, record or field (16), a value that
-// does not read as its form or does not fit its column (22), a line that is neither a lone tag nor a
-// field whose value ends on its line with its own closing tag (23), an empty file (31).
-enum LeesBericht { JaarGeenGetal = 2, DocumentOntbreekt = 4, OnbekendeSectie = 16, WaardeOnleesbaar = 22, RegelOnleesbaar = 23,
-                   LeegBestand = 31 };
 
 // The first fixed-column version whose competition lines hold a name of 60 positions; the lines of an
 // older file (30 positions) are widened to this layout when read. A competition line that ends before a

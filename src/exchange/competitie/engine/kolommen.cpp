@@ -6,10 +6,10 @@ namespace {
 
 // Short ways to write a column: whole number, key, text, yes/no, points, date, character.
 Kolom G(const char* tag, const char* kolom = nullptr) { return {QString::fromLatin1(tag), QString::fromLatin1(kolom ? kolom : tag)}; }
-Kolom S(const char* tag, const char* kolom, int bericht)
+Kolom S(const char* tag, const char* kolom, Leesreden reden)
 {
     Kolom k = G(tag, kolom);
-    k.sleutel = bericht;
+    k.sleutel = reden;
     return k;
 }
 Kolom T(const char* tag, const char* kolom, int breedte, int max = 0)
@@ -46,11 +46,12 @@ Kolom C(const char* tag, const char* kolom = nullptr)
     return k;
 }
 
-// The messages of the internal competition import that refuse a key.
-enum InternBericht { Lidnummer = 5, Competitienummer = 6, Rondenummer = 8, Indelingnummer = 10, ItemHoofdmenu = 12,
-                     ItemSleutel = 13, Redennummer = 18, Wedstrijdtype = 21 };
-// The messages of the external competition import that refuse a key.
-enum ExternBericht { ExternLidnummer = 5, Poulenummer = 7, Teamnummer = 8, ExternRonde = 9, Bordnummer = 10 };
+// Why a key that is no whole number is refused.
+constexpr Leesreden Lidnummer = Leesreden::Lidnummer, Competitienummer = Leesreden::Competitienummer,
+                    Rondenummer = Leesreden::Rondenummer, Indelingnummer = Leesreden::Indelingnummer,
+                    ItemHoofdmenu = Leesreden::ItemHoofdmenu, ItemSleutel = Leesreden::ItemSleutel,
+                    Redennummer = Leesreden::Redennummer, Wedstrijdtype = Leesreden::Wedstrijdtype,
+                    Poulenummer = Leesreden::Poulenummer, Teamnummer = Leesreden::Teamnummer, Bordnummer = Leesreden::Bordnummer;
 
 } // namespace
 
@@ -197,7 +198,7 @@ const Sectie& ExternSeizoenSectie()
 const Sectie& ExternLidSectie()
 {
     static const Sectie s{QStringLiteral("Leden"), QStringLiteral("Lid"), QStringLiteral("// externe ledengegevens"), // not a table
-                          {S("Lidnummer", "LidNummer", ExternLidnummer), G("TeamBond"), G("TeamClub")}};
+                          {S("Lidnummer", "LidNummer", Lidnummer), G("TeamBond"), G("TeamClub")}};
     return s;
 }
 
@@ -221,7 +222,7 @@ const Sectie& ClubteamSectie()
 const Sectie& BordSectie()
 {
     static const Sectie s{QStringLiteral("Borduitslagen"), QStringLiteral("Uitslag"), QStringLiteral("// Borduitslagen"),
-                          {S("Teamnummer", "Team", Teamnummer), S("Rondenummer", "Ronde", ExternRonde),
+                          {S("Teamnummer", "Team", Teamnummer), S("Rondenummer", "Ronde", Rondenummer),
                            S("Bordnummer", "Bord", Bordnummer), G("Lidnummer", "LidNummer"), G("Score"), C("Kleur"),
                            J("Afgebroken"), J("GeenUitslag"), G("RatingTegenstander")}};
     return s;
@@ -239,7 +240,7 @@ const Sectie& TeamSectie()
 const Sectie& TeamIndelingSectie()
 {
     static const Sectie s{QStringLiteral("Teamindeling"), QStringLiteral("Indeling"), QStringLiteral("// Teamindeling"), // not a table
-                          {S("Teamnummer", "TeamNummer", Teamnummer), S("Rondenummer", "Ronde", ExternRonde),
+                          {S("Teamnummer", "TeamNummer", Teamnummer), S("Rondenummer", "Ronde", Rondenummer),
                            G("Poulenummer", "Poule"), G("TeamnummerTegenstander"), D("Speeldatum", "Speeldatum")}};
     return s;
 }
@@ -247,7 +248,7 @@ const Sectie& TeamIndelingSectie()
 const Sectie& TeamUitslagSectie()
 {
     static const Sectie s{QStringLiteral("Teamuitslagen"), QStringLiteral("Uitslag"), QStringLiteral("// Teamuitslagen"),
-                          {S("Teamnummer", "TeamNummer", Teamnummer), S("Rondenummer", "Ronde", ExternRonde),
+                          {S("Teamnummer", "TeamNummer", Teamnummer), S("Rondenummer", "Ronde", Rondenummer),
                            G("Poulenummer", "Poule"), G("TeamnummerTegenstander"), C("Lokatie"), J("Afgebroken"),
                            J("GeenUitslag"), G("Score"), P("Bordpunten", "BordPunten"), D("Speeldatum", "Speeldatum")}};
     return s;

@@ -6,9 +6,36 @@
 
 #include <QString>
 #include <QVariant>
+#include <optional>
 #include <vector>
 
 namespace club::competitiedoc {
+
+// Why a reader refuses a file; the import tells each in its own words. Beside the key columns that do not
+// read as whole numbers (each its own reason, kolommen.cpp): the season is no whole number, the document
+// is missing or ends early, an unknown section, record or field, a value that does not read as its form or
+// does not fit its column, a line that is neither a lone tag nor a field whose value ends on its line with
+// its own closing tag, an empty file.
+enum class Leesreden {
+    JaarGeenGetal,
+    DocumentOntbreekt,
+    OnbekendeSectie,
+    WaardeOnleesbaar,
+    RegelOnleesbaar,
+    LeegBestand,
+    // A key that is no whole number.
+    Lidnummer,
+    Competitienummer,
+    Rondenummer,
+    Indelingnummer,
+    ItemHoofdmenu,
+    ItemSleutel,
+    Redennummer,
+    Wedstrijdtype,
+    Poulenummer,
+    Teamnummer,
+    Bordnummer,
+};
 
 // How a value is written and read (both forms).
 enum class Vorm {
@@ -26,7 +53,7 @@ struct Kolom {
     Vorm vorm = Vorm::Geheel;
     int breedte = 5;    // its width in the fixed-column form
     int maxTekst = 0;   // texts: the longest the writers write (0: as stored)
-    int sleutel = 0;      // part of the record's key: the message that refuses a key that is no whole number
+    std::optional<Leesreden> sleutel; // part of the record's key: why a key that is no whole number is refused
 };
 
 // A section: its tag, the element tag of its records, its comment line in the fixed-column form and

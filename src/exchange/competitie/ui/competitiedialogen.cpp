@@ -18,7 +18,7 @@ std::optional<CompetitieDocumentOmgeving> DocumentOmgevingVan(Programma& p, int 
         return CompetitieDocumentOmgeving{kern, p.AlgemeneGegevens, p.Jaargegevens, p.Competitiegegevens, p.Poulegegevens,
                                           p.ClubTeamGegevens};
     kern.sel.HuidigJaar = jaar;
-    if (!LaadDocumentSeizoen(p.db, kern.sel, eigen))
+    if (!LaadDocumentSeizoen(kern, eigen))
         return std::nullopt;
     return CompetitieDocumentOmgeving{kern, p.AlgemeneGegevens, eigen.jaar, eigen.competities, eigen.poules, eigen.clubteams};
 }
@@ -41,7 +41,7 @@ std::optional<CompetitieDocumentOmgeving> TCompetitieDocumentForm::GekozenSeizoe
 {
     std::optional<CompetitieDocumentOmgeving> o = DocumentOmgevingVan(p_, Jaar(), eigen);
     if (!o)
-        p_.ui.message(seizoen_->geenSeizoenSoort, Bericht(seizoen_->geenSeizoen));
+        p_.ui.message(seizoen_->geenSeizoenSoort, p_.Bericht(seizoen_->geenSeizoen));
     return o;
 }
 

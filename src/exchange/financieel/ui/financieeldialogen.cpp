@@ -2,7 +2,6 @@
 
 #include "exchange/members/ui/koppelledenform.h"
 
-#include "app/records/clubteamgeg.h"
 #include "app/state/diensten.h"
 #include "app/state/programma.h"
 
@@ -14,8 +13,7 @@ std::optional<FinancieleUitwisselingOmgeving> FinancieleOmgevingVan(Programma& p
     if (jaar == p.sel.HuidigJaar)
         return FinancieleUitwisselingOmgeving{kern, p.AlgemeneGegevens, p.Jaargegevens};
     kern.sel.HuidigJaar = jaar;
-    TClubTeamGeg teams;
-    if (!eigen.Read(p.db, kern.sel, teams))
+    if (!LaadFinancieelSeizoen(kern, eigen))
         return std::nullopt;
     return FinancieleUitwisselingOmgeving{kern, p.AlgemeneGegevens, eigen};
 }
@@ -30,13 +28,13 @@ void TExportFinancieelForm::Uitvoeren()
     TJaargeg eigen;
     const std::optional<FinancieleUitwisselingOmgeving> o = FinancieleOmgevingVan(p_, Jaar(), eigen);
     if (!o) {
-        p_.ui.message(seizoen_->geenSeizoenSoort, Bericht(seizoen_->geenSeizoen));
+        p_.ui.message(seizoen_->geenSeizoenSoort, p_.Bericht(seizoen_->geenSeizoen));
         return;
     }
     std::optional<QByteArray> bestand;
     {
         BusyCursor bezig(p_.ui, BusyCursor::ClearsStatus);
-        p_.ui.status(p_.teksten.LeesStatusBarTekst(p_.sel.HuidigeTaal, FinHmnu, FinExportMnu, FinSmnu, 0, 1));
+        p_.ui.status(p_.Statustekst(tekst::ExportFinancieel::Exporteren));
         bestand = MaakFinancieelBestand(*o);
     }
     if (bestand && BiedAan(*bestand))
@@ -60,14 +58,14 @@ bool TImportFinancieelForm::Importeer(const QString& bestand)
     TJaargeg eigen;
     std::optional<FinancieleUitwisselingOmgeving> o = FinancieleOmgevingVan(p_, Jaar(), eigen);
     if (!o) {
-        p_.ui.message(seizoen_->geenSeizoenSoort, Bericht(seizoen_->geenSeizoen));
+        p_.ui.message(seizoen_->geenSeizoenSoort, p_.Bericht(seizoen_->geenSeizoen));
         return false;
     }
     bool gelukt = false;
     uitwisseling::LedenImportUitkomst leden;
     {
         BusyCursor bezig(p_.ui, BusyCursor::ClearsStatus);
-        p_.ui.status(p_.teksten.LeesStatusBarTekst(p_.sel.HuidigeTaal, FinHmnu, FinImportMnu, FinSmnu, 0, 1));
+        p_.ui.status(p_.Statustekst(tekst::ImportFinancieel::Importeren));
         Voortgang()(0, 1);
         gelukt = ImporteerFinancieel(*o, bestand, &leden);
         Voortgang()(gelukt ? 1 : 0, 1);

@@ -13,7 +13,7 @@
 #include "competition/participants/poorten.h"
 #include "federation/poorten.h"
 #include "finance/poorten.h"
-#include "members/vervangleden.h"
+#include "tekst/exchange.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -29,9 +29,6 @@ using benoemd::Knop;
 using benoemd::Label;
 
 namespace {
-// The link dialog's texts, and the member import's messages.
-constexpr int KoppelHmnu = 1, KoppelMnu = 6, KoppelSmnu = 1, KoppelProg = 1;
-constexpr int VraagExtern = 8, VraagFinancieel = 9;
 
 // The editors of a new member: a part's when it is kept here, or when none of the four parts is.
 struct Delen {
@@ -98,7 +95,7 @@ TKoppelLedenForm::TKoppelLedenForm(Programma& p, Diensten& d, int jaar, const st
     knoppen->addWidget(sluitKnop);
     v->addWidget(knoppenPaneel);
 
-    LeesObjectTekst(p_, KoppelHmnu, KoppelMnu, KoppelSmnu, KoppelProg, this);
+    LeesObjectTekst(p_, tekst::KoppelLeden::plaats, this);
     HelpBij(helpKnop, d_, HelpOnderwerp::BestImporteren);
     connect(sluitKnop, &QPushButton::clicked, this, [this] { SluitAf(); });
     connect(vervangKnop, &QPushButton::clicked, this, [this] { VervangLid(); });
@@ -133,13 +130,12 @@ void TKoppelLedenForm::VervangLid()
     // Both lists need a row to pair.
     if (voorlopig && nieuw) {
         const int v = voorlopig->data(0, Qt::UserRole).toInt(), n = nieuw->data(0, Qt::UserRole).toInt();
-        const bool teamleider = VervangVoorlopigeLeden(p_.db, jaar_, v, n);
+        // A club team whose leader was the provisional person now has the new member's person.
+        uitwisseling::KoppelVoorlopigLid(LedenOmgevingVan(p_), jaar_, v, n,
+                                         {p_.sel, p_.Jaargegevens.AantalTeams, p_.ClubTeamGegevens});
         gekoppeld_.push_back(n);
         delete voorlopig;
         delete nieuw;
-        // A club team whose leader was the provisional person now has the new member's person.
-        if (teamleider && jaar_ == p_.sel.HuidigJaar)
-            p_.ClubTeamGegevens.Read(p_.db, p_.sel, p_.Jaargegevens.AantalTeams);
         if (voorlopigeLijst->topLevelItemCount() == 0 && nieuweLijst->topLevelItemCount() == 0) {
             accept();
             return;
@@ -168,7 +164,6 @@ void TKoppelLedenForm::SluitAf()
 void VerwerkVoorlopigeLeden(Programma& p, Diensten& d, int jaar, const uitwisseling::LedenImportUitkomst& u, QWidget* ouder)
 {
     const uitwisseling::LedenOmgeving o = LedenOmgevingVan(p);
-    const Formberichten bericht(p, {1, 6, 1, 0});
     std::vector<int> gekoppeld;
     if (!u.voorlopigOver.empty() && !u.nieuwOver.empty()) {
         TKoppelLedenForm f(p, d, jaar, u.nieuwOver, ouder);
@@ -180,7 +175,7 @@ void VerwerkVoorlopigeLeden(Programma& p, Diensten& d, int jaar, const uitwissel
     // The questions about the new members' data, each with its own memory of "to all".
     Selectie sel = p.sel;
     sel.HuidigJaar = jaar;
-    const auto vraag = [&](const std::vector<int>& leden, int nr, const auto& poort) {
+    const auto vraag = [&](const std::vector<int>& leden, tekst::Bericht bericht, const auto& poort) {
         std::optional<bool> allen;
         for (const int lid : leden) {
             if (std::find(gekoppeld.begin(), gekoppeld.end(), lid) != gekoppeld.end())
@@ -190,7 +185,7 @@ void VerwerkVoorlopigeLeden(Programma& p, Diensten& d, int jaar, const uitwissel
                 continue;
             bool ja = allen.value_or(false);
             if (!allen) {
-                const Answer a = p.ui.question(MessageKind::Information, bericht(nr) + QLatin1Char(' ') + naam, Buttons::YesNoAll);
+                const Answer a = p.ui.question(MessageKind::Information, p.Bericht(bericht) + QLatin1Char(' ') + naam, Buttons::YesNoAll);
                 ja = a == Answer::Yes || a == Answer::YesToAll;
                 if (a == Answer::YesToAll || a == Answer::NoToAll)
                     allen = ja;
@@ -200,11 +195,11 @@ void VerwerkVoorlopigeLeden(Programma& p, Diensten& d, int jaar, const uitwissel
         }
     };
     if (u.ledenAanwezig) {
-        vraag(u.nieuwExtern, VraagExtern, bond::WijzigExterneTeams);
-        vraag(u.nieuwFinancieel, VraagFinancieel, financien::WijzigFinSpeler);
+        vraag(u.nieuwExtern, tekst::ImportLeden::VraagExtern, bond::WijzigExterneTeams);
+        vraag(u.nieuwFinancieel, tekst::ImportLeden::VraagFinancieel, financien::WijzigFinSpeler);
     }
     for (const uitwisseling::BehoudenLid& b : u.behouden)
-        p.ui.message(MessageKind::Error, bericht(b.bericht) + QLatin1Char(' ') + b.naam);
+        p.ui.message(MessageKind::Error, p.Bericht(b.bericht) + QLatin1Char(' ') + b.naam);
 }
 
 } // namespace club

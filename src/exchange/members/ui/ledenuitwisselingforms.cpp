@@ -2,8 +2,10 @@
 #include "ledenuitwisselingforms.h"
 
 #include "app/state/diensten.h"
+#include "app/state/omgeving.h"
 #include "app/state/programma.h"
 #include "koppelledenform.h"
+#include "tekst/exchange.h"
 
 #include <QFile>
 #include <QProgressBar>
@@ -11,19 +13,14 @@
 
 namespace club {
 
-namespace {
-// The member import's messages at (1,6,1,0).
-constexpr int Lijsten = 10, NieuwereVersie = 19, OudereVersie = 20, Onleesbaar = 22;
-} // namespace
-
 uitwisseling::LedenOmgeving LedenOmgevingVan(Programma& p)
 {
-    return uitwisseling::LedenOmgevingUit(p.db, p.AlgemeneGegevens, p.Jaargegevens, p.sel.HuidigeTaal);
+    return uitwisseling::LedenOmgevingUit(Omgeving::Van(p), p.AlgemeneGegevens, p.Jaargegevens);
 }
 
 QString LedenImportMelding(const Programma& p, const uitwisseling::LedenImportUitkomst& u)
 {
-    return uitwisseling::ImportMelding(u, [&p](int nr) { return p.Bericht(1, 6, 1, 0, nr); });
+    return uitwisseling::ImportMelding(u, [&p](tekst::Bericht b) { return p.Bericht(b); });
 }
 
 TExportLedenForm::TExportLedenForm(Programma& p, Diensten& d, QWidget* parent)
@@ -36,7 +33,7 @@ void TExportLedenForm::Uitvoeren()
     QByteArray document;
     {
         BusyCursor bezig(p_.ui, BusyCursor::ClearsStatus);
-        p_.ui.status(p_.teksten.LeesStatusBarTekst(p_.sel.HuidigeTaal, 1, 5, 1, 0, 1));
+        p_.ui.status(p_.Statustekst(tekst::ExportLeden::Exporteren));
         document = uitwisseling::ExporteerLeden(LedenOmgevingVan(p_), Jaar(), true);
     }
     if (BiedAan(document))
@@ -61,7 +58,7 @@ bool TImportLedenForm::Importeer(const QString& bestand)
 {
     QFile f(bestand);
     if (!f.open(QIODevice::ReadOnly)) {
-        p_.ui.message(MessageKind::Error, Bericht(Onleesbaar) + QLatin1Char(' ') + bestand);
+        p_.ui.message(MessageKind::Error, p_.Bericht(tekst::ImportLeden::Onleesbaar) + QLatin1Char(' ') + bestand);
         return false;
     }
     const QByteArray inhoud = f.readAll();
@@ -70,17 +67,17 @@ bool TImportLedenForm::Importeer(const QString& bestand)
     uitkomst_ = uitwisseling::ControleerLeden(o, inhoud, Jaar(), {}, &document);
     if (uitkomst_.Geslaagd() && uitkomst_.versie != uitwisseling::VersieVergelijking::Gelijk)
         p_.ui.message(MessageKind::Information,
-                      Bericht(uitkomst_.versie == uitwisseling::VersieVergelijking::Nieuwer ? NieuwereVersie : OudereVersie));
+                      p_.Bericht(uitkomst_.versie == uitwisseling::VersieVergelijking::Nieuwer ? tekst::ImportLeden::NieuwereVersie : tekst::ImportLeden::OudereVersie));
     if (!uitkomst_.Geslaagd()) {
         p_.ui.message(MessageKind::Error, LedenImportMelding(p_, uitkomst_));
         return false;
     }
     uitwisseling::LedenImportOpties opties;
     opties.lijstenOvernemen = document.metLijsten && !document.lijsten.empty()
-                              && p_.ui.question(MessageKind::Information, Bericht(Lijsten), Buttons::YesNo) == Answer::Yes;
+                              && p_.ui.question(MessageKind::Information, p_.Bericht(tekst::ImportLeden::VraagLijsten), Buttons::YesNo) == Answer::Yes;
     {
         BusyCursor bezig(p_.ui, BusyCursor::ClearsStatus);
-        p_.ui.status(p_.teksten.LeesStatusBarTekst(p_.sel.HuidigeTaal, 1, 6, 1, 0, 1));
+        p_.ui.status(p_.Statustekst(tekst::ImportLeden::Importeren));
         Voortgang()(0, 1);
         uitkomst_ = uitwisseling::ImporteerLeden(o, inhoud, Jaar(), opties);
         Voortgang()(1, 1);

@@ -43,19 +43,19 @@ TEST(BondsbestandenUi, TitelsInBeideTalen)
         AlgemeenOmgeving o(taal);
         Programma& p = *o.p;
         MaakBondsbestandenclub(o);
-        auto titel = [&](int m, int s) { return p.teksten.Lees(taal, 1, m, s, 0, 7, 0).Tekst; };
+        auto titel = [&](tekst::Plaats d) { return p.teksten.Lees(taal, d.Hmnu, d.Mnu, d.Smnu, d.Prog, 7, 0).Tekst; };
         TImportKNSBLedenForm leden(p, o.d);
-        EXPECT_EQ(leden.windowTitle(), titel(6, 9));
+        EXPECT_EQ(leden.windowTitle(), titel(tekst::ImportKNSBLeden::plaats));
         EXPECT_FALSE(leden.LeesBestandKnop->text().isEmpty());
         TImportKNSBRatingForm rating(p, o.d);
-        EXPECT_EQ(rating.windowTitle(), titel(6, 8));
+        EXPECT_EQ(rating.windowTitle(), titel(tekst::ImportKNSBRating::plaats));
         EXPECT_FALSE(rating.leegmakenVink->text().isEmpty());
         TExportKNSBRatingForm rapport(p, o.d);
-        EXPECT_EQ(rapport.windowTitle(), titel(5, 7));
+        EXPECT_EQ(rapport.windowTitle(), titel(tekst::ExportKNSBRating::plaats));
         TExportSysteemKeizerForm keizer(p, o.d);
-        EXPECT_EQ(keizer.windowTitle(), titel(5, 6));
+        EXPECT_EQ(keizer.windowTitle(), titel(tekst::ExportSysteemKeizer::plaats));
         TImportSysteemKeizerForm terug(p, o.d);
-        EXPECT_EQ(terug.windowTitle(), titel(6, 6));
+        EXPECT_EQ(terug.windowTitle(), titel(tekst::ImportSysteemKeizer::plaats));
     }
     DialoogRegister r;
     RegistreerBondsbestandDialogen(r);
@@ -81,7 +81,7 @@ TEST(BondsbestandenUi, LedenImporteren)
     EXPECT_EQ(f.nietInBestandLijst->topLevelItem(0)->text(1), QStringLiteral("Vries"));
     // Reading a second file is refused.
     f.LeesBestandKnop->click();
-    EXPECT_EQ(o.neemMeldingen(), QStringList{p.Bericht(1, 6, 9, 0, 1)});
+    EXPECT_EQ(o.neemMeldingen(), QStringList{p.Bericht(tekst::ImportKNSBLeden::AlIngelezen)});
 
     for (int i : {0, 1, 2})
         f.bestandLijst->item(i)->setSelected(true);
@@ -101,7 +101,7 @@ TEST(BondsbestandenUi, LedenImporteren)
     const QStringList meldingen = o.neemMeldingen();
     ASSERT_EQ(meldingen.size(), 2);
     EXPECT_TRUE(meldingen[0].contains(QStringLiteral("8000001 Anna Bakker")));
-    EXPECT_EQ(meldingen[1], p.Bericht(1, 6, 9, 0, 6) + QStringLiteral(" 2"));
+    EXPECT_EQ(meldingen[1], p.Bericht(tekst::ImportKNSBLeden::AantalToegevoegd) + QStringLiteral(" 2"));
     EXPECT_TRUE(o.d.log.contains(QStringLiteral("SorterenIntern")));
     EXPECT_TRUE(p.Competitiegegevens.Gegevens[1].Sorteren);
     EXPECT_EQ(PersonenMetBondsnummer(p.db).size(), 4u);
@@ -143,7 +143,7 @@ TEST(BondsbestandenUi, RatingsImporteren)
     o.ui.answers = {Answer::Yes};
     f.uitvoerKnop->click();
     EXPECT_EQ(f.result(), QDialog::Accepted);
-    EXPECT_EQ(o.neemMeldingen(), QStringList{p.Bericht(1, 6, 8, 0, 4) + QStringLiteral(" 1")});
+    EXPECT_EQ(o.neemMeldingen(), QStringList{p.Bericht(tekst::ImportKNSBRating::AantalGerate) + QStringLiteral(" 1")});
     EXPECT_EQ(ZoekPersoon(p.db, 1)->getInt(u"BondsRating"), 1900);
     EXPECT_EQ(ZoekPersoon(p.db, 2)->getInt(u"BondsRating"), 1700);
     EXPECT_EQ(ZoekDeelnemerRij(p.db, 1, 1)->getInt(u"StartRating"), 1900);
@@ -192,7 +192,7 @@ TEST(BondsbestandenUi, RapportAlleenVastgelegdNaVerzenden)
     EXPECT_EQ(p.Competitiegegevens.Gegevens[1].LaatsteRondeNaarKNSB, 1);
     // The next report finds every round reported: it starts at round 1 again and says so.
     TExportKNSBRatingForm volgende(p, o.d);
-    EXPECT_EQ(o.neemMeldingen(), QStringList{p.Bericht(1, 5, 7, 0, 14)});
+    EXPECT_EQ(o.neemMeldingen(), QStringList{p.Bericht(tekst::ExportKNSBRating::AllesGemeld)});
 }
 
 // The report's header goes through its fields both ways: what the dialog shows of a record is what it
@@ -268,7 +268,7 @@ TEST(BondsbestandenUi, KeizerExport)
         return true;
     };
     EXPECT_FALSE(f.Exporteer());
-    EXPECT_EQ(o.neemMeldingen(), QStringList{p.Bericht(1, 5, 6, 0, 1)});
+    EXPECT_EQ(o.neemMeldingen(), QStringList{p.Bericht(tekst::ExportSysteemKeizer::GeenKeizer)});
     p.Competitiegegevens.Gegevens[1].PuntenSysteem = int(PuntenSysteem::Keizer);
     f.uitvoerKnop->click();
     EXPECT_EQ(f.result(), QDialog::Accepted);
@@ -290,41 +290,74 @@ TEST(BondsbestandenUi, KeizerExport)
     o.d.log.clear();
     terug.uitvoerKnop->click();
     EXPECT_EQ(terug.result(), QDialog::Accepted);
-    EXPECT_EQ(o.neemMeldingen(), QStringList{p.Bericht(1, 6, 6, 0, 6) + QStringLiteral(" 2")});
+    EXPECT_EQ(o.neemMeldingen(), QStringList{p.Bericht(tekst::ImportSysteemKeizer::AantalIngelezen) + QStringLiteral(" 2")});
     EXPECT_TRUE(o.d.log.contains(QStringLiteral("SorterenIntern")));
     EXPECT_TRUE(ZoekDeelnemerRij(p.db, 1, 2));
     // Once more into the same competition: it has players now.
     TImportSysteemKeizerForm nogmaals(p, o.d);
     nogmaals.Competitie()->Kies(2);
     EXPECT_FALSE(nogmaals.Importeer(pad));
-    EXPECT_EQ(o.neemMeldingen(), QStringList{p.Bericht(1, 6, 6, 0, 1)});
+    EXPECT_EQ(o.neemMeldingen(), QStringList{p.Bericht(tekst::ImportSysteemKeizer::HeeftSpelers)});
 }
 
-// Players in the import list are not thrown away unasked; without the member register the dialog refuses.
+// Players in the import list are not thrown away unasked: closing asks, Cancel stays, No drops them, Yes
+// imports them; a file read without players picked closes at once. Without the member register the dialog
+// refuses.
 TEST(BondsbestandenUi, SluitenVraagtEnZonderRegister)
 {
     AlgemeenOmgeving o(TaalNederlands);
     Programma& p = *o.p;
     MaakBondsbestandenclub(o);
-    {
+    struct Geval {
+        const char* naam;
+        bool kiezen;                // a player picked for the import
+        std::vector<Answer> antwoorden;
+        QDialog::DialogCode uitkomst;
+        size_t erbij;               // persons the close added to the register
+    };
+    const Geval gevallen[] = {
+        {"niets gekozen", false, {}, QDialog::Rejected, 0},
+        {"nee", true, {Answer::Cancel, Answer::No}, QDialog::Rejected, 0},
+        {"ja", true, {Answer::Yes}, QDialog::Accepted, 1},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        const size_t voor = PersonenMetBondsnummer(p.db).size();
         TImportKNSBLedenForm f(p, o.d);
         f.show();
         ASSERT_TRUE(f.LeesBestand(BondsBestand(o, QStringLiteral("LID1.csv"), LidBestand)));
-        f.bestandLijst->item(1)->setSelected(true);
-        f.VoegToe();
-        o.ui.answers = {Answer::Cancel};
-        f.reject();
-        EXPECT_TRUE(f.isVisible());
-        EXPECT_EQ(o.ui.questions.back(), p.Bericht(1, 6, 9, 0, 15));
-        o.ui.answers = {Answer::No};
-        f.reject();
+        if (g.kiezen) {
+            // Piet alone (the list starts with its first row chosen).
+            f.bestandLijst->clearSelection();
+            f.bestandLijst->item(1)->setSelected(true);
+            f.VoegToe();
+        }
+        o.ui.answers.assign(g.antwoorden.begin(), g.antwoorden.end());
+        o.ui.questions.clear();
+        for (const Answer a : g.antwoorden) {
+            f.reject();
+            // Cancel keeps the dialog and the players; every close with players asks.
+            EXPECT_EQ(f.isVisible(), a == Answer::Cancel);
+            EXPECT_EQ(o.ui.questions.back(), p.Bericht(tekst::ImportKNSBLeden::VraagToevoegen));
+        }
+        if (g.antwoorden.empty())
+            f.reject();
         EXPECT_FALSE(f.isVisible());
+        EXPECT_EQ(o.ui.questions.size(), g.antwoorden.size());
+        EXPECT_EQ(f.result(), g.uitkomst);
+        EXPECT_TRUE(f.ImportLijst().empty());
+        EXPECT_EQ(PersonenMetBondsnummer(p.db).size(), voor + g.erbij);
+        const QStringList meldingen = o.neemMeldingen();
+        if (g.erbij > 0)
+            EXPECT_EQ(meldingen, QStringList{p.Bericht(tekst::ImportKNSBLeden::AantalToegevoegd) + QStringLiteral(" 1")});
+        else
+            EXPECT_TRUE(meldingen.isEmpty());
     }
     o.zetAlgemeen([](TAlgemeen& a) { a.Ledenregistratie = false; });
     TImportKNSBLedenForm f(p, o.d);
     f.show();
     QCoreApplication::processEvents();
-    EXPECT_EQ(o.neemMeldingen(), QStringList{p.Bericht(1, 6, 9, 0, 9)});
+    EXPECT_EQ(o.neemMeldingen(), QStringList{p.Bericht(tekst::ImportKNSBLeden::GeenLedenregistratie)});
     EXPECT_FALSE(f.isVisible());
 }
 

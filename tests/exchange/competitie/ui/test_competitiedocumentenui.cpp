@@ -130,11 +130,11 @@ TEST(CompetitieDocumentenUi, TitelsEnRegistratie)
     for (int taal : {TaalNederlands, TaalEngels}) {
         AlgemeenOmgeving o(taal);
         Programma& p = *o.p;
-        auto titel = [&](int m, int s) { return p.teksten.Lees(taal, 1, m, s, 0, 7, 0).Tekst; };
-        EXPECT_EQ(TExportInternForm(p, o.d).windowTitle(), titel(5, 2));
-        EXPECT_EQ(TExportExternForm(p, o.d).windowTitle(), titel(5, 3));
-        EXPECT_EQ(TImportInternForm(p, o.d).windowTitle(), titel(6, 2));
-        EXPECT_EQ(TImportExternForm(p, o.d).windowTitle(), titel(6, 3));
+        auto titel = [&](tekst::Plaats d) { return p.teksten.Lees(taal, d.Hmnu, d.Mnu, d.Smnu, d.Prog, 7, 0).Tekst; };
+        EXPECT_EQ(TExportInternForm(p, o.d).windowTitle(), titel(tekst::ExportIntern::plaats));
+        EXPECT_EQ(TExportExternForm(p, o.d).windowTitle(), titel(tekst::ExportExtern::plaats));
+        EXPECT_EQ(TImportInternForm(p, o.d).windowTitle(), titel(tekst::ImportIntern::plaats));
+        EXPECT_EQ(TImportExternForm(p, o.d).windowTitle(), titel(tekst::ImportExtern::plaats));
     }
 }
 

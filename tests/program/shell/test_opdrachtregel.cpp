@@ -6,6 +6,7 @@
 #include "finance/tabellen/boeken.h"
 #include "exchange/members/ledenuitwisseling.h"
 #include "kerntest.h"
+#include "tekst/competitiedocumenten.h"
 #include "tekst/exchange.h"
 #include "members/tabellen/leden.h"
 #include "program/shell/opdrachtregel.h"
@@ -263,16 +264,16 @@ TEST(Opdrachtregel, BeschadigdBestandVanEenOntbrekendSeizoen)
         {"member name too long", uitwisseling::Soort::Leden,
          QByteArray(leden).replace("<Naam>Zeven</Naam>", "<Naam>" + QByteArray(26, 'z') + "</Naam>")},
         // Files of another club that lost or would lose a value on the way: refused with line and field.
-        {"empty member file", uitwisseling::Soort::Leden, QByteArray(), o.tekst(1, 6, 1, 0, 23)},
+        {"empty member file", uitwisseling::Soort::Leden, QByteArray(), o.tekst(tekst::ImportLeden::LeegBestand)},
         {"member name over two lines", uitwisseling::Soort::Leden, QByteArray(leden).replace("<Naam>Zeven</Naam>", "<Naam>Ze\r\nven</Naam>"),
-         o.tekst(1, 6, 1, 0, 22)},
+         o.tekst(tekst::ImportLeden::Onleesbaar)},
         {"member field of another spelling", uitwisseling::Soort::Leden,
-         QByteArray(leden).replace("<Naam>Zeven</Naam>", "<naam>Zeven</naam>"), o.tekst(1, 6, 1, 0, 22)},
+         QByteArray(leden).replace("<Naam>Zeven</Naam>", "<naam>Zeven</naam>"), o.tekst(tekst::ImportLeden::Onleesbaar)},
         {"member birth date unreadable", uitwisseling::Soort::Leden,
-         QByteArray(leden).replace("<Geboortedatum></Geboortedatum>", "<Geboortedatum>5-3-70</Geboortedatum>"), o.tekst(1, 6, 1, 0, 22)},
+         QByteArray(leden).replace("<Geboortedatum></Geboortedatum>", "<Geboortedatum>5-3-70</Geboortedatum>"), o.tekst(tekst::ImportLeden::Onleesbaar)},
         {"two member documents that differ", uitwisseling::Soort::Leden,
-         leden + QByteArray(leden).replace("<Naam>Zeven</Naam>", "<Naam>Acht</Naam>"), o.tekst(1, 6, 1, 0, 25)},
-        {"empty internal document", uitwisseling::Soort::Intern, QByteArray("\r\n"), o.tekst(1, 6, 2, 0, 31)},
+         leden + QByteArray(leden).replace("<Naam>Zeven</Naam>", "<Naam>Acht</Naam>"), o.tekst(tekst::ImportLeden::AnderLedendeel)},
+        {"empty internal document", uitwisseling::Soort::Intern, QByteArray("\r\n"), o.tekst(tekst::ImportIntern::LeegBestand)},
         {"member file cut", uitwisseling::Soort::Leden, leden.left(leden.size() - 30)},
         {"internal document cut", uitwisseling::Soort::Intern, intern.left(intern.size() / 2)},
         {"internal document's member part damaged", uitwisseling::Soort::Intern,

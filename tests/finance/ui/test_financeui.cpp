@@ -356,6 +356,20 @@ TEST(FinanceUi, ElkVakVanDeEditorsTeltBijSluiten)
             QTest::keyClicks(t.omschrijvingVak, QStringLiteral("Memo"));
         },
         [&] { return Dagboeken(p.db, Jaar(p)).size() > dagboeken; });
+    // A change dialog opened on an account or day book that is gone holds nothing typed: it closes
+    // without a question.
+    const std::function<std::unique_ptr<QDialog>()> weg[] = {
+        [&] { return std::make_unique<TRekeningWijzigenForm>(p, o.d, 424242); },
+        [&] { return std::make_unique<TDagboekWijzigenForm>(p, o.d, 99); },
+    };
+    for (const auto& maak : weg) {
+        std::unique_ptr<QDialog> d = maak();
+        d->show();
+        o.ui.questions.clear();
+        d->reject();
+        EXPECT_TRUE(o.ui.questions.empty());
+        EXPECT_FALSE(d->isVisible());
+    }
 }
 
 // The amounts of a document show two decimals wherever they stand: a box that follows another shows

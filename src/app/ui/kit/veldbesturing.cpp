@@ -104,8 +104,10 @@ void BeperkBedrag(QWidget* besturing, Decimaalveld veld, const FormatSettings& f
         return;
     e->setValidator(new DecimaalValidator(veld, fs, e));
     ToonBijVerlaten(e, [veld, fs](const QString& tekst) {
-        db::Currency bedrag;
-        return BeoordeelBedrag(tekst, veld, fs, bedrag) == Decimaaloordeel::Genomen ? BedragTekst(bedrag, fs.DecimalSeparator, true) : QString();
+        auto bedrag = LeesBedrag(tekst, fs.DecimalSeparator, fs.ThousandSeparator); // an amount, or none
+        if (!bedrag || BeoordeelBedrag(tekst, veld, fs, *bedrag) != Decimaaloordeel::Genomen)
+            return QString();
+        return BedragTekst(*bedrag, fs.DecimalSeparator, true);
     });
 }
 

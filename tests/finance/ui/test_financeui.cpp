@@ -273,6 +273,15 @@ TEST(FinanceUi, VerkoopboekstukRegelVolgtKop)
         EXPECT_EQ(noot->text(), p.Bericht(tekst::BoekstukToevoegen::CreditGeenGetal) + QStringLiteral(" 1"));
         QTest::keyClicks(t.Datum->Veld, QStringLiteral("a"));
         EXPECT_EQ(noot->text(), p.Bericht(tekst::BoekstukToevoegen::Datum) + QLatin1Char(' ') + DatumVorm(p));
+        // A fifth decimal is refused as a letter is, with the box's own message.
+        const QString vier = QStringLiteral("25") + p.Formaatinstellingen.DecimalSeparator + QStringLiteral("1234");
+        t.beginbedragVak->setText(vier);
+        t.beginbedragVak->setFocus();
+        t.beginbedragVak->end(false);
+        QTest::keyClicks(t.beginbedragVak, QStringLiteral("5"));
+        EXPECT_EQ(t.beginbedragVak->text(), vier);
+        EXPECT_EQ(noot->text(), p.Bericht(tekst::BoekstukToevoegen::TotaalGeenGetal));
+        t.beginbedragVak->setText(QStringLiteral("25"));
         EXPECT_TRUE(o.ui.messages.empty());
         // A line emptied of its text is stored with the document's.
         t.regelOmschrijvingVak->setText(QString());

@@ -16,7 +16,7 @@ Verwijdering VerwijderBoekstukken(const FinancieOmgeving& om, int dagboek, const
     Verwijdering uit;
     if (nummers.empty())
         return uit;
-    if (om.kern.ui.question(MessageKind::Warning, om.Bericht(boekstukken::Hmnu, boekstukken::Mnu, boekstukken::Smnu, boekstukken::LijstProg, boekstukken::lijstbericht::Verwijderen), Buttons::YesNo)
+    if (om.kern.ui.question(MessageKind::Warning, om.Bericht(tekst::Boekstukkenlijst::Verwijderen), Buttons::YesNo)
         != Answer::Yes)
         return uit;
     BusyCursor bezig(om.kern.ui);

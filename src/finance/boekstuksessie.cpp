@@ -13,40 +13,43 @@
 
 namespace club::financien {
 
-int MeldingNummer(Melding m, bool wijzigen)
+tekst::Bericht MeldingBericht(Melding m, bool wijzigen)
 {
-    // The entry dialog's messages 1 to 21 and the change dialog's 1 to 19 are the books' own; the rest
-    // follow them.
+    namespace t = tekst::BoekstukToevoegen;
+    namespace w = tekst::BoekstukWijzigen;
+    // The two dialogs say the same, each at its own place; only the entry dialog refuses an incomplete
+    // head, and a missing document is the change dialog's (the entry dialog's missing day book).
+    const auto zeg = [wijzigen](tekst::Bericht toevoegen, tekst::Bericht wijziging) { return wijzigen ? wijziging : toevoegen; };
     switch (m) {
-    case Melding::GeenTegenrekening: return wijzigen ? 2 : 1;
-    case Melding::GeenDagboek: return wijzigen ? 3 : 2;
-    case Melding::GeenRekeningen: return wijzigen ? 20 : 3;
-    case Melding::KopOnvolledig: return 4;
-    case Melding::TotaalGeenGetal: return wijzigen ? 4 : 5;
-    case Melding::BeginGeenGetal: return wijzigen ? 5 : 6;
-    case Melding::EindGeenGetal: return wijzigen ? 6 : 7;
-    case Melding::BalansLeeg: return wijzigen ? 7 : 8;
-    case Melding::NietInEvenwicht: return wijzigen ? 8 : 9;
-    case Melding::Datum: return wijzigen ? 9 : 10;
-    case Melding::DebetGeenGetal: return wijzigen ? 10 : 11;
-    case Melding::CreditGeenGetal: return wijzigen ? 11 : 12;
-    case Melding::GeenVerkoopdagboek: return wijzigen ? 12 : 13;
-    case Melding::GeenInkoopdagboek: return wijzigen ? 13 : 14;
-    case Melding::EnigeRegel: return wijzigen ? 14 : 15;
-    case Melding::DagboekVanSoort: return wijzigen ? 15 : 16;
-    case Melding::IsTegenrekening: return wijzigen ? 16 : 17;
-    case Melding::GeenRegels: return wijzigen ? 17 : 18;
-    case Melding::TeWeinigRegels: return wijzigen ? 21 : 19;
-    case Melding::GeenCrediteuren: return wijzigen ? 18 : 20;
-    case Melding::GeenDebiteuren: return wijzigen ? 19 : 21;
-    case Melding::RegelZonderRekening: return 22;
-    case Melding::AfschriftGeenGetal: return 23;
-    case Melding::Opslaan: return 24;
-    case Melding::Mislukt: return 25;
-    case Melding::Weg: return wijzigen ? 1 : 2;
-    case Melding::TeVeelRegels: return 26;
+    case Melding::GeenTegenrekening: return zeg(t::GeenTegenrekening, w::GeenTegenrekening);
+    case Melding::GeenDagboek: return zeg(t::GeenDagboek, w::GeenDagboek);
+    case Melding::GeenRekeningen: return zeg(t::GeenRekeningen, w::GeenRekeningen);
+    case Melding::KopOnvolledig: return t::KopOnvolledig;
+    case Melding::TotaalGeenGetal: return zeg(t::TotaalGeenGetal, w::TotaalGeenGetal);
+    case Melding::BeginGeenGetal: return zeg(t::BeginGeenGetal, w::BeginGeenGetal);
+    case Melding::EindGeenGetal: return zeg(t::EindGeenGetal, w::EindGeenGetal);
+    case Melding::BalansLeeg: return zeg(t::BalansLeeg, w::BalansLeeg);
+    case Melding::NietInEvenwicht: return zeg(t::NietInEvenwicht, w::NietInEvenwicht);
+    case Melding::Datum: return zeg(t::Datum, w::Datum);
+    case Melding::DebetGeenGetal: return zeg(t::DebetGeenGetal, w::DebetGeenGetal);
+    case Melding::CreditGeenGetal: return zeg(t::CreditGeenGetal, w::CreditGeenGetal);
+    case Melding::GeenVerkoopdagboek: return zeg(t::GeenVerkoopdagboek, w::GeenVerkoopdagboek);
+    case Melding::GeenInkoopdagboek: return zeg(t::GeenInkoopdagboek, w::GeenInkoopdagboek);
+    case Melding::EnigeRegel: return zeg(t::EnigeRegel, w::EnigeRegel);
+    case Melding::DagboekVanSoort: return zeg(t::DagboekVanSoort, w::DagboekVanSoort);
+    case Melding::IsTegenrekening: return zeg(t::IsTegenrekening, w::IsTegenrekening);
+    case Melding::GeenRegels: return zeg(t::GeenRegels, w::GeenRegels);
+    case Melding::TeWeinigRegels: return zeg(t::TeWeinigRegels, w::TeWeinigRegels);
+    case Melding::GeenCrediteuren: return zeg(t::GeenCrediteuren, w::GeenCrediteuren);
+    case Melding::GeenDebiteuren: return zeg(t::GeenDebiteuren, w::GeenDebiteuren);
+    case Melding::RegelZonderRekening: return zeg(t::RegelZonderRekening, w::RegelZonderRekening);
+    case Melding::AfschriftGeenGetal: return zeg(t::AfschriftGeenGetal, w::AfschriftGeenGetal);
+    case Melding::Opslaan: return zeg(t::Opslaan, w::Opslaan);
+    case Melding::Mislukt: return zeg(t::Mislukt, w::Mislukt);
+    case Melding::Weg: return zeg(t::GeenDagboek, w::Weg);
+    case Melding::TeVeelRegels: return zeg(t::TeVeelRegels, w::TeVeelRegels);
     }
-    return 0;
+    return {};
 }
 
 namespace {
@@ -136,7 +139,31 @@ SoortDagboek BoekstukSessie::Soort() const
 
 QString BoekstukSessie::Tekst(Melding m) const
 {
-    return om_.Bericht(boekstukken::Hmnu, boekstukken::Mnu, boekstukken::Smnu, wijzigen_ ? boekstukken::WijzigenProg : boekstukken::ToevoegenProg, MeldingNummer(m, wijzigen_));
+    return om_.Bericht(MeldingBericht(m, wijzigen_));
+}
+
+Invoerregels BoekstukSessie::Regels() const
+{
+    // The descriptions name the entry dialog's messages; each says one of the session's.
+    namespace t = tekst::BoekstukToevoegen;
+    static const std::pair<tekst::Bericht, Melding> meldingen[] = {
+        {t::Datum, Melding::Datum},
+        {t::TotaalGeenGetal, Melding::TotaalGeenGetal},
+        {t::BeginGeenGetal, Melding::BeginGeenGetal},
+        {t::EindGeenGetal, Melding::EindGeenGetal},
+        {t::AfschriftGeenGetal, Melding::AfschriftGeenGetal},
+        {t::DebetGeenGetal, Melding::DebetGeenGetal},
+        {t::CreditGeenGetal, Melding::CreditGeenGetal},
+    };
+    Invoerregels regels = DialoogRegels(om_.kern, t::plaats);
+    regels.bericht = [this](const Berichtenblok& b, int nr) {
+        const tekst::Bericht bericht = DialoogBericht(b, nr, t::plaats);
+        for (const auto& [naam, m] : meldingen)
+            if (bericht == naam)
+                return Tekst(m);
+        return om_.Bericht(bericht);
+    };
+    return regels;
 }
 
 void BoekstukSessie::Meld(Melding m, const QString& na) const
@@ -149,7 +176,7 @@ std::unique_ptr<BoekstukSessie> BoekstukSessie::Nieuw(const FinancieOmgeving& om
 {
     const std::optional<Dagboek> d = LeesDagboek(om.kern.db, om.Jaar(), dagboek);
     if (!d) {
-        om.kern.ui.message(MessageKind::Warning, om.Bericht(boekstukken::Hmnu, boekstukken::Mnu, boekstukken::Smnu, boekstukken::ToevoegenProg, MeldingNummer(Melding::GeenDagboek, false)));
+        om.kern.ui.message(MessageKind::Warning, om.Bericht(MeldingBericht(Melding::GeenDagboek, false)));
         return nullptr;
     }
     std::unique_ptr<BoekstukSessie> s(new BoekstukSessie(om, *d, false));
@@ -225,7 +252,7 @@ std::unique_ptr<BoekstukSessie> BoekstukSessie::Bestaand(const FinancieOmgeving&
     const std::optional<Dagboek> d = LeesDagboek(om.kern.db, om.Jaar(), dagboek);
     const std::optional<Boekstuk> b = d ? LeesBoekstuk(om.kern.db, om.Jaar(), dagboek, boekstuk) : std::nullopt;
     if (!b) {
-        om.kern.ui.message(MessageKind::Warning, om.Bericht(boekstukken::Hmnu, boekstukken::Mnu, boekstukken::Smnu, boekstukken::WijzigenProg, MeldingNummer(Melding::Weg, true)));
+        om.kern.ui.message(MessageKind::Warning, om.Bericht(MeldingBericht(Melding::Weg, true)));
         return nullptr;
     }
     std::unique_ptr<BoekstukSessie> s(new BoekstukSessie(om, *d, true));
@@ -407,24 +434,24 @@ QString BoekstukSessie::BedragWeergave(const QString& getypt) const
 QString BoekstukSessie::Statusregel() const
 {
     if (Soort() == SoortDagboek::Memoriaal)
-        return om_.kern.Woord(55);
+        return om_.Bericht(tekst::Woorden::MemoriaalInEvenwicht);
     const db::Currency saldo = Saldo();
     db::Currency bedrag = Absoluut(saldo);
     if (Soort() == SoortDagboek::BankGiro) {
         const std::optional<db::Currency> b = om_.LeesBedrag(kop.begin), e = om_.LeesBedrag(kop.eind);
         bedrag = b && e ? Absoluut(*e - *b) : db::Currency{};
     }
-    const QString voor = wijzigen_ ? om_.kern.Woord(59) + QLatin1Char(' ') : QString();
-    return voor + om_.Bedrag(bedrag) + QLatin1Char(' ') + om_.kern.Woord(saldo.units > 0 ? 46 : 47) + QLatin1Char(' ')
-        + om_.kern.Woord(wijzigen_ ? 60 : 53) + QLatin1Char(' ') + QString::number(dagboek_.GrootboekRekening) + QLatin1Char(' ')
-        + om_.kern.Woord(54);
+    const QString voor = wijzigen_ ? om_.Bericht(tekst::Woorden::Wordt) + QLatin1Char(' ') : QString();
+    return voor + om_.Bedrag(bedrag) + QLatin1Char(' ') + om_.Bericht(saldo.units > 0 ? tekst::Woorden::Debet : tekst::Woorden::Credit)
+        + QLatin1Char(' ') + om_.Bericht(wijzigen_ ? tekst::Woorden::OpGrootboekrekeningTegen : tekst::Woorden::OpGrootboekrekening)
+        + QLatin1Char(' ') + QString::number(dagboek_.GrootboekRekening) + QLatin1Char(' ') + om_.Bericht(tekst::Woorden::Tegenboeking);
 }
 
 QString BoekstukSessie::Saldoregel() const
 {
     const db::Currency saldo = Saldo();
-    const QString kant = saldo.units > 0 ? om_.kern.Woord(47) : saldo.units < 0 ? om_.kern.Woord(46) : QString();
-    return om_.kern.Woord(58) + QLatin1Char(' ') + om_.Bedrag(Absoluut(saldo)) + QLatin1Char(' ') + kant;
+    const QString kant = saldo.units > 0 ? om_.Bericht(tekst::Woorden::Credit) : saldo.units < 0 ? om_.Bericht(tekst::Woorden::Debet) : QString();
+    return om_.Bericht(tekst::Woorden::SaldoRegels) + QLatin1Char(' ') + om_.Bedrag(Absoluut(saldo)) + QLatin1Char(' ') + kant;
 }
 
 bool BoekstukSessie::KopCompleet() const
@@ -628,3 +655,45 @@ bool BoekstukSessie::Opslaan()
 }
 
 } // namespace club::financien
+
+namespace club {
+
+template <>
+const FieldTable<financien::Boekstukkop>& fieldsOf<financien::Boekstukkop>()
+{
+    using financien::Boekstukkop;
+    namespace t = tekst::BoekstukToevoegen;
+    static const FieldTable<Boekstukkop> tabel{
+        QStringLiteral("Boekstuk"),
+        {QStringLiteral("Dagboeknummer"), QStringLiteral("Jaar"), QStringLiteral("Boekstuknummer")},
+        {
+            TM_FIELD(Boekstukkop, Invoerdatum).refusedWith(t::Datum.VolgNr),
+            TM_FIELD(Boekstukkop, TotaalBedrag).decimalsShown(4).refusedWith(t::TotaalGeenGetal.VolgNr),
+            TM_FIELD(Boekstukkop, BeginBedrag).decimalsShown(4).refusedWith(t::BeginGeenGetal.VolgNr),
+            TM_FIELD(Boekstukkop, EindBedrag).decimalsShown(4).refusedWith(t::EindGeenGetal.VolgNr),
+            TM_FIELD(Boekstukkop, Afschriftnummer).within(0, 32767, t::AfschriftGeenGetal.VolgNr).refusedWith(t::AfschriftGeenGetal.VolgNr),
+        },
+        financien::BlokVan(t::plaats),
+    };
+    return tabel;
+}
+
+template <>
+const FieldTable<financien::Boekingsregel>& fieldsOf<financien::Boekingsregel>()
+{
+    using financien::Boekingsregel;
+    namespace t = tekst::BoekstukToevoegen;
+    static const FieldTable<Boekingsregel> tabel{
+        QStringLiteral("Boeking"),
+        {QStringLiteral("Dagboeknummer"), QStringLiteral("Jaar"), QStringLiteral("Boekstuknummer"), QStringLiteral("Regelnummer")},
+        {
+            TM_FIELD(Boekingsregel, Omschrijving).text(40),
+            TM_FIELD(Boekingsregel, Debet).decimalsShown(4).refusedWith(t::DebetGeenGetal.VolgNr),
+            TM_FIELD(Boekingsregel, Credit).decimalsShown(4).refusedWith(t::CreditGeenGetal.VolgNr),
+        },
+        financien::BlokVan(t::plaats),
+    };
+    return tabel;
+}
+
+} // namespace club

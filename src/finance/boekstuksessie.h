@@ -8,6 +8,7 @@
 #include "platform/bewerksessie.h"
 #include "finance/tabellen/boeken.h"
 #include "financieomgeving.h"
+#include "tekst/finance.h"
 
 #include <QString>
 #include <memory>
@@ -16,17 +17,7 @@
 
 namespace club::financien {
 
-namespace boekstukken {
-// Text coordinates of the documents list (5,3,1,0), the entry dialog (5,3,1,1), the change dialog
-// (5,3,1,2) and the list's print labels (5,3,1,3).
-constexpr int Hmnu = 5, Mnu = 3, Smnu = 1;
-constexpr int LijstProg = 0, ToevoegenProg = 1, WijzigenProg = 2, PrintProg = 3;
-namespace lijstbericht {
-constexpr int Leeg = 1, Verwijderen = 2, GeenNummer = 3;
-}
-} // namespace boekstukken
-
-// What the document dialogs tell; each dialog has its own number for it (`MeldingNummer`).
+// What the document dialogs tell, each in its own words (`MeldingBericht`).
 enum class Melding {
     GeenTegenrekening,   // the day book's control account is not among the season's accounts
     GeenDagboek,         // the day book is missing
@@ -56,8 +47,9 @@ enum class Melding {
     Weg,                 // change: the day book or the document is missing
     TeVeelRegels,        // more lines than a document holds
 };
-// The number of `m` among the messages of the entry dialog or (`wijzigen`) the change dialog.
-int MeldingNummer(Melding m, bool wijzigen);
+// The message that says `m` in the entry dialog (tekst::BoekstukToevoegen) or (`wijzigen`) the change
+// dialog (tekst::BoekstukWijzigen).
+tekst::Bericht MeldingBericht(Melding m, bool wijzigen);
 
 // A line as the dialog holds it: the amount as typed on its side, the account, the description, the
 // kind of booking and, for a payment, the relation and where its account came from.
@@ -186,6 +178,10 @@ public:
     bool Gewijzigd() const override;
     // The message `m` of this dialog, as the user reads it.
     QString Tekst(Melding m) const;
+    // The rules of the dialog's boxes over the descriptions of the head and the lines
+    // (fieldsOf<Boekstukkop>, fieldsOf<Boekingsregel>): the program's formats and today, and the
+    // messages the descriptions name (the entry dialog's) as this dialog says them.
+    Invoerregels Regels() const;
     void Meld(Melding m, const QString& na = {}) const;
 
 private:
@@ -210,3 +206,15 @@ private:
 };
 
 } // namespace club::financien
+
+namespace club {
+// The boxes of a document's head: the date, the total (purchase, sales), the statement's balances and
+// number (bank), each refused with the entry dialog's message. An amount takes up to four decimals
+// (what the books store) and shows its cents.
+template <>
+const FieldTable<financien::Boekstukkop>& fieldsOf<financien::Boekstukkop>();
+// The boxes of the document's description (kept on line -1) and of a line: the description (40
+// characters) and the amount, on the debit side or the credit side, each refused with its message.
+template <>
+const FieldTable<financien::Boekingsregel>& fieldsOf<financien::Boekingsregel>();
+} // namespace club

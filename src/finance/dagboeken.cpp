@@ -2,15 +2,15 @@
 
 #include "app/state/meldingen.h"
 #include "platform/format.h"
+#include "tekst/finance.h"
 
 namespace club::financien {
 
 namespace {
 
-// The messages of the day book dialog `prog`.
-Meldingen DagboekMeldingen(const FinancieOmgeving& om, int prog)
+void MeldDagboek(const FinancieOmgeving& om, tekst::Bericht b)
 {
-    return Meldingen(om.kern, dagboeken::Hmnu, dagboeken::Mnu, dagboeken::Smnu, prog);
+    Meldingen(om.kern).Meld(MessageKind::Warning, b);
 }
 
 // Whether the season holds another day book (not `behalve`) of kind `soort` that it may hold once only.
@@ -27,7 +27,7 @@ bool SoortBezet(const FinancieOmgeving& om, SoortDagboek soort, int behalve)
 // Takes the boxes over into `d` by the day book's description (the number only with `metNummer`); a
 // memorial day book has no control account. The first box refused is told; that box, Geen when
 // everything was taken.
-DagboekVeld NeemOver(const FinancieOmgeving& om, int prog, const DagboekInvoer& in, Dagboek& d, bool metNummer)
+DagboekVeld NeemOver(const FinancieOmgeving& om, bool wijzigen, const DagboekInvoer& in, Dagboek& d, bool metNummer)
 {
     VeldInvoer<Dagboek> v;
     if (metNummer)
@@ -36,7 +36,7 @@ DagboekVeld NeemOver(const FinancieOmgeving& om, int prog, const DagboekInvoer& 
     v.Keuzes[&fieldOf<&Dagboek::GrootboekRekening>()] = in.soort == SoortDagboek::Memoriaal ? 0 : int(in.rekening);
     v.Teksten[&fieldOf<&Dagboek::Omschrijving>()] = InvoerTekst{in.omschrijving.trimmed().left(40), true};
     v.Teksten[&fieldOf<&Dagboek::IBAN>()] = InvoerTekst{in.iban.trimmed().left(25), true};
-    const Field<Dagboek>* fout = club::NeemOver(v, d, DagboekRegels(om, prog));
+    const Field<Dagboek>* fout = club::NeemOver(v, d, DagboekRegels(om, wijzigen));
     if (!fout)
         return DagboekVeld::Geen;
     return fout == &fieldOf<&Dagboek::Dagboeknummer>() ? DagboekVeld::Nummer : DagboekVeld::Omschrijving;
@@ -44,11 +44,9 @@ DagboekVeld NeemOver(const FinancieOmgeving& om, int prog, const DagboekInvoer& 
 
 } // namespace
 
-Invoerregels DagboekRegels(const FinancieOmgeving& om, int prog)
+Invoerregels DagboekRegels(const FinancieOmgeving& om, bool wijzigen)
 {
-    return Invoerregels{om.kern.formaat, om.kern.vandaag,
-                        [kern = om.kern, prog](const Berichtenblok& b, int nr) { return kern.Bericht(b.hmnu, b.mnu, b.smnu, prog, nr); },
-                        &om.kern.ui};
+    return DialoogRegels(om.kern, wijzigen ? tekst::DagboekWijzigen::plaats : tekst::DagboekToevoegen::plaats);
 }
 
 DagboekInvoer DagboekInvoerVan(const Dagboek& d)
@@ -90,6 +88,11 @@ std::vector<Dagboek> LeesDagboeken(const FinancieOmgeving& om)
     return Dagboeken(om.kern.db, om.Jaar());
 }
 
+std::optional<Dagboek> LeesDagboek(const FinancieOmgeving& om, int nummer)
+{
+    return LeesDagboek(om.kern.db, om.Jaar(), nummer);
+}
+
 int VoorgesteldDagboeknummer(const FinancieOmgeving& om)
 {
     return HoogsteDagboeknummer(om.kern.db, om.Jaar()) + 1;
@@ -99,22 +102,22 @@ DagboekVeld VoegDagboekToe(const FinancieOmgeving& om, const DagboekInvoer& in)
 {
     const QString omschrijving = in.omschrijving.trimmed();
     if (omschrijving.isEmpty()) {
-        DagboekMeldingen(om, dagboeken::ToevoegenProg).Meld(MessageKind::Warning, dagboeken::toevoegbericht::Leeg);
+        MeldDagboek(om, tekst::DagboekToevoegen::Leeg);
         return DagboekVeld::Omschrijving;
     }
     if (in.rekening == 0 && in.soort != SoortDagboek::Memoriaal) {
-        DagboekMeldingen(om, dagboeken::ToevoegenProg).Meld(MessageKind::Warning, dagboeken::toevoegbericht::GeenRekening);
+        MeldDagboek(om, tekst::DagboekToevoegen::GeenRekening);
         return DagboekVeld::Rekening;
     }
     Dagboek d;
-    if (const DagboekVeld fout = NeemOver(om, dagboeken::ToevoegenProg, in, d, true); fout != DagboekVeld::Geen)
+    if (const DagboekVeld fout = NeemOver(om, false, in, d, true); fout != DagboekVeld::Geen)
         return fout;
     if (DagboekBestaat(om.kern.db, om.Jaar(), d.Dagboeknummer)) {
-        DagboekMeldingen(om, dagboeken::ToevoegenProg).Meld(MessageKind::Warning, dagboeken::toevoegbericht::Bestaat);
+        MeldDagboek(om, tekst::DagboekToevoegen::Bestaat);
         return DagboekVeld::Nummer;
     }
     if (SoortBezet(om, in.soort, 0)) {
-        DagboekMeldingen(om, dagboeken::ToevoegenProg).Meld(MessageKind::Warning, dagboeken::toevoegbericht::SoortBestaat);
+        MeldDagboek(om, tekst::DagboekToevoegen::SoortBestaat);
         return DagboekVeld::Soort;
     }
     financien::VoegDagboekToe(om.kern.db, om.Jaar(), d);
@@ -144,26 +147,26 @@ DagboekOpslag WijzigDagboek(const FinancieOmgeving& om, int nummer, const Dagboe
 {
     const std::optional<Dagboek> oud = LeesDagboek(om.kern.db, om.Jaar(), nummer);
     if (!oud) {
-        DagboekMeldingen(om, dagboeken::WijzigenProg).Meld(MessageKind::Warning, dagboeken::wijzigbericht::Weg);
+        MeldDagboek(om, tekst::DagboekWijzigen::Weg);
         return {DagboekVeld::Nummer, false};
     }
     if (in.omschrijving.trimmed().isEmpty()) {
-        DagboekMeldingen(om, dagboeken::WijzigenProg).Meld(MessageKind::Warning, dagboeken::wijzigbericht::Leeg);
+        MeldDagboek(om, tekst::DagboekWijzigen::Leeg);
         return {DagboekVeld::Omschrijving, false};
     }
     if (int(in.soort) != oud->Soort && SoortBezet(om, in.soort, nummer)) {
-        DagboekMeldingen(om, dagboeken::WijzigenProg).Meld(MessageKind::Warning, dagboeken::wijzigbericht::SoortBestaat);
+        MeldDagboek(om, tekst::DagboekWijzigen::SoortBestaat);
         return {DagboekVeld::Soort, false};
     }
     const qint64 rekening = NieuweTegenrekening(*oud, in);
     if ((int(in.soort) != oud->Soort || rekening != oud->GrootboekRekening) && DagboekHeeftBoekstukken(om.kern.db, om.Jaar(), nummer)) {
-        DagboekMeldingen(om, dagboeken::WijzigenProg).Meld(MessageKind::Warning, dagboeken::wijzigbericht::VastDoorBoekstukken);
+        MeldDagboek(om, tekst::DagboekWijzigen::VastDoorBoekstukken);
         return {int(in.soort) != oud->Soort ? DagboekVeld::Soort : DagboekVeld::Rekening, false};
     }
     if (!DagboekGewijzigd(*oud, in))
         return {};
     Dagboek d = *oud;
-    if (const DagboekVeld fout = NeemOver(om, dagboeken::WijzigenProg, in, d, false); fout != DagboekVeld::Geen)
+    if (const DagboekVeld fout = NeemOver(om, true, in, d, false); fout != DagboekVeld::Geen)
         return {fout, false};
     d.GrootboekRekening = int(rekening);
     financien::WijzigDagboek(om.kern.db, om.Jaar(), d);
@@ -173,11 +176,10 @@ DagboekOpslag WijzigDagboek(const FinancieOmgeving& om, int nummer, const Dagboe
 bool VerwijderDagboekNa(const FinancieOmgeving& om, int nummer)
 {
     if (DagboekHeeftBoekstukken(om.kern.db, om.Jaar(), nummer)) {
-        DagboekMeldingen(om, dagboeken::LijstProg).Meld(MessageKind::Warning, dagboeken::lijstbericht::HeeftBoekstukken);
+        MeldDagboek(om, tekst::Dagboekenlijst::HeeftBoekstukken);
         return false;
     }
-    if (om.kern.ui.question(MessageKind::Warning, om.Bericht(dagboeken::Hmnu, dagboeken::Mnu, dagboeken::Smnu, dagboeken::LijstProg, dagboeken::lijstbericht::Verwijderen), Buttons::OkCancel)
-        != Answer::Ok)
+    if (Meldingen(om.kern).Vraag(MessageKind::Warning, tekst::Dagboekenlijst::Verwijderen, Buttons::OkCancel) != Answer::Ok)
         return false;
     financien::VerwijderDagboek(om.kern.db, om.Jaar(), nummer);
     return true;
@@ -211,18 +213,18 @@ template <>
 const FieldTable<financien::Dagboek>& fieldsOf<financien::Dagboek>()
 {
     using financien::Dagboek;
-    namespace dg = financien::dagboeken;
+    namespace tb = tekst::DagboekToevoegen;
     static const FieldTable<Dagboek> t{
         QStringLiteral("Dagboek"),
         {QStringLiteral("Jaar")},
         {
-            TM_FIELD(Dagboek, Dagboeknummer).within(1, 32767, dg::toevoegbericht::GeenGetal).refusedWith(dg::toevoegbericht::GeenGetal),
+            TM_FIELD(Dagboek, Dagboeknummer).within(1, 32767, tb::GeenGetal.VolgNr).refusedWith(tb::GeenGetal.VolgNr),
             TM_FIELD(Dagboek, Soort).choice(),
             TM_FIELD(Dagboek, GrootboekRekening).choice(),
             TM_FIELD(Dagboek, Omschrijving).text(40).trimmed(),
             TM_FIELD(Dagboek, IBAN).text(25).trimmed(),
         },
-        {dg::Hmnu, dg::Mnu, dg::Smnu, dg::ToevoegenProg},
+        financien::BlokVan(tb::plaats),
     };
     return t;
 }

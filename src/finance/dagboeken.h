@@ -14,22 +14,6 @@
 
 namespace club::financien {
 
-namespace dagboeken {
-// Text coordinates of the list (5,1,4,0), the add dialog (5,1,4,1), the change dialog (5,1,4,2) and the
-// print labels (5,1,4,3).
-constexpr int Hmnu = 5, Mnu = 1, Smnu = 4;
-constexpr int LijstProg = 0, ToevoegenProg = 1, WijzigenProg = 2, PrintProg = 3;
-namespace lijstbericht {
-constexpr int GeenNummer = 1, Leeg = 2, HeeftBoekstukken = 3, Verwijderen = 4;
-}
-namespace toevoegbericht {
-// GeenRekening is also the first entry of the account list: no account chosen.
-constexpr int Bestaat = 1, SoortBestaat = 2, GeenGetal = 3, GeenRekening = 4, Leeg = 5, Opslaan = 6;
-}
-namespace wijzigbericht {
-constexpr int Weg = 1, SoortBestaat = 2, GeenRekening = 3, VastDoorBoekstukken = 4, Leeg = 5, Opslaan = 6;
-}
-} // namespace dagboeken
 
 // What the day book dialogs edit, as typed or chosen: the number (the add dialog proposes it), the
 // kind, the control account (0: none chosen), the description and the bank account number.
@@ -49,16 +33,19 @@ DagboekInvoer DagboekInvoerUit(const VeldInvoer<Dagboek>& v);
 
 enum class DagboekVeld { Geen, Nummer, Soort, Rekening, Omschrijving };
 
-// The rules by which the add dialog (`prog` ToevoegenProg) or the change dialog (WijzigenProg) takes its
-// boxes over into the day book's fields (fieldsOf<Dagboek>()): the program's formats, the dialog's messages.
-Invoerregels DagboekRegels(const FinancieOmgeving& om, int prog);
+// The rules by which the add dialog or (`wijzigen`) the change dialog takes its boxes over into the day
+// book's fields (fieldsOf<Dagboek>()): the program's formats, the dialog's messages.
+Invoerregels DagboekRegels(const FinancieOmgeving& om, bool wijzigen);
 
 std::vector<Dagboek> LeesDagboeken(const FinancieOmgeving& om);
+// Day book `nummer` of the season; nullopt when it is missing.
+std::optional<Dagboek> LeesDagboek(const FinancieOmgeving& om, int nummer);
 // The number the add dialog proposes: one above the season's highest, 1 for the first.
 int VoorgesteldDagboeknummer(const FinancieOmgeving& om);
 
-// Adds a day book; every box is checked first: a description (5), an account unless memorial (4), a
-// whole number (3) not in use (1), a kind the season may hold once only that it does not hold (2).
+// Adds a day book; every box is checked first: a description (Leeg), an account unless memorial
+// (GeenRekening), a whole number (GeenGetal) not in use (Bestaat), a kind the season may hold once
+// only that it does not hold (SoortBestaat).
 // A memorial day book stores no control account. Told; the box at fault.
 DagboekVeld VoegDagboekToe(const FinancieOmgeving& om, const DagboekInvoer& invoer);
 
@@ -67,14 +54,15 @@ struct DagboekOpslag {
     bool opgeslagen = false;
 };
 // Stores the change dialog's boxes for day book `nummer`, everything checked before anything is
-// written: a missing day book (1), an empty description (5), a kind the season holds already (2), a
-// kind or control account changed while the day book holds documents (4: its documents' line -1
-// would stay on the old account). A memorial day book has control account 0; the first entry of the
+// written: a missing day book (Weg), an empty description (Leeg), a kind the season holds already
+// (SoortBestaat), a kind or control account changed while the day book holds documents
+// (VastDoorBoekstukken: its documents' line -1 would stay on the old account). A memorial day book has control account 0; the first entry of the
 // account list keeps the stored account.
 DagboekOpslag WijzigDagboek(const FinancieOmgeving& om, int nummer, const DagboekInvoer& invoer);
 bool DagboekGewijzigd(const Dagboek& d, const DagboekInvoer& invoer);
 
-// Deletes day book `nummer` after the question (4, OK/Cancel), unless it holds documents (3).
+// Deletes day book `nummer` after the question (Verwijderen, OK/Cancel), unless it holds documents
+// (HeeftBoekstukken).
 bool VerwijderDagboekNa(const FinancieOmgeving& om, int nummer);
 
 // The list as the kit writes it: number, kind, description.

@@ -3,6 +3,7 @@
 #include "app/listkit/filenames.h"
 #include "app/state/meldingen.h"
 #include "platform/format.h"
+#include "tekst/finance.h"
 
 #include <limits>
 
@@ -10,16 +11,15 @@ namespace club::financien {
 
 namespace {
 
-// The messages of the account dialog `prog`.
-Meldingen RekeningMeldingen(const FinancieOmgeving& om, int prog)
+void MeldRekening(const FinancieOmgeving& om, tekst::Bericht b)
 {
-    return Meldingen(om.kern, rekeningen::Hmnu, rekeningen::Mnu, rekeningen::Smnu, prog);
+    Meldingen(om.kern).Meld(MessageKind::Warning, b);
 }
 
 // Takes the boxes over into `r` by the account's description (the number only with `metNummer`): a
 // results account has no opening balance, an empty box is 0. With `vertel` the first box refused is
 // told with the dialog's message. The box refused; Geen when everything was taken.
-RekeningVeld NeemOver(const FinancieOmgeving& om, int prog, const RekeningInvoer& in, Rekening& r, bool metNummer, bool vertel)
+RekeningVeld NeemOver(const FinancieOmgeving& om, bool wijzigen, const RekeningInvoer& in, Rekening& r, bool metNummer, bool vertel)
 {
     VeldInvoer<Rekening> v;
     if (metNummer)
@@ -32,7 +32,7 @@ RekeningVeld NeemOver(const FinancieOmgeving& om, int prog, const RekeningInvoer
         r.Startbedrag = db::Currency{};
     else
         v.Teksten[&fieldOf<&Rekening::Startbedrag>()] = InvoerTekst{in.beginsaldo, true};
-    Invoerregels regels = RekeningRegels(om, prog);
+    Invoerregels regels = RekeningRegels(om, wijzigen);
     if (!vertel)
         regels.ui = nullptr;
     const Field<Rekening>* fout = club::NeemOver(v, r, regels);
@@ -45,27 +45,27 @@ RekeningVeld NeemOver(const FinancieOmgeving& om, int prog, const RekeningInvoer
 
 } // namespace
 
-QString BeginsaldoKant(const FinancieOmgeving& om, int prog, QStringView getypt)
+QString BeginsaldoKant(const FinancieOmgeving& om, bool wijzigen, QStringView getypt)
 {
     const std::optional<db::Currency> b = om.LeesBedrag(getypt);
     if (!b || b->units == 0)
         return {};
-    return om.Bericht(rekeningen::Hmnu, rekeningen::Mnu, rekeningen::Smnu, prog,
-                      b->units > 0 ? rekeningen::kantbericht::Credit : rekeningen::kantbericht::Debet);
+    if (wijzigen)
+        return om.Bericht(b->units > 0 ? tekst::RekeningWijzigen::Credit : tekst::RekeningWijzigen::Debet);
+    return om.Bericht(b->units > 0 ? tekst::RekeningToevoegen::Credit : tekst::RekeningToevoegen::Debet);
 }
 
-Invoerregels RekeningRegels(const FinancieOmgeving& om, int prog)
+Invoerregels RekeningRegels(const FinancieOmgeving& om, bool wijzigen)
 {
-    // The description names the add dialog's messages; the change dialog says the same in its own.
-    return Invoerregels{om.kern.formaat, om.kern.vandaag,
-                        [kern = om.kern, prog](const Berichtenblok& b, int nr) {
-                            if (IsGedeeld(b))
-                                return kern.Bericht(b.hmnu, b.mnu, b.smnu, b.prog, nr);
-                            if (prog == rekeningen::WijzigenProg && nr == rekeningen::toevoegbericht::GeenBedrag)
-                                nr = rekeningen::wijzigbericht::GeenBedrag;
-                            return kern.Bericht(b.hmnu, b.mnu, b.smnu, prog, nr);
-                        },
-                        &om.kern.ui};
+    // The description names the add dialog's messages; the change dialog says the opening balance's in
+    // its own (it has no number to refuse).
+    Invoerregels regels = DialoogRegels(om.kern, tekst::RekeningToevoegen::plaats);
+    if (wijzigen)
+        regels.bericht = [kern = om.kern](const Berichtenblok& b, int nr) {
+            const tekst::Bericht bericht = DialoogBericht(b, nr, tekst::RekeningToevoegen::plaats);
+            return kern.Bericht(bericht == tekst::RekeningToevoegen::GeenBedrag ? tekst::RekeningWijzigen::GeenBedrag : bericht);
+        };
+    return regels;
 }
 
 RekeningInvoer RekeningInvoerVan(const FinancieOmgeving& om, const Rekening& r)
@@ -110,19 +110,24 @@ std::vector<Rekening> LeesRekeningen(const FinancieOmgeving& om)
     return Rekeningen(om.kern.db, om.Jaar());
 }
 
+std::optional<Rekening> LeesRekening(const FinancieOmgeving& om, qint64 nummer)
+{
+    return LeesRekening(om.kern.db, om.Jaar(), nummer);
+}
+
 RekeningVeld VoegRekeningToe(const FinancieOmgeving& om, const RekeningInvoer& in)
 {
     const QString nummer = in.nummer.trimmed();
     const QString omschrijving = in.omschrijving.trimmed();
     if (nummer.isEmpty() || omschrijving.isEmpty()) {
-        RekeningMeldingen(om, rekeningen::ToevoegenProg).Meld(MessageKind::Warning, rekeningen::toevoegbericht::Leeg);
+        MeldRekening(om, tekst::RekeningToevoegen::Leeg);
         return nummer.isEmpty() ? RekeningVeld::Nummer : RekeningVeld::Omschrijving;
     }
     Rekening r;
-    if (const RekeningVeld fout = NeemOver(om, rekeningen::ToevoegenProg, in, r, true, true); fout != RekeningVeld::Geen)
+    if (const RekeningVeld fout = NeemOver(om, false, in, r, true, true); fout != RekeningVeld::Geen)
         return fout;
     if (RekeningBestaat(om.kern.db, om.Jaar(), r.Rekeningnummer)) {
-        RekeningMeldingen(om, rekeningen::ToevoegenProg).Meld(MessageKind::Warning, rekeningen::toevoegbericht::Bestaat);
+        MeldRekening(om, tekst::RekeningToevoegen::Bestaat);
         return RekeningVeld::Nummer;
     }
     financien::VoegRekeningToe(om.kern.db, om.Jaar(), r);
@@ -138,22 +143,22 @@ bool RekeningGewijzigd(const FinancieOmgeving& om, const Rekening& r, const Reke
     if (in.soort == SoortRekening::Resultaat)
         return false;
     Rekening nieuw = r;
-    return NeemOver(om, rekeningen::WijzigenProg, in, nieuw, false, false) != RekeningVeld::Geen || nieuw.Startbedrag != r.Startbedrag;
+    return NeemOver(om, true, in, nieuw, false, false) != RekeningVeld::Geen || nieuw.Startbedrag != r.Startbedrag;
 }
 
 RekeningOpslag WijzigRekening(const FinancieOmgeving& om, qint64 nummer, const RekeningInvoer& in)
 {
     const std::optional<Rekening> oud = LeesRekening(om.kern.db, om.Jaar(), nummer);
     if (!oud) {
-        RekeningMeldingen(om, rekeningen::WijzigenProg).Meld(MessageKind::Warning, rekeningen::wijzigbericht::Weg);
+        MeldRekening(om, tekst::RekeningWijzigen::Weg);
         return {RekeningVeld::Nummer, false};
     }
     if (in.omschrijving.trimmed().isEmpty()) {
-        RekeningMeldingen(om, rekeningen::WijzigenProg).Meld(MessageKind::Warning, rekeningen::wijzigbericht::Leeg);
+        MeldRekening(om, tekst::RekeningWijzigen::Leeg);
         return {RekeningVeld::Omschrijving, false};
     }
     Rekening r = *oud;
-    if (const RekeningVeld fout = NeemOver(om, rekeningen::WijzigenProg, in, r, false, true); fout != RekeningVeld::Geen)
+    if (const RekeningVeld fout = NeemOver(om, true, in, r, false, true); fout != RekeningVeld::Geen)
         return {fout, false};
     if (!RekeningGewijzigd(om, *oud, in))
         return {};
@@ -165,16 +170,15 @@ bool VerwijderRekeningNa(const FinancieOmgeving& om, qint64 nummer)
 {
     db::Database& db = om.kern.db;
     if (RekeningGeboekt(db, om.Jaar(), nummer)) {
-        RekeningMeldingen(om, rekeningen::LijstProg).Meld(MessageKind::Warning, rekeningen::lijstbericht::Geboekt);
+        MeldRekening(om, tekst::Rekeningenlijst::Geboekt);
         return false;
     }
     // A day book's control account or a planned payment's account would be left pointing at nothing.
     if (RekeningInGebruik(db, om.Jaar(), nummer)) {
-        RekeningMeldingen(om, rekeningen::LijstProg).Meld(MessageKind::Warning, rekeningen::lijstbericht::InGebruik);
+        MeldRekening(om, tekst::Rekeningenlijst::InGebruik);
         return false;
     }
-    if (om.kern.ui.question(MessageKind::Warning, om.Bericht(rekeningen::Hmnu, rekeningen::Mnu, rekeningen::Smnu, rekeningen::LijstProg, rekeningen::lijstbericht::Verwijderen), Buttons::OkCancel)
-        != Answer::Ok)
+    if (Meldingen(om.kern).Vraag(MessageKind::Warning, tekst::Rekeningenlijst::Verwijderen, Buttons::OkCancel) != Answer::Ok)
         return false;
     financien::VerwijderRekening(db, om.Jaar(), nummer);
     return true;
@@ -209,21 +213,21 @@ template <>
 const FieldTable<financien::Rekening>& fieldsOf<financien::Rekening>()
 {
     using financien::Rekening;
-    namespace tb = financien::rekeningen::toevoegbericht;
+    namespace tb = tekst::RekeningToevoegen;
     static const FieldTable<Rekening> t{
         QStringLiteral("Rekening"),
         {QStringLiteral("Jaar")},
         {
             TM_FIELD(Rekening, Rekeningnummer)
-                .within(std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max(), tb::GeenGetal)
-                .refusedWith(tb::GeenGetal),
+                .within(std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max(), tb::GeenGetal.VolgNr)
+                .refusedWith(tb::GeenGetal.VolgNr),
             TM_FIELD(Rekening, Omschrijving).text(40).trimmed(),
             TM_FIELD(Rekening, Soort).choice(),
             TM_FIELD(Rekening, Verdichting).choice(),
             TM_FIELD(Rekening, CreditStandaard),
-            TM_FIELD(Rekening, Startbedrag).refusedWith(tb::GeenBedrag),
+            TM_FIELD(Rekening, Startbedrag).refusedWith(tb::GeenBedrag.VolgNr),
         },
-        {financien::rekeningen::Hmnu, financien::rekeningen::Mnu, financien::rekeningen::Smnu, financien::rekeningen::ToevoegenProg},
+        financien::BlokVan(tb::plaats),
     };
     return t;
 }

@@ -13,25 +13,6 @@
 
 namespace club::financien {
 
-namespace rekeningen {
-// Text coordinates of the list (5,1,5,0), the add dialog (5,1,5,1), the change dialog (5,1,5,2) and the
-// print labels (5,1,5,3).
-constexpr int Hmnu = 5, Mnu = 1, Smnu = 5;
-constexpr int LijstProg = 0, ToevoegenProg = 1, WijzigenProg = 2, PrintProg = 3;
-namespace lijstbericht {
-constexpr int Leeg = 1, Geboekt = 2, Verwijderen = 3, GeenNummer = 4, InGebruik = 5;
-}
-namespace toevoegbericht {
-constexpr int Bestaat = 1, GeenGetal = 2, Leeg = 3, GeenBedrag = 4, Opslaan = 5;
-}
-namespace wijzigbericht {
-constexpr int Weg = 1, GeenBedrag = 2, Leeg = 3, Opslaan = 4;
-}
-// The words beside the opening balance (either dialog): the side on which the typed amount lands.
-namespace kantbericht {
-constexpr int Credit = 8, Debet = 9;
-}
-} // namespace rekeningen
 
 // What the account dialogs edit, as typed: the number (the add dialog's only), the description, the
 // kind, the group, the normal side and a balance account's opening balance (positive is credit).
@@ -54,21 +35,24 @@ RekeningInvoer RekeningInvoerUit(const VeldInvoer<Rekening>& v);
 // The box a refusal points at.
 enum class RekeningVeld { Geen, Nummer, Omschrijving, Beginsaldo };
 
-// On which side an opening balance as typed lands, in the words of the add dialog (`prog`
-// ToevoegenProg) or the change dialog (WijzigenProg): a positive amount is a credit balance, a
-// negative one a debit balance; nothing for zero or what is no amount.
-QString BeginsaldoKant(const FinancieOmgeving& om, int prog, QStringView getypt);
+// On which side an opening balance as typed lands, in the words of the add dialog or (`wijzigen`) the
+// change dialog: a positive amount is a credit balance, a negative one a debit balance; nothing for
+// zero or what is no amount.
+QString BeginsaldoKant(const FinancieOmgeving& om, bool wijzigen, QStringView getypt);
 
-// The rules by which the add dialog (`prog` ToevoegenProg) or the change dialog (WijzigenProg) takes its
-// boxes over into the account's fields (fieldsOf<Rekening>()): the program's formats and the dialog's
-// own messages. The opening balance is read exactly, never through floating point.
-Invoerregels RekeningRegels(const FinancieOmgeving& om, int prog);
+// The rules by which the add dialog or (`wijzigen`) the change dialog takes its boxes over into the
+// account's fields (fieldsOf<Rekening>()): the program's formats and the dialog's own messages. The
+// opening balance is read exactly, never through floating point.
+Invoerregels RekeningRegels(const FinancieOmgeving& om, bool wijzigen);
 
 std::vector<Rekening> LeesRekeningen(const FinancieOmgeving& om);
+// Account `nummer` of the season; nullopt when it is missing.
+std::optional<Rekening> LeesRekening(const FinancieOmgeving& om, qint64 nummer);
 
 // Adds an account to the season; every box is checked before anything is written: a number and a
-// description (message 3), a whole number of 32 bits (2) not in use in the season (1), an opening
-// balance that is an amount (4, empty is 0; a results account has none). Told; the box at fault.
+// description (Leeg), a whole number of 32 bits (GeenGetal) not in use in the season (Bestaat), an
+// opening balance that is an amount (GeenBedrag, empty is 0; a results account has none). Told; the
+// box at fault.
 RekeningVeld VoegRekeningToe(const FinancieOmgeving& om, const RekeningInvoer& invoer);
 
 struct RekeningOpslag {
@@ -76,14 +60,15 @@ struct RekeningOpslag {
     bool opgeslagen = false; // something was stored
 };
 // Stores the change dialog's boxes for account `nummer`: only what differs; a results account loses
-// its opening balance. A missing account (1), an empty description (3) or an opening balance that is
-// no amount (2) is told and nothing is stored.
+// its opening balance. A missing account (Weg), an empty description (Leeg) or an opening balance that
+// is no amount (GeenBedrag) is told and nothing is stored.
 RekeningOpslag WijzigRekening(const FinancieOmgeving& om, qint64 nummer, const RekeningInvoer& invoer);
 // Whether the boxes differ from the stored account.
 bool RekeningGewijzigd(const FinancieOmgeving& om, const Rekening& r, const RekeningInvoer& invoer);
 
-// Deletes account `nummer` after the question (3, OK/Cancel), unless a booking line of the season uses
-// it (2) or it is a day book's control account or a planned payment's account (5). True when deleted.
+// Deletes account `nummer` after the question (Verwijderen, OK/Cancel), unless a booking line of the
+// season uses it (Geboekt) or it is a day book's control account or a planned payment's account
+// (InGebruik). True when deleted.
 bool VerwijderRekeningNa(const FinancieOmgeving& om, qint64 nummer);
 
 // The list as the kit writes it: number, description, kind and side, with the words given.

@@ -10,6 +10,7 @@
 #include "finance/dagboeken.h"
 #include "finance/rekeningen.h"
 #include "finance/tabellen/relaties.h"
+#include "tekst/finance.h"
 #include "testsupport.h"
 #include "bedragen.h"
 
@@ -199,7 +200,7 @@ TEST_F(Boeken, BeginsaldoExactGelezen)
         if (!g.units) {
             EXPECT_EQ(fout, RekeningVeld::Beginsaldo);
             ASSERT_EQ(ui.messages.size(), 1u);
-            EXPECT_EQ(ui.messages[0].second, om.Bericht(5, 1, 5, rekeningen::ToevoegenProg, rekeningen::toevoegbericht::GeenBedrag));
+            EXPECT_EQ(ui.messages[0].second, om.Bericht(tekst::RekeningToevoegen::GeenBedrag));
             EXPECT_FALSE(LeesRekening(t.db, 2024, nummer));
             continue;
         }
@@ -210,7 +211,7 @@ TEST_F(Boeken, BeginsaldoExactGelezen)
     const RekeningInvoer in{QString(), QStringLiteral("X"), SoortRekening::Balans, Verdichting::VlottendeActiva, false, QStringLiteral("0,001")};
     EXPECT_EQ(WijzigRekening(om, 3001, in).fout, RekeningVeld::Beginsaldo);
     ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(ui.messages[0].second, om.Bericht(5, 1, 5, rekeningen::WijzigenProg, rekeningen::wijzigbericht::GeenBedrag));
+    EXPECT_EQ(ui.messages[0].second, om.Bericht(tekst::RekeningWijzigen::GeenBedrag));
     EXPECT_EQ(LeesRekening(t.db, 2024, 3001)->Startbedrag.units, 90071992547409900LL);
 }
 

@@ -207,7 +207,8 @@ void Clubjaar::Beginbalans()
         in.Vul(financien::Relatiegegevens{}, om.kern.formaat);
         in.Tekst<&financien::Relatiegegevens::Naam>().zet(naam);
         in.Tekst<&financien::Relatiegegevens::Plaats>().zet(QStringLiteral("Utrecht"));
-        const std::optional<int> nr = debiteuren::VoegRelatieToe(om, soort, in, rekening);
+        in.Keuze<&financien::Relatiegegevens::StandGrootboekRekening>() = int(rekening);
+        const std::optional<int> nr = debiteuren::VoegRelatieToe(om, soort, in);
         EXPECT_TRUE(nr) << naam.toStdString();
         return nr.value_or(0);
     };

@@ -12,6 +12,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace club::test {
@@ -88,6 +89,42 @@ QStringList ElkVakVraagtBijSluiten(ScriptedUi& ui, Maak maak)
         ui.messages.clear();
     }
     return namen;
+}
+
+// Closing an editor over its session: the dialog `maak()` makes asks nothing when closed untouched; after
+// `typ(dialog)` No closes it without storing and Yes stores and closes it (`opgeslagen()`: whether what
+// was typed is stored).
+template <class Maak, class Opgeslagen>
+void SluitenNaTypen(ScriptedUi& ui, Maak maak, const std::function<void(QDialog&)>& typ, Opgeslagen opgeslagen)
+{
+    {
+        std::unique_ptr<QDialog> d = maak();
+        d->show();
+        ui.questions.clear();
+        d->reject();
+        EXPECT_TRUE(ui.questions.empty()) << "closing asked though nothing was typed";
+        EXPECT_FALSE(d->isVisible());
+    }
+    for (const Answer antwoord : {Answer::No, Answer::Yes}) {
+        SCOPED_TRACE(antwoord == Answer::Yes ? "Yes" : "No");
+        std::unique_ptr<QDialog> d = maak();
+        d->show();
+        typ(*d);
+        ui.questions.clear();
+        ui.answers = {antwoord};
+        d->reject();
+        EXPECT_EQ(ui.questions.size(), 1u);
+        EXPECT_FALSE(d->isVisible());
+        EXPECT_EQ(d->result(), antwoord == Answer::Yes ? QDialog::Accepted : QDialog::Rejected);
+        EXPECT_EQ(opgeslagen(), antwoord == Answer::Yes);
+        ui.answers.clear();
+    }
+}
+// The same with box `vak` changed as VeranderVak changes it.
+template <class Maak, class Opgeslagen>
+void SluitenNaTypen(ScriptedUi& ui, Maak maak, const QString& vak, Opgeslagen opgeslagen)
+{
+    SluitenNaTypen(ui, maak, [vak](QDialog& d) { VeranderVak(d, vak); }, opgeslagen);
 }
 
 } // namespace club::test

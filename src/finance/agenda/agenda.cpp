@@ -11,7 +11,7 @@
 namespace club::agenda {
 
 using namespace financien;
-namespace ab = agendabericht;
+namespace ab = tekst::Betalingsagenda;
 
 QString Rekeningkeuze::Tekst() const
 {
@@ -36,7 +36,7 @@ bool OnthoudPositie(AgendaOmgeving& o, int positie)
 {
     const int oud = o.jaar.IndexBetalingsAgenda;
     o.jaar.IndexBetalingsAgenda = positie;
-    const bool gelukt = FoutMelding{o.kern.ui, o.Bericht(Prog::Agenda, ab::Mislukt)}
+    const bool gelukt = FoutMelding{o.kern.ui, o.Bericht(ab::Mislukt)}
                             .Voer([&] { return o.jaar.Write(o.kern.db, o.kern.sel); })
                             .value_or(false);
     if (!gelukt)
@@ -159,22 +159,22 @@ bool VerwijderRijen(AgendaOmgeving& o, const std::vector<Rijsleutel>& rijen)
             if (plan)
                 weg.insert(*plan);
             else
-                o.Berichten(Prog::Agenda).Meld(MessageKind::Information, ab::BestaatNiet);
+                o.Berichten().Meld(MessageKind::Information, ab::BestaatNiet);
             continue;
         }
         const std::optional<AgendaRij> a = LeesBetaling(db, jaar, k.volgnummer);
         if (!a) {
-            o.Berichten(Prog::Agenda).Meld(MessageKind::Information, ab::BestaatNiet);
+            o.Berichten().Meld(MessageKind::Information, ab::BestaatNiet);
             continue;
         }
         weg.insert(a->Volgnummer);
-        if (a->OorsprongVolgnr == a->Volgnummer && o.Berichten(Prog::Agenda).Bevestigd(MessageKind::Warning, ab::HeleReeks))
+        if (a->OorsprongVolgnr == a->Volgnummer && o.Berichten().Bevestigd(MessageKind::Warning, ab::HeleReeks))
             for (const AgendaRij& h : ReeksHerhalingen(db, jaar, a->Volgnummer))
                 weg.insert(h.Volgnummer);
     }
     if (weg.empty())
         return false;
-    return FoutMelding{o.kern.ui, o.Bericht(Prog::Agenda, ab::Mislukt)}
+    return FoutMelding{o.kern.ui, o.Bericht(ab::Mislukt)}
         .Voer([&] {
             db::Transaction t(db);
             for (int v : weg)
@@ -190,24 +190,24 @@ bool BoekTransactie(AgendaOmgeving& o, qint64 rekening, int volgnummer)
     db::Database& db = o.kern.db;
     const int jaar = o.Jaar();
     if (volgnummer < 1) {
-        o.Berichten(Prog::Agenda).Meld(MessageKind::Information, ab::Boekingsregel);
+        o.Berichten().Meld(MessageKind::Information, ab::Boekingsregel);
         return false;
     }
     const std::optional<AgendaRij> a = LeesBetaling(db, jaar, volgnummer);
     if (!a) {
-        o.Berichten(Prog::Agenda).Meld(MessageKind::Information, ab::BestaatNiet);
+        o.Berichten().Meld(MessageKind::Information, ab::BestaatNiet);
         return false;
     }
     if (a->Dagboeknummer != 0 || a->Boekstuknummer != 0) {
-        o.Berichten(Prog::Agenda).Meld(MessageKind::Information, ab::AlGeboekt);
+        o.Berichten().Meld(MessageKind::Information, ab::AlGeboekt);
         return false;
     }
     const std::optional<int> doel = BoekdagboekenVan(o, rekening).Doel();
-    if (!doel || !o.Berichten(Prog::Agenda).Bevestigd(MessageKind::Information, ab::BevestigBoeken))
+    if (!doel || !o.Berichten().Bevestigd(MessageKind::Information, ab::BevestigBoeken))
         return false;
     const std::optional<Dagboek> d = LeesDagboek(db, jaar, *doel);
     if (!d) {
-        o.Berichten(Prog::Agenda).Meld(MessageKind::Information, ab::GeenDagboek);
+        o.Berichten().Meld(MessageKind::Information, ab::GeenDagboek);
         return false;
     }
     return SchrijfUitvoering(o, *d, *a);

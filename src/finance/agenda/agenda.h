@@ -13,22 +13,6 @@
 
 namespace club::agenda {
 
-// The agenda's messages (its own block of the text table).
-namespace agendabericht {
-inline constexpr int GeenRekening = 1;        // no cash or bank account in the season
-inline constexpr int BestaatNiet = 2;         // the planned transaction does not exist
-inline constexpr int BevestigBoeken = 3;      // book the planned transaction?
-inline constexpr int Boekingsregel = 4;       // the chosen row is a booking line
-inline constexpr int BevestigVerwijderen = 5; // delete the chosen rows?
-inline constexpr int GeenDagboek = 6;         // the day book to book into does not exist
-inline constexpr int Verwijderd = 7;          // the deletion is done
-inline constexpr int HeleReeks = 8;           // the first row of a series: the whole series?
-inline constexpr int AlGeboekt = 9;           // already booked
-inline constexpr int BoekstukBestaat = 10;    // the next document number of the day book is in use
-inline constexpr int Geboekt = 11;            // the document is written (its number in %1)
-inline constexpr int Mislukt = 12;            // a database failure (its words in %1)
-} // namespace agendabericht
-
 // An account the agenda can be kept for: one that controls a cash or bank day book.
 struct Rekeningkeuze {
     qint64 nummer = 0;

@@ -10,14 +10,22 @@
 #include "app/state/meldingen.h"
 #include "finance/agenda/agendabedrag.h"
 #include "finance/agenda/engine/agendamotor.h"
+#include "tekst/financeagenda.h"
 
 namespace club::agenda {
 
-// The dialogs' place in the text table: the agenda and its two dialogs of planned transactions.
-inline constexpr int Hmnu = 5;
-inline constexpr int Mnu = 1;
-inline constexpr int Smnu = 10;
+// The agenda's dialogs: the agenda and its two dialogs of planned transactions.
 enum class Prog : int { Agenda = 0, Toevoegen = 1, Wijzigen = 2 };
+// The place of a dialog's texts.
+constexpr tekst::Plaats PlaatsVan(Prog prog)
+{
+    switch (prog) {
+    case Prog::Toevoegen: return tekst::BetalingsagendaToevoegen::plaats;
+    case Prog::Wijzigen: return tekst::BetalingsagendaWijzigen::plaats;
+    case Prog::Agenda: break;
+    }
+    return tekst::Betalingsagenda::plaats;
+}
 
 struct AgendaOmgeving {
     Omgeving kern;
@@ -26,10 +34,10 @@ struct AgendaOmgeving {
 
     int Jaar() const { return kern.sel.HuidigJaar; }
     agenda::Seizoen Seizoen() const { return SeizoenVan(kern.sel.HuidigJaar, algemeen.Maand); }
-    // Message `nr` of the dialog `prog`, in the selection's language.
-    QString Bericht(Prog prog, int nr) const { return kern.Bericht(Hmnu, Mnu, Smnu, int(prog), nr); }
-    // The messages of the dialog `prog`, to show or ask.
-    Meldingen Berichten(Prog prog) const { return Meldingen(kern, Hmnu, Mnu, Smnu, int(prog)); }
+    // A message in the selection's language.
+    QString Bericht(tekst::Bericht b) const { return kern.Bericht(b); }
+    // The messages, to show or ask.
+    Meldingen Berichten() const { return Meldingen(kern); }
     // An amount as the program writes it, and as the user types it.
     QString Bedrag(db::Currency c) const { return BedragTekst(c, kern.formaat.DecimalSeparator); }
     std::optional<db::Currency> LeesBedrag(const QString& t) const

@@ -7,7 +7,7 @@
 namespace club::agenda {
 
 using namespace financien;
-namespace ab = agendabericht;
+namespace ab = tekst::Betalingsagenda;
 
 bool SchrijfUitvoering(AgendaOmgeving& o, const Dagboek& d, const AgendaRij& plan)
 {
@@ -18,11 +18,11 @@ bool SchrijfUitvoering(AgendaOmgeving& o, const Dagboek& d, const AgendaRij& pla
     const int nummer = d.Laatstingevoerdeboekstuk + 1;
     // A counter behind the day book's documents would write over one of them.
     if (LeesBoekstukRijen(db, jaar, d.Dagboeknummer, nummer)) {
-        o.kern.ui.message(MessageKind::Error, o.Bericht(Prog::Agenda, ab::BoekstukBestaat).arg(nummer));
+        o.kern.ui.message(MessageKind::Error, o.Bericht(ab::BoekstukBestaat).arg(nummer));
         return false;
     }
     const bool gelukt =
-        FoutMelding{o.kern.ui, o.Bericht(Prog::Agenda, ab::Mislukt)}
+        FoutMelding{o.kern.ui, o.Bericht(ab::Mislukt)}
             .Voer([&] {
                 db::Transaction t(db);
                 Boekstuk b;
@@ -66,7 +66,7 @@ bool SchrijfUitvoering(AgendaOmgeving& o, const Dagboek& d, const AgendaRij& pla
             })
             .value_or(false);
     if (gelukt)
-        o.kern.ui.message(MessageKind::Information, o.Bericht(Prog::Agenda, ab::Geboekt).arg(nummer));
+        o.kern.ui.message(MessageKind::Information, o.Bericht(ab::Geboekt).arg(nummer));
     return gelukt;
 }
 

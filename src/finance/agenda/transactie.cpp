@@ -1,6 +1,7 @@
 #include "transactie.h"
 
 #include "finance/agenda/agenda.h"
+#include "finance/financieomgeving.h"
 #include "finance/relatienaam.h"
 #include "finance/tabellen/agenda.h"
 #include "members/tabellen/leden.h"
@@ -34,7 +35,6 @@ void NeemVeldenOver(const VeldInvoer<AgendaRij>& v, TransactieInvoer& in)
     in.soort = SoortBoeking(v.Keuze(fieldOf<&AgendaRij::SoortBoeking>()));
     in.frequentie = Frequentie(v.Keuze(fieldOf<&AgendaRij::Frequentie>()));
 }
-namespace tb = transactiebericht;
 
 namespace {
 
@@ -129,7 +129,7 @@ std::optional<TransactieSessie> TransactieSessie::Wijzig(const AgendaOmgeving& o
 {
     const std::optional<AgendaRij> a = LeesBetaling(o.kern.db, o.kern.sel.HuidigJaar, volgnummer);
     if (!a) {
-        o.Berichten(Prog::Wijzigen).Meld(MessageKind::Information, tb::BestaatNiet);
+        o.Berichten().Meld(MessageKind::Information, tekst::BetalingsagendaWijzigen::BestaatNiet);
         return std::nullopt;
     }
     TransactieSessie s(o, a->Rekeningnummer);
@@ -172,7 +172,8 @@ void TransactieSessie::ZetSoort(SoortBoeking soort)
 QString TransactieSessie::Richting() const
 {
     const bool binnen = GetekendBedrag(db::Currency::fromWhole(1), invoer.kant, credit_).units > 0;
-    const QString t = o_.Bericht(IsWijziging() ? Prog::Wijzigen : Prog::Toevoegen, binnen ? tb::KomtBinnen : tb::GaatUit);
+    const Transactieteksten& teksten = TekstenVan(IsWijziging() ? Prog::Wijzigen : Prog::Toevoegen);
+    const QString t = o_.Bericht(binnen ? teksten.komtBinnen : teksten.gaatUit);
     return t.contains(QLatin1String("%1")) ? t.arg(rekeningTekst_) : t;
 }
 
@@ -202,24 +203,24 @@ std::optional<qint64> TransactieSessie::Tegenrekening(int relatie) const
 std::optional<TransactieSessie::Gelezen> TransactieSessie::Lees(Prog prog) const
 {
     if (invoer.datum.trimmed().isEmpty() || invoer.bedrag.trimmed().isEmpty() || invoer.omschrijving.trimmed().isEmpty()) {
-        o_.Berichten(prog).Meld(MessageKind::Information, tb::Leeg);
+        o_.Berichten().Meld(MessageKind::Information, TekstenVan(prog).leeg);
         return std::nullopt;
     }
     Gelezen g;
     const std::optional<QDate> datum = LeesDatum(invoer.datum, o_.kern.formaat, o_.kern.vandaag);
     if (!datum || !datum->isValid()) {
-        o_.Berichten(prog).Meld(MessageKind::Error, tb::DatumOngeldig);
+        o_.Berichten().Meld(MessageKind::Error, TekstenVan(prog).datumOngeldig);
         return std::nullopt;
     }
     g.datum = *datum;
     const std::optional<db::Currency> bedrag = o_.LeesBedrag(invoer.bedrag);
     if (!bedrag) {
-        o_.Berichten(prog).Meld(MessageKind::Error, tb::BedragOngeldig);
+        o_.Berichten().Meld(MessageKind::Error, TekstenVan(prog).bedragOngeldig);
         return std::nullopt;
     }
     g.bedrag = GetekendBedrag(*bedrag, invoer.kant, credit_);
     if (Keuzes().empty() || !HeeftKeuze(Keuzes(), invoer.keuze)) {
-        o_.Berichten(prog).Meld(MessageKind::Error, tb::GeenKeuze);
+        o_.Berichten().Meld(MessageKind::Error, TekstenVan(prog).geenKeuze);
         return std::nullopt;
     }
     if (invoer.soort == SoortBoeking::Standaard) {
@@ -228,12 +229,12 @@ std::optional<TransactieSessie::Gelezen> TransactieSessie::Lees(Prog prog) const
         g.relatie = int(invoer.keuze);
         const std::optional<qint64> tegen = Tegenrekening(g.relatie);
         if (!tegen) {
-            o_.Berichten(prog).Meld(MessageKind::Error, tb::GeenTegenrekening);
+            o_.Berichten().Meld(MessageKind::Error, TekstenVan(prog).geenTegenrekening);
             return std::nullopt;
         }
         g.tegenrekening = *tegen;
     }
-    if (BuitenSeizoen(g.datum, o_.Seizoen()) && !o_.Berichten(prog).Bevestigd(MessageKind::Information, tb::BuitenSeizoen))
+    if (BuitenSeizoen(g.datum, o_.Seizoen()) && !o_.Berichten().Bevestigd(MessageKind::Information, TekstenVan(prog).buitenSeizoen))
         return std::nullopt;
     return g;
 }
@@ -274,7 +275,7 @@ bool TransactieSessie::VoegToe()
         return false;
     db::Database& db = o_.kern.db;
     const std::optional<int> erbij =
-        FoutMelding{o_.kern.ui, o_.Bericht(Prog::Toevoegen, tb::Mislukt)}.Voer([&] {
+        FoutMelding{o_.kern.ui, o_.Bericht(tekst::BetalingsagendaToevoegen::Mislukt)}.Voer([&] {
             db::Transaction t(db);
             const int n = HoogsteVolgnummer(db, o_.Jaar()) + 1;
             AgendaRij eerste = Vul(AgendaRij{}, *g);
@@ -293,7 +294,7 @@ bool TransactieSessie::VoegToe()
     invoer.bedrag.clear();
     invoer.omschrijving.clear();
     bijOpenen_ = invoer;
-    o_.Berichten(Prog::Toevoegen).Meld(MessageKind::Information, tb::Toegevoegd);
+    o_.Berichten().Meld(MessageKind::Information, tekst::BetalingsagendaToevoegen::Toegevoegd);
     return true;
 }
 
@@ -318,9 +319,9 @@ bool TransactieSessie::Opslaan()
     // The question comes before the transaction; a new frequency makes the repeats anew anyway.
     const bool eerste = rij_->OorsprongVolgnr == nr;
     const bool herhalingenOok = gewijzigd && eerste && !nieuweFrequentie && !ReeksHerhalingen(db, jaar, nr).empty()
-                                && o_.Berichten(Prog::Wijzigen).Bevestigd(MessageKind::Information, tb::HerhalingenOok);
+                                && o_.Berichten().Bevestigd(MessageKind::Information, tekst::BetalingsagendaWijzigen::HerhalingenOok);
     const bool gelukt =
-        FoutMelding{o_.kern.ui, o_.Bericht(Prog::Wijzigen, tb::Mislukt)}
+        FoutMelding{o_.kern.ui, o_.Bericht(tekst::BetalingsagendaWijzigen::Mislukt)}
             .Voer([&] {
                 db::Transaction t(db);
                 AgendaRij nieuw = Vul(*rij_, *g);
@@ -349,13 +350,22 @@ bool TransactieSessie::Opslaan()
     return gelukt;
 }
 
+const Transactieteksten& TekstenVan(Prog prog)
+{
+    namespace t = tekst::BetalingsagendaToevoegen;
+    namespace w = tekst::BetalingsagendaWijzigen;
+    static constexpr Transactieteksten toevoegen{t::plaats,  t::DatumOngeldig,      t::Leeg,       t::GeenKeuze, t::BuitenSeizoen,
+                                                 t::BedragOngeldig, t::GeenTegenrekening, t::Opslaan, t::Mislukt,   t::OmschrijvingTeLang,
+                                                 t::KomtBinnen, t::GaatUit, {t::Rekening, t::Debiteur, t::Crediteur}};
+    static constexpr Transactieteksten wijzigen{w::plaats,  w::DatumOngeldig,      w::Leeg,       w::GeenKeuze, w::BuitenSeizoen,
+                                                w::BedragOngeldig, w::GeenTegenrekening, w::Opslaan, w::Mislukt,   w::OmschrijvingTeLang,
+                                                w::KomtBinnen, w::GaatUit, {w::Rekening, w::Debiteur, w::Crediteur}};
+    return prog == Prog::Wijzigen ? wijzigen : toevoegen;
+}
+
 Invoerregels TransactieRegels(const AgendaOmgeving& o, Prog prog)
 {
-    return Invoerregels{o.kern.formaat, o.kern.vandaag,
-                        [kern = o.kern, prog](const Berichtenblok& b, int nr) {
-                            return kern.Bericht(b.hmnu, b.mnu, b.smnu, IsGedeeld(b) ? b.prog : int(prog), nr);
-                        },
-                        &o.kern.ui};
+    return financien::DialoogRegels(o.kern, TekstenVan(prog).plaats);
 }
 
 } // namespace club::agenda
@@ -366,19 +376,19 @@ template <>
 const FieldTable<financien::AgendaRij>& fieldsOf<financien::AgendaRij>()
 {
     using financien::AgendaRij;
-    namespace tb = agenda::transactiebericht;
+    namespace tb = tekst::BetalingsagendaToevoegen;
     static const FieldTable<AgendaRij> t{
         QStringLiteral("Betalingsagenda"),
         {QStringLiteral("Jaar"), QStringLiteral("Volgnummer")},
         {
-            TM_FIELD(AgendaRij, Invoerdatum).refusedWith(tb::DatumOngeldig),
-            TM_FIELD(AgendaRij, TotaalBedrag).refusedWith(tb::BedragOngeldig),
-            TM_FIELD(AgendaRij, Omschrijving).text(40).refusedWith(tb::OmschrijvingTeLang),
+            TM_FIELD(AgendaRij, Invoerdatum).refusedWith(tb::DatumOngeldig.VolgNr),
+            TM_FIELD(AgendaRij, TotaalBedrag).refusedWith(tb::BedragOngeldig.VolgNr),
+            TM_FIELD(AgendaRij, Omschrijving).text(40).refusedWith(tb::OmschrijvingTeLang.VolgNr),
             TM_FIELD(AgendaRij, DebetCredit).choice(),
             TM_FIELD(AgendaRij, SoortBoeking).choice(),
             TM_FIELD(AgendaRij, Frequentie).choice(),
         },
-        {agenda::Hmnu, agenda::Mnu, agenda::Smnu, int(agenda::Prog::Toevoegen)},
+        financien::BlokVan(tb::plaats),
     };
     return t;
 }

@@ -16,26 +16,28 @@
 
 namespace club::agenda {
 
-// The messages of the two dialogs (each in its own block; 5 and 6 differ between them).
-namespace transactiebericht {
-inline constexpr int DatumOngeldig = 1;     // the date is no date
-inline constexpr int Leeg = 2;              // date, amount or description empty
-inline constexpr int GeenKeuze = 3;         // no account or relation to choose
-inline constexpr int BuitenSeizoen = 4;     // outside the season: go on?
-inline constexpr int Toegevoegd = 5;        // add: the transaction is added
-inline constexpr int BestaatNiet = 5;       // change: the transaction does not exist
-inline constexpr int HerhalingenOok = 6;    // change: the repeats too?
-inline constexpr int BedragOngeldig = 7;    // the amount is no amount
-inline constexpr int GeenTegenrekening = 8; // the relation gives no counter account
-inline constexpr int Opslaan = 9;           // closing: add or store what is typed?
-inline constexpr int Mislukt = 10;          // a database failure (its words in %1)
-inline constexpr int OmschrijvingTeLang = 14; // the description is longer than its column
-inline constexpr int KomtBinnen = 15;       // beside the side: money comes into the agenda's account (%1)
-inline constexpr int GaatUit = 16;          // beside the side: money goes out of it
-} // namespace transactiebericht
+// The texts the add and the change dialog both say, each at its own place (tekst::BetalingsagendaToevoegen,
+// tekst::BetalingsagendaWijzigen); what one of them says alone it says by name.
+struct Transactieteksten {
+    tekst::Plaats plaats;
+    tekst::Bericht datumOngeldig;      // the date is no date
+    tekst::Bericht leeg;               // date, amount or description empty
+    tekst::Bericht geenKeuze;          // no account or relation to choose
+    tekst::Bericht buitenSeizoen;      // outside the season: go on?
+    tekst::Bericht bedragOngeldig;     // the amount is no amount
+    tekst::Bericht geenTegenrekening;  // the relation gives no counter account
+    tekst::Bericht opslaan;            // closing: add or store what is typed?
+    tekst::Bericht mislukt;            // a database failure (its words in %1)
+    tekst::Bericht omschrijvingTeLang; // the description is longer than its column
+    tekst::Bericht komtBinnen;         // beside the side: money comes into the agenda's account (%1)
+    tekst::Bericht gaatUit;            // beside the side: money goes out of it
+    // The label of the account or relation box by the kind of booking (SoortBoeking).
+    tekst::Bericht keuzeLabel[3];
+};
+const Transactieteksten& TekstenVan(Prog prog);
 
 // The rules of the dialog's boxes (`prog`: the add or the change dialog), whose messages stand at the
-// same numbers in both blocks.
+// same numbers in both places.
 Invoerregels TransactieRegels(const AgendaOmgeving& o, Prog prog);
 
 // An entry of the account or relation box: the account or relation number and the text shown.

@@ -7,7 +7,7 @@
 
 namespace club::financien {
 
-namespace eb = kontributie::editorbericht;
+namespace eb = tekst::WijzigFinSpeler;
 
 KontributieBedragen BedragenVan(const TJaargeg& j)
 {
@@ -55,9 +55,7 @@ bool KontributieSessie::Gewijzigd() const
 
 Invoerregels KontributieSessie::Regels() const
 {
-    return Invoerregels{om_.kern.formaat, om_.kern.vandaag,
-                        [kern = om_.kern](const Berichtenblok& b, int nr) { return kern.Bericht(b.hmnu, b.mnu, b.smnu, b.prog, nr); },
-                        &om_.kern.ui};
+    return DialoogRegels(om_.kern, eb::plaats);
 }
 
 bool KontributieSessie::Opslaan()
@@ -70,10 +68,7 @@ KontributieAfloop KontributieSessie::Schrijf()
 {
     if (!HeeftKontributie())
         return KontributieAfloop::Ongewijzigd;
-    const auto waarschuw = [this](int nr) {
-        om_.kern.ui.message(MessageKind::Warning,
-                            om_.Bericht(kontributie::Hmnu, kontributie::Mnu, kontributie::EditorSmnu, kontributie::EditorProg, nr));
-    };
+    const auto waarschuw = [this](tekst::Bericht b) { om_.kern.ui.message(MessageKind::Warning, om_.Bericht(b)); };
     KontributieRij rij{nummer_, lid_->SoortKontributie.value_or(int(SoortKontributie::Senioren)), lid_->Kontributie};
     if (club::NeemOver(invoer, rij, Regels()))
         return KontributieAfloop::Geweigerd;
@@ -87,7 +82,7 @@ KontributieAfloop KontributieSessie::Schrijf()
     const int jaar = om_.Jaar();
     std::optional<Boekstuk> herboekt;
     std::optional<int> relatie;
-    int melding = 0;
+    std::optional<tekst::Bericht> melding;
     if (bedragAnders) {
         relatie = RelatieVanLid(db, nummer_, jaar);
         const std::optional<Dagboek> verkoop = DagboekVanSoort(db, jaar, int(SoortDagboek::Verkoop));
@@ -122,8 +117,7 @@ KontributieAfloop KontributieSessie::Schrijf()
         }
     }
 
-    const FoutMelding fout{om_.kern.ui,
-                           om_.Bericht(kontributie::Hmnu, kontributie::Mnu, kontributie::EditorSmnu, kontributie::EditorProg, eb::Mislukt)};
+    const FoutMelding fout{om_.kern.ui, om_.Bericht(eb::Mislukt)};
     const bool gelukt = fout.Voer([&] {
         db::Transaction t(db);
         ZetKontributie(db, nummer_, rij.SoortKontributie, rij.Kontributie);
@@ -137,7 +131,7 @@ KontributieAfloop KontributieSessie::Schrijf()
     if (!gelukt)
         return KontributieAfloop::Geweigerd;
     if (melding)
-        waarschuw(melding);
+        waarschuw(*melding);
     lid_->SoortKontributie = rij.SoortKontributie;
     lid_->Kontributie = rij.Kontributie;
     invoer.Vul(rij, om_.kern.formaat);
@@ -153,15 +147,15 @@ template <>
 const FieldTable<financien::KontributieRij>& fieldsOf<financien::KontributieRij>()
 {
     using financien::KontributieRij;
-    namespace k = financien::kontributie;
+    namespace k = tekst::WijzigFinSpeler;
     static const FieldTable<KontributieRij> t{
         KontributieTabel(),
         {QStringLiteral("Lidnummer")},
         {
             TM_FIELD(KontributieRij, SoortKontributie).choice(),
-            TM_FIELD(KontributieRij, Kontributie).refusedWith(k::editorbericht::GeenBedrag),
+            TM_FIELD(KontributieRij, Kontributie).refusedWith(k::GeenBedrag.VolgNr),
         },
-        {k::Hmnu, k::Mnu, k::EditorSmnu, k::EditorProg},
+        financien::BlokVan(k::plaats),
     };
     return t;
 }

@@ -11,28 +11,12 @@
 #include "finance/engine/kontributie.h"
 #include "finance/financieomgeving.h"
 #include "members/tabellen/leden.h"
+#include "tekst/financecontributie.h"
 
 #include <QString>
 #include <optional>
 
 namespace club::financien {
-
-namespace kontributie {
-// Text coordinates: the editor (5,1,1,3), the contribution run (5,1,7,0), the relations' totals (5,1,8,0).
-inline constexpr int Hmnu = 5, Mnu = 1;
-inline constexpr int EditorSmnu = 1, EditorProg = 3;
-inline constexpr int RunSmnu = 7, TotalenSmnu = 8;
-namespace editorbericht {
-inline constexpr int GeenOpbrengstrekening = 1; // the revenue account is not in the season's ledger
-inline constexpr int GeenTegenrekening = 2;     // the sales day book's control account is not in the ledger
-inline constexpr int GeenVerkoopboek = 3;       // the season has no sales day book
-inline constexpr int GeenRelatie = 4;           // the member has no relation in the season
-inline constexpr int GeenKontributiestuk = 5;   // the member's sales document is no contribution document
-inline constexpr int GeenBedrag = 6;            // the amount is no amount
-inline constexpr int Opslaan = 7;               // closing: store the changes?
-inline constexpr int Mislukt = 8;               // a database failure (its words in %1)
-} // namespace editorbericht
-} // namespace kontributie
 
 // The season's seven contribution amounts, by kind.
 KontributieBedragen BedragenVan(const TJaargeg& jaar);

@@ -12,17 +12,12 @@
 
 namespace club::financien {
 
-namespace rb = kontributie::runbericht;
+namespace rb = tekst::Prolongeren;
 
 namespace {
 
 // The highest relation number there is room for (stored in 16 bits).
 constexpr int HoogsteRelatie = 32767;
-
-QString Bericht(const FinancieOmgeving& om, int nr)
-{
-    return om.Bericht(kontributie::Hmnu, kontributie::Mnu, kontributie::RunSmnu, 0, nr);
-}
 
 // Pass 1: a contribution for every club member of the season without one, and a relation for each of
 // them who has none in the season.
@@ -38,7 +33,7 @@ void MaakKontributies(const FinancieOmgeving& om, Prolongatie& p)
             continue;
         const int relatie = HoogsteRelatienummer(db) + 1;
         if (relatie > HoogsteRelatie)
-            throw db::DbError(db::ErrorKind::Value, Bericht(om, rb::TeVeelRelaties));
+            throw db::DbError(db::ErrorKind::Value, om.Bericht(rb::TeVeelRelaties));
         VoegLidRelatieToe(db, relatie, l.Lidnummer, om.Jaar());
         ++p.relaties;
     }
@@ -116,12 +111,11 @@ QString Nummers(const std::vector<int>& leden)
 std::optional<Prolongatie> Prolongeer(const FinancieOmgeving& om, const Progress& voortgang)
 {
     BusyCursor bezig(om.kern.ui);
-    const std::optional<Prolongatie> p = FoutMelding{om.kern.ui, Bericht(om, rb::Mislukt)}.Voer([&] {
+    const std::optional<Prolongatie> p = FoutMelding{om.kern.ui, om.Bericht(rb::Mislukt)}.Voer([&] {
         Prolongatie p;
         db::Transaction t(om.kern.db);
         MaakKontributies(om, p);
-        om.kern.ui.status(om.kern.teksten.LeesStatusBarTekst(om.kern.sel.HuidigeTaal, kontributie::Hmnu, kontributie::Mnu,
-                                                             kontributie::RunSmnu, 0, rb::StatusBoekstukken));
+        om.kern.ui.status(om.kern.Statustekst(rb::StatusBoekstukken));
         BelastLeden(om, p, voortgang);
         t.commit();
         return p;
@@ -129,13 +123,13 @@ std::optional<Prolongatie> Prolongeer(const FinancieOmgeving& om, const Progress
     om.kern.ui.status(QString());
     if (!p)
         return p;
-    const auto meld = [&om](int nr, const std::vector<int>& leden) {
+    const auto meld = [&om](tekst::Bericht b, const std::vector<int>& leden) {
         if (!leden.empty())
-            om.kern.ui.message(MessageKind::Warning, Bericht(om, nr).arg(Nummers(leden)));
+            om.kern.ui.message(MessageKind::Warning, om.Bericht(b).arg(Nummers(leden)));
     };
     if (!p->verkoopboek) {
         const bool geenBoek = !DagboekVanSoort(om.kern.db, om.Jaar(), int(SoortDagboek::Verkoop));
-        om.kern.ui.message(MessageKind::Warning, Bericht(om, geenBoek ? rb::GeenVerkoopboek : rb::GeenTegenrekening));
+        om.kern.ui.message(MessageKind::Warning, om.Bericht(geenBoek ? rb::GeenVerkoopboek : rb::GeenTegenrekening));
     }
     meld(rb::GeenLid, p->zonderLid);
     meld(rb::GeenRelatie, p->zonderRelatie);

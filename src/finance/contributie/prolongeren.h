@@ -7,24 +7,13 @@
 
 #include "finance/financieomgeving.h"
 #include "platform/userinterface.h"
+#include "tekst/financecontributie.h"
 
 #include <QString>
 #include <optional>
 #include <vector>
 
 namespace club::financien {
-
-namespace kontributie::runbericht {
-inline constexpr int GeenTegenrekening = 1; // the sales day book's control account is not in the season's ledger
-inline constexpr int GeenOpbrengstrekening = 2; // members whose kind has no revenue account in the ledger (%1: who)
-inline constexpr int GeenVerkoopboek = 4;   // the season has no sales day book
-inline constexpr int GeenRelatie = 5;       // members without a relation (%1: who)
-inline constexpr int GeenLid = 6;           // contributions without a member row (%1: the numbers)
-inline constexpr int Mislukt = 7;           // a database failure (its words in %1)
-inline constexpr int TeVeelRelaties = 8;    // no relation number left
-inline constexpr int StatusBoekstukken = 1; // status text: the documents are being made
-inline constexpr int StatusKlaar = 2;       // status text: %1 contributions, %2 relations, %3 documents made
-} // namespace kontributie::runbericht
 
 struct Prolongatie {
     int kontributies = 0; // contribution rows made

@@ -8,15 +8,13 @@
 
 namespace club::financien {
 
-namespace tb = kontributie::totaalbericht;
+namespace tb = tekst::DCAdmin;
 
 std::optional<std::vector<int>> HerbouwTotalen(const FinancieOmgeving& om)
 {
     BusyCursor bezig(om.kern.ui, BusyCursor::ClearsStatus);
-    om.kern.ui.status(om.kern.teksten.LeesStatusBarTekst(om.kern.sel.HuidigeTaal, kontributie::Hmnu, kontributie::Mnu,
-                                                         kontributie::TotalenSmnu, 0, tb::StatusBezig));
-    const auto bericht = [&om](int nr) { return om.Bericht(kontributie::Hmnu, kontributie::Mnu, kontributie::TotalenSmnu, 0, nr); };
-    const std::optional<std::vector<int>> weg = FoutMelding{om.kern.ui, bericht(tb::Mislukt)}.Voer([&] {
+    om.kern.ui.status(om.kern.Statustekst(tb::StatusBezig));
+    const std::optional<std::vector<int>> weg = FoutMelding{om.kern.ui, om.Bericht(tb::Mislukt)}.Voer([&] {
         db::Transaction t(om.kern.db);
         std::vector<int> v = HerbouwSeizoenTotalen(om.kern.db, om.Jaar(), om.kern.vandaag);
         t.commit();
@@ -26,7 +24,7 @@ std::optional<std::vector<int>> HerbouwTotalen(const FinancieOmgeving& om)
         QStringList nummers;
         for (int n : *weg)
             nummers << QString::number(n);
-        om.kern.ui.message(MessageKind::Error, bericht(tb::GeenRelatie).arg(nummers.join(QStringLiteral(", "))));
+        om.kern.ui.message(MessageKind::Error, om.Bericht(tb::GeenRelatie).arg(nummers.join(QStringLiteral(", "))));
     }
     return weg;
 }

@@ -9,12 +9,6 @@
 
 namespace club::financien {
 
-namespace kontributie::totaalbericht {
-inline constexpr int GeenRelatie = 1;  // booking lines name relations that do not exist (%1: the numbers)
-inline constexpr int Mislukt = 2;      // a database failure (its words in %1)
-inline constexpr int StatusBezig = 1;  // status text while the totals are made
-} // namespace kontributie::totaalbericht
-
 // Makes the totals again; gives the relation numbers of lines without a relation (told), nothing when
 // the database failed (told; the totals as they were).
 std::optional<std::vector<int>> HerbouwTotalen(const FinancieOmgeving& om);

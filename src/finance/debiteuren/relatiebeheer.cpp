@@ -18,17 +18,6 @@ using namespace financien;
 
 namespace {
 
-QString Bericht(const FinancieOmgeving& om, Smnu smnu, int prog, int nr)
-{
-    return om.Bericht(Hmnu, Mnu, int(smnu), prog, nr);
-}
-
-// The messages of the relation dialog `prog` of the debtors or the creditors.
-Meldingen RelatieMeldingen(const FinancieOmgeving& om, Smnu smnu, int prog)
-{
-    return Meldingen(om.kern, Hmnu, Mnu, int(smnu), prog);
-}
-
 // "Voornaam voorvoegsel": the first name, and the prefix after a blank when there is one.
 QString MetVoorvoegsel(const QString& voornaam, const QString& voorvoegsel)
 {
@@ -92,6 +81,41 @@ bool PastBij(DebiteurSoort soort, const Relatiegegevens& r, int soortLid)
 }
 
 } // namespace
+
+const Relatieteksten& TekstenVan(Smnu smnu)
+{
+    namespace dl = tekst::Debiteurenlijst;
+    namespace dp = tekst::DebiteurenPrint;
+    namespace dt = tekst::DebiteurToevoegen;
+    namespace dw = tekst::DebiteurWijzigen;
+    namespace cl = tekst::Crediteurenlijst;
+    namespace cp = tekst::CrediteurenPrint;
+    namespace ct = tekst::CrediteurToevoegen;
+    namespace cw = tekst::CrediteurWijzigen;
+    static constexpr Relatieteksten debiteuren{dl::plaats,
+                                               dl::Leeg,
+                                               dl::Geboekt,
+                                               dl::Verwijderen,
+                                               dl::Gepland,
+                                               dp::Blad,
+                                               dp::Datum,
+                                               dp::Postcode,
+                                               dp::Telefoon,
+                                               {dt::plaats, dt::GeenNaam, dt::Opslaan, dt::Mislukt},
+                                               {dw::plaats, dw::GeenNaam, dw::Opslaan, dw::Mislukt}};
+    static constexpr Relatieteksten crediteuren{cl::plaats,
+                                                cl::Leeg,
+                                                cl::Geboekt,
+                                                cl::Verwijderen,
+                                                cl::Gepland,
+                                                cp::Blad,
+                                                cp::Datum,
+                                                cp::Postcode,
+                                                cp::Telefoon,
+                                                {ct::plaats, ct::GeenNaam, ct::Opslaan, ct::Mislukt},
+                                                {cw::plaats, cw::GeenNaam, cw::Opslaan, cw::Mislukt}};
+    return smnu == Smnu::Crediteuren ? crediteuren : debiteuren;
+}
 
 std::vector<RelatieRij> Debiteuren(const FinancieOmgeving& om, DebiteurSoort soort)
 {
@@ -196,11 +220,10 @@ listkit::ListDescription RelatieTekstLijst(const std::vector<RelatieRij>& rijen,
 
 // ---- Adding, changing, deleting ---------------------------------------------------------------------
 
-Invoerregels RelatieRegels(const FinancieOmgeving& om, Smnu smnu, int prog)
+Invoerregels RelatieRegels(const FinancieOmgeving& om, Smnu smnu, bool wijzigen)
 {
-    return Invoerregels{om.kern.formaat, om.kern.vandaag,
-                        [kern = om.kern, smnu, prog](const Berichtenblok& b, int nr) { return kern.Bericht(b.hmnu, b.mnu, int(smnu), prog, nr); },
-                        &om.kern.ui};
+    const Relatieteksten& t = TekstenVan(smnu);
+    return DialoogRegels(om.kern, (wijzigen ? t.wijzigen : t.toevoegen).plaats);
 }
 
 std::vector<Rekeningkeuze> Rekeningkeuzes(const FinancieOmgeving& om)
@@ -211,22 +234,22 @@ std::vector<Rekeningkeuze> Rekeningkeuzes(const FinancieOmgeving& om)
     return uit;
 }
 
-std::optional<int> VoegRelatieToe(const FinancieOmgeving& om, Smnu smnu, const VeldInvoer<Relatiegegevens>& invoer, qint64 rekening)
+std::optional<int> VoegRelatieToe(const FinancieOmgeving& om, Smnu smnu, const VeldInvoer<Relatiegegevens>& invoer)
 {
+    const RelatiedialoogTeksten& teksten = TekstenVan(smnu).toevoegen;
     const auto naam = invoer.Teksten.find(&fieldOf<&Relatiegegevens::Naam>());
     if (naam == invoer.Teksten.end() || naam->second.tekst.isEmpty()) {
-        RelatieMeldingen(om, smnu, prog::Toevoegen).Meld(MessageKind::Warning, relatiebericht::GeenNaam);
+        Meldingen(om.kern).Meld(MessageKind::Warning, teksten.geenNaam);
         return std::nullopt;
     }
     Relatiegegevens r;
-    if (NeemOver(invoer, r, RelatieRegels(om, smnu, prog::Toevoegen), true))
+    if (NeemOver(invoer, r, RelatieRegels(om, smnu, false), true))
         return std::nullopt;
     r.Jaar = om.Jaar();
     r.SoortRelatie = int(smnu == Smnu::Crediteuren ? SoortRelatie::Crediteur : SoortRelatie::Debiteur);
     r.SoortDebiteur = smnu == Smnu::Crediteuren ? 0 : int(SoortDebiteur::Overig);
     r.Lidnummer = 0;
-    r.StandGrootboekRekening = rekening;
-    return FoutMelding{om.kern.ui, Bericht(om, smnu, prog::Toevoegen, relatiebericht::Weg)}.Voer([&] {
+    return FoutMelding{om.kern.ui, om.Bericht(teksten.mislukt)}.Voer([&] {
         db::Transaction t(om.kern.db);
         r.Relatienummer = HoogsteRelatienummer(om.kern.db) + 1;
         SchrijfRelatiegegevens(om.kern.db, r);
@@ -235,29 +258,37 @@ std::optional<int> VoegRelatieToe(const FinancieOmgeving& om, Smnu smnu, const V
     });
 }
 
+std::optional<Relatiegegevens> LeesRelatie(const FinancieOmgeving& om, int relatie)
+{
+    return LeesRelatiegegevens(om.kern.db, relatie);
+}
+
 bool Geboekt(const FinancieOmgeving& om, int relatie)
 {
     return RelatieGeboekt(om.kern.db, relatie, om.Jaar());
 }
 
-RelatieOpslag WijzigRelatie(const FinancieOmgeving& om, Smnu smnu, int relatie, const VeldInvoer<Relatiegegevens>& invoer,
-                            std::optional<qint64> rekening)
+RelatieOpslag WijzigRelatie(const FinancieOmgeving& om, Smnu smnu, int relatie, const VeldInvoer<Relatiegegevens>& invoer)
 {
+    const RelatiedialoogTeksten& teksten = TekstenVan(smnu).wijzigen;
     const std::optional<Relatiegegevens> oud = LeesRelatiegegevens(om.kern.db, relatie);
     if (!oud) {
-        RelatieMeldingen(om, smnu, prog::Wijzigen).Meld(MessageKind::Warning, relatiebericht::Weg);
+        // The relation is gone: told with the words of a store that failed.
+        Meldingen(om.kern).Meld(MessageKind::Warning, teksten.mislukt);
         return {};
     }
     Relatiegegevens r = *oud;
-    if (NeemOver(invoer, r, RelatieRegels(om, smnu, prog::Wijzigen)))
+    if (NeemOver(invoer, r, RelatieRegels(om, smnu, true)))
         return {};
     // The account stays while the relation has bookings of the season; without an account in the
     // season it becomes none.
-    if (!Geboekt(om, relatie))
-        r.StandGrootboekRekening = rekening.value_or(0);
+    if (Geboekt(om, relatie))
+        r.StandGrootboekRekening = oud->StandGrootboekRekening;
+    else if (Rekeningen(om.kern.db, om.Jaar()).empty())
+        r.StandGrootboekRekening = 0;
     if (r == *oud)
         return {true, false};
-    const bool gelukt = FoutMelding{om.kern.ui, Bericht(om, smnu, prog::Wijzigen, relatiebericht::Weg)}
+    const bool gelukt = FoutMelding{om.kern.ui, om.Bericht(teksten.mislukt)}
                             .Voer([&] {
                                 db::Transaction t(om.kern.db);
                                 SchrijfRelatiegegevens(om.kern.db, r);
@@ -272,8 +303,7 @@ int VerwijderRelaties(const FinancieOmgeving& om, Smnu smnu, const std::vector<i
 {
     db::Database& db = om.kern.db;
     const bool crediteuren = smnu == Smnu::Crediteuren;
-    const int geboekt = crediteuren ? crediteurbericht::Geboekt : debiteurbericht::Geboekt;
-    const int vraag = crediteuren ? crediteurbericht::Verwijderen : debiteurbericht::Verwijderen;
+    const Relatieteksten& teksten = TekstenVan(smnu);
     // The questions first, then every deletion in one transaction.
     std::vector<Relatiegegevens> weg;
     bool bevestigd = false;
@@ -282,19 +312,17 @@ int VerwijderRelaties(const FinancieOmgeving& om, Smnu smnu, const std::vector<i
         if (!r)
             continue;
         if (Geboekt(om, relatie)) {
-            RelatieMeldingen(om, smnu, prog::Lijst).Meld(MessageKind::Warning, geboekt);
+            Meldingen(om.kern).Meld(MessageKind::Warning, teksten.geboekt);
             break;
         }
         if (const std::optional<financien::AgendaRij> plan = financien::EersteBetalingVanRelatie(db, relatie)) {
             const QString naam = FormatDate(plan->Invoerdatum, om.kern.formaat) + QLatin1Char(' ') + plan->Omschrijving.trimmed()
                                + QLatin1Char(' ') + om.Bedrag(plan->TotaalBedrag);
-            om.kern.ui.message(MessageKind::Warning,
-                               Bericht(om, smnu, prog::Lijst, crediteuren ? crediteurbericht::Gepland : debiteurbericht::Gepland).arg(naam));
+            om.kern.ui.message(MessageKind::Warning, om.Bericht(teksten.gepland).arg(naam));
             break;
         }
         if (!bevestigd) {
-            const Answer a = om.kern.ui.question(MessageKind::Warning, Bericht(om, smnu, prog::Lijst, vraag),
-                                                 crediteuren ? Buttons::OkCancel : Buttons::YesNo);
+            const Answer a = Meldingen(om.kern).Vraag(MessageKind::Warning, teksten.verwijderen, crediteuren ? Buttons::OkCancel : Buttons::YesNo);
             bevestigd = a == Answer::Yes || a == Answer::Ok;
             if (!bevestigd)
                 continue;
@@ -303,7 +331,8 @@ int VerwijderRelaties(const FinancieOmgeving& om, Smnu smnu, const std::vector<i
     }
     if (weg.empty())
         return 0;
-    const bool gelukt = FoutMelding{om.kern.ui, Bericht(om, smnu, prog::Toevoegen, relatiebericht::Weg)}
+    // A failure is told in the words of the add dialog's store.
+    const bool gelukt = FoutMelding{om.kern.ui, om.Bericht(teksten.toevoegen.mislukt)}
                             .Voer([&] {
                                 db::Transaction t(db);
                                 for (const Relatiegegevens& r : weg) {
@@ -397,8 +426,9 @@ const FieldTable<financien::Relatiegegevens>& fieldsOf<financien::Relatiegegeven
             TM_FIELD(Relatiegegevens, VoorvoegselContactpersoon).text(10),
             TM_FIELD(Relatiegegevens, NaamContactpersoon).text(30),
             TM_FIELD(Relatiegegevens, VoorLettersContactpersoon).text(10),
+            TM_FIELD(Relatiegegevens, StandGrootboekRekening).choice(),
         },
-        {debiteuren::Hmnu, debiteuren::Mnu, int(debiteuren::Smnu::Debiteuren), debiteuren::prog::Toevoegen},
+        financien::BlokVan(tekst::DebiteurToevoegen::plaats),
     };
     return t;
 }

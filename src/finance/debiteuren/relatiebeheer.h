@@ -9,6 +9,7 @@
 #include "app/state/veldinvoer.h"
 #include "finance/financieomgeving.h"
 #include "finance/tabellen/debiteuren.h"
+#include "tekst/financedebtors.h"
 
 #include <QString>
 #include <QStringList>
@@ -21,27 +22,25 @@ using financien::Boekingsregel;
 using financien::FinancieOmgeving;
 using financien::Relatiegegevens;
 
-// The dialogs' place in the text table: main menu 5, menu 1; the debtors (sub-menu 1) and the creditors
-// (sub-menu 2), each with its list (0), add dialog (1) and change dialog (2); the creditors' print
-// labels (3), the debtors' (4); the acceptgiro sheet (5), the combined form (6), the choice of a
-// document (7), a relation's bookings (8) and the invoice (9), all under sub-menu 1.
-inline constexpr int Hmnu = 5, Mnu = 1;
+// The two sides of the relations' dialogs: the debtors and the creditors.
 enum class Smnu : int { Debiteuren = 1, Crediteuren = 2 };
-namespace prog {
-inline constexpr int Lijst = 0, Toevoegen = 1, Wijzigen = 2, PrintCrediteuren = 3, PrintDebiteuren = 4, Acceptgiro = 5,
-                     Combiformulier = 6, BoekstukKiezen = 7, Relatie = 8, Factuur = 9;
-}
-// The lists' messages.
-namespace debiteurbericht {
-inline constexpr int Weg = 1, Leeg = 2, Geboekt = 3, Verwijderen = 4, GeenBoekstuk = 5, LidGeboekt = 6, Gepland = 7;
-}
-namespace crediteurbericht {
-inline constexpr int Leeg = 1, Geboekt = 2, Verwijderen = 3, Gepland = 4;
-}
-// The add and change dialogs' messages (either side).
-namespace relatiebericht {
-inline constexpr int GeenNaam = 1, Opslaan = 2, Weg = 3;
-}
+
+// The texts of one side's add or change dialog: its place and its messages (the four dialogs say the
+// same at the same numbers).
+struct RelatiedialoogTeksten {
+    tekst::Plaats plaats;
+    tekst::Bericht geenNaam;  // no name filled in
+    tekst::Bericht opslaan;   // closing: add or store what is typed?
+    tekst::Bericht mislukt;   // the store failed ("%1": why)
+};
+// The texts of one side: its list with the messages both lists have, its print labels and its two dialogs.
+struct Relatieteksten {
+    tekst::Plaats lijst;
+    tekst::Bericht leeg, geboekt, verwijderen, gepland;
+    tekst::Bericht blad, datum, postcode, telefoon; // the printed list's labels
+    RelatiedialoogTeksten toevoegen, wijzigen;
+};
+const Relatieteksten& TekstenVan(Smnu smnu);
 
 // ---- The kinds of the debtors list ----------------------------------------------------------------
 
@@ -85,9 +84,9 @@ listkit::ListDescription RelatieTekstLijst(const std::vector<RelatieRij>& rijen,
 
 // ---- Adding, changing, deleting ---------------------------------------------------------------------
 
-// What the add and change dialogs edit of a relation: its fields as typed, and its account.
-// The fields (fieldsOf<Relatiegegevens>()) with their lengths.
-Invoerregels RelatieRegels(const FinancieOmgeving& om, Smnu smnu, int prog);
+// The rules by which the add or (`wijzigen`) the change dialog of side `smnu` takes its boxes into the
+// relation's fields (fieldsOf<Relatiegegevens>(): the texts with their lengths and the account).
+Invoerregels RelatieRegels(const FinancieOmgeving& om, Smnu smnu, bool wijzigen);
 
 // An account of the season as the account box offers it: the number padded to 13 characters, the
 // description.
@@ -97,10 +96,13 @@ struct Rekeningkeuze {
 };
 std::vector<Rekeningkeuze> Rekeningkeuzes(const FinancieOmgeving& om);
 
-// A new creditor (`smnu` Crediteuren) or other debtor (Debiteuren) from the boxes `invoer`, numbered one
-// above the highest relation number of any season. Refused without a name (told) or when a box does not
-// fit its field (told); nullopt then, else the new number.
-std::optional<int> VoegRelatieToe(const FinancieOmgeving& om, Smnu smnu, const VeldInvoer<Relatiegegevens>& invoer, qint64 rekening);
+// A new creditor (`smnu` Crediteuren) or other debtor (Debiteuren) from the boxes `invoer` and the
+// account chosen, numbered one above the highest relation number of any season. Refused without a name
+// (told) or when a box does not fit its field (told); nullopt then, else the new number.
+std::optional<int> VoegRelatieToe(const FinancieOmgeving& om, Smnu smnu, const VeldInvoer<Relatiegegevens>& invoer);
+
+// Relation `relatie`; nullopt when it is missing.
+std::optional<Relatiegegevens> LeesRelatie(const FinancieOmgeving& om, int relatie);
 
 // Whether relation `relatie` has booking lines in the season (its account is then fixed).
 bool Geboekt(const FinancieOmgeving& om, int relatie);
@@ -109,10 +111,9 @@ struct RelatieOpslag {
     bool gelukt = false;   // false: refused and told; nothing written
     bool opgeslagen = false; // something changed and was written
 };
-// Relation `relatie` takes the modified boxes and the account (kept when it has bookings in the season;
-// 0 when the season has no accounts).
-RelatieOpslag WijzigRelatie(const FinancieOmgeving& om, Smnu smnu, int relatie, const VeldInvoer<Relatiegegevens>& invoer,
-                            std::optional<qint64> rekening);
+// Relation `relatie` takes the modified boxes and the account chosen (kept when it has bookings in the
+// season; 0 when the season has no accounts).
+RelatieOpslag WijzigRelatie(const FinancieOmgeving& om, Smnu smnu, int relatie, const VeldInvoer<Relatiegegevens>& invoer);
 
 // Deletes the relations `relaties` in their order: a relation gone is passed; the first with bookings
 // in the season, or named by a planned transaction of the payment agenda (told with that plan's date,
@@ -154,7 +155,7 @@ std::vector<Boekingsregel> Verkoopboekstukken(const FinancieOmgeving& om, int re
 } // namespace club::debiteuren
 
 namespace club {
-// The fields of a relation that its dialogs edit, with their lengths.
+// The fields of a relation that its dialogs edit, with their lengths, and its account (a choice).
 template <>
 const FieldTable<financien::Relatiegegevens>& fieldsOf<financien::Relatiegegevens>();
 } // namespace club

@@ -10,6 +10,8 @@
 #include "platform/db/foutmelding.h"
 #include "platform/nameorder.h"
 #include "platform/utils.h"
+#include "tekst/financereports.h"
+#include "tekst/roundlists.h" // the shared word Totaal
 
 #include <algorithm>
 
@@ -69,12 +71,12 @@ Lijst RekeningenOverzicht(const FinancieOmgeving& om, const Overzicht& o, const 
     if (!o.rijen.empty()) {
         if (o.uitkomst != Uitkomst::Evenwicht) {
             const bool inDebet = o.verschil.credit == nul;
-            r->add({QString(), om.kern.Woord(o.uitkomst == Uitkomst::Winst ? woord::Winst : woord::Verlies),
+            r->add({QString(), om.Bericht(o.uitkomst == Uitkomst::Winst ? tekst::Woorden::Winst : tekst::Woorden::Verlies),
                     Kolom(om, Zijde(o.verschil.debet, inDebet)), Kolom(om, Zijde(o.verschil.credit, !inDebet))});
             l.sleutels.push_back(0);
         }
         r->add({QString(), QString(), Streep, Streep});
-        r->add({QString(), om.kern.Woord(woord::Totaal), Kolom(om, o.totaal), Kolom(om, o.totaal)});
+        r->add({QString(), om.Bericht(tekst::Woorden::Totaal), Kolom(om, o.totaal), Kolom(om, o.totaal)});
         l.sleutels.insert(l.sleutels.end(), 2, 0);
     }
     d.rows = r;
@@ -220,7 +222,7 @@ Lijst OpenPostenLijst(const FinancieOmgeving& om, const OpenPosten& o, const Lij
     }
     if (!o.rijen.empty()) {
         r->add({QString(), QString(), Streep, Streep});
-        r->add({QString(), om.kern.Woord(woord::Totaal), Kolom(om, Zijde(o.totaalDebet, o.totaalDebet > nul)),
+        r->add({QString(), om.Bericht(tekst::Woorden::Totaal), Kolom(om, Zijde(o.totaalDebet, o.totaalDebet > nul)),
                 Kolom(om, Zijde(o.totaalCredit, o.totaalCredit > nul))});
         l.sleutels.insert(l.sleutels.end(), 2, 0);
     }
@@ -275,7 +277,7 @@ Lijst BoekingenLijst(const FinancieOmgeving& om, const Boekingen& b, const Boeki
     if (!b.rijen.empty()) {
         const db::Currency nul;
         r->add({QString(), QString(), QString(), QString(), QString(), Streep, Streep});
-        r->add({QString(), QString(), QString(), QString(), om.kern.Woord(woord::Totaal),
+        r->add({QString(), QString(), QString(), QString(), om.Bericht(tekst::Woorden::Totaal),
                 Kolom(om, Zijde(b.totaalDebet, b.totaalDebet > nul)), Kolom(om, Zijde(b.totaalCredit, b.totaalCredit > nul))});
         l.sleutels.insert(l.sleutels.end(), 2, 0);
     }

@@ -18,19 +18,6 @@
 
 namespace club::financien::rapporten {
 
-// The statements' text coordinates: main menu 5, menu 2, the sub-menu of each statement; program 0 the
-// dialog, program 1 its print labels (1 page, 2 date, 3 the word before an account).
-constexpr int Hmnu = 5, Mnu = 2;
-constexpr int BalansSmnu = 1, ResultatenSmnu = 2, OpenPostenSmnu = 3, BoekingenSmnu = 4;
-constexpr int LijstProg = 0, PrintProg = 1;
-namespace bericht {
-constexpr int Leeg = 1, GeenDatum = 2, BeginNaEinde = 3;
-}
-// The words of the shared pool (0,0,0,1) the statements use.
-namespace woord {
-constexpr int Seizoen = 5, Totaal = 25, Per = 48, Winst = 49, Verlies = 50;
-}
-
 // The season's accounts and booking lines as the engine reads them.
 struct Boeken {
     std::vector<Rekening> rekeningen;

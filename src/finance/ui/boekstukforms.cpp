@@ -11,6 +11,7 @@
 #include "finance/agenda/poorten.h"
 #include "financieui.h"
 #include "platform/utils.h"
+#include "tekst/finance.h"
 
 #include <QCalendarWidget>
 #include <QGridLayout>
@@ -38,9 +39,9 @@ TMyComboBox* BoekstukKeuze(QWidget* ouder, int nr)
 }
 
 // A word of the shared pool, or the form's own when the text table has none.
-QString PoolWoord(const Programma& p, int nr, const QString& anders)
+QString PoolWoord(const Programma& p, tekst::Bericht woord, const QString& anders)
 {
-    const QString w = p.Woord(nr);
+    const QString w = p.Bericht(woord);
     return w.isEmpty() ? anders : w;
 }
 
@@ -49,27 +50,27 @@ QString PoolWoord(const Programma& p, int nr, const QString& anders)
 // ---- The documents list --------------------------------------------------------------------------
 
 TBoekstuklijstForm::TBoekstuklijstForm(Programma& p, Diensten& d, int dagboek, QWidget* parent)
-    : FinancieLijstForm(p, d, parent, QStringLiteral("BoekstuklijstForm"), boekstukken::Hmnu, boekstukken::Mnu, boekstukken::Smnu,
+    : FinancieLijstForm(p, d, parent, QStringLiteral("BoekstuklijstForm"),
+                        {tekst::Boekstukkenlijst::plaats, tekst::Boekstukkenlijst::Leeg, tekst::BoekstukkenPrint::Blad,
+                         tekst::BoekstukkenPrint::Datum},
                         {QStringLiteral("Boekstuk"), QStringLiteral("Datum"), QStringLiteral("Afschrift"), QStringLiteral("Bedrag"),
                          QStringLiteral("Omschrijving")},
                         {70, 100, 90, 100, 300}, HelpOnderwerp::FinBoekingen, true),
       dagboek_(dagboek)
 {
     setWindowTitle(QStringLiteral("Boekstukken"));
-    const FinancieOmgeving om = FinancieOmgevingVan(p);
-    rij_ = LeesDagboek(om.kern.db, om.Jaar(), dagboek).value_or(Dagboek{});
+    rij_ = LeesDagboek(FinancieOmgevingVan(p), dagboek).value_or(Dagboek{});
     // The statement column is a bank/giro day book's only.
     if (rij_.Soort != int(SoortDagboek::BankGiro))
         lijstweergave->setColumnHidden(2, true);
     lijstweergave->headerItem()->setTextAlignment(2, Qt::AlignRight);
     lijstweergave->headerItem()->setTextAlignment(3, Qt::AlignRight);
-    leegBericht_ = boekstukken::lijstbericht::Leeg;
     planKnop = Knop(this, 9, QStyle::SP_FileDialogListView);
     knoppen_->insertWidget(knoppen_->indexOf(jpgKnop) + 1, planKnop);
     planKnop->setVisible(rij_.Soort == int(SoortDagboek::BankGiro));
     planKnop->setEnabled(Heeft(d_, agenda::PlanBoekstuk));
     connect(planKnop, &QPushButton::clicked, this, &TBoekstuklijstForm::PlanTransactie);
-    LeesObjectTekst(p_, Hmnu_, Mnu_, Smnu_, 0, this);
+    LeesObjectTekst(p_, teksten_.plaats, this);
     titel_ = windowTitle() + QLatin1Char(' ') + rij_.Omschrijving.trimmed();
     VulLijst();
 }
@@ -113,11 +114,11 @@ void TBoekstuklijstForm::Verwijder()
 
 bool TBoekstuklijstForm::PlanTransactie()
 {
-    if (LeegGemeld(boekstukken::lijstbericht::Leeg))
+    if (LeegGemeld())
         return false;
     const int nummer = GekozenNummer(lijstweergave);
     if (nummer < 1) {
-        p_.ui.message(MessageKind::Warning, p_.Bericht(Hmnu_, Mnu_, Smnu_, 0, boekstukken::lijstbericht::GeenNummer));
+        p_.ui.message(MessageKind::Warning, p_.Bericht(tekst::Boekstukkenlijst::GeenNummer));
         return false;
     }
     const std::optional<Afloop> a = Open(d_, agenda::PlanBoekstuk, this, agenda::Boekstuksleutel{dagboek_, nummer});
@@ -128,7 +129,7 @@ bool TBoekstuklijstForm::PlanTransactie()
 listkit::ListDescription TBoekstuklijstForm::Beschrijving() const
 {
     listkit::ListDescription d = BoekstukkenLijst(FinancieOmgevingVan(p_), rij_, rijen_, titel_, Koppen());
-    d.subtitle = EersteHoofdletter(p_.Woord(5)) + QLatin1Char(' ') + SeizoenTekst(p_.sel.HuidigJaar, p_.sel.BeginMaand);
+    d.subtitle = EersteHoofdletter(p_.Seizoen());
     ZetPrintLabels(d);
     return d;
 }
@@ -139,12 +140,27 @@ TBoekstukForm::TBoekstukForm(Programma& p, Diensten& d, std::unique_ptr<Boekstuk
     : QDialog(parent), p_(p), d_(d), sessie_(std::move(sessie))
 {
     const bool wijzigen = sessie_->Wijzigen();
-    const SoortDagboek soort = sessie_->Soort();
     setObjectName(wijzigen ? QStringLiteral("BoekstukWijzigenForm") : QStringLiteral("BoekstukToevoegenForm"));
     setWindowTitle(wijzigen ? QStringLiteral("Boekstuk wijzigen") : QStringLiteral("Boekstuk toevoegen"));
-    const double schaal = logicalDpiX() / 96.0;
     auto* v = new QVBoxLayout(this);
+    v->addLayout(MaakKnoppen());
+    v->addWidget(MaakKop());
+    v->addWidget(MaakRegels(), 1);
+    LeesObjectTekst(p, wijzigen ? tekst::BoekstukWijzigen::plaats : tekst::BoekstukToevoegen::plaats, this);
+    setWindowTitle(windowTitle() + QLatin1Char(' ') + sessie_->DagboekRij().Omschrijving.trimmed());
+    ToonSoort();
+    Beperk();
+    HelpBij(helpKnop, d_, wijzigen ? HelpOnderwerp::FinBoekingenWijz : HelpOnderwerp::FinBoekingenToev);
+    (wijzigen ? sluitOfOpslaanKnop : voegToeOfAnnuleerKnop)->setDefault(true);
+    Koppel();
+    Toon();
+    resize(regellijst->minimumWidth() + int(25 * logicalDpiX() / 96.0), sizeHint().height());
+    omschrijvingVak->setFocus();
+}
 
+QHBoxLayout* TBoekstukForm::MaakKnoppen()
+{
+    const bool wijzigen = sessie_->Wijzigen();
     auto* top = new QHBoxLayout;
     statusLabel = Label(this, 11, QString());
     statusLabel->setStyleSheet(QStringLiteral("background: #ffff80; padding: 2px;"));
@@ -155,20 +171,21 @@ TBoekstukForm::TBoekstukForm(Programma& p, Diensten& d, std::unique_ptr<Boekstuk
     top->addWidget(helpKnop);
     top->addWidget(sluitOfOpslaanKnop);
     top->addWidget(voegToeOfAnnuleerKnop);
-    v->addLayout(top);
+    return top;
+}
 
+QGroupBox* TBoekstukForm::MaakKop()
+{
+    const double schaal = logicalDpiX() / 96.0;
     auto* kop = new QGroupBox(QStringLiteral("Boekstuk:"), this);
     kop->setObjectName(QStringLiteral("GroupBox1"));
     auto* kr = new QGridLayout(kop);
-    Datum = new TDatumVeld(kop, p.Formaatinstellingen, p.Vandaag, 1, 6, 1);
+    Datum = new TDatumVeld(kop, p_.Formaatinstellingen, p_.Vandaag, 1, 6, 1);
     omschrijvingVak = Edit(kop, 2);
-    omschrijvingVak->setMaxLength(40);
     omschrijvingVak->setMinimumWidth(int(280 * schaal));
     beginbedragVak = Edit(kop, 3);
     eindbedragVak = Edit(kop, 4);
     afschriftVak = Edit(kop, 5);
-    for (QLineEdit* e : {beginbedragVak, eindbedragVak})
-        BeperkTotBedrag(e, p);
     relatieKeuze = BoekstukKeuze(kop, 1);
     relatieKeuze->setMinimumWidth(int(280 * schaal));
     auto* datumRij = new QHBoxLayout;
@@ -192,17 +209,19 @@ TBoekstukForm::TBoekstukForm(Programma& p, Diensten& d, std::unique_ptr<Boekstuk
     rel->addWidget(afschriftVak);
     rel->addWidget(relatieKeuze, 1);
     kr->addLayout(rel, 5, 1);
-    v->addWidget(kop);
+    return kop;
+}
 
+QGroupBox* TBoekstukForm::MaakRegels()
+{
+    const double schaal = logicalDpiX() / 96.0;
     regelsKader = new QGroupBox(QStringLiteral("Boekstukregels:"), this);
     regelsKader->setObjectName(QStringLiteral("GroupBox2"));
     auto* rr = new QGridLayout(regelsKader);
     regelOmschrijvingVak = Edit(regelsKader, 6);
-    regelOmschrijvingVak->setMaxLength(40);
     regelBedragVak = Edit(regelsKader, 7);
-    BeperkTotBedrag(regelBedragVak, p);
     kantKeuze = BoekstukKeuze(regelsKader, 2);
-    kantKeuze->addItems({PoolWoord(p, 46, QStringLiteral("Debet")), PoolWoord(p, 47, QStringLiteral("Credit"))});
+    kantKeuze->addItems({PoolWoord(p_, tekst::Woorden::Debet, QStringLiteral("Debet")), PoolWoord(p_, tekst::Woorden::Credit, QStringLiteral("Credit"))});
     regelRekeningKeuze = BoekstukKeuze(regelsKader, 3);
     regelRekeningKeuze->setMinimumWidth(int(280 * schaal));
     boekingKeuze = BoekstukKeuze(regelsKader, 4);
@@ -210,17 +229,17 @@ TBoekstukForm::TBoekstukForm(Programma& p, Diensten& d, std::unique_ptr<Boekstuk
     rekeningVanKeuze = BoekstukKeuze(regelsKader, 5);
     rekeningVanKeuze->addItems({QStringLiteral("Dagboek"), QStringLiteral("Relatie")});
     regelRekeningLabel = Label(regelsKader, 10, QStringLiteral("Rekening:"), regelRekeningKeuze);
-    QLabel* l9 = Label(regelsKader, 9, QStringLiteral("Type boeking:"), boekingKeuze);
-    QLabel* l13 = Label(regelsKader, 13, QStringLiteral("Rekening van:"), rekeningVanKeuze);
+    boekingLabel_ = Label(regelsKader, 9, QStringLiteral("Type boeking:"), boekingKeuze);
+    rekeningVanLabel_ = Label(regelsKader, 13, QStringLiteral("Rekening van:"), rekeningVanKeuze);
     rr->addWidget(Label(regelsKader, 6, QStringLiteral("Omschrijving:"), regelOmschrijvingVak), 0, 0);
     rr->addWidget(regelOmschrijvingVak, 0, 1, 1, 3);
     rr->addWidget(Label(regelsKader, 7, QStringLiteral("Bedrag:"), regelBedragVak), 1, 0);
     rr->addWidget(regelBedragVak, 1, 1);
     rr->addWidget(Label(regelsKader, 8, QStringLiteral("Soort:"), kantKeuze), 1, 2);
     rr->addWidget(kantKeuze, 1, 3);
-    rr->addWidget(l9, 2, 0);
+    rr->addWidget(boekingLabel_, 2, 0);
     rr->addWidget(boekingKeuze, 2, 1);
-    rr->addWidget(l13, 2, 2);
+    rr->addWidget(rekeningVanLabel_, 2, 2);
     rr->addWidget(rekeningVanKeuze, 2, 3);
     rr->addWidget(regelRekeningLabel, 3, 0);
     rr->addWidget(regelRekeningKeuze, 3, 1, 1, 3);
@@ -235,7 +254,7 @@ TBoekstukForm::TBoekstukForm(Programma& p, Diensten& d, std::unique_ptr<Boekstuk
     rr->addLayout(paneel, 4, 0, 1, 4);
     regellijst = benoemd::VasteLijst(regelsKader);
     regellijst->setColumnCount(5);
-    regellijst->setHeaderLabels({wijzigen ? QStringLiteral("Regel") : QString(), QStringLiteral("Debet"), QStringLiteral("Credit"),
+    regellijst->setHeaderLabels({sessie_->Wijzigen() ? QStringLiteral("Regel") : QString(), QStringLiteral("Debet"), QStringLiteral("Credit"),
                                  QStringLiteral("Rekening"), QStringLiteral("Omschrijving")});
     const int breedtes[] = {50, 90, 90, 90, 220};
     int breedte = 0;
@@ -248,13 +267,13 @@ TBoekstukForm::TBoekstukForm(Programma& p, Diensten& d, std::unique_ptr<Boekstuk
     regellijst->setMinimumWidth(breedte + 4 + regellijst->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
     regellijst->setMinimumHeight(int(5 * 20 * schaal + 28));
     rr->addWidget(regellijst, 5, 0, 1, 4);
-    v->addWidget(regelsKader, 1);
+    return regelsKader;
+}
 
-    LeesObjectTekst(p, boekstukken::Hmnu, boekstukken::Mnu, boekstukken::Smnu,
-                    wijzigen ? boekstukken::WijzigenProg : boekstukken::ToevoegenProg, this);
-    setWindowTitle(windowTitle() + QLatin1Char(' ') + sessie_->DagboekRij().Omschrijving.trimmed());
-
+void TBoekstukForm::ToonSoort()
+{
     // The head by the kind of day book.
+    const SoortDagboek soort = sessie_->Soort();
     const bool inkoopVerkoop = soort == SoortDagboek::Inkoop || soort == SoortDagboek::Verkoop;
     const bool bank = soort == SoortDagboek::BankGiro;
     for (QWidget* w : {static_cast<QWidget*>(beginLabel), static_cast<QWidget*>(beginbedragVak)})
@@ -263,42 +282,57 @@ TBoekstukForm::TBoekstukForm(Programma& p, Diensten& d, std::unique_ptr<Boekstuk
         w->setVisible(bank);
     relatieKeuze->setVisible(inkoopVerkoop);
     relatieLabel->setVisible(inkoopVerkoop || bank);
-    for (QWidget* w : {static_cast<QWidget*>(l9), static_cast<QWidget*>(boekingKeuze), static_cast<QWidget*>(l13),
+    for (QWidget* w : {static_cast<QWidget*>(boekingLabel_), static_cast<QWidget*>(boekingKeuze), static_cast<QWidget*>(rekeningVanLabel_),
                        static_cast<QWidget*>(rekeningVanKeuze)})
         w->setVisible(!inkoopVerkoop);
     if (inkoopVerkoop) {
-        beginLabel->setText(PoolWoord(p, 51, beginLabel->text()));
+        beginLabel->setText(PoolWoord(p_, tekst::Woorden::Boekstukbedrag, beginLabel->text()));
         if (soort == SoortDagboek::Verkoop)
-            relatieLabel->setText(PoolWoord(p, 52, QStringLiteral("Debiteur:")));
+            relatieLabel->setText(PoolWoord(p_, tekst::Woorden::Debiteur, QStringLiteral("Debiteur:")));
         else
-            relatieLabel->setText(PoolWoord(p, 57, relatieLabel->text()));
+            relatieLabel->setText(PoolWoord(p_, tekst::Woorden::Crediteur, relatieLabel->text()));
         for (const RelatieKeuze& r : sessie_->Relaties(soort == SoortDagboek::Inkoop ? SoortRelatie::Crediteur : SoortRelatie::Debiteur))
             relatieKeuze->addItem(r.naam, r.Relatienummer);
     } else if (bank) {
-        beginLabel->setText(PoolWoord(p, 61, beginLabel->text()));
-        eindLabel->setText(PoolWoord(p, 62, eindLabel->text()));
-        relatieLabel->setText(PoolWoord(p, 63, QStringLiteral("Afschrift:")));
+        beginLabel->setText(PoolWoord(p_, tekst::Woorden::Beginsaldo, beginLabel->text()));
+        eindLabel->setText(PoolWoord(p_, tekst::Woorden::Eindsaldo, eindLabel->text()));
+        relatieLabel->setText(PoolWoord(p_, tekst::Woorden::Afschrift, QStringLiteral("Afschrift:")));
     }
-    // A key a box refuses is told at once in the note under it, with the message its store would give.
-    auto meld = [](QLineEdit* vak, std::function<QString()> bericht) {
-        new Invoerbewaker(vak, [bericht = std::move(bericht)](const QString&) { return bericht(); });
+}
+
+void TBoekstukForm::Beperk()
+{
+    // Every box limited as its field's description says; a key a box refuses is told at once in the
+    // note beside it, with the message its store would give. The first amount of the head is the
+    // statement's begin balance in a bank/giro day book, the document's total in the others.
+    const bool bank = sessie_->Soort() == SoortDagboek::BankGiro;
+    kopVelden_ = std::make_unique<Veldbesturing<Boekstukkop>>(
+        *this, std::vector<Besturingsregel<Boekstukkop>>{
+                   Bestuur(fieldOf<&Boekstukkop::Invoerdatum>(), Datum->Veld),
+                   Bestuur(bank ? fieldOf<&Boekstukkop::BeginBedrag>() : fieldOf<&Boekstukkop::TotaalBedrag>(), beginbedragVak),
+                   Bestuur(fieldOf<&Boekstukkop::EindBedrag>(), eindbedragVak),
+                   Bestuur(fieldOf<&Boekstukkop::Afschriftnummer>(), afschriftVak)});
+    // The document's description is line -1's; the line's amount box holds the side chosen.
+    omschrijvingVeld_ = std::make_unique<Veldbesturing<Boekingsregel>>(
+        *this, std::vector<Besturingsregel<Boekingsregel>>{Bestuur(fieldOf<&Boekingsregel::Omschrijving>(), omschrijvingVak)});
+    regelVelden_ = std::make_unique<Veldbesturing<Boekingsregel>>(
+        *this, std::vector<Besturingsregel<Boekingsregel>>{Bestuur(fieldOf<&Boekingsregel::Omschrijving>(), regelOmschrijvingVak),
+                                                           Bestuur(fieldOf<&Boekingsregel::Debet>(), regelBedragVak)});
+    Invoerregels regels = sessie_->Regels();
+    regels.bericht = [this, bericht = regels.bericht](const Berichtenblok& b, int nr) {
+        namespace t = tekst::BoekstukToevoegen;
+        const tekst::Bericht naam = DialoogBericht(b, nr, t::plaats);
+        // A date is refused with how it is typed, a line's amount with its side and the line's number.
+        if (naam == t::Datum)
+            return sessie_->Tekst(Melding::Datum) + QLatin1Char(' ') + DatumVorm(p_);
+        if (naam == t::DebetGeenGetal || naam == t::CreditGeenGetal)
+            return sessie_->Tekst(kantKeuze->currentIndex() == 1 ? Melding::CreditGeenGetal : Melding::DebetGeenGetal) + QLatin1Char(' ')
+                 + QString::number(huidig_ + 1);
+        return bericht(b, nr);
     };
-    Datum->Veld->setValidator(new DatumValidator(Datum->Veld));
-    meld(Datum->Veld, [this] { return sessie_->Tekst(Melding::Datum) + QLatin1Char(' ') + DatumVorm(p_); });
-    meld(beginbedragVak, [this] { return sessie_->Tekst(sessie_->Soort() == SoortDagboek::BankGiro ? Melding::BeginGeenGetal : Melding::TotaalGeenGetal); });
-    meld(eindbedragVak, [this] { return sessie_->Tekst(Melding::EindGeenGetal); });
-    meld(regelBedragVak, [this] {
-        return sessie_->Tekst(kantKeuze->currentIndex() == 1 ? Melding::CreditGeenGetal : Melding::DebetGeenGetal) + QLatin1Char(' ')
-             + QString::number(huidig_ + 1);
-    });
-    afschriftVak->setValidator(new GetalValidator(Getalbereik{0, 32767}, afschriftVak));
-    meld(afschriftVak, [this] { return sessie_->Tekst(Melding::AfschriftGeenGetal); });
-    HelpBij(helpKnop, d_, wijzigen ? HelpOnderwerp::FinBoekingenWijz : HelpOnderwerp::FinBoekingenToev);
-    (wijzigen ? sluitOfOpslaanKnop : voegToeOfAnnuleerKnop)->setDefault(true);
-    Koppel();
-    Toon();
-    resize(regellijst->minimumWidth() + int(25 * schaal), sizeHint().height());
-    omschrijvingVak->setFocus();
+    kopVelden_->Beperk(regels);
+    omschrijvingVeld_->Beperk(regels);
+    regelVelden_->Beperk(regels);
 }
 
 TBoekstukForm::~TBoekstukForm() = default;
@@ -381,13 +415,14 @@ void TBoekstukForm::VulKeuzeRegel()
     regelRekeningKeuze->clear();
     if (IsBetaling(r->soort)) {
         const bool debiteur = r->soort == SoortBoeking::BetalingVanDebiteur;
-        regelRekeningLabel->setText(PoolWoord(p_, debiteur ? 52 : 57, debiteur ? QStringLiteral("Debiteur:") : QStringLiteral("Crediteur:")));
+        regelRekeningLabel->setText(PoolWoord(p_, debiteur ? tekst::Woorden::Debiteur : tekst::Woorden::Crediteur,
+                                                 debiteur ? QStringLiteral("Debiteur:") : QStringLiteral("Crediteur:")));
         for (const RelatieKeuze& k : sessie_->Relaties(debiteur ? SoortRelatie::Debiteur : SoortRelatie::Crediteur))
             regelRekeningKeuze->addItem(k.naam, k.Relatienummer);
         regelRekeningKeuze->setCurrentIndex(std::max(0, regelRekeningKeuze->findData(r->relatie)));
         regelRekeningKeuze->SetStartPos(1);
     } else {
-        regelRekeningLabel->setText(PoolWoord(p_, 56, QStringLiteral("Rekening:")));
+        regelRekeningLabel->setText(PoolWoord(p_, tekst::Woorden::Rekening, QStringLiteral("Rekening:")));
         for (const Rekening& k : sessie_->Rekeningen())
             regelRekeningKeuze->addItem(QString::number(k.Rekeningnummer).rightJustified(10) + QLatin1Char(' ') + k.Omschrijving.trimmed(),
                                         k.Rekeningnummer);

@@ -10,6 +10,7 @@
 #include <memory>
 
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -18,6 +19,8 @@ namespace club {
 
 class TDatumVeld;
 class TMyComboBox;
+template <class R>
+class Veldbesturing;
 
 namespace financien {
 
@@ -92,6 +95,13 @@ public:
     TMyListView* regellijst = nullptr;            // MyListView1
 
 private:
+    // The controls: the buttons at the top, the head, the lines; what of the head the kind of day book
+    // shows; every box limited by its field's description.
+    QHBoxLayout* MaakKnoppen();
+    QGroupBox* MaakKop();
+    QGroupBox* MaakRegels();
+    void ToonSoort();
+    void Beperk();
     void Toon();
     void ToonKop();
     void ToonRegels();
@@ -105,6 +115,11 @@ private:
     Programma& p_;
     Diensten& d_;
     std::unique_ptr<BoekstukSessie> sessie_;
+    QLabel* boekingLabel_ = nullptr;     // Label9: the kind of booking
+    QLabel* rekeningVanLabel_ = nullptr; // Label13: where a payment's account comes from
+    std::unique_ptr<Veldbesturing<Boekstukkop>> kopVelden_;
+    std::unique_ptr<Veldbesturing<Boekingsregel>> omschrijvingVeld_;
+    std::unique_ptr<Veldbesturing<Boekingsregel>> regelVelden_;
     int huidig_ = 0;
     bool vullen_ = false;
     bool opgeslagen_ = false;

@@ -7,6 +7,7 @@
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/mycontrols.h"
 #include "financieui.h"
+#include "tekst/finance.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -35,14 +36,14 @@ const QStringList& DagboekSoortNamen()
 // ---- The list ------------------------------------------------------------------------------------
 
 TDagboeklijstForm::TDagboeklijstForm(Programma& p, Diensten& d, QWidget* parent)
-    : FinancieLijstForm(p, d, parent, QStringLiteral("DagboeklijstForm"), dagboeken::Hmnu, dagboeken::Mnu, dagboeken::Smnu,
+    : FinancieLijstForm(p, d, parent, QStringLiteral("DagboeklijstForm"),
+                        {tekst::Dagboekenlijst::plaats, tekst::Dagboekenlijst::Leeg, tekst::DagboekenPrint::Blad, tekst::DagboekenPrint::Datum},
                         {QStringLiteral("Dagboek"), QStringLiteral("Soort"), QStringLiteral("Omschrijving")}, {70, 180, 180},
                         HelpOnderwerp::FinDagboeken)
 {
     setWindowTitle(QStringLiteral("Dagboeken"));
     soortNamen = benoemd::Keuze(this, 1, DagboekSoortNamen());
     soortNamen->hide();
-    leegBericht_ = dagboeken::lijstbericht::Leeg;
     Begin();
 }
 
@@ -82,8 +83,9 @@ listkit::ListDescription TDagboeklijstForm::Beschrijving() const
 
 // ---- The day book dialogs -----------------------------------------------------------------------
 
-TDagboekForm::TDagboekForm(Programma& p, Diensten& d, QWidget* parent, const QString& naam, int prog, int geenRekening, HelpOnderwerp help)
-    : TRijBewerker(parent, p.ui, prog == dagboeken::WijzigenProg, naam), p_(p), d_(d)
+TDagboekForm::TDagboekForm(Programma& p, Diensten& d, QWidget* parent, const QString& naam, bool wijzigen, tekst::Bericht geenRekening,
+                           HelpOnderwerp help, RijSessie<Dagboek>::Opslag opslag)
+    : TFinancieRijForm(parent, p.ui, wijzigen, naam, std::move(opslag)), p_(p), d_(d)
 {
     nummerVak = Edit(this, 1);
     nummerVak->setReadOnly(true);
@@ -98,9 +100,9 @@ TDagboekForm::TDagboekForm(Programma& p, Diensten& d, QWidget* parent, const QSt
     Rij(QStringLiteral("Omschrijving:"), omschrijvingVak);
     Rij(QStringLiteral("Bankrekening:"), bankrekeningVak);
     Knoppenbalk();
-    LeesObjectTekst(p, dagboeken::Hmnu, dagboeken::Mnu, dagboeken::Smnu, prog, this);
+    LeesObjectTekst(p, wijzigen ? tekst::DagboekWijzigen::plaats : tekst::DagboekToevoegen::plaats, this);
     // The accounts of the season, the first entry choosing none.
-    rekeningKeuze->addItem(p.Bericht(dagboeken::Hmnu, dagboeken::Mnu, dagboeken::Smnu, prog, geenRekening), 0);
+    rekeningKeuze->addItem(p.Bericht(geenRekening), 0);
     for (const Rekening& r : LeesRekeningen(FinancieOmgevingVan(p)))
         rekeningKeuze->addItem(QString::number(r.Rekeningnummer).rightJustified(10) + QStringLiteral("  ") + r.Omschrijving.trimmed(),
                                r.Rekeningnummer);
@@ -110,7 +112,7 @@ TDagboekForm::TDagboekForm(Programma& p, Diensten& d, QWidget* parent, const QSt
         *this, std::vector<Besturingsregel<Dagboek>>{Bestuur<&Dagboek::Dagboeknummer>("Edit1"), Bestuur<&Dagboek::Soort>("MyComboBox1"),
                                                      Bestuur<&Dagboek::GrootboekRekening>("MyComboBox2"),
                                                      Bestuur<&Dagboek::Omschrijving>("Edit2"), Bestuur<&Dagboek::IBAN>("Edit3")});
-    velden_->Beperk(DagboekRegels(FinancieOmgevingVan(p), prog));
+    velden_->Beperk(DagboekRegels(FinancieOmgevingVan(p), wijzigen));
     HelpBij(helpKnop, d_, help);
 }
 
@@ -123,11 +125,12 @@ DagboekInvoer TDagboekForm::Invoer() const
 
 void TDagboekForm::Toon(const DagboekInvoer& in)
 {
-    velden_->Toon(DagboekVelden(in));
+    const VeldInvoer<Dagboek> v = DagboekVelden(in);
+    velden_->Toon(v);
     // An account no longer in the season: the list's first entry, none chosen.
     if (auto* rekening = qobject_cast<QComboBox*>(Vak<&Dagboek::GrootboekRekening>()); rekening->currentIndex() < 0)
         rekening->setCurrentIndex(0);
-    getoond_ = Invoer();
+    Getoond(v);
 }
 
 void TDagboekForm::ZetFocus(DagboekVeld veld)
@@ -140,8 +143,11 @@ void TDagboekForm::ZetFocus(DagboekVeld veld)
 }
 
 TDagboekToevoegenForm::TDagboekToevoegenForm(Programma& p, Diensten& d, QWidget* parent)
-    : TDagboekForm(p, d, parent, QStringLiteral("DagboekToevoegenForm"), dagboeken::ToevoegenProg, dagboeken::toevoegbericht::GeenRekening,
-                   HelpOnderwerp::FinDagboekenToev)
+    : TDagboekForm(p, d, parent, QStringLiteral("DagboekToevoegenForm"), false, tekst::DagboekToevoegen::GeenRekening,
+                   HelpOnderwerp::FinDagboekenToev, [this](const VeldInvoer<Dagboek>& v) {
+                       fout_ = financien::VoegDagboekToe(FinancieOmgevingVan(p_), DagboekInvoerUit(v));
+                       return fout_ == DagboekVeld::Geen;
+                   })
 {
     if (windowTitle().isEmpty())
         setWindowTitle(QStringLiteral("Dagboek toevoegen"));
@@ -151,47 +157,44 @@ TDagboekToevoegenForm::TDagboekToevoegenForm(Programma& p, Diensten& d, QWidget*
 
 bool TDagboekToevoegenForm::VoegToe()
 {
-    const DagboekVeld fout = financien::VoegDagboekToe(FinancieOmgevingVan(p_), Invoer());
-    if (fout == DagboekVeld::Geen) {
+    const bool toegevoegd = SlaVakkenOp();
+    if (toegevoegd) {
         ++toegevoegd_;
         d_.VulBoekingsItems();
         Toon({QString::number(VoorgesteldDagboeknummer(FinancieOmgevingVan(p_))), Invoer().soort});
     }
-    ZetFocus(fout == DagboekVeld::Geen ? DagboekVeld::Soort : fout);
-    return fout == DagboekVeld::Geen;
-}
-
-bool TDagboekToevoegenForm::Ingevuld() const
-{
-    // Every box counts: a bank account, a kind or a ledger account chosen alone is a day book begun.
-    return !(Invoer() == getoond_);
+    ZetFocus(toegevoegd ? DagboekVeld::Soort : fout_);
+    return toegevoegd;
 }
 
 QString TDagboekToevoegenForm::Sluitvraag() const
 {
-    return p_.Bericht(dagboeken::Hmnu, dagboeken::Mnu, dagboeken::Smnu, dagboeken::ToevoegenProg, dagboeken::toevoegbericht::Opslaan);
+    return p_.Bericht(tekst::DagboekToevoegen::Opslaan);
 }
 
 TDagboekWijzigenForm::TDagboekWijzigenForm(Programma& p, Diensten& d, int dagboek, QWidget* parent)
-    : TDagboekForm(p, d, parent, QStringLiteral("DagboekWijzigenForm"), dagboeken::WijzigenProg, dagboeken::wijzigbericht::GeenRekening,
-                   HelpOnderwerp::FinDagboekenWijz),
+    : TDagboekForm(p, d, parent, QStringLiteral("DagboekWijzigenForm"), true, tekst::DagboekWijzigen::GeenRekening,
+                   HelpOnderwerp::FinDagboekenWijz, [this](const VeldInvoer<Dagboek>& v) {
+                       const DagboekOpslag o = WijzigDagboek(FinancieOmgevingVan(p_), dagboek_, DagboekInvoerUit(v));
+                       fout_ = o.fout;
+                       if (o.opgeslagen) {
+                           bewaard_ = true;
+                           d_.VulBoekingsItems();
+                       }
+                       return o.fout == DagboekVeld::Geen;
+                   }),
       dagboek_(dagboek)
 {
     if (windowTitle().isEmpty())
         setWindowTitle(QStringLiteral("Dagboek wijzigen"));
-    const FinancieOmgeving om = FinancieOmgevingVan(p);
-    opgeslagen_ = LeesDagboek(om.kern.db, om.Jaar(), dagboek);
-    if (opgeslagen_)
+    opgeslagen_ = LeesDagboek(FinancieOmgevingVan(p), dagboek);
+    if (opgeslagen_) {
         Toon(DagboekInvoerVan(*opgeslagen_));
-    else
-        p.ui.message(MessageKind::Warning, p.Bericht(dagboeken::Hmnu, dagboeken::Mnu, dagboeken::Smnu, dagboeken::WijzigenProg,
-                                                     dagboeken::wijzigbericht::Weg));
+    } else {
+        p.ui.message(MessageKind::Warning, p.Bericht(tekst::DagboekWijzigen::Weg));
+        Getoond(DagboekVelden({})); // the empty boxes are what the dialog opened with
+    }
     Vak<&Dagboek::Omschrijving>()->setFocus();
-}
-
-bool TDagboekWijzigenForm::Gewijzigd() const
-{
-    return opgeslagen_ && DagboekGewijzigd(*opgeslagen_, Invoer());
 }
 
 bool TDagboekWijzigenForm::SlaOp()
@@ -200,21 +203,15 @@ bool TDagboekWijzigenForm::SlaOp()
         done(Rejected);
         return false;
     }
-    const DagboekOpslag o = WijzigDagboek(FinancieOmgevingVan(p_), dagboek_, Invoer());
-    if (o.fout != DagboekVeld::Geen) {
-        ZetFocus(o.fout);
-        return false;
-    }
-    if (o.opgeslagen) {
-        bewaard_ = true;
-        d_.VulBoekingsItems();
-    }
-    return true;
+    if (SlaVakkenOp())
+        return true;
+    ZetFocus(fout_);
+    return false;
 }
 
 QString TDagboekWijzigenForm::Sluitvraag() const
 {
-    return p_.Bericht(dagboeken::Hmnu, dagboeken::Mnu, dagboeken::Smnu, dagboeken::WijzigenProg, dagboeken::wijzigbericht::Opslaan);
+    return p_.Bericht(tekst::DagboekWijzigen::Opslaan);
 }
 
 } // namespace club::financien

@@ -2,10 +2,9 @@
 // change dialog. Every stored change rebuilds the main window's booking menu.
 #pragma once
 
-#include "app/ui/kit/rijbewerker.h"
-#include "app/ui/kit/veldbesturing.h"
 #include "finance/dagboeken.h"
 #include "financielijst.h"
+#include "rijeditor.h"
 
 #include <QDialog>
 #include <memory>
@@ -35,7 +34,8 @@ private:
     std::vector<Dagboek> rijen_;
 };
 
-class TDagboekForm : public TRijBewerker {
+// The boxes of both day book dialogs, over the session of the day book's fields.
+class TDagboekForm : public TFinancieRijForm<Dagboek> {
 public:
     QLineEdit* nummerVak = nullptr;         // Edit1: the day book's number (shown, not typed)
     QLineEdit* omschrijvingVak = nullptr;   // Edit2
@@ -44,12 +44,12 @@ public:
     TMyComboBox* rekeningKeuze = nullptr;   // MyComboBox2: the ledger account
 
     DagboekInvoer Invoer() const;
-    // The boxes of the day book's fields, limited as the description asks.
-    const Veldbesturing<Dagboek>& Velden() const { return *velden_; }
 
 protected:
-    // `geenRekening`: the message whose text is the account list's first entry (no account chosen).
-    TDagboekForm(Programma& p, Diensten& d, QWidget* parent, const QString& naam, int prog, int geenRekening, HelpOnderwerp help);
+    // `geenRekening`: the message whose text is the account list's first entry (no account chosen);
+    // `opslag`: the store of the boxes, which sets `fout_` to the box a refusal points at.
+    TDagboekForm(Programma& p, Diensten& d, QWidget* parent, const QString& naam, bool wijzigen, tekst::Bericht geenRekening,
+                 HelpOnderwerp help, RijSessie<Dagboek>::Opslag opslag);
     void Toon(const DagboekInvoer& in);
     void ZetFocus(DagboekVeld veld);
     // The control of the day book's field M.
@@ -57,9 +57,7 @@ protected:
     QWidget* Vak() const { return velden_->Besturing<M>(); }
     Programma& p_;
     Diensten& d_;
-    std::unique_ptr<Veldbesturing<Dagboek>> velden_;
-    // What the boxes held when last shown: closing asks when any box differs from it.
-    DagboekInvoer getoond_;
+    DagboekVeld fout_ = DagboekVeld::Geen; // the box the last refused store points at
 };
 
 class TDagboekToevoegenForm : public TDagboekForm {
@@ -68,7 +66,6 @@ public:
     bool VoegToe() override;
 
 protected:
-    bool Ingevuld() const override;
     QString Sluitvraag() const override;
 };
 
@@ -76,10 +73,8 @@ class TDagboekWijzigenForm : public TDagboekForm {
 public:
     TDagboekWijzigenForm(Programma& p, Diensten& d, int dagboek, QWidget* parent = nullptr);
     bool SlaOp() override;
-    bool Gewijzigd() const;
 
 protected:
-    bool Ingevuld() const override { return Gewijzigd(); }
     QString Sluitvraag() const override;
 
 private:

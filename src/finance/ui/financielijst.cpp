@@ -9,14 +9,16 @@ namespace club::financien {
 
 namespace {
 
-RegisterOpzet FinancieOpzet(const QString& naam, int Hmnu, int Mnu, int Smnu, const QStringList& koppen, const std::vector<int>& breedtes,
-                            HelpOnderwerp help, bool meerdere)
+RegisterOpzet FinancieOpzet(const QString& naam, const FinancieLijstTeksten& teksten, const QStringList& koppen,
+                            const std::vector<int>& breedtes, HelpOnderwerp help, bool meerdere)
 {
     RegisterOpzet o;
     o.naam = naam;
-    o.Hmnu = Hmnu;
-    o.Mnu = Mnu;
-    o.Smnu = Smnu;
+    o.Hmnu = teksten.plaats.Hmnu;
+    o.Mnu = teksten.plaats.Mnu;
+    o.Smnu = teksten.plaats.Smnu;
+    o.prog = teksten.plaats.Prog;
+    o.leegBericht = teksten.leeg.VolgNr; // the kit tells it at the list's place
     o.koppen = koppen;
     o.breedtes = breedtes;
     o.help = help;
@@ -27,19 +29,19 @@ RegisterOpzet FinancieOpzet(const QString& naam, int Hmnu, int Mnu, int Smnu, co
 
 } // namespace
 
-FinancieLijstForm::FinancieLijstForm(Programma& p, Diensten& d, QWidget* parent, const QString& naam, int Hmnu, int Mnu, int Smnu,
+FinancieLijstForm::FinancieLijstForm(Programma& p, Diensten& d, QWidget* parent, const QString& naam, const FinancieLijstTeksten& teksten,
                                      const QStringList& koppen, const std::vector<int>& breedtes, HelpOnderwerp help, bool meerdere)
-    : TRegisterLijst(p, d, parent, FinancieOpzet(naam, Hmnu, Mnu, Smnu, koppen, breedtes, help, meerdere)), Hmnu_(Hmnu), Mnu_(Mnu),
-      Smnu_(Smnu)
+    : TRegisterLijst(p, d, parent, FinancieOpzet(naam, teksten, koppen, breedtes, help, meerdere)), teksten_(teksten)
 {
-    ZetUitvoer(std::make_unique<LijstUitvoer>(p, d, this, Hmnu, Mnu, Smnu, 0));
+    const tekst::Plaats& t = teksten.plaats;
+    ZetUitvoer(std::make_unique<LijstUitvoer>(p, d, this, t.Hmnu, t.Mnu, t.Smnu, t.Prog));
 }
 
 FinancieLijstForm::~FinancieLijstForm() = default;
 
 void FinancieLijstForm::ZetPrintLabels(listkit::ListDescription& d) const
 {
-    d.labels = {p_.Bericht(Hmnu_, Mnu_, Smnu_, 3, 1), p_.Bericht(Hmnu_, Mnu_, Smnu_, 3, 2), {}};
+    d.labels = {p_.Bericht(teksten_.blad), p_.Bericht(teksten_.datum), {}};
 }
 
 QStringList FinancieLijstForm::Items(const QComboBox* lijst)
@@ -50,11 +52,11 @@ QStringList FinancieLijstForm::Items(const QComboBox* lijst)
     return uit;
 }
 
-bool FinancieLijstForm::LeegGemeld(int nr)
+bool FinancieLijstForm::LeegGemeld(tekst::Bericht b)
 {
     if (Rijen() > 0)
         return false;
-    p_.ui.message(MessageKind::Warning, p_.Bericht(Hmnu_, Mnu_, Smnu_, 0, nr));
+    p_.ui.message(MessageKind::Warning, p_.Bericht(b));
     return true;
 }
 

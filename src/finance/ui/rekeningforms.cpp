@@ -6,6 +6,7 @@
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/mycontrols.h"
 #include "financieui.h"
+#include "tekst/finance.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -21,14 +22,14 @@ using benoemd::Label;
 // ---- The list ------------------------------------------------------------------------------------
 
 TRekeningenlijstForm::TRekeningenlijstForm(Programma& p, Diensten& d, QWidget* parent)
-    : FinancieLijstForm(p, d, parent, QStringLiteral("RekeningenlijstForm"), rekeningen::Hmnu, rekeningen::Mnu, rekeningen::Smnu,
+    : FinancieLijstForm(p, d, parent, QStringLiteral("RekeningenlijstForm"),
+                        {tekst::Rekeningenlijst::plaats, tekst::Rekeningenlijst::Leeg, tekst::RekeningenPrint::Blad, tekst::RekeningenPrint::Datum},
                         {QStringLiteral("Rekening"), QStringLiteral("Omschrijving"), QStringLiteral("Soort"), QStringLiteral("Debet/Credit")},
                         {100, 220, 160, 100}, HelpOnderwerp::FinGrootboekRekeningen)
 {
     setWindowTitle(QStringLiteral("Grootboekrekeningen"));
     soortNamen = benoemd::Keuze(this, 1, {QStringLiteral("Balansrekening"), QStringLiteral("Resultatenrekening")});
     soortNamen->hide();
-    leegBericht_ = rekeningen::lijstbericht::Leeg;
     Begin();
 }
 
@@ -38,7 +39,7 @@ void TRekeningenlijstForm::VulRijen()
     rijen_ = LeesRekeningen(FinancieOmgevingVan(p_));
     for (const Rekening& r : rijen_) {
         auto* item = new QTreeWidgetItem(lijstweergave, {QString::number(r.Rekeningnummer).rightJustified(10), r.Omschrijving.trimmed(),
-                                                         soortNamen->itemText(r.Soort), p_.Woord(r.CreditStandaard ? 47 : 46)});
+                                                         soortNamen->itemText(r.Soort), p_.Bericht(r.CreditStandaard ? tekst::Woorden::Credit : tekst::Woorden::Debet)});
         item->setData(0, Qt::UserRole, r.Rekeningnummer);
     }
 }
@@ -60,15 +61,17 @@ void TRekeningenlijstForm::Verwijder()
 
 listkit::ListDescription TRekeningenlijstForm::Beschrijving() const
 {
-    listkit::ListDescription d = RekeningenLijst(rijen_, windowTitle(), Koppen(), Items(soortNamen), p_.Woord(46), p_.Woord(47));
+    listkit::ListDescription d = RekeningenLijst(rijen_, windowTitle(), Koppen(), Items(soortNamen), p_.Bericht(tekst::Woorden::Debet),
+                                                         p_.Bericht(tekst::Woorden::Credit));
     ZetPrintLabels(d);
     return d;
 }
 
 // ---- The account dialogs ------------------------------------------------------------------------
 
-TRekeningForm::TRekeningForm(Programma& p, Diensten& d, QWidget* parent, const QString& naam, int prog, HelpOnderwerp help)
-    : TRijBewerker(parent, p.ui, prog == rekeningen::WijzigenProg, naam), p_(p), d_(d), prog_(prog)
+TRekeningForm::TRekeningForm(Programma& p, Diensten& d, QWidget* parent, const QString& naam, bool wijzigen, HelpOnderwerp help,
+                             RijSessie<Rekening>::Opslag opslag)
+    : TFinancieRijForm(parent, p.ui, wijzigen, naam, std::move(opslag)), p_(p), d_(d)
 {
     nummerVak = Edit(this, 1);
     omschrijvingVak = Edit(this, 2);
@@ -77,8 +80,8 @@ TRekeningForm::TRekeningForm(Programma& p, Diensten& d, QWidget* parent, const Q
     soortKeuze = benoemd::Keuze(this, 1, {QStringLiteral("Balansrekening"), QStringLiteral("Resultatenrekening")});
     groepKeuze = benoemd::Keuze(this, 2, {QStringLiteral("Vreemd vermogen"), QStringLiteral("Vlottende activa"), QStringLiteral("Eigen vermogen"),
                                        QStringLiteral("Baten"), QStringLiteral("Lasten"), QStringLiteral("Vaste activa")});
-    standaardKeuze = benoemd::Keuze(this, 3, {p.Woord(46).isEmpty() ? QStringLiteral("Debet") : p.Woord(46),
-                                       p.Woord(47).isEmpty() ? QStringLiteral("Credit") : p.Woord(47)});
+    const QString debet = p.Bericht(tekst::Woorden::Debet), credit = p.Bericht(tekst::Woorden::Credit);
+    standaardKeuze = benoemd::Keuze(this, 3, {debet.isEmpty() ? QStringLiteral("Debet") : debet, credit.isEmpty() ? QStringLiteral("Credit") : credit});
     Rij(QStringLiteral("Rekeningnummer:"), nummerVak);
     Rij(QStringLiteral("Omschrijving:"), omschrijvingVak);
     Rij(QStringLiteral("Soort rekening:"), soortKeuze);
@@ -89,7 +92,7 @@ TRekeningForm::TRekeningForm(Programma& p, Diensten& d, QWidget* parent, const Q
     kantLabel = Label(this, 7, QString());
     Rooster()->addWidget(kantLabel, 5, 2);
     Knoppenbalk();
-    LeesObjectTekst(p, rekeningen::Hmnu, rekeningen::Mnu, rekeningen::Smnu, prog, this);
+    LeesObjectTekst(p, wijzigen ? tekst::RekeningWijzigen::plaats : tekst::RekeningToevoegen::plaats, this);
     // Every box over its field of the account, limited as the field asks, telling a refused character at
     // once with the dialog's message.
     velden_ = std::make_unique<Veldbesturing<Rekening>>(
@@ -97,7 +100,7 @@ TRekeningForm::TRekeningForm(Programma& p, Diensten& d, QWidget* parent, const Q
                                                       Bestuur<&Rekening::Soort>("MyComboBox1"), Bestuur<&Rekening::Verdichting>("MyComboBox2"),
                                                       Bestuur<&Rekening::CreditStandaard>("MyComboBox3"),
                                                       Bestuur<&Rekening::Startbedrag>("Edit3")});
-    velden_->Beperk(RekeningRegels(FinancieOmgevingVan(p_), prog));
+    velden_->Beperk(RekeningRegels(FinancieOmgevingVan(p_), wijzigen));
     HelpBij(helpKnop, d_, help);
     connect(Vak<&Rekening::Startbedrag>(), &QLineEdit::textChanged, this, &TRekeningForm::ToonKant);
     connect(soortKeuze, &QComboBox::currentIndexChanged, this, &TRekeningForm::ToonSoort);
@@ -105,7 +108,7 @@ TRekeningForm::TRekeningForm(Programma& p, Diensten& d, QWidget* parent, const Q
 
 void TRekeningForm::ToonKant(const QString& getypt)
 {
-    kantLabel->setText(BeginsaldoKant(FinancieOmgevingVan(p_), prog_, getypt));
+    kantLabel->setText(BeginsaldoKant(FinancieOmgevingVan(p_), IsWijziging(), getypt));
 }
 
 void TRekeningForm::ToonSoort(int soort)
@@ -123,9 +126,8 @@ RekeningInvoer TRekeningForm::Invoer() const
 
 void TRekeningForm::Toon(const RekeningInvoer& in)
 {
-    velden_->Toon(RekeningVelden(in));
+    ToonVakken(RekeningVelden(in));
     ToonSoort(int(in.soort));
-    getoond_ = Invoer();
 }
 
 void TRekeningForm::ZetFocus(RekeningVeld veld)
@@ -138,7 +140,11 @@ void TRekeningForm::ZetFocus(RekeningVeld veld)
 }
 
 TRekeningToevoegenForm::TRekeningToevoegenForm(Programma& p, Diensten& d, QWidget* parent)
-    : TRekeningForm(p, d, parent, QStringLiteral("RekeningToevoegenForm"), rekeningen::ToevoegenProg, HelpOnderwerp::FinGrootboekRekeningenToev)
+    : TRekeningForm(p, d, parent, QStringLiteral("RekeningToevoegenForm"), false, HelpOnderwerp::FinGrootboekRekeningenToev,
+                    [this](const VeldInvoer<Rekening>& v) {
+                        fout_ = financien::VoegRekeningToe(FinancieOmgevingVan(p_), RekeningInvoerUit(v));
+                        return fout_ == RekeningVeld::Geen;
+                    })
 {
     if (windowTitle().isEmpty())
         setWindowTitle(QStringLiteral("Grootboekrekeningen toevoegen"));
@@ -148,8 +154,8 @@ TRekeningToevoegenForm::TRekeningToevoegenForm(Programma& p, Diensten& d, QWidge
 
 bool TRekeningToevoegenForm::VoegToe()
 {
-    const RekeningVeld fout = financien::VoegRekeningToe(FinancieOmgevingVan(p_), Invoer());
-    if (fout == RekeningVeld::Geen) {
+    const bool toegevoegd = SlaVakkenOp();
+    if (toegevoegd) {
         // The next account: the choices stay, the boxes empty, the opening balance 0.
         ++toegevoegd_;
         RekeningInvoer volgende = Invoer();
@@ -158,57 +164,51 @@ bool TRekeningToevoegenForm::VoegToe()
         volgende.beginsaldo = QStringLiteral("0");
         Toon(volgende);
     }
-    ZetFocus(fout == RekeningVeld::Geen ? RekeningVeld::Nummer : fout);
-    return fout == RekeningVeld::Geen;
-}
-
-bool TRekeningToevoegenForm::Ingevuld() const
-{
-    // Every box counts: an opening balance or a kind chosen alone is an account begun.
-    return !(Invoer() == getoond_);
+    ZetFocus(toegevoegd ? RekeningVeld::Nummer : fout_);
+    return toegevoegd;
 }
 
 QString TRekeningToevoegenForm::Sluitvraag() const
 {
-    return p_.Bericht(rekeningen::Hmnu, rekeningen::Mnu, rekeningen::Smnu, rekeningen::ToevoegenProg, rekeningen::toevoegbericht::Opslaan);
+    return p_.Bericht(tekst::RekeningToevoegen::Opslaan);
 }
 
 TRekeningWijzigenForm::TRekeningWijzigenForm(Programma& p, Diensten& d, qint64 rekening, QWidget* parent)
-    : TRekeningForm(p, d, parent, QStringLiteral("RekeningWijzigenForm"), rekeningen::WijzigenProg, HelpOnderwerp::FinGrootboekRekeningenWijz),
+    : TRekeningForm(p, d, parent, QStringLiteral("RekeningWijzigenForm"), true, HelpOnderwerp::FinGrootboekRekeningenWijz,
+                    [this](const VeldInvoer<Rekening>& v) {
+                        const RekeningOpslag o = WijzigRekening(FinancieOmgevingVan(p_), rekening_, RekeningInvoerUit(v));
+                        fout_ = o.fout;
+                        bewaard_ = bewaard_ || o.opgeslagen;
+                        return o.fout == RekeningVeld::Geen;
+                    }),
       rekening_(rekening)
 {
     if (windowTitle().isEmpty())
         setWindowTitle(QStringLiteral("Grootboekrekeningen wijzigen"));
     const FinancieOmgeving om = FinancieOmgevingVan(p);
-    opgeslagen_ = LeesRekening(om.kern.db, om.Jaar(), rekening);
+    opgeslagen_ = LeesRekening(om, rekening);
     if (opgeslagen_)
         Toon(RekeningInvoerVan(om, *opgeslagen_));
+    else // the account is gone: the empty boxes are what the dialog opened with
+        Getoond(RekeningVelden({}));
     Vak<&Rekening::Rekeningnummer>()->setReadOnly(true);
     Vak<&Rekening::Omschrijving>()->setFocus();
 }
 
-bool TRekeningWijzigenForm::Gewijzigd() const
-{
-    return opgeslagen_ && RekeningGewijzigd(FinancieOmgevingVan(p_), *opgeslagen_, Invoer());
-}
-
 bool TRekeningWijzigenForm::SlaOp()
 {
-    const RekeningOpslag o = WijzigRekening(FinancieOmgevingVan(p_), rekening_, Invoer());
-    if (o.fout != RekeningVeld::Geen) {
-        if (!opgeslagen_) // the account is gone: nothing to keep the dialog open for
-            done(Rejected);
-        else
-            ZetFocus(o.fout);
-        return false;
-    }
-    bewaard_ = bewaard_ || o.opgeslagen;
-    return true;
+    if (SlaVakkenOp())
+        return true;
+    if (!opgeslagen_) // the account is gone: nothing to keep the dialog open for
+        done(Rejected);
+    else
+        ZetFocus(fout_);
+    return false;
 }
 
 QString TRekeningWijzigenForm::Sluitvraag() const
 {
-    return p_.Bericht(rekeningen::Hmnu, rekeningen::Mnu, rekeningen::Smnu, rekeningen::WijzigenProg, rekeningen::wijzigbericht::Opslaan);
+    return p_.Bericht(tekst::RekeningWijzigen::Opslaan);
 }
 
 } // namespace club::financien

@@ -2,10 +2,9 @@
 // change dialog (the number shown, not changed).
 #pragma once
 
-#include "app/ui/kit/rijbewerker.h"
-#include "app/ui/kit/veldbesturing.h"
 #include "finance/rekeningen.h"
 #include "financielijst.h"
+#include "rijeditor.h"
 
 #include <QDialog>
 #include <memory>
@@ -36,8 +35,8 @@ private:
     std::vector<Rekening> rijen_;
 };
 
-// The boxes of both account dialogs.
-class TRekeningForm : public TRijBewerker {
+// The boxes of both account dialogs, over the session of the account's fields.
+class TRekeningForm : public TFinancieRijForm<Rekening> {
 public:
     QLineEdit* nummerVak = nullptr;        // Edit1
     QLineEdit* omschrijvingVak = nullptr;  // Edit2
@@ -49,11 +48,11 @@ public:
     QLabel* kantLabel = nullptr;           // Label7: the side of the opening balance
 
     RekeningInvoer Invoer() const;
-    // The boxes of the account's fields, limited as the description asks.
-    const Veldbesturing<Rekening>& Velden() const { return *velden_; }
 
 protected:
-    TRekeningForm(Programma& p, Diensten& d, QWidget* parent, const QString& naam, int prog, HelpOnderwerp help);
+    // `opslag`: the store of the boxes, which sets `fout_` to the box a refusal points at.
+    TRekeningForm(Programma& p, Diensten& d, QWidget* parent, const QString& naam, bool wijzigen, HelpOnderwerp help,
+                  RijSessie<Rekening>::Opslag opslag);
     void Toon(const RekeningInvoer& in);
     void ZetFocus(RekeningVeld veld);
     // The box of the account's field M.
@@ -61,16 +60,13 @@ protected:
     QLineEdit* Vak() const { return velden_->Vak<M>(); }
     Programma& p_;
     Diensten& d_;
-    std::unique_ptr<Veldbesturing<Rekening>> velden_;
-    // What the boxes held when last shown: closing asks when any box differs from it.
-    RekeningInvoer getoond_;
+    RekeningVeld fout_ = RekeningVeld::Geen; // the box the last refused store points at
 
 private:
     // The side on which the opening balance typed lands, beside its box.
     void ToonKant(const QString& getypt);
     // A results account has no opening balance.
     void ToonSoort(int soort);
-    int prog_;
 };
 
 class TRekeningToevoegenForm : public TRekeningForm {
@@ -80,7 +76,6 @@ public:
     bool VoegToe() override;
 
 protected:
-    bool Ingevuld() const override;
     QString Sluitvraag() const override;
 };
 
@@ -89,10 +84,8 @@ public:
     TRekeningWijzigenForm(Programma& p, Diensten& d, qint64 rekening, QWidget* parent = nullptr);
     // Stores what changed; false (told) when refused.
     bool SlaOp() override;
-    bool Gewijzigd() const;
 
 protected:
-    bool Ingevuld() const override { return Gewijzigd(); }
     QString Sluitvraag() const override;
 
 private:

@@ -129,12 +129,14 @@ struct Relaties : ::testing::Test {
             }
         return uit;
     }
-    VeldInvoer<Relatiegegevens> Invoer(const QString& naam)
+    // The boxes of a new relation: its name, a place and the account chosen.
+    VeldInvoer<Relatiegegevens> Invoer(const QString& naam, qint64 rekening = 0)
     {
         VeldInvoer<Relatiegegevens> in;
         in.Vul(Relatiegegevens{}, om.kern.formaat);
         in.Tekst<&Relatiegegevens::Naam>().zet(naam);
         in.Tekst<&Relatiegegevens::Plaats>().zet(QStringLiteral("Utrecht"));
+        in.Keuze<&Relatiegegevens::StandGrootboekRekening>() = int(rekening);
         return in;
     }
 };
@@ -204,11 +206,12 @@ TEST_F(Relaties, ToevoegenEnWijzigen)
     // Another season's relation numbered higher: the new numbers follow it.
     ClubBouwer(t.db, 2023).relatie({.Relatienummer = 40, .SoortRelatie = int(SoortRelatie::Crediteur), .Jaar = 2023});
     const QStringList voor = Inhoud();
-    EXPECT_FALSE(VoegRelatieToe(om, Smnu::Crediteuren, Invoer(QString()), 0));
-    EXPECT_EQ(ui.messages.size(), 1u);
+    EXPECT_FALSE(VoegRelatieToe(om, Smnu::Crediteuren, Invoer(QString())));
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].second, om.Bericht(tekst::CrediteurToevoegen::GeenNaam));
     EXPECT_EQ(Inhoud(), voor);
-    EXPECT_EQ(VoegRelatieToe(om, Smnu::Crediteuren, Invoer(QStringLiteral("Bakker")), 8000), 41);
-    EXPECT_EQ(VoegRelatieToe(om, Smnu::Debiteuren, Invoer(QStringLiteral(" ")), 0), 42);
+    EXPECT_EQ(VoegRelatieToe(om, Smnu::Crediteuren, Invoer(QStringLiteral("Bakker"), 8000)), 41);
+    EXPECT_EQ(VoegRelatieToe(om, Smnu::Debiteuren, Invoer(QStringLiteral(" "))), 42);
     const std::optional<Relatiegegevens> c = LeesRelatiegegevens(t.db, 41);
     ASSERT_TRUE(c);
     EXPECT_EQ(c->SoortRelatie, int(SoortRelatie::Crediteur));
@@ -219,20 +222,26 @@ TEST_F(Relaties, ToevoegenEnWijzigen)
     // Change: nothing changed stores nothing; the account stays once the relation is booked.
     VeldInvoer<Relatiegegevens> in;
     in.Vul(*c, om.kern.formaat);
-    EXPECT_FALSE(WijzigRelatie(om, Smnu::Crediteuren, 41, in, 8000).opgeslagen);
+    EXPECT_FALSE(WijzigRelatie(om, Smnu::Crediteuren, 41, in).opgeslagen);
     in.Tekst<&Relatiegegevens::Adres>().zet(QStringLiteral("Markt 1"));
-    EXPECT_TRUE(WijzigRelatie(om, Smnu::Crediteuren, 41, in, 8010).opgeslagen);
+    in.Keuze<&Relatiegegevens::StandGrootboekRekening>() = 8010;
+    EXPECT_TRUE(WijzigRelatie(om, Smnu::Crediteuren, 41, in).opgeslagen);
     EXPECT_EQ(LeesRelatiegegevens(t.db, 41)->StandGrootboekRekening, 8010);
     Factuur(2, {100});
     VeldInvoer<Relatiegegevens> g;
     g.Vul(*LeesRelatiegegevens(t.db, 2), om.kern.formaat);
-    EXPECT_FALSE(WijzigRelatie(om, Smnu::Debiteuren, 2, g, 8020).opgeslagen);
+    g.Keuze<&Relatiegegevens::StandGrootboekRekening>() = 8020;
+    EXPECT_FALSE(WijzigRelatie(om, Smnu::Debiteuren, 2, g).opgeslagen);
     EXPECT_EQ(LeesRelatiegegevens(t.db, 2)->StandGrootboekRekening, 0);
+    // A relation gone is refused and told.
+    ui.messages.clear();
+    EXPECT_FALSE(WijzigRelatie(om, Smnu::Crediteuren, 77, in).gelukt);
+    EXPECT_EQ(ui.messages.size(), 1u);
     // A season without accounts clears it.
-    EXPECT_TRUE(WijzigRelatie(om, Smnu::Crediteuren, 41, in, std::nullopt).opgeslagen);
+    for (qint64 nr : {1100, 1200, 8000, 8010, 8020})
+        VerwijderRekening(t.db, 2024, nr);
+    EXPECT_TRUE(WijzigRelatie(om, Smnu::Crediteuren, 41, in).opgeslagen);
     EXPECT_EQ(LeesRelatiegegevens(t.db, 41)->StandGrootboekRekening, 0);
-    // A text too long for its column is cut by the box; the store refuses none.
-    EXPECT_FALSE(WijzigRelatie(om, Smnu::Crediteuren, 77, in, 0).gelukt);
 }
 
 // Deleting stops at the first relation with bookings (those before it go, those after stay); No passes

@@ -13,6 +13,7 @@
 #include "finance/poorten.h"
 #include "finance/tabellen/boeken.h"
 #include "finance/tabellen/debiteuren.h"
+#include "tekst/financedebtors.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -57,14 +58,14 @@ TEST(DebiteurenUi, CrediteurenInBeideTalen)
         AlgemeenOmgeving o(taal);
         Programma& p = *o.p;
         TCrediteurenlijstForm f(p, o.d);
-        EXPECT_EQ(LeesObjectTekst(p, debiteuren::Hmnu, debiteuren::Mnu, int(Smnu::Crediteuren), prog::Lijst, &f), 0);
+        EXPECT_EQ(LeesObjectTekst(p, tekst::Crediteurenlijst::plaats, &f), 0);
         EXPECT_EQ(f.Rijen(), 0);
         o.ui.messages.clear();
         EXPECT_FALSE(f.MaakTekstbestand()); // the empty list says so
         EXPECT_EQ(o.ui.messages.size(), 1u);
         {
             TRelatieForm t(p, o.d, Smnu::Crediteuren, 0, &f);
-            EXPECT_EQ(LeesObjectTekst(p, debiteuren::Hmnu, debiteuren::Mnu, int(Smnu::Crediteuren), prog::Toevoegen, &t), 0);
+            EXPECT_EQ(LeesObjectTekst(p, tekst::CrediteurToevoegen::plaats, &t), 0);
             // Without a name nothing is added; the postcode is typed in capitals.
             EXPECT_FALSE(t.VoegToe());
             QTest::keyClicks(t.naamVak, QStringLiteral("Drukkerij Jansen"));
@@ -87,11 +88,9 @@ TEST(DebiteurenUi, CrediteurenInBeideTalen)
         const int relatie = f.lijstweergave->topLevelItem(1)->data(0, Qt::UserRole).toInt();
         {
             TRelatieForm w(p, o.d, Smnu::Crediteuren, relatie, &f);
-            EXPECT_EQ(LeesObjectTekst(p, debiteuren::Hmnu, debiteuren::Mnu, int(Smnu::Crediteuren), prog::Wijzigen, &w), 0);
+            EXPECT_EQ(LeesObjectTekst(p, tekst::CrediteurWijzigen::plaats, &w), 0);
             EXPECT_EQ(w.postcodeVak->text(), QStringLiteral("1234AB"));
-            EXPECT_FALSE(w.Gewijzigd());
             QTest::keyClicks(w.adresVak, QStringLiteral("Markt 1"));
-            EXPECT_TRUE(w.Gewijzigd());
             // Cancel over a typed change asks before it goes; Cancel on the question stays.
             w.show();
             o.ui.questions.clear();
@@ -99,6 +98,7 @@ TEST(DebiteurenUi, CrediteurenInBeideTalen)
             w.voegToeOfAnnuleerKnop->click();
             EXPECT_TRUE(w.isVisible());
             ASSERT_EQ(o.ui.questions.size(), 1u);
+            EXPECT_EQ(o.ui.questions[0], p.Bericht(tekst::CrediteurWijzigen::Opslaan));
             o.ui.questions.clear();
             w.sluitOfOpslaanKnop->click();
             EXPECT_EQ(w.result(), QDialog::Accepted);
@@ -120,8 +120,7 @@ TEST(DebiteurenUi, CrediteurenInBeideTalen)
         ASSERT_EQ(o.ui.messages.size(), 1u);
         const QString planTekst = FormatDate(p.Vandaag, p.Formaatinstellingen) + QStringLiteral(" Drukwerk ")
                                 + (taal == TaalNederlands ? QStringLiteral("125,00") : QStringLiteral("125.00"));
-        EXPECT_EQ(o.ui.messages[0].second, p.Bericht(debiteuren::Hmnu, debiteuren::Mnu, int(Smnu::Crediteuren), prog::Lijst,
-                                                      crediteurbericht::Gepland).arg(planTekst));
+        EXPECT_EQ(o.ui.messages[0].second, p.Bericht(tekst::Crediteurenlijst::Gepland).arg(planTekst));
         EXPECT_TRUE(o.ui.messages[0].second.contains(planTekst));
         EXPECT_TRUE(o.ui.messages[0].second.startsWith(taal == TaalNederlands ? QStringLiteral("Deze crediteur") : QStringLiteral("The payment")));
         p.db.exec(QStringLiteral("DELETE FROM Betalingsagenda"));
@@ -134,7 +133,7 @@ TEST(DebiteurenUi, CrediteurenInBeideTalen)
 }
 
 // Closing the add or change dialog of a relation asks whenever anything was typed or chosen, whichever
-// box it was.
+// box it was; untouched it asks nothing; No drops what was typed, Yes stores it.
 TEST(DebiteurenUi, ElkVakTeltBijSluiten)
 {
     AlgemeenOmgeving o(TaalNederlands);
@@ -149,6 +148,12 @@ TEST(DebiteurenUi, ElkVakTeltBijSluiten)
         EXPECT_EQ(vakken.size(), 15 + 2); // the fifteen boxes, the account and the sex
     }
     EXPECT_EQ(financien::LeesRelatiegegevens(p.db, 3)->Naam, QStringLiteral("Drukkerij"));
+    // The address typed ("1", VeranderVak) is stored on Yes only: on the relation changed, or as a new one.
+    SluitenNaTypen(o.ui, [&] { return std::make_unique<TRelatieForm>(p, o.d, Smnu::Crediteuren, 3); }, QStringLiteral("Edit3"),
+                   [&] { return financien::LeesRelatiegegevens(p.db, 3)->Adres == QStringLiteral("1"); });
+    const int relaties = p.db.count(QStringLiteral("Relaties"));
+    SluitenNaTypen(o.ui, [&] { return std::make_unique<TRelatieForm>(p, o.d, Smnu::Crediteuren, 0); }, QStringLiteral("Edit1"),
+                   [&] { return p.db.count(QStringLiteral("Relaties")) > relaties; });
 }
 
 TEST(DebiteurenUi, DebiteurenFormulierenEnBoekingen)
@@ -170,7 +175,7 @@ TEST(DebiteurenUi, DebiteurenFormulierenEnBoekingen)
         Factuur(p, 2, 6000, 3);
 
         TDebiteurenlijstForm f(p, o.d);
-        EXPECT_EQ(LeesObjectTekst(p, debiteuren::Hmnu, debiteuren::Mnu, int(Smnu::Debiteuren), prog::Lijst, &f), 0);
+        EXPECT_EQ(LeesObjectTekst(p, tekst::Debiteurenlijst::plaats, &f), 0);
         EXPECT_EQ(f.Rijen(), 3);
         EXPECT_EQ(f.aantalLabel->text(), QStringLiteral("3"));
         f.soortKeuze->setCurrentIndex(int(DebiteurSoort::Jeugd));
@@ -197,13 +202,14 @@ TEST(DebiteurenUi, DebiteurenFormulierenEnBoekingen)
         KiesRij(f.lijstweergave, 0);
         o.ui.messages.clear();
         EXPECT_FALSE(f.Print(Formulier::Factuur));
-        EXPECT_EQ(o.ui.messages.size(), 1u);
+        ASSERT_EQ(o.ui.messages.size(), 1u);
+        EXPECT_EQ(o.ui.messages[0].second, p.Bericht(tekst::Debiteurenlijst::GeenBoekstuk));
 
         // The choice of a document gives its day book and number; the first is chosen to start with.
         {
             TBoekingSelecterenForm k(p, o.d, 2, &f);
             EXPECT_TRUE(k.windowTitle().endsWith(QStringLiteral(" Provincie")));
-            EXPECT_EQ(LeesObjectTekst(p, debiteuren::Hmnu, debiteuren::Mnu, int(Smnu::Debiteuren), prog::BoekstukKiezen, &k), 0);
+            EXPECT_EQ(LeesObjectTekst(p, tekst::BoekingSelecteren::plaats, &k), 0);
             ASSERT_EQ(k.boekstukken->topLevelItemCount(), 2);
             KiesRij(k.boekstukken, 1);
             k.kiesKnop->click();
@@ -219,7 +225,7 @@ TEST(DebiteurenUi, DebiteurenFormulierenEnBoekingen)
         // A relation's bookings and what it still owes, in the language's amounts.
         {
             TRelatiegegevensForm r(p, o.d, 2, &f);
-            EXPECT_EQ(LeesObjectTekst(p, debiteuren::Hmnu, debiteuren::Mnu, int(Smnu::Debiteuren), prog::Relatie, &r), 0);
+            EXPECT_EQ(LeesObjectTekst(p, tekst::Relatiegegevens::plaats, &r), 0);
             EXPECT_EQ(r.boekingen->topLevelItemCount(), 2);
             EXPECT_EQ(r.openstaandLabel->text(), taal == TaalNederlands ? QStringLiteral("100,00") : QStringLiteral("100.00"));
         }
@@ -234,9 +240,10 @@ TEST(DebiteurenUi, DebiteurenFormulierenEnBoekingen)
         EXPECT_EQ(o.ui.messages.size(), 1u);
         for (QDialog* d : {static_cast<QDialog*>(new TRelatieForm(p, o.d, Smnu::Debiteuren, 0, &f)),
                            static_cast<QDialog*>(new TRelatieForm(p, o.d, Smnu::Debiteuren, 1, &f))}) {
-            EXPECT_EQ(LeesObjectTekst(p, debiteuren::Hmnu, debiteuren::Mnu, int(Smnu::Debiteuren), d->objectName().startsWith(QStringLiteral("Wijzig")) ? prog::Wijzigen : prog::Toevoegen, d), 0);
+            const bool wijzigen = d->objectName().startsWith(QStringLiteral("Wijzig"));
+            EXPECT_EQ(LeesObjectTekst(p, wijzigen ? tekst::DebiteurWijzigen::plaats : tekst::DebiteurToevoegen::plaats, d), 0);
             // The account of a debtor with bookings stays.
-            if (d->objectName().startsWith(QStringLiteral("Wijzig")))
+            if (wijzigen)
                 EXPECT_FALSE(static_cast<TRelatieForm*>(d)->rekeningKeuze->isEnabled());
             delete d;
         }

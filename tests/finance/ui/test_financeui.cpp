@@ -17,6 +17,7 @@
 #include "finance/ui/dagboekforms.h"
 #include "finance/ui/financieui.h"
 #include "finance/ui/rekeningforms.h"
+#include "tekst/finance.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -50,8 +51,9 @@ TEST(FinanceUi, GrootboekrekeningenInBeideTalen)
         AlgemeenOmgeving o(taal);
         Programma& p = *o.p;
         TRekeningenlijstForm f(p, o.d);
-        EXPECT_EQ(LeesObjectTekst(p, rekeningen::Hmnu, rekeningen::Mnu, rekeningen::Smnu, rekeningen::LijstProg, &f), 0);
-        EXPECT_TRUE(f.windowTitle().startsWith(p.teksten.Lees(taal, 5, 1, 5, 0, 7, 0).Tekst));
+        EXPECT_EQ(LeesObjectTekst(p, tekst::Rekeningenlijst::plaats, &f), 0);
+        const tekst::Plaats& lijst = tekst::Rekeningenlijst::plaats;
+        EXPECT_TRUE(f.windowTitle().startsWith(p.teksten.Lees(taal, lijst.Hmnu, lijst.Mnu, lijst.Smnu, lijst.Prog, 7, 0).Tekst));
         // Every word whole, "Income statement account" as well, the window wide enough for the columns.
         f.show();
         EXPECT_EQ(AfgekapteCellen(*f.lijstweergave), QStringList());
@@ -60,7 +62,7 @@ TEST(FinanceUi, GrootboekrekeningenInBeideTalen)
         ASSERT_GT(voor, 3);
         {
             TRekeningToevoegenForm t(p, o.d, &f);
-            EXPECT_EQ(LeesObjectTekst(p, rekeningen::Hmnu, rekeningen::Mnu, rekeningen::Smnu, rekeningen::ToevoegenProg, &t), 0);
+            EXPECT_EQ(LeesObjectTekst(p, tekst::RekeningToevoegen::plaats, &t), 0);
             // The box of the opening balance refuses what is no amount in the program's language.
             t.beginsaldoVak->clear();
             QTest::keyClicks(t.beginsaldoVak, taal == TaalNederlands ? QStringLiteral("-250,5x") : QStringLiteral("-250.5x"));
@@ -81,7 +83,8 @@ TEST(FinanceUi, GrootboekrekeningenInBeideTalen)
             t.nummerVak->setText(QStringLiteral("2000"));
             t.omschrijvingVak->setText(QStringLiteral("Nog eens"));
             EXPECT_FALSE(t.VoegToe());
-            EXPECT_EQ(o.neemMeldingen().size(), 1);
+            EXPECT_EQ(o.neemMeldingen(), QStringList{p.Bericht(tekst::RekeningToevoegen::Bestaat)});
+            QTest::keyClicks(t.omschrijvingVak, QStringLiteral(" en nog eens"));
             // Closing with a filled-in account asks; No closes as having added.
             o.ui.answers = {Answer::No};
             t.reject();
@@ -92,10 +95,9 @@ TEST(FinanceUi, GrootboekrekeningenInBeideTalen)
         EXPECT_EQ(f.Rijen(), voor + 1);
         {
             TRekeningWijzigenForm w(p, o.d, 2000, &f);
-            EXPECT_EQ(LeesObjectTekst(p, rekeningen::Hmnu, rekeningen::Mnu, rekeningen::Smnu, rekeningen::WijzigenProg, &w), 0);
+            EXPECT_EQ(LeesObjectTekst(p, tekst::RekeningWijzigen::plaats, &w), 0);
             EXPECT_EQ(w.beginsaldoVak->text(), taal == TaalNederlands ? QStringLiteral("-250,50") : QStringLiteral("-250.50"));
-            EXPECT_EQ(w.kantLabel->text(), p.Bericht(5, 1, 5, 2, rekeningen::kantbericht::Debet));
-            EXPECT_FALSE(w.Gewijzigd());
+            EXPECT_EQ(w.kantLabel->text(), p.Bericht(tekst::RekeningWijzigen::Debet));
             // Its buttons show what they do, as in every editor: store and close on a diskette, cancel on the
             // cross the add dialog's way out shows.
             EXPECT_TRUE(KnopBeeldFouten(w).empty());
@@ -104,8 +106,10 @@ TEST(FinanceUi, GrootboekrekeningenInBeideTalen)
             // Cancel over a typed opening balance and description asks before they go: Cancel stays, No drops.
             w.show();
             o.ui.questions.clear();
-            w.omschrijvingVak->setText(QStringLiteral("Nooit bewaard"));
-            w.beginsaldoVak->setText(taal == TaalNederlands ? QStringLiteral("1000,00") : QStringLiteral("1000.00"));
+            w.omschrijvingVak->clear();
+            QTest::keyClicks(w.omschrijvingVak, QStringLiteral("Nooit bewaard"));
+            w.beginsaldoVak->clear();
+            QTest::keyClicks(w.beginsaldoVak, taal == TaalNederlands ? QStringLiteral("1000,00") : QStringLiteral("1000.00"));
             o.ui.answers = {Answer::Cancel};
             w.voegToeOfAnnuleerKnop->click();
             EXPECT_TRUE(w.isVisible()) << "Cancel on the question keeps the dialog and what was typed";
@@ -113,14 +117,13 @@ TEST(FinanceUi, GrootboekrekeningenInBeideTalen)
             o.ui.answers = {Answer::No};
             w.voegToeOfAnnuleerKnop->click();
             EXPECT_EQ(w.result(), QDialog::Rejected);
-            EXPECT_EQ(o.ui.questions.size(), 2u);
+            EXPECT_EQ(o.ui.questions, (std::vector<QString>(2, p.Bericht(tekst::RekeningWijzigen::Opslaan))));
             o.ui.questions.clear();
         }
         EXPECT_EQ(LeesRekening(p.db, Jaar(p), 2000)->Omschrijving, QStringLiteral("Spaarrekening"));
         {
             TRekeningWijzigenForm w(p, o.d, 2000, &f);
             w.omschrijvingVak->setText(QStringLiteral("Spaarrekening 2"));
-            EXPECT_TRUE(w.Gewijzigd());
             w.sluitOfOpslaanKnop->click();
             EXPECT_EQ(w.result(), QDialog::Accepted);
         }
@@ -134,13 +137,13 @@ TEST(FinanceUi, DagboekenInBeideTalen)
         AlgemeenOmgeving o(taal);
         Programma& p = *o.p;
         TDagboeklijstForm f(p, o.d);
-        EXPECT_EQ(LeesObjectTekst(p, dagboeken::Hmnu, dagboeken::Mnu, dagboeken::Smnu, dagboeken::LijstProg, &f), 0);
+        EXPECT_EQ(LeesObjectTekst(p, tekst::Dagboekenlijst::plaats, &f), 0);
         const int voor = f.Rijen();
         {
             TDagboekToevoegenForm t(p, o.d, &f);
-            EXPECT_EQ(LeesObjectTekst(p, dagboeken::Hmnu, dagboeken::Mnu, dagboeken::Smnu, dagboeken::ToevoegenProg, &t), 0);
+            EXPECT_EQ(LeesObjectTekst(p, tekst::DagboekToevoegen::plaats, &t), 0);
             EXPECT_EQ(t.nummerVak->text(), QString::number(voor + 1));
-            EXPECT_EQ(t.rekeningKeuze->itemText(0), p.Bericht(5, 1, 4, 1, dagboeken::toevoegbericht::GeenRekening));
+            EXPECT_EQ(t.rekeningKeuze->itemText(0), p.Bericht(tekst::DagboekToevoegen::GeenRekening));
             t.soortKeuze->setCurrentIndex(int(SoortDagboek::BankGiro));
             t.rekeningKeuze->setCurrentIndex(t.rekeningKeuze->findData(qint64(1100)));
             t.omschrijvingVak->setText(QStringLiteral("Spaarbank"));
@@ -153,6 +156,7 @@ TEST(FinanceUi, DagboekenInBeideTalen)
             t.rekeningKeuze->setCurrentIndex(t.rekeningKeuze->findData(qint64(1000)));
             t.omschrijvingVak->setText(QStringLiteral("Kas 2"));
             EXPECT_FALSE(t.VoegToe());
+            EXPECT_EQ(o.neemMeldingen(), QStringList{p.Bericht(tekst::DagboekToevoegen::SoortBestaat)});
             o.ui.answers = {Answer::No};
             t.reject();
         }
@@ -168,7 +172,7 @@ TEST(FinanceUi, DagboekenInBeideTalen)
             w.sluitOfOpslaanKnop->click();
             EXPECT_EQ(w.result(), QDialog::Accepted);
             EXPECT_TRUE(o.d.log.contains(QStringLiteral("VulBoekingsItems")));
-            EXPECT_EQ(LeesObjectTekst(p, dagboeken::Hmnu, dagboeken::Mnu, dagboeken::Smnu, dagboeken::WijzigenProg, &w), 0);
+            EXPECT_EQ(LeesObjectTekst(p, tekst::DagboekWijzigen::plaats, &w), 0);
         }
         EXPECT_EQ(LeesDagboek(p.db, Jaar(p), voor + 1)->IBAN, QStringLiteral("NL99BANK0123456789"));
     }
@@ -181,11 +185,11 @@ TEST(FinanceUi, BoekstukkenInvoerenWijzigenVerwijderen)
         Programma& p = *o.p;
         const QString twaalf = taal == TaalNederlands ? QStringLiteral("12,50") : QStringLiteral("12.50");
         TBoekstuklijstForm f(p, o.d, 3);
-        EXPECT_EQ(LeesObjectTekst(p, boekstukken::Hmnu, boekstukken::Mnu, boekstukken::Smnu, boekstukken::LijstProg, &f), 0);
+        EXPECT_EQ(LeesObjectTekst(p, tekst::Boekstukkenlijst::plaats, &f), 0);
         EXPECT_EQ(f.Rijen(), 0);
         {
             TBoekstukForm t(p, o.d, BoekstukSessie::Nieuw(FinancieOmgevingVan(p), 3), &f);
-            EXPECT_EQ(LeesObjectTekst(p, boekstukken::Hmnu, boekstukken::Mnu, boekstukken::Smnu, boekstukken::ToevoegenProg, &t), 0);
+            EXPECT_EQ(LeesObjectTekst(p, tekst::BoekstukToevoegen::plaats, &t), 0);
             EXPECT_FALSE(t.beginbedragVak->isVisibleTo(&t)); // no total in a cash document
             t.omschrijvingVak->setText(QStringLiteral("Koffie"));
             EXPECT_TRUE(t.regelsKader->isEnabled());
@@ -212,7 +216,7 @@ TEST(FinanceUi, BoekstukkenInvoerenWijzigenVerwijderen)
         EXPECT_EQ(r->Regels.at(0).Debet.units + r->Regels.at(0).Credit.units, 125000);
         {
             TBoekstukForm w(p, o.d, BoekstukSessie::Bestaand(FinancieOmgevingVan(p), 3, 1), &f);
-            EXPECT_EQ(LeesObjectTekst(p, boekstukken::Hmnu, boekstukken::Mnu, boekstukken::Smnu, boekstukken::WijzigenProg, &w), 0);
+            EXPECT_EQ(LeesObjectTekst(p, tekst::BoekstukWijzigen::plaats, &w), 0);
             EXPECT_EQ(w.regelBedragVak->text(), twaalf);
             w.VoegRegelToe();
             ASSERT_EQ(w.Sessie().regels.size(), 2u);
@@ -272,9 +276,18 @@ TEST(FinanceUi, VerkoopboekstukRegelVolgtKop)
         const auto* noot = t.findChild<QLabel*>(QStringLiteral("Weigering"), Qt::FindDirectChildrenOnly);
         ASSERT_TRUE(noot);
         EXPECT_FALSE(noot->isHidden());
-        EXPECT_EQ(noot->text(), t.Sessie().Tekst(Melding::CreditGeenGetal) + QStringLiteral(" 1"));
+        EXPECT_EQ(noot->text(), p.Bericht(tekst::BoekstukToevoegen::CreditGeenGetal) + QStringLiteral(" 1"));
         QTest::keyClicks(t.Datum->Veld, QStringLiteral("a"));
-        EXPECT_EQ(noot->text(), t.Sessie().Tekst(Melding::Datum) + QLatin1Char(' ') + DatumVorm(p));
+        EXPECT_EQ(noot->text(), p.Bericht(tekst::BoekstukToevoegen::Datum) + QLatin1Char(' ') + DatumVorm(p));
+        // A fifth decimal is refused as a letter is, with the box's own message.
+        const QString vier = QStringLiteral("25") + p.Formaatinstellingen.DecimalSeparator + QStringLiteral("1234");
+        t.beginbedragVak->setText(vier);
+        t.beginbedragVak->setFocus();
+        t.beginbedragVak->end(false);
+        QTest::keyClicks(t.beginbedragVak, QStringLiteral("5"));
+        EXPECT_EQ(t.beginbedragVak->text(), vier);
+        EXPECT_EQ(noot->text(), p.Bericht(tekst::BoekstukToevoegen::TotaalGeenGetal));
+        t.beginbedragVak->setText(QStringLiteral("25"));
         EXPECT_TRUE(o.ui.messages.empty());
         // A line emptied of its text is stored with the document's.
         t.regelOmschrijvingVak->setText(QString());
@@ -334,6 +347,44 @@ TEST(FinanceUi, ElkVakVanDeEditorsTeltBijSluiten)
             EXPECT_TRUE(geprobeerd.contains(vak)) << vak.toStdString();
     }
     EXPECT_EQ(LeesBoekstukRijen(p.db, Jaar(p), 4, 1)->Regels.size(), 2u) << "nothing stored";
+    // The account and day book editors: untouched they close without a question; what is typed in the
+    // description ("1", VeranderVak) goes on No and is stored on Yes.
+    SluitenNaTypen(o.ui, [&] { return std::make_unique<TRekeningWijzigenForm>(p, o.d, 1100); }, QStringLiteral("Edit2"),
+                   [&] { return LeesRekening(p.db, Jaar(p), 1100)->Omschrijving == QStringLiteral("1"); });
+    SluitenNaTypen(o.ui, [&] { return std::make_unique<TDagboekWijzigenForm>(p, o.d, 4); }, QStringLiteral("Edit2"),
+                   [&] { return LeesDagboek(p.db, Jaar(p), 4)->Omschrijving == QStringLiteral("1"); });
+    // Adding: an account number and description, a memorial day book and its description.
+    const size_t rekeningen = Rekeningen(p.db, Jaar(p)).size(), dagboeken = Dagboeken(p.db, Jaar(p)).size();
+    SluitenNaTypen(
+        o.ui, [&] { return std::make_unique<TRekeningToevoegenForm>(p, o.d); },
+        [](QDialog& d) {
+            auto& t = static_cast<TRekeningToevoegenForm&>(d);
+            QTest::keyClicks(t.nummerVak, QStringLiteral("1"));
+            QTest::keyClicks(t.omschrijvingVak, QStringLiteral("Nieuw"));
+        },
+        [&] { return Rekeningen(p.db, Jaar(p)).size() > rekeningen; });
+    SluitenNaTypen(
+        o.ui, [&] { return std::make_unique<TDagboekToevoegenForm>(p, o.d); },
+        [](QDialog& d) {
+            auto& t = static_cast<TDagboekToevoegenForm&>(d);
+            t.soortKeuze->setCurrentIndex(int(SoortDagboek::Memoriaal));
+            QTest::keyClicks(t.omschrijvingVak, QStringLiteral("Memo"));
+        },
+        [&] { return Dagboeken(p.db, Jaar(p)).size() > dagboeken; });
+    // A change dialog opened on an account or day book that is gone holds nothing typed: it closes
+    // without a question.
+    const std::function<std::unique_ptr<QDialog>()> weg[] = {
+        [&] { return std::make_unique<TRekeningWijzigenForm>(p, o.d, 424242); },
+        [&] { return std::make_unique<TDagboekWijzigenForm>(p, o.d, 99); },
+    };
+    for (const auto& maak : weg) {
+        std::unique_ptr<QDialog> d = maak();
+        d->show();
+        o.ui.questions.clear();
+        d->reject();
+        EXPECT_TRUE(o.ui.questions.empty());
+        EXPECT_FALSE(d->isVisible());
+    }
 }
 
 // The amounts of a document show two decimals wherever they stand: a box that follows another shows
@@ -411,11 +462,11 @@ TEST(FinanceUi, BoekstukInDeBetalingsagenda)
         EXPECT_FALSE(zonder.planKnop->isEnabled());
     }
     TBoekstuklijstForm f(p, d, 4);
-    EXPECT_EQ(LeesObjectTekst(p, boekstukken::Hmnu, boekstukken::Mnu, boekstukken::Smnu, boekstukken::LijstProg, &f), 0);
+    EXPECT_EQ(LeesObjectTekst(p, tekst::Boekstukkenlijst::plaats, &f), 0);
     EXPECT_TRUE(f.planKnop->isEnabled());
     EXPECT_FALSE(f.PlanTransactie());
     ASSERT_EQ(o.ui.messages.size(), 1u);
-    EXPECT_EQ(o.ui.messages[0].second, p.Bericht(boekstukken::Hmnu, boekstukken::Mnu, boekstukken::Smnu, 0, boekstukken::lijstbericht::Leeg));
+    EXPECT_EQ(o.ui.messages[0].second, p.Bericht(tekst::Boekstukkenlijst::Leeg));
     EXPECT_TRUE(d.tags.empty());
 
     Boekstuk b;

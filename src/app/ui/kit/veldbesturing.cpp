@@ -65,6 +65,24 @@ QValidator::State DecimaalValidator::validate(QString& invoer, int&) const
     return g.valid ? Acceptable : Intermediate;
 }
 
+namespace {
+
+// Once left, box `e` shows what `toon` makes of its text (an empty text, or what `toon` leaves empty,
+// stays as typed); whether the user changed the box stays as it was.
+void ToonBijVerlaten(QLineEdit* e, std::function<QString(const QString&)> toon)
+{
+    QObject::connect(e, &QLineEdit::editingFinished, e, [e, toon = std::move(toon)] {
+        const QString getoond = e->text().trimmed().isEmpty() ? QString() : toon(e->text());
+        if (getoond.isEmpty() || getoond == e->text())
+            return;
+        const bool gewijzigd = e->isModified();
+        e->setText(getoond);
+        e->setModified(gewijzigd);
+    });
+}
+
+} // namespace
+
 void BeperkDecimaal(QWidget* besturing, Decimaalveld veld, const FormatSettings& fs)
 {
     auto* e = qobject_cast<QLineEdit*>(besturing);
@@ -73,16 +91,23 @@ void BeperkDecimaal(QWidget* besturing, Decimaalveld veld, const FormatSettings&
     e->setValidator(new DecimaalValidator(veld, fs, e));
     if (!veld.vast)
         return;
-    QObject::connect(e, &QLineEdit::editingFinished, e, [e, veld, fs] {
+    ToonBijVerlaten(e, [veld, fs](const QString& tekst) {
         double waarde = 0;
-        if (e->text().trimmed().isEmpty() || BeoordeelDecimaal(e->text(), veld, fs, waarde) != Decimaaloordeel::Genomen)
-            return;
-        const QString getoond = ToonDecimaal(waarde, veld, fs);
-        if (getoond == e->text())
-            return;
-        const bool gewijzigd = e->isModified();
-        e->setText(getoond);
-        e->setModified(gewijzigd);
+        return BeoordeelDecimaal(tekst, veld, fs, waarde) == Decimaaloordeel::Genomen ? ToonDecimaal(waarde, veld, fs) : QString();
+    });
+}
+
+void BeperkBedrag(QWidget* besturing, Decimaalveld veld, const FormatSettings& fs)
+{
+    auto* e = qobject_cast<QLineEdit*>(besturing);
+    if (!e)
+        return;
+    e->setValidator(new DecimaalValidator(veld, fs, e));
+    ToonBijVerlaten(e, [veld, fs](const QString& tekst) {
+        auto bedrag = LeesBedrag(tekst, fs.DecimalSeparator, fs.ThousandSeparator); // an amount, or none
+        if (!bedrag || BeoordeelBedrag(tekst, veld, fs, *bedrag) != Decimaaloordeel::Genomen)
+            return QString();
+        return BedragTekst(*bedrag, fs.DecimalSeparator, true);
     });
 }
 

@@ -55,6 +55,9 @@ private:
 // Gives an edit box that validator; other controls are left alone. A box of fixed decimals (an
 // amount) shows them all once it is left: "7,5" becomes "7,50".
 void BeperkDecimaal(QWidget* besturing, Decimaalveld veld, const FormatSettings& fs);
+// The same for an amount of more decimals than the cents: once left it shows as VeldInvoer::Vul shows
+// it, with its cents and the further decimals it has ("7,5" becomes "7,50", "7,125" stays).
+void BeperkBedrag(QWidget* besturing, Decimaalveld veld, const FormatSettings& fs);
 
 // An RGB code as the user types it: at most six hexadecimal digits.
 class KleurValidator : public QValidator {
@@ -88,7 +91,9 @@ void HoofdlettersBijTypen(QWidget* besturing);
 template <class R>
 void BeperkInvoer(QWidget* besturing, const Field<R>& f, const FormatSettings& fs, bool metKiezer = false)
 {
-    if (f.kind == FieldKind::Decimal || f.kind == FieldKind::Money)
+    if (f.kind == FieldKind::Money && f.decimals > 2)
+        BeperkBedrag(besturing, DecimaalveldVan(f), fs);
+    else if (f.kind == FieldKind::Decimal || f.kind == FieldKind::Money)
         BeperkDecimaal(besturing, DecimaalveldVan(f), fs);
     else
         BeperkInvoer(besturing, f, metKiezer);

@@ -93,7 +93,7 @@ TBetalingsagendaForm::TBetalingsagendaForm(Programma& p, Diensten& d, QWidget* p
     v->addLayout(knoppen);
     wijzigKnop->setDefault(true); // Enter changes the chosen transaction
 
-    LeesObjectTekst(p_, Hmnu, Mnu, Smnu, int(Prog::Agenda), this);
+    LeesObjectTekst(p_, tekst::Betalingsagenda::plaats, this);
     labelBegin_ = beginSaldoLabel->text();
     labelEind_ = eindSaldoLabel->text();
     setWindowTitle(windowTitle() + QLatin1Char(' ') + AgendaVan(p_).kern.Seizoen());
@@ -118,7 +118,7 @@ TBetalingsagendaForm::TBetalingsagendaForm(Programma& p, Diensten& d, QWidget* p
     rekeningKeuze->SetStartPos(12);
     connect(rekeningKeuze, &QComboBox::activated, this, &TBetalingsagendaForm::KiesRekening);
     if (rekeningen_.empty()) {
-        Bericht.Meld(MessageKind::Information, agendabericht::GeenRekening);
+        AgendaVan(p_).Berichten().Meld(MessageKind::Information, tekst::Betalingsagenda::GeenRekening);
         for (QPushButton* b : {voegToeKnop, wijzigKnop, verwijderKnop, boekInKnop})
             b->setEnabled(false);
         return;
@@ -203,7 +203,7 @@ void TBetalingsagendaForm::WijzigTransactie()
         return;
     const Rijsleutel k = Sleutel(positie);
     if (k.volgnummer < 1) {
-        Bericht.Meld(MessageKind::Information, agendabericht::Boekingsregel);
+        AgendaVan(p_).Berichten().Meld(MessageKind::Information, tekst::Betalingsagenda::Boekingsregel);
         return;
     }
     TBetalingsagendaWijzigenForm f(p_, d_, k.volgnummer, this);
@@ -217,14 +217,14 @@ void TBetalingsagendaForm::VerwijderTransacties()
     std::vector<int> posities = GekozenPosities(transacties);
     if (posities.empty() && GekozenPositie(transacties) >= 0)
         posities.push_back(GekozenPositie(transacties));
-    if (posities.empty() || !Bericht.Bevestigd(MessageKind::Warning, agendabericht::BevestigVerwijderen))
+    if (posities.empty() || !AgendaVan(p_).Berichten().Bevestigd(MessageKind::Warning, tekst::Betalingsagenda::BevestigVerwijderen))
         return;
     std::vector<Rijsleutel> sleutels;
     for (int positie : posities)
         sleutels.push_back(Sleutel(positie));
     AgendaOmgeving o = AgendaVan(p_);
     if (VerwijderRijen(o, sleutels))
-        Bericht.Meld(MessageKind::Information, agendabericht::Verwijderd);
+        o.Berichten().Meld(MessageKind::Information, tekst::Betalingsagenda::Verwijderd);
     VulListbox();
 }
 

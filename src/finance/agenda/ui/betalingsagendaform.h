@@ -61,7 +61,6 @@ private:
     std::vector<Rekeningkeuze> rekeningen_;
     qint64 rekening_ = 0;
     Agenda agenda_;
-    const Formberichten Bericht{p_, {Hmnu, Mnu, Smnu, int(Prog::Agenda)}};
     QString labelBegin_, labelEind_;
 };
 

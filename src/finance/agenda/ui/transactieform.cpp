@@ -28,9 +28,6 @@ using financien::SoortBoeking;
 
 namespace {
 
-// The label of the account or relation box by the kind of booking (messages of the dialog's block).
-constexpr int KeuzeLabelBericht[] = {11, 12, 13};
-
 void ZetCode(TMyComboBox* box, int code)
 {
     const int i = box->findData(code);
@@ -142,7 +139,7 @@ TTransactieForm::TTransactieForm(Programma& p, Diensten& d, Prog prog, std::opti
     }
     v->addLayout(knoppen);
 
-    LeesObjectTekst(p_, Hmnu, Mnu, Smnu, int(prog_), this);
+    LeesObjectTekst(p_, TekstenVan(prog_).plaats, this);
     // The codes in the item data: the text pass may give the boxes their words in another language.
     for (TMyComboBox* b : {debetCreditKeuze, soortKeuze, frequentieKeuze})
         for (int i = 0; i < b->count(); ++i)
@@ -195,7 +192,7 @@ void TTransactieForm::VulKeuzes()
     const bool relaties = sessie_->invoer.soort != SoortBoeking::Standaard;
     rekeningKeuze->StartSearch();
     rekeningKeuze->SetStartPos(relaties ? 1 : 12);
-    rekeningLabel->setText(AgendaVan(p_).Bericht(prog_, KeuzeLabelBericht[int(sessie_->invoer.soort)]));
+    rekeningLabel->setText(p_.Bericht(TekstenVan(prog_).keuzeLabel[int(sessie_->invoer.soort)]));
 }
 
 void TTransactieForm::ToonInvoer()
@@ -240,7 +237,7 @@ void TTransactieForm::reject()
         return;
     }
     const bool toegevoegd = sessie_->Toegevoegd() > 0;
-    SessieSluiter(*this, p_.ui, *sessie_, AgendaVan(p_).Bericht(prog_, transactiebericht::Opslaan))
+    SessieSluiter(*this, p_.ui, *sessie_, p_.Bericht(TekstenVan(prog_).opslaan))
         .VoorVraag([this] { LeesInvoer(); })
         .Opslag([this] { return Bewaar(); })
         .Uitkomst([toegevoegd](SluitKeuze k) { return k == SluitKeuze::Opgeslagen || toegevoegd ? QDialog::Accepted : QDialog::Rejected; })

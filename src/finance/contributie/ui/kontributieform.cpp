@@ -17,8 +17,6 @@
 
 namespace club::financien {
 
-namespace k = kontributie;
-
 TWijzigFinSpelerForm::TWijzigFinSpelerForm(Programma& p, Diensten& d, int lid, QWidget* parent)
     : QDialog(parent), p_(p), d_(d), sessie_(FinancieOmgevingVan(p), lid)
 {
@@ -55,7 +53,7 @@ TWijzigFinSpelerForm::TWijzigFinSpelerForm(Programma& p, Diensten& d, int lid, Q
     balk->addWidget(opslaanKnop);
     balk->addWidget(annuleerKnop);
     v->addLayout(balk);
-    LeesObjectTekst(p, k::Hmnu, k::Mnu, k::EditorSmnu, k::EditorProg, this);
+    LeesObjectTekst(p, tekst::WijzigFinSpeler::plaats, this);
 
     velden_ = std::make_unique<Veldbesturing<KontributieRij>>(
         *this, std::vector<Besturingsregel<KontributieRij>>{Bestuur<&KontributieRij::SoortKontributie>("MyComboBox1"),
@@ -115,7 +113,7 @@ void TWijzigFinSpelerForm::SlaOpEnSluit()
 
 void TWijzigFinSpelerForm::reject()
 {
-    SessieSluiter(*this, p_.ui, sessie_, p_.Bericht(k::Hmnu, k::Mnu, k::EditorSmnu, k::EditorProg, k::editorbericht::Opslaan))
+    SessieSluiter(*this, p_.ui, sessie_, p_.Bericht(tekst::WijzigFinSpeler::Opslaan))
         .VoorVraag([this] { LeesInvoer(); })
         .Opslag([this] { return Bewaar(); })
         .Uitkomst([this](SluitKeuze) { return opgeslagen_ ? Accepted : Rejected; })

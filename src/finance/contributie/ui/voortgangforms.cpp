@@ -12,15 +12,13 @@
 
 namespace club::financien {
 
-namespace k = kontributie;
-
 namespace {
 
-// The texts of run `smnu`: the form's own, and its first status text as the step under way.
-void LeesRunTeksten(Programma& p, TVoortgangForm& f, int smnu)
+// The texts of a run at `plaats`: the form's own, and its first status text `stap` as the step under way.
+void LeesRunTeksten(Programma& p, TVoortgangForm& f, tekst::Plaats plaats, tekst::Status stap)
 {
-    LeesObjectTekst(p, k::Hmnu, k::Mnu, smnu, 0, &f);
-    f.Stap->setText(p.teksten.LeesStatusBarTekst(p.sel.HuidigeTaal, k::Hmnu, k::Mnu, smnu, 0, 1));
+    LeesObjectTekst(p, plaats, &f);
+    f.Stap->setText(p.Statustekst(stap));
 }
 
 } // namespace
@@ -28,7 +26,7 @@ void LeesRunTeksten(Programma& p, TVoortgangForm& f, int smnu)
 TProlongerenForm::TProlongerenForm(Programma& p, Diensten&, QWidget* parent)
     : TVoortgangForm(parent, QStringLiteral("ProlongerenForm")), p_(p)
 {
-    LeesRunTeksten(p, *this, k::RunSmnu);
+    LeesRunTeksten(p, *this, tekst::Prolongeren::plaats, tekst::Prolongeren::StatusBoekstukken);
     if (windowTitle().isEmpty())
         setWindowTitle(QStringLiteral("Aanmaken verplichtingen"));
 }
@@ -38,7 +36,7 @@ bool TProlongerenForm::Werk(const Progress& voortgang)
     const std::optional<Prolongatie> u = Prolongeer(FinancieOmgevingVan(p_), voortgang);
     if (!u)
         return false;
-    p_.ui.status(p_.teksten.LeesStatusBarTekst(p_.sel.HuidigeTaal, k::Hmnu, k::Mnu, k::RunSmnu, 0, k::runbericht::StatusKlaar)
+    p_.ui.status(p_.Statustekst(tekst::Prolongeren::StatusKlaar)
                      .arg(u->kontributies)
                      .arg(u->relaties)
                      .arg(u->boekstukken));
@@ -48,7 +46,7 @@ bool TProlongerenForm::Werk(const Progress& voortgang)
 TDCAdminForm::TDCAdminForm(Programma& p, Diensten&, QWidget* parent)
     : TVoortgangForm(parent, QStringLiteral("DCAdminForm")), p_(p)
 {
-    LeesRunTeksten(p, *this, k::TotalenSmnu);
+    LeesRunTeksten(p, *this, tekst::DCAdmin::plaats, tekst::DCAdmin::StatusBezig);
     if (windowTitle().isEmpty())
         setWindowTitle(QStringLiteral("Bijwerken debiteuren/crediteuren administratie"));
     Balk->setRange(0, 0); // one statement: no steps to show

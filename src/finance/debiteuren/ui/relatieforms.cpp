@@ -16,6 +16,7 @@
 #include "finance/ui/financieui.h"
 #include "platform/format.h"
 #include "platform/utils.h"
+#include "tekst/financedebtors.h"
 
 #include <QFileDialog>
 #include <QGridLayout>
@@ -43,14 +44,13 @@ TMyComboBox* Keuze(QWidget* ouder, int nr)
     return c;
 }
 
-HelpOnderwerp HelpVan(Smnu smnu, int prog)
+// The help of the add (`nieuw`) or the change dialog of side `smnu`.
+HelpOnderwerp HelpVan(Smnu smnu, bool nieuw)
 {
     const bool crediteur = smnu == Smnu::Crediteuren;
-    if (prog == prog::Toevoegen)
+    if (nieuw)
         return crediteur ? HelpOnderwerp::FinCrediteurenToev : HelpOnderwerp::FinDebiteurenToev;
-    if (prog == prog::Wijzigen)
-        return crediteur ? HelpOnderwerp::FinCrediteurenWijz : HelpOnderwerp::FinDebiteurenWijz;
-    return crediteur ? HelpOnderwerp::FinCrediteuren : HelpOnderwerp::FinDebiteuren;
+    return crediteur ? HelpOnderwerp::FinCrediteurenWijz : HelpOnderwerp::FinDebiteurenWijz;
 }
 
 // A list view of booking lines: the columns at 96 pixels per inch.
@@ -71,6 +71,13 @@ TMyListView* Regellijst(QDialog* d, const QStringList& koppen, const std::vector
     return l;
 }
 
+// The texts of side `smnu`'s list.
+financien::FinancieLijstTeksten LijstTeksten(Smnu smnu)
+{
+    const Relatieteksten& t = TekstenVan(smnu);
+    return {t.lijst, t.leeg, t.blad, t.datum};
+}
+
 QString Datum(const Programma& p, const QDate& d)
 {
     return d.isValid() ? FormatDate(d, p.Formaatinstellingen) : QString();
@@ -81,7 +88,14 @@ QString Datum(const Programma& p, const QDate& d)
 // ---- The add and change dialog -------------------------------------------------------------------
 
 TRelatieForm::TRelatieForm(Programma& p, Diensten& d, Smnu smnu, int relatie, QWidget* parent)
-    : QDialog(parent), p_(p), d_(d), smnu_(smnu), relatie_(relatie)
+    : QDialog(parent), p_(p), d_(d), smnu_(smnu), relatie_(relatie), sessie_({}, [this](const VeldInvoer<Relatiegegevens>& in) {
+          const FinancieOmgeving om = FinancieOmgevingVan(p_);
+          if (relatie_ == 0)
+              return VoegRelatieToe(om, smnu_, in).has_value();
+          const RelatieOpslag o = WijzigRelatie(om, smnu_, relatie_, in);
+          bewaard_ = bewaard_ || o.opgeslagen;
+          return o.gelukt;
+      })
 {
     const bool nieuw = relatie == 0;
     const bool crediteur = smnu == Smnu::Crediteuren;
@@ -135,10 +149,9 @@ TRelatieForm::TRelatieForm(Programma& p, Diensten& d, Smnu smnu, int relatie, QW
     }
     v->addLayout(balk);
 
-    const int prog = nieuw ? prog::Toevoegen : prog::Wijzigen;
     setWindowTitle(crediteur ? (nieuw ? QStringLiteral("Crediteuren toevoegen") : QStringLiteral("Wijzig crediteur"))
                              : (nieuw ? QStringLiteral("Debiteuren toevoegen") : QStringLiteral("Wijzig debiteur")));
-    LeesObjectTekst(p, Hmnu, Mnu, int(smnu), prog, this);
+    LeesObjectTekst(p, Teksten().plaats, this);
     const FinancieOmgeving om = FinancieOmgevingVan(p);
     for (const Rekeningkeuze& r : Rekeningkeuzes(om))
         rekeningKeuze->addItem(r.tekst, r.nummer);
@@ -152,24 +165,23 @@ TRelatieForm::TRelatieForm(Programma& p, Diensten& d, Smnu smnu, int relatie, QW
                    Bestuur<&R::Postcode>("Edit4"), Bestuur<&R::Plaats>("Edit5"), Bestuur<&R::Telefoon>("Edit6"),
                    Bestuur<&R::Faxnummer>("Edit10"), Bestuur<&R::TelefoonPrive>("Edit7"), Bestuur<&R::EMail>("Edit8"),
                    Bestuur<&R::VoornaamContactpersoon>("Edit15"), Bestuur<&R::VoorvoegselContactpersoon>("Edit14"),
-                   Bestuur<&R::NaamContactpersoon>("Edit13"), Bestuur<&R::VoorLettersContactpersoon>("Edit12")});
-    velden_->Beperk(RelatieRegels(om, smnu, prog));
-    HelpBij(helpKnop, d_, HelpVan(smnu, prog));
+                   Bestuur<&R::NaamContactpersoon>("Edit13"), Bestuur<&R::VoorLettersContactpersoon>("Edit12"),
+                   Bestuur<&R::StandGrootboekRekening>("MyComboBox1")});
+    velden_->Beperk(RelatieRegels(om, smnu, !nieuw));
+    HelpBij(helpKnop, d_, HelpVan(smnu, nieuw));
 
     Relatiegegevens r;
     if (!nieuw) {
-        if (const std::optional<Relatiegegevens> g = financien::LeesRelatiegegevens(p.db, relatie))
+        if (const std::optional<Relatiegegevens> g = LeesRelatie(om, relatie))
             r = *g;
-        else
-            p.ui.message(MessageKind::Warning, p.Bericht(Hmnu, Mnu, int(smnu), prog, relatiebericht::Weg));
+        else // the relation is gone: told with the words of a store that failed
+            p.ui.message(MessageKind::Warning, p.Bericht(Teksten().mislukt));
         // The account stays once the relation has bookings in the season.
         rekeningKeuze->setEnabled(!Geboekt(om, relatie));
     }
-    begin_.Vul(r, p.Formaatinstellingen);
-    velden_->Toon(begin_);
-    const int i = rekeningKeuze->findData(r.StandGrootboekRekening);
-    rekeningKeuze->setCurrentIndex(i < 0 ? 0 : i);
-    beginRekening_ = GekozenRekening().value_or(0);
+    VeldInvoer<Relatiegegevens> in;
+    in.Vul(r, p.Formaatinstellingen);
+    Toon(in);
 
     if (nieuw) {
         voegToeOfAnnuleerKnop->setDefault(true);
@@ -187,42 +199,38 @@ TRelatieForm::TRelatieForm(Programma& p, Diensten& d, Smnu smnu, int relatie, QW
     voornaamVak->setFocus();
 }
 
-VeldInvoer<Relatiegegevens> TRelatieForm::Invoer() const
+const RelatiedialoogTeksten& TRelatieForm::Teksten() const
 {
-    VeldInvoer<Relatiegegevens> in = begin_;
+    const Relatieteksten& t = TekstenVan(smnu_);
+    return relatie_ == 0 ? t.toevoegen : t.wijzigen;
+}
+
+void TRelatieForm::Toon(VeldInvoer<Relatiegegevens> in)
+{
+    velden_->Toon(in);
+    if (rekeningKeuze->currentIndex() < 0)
+        rekeningKeuze->setCurrentIndex(0);
     velden_->Lees(in);
-    return in;
+    sessie_.Begin(std::move(in));
 }
 
-std::optional<qint64> TRelatieForm::GekozenRekening() const
+void TRelatieForm::NeemVakkenOver()
 {
-    if (rekeningKeuze->count() == 0)
-        return std::nullopt;
-    return rekeningKeuze->currentData().toLongLong();
-}
-
-bool TRelatieForm::Gewijzigd() const
-{
-    const VeldInvoer<Relatiegegevens> in = Invoer();
-    for (const auto& [veld, tekst] : in.Teksten)
-        if (tekst.tekst != begin_.Teksten.at(veld).tekst)
-            return true;
-    return in.Keuzes != begin_.Keuzes || GekozenRekening().value_or(0) != beginRekening_;
+    velden_->Lees(sessie_.invoer);
 }
 
 void TRelatieForm::Leeg()
 {
-    begin_ = {};
-    begin_.Vul(Relatiegegevens{}, p_.Formaatinstellingen);
-    velden_->Toon(begin_);
-    rekeningKeuze->setCurrentIndex(0);
-    beginRekening_ = GekozenRekening().value_or(0);
+    VeldInvoer<Relatiegegevens> in;
+    in.Vul(Relatiegegevens{}, p_.Formaatinstellingen);
+    Toon(in);
     voornaamVak->setFocus();
 }
 
 bool TRelatieForm::VoegToe()
 {
-    if (!VoegRelatieToe(FinancieOmgevingVan(p_), smnu_, Invoer(), GekozenRekening().value_or(0))) {
+    NeemVakkenOver();
+    if (!sessie_.Opslaan()) {
         naamVak->setFocus();
         return false;
     }
@@ -233,23 +241,23 @@ bool TRelatieForm::VoegToe()
 
 bool TRelatieForm::SlaOp()
 {
-    const RelatieOpslag o = WijzigRelatie(FinancieOmgevingVan(p_), smnu_, relatie_, Invoer(), GekozenRekening());
-    bewaard_ = bewaard_ || o.opgeslagen;
-    return o.gelukt;
+    NeemVakkenOver();
+    return sessie_.Opslaan();
 }
 
 void TRelatieForm::reject()
 {
-    const int prog = relatie_ == 0 ? prog::Toevoegen : prog::Wijzigen;
-    SluitMetVraag(*this, p_.ui, Gewijzigd(), p_.Bericht(Hmnu, Mnu, int(smnu_), prog, relatiebericht::Opslaan),
-                  [this] { return relatie_ == 0 ? VoegToe() : SlaOp(); },
-                  [this](SluitKeuze) { return toegevoegd_ || bewaard_ ? Accepted : Rejected; });
+    SessieSluiter(*this, p_.ui, sessie_, p_.Bericht(Teksten().opslaan))
+        .VoorVraag([this] { NeemVakkenOver(); })
+        .Opslag([this] { return relatie_ == 0 ? VoegToe() : SlaOp(); })
+        .Uitkomst([this](SluitKeuze) { return toegevoegd_ || bewaard_ ? Accepted : Rejected; })
+        .Sluit();
 }
 
 // ---- The lists -------------------------------------------------------------------------------------
 
 TRelatielijstForm::TRelatielijstForm(Programma& p, Diensten& d, QWidget* parent, const QString& naam, Smnu smnu, HelpOnderwerp help)
-    : FinancieLijstForm(p, d, parent, naam, Hmnu, Mnu, int(smnu),
+    : FinancieLijstForm(p, d, parent, naam, LijstTeksten(smnu),
                         {QStringLiteral("{Bedrijfs)Naam"), QStringLiteral("Voornaam"), QStringLiteral("Contactpersoon"), QStringLiteral("Adres"),
                          QStringLiteral("Plaats"), QStringLiteral("Rekening")},
                         {200, 120, 180, 160, 140, 100}, help, true),
@@ -258,7 +266,6 @@ TRelatielijstForm::TRelatielijstForm(Programma& p, Diensten& d, QWidget* parent,
     Overzicht = Knop(this, smnu == Smnu::Crediteuren ? 9 : 11, QStyle::SP_FileDialogContentsView);
     knoppen_->insertWidget(knoppen_->count() - 1, Overzicht);
     connect(Overzicht, &QPushButton::clicked, this, &TRelatielijstForm::ToonBoekingen);
-    leegBericht_ = smnu == Smnu::Crediteuren ? crediteurbericht::Leeg : debiteurbericht::Leeg;
 }
 
 FinancieOmgeving TRelatielijstForm::Om() const
@@ -294,7 +301,7 @@ void TRelatielijstForm::Verwijder()
 
 void TRelatielijstForm::ToonBoekingen()
 {
-    if (LeegGemeld(leegBericht_))
+    if (LeegGemeld())
         return;
     Toon<TRelatiegegevensForm>(GekozenNummer(lijstweergave));
     lijstweergave->setFocus();
@@ -302,13 +309,11 @@ void TRelatielijstForm::ToonBoekingen()
 
 listkit::ListDescription TRelatielijstForm::Beschrijving() const
 {
-    const int prog = smnu_ == Smnu::Crediteuren ? prog::PrintCrediteuren : prog::PrintDebiteuren;
-    const QString seizoen = EersteHoofdletter(p_.Woord(5) + QLatin1Char(' ') + SeizoenTekst(p_.sel.HuidigJaar, p_.sel.BeginMaand));
+    const Relatieteksten& t = TekstenVan(smnu_);
     listkit::ListDescription d =
-        RelatieLijst(rijen_, windowTitle(), seizoen, Koppen(), p_.Bericht(Hmnu, Mnu, int(smnu_), prog, 3),
-                     p_.Bericht(Hmnu, Mnu, int(smnu_), prog, 4),
+        RelatieLijst(rijen_, windowTitle(), EersteHoofdletter(p_.Seizoen()), Koppen(), p_.Bericht(t.postcode), p_.Bericht(t.telefoon),
                      smnu_ == Smnu::Crediteuren ? QStringLiteral("Credtlst") : QStringLiteral("Debitlst"));
-    d.labels = {p_.Bericht(Hmnu, Mnu, int(smnu_), prog, 1), p_.Bericht(Hmnu, Mnu, int(smnu_), prog, 2), {}};
+    ZetPrintLabels(d);
     return d;
 }
 
@@ -377,23 +382,22 @@ void TDebiteurenlijstForm::VulRijen()
 {
     const int k = soortKeuze->currentIndex();
     VulMet(Debiteuren(Om(), IsBekendeDebiteurSoort(k) ? DebiteurSoort(k) : DebiteurSoort::Alle));
-    setWindowTitle(soortKeuze->currentText() + QLatin1Char(' ') + p_.Woord(5) + QLatin1Char(' ')
-                   + SeizoenTekst(p_.sel.HuidigJaar, p_.sel.BeginMaand));
+    setWindowTitle(soortKeuze->currentText() + QLatin1Char(' ') + p_.Seizoen());
     aantalLabel->setText(QString::number(rijen_.size()));
 }
 
 bool TDebiteurenlijstForm::Wijzig(int nummer)
 {
-    const std::optional<Relatiegegevens> r = financien::LeesRelatiegegevens(p_.db, nummer);
+    const std::optional<Relatiegegevens> r = LeesRelatie(Om(), nummer);
     if (!r) {
-        p_.ui.message(MessageKind::Warning, p_.Bericht(Hmnu, Mnu, int(smnu_), prog::Lijst, debiteurbericht::Weg));
+        p_.ui.message(MessageKind::Warning, p_.Bericht(tekst::Debiteurenlijst::Weg));
         return false;
     }
     if (r->SoortDebiteur != int(financien::SoortDebiteur::Lid))
         return TRelatielijstForm::Wijzig(nummer);
     // A member's debtor: his contribution, while nothing of the season is booked on him.
     if (Geboekt(Om(), nummer)) {
-        p_.ui.message(MessageKind::Warning, p_.Bericht(Hmnu, Mnu, int(smnu_), prog::Lijst, debiteurbericht::LidGeboekt));
+        p_.ui.message(MessageKind::Warning, p_.Bericht(tekst::Debiteurenlijst::LidGeboekt));
         return false;
     }
     const std::optional<Afloop> a = Open(d_, financien::WijzigFinSpeler, this, Lidnummer{r->Lidnummer});
@@ -402,7 +406,7 @@ bool TDebiteurenlijstForm::Wijzig(int nummer)
 
 bool TDebiteurenlijstForm::Print(Formulier f)
 {
-    if (LeegGemeld(leegBericht_))
+    if (LeegGemeld())
         return false;
     const FinancieOmgeving om = Om();
     std::vector<std::pair<int, Boekstukkeuze>> keuzes;
@@ -422,13 +426,16 @@ bool TDebiteurenlijstForm::Print(Formulier f)
     }
     const std::vector<Afdruk> afdrukken = Afdrukken(om, keuzes);
     if (afdrukken.empty()) {
-        p_.ui.message(MessageKind::Warning, p_.Bericht(Hmnu, Mnu, int(smnu_), prog::Lijst, debiteurbericht::GeenBoekstuk));
+        p_.ui.message(MessageKind::Warning, p_.Bericht(tekst::Debiteurenlijst::GeenBoekstuk));
         return false;
     }
-    const int prog = f == Formulier::Factuur ? prog::Factuur : f == Formulier::Acceptgiro ? prog::Acceptgiro : prog::Combiformulier;
+    // The form's texts are a numbered series at its place, from its first on.
+    const tekst::Bericht eerste = f == Formulier::Factuur      ? tekst::Factuur::Factuurdatum
+                                : f == Formulier::Acceptgiro ? tekst::Acceptgiro::Factuur
+                                                             : tekst::Combiformulier::Factuur;
     Formulierteksten t;
-    for (int i = 1; i <= 9; ++i)
-        t.teksten << p_.Bericht(Hmnu, Mnu, int(smnu_), prog, i);
+    for (int i = 0; i < 9; ++i)
+        t.teksten << p_.Bericht(tekst::Bericht{eerste.plaats, eerste.VolgNr + i});
     t.seizoen = SeizoenTekst(p_.sel.HuidigJaar, p_.sel.BeginMaand);
     t.datum = FormatDate(p_.Vandaag, p_.Formaatinstellingen);
     const auto [verkoop, bank] = Bankrekeningen(om);
@@ -463,12 +470,11 @@ TRelatiegegevensForm::TRelatiegegevensForm(Programma& p, Diensten& d, int relati
     v->addLayout(balk);
     connect(sluitKnop, &QPushButton::clicked, this, &QDialog::accept);
     setWindowTitle(QStringLiteral("Boekingen van"));
-    LeesObjectTekst(p, Hmnu, Mnu, int(Smnu::Debiteuren), prog::Relatie, this);
+    LeesObjectTekst(p, tekst::Relatiegegevens::plaats, this);
     const FinancieOmgeving om = FinancieOmgevingVan(p);
     const RelatieOverzicht o = Overzicht(om, relatie);
     if (o.bestaat)
-        setWindowTitle(windowTitle() + QLatin1Char(' ') + o.naam + QStringLiteral("   ") + p.Woord(5) + QLatin1Char(' ')
-                       + SeizoenTekst(p.sel.HuidigJaar, p.sel.BeginMaand));
+        setWindowTitle(windowTitle() + QLatin1Char(' ') + o.naam + QStringLiteral("   ") + p.Seizoen());
     for (const Boekingsregel& b : o.regels) {
         auto* item = new QTreeWidgetItem(boekingen, {QString::number(b.Dagboeknummer).rightJustified(6), QString::number(b.Boekstuknummer),
                                                        QString::number(b.Rekeningnummer), Datum(p, b.Invoerdatum), om.Bedrag(b.Debet),
@@ -504,7 +510,7 @@ TBoekingSelecterenForm::TBoekingSelecterenForm(Programma& p, Diensten& d, int re
     balk->addWidget(kiesKnop);
     v->addLayout(balk);
     setWindowTitle(QStringLiteral("Boekstuk selecteren van"));
-    LeesObjectTekst(p, Hmnu, Mnu, int(Smnu::Debiteuren), prog::BoekstukKiezen, this);
+    LeesObjectTekst(p, tekst::BoekingSelecteren::plaats, this);
     const FinancieOmgeving om = FinancieOmgevingVan(p);
     setWindowTitle(windowTitle() + QLatin1Char(' ') + VolleNaam(om, relatie));
     for (const Boekingsregel& b : Verkoopboekstukken(om, relatie)) {

@@ -3,6 +3,7 @@
 // acceptgiro forms printed from the debtors list.
 #pragma once
 
+#include "app/state/rijsessie.h"
 #include "app/ui/kit/veldbesturing.h"
 #include "finance/debiteuren/facturen.h"
 #include "finance/debiteuren/relatiebeheer.h"
@@ -23,7 +24,8 @@ class TMyListView;
 
 namespace debiteuren {
 
-// The add (`rij` 0) or change dialog of a creditor or an other debtor.
+// The add (`relatie` 0) or change dialog of a creditor or an other debtor, over the session of the
+// relation's boxes: closing asks when any box differs from what the dialog last showed.
 class TRelatieForm : public QDialog {
 public:
     TRelatieForm(Programma& p, Diensten& d, Smnu smnu, int relatie, QWidget* parent = nullptr);
@@ -53,22 +55,25 @@ public:
     // may close.
     bool VoegToe();
     bool SlaOp();
-    bool Gewijzigd() const;
     void reject() override;
     const Veldbesturing<financien::Relatiegegevens>& Velden() const { return *velden_; }
 
 private:
-    VeldInvoer<financien::Relatiegegevens> Invoer() const;
-    std::optional<qint64> GekozenRekening() const;
+    // The boxes show `in` (the account box its first account when it has not the relation's); what they
+    // show is the relation as opened.
+    void Toon(VeldInvoer<financien::Relatiegegevens> in);
     void Leeg();
+    // What the boxes hold goes into the session.
+    void NeemVakkenOver();
+    // The texts of this dialog.
+    const RelatiedialoogTeksten& Teksten() const;
 
     Programma& p_;
     Diensten& d_;
     Smnu smnu_;
     int relatie_;
     std::unique_ptr<Veldbesturing<financien::Relatiegegevens>> velden_;
-    VeldInvoer<financien::Relatiegegevens> begin_;
-    qint64 beginRekening_ = 0;
+    RijSessie<financien::Relatiegegevens> sessie_;
     int toegevoegd_ = 0;
     bool bewaard_ = false;
 };

@@ -10,6 +10,7 @@
 #include "app/ui/lists/lijstuitvoer.h"
 #include "finance/poorten.h"
 #include "finance/ui/financieui.h"
+#include "tekst/financereports.h"
 
 #include <QCalendarWidget>
 #include <QHBoxLayout>
@@ -45,9 +46,9 @@ QStringList RekeningKoppen()
 
 // ---- The frame -------------------------------------------------------------------------------------
 
-OverzichtForm::OverzichtForm(Programma& p, Diensten& d, QWidget* parent, const QString& naam, int Smnu, const QStringList& koppen,
-                             HelpOnderwerp help)
-    : QDialog(parent), p_(p), d_(d), smnu_(Smnu)
+OverzichtForm::OverzichtForm(Programma& p, Diensten& d, QWidget* parent, const QString& naam, const FinancieLijstTeksten& teksten,
+                             const QStringList& koppen, HelpOnderwerp help)
+    : QDialog(parent), p_(p), d_(d), teksten_(teksten)
 {
     setObjectName(naam);
     const double schaal = logicalDpiX() / 96.0;
@@ -69,7 +70,8 @@ OverzichtForm::OverzichtForm(Programma& p, Diensten& d, QWidget* parent, const Q
     lijstweergave->setMinimumHeight(int(12 * 20 * schaal));
     v->addWidget(lijstweergave, 1);
 
-    uitvoer_ = std::make_unique<LijstUitvoer>(p, d, this, Hmnu, Mnu, Smnu, LijstProg);
+    const tekst::Plaats& t = teksten.plaats;
+    uitvoer_ = std::make_unique<LijstUitvoer>(p, d, this, t.Hmnu, t.Mnu, t.Smnu, t.Prog);
     uitvoer_->Lijstweergave = lijstweergave;
 
     connect(sluitKnop, &QPushButton::clicked, this, &QDialog::accept);
@@ -88,7 +90,7 @@ OverzichtForm::~OverzichtForm() = default;
 
 void OverzichtForm::Begin()
 {
-    LeesObjectTekst(p_, Hmnu, Mnu, smnu_, LijstProg, this);
+    LeesObjectTekst(p_, teksten_.plaats, this);
     titel_ = windowTitle();
     VulLijst();
     resize(std::max(width(), lijstweergave->minimumWidth() + 25), height());
@@ -110,7 +112,7 @@ LijstWoorden OverzichtForm::Woorden(const QString& titel) const
     w.titel = titel;
     for (int i = 0; i < lijstweergave->columnCount(); ++i)
         w.koppen << lijstweergave->headerItem()->text(i);
-    w.labels = {p_.Bericht(Hmnu, Mnu, smnu_, PrintProg, 1), p_.Bericht(Hmnu, Mnu, smnu_, PrintProg, 2), {}};
+    w.labels = {p_.Bericht(teksten_.blad), p_.Bericht(teksten_.datum), {}};
     return w;
 }
 
@@ -137,7 +139,7 @@ bool OverzichtForm::LeegGemeld()
 {
     if (lijst_.beschrijving.hasRows())
         return false;
-    p_.ui.message(MessageKind::Warning, p_.Bericht(Hmnu, Mnu, smnu_, LijstProg, bericht::Leeg));
+    p_.ui.message(MessageKind::Warning, p_.Bericht(teksten_.leeg));
     return true;
 }
 
@@ -159,7 +161,8 @@ bool OverzichtForm::SlaOpAlsJPG()
 // ---- The balance -----------------------------------------------------------------------------------
 
 TBalansLijstForm::TBalansLijstForm(Programma& p, Diensten& d, QWidget* parent)
-    : OverzichtForm(p, d, parent, QStringLiteral("BalansLijstForm"), BalansSmnu,
+    : OverzichtForm(p, d, parent, QStringLiteral("BalansLijstForm"),
+                    {tekst::Balanslijst::plaats, tekst::Balanslijst::Leeg, tekst::BalansPrint::Blad, tekst::BalansPrint::Datum},
                     RekeningKoppen(),
                     HelpOnderwerp::FinOvzBalans)
 {
@@ -171,7 +174,7 @@ Lijst TBalansLijstForm::Maak()
 {
     const FinancieOmgeving om = Om();
     const Boeken b = LeesBedragen(om, false);
-    setWindowTitle(titel_ + QLatin1Char(' ') + p_.Woord(woord::Per) + QLatin1Char(' ') + FormatDate(om.kern.vandaag, om.kern.formaat));
+    setWindowTitle(titel_ + QLatin1Char(' ') + p_.Bericht(tekst::Woorden::Per) + QLatin1Char(' ') + FormatDate(om.kern.vandaag, om.kern.formaat));
     return BalansLijst(om, Balans(b.rekeningen, b.regels), Woorden(titel_));
 }
 
@@ -183,7 +186,8 @@ void TBalansLijstForm::Open(qint64 rekening)
 // ---- The results account ---------------------------------------------------------------------------
 
 TResultatenLijstForm::TResultatenLijstForm(Programma& p, Diensten& d, QWidget* parent)
-    : OverzichtForm(p, d, parent, QStringLiteral("ResultatenLijstForm"), ResultatenSmnu,
+    : OverzichtForm(p, d, parent, QStringLiteral("ResultatenLijstForm"),
+                    {tekst::Resultatenlijst::plaats, tekst::Resultatenlijst::Leeg, tekst::ResultatenPrint::Blad, tekst::ResultatenPrint::Datum},
                     RekeningKoppen(),
                     HelpOnderwerp::FinOvzResultaten)
 {
@@ -238,13 +242,13 @@ void TResultatenLijstForm::NeemDatumsOver()
     };
     const std::optional<QDate> v = Van->Datum(), t = Tot->Datum();
     if (!v || !t || !v->isValid() || !t->isValid()) {
-        p_.ui.message(MessageKind::Warning, p_.Bericht(Hmnu, Mnu, smnu_, LijstProg, bericht::GeenDatum) + QStringLiteral(" (")
+        p_.ui.message(MessageKind::Warning, p_.Bericht(tekst::Resultatenlijst::GeenDatum) + QStringLiteral(" (")
                                                 + DatumVorm(p_) + QLatin1Char(')'));
         terug();
     } else {
         const QDate van = std::max(*v, SeizoenBegin(Om()));
         if (van > *t) {
-            p_.ui.message(MessageKind::Warning, p_.Bericht(Hmnu, Mnu, smnu_, LijstProg, bericht::BeginNaEinde));
+            p_.ui.message(MessageKind::Warning, p_.Bericht(tekst::Resultatenlijst::BeginNaEinde));
             terug();
         } else {
             Van->ZetDatum(van);
@@ -276,7 +280,8 @@ void TResultatenLijstForm::Open(qint64 rekening)
 // ---- The open items --------------------------------------------------------------------------------
 
 TOpensaldolijstForm::TOpensaldolijstForm(Programma& p, Diensten& d, QWidget* parent)
-    : OverzichtForm(p, d, parent, QStringLiteral("OpensaldolijstForm"), OpenPostenSmnu,
+    : OverzichtForm(p, d, parent, QStringLiteral("OpensaldolijstForm"),
+                    {tekst::Opensaldolijst::plaats, tekst::Opensaldolijst::Leeg, tekst::OpensaldoPrint::Blad, tekst::OpensaldoPrint::Datum},
                     {QStringLiteral("(Bedrijfs)naam"), QStringLiteral("Voornaam"), QStringLiteral("Debet"), QStringLiteral("Credit")},
                     HelpOnderwerp::FinOvzOpenPosten)
 {
@@ -326,14 +331,16 @@ void TOpensaldolijstForm::Open(qint64 relatie)
 // ---- The bookings per ledger account ---------------------------------------------------------------
 
 TRekeningBoekingsLijstForm::TRekeningBoekingsLijstForm(Programma& p, Diensten& d, qint64 rekening, QWidget* parent)
-    : OverzichtForm(p, d, parent, QStringLiteral("RekeningBoekingsLijstForm"), BoekingenSmnu,
+    : OverzichtForm(p, d, parent, QStringLiteral("RekeningBoekingsLijstForm"),
+                    {tekst::RekeningBoekingslijst::plaats, tekst::RekeningBoekingslijst::Leeg, tekst::RekeningBoekingenPrint::Blad,
+                     tekst::RekeningBoekingenPrint::Datum},
                     {QStringLiteral("Datum"), QStringLiteral("Dagboek"), QStringLiteral("Boekstuk"), QStringLiteral("Afschrift"),
                      QStringLiteral("Omschrijving"), QStringLiteral("Debet"), QStringLiteral("Credit")},
                     HelpOnderwerp::FinOvzRekeningen)
 {
     setWindowTitle(QStringLiteral("Overzicht boekingen per grootboekrekening"));
     rekeningKeuze = Keuze(this, 260);
-    rekeningKeuze->addItem(p_.Bericht(Hmnu, Mnu, BoekingenSmnu, LijstProg, 2), qint64(0));
+    rekeningKeuze->addItem(p_.Bericht(tekst::RekeningBoekingslijst::AlleRekeningen), qint64(0));
     const FinancieOmgeving om = Om();
     for (const Rekening& r : LeesBoeken(om).rekeningen)
         rekeningKeuze->addItem(QString::number(r.nummer).rightJustified(10) + QLatin1Char(' ') + r.omschrijving.trimmed(), r.nummer);
@@ -356,7 +363,7 @@ Lijst TRekeningBoekingsLijstForm::Maak()
     const FinancieOmgeving om = Om();
     setWindowTitle(titel_ + QLatin1Char(' ') + om.kern.Seizoen());
     return BoekingenLijst(om, BoekingenPerRekening(LeesBoeken(om).regels, GekozenRekening()), LeesBoekingNamen(om), Woorden(titel_),
-                          p_.Bericht(Hmnu, Mnu, BoekingenSmnu, PrintProg, 3));
+                          p_.Bericht(tekst::RekeningBoekingenPrint::Rekening));
 }
 
 } // namespace club::financien::rapporten

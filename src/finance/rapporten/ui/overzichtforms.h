@@ -1,11 +1,12 @@
 // The statements' dialogs: the balance, the results account, the open items and the bookings per
 // ledger account. Each shows its statement as the core describes it for the list kit, so the screen,
 // the text file, the print and the pictures show the same rows; the buttons close, help, text file,
-// print and pictures; an empty list refuses the outputs with the dialog's message 1.
+// print and pictures; an empty list refuses the outputs with the dialog's message that says so.
 #pragma once
 
 #include "app/state/helponderwerpen.h"
 #include "finance/rapporten/overzichten.h"
+#include "finance/ui/financielijst.h"
 
 #include <QDate>
 #include <QDialog>
@@ -49,7 +50,9 @@ public:
     void VulLijst();
 
 protected:
-    OverzichtForm(Programma& p, Diensten& d, QWidget* parent, const QString& naam, int Smnu, const QStringList& koppen, HelpOnderwerp help);
+    // `teksten`: the statement's place, its message of an empty list and its print labels.
+    OverzichtForm(Programma& p, Diensten& d, QWidget* parent, const QString& naam, const FinancieLijstTeksten& teksten,
+                  const QStringList& koppen, HelpOnderwerp help);
     // Reads the texts (after the subclass made its own controls) and fills the list.
     void Begin();
     // The statement as it stands now.
@@ -67,7 +70,7 @@ protected:
     Programma& p_;
     Diensten& d_;
     QHBoxLayout* boven_ = nullptr; // the row above the list, for the statement's own controls
-    const int smnu_;
+    const FinancieLijstTeksten teksten_;
     QString titel_; // the dialog's caption as the text table gives it
 
 private:

@@ -36,6 +36,9 @@
 #include "seasons/ui/cyclusnaamform.h"
 #include "seasons/ui/jaargegdlg.h"
 #include "tekst/appdialogs.h"
+#include "tekst/finance.h"
+#include "tekst/financeagenda.h"
+#include "tekst/financecontributie.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -602,7 +605,7 @@ TEST(FieldWalk, PlannedTransaction)
     agenda::TBetalingsagendaToevoegenForm f(p, o.d, 1100);
     f.show();
     const std::function<QString(const Field<AgendaRij>&)> bericht = [&p](const Field<AgendaRij>& v) {
-        return p.Bericht(tekst::Bericht{{agenda::Hmnu, agenda::Mnu, agenda::Smnu, int(agenda::Prog::Toevoegen)}, v.refusal});
+        return p.Bericht(tekst::Bericht{tekst::BetalingsagendaToevoegen::plaats, v.refusal});
     };
     const Telling t = Wandel(o, VakkenVan<AgendaRij>(f.Velden(), bericht), [] { return false; });
     EXPECT_EQ(t.decimalen, 1);
@@ -617,7 +620,6 @@ TEST(FieldWalk, MemberContribution)
     AlgemeenOmgeving o(TaalNederlands);
     Programma& p = *o.p;
     using financien::KontributieRij;
-    namespace k = financien::kontributie;
     ClubBouwer(p.db, p.sel.HuidigJaar).speler(1, QStringLiteral("Anna"), QStringLiteral("Berg"), {.lidnr = 1});
     p.db.insertRow(QStringLiteral("LedenFin"), {{QStringLiteral("Lidnummer"), 1}, {QStringLiteral("Jaar"), p.sel.HuidigJaar},
                                                 {QStringLiteral("SoortKontributie"), 0},
@@ -625,7 +627,7 @@ TEST(FieldWalk, MemberContribution)
     financien::TWijzigFinSpelerForm f(p, o.d, 1);
     f.show();
     const std::function<QString(const Field<KontributieRij>&)> bericht = [&p](const Field<KontributieRij>& v) {
-        return p.Bericht(tekst::Bericht{{k::Hmnu, k::Mnu, k::EditorSmnu, k::EditorProg}, v.refusal});
+        return p.Bericht(tekst::Bericht{tekst::WijzigFinSpeler::plaats, v.refusal});
     };
     const Telling t = Wandel(o, VakkenVan<KontributieRij>(f.Velden(), bericht), [&f] { return f.Bewaar(); });
     EXPECT_EQ(t.decimalen, 1);
@@ -641,13 +643,12 @@ TEST(FieldWalk, LedgerAccounts)
     AlgemeenOmgeving o(TaalNederlands);
     Programma& p = *o.p;
     using financien::Rekening;
-    namespace rk = financien::rekeningen;
-    const auto walk = [&](financien::TRekeningForm& f, int prog, const std::function<bool()>& sla) {
+    const auto walk = [&](financien::TRekeningForm& f, bool wijzigen, const std::function<bool()>& sla) {
         f.show();
         f.omschrijvingVak->setText(QStringLiteral("Kas"));
-        std::vector<Vak> vakken = VakkenVan<Rekening>(f.Velden(), [&p, prog](const Field<Rekening>& v) {
-            const int nr = prog == rk::WijzigenProg && v.refusal == rk::toevoegbericht::GeenBedrag ? rk::wijzigbericht::GeenBedrag : v.refusal;
-            return p.Bericht(tekst::Bericht{{rk::Hmnu, rk::Mnu, rk::Smnu, prog}, nr});
+        std::vector<Vak> vakken = VakkenVan<Rekening>(f.Velden(), [&p, wijzigen](const Field<Rekening>& v) {
+            const tekst::Bericht b{tekst::RekeningToevoegen::plaats, v.refusal};
+            return p.Bericht(wijzigen && b == tekst::RekeningToevoegen::GeenBedrag ? tekst::RekeningWijzigen::GeenBedrag : b);
         });
         EXPECT_EQ(f.omschrijvingVak->maxLength(), 40);
         std::erase_if(vakken, [](const Vak& v) { return v.soort == FieldKind::Text; }); // cut as typed, no message of its own
@@ -655,7 +656,7 @@ TEST(FieldWalk, LedgerAccounts)
     };
     const int rekeningen = p.db.count(QStringLiteral("Rekening"));
     financien::TRekeningToevoegenForm toevoegen(p, o.d);
-    const Telling t = walk(toevoegen, rk::ToevoegenProg, [&toevoegen] { return toevoegen.VoegToe(); });
+    const Telling t = walk(toevoegen, false, [&toevoegen] { return toevoegen.VoegToe(); });
     EXPECT_EQ(t.getallen, 1);
     EXPECT_EQ(t.decimalen, 1);
     EXPECT_EQ(p.db.count(QStringLiteral("Rekening")), rekeningen);
@@ -667,7 +668,7 @@ TEST(FieldWalk, LedgerAccounts)
     financien::VoegRekeningToe(p.db, p.sel.HuidigJaar, r);
     financien::TRekeningWijzigenForm wijzigen(p, o.d, 9999);
     EXPECT_EQ(wijzigen.beginsaldoVak->text(), QStringLiteral("1234,56"));
-    EXPECT_EQ(walk(wijzigen, rk::WijzigenProg, [&wijzigen] { return wijzigen.SlaOp(); }).decimalen, 1);
+    EXPECT_EQ(walk(wijzigen, true, [&wijzigen] { return wijzigen.SlaOp(); }).decimalen, 1);
     EXPECT_EQ(financien::LeesRekening(p.db, p.sel.HuidigJaar, 9999)->Startbedrag.units, 12345600);
 }
 

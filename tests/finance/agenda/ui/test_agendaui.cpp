@@ -45,13 +45,15 @@ TEST(AgendaUi, ElkVensterVindtZijnTekstenInBeideTalenEnIsGeregistreerd)
         };
         for (const Geval g : {Geval{&f, Prog::Agenda, 12}, Geval{&t, Prog::Toevoegen, 14}, Geval{&w, Prog::Wijzigen, 14}}) {
             SCOPED_TRACE(int(g.prog));
-            EXPECT_EQ(LeesObjectTekst(*o.p, agenda::Hmnu, agenda::Mnu, agenda::Smnu, int(g.prog), g.f), 0);
-            const QString titel = o.p->teksten.Lees(taal, agenda::Hmnu, agenda::Mnu, agenda::Smnu, int(g.prog), 7, 0).Tekst;
+            const tekst::Plaats plaats = agenda::PlaatsVan(g.prog);
+            EXPECT_EQ(LeesObjectTekst(*o.p, plaats, g.f), 0);
+            const QString titel = o.p->teksten.Lees(taal, plaats.Hmnu, plaats.Mnu, plaats.Smnu, plaats.Prog, 7, 0).Tekst;
             EXPECT_FALSE(titel.isEmpty());
             EXPECT_EQ(g.f->windowTitle(), titel);
+            // Every message of the dialog's numbered block (the add dialog has no sixth).
             for (int nr = 1; nr <= g.berichten; ++nr)
                 if (!(g.prog == Prog::Toevoegen && nr == 6))
-                    EXPECT_FALSE(o.p->Bericht(agenda::Hmnu, agenda::Mnu, agenda::Smnu, int(g.prog), nr).isEmpty()) << nr;
+                    EXPECT_FALSE(o.p->Bericht(tekst::Bericht{plaats, nr}).isEmpty()) << nr;
         }
         EXPECT_EQ(t.frequentieKeuze->itemText(3), taal == TaalNederlands ? QStringLiteral("Maandelijks") : QStringLiteral("Monthly"));
         EXPECT_TRUE(o.ui.messages.empty());
@@ -155,21 +157,21 @@ TEST(AgendaUi, DeKantZegtOfHetGeldBinnenkomtOfUitgaat)
         SCOPED_TRACE(taal);
         AlgemeenOmgeving o(taal);
         Programma& p = *o.p;
-        const auto woorden = [&p](Prog prog, int bericht, qint64 rekening) {
-            return p.Bericht(agenda::Hmnu, agenda::Mnu, agenda::Smnu, int(prog), bericht)
-                .arg(QString::number(rekening) + QLatin1Char(' ') + financien::LeesRekening(p.db, p.sel.HuidigJaar, rekening)->Omschrijving.trimmed());
+        const auto woorden = [&p](tekst::Bericht bericht, qint64 rekening) {
+            return p.Bericht(bericht).arg(QString::number(rekening) + QLatin1Char(' ')
+                                          + financien::LeesRekening(p.db, p.sel.HuidigJaar, rekening)->Omschrijving.trimmed());
         };
-        namespace tb = agenda::transactiebericht;
+        namespace tb = tekst::BetalingsagendaToevoegen;
         agenda::TBetalingsagendaToevoegenForm t(p, o.d, AgendaBank);
         EXPECT_EQ(t.debetCreditKeuze->currentIndex(), int(financien::DebetCredit::Debet));
-        EXPECT_EQ(t.richtingLabel->text(), woorden(Prog::Toevoegen, tb::KomtBinnen, AgendaBank));
+        EXPECT_EQ(t.richtingLabel->text(), woorden(tb::KomtBinnen, AgendaBank));
         t.debetCreditKeuze->setCurrentIndex(int(financien::DebetCredit::Credit));
-        EXPECT_EQ(t.richtingLabel->text(), woorden(Prog::Toevoegen, tb::GaatUit, AgendaBank));
+        EXPECT_EQ(t.richtingLabel->text(), woorden(tb::GaatUit, AgendaBank));
         // A payment to a creditor proposes money going out.
         t.debetCreditKeuze->setCurrentIndex(int(financien::DebetCredit::Debet));
         t.soortKeuze->setCurrentIndex(int(financien::SoortBoeking::BetalingAanCrediteur));
         emit t.soortKeuze->activated(t.soortKeuze->currentIndex());
-        EXPECT_EQ(t.richtingLabel->text(), woorden(Prog::Toevoegen, tb::GaatUit, AgendaBank));
+        EXPECT_EQ(t.richtingLabel->text(), woorden(tb::GaatUit, AgendaBank));
         // The rent planned as money going out of the bank is stored as that.
         t.soortKeuze->setCurrentIndex(int(financien::SoortBoeking::Standaard));
         emit t.soortKeuze->activated(t.soortKeuze->currentIndex());
@@ -190,10 +192,10 @@ TEST(AgendaUi, DeKantZegtOfHetGeldBinnenkomtOfUitgaat)
         ASSERT_GT(credit, 0);
         agenda::TBetalingsagendaToevoegenForm c(p, o.d, credit);
         EXPECT_EQ(c.debetCreditKeuze->currentIndex(), int(financien::DebetCredit::Credit));
-        EXPECT_EQ(c.richtingLabel->text(), woorden(Prog::Toevoegen, tb::KomtBinnen, credit));
+        EXPECT_EQ(c.richtingLabel->text(), woorden(tb::KomtBinnen, credit));
         // The change dialog says it of the stored side.
         agenda::TBetalingsagendaWijzigenForm w(p, o.d, 1);
-        EXPECT_EQ(w.richtingLabel->text(), woorden(Prog::Wijzigen, tb::GaatUit, AgendaBank));
+        EXPECT_EQ(w.richtingLabel->text(), woorden(tekst::BetalingsagendaWijzigen::GaatUit, AgendaBank));
         o.ui.messages.clear();
     }
 }

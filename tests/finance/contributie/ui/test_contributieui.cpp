@@ -25,7 +25,6 @@ namespace club::test {
 namespace {
 
 using namespace financien;
-namespace k = kontributie;
 
 // A started program whose season books seniors on 8000 and youth on 8100, with two members.
 void Leden(Programma& p)
@@ -48,8 +47,9 @@ TEST(ContributieUi, VerplichtingenEnKontributieInBeideTalen)
         Leden(p);
         {
             TProlongerenForm f(p, o.d);
-            EXPECT_EQ(LeesObjectTekst(p, k::Hmnu, k::Mnu, k::RunSmnu, 0, &f), 0);
-            EXPECT_EQ(f.windowTitle(), p.teksten.Lees(taal, 5, 1, 7, 0, 7, 0).Tekst);
+            const tekst::Plaats run = tekst::Prolongeren::plaats;
+            EXPECT_EQ(LeesObjectTekst(p, run, &f), 0);
+            EXPECT_EQ(f.windowTitle(), p.teksten.Lees(taal, run.Hmnu, run.Mnu, run.Smnu, run.Prog, 7, 0).Tekst);
             f.show();
             QTRY_VERIFY(!f.isVisible());
             EXPECT_EQ(f.result(), QDialog::Accepted);
@@ -59,7 +59,7 @@ TEST(ContributieUi, VerplichtingenEnKontributieInBeideTalen)
         EXPECT_EQ(LeesBoekstuk(p.db, p.sel.HuidigJaar, 2, 1)->Bedrag, db::Currency::fromWhole(120));
         {
             TWijzigFinSpelerForm f(p, o.d, 1);
-            EXPECT_EQ(LeesObjectTekst(p, k::Hmnu, k::Mnu, k::EditorSmnu, k::EditorProg, &f), 0);
+            EXPECT_EQ(LeesObjectTekst(p, tekst::WijzigFinSpeler::plaats, &f), 0);
             f.show();
             EXPECT_EQ(f.naamVak->text(), QStringLiteral("Anna Berg"));
             EXPECT_TRUE(f.naamVak->isReadOnly());
@@ -73,9 +73,11 @@ TEST(ContributieUi, VerplichtingenEnKontributieInBeideTalen)
             QTest::keyClicks(f.bedragVak, taal == TaalNederlands ? QStringLiteral("85,5x") : QStringLiteral("85.5x"));
             EXPECT_EQ(f.bedragVak->text(), taal == TaalNederlands ? QStringLiteral("85,5") : QStringLiteral("85.5"));
             // Closing asks; Cancel stays, Yes stores.
+            o.ui.questions.clear();
             o.ui.answers = {Answer::Cancel};
             f.reject();
             EXPECT_TRUE(f.isVisible());
+            EXPECT_EQ(o.ui.questions, std::vector<QString>{p.Bericht(tekst::WijzigFinSpeler::Opslaan)});
             o.ui.answers = {Answer::Yes};
             f.reject();
             EXPECT_EQ(f.result(), QDialog::Accepted);
@@ -91,7 +93,7 @@ TEST(ContributieUi, VerplichtingenEnKontributieInBeideTalen)
         }
         {
             TDCAdminForm f(p, o.d);
-            EXPECT_EQ(LeesObjectTekst(p, k::Hmnu, k::Mnu, k::TotalenSmnu, 0, &f), 0);
+            EXPECT_EQ(LeesObjectTekst(p, tekst::DCAdmin::plaats, &f), 0);
             f.show();
             QTRY_VERIFY(!f.isVisible());
             EXPECT_EQ(f.result(), QDialog::Accepted);

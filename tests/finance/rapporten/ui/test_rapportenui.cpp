@@ -12,6 +12,7 @@
 #include "finance/rapporten/ui/overzichtforms.h"
 #include "finance/tabellen/boeken.h"
 #include "finance/tabellen/relaties.h"
+#include "tekst/financereports.h"
 
 #include <QFile>
 #include <QLineEdit>
@@ -81,13 +82,14 @@ TEST(RapportenUi, DeVierOverzichtenInBeideTalen)
         Programma& p = *o.p;
         const QString komma = taal == TaalNederlands ? QStringLiteral(",") : QStringLiteral(".");
         {
-            // Nothing booked yet: an empty balance refuses its outputs with its message 1.
+            // Nothing booked yet: an empty balance refuses its outputs with its message that says so.
             TBalansLijstForm f(p, o.d);
-            EXPECT_EQ(LeesObjectTekst(p, Hmnu, Mnu, BalansSmnu, LijstProg, &f), 0);
-            EXPECT_TRUE(f.windowTitle().startsWith(p.teksten.Lees(taal, Hmnu, Mnu, BalansSmnu, 0, 7, 0).Tekst));
+            const tekst::Plaats balans = tekst::Balanslijst::plaats;
+            EXPECT_EQ(LeesObjectTekst(p, balans, &f), 0);
+            EXPECT_TRUE(f.windowTitle().startsWith(p.teksten.Lees(taal, balans.Hmnu, balans.Mnu, balans.Smnu, balans.Prog, 7, 0).Tekst));
             EXPECT_FALSE(f.Getoond().beschrijving.hasRows());
             EXPECT_FALSE(f.MaakTekstbestand());
-            EXPECT_EQ(o.neemMeldingen(), QStringList{p.Bericht(Hmnu, Mnu, BalansSmnu, 0, bericht::Leeg)});
+            EXPECT_EQ(o.neemMeldingen(), QStringList{p.Bericht(tekst::Balanslijst::Leeg)});
         }
         Boek(p);
         {
@@ -96,19 +98,19 @@ TEST(RapportenUi, DeVierOverzichtenInBeideTalen)
             EXPECT_EQ(f.Getoond().sleutels, (std::vector<qint64>{1100, 1200, 0, 0, 0}));
             const QString tekst = Tekstbestand(f);
             EXPECT_TRUE(tekst.contains(QStringLiteral("150") + komma + QStringLiteral("00"))) << tekst.toStdString();
-            EXPECT_TRUE(tekst.contains(p.Woord(woord::Winst)));
+            EXPECT_TRUE(tekst.contains(p.Bericht(tekst::Woorden::Winst)));
         }
         {
             TResultatenLijstForm f(p, o.d);
-            EXPECT_EQ(LeesObjectTekst(p, Hmnu, Mnu, ResultatenSmnu, LijstProg, &f), 0);
+            EXPECT_EQ(LeesObjectTekst(p, tekst::Resultatenlijst::plaats, &f), 0);
             ASSERT_EQ(f.Getoond().sleutels.size(), 4u);
             EXPECT_EQ(f.Getoond().sleutels[0], 8000);
             // Another period shows its statement in place of the one before: one profit or loss row.
             const auto uitkomsten = [&f, &p] {
                 int n = 0;
                 for (int i = 0; i < f.lijstweergave->topLevelItemCount(); ++i)
-                    for (int w : {woord::Winst, woord::Verlies})
-                        n += f.lijstweergave->topLevelItem(i)->text(1) == p.Woord(w);
+                    for (tekst::Bericht w : {tekst::Woorden::Winst, tekst::Woorden::Verlies})
+                        n += f.lijstweergave->topLevelItem(i)->text(1) == p.Bericht(w);
                 return n;
             };
             EXPECT_EQ(uitkomsten(), 1);
@@ -134,7 +136,7 @@ TEST(RapportenUi, DeVierOverzichtenInBeideTalen)
             EXPECT_EQ(f.Van->Datum(), van);
             f.Van->ZetDatum(f.TotDatum().addDays(1));
             f.NeemDatumsOver();
-            EXPECT_EQ(o.neemMeldingen(), QStringList{p.Bericht(Hmnu, Mnu, ResultatenSmnu, 0, bericht::BeginNaEinde)});
+            EXPECT_EQ(o.neemMeldingen(), QStringList{p.Bericht(tekst::Resultatenlijst::BeginNaEinde)});
             EXPECT_EQ(f.VanDatum(), van);
             // A start before the season becomes its first day; a period after the invoice has no rows.
             f.Van->ZetDatum(van.addYears(-1));
@@ -149,7 +151,7 @@ TEST(RapportenUi, DeVierOverzichtenInBeideTalen)
         }
         {
             TOpensaldolijstForm f(p, o.d);
-            EXPECT_EQ(LeesObjectTekst(p, Hmnu, Mnu, OpenPostenSmnu, LijstProg, &f), 0);
+            EXPECT_EQ(LeesObjectTekst(p, tekst::Opensaldolijst::plaats, &f), 0);
             EXPECT_EQ(f.Getoond().sleutels, (std::vector<qint64>{1, 0, 0}));
             f.soortKeuze->setCurrentIndex(int(SoortOverzicht::Crediteuren));
             EXPECT_FALSE(f.Getoond().beschrijving.hasRows());
@@ -158,7 +160,7 @@ TEST(RapportenUi, DeVierOverzichtenInBeideTalen)
         }
         {
             TRekeningBoekingsLijstForm f(p, o.d, 0);
-            EXPECT_EQ(LeesObjectTekst(p, Hmnu, Mnu, BoekingenSmnu, LijstProg, &f), 0);
+            EXPECT_EQ(LeesObjectTekst(p, tekst::RekeningBoekingslijst::plaats, &f), 0);
             EXPECT_EQ(f.GekozenRekening(), 0);
             // Every account: three accounts with their opening rows and the lines, then the totals.
             EXPECT_EQ(f.Getoond().beschrijving.rowCount(), 3 + 4 + 2 + 2);
@@ -195,7 +197,7 @@ TEST(RapportenUi, OpenPostenOpenenDeBoekingenVanDeRelatie)
         ASSERT_TRUE(leeg.boekingenKnop->isEnabled());
         leeg.boekingenKnop->click();
         EXPECT_TRUE(d.geopend.empty());
-        EXPECT_EQ(o.neemMeldingen(), QStringList{p.Bericht(Hmnu, Mnu, OpenPostenSmnu, 0, bericht::Leeg)});
+        EXPECT_EQ(o.neemMeldingen(), QStringList{p.Bericht(tekst::Opensaldolijst::Leeg)});
     }
     Boek(p);
     TOpensaldolijstForm f(p, d);

@@ -7,6 +7,8 @@
 #include "indelinghulp.h"
 
 #include "app/ui/kit/mycontrols.h"
+#include "tekst/pairing.h"
+#include "tekst/pairingform.h"
 
 #include <QApplication>
 #include <QFile>
@@ -200,7 +202,7 @@ TEST_P(Dialoog, CancellingANewRoundStoresNothing)
     ui.answers = {Answer::No};
     Toets(f.get(), Qt::Key_Escape); // as the Cancel button
     ASSERT_EQ(ui.questions.size(), 1u);
-    EXPECT_EQ(ui.questions[0], p.Bericht(3, 3, 1, 0, 23));
+    EXPECT_EQ(ui.questions[0], p.Bericht(tekst::Indelen::Opslaan));
     EXPECT_EQ(f->result(), QDialog::Rejected);
     EXPECT_EQ(aantal(QStringLiteral("Indeling")), 0);
     EXPECT_EQ(aantal(QStringLiteral("Rondedat")), 0);
@@ -230,7 +232,7 @@ TEST_P(Dialoog, ARoundOpenedWithAnAnnouncedAbsenceClosesWithoutAQuestion)
     ui.answers = {Answer::No};
     Knop(*f, 3)->click();
     EXPECT_FALSE(f->isVisible());
-    EXPECT_EQ(ui.questions, (std::vector<QString>{p.Bericht(3, 3, 1, 0, 23), p.Bericht(3, 3, 1, 0, 23)}));
+    EXPECT_EQ(ui.questions, (std::vector<QString>{p.Bericht(tekst::Indelen::Opslaan), p.Bericht(tekst::Indelen::Opslaan)}));
     EXPECT_EQ(aantal(QStringLiteral("Indeling")), 0);
     EXPECT_EQ(aantal(QStringLiteral("Rondedat")), 0);
 }
@@ -294,7 +296,7 @@ TEST_P(Dialoog, ThePairsEarlierGamesAreShownOnADoubleClick)
     f->Methoden->setCurrentIndex(f->Methoden->findData(7));
     f->KiesMethode(7);
     ASSERT_EQ(ui.messages.size(), 2u);
-    EXPECT_EQ(ui.messages[1].second, p.Bericht(3, 3, 1, 0, 18));
+    EXPECT_EQ(ui.messages[1].second, p.Bericht(tekst::Indelen::GeenSchema));
     EXPECT_TRUE(ui.questions.empty());
     EXPECT_EQ(f->Methoden->currentData().toInt(), methode);
     EXPECT_TRUE(f->Sessie().Gewijzigd());
@@ -313,7 +315,7 @@ TEST_P(Dialoog, OutputsAreWrittenFromThePairingOnScreenAndNothingIsStored)
     };
     Knop(*f, 4)->click(); // nothing paired yet: refused
     ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(ui.messages[0].second, p.Bericht(3, 3, 1, 0, 4));
+    EXPECT_EQ(ui.messages[0].second, p.Bericht(tekst::Indelen::Leeg));
     // The print commands print through the pairing's print previews from the start.
     for (int nr : {6, 7, 9})
         EXPECT_TRUE(Knop(*f, nr)->isEnabled());
@@ -369,7 +371,7 @@ TEST_P(Dialoog, ALetterTypedIntoTheDateIsRefusedAtOnce)
     EXPECT_EQ(f->Datum->text(), QStringLiteral("20-9"));
     const auto* noot = f->findChild<QLabel*>(QStringLiteral("Weigering"));
     ASSERT_NE(noot, nullptr);
-    EXPECT_TRUE(noot->text().startsWith(p.Bericht(3, 3, 1, 0, 11)));
+    EXPECT_TRUE(noot->text().startsWith(p.Bericht(tekst::Indelen::OngeldigeDatum)));
     EXPECT_TRUE(ui.messages.empty());
     ui.answers = {Answer::No}; // 20 September: a date typed is a change
     f->Annuleer();
@@ -392,7 +394,7 @@ TEST_P(Dialoog, TheDateIsReadLenientlyAndAWrongDateIsRefusedWithAMessage)
             EXPECT_EQ(f->Sessie().RondeDatum(), QDate::fromString(QLatin1String(g.getoond), QStringLiteral("dd-MM-yyyy")));
         } else {
             ASSERT_EQ(ui.messages.size(), 1u) << g.getypt;
-            EXPECT_TRUE(ui.messages[0].second.startsWith(p.Bericht(3, 3, 1, 0, 11)));
+            EXPECT_TRUE(ui.messages[0].second.startsWith(p.Bericht(tekst::Indelen::OngeldigeDatum)));
             EXPECT_EQ(f->Sessie().RondeDatum(), QDate(2024, 9, 13));
         }
     }
@@ -485,7 +487,7 @@ TEST_P(Dialoog, ATeamCompetitionShowsTeamsWithoutTheExternalButton)
         deelnemer(lid, 3);
     }
     auto f = Open(3);
-    EXPECT_EQ(f->findChild<QLabel*>(QStringLiteral("Label1"))->text(), p.Woord(139));
+    EXPECT_EQ(f->findChild<QLabel*>(QStringLiteral("Label1"))->text(), p.Bericht(tekst::Woorden::Teams));
     EXPECT_TRUE(Knop(*f, 14)->isHidden());
     EXPECT_TRUE(f->LedenLijst->isColumnHidden(2));
     ASSERT_EQ(f->LedenLijst->topLevelItemCount(), 6);

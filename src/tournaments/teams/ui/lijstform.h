@@ -59,7 +59,7 @@ private:
 };
 
 // Changes the competitions of one tournament team: the rows of `lijst` (member numbers), starting at its row,
-// a view over the team's ToernooiTeamSession. Ends Accepted when anything was saved.
+// a view over the team's ToernooiTeamSessie. Ends Accepted when anything was saved.
 class TWijzigToernooiTeamForm : public QDialog {
 public:
     TWijzigToernooiTeamForm(Programma& p, Diensten& d, StapLijst& lijst, QWidget* parent = nullptr);

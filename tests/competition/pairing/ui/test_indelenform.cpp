@@ -88,11 +88,13 @@ TEST_P(Dialoog, EveryMethodOfferedPairsTheRoundInAKeizerAndASwissCompetition)
 {
     for (int groep : {Keizer, Zwitsers}) {
         auto f = Open(groep);
-        // The methods are kept by number: both systems offer all eight, named from the text table.
+        // The methods are kept by number: both systems offer all eight, named from the text table, where
+        // the names of methods 0 to 7 are a numbered series of messages.
         ASSERT_EQ(f->Methoden->count(), 8);
         for (int i = 0; i < 8; ++i) {
             EXPECT_EQ(f->Methoden->itemData(i).toInt(), i);
-            EXPECT_EQ(f->Methoden->itemText(i), Tekst(3, 3, 1, 0, 11, 30 + i));
+            const tekst::Bericht naam{tekst::Indelen::plaats, tekst::Indelen::MethodeRanglijst.VolgNr + i};
+            EXPECT_EQ(f->Methoden->itemText(i), p.Bericht(naam));
         }
         for (int i = 0; i < f->Methoden->count(); ++i) {
             const int methode = f->Methoden->itemData(i).toInt();
@@ -289,7 +291,7 @@ TEST_P(Dialoog, ThePairsEarlierGamesAreShownOnADoubleClick)
     f->EerdereOntmoetingen(0);
     ASSERT_EQ(ui.messages.size(), 1u);
     const QString tekst = ui.messages[0].second;
-    EXPECT_TRUE(tekst.startsWith(Tekst(3, 3, 1, 0, 11, 21))) << tekst.toStdString();
+    EXPECT_TRUE(tekst.startsWith(p.Bericht(club::tekst::Indelen::Ontmoetingen))) << tekst.toStdString();
     EXPECT_TRUE(tekst.contains(QStringLiteral("Anna Speler1 - Bram Speler2   1-0"))) << tekst.toStdString();
     // A round robin after a paired round is refused before anything is asked; the selector stays.
     const int methode = f->Sessie().Methode();

@@ -13,8 +13,8 @@ using club::WedstrijdType;
 namespace {
 
 struct StilleMelder : Melder {
-    void Waarschuwing(int, const QString&) override {}
-    bool Vraag(int) override { return false; }
+    void Waarschuwing(Melding, const QString&) override {}
+    bool Vraag(Melding) override { return false; }
 };
 
 Invoer Competitie(int n, int methode, bool slechtst)

@@ -7,6 +7,7 @@
 #include "toernooiomgeving.h"
 
 #include "members/lidtoevoegen.h" // Inschrijving
+#include "tekst/tournaments.h"
 
 #include <QString>
 #include <optional>
@@ -14,11 +15,9 @@
 
 namespace club::toernooien {
 
-// Messages of changing a tournament player (2,6,1,2).
-namespace wijzigbericht {
-constexpr int StapVraag = 1;   // store before stepping to another player? (Yes, No, Yes to all)
-constexpr int SluitVraag = 2;  // store before closing? (Yes, No, Cancel)
-} // namespace wijzigbericht
+// The messages of changing a tournament player: the question before stepping to another player (Yes,
+// No, Yes to all) and before closing (Yes, No, Cancel).
+namespace wijzigbericht = tekst::ToernooiSpelerWijzigen;
 
 // An open tournament of the season as the player's check list shows it.
 struct Deelname {

@@ -18,7 +18,6 @@ struct ToernooiOmgeving {
     TCompetitiegeg& competities; // the recalculation marks are set here
 
     int AantalGroepen() const { return qBound(0, jaar.AantalGroepen, TCompetitiegeg::MaxGroepen); }
-    QString Bericht(int h, int m, int s, int p, int nr) const { return kern.Bericht(h, m, s, p, nr); }
     // The member register's context over the same records: a tournament player is entered in a
     // competition by the register's rules.
     LedenOmgeving Leden() const { return LedenOmgeving{kern, algemeen, jaar, competities}; }

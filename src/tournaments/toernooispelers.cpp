@@ -16,9 +16,9 @@ namespace club::toernooien {
 
 namespace {
 
-bool ToevoegFout(ToernooiOmgeving& o, int nr, const QString& achter = QString())
+bool ToevoegFout(ToernooiOmgeving& o, tekst::Bericht bericht, const QString& achter = QString())
 {
-    o.kern.ui.message(MessageKind::Error, o.Bericht(2, 6, 1, 1, nr) + achter);
+    o.kern.ui.message(MessageKind::Error, o.kern.Bericht(bericht) + achter);
     return false;
 }
 
@@ -136,7 +136,7 @@ VerwijderUitkomst VerwijderToernooiSpelers(ToernooiOmgeving& o, const std::vecto
             QString naam;
             if (const std::optional<db::Row> s = ZoekPersoon(o.kern.db, rij->getInt(u"Spelernummer")))
                 naam = VolledigeNaam(s->getString(u"Voornaam"), s->getString(u"Voorvoegsel"), s->getString(u"Naam"));
-            o.kern.ui.message(MessageKind::Information, o.Bericht(2, 6, 1, 0, lijstbericht::HeeftUitslagen) + QLatin1Char(' ') + naam);
+            o.kern.ui.message(MessageKind::Information, o.kern.Bericht(lijstbericht::HeeftUitslagen) + QLatin1Char(' ') + naam);
             u.behouden.push_back(lid);
             continue;
         }
@@ -144,7 +144,7 @@ VerwijderUitkomst VerwijderToernooiSpelers(ToernooiOmgeving& o, const std::vecto
     }
     if (weg.empty())
         return u;
-    if (o.kern.ui.question(MessageKind::Information, o.Bericht(2, 6, 1, 0, lijstbericht::VerwijderVraag), Buttons::YesNo)
+    if (o.kern.ui.question(MessageKind::Information, o.kern.Bericht(lijstbericht::VerwijderVraag), Buttons::YesNo)
         != Answer::Yes) {
         u.nee = true;
         return u;

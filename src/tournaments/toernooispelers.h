@@ -8,28 +8,16 @@
 
 #include "members/lidtoevoegen.h" // Inschrijving, Kandidaat, Leeftijdsfilter
 #include "platform/db/foutmelding.h"
+#include "tekst/tournaments.h"
 
 #include <optional>
 #include <vector>
 
 namespace club::toernooien {
 
-// Messages of adding tournament players (2,6,1,1).
-namespace toevoegbericht {
-constexpr int GeenPersoon = 1;      // no person chosen
-constexpr int PersoonOntbreekt = 2; // the chosen person is not in the register (followed by his number)
-constexpr int GeenToernooi = 3;     // the season has no open tournament
-constexpr int AlInSeizoen = 4;      // the person is a member or tournament player of the season already
-constexpr int NummersOp = 5;        // every tournament number is in use
-} // namespace toevoegbericht
-
-// Messages of the tournament player list (2,6,1,0).
-namespace lijstbericht {
-constexpr int LijstLeeg = 1;
-constexpr int VerwijderVraag = 3;
-constexpr int LedenregistratieUit = 4;
-constexpr int HeeftUitslagen = 5; // followed by the player's name
-} // namespace lijstbericht
+// The messages of adding tournament players and of the tournament player list.
+namespace toevoegbericht = tekst::ToernooiSpelersToevoegen;
+namespace lijstbericht = tekst::ToernooiSpelerslijst;
 
 // The season's open tournaments, in number order.
 std::vector<int> OpenToernooien(const ToernooiOmgeving& o);

@@ -158,7 +158,8 @@ void Seizoen::Deelnemers()
     // Each is entered from the competition's list of candidates, as the add dialog offers them.
     auto schrijfIn = [&](int g, const std::vector<int>& wie) {
         std::set<int> kandidaten;
-        for (const participants::Kandidaat& k : participants::LeesKandidaten(p.db, Comp(g), Jaar, g))
+        const DeelnemersOmgeving om{Omgeving::Van(p), p.Competitiegegevens, p.Jaargegevens};
+        for (const participants::Kandidaat& k : participants::LeesKandidaten(om, g))
             kandidaten.insert(k.LidNummer);
         for (int lid : wie) {
             ASSERT_TRUE(kandidaten.count(lid)) << "competition " << g << " member " << lid;
@@ -640,8 +641,8 @@ void Seizoen::SpeelRonde(int r)
         VoegDeelnemerToe(o, leden[20], Keizer, 0);
     }
     if (r == 7) { // a player stops after six rounds
-        const participants::VerwijderUitkomst u =
-            participants::VerwijderDeelnemers(p.db, p.Competitiegegevens, Jaar, Zwitsers, {leden[29]});
+        DeelnemersOmgeving om{Omgeving::Van(p), p.Competitiegegevens, p.Jaargegevens};
+        const participants::VerwijderUitkomst u = participants::VerwijderDeelnemers(om, Zwitsers, {leden[29]});
         ASSERT_EQ(u.nietSpelend, 1);
     }
     for (int g = 1; g <= 3; ++g) {

@@ -59,7 +59,7 @@ TEST(Toernooispelers, LijstInBeideTalen)
         Programma& p = *o.p;
         VulToernooi(p);
         TToernooiSpelerslijstForm f(p, o.d);
-        EXPECT_EQ(LeesObjectTekst(p, 2, 6, 1, 0, &f), 0) << "every text has its control";
+        EXPECT_EQ(LeesObjectTekst(p, toernooien::lijstbericht::plaats, &f), 0) << "every text has its control";
         EXPECT_TRUE(f.windowTitle().startsWith(p.teksten.Lees(taal, 2, 6, 1, 0, 7, 0).Tekst));
         EXPECT_FALSE(f.soortKeuze->isVisible());
         EXPECT_EQ(Namen(f), (QStringList{"<Bakker>", "Lid"}));
@@ -70,10 +70,10 @@ TEST(Toernooispelers, LijstInBeideTalen)
         o.ui.answers = {Answer::Yes};
         QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
         QCoreApplication::sendEvent(f.lijstweergave, &del);
-        EXPECT_EQ(o.ui.questions.back(), p.Bericht(2, 6, 1, 0, toernooien::lijstbericht::VerwijderVraag));
+        EXPECT_EQ(o.ui.questions.back(), p.Bericht(toernooien::lijstbericht::VerwijderVraag));
         const QStringList meldingen = o.neemMeldingen();
         ASSERT_EQ(meldingen.size(), 1);
-        EXPECT_TRUE(meldingen[0].startsWith(p.Bericht(2, 6, 1, 0, toernooien::lijstbericht::HeeftUitslagen)));
+        EXPECT_TRUE(meldingen[0].startsWith(p.Bericht(toernooien::lijstbericht::HeeftUitslagen)));
         EXPECT_TRUE(meldingen[0].endsWith(QStringLiteral("Oud Lid")));
         EXPECT_EQ(Namen(f), (QStringList{"Lid"}));
         EXPECT_FALSE(p.db.exists(QStringLiteral("LedenGrp"), {{"LidNummer", 10001}}));
@@ -92,7 +92,7 @@ TEST(Toernooispelers, ToevoegenInBeideTalen)
         Programma& p = *o.p;
         VulToernooi(p);
         TToernooiSpelersToevoegenForm f(p, o.d);
-        EXPECT_EQ(LeesObjectTekst(p, 2, 6, 1, 1, &f), 0);
+        EXPECT_EQ(LeesObjectTekst(p, toernooien::toevoegbericht::plaats, &f), 0);
         EXPECT_EQ(f.toernooienLijst->count(), 1);
         EXPECT_TRUE(f.toernooienLijst->Checked(0));
         // The one person without a row in the season.
@@ -117,7 +117,7 @@ TEST(Toernooispelers, ZonderOpenToernooiSluitHetToevoegenMeteen)
     VulRegister(p);
     TToernooiSpelersToevoegenForm f(p, o.d);
     EXPECT_TRUE(f.GeenToernooi());
-    EXPECT_EQ(o.neemMeldingen(), QStringList{p.Bericht(2, 6, 1, 1, toernooien::toevoegbericht::GeenToernooi)});
+    EXPECT_EQ(o.neemMeldingen(), QStringList{p.Bericht(toernooien::toevoegbericht::GeenToernooi)});
     EXPECT_EQ(f.exec(), int(toernooien::ToevoegAfloop::Geannuleerd));
 }
 
@@ -128,7 +128,7 @@ TEST(Toernooispelers, WijzigenInBeideTalen)
         Programma& p = *o.p;
         VulToernooi(p);
         TWijzigToernooispelerForm f(p, o.d, {10001, 10002}, 0);
-        EXPECT_EQ(LeesObjectTekst(p, 2, 6, 1, 2, &f), 0);
+        EXPECT_EQ(LeesObjectTekst(p, toernooien::wijzigbericht::plaats, &f), 0);
         EXPECT_EQ(f.naamLabel->text(), QStringLiteral("Piet <Bakker>"));
         EXPECT_EQ(f.naamLabel->textFormat(), Qt::PlainText);
         EXPECT_TRUE(f.speeltVink->isChecked());
@@ -140,7 +140,7 @@ TEST(Toernooispelers, WijzigenInBeideTalen)
         EXPECT_FALSE(f.toernooienLijst->Checked(0));
         o.ui.answers = {Answer::No};
         f.reject();
-        EXPECT_EQ(o.ui.questions.back(), p.Bericht(2, 6, 1, 2, toernooien::wijzigbericht::SluitVraag));
+        EXPECT_EQ(o.ui.questions.back(), p.Bericht(toernooien::wijzigbericht::SluitVraag));
         EXPECT_EQ(f.result(), int(ToernooispelerAfloop::Niets));
         EXPECT_TRUE(p.db.exists(QStringLiteral("LedenGrp"), {{"LidNummer", 10001}, {"Speelt", true}}));
 

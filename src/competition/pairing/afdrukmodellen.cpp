@@ -4,12 +4,17 @@
 
 #include "app/listkit/pagelayout.h"
 #include "platform/format.h"
+#include "tekst/appcore.h"
+#include "tekst/pairingprint.h"
+#include "tekst/results.h"
 
 #include <algorithm>
 
 namespace club::pairing::afdruk {
 
 namespace {
+
+namespace woord = tekst::Woorden;
 
 constexpr QRgb Grijs = 0xFFDFDFDF;   // page header and competition heading
 constexpr QRgb Getint = 0xFFEFEFEF;  // every other line of the absence block
@@ -140,11 +145,6 @@ int PlaatsPaginakop(const Letters& L, Pagina& p, int W, const TAlgemeen& a, cons
     return h;
 }
 
-QString Woord(const LijstGegevens& g, int n)
-{
-    return g.Woord ? g.Woord(n) : QString();
-}
-
 QString Reden(const LijstGegevens& g, int redenNr)
 {
     const auto it = g.Redenen.find(redenNr);
@@ -173,16 +173,9 @@ QString Achternaam(const LijstGegevens& g, const IndelingsLid* d)
 
 QString GroepNaam(const LijstGegevens& g)
 {
-    return g.CompetitieNaam.trimmed().isEmpty() ? Woord(g, 7) + QLatin1Char(' ') + QString::number(g.Groep)
+    return g.CompetitieNaam.trimmed().isEmpty() ? g.Tekst(woord::Competitie) + QLatin1Char(' ') + QString::number(g.Groep)
                                                 : g.CompetitieNaam;
 }
-
-// The word of each kind of absence.
-struct SoortWoord {
-    int soort;
-    int woord;
-};
-constexpr SoortWoord AfwezigWoorden[] = {{int(WedstrijdType::Afgezegd), 12}, {int(WedstrijdType::Oneven), 13}, {int(WedstrijdType::Vrijgesteld), 14}};
 
 // The four texts of a printed line: white's first name and surname, black's first name (or the reason of
 // an absence) and surname.
@@ -199,7 +192,7 @@ Cellen CellenVan(const Regel& r, const LijstGegevens& g)
     c.witVoornaam = Voornaam(g, wit);
     c.witNaam = Achternaam(g, wit);
     if (!wit && r.Wedstrijd == WedstrijdType::Extern)
-        c.witNaam = IsTeamBordTegenstander(r.Witspeler) ? Reden(g, RedenNrVanTegenstander(r.Witspeler)) : Woord(g, 18);
+        c.witNaam = IsTeamBordTegenstander(r.Witspeler) ? Reden(g, RedenNrVanTegenstander(r.Witspeler)) : g.Tekst(woord::Extern);
     const IndelingsLid* zwart = Zoek(g, r.ZwartSpeler);
     switch (WedstrijdType(r.Wedstrijd)) {
     case WedstrijdType::Partij:
@@ -212,12 +205,10 @@ Cellen CellenVan(const Regel& r, const LijstGegevens& g)
         else if (IsLidnummer(r.ZwartSpeler))
             c.zwartVoornaam = Voornaam(g, zwart), c.zwartNaam = Achternaam(g, zwart);
         else
-            c.zwartVoornaam = Woord(g, 18);
+            c.zwartVoornaam = g.Tekst(woord::Extern);
         break;
     default:
-        for (const SoortWoord& w : AfwezigWoorden)
-            if (w.soort == r.Wedstrijd)
-                c.zwartVoornaam = Woord(g, w.woord);
+        c.zwartVoornaam = g.AfwezigWoord(r.Wedstrijd);
         if (IsEigenRedenCode(r.Wedstrijd))
             c.zwartVoornaam = Reden(g, RedenNrVanCode(r.Wedstrijd));
         break;
@@ -351,16 +342,16 @@ private:
     {
         titel_ = LabelTekst(4);
         if (datumModus_) {
-            titel_ += QLatin1Char(' ') + Woord(eerste_->g, 127) + QLatin1Char(' ') + in_.datum.toString(QStringLiteral("dd-MM-yyyy"));
-            subtitel_ = Woord(eerste_->g, 5) + QLatin1Char(' ') + eerste_->g.SeizoenTekst;
+            titel_ += QLatin1Char(' ') + eerste_->g.Tekst(woord::Van) + QLatin1Char(' ') + in_.datum.toString(QStringLiteral("dd-MM-yyyy"));
+            subtitel_ = eerste_->g.Tekst(woord::Seizoen) + QLatin1Char(' ') + eerste_->g.SeizoenTekst;
         } else if (eerste_) {
             const LijstGegevens& g = eerste_->g;
             const bool cyclusNaam = g.AantalCycli > 1 && g.CompetitiePerCyclus && !g.CyclusNaam.trimmed().isEmpty();
             titel_ += QLatin1Char(' ') + (cyclusNaam ? g.CyclusNaam : GroepNaam(g)) + QLatin1Char(' ') + LabelTekst(3) + QLatin1Char(' ')
                 + QString::number(g.IndelingsRonde);
             if (g.AantalCycli > 1 && !cyclusNaam)
-                subtitel_ = Woord(g, 113).toLower() + QLatin1Char(' ') + QString::number(g.HuidigeCyclus) + QLatin1Char(' ');
-            subtitel_ += Woord(g, 5) + QLatin1Char(' ') + g.SeizoenTekst;
+                subtitel_ = g.Tekst(woord::Cyclus).toLower() + QLatin1Char(' ') + QString::number(g.HuidigeCyclus) + QLatin1Char(' ');
+            subtitel_ += g.Tekst(woord::Seizoen) + QLatin1Char(' ') + g.SeizoenTekst;
         }
         if (a_.SoortIndelingOpPrintout && eerste_) {
             const Ronde& r = in_.rondes.back();
@@ -623,7 +614,7 @@ Afdruk FormulierenAfdruk(const FormulierenInvoer& in)
     const QString datum = g.RondeDatum.isValid() ? g.RondeDatum.toString(QStringLiteral("dd-MM-yyyy")) : g.SeizoenTekst;
     const QString titel = label(4) + QLatin1Char(' ') + GroepNaam(g);
     const QString subtitel = label(3) + QLatin1Char(' ') + QString::number(g.IndelingsRonde) + QLatin1Char(' ')
-        + Woord(g, 5) + QLatin1Char(' ') + g.SeizoenTekst;
+        + g.Tekst(woord::Seizoen) + QLatin1Char(' ') + g.SeizoenTekst;
     uit.title = titel;
     auto team = [&](int lid) {
         const IndelingsLid* d = Zoek(g, lid);

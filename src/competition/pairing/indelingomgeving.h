@@ -19,8 +19,6 @@ struct IndelingOmgeving {
     // The settings of the competition the selection names: the one paired.
     TGroepgegRij& Competitie() { return competities.Gegevens[kern.sel.HuidigeGroep]; }
     const TGroepgegRij& Competitie() const { return competities.Gegevens[kern.sel.HuidigeGroep]; }
-    // Message `nr` of the text table at (Hmnu, Mnu, Smnu, Prog) in the selection's language.
-    QString Bericht(int hmnu, int mnu, int smnu, int prog, int nr) const { return kern.Bericht(hmnu, mnu, smnu, prog, nr); }
 };
 
 } // namespace club::pairing

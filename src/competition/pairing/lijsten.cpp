@@ -5,10 +5,25 @@
 #include "app/listkit/htmlpage.h"
 #include "platform/controlchars.h"
 #include "engine/regels.h"
+#include "tekst/appcore.h"
+#include "tekst/pairingwords.h"
+#include "tekst/results.h"
 
 #include <optional>
 
 namespace club::pairing {
+
+namespace woord = tekst::Woorden;
+
+QString LijstGegevens::AfwezigWoord(int wedstrijd) const
+{
+    switch (WedstrijdType(wedstrijd)) {
+    case WedstrijdType::Afgezegd: return Tekst(woord::Afgezegd);
+    case WedstrijdType::Oneven: return Tekst(woord::Oneven);
+    case WedstrijdType::Vrijgesteld: return Tekst(woord::Vrijgesteld);
+    default: return {};
+    }
+}
 
 namespace {
 
@@ -38,23 +53,11 @@ QString Reden(int redenNr, const LijstGegevens& g)
     return it == g.Redenen.end() ? QString() : it->second;
 }
 
-QString Woord(const LijstGegevens& g, int n)
-{
-    return g.Woord ? g.Woord(n) : QString();
-}
-
-// The shared word of each kind of line without a game; an own reason shows its description.
-struct SoortItem {
-    int soort;
-    int woord;
-};
-const SoortItem SoortWoorden[] = {{int(WedstrijdType::Afgezegd), 12}, {int(WedstrijdType::Oneven), 13}, {int(WedstrijdType::Vrijgesteld), 14}};
-
+// The word of a line without a game: the shared word of its kind, an own reason's description.
 QString SoortTekst(int wedstrijd, const LijstGegevens& g)
 {
-    for (const SoortItem& i : SoortWoorden)
-        if (i.soort == wedstrijd)
-            return Woord(g, i.woord);
+    if (const QString w = g.AfwezigWoord(wedstrijd); !w.isEmpty())
+        return w;
     return IsEigenRedenCode(wedstrijd) ? Reden(RedenNrVanCode(wedstrijd), g) : QString();
 }
 
@@ -87,14 +90,14 @@ RegelTekst BepaalRegelTekst(const Regel& r, const LijstGegevens& g)
     if (!witReden)
         t.wit = NaamTekst(r.Witspeler, g);
     else
-        t.wit = IsTeamBordTegenstander(r.Witspeler) ? Reden(RedenNrVanTegenstander(r.Witspeler), g) : Woord(g, 18);
+        t.wit = IsTeamBordTegenstander(r.Witspeler) ? Reden(RedenNrVanTegenstander(r.Witspeler), g) : g.Tekst(woord::Extern);
     switch (WedstrijdType(r.Wedstrijd)) {
     case WedstrijdType::Partij: t.zwart = NaamTekst(r.ZwartSpeler, g); break;
     case WedstrijdType::Extern:
         if (witReden)
             t.zwart = NaamTekst(r.ZwartSpeler, g);
         else
-            t.zwart = IsTeamBordTegenstander(r.ZwartSpeler) ? Reden(RedenNrVanTegenstander(r.ZwartSpeler), g) : Woord(g, 18);
+            t.zwart = IsTeamBordTegenstander(r.ZwartSpeler) ? Reden(RedenNrVanTegenstander(r.ZwartSpeler), g) : g.Tekst(woord::Extern);
         break;
     default: t.zwart = SoortTekst(r.Wedstrijd, g); break;
     }
@@ -111,13 +114,13 @@ QStringList IndelingAlsTekst(const Indeling& indeling, const LijstGegevens& g)
         QString titel = g.BasisTitel + QLatin1Char(' ') + g.RondeOmschrijving.trimmed() + QLatin1Char(' ')
             + CompetitieDeel(g, nummer);
         if (nummer)
-            titel += QLatin1Char(' ') + Woord(g, 113).toLower() + QLatin1Char(' ') + QString::number(g.HuidigeCyclus);
-        titel += QLatin1Char(' ') + Woord(g, 5) + QLatin1Char(' ') + g.SeizoenTekst;
+            titel += QLatin1Char(' ') + g.Tekst(woord::Cyclus).toLower() + QLatin1Char(' ') + QString::number(g.HuidigeCyclus);
+        titel += QLatin1Char(' ') + g.Tekst(woord::Seizoen) + QLatin1Char(' ') + g.SeizoenTekst;
         uit << titel << QString();
-        uit << QLatin1Char(' ') + Woord(g, 87) + QLatin1Char(' ') + Vul(g.KolomWit, kolom) + g.KolomZwart;
+        uit << QLatin1Char(' ') + g.Tekst(woord::Nr) + QLatin1Char(' ') + Vul(g.KolomWit, kolom) + g.KolomZwart;
     };
     auto afwezigenKop = [&] {
-        uit << QStringLiteral("    ") + Vul(Woord(g, 43), kolom) + Woord(g, 44) << QString();
+        uit << QStringLiteral("    ") + Vul(g.Tekst(woord::NietIngedeeld), kolom) + g.Tekst(woord::Reden) << QString();
     };
     auto regel = [&](const QString& begin, const RegelTekst& t) {
         return Vul(Vul(begin + t.wit, bv + bn + 5) + t.markering, bv + bn + 7) + t.zwart;
@@ -180,20 +183,20 @@ void RondeAlsHtml(listkit::HtmlPage& pagina, const Indeling& indeling, const Lij
     if (!pagina.rowsOnly()) {
         bool nummer = false;
         QString t = g.RondeRijBestaat ? g.BasisTitel.trimmed() + QLatin1Char(' ') + g.RondeOmschrijving
-                                      : g.BasisTitel.trimmed() + QLatin1Char(' ') + Woord(g, 8) + QLatin1Char(' ')
+                                      : g.BasisTitel.trimmed() + QLatin1Char(' ') + g.Tekst(woord::Ronde) + QLatin1Char(' ')
                 + QString::number(g.IndelingsRonde);
         const QString c = CompetitieDeel(g, nummer);
-        t = c.isEmpty() ? t.trimmed() + QLatin1Char(' ') + Woord(g, 7) + QLatin1Char(' ') + QString::number(g.Groep)
+        t = c.isEmpty() ? t.trimmed() + QLatin1Char(' ') + g.Tekst(woord::Competitie) + QLatin1Char(' ') + QString::number(g.Groep)
                         : t.trimmed() + QLatin1Char(' ') + c;
         pagina.titleRow(t, 3);
         QString d = g.RondeDatum.isValid() && g.RondeRijBestaat
-            ? Woord(g, 131) + QLatin1Char(' ') + g.RondeDatum.toString(QStringLiteral("dd-MM-yyyy")) + QLatin1Char(' ')
+            ? g.Tekst(woord::Datum) + QLatin1Char(' ') + g.RondeDatum.toString(QStringLiteral("dd-MM-yyyy")) + QLatin1Char(' ')
             : QString();
         if (nummer)
-            d += Woord(g, 113).toLower() + QLatin1Char(' ') + QString::number(g.HuidigeCyclus) + QLatin1Char(' ');
-        d += Woord(g, 5) + QLatin1Char(' ') + g.SeizoenTekst;
+            d += g.Tekst(woord::Cyclus).toLower() + QLatin1Char(' ') + QString::number(g.HuidigeCyclus) + QLatin1Char(' ');
+        d += g.Tekst(woord::Seizoen) + QLatin1Char(' ') + g.SeizoenTekst;
         pagina.subtitleRow(d, 3);
-        pagina.row(listkit::HtmlRow::Heading, {cel(Woord(g, 87)), cel(g.KolomWit), cel(g.KolomZwart)}, pagina.listItalic());
+        pagina.row(listkit::HtmlRow::Heading, {cel(g.Tekst(woord::Nr)), cel(g.KolomWit), cel(g.KolomZwart)}, pagina.listItalic());
     }
     const int aantal = regelsVoorNummers >= 0 ? regelsVoorNummers : int(indeling.regels.size());
     // The page names members in full; a line's own text where no member stands.
@@ -219,7 +222,7 @@ void RondeAlsHtml(listkit::HtmlPage& pagina, const Indeling& indeling, const Lij
         if (r.Wedstrijd <= int(WedstrijdType::Extern))
             continue;
         if (eerste) {
-            pagina.row(listkit::HtmlRow::Heading, {cel(Woord(g, 43), 2), cel(Woord(g, 44))}, pagina.listItalic());
+            pagina.row(listkit::HtmlRow::Heading, {cel(g.Tekst(woord::NietIngedeeld), 2), cel(g.Tekst(woord::Reden))}, pagina.listItalic());
             eerste = false;
         }
         const RegelTekst t = BepaalRegelTekst(r, g);
@@ -256,13 +259,13 @@ QStringList SchemaAlsTekst(const std::vector<SchemaBlok>& blokken, const LijstGe
     const int kolom = g.Teams ? bs + 9 : bv + bn + 7;
     auto kop = [&](const SchemaBlok& b) {
         bool nummer = false;
-        QString titel = g.BasisTitel + QLatin1Char(' ') + Woord(g, 8) + QLatin1Char(' ') + QString::number(b.rondeInCyclus)
+        QString titel = g.BasisTitel + QLatin1Char(' ') + g.Tekst(woord::Ronde) + QLatin1Char(' ') + QString::number(b.rondeInCyclus)
             + QLatin1Char(' ') + CompetitieDeel(g, nummer);
         if (nummer)
-            titel += QLatin1Char(' ') + Woord(g, 113).toLower() + QLatin1Char(' ') + QString::number(g.HuidigeCyclus);
-        titel += QLatin1Char(' ') + Woord(g, 5) + QLatin1Char(' ') + g.SeizoenTekst;
+            titel += QLatin1Char(' ') + g.Tekst(woord::Cyclus).toLower() + QLatin1Char(' ') + QString::number(g.HuidigeCyclus);
+        titel += QLatin1Char(' ') + g.Tekst(woord::Seizoen) + QLatin1Char(' ') + g.SeizoenTekst;
         uit << titel << QString();
-        uit << QLatin1Char(' ') + Woord(g, 87) + QLatin1Char(' ') + Vul(g.KolomWit, kolom) + g.KolomZwart;
+        uit << QLatin1Char(' ') + g.Tekst(woord::Nr) + QLatin1Char(' ') + Vul(g.KolomWit, kolom) + g.KolomZwart;
     };
     auto naam = [&](int lid) -> std::optional<QString> {
         auto it = g.Namen.find(lid);
@@ -281,7 +284,7 @@ QStringList SchemaAlsTekst(const std::vector<SchemaBlok>& blokken, const LijstGe
         bool afwezigen = false;
         for (const Regel& r : b.regels) {
             if (r.Wedstrijd > int(WedstrijdType::Extern) && !afwezigen) {
-                uit << QString() << QStringLiteral("    ") + Vul(Woord(g, 43), kolom) + Woord(g, 44) << QString();
+                uit << QString() << QStringLiteral("    ") + Vul(g.Tekst(woord::NietIngedeeld), kolom) + g.Tekst(woord::Reden) << QString();
                 afwezigen = true;
             }
             const auto wit = naam(r.Witspeler);
@@ -297,7 +300,7 @@ QStringList SchemaAlsTekst(const std::vector<SchemaBlok>& blokken, const LijstGe
                                     : Vul(it->second.Voornaam.left(bv + 1), bv + 1) + it->second.Naam.left(bn);
                 break;
             case WedstrijdType::Extern:
-                lijn += IsTeamBordTegenstander(r.ZwartSpeler) ? Reden(RedenNrVanTegenstander(r.ZwartSpeler), g) : Woord(g, 18);
+                lijn += IsTeamBordTegenstander(r.ZwartSpeler) ? Reden(RedenNrVanTegenstander(r.ZwartSpeler), g) : g.Tekst(woord::Extern);
                 break;
             default: lijn += SoortTekst(r.Wedstrijd, g); break;
             }
@@ -379,7 +382,7 @@ QStringList HandIndelingLijst(const Instellingen& inst, const std::vector<Lid>& 
     uit << (c.isEmpty() ? h.Label2 + QLatin1Char(' ') + h.Label4 + QLatin1Char(' ') + QString::number(g.Groep)
                         : h.Label2 + QLatin1Char(' ') + c);
     uit << (nummer && gg.CompetitiePerCyclus
-                ? QLatin1Char(' ') + Woord(g, 113).toLower() + QLatin1Char(' ') + QString::number(g.HuidigeCyclus)
+                ? QLatin1Char(' ') + g.Tekst(woord::Cyclus).toLower() + QLatin1Char(' ') + QString::number(g.HuidigeCyclus)
                 : QString());
 
     // Its own flags: the list never depends on what an earlier pairing run left behind.

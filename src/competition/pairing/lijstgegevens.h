@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/indeling.h"
+#include "app/texts/tekstsleutel.h"
 
 #include <QDate>
 #include <QString>
@@ -41,9 +42,14 @@ struct LijstGegevens {
     int BreedteSpelersnaam = 30; // BS
     QString KolomWit;            // captions of the pairing's white and black columns
     QString KolomZwart;
-    std::function<QString(int)> Woord;                 // shared word n of the text table
+    std::function<QString(tekst::Bericht)> Woord;      // a shared word of the text table
     std::unordered_map<int, IndelingsLid> Namen;       // by member number
     std::unordered_map<int, QString> Redenen;          // description by RedenNr
+
+    // Shared word `b`; empty when the list has no words.
+    QString Tekst(tekst::Bericht b) const { return Woord ? Woord(b) : QString(); }
+    // The shared word of an absence of kind `wedstrijd` (withdrawn, bye, exempt); empty for another kind.
+    QString AfwezigWoord(int wedstrijd) const;
 };
 
 // One round of a stored round-robin schedule as the schedule lists show it.

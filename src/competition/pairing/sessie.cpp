@@ -15,6 +15,9 @@
 #include "competition/ronden.h"
 #include "platform/utils.h"
 #include "engine/regels.h"
+#include "tekst/pairing.h"
+#include "tekst/pairingform.h"
+#include "tekst/results.h"
 
 #include <algorithm>
 #include <unordered_map>
@@ -23,20 +26,27 @@ namespace club::pairing {
 
 namespace {
 
-// Messages of the pairing (numbers at the pairing's text coordinates).
-constexpr int MeldNietIngedeeld = 1;  // "... is not paired yet. Store all the same?"
-constexpr int MeldAlIngedeeld = 2;    // "... is paired already."
-constexpr int MeldMaxRonden = 3;      // every round of the season has been entered
-constexpr int MeldVerwijderOpen = 10; // a line waits for its black: delete all the same?
-constexpr int MeldAfzeggingen = 6;    // withdrawals of the last round cannot be added now
-constexpr int MeldSchemaOpgeslagen = 16;
-constexpr int MeldSubgroepen = 17;      // the sub-group codes do not match the number declared
-constexpr int MeldLatereRonde = 24;   // only the round after the last entered one can be paired
-constexpr int MeldGeenSchema = 18;     // a round robin can only be chosen before the first round is paired
-constexpr int MeldGeenHelft = 22;      // the score-group methods do not go with a minimum number of games
-constexpr int MeldVerbodenPaar = 26;   // the two are a forbidden pair: pair them all the same?
-constexpr int MeldInCyclus = 28;       // the two met in this cycle: pair them all the same?
-constexpr int MeldWisselOpen = 7;     // at (3,4,1,0): finish the open line before exchanging colours
+namespace bericht = tekst::Indelen;
+
+// The exchange of colours refused while a line waits for its black is the results entry's message.
+constexpr tekst::Bericht WisselOpen{{3, 4, 1, 0}, 7};
+
+// The text of each of the engine's messages.
+tekst::Bericht TekstVan(Melding m)
+{
+    switch (m) {
+    case Melding::GeenLeden: return bericht::SchemaZonderLeden;
+    case Melding::GeenOneven: return bericht::GeenOneven;
+    case Melding::TweedeRonde: return bericht::TweedeRonde;
+    case Melding::MethodeMislukt: return bericht::MethodeMislukt;
+    case Melding::IndelingNietLeeg: return bericht::IndelingNietLeeg;
+    case Melding::SchemaTeLang: return bericht::SchemaTeLang;
+    case Melding::GeenEersteRonde: return bericht::GeenEersteRonde;
+    case Melding::SubgroepMislukt: return bericht::SubgroepMislukt;
+    case Melding::TweedeCyclus: return bericht::TweedeCyclus;
+    }
+    return bericht::MethodeMislukt;
+}
 
 QString Samen(const QString& a, const QString& b)
 {
@@ -45,14 +55,14 @@ QString Samen(const QString& a, const QString& b)
 
 } // namespace
 
-void TekstMelder::Waarschuwing(int nr, const QString& toevoeging)
+void TekstMelder::Waarschuwing(Melding m, const QString& toevoeging)
 {
-    meldingen_.Meld(MessageKind::Warning, nr, toevoeging);
+    meldingen_.Meld(MessageKind::Warning, TekstVan(m), toevoeging);
 }
 
-bool TekstMelder::Vraag(int nr)
+bool TekstMelder::Vraag(Melding m)
 {
-    return meldingen_.Bevestigd(MessageKind::Information, nr);
+    return meldingen_.Bevestigd(MessageKind::Information, TekstVan(m));
 }
 
 int BepaalIndelingsRonde(const TGroepgegRij& groep, int methode)
@@ -112,14 +122,9 @@ IndelingSessie::IndelingSessie(IndelingOmgeving o)
 
 IndelingSessie::~IndelingSessie() = default;
 
-QString IndelingSessie::Tekst(int nr) const
+QString IndelingSessie::Tekst(tekst::Bericht b) const
 {
-    return o_.Bericht(IndelingHmnu, IndelingMnu, IndelingSmnu, IndelingProg, nr);
-}
-
-QString IndelingSessie::Woord(int nr) const
-{
-    return o_.kern.Woord(nr);
+    return o_.kern.Bericht(b);
 }
 
 const IndelingsLid* IndelingSessie::Zoek(int lidnummer) const
@@ -158,7 +163,7 @@ void IndelingSessie::Open(int ronde, int methode)
     int subgroepMeldingen = 0;
     auto meld = [&] {
         for (; subgroepMeldingen > 0; --subgroepMeldingen)
-            ui_.message(MessageKind::Warning, Tekst(MeldSubgroepen));
+            ui_.message(MessageKind::Warning, Tekst(bericht::Subgroepen));
     };
     try {
         db::Transaction lezen(db_);
@@ -429,7 +434,7 @@ void IndelingSessie::BepaalDatum()
     rondeGewijzigd_ = false;
     omschrijving_ = rij ? rij->RondeOmschrijving : QString();
     if (omschrijving_.isEmpty())
-        omschrijving_ = Woord(8) + QLatin1Char(' ')
+        omschrijving_ = o_.kern.Bericht(tekst::Woorden::Ronde) + QLatin1Char(' ')
             + QString::number(inst_.IndelingsRonde - EersteRondeVanCyclus(comp_, Cyclus(comp_, inst_.IndelingsRonde)) + 1);
     if (datumOpgeslagen_) {
         datum_ = rij->Datum;
@@ -460,7 +465,7 @@ Invoerregels RondeKopRegels(const Omgeving& kern, bool melden)
     return Invoerregels{kern.formaat, kern.vandaag,
                         [teksten, taal, vorm](const Berichtenblok& b, int nr) {
                             // The date as the user should type it follows the message.
-                            return teksten->LeesMessageBoxTekst(taal, b.hmnu, b.mnu, b.smnu, b.prog, nr) + QLatin1Char(' ') + vorm;
+                            return teksten->LeesMessageBoxTekst(taal, tekst::Bericht{{b.hmnu, b.mnu, b.smnu, b.prog}, nr}) + QLatin1Char(' ') + vorm;
                         },
                         melden ? &kern.ui : nullptr};
 }
@@ -491,11 +496,11 @@ void IndelingSessie::ZetOmschrijving(const QString& omschrijving)
 bool IndelingSessie::Maak(RandomBron& random)
 {
     if (inst_.IndelingsRonde > startRonde_) {
-        ui_.message(MessageKind::Information, Tekst(MeldLatereRonde));
+        ui_.message(MessageKind::Information, Tekst(bericht::LatereRonde));
         return false;
     }
     if (comp_.MaxAantalRonden > 0 && comp_.LaatstIngevoerdeRonde >= comp_.MaxAantalRonden) {
-        ui_.message(MessageKind::Information, Tekst(MeldMaxRonden));
+        ui_.message(MessageKind::Information, Tekst(bericht::MaxRonden));
         return false;
     }
     invoer_.inst = inst_;
@@ -520,11 +525,11 @@ bool IndelingSessie::Maak(RandomBron& random)
 bool IndelingSessie::MethodeMogelijk(int methode)
 {
     if (comp_.LaatstIngedeeldeRonde > 0 && methode == IndelingsMethode::Meerkamp && comp_.PuntenSysteem == PuntenSysteem::Zwitsers) {
-        ui_.message(MessageKind::Warning, Tekst(MeldGeenSchema));
+        ui_.message(MessageKind::Warning, Tekst(bericht::GeenSchema));
         return false;
     }
     if (comp_.MinAantalVoorRanglijst > 0 && (methode == IndelingsMethode::HelftPlus1 || methode == IndelingsMethode::BovenTegenOnder)) {
-        ui_.message(MessageKind::Warning, Tekst(MeldGeenHelft));
+        ui_.message(MessageKind::Warning, Tekst(bericht::GeenHelft));
         return false;
     }
     return true;
@@ -544,7 +549,7 @@ bool IndelingSessie::KiesMethode(int methode)
 bool IndelingSessie::Opnieuw()
 {
     if (comp_.MaxAantalRonden > 0 && comp_.LaatstIngevoerdeRonde >= comp_.MaxAantalRonden) {
-        ui_.message(MessageKind::Information, Tekst(MeldMaxRonden));
+        ui_.message(MessageKind::Information, Tekst(bericht::MaxRonden));
         return false;
     }
     const Indeling oud = indeling_;
@@ -583,7 +588,7 @@ bool IndelingSessie::Afwezig(int lidnummer, int code, bool melden)
     }
     if (indeling_.Ingedeeld(lidnummer)) {
         if (melden)
-            ui_.message(MessageKind::Warning, Naam(lidnummer) + QLatin1Char(' ') + Tekst(MeldAlIngedeeld));
+            ui_.message(MessageKind::Warning, Naam(lidnummer) + QLatin1Char(' ') + Tekst(bericht::AlIngedeeld));
         return false;
     }
     Regel r;
@@ -603,7 +608,7 @@ bool IndelingSessie::Afwezig(int lidnummer, int code, bool melden)
 bool IndelingSessie::PlaatsHandmatig(int lidnummer)
 {
     if (indeling_.Ingedeeld(lidnummer)) {
-        ui_.message(MessageKind::Warning, Naam(lidnummer) + QLatin1Char(' ') + Tekst(MeldAlIngedeeld));
+        ui_.message(MessageKind::Warning, Naam(lidnummer) + QLatin1Char(' ') + Tekst(bericht::AlIngedeeld));
         return false;
     }
     if (!indeling_.open) {
@@ -617,16 +622,16 @@ bool IndelingSessie::PlaatsHandmatig(int lidnummer)
     }
     const Regels regels(inst_, invoer_.leden);
     const int wit = indeling_.regels.back().Witspeler;
-    auto vraag = [this](int nr) {
-        return ui_.question(MessageKind::Information, Tekst(nr), Buttons::YesNo) == Answer::Yes;
+    auto vraag = [this](tekst::Bericht b) {
+        return ui_.question(MessageKind::Information, Tekst(b), Buttons::YesNo) == Answer::Yes;
     };
     if (comp_.AantalCycli > 0 && regels.GespeeldinCyclus(regels.Index(lidnummer), wit, inst_.IndelingsRonde)
-        && !vraag(MeldInCyclus))
+        && !vraag(bericht::InCyclus))
         return false;
     const bool verboden = std::any_of(invoer_.verboden.begin(), invoer_.verboden.end(), [&](const VerbodenPaar& v) {
         return (v.Lid1 == wit && v.Lid2 == lidnummer) || (v.Lid1 == lidnummer && v.Lid2 == wit);
     });
-    if (verboden && !vraag(MeldVerbodenPaar))
+    if (verboden && !vraag(bericht::VerbodenPaar))
         return false;
     Regel& r = indeling_.regels.back();
     r.ZwartSpeler = lidnummer;
@@ -648,7 +653,7 @@ bool IndelingSessie::Wissel(int regel)
     if (regel < 0 || regel >= int(indeling_.regels.size()))
         return false;
     if (indeling_.open) {
-        ui_.message(MessageKind::Warning, o_.Bericht(3, 4, 1, 0, MeldWisselOpen));
+        ui_.message(MessageKind::Warning, o_.kern.Bericht(WisselOpen));
         return false;
     }
     Regel& r = indeling_.regels[size_t(regel)];
@@ -662,13 +667,13 @@ bool IndelingSessie::Wissel(int regel)
 bool IndelingSessie::Verwijder(int regel)
 {
     if (comp_.MaxAantalRonden > 0 && comp_.LaatstIngevoerdeRonde >= comp_.MaxAantalRonden) {
-        ui_.message(MessageKind::Information, Tekst(MeldMaxRonden));
+        ui_.message(MessageKind::Information, Tekst(bericht::MaxRonden));
         return false;
     }
     if (regel < 0 || regel >= int(indeling_.regels.size()))
         return false;
     if (indeling_.open) {
-        if (ui_.question(MessageKind::Information, Tekst(MeldVerwijderOpen), Buttons::YesNo) != Answer::Yes)
+        if (ui_.question(MessageKind::Information, Tekst(bericht::VerwijderOpen), Buttons::YesNo) != Answer::Yes)
             return false;
         if (regel == int(indeling_.regels.size()) - 1)
             indeling_.open = false;
@@ -687,7 +692,7 @@ bool IndelingSessie::AfzeggingenVorigeRonde()
         return false;
     const int h = comp_.LaatstIngevoerdeRonde;
     if (indeling_.open || h < 1 || h >= inst_.IndelingsRonde) {
-        ui_.message(MessageKind::Information, Tekst(MeldAfzeggingen));
+        ui_.message(MessageKind::Information, Tekst(bericht::Afzeggingen));
         return false;
     }
     auto q = db_.query(QStringLiteral("SELECT Lidnummer FROM ") + UitslagTabel() + QStringLiteral(" WHERE Jaar = :Defjaar AND Groep = :DefGroepNr "
@@ -756,7 +761,7 @@ bool IndelingSessie::Toets(bool& geenPartijen)
                                    [&](const IndelingsLid& d) { return !indeling_.Ingedeeld(d.Lidnummer); });
     if (open != deelnemers_.end()) {
         // An incomplete pairing is stored as it is: it is no round without games to enter.
-        return ui_.question(MessageKind::Warning, Naam(open->Lidnummer) + QLatin1Char(' ') + Tekst(MeldNietIngedeeld),
+        return ui_.question(MessageKind::Warning, Naam(open->Lidnummer) + QLatin1Char(' ') + Tekst(bericht::NietIngedeeld),
                             Buttons::YesNo)
             == Answer::Yes;
     }
@@ -823,7 +828,7 @@ bool IndelingSessie::SchrijfLatereRonden()
         const auto rij = ZoekRondeDatum(db_, sel_.HuidigJaar, sel_.HuidigeGroep, r);
         if (rij && rij->Datum.isValid())
             return rij->Datum;
-        const QString omschrijving = Woord(8) + QLatin1Char(' ') + QString::number(r - EersteRondeVanCyclus(comp_, Cyclus(comp_, r)) + 1);
+        const QString omschrijving = o_.kern.Bericht(tekst::Woorden::Ronde) + QLatin1Char(' ') + QString::number(r - EersteRondeVanCyclus(comp_, Cyclus(comp_, r)) + 1);
         SchrijfRondeDatum(db_, sel_.HuidigJaar, sel_.HuidigeGroep, r, datum, omschrijving);
         return datum;
     };
@@ -888,7 +893,7 @@ bool IndelingSessie::Opslaan()
     opslag_ = uit;
     Onthoud();
     if (uit.schemaGeschreven)
-        ui_.message(MessageKind::Warning, Tekst(MeldSchemaOpgeslagen));
+        ui_.message(MessageKind::Warning, Tekst(bericht::SchemaOpgeslagen));
     return true;
 }
 
@@ -930,14 +935,14 @@ LijstGegevens IndelingSessie::LijstgegevensVan(int groep, const TGroepgegRij& co
     g.Teams = IsTeamCompetitie(comp);
     const TekstTabel* teksten = &o_.kern.teksten;
     const int taal = sel_.HuidigeTaal;
-    g.Woord = [teksten, taal](int n) { return teksten->LeesMessageBoxTekst(taal, 0, 0, 0, 1, n); };
+    g.Woord = [teksten, taal](tekst::Bericht b) { return teksten->LeesMessageBoxTekst(taal, b); };
     const auto rij = ZoekRondeDatum(db_, sel_.HuidigJaar, groep, ronde);
     g.RondeRijBestaat = rij.has_value();
     if (rij)
         g.RondeDatum = rij->Datum;
     g.RondeOmschrijving = rij && !rij->RondeOmschrijving.isEmpty()
         ? rij->RondeOmschrijving
-        : Woord(8) + QLatin1Char(' ') + QString::number(ronde - EersteRondeVanCyclus(comp, g.HuidigeCyclus) + 1);
+        : o_.kern.Bericht(tekst::Woorden::Ronde) + QLatin1Char(' ') + QString::number(ronde - EersteRondeVanCyclus(comp, g.HuidigeCyclus) + 1);
     g.CyclusNaam = LeesCyclusnaam(db_, sel_.HuidigJaar, groep, g.HuidigeCyclus);
     for (const AfwReden& r : AlleAfwRedenen(db_, sel_.HuidigJaar, groep))
         g.Redenen[r.RedenNr] = r.Omschrijving;

@@ -20,15 +20,12 @@
 
 namespace club::pairing {
 
-// The text coordinates of the pairing's messages and of the shared words.
-constexpr int IndelingHmnu = 3, IndelingMnu = 3, IndelingSmnu = 1, IndelingProg = 0;
-
-// The engine's messages through the core's user interface, worded by the text table.
+// The engine's messages through the core's user interface, worded by the pairing's texts.
 class TekstMelder : public Melder {
 public:
-    explicit TekstMelder(const Omgeving& kern) : meldingen_(kern, IndelingHmnu, IndelingMnu, IndelingSmnu, IndelingProg) {}
-    void Waarschuwing(int nr, const QString& toevoeging = {}) override;
-    bool Vraag(int nr) override;
+    explicit TekstMelder(const Omgeving& kern) : meldingen_(kern) {}
+    void Waarschuwing(Melding m, const QString& toevoeging = {}) override;
+    bool Vraag(Melding m) override;
 
 private:
     Meldingen meldingen_;
@@ -158,7 +155,7 @@ public:
     std::vector<std::pair<LijstGegevens, SchemaBlok>> LeesDatumRondes(const std::vector<int>& competities) const;
 
 private:
-    // Returns how often the sub-group codes are to be reported (MeldSubgroepen) once the reads are done.
+    // Returns how often the sub-group codes are to be reported (Subgroepen) once the reads are done.
     int LeesLeden();
     void LeesUitslagen();
     void LeesVerboden();
@@ -175,8 +172,7 @@ private:
     std::vector<DeelnameRij> LeesRegistraties();
     void LeesIndeling(const std::vector<DeelnameRij>& deelname);
     void BepaalDatum();
-    QString Tekst(int nr) const;
-    QString Woord(int nr) const;
+    QString Tekst(tekst::Bericht b) const;
     QString Naam(int lidnummer) const;
     void Onthoud();
     // The steps of a store: the questions before it (false: the user said No; `geenPartijen`: every

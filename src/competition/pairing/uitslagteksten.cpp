@@ -1,6 +1,7 @@
 // Result texts of the pairing lists.
 #include "uitslagteksten.h"
 #include "app/records/competitiecodes.h"
+#include "tekst/listwords.h"
 
 #include <cmath>
 
@@ -20,7 +21,7 @@ QString Decimaal(double x)
 
 } // namespace
 
-UitslagTeksten BepaalBordPunten(const TGroepgegRij& g, TProgramma editie, const std::function<QString(int)>& woord)
+UitslagTeksten BepaalBordPunten(const TGroepgegRij& g, TProgramma editie, const std::function<QString(tekst::Bericht)>& woord)
 {
     const bool dammen = editie == TProgramma::Dammen;
     const bool team = IsTeamCompetitie(g);
@@ -34,7 +35,7 @@ UitslagTeksten BepaalBordPunten(const TGroepgegRij& g, TProgramma editie, const 
     if (g.PuntenSysteem == PuntenSysteem::Zwitsers || g.PuntenSysteem == PuntenSysteem::Beunder) {
         if (dammen)
             return {QStringLiteral("2-0"), QStringLiteral("1-1"), QStringLiteral("0-2")};
-        return {QStringLiteral("1-0"), woord(g.RemisePresentatie != 0 ? 111 : 11), QStringLiteral("0-1")};
+        return {QStringLiteral("1-0"), woord(g.RemisePresentatie != 0 ? tekst::Woorden::HalfHalf : tekst::Woorden::Rem), QStringLiteral("0-1")};
     }
     const double w = g.PuntenWinstKeizer, d = g.PuntenRemiseKeizer, l = g.PuntenVerliesKeizer;
     auto paar = [](const QString& a, const QString& b) { return a.trimmed() + QLatin1Char('-') + b.trimmed(); };

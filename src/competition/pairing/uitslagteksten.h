@@ -4,6 +4,7 @@
 
 #include "app/records/editie.h"
 #include "app/records/competitiegeg.h"
+#include "app/texts/tekstsleutel.h"
 
 #include <QString>
 #include <functional>
@@ -16,7 +17,7 @@ struct UitslagTeksten {
     QString Verlies;
 };
 
-// `woord` gives shared word n of the text table (the draw as a word or as signs).
-UitslagTeksten BepaalBordPunten(const TGroepgegRij& groep, TProgramma editie, const std::function<QString(int)>& woord);
+// `woord` gives a shared word of the text table (the draw as a word or as signs).
+UitslagTeksten BepaalBordPunten(const TGroepgegRij& groep, TProgramma editie, const std::function<QString(tekst::Bericht)>& woord);
 
 } // namespace club::pairing

@@ -4,6 +4,7 @@
 #include "competition/results/tabellen/rondedat.h"
 #include "competition/participants/tabellen/competitieteams.h"
 #include "seasons/tabellen/afwreden.h"
+#include "seasons/tabellen/cyclusgeg.h"
 #include "app/records/competitiecodes.h"
 #include "platform/nameorder.h"
 
@@ -74,8 +75,10 @@ std::vector<Kandidaat> LeesVerbodenKandidaten(db::Database& db, int jaar, int gr
     return uit;
 }
 
-std::vector<VerbodenPaarRij> LeesVerbodenOverzicht(db::Database& db, int jaar, int groep, bool teams, int BreedteVoornaam)
+std::vector<VerbodenPaarRij> LeesVerbodenOverzicht(const Omgeving& kern, int groep, bool teams, int BreedteVoornaam)
 {
+    db::Database& db = kern.db;
+    const int jaar = kern.sel.HuidigJaar;
     struct Naam {
         QString cel, sorteer, voornaam, naam;
     };
@@ -130,6 +133,11 @@ std::vector<VerbodenPaarRij> LeesVerbodenOverzicht(db::Database& db, int jaar, i
     for (auto& [sleutel, rij] : rijen)
         uit.push_back(std::move(rij));
     return uit;
+}
+
+QString CyclusNaam(const Omgeving& kern, int groep, int cyclus)
+{
+    return LeesCyclusnaam(kern.db, kern.sel.HuidigJaar, groep, cyclus);
 }
 
 std::vector<AfwRonde> LeesAfwRondenScherm(db::Database& db, int jaar, int groep, const TGroepgegRij& comp, int lid)

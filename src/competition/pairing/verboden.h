@@ -5,6 +5,7 @@
 
 #include "app/records/competitiecodes.h"
 #include "app/records/competitiegeg.h"
+#include "app/state/omgeving.h"
 #include "platform/db/database.h"
 
 #include <QDate>
@@ -41,11 +42,14 @@ struct VerbodenPaarRij {
     QString spelerVoornaam, spelerNaam, tegenVoornaam, tegenNaam;
 };
 
-// The forbidden pairs of the season (groep 0: of every competition), by competition and then by the
-// player's surname (or team name). Pairs whose player is not a person (or, with `teams`, not a team)
-// are left out. A missing opponent leaves his cell empty.
-std::vector<VerbodenPaarRij> LeesVerbodenOverzicht(db::Database& db, int jaar, int groep, bool teams,
-                                                   int BreedteVoornaam);
+// The forbidden pairs of the season of `kern`'s selection (groep 0: of every competition), by competition
+// and then by the player's surname (or team name). Pairs whose player is not a person (or, with `teams`,
+// not a team) are left out. A missing opponent leaves his cell empty.
+std::vector<VerbodenPaarRij> LeesVerbodenOverzicht(const Omgeving& kern, int groep, bool teams, int BreedteVoornaam);
+
+// The name of cycle `cyclus` of the competition in the season of `kern`'s selection; empty when it has
+// none.
+QString CyclusNaam(const Omgeving& kern, int groep, int cyclus);
 
 // A round a member can announce his absence for, with the stored reason code (0: none).
 struct AfwRonde {

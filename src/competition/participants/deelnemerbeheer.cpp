@@ -4,6 +4,7 @@
 #include "members/tabellen/leden.h"
 #include "competition/participants/tabellen/competitieteams.h"
 #include "app/records/competitiecodes.h"
+#include "competition/standings/competitiewaarden.h"
 
 namespace club::participants {
 
@@ -12,9 +13,11 @@ const QString L = QStringLiteral("LidNummer");
 const QString G = QStringLiteral("Groep");
 } // namespace
 
-VerwijderUitkomst VerwijderDeelnemers(db::Database& db, TCompetitiegeg& comps, int jaar, int groep,
-                                      const std::vector<int>& leden)
+VerwijderUitkomst VerwijderDeelnemers(DeelnemersOmgeving& om, int groep, const std::vector<int>& leden)
 {
+    db::Database& db = om.kern.db;
+    TCompetitiegeg& comps = om.competities;
+    const int jaar = om.kern.sel.HuidigJaar;
     VerwijderUitkomst uit;
     db::Transaction t(db);
     for (int lid : leden) {
@@ -42,8 +45,11 @@ VerwijderUitkomst VerwijderDeelnemers(db::Database& db, TCompetitiegeg& comps, i
     return uit;
 }
 
-std::vector<Kandidaat> LeesKandidaten(db::Database& db, const TGroepgegRij& c, int jaar, int groep, int soortLid)
+std::vector<Kandidaat> LeesKandidaten(const DeelnemersOmgeving& om, int groep, int soortLid)
 {
+    db::Database& db = om.kern.db;
+    const TGroepgegRij& c = om.competities.Gegevens[groep];
+    const int jaar = om.kern.sel.HuidigJaar;
     std::vector<Kandidaat> uit;
     const bool team = IsTeamCompetitie(c);
     const bool open = IsOpenToernooi(c);
@@ -93,8 +99,11 @@ std::vector<Kandidaat> LeesKandidaten(db::Database& db, const TGroepgegRij& c, i
     return uit;
 }
 
-int KopieerRatings(db::Database& db, TCompetitiegeg& comps, int jaar, RatingBron bron, int van, int naar)
+int KopieerRatings(DeelnemersOmgeving& om, RatingBron bron, int van, int naar)
 {
+    db::Database& db = om.kern.db;
+    TCompetitiegeg& comps = om.competities;
+    const int jaar = om.kern.sel.HuidigJaar;
     QString sql;
     switch (bron) {
     case RatingBron::Startrating:
@@ -130,6 +139,16 @@ int KopieerRatings(db::Database& db, TCompetitiegeg& comps, int jaar, RatingBron
     if (geschreven > 0)
         comps.Gegevens[naar].Sorteren = true;
     return geschreven;
+}
+
+void MaakStartWaarden(DeelnemersOmgeving& om, int groep, int sortering)
+{
+    standings::BepaalStartWaarden(om.kern.db, om.kern.sel, om.competities, om.jaar.AantalGroepen, groep, sortering);
+}
+
+CompetitieVerwijderen VerwijderLegeCompetitie(DeelnemersOmgeving& om, Selectie& huidig, TJaargeg& jaar, int groep)
+{
+    return VerwijderCompetitie(om.kern.db, huidig, jaar, om.competities, groep);
 }
 
 } // namespace club::participants

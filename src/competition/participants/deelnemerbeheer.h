@@ -3,10 +3,12 @@
 #pragma once
 
 #include "deelnemers.h"
+#include "omgeving.h"
 
 #include "app/records/jaargeg.h"
 #include "app/records/selectie.h"
 #include "platform/db/foutmelding.h"
+#include "seasons/competitiebeheer.h"
 
 #include <vector>
 
@@ -18,12 +20,12 @@ struct VerwijderUitkomst {
     int overgeslagen = 0;   // members or rows that no longer exist
 };
 
-// Takes `leden` out of competition `groep`: a member with result rows stays as a non-player, any
-// other loses his row and his standings row. A team's players stay in the competition and only
-// lose their place in that team; no other team's rows are touched. Marks the competition for
-// recalculation when anything changed. A database error propagates and nothing is changed.
-VerwijderUitkomst VerwijderDeelnemers(db::Database& db, TCompetitiegeg& comps, int jaar, int groep,
-                                      const std::vector<int>& leden);
+// Takes `leden` out of competition `groep` of the season of `om`'s selection: a member with result
+// rows stays as a non-player, any other loses his row and his standings row. A team's players stay in
+// the competition and only lose their place in that team; no other team's rows are touched. Marks the
+// competition for recalculation when anything changed. A database error propagates and nothing is
+// changed.
+VerwijderUitkomst VerwijderDeelnemers(DeelnemersOmgeving& om, int groep, const std::vector<int>& leden);
 
 // A member (or team) who may join a competition.
 struct Kandidaat {
@@ -33,12 +35,12 @@ struct Kandidaat {
     QString Adres, Plaats, Telefoon;
 };
 
-// The members of the season who may join competition `c` and have no row there yet, by name: in a
+// The members of the season who may join competition `groep` and have no row there yet, by name: in a
 // club competition club members, in an open tournament also tournament players; in a team
 // competition the teams made for its number of boards. Members who gave up their membership or do
 // not play internally are left out. `soortLid` 0 takes every kind of member, k > 0 those of SoortLid
 // k - 1 (not in an open tournament or a team competition).
-std::vector<Kandidaat> LeesKandidaten(db::Database& db, const TGroepgegRij& c, int jaar, int groep, int soortLid = 0);
+std::vector<Kandidaat> LeesKandidaten(const DeelnemersOmgeving& om, int groep, int soortLid = 0);
 
 // Where a copied rating comes from.
 enum class RatingBron : int {
@@ -53,7 +55,15 @@ constexpr int HoogsteRating = 3000;
 // Copies the chosen rating of every member into his start rating in competition `naar` (members
 // without a row there are passed over) and marks `naar` for recalculation when a rating was
 // copied. Returns the number of start ratings written.
-int KopieerRatings(db::Database& db, TCompetitiegeg& comps, int jaar, RatingBron bron, int van, int naar);
+int KopieerRatings(DeelnemersOmgeving& om, RatingBron bron, int van, int naar);
+
+// The start values of competition `groep` made anew in the order `sortering` (the standings' rule,
+// standings::BepaalStartWaarden), in the season of `om`'s selection.
+void MaakStartWaarden(DeelnemersOmgeving& om, int groep, int sortering);
+
+// The emptied last competition `groep` of the season taken away (the seasons' VerwijderCompetitie):
+// `huidig` is the program's current selection and `jaar` the season's record, both kept in step.
+CompetitieVerwijderen VerwijderLegeCompetitie(DeelnemersOmgeving& om, Selectie& huidig, TJaargeg& jaar, int groep);
 
 // ---- At the edge of a dialog ----------------------------------------------------------------------
 // The same operations for the dialog that starts them: a database failure is told through `m`
@@ -67,6 +77,16 @@ template <typename... A>
 std::optional<int> KopieerRatings(const FoutMelding& m, A&&... a)
 {
     return m.Voer([&] { return KopieerRatings(std::forward<A>(a)...); });
+}
+template <typename... A>
+bool MaakStartWaarden(const FoutMelding& m, A&&... a)
+{
+    return m.Voer([&] { MaakStartWaarden(std::forward<A>(a)...); });
+}
+template <typename... A>
+std::optional<CompetitieVerwijderen> VerwijderLegeCompetitie(const FoutMelding& m, A&&... a)
+{
+    return m.Voer([&] { return VerwijderLegeCompetitie(std::forward<A>(a)...); });
 }
 
 } // namespace club::participants

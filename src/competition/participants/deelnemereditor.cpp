@@ -10,6 +10,8 @@
 #include "competition/ronden.h"
 #include "competition/standings/stand.h"
 #include "platform/format.h"
+#include "competition/standings/competitiewaarden.h"
+#include "tekst/participants.h"
 
 #include <cmath>
 #include <limits>
@@ -17,6 +19,8 @@
 namespace club::participants {
 
 namespace {
+
+namespace editortekst = tekst::DeelnemerWijzigen;
 
 const TGroepgegRij& Comp(const DeelnemersOmgeving& om, int groep)
 {
@@ -96,13 +100,13 @@ void Zet(VeldInvoer<Deelnemer>& in, const QString& tekst, bool gewijzigd)
 class Weigering {
 public:
     explicit Weigering(const DeelnemersOmgeving& om) : om_(om) {}
-    bool Veld(int bericht, const Field<Deelnemer>& f)
+    bool Veld(tekst::Bericht bericht, const Field<Deelnemer>& f)
     {
-        return Meld(bericht, om_.kern.Bericht(editor::Hmnu, editor::Mnu, editor::Smnu, editor::Prog, f.name));
+        return Meld(bericht, EditorTekst(om_, f.name));
     }
-    bool Meld(int bericht, const QString& invulling = {})
+    bool Meld(tekst::Bericht bericht, const QString& invulling = {})
     {
-        QString tekst = om_.kern.Bericht(editor::Hmnu, editor::Mnu, editor::Smnu, editor::Prog, bericht);
+        QString tekst = om_.kern.Bericht(bericht);
         tekst = tekst.contains(QLatin1String("%1")) ? tekst.arg(invulling) : tekst;
         om_.kern.ui.message(MessageKind::Warning, tekst);
         return false;
@@ -131,6 +135,29 @@ void LeegWaarden(VeldInvoer<Deelnemer>& in)
     for (auto& [f, vak] : in.Teksten)
         if (f != &fieldOf<&Deelnemer::LidVolgnummer>())
             vak = {};
+}
+
+QString EditorTekst(const DeelnemersOmgeving& om, int nr)
+{
+    const Berichtenblok& b = fieldsOf<Deelnemer>().messages;
+    return om.kern.Bericht(tekst::Bericht{{b.hmnu, b.mnu, b.smnu, b.prog}, nr});
+}
+
+std::vector<std::pair<int, QString>> EigenRedenen(const DeelnemersOmgeving& om, int groep)
+{
+    return EigenRedenen(om.kern.db, Comp(om, groep), om.kern.sel.HuidigJaar, groep);
+}
+
+std::optional<Deelnemer> OpgeslagenRij(const DeelnemersOmgeving& om, int lid, int groep)
+{
+    return LeesDeelnemer(om.kern.db, lid, groep);
+}
+
+void BarrierePuntenNaWijziging(const DeelnemersOmgeving& om, int groep)
+{
+    const TGroepgegRij& c = Comp(om, groep);
+    if (c.PuntenSysteem == PuntenSysteem::Alkmaar)
+        standings::BepaalBarrierePunten(om.kern.db, om.kern.sel, c, groep, c.BarriereOp, true, c.LaatstIngevoerdeRonde);
 }
 
 std::vector<std::pair<int, QString>> EigenRedenen(db::Database& db, const TGroepgegRij& c, int jaar, int groep)
@@ -300,7 +327,7 @@ public:
     OpslagUitkomst Voer()
     {
         if (c_.AantalSubgroepen >= 2 && speelt_ && in_.Tekst(fieldOf<&Deelnemer::Subgroep>()).tekst.trimmed().isEmpty()) {
-            weiger_.Meld(editor::SubgroepNodig);
+            weiger_.Meld(editortekst::SubgroepNodig);
             return uit_;
         }
         opgeslagen_ = LeesDeelnemer(om_.kern.db, lidnr_, groep_);
@@ -334,8 +361,8 @@ private:
                                  : LeesVak(f, tekst, w_, om_.kern.formaat, QDate());
         if (o == Vakoordeel::Genomen)
             return true;
-        const auto bericht = [this](const Berichtenblok& b, int nr) { return om_.kern.Bericht(b.hmnu, b.mnu, b.smnu, b.prog, nr); };
-        om_.kern.ui.message(MessageKind::Warning, VeldBericht(f, tekst, o, bericht));
+        const auto blokTekst = [this](const Berichtenblok& b, int nr) { return om_.kern.Bericht(tekst::Bericht{{b.hmnu, b.mnu, b.smnu, b.prog}, nr}); };
+        om_.kern.ui.message(MessageKind::Warning, VeldBericht(f, tekst, o, blokTekst));
         return false;
     }
     // A box that counts is read; false when it was refused.
@@ -362,7 +389,7 @@ private:
             || !LeesAlsTelt<&Deelnemer::BeginPuntenKeizer>() || !LeesAlsTelt<&Deelnemer::AantalExtraBarrierepunten>())
             return false;
         if (w_.AantalExtraBarrierepunten < 0)
-            return weiger_.Veld(editor::GeenGeheelGetal, fieldOf<&Deelnemer::AantalExtraBarrierepunten>());
+            return weiger_.Veld(editortekst::GeenGeheelGetal, fieldOf<&Deelnemer::AantalExtraBarrierepunten>());
         return LeesEersteRonde() && LeesAlsTelt<&Deelnemer::StartAfzeggingen>() && LeesOnevenRonde();
     }
 
@@ -390,10 +417,10 @@ private:
         if (!Lees(f))
             return false;
         if (w_.RondeVanStartPunten < 1)
-            return weiger_.Veld(editor::MinstensEen, f);
+            return weiger_.Veld(editortekst::MinstensEen, f);
         const std::optional<int> eerste = EersteUitslagRonde(om_.kern.db, lidnr_, groep_, c_.LaatstIngevoerdeRonde);
         if (eerste && w_.RondeVanStartPunten > *eerste)
-            return weiger_.Meld(editor::VanafRondeNaUitslag, QString::number(*eerste));
+            return weiger_.Meld(editortekst::VanafRondeNaUitslag, QString::number(*eerste));
         return true;
     }
 
@@ -408,7 +435,7 @@ private:
             return false;
         if (w_.StartRondeOneven >= 0 && w_.StartRondeOneven <= c_.LaatstIngevoerdeRonde)
             return true;
-        weiger_.Meld(editor::StartrondeOneven, QString::number(c_.LaatstIngevoerdeRonde));
+        weiger_.Meld(editortekst::StartrondeOneven, QString::number(c_.LaatstIngevoerdeRonde));
         in_.Tekst(f) = InvoerTekst{QString::number(opgeslagen_ ? opgeslagen_->StartRondeOneven : 0), false};
         return false;
     }

@@ -16,26 +16,6 @@
 
 namespace club::participants {
 
-// Text coordinates of the participant editor (its messages and its field names).
-namespace editor {
-constexpr int Hmnu = 3, Mnu = 1, Smnu = 1, Prog = 1;
-// Messages.
-constexpr int Opgezegd = 1;         // a member who gave up his membership cannot play
-constexpr int GeenGeheelGetal = 3;  // "%1": the field
-constexpr int StartrondeOneven = 4; // "%1": the last entered round
-constexpr int OnbekendLid = 5;
-constexpr int BuitenBereik = 6;     // "%1": the number of competitions
-constexpr int VanafRondeNaUitslag = 7; // "%1": the round with a result
-constexpr int Opslaanvraag = 8;
-constexpr int SubgroepNodig = 9;
-constexpr int GeenMaxRonden = 10;
-constexpr int AlleRondenIngevoerd = 11;
-constexpr int NietToegelaten = 12;
-constexpr int GeenGetal = 13;       // "%1": the field
-constexpr int MinstensEen = 14;     // "%1": the field
-constexpr int SubgroepEenLetter = 16; // "%1": the field
-} // namespace editor
-
 // The editor's boxes of points (barrier points, points for rounds not played, start points) show
 // and take one decimal.
 inline constexpr Decimaalveld EditorPuntenveld{1, true};
@@ -55,6 +35,17 @@ void LeegWaarden(VeldInvoer<Deelnemer>& in);
 // The competition's own absence reasons that the standing reason may take (Swiss and Alkmaar):
 // code 10 + RedenNr and the description, in the stored order.
 std::vector<std::pair<int, QString>> EigenRedenen(db::Database& db, const TGroepgegRij& c, int jaar, int groep);
+// The same for competition `groep` of the season of `om`'s selection.
+std::vector<std::pair<int, QString>> EigenRedenen(const DeelnemersOmgeving& om, int groep);
+
+// The member's stored row in competition `groep`; none when he has none.
+std::optional<Deelnemer> OpgeslagenRij(const DeelnemersOmgeving& om, int lid, int groep);
+
+// A message or a field's name of the editor's block (the field descriptions' messages) by its number.
+QString EditorTekst(const DeelnemersOmgeving& om, int nr);
+
+// Alkmaar: the barrier points of the competition made again after the editor changed its participants.
+void BarrierePuntenNaWijziging(const DeelnemersOmgeving& om, int groep);
 
 // The text of an absence code: the fixed texts by code (index 0 for none), the competition's own
 // reasons by their description; empty for an unknown code.

@@ -81,4 +81,9 @@ Overzicht LeesOverzicht(const DeelnemersOmgeving& om, int lidnr, int groep)
     return o;
 }
 
+bool SpeeltIn(const DeelnemersOmgeving& om, int lid, int groep)
+{
+    return SpeeltIn(om.kern.db, lid, groep);
+}
+
 } // namespace club::participants

@@ -53,4 +53,7 @@ struct Overzicht {
 // who does not play, only the competition and the name are given.
 Overzicht LeesOverzicht(const DeelnemersOmgeving& om, int lid, int groep);
 
+// Whether member `lid` plays in competition `groep`: the list shows his overview only then.
+bool SpeeltIn(const DeelnemersOmgeving& om, int lid, int groep);
+
 } // namespace club::participants

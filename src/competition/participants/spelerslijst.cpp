@@ -12,6 +12,7 @@
 #include "competition/standings/stand.h"
 #include "platform/format.h"
 #include "platform/utils.h"
+#include "tekst/participants.h"
 
 #include <optional>
 
@@ -19,10 +20,18 @@ namespace club::participants {
 
 namespace {
 
-QString Bericht(const DeelnemersOmgeving& om, int nr)
+namespace lijsttekst = tekst::Deelnemerslijst;
+
+QString Bericht(const DeelnemersOmgeving& om, tekst::Bericht b)
 {
-    return om.kern.Bericht(spelerslijst::Hmnu, spelerslijst::Mnu, spelerslijst::Smnu, spelerslijst::Prog, nr);
+    return om.kern.Bericht(b);
 }
+
+// The captions of the columns, in the order of Kolom.
+constexpr tekst::Bericht KolomKoppen[AantalKolommen] = {
+    lijsttekst::KolomVoornaam,    lijsttekst::KolomNaam,        lijsttekst::KolomSpeelt,       lijsttekst::KolomVanafRonde,
+    lijsttekst::KolomStartrating, lijsttekst::KolomBarrierepunten, lijsttekst::KolomStartAfwReden, lijsttekst::KolomVolgAfwReden,
+    lijsttekst::KolomVolgnr,      lijsttekst::KolomNietOneven,  lijsttekst::KolomSubgroep};
 
 QString AlsPositief(int x)
 {
@@ -34,8 +43,9 @@ QString AlsPositief(int x)
 QStringList VasteRedenTeksten(const DeelnemersOmgeving& om)
 {
     QStringList uit;
-    for (int code = GeenAfwReden; code <= int(WedstrijdType::Vrijgesteld); ++code)
-        uit << Bericht(om, spelerslijst::RedenBasis + code);
+    // The words of the fixed reasons by their codes, from no reason to exempt.
+    for (const tekst::Bericht b : {lijsttekst::RedenGeen, lijsttekst::RedenExtern, lijsttekst::RedenAfgezegd, lijsttekst::RedenOneven, lijsttekst::RedenVrijgesteld})
+        uit << Bericht(om, b);
     return uit;
 }
 
@@ -47,13 +57,13 @@ SpelersLijst LeesSpelersLijst(const DeelnemersOmgeving& om, int groep, int breed
     lijst.team = IsTeamCompetitie(c);
     lijst.subgroepen = c.AantalSubgroepen > 1;
     for (int k = 0; k < AantalKolommen; ++k)
-        lijst.kolomKoppen[k] = Bericht(om, spelerslijst::KolomBasis + k);
+        lijst.kolomKoppen[k] = Bericht(om, KolomKoppen[k]);
     if (lijst.team)
-        lijst.kolomKoppen[KolNaam] = Bericht(om, spelerslijst::KopTeam);
+        lijst.kolomKoppen[KolNaam] = Bericht(om, lijsttekst::KopTeam);
     if (c.PuntenSysteem == PuntenSysteem::Keizer)
-        lijst.kolomKoppen[KolWaarde] = Bericht(om, spelerslijst::KopStartwaarde);
+        lijst.kolomKoppen[KolWaarde] = Bericht(om, lijsttekst::KopStartwaarde);
     else if (c.PuntenSysteem == PuntenSysteem::Beunder)
-        lijst.kolomKoppen[KolWaarde] = Bericht(om, spelerslijst::KopEigenWaarde);
+        lijst.kolomKoppen[KolWaarde] = Bericht(om, lijsttekst::KopEigenWaarde);
 
     const int jaar = om.kern.sel.HuidigJaar;
     // A playing participant plays from round 1 at the earliest; a write only when one does not.
@@ -88,8 +98,8 @@ SpelersLijst LeesSpelersLijst(const DeelnemersOmgeving& om, int groep, int breed
 
     const int cijfers = c.PuntenSysteem == PuntenSysteem::Zwitsers ? CijfersPunten(c) : 0;
     const bool open = IsOpenToernooi(c);
-    const QString ja = Bericht(om, spelerslijst::Ja), nee = Bericht(om, spelerslijst::Nee);
-    const QString nietOneven = Bericht(om, spelerslijst::NietOnevenJa);
+    const QString ja = Bericht(om, lijsttekst::Ja), nee = Bericht(om, lijsttekst::Nee);
+    const QString nietOneven = Bericht(om, lijsttekst::NietOnevenJa);
     std::optional<DeelnemerKolommen> kolommen;
     int kolVoornaam = -1, kolVoorvoegsel = -1, kolNaam = -1, kolVolgReden = -1;
     while (q.next()) {
@@ -182,13 +192,13 @@ listkit::ListDescription SpelersLijstBeschrijving(const DeelnemersOmgeving& om, 
         rijen->add(cellen);
     }
     l.rows = rijen;
-    const QString titel = Bericht(om, spelerslijst::Titel);
+    const QString titel = Bericht(om, lijsttekst::Titel);
     const QString competitie = c.CompetitieNaam.isEmpty()
-        ? om.kern.Woord(7) + QLatin1Char(' ') + QString::number(lijst.groep)
+        ? om.kern.Bericht(tekst::Woorden::Competitie) + QLatin1Char(' ') + QString::number(lijst.groep)
         : c.CompetitieNaam;
     l.title = titel + QLatin1Char(' ') + competitie;
     l.subtitle = om.kern.Seizoen();
-    l.labels = {Bericht(om, spelerslijst::Blad), Bericht(om, spelerslijst::Datum), QString()};
+    l.labels = {Bericht(om, lijsttekst::Blad), Bericht(om, lijsttekst::Datum), QString()};
     l.print.kind = listkit::PrintKind::Person;
     l.baseFileName = QStringLiteral("C") + QString::number(lijst.groep) + listkit::fileNameWord(titel);
     return l;

@@ -14,28 +14,6 @@
 
 namespace club::participants {
 
-// Text coordinates of the players list (3,1,1,0).
-namespace spelerslijst {
-constexpr int Hmnu = 3, Mnu = 1, Smnu = 1, Prog = 0;
-constexpr int LegeLijst = 1;
-constexpr int BuitenBereik = 2;      // "%1": the number of competitions
-constexpr int GeenRegistratie = 3;
-constexpr int Clubcompetitie = 4;
-constexpr int OpenToernooi = 5;
-constexpr int VerwijderVraag = 6;
-constexpr int CompetitieVerwijderen = 7;
-constexpr int KopStartwaarde = 8;    // column 5 in a Keizer competition
-constexpr int KopEigenWaarde = 9;    // column 5 in a Beunder competition
-constexpr int KopTeam = 10;          // column 1 in a team competition
-constexpr int NaLaatsteRonde = 11;
-constexpr int Titel = 12;            // the list's title
-constexpr int Blad = 13, Datum = 14; // the print's page and date labels
-constexpr int NietOnevenJa = 15;     // the mark of a member who may get no bye
-constexpr int Ja = 16, Nee = 17;     // plays or not
-constexpr int KolomBasis = 20;       // the captions of columns 0..10
-constexpr int RedenBasis = 40;       // the fixed absence reasons 0..4 ("<Geen>" .. "Vrijgesteld")
-} // namespace spelerslijst
-
 enum Kolom : int {
     KolVoornaam = 0,
     KolNaam,

@@ -10,15 +10,21 @@
 #include "app/listkit/filenames.h"
 #include "platform/db/database.h"
 
+#include "tekst/teams.h"
+
 #include <QRegularExpression>
 
 namespace club::teams {
 
 namespace {
 
-QString Bericht(const DeelnemersOmgeving& om, int Prog, int nr)
+namespace lijstbericht = tekst::CompetitieTeams;
+namespace toevoegbericht = tekst::CompetitieTeamToevoegen;
+namespace wijzigbericht = tekst::CompetitieTeamWijzigen;
+
+QString Bericht(const DeelnemersOmgeving& om, tekst::Bericht b)
 {
-    return om.kern.Bericht(Hmnu, Mnu, Smnu, Prog, nr);
+    return om.kern.Bericht(b);
 }
 
 TeamRij Rij(const db::Row& r)
@@ -120,12 +126,15 @@ Invoerregels TeamRegels(const DeelnemersOmgeving& om, TeamDialoog d)
     const bool toevoegen = d == TeamDialoog::Toevoegen;
     return Invoerregels{om.kern.formaat, om.kern.vandaag,
                         [kern = om.kern, toevoegen](const Berichtenblok& b, int nr) {
-                            if (!toevoegen)
-                                return kern.Bericht(b.hmnu, b.mnu, b.smnu, b.prog, nr);
-                            const int eigen = nr == wijzigbericht::NaamTeLang       ? toevoegbericht::NaamTeLang
-                                              : nr == wijzigbericht::BordenOngeldig ? toevoegbericht::BordenOngeldig
-                                                                                    : nr;
-                            return kern.Bericht(b.hmnu, b.mnu, b.smnu, ToevoegenProg, eigen);
+                            const tekst::Bericht bericht{{b.hmnu, b.mnu, b.smnu, b.prog}, nr};
+                            if (!toevoegen || IsGedeeld(b))
+                                return kern.Bericht(bericht);
+                            // The add dialog tells the editor's refusals with its own messages.
+                            if (bericht == wijzigbericht::NaamTeLang)
+                                return kern.Bericht(toevoegbericht::NaamTeLang);
+                            if (bericht == wijzigbericht::BordenOngeldig)
+                                return kern.Bericht(toevoegbericht::BordenOngeldig);
+                            return kern.Bericht(tekst::Bericht{toevoegbericht::plaats, nr});
                         },
                         &om.kern.ui};
 }
@@ -142,14 +151,14 @@ int VoegTeamToe(const DeelnemersOmgeving& om, const TeamInvoer& invoer)
     const Invoerregels regels = TeamRegels(om, TeamDialoog::Toevoegen);
     const Field<TeamRij>& naamVeld = fieldOf<&TeamRij::TeamNaam>();
     if (invoer.Tekst(naamVeld).tekst.trimmed().isEmpty()) {
-        om.kern.ui.message(MessageKind::Warning, Bericht(om, ToevoegenProg, toevoegbericht::GeenNaam));
+        om.kern.ui.message(MessageKind::Warning, Bericht(om, toevoegbericht::GeenNaam));
         return 0;
     }
     TeamRij t;
     if (!LeesTeamVak(naamVeld, invoer, t, regels) || !LeesTeamVak(fieldOf<&TeamRij::AantalBorden>(), invoer, t, regels))
         return 0;
     if (om.kern.db.exists(QStringLiteral("CompetitieTeams"), {{QStringLiteral("TeamNaam"), t.TeamNaam}})
-        && om.kern.ui.question(MessageKind::Warning, Bericht(om, ToevoegenProg, toevoegbericht::NaamBestaat), Buttons::YesNo)
+        && om.kern.ui.question(MessageKind::Warning, Bericht(om, toevoegbericht::NaamBestaat), Buttons::YesNo)
             != Answer::Yes)
         return 0;
     const int nummer = NieuwTeamnummer(om);
@@ -181,8 +190,8 @@ bool TeamGewijzigd(const TeamRij& team, const TeamInvoer& invoer)
 
 TeamOpslag SlaTeamOp(const DeelnemersOmgeving& om, int Teamnummer, const TeamInvoer& invoer)
 {
-    const auto meld = [&](int nr, MessageKind soort = MessageKind::Warning) {
-        om.kern.ui.message(soort, Bericht(om, WijzigenProg, nr));
+    const auto meld = [&](tekst::Bericht b, MessageKind soort = MessageKind::Warning) {
+        om.kern.ui.message(soort, Bericht(om, b));
     };
     const TeamRij team = LeesTeam(om, Teamnummer);
     if (team.Teamnummer == 0) {
@@ -242,7 +251,7 @@ TeamOpslag SlaTeamOp(const DeelnemersOmgeving& om, int Teamnummer, const TeamInv
 
 bool VerwijderTeams(const DeelnemersOmgeving& om, const std::vector<int>& nummers)
 {
-    const auto bericht = [&](int nr) { return Bericht(om, LijstProg, nr); };
+    const auto bericht = [&](tekst::Bericht b) { return Bericht(om, b); };
     bool gewijzigd = false;
     std::vector<std::pair<int, std::vector<int>>> teVerwijderen; // team and its member rows
     QStringList namen;
@@ -265,7 +274,7 @@ bool VerwijderTeams(const DeelnemersOmgeving& om, const std::vector<int>& nummer
             }
             if (elders) {
                 // Used in another season: the team is kept, retired or taken back.
-                const int vraag = team.Afgevoerd ? lijstbericht::Terugnemen : lijstbericht::Afvoeren;
+                const tekst::Bericht vraag = team.Afgevoerd ? lijstbericht::Terugnemen : lijstbericht::Afvoeren;
                 if (om.kern.ui.question(MessageKind::Information, team.TeamNaam + QStringLiteral(": ") + bericht(vraag),
                                   Buttons::YesNo)
                     == Answer::Yes) {
@@ -327,7 +336,7 @@ listkit::ListDescription TeamLijst(const DeelnemersOmgeving& om, const std::vect
     d.title = titel;
     d.textHeading = {QLatin1Char(' ') + titel};
     d.textEmptyLineAfterColumnHeadings = true;
-    d.labels = {Bericht(om, PrintProg, 1), Bericht(om, PrintProg, 2), {}};
+    d.labels = {Bericht(om, tekst::CompetitieTeamsAfdruk::Blad), Bericht(om, tekst::CompetitieTeamsAfdruk::Datum), {}};
     d.print.kind = listkit::PrintKind::Fixed;
     d.baseFileName = listkit::fileNameWord(titel);
     return d;
@@ -341,7 +350,9 @@ template <>
 const FieldTable<teams::TeamRij>& fieldsOf<teams::TeamRij>()
 {
     using teams::TeamRij;
-    using namespace teams::wijzigbericht;
+    namespace bericht = tekst::CompetitieTeamWijzigen;
+    constexpr int NaamTeLang = bericht::NaamTeLang.VolgNr, BordenOngeldig = bericht::BordenOngeldig.VolgNr;
+    constexpr tekst::Plaats blok = bericht::plaats;
     static const FieldTable<TeamRij> t{
         QStringLiteral("CompetitieTeams"),
         {QStringLiteral("Teamnummer")},
@@ -350,7 +361,7 @@ const FieldTable<teams::TeamRij>& fieldsOf<teams::TeamRij>()
             TM_FIELD(TeamRij, AantalBorden).within(teams::MinBorden, teams::MaxBorden, BordenOngeldig).refusedWith(BordenOngeldig),
             TM_FIELD(TeamRij, Afgevoerd),
         },
-        {teams::Hmnu, teams::Mnu, teams::Smnu, teams::WijzigenProg},
+        {blok.Hmnu, blok.Mnu, blok.Smnu, blok.Prog},
     };
     return t;
 }

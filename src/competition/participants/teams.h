@@ -16,28 +16,8 @@ struct DeelnemersOmgeving;
 
 namespace teams {
 
-// Text coordinates of the teams list (2,3,1,0), the team editor (2,3,1,2), the add dialog (2,3,1,1)
-// and the teams list's print labels (2,3,1,3).
-constexpr int Hmnu = 2, Mnu = 3, Smnu = 1;
-constexpr int LijstProg = 0, ToevoegenProg = 1, WijzigenProg = 2, PrintProg = 3;
-
 constexpr int MaxTeamNaam = 50;                 // CompetitieTeams.TeamNaam
 constexpr int MinBorden = 1, MaxBorden = 99;    // players per match
-
-// The messages of the teams list.
-namespace lijstbericht {
-constexpr int Leeg = 1, HeeftUitslagen = 2, InIndeling = 3, Afvoeren = 4, Terugnemen = 5, Verwijderen = 6,
-              NietVerwijderd = 7;
-}
-// The messages of the team editor.
-namespace wijzigbericht {
-constexpr int Opslaan = 1, GeenNaam = 2, BordenOngeldig = 3, BordenVast = 4, SpeeltNog = 5, NaamTeLang = 6,
-              TeamWeg = 7;
-}
-// The messages of the add dialog.
-namespace toevoegbericht {
-constexpr int GeenNaam = 1, BordenOngeldig = 2, NaamBestaat = 3, NaamTeLang = 4;
-}
 
 struct TeamRij {
     int Teamnummer = 0;

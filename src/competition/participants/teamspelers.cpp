@@ -8,14 +8,17 @@
 #include "omgeving.h"
 #include "app/listkit/filenames.h"
 #include "platform/db/database.h"
+#include "tekst/teams.h"
 
 namespace club::teamspelers {
 
 namespace {
 
-QString Bericht(const DeelnemersOmgeving& om, int Prog, int nr)
+namespace lijstbericht = tekst::TeamSpelers;
+
+QString Bericht(const DeelnemersOmgeving& om, tekst::Bericht b)
 {
-    return om.kern.Bericht(Hmnu, Mnu, Smnu, Prog, nr);
+    return om.kern.Bericht(b);
 }
 
 SpelerRij Speler(const db::Row& r)
@@ -107,14 +110,14 @@ bool Verwijder(const DeelnemersOmgeving& om, int team, const std::vector<int>& l
     const int groep = om.kern.sel.HuidigeGroep;
     for (int lid : leden) {
         if (LidHeeftUitslagenIn(om.kern.db, lid, groep)) {
-            om.kern.ui.message(MessageKind::Warning, Bericht(om, LijstProg, lijstbericht::HeeftUitslagen));
+            om.kern.ui.message(MessageKind::Warning, Bericht(om, lijstbericht::HeeftUitslagen));
             continue;
         }
         if (LidIngedeeldIn(om.kern.db, om.kern.sel.HuidigJaar, groep, lid)) {
-            om.kern.ui.message(MessageKind::Warning, Bericht(om, LijstProg, lijstbericht::InIndeling));
+            om.kern.ui.message(MessageKind::Warning, Bericht(om, lijstbericht::InIndeling));
             continue;
         }
-        if (om.kern.ui.question(MessageKind::Warning, Bericht(om, LijstProg, lijstbericht::Verwijderen), Buttons::YesNo)
+        if (om.kern.ui.question(MessageKind::Warning, Bericht(om, lijstbericht::Verwijderen), Buttons::YesNo)
             != Answer::Yes)
             continue;
         try {
@@ -144,7 +147,7 @@ listkit::ListDescription SpelersLijst(const DeelnemersOmgeving& om, const std::v
     d.title = titel;
     d.textHeading = {QLatin1Char(' ') + titel};
     d.textEmptyLineAfterColumnHeadings = true;
-    d.labels = {Bericht(om, PrintProg, 1), Bericht(om, PrintProg, 2), {}};
+    d.labels = {Bericht(om, tekst::TeamSpelersAfdruk::Blad), Bericht(om, tekst::TeamSpelersAfdruk::Datum), {}};
     d.print.kind = listkit::PrintKind::Fixed;
     d.baseFileName = listkit::fileNameWord(titel);
     return d;

@@ -14,18 +14,6 @@ struct DeelnemersOmgeving;
 
 namespace teamspelers {
 
-// Text coordinates of the team players list (3,1,1,9), its add dialog (3,1,1,10) and the list's print
-// labels (3,1,1,11).
-constexpr int Hmnu = 3, Mnu = 1, Smnu = 1;
-constexpr int LijstProg = 9, ToevoegenProg = 10, PrintProg = 11;
-
-namespace lijstbericht {
-constexpr int Leeg = 1, Verwijderen = 2, HeeftUitslagen = 3, InIndeling = 4, TeamVol = 5;
-}
-namespace toevoegbericht {
-constexpr int NietsTeKiezen = 1, Toevoegen = 3;
-}
-
 struct SpelerRij {
     int LidNummer = 0;
     QString Voornaam; // first name, then a blank and the prefix when there is one

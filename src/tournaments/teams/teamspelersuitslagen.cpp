@@ -8,6 +8,7 @@
 #include "competition/results/tabellen/rnduitsl.h"
 #include "competition/results/tabellen/rondedat.h"
 #include "members/tabellen/leden.h"
+#include "tekst/results.h"
 
 #include <algorithm>
 #include <set>
@@ -43,9 +44,9 @@ bool BordLijst::OpLijst(int lid) const
     return std::any_of(borden_.begin(), borden_.end(), [&](const Bord& b) { return b.regel.Witspeler == lid || b.regel.ZwartSpeler == lid; });
 }
 
-bool BordLijst::Weiger(int nr)
+bool BordLijst::Weiger(tekst::Bericht bericht)
 {
-    melding_(MessageKind::Warning, nr, {}, Buttons::Ok);
+    melding_(MessageKind::Warning, bericht, {}, Buttons::Ok);
     return false;
 }
 
@@ -395,7 +396,7 @@ QString TeamSpelersSessie::UitslagTekst(const Bord& b) const
     }
     if (r.Wedstrijd != WedstrijdType::Partij && r.Wedstrijd != WedstrijdType::ReglementairGewonnen
         && r.Wedstrijd != WedstrijdType::ReglementairVerloren)
-        return r.Wedstrijd == WedstrijdType::Oneven ? o_.kern().Woord(13) : r.Reden;
+        return r.Wedstrijd == WedstrijdType::Oneven ? o_.kern().Bericht(tekst::Woorden::Oneven) : r.Reden;
     switch (r.uitslag) {
     case Uitslag::Geen: return {};
     case Uitslag::Winst: return t.TekstWinst;
@@ -419,7 +420,7 @@ bool TeamSpelersSessie::Opslaan()
     for (const Bord& b : lijst_->Borden())
         for (int lid : {b.regel.Witspeler, b.regel.ZwartSpeler})
             if (IsLidnummer(lid) && !LidBestaat(o_.kern().db, lid)) {
-                o_.kern().ui.message(MessageKind::Error, o_.kern().Bericht(UitslagHmnu, UitslagMnu, UitslagSmnu, UitslagProg, uitslagbericht::GeenLid));
+                o_.kern().ui.message(MessageKind::Error, o_.kern().Bericht(uitslagbericht::GeenLid));
                 return false;
             }
     std::vector<int> leden;

@@ -11,6 +11,7 @@
 #include "competition/results/uitslagrijen.h"
 
 #include "app/lists/lijstmaten.h"
+#include "tekst/tournamentteams.h"
 
 #include <QDate>
 #include <functional>
@@ -18,11 +19,8 @@
 
 namespace club::toernooiteams {
 
-// Text coordinates of the team players' results (3,4,1,6).
-constexpr int UitslagHmnu = 3, UitslagMnu = 4, UitslagSmnu = 1, UitslagProg = 6;
-namespace uitslagbericht {
-constexpr int GeenLid = 1, AlGeplaatst = 2, Vol = 3, LegeStoel = 4, Datum = 5, ZonderUitslag = 6, NietOpgeslagen = 7, Opslaan = 8;
-}
+// The messages of the team players' results.
+namespace uitslagbericht = tekst::TeamSpelersUitslagen;
 
 // One board of the list.
 struct Bord {
@@ -32,10 +30,10 @@ struct Bord {
 };
 
 // The board list and its rules, without widgets. Every refusal is a message of the dialog handed to
-// `melding` (its number, a text before it, the buttons) so the rules are tested headless.
+// `melding` (the message, a text before it, the buttons) so the rules are tested headless.
 class BordLijst {
 public:
-    using Melding = std::function<Answer(MessageKind, int nr, const QString& voor, Buttons)>;
+    using Melding = std::function<Answer(MessageKind, tekst::Bericht bericht, const QString& voor, Buttons)>;
 
     BordLijst(int borden, std::vector<int> thuis, std::vector<int> uit, Melding melding);
 
@@ -70,7 +68,7 @@ public:
     int VolgendeVrije(const std::vector<int>& spelers, int vanaf) const;
 
 private:
-    bool Weiger(int nr);
+    bool Weiger(tekst::Bericht bericht);
     int aantal_;
     std::vector<int> thuis_, uit_;
     Melding melding_;

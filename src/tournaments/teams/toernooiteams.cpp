@@ -19,9 +19,9 @@ namespace club::toernooiteams {
 
 namespace {
 
-QString Bericht(const DeelnemersOmgeving& om, int prog, int nr)
+QString Bericht(const DeelnemersOmgeving& om, tekst::Bericht b)
 {
-    return om.kern.Bericht(Hmnu, Mnu, Smnu, prog, nr);
+    return om.kern.Bericht(b);
 }
 
 int AantalGroepen(const DeelnemersOmgeving& om)
@@ -58,9 +58,9 @@ void VolgSpeeltIntern(const DeelnemersOmgeving& om, int lid)
         ZetSpeeltIntern(om.kern.db, lid, false);
 }
 
-// Runs `werk` in one transaction; a database failure is told with message `nr` of dialog `prog`.
+// Runs `werk` in one transaction; a database failure is told with message `fout`.
 template <class F>
-bool InTransactie(const DeelnemersOmgeving& om, int prog, int nr, F&& werk)
+bool InTransactie(const DeelnemersOmgeving& om, tekst::Bericht fout, F&& werk)
 {
     try {
         db::Transaction t(om.kern.db);
@@ -68,7 +68,7 @@ bool InTransactie(const DeelnemersOmgeving& om, int prog, int nr, F&& werk)
         t.commit();
         return true;
     } catch (const db::DbError& e) {
-        om.kern.ui.message(MessageKind::Error, Bericht(om, prog, nr) + QLatin1Char(' ') + e.message());
+        om.kern.ui.message(MessageKind::Error, Bericht(om, fout) + QLatin1Char(' ') + e.message());
         return false;
     }
 }
@@ -124,11 +124,11 @@ std::optional<Toevoeging> VoegToernooiTeamToe(const DeelnemersOmgeving& om, int 
 {
     const teams::TeamRij team = teams::LeesTeam(om, teamnummer);
     if (team.Teamnummer == 0) {
-        om.kern.ui.message(MessageKind::Error, Bericht(om, ToevoegenProg, toevoegbericht::TeamWeg) + QLatin1Char(' ') + QString::number(teamnummer));
+        om.kern.ui.message(MessageKind::Error, Bericht(om, toevoegbericht::TeamWeg) + QLatin1Char(' ') + QString::number(teamnummer));
         return std::nullopt;
     }
     if (HeeftSeizoenRij(om, teamnummer)) {
-        om.kern.ui.message(MessageKind::Error, Bericht(om, ToevoegenProg, toevoegbericht::GeenTeam));
+        om.kern.ui.message(MessageKind::Error, Bericht(om, toevoegbericht::GeenTeam));
         return std::nullopt;
     }
     std::vector<int> groepen;
@@ -147,16 +147,16 @@ std::optional<Toevoeging> VoegToernooiTeamToe(const DeelnemersOmgeving& om, int 
     }
     for (int g : groepen)
         if (IsTeamCompetitie(om.competities.Gegevens[g]) && !BordenPassen(om, team, g)) {
-            om.kern.ui.message(MessageKind::Error, Bericht(om, ToevoegenProg, toevoegbericht::BordenVerschillen));
+            om.kern.ui.message(MessageKind::Error, Bericht(om, toevoegbericht::BordenVerschillen));
             return std::nullopt;
         }
     const std::optional<int> lid = NieuwTeamLidnummer(om.kern.db);
     if (!lid) {
-        om.kern.ui.message(MessageKind::Error, Bericht(om, ToevoegenProg, toevoegbericht::GeenNummer));
+        om.kern.ui.message(MessageKind::Error, Bericht(om, toevoegbericht::GeenNummer));
         return std::nullopt;
     }
     Toevoeging uit{*lid, groepen};
-    const bool gelukt = InTransactie(om, ToevoegenProg, toevoegbericht::NietOpgeslagen, [&] {
+    const bool gelukt = InTransactie(om, toevoegbericht::NietOpgeslagen, [&] {
         LidRij rij;
         rij.LidNummer = *lid;
         rij.Spelernummer = 0;
@@ -178,7 +178,7 @@ std::optional<Toevoeging> VoegToernooiTeamToe(const DeelnemersOmgeving& om, int 
 
 void NaDeelnemerEditors(const DeelnemersOmgeving& om, int lid, const std::vector<int>& geannuleerd)
 {
-    InTransactie(om, ToevoegenProg, toevoegbericht::NietOpgeslagen, [&] {
+    InTransactie(om, toevoegbericht::NietOpgeslagen, [&] {
         for (int g : geannuleerd)
             ZetDeelnemerSpeelt(om.kern.db, om.kern.sel.HuidigJaar, g, lid, false);
         VolgSpeeltIntern(om, lid);
@@ -220,13 +220,13 @@ std::optional<Wijziging> WijzigToernooiTeam(const DeelnemersOmgeving& om, int li
     if (keuze.speelt)
         for (int g : keuze.competities)
             if (!t->spelend.count(g) && t->team.Teamnummer != 0 && !BordenPassen(om, t->team, g)) {
-                om.kern.ui.message(MessageKind::Error, Bericht(om, WijzigenProg, wijzigbericht::BordenVerschillen));
+                om.kern.ui.message(MessageKind::Error, Bericht(om, wijzigbericht::BordenVerschillen));
                 return std::nullopt;
             }
     Wijziging uit;
     std::vector<int> gemarkeerd;
     db::Database& db = om.kern.db;
-    const bool gelukt = InTransactie(om, WijzigenProg, wijzigbericht::NietOpgeslagen, [&] {
+    const bool gelukt = InTransactie(om, wijzigbericht::NietOpgeslagen, [&] {
         const auto weg = [&](int g) {
             // A row with results stays, not playing; any other goes.
             if (LidHeeftUitslagenIn(db, lid, g))
@@ -277,17 +277,17 @@ int VerwijderUitSeizoen(const DeelnemersOmgeving& om, const std::vector<int>& le
 {
     if (leden.empty())
         return 0;
-    if (om.kern.ui.question(MessageKind::Information, Bericht(om, LijstProg, lijstbericht::Verwijderen), Buttons::YesNo) != Answer::Yes)
+    if (om.kern.ui.question(MessageKind::Information, Bericht(om, lijstbericht::Verwijderen), Buttons::YesNo) != Answer::Yes)
         return 0;
     db::Database& db = om.kern.db;
     std::vector<int> weg;
     for (int lid : leden) {
         if (!LidBestaat(db, lid)) {
-            om.kern.ui.message(MessageKind::Information, Bericht(om, LijstProg, lijstbericht::Weg));
+            om.kern.ui.message(MessageKind::Information, Bericht(om, lijstbericht::Weg));
             continue;
         }
         if (LidHeeftUitslagen(db, lid) || LidIngedeeld(db, lid)) {
-            om.kern.ui.message(MessageKind::Information, Bericht(om, LijstProg, lijstbericht::HeeftUitslagen));
+            om.kern.ui.message(MessageKind::Information, Bericht(om, lijstbericht::HeeftUitslagen));
             continue;
         }
         weg.push_back(lid);
@@ -298,7 +298,7 @@ int VerwijderUitSeizoen(const DeelnemersOmgeving& om, const std::vector<int>& le
     for (int lid : weg)
         for (int g : DeelnemerGroepen(db, lid, AantalGroepen(om), false))
             groepen.push_back(g);
-    const bool gelukt = InTransactie(om, LijstProg, lijstbericht::NietVerwijderd, [&] {
+    const bool gelukt = InTransactie(om, lijstbericht::NietVerwijderd, [&] {
         for (int lid : weg) {
             MaakTeamspelersLos(db, lid);
             VerwijderDeelnemerRijen(db, lid);
@@ -325,7 +325,8 @@ std::vector<LijstRij> LeesLijst(const DeelnemersOmgeving& om)
 
 QStringList LijstKoppen(const DeelnemersOmgeving& om)
 {
-    return {Bericht(om, LijstProg, 11), Bericht(om, LijstProg, 12), Bericht(om, LijstProg, 13), Bericht(om, LijstProg, 14)};
+    return {Bericht(om, lijstbericht::KopTeamnaam), Bericht(om, lijstbericht::KopBeginjaar), Bericht(om, lijstbericht::KopAantalSpelers),
+            Bericht(om, lijstbericht::KopSpeelt)};
 }
 
 listkit::ListDescription ToernooiTeamLijst(const DeelnemersOmgeving& om, const std::vector<LijstRij>& rijen, const QString& titel,
@@ -338,7 +339,7 @@ listkit::ListDescription ToernooiTeamLijst(const DeelnemersOmgeving& om, const s
                  {koppen[1], 20, Alignment::Right, 16},
                  {koppen[2], 20, Alignment::Right, 20},
                  {koppen[3], 20, Alignment::Right, 20}};
-    const QString ja = Bericht(om, LijstProg, 15), nee = Bericht(om, LijstProg, 16);
+    const QString ja = Bericht(om, lijstbericht::Ja), nee = Bericht(om, lijstbericht::Nee);
     auto r = std::make_shared<listkit::TableRows>();
     for (const LijstRij& t : rijen)
         r->add({t.TeamNaam, QString::number(t.BeginJaar).left(6), QString::number(t.AantalBorden).left(6), t.SpeeltIntern ? ja : nee});
@@ -353,10 +354,40 @@ listkit::ListDescription ToernooiTeamLijst(const DeelnemersOmgeving& om, const s
     d.textHeading = {titel + QLatin1Char(' ') + om.kern.Seizoen()};
     d.textEmptyLineAfterColumnHeadings = true;
     d.documentTitle = om.kern.Seizoen();
-    d.labels = {Bericht(om, PrintProg, 1), Bericht(om, PrintProg, 2), {}};
+    d.labels = {Bericht(om, tekst::ToernooiTeamsAfdruk::Blad), Bericht(om, tekst::ToernooiTeamsAfdruk::Datum), {}};
     d.print.kind = listkit::PrintKind::Fixed;
     d.baseFileName = listkit::fileNameWord(titel);
     return d;
+}
+
+void ToernooiTeamSessie::Open(int lid)
+{
+    team_ = LeesToernooiTeam(om_, lid);
+    keuze_ = team_ ? KeuzeVan(*team_) : TeamKeuze{};
+}
+
+void ToernooiTeamSessie::LeesTeamOpnieuw()
+{
+    if (team_)
+        team_ = LeesToernooiTeam(om_, team_->lid);
+}
+
+bool ToernooiTeamSessie::Opslaan()
+{
+    wijziging_ = {};
+    if (!team_)
+        return true;
+    const std::optional<Wijziging> w = WijzigToernooiTeam(om_, team_->lid, keuze_);
+    if (!w)
+        return false;
+    wijziging_ = *w;
+    Open(team_->lid);
+    return true;
+}
+
+void ToernooiTeamSessie::Annuleer()
+{
+    keuze_ = team_ ? KeuzeVan(*team_) : TeamKeuze{};
 }
 
 } // namespace club::toernooiteams

@@ -11,6 +11,8 @@
 #include "competition/participants/teams.h"
 
 #include "app/listkit/listdescription.h"
+#include "platform/bewerksessie.h"
+#include "tekst/tournamentteams.h"
 
 #include <optional>
 #include <set>
@@ -18,20 +20,10 @@
 
 namespace club::toernooiteams {
 
-// Text coordinates: the list (2,7,1,0), the add dialog (2,7,1,1), the change dialog (2,7,1,2) and
-// the list's print labels (2,7,1,3).
-constexpr int Hmnu = 2, Mnu = 7, Smnu = 1;
-constexpr int LijstProg = 0, ToevoegenProg = 1, WijzigenProg = 2, PrintProg = 3;
-
-namespace lijstbericht {
-constexpr int Leeg = 1, Weg = 2, Verwijderen = 3, HeeftUitslagen = 4, NietVerwijderd = 5;
-}
-namespace toevoegbericht {
-constexpr int GeenTeam = 1, TeamWeg = 2, GeenCompetitie = 3, BordenVerschillen = 4, GeenNummer = 5, NietOpgeslagen = 6;
-}
-namespace wijzigbericht {
-constexpr int BordenVerschillen = 1, Opslaan = 2, NietOpgeslagen = 3;
-}
+// The messages of the list, of the add dialog and of the change dialog.
+namespace lijstbericht = tekst::ToernooiTeamslijst;
+namespace toevoegbericht = tekst::ToernooiTeamsToevoegen;
+namespace wijzigbericht = tekst::ToernooiTeamWijzigen;
 
 // The competitions of the season a team can play in, in order: Swiss with more than one board per game.
 std::vector<int> TeamCompetities(const DeelnemersOmgeving& om);
@@ -98,6 +90,35 @@ struct Wijziging {
 // The competitions changed are marked for recalculation. nullopt when refused or failed (told).
 std::optional<Wijziging> WijzigToernooiTeam(const DeelnemersOmgeving& om, int lid, const TeamKeuze& keuze);
 
+// The competitions of one tournament team as its change dialog edits them, one team of the list at a
+// time: the team read once, the ticks in memory, their store (WijzigToernooiTeam).
+class ToernooiTeamSessie : public BewerkSessie {
+public:
+    explicit ToernooiTeamSessie(DeelnemersOmgeving om) : om_(std::move(om)) {}
+
+    // Reads team `lid` (none when its member row is gone); its ticks as stored.
+    void Open(int lid);
+    // Reads the team shown again (its own data may have changed), keeping the ticks.
+    void LeesTeamOpnieuw();
+    const std::optional<ToernooiTeam>& Team() const { return team_; }
+    const TeamKeuze& Keuze() const { return keuze_; }
+    void ZetKeuze(TeamKeuze k) { keuze_ = std::move(k); }
+
+    bool Gewijzigd() const override { return team_ && keuze_ != KeuzeVan(*team_); }
+    // Stores the ticks; the team is then read again. Without a team there is nothing to store. False
+    // when refused or failed (told).
+    bool Opslaan() override;
+    void Annuleer() override;
+    // What the last store changed, and the competitions whose participant editor opens next.
+    const Wijziging& LaatsteWijziging() const { return wijziging_; }
+
+private:
+    DeelnemersOmgeving om_;
+    std::optional<ToernooiTeam> team_;
+    TeamKeuze keuze_;
+    Wijziging wijziging_;
+};
+
 // Takes the teams `leden` (member numbers, in list order) out of the season after the question: a team
 // whose member row is gone, or that has results or stands in a pairing, stays (told); the others lose
 // their member row and every row that hangs on it (participant rows, standings, absences, forbidden
@@ -115,7 +136,7 @@ struct LijstRij {
 };
 // Every team member row of the context's season (cancelled and retired ones too), by team name.
 std::vector<LijstRij> LeesLijst(const DeelnemersOmgeving& om);
-// The list's column headings (2,7,1,0 list texts 2 to 5) and its title (list text 1).
+// The list's column headings: team name, first season, players and plays.
 QStringList LijstKoppen(const DeelnemersOmgeving& om);
 // The list for the kit: team name (50), first season, players and plays (20 each); the text file's
 // heading the title and the season. The printed list (`afdruk`) leaves the first season out.

@@ -31,7 +31,7 @@ TToernooiSpelerslijstForm::TToernooiSpelerslijstForm(Programma& p, Diensten& d, 
 void TToernooiSpelerslijstForm::Toevoegen()
 {
     if (!p_.AlgemeneGegevens.Ledenregistratie && waarschuwing_) {
-        Bericht.Meld(MessageKind::Warning, lijstbericht::LedenregistratieUit);
+        p_.ui.message(MessageKind::Warning, p_.Bericht(lijstbericht::LedenregistratieUit));
         waarschuwing_ = false;
     }
     TToernooiSpelersToevoegenForm f(p_, d_, this);

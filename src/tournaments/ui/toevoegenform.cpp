@@ -69,7 +69,7 @@ TToernooiSpelersToevoegenForm::TToernooiSpelersToevoegenForm(Programma& p, Diens
     h->addLayout(rechts);
     v->addLayout(knoppen.rij);
 
-    LeesObjectTekst(p, 2, 6, 1, 1, this);
+    LeesObjectTekst(p, toevoegbericht::plaats, this);
     setWindowTitle(windowTitle() + QStringLiteral("  ") + p.Seizoen());
 
     const ToernooiOmgeving o = ToernooiVan(p_, &sel_);
@@ -95,7 +95,7 @@ TToernooiSpelersToevoegenForm::TToernooiSpelersToevoegenForm(Programma& p, Diens
 
     if (toernooien_.empty()) {
         // Nothing to enter anyone in: said once, and the dialog closes as soon as it is shown.
-        p_.ui.message(MessageKind::Warning, p_.Bericht(2, 6, 1, 1, toevoegbericht::GeenToernooi));
+        p_.ui.message(MessageKind::Warning, p_.Bericht(toevoegbericht::GeenToernooi));
         QTimer::singleShot(0, this, [this] { done(int(ToevoegAfloop::Geannuleerd)); });
         return;
     }

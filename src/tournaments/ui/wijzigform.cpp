@@ -74,8 +74,8 @@ TWijzigToernooispelerForm::TWijzigToernooispelerForm(Programma& p, Diensten& d, 
     knoppen->addWidget(annuleerKnop);
     v->addLayout(knoppen);
 
-    LeesObjectTekst(p, 2, 6, 1, 2, this);
-    StapVraag = [this] { return ledenui::VraagBijStap(this, p_.Bericht(2, 6, 1, 2, wijzigbericht::StapVraag)); };
+    LeesObjectTekst(p, wijzigbericht::plaats, this);
+    StapVraag = [this] { return ledenui::VraagBijStap(this, p_.Bericht(wijzigbericht::StapVraag)); };
     persoonKnop->setEnabled(Heeft(d_, leden::WijzigSpeler));
 
     connect(speeltVink, &QCheckBox::toggled, this, [this](bool aan) {
@@ -156,7 +156,7 @@ void TWijzigToernooispelerForm::SlaOpEnSluitAf()
 
 void TWijzigToernooispelerForm::reject()
 {
-    SessieSluiter(*this, p_.ui, *sessie_, p_.Bericht(2, 6, 1, 2, wijzigbericht::SluitVraag))
+    SessieSluiter(*this, p_.ui, *sessie_, p_.Bericht(wijzigbericht::SluitVraag))
         .Opslag([this] { return Opslaan(); })
         .Uitkomst([this](SluitKeuze) {
             MaakStartWaardenOpnieuw(p_, startwaarden_);

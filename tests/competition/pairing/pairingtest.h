@@ -14,24 +14,24 @@ namespace club::pairing::test {
 
 // Records every message; questions are answered from a script and an unscripted question fails.
 struct OpnameMelder : Melder {
-    std::vector<std::pair<int, QString>> waarschuwingen;
+    std::vector<std::pair<Melding, QString>> waarschuwingen;
     std::vector<bool> antwoorden;
-    std::vector<int> vragen;
-    void Waarschuwing(int nr, const QString& t) override { waarschuwingen.emplace_back(nr, t); }
-    bool Vraag(int nr) override
+    std::vector<Melding> vragen;
+    void Waarschuwing(Melding m, const QString& t) override { waarschuwingen.emplace_back(m, t); }
+    bool Vraag(Melding m) override
     {
-        vragen.push_back(nr);
+        vragen.push_back(m);
         if (antwoorden.empty()) {
-            ADD_FAILURE() << "unscripted question " << nr;
+            ADD_FAILURE() << "unscripted question " << int(m);
             return false;
         }
         const bool a = antwoorden.front();
         antwoorden.erase(antwoorden.begin());
         return a;
     }
-    std::vector<int> nummers() const
+    std::vector<Melding> meldingen() const
     {
-        std::vector<int> n;
+        std::vector<Melding> n;
         for (const auto& w : waarschuwingen)
             n.push_back(w.first);
         return n;

@@ -17,9 +17,10 @@ using namespace club::pairing::afdruk;
 
 namespace {
 
-QString Woord(int n)
+// A shared word as its number: the lists show which word stands where.
+QString Woord(tekst::Bericht b)
 {
-    return QStringLiteral("w%1").arg(n);
+    return QStringLiteral("w%1").arg(b.VolgNr);
 }
 QString Label(int n)
 {

@@ -120,7 +120,7 @@ TEST(Motor, ByeSkipsMembersWhoHadOneOrMayNotHaveOne)
             l.deelname->MagNietOneven = true;
         auto v = Maak(MaakInvoer(geen, methode));
         EXPECT_EQ(v->res.uitkomst, Uitkomst::GeenOneven) << methode;
-        EXPECT_EQ(v->melder.nummers(), std::vector<int>{melding::GeenOneven}) << methode;
+        EXPECT_EQ(v->melder.meldingen(), std::vector<Melding>{Melding::GeenOneven}) << methode;
         EXPECT_TRUE(v->ind.regels.empty()) << methode;
     }
 }
@@ -183,7 +183,7 @@ TEST(Motor, AFailedMethodClearsItsLinesKeepsHandMadeOnesAndSaysSo)
     start.regels.push_back(Regel{3, 0, int(WedstrijdType::Afgezegd), 0, {}, true});
     auto u = Maak(in, start);
     EXPECT_EQ(u->res.uitkomst, Uitkomst::Mislukt);
-    EXPECT_EQ(u->melder.nummers(), (std::vector<int>{melding::TweedeRonde, melding::MethodeMislukt}));
+    EXPECT_EQ(u->melder.meldingen(), (std::vector<Melding>{Melding::TweedeRonde, Melding::MethodeMislukt}));
     EXPECT_EQ(Paren(u->ind), Paar{"3/2"});
 
     for (int methode : {1, 2, 3, 5}) {
@@ -192,7 +192,7 @@ TEST(Motor, AFailedMethodClearsItsLinesKeepsHandMadeOnesAndSaysSo)
         auto v = Maak(m);
         EXPECT_EQ(v->res.uitkomst, Uitkomst::Mislukt) << methode;
         EXPECT_TRUE(v->ind.regels.empty()) << methode;
-        EXPECT_EQ(v->melder.nummers().back(), melding::MethodeMislukt) << methode;
+        EXPECT_EQ(v->melder.meldingen().back(), Melding::MethodeMislukt) << methode;
     }
 }
 
@@ -227,17 +227,17 @@ TEST(Motor, RoundRobinPlacesTheFirstRoundOfItsSchedule)
     // Six players and five rounds: a full cycle, no message. Eight players and four rounds: message 14.
     EXPECT_TRUE(Maak(rr(6, 5, 0))->melder.waarschuwingen.empty());
     auto kort = Maak(rr(8, 4, 0));
-    EXPECT_EQ(kort->melder.nummers(), std::vector<int>{melding::SchemaTeLang});
+    EXPECT_EQ(kort->melder.meldingen(), std::vector<Melding>{Melding::SchemaTeLang});
     EXPECT_EQ(Paren(kort->ind), (Paar{"1-8", "2-7", "3-6", "4-5"}));
 
     // Refusals: not the first round of a cycle, a pairing that is not empty, no members.
     auto derde = Maak(rr(6, 0, 0, 3));
     EXPECT_EQ(derde->res.uitkomst, Uitkomst::Geweigerd);
-    EXPECT_EQ(derde->melder.nummers(), std::vector<int>{melding::GeenEersteRonde});
+    EXPECT_EQ(derde->melder.meldingen(), std::vector<Melding>{Melding::GeenEersteRonde});
     Indeling bezet;
     bezet.regels.push_back(Regel{1, 0, int(WedstrijdType::Afgezegd), 0, {}, true});
-    EXPECT_EQ(Maak(rr(6, 0, 0), bezet)->melder.nummers(), std::vector<int>{melding::IndelingNietLeeg});
-    EXPECT_EQ(Maak(rr(0, 0, 0))->melder.nummers(), std::vector<int>{melding::GeenLeden});
+    EXPECT_EQ(Maak(rr(6, 0, 0), bezet)->melder.meldingen(), std::vector<Melding>{Melding::IndelingNietLeeg});
+    EXPECT_EQ(Maak(rr(0, 0, 0))->melder.meldingen(), std::vector<Melding>{Melding::GeenLeden});
 
     // The first cycle is paired: asked, Yes pairs round C with the colours reversed; No pairs nothing.
     Invoer tweede = rr(6, 0, 0, 5);
@@ -287,7 +287,7 @@ TEST(Motor, SubGroupsShareOneByeAndCarryTheirLeftOverMember)
     auto w = Maak(f);
     EXPECT_EQ(w->res.uitkomst, Uitkomst::Mislukt);
     ASSERT_FALSE(w->melder.waarschuwingen.empty());
-    EXPECT_EQ(w->melder.waarschuwingen.back(), (std::pair<int, QString>{melding::SubgroepMislukt, "B"}));
+    EXPECT_EQ(w->melder.waarschuwingen.back(), (std::pair<Melding, QString>{Melding::SubgroepMislukt, "B"}));
     EXPECT_EQ(Paren(w->ind), Paar{"1-2"});
 }
 
@@ -397,7 +397,7 @@ TEST(Motor, AFirstPassThatCannotSucceedGoesStraightToTheSecond)
         in.leden[0].uitslagen[1] = Uitslag{0, int(WedstrijdType::Partij), "W"};
         auto u = Maak(in);
         EXPECT_EQ(u->res.uitkomst, Uitkomst::Gelukt) << methode;
-        EXPECT_EQ(u->melder.nummers(), std::vector<int>{melding::TweedeRonde}) << methode;
+        EXPECT_EQ(u->melder.meldingen(), std::vector<Melding>{Melding::TweedeRonde}) << methode;
         EXPECT_EQ(Paren(u->ind), (Paar{"1-2", "3-4"})) << methode;
         EXPECT_LE(u->res.pogingen, 4) << methode;
     }

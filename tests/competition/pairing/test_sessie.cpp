@@ -7,6 +7,9 @@
 #include "database/schema.h"
 #include "pairingtest.h"
 #include "testsupport.h"
+#include "tekst/pairing.h"
+#include "tekst/pairingform.h"
+#include "tekst/results.h"
 
 #include <QRegularExpression>
 #include <map>
@@ -56,6 +59,8 @@ struct Sessie : ::testing::Test {
         return IndelingOmgeving{Omgeving{t.db, ui, teksten, sel, TProgramma::Schaken, FormatSettings{}, vandaag}, comp};
     }
     TGroepgegRij& Groep() { return comp.Gegevens[1]; }
+    // A message as the texts above word it.
+    QString Tekst(tekst::Bericht b) const { return teksten.LeesMessageBoxTekst(sel.HuidigeTaal, b); }
     void Bewaar() { ASSERT_TRUE(comp.Write(t.db, sel, 1, 1)); }
 
     // A member who plays, ranked by his number, with a standings row.
@@ -296,7 +301,7 @@ TEST_F(Sessie, CancelDropsTheChangesInMemoryAndWritesNothing)
     s->Annuleer();
     EXPECT_FALSE(s->Gewijzigd());
     EXPECT_EQ(s->Lijnen().regels, (std::vector<Regel>{Regel{4, 0, int(WedstrijdType::Afgezegd), 0, {}, true}}));
-    EXPECT_EQ(s->RondeOmschrijving(), "(0,0,0,1) 8 1");
+    EXPECT_EQ(s->RondeOmschrijving(), Tekst(tekst::Woorden::Ronde) + " 1");
     EXPECT_TRUE(Opgeslagen(1).empty());
     EXPECT_EQ(t.db.count("Rondedat", {}), 0);
 
@@ -365,7 +370,7 @@ TEST_F(Sessie, RoundRobinStoresItsLaterRoundsOverwritingOldLines)
     ASSERT_TRUE(s->Maak(rnd));
     s->Opslaan();
     EXPECT_TRUE(s->LaatsteOpslag().schemaGeschreven);
-    EXPECT_EQ(ui.messages.back().second, "(3,3,1,0) 16");
+    EXPECT_EQ(ui.messages.back().second, Tekst(tekst::Indelen::SchemaOpgeslagen));
     EXPECT_EQ(Opgeslagen(1), (std::vector<std::string>{"1:9-1/0", "2:2-6/0", "3:3-0/3", "4:4-8/0", "5:7-5/0"}));
     EXPECT_EQ(Opgeslagen(2), (std::vector<std::string>{"1:1-6/0", "2:5-2/0", "3:3-8/0", "4:7-4/0", "5:9-0/3"}));
     EXPECT_EQ(Opgeslagen(3).size(), 5u);
@@ -432,7 +437,7 @@ TEST_F(Sessie, CommandsRefuseWhatTheRoundDoesNotAllow)
     // A round beyond the proposed one cannot be paired.
     auto later = Open(3);
     EXPECT_FALSE(later->Maak(rnd));
-    EXPECT_EQ(ui.messages.back().second, "(3,3,1,0) 24");
+    EXPECT_EQ(ui.messages.back().second, Tekst(tekst::Indelen::LatereRonde));
 
     // The withdrawals of the last entered round become absence lines, once.
     auto s = Open();
@@ -443,7 +448,7 @@ TEST_F(Sessie, CommandsRefuseWhatTheRoundDoesNotAllow)
     EXPECT_FALSE(s->Wissel(0)); // an absence line has no colours to exchange
     ASSERT_TRUE(s->PlaatsHandmatig(1));
     EXPECT_FALSE(s->AfzeggingenVorigeRonde()); // not while a line is open
-    EXPECT_EQ(ui.messages.back().second, "(3,3,1,0) 6");
+    EXPECT_EQ(ui.messages.back().second, Tekst(tekst::Indelen::Afzeggingen));
     ui.answers = {Answer::No};
     EXPECT_FALSE(s->Verwijder(0)); // a line is open: asked first
     EXPECT_EQ(ui.questions.size(), 1u);
@@ -453,7 +458,7 @@ TEST_F(Sessie, CommandsRefuseWhatTheRoundDoesNotAllow)
     auto vol = Open();
     EXPECT_FALSE(vol->Maak(rnd));
     EXPECT_FALSE(vol->Opnieuw());
-    EXPECT_EQ(ui.messages.back().second, "(3,3,1,0) 3");
+    EXPECT_EQ(ui.messages.back().second, Tekst(tekst::Indelen::MaxRonden));
 }
 
 TEST_F(Sessie, SubGroupCodesThatDoNotMatchTheDeclaredNumberAreReportedOnce)
@@ -469,7 +474,7 @@ TEST_F(Sessie, SubGroupCodesThatDoNotMatchTheDeclaredNumberAreReportedOnce)
     auto s = Open();
     EXPECT_EQ(s->Inst().Subgroepen, (std::vector<QString>{"A", "B"}));
     ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(ui.messages[0].second, "(3,3,1,0) 17");
+    EXPECT_EQ(ui.messages[0].second, Tekst(tekst::Indelen::Subgroepen));
 }
 
 // The warning about the sub-groups waits until the round is read: while the user reads it, another
@@ -509,7 +514,7 @@ TEST_F(Sessie, TheSubGroupWarningComesWhenTheReadsHaveReleasedTheFile)
     // One code declared: the first is kept, the codes beyond it are reported once.
     EXPECT_EQ(s.Inst().Subgroepen, (std::vector<QString>{"A"}));
     ASSERT_EQ(gebruiker.messages.size(), 1u);
-    EXPECT_EQ(gebruiker.messages[0].second, "(3,3,1,0) 17");
+    EXPECT_EQ(gebruiker.messages[0].second, Tekst(tekst::Indelen::Subgroepen));
     EXPECT_EQ(gebruiker.geschreven, std::vector<bool>{true});
     EXPECT_EQ(gebruiker.bezig, 0);
     EXPECT_EQ(t.db.scalar("SELECT StartRating FROM LedenGrp WHERE LidNummer = 4").toInt(), 1500);
@@ -613,9 +618,9 @@ TEST_F(Sessie, MethodSelectorRefusesWhatTheCompetitionDoesNotAllowAndReordersOth
     Bewaar();
     auto s = Open();
     EXPECT_FALSE(s->KiesMethode(7));
-    EXPECT_EQ(ui.messages.back().second, "(3,3,1,0) 18");
+    EXPECT_EQ(ui.messages.back().second, Tekst(tekst::Indelen::GeenSchema));
     EXPECT_FALSE(s->KiesMethode(2));
-    EXPECT_EQ(ui.messages.back().second, "(3,3,1,0) 22");
+    EXPECT_EQ(ui.messages.back().second, Tekst(tekst::Indelen::GeenHelft));
     EXPECT_EQ(s->Methode(), 0);
     // The rating list order puts member 4 first; nothing is stored by the change.
     ASSERT_TRUE(s->KiesMethode(4));
@@ -645,7 +650,7 @@ TEST_F(Sessie, CompletingALineByHandAsksAboutAMeetingInTheCycleAndAForbiddenPair
     EXPECT_EQ(s->Lijnen().regels.back().ZwartSpeler, 0);
     ui.answers = {Answer::Yes};
     ASSERT_TRUE(s->PlaatsHandmatig(3));
-    EXPECT_EQ(ui.questions, (std::vector<QString>{"(3,3,1,0) 28", "(3,3,1,0) 26", "(3,3,1,0) 26"}));
+    EXPECT_EQ(ui.questions, (std::vector<QString>{Tekst(tekst::Indelen::InCyclus), Tekst(tekst::Indelen::VerbodenPaar), Tekst(tekst::Indelen::VerbodenPaar)}));
     // Two who never met and may meet are paired without a question.
     ASSERT_TRUE(s->PlaatsHandmatig(2));
     ASSERT_TRUE(s->PlaatsHandmatig(4));
@@ -658,7 +663,7 @@ TEST_F(Sessie, TheRoundsDateAndDescriptionAreStoredWithThePairingAndNotBefore)
     Spelers(2);
     auto s = Open();
     EXPECT_EQ(s->RondeDatum(), QDate(2024, 9, 6));
-    EXPECT_EQ(s->RondeOmschrijving(), "(0,0,0,1) 8 1");
+    EXPECT_EQ(s->RondeOmschrijving(), Tekst(tekst::Woorden::Ronde) + " 1");
     EXPECT_FALSE(s->Gewijzigd());
     s->ZetDatum(QDate(2024, 9, 13));
     s->ZetOmschrijving(QStringLiteral("Bekerronde"));

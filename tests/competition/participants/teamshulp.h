@@ -6,6 +6,7 @@
 #include "app/state/diensten.h"
 #include "app/state/programma.h"
 #include "competition/participants/omgeving.h"
+#include "tekst/teams.h"
 #include "testsupport.h"
 
 #include <gtest/gtest.h>
@@ -41,7 +42,7 @@ struct TeamTest : ::testing::Test {
     QStringList rijen(const QString& tabel, const QString& volgorde);
     // The texts of the messages shown so far, which it then forgets.
     QStringList neemMeldingen();
-    QString bericht(int Hmnu, int Mnu, int Smnu, int Prog, int nr) const { return p.Bericht(Hmnu, Mnu, Smnu, Prog, nr); }
+    QString bericht(tekst::Bericht b) const { return p.Bericht(b); }
 };
 
 } // namespace club::test

@@ -21,7 +21,8 @@ TEST_F(DeelnemerTest, RemovingKeepsOnlyMembersWithResultsAsNonPlayers)
         afgelint(n);
     }
     uitslag(1, 2, 1, 3); // a bye
-    const VerwijderUitkomst u = VerwijderDeelnemers(p.db, p.Competitiegegevens, Jaar, 1, {1, 2, 99});
+    DeelnemersOmgeving omgeving = om();
+    const VerwijderUitkomst u = VerwijderDeelnemers(omgeving, 1, {1, 2, 99});
     EXPECT_EQ(u.nietSpelend, 1);
     EXPECT_EQ(u.verwijderd, 1);
     EXPECT_EQ(u.overgeslagen, 1);
@@ -48,7 +49,8 @@ TEST_F(DeelnemerTest, RemovingATeamTouchesNoOtherTeam)
         p.db.updateRows(QStringLiteral("LedenGrp"), {{"LidNummer", n}, {"Groep", 1}}, {{"SpeeltInTeam", n <= 2 ? 20001 : 20002}});
     }
     uitslag(2, 1);
-    VerwijderDeelnemers(p.db, p.Competitiegegevens, Jaar, 1, {20001});
+    DeelnemersOmgeving omgeving = om();
+    VerwijderDeelnemers(omgeving, 1, {20001});
     EXPECT_FALSE(LeesDeelnemer(p.db, 20001, 1));
     EXPECT_TRUE(LeesDeelnemer(p.db, 20002, 1));
     for (int n = 1; n <= 4; ++n) {
@@ -77,17 +79,17 @@ TEST_F(DeelnemerTest, CandidatesFollowTheKindOfCompetition)
             uit.push_back(x.LidNummer);
         return uit;
     };
-    EXPECT_EQ(nummers(LeesKandidaten(p.db, competitie(), Jaar, 1)), (std::vector<int>{2, 1}));
-    EXPECT_EQ(nummers(LeesKandidaten(p.db, competitie(), Jaar, 1, 2)), (std::vector<int>{2})); // juniors
-    EXPECT_EQ(nummers(LeesKandidaten(p.db, competitie(), Jaar, 1, 1)), (std::vector<int>{1})); // seniors
+    EXPECT_EQ(nummers(LeesKandidaten(om(), 1)), (std::vector<int>{2, 1}));
+    EXPECT_EQ(nummers(LeesKandidaten(om(), 1, 2)), (std::vector<int>{2})); // juniors
+    EXPECT_EQ(nummers(LeesKandidaten(om(), 1, 1)), (std::vector<int>{1})); // seniors
     competitie().Soortcompetitie = 1;
-    EXPECT_EQ(nummers(LeesKandidaten(p.db, competitie(), Jaar, 1)), (std::vector<int>{2, 10001, 1}));
+    EXPECT_EQ(nummers(LeesKandidaten(om(), 1)), (std::vector<int>{2, 10001, 1}));
 
     competitie().Soortcompetitie = 0;
     competitie().AantalBordenPerpartij = 4;
     team(20001, 1, QStringLiteral("Vier"), 4);
     team(20002, 2, QStringLiteral("Zes"), 6);
-    const auto teams = LeesKandidaten(p.db, competitie(), Jaar, 1);
+    const auto teams = LeesKandidaten(om(), 1);
     EXPECT_EQ(nummers(teams), (std::vector<int>{20001}));
     EXPECT_EQ(teams[0].Naam, QStringLiteral("Vier"));
 }
@@ -109,7 +111,8 @@ TEST_F(DeelnemerTest, OnlyRatingsFrom300To3000AreCopied)
         return uit;
     };
     const std::vector<int> verwacht{1234, 1234, 300, 3000, 1234};
-    EXPECT_EQ(KopieerRatings(p.db, p.Competitiegegevens, Jaar, RatingBron::Actueel, 1, 2), 2);
+    DeelnemersOmgeving omgeving = om();
+    EXPECT_EQ(KopieerRatings(omgeving, RatingBron::Actueel, 1, 2), 2);
     EXPECT_EQ(start(2), verwacht);
     EXPECT_TRUE(competitie(2).Sorteren);
 
@@ -117,13 +120,13 @@ TEST_F(DeelnemerTest, OnlyRatingsFrom300To3000AreCopied)
         p.db.updateRows(QStringLiteral("LedenGrp"), {{"LidNummer", n}, {"Groep", 2}}, {{"StartRating", 1234}});
     // The federation rating reaches every participant of the target, whatever the source.
     p.db.updateRows(QStringLiteral("LedenGrp"), {{"LidNummer", 3}, {"Groep", 2}}, {{"Speelt", false}});
-    EXPECT_EQ(KopieerRatings(p.db, p.Competitiegegevens, Jaar, RatingBron::Bondsrating, 1, 2), 2);
+    EXPECT_EQ(KopieerRatings(omgeving, RatingBron::Bondsrating, 1, 2), 2);
     EXPECT_EQ(start(2), verwacht);
 
     // Never recalculated: nothing to copy.
     p.db.exec(QStringLiteral("Delete From Afgelint"));
     competitie(1).Sorteren = false;
-    EXPECT_EQ(KopieerRatings(p.db, p.Competitiegegevens, Jaar, RatingBron::Actueel, 2, 1), 0);
+    EXPECT_EQ(KopieerRatings(omgeving, RatingBron::Actueel, 2, 1), 0);
     EXPECT_FALSE(competitie(1).Sorteren);
 }
 

@@ -2,6 +2,7 @@
 #include "app/records/competitiecodes.h"
 #include "clubbouwer.h"
 #include "deelnemerhulp.h"
+#include "tekst/participants.h"
 
 #include "competition/participants/deelnemereditor.h"
 #include "competition/ronden.h"
@@ -137,7 +138,7 @@ struct Weigering {
     const char* naam;
     const Field<Deelnemer>* veld;
     const char* tekst;
-    int bericht;
+    tekst::Bericht bericht;
     const char* invulling;
 };
 
@@ -146,15 +147,15 @@ TEST_F(EditorTest, ARefusedBoxWritesNothing)
     competitie().LaatstIngevoerdeRonde = 5;
     uitslag(1, 3);
     const Weigering gevallen[] = {
-        {"number not a number", &fieldOf<&Deelnemer::LidVolgnummer>(), "abc", editor::GeenGeheelGetal, nullptr},
-        {"number beyond a small integer", &fieldOf<&Deelnemer::LidVolgnummer>(), "40000", editor::GeenGeheelGetal, nullptr},
-        {"start rating with a letter", &fieldOf<&Deelnemer::StartRating>(), "1800x", editor::GeenGeheelGetal, nullptr},
-        {"first round after a result", &fieldOf<&Deelnemer::RondeVanStartPunten>(), "4", editor::VanafRondeNaUitslag, "3"},
-        {"first round 0", &fieldOf<&Deelnemer::RondeVanStartPunten>(), "0", editor::MinstensEen, nullptr},
-        {"bye round after the last entered", &fieldOf<&Deelnemer::StartRondeOneven>(), "6", editor::StartrondeOneven, "5"},
-        {"bye round below 0", &fieldOf<&Deelnemer::StartRondeOneven>(), "-1", editor::StartrondeOneven, "5"},
-        {"barrier points not a number", &fieldOf<&Deelnemer::BarrierePunten>(), "1,2,3", editor::GeenGetal, nullptr},
-        {"extra barrier points negative", &fieldOf<&Deelnemer::AantalExtraBarrierepunten>(), "-1", editor::GeenGeheelGetal, nullptr},
+        {"number not a number", &fieldOf<&Deelnemer::LidVolgnummer>(), "abc", tekst::DeelnemerWijzigen::GeenGeheelGetal, nullptr},
+        {"number beyond a small integer", &fieldOf<&Deelnemer::LidVolgnummer>(), "40000", tekst::DeelnemerWijzigen::GeenGeheelGetal, nullptr},
+        {"start rating with a letter", &fieldOf<&Deelnemer::StartRating>(), "1800x", tekst::DeelnemerWijzigen::GeenGeheelGetal, nullptr},
+        {"first round after a result", &fieldOf<&Deelnemer::RondeVanStartPunten>(), "4", tekst::DeelnemerWijzigen::VanafRondeNaUitslag, "3"},
+        {"first round 0", &fieldOf<&Deelnemer::RondeVanStartPunten>(), "0", tekst::DeelnemerWijzigen::MinstensEen, nullptr},
+        {"bye round after the last entered", &fieldOf<&Deelnemer::StartRondeOneven>(), "6", tekst::DeelnemerWijzigen::StartrondeOneven, "5"},
+        {"bye round below 0", &fieldOf<&Deelnemer::StartRondeOneven>(), "-1", tekst::DeelnemerWijzigen::StartrondeOneven, "5"},
+        {"barrier points not a number", &fieldOf<&Deelnemer::BarrierePunten>(), "1,2,3", tekst::DeelnemerWijzigen::GeenGetal, nullptr},
+        {"extra barrier points negative", &fieldOf<&Deelnemer::AantalExtraBarrierepunten>(), "-1", tekst::DeelnemerWijzigen::GeenGeheelGetal, nullptr},
     };
     const auto voor = LeesDeelnemer(p.db, 1, 1);
     for (const Weigering& g : gevallen) {
@@ -166,12 +167,11 @@ TEST_F(EditorTest, ARefusedBoxWritesNothing)
         EXPECT_FALSE(SlaDeelnemerOp(om(), 1, 1, in).opgeslagen);
         EXPECT_EQ(LeesDeelnemer(p.db, 1, 1), voor);
         ASSERT_EQ(ui.messages.size(), 1u);
-        QString verwacht = p.Bericht(editor::Hmnu, editor::Mnu, editor::Smnu, editor::Prog, g.bericht);
+        QString verwacht = p.Bericht(g.bericht);
         if (g.invulling)
             verwacht = verwacht.arg(QString::fromUtf8(g.invulling));
         else
-            verwacht = verwacht.arg(p.Bericht(editor::Hmnu, editor::Mnu, editor::Smnu, editor::Prog,
-                                              g.veld->name));
+            verwacht = verwacht.arg(EditorTekst(om(), g.veld->name));
         EXPECT_EQ(laatsteBericht(), verwacht);
     }
     // The refused bye round shows the stored value again.
@@ -245,7 +245,7 @@ TEST_F(EditorTest, ASubgroupIsNeededWhereTheCompetitionHasSubgroups)
     VeldInvoer<Deelnemer> in = bestaand(1);
     in.Tekst(fieldOf<&Deelnemer::Subgroep>()).zet(QStringLiteral(" "));
     EXPECT_FALSE(SlaDeelnemerOp(om(), 1, 1, in).opgeslagen);
-    EXPECT_EQ(laatsteBericht(), p.Bericht(editor::Hmnu, editor::Mnu, editor::Smnu, editor::Prog, editor::SubgroepNodig));
+    EXPECT_EQ(laatsteBericht(), p.Bericht(tekst::DeelnemerWijzigen::SubgroepNodig));
     in.Tekst(fieldOf<&Deelnemer::Subgroep>()).zet(QStringLiteral("b"));
     EXPECT_TRUE(SlaDeelnemerOp(om(), 1, 1, in).opgeslagen);
     EXPECT_EQ(LeesDeelnemer(p.db, 1, 1)->Subgroep, QStringLiteral("B"));

@@ -18,8 +18,6 @@ namespace {
 using namespace teams;
 
 struct TeamsTest : TeamTest {
-    QString lijst(int nr) const { return bericht(Hmnu, Mnu, Smnu, LijstProg, nr); }
-    QString wijzig(int nr) const { return bericht(Hmnu, Mnu, Smnu, WijzigenProg, nr); }
 
     // Competition 2 played by teams 1 and 2 (member rows 20001, 20002) with two players each;
     // team 3 played in 2023 under member row 20003.
@@ -119,8 +117,8 @@ TEST_F(TeamsTest, TeamsMetUitslagenOfIndelingBlijven)
     };
     const Geval gevallen[] = {
         // A refused team no longer keeps a later unused team from its question.
-        {{1, 4}, {Answer::Yes}, {"Eerste: " + lijst(2)}, {4}, false},
-        {{2}, {}, {"Tweede: " + lijst(3)}, {4}, false},
+        {{1, 4}, {Answer::Yes}, {"Eerste: " + bericht(tekst::CompetitieTeams::HeeftUitslagen)}, {4}, false},
+        {{2}, {}, {"Tweede: " + bericht(tekst::CompetitieTeams::InIndeling)}, {4}, false},
         {{5}, {Answer::Yes}, {}, {4}, true},
         {{5}, {Answer::Yes}, {}, {4}, false},
         {{5}, {Answer::No}, {}, {4}, false},
@@ -134,8 +132,8 @@ TEST_F(TeamsTest, TeamsMetUitslagenOfIndelingBlijven)
         EXPECT_EQ(LeesTeam(om(), 5).Afgevoerd, g.team5Afgevoerd);
     }
     EXPECT_EQ(ui.questions.size(), 4u);
-    EXPECT_TRUE(ui.questions[1].startsWith("Elders gespeeld: " + lijst(4)));
-    EXPECT_TRUE(ui.questions[2].startsWith("Elders gespeeld: " + lijst(5)));
+    EXPECT_TRUE(ui.questions[1].startsWith("Elders gespeeld: " + bericht(tekst::CompetitieTeams::Afvoeren)));
+    EXPECT_TRUE(ui.questions[2].startsWith("Elders gespeeld: " + bericht(tekst::CompetitieTeams::Terugnemen)));
 }
 
 TEST_F(TeamsTest, WijzigenControleertElkVakVoorHetSchrijft)
@@ -163,29 +161,29 @@ TEST_F(TeamsTest, WijzigenControleertElkVakVoorHetSchrijft)
         Vakken invoer;
         bool opgeslagen;
         TeamVeld fout;
-        int bericht; // 0: none
+        std::optional<tekst::Bericht> bericht; // none: no message
         QString naam;
         int borden;
         bool afgevoerd;
     };
     const QString lang(MaxTeamNaam + 1, QLatin1Char('x'));
     const Geval gevallen[] = {
-        {4, {"", true, "", false, false}, false, TeamVeld::Naam, wijzigbericht::GeenNaam, "Vrij", 4, false},
-        {4, {lang, true, "", false, false}, false, TeamVeld::Naam, wijzigbericht::NaamTeLang, "Vrij", 4, false},
-        {4, {"Nieuw", true, "0", true, false}, false, TeamVeld::Borden, wijzigbericht::BordenOngeldig, "Vrij", 4, false},
-        {4, {"Nieuw", true, "100", true, false}, false, TeamVeld::Borden, wijzigbericht::BordenOngeldig, "Vrij", 4, false},
-        {4, {"Nieuw", true, "6a", true, false}, false, TeamVeld::Borden, wijzigbericht::BordenOngeldig, "Vrij", 4, false},
-        {4, {"<b>&amp;", true, "99", true, true}, true, TeamVeld::Geen, 0, "<b>&amp;", 99, true},
+        {4, {"", true, "", false, false}, false, TeamVeld::Naam, tekst::CompetitieTeamWijzigen::GeenNaam, "Vrij", 4, false},
+        {4, {lang, true, "", false, false}, false, TeamVeld::Naam, tekst::CompetitieTeamWijzigen::NaamTeLang, "Vrij", 4, false},
+        {4, {"Nieuw", true, "0", true, false}, false, TeamVeld::Borden, tekst::CompetitieTeamWijzigen::BordenOngeldig, "Vrij", 4, false},
+        {4, {"Nieuw", true, "100", true, false}, false, TeamVeld::Borden, tekst::CompetitieTeamWijzigen::BordenOngeldig, "Vrij", 4, false},
+        {4, {"Nieuw", true, "6a", true, false}, false, TeamVeld::Borden, tekst::CompetitieTeamWijzigen::BordenOngeldig, "Vrij", 4, false},
+        {4, {"<b>&amp;", true, "99", true, true}, true, TeamVeld::Geen, std::nullopt, "<b>&amp;", 99, true},
         // Boards of a team that plays stay; the name is stored all the same.
-        {1, {"Een", true, "6", true, false}, true, TeamVeld::Geen, wijzigbericht::BordenVast, "Een", 4, false},
-        {1, {"Een", false, "", false, true}, false, TeamVeld::Afgevoerd, wijzigbericht::SpeeltNog, "Een", 4, false},
-        {9, {"Weg", true, "", false, false}, false, TeamVeld::Geen, wijzigbericht::TeamWeg, "", 0, false},
+        {1, {"Een", true, "6", true, false}, true, TeamVeld::Geen, tekst::CompetitieTeamWijzigen::BordenVast, "Een", 4, false},
+        {1, {"Een", false, "", false, true}, false, TeamVeld::Afgevoerd, tekst::CompetitieTeamWijzigen::SpeeltNog, "Een", 4, false},
+        {9, {"Weg", true, "", false, false}, false, TeamVeld::Geen, tekst::CompetitieTeamWijzigen::TeamWeg, "", 0, false},
     };
     for (const Geval& g : gevallen) {
         const TeamOpslag o = SlaTeamOp(om(), g.team, g.invoer.invoer());
         EXPECT_EQ(o.opgeslagen, g.opgeslagen) << g.invoer.naam.toStdString();
         EXPECT_EQ(o.fout, g.fout) << g.invoer.naam.toStdString();
-        EXPECT_EQ(neemMeldingen(), g.bericht ? QStringList{wijzig(g.bericht)} : QStringList{});
+        EXPECT_EQ(neemMeldingen(), g.bericht ? QStringList{bericht(*g.bericht)} : QStringList{});
         const TeamRij t = LeesTeam(om(), g.team);
         EXPECT_EQ(t.TeamNaam, g.naam);
         EXPECT_EQ(t.AantalBorden, g.borden);

@@ -35,10 +35,7 @@ struct TeamSpelersTest : TeamTest {
             n << s.Voornaam + "|" + s.Naam;
         return n;
     }
-    QString lijst(int nr) const
-    {
-        return bericht(teamspelers::Hmnu, teamspelers::Mnu, teamspelers::Smnu, teamspelers::LijstProg, nr);
-    }
+    QString lijst(tekst::Bericht b) const { return bericht(b); }
 };
 
 TEST_F(TeamSpelersTest, ToevoegenVerplaatstEenSpelerVanEenAnderTeam)
@@ -65,8 +62,8 @@ TEST_F(TeamSpelersTest, VerwijderenAlleenZonderUitslagenOfIndelingInDezeCompetit
     ui.answers = {Answer::Yes};
     EXPECT_TRUE(teamspelers::Verwijder(om(), 20001, {1, 2, 3}));
     EXPECT_EQ(neemMeldingen(),
-        (QStringList{lijst(teamspelers::lijstbericht::HeeftUitslagen), lijst(teamspelers::lijstbericht::InIndeling)}));
-    EXPECT_EQ(ui.questions, std::vector<QString>{lijst(teamspelers::lijstbericht::Verwijderen)});
+        (QStringList{lijst(tekst::TeamSpelers::HeeftUitslagen), lijst(tekst::TeamSpelers::InIndeling)}));
+    EXPECT_EQ(ui.questions, std::vector<QString>{lijst(tekst::TeamSpelers::Verwijderen)});
     EXPECT_EQ(spelers(20001), (QStringList{"Cees|Mol", "Anna de|Zwart"}));
     EXPECT_TRUE(p.db.exists(QStringLiteral("LedenGrp"), {{"LidNummer", 2}, {"Groep", 2}})) << "the participant row stays";
 

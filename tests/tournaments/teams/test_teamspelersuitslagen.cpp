@@ -13,7 +13,7 @@ using namespace toernooiteams;
 constexpr int Thuis = 20001, Uit = 20002;
 
 struct TeamSpelersTest : ToernooiTeamTest {
-    std::vector<int> gemeld;
+    std::vector<tekst::Bericht> gemeld;
     std::deque<Answer> antwoorden;
 
     TeamSpelersTest()
@@ -30,8 +30,8 @@ struct TeamSpelersTest : ToernooiTeamTest {
     }
     BordLijst::Melding melder()
     {
-        return [this](MessageKind, int nr, const QString&, Buttons) {
-            gemeld.push_back(nr);
+        return [this](MessageKind, tekst::Bericht bericht, const QString&, Buttons) {
+            gemeld.push_back(bericht);
             if (antwoorden.empty())
                 return Answer::Ok;
             const Answer a = antwoorden.front();
@@ -67,7 +67,7 @@ TEST_F(TeamSpelersTest, ThuisspelersNemenBordenEnUitspelersZwart)
     EXPECT_FALSE(vol.Plaats(2, {}));
     antwoorden = {Answer::No};
     EXPECT_FALSE(vol.Plaats(1, QStringLiteral("Voornaam1 Naam1")));
-    EXPECT_EQ(gemeld, (std::vector<int>{uitslagbericht::Vol, uitslagbericht::AlGeplaatst}));
+    EXPECT_EQ(gemeld, (std::vector<tekst::Bericht>{uitslagbericht::Vol, uitslagbericht::AlGeplaatst}));
     EXPECT_EQ(vol.Borden().size(), 1u);
     EXPECT_EQ(vol.VolgendeVrije({1, 2}, 0), 1);
 }
@@ -113,7 +113,7 @@ TEST_F(TeamSpelersTest, ElkeUitslagGeeftZijnRijen)
     BordLijst l(4, {1}, {5}, melder());
     ASSERT_TRUE(l.Plaats(1, {}));
     EXPECT_FALSE(l.VulUitslag(Uitslag::Winst, 2, 1)) << "a seat is empty";
-    EXPECT_EQ(gemeld, std::vector<int>{uitslagbericht::LegeStoel});
+    EXPECT_EQ(gemeld, std::vector<tekst::Bericht>{uitslagbericht::LegeStoel});
     ASSERT_TRUE(l.Oneven());
     const std::vector<RndUitslRij> r = RijenVanBord(l.Borden()[0], 1);
     ASSERT_EQ(r.size(), 1u);
@@ -217,7 +217,7 @@ TEST_F(TeamSpelersTest, EenSpelerZonderLidrijLaatAllesStaan)
     s->Lijst().ZetHuidig(0);
     ASSERT_TRUE(s->Lijst().VulUitslag(Uitslag::Winst, 2, 1));
     EXPECT_FALSE(s->Opslaan());
-    EXPECT_EQ(neemMeldingen(), QStringList{bericht(UitslagHmnu, UitslagMnu, UitslagSmnu, UitslagProg, uitslagbericht::GeenLid)});
+    EXPECT_EQ(neemMeldingen(), QStringList{bericht(uitslagbericht::GeenLid)});
     EXPECT_EQ(rijen({{"GeenUitslag", true}}), 8) << "the rows stored before stay as they were";
     EXPECT_EQ(rijen({{"Lidnummer", Thuis}}), 1) << "the teams' own rows are the results entry's";
 }

@@ -19,7 +19,6 @@ namespace {
 using namespace toernooiteams;
 
 struct ToernooiTeamsTest : ToernooiTeamTest {
-    QString melding(int prog, int nr) const { return bericht(Hmnu, Mnu, Smnu, prog, nr); }
     int aantal(const QString& tabel, const db::Values& waar) { return p.db.count(tabel, waar); }
 };
 
@@ -43,7 +42,7 @@ TEST_F(ToernooiTeamsTest, AanHetEindVanDeReeksVrijeNummersEnDanNiets)
     EXPECT_EQ(NieuwTeamLidnummer(p.db), std::nullopt);
     ui.answers.clear();
     EXPECT_FALSE(VoegToernooiTeamToe(om(), TeamC, true, {Twee}));
-    EXPECT_EQ(neemMeldingen(), QStringList{melding(ToevoegenProg, toevoegbericht::GeenNummer)});
+    EXPECT_EQ(neemMeldingen(), QStringList{bericht(toevoegbericht::GeenNummer)});
     EXPECT_EQ(aantal("Leden", {{"Teamnummer", TeamC}}), 0);
 }
 
@@ -86,7 +85,7 @@ TEST_F(ToernooiTeamsTest, EenTeamKrijgtZijnLidrijEnDeelnames)
     // The team is in the season now: not offered again, and refused when asked for.
     EXPECT_EQ(TeamsBuitenSeizoen(om()).size(), 2u);
     EXPECT_FALSE(VoegToernooiTeamToe(om(), TeamA, true, {Vier}));
-    EXPECT_EQ(neemMeldingen(), QStringList{melding(ToevoegenProg, toevoegbericht::GeenTeam)});
+    EXPECT_EQ(neemMeldingen(), QStringList{bericht(toevoegbericht::GeenTeam)});
 }
 
 TEST_F(ToernooiTeamsTest, EenVerkeerdeKeuzeSchrijftNiets)
@@ -97,8 +96,8 @@ TEST_F(ToernooiTeamsTest, EenVerkeerdeKeuzeSchrijftNiets)
         QString bericht;
     };
     const Geval gevallen[] = {
-        {TeamA, {Vier, Twee}, melding(ToevoegenProg, toevoegbericht::BordenVerschillen)},
-        {9, {Vier}, melding(ToevoegenProg, toevoegbericht::TeamWeg) + " 9"},
+        {TeamA, {Vier, Twee}, bericht(toevoegbericht::BordenVerschillen)},
+        {9, {Vier}, bericht(toevoegbericht::TeamWeg) + " 9"},
     };
     for (const Geval& g : gevallen) {
         EXPECT_FALSE(VoegToernooiTeamToe(om(), g.team, true, g.competities));
@@ -209,7 +208,7 @@ TEST_F(ToernooiTeamsTest, WijzigenStoptOfVerplaatstDeDeelnames)
     // A competition of other boards is refused, nothing changes.
     competitie(Twee).AantalBordenPerpartij = 2;
     EXPECT_FALSE(WijzigToernooiTeam(om(), 20002, TeamKeuze{true, {Twee}}));
-    EXPECT_EQ(neemMeldingen(), QStringList{melding(WijzigenProg, wijzigbericht::BordenVerschillen)});
+    EXPECT_EQ(neemMeldingen(), QStringList{bericht(wijzigbericht::BordenVerschillen)});
 }
 
 TEST_F(ToernooiTeamsTest, UitHetSeizoenBlijftTeamMetUitslagen)
@@ -222,7 +221,7 @@ TEST_F(ToernooiTeamsTest, UitHetSeizoenBlijftTeamMetUitslagen)
     ClubBouwer(p.db, Jaar).uitslag({.lidnr = 20002, .groep = Vier, .ronde = 1, .soort = WedstrijdType::Oneven});
     ui.answers = {Answer::Yes};
     EXPECT_EQ(VerwijderUitSeizoen(om(), {20001, 20002, 20003}), 2);
-    EXPECT_EQ(neemMeldingen(), QStringList{melding(LijstProg, lijstbericht::HeeftUitslagen)});
+    EXPECT_EQ(neemMeldingen(), QStringList{bericht(lijstbericht::HeeftUitslagen)});
     EXPECT_FALSE(LidBestaat(p.db, 20001));
     EXPECT_TRUE(LidBestaat(p.db, 20002));
     EXPECT_FALSE(LidBestaat(p.db, 20003));

@@ -30,7 +30,7 @@ struct ToernooiTeamTest : ::testing::Test {
 
     // Texts of the messages shown so far, which it then forgets.
     QStringList neemMeldingen();
-    QString bericht(int Hmnu, int Mnu, int Smnu, int Prog, int nr) const { return p.Bericht(Hmnu, Mnu, Smnu, Prog, nr); }
+    QString bericht(tekst::Bericht b) const { return p.Bericht(b); }
     // A value of one row, as text ("" when there is no row).
     QString waarde(const QString& sql);
 };

@@ -301,7 +301,7 @@ bool Run::BepaalOneven(int& pos, bool melden)
         return true;
     }
     if (melden && pas_.MetBeperkingen && !inst_.MethodeHelft())
-        melder_.Waarschuwing(melding::GeenOneven);
+        melder_.Waarschuwing(Melding::GeenOneven);
     return false;
 }
 
@@ -521,7 +521,7 @@ Uitkomst Run::IndelenOpRanglijst()
     spelerIndex_ = 0;
     for (int pas = 1; pas <= 2; ++pas) {
         if (pas == 2)
-            melder_.Waarschuwing(melding::TweedeRonde);
+            melder_.Waarschuwing(Melding::TweedeRonde);
         int pos = N() - 1;
         if (!BepaalOneven(pos, true))
             return Uitkomst::GeenOneven;
@@ -858,7 +858,7 @@ Uitkomst Run::IndelenOpHelftPlus1()
     long teller = 0;
     for (int pas = 1; pas <= 2; ++pas) {
         if (pas == 2)
-            melder_.Waarschuwing(melding::TweedeRonde);
+            melder_.Waarschuwing(Melding::TweedeRonde);
         StartGroepen();
         if (BouwGroep(spelerIndex_))
             afstand_ = std::max(G().HelftPlus1 - spelerIndex_, 1);
@@ -879,7 +879,7 @@ Uitkomst Run::IndelenOpHelftPlus1()
                     spelerIndex_ = 0;
                     pos = N() - 1;
                     if (!BepaalOneven(pos, false)) {
-                        melder_.Waarschuwing(melding::GeenOneven);
+                        melder_.Waarschuwing(Melding::GeenOneven);
                         return Uitkomst::GeenOneven;
                     }
                     StartGroepen();
@@ -959,7 +959,7 @@ Uitkomst Run::IndelenOpLaatste()
     long teller = 0;
     for (int pas = 1; pas <= 2; ++pas) {
         if (pas == 2)
-            melder_.Waarschuwing(melding::TweedeRonde);
+            melder_.Waarschuwing(Melding::TweedeRonde);
         LaatstePas stand;
         stand.onevenPositie = N() - 1;
         StartGroepen();
@@ -1015,7 +1015,7 @@ bool Run::HerstartMetOneven(LaatstePas& stand)
     Clear();
     spelerIndex_ = 0;
     if (!BepaalOneven(stand.onevenPositie, false)) {
-        melder_.Waarschuwing(melding::GeenOneven);
+        melder_.Waarschuwing(Melding::GeenOneven);
         return false;
     }
     StartGroepen();
@@ -1271,26 +1271,26 @@ Uitkomst Run::IndelenOpStartwaarde(Resultaat& res)
     const int n = N();
     res.IndelingsRonde = inst_.IndelingsRonde;
     if (n == 0) {
-        melder_.Waarschuwing(melding::GeenLeden);
+        melder_.Waarschuwing(Melding::GeenLeden);
         return Uitkomst::Geweigerd;
     }
     const int C = n + n % 2;
     const CompetitieRegels& g = inst_.groep;
     if (C >= 2 && g.LaatstIngedeeldeRonde == C - 1) {
-        if (!melder_.Vraag(melding::TweedeCyclus))
+        if (!melder_.Vraag(Melding::TweedeCyclus))
             return Uitkomst::Geweigerd;
         res.IndelingsRonde = C;
         if (!ind_.regels.empty()) { // the pairing of the shown round is not the new round's
-            melder_.Waarschuwing(melding::IndelingNietLeeg);
+            melder_.Waarschuwing(Melding::IndelingNietLeeg);
             return Uitkomst::Geweigerd;
         }
     } else {
         if (!ind_.regels.empty()) {
-            melder_.Waarschuwing(melding::IndelingNietLeeg);
+            melder_.Waarschuwing(Melding::IndelingNietLeeg);
             return Uitkomst::Geweigerd;
         }
         if (C < 2 || (inst_.IndelingsRonde - 1) % (C - 1) > 0) {
-            melder_.Waarschuwing(melding::GeenEersteRonde);
+            melder_.Waarschuwing(Melding::GeenEersteRonde);
             return Uitkomst::Geweigerd;
         }
     }
@@ -1301,7 +1301,7 @@ Uitkomst Run::IndelenOpStartwaarde(Resultaat& res)
             schema = *VastSchema(C, g.SchemaNr);
             vast = true;
         } else {
-            melder_.Waarschuwing(melding::SchemaTeLang);
+            melder_.Waarschuwing(Melding::SchemaTeLang);
         }
     }
     if (!vast) {
@@ -1413,11 +1413,11 @@ Uitkomst IndelenPerSubgroep(const Invoer& invoer, Indeling& ind, Melder& melder,
         pogingen += run.pogingen;
         if (u == Uitkomst::Mislukt) {
             if (inst.Methode == IndelingsMethode::RatinglijstHelftPlus1) {
-                melder.Waarschuwing(melding::MethodeMislukt);
+                melder.Waarschuwing(Melding::MethodeMislukt);
                 uitkomst = Uitkomst::Mislukt;
                 continue;
             }
-            melder.Waarschuwing(melding::SubgroepMislukt, code);
+            melder.Waarschuwing(Melding::SubgroepMislukt, code);
             return Uitkomst::Mislukt;
         }
     }
@@ -1519,7 +1519,7 @@ Resultaat MaakIndeling(const Invoer& invoer, Indeling& indeling, Melder& melder,
         res.uitkomst = Uitkomst::Geweigerd;
     res.pogingen = run.pogingen;
     if (res.uitkomst == Uitkomst::Mislukt)
-        melder.Waarschuwing(melding::MethodeMislukt);
+        melder.Waarschuwing(Melding::MethodeMislukt);
     return res;
 }
 

@@ -16,25 +16,25 @@
 
 namespace club::pairing {
 
-// The messages of the pairing (numbers at the pairing's text coordinates).
-namespace melding {
-constexpr int GeenLeden = 5;           // a round robin without members
-constexpr int GeenOneven = 7;          // nobody may have the bye
-constexpr int TweedeRonde = 8;         // the second pass begins without colour and cycle limits
-constexpr int MethodeMislukt = 9;      // the method could not pair the round
-constexpr int IndelingNietLeeg = 13;   // a round robin needs an empty pairing
-constexpr int SchemaTeLang = 14;       // fewer rounds than a full cycle: the full schedule is made
-constexpr int GeenEersteRonde = 15;    // a round robin starts at the first round of a cycle
-constexpr int SubgroepMislukt = 20;    // the method failed in a sub-group (followed by its code)
-constexpr int TweedeCyclus = 25;       // the first cycle is paired: pair the first round of the second?
-} // namespace melding
+// What the engine tells or asks while it pairs; the core words each in the user's language.
+enum class Melding {
+    GeenLeden,        // a round robin without members
+    GeenOneven,       // nobody may have the bye
+    TweedeRonde,      // the second pass begins without colour and cycle limits
+    MethodeMislukt,   // the method could not pair the round
+    IndelingNietLeeg, // a round robin needs an empty pairing
+    SchemaTeLang,     // fewer rounds than a full cycle: the full schedule is made
+    GeenEersteRonde,  // a round robin starts at the first round of a cycle
+    SubgroepMislukt,  // the method failed in a sub-group (followed by its code)
+    TweedeCyclus,     // the first cycle is paired: pair the first round of the second?
+};
 
 class Melder {
 public:
     virtual ~Melder() = default;
-    virtual void Waarschuwing(int nr, const QString& toevoeging = {}) = 0;
+    virtual void Waarschuwing(Melding m, const QString& toevoeging = {}) = 0;
     // A question with Yes and No; true for Yes.
-    virtual bool Vraag(int nr) = 0;
+    virtual bool Vraag(Melding m) = 0;
 };
 
 // A uniform source of whole numbers; the same seed gives the same numbers.

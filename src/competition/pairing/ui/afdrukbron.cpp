@@ -4,6 +4,7 @@
 #include "app/state/programma.h"
 #include "app/listkit/listprinter.h"
 #include "app/lists/lijstmaten.h"
+#include "tekst/pairingprint.h"
 
 namespace club::pairing::afdruk {
 
@@ -24,9 +25,9 @@ void ZetBreedtes(Programma& p, LijstGegevens& g, const QString& kolomWit, const 
 
 } // namespace
 
-Labels IndelingLabel(const Programma& p, int smnu)
+Labels IndelingLabel(const Programma& p, tekst::Plaats plaats)
 {
-    return [&p, smnu](int n) { return p.teksten.LeesQRLabelTekst(p.sel.HuidigeTaal, 3, 3, 1, smnu, n); };
+    return [&p, plaats](int n) { return p.teksten.LeesQRLabelTekst(p.sel.HuidigeTaal, plaats.Hmnu, plaats.Mnu, plaats.Smnu, plaats.Prog, n); };
 }
 
 Kop AfdrukKop(Programma& p, const Labels& label)
@@ -88,7 +89,7 @@ IndelingAfdrukInvoer IndelingInvoer(Programma& p, std::vector<Ronde> rondes, QDa
     IndelingAfdrukInvoer in;
     in.rondes = std::move(rondes);
     in.datum = datum;
-    in.label = IndelingLabel(p, IndelingLabels);
+    in.label = IndelingLabel(p, tekst::IndelingAfdruk::plaats);
     in.a = p.AlgemeneGegevens;
     in.kop = AfdrukKop(p, in.label);
     return in;
@@ -98,7 +99,7 @@ KaartenInvoer KaartenInvoerVan(Programma& p, Ronde ronde)
 {
     KaartenInvoer in;
     in.ronde = std::move(ronde);
-    in.label = IndelingLabel(p, KaartLabels);
+    in.label = IndelingLabel(p, tekst::IndelingKaarten::plaats);
     in.a = p.AlgemeneGegevens;
     in.kop = AfdrukKop(p, {});
     return in;
@@ -109,7 +110,7 @@ FormulierenInvoer FormulierenInvoerVan(Programma& p, Ronde ronde)
     FormulierenInvoer in;
     in.ronde = std::move(ronde);
     in.clubnaam = p.Clubgegevens.Clubnaam;
-    in.label = IndelingLabel(p, FormulierLabels);
+    in.label = IndelingLabel(p, tekst::IndelingFormulieren::plaats);
     in.a = p.AlgemeneGegevens;
     in.kop = AfdrukKop(p, in.label);
     return in;

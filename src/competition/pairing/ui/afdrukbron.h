@@ -5,6 +5,7 @@
 
 #include "competition/pairing/afdrukmodellen.h"
 #include "competition/pairing/sessie.h"
+#include "app/texts/tekstsleutel.h"
 
 #include <vector>
 
@@ -14,15 +15,11 @@ struct Programma;
 
 namespace club::pairing::afdruk {
 
-// The text coordinates of the prints' report labels.
-constexpr int IndelingLabels = 1;   // (3,3,1,1): the pairing list
-constexpr int FormulierLabels = 2;  // (3,3,1,2): the match forms
-constexpr int KaartLabels = 3;      // (3,3,1,3): the cards
-
 // The page header: logo, club name (or the edition's), today's date, "Blad:" and "Datum:" of the print.
 Kop AfdrukKop(Programma& p, const Labels& label);
-// Report-label text n at (3,3,1,smnu) in the current language.
-Labels IndelingLabel(const Programma& p, int smnu);
+// The report labels of a print at its place (the pairing list, the match forms, the cards) in the current
+// language.
+Labels IndelingLabel(const Programma& p, tekst::Plaats plaats);
 
 // The round on screen as the prints take it: the session's list data with the column captions of the
 // pairing list and the name widths of the competition, and the lines as they are now.

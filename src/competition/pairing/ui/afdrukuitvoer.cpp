@@ -9,6 +9,7 @@
 #include "app/ui/lists/lijstuitvoer.h"
 #include "competition/pairing/ui/afdrukbron.h"
 #include "competition/pairing/verboden.h"
+#include "tekst/pairingprint.h"
 
 #include <QFileDialog>
 
@@ -16,16 +17,8 @@ namespace club {
 
 namespace af = pairing::afdruk;
 
-namespace {
-
-// The print's own message: there is nothing to print.
-constexpr int NietsAfTeDrukken = 1;
-
-} // namespace
-
 AfdrukUitvoer::AfdrukUitvoer(Programma& p, QWidget* eigenaar) : p_(p), eigenaar_(eigenaar),
-      opslaan_(p, {opslaantekst::Hmnu, opslaantekst::Mnu, opslaantekst::Smnu, opslaantekst::Prog}),
-      afdruk_(p, {3, 3, 1, af::IndelingLabels})
+      opslaan_(p, {opslaantekst::Hmnu, opslaantekst::Mnu, opslaantekst::Smnu, opslaantekst::Prog})
 {
     KiesBestand = [this](const QString& start, const QString& filter) {
         return QFileDialog::getSaveFileName(eigenaar_, QString(), start, filter);
@@ -40,7 +33,7 @@ AfdrukUitvoer::AfdrukUitvoer(Programma& p, QWidget* eigenaar) : p_(p), eigenaar_
 bool AfdrukUitvoer::Toon(const af::Afdruk& afdruk)
 {
     if (afdruk.pageCount() == 0) {
-        afdruk_.Meld(MessageKind::Warning, NietsAfTeDrukken);
+        p_.ui.message(MessageKind::Warning, p_.Bericht(tekst::IndelingAfdruk::NietsAfTeDrukken));
         return false;
     }
     if (p_.AlgemeneGegevens.Printvoorbeeld) {
@@ -68,7 +61,7 @@ bool AfdrukUitvoer::SlaOpAlsPDF(const af::Afdruk& afdruk)
 bool AfdrukUitvoer::SlaOpAlsJPG(const af::Afdruk& afdruk, const QString& basisnaam)
 {
     if (afdruk.pageCount() == 0) {
-        afdruk_.Meld(MessageKind::Warning, NietsAfTeDrukken);
+        p_.ui.message(MessageKind::Warning, p_.Bericht(tekst::IndelingAfdruk::NietsAfTeDrukken));
         return false;
     }
     const int paginas = afdruk.pageCount();
@@ -86,7 +79,7 @@ bool AfdrukUitvoer::SlaOpAlsJPG(const af::Afdruk& afdruk, const QString& basisna
         opslaan_.Meld(MessageKind::Error, opslaantekst::KopierenMislukt, fout);
         return false;
     }
-    p_.ui.message(MessageKind::Information, p_.Bericht(0, 2, 0, 0, 12));
+    opslaan_.Meld(MessageKind::Information, opslaantekst::Opgeslagen);
     return true;
 }
 

@@ -48,7 +48,6 @@ private:
     Programma& p_;
     QWidget* eigenaar_;
     Formberichten opslaan_; // the messages of saving a file
-    Formberichten afdruk_;  // the print's own
 };
 
 // The pairing list: one round, or with two or more rounds the date print of those competitions (`datum`

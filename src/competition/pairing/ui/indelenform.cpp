@@ -26,6 +26,10 @@
 #include "competition/ronden.h"
 #include "platform/utils.h"
 #include "indopdatumform.h"
+#include "tekst/appcore.h"
+#include "tekst/pairing.h"
+#include "tekst/pairingform.h"
+#include "tekst/results.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
@@ -52,16 +56,31 @@ using namespace pairing;
 
 namespace {
 
-// Messages of the dialog at its own text coordinates.
-constexpr int MeldLeeg = 4;           // the pairing list is empty: nothing to write
-constexpr int MeldUitleg = 19;        // the mark of members who had a bye or did not play
-constexpr int MeldOntmoetingen = 21;  // heading of the earlier meetings
-constexpr int MeldOpslaan = 23;       // the pairing has changed: store it first?
-constexpr int MeldGeenLeden = 27;     // the member list is empty
-constexpr int MethodeNaam = 30;       // + method number: the method's name
-// Shared words.
-constexpr int WoordRonde = 8;
-constexpr int WoordTeams = 139;
+namespace bericht = tekst::Indelen;
+namespace woord = tekst::Woorden;
+
+// The name of each method, by method number.
+constexpr tekst::Bericht MethodeNamen[] = {bericht::MethodeRanglijst,       bericht::MethodeHelftPlus1,
+                                           bericht::MethodeBovenTegenOnder, bericht::MethodeRandom,
+                                           bericht::MethodeRatinglijst,     bericht::MethodeRatinglijstHelftPlus1,
+                                           bericht::MethodeToernooiprestatie, bericht::MethodeStartwaarde};
+
+QString MethodeNaam(const Programma& p, int methode)
+{
+    return methode >= 0 && methode < int(std::size(MethodeNamen)) ? p.Bericht(MethodeNamen[size_t(methode)]) : QString();
+}
+
+// The dialog's own texts that are no messages: its titles (kind 7) and labels (kind 1).
+QString FormTekst(const Programma& p, int nr)
+{
+    const tekst::Plaats& pl = bericht::plaats;
+    return p.teksten.LeesFormTekst(p.sel.HuidigeTaal, pl.Hmnu, pl.Mnu, pl.Smnu, pl.Prog, nr);
+}
+QString LabelTekst(const Programma& p, int nr)
+{
+    const tekst::Plaats& pl = bericht::plaats;
+    return p.teksten.LeesLabelTekst(p.sel.HuidigeTaal, pl.Hmnu, pl.Mnu, pl.Smnu, pl.Prog, nr);
+}
 
 // The methods a scoring system offers, by method number: the Swiss and the Keizer system every one
 // (the start value is a method of both), the others the first five.
@@ -96,7 +115,7 @@ listkit::ListDescription AlsLijst(const QStringList& regels, const QString& basi
 } // namespace
 
 TIndelenForm::TIndelenForm(Programma& p, Diensten& d, QWidget* parent)
-    : QDialog(parent), p_(p), d_(d), bericht_(p, {Hmnu, Mnu, Smnu, Prog}), sel_(p.sel), random_(std::make_unique<ZaadRandom>(std::random_device{}()))
+    : QDialog(parent), p_(p), d_(d), sel_(p.sel), random_(std::make_unique<ZaadRandom>(std::random_device{}()))
 {
     setObjectName(QStringLiteral("IndelenForm"));
     setWindowTitle(QStringLiteral("Indeling"));
@@ -109,7 +128,7 @@ TIndelenForm::TIndelenForm(Programma& p, Diensten& d, QWidget* parent)
     LedenLijst->installEventFilter(this);
     Lijnen->installEventFilter(this);
     resize(1180, 720);
-    LeesObjectTekst(p_, Hmnu, Mnu, Smnu, Prog, this);
+    LeesObjectTekst(p_, bericht::plaats, this);
     KiesCompetities = [this](const std::vector<int>& competities) {
         TIndOpDatumForm keuze(p_, d_, competities, this);
         keuze.exec();
@@ -376,21 +395,20 @@ void TIndelenForm::VulKeuzes()
 
     // The caption: the dialog's title, the round within its cycle, the cycle's name or the
     // competition, the season.
-    const QString titel = p_.teksten.LeesFormTekst(sel_.HuidigeTaal, Hmnu, Mnu, Smnu, Prog, 0);
+    const QString titel = FormTekst(p_, 0);
     QString naam = perCyclus && !namen_.CyclusNaam.isEmpty() ? namen_.CyclusNaam : c.CompetitieNaam;
     if (naam.isEmpty())
-        naam = p_.Woord(7) + QLatin1Char(' ') + QString::number(sel_.HuidigeGroep);
+        naam = p_.Bericht(woord::Competitie) + QLatin1Char(' ') + QString::number(sel_.HuidigeGroep);
     setWindowTitle(QStringLiteral("%1 %2 %3 %4 %5 %6")
-                       .arg(titel, p_.Woord(WoordRonde))
+                       .arg(titel, p_.Bericht(woord::Ronde))
                        .arg(inCyclus)
-                       .arg(naam, p_.Woord(5), SeizoenTekst(sel_.HuidigJaar, sel_.BeginMaand)));
+                       .arg(naam, p_.Bericht(woord::Seizoen), SeizoenTekst(sel_.HuidigJaar, sel_.BeginMaand)));
     cyclus_->setVisible(perCyclus);
-    cyclus_->setText(p_.teksten.LeesLabelTekst(sel_.HuidigeTaal, Hmnu, Mnu, Smnu, Prog, 8) + QLatin1Char(' ')
+    cyclus_->setText(LabelTekst(p_, 8) + QLatin1Char(' ')
                     + QString::number(cyclus));
-    indelingKop_->setText(p_.teksten.LeesLabelTekst(sel_.HuidigeTaal, Hmnu, Mnu, Smnu, Prog, 2) + QLatin1Char(' ')
-                  + p_.Woord(9) + QLatin1Char(' ') + QString::number(inCyclus));
-    ledenKop_->setText(IsTeamCompetitie(sessie_->Competitie()) ? p_.Woord(WoordTeams)
-                                                   : p_.teksten.LeesLabelTekst(sel_.HuidigeTaal, Hmnu, Mnu, Smnu, Prog, 1));
+    indelingKop_->setText(LabelTekst(p_, 2) + QLatin1Char(' ')
+                  + p_.Bericht(woord::RondeInZin) + QLatin1Char(' ') + QString::number(inCyclus));
+    ledenKop_->setText(IsTeamCompetitie(sessie_->Competitie()) ? p_.Bericht(woord::Teams) : LabelTekst(p_, 1));
 
     Competities->Vul(p_.Competitiegegevens, p_.Jaargegevens.AantalGroepen, sel_.HuidigeGroep);
 
@@ -402,7 +420,7 @@ void TIndelenForm::VulKeuzes()
             hoogste = a.hoogste;
     for (int m = 0; m <= std::max(hoogste, sessie_->Methode()); ++m)
         if (m <= hoogste || m == sessie_->Methode())
-            Methoden->addItem(bericht_(MethodeNaam + m), m);
+            Methoden->addItem(MethodeNaam(p_, m), m);
     Methoden->setCurrentIndex(Methoden->findData(sessie_->Methode()));
 
     // The rounds that can be shown: from the proposed round to the last paired one.
@@ -641,7 +659,7 @@ void TIndelenForm::OverigeReden()
 void TIndelenForm::Maak()
 {
     BusyCursor wacht(p_.ui);
-    p_.ui.status(p_.teksten.LeesStatusBarTekst(sel_.HuidigeTaal, Hmnu, Mnu, Smnu, Prog, 3));
+    p_.ui.status(p_.Statustekst(bericht::IndelingMaken));
     const int ronde = sessie_->IndelingsRonde();
     sessie_->Maak(*random_);
     p_.ui.status(QString());
@@ -720,14 +738,14 @@ void TIndelenForm::EerdereOntmoetingen(int regel)
     if (r.markering != Markering::EerderGespeeld || r.VorigeRonde <= 0)
         return;
     const TGroepgegRij& c = sessie_->Competitie();
-    const pairing::UitslagTeksten teksten = BepaalBordPunten(c, p_.SoortApplicatie, [this](int n) { return p_.Woord(n); });
+    const pairing::UitslagTeksten teksten = BepaalBordPunten(c, p_.SoortApplicatie, [this](tekst::Bericht b) { return p_.Bericht(b); });
     auto naam = [this](int lid) {
         auto it = namen_.Namen.find(lid);
         if (it == namen_.Namen.end())
             return QString();
         return (it->second.Voornaam.trimmed() + QLatin1Char(' ') + it->second.Naam.trimmed()).trimmed();
     };
-    QString tekst = bericht_(MeldOntmoetingen);
+    QString tekst = p_.Bericht(bericht::Ontmoetingen);
     for (const IndelingSessie::Ontmoeting& o : sessie_->EerdereOntmoetingen(regel)) {
         QString uitslag;
         if (!o.geenUitslag && !o.afgebroken) {
@@ -742,14 +760,14 @@ void TIndelenForm::EerdereOntmoetingen(int regel)
                 uitslag = punten(o.bordpunten) + QStringLiteral(" - ") + punten(ander);
             }
         }
-        tekst += QStringLiteral("\n%1: %2   %3 - %4   %5").arg(p_.Woord(WoordRonde)).arg(o.ronde).arg(naam(o.wit), naam(o.zwart), uitslag);
+        tekst += QStringLiteral("\n%1: %2   %3 - %4   %5").arg(p_.Bericht(woord::Ronde)).arg(o.ronde).arg(naam(o.wit), naam(o.zwart), uitslag);
     }
     p_.ui.message(MessageKind::Information, tekst);
 }
 
 bool TIndelenForm::VraagOpslaan()
 {
-    return MagVerder(p_.ui, *sessie_, bericht_(MeldOpslaan), [this] { return Opslaan(); });
+    return MagVerder(p_.ui, *sessie_, p_.Bericht(bericht::Opslaan), [this] { return Opslaan(); });
 }
 
 void TIndelenForm::NaarCompetitie(int groep)
@@ -837,7 +855,7 @@ void TIndelenForm::reject()
 {
     // The date (where it reads) and the description as typed count as changes too; a changed
     // pairing is asked about.
-    SessieSluiter(*this, p_.ui, *sessie_, bericht_(MeldOpslaan))
+    SessieSluiter(*this, p_.ui, *sessie_, p_.Bericht(bericht::Opslaan))
         .VoorVraag([this] { NeemKopOver(false); })
         .Opslag([this] { return Opslaan(); })
         .Sluit();
@@ -883,7 +901,7 @@ bool TIndelenForm::eventFilter(QObject* o, QEvent* e)
 LijstGegevens TIndelenForm::Gegevens() const
 {
     LijstGegevens g = sessie_->Lijstgegevens();
-    g.BasisTitel = p_.teksten.LeesFormTekst(sel_.HuidigeTaal, Hmnu, Mnu, Smnu, Prog, 0);
+    g.BasisTitel = FormTekst(p_, 0);
     g.BreedteVoornaam = breedteVoornaam_;
     g.BreedteNaam = breedteNaam_;
     g.BreedteSpelersnaam = breedteSpelersnaam_;
@@ -903,7 +921,7 @@ QString TIndelenForm::Basisnaam(bool metCyclus) const
         g += QLatin1Char('-') + QString::number(cyclus);
     const int inCyclus = ronde - (perCyclus ? EersteRondeVanCyclus(c, cyclus) : 1) + 1;
     return QStringLiteral("C") + g + QStringLiteral("R") + QString::number(inCyclus)
-        + p_.teksten.LeesFormTekst(sel_.HuidigeTaal, Hmnu, Mnu, Smnu, Prog, 1);
+        + FormTekst(p_, 1);
 }
 
 std::vector<int> TIndelenForm::DatumCompetities(bool html)
@@ -941,11 +959,11 @@ void TIndelenForm::Uitvoer(int soort)
     const bool schema = sessie_->Inst().RondeSchema();
     if (soort == 4) {
         if (sessie_->Deelnemers().empty()) {
-            bericht_.Meld(MessageKind::Warning, MeldGeenLeden);
+            p_.ui.message(MessageKind::Warning, p_.Bericht(bericht::GeenLeden));
             return;
         }
     } else if (ind.regels.empty() && !(soort == 0 && schema)) {
-        bericht_.Meld(MessageKind::Warning, MeldLeeg);
+        p_.ui.message(MessageKind::Warning, p_.Bericht(bericht::Leeg));
         return;
     }
     LijstGegevens g = Gegevens();
@@ -962,7 +980,8 @@ void TIndelenForm::Uitvoer(int soort)
         afdrukken_(a);
         return;
     }
-    LijstUitvoer uit(p_, d_, this, Hmnu, Mnu, Smnu, Prog);
+    const tekst::Plaats& pl = bericht::plaats;
+    LijstUitvoer uit(p_, d_, this, pl.Hmnu, pl.Mnu, pl.Smnu, pl.Prog);
     uit.Lijstweergave = soort == 4 ? LedenLijst : Lijnen;
     if (Overdragen)
         uit.Overdragen = Overdragen;
@@ -1006,11 +1025,11 @@ void TIndelenForm::Uitvoer(int soort)
         HandLijstGegevens h;
         h.Clubnaam = p_.Clubgegevens.Clubnaam;
         h.Label2 = indelingKop_->text();
-        h.Label4 = p_.Woord(7);
-        h.Uitleg = bericht_(MeldUitleg);
+        h.Label4 = p_.Bericht(woord::Competitie);
+        h.Uitleg = p_.Bericht(bericht::Uitleg);
         const QStringList tekst = HandIndelingLijst(sessie_->Inst(), sessie_->Leden(), g, h);
         QString naam = Basisnaam(true);
-        naam.chop(p_.teksten.LeesFormTekst(sel_.HuidigeTaal, Hmnu, Mnu, Smnu, Prog, 1).size());
+        naam.chop(FormTekst(p_, 1).size());
         uit.MaakEigenBestand(AlsLijst(tekst, naam + QStringLiteral("hnd")), listkit::textBytes(tekst), QStringLiteral(".txt"));
         break;
     }

@@ -44,9 +44,6 @@ struct IndelingAfdruk {
 class TIndelenForm : public QDialog {
     Q_OBJECT
 public:
-    // Text coordinates of the dialog.
-    static constexpr int Hmnu = 3, Mnu = 3, Smnu = 1, Prog = 0;
-
     TIndelenForm(Programma& p, Diensten& d, QWidget* parent = nullptr);
     ~TIndelenForm() override;
 
@@ -130,7 +127,6 @@ private:
 
     Programma& p_;
     Diensten& d_;
-    Formberichten bericht_; // the dialog's messages
     // The dialog's own selection: the competition it pairs. Choosing another competition here is for
     // the dialog only; the program's current competition stays.
     Selectie sel_;

@@ -7,6 +7,7 @@
 #include "app/ui/kit/dialooghulp.h"
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/mycontrols.h"
+#include "tekst/plaatsen.h"
 
 #include <QFontDatabase>
 #include <QHBoxLayout>
@@ -48,7 +49,7 @@ TIndOpDatumForm::TIndOpDatumForm(Programma& p, Diensten& d, std::vector<int> com
         ToonHelp(d_, HelpOnderwerp::CompIndOpDatum);
         competitieLijst->setFocus();
     });
-    LeesObjectTekst(p_, Hmnu, Mnu, Smnu, Prog, this);
+    LeesObjectTekst(p_, tekst::IndelenOpDatum::plaats, this);
     if (competitieLijst->count() > 0)
         competitieLijst->setCurrentRow(0);
     competitieLijst->setFocus();

@@ -15,8 +15,6 @@ class TCheckListBox;
 class TIndOpDatumForm : public QDialog {
     Q_OBJECT
 public:
-    static constexpr int Hmnu = 3, Mnu = 3, Smnu = 1, Prog = 4;
-
     TIndOpDatumForm(Programma& p, Diensten& d, std::vector<int> competities, QWidget* parent = nullptr);
 
     // The competitions ticked when the dialog was closed with its button; every one otherwise.

@@ -23,6 +23,9 @@
 #include "competition/pairing/registraties.h"
 #include "competition/ronden.h"
 #include "platform/utils.h"
+#include "tekst/appcore.h"
+#include "tekst/pairingprint.h"
+#include "tekst/results.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -42,26 +45,8 @@ using benoemd::Label;
 
 namespace {
 
-// Words of the shared pool (0,0,0,1).
-constexpr int WoordCompetitie = 7;
-constexpr int VerbodenWoordRonde = 8;
-constexpr int WoordCyclus = 113;
-constexpr int WoordAlleCompetities = 128;
-
-// Text coordinates (3, Mnu, Smnu, Prog) of the three dialogs.
-constexpr int VerbodenMnu = 1, VerbodenSmnu = 1, VerbodenProg = 7;
-constexpr int AfwMnu = 1, AfwSmnu = 1, AfwProg = 6;
-constexpr int LijstMnu = 2, LijstSmnu = 12, LijstProg = 0;
-
-// Their messages.
-constexpr int VraagAlleCompetities = 1; // forbidden pairings: store in every competition?
-constexpr int VerbodenVraagOpslaan = 2;         // forbidden pairings: store the changes?
-constexpr int GeenRonden = 1;           // absences: no round after the last entered one
-constexpr int RondeZonderReden = 2;     // absences: a ticked round without a reason
-constexpr int AfwVraagOpslaan = 3;
-constexpr int StandaardReden = 11;      // absences: the four standard reasons, 11 to 14
-constexpr int LijstLeeg = 1;            // overview: the list is empty
-constexpr int BuitenBereik = 2;         // overview: give a number up to
+namespace woord = tekst::Woorden;
+namespace lijsttekst = tekst::VerbodenIndLijst;
 
 QPushButton* VerbodenKnop(QWidget* ouder, int nr, const QString& tekst, QStyle::StandardPixmap icoon)
 {
@@ -120,22 +105,38 @@ int GeldigeGroep(const Selectie& sel)
     return std::clamp(sel.HuidigeGroep, 1, TCompetitiegeg::MaxGroepen);
 }
 
+// The context of a member's registrations: the program's, in the competition of `selectie` (the
+// program's current one when none).
+pairing::RegistratieOmgeving RegistratieVan(Programma& p, const Selectie* selectie)
+{
+    Omgeving kern = Omgeving::Van(p);
+    kern.sel.HuidigeGroep = GeldigeGroep(selectie ? *selectie : p.sel);
+    return {std::move(kern), p.Competitiegegevens, p.Jaargegevens};
+}
+
+// The core's context over the overview's own selection.
+Omgeving KernVan(Programma& p, const Selectie& sel)
+{
+    Omgeving kern = Omgeving::Van(p);
+    kern.sel = sel;
+    return kern;
+}
+
 } // namespace
 
 // ---- Forbidden pairings of a member -------------------------------------------------------------------
 
 TVerbodenIndForm::TVerbodenIndForm(Programma& p, Diensten& d, QWidget* parent, int Tag, const Selectie* selectie)
-    : QDialog(parent), p_(p), d_(d), lid_(Tag), groep_(GeldigeGroep(selectie ? *selectie : p.sel))
+    : QDialog(parent), p_(p), d_(d), sessie_(std::make_unique<pairing::VerbodenSessie>(RegistratieVan(p, selectie), Tag))
 {
     setObjectName(QStringLiteral("VerbodenIndForm"));
     setWindowTitle(QStringLiteral("Verboden indelingen"));
-    const TGroepgegRij& comp = p_.Competitiegegevens.Gegevens[groep_];
-    kandidaten_ = pairing::LeesVerbodenKandidaten(p_.db, p_.sel.HuidigJaar, groep_, comp, lid_);
+    const std::vector<pairing::Kandidaat>& kandidaten = sessie_->Kandidaten();
 
     naamVak = Vak(this, 1, true);
     competitieVak = Vak(this, 2, false);
     competitieVak->setMaximumWidth(60);
-    kandidatenLijst = VinkLijst(this, int(kandidaten_.size()));
+    kandidatenLijst = VinkLijst(this, int(kandidaten.size()));
     auto* f = new QFormLayout;
     f->addRow(Label(this, 1, QStringLiteral("Naam:")), naamVak);
     f->addRow(Label(this, 3, QStringLiteral("Competitie:")), competitieVak);
@@ -145,91 +146,81 @@ TVerbodenIndForm::TVerbodenIndForm(Programma& p, Diensten& d, QWidget* parent, i
     v->addWidget(kandidatenLijst, 1);
     v->addLayout(Knoppen(this, opslaanKnop, helpKnop, annuleerKnop));
     connect(opslaanKnop, &QPushButton::clicked, this, [this] { Opslaan(); });
-    connect(annuleerKnop, &QPushButton::clicked, this, &TVerbodenIndForm::reject);
+    VerbindAnnuleer(*this, annuleerKnop);
     helpKnop->setIcon(HelpIcoon());
     connect(helpKnop, &QPushButton::clicked, this, [this] {
         ToonHelp(d_, HelpOnderwerp::VerbodenIndelingen);
         kandidatenLijst->setFocus();
     });
 
-    LeesObjectTekst(p_, 3, VerbodenMnu, VerbodenSmnu, VerbodenProg, this);
+    LeesObjectTekst(p_, tekst::VerbodenInd::plaats, this);
     setWindowTitle(windowTitle() + QLatin1Char(' ') + VerbodenSeizoen(p_));
-    competitieVak->setText(QString::number(groep_));
-    naamVak->setText(pairing::LidNaam(p_.db, lid_, IsTeamCompetitie(comp)));
-    for (const pairing::Kandidaat& k : kandidaten_) {
-        kandidatenLijst->addCheckItem(k.tekst, k.aangevinkt);
+    competitieVak->setText(QString::number(Groep()));
+    naamVak->setText(sessie_->Naam());
+    for (const pairing::Kandidaat& k : kandidaten) {
+        kandidatenLijst->addCheckItem(k.tekst, sessie_->Aangevinkt().count(k.lid) != 0);
         kandidatenLijst->item(kandidatenLijst->count() - 1)->setData(Qt::UserRole, k.lid);
     }
     if (kandidatenLijst->count() > 0)
         kandidatenLijst->setCurrentRow(0);
-    begin_ = Aangevinkt();
     kandidatenLijst->setFocus();
 }
 
-std::set<int> TVerbodenIndForm::Aangevinkt() const
+TVerbodenIndForm::~TVerbodenIndForm() = default;
+
+int TVerbodenIndForm::Groep() const
 {
-    std::set<int> uit;
-    for (int i = 0; i < kandidatenLijst->count(); ++i)
-        if (kandidatenLijst->Checked(i))
-            uit.insert(kandidatenLijst->item(i)->data(Qt::UserRole).toInt());
-    return uit;
+    return sessie_->Groep();
 }
 
-bool TVerbodenIndForm::Gewijzigd() const
+const std::vector<pairing::Kandidaat>& TVerbodenIndForm::Kandidaten() const
 {
-    return Aangevinkt() != begin_;
+    return sessie_->Kandidaten();
+}
+
+void TVerbodenIndForm::NeemVinkenOver()
+{
+    std::set<int> aangevinkt;
+    for (int i = 0; i < kandidatenLijst->count(); ++i)
+        if (kandidatenLijst->Checked(i))
+            aangevinkt.insert(kandidatenLijst->item(i)->data(Qt::UserRole).toInt());
+    sessie_->ZetAangevinkt(std::move(aangevinkt));
 }
 
 bool TVerbodenIndForm::Opslaan()
 {
-    std::vector<int> groepen{groep_};
-    const int aantal = std::min(p_.Jaargegevens.AantalGroepen, TCompetitiegeg::MaxGroepen);
-    if (aantal >= 2
-        && p_.ui.question(MessageKind::Warning, p_.Bericht(3, VerbodenMnu, VerbodenSmnu, VerbodenProg, VraagAlleCompetities),
-                          Buttons::YesNo) == Answer::Yes) {
-        groepen.clear();
-        for (int g = 1; g <= aantal; ++g)
-            groepen.push_back(g);
-    }
-    std::vector<int> kandidaten;
-    for (const pairing::Kandidaat& k : kandidaten_)
-        kandidaten.push_back(k.lid);
-    if (!pairing::SlaVerbodenIndelingenOp(FoutMelding{p_.ui, {}}, p_.db, p_.sel.HuidigJaar, groepen, lid_, kandidaten, Aangevinkt()))
+    NeemVinkenOver();
+    if (!sessie_->Opslaan())
         return false;
-    begin_ = Aangevinkt();
     accept();
     return true;
 }
 
 void TVerbodenIndForm::reject()
 {
-    SluitMetVraag(*this, p_.ui, Gewijzigd(), p_.Bericht(3, VerbodenMnu, VerbodenSmnu, VerbodenProg, VerbodenVraagOpslaan),
-                  [this] { return Opslaan(); });
+    SessieSluiter(*this, p_.ui, *sessie_, p_.Bericht(tekst::VerbodenInd::VraagOpslaan))
+        .VoorVraag([this] { NeemVinkenOver(); })
+        .Sluit();
 }
 
 // ---- Absences per round -------------------------------------------------------------------------------
 
 TAfwRondenForm::TAfwRondenForm(Programma& p, Diensten& d, QWidget* parent, int Tag, const Selectie* selectie)
-    : QDialog(parent), p_(p), d_(d), lid_(Tag), groep_(GeldigeGroep(selectie ? *selectie : p.sel))
+    : QDialog(parent), p_(p), d_(d), sessie_(std::make_unique<pairing::AfwezigheidSessie>(RegistratieVan(p, selectie), Tag))
 {
     setObjectName(QStringLiteral("AfwRondenForm"));
     setWindowTitle(QStringLiteral("Afwezigheid per ronde"));
-    const TGroepgegRij& comp = p_.Competitiegegevens.Gegevens[groep_];
-    rondes_ = pairing::LeesAfwRondenScherm(p_.db, p_.sel.HuidigJaar, groep_, comp, lid_);
-    std::vector<QString> standaard;
-    for (int i = 0; i < 4; ++i)
-        standaard.push_back(p_.Bericht(3, AfwMnu, AfwSmnu, AfwProg, StandaardReden + i));
-    redenen_ = pairing::AfwRedenKeuzes(p_.db, p_.sel.HuidigJaar, groep_, comp, standaard);
+    const std::vector<pairing::AfwRonde>& rondes = sessie_->Rondes();
 
     redenKeuze = new TMyComboBox(this);
     redenKeuze->setObjectName(QStringLiteral("MyComboBox1"));
-    for (const pairing::AfwRedenKeuze& r : redenen_)
+    for (const pairing::AfwRedenKeuze& r : sessie_->Redenen())
         redenKeuze->addItem(r.tekst, r.code);
     KiesReden(int(WedstrijdType::Afgezegd));
     naamVak = Vak(this, 1, true);
     competitieVak = Vak(this, 2, false);
     competitieVak->setMaximumWidth(60);
-    rondenLijst = VinkLijst(this, int(rondes_.size()));
+    rondenLijst = VinkLijst(this, int(rondes.size()));
     alleRondenVink = new QCheckBox(QStringLiteral("Alle ronden aan- of afvinken"), this);
     alleRondenVink->setObjectName(QStringLiteral("CheckBox1"));
     auto* f = new QFormLayout;
@@ -243,7 +234,7 @@ TAfwRondenForm::TAfwRondenForm(Programma& p, Diensten& d, QWidget* parent, int T
     v->addLayout(Knoppen(this, opslaanKnop, helpKnop, annuleerKnop));
 
     connect(opslaanKnop, &QPushButton::clicked, this, [this] { Opslaan(); });
-    connect(annuleerKnop, &QPushButton::clicked, this, &TAfwRondenForm::reject);
+    VerbindAnnuleer(*this, annuleerKnop);
     helpKnop->setIcon(HelpIcoon());
     connect(helpKnop, &QPushButton::clicked, this, [this] {
         ToonHelp(d_, HelpOnderwerp::AfwezigeRonden);
@@ -274,40 +265,40 @@ TAfwRondenForm::TAfwRondenForm(Programma& p, Diensten& d, QWidget* parent, int T
     connect(alleRondenVink, &QCheckBox::toggled, this, [this](bool aan) {
         if (vullen_)
             return;
-        for (const pairing::AfwRonde& r : rondes_)
+        for (const pairing::AfwRonde& r : sessie_->Rondes())
             VinkRonde(r.ronde, aan);
         if (rondenLijst->count() > 0)
             rondenLijst->setCurrentRow(0);
     });
 
-    LeesObjectTekst(p_, 3, AfwMnu, AfwSmnu, AfwProg, this);
+    LeesObjectTekst(p_, tekst::AfwRonden::plaats, this);
     setWindowTitle(windowTitle() + QLatin1Char(' ') + VerbodenSeizoen(p_));
-    naamVak->setText(pairing::LidNaam(p_.db, lid_, IsTeamCompetitie(comp)));
-    competitieVak->setText(QString::number(groep_));
-    for (const pairing::AfwRonde& r : rondes_) {
-        // A stored code that no reason carries any more shows as a tick without a reason.
-        const bool bekend = redenKeuze->findData(r.code) >= 0;
-        rondenLijst->addCheckItem(QString(), r.code != 0);
+    naamVak->setText(sessie_->Naam());
+    competitieVak->setText(QString::number(sessie_->Groep()));
+    for (const pairing::AfwRonde& r : rondes) {
+        const auto vink = sessie_->Aangevinkt().find(r.ronde);
+        rondenLijst->addCheckItem(QString(), vink != sessie_->Aangevinkt().end());
         QListWidgetItem* it = rondenLijst->item(rondenLijst->count() - 1);
         it->setData(Qt::UserRole, r.ronde);
-        it->setData(Qt::UserRole + 1, bekend ? r.code : 0);
+        it->setData(Qt::UserRole + 1, vink != sessie_->Aangevinkt().end() ? vink->second : 0);
         ZetRij(rondenLijst->count() - 1);
     }
-    if (rondes_.empty())
-        p_.ui.message(MessageKind::Warning, p_.Bericht(3, AfwMnu, AfwSmnu, AfwProg, GeenRonden));
+    if (rondes.empty())
+        p_.ui.message(MessageKind::Warning, p_.Bericht(tekst::AfwRonden::GeenRonden));
     else
         rondenLijst->setCurrentRow(0);
     alleRondenVink->setChecked(rondenLijst->Checked(0));
-    begin_ = Aangevinkt();
     vullen_ = false;
     rondenLijst->setFocus();
 }
 
+TAfwRondenForm::~TAfwRondenForm() = default;
+
 QString TAfwRondenForm::RijTekst(int rij) const
 {
     const QListWidgetItem* it = rondenLijst->item(rij);
-    const pairing::AfwRonde& r = rondes_[size_t(rij)];
-    QString s = (EersteHoofdletter(p_.Woord(VerbodenWoordRonde)) + QLatin1Char(' ')
+    const pairing::AfwRonde& r = sessie_->Rondes()[size_t(rij)];
+    QString s = (EersteHoofdletter(p_.Bericht(woord::Ronde)) + QLatin1Char(' ')
         + QString::number(r.ronde).rightJustified(3))
                     .leftJustified(11);
     s += (r.datum.isValid() ? r.datum.toString(QStringLiteral("dd-MM-yyyy")) : QString()).leftJustified(12);
@@ -359,27 +350,24 @@ std::map<int, int> TAfwRondenForm::Aangevinkt() const
 
 bool TAfwRondenForm::Opslaan()
 {
-    const TGroepgegRij& comp = p_.Competitiegegevens.Gegevens[groep_];
-    const std::optional<std::vector<int>> zonderReden = pairing::SlaAfwRondenOp(
-        FoutMelding{p_.ui, {}}, p_.db, p_.sel.HuidigJaar, lid_, groep_, comp.LaatstIngevoerdeRonde + 1, comp.MaxAantalRonden, Aangevinkt());
-    if (!zonderReden)
+    sessie_->ZetAangevinkt(Aangevinkt());
+    if (!sessie_->Opslaan())
         return false;
-    for (int ronde : *zonderReden) {
-        p_.ui.message(MessageKind::Warning, p_.Bericht(3, AfwMnu, AfwSmnu, AfwProg, RondeZonderReden) + QLatin1Char(' ')
-                                                + QString::number(ronde));
-        vullen_ = true;
-        VinkRonde(ronde, false);
-        vullen_ = false;
-    }
-    begin_ = Aangevinkt();
+    // A round ticked without a reason was not stored: it shows unticked.
+    vullen_ = true;
+    for (int i = 0; i < rondenLijst->count(); ++i)
+        if (rondenLijst->Checked(i) && !sessie_->Aangevinkt().count(rondenLijst->item(i)->data(Qt::UserRole).toInt()))
+            VinkRonde(rondenLijst->item(i)->data(Qt::UserRole).toInt(), false);
+    vullen_ = false;
     accept();
     return true;
 }
 
 void TAfwRondenForm::reject()
 {
-    SluitMetVraag(*this, p_.ui, Aangevinkt() != begin_, p_.Bericht(3, AfwMnu, AfwSmnu, AfwProg, AfwVraagOpslaan),
-                  [this] { return Opslaan(); });
+    SessieSluiter(*this, p_.ui, *sessie_, p_.Bericht(tekst::AfwRonden::VraagOpslaan))
+        .VoorVraag([this] { sessie_->ZetAangevinkt(Aangevinkt()); })
+        .Sluit();
 }
 
 // ---- Overview -----------------------------------------------------------------------------------------
@@ -437,7 +425,8 @@ TVerbodenIndLijstForm::TVerbodenIndLijstForm(Programma& p, Diensten& d, QWidget*
     parenLijst->setMinimumSize(620, 360);
     v->addWidget(parenLijst, 1);
 
-    uitvoer_ = std::make_unique<LijstUitvoer>(p_, d_, this, 3, LijstMnu, LijstSmnu, LijstProg);
+    const tekst::Plaats& pl = lijsttekst::plaats;
+    uitvoer_ = std::make_unique<LijstUitvoer>(p_, d_, this, pl.Hmnu, pl.Mnu, pl.Smnu, pl.Prog);
     uitvoer_->Lijstweergave = parenLijst;
     afdrukken_ = std::make_unique<AfdrukUitvoer>(p_, this);
     ToonLidDialoog = [](TVerbodenIndForm& f) { f.exec(); };
@@ -460,7 +449,7 @@ TVerbodenIndLijstForm::TVerbodenIndLijstForm(Programma& p, Diensten& d, QWidget*
     // user chooses it. Until then the list works on its own selection.
     connect(this, &QDialog::finished, this, [this] { p_.sel = sel_; });
 
-    LeesObjectTekst(p_, 3, LijstMnu, LijstSmnu, LijstProg, this);
+    LeesObjectTekst(p_, lijsttekst::plaats, this);
     basistitel_ = windowTitle();
     parenLijst->SetStartPos(2, 17);
     BepaalStartenEindronde(p_.Competitiegegevens.Gegevens[groep_], sel_);
@@ -472,22 +461,22 @@ TVerbodenIndLijstForm::~TVerbodenIndLijstForm() = default;
 QString TVerbodenIndLijstForm::NaamDeel() const
 {
     if (groep_ == 0)
-        return p_.Woord(WoordAlleCompetities);
+        return p_.Bericht(woord::AlleCompetities);
     const TGroepgegRij& c = p_.Competitiegegevens.Gegevens[groep_];
     if (c.AantalCycli > 1 && c.CompetitiePerCyclus) {
-        const QString naam = LeesCyclusnaam(p_.db, sel_.HuidigJaar, groep_, sel_.HuidigeCyclus);
+        const QString naam = pairing::CyclusNaam(KernVan(p_, sel_), groep_, sel_.HuidigeCyclus);
         if (!naam.trimmed().isEmpty())
             return naam;
     }
     if (!c.CompetitieNaam.trimmed().isEmpty())
         return c.CompetitieNaam;
-    return p_.Woord(WoordCompetitie) + QLatin1Char(' ') + QString::number(groep_);
+    return p_.Bericht(woord::Competitie) + QLatin1Char(' ') + QString::number(groep_);
 }
 
 void TVerbodenIndLijstForm::Vul()
 {
     BusyCursor bezig(p_.ui);
-    p_.ui.status(p_.teksten.LeesStatusBarTekst(sel_.HuidigeTaal, 3, LijstMnu, LijstSmnu, LijstProg, 1));
+    p_.ui.status(p_.Statustekst(lijsttekst::Lezen));
     // Persons or teams after the current competition, also when every competition is shown.
     const TGroepgegRij& huidig = p_.Competitiegegevens.Gegevens[GeldigeGroep(sel_)];
     teams_ = IsTeamCompetitie(huidig);
@@ -498,13 +487,13 @@ void TVerbodenIndLijstForm::Vul()
 
     setWindowTitle(basistitel_ + QLatin1Char(' ') + NaamDeel() + QLatin1Char(' ') + VerbodenSeizoen(p_));
     const int aantal = std::min(p_.Jaargegevens.AantalGroepen, TCompetitiegeg::MaxGroepen);
-    competitieKeuze->Vul(p_.Competitiegegevens, aantal, groep_, aantal >= 2 ? p_.Woord(WoordAlleCompetities) : QString());
+    competitieKeuze->Vul(p_.Competitiegegevens, aantal, groep_, aantal >= 2 ? p_.Bericht(woord::AlleCompetities) : QString());
     if (competitieKeuze->currentIndex() < 0)
         competitieKeuze->setCurrentIndex(0);
 
     VulCycli();
 
-    rijen_ = pairing::LeesVerbodenOverzicht(p_.db, sel_.HuidigJaar, groep_, teams_, bv_);
+    rijen_ = pairing::LeesVerbodenOverzicht(KernVan(p_, sel_), groep_, teams_, bv_);
     parenLijst->clear();
     for (const pairing::VerbodenPaarRij& r : rijen_) {
         auto* it = new QTreeWidgetItem(parenLijst);
@@ -547,7 +536,7 @@ void TVerbodenIndLijstForm::KiesCompetitie(int groep)
     const int aantal = std::min(p_.Jaargegevens.AantalGroepen, TCompetitiegeg::MaxGroepen);
     const int laagste = aantal >= 2 ? 0 : 1;
     if (groep < laagste || groep > aantal) {
-        p_.ui.message(MessageKind::Warning, p_.Bericht(3, LijstMnu, LijstSmnu, LijstProg, BuitenBereik) + QLatin1Char(' ')
+        p_.ui.message(MessageKind::Warning, p_.Bericht(lijsttekst::BuitenBereik) + QLatin1Char(' ')
                                                 + QString::number(aantal));
         competitieKeuze->setCurrentIndex(std::max(0, competitieKeuze->findData(groep_)));
         VulCycli();
@@ -567,7 +556,7 @@ void TVerbodenIndLijstForm::KiesCyclus(int cyclus)
         return;
     const TGroepgegRij& c = p_.Competitiegegevens.Gegevens[groep_];
     if (cyclus > c.AantalCycli || !CyclusBegonnen(c, cyclus)) {
-        p_.ui.message(MessageKind::Warning, p_.Bericht(3, LijstMnu, LijstSmnu, LijstProg, BuitenBereik) + QLatin1Char(' ')
+        p_.ui.message(MessageKind::Warning, p_.Bericht(lijsttekst::BuitenBereik) + QLatin1Char(' ')
                                                 + QString::number(c.AantalCycli));
         cyclusKeuze->setCurrentIndex(std::max(0, cyclusKeuze->findData(sel_.HuidigeCyclus)));
         return;
@@ -624,7 +613,7 @@ bool TVerbodenIndLijstForm::Leeg()
 {
     if (!rijen_.empty())
         return false;
-    p_.ui.message(MessageKind::Warning, p_.Bericht(3, LijstMnu, LijstSmnu, LijstProg, LijstLeeg));
+    p_.ui.message(MessageKind::Warning, p_.Bericht(lijsttekst::LijstLeeg));
     return true;
 }
 
@@ -647,7 +636,8 @@ void TVerbodenIndLijstForm::Wijzig()
 
 QString TVerbodenIndLijstForm::Basisnaam() const
 {
-    const QString woord = listkit::fileNameWord(p_.teksten.LeesLijstTekst(sel_.HuidigeTaal, 3, LijstMnu, LijstSmnu, LijstProg, 1));
+    const tekst::Plaats& pl = lijsttekst::plaats;
+    const QString woord = listkit::fileNameWord(p_.teksten.LeesLijstTekst(sel_.HuidigeTaal, pl.Hmnu, pl.Mnu, pl.Smnu, pl.Prog, 1));
     if (groep_ == 0)
         return woord;
     const TGroepgegRij& c = p_.Competitiegegevens.Gegevens[groep_];
@@ -684,20 +674,21 @@ listkit::PrintDocument TVerbodenIndLijstForm::Afdruk() const
     namespace af = pairing::afdruk;
     af::VerbodenAfdrukInvoer in;
     auto label = [this](int n) {
-        return p_.teksten.LeesQRLabelTekst(sel_.HuidigeTaal, 3, LijstMnu, LijstSmnu, LijstProg + 1, n);
+        const tekst::Plaats& pl = tekst::VerbodenIndLijstAfdruk::plaats;
+        return p_.teksten.LeesQRLabelTekst(sel_.HuidigeTaal, pl.Hmnu, pl.Mnu, pl.Smnu, pl.Prog, n);
     };
     for (const pairing::VerbodenPaarRij& r : rijen_)
         in.rijen.push_back({r.groep, r.spelerVoornaam, r.spelerNaam, r.tegenVoornaam, r.tegenNaam});
     in.alleCompetities = groep_ == 0;
     in.competitieNaam = [this](int g) {
         const QString n = g >= 1 && g <= TCompetitiegeg::MaxGroepen ? p_.Competitiegegevens.Gegevens[g].CompetitieNaam : QString();
-        return n.trimmed().isEmpty() ? p_.Woord(WoordCompetitie) + QLatin1Char(' ') + QString::number(g) : n;
+        return n.trimmed().isEmpty() ? p_.Bericht(woord::Competitie) + QLatin1Char(' ') + QString::number(g) : n;
     };
     in.titel = label(3) + QLatin1Char(' ') + NaamDeel();
     const TGroepgegRij& c = p_.Competitiegegevens.Gegevens[std::max(1, groep_)];
     QString cyclus;
     if (groep_ > 0 && c.AantalCycli > 1 && NaamDeel() == c.CompetitieNaam)
-        cyclus = p_.Woord(WoordCyclus).toLower() + QLatin1Char(' ') + QString::number(sel_.HuidigeCyclus) + QLatin1Char(' ');
+        cyclus = p_.Bericht(woord::Cyclus).toLower() + QLatin1Char(' ') + QString::number(sel_.HuidigeCyclus) + QLatin1Char(' ');
     in.subtitel = cyclus + VerbodenSeizoen(p_);
     in.kolomSpeler = parenLijst->headerItem()->text(1);
     in.kolomTegenspeler = parenLijst->headerItem()->text(3);

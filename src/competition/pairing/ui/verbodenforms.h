@@ -7,7 +7,7 @@
 
 #include "app/ui/kit/competitiekeuze.h"
 
-#include "competition/pairing/verboden.h"
+#include "competition/pairing/registratiesessies.h"
 
 #include <QDialog>
 #include <map>
@@ -36,14 +36,17 @@ struct PrintDocument;
 }
 
 // The forbidden pairings of one member (Tag) in the current competition: every other participant with a
-// tick. "Sluit af" stores them, in every competition of the season when the user says so.
+// tick, a view over the member's VerbodenSessie. "Sluit af" stores them, in every competition of the
+// season when the user says so.
 class TVerbodenIndForm : public QDialog {
     Q_OBJECT
 public:
     // `selectie`: the competition of the dialog that opens it; none: the program's current one.
     TVerbodenIndForm(Programma& p, Diensten& d, QWidget* parent, int Tag, const Selectie* selectie = nullptr);
 
-    int Groep() const { return groep_; }
+    ~TVerbodenIndForm() override;
+
+    int Groep() const;
 
     QLineEdit* naamVak = nullptr;             // Edit1: the member's name
     QLineEdit* competitieVak = nullptr;       // Edit2
@@ -53,29 +56,29 @@ public:
     QPushButton* annuleerKnop = nullptr;      // BitBtn3
 
     // The candidates' member numbers in the order of the list.
-    const std::vector<pairing::Kandidaat>& Kandidaten() const { return kandidaten_; }
-    bool Gewijzigd() const;
+    const std::vector<pairing::Kandidaat>& Kandidaten() const;
+    const pairing::VerbodenSessie& Sessie() const { return *sessie_; }
     // Stores (asking about the other competitions when the season has more than one) and closes.
     bool Opslaan();
     void reject() override;
 
 private:
-    std::set<int> Aangevinkt() const;
+    // The ticks of the list into the session.
+    void NeemVinkenOver();
     Programma& p_;
     Diensten& d_;
-    int lid_;
-    int groep_;
-    std::vector<pairing::Kandidaat> kandidaten_;
-    std::set<int> begin_;
+    std::unique_ptr<pairing::VerbodenSessie> sessie_;
 };
 
 // The announced absences of one member (Tag) in the current competition: one row per round after the
-// last entered one, ticked with the reason chosen above. The reason's code is kept with its row.
+// last entered one, ticked with the reason chosen above, a view over the member's AfwezigheidSessie. The
+// reason's code is kept with its row.
 class TAfwRondenForm : public QDialog {
     Q_OBJECT
 public:
     // `selectie`: the competition of the dialog that opens it; none: the program's current one.
     TAfwRondenForm(Programma& p, Diensten& d, QWidget* parent, int Tag, const Selectie* selectie = nullptr);
+    ~TAfwRondenForm() override;
 
     TMyComboBox* redenKeuze = nullptr;    // MyComboBox1: the reasons, their codes in the item data
     TCheckListBox* rondenLijst = nullptr; // CheckListBox1
@@ -88,6 +91,7 @@ public:
 
     // Round -> code of the ticked rows (0: ticked without a reason).
     std::map<int, int> Aangevinkt() const;
+    const pairing::AfwezigheidSessie& Sessie() const { return *sessie_; }
     // Selects the reason with this code; false when none has it.
     bool KiesReden(int code);
     // Ticks or unticks the row of a round, with the chosen reason.
@@ -100,11 +104,7 @@ private:
     QString RijTekst(int rij) const;
     Programma& p_;
     Diensten& d_;
-    int lid_;
-    int groep_;
-    std::vector<pairing::AfwRonde> rondes_;
-    std::vector<pairing::AfwRedenKeuze> redenen_;
-    std::map<int, int> begin_;
+    std::unique_ptr<pairing::AfwezigheidSessie> sessie_;
     bool vullen_ = true;
 };
 

@@ -19,6 +19,7 @@
 #include "competition/standings/competitiewaarden.h"
 #include "competition/standings/stand.h"
 #include "seasons/competitiebeheer.h"
+#include "tekst/participants.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -36,6 +37,10 @@ using benoemd::Label;
 using benoemd::Edit;
 
 using namespace participants;
+
+namespace {
+namespace editortekst = tekst::DeelnemerWijzigen;
+}
 
 int LijstweergaveNavigatie::Aantal() const
 {
@@ -66,10 +71,16 @@ void LijstweergaveNavigatie::Kies(int rij)
 
 TWijzigIntSpelerForm::TWijzigIntSpelerForm(Programma& p, Diensten& d, int lid, LijstNavigatie* lijst, QWidget* parent,
                                            const Selectie* selectie)
-    : QDialog(parent), p_(p), om_(DeelnemersOmgevingVan(p)), d_(d), lijst_(lijst), lid_(lid)
+    : QDialog(parent), p_(p), om_(DeelnemersOmgevingVan(p, selectie ? *selectie : p.sel)), d_(d), lijst_(lijst), lid_(lid)
 {
-    if (selectie)
-        om_.kern.sel = *selectie;
+    // The save of the boxes leaves them as it found them fit: after a save nothing modified, after a
+    // refused bye round its stored value again.
+    sessie_ = std::make_unique<RijSessie<Deelnemer>>(LegeInvoer(), [this](const VeldInvoer<Deelnemer>& getypt) {
+        VeldInvoer<Deelnemer> in = getypt;
+        laatsteOpslag_ = SlaDeelnemerOp(FoutMelding{p_.ui, {}}, om_, lid_, om_.kern.sel.HuidigeGroep, in).value_or(OpslagUitkomst{});
+        sessie_->invoer = std::move(in);
+        return laatsteOpslag_.opgeslagen;
+    });
     groepBijOpenen_ = om_.kern.sel.HuidigeGroep;
     setObjectName(QStringLiteral("WijzigIntSpelerForm"));
     setWindowTitle(QStringLiteral("Wijzig gegevens interne leden"));
@@ -85,7 +96,7 @@ TWijzigIntSpelerForm::TWijzigIntSpelerForm(Programma& p, Diensten& d, int lid, L
     AfwezigPerRondeKnop->setEnabled(Heeft(d_, pairing::AfwezigeRonden));
     VerbodenKnop->setEnabled(Heeft(d_, pairing::VerbodenIndelingen));
 
-    LeesObjectTekst(p_, editor::Hmnu, editor::Mnu, editor::Smnu, editor::Prog, this);
+    LeesObjectTekst(p_, editortekst::plaats, this);
     if (lijst_) {
         rij_ = lijst_->Huidig();
         if (rij_ >= 0)
@@ -228,7 +239,7 @@ void TWijzigIntSpelerForm::BouwVeldtabel()
         Bestuur<&Deelnemer::StandaardAfwReden>("MyComboBox2"),
     });
     velden_->Beperk(Invoerregels{p_.Formaatinstellingen, p_.Vandaag, [this](const Berichtenblok& b, int nr) {
-                                     return p_.Bericht(b.hmnu, b.mnu, b.smnu, b.prog, nr);
+                                     return p_.Bericht(tekst::Bericht{{b.hmnu, b.mnu, b.smnu, b.prog}, nr});
                                  }});
     for (size_t i = 0; i < velden_->Tabel().size(); ++i)
         if (auto* vak = qobject_cast<QLineEdit*>(velden_->Besturing(i)))
@@ -249,7 +260,7 @@ void TWijzigIntSpelerForm::Verbind()
             return;
         const int groep = CompetitieKeuze->Groep(index).value_or(0);
         if (groep < 1 || groep > p_.Jaargegevens.AantalGroepen) {
-            p_.ui.message(MessageKind::Warning, bericht_(editor::BuitenBereik).arg(p_.Jaargegevens.AantalGroepen));
+            p_.ui.message(MessageKind::Warning, bericht_(editortekst::BuitenBereik).arg(p_.Jaargegevens.AantalGroepen));
             return;
         }
         KiesCompetitie(groep);
@@ -257,7 +268,7 @@ void TWijzigIntSpelerForm::Verbind()
     connect(SlaOpKnop, &QPushButton::clicked, this, &TWijzigIntSpelerForm::SlaOpEnSluitAf);
     HelpKnop->setIcon(HelpIcoon());
     HelpBij(HelpKnop, d_, HelpOnderwerp::DeelnemerWijzigen);
-    connect(AnnuleerKnop, &QPushButton::clicked, this, &TWijzigIntSpelerForm::reject);
+    VerbindAnnuleer(*this, AnnuleerKnop);
     connect(VorigeSpelerKnop, &QPushButton::clicked, this, &TWijzigIntSpelerForm::VorigeSpeler);
     connect(VolgendeSpelerKnop, &QPushButton::clicked, this, &TWijzigIntSpelerForm::VolgendeSpeler);
     connect(VorigeCompetitieKnop, &QPushButton::clicked, this, &TWijzigIntSpelerForm::VorigeCompetitie);
@@ -290,18 +301,16 @@ void TWijzigIntSpelerForm::Toon()
     const QStringList vast = VasteRedenTeksten(om_);
     for (int code = GeenAfwReden; code <= int(WedstrijdType::Vrijgesteld); ++code)
         RedenKeuze->addItem(vast.value(code), code);
-    for (const auto& [code, tekst] : EigenRedenen(p_.db, c, om_.kern.sel.HuidigJaar, groep))
+    for (const auto& [code, tekst] : EigenRedenen(om_, groep))
         RedenKeuze->addItem(tekst, code);
 
     weergave_ = ToonDeelnemer(om_, lid_, groep);
-    invoer_ = weergave_.invoer;
-    opgeslagen_ = LeesDeelnemer(p_.db, lid_, groep);
+    sessie_->Begin(weergave_.invoer);
+    opgeslagen_ = OpgeslagenRij(om_, lid_, groep);
     NaamVak->setText(weergave_.naam);
     CompetitieVak->setText(QString::number(groep));
     Zichtbaarheid();
     ToonVakken();
-    getoondSpeelt_ = invoer_.Vink<&Deelnemer::Speelt>();
-    getoondeReden_ = invoer_.Keuze<&Deelnemer::StandaardAfwReden>();
     vullen_ = false;
     QLineEdit* subgroep = velden_->Vak<&Deelnemer::Subgroep>();
     if (subgroep->isEnabled() && c.AantalSubgroepen != 0) {
@@ -340,7 +349,7 @@ void TWijzigIntSpelerForm::ToonVakken()
 {
     const bool oud = vullen_;
     vullen_ = true;
-    velden_->Toon(invoer_);
+    velden_->Toon(sessie_->invoer);
     vullen_ = oud;
 }
 
@@ -352,69 +361,69 @@ void TWijzigIntSpelerForm::VakGetypt(const Field<Deelnemer>& f, QLineEdit* vak)
     if ((!rating && &f != &fieldOf<&Deelnemer::RondeVanStartPunten>())
         || p_.Competitiegegevens.Gegevens[om_.kern.sel.HuidigeGroep].PuntenSysteem != PuntenSysteem::Alkmaar)
         return;
-    velden_->Lees(invoer_);
-    if (!AlkmaarHerbereken(om_, om_.kern.sel.HuidigeGroep, opgeslagen_ ? &*opgeslagen_ : nullptr, invoer_, rating))
+    velden_->Lees(sessie_->invoer);
+    if (!AlkmaarHerbereken(om_, om_.kern.sel.HuidigeGroep, opgeslagen_ ? &*opgeslagen_ : nullptr, sessie_->invoer, rating))
         return;
     for (const Field<Deelnemer>* ander : {&fieldOf<&Deelnemer::RatingwaardeBarrierePunten>(), &fieldOf<&Deelnemer::Subgroep>(),
                                           &fieldOf<&Deelnemer::BeginPunten>()})
-        velden_->Toon(*ander, invoer_);
+        velden_->Toon(*ander, sessie_->invoer);
 }
 
 void TWijzigIntSpelerForm::SpeeltGeklikt()
 {
-    velden_->Lees(invoer_);
-    if (!invoer_.Vink<&Deelnemer::Speelt>()) {
-        LeegWaarden(invoer_);
+    velden_->Lees(sessie_->invoer);
+    if (!sessie_->invoer.Vink<&Deelnemer::Speelt>()) {
+        LeegWaarden(sessie_->invoer);
         ToonVakken();
         return;
     }
     if (!weergave_.lidBekend) {
-        LeegWaarden(invoer_);
+        LeegWaarden(sessie_->invoer);
         ToonVakken();
         return;
     }
     if (!weergave_.toegelaten) {
-        bericht_.Meld(MessageKind::Warning, editor::NietToegelaten);
+        bericht_.Meld(MessageKind::Warning, editortekst::NietToegelaten);
         SpeeltVink->setChecked(false);
         return;
     }
     // The bye box and the standing reason stay as they are.
-    const bool oneven = invoer_.Vink<&Deelnemer::MagNietOneven>();
-    const int reden = invoer_.Keuze<&Deelnemer::StandaardAfwReden>();
+    const bool oneven = sessie_->invoer.Vink<&Deelnemer::MagNietOneven>();
+    const int reden = sessie_->invoer.Keuze<&Deelnemer::StandaardAfwReden>();
     if (opgeslagen_)
-        VulUitRij(om_, om_.kern.sel.HuidigeGroep, *opgeslagen_, invoer_);
+        VulUitRij(om_, om_.kern.sel.HuidigeGroep, *opgeslagen_, sessie_->invoer);
     else
-        invoer_ = Voorstel(om_, weergave_.lid, om_.kern.sel.HuidigeGroep);
-    invoer_.Vink<&Deelnemer::MagNietOneven>() = oneven;
-    invoer_.Keuze<&Deelnemer::StandaardAfwReden>() = reden;
-    invoer_.Vink<&Deelnemer::Speelt>() = true;
+        sessie_->invoer = Voorstel(om_, weergave_.lid, om_.kern.sel.HuidigeGroep);
+    sessie_->invoer.Vink<&Deelnemer::MagNietOneven>() = oneven;
+    sessie_->invoer.Keuze<&Deelnemer::StandaardAfwReden>() = reden;
+    sessie_->invoer.Vink<&Deelnemer::Speelt>() = true;
     ToonVakken();
 }
 
 void TWijzigIntSpelerForm::ExtraBarriere(int stap)
 {
     const Field<Deelnemer>& f = fieldOf<&Deelnemer::AantalExtraBarrierepunten>();
-    velden_->Lees(invoer_);
+    velden_->Lees(sessie_->invoer);
     int x = 0;
-    if (!TryStrToInt(invoer_.Tekst(f).tekst.trimmed(), x)) {
-        p_.ui.message(MessageKind::Warning, bericht_(editor::GeenGeheelGetal).arg(bericht_(f.name)));
+    if (!TryStrToInt(sessie_->invoer.Tekst(f).tekst.trimmed(), x)) {
+        p_.ui.message(MessageKind::Warning, bericht_(editortekst::GeenGeheelGetal).arg(EditorTekst(om_, f.name)));
         return;
     }
     if (stap > 0 || x > 0)
         x += stap;
-    invoer_.Tekst(f).zet(QString::number(x));
-    velden_->Toon(f, invoer_);
+    sessie_->invoer.Tekst(f).zet(QString::number(x));
+    velden_->Toon(f, sessie_->invoer);
 }
 
 void TWijzigIntSpelerForm::AfwezigPerRonde()
 {
     const TGroepgegRij& c = p_.Competitiegegevens.Gegevens[om_.kern.sel.HuidigeGroep];
     if (c.MaxAantalRonden < 1) {
-        bericht_.Meld(MessageKind::Warning, editor::GeenMaxRonden);
+        bericht_.Meld(MessageKind::Warning, editortekst::GeenMaxRonden);
         return;
     }
     if (c.LaatstIngevoerdeRonde >= c.MaxAantalRonden) {
-        bericht_.Meld(MessageKind::Warning, editor::AlleRondenIngevoerd);
+        bericht_.Meld(MessageKind::Warning, editortekst::AlleRondenIngevoerd);
         return;
     }
     if (Open(d_, pairing::AfwezigeRonden, this, Lidnummer{lid_}, om_.kern.sel)) {
@@ -423,17 +432,17 @@ void TWijzigIntSpelerForm::AfwezigPerRonde()
     }
 }
 
-bool TWijzigIntSpelerForm::GegevensGewijzigd() const
+bool TWijzigIntSpelerForm::Bewerkbaar() const
 {
-    if (!weergave_.lidBekend || !weergave_.toegelaten)
-        return false;
-    VeldInvoer<Deelnemer> in = invoer_;
-    velden_->Lees(in);
-    for (const auto& [f, vak] : in.Teksten)
-        if (vak.gewijzigd)
-            return true;
-    return in.Keuze<&Deelnemer::StandaardAfwReden>() != getoondeReden_ || in.Vink<&Deelnemer::Speelt>() != getoondSpeelt_
-        || (opgeslagen_ && in.Vink<&Deelnemer::MagNietOneven>() != opgeslagen_->MagNietOneven);
+    return weergave_.lidBekend && weergave_.toegelaten;
+}
+
+void TWijzigIntSpelerForm::NeemVakkenOver()
+{
+    if (Bewerkbaar())
+        velden_->Lees(sessie_->invoer);
+    else
+        sessie_->Annuleer();
 }
 
 bool TWijzigIntSpelerForm::OpgezegdMaarSpeelt() const
@@ -443,18 +452,16 @@ bool TWijzigIntSpelerForm::OpgezegdMaarSpeelt() const
 
 bool TWijzigIntSpelerForm::SlaGegevensOp()
 {
-    velden_->Lees(invoer_);
+    velden_->Lees(sessie_->invoer);
     // A database failure is told and writes nothing: the row stays as it was.
-    const OpslagUitkomst u = SlaDeelnemerOp(FoutMelding{p_.ui, {}}, om_, lid_, om_.kern.sel.HuidigeGroep, invoer_).value_or(OpslagUitkomst{});
+    const bool opgeslagen = sessie_->Opslaan();
     // The boxes show what the save left: a refused bye round its stored value, after a save nothing modified.
     ToonVakken();
-    if (!u.opgeslagen)
+    if (!opgeslagen)
         return false;
-    dataGewijzigd_ = dataGewijzigd_ || u.gegevensGewijzigd;
-    startGewijzigd_ = startGewijzigd_ || u.startwaardenGewijzigd;
-    opgeslagen_ = LeesDeelnemer(p_.db, lid_, om_.kern.sel.HuidigeGroep);
-    getoondSpeelt_ = invoer_.Vink<&Deelnemer::Speelt>();
-    getoondeReden_ = invoer_.Keuze<&Deelnemer::StandaardAfwReden>();
+    dataGewijzigd_ = dataGewijzigd_ || laatsteOpslag_.gegevensGewijzigd;
+    startGewijzigd_ = startGewijzigd_ || laatsteOpslag_.startwaardenGewijzigd;
+    opgeslagen_ = OpgeslagenRij(om_, lid_, om_.kern.sel.HuidigeGroep);
     return true;
 }
 
@@ -462,13 +469,13 @@ void TWijzigIntSpelerForm::SlaOpEnSluitAf()
 {
     if (!weergave_.lidBekend) {
         // Nothing can be stored for a member who is not there: the caller hears that nothing changed.
-        bericht_.Meld(MessageKind::Error, editor::OnbekendLid);
+        bericht_.Meld(MessageKind::Error, editortekst::OnbekendLid);
         Sluit(opgeslagenBijStap_ ? (startGewijzigd_ ? StartwaardenGewijzigd : dataGewijzigd_ ? DataGewijzigd : Geannuleerd)
                                  : Geannuleerd);
         return;
     }
     if (OpgezegdMaarSpeelt()) {
-        bericht_.Meld(MessageKind::Warning, editor::Opgezegd);
+        bericht_.Meld(MessageKind::Warning, editortekst::Opgezegd);
         return;
     }
     if (weergave_.toegelaten && !SlaGegevensOp())
@@ -479,7 +486,7 @@ void TWijzigIntSpelerForm::SlaOpEnSluitAf()
 bool TWijzigIntSpelerForm::SlaOpNaVraag()
 {
     if (OpgezegdMaarSpeelt()) {
-        bericht_.Meld(MessageKind::Warning, editor::Opgezegd);
+        bericht_.Meld(MessageKind::Warning, editortekst::Opgezegd);
         return false;
     }
     return SlaGegevensOp();
@@ -488,18 +495,20 @@ bool TWijzigIntSpelerForm::SlaOpNaVraag()
 void TWijzigIntSpelerForm::reject()
 {
     // The result says what was stored, also on No after a step stored a member.
-    SluitMetVraag(*this, p_.ui, GegevensGewijzigd(), bericht_(15), [this] { return SlaOpNaVraag(); }, [this](SluitKeuze k) {
-        const bool iets = k == SluitKeuze::Opgeslagen || opgeslagenBijStap_;
-        return NaSluiten(!iets ? Geannuleerd : startGewijzigd_ ? StartwaardenGewijzigd : dataGewijzigd_ ? DataGewijzigd : Opgeslagen);
-    });
+    SessieSluiter(*this, p_.ui, *sessie_, bericht_(editortekst::SluitVraag))
+        .VoorVraag([this] { NeemVakkenOver(); })
+        .Opslag([this] { return SlaOpNaVraag(); })
+        .Uitkomst([this](SluitKeuze k) {
+            const bool iets = k == SluitKeuze::Opgeslagen || opgeslagenBijStap_;
+            return NaSluiten(!iets ? Geannuleerd : startGewijzigd_ ? StartwaardenGewijzigd : dataGewijzigd_ ? DataGewijzigd : Opgeslagen);
+        })
+        .Sluit();
 }
 
 int TWijzigIntSpelerForm::NaSluiten(int resultaat)
 {
-    const int groep = om_.kern.sel.HuidigeGroep;
-    const TGroepgegRij& c = p_.Competitiegegevens.Gegevens[groep];
-    if (c.PuntenSysteem == PuntenSysteem::Alkmaar && (dataGewijzigd_ || opgeslagenBijStap_))
-        standings::BepaalBarrierePunten(p_.db, om_.kern.sel, c, groep, c.BarriereOp, true, c.LaatstIngevoerdeRonde);
+    if (dataGewijzigd_ || opgeslagenBijStap_)
+        BarrierePuntenNaWijziging(om_, om_.kern.sel.HuidigeGroep);
     return resultaat;
 }
 
@@ -511,10 +520,13 @@ void TWijzigIntSpelerForm::Sluit(int resultaat)
 bool TWijzigIntSpelerForm::Stap()
 {
     // Leaving the member or competition shown asks as closing does.
-    const SluitKeuze k = VraagOpslaan(p_.ui, GegevensGewijzigd(), bericht_(editor::Opslaanvraag), [this] { return SlaOpNaVraag(); });
-    if (k == SluitKeuze::Opgeslagen)
+    NeemVakkenOver();
+    return MagVerder(p_.ui, *sessie_, bericht_(editortekst::Opslaanvraag), [this] {
+        if (!SlaOpNaVraag())
+            return false;
         opgeslagenBijStap_ = true;
-    return k != SluitKeuze::Blijven;
+        return true;
+    });
 }
 
 void TWijzigIntSpelerForm::VorigeSpeler()

@@ -7,6 +7,8 @@
 #include "app/ui/kit/competitiekeuze.h"
 #include "app/ui/kit/dialooghulp.h"
 #include "app/ui/kit/veldbesturing.h"
+#include "app/state/meldingen.h"
+#include "app/state/rijsessie.h"
 
 #include "app/state/diensten.h"
 #include "competition/participants/deelnemereditor.h"
@@ -119,8 +121,8 @@ public:
     int Lid() const { return lid_; }
     // The editor's controls by the fields of the participant's row.
     const Veldbesturing<participants::Deelnemer>& Velden() const { return *velden_; }
-    // Something differs from what was shown.
-    bool GegevensGewijzigd() const;
+    // The row shown: its boxes as shown and as typed, and their save.
+    const RijSessie<participants::Deelnemer>& Sessie() const { return *sessie_; }
     bool SlaGegevensOp();
 
     void SlaOpEnSluitAf();     // SlaOpKnop
@@ -147,6 +149,10 @@ private:
     void Zichtbaarheid();
     void VakGetypt(const Field<participants::Deelnemer>& f, QLineEdit* vak);
     void SpeeltGeklikt();
+    // A member who is in the register and whom the competition admits: only his row can be stored.
+    bool Bewerkbaar() const;
+    // What the boxes hold goes into the session (a member who cannot be stored keeps nothing).
+    void NeemVakkenOver();
     // The member gave up his membership while the plays box is ticked.
     bool OpgezegdMaarSpeelt() const;
     // The save the close question and the step question start: refused for a member who gave up his
@@ -160,8 +166,8 @@ private:
     void Sluit(int resultaat);
 
     Programma& p_;
-    Formberichten bericht_{p_, {participants::editor::Hmnu, participants::editor::Mnu, participants::editor::Smnu, participants::editor::Prog}};
     DeelnemersOmgeving om_; // with the dialog's own selection
+    Meldingen bericht_{om_.kern};
     Diensten& d_;
     LijstNavigatie* lijst_;
     int lid_;
@@ -169,10 +175,9 @@ private:
     int rij_ = -1;
     participants::Weergave weergave_;
     std::unique_ptr<Veldbesturing<participants::Deelnemer>> velden_;
-    VeldInvoer<participants::Deelnemer> invoer_;
+    std::unique_ptr<RijSessie<participants::Deelnemer>> sessie_;
     std::optional<participants::Deelnemer> opgeslagen_;
-    bool getoondSpeelt_ = false;
-    int getoondeReden_ = -1;
+    participants::OpslagUitkomst laatsteOpslag_; // of the session's last save
     bool dataGewijzigd_ = false;
     bool startGewijzigd_ = false;
     bool opgeslagenBijStap_ = false;

@@ -12,4 +12,12 @@ inline DeelnemersOmgeving DeelnemersOmgevingVan(Programma& p)
     return DeelnemersOmgeving{Omgeving::Van(p), p.Competitiegegevens, p.Jaargegevens};
 }
 
+// The same on a dialog's own selection (the competition it works in).
+inline DeelnemersOmgeving DeelnemersOmgevingVan(Programma& p, const Selectie& sel)
+{
+    DeelnemersOmgeving om = DeelnemersOmgevingVan(p);
+    om.kern.sel = sel;
+    return om;
+}
+
 } // namespace club

@@ -23,6 +23,8 @@
 #include "competition/standings/stand.h"
 #include "platform/utils.h"
 #include "seasons/competitiebeheer.h"
+#include "tekst/appcore.h"
+#include "tekst/participants.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -43,9 +45,9 @@ using namespace participants;
 
 namespace {
 
-constexpr int OverzichtProg = 4;
-constexpr int ToevoegenProg = 2;
-constexpr int CopyHmnu = 3, CopyMnu = 1, CopySmnu = 10, CopyProg = 0;
+namespace overzicht = tekst::DeelnemerOverzicht;
+namespace toevoegen = tekst::DeelnemersToevoegen;
+namespace kopie = tekst::RatingsKopieren;
 
 } // namespace
 
@@ -82,15 +84,15 @@ TIntSpelergegevensForm::TIntSpelergegevensForm(Programma& p, Diensten& d, int li
     connect(sluit, &QPushButton::clicked, this, &QDialog::accept);
     (void)d;
 
-    LeesObjectTekst(p, 3, 1, 1, OverzichtProg, this);
+    LeesObjectTekst(p, overzicht::plaats, this);
     DeelnemersOmgeving om = DeelnemersOmgevingVan(p);
     if (selectie)
         om.kern.sel = *selectie;
     o_ = LeesOverzicht(om, lid, om.kern.sel.HuidigeGroep);
     if (!o_.zwitsers) {
         // The other systems show value points and the start value, and no Sonneborn-Berger points.
-        koppen_[OvBarriereOfWaarde]->setText(p.Bericht(3, 1, 1, OverzichtProg, 1));
-        koppen_[OvWeerstandOfStartwaarde]->setText(p.Bericht(3, 1, 1, OverzichtProg, 2));
+        koppen_[OvBarriereOfWaarde]->setText(p.Bericht(overzicht::KopWaarde));
+        koppen_[OvWeerstandOfStartwaarde]->setText(p.Bericht(overzicht::KopStartwaarde));
         koppen_[OvSonnebornBerger]->hide();
         waarden_[OvSonnebornBerger]->hide();
     }
@@ -147,15 +149,14 @@ TToevoegenAanGroepForm::TToevoegenAanGroepForm(Programma& p, Diensten& d, QWidge
     v->addWidget(ledenLijst, 1);
 
     // Lists without rows say so with the players list's own message.
-    uitvoer_ = std::make_unique<LijstUitvoer>(p, d, this, spelerslijst::Hmnu, spelerslijst::Mnu, spelerslijst::Smnu,
-                                              spelerslijst::Prog);
+    const tekst::Plaats& lijst = tekst::Deelnemerslijst::plaats;
+    uitvoer_ = std::make_unique<LijstUitvoer>(p, d, this, lijst.Hmnu, lijst.Mnu, lijst.Smnu, lijst.Prog);
     uitvoer_->Lijstweergave = ledenLijst;
 
-    LeesObjectTekst(p_, 3, 1, 1, ToevoegenProg, this);
+    LeesObjectTekst(p_, toevoegen::plaats, this);
     const TGroepgegRij& c = p_.Competitiegegevens.Gegevens[sel_.HuidigeGroep];
     if (IsTeamCompetitie(c))
-        ledenLijst->headerItem()->setText(1, p_.Bericht(spelerslijst::Hmnu, spelerslijst::Mnu, spelerslijst::Smnu,
-                                                         spelerslijst::Prog, spelerslijst::KopTeam));
+        ledenLijst->headerItem()->setText(1, p_.Bericht(tekst::Deelnemerslijst::KopTeam));
     const bool kiesSoort = !IsTeamCompetitie(c) && c.Soortcompetitie == SoortCompetitie::Clubcompetitie;
     soortKop->setVisible(kiesSoort);
     soortKeuze->setVisible(kiesSoort);
@@ -193,7 +194,7 @@ TToevoegenAanGroepForm::~TToevoegenAanGroepForm() = default;
 
 QString TToevoegenAanGroepForm::Titel() const
 {
-    return p_.Bericht(3, 1, 1, ToevoegenProg, 3);
+    return p_.Bericht(toevoegen::KopKandidaten);
 }
 
 void TToevoegenAanGroepForm::Vul()
@@ -202,7 +203,7 @@ void TToevoegenAanGroepForm::Vul()
     vragen_ = true;
     const int groep = sel_.HuidigeGroep;
     const TGroepgegRij& c = p_.Competitiegegevens.Gegevens[groep];
-    kandidaten_ = LeesKandidaten(p_.db, c, sel_.HuidigJaar, groep, std::max(0, soortKeuze->currentIndex()));
+    kandidaten_ = LeesKandidaten(DeelnemersOmgevingVan(p_, sel_), groep, std::max(0, soortKeuze->currentIndex()));
     ledenLijst->clear();
     const bool team = IsTeamCompetitie(c);
     for (int k : {0, 2, 3, 4})
@@ -230,7 +231,7 @@ void TToevoegenAanGroepForm::Vul()
 void TToevoegenAanGroepForm::VoegToe()
 {
     if (ledenLijst->topLevelItemCount() > 0 && vragen_
-        && p_.ui.question(MessageKind::Information, p_.Bericht(3, 1, 1, ToevoegenProg, 1), Buttons::YesNo) == Answer::Yes) {
+        && p_.ui.question(MessageKind::Information, p_.Bericht(toevoegen::VraagToevoegen), Buttons::YesNo) == Answer::Yes) {
         vragen_ = false;
         std::vector<int> leden;
         for (int i = 0; i < ledenLijst->topLevelItemCount(); ++i)
@@ -252,7 +253,7 @@ void TToevoegenAanGroepForm::NieuwLid()
 {
     const TGroepgegRij& c = p_.Competitiegegevens.Gegevens[sel_.HuidigeGroep];
     if (!p_.AlgemeneGegevens.Ledenregistratie)
-        p_.ui.message(MessageKind::Warning, p_.Bericht(3, 1, 1, ToevoegenProg, 2));
+        p_.ui.message(MessageKind::Warning, p_.Bericht(toevoegen::GeenRegistratie));
     const SoortNieuweDeelnemer nieuw
         = NieuweDeelnemerVoor(c.Soortcompetitie == SoortCompetitie::Clubcompetitie, IsTeamCompetitie(c));
     if (MaakNieuweDeelnemer(d_, nieuw, this, sel_).value_or(false)) {
@@ -264,8 +265,8 @@ void TToevoegenAanGroepForm::NieuwLid()
 void TToevoegenAanGroepForm::Sluit()
 {
     if (startwaarden_) {
-        standings::BepaalStartWaarden(FoutMelding{p_.ui, {}}, p_.db, sel_, p_.Competitiegegevens, p_.Jaargegevens.AantalGroepen,
-                                      sel_.HuidigeGroep, standings::OpStartwaarde);
+        DeelnemersOmgeving om = DeelnemersOmgevingVan(p_, sel_);
+        MaakStartWaarden(FoutMelding{p_.ui, {}}, om, sel_.HuidigeGroep, standings::OpStartwaarde);
         startwaarden_ = false;
     }
     done(toegevoegd_ ? QDialog::Accepted : Geannuleerd);
@@ -294,7 +295,7 @@ listkit::ListDescription TToevoegenAanGroepForm::Beschrijving() const
     }
     l.rows = rijen;
     const QString naam = c.CompetitieNaam.isEmpty()
-        ? p_.Woord(7) + QLatin1Char(' ') + QString::number(sel_.HuidigeGroep)
+        ? p_.Bericht(tekst::Woorden::Competitie) + QLatin1Char(' ') + QString::number(sel_.HuidigeGroep)
         : c.CompetitieNaam;
     l.title = Titel() + QLatin1Char(' ') + naam;
     l.subtitle = p_.Seizoen();
@@ -362,7 +363,7 @@ TCopyRatingForm::TCopyRatingForm(Programma& p, Diensten& d, QWidget* parent) : Q
     onder->addWidget(annuleerKnop);
     v->addLayout(onder);
 
-    LeesObjectTekst(p_, CopyHmnu, CopyMnu, CopySmnu, CopyProg, this);
+    LeesObjectTekst(p_, kopie::plaats, this);
     vanKeuze->Vul(p_.Competitiegegevens, p_.Jaargegevens.AantalGroepen, 0);
     naarKeuze->Vul(p_.Competitiegegevens, p_.Jaargegevens.AantalGroepen, 0);
     const int groep = p_.sel.HuidigeGroep;
@@ -386,7 +387,7 @@ TCopyRatingForm::TCopyRatingForm(Programma& p, Diensten& d, QWidget* parent) : Q
                 return;
             if (g < 1 || g > p_.Jaargegevens.AantalGroepen) {
                 p_.ui.message(MessageKind::Warning,
-                              p_.Bericht(CopyHmnu, CopyMnu, CopySmnu, CopyProg, 2).arg(p_.Jaargegevens.AantalGroepen));
+                              p_.Bericht(kopie::BuitenBereik).arg(p_.Jaargegevens.AantalGroepen));
                 return;
             }
             van ? ZetVan(g) : ZetNaar(g);
@@ -422,7 +423,7 @@ void TCopyRatingForm::ZetNaar(int groep)
 
 void TCopyRatingForm::Kopieer()
 {
-    if (p_.ui.question(MessageKind::Information, p_.Bericht(CopyHmnu, CopyMnu, CopySmnu, CopyProg, 1), Buttons::YesNo)
+    if (p_.ui.question(MessageKind::Information, p_.Bericht(kopie::VraagKopieren), Buttons::YesNo)
         != Answer::Yes) {
         reject();
         return;
@@ -430,12 +431,12 @@ void TCopyRatingForm::Kopieer()
     std::optional<int> n;
     {
         BusyCursor bezig(p_.ui);
-        n = KopieerRatings(FoutMelding{p_.ui, {}}, p_.db, p_.Competitiegegevens, p_.sel.HuidigJaar,
-                           RatingBron(bronKeuze->ItemIndex()), van_, naar_);
+        DeelnemersOmgeving om = DeelnemersOmgevingVan(p_);
+        n = KopieerRatings(FoutMelding{p_.ui, {}}, om, RatingBron(bronKeuze->ItemIndex()), van_, naar_);
     }
     if (!n)
         return;
-    p_.ui.message(MessageKind::Information, p_.Bericht(CopyHmnu, CopyMnu, CopySmnu, CopyProg, 3).arg(*n));
+    p_.ui.message(MessageKind::Information, p_.Bericht(kopie::Gekopieerd).arg(*n));
     d_.SorterenIntern();
     accept();
 }

@@ -3,6 +3,7 @@
 #include "tekst/teams.h"
 
 #include "competition/standings/competitiewaarden.h"
+#include "competition/participants/deelnemerbeheer.h"
 
 #include "app/state/diensten.h"
 #include "app/state/helponderwerpen.h"
@@ -212,12 +213,12 @@ void TPromotieForm::VoerUit()
         return;
     if (wijzigSpelersVink->isChecked() && WijzigDeelnemer) {
         // Each moved player in the competition he entered, on a copy of the selection.
-        Selectie sel = p_.sel;
+        DeelnemersOmgeving om = DeelnemersOmgevingVan(p_);
         for (const auto* lijst : {&plan.promoties, &plan.degradaties})
             for (const promotie::Verplaatsing& v : *lijst) {
-                sel.HuidigeGroep = v.Naar;
-                if (WijzigDeelnemer(v.LidNummer, sel) == int(participants::DeelnemerAfloop::StartwaardenGewijzigd))
-                    standings::BepaalStartWaarden(p_.db, sel, p_.Competitiegegevens, p_.Jaargegevens.AantalGroepen, v.Naar, 0);
+                om.kern.sel.HuidigeGroep = v.Naar;
+                if (WijzigDeelnemer(v.LidNummer, om.kern.sel) == int(participants::DeelnemerAfloop::StartwaardenGewijzigd))
+                    participants::MaakStartWaarden(om, v.Naar, standings::OpStartwaarde);
             }
     }
     d_.SorterenIntern();

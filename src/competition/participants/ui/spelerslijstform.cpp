@@ -24,6 +24,8 @@
 #include "platform/userinterface.h"
 #include "platform/utils.h"
 #include "seasons/competitiebeheer.h"
+#include "competition/participants/overzicht.h"
+#include "tekst/participants.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -41,6 +43,10 @@ using benoemd::Knop;
 using benoemd::Label;
 
 using namespace participants;
+
+namespace {
+namespace lijsttekst = tekst::Deelnemerslijst;
+}
 
 
 TIntSpelerWijzigenForm::TIntSpelerWijzigenForm(Programma& p, Diensten& d, QWidget* parent)
@@ -112,8 +118,8 @@ TIntSpelerWijzigenForm::TIntSpelerWijzigenForm(Programma& p, Diensten& d, QWidge
     onder->addWidget(aantalLabel);
     v->addLayout(onder);
 
-    uitvoer_ = std::make_unique<LijstUitvoer>(p, d, this, spelerslijst::Hmnu, spelerslijst::Mnu, spelerslijst::Smnu,
-                                              spelerslijst::Prog);
+    const tekst::Plaats& pl = lijsttekst::plaats;
+    uitvoer_ = std::make_unique<LijstUitvoer>(p, d, this, pl.Hmnu, pl.Mnu, pl.Smnu, pl.Prog);
     uitvoer_->Lijstweergave = spelersLijst;
 
     connect(sluitKnop, &QPushButton::clicked, this, &TIntSpelerWijzigenForm::reject);
@@ -143,7 +149,7 @@ TIntSpelerWijzigenForm::TIntSpelerWijzigenForm(Programma& p, Diensten& d, QWidge
             return;
         const int groep = *gekozen;
         if (groep < 1 || groep > p_.Jaargegevens.AantalGroepen) {
-            p_.ui.message(MessageKind::Warning, bericht_(spelerslijst::BuitenBereik).arg(p_.Jaargegevens.AantalGroepen));
+            p_.ui.message(MessageKind::Warning, bericht_(lijsttekst::BuitenBereik).arg(p_.Jaargegevens.AantalGroepen));
             return;
         }
         KiesCompetitie(groep);
@@ -151,7 +157,7 @@ TIntSpelerWijzigenForm::TIntSpelerWijzigenForm(Programma& p, Diensten& d, QWidge
     connect(spelersLijst, &QTreeWidget::itemDoubleClicked, this, [this] { Wijzig(); });
     connect(spelersLijst, &QWidget::customContextMenuRequested, this, [this] { Overzicht(); });
 
-    LeesObjectTekst(p_, spelerslijst::Hmnu, spelerslijst::Mnu, spelerslijst::Smnu, spelerslijst::Prog, this);
+    LeesObjectTekst(p_, lijsttekst::plaats, this);
     Vul();
 }
 
@@ -177,7 +183,7 @@ void TIntSpelerWijzigenForm::Vul()
 {
     vullen_ = true;
     BusyCursor bezig(p_.ui);
-    p_.ui.status(bericht_(19));
+    p_.ui.status(bericht_(lijsttekst::LijstVullen));
     const int groep = om_.kern.sel.HuidigeGroep;
     const TGroepgegRij& c = p_.Competitiegegevens.Gegevens[groep];
     const QScreen* scherm = screen();
@@ -192,9 +198,9 @@ void TIntSpelerWijzigenForm::Vul()
         lijst_.groep = groep;
     }
 
-    const QString titel = bericht_(spelerslijst::Titel);
+    const QString titel = bericht_(lijsttekst::Titel);
     setWindowTitle(titel + QLatin1Char(' ') + p_.Seizoen());
-    soortVak->setText(bericht_(IsOpenToernooi(c) ? spelerslijst::OpenToernooi : spelerslijst::Clubcompetitie));
+    soortVak->setText(bericht_(IsOpenToernooi(c) ? lijsttekst::OpenToernooi : lijsttekst::Clubcompetitie));
     competitieKeuze->Vul(p_.Competitiegegevens, p_.Jaargegevens.AantalGroepen, groep);
     competitieKeuze->StartSearch();
     Knoppen();
@@ -287,7 +293,7 @@ int TIntSpelerWijzigenForm::GekozenRij()
 void TIntSpelerWijzigenForm::Wijzig()
 {
     if (spelersLijst->topLevelItemCount() == 0) {
-        bericht_.Meld(MessageKind::Warning, spelerslijst::LegeLijst);
+        bericht_.Meld(MessageKind::Warning, lijsttekst::LegeLijst);
         return;
     }
     if (GekozenRij() < 0)
@@ -311,16 +317,16 @@ void TIntSpelerWijzigenForm::Toevoegen()
     const int groep = om_.kern.sel.HuidigeGroep;
     TGroepgegRij& c = p_.Competitiegegevens.Gegevens[groep];
     if (c.MaxAantalRonden > 0 && c.LaatstIngevoerdeRonde >= c.MaxAantalRonden
-        && !bericht_.Bevestigd(MessageKind::Information, spelerslijst::NaLaatsteRonde))
+        && !bericht_.Bevestigd(MessageKind::Information, lijsttekst::NaLaatsteRonde))
         return;
     bool toegevoegd = false;
     const SoortNieuweDeelnemer nieuw = NieuweDeelnemerVoor(c.Soortcompetitie == SoortCompetitie::Clubcompetitie, lijst_.team);
-    if (!LeesKandidaten(p_.db, c, om_.kern.sel.HuidigJaar, groep).empty() || !KanNieuweDeelnemerMaken(d_, nieuw)) {
+    if (!LeesKandidaten(om_, groep).empty() || !KanNieuweDeelnemerMaken(d_, nieuw)) {
         TToevoegenAanGroepForm dlg(p_, d_, this, &om_.kern.sel);
         toegevoegd = dlg.exec() == QDialog::Accepted; // it ends accepted when it entered anyone
     } else {
         if (!p_.AlgemeneGegevens.Ledenregistratie)
-            bericht_.Meld(MessageKind::Warning, spelerslijst::GeenRegistratie);
+            bericht_.Meld(MessageKind::Warning, lijsttekst::GeenRegistratie);
         toegevoegd = MaakNieuweDeelnemer(d_, nieuw, this, om_.kern.sel).value_or(false);
     }
     if (toegevoegd) {
@@ -336,7 +342,7 @@ void TIntSpelerWijzigenForm::Verwijder()
     const int groep = om_.kern.sel.HuidigeGroep;
     if (spelersLijst->topLevelItemCount() > 0) {
         GekozenRij();
-        if (!bericht_.Bevestigd(MessageKind::Information, spelerslijst::VerwijderVraag))
+        if (!bericht_.Bevestigd(MessageKind::Information, lijsttekst::VerwijderVraag))
             return;
         std::vector<int> leden;
         for (int i = 0; i < spelersLijst->topLevelItemCount(); ++i)
@@ -345,7 +351,7 @@ void TIntSpelerWijzigenForm::Verwijder()
         std::optional<VerwijderUitkomst> u;
         {
             BusyCursor bezig(p_.ui);
-            u = VerwijderDeelnemers(FoutMelding{p_.ui, {}}, p_.db, p_.Competitiegegevens, om_.kern.sel.HuidigJaar, groep, leden);
+            u = VerwijderDeelnemers(FoutMelding{p_.ui, {}}, om_, groep, leden);
         }
         if (u && u->verwijderd + u->nietSpelend > 0)
             herberekenen_ = true;
@@ -355,13 +361,13 @@ void TIntSpelerWijzigenForm::Verwijder()
     spelersLijst->StartSearch();
     // The emptied last competition of the season may go.
     if (spelersLijst->topLevelItemCount() == 0 && groep == p_.Jaargegevens.AantalGroepen && groep > 1
-        && bericht_.Bevestigd(MessageKind::Information, spelerslijst::CompetitieVerwijderen)) {
+        && bericht_.Bevestigd(MessageKind::Information, lijsttekst::CompetitieVerwijderen)) {
         // The season loses a competition: the program's current one stays within the count, and so
         // does the list's.
-        const auto u = VerwijderCompetitie(FoutMelding{p_.ui, {}}, p_.db, p_.sel, p_.Jaargegevens, p_.Competitiegegevens, groep);
+        const auto u = VerwijderLegeCompetitie(FoutMelding{p_.ui, {}}, om_, p_.sel, p_.Jaargegevens, groep);
         om_.kern.sel.HuidigeGroep = std::clamp(om_.kern.sel.HuidigeGroep, 1, std::max(1, p_.Jaargegevens.AantalGroepen));
         if (u && *u != CompetitieVerwijderen::Verwijderd)
-            bericht_.Meld(MessageKind::Warning, 18);
+            bericht_.Meld(MessageKind::Warning, lijsttekst::NietVerwijderd);
         herberekenen_ = false;
         startwaarden_ = false;
         onthouden_ = 0;
@@ -392,7 +398,7 @@ void TIntSpelerWijzigenForm::Overzicht()
     if (rij < 0)
         return;
     const int lid = spelersLijst->topLevelItem(rij)->data(0, Qt::UserRole).toInt();
-    if (!SpeeltIn(p_.db, lid, om_.kern.sel.HuidigeGroep))
+    if (!SpeeltIn(om_, lid, om_.kern.sel.HuidigeGroep))
         return;
     TIntSpelergegevensForm dlg(p_, d_, lid, this, &om_.kern.sel);
     dlg.exec();
@@ -407,8 +413,7 @@ void TIntSpelerWijzigenForm::VerlaatCompetitie()
         c.Sorteren = true;
     }
     if (startwaarden_) {
-        standings::BepaalStartWaarden(FoutMelding{p_.ui, {}}, p_.db, om_.kern.sel, p_.Competitiegegevens, p_.Jaargegevens.AantalGroepen,
-                                      groep, standings::OpStartwaarde);
+        MaakStartWaarden(FoutMelding{p_.ui, {}}, om_, groep, standings::OpStartwaarde);
         startwaarden_ = false;
         herberekenen_ = true;
         c.Sorteren = true;

@@ -7,6 +7,7 @@
 
 #include "app/ui/kit/competitiekeuze.h"
 #include "app/ui/kit/dialooghulp.h"
+#include "app/state/meldingen.h"
 
 #include "competition/participants/spelerslijst.h"
 
@@ -75,9 +76,8 @@ private:
     int GekozenRij();
 
     Programma& p_;
-    Formberichten bericht_{p_, {participants::spelerslijst::Hmnu, participants::spelerslijst::Mnu, participants::spelerslijst::Smnu,
-                                participants::spelerslijst::Prog}};
     DeelnemersOmgeving om_; // with the list's own selection: the competition it shows
+    Meldingen bericht_{om_.kern};
     Diensten& d_;
     participants::SpelersLijst lijst_;
     std::unique_ptr<LijstUitvoer> uitvoer_;

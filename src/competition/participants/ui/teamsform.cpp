@@ -14,6 +14,8 @@
 #include "app/ui/kit/rijkleuren.h"
 #include "tournaments/poorten.h"
 #include "platform/utils.h"
+#include "tekst/appcore.h"
+#include "tekst/teams.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -36,23 +38,24 @@ namespace {
 
 QString TeamsSeizoen(Programma& p)
 {
-    return EersteHoofdletter(p.Woord(5)) + QLatin1Char(' ') + SeizoenTekst(p.sel.HuidigJaar, p.sel.BeginMaand);
+    return EersteHoofdletter(p.Bericht(tekst::Woorden::Seizoen)) + QLatin1Char(' ') + SeizoenTekst(p.sel.HuidigJaar, p.sel.BeginMaand);
 }
 
 RegisterOpzet TeamLijstOpzet()
 {
     RegisterOpzet o;
     o.naam = QStringLiteral("CompetitieTeamsForm");
-    o.Hmnu = teams::Hmnu;
-    o.Mnu = teams::Mnu;
-    o.Smnu = teams::Smnu;
-    o.prog = teams::LijstProg;
+    const tekst::Plaats& pl = tekst::CompetitieTeams::plaats;
+    o.Hmnu = pl.Hmnu;
+    o.Mnu = pl.Mnu;
+    o.Smnu = pl.Smnu;
+    o.prog = pl.Prog;
     o.koppen = {QStringLiteral("Teams"), QStringLiteral("Beginjaar"), QStringLiteral("Aantal spelers")};
     o.breedtes = {400, 120, 140};
     o.rechtsVanaf = 1;
     o.regels = 10;
     o.help = HelpOnderwerp::TeamLijst;
-    o.leegBericht = teams::lijstbericht::Leeg;
+    o.leegBericht = tekst::CompetitieTeams::Leeg.VolgNr;
     o.meerdere = true;
     o.html = true;
     return o;
@@ -83,11 +86,6 @@ std::unique_ptr<Veldbesturing<teams::TeamRij>> TeamVeldbesturing(QDialog& dialoo
     return velden;
 }
 
-QString TeamBericht(Programma& p, int Prog, int nr)
-{
-    return p.Bericht(teams::Hmnu, teams::Mnu, teams::Smnu, Prog, nr);
-}
-
 } // namespace
 
 // ---- The teams list -----------------------------------------------------------------------------
@@ -106,7 +104,8 @@ TCompetitieTeamsForm::TCompetitieTeamsForm(Programma& p, Diensten& d, QWidget* p
     layout_->insertLayout(0, kop);
     ToernooiteamsKnop = Knop(this, 10, QStyle::SP_FileDialogListView, QStringLiteral("Toernooiteams"));
     knoppen_->insertWidget(knoppen_->count() - 1, ToernooiteamsKnop);
-    uitvoer_ = &ZetUitvoer(std::make_unique<LijstUitvoer>(p, d, this, teams::Hmnu, teams::Mnu, teams::Smnu, teams::LijstProg));
+    const tekst::Plaats& pl = tekst::CompetitieTeams::plaats;
+    uitvoer_ = &ZetUitvoer(std::make_unique<LijstUitvoer>(p, d, this, pl.Hmnu, pl.Mnu, pl.Smnu, pl.Prog));
 
     // The teams entered in this season as tournament teams are listed by the tournaments.
     ToernooiteamsKnop->setEnabled(Heeft(d_, toernooien::TeamsLijst));
@@ -173,7 +172,7 @@ TCompTeamWijzigenForm::TCompTeamWijzigenForm(Programma& p, Diensten& d, int Tag,
     AfgevoerdVink->setLayoutDirection(Qt::RightToLeft);
     Rooster()->addWidget(AfgevoerdVink, 2, 0, 1, 2, Qt::AlignLeft);
     Knoppenbalk();
-    LeesObjectTekst(p, teams::Hmnu, teams::Mnu, teams::Smnu, teams::WijzigenProg, this);
+    LeesObjectTekst(p, tekst::CompetitieTeamWijzigen::plaats, this);
     velden_ = TeamVeldbesturing(*this, p_, teams::TeamDialoog::Wijzigen);
     HelpBij(helpKnop, d_, HelpOnderwerp::TeamWijzigen);
     if (Tag == -1)
@@ -227,7 +226,7 @@ bool TCompTeamWijzigenForm::SlaOp()
 
 QString TCompTeamWijzigenForm::Sluitvraag() const
 {
-    return TeamBericht(p_, teams::WijzigenProg, teams::wijzigbericht::Opslaan);
+    return p_.Bericht(tekst::CompetitieTeamWijzigen::Opslaan);
 }
 
 // ---- Adding teams -------------------------------------------------------------------------------
@@ -237,7 +236,7 @@ TCompTeamtoevoegenForm::TCompTeamtoevoegenForm(Programma& p, Diensten& d, QWidge
 {
     TeamRijen(*this, [this](const QString& t, QWidget* w) { return Rij(t, w); }, NaamVak, BordenVak);
     Knoppenbalk();
-    LeesObjectTekst(p, teams::Hmnu, teams::Mnu, teams::Smnu, teams::ToevoegenProg, this);
+    LeesObjectTekst(p, tekst::CompetitieTeamToevoegen::plaats, this);
     velden_ = TeamVeldbesturing(*this, p_, teams::TeamDialoog::Toevoegen);
     HelpBij(helpKnop, d_, HelpOnderwerp::TeamToevoegen);
 }
@@ -267,7 +266,7 @@ bool TCompTeamtoevoegenForm::Ingevuld() const
 
 QString TCompTeamtoevoegenForm::Sluitvraag() const
 {
-    return TeamBericht(p_, teams::ToevoegenProg, 6);
+    return p_.Bericht(tekst::CompetitieTeamToevoegen::NogToevoegen);
 }
 
 } // namespace club

@@ -14,6 +14,7 @@
 #include "app/ui/lists/lijstuitvoer.h"
 #include "app/ui/kit/rijkleuren.h"
 #include "platform/utils.h"
+#include "tekst/teams.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -102,10 +103,10 @@ TCompetitieTeamSpelersForm::TCompetitieTeamSpelersForm(Programma& p, Diensten& d
     balk->addStretch(1);
     v->addLayout(balk);
 
-    uitvoer_ = std::make_unique<LijstUitvoer>(
-        p, d, this, teamspelers::Hmnu, teamspelers::Mnu, teamspelers::Smnu, teamspelers::LijstProg);
+    const tekst::Plaats& pl = tekst::TeamSpelers::plaats;
+    uitvoer_ = std::make_unique<LijstUitvoer>(p, d, this, pl.Hmnu, pl.Mnu, pl.Smnu, pl.Prog);
     uitvoer_->Lijstweergave = spelersLijst;
-    LeesObjectTekst(p, teamspelers::Hmnu, teamspelers::Mnu, teamspelers::Smnu, teamspelers::LijstProg, this);
+    LeesObjectTekst(p, tekst::TeamSpelers::plaats, this);
     titel_ = windowTitle();
     const QString naam = teamspelers::TeamNaam(om_, team_);
     if (!naam.isEmpty())
@@ -159,8 +160,7 @@ void TCompetitieTeamSpelersForm::VoegSpelersToe()
     const int borden = teamspelers::AantalBorden(om_);
     if (borden > 0 && int(rijen_.size()) >= borden
         && p_.ui.question(MessageKind::Warning,
-               p_.Bericht(teamspelers::Hmnu, teamspelers::Mnu, teamspelers::Smnu, teamspelers::LijstProg,
-                   teamspelers::lijstbericht::TeamVol),
+               p_.Bericht(tekst::TeamSpelers::TeamVol),
                Buttons::YesNo)
             != Answer::Yes)
         return;
@@ -174,8 +174,7 @@ void TCompetitieTeamSpelersForm::VerwijderSpelers()
 {
     if (rijen_.empty()) {
         p_.ui.message(MessageKind::Warning,
-            p_.Bericht(teamspelers::Hmnu, teamspelers::Mnu, teamspelers::Smnu, teamspelers::LijstProg,
-                teamspelers::lijstbericht::Leeg));
+            p_.Bericht(tekst::TeamSpelers::Leeg));
         return;
     }
     huidig_ = HuidigeRij();
@@ -264,7 +263,7 @@ TTeamSpelersToevoegenForm::TTeamSpelersToevoegenForm(Programma& p, Diensten& d, 
     balk->addWidget(voegToeKnop);
     balk->addWidget(sluitKnop);
     v->addLayout(balk);
-    LeesObjectTekst(p, teamspelers::Hmnu, teamspelers::Mnu, teamspelers::Smnu, teamspelers::ToevoegenProg, this);
+    LeesObjectTekst(p, tekst::TeamSpelersToevoegen::plaats, this);
     basis_ = windowTitle();
     if (soortKeuze->count() > 0)
         soortKeuze->setCurrentIndex(0);
@@ -300,14 +299,12 @@ void TTeamSpelersToevoegenForm::VoegGekozenToe()
 {
     if (rijen_.empty()) {
         p_.ui.message(MessageKind::Error,
-            p_.Bericht(teamspelers::Hmnu, teamspelers::Mnu, teamspelers::Smnu, teamspelers::ToevoegenProg,
-                teamspelers::toevoegbericht::NietsTeKiezen));
+            p_.Bericht(tekst::TeamSpelersToevoegen::NietsTeKiezen));
         return;
     }
     huidig_ = std::max(0, GekozenPositie(ledenLijst));
     if (p_.ui.question(MessageKind::Information,
-            p_.Bericht(teamspelers::Hmnu, teamspelers::Mnu, teamspelers::Smnu, teamspelers::ToevoegenProg,
-                teamspelers::toevoegbericht::Toevoegen),
+            p_.Bericht(tekst::TeamSpelersToevoegen::Toevoegen),
             Buttons::YesNo)
         != Answer::Yes)
         return;

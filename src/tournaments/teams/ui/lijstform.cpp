@@ -36,7 +36,7 @@ using benoemd::Knop;
 // ---- The list ----------------------------------------------------------------------------------------
 
 TToernooiTeamslijstForm::TToernooiTeamslijstForm(Programma& p, Diensten& d, QWidget* parent)
-    : QDialog(parent), p_(p), d_(d), om_{Omgeving::Van(p), p.Competitiegegevens, p.Jaargegevens}, bericht_(p, {Hmnu, Mnu, Smnu, LijstProg})
+    : QDialog(parent), p_(p), d_(d), om_{Omgeving::Van(p), p.Competitiegegevens, p.Jaargegevens}
 {
     setObjectName(QStringLiteral("ToernooiTeamslijstForm"));
     const double schaal = logicalDpiX() / 96.0;
@@ -74,9 +74,10 @@ TToernooiTeamslijstForm::TToernooiTeamslijstForm(Programma& p, Diensten& d, QWid
     balk->addStretch(1);
     v->addLayout(balk);
 
-    uitvoer_ = std::make_unique<LijstUitvoer>(p, d, this, Hmnu, Mnu, Smnu, LijstProg);
+    const tekst::Plaats& pl = lijstbericht::plaats;
+    uitvoer_ = std::make_unique<LijstUitvoer>(p, d, this, pl.Hmnu, pl.Mnu, pl.Smnu, pl.Prog);
     uitvoer_->Lijstweergave = teams;
-    LeesObjectTekst(p, Hmnu, Mnu, Smnu, LijstProg, this);
+    LeesObjectTekst(p, lijstbericht::plaats, this);
     titel_ = windowTitle();
     setWindowTitle(titel_ + QStringLiteral("  ") + om_.kern.Seizoen());
     resize(teams->minimumWidth() + S(25), S(10 * 20 + 28 + 80));
@@ -103,7 +104,7 @@ void TToernooiTeamslijstForm::VulLijst()
 {
     BusyCursor bezig(p_.ui);
     rijen_ = LeesLijst(om_);
-    const QString ja = bericht_(15), nee = bericht_(16);
+    const QString ja = bericht_(lijstbericht::Ja), nee = bericht_(lijstbericht::Nee);
     teams->clear();
     for (const LijstRij& r : rijen_) {
         auto* item = new QTreeWidgetItem(teams, {r.TeamNaam, QString::number(r.BeginJaar), QString::number(r.AantalBorden),
@@ -202,7 +203,7 @@ void TToernooiTeamslijstForm::reject()
 
 TWijzigToernooiTeamForm::TWijzigToernooiTeamForm(Programma& p, Diensten& d, StapLijst& lijst, QWidget* parent)
     : QDialog(parent), p_(p), d_(d), lijst_(lijst), om_{Omgeving::Van(p), p.Competitiegegevens, p.Jaargegevens},
-      bericht_(p, {Hmnu, Mnu, Smnu, WijzigenProg})
+      sessie_(std::make_unique<ToernooiTeamSessie>(om_))
 {
     setObjectName(QStringLiteral("WijzigToernooiTeamForm"));
     auto* v = new QVBoxLayout(this);
@@ -224,19 +225,20 @@ TWijzigToernooiTeamForm::TWijzigToernooiTeamForm(Programma& p, Diensten& d, Stap
         balk->addWidget(k);
     balk->addStretch(1);
     v->addLayout(balk);
-    LeesObjectTekst(p, Hmnu, Mnu, Smnu, WijzigenProg, this);
+    LeesObjectTekst(p, wijzigbericht::plaats, this);
 
     HelpBij(help, d_, HelpOnderwerp::ToernooiTeamWijzigen);
     connect(bewaar, &QPushButton::clicked, this, &TWijzigToernooiTeamForm::SlaOpEnSluit);
-    connect(annuleer, &QPushButton::clicked, this, &TWijzigToernooiTeamForm::reject);
+    VerbindAnnuleer(*this, annuleer);
     connect(teamgegevensKnop, &QPushButton::clicked, this, &TWijzigToernooiTeamForm::TeamGegevens);
     connect(vorigeKnop, &QPushButton::clicked, this, [this] { Stap(-1); });
     connect(volgendeKnop, &QPushButton::clicked, this, [this] { Stap(1); });
     teamgegevensKnop->setEnabled(Heeft(d_, participants::CompetitieTeamWijzigen));
     connect(speeltVink, &QCheckBox::clicked, this, [this](bool aan) {
         const QSignalBlocker stil(competitieLijst);
+        const std::optional<ToernooiTeam>& team = sessie_->Team();
         for (int i = 0; i < competitieLijst->count(); ++i)
-            competitieLijst->item(i)->setCheckState(aan && team_ && team_->spelend.count(competities_[size_t(i)]) ? Qt::Checked : Qt::Unchecked);
+            competitieLijst->item(i)->setCheckState(aan && team && team->spelend.count(competities_[size_t(i)]) ? Qt::Checked : Qt::Unchecked);
         competitieLijst->setEnabled(aan);
     });
     connect(competitieLijst, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
@@ -250,15 +252,16 @@ void TWijzigToernooiTeamForm::Toon()
 {
     const int rij = std::clamp(lijst_.rij, 0, std::max(0, int(lijst_.nummers.size()) - 1));
     lijst_.rij = rij;
-    team_ = lijst_.nummers.empty() ? std::nullopt : LeesToernooiTeam(om_, lijst_.nummers[size_t(rij)]);
+    sessie_->Open(lijst_.nummers.empty() ? 0 : lijst_.nummers[size_t(rij)]);
     vorigeKnop->setEnabled(rij > 0);
     volgendeKnop->setEnabled(rij + 1 < int(lijst_.nummers.size()));
-    if (!team_)
+    const std::optional<ToernooiTeam>& team = sessie_->Team();
+    if (!team)
         return;
-    const TeamKeuze k = KeuzeVan(*team_);
-    naamLabel->setText(team_->team.TeamNaam);
+    const TeamKeuze& k = sessie_->Keuze();
+    naamLabel->setText(team->team.TeamNaam);
     speeltVink->setChecked(k.speelt);
-    speeltVink->setEnabled(!team_->team.Afgevoerd);
+    speeltVink->setEnabled(!team->team.Afgevoerd);
     const QSignalBlocker stil(competitieLijst);
     for (int i = 0; i < competitieLijst->count(); ++i)
         competitieLijst->item(i)->setCheckState(k.competities.count(competities_[size_t(i)]) ? Qt::Checked : Qt::Unchecked);
@@ -267,12 +270,15 @@ void TWijzigToernooiTeamForm::Toon()
 
 void TWijzigToernooiTeamForm::Vink(int item)
 {
-    if (!team_ || team_->team.Teamnummer == 0 || BordenPassen(om_, team_->team, competities_[size_t(item)]))
+    const std::optional<ToernooiTeam>& team = sessie_->Team();
+    if (!team || team->team.Teamnummer == 0 || BordenPassen(om_, team->team, competities_[size_t(item)]))
         return;
     bericht_.Meld(MessageKind::Error, wijzigbericht::BordenVerschillen);
     const QSignalBlocker stil(competitieLijst);
     competitieLijst->item(item)->setCheckState(Qt::Unchecked);
 }
+
+TWijzigToernooiTeamForm::~TWijzigToernooiTeamForm() = default;
 
 TeamKeuze TWijzigToernooiTeamForm::Keuze() const
 {
@@ -284,27 +290,29 @@ TeamKeuze TWijzigToernooiTeamForm::Keuze() const
     return k;
 }
 
-bool TWijzigToernooiTeamForm::Gewijzigd() const
+void TWijzigToernooiTeamForm::NeemKeuzeOver()
 {
-    return team_ && Keuze() != KeuzeVan(*team_);
+    if (sessie_->Team())
+        sessie_->ZetKeuze(Keuze());
 }
 
 bool TWijzigToernooiTeamForm::SlaOp()
 {
-    if (!team_)
+    if (!sessie_->Team())
         return true;
-    std::optional<Wijziging> w;
+    const int lid = sessie_->Team()->lid;
+    NeemKeuzeOver();
     {
         BusyCursor bezig(p_.ui);
-        w = WijzigToernooiTeam(om_, team_->lid, Keuze());
+        if (!sessie_->Opslaan())
+            return false;
     }
-    if (!w)
-        return false;
-    opgeslagen_ = opgeslagen_ || w->competitiesGewijzigd;
+    const Wijziging& w = sessie_->LaatsteWijziging();
+    opgeslagen_ = opgeslagen_ || w.competitiesGewijzigd;
     // Each new or renewed entry is completed in the participant editor of its competition.
-    const std::vector<int> geannuleerd = OpenDeelnemerEditors(p_, d_, this, om_.kern.sel, team_->lid, w->editors);
+    const std::vector<int> geannuleerd = OpenDeelnemerEditors(p_, d_, this, om_.kern.sel, lid, w.editors);
     if (!geannuleerd.empty())
-        NaDeelnemerEditors(om_, team_->lid, geannuleerd);
+        NaDeelnemerEditors(om_, lid, geannuleerd);
     Toon();
     return true;
 }
@@ -320,7 +328,8 @@ void TWijzigToernooiTeamForm::Stap(int richting)
     const int naar = lijst_.rij + richting;
     if (naar < 0 || naar >= int(lijst_.nummers.size()))
         return;
-    if (Gewijzigd() && bericht_.Bevestigd(MessageKind::Warning, wijzigbericht::Opslaan) && !SlaOp())
+    NeemKeuzeOver();
+    if (sessie_->Gewijzigd() && bericht_.Bevestigd(MessageKind::Warning, wijzigbericht::Opslaan) && !SlaOp())
         return;
     lijst_.rij = naar;
     Toon();
@@ -328,20 +337,25 @@ void TWijzigToernooiTeamForm::Stap(int richting)
 
 void TWijzigToernooiTeamForm::TeamGegevens()
 {
-    if (!team_ || team_->team.Teamnummer == 0)
+    const std::optional<ToernooiTeam>& team = sessie_->Team();
+    if (!team || team->team.Teamnummer == 0)
         return;
-    const auto a = Open(d_, participants::CompetitieTeamWijzigen, this, Teamnummer{team_->team.Teamnummer});
+    const auto a = Open(d_, participants::CompetitieTeamWijzigen, this, Teamnummer{team->team.Teamnummer});
     if (a && *a == Afloop::Bevestigd)
         opgeslagen_ = true;
-    team_ = LeesToernooiTeam(om_, team_->lid);
-    if (team_)
-        naamLabel->setText(team_->team.TeamNaam);
+    // The ticks stay as they are shown; the team's own data may have changed.
+    sessie_->LeesTeamOpnieuw();
+    if (sessie_->Team())
+        naamLabel->setText(sessie_->Team()->team.TeamNaam);
 }
 
 void TWijzigToernooiTeamForm::reject()
 {
-    SluitMetVraag(*this, p_.ui, Gewijzigd(), bericht_(wijzigbericht::Opslaan), [this] { return SlaOp(); },
-                  [this](SluitKeuze) { return opgeslagen_ ? int(Accepted) : int(Rejected); });
+    SessieSluiter(*this, p_.ui, *sessie_, bericht_(wijzigbericht::Opslaan))
+        .VoorVraag([this] { NeemKeuzeOver(); })
+        .Opslag([this] { return SlaOp(); })
+        .Uitkomst([this](SluitKeuze) { return opgeslagen_ ? int(Accepted) : int(Rejected); })
+        .Sluit();
 }
 
 } // namespace club

@@ -4,6 +4,7 @@
 
 #include "app/state/diensten.h"
 #include "app/ui/kit/dialooghulp.h"
+#include "app/state/meldingen.h"
 #include "competition/participants/omgeving.h"
 #include "tournaments/teams/toernooiteams.h"
 
@@ -49,7 +50,7 @@ private:
     Programma& p_;
     Diensten& d_;
     DeelnemersOmgeving om_;
-    Formberichten bericht_;
+    Meldingen bericht_{om_.kern};
     std::vector<toernooiteams::LijstRij> rijen_;
     int rij_ = 0;
     QString titel_;
@@ -57,11 +58,12 @@ private:
     std::unique_ptr<LijstUitvoer> uitvoer_;
 };
 
-// Changes the competitions of one tournament team: the rows of `lijst` (member numbers), starting at its row.
-// Ends Accepted when anything was saved.
+// Changes the competitions of one tournament team: the rows of `lijst` (member numbers), starting at its row,
+// a view over the team's ToernooiTeamSessie. Ends Accepted when anything was saved.
 class TWijzigToernooiTeamForm : public QDialog {
 public:
     TWijzigToernooiTeamForm(Programma& p, Diensten& d, StapLijst& lijst, QWidget* parent = nullptr);
+    ~TWijzigToernooiTeamForm() override;
 
     QLabel* naamLabel = nullptr; // Label1: the team's name
     QCheckBox* speeltVink = nullptr; // CheckBox1: plays in one or more competitions
@@ -70,8 +72,9 @@ public:
     QPushButton* vorigeKnop = nullptr; // BitBtn5: previous team
     QPushButton* volgendeKnop = nullptr; // BitBtn6: next team
 
+    // The ticks as shown.
     toernooiteams::TeamKeuze Keuze() const;
-    bool Gewijzigd() const;
+    const toernooiteams::ToernooiTeamSessie& Sessie() const { return *sessie_; }
     bool SlaOp();
     void SlaOpEnSluit(); // BitBtn1
     void Stap(int richting);
@@ -82,13 +85,15 @@ public:
 private:
     void Toon();
     void Vink(int item);
+    // The ticks go into the session.
+    void NeemKeuzeOver();
     Programma& p_;
     Diensten& d_;
     StapLijst& lijst_;
     DeelnemersOmgeving om_;
-    Formberichten bericht_;
+    Meldingen bericht_{om_.kern};
+    std::unique_ptr<toernooiteams::ToernooiTeamSessie> sessie_;
     std::vector<int> competities_;
-    std::optional<toernooiteams::ToernooiTeam> team_;
     bool opgeslagen_ = false;
 };
 

@@ -30,8 +30,7 @@ namespace club {
 using namespace toernooiteams;
 
 TToernooiTeamsToevoegenForm::TToernooiTeamsToevoegenForm(Programma& p, Diensten& d, QWidget* parent, const Selectie* selectie)
-    : QDialog(parent), p_(p), d_(d), om_{Omgeving::Van(p), p.Competitiegegevens, p.Jaargegevens},
-      bericht_(p, {Hmnu, Mnu, Smnu, ToevoegenProg})
+    : QDialog(parent), p_(p), d_(d), om_{Omgeving::Van(p), p.Competitiegegevens, p.Jaargegevens}
 {
     if (selectie)
         om_.kern.sel = *selectie;
@@ -76,7 +75,7 @@ TToernooiTeamsToevoegenForm::TToernooiTeamsToevoegenForm(Programma& p, Diensten&
             competitieLijst->setCurrentRow(i);
         }
 
-    LeesObjectTekst(p, Hmnu, Mnu, Smnu, ToevoegenProg, this);
+    LeesObjectTekst(p, toevoegbericht::plaats, this);
     setWindowTitle(windowTitle() + QLatin1Char(' ') + SeizoenTekst(om_.kern.sel.HuidigJaar, om_.kern.sel.BeginMaand));
     HelpBij(helpKnop, d_, HelpOnderwerp::ToernooiTeamsToevoegen);
     connect(sluitKnop, &QPushButton::clicked, this, &TToernooiTeamsToevoegenForm::reject);

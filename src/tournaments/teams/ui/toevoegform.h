@@ -6,6 +6,8 @@
 #include "competition/participants/omgeving.h"
 #include "competition/participants/teams.h"
 
+#include "app/state/meldingen.h"
+
 #include <QDialog>
 
 class QCheckBox;
@@ -55,7 +57,7 @@ private:
     Programma& p_;
     Diensten& d_;
     DeelnemersOmgeving om_;
-    Formberichten bericht_;
+    Meldingen bericht_{om_.kern};
     std::vector<int> competities_;
     std::vector<teams::TeamRij> teams_;
     teams::TeamRij gekozen_;

@@ -13,6 +13,7 @@
 #include "app/ui/kit/mycontrols.h"
 #include "app/ui/kit/rijkleuren.h"
 #include "app/ui/kit/sluitvraag.h"
+#include "tekst/results.h"
 
 #include <QCalendarWidget>
 #include <QGridLayout>
@@ -59,7 +60,7 @@ TMyListView* Lijst(QWidget* ouder, const char* naam, const QStringList& koppen, 
 
 TTeamSpelersUitslagenForm::TTeamSpelersUitslagenForm(Programma& p, Diensten& d, int thuis, int uit, StapLijst* wedstrijd,
                                                      QWidget* parent, const Selectie* selectie)
-    : QDialog(parent), p_(p), d_(d), wedstrijd_(wedstrijd), bericht_(p, {UitslagHmnu, UitslagMnu, UitslagSmnu, UitslagProg}),
+    : QDialog(parent), p_(p), d_(d), wedstrijd_(wedstrijd),
       teamSpelersSorteren_(p.TeamSpelersSorteren)
 {
     setObjectName(QStringLiteral("TeamSpelersUitslagenForm"));
@@ -74,7 +75,7 @@ TTeamSpelersUitslagenForm::TTeamSpelersUitslagenForm(Programma& p, Diensten& d, 
     v->addLayout(BouwUitslagknoppen(opschriften));
     v->addLayout(BouwKnoppenbalk());
 
-    LeesObjectTekst(p, UitslagHmnu, UitslagMnu, UitslagSmnu, UitslagProg, this);
+    LeesObjectTekst(p, tekst::TeamSpelersUitslagen::plaats, this);
     // The result buttons say the edition's own result texts.
     for (const auto& [b, tekst] : opschriften)
         b->setText(tekst);
@@ -103,8 +104,8 @@ int TTeamSpelersUitslagenForm::Px(int px) const
 void TTeamSpelersUitslagenForm::MaakSessie(int thuis, int uit, const Selectie* selectie)
 {
     sessie_ = std::make_unique<TeamSpelersSessie>(OmgevingVan(p_, selectie), thuis, uit,
-                                                  [this](MessageKind soort, int nr, const QString& voor, Buttons knoppen) {
-                                                      const QString tekst = voor + bericht_(nr);
+                                                  [this](MessageKind soort, tekst::Bericht bericht, const QString& voor, Buttons knoppen) {
+                                                      const QString tekst = voor + p_.Bericht(bericht);
                                                       if (knoppen == Buttons::Ok) {
                                                           p_.ui.message(soort, tekst);
                                                           return Answer::Ok;
@@ -194,7 +195,7 @@ QLayout* TTeamSpelersUitslagenForm::BouwUitslagknoppen(std::vector<std::pair<QPu
     } knoppen[] = {{8, t.TekstWinst + QStringLiteral(" (F1)"), Uitslag::Winst, 2, 1, u},
                    {9, t.TekstVerlies + QStringLiteral(" (F2)"), Uitslag::Verlies, 0, 0, u},
                    {10, t.TekstRemise + QStringLiteral(" (F3)"), Uitslag::Remise, 1, 0.5, u},
-                   {11, p_.Woord(91) + QStringLiteral(" (F9)"), Uitslag::Geen, 0, 0, u},
+                   {11, p_.Bericht(tekst::Woorden::GeenUitslagInvoer) + QStringLiteral(" (F9)"), Uitslag::Geen, 0, 0, u},
                    {13, t.TekstWinstReglementair, Uitslag::WinstRegl, 2, 1, r},
                    {14, t.TekstVerliesReglementair, Uitslag::VerliesRegl, 0, 0, r}};
     for (const auto& k : knoppen) {
@@ -334,7 +335,7 @@ bool TTeamSpelersUitslagenForm::SlaOp()
 {
     const std::optional<QDate> d = datum->Datum();
     if (!d) {
-        bericht_.Meld(MessageKind::Error, uitslagbericht::Datum, DatumVorm(p_));
+        p_.ui.message(MessageKind::Error, p_.Bericht(uitslagbericht::Datum) + QLatin1Char(' ') + DatumVorm(p_));
         datum->Veld->setFocus();
         return false;
     }
@@ -352,7 +353,7 @@ bool TTeamSpelersUitslagenForm::SlaOp()
     const Teruggave t = TeruggaveVan(sessie_->Lijst().Borden(), sessie_->Lijst().AantalBorden());
     const bool zonderUitslag = t.soort == Teruggave::Soort::Leeg && !sessie_->Lijst().Borden().empty();
     if (zonderUitslag)
-        bericht_.Meld(MessageKind::Warning, uitslagbericht::ZonderUitslag);
+        p_.ui.message(MessageKind::Warning, p_.Bericht(uitslagbericht::ZonderUitslag));
     if (wedstrijd_) {
         toernooien::TeamWedstrijdUitslag u;
         u.soort = t.soort == Teruggave::Soort::Uitslag ? toernooien::TeamWedstrijdUitslag::Soort::Uitslag
@@ -374,7 +375,7 @@ void TTeamSpelersUitslagenForm::SlaOpEnSluit()
 void TTeamSpelersUitslagenForm::reject()
 {
     // A date typed goes into the session when the board list is stored.
-    SessieSluiter(*this, p_.ui, *sessie_, bericht_(uitslagbericht::Opslaan))
+    SessieSluiter(*this, p_.ui, *sessie_, p_.Bericht(uitslagbericht::Opslaan))
         .NogInVak([this] {
             const std::optional<QDate> d = datum->Datum();
             return d && d->isValid() && *d != sessie_->Datum();

@@ -74,7 +74,6 @@ private:
     Programma& p_;
     Diensten& d_;
     StapLijst* wedstrijd_;
-    Formberichten bericht_;
     std::unique_ptr<toernooiteams::TeamSpelersSessie> sessie_;
     bool teamSpelersSorteren_; // the program's flag as the dialog found it, back when it goes
 };

@@ -40,7 +40,7 @@ af::Ronde MaakRonde(Programma& p, int groep, int leden, bool teams)
     r.g.KolomZwart = p.sel.HuidigeTaal == TaalEngels ? "Black" : "Zwartspeler";
     r.g.BreedteVoornaam = 9;
     r.g.BreedteNaam = 14;
-    r.g.Woord = [&p](int n) { return p.Woord(n); };
+    r.g.Woord = [&p](tekst::Bericht b) { return p.Bericht(b); };
     r.g.Redenen[2] = p.sel.HuidigeTaal == TaalEngels ? "Holiday" : "Vakantie";
     r.groep = p.Competitiegegevens.Gegevens[groep];
     r.groep.PuntenSysteem = teams ? 0 : 1;

@@ -7,6 +7,8 @@
 #include "indelinghulp.h"
 
 #include "app/ui/kit/mycontrols.h"
+#include "tekst/pairing.h"
+#include "tekst/pairingform.h"
 
 #include <QApplication>
 #include <QFile>
@@ -86,11 +88,13 @@ TEST_P(Dialoog, EveryMethodOfferedPairsTheRoundInAKeizerAndASwissCompetition)
 {
     for (int groep : {Keizer, Zwitsers}) {
         auto f = Open(groep);
-        // The methods are kept by number: both systems offer all eight, named from the text table.
+        // The methods are kept by number: both systems offer all eight, named from the text table, where
+        // the names of methods 0 to 7 are a numbered series of messages.
         ASSERT_EQ(f->Methoden->count(), 8);
         for (int i = 0; i < 8; ++i) {
             EXPECT_EQ(f->Methoden->itemData(i).toInt(), i);
-            EXPECT_EQ(f->Methoden->itemText(i), Tekst(3, 3, 1, 0, 11, 30 + i));
+            const tekst::Bericht naam{tekst::Indelen::plaats, tekst::Indelen::MethodeRanglijst.VolgNr + i};
+            EXPECT_EQ(f->Methoden->itemText(i), p.Bericht(naam));
         }
         for (int i = 0; i < f->Methoden->count(); ++i) {
             const int methode = f->Methoden->itemData(i).toInt();
@@ -200,7 +204,7 @@ TEST_P(Dialoog, CancellingANewRoundStoresNothing)
     ui.answers = {Answer::No};
     Toets(f.get(), Qt::Key_Escape); // as the Cancel button
     ASSERT_EQ(ui.questions.size(), 1u);
-    EXPECT_EQ(ui.questions[0], p.Bericht(3, 3, 1, 0, 23));
+    EXPECT_EQ(ui.questions[0], p.Bericht(tekst::Indelen::Opslaan));
     EXPECT_EQ(f->result(), QDialog::Rejected);
     EXPECT_EQ(aantal(QStringLiteral("Indeling")), 0);
     EXPECT_EQ(aantal(QStringLiteral("Rondedat")), 0);
@@ -230,7 +234,7 @@ TEST_P(Dialoog, ARoundOpenedWithAnAnnouncedAbsenceClosesWithoutAQuestion)
     ui.answers = {Answer::No};
     Knop(*f, 3)->click();
     EXPECT_FALSE(f->isVisible());
-    EXPECT_EQ(ui.questions, (std::vector<QString>{p.Bericht(3, 3, 1, 0, 23), p.Bericht(3, 3, 1, 0, 23)}));
+    EXPECT_EQ(ui.questions, (std::vector<QString>{p.Bericht(tekst::Indelen::Opslaan), p.Bericht(tekst::Indelen::Opslaan)}));
     EXPECT_EQ(aantal(QStringLiteral("Indeling")), 0);
     EXPECT_EQ(aantal(QStringLiteral("Rondedat")), 0);
 }
@@ -287,14 +291,14 @@ TEST_P(Dialoog, ThePairsEarlierGamesAreShownOnADoubleClick)
     f->EerdereOntmoetingen(0);
     ASSERT_EQ(ui.messages.size(), 1u);
     const QString tekst = ui.messages[0].second;
-    EXPECT_TRUE(tekst.startsWith(Tekst(3, 3, 1, 0, 11, 21))) << tekst.toStdString();
+    EXPECT_TRUE(tekst.startsWith(p.Bericht(club::tekst::Indelen::Ontmoetingen))) << tekst.toStdString();
     EXPECT_TRUE(tekst.contains(QStringLiteral("Anna Speler1 - Bram Speler2   1-0"))) << tekst.toStdString();
     // A round robin after a paired round is refused before anything is asked; the selector stays.
     const int methode = f->Sessie().Methode();
     f->Methoden->setCurrentIndex(f->Methoden->findData(7));
     f->KiesMethode(7);
     ASSERT_EQ(ui.messages.size(), 2u);
-    EXPECT_EQ(ui.messages[1].second, p.Bericht(3, 3, 1, 0, 18));
+    EXPECT_EQ(ui.messages[1].second, p.Bericht(tekst::Indelen::GeenSchema));
     EXPECT_TRUE(ui.questions.empty());
     EXPECT_EQ(f->Methoden->currentData().toInt(), methode);
     EXPECT_TRUE(f->Sessie().Gewijzigd());
@@ -313,7 +317,7 @@ TEST_P(Dialoog, OutputsAreWrittenFromThePairingOnScreenAndNothingIsStored)
     };
     Knop(*f, 4)->click(); // nothing paired yet: refused
     ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(ui.messages[0].second, p.Bericht(3, 3, 1, 0, 4));
+    EXPECT_EQ(ui.messages[0].second, p.Bericht(tekst::Indelen::Leeg));
     // The print commands print through the pairing's print previews from the start.
     for (int nr : {6, 7, 9})
         EXPECT_TRUE(Knop(*f, nr)->isEnabled());
@@ -369,7 +373,7 @@ TEST_P(Dialoog, ALetterTypedIntoTheDateIsRefusedAtOnce)
     EXPECT_EQ(f->Datum->text(), QStringLiteral("20-9"));
     const auto* noot = f->findChild<QLabel*>(QStringLiteral("Weigering"));
     ASSERT_NE(noot, nullptr);
-    EXPECT_TRUE(noot->text().startsWith(p.Bericht(3, 3, 1, 0, 11)));
+    EXPECT_TRUE(noot->text().startsWith(p.Bericht(tekst::Indelen::OngeldigeDatum)));
     EXPECT_TRUE(ui.messages.empty());
     ui.answers = {Answer::No}; // 20 September: a date typed is a change
     f->Annuleer();
@@ -392,7 +396,7 @@ TEST_P(Dialoog, TheDateIsReadLenientlyAndAWrongDateIsRefusedWithAMessage)
             EXPECT_EQ(f->Sessie().RondeDatum(), QDate::fromString(QLatin1String(g.getoond), QStringLiteral("dd-MM-yyyy")));
         } else {
             ASSERT_EQ(ui.messages.size(), 1u) << g.getypt;
-            EXPECT_TRUE(ui.messages[0].second.startsWith(p.Bericht(3, 3, 1, 0, 11)));
+            EXPECT_TRUE(ui.messages[0].second.startsWith(p.Bericht(tekst::Indelen::OngeldigeDatum)));
             EXPECT_EQ(f->Sessie().RondeDatum(), QDate(2024, 9, 13));
         }
     }
@@ -485,7 +489,7 @@ TEST_P(Dialoog, ATeamCompetitionShowsTeamsWithoutTheExternalButton)
         deelnemer(lid, 3);
     }
     auto f = Open(3);
-    EXPECT_EQ(f->findChild<QLabel*>(QStringLiteral("Label1"))->text(), p.Woord(139));
+    EXPECT_EQ(f->findChild<QLabel*>(QStringLiteral("Label1"))->text(), p.Bericht(tekst::Woorden::Teams));
     EXPECT_TRUE(Knop(*f, 14)->isHidden());
     EXPECT_TRUE(f->LedenLijst->isColumnHidden(2));
     ASSERT_EQ(f->LedenLijst->topLevelItemCount(), 6);

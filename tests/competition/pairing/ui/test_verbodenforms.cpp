@@ -5,6 +5,7 @@
 #include "clubbouwer.h"
 #include "app/records/competitiecodes.h"
 
+#include "app/lists/bestandversturen.h"
 #include "app/texts/teksten.h"
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/mycontrols.h"
@@ -13,6 +14,7 @@
 #include "competition/pairing/registraties.h"
 #include "competition/pairing/ui/afdrukuitvoer.h"
 #include "competition/pairing/ui/verbodenforms.h"
+#include "tekst/pairingprint.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -69,7 +71,7 @@ TEST(VerbodenForms, ForbiddenPairsStoredReopenedAndRemovedInBothLanguages)
         Programma& p = *o.p;
         {
             TVerbodenIndForm f(p, o.d, nullptr, 1);
-            EXPECT_EQ(LeesObjectTekst(p, 3, 1, 1, 7, &f), 0) << "every text has its control";
+            EXPECT_EQ(LeesObjectTekst(p, tekst::VerbodenInd::plaats, &f), 0) << "every text has its control";
             EXPECT_TRUE(f.windowTitle().startsWith(p.teksten.Lees(taal, 3, 1, 1, 7, 7, 0).Tekst));
             EXPECT_EQ(f.naamVak->text(), "V1 Aalders");
             std::vector<int> leden;
@@ -126,7 +128,7 @@ TEST(VerbodenForms, AbsencesKeepTheirCodesWhateverTheirNumber)
             club.afwezig(2, 1, ronde, reden);
         {
             TAfwRondenForm f(p, o.d, nullptr, 2);
-            EXPECT_EQ(LeesObjectTekst(p, 3, 1, 1, 6, &f), 0) << "every text has its control";
+            EXPECT_EQ(LeesObjectTekst(p, tekst::AfwRonden::plaats, &f), 0) << "every text has its control";
             ASSERT_EQ(f.rondenLijst->count(), 5); // rounds 5 to 9
             EXPECT_EQ(f.Aangevinkt(), (std::map<int, int>{{5, 2}, {7, 13}, {8, 0}}));
             EXPECT_TRUE(f.rondenLijst->item(2)->text().contains("Vakantie"));
@@ -145,7 +147,7 @@ TEST(VerbodenForms, AbsencesKeepTheirCodesWhateverTheirNumber)
             o.ui.answers = {}; // storing asks nothing; the deleted reason is reported and dropped
             EXPECT_TRUE(f.Opslaan());
             ASSERT_EQ(o.ui.messages.size(), 1u);
-            EXPECT_EQ(o.ui.messages[0].second, p.Bericht(3, 1, 1, 6, 2) + " 8");
+            EXPECT_EQ(o.ui.messages[0].second, p.Bericht(tekst::AfwRonden::RondeZonderReden) + " 8");
             o.ui.messages.clear();
         }
         {
@@ -173,7 +175,61 @@ TEST(VerbodenForms, AbsencesKeepTheirCodesWhateverTheirNumber)
         TAfwRondenForm leeg(p, o.d, nullptr, 3);
         EXPECT_EQ(leeg.rondenLijst->count(), 0);
         ASSERT_EQ(o.ui.messages.size(), 1u);
-        EXPECT_EQ(o.ui.messages[0].second, p.Bericht(3, 1, 1, 6, 1));
+        EXPECT_EQ(o.ui.messages[0].second, p.Bericht(tekst::AfwRonden::GeenRonden));
+    }
+}
+
+// Both member dialogs close through their session: without a change nothing is asked; after a tick the
+// question comes, No leaves what was stored, Yes stores the ticks (the forbidden pairs after asking
+// about the other competition), Cancel keeps the dialog open.
+TEST(VerbodenForms, ClosingAsksOnlyAfterATick)
+{
+    struct Geval {
+        const char* wat;
+        bool vink;
+        std::vector<Answer> antwoorden;
+        size_t vragen;
+        bool opgeslagen;
+        int uitkomst;
+    };
+    const Geval gevallen[] = {
+        {"nothing changed", false, {}, 0, false, QDialog::Rejected},
+        {"No", true, {Answer::No}, 1, false, QDialog::Rejected},
+        {"Yes", true, {Answer::Yes, Answer::No}, 2, true, QDialog::Accepted}, // No: this competition only
+        {"Cancel", true, {Answer::Cancel}, 1, false, 0},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.wat);
+        AlgemeenOmgeving o(TaalNederlands);
+        VulLeden(o);
+        Programma& p = *o.p;
+        {
+            TVerbodenIndForm f(p, o.d, nullptr, 1);
+            if (g.vink)
+                f.kandidatenLijst->setChecked(Rij(f, 2), true);
+            o.ui.answers.assign(g.antwoorden.begin(), g.antwoorden.end());
+            f.reject();
+            EXPECT_EQ(o.ui.questions.size(), g.vragen);
+            EXPECT_EQ(f.result(), g.uitkomst);
+        }
+        EXPECT_EQ(Paren(p, 1), g.opgeslagen ? 2 : 0);
+        EXPECT_EQ(Paren(p, 2), 0);
+
+        o.ui.questions.clear();
+        TGroepgegRij& c = p.Competitiegegevens.Gegevens[1];
+        c.MaxAantalRonden = 9;
+        c.LaatstIngevoerdeRonde = 4;
+        {
+            TAfwRondenForm f(p, o.d, nullptr, 2);
+            if (g.vink)
+                f.VinkRonde(6, true);
+            // The Yes of the forbidden pairs' own question has no place here.
+            o.ui.answers.assign(g.antwoorden.begin(), g.antwoorden.begin() + std::min<size_t>(g.antwoorden.size(), 1));
+            f.reject();
+            EXPECT_EQ(o.ui.questions.size(), std::min<size_t>(g.vragen, 1));
+            EXPECT_EQ(f.result(), g.uitkomst);
+        }
+        EXPECT_EQ(p.db.count(QStringLiteral("AfwRonden"), {{QStringLiteral("Lidnummer"), 2}}), g.opgeslagen ? 1 : 0);
     }
 }
 
@@ -187,7 +243,7 @@ TEST(VerbodenForms, OverviewListsPrintsAndEditsInBothLanguages)
         pairing::SlaVerbodenIndelingenOp(p.db, jaar, {1}, 3, {1, 4}, {1, 4});
         pairing::SlaVerbodenIndelingenOp(p.db, jaar, {2}, 6, {1}, {1});
         TVerbodenIndLijstForm f(p, o.d);
-        EXPECT_EQ(LeesObjectTekst(p, 3, 2, 12, 0, &f), 0) << "every text has its control";
+        EXPECT_EQ(LeesObjectTekst(p, tekst::VerbodenIndLijst::plaats, &f), 0) << "every text has its control";
         ASSERT_EQ(f.parenLijst->topLevelItemCount(), 2);
         EXPECT_TRUE(f.parenLijst->topLevelItem(0)->text(1).startsWith("V3 "));
         EXPECT_TRUE(f.parenLijst->topLevelItem(0)->text(1).endsWith("Claassen"));
@@ -197,7 +253,7 @@ TEST(VerbodenForms, OverviewListsPrintsAndEditsInBothLanguages)
         ASSERT_EQ(f.Rijen().size(), 3u);
         EXPECT_EQ(f.Rijen()[2].groep, 2);
         EXPECT_FALSE(f.parenLijst->isColumnHidden(0));
-        EXPECT_TRUE(f.windowTitle().contains(p.Woord(128)));
+        EXPECT_TRUE(f.windowTitle().contains(p.Bericht(tekst::Woorden::AlleCompetities)));
         const auto a = f.Afdruk();
         ASSERT_EQ(a.pageCount(), 1);
         EXPECT_EQ(a.pages[0].count(pairing::afdruk::BandSoort::Competitiekop), 2);
@@ -224,7 +280,8 @@ TEST(VerbodenForms, OverviewListsPrintsAndEditsInBothLanguages)
         EXPECT_TRUE(f.SlaOpAlsJPG());
         EXPECT_TRUE(voorstel.endsWith(p.teksten.LeesLijstTekst(taal, 3, 2, 12, 0, 1) + ".jpg"));
         EXPECT_TRUE(QFile::exists(map.filePath("lijst.jpg")));
-        EXPECT_EQ(o.neemMeldingen(), QStringList{p.Bericht(0, 2, 0, 0, 12)});
+        EXPECT_EQ(o.neemMeldingen(), QStringList{p.teksten.LeesMessageBoxTekst(p.sel.HuidigeTaal, opslaantekst::Hmnu, opslaantekst::Mnu, opslaantekst::Smnu,
+                                                                  opslaantekst::Prog, opslaantekst::Opgeslagen)});
 
         // A row's member dialog in the row's own competition; the list shows what it stored.
         f.VolgendeCompetitie();
@@ -243,7 +300,7 @@ TEST(VerbodenForms, OverviewListsPrintsAndEditsInBothLanguages)
         EXPECT_EQ(f.parenLijst->topLevelItemCount(), 2);
         f.KiesCompetitie(7);
         ASSERT_EQ(o.ui.messages.size(), 1u);
-        EXPECT_EQ(o.ui.messages[0].second, p.Bericht(3, 2, 12, 0, 2) + " 2");
+        EXPECT_EQ(o.ui.messages[0].second, p.Bericht(tekst::VerbodenIndLijst::BuitenBereik) + " 2");
         f.reject();
         EXPECT_EQ(p.sel.HuidigeGroep, 2) << "the competition closed on becomes the current one";
     }
@@ -271,7 +328,7 @@ TEST(VerbodenForms, OverviewStepsThroughTheCyclesThatBegan)
     EXPECT_EQ(f.Sel().EindRonde, 2);
     EXPECT_TRUE(f.windowTitle().contains("Najaar"));
     f.KiesCyclus(3); // not begun
-    EXPECT_EQ(o.neemMeldingen(), QStringList{p.Bericht(3, 2, 12, 0, 2) + " 3"});
+    EXPECT_EQ(o.neemMeldingen(), QStringList{p.Bericht(tekst::VerbodenIndLijst::BuitenBereik) + " 3"});
     f.VolgendeCyclus();
     EXPECT_EQ(f.Sel().HuidigeCyclus, 2);
     f.KiesCompetitie(0);
@@ -309,7 +366,7 @@ TEST(VerbodenForms, EmptyOverviewRefusesItsOutputs)
     EXPECT_FALSE(f.PrintLijst());
     EXPECT_FALSE(f.SlaOpAlsJPG());
     f.Wijzig();
-    EXPECT_EQ(o.neemMeldingen(), QStringList(3, o.p->Bericht(3, 2, 12, 0, 1)));
+    EXPECT_EQ(o.neemMeldingen(), QStringList(3, o.p->Bericht(tekst::VerbodenIndLijst::LijstLeeg)));
 }
 
 // A pairing session of competition 1 with a line changed by hand and not stored, and competition 2's
@@ -401,7 +458,7 @@ TEST(VerbodenForms, PreviewShowsThePagesOfCardsAndMatchForms)
     pairing::afdruk::Ronde leeg = ronde;
     leeg.regels.clear();
     EXPECT_FALSE(ToonIndelingKaarten(p, nullptr, leeg));
-    EXPECT_EQ(so.o.neemMeldingen(), QStringList{p.Bericht(3, 3, 1, 1, 1)});
+    EXPECT_EQ(so.o.neemMeldingen(), QStringList{p.Bericht(tekst::IndelingAfdruk::NietsAfTeDrukken)});
     EXPECT_EQ(so.Opgeslagen(), 1);
 }
 

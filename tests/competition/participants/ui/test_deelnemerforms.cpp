@@ -2,6 +2,7 @@
 // add dialog and the editor, then changed, stepped through and removed from the players list.
 #include "clubbouwer.h"
 #include "deelnemerhulp.h"
+#include "elkvak.h"
 #include "getalgevallen.h"
 
 #include "program/shell/opstart.h"
@@ -10,6 +11,7 @@
 #include "competition/participants/ui/deelnemerform.h"
 #include "competition/participants/ui/overigeforms.h"
 #include "competition/participants/ui/spelerslijstform.h"
+#include "tekst/participants.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -163,8 +165,7 @@ TEST_P(Dialogen, HetEditorVeldWeigertEenFoutGetalEnBlijftOpen)
     emit e.VanafRondeVak->textEdited(e.VanafRondeVak->text());
     e.SlaOpKnop->click();
     ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_TRUE(ui.messages[0].second.contains(p.Bericht(editor::Hmnu, editor::Mnu, editor::Smnu, editor::Prog,
-                                                         fieldOf<&Deelnemer::RondeVanStartPunten>().name)));
+    EXPECT_TRUE(ui.messages[0].second.contains(p.Bericht(tekst::DeelnemerWijzigen::VeldSpeeltVanafRonde)));
     EXPECT_EQ(e.result(), 0); // still open
     // Closing asks before the change goes; No throws it away and nothing was saved.
     ui.answers.push_back(Answer::No);
@@ -242,10 +243,10 @@ TEST_P(Dialogen, DeAlkmaarBarrierepuntenZijnDieVanDeRatingwaarde)
     QTest::keyClicks(vak, QStringLiteral("4") + p.Formaatinstellingen.DecimalSeparator);
     EXPECT_EQ(vak->text(), QStringLiteral("4"));
     // The refusal is told beside the box with the whole numbers' message.
-    const QString naam = p.Bericht(editor::Hmnu, editor::Mnu, editor::Smnu, editor::Prog, 22);
+    const QString naam = p.Bericht(tekst::DeelnemerWijzigen::VeldBarrierepunten);
     const auto* noot = e.findChild<QLabel*>(QStringLiteral("Weigering"), Qt::FindDirectChildrenOnly);
     ASSERT_TRUE(noot && !noot->isHidden());
-    EXPECT_EQ(noot->text(), p.Bericht(editor::Hmnu, editor::Mnu, editor::Smnu, editor::Prog, editor::GeenGeheelGetal).arg(naam));
+    EXPECT_EQ(noot->text(), p.Bericht(tekst::DeelnemerWijzigen::GeenGeheelGetal).arg(naam));
     EXPECT_TRUE(ui.messages.empty());
     vak->setText(QStringLiteral("46"));
     emit vak->textEdited(vak->text());
@@ -314,6 +315,55 @@ TEST_P(Dialogen, ToetsenVanDeLijstEnDeCompetitiekeuze)
     druk(lijst.spelersLijst, Qt::Key_Comma, Qt::KeypadModifier);
     EXPECT_EQ(Leden(lijst.spelersLijst), (std::vector<int>{1}));
     EXPECT_TRUE(ui.answers.empty());
+}
+
+// The editor closes through the session of the row shown: every box, tick and choice of the row that the
+// user can reach counts, and closing asks before it goes; closing without a change asks nothing, also
+// for a new participant's proposals; Yes stores what was typed.
+TEST_P(Dialogen, DeEditorVraagtBijSluitenNaElkeWijziging)
+{
+    QStringList geprobeerd;
+    TWijzigIntSpelerForm leeg(p, diensten, 1);
+    for (size_t i = 0; i < leeg.Velden().Tabel().size(); ++i) {
+        const QString naam = leeg.Velden().Besturing(i)->objectName();
+        TWijzigIntSpelerForm e(p, diensten, 1);
+        e.show();
+        QWidget* w = e.Velden().Besturing(i);
+        if (!w->isVisible() || !w->isEnabled())
+            continue;
+        SCOPED_TRACE(naam.toStdString());
+        geprobeerd << naam;
+        if (auto* vink = qobject_cast<QCheckBox*>(w))
+            vink->click();
+        else
+            VeranderVak(e, naam);
+        ui.answers = {Answer::No};
+        e.reject();
+        EXPECT_EQ(ui.questions.size(), 1u) << "changed, and closing did not ask";
+        EXPECT_EQ(e.result(), Geannuleerd);
+        ui.questions.clear();
+        ui.messages.clear();
+    }
+    for (const char* vak : {"CheckBox1", "CheckBox2", "Edit12", "Edit5", "Edit7", "MyComboBox2"})
+        EXPECT_TRUE(geprobeerd.contains(QLatin1String(vak))) << vak;
+    EXPECT_EQ(LeesDeelnemer(p.db, 1, 1)->StartAfzeggingen, 0) << "nothing stored";
+
+    for (int lid : {1, 2}) { // a stored participant and a new one
+        TWijzigIntSpelerForm e(p, diensten, lid);
+        e.reject();
+        EXPECT_TRUE(ui.questions.empty()) << lid;
+        EXPECT_EQ(e.result(), Geannuleerd) << lid;
+    }
+    EXPECT_FALSE(LeesDeelnemer(p.db, 2, 1)) << "the new participant's proposals were not stored";
+
+    TWijzigIntSpelerForm e(p, diensten, 1);
+    e.StartafzeggingenVak->setText(QStringLiteral("2"));
+    emit e.StartafzeggingenVak->textEdited(e.StartafzeggingenVak->text());
+    ui.answers = {Answer::Yes};
+    e.reject();
+    EXPECT_EQ(ui.questions.size(), 1u);
+    EXPECT_EQ(e.result(), DataGewijzigd);
+    EXPECT_EQ(LeesDeelnemer(p.db, 1, 1)->StartAfzeggingen, 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Talen, Dialogen, ::testing::Values(1, 2));

@@ -19,6 +19,8 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include "tekst/teams.h"
+
 #include <gtest/gtest.h>
 
 namespace club::test {
@@ -65,7 +67,7 @@ TEST(TeamsForms, TeamslijstEnEditorInBeideTalen)
         Programma& p = *o.p;
         VulTeams(p);
         TCompetitieTeamsForm f(p, o.d);
-        EXPECT_EQ(LeesObjectTekst(p, 2, 3, 1, 0, &f), 0) << "every text of the list has its control";
+        EXPECT_EQ(LeesObjectTekst(p, tekst::CompetitieTeams::plaats, &f), 0) << "every text of the list has its control";
         EXPECT_EQ(f.windowTitle(), p.teksten.Lees(taal, 2, 3, 1, 0, 7, 0).Tekst);
         ASSERT_EQ(f.lijstweergave->topLevelItemCount(), 2);
         EXPECT_EQ(f.lijstweergave->topLevelItem(0)->text(0), "Dames/Heren: A");
@@ -78,7 +80,7 @@ TEST(TeamsForms, TeamslijstEnEditorInBeideTalen)
 
         {
             TCompTeamWijzigenForm w(p, o.d, -1, &f);
-            EXPECT_EQ(LeesObjectTekst(p, 2, 3, 1, 2, &w), 0);
+            EXPECT_EQ(LeesObjectTekst(p, tekst::CompetitieTeamWijzigen::plaats, &w), 0);
             EXPECT_EQ(w.NaamVak->text(), "Dames/Heren: A");
             EXPECT_FALSE(w.VorigeKnop->isEnabled());
             // A changed name, then a step: asked, saved, and the next team shown.
@@ -107,7 +109,7 @@ TEST(TeamsForms, TeamslijstEnEditorInBeideTalen)
 
         {
             TCompTeamtoevoegenForm t(p, o.d);
-            EXPECT_EQ(LeesObjectTekst(p, 2, 3, 1, 1, &t), 0);
+            EXPECT_EQ(LeesObjectTekst(p, tekst::CompetitieTeamToevoegen::plaats, &t), 0);
             t.NaamVak->setText("Nieuw");
             t.BordenVak->setText("4");
             t.VoegToe();
@@ -136,13 +138,13 @@ TEST(TeamsForms, TeamspelersToevoegenEnVerwijderenInBeideTalen)
         VulTeams(p);
         TCompetitieTeamSpelersForm f(p, o.d, 20001);
         EXPECT_TRUE(f.windowTitle().contains("Dames/Heren: A"));
-        EXPECT_EQ(LeesObjectTekst(p, 3, 1, 1, 9, &f), 0);
+        EXPECT_EQ(LeesObjectTekst(p, tekst::TeamSpelers::plaats, &f), 0);
         ASSERT_EQ(f.spelersLijst->topLevelItemCount(), 1);
         f.ToonToevoegen = [&](int team) {
             TTeamSpelersToevoegenForm t(p, o.d, team, &f);
             const QString titel = t.windowTitle();
             EXPECT_TRUE(titel.contains("Dames/Heren: A"));
-            EXPECT_EQ(LeesObjectTekst(p, 3, 1, 1, 10, &t), 0);
+            EXPECT_EQ(LeesObjectTekst(p, tekst::TeamSpelersToevoegen::plaats, &t), 0);
             t.VulListBox();
             EXPECT_EQ(t.windowTitle(), titel) << "the caption does not grow";
             EXPECT_EQ(t.ledenLijst->topLevelItemCount(), 3) << "no team rows";
@@ -196,7 +198,7 @@ TEST(TeamsForms, PromotieUitDeDialoogInBeideTalen)
         }
         p.sel.HuidigeGroep = 2;
         TPromotieForm f(p, o.d);
-        EXPECT_EQ(LeesObjectTekst(p, 3, 1, 11, 0, &f), 0);
+        EXPECT_EQ(LeesObjectTekst(p, tekst::Promotie::plaats, &f), 0);
         EXPECT_EQ(f.Bron(), 2);
         EXPECT_EQ(f.Doel(), 1);
         EXPECT_FALSE(f.wijzigSpelersVink->isEnabled()) << "no participant editor in this program yet";

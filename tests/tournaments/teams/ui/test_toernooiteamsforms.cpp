@@ -41,7 +41,7 @@ TEST(ToernooiTeamsForms, ToevoegenEnDeLijstInBeideTalen)
         VulToernooiTeams(o, false);
         {
             TToernooiTeamsToevoegenForm f(p, o.d);
-            EXPECT_EQ(LeesObjectTekst(p, 2, 7, 1, 1, &f), 0) << "every text of the add dialog has its control";
+            EXPECT_EQ(LeesObjectTekst(p, toernooiteams::toevoegbericht::plaats, &f), 0) << "every text of the add dialog has its control";
             EXPECT_TRUE(f.windowTitle().startsWith(p.teksten.Lees(taal, 2, 7, 1, 1, 7, 0).Tekst));
             ASSERT_EQ(f.nieuweTeams->topLevelItemCount(), 3);
             ASSERT_EQ(f.competitieLijst->count(), 1) << "only the team competition is offered";
@@ -52,7 +52,7 @@ TEST(ToernooiTeamsForms, ToevoegenEnDeLijstInBeideTalen)
             EXPECT_EQ(f.naamLabel->text(), QString::fromUtf8("l'Équipe <Noord>")) << "shown as typed";
             EXPECT_TRUE(f.Gekozen().empty());
             f.competitieLijst->item(0)->setCheckState(Qt::Checked);
-            EXPECT_EQ(o.neemMeldingen(), QStringList{p.Bericht(2, 7, 1, 1, 4)});
+            EXPECT_EQ(o.neemMeldingen(), QStringList{p.Bericht(toernooiteams::toevoegbericht::BordenVerschillen)});
             EXPECT_TRUE(f.Gekozen().empty());
 
             f.nieuweTeams->setCurrentItem(f.nieuweTeams->topLevelItem(0));
@@ -71,10 +71,10 @@ TEST(ToernooiTeamsForms, ToevoegenEnDeLijstInBeideTalen)
         }
         {
             TToernooiTeamslijstForm l(p, o.d);
-            EXPECT_EQ(LeesObjectTekst(p, 2, 7, 1, 0, &l), 0) << "every text of the list has its control";
+            EXPECT_EQ(LeesObjectTekst(p, toernooiteams::lijstbericht::plaats, &l), 0) << "every text of the list has its control";
             ASSERT_EQ(l.teams->topLevelItemCount(), 2);
             EXPECT_EQ(l.teams->topLevelItem(0)->text(0), "Ajax");
-            EXPECT_EQ(l.teams->topLevelItem(1)->text(3), p.Bericht(2, 7, 1, 0, 16));
+            EXPECT_EQ(l.teams->topLevelItem(1)->text(3), p.Bericht(toernooiteams::lijstbericht::Nee));
             QByteArray inhoud;
             QString naam;
             l.Uitvoer().Overdragen = [&](const QString& bron, const QString& doel) {
@@ -118,7 +118,7 @@ TEST(ToernooiTeamsForms, EenSeizoenZonderTeamcompetitieSluitHetToevoegen)
     AlgemeenOmgeving o(TaalNederlands);
     TToernooiTeamsToevoegenForm f(*o.p, o.d);
     EXPECT_EQ(f.exec(), int(toernooien::ToevoegAfloop::Geannuleerd));
-    EXPECT_EQ(o.neemMeldingen(), QStringList{o.p->Bericht(2, 7, 1, 1, 3)});
+    EXPECT_EQ(o.neemMeldingen(), QStringList{o.p->Bericht(toernooiteams::toevoegbericht::GeenCompetitie)});
 }
 
 TEST(ToernooiTeamsForms, WijzigenStaptDoorDeLijst)
@@ -128,12 +128,12 @@ TEST(ToernooiTeamsForms, WijzigenStaptDoorDeLijst)
     VulToernooiTeams(o, true);
     StapLijst lijst{{20001, 20002}, 0};
     TWijzigToernooiTeamForm w(p, o.d, lijst);
-    EXPECT_EQ(LeesObjectTekst(p, 2, 7, 1, 2, &w), 0) << "every text of the change dialog has its control";
+    EXPECT_EQ(LeesObjectTekst(p, toernooiteams::wijzigbericht::plaats, &w), 0) << "every text of the change dialog has its control";
     EXPECT_EQ(w.naamLabel->text(), "Ajax");
     EXPECT_TRUE(w.speeltVink->isChecked());
     EXPECT_FALSE(w.vorigeKnop->isEnabled());
     w.speeltVink->click();
-    EXPECT_TRUE(w.Gewijzigd());
+    EXPECT_NE(w.Keuze(), toernooiteams::KeuzeVan(*w.Sessie().Team()));
     o.ui.answers = {Answer::Yes};
     w.Stap(1);
     EXPECT_EQ(lijst.rij, 1);
@@ -141,6 +141,41 @@ TEST(ToernooiTeamsForms, WijzigenStaptDoorDeLijst)
     EXPECT_EQ(Rijen(p, "LedenGrp", {{"LidNummer", 20001}}), 0) << "stopped without results: its row went";
     w.reject();
     EXPECT_EQ(w.result(), QDialog::Accepted) << "a save while stepping makes the list read again";
+}
+
+// Closing the change dialog asks only when a tick differs from what was stored: No leaves the team as it
+// was, Yes stores it, Cancel keeps the dialog open.
+TEST(ToernooiTeamsForms, SluitenVraagtNaEenGewijzigdVinkje)
+{
+    struct Geval {
+        const char* wat;
+        bool stopt;                    // the plays tick taken off
+        std::vector<Answer> antwoorden;
+        size_t vragen;
+        int rijen;                     // Ajax's participant rows afterwards
+        int uitkomst;
+    };
+    const Geval gevallen[] = {
+        {"nothing changed", false, {}, 0, 1, QDialog::Rejected},
+        {"No", true, {Answer::No}, 1, 1, QDialog::Rejected},
+        {"Yes", true, {Answer::Yes}, 1, 0, QDialog::Accepted},
+        {"Cancel", true, {Answer::Cancel}, 1, 1, 0},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.wat);
+        AlgemeenOmgeving o(TaalNederlands);
+        Programma& p = *o.p;
+        VulToernooiTeams(o, true);
+        StapLijst lijst{{20001, 20002}, 0};
+        TWijzigToernooiTeamForm w(p, o.d, lijst);
+        if (g.stopt)
+            w.speeltVink->click();
+        o.ui.answers.assign(g.antwoorden.begin(), g.antwoorden.end());
+        w.reject();
+        EXPECT_EQ(o.ui.questions.size(), g.vragen);
+        EXPECT_EQ(Rijen(p, "LedenGrp", {{"LidNummer", 20001}}), g.rijen);
+        EXPECT_EQ(w.result(), g.uitkomst);
+    }
 }
 
 TEST(ToernooiTeamsForms, DeBordenVanEenWedstrijdInBeideTalen)
@@ -153,7 +188,7 @@ TEST(ToernooiTeamsForms, DeBordenVanEenWedstrijdInBeideTalen)
         TTeamSpelersUitslagenForm f(p, o.d, 20001, 20002, &wedstrijd, nullptr, &p.sel);
         EXPECT_TRUE(f.thuisLabel->text().endsWith(" Ajax"));
         EXPECT_TRUE(f.uitLabel->text().endsWith(" Bever & Co"));
-        EXPECT_EQ(LeesObjectTekst(p, 3, 4, 1, 6, &f), 0) << "every text of the dialog has its control";
+        EXPECT_EQ(LeesObjectTekst(p, tekst::TeamSpelersUitslagen::plaats, &f), 0) << "every text of the dialog has its control";
         ASSERT_EQ(f.thuisSpelers->topLevelItemCount(), 4);
         for (int i = 0; i < 4; ++i)
             f.Plaats(true);

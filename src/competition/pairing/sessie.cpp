@@ -29,7 +29,7 @@ namespace {
 namespace bericht = tekst::Indelen;
 
 // The exchange of colours refused while a line waits for its black is the results entry's message.
-constexpr tekst::Bericht WisselOpen{{3, 4, 1, 0}, 7};
+constexpr tekst::Bericht WisselOpen = tekst::UitslagenInvoer::KiesEerstZwart;
 
 // The text of each of the engine's messages.
 tekst::Bericht TekstVan(Melding m)

@@ -34,8 +34,8 @@ bool TLabelPrintForm::Toon()
 
 bool TLabelPrintForm::SlaOpAlsJPG()
 {
-    namespace t = opslaantekst;
-    const Formberichten bericht(p_, {t::Hmnu, t::Mnu, t::Smnu, t::Prog});
+    namespace t = tekst::OpslaanVersturen;
+    const Formberichten bericht(p_);
     const int paginas = printer_.pageCount();
     const QString gekozen =
         KiesBestand(LijstMap(p_.mappen) + listkit::proposedJpgName(QStringLiteral("Labels"), paginas),

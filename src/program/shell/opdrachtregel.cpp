@@ -202,7 +202,7 @@ bool ImporteerVanOpdrachtregel(Programma& p, Diensten& d, const QStringList& arg
         return false;
     QFile f(bestand);
     if (!f.open(QIODevice::ReadOnly)) {
-        p.ui.message(MessageKind::Error, p.Bericht(1, 6, 1, 0, 22) + QLatin1Char(' ') + bestand);
+        p.ui.message(MessageKind::Error, p.Bericht(tekst::ImportLeden::Onleesbaar) + QLatin1Char(' ') + bestand);
         return false;
     }
     const QByteArray inhoud = f.readAll();

@@ -18,7 +18,7 @@ namespace club {
 namespace af = pairing::afdruk;
 
 AfdrukUitvoer::AfdrukUitvoer(Programma& p, QWidget* eigenaar) : p_(p), eigenaar_(eigenaar),
-      opslaan_(p, {opslaantekst::Hmnu, opslaantekst::Mnu, opslaantekst::Smnu, opslaantekst::Prog})
+      opslaan_(p)
 {
     KiesBestand = [this](const QString& start, const QString& filter) {
         return QFileDialog::getSaveFileName(eigenaar_, QString(), start, filter);
@@ -46,15 +46,15 @@ bool AfdrukUitvoer::Toon(const af::Afdruk& afdruk)
 bool AfdrukUitvoer::SlaOpAlsPDF(const af::Afdruk& afdruk)
 {
     const QString gekozen = KiesBestand(LijstMap(p_.mappen) + listkit::fileNameWord(afdruk.title) + QStringLiteral(".pdf"),
-                                        opslaan_(uitvoertekst::FilterPDF) + QStringLiteral(";;") + opslaan_(opslaantekst::FilterAlles));
+                                        opslaan_(uitvoertekst::FilterPDF) + QStringLiteral(";;") + opslaan_(uitvoertekst::FilterAlles));
     if (gekozen.isEmpty())
         return false;
     QString fout;
     if (!listkit::writePdf(afdruk, gekozen, &fout)) {
-        opslaan_.Meld(MessageKind::Error, opslaantekst::KopierenMislukt, gekozen);
+        opslaan_.Meld(MessageKind::Error, uitvoertekst::KopierenMislukt, gekozen);
         return false;
     }
-    opslaan_.Meld(MessageKind::Information, opslaantekst::Opgeslagen);
+    opslaan_.Meld(MessageKind::Information, uitvoertekst::Opgeslagen);
     return true;
 }
 
@@ -66,7 +66,7 @@ bool AfdrukUitvoer::SlaOpAlsJPG(const af::Afdruk& afdruk, const QString& basisna
     }
     const int paginas = afdruk.pageCount();
     const QString gekozen = KiesBestand(LijstMap(p_.mappen) + listkit::proposedJpgName(basisnaam, paginas),
-                                        opslaan_(opslaantekst::FilterJPG) + QStringLiteral(";;") + opslaan_(opslaantekst::FilterAlles));
+                                        opslaan_(uitvoertekst::FilterJPG) + QStringLiteral(";;") + opslaan_(uitvoertekst::FilterAlles));
     if (gekozen.isEmpty())
         return false;
     if (const std::optional<QString> map = listkit::changedFilePath(gekozen, p_.mappen.FilePath)) {
@@ -76,10 +76,10 @@ bool AfdrukUitvoer::SlaOpAlsJPG(const af::Afdruk& afdruk, const QString& basisna
     }
     QString fout;
     if (!listkit::saveJpgPages(afdruk, listkit::jpgFileNames(gekozen, paginas), &fout)) {
-        opslaan_.Meld(MessageKind::Error, opslaantekst::KopierenMislukt, fout);
+        opslaan_.Meld(MessageKind::Error, uitvoertekst::KopierenMislukt, fout);
         return false;
     }
-    opslaan_.Meld(MessageKind::Information, opslaantekst::Opgeslagen);
+    opslaan_.Meld(MessageKind::Information, uitvoertekst::Opgeslagen);
     return true;
 }
 

@@ -280,8 +280,7 @@ TEST(VerbodenForms, OverviewListsPrintsAndEditsInBothLanguages)
         EXPECT_TRUE(f.SlaOpAlsJPG());
         EXPECT_TRUE(voorstel.endsWith(p.teksten.LeesLijstTekst(taal, 3, 2, 12, 0, 1) + ".jpg"));
         EXPECT_TRUE(QFile::exists(map.filePath("lijst.jpg")));
-        EXPECT_EQ(o.neemMeldingen(), QStringList{p.teksten.LeesMessageBoxTekst(p.sel.HuidigeTaal, opslaantekst::Hmnu, opslaantekst::Mnu, opslaantekst::Smnu,
-                                                                  opslaantekst::Prog, opslaantekst::Opgeslagen)});
+        EXPECT_EQ(o.neemMeldingen(), QStringList{p.teksten.LeesMessageBoxTekst(p.sel.HuidigeTaal, tekst::OpslaanVersturen::Opgeslagen)});
 
         // A row's member dialog in the row's own competition; the list shows what it stored.
         f.VolgendeCompetitie();

@@ -27,6 +27,7 @@
 #include "seasons/jaargegpaginas.h"
 #include "seasons/ui/competitiedialogen.h"
 #include "seasons/ui/cyclusnaamform.h"
+#include "tekst/seasons.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -129,8 +130,6 @@ Kolom KolomNummers(int k)
     return {46 + k, 176 + k, 137 + k, 141 + k, 145 + k, 50 + k, 180 + k};
 }
 
-constexpr int Hmnu = 1, Mnu = 3, Smnu = 1, Prog = 0;
-
 } // namespace
 
 template <auto M>
@@ -177,10 +176,10 @@ void TPagesJaarGegDlg::zet(const QString& tekst) const
     vak<M>()->setModified(true);
 }
 
-TPagesJaarGegDlg::TPagesJaarGegDlg(Programma& p, Diensten& d, QWidget* parent) : QDialog(parent), p_(p), d_(d)
+// The season read once; the pages and the dialogs they open change it in memory.
+TPagesJaarGegDlg::TPagesJaarGegDlg(Programma& p, Diensten& d, QWidget* parent)
+    : QDialog(parent), p_(p), d_(d), sessie_(std::make_unique<JaargegSessie>(SeizoenVan(p_))), berichten_(sessie_->Kern())
 {
-    // The season read once; the pages and the dialogs they open change it in memory.
-    sessie_ = std::make_unique<JaargegSessie>(SeizoenVan(p_));
     setObjectName(QStringLiteral("PagesJaarGegDlg"));
     setWindowTitle(QStringLiteral("Jaargegevens"));
     auto* v = new QVBoxLayout(this);
@@ -254,13 +253,13 @@ void TPagesJaarGegDlg::maakVeldtabellen()
 void TPagesJaarGegDlg::vulVasteOpties()
 {
     // Option lists that do not follow the competition shown.
-    vulOpties(seizoenLijst<&JR::Valuta>(), OptiesVan(optiebericht::Valuta, 3), sessie_->Jaar().Valuta);
-    vulOpties(seizoenLijst<&JR::ExternSorteren1Op>(), OptiesVan(optiebericht::ExternSorteren, 2), 0);
-    vulOpties(seizoenLijst<&JR::ExternSorteren2Op>(), OptiesVan(optiebericht::ExternSorteren, 2), 0);
-    vulOpties(seizoenLijst<&JR::SorterenBondsPartijen>(), OptiesVan(optiebericht::SorterenBondsPartijen, 2), 0);
+    vulOpties(seizoenLijst<&JR::Valuta>(), OptiesVan(tekst::JaarGeg::Valuta, 3), sessie_->Jaar().Valuta);
+    vulOpties(seizoenLijst<&JR::ExternSorteren1Op>(), OptiesVan(tekst::JaarGeg::ExternSorteren, 2), 0);
+    vulOpties(seizoenLijst<&JR::ExternSorteren2Op>(), OptiesVan(tekst::JaarGeg::ExternSorteren, 2), 0);
+    vulOpties(seizoenLijst<&JR::SorterenBondsPartijen>(), OptiesVan(tekst::JaarGeg::SorterenBondsPartijen, 2), 0);
     for (const auto& poule : poules_)
         vulOpties(qobject_cast<TMyComboBox*>(poule->Besturing<&PR::Kleur1eBord>()),
-                  OptiesVan(optiebericht::Kleur1eBord, 2), 1);
+                  OptiesVan(tekst::JaarGeg::Kleur1eBord, 2), 1);
     // The round robin's schedules.
     for (int i = 1; i <= 4; ++i)
         lijst<&G::SchemaNr>()->addItem(QString::number(i), i);
@@ -321,12 +320,12 @@ void TPagesJaarGegDlg::verbindCompetitieTellingen()
     connect(vak<&G::MaxAantalZelfdeKleur>(), &QLineEdit::editingFinished, this, [this] {
         const GeheelGetal n = getal<&G::MaxAantalZelfdeKleur>();
         if (RegelsActief && n.geldig && n.waarde == 1)
-            berichten_.Meld(MessageKind::Warning, 38);
+            berichten_.Meld(MessageKind::Warning, tekst::JaarGeg::EenKeerZelfdeKleur);
     });
     connect(vak<&G::PercentageTegenstanders>(), &QLineEdit::textEdited, this, [this] {
         const GeheelGetal g = getal<&G::PercentageTegenstanders>();
         if (RegelsActief && g.geldig && (g.waarde < 0 || g.waarde > 100)) {
-            berichten_.Meld(MessageKind::Warning, 39);
+            berichten_.Meld(MessageKind::Warning, tekst::JaarGeg::PercentageBuitenBereik);
             vak<&G::PercentageTegenstanders>()->setText(
                 QString::number(sessie_->Competities().Gegevens[p_.sel.HuidigeGroep].PercentageTegenstanders));
         }
@@ -338,7 +337,7 @@ void TPagesJaarGegDlg::verbindCompetitieTellingen()
             || sessie_->Competities().Gegevens[p_.sel.HuidigeGroep].AantalSubgroepen > 1)
             return;
         if (sessie_->LeesSeizoen(AantalZonderSubgroep, p_.sel.HuidigeGroep).value_or(0) > 0)
-            berichten_.Meld(MessageKind::Warning, 53);
+            berichten_.Meld(MessageKind::Warning, tekst::JaarGeg::NietAllenSubgroep);
     });
 }
 
@@ -353,7 +352,7 @@ void TPagesJaarGegDlg::verbindCompetitieKeuzes()
         const G& g = sessie_->Competities().Gegevens[p_.sel.HuidigeGroep];
         if (g.LaatstIngedeeldeRonde > 0 && keuze<&G::IndelenOp>() == IndelingsMethode::Meerkamp && g.PuntenSysteem == int(PuntenSysteem::Zwitsers)
             && keuze<&G::PuntenSysteem>() == int(PuntenSysteem::Zwitsers) && g.IndelenOp != IndelingsMethode::Meerkamp) {
-            berichten_.Meld(MessageKind::Warning, 45);
+            berichten_.Meld(MessageKind::Warning, tekst::JaarGeg::MeerkampNaIndeling);
             lijst<&G::IndelenOp>()->setCurrentIndex(0);
             toonSysteem();
         }
@@ -395,7 +394,7 @@ void TPagesJaarGegDlg::verbindCompetitieKeuzes()
         if (!aan || !RegelsActief)
             return;
         if (vak<&G::AantalBordenPerpartij>()->text().trimmed() != QLatin1String("1")) {
-            berichten_.Meld(MessageKind::Warning, 64);
+            berichten_.Meld(MessageKind::Warning, tekst::JaarGeg::InternEnBondEenBord);
             vink<&G::InterneplusExterneUislagenPerRonde>()->setChecked(false);
             return;
         }
@@ -418,7 +417,7 @@ void TPagesJaarGegDlg::verbindCompetitieKeuzes()
     connect(lijst<&G::SorterenMinOp>(), &QComboBox::activated, this, [this] { eersteSortering(true); });
     connect(vink<&G::CompetitiePerCyclus>(), &QCheckBox::clicked, this, [this](bool aan) {
         if (aan && RegelsActief)
-            berichten_.Meld(MessageKind::Information, 55);
+            berichten_.Meld(MessageKind::Information, tekst::JaarGeg::CycliNoemen);
     });
     connect(vink<&G::OnevenVorigSeizoenMeetellen>(), &QCheckBox::clicked, this, [this](bool aan) {
         if (!aan || !RegelsActief)
@@ -431,7 +430,7 @@ void TPagesJaarGegDlg::verbindCompetitieKeuzes()
             return;
         kies<&G::Soortcompetitie>(int(SoortCompetitie::OpenToernooi));
         lijst<&G::Soortcompetitie>()->setEnabled(false);
-        berichten_.Meld(MessageKind::Warning, 65);
+        berichten_.Meld(MessageKind::Warning, tekst::JaarGeg::OpenToernooi);
     });
 }
 
@@ -450,7 +449,7 @@ void TPagesJaarGegDlg::verbindSeizoenRegels()
         if (!t.geldig)
             return;
         if (t.waarde < 0 || t.waarde > MaxTeamsPoules) {
-            berichten_.Meld(MessageKind::Warning, jaargegbericht::TeVeelTeams, QStringLiteral("20"));
+            berichten_.Meld(MessageKind::Warning, tekst::JaarGeg::TeVeelTeams, QStringLiteral("20"));
             seizoen_->Vak<&JR::AantalTeams>()->setText(QString::number(sessie_->Jaar().AantalTeams));
             return;
         }
@@ -473,9 +472,9 @@ void TPagesJaarGegDlg::verbindSeizoenRegels()
         const int teams = t.geldig ? int(t.waarde) : sessie_->Jaar().AantalTeams;
         if (q.waarde < 0 || q.waarde > teams) {
             if (teams <= 0)
-                berichten_.Meld(MessageKind::Warning, jaargegbericht::GeenTeams);
+                berichten_.Meld(MessageKind::Warning, tekst::JaarGeg::GeenTeams);
             else
-                berichten_.Meld(MessageKind::Warning, jaargegbericht::TeVeelPoules, QString::number(teams));
+                berichten_.Meld(MessageKind::Warning, tekst::JaarGeg::TeVeelPoules, QString::number(teams));
             seizoen_->Vak<&JR::AantalPoules>()->setText(QString::number(sessie_->Jaar().AantalPoules));
             return;
         }
@@ -901,7 +900,7 @@ void TPagesJaarGegDlg::vulOpties(TMyComboBox* c, const std::vector<Optie>& optie
     const QSignalBlocker stil(c);
     c->clear();
     for (const Optie& o : opties) {
-        const QStringList stukken = OptieTeksten(o.bericht);
+        const QStringList stukken = OptieTeksten(p_, o.bericht);
         c->addItem(o.stuk < stukken.size() ? stukken[o.stuk] : QString::number(o.code), o.code);
     }
     c->setCurrentIndex(OptiePositie(opties, keuze));
@@ -915,12 +914,6 @@ int TPagesJaarGegDlg::code(const TMyComboBox* c) const
 Invoerregels TPagesJaarGegDlg::regels(bool melden) const
 {
     return JaargegRegels(sessie_->Kern(), melden);
-}
-
-QStringList TPagesJaarGegDlg::OptieTeksten(int bericht) const
-{
-    // The message as stored: its ";" parts the entries (a message shown turns them into lines).
-    return Stukken(p_.teksten.Lees(p_.sel.HuidigeTaal, Hmnu, Mnu, Smnu, Prog, soorttekst::MessageBox, bericht).Tekst);
 }
 
 QLabel* TPagesJaarGegDlg::LabelVan(const QWidget* veld) const
@@ -1059,8 +1052,8 @@ void TPagesJaarGegDlg::FormShow()
 {
     RegelsActief = false;
     BusyCursor bezig(p_.ui, BusyCursor::ClearsStatus);
-    p_.ui.status(p_.teksten.LeesStatusBarTekst(p_.sel.HuidigeTaal, Hmnu, Mnu, Smnu, Prog, 1));
-    LeesObjectTekst(p_, Hmnu, Mnu, Smnu, Prog, this);
+    p_.ui.status(p_.Statustekst(tekst::JaarGeg::Laden));
+    LeesObjectTekst(p_, tekst::JaarGeg::plaats, this);
     const TJaargeg& j = sessie_->Jaar();
     const int groep = p_.sel.HuidigeGroep;
     const G& g = sessie_->Competities().Gegevens[groep];
@@ -1084,7 +1077,9 @@ void TPagesJaarGegDlg::FormShow()
     vorigeKnop->setEnabled(groep > 1);
     volgendeKnop->setEnabled(groep < j.AantalGroepen);
     {
-        const TekstRegel t = p_.teksten.Lees(p_.sel.HuidigeTaal, Hmnu, Mnu, Smnu, Prog, soorttekst::GroupBox, 4);
+        const tekst::Plaats& plaats = tekst::JaarGeg::plaats;
+        const TekstRegel t = p_.teksten.Lees(p_.sel.HuidigeTaal, plaats.Hmnu, plaats.Mnu, plaats.Smnu, plaats.Prog,
+                                             soorttekst::GroupBox, 4);
         competitieGroep_->setTitle((t.gevonden ? t.Tekst : QStringLiteral("Gegevens competitie")) + QLatin1Char(' ')
                                    + QString::number(groep));
     }
@@ -1092,16 +1087,16 @@ void TPagesJaarGegDlg::FormShow()
     // The competition: the lists get the entries its system, boards and sub-groups offer, then
     // every control shows its field.
     const QSignalBlocker s39(lijst<&G::Soortcompetitie>());
-    vulOpties(lijst<&G::KleurHoogsteSpeler>(), OptiesVan(optiebericht::KleurHoogsteSpeler, 4), g.KleurHoogsteSpeler);
-    vulOpties(lijst<&G::BarriereOp>(), OptiesVan(optiebericht::BarriereOp, 5), g.BarriereOp);
-    vulOpties(lijst<&G::ExtKeizer>(), OptiesVan(optiebericht::ExtKeizer, 2), g.ExtKeizer);
-    vulOpties(lijst<&G::Soortcompetitie>(), OptiesVan(optiebericht::SoortCompetitie, 2), g.Soortcompetitie);
-    vulOpties(lijst<&G::RemisePresentatie>(), OptiesVan(optiebericht::RemisePresentatie, 3), g.RemisePresentatie);
-    vulOpties(lijst<&G::RemisePresentatieKeizer>(), OptiesVan(optiebericht::RemisePresentatie, 2), g.RemisePresentatieKeizer);
-    vulOpties(lijst<&G::SoortWP>(), OptiesVan(optiebericht::SoortWP, 2), g.SoortWP);
-    vulOpties(lijst<&G::WPBijNietgespeeld>(), OptiesVan(optiebericht::WPBijNietgespeeld, 2), g.WPBijNietgespeeld);
-    vulOpties(lijst<&G::RatingWaardeMaxRating>(), OptiesVan(optiebericht::RatingWaardeMaxRating, 5), g.RatingWaardeMaxRating);
-    vulOpties(lijst<&G::StartWaardeOp>(), OptiesVan(optiebericht::StartWaardeOp, 3), g.StartWaardeOp);
+    vulOpties(lijst<&G::KleurHoogsteSpeler>(), OptiesVan(tekst::JaarGeg::KleurHoogsteSpeler, 4), g.KleurHoogsteSpeler);
+    vulOpties(lijst<&G::BarriereOp>(), OptiesVan(tekst::JaarGeg::BarriereOp, 5), g.BarriereOp);
+    vulOpties(lijst<&G::ExtKeizer>(), OptiesVan(tekst::JaarGeg::ExtKeizer, 2), g.ExtKeizer);
+    vulOpties(lijst<&G::Soortcompetitie>(), OptiesVan(tekst::JaarGeg::SoortCompetitie, 2), g.Soortcompetitie);
+    vulOpties(lijst<&G::RemisePresentatie>(), OptiesVan(tekst::JaarGeg::RemisePresentatie, 3), g.RemisePresentatie);
+    vulOpties(lijst<&G::RemisePresentatieKeizer>(), OptiesVan(tekst::JaarGeg::RemisePresentatie, 2), g.RemisePresentatieKeizer);
+    vulOpties(lijst<&G::SoortWP>(), OptiesVan(tekst::JaarGeg::SoortWP, 2), g.SoortWP);
+    vulOpties(lijst<&G::WPBijNietgespeeld>(), OptiesVan(tekst::JaarGeg::WPBijNietgespeeld, 2), g.WPBijNietgespeeld);
+    vulOpties(lijst<&G::RatingWaardeMaxRating>(), OptiesVan(tekst::JaarGeg::RatingWaardeMaxRating, 5), g.RatingWaardeMaxRating);
+    vulOpties(lijst<&G::StartWaardeOp>(), OptiesVan(tekst::JaarGeg::StartWaardeOp, 3), g.StartWaardeOp);
     {
         const QSignalBlocker s30(lijst<&G::PuntenSysteem>());
         for (TMyComboBox* l : {lijst<&G::PuntenSysteem>(), lijst<&G::SubgroepenOp>(), lijst<&G::IndelenOp>(),
@@ -1119,7 +1114,7 @@ void TPagesJaarGegDlg::FormShow()
             vulOpties(l, VolgendeSorteringOpties(g.SorterenOp, g.AantalBordenPerpartij, g.AantalSubgroepen, false), 0);
         for (TMyComboBox* l : {lijst<&G::SorterenMin2Op>(), lijst<&G::SorterenMin3Op>(), lijst<&G::SorterenMin4Op>()})
             vulOpties(l, VolgendeSorteringOpties(g.SorterenMinOp, g.AantalBordenPerpartij, g.AantalSubgroepen, true), 0);
-        percentagesLijst->setItems(OptieTeksten(optiebericht::PercentageAfwezig));
+        percentagesLijst->setItems(OptieTeksten(p_, tekst::JaarGeg::PercentageAfwezig));
         if (percentagesLijst->count() > 0)
             percentagesLijst->setCurrentRow(0);
         competitie_->Toon(LaadCompetitieInvoer(g, competitie_->Velden(), fs));
@@ -1133,7 +1128,7 @@ void TPagesJaarGegDlg::FormShow()
             sessie_->Corrigeer([groep](SeizoenRecords& r) {
                 r.competities.Gegevens[groep].Soortcompetitie = int(SoortCompetitie::OpenToernooi);
             });
-            berichten_.Meld(MessageKind::Warning, 65);
+            berichten_.Meld(MessageKind::Warning, tekst::JaarGeg::OpenToernooi);
         }
     }
     for (const Field<G>* f : {&fieldOf<&G::FactorStartwrdMeetellen>(), &fieldOf<&G::AantalRondenAfbStartptn>(),
@@ -1162,7 +1157,7 @@ void TPagesJaarGegDlg::FormShow()
     for (int i = 0; i < 3; ++i) {
         TMyComboBox* c = rekeningLijsten[i];
         c->clear();
-        c->addItem(berichten_(49), 0);
+        c->addItem(berichten_(tekst::JaarGeg::GeenRekening), 0);
         for (const auto& [nr, oms] : f.keuzes)
             c->addItem(RekeningRegel(nr, oms), nr);
         c->setCurrentIndex(c->findData(f.rekeningen[i]));
@@ -1240,10 +1235,10 @@ bool TPagesJaarGegDlg::SlaGroepgegevensOp(bool Vragen)
         return false;
     const bool dammen = p_.SoortApplicatie == TProgramma::Dammen;
     const CompetitieBeoordeling w = BeoordeelCompetitie(sessie_->Competities().Gegevens[groep], nieuw, dammen);
-    if (w.weigering == 0 && w.vragen && NietOpslaan(Vragen))
+    if (!w.weigering && w.vragen && NietOpslaan(Vragen))
         return true;
-    if (w.weigering != 0) {
-        berichten_.Meld(MessageKind::Warning, w.weigering);
+    if (w.weigering) {
+        berichten_.Meld(MessageKind::Warning, *w.weigering);
         return false;
     }
     if (!club::SlaGroepgegevensOp(*sessie_, groep, w, keuze<&G::BarriereOp>()))
@@ -1255,8 +1250,7 @@ bool TPagesJaarGegDlg::SlaGroepgegevensOp(bool Vragen)
 
 bool TPagesJaarGegDlg::NietOpslaan(bool Vragen)
 {
-    if (!Vragen
-        || berichten_.Bevestigd(MessageKind::Warning, jaargegbericht::Opslaan))
+    if (!Vragen || berichten_.Bevestigd(MessageKind::Warning, tekst::JaarGeg::Opslaan))
         return false;
     FormShow();
     return true;
@@ -1334,14 +1328,14 @@ bool TPagesJaarGegDlg::Gewijzigd() const
     const CompetitieBeoordeling w = BeoordeelCompetitie(sessie_->Competities().Gegevens[p_.sel.HuidigeGroep], nieuw,
                                                         p_.SoortApplicatie == TProgramma::Dammen);
     const CompetitieVlaggen& v = w.vlaggen;
-    return w.weigering != 0 || v.W || v.R || v.G || v.B || v.V || BondsPaginaGewijzigd(*sessie_, leesBonds())
+    return w.weigering || v.W || v.R || v.G || v.B || v.V || BondsPaginaGewijzigd(*sessie_, leesBonds())
         || FinancieelPaginaGewijzigd(*sessie_, leesFinancieel()) || RatingPaginaGewijzigd(*sessie_, leesRating());
 }
 
 void TPagesJaarGegDlg::SlaOpEnSluitAf()
 {
     if (Vergrendeld(p_)) {
-        berichten_.Meld(MessageKind::Warning, jaargegbericht::GeblokkeerdOpslaan);
+        berichten_.Meld(MessageKind::Warning, tekst::JaarGeg::GeblokkeerdOpslaan);
         QDialog::reject();
         return;
     }
@@ -1355,7 +1349,7 @@ void TPagesJaarGegDlg::reject()
 {
     // Yes: the pages into the session, the dialog ends Accepted and stores it (done); No: the session
     // is dropped. The pages' boxes not yet in the session count as changes.
-    SessieSluiter(*this, p_.ui, *sessie_, berichten_(72))
+    SessieSluiter(*this, p_.ui, *sessie_, berichten_(tekst::JaarGeg::VraagOpslaan))
         .NogInVak([this] { return Gewijzigd(); })
         .Opslag([this] {
             return SlaRatinggegevensOp(false) && SlaFinancielegegevensOp(false) && SlaBondscompetitiegegevensOp(false)
@@ -1412,13 +1406,13 @@ void TPagesJaarGegDlg::eersteSortering(bool tweedeGroep)
         const GeheelGetal b = getal<&G::AantalBordenPerpartij>();
         if (m.geldig && m.waarde > 0 && b.geldig && b.waarde == 1
             && keuze<&G::PuntenSysteem>() == int(PuntenSysteem::Zwitsers) && f == 2) {
-            berichten_.Meld(MessageKind::Warning, 47);
+            berichten_.Meld(MessageKind::Warning, tekst::JaarGeg::MinimumNietMetSubgroepen);
             zet<&G::MinAantalVoorRanglijst>(QStringLiteral("0"));
             minimumVerlaten();
         }
         const int methode = keuze<&G::IndelenOp>();
         if ((f == 1 || f == 3) && (methode == IndelingsMethode::HelftPlus1 || methode == IndelingsMethode::BovenTegenOnder)) {
-            berichten_.Meld(MessageKind::Warning, 29);
+            berichten_.Meld(MessageKind::Warning, tekst::JaarGeg::HelftNietMetPercentage);
             lijst<&G::SorterenOp>()->setCurrentIndex(lijst<&G::SorterenOp>()->findData(0));
         }
     }
@@ -1438,7 +1432,7 @@ void TPagesJaarGegDlg::markeerSorteren()
 void TPagesJaarGegDlg::KiesCompetitie(int groep)
 {
     if (groep < 1 || groep > sessie_->Jaar().AantalGroepen) {
-        berichten_.Meld(MessageKind::Warning, 35, QString::number(sessie_->Jaar().AantalGroepen));
+        berichten_.Meld(MessageKind::Warning, tekst::JaarGeg::CompetitieBuitenBereik, QString::number(sessie_->Jaar().AantalGroepen));
         FormShow();
         return;
     }
@@ -1490,7 +1484,7 @@ void TPagesJaarGegDlg::rondenPerCyclus()
         rondenPerCyclusVak->clear();
     } else if (ronden > 0 && ronden < cycli) {
         if (RegelsActief)
-            berichten_.Meld(MessageKind::Warning, 46);
+            berichten_.Meld(MessageKind::Warning, tekst::JaarGeg::TeVeelCycli);
         zet<&G::AantalCycli>(QStringLiteral("1"));
         rondenPerCyclusVak->clear();
     } else if (ronden <= 0) {
@@ -1509,13 +1503,13 @@ void TPagesJaarGegDlg::cycliVerlaten()
     if (vak<&G::AantalCycli>()->text().trimmed().isEmpty())
         vak<&G::AantalCycli>()->setText(QStringLiteral("0"));
     if (c.geldig && c.waarde > 1) {
-        int bericht = 0;
+        std::optional<tekst::Bericht> bericht;
         if (vink<&G::KnockoutCompetitie>()->isChecked())
-            bericht = 63;
+            bericht = tekst::JaarGeg::KnockoutEenCyclus;
         else if (keuze<&G::IndelenOp>() == IndelingsMethode::Meerkamp && keuze<&G::PuntenSysteem>() == int(PuntenSysteem::Zwitsers))
-            bericht = 57;
+            bericht = tekst::JaarGeg::MeerkampEenCyclus;
         if (bericht) {
-            berichten_.Meld(MessageKind::Warning, bericht);
+            berichten_.Meld(MessageKind::Warning, *bericht);
             vak<&G::AantalCycli>()->setText(QString::number(g.AantalCycli));
         }
     }
@@ -1531,16 +1525,16 @@ void TPagesJaarGegDlg::bordenVerlaten()
     const GeheelGetal b = getal<&G::AantalBordenPerpartij>();
     if (b.geldig && b.waarde == g.AantalBordenPerpartij)
         return;
-    int bericht = 0;
+    std::optional<tekst::Bericht> bericht;
     const int spelers = sessie_->LeesSeizoen(AantalDeelnemers, p_.sel.HuidigeGroep).value_or(0);
     if (spelers > 0)
-        bericht = 60;
+        bericht = tekst::JaarGeg::BordenNaSpelers;
     else if (g.LaatstIngevoerdeRonde > 0)
-        bericht = 42;
+        bericht = tekst::JaarGeg::BordenNaRonden;
     else if (!b.geldig || b.waarde < 1 || b.waarde > 10)
-        bericht = 43;
+        bericht = tekst::JaarGeg::BordenBuitenBereik;
     if (bericht) {
-        berichten_.Meld(MessageKind::Warning, bericht);
+        berichten_.Meld(MessageKind::Warning, *bericht);
         QLineEdit* e = vak<&G::AantalBordenPerpartij>();
         e->setText(QString::number(g.AantalBordenPerpartij));
         e->setModified(false);
@@ -1567,17 +1561,17 @@ void TPagesJaarGegDlg::minimumVerlaten()
 {
     const GeheelGetal m = getal<&G::MinAantalVoorRanglijst>();
     if (RegelsActief && m.geldig && m.waarde > 0) {
-        int bericht = 0;
+        std::optional<tekst::Bericht> bericht;
         const GeheelGetal b = getal<&G::AantalBordenPerpartij>();
         const int eerste = keuze<&G::SorterenOp>();
         const int methode = keuze<&G::IndelenOp>();
         if (b.geldig && b.waarde == 1 && keuze<&G::PuntenSysteem>() == int(PuntenSysteem::Zwitsers)
             && (eerste == 2 || eerste == 3))
-            bericht = 47;
+            bericht = tekst::JaarGeg::MinimumNietMetSubgroepen;
         else if (methode == IndelingsMethode::HelftPlus1 || methode == IndelingsMethode::BovenTegenOnder)
-            bericht = 56;
+            bericht = tekst::JaarGeg::HelftNietMetMinimum;
         if (bericht) {
-            berichten_.Meld(MessageKind::Warning, bericht);
+            berichten_.Meld(MessageKind::Warning, *bericht);
             zet<&G::MinAantalVoorRanglijst>(QStringLiteral("0"));
         }
     }
@@ -1588,9 +1582,10 @@ void TPagesJaarGegDlg::minimumVerlaten()
     for (TMyComboBox* l : {lijst<&G::SorterenMinOp>(), lijst<&G::SorterenMin2Op>(), lijst<&G::SorterenMin3Op>(),
                            lijst<&G::SorterenMin4Op>()})
         l->setVisible(tweede);
-    LabelVan(lijst<&G::SorterenOp>())->setText(tweede ? berichten_(44)
-                                                      : p_.teksten.LeesLabelTekst(p_.sel.HuidigeTaal, Hmnu, Mnu, Smnu,
-                                                                                  Prog, 16));
+    const tekst::Plaats& plaats = tekst::JaarGeg::plaats;
+    LabelVan(lijst<&G::SorterenOp>())->setText(tweede ? berichten_(tekst::JaarGeg::SorterenOpMinimum)
+                                                      : p_.teksten.LeesLabelTekst(p_.sel.HuidigeTaal, plaats.Hmnu, plaats.Mnu,
+                                                                                  plaats.Smnu, plaats.Prog, 16));
 }
 
 void TPagesJaarGegDlg::knockoutGeklikt()
@@ -1600,19 +1595,19 @@ void TPagesJaarGegDlg::knockoutGeklikt()
     const G& g = sessie_->Competities().Gegevens[p_.sel.HuidigeGroep];
     QCheckBox* knockout = vink<&G::KnockoutCompetitie>();
     const bool aan = knockout->isChecked();
-    int bericht = 0;
+    std::optional<tekst::Bericht> bericht;
     QString achter;
     const GeheelGetal c = getal<&G::AantalCycli>();
     if (aan && keuze<&G::IndelenOp>() == IndelingsMethode::Meerkamp && keuze<&G::PuntenSysteem>() == int(PuntenSysteem::Zwitsers))
-        bericht = 59;
+        bericht = tekst::JaarGeg::MeerkampGeenKnockout;
     else if (aan && c.geldig && c.waarde > 1)
-        bericht = 63;
+        bericht = tekst::JaarGeg::KnockoutEenCyclus;
     else if (!aan && g.KnockoutCompetitie && g.StartrondeKnockoutComp < g.LaatstIngevoerdeRonde) {
-        bericht = 58;
+        bericht = tekst::JaarGeg::KnockoutBegonnen;
         achter = QString::number(g.StartrondeKnockoutComp);
     }
     if (bericht) {
-        berichten_.Meld(MessageKind::Warning, bericht, achter);
+        berichten_.Meld(MessageKind::Warning, *bericht, achter);
         knockout->setChecked(g.KnockoutCompetitie);
         return;
     }
@@ -1634,17 +1629,17 @@ void TPagesJaarGegDlg::indelenGewijzigd()
     auto terug = [this, &g] { kies<&G::IndelenOp>(g.IndelenOp); };
     if (g.IndelenOp != IndelingsMethode::Meerkamp && g.LaatstIngedeeldeRonde > 0 && methode == IndelingsMethode::Meerkamp && zwitsers
         && g.PuntenSysteem == int(PuntenSysteem::Zwitsers)) {
-        berichten_.Meld(MessageKind::Warning, 45);
+        berichten_.Meld(MessageKind::Warning, tekst::JaarGeg::MeerkampNaIndeling);
         terug();
     } else if (methode == IndelingsMethode::HelftPlus1 || methode == IndelingsMethode::BovenTegenOnder) {
         const GeheelGetal m = getal<&G::MinAantalVoorRanglijst>();
         if (keuze<&G::PuntenSysteem>() == int(PuntenSysteem::Keizer)) {
-            berichten_.Meld(MessageKind::Warning, 50);
+            berichten_.Meld(MessageKind::Warning, tekst::JaarGeg::OngebruikelijkOnderKeizer);
         } else if (m.geldig && m.waarde > 0) {
-            berichten_.Meld(MessageKind::Warning, 56);
+            berichten_.Meld(MessageKind::Warning, tekst::JaarGeg::HelftNietMetMinimum);
             terug();
         } else if (keuze<&G::SorterenOp>() == SorterenOpPercentage) {
-            berichten_.Meld(MessageKind::Warning, 29);
+            berichten_.Meld(MessageKind::Warning, tekst::JaarGeg::HelftNietMetPercentage);
             terug();
         }
     }

@@ -13,6 +13,8 @@
 #include "app/records/competitiegeg.h"
 #include "app/records/jaargeg.h"
 #include "app/records/poulegeg.h"
+#include "app/state/meldingen.h"
+#include "app/texts/tekstsleutel.h"
 #include "app/ui/kit/dialooghulp.h"
 #include "app/ui/kit/veldbesturing.h"
 
@@ -174,7 +176,6 @@ private:
     void vulOpties(TMyComboBox* c, const std::vector<Optie>& opties, int code);
     int code(const TMyComboBox* c) const;
     QLabel* LabelVan(const QWidget* veld) const;
-    QStringList OptieTeksten(int bericht) const;
     // The lists whose entries follow the scoring system, boards, sub-groups and first criteria
     // now shown, keeping each choice that is still offered; and what the system shows.
     void pasOptiesAan();
@@ -210,8 +211,8 @@ private:
 
     Programma& p_;
     Diensten& d_;
-    const Formberichten berichten_{p_, {1, 3, 1, 0}}; // the dialog's messages
     std::unique_ptr<JaargegSessie> sessie_; // the season as the dialog and the dialogs it opens changed it
+    const Meldingen berichten_;             // the dialog's messages (tekst::JaarGeg)
     bool bondsspelersSorteren_ = false;     // a stored change of the federation page ranks the players again
     bool RegelsActief = false;
     int paginaNu_ = 0;

@@ -133,7 +133,7 @@ TEST(SeasonsUiJaargeg, EveryPageInBothLanguagesWithTheirTexts)
     for (int taal : {TaalNederlands, TaalEngels}) {
         AlgemeenOmgeving o(taal);
         TPagesJaarGegDlg f(*o.p, o.d);
-        EXPECT_EQ(LeesObjectTekst(*o.p, 1, 3, 1, 0, &f), 0) << "a text without its control";
+        EXPECT_EQ(LeesObjectTekst(*o.p, tekst::JaarGeg::plaats, &f), 0) << "a text without its control";
         EXPECT_EQ(f.windowTitle(), o.p->teksten.Lees(taal, 1, 3, 1, 0, 7, 0).Tekst);
         f.show();
         for (int i = 0; i < f.paginas->count(); ++i) {
@@ -238,7 +238,7 @@ TEST(SeasonsUiJaargeg, ARefusedPageKeepsTheDialogOpen)
     JaargegTyp(Vak<&G::AantalCycli>(f), QStringLiteral("4"));
     f.SlaOpEnSluitAf();
     ASSERT_EQ(o.ui.messages.size(), 1u);
-    EXPECT_EQ(o.ui.messages[0].second, p.Bericht(1, 3, 1, 0, 46));
+    EXPECT_EQ(o.ui.messages[0].second, p.Bericht(tekst::JaarGeg::TeVeelCycli));
     EXPECT_NE(f.result(), QDialog::Accepted);
     EXPECT_EQ(OpgeslagenCompetitie(p, 1).MaxAantalRonden, 0);
 }
@@ -253,7 +253,7 @@ TEST(SeasonsUiJaargeg, LeavingAPageSavesItsEditsAfterTheQuestion)
     o.ui.answers.push_back(Answer::Yes);
     f.paginas->setCurrentIndex(1);
     ASSERT_EQ(o.ui.questions.size(), 1u);
-    EXPECT_EQ(o.ui.questions[0], p.Bericht(1, 3, 1, 0, 16));
+    EXPECT_EQ(o.ui.questions[0], p.Bericht(tekst::JaarGeg::Opslaan));
     // Kept by the dialog's session, written when the dialog stores.
     EXPECT_EQ(f.Sessie().Competities().Gegevens[1].CompetitieNaam, QStringLiteral("Najaar"));
     EXPECT_NE(OpgeslagenCompetitie(p, 1).CompetitieNaam, QStringLiteral("Najaar"));
@@ -316,7 +316,7 @@ TEST(SeasonsUiJaargeg, TheDraughtsEditionOffersBeunderAndRefusesNegativePoints)
     JaargegTyp(Vak<&G::PuntenVergetenAfzeggen>(f), QStringLiteral("-1"));
     f.SlaOpEnSluitAf();
     ASSERT_EQ(o.ui.messages.size(), 1u);
-    EXPECT_EQ(o.ui.messages[0].second, p.Bericht(1, 3, 1, 0, 22));
+    EXPECT_EQ(o.ui.messages[0].second, p.Bericht(tekst::JaarGeg::ReglementairVerliesNegatief));
     EXPECT_EQ(OpgeslagenCompetitie(p, 1).PuntenVergetenAfzeggen, 0.0);
 }
 
@@ -407,7 +407,7 @@ TEST(SeasonsUiJaargeg, CancelUndoesACompetitionAddedAndAPageSavedOnTheWay)
             o.ui.answers.push_back(antwoord);
             f.annuleerKnop->click();
             ASSERT_EQ(o.ui.questions.size(), 1u);
-            EXPECT_EQ(o.ui.questions[0], p.Bericht(1, 3, 1, 0, 72));
+            EXPECT_EQ(o.ui.questions[0], p.Bericht(tekst::JaarGeg::VraagOpslaan));
             EXPECT_EQ(f.result(), antwoord == Answer::Yes ? QDialog::Accepted : QDialog::Rejected);
         }
         if (antwoord == Answer::No) {
@@ -564,7 +564,7 @@ TEST(SeasonsUiJaargeg, TeamsBeyondTwentyAreTheTeamRulesNotTheBoxs)
         EXPECT_EQ(teams->text(), QString::fromLatin1(getypt));
         emit teams->editingFinished();
         ASSERT_EQ(o.ui.messages.size(), 1u);
-        EXPECT_EQ(o.ui.messages[0].second, p.Bericht(1, 3, 1, 0, 3) + QStringLiteral(" 20"));
+        EXPECT_EQ(o.ui.messages[0].second, p.Bericht(tekst::JaarGeg::TeVeelTeams) + QStringLiteral(" 20"));
         EXPECT_EQ(teams->text(), QString::number(p.Jaargegevens.AantalTeams));
         o.ui.messages.clear();
     }
@@ -646,13 +646,13 @@ TEST(SeasonsUiJaargeg, AnEmptyCompetitionNameIsRefused)
         QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
         QApplication::sendEvent(&f, &escape);
         EXPECT_TRUE(f.isVisible()) << "the dialog stays open";
-        EXPECT_EQ(o.neemMeldingen(), QStringList{p.Bericht(1, 3, 1, 0, GeenCompetitienaam)});
+        EXPECT_EQ(o.neemMeldingen(), QStringList{p.Bericht(tekst::JaarGeg::GeenCompetitienaam)});
         f.SlaOpEnSluitAf();
         EXPECT_TRUE(f.isVisible());
-        EXPECT_EQ(o.neemMeldingen(), QStringList{p.Bericht(1, 3, 1, 0, GeenCompetitienaam)});
+        EXPECT_EQ(o.neemMeldingen(), QStringList{p.Bericht(tekst::JaarGeg::GeenCompetitienaam)});
         EXPECT_EQ(OpgeslagenCompetitie(p, 1).CompetitieNaam, naam);
         EXPECT_EQ(p.Competitiegegevens.Gegevens[1].CompetitieNaam, naam);
-        EXPECT_TRUE(p.Bericht(1, 3, 1, 0, GeenCompetitienaam).contains(taal == TaalNederlands ? QStringLiteral("Naam competitie")
+        EXPECT_TRUE(p.Bericht(tekst::JaarGeg::GeenCompetitienaam).contains(taal == TaalNederlands ? QStringLiteral("Naam competitie")
                                                                                                   : QStringLiteral("Competition name")));
     }
 }

@@ -19,8 +19,6 @@ struct LedenOmgeving {
     int AantalGroepen() const { return qBound(0, jaar.AantalGroepen, TCompetitiegeg::MaxGroepen); }
     // A message of the text table by its name (tekst/<file>.h), in the selection's language.
     QString Bericht(tekst::Bericht b) const { return kern.Bericht(b); }
-    // The same by its coordinates and number (callers not yet naming theirs).
-    QString Bericht(int h, int m, int s, int p, int nr) const { return kern.Bericht(h, m, s, p, nr); }
 };
 
 } // namespace club

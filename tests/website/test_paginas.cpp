@@ -140,7 +140,8 @@ roundlists::RondeLijnInvoer Zwitsers()
     in.CijfersPunten = 1;
     in.CijfersWP = 1;
     in.CijfersSB = 2;
-    in.woord = Woord;
+    // The round lines ask the shared pool's words by their number.
+    in.woord = [](int nr) { return Woord(tekst::Bericht{tekst::Woorden::plaats, nr}); };
     const auto deelnemer = [&](int lid, const char* voornaam, const char* naam) {
         roundlists::LijnDeelnemer& d = in.deelnemers[lid];
         d.VolgNr = lid;

@@ -243,33 +243,8 @@ void TPagesJaarGegDlg::verbindDeeldialogen()
     connect(verwijderKnop, &QPushButton::clicked, this, &TPagesJaarGegDlg::verwijderCompetitie);
 }
 
-// The sub-dialogs. A competition added or deleted changes what the dialog shows; a changed absence
-// reason or team/board value changes the standings of the competition.
-void TPagesJaarGegDlg::voegCompetitieToe()
-{
-    if (!SlaGroepgegevensOp(true))
-        return;
-    TCompetitieToevoegenForm f(p_, d_, this, sessie_.get());
-    if (f.exec() != QDialog::Accepted)
-        return;
-    // The dialog goes on with the competition just added.
-    p_.sel.HuidigeGroep = sessie_->Jaar().AantalGroepen;
-    p_.sel.HuidigeRonde = sessie_->Competities().Gegevens[p_.sel.HuidigeGroep].LaatstIngevoerdeRonde;
-    FormShow();
-}
-
-void TPagesJaarGegDlg::verwijderCompetitie()
-{
-    if (!SlaGroepgegevensOp(true))
-        return;
-    TCompetitieVerwijderenForm f(p_, d_, this, sessie_.get());
-    if (f.exec() != QDialog::Accepted)
-        return;
-    p_.sel.HuidigeGroep = std::clamp(p_.sel.HuidigeGroep, 1, std::max(1, sessie_->Jaar().AantalGroepen));
-    p_.sel.HuidigeRonde = sessie_->Competities().Gegevens[p_.sel.HuidigeGroep].LaatstIngevoerdeRonde;
-    FormShow();
-}
-
+// The sub-dialogs of the page: a changed absence reason or team/board value changes the standings of
+// the competition.
 void TPagesJaarGegDlg::afwezigheidsredenen()
 {
     TAfwRedenLijstForm f(p_, d_, this, sessie_.get());
@@ -562,26 +537,6 @@ void TPagesJaarGegDlg::eersteSortering(bool tweedeGroep)
 void TPagesJaarGegDlg::markeerSorteren()
 {
     MarkeerSorteren(*sessie_, p_.sel.HuidigeGroep);
-}
-
-void TPagesJaarGegDlg::KiesCompetitie(int groep)
-{
-    if (groep < 1 || groep > sessie_->Jaar().AantalGroepen) {
-        berichten_.Meld(MessageKind::Warning, tekst::JaarGeg::CompetitieBuitenBereik, QString::number(sessie_->Jaar().AantalGroepen));
-        FormShow();
-        return;
-    }
-    if (groep == p_.sel.HuidigeGroep)
-        return;
-    if (!SlaGroepgegevensOp(true)) {
-        const QSignalBlocker stil(competitieKeuze);
-        competitieKeuze->setCurrentIndex(competitieKeuze->findData(p_.sel.HuidigeGroep));
-        return;
-    }
-    p_.sel.HuidigeGroep = groep;
-    p_.sel.HuidigeRonde = sessie_->Competities().Gegevens[groep].LaatstIngevoerdeRonde;
-    FormShow();
-    competitieKeuze->setFocus();
 }
 
 void TPagesJaarGegDlg::rondenPerCyclus()

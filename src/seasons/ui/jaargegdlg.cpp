@@ -15,6 +15,7 @@
 #include "seasons/jaargegpaginas.h"
 #include "seasons/jaargegsessie.h"
 #include "seasons/seizoen.h"
+#include "seasons/ui/competitiedialogen.h"
 #include "seasons/ui/seizoenui.h"
 #include "tekst/seasons.h"
 
@@ -335,6 +336,53 @@ void TPagesJaarGegDlg::done(int r)
         p_.sel.HuidigeRonde = sessie_->Sel().HuidigeRonde;
     }
     QDialog::done(r);
+}
+
+// The competition shown: the program's competition, moved by the chooser, the buttons and F5/F6, and by a
+// competition added or deleted.
+void TPagesJaarGegDlg::KiesCompetitie(int groep)
+{
+    if (groep < 1 || groep > sessie_->Jaar().AantalGroepen) {
+        berichten_.Meld(MessageKind::Warning, tekst::JaarGeg::CompetitieBuitenBereik, QString::number(sessie_->Jaar().AantalGroepen));
+        FormShow();
+        return;
+    }
+    if (groep == p_.sel.HuidigeGroep)
+        return;
+    if (!SlaGroepgegevensOp(true)) {
+        const QSignalBlocker stil(competitieKeuze);
+        competitieKeuze->setCurrentIndex(competitieKeuze->findData(p_.sel.HuidigeGroep));
+        return;
+    }
+    p_.sel.HuidigeGroep = groep;
+    p_.sel.HuidigeRonde = sessie_->Competities().Gegevens[groep].LaatstIngevoerdeRonde;
+    FormShow();
+    competitieKeuze->setFocus();
+}
+
+void TPagesJaarGegDlg::voegCompetitieToe()
+{
+    if (!SlaGroepgegevensOp(true))
+        return;
+    TCompetitieToevoegenForm f(p_, d_, this, sessie_.get());
+    if (f.exec() != QDialog::Accepted)
+        return;
+    // The dialog goes on with the competition just added.
+    p_.sel.HuidigeGroep = sessie_->Jaar().AantalGroepen;
+    p_.sel.HuidigeRonde = sessie_->Competities().Gegevens[p_.sel.HuidigeGroep].LaatstIngevoerdeRonde;
+    FormShow();
+}
+
+void TPagesJaarGegDlg::verwijderCompetitie()
+{
+    if (!SlaGroepgegevensOp(true))
+        return;
+    TCompetitieVerwijderenForm f(p_, d_, this, sessie_.get());
+    if (f.exec() != QDialog::Accepted)
+        return;
+    p_.sel.HuidigeGroep = std::clamp(p_.sel.HuidigeGroep, 1, std::max(1, sessie_->Jaar().AantalGroepen));
+    p_.sel.HuidigeRonde = sessie_->Competities().Gegevens[p_.sel.HuidigeGroep].LaatstIngevoerdeRonde;
+    FormShow();
 }
 
 } // namespace club

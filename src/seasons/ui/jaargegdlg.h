@@ -9,9 +9,9 @@
 // labels, and the tables of controls it gets from them fill, read and limit the controls. The rules
 // of the pages speak of the fields and their codes, never of the controls.
 //
-// The dialog's frame (its pages, store and close) is jaargegdlg.cpp; the competition page is made and
-// ruled in jaargegcompetities.cpp, the pages of the season row in jaargegseizoen.cpp, both from the rows
-// and the making steps of jaargegbouw.h.
+// The dialog's frame (its pages, the competition shown, store and close) is jaargegdlg.cpp; the
+// competition page is made and ruled in jaargegcompetities.cpp, the pages of the season row in
+// jaargegseizoen.cpp, both from the rows and the making steps of jaargegbouw.h.
 #pragma once
 
 #include "app/records/competitiecodes.h"

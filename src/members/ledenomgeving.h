@@ -17,8 +17,8 @@ struct LedenOmgeving {
     TCompetitiegeg& competities; // the recalculation marks are set here
 
     int AantalGroepen() const { return qBound(0, jaar.AantalGroepen, TCompetitiegeg::MaxGroepen); }
-    // A message of the text table by its coordinates and number, in the selection's language.
-    QString Bericht(int h, int m, int s, int p, int nr) const { return kern.Bericht(h, m, s, p, nr); }
+    // A message of the text table by its name (tekst/<file>.h), in the selection's language.
+    QString Bericht(tekst::Bericht b) const { return kern.Bericht(b); }
 };
 
 } // namespace club

@@ -7,6 +7,7 @@
 #include "lidmaatschap.h"
 #include "lidtoevoegen.h"
 #include "spelerbewerken.h"
+#include "tekst/members.h"
 
 #include <algorithm>
 
@@ -19,9 +20,9 @@ bool Bevat(const std::vector<int>& v, int x)
     return std::find(v.begin(), v.end(), x) != v.end();
 }
 
-LidOpslag Fout(LedenOmgeving& o, int nr)
+LidOpslag Fout(LedenOmgeving& o, tekst::Bericht b)
 {
-    o.kern.ui.message(MessageKind::Error, o.Bericht(2, 5, 1, 2, nr));
+    o.kern.ui.message(MessageKind::Error, o.Bericht(b));
     return LidOpslag{};
 }
 
@@ -96,7 +97,7 @@ LidOpslag SlaGegevensOp(LedenOmgeving& o, const LidWeergave& w, const LidBewerki
         Periode p = v.empty() ? Periode{w.periodeBegin, QDate()} : v.back();
         (w.datumIsBegin ? p.begin : p.eind) = d;
         if (ToetsPeriode(o.kern.db, w.spelernummer, p, w.periodeBegin) != PeriodeUitkomst::Gelukt)
-            return Fout(o, 5);
+            return Fout(o, tekst::WijzigLid::PeriodeOngeldig);
         periode = p;
     }
 
@@ -218,6 +219,30 @@ LidOpslag SlaGegevensOp(LedenOmgeving& o, const LidWeergave& w, const LidBewerki
     }
     u.gelukt = true;
     return u;
+}
+
+void LidBewerkSessie::Open(int lidnummer)
+{
+    lidnummer_ = lidnummer;
+    weergave_ = LeesLid(o_, lidnummer);
+    Annuleer();
+}
+
+bool LidBewerkSessie::Opslaan()
+{
+    uitkomst_ = LidOpslag{};
+    if (!weergave_)
+        return true;
+    uitkomst_ = SlaGegevensOp(o_, *weergave_, bewerking);
+    if (!uitkomst_.gelukt)
+        return false;
+    Open(lidnummer_);
+    return true;
+}
+
+void LidBewerkSessie::Annuleer()
+{
+    bewerking = weergave_ ? weergave_->opgeslagen : LidBewerking{};
 }
 
 } // namespace club

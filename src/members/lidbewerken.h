@@ -5,6 +5,7 @@
 
 #include "ledenomgeving.h"
 #include "lidtoevoegen.h"
+#include "platform/bewerksessie.h"
 
 #include <QDate>
 #include <optional>
@@ -50,5 +51,32 @@ struct LidOpslag {
 // Saves `nieuw` over the member shown in `w`. A date that does not read or that would make the
 // period end before it begins or overlap another is told, and nothing is written.
 LidOpslag SlaGegevensOp(LedenOmgeving& o, const LidWeergave& w, const LidBewerking& nieuw);
+
+// The member dialog's session, one member at a time: his edit state as read and as changed, stored
+// by SlaGegevensOp (one transaction; a refusal is told and writes nothing).
+class LidBewerkSessie : public BewerkSessie {
+public:
+    explicit LidBewerkSessie(const LedenOmgeving& o) : o_(o) {}
+
+    // Reads member `lidnummer`, nothing changed; none when he has no member row.
+    void Open(int lidnummer);
+    const std::optional<LidWeergave>& Weergave() const { return weergave_; }
+    // The edit state as changed.
+    LidBewerking bewerking;
+
+    bool Gewijzigd() const override { return weergave_ && !(bewerking == weergave_->opgeslagen); }
+    // Stores the change and reads the member again; what the store did is in Uitkomst(). True without
+    // a member (nothing to store).
+    bool Opslaan() override;
+    void Annuleer() override;
+    // What the last store did.
+    const LidOpslag& Uitkomst() const { return uitkomst_; }
+
+private:
+    LedenOmgeving o_;
+    int lidnummer_ = 0;
+    std::optional<LidWeergave> weergave_;
+    LidOpslag uitkomst_;
+};
 
 } // namespace club

@@ -2,13 +2,11 @@
 #include "lidgegevens.h"
 
 #include "platform/db/database.h"
+#include "tekst/memberlists.h"
 
 namespace club::leden {
 
 namespace {
-
-constexpr int WoordJa = 1; // (0,0,0,1)
-constexpr int WoordNee = 2;
 
 enum class Bron { Persoon, Lid };
 enum class Vorm { Tekst, JaNee, Datum };
@@ -63,7 +61,7 @@ Lidgegevens LeesLidgegevens(const LedenOmgeving& o, int Lidnummer)
         QString w;
         switch (v.vorm) {
         case Vorm::Tekst: w = r.getString(v.veld); break;
-        case Vorm::JaNee: w = o.kern.Woord(r.getBool(v.veld) ? WoordJa : WoordNee); break;
+        case Vorm::JaNee: w = o.kern.Bericht(r.getBool(v.veld) ? tekst::Woorden::Ja : tekst::Woorden::Nee); break;
         case Vorm::Datum: {
             const QDate d = r.getDate(v.veld);
             w = d.isValid() ? FormatDate(d, o.kern.formaat) : QString();

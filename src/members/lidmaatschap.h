@@ -56,6 +56,8 @@ PeriodeUitkomst VerwijderPeriode(db::Database& db, int speler, const QDate& begi
 class LidmaatschapSessie : public BewerkSessie {
 public:
     explicit LidmaatschapSessie(const LedenOmgeving& o);
+    // The user, the texts and the database the session works with.
+    const Omgeving& Kern() const { return kern_; }
 
     // The person's periods by begin date, as changed so far.
     const std::vector<Periode>& Perioden(int speler);

@@ -9,6 +9,9 @@
 #include "lidmaatschap.h"
 #include "nummering.h"
 #include "vervangleden.h"
+#include "competition/standings/competitiewaarden.h"
+#include "tekst/listwords.h"
+#include "tekst/members.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,14 +22,9 @@ namespace {
 
 constexpr int StartRatingSchaken = 1600, StartRatingDammen = 1000;
 
-QString LidToevoegenBericht(const LedenOmgeving& o, int nr)
+bool LidToevoegenFout(LedenOmgeving& o, tekst::Bericht b, const QString& extra = QString())
 {
-    return o.Bericht(2, 5, 1, 1, nr);
-}
-
-bool LidToevoegenFout(LedenOmgeving& o, int nr, const QString& extra = QString())
-{
-    o.kern.ui.message(MessageKind::Error, LidToevoegenBericht(o, nr) + extra);
+    o.kern.ui.message(MessageKind::Error, o.Bericht(b) + extra);
     return false;
 }
 
@@ -74,28 +72,32 @@ Invoerregels LidRegels(const LedenOmgeving& o, LidDialoog d)
     const bool wijzigen = d == LidDialoog::Wijzigen;
     return Invoerregels{o.kern.formaat, o.kern.vandaag,
                         [teksten, taal, vorm, wijzigen](const Berichtenblok& b, int nr) {
-                            // Editing a member says it with its message 4.
-                            const QString m = wijzigen ? teksten->LeesMessageBoxTekst(taal, b.hmnu, b.mnu, b.smnu, 2, nr == 2 ? 4 : nr)
-                                                       : teksten->LeesMessageBoxTekst(taal, b.hmnu, b.mnu, b.smnu, b.prog, nr);
-                            return m + QLatin1Char(' ') + vorm;
+                            // The description's one message, a date that does not read: editing a
+                            // member says it in its own words.
+                            const tekst::Bericht bericht =
+                                wijzigen && !IsGedeeld(b) ? tekst::WijzigLid::DatumOngeldig
+                                                          : tekst::Bericht{{b.hmnu, b.mnu, b.smnu, b.prog}, nr};
+                            return teksten->LeesMessageBoxTekst(taal, bericht) + QLatin1Char(' ') + vorm;
                         },
                         &o.kern.ui};
 }
 
-// The words of the kinds: SoortLid 0..4 from word 94 on, Soort2Lid 0..2 from word 99 on.
+// The words of the kinds, in the order of their codes: SoortLid 0..4, Soort2Lid 0..2.
 QStringList SoortLidWoorden(const LedenOmgeving& o)
 {
+    namespace w = tekst::Woorden;
     QStringList l;
-    for (int soort = 0; soort <= 4; ++soort)
-        l << o.Bericht(0, 0, 0, 1, 94 + soort);
+    for (const tekst::Bericht b : {w::Seniorlid, w::Jeugdlid, w::Aspirantlid, w::Pupil, w::Overige})
+        l << o.Bericht(b);
     return l;
 }
 
 QStringList Soort2LidWoorden(const LedenOmgeving& o)
 {
+    namespace w = tekst::Woorden;
     QStringList l;
-    for (int soort = 0; soort <= 2; ++soort)
-        l << o.Bericht(0, 0, 0, 1, 99 + soort);
+    for (const tekst::Bericht b : {w::Hoofdlid, w::Dubbellid, w::Gezinslid})
+        l << o.Bericht(b);
     return l;
 }
 
@@ -191,6 +193,11 @@ void NaDeelnemerEditor(LedenOmgeving& o, const Inschrijving& i, bool geannuleerd
         o.competities.Gegevens[i.groep].Sorteren = true;
     if (geannuleerd)
         WijzigDeelnemerRij(o.kern.db, i.lid, i.groep, {{QStringLiteral("Speelt"), false}});
+}
+
+void MaakStartWaardenOpnieuw(LedenOmgeving& o, int groep)
+{
+    standings::BepaalStartWaarden(o.kern.db, o.kern.sel, o.competities, o.jaar.AantalGroepen, groep, 0);
 }
 
 void ZetSpeeltInternNaInschrijving(LedenOmgeving& o, int lid, const std::vector<int>& gekozen)
@@ -310,10 +317,10 @@ LedenToevoegenUitkomst MaakLeden(LedenOmgeving& o, const LedenToevoegenInvoer& i
     const int jaar = o.kern.sel.HuidigJaar;
     // Everything is checked before the first row is written.
     if (in.personen.empty())
-        return LidToevoegenFout(o, 1), u;
+        return LidToevoegenFout(o, tekst::LedenToevoegen::GeenSpeler), u;
     for (int p : in.personen)
         if (!o.kern.db.exists(QStringLiteral("Spelers"), {{QStringLiteral("Spelernummer"), p}}))
-            return LidToevoegenFout(o, 3, QStringLiteral(" %1").arg(p)), u;
+            return LidToevoegenFout(o, tekst::LedenToevoegen::NietInBestand, QStringLiteral(" %1").arg(p)), u;
     // The begin date by its field's rule; the members need one.
     const Field<Periode>& beginVeld = fieldOf<&Periode::begin>();
     const Invoerregels regels = LidRegels(o, LidDialoog::Toevoegen);
@@ -331,7 +338,7 @@ LedenToevoegenUitkomst MaakLeden(LedenOmgeving& o, const LedenToevoegenInvoer& i
         const bool nieuwePeriode = (v.empty() || v.back().eind.isValid())
             && std::none_of(v.begin(), v.end(), [&](const Periode& x) { return x.begin == begin; });
         if (nieuwePeriode && ToetsPeriode(o.kern.db, p, {begin, QDate()}) != PeriodeUitkomst::Gelukt)
-            return LidToevoegenFout(o, 5, QStringLiteral(" %1").arg(p)), u;
+            return LidToevoegenFout(o, tekst::LedenToevoegen::InEerderePeriode, QStringLiteral(" %1").arg(p)), u;
     }
     const std::vector<int> teams = TeamCompetities(o);
     const std::vector<int> gekozen = [&] {
@@ -349,7 +356,7 @@ LedenToevoegenUitkomst MaakLeden(LedenOmgeving& o, const LedenToevoegenInvoer& i
         for (int p : in.personen) {
             const std::optional<int> nr = NieuwLidnummer(o.kern.db, o.algemeen.Ledenregistratie);
             if (!nr)
-                return LidToevoegenFout(o, 4), LedenToevoegenUitkomst{};
+                return LidToevoegenFout(o, tekst::LedenToevoegen::GeenVrijLidnummer), LedenToevoegenUitkomst{};
             const std::optional<db::Row> toernooi = o.kern.db.findRow(
                 QStringLiteral("Leden"),
                 {{QStringLiteral("Spelernummer"), p}, {QStringLiteral("Jaar"), jaar}, {QStringLiteral("TypeLid"), 1}});

@@ -89,6 +89,10 @@ bool VoegDeelnemerToe(LedenOmgeving& o, int lid, int groep, int startRating);
 // leaves the member in the competition, not playing.
 void NaDeelnemerEditor(LedenOmgeving& o, const Inschrijving& i, bool geannuleerd);
 
+// Makes the start values of competition `groep` again, after its participant editor asked for it.
+// One transaction; a database error propagates and nothing changes.
+void MaakStartWaardenOpnieuw(LedenOmgeving& o, int groep);
+
 // After the participant editors: a new member entered in team competitions (`gekozen`, the ticked
 // ones) who plays in none of them, every editor having been cancelled, does not play internally.
 // Without a ticked team competition the plays box stands as the user set it.
@@ -160,6 +164,11 @@ template <typename... A>
 bool NaDeelnemerEditor(const FoutMelding& m, A&&... a)
 {
     return m.Voer([&] { NaDeelnemerEditor(std::forward<A>(a)...); });
+}
+template <typename... A>
+bool MaakStartWaardenOpnieuw(const FoutMelding& m, A&&... a)
+{
+    return m.Voer([&] { MaakStartWaardenOpnieuw(std::forward<A>(a)...); });
 }
 template <typename... A>
 bool ZetSpeeltInternNaInschrijving(const FoutMelding& m, A&&... a)

@@ -14,7 +14,7 @@ namespace club::leden {
 
 namespace {
 
-using namespace ledenlijstbericht;
+namespace opzegbericht = tekst::Ledenlijst;
 
 
 } // namespace
@@ -39,7 +39,7 @@ OpzegUitkomst ZegLidmaatschapOp(const LedenOmgeving& o, int Lidnummer, const QDa
         db::Transaction t(db);
         const std::optional<db::Row> lid = db.findRow(QStringLiteral("Leden"), {{"LidNummer", Lidnummer}});
         if (!lid) {
-            o.kern.ui.message(MessageKind::Information, o.Bericht(2, 5, 1, 0, NietGevonden));
+            o.kern.ui.message(MessageKind::Information, o.Bericht(opzegbericht::NietGevonden));
             return u;
         }
         const int speler = lid->getInt(u"Spelernummer");
@@ -118,23 +118,23 @@ OpzegUitkomst ZegLidmaatschapOp(const LedenOmgeving& o, int Lidnummer, const QDa
             if (decltype(o.competities.Gegevens)::inRange(g))
                 o.competities.Gegevens[g].Sorteren = true;
         if (!u.internVerwijderd || !u.externVerwijderd)
-            u.bericht = CompetitieBehouden;
+            u.bericht = opzegbericht::CompetitieBehouden;
         else if (!u.financieelVerwijderd)
-            u.bericht = FinancienBehouden;
+            u.bericht = opzegbericht::FinancienBehouden;
         else if (!alles)
-            u.bericht = LidBehouden;
+            u.bericht = opzegbericht::LidBehouden;
     } catch (const db::DbError& e) {
         o.kern.ui.message(MessageKind::Error, e.message());
         return OpzegUitkomst{};
     }
     if (u.bericht)
-        o.kern.ui.message(MessageKind::Information, o.Bericht(2, 5, 1, 0, u.bericht));
+        o.kern.ui.message(MessageKind::Information, o.Bericht(*u.bericht));
     return u;
 }
 
 bool ZegLidmaatschappenOp(const LedenOmgeving& o, const std::vector<int>& lidnummers, Herberekening& herberekening)
 {
-    if (o.kern.ui.question(MessageKind::Information, o.Bericht(2, 5, 1, 0, OpzegVraag), Buttons::YesNo) != Answer::Yes)
+    if (o.kern.ui.question(MessageKind::Information, o.Bericht(opzegbericht::OpzegVraag), Buttons::YesNo) != Answer::Yes)
         return false;
     BusyCursor bezig(o.kern.ui);
     for (int lid : lidnummers) {

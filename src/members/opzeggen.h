@@ -9,22 +9,13 @@
 #include "app/state/diensten.h"
 #include "ledenomgeving.h"
 #include "platform/db/foutmelding.h"
+#include "tekst/memberlists.h"
 
 #include <QDate>
+#include <optional>
 #include <vector>
 
 namespace club::leden {
-
-// Messages of the member list (2,5,1,0).
-namespace ledenlijstbericht {
-constexpr int LijstLeeg = 1;
-constexpr int NietGevonden = 2;
-constexpr int OpzegVraag = 3;
-constexpr int LedenregistratieUit = 4;
-constexpr int CompetitieBehouden = 5;
-constexpr int FinancienBehouden = 6;
-constexpr int LidBehouden = 7;
-} // namespace ledenlijstbericht
 
 // Recalculations a list asks for while it is open; they run once, when it closes.
 struct Herberekening {
@@ -40,7 +31,7 @@ struct OpzegUitkomst {
     bool lidVerwijderd = false;       // the Leden row itself is gone
     std::vector<int> competities;     // competitions whose standings must be made again
     bool externHerberekenen = false;
-    int bericht = 0;                  // the message shown (ledenlijstbericht), 0 none
+    std::optional<tekst::Bericht> bericht; // the message shown (tekst::Ledenlijst), none: none
 };
 
 // Whether the club administers every competition of the season (at most one, or all marked).
@@ -51,7 +42,7 @@ bool VerantwoordelijkVoorAlles(const LedenOmgeving& o);
 // of the database leaves everything as it was and is reported; the outcome then says not found.
 OpzegUitkomst ZegLidmaatschapOp(const LedenOmgeving& o, int Lidnummer, const QDate& vandaag);
 
-// Asks once (message 3) and cancels the members in list order; the recalculations they need are
+// Asks once (tekst::Ledenlijst::OpzegVraag) and cancels the members in list order; the recalculations they need are
 // added to `herberekening`. False when the user answered No.
 bool ZegLidmaatschappenOp(const LedenOmgeving& o, const std::vector<int>& lidnummers, Herberekening& herberekening);
 

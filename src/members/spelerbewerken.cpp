@@ -3,6 +3,7 @@
 #include "nummering.h"
 
 #include "app/records/recordfields.h"
+#include "tekst/members.h"
 
 namespace club {
 
@@ -46,22 +47,23 @@ const FieldTable<Speler>& fieldsOf<Speler>()
 
 namespace {
 
-constexpr int ToevoegenProg = 1, WijzigenProg = 2;
-
-// The edit dialog's number of a message of the add dialog: the same refusal in its own words.
-int WijzigBerichtNr(int toevoegNr)
+// The edit dialog's message for a refusal the description names by the add dialog's number: the same
+// refusal in its own words.
+tekst::Bericht WijzigBericht(int toevoegNr)
 {
+    namespace toe = tekst::SpelerToevoegen;
+    namespace wijzig = tekst::WijzigSpeler;
     switch (toevoegNr) {
-    case 2: return 5; // the federation date
-    case 3: return 4; // the birth date
-    case 5: return 6; // the rating
-    default: return toevoegNr;
+    case toe::BondsdatumOngeldig.VolgNr: return wijzig::BondsdatumOngeldig;
+    case toe::GeboortedatumOngeldig.VolgNr: return wijzig::GeboortedatumOngeldig;
+    case toe::RatingBuitenBereik.VolgNr: return wijzig::RatingBuitenBereik;
+    default: return wijzig::TeLang;
     }
 }
 
-SpelerUitkomst Weiger(LedenOmgeving& o, int prog, int nr, const Field<Speler>* veld, MessageKind soort = MessageKind::Error)
+SpelerUitkomst Weiger(LedenOmgeving& o, tekst::Bericht b, const Field<Speler>* veld, MessageKind soort = MessageKind::Error)
 {
-    o.kern.ui.message(soort, o.Bericht(2, 2, 1, prog, nr));
+    o.kern.ui.message(soort, o.Bericht(b));
     SpelerUitkomst u;
     u.veld = veld;
     return u;
@@ -104,12 +106,12 @@ Invoerregels SpelerRegels(const LedenOmgeving& o, SpelerDialoog d)
     const TekstTabel* teksten = &o.kern.teksten;
     const int taal = o.kern.sel.HuidigeTaal;
     const bool wijzigen = d == SpelerDialoog::Wijzigen;
-    return Invoerregels{o.kern.formaat, o.kern.vandaag,
-                        [teksten, taal, wijzigen](const Berichtenblok& b, int nr) {
-                            return wijzigen ? teksten->LeesMessageBoxTekst(taal, b.hmnu, b.mnu, b.smnu, WijzigenProg, WijzigBerichtNr(nr))
-                                            : teksten->LeesMessageBoxTekst(taal, b.hmnu, b.mnu, b.smnu, b.prog, nr);
-                        },
-                        &o.kern.ui};
+    // A message of the description's block; the edit dialog says a refusal in its own words.
+    const auto bericht = [teksten, taal, wijzigen](const Berichtenblok& b, int nr) {
+        return teksten->LeesMessageBoxTekst(
+            taal, wijzigen && !IsGedeeld(b) ? WijzigBericht(nr) : tekst::Bericht{{b.hmnu, b.mnu, b.smnu, b.prog}, nr});
+    };
+    return Invoerregels{o.kern.formaat, o.kern.vandaag, bericht, &o.kern.ui};
 }
 
 const QStringList& GeslachtKeuzes()
@@ -162,7 +164,7 @@ int NieuwstePersoon(const LedenOmgeving& o)
 SpelerUitkomst VoegSpelerToe(LedenOmgeving& o, const SpelerInvoer& in)
 {
     if (const Field<Speler>* leeg = NaamOntbreekt(in))
-        return Weiger(o, ToevoegenProg, 4, leeg, MessageKind::Warning);
+        return Weiger(o, tekst::SpelerToevoegen::GeenNaam, leeg, MessageKind::Warning);
     Speler s;
     if (const Field<Speler>* f = NeemSpelerOver(o, SpelerDialoog::Toevoegen, in, s, true)) {
         SpelerUitkomst u;
@@ -176,15 +178,15 @@ SpelerUitkomst VoegSpelerToe(LedenOmgeving& o, const SpelerInvoer& in)
          {QStringLiteral("v"), s.Voornaam.trimmed()},
          {QStringLiteral("p"), s.Voorvoegsel.trimmed()}});
     if (dubbel.toInt() > 0) {
-        const QString tekst = QStringLiteral("%1 %2 %3 %4")
+        const QString vraag = QStringLiteral("%1 %2 %3 %4")
                                   .arg(s.Voornaam.trimmed(), s.Voorvoegsel.trimmed(), s.Naam.trimmed(),
-                                       o.Bericht(2, 2, 1, ToevoegenProg, 1));
-        if (o.kern.ui.question(MessageKind::Warning, tekst, Buttons::YesNo) != Answer::Yes)
+                                       o.Bericht(tekst::SpelerToevoegen::AlInBestand));
+        if (o.kern.ui.question(MessageKind::Warning, vraag, Buttons::YesNo) != Answer::Yes)
             return SpelerUitkomst{};
     }
     const std::optional<int> nummer = NieuwSpelernummer(o.kern.db, o.algemeen.Ledenregistratie);
     if (!nummer)
-        return Weiger(o, ToevoegenProg, 6, nullptr);
+        return Weiger(o, tekst::SpelerToevoegen::GeenVrijNummer, nullptr);
     s.BeginJaar = o.kern.sel.HuidigJaar;
     db::Values w{{QStringLiteral("Spelernummer"), *nummer}};
     // The fields the dialog shows, and the season the person was entered in.
@@ -209,7 +211,7 @@ SpelerUitkomst SlaGegevensOp(LedenOmgeving& o, int nummer, const SpelerInvoer& g
     }
     // Emptied names are refused as adding refuses them, with its message.
     if (const Field<Speler>* leeg = NaamOntbreekt(nieuw))
-        return Weiger(o, ToevoegenProg, 4, leeg, MessageKind::Warning);
+        return Weiger(o, tekst::SpelerToevoegen::GeenNaam, leeg, MessageKind::Warning);
     // A box counts as changed when it holds another text than was shown.
     SpelerInvoer in = nieuw;
     for (auto& [f, box] : in.Teksten) {
@@ -232,9 +234,9 @@ SpelerUitkomst SlaGegevensOp(LedenOmgeving& o, int nummer, const SpelerInvoer& g
         };
         const Field<Speler>* afgevoerd = &fieldOf<&Speler::Afgevoerd>();
         if (lopend(0))
-            return Weiger(o, WijzigenProg, 1, afgevoerd, MessageKind::Information);
+            return Weiger(o, tekst::WijzigSpeler::LidKanNietAf, afgevoerd, MessageKind::Information);
         if (lopend(1))
-            return Weiger(o, WijzigenProg, 3, afgevoerd, MessageKind::Information);
+            return Weiger(o, tekst::WijzigSpeler::ToernooispelerKanNietAf, afgevoerd, MessageKind::Information);
     }
     db::Values w;
     for (const Field<Speler>& f : fieldsOf<Speler>().fields)

@@ -62,6 +62,7 @@ struct SpelerUitkomst {
 
 // Reads person `nummer`; nullopt when it is not there.
 std::optional<Speler> LeesSpeler(db::Database& db, int nummer);
+inline std::optional<Speler> LeesSpeler(const LedenOmgeving& o, int nummer) { return LeesSpeler(o.kern.db, nummer); }
 // The boxes of person `s` as the dialogs show them (dates in the program's format).
 SpelerInvoer SpelerInvoerVan(const Speler& s, const FormatSettings& fs);
 

@@ -12,7 +12,6 @@ namespace club::leden {
 
 namespace {
 
-constexpr int WoordSeizoen = 5; // (0,0,0,1)
 constexpr int ItemNaam = 2;
 const QDate NulDatum(1899, 12, 30);
 
@@ -241,7 +240,7 @@ listkit::ListDescription PersoonLijst::Beschrijving(bool afdruk, int kleurDiepte
     else
         d.rows = std::make_shared<listkit::TableRows>();
 
-    const QString seizoen = o_.Woord(WoordSeizoen) + QLatin1Char(' ') + SeizoenTekst(sel.HuidigJaar, sel.BeginMaand);
+    const QString seizoen = o_.kern.Seizoen();
     const QString naam = o_.kern.teksten.LeesLijstTekst(taal, lijst_.HoofdMenu, lijst_.Menu, lijst_.SubMenu, 0, 1);
     if (afdruk) {
         d.title = o_.kern.teksten.LeesQRLabelTekst(taal, lijst_.HoofdMenu, lijst_.Menu, lijst_.SubMenu, 4, 4);

@@ -8,6 +8,7 @@
 #include "app/lists/lijstcellen.h"
 #include "app/lists/lijstkolommen.h"
 #include "app/lists/lijstomgeving.h"
+#include "app/texts/tekstsleutel.h"
 #include "platform/db/foutmelding.h"
 
 #include <QDate>
@@ -98,8 +99,9 @@ public:
     // The list for the text and HTML files (every row) or for paper (the member list leaves the
     // cancelled members out). Title lines: the list's name, the word "season" and the season.
     listkit::ListDescription Beschrijving(bool afdruk, int kleurDiepte = 32) const;
-    // Text coordinates of the list (2,2,1,0) or (2,5,1,0); the print words are at Prog 4.
-    int Mnu() const { return lijst_.Menu; }
+    // The list's dialog in the text table (tekst::Spelerlijst, tekst::Ledenlijst or the tournament
+    // players' list): its texts, its messages and its status text. The print words are at Prog 4.
+    tekst::Plaats Plaats() const { return {lijst_.HoofdMenu, lijst_.Menu, lijst_.SubMenu, 0}; }
 
 private:
     LijstOmgeving o_;

@@ -15,11 +15,6 @@ namespace club::leden {
 
 namespace {
 
-QString VerwijderPersoonBericht(const LedenOmgeving& o, int nr)
-{
-    return o.Bericht(2, 2, 1, 0, nr);
-}
-
 // The member numbers the person ever had, of every season and kind.
 const QString LedenVanPersoon = QStringLiteral("(Select LidNummer From Leden Where Spelernummer = :S)");
 
@@ -72,11 +67,11 @@ void VerwijderPersoon(db::Database& db, int Spelernummer)
 
 AfvoerUitkomst VoerSpelerAf(const LedenOmgeving& o, int Spelernummer, std::optional<bool>& verwijderen)
 {
-    using namespace spelerlijstbericht;
+    namespace bericht = tekst::Spelerlijst;
     db::Database& db = o.kern.db;
     const std::optional<db::Row> persoon = db.findRow(QStringLiteral("Spelers"), {{"Spelernummer", Spelernummer}});
     if (!persoon) {
-        o.kern.ui.message(MessageKind::Information, VerwijderPersoonBericht(o, NietGevonden));
+        o.kern.ui.message(MessageKind::Information, o.Bericht(bericht::NietGevonden));
         return AfvoerUitkomst::NietGevonden;
     }
     // An empty kind is a club member, as everywhere.
@@ -87,18 +82,18 @@ AfvoerUitkomst VoerSpelerAf(const LedenOmgeving& o, int Spelernummer, std::optio
             .isValid();
     };
     if (lidVanSoort(0)) {
-        o.kern.ui.message(MessageKind::Error, VerwijderPersoonBericht(o, ClublidDitSeizoen));
+        o.kern.ui.message(MessageKind::Error, o.Bericht(bericht::ClublidDitSeizoen));
         return AfvoerUitkomst::Clublid;
     }
     if (lidVanSoort(1)) {
-        o.kern.ui.message(MessageKind::Error, VerwijderPersoonBericht(o, ToernooispelerDitSeizoen));
+        o.kern.ui.message(MessageKind::Error, o.Bericht(bericht::ToernooispelerDitSeizoen));
         return AfvoerUitkomst::Toernooispeler;
     }
 
     if (!HeeftGeschiedenis(db, Spelernummer)) {
         if (!verwijderen)
             verwijderen = o.kern.ui.question(
-                              MessageKind::Information, VerwijderPersoonBericht(o, VerwijderVraag), Buttons::YesNo)
+                              MessageKind::Information, o.Bericht(bericht::VerwijderVraag), Buttons::YesNo)
                 == Answer::Yes;
         if (!*verwijderen)
             return AfvoerUitkomst::NietVerwijderd;
@@ -107,7 +102,7 @@ AfvoerUitkomst VoerSpelerAf(const LedenOmgeving& o, int Spelernummer, std::optio
     }
 
     const bool afgevoerd = persoon->getBool(u"Afgevoerd");
-    if (o.kern.ui.question(MessageKind::Information, VerwijderPersoonBericht(o, afgevoerd ? HerstelVraag : VoerAfVraag),
+    if (o.kern.ui.question(MessageKind::Information, o.Bericht(afgevoerd ? bericht::HerstelVraag : bericht::VoerAfVraag),
             Buttons::YesNo)
         != Answer::Yes)
         return AfvoerUitkomst::Ongewijzigd;

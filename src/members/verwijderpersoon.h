@@ -7,33 +7,23 @@
 #pragma once
 
 #include "ledenomgeving.h"
+#include "tekst/memberlists.h"
 
 #include <optional>
 #include <vector>
 
 namespace club::leden {
 
-// Messages of the player list (2,2,1,0).
-namespace spelerlijstbericht {
-constexpr int LijstLeeg = 1;
-constexpr int ClublidDitSeizoen = 2;
-constexpr int NietGevonden = 3;
-constexpr int VoerAfVraag = 4;
-constexpr int HerstelVraag = 5;
-constexpr int VerwijderVraag = 6;
-constexpr int LedenregistratieUit = 7;
-constexpr int ToernooispelerDitSeizoen = 8;
-} // namespace spelerlijstbericht
-
+// The messages of the player list (tekst::Spelerlijst) tell each outcome.
 enum class AfvoerUitkomst {
-    NietGevonden,   // no such person (message 3)
-    Clublid,        // a club member of the current season, also when cancelled (message 2)
-    Toernooispeler, // a tournament player of the current season (message 8)
+    NietGevonden,   // no such person (NietGevonden)
+    Clublid,        // a club member of the current season, also when cancelled (ClublidDitSeizoen)
+    Toernooispeler, // a tournament player of the current season (ToernooispelerDitSeizoen)
     Verwijderd,     // removed with his periods and earlier memberships
     NietVerwijderd, // the removal question was answered No
-    Afgevoerd,      // marked retired (message 4 answered Yes)
-    Hersteld,       // the mark taken away (message 5 answered Yes)
-    Ongewijzigd,    // message 4 or 5 answered No
+    Afgevoerd,      // marked retired (VoerAfVraag answered Yes)
+    Hersteld,       // the mark taken away (HerstelVraag answered Yes)
+    Ongewijzigd,    // VoerAfVraag or HerstelVraag answered No
 };
 
 // Whether the person has a history that must stay: results or pairings under any of his member

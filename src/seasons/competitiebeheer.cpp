@@ -138,6 +138,11 @@ CompetitieVerwijderen VerwijderCompetitie(db::Database& db, Selectie& sel, TJaar
     return CompetitieVerwijderen::Verwijderd;
 }
 
+bool ZetStandaardGroep(const SeizoenOmgeving& o, int groep)
+{
+    return ZetStandaardGroep(o.kern.db, o.kern.sel, o.jaar, groep);
+}
+
 bool ZetStandaardGroep(db::Database& db, const Selectie& sel, TJaargeg& jaar, int groep)
 {
     if (groep < 1 || groep > jaar.AantalGroepen)

@@ -8,6 +8,7 @@
 #include "app/records/selectie.h"
 #include "platform/db/database.h"
 #include "platform/db/foutmelding.h"
+#include "seizoenomgeving.h"
 
 #include <QString>
 #include <QStringList>
@@ -70,6 +71,8 @@ CompetitieVerwijderen VerwijderCompetitie(db::Database& db, Selectie& sel, TJaar
 // Makes `groep` the season's default competition and writes the season record when it changed.
 // False, changing nothing, when `groep` is none of the season's competitions.
 bool ZetStandaardGroep(db::Database& db, const Selectie& sel, TJaargeg& jaar, int groep);
+// The same for the context's season and its season record.
+bool ZetStandaardGroep(const SeizoenOmgeving& o, int groep);
 
 // The lines of a competition chooser: the number padded to six places and the name.
 QStringList CompetitieRegels(const TCompetitiegeg& comps, int aantal);

@@ -2,6 +2,7 @@
 #include "competitieopslag.h"
 
 #include "competitiebeheer.h"
+#include "tekst/seasons.h"
 
 #include <vector>
 
@@ -84,17 +85,29 @@ const std::vector<Regel>& Regels()
 // the page is read.
 struct Teken {
     double Rij::*veld;
-    int bericht;
+    tekst::Bericht bericht;
 };
 const std::vector<Teken>& Tekens()
 {
+    namespace b = tekst::JaarGeg;
     static const std::vector<Teken> t{
-        {&Rij::PuntenAfzLaatsteRondeCyclus, 61}, {&Rij::PuntenWinst, 17},       {&Rij::PuntenRemise, 18},
-        {&Rij::PuntenVerlies, 19},               {&Rij::PuntenOneven, 20},      {&Rij::PuntenAfgezegd, 21},
-        {&Rij::PuntenVergetenAfzeggen, 22},      {&Rij::PuntenNGBS, 23},        {&Rij::PuntenVrijgesteld, 24},
-        {&Rij::PuntenNaMaxAfzeggingen, 25},      {&Rij::PuntenWinstExtern, 26}, {&Rij::PuntenRemiseExtern, 27},
-        {&Rij::PuntenVerliesExtern, 28},         {&Rij::PuntenNietGespRonden, 28}, {&Rij::PuntenWinstKeizer, 17},
-        {&Rij::PuntenRemiseKeizer, 18},          {&Rij::PuntenVerliesKeizer, 19},
+        {&Rij::PuntenAfzLaatsteRondeCyclus, b::AfzeggenLaatsteRondeNegatief},
+        {&Rij::PuntenWinst, b::WinstNegatief},
+        {&Rij::PuntenRemise, b::RemiseNegatief},
+        {&Rij::PuntenVerlies, b::VerliesNegatief},
+        {&Rij::PuntenOneven, b::OnevenNegatief},
+        {&Rij::PuntenAfgezegd, b::AfgezegdNegatief},
+        {&Rij::PuntenVergetenAfzeggen, b::ReglementairVerliesNegatief},
+        {&Rij::PuntenNGBS, b::ReglementaireWinstNegatief},
+        {&Rij::PuntenVrijgesteld, b::VrijgesteldNegatief},
+        {&Rij::PuntenNaMaxAfzeggingen, b::NaMaxAfzeggingenNegatief},
+        {&Rij::PuntenWinstExtern, b::WinstExternNegatief},
+        {&Rij::PuntenRemiseExtern, b::RemiseExternNegatief},
+        {&Rij::PuntenVerliesExtern, b::VerliesExternNegatief},
+        {&Rij::PuntenNietGespRonden, b::VerliesExternNegatief},
+        {&Rij::PuntenWinstKeizer, b::WinstNegatief},
+        {&Rij::PuntenRemiseKeizer, b::RemiseNegatief},
+        {&Rij::PuntenVerliesKeizer, b::VerliesNegatief},
     };
     return t;
 }
@@ -140,11 +153,11 @@ CompetitieBeoordeling BeoordeelCompetitie(const TGroepgegRij& oud, const TGroepg
 
     // Every list, the status bar and the choosers name the competition by it.
     if (w.CompetitieNaam.isEmpty()) {
-        b.weigering = GeenCompetitienaam;
+        b.weigering = tekst::JaarGeg::GeenCompetitienaam;
         return b;
     }
     if (w.MaxAantalRonden > 0 && w.MaxAantalRonden < w.AantalCycli) {
-        b.weigering = 46;
+        b.weigering = tekst::JaarGeg::TeVeelCycli;
         return b;
     }
     if (dammen) {
@@ -157,11 +170,11 @@ CompetitieBeoordeling BeoordeelCompetitie(const TGroepgegRij& oud, const TGroepg
     }
     if (w.IndelenOp == IndelingsMethode::HelftPlus1 || w.IndelenOp == IndelingsMethode::BovenTegenOnder) {
         if (w.SorterenOp == SorterenOpPercentage) {
-            b.weigering = 29;
+            b.weigering = tekst::JaarGeg::HelftNietMetPercentage;
             return b;
         }
         if (w.MinAantalVoorRanglijst > 0) {
-            b.weigering = 56;
+            b.weigering = tekst::JaarGeg::HelftNietMetMinimum;
             return b;
         }
     }
@@ -188,7 +201,7 @@ void SlaCompetitieOp(db::Database& db, const Selectie& sel, TCompetitiegeg& comp
                      const CompetitieBeoordeling& w)
 {
     const CompetitieVlaggen& v = w.vlaggen;
-    if (w.weigering != 0 || !(v.W || v.R || v.G || v.B || v.V))
+    if (w.weigering || !(v.W || v.R || v.G || v.B || v.V))
         return;
     TCompetitiegeg nieuw = comps;
     nieuw.Gegevens[groep] = w.waarden;

@@ -8,6 +8,9 @@
 #include "app/records/competitiegeg.h"
 #include "app/records/selectie.h"
 #include "platform/db/database.h"
+#include "tekst/seasons.h"
+
+#include <optional>
 
 namespace club {
 
@@ -21,11 +24,8 @@ struct CompetitieVlaggen {
     friend bool operator==(const CompetitieVlaggen&, const CompetitieVlaggen&) = default;
 };
 
-// The refusal of a competition without a name (message 74 of the season settings).
-constexpr int GeenCompetitienaam = 74;
-
 struct CompetitieBeoordeling {
-    int weigering = 0;        // message (1,3,1,0) of the refusal; 0: accepted
+    std::optional<tekst::Bericht> weigering; // the message of the refusal; none: accepted
     bool vragen = false;      // a change worth asking about before it is saved or dropped
     CompetitieVlaggen vlaggen;
     TGroepgegRij waarden;     // the values to store, made consistent
@@ -36,10 +36,10 @@ struct CompetitieBeoordeling {
 // two or more make the competition an open tournament; a negative colour balance or rank
 // difference and a value step outside 0..10 keep the stored value; switching knock-out on starts
 // it in the round after the last one entered, switching it off in round 1. Refused, in this
-// order: more cycles than rounds (46); pairing by halves or top against bottom with the
-// percentage as first sort criterion (29) or with a minimum number of games (56); in the
-// draughts edition negative points (17 to 28, 61). Before these a name that is empty once trimmed
-// (GeenCompetitienaam).
+// order (messages of tekst::JaarGeg): more cycles than rounds (TeVeelCycli); pairing by halves or top
+// against bottom with the percentage as first sort criterion (HelftNietMetPercentage) or with a minimum
+// number of games (HelftNietMetMinimum); in the draughts edition negative points (WinstNegatief and
+// the others of its kind). Before these a name that is empty once trimmed (GeenCompetitienaam).
 CompetitieBeoordeling BeoordeelCompetitie(const TGroepgegRij& oud, const TGroepgegRij& nieuw, bool dammen);
 
 // Stores competition `groep` of season sel.HuidigJaar with `w.waarden` when the flags ask for a

@@ -5,9 +5,11 @@
 
 namespace club {
 
-using namespace optiebericht;
+namespace {
+namespace optie = tekst::JaarGeg;
+} // namespace
 
-std::vector<Optie> OptiesVan(int bericht, int aantal)
+std::vector<Optie> OptiesVan(tekst::Bericht bericht, int aantal)
 {
     std::vector<Optie> o;
     for (int c = 0; c < aantal; ++c)
@@ -17,12 +19,12 @@ std::vector<Optie> OptiesVan(int bericht, int aantal)
 
 std::vector<Optie> PuntensysteemOpties(bool dammen)
 {
-    return OptiesVan(Puntensysteem, dammen ? 4 : 3);
+    return OptiesVan(optie::Puntensysteem, dammen ? 4 : 3);
 }
 
 std::vector<Optie> SubgroepenOpOpties(int puntenSysteem, int borden)
 {
-    std::vector<Optie> o = OptiesVan(SubgroepenOp, 5);
+    std::vector<Optie> o = OptiesVan(optie::SubgroepenOp, 5);
     if (puntenSysteem != int(PuntenSysteem::Alkmaar))
         o.pop_back();
     if (puntenSysteem == int(PuntenSysteem::Zwitsers) && borden > 1)
@@ -32,23 +34,23 @@ std::vector<Optie> SubgroepenOpOpties(int puntenSysteem, int borden)
 
 std::vector<Optie> IndelenOpOpties(int puntenSysteem)
 {
-    std::vector<Optie> o = OptiesVan(IndelenOp, 7);
+    std::vector<Optie> o = OptiesVan(optie::IndelenOp, 7);
     if (puntenSysteem == int(PuntenSysteem::Zwitsers))
-        o.push_back({int(IndelingsMethode::Meerkamp), IndelenOp, 7});
+        o.push_back({int(IndelingsMethode::Meerkamp), optie::IndelenOp, 7});
     else if (puntenSysteem == int(PuntenSysteem::Keizer))
-        o.push_back({int(IndelingsMethode::Startwaarde), IndelenStartwaarde, 0});
+        o.push_back({int(IndelingsMethode::Startwaarde), optie::IndelenStartwaarde, 0});
     return o;
 }
 
 std::vector<Optie> EersteSorteringOpties(int puntenSysteem, int borden)
 {
-    std::vector<Optie> o = OptiesVan(EersteSortering, 2);
+    std::vector<Optie> o = OptiesVan(optie::EersteSortering, 2);
     if (puntenSysteem == int(PuntenSysteem::Zwitsers)) {
         if (borden > 1) {
-            o.push_back({2, Bordpunten, 0});
+            o.push_back({2, optie::Bordpunten, 0});
         } else {
-            o.push_back({2, EersteSortering, 2});
-            o.push_back({3, EersteSortering, 3});
+            o.push_back({2, optie::EersteSortering, 2});
+            o.push_back({3, optie::EersteSortering, 3});
         }
     }
     return o;
@@ -56,22 +58,22 @@ std::vector<Optie> EersteSorteringOpties(int puntenSysteem, int borden)
 
 std::vector<Optie> VolgendeSorteringOpties(int eerste, int borden, int subgroepen, bool tweedeGroep)
 {
-    std::vector<Optie> o = OptiesVan(VolgendeSortering, 9);
+    std::vector<Optie> o = OptiesVan(optie::VolgendeSortering, 9);
     // The other main measure: points after a percentage, the percentage after points.
-    o[4] = {4, EersteSortering, eerste == 1 || eerste == 3 ? 0 : 1};
+    o[4] = {4, optie::EersteSortering, eerste == 1 || eerste == 3 ? 0 : 1};
     const bool eenBord = borden <= 1;
     if (tweedeGroep) {
         if (eerste == 2 || (eenBord && subgroepen <= 1))
             return o;
     } else if (eerste >= 2 || (eenBord && subgroepen <= 1)) {
         if (eerste == 0)
-            o.push_back({9, TiendeOnderling, 0});
+            o.push_back({9, optie::TiendeOnderling, 0});
         return o;
     }
     if (!eenBord)
-        o.push_back({9, TiendeBordpunten, 0});
+        o.push_back({9, optie::TiendeBordpunten, 0});
     else if (subgroepen > 1)
-        o.push_back({9, TiendeSubgroep, 0});
+        o.push_back({9, optie::TiendeSubgroep, 0});
     return o;
 }
 

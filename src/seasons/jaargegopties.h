@@ -1,9 +1,12 @@
 // The option lists of the season settings: which codes a list offers for a competition's scoring
 // system, boards and sub-groups, and the text of each. A list's entries carry their code; the
 // code never follows from an entry's position, so a stored code means the same whatever list is
-// shown. The texts are pieces of messages of the season settings (1,3,1,0), one message per list
-// holding the texts of every code in code order, separated by ";".
+// shown. The texts are pieces of messages of the season settings (tekst::JaarGeg: Puntensysteem,
+// SubgroepenOp, IndelenOp ...), one message per list holding the texts of every code in code order,
+// separated by ";".
 #pragma once
+
+#include "tekst/seasons.h"
 
 #include <vector>
 
@@ -11,40 +14,13 @@ namespace club {
 
 struct Optie {
     int code = 0;
-    int bericht = 0; // message (1,3,1,0) holding the text
+    tekst::Bericht bericht; // the message holding the text
     int stuk = 0;    // the piece of that message
     friend bool operator==(const Optie&, const Optie&) = default;
 };
 
-namespace optiebericht {
-constexpr int Puntensysteem = 101;
-constexpr int SubgroepenOp = 102;
-constexpr int IndelenOp = 103;       // the seven methods and "Meerkamp"
-constexpr int IndelenStartwaarde = 104;
-constexpr int EersteSortering = 105; // "Punten", "Perc.", the sub-group points and percentage
-constexpr int Bordpunten = 106;      // the first criterion of a competition of several boards
-constexpr int VolgendeSortering = 107;
-constexpr int TiendeBordpunten = 108;
-constexpr int TiendeSubgroep = 109;
-constexpr int TiendeOnderling = 110;
-constexpr int KleurHoogsteSpeler = 111;
-constexpr int BarriereOp = 112;
-constexpr int PercentageAfwezig = 113;
-constexpr int ExtKeizer = 114;
-constexpr int SoortCompetitie = 115;
-constexpr int RemisePresentatie = 116;
-constexpr int SoortWP = 117;
-constexpr int WPBijNietgespeeld = 118;
-constexpr int RatingWaardeMaxRating = 119;
-constexpr int SorterenBondsPartijen = 120;
-constexpr int Valuta = 121;
-constexpr int Kleur1eBord = 122;
-constexpr int StartWaardeOp = 123;
-constexpr int ExternSorteren = 124;
-} // namespace optiebericht
-
 // Codes 0..n-1 of one message, in code order.
-std::vector<Optie> OptiesVan(int bericht, int aantal);
+std::vector<Optie> OptiesVan(tekst::Bericht bericht, int aantal);
 
 // "Puntensysteem:": Swiss, Keizer, Alkmaar, and Beunder only in the draughts edition.
 std::vector<Optie> PuntensysteemOpties(bool dammen);

@@ -2,6 +2,7 @@
 #include "jaargegpaginas.h"
 
 #include "app/state/meldingen.h"
+#include "tekst/seasons.h"
 #include "competition/participants/tabellen/ledengrp.h"
 
 #include "competition/standings/tabellen/afgelint.h"
@@ -23,10 +24,6 @@ namespace {
 
 QString JaargegL(const char* s) { return QString::fromLatin1(s); }
 
-QString JaargegBericht(const Omgeving& k, int nr) { return k.Bericht(1, 3, 1, 0, nr); }
-
-// The season dialog's messages.
-Meldingen JaargegMeldingen(const Omgeving& k) { return Meldingen(k, 1, 3, 1, 0); }
 
 template <class T>
 bool Zet(T& doel, const std::optional<T>& w)
@@ -191,14 +188,14 @@ bool LeesBondsAantallen(const Omgeving& p, const BondsPagina& b, BondsWerk& w)
     w.nieuwTeams = aantalTeams.value_or(w.oudTeams);
     w.nieuwPoules = aantalPoules.value_or(w.oudPoules);
     if (w.nieuwTeams < 0 || w.nieuwTeams > MaxTeamsPoules) {
-        JaargegMeldingen(p).Meld(MessageKind::Warning, jaargegbericht::TeVeelTeams, JaargegL("20"));
+        Meldingen(p).Meld(MessageKind::Warning, tekst::JaarGeg::TeVeelTeams, JaargegL("20"));
         return false;
     }
     if (w.nieuwPoules < 0 || w.nieuwPoules > w.nieuwTeams) {
         if (w.nieuwTeams <= 0)
-            JaargegMeldingen(p).Meld(MessageKind::Warning, jaargegbericht::GeenTeams);
+            Meldingen(p).Meld(MessageKind::Warning, tekst::JaarGeg::GeenTeams);
         else
-            JaargegMeldingen(p).Meld(MessageKind::Warning, jaargegbericht::TeVeelPoules, QString::number(w.nieuwTeams));
+            Meldingen(p).Meld(MessageKind::Warning, tekst::JaarGeg::TeVeelPoules, QString::number(w.nieuwTeams));
         return false;
     }
     return true;
@@ -282,7 +279,7 @@ bool LeesTeamPoules(const Omgeving& p, const BondsPagina& b, BondsWerk& w)
         if (gekozen == w.teams.Gegevens[t].Poule)
             continue;
         if (gekozen < 1 || gekozen > w.nieuwPoules) {
-            JaargegMeldingen(p).Meld(MessageKind::Warning, jaargegbericht::OngeldigePoule, QString::number(w.nieuwPoules));
+            Meldingen(p).Meld(MessageKind::Warning, tekst::JaarGeg::OngeldigePoule, QString::number(w.nieuwPoules));
             return false;
         }
         w.teams.Gegevens[t].Poule = gekozen;
@@ -314,13 +311,13 @@ bool LeesPoules(const Omgeving& p, const BondsPagina& b, BondsWerk& w)
             continue;
         if (gelezenPoule.AantalTeamsInPoule != r.AantalTeamsInPoule
             && (r.LaatstIngedeeldeTeamRonde > 0 || r.LaatstIngevoerdeTeamRonde > 0)) {
-            JaargegMeldingen(p).Meld(MessageKind::Warning, jaargegbericht::PouleHeeftSchema);
+            Meldingen(p).Meld(MessageKind::Warning, tekst::JaarGeg::PouleHeeftSchema);
             return false;
         }
         if (gelezenPoule.AantalBordenPerTeam != r.AantalBordenPerTeam) {
             for (int t = 1; t <= w.nieuwTeams; ++t) {
                 if (w.teams.Gegevens[t].Poule == q && w.teams.Gegevens[t].LaatstIngevoerdeBordRonde > 0) {
-                    JaargegMeldingen(p).Meld(MessageKind::Warning, jaargegbericht::PouleHeeftBorduitslagen);
+                    Meldingen(p).Meld(MessageKind::Warning, tekst::JaarGeg::PouleHeeftBorduitslagen);
                     return false;
                 }
             }
@@ -349,7 +346,7 @@ bool VraagSpelersVerlagen(const JaargegSessie& s, BondsWerk& w)
         return false;
     if (*n > 0)
         w.spelersVerlagen = p.ui.question(MessageKind::Warning,
-                                          JaargegBericht(p, jaargegbericht::TeamsVerlagen) + JaargegL(" ")
+                                          p.Bericht(tekst::JaarGeg::TeamsVerlagen) + JaargegL(" ")
                                               + QString::number(nieuwTeams) + JaargegL("?"),
                                           Buttons::YesNo)
             == Answer::Yes;
@@ -406,18 +403,18 @@ namespace {
 
 struct Kontributie {
     const Field<JR>& veld;
-    int bericht;
+    tekst::Bericht vraag; // whether the members' contributions follow
 };
 const std::array<Kontributie, AantalKontributies>& Kontributies()
 {
     static const std::array<Kontributie, AantalKontributies> k{{
-        {fieldOf<&JR::KontributieSenioren>(), jaargegbericht::ContributieSenioren},
-        {fieldOf<&JR::KontributieSeniorenDubbellid>(), jaargegbericht::ContributieSenioren},
-        {fieldOf<&JR::KontributieSeniorenSpec>(), jaargegbericht::ContributieSeniorenSpec},
-        {fieldOf<&JR::KontributieJeugd>(), jaargegbericht::ContributieJeugd},
-        {fieldOf<&JR::KontributieJeugdDubbellid>(), jaargegbericht::ContributieJeugd},
-        {fieldOf<&JR::KontributieJeugdSpec>(), jaargegbericht::ContributieJeugdSpec},
-        {fieldOf<&JR::KontributieOverigeSpelers>(), jaargegbericht::ContributieOverige},
+        {fieldOf<&JR::KontributieSenioren>(), tekst::JaarGeg::ContributieSenioren},
+        {fieldOf<&JR::KontributieSeniorenDubbellid>(), tekst::JaarGeg::ContributieSenioren},
+        {fieldOf<&JR::KontributieSeniorenSpec>(), tekst::JaarGeg::ContributieSeniorenSpec},
+        {fieldOf<&JR::KontributieJeugd>(), tekst::JaarGeg::ContributieJeugd},
+        {fieldOf<&JR::KontributieJeugdDubbellid>(), tekst::JaarGeg::ContributieJeugd},
+        {fieldOf<&JR::KontributieJeugdSpec>(), tekst::JaarGeg::ContributieJeugdSpec},
+        {fieldOf<&JR::KontributieOverigeSpelers>(), tekst::JaarGeg::ContributieOverige},
     }};
     return k;
 }
@@ -507,7 +504,7 @@ bool SlaFinancielegegevensOp(JaargegSessie& s, const FinancieelPagina& f)
             continue;
         nieuw[k] = veld.value(jaar, veld).value<db::Currency>();
         gewijzigd = true;
-        ledenMee[k] = p.ui.question(MessageKind::Warning, JaargegBericht(p, Kontributies()[k].bericht), Buttons::YesNo)
+        ledenMee[k] = p.ui.question(MessageKind::Warning, p.Bericht(Kontributies()[k].vraag), Buttons::YesNo)
             == Answer::Yes;
     }
     for (int i = 0; i < 3; ++i)
@@ -677,7 +674,7 @@ bool NeemOnevenVorigSeizoenOver(JaargegSessie& s, int groep)
 
 bool SlaGroepgegevensOp(JaargegSessie& s, int groep, const CompetitieBeoordeling& w, std::optional<int> barriereKeuze)
 {
-    if (w.weigering != 0)
+    if (w.weigering)
         return false;
     const Omgeving& p = s.Kern();
     CompetitieVlaggen v = w.vlaggen;
@@ -691,24 +688,25 @@ bool SlaGroepgegevensOp(JaargegSessie& s, int groep, const CompetitieBeoordeling
             SlaCompetitieOp(db, r.sel, r.competities, r.jaar.AantalGroepen, groep, w);
         }))
         return false;
-    auto vraag = [&p](int nr) {
-        return p.ui.question(MessageKind::Warning, JaargegBericht(p, nr), Buttons::YesNo) == Answer::Yes;
+    auto vraag = [&p](tekst::Bericht nr) {
+        return p.ui.question(MessageKind::Warning, p.Bericht(nr), Buttons::YesNo) == Answer::Yes;
     };
     if (v.G)
-        v.G = vraag(jaargegbericht::Subgroepen);
+        v.G = vraag(tekst::JaarGeg::Subgroepen);
     if (v.B)
-        v.B = vraag(jaargegbericht::Barrierepunten);
+        v.B = vraag(tekst::JaarGeg::Barrierepunten);
     const int barriereOp = s.Competities().Gegevens[groep].BarriereOp;
     if (v.B && barriereKeuze && *barriereKeuze < barriereOp) {
         // The list shows no kind (or a lower one than stored): the stored kind is confirmed first.
-        static const std::map<int, int> bevestiging{{standings::PerPuntengroep, jaargegbericht::BarrierePerPuntengroep},
-                                                    {standings::PerSpeler, jaargegbericht::BarrierePerSpeler},
-                                                    {standings::PerSubgroep, jaargegbericht::BarrierePerSubgroep}};
+        static const std::map<int, tekst::Bericht> bevestiging{
+            {standings::PerPuntengroep, tekst::JaarGeg::BarrierePerPuntengroep},
+            {standings::PerSpeler, tekst::JaarGeg::BarrierePerSpeler},
+            {standings::PerSubgroep, tekst::JaarGeg::BarrierePerSubgroep}};
         const auto b = bevestiging.find(barriereOp);
         v.B = b != bevestiging.end() && vraag(b->second);
     }
     if (v.V)
-        v.V = vraag(jaargegbericht::Startwaarden);
+        v.V = vraag(tekst::JaarGeg::Startwaarden);
     if ((v.V || v.B || v.G)
         && !s.Voer([groep, v](db::Database& db, SeizoenRecords& r) {
                const int aantal = r.jaar.AantalGroepen;

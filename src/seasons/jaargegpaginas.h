@@ -25,32 +25,6 @@ namespace club {
 
 class Diensten;
 
-// Messages of the season settings (1,3,1,0) the saves show.
-namespace jaargegbericht {
-constexpr int TeVeelTeams = 3;       // followed by a blank and 20
-constexpr int TeVeelPoules = 4;      // followed by a blank and the number of teams
-constexpr int GeenTeams = 5;
-constexpr int TeamsVerlagen = 8;     // followed by a blank, the new number of teams and "?"
-constexpr int ContributieSenioren = 9;
-constexpr int ContributieSeniorenSpec = 10;
-constexpr int ContributieJeugd = 11;
-constexpr int ContributieJeugdSpec = 12;
-constexpr int ContributieOverige = 13;
-constexpr int OngeldigePoule = 14;   // followed by a blank and the number of poules
-constexpr int Opslaan = 16;
-constexpr int Subgroepen = 30;
-constexpr int Barrierepunten = 31;
-constexpr int BarrierePerPuntengroep = 32; // no barrier kind chosen: make them per points group all the same?
-constexpr int BarrierePerSpeler = 33;      // ... per player?
-constexpr int BarrierePerSubgroep = 34;    // ... per sub-group?
-constexpr int GeblokkeerdOpslaan = 41;
-constexpr int PouleHeeftSchema = 51;
-constexpr int PouleHeeftBorduitslagen = 52;
-constexpr int Startwaarden = 54;
-constexpr int OngeldigGetal = 70;    // "%1": the text typed
-constexpr int NietOpgeslagen = 71;   // "%1": the database's reason
-} // namespace jaargegbericht
-
 constexpr int MaxTeamsPoules = 20;
 
 // ---- "&Bondscompetitie" ----
@@ -79,14 +53,15 @@ struct BondsOpslag {
     bool afbrekenGewijzigd = false;
 };
 
-// Takes the page into the session. Refused, with its message, before anything changes: a number of teams
-// that is no whole number (70) or any whole number outside 0..20 (3), of poules likewise (70) or outside
-// 0..teams (4, or 5 without teams), a team put in a poule the
-// season does not have (14), the teams of a poule changed after its schedule was made (51), its
-// boards changed after one of its teams has board results (52), a box its field cannot take (its
-// field's message: 70 for a number that does not read or lies outside what the field takes). A class
-// longer than its column is cut to it.
-// Fewer teams while federation players are registered for a dropped team asks (8) whether they
+// Takes the page into the session. Refused, with its message (tekst::JaarGeg), before anything changes:
+// a number of teams that is no whole number (OngeldigGetal) or any whole number outside 0..20
+// (TeVeelTeams), of poules likewise (OngeldigGetal) or outside 0..teams (TeVeelPoules, or GeenTeams
+// without teams), a team put in a poule the season does not have (OngeldigePoule), the teams of a poule
+// changed after its schedule was made (PouleHeeftSchema), its boards changed after one of its teams has
+// board results (PouleHeeftBorduitslagen), a box its field cannot take (its field's message: OngeldigGetal
+// for a number that does not read or lies outside what the field takes). A class longer than its column
+// is cut to it.
+// Fewer teams while federation players are registered for a dropped team asks (TeamsVerlagen) whether they
 // move to the last team. A changed colour of board 1 reverses the colours of the board results of
 // the poule's teams.
 BondsOpslag SlaBondscompetitiegegevensOp(JaargegSessie& s, const BondsPagina& b);
@@ -148,7 +123,7 @@ const std::vector<const Field<TJaargeg>*>& RatingVelden();
 RatingPagina LaadRatingPagina(const JaargegSessie& s);
 bool RatingPaginaGewijzigd(const JaargegSessie& s, const RatingPagina& r);
 // Takes the page into the session; any change marks every competition of the season for
-// recalculation. A box its field cannot take refuses the page with the field's message (70).
+// recalculation. A box its field cannot take refuses the page with the field's message (OngeldigGetal).
 bool SlaRatinggegevensOp(JaargegSessie& s, const RatingPagina& r);
 
 // ---- "&Competities" ----
@@ -160,7 +135,7 @@ VeldInvoer<TGroepgegRij> LaadCompetitieInvoer(const TGroepgegRij& g, const std::
                                                const FormatSettings& fs);
 // The page's row over the stored one: every box the user changed, every check box and choice, taken
 // over by the one rule of an editor's save (a number that does not read or that its column cannot
-// hold is refused with message 70, a text too long with 73, and told when `regels` has a user).
+// hold is refused with OngeldigGetal, a text too long with TeLang, and told when `regels` has a user).
 // "Zwitsers op WP" (Swiss type 2) is the standard Swiss system and is stored as such (0). nullopt
 // after a refusal.
 std::optional<TGroepgegRij> LeesCompetitieInvoer(const VeldInvoer<TGroepgegRij>& in, const TGroepgegRij& oud,
@@ -175,7 +150,7 @@ bool NeemOnevenVorigSeizoenOver(JaargegSessie& s, int groep);
 
 // The switch "board points include byes" of competition `groep`, with the board points of its stored
 // results made to follow it; the competition is marked for recalculation. A step of the session;
-// false when the database refused (the user told with message 71): nothing changed.
+// false when the database refused (the user told with NietOpgeslagen): nothing changed.
 bool ZetBordpuntenInclOneven(JaargegSessie& s, int groep, bool aan);
 // Marks competition `groep` for recalculation, a step of the session; false (user told) when refused.
 bool MarkeerSorteren(JaargegSessie& s, int groep);
@@ -188,13 +163,13 @@ int AantalZonderSubgroep(db::Database& db, int jaar, int groep);
 bool HeeftGasten(db::Database& db, int jaar, int groep);
 
 // Takes competition `groep` as judged by BeoordeelCompetitie (which must have accepted it) into the
-// session, then asks whether to make the sub-groups (30), barrier points (31) and start values (54)
-// again when a change calls for them and makes what the user agrees to a step too; once stored, the
-// Keizer highest value is tested and the season recalculated (NaOpslaan). A database error is
-// reported (71) and gives false. `barriereKeuze` is the kind the barrier list shows (-1: none;
+// session, then asks whether to make the sub-groups (Subgroepen), barrier points (Barrierepunten) and
+// start values (Startwaarden) again when a change calls for them and makes what the user agrees to a
+// step too; once stored, the Keizer highest value is tested and the season recalculated (NaOpslaan). A database error is
+// reported (NietOpgeslagen) and gives false. `barriereKeuze` is the kind the barrier list shows (-1: none;
 // nothing given: the stored kind). When it lies below the stored kind, the barrier work agreed to is
-// dropped, unless the user confirms it for a stored kind per points group (32), per player (33) or
-// per sub-group (34).
+// dropped, unless the user confirms it for a stored kind per points group, per player or per sub-group
+// (BarrierePerPuntengroep, BarrierePerSpeler, BarrierePerSubgroep).
 bool SlaGroepgegevensOp(JaargegSessie& s, int groep, const CompetitieBeoordeling& w,
                         std::optional<int> barriereKeuze = std::nullopt);
 

@@ -1,5 +1,7 @@
 #include "jaargegsessie.h"
 
+#include "tekst/seasons.h"
+
 #include <algorithm>
 
 namespace club {
@@ -62,14 +64,16 @@ void JaargegSessie::NaOpslaanGedaan()
 
 Invoerregels JaargegRegels(const Omgeving& k, bool melden)
 {
-    return Invoerregels{k.formaat, k.vandaag,
-                        [&k](const Berichtenblok& b, int nr) { return k.Bericht(b.hmnu, b.mnu, b.smnu, b.prog, nr); },
-                        melden ? &k.ui : nullptr};
+    // A message of a field's description, in the description's block.
+    const auto bericht = [&k](const Berichtenblok& b, int nr) {
+        return k.Bericht(tekst::Bericht{{b.hmnu, b.mnu, b.smnu, b.prog}, nr});
+    };
+    return Invoerregels{k.formaat, k.vandaag, bericht, melden ? &k.ui : nullptr};
 }
 
 QString JaargegSessie::NietOpgeslagen() const
 {
-    return kern_.Bericht(1, 3, 1, 0, 71);
+    return kern_.Bericht(tekst::JaarGeg::NietOpgeslagen);
 }
 
 std::optional<CompetitieToevoegen> VoegCompetitieToe(JaargegSessie& s, const NieuweCompetitie& n)

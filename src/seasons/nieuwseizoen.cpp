@@ -14,6 +14,7 @@
 #include "members/tabellen/lidmschp.h"
 #include "platform/format.h"
 #include "seizoenbeheer.h"
+#include "tekst/seasons.h"
 
 #include <map>
 
@@ -76,7 +77,7 @@ struct Run {
             const int oudNr = lid.LidNummer;
             const std::optional<int> volgende = nummers.Volgende();
             if (!volgende)
-                throw db::DbError(db::ErrorKind::Value, s.kern.Bericht(1, 3, 3, 0, 7));
+                throw db::DbError(db::ErrorKind::Value, s.kern.Bericht(tekst::Jaarnieuw::GeenVrijLidnummer));
             const int nr = *volgende;
             nieuwLid[oudNr] = nr;
             const bool intern = lid.SpeeltIntern;

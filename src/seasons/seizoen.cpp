@@ -2,6 +2,7 @@
 #include "seizoen.h"
 
 #include "app/state/hoofdvenster.h"
+#include "tekst/dbchecks.h"
 #include "platform/utils.h"
 
 #include <QHash>
@@ -38,12 +39,13 @@ QStringList ControleerSeizoenAantallen(const SeizoenOmgeving& o, int jaar)
         QString tabel;
         QString nummerKolom;
         int hoogste;
-        int bericht;
+        tekst::Bericht bericht;
     };
+    namespace hv = tekst::Hoofdvenster;
     const Aantal aantallen[] = {
-        {j.AantalGroepen, QStringLiteral("Groepgeg"), QStringLiteral("Groep"), TCompetitiegeg::MaxGroepen, 44},
-        {j.AantalTeams, QStringLiteral("ClubTeam"), QStringLiteral("Team"), TClubTeamGeg::MaxTeams, 45},
-        {j.AantalPoules, QStringLiteral("Poulegeg"), QStringLiteral("Poule"), TPoulegeg::MaxPoules, 46},
+        {j.AantalGroepen, QStringLiteral("Groepgeg"), QStringLiteral("Groep"), TCompetitiegeg::MaxGroepen, hv::CompetitiesTellenNiet},
+        {j.AantalTeams, QStringLiteral("ClubTeam"), QStringLiteral("Team"), TClubTeamGeg::MaxTeams, hv::ClubteamsTellenNiet},
+        {j.AantalPoules, QStringLiteral("Poulegeg"), QStringLiteral("Poule"), TPoulegeg::MaxPoules, hv::PoulesTellenNiet},
     };
     QStringList meldingen;
     for (const Aantal& a : aantallen) {
@@ -51,7 +53,7 @@ QStringList ControleerSeizoenAantallen(const SeizoenOmgeving& o, int jaar)
             continue;
         const int opgeslagen = OpgeslagenAantal(o.kern.db, a.tabel, a.nummerKolom, jaar, a.hoogste);
         if (a.waarde > opgeslagen) {
-            meldingen << o.kern.Bericht(0, 0, 0, 0, a.bericht).arg(a.waarde).arg(opgeslagen);
+            meldingen << o.kern.Bericht(a.bericht).arg(a.waarde).arg(opgeslagen);
             a.waarde = opgeslagen;
         }
     }
@@ -145,7 +147,7 @@ void MaakEersteSeizoen(const Omgeving& o, int jaar)
     db::Transaction t(db);
     VoegVolledigeRijToe(db, QStringLiteral("Jaargeg"), StandaardJaargeg(jaar));
     if (!SeizoenBestaat(db, QStringLiteral("Groepgeg"), QStringLiteral("Groep"), jaar))
-        VoegVolledigeRijToe(db, QStringLiteral("Groepgeg"), StandaardGroepgeg(jaar, o.Woord(7)));
+        VoegVolledigeRijToe(db, QStringLiteral("Groepgeg"), StandaardGroepgeg(jaar, o.Bericht(tekst::Woorden::Competitie)));
     if (!SeizoenBestaat(db, QStringLiteral("ClubTeam"), QStringLiteral("Team"), jaar))
         VoegVolledigeRijToe(db, QStringLiteral("ClubTeam"), StandaardClubTeam(jaar));
     if (!SeizoenBestaat(db, QStringLiteral("Poulegeg"), QStringLiteral("Poule"), jaar))

@@ -14,6 +14,11 @@ std::vector<int> Seizoenen(db::Database& db)
     return jaren;
 }
 
+std::vector<int> Seizoenen(const SeizoenOmgeving& o)
+{
+    return Seizoenen(o.kern.db);
+}
+
 bool SeizoenBestaat(db::Database& db, int jaar)
 {
     return db.exists(QStringLiteral("Jaargeg"), {{QStringLiteral("Jaar"), jaar}});
@@ -33,6 +38,17 @@ JaarKeuze KiesJaar(db::Database& db, const std::optional<int>& jaar)
     return SeizoenBestaat(db, *jaar) ? JaarKeuze::Goed : JaarKeuze::Onbekend;
 }
 
+JaarKeuze KiesJaar(const SeizoenOmgeving& o, const std::optional<int>& jaar)
+{
+    return KiesJaar(o.kern.db, jaar);
+}
+
+SeizoenVerwijderen ControleerSeizoenVerwijderen(const SeizoenOmgeving& o, const std::optional<int>& jaar)
+{
+    const Selectie& sel = o.kern.sel;
+    return ControleerSeizoenVerwijderen(o.kern.db, jaar, sel.HuidigJaar, SeizoenVanDatum(o.kern.vandaag, sel.BeginMaand));
+}
+
 SeizoenVerwijderen ControleerSeizoenVerwijderen(db::Database& db, const std::optional<int>& jaar, int huidigJaar,
                                                 int vandaagSeizoen)
 {
@@ -47,6 +63,11 @@ SeizoenVerwijderen ControleerSeizoenVerwijderen(db::Database& db, const std::opt
     if (k == JaarKeuze::Onbekend)
         return SeizoenVerwijderen::Onbekend;
     return SeizoenVerwijderen::Verwijderd;
+}
+
+void VerwijderSeizoen(const SeizoenOmgeving& o, int jaar)
+{
+    VerwijderSeizoen(o.kern.db, jaar);
 }
 
 void VerwijderSeizoen(db::Database& db, int jaar)

@@ -6,6 +6,9 @@
 #include "app/records/competitiecodes.h"
 #include "competition/ronden.h"
 #include "platform/format.h"
+#include "tekst/pairingwords.h"
+#include "tekst/results.h"
+#include "tekst/roundlists.h"
 
 #include <algorithm>
 
@@ -66,7 +69,8 @@ QByteArray SpelerPagina(const RondeLijnen& lijnen, int lid, const SpelerPaginaIn
     const bool zwitsers = c.PuntenSysteem == PuntenSysteem::Zwitsers;
     const bool tgst = li.RatingTgstTonen;
     const int C = SpelerKolommen(lijnen);
-    const auto woord = [&](int n) { return in.woord ? in.woord(n) : QString(); };
+    namespace pool = tekst::Woorden;
+    const auto woord = [&](tekst::Bericht b) { return in.woord ? in.woord(b) : QString(); };
     const auto vast = [&](double v, int cijfers) { return FloatToStrF(v, FloatFormat::Fixed, 6, cijfers, li.fmt); };
     const int start = std::max(1, in.StartRonde);
 
@@ -78,7 +82,7 @@ QByteArray SpelerPagina(const RondeLijnen& lijnen, int lid, const SpelerPaginaIn
     pagina.styleLinks();
     pagina.begin(in.documentTitel.isEmpty() ? naam : in.documentTitel + QStringLiteral(" - ") + naam);
     pagina.beginTable();
-    pagina.titleRow(woord(40) + QLatin1Char(' ') + naam.left(24), C);
+    pagina.titleRow(woord(pool::Speler) + QLatin1Char(' ') + naam.left(24), C);
 
     // The headings: round, date, opponent, then colour and result on the left, the numbers right.
     std::vector<HtmlCell> koppen{{Hoofdletter(Kop(in.koppen, 0))}, {Hoofdletter(Kop(in.koppen, 1))}, {Kop(in.koppen, 2)},
@@ -177,27 +181,27 @@ QByteArray SpelerPagina(const RondeLijnen& lijnen, int lid, const SpelerPaginaIn
                 S = d.StartWaarde * F;
             else if (A > in.HuidigeRonde - start + 1)
                 S = d.StartWaarde * F * (A + start - in.HuidigeRonde - 1) / A;
-            regel(woord(36), vast(S, li.CijfersPunten), {});
+            regel(woord(pool::Startwaarde), vast(S, li.CijfersPunten), {});
             totaal = S + P;
         } else if (c.PuntenSysteem == PuntenSysteem::Keizer && c.VorigeWaardePuntenMeetellen) {
-            regel(woord(148), vast(st.VorigeWaardePunten, li.CijfersPunten), {});
+            regel(woord(pool::PuntenVorigeWaarde), vast(st.VorigeWaardePunten, li.CijfersPunten), {});
             totaal = st.VorigeWaardePunten + P;
         }
         if (c.PuntenSysteem == PuntenSysteem::Alkmaar
             && (c.RatingWaardeBarrierePunten != 0 || c.ExtraBarrierePunten != 0 || c.RatingWaardeBarriereFactor != 0)) {
             const qint64 B = qint64(d.RatingWaardeBarrierePunten);
-            regel(woord(24), QString::number(B) + (li.CijfersPunten == 1 ? QStringLiteral(".0") : QString()), {});
+            regel(woord(pool::Barrierepunten), QString::number(B) + (li.CijfersPunten == 1 ? QStringLiteral(".0") : QString()), {});
             totaal = double(B) + P;
         }
         if (zwitsers && d.BarrierePunten != 0) {
-            regel(woord(24), vast(d.BarrierePunten, li.CijfersPunten), {});
+            regel(woord(pool::Barrierepunten), vast(d.BarrierePunten, li.CijfersPunten), {});
             totaal = d.BarrierePunten + P;
         }
         if (zwitsers) {
             const bool bordpunten = !li.Dammen && c.AantalBordenPerpartij >= 2 && c.SorterenOp == 2;
-            regel(woord(25), vast(totaal, li.CijfersPunten), {Rechts(vast(WP, bordpunten ? 1 : li.CijfersPunten)), Rechts(vast(SB, 2))});
+            regel(woord(pool::Totaal), vast(totaal, li.CijfersPunten), {Rechts(vast(WP, bordpunten ? 1 : li.CijfersPunten)), Rechts(vast(SB, 2))});
         } else {
-            regel(woord(25), vast(totaal, li.CijfersPunten), {});
+            regel(woord(pool::Totaal), vast(totaal, li.CijfersPunten), {});
         }
     }
     pagina.endTable();
@@ -230,7 +234,8 @@ QByteArray IndelingPagina(const RondeLijnen& lijnen, const std::vector<Indelings
                           const TAlgemeen& s)
 {
     const roundlists::RondeLijnInvoer& li = lijnen.Invoer();
-    const auto woord = [&](int n) { return in.woord ? in.woord(n) : QString(); };
+    namespace pool = tekst::Woorden;
+    const auto woord = [&](tekst::Bericht b) { return in.woord ? in.woord(b) : QString(); };
     const int C = in.schema ? 3 : 7;
     const int start = std::max(1, in.StartRonde);
 
@@ -276,15 +281,15 @@ QByteArray IndelingPagina(const RondeLijnen& lijnen, const std::vector<Indelings
             pagina.lineBreak();
         }
         pagina.beginTable();
-        QString titel = in.titel + QLatin1Char(' ') + woord(8) + QLatin1Char(' ') + QString::number(r.ronde - start + 1);
+        QString titel = in.titel + QLatin1Char(' ') + woord(pool::Ronde) + QLatin1Char(' ') + QString::number(r.ronde - start + 1);
         if (r.datum.isValid() && r.datum >= in.vandaag)
-            titel += QLatin1Char(' ') + woord(131) + QLatin1Char(' ') + r.datum.toString(QStringLiteral("dd-MM-yyyy"));
+            titel += QLatin1Char(' ') + woord(pool::Datum) + QLatin1Char(' ') + r.datum.toString(QStringLiteral("dd-MM-yyyy"));
         pagina.titleRow(titel, C);
         if (in.schema)
-            pagina.columnHeadings({{woord(87)}, {woord(82)}, {woord(83)}});
+            pagina.columnHeadings({{woord(pool::Nr)}, {woord(pool::Wit)}, {woord(pool::Zwart)}});
         else
-            pagina.columnHeadings({{woord(87)}, {woord(82)}, Rechts(in.puntenKop), Rechts(woord(33)), {woord(83)}, Rechts(in.puntenKop),
-                                   Rechts(woord(33))});
+            pagina.columnHeadings({{woord(pool::Nr)}, {woord(pool::Wit)}, Rechts(in.puntenKop), Rechts(woord(pool::Rating)), {woord(pool::Zwart)}, Rechts(in.puntenKop),
+                                   Rechts(woord(pool::Rating))});
 
         int teller = 0;
         bool afwezigKop = false;
@@ -304,9 +309,9 @@ QByteArray IndelingPagina(const RondeLijnen& lijnen, const std::vector<Indelings
                 puntenEnRating(cellen, w);
                 if (k == int(WedstrijdType::Extern)) {
                     if (!in.schema)
-                        cellen.push_back({woord(18), Alignment::Left, 3});
+                        cellen.push_back({woord(pool::Extern), Alignment::Left, 3});
                     else
-                        cellen.push_back({woord(18)});
+                        cellen.push_back({woord(pool::Extern)});
                 } else if (!deelnemer(z)) {
                     cellen.push_back({});
                     if (!in.schema)
@@ -324,18 +329,18 @@ QByteArray IndelingPagina(const RondeLijnen& lijnen, const std::vector<Indelings
                 if (!afwezigKop) {
                     afwezigKop = true;
                     teller = 0;
-                    pagina.columnHeadings({{woord(43), Alignment::Left, 2}, {woord(44), Alignment::Left, C - 2}});
+                    pagina.columnHeadings({{woord(pool::NietIngedeeld), Alignment::Left, 2}, {woord(pool::Reden), Alignment::Left, C - 2}});
                 }
                 ++teller;
                 QString omschrijving;
                 if (IsTeamBordTegenstander(z))
                     omschrijving = reden(RedenNrVanTegenstander(z));
                 else if (k == int(WedstrijdType::Afgezegd))
-                    omschrijving = woord(12);
+                    omschrijving = woord(pool::Afgezegd);
                 else if (k == int(WedstrijdType::Oneven))
-                    omschrijving = woord(13);
+                    omschrijving = woord(pool::Oneven);
                 else if (k == int(WedstrijdType::Vrijgesteld))
-                    omschrijving = woord(14);
+                    omschrijving = woord(pool::Vrijgesteld);
                 else if (IsEigenRedenCode(k))
                     omschrijving = reden(RedenNrVanCode(k));
                 cellen = {naamCel(w, 2), {omschrijving, Alignment::Left, C - 2}};

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "competition/pairing/tabellen/indeling.h"
+#include "app/texts/tekstsleutel.h"
 #include "competition/roundlists/rondelijnen.h"
 
 #include <QByteArray>
@@ -33,7 +34,7 @@ struct SpelerPaginaInvoer {
     int HuidigeRonde = 0;   // the round the standings were calculated for (the start values' phase-out)
     bool toekomst = true;   // the rounds after the last entered one follow (not for an earlier cycle)
     std::map<int, int> afwezig; // the member's announced absences: round -> reason code
-    std::function<QString(int)> woord; // words of the shared pool: 24, 25, 36, 40, 148
+    std::function<QString(tekst::Bericht)> woord; // words of the shared pool (tekst::Woorden)
     // The page of a member, to which an opponent links; empty: no link.
     std::function<QString(int Lidnummer)> link;
     QString voetregel;
@@ -67,7 +68,7 @@ struct IndelingPaginaInvoer {
     int StartRonde = 1;     // rounds are numbered from it
     QDate vandaag;          // a round's date is shown from today on
     bool schema = false;    // a round-robin schedule: number, white and black only
-    std::function<QString(int)> woord;  // words of the shared pool: 8, 12, 13, 14, 18, 33, 43, 44, 82, 83, 87, 131
+    std::function<QString(tekst::Bericht)> woord; // words of the shared pool (tekst::Woorden)
     QString puntenKop;      // the points column's heading
     std::function<QString(int Lidnummer)> link;
     QString voetregel;

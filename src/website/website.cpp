@@ -18,6 +18,8 @@
 #include "rondepaginas.h"
 #include "competition/pairing/tabellen/indeling.h"
 #include "seasons/tabellen/cyclusgeg.h"
+#include "tekst/results.h"
+#include "tekst/website.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -101,13 +103,15 @@ public:
     {
         team_ = IsTeamCompetitie(c_) && !o.TeamSpelersSorteren;
         site_.prefix = listkit::competitionPart(sel_.HuidigeGroep, c_.AantalCycli, c_.CompetitiePerCyclus, sel_.HuidigeCyclus);
-        w_.ranglijst = VeiligWoord(eigen(tekst::WoordRanglijst), QStringLiteral("Ranglijst"));
-        w_.uitslagen = VeiligWoord(eigen(tekst::WoordUitslagen), QStringLiteral("Uitslagen"));
-        w_.indeling = VeiligWoord(eigen(tekst::WoordIndeling), QStringLiteral("Indeling")); // not a table
-        w_.kruistabel = VeiligWoord(eigen(tekst::WoordKruistabel), QStringLiteral("Kruistabel"));
-        w_.scoretabel = VeiligWoord(eigen(tekst::WoordScoretabel), QStringLiteral("Scoretabel"));
+        namespace w = tekst::Website;
+        w_.ranglijst = VeiligWoord(o.kern.Bericht(w::WoordRanglijst), QStringLiteral("Ranglijst"));
+        w_.uitslagen = VeiligWoord(o.kern.Bericht(w::WoordUitslagen), QStringLiteral("Uitslagen"));
+        w_.indeling = VeiligWoord(o.kern.Bericht(w::WoordIndeling), QStringLiteral("Indeling")); // not a table
+        w_.kruistabel = VeiligWoord(o.kern.Bericht(w::WoordKruistabel), QStringLiteral("Kruistabel"));
+        w_.scoretabel = VeiligWoord(o.kern.Bericht(w::WoordScoretabel), QStringLiteral("Scoretabel"));
         rondes_ = std::max(0, sel_.EindRonde - std::max(1, sel_.StartRonde) + 1);
-        voetregel_ = Voetregel(eigen(tekst::WoordGemaaktMet), o.kern.Dammen(), ProgrammaTekstVersie, eigen(tekst::WoordOp), moment);
+        voetregel_ = Voetregel(o.kern.Bericht(w::WoordGemaaktMet), o.kern.Dammen(), ProgrammaTekstVersie,
+                               o.kern.Bericht(w::WoordOp), moment);
         site_.voetregel = listkit::htmlBytes(listkit::htmlEscape(voetregel_), s_);
         const AantalCijfers cijfers = BepaalAantalCijfers(o_, 0);
         opmaak_.CijfersPunten = cijfers.CijfersPunten;
@@ -132,13 +136,13 @@ public:
     }
 
 private:
-    QString eigen(int nr) const { return o_.kern.Bericht(Hmnu, Mnu, Smnu, Prog, nr); }
     QString tabelWoord(int smnu, int nr) const { return o_.kern.Bericht(3, 2, smnu, 0, nr); }
-    // A word of the shared pool; every page asks for the same few, each is read once.
-    QString woord(int nr) const
+    // A word of the shared pool; every page asks for the same few, each is read once (by its number:
+    // the pool is one place).
+    QString woord(tekst::Bericht w) const
     {
-        const auto it = woorden_.find(nr);
-        return it != woorden_.end() ? it->second : woorden_.emplace(nr, o_.Woord(nr)).first->second;
+        const auto it = woorden_.find(w.VolgNr);
+        return it != woorden_.end() ? it->second : woorden_.emplace(w.VolgNr, o_.kern.Bericht(w)).first->second;
     }
     QString naam(PaginaSoort soort, int nummer = 0) const { return Bestandsnaam(site_.prefix, soort, nummer, w_); }
     void voegToe(PaginaSoort soort, int nummer, QByteArray inhoud)
@@ -166,7 +170,7 @@ private:
         }
         if (!c_.CompetitieNaam.trimmed().isEmpty())
             return c_.CompetitieNaam.trimmed();
-        return o_.Woord(7) + QLatin1Char(' ') + QString::number(sel_.HuidigeGroep);
+        return o_.kern.Bericht(tekst::Woorden::Competitie) + QLatin1Char(' ') + QString::number(sel_.HuidigeGroep);
     }
 
     // ---- Player pages: every member who plays or has a result, with his rounds, the rounds to come
@@ -201,7 +205,7 @@ private:
         p.HuidigeRonde = sel_.HuidigeRonde;
         // An earlier, finished cycle shows no rounds to come.
         p.toekomst = sel_.EindRonde >= c_.LaatstIngevoerdeRonde;
-        p.woord = [this](int n) { return woord(n); };
+        p.woord = [this](tekst::Bericht w) { return woord(w); };
         p.link = link();
         p.voetregel = voetregel_;
         for (const roundlists::OverzichtLid& l : leden) {
@@ -232,7 +236,7 @@ private:
             if (gelezen == perRonde.end() || gelezen->second.empty())
                 continue; // no page, and the menu shows the round without a link
             const std::vector<UitslagRegel>& regels = gelezen->second;
-            listkit::ListDescription d = UitslagenLijst(ro, *weergave_, regels, woord(8) + QLatin1Char(' ') + QString::number(i), link());
+            listkit::ListDescription d = UitslagenLijst(ro, *weergave_, regels, woord(tekst::Woorden::Ronde) + QLatin1Char(' ') + QString::number(i), link());
             d.htmlFooter = voetregel_;
             voegToe(PaginaSoort::Uitslagen, i, listkit::htmlList(d, s_));
             rondeMetPagina_[size_t(i - 1)] = true;
@@ -253,11 +257,12 @@ private:
             rondes.push_back(std::move(ir));
         }
         IndelingPaginaInvoer in;
-        in.titel = eigen(s_.VoorlopigeIndelingopwebsite ? tekst::WoordVoorlopigeIndeling : tekst::WoordIndeling);
+        in.titel = o_.kern.Bericht(s_.VoorlopigeIndelingopwebsite ? tekst::Website::WoordVoorlopigeIndeling
+                                                                  : tekst::Website::WoordIndeling);
         in.StartRonde = Start();
         in.vandaag = moment_.date();
         in.schema = IsMeerkamp(c_);
-        in.woord = [this](int n) { return woord(n); };
+        in.woord = [this](tekst::Bericht w) { return woord(w); };
         in.puntenKop = koppen_.value(5);
         in.link = link();
         in.voetregel = voetregel_;
@@ -357,7 +362,7 @@ private:
                     k.kop.puntenKop = tabelWoord(ScoretabelSmnu, TabelPercentage);
                 if (v.waarde != WaardeKolom::Geen)
                     k.waardeKop = tabelWoord(ScoretabelSmnu, v.waarde == WaardeKolom::StartWaarde ? TabelStartwaarde : TabelBarriere);
-                k.rondeKop = o_.Woord(8);
+                k.rondeKop = woord(tekst::Woorden::Ronde);
                 k.StartRonde = v.StartRonde;
                 k.rondeInCyclus = c_.AantalCycli > 1 && c_.CompetitiePerCyclus;
                 k.perSubgroep = perSubgroep;
@@ -396,7 +401,7 @@ private:
         voegToe(PaginaSoort::Ranglijst, 0, pagina);
         if (rondes_ > 0)
             voegToe(PaginaSoort::RanglijstRonde, rondes_, pagina);
-        lijsten_.insert(lijsten_.begin(), {eigen(tekst::WoordRanglijst), naam(PaginaSoort::Ranglijst)});
+        lijsten_.insert(lijsten_.begin(), {o_.kern.Bericht(tekst::Website::WoordRanglijst), naam(PaginaSoort::Ranglijst)});
         if (!indeling_.isEmpty())
             lijsten_.push_back({indeling_, naam(PaginaSoort::Indeling)});
     }
@@ -414,8 +419,8 @@ private:
         // Earlier rounds' standings were sent with earlier sites; this site holds the last round's.
         m.standMetPagina.assign(size_t(rondes_), true);
         m.perRegel = s_.AantalUitslagenRondenPerRegel;
-        m.rondeLabel = eigen(tekst::WoordRondeLabel);
-        m.standLabel = eigen(tekst::WoordStandLabel);
+        m.rondeLabel = o_.kern.Bericht(tekst::Website::WoordRondeLabel);
+        m.standLabel = o_.kern.Bericht(tekst::Website::WoordStandLabel);
         m.lijsten = lijsten_;
         m.voetregel = voetregel_;
         voegToe(PaginaSoort::Menu, 0, MenuPagina(m, s_));
@@ -542,32 +547,28 @@ QString WebsiteVersturen::bericht(int nr) const
     return o_.kern.Bericht(opslaantekst::Hmnu, opslaantekst::Mnu, opslaantekst::Smnu, opslaantekst::Prog, nr);
 }
 
-QString WebsiteVersturen::eigen(int nr) const
-{
-    return o_.kern.Bericht(Hmnu, Mnu, Smnu, Prog, nr);
-}
-
 bool WebsiteVersturen::PriveKopie(const Site& site, const QTemporaryDir& map) const
 {
     QString fout;
     if (map.isValid() && SchrijfSite(site, map.path(), &fout))
         return true;
-    o_.kern.ui.message(MessageKind::Error, eigen(tekst::SchrijvenMislukt).arg(fout));
+    o_.kern.ui.message(MessageKind::Error, o_.kern.Bericht(tekst::Website::SchrijvenMislukt).arg(fout));
     return false;
 }
 
 bool WebsiteVersturen::Kopieer(const Site& site, const QString& map)
 {
     BusyCursor bezig(o_.kern.ui);
-    o_.kern.ui.status(eigen(tekst::StatusKopieren));
+    o_.kern.ui.status(o_.kern.Bericht(tekst::Website::StatusKopieren));
     QString fout;
     const bool gelukt = SchrijfSite(site, map, &fout, Stappen);
     o_.kern.ui.status(QString());
     if (!gelukt) {
-        o_.kern.ui.message(MessageKind::Error, eigen(tekst::KopierenMislukt).arg(fout));
+        o_.kern.ui.message(MessageKind::Error, o_.kern.Bericht(tekst::Website::KopierenMislukt).arg(fout));
         return false;
     }
-    o_.kern.ui.message(MessageKind::Information, eigen(tekst::Gekopieerd).arg(QDir::toNativeSeparators(map)));
+    const QString gekopieerd = o_.kern.Bericht(tekst::Website::Gekopieerd).arg(QDir::toNativeSeparators(map));
+    o_.kern.ui.message(MessageKind::Information, gekopieerd);
     return true;
 }
 
@@ -614,7 +615,7 @@ bool WebsiteVersturen::Upload(const Site& site, FtpVelden& velden, int* verstuur
         return false;
     }
     velden.Directory = mapUitkomst.path;
-    ui.status(eigen(tekst::StatusUpload));
+    ui.status(o_.kern.Bericht(tekst::Website::StatusUpload));
     // The pages the server holds already, as the last upload listed them; none when it has no list.
     const QString lijst = KenmerkenBestand(site.prefix);
     const QString lijstLokaal = QDir(map.path()).filePath(QStringLiteral("kenmerken.txt"));
@@ -664,8 +665,8 @@ bool WebsiteVersturen::Upload(const Site& site, FtpVelden& velden, int* verstuur
     if (verstuurd)
         *verstuurd = gestuurd;
     ui.message(MessageKind::Information, gestuurd == int(site.paginas.size())
-                   ? eigen(tekst::Geupload).arg(gestuurd)
-                   : eigen(tekst::GeuploadGewijzigd).arg(gestuurd).arg(int(site.paginas.size()) - gestuurd));
+                   ? o_.kern.Bericht(tekst::Website::Geupload).arg(gestuurd)
+                   : o_.kern.Bericht(tekst::Website::GeuploadGewijzigd).arg(gestuurd).arg(int(site.paginas.size()) - gestuurd));
     return true;
 }
 
@@ -698,14 +699,14 @@ bool WebsiteVersturen::Email(const Site& site, const EmailVelden& velden)
         m.attachments.push_back({QDir(map.path()).filePath(p.naam), p.naam});
     net::MailSettings instellingen;
     instellingen.host = o_.algemeen.SMTPServer.trimmed();
-    ui.status(eigen(tekst::StatusEmail));
+    ui.status(o_.kern.Bericht(tekst::Website::StatusEmail));
     const net::Result r = net::sendMail(instellingen, m, Wachten);
     ui.status(QString());
     if (!r.ok) {
         ui.message(MessageKind::Error, bericht(opslaantekst::VerzendenMislukt) + (r.error.isEmpty() ? QString() : QLatin1Char('\n') + r.error));
         return false;
     }
-    ui.message(MessageKind::Information, eigen(tekst::Gemaild));
+    ui.message(MessageKind::Information, o_.kern.Bericht(tekst::Website::Gemaild));
     return true;
 }
 

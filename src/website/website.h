@@ -17,17 +17,6 @@
 
 namespace club::website {
 
-// Text coordinates of the website dialog; its messages (kind 11) are numbered below.
-constexpr int Hmnu = 3, Mnu = 1, Smnu = 13, Prog = 0;
-namespace tekst {
-constexpr int StatusMaken = 1, StatusEmail = 2, StatusUpload = 3, StatusKopieren = 4;
-constexpr int Gekopieerd = 5, Gemaild = 6, Geupload = 7, KopierenMislukt = 8, GeenRanglijst = 9,
-              SchrijvenMislukt = 11, KiesMap = 12, GeuploadGewijzigd = 13;
-// The pages' words.
-constexpr int WoordRanglijst = 20, WoordKruistabel = 21, WoordScoretabel = 22, WoordUitslagen = 23, WoordIndeling = 24,
-              WoordVoorlopigeIndeling = 25, WoordRondeLabel = 26, WoordStandLabel = 27, WoordGemaaktMet = 28, WoordOp = 29;
-} // namespace tekst
-
 struct Pagina {
     PaginaSoort soort = PaginaSoort::Index;
     int nummer = 0; // the member of a player page, the round (from 1) of a round's page
@@ -81,9 +70,9 @@ struct EmailVelden {
 };
 
 // The three ways a site leaves the program. Each tells the user through the context's UserInterface
-// (the save-and-send dialog's messages at (0,2,0,0) and the website's own) and never leaves the pages
-// anywhere but where the user sent them: the upload and the e-mail go out from a private folder that
-// is removed afterwards.
+// (the save-and-send dialog's messages at (0,2,0,0) and the website's own, tekst::Website) and never
+// leaves the pages anywhere but where the user sent them: the upload and the e-mail go out from a
+// private folder that is removed afterwards.
 class WebsiteVersturen {
 public:
     explicit WebsiteVersturen(LijstOmgeving o) : o_(std::move(o)) {}
@@ -95,7 +84,7 @@ public:
     // The certificate authorities the upload trusts instead of the system's: a test's own server's.
     QString FtpCaBestand;
 
-    // Writes the pages into the website folder; message 5, or a message naming what failed.
+    // Writes the pages into the website folder; Gekopieerd, or a message naming what failed.
     bool Kopieer(const Site& site, const QString& map);
     // Uploads the pages, in the site's order, in text mode: those that the server's list of pages
     // (KenmerkenBestand) does not hold with the same mark; then that list. Over TLS whenever the
@@ -107,15 +96,11 @@ public:
     // Sends every page as an attachment of one e-mail through the general settings' SMTP server.
     bool Email(const Site& site, const EmailVelden& velden);
 
-    // A text of the website dialog's own (tekst::...).
-    QString Tekst(int nr) const { return eigen(nr); }
-
 private:
     // The pages in a private folder, from which the upload and the e-mail send them; false, and the
     // user told why, when they could not be written.
     bool PriveKopie(const Site& site, const QTemporaryDir& map) const;
     QString bericht(int nr) const;
-    QString eigen(int nr) const;
 
     LijstOmgeving o_;
 };

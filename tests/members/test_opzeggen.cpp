@@ -13,7 +13,7 @@
 namespace club::test {
 namespace {
 
-using namespace leden::ledenlijstbericht;
+namespace lijst = tekst::Ledenlijst;
 
 struct Opzegging : ::testing::Test {
     AlgemeenOmgeving o;
@@ -62,17 +62,17 @@ TEST_F(Opzegging, MetEnZonderUitslagenBorduitslagenEnBoekingen)
     enum Extra { Niets, Uitslag, Borduitslag, Boeking, Agenda };
     struct Geval {
         Extra extra;
-        int bericht;
+        std::optional<tekst::Bericht> bericht;
         int leden, ledenGrp, speelt, ledenExt, relaties;
     };
     // Kept competition rows keep what names the member in the competitions (standings, absences,
     // forbidden pairings); a kept federation row keeps his federation standings and game counts.
     const Geval gevallen[] = {
-        {Niets, 0, 0, 0, 0, 0, 0},
-        {Uitslag, CompetitieBehouden, 1, 1, 0, 0, 0},
-        {Borduitslag, CompetitieBehouden, 1, 0, 0, 1, 0},
-        {Boeking, FinancienBehouden, 1, 0, 0, 0, 1},
-        {Agenda, FinancienBehouden, 1, 0, 0, 0, 1},
+        {Niets, {}, 0, 0, 0, 0, 0},
+        {Uitslag, lijst::CompetitieBehouden, 1, 1, 0, 0, 0},
+        {Borduitslag, lijst::CompetitieBehouden, 1, 0, 0, 1, 0},
+        {Boeking, lijst::FinancienBehouden, 1, 0, 0, 0, 1},
+        {Agenda, lijst::FinancienBehouden, 1, 0, 0, 0, 1},
     };
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(int(g.extra));
@@ -99,7 +99,7 @@ TEST_F(Opzegging, MetEnZonderUitslagenBorduitslagenEnBoekingen)
         const leden::OpzegUitkomst u = leden::ZegLidmaatschapOp(RegisterVan(p), 1, vandaag);
         EXPECT_TRUE(u.gevonden);
         EXPECT_EQ(u.bericht, g.bericht);
-        EXPECT_EQ(bericht(), g.bericht ? p.Bericht(2, 5, 1, 0, g.bericht) : QString());
+        EXPECT_EQ(bericht(), g.bericht ? p.Bericht(*g.bericht) : QString());
         EXPECT_EQ(tel("Leden"), g.leden);
         EXPECT_EQ(tel("LedenGrp"), g.ledenGrp);
         EXPECT_EQ(p.db.count(QStringLiteral("LedenGrp"), {{"Speelt", true}}), g.speelt);
@@ -135,13 +135,13 @@ TEST_F(Opzegging, HetLidZelfNaarDeModules)
     struct Geval {
         bool alleModules, geenModules, verantwoordelijk;
         bool lidWeg;
-        int bericht;
+        std::optional<tekst::Bericht> bericht;
     };
     const Geval gevallen[] = {
-        {true, false, true, true, 0},
-        {true, false, false, false, LidBehouden}, // a competition administered elsewhere
-        {false, false, true, false, LidBehouden},
-        {false, true, true, true, LidBehouden},
+        {true, false, true, true, {}},
+        {true, false, false, false, lijst::LidBehouden}, // a competition administered elsewhere
+        {false, false, true, false, lijst::LidBehouden},
+        {false, true, true, true, lijst::LidBehouden},
     };
     for (const Geval& g : gevallen) {
         const auto voor = AlleInhoud(p.db);
@@ -219,7 +219,7 @@ TEST_F(Opzegging, VraagEnHerberekeningBijSluiten)
     o.ui.answers = {Answer::Yes};
     EXPECT_TRUE(leden::ZegLidmaatschappenOp(RegisterVan(p), {1, 99}, h));
     EXPECT_EQ(tel("Leden"), 0);
-    EXPECT_EQ(o.ui.messages.back().second, p.Bericht(2, 5, 1, 0, NietGevonden)) << "a member gone meanwhile";
+    EXPECT_EQ(o.ui.messages.back().second, p.Bericht(lijst::NietGevonden)) << "a member gone meanwhile";
     EXPECT_TRUE(h.intern);
     EXPECT_TRUE(h.extern_);
 

@@ -56,17 +56,17 @@ TEST_F(Afvoeren, WeigeringenEnAfvoermarkering)
                                                AfvoerUitkomst::Afgevoerd, AfvoerUitkomst::Afgevoerd,
                                                AfvoerUitkomst::NietGevonden}));
     ASSERT_EQ(o.ui.questions.size(), 2u);
-    EXPECT_EQ(o.ui.questions[0], p.Bericht(2, 2, 1, 0, leden::spelerlijstbericht::VoerAfVraag));
-    EXPECT_EQ(o.ui.messages[0].second, p.Bericht(2, 2, 1, 0, leden::spelerlijstbericht::ClublidDitSeizoen));
-    EXPECT_EQ(o.ui.messages[1].second, p.Bericht(2, 2, 1, 0, leden::spelerlijstbericht::ToernooispelerDitSeizoen));
-    EXPECT_EQ(o.ui.messages[2].second, p.Bericht(2, 2, 1, 0, leden::spelerlijstbericht::NietGevonden));
+    EXPECT_EQ(o.ui.questions[0], p.Bericht(tekst::Spelerlijst::VoerAfVraag));
+    EXPECT_EQ(o.ui.messages[0].second, p.Bericht(tekst::Spelerlijst::ClublidDitSeizoen));
+    EXPECT_EQ(o.ui.messages[1].second, p.Bericht(tekst::Spelerlijst::ToernooispelerDitSeizoen));
+    EXPECT_EQ(o.ui.messages[2].second, p.Bericht(tekst::Spelerlijst::NietGevonden));
     EXPECT_EQ(tel("Spelers"), 6);
     EXPECT_TRUE(p.db.findRow(QStringLiteral("Spelers"), {{"Spelernummer", 3}})->getBool(u"Afgevoerd"));
 
     // A second run takes the mark away again.
     o.ui.answers = {Answer::Yes};
     EXPECT_EQ(leden::VoerSpelersAf(RegisterVan(p), {3}), std::vector<AfvoerUitkomst>{AfvoerUitkomst::Hersteld});
-    EXPECT_EQ(o.ui.questions.back(), p.Bericht(2, 2, 1, 0, leden::spelerlijstbericht::HerstelVraag));
+    EXPECT_EQ(o.ui.questions.back(), p.Bericht(tekst::Spelerlijst::HerstelVraag));
     EXPECT_FALSE(p.db.findRow(QStringLiteral("Spelers"), {{"Spelernummer", 3}})->getBool(u"Afgevoerd"));
 }
 

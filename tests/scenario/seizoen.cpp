@@ -58,7 +58,7 @@ void Seizoen::Instellingen()
         TGroepgegRij nieuw = Comp(g);
         wijzig(nieuw);
         const CompetitieBeoordeling b = BeoordeelCompetitie(Comp(g), nieuw, false);
-        ASSERT_EQ(b.weigering, 0) << g;
+        ASSERT_FALSE(b.weigering) << g;
         SlaCompetitieOp(p.db, p.sel, p.Competitiegegevens, p.Jaargegevens.AantalGroepen, g, b);
     };
     bewaar(Keizer, [](TGroepgegRij& c) {

@@ -4,6 +4,7 @@
 #include "seasons/competitiebeheer.h"
 #include "seizoentest.h"
 #include "testsupport.h"
+#include "tekst/seasons.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -35,7 +36,7 @@ struct Geval {
     const char* naam;
     std::function<void(TGroepgegRij&)> wijzig;
     bool dammen;
-    int weigering;
+    std::optional<tekst::Bericht> weigering;
     bool vragen;
     CompetitieVlaggen vlaggen;
 };
@@ -49,48 +50,50 @@ constexpr CompetitieVlaggen R{true, true, false, false, false};
 TEST(CompetitieOpslaan, PageStatesGiveTheirRefusalQuestionAndFollowUp)
 {
     const std::vector<Geval> gevallen{
-        {"unchanged", [](TGroepgegRij&) {}, false, 0, false, Niets},
-        {"name", [](TGroepgegRij& r) { r.CompetitieNaam = QStringLiteral("Zomer"); }, false, 0, true, W},
-        {"win points", [](TGroepgegRij& r) { r.PuntenWinst = 2; }, false, 0, true, R},
-        {"fine adjustment: no question", [](TGroepgegRij& r) { r.PuntenNaMaxAfzeggingen = 0.25; }, false, 0, false, R},
-        {"sub-groups, Swiss with barrier points per sub-group", [](TGroepgegRij& r) { r.AantalSubgroepen = 2; }, false, 0,
+        {"unchanged", [](TGroepgegRij&) {}, false, {}, false, Niets},
+        {"name", [](TGroepgegRij& r) { r.CompetitieNaam = QStringLiteral("Zomer"); }, false, {}, true, W},
+        {"win points", [](TGroepgegRij& r) { r.PuntenWinst = 2; }, false, {}, true, R},
+        {"fine adjustment: no question", [](TGroepgegRij& r) { r.PuntenNaMaxAfzeggingen = 0.25; }, false, {}, false, R},
+        {"sub-groups, Swiss with barrier points per sub-group", [](TGroepgegRij& r) { r.AantalSubgroepen = 2; }, false, {},
          true, {true, true, true, true, false}},
         {"sub-groups under Keizer: no barrier points",
          [](TGroepgegRij& r) {
              r.AantalSubgroepen = 2;
              r.PuntenSysteem = int(PuntenSysteem::Keizer);
          },
-         false, 0, true, {true, true, true, false, true}},
-        {"highest value: start values, no question", [](TGroepgegRij& r) { r.HoogsteWaarde = 80; }, false, 0, false,
+         false, {}, true, {true, true, true, false, true}},
+        {"highest value: start values, no question", [](TGroepgegRij& r) { r.HoogsteWaarde = 80; }, false, {}, false,
          {true, true, false, false, true}},
-        {"barrier kind", [](TGroepgegRij& r) { r.BarriereOp = 3; }, false, 0, true, {true, true, false, true, false}},
-        {"value step 12 is ignored", [](TGroepgegRij& r) { r.WaardeVerschil = 12; }, false, 0, false, Niets},
-        {"negative colour balance is ignored", [](TGroepgegRij& r) { r.MaxKleurSaldo = -1; }, false, 0, false, Niets},
-        {"more cycles than rounds", [](TGroepgegRij& r) { r.AantalCycli = 31; }, false, 46, false, Niets},
+        {"barrier kind", [](TGroepgegRij& r) { r.BarriereOp = 3; }, false, {}, true, {true, true, false, true, false}},
+        {"value step 12 is ignored", [](TGroepgegRij& r) { r.WaardeVerschil = 12; }, false, {}, false, Niets},
+        {"negative colour balance is ignored", [](TGroepgegRij& r) { r.MaxKleurSaldo = -1; }, false, {}, false, Niets},
+        {"more cycles than rounds", [](TGroepgegRij& r) { r.AantalCycli = 31; }, false, tekst::JaarGeg::TeVeelCycli, false,
+         Niets},
         {"no rounds set: any cycles",
          [](TGroepgegRij& r) {
              r.MaxAantalRonden = 0;
              r.AantalCycli = 9;
          },
-         false, 0, true, R},
+         false, {}, true, R},
         {"top against bottom sorted on percentage",
          [](TGroepgegRij& r) {
              r.IndelenOp = int(IndelingsMethode::BovenTegenOnder);
              r.SorterenOp = SorterenOpPercentage;
          },
-         false, 29, false, Niets},
+         false, tekst::JaarGeg::HelftNietMetPercentage, false, Niets},
         {"by halves with a minimum of games",
          [](TGroepgegRij& r) {
              r.IndelenOp = int(IndelingsMethode::HelftPlus1);
              r.MinAantalVoorRanglijst = 3;
          },
-         false, 56, false, Niets},
-        {"negative points allowed in chess", [](TGroepgegRij& r) { r.PuntenVergetenAfzeggen = -1; }, false, 0, true, R},
-        {"negative points refused in draughts", [](TGroepgegRij& r) { r.PuntenVergetenAfzeggen = -1; }, true, 22, false, Niets},
-        {"negative Keizer points refused in draughts", [](TGroepgegRij& r) { r.PuntenVerliesKeizer = -1; }, true, 19, false,
+         false, tekst::JaarGeg::HelftNietMetMinimum, false, Niets},
+        {"negative points allowed in chess", [](TGroepgegRij& r) { r.PuntenVergetenAfzeggen = -1; }, false, {}, true, R},
+        {"negative points refused in draughts", [](TGroepgegRij& r) { r.PuntenVergetenAfzeggen = -1; }, true,
+         tekst::JaarGeg::ReglementairVerliesNegatief, false, Niets},
+        {"negative Keizer points refused in draughts", [](TGroepgegRij& r) { r.PuntenVerliesKeizer = -1; }, true, tekst::JaarGeg::VerliesNegatief, false,
          Niets},
-        {"knock-out switched on", [](TGroepgegRij& r) { r.KnockoutCompetitie = true; }, false, 0, true, W},
-        {"several boards: open tournament", [](TGroepgegRij& r) { r.AantalBordenPerpartij = 3; }, false, 0, true, R},
+        {"knock-out switched on", [](TGroepgegRij& r) { r.KnockoutCompetitie = true; }, false, {}, true, W},
+        {"several boards: open tournament", [](TGroepgegRij& r) { r.AantalBordenPerpartij = 3; }, false, {}, true, R},
     };
     const TGroepgegRij oud = Opgeslagen();
     for (const Geval& g : gevallen) {
@@ -99,7 +102,7 @@ TEST(CompetitieOpslaan, PageStatesGiveTheirRefusalQuestionAndFollowUp)
         g.wijzig(nieuw);
         const CompetitieBeoordeling b = BeoordeelCompetitie(oud, nieuw, g.dammen);
         EXPECT_EQ(b.weigering, g.weigering);
-        if (g.weigering != 0)
+        if (g.weigering)
             continue;
         EXPECT_EQ(b.vragen, g.vragen);
         EXPECT_EQ(b.vlaggen, g.vlaggen);

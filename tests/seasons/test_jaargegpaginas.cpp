@@ -43,24 +43,24 @@ TEST(JaargegPaginas, FederationPageStatesGiveTheirRefusal)
     struct Geval {
         const char* naam;
         std::function<void(BondsPagina&)> wijzig;
-        int bericht; // 0: stored
+        std::optional<tekst::Bericht> bericht; // none: stored
         QString achter;
     };
     const std::vector<Geval> gevallen{
-        {"21 teams", [](BondsPagina& b) { Zet(b.seizoen.Tekst<&TJaargeg::AantalTeams>(), "21"); }, jaargegbericht::TeVeelTeams, " 20"},
-        {"more poules than teams", [](BondsPagina& b) { Zet(b.seizoen.Tekst<&TJaargeg::AantalPoules>(), "3"); }, jaargegbericht::TeVeelPoules, " 2"},
-        {"poules without teams", [](BondsPagina& b) { Zet(b.seizoen.Tekst<&TJaargeg::AantalTeams>(), "0"); }, jaargegbericht::GeenTeams, ""},
-        {"a team in poule 3 of 2", [](BondsPagina& b) { b.teamPoule[0] = 3; }, jaargegbericht::OngeldigePoule, " 2"},
+        {"21 teams", [](BondsPagina& b) { Zet(b.seizoen.Tekst<&TJaargeg::AantalTeams>(), "21"); }, tekst::JaarGeg::TeVeelTeams, " 20"},
+        {"more poules than teams", [](BondsPagina& b) { Zet(b.seizoen.Tekst<&TJaargeg::AantalPoules>(), "3"); }, tekst::JaarGeg::TeVeelPoules, " 2"},
+        {"poules without teams", [](BondsPagina& b) { Zet(b.seizoen.Tekst<&TJaargeg::AantalTeams>(), "0"); }, tekst::JaarGeg::GeenTeams, ""},
+        {"a team in poule 3 of 2", [](BondsPagina& b) { b.teamPoule[0] = 3; }, tekst::JaarGeg::OngeldigePoule, " 2"},
         {"teams of a scheduled poule", [](BondsPagina& b) { Zet(b.poules[1].Tekst<&TPoulegegRij::AantalTeamsInPoule>(), "10"); },
-         jaargegbericht::PouleHeeftSchema, ""},
+         tekst::JaarGeg::PouleHeeftSchema, ""},
         {"boards of a poule with board results", [](BondsPagina& b) { Zet(b.poules[0].Tekst<&TPoulegegRij::AantalBordenPerTeam>(), "6"); },
-         jaargegbericht::PouleHeeftBorduitslagen, ""},
-        {"points that are no number", [](BondsPagina& b) { Zet(b.seizoen.Tekst<&TJaargeg::PuntenWinstTeams>(), "2x"); }, jaargegbericht::OngeldigGetal,
+         tekst::JaarGeg::PouleHeeftBorduitslagen, ""},
+        {"points that are no number", [](BondsPagina& b) { Zet(b.seizoen.Tekst<&TJaargeg::PuntenWinstTeams>(), "2x"); }, tekst::JaarGeg::OngeldigGetal,
          ""},
         {"class and colour of a poule", [](BondsPagina& b) {
              Zet(b.poules[0].Tekst<&TPoulegegRij::Klasse>(), "1e klasse");
              b.poules[0].Keuze<&TPoulegegRij::Kleur1eBord>() = 0;
-         }, 0, ""},
+         }, {}, ""},
     };
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.naam);
@@ -75,10 +75,10 @@ TEST(JaargegPaginas, FederationPageStatesGiveTheirRefusal)
         BondsPagina b = LaadBondsPagina(SeizoenOmgevingVan(p));
         g.wijzig(b);
         const BondsOpslag uit = SlaBondscompetitiegegevensOp(SeizoenOmgevingVan(p), p.sel, b);
-        EXPECT_EQ(uit.gelukt, g.bericht == 0);
-        if (g.bericht != 0) {
+        EXPECT_EQ(uit.gelukt, !g.bericht);
+        if (g.bericht) {
             ASSERT_EQ(o.ui.messages.size(), 1u);
-            EXPECT_TRUE(o.ui.messages[0].second.startsWith(p.Bericht(1, 3, 1, 0, g.bericht).section('%', 0, 0)));
+            EXPECT_TRUE(o.ui.messages[0].second.startsWith(p.Bericht(*g.bericht).section('%', 0, 0)));
             EXPECT_TRUE(o.ui.messages[0].second.endsWith(g.achter));
             EXPECT_EQ(OpgeslagenJaar(p), voor);
         } else {
@@ -102,15 +102,15 @@ TEST(JaargegPaginas, CountsOfTeamsAndPoulesBeyondThePageHaveItsOwnMessages)
     struct Geval {
         const char* teams;
         const char* poules; // nullptr: not typed
-        int bericht;
+        tekst::Bericht bericht;
         const char* achter;
     };
-    for (const Geval& g : {Geval{"-1", nullptr, jaargegbericht::TeVeelTeams, " 20"},
-                           Geval{"150", nullptr, jaargegbericht::TeVeelTeams, " 20"},
-                           Geval{"99999", nullptr, jaargegbericht::TeVeelTeams, " 20"},
-                           Geval{"2", "99999", jaargegbericht::TeVeelPoules, " 2"},
-                           Geval{"2", "-3", jaargegbericht::TeVeelPoules, " 2"},
-                           Geval{"1x", nullptr, jaargegbericht::OngeldigGetal, ""}}) {
+    for (const Geval& g : {Geval{"-1", nullptr, tekst::JaarGeg::TeVeelTeams, " 20"},
+                           Geval{"150", nullptr, tekst::JaarGeg::TeVeelTeams, " 20"},
+                           Geval{"99999", nullptr, tekst::JaarGeg::TeVeelTeams, " 20"},
+                           Geval{"2", "99999", tekst::JaarGeg::TeVeelPoules, " 2"},
+                           Geval{"2", "-3", tekst::JaarGeg::TeVeelPoules, " 2"},
+                           Geval{"1x", nullptr, tekst::JaarGeg::OngeldigGetal, ""}}) {
         SCOPED_TRACE(std::string(g.teams) + " / " + (g.poules ? g.poules : "-"));
         AlgemeenOmgeving o;
         Programma& p = *o.p;
@@ -121,7 +121,7 @@ TEST(JaargegPaginas, CountsOfTeamsAndPoulesBeyondThePageHaveItsOwnMessages)
             Zet(b.seizoen.Tekst<&TJaargeg::AantalPoules>(), g.poules);
         EXPECT_FALSE(SlaBondscompetitiegegevensOp(SeizoenOmgevingVan(p), p.sel, b).gelukt);
         ASSERT_EQ(o.ui.messages.size(), 1u);
-        const QString bericht = p.Bericht(1, 3, 1, 0, g.bericht);
+        const QString bericht = p.Bericht(g.bericht);
         if (bericht.contains(QLatin1Char('%')))
             EXPECT_TRUE(o.ui.messages[0].second.startsWith(bericht.section(QLatin1Char('%'), 0, 0)));
         else
@@ -172,7 +172,7 @@ TEST(JaargegPaginas, ANewContributionReachesTheMembersOfItsKindOnly)
     o.ui.answers.push_back(Answer::Yes);
     ASSERT_TRUE(SlaFinancielegegevensOp(SeizoenOmgevingVan(p), p.sel, f));
     ASSERT_EQ(o.ui.questions.size(), 1u);
-    EXPECT_EQ(o.ui.questions[0], p.Bericht(1, 3, 1, 0, jaargegbericht::ContributieSenioren));
+    EXPECT_EQ(o.ui.questions[0], p.Bericht(tekst::JaarGeg::ContributieSenioren));
     const TJaargeg j = OpgeslagenJaar(p);
     EXPECT_EQ(j.KontributieSenioren, db::Currency::fromWhole(40));
     EXPECT_EQ(j.Valuta, 2);
@@ -223,15 +223,15 @@ TEST(JaargegOpties, ListsFollowTheScoringSystemAndCarryTheirCodes)
     EXPECT_EQ(codes(SubgroepenOpOpties(2, 2)), V({0, 1, 2, 3, 4}));
     EXPECT_EQ(codes(IndelenOpOpties(2)), V({0, 1, 2, 3, 4, 5, 6}));
     // Code 7 is a round robin under Swiss and pairing by start value under Keizer.
-    EXPECT_EQ(IndelenOpOpties(0).back(), (Optie{7, optiebericht::IndelenOp, 7}));
-    EXPECT_EQ(IndelenOpOpties(1).back(), (Optie{7, optiebericht::IndelenStartwaarde, 0}));
+    EXPECT_EQ(IndelenOpOpties(0).back(), (Optie{7, tekst::JaarGeg::IndelenOp, 7}));
+    EXPECT_EQ(IndelenOpOpties(1).back(), (Optie{7, tekst::JaarGeg::IndelenStartwaarde, 0}));
     EXPECT_EQ(codes(EersteSorteringOpties(0, 1)), V({0, 1, 2, 3}));
-    EXPECT_EQ(EersteSorteringOpties(0, 2).back(), (Optie{2, optiebericht::Bordpunten, 0}));
+    EXPECT_EQ(EersteSorteringOpties(0, 2).back(), (Optie{2, tekst::JaarGeg::Bordpunten, 0}));
     EXPECT_EQ(codes(EersteSorteringOpties(1, 1)), V({0, 1}));
     // The tenth criterion: board points, the sub-group, the mutual result, or none.
-    EXPECT_EQ(VolgendeSorteringOpties(0, 2, 0, false).back().bericht, optiebericht::TiendeBordpunten);
-    EXPECT_EQ(VolgendeSorteringOpties(0, 1, 3, false).back().bericht, optiebericht::TiendeSubgroep);
-    EXPECT_EQ(VolgendeSorteringOpties(0, 1, 0, false).back().bericht, optiebericht::TiendeOnderling);
+    EXPECT_EQ(VolgendeSorteringOpties(0, 2, 0, false).back().bericht, tekst::JaarGeg::TiendeBordpunten);
+    EXPECT_EQ(VolgendeSorteringOpties(0, 1, 3, false).back().bericht, tekst::JaarGeg::TiendeSubgroep);
+    EXPECT_EQ(VolgendeSorteringOpties(0, 1, 0, false).back().bericht, tekst::JaarGeg::TiendeOnderling);
     EXPECT_EQ(VolgendeSorteringOpties(1, 1, 0, false).size(), 9u);
     EXPECT_EQ(VolgendeSorteringOpties(0, 1, 0, true).size(), 9u);
     // The other main measure follows the first criterion.
@@ -276,19 +276,19 @@ TEST(JaargegPaginas, ACompetitionSaveAsksForTheWorkItsChangeCallsFor)
     struct Geval {
         const char* naam;
         std::function<void(TGroepgegRij&)> wijzig;
-        std::vector<int> vragen;
+        std::vector<tekst::Bericht> vragen;
     };
     const std::vector<Geval> gevallen{
         {"name only", [](TGroepgegRij& g) { g.CompetitieNaam = QStringLiteral("Zomer"); }, {}},
-        {"sub-groups", [](TGroepgegRij& g) { g.AantalSubgroepen = 2; }, {jaargegbericht::Subgroepen}},
-        {"barrier kind", [](TGroepgegRij& g) { g.BarriereOp = 2; }, {jaargegbericht::Barrierepunten}},
-        {"Keizer", [](TGroepgegRij& g) { g.PuntenSysteem = 1; }, {jaargegbericht::Startwaarden}},
+        {"sub-groups", [](TGroepgegRij& g) { g.AantalSubgroepen = 2; }, {tekst::JaarGeg::Subgroepen}},
+        {"barrier kind", [](TGroepgegRij& g) { g.BarriereOp = 2; }, {tekst::JaarGeg::Barrierepunten}},
+        {"Keizer", [](TGroepgegRij& g) { g.PuntenSysteem = 1; }, {tekst::JaarGeg::Startwaarden}},
         {"Alkmaar, with barrier points of its own",
          [](TGroepgegRij& g) {
              g.PuntenSysteem = 2;
              g.ExtraBarrierePunten = 3;
          },
-         {jaargegbericht::Barrierepunten, jaargegbericht::Startwaarden}},
+         {tekst::JaarGeg::Barrierepunten, tekst::JaarGeg::Startwaarden}},
     };
     for (const Geval& g : gevallen) {
         for (Answer antwoord : {Answer::Yes, Answer::No}) {
@@ -298,12 +298,12 @@ TEST(JaargegPaginas, ACompetitionSaveAsksForTheWorkItsChangeCallsFor)
             TGroepgegRij nieuw = p.Competitiegegevens.Gegevens[1];
             g.wijzig(nieuw);
             const CompetitieBeoordeling w = BeoordeelCompetitie(p.Competitiegegevens.Gegevens[1], nieuw, false);
-            ASSERT_EQ(w.weigering, 0);
+            ASSERT_FALSE(w.weigering);
             o.ui.answers.assign(g.vragen.size(), antwoord);
             ASSERT_TRUE(SlaGroepgegevensOp(SeizoenOmgevingVan(p), p.sel, o.d, 1, w));
             std::vector<QString> verwacht;
-            for (int nr : g.vragen)
-                verwacht.push_back(p.Bericht(1, 3, 1, 0, nr));
+            for (const tekst::Bericht vraag : g.vragen)
+                verwacht.push_back(p.Bericht(vraag));
             EXPECT_EQ(o.ui.questions, verwacht);
             TCompetitiegeg c;
             c.Read(p.db, p.sel, 1);
@@ -322,17 +322,17 @@ TEST(JaargegPaginas, BarrierWorkWithoutAChosenKindIsConfirmedFirst)
         int opgeslagen;            // the stored kind
         std::optional<int> keuze;  // what the list shows
         std::vector<Answer> antwoorden;
-        std::vector<int> vragen;
+        std::vector<tekst::Bericht> vragen;
         bool gemaakt;              // the barrier points were made again
     };
     const Geval gevallen[] = {
-        {1, 1, {Answer::Yes}, {jaargegbericht::Barrierepunten}, true},
-        {1, -1, {Answer::Yes, Answer::Yes}, {jaargegbericht::Barrierepunten, jaargegbericht::BarrierePerSubgroep}, true},
-        {1, -1, {Answer::Yes, Answer::No}, {jaargegbericht::Barrierepunten, jaargegbericht::BarrierePerSubgroep}, false},
-        {2, -1, {Answer::Yes, Answer::No}, {jaargegbericht::Barrierepunten, jaargegbericht::BarrierePerSpeler}, false},
-        {3, -1, {Answer::Yes, Answer::No}, {jaargegbericht::Barrierepunten, jaargegbericht::BarrierePerPuntengroep}, false},
-        {0, -1, {Answer::Yes}, {jaargegbericht::Barrierepunten}, false},
-        {1, -1, {Answer::No}, {jaargegbericht::Barrierepunten}, false},
+        {1, 1, {Answer::Yes}, {tekst::JaarGeg::Barrierepunten}, true},
+        {1, -1, {Answer::Yes, Answer::Yes}, {tekst::JaarGeg::Barrierepunten, tekst::JaarGeg::BarrierePerSubgroep}, true},
+        {1, -1, {Answer::Yes, Answer::No}, {tekst::JaarGeg::Barrierepunten, tekst::JaarGeg::BarrierePerSubgroep}, false},
+        {2, -1, {Answer::Yes, Answer::No}, {tekst::JaarGeg::Barrierepunten, tekst::JaarGeg::BarrierePerSpeler}, false},
+        {3, -1, {Answer::Yes, Answer::No}, {tekst::JaarGeg::Barrierepunten, tekst::JaarGeg::BarrierePerPuntengroep}, false},
+        {0, -1, {Answer::Yes}, {tekst::JaarGeg::Barrierepunten}, false},
+        {1, -1, {Answer::No}, {tekst::JaarGeg::Barrierepunten}, false},
     };
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(testing::Message() << "kind " << g.opgeslagen << ", list " << g.keuze.value_or(-9));
@@ -349,8 +349,8 @@ TEST(JaargegPaginas, BarrierWorkWithoutAChosenKindIsConfirmedFirst)
         o.ui.answers.assign(g.antwoorden.begin(), g.antwoorden.end());
         ASSERT_TRUE(SlaGroepgegevensOp(SeizoenOmgevingVan(p), p.sel, o.d, 1, w, g.keuze));
         std::vector<QString> verwacht;
-        for (int nr : g.vragen)
-            verwacht.push_back(p.Bericht(1, 3, 1, 0, nr));
+        for (const tekst::Bericht vraag : g.vragen)
+            verwacht.push_back(p.Bericht(vraag));
         EXPECT_EQ(o.ui.questions, verwacht);
         EXPECT_EQ(p.db.scalar(QStringLiteral("SELECT BarrierePunten FROM LedenGrp")).toDouble(), g.gemaakt ? 4.0 : 0.0);
     }

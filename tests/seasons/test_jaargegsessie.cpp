@@ -136,7 +136,7 @@ TEST(JaargegSessie, AFailingStoreLeavesEverythingAsItWasAndSaysWhy)
     EXPECT_FALSE(s.Opslaan());
     ASSERT_EQ(o.ui.messages.size(), 1u);
     EXPECT_EQ(o.ui.messages[0].first, MessageKind::Error);
-    const QString melding = p.Bericht(1, 3, 1, 0, 71);
+    const QString melding = p.Bericht(tekst::JaarGeg::NietOpgeslagen);
     EXPECT_TRUE(o.ui.messages[0].second.startsWith(melding.left(melding.indexOf(QLatin1String("%1")))))
         << o.ui.messages[0].second.toStdString();
     EXPECT_EQ(AlleInhoud(p.db), voor) << "the competition added first is not there either";
@@ -213,12 +213,12 @@ TEST(JaargegSessie, ACompetitionWithoutANameIsRefused)
         TGroepgegRij nieuw = s.Competities().Gegevens[1];
         nieuw.CompetitieNaam = QString::fromLatin1(naam);
         const CompetitieBeoordeling w = BeoordeelCompetitie(s.Competities().Gegevens[1], nieuw, false);
-        EXPECT_EQ(w.weigering, GeenCompetitienaam);
+        EXPECT_EQ(w.weigering, tekst::JaarGeg::GeenCompetitienaam);
         EXPECT_FALSE(SlaGroepgegevensOp(s, 1, w));
         EXPECT_FALSE(s.Gewijzigd());
     }
     EXPECT_FALSE(s.Competities().Gegevens[1].CompetitieNaam.isEmpty());
-    EXPECT_FALSE(p.Bericht(1, 3, 1, 0, GeenCompetitienaam).isEmpty());
+    EXPECT_FALSE(p.Bericht(tekst::JaarGeg::GeenCompetitienaam).isEmpty());
 }
 
 } // namespace club::test

@@ -92,6 +92,9 @@ TEST(WebsitePaginas, MenuLinksRoundsThatHaveAPageIntoTheListFrame)
 
 #include "website/rondepaginas.h"
 #include "lijstbestanden.h"
+#include "tekst/pairingwords.h"
+#include "tekst/results.h"
+#include "tekst/roundlists.h"
 
 #include <QRegularExpression>
 
@@ -105,14 +108,19 @@ standings::Uitslag Rij(int lid, int ronde, int soort, int tegen = 0, int score =
             .WedstrijdType = soort, .Punten = punten};
 }
 
-QString Woord(int n)
+// The shared pool's words the pages ask for, in Dutch (all of one place: by number).
+QString Woord(tekst::Bericht b)
 {
+    namespace w = tekst::Woorden;
     static const std::map<int, const char*> woorden{
-        {8, "Ronde"}, {12, "Afgezegd"}, {13, "Oneven"}, {14, "Vrijgesteld"}, {18, "Extern"}, {24, "Barrièrepunten"},
-        {25, "Totaal"}, {33, "Rating"}, {36, "Startwaarde"}, {40, "Speler:"}, {43, "Niet ingedeeld"}, {44, "Reden"},
-        {82, "Wit"}, {83, "Zwart"}, {87, "Nr"}, {131, "Datum"}, {148, "Punten vorige waarde"}};
-    const auto w = woorden.find(n);
-    return w == woorden.end() ? QStringLiteral("w%1").arg(n) : QString::fromUtf8(w->second);
+        {w::Ronde.VolgNr, "Ronde"}, {w::Afgezegd.VolgNr, "Afgezegd"}, {w::Oneven.VolgNr, "Oneven"},
+        {w::Vrijgesteld.VolgNr, "Vrijgesteld"}, {w::Extern.VolgNr, "Extern"}, {w::Barrierepunten.VolgNr, "Barrièrepunten"},
+        {w::Totaal.VolgNr, "Totaal"}, {w::Rating.VolgNr, "Rating"}, {w::Startwaarde.VolgNr, "Startwaarde"},
+        {w::Speler.VolgNr, "Speler:"}, {w::NietIngedeeld.VolgNr, "Niet ingedeeld"}, {w::Reden.VolgNr, "Reden"},
+        {w::Wit.VolgNr, "Wit"}, {w::Zwart.VolgNr, "Zwart"}, {w::Nr.VolgNr, "Nr"}, {w::Datum.VolgNr, "Datum"},
+        {w::PuntenVorigeWaarde.VolgNr, "Punten vorige waarde"}};
+    const auto gevonden = woorden.find(b.VolgNr);
+    return gevonden == woorden.end() ? QStringLiteral("w%1").arg(b.VolgNr) : QString::fromUtf8(gevonden->second);
 }
 
 // A Swiss competition of four rounds, two entered: Anna beats Bernhard with white and draws with
@@ -132,7 +140,7 @@ roundlists::RondeLijnInvoer Zwitsers()
     in.CijfersPunten = 1;
     in.CijfersWP = 1;
     in.CijfersSB = 2;
-    in.woord = [](tekst::Bericht b) { return Woord(b.VolgNr); }; // the words of the shared pool
+    in.woord = [](tekst::Bericht b) { return Woord(b); }; // the words of the shared pool
     const auto deelnemer = [&](int lid, const char* voornaam, const char* naam) {
         roundlists::LijnDeelnemer& d = in.deelnemers[lid];
         d.VolgNr = lid;

@@ -4,7 +4,6 @@
 
 #include "app/state/diensten.h"
 #include "competition/participants/poorten.h"
-#include "competition/standings/competitiewaarden.h"
 
 namespace club {
 
@@ -29,8 +28,9 @@ void ToonDeelnemerEditors(Programma& p, Diensten& d, QWidget* eigenaar, const st
 
 void MaakStartWaardenOpnieuw(Programma& p, std::set<int>& startwaarden)
 {
+    LedenOmgeving o = LedenVan(p);
     for (int groep : startwaarden)
-        standings::BepaalStartWaarden(FoutMelding{p.ui, {}}, p.db, p.sel, p.Competitiegegevens, p.Jaargegevens.AantalGroepen, groep, 0);
+        MaakStartWaardenOpnieuw(FoutMelding{p.ui, {}}, o, groep);
     startwaarden.clear();
 }
 

@@ -3,6 +3,7 @@
 
 #include "ledenui.h"
 #include "app/ui/kit/mycontrols.h"
+#include "tekst/memberlists.h"
 #include "federation/poorten.h"
 #include "lidgegevensform.h"
 #include "members/poorten.h"
@@ -37,7 +38,7 @@ void TLedenlijstForm::Uitslag(leden::LedenAfloop afloop)
 void TLedenlijstForm::Toevoegen()
 {
     if (!p_.AlgemeneGegevens.Ledenregistratie && waarschuwing_) {
-        Bericht.Meld(MessageKind::Warning, leden::ledenlijstbericht::LedenregistratieUit);
+        p_.ui.message(MessageKind::Warning, p_.Bericht(tekst::Ledenlijst::LedenregistratieUit));
         waarschuwing_ = false;
     }
     if (const std::optional<leden::LedenAfloop> r = Open(d_, leden::LedenToevoegen, this)) {

@@ -16,6 +16,7 @@
 #include "app/ui/kit/mycontrols.h"
 #include "app/ui/kit/sluitvraag.h"
 #include "members/lidtoevoegen.h"
+#include "tekst/members.h"
 
 #include <QCalendarWidget>
 #include <algorithm>
@@ -33,7 +34,7 @@ namespace club {
 using benoemd::Knop;
 
 TWijzigLidForm::TWijzigLidForm(Programma& p, Diensten& d, std::vector<int> leden, int rij, QWidget* parent)
-    : QDialog(parent), p_(p), d_(d), leden_(std::move(leden))
+    : QDialog(parent), p_(p), d_(d), leden_(std::move(leden)), sessie_(LedenVan(p))
 {
     rij_ = leden_.empty() ? 0 : qBound(0, rij, int(leden_.size()) - 1);
     setObjectName(QStringLiteral("WijzigLidForm"));
@@ -131,7 +132,7 @@ TWijzigLidForm::TWijzigLidForm(Programma& p, Diensten& d, std::vector<int> leden
     });
     periode_->Beperk(LidRegels(LedenVan(p_), LidDialoog::Wijzigen));
 
-    LeesObjectTekst(p, 2, 5, 1, 2, this);
+    LeesObjectTekst(p, tekst::WijzigLid::plaats, this);
     LedenOmgeving o = LedenVan(p);
     teams_ = TeamCompetities(o);
     for (int g : teams_)
@@ -150,10 +151,11 @@ TWijzigLidForm::TWijzigLidForm(Programma& p, Diensten& d, std::vector<int> leden
         if (aan)
             opgezegdVink->setChecked(false);
         competitieLijst->setEnabled(aan);
+        const std::optional<LidWeergave>& w = sessie_.Weergave();
         for (int k = 0; k < int(teams_.size()); ++k)
-            competitieLijst->setChecked(k, aan && weergave_
-                                             && std::count(weergave_->opgeslagen.competities.begin(),
-                                                           weergave_->opgeslagen.competities.end(), teams_[size_t(k)]));
+            competitieLijst->setChecked(k, aan && w
+                                             && std::count(w->opgeslagen.competities.begin(), w->opgeslagen.competities.end(),
+                                                           teams_[size_t(k)]));
     });
     connect(opgezegdVink, &QCheckBox::clicked, this, [this](bool aan) {
         competitieLijst->setEnabled(!aan && speeltVink->isChecked());
@@ -170,7 +172,7 @@ TWijzigLidForm::TWijzigLidForm(Programma& p, Diensten& d, std::vector<int> leden
     connect(vorigeKnop, &QPushButton::clicked, this, [this] { Stap(-1); });
     connect(volgendeKnop, &QPushButton::clicked, this, [this] { Stap(1); });
     HelpBij(helpKnop, d_, HelpOnderwerp::LedenWijzigen);
-    StapVraag = [this] { return ledenui::VraagBijStap(this, p_.Bericht(2, 5, 1, 2, 1)); };
+    StapVraag = [this] { return ledenui::VraagBijStap(this, p_.Bericht(tekst::WijzigLid::VraagOpslaan)); };
     ToonLid();
 }
 
@@ -191,16 +193,16 @@ VeldInvoer<LidKenmerken> LidKenmerkInvoer(const LidBewerking& b)
 void TWijzigLidForm::ToonLid()
 {
     lid_ = leden_.empty() ? 0 : leden_[size_t(rij_)];
-    LedenOmgeving o = LedenVan(p_);
-    weergave_ = LeesLid(o, lid_);
+    sessie_.Open(lid_);
+    const std::optional<LidWeergave>& weergave = sessie_.Weergave();
     vorigeKnop->setEnabled(rij_ > 0);
     volgendeKnop->setEnabled(rij_ + 1 < int(leden_.size()));
     kalender->hide();
-    const LidBewerking b = weergave_ ? weergave_->opgeslagen : LidBewerking{};
-    naamLabel->setText(weergave_ ? weergave_->naam : QString());
+    const LidBewerking b = weergave ? weergave->opgeslagen : LidBewerking{};
+    naamLabel->setText(weergave ? weergave->naam : QString());
     kenmerken_->Toon(LidKenmerkInvoer(b));
-    const bool begin = !weergave_ || weergave_->datumIsBegin;
-    datumLabel->setText(p_.Bericht(2, 5, 1, 2, begin ? 2 : 3));
+    const bool begin = !weergave || weergave->datumIsBegin;
+    datumLabel->setText(p_.Bericht(begin ? tekst::WijzigLid::Begindatum : tekst::WijzigLid::Einddatum));
     periode_ = std::make_unique<Veldbesturing<Periode>>(*this, std::vector<Besturingsregel<Periode>>{
         begin ? Bestuur<&Periode::begin>("Edit1") : Bestuur<&Periode::eind>("Edit1"),
     });
@@ -208,13 +210,13 @@ void TWijzigLidForm::ToonLid()
     datum.Vul(Periode{}, periode_->Velden());
     datum.Tekst(periode_->Tabel().front().veld).tekst = b.datum;
     periode_->Toon(datum);
-    datumVak->setEnabled(weergave_ && weergave_->periodeBegin.isValid());
+    datumVak->setEnabled(weergave && weergave->periodeBegin.isValid());
     kalenderKnop->setEnabled(datumVak->isEnabled());
     for (int k = 0; k < int(teams_.size()); ++k)
         competitieLijst->setChecked(k, std::count(b.competities.begin(), b.competities.end(), teams_[size_t(k)]) > 0);
     competitieLijst->setEnabled(b.SpeeltIntern && !b.Opgezegd);
     for (QWidget* w : std::initializer_list<QWidget*>{soortKeuze, soort2Keuze, bondVink, speeltVink, opgezegdVink, spelerKnop})
-        w->setEnabled(weergave_.has_value());
+        w->setEnabled(weergave.has_value());
 }
 
 LidBewerking TWijzigLidForm::Bewerking() const
@@ -237,21 +239,14 @@ LidBewerking TWijzigLidForm::Bewerking() const
     return b;
 }
 
-bool TWijzigLidForm::GegevensGewijzigd() const
-{
-    return weergave_ && !(Bewerking() == weergave_->opgeslagen);
-}
-
 bool TWijzigLidForm::SlaGegevensOp()
 {
-    if (!weergave_)
-        return true;
-    LedenOmgeving o = LedenVan(p_);
-    const LidOpslag u = club::SlaGegevensOp(o, *weergave_, Bewerking());
-    if (!u.gelukt) {
+    sessie_.bewerking = Bewerking();
+    if (!sessie_.Opslaan()) {
         datumVak->setFocus();
         return false;
     }
+    const LidOpslag& u = sessie_.Uitkomst();
     competitiesGewijzigd_ = competitiesGewijzigd_ || u.competitiesGewijzigd;
     externGewijzigd_ = externGewijzigd_ || u.externGewijzigd;
     // A new federation player chooses his teams at once.
@@ -262,7 +257,6 @@ bool TWijzigLidForm::SlaGegevensOp()
         Open(d_, financien::WijzigFinSpeler, this, Lidnummer{lid_});
     dataGewijzigd_ = dataGewijzigd_ || u.dataGewijzigd;
     ToonDeelnemerEditors(p_, d_, this, u.inschrijvingen, startwaarden_);
-    weergave_ = LeesLid(o, lid_);
     return true;
 }
 
@@ -271,7 +265,8 @@ void TWijzigLidForm::Stap(int richting)
     const int nieuw = rij_ + richting;
     if (nieuw < 0 || nieuw >= int(leden_.size()))
         return;
-    if (!ledenui::MagStappen(stap_, GegevensGewijzigd(), StapVraag, [this] { return SlaGegevensOp(); }))
+    sessie_.bewerking = Bewerking();
+    if (!ledenui::MagStappen(stap_, sessie_.Gewijzigd(), StapVraag, [this] { return SlaGegevensOp(); }))
         return;
     rij_ = nieuw;
     ToonLid();
@@ -292,9 +287,9 @@ void TWijzigLidForm::SlaOpEnSluit()
 
 void TWijzigLidForm::WijzigPersoon()
 {
-    if (!weergave_)
+    if (!sessie_.Weergave())
         return;
-    TWijzigSpelerForm f(p_, d_, weergave_->spelernummer, this);
+    TWijzigSpelerForm f(p_, d_, sessie_.Weergave()->spelernummer, this);
     if (f.exec() == 6) {
         dataGewijzigd_ = true;
         LedenOmgeving o = LedenVan(p_);
@@ -305,11 +300,14 @@ void TWijzigLidForm::WijzigPersoon()
 
 void TWijzigLidForm::reject()
 {
-    SluitMetVraag(*this, p_.ui, GegevensGewijzigd(), p_.Bericht(2, 5, 1, 2, 1), [this] { return SlaGegevensOp(); },
-                  [this](SluitKeuze k) {
-                      MaakStartWaardenOpnieuw(p_, startwaarden_);
-                      return int(k == SluitKeuze::Opgeslagen || stap_.opgeslagen ? Resultaat() : leden::LedenAfloop::Niets);
-                  });
+    SessieSluiter(*this, p_.ui, sessie_, p_.Bericht(tekst::WijzigLid::VraagOpslaan))
+        .VoorVraag([this] { sessie_.bewerking = Bewerking(); })
+        .Opslag([this] { return SlaGegevensOp(); })
+        .Uitkomst([this](SluitKeuze k) {
+            MaakStartWaardenOpnieuw(p_, startwaarden_);
+            return int(k == SluitKeuze::Opgeslagen || stap_.opgeslagen ? Resultaat() : leden::LedenAfloop::Niets);
+        })
+        .Sluit();
 }
 
 } // namespace club

@@ -1,4 +1,5 @@
-// Editing a club member of the season, stepping through the member list the caller gives.
+// Editing a club member of the season, stepping through the member list the caller gives; each
+// member in the register's session of one member (LidBewerkSessie).
 #pragma once
 
 #include "bewerkhulp.h"
@@ -65,8 +66,9 @@ public:
 
     int Lid() const { return lid_; }
     int Rij() const { return rij_; }
+    // What the controls hold.
     LidBewerking Bewerking() const;
-    bool GegevensGewijzigd() const;
+    const LidBewerkSessie& Sessie() const { return sessie_; }
     bool SlaGegevensOp();
     void Stap(int richting);
     void SlaOpEnSluit();
@@ -84,7 +86,7 @@ private:
     std::vector<int> teams_;
     int rij_ = 0;
     int lid_ = 0;
-    std::optional<LidWeergave> weergave_;
+    LidBewerkSessie sessie_;
     bool competitiesGewijzigd_ = false;
     bool externGewijzigd_ = false;
     bool dataGewijzigd_ = false;

@@ -4,6 +4,7 @@
 #include "ledenui.h"
 #include "app/ui/kit/benoemd.h"
 #include "app/ui/kit/formteksten.h"
+#include "tekst/memberlists.h"
 #include "members/lidgegevens.h"
 
 #include <QGridLayout>
@@ -61,7 +62,7 @@ TLidgegevensForm::TLidgegevensForm(Programma& p, Diensten& d, int Lidnummer, QWi
     v->addLayout(balk);
     connect(sluitKnop, &QPushButton::clicked, this, &QDialog::accept);
 
-    LeesObjectTekst(p, 2, 3, 1, 3, this);
+    LeesObjectTekst(p, tekst::Lidgegevens::plaats, this);
     const auto g = leden::LeesLidgegevens(LedenVan(p), Lidnummer);
     if (!g.gevonden)
         return;

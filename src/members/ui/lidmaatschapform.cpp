@@ -12,6 +12,7 @@
 #include "app/ui/kit/mycontrols.h"
 #include "app/ui/kit/sluitvraag.h"
 #include "members/lidtoevoegen.h"
+#include "tekst/members.h"
 
 #include <QCalendarWidget>
 #include <algorithm>
@@ -132,7 +133,7 @@ TLidmaatschapForm::TLidmaatschapForm(Programma& p, Diensten& d, QWidget* parent)
     knoppen->addWidget(annuleerKnop);
     v->addLayout(knoppen);
 
-    LeesObjectTekst(p, 2, 1, 1, 0, this);
+    LeesObjectTekst(p, tekst::Lidmaatschap::plaats, this);
 
     connect(soortKeuze, &QComboBox::activated, this, [this] {
         LidmaatschapSpelerRij = 0;
@@ -236,17 +237,21 @@ void TLidmaatschapForm::Meld(PeriodeUitkomst u)
 {
     struct Melding {
         PeriodeUitkomst uitkomst;
-        int bericht;
+        tekst::Bericht bericht;
         MessageKind soort;
     };
+    namespace b = tekst::Lidmaatschap;
     static const Melding meldingen[] = {
-        {PeriodeUitkomst::BeginBestaat, 2, MessageKind::Error},  {PeriodeUitkomst::Onbekend, 3, MessageKind::Error},
-        {PeriodeUitkomst::BeginsVandaag, 5, MessageKind::Warning}, {PeriodeUitkomst::NogOpen, 6, MessageKind::Error},
-        {PeriodeUitkomst::Overlap, 9, MessageKind::Error},       {PeriodeUitkomst::EindVoorBegin, 10, MessageKind::Error},
+        {PeriodeUitkomst::BeginBestaat, b::BeginBestaat, MessageKind::Error},
+        {PeriodeUitkomst::Onbekend, b::Onbekend, MessageKind::Error},
+        {PeriodeUitkomst::BeginsVandaag, b::BeginsVandaag, MessageKind::Warning},
+        {PeriodeUitkomst::NogOpen, b::NogOpen, MessageKind::Error},
+        {PeriodeUitkomst::Overlap, b::Overlap, MessageKind::Error},
+        {PeriodeUitkomst::EindVoorBegin, b::EindVoorBegin, MessageKind::Error},
     };
     for (const Melding& m : meldingen)
         if (m.uitkomst == u)
-            Bericht.Meld(m.soort, m.bericht);
+            meldingen_.Meld(m.soort, m.bericht);
 }
 
 void TLidmaatschapForm::VoegPeriodeToe()
@@ -268,7 +273,7 @@ void TLidmaatschapForm::VerwijderPeriode()
     QTreeWidgetItem* item = periodeLijst->currentItem();
     if (!item)
         return;
-    if (!Bericht.Bevestigd(MessageKind::Warning, 1))
+    if (!meldingen_.Bevestigd(MessageKind::Warning, tekst::Lidmaatschap::VraagVerwijderen))
         return;
     const int rij = periodeLijst->indexOfTopLevelItem(item);
     sessie_.Verwijder(Speler(), item->data(0, Qt::UserRole).toDate());
@@ -292,13 +297,13 @@ bool TLidmaatschapForm::SlaDatumsOp()
     Periode per;
     const std::optional<QDate> begin = begin_->Datum(), eind = eind_->Datum();
     if (!begin || !begin->isValid()) {
-        Bericht.Meld(MessageKind::Error, 11, DatumVorm(p_));
+        meldingen_.Meld(MessageKind::Error, tekst::Lidmaatschap::BeginOngeldig, DatumVorm(p_));
         beginVak->setFocus();
         return false;
     }
     per.begin = *begin;
     if (!eind) {
-        Bericht.Meld(MessageKind::Error, 4, DatumVorm(p_));
+        meldingen_.Meld(MessageKind::Error, tekst::Lidmaatschap::EindOngeldig, DatumVorm(p_));
         eindVak->setFocus();
         return false;
     }
@@ -345,7 +350,7 @@ bool TLidmaatschapForm::eventFilter(QObject* o, QEvent* e)
 
 void TLidmaatschapForm::reject()
 {
-    SessieSluiter(*this, p_.ui, sessie_, Bericht(12))
+    SessieSluiter(*this, p_.ui, sessie_, meldingen_(tekst::Lidmaatschap::VraagOpslaan))
         .NogInVak([this] { return beginVak->isModified() || eindVak->isModified(); })
         .Opslag([this] {
             if ((beginVak->isModified() || eindVak->isModified()) && !SlaDatumsOp())

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/ui/kit/dialooghulp.h"
+#include "app/state/meldingen.h"
 #include "members/lidmaatschap.h"
 
 #include <QDialog>
@@ -52,7 +53,8 @@ public:
     void SlaOpEnSluit();
     void reject() override;
     int Speler() const;
-    bool Gewijzigd() const { return sessie_.Gewijzigd(); }
+    // The periods as the dialog changed them.
+    const LidmaatschapSessie& Sessie() const { return sessie_; }
 
 protected:
     // The Delete key and the keypad's decimal key delete the chosen period, in either list.
@@ -64,7 +66,7 @@ private:
     Programma& p_;
     Diensten& d_;
     LidmaatschapSessie sessie_;
-    const Formberichten Bericht{p_, {2, 1, 1, 0}}; // the dialog's messages
+    const Meldingen meldingen_{sessie_.Kern()}; // the dialog's messages (tekst::Lidmaatschap)
     TDatumVeld* begin_ = nullptr;
     TDatumVeld* eind_ = nullptr;
 };

@@ -12,6 +12,7 @@
 #include "app/ui/kit/dialooghulp.h"
 #include "app/ui/kit/benoemd.h"
 #include "app/ui/kit/formteksten.h"
+#include "tekst/members.h"
 #include "app/ui/kit/mycontrols.h"
 #include "members/spelerbewerken.h"
 #include "platform/utils.h"
@@ -99,7 +100,7 @@ TLedenToevoegenForm::TLedenToevoegenForm(Programma& p, Diensten& d, QWidget* par
     });
     periode_->Beperk(LidRegels(LedenVan(p_), LidDialoog::Toevoegen));
 
-    LeesObjectTekst(p, 2, 5, 1, 1, this);
+    LeesObjectTekst(p, tekst::LedenToevoegen::plaats, this);
     // Room for the texts of the program's language, either of the two: the kinds' boxes as wide as
     // their longest item, the date box as wide as a date, the buttons as wide as their captions.
     for (TMyComboBox* c : {soortKeuze, soort2Keuze})

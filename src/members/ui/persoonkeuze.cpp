@@ -1,5 +1,7 @@
 #include "persoonkeuze.h"
 
+#include "ledenui.h"
+
 #include "app/state/programma.h"
 #include "app/ui/kit/benoemd.h"
 #include "app/ui/kit/formteksten.h"
@@ -65,7 +67,7 @@ PersoonKnoppen MaakPersoonKnoppen(QDialog* d)
 int ToonGekozenPersoon(const PersoonKeuze& k, Programma& p)
 {
     const QTreeWidgetItem* item = k.lijst->currentItem();
-    const std::optional<Speler> s = item ? LeesSpeler(p.db, item->data(0, Qt::UserRole).toInt()) : std::nullopt;
+    const std::optional<Speler> s = item ? LeesSpeler(LedenVan(p), item->data(0, Qt::UserRole).toInt()) : std::nullopt;
     k.naam->setText(s ? VolledigeNaam(*s) : QString());
     return s ? item->data(0, Qt::UserRole).toInt() : 0;
 }

@@ -12,6 +12,7 @@
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/mycontrols.h"
 #include "app/ui/kit/sluitvraag.h"
+#include "tekst/members.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -57,7 +58,14 @@ SpelerInvoer ToonbareInvoer(const Veldbesturing<Speler>& velden, const Speler& s
 
 // -- Adding -------------------------------------------------------------------------------------
 
-TSpelerToevoegenForm::TSpelerToevoegenForm(Programma& p, Diensten& d, QWidget* parent) : QDialog(parent), p_(p), d_(d)
+TSpelerToevoegenForm::TSpelerToevoegenForm(Programma& p, Diensten& d, QWidget* parent)
+    : QDialog(parent), p_(p), d_(d), sessie_({}, [this](const SpelerInvoer& in) {
+          LedenOmgeving o = LedenVan(p_);
+          const std::optional<SpelerUitkomst> u = VoegSpelerToe(FoutMelding{p_.ui, {}}, o, in);
+          if (u && !u->gelukt)
+              ZetSpelerFocus(*velden_, *u);
+          return u && u->gelukt;
+      })
 {
     setObjectName(QStringLiteral("SpelerToevoegenForm"));
     setWindowTitle(QStringLiteral("Spelers toevoegen"));
@@ -80,8 +88,9 @@ TSpelerToevoegenForm::TSpelerToevoegenForm(Programma& p, Diensten& d, QWidget* p
     v->addLayout(knoppen);
     velden_ = std::make_unique<Veldbesturing<Speler>>(*this, SpelerToevoegenBesturingen());
     BeperkSpelerVelden(*velden_, p_, SpelerDialoog::Toevoegen);
-    velden_->Toon(ToonbareInvoer(*velden_, Speler{}, p_.Formaatinstellingen));
-    LeesObjectTekst(p, 2, 2, 1, 1, this);
+    sessie_.Begin(ToonbareInvoer(*velden_, Speler{}, p_.Formaatinstellingen));
+    velden_->Toon(sessie_.invoer);
+    LeesObjectTekst(p, tekst::SpelerToevoegen::plaats, this);
     connect(voegToeKnop, &QPushButton::clicked, this, [this] { VoegToe(); });
     // "Sluit af" asks before a typed player goes, as Escape and the close box do.
     connect(sluitKnop, &QPushButton::clicked, this, &QDialog::reject);
@@ -93,7 +102,7 @@ TSpelerToevoegenForm::~TSpelerToevoegenForm() = default;
 
 SpelerInvoer TSpelerToevoegenForm::Invoer() const
 {
-    SpelerInvoer in = ToonbareInvoer(*velden_, Speler{}, p_.Formaatinstellingen);
+    SpelerInvoer in = sessie_.BijOpenen();
     velden_->Lees(in);
     return in;
 }
@@ -103,20 +112,15 @@ void TSpelerToevoegenForm::Leeg()
     // Every box empties and the sex list returns to its first item; the title keeps its choice.
     SpelerInvoer leeg = ToonbareInvoer(*velden_, Speler{}, p_.Formaatinstellingen);
     leeg.Keuze<&Speler::Titel>() = Invoer().Keuze<&Speler::Titel>();
+    sessie_.Begin(leeg);
     velden_->Toon(leeg);
 }
 
 bool TSpelerToevoegenForm::VoegToe()
 {
-    LedenOmgeving o = LedenVan(p_);
-    const std::optional<SpelerUitkomst> uitkomst = VoegSpelerToe(FoutMelding{p_.ui, {}}, o, Invoer());
-    if (!uitkomst)
+    sessie_.invoer = Invoer();
+    if (!sessie_.Opslaan())
         return false;
-    const SpelerUitkomst& u = *uitkomst;
-    if (!u.gelukt) {
-        ZetSpelerFocus(*velden_, u);
-        return false;
-    }
     toegevoegd_ = true;
     Leeg();
     velden_->Besturing<&Speler::Voornaam>()->setFocus();
@@ -125,14 +129,13 @@ bool TSpelerToevoegenForm::VoegToe()
 
 void TSpelerToevoegenForm::reject()
 {
-    // Anything typed or chosen but the title, which stays from the person before.
-    const SpelerInvoer in = Invoer();
-    bool getypt = in.Keuze(fieldOf<&Speler::Geslacht>()) != 0;
-    for (const auto& [f, box] : in.Teksten)
-        getypt = getypt || !box.tekst.isEmpty();
-    SluitMetVraag(*this, p_.ui, getypt, p_.Bericht(2, 2, 1, 1, 8), [this] { return VoegToe(); }, [this](SluitKeuze) {
-        return int(toegevoegd_ ? leden::SpelerAfloop::Gewijzigd : leden::SpelerAfloop::Ongewijzigd);
-    });
+    SessieSluiter(*this, p_.ui, sessie_, p_.Bericht(tekst::SpelerToevoegen::VraagToevoegen))
+        .VoorVraag([this] { sessie_.invoer = Invoer(); })
+        .Opslag([this] { return VoegToe(); })
+        .Uitkomst([this](SluitKeuze) {
+            return int(toegevoegd_ ? leden::SpelerAfloop::Gewijzigd : leden::SpelerAfloop::Ongewijzigd);
+        })
+        .Sluit();
 }
 
 // -- Editing ------------------------------------------------------------------------------------
@@ -145,11 +148,24 @@ TWijzigSpelerForm::TWijzigSpelerForm(Programma& p, Diensten& d, int speler, QWid
 }
 
 TWijzigSpelerForm::TWijzigSpelerForm(Programma& p, Diensten& d, std::vector<int> personen, int rij, QWidget* parent)
-    : QDialog(parent), p_(p), d_(d), personen_(std::move(personen))
+    : QDialog(parent), p_(p), d_(d), personen_(std::move(personen)), sessie_({}, [this](const SpelerInvoer& in) {
+          LedenOmgeving o = LedenVan(p_);
+          const std::optional<SpelerUitkomst> u = club::SlaGegevensOp(FoutMelding{p_.ui, {}}, o, speler_, sessie_.BijOpenen(), in);
+          if (!u)
+              return false;
+          if (!u->gelukt) {
+              if (u->veld == &fieldOf<&club::Speler::Afgevoerd>())
+                  ToonVink(velden_->Besturing(*u->veld), false);
+              ZetSpelerFocus(*velden_, *u);
+              return false;
+          }
+          geschreven_ = geschreven_ || u->geschreven;
+          return true;
+      })
 {
     rij_ = personen_.empty() ? 0 : qBound(0, rij, int(personen_.size()) - 1);
     Bouw();
-    StapVraag = [this] { return ledenui::VraagBijStap(this, p_.Bericht(2, 2, 1, 2, 2)); };
+    StapVraag = [this] { return ledenui::VraagBijStap(this, p_.Bericht(tekst::WijzigSpeler::VraagOpslaan)); };
     ToonSpeler();
 }
 
@@ -182,7 +198,7 @@ void TWijzigSpelerForm::Bouw()
     v->addLayout(knoppen);
     velden_ = std::make_unique<Veldbesturing<club::Speler>>(*this, SpelerWijzigenBesturingen());
     BeperkSpelerVelden(*velden_, p_, SpelerDialoog::Wijzigen);
-    LeesObjectTekst(p_, 2, 2, 1, 2, this);
+    LeesObjectTekst(p_, tekst::WijzigSpeler::plaats, this);
     connect(opslaanKnop, &QPushButton::clicked, this, &TWijzigSpelerForm::SlaOpEnSluit);
     // Cancel asks before typed changes go, as Escape and the close box do.
     connect(annuleerKnop, &QPushButton::clicked, this, &QDialog::reject);
@@ -194,8 +210,8 @@ void TWijzigSpelerForm::Bouw()
 void TWijzigSpelerForm::ToonSpeler()
 {
     speler_ = personen_.empty() ? 0 : personen_[size_t(rij_)];
-    getoond_ = ToonbareInvoer(*velden_, LeesSpeler(p_.db, speler_).value_or(club::Speler{}), p_.Formaatinstellingen);
-    velden_->Toon(getoond_);
+    sessie_.Begin(ToonbareInvoer(*velden_, LeesSpeler(LedenVan(p_), speler_).value_or(club::Speler{}), p_.Formaatinstellingen));
+    velden_->Toon(sessie_.invoer);
     vorigeKnop->setEnabled(rij_ > 0);
     volgendeKnop->setEnabled(rij_ + 1 < int(personen_.size()));
     velden_->Besturing<&club::Speler::Voornaam>()->setFocus();
@@ -203,36 +219,19 @@ void TWijzigSpelerForm::ToonSpeler()
 
 SpelerInvoer TWijzigSpelerForm::Invoer() const
 {
-    SpelerInvoer in = getoond_;
+    SpelerInvoer in = sessie_.BijOpenen();
     velden_->Lees(in);
     return in;
 }
 
-bool TWijzigSpelerForm::GegevensGewijzigd() const
-{
-    const SpelerInvoer nu = Invoer();
-    for (const auto& [f, box] : nu.Teksten)
-        if (box.tekst != getoond_.Tekst(*f).tekst)
-            return true;
-    return nu.Vinkjes != getoond_.Vinkjes || nu.Keuzes != getoond_.Keuzes;
-}
-
 bool TWijzigSpelerForm::SlaGegevensOp()
 {
-    LedenOmgeving o = LedenVan(p_);
-    const std::optional<SpelerUitkomst> uitkomst = club::SlaGegevensOp(FoutMelding{p_.ui, {}}, o, speler_, getoond_, Invoer());
-    if (!uitkomst)
+    sessie_.invoer = Invoer();
+    if (!sessie_.Opslaan())
         return false;
-    const SpelerUitkomst& u = *uitkomst;
-    if (!u.gelukt) {
-        if (u.veld == &fieldOf<&club::Speler::Afgevoerd>())
-            ToonVink(velden_->Besturing(*u.veld), false);
-        ZetSpelerFocus(*velden_, u);
-        return false;
-    }
-    geschreven_ = geschreven_ || u.geschreven;
-    if (const std::optional<club::Speler> s = LeesSpeler(p_.db, speler_))
-        getoond_ = ToonbareInvoer(*velden_, *s, p_.Formaatinstellingen);
+    // What is stored now, as the boxes show it (upper case where the field asks for it).
+    if (const std::optional<club::Speler> s = LeesSpeler(LedenVan(p_), speler_))
+        sessie_.Begin(ToonbareInvoer(*velden_, *s, p_.Formaatinstellingen));
     return true;
 }
 
@@ -241,7 +240,8 @@ void TWijzigSpelerForm::Stap(int richting)
     const int nieuw = rij_ + richting;
     if (nieuw < 0 || nieuw >= int(personen_.size()))
         return;
-    if (!ledenui::MagStappen(stap_, GegevensGewijzigd(), StapVraag, [this] { return SlaGegevensOp(); }))
+    sessie_.invoer = Invoer();
+    if (!ledenui::MagStappen(stap_, sessie_.Gewijzigd(), StapVraag, [this] { return SlaGegevensOp(); }))
         return;
     rij_ = nieuw;
     ToonSpeler();
@@ -255,8 +255,13 @@ void TWijzigSpelerForm::SlaOpEnSluit()
 
 void TWijzigSpelerForm::reject()
 {
-    SluitMetVraag(*this, p_.ui, GegevensGewijzigd(), p_.Bericht(2, 2, 1, 2, 2), [this] { return SlaGegevensOp(); },
-                  [this](SluitKeuze) { return int(geschreven_ ? leden::SpelerAfloop::Gewijzigd : leden::SpelerAfloop::Ongewijzigd); });
+    SessieSluiter(*this, p_.ui, sessie_, p_.Bericht(tekst::WijzigSpeler::VraagOpslaan))
+        .VoorVraag([this] { sessie_.invoer = Invoer(); })
+        .Opslag([this] { return SlaGegevensOp(); })
+        .Uitkomst([this](SluitKeuze) {
+            return int(geschreven_ ? leden::SpelerAfloop::Gewijzigd : leden::SpelerAfloop::Ongewijzigd);
+        })
+        .Sluit();
 }
 
 // -- Viewing ------------------------------------------------------------------------------------
@@ -272,7 +277,7 @@ TSpelergegevensForm::TSpelergegevensForm(Programma& p, Diensten&, int speler, QW
     auto* rooster = new QGridLayout;
     rooster->setHorizontalSpacing(S(10));
     v->addLayout(rooster);
-    const std::optional<Speler> g = LeesSpeler(p.db, speler);
+    const std::optional<Speler> g = LeesSpeler(LedenVan(p), speler);
     const SpelerInvoer in = SpelerInvoerVan(g.value_or(Speler{}), p.Formaatinstellingen);
     struct Regel {
         const char* label;
@@ -314,7 +319,7 @@ TSpelergegevensForm::TSpelergegevensForm(Programma& p, Diensten&, int speler, QW
     knoppen->addStretch(1);
     knoppen->addWidget(sluitKnop);
     v->addLayout(knoppen);
-    LeesObjectTekst(p, 2, 2, 1, 3, this);
+    LeesObjectTekst(p, tekst::Spelergegevens::plaats, this);
     if (g)
         setWindowTitle(windowTitle() + QLatin1Char(' ') + VolledigeNaam(*g));
     connect(sluitKnop, &QPushButton::clicked, this, &QDialog::accept);

@@ -6,6 +6,7 @@
 
 #include "members/spelerbewerken.h"
 
+#include "app/state/rijsessie.h"
 #include "app/ui/kit/veldbesturing.h"
 
 #include <QDialog>
@@ -22,7 +23,8 @@ namespace club {
 struct Programma;
 class Diensten;
 
-// Ends with 6 when at least one person was stored, else 7.
+// Ends with 6 when at least one person was stored, else 7. The boxes are a session of the person's
+// row, empty again (the title kept) after each person added.
 class TSpelerToevoegenForm : public QDialog {
     Q_OBJECT
 public:
@@ -40,6 +42,8 @@ public:
     bool Toegevoegd() const { return toegevoegd_; }
     // What the boxes hold.
     SpelerInvoer Invoer() const;
+    // The person's boxes as opened (or emptied) and as typed.
+    const RijSessie<Speler>& Sessie() const { return sessie_; }
     void reject() override;
 
 private:
@@ -47,11 +51,13 @@ private:
     Programma& p_;
     Diensten& d_;
     std::unique_ptr<Veldbesturing<Speler>> velden_;
+    RijSessie<Speler> sessie_;
     bool toegevoegd_ = false;
 };
 
 // Edits one person, or steps through `personen` (person numbers of the caller's list, starting
-// at row `rij`). Ends with 6 when person data was written, else 7.
+// at row `rij`), each in a session of the person's row. Ends with 6 when person data was written,
+// else 7.
 class TWijzigSpelerForm : public QDialog {
     Q_OBJECT
 public:
@@ -75,7 +81,8 @@ public:
     int Rij() const { return rij_; }
     // What the boxes hold.
     SpelerInvoer Invoer() const;
-    bool GegevensGewijzigd() const;
+    // The person's boxes as shown and as typed.
+    const RijSessie<club::Speler>& Sessie() const { return sessie_; }
     bool SlaGegevensOp();
     void Stap(int richting);
     void SlaOpEnSluit();
@@ -90,7 +97,7 @@ private:
     std::vector<int> personen_;
     int rij_ = 0;
     int speler_ = 0;
-    SpelerInvoer getoond_;
+    RijSessie<club::Speler> sessie_;
     bool geschreven_ = false;
     ledenui::StapStand stap_;
 };

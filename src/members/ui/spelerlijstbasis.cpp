@@ -9,6 +9,7 @@
 #include "app/ui/lists/lijstindelingform.h"
 #include "app/ui/lists/lijstuitvoer.h"
 #include "app/ui/kit/rijkleuren.h"
+#include "tekst/memberlists.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -105,7 +106,8 @@ TPersoonLijstForm::TPersoonLijstForm(Programma& p, Diensten& d, leden::PersoonLi
     voet->addWidget(aantalWaarde);
     v->addLayout(voet);
 
-    uitvoer_ = std::make_unique<LijstUitvoer>(p, d, this, 2, lijst_.Mnu(), 1, 0);
+    const tekst::Plaats plaats = lijst_.Plaats();
+    uitvoer_ = std::make_unique<LijstUitvoer>(p, d, this, plaats.Hmnu, plaats.Mnu, plaats.Smnu, plaats.Prog);
     uitvoer_->Lijstweergave = lijstweergave;
 
     connect(sluitKnop, &QPushButton::clicked, this, &TPersoonLijstForm::reject);
@@ -154,7 +156,7 @@ TPersoonLijstForm::~TPersoonLijstForm() = default;
 
 void TPersoonLijstForm::Start()
 {
-    LeesObjectTekst(p_, 2, lijst_.Mnu(), 1, 0, this);
+    LeesObjectTekst(p_, lijst_.Plaats(), this);
     MaakKolommen();
     Vul();
 }
@@ -190,7 +192,8 @@ void TPersoonLijstForm::Vul()
 {
     bezig_ = true;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    p_.ui.status(p_.teksten.LeesStatusBarTekst(p_.sel.HuidigeTaal, 2, lijst_.Mnu(), 1, 0, 1));
+    // Each person list numbers its status text as the player list does.
+    p_.ui.status(p_.Statustekst(tekst::Status{lijst_.Plaats(), tekst::Spelerlijst::Vullen.VolgNr}));
     const std::optional<int> keuze = lijst_.Vul(FoutMelding{p_.ui, {}}, std::max(0, soortKeuze->currentIndex()));
     if (keuze && *keuze != soortKeuze->currentIndex())
         soortKeuze->setCurrentIndex(*keuze);
@@ -276,7 +279,8 @@ bool TPersoonLijstForm::LeegGemeld()
 {
     if (lijst_.Aantal() > 0)
         return false;
-    Bericht.Meld(MessageKind::Warning, 1);
+    // Each person list numbers its message as the player list does.
+    p_.ui.message(MessageKind::Warning, p_.Bericht(tekst::Bericht{lijst_.Plaats(), tekst::Spelerlijst::LijstLeeg.VolgNr}));
     return true;
 }
 

@@ -80,7 +80,7 @@ protected:
     TPersoonLijstForm(Programma& p, Diensten& d, leden::PersoonLijst::Soort soort, QWidget* parent);
     // After the subclass named its controls: texts, columns, the first fill.
     void Start();
-    // Message 1 when the list has no rows.
+    // The list's LijstLeeg when it has no rows.
     bool LeegGemeld();
     virtual HelpOnderwerp Help() const = 0;
     virtual leden::EtiketSoort Etiketsoort() const = 0;
@@ -91,7 +91,9 @@ protected:
     Programma& p_;
     Diensten& d_;
     leden::PersoonLijst lijst_;
-    const Formberichten Bericht{p_, {2, lijst_.Mnu(), 1, 0}}; // the list's messages
+    // The list's messages by number, at the list's place, for a list that asks them so.
+    const Formberichten Bericht{p_, Berichtenblok{lijst_.Plaats().Hmnu, lijst_.Plaats().Mnu, lijst_.Plaats().Smnu,
+                                                  lijst_.Plaats().Prog}};
     std::unique_ptr<LijstUitvoer> uitvoer_;
     bool waarschuwing_ = true; // the warning of the add button is still to be shown
 

@@ -5,6 +5,7 @@
 #include "app/ui/kit/mycontrols.h"
 #include "members/poorten.h"
 #include "members/verwijderpersoon.h"
+#include "tekst/memberlists.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -30,7 +31,7 @@ TSpelerlijstForm::TSpelerlijstForm(Programma& p, Diensten& d, QWidget* parent)
 void TSpelerlijstForm::Toevoegen()
 {
     if (!p_.AlgemeneGegevens.Ledenregistratie && waarschuwing_) {
-        Bericht.Meld(MessageKind::Warning, leden::spelerlijstbericht::LedenregistratieUit);
+        p_.ui.message(MessageKind::Warning, p_.Bericht(tekst::Spelerlijst::LedenregistratieUit));
         waarschuwing_ = false;
     }
     if (Open(d_, leden::SpelerToevoegen, this))

@@ -19,6 +19,7 @@
 #include "seasons/afwezigheid.h"
 #include "seasons/competitiebeheer.h"
 #include "seasons/jaargegsessie.h"
+#include "tekst/seasons.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -76,17 +77,12 @@ QHBoxLayout* Knoppenbalk(QWidget* ouder, std::initializer_list<QPushButton*> rec
     return balk;
 }
 
-// The messages of the season settings, which these dialogs share.
-Formberichten Jaargegberichten(const Programma& p)
-{
-    return {p, {1, 3, 1, 0}};
-}
-
+// Locked season settings are not changed (told with the season settings' message).
 bool CompetitieVergrendeld(Programma& p)
 {
     if (!p.AlgemeneGegevens.JaargegVergrendeld)
         return false;
-    Jaargegberichten(p).Meld(MessageKind::Warning, 41);
+    p.ui.message(MessageKind::Warning, p.Bericht(tekst::JaarGeg::GeblokkeerdOpslaan));
     return true;
 }
 
@@ -109,8 +105,8 @@ TCompetitieToevoegenForm::TCompetitieToevoegenForm(Programma& p, Diensten& d, QW
     auto* sluit = benoemd::Knop(this, 1, QStyle::SP_DialogCloseButton, QStringLiteral("Sluit af"));
     auto* help = benoemd::Knop(this, 2, QStyle::SP_DialogHelpButton);
     v->addLayout(Knoppenbalk(this, {voegToeKnop, sluit}, help));
-    LeesObjectTekst(p, 1, 3, 1, 5, this);
-    const QStringList soorten = Stukken(p.teksten.Lees(p.sel.HuidigeTaal, 1, 3, 1, 0, 11, 115).Tekst);
+    LeesObjectTekst(p, tekst::CompetitieToevoegen::plaats, this);
+    const QStringList soorten = OptieTeksten(p, tekst::JaarGeg::SoortCompetitie);
     for (int i = 0; i < soorten.size(); ++i)
         soortKeuze->addItem(soorten[i], i);
     soortKeuze->setCurrentIndex(0);
@@ -129,10 +125,11 @@ void TCompetitieToevoegenForm::VoegToe()
     NieuweCompetitie n;
     n.model = modelKeuze->Groep().value_or(0);
     n.soort = SoortCompetitie(std::max(0, soortKeuze->currentData().toInt()));
-    n.naam = StandaardCompetitieNaam(EersteHoofdletter(p_.Woord(7)), s_->Jaar().AantalGroepen + 1);
+    n.naam = StandaardCompetitieNaam(EersteHoofdletter(p_.Bericht(tekst::Woorden::Competitie)),
+                                     s_->Jaar().AantalGroepen + 1);
     if (p_.AlgemeneGegevens.Internecompetitie)
         n.verantwoordelijk = p_.ui.question(MessageKind::Warning,
-                                            Jaargegberichten(p_)(2) + QLatin1Char(' ')
+                                            p_.Bericht(tekst::JaarGeg::VraagVerantwoordelijk) + QLatin1Char(' ')
                                                 + QString::number(s_->Jaar().AantalGroepen + 1)
                                                 + QLatin1Char('?'),
                                             Buttons::YesNo)
@@ -140,7 +137,8 @@ void TCompetitieToevoegenForm::VoegToe()
     TGroepgegRij nieuw = s_->Competities().Gegevens[std::clamp(n.model, 1, TCompetitiegeg::MaxGroepen)];
     nieuw.Soortcompetitie = int(n.soort);
     if (SpelersOvernemenAanbieden(nieuw, s_->Competities().Gegevens[std::clamp(n.model, 1, TCompetitiegeg::MaxGroepen)]))
-        n.spelersOvernemen = bericht_.Bevestigd(MessageKind::Information, 2);
+        n.spelersOvernemen =
+            bericht_.Bevestigd(MessageKind::Information, tekst::CompetitieToevoegen::VraagSpelersOvernemen);
     const int aantal = s_->Jaar().AantalGroepen;
     const auto u = VoegCompetitieToe(*s_, n);
     if (!u)
@@ -150,9 +148,9 @@ void TCompetitieToevoegenForm::VoegToe()
         if (s_.Bewaar())
             accept();
         return;
-    case CompetitieToevoegen::Vol: bericht_.Meld(MessageKind::Warning, 3); return;
+    case CompetitieToevoegen::Vol: bericht_.Meld(MessageKind::Warning, tekst::CompetitieToevoegen::Vol); return;
     case CompetitieToevoegen::OngeldigModel:
-        bericht_.Meld(MessageKind::Warning, 1, QString::number(aantal));
+        bericht_.Meld(MessageKind::Warning, tekst::CompetitieToevoegen::BuitenBereik, QString::number(aantal));
         return;
     }
 }
@@ -170,7 +168,7 @@ TCompetitieVerwijderenForm::TCompetitieVerwijderenForm(Programma& p, Diensten& d
     auto* sluit = benoemd::Knop(this, 1, QStyle::SP_DialogCloseButton, QStringLiteral("Sluit af"));
     auto* help = benoemd::Knop(this, 2, QStyle::SP_DialogHelpButton);
     v->addLayout(Knoppenbalk(this, {verwijderKnop, sluit}, help));
-    LeesObjectTekst(p, 1, 3, 1, 6, this);
+    LeesObjectTekst(p, tekst::CompetitieVerwijderen::plaats, this);
     setWindowTitle(windowTitle() + SeizoenAchter(p));
     connect(verwijderKnop, &QPushButton::clicked, this, &TCompetitieVerwijderenForm::Verwijder);
     connect(sluit, &QPushButton::clicked, this, &QDialog::reject);
@@ -184,14 +182,12 @@ void TCompetitieVerwijderenForm::Verwijder()
         return;
     }
     if (s_->Jaar().AantalGroepen <= 1) {
-        bericht_.Meld(MessageKind::Warning, 3);
+        bericht_.Meld(MessageKind::Warning, tekst::CompetitieVerwijderen::LaatsteCompetitie);
         return;
     }
-    if (p_.ui.question(MessageKind::Warning,
-                       bericht_(1) + QLatin1Char(' ') + competitieKeuze->currentText().simplified()
-                           + QStringLiteral(" ?"),
-                       Buttons::YesNo)
-        != Answer::Yes)
+    const QString vraag = bericht_(tekst::CompetitieVerwijderen::VraagVerwijderen) + QLatin1Char(' ')
+        + competitieKeuze->currentText().simplified() + QStringLiteral(" ?");
+    if (p_.ui.question(MessageKind::Warning, vraag, Buttons::YesNo) != Answer::Yes)
         return;
     std::optional<CompetitieVerwijderen> u;
     {
@@ -204,14 +200,6 @@ void TCompetitieVerwijderenForm::Verwijder()
 
 // ---- absence reasons ----
 
-namespace {
-bool TeltFactoren(const Programma& p, const JaargegSessie& sessie)
-{
-    const int s = sessie.Competities().Gegevens[p.sel.HuidigeGroep].PuntenSysteem;
-    return s == int(PuntenSysteem::Keizer) || s == int(PuntenSysteem::Alkmaar);
-}
-} // namespace
-
 TAfwRedenLijstForm::TAfwRedenLijstForm(Programma& p, Diensten& d, QWidget* parent, JaargegSessie* sessie)
     : QDialog(parent), p_(p), d_(d), s_(p, sessie)
 {
@@ -221,8 +209,8 @@ TAfwRedenLijstForm::TAfwRedenLijstForm(Programma& p, Diensten& d, QWidget* paren
     redenLijst = new TMyListView(this);
     redenLijst->setObjectName(QStringLiteral("MyListView1"));
     redenLijst->setColumnCount(2);
-    redenLijst->setHeaderLabels({QStringLiteral("Reden"), TeltFactoren(p, *s_) ? QStringLiteral("Factor")
-                                                                              : QStringLiteral("Punten")});
+    const bool factoren = AfwRedenFactoren(*s_, p.sel.HuidigeGroep);
+    redenLijst->setHeaderLabels({QStringLiteral("Reden"), factoren ? QStringLiteral("Factor") : QStringLiteral("Punten")});
     redenLijst->setRootIsDecorated(false);
     redenLijst->setColumnWidth(0, 200);
     redenLijst->header()->setStretchLastSection(true);
@@ -239,10 +227,11 @@ TAfwRedenLijstForm::TAfwRedenLijstForm(Programma& p, Diensten& d, QWidget* paren
     auto* sluit = benoemd::Knop(this, 1, QStyle::SP_DialogCloseButton, QStringLiteral("Sluit af"));
     auto* help = benoemd::Knop(this, 2, QStyle::SP_DialogHelpButton);
     v->addLayout(Knoppenbalk(this, {sluit}, help));
-    LeesObjectTekst(p, 1, 3, 1, 1, this);
+    LeesObjectTekst(p, tekst::AfwRedenLijst::plaats, this);
     setWindowTitle(windowTitle() + SeizoenAchter(p));
     // The second column holds points under Swiss, a factor under Keizer and Alkmaar.
-    redenLijst->setHeaderLabels({bericht_(4), bericht_(TeltFactoren(p, *s_) ? 6 : 5)});
+    redenLijst->setHeaderLabels({bericht_(tekst::AfwRedenLijst::KopReden),
+                                 bericht_(factoren ? tekst::AfwRedenLijst::KopFactor : tekst::AfwRedenLijst::KopPunten)});
     connect(voeg, &QPushButton::clicked, this, &TAfwRedenLijstForm::Toevoegen);
     connect(wijzig, &QPushButton::clicked, this, &TAfwRedenLijstForm::Wijzigen);
     connect(redenLijst, &QTreeWidget::itemDoubleClicked, this, &TAfwRedenLijstForm::Wijzigen);
@@ -278,7 +267,7 @@ void TAfwRedenLijstForm::Wijzigen()
 {
     const int nr = GekozenNummer(redenLijst);
     if (nr == 0) {
-        bericht_.Meld(MessageKind::Information, 1);
+        bericht_.Meld(MessageKind::Information, tekst::AfwRedenLijst::GeenKeuze);
         return;
     }
     TAfwRedenForm f(p_, d_, nr, this, &*s_);
@@ -292,7 +281,7 @@ void TAfwRedenLijstForm::Verwijderen()
 {
     const int nr = GekozenNummer(redenLijst);
     if (nr == 0) {
-        bericht_.Meld(MessageKind::Information, 1);
+        bericht_.Meld(MessageKind::Information, tekst::AfwRedenLijst::GeenKeuze);
         return;
     }
     const int groep = p_.sel.HuidigeGroep;
@@ -300,10 +289,10 @@ void TAfwRedenLijstForm::Verwijderen()
     if (!inGebruik)
         return;
     if (*inGebruik) {
-        bericht_.Meld(MessageKind::Information, 2);
+        bericht_.Meld(MessageKind::Information, tekst::AfwRedenLijst::InGebruik);
         return;
     }
-    if (!bericht_.Bevestigd(MessageKind::Warning, 3))
+    if (!bericht_.Bevestigd(MessageKind::Warning, tekst::AfwRedenLijst::VraagVerwijderen))
         return;
     if (VerwijderAfwReden(*s_, groep, nr) == AfwRedenUitkomst::Gelukt)
         s_.Bewaar();
@@ -320,9 +309,11 @@ void TAfwRedenLijstForm::reject()
 }
 
 TAfwRedenForm::TAfwRedenForm(Programma& p, Diensten& d, int nr, QWidget* parent, JaargegSessie* sessie)
-    : QDialog(parent), p_(p), d_(d), s_(p, sessie), nr_(nr)
+    : QDialog(parent), p_(p), d_(d), s_(p, sessie), nr_(nr),
+      sessie_(LeegInvoer<AfwReden>(p.Formaatinstellingen), [this](const VeldInvoer<AfwReden>& in) {
+          return SlaAfwRedenOp(*s_, p_.sel.HuidigeGroep, nr_, in) && s_.Bewaar();
+      })
 {
-    const int prog = nr == 0 ? 2 : 3;
     setObjectName(nr == 0 ? QStringLiteral("AfwRedenToevoegenForm") : QStringLiteral("AfwRedenWijzigenForm"));
     setWindowTitle(nr == 0 ? QStringLiteral("Afwezigheidsreden toevoegen") : QStringLiteral("Afwezigheidsreden wijzigen"));
     auto* v = new QVBoxLayout(this);
@@ -330,7 +321,7 @@ TAfwRedenForm::TAfwRedenForm(Programma& p, Diensten& d, int nr, QWidget* parent,
     omschrijving = new QLineEdit(this);
     omschrijving->setObjectName(QStringLiteral("Edit1"));
     v->addWidget(omschrijving);
-    const bool factor = TeltFactoren(p, *s_);
+    const bool factor = AfwRedenFactoren(*s_, p.sel.HuidigeGroep);
     QLabel* puntenLabel = Label(this, 2, QStringLiteral("Aantal punten:"));
     QLabel* factorLabel = Label(this, 3, QStringLiteral("Factor:"));
     v->addWidget(puntenLabel);
@@ -347,20 +338,21 @@ TAfwRedenForm::TAfwRedenForm(Programma& p, Diensten& d, int nr, QWidget* parent,
                                 nr == 0 ? QStringLiteral("Sluit af") : QStringLiteral("Annuleer"));
     auto* help = benoemd::Knop(this, 2, QStyle::SP_DialogHelpButton);
     v->addLayout(Knoppenbalk(this, {opslaanKnop, sluit}, help));
-    LeesObjectTekst(p, 1, 3, 1, prog, this);
+    LeesObjectTekst(p, nr == 0 ? tekst::AfwRedenToevoegen::plaats : tekst::AfwRedenWijzigen::plaats, this);
     setWindowTitle(windowTitle() + SeizoenAchter(p));
     velden_ = std::make_unique<Veldbesturing<AfwReden>>(*this, std::vector<Besturingsregel<AfwReden>>{
         Bestuur<&AfwReden::Omschrijving>("Edit1"), Bestuur<&AfwReden::Punten>("Edit2")});
     velden_->Beperk(JaargegRegels(s_->Kern()));
     // A new reason starts with empty boxes; a reason changed with what it holds.
-    bijOpenen_ = LeegInvoer<AfwReden>(p.Formaatinstellingen);
     if (nr != 0) {
+        VeldInvoer<AfwReden> reden = sessie_.BijOpenen();
         const auto redenen = s_->LeesSeizoen(LeesAfwRedenen, p.sel.HuidigeGroep);
         for (const AfwReden& r : redenen.value_or(std::vector<AfwReden>{}))
             if (r.RedenNr == nr)
-                bijOpenen_.Vul(r, p.Formaatinstellingen);
+                reden.Vul(r, p.Formaatinstellingen);
+        sessie_.Begin(reden);
     }
-    velden_->Toon(bijOpenen_);
+    velden_->Toon(sessie_.invoer);
     connect(opslaanKnop, &QPushButton::clicked, this, [this] {
         if (Opslaan() && nr_ != 0)
             accept();
@@ -370,64 +362,32 @@ TAfwRedenForm::TAfwRedenForm(Programma& p, Diensten& d, int nr, QWidget* parent,
     omschrijving->setFocus();
 }
 
-VeldInvoer<AfwReden> TAfwRedenForm::Invoer() const
-{
-    VeldInvoer<AfwReden> in = bijOpenen_;
-    velden_->Lees(in);
-    return in;
-}
-
-bool TAfwRedenForm::Gewijzigd() const
-{
-    return !ZelfdeTeksten(Invoer(), bijOpenen_);
-}
-
 void TAfwRedenForm::reject()
 {
-    // Adding: message 4; changing: message 3.
-    SluitMetVraag(*this, p_.ui, Gewijzigd(), bericht_(nr_ == 0 ? 4 : 3), [this] { return Opslaan(); });
+    SessieSluiter(*this, p_.ui, sessie_,
+                  p_.Bericht(nr_ == 0 ? tekst::AfwRedenToevoegen::VraagToevoegen : tekst::AfwRedenWijzigen::VraagOpslaan))
+        .VoorVraag([this] { velden_->Lees(sessie_.invoer); })
+        .Sluit();
 }
 
 bool TAfwRedenForm::Opslaan()
 {
-    const VeldInvoer<AfwReden> in = Invoer();
-    if (AfwRedenOnvolledig(in)) {
-        bericht_.Meld(MessageKind::Information, 1);
+    velden_->Lees(sessie_.invoer);
+    if (!sessie_.Opslaan())
         return false;
+    // Adding: the boxes empty for the next reason.
+    if (nr_ == 0) {
+        sessie_.Begin(LeegInvoer<AfwReden>(p_.Formaatinstellingen));
+        velden_->Toon(sessie_.invoer);
+        omschrijving->setFocus();
     }
-    AfwReden r;
-    if (NeemOver(in, r, JaargegRegels(s_->Kern()), true))
-        return false;
-    const bool factor = TeltFactoren(p_, *s_);
-    const int groep = p_.sel.HuidigeGroep;
-    const std::optional<AfwRedenUitkomst> u =
-        nr_ == 0 ? VoegAfwRedenToe(*s_, groep, r.Omschrijving, r.Punten, factor)
-                 : WijzigAfwReden(*s_, groep, nr_, r.Omschrijving, r.Punten, factor);
-    if (!u)
-        return false;
-    switch (*u) {
-    case AfwRedenUitkomst::Gelukt:
-        if (!s_.Bewaar())
-            return false;
-        // Adding: the boxes empty for the next reason; changing: what is stored now.
-        bijOpenen_ = nr_ == 0 ? LeegInvoer<AfwReden>(p_.Formaatinstellingen) : in;
-        if (nr_ == 0) {
-            velden_->Toon(bijOpenen_);
-            omschrijving->setFocus();
-        }
-        return true;
-    case AfwRedenUitkomst::GeenGeheel: bericht_.Meld(MessageKind::Information, 2); break;
-    // Full: the adding form's message, also when changing.
-    case AfwRedenUitkomst::Vol: Formberichten{p_, {1, 3, 1, 2}}.Meld(MessageKind::Information, 3); break;
-    default: bericht_.Meld(MessageKind::Information, 1); break;
-    }
-    return false;
+    return true;
 }
 
 // ---- values per team and board ----
 
 TExtKeizerForm::TExtKeizerForm(Programma& p, Diensten& d, QWidget* parent, JaargegSessie* sessie)
-    : QDialog(parent), p_(p), d_(d), s_(p, sessie)
+    : QDialog(parent), p_(p), d_(d), s_(p, sessie), sessie_(*s_, p.sel.HuidigeGroep, [this] { return s_.Bewaar(); })
 {
     setObjectName(QStringLiteral("ExtKeizerForm"));
     setWindowTitle(QStringLiteral("Waarden per team en bord"));
@@ -463,7 +423,7 @@ TExtKeizerForm::TExtKeizerForm(Programma& p, Diensten& d, QWidget* parent, Jaarg
     auto* sluit = benoemd::Knop(this, 3, QStyle::SP_DialogCancelButton, QStringLiteral("Annuleer"));
     auto* help = benoemd::Knop(this, 2, QStyle::SP_DialogHelpButton);
     v->addLayout(Knoppenbalk(this, {opslaanKnop, sluit}, help));
-    LeesObjectTekst(p, 1, 3, 1, 4, this);
+    LeesObjectTekst(p, tekst::ExtKeizer::plaats, this);
     setWindowTitle(windowTitle() + SeizoenAchter(p));
 
     // Team t's boxes: "Edit<t>" the value of board 1, "Edit<10 + t>" the step.
@@ -471,23 +431,15 @@ TExtKeizerForm::TExtKeizerForm(Programma& p, Diensten& d, QWidget* parent, Jaarg
                                          "Edit6", "Edit7", "Edit8", "Edit9", "Edit10"};
     static const char* const stap[] = {"Edit11", "Edit12", "Edit13", "Edit14", "Edit15",
                                        "Edit16", "Edit17", "Edit18", "Edit19", "Edit20"};
-    const TeamBordStand stand = s_->LeesSeizoen(LeesTeamBordWaarden, p.sel.HuidigeGroep)
-                                    .value_or(TeamBordStand{std::vector<std::optional<TeamBordWaarde>>(MaxTeamBordTeams), 0});
     for (int t = 1; t <= MaxTeamBordTeams; ++t) {
         auto& velden = velden_[size_t(t - 1)];
         velden = std::make_unique<Veldbesturing<TeamBordWaarde>>(*this, std::vector<Besturingsregel<TeamBordWaarde>>{
             Bestuur<&TeamBordWaarde::eersteBord>(eerste[t - 1]), Bestuur<&TeamBordWaarde::verschil>(stap[t - 1])});
         velden->Beperk(JaargegRegels(s_->Kern()));
-        // A team without values shows empty boxes.
-        VeldInvoer<TeamBordWaarde>& in = bijOpenen_[size_t(t - 1)];
-        in = LeegInvoer<TeamBordWaarde>(p.Formaatinstellingen);
-        if (const auto& w = stand.teams[t - 1])
-            in.Vul(*w, p.Formaatinstellingen);
-        velden->Toon(in);
+        velden->Toon(sessie_.invoer[size_t(t - 1)]);
     }
-    aantalBijOpenen_ = stand.aantalTeams > 0 ? stand.aantalTeams : std::clamp(s_->Jaar().AantalTeams, 1, MaxTeamBordTeams);
-    teamKeuze->setCurrentIndex(aantalBijOpenen_ - 1);
-    ToonTeams(aantalBijOpenen_);
+    teamKeuze->setCurrentIndex(sessie_.aantal - 1);
+    ToonTeams(sessie_.aantal);
     connect(teamKeuze, &QComboBox::activated, this, [this](int i) { ToonTeams(i + 1); });
     connect(opslaanKnop, &QPushButton::clicked, this, &TExtKeizerForm::SlaOpEnSluitAf);
     connect(sluit, &QPushButton::clicked, this, &TExtKeizerForm::reject);
@@ -503,27 +455,19 @@ void TExtKeizerForm::ToonTeams(int aantal)
     }
 }
 
-int TExtKeizerForm::AantalTeams() const
+void TExtKeizerForm::NeemOver()
 {
-    return teamKeuze->currentIndex() + 1;
-}
-
-bool TExtKeizerForm::Gewijzigd() const
-{
-    if (AantalTeams() != aantalBijOpenen_)
-        return true;
-    for (int t = 1; t <= AantalTeams(); ++t) {
-        VeldInvoer<TeamBordWaarde> in = bijOpenen_[size_t(t - 1)];
-        Velden(t).Lees(in);
-        if (!ZelfdeTeksten(in, bijOpenen_[size_t(t - 1)]))
-            return true;
-    }
-    return false;
+    sessie_.aantal = teamKeuze->currentIndex() + 1;
+    for (int t = 1; t <= MaxTeamBordTeams; ++t)
+        Velden(t).Lees(sessie_.invoer[size_t(t - 1)]);
 }
 
 void TExtKeizerForm::reject()
 {
-    SluitMetVraag(*this, p_.ui, Gewijzigd(), bericht_(4), [this] { return Opslaan(); });
+    SessieSluiter(*this, p_.ui, sessie_, p_.Bericht(tekst::ExtKeizer::VraagOpslaan))
+        .VoorVraag([this] { NeemOver(); })
+        .Opslag([this] { return Opslaan(); })
+        .Sluit();
 }
 
 void TExtKeizerForm::SlaOpEnSluitAf()
@@ -532,32 +476,16 @@ void TExtKeizerForm::SlaOpEnSluitAf()
         accept();
 }
 
+// A box refused gets the focus.
 bool TExtKeizerForm::Opslaan()
 {
-    const int aantal = AantalTeams();
-    std::vector<VeldInvoer<TeamBordWaarde>> in;
-    for (int t = 1; t <= aantal; ++t) {
-        in.push_back(bijOpenen_[size_t(t - 1)]);
-        Velden(t).Lees(in.back());
-    }
-    TeamBordVak geweigerd;
-    const auto w = LeesTeamBordInvoer(in, JaargegRegels(s_->Kern()), bericht_(1), &geweigerd);
-    if (!w) {
-        if (QWidget* vak = Velden(geweigerd.team).Besturing(*geweigerd.veld))
-            vak->setFocus();
-        return false;
-    }
-    std::vector<int> pouleVanTeam(TClubTeamGeg::MaxTeams + 1), bordenVanPoule(TPoulegeg::MaxPoules + 1);
-    for (int t = 1; t <= TClubTeamGeg::MaxTeams; ++t)
-        pouleVanTeam[t] = s_->Teams().Gegevens[t].Poule;
-    for (int q = 1; q <= TPoulegeg::MaxPoules; ++q)
-        bordenVanPoule[q] = s_->Poules().Gegevens[q].AantalBordenPerTeam;
-    const std::vector<int> borden = BordenPerTeam(aantal, s_->Jaar().AantalTeams, pouleVanTeam, bordenVanPoule);
-    const QString team = bericht_(2), bord = bericht_(3);
-    const std::function<QString(int, int)> omschrijving = [team, bord](int t, int b) {
-        return team + QLatin1Char(' ') + QString::number(t) + QLatin1Char(' ') + bord + QLatin1Char(' ') + QString::number(b);
-    };
-    return SlaTeamBordWaardenOp(*s_, p_.sel.HuidigeGroep, *w, borden, omschrijving) && s_.Bewaar();
+    NeemOver();
+    if (sessie_.Opslaan())
+        return true;
+    if (const TeamBordVak& vak = sessie_.Geweigerd(); vak.veld)
+        if (QWidget* w = Velden(vak.team).Besturing(*vak.veld))
+            w->setFocus();
+    return false;
 }
 
 } // namespace club

@@ -7,8 +7,11 @@
 
 #include "app/ui/kit/competitiekeuze.h"
 #include "app/ui/kit/dialooghulp.h"
+#include "app/state/meldingen.h"
+#include "app/state/rijsessie.h"
 #include "app/ui/kit/veldbesturing.h"
 #include "seasons/afwezigheid.h"
+#include "seasons/deelsessies.h"
 #include "seasons/ui/seizoenui.h"
 
 #include <QDialog>
@@ -41,7 +44,7 @@ private:
     Programma& p_;
     Diensten& d_;
     SessieVanDialoog s_;
-    const Formberichten bericht_{p_, {1, 3, 1, 5}};
+    const Meldingen bericht_{s_->Kern()};
 };
 
 // "Verwijderen van een competitie": every table follows, later competitions move down one.
@@ -57,7 +60,7 @@ private:
     Programma& p_;
     Diensten& d_;
     SessieVanDialoog s_;
-    const Formberichten bericht_{p_, {1, 3, 1, 6}};
+    const Meldingen bericht_{s_->Kern()};
 };
 
 // The competition's own absence reasons. Accepted when a reason was changed (the competition
@@ -77,11 +80,12 @@ private:
     Programma& p_;
     Diensten& d_;
     SessieVanDialoog s_;
-    const Formberichten bericht_{p_, {1, 3, 1, 1}};
+    const Meldingen bericht_{s_->Kern()};
     bool gewijzigd_ = false;
 };
 
-// Adds (nr 0) or changes one absence reason. Its two boxes are the fields of the reason's row.
+// Adds (nr 0) or changes one absence reason. Its two boxes are the fields of the reason's row; they
+// are edited in a session of the row (adding: opened empty, and empty again after each reason added).
 class TAfwRedenForm : public QDialog {
     Q_OBJECT
 public:
@@ -91,26 +95,23 @@ public:
     QPushButton* opslaanKnop = nullptr; // add or save
     // Which box edits which field of the reason.
     const Veldbesturing<AfwReden>& Velden() const { return *velden_; }
-    // Takes the boxes into the session (and stores a session of its own); false when refused (told).
+    // Takes the boxes into the season session (and stores a session of its own); false when refused
+    // (told).
     bool Opslaan();
-    // Whether the boxes hold other than they were opened (or, adding, last emptied) with.
-    bool Gewijzigd() const;
     // Closing with changes asks whether to save them first.
     void reject() override;
 
 private:
-    VeldInvoer<AfwReden> Invoer() const;
     Programma& p_;
     Diensten& d_;
     SessieVanDialoog s_;
     int nr_;
-    const Formberichten bericht_{p_, {1, 3, 1, nr_ == 0 ? 2 : 3}}; // adding, changing
     std::unique_ptr<Veldbesturing<AfwReden>> velden_;
-    VeldInvoer<AfwReden> bijOpenen_;
+    RijSessie<AfwReden> sessie_;
 };
 
 // "Waarden per team en bord": the value of board 1 and the step down per board, per club team. Each
-// team's two boxes are the fields of its values.
+// team's two boxes are the fields of its values, edited in a session of their own (TeamBordSessie).
 class TExtKeizerForm : public QDialog {
     Q_OBJECT
 public:
@@ -124,20 +125,18 @@ public:
     void SlaOpEnSluitAf();
     // Which box edits which field of team t's values.
     const Veldbesturing<TeamBordWaarde>& Velden(int team) const { return *velden_.at(size_t(team - 1)); }
-    bool Gewijzigd() const;
     // Closing with changes asks whether to save them first.
     void reject() override;
 
 private:
-    int AantalTeams() const;
+    // What the dialog shows goes into the session.
+    void NeemOver();
     bool Opslaan();
     Programma& p_;
     Diensten& d_;
     SessieVanDialoog s_;
-    const Formberichten bericht_{p_, {1, 3, 1, 4}};
     std::array<std::unique_ptr<Veldbesturing<TeamBordWaarde>>, MaxTeamBordTeams> velden_;
-    std::array<VeldInvoer<TeamBordWaarde>, MaxTeamBordTeams> bijOpenen_;
-    int aantalBijOpenen_ = 1;
+    TeamBordSessie sessie_;
 };
 
 } // namespace club

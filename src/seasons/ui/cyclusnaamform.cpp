@@ -14,6 +14,7 @@
 #include "seasons/jaargegsessie.h"
 #include "platform/utils.h"
 #include "seasons/afwezigheid.h"
+#include "tekst/seasons.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -27,7 +28,9 @@ namespace club {
 
 TCyclusnaamForm::TCyclusnaamForm(Programma& p, Diensten& d, QWidget* parent, JaargegSessie* sessie,
                                  std::optional<int> aantalCycli)
-    : QDialog(parent), p_(p), d_(d), s_(p, sessie)
+    : QDialog(parent), p_(p), d_(d), s_(p, sessie),
+      sessie_(*s_, p.sel.HuidigeGroep, aantalCycli.value_or(s_->Competities().Gegevens[p.sel.HuidigeGroep].AantalCycli),
+              [this] { return s_.Bewaar(); })
 {
     setObjectName(QStringLiteral("CyclusnaamForm"));
     const double schaal = logicalDpiX() / 96.0;
@@ -64,18 +67,17 @@ TCyclusnaamForm::TCyclusnaamForm(Programma& p, Diensten& d, QWidget* parent, Jaa
     paneel->addWidget(annuleerKnop);
     v->addWidget(knoppenbalk);
 
-    LeesObjectTekst(p, 1, 3, 1, 7, this);
+    LeesObjectTekst(p, tekst::Cyclusnaam::plaats, this);
     const int groep = p.sel.HuidigeGroep;
     const QString naam = s_->Competities().Gegevens[groep].CompetitieNaam;
     setWindowTitle(windowTitle() + QLatin1Char(' ')
-                   + (naam.isEmpty() ? p.Woord(7) + QLatin1Char(' ') + QString::number(groep) : naam)
+                   + (naam.isEmpty() ? p.Bericht(tekst::Woorden::Competitie) + QLatin1Char(' ') + QString::number(groep)
+                                     : naam)
                    + QLatin1Char(' ') + p.Seizoen());
 
-    const int aantal = aantalCycli.value_or(s_->Competities().Gegevens[groep].AantalCycli);
-    const QStringList namen = s_->LeesSeizoen(LeesCyclusnamen, groep, aantal).value_or(QStringList{});
+    const QStringList& namen = sessie_.Namen();
     for (int c = 0; c < namen.size(); ++c)
         new QTreeWidgetItem(cycli, {QString::number(c + 1), namen[c]});
-    bijOpenen_ = Namen();
     velden_ = std::make_unique<Veldbesturing<Cyclusnaam>>(
         *this, std::vector<Besturingsregel<Cyclusnaam>>{Bestuur<&Cyclusnaam::CyclusNaam>("Edit1")});
     velden_->Beperk(JaargegRegels(s_->Kern()));
@@ -107,34 +109,20 @@ void TCyclusnaamForm::NeemNaamOver()
     VeldInvoer<Cyclusnaam> in;
     in.Vul(Cyclusnaam{});
     velden_->Lees(in);
-    cyclus->setText(1, in.Tekst<&Cyclusnaam::CyclusNaam>().tekst);
-}
-
-QStringList TCyclusnaamForm::Namen() const
-{
-    QStringList namen;
-    for (int i = 0; i < cycli->topLevelItemCount(); ++i)
-        namen << cycli->topLevelItem(i)->text(1);
-    return namen;
-}
-
-bool TCyclusnaamForm::Opslaan()
-{
-    if (!SlaCyclusnamenOp(*s_, p_.sel.HuidigeGroep, Namen()) || !s_.Bewaar())
-        return false;
-    bijOpenen_ = Namen();
-    return true;
+    const QString naam = in.Tekst<&Cyclusnaam::CyclusNaam>().tekst;
+    cyclus->setText(1, naam);
+    sessie_.ZetNaam(cycli->indexOfTopLevelItem(cyclus) + 1, naam);
 }
 
 void TCyclusnaamForm::SlaOpEnSluitAf()
 {
-    if (Opslaan())
+    if (sessie_.Opslaan())
         accept();
 }
 
 void TCyclusnaamForm::reject()
 {
-    SluitMetVraag(*this, p_.ui, Gewijzigd(), p_.Bericht(1, 3, 1, 7, 2), [this] { return Opslaan(); });
+    SessieSluiter(*this, p_.ui, sessie_, p_.Bericht(tekst::Cyclusnaam::VraagOpslaan)).Sluit();
 }
 
 } // namespace club

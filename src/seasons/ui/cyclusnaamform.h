@@ -5,6 +5,7 @@
 
 #include "app/ui/kit/veldbesturing.h"
 #include "seasons/afwezigheid.h"
+#include "seasons/deelsessies.h"
 #include "seasons/ui/seizoenui.h"
 
 #include <QDialog>
@@ -42,21 +43,19 @@ public:
     void SlaOpEnSluitAf();
     // The box of the chosen cycle's name as a field.
     const Veldbesturing<Cyclusnaam>& Velden() const { return *velden_; }
-    // The names the list holds now, cycle 1 first.
-    QStringList Namen() const;
-    bool Gewijzigd() const { return Namen() != bijOpenen_; }
+    // The names as edited, cycle 1 first.
+    const CyclusnaamSessie& Sessie() const { return sessie_; }
     // Closing with changed names asks whether to save them first.
     void reject() override;
 
 private:
     void ToonNaam(const QTreeWidgetItem* cyclus);
     void NeemNaamOver();
-    bool Opslaan();
     Programma& p_;
     Diensten& d_;
     SessieVanDialoog s_;
+    CyclusnaamSessie sessie_;
     std::unique_ptr<Veldbesturing<Cyclusnaam>> velden_;
-    QStringList bijOpenen_;
 };
 
 } // namespace club

@@ -8,11 +8,18 @@
 // poule's row in each poule column); the dialog walks those rows to make the controls and their
 // labels, and the tables of controls it gets from them fill, read and limit the controls. The rules
 // of the pages speak of the fields and their codes, never of the controls.
+//
+// The dialog's frame (its pages, the competition shown, store and close) is jaargegdlg.cpp; the
+// competition page is made and ruled in jaargegcompetities.cpp, the pages of the season row in
+// jaargegseizoen.cpp, both from the rows and the making steps of jaargegbouw.h.
 #pragma once
 
+#include "app/records/competitiecodes.h"
 #include "app/records/competitiegeg.h"
 #include "app/records/jaargeg.h"
 #include "app/records/poulegeg.h"
+#include "app/state/meldingen.h"
+#include "app/texts/tekstsleutel.h"
 #include "app/ui/kit/dialooghulp.h"
 #include "app/ui/kit/veldbesturing.h"
 
@@ -49,6 +56,9 @@ struct BondsPagina;
 struct FinancieelPagina;
 struct RatingPagina;
 
+// The dialog's pages, by what they hold.
+enum class JaargegPagina { Competities, Bondscompetitie, Financieel, Rating };
+
 class TPagesJaarGegDlg : public QDialog {
     Q_OBJECT
 public:
@@ -74,6 +84,12 @@ public:
     QTabWidget* paginas = nullptr; // PageControl1
     QTabWidget* puntensysteemPaginas = nullptr; // PageControl2
 
+    // The tab of a page, and of a scoring system's sub-page on the competition page.
+    QWidget* Pagina(JaargegPagina pagina) const;
+    QWidget* SysteemBlad(PuntenSysteem systeem) const;
+    // Shows a page, as the user's click on its tab does: the page left is saved first.
+    void KiesPagina(JaargegPagina pagina);
+
     // Which control edits which field of the competition's settings row.
     const Veldbesturing<TGroepgegRij>& Competitievelden() const { return *competitie_; }
     // Which control edits which field of the season row on the other pages, and of poule p.
@@ -95,9 +111,9 @@ public:
     void SlaOpEnSluitAf();
     // Another competition of the season, after the competition page was saved (with the question).
     void KiesCompetitie(int groep);
-    // Whether anything on any page differs from what the session holds, or the session holds a
-    // change (a competition added or deleted, a page saved on the way, a setting changed at once).
-    bool Gewijzigd() const;
+    // Whether anything on any page differs from what the session holds: typing the session takes only
+    // when the page is left or stored.
+    bool PaginasGewijzigd() const;
     // The session the pages and the dialogs they open change; written when the dialog closes
     // Accepted, dropped by any other way of closing.
     JaargegSessie& Sessie() const { return *sessie_; }
@@ -109,6 +125,8 @@ public:
 
 private:
     using G = TGroepgegRij;
+    using JR = TJaargeg;
+    using PR = TPoulegegRij;
     bool teamsSorteren_ = false; // a stored federation page asked for the teams to be ranked again
 
     // The steps of building the dialog, in their order.
@@ -169,12 +187,16 @@ private:
     template <auto M>
     void zet(const QString& tekst) const;
 
+    // What each page shows from the session's records (FormShow).
+    void toonCompetitie();
+    void toonBonds();
+    void toonFinancieel();
+    void toonRating();
     // The competition chooser, from the loaded records, on HuidigeGroep.
     void vulCompetitieKeuze();
     void vulOpties(TMyComboBox* c, const std::vector<Optie>& opties, int code);
     int code(const TMyComboBox* c) const;
     QLabel* LabelVan(const QWidget* veld) const;
-    QStringList OptieTeksten(int bericht) const;
     // The lists whose entries follow the scoring system, boards, sub-groups and first criteria
     // now shown, keeping each choice that is still offered; and what the system shows.
     void pasOptiesAan();
@@ -200,7 +222,9 @@ private:
     void knockoutGeklikt();
     void indelenGewijzigd();
     void typeZwitsers(int keuze);
-    void pagina(int nieuw);
+    // Another page chosen: the page left is saved first (with the question), else it stays.
+    void pagina(JaargegPagina nieuw);
+    JaargegPagina PaginaVan(const QWidget* blad) const;
     // Marks the competition shown for recalculation, in memory and stored.
     void markeerSorteren();
     void eersteSortering(bool tweedeGroep);
@@ -210,11 +234,13 @@ private:
 
     Programma& p_;
     Diensten& d_;
-    const Formberichten berichten_{p_, {1, 3, 1, 0}}; // the dialog's messages
     std::unique_ptr<JaargegSessie> sessie_; // the season as the dialog and the dialogs it opens changed it
+    const Meldingen berichten_;             // the dialog's messages (tekst::JaarGeg)
     bool bondsspelersSorteren_ = false;     // a stored change of the federation page ranks the players again
     bool RegelsActief = false;
-    int paginaNu_ = 0;
+    JaargegPagina paginaNu_ = JaargegPagina::Competities;
+    std::map<JaargegPagina, QWidget*> paginaBladen_;     // the tab of each page
+    std::map<PuntenSysteem, QWidget*> systeemBladen_;    // the sub-page of each scoring system
     std::vector<QLineEdit*> vakken_;              // every edit box, as made
     std::map<const QWidget*, QLabel*> labelBij_;  // the label of a control
     QGroupBox* competitieGroep_ = nullptr;        // GroupBox4 "Gegevens competitie n"

@@ -9,6 +9,7 @@
 #include "app/ui/kit/helpicoon.h"
 #include "app/ui/kit/dialooghulp.h"
 #include "app/ui/kit/formteksten.h"
+#include "tekst/seasons.h"
 #include "seasons/nieuwseizoen.h"
 
 #include <QGroupBox>
@@ -73,7 +74,7 @@ TJaarnieuwForm::TJaarnieuwForm(Programma& p, Diensten& d, QWidget* parent) : QDi
         *this, std::vector<Besturingsregel<SeizoenJaar>>{Bestuur<&SeizoenJaar::Jaar>("Edit1")});
     jaarVeld_->Beperk(Invoerregels{p.Formaatinstellingen, p.Vandaag, {}, nullptr});
 
-    LeesObjectTekst(p, 1, 3, 3, 0, this);
+    LeesObjectTekst(p, tekst::Jaarnieuw::plaats, this);
     resize(S(350), S(200));
     setMinimumWidth(S(350));
     ZetJaar(p.sel.HuidigJaar + 1);
@@ -98,7 +99,8 @@ void TJaarnieuwForm::Stap(int stap)
 {
     const std::optional<int> jaar = Jaar();
     if (!jaar) {
-        p_.ui.message(MessageKind::Warning, p_.Bericht(1, 3, 3, 0, stap < 0 ? 2 : 5));
+        p_.ui.message(MessageKind::Warning,
+                      p_.Bericht(stap < 0 ? tekst::Jaarnieuw::GeenJaar : tekst::Jaarnieuw::GeenJaarVolgend));
         ZetJaar(p_.sel.HuidigJaar + 1);
         return;
     }
@@ -119,26 +121,26 @@ void TJaarnieuwForm::MaakSeizoen()
     const std::optional<int> jaar = Jaar();
     switch (ControleerNieuwSeizoen(SeizoenVan(p_), jaar)) {
     case NieuwSeizoenKeuze::GeenJaar:
-        p_.ui.message(MessageKind::Warning, p_.Bericht(1, 3, 3, 0, 2));
+        p_.ui.message(MessageKind::Warning, p_.Bericht(tekst::Jaarnieuw::GeenJaar));
         ZetJaar(p_.sel.HuidigJaar + 1);
         return;
     case NieuwSeizoenKeuze::BuitenBereik:
-        p_.ui.message(MessageKind::Warning, p_.Bericht(1, 3, 3, 0, 1));
+        p_.ui.message(MessageKind::Warning, p_.Bericht(tekst::Jaarnieuw::BuitenBereik));
         ZetJaar(p_.sel.HuidigJaar + 1);
         return;
     case NieuwSeizoenKeuze::Huidig:
     case NieuwSeizoenKeuze::Bestaat:
-        p_.ui.message(MessageKind::Information, p_.Bericht(1, 3, 3, 0, 4));
+        p_.ui.message(MessageKind::Information, p_.Bericht(tekst::Jaarnieuw::BestaatAl));
         return;
     case NieuwSeizoenKeuze::Goed: break;
     }
-    if (p_.ui.question(MessageKind::Information, p_.Bericht(1, 3, 3, 0, 3), Buttons::OkCancel) != Answer::Ok)
+    if (p_.ui.question(MessageKind::Information, p_.Bericht(tekst::Jaarnieuw::VraagMaken), Buttons::OkCancel) != Answer::Ok)
         return;
     bool gemaakt = false;
     {
         BusyCursor bezig(p_.ui, BusyCursor::ClearsStatus);
-        p_.ui.status(p_.teksten.LeesStatusBarTekst(p_.sel.HuidigeTaal, 1, 3, 3, 0, 1));
-        gemaakt = MaakNieuwSeizoen(FoutMelding{p_.ui, p_.Bericht(1, 3, 3, 0, 6)}, SeizoenVan(p_), p_.sel, d_, *jaar);
+        p_.ui.status(p_.Statustekst(tekst::Jaarnieuw::Maken));
+        gemaakt = MaakNieuwSeizoen(FoutMelding{p_.ui, p_.Bericht(tekst::Jaarnieuw::NietGemaakt)}, SeizoenVan(p_), p_.sel, d_, *jaar);
     }
     if (gemaakt)
         accept();

@@ -11,6 +11,7 @@
 #include "app/ui/kit/knopiconen.h"
 #include "app/ui/kit/dialooghulp.h"
 #include "app/ui/kit/formteksten.h"
+#include "tekst/seasons.h"
 #include "app/ui/kit/mycontrols.h"
 #include "platform/utils.h"
 #include "seasons/competitiebeheer.h"
@@ -100,7 +101,7 @@ namespace {
 void VulSeizoenen(Programma& p, TMyComboBox* lijst)
 {
     lijst->clear();
-    for (const int jaar : Seizoenen(p.db)) {
+    for (const int jaar : Seizoenen(SeizoenVan(p))) {
         lijst->addItem(SeizoenTekst(jaar, p.sel.BeginMaand), jaar);
         if (jaar == p.sel.HuidigJaar)
             lijst->setCurrentIndex(lijst->count() - 1);
@@ -126,17 +127,18 @@ TVeranderJaarForm::TVeranderJaarForm(Programma& p, Diensten& d, QWidget* parent)
     connect(actieKnop, &QPushButton::clicked, this, &TVeranderJaarForm::LaadSeizoen);
     HelpBij(helpKnop, d_, HelpOnderwerp::SeizoenWisselen);
     actieKnop->setDefault(true);
-    LeesObjectTekst(p, 1, 3, 2, 0, this);
+    LeesObjectTekst(p, tekst::VeranderJaar::plaats, this);
     VulSeizoenen(p, keuze);
 }
 
 void TVeranderJaarForm::LaadSeizoen()
 {
     const std::optional<int> gekozen = GekozenJaar(keuze);
-    switch (KiesJaar(p_.db, gekozen)) {
-    case JaarKeuze::GeenJaar: p_.ui.message(MessageKind::Warning, p_.Bericht(1, 3, 2, 0, 2)); return;
-    case JaarKeuze::BuitenBereik: p_.ui.message(MessageKind::Warning, p_.Bericht(1, 3, 2, 0, 1)); return;
-    case JaarKeuze::Onbekend: p_.ui.message(MessageKind::Warning, p_.Bericht(1, 3, 2, 0, 3)); return;
+    namespace b = tekst::VeranderJaar;
+    switch (KiesJaar(SeizoenVan(p_), gekozen)) {
+    case JaarKeuze::GeenJaar: p_.ui.message(MessageKind::Warning, p_.Bericht(b::GeenJaar)); return;
+    case JaarKeuze::BuitenBereik: p_.ui.message(MessageKind::Warning, p_.Bericht(b::BuitenBereik)); return;
+    case JaarKeuze::Onbekend: p_.ui.message(MessageKind::Warning, p_.Bericht(b::Onbekend)); return;
     case JaarKeuze::Goed: break;
     }
     const int jaar = *gekozen;
@@ -148,7 +150,7 @@ void TVeranderJaarForm::LaadSeizoen()
         if (!InitJaarGegevens(o, p_.sel, d_)) {
             p_.sel.HuidigJaar = oud;
             InitJaarGegevens(o, p_.sel, d_);
-            p_.ui.message(MessageKind::Warning, p_.Bericht(1, 3, 2, 0, 3));
+            p_.ui.message(MessageKind::Warning, p_.Bericht(b::Onbekend));
             return;
         }
         d_.Titel();
@@ -166,35 +168,36 @@ TJaarVerwijderForm::TJaarVerwijderForm(Programma& p, Diensten& d, QWidget* paren
     HelpBij(helpKnop, d_, HelpOnderwerp::SeizoenVerwijderen);
     annuleerKnop->setDefault(true);
     actieKnop->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
-    LeesObjectTekst(p, 1, 3, 4, 0, this);
+    LeesObjectTekst(p, tekst::JaarVerwijder::plaats, this);
     VulSeizoenen(p, keuze);
 }
 
 void TJaarVerwijderForm::VerwijderGekozenSeizoen()
 {
     const std::optional<int> gekozen = GekozenJaar(keuze);
-    const int vandaag = SeizoenVanDatum(p_.Vandaag, p_.sel.BeginMaand);
-    int bericht = 0;
-    switch (ControleerSeizoenVerwijderen(p_.db, gekozen, p_.sel.HuidigJaar, vandaag)) {
-    case SeizoenVerwijderen::Huidig: bericht = 1; break;
-    case SeizoenVerwijderen::BuitenBereik: bericht = 2; break;
-    case SeizoenVerwijderen::GeenJaar: bericht = 3; break;
-    case SeizoenVerwijderen::Onbekend: bericht = 4; break;
+    namespace b = tekst::JaarVerwijder;
+    const SeizoenOmgeving o = SeizoenVan(p_);
+    std::optional<tekst::Bericht> bericht;
+    switch (ControleerSeizoenVerwijderen(o, gekozen)) {
+    case SeizoenVerwijderen::Huidig: bericht = b::HuidigOfVandaag; break;
+    case SeizoenVerwijderen::BuitenBereik: bericht = b::BuitenBereik; break;
+    case SeizoenVerwijderen::GeenJaar: bericht = b::GeenJaar; break;
+    case SeizoenVerwijderen::Onbekend: bericht = b::Onbekend; break;
     case SeizoenVerwijderen::Verwijderd: break;
     }
-    if (bericht != 0) {
-        p_.ui.message(MessageKind::Warning, p_.Bericht(1, 3, 4, 0, bericht));
+    if (bericht) {
+        p_.ui.message(MessageKind::Warning, p_.Bericht(*bericht));
         return;
     }
     const int jaar = *gekozen;
-    const QString vraag = p_.Bericht(1, 3, 4, 0, 5) + QLatin1Char(' ') + SeizoenTekst(jaar, p_.sel.BeginMaand);
+    const QString vraag = p_.Bericht(b::VraagVerwijderen) + QLatin1Char(' ') + SeizoenTekst(jaar, p_.sel.BeginMaand);
     if (p_.ui.question(MessageKind::Warning, vraag, Buttons::OkCancel) != Answer::Ok)
         return;
     bool verwijderd = false;
     {
         BusyCursor bezig(p_.ui, BusyCursor::ClearsStatus);
-        p_.ui.status(p_.teksten.LeesStatusBarTekst(p_.sel.HuidigeTaal, 1, 3, 4, 0, 1));
-        verwijderd = VerwijderSeizoen(FoutMelding{p_.ui, p_.Bericht(1, 3, 4, 0, 6)}, p_.db, jaar);
+        p_.ui.status(p_.Statustekst(b::Verwijderen));
+        verwijderd = VerwijderSeizoen(FoutMelding{p_.ui, p_.Bericht(b::NietVerwijderd)}, o, jaar);
     }
     if (verwijderd)
         accept();
@@ -209,7 +212,7 @@ TVeranderGroepForm::TVeranderGroepForm(Programma& p, Diensten& d, QWidget* paren
     actieKnop->setIcon(StandaardIcoon(this, QStyle::SP_DialogSaveButton)); // it stores the choice
     HelpBij(helpKnop, d_, HelpOnderwerp::StandaardCompetitie);
     actieKnop->setDefault(true);
-    LeesObjectTekst(p, 3, 1, 3, 0, this);
+    LeesObjectTekst(p, tekst::VeranderGroep::plaats, this);
     const QStringList regels = CompetitieRegels(p.Competitiegegevens, p.Jaargegevens.AantalGroepen);
     for (int i = 0; i < regels.size(); ++i)
         keuze->addItem(regels[i], i + 1);
@@ -221,13 +224,14 @@ TVeranderGroepForm::TVeranderGroepForm(Programma& p, Diensten& d, QWidget* paren
 void TVeranderGroepForm::KiesCompetitie()
 {
     const int groep = keuze->currentData().toInt();
-    const std::optional<bool> gezet = ZetStandaardGroep(FoutMelding{p_.ui, p_.Bericht(3, 1, 3, 0, 2)}, p_.db, p_.sel,
-                                                        p_.Jaargegevens, groep);
+    const std::optional<bool> gezet =
+        ZetStandaardGroep(FoutMelding{p_.ui, p_.Bericht(tekst::VeranderGroep::NietOpgeslagen)}, SeizoenVan(p_), groep);
     if (!gezet)
         return;
     if (!*gezet) {
         p_.ui.message(MessageKind::Warning,
-                      p_.Bericht(3, 1, 3, 0, 1) + QLatin1Char(' ') + QString::number(p_.Jaargegevens.AantalGroepen));
+                      p_.Bericht(tekst::VeranderGroep::BuitenBereik) + QLatin1Char(' ')
+                          + QString::number(p_.Jaargegevens.AantalGroepen));
         return;
     }
     if (p_.sel.HuidigeGroep != groep) {

@@ -3,7 +3,9 @@
 #pragma once
 
 #include "app/state/programma.h"
+#include "app/ui/kit/formteksten.h"
 #include "app/state/veldinvoer.h"
+#include "seasons/deelsessies.h"
 #include "seasons/jaargegsessie.h"
 #include "seasons/seizoenomgeving.h"
 
@@ -16,6 +18,14 @@ inline SeizoenOmgeving SeizoenVan(Programma& p)
 {
     return SeizoenOmgeving{Omgeving::Van(p), p.AlgemeneGegevens, p.Jaargegevens, p.Competitiegegevens,
                            p.Poulegegevens, p.ClubTeamGegevens};
+}
+
+// The entries of an option list of the season settings (jaargegopties.h) as its message holds them:
+// the message as stored, cut at its ";" (a message shown turns them into lines).
+inline QStringList OptieTeksten(const Programma& p, tekst::Bericht b)
+{
+    const tekst::Plaats& o = b.plaats;
+    return Stukken(p.teksten.Lees(p.sel.HuidigeTaal, o.Hmnu, o.Mnu, o.Smnu, o.Prog, soorttekst::MessageBox, b.VolgNr).Tekst);
 }
 
 // The session a small dialog of the season settings works in: the session of the settings dialog
@@ -46,29 +56,5 @@ private:
     std::unique_ptr<JaargegSessie> eigen_;
     JaargegSessie& s_;
 };
-
-// What a dialog's boxes over the fields of R hold for a row not typed yet: every box empty.
-template <class R>
-VeldInvoer<R> LeegInvoer(const FormatSettings& fs)
-{
-    VeldInvoer<R> in;
-    in.Vul(R{}, fs);
-    for (auto& [veld, vak] : in.Teksten)
-        vak = InvoerTekst{};
-    return in;
-}
-
-// Whether every box holds the same text in `a` as in `b`, typed or not: what a dialog asks about
-// before it closes.
-template <class R>
-bool ZelfdeTeksten(const VeldInvoer<R>& a, const VeldInvoer<R>& b)
-{
-    for (const auto& [veld, vak] : a.Teksten) {
-        const auto ander = b.Teksten.find(veld);
-        if (ander == b.Teksten.end() || ander->second.tekst != vak.tekst)
-            return false;
-    }
-    return a.Vinkjes == b.Vinkjes && a.Keuzes == b.Keuzes;
-}
 
 } // namespace club

@@ -8,6 +8,7 @@
 #include "app/ui/kit/competitiekeuze.h"
 #include "app/ui/kit/dialooghulp.h"
 #include "app/ui/kit/formteksten.h"
+#include "tekst/website.h"
 #include "app/ui/kit/navigatietoetsen.h"
 #include "app/ui/lists/emailadressenform.h"
 #include "competition/ronden.h"
@@ -104,7 +105,7 @@ TWebsiteForm::TWebsiteForm(Programma& p, Diensten& d, QWidget* parent) : QDialog
     setFixedSize(S(500), S(456));
 
     KiesMap = [this](const QString& start) {
-        return QFileDialog::getExistingDirectory(this, Versturen().Tekst(website::tekst::KiesMap), start);
+        return QFileDialog::getExistingDirectory(this, p_.Bericht(tekst::Website::KiesMap), start);
     };
     KiesAdressen = [this](const QString& adressen) -> std::optional<QString> {
         TEmailadressenForm f(p_, d_, this);
@@ -130,7 +131,7 @@ void TWebsiteForm::showEvent(QShowEvent* e)
 void TWebsiteForm::FormShow()
 {
     getoond_ = true;
-    LeesObjectTekst(p_, website::Hmnu, website::Mnu, website::Smnu, website::Prog, this);
+    LeesObjectTekst(p_, tekst::Website::plaats, this);
     Paginas->Toon(UploadVoorstel(p_.AlgemeneGegevens));
     Paginas->Toon(EmailVoorstel(p_.AlgemeneGegevens));
     competitieKeuze->Vul(p_.Competitiegegevens, p_.Jaargegevens.AantalGroepen, sel_.HuidigeGroep);
@@ -263,7 +264,7 @@ const website::Site& TWebsiteForm::Pagina()
         // program's own selection stays as it is.
         LijstOmgeving o = LijstOmgeving::Van(p_);
         o.kern.sel = sel_;
-        p_.ui.status(Versturen().Tekst(website::tekst::StatusMaken));
+        p_.ui.status(p_.Bericht(tekst::Website::StatusMaken));
         site_ = website::MaakSite(o, QDateTime::currentDateTime(), voortgangsbalk->Voortgang());
         voortgangsbalk->hide();
         p_.ui.status(QString());

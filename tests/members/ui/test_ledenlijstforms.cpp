@@ -38,7 +38,7 @@ TEST(Ledenlijstforms, SpelerlijstInBeideTalen)
         Programma& p = *o.p;
         VulRegister(p);
         TSpelerlijstForm f(p, o.d);
-        EXPECT_EQ(LeesObjectTekst(p, 2, 2, 1, 0, &f), 0) << "every text has its control";
+        EXPECT_EQ(LeesObjectTekst(p, tekst::Spelerlijst::plaats, &f), 0) << "every text has its control";
         EXPECT_EQ(f.windowTitle(), p.teksten.Lees(taal, 2, 2, 1, 0, 7, 0).Tekst);
         EXPECT_EQ(f.soortKeuze->itemText(3), taal == TaalNederlands ? "Alle spelers" : "All players");
         EXPECT_EQ(f.lijstweergave->topLevelItemCount(), 7);
@@ -66,7 +66,7 @@ TEST(Ledenlijstforms, SpelerlijstInBeideTalen)
         o.ui.answers = {Answer::Yes};
         QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
         QCoreApplication::sendEvent(f.lijstweergave, &del);
-        EXPECT_EQ(o.ui.questions.back(), p.Bericht(2, 2, 1, 0, leden::spelerlijstbericht::VerwijderVraag));
+        EXPECT_EQ(o.ui.questions.back(), p.Bericht(tekst::Spelerlijst::VerwijderVraag));
         EXPECT_FALSE(p.db.exists(QStringLiteral("Spelers"), {{"Spelernummer", 5}}));
         EXPECT_EQ(f.lijstweergave->topLevelItemCount(), 7);
     }
@@ -85,7 +85,7 @@ TEST(Ledenlijstforms, LedenlijstOpzeggenEnSluiten)
             TLedenlijstForm f(p, o.d);
             EXPECT_TRUE(f.windowTitle().startsWith(p.teksten.Lees(taal, 2, 5, 1, 0, 7, 0).Tekst));
             EXPECT_TRUE(f.windowTitle().endsWith(SeizoenTekst(LijstJaar, 9)));
-            EXPECT_EQ(LeesObjectTekst(p, 2, 5, 1, 0, &f), 0);
+            EXPECT_EQ(LeesObjectTekst(p, tekst::Ledenlijst::plaats, &f), 0);
             EXPECT_EQ(f.lijstweergave->topLevelItemCount(), 5);
             // Every cell whole in its column, "Senior member, main member" too.
             EXPECT_EQ(AfgekapteCellen(*f.lijstweergave), QStringList());
@@ -96,7 +96,7 @@ TEST(Ledenlijstforms, LedenlijstOpzeggenEnSluiten)
             f.lijstweergave->topLevelItem(0)->setSelected(true);
             o.ui.answers = {Answer::Yes};
             f.Afvoeren();
-            EXPECT_EQ(o.ui.questions.back(), p.Bericht(2, 5, 1, 0, leden::ledenlijstbericht::OpzegVraag));
+            EXPECT_EQ(o.ui.questions.back(), p.Bericht(tekst::Ledenlijst::OpzegVraag));
             EXPECT_EQ(f.lijstweergave->topLevelItemCount(), 4) << "everything of the member went";
             EXPECT_TRUE(f.Herberekeningen().intern);
 
@@ -148,10 +148,10 @@ TEST(Ledenlijstforms, LidgegevensInBeideTalen)
         VulRegister(p);
         TLidgegevensForm f(p, o.d, 1);
         EXPECT_EQ(f.windowTitle(), p.teksten.Lees(taal, 2, 3, 1, 3, 7, 0).Tekst + " Jan van Dam");
-        EXPECT_EQ(LeesObjectTekst(p, 2, 3, 1, 3, &f), 0);
+        EXPECT_EQ(LeesObjectTekst(p, tekst::Lidgegevens::plaats, &f), 0);
         EXPECT_EQ(f.Waarden[0]->text(), "Dam");
-        EXPECT_EQ(f.Waarden[9]->text(), p.Woord(2)) << "not cancelled";
-        EXPECT_EQ(f.Waarden[10]->text(), p.Woord(1)) << "plays internally";
+        EXPECT_EQ(f.Waarden[9]->text(), p.Bericht(tekst::Woorden::Nee)) << "not cancelled";
+        EXPECT_EQ(f.Waarden[10]->text(), p.Bericht(tekst::Woorden::Ja)) << "plays internally";
         EXPECT_EQ(f.Waarden[14]->text(), "17-05-1980");
         EXPECT_EQ(f.Kenmerken[0]->text(), taal == TaalNederlands ? "Naam:" : "Surname:");
 

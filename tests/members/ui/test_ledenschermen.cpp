@@ -2,6 +2,7 @@
 // a member, editing members and persons while stepping, and the membership periods with cancel.
 #include "algemeenhulp.h"
 #include "clubbouwer.h"
+#include "elkvak.h"
 
 #include "app/ui/kit/dialoogregister.h"
 #include "app/ui/kit/formteksten.h"
@@ -14,6 +15,7 @@
 #include "members/ui/lidtoevoegenform.h"
 #include "members/ui/spelerbewerkenform.h"
 #include "members/ui/spelervelden.h"
+#include "tekst/members.h"
 
 #include <QCheckBox>
 #include <QApplication>
@@ -22,6 +24,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <array>
 #include <gtest/gtest.h>
 
@@ -52,13 +55,13 @@ TEST(MembersUi, TextsInBothLanguages)
         auto titel = [&](int m, int s, int pr) { return p.teksten.Lees(taal, 2, m, s, pr, 7, 0).Tekst; };
         TSpelerToevoegenForm toevoegen(p, o.d);
         EXPECT_EQ(toevoegen.windowTitle(), titel(2, 1, 1));
-        EXPECT_EQ(LeesObjectTekst(p, 2, 2, 1, 1, &toevoegen), 0);
+        EXPECT_EQ(LeesObjectTekst(p, tekst::SpelerToevoegen::plaats, &toevoegen), 0);
         TWijzigSpelerForm wijzig(p, o.d, 1);
         EXPECT_EQ(wijzig.windowTitle(), titel(2, 1, 2));
         // The person's stored choices, whatever words the lists show.
         EXPECT_EQ(qobject_cast<QComboBox*>(wijzig.Velden().Besturing<&Speler::Geslacht>())->currentIndex(), 2);
         EXPECT_EQ(qobject_cast<QComboBox*>(wijzig.Velden().Besturing<&Speler::Titel>())->currentIndex(), 2);
-        EXPECT_EQ(LeesObjectTekst(p, 2, 2, 1, 2, &wijzig), 0);
+        EXPECT_EQ(LeesObjectTekst(p, tekst::WijzigSpeler::plaats, &wijzig), 0);
         // The sex and title lists in the program's language.
         for (const Veldbesturing<Speler>* velden : {&toevoegen.Velden(), &wijzig.Velden()}) {
             auto* geslacht = qobject_cast<QComboBox*>(velden->Besturing<&Speler::Geslacht>());
@@ -70,17 +73,17 @@ TEST(MembersUi, TextsInBothLanguages)
         }
         TSpelergegevensForm bekijk(p, o.d, 1);
         EXPECT_EQ(bekijk.windowTitle(), titel(2, 1, 3) + QStringLiteral(" Jan Smit"));
-        EXPECT_EQ(LeesObjectTekst(p, 2, 2, 1, 3, &bekijk), 0);
+        EXPECT_EQ(LeesObjectTekst(p, tekst::Spelergegevens::plaats, &bekijk), 0);
         TLedenToevoegenForm leden(p, o.d);
         EXPECT_TRUE(leden.windowTitle().startsWith(titel(5, 1, 1) + QStringLiteral("  ")));
-        EXPECT_EQ(LeesObjectTekst(p, 2, 5, 1, 1, &leden), 0);
+        EXPECT_EQ(LeesObjectTekst(p, tekst::LedenToevoegen::plaats, &leden), 0);
         TWijzigLidForm lid(p, o.d, {1}, 0);
         EXPECT_EQ(lid.windowTitle(), titel(5, 1, 2));
-        EXPECT_EQ(lid.datumLabel->text(), p.Bericht(2, 5, 1, 2, 2));
-        EXPECT_EQ(LeesObjectTekst(p, 2, 5, 1, 2, &lid), 0);
+        EXPECT_EQ(lid.datumLabel->text(), p.Bericht(tekst::WijzigLid::Begindatum));
+        EXPECT_EQ(LeesObjectTekst(p, tekst::WijzigLid::plaats, &lid), 0);
         TLidmaatschapForm perioden(p, o.d);
         EXPECT_EQ(perioden.windowTitle(), titel(1, 1, 0));
-        EXPECT_EQ(LeesObjectTekst(p, 2, 1, 1, 0, &perioden), 0);
+        EXPECT_EQ(LeesObjectTekst(p, tekst::Lidmaatschap::plaats, &perioden), 0);
         EXPECT_EQ(perioden.soortKeuze->itemText(3), taal == TaalEngels ? QStringLiteral("All players") : QStringLiteral("Alle spelers"));
         // The kinds of members in the program's language, in both member dialogs.
         const bool en = taal == TaalEngels;
@@ -157,7 +160,7 @@ TEST(MembersUi, AddingAPersonAndMakingHimAMember)
         EXPECT_EQ(titel->currentIndex(), 2); // the title stays
         // "Sluit af" over a typed player who is not stored yet asks: Cancel stays with what was typed,
         // No closes without him (as having added Anna).
-        f.Velden().Vak<&Speler::Voornaam>()->setText(QStringLiteral("Bram"));
+        QTest::keyClicks(f.Velden().Vak<&Speler::Voornaam>(), QStringLiteral("Bram"));
         o.ui.answers = {Answer::Cancel};
         f.sluitKnop->click();
         EXPECT_TRUE(f.isVisible());
@@ -165,7 +168,8 @@ TEST(MembersUi, AddingAPersonAndMakingHimAMember)
         o.ui.answers = {Answer::No};
         f.sluitKnop->click();
         EXPECT_EQ(f.result(), 6);
-        EXPECT_EQ(o.ui.questions, (std::vector<QString>{p.Bericht(2, 2, 1, 1, 8), p.Bericht(2, 2, 1, 1, 8)}));
+        const QString vraag = p.Bericht(tekst::SpelerToevoegen::VraagToevoegen);
+        EXPECT_EQ(o.ui.questions, (std::vector<QString>{vraag, vraag}));
         o.ui.questions.clear();
     }
     EXPECT_EQ(p.db.count(QStringLiteral("Spelers")), 1) << "Bram was not stored";
@@ -232,6 +236,68 @@ TEST(MembersUi, EditingMembersWhileSteppingAndCancelling)
     EXPECT_EQ(p.db.scalar(QStringLiteral("SELECT Soort2Lid FROM Leden WHERE LidNummer = 2")).toInt(), 1);
 }
 
+// Every box of the person and member editors counts: typed into or chosen, closing asks, and No closes
+// without storing anything.
+TEST(MembersUi, EveryBoxOfThePersonAndMemberEditorsAsksBeforeItsChangeGoes)
+{
+    AlgemeenOmgeving o;
+    Programma& p = *o.p;
+    Persoon(p, 1, QStringLiteral("Jan"), QStringLiteral("Smit"));
+    Lid(p, 1, 1);
+    ClubBouwer(p.db, p.sel.HuidigJaar).lidmaatschap(1, QDate(2020, 1, 1));
+    const auto spelers = [&] {
+        return p.db.scalar(QStringLiteral("SELECT group_concat(Voornaam || Naam || COALESCE(Plaats, '')) FROM Spelers"));
+    };
+    const QVariant voor = spelers();
+    struct Editor {
+        const char* naam;
+        std::function<std::unique_ptr<QDialog>()> maak;
+        QStringList vakken; // among the boxes tried
+    };
+    const Editor editors[] = {
+        {"adding persons", [&] { return std::make_unique<TSpelerToevoegenForm>(p, o.d); },
+         {"Edit1", "Edit3", "Edit7", "Edit14", "Edit16", "MyComboBox1", "MyComboBox2"}},
+        {"changing a person", [&] { return std::make_unique<TWijzigSpelerForm>(p, o.d, 1); },
+         {"Edit1", "Edit3", "Edit7", "Edit14", "Edit16", "MyComboBox1", "MyComboBox2"}},
+        {"changing a member", [&] { return std::make_unique<TWijzigLidForm>(p, o.d, std::vector<int>{1}, 0); },
+         {"Edit1", "MyComboBox1", "MyComboBox2"}},
+    };
+    for (const Editor& e : editors) {
+        SCOPED_TRACE(e.naam);
+        const QStringList geprobeerd = ElkVakVraagtBijSluiten(o.ui, e.maak);
+        for (const QString& vak : e.vakken)
+            EXPECT_TRUE(geprobeerd.contains(vak)) << vak.toStdString();
+    }
+    EXPECT_EQ(spelers(), voor);
+    EXPECT_EQ(LeesPerioden(p.db, 1).front().begin, QDate(2020, 1, 1));
+    EXPECT_EQ(p.db.scalar(QStringLiteral("SELECT SoortLid FROM Leden WHERE LidNummer = 1")).toInt(), 0);
+}
+
+// Closing a changed person: Yes stores what was typed and ends as having written; nothing typed,
+// closing asks nothing.
+TEST(MembersUi, ClosingAChangedPersonStoresOnYes)
+{
+    AlgemeenOmgeving o;
+    Programma& p = *o.p;
+    Persoon(p, 1, QStringLiteral("Jan"), QStringLiteral("Smit"));
+    {
+        TWijzigSpelerForm f(p, o.d, 1);
+        f.show();
+        f.reject();
+        EXPECT_TRUE(o.ui.questions.empty());
+        EXPECT_EQ(f.result(), 7);
+    }
+    TWijzigSpelerForm f(p, o.d, 1);
+    f.show();
+    QLineEdit* plaats = f.Velden().Vak<&Speler::Plaats>();
+    QTest::keyClicks(plaats, QStringLiteral("Ede"));
+    o.ui.answers = {Answer::Yes};
+    f.reject();
+    EXPECT_EQ(o.ui.questions, std::vector<QString>{p.Bericht(tekst::WijzigSpeler::VraagOpslaan)});
+    EXPECT_EQ(f.result(), 6);
+    EXPECT_EQ(p.db.scalar(QStringLiteral("SELECT Plaats FROM Spelers WHERE Spelernummer = 1")).toString(), QStringLiteral("Ede"));
+}
+
 TEST(MembersUi, PersonStepsThroughProvisionalNumbers)
 {
     AlgemeenOmgeving o;
@@ -290,7 +356,7 @@ TEST(MembersUi, MembershipPeriodsAreKeptOnCloseAndUndoneOnCancel)
     f.eindVak->setModified(true);
     EXPECT_FALSE(f.SlaDatumsOp());
     ASSERT_EQ(o.ui.messages.size(), 1u);
-    EXPECT_EQ(o.ui.messages[0].second, p.Bericht(2, 1, 1, 0, 10));
+    EXPECT_EQ(o.ui.messages[0].second, p.Bericht(tekst::Lidmaatschap::EindVoorBegin));
     f.eindVak->setText(QString()); // reopened
     f.eindVak->setModified(true);
     EXPECT_TRUE(f.SlaDatumsOp());
@@ -315,7 +381,7 @@ TEST(MembersUi, AnUnreadablePeriodDateNamesItsFormatInTheProgramsLanguage)
         EXPECT_FALSE(f.SlaDatumsOp());
         ASSERT_EQ(o.ui.messages.size(), 1u);
         EXPECT_EQ(o.ui.messages[0].second,
-                  p.Bericht(2, 1, 1, 0, 4) + (taal == TaalNederlands ? QStringLiteral(" (dd-mm-jjjj)") : QStringLiteral(" (dd-mm-yyyy)")));
+                  p.Bericht(tekst::Lidmaatschap::EindOngeldig) + (taal == TaalNederlands ? QStringLiteral(" (dd-mm-jjjj)") : QStringLiteral(" (dd-mm-yyyy)")));
         o.ui.messages.clear();
         f.eindVak->setText(QStringLiteral("31-12-2020"));
         f.eindVak->setModified(false);
@@ -332,7 +398,7 @@ TEST(MembersUi, MembershipPeriodsHoldNoLockWhileTheDialogWaits)
     f.show();
     f.voegToeKnop->click(); // a period from today, kept in memory
     ASSERT_EQ(f.periodeLijst->topLevelItemCount(), 1);
-    EXPECT_TRUE(f.Gewijzigd());
+    EXPECT_TRUE(f.Sessie().Gewijzigd());
     EXPECT_TRUE(LeesPerioden(p.db, 1).empty());
     // Another program writes while the dialog waits for the user.
     db::Database ander;

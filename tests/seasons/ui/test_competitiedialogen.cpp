@@ -1,12 +1,14 @@
 // The small dialogs of the season settings: their texts in both languages, adding and deleting a
 // competition, the absence reasons and the values per team and board.
 #include "algemeenhulp.h"
+#include "elkvak.h"
 
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/mycontrols.h"
 #include "seasons/afwezigheid.h"
 #include "seasons/ui/competitiedialogen.h"
 #include "seasons/ui/cyclusnaamform.h"
+#include "tekst/seasons.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -19,6 +21,17 @@
 
 namespace club::test {
 
+namespace {
+
+// Text typed into a box over what it holds, as the user types it.
+void TypInVak(QLineEdit* vak, const QString& tekst)
+{
+    vak->selectAll();
+    QTest::keyClicks(vak, tekst);
+}
+
+} // namespace
+
 TEST(SeasonsUiCompetitieDialogen, TextsInBothLanguages)
 {
     for (int taal : {TaalNederlands, TaalEngels}) {
@@ -29,11 +42,16 @@ TEST(SeasonsUiCompetitieDialogen, TextsInBothLanguages)
         TAfwRedenLijstForm lijst(p, o.d);
         TAfwRedenForm reden(p, o.d, 0);
         TExtKeizerForm extKeizer(p, o.d);
-        const std::pair<QWidget*, int> forms[] = {{&toevoegen, 5}, {&verwijderen, 6}, {&lijst, 1}, {&reden, 2},
-                                                   {&extKeizer, 4}};
-        for (const auto& [f, prog] : forms) {
-            EXPECT_EQ(LeesObjectTekst(p, 1, 3, 1, prog, f), 0) << prog;
-            EXPECT_TRUE(f->windowTitle().startsWith(p.teksten.Lees(taal, 1, 3, 1, prog, 7, 0).Tekst));
+        const std::pair<QWidget*, tekst::Plaats> forms[] = {{&toevoegen, tekst::CompetitieToevoegen::plaats},
+                                                             {&verwijderen, tekst::CompetitieVerwijderen::plaats},
+                                                             {&lijst, tekst::AfwRedenLijst::plaats},
+                                                             {&reden, tekst::AfwRedenToevoegen::plaats},
+                                                             {&extKeizer, tekst::ExtKeizer::plaats}};
+        for (const auto& [f, plaats] : forms) {
+            SCOPED_TRACE(f->objectName().toStdString());
+            EXPECT_EQ(LeesObjectTekst(p, plaats, f), 0);
+            EXPECT_TRUE(f->windowTitle().startsWith(
+                p.teksten.Lees(taal, plaats.Hmnu, plaats.Mnu, plaats.Smnu, plaats.Prog, soorttekst::Form, 0).Tekst));
         }
         EXPECT_EQ(toevoegen.soortKeuze->count(), 2);
         EXPECT_TRUE(o.ui.messages.empty());
@@ -66,7 +84,7 @@ TEST(SeasonsUiCompetitieDialogen, ACompetitionIsAddedFromItsModelAndDeletedAgain
     TCompetitieVerwijderenForm f(p, o.d);
     f.Verwijder();
     ASSERT_EQ(o.ui.messages.size(), 1u);
-    EXPECT_EQ(o.ui.messages[0].second, p.Bericht(1, 3, 1, 6, 3));
+    EXPECT_EQ(o.ui.messages[0].second, p.Bericht(tekst::CompetitieVerwijderen::LaatsteCompetitie));
     EXPECT_EQ(p.Jaargegevens.AantalGroepen, 1);
 }
 
@@ -82,7 +100,7 @@ TEST(SeasonsUiCompetitieDialogen, AbsenceReasonsAreAddedChangedAndDeleted)
         EXPECT_TRUE(f.Opslaan());
         EXPECT_TRUE(f.omschrijving->text().isEmpty()) << "ready for the next reason";
         EXPECT_FALSE(f.Opslaan()) << "an empty description";
-        EXPECT_EQ(o.ui.messages.back().second, p.Bericht(1, 3, 1, 2, 1));
+        EXPECT_EQ(o.ui.messages.back().second, p.Bericht(tekst::AfwRedenToevoegen::Onvolledig));
     }
     ASSERT_EQ(LeesAfwRedenen(p.db, jaar, 1).size(), 1u);
     TAfwRedenLijstForm lijst(p, o.d);
@@ -98,7 +116,7 @@ TEST(SeasonsUiCompetitieDialogen, AbsenceReasonsAreAddedChangedAndDeleted)
     p.db.exec(QStringLiteral("INSERT INTO RndUitsl (Lidnummer, Groep, Jaar, Ronde, WedstrijdType) VALUES (5, 1, :j, 1, 11)"),
               {{QStringLiteral("j"), jaar}});
     lijst.Verwijderen();
-    EXPECT_EQ(o.ui.messages.back().second, p.Bericht(1, 3, 1, 1, 2));
+    EXPECT_EQ(o.ui.messages.back().second, p.Bericht(tekst::AfwRedenLijst::InGebruik));
     EXPECT_EQ(LeesAfwRedenen(p.db, jaar, 1).size(), 1u);
 }
 
@@ -112,7 +130,7 @@ TEST(SeasonsUiCompetitieDialogen, TeamAndBoardValuesAreStored)
     f.waarden[0]->setText(QStringLiteral("20"));
     f.verschillen[0]->setText(QString());
     f.SlaOpEnSluitAf();
-    EXPECT_EQ(o.ui.messages.back().second, p.Bericht(1, 3, 1, 4, 1));
+    EXPECT_EQ(o.ui.messages.back().second, p.Bericht(tekst::ExtKeizer::Onvolledig));
     f.verschillen[0]->setText(QStringLiteral("2"));
     f.SlaOpEnSluitAf();
     EXPECT_EQ(f.result(), QDialog::Accepted);
@@ -129,8 +147,7 @@ TEST(SeasonsUiCompetitieDialogen, ClosingOverAChangeAsksFirst)
         const char* naam;
         std::function<std::unique_ptr<QDialog>(Programma&, Diensten&)> open;
         std::function<void(QDialog&)> wijzig;
-        int vraag; // the question's coordinates (1,3,1,prog) and number
-        int prog;
+        tekst::Bericht vraag;
         std::function<bool(Programma&)> opgeslagen;
     };
     const Dialoog dialogen[] = {
@@ -139,7 +156,8 @@ TEST(SeasonsUiCompetitieDialogen, ClosingOverAChangeAsksFirst)
              EXPECT_EQ(VoegAfwRedenToe(p.db, p.sel.HuidigJaar, 1, QStringLiteral("Ziek"), 1, false), AfwRedenUitkomst::Gelukt);
              return std::make_unique<TAfwRedenForm>(p, d, 1);
          },
-         [](QDialog& d) { static_cast<TAfwRedenForm&>(d).omschrijving->setText(QStringLiteral("Griep")); }, 3, 3,
+         [](QDialog& d) { TypInVak(static_cast<TAfwRedenForm&>(d).omschrijving, QStringLiteral("Griep")); },
+         tekst::AfwRedenWijzigen::VraagOpslaan,
          [](Programma& p) { return LeesAfwRedenen(p.db, p.sel.HuidigJaar, 1).at(0).Omschrijving == QLatin1String("Griep"); }},
         {"values per team and board",
          [](Programma& p, Diensten& d) {
@@ -150,10 +168,10 @@ TEST(SeasonsUiCompetitieDialogen, ClosingOverAChangeAsksFirst)
          },
          [](QDialog& d) {
              auto& f = static_cast<TExtKeizerForm&>(d);
-             f.waarden[0]->setText(QStringLiteral("20"));
-             f.verschillen[0]->setText(QStringLiteral("2"));
+             TypInVak(f.waarden[0], QStringLiteral("20"));
+             TypInVak(f.verschillen[0], QStringLiteral("2"));
          },
-         4, 4, [](Programma& p) { return LeesTeamBordWaarden(p.db, p.sel.HuidigJaar, 1).teams[0].has_value(); }},
+         tekst::ExtKeizer::VraagOpslaan, [](Programma& p) { return LeesTeamBordWaarden(p.db, p.sel.HuidigJaar, 1).teams[0].has_value(); }},
         {"cycle names",
          [](Programma& p, Diensten& d) {
              p.Competitiegegevens.Gegevens[1].AantalCycli = 2;
@@ -164,7 +182,7 @@ TEST(SeasonsUiCompetitieDialogen, ClosingOverAChangeAsksFirst)
              f.naamVak->setFocus();
              QTest::keyClicks(f.naamVak, QStringLiteral("Herfst"));
          },
-         2, 7, [](Programma& p) { return LeesCyclusnaam(p.db, p.sel.HuidigJaar, 1, 1) == QLatin1String("Herfst"); }},
+         tekst::Cyclusnaam::VraagOpslaan, [](Programma& p) { return LeesCyclusnaam(p.db, p.sel.HuidigJaar, 1, 1) == QLatin1String("Herfst"); }},
     };
     for (const Dialoog& dl : dialogen) {
         for (const Answer antwoord : {Answer::Cancel, Answer::No, Answer::Yes}) {
@@ -186,7 +204,7 @@ TEST(SeasonsUiCompetitieDialogen, ClosingOverAChangeAsksFirst)
             QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
             QApplication::sendEvent(f.get(), &escape);
             ASSERT_EQ(o.ui.questions.size(), 1u);
-            EXPECT_EQ(o.ui.questions[0], p.Bericht(1, 3, 1, dl.prog, dl.vraag));
+            EXPECT_EQ(o.ui.questions[0], p.Bericht(dl.vraag));
             EXPECT_EQ(f->isVisible(), antwoord == Answer::Cancel);
             if (antwoord != Answer::Cancel)
                 EXPECT_EQ(f->result(), antwoord == Answer::Yes ? QDialog::Accepted : QDialog::Rejected);
@@ -194,6 +212,39 @@ TEST(SeasonsUiCompetitieDialogen, ClosingOverAChangeAsksFirst)
             EXPECT_TRUE(o.ui.messages.empty());
         }
     }
+}
+
+// Every box of the small editors counts: typed into (or chosen), closing asks, and No closes without
+// storing anything.
+TEST(SeasonsUiCompetitieDialogen, EveryBoxAsksBeforeItsChangeGoes)
+{
+    AlgemeenOmgeving o;
+    Programma& p = *o.p;
+    const int jaar = p.sel.HuidigJaar;
+    ASSERT_EQ(VoegAfwRedenToe(p.db, jaar, 1, QStringLiteral("Ziek"), 1, false), AfwRedenUitkomst::Gelukt);
+    p.Competitiegegevens.Gegevens[1].AantalCycli = 2;
+    struct Editor {
+        const char* naam;
+        std::function<std::unique_ptr<QDialog>()> maak;
+        QStringList vakken; // among the boxes tried
+    };
+    const Editor editors[] = {
+        {"adding a reason", [&] { return std::make_unique<TAfwRedenForm>(p, o.d, 0); }, {"Edit1", "Edit2"}},
+        {"changing a reason", [&] { return std::make_unique<TAfwRedenForm>(p, o.d, 1); }, {"Edit1", "Edit2"}},
+        {"values per team and board", [&] { return std::make_unique<TExtKeizerForm>(p, o.d); },
+         {"MyComboBox1", "Edit1", "Edit11"}},
+        {"cycle names", [&] { return std::make_unique<TCyclusnaamForm>(p, o.d); }, {"Edit1"}},
+    };
+    for (const Editor& e : editors) {
+        SCOPED_TRACE(e.naam);
+        const QStringList geprobeerd = ElkVakVraagtBijSluiten(o.ui, e.maak);
+        for (const QString& vak : e.vakken)
+            EXPECT_TRUE(geprobeerd.contains(vak)) << vak.toStdString();
+    }
+    ASSERT_EQ(LeesAfwRedenen(p.db, jaar, 1).size(), 1u);
+    EXPECT_EQ(LeesAfwRedenen(p.db, jaar, 1)[0].Omschrijving, QStringLiteral("Ziek"));
+    EXPECT_FALSE(LeesTeamBordWaarden(p.db, jaar, 1).teams[0].has_value());
+    EXPECT_TRUE(LeesCyclusnaam(p.db, jaar, 1, 1).isEmpty());
 }
 
 } // namespace club::test

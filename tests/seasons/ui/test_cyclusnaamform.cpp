@@ -34,7 +34,7 @@ TEST(SeasonsUiCyclus, TextsInBothLanguages)
         const QString titel = o.p->teksten.Lees(taal, 1, 3, 1, 7, 7, 0).Tekst;
         EXPECT_TRUE(f.windowTitle().startsWith(titel + QLatin1Char(' ') + o.p->Competitiegegevens.Gegevens[1].CompetitieNaam))
             << f.windowTitle().toStdString();
-        EXPECT_EQ(LeesObjectTekst(*o.p, 1, 3, 1, 7, &f), 0);
+        EXPECT_EQ(LeesObjectTekst(*o.p, tekst::Cyclusnaam::plaats, &f), 0);
         EXPECT_EQ(f.cycli->headerItem()->text(1), o.p->teksten.Lees(taal, 1, 3, 1, 7, 9, 1).Tekst.section(QLatin1Char(';'), 1));
         EXPECT_TRUE(o.ui.messages.empty());
     }

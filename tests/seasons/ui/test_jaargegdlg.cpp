@@ -137,7 +137,7 @@ TEST(SeasonsUiJaargeg, EveryPageInBothLanguagesWithTheirTexts)
         // The longest pairing method, "Rating list 1-(½n+1), 2-(½n+2),...", chosen.
         o.p->Competitiegegevens.Gegevens[1].IndelenOp = 5;
         TPagesJaarGegDlg f(*o.p, o.d);
-        EXPECT_EQ(LeesObjectTekst(*o.p, 1, 3, 1, 0, &f), 0) << "a text without its control";
+        EXPECT_EQ(LeesObjectTekst(*o.p, tekst::JaarGeg::plaats, &f), 0) << "a text without its control";
         EXPECT_EQ(f.windowTitle(), o.p->teksten.Lees(taal, 1, 3, 1, 0, 7, 0).Tekst);
         f.show();
         for (int i = 0; i < f.paginas->count(); ++i) {
@@ -255,7 +255,7 @@ TEST(SeasonsUiJaargeg, ARefusedPageKeepsTheDialogOpen)
     JaargegTyp(Vak<&G::AantalCycli>(f), QStringLiteral("4"));
     f.SlaOpEnSluitAf();
     ASSERT_EQ(o.ui.messages.size(), 1u);
-    EXPECT_EQ(o.ui.messages[0].second, p.Bericht(1, 3, 1, 0, 46));
+    EXPECT_EQ(o.ui.messages[0].second, p.Bericht(tekst::JaarGeg::TeVeelCycli));
     EXPECT_NE(f.result(), QDialog::Accepted);
     EXPECT_EQ(OpgeslagenCompetitie(p, 1).MaxAantalRonden, 0);
 }
@@ -268,9 +268,9 @@ TEST(SeasonsUiJaargeg, LeavingAPageSavesItsEditsAfterTheQuestion)
     f.show();
     JaargegTyp(Vak<&G::CompetitieNaam>(f), QStringLiteral("Najaar"));
     o.ui.answers.push_back(Answer::Yes);
-    f.paginas->setCurrentIndex(1);
+    f.KiesPagina(JaargegPagina::Bondscompetitie);
     ASSERT_EQ(o.ui.questions.size(), 1u);
-    EXPECT_EQ(o.ui.questions[0], p.Bericht(1, 3, 1, 0, 16));
+    EXPECT_EQ(o.ui.questions[0], p.Bericht(tekst::JaarGeg::Opslaan));
     // Kept by the dialog's session, written when the dialog stores.
     EXPECT_EQ(f.Sessie().Competities().Gegevens[1].CompetitieNaam, QStringLiteral("Najaar"));
     EXPECT_NE(OpgeslagenCompetitie(p, 1).CompetitieNaam, QStringLiteral("Najaar"));
@@ -278,7 +278,7 @@ TEST(SeasonsUiJaargeg, LeavingAPageSavesItsEditsAfterTheQuestion)
     // "No" shows the stored settings again.
     JaargegTyp(Vak<&JR::PuntenWinstTeams>(f), QStringLiteral("3"));
     o.ui.answers.push_back(Answer::No);
-    f.paginas->setCurrentIndex(2);
+    f.KiesPagina(JaargegPagina::Financieel);
     EXPECT_EQ(o.ui.questions.size(), 2u);
     EXPECT_EQ(Vak<&JR::PuntenWinstTeams>(f)->text(), QStringLiteral("2") + p.Formaatinstellingen.DecimalSeparator + QStringLiteral("0"));
     EXPECT_EQ(p.Jaargegevens.PuntenWinstTeams, 2.0);
@@ -328,13 +328,68 @@ TEST(SeasonsUiJaargeg, TheDraughtsEditionOffersBeunderAndRefusesNegativePoints)
     TPagesJaarGegDlg f(p, o.d);
     f.show();
     EXPECT_EQ(Lijst<&G::PuntenSysteem>(f)->count(), 4);
-    EXPECT_TRUE(f.puntensysteemPaginas->isTabVisible(3));
+    QTabWidget* systemen = f.puntensysteemPaginas;
+    EXPECT_TRUE(systemen->isTabVisible(systemen->indexOf(f.SysteemBlad(PuntenSysteem::Beunder))));
     EXPECT_FALSE(Lijst<&G::RemisePresentatie>(f)->isVisible()) << "no draw notation in draughts";
     JaargegTyp(Vak<&G::PuntenVergetenAfzeggen>(f), QStringLiteral("-1"));
     f.SlaOpEnSluitAf();
     ASSERT_EQ(o.ui.messages.size(), 1u);
-    EXPECT_EQ(o.ui.messages[0].second, p.Bericht(1, 3, 1, 0, 22));
+    EXPECT_EQ(o.ui.messages[0].second, p.Bericht(tekst::JaarGeg::ReglementairVerliesNegatief));
     EXPECT_EQ(OpgeslagenCompetitie(p, 1).PuntenVergetenAfzeggen, 0.0);
+}
+
+// The scoring system chosen shows its own sub-page; the draughts-only system has no tab in chess.
+TEST(SeasonsUiJaargeg, EachScoringSystemShowsItsOwnSubPage)
+{
+    for (const TProgramma soort : {TProgramma::Schaken, TProgramma::Dammen}) {
+        const bool dammen = soort == TProgramma::Dammen;
+        SCOPED_TRACE(dammen ? "draughts" : "chess");
+        AlgemeenOmgeving o;
+        o.p->SoortApplicatie = soort;
+        TPagesJaarGegDlg f(*o.p, o.d);
+        f.show();
+        QTabWidget* systemen = f.puntensysteemPaginas;
+        EXPECT_EQ(systemen->isTabVisible(systemen->indexOf(f.SysteemBlad(PuntenSysteem::Beunder))), dammen);
+        // Backwards through the list, so that no sub-page is shown because it came first.
+        std::vector<PuntenSysteem> keuzes{PuntenSysteem::Alkmaar, PuntenSysteem::Keizer, PuntenSysteem::Zwitsers};
+        if (dammen)
+            keuzes.insert(keuzes.begin(), PuntenSysteem::Beunder);
+        TMyComboBox* lijst = Lijst<&G::PuntenSysteem>(f);
+        for (const PuntenSysteem s : keuzes) {
+            SCOPED_TRACE(int(s));
+            lijst->setCurrentIndex(lijst->findData(int(s)));
+            ASSERT_GE(lijst->currentIndex(), 0);
+            emit lijst->activated(lijst->currentIndex());
+            EXPECT_EQ(systemen->currentWidget(), f.SysteemBlad(s));
+            EXPECT_EQ(Rondjes<&G::TypeZwitsers>(f)->isVisible(), s == PuntenSysteem::Zwitsers);
+        }
+        EXPECT_TRUE(o.ui.messages.empty());
+    }
+}
+
+// A page that cannot be saved keeps its tab: the user stays with what he typed.
+TEST(SeasonsUiJaargeg, ARefusedPageIsNotLeft)
+{
+    AlgemeenOmgeving o;
+    Programma& p = *o.p;
+    TPagesJaarGegDlg f(p, o.d);
+    f.show();
+    f.KiesPagina(JaargegPagina::Financieel);
+    f.KiesPagina(JaargegPagina::Competities);
+    ASSERT_EQ(f.paginas->currentWidget(), f.Pagina(JaargegPagina::Competities));
+    JaargegTyp(Vak<&G::MaxAantalRonden>(f), QStringLiteral("3"));
+    JaargegTyp(Vak<&G::AantalCycli>(f), QStringLiteral("4"));
+    f.KiesPagina(JaargegPagina::Rating);
+    ASSERT_EQ(o.ui.messages.size(), 1u);
+    EXPECT_EQ(o.ui.messages[0].second, p.Bericht(tekst::JaarGeg::TeVeelCycli));
+    EXPECT_EQ(f.paginas->currentWidget(), f.Pagina(JaargegPagina::Competities));
+    EXPECT_EQ(Vak<&G::AantalCycli>(f)->text(), QStringLiteral("4"));
+    // Put right, the page is left and the other shown.
+    JaargegTyp(Vak<&G::AantalCycli>(f), QStringLiteral("1"));
+    o.ui.answers = {Answer::Yes};
+    f.KiesPagina(JaargegPagina::Rating);
+    EXPECT_EQ(f.paginas->currentWidget(), f.Pagina(JaargegPagina::Rating));
+    EXPECT_EQ(f.Sessie().Competities().Gegevens[1].AantalCycli, 1);
 }
 
 TEST(SeasonsUiJaargeg, AnotherCompetitionAfterTheShownOneIsSaved)
@@ -378,9 +433,9 @@ TEST(SeasonsUiJaargeg, TheChooserShowsARenameAndTheDialogMovesToACompetitionAdde
         // Renamed, and saved on leaving the page: the chooser names it so at once.
         JaargegTyp(Vak<&G::CompetitieNaam>(f), QStringLiteral("Hoofdgroep"));
         o.ui.answers.push_back(Answer::Yes);
-        f.paginas->setCurrentIndex(1);
+        f.KiesPagina(JaargegPagina::Bondscompetitie);
         ASSERT_EQ(f.Sessie().Competities().Gegevens[1].CompetitieNaam, QStringLiteral("Hoofdgroep"));
-        f.paginas->setCurrentIndex(0);
+        f.KiesPagina(JaargegPagina::Competities);
         ASSERT_EQ(f.competitieKeuze->count(), 2);
         EXPECT_EQ(f.competitieKeuze->itemText(0), CompetitieRegels(f.Sessie().Competities(), 2)[0]);
         EXPECT_TRUE(f.competitieKeuze->itemText(0).endsWith(QStringLiteral("Hoofdgroep")));
@@ -411,20 +466,22 @@ TEST(SeasonsUiJaargeg, CancelUndoesACompetitionAddedAndAPageSavedOnTheWay)
         {
             TPagesJaarGegDlg f(p, o.d);
             f.show();
-            EXPECT_FALSE(f.Gewijzigd());
+            EXPECT_FALSE(f.PaginasGewijzigd());
+            EXPECT_FALSE(f.Sessie().Gewijzigd());
             JaargegTyp(Vak<&G::CompetitieNaam>(f), QStringLiteral("Najaar"));
             o.ui.answers.push_back(Answer::Yes);
-            f.paginas->setCurrentIndex(1); // saved on leaving the page
-            f.paginas->setCurrentIndex(0);
+            f.KiesPagina(JaargegPagina::Bondscompetitie); // saved on leaving the page
+            f.KiesPagina(JaargegPagina::Competities);
             VoegToe(o, f);
             ASSERT_EQ(f.Sessie().Jaar().AantalGroepen, 2);
             EXPECT_EQ(p.db.scalar(sql, jaar).toInt(), 1) << "nothing written while the dialog is open";
-            EXPECT_TRUE(f.Gewijzigd()) << "nothing unsaved on the pages, but the session holds changes";
+            EXPECT_FALSE(f.PaginasGewijzigd()) << "nothing unsaved on the pages";
+            EXPECT_TRUE(f.Sessie().Gewijzigd()) << "but the session holds changes";
             o.ui.questions.clear();
             o.ui.answers.push_back(antwoord);
             f.annuleerKnop->click();
             ASSERT_EQ(o.ui.questions.size(), 1u);
-            EXPECT_EQ(o.ui.questions[0], p.Bericht(1, 3, 1, 0, 72));
+            EXPECT_EQ(o.ui.questions[0], p.Bericht(tekst::JaarGeg::VraagOpslaan));
             EXPECT_EQ(f.result(), antwoord == Answer::Yes ? QDialog::Accepted : QDialog::Rejected);
         }
         if (antwoord == Answer::No) {
@@ -479,7 +536,7 @@ TEST(SeasonsUiJaargeg, CancelAfterAddingAndDeletingCompetitionsLeavesTheDatabase
         f.afwezigheidsKnoppen[0]->click();
         JaargegTyp(Vak<&G::CompetitieNaam>(f), QStringLiteral("Najaar"));
         o.ui.answers = {Answer::Yes};
-        f.paginas->setCurrentIndex(1);
+        f.KiesPagina(JaargegPagina::Bondscompetitie);
         EXPECT_EQ(AlleInhoud(p.db), voor) << "nothing written while the dialog is open";
         o.ui.questions.clear();
         o.ui.answers = {Answer::No};
@@ -504,8 +561,8 @@ TEST(SeasonsUiJaargeg, AFailingStoreKeepsTheDialogOpenAndTheDatabaseAsItWas)
     f.show();
     JaargegTyp(Vak<&G::CompetitieNaam>(f), QStringLiteral("Najaar"));
     o.ui.answers = {Answer::Yes};
-    f.paginas->setCurrentIndex(1); // kept by the session
-    f.paginas->setCurrentIndex(0);
+    f.KiesPagina(JaargegPagina::Bondscompetitie); // kept by the session
+    f.KiesPagina(JaargegPagina::Competities);
     VoegToe(o, f);
     // Only the store meets the refusal: every page is as the session holds it.
     p.db.exec(QStringLiteral("CREATE TRIGGER Weiger BEFORE INSERT ON Groepgeg BEGIN SELECT RAISE(ABORT, 'vol'); END"));
@@ -539,15 +596,15 @@ TEST(SeasonsUiJaargeg, AFederationPageSavedOnTheWayIsNoLongerChanged)
     ASSERT_GE(p.Jaargegevens.AantalPoules, 1);
     TPagesJaarGegDlg f(p, o.d);
     f.show();
-    f.paginas->setCurrentIndex(1);
+    f.KiesPagina(JaargegPagina::Bondscompetitie);
     JaargegTyp(f.Poulevelden(1).Vak<&TPoulegegRij::Klasse>(), QStringLiteral("2A"));
     JaargegTyp(f.Seizoenvelden().Vak<&TJaargeg::PuntenWinstTeams>(), QStringLiteral("3"));
     o.ui.answers = {Answer::Yes};
-    f.paginas->setCurrentIndex(2);
+    f.KiesPagina(JaargegPagina::Financieel);
     ASSERT_EQ(o.ui.questions.size(), 1u);
     EXPECT_EQ(f.Sessie().Poules().Gegevens[1].Klasse, QStringLiteral("2A"));
-    f.paginas->setCurrentIndex(1);
-    f.paginas->setCurrentIndex(2); // nothing changed since: no question
+    f.KiesPagina(JaargegPagina::Bondscompetitie);
+    f.KiesPagina(JaargegPagina::Financieel); // nothing changed since: no question
     EXPECT_EQ(o.ui.questions.size(), 1u);
     f.SlaOpEnSluitAf();
     ASSERT_EQ(f.result(), QDialog::Accepted);
@@ -569,7 +626,7 @@ TEST(SeasonsUiJaargeg, TeamsBeyondTwentyAreTheTeamRulesNotTheBoxs)
     Programma& p = *o.p;
     TPagesJaarGegDlg f(p, o.d);
     f.show();
-    f.paginas->setCurrentIndex(1);
+    f.KiesPagina(JaargegPagina::Bondscompetitie);
     QLineEdit* teams = f.Seizoenvelden().Vak<&TJaargeg::AantalTeams>();
     for (const char* getypt : {"150", "-2"}) {
         SCOPED_TRACE(getypt);
@@ -581,7 +638,7 @@ TEST(SeasonsUiJaargeg, TeamsBeyondTwentyAreTheTeamRulesNotTheBoxs)
         EXPECT_EQ(teams->text(), QString::fromLatin1(getypt));
         emit teams->editingFinished();
         ASSERT_EQ(o.ui.messages.size(), 1u);
-        EXPECT_EQ(o.ui.messages[0].second, p.Bericht(1, 3, 1, 0, 3) + QStringLiteral(" 20"));
+        EXPECT_EQ(o.ui.messages[0].second, p.Bericht(tekst::JaarGeg::TeVeelTeams) + QStringLiteral(" 20"));
         EXPECT_EQ(teams->text(), QString::number(p.Jaargegevens.AantalTeams));
         o.ui.messages.clear();
     }
@@ -612,7 +669,7 @@ TEST(SeasonsUiJaargeg, F5AndF6StepThroughTheCompetitions)
         EXPECT_EQ(p.sel.HuidigeGroep, s.groep);
         EXPECT_EQ(Vak<&G::CompetitieNaam>(f)->text(), s.naam ? QString::fromLatin1(s.naam) : eerste);
     }
-    f.paginas->setCurrentIndex(1);
+    f.KiesPagina(JaargegPagina::Bondscompetitie);
     toets(Qt::Key_F6);
     EXPECT_EQ(p.sel.HuidigeGroep, 1);
     EXPECT_TRUE(o.ui.messages.empty());
@@ -663,13 +720,13 @@ TEST(SeasonsUiJaargeg, AnEmptyCompetitionNameIsRefused)
         QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
         QApplication::sendEvent(&f, &escape);
         EXPECT_TRUE(f.isVisible()) << "the dialog stays open";
-        EXPECT_EQ(o.neemMeldingen(), QStringList{p.Bericht(1, 3, 1, 0, GeenCompetitienaam)});
+        EXPECT_EQ(o.neemMeldingen(), QStringList{p.Bericht(tekst::JaarGeg::GeenCompetitienaam)});
         f.SlaOpEnSluitAf();
         EXPECT_TRUE(f.isVisible());
-        EXPECT_EQ(o.neemMeldingen(), QStringList{p.Bericht(1, 3, 1, 0, GeenCompetitienaam)});
+        EXPECT_EQ(o.neemMeldingen(), QStringList{p.Bericht(tekst::JaarGeg::GeenCompetitienaam)});
         EXPECT_EQ(OpgeslagenCompetitie(p, 1).CompetitieNaam, naam);
         EXPECT_EQ(p.Competitiegegevens.Gegevens[1].CompetitieNaam, naam);
-        EXPECT_TRUE(p.Bericht(1, 3, 1, 0, GeenCompetitienaam).contains(taal == TaalNederlands ? QStringLiteral("Naam competitie")
+        EXPECT_TRUE(p.Bericht(tekst::JaarGeg::GeenCompetitienaam).contains(taal == TaalNederlands ? QStringLiteral("Naam competitie")
                                                                                                   : QStringLiteral("Competition name")));
     }
 }

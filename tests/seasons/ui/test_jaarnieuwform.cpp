@@ -1,6 +1,7 @@
 // The new-season dialog: its texts, the year field and its refusals, the question, and the
 // dialog as the start-up offers it when the current season is missing.
 #include "algemeenhulp.h"
+#include "tekst/seasons.h"
 #include "clubbouwer.h"
 
 #include "seasons/seizoen.h"
@@ -56,14 +57,17 @@ TEST(SeasonsUiNieuw, TextsInBothLanguages)
     for (int taal : {TaalNederlands, TaalEngels}) {
         AlgemeenOmgeving o(taal);
         TJaarnieuwForm f(*o.p, o.d);
-        EXPECT_EQ(LeesObjectTekst(*o.p, 1, 3, 3, 0, &f), 0);
-        auto tekst = [&](int soort, int nr) { return o.p->teksten.Lees(taal, 1, 3, 3, 0, soort, nr); };
-        EXPECT_EQ(f.windowTitle(), tekst(7, 0).Tekst);
-        EXPECT_EQ(f.seizoenGroep->title(), tekst(2, 1).Tekst);
-        EXPECT_EQ(f.jaarVak->toolTip(), tekst(6, 1).HintTekst);
-        EXPECT_EQ(f.maakKnop->text(), tekst(5, 1).Tekst);
-        for (int nr = 1; nr <= 7; ++nr)
-            EXPECT_FALSE(o.p->Bericht(1, 3, 3, 0, nr).isEmpty()) << nr;
+        EXPECT_EQ(LeesObjectTekst(*o.p, tekst::Jaarnieuw::plaats, &f), 0);
+        const tekst::Plaats& pl = tekst::Jaarnieuw::plaats;
+        auto tekstVan = [&](int soort, int nr) { return o.p->teksten.Lees(taal, pl.Hmnu, pl.Mnu, pl.Smnu, pl.Prog, soort, nr); };
+        EXPECT_EQ(f.windowTitle(), tekstVan(7, 0).Tekst);
+        EXPECT_EQ(f.seizoenGroep->title(), tekstVan(2, 1).Tekst);
+        EXPECT_EQ(f.jaarVak->toolTip(), tekstVan(6, 1).HintTekst);
+        EXPECT_EQ(f.maakKnop->text(), tekstVan(5, 1).Tekst);
+        namespace jn = tekst::Jaarnieuw;
+        for (const tekst::Bericht b : {jn::BuitenBereik, jn::GeenJaar, jn::VraagMaken, jn::BestaatAl, jn::GeenJaarVolgend,
+                                       jn::NietGemaakt, jn::GeenVrijLidnummer})
+            EXPECT_FALSE(o.p->Bericht(b).isEmpty()) << b.VolgNr;
         EXPECT_TRUE(o.ui.messages.empty());
     }
 }
@@ -83,16 +87,17 @@ TEST(SeasonsUiNieuw, TheYearIsCheckedAndTheSeasonMadeOnlyAfterOk)
     EXPECT_EQ(f.jaarVak->text(), Veld(p, huidig));
 
     struct Geval {
-        QString tekst;
-        int bericht;
+        QString invoer;
+        tekst::Bericht bericht;
     };
-    for (const Geval& g : {Geval{Veld(p, huidig), 4}, Geval{QStringLiteral("abcd"), 2}, Geval{QStringLiteral("1979"), 1},
-                           Geval{QStringLiteral("2101"), 1}}) {
-        SCOPED_TRACE(g.tekst.toStdString());
-        f.jaarVak->setText(g.tekst);
+    namespace jn = tekst::Jaarnieuw;
+    for (const Geval& g : {Geval{Veld(p, huidig), jn::BestaatAl}, Geval{QStringLiteral("abcd"), jn::GeenJaar},
+                           Geval{QStringLiteral("1979"), jn::BuitenBereik}, Geval{QStringLiteral("2101"), jn::BuitenBereik}}) {
+        SCOPED_TRACE(g.invoer.toStdString());
+        f.jaarVak->setText(g.invoer);
         f.maakKnop->click();
         ASSERT_EQ(o.ui.messages.size(), 1u);
-        EXPECT_EQ(o.ui.messages[0].second, p.Bericht(1, 3, 3, 0, g.bericht));
+        EXPECT_EQ(o.ui.messages[0].second, p.Bericht(g.bericht));
         o.ui.messages.clear();
         EXPECT_TRUE(f.isVisible());
     }
@@ -100,7 +105,7 @@ TEST(SeasonsUiNieuw, TheYearIsCheckedAndTheSeasonMadeOnlyAfterOk)
 
     o.ui.answers = {Answer::Cancel};
     f.maakKnop->click();
-    EXPECT_EQ(o.ui.questions, std::vector<QString>{p.Bericht(1, 3, 3, 0, 3)});
+    EXPECT_EQ(o.ui.questions, std::vector<QString>{p.Bericht(tekst::Jaarnieuw::VraagMaken)});
     EXPECT_FALSE(SeizoenBestaat(p.db, huidig + 1));
     EXPECT_TRUE(f.isVisible());
 
@@ -169,7 +174,7 @@ TEST(SeasonsUiNieuw, TheStartUpOffersItWhenTheCurrentSeasonIsMissing)
     ASSERT_TRUE(InitJaar(p, d));
     EXPECT_EQ(d.log.count(QStringLiteral("NieuwSeizoenDialoog")), 1);
     ASSERT_EQ(o.ui.messages.size(), 1u);
-    EXPECT_EQ(o.ui.messages[0].second, p.Bericht(0, 0, 0, 0, 21));
+    EXPECT_EQ(o.ui.messages[0].second, p.Bericht(tekst::Hoofdvenster::GeenSeizoenGegevens));
     EXPECT_EQ(p.sel.HuidigJaar, vorig + 1);
     // The season was made from the one before, its member carried, not the first-season rows.
     EXPECT_EQ(p.db.count(QStringLiteral("Leden"), {{QStringLiteral("Jaar"), vorig + 1}, {QStringLiteral("Spelernummer"), 1}}), 1);

@@ -1,6 +1,7 @@
 // The season dialogs of the main menu: their texts in both languages, switching the season,
 // deleting one and choosing the default competition, each with its refusals and its cancel.
 #include "algemeenhulp.h"
+#include "tekst/seasons.h"
 
 #include "seasons/seizoen.h"
 #include "seasons/ui/seizoenui.h"
@@ -55,21 +56,31 @@ TEST(SeasonsUi, EveryDialogFindsItsTextsInBothLanguagesAndIsRegistered)
         TVeranderGroepForm groep(*o.p, o.d);
         struct Geval {
             TKeuzeForm* f;
-            int h, m, s, prog;
-            int berichten;
+            tekst::Plaats plaats;
+            std::vector<tekst::Bericht> berichten;
         };
-        for (const Geval g : {Geval{&jaar, 1, 3, 2, 0, 3}, Geval{&verwijder, 1, 3, 4, 0, 6}, Geval{&groep, 3, 1, 3, 0, 2}}) {
+        namespace vj = tekst::VeranderJaar;
+        namespace jv = tekst::JaarVerwijder;
+        namespace vg = tekst::VeranderGroep;
+        const Geval gevallen[] = {
+            {&jaar, vj::plaats, {vj::BuitenBereik, vj::GeenJaar, vj::Onbekend}},
+            {&verwijder, jv::plaats,
+             {jv::HuidigOfVandaag, jv::BuitenBereik, jv::GeenJaar, jv::Onbekend, jv::VraagVerwijderen, jv::NietVerwijderd}},
+            {&groep, vg::plaats, {vg::BuitenBereik, vg::NietOpgeslagen}},
+        };
+        for (const Geval& g : gevallen) {
             SCOPED_TRACE(g.f->objectName().toStdString());
-            EXPECT_EQ(LeesObjectTekst(*o.p, g.h, g.m, g.s, g.prog, g.f), 0);
-            auto tekst = [&](int soort, int nr) { return o.p->teksten.Lees(taal, g.h, g.m, g.s, g.prog, soort, nr); };
-            EXPECT_EQ(g.f->windowTitle(), tekst(7, 0).Tekst);
+            EXPECT_EQ(LeesObjectTekst(*o.p, g.plaats, g.f), 0);
+            const tekst::Plaats& pl = g.plaats;
+            auto tekstVan = [&](int soort, int nr) { return o.p->teksten.Lees(taal, pl.Hmnu, pl.Mnu, pl.Smnu, pl.Prog, soort, nr); };
+            EXPECT_EQ(g.f->windowTitle(), tekstVan(7, 0).Tekst);
             EXPECT_FALSE(g.f->windowTitle().isEmpty());
-            EXPECT_EQ(g.f->keuzeGroep->title(), tekst(2, 1).Tekst);
-            EXPECT_EQ(g.f->actieKnop->text(), tekst(5, 1).Tekst);
-            EXPECT_EQ(g.f->vorigeKnop->toolTip(), tekst(5, 4).HintTekst);
+            EXPECT_EQ(g.f->keuzeGroep->title(), tekstVan(2, 1).Tekst);
+            EXPECT_EQ(g.f->actieKnop->text(), tekstVan(5, 1).Tekst);
+            EXPECT_EQ(g.f->vorigeKnop->toolTip(), tekstVan(5, 4).HintTekst);
             EXPECT_FALSE(g.f->vorigeKnop->toolTip().isEmpty());
-            for (int nr = 1; nr <= g.berichten; ++nr)
-                EXPECT_FALSE(o.p->Bericht(g.h, g.m, g.s, g.prog, nr).isEmpty()) << nr;
+            for (const tekst::Bericht b : g.berichten)
+                EXPECT_FALSE(o.p->Bericht(b).isEmpty()) << b.VolgNr;
         }
         EXPECT_TRUE(o.ui.messages.empty());
     }
@@ -142,7 +153,7 @@ TEST(SeasonsUi, ASeasonGoneSinceTheListWasMadeIsRefusedAndTheCurrentOneStays)
     f.actieKnop->click();
     EXPECT_TRUE(f.isVisible());
     ASSERT_EQ(o.ui.messages.size(), 1u);
-    EXPECT_EQ(o.ui.messages[0].second, p.Bericht(1, 3, 2, 0, 3));
+    EXPECT_EQ(o.ui.messages[0].second, p.Bericht(tekst::VeranderJaar::Onbekend));
     EXPECT_EQ(p.sel.HuidigJaar, huidig);
 }
 
@@ -160,13 +171,13 @@ TEST(SeasonsUi, DeletingRefusesTheCurrentSeasonAndDeletesAnotherOnlyAfterOk)
     f.actieKnop->click(); // the current season is chosen
     EXPECT_TRUE(f.isVisible());
     ASSERT_EQ(o.ui.messages.size(), 1u);
-    EXPECT_EQ(o.ui.messages[0].second, p.Bericht(1, 3, 4, 0, 1));
+    EXPECT_EQ(o.ui.messages[0].second, p.Bericht(tekst::JaarVerwijder::HuidigOfVandaag));
 
     Toets(f, Qt::Key_F1);
     o.ui.answers = {Answer::Cancel};
     f.actieKnop->click();
     ASSERT_EQ(o.ui.questions.size(), 1u);
-    EXPECT_EQ(o.ui.questions[0], p.Bericht(1, 3, 4, 0, 5) + QLatin1Char(' ') + SeizoenTekst(huidig - 3, p.sel.BeginMaand));
+    EXPECT_EQ(o.ui.questions[0], p.Bericht(tekst::JaarVerwijder::VraagVerwijderen) + QLatin1Char(' ') + SeizoenTekst(huidig - 3, p.sel.BeginMaand));
     EXPECT_TRUE(SeizoenBestaat(p.db, huidig - 3));
     EXPECT_TRUE(f.isVisible());
 

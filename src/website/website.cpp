@@ -19,6 +19,8 @@
 #include "competition/pairing/tabellen/indeling.h"
 #include "seasons/tabellen/cyclusgeg.h"
 #include "tekst/results.h"
+#include "tekst/roundlists.h"
+#include "tekst/standingslists.h"
 #include "tekst/website.h"
 
 #include <QCryptographicHash>
@@ -60,11 +62,13 @@ namespace {
 
 using namespace standingslists;
 
-// The words of the cross and score tables' own dialogs (their messages), which their pages share.
-constexpr int TabelNaRonde = 6, TabelCyclus = 7, TabelSubgroep = 8, TabelPercentage = 11, TabelBarriere = 12,
-              TabelStartwaarde = 13, TabelKolomNr = 14, TabelKolomVoornaam = 15, TabelKolomNaam = 16,
-              TabelKolomPunten = 17, TabelLegenda = 20;
-constexpr int KruistabelSmnu = 10, ScoretabelSmnu = 11, OverzichtSmnu = 9;
+// The cross and score tables' own dialogs, whose words their pages share; both places number their
+// shared words alike, so a word is named once (by the cross table's name) and read at either place.
+namespace kruis = tekst::Kruistabel;
+namespace score = tekst::Scoretabel;
+static_assert(kruis::NaRonde.VolgNr == score::NaRonde.VolgNr && kruis::Cyclus.VolgNr == score::Cyclus.VolgNr
+              && kruis::KolomNr.VolgNr == score::KolomNr.VolgNr && kruis::KolomPunten.VolgNr == score::KolomPunten.VolgNr);
+const tekst::Plaats& Overzicht = tekst::Rondeoverzicht::plaats;
 // Layout items of the standings that show a name: the name parts and the whole name.
 constexpr int LaatsteNaamdeel = 5, HeleNaam = 23, VoornaamItem = 1;
 
@@ -119,7 +123,7 @@ public:
         opmaak_.MetBordpunten = s_.KruistabelMetBordpunten;
         opmaak_.fmt = o.kern.formaat;
         breedtes_ = BepaalNaamlengte(o_, sel_.HuidigeGroep, AlleSpelers, 1024);
-        koppen_ = o.kern.teksten.Lees(sel_.HuidigeTaal, 3, 2, OverzichtSmnu, 0, soorttekst::MyListView, 1).Tekst.split(QLatin1Char(';'));
+        koppen_ = o.kern.teksten.Lees(sel_.HuidigeTaal, Overzicht.Hmnu, Overzicht.Mnu, Overzicht.Smnu, Overzicht.Prog, soorttekst::MyListView, 1).Tekst.split(QLatin1Char(';'));
     }
 
     Site Maak()
@@ -136,7 +140,13 @@ public:
     }
 
 private:
-    QString tabelWoord(int smnu, int nr) const { return o_.kern.Bericht(3, 2, smnu, 0, nr); }
+    // Word `w` (named at the cross table) as the table at `plaats` says it.
+    QString tabelWoord(const tekst::Plaats& plaats, tekst::Bericht w) const { return o_.kern.Bericht(tekst::Bericht{plaats, w.VolgNr}); }
+    // The name of the list of the dialog at `plaats`.
+    QString LijstNaam(const tekst::Plaats& plaats) const
+    {
+        return o_.kern.teksten.LeesLijstTekst(sel_.HuidigeTaal, plaats.Hmnu, plaats.Mnu, plaats.Smnu, plaats.Prog, 1);
+    }
     // A word of the shared pool; every page asks for the same few, each is read once (by its number:
     // the pool is one place).
     QString woord(tekst::Bericht w) const
@@ -198,7 +208,7 @@ private:
         for (const AfwRondeRij& a : AfwRondenVanaf(o_.kern.db, sel_.HuidigJaar, sel_.HuidigeGroep, c_.LaatstIngevoerdeRonde + 1))
             afwezig[a.Lidnummer][a.Ronde] = a.Reden;
         SpelerPaginaInvoer p;
-        p.documentTitel = o_.kern.teksten.LeesLijstTekst(sel_.HuidigeTaal, 3, 2, OverzichtSmnu, 0, 1);
+        p.documentTitel = LijstNaam(Overzicht);
         p.koppen = koppen_;
         p.StartRonde = Start();
         p.EindRonde = sel_.EindRonde;
@@ -274,33 +284,33 @@ private:
     }
 
     // ---- Cross table and score table over the rows read once.
-    TabelKop Kop(int smnu, const QString& titel) const
+    TabelKop Kop(const tekst::Plaats& plaats, const QString& titel) const
     {
         TabelKop k;
         k.titel = titel;
-        k.lijstNaam = o_.kern.teksten.LeesLijstTekst(sel_.HuidigeTaal, 3, 2, smnu, 0, 1);
+        k.lijstNaam = LijstNaam(plaats);
         k.team = team_;
         k.perc = c_.SorterenOp == 1;
-        const auto woord = [&](int nr, QString& doel) {
-            if (const QString t = tabelWoord(smnu, nr); !t.isEmpty())
+        const auto woord = [&](tekst::Bericht w, QString& doel) {
+            if (const QString t = tabelWoord(plaats, w); !t.isEmpty())
                 doel = t;
         };
-        woord(TabelKolomNr, k.nrKop);
-        woord(TabelKolomVoornaam, k.voornaamKop);
-        woord(TabelKolomNaam, k.naamKop);
-        woord(TabelKolomPunten, k.puntenKop);
+        woord(kruis::KolomNr, k.nrKop);
+        woord(kruis::KolomVoornaam, k.voornaamKop);
+        woord(kruis::KolomNaam, k.naamKop);
+        woord(kruis::KolomPunten, k.puntenKop);
         k.link = link();
         k.voetregel = voetregel_;
         return k;
     }
 
-    QString TabelTitel(int smnu) const
+    QString TabelTitel(const tekst::Plaats& plaats) const
     {
-        QString titel = o_.kern.teksten.LeesLijstTekst(sel_.HuidigeTaal, 3, 2, smnu, 0, 1) + QLatin1Char(' ') + Naam();
+        QString titel = LijstNaam(plaats) + QLatin1Char(' ') + Naam();
         if (c_.AantalCycli > 1 && c_.CompetitiePerCyclus && Naam() == c_.CompetitieNaam.trimmed())
-            titel += QLatin1Char(' ') + tabelWoord(smnu, TabelCyclus) + QLatin1Char(' ') + QString::number(sel_.HuidigeCyclus);
+            titel += QLatin1Char(' ') + tabelWoord(plaats, kruis::Cyclus) + QLatin1Char(' ') + QString::number(sel_.HuidigeCyclus);
         if (rondes_ > 0)
-            titel += QLatin1Char(' ') + tabelWoord(smnu, TabelNaRonde) + QLatin1Char(' ') + QString::number(rondes_);
+            titel += QLatin1Char(' ') + tabelWoord(plaats, kruis::NaRonde) + QLatin1Char(' ') + QString::number(rondes_);
         return titel + QLatin1Char(' ') + o_.kern.Seizoen();
     }
 
@@ -340,9 +350,9 @@ private:
                 in.Dammen = o_.kern.Dammen();
                 in.opmaak = opmaak_;
                 voegToe(PaginaSoort::Kruistabel, 0,
-                        KruistabelHtml(BouwKruistabel(in), g.spelers, Kop(KruistabelSmnu, TabelTitel(KruistabelSmnu)), opmaak_, s_,
+                        KruistabelHtml(BouwKruistabel(in), g.spelers, Kop(kruis::plaats, TabelTitel(kruis::plaats)), opmaak_, s_,
                                        c_.LaatstIngevoerdeRonde));
-                lijsten_.push_back({o_.kern.teksten.LeesLijstTekst(sel_.HuidigeTaal, 3, 2, KruistabelSmnu, 0, 1), naam(PaginaSoort::Kruistabel)});
+                lijsten_.push_back({LijstNaam(kruis::plaats), naam(PaginaSoort::Kruistabel)});
             }
         }
         if (s_.Scoretabelopwebsite) {
@@ -357,23 +367,24 @@ private:
                 in.InclVoorlopig = c_.RangNummerInclVoorlopig;
                 in.opmaak = opmaak_;
                 ScoretabelKop k;
-                k.kop = Kop(ScoretabelSmnu, TabelTitel(ScoretabelSmnu));
+                k.kop = Kop(score::plaats, TabelTitel(score::plaats));
                 if (k.kop.perc)
-                    k.kop.puntenKop = tabelWoord(ScoretabelSmnu, TabelPercentage);
+                    k.kop.puntenKop = o_.kern.Bericht(score::Percentage);
                 if (v.waarde != WaardeKolom::Geen)
-                    k.waardeKop = tabelWoord(ScoretabelSmnu, v.waarde == WaardeKolom::StartWaarde ? TabelStartwaarde : TabelBarriere);
+                    k.waardeKop = o_.kern.Bericht(v.waarde == WaardeKolom::StartWaarde ? score::Startwaarde : score::Barriere);
                 k.rondeKop = woord(tekst::Woorden::Ronde);
                 k.StartRonde = v.StartRonde;
                 k.rondeInCyclus = c_.AantalCycli > 1 && c_.CompetitiePerCyclus;
                 k.perSubgroep = perSubgroep;
-                k.subgroepWoord = tabelWoord(ScoretabelSmnu, TabelSubgroep);
+                k.subgroepWoord = o_.kern.Bericht(score::Subgroep);
                 k.PuntenSysteem = c_.PuntenSysteem;
                 k.FactorNietGespRonden = c_.FactorNietGespRonden;
                 for (size_t i = 0; i < k.legenda.size(); ++i)
-                    k.legenda[i] = tabelWoord(ScoretabelSmnu, TabelLegenda + int(i));
+                    // The legend's lines follow its heading in the score table's numbering.
+                    k.legenda[i] = o_.kern.Bericht(tekst::Bericht{score::plaats, score::Legenda.VolgNr + int(i)});
                 k.eigenRedenen = std::any_of(g.redenen.begin(), g.redenen.end(), [](int nr) { return IsEigenRedenNr(nr); });
                 voegToe(PaginaSoort::Scoretabel, 0, ScoretabelHtml(BouwScoretabel(in), g.spelers, k, opmaak_, s_, g.startWaarden));
-                lijsten_.push_back({o_.kern.teksten.LeesLijstTekst(sel_.HuidigeTaal, 3, 2, ScoretabelSmnu, 0, 1), naam(PaginaSoort::Scoretabel)});
+                lijsten_.push_back({LijstNaam(score::plaats), naam(PaginaSoort::Scoretabel)});
             }
         }
     }
@@ -542,9 +553,9 @@ bool SchrijfSite(const Site& site, const QString& map, QString* fout, const Voor
 
 // ---- Sending -----------------------------------------------------------------------------------
 
-QString WebsiteVersturen::bericht(int nr) const
+QString WebsiteVersturen::bericht(tekst::Bericht b) const
 {
-    return o_.kern.Bericht(opslaantekst::Hmnu, opslaantekst::Mnu, opslaantekst::Smnu, opslaantekst::Prog, nr);
+    return o_.kern.Bericht(b);
 }
 
 bool WebsiteVersturen::PriveKopie(const Site& site, const QTemporaryDir& map) const
@@ -576,15 +587,15 @@ bool WebsiteVersturen::Upload(const Site& site, FtpVelden& velden, int* verstuur
 {
     UserInterface& ui = o_.kern.ui;
     if (velden.Gebruiker.trimmed().isEmpty()) {
-        ui.message(MessageKind::Error, bericht(opslaantekst::GeenGebruiker));
+        ui.message(MessageKind::Error, bericht(tekst::OpslaanVersturen::GeenGebruiker));
         return false;
     }
     if (velden.Wachtwoord.isEmpty()) {
-        ui.message(MessageKind::Error, bericht(opslaantekst::GeenWachtwoord));
+        ui.message(MessageKind::Error, bericht(tekst::OpslaanVersturen::GeenWachtwoord));
         return false;
     }
     if (velden.Host.trimmed().isEmpty()) {
-        ui.message(MessageKind::Error, bericht(opslaantekst::GeenHost));
+        ui.message(MessageKind::Error, bericht(tekst::OpslaanVersturen::GeenHost));
         return false;
     }
     BusyCursor bezig(ui);
@@ -603,14 +614,14 @@ bool WebsiteVersturen::Upload(const Site& site, FtpVelden& velden, int* verstuur
     instellingen.progress = Wachten;
     net::FtpClient ftp(instellingen);
 
-    ui.status(bericht(opslaantekst::StatusVerbinden));
+    ui.status(o_.kern.Statustekst(tekst::OpslaanVersturen::StatusVerbinden));
     const net::FolderResult mapUitkomst = ftp.enterFolder(velden.Directory.trimmed());
     if (!mapUitkomst.ok) {
         ui.status(QString());
         ftp.disconnect();
-        const int nr = mapUitkomst.tlsRefused   ? opslaantekst::GeenTLS
-            : !mapUitkomst.connected            ? opslaantekst::VerbindingMislukt
-                                                : opslaantekst::MapNietGevonden;
+        const tekst::Bericht nr = mapUitkomst.tlsRefused   ? tekst::OpslaanVersturen::GeenTLS
+            : !mapUitkomst.connected            ? tekst::OpslaanVersturen::VerbindingMislukt
+                                                : tekst::OpslaanVersturen::MapNietGevonden;
         ui.message(MessageKind::Error, bericht(nr) + (mapUitkomst.error.isEmpty() ? QString() : QLatin1Char('\n') + mapUitkomst.error));
         return false;
     }
@@ -629,7 +640,7 @@ bool WebsiteVersturen::Upload(const Site& site, FtpVelden& velden, int* verstuur
     const auto mislukt = [&](const QString& naam, const net::Result& r) {
         ftp.disconnect();
         ui.status(QString());
-        ui.message(MessageKind::Error, bericht(opslaantekst::OverdrachtMislukt) + QLatin1Char(' ') + naam
+        ui.message(MessageKind::Error, bericht(tekst::OpslaanVersturen::OverdrachtMislukt) + QLatin1Char(' ') + naam
                        + (r.error.isEmpty() ? QString() : QLatin1Char('\n') + r.error));
         if (verstuurd)
             *verstuurd = gestuurd;
@@ -674,15 +685,15 @@ bool WebsiteVersturen::Email(const Site& site, const EmailVelden& velden)
 {
     UserInterface& ui = o_.kern.ui;
     if (o_.algemeen.SMTPServer.trimmed().isEmpty()) {
-        ui.message(MessageKind::Error, bericht(opslaantekst::GeenSMTPServer));
+        ui.message(MessageKind::Error, bericht(tekst::OpslaanVersturen::GeenSMTPServer));
         return false;
     }
     if (velden.Naar.trimmed().isEmpty()) {
-        ui.message(MessageKind::Error, bericht(opslaantekst::GeenOntvanger));
+        ui.message(MessageKind::Error, bericht(tekst::OpslaanVersturen::GeenOntvanger));
         return false;
     }
     if (velden.Afzender.trimmed().isEmpty()) {
-        ui.message(MessageKind::Error, bericht(opslaantekst::GeenAfzender));
+        ui.message(MessageKind::Error, bericht(tekst::OpslaanVersturen::GeenAfzender));
         return false;
     }
     BusyCursor bezig(ui);
@@ -703,7 +714,7 @@ bool WebsiteVersturen::Email(const Site& site, const EmailVelden& velden)
     const net::Result r = net::sendMail(instellingen, m, Wachten);
     ui.status(QString());
     if (!r.ok) {
-        ui.message(MessageKind::Error, bericht(opslaantekst::VerzendenMislukt) + (r.error.isEmpty() ? QString() : QLatin1Char('\n') + r.error));
+        ui.message(MessageKind::Error, bericht(tekst::OpslaanVersturen::VerzendenMislukt) + (r.error.isEmpty() ? QString() : QLatin1Char('\n') + r.error));
         return false;
     }
     ui.message(MessageKind::Information, o_.kern.Bericht(tekst::Website::Gemaild));

@@ -7,6 +7,7 @@
 #include "paginas.h"
 
 #include "app/lists/lijstomgeving.h"
+#include "app/texts/tekstsleutel.h"
 #include "platform/net/result.h"
 
 #include <QDateTime>
@@ -100,7 +101,7 @@ private:
     // The pages in a private folder, from which the upload and the e-mail send them; false, and the
     // user told why, when they could not be written.
     bool PriveKopie(const Site& site, const QTemporaryDir& map) const;
-    QString bericht(int nr) const;
+    QString bericht(tekst::Bericht b) const;
 
     LijstOmgeving o_;
 };

@@ -284,7 +284,7 @@ TEST_F(WebsiteSeizoen, TheUploadSendsEveryPageAndOnlyOverTlsWhenRequired)
     s->ui.messages.clear();
     EXPECT_FALSE(website::WebsiteVersturen(LijstOmgeving::Van(s->p)).Upload(site, velden));
     ASSERT_EQ(s->ui.messages.size(), 1u);
-    EXPECT_TRUE(s->ui.messages[0].second.startsWith(s->p.teksten.LeesMessageBoxTekst(s->p.sel.HuidigeTaal, 0, 2, 0, 0, opslaantekst::GeenTLS)));
+    EXPECT_TRUE(s->ui.messages[0].second.startsWith(s->p.teksten.LeesMessageBoxTekst(s->p.sel.HuidigeTaal, tekst::OpslaanVersturen::GeenTLS)));
     EXPECT_FALSE(ftp.commands().join(' ').contains(QStringLiteral("PASS")));
     EXPECT_FALSE(ftp.read(QStringLiteral("web/") + site.paginas.front().naam));
 

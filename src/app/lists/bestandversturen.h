@@ -18,45 +18,6 @@ namespace club {
 enum class SoortBestand { Tekst, Html, Export, Keizer };
 SoortBestand BepaalSoortBestand(const QString& DestinationFile);
 
-// The numbers of the messages and status texts of the dialog, for the dialogs of other subsystems that
-// still read them by number: tekst::OpslaanVersturen (tekst/listui.h) names each by the same name.
-namespace opslaantekst {
-constexpr int Hmnu = 0, Mnu = 2, Smnu = 0, Prog = 0;
-// Messages.
-constexpr int KopierenMislukt = 1;
-constexpr int GeenSMTPServer = 2;
-constexpr int GeenAfzender = 3;
-constexpr int VerzendenMislukt = 4;
-constexpr int GeenGebruiker = 5;
-constexpr int GeenWachtwoord = 6;
-constexpr int GeenBestandsnaam = 7;
-constexpr int GeenHost = 8;
-constexpr int VerbindingMislukt = 9;
-constexpr int OverdrachtMislukt = 10;
-constexpr int GeenInternet = 11;
-constexpr int Opgeslagen = 12;
-constexpr int Verzonden = 13;
-constexpr int UploadBeeindigd = 14;
-constexpr int GeenOntvanger = 15;
-constexpr int SMTPVerbindingMislukt = 16;
-constexpr int MapNietGevonden = 17;
-constexpr int GeenTLS = 18; // TLS required, and the server does not offer it
-// File filters of the save and open dialogs.
-constexpr int FilterHtml = 21;
-constexpr int FilterExport = 22;
-constexpr int FilterKeizer = 23;
-constexpr int FilterKZR = 24;
-constexpr int FilterTekst = 25;
-constexpr int FilterAlles = 26;
-constexpr int FilterJPG = 27;
-// Status texts.
-constexpr int StatusEmail = 1;
-constexpr int StatusUpload = 2;
-constexpr int StatusVerbinden = 3;
-constexpr int StatusOverdracht = 4;
-constexpr int StatusVerbroken = 5;
-} // namespace opslaantekst
-
 // The filter of the save dialog for a kind of file, and of the open dialog for the name in a field
 // (it knows "htm" and "KZR" only); Qt's form: "HTML files (*.htm *.HTM);;All files (*)".
 QString OpslaanFilter(const Omgeving& o, SoortBestand soort);

@@ -336,7 +336,7 @@ listkit::ListDescription TeamLijst(const DeelnemersOmgeving& om, const std::vect
     d.title = titel;
     d.textHeading = {QLatin1Char(' ') + titel};
     d.textEmptyLineAfterColumnHeadings = true;
-    d.labels = {Bericht(om, tekst::CompetitieTeamsAfdruk::Blad), Bericht(om, tekst::CompetitieTeamsAfdruk::Datum), {}};
+    d.labels = {Bericht(om, tekst::Lidgegevens::Blad), Bericht(om, tekst::Lidgegevens::Datum), {}};
     d.print.kind = listkit::PrintKind::Fixed;
     d.baseFileName = listkit::fileNameWord(titel);
     return d;

@@ -11,6 +11,7 @@
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/knopiconen.h"
 #include "seasons/poorten.h"
+#include "tekst/algemeenform.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -72,7 +73,7 @@ TKopieerJaarForm::TKopieerJaarForm(Programma& p, Diensten& d, QWidget* parent) :
     connect(nieuwSeizoenKnop, &QPushButton::clicked, this, &TKopieerJaarForm::NieuwSeizoen);
     connect(verplaatsKnop, &QPushButton::clicked, this, &TKopieerJaarForm::VerplaatsGegevens);
 
-    LeesObjectTekst(p, 1, 1, 1, 1, this);
+    LeesObjectTekst(p, tekst::KopieerJaar::plaats, this);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     verplaatsKnop->setFocus();
 }

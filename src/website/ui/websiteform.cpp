@@ -8,6 +8,7 @@
 #include "app/ui/kit/competitiekeuze.h"
 #include "app/ui/kit/dialooghulp.h"
 #include "app/ui/kit/formteksten.h"
+#include "tekst/standingslists.h"
 #include "tekst/website.h"
 #include "app/ui/kit/navigatietoetsen.h"
 #include "app/ui/lists/emailadressenform.h"
@@ -199,7 +200,7 @@ void TWebsiteForm::KiesCyclus(int cyclus)
     const TGroepgegRij& c = p_.Competitiegegevens.Gegevens[sel_.HuidigeGroep];
     // A cycle that has not begun has no rounds to show: refused as a number out of range.
     if (!CyclusBegonnen(c, cyclus)) {
-        p_.ui.message(MessageKind::Warning, p_.Bericht(3, 2, 11, 0, 2) + QLatin1Char(' ') + QString::number(c.AantalCycli));
+        p_.ui.message(MessageKind::Warning, p_.Bericht(tekst::Scoretabel::BuitenBereik) + QLatin1Char(' ') + QString::number(c.AantalCycli));
         cyclusKeuze->setCurrentIndex(cyclusKeuze->findText(QString::number(sel_.HuidigeCyclus)));
         return;
     }

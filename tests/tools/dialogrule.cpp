@@ -105,6 +105,8 @@ std::vector<DialoogOvertreding> OvertredingenIn(const QString& bestand, const QS
     static const QRegularExpression vangst(QStringLiteral(R"(\bcatch\s*\(\s*(const\s+)?(club::)?db::DbError\b)"));
     static const QRegularExpression naam(QStringLiteral(R"(\bdb::)"));
     static const QRegularExpression aanroep(QStringLiteral(R"(\bdb_?\s*(\.|->)\s*[A-Za-z_]\w*\s*\()"));
+    // The program's database handed to a core or a table function: the core takes its context.
+    static const QRegularExpression doorgegeven(QStringLiteral(R"(\bp_?\s*(\.|->)\s*db\b(?!\s*(\.|->)))"));
 
     std::vector<DialoogOvertreding> uit;
     const QString code = ZonderCommentaar(inhoud);
@@ -124,6 +126,8 @@ std::vector<DialoogOvertreding> OvertredingenIn(const QString& bestand, const QS
             meld(QStringLiteral("db::"));
         if (aanroep.match(regel).hasMatch())
             meld(QStringLiteral("db call"));
+        else if (doorgegeven.match(regel).hasMatch())
+            meld(QStringLiteral("db handed on"));
     }
     for (const Letterlijk& l : Letterlijken(code))
         if (IsSql(l.tekst)) {

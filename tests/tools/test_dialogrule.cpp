@@ -35,7 +35,7 @@ TEST(DialogRule, EveryPlantedBreachIsFound)
     const std::set<std::tuple<std::string, int, std::string>> verwacht = {
         {g, 2, "include"},
         {g, 6, "db call"}, {g, 6, "sql"},
-        {g, 8, "db::"},
+        {g, 8, "db::"}, {g, 8, "db handed on"},
         {g, 10, "db call"}, {g, 10, "sql"},
         {g, 11, "catch"},
         {g, 14, "sql"},
@@ -52,6 +52,11 @@ TEST(DialogRule, OneFileAtATime)
     ASSERT_EQ(v.size(), 1u);
     EXPECT_EQ(v[0].soort, QStringLiteral("db call"));
     EXPECT_EQ(v[0].regel, 1);
+    // The database handed to a core is one too: the core takes the subsystem's context.
+    const auto h = OvertredingenIn(QStringLiteral("x/ui/a.cpp"), QStringLiteral("const auto r = LeesLeden(p_.db, jaar);\n"));
+    ASSERT_EQ(h.size(), 1u);
+    EXPECT_EQ(h[0].soort, QStringLiteral("db handed on"));
+    EXPECT_TRUE(OvertredingenIn(QStringLiteral("x/ui/a.cpp"), QStringLiteral("const auto r = LeesLeden(LedenVan(p_), jaar);\n")).empty());
 }
 
 } // namespace

@@ -174,6 +174,52 @@ TEST(SessieVorm, ABreachOfTheShapeIsFound)
     EXPECT_FALSE(Fout(Klassen(QStringLiteral("class RondeSessie {\n};")).front(), true).isEmpty());
 }
 
+// What is wrong with a dialog's way of closing, for a file of a ui/ folder outside the kit: a close
+// question of its own (`SluitMetVraag`, which the kit's SessieSluiter calls over a session) or a widget
+// that keeps its own change mark beside its session. Empty when nothing.
+QStringList EigenSluiten(const QString& tekst)
+{
+    static const QRegularExpression sluit(QStringLiteral(R"(\bSluitMetVraag\s*\()"));
+    QStringList fout;
+    if (sluit.match(ZonderCommentaren(tekst)).hasMatch())
+        fout << QStringLiteral("asks its own close question (SluitMetVraag)");
+    for (const Klasse& k : Klassen(tekst))
+        if (HeeftGewijzigd(k) && !IsSessie(k, true))
+            fout << k.naam + QStringLiteral(": keeps its own Gewijzigd() beside a session");
+    return fout;
+}
+
+// Every file of the ui/ folders but the kit's that closes in a way of its own: "path: what".
+QStringList EigenSluitende(const QString& bron)
+{
+    QStringList fout;
+    QDirIterator it(bron + QStringLiteral("/src"), {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString pad = it.next();
+        const QString naam = pad.mid(bron.size() + 1);
+        if (!IsUiMap(QLatin1Char('/') + naam) || naam.startsWith(QStringLiteral("src/app/ui/kit/")))
+            continue;
+        QFile f(pad);
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        for (const QString& w : EigenSluiten(QString::fromUtf8(f.readAll())))
+            fout << naam + QStringLiteral(": ") + w;
+    }
+    fout.sort();
+    return fout;
+}
+
+TEST(SessieVorm, EveryEditorClosesThroughTheKitOverItsSession)
+{
+    EXPECT_EQ(EigenSluitende(QStringLiteral(TM_SOURCE_DIR)).join(u'\n').toStdString(), "");
+    // A planted dialog of each kind is found; a dialog closing through the kit is not.
+    EXPECT_FALSE(EigenSluiten(QStringLiteral("void TForm::closeEvent(QCloseEvent* e)\n{\n    SluitMetVraag(*this, p_.ui, Gewijzigd(), v);\n}")).isEmpty());
+    EXPECT_FALSE(EigenSluiten(QStringLiteral("class TForm : public QDialog {\n    bool Gewijzigd() const;\n};")).isEmpty());
+    EXPECT_TRUE(EigenSluiten(QStringLiteral("class TForm : public QDialog {\n    SessieSluiter sluiter_{*this, sessie_};\n};")).isEmpty());
+    EXPECT_TRUE(EigenSluiten(QStringLiteral("// closes as SluitMetVraag( would, through the kit\nclass X {};")).isEmpty());
+}
+
 } // namespace
 
 } // namespace test_sessievorm

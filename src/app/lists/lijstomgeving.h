@@ -27,8 +27,6 @@ struct LijstOmgeving {
 
     // A message or a word by its name (tekst/<file>.h), in the selection's language.
     QString Bericht(tekst::Bericht b) const { return kern.Bericht(b); }
-    // A word of the shared pool by its number, for the lists whose words have no names yet.
-    QString Woord(int VolgNr) const { return kern.Woord(VolgNr); }
 };
 
 } // namespace club

@@ -34,17 +34,10 @@ struct Omgeving {
     static Omgeving Van(Programma& p);
 
     bool Dammen() const { return editie == TProgramma::Dammen; }
-    // A message of the text table in the selection's language (kind 11, ";" as line breaks).
-    QString Bericht(int Hmnu, int Mnu, int Smnu, int Prog, int VolgNr) const
-    {
-        return teksten.LeesMessageBoxTekst(sel.HuidigeTaal, Hmnu, Mnu, Smnu, Prog, VolgNr);
-    }
-    // A message by its name (tekst/<file>.h), in the selection's language.
+    // A message by its name (tekst/<file>.h), in the selection's language (kind 11, ";" as line breaks).
     QString Bericht(tekst::Bericht b) const { return teksten.LeesMessageBoxTekst(sel.HuidigeTaal, b); }
     // A status text by its name, in the selection's language.
     QString Statustekst(tekst::Status s) const { return teksten.LeesStatusBarTekst(sel.HuidigeTaal, s); }
-    // A word or short text of the shared pool (0,0,0,1) kind 11.
-    QString Woord(int VolgNr) const { return Bericht(0, 0, 0, 1, VolgNr); }
     // The word for season and the selection's season ("Seizoen 2024-2025").
     QString Seizoen() const { return Bericht(tekst::Woorden::Seizoen) + QLatin1Char(' ') + SeizoenTekst(sel.HuidigJaar, sel.BeginMaand); }
 };

@@ -75,13 +75,6 @@ struct Programma {
     // The maker's update server from the settings file; empty: no reports, no version check.
     UpdateServer MakerServer;
 
-    // A message of the text table in the current language (kind 11, ";" as line breaks).
-    QString Bericht(int Hmnu, int Mnu, int Smnu, int Prog, int VolgNr) const
-    {
-        return teksten.LeesMessageBoxTekst(sel.HuidigeTaal, Hmnu, Mnu, Smnu, Prog, VolgNr);
-    }
-    // A word or short text of the shared pool (0,0,0,1) kind 11.
-    QString Woord(int VolgNr) const { return Bericht(0, 0, 0, 1, VolgNr); }
     // A message or a status text by its name (tekst/<file>.h), in the current language.
     QString Bericht(tekst::Bericht b) const { return teksten.LeesMessageBoxTekst(sel.HuidigeTaal, b); }
     QString Statustekst(tekst::Status s) const { return teksten.LeesStatusBarTekst(sel.HuidigeTaal, s); }

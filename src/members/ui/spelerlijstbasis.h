@@ -91,9 +91,8 @@ protected:
     Programma& p_;
     Diensten& d_;
     leden::PersoonLijst lijst_;
-    // The list's messages by number, at the list's place, for a list that asks them so.
-    const Formberichten Bericht{p_, Berichtenblok{lijst_.Plaats().Hmnu, lijst_.Plaats().Mnu, lijst_.Plaats().Smnu,
-                                                  lijst_.Plaats().Prog}};
+    // The list's messages, by name.
+    const Formberichten Bericht{p_};
     std::unique_ptr<LijstUitvoer> uitvoer_;
     bool waarschuwing_ = true; // the warning of the add button is still to be shown
 

@@ -32,26 +32,6 @@ bool Formberichten::Bevestigd(MessageKind soort, tekst::Bericht b) const
     return Vraag(soort, b, Buttons::YesNo) == Answer::Yes;
 }
 
-QString Formberichten::operator()(int nr) const
-{
-    return (*this)(BlokBericht(blok_, nr));
-}
-
-void Formberichten::Meld(MessageKind soort, int nr, const QString& achter) const
-{
-    Meld(soort, BlokBericht(blok_, nr), achter);
-}
-
-Answer Formberichten::Vraag(MessageKind soort, int nr, Buttons knoppen) const
-{
-    return Vraag(soort, BlokBericht(blok_, nr), knoppen);
-}
-
-bool Formberichten::Bevestigd(MessageKind soort, int nr) const
-{
-    return Bevestigd(soort, BlokBericht(blok_, nr));
-}
-
 QString DatumVorm(const Programma& p)
 {
     return DatumVorm(p.Formaatinstellingen, p.sel.HuidigeTaal);

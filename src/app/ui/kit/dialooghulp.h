@@ -40,21 +40,8 @@ public:
     // Asks message `b` Yes/No: true on Yes.
     bool Bevestigd(MessageKind soort, tekst::Bericht b) const;
 
-    // By number in the block `blok` of the text table, for the dialogs whose messages have no names yet.
-    Formberichten(const Programma& p, Berichtenblok blok) : p_(p), blok_(blok) {}
-
-    // The text of message `nr`.
-    QString operator()(int nr) const;
-    // Shows message `nr`, followed by a space and `achter` when that is not empty (a file, a date).
-    void Meld(MessageKind soort, int nr, const QString& achter = {}) const;
-    // Asks message `nr` with `knoppen`.
-    Answer Vraag(MessageKind soort, int nr, Buttons knoppen) const;
-    // Asks message `nr` Yes/No: true on Yes.
-    bool Bevestigd(MessageKind soort, int nr) const;
-
 private:
     const Programma& p_;
-    Berichtenblok blok_;
 };
 
 // How a date is typed, in the program's format and language (DatumVorm of veldinvoer.h).

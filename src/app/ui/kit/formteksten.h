@@ -76,11 +76,6 @@ int LeesObjectTekst(const TekstTabel& teksten, UserInterface& ui, int Taal, teks
 
 // The same in the current language of the program, reporting through the report set below.
 int LeesObjectTekst(Programma& p, tekst::Plaats plaats, QWidget* Sender);
-// The same by the place's coordinates, for the dialogs whose place has no name yet.
-inline int LeesObjectTekst(Programma& p, int Hmnu, int Mnu, int Smnu, int Prog, QWidget* Sender)
-{
-    return LeesObjectTekst(p, tekst::Plaats{Hmnu, Mnu, Smnu, Prog}, Sender);
-}
 
 // The report every form pass made through Programma uses; the main window sets it once.
 void ZetFoutRapport(FoutRapport rapport);

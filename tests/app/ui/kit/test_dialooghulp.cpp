@@ -27,17 +27,18 @@ TEST(KitFormberichten, AMessageIsReadAtTheDialogsPlaceAndShownOrAsked)
         p.db.insertRow(QStringLiteral("Teksten"), {{"Taal", 1}, {"Hoofdmenu", 1}, {"Menu", 1}, {"Submenu", 1},
                                                    {"Prog", prog}, {"SoortTekstItem", 11}, {"VolgNr", 4},
                                                    {"Tekst", QString::fromUtf8(tekst)}});
-    const Formberichten bericht(p, {1, 1, 1, 2});
-    EXPECT_EQ(bericht(4), QStringLiteral("Kopiëren mislukt:"));
-    bericht.Meld(MessageKind::Error, 4, QStringLiteral("/tmp/a.txt"));
-    bericht.Meld(MessageKind::Information, 4);
+    const Formberichten bericht(p);
+    const tekst::Bericht mislukt{{1, 1, 1, 2}, 4};
+    EXPECT_EQ(bericht(mislukt), QStringLiteral("Kopiëren mislukt:"));
+    bericht.Meld(MessageKind::Error, mislukt, QStringLiteral("/tmp/a.txt"));
+    bericht.Meld(MessageKind::Information, mislukt);
     ASSERT_EQ(ui.messages.size(), 2u);
     EXPECT_EQ(ui.messages[0], (std::pair{MessageKind::Error, QStringLiteral("Kopiëren mislukt: /tmp/a.txt")}));
     EXPECT_EQ(ui.messages[1].second, QStringLiteral("Kopiëren mislukt:"));
     ui.answers = {Answer::Yes, Answer::No};
-    EXPECT_TRUE(bericht.Bevestigd(MessageKind::Warning, 4));
-    EXPECT_FALSE(bericht.Bevestigd(MessageKind::Warning, 4));
-    EXPECT_EQ(ui.questions, (std::vector<QString>{bericht(4), bericht(4)}));
+    EXPECT_TRUE(bericht.Bevestigd(MessageKind::Warning, mislukt));
+    EXPECT_FALSE(bericht.Bevestigd(MessageKind::Warning, mislukt));
+    EXPECT_EQ(ui.questions, (std::vector<QString>{bericht(mislukt), bericht(mislukt)}));
 }
 
 // The row a command acts on, and the rows "delete" or "add" act on: the chosen rows in list order, the

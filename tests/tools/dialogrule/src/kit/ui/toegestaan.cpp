@@ -1,12 +1,12 @@
 // What a dialog may do (this file is read, never built): words that look like SQL in its own texts,
-// the data layer named in comments (db::DbError, p.db.query) and in texts, the database handed to a
-// core operation, and quotes inside character literals.
+// the data layer named in comments (db::DbError, p.db.query) and in texts, the subsystem's context
+// handed to a core operation, and quotes inside character literals.
 void TToegestaanForm::Vul()
 {
     Knop->setText(QStringLiteral("&Selecteer"));
     Label->setText(QStringLiteral("Select the competition you want to update"));
     Hint->setText(QStringLiteral("db::Database is a name, not a call"));
     const QChar aanhaling = QLatin1Char('"');
-    const std::optional<Uitkomst> u = SlaOp(FoutMelding{p_.ui, {}}, p_.db, p_.sel.HuidigJaar);
+    const std::optional<Uitkomst> u = SlaOp(FoutMelding{p_.ui, {}}, SeizoenVan(p_), p_.sel.HuidigJaar);
     /* Select Naam From Spelers: a comment */
 }

@@ -478,6 +478,108 @@ TEST_P(ScenarioEersteAvond, ATournamentAsTheGuideMakesIt)
         EXPECT_NE(soort, MessageKind::Error) << tekst.toStdString();
 }
 
+// Step 3's words on "Rounds before next meeting": a Swiss of twelve players over seven rounds, the
+// setting typed as the number of rounds, pairs no two players twice (at its default, 0, the same
+// evening pairs players again who met the round before). One edition in each language.
+TEST_P(ScenarioEersteAvond, ASwissOfTwelveWithRoundsBeforeNextMeetingPairsNoOneTwice)
+{
+    if ((GetParam().editie == TProgramma::Dammen) != (GetParam().taal == TaalNederlands))
+        GTEST_SKIP() << "the other two run the same pairing";
+    constexpr int Rondes = 7, Spelers = 12;
+    ASSERT_NO_FATAL_FAILURE(Start());
+    {
+        std::unique_ptr<QDialog> f = Open<TPagesJaarGegDlg>(
+            {{"Bestand", "Seizoengegevens", "Wijzig seizoengegevens"}, {"File", "Season data", "Change season settings"}});
+        ASSERT_TRUE(f);
+        auto& j = static_cast<TPagesJaarGegDlg&>(*f);
+        j.show();
+        const Veldbesturing<G>& v = j.Competitievelden();
+        auto* systemen = qobject_cast<TMyComboBox*>(v.Besturing<&G::PuntenSysteem>());
+        ASSERT_NE(systemen, nullptr);
+        systemen->setCurrentIndex(systemen->findData(int(PuntenSysteem::Zwitsers)));
+        emit systemen->activated(systemen->currentIndex());
+        for (auto [vak, waarde] : {std::pair{v.Vak<&G::MaxAantalRonden>(), Rondes}, {v.Vak<&G::RondenTotVolgendeIndeling>(), Rondes}}) {
+            vak->setText(QString::number(waarde));
+            vak->setModified(true);
+        }
+        j.opslaanKnop->click();
+    }
+    ASSERT_EQ(p.Competitiegegevens.Gegevens[1].RondenTotVolgendeIndeling, Rondes);
+
+    std::vector<QStringList> namen;
+    for (int i = 1; i <= Spelers; ++i)
+        namen.push_back({QStringLiteral("Speler %1").arg(i), QStringLiteral("Zwitser")});
+    ASSERT_NO_FATAL_FAILURE(Personen(namen));
+    {
+        std::unique_ptr<QDialog> f = Open<TLedenlijstForm>({{"Spelers", "Leden"}, {"Players", "Members"}});
+        ASSERT_TRUE(f);
+        bestuurder.Bij("TLedenToevoegenForm", [](QDialog& d) {
+            auto& t = static_cast<TLedenToevoegenForm&>(d);
+            t.personenLijst->selectAll();
+            Druk(t.voegToeKnop);
+        });
+        bestuurder.Bij("TWijzigFinSpelerForm", [](QDialog& d) { Druk(static_cast<financien::TWijzigFinSpelerForm&>(d).opslaanKnop); });
+        AvondKnop(*f, 3)->click();
+        AvondKnop(*f, 1)->click();
+    }
+    {
+        std::unique_ptr<QDialog> f = Open<TIntSpelerWijzigenForm>(
+            {{"Competities", "Bestand", "Competitiespelers"}, {"Competitions", "File", "Competition players"}});
+        ASSERT_TRUE(f);
+        auto& l = static_cast<TIntSpelerWijzigenForm&>(*f);
+        bestuurder.Bij("TToevoegenAanGroepForm", [this](QDialog& d) {
+            auto& t = static_cast<TToevoegenAanGroepForm&>(d);
+            t.ledenLijst->selectAll();
+            ui.answers.push_back(Answer::Yes);
+            Druk(t.voegToeKnop);
+        });
+        bestuurder.Bij("TWijzigIntSpelerForm", [](QDialog& d) { Druk(static_cast<TWijzigIntSpelerForm&>(d).SlaOpKnop); });
+        l.voegToeKnop->click();
+        l.sluitKnop->click();
+    }
+    ASSERT_EQ(Deelnemers(), Spelers);
+
+    // Every round paired by "Make pairing" and its games given 1-0, 0-1 and a draw in turn.
+    for (int ronde = 1; ronde <= Rondes; ++ronde) {
+        {
+            std::unique_ptr<QDialog> f = Open<TIndelenForm>({{"Competities", "Indeling maken"}, {"Competitions", "Make pairing"}});
+            ASSERT_TRUE(f);
+            auto& i = static_cast<TIndelenForm&>(*f);
+            AvondKnop(i, 18)->click();
+            ASSERT_TRUE(i.SlaOpEnSluit()) << "round " << ronde;
+        }
+        std::unique_ptr<QDialog> f = Open<TUitslagenForm>({{"Competities", "Uitslagen invoeren"}, {"Competitions", "Enter results"}});
+        ASSERT_TRUE(f);
+        auto& u = static_cast<TUitslagenForm&>(*f);
+        static const int toetsen[] = {Qt::Key_F1, Qt::Key_F2, Qt::Key_F3};
+        int n = ronde, partijen = 0;
+        for (int r = 0; r < u.RegelLijst->topLevelItemCount(); ++r) {
+            if (!u.Model().Regels()[size_t(r)].HeeftZwart())
+                continue;
+            u.RegelLijst->setCurrentItem(u.RegelLijst->topLevelItem(r));
+            u.RegelLijst->setFocus();
+            QKeyEvent e(QEvent::KeyPress, toetsen[n++ % 3], Qt::NoModifier);
+            QApplication::sendEvent(u.RegelLijst, &e);
+            ++partijen;
+        }
+        ASSERT_EQ(partijen, Spelers / 2) << "round " << ronde;
+        AvondKnop(u, 1)->click();
+    }
+    EXPECT_EQ(p.Competitiegegevens.Gegevens[1].LaatstIngevoerdeRonde, Rondes);
+    const QVariant paren = p.db.scalar(QStringLiteral("Select count(*) From RndUitsl Where Jaar = :J and Groep = 1 "
+                                                      "and Lidnummer < LidnummerTegenstander"),
+                                       {{QStringLiteral("J"), Jaar}});
+    const QVariant verschillend = p.db.scalar(QStringLiteral("Select count(*) From (Select distinct Lidnummer, LidnummerTegenstander "
+                                                             "From RndUitsl Where Jaar = :J and Groep = 1 "
+                                                             "and Lidnummer < LidnummerTegenstander)"),
+                                              {{QStringLiteral("J"), Jaar}});
+    EXPECT_EQ(paren.toInt(), Rondes * Spelers / 2);
+    EXPECT_EQ(verschillend.toInt(), paren.toInt()) << "a pair met twice";
+    EXPECT_TRUE(ui.answers.empty());
+    for (const auto& [soort, tekst] : ui.messages)
+        EXPECT_NE(soort, MessageKind::Error) << tekst.toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(Edities, ScenarioEersteAvond,
                          ::testing::Values(Editie{TProgramma::Schaken, TaalNederlands}, Editie{TProgramma::Schaken, TaalEngels},
                                            Editie{TProgramma::Dammen, TaalNederlands}, Editie{TProgramma::Dammen, TaalEngels}),

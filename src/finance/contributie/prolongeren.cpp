@@ -97,12 +97,16 @@ void BelastLeden(const FinancieOmgeving& om, Prolongatie& p, const Progress& voo
     HerbouwRelatieTotalen(db, jaar, om.kern.vandaag, relaties);
 }
 
-// "12, 15, 20": the numbers of the members left out.
-QString Nummers(const std::vector<int>& leden)
+// "Anna Berg (12), Cor de Vries (15), 20": the members left out by their names, each with his number,
+// which alone names a contribution without a member or person.
+QString Leden(db::Database& db, const std::vector<int>& leden)
 {
     QStringList s;
-    for (int n : leden)
-        s << QString::number(n);
+    for (int n : leden) {
+        const std::optional<KontributieLid> lid = KontributieLidVan(db, n);
+        const QString naam = lid ? MetLidnaam(QString(), *lid) : QString();
+        s << (naam.isEmpty() ? QString::number(n) : naam + QStringLiteral(" (") + QString::number(n) + QLatin1Char(')'));
+    }
     return s.join(QStringLiteral(", "));
 }
 
@@ -125,7 +129,7 @@ std::optional<Prolongatie> Prolongeer(const FinancieOmgeving& om, const Progress
         return p;
     const auto meld = [&om](tekst::Bericht b, const std::vector<int>& leden) {
         if (!leden.empty())
-            om.kern.ui.message(MessageKind::Warning, om.Bericht(b).arg(Nummers(leden)));
+            om.kern.ui.message(MessageKind::Warning, om.Bericht(b).arg(Leden(om.kern.db, leden)));
     };
     if (!p->verkoopboek) {
         const bool geenBoek = !DagboekVanSoort(om.kern.db, om.Jaar(), int(SoortDagboek::Verkoop));

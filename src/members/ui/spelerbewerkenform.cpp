@@ -300,7 +300,7 @@ TSpelergegevensForm::TSpelergegevensForm(Programma& p, Diensten&, int speler, QW
         l->setMinimumWidth(S(80));
         auto* w = new QLabel(g ? in.Tekst(r.veld).tekst : QString(), this);
         w->setObjectName(QStringLiteral("Waarde%1").arg(nr));
-        w->setMinimumWidth(S(120));
+        w->setMinimumWidth(S(100));
         w->setTextInteractionFlags(Qt::TextSelectableByMouse);
         Waarden.push_back(w);
         rooster->addWidget(l, rij, kolom);

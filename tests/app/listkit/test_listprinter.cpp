@@ -150,7 +150,7 @@ TEST(ListkitListPrinter, TitleAndSubtitleKeepClearOfPageNumberAndDate)
         {"Kruistabel Interne competitie", "Na ronde 9  Seizoen 2024/2025", false, true},
         {"Kruistabel Interne competitie Clubkampioenschap na ronde 9 seizoen 2024/2025", "Cyclus 2  Na ronde 9  Seizoen 2024/2025",
          false, false},
-        {"Crosstable Internal competition Club championship after round 9 season 2024/2025", "", true, false},
+        {"Cross table Internal competition Club championship after round 9 season 2024/2025", "", true, false},
         {"Standings", "After round 12  Season 2024/2025", true, true},
     };
     const TAlgemeen s = printSettings();

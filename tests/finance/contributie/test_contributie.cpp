@@ -13,6 +13,7 @@
 #include "finance/tabellen/relaties.h"
 #include "members/tabellen/leden.h"
 #include "members/vervangleden.h"
+#include "app/texts/tekstbestanden.h"
 #include "testsupport.h"
 #include "bedragen.h"
 
@@ -171,13 +172,17 @@ struct Kontributies : ::testing::Test {
 
 TEST_F(Kontributies, RunMaaktKontributiesRelatiesEnBoekstukken)
 {
+    VulTekstTabel(t.db, QStringLiteral(TM_DATA_DIR "/Teksten.xml"), false);
     const std::optional<Prolongatie> p = Prolongeer(om);
     ASSERT_TRUE(p);
     EXPECT_EQ(p->kontributies, 5) << "club members only, not the tournament player";
     EXPECT_EQ(p->relaties, 5);
     EXPECT_EQ(p->boekstukken, 4) << "the pupil's kind has no revenue account";
     EXPECT_EQ(p->zonderOpbrengstrekening, std::vector<int>{4});
-    EXPECT_EQ(ui.messages.size(), 1u) << "the members left out told once";
+    ASSERT_EQ(ui.messages.size(), 1u) << "the members left out told once";
+    // By name and number, with where the treasurer sets the accounts.
+    EXPECT_EQ(ui.messages[0].second, om.Bericht(tekst::Prolongeren::GeenOpbrengstrekening).arg(QStringLiteral("Daan van der Laan (4)")));
+    EXPECT_TRUE(ui.messages[0].second.contains(QStringLiteral("pagina Financieel van de seizoengegevens"))) << ui.messages[0].second.toStdString();
 
     struct Verwacht {
         int lid, soort;
@@ -255,6 +260,7 @@ TEST_F(Kontributies, FoutHalverwegeLaatAllesZoalsHetWas)
 
 TEST_F(Kontributies, ZonderVerkoopboekWelKontributies)
 {
+    VulTekstTabel(t.db, QStringLiteral(TM_DATA_DIR "/Teksten.xml"), false);
     t.db.exec(QStringLiteral("DELETE FROM Dagboek WHERE Dagboeknummer = 2"));
     const std::optional<Prolongatie> p = Prolongeer(om);
     ASSERT_TRUE(p);
@@ -271,6 +277,9 @@ TEST_F(Kontributies, ZonderVerkoopboekWelKontributies)
     ASSERT_TRUE(q);
     EXPECT_EQ(q->zonderRelatie, std::vector<int>{3});
     EXPECT_EQ(q->boekstukken, 3);
+    const auto genoemd = std::find_if(ui.messages.begin(), ui.messages.end(),
+                                      [](const auto& m) { return m.second.endsWith(QStringLiteral(": Cor Vries (3)")); });
+    EXPECT_NE(genoemd, ui.messages.end()) << "the member without a debtor named";
 }
 
 TEST_F(Kontributies, WijzigenBoektStukEnTotaalOpnieuw)

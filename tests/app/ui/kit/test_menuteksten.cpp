@@ -131,16 +131,19 @@ TEST(KitHelpPages, FolderByEditionAndLanguage)
 
 namespace {
 
-// The pages an edition's help leaves out, as resources/help/<edition>/weggelaten.txt names them: of
-// dialogs that edition's menus never open.
-QStringList WeggelatenPaginas(TProgramma editie)
+// The pages the help of an edition and language leaves out, as resources/help/<edition>/weggelaten.txt
+// and resources/help/<nl|en>/weggelaten.txt name them: of dialogs that edition's or language's menus
+// never open.
+QStringList WeggelatenPaginas(TProgramma editie, int taal)
 {
-    QFile f(QStringLiteral(TM_RESOURCES "/help/") + EditieNaam(editie).toLower() + QStringLiteral("/weggelaten.txt"));
     QStringList namen;
-    if (f.open(QIODevice::ReadOnly))
-        for (const QByteArray& regel : f.readAll().split('\n'))
-            if (!regel.trimmed().isEmpty() && !regel.startsWith('#'))
-                namen << QString::fromUtf8(regel.trimmed());
+    for (const QString& deel : {EditieNaam(editie).toLower(), QString::fromLatin1(taal == TaalEngels ? "en" : "nl")}) {
+        QFile f(QStringLiteral(TM_RESOURCES "/help/") + deel + QStringLiteral("/weggelaten.txt"));
+        if (f.open(QIODevice::ReadOnly))
+            for (const QByteArray& regel : f.readAll().split('\n'))
+                if (!regel.trimmed().isEmpty() && !regel.startsWith('#'))
+                    namen << QString::fromUtf8(regel.trimmed());
+    }
     return namen;
 }
 
@@ -159,7 +162,7 @@ TEST(KitHelpPages, EveryTopicHasItsPagesAndEveryLinkLeadsToAPage)
             QString map;
             ASSERT_TRUE(KiesHelpBestand(QStringLiteral(TM_DATA_DIR "/"), editie, taal, map));
             SCOPED_TRACE(map.toStdString());
-            const QStringList weggelaten = WeggelatenPaginas(editie);
+            const QStringList weggelaten = WeggelatenPaginas(editie, taal);
             for (int i = 0; i <= int(LaatsteHelpOnderwerp); ++i) {
                 const QString naam = HelpBestandsnaam(HelpOnderwerp(i));
                 ASSERT_FALSE(naam.isEmpty()) << "topic " << i;
@@ -208,9 +211,10 @@ TEST(KitHelpPages, EveryTopicHasItsPagesAndEveryLinkLeadsToAPage)
 }
 
 // The federation's member and rating files and the tournament report are offered by the chess
-// edition's menus alone: the draughts edition's help has no page of them and its contents no heading
-// for them, while the pairing program's file, which both editions' menus offer, keeps its pages.
-TEST(KitHelpPages, TheDraughtsEditionsHelpHasNoPagesOfTheFederationsFiles)
+// edition's menus alone, and only in Dutch: the help of the draughts edition and the English help have
+// no page of them and their contents no heading for them, while the pairing program's file, which
+// every menu offers, keeps its pages.
+TEST(KitHelpPages, OnlyTheDutchChessHelpHasPagesOfTheFederationsFiles)
 {
     const HelpOnderwerp bond[] = {HelpOnderwerp::BondsLedenImport, HelpOnderwerp::BondsRatingImport,
                                   HelpOnderwerp::BondsRatingExport};
@@ -220,7 +224,7 @@ TEST(KitHelpPages, TheDraughtsEditionsHelpHasNoPagesOfTheFederationsFiles)
             ASSERT_TRUE(KiesHelpBestand(QStringLiteral(TM_DATA_DIR "/"), editie, taal, map));
             SCOPED_TRACE(map.toStdString());
             for (const HelpOnderwerp o : bond)
-                EXPECT_EQ(QFileInfo(HelpPagina(map, HelpBestandsnaam(o))).isFile(), editie == TProgramma::Schaken)
+                EXPECT_EQ(QFileInfo(HelpPagina(map, HelpBestandsnaam(o))).isFile(), editie == TProgramma::Schaken && taal == 1)
                     << HelpBestandsnaam(o).toStdString();
             for (const HelpOnderwerp o : {HelpOnderwerp::SysteemKeizerExport, HelpOnderwerp::SysteemKeizerImport})
                 EXPECT_TRUE(QFileInfo(HelpPagina(map, HelpBestandsnaam(o))).isFile()) << HelpBestandsnaam(o).toStdString();
@@ -228,7 +232,8 @@ TEST(KitHelpPages, TheDraughtsEditionsHelpHasNoPagesOfTheFederationsFiles)
             ASSERT_TRUE(inhoud.open(QIODevice::ReadOnly));
             const QString html = QString::fromUtf8(inhoud.readAll());
             const QString kop = taal == 1 ? QStringLiteral("Bestanden van de bond") : QStringLiteral("The federation's files");
-            EXPECT_EQ(html.contains(kop), editie == TProgramma::Schaken);
+            EXPECT_EQ(html.contains(kop), editie == TProgramma::Schaken && taal == 1);
+            EXPECT_EQ(html.contains(QStringLiteral("KNSB")), editie == TProgramma::Schaken && taal == 1);
             EXPECT_FALSE(html.contains(QStringLiteral("<ul>\n</ul>"))) << "a heading without topics";
         }
 }

@@ -57,8 +57,8 @@ void VulCompetitie(Programma& p, int spelers, int rondes)
     TGroepgegRij& g = p.Competitiegegevens.Gegevens[1];
     g.CompetitieNaam = QStringLiteral("Interne competitie");
     g.MaxAantalRonden = 9;
-    g.PuntenWinst = 1;
-    g.PuntenRemise = 0.5;
+    // The points of a new competition (2 for a win, 1 for a draw): the pictures show the cells as a
+    // club meets them, and docs/images/cross-table.png is the English cross table.
     g.LaatstIngevoerdeRonde = rondes;
     g.Sorteren = true;
     p.sel.HuidigeGroep = 1;

@@ -1,6 +1,7 @@
 // The member file named on the command line: the question first, the season made only after its own
 // question, a damaged file refused with nothing changed, the season worked in current again afterwards;
-// the internal competition document the same way.
+// the internal competition document the same way. A name without kind and season is told, and what is no
+// regular file or holds an over-long line is refused at once, of every kind.
 #include "exchange/competitie/competitiedocumenten.h"
 #include "exchange/financieel/financieeluitwisseling.h"
 #include "finance/tabellen/boeken.h"

@@ -3,8 +3,8 @@
 
 #include "bestandfout.h"
 #include "platform/codec.h"
+#include "platform/leesbestand.h"
 
-#include <QFile>
 #include <limits>
 
 namespace club {
@@ -120,17 +120,19 @@ QString LeesItem(const QString& Regel, int& RegelIndex)
 
 QStringList LeesTagBestand(const QString& bestand)
 {
-    QFile f(bestand);
-    if (!f.exists())
-        throw BestandFout(BestandFout::Soort::Onleesbaar, QStringLiteral("The file %1 does not exist").arg(bestand));
-    if (!f.open(QIODevice::ReadOnly))
-        throw BestandFout(BestandFout::Soort::Onleesbaar,
-                          QStringLiteral("The file %1 cannot be read: %2").arg(bestand, f.errorString()));
-    const QByteArray bytes = f.readAll();
-    if (f.error() != QFileDevice::NoError)
-        throw BestandFout(BestandFout::Soort::Onleesbaar,
-                          QStringLiteral("The file %1 cannot be read: %2").arg(bestand, f.errorString()));
-    const QString tekst = decodeCp1252(bytes);
+    const GelezenBestand gelezen = LeesGewoonBestand(bestand);
+    switch (gelezen.uitkomst) {
+    case GelezenBestand::Uitkomst::Gelezen:
+        break;
+    case GelezenBestand::Uitkomst::Onleesbaar:
+        throw BestandFout(BestandFout::Soort::Onleesbaar, QStringLiteral("The file %1 cannot be read: %2").arg(bestand, gelezen.reden));
+    case GelezenBestand::Uitkomst::GeenBestand:
+        throw BestandFout(BestandFout::Soort::Onleesbaar, QStringLiteral("%1 is not an ordinary file").arg(bestand));
+    case GelezenBestand::Uitkomst::RegelTeLang:
+        throw BestandFout(BestandFout::Soort::Beschadigd,
+                          QStringLiteral("Line %1 of the file %2 is too long").arg(gelezen.regel).arg(bestand), gelezen.regel);
+    }
+    const QString tekst = decodeCp1252(gelezen.inhoud);
 
     // Lines end in CR LF, LF or CR; a line break at the very end does not start another line.
     QStringList regels;

@@ -23,8 +23,9 @@ QString LeesTag(const QString& Regel, int& RegelIndex, int& Diep);
 // the next "<", on which `RegelIndex` is left, and never takes the line's last character.
 QString LeesItem(const QString& Regel, int& RegelIndex);
 
-// The lines of a tag file, decoded as Windows-1252. Throws BestandFout when the file is missing or
-// cannot be read.
+// The lines of a tag file, decoded as Windows-1252. Throws BestandFout when the file is missing, cannot be
+// read or is no regular file (Onleesbaar), and when a line is longer than any line of a tag file
+// (Beschadigd, with that line): the file is read the one way of a file the user names (LeesGewoonBestand).
 QStringList LeesTagBestand(const QString& bestand);
 
 // One record as found: its field values by position.

@@ -3,6 +3,7 @@
 #include "app/records/fields.h"
 #include "app/records/recordtabellen.h"
 #include "app/records/seizoensrecordrijen.h"
+#include "app/state/importbestand.h"
 #include "app/texts/lijstindelingrijen.h"
 #include "competition/soortranglijst.h"
 #include "exchange/engine/conventies.h"
@@ -20,7 +21,6 @@
 #include "seasons/tabellen/seizoensredenen.h"
 #include "tekst/competitiedocumenten.h"
 
-#include <QFile>
 #include <QSaveFile>
 #include <QSet>
 #include <algorithm>
@@ -315,12 +315,7 @@ std::optional<QByteArray> Bestand(const Omgeving& o, const ExportTeksten& tekste
 
 std::optional<QByteArray> LeesBestand(const Omgeving& o, const ImportTeksten& teksten, const QString& bestand)
 {
-    QFile f(bestand);
-    if (!f.open(QIODevice::ReadOnly)) {
-        o.ui.message(MessageKind::Error, o.Bericht(teksten.bestandOnleesbaar).arg(bestand));
-        return std::nullopt;
-    }
-    return f.readAll();
+    return LeesImportBestand(o, bestand, teksten.bestandOnleesbaar);
 }
 
 // A refusal: its message, then where when it has a line.

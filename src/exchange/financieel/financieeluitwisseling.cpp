@@ -1,6 +1,7 @@
 #include "financieeluitwisseling.h"
 
 #include "app/records/clubteamgeg.h"
+#include "app/state/importbestand.h"
 #include "exchange/engine/conventies.h"
 #include "exchange/members/ledenuitwisseling.h"
 #include "finance/tabellen/boeken.h"
@@ -9,7 +10,6 @@
 #include "platform/db/foutmelding.h"
 #include "tekst/financieeluitwisseling.h"
 
-#include <QFile>
 #include <map>
 #include <tuple>
 
@@ -426,12 +426,10 @@ bool PasFinancieelToe(FinancieleUitwisselingOmgeving& o, const GelezenFinancieel
 
 std::optional<GelezenFinancieelBestand> LeesFinancieelBestandVan(const Omgeving& o, const QString& pad)
 {
-    QFile f(pad);
-    if (!f.open(QIODevice::ReadOnly)) {
-        o.ui.message(MessageKind::Error, o.Bericht(importbericht::BestandOnleesbaar).arg(pad));
+    const std::optional<QByteArray> inhoud = LeesImportBestand(o, pad, importbericht::BestandOnleesbaar);
+    if (!inhoud)
         return std::nullopt;
-    }
-    return LeesFinancieelBestand(o, f.readAll());
+    return LeesFinancieelBestand(o, *inhoud);
 }
 
 bool ImporteerFinancieel(FinancieleUitwisselingOmgeving& o, const QString& bestand, uitwisseling::LedenImportUitkomst* leden)

@@ -35,7 +35,8 @@ struct GelezenFinancieelBestand {
     QByteArray inhoud;   // the file's bytes, its member document among them
 };
 std::optional<GelezenFinancieelBestand> LeesFinancieelBestand(const Omgeving& o, const QByteArray& inhoud);
-// The same for the file at `pad` (a file that cannot be opened told too).
+// The same for the file at `pad`, read as every file the user names is (LeesImportBestand: what is no
+// regular file, or holds an over-long line, is told too).
 std::optional<GelezenFinancieelBestand> LeesFinancieelBestandVan(const Omgeving& o, const QString& pad);
 
 // Applies a file read: its member document through the member import (unless this installation keeps

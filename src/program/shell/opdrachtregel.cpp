@@ -1,6 +1,7 @@
 // The import of an exchange file named on the command line.
 #include "opdrachtregel.h"
 
+#include "app/state/importbestand.h"
 #include "exchange/competitie/competitiedocumenten.h"
 #include "exchange/engine/conventies.h"
 #include "exchange/financieel/financieeluitwisseling.h"
@@ -11,16 +12,15 @@
 #include "seizoenstart.h"
 #include "tekst/exchange.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 namespace club {
 
 namespace {
 
-// The main window's messages: the imports refused because this program keeps that part, the questions
-// before a member, an internal competition and a financial import and the question before a season is
-// created for it.
+// The main window's messages: a name that gives no kind and season, the imports refused because this
+// program keeps that part, the questions before a member, an internal competition and a financial import
+// and the question before a season is created for it.
 namespace opdrachttekst = tekst::Hoofdvenster;
 
 // Season `jaar` loaded for the import; the season worked in is loaded again when the object goes.
@@ -170,18 +170,28 @@ bool ImporteerExternBestand(Programma& p, Diensten& d, const QString& bestand, c
 
 } // namespace
 
-bool ImporteerVanOpdrachtregel(Programma& p, Diensten& d, const QStringList& argumenten, const NaLedenImport& naLeden)
+QString OpdrachtregelBestand(const QStringList& argumenten)
 {
     const QString bestand = argumenten.join(QLatin1Char(' ')).trimmed();
+    return bestand.isEmpty() ? QString() : QFileInfo(bestand).absoluteFilePath();
+}
+
+bool ImporteerVanOpdrachtregel(Programma& p, Diensten& d, const QStringList& argumenten, const NaLedenImport& naLeden)
+{
+    const QString bestand = OpdrachtregelBestand(argumenten);
     if (bestand.isEmpty())
         return false;
     const std::optional<uitwisseling::BestandsAanduiding> soort = uitwisseling::HerkenBestandsNaam(bestand);
-    if (soort && soort->soort == uitwisseling::Soort::Financieel)
-        return ImporteerFinancieelBestand(p, d, bestand, soort->jaar, naLeden);
-    // Member files and the internal and external competition documents; any other file is passed over.
-    if (!soort || (soort->soort != uitwisseling::Soort::Leden && soort->soort != uitwisseling::Soort::Intern
-                   && soort->soort != uitwisseling::Soort::Extern))
+    // The name alone says what the file holds: one that does not is told what it must say, with the name
+    // of a member file of the season worked in as the example.
+    if (!soort) {
+        p.ui.message(MessageKind::Warning,
+                     p.Bericht(opdrachttekst::NaamZonderSoort)
+                         .arg(QFileInfo(bestand).fileName(), uitwisseling::BestandsNaam(uitwisseling::Soort::Leden, p.sel.HuidigJaar)));
         return false;
+    }
+    if (soort->soort == uitwisseling::Soort::Financieel)
+        return ImporteerFinancieelBestand(p, d, bestand, soort->jaar, naLeden);
     const bool leden = soort->soort == uitwisseling::Soort::Leden;
     const bool extern_ = soort->soort == uitwisseling::Soort::Extern;
     // This installation keeps that part itself: the members' register, or an internal competition of
@@ -200,13 +210,14 @@ bool ImporteerVanOpdrachtregel(Programma& p, Diensten& d, const QStringList& arg
                           .arg(QFileInfo(bestand).fileName()),
                       Buttons::YesNo) != Answer::Yes)
         return false;
-    QFile f(bestand);
-    if (!f.open(QIODevice::ReadOnly)) {
-        p.ui.message(MessageKind::Error, p.Bericht(tekst::ImportLeden::Onleesbaar) + QLatin1Char(' ') + bestand);
-        return false;
-    }
-    const QByteArray inhoud = f.readAll();
     // Read and checked whole before a season is made for it: a damaged file changes nothing.
+    QByteArray inhoud;
+    if (leden) {
+        std::optional<QByteArray> gelezen = LeesImportBestand(Omgeving::Van(p), bestand, tekst::ImportLeden::Onleesbaar);
+        if (!gelezen)
+            return false;
+        inhoud = std::move(*gelezen);
+    }
     if (leden ? !ControleerLedenBestand(p, inhoud, soort->jaar)
               : !ControleerDocument(DocumentOmgeving(p), bestand, soort->soort, soort->jaar))
         return false;

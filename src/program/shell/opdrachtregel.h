@@ -17,9 +17,14 @@ namespace club {
 // steps, which the window shows): the season and what the member import did.
 using NaLedenImport = std::function<void(int jaar, const uitwisseling::LedenImportUitkomst&)>;
 
-// Imports the file the arguments name (joined with blanks: a path the shell split). A name of no kind
-// this program imports is passed over in silence. The file is read and checked whole before a season is
-// made for it; `naLeden` follows every import that took members in. True when data were imported.
+// The file the arguments name, as a path from the root: the arguments joined with blanks (a path the shell
+// split), taken from the working folder when relative. Empty without arguments.
+QString OpdrachtregelBestand(const QStringList& argumenten);
+
+// Imports the file the arguments name (OpdrachtregelBestand). A name that gives no kind and season is not
+// imported: the user is told what it must say. The file is read as every file the user names
+// (LeesImportBestand: only a regular file, no over-long line) and checked whole before a season is made
+// for it; `naLeden` follows every import that took members in. True when data were imported.
 bool ImporteerVanOpdrachtregel(Programma& p, Diensten& d, const QStringList& argumenten, const NaLedenImport& naLeden = {});
 
 } // namespace club

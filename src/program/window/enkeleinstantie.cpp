@@ -1,5 +1,5 @@
 // The single-instance guard: a lock file decides who is first, a local socket carries the request
-// of a later copy to the first one.
+// of a later copy, and the file it was opened with, to the first one.
 #include "enkeleinstantie.h"
 
 #include <QCoreApplication>
@@ -13,6 +13,9 @@
 #include <QStandardPaths>
 #include <QThread>
 
+#include <algorithm>
+#include <memory>
+
 #include <sys/stat.h>
 
 Q_LOGGING_CATEGORY(lcInstantie, "tesmar.instantie", QtWarningMsg)
@@ -21,8 +24,15 @@ namespace club {
 
 namespace {
 
-// What a later copy sends: show your window.
-const QByteArray Verzoek = QByteArrayLiteral("toon\n");
+// What a later copy sends, a line each: show your window ("toon"), and, when it was opened with a file,
+// "bestand", the edition's name and the file's path, each in base 64 (a path may hold any byte but "/"
+// and NUL). The running copy answers a file with "genomen". Copies of an earlier version send and
+// understand the first line only.
+const QByteArray Verzoek = QByteArrayLiteral("toon");
+const QByteArray Bestand = QByteArrayLiteral("bestand");
+const QByteArray Genomen = QByteArrayLiteral("genomen");
+// More than a request ever holds: a copy that sends it is no copy of this program.
+constexpr qsizetype LangsteVerzoek = 64 * 1024;
 
 } // namespace
 
@@ -62,7 +72,7 @@ QString EnkeleInstantie::AdresBestand() const
     return Map() + QLatin1Char('/') + sleutel_ + QStringLiteral(".adres");
 }
 
-bool EnkeleInstantie::Eerste()
+bool EnkeleInstantie::Eerste(const QString& programma, const QString& bestand)
 {
     slot_ = std::make_unique<QLockFile>(Map() + QLatin1Char('/') + sleutel_ + QStringLiteral(".lock"));
     // A lock is never stale by age: the program may run for days. A lock left by a copy that
@@ -71,7 +81,7 @@ bool EnkeleInstantie::Eerste()
     if (!slot_->tryLock(0)) {
         if (slot_->error() == QLockFile::LockFailedError) {
             qCDebug(lcInstantie) << "another copy runs; asking it to come forward";
-            gewekt_ = VraagEerste();
+            gewekt_ = VraagEerste(programma, bestand);
             return false;
         }
         // The configuration folder cannot hold a lock: there is no way to coordinate, so this copy
@@ -109,22 +119,45 @@ bool EnkeleInstantie::Eerste()
     if (!adresGeschreven_)
         qCWarning(lcInstantie) << "cannot write" << AdresBestand() << "; a later copy cannot bring this one forward";
     connect(server_, &QLocalServer::newConnection, this, [this] {
-        while (QLocalSocket* s = server_->nextPendingConnection()) {
-            connect(s, &QLocalSocket::disconnected, s, &QObject::deleteLater);
-            connect(s, &QLocalSocket::readyRead, this, [this, s] {
-                const QByteArray data = s->readAll();
-                if (data.contains(Verzoek)) {
-                    qCDebug(lcInstantie) << "request to come forward received";
-                    emit Gevraagd();
-                }
-            });
-        }
+        while (QLocalSocket* s = server_->nextPendingConnection())
+            Ontvang(s);
     });
     qCDebug(lcInstantie) << "first copy, listening on" << socket;
     return true;
 }
 
-bool EnkeleInstantie::VraagEerste()
+void EnkeleInstantie::Ontvang(QLocalSocket* s)
+{
+    connect(s, &QLocalSocket::disconnected, s, &QObject::deleteLater);
+    auto gelezen = std::make_shared<QByteArray>();
+    connect(s, &QLocalSocket::readyRead, this, [this, s, gelezen] {
+        gelezen->append(s->readAll());
+        qsizetype einde;
+        while ((einde = gelezen->indexOf('\n')) >= 0) {
+            const QByteArray regel = gelezen->left(einde).trimmed();
+            gelezen->remove(0, einde + 1);
+            const QList<QByteArray> delen = regel.split(' ');
+            if (regel == Verzoek) {
+                qCDebug(lcInstantie) << "request to come forward received";
+                emit Gevraagd();
+            } else if (delen.size() == 3 && delen[0] == Bestand) {
+                const QString programma = QString::fromUtf8(QByteArray::fromBase64(delen[1]));
+                const QString bestand = QFile::decodeName(QByteArray::fromBase64(delen[2]));
+                qCDebug(lcInstantie).noquote() << "file handed over by" << programma << "start:" << bestand;
+                if (!bestand.isEmpty())
+                    emit BestandAangeboden(programma, bestand);
+                s->write(Genomen + '\n');
+                s->flush();
+            }
+        }
+        if (gelezen->size() > LangsteVerzoek) {
+            gelezen->clear();
+            s->abort();
+        }
+    });
+}
+
+bool EnkeleInstantie::VraagEerste(const QString& programma, const QString& bestand)
 {
     // The first copy takes the lock a moment before it listens and writes its address; a later
     // copy started in that moment tries again for a while rather than giving up.
@@ -139,9 +172,23 @@ bool EnkeleInstantie::VraagEerste()
         QLocalSocket s;
         s.connectToServer(naam);
         if (s.waitForConnected(500)) {
-            s.write(Verzoek);
+            QByteArray verzoek = Verzoek + '\n';
+            if (!bestand.isEmpty())
+                verzoek += Bestand + ' ' + programma.toUtf8().toBase64() + ' ' + QFile::encodeName(bestand).toBase64() + '\n';
+            s.write(verzoek);
             s.flush();
             const bool geschreven = s.bytesToWrite() == 0 || s.waitForBytesWritten(2000);
+            // The answer to a file: the running copy may be busy a moment (a dialog being built).
+            if (geschreven && !bestand.isEmpty()) {
+                QByteArray antwoord;
+                QDeadlineTimer wacht(std::max(2 * wachttijd_, 1000));
+                while (!antwoord.contains(Genomen + '\n') && s.state() == QLocalSocket::ConnectedState && !wacht.hasExpired()) {
+                    if (s.bytesAvailable() > 0 || s.waitForReadyRead(int(std::min<qint64>(wacht.remainingTime(), 200))))
+                        antwoord += s.readAll();
+                }
+                bestandGenomen_ = antwoord.contains(Genomen + '\n');
+                qCDebug(lcInstantie) << (bestandGenomen_ ? "the running copy took the file" : "the running copy did not take the file");
+            }
             s.disconnectFromServer();
             if (s.state() != QLocalSocket::UnconnectedState)
                 s.waitForDisconnected(1000);

@@ -36,12 +36,14 @@
 #include "competition/standings/poorten.h"
 #include "finance/poorten.h"
 #include "app/ui/kit/messageboxui.h"
+#include "tekst/exchange.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QDialog>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLayout>
@@ -98,6 +100,23 @@ private:
     bool heel_ = false;
 };
 
+// The window's message boxes, each one's words also in the log (tesmar.venster, info): what the user
+// was told and asked, for a report of a failure and for the tests that run the real program.
+class VensterUi : public MessageBoxUi {
+public:
+    using MessageBoxUi::MessageBoxUi;
+    void message(MessageKind kind, const QString& text) override
+    {
+        qCInfo(lcVenster).noquote() << "message:" << text;
+        MessageBoxUi::message(kind, text);
+    }
+    Answer question(MessageKind kind, const QString& text, Buttons buttons) override
+    {
+        qCInfo(lcVenster).noquote() << "question:" << text;
+        return MessageBoxUi::question(kind, text, buttons);
+    }
+};
+
 } // namespace
 
 THoofdform::THoofdform(TProgramma editie, DialoogRegister dialogen, QWidget* parent)
@@ -106,7 +125,7 @@ THoofdform::THoofdform(TProgramma editie, DialoogRegister dialogen, QWidget* par
     setObjectName(QStringLiteral("Hoofdform"));
     // Until the start-up gives the full caption: the edition and the version it will show.
     setWindowTitle(EditieNaam(editie_) + QLatin1Char(' ') + ProgrammaVersieTekst());
-    auto ui = std::make_unique<MessageBoxUi>(this);
+    auto ui = std::make_unique<VensterUi>(this);
     ui->setTitel(EditieNaam(editie_));
     // A long action's status text shows in the first panel at once, not at the next repaint.
     ui->setStatusDoel([this](const QString& tekst) { ToonStatus(tekst); });
@@ -277,6 +296,48 @@ void THoofdform::ImporteerOpdrachtregel(const QStringList& argumenten)
                                       VerwerkVoorlopigeLeden(*programma_, *this, jaar, u, this);
                                   });
     });
+}
+
+void THoofdform::BestandAangeboden(const QString& programma, const QString& bestand)
+{
+    qCInfo(lcVenster).noquote() << "file handed over:" << bestand;
+    aangeboden_.push_back({programma, bestand});
+    // Never inside the request's own handling: the import asks, and a box runs an event loop of its own.
+    // A file that comes while one is being taken waits for it.
+    if (neemtBestandenAan_ && aangeboden_.size() == 1)
+        QTimer::singleShot(0, this, &THoofdform::VolgendAangebodenBestand);
+}
+
+void THoofdform::NeemBestandenAan()
+{
+    neemtBestandenAan_ = true;
+    if (!aangeboden_.empty())
+        QTimer::singleShot(0, this, &THoofdform::VolgendAangebodenBestand);
+}
+
+void THoofdform::VolgendAangebodenBestand()
+{
+    if (aangeboden_.empty())
+        return;
+    const AangebodenBestand a = aangeboden_.front();
+    if (afgesloten_ || eindeGevraagd_) {
+        qCInfo(lcVenster).noquote() << "file handed over while the program ends, not imported:" << a.bestand;
+        aangeboden_.clear();
+        return;
+    }
+    const QString naam = QFileInfo(a.bestand).fileName();
+    if (a.programma != EditieNaam(editie_))
+        ui_->message(MessageKind::Warning, programma_->Bericht(tekst::Hoofdvenster::AndereEditie).arg(naam, a.programma, EditieNaam(editie_)));
+    else if (bezig_ > 0 || QApplication::activeModalWidget() || sluitend_)
+        // A dialog holds what it read; an import beneath it would be overwritten by its store, or clear
+        // what the dialog shows. The user finishes first and opens the file again.
+        ui_->message(MessageKind::Warning, programma_->Bericht(tekst::Hoofdvenster::ProgrammaBezig).arg(naam));
+    else
+        ImporteerOpdrachtregel({a.bestand});
+    if (!aangeboden_.empty())
+        aangeboden_.pop_front();
+    if (!aangeboden_.empty())
+        QTimer::singleShot(0, this, &THoofdform::VolgendAangebodenBestand);
 }
 
 void THoofdform::VoerUit(const std::function<void()>& opdracht)

@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <array>
+#include <deque>
 #include <exception>
 #include <functional>
 #include <map>
@@ -93,6 +94,18 @@ public:
     // brought members, the link dialog over this window.
     void ImporteerOpdrachtregel(const QStringList& argumenten);
 
+    // A file that a later start of the program was opened with (a double-click on an exchange file while
+    // this copy runs), handed over by that start (EnkeleInstantie); `programma` names the edition started.
+    // The files handed over are taken one after the other, each as this start's own file
+    // (ImporteerOpdrachtregel: the same questions, the same import), once the start-up and its own file
+    // are done (NeemBestandenAan). One that comes while the user works in a dialog or a command runs is
+    // not imported, nor one the other edition was started with (its database is not this one): the user
+    // is told so and why. The program ending drops them.
+    void BestandAangeboden(const QString& programma, const QString& bestand);
+    // The start-up and the import of the program's own file are done: the files handed over meanwhile
+    // follow, the later ones as they come.
+    void NeemBestandenAan();
+
     // The close box pressed while dialogs are open over the window (the window system's request
     // reaches the window only through SluitKnopFilter then). They close newest first, each as its
     // own close box would close it (a dialog with unsaved changes asks), and then the window. A
@@ -123,6 +136,8 @@ private:
     void OpdrachtKlaar();
     void MeldFout(const std::exception& fout);
     void FoutInGebeurtenis(QObject* ontvanger, const std::exception& fout);
+
+    void VolgendAangebodenBestand();
 
     void OpenDialoog(const QString& klasse, int Tag);
     void Clubgegevens1Click();
@@ -164,6 +179,12 @@ private:
     int bezig_ = 0;               // depth of the commands and dialogs running (VoerUit)
     bool eindeGevraagd_ = false;  // see EindeGevraagd
     bool sluitenUitgesteld_ = false; // a close came while a command ran
+    struct AangebodenBestand {
+        QString programma;
+        QString bestand;
+    };
+    std::deque<AangebodenBestand> aangeboden_; // handed over by later starts, the first one being taken
+    bool neemtBestandenAan_ = false;            // see NeemBestandenAan
 };
 
 } // namespace club

@@ -7,6 +7,8 @@
 #include "programmaicoon.h"
 #include "toepassing.h"
 
+#include "program/shell/opdrachtregel.h"
+
 #include <QApplication>
 #include <QMessageBox>
 
@@ -23,20 +25,28 @@ int StartProgramma(TProgramma editie, int argc, char** argv)
     // Every window of the program, message boxes included, shows the edition's icon.
     QApplication::setWindowIcon(ProgrammaIcoon(editie));
 
-    // Before any window and before the database is touched: a second copy only wakes the first.
+    // Before any window and before the database is touched: a second copy only wakes the first, and
+    // hands it the file it was opened with.
+    const QString bestand = OpdrachtregelBestand(QCoreApplication::arguments().mid(1));
     EnkeleInstantie instantie(QString::fromLatin1(ApplicatieTitel));
-    if (!instantie.Eerste()) {
-        if (instantie.Gewekt())
+    if (!instantie.Eerste(EditieNaam(editie), bestand)) {
+        if (instantie.Gewekt() && (bestand.isEmpty() || instantie.BestandGenomen()))
             return 0;
         // No text table is open yet: the program's own words, in both languages.
-        QMessageBox::warning(nullptr, EditieNaam(editie),
-                             QStringLiteral("Het programma is al gestart, maar het venster reageert niet.\n"
-                                            "The program is running already, but its window does not respond."));
+        QString tekst = instantie.Gewekt()
+            ? QStringLiteral("Het programma is al gestart, maar heeft het bestand niet overgenomen.\n"
+                             "The program is running already, but did not take the file.")
+            : QStringLiteral("Het programma is al gestart, maar het venster reageert niet.\n"
+                             "The program is running already, but its window does not respond.");
+        if (!bestand.isEmpty())
+            tekst += QStringLiteral("\n\n%1\n\nHet bestand is niet geimporteerd.\nThe file has not been imported.").arg(bestand);
+        QMessageBox::warning(nullptr, EditieNaam(editie), tekst);
         return 1;
     }
 
     THoofdform hoofdform(editie);
     QObject::connect(&instantie, &EnkeleInstantie::Gevraagd, &hoofdform, &THoofdform::KomNaarVoren);
+    QObject::connect(&instantie, &EnkeleInstantie::BestandAangeboden, &hoofdform, &THoofdform::BestandAangeboden);
     // Logging out or shutting down closes the window as its close box does, with the compaction and
     // the backup of the normal end.
     AfsluitSignalen signalen(&hoofdform);
@@ -49,9 +59,11 @@ int StartProgramma(TProgramma editie, int argc, char** argv)
         return 1;
     }
     qCDebug(lcInstantie) << "main window shown";
-    // An exchange file the program was opened with is imported now that the season is loaded.
+    // An exchange file the program was opened with is imported now that the season is loaded; then those
+    // that later starts handed over meanwhile.
     if (QCoreApplication::arguments().size() > 1)
         hoofdform.ImporteerOpdrachtregel(QCoreApplication::arguments().mid(1));
+    hoofdform.NeemBestandenAan();
     // A signal during the start-up closes the window here, once the start-up has run.
     signalen.Gereed();
     if (signalen.Ontvangen())

@@ -6,7 +6,8 @@
 namespace club {
 
 // Runs the program of the given edition and returns the process exit code: 0 after a normal end
-// and when another copy was asked to come forward, 1 when the start-up failed (the user has been
+// and when another copy was asked to come forward and took the file this start was opened with, 1
+// when the start-up failed or the running copy did not answer or take the file (the user has been
 // told why).
 int StartProgramma(TProgramma editie, int argc, char** argv);
 

@@ -1,10 +1,14 @@
 // The tag readers and the record reading of the line-based tag files.
 #include "app/texts/bestandfout.h"
 #include "app/texts/tagreader.h"
+#include "platform/leesbestand.h"
 #include "testsupport.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 using namespace club;
 
@@ -293,6 +297,33 @@ TEST(TextTagReaderFile, MissingFileIsUnreadable)
         ADD_FAILURE() << "no error";
     } catch (const BestandFout& e) {
         EXPECT_EQ(e.soort(), BestandFout::Soort::Onleesbaar);
+    }
+}
+
+// A text or list-layout file the user picks is read as every such file: a pipe without a writer is not
+// waited for, and a line longer than any of a tag file ends the reading with that line.
+TEST(TextTagReaderFile, NoPipeAndNoOverlongLine)
+{
+    QTemporaryDir dir;
+    const QString pijp = dir.filePath(QStringLiteral("Teksten.xml"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pijp).constData(), 0600), 0);
+    try {
+        LeesTagBestand(pijp);
+        ADD_FAILURE() << "no error";
+    } catch (const BestandFout& e) {
+        EXPECT_EQ(e.soort(), BestandFout::Soort::Onleesbaar);
+    }
+    const QString lang = dir.filePath(QStringLiteral("Lijsten.xml"));
+    QFile f(lang);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("<A>\r\n<T>" + QByteArray(LangsteBestandsregel, 'x') + "</T>\r\n</A>\r\n");
+    f.close();
+    try {
+        LeesTagBestand(lang);
+        ADD_FAILURE() << "no error";
+    } catch (const BestandFout& e) {
+        EXPECT_EQ(e.soort(), BestandFout::Soort::Beschadigd);
+        EXPECT_EQ(e.regel(), 2);
     }
 }
 

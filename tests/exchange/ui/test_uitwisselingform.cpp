@@ -23,6 +23,8 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace club::test {
 
 namespace {
@@ -158,6 +160,14 @@ TEST(LedenUitwisselingForms, ExportEnImportInBeideTalen)
         ASSERT_EQ(o.ui.messages.size(), 1u);
         EXPECT_TRUE(o.ui.messages[0].second.startsWith(o.p->Bericht(tekst::ImportLeden::OnleesbaarJaar))) << o.ui.messages[0].second.toStdString();
         EXPECT_TRUE(o.ui.messages[0].second.contains(o.p->Bericht(tekst::ImportLeden::Plaats).arg(3).arg(QStringLiteral("Jaar"))));
+
+        // A pipe under the file's name is not waited for: refused at once, the file named.
+        ASSERT_TRUE(QFile::remove(pad));
+        ASSERT_EQ(::mkfifo(QFile::encodeName(pad).constData(), 0600), 0);
+        o.ui.messages.clear();
+        EXPECT_FALSE(in.Importeer(pad));
+        ASSERT_EQ(o.ui.messages.size(), 1u);
+        EXPECT_EQ(o.ui.messages[0].second, o.p->Bericht(tekst::Woorden::GeenGewoonBestand).arg(pad));
     }
 }
 

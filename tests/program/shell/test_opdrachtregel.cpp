@@ -1,6 +1,7 @@
 // The member file named on the command line: the question first, the season made only after its own
 // question, a damaged file refused with nothing changed, the season worked in current again afterwards;
-// the internal competition document the same way.
+// the internal competition document the same way. A name without kind and season is told, and what is no
+// regular file or holds an over-long line is refused at once, of every kind.
 #include "exchange/competitie/competitiedocumenten.h"
 #include "exchange/financieel/financieeluitwisseling.h"
 #include "finance/tabellen/boeken.h"
@@ -15,9 +16,15 @@
 #include "seasons/seizoen.h"
 #include "seasons/seizoenbeheer.h"
 
+#include "platform/leesbestand.h"
+
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace club::test {
 
@@ -98,9 +105,80 @@ TEST(Opdrachtregel, BeschadigdBestandEnWeigeringen)
     EXPECT_FALSE(ImporteerVanOpdrachtregel(*o.p, o.d, {o.Bestand(2025)}));
     ASSERT_EQ(o.ui.messages.size(), 1u);
     EXPECT_EQ(o.ui.messages[0].second, o.tekst(tekst::Hoofdvenster::LedenHierBijgehouden));
-    // A name of no kind: passed over in silence.
-    EXPECT_FALSE(ImporteerVanOpdrachtregel(*o.p, o.d, {o.pad(QStringLiteral("notities.txt"))}));
-    EXPECT_EQ(o.ui.messages.size(), 1u);
+}
+
+// A file whose name does not give the kind and the season is not imported, whatever it holds: the user is
+// told what the name must say, with a name of the season worked in as the example. Nothing is asked.
+TEST(Opdrachtregel, NaamZonderSoortEnSeizoen)
+{
+    Opdrachtregel o;
+    const QByteArray leden = Inhoud(o.Bestand(2025));
+    for (const char* naam : {"A.exp", "Leden.exp", "mijnleden.exp", "Leden2x.exp", "notities.txt"}) {
+        SCOPED_TRACE(naam);
+        const QString bestand = o.pad(QString::fromLatin1(naam));
+        QFile f(bestand);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(leden);
+        f.close();
+        o.ui.messages.clear();
+        EXPECT_FALSE(ImporteerVanOpdrachtregel(*o.p, o.d, {bestand}));
+        EXPECT_TRUE(o.ui.questions.empty());
+        ASSERT_EQ(o.ui.messages.size(), 1u);
+        EXPECT_EQ(o.ui.messages[0].first, MessageKind::Warning);
+        EXPECT_EQ(o.ui.messages[0].second,
+                  o.tekst(tekst::Hoofdvenster::NaamZonderSoort).arg(QString::fromLatin1(naam), QStringLiteral("Leden25.exp")));
+        EXPECT_FALSE(LidBestaat(o.db(), 7));
+    }
+    // A relative name is taken from the working folder, as the file manager's own start has it.
+    const QString werkmap = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(QFileInfo(o.pad(QStringLiteral("A.exp"))).path()));
+    EXPECT_EQ(OpdrachtregelBestand({QStringLiteral("mijn"), QStringLiteral("Leden25.exp")}), QDir::current().filePath(QStringLiteral("mijn Leden25.exp")));
+    QDir::setCurrent(werkmap);
+    EXPECT_TRUE(OpdrachtregelBestand({}).isEmpty());
+}
+
+// Of every kind, a name that is no regular file (a pipe without a writer, a link to /dev/zero) and a file
+// with a line longer than any document holds are refused at once after the question, with the file named;
+// no season is made and the database file is as it was.
+TEST(Opdrachtregel, GeenGewoonBestandEnTeLangeRegel)
+{
+    Opdrachtregel o;
+    o.p->AlgemeneGegevens.Internecompetitie = false;
+    o.p->AlgemeneGegevens.Externecompetitie = false;
+    o.p->AlgemeneGegevens.Financieleregistratie = false;
+    QTemporaryDir map;
+    for (const uitwisseling::Soort soort :
+         {uitwisseling::Soort::Leden, uitwisseling::Soort::Intern, uitwisseling::Soort::Extern, uitwisseling::Soort::Financieel}) {
+        const QString bestand = map.filePath(uitwisseling::BestandsNaam(soort, 2023));
+        for (const char* vorm : {"pipe", "/dev/zero", "long line"}) {
+            SCOPED_TRACE(bestand.toStdString() + ": " + vorm);
+            QFile::remove(bestand);
+            const QString zo = QString::fromLatin1(vorm);
+            if (zo == QStringLiteral("pipe")) {
+                ASSERT_EQ(::mkfifo(QFile::encodeName(bestand).constData(), 0600), 0);
+            } else if (zo == QStringLiteral("/dev/zero")) {
+                ASSERT_TRUE(QFile::link(zo, bestand));
+            } else {
+                QFile f(bestand);
+                ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+                f.write("<Tesmar Leden>\r\n  <Versie>\r\n    <Major>" + QByteArray(LangsteBestandsregel + 1, '5') + "</Major>\r\n");
+            }
+            o.ui.messages.clear();
+            o.ui.questions.clear();
+            const QByteArray voor = Inhoud(o.db().path());
+            o.ui.answers = {Answer::Yes};
+            EXPECT_FALSE(ImporteerVanOpdrachtregel(*o.p, o.d, {bestand}));
+            EXPECT_EQ(o.ui.questions.size(), 1u); // the import's question, not the season's
+            ASSERT_EQ(o.ui.messages.size(), 1u);
+            EXPECT_EQ(o.ui.messages[0].first, MessageKind::Error);
+            EXPECT_EQ(o.ui.messages[0].second, zo == QStringLiteral("long line")
+                                                   ? o.tekst(tekst::Woorden::RegelTeLang).arg(bestand).arg(3)
+                                                   : o.tekst(tekst::Woorden::GeenGewoonBestand).arg(bestand));
+            EXPECT_FALSE(SeizoenBestaat(o.db(), 2023));
+            EXPECT_EQ(Inhoud(o.db().path()), voor);
+            EXPECT_EQ(o.p->sel.HuidigJaar, 2025);
+        }
+    }
 }
 
 // The internal competition document of this season, exported and taken in again from the command line; a

@@ -1,5 +1,6 @@
 // The main window on a new installation: the menu tree and tool buttons in both languages, which
-// items work in this build, the registry that makes a subsystem's dialog available, and the end.
+// items work in this build, the registry that makes a subsystem's dialog available, the files later
+// starts hand over, and the end.
 #include "vensterhulp.h"
 
 #include "app/state/hoofdvenster.h"
@@ -8,8 +9,10 @@
 #include "program/window/hoofdform.h"
 #include "program/window/menutabel.h"
 #include "app/ui/kit/sluitvraag.h"
+#include "exchange/engine/conventies.h"
 #include "platform/settingsfile.h"
 #include "platform/userinterface.h"
+#include "tekst/exchange.h"
 
 #include <QAction>
 #include <QApplication>
@@ -452,6 +455,65 @@ void BeantwoordVraag(QMessageBox::StandardButton knop)
 }
 
 } // namespace hoofdform_einde
+
+// Files that later starts of the program hand over: held until the start-up and its own file are done,
+// then taken one after the other as the start's own file would be (a name without kind and season is
+// told); one the other edition was started with is not imported, nor one that comes while a dialog is open,
+// and the window says why, asking nothing.
+TEST(Hoofdform, AangebodenBestanden)
+{
+    using namespace hoofdform_einde;
+    Installatie installatie;
+    THoofdform* hoofd = nullptr;
+    const QString leden = installatie.home() + QStringLiteral("/Leden25.exp");
+    QStringList tijdensDialoog; // what the window said while the dialog was open
+    DialoogRegister dialogen;
+    dialogen.Registreer(QStringLiteral("TCrossTableForm"), [&](const DialoogContext& c) {
+        auto d = std::make_unique<QDialog>(c.eigenaar);
+        QDialog* open = d.get();
+        QTimer::singleShot(0, open, [&hoofd, &leden] { hoofd->BestandAangeboden(QStringLiteral("Tesmar"), leden); });
+        auto* kijker = new QTimer(open);
+        QObject::connect(kijker, &QTimer::timeout, open, [open, &tijdensDialoog] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                tijdensDialoog << box->text();
+                box->close();
+            } else if (!tijdensDialoog.isEmpty()) {
+                open->reject();
+            }
+        });
+        kijker->start(20);
+        return std::unique_ptr<QDialog>(std::move(d));
+    });
+    auto venster = StartVenster(TProgramma::Schaken, dialogen);
+    hoofd = venster.get();
+    const Programma& p = venster->programma();
+    const QString a = installatie.home() + QStringLiteral("/A.exp");
+    const QString b = installatie.home() + QStringLiteral("/B.exp");
+    venster->BestandAangeboden(QStringLiteral("Tesmar"), a);
+    venster->BestandAangeboden(QStringLiteral("Dorvalen"), leden);
+    venster->BestandAangeboden(QStringLiteral("Tesmar"), b);
+    WachtTot([] { return QApplication::activeModalWidget() != nullptr; }, 300);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "taken before the start's own file";
+    const QString voorbeeld = uitwisseling::BestandsNaam(uitwisseling::Soort::Leden, p.sel.HuidigJaar);
+    {
+        ModaleWachter wachter;
+        venster->NeemBestandenAan();
+        WachtTot([&] { return wachter.gezien.size() >= 3; }, 10000);
+        const QString box = QStringLiteral("QMessageBox: ");
+        EXPECT_EQ(wachter.gezien, (QStringList{box + p.Bericht(tekst::Hoofdvenster::NaamZonderSoort).arg(QStringLiteral("A.exp"), voorbeeld),
+                                               box + p.Bericht(tekst::Hoofdvenster::AndereEditie)
+                                                         .arg(QStringLiteral("Leden25.exp"), QStringLiteral("Dorvalen"), QStringLiteral("Tesmar")),
+                                               box + p.Bericht(tekst::Hoofdvenster::NaamZonderSoort).arg(QStringLiteral("B.exp"), voorbeeld)}));
+    }
+    // While the cross table is open: told, not asked.
+    bool klaar = false;
+    QTimer::singleShot(0, venster.get(), [&] {
+        venster->MenuItem(QStringLiteral("Kruistabel1"))->trigger();
+        klaar = true;
+    });
+    WachtTot([&] { return klaar; }, 10000);
+    EXPECT_EQ(tijdensDialoog, QStringList{p.Bericht(tekst::Hoofdvenster::ProgrammaBezig).arg(QStringLiteral("Leden25.exp"))});
+}
 
 // Before the start-up gives the full caption the window names its own edition with the version the
 // caption will show, never the other edition or a shorter version.

@@ -4,12 +4,12 @@
 #include "exchange/bond/keizerimport.h"
 
 #include "app/state/diensten.h"
+#include "app/state/importbestand.h"
 #include "app/state/programma.h"
 #include "app/ui/kit/competitiekeuze.h"
 #include "app/ui/kit/dialooghulp.h"
 #include "app/ui/kit/formteksten.h"
 
-#include <QFile>
 
 namespace club {
 
@@ -23,17 +23,15 @@ TImportSysteemKeizerForm::TImportSysteemKeizerForm(Programma& p, Diensten& d, QW
 bool TImportSysteemKeizerForm::Importeer(const QString& pad)
 {
     using namespace bondsbestand;
-    QFile f(pad);
-    if (!f.open(QIODevice::ReadOnly)) {
-        p_.ui.message(MessageKind::Error, p_.Bericht(tekst::ImportSysteemKeizer::BestandOnleesbaar).arg(pad));
+    const std::optional<QByteArray> inhoud = LeesImportBestand(Omgeving::Van(p_), pad, tekst::ImportSysteemKeizer::BestandOnleesbaar);
+    if (!inhoud)
         return false;
-    }
     BondsOmgeving o = BondsVan(p_);
     std::optional<KeizerImportUitkomst> u;
     {
         BusyCursor bezig(p_.ui, BusyCursor::ClearsStatus);
         p_.ui.status(p_.Statustekst(tekst::ImportSysteemKeizer::Inlezen));
-        u = ImporteerKeizer(o, Competitie()->Groep().value_or(0), f.readAll());
+        u = ImporteerKeizer(o, Competitie()->Groep().value_or(0), *inhoud);
     }
     if (!u)
         return false;

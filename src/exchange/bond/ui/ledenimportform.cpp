@@ -2,6 +2,7 @@
 #include "ledenimportform.h"
 
 #include "app/state/diensten.h"
+#include "app/state/importbestand.h"
 #include "app/state/programma.h"
 #include "app/ui/kit/benoemd.h"
 #include "app/ui/kit/dialooghulp.h"
@@ -9,7 +10,6 @@
 #include "app/ui/kit/mycontrols.h"
 #include "app/ui/kit/sluitvraag.h"
 
-#include <QFile>
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -150,16 +150,14 @@ bool TImportKNSBLedenForm::LeesBestand(const QString& pad)
         p_.ui.message(MessageKind::Error, p_.Bericht(bericht::AlIngelezen));
         return false;
     }
-    QFile f(pad);
-    if (!f.open(QIODevice::ReadOnly)) {
-        p_.ui.message(MessageKind::Error, p_.Bericht(bericht::BestandOnleesbaar).arg(pad));
+    const std::optional<QByteArray> inhoud = LeesImportBestand(Omgeving::Van(p_), pad, bericht::BestandOnleesbaar);
+    if (!inhoud)
         return false;
-    }
     std::optional<Leesfout> fout;
     {
         BusyCursor bezig(p_.ui, BusyCursor::ClearsStatus);
         p_.ui.status(p_.Statustekst(bericht::Inlezen));
-        fout = sessie_.LeesBestand(pad, Tekst(f.readAll()));
+        fout = sessie_.LeesBestand(pad, Tekst(*inhoud));
     }
     if (fout) {
         p_.ui.message(MessageKind::Error, Foutmelding(bondsbestand::BondsVan(p_), *fout));
@@ -186,12 +184,10 @@ bool TImportKNSBLedenForm::LeesFilter(const QString& pad)
         p_.ui.message(MessageKind::Error, p_.Bericht(bericht::EerstBestand));
         return false;
     }
-    QFile f(pad);
-    if (!f.open(QIODevice::ReadOnly)) {
-        p_.ui.message(MessageKind::Error, p_.Bericht(bericht::BestandOnleesbaar).arg(pad));
+    const std::optional<QByteArray> inhoud = LeesImportBestand(Omgeving::Van(p_), pad, bericht::BestandOnleesbaar);
+    if (!inhoud)
         return false;
-    }
-    sessie_.Filter(FilterNummers(Tekst(f.readAll())));
+    sessie_.Filter(FilterNummers(Tekst(*inhoud)));
     ToonLijst();
     if (sessie_.Lijst().empty())
         p_.ui.message(MessageKind::Information, p_.Bericht(bericht::FilterKoosNiemand));

@@ -4,6 +4,7 @@
 #include "exchange/bond/bondsimport.h"
 
 #include "app/state/diensten.h"
+#include "app/state/importbestand.h"
 #include "app/state/programma.h"
 #include "app/ui/kit/benoemd.h"
 #include "app/ui/kit/dialooghulp.h"
@@ -11,7 +12,6 @@
 #include "app/ui/kit/mycontrols.h"
 
 #include <QCheckBox>
-#include <QFile>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -50,19 +50,17 @@ bool TImportKNSBRatingForm::Importeer(const QString& pad)
 {
     using namespace bondsbestand;
     BondsOmgeving o = BondsVan(p_);
-    QFile f(pad);
-    if (!f.open(QIODevice::ReadOnly)) {
-        // The member import's message, which names the file.
-        p_.ui.message(MessageKind::Error, p_.Bericht(tekst::ImportKNSBLeden::BestandOnleesbaar).arg(pad));
+    // The member import's message, which names the file.
+    const std::optional<QByteArray> inhoud = LeesImportBestand(Omgeving::Van(p_), pad, tekst::ImportKNSBLeden::BestandOnleesbaar);
+    if (!inhoud)
         return false;
-    }
     if (p_.ui.question(MessageKind::Information, p_.Bericht(tekst::ImportKNSBRating::VraagImporteren), Buttons::YesNo) != Answer::Yes)
         return false;
     RatingUitkomst gelezen;
     {
         BusyCursor bezig(p_.ui, BusyCursor::ClearsStatus);
         p_.ui.status(p_.Statustekst(tekst::ImportKNSBRating::Inlezen));
-        gelezen = LeesRatingbestand(pad, Tekst(f.readAll()));
+        gelezen = LeesRatingbestand(pad, Tekst(*inhoud));
     }
     if (gelezen.fout) {
         p_.ui.message(MessageKind::Error, Foutmelding(o, *gelezen.fout));

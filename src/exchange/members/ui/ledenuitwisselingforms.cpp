@@ -2,12 +2,12 @@
 #include "ledenuitwisselingforms.h"
 
 #include "app/state/diensten.h"
+#include "app/state/importbestand.h"
 #include "app/state/omgeving.h"
 #include "app/state/programma.h"
 #include "koppelledenform.h"
 #include "tekst/exchange.h"
 
-#include <QFile>
 #include <QProgressBar>
 #include <QPushButton>
 
@@ -56,12 +56,10 @@ void TImportLedenForm::Uitvoeren()
 
 bool TImportLedenForm::Importeer(const QString& bestand)
 {
-    QFile f(bestand);
-    if (!f.open(QIODevice::ReadOnly)) {
-        p_.ui.message(MessageKind::Error, p_.Bericht(tekst::ImportLeden::Onleesbaar) + QLatin1Char(' ') + bestand);
+    const std::optional<QByteArray> gelezen = LeesImportBestand(Omgeving::Van(p_), bestand, tekst::ImportLeden::Onleesbaar);
+    if (!gelezen)
         return false;
-    }
-    const QByteArray inhoud = f.readAll();
+    const QByteArray& inhoud = *gelezen;
     const uitwisseling::LedenOmgeving o = LedenOmgevingVan(p_);
     uitwisseling::leden::LedenDocument document;
     uitkomst_ = uitwisseling::ControleerLeden(o, inhoud, Jaar(), {}, &document);

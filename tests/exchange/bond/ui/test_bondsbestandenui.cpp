@@ -24,6 +24,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace club::test {
 
 namespace {
@@ -127,6 +129,35 @@ TEST(BondsbestandenUi, BeschadigdBestandVerandertNiets)
     o.ui.answers = {Answer::Yes};
     EXPECT_FALSE(r.Importeer(BondsBestand(o, QStringLiteral("20241001KNSB.csv"), "8000001;B;;;1900\r\n8000002;V;;;19O0\r\n")));
     EXPECT_EQ(o.neemMeldingen().size(), 1);
+    EXPECT_EQ(DatabaseBytes(p), voor);
+}
+
+// The federation's member, filter and rating files and the pairing program's file are read as every file
+// the user picks: a pipe without a writer is refused at once, the file named, and nothing changes.
+TEST(BondsbestandenUi, PijpWordtNietGelezen)
+{
+    AlgemeenOmgeving o(TaalNederlands);
+    Programma& p = *o.p;
+    MaakBondsbestandenclub(o);
+    const QByteArray voor = DatabaseBytes(p);
+    const QString pijp = o.dir.filePath(QStringLiteral("LID9.CSV"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pijp).constData(), 0600), 0);
+    const QString melding = p.Bericht(tekst::Woorden::GeenGewoonBestand).arg(pijp);
+
+    TImportKNSBLedenForm f(p, o.d);
+    EXPECT_FALSE(f.LeesBestand(pijp));
+    EXPECT_EQ(o.neemMeldingen(), QStringList{melding});
+    ASSERT_TRUE(f.LeesBestand(BondsBestand(o, QStringLiteral("LID1.csv"), LidBestand)));
+    EXPECT_FALSE(f.LeesFilter(pijp));
+    EXPECT_EQ(o.neemMeldingen(), QStringList{melding});
+
+    TImportKNSBRatingForm r(p, o.d);
+    EXPECT_FALSE(r.Importeer(pijp));
+    EXPECT_EQ(o.neemMeldingen(), QStringList{melding});
+
+    TImportSysteemKeizerForm k(p, o.d);
+    EXPECT_FALSE(k.Importeer(pijp));
+    EXPECT_EQ(o.neemMeldingen(), QStringList{melding});
     EXPECT_EQ(DatabaseBytes(p), voor);
 }
 

@@ -1,0 +1,106 @@
+// Reading a file the user names: a regular file only, line by line within the longest line.
+#include "leesbestand.h"
+
+#include <QFile>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace club {
+
+namespace {
+
+GelezenBestand Onleesbaar(int fout)
+{
+    GelezenBestand b;
+    b.uitkomst = GelezenBestand::Uitkomst::Onleesbaar;
+    b.reden = QString::fromLocal8Bit(std::strerror(fout));
+    return b;
+}
+
+GelezenBestand GeenBestand()
+{
+    GelezenBestand b;
+    b.uitkomst = GelezenBestand::Uitkomst::GeenBestand;
+    return b;
+}
+
+// Closes the descriptor when the reading ends, in whatever way.
+struct Descriptor {
+    int fd;
+    ~Descriptor()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+};
+
+} // namespace
+
+GelezenBestand LeesGewoonBestand(const QString& pad, qsizetype langsteRegel)
+{
+    const QByteArray naam = QFile::encodeName(pad);
+    struct stat st {};
+    if (::stat(naam.constData(), &st) != 0)
+        return Onleesbaar(errno);
+    if (!S_ISREG(st.st_mode))
+        return GeenBestand();
+    // Opened without waiting, in case the name was given to a pipe in the meantime; what was opened is
+    // looked at once more before it is read.
+    Descriptor d{::open(naam.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
+    if (d.fd < 0)
+        return Onleesbaar(errno);
+    if (::fstat(d.fd, &st) != 0)
+        return Onleesbaar(errno);
+    if (!S_ISREG(st.st_mode))
+        return GeenBestand();
+    if (const int vlaggen = ::fcntl(d.fd, F_GETFL); vlaggen >= 0)
+        ::fcntl(d.fd, F_SETFL, vlaggen & ~O_NONBLOCK);
+
+    GelezenBestand b;
+    if (st.st_size > 0 && st.st_size < 64 * 1024 * 1024)
+        b.inhoud.reserve(qsizetype(st.st_size));
+    int regel = 1;
+    qsizetype lengte = 0; // of the line being read
+    bool naCr = false;    // the byte before was a CR: an LF now ends no further line
+    char blok[64 * 1024];
+    for (;;) {
+        const ssize_t n = ::read(d.fd, blok, sizeof blok);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return Onleesbaar(errno);
+        }
+        if (n == 0)
+            break;
+        for (ssize_t i = 0; i < n; ++i) {
+            const char c = blok[i];
+            if (c == '\n') {
+                if (!naCr)
+                    ++regel;
+                naCr = false;
+                lengte = 0;
+            } else if (c == '\r') {
+                ++regel;
+                naCr = true;
+                lengte = 0;
+            } else {
+                naCr = false;
+                if (++lengte > langsteRegel) {
+                    GelezenBestand te;
+                    te.uitkomst = GelezenBestand::Uitkomst::RegelTeLang;
+                    te.regel = regel;
+                    return te;
+                }
+            }
+        }
+        b.inhoud.append(blok, qsizetype(n));
+    }
+    b.uitkomst = GelezenBestand::Uitkomst::Gelezen;
+    return b;
+}
+
+} // namespace club

@@ -1,0 +1,166 @@
+// A file handed from a later start to the running program, with two real programs on one database on a
+// virtual X server of the test's own: the running program asks as at its own start, the test answers
+// with the Enter key as a user would, and the import is found in the database.
+#include "virtueelscherm.h"
+#include "vensterhulp.h"
+
+#include "app/records/editie.h"
+#include "exchange/engine/conventies.h"
+#include "exchange/members/engine/ledendocument.h"
+#include "members/tabellen/leden.h"
+#include "platform/db/database.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QString>
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+#include <X11/Xlib.h>
+#include <X11/keysym.h>
+
+using namespace club;
+using namespace club::test;
+
+namespace overdracht {
+
+// The top-most window of display `d` whose title is `titel` (the program's message boxes carry the
+// edition's name alone); 0 when there is none.
+::Window VensterMetTitel(Display* d, const QString& titel)
+{
+    ::Window wortel = 0, ouder = 0, gevonden = 0;
+    ::Window* kinderen = nullptr;
+    unsigned int aantal = 0;
+    if (!XQueryTree(d, DefaultRootWindow(d), &wortel, &ouder, &kinderen, &aantal))
+        return 0;
+    const Atom naam = XInternAtom(d, "_NET_WM_NAME", False);
+    const Atom utf8 = XInternAtom(d, "UTF8_STRING", False);
+    // From the bottom of the stack to the top: the last one found lies on top.
+    for (unsigned int i = 0; i < aantal; ++i) {
+        Atom soort = 0;
+        int formaat = 0;
+        unsigned long lengte = 0, rest = 0;
+        unsigned char* data = nullptr;
+        if (XGetWindowProperty(d, kinderen[i], naam, 0, 1024, False, utf8, &soort, &formaat, &lengte, &rest, &data) == Success
+            && data) {
+            if (QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(lengte)) == titel)
+                gevonden = kinderen[i];
+            XFree(data);
+        }
+    }
+    if (kinderen)
+        XFree(kinderen);
+    return gevonden;
+}
+
+// The Enter key, pressed and let go in window `w`.
+void DrukEnter(Display* d, ::Window w)
+{
+    for (const int soort : {KeyPress, KeyRelease}) {
+        XKeyEvent e{};
+        e.type = soort;
+        e.display = d;
+        e.window = w;
+        e.root = DefaultRootWindow(d);
+        e.subwindow = 0;
+        e.time = CurrentTime;
+        e.same_screen = True;
+        e.keycode = XKeysymToKeycode(d, XK_Return);
+        XSendEvent(d, w, True, soort == KeyPress ? KeyPressMask : KeyReleaseMask, reinterpret_cast<XEvent*>(&e));
+    }
+    XSync(d, False);
+}
+
+} // namespace overdracht
+
+TEST(BestandOverdracht, DeLopendeKopieImporteertHet)
+{
+    VirtueelScherm scherm;
+    if (!scherm.display())
+        GTEST_SKIP() << "no virtual X server (Xvfb) available";
+    Installatie installatie;
+    QProcessEnvironment omgeving = ProgrammaOmgeving(installatie);
+    omgeving.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    omgeving.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(scherm.naam()));
+    const QString programma = QStringLiteral(TM_BIN_DIR "/tesmar");
+    const QString database = installatie.databaseBestand(TProgramma::Schaken);
+
+    // A first start makes the database; then the member register is kept elsewhere, so that member files
+    // are taken in, as at a club whose secretary sends them.
+    {
+        QProcess eerste;
+        Stopper stop{eerste};
+        eerste.setProcessEnvironment(omgeving);
+        eerste.start(programma, {});
+        QByteArray log;
+        ASSERT_TRUE(WachtOpLog(eerste, log, "main window shown", 60000)) << log.toStdString();
+        ASSERT_EQ(::kill(pid_t(eerste.processId()), SIGTERM), 0);
+        ASSERT_TRUE(eerste.waitForFinished(30000));
+    }
+    int jaar = 0;
+    {
+        db::Database db;
+        db.open(database, false);
+        db.exec(QStringLiteral("Update Algemeen Set Ledenregistratie = 0"));
+        jaar = db.scalar(QStringLiteral("SELECT MAX(Jaar) FROM Jaargeg")).toInt();
+        ASSERT_FALSE(LidBestaat(db, 7));
+    }
+    ASSERT_GT(jaar, 0);
+    // The member file of the season the program works in, with one member.
+    uitwisseling::leden::LedenDocument doc;
+    doc.Jaar = jaar;
+    uitwisseling::leden::SpelerRecord speler;
+    speler.Lidnummer = 7;
+    speler.Spelernummer = 7;
+    speler.Naam = QStringLiteral("Zeven");
+    doc.spelers.push_back(speler);
+    const QString naam = uitwisseling::BestandsNaam(uitwisseling::Soort::Leden, jaar);
+    const QString bestand = installatie.home() + QLatin1Char('/') + naam;
+    {
+        QFile f(bestand);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(uitwisseling::NaarBestand(uitwisseling::leden::TagRegels(doc)));
+    }
+
+    QProcess eerste;
+    Stopper stop{eerste};
+    eerste.setProcessEnvironment(omgeving);
+    eerste.start(programma, {});
+    QByteArray log;
+    ASSERT_TRUE(WachtOpLog(eerste, log, "main window shown", 60000)) << log.toStdString();
+
+    QProcess nog;
+    Stopper stopNog{nog};
+    nog.setProcessEnvironment(omgeving);
+    nog.start(programma, {bestand});
+    ASSERT_TRUE(nog.waitForFinished(15000));
+    EXPECT_EQ(nog.exitCode(), 0);
+    const QByteArray nogLog = nog.readAllStandardError();
+    EXPECT_TRUE(nogLog.contains("the running copy took the file")) << nogLog.toStdString();
+
+    // The question of the program's own start; Enter answers it Yes, its default.
+    const QByteArray vraag = "question: Wilt u de ledengegevens uit " + naam.toUtf8() + " importeren?";
+    ASSERT_TRUE(WachtOpLog(eerste, log, vraag.constData(), 20000)) << log.toStdString();
+    bool geimporteerd = false;
+    QElapsedTimer t;
+    t.start();
+    while (!geimporteerd && t.elapsed() < 30000) {
+        XSync(scherm.display(), False);
+        if (const ::Window box = overdracht::VensterMetTitel(scherm.display(), QStringLiteral("Tesmar")))
+            overdracht::DrukEnter(scherm.display(), box);
+        WachtOpLog(eerste, log, "\n", 200);
+        db::Database db;
+        db.open(database, false);
+        geimporteerd = LidBestaat(db, 7);
+    }
+    EXPECT_TRUE(geimporteerd) << log.toStdString();
+    // Asked once, told nothing: no season question, no failure.
+    EXPECT_EQ(log.count("question:"), 1) << log.toStdString();
+    EXPECT_FALSE(log.contains("message:")) << log.toStdString();
+    ASSERT_EQ(eerste.state(), QProcess::Running);
+    ASSERT_EQ(::kill(pid_t(eerste.processId()), SIGTERM), 0);
+    ASSERT_TRUE(eerste.waitForFinished(30000));
+    EXPECT_EQ(eerste.exitCode(), 0) << log.toStdString();
+}

@@ -155,9 +155,8 @@ Invoerregels BoekstukSessie::Regels() const
         {t::DebetGeenGetal, Melding::DebetGeenGetal},
         {t::CreditGeenGetal, Melding::CreditGeenGetal},
     };
-    Invoerregels regels = DialoogRegels(om_.kern, t::plaats);
-    regels.bericht = [this](const Berichtenblok& b, int nr) {
-        const tekst::Bericht bericht = DialoogBericht(b, nr, t::plaats);
+    Invoerregels regels = RegelsVan(om_.kern);
+    regels.bericht = [this](tekst::Bericht bericht) {
         for (const auto& [naam, m] : meldingen)
             if (bericht == naam)
                 return Tekst(m);
@@ -667,13 +666,12 @@ const FieldTable<financien::Boekstukkop>& fieldsOf<financien::Boekstukkop>()
         QStringLiteral("Boekstuk"),
         {QStringLiteral("Dagboeknummer"), QStringLiteral("Jaar"), QStringLiteral("Boekstuknummer")},
         {
-            TM_FIELD(Boekstukkop, Invoerdatum).refusedWith(t::Datum.VolgNr),
-            TM_FIELD(Boekstukkop, TotaalBedrag).decimalsShown(4).refusedWith(t::TotaalGeenGetal.VolgNr),
-            TM_FIELD(Boekstukkop, BeginBedrag).decimalsShown(4).refusedWith(t::BeginGeenGetal.VolgNr),
-            TM_FIELD(Boekstukkop, EindBedrag).decimalsShown(4).refusedWith(t::EindGeenGetal.VolgNr),
-            TM_FIELD(Boekstukkop, Afschriftnummer).within(0, 32767, t::AfschriftGeenGetal.VolgNr).refusedWith(t::AfschriftGeenGetal.VolgNr),
+            TM_FIELD(Boekstukkop, Invoerdatum).refusedWith(t::Datum),
+            TM_FIELD(Boekstukkop, TotaalBedrag).decimalsShown(4).refusedWith(t::TotaalGeenGetal),
+            TM_FIELD(Boekstukkop, BeginBedrag).decimalsShown(4).refusedWith(t::BeginGeenGetal),
+            TM_FIELD(Boekstukkop, EindBedrag).decimalsShown(4).refusedWith(t::EindGeenGetal),
+            TM_FIELD(Boekstukkop, Afschriftnummer).within(0, 32767, t::AfschriftGeenGetal).refusedWith(t::AfschriftGeenGetal),
         },
-        financien::BlokVan(t::plaats),
     };
     return tabel;
 }
@@ -688,10 +686,9 @@ const FieldTable<financien::Boekingsregel>& fieldsOf<financien::Boekingsregel>()
         {QStringLiteral("Dagboeknummer"), QStringLiteral("Jaar"), QStringLiteral("Boekstuknummer"), QStringLiteral("Regelnummer")},
         {
             TM_FIELD(Boekingsregel, Omschrijving).text(40),
-            TM_FIELD(Boekingsregel, Debet).decimalsShown(4).refusedWith(t::DebetGeenGetal.VolgNr),
-            TM_FIELD(Boekingsregel, Credit).decimalsShown(4).refusedWith(t::CreditGeenGetal.VolgNr),
+            TM_FIELD(Boekingsregel, Debet).decimalsShown(4).refusedWith(t::DebetGeenGetal),
+            TM_FIELD(Boekingsregel, Credit).decimalsShown(4).refusedWith(t::CreditGeenGetal),
         },
-        financien::BlokVan(t::plaats),
     };
     return tabel;
 }

@@ -27,7 +27,7 @@ bool SoortBezet(const FinancieOmgeving& om, SoortDagboek soort, int behalve)
 // Takes the boxes over into `d` by the day book's description (the number only with `metNummer`); a
 // memorial day book has no control account. The first box refused is told; that box, Geen when
 // everything was taken.
-DagboekVeld NeemOver(const FinancieOmgeving& om, bool wijzigen, const DagboekInvoer& in, Dagboek& d, bool metNummer)
+DagboekVeld NeemOver(const FinancieOmgeving& om, const DagboekInvoer& in, Dagboek& d, bool metNummer)
 {
     VeldInvoer<Dagboek> v;
     if (metNummer)
@@ -36,7 +36,7 @@ DagboekVeld NeemOver(const FinancieOmgeving& om, bool wijzigen, const DagboekInv
     v.Keuzes[&fieldOf<&Dagboek::GrootboekRekening>()] = in.soort == SoortDagboek::Memoriaal ? 0 : int(in.rekening);
     v.Teksten[&fieldOf<&Dagboek::Omschrijving>()] = InvoerTekst{in.omschrijving.trimmed().left(40), true};
     v.Teksten[&fieldOf<&Dagboek::IBAN>()] = InvoerTekst{in.iban.trimmed().left(25), true};
-    const Field<Dagboek>* fout = club::NeemOver(v, d, DagboekRegels(om, wijzigen));
+    const Field<Dagboek>* fout = club::NeemOver(v, d, DagboekRegels(om));
     if (!fout)
         return DagboekVeld::Geen;
     return fout == &fieldOf<&Dagboek::Dagboeknummer>() ? DagboekVeld::Nummer : DagboekVeld::Omschrijving;
@@ -44,9 +44,9 @@ DagboekVeld NeemOver(const FinancieOmgeving& om, bool wijzigen, const DagboekInv
 
 } // namespace
 
-Invoerregels DagboekRegels(const FinancieOmgeving& om, bool wijzigen)
+Invoerregels DagboekRegels(const FinancieOmgeving& om)
 {
-    return DialoogRegels(om.kern, wijzigen ? tekst::DagboekWijzigen::plaats : tekst::DagboekToevoegen::plaats);
+    return RegelsVan(om.kern);
 }
 
 DagboekInvoer DagboekInvoerVan(const Dagboek& d)
@@ -110,7 +110,7 @@ DagboekVeld VoegDagboekToe(const FinancieOmgeving& om, const DagboekInvoer& in)
         return DagboekVeld::Rekening;
     }
     Dagboek d;
-    if (const DagboekVeld fout = NeemOver(om, false, in, d, true); fout != DagboekVeld::Geen)
+    if (const DagboekVeld fout = NeemOver(om, in, d, true); fout != DagboekVeld::Geen)
         return fout;
     if (DagboekBestaat(om.kern.db, om.Jaar(), d.Dagboeknummer)) {
         MeldDagboek(om, tekst::DagboekToevoegen::Bestaat);
@@ -166,7 +166,7 @@ DagboekOpslag WijzigDagboek(const FinancieOmgeving& om, int nummer, const Dagboe
     if (!DagboekGewijzigd(*oud, in))
         return {};
     Dagboek d = *oud;
-    if (const DagboekVeld fout = NeemOver(om, true, in, d, false); fout != DagboekVeld::Geen)
+    if (const DagboekVeld fout = NeemOver(om, in, d, false); fout != DagboekVeld::Geen)
         return {fout, false};
     d.GrootboekRekening = int(rekening);
     financien::WijzigDagboek(om.kern.db, om.Jaar(), d);
@@ -218,13 +218,12 @@ const FieldTable<financien::Dagboek>& fieldsOf<financien::Dagboek>()
         QStringLiteral("Dagboek"),
         {QStringLiteral("Jaar")},
         {
-            TM_FIELD(Dagboek, Dagboeknummer).within(1, 32767, tb::GeenGetal.VolgNr).refusedWith(tb::GeenGetal.VolgNr),
+            TM_FIELD(Dagboek, Dagboeknummer).within(1, 32767, tb::GeenGetal).refusedWith(tb::GeenGetal),
             TM_FIELD(Dagboek, Soort).choice(),
             TM_FIELD(Dagboek, GrootboekRekening).choice(),
             TM_FIELD(Dagboek, Omschrijving).text(40).trimmed(),
             TM_FIELD(Dagboek, IBAN).text(25).trimmed(),
         },
-        financien::BlokVan(tb::plaats),
     };
     return t;
 }

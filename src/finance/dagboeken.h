@@ -33,9 +33,10 @@ DagboekInvoer DagboekInvoerUit(const VeldInvoer<Dagboek>& v);
 
 enum class DagboekVeld { Geen, Nummer, Soort, Rekening, Omschrijving };
 
-// The rules by which the add dialog or (`wijzigen`) the change dialog takes its boxes over into the day
-// book's fields (fieldsOf<Dagboek>()): the program's formats, the dialog's messages.
-Invoerregels DagboekRegels(const FinancieOmgeving& om, bool wijzigen);
+// The rules by which the add and the change dialog take their boxes over into the day book's fields
+// (fieldsOf<Dagboek>()): the program's formats and the description's messages (only the add dialog
+// edits the number, the one field with a message).
+Invoerregels DagboekRegels(const FinancieOmgeving& om);
 
 std::vector<Dagboek> LeesDagboeken(const FinancieOmgeving& om);
 // Day book `nummer` of the season; nullopt when it is missing.

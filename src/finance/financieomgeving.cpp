@@ -2,7 +2,6 @@
 
 #include "finance/engine/bedrag.h"
 #include "finance/woorden/financiecodes.h"
-#include "tekst/plaatsen.h"
 
 namespace club::financien {
 
@@ -26,18 +25,6 @@ qint64 FinancieOmgeving::ContributieRekening(int soortLid) const
     else if (soortLid == int(SoortLid::Overig))
         r = jaar.RekeningOverige;
     return r > 0 ? r : 0;
-}
-
-tekst::Bericht DialoogBericht(const Berichtenblok& blok, int nr, tekst::Plaats dialoog)
-{
-    return {IsGedeeld(blok) ? tekst::Woorden::plaats : dialoog, nr};
-}
-
-Invoerregels DialoogRegels(const Omgeving& kern, tekst::Plaats dialoog)
-{
-    return Invoerregels{kern.formaat, kern.vandaag,
-                        [kern, dialoog](const Berichtenblok& b, int nr) { return kern.Bericht(DialoogBericht(b, nr, dialoog)); },
-                        &kern.ui};
 }
 
 } // namespace club::financien

@@ -29,17 +29,4 @@ struct FinancieOmgeving {
     qint64 ContributieRekening(int soortLid) const;
 };
 
-// The rules by which the editor at place `dialoog` takes its boxes into the fields of a description:
-// the program's formats and today, told through the core's interface. A message of the description's
-// block stands at the same number in the editor's own place (the add and the change dialog of a row
-// hold theirs at the same numbers), one of the shared block as it stands (IsGedeeld).
-Invoerregels DialoogRegels(const Omgeving& kern, tekst::Plaats dialoog);
-// The message `nr` of a description's block `blok` as DialoogRegels finds it.
-tekst::Bericht DialoogBericht(const Berichtenblok& blok, int nr, tekst::Plaats dialoog);
-// The block of a description whose messages are those of the editor at place `dialoog`.
-constexpr Berichtenblok BlokVan(tekst::Plaats dialoog)
-{
-    return {dialoog.Hmnu, dialoog.Mnu, dialoog.Smnu, dialoog.Prog};
-}
-
 } // namespace club::financien

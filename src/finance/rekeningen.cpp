@@ -59,13 +59,8 @@ Invoerregels RekeningRegels(const FinancieOmgeving& om, bool wijzigen)
 {
     // The description names the add dialog's messages; the change dialog says the opening balance's in
     // its own (it has no number to refuse).
-    Invoerregels regels = DialoogRegels(om.kern, tekst::RekeningToevoegen::plaats);
-    if (wijzigen)
-        regels.bericht = [kern = om.kern](const Berichtenblok& b, int nr) {
-            const tekst::Bericht bericht = DialoogBericht(b, nr, tekst::RekeningToevoegen::plaats);
-            return kern.Bericht(bericht == tekst::RekeningToevoegen::GeenBedrag ? tekst::RekeningWijzigen::GeenBedrag : bericht);
-        };
-    return regels;
+    const Invoerregels regels = RegelsVan(om.kern);
+    return wijzigen ? InEigenWoorden(regels, {{tekst::RekeningToevoegen::GeenBedrag, tekst::RekeningWijzigen::GeenBedrag}}) : regels;
 }
 
 RekeningInvoer RekeningInvoerVan(const FinancieOmgeving& om, const Rekening& r)
@@ -219,15 +214,14 @@ const FieldTable<financien::Rekening>& fieldsOf<financien::Rekening>()
         {QStringLiteral("Jaar")},
         {
             TM_FIELD(Rekening, Rekeningnummer)
-                .within(std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max(), tb::GeenGetal.VolgNr)
-                .refusedWith(tb::GeenGetal.VolgNr),
+                .within(std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max(), tb::GeenGetal)
+                .refusedWith(tb::GeenGetal),
             TM_FIELD(Rekening, Omschrijving).text(40).trimmed(),
             TM_FIELD(Rekening, Soort).choice(),
             TM_FIELD(Rekening, Verdichting).choice(),
             TM_FIELD(Rekening, CreditStandaard),
-            TM_FIELD(Rekening, Startbedrag).refusedWith(tb::GeenBedrag.VolgNr),
+            TM_FIELD(Rekening, Startbedrag).refusedWith(tb::GeenBedrag),
         },
-        financien::BlokVan(tb::plaats),
     };
     return t;
 }

@@ -43,12 +43,11 @@ const FieldTable<LidKenmerken>& fieldsOf<LidKenmerken>()
             TM_FIELD(LidKenmerken, SpeeltExtern),
             TM_FIELD(LidKenmerken, Opgezegd),
         },
-        Berichtenblok{2, 5, 1, 1},
     };
     return t;
 }
 
-// A date that does not read: message 2 of adding members.
+// A date that does not read: refused with the message of adding members.
 template <>
 const FieldTable<Periode>& fieldsOf<Periode>()
 {
@@ -56,10 +55,9 @@ const FieldTable<Periode>& fieldsOf<Periode>()
         QStringLiteral("Lidmschp"),
         {QStringLiteral("Spelernummer")},
         {
-            TM_COLUMN(Periode, begin, "Begindatum").refusedWith(2),
-            TM_COLUMN(Periode, eind, "Einddatum").refusedWith(2),
+            TM_COLUMN(Periode, begin, "Begindatum").refusedWith(tekst::LedenToevoegen::BegindatumOngeldig),
+            TM_COLUMN(Periode, eind, "Einddatum").refusedWith(tekst::LedenToevoegen::BegindatumOngeldig),
         },
-        Berichtenblok{2, 5, 1, 1},
     };
     return t;
 }
@@ -71,12 +69,11 @@ Invoerregels LidRegels(const LedenOmgeving& o, LidDialoog d)
     const QString vorm = DatumVorm(o.kern.formaat, taal);
     const bool wijzigen = d == LidDialoog::Wijzigen;
     return Invoerregels{o.kern.formaat, o.kern.vandaag,
-                        [teksten, taal, vorm, wijzigen](const Berichtenblok& b, int nr) {
+                        [teksten, taal, vorm, wijzigen](tekst::Bericht b) {
                             // The description's one message, a date that does not read: editing a
                             // member says it in its own words.
                             const tekst::Bericht bericht =
-                                wijzigen && !IsGedeeld(b) ? tekst::WijzigLid::DatumOngeldig
-                                                          : tekst::Bericht{{b.hmnu, b.mnu, b.smnu, b.prog}, nr};
+                                wijzigen && b == tekst::LedenToevoegen::BegindatumOngeldig ? tekst::WijzigLid::DatumOngeldig : b;
                             return teksten->LeesMessageBoxTekst(taal, bericht) + QLatin1Char(' ') + vorm;
                         },
                         &o.kern.ui};

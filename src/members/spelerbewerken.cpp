@@ -7,14 +7,15 @@
 
 namespace club {
 
-// In the order of the row. The add dialog (2,2,1,1) refuses a text too long for its column with
-// message 7, a federation date that is none with 2, a birth date with 3, a rating that does not read
-// or lies outside 0..32767 with 5. The initials and the postal code are typed in upper case; texts
-// are stored as typed, blanks and all.
+// In the order of the row. The add dialog refuses a text too long for its column, a federation date
+// or a birth date that is none, and a rating that does not read or lies outside 0..32767, each with
+// its message. The initials and the postal code are typed in upper case; texts are stored as typed,
+// blanks and all.
 template <>
 const FieldTable<Speler>& fieldsOf<Speler>()
 {
-    constexpr int teLang = 7;
+    namespace toe = tekst::SpelerToevoegen;
+    constexpr tekst::Bericht teLang = toe::TeLang;
     static const FieldTable<Speler> t{
         QStringLiteral("Spelers"),
         {QStringLiteral("Spelernummer")},
@@ -32,34 +33,19 @@ const FieldTable<Speler>& fieldsOf<Speler>()
             TM_FIELD(Speler, Faxnummer).text(11).refusedWith(teLang),
             TM_FIELD(Speler, EMail).text(40).refusedWith(teLang),
             TM_FIELD(Speler, Bondsnummer).text(8).refusedWith(teLang),
-            TM_FIELD(Speler, DatumBondslid).refusedWith(2),
-            TM_FIELD(Speler, Geboortedatum).refusedWith(3),
+            TM_FIELD(Speler, DatumBondslid).refusedWith(toe::BondsdatumOngeldig),
+            TM_FIELD(Speler, Geboortedatum).refusedWith(toe::GeboortedatumOngeldig),
             TM_FIELD(Speler, Bijzonderheden).text(20).refusedWith(teLang),
             TM_FIELD(Speler, Afgevoerd),
-            TM_FIELD(Speler, BondsRating).within(0, GrootsteNummer, 5).refusedWith(5),
+            TM_FIELD(Speler, BondsRating).within(0, GrootsteNummer, toe::RatingBuitenBereik).refusedWith(toe::RatingBuitenBereik),
             TM_FIELD(Speler, Titel).choice(),
             TM_FIELD(Speler, BeginJaar),
         },
-        Berichtenblok{2, 2, 1, 1},
     };
     return t;
 }
 
 namespace {
-
-// The edit dialog's message for a refusal the description names by the add dialog's number: the same
-// refusal in its own words.
-tekst::Bericht WijzigBericht(int toevoegNr)
-{
-    namespace toe = tekst::SpelerToevoegen;
-    namespace wijzig = tekst::WijzigSpeler;
-    switch (toevoegNr) {
-    case toe::BondsdatumOngeldig.VolgNr: return wijzig::BondsdatumOngeldig;
-    case toe::GeboortedatumOngeldig.VolgNr: return wijzig::GeboortedatumOngeldig;
-    case toe::RatingBuitenBereik.VolgNr: return wijzig::RatingBuitenBereik;
-    default: return wijzig::TeLang;
-    }
-}
 
 SpelerUitkomst Weiger(LedenOmgeving& o, tekst::Bericht b, const Field<Speler>* veld, MessageKind soort = MessageKind::Error)
 {
@@ -103,15 +89,16 @@ bool SpelerInvoerHeeft(const SpelerInvoer& in, const Field<Speler>& f)
 
 Invoerregels SpelerRegels(const LedenOmgeving& o, SpelerDialoog d)
 {
-    const TekstTabel* teksten = &o.kern.teksten;
-    const int taal = o.kern.sel.HuidigeTaal;
-    const bool wijzigen = d == SpelerDialoog::Wijzigen;
-    // A message of the description's block; the edit dialog says a refusal in its own words.
-    const auto bericht = [teksten, taal, wijzigen](const Berichtenblok& b, int nr) {
-        return teksten->LeesMessageBoxTekst(
-            taal, wijzigen && !IsGedeeld(b) ? WijzigBericht(nr) : tekst::Bericht{{b.hmnu, b.mnu, b.smnu, b.prog}, nr});
-    };
-    return Invoerregels{o.kern.formaat, o.kern.vandaag, bericht, &o.kern.ui};
+    const Invoerregels regels = RegelsVan(o.kern);
+    if (d != SpelerDialoog::Wijzigen)
+        return regels;
+    // The description names the add dialog's messages; the edit dialog says a refusal in its own words.
+    namespace toe = tekst::SpelerToevoegen;
+    namespace wijzig = tekst::WijzigSpeler;
+    return InEigenWoorden(regels, {{toe::TeLang, wijzig::TeLang},
+                                   {toe::BondsdatumOngeldig, wijzig::BondsdatumOngeldig},
+                                   {toe::GeboortedatumOngeldig, wijzig::GeboortedatumOngeldig},
+                                   {toe::RatingBuitenBereik, wijzig::RatingBuitenBereik}});
 }
 
 const QStringList& GeslachtKeuzes()

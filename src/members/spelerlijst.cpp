@@ -5,6 +5,8 @@
 #include "app/lists/lijstmaten.h"
 #include "members/tabellen/leden.h"
 #include "platform/utils.h"
+#include "tekst/memberlists.h"
+#include "tekst/tournaments.h"
 
 #include <cmath>
 
@@ -131,6 +133,24 @@ PersoonLijst::PersoonLijst(LijstOmgeving o, Soort soort)
 {
 }
 
+const PersoonLijstTeksten& PersoonLijst::Teksten() const
+{
+    namespace spelers = tekst::Spelerlijst;
+    namespace leden = tekst::Ledenlijst;
+    namespace toernooi = tekst::ToernooiSpelerslijst;
+    static constexpr PersoonLijstTeksten spelerlijst{spelers::plaats, spelers::LijstLeeg, spelers::Vullen,
+                                                     tekst::SpelerlijstPrint::plaats};
+    static constexpr PersoonLijstTeksten ledenlijst{leden::plaats, leden::LijstLeeg, leden::Vullen, tekst::LedenlijstPrint::plaats};
+    static constexpr PersoonLijstTeksten toernooispelers{toernooi::plaats, toernooi::LijstLeeg, toernooi::LijstVullen,
+                                                         tekst::ToernooiSpelersAfdruk::plaats};
+    switch (soort_) {
+    case Soort::Leden: return ledenlijst;
+    case Soort::Toernooispelers: return toernooispelers;
+    case Soort::Spelers: break;
+    }
+    return spelerlijst;
+}
+
 void PersoonLijst::MaakKolommen(int FontSize, int Dpi)
 {
     kolommen_ = VulListViewColumns(o_, lijst_, 0, AantalCijfers{}, FontSize, Dpi);
@@ -251,7 +271,7 @@ listkit::ListDescription PersoonLijst::Beschrijving(bool afdruk, int kleurDiepte
     } else {
         d.title = naam + QLatin1Char(' ') + seizoen;
     }
-    d.labels = listkit::reportLabels(o_.kern.teksten, taal, lijst_.HoofdMenu, lijst_.Menu, lijst_.SubMenu, 4);
+    d.labels = listkit::reportLabels(o_.kern.teksten, taal, Teksten().afdruk);
     d.textEmptyLineAfterColumnHeadings = true;
     d.print.kind = listkit::PrintKind::Person;
     d.print.maxColumns = 19;

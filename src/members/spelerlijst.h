@@ -59,6 +59,15 @@ QString ToernooispelerslijstSql(const QString& orderBy);
 // by row, or olive on a screen of fewer than 16 bits per pixel.
 QColor VoorlopigeKleur(int rij, int kleurDiepte);
 
+// The texts of a person list by name: its dialog's place, its message of a list without rows, its
+// status text while it fills and the place of its print's words.
+struct PersoonLijstTeksten {
+    tekst::Plaats plaats;
+    tekst::Bericht leeg;
+    tekst::Status vullen;
+    tekst::Plaats afdruk;
+};
+
 class PersoonLijst {
 public:
     enum class Soort { Spelers, Leden, Toernooispelers };
@@ -99,9 +108,9 @@ public:
     // The list for the text and HTML files (every row) or for paper (the member list leaves the
     // cancelled members out). Title lines: the list's name, the word "season" and the season.
     listkit::ListDescription Beschrijving(bool afdruk, int kleurDiepte = 32) const;
-    // The list's dialog in the text table (tekst::Spelerlijst, tekst::Ledenlijst or the tournament
-    // players' list): its texts, its messages and its status text. The print words are at Prog 4.
-    tekst::Plaats Plaats() const { return {lijst_.HoofdMenu, lijst_.Menu, lijst_.SubMenu, 0}; }
+    // The list's dialog in the text table (tekst::Spelerlijst, tekst::Ledenlijst or
+    // tekst::ToernooiSpelerslijst): its place, its message of no rows and its status text.
+    const PersoonLijstTeksten& Teksten() const;
 
 private:
     LijstOmgeving o_;

@@ -3,6 +3,8 @@
 #include "competition/results/tabellen/rnduitsl.h"
 #include "competition/pairing/tabellen/indeling.h"
 #include "competition/participants/tabellen/ledengrp.h"
+#include "tekst/editors.h"
+#include "tekst/seasons.h"
 
 #include <cmath>
 #include <algorithm>
@@ -165,10 +167,10 @@ std::vector<int> BordenPerTeam(int gekozen, int aantalTeams, const std::vector<i
 
 // ---- What the dialogs edit ----
 
+// Refused with the season settings' messages of a number that does not read and a text too long.
 namespace {
-constexpr Berichtenblok SeizoenBerichten{1, 3, 1, 0};
-constexpr int GeenGetal = 70;
-constexpr int TeLang = 73;
+constexpr tekst::Bericht GeenGetal = tekst::JaarGeg::OngeldigGetal;
+constexpr tekst::Bericht TeLang = tekst::JaarGeg::TeLang;
 } // namespace
 
 template <>
@@ -181,7 +183,6 @@ const FieldTable<AfwReden>& fieldsOf<AfwReden>()
             TM_FIELD(AfwReden, Omschrijving).text(OmschrijvingLengte).refusedWith(TeLang),
             TM_FIELD(AfwReden, Punten).decimalsShown(2, false).refusedWith(GeenGetal),
         },
-        SeizoenBerichten,
     };
     return t;
 }
@@ -198,7 +199,6 @@ const FieldTable<TeamBordWaarde>& fieldsOf<TeamBordWaarde>()
             TM_COLUMN(TeamBordWaarde, eersteBord, "Punten").decimalsShown(2, false).refusedWith(GeenGetal),
             TM_COLUMN(TeamBordWaarde, verschil, "Punten").decimalsShown(2, false).refusedWith(GeenGetal),
         },
-        SeizoenBerichten,
     };
     return t;
 }
@@ -210,7 +210,6 @@ const FieldTable<Cyclusnaam>& fieldsOf<Cyclusnaam>()
         QStringLiteral("CyclusGeg"),
         {QStringLiteral("Jaar"), QStringLiteral("Groep"), QStringLiteral("Cyclus")},
         {TM_FIELD(Cyclusnaam, CyclusNaam).text(60).refusedWith(TeLang)},
-        SeizoenBerichten,
     };
     return t;
 }

@@ -64,11 +64,7 @@ void JaargegSessie::NaOpslaanGedaan()
 
 Invoerregels JaargegRegels(const Omgeving& k, bool melden)
 {
-    // A message of a field's description, in the description's block.
-    const auto bericht = [&k](const Berichtenblok& b, int nr) {
-        return k.Bericht(tekst::Bericht{{b.hmnu, b.mnu, b.smnu, b.prog}, nr});
-    };
-    return Invoerregels{k.formaat, k.vandaag, bericht, melden ? &k.ui : nullptr};
+    return RegelsVan(k, melden);
 }
 
 QString JaargegSessie::NietOpgeslagen() const

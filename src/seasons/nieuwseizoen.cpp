@@ -251,7 +251,7 @@ template <>
 const FieldTable<SeizoenJaar>& fieldsOf<SeizoenJaar>()
 {
     // "2021/2022": nine characters.
-    static const FieldTable<SeizoenJaar> t{QStringLiteral("Jaargeg"), {}, {TM_FIELD(SeizoenJaar, Jaar).text(9)}, {}};
+    static const FieldTable<SeizoenJaar> t{QStringLiteral("Jaargeg"), {}, {TM_FIELD(SeizoenJaar, Jaar).text(9)}};
     return t;
 }
 

@@ -62,12 +62,19 @@ namespace {
 
 using namespace standingslists;
 
-// The cross and score tables' own dialogs, whose words their pages share; both places number their
-// shared words alike, so a word is named once (by the cross table's name) and read at either place.
+// The cross and score tables' own dialogs, whose words their pages share: the place of each and the
+// words of its page.
 namespace kruis = tekst::Kruistabel;
 namespace score = tekst::Scoretabel;
-static_assert(kruis::NaRonde.VolgNr == score::NaRonde.VolgNr && kruis::Cyclus.VolgNr == score::Cyclus.VolgNr
-              && kruis::KolomNr.VolgNr == score::KolomNr.VolgNr && kruis::KolomPunten.VolgNr == score::KolomPunten.VolgNr);
+struct TabelWoorden {
+    tekst::Plaats plaats;
+    tekst::Bericht nr, voornaam, naam, punten; // the column headings
+    tekst::Bericht cyclus, naRonde;            // in the title
+};
+constexpr TabelWoorden Kruiswoorden{kruis::plaats,   kruis::KolomNr, kruis::KolomVoornaam, kruis::KolomNaam,
+                                    kruis::KolomPunten, kruis::Cyclus, kruis::NaRonde};
+constexpr TabelWoorden Scorewoorden{score::plaats,   score::KolomNr, score::KolomVoornaam, score::KolomNaam,
+                                    score::KolomPunten, score::Cyclus, score::NaRonde};
 const tekst::Plaats& Overzicht = tekst::Rondeoverzicht::plaats;
 // Layout items of the standings that show a name: the name parts and the whole name.
 constexpr int LaatsteNaamdeel = 5, HeleNaam = 23, VoornaamItem = 1;
@@ -140,8 +147,6 @@ public:
     }
 
 private:
-    // Word `w` (named at the cross table) as the table at `plaats` says it.
-    QString tabelWoord(const tekst::Plaats& plaats, tekst::Bericht w) const { return o_.kern.Bericht(tekst::Bericht{plaats, w.VolgNr}); }
     // The name of the list of the dialog at `plaats`.
     QString LijstNaam(const tekst::Plaats& plaats) const
     {
@@ -284,33 +289,33 @@ private:
     }
 
     // ---- Cross table and score table over the rows read once.
-    TabelKop Kop(const tekst::Plaats& plaats, const QString& titel) const
+    TabelKop Kop(const TabelWoorden& tabel, const QString& titel) const
     {
         TabelKop k;
         k.titel = titel;
-        k.lijstNaam = LijstNaam(plaats);
+        k.lijstNaam = LijstNaam(tabel.plaats);
         k.team = team_;
         k.perc = c_.SorterenOp == 1;
         const auto woord = [&](tekst::Bericht w, QString& doel) {
-            if (const QString t = tabelWoord(plaats, w); !t.isEmpty())
+            if (const QString t = o_.kern.Bericht(w); !t.isEmpty())
                 doel = t;
         };
-        woord(kruis::KolomNr, k.nrKop);
-        woord(kruis::KolomVoornaam, k.voornaamKop);
-        woord(kruis::KolomNaam, k.naamKop);
-        woord(kruis::KolomPunten, k.puntenKop);
+        woord(tabel.nr, k.nrKop);
+        woord(tabel.voornaam, k.voornaamKop);
+        woord(tabel.naam, k.naamKop);
+        woord(tabel.punten, k.puntenKop);
         k.link = link();
         k.voetregel = voetregel_;
         return k;
     }
 
-    QString TabelTitel(const tekst::Plaats& plaats) const
+    QString TabelTitel(const TabelWoorden& tabel) const
     {
-        QString titel = LijstNaam(plaats) + QLatin1Char(' ') + Naam();
+        QString titel = LijstNaam(tabel.plaats) + QLatin1Char(' ') + Naam();
         if (c_.AantalCycli > 1 && c_.CompetitiePerCyclus && Naam() == c_.CompetitieNaam.trimmed())
-            titel += QLatin1Char(' ') + tabelWoord(plaats, kruis::Cyclus) + QLatin1Char(' ') + QString::number(sel_.HuidigeCyclus);
+            titel += QLatin1Char(' ') + o_.kern.Bericht(tabel.cyclus) + QLatin1Char(' ') + QString::number(sel_.HuidigeCyclus);
         if (rondes_ > 0)
-            titel += QLatin1Char(' ') + tabelWoord(plaats, kruis::NaRonde) + QLatin1Char(' ') + QString::number(rondes_);
+            titel += QLatin1Char(' ') + o_.kern.Bericht(tabel.naRonde) + QLatin1Char(' ') + QString::number(rondes_);
         return titel + QLatin1Char(' ') + o_.kern.Seizoen();
     }
 
@@ -350,7 +355,7 @@ private:
                 in.Dammen = o_.kern.Dammen();
                 in.opmaak = opmaak_;
                 voegToe(PaginaSoort::Kruistabel, 0,
-                        KruistabelHtml(BouwKruistabel(in), g.spelers, Kop(kruis::plaats, TabelTitel(kruis::plaats)), opmaak_, s_,
+                        KruistabelHtml(BouwKruistabel(in), g.spelers, Kop(Kruiswoorden, TabelTitel(Kruiswoorden)), opmaak_, s_,
                                        c_.LaatstIngevoerdeRonde));
                 lijsten_.push_back({LijstNaam(kruis::plaats), naam(PaginaSoort::Kruistabel)});
             }
@@ -367,7 +372,7 @@ private:
                 in.InclVoorlopig = c_.RangNummerInclVoorlopig;
                 in.opmaak = opmaak_;
                 ScoretabelKop k;
-                k.kop = Kop(score::plaats, TabelTitel(score::plaats));
+                k.kop = Kop(Scorewoorden, TabelTitel(Scorewoorden));
                 if (k.kop.perc)
                     k.kop.puntenKop = o_.kern.Bericht(score::Percentage);
                 if (v.waarde != WaardeKolom::Geen)

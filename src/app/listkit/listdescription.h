@@ -197,7 +197,7 @@ struct ListDescription {
     QString baseFileName;
 
     int rowCount() const { return rows ? rows->rowCount() : 0; }
-    // A list without rows writes nothing: its dialog shows its message 1 instead.
+    // A list without rows writes nothing: its dialog shows its message of no rows instead.
     bool hasRows() const { return rowCount() > 0; }
     // The proposed file name with an extension (".txt", ".htm").
     QString proposedFileName(const QString& extension) const { return baseFileName + extension; }

@@ -35,11 +35,6 @@ struct PageHeader {
 
 // A list's report-label texts 1, 2 and 4 (kind 17) at its place.
 ReportLabels reportLabels(const TekstTabel& texts, int Taal, tekst::Plaats plaats);
-// The same by the place's coordinates, for the lists whose place has no name yet.
-inline ReportLabels reportLabels(const TekstTabel& texts, int Taal, int Hmnu, int Mnu, int Smnu, int Prog)
-{
-    return reportLabels(texts, Taal, tekst::Plaats{Hmnu, Mnu, Smnu, Prog});
-}
 
 class ListPrinter {
 public:

@@ -40,7 +40,6 @@ const FieldTable<WebsiteVelden>& fieldsOf<WebsiteVelden>()
             TM_FIELD(WebsiteVelden, Host),
             TM_FIELD(WebsiteVelden, Directory),
         },
-        BlokVan(tekst::OpslaanVersturen::plaats),
     };
     return tabel;
 }
@@ -59,7 +58,6 @@ const FieldTable<EmailVelden>& fieldsOf<EmailVelden>()
             TM_FIELD(EmailVelden, Bestandsnaam),
             TM_FIELD(EmailVelden, Bericht),
         },
-        BlokVan(tekst::OpslaanVersturen::plaats),
     };
     return tabel;
 }

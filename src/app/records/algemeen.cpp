@@ -2,6 +2,7 @@
 #include "algemeen.h"
 
 #include "recordfields.h"
+#include "tekst/algemeen.h"
 
 namespace club {
 
@@ -15,6 +16,7 @@ const FieldTable<TAlgemeen>& fieldsOf<TAlgemeen>()
     const QString wit = QStringLiteral("FFFFFF");
     const QString zwart = QStringLiteral("000000");
     const QString leeg = QStringLiteral(""); // an empty text, not a missing value
+    namespace bericht = tekst::Algemeen; // the settings dialog's message for a number out of range
     static const FieldTable<TAlgemeen> t{
         QStringLiteral("Algemeen"),
         {},
@@ -25,13 +27,13 @@ const FieldTable<TAlgemeen>& fieldsOf<TAlgemeen>()
             TM_FIELD(TAlgemeen, Externecompetitie).initially(true),
             TM_FIELD(TAlgemeen, Financieleregistratie).initially(true),
             // Season and language.
-            TM_FIELD(TAlgemeen, Maand).within(1, 12, 3),
+            TM_FIELD(TAlgemeen, Maand).within(1, 12, bericht::BeginMaandOngeldig),
             TM_FIELD(TAlgemeen, LeeftijdSeniorenVanaf).initially(16),
-            TM_FIELD(TAlgemeen, Taal).choice().within(1, 2, 4),
+            TM_FIELD(TAlgemeen, Taal).choice().within(1, 2, bericht::GeenTaal),
             TM_FIELD(TAlgemeen, JaargegVergrendeld),
             TM_FIELD(TAlgemeen, ExportXML).initially(true),
             // Screen.
-            TM_FIELD(TAlgemeen, AantalSchermRegels).within(10, 100, 19).initially(20),
+            TM_FIELD(TAlgemeen, AantalSchermRegels).within(10, 100, bericht::SchermRegels).initially(20),
             // HTML and the website.
             TM_FIELD(TAlgemeen, AlleenPartijenInHTML),
             TM_FIELD(TAlgemeen, GeenKopInHTML),
@@ -50,29 +52,29 @@ const FieldTable<TAlgemeen>& fieldsOf<TAlgemeen>()
             TM_FIELD(TAlgemeen, HTMLEvenBackgrnd).colour().initially(wit),
             TM_FIELD(TAlgemeen, HTMLTransparant),
             TM_FIELD(TAlgemeen, HTMLBorder).initially(true),
-            TM_FIELD(TAlgemeen, RuimteTussenCellen).within(0, 100, 30).initially(0),
+            TM_FIELD(TAlgemeen, RuimteTussenCellen).within(0, 100, bericht::Celafstand).initially(0),
             TM_FIELD(TAlgemeen, HTMLHeaderBackgrnd).colour().initially(wit),
             TM_FIELD(TAlgemeen, HTMLHeaderKleurisLijstKleur).initially(true),
-            TM_FIELD(TAlgemeen, LetterGrootteHTML).within(1, 100, 5).initially(10),
-            TM_FIELD(TAlgemeen, HTMLHeaderLetterGrootte).within(1, 100, 5).initially(14),
+            TM_FIELD(TAlgemeen, LetterGrootteHTML).within(1, 100, bericht::HtmlLettergrootte).initially(10),
+            TM_FIELD(TAlgemeen, HTMLHeaderLetterGrootte).within(1, 100, bericht::HtmlLettergrootte).initially(14),
             // Printed lists and labels.
             TM_FIELD(TAlgemeen, Printvoorbeeld).initially(true),
-            TM_FIELD(TAlgemeen, LetterGrootte).within(1, 20, 6).initially(10),
-            TM_FIELD(TAlgemeen, LetterGrootteKop).within(1, 50, 7).initially(18),
-            TM_FIELD(TAlgemeen, AantalRegels).within(1, 100, 8).initially(50),
-            TM_FIELD(TAlgemeen, AantalRegelsPerGroep).within(1, 100, 9).initially(10),
+            TM_FIELD(TAlgemeen, LetterGrootte).within(1, 20, bericht::LijstLettergrootte).initially(10),
+            TM_FIELD(TAlgemeen, LetterGrootteKop).within(1, 50, bericht::KopLettergrootte).initially(18),
+            TM_FIELD(TAlgemeen, AantalRegels).within(1, 100, bericht::RegelsPerPagina).initially(50),
+            TM_FIELD(TAlgemeen, AantalRegelsPerGroep).within(1, 100, bericht::RegelsPerGroep).initially(10),
             TM_FIELD(TAlgemeen, AlleenPartijenPrinten),
             TM_FIELD(TAlgemeen, AllePartijenVanDatumPrinten),
             TM_FIELD(TAlgemeen, SoortIndelingOpPrintout),
-            TM_FIELD(TAlgemeen, AantalKolommen).within(1, 10, 10).initially(2),
-            TM_FIELD(TAlgemeen, AantalMMBovenmarge).within(0, 300, 11).initially(5),
-            TM_FIELD(TAlgemeen, AantalMMLinkermarge).within(0, 200, 12).initially(5),
-            TM_FIELD(TAlgemeen, AantalMMHoogte).within(0, 200, 13).initially(20),
-            TM_FIELD(TAlgemeen, LetterGrootteEtiket).within(1, 20, 14).initially(10),
+            TM_FIELD(TAlgemeen, AantalKolommen).within(1, 10, bericht::EtikettenNaastElkaar).initially(2),
+            TM_FIELD(TAlgemeen, AantalMMBovenmarge).within(0, 300, bericht::EtiketBovenmarge).initially(5),
+            TM_FIELD(TAlgemeen, AantalMMLinkermarge).within(0, 200, bericht::EtiketLinkermarge).initially(5),
+            TM_FIELD(TAlgemeen, AantalMMHoogte).within(0, 200, bericht::EtiketHoogte).initially(20),
+            TM_FIELD(TAlgemeen, LetterGrootteEtiket).within(1, 20, bericht::EtiketLettergrootte).initially(10),
             // The front picture (shown on the screen page) and the invoices.
             TM_FIELD(TAlgemeen, Voorplaat).file(100),
-            TM_FIELD(TAlgemeen, AantalMMBovenmargeAccept).within(0, 100, 15).initially(10),
-            TM_FIELD(TAlgemeen, AantalMMLinkermargeAccept).within(0, 100, 16).initially(10),
+            TM_FIELD(TAlgemeen, AantalMMBovenmargeAccept).within(0, 100, bericht::AcceptgiroBovenmarge).initially(10),
+            TM_FIELD(TAlgemeen, AantalMMLinkermargeAccept).within(0, 100, bericht::AcceptgiroLinkermarge).initially(10),
             TM_FIELD(TAlgemeen, AcceptGiroTekst).initially(leeg),
             // The website's FTP account and e-mail.
             TM_FIELD(TAlgemeen, Gebruiker).text(80).initially(leeg),

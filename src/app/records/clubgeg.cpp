@@ -2,31 +2,33 @@
 #include "clubgeg.h"
 
 #include "recordfields.h"
+#include "tekst/appcore.h"
+#include "tekst/appdialogs.h"
 
 #include <limits>
 
 namespace club {
 
 // In the order of the club data dialog, which checks them in this order. A new club row holds
-// empty texts and federation number 0. The dialog (1,2,1,0) refuses a text too long for its column
-// with message 5, a federation number that does not read or does not fit with 2.
+// empty texts and federation number 0. The dialog refuses a text too long for its column, and a
+// federation number that does not read or does not fit, each with its message.
 template <>
 const FieldTable<TClubgeg>& fieldsOf<TClubgeg>()
 {
+    constexpr tekst::Bericht teLang = tekst::Clubgegevens::TekstTeLang;
     static const FieldTable<TClubgeg> t{
         QStringLiteral("Clubgeg"),
         {},
         {
-            TM_FIELD(TClubgeg, Clubnaam).text(50).refusedWith(5),
-            TM_FIELD(TClubgeg, ClubnaamKort).text(20).refusedWith(5),
-            TM_FIELD(TClubgeg, Bondsnummer).within(0, std::numeric_limits<qint32>::max(), 2),
-            TM_FIELD(TClubgeg, Lokaal).text(50).refusedWith(5),
-            TM_FIELD(TClubgeg, Adres).text(50).refusedWith(5),
-            TM_FIELD(TClubgeg, Postcode).text(7).refusedWith(5),
-            TM_FIELD(TClubgeg, Plaats).text(50).refusedWith(5),
-            TM_FIELD(TClubgeg, Telefoon).text(11).refusedWith(5),
+            TM_FIELD(TClubgeg, Clubnaam).text(50).refusedWith(teLang),
+            TM_FIELD(TClubgeg, ClubnaamKort).text(20).refusedWith(teLang),
+            TM_FIELD(TClubgeg, Bondsnummer).within(0, std::numeric_limits<qint32>::max(), tekst::Clubgegevens::BondsnummerOngeldig),
+            TM_FIELD(TClubgeg, Lokaal).text(50).refusedWith(teLang),
+            TM_FIELD(TClubgeg, Adres).text(50).refusedWith(teLang),
+            TM_FIELD(TClubgeg, Postcode).text(7).refusedWith(teLang),
+            TM_FIELD(TClubgeg, Plaats).text(50).refusedWith(teLang),
+            TM_FIELD(TClubgeg, Telefoon).text(11).refusedWith(teLang),
         },
-        Berichtenblok{1, 2, 1, 0},
     };
     return t;
 }

@@ -2,14 +2,16 @@
 #include "competitiegeg.h"
 
 #include "recordfields.h"
+#include "tekst/editors.h"
+#include "tekst/seasons.h"
 
 namespace club {
 
 // In the order the fields are declared (the table's own column order differs a little). A first
-// competition takes the initial values; its name is given by the start-up. The season settings
-// (1,3,1,0) edit the row: the Swiss points show as many decimals as they need, at most 2; the Keizer
-// and Beunder points one. A number there that does not read or that its column cannot hold is refused
-// with message 70, a text too long with 73.
+// competition takes the initial values; its name is given by the start-up. The season settings edit
+// the row: the Swiss points show as many decimals as they need, at most 2; the Keizer and Beunder
+// points one. A number there that does not read or that its column cannot hold is refused with the
+// message of an invalid number, a text too long with that of a text too long.
 template <>
 const FieldTable<TGroepgegRij>& fieldsOf<TGroepgegRij>()
 {
@@ -71,7 +73,7 @@ const FieldTable<TGroepgegRij>& fieldsOf<TGroepgegRij>()
             TM_FIELD(TGroepgegRij, PuntenWinstBeunder).decimalsShown(1).initially(2.0),
             TM_FIELD(TGroepgegRij, PuntenRemiseBeunder).decimalsShown(1).initially(1.0),
             TM_FIELD(TGroepgegRij, PuntenVerliesBeunder).decimalsShown(1),
-            TM_FIELD(TGroepgegRij, PercentageTegenstanders).within(0, 100, 39).initially(75),
+            TM_FIELD(TGroepgegRij, PercentageTegenstanders).within(0, 100, tekst::JaarGeg::PercentageBuitenBereik).initially(75),
             TM_FIELD(TGroepgegRij, AantalHerberekeningen),
             TM_FIELD(TGroepgegRij, KleurExternMeetellen),
             TM_FIELD(TGroepgegRij, SorterenMinOp).choice(),
@@ -143,8 +145,7 @@ const FieldTable<TGroepgegRij>& fieldsOf<TGroepgegRij>()
             TM_FIELD(TGroepgegRij, BordpuntenInclOneven),
             TM_FIELD(TGroepgegRij, AantalInternInclReglementair),
         },
-        Berichtenblok{1, 3, 1, 0},
-    }, 70, 73);
+    }, tekst::JaarGeg::OngeldigGetal, tekst::JaarGeg::TeLang);
     return t;
 }
 

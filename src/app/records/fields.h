@@ -5,6 +5,7 @@
 // is added in one line of its record's table (plus its texts and its control).
 #pragma once
 
+#include "app/texts/tekstsleutel.h"
 #include "platform/db/currency.h"
 #include "platform/db/database.h"
 
@@ -34,12 +35,6 @@ enum class FieldKind : quint8 {
     Date,    // a date, typed and shown in the program's date format; empty for none
 };
 
-// Where the messages and the names of a record's fields are in the text table: the coordinates of
-// the dialog that edits the record (its message N is message N of the field's description).
-struct Berichtenblok {
-    int hmnu = 0, mnu = 0, smnu = 0, prog = 0;
-};
-
 // One field of record R: its column and everything the code around the record needs to know of it.
 template <class R>
 struct Field {
@@ -54,15 +49,15 @@ struct Field {
     bool ranged = false;
     qint64 min = 0;
     qint64 max = 0;
-    int message = 0; // the message (in its table's block) that refuses a number outside the range
-    int refusal = 0; // the message that refuses what does not read (a number, a date) or is too long
+    std::optional<tekst::Bericht> message; // the message that refuses a number outside the range
+    std::optional<tekst::Bericht> refusal; // the message that refuses what does not read (a number, a date) or is too long
     // Numbers with a fraction and amounts: the decimals a box takes (trailing zeros aside) and
     // whether it shows exactly those (otherwise as many as the value needs).
     int decimals = 2;
     bool fixedDecimals = true;
     bool upper = false; // texts: typed and stored in upper case
     bool none = false;  // numbers: an empty box is none (an empty column), not 0
-    int name = 0;       // the text (in its table's block) that names the field in a message; 0: none
+    std::optional<tekst::Bericht> name; // the text that names the field in a message, where it has one
 
     // The member the field is held in (see fieldOf), and its access by value.
     const void* member = nullptr;
@@ -98,19 +93,25 @@ struct Field {
         kind = FieldKind::Choice;
         return *this;
     }
-    Field& within(qint64 lo, qint64 hi, int messageNr = 0)
+    Field& within(qint64 lo, qint64 hi)
     {
         ranged = true;
         min = lo;
         max = hi;
-        message = messageNr;
+        return *this;
+    }
+    // The range with the message that refuses a number outside it.
+    Field& within(qint64 lo, qint64 hi, tekst::Bericht buiten)
+    {
+        within(lo, hi);
+        message = buiten;
         return *this;
     }
     // The message that refuses what the field cannot take otherwise: a number that does not read,
     // a date that is none, a text too long. Without one, the range's message does.
-    Field& refusedWith(int messageNr)
+    Field& refusedWith(tekst::Bericht weigering)
     {
-        refusal = messageNr;
+        refusal = weigering;
         return *this;
     }
     Field& decimalsShown(int n, bool fixed = true)
@@ -124,9 +125,9 @@ struct Field {
         upper = true;
         return *this;
     }
-    Field& named(int textNr)
+    Field& named(tekst::Bericht naam)
     {
-        name = textNr;
+        name = naam;
         return *this;
     }
     Field& initially(const QVariant& v)
@@ -152,15 +153,14 @@ struct Field {
     }
 };
 
-// The description of record R: its table, the key columns the record leaves to its caller, its
-// fields, and where their messages are. The general settings list theirs in the order the settings
+// The description of record R: its table, the key columns the record leaves to its caller and its
+// fields, each with its messages by name. The general settings list theirs in the order the settings
 // dialog checks them; an editor's save checks the fields in the order of their description.
 template <class R>
 struct FieldTable {
     QString table;
     QStringList keys;
     std::vector<Field<R>> fields;
-    Berichtenblok messages;
 
     const Field<R>* find(const QString& column) const
     {

@@ -5,6 +5,7 @@
 #include "competitiegeg.h"
 #include "poulegeg.h"
 #include "recordfields.h"
+#include "tekst/seasons.h"
 
 namespace club {
 
@@ -20,7 +21,7 @@ db::Values sleutel(const Selectie& sel)
 // A first season has one competition, team and poule, the usual match and game points, the euro
 // and cumulative ratings with factor 20. The season settings (1,3,1,0) edit the row: the federation
 // points with one decimal, the contributions as amounts; a number there that does not read or lies
-// outside what the field takes is refused with message 70.
+// outside what the field takes is refused with the one message of an invalid number.
 template <>
 const FieldTable<TJaargeg>& fieldsOf<TJaargeg>()
 {
@@ -40,9 +41,9 @@ const FieldTable<TJaargeg>& fieldsOf<TJaargeg>()
             field<&TJaargeg::PuntenWinstExtSpeler>("PuntenWinstExternSpeler").decimalsShown(1).initially(1.0),
             field<&TJaargeg::PuntenRemiseExtSpeler>("PuntenRemiseExternSpeler").decimalsShown(1).initially(0.5),
             field<&TJaargeg::PuntenVerliesExtSpeler>("PuntenVerliesExternSpeler").decimalsShown(1),
-            TM_FIELD(TJaargeg, MaxAantalHogerTeam).within(0, 32767, 70).initially(2),
-            TM_FIELD(TJaargeg, MinAantalEigenTeam).within(0, 32767, 70).initially(2),
-            TM_FIELD(TJaargeg, MinAantalExtRang).within(0, 32767, 70).initially(6),
+            TM_FIELD(TJaargeg, MaxAantalHogerTeam).within(0, 32767, tekst::JaarGeg::OngeldigGetal).initially(2),
+            TM_FIELD(TJaargeg, MinAantalEigenTeam).within(0, 32767, tekst::JaarGeg::OngeldigGetal).initially(2),
+            TM_FIELD(TJaargeg, MinAantalExtRang).within(0, 32767, tekst::JaarGeg::OngeldigGetal).initially(6),
             TM_FIELD(TJaargeg, ExternSorteren1Op),
             TM_FIELD(TJaargeg, ExternSorteren2Op),
             TM_FIELD(TJaargeg, KontributieSenioren),
@@ -73,8 +74,7 @@ const FieldTable<TJaargeg>& fieldsOf<TJaargeg>()
             TM_FIELD(TJaargeg, BondsspelersSorteren),
             TM_FIELD(TJaargeg, BondsteamsSorteren),
         },
-        Berichtenblok{1, 3, 1, 0},
-    }, 70, 0);
+    }, tekst::JaarGeg::OngeldigGetal);
     return t;
 }
 

@@ -2,12 +2,15 @@
 #include "poulegeg.h"
 
 #include "recordfields.h"
+#include "tekst/editors.h"
+#include "tekst/seasons.h"
 
 namespace club {
 
 // A first poule holds eight teams of eight boards, the home team black on board 1. The season
-// settings (1,3,1,0) edit the poules' teams, boards, class and colour; a number there that does not
-// read or that its column cannot hold is refused with message 70, a class too long with 73.
+// settings edit the poules' teams, boards, class and colour; a number there that does not read or
+// that its column cannot hold is refused with the message of an invalid number, a class too long with
+// that of a text too long.
 template <>
 const FieldTable<TPoulegegRij>& fieldsOf<TPoulegegRij>()
 {
@@ -22,8 +25,7 @@ const FieldTable<TPoulegegRij>& fieldsOf<TPoulegegRij>()
             TM_FIELD(TPoulegegRij, LaatstIngedeeldeTeamRonde).startsAtZero().initially(0),
             TM_FIELD(TPoulegegRij, Kleur1eBord).choice().within(0, 1).initially(1),
         },
-        Berichtenblok{1, 3, 1, 0},
-    }, 70, 73);
+    }, tekst::JaarGeg::OngeldigGetal, tekst::JaarGeg::TeLang);
     return t;
 }
 

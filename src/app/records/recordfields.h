@@ -43,18 +43,18 @@ QStringList zeroWhenNew(const std::vector<Field<R>>& fields)
 }
 
 // The description `t` with the messages of its dialog for what a box cannot take: `number` for a
-// number or an amount that does not read or lies outside what its column holds, `text` for a text
-// too long; a field that has its own keeps it.
+// number or an amount that does not read or lies outside what its column holds, `text` (where the
+// dialog has one) for a text too long; a field that has its own keeps it.
 template <class R>
-FieldTable<R> withRefusals(FieldTable<R> t, int number, int text)
+FieldTable<R> withRefusals(FieldTable<R> t, tekst::Bericht number, std::optional<tekst::Bericht> text = std::nullopt)
 {
     for (Field<R>& f : t.fields) {
-        if (f.refusal != 0)
+        if (f.refusal)
             continue;
         if (f.kind == FieldKind::Number || f.kind == FieldKind::Decimal || f.kind == FieldKind::Money)
             f.refusedWith(number);
-        else if (f.kind == FieldKind::Text)
-            f.refusedWith(text);
+        else if (f.kind == FieldKind::Text && text)
+            f.refusedWith(*text);
     }
     return t;
 }

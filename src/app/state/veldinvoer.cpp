@@ -13,9 +13,19 @@ namespace club {
 
 Invoerregels RegelsVan(const Omgeving& kern, bool melden)
 {
-    return Invoerregels{kern.formaat, kern.vandaag,
-                        [kern](const Berichtenblok& b, int nr) { return kern.Bericht(BlokBericht(b, nr)); },
+    return Invoerregels{kern.formaat, kern.vandaag, [kern](tekst::Bericht b) { return kern.Bericht(b); },
                         melden ? &kern.ui : nullptr};
+}
+
+Invoerregels InEigenWoorden(Invoerregels regels, std::vector<EigenWoord> woorden)
+{
+    regels.bericht = [bericht = std::move(regels.bericht), woorden = std::move(woorden)](tekst::Bericht b) {
+        for (const EigenWoord& w : woorden)
+            if (b == w.beschrijving)
+                return bericht(w.dialoog);
+        return bericht(b);
+    };
+    return regels;
 }
 
 Getalbereik KolomBereik(const QString& tabel, const QString& kolom)

@@ -201,29 +201,28 @@ struct VeldInvoer {
 // ---- The one rule of an editor's save ----
 
 // What an editor's save needs beside its input: the program's formats and today (dates are typed as
-// the program writes them), the text of a message of a description's block, and the user to tell.
+// the program writes them), the text of a message a description names (a field's message, refusal
+// or name, or one of the messages every box shares), and the user to tell.
 struct Invoerregels {
     FormatSettings formaat;
     QDate vandaag;
-    std::function<QString(const Berichtenblok&, int nr)> bericht;
+    std::function<QString(tekst::Bericht)> bericht;
     UserInterface* ui = nullptr; // nullptr: a refusal is found but not told
 };
 
-// Message `nr` of a description's block (a field's message, refusal or name) as the key of the text table
-// it stands for, to be read as every named message is.
-constexpr tekst::Bericht BlokBericht(const Berichtenblok& b, int nr)
-{
-    return {{b.hmnu, b.mnu, b.smnu, b.prog}, nr};
-}
-// The block of a description's messages at a named place (tekst/plaatsen.h).
-constexpr Berichtenblok BlokVan(tekst::Plaats p)
-{
-    return {p.Hmnu, p.Mnu, p.Smnu, p.Prog};
-}
-
-// The rules of an editor in the context `kern`: its formats and today, every block's messages in the
+// The rules of an editor in the context `kern`: its formats and today, every message in the
 // selection's language, and its user to tell a refusal (`melden` false: a refusal is found, not told).
 Invoerregels RegelsVan(const Omgeving& kern, bool melden = true);
+
+// A description's message and the message by which a dialog says the same refusal in its own words
+// (the add and the change dialog of a row each have theirs).
+struct EigenWoord {
+    tekst::Bericht beschrijving;
+    tekst::Bericht dialoog;
+};
+// `regels` reading each description's message of `woorden` as the dialog's own; every other message
+// as it stands.
+Invoerregels InEigenWoorden(Invoerregels regels, std::vector<EigenWoord> woorden);
 
 // How a date is typed, as a message shows it after its text: the program's date format in the letters
 // of its language (1: Dutch "(dd-mm-jjjj)", otherwise "(dd-mm-yyyy)"). One text wherever a date is refused.
@@ -249,43 +248,29 @@ constexpr Vakoordeel VakVan(Decimaaloordeel o)
     return Vakoordeel::Onleesbaar;
 }
 
-// The messages that every editor's boxes share, in the shared pool of the text table: a number and an
-// amount with more decimals than the box takes ("%1": how many it takes, "%2": the text typed). A
-// dialog whose `bericht` reads its own messages at other coordinates than its description names reads
-// those of this block as they stand (IsGedeeld).
-inline constexpr Berichtenblok GedeeldeBerichten = BlokVan(tekst::Woorden::plaats);
-namespace gedeeldbericht {
-inline constexpr int GetalTeVeelDecimalen = tekst::Woorden::GetalTeVeelDecimalen.VolgNr;
-inline constexpr int BedragTeVeelDecimalen = tekst::Woorden::BedragTeVeelDecimalen.VolgNr;
-} // namespace gedeeldbericht
-constexpr bool IsGedeeld(const Berichtenblok& b)
-{
-    return b.hmnu == GedeeldeBerichten.hmnu && b.mnu == GedeeldeBerichten.mnu && b.smnu == GedeeldeBerichten.smnu
-        && b.prog == GedeeldeBerichten.prog;
-}
-
-// The message that refuses `tekst` in the box of field `f` (`oordeel`: why): the field's message of
-// its table's block for a number outside its range, its refusal for what does not read or is too
-// long (each standing in for the other where the description gives one only); "%1" in it is the
-// field's name where the description names one, the text typed otherwise. A number or an amount with
-// too many decimals is told so, with the decimals its box takes (the field's refusal where the text
-// table has no such message).
+// The message that refuses `tekst` in the box of field `f` (`oordeel`: why): the field's message for
+// a number outside its range, its refusal for what does not read or is too long (each standing in
+// for the other where the description gives one only); "%1" in it is the field's name where the
+// description names one, the text typed otherwise. A number or an amount with too many decimals is
+// told so with the message every box shares (tekst::Woorden: "%1" the decimals the box takes, "%2"
+// the text typed), or with the field's refusal where the text table has no such message.
 template <class R>
 QString VeldBericht(const Field<R>& f, const QString& tekst, Vakoordeel oordeel,
-                    const std::function<QString(const Berichtenblok&, int)>& bericht)
+                    const std::function<QString(tekst::Bericht)>& bericht)
 {
     if (oordeel == Vakoordeel::TeVeelDecimalen) {
-        const int nr = f.kind == FieldKind::Money ? gedeeldbericht::BedragTeVeelDecimalen : gedeeldbericht::GetalTeVeelDecimalen;
-        const QString b = bericht ? bericht(GedeeldeBerichten, nr) : QString();
+        const tekst::Bericht gedeeld =
+            f.kind == FieldKind::Money ? tekst::Woorden::BedragTeVeelDecimalen : tekst::Woorden::GetalTeVeelDecimalen;
+        const QString b = bericht ? bericht(gedeeld) : QString();
         if (!b.isEmpty())
             return b.arg(QString::number(f.decimals), tekst.trimmed());
         oordeel = Vakoordeel::Onleesbaar;
     }
-    const Berichtenblok& blok = fieldsOf<R>().messages;
-    const int nr = oordeel == Vakoordeel::Buiten ? (f.message ? f.message : f.refusal) : (f.refusal ? f.refusal : f.message);
-    QString b = bericht && nr ? bericht(blok, nr) : QString();
+    const std::optional<tekst::Bericht>& weigering =
+        oordeel == Vakoordeel::Buiten ? (f.message ? f.message : f.refusal) : (f.refusal ? f.refusal : f.message);
+    QString b = bericht && weigering ? bericht(*weigering) : QString();
     if (b.contains(QLatin1String("%1")))
-        b = b.arg(f.name != 0 && bericht ? bericht(blok, f.name) : tekst.trimmed());
+        b = b.arg(f.name && bericht ? bericht(*f.name) : tekst.trimmed());
     return b;
 }
 

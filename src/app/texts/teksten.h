@@ -64,6 +64,12 @@ public:
 
     // The stored row of any kind, unchanged: for the form pass, which needs text and hint together.
     TekstRegel Lees(int Taal, int Hmnu, int Mnu, int Smnu, int Prog, int Soort, int VolgNr) const;
+    // A message's row as stored, text and hint, its ";" kept (an option list cut at them, a button's
+    // word with its hint).
+    TekstRegel LeesBerichtRegel(int Taal, tekst::Bericht b) const
+    {
+        return Lees(Taal, b.plaats.Hmnu, b.plaats.Mnu, b.plaats.Smnu, b.plaats.Prog, soorttekst::MessageBox, b.VolgNr);
+    }
     // Every control text of a form at its place (LeesObjectTekstRegels).
     std::vector<ObjectTekstRegel> ObjectTekstRegels(int Taal, tekst::Plaats plaats) const;
     // Every menu caption of the language (LeesMenuTekstRegels).

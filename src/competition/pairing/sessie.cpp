@@ -463,9 +463,9 @@ Invoerregels RondeKopRegels(const Omgeving& kern, bool melden)
     const int taal = kern.sel.HuidigeTaal;
     const QString vorm = DatumVorm(kern.formaat, taal);
     return Invoerregels{kern.formaat, kern.vandaag,
-                        [teksten, taal, vorm](const Berichtenblok& b, int nr) {
+                        [teksten, taal, vorm](tekst::Bericht b) {
                             // The date as the user should type it follows the message.
-                            return teksten->LeesMessageBoxTekst(taal, tekst::Bericht{{b.hmnu, b.mnu, b.smnu, b.prog}, nr}) + QLatin1Char(' ') + vorm;
+                            return teksten->LeesMessageBoxTekst(taal, b) + QLatin1Char(' ') + vorm;
                         },
                         melden ? &kern.ui : nullptr};
 }

@@ -102,7 +102,7 @@ public:
     explicit Weigering(const DeelnemersOmgeving& om) : om_(om) {}
     bool Veld(tekst::Bericht bericht, const Field<Deelnemer>& f)
     {
-        return Meld(bericht, EditorTekst(om_, f.name));
+        return Meld(bericht, VeldNaam(om_, f));
     }
     bool Meld(tekst::Bericht bericht, const QString& invulling = {})
     {
@@ -137,10 +137,9 @@ void LeegWaarden(VeldInvoer<Deelnemer>& in)
             vak = {};
 }
 
-QString EditorTekst(const DeelnemersOmgeving& om, int nr)
+QString VeldNaam(const DeelnemersOmgeving& om, const Field<Deelnemer>& f)
 {
-    const Berichtenblok& b = fieldsOf<Deelnemer>().messages;
-    return om.kern.Bericht(tekst::Bericht{{b.hmnu, b.mnu, b.smnu, b.prog}, nr});
+    return f.name ? om.kern.Bericht(*f.name) : QString();
 }
 
 std::vector<std::pair<int, QString>> EigenRedenen(const DeelnemersOmgeving& om, int groep)
@@ -361,8 +360,7 @@ private:
                                  : LeesVak(f, tekst, w_, om_.kern.formaat, QDate());
         if (o == Vakoordeel::Genomen)
             return true;
-        const auto blokTekst = [this](const Berichtenblok& b, int nr) { return om_.kern.Bericht(tekst::Bericht{{b.hmnu, b.mnu, b.smnu, b.prog}, nr}); };
-        om_.kern.ui.message(MessageKind::Warning, VeldBericht(f, tekst, o, blokTekst));
+        om_.kern.ui.message(MessageKind::Warning, VeldBericht(f, tekst, o, RegelsVan(om_.kern).bericht));
         return false;
     }
     // A box that counts is read; false when it was refused.

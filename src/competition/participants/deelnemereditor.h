@@ -41,8 +41,8 @@ std::vector<std::pair<int, QString>> EigenRedenen(const DeelnemersOmgeving& om, 
 // The member's stored row in competition `groep`; none when he has none.
 std::optional<Deelnemer> OpgeslagenRij(const DeelnemersOmgeving& om, int lid, int groep);
 
-// A message or a field's name of the editor's block (the field descriptions' messages) by its number.
-QString EditorTekst(const DeelnemersOmgeving& om, int nr);
+// The name by which the editor's messages call field `f` (its description's); empty for a field without one.
+QString VeldNaam(const DeelnemersOmgeving& om, const Field<Deelnemer>& f);
 
 // Alkmaar: the barrier points of the competition made again after the editor changed its participants.
 void BarrierePuntenNaWijziging(const DeelnemersOmgeving& om, int groep);

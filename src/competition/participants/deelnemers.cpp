@@ -4,6 +4,7 @@
 #include "members/tabellen/spelers.h"
 #include "members/tabellen/leden.h"
 #include "app/records/competitiecodes.h"
+#include "tekst/participants.h"
 
 #include "competition/standings/stand.h"
 
@@ -100,43 +101,44 @@ Deelnemer DeelnemerKolommen::Lees(const db::Row& r) const
 
 namespace club {
 
-// In the row's order. The participant editor (3,1,1,1) edits the numbers within what its 16-bit
-// columns hold, refusing one that does not read with message 3; the points with one decimal, refused
-// with message 13; the sub-group as one upper-case letter, refusing more with message 16; the
-// standing absence reason as the code of its chooser's entry. Its field names are texts 20 to 31.
+// In the row's order. The participant editor edits the numbers within what its 16-bit columns hold,
+// refusing one that does not read as no whole number; the points with one decimal, refused as no
+// number; the sub-group as one upper-case letter, refusing more; the standing absence reason as the
+// code of its chooser's entry. A message names the field it refuses by the field's name.
 template <>
 const FieldTable<participants::Deelnemer>& fieldsOf<participants::Deelnemer>()
 {
     using participants::Deelnemer;
-    constexpr int geheel = 3, getal = 13;
-    auto nummer = [](Field<Deelnemer> f, int naam) {
-        return f.within(-32768, 32767, geheel).refusedWith(geheel).named(naam);
+    namespace editor = tekst::DeelnemerWijzigen;
+    auto nummer = [](Field<Deelnemer> f, tekst::Bericht naam) {
+        return f.within(-32768, 32767, editor::GeenGeheelGetal).refusedWith(editor::GeenGeheelGetal).named(naam);
     };
-    auto punten = [](Field<Deelnemer> f, int naam) { return f.decimalsShown(1).refusedWith(getal).named(naam); };
+    auto punten = [](Field<Deelnemer> f, tekst::Bericht naam) {
+        return f.decimalsShown(1).refusedWith(editor::GeenGetal).named(naam);
+    };
     static const FieldTable<Deelnemer> t{
         QStringLiteral("LedenGrp"),
         {QStringLiteral("LidNummer"), QStringLiteral("Groep"), QStringLiteral("Jaar")},
         {
             TM_FIELD(Deelnemer, Speelt),
-            TM_FIELD(Deelnemer, Subgroep).text(1).trimmed().upperCase().refusedWith(16).named(21),
-            punten(TM_FIELD(Deelnemer, BeginPunten), 29),
-            nummer(TM_FIELD(Deelnemer, RondeVanStartPunten), 28),
-            punten(TM_FIELD(Deelnemer, BarrierePunten), 22),
-            nummer(TM_FIELD(Deelnemer, StartAfzeggingen), 27),
-            nummer(TM_FIELD(Deelnemer, StartRating), 25),
-            nummer(TM_FIELD(Deelnemer, StartRondeOneven), 26),
-            nummer(TM_FIELD(Deelnemer, StartWaarde), 23),
-            nummer(TM_FIELD(Deelnemer, BeginPuntenBeunder), 24),
+            TM_FIELD(Deelnemer, Subgroep).text(1).trimmed().upperCase().refusedWith(editor::SubgroepEenLetter).named(editor::VeldSubgroep),
+            punten(TM_FIELD(Deelnemer, BeginPunten), editor::VeldPuntenNietGespeeld),
+            nummer(TM_FIELD(Deelnemer, RondeVanStartPunten), editor::VeldSpeeltVanafRonde),
+            punten(TM_FIELD(Deelnemer, BarrierePunten), editor::VeldBarrierepunten),
+            nummer(TM_FIELD(Deelnemer, StartAfzeggingen), editor::VeldStartafzeggingen),
+            nummer(TM_FIELD(Deelnemer, StartRating), editor::VeldStartrating),
+            nummer(TM_FIELD(Deelnemer, StartRondeOneven), editor::VeldStartrondeOneven),
+            nummer(TM_FIELD(Deelnemer, StartWaarde), editor::VeldStartwaarde),
+            nummer(TM_FIELD(Deelnemer, BeginPuntenBeunder), editor::VeldEigenWaarde),
             TM_FIELD(Deelnemer, StandaardAfwReden).choice(),
-            nummer(TM_FIELD(Deelnemer, LidVolgnummer), 20),
-            nummer(TM_FIELD(Deelnemer, RatingwaardeBarrierePunten), 22),
+            nummer(TM_FIELD(Deelnemer, LidVolgnummer), editor::VeldNummer),
+            nummer(TM_FIELD(Deelnemer, RatingwaardeBarrierePunten), editor::VeldBarrierepunten),
             TM_FIELD(Deelnemer, AantalOnevenVorigSeizoen),
             TM_FIELD(Deelnemer, SpeeltInTeam),
-            punten(TM_FIELD(Deelnemer, BeginPuntenKeizer), 30),
+            punten(TM_FIELD(Deelnemer, BeginPuntenKeizer), editor::VeldStartpunten),
             TM_FIELD(Deelnemer, MagNietOneven),
-            nummer(TM_FIELD(Deelnemer, AantalExtraBarrierepunten), 31),
+            nummer(TM_FIELD(Deelnemer, AantalExtraBarrierepunten), editor::VeldExtraBarrierepunten),
         },
-        {3, 1, 1, 1},
     };
     return t;
 }

@@ -21,6 +21,7 @@ namespace {
 namespace lijstbericht = tekst::CompetitieTeams;
 namespace toevoegbericht = tekst::CompetitieTeamToevoegen;
 namespace wijzigbericht = tekst::CompetitieTeamWijzigen;
+namespace afdruk = tekst::TeamlijstenAfdruk; // the print labels the team players list shares
 
 QString Bericht(const DeelnemersOmgeving& om, tekst::Bericht b)
 {
@@ -123,20 +124,12 @@ int NieuwTeamnummer(const DeelnemersOmgeving& om)
 
 Invoerregels TeamRegels(const DeelnemersOmgeving& om, TeamDialoog d)
 {
-    const bool toevoegen = d == TeamDialoog::Toevoegen;
-    return Invoerregels{om.kern.formaat, om.kern.vandaag,
-                        [kern = om.kern, toevoegen](const Berichtenblok& b, int nr) {
-                            const tekst::Bericht bericht{{b.hmnu, b.mnu, b.smnu, b.prog}, nr};
-                            if (!toevoegen || IsGedeeld(b))
-                                return kern.Bericht(bericht);
-                            // The add dialog tells the editor's refusals with its own messages.
-                            if (bericht == wijzigbericht::NaamTeLang)
-                                return kern.Bericht(toevoegbericht::NaamTeLang);
-                            if (bericht == wijzigbericht::BordenOngeldig)
-                                return kern.Bericht(toevoegbericht::BordenOngeldig);
-                            return kern.Bericht(tekst::Bericht{toevoegbericht::plaats, nr});
-                        },
-                        &om.kern.ui};
+    const Invoerregels regels = RegelsVan(om.kern);
+    if (d != TeamDialoog::Toevoegen)
+        return regels;
+    // The add dialog tells the editor's refusals with its own messages.
+    return InEigenWoorden(regels, {{wijzigbericht::NaamTeLang, toevoegbericht::NaamTeLang},
+                                   {wijzigbericht::BordenOngeldig, toevoegbericht::BordenOngeldig}});
 }
 
 TeamInvoer TeamInvoerVan(const TeamRij& t)
@@ -336,7 +329,7 @@ listkit::ListDescription TeamLijst(const DeelnemersOmgeving& om, const std::vect
     d.title = titel;
     d.textHeading = {QLatin1Char(' ') + titel};
     d.textEmptyLineAfterColumnHeadings = true;
-    d.labels = {Bericht(om, tekst::Lidgegevens::Blad), Bericht(om, tekst::Lidgegevens::Datum), {}};
+    d.labels = {Bericht(om, afdruk::Blad), Bericht(om, afdruk::Datum), {}};
     d.print.kind = listkit::PrintKind::Fixed;
     d.baseFileName = listkit::fileNameWord(titel);
     return d;
@@ -351,17 +344,16 @@ const FieldTable<teams::TeamRij>& fieldsOf<teams::TeamRij>()
 {
     using teams::TeamRij;
     namespace bericht = tekst::CompetitieTeamWijzigen;
-    constexpr int NaamTeLang = bericht::NaamTeLang.VolgNr, BordenOngeldig = bericht::BordenOngeldig.VolgNr;
-    constexpr tekst::Plaats blok = bericht::plaats;
     static const FieldTable<TeamRij> t{
         QStringLiteral("CompetitieTeams"),
         {QStringLiteral("Teamnummer")},
         {
-            TM_FIELD(TeamRij, TeamNaam).text(teams::MaxTeamNaam).refusedWith(NaamTeLang),
-            TM_FIELD(TeamRij, AantalBorden).within(teams::MinBorden, teams::MaxBorden, BordenOngeldig).refusedWith(BordenOngeldig),
+            TM_FIELD(TeamRij, TeamNaam).text(teams::MaxTeamNaam).refusedWith(bericht::NaamTeLang),
+            TM_FIELD(TeamRij, AantalBorden)
+                .within(teams::MinBorden, teams::MaxBorden, bericht::BordenOngeldig)
+                .refusedWith(bericht::BordenOngeldig),
             TM_FIELD(TeamRij, Afgevoerd),
         },
-        {blok.Hmnu, blok.Mnu, blok.Smnu, blok.Prog},
     };
     return t;
 }

@@ -147,7 +147,7 @@ listkit::ListDescription SpelersLijst(const DeelnemersOmgeving& om, const std::v
     d.title = titel;
     d.textHeading = {QLatin1Char(' ') + titel};
     d.textEmptyLineAfterColumnHeadings = true;
-    d.labels = {Bericht(om, tekst::TeamSpelersAfdruk::Blad), Bericht(om, tekst::TeamSpelersAfdruk::Datum), {}};
+    d.labels = {Bericht(om, tekst::TeamlijstenAfdruk::Blad), Bericht(om, tekst::TeamlijstenAfdruk::Datum), {}};
     d.print.kind = listkit::PrintKind::Fixed;
     d.baseFileName = listkit::fileNameWord(titel);
     return d;

@@ -7,6 +7,7 @@
 
 #include "platform/format.h"
 #include "tekst/results.h"
+#include "tekst/resultsform.h"
 
 #include <QRegularExpression>
 #include <algorithm>
@@ -168,9 +169,9 @@ Invoerregels RondegegevensRegels(const Omgeving& kern)
     const int taal = kern.sel.HuidigeTaal;
     const QString vorm = DatumVorm(kern.formaat, taal);
     return Invoerregels{kern.formaat, kern.vandaag,
-                        [teksten, taal, vorm](const Berichtenblok& b, int nr) {
-                            const QString tekst = teksten->LeesMessageBoxTekst(taal, tekst::Bericht{{b.hmnu, b.mnu, b.smnu, b.prog}, nr});
-                            return nr == fieldOf<&RondeGegevens::Datum>().refusal ? tekst + QLatin1Char(' ') + vorm : tekst;
+                        [teksten, taal, vorm](tekst::Bericht b) {
+                            const QString tekst = teksten->LeesMessageBoxTekst(taal, b);
+                            return b == fieldOf<&RondeGegevens::Datum>().refusal ? tekst + QLatin1Char(' ') + vorm : tekst;
                         },
                         &kern.ui};
 }
@@ -653,10 +654,11 @@ const FieldTable<RondeGegevens>& fieldsOf<RondeGegevens>()
         QStringLiteral("Rondedat"),
         {QStringLiteral("Jaar"), QStringLiteral("Groep"), QStringLiteral("Ronde")},
         {
-            TM_FIELD(RondeGegevens, Datum).refusedWith(1),
-            TM_COLUMN(RondeGegevens, Omschrijving, "RondeOmschrijving").text(resultaten::MaxOmschrijving).refusedWith(2),
+            TM_FIELD(RondeGegevens, Datum).refusedWith(tekst::WijzigRondegegevens::OngeldigeDatum),
+            TM_COLUMN(RondeGegevens, Omschrijving, "RondeOmschrijving")
+                .text(resultaten::MaxOmschrijving)
+                .refusedWith(tekst::WijzigRondegegevens::OmschrijvingTeLang),
         },
-        {3, 1, 9, 0},
     };
     return t;
 }

@@ -48,8 +48,8 @@ RondeGegevens StandaardRondeGegevens(const UitslagOmgeving& o, int groep, int ro
 // Writes the date and description of a round, creating its row. False, writing nothing, with the
 // user told, when the description is longer than its column.
 bool SchrijfRondeGegevens(UitslagOmgeving& o, int groep, int ronde, const RondeGegevens& g);
-// The rules of the round data dialog's boxes: each message of its description's block in the
-// context's language, a refused date followed by the format it is typed in.
+// The rules of the round data dialog's boxes: each message its description names in the context's
+// language, a refused date followed by the format it is typed in.
 Invoerregels RondegegevensRegels(const Omgeving& kern);
 // Stores the boxes `in` as the date and description of round `ronde` of competition `groep`: each box
 // by its field's rule (RondegegevensRegels), then written as SchrijfRondeGegevens writes. False,

@@ -112,7 +112,7 @@ Invoerregels HoogsteWaardeRegels(const StandOmgeving& o)
     const TekstTabel* teksten = &o.kern.teksten;
     const int taal = o.kern.sel.HuidigeTaal;
     return Invoerregels{o.kern.formaat, o.kern.vandaag,
-                        [teksten, taal](const Berichtenblok&, int) { return teksten->LeesMessageBoxTekst(taal, tekst::HoogsteWaardeToekennen::GeenGetal); },
+                        [teksten, taal](tekst::Bericht) { return teksten->LeesMessageBoxTekst(taal, tekst::HoogsteWaardeToekennen::GeenGetal); },
                         &o.kern.ui};
 }
 

@@ -34,10 +34,10 @@ constexpr int VoornaamItem = 1;
 constexpr int NaamItem = 2;
 
 const RanglijstSoort soorten[] = {
-    {1, tekst::Ranglijst::plaats, u"RangNummerIntern", HelpOnderwerp::Ranglijst, true, true, true, false, true, false},
-    {2, tekst::Ratinglijst::plaats, u"RatingRangNummer", HelpOnderwerp::Ratinglijst, false, false, false, false, false, true},
-    {3, tekst::Stijgerlijst::plaats, u"StijgerRangNummer", HelpOnderwerp::Stijgerlijst, false, false, false, true, false, true},
-    {4, tekst::TPRlijst::plaats, u"TPRRangNummer", HelpOnderwerp::TPRlijst, false, false, false, true, false, true},
+    {1, tekst::Ranglijst::plaats, tekst::Ranglijst::Leeg, u"RangNummerIntern", HelpOnderwerp::Ranglijst, true, true, true, false, true, false},
+    {2, tekst::Ratinglijst::plaats, tekst::Ratinglijst::Leeg, u"RatingRangNummer", HelpOnderwerp::Ratinglijst, false, false, false, false, false, true},
+    {3, tekst::Stijgerlijst::plaats, tekst::Stijgerlijst::Leeg, u"StijgerRangNummer", HelpOnderwerp::Stijgerlijst, false, false, false, true, false, true},
+    {4, tekst::TPRlijst::plaats, tekst::TPRlijst::Leeg, u"TPRRangNummer", HelpOnderwerp::TPRlijst, false, false, false, true, false, true},
 };
 
 QString Spatie()
@@ -356,8 +356,7 @@ listkit::ListDescription Ranglijst::Beschrijving(listkit::Output uitvoer) const
     d.textEmptyLineAfterColumnHeadings = soort_.LegeRegelNaKoppen;
     if (subgroepen_)
         d.subgroupWord = o_.kern.Bericht(tekst::Woorden::Groep);
-    const tekst::Plaats print = tekst::RanglijstPrint::plaats;
-    d.labels = listkit::reportLabels(o_.kern.teksten, o_.kern.sel.HuidigeTaal, print.Hmnu, print.Mnu, print.Smnu, print.Prog);
+    d.labels = listkit::reportLabels(o_.kern.teksten, o_.kern.sel.HuidigeTaal, tekst::RanglijstPrint::plaats);
     d.print.kind = listkit::PrintKind::Competition;
     d.print.perSubgroup = subgroepen_;
     d.baseFileName = k.Basisnaam;

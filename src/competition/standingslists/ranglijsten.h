@@ -25,6 +25,7 @@ struct RanglijstSoort {
     int LijstNummer;               // 1 standings, 2 rating, 3 risers, 4 performance rating: the
                                    // layout's SubMenu
     tekst::Plaats Plaats;          // where the list's texts are (its dialog's)
+    tekst::Bericht Leeg;           // its message of a list without rows
     QStringView Rangveld;          // the stored rank that orders the list; rows without one are left out
     HelpOnderwerp Help;            // the page the help button opens
     bool Subgroepen;               // ranks per sub-group, with sub-group headings, when the competition has them

@@ -7,11 +7,7 @@ namespace bondsbestand {
 
 Invoerregels RapportRegels(const BondsOmgeving& o)
 {
-    return Invoerregels{o.kern.formaat, o.kern.vandaag,
-                        [kern = o.kern](const Berichtenblok& b, int nr) {
-                            return kern.Bericht(tekst::Bericht{{b.hmnu, b.mnu, b.smnu, b.prog}, nr});
-                        },
-                        &o.kern.ui};
+    return RegelsVan(o.kern);
 }
 
 } // namespace bondsbestand
@@ -21,8 +17,6 @@ const FieldTable<bondsbestand::RapportInvoer>& fieldsOf<bondsbestand::RapportInv
 {
     using bondsbestand::RapportInvoer;
     using bondsbestand::RapportVeldLengte;
-    // The messages are the report dialog's.
-    constexpr tekst::Plaats dialoog = tekst::ExportKNSBRating::plaats;
     // No table: the header goes into the report file, not into the database.
     static const FieldTable<RapportInvoer> t{
         QString(),
@@ -35,7 +29,6 @@ const FieldTable<bondsbestand::RapportInvoer>& fieldsOf<bondsbestand::RapportInv
             TM_FIELD(RapportInvoer, inzender).text(RapportVeldLengte),
             TM_FIELD(RapportInvoer, email).text(RapportVeldLengte),
         },
-        {dialoog.Hmnu, dialoog.Mnu, dialoog.Smnu, dialoog.Prog},
     };
     return t;
 }

@@ -12,8 +12,7 @@ template <>
 const FieldTable<bond::ExterneTeams>& fieldsOf<bond::ExterneTeams>()
 {
     namespace bericht = tekst::WijzigExtSpeler;
-    constexpr tekst::Plaats blok = bericht::plaats;
-    constexpr int buiten = bericht::TeamBuitenBereik.VolgNr, geen = bericht::GeenTeamnummer.VolgNr;
+    constexpr tekst::Bericht buiten = bericht::TeamBuitenBereik, geen = bericht::GeenTeamnummer;
     static const FieldTable<bond::ExterneTeams> t{
         ExterneTeamsTabel(),
         {QStringLiteral("LidNummer")},
@@ -21,7 +20,6 @@ const FieldTable<bond::ExterneTeams>& fieldsOf<bond::ExterneTeams>()
             TM_FIELD(bond::ExterneTeams, TeamBond).within(1, TClubTeamGeg::MaxTeams, buiten).refusedWith(geen),
             TM_FIELD(bond::ExterneTeams, TeamClub).within(1, TClubTeamGeg::MaxTeams, buiten).refusedWith(geen),
         },
-        Berichtenblok{blok.Hmnu, blok.Mnu, blok.Smnu, blok.Prog},
     };
     return t;
 }
@@ -35,9 +33,7 @@ Invoerregels ExterneTeamsRegels(const BondsSpelersOmgeving& o)
     const TekstTabel* teksten = &o.kern.teksten;
     const int taal = o.kern.sel.HuidigeTaal;
     return Invoerregels{o.kern.formaat, o.kern.vandaag,
-                        [teksten, taal](const Berichtenblok& b, int nr) {
-                            return teksten->LeesMessageBoxTekst(taal, tekst::Bericht{{b.hmnu, b.mnu, b.smnu, b.prog}, nr});
-                        },
+                        [teksten, taal](tekst::Bericht b) { return teksten->LeesMessageBoxTekst(taal, b); },
                         &o.kern.ui};
 }
 

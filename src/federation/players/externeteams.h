@@ -31,7 +31,7 @@ const FieldTable<bond::ExterneTeams>& fieldsOf<bond::ExterneTeams>();
 
 namespace club::bond {
 
-// The rules of the two boxes: the season's formats, the block's messages, told to the user.
+// The rules of the two boxes: the season's formats, the description's messages, told to the user.
 Invoerregels ExterneTeamsRegels(const BondsSpelersOmgeving& o);
 
 // Member `lid`'s teams as stored; both 0 when he has no federation row.

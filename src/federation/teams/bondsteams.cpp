@@ -57,17 +57,13 @@ BondsteamInvoer BondsteamInvoerVan(const BondsteamRij& t)
 
 Invoerregels BondsteamRegels(const BondsteamsOmgeving& om, BondsteamDialoog d)
 {
-    const bool toevoegen = d == BondsteamDialoog::Toevoegen;
-    return Invoerregels{om.kern.formaat, om.kern.vandaag,
-                        [kern = om.kern, toevoegen](const Berichtenblok& b, int nr) {
-                            const tekst::Bericht eigen{{b.hmnu, b.mnu, b.smnu, b.prog}, nr};
-                            if (!toevoegen)
-                                return kern.Bericht(eigen);
-                            // The add dialog says the same with its own messages.
-                            return kern.Bericht(eigen == tekst::BondsTeamWijzigen::NaamTeLang ? tekst::BondsTeamToevoegen::NaamTeLang
-                                                                                               : tekst::BondsTeamToevoegen::StrafpuntenOngeldig);
-                        },
-                        &om.kern.ui};
+    const Invoerregels regels = RegelsVan(om.kern);
+    if (d != BondsteamDialoog::Toevoegen)
+        return regels;
+    // The add dialog says the same with its own messages.
+    namespace wijzig = tekst::BondsTeamWijzigen;
+    namespace toevoeg = tekst::BondsTeamToevoegen;
+    return InEigenWoorden(regels, {{wijzig::NaamTeLang, toevoeg::NaamTeLang}, {wijzig::StrafpuntenOngeldig, toevoeg::StrafpuntenOngeldig}});
 }
 
 int VoegBondsteamToe(const BondsteamsOmgeving& om, int poule, const BondsteamInvoer& invoer)
@@ -195,17 +191,15 @@ const FieldTable<bondsteams::BondsteamRij>& fieldsOf<bondsteams::BondsteamRij>()
 {
     using bondsteams::BondsteamRij;
     namespace bericht = tekst::BondsTeamWijzigen;
-    constexpr tekst::Plaats blok = bericht::plaats;
     static const FieldTable<BondsteamRij> t{
         QStringLiteral("TeamGeg"),
         {QStringLiteral("TeamNummer")},
         {
-            TM_FIELD(BondsteamRij, Teamnaam).text(bondsteams::MaxTeamNaam).refusedWith(bericht::NaamTeLang.VolgNr),
+            TM_FIELD(BondsteamRij, Teamnaam).text(bondsteams::MaxTeamNaam).refusedWith(bericht::NaamTeLang),
             TM_FIELD(BondsteamRij, AantalStrafpunten)
-                .within(0, bondsteams::MaxStrafpunten, bericht::StrafpuntenOngeldig.VolgNr)
-                .refusedWith(bericht::StrafpuntenOngeldig.VolgNr),
+                .within(0, bondsteams::MaxStrafpunten, bericht::StrafpuntenOngeldig)
+                .refusedWith(bericht::StrafpuntenOngeldig),
         },
-        {blok.Hmnu, blok.Mnu, blok.Smnu, blok.Prog},
     };
     return t;
 }

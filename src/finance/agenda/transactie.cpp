@@ -365,7 +365,15 @@ const Transactieteksten& TekstenVan(Prog prog)
 
 Invoerregels TransactieRegels(const AgendaOmgeving& o, Prog prog)
 {
-    return financien::DialoogRegels(o.kern, TekstenVan(prog).plaats);
+    // The description names the add dialog's messages; the change dialog says them in its own words.
+    namespace t = tekst::BetalingsagendaToevoegen;
+    const Invoerregels regels = RegelsVan(o.kern);
+    if (prog != Prog::Wijzigen)
+        return regels;
+    const Transactieteksten& w = TekstenVan(prog);
+    return InEigenWoorden(regels, {{t::DatumOngeldig, w.datumOngeldig},
+                                   {t::BedragOngeldig, w.bedragOngeldig},
+                                   {t::OmschrijvingTeLang, w.omschrijvingTeLang}});
 }
 
 } // namespace club::agenda
@@ -381,14 +389,13 @@ const FieldTable<financien::AgendaRij>& fieldsOf<financien::AgendaRij>()
         QStringLiteral("Betalingsagenda"),
         {QStringLiteral("Jaar"), QStringLiteral("Volgnummer")},
         {
-            TM_FIELD(AgendaRij, Invoerdatum).refusedWith(tb::DatumOngeldig.VolgNr),
-            TM_FIELD(AgendaRij, TotaalBedrag).refusedWith(tb::BedragOngeldig.VolgNr),
-            TM_FIELD(AgendaRij, Omschrijving).text(40).refusedWith(tb::OmschrijvingTeLang.VolgNr),
+            TM_FIELD(AgendaRij, Invoerdatum).refusedWith(tb::DatumOngeldig),
+            TM_FIELD(AgendaRij, TotaalBedrag).refusedWith(tb::BedragOngeldig),
+            TM_FIELD(AgendaRij, Omschrijving).text(40).refusedWith(tb::OmschrijvingTeLang),
             TM_FIELD(AgendaRij, DebetCredit).choice(),
             TM_FIELD(AgendaRij, SoortBoeking).choice(),
             TM_FIELD(AgendaRij, Frequentie).choice(),
         },
-        financien::BlokVan(tb::plaats),
     };
     return t;
 }

@@ -36,8 +36,8 @@ struct Transactieteksten {
 };
 const Transactieteksten& TekstenVan(Prog prog);
 
-// The rules of the dialog's boxes (`prog`: the add or the change dialog), whose messages stand at the
-// same numbers in both places.
+// The rules of the dialog's boxes (`prog`: the add or the change dialog, each saying a refusal in its
+// own words).
 Invoerregels TransactieRegels(const AgendaOmgeving& o, Prog prog);
 
 // An entry of the account or relation box: the account or relation number and the text shown.

@@ -55,7 +55,7 @@ bool KontributieSessie::Gewijzigd() const
 
 Invoerregels KontributieSessie::Regels() const
 {
-    return DialoogRegels(om_.kern, eb::plaats);
+    return RegelsVan(om_.kern);
 }
 
 bool KontributieSessie::Opslaan()
@@ -153,9 +153,8 @@ const FieldTable<financien::KontributieRij>& fieldsOf<financien::KontributieRij>
         {QStringLiteral("Lidnummer")},
         {
             TM_FIELD(KontributieRij, SoortKontributie).choice(),
-            TM_FIELD(KontributieRij, Kontributie).refusedWith(k::GeenBedrag.VolgNr),
+            TM_FIELD(KontributieRij, Kontributie).refusedWith(k::GeenBedrag),
         },
-        financien::BlokVan(k::plaats),
     };
     return t;
 }

@@ -220,10 +220,9 @@ listkit::ListDescription RelatieTekstLijst(const std::vector<RelatieRij>& rijen,
 
 // ---- Adding, changing, deleting ---------------------------------------------------------------------
 
-Invoerregels RelatieRegels(const FinancieOmgeving& om, Smnu smnu, bool wijzigen)
+Invoerregels RelatieRegels(const FinancieOmgeving& om)
 {
-    const Relatieteksten& t = TekstenVan(smnu);
-    return DialoogRegels(om.kern, (wijzigen ? t.wijzigen : t.toevoegen).plaats);
+    return RegelsVan(om.kern);
 }
 
 std::vector<Rekeningkeuze> Rekeningkeuzes(const FinancieOmgeving& om)
@@ -243,7 +242,7 @@ std::optional<int> VoegRelatieToe(const FinancieOmgeving& om, Smnu smnu, const V
         return std::nullopt;
     }
     Relatiegegevens r;
-    if (NeemOver(invoer, r, RelatieRegels(om, smnu, false), true))
+    if (NeemOver(invoer, r, RelatieRegels(om), true))
         return std::nullopt;
     r.Jaar = om.Jaar();
     r.SoortRelatie = int(smnu == Smnu::Crediteuren ? SoortRelatie::Crediteur : SoortRelatie::Debiteur);
@@ -278,7 +277,7 @@ RelatieOpslag WijzigRelatie(const FinancieOmgeving& om, Smnu smnu, int relatie, 
         return {};
     }
     Relatiegegevens r = *oud;
-    if (NeemOver(invoer, r, RelatieRegels(om, smnu, true)))
+    if (NeemOver(invoer, r, RelatieRegels(om)))
         return {};
     // The account stays while the relation has bookings of the season; without an account in the
     // season it becomes none.
@@ -428,7 +427,6 @@ const FieldTable<financien::Relatiegegevens>& fieldsOf<financien::Relatiegegeven
             TM_FIELD(Relatiegegevens, VoorLettersContactpersoon).text(10),
             TM_FIELD(Relatiegegevens, StandGrootboekRekening).choice(),
         },
-        financien::BlokVan(tekst::DebiteurToevoegen::plaats),
     };
     return t;
 }

@@ -84,9 +84,10 @@ listkit::ListDescription RelatieTekstLijst(const std::vector<RelatieRij>& rijen,
 
 // ---- Adding, changing, deleting ---------------------------------------------------------------------
 
-// The rules by which the add or (`wijzigen`) the change dialog of side `smnu` takes its boxes into the
-// relation's fields (fieldsOf<Relatiegegevens>(): the texts with their lengths and the account).
-Invoerregels RelatieRegels(const FinancieOmgeving& om, Smnu smnu, bool wijzigen);
+// The rules by which the add and the change dialog of either side take their boxes into the relation's
+// fields (fieldsOf<Relatiegegevens>(): the texts with their lengths and the account). The description
+// names no message: a box takes no more than its column holds.
+Invoerregels RelatieRegels(const FinancieOmgeving& om);
 
 // An account of the season as the account box offers it: the number padded to 13 characters, the
 // description.

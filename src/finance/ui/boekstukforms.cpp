@@ -319,16 +319,15 @@ void TBoekstukForm::Beperk()
         *this, std::vector<Besturingsregel<Boekingsregel>>{Bestuur(fieldOf<&Boekingsregel::Omschrijving>(), regelOmschrijvingVak),
                                                            Bestuur(fieldOf<&Boekingsregel::Debet>(), regelBedragVak)});
     Invoerregels regels = sessie_->Regels();
-    regels.bericht = [this, bericht = regels.bericht](const Berichtenblok& b, int nr) {
+    regels.bericht = [this, bericht = regels.bericht](tekst::Bericht naam) {
         namespace t = tekst::BoekstukToevoegen;
-        const tekst::Bericht naam = DialoogBericht(b, nr, t::plaats);
         // A date is refused with how it is typed, a line's amount with its side and the line's number.
         if (naam == t::Datum)
             return sessie_->Tekst(Melding::Datum) + QLatin1Char(' ') + DatumVorm(p_);
         if (naam == t::DebetGeenGetal || naam == t::CreditGeenGetal)
             return sessie_->Tekst(kantKeuze->currentIndex() == 1 ? Melding::CreditGeenGetal : Melding::DebetGeenGetal) + QLatin1Char(' ')
                  + QString::number(huidig_ + 1);
-        return bericht(b, nr);
+        return bericht(naam);
     };
     kopVelden_->Beperk(regels);
     omschrijvingVeld_->Beperk(regels);

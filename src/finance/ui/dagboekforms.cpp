@@ -112,7 +112,7 @@ TDagboekForm::TDagboekForm(Programma& p, Diensten& d, QWidget* parent, const QSt
         *this, std::vector<Besturingsregel<Dagboek>>{Bestuur<&Dagboek::Dagboeknummer>("Edit1"), Bestuur<&Dagboek::Soort>("MyComboBox1"),
                                                      Bestuur<&Dagboek::GrootboekRekening>("MyComboBox2"),
                                                      Bestuur<&Dagboek::Omschrijving>("Edit2"), Bestuur<&Dagboek::IBAN>("Edit3")});
-    velden_->Beperk(DagboekRegels(FinancieOmgevingVan(p), wijzigen));
+    velden_->Beperk(DagboekRegels(FinancieOmgevingVan(p)));
     HelpBij(helpKnop, d_, help);
 }
 

@@ -14,11 +14,8 @@ RegisterOpzet FinancieOpzet(const QString& naam, const FinancieLijstTeksten& tek
 {
     RegisterOpzet o;
     o.naam = naam;
-    o.Hmnu = teksten.plaats.Hmnu;
-    o.Mnu = teksten.plaats.Mnu;
-    o.Smnu = teksten.plaats.Smnu;
-    o.prog = teksten.plaats.Prog;
-    o.leegBericht = teksten.leeg.VolgNr; // the kit tells it at the list's place
+    o.plaats = teksten.plaats;
+    o.leegBericht = teksten.leeg;
     o.koppen = koppen;
     o.breedtes = breedtes;
     o.help = help;
@@ -33,8 +30,7 @@ FinancieLijstForm::FinancieLijstForm(Programma& p, Diensten& d, QWidget* parent,
                                      const QStringList& koppen, const std::vector<int>& breedtes, HelpOnderwerp help, bool meerdere)
     : TRegisterLijst(p, d, parent, FinancieOpzet(naam, teksten, koppen, breedtes, help, meerdere)), teksten_(teksten)
 {
-    const tekst::Plaats& t = teksten.plaats;
-    ZetUitvoer(std::make_unique<LijstUitvoer>(p, d, this, t.Hmnu, t.Mnu, t.Smnu, t.Prog));
+    ZetUitvoer(std::make_unique<LijstUitvoer>(p, d, this, teksten.leeg));
 }
 
 FinancieLijstForm::~FinancieLijstForm() = default;

@@ -106,8 +106,7 @@ TPersoonLijstForm::TPersoonLijstForm(Programma& p, Diensten& d, leden::PersoonLi
     voet->addWidget(aantalWaarde);
     v->addLayout(voet);
 
-    const tekst::Plaats plaats = lijst_.Plaats();
-    uitvoer_ = std::make_unique<LijstUitvoer>(p, d, this, plaats.Hmnu, plaats.Mnu, plaats.Smnu, plaats.Prog);
+    uitvoer_ = std::make_unique<LijstUitvoer>(p, d, this, lijst_.Teksten().leeg);
     uitvoer_->Lijstweergave = lijstweergave;
 
     connect(sluitKnop, &QPushButton::clicked, this, &TPersoonLijstForm::reject);
@@ -156,7 +155,7 @@ TPersoonLijstForm::~TPersoonLijstForm() = default;
 
 void TPersoonLijstForm::Start()
 {
-    LeesObjectTekst(p_, lijst_.Plaats(), this);
+    LeesObjectTekst(p_, lijst_.Teksten().plaats, this);
     MaakKolommen();
     Vul();
 }
@@ -193,7 +192,7 @@ void TPersoonLijstForm::Vul()
     bezig_ = true;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     // Each person list numbers its status text as the player list does.
-    p_.ui.status(p_.Statustekst(tekst::Status{lijst_.Plaats(), tekst::Spelerlijst::Vullen.VolgNr}));
+    p_.ui.status(p_.Statustekst(lijst_.Teksten().vullen));
     const std::optional<int> keuze = lijst_.Vul(FoutMelding{p_.ui, {}}, std::max(0, soortKeuze->currentIndex()));
     if (keuze && *keuze != soortKeuze->currentIndex())
         soortKeuze->setCurrentIndex(*keuze);
@@ -280,7 +279,7 @@ bool TPersoonLijstForm::LeegGemeld()
     if (lijst_.Aantal() > 0)
         return false;
     // Each person list numbers its message as the player list does.
-    p_.ui.message(MessageKind::Warning, p_.Bericht(tekst::Bericht{lijst_.Plaats(), tekst::Spelerlijst::LijstLeeg.VolgNr}));
+    p_.ui.message(MessageKind::Warning, p_.Bericht(lijst_.Teksten().leeg));
     return true;
 }
 

@@ -36,13 +36,8 @@ namespace {
 
 using Veld = Field<TAlgemeen>;
 
-// The dialog's messages and status texts (tekst::Algemeen). A field names its message by its number in
-// the description, at the dialog's place.
+// The dialog's messages and status texts (tekst::Algemeen); a field's description names its own.
 namespace algemeentekst = tekst::Algemeen;
-constexpr tekst::Bericht VeldMelding(const Field<TAlgemeen>& f)
-{
-    return {algemeentekst::plaats, f.message};
-}
 QString InstellingenVul(QString tekst, const QString& waarde)
 {
     return tekst.contains(QLatin1String("%1")) ? tekst.arg(waarde) : tekst;
@@ -194,8 +189,8 @@ private:
         case Getaloordeel::Buiten: {
             if (!celruimte)
                 r.Herstel = QString::number(f.value(nieuw, f).toLongLong());
-            if (f.message > 0)
-                return Weiger(VeldMelding(f), Bij(f));
+            if (f.message)
+                return Weiger(*f.message, Bij(f));
             QString tekst = p.Bericht(algemeentekst::GetalPastNiet);
             if (tekst.contains(QLatin1String("%2")))
                 tekst = tekst.arg(bereik.min).arg(bereik.max);
@@ -354,7 +349,7 @@ private:
         if (!Bereik(f).bevat(taal)) {
             // Told in the stored language: the combo may have made another one current.
             const int vorige = oud.Taal == TaalNederlands || oud.Taal == TaalEngels ? oud.Taal : p.sel.HuidigeTaal;
-            return Weiger(VeldMelding(f), Bij(f), p.teksten.LeesMessageBoxTekst(vorige, VeldMelding(f)));
+            return Weiger(*f.message, Bij(f), p.teksten.LeesMessageBoxTekst(vorige, *f.message));
         }
         Zet(f, taal);
         return true;
@@ -915,8 +910,8 @@ QString AlgemeenWeigering(const Programma& p, const Field<TAlgemeen>& f)
 {
     switch (f.kind) {
     case FieldKind::Number: {
-        if (f.message > 0)
-            return p.Bericht(VeldMelding(f));
+        if (f.message)
+            return p.Bericht(*f.message);
         const Getalbereik bereik = Bereik(f);
         QString tekst = p.Bericht(algemeentekst::GetalPastNiet);
         return tekst.contains(QLatin1String("%2")) ? tekst.arg(bereik.min).arg(bereik.max) : tekst;

@@ -32,7 +32,7 @@ ClubgegevensOpslag SlaClubgegevensOp(Programma& p, const ClubgegevensInvoer& inv
         qint64 waarde = 0;
         switch (BeoordeelGetal(cijfers, Bereik(f), waarde)) {
         case Getaloordeel::Buiten:
-            p.ui.message(MessageKind::Warning, p.Bericht(BlokBericht(fieldsOf<TClubgeg>().messages, f.message)));
+            p.ui.message(MessageKind::Warning, p.Bericht(*f.message));
             uitkomst.Sluiten = false;
             uitkomst.Veld = &f;
             uitkomst.Herstel = QString::number(f.value(p.Clubgegevens, f).toLongLong());

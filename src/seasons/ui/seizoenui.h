@@ -24,8 +24,7 @@ inline SeizoenOmgeving SeizoenVan(Programma& p)
 // the message as stored, cut at its ";" (a message shown turns them into lines).
 inline QStringList OptieTeksten(const Programma& p, tekst::Bericht b)
 {
-    const tekst::Plaats& o = b.plaats;
-    return Stukken(p.teksten.Lees(p.sel.HuidigeTaal, o.Hmnu, o.Mnu, o.Smnu, o.Prog, soorttekst::MessageBox, b.VolgNr).Tekst);
+    return Stukken(p.teksten.LeesBerichtRegel(p.sel.HuidigeTaal, b).Tekst);
 }
 
 // The session a small dialog of the season settings works in: the session of the settings dialog

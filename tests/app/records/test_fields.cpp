@@ -76,7 +76,7 @@ void ExpectAgreesWithSchema()
             EXPECT_GE(f.min, laag);
             EXPECT_LE(f.max, hoog);
         }
-        EXPECT_FALSE(f.message != 0 && !f.ranged) << "a message without a range";
+        EXPECT_FALSE(f.message && !f.ranged) << "a message without a range";
     }
     for (const db::FieldDef& kolom : def->fields) {
         if (t.keys.contains(kolom.name, Qt::CaseInsensitive)) {

@@ -171,7 +171,7 @@ TEST_F(EditorTest, ARefusedBoxWritesNothing)
         if (g.invulling)
             verwacht = verwacht.arg(QString::fromUtf8(g.invulling));
         else
-            verwacht = verwacht.arg(EditorTekst(om(), g.veld->name));
+            verwacht = verwacht.arg(VeldNaam(om(), *g.veld));
         EXPECT_EQ(laatsteBericht(), verwacht);
     }
     // The refused bye round shows the stored value again.

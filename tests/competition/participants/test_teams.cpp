@@ -245,6 +245,10 @@ TEST_F(TeamsTest, TeamlijstAlsTekstEnHtml)
         "\n");
     EXPECT_EQ(tekst.toStdString(), verwacht.toStdString());
     EXPECT_EQ(d.proposedFileName(".txt"), "Teams.txt");
+    // The print's page and date labels: the words the team players list prints too.
+    EXPECT_EQ(d.labels.page, QStringLiteral("Blad:"));
+    EXPECT_EQ(d.labels.date, QStringLiteral("Datum:"));
+    EXPECT_TRUE(d.labels.subgroup.isEmpty());
     TAlgemeen s;
     s.HTMLCharsetUTF8 = true;
     const QByteArray html = listkit::htmlList(d, s);

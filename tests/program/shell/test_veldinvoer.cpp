@@ -23,6 +23,11 @@ struct Proef {
     int Soort = 0;
 };
 
+// The messages of a dialog that does not exist, at a place of their own.
+constexpr tekst::Plaats Proefplaats{9, 8, 7, 6};
+constexpr tekst::Bericht BuitenBereik{Proefplaats, 1}, RatingBuiten{Proefplaats, 2}, GeenGetal{Proefplaats, 3},
+    GeenDatum{Proefplaats, 4}, TeLang{Proefplaats, 5}, Onleesbaar{Proefplaats, 7}, RatingNaam{Proefplaats, 10};
+
 } // namespace
 
 template <>
@@ -32,30 +37,32 @@ const FieldTable<Proef>& fieldsOf<Proef>()
         QStringLiteral("Proef"),
         {},
         {
-            TM_FIELD(Proef, Aantal).within(1, 99, 1).refusedWith(7),
-            TM_FIELD(Proef, Rating).within(0, 3000, 2).named(10),
-            TM_FIELD(Proef, Punten).decimalsShown(1).within(0, 100, 3),
-            TM_FIELD(Proef, Bedrag).refusedWith(3),
-            TM_FIELD(Proef, Datum).refusedWith(4),
-            TM_FIELD(Proef, Naam).text(5).refusedWith(5),
-            TM_FIELD(Proef, Letter).text(1).upperCase().refusedWith(5),
+            TM_FIELD(Proef, Aantal).within(1, 99, BuitenBereik).refusedWith(Onleesbaar),
+            TM_FIELD(Proef, Rating).within(0, 3000, RatingBuiten).named(RatingNaam),
+            TM_FIELD(Proef, Punten).decimalsShown(1).within(0, 100, GeenGetal),
+            TM_FIELD(Proef, Bedrag).refusedWith(GeenGetal),
+            TM_FIELD(Proef, Datum).refusedWith(GeenDatum),
+            TM_FIELD(Proef, Naam).text(5).refusedWith(TeLang),
+            TM_FIELD(Proef, Letter).text(1).upperCase().refusedWith(TeLang),
             TM_FIELD(Proef, Speelt),
             TM_FIELD(Proef, Soort).choice(),
         },
-        Berichtenblok{9, 8, 7, 6},
     };
     return t;
 }
 
 namespace {
 
-QString Bericht(const Berichtenblok& b, int nr)
+// A message as its key: "(place number)", after "%1".
+QString Bericht(tekst::Bericht b)
 {
-    if (IsGedeeld(b)) // a message every box shares: "%1" the decimals the box takes, "%2" what was typed
-        return QStringLiteral("%2: %1 (0,0,0,1 ") + QString::number(nr) + QLatin1Char(')');
-    if (nr == 10)
+    const tekst::Plaats& p = b.plaats;
+    const QString sleutel = QStringLiteral("(%1,%2,%3,%4 %5)").arg(p.Hmnu).arg(p.Mnu).arg(p.Smnu).arg(p.Prog).arg(b.VolgNr);
+    if (p == tekst::Woorden::plaats) // a message every box shares: "%1" the decimals the box takes, "%2" what was typed
+        return QStringLiteral("%2: %1 ") + sleutel;
+    if (b == RatingNaam)
         return QStringLiteral("Rating");
-    return QStringLiteral("%1 (") + QStringLiteral("%1,%2,%3,%4 %5)").arg(b.hmnu).arg(b.mnu).arg(b.smnu).arg(b.prog).arg(nr);
+    return QStringLiteral("%1 ") + sleutel;
 }
 
 FormatSettings Nederlands()
@@ -176,6 +183,16 @@ TEST(Veldinvoer, TheFirstRefusedBoxStopsTheTakeOverAndOnlyModifiedBoxesCount)
     EXPECT_EQ(NeemOver(in, uit, regels, true), nullptr);
     EXPECT_TRUE(uit.Speelt);
     EXPECT_EQ(uit.Letter, QStringLiteral("C"));
+}
+
+TEST(Veldinvoer, ADialogSaysTheDescriptionsMessagesItNamesInItsOwnWords)
+{
+    constexpr tekst::Bericht eigenTeLang{{9, 8, 7, 7}, 5};
+    const Invoerregels regels = InEigenWoorden(Invoerregels{Nederlands(), QDate(2024, 1, 1), Bericht, nullptr}, {{TeLang, eigenTeLang}});
+    EXPECT_EQ(regels.bericht(TeLang), QStringLiteral("%1 (9,8,7,7 5)"));
+    EXPECT_EQ(regels.bericht(GeenDatum), QStringLiteral("%1 (9,8,7,6 4)")) << "a message it does not name, as it stands";
+    EXPECT_EQ(regels.bericht(tekst::Woorden::GetalTeVeelDecimalen), Bericht(tekst::Woorden::GetalTeVeelDecimalen));
+    EXPECT_EQ(WeigeringsBericht(fieldOf<&Proef::Naam>(), QStringLiteral("Bosman"), regels), QStringLiteral("Bosman (9,8,7,7 5)"));
 }
 
 } // namespace club

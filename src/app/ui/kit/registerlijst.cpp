@@ -20,7 +20,7 @@ namespace club {
 using benoemd::Knop;
 
 TRegisterLijst::TRegisterLijst(Programma& p, Diensten& d, QWidget* parent, RegisterOpzet opzet)
-    : QDialog(parent), p_(p), d_(d), opzet_(std::move(opzet)), leegBericht_(opzet_.leegBericht)
+    : QDialog(parent), p_(p), d_(d), opzet_(std::move(opzet))
 {
     setObjectName(opzet_.naam);
     const double schaal = logicalDpiX() / 96.0;
@@ -90,7 +90,7 @@ TRegisterLijst::~TRegisterLijst() = default;
 
 void TRegisterLijst::Begin()
 {
-    LeesObjectTekst(p_, opzet_.Plaats(), this);
+    LeesObjectTekst(p_, opzet_.plaats, this);
     titel_ = windowTitle();
     VulLijst();
 }
@@ -148,7 +148,7 @@ bool TRegisterLijst::LeegGemeld()
 {
     if (Rijen() > 0)
         return false;
-    p_.ui.message(MessageKind::Warning, p_.Bericht(tekst::Bericht{opzet_.Plaats(), leegBericht_}));
+    p_.ui.message(MessageKind::Warning, p_.Bericht(opzet_.leegBericht));
     return true;
 }
 

@@ -8,6 +8,7 @@
 
 #include "app/listkit/listdescription.h"
 #include "app/state/helponderwerpen.h"
+#include "app/texts/tekstsleutel.h"
 #include "dialooghulp.h"
 
 #include <QDialog>
@@ -25,17 +26,16 @@ struct Programma;
 class Diensten;
 class TMyListView;
 
-// What a register list is: its place in the text table (its own texts and messages, Prog `prog`), its
-// columns with their widths at 96 pixels per inch (right-aligned from `rechtsVanaf` on), its help, and
-// how its rows are chosen and deleted.
+// What a register list is: its place in the text table (its own texts), its message of an empty
+// list, its columns with their widths at 96 pixels per inch (right-aligned from `rechtsVanaf` on), its
+// help, and how its rows are chosen and deleted.
 struct RegisterOpzet {
     QString naam;
-    int Hmnu = 0, Mnu = 0, Smnu = 0, prog = 0;
-    tekst::Plaats Plaats() const { return {Hmnu, Mnu, Smnu, prog}; }
+    tekst::Plaats plaats;
+    tekst::Bericht leegBericht;
     QStringList koppen;
     std::vector<int> breedtes;
     HelpOnderwerp help{};
-    int leegBericht = 1;        // the message of an empty list
     int rechtsVanaf = 1000;     // the first column aligned right
     int regels = 12;            // rows the list shows at least
     bool meerdere = false;      // several rows chosen at once (deleted together)
@@ -133,7 +133,6 @@ protected:
     QVBoxLayout* layout_ = nullptr;
     QHBoxLayout* knoppen_ = nullptr; // the row of buttons under the list
     QString titel_;                  // the title the texts gave
-    int leegBericht_;                // the message of an empty list
 
 private:
     std::unique_ptr<Uitvoer> uitvoer_;

@@ -83,9 +83,7 @@ void ToonAfdrukVoorbeeld(Programma& p, QWidget* eigenaar, const listkit::PrintDo
         balk->addSeparator();
         // A short word on the button, the whole text as its hint: the bar has little room.
         for (const VoorbeeldActie& actie : acties) {
-            const tekst::Plaats& plaats = actie.tekst.plaats;
-            const TekstRegel r = p.teksten.Lees(p.sel.HuidigeTaal, plaats.Hmnu, plaats.Mnu, plaats.Smnu, plaats.Prog,
-                                                soorttekst::MessageBox, actie.tekst.VolgNr);
+            const TekstRegel r = p.teksten.LeesBerichtRegel(p.sel.HuidigeTaal, actie.tekst);
             QAction* a = balk->addAction(r.Tekst);
             a->setToolTip(r.HintTekst);
             a->setObjectName(QString::fromLatin1(actie.naam));

@@ -2,7 +2,7 @@
 // the general settings ask for it) and the printed pages as JPG pictures. A list describes itself
 // once (listkit::ListDescription: columns, rows, titles, proposed name) and calls one of these:
 //
-//     LijstUitvoer uit(p, d, this, 3, 2, 2, 0);   // the list's own text coordinates
+//     LijstUitvoer uit(p, d, this, tekst::Afweziglijst::Leeg);   // the list's message of no rows
 //     uit.Lijstweergave = MyListView1;
 //     connect(BitBtn3, &QPushButton::clicked, this, [&] { uit.MaakTekstbestand(Beschrijving()); });
 //
@@ -67,12 +67,6 @@ class LijstUitvoer {
 public:
     // `geenRijen`: the list's own message that it has no rows.
     LijstUitvoer(Programma& p, Diensten& d, QWidget* eigenaar, tekst::Bericht geenRijen);
-    // The same by the coordinates of the list's texts, whose message 1 it is, for the lists whose
-    // messages have no names yet.
-    LijstUitvoer(Programma& p, Diensten& d, QWidget* eigenaar, int Hmnu, int Mnu, int Smnu, int Prog)
-        : LijstUitvoer(p, d, eigenaar, tekst::Bericht{{Hmnu, Mnu, Smnu, Prog}, 1})
-    {
-    }
     LijstUitvoer(const LijstUitvoer&) = delete;
     LijstUitvoer& operator=(const LijstUitvoer&) = delete;
 

@@ -980,8 +980,7 @@ void TIndelenForm::Uitvoer(int soort)
         afdrukken_(a);
         return;
     }
-    const tekst::Plaats& pl = bericht::plaats;
-    LijstUitvoer uit(p_, d_, this, pl.Hmnu, pl.Mnu, pl.Smnu, pl.Prog);
+    LijstUitvoer uit(p_, d_, this, bericht::Leeg);
     uit.Lijstweergave = soort == 4 ? LedenLijst : Lijnen;
     if (Overdragen)
         uit.Overdragen = Overdragen;

@@ -425,8 +425,7 @@ TVerbodenIndLijstForm::TVerbodenIndLijstForm(Programma& p, Diensten& d, QWidget*
     parenLijst->setMinimumSize(620, 360);
     v->addWidget(parenLijst, 1);
 
-    const tekst::Plaats& pl = lijsttekst::plaats;
-    uitvoer_ = std::make_unique<LijstUitvoer>(p_, d_, this, pl.Hmnu, pl.Mnu, pl.Smnu, pl.Prog);
+    uitvoer_ = std::make_unique<LijstUitvoer>(p_, d_, this, lijsttekst::LijstLeeg);
     uitvoer_->Lijstweergave = parenLijst;
     afdrukken_ = std::make_unique<AfdrukUitvoer>(p_, this);
     ToonLidDialoog = [](TVerbodenIndForm& f) { f.exec(); };

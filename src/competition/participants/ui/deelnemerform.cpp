@@ -238,9 +238,7 @@ void TWijzigIntSpelerForm::BouwVeldtabel()
         Bestuur<&Deelnemer::MagNietOneven>("CheckBox2"),
         Bestuur<&Deelnemer::StandaardAfwReden>("MyComboBox2"),
     });
-    velden_->Beperk(Invoerregels{p_.Formaatinstellingen, p_.Vandaag, [this](const Berichtenblok& b, int nr) {
-                                     return p_.Bericht(tekst::Bericht{{b.hmnu, b.mnu, b.smnu, b.prog}, nr});
-                                 }});
+    velden_->Beperk(Invoerregels{p_.Formaatinstellingen, p_.Vandaag, [this](tekst::Bericht b) { return p_.Bericht(b); }});
     for (size_t i = 0; i < velden_->Tabel().size(); ++i)
         if (auto* vak = qobject_cast<QLineEdit*>(velden_->Besturing(i)))
             connect(vak, &QLineEdit::textEdited, this,
@@ -406,7 +404,7 @@ void TWijzigIntSpelerForm::ExtraBarriere(int stap)
     velden_->Lees(sessie_->invoer);
     int x = 0;
     if (!TryStrToInt(sessie_->invoer.Tekst(f).tekst.trimmed(), x)) {
-        p_.ui.message(MessageKind::Warning, bericht_(editortekst::GeenGeheelGetal).arg(EditorTekst(om_, f.name)));
+        p_.ui.message(MessageKind::Warning, bericht_(editortekst::GeenGeheelGetal).arg(VeldNaam(om_, f)));
         return;
     }
     if (stap > 0 || x > 0)

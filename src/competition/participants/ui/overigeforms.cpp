@@ -149,8 +149,7 @@ TToevoegenAanGroepForm::TToevoegenAanGroepForm(Programma& p, Diensten& d, QWidge
     v->addWidget(ledenLijst, 1);
 
     // Lists without rows say so with the players list's own message.
-    const tekst::Plaats& lijst = tekst::Deelnemerslijst::plaats;
-    uitvoer_ = std::make_unique<LijstUitvoer>(p, d, this, lijst.Hmnu, lijst.Mnu, lijst.Smnu, lijst.Prog);
+    uitvoer_ = std::make_unique<LijstUitvoer>(p, d, this, tekst::Deelnemerslijst::LegeLijst);
     uitvoer_->Lijstweergave = ledenLijst;
 
     LeesObjectTekst(p_, toevoegen::plaats, this);

@@ -118,8 +118,7 @@ TIntSpelerWijzigenForm::TIntSpelerWijzigenForm(Programma& p, Diensten& d, QWidge
     onder->addWidget(aantalLabel);
     v->addLayout(onder);
 
-    const tekst::Plaats& pl = lijsttekst::plaats;
-    uitvoer_ = std::make_unique<LijstUitvoer>(p, d, this, pl.Hmnu, pl.Mnu, pl.Smnu, pl.Prog);
+    uitvoer_ = std::make_unique<LijstUitvoer>(p, d, this, lijsttekst::LegeLijst);
     uitvoer_->Lijstweergave = spelersLijst;
 
     connect(sluitKnop, &QPushButton::clicked, this, &TIntSpelerWijzigenForm::reject);

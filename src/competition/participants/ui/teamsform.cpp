@@ -45,17 +45,13 @@ RegisterOpzet TeamLijstOpzet()
 {
     RegisterOpzet o;
     o.naam = QStringLiteral("CompetitieTeamsForm");
-    const tekst::Plaats& pl = tekst::CompetitieTeams::plaats;
-    o.Hmnu = pl.Hmnu;
-    o.Mnu = pl.Mnu;
-    o.Smnu = pl.Smnu;
-    o.prog = pl.Prog;
+    o.plaats = tekst::CompetitieTeams::plaats;
+    o.leegBericht = tekst::CompetitieTeams::Leeg;
     o.koppen = {QStringLiteral("Teams"), QStringLiteral("Beginjaar"), QStringLiteral("Aantal spelers")};
     o.breedtes = {400, 120, 140};
     o.rechtsVanaf = 1;
     o.regels = 10;
     o.help = HelpOnderwerp::TeamLijst;
-    o.leegBericht = tekst::CompetitieTeams::Leeg.VolgNr;
     o.meerdere = true;
     o.html = true;
     return o;
@@ -104,8 +100,7 @@ TCompetitieTeamsForm::TCompetitieTeamsForm(Programma& p, Diensten& d, QWidget* p
     layout_->insertLayout(0, kop);
     ToernooiteamsKnop = Knop(this, 10, QStyle::SP_FileDialogListView, QStringLiteral("Toernooiteams"));
     knoppen_->insertWidget(knoppen_->count() - 1, ToernooiteamsKnop);
-    const tekst::Plaats& pl = tekst::CompetitieTeams::plaats;
-    uitvoer_ = &ZetUitvoer(std::make_unique<LijstUitvoer>(p, d, this, pl.Hmnu, pl.Mnu, pl.Smnu, pl.Prog));
+    uitvoer_ = &ZetUitvoer(std::make_unique<LijstUitvoer>(p, d, this, tekst::CompetitieTeams::Leeg));
 
     // The teams entered in this season as tournament teams are listed by the tournaments.
     ToernooiteamsKnop->setEnabled(Heeft(d_, toernooien::TeamsLijst));

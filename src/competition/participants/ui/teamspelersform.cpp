@@ -103,8 +103,7 @@ TCompetitieTeamSpelersForm::TCompetitieTeamSpelersForm(Programma& p, Diensten& d
     balk->addStretch(1);
     v->addLayout(balk);
 
-    const tekst::Plaats& pl = tekst::TeamSpelers::plaats;
-    uitvoer_ = std::make_unique<LijstUitvoer>(p, d, this, pl.Hmnu, pl.Mnu, pl.Smnu, pl.Prog);
+    uitvoer_ = std::make_unique<LijstUitvoer>(p, d, this, tekst::TeamSpelers::Leeg);
     uitvoer_->Lijstweergave = spelersLijst;
     LeesObjectTekst(p, tekst::TeamSpelers::plaats, this);
     titel_ = windowTitle();

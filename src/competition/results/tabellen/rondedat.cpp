@@ -1,5 +1,7 @@
 #include "rondedat.h"
 
+#include "tekst/pairingform.h"
+
 namespace club {
 
 QString RondeDatumTabel(const QString& alias)
@@ -7,6 +9,8 @@ QString RondeDatumTabel(const QString& alias)
     return QStringLiteral("Rondedat ") + alias;
 }
 
+// The pairing dialog edits the round's date and description; a date that is none it refuses with its
+// own message.
 template <>
 const FieldTable<RondeKop>& fieldsOf<RondeKop>()
 {
@@ -14,10 +18,9 @@ const FieldTable<RondeKop>& fieldsOf<RondeKop>()
         QStringLiteral("Rondedat"),
         {QStringLiteral("Jaar"), QStringLiteral("Groep"), QStringLiteral("Ronde")},
         {
-            TM_FIELD(RondeKop, Datum).refusedWith(11),
+            TM_FIELD(RondeKop, Datum).refusedWith(tekst::Indelen::OngeldigeDatum),
             TM_FIELD(RondeKop, RondeOmschrijving).text(30),
         },
-        Berichtenblok{3, 3, 1, 0},
     };
     return t;
 }

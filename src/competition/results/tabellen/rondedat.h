@@ -26,8 +26,8 @@ struct RondeKop {
     QDate Datum;
     QString RondeOmschrijving;
 };
-// Their fields: a date that does not read is refused with the pairing's message 11 (3,3,1,0), the
-// description holds what its column holds.
+// Their fields: a date that does not read is refused with the pairing dialog's message of an invalid
+// date, the description holds what its column holds.
 template <>
 const FieldTable<RondeKop>& fieldsOf<RondeKop>();
 

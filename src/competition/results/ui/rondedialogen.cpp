@@ -281,7 +281,7 @@ TRonde2CompetitieRondeForm::TRonde2CompetitieRondeForm(Programma& p, Diensten& d
     // The date box, its one box, tells a refused character with the copy dialog's own message.
     velden_ = RondeVelden(*this,
                           Invoerregels{p_.Formaatinstellingen, p_.Vandaag,
-                                       [this](const Berichtenblok&, int) { return p_.Bericht(tekst::RondeKopieren::OngeldigeDatum); }, &p_.ui},
+                                       [this](tekst::Bericht) { return p_.Bericht(tekst::RondeKopieren::OngeldigeDatum); }, &p_.ui},
                           false);
     connect(ok, &QPushButton::clicked, this, [this] { Kopieer(); });
     connect(CompetitieKeuze, &TCompetitieKeuze::Gekozen, this, [this](int groep) {

@@ -308,8 +308,8 @@ void TUitslagenForm::BouwVelden()
         *this, std::vector<Besturingsregel<RondeGegevens>>{Bestuur<&RondeGegevens::Datum>("Edit1"),
                                                            Bestuur<&RondeGegevens::Omschrijving>("Edit3")});
     const Invoerregels regels{p_.Formaatinstellingen, p_.Vandaag,
-                              [this](const Berichtenblok&, int nr) {
-                                  return nr == fieldOf<&RondeGegevens::Datum>().refusal
+                              [this](tekst::Bericht b) {
+                                  return b == fieldOf<&RondeGegevens::Datum>().refusal
                                       ? p_.Bericht(bericht::OngeldigeDatum)
                                       : p_.Bericht(bericht::OmschrijvingTeLang).arg(MaxOmschrijving);
                               },
@@ -843,8 +843,7 @@ void TUitslagenForm::Uitvoer(int soort)
         if (!SlaOp())
             return;
     }
-    const tekst::Plaats lijstPlaats = tekst::UitslagenLijstWoorden::plaats;
-    LijstUitvoer uit(p_, d_, this, lijstPlaats.Hmnu, lijstPlaats.Mnu, lijstPlaats.Smnu, lijstPlaats.Prog);
+    LijstUitvoer uit(p_, d_, this, tekst::UitslagenLijstWoorden::GeenUitslagen);
     uit.Lijstweergave = LedenLijst;
     const listkit::ListDescription lijst = UitslagenLijst(sessie_->Werkomgeving().lijst, sessie_->Weergave(), sessie_->Model().Regels(), Omschrijving());
     switch (soort) {

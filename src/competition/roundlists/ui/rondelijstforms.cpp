@@ -66,12 +66,12 @@ namespace afgebroken = tekst::AfgebrokenPartijen;
 namespace zonder = tekst::PartijenZonderUitslag;
 namespace overzicht = tekst::Rondeoverzicht;
 namespace afzeggingen = tekst::AfzeggingenLijst;
-constexpr RondeLijstTeksten UitslagenLijstTeksten{uitslagen::plaats, uitslagen::BuitenBereik, uitslagen::Blad, uitslagen::Datum};
-constexpr RondeLijstTeksten AfweziglijstTeksten{afwezig::plaats, afwezig::BuitenBereik, afwezig::Blad, afwezig::Datum};
-constexpr RondeLijstTeksten AfgebrokenTeksten{afgebroken::plaats, afgebroken::BuitenBereik, afgebroken::Blad, afgebroken::Datum};
-constexpr RondeLijstTeksten GeenUitslagTeksten{zonder::plaats, zonder::BuitenBereik, zonder::Blad, zonder::Datum};
-constexpr RondeLijstTeksten RondeoverzichtTeksten{overzicht::plaats, overzicht::BuitenBereik, overzicht::Blad, overzicht::Datum};
-constexpr RondeLijstTeksten AfzeggingenTeksten{afzeggingen::plaats, afzeggingen::BuitenBereik, afzeggingen::Blad, afzeggingen::Datum};
+constexpr RondeLijstTeksten UitslagenLijstTeksten{uitslagen::plaats, uitslagen::Leeg, uitslagen::BuitenBereik, uitslagen::Blad, uitslagen::Datum};
+constexpr RondeLijstTeksten AfweziglijstTeksten{afwezig::plaats, afwezig::Leeg, afwezig::BuitenBereik, afwezig::Blad, afwezig::Datum};
+constexpr RondeLijstTeksten AfgebrokenTeksten{afgebroken::plaats, afgebroken::Leeg, afgebroken::BuitenBereik, afgebroken::Blad, afgebroken::Datum};
+constexpr RondeLijstTeksten GeenUitslagTeksten{zonder::plaats, zonder::Leeg, zonder::BuitenBereik, zonder::Blad, zonder::Datum};
+constexpr RondeLijstTeksten RondeoverzichtTeksten{overzicht::plaats, overzicht::Leeg, overzicht::BuitenBereik, overzicht::Blad, overzicht::Datum};
+constexpr RondeLijstTeksten AfzeggingenTeksten{afzeggingen::plaats, afzeggingen::Leeg, afzeggingen::BuitenBereik, afzeggingen::Blad, afzeggingen::Datum};
 
 const TGroepgegRij& GeenCompetitie()
 {
@@ -126,8 +126,7 @@ TRondeLijstForm::TRondeLijstForm(Programma& p, Diensten& d, const RondeLijstTeks
     midden_->addWidget(Lijstweergave, 1);
     v->addLayout(midden_, 1);
 
-    const tekst::Plaats& plaats = teksten_.plaats;
-    uitvoer_ = std::make_unique<LijstUitvoer>(p, d, this, plaats.Hmnu, plaats.Mnu, plaats.Smnu, plaats.Prog);
+    uitvoer_ = std::make_unique<LijstUitvoer>(p, d, this, teksten_.leeg);
     uitvoer_->Lijstweergave = Lijstweergave;
 
     connect(SluitKnop, &QPushButton::clicked, this, &TRondeLijstForm::reject);

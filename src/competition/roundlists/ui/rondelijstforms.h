@@ -37,6 +37,7 @@ class LijstUitvoer;
 // Where the texts of one list are: its place and the messages every list has there.
 struct RondeLijstTeksten {
     tekst::Plaats plaats;
+    tekst::Bericht leeg;         // the list has no rows
     tekst::Bericht buitenBereik; // a number out of range, then the highest
     tekst::Bericht blad, datum;  // the printed page's labels
 };

@@ -140,7 +140,7 @@ TRanglijstBasisForm::TRanglijstBasisForm(Programma& p, Diensten& d, int LijstNum
     // The participant editor belongs to the participants' subsystem; without it the button waits.
     deelnemerKnop->setEnabled(Heeft(d_, participants::WijzigDeelnemer));
 
-    uitvoer_ = std::make_unique<LijstUitvoer>(p, d, this, soort_.Plaats.Hmnu, soort_.Plaats.Mnu, soort_.Plaats.Smnu, soort_.Plaats.Prog);
+    uitvoer_ = std::make_unique<LijstUitvoer>(p, d, this, soort_.Leeg);
     uitvoer_->Lijstweergave = ranglijst;
 
     connect(sluitKnop, &QPushButton::clicked, this, &TRanglijstBasisForm::reject);

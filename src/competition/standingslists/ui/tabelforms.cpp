@@ -44,10 +44,10 @@ namespace {
 namespace kruis = tekst::Kruistabel;
 namespace score = tekst::Scoretabel;
 
-constexpr TabelTeksten KruistabelTeksten{kruis::plaats,        kruis::BuitenBereik,   kruis::TeBreed,  kruis::TeVeelDeelnemers,
+constexpr TabelTeksten KruistabelTeksten{kruis::plaats,        kruis::Leeg,           kruis::BuitenBereik,   kruis::TeBreed,  kruis::TeVeelDeelnemers,
                                          kruis::TeVeelKolommen, kruis::Subgroep,       kruis::Blad,     kruis::Datum,
                                          kruis::KolomNr,        kruis::KolomVoornaam,  kruis::KolomNaam, kruis::KolomPunten};
-constexpr TabelTeksten ScoretabelTeksten{score::plaats,        score::BuitenBereik,   score::TeBreed,  score::TeVeelDeelnemers,
+constexpr TabelTeksten ScoretabelTeksten{score::plaats,        score::Leeg,           score::BuitenBereik,   score::TeBreed,  score::TeVeelDeelnemers,
                                          score::TeVeelKolommen, score::Subgroep,       score::Blad,     score::Datum,
                                          score::KolomNr,        score::KolomVoornaam,  score::KolomNaam, score::KolomPunten};
 
@@ -97,8 +97,7 @@ TTabelForm::TTabelForm(Programma& p, Diensten& d, const TabelTeksten& teksten, c
     Lijstweergave->viewport()->installEventFilter(this);
     v->addWidget(Lijstweergave, 1);
 
-    const tekst::Plaats& plaats = teksten_.plaats;
-    uitvoer_ = std::make_unique<LijstUitvoer>(p, d, this, plaats.Hmnu, plaats.Mnu, plaats.Smnu, plaats.Prog);
+    uitvoer_ = std::make_unique<LijstUitvoer>(p, d, this, teksten_.leeg);
     uitvoer_->Lijstweergave = Lijstweergave;
 
     connect(SluitKnop, &QPushButton::clicked, this, &TTabelForm::reject);

@@ -31,6 +31,7 @@ class LijstUitvoer;
 // Where the texts of one of the two tables are: its place and the messages both have.
 struct TabelTeksten {
     tekst::Plaats plaats;
+    tekst::Bericht leeg;             // the list has no rows
     tekst::Bericht buitenBereik;     // a number out of range, then the highest
     tekst::Bericht teBreed;          // too wide for a printed page
     tekst::Bericht teVeelDeelnemers; // more ranked participants than a table shows

@@ -105,8 +105,7 @@ TBondsLijstForm::TBondsLijstForm(Programma& p, Diensten& d, const Teksten& tekst
     lijstweergave = benoemd::VasteLijst(this);
     v->addWidget(lijstweergave, 1);
 
-    const tekst::Plaats& plaats = teksten_.plaats;
-    uitvoer_ = std::make_unique<LijstUitvoer>(p, d, this, plaats.Hmnu, plaats.Mnu, plaats.Smnu, plaats.Prog);
+    uitvoer_ = std::make_unique<LijstUitvoer>(p, d, this, teksten_.geenRij);
     uitvoer_->Lijstweergave = lijstweergave;
 
     connect(sluitKnop, &QPushButton::clicked, this, &QDialog::reject);

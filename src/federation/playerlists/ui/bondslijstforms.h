@@ -61,8 +61,8 @@ public:
     // without the pop-up.
     bool ToonGegevens(int rij);
 
-    // The texts of a list at its place: the warning when a command finds no row chosen, the labels of
-    // its print (page, date, the word before each team) and, for the ranking list, the label over the
+    // The texts of a list at its place: the warning when a command finds no row chosen (and an output
+    // no row to write), the labels of its print (page, date, the word before each team) and, for the ranking list, the label over the
     // own-team columns.
     struct Teksten {
         tekst::Plaats plaats;

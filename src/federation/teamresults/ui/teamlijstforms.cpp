@@ -61,8 +61,7 @@ TTeamResultatenLijstForm::TTeamResultatenLijstForm(Programma& p, Diensten& d, Te
     v->addLayout(balk);
     lijstweergave = benoemd::VasteLijst(this);
     v->addWidget(lijstweergave, 1);
-    const tekst::Plaats& plaats = teksten_.plaats;
-    uitvoer_ = std::make_unique<LijstUitvoer>(p, d, this, plaats.Hmnu, plaats.Mnu, plaats.Smnu, plaats.Prog);
+    uitvoer_ = std::make_unique<LijstUitvoer>(p, d, this, teksten_.leeg);
     uitvoer_->Lijstweergave = lijstweergave;
     connect(sluit, &QPushButton::clicked, this, &TTeamResultatenLijstForm::reject);
     HelpBij(helpKnop, d_, help);
@@ -159,7 +158,7 @@ namespace ranglijsttekst = tekst::BondsTeamRanglijst;
 
 TTeamRanglijstForm::TTeamRanglijstForm(Programma& p, Diensten& d, QWidget* parent)
     : TTeamResultatenLijstForm(p, d,
-                               {ranglijsttekst::plaats, ranglijsttekst::Blad, ranglijsttekst::Datum,
+                               {ranglijsttekst::plaats, ranglijsttekst::Leeg, ranglijsttekst::Blad, ranglijsttekst::Datum,
                                 {ranglijsttekst::KopNr, ranglijsttekst::KopTeam, ranglijsttekst::KopAantal, ranglijsttekst::KopPunten,
                                  ranglijsttekst::KopBordPunten, ranglijsttekst::KopAfg}},
                                Keuzesoort::Poule, true, HelpOnderwerp::BondsCompOvzPouleRanglijst, parent)
@@ -214,7 +213,7 @@ namespace uitslagenlijsttekst = tekst::BondsTeamUitslagenlijst;
 
 TTeamUitslagenlijstForm::TTeamUitslagenlijstForm(Programma& p, Diensten& d, QWidget* parent)
     : TTeamResultatenLijstForm(p, d,
-                               {uitslagenlijsttekst::plaats, uitslagenlijsttekst::Blad, uitslagenlijsttekst::Datum,
+                               {uitslagenlijsttekst::plaats, uitslagenlijsttekst::Leeg, uitslagenlijsttekst::Blad, uitslagenlijsttekst::Datum,
                                 {uitslagenlijsttekst::KopRonde, uitslagenlijsttekst::KopDatum, uitslagenlijsttekst::KopThuis,
                                  uitslagenlijsttekst::KopUit, uitslagenlijsttekst::KopUitslag}},
                                Keuzesoort::Poule, true, HelpOnderwerp::BondsCompOvzTeamUitslagen, parent)
@@ -251,7 +250,7 @@ namespace geenuitslagtekst = tekst::BondsTeamGeenUitslag;
 // The one list without an HTML page.
 TTeamGeenUitslagForm::TTeamGeenUitslagForm(Programma& p, Diensten& d, QWidget* parent)
     : TTeamResultatenLijstForm(p, d,
-                               {geenuitslagtekst::plaats, geenuitslagtekst::Blad, geenuitslagtekst::Datum,
+                               {geenuitslagtekst::plaats, geenuitslagtekst::Leeg, geenuitslagtekst::Blad, geenuitslagtekst::Datum,
                                 {geenuitslagtekst::KopPoule, geenuitslagtekst::KopRonde, geenuitslagtekst::KopThuis, geenuitslagtekst::KopUit,
                                  geenuitslagtekst::KopUitslag}},
                                Keuzesoort::Geen, false, HelpOnderwerp::BondsCompOvzGeenTeamUitsl, parent)
@@ -285,7 +284,7 @@ namespace clubteamlijsttekst = tekst::ClubteamLijst;
 
 TClubteamLijstForm::TClubteamLijstForm(Programma& p, Diensten& d, QWidget* parent)
     : TTeamResultatenLijstForm(p, d,
-                               {clubteamlijsttekst::plaats, clubteamlijsttekst::Blad, clubteamlijsttekst::Datum,
+                               {clubteamlijsttekst::plaats, clubteamlijsttekst::Leeg, clubteamlijsttekst::Blad, clubteamlijsttekst::Datum,
                                 {clubteamlijsttekst::KopDatum, clubteamlijsttekst::KopKlasse, clubteamlijsttekst::KopRonde,
                                  clubteamlijsttekst::KopThuisteam, clubteamlijsttekst::KopUitteam, clubteamlijsttekst::KopUitslag}},
                                Keuzesoort::Clubteam, true, HelpOnderwerp::BondsCompOvzClubTeamWedstrijden, parent)

@@ -49,9 +49,11 @@ public:
 
 protected:
     enum class Keuzesoort { Geen, Poule, Clubteam };
-    // The texts of a list at its place: the page and date labels of its print and its column headings.
+    // The texts of a list at its place: its message of no rows, the page and date labels of its print
+    // and its column headings.
     struct Teksten {
         tekst::Plaats plaats;
+        tekst::Bericht leeg;
         tekst::Bericht blad, datum;
         std::vector<tekst::Bericht> koppen;
     };

@@ -145,9 +145,8 @@ TTeamIndelingForm::TTeamIndelingForm(Programma& p, Diensten& d, QWidget* parent)
     balk->addWidget(annuleer);
     v->addLayout(balk);
 
-    constexpr tekst::Plaats plaats = indelingform::plaats;
-    uitvoer_ = std::make_unique<LijstUitvoer>(p, d, this, plaats.Hmnu, plaats.Mnu, plaats.Smnu, plaats.Prog);
-    LeesObjectTekst(p, plaats, this);
+    uitvoer_ = std::make_unique<LijstUitvoer>(p, d, this, indelingform::LijstLeeg);
+    LeesObjectTekst(p, indelingform::plaats, this);
     titel_ = windowTitle();
     setWindowTitle(titel_ + QLatin1Char(' ') + Omgeving::Van(p).Seizoen());
 

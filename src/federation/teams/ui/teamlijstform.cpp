@@ -36,18 +36,14 @@ namespace {
 
 RegisterOpzet BondsteamLijstOpzet()
 {
-    constexpr tekst::Plaats plaats = tekst::BondsTeamLijst::plaats;
     RegisterOpzet o;
     o.naam = QStringLiteral("TeamLijstForm");
-    o.Hmnu = plaats.Hmnu;
-    o.Mnu = plaats.Mnu;
-    o.Smnu = plaats.Smnu;
-    o.prog = plaats.Prog;
+    o.plaats = tekst::BondsTeamLijst::plaats;
+    o.leegBericht = tekst::BondsTeamLijst::Leeg;
     o.koppen = {QStringLiteral("Teams"), QStringLiteral("Poule")};
     o.breedtes = {220, 80};
     o.rechtsVanaf = 1;
     o.help = HelpOnderwerp::Bondsteams;
-    o.leegBericht = tekst::BondsTeamLijst::Leeg.VolgNr;
     o.verwijderToetsen = VerwijderToetsen::AlleenDelete;
     return o;
 }
@@ -85,8 +81,7 @@ BondsteamInvoer NieuwBondsteam()
 
 TTeamLijstForm::TTeamLijstForm(Programma& p, Diensten& d, QWidget* parent) : TRegisterLijst(p, d, parent, BondsteamLijstOpzet())
 {
-    constexpr tekst::Plaats plaats = tekst::BondsTeamLijst::plaats;
-    uitvoer_ = &ZetUitvoer(std::make_unique<LijstUitvoer>(p, d, this, plaats.Hmnu, plaats.Mnu, plaats.Smnu, plaats.Prog));
+    uitvoer_ = &ZetUitvoer(std::make_unique<LijstUitvoer>(p, d, this, tekst::BondsTeamLijst::Leeg));
     Begin();
     setWindowTitle(titel_ + QLatin1Char(' ') + Omgeving::Van(p).Seizoen());
 }

@@ -167,7 +167,7 @@ TRelatieForm::TRelatieForm(Programma& p, Diensten& d, Smnu smnu, int relatie, QW
                    Bestuur<&R::VoornaamContactpersoon>("Edit15"), Bestuur<&R::VoorvoegselContactpersoon>("Edit14"),
                    Bestuur<&R::NaamContactpersoon>("Edit13"), Bestuur<&R::VoorLettersContactpersoon>("Edit12"),
                    Bestuur<&R::StandGrootboekRekening>("MyComboBox1")});
-    velden_->Beperk(RelatieRegels(om, smnu, !nieuw));
+    velden_->Beperk(RelatieRegels(om));
     HelpBij(helpKnop, d_, HelpVan(smnu, nieuw));
 
     Relatiegegevens r;

@@ -70,8 +70,7 @@ OverzichtForm::OverzichtForm(Programma& p, Diensten& d, QWidget* parent, const Q
     lijstweergave->setMinimumHeight(int(12 * 20 * schaal));
     v->addWidget(lijstweergave, 1);
 
-    const tekst::Plaats& t = teksten.plaats;
-    uitvoer_ = std::make_unique<LijstUitvoer>(p, d, this, t.Hmnu, t.Mnu, t.Smnu, t.Prog);
+    uitvoer_ = std::make_unique<LijstUitvoer>(p, d, this, teksten.leeg);
     uitvoer_->Lijstweergave = lijstweergave;
 
     connect(sluitKnop, &QPushButton::clicked, this, &QDialog::accept);

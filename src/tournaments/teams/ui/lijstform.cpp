@@ -74,8 +74,7 @@ TToernooiTeamslijstForm::TToernooiTeamslijstForm(Programma& p, Diensten& d, QWid
     balk->addStretch(1);
     v->addLayout(balk);
 
-    const tekst::Plaats& pl = lijstbericht::plaats;
-    uitvoer_ = std::make_unique<LijstUitvoer>(p, d, this, pl.Hmnu, pl.Mnu, pl.Smnu, pl.Prog);
+    uitvoer_ = std::make_unique<LijstUitvoer>(p, d, this, lijstbericht::Leeg);
     uitvoer_->Lijstweergave = teams;
     LeesObjectTekst(p, lijstbericht::plaats, this);
     titel_ = windowTitle();

@@ -55,6 +55,14 @@ namespace {
 // The season settings' place, whose messages the season's editors share (their own texts name it).
 constexpr tekst::Plaats Seizoensinstellingen{1, 3, 1, 0};
 
+// The message a field's description gives for a refusal (`buiten`: a number outside its range); none,
+// an empty key, when it gives none.
+template <class R>
+tekst::Bericht Weigering(const Field<R>& v, bool buiten = false)
+{
+    return (buiten && v.message ? v.message : v.refusal).value_or(tekst::Bericht{});
+}
+
 // One box of a dialog as the walk sees it: what its field takes and the messages that refuse what
 // it cannot take.
 struct Vak {
@@ -234,11 +242,10 @@ TEST(FieldWalk, SeasonSettingsCompetitionPage)
                                               [&p](const Field<TGroepgegRij>& v, bool buiten, const QString& getypt) {
                                                   // 70 a number that does not read, 73 a text too long, with the
                                                   // field's name or the text typed; a range's own message.
-                                                  const int nr = buiten && v.message ? v.message : v.refusal;
-                                                  const QString b = p.Bericht(tekst::Bericht{Seizoensinstellingen, nr});
+                                                  const QString b = p.Bericht(Weigering(v, buiten));
                                                   if (!b.contains(QLatin1String("%1")))
                                                       return b;
-                                                  return b.arg(v.name ? p.Bericht(tekst::Bericht{Seizoensinstellingen, v.name}) : getypt);
+                                                  return b.arg(v.name ? p.Bericht(*v.name) : getypt);
                                               }));
     const Telling t = Wandel(o, vakken, [&f] { return f.SlaGroepgegevensOp(false); });
     EXPECT_GT(t.getallen, 20);
@@ -259,7 +266,7 @@ TEST(FieldWalk, SeasonSettingsFederationFinancialAndRatingPages)
             return p.Bericht(tekst::Bericht{Seizoensinstellingen, 3}) + QStringLiteral(" 20");
         if (buiten && static_cast<const void*>(&v) == &fieldOf<&TJaargeg::AantalPoules>())
             return p.Bericht(tekst::Bericht{Seizoensinstellingen, 4}) + QLatin1Char(' ') + QString::number(p.Jaargegevens.AantalTeams);
-        const QString b = p.Bericht(tekst::Bericht{Seizoensinstellingen, buiten && v.message ? v.message : v.refusal});
+        const QString b = p.Bericht(Weigering(v, buiten));
         return b.contains(QLatin1String("%1")) ? b.arg(getypt) : b;
     };
     std::vector<Vak> vakken;
@@ -329,9 +336,9 @@ TEST(FieldWalk, GeneralSettings)
     const std::vector<Vak> vakken =
         VakkenVan<TAlgemeen>(f.Velden(), Veldbericht<TAlgemeen>([&o](const Field<TAlgemeen>& v, bool, const QString&) {
             if (v.kind == FieldKind::Number) {
-                // A field's own message is its number at the dialog's place.
+                // A field's own message, where its description names one.
                 if (v.message)
-                    return o.bericht(tekst::Bericht{tekst::Algemeen::plaats, v.message});
+                    return o.bericht(*v.message);
                 const Getalbereik b = Bereik(v);
                 return o.bericht(tekst::Algemeen::GetalPastNiet).arg(b.min).arg(b.max);
             }
@@ -440,8 +447,7 @@ TEST(FieldWalk, ParticipantEditor)
             [&p](const Field<participants::Deelnemer>& v, bool buiten, const QString&) {
                 // A whole number that does not read or lies outside its field (3), a number with a fraction
                 // that does not read (13), a sub-group of more than one letter (16): each with the field's name.
-                const int nr = buiten && v.message ? v.message : v.refusal;
-                return p.Bericht(tekst::Bericht{{3, 1, 1, 1}, nr}).arg(p.Bericht(tekst::Bericht{{3, 1, 1, 1}, v.name}));
+                return p.Bericht(Weigering(v, buiten)).arg(p.Bericht(v.name.value_or(tekst::Bericht{})));
             }));
     const Telling t = Wandel(o, vakken, [&f] { return f.SlaGegevensOp(); });
     // The rating value's barrier points of an Alkmaar competition are a whole number box of their own.
@@ -522,7 +528,7 @@ TEST(FieldWalk, RoundData)
     TWyzigRondeGegForm f(p, o.d);
     f.show();
     const Telling t = Wandel(o, VakkenVan<RondeGegevens>(f.Velden(), [&p](const Field<RondeGegevens>& v) {
-                                 return p.Bericht(tekst::Bericht{{3, 1, 9, 0}, v.refusal});
+                                 return p.Bericht(Weigering(v));
                              }),
                              [&f] { return f.Opslaan(); });
     EXPECT_EQ(t.teksten, 1);
@@ -550,7 +556,7 @@ TEST(FieldWalk, SeasonSettingsSmallDialogs)
 {
     AlgemeenOmgeving o(TaalNederlands);
     Programma& p = *o.p;
-    const auto bericht = [&p](auto& v, bool, const QString& getypt) { return p.Bericht(tekst::Bericht{Seizoensinstellingen, v.refusal}).arg(getypt); };
+    const auto bericht = [&p](auto& v, bool, const QString& getypt) { return p.Bericht(Weigering(v)).arg(getypt); };
     {
         TAfwRedenForm f(p, o.d, 0);
         f.show();
@@ -605,7 +611,7 @@ TEST(FieldWalk, PlannedTransaction)
     agenda::TBetalingsagendaToevoegenForm f(p, o.d, 1100);
     f.show();
     const std::function<QString(const Field<AgendaRij>&)> bericht = [&p](const Field<AgendaRij>& v) {
-        return p.Bericht(tekst::Bericht{tekst::BetalingsagendaToevoegen::plaats, v.refusal});
+        return p.Bericht(Weigering(v));
     };
     const Telling t = Wandel(o, VakkenVan<AgendaRij>(f.Velden(), bericht), [] { return false; });
     EXPECT_EQ(t.decimalen, 1);
@@ -627,7 +633,7 @@ TEST(FieldWalk, MemberContribution)
     financien::TWijzigFinSpelerForm f(p, o.d, 1);
     f.show();
     const std::function<QString(const Field<KontributieRij>&)> bericht = [&p](const Field<KontributieRij>& v) {
-        return p.Bericht(tekst::Bericht{tekst::WijzigFinSpeler::plaats, v.refusal});
+        return p.Bericht(Weigering(v));
     };
     const Telling t = Wandel(o, VakkenVan<KontributieRij>(f.Velden(), bericht), [&f] { return f.Bewaar(); });
     EXPECT_EQ(t.decimalen, 1);
@@ -647,7 +653,7 @@ TEST(FieldWalk, LedgerAccounts)
         f.show();
         f.omschrijvingVak->setText(QStringLiteral("Kas"));
         std::vector<Vak> vakken = VakkenVan<Rekening>(f.Velden(), [&p, wijzigen](const Field<Rekening>& v) {
-            const tekst::Bericht b{tekst::RekeningToevoegen::plaats, v.refusal};
+            const tekst::Bericht b = Weigering(v);
             return p.Bericht(wijzigen && b == tekst::RekeningToevoegen::GeenBedrag ? tekst::RekeningWijzigen::GeenBedrag : b);
         });
         EXPECT_EQ(f.omschrijvingVak->maxLength(), 40);

@@ -251,10 +251,10 @@ TEST(KitVeldbesturing, TheTableShowsReadsAndLimitsTheControlsByTheirFields)
     // Edit9 shows the federation number a second time, as a dialog with two pages may.
     Veldbesturing<TClubgeg> velden(d, {Bestuur<&TClubgeg::Clubnaam>("Edit1"), Bestuur<&TClubgeg::Bondsnummer>("Edit8"),
                                        Bestuur<&TClubgeg::Bondsnummer>("Edit9")});
-    std::vector<std::pair<Berichtenblok, int>> gemeld;
-    velden.Beperk(Invoerregels{FormatSettings{}, QDate(2024, 1, 1), [&gemeld](const Berichtenblok& b, int nr) {
-                                   gemeld.emplace_back(b, nr);
-                                   return QStringLiteral("bericht %1").arg(nr);
+    std::vector<tekst::Bericht> gemeld;
+    velden.Beperk(Invoerregels{FormatSettings{}, QDate(2024, 1, 1), [&gemeld](tekst::Bericht b) {
+                                   gemeld.push_back(b);
+                                   return QStringLiteral("bericht %1").arg(b.VolgNr);
                                }});
     auto* naam = velden.Vak<&TClubgeg::Clubnaam>();
     auto* nummer = velden.Vak<&TClubgeg::Bondsnummer>();
@@ -276,10 +276,10 @@ TEST(KitVeldbesturing, TheTableShowsReadsAndLimitsTheControlsByTheirFields)
     EXPECT_EQ(tweede->text(), QStringLiteral("77")) << "what is typed in one box shows in the other";
     ASSERT_EQ(gemeld.size(), 1u) << "the federation number's refusal";
     const Field<TClubgeg>& bondsnummer = fieldOf<&TClubgeg::Bondsnummer>();
-    EXPECT_EQ(gemeld[0].second, bondsnummer.refusal ? bondsnummer.refusal : bondsnummer.message);
+    EXPECT_EQ(gemeld[0], bondsnummer.refusal ? bondsnummer.refusal : bondsnummer.message);
     auto* noot = d.findChild<QLabel*>(QStringLiteral("Weigering"));
     ASSERT_NE(noot, nullptr);
-    EXPECT_EQ(noot->text(), QStringLiteral("bericht %1").arg(gemeld[0].second));
+    EXPECT_EQ(noot->text(), QStringLiteral("bericht %1").arg(gemeld[0].VolgNr));
 
     velden.Lees(in);
     EXPECT_TRUE(in.Tekst<&TClubgeg::Bondsnummer>().gewijzigd);

@@ -11,6 +11,7 @@
 #include "clubbouwer.h"
 
 #include "schermafdruk.h"
+#include "tekst/standingslists.h"
 
 #include <QApplication>
 #include <QDir>
@@ -115,7 +116,7 @@ int main(int argc, char** argv)
         l.labels = {QStringLiteral("Blad:"), QStringLiteral("Datum:"), QStringLiteral("Groep")};
         l.baseFileName = QStringLiteral("C1R8Ranglijst");
         QWidget venster;
-        LijstUitvoer uit(inst.p, d, &venster, 3, 2, 1, 5);
+        LijstUitvoer uit(inst.p, d, &venster, tekst::Ranglijst::Leeg);
         inst.p.AlgemeneGegevens.Printvoorbeeld = true;
         QTimer::singleShot(300, [&] {
             if (auto* v = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget())) {

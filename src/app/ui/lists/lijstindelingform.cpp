@@ -497,8 +497,7 @@ void LijstIndelingEditor::WisselCompetitie(int Groep)
         zetTerug();
         return;
     }
-    if (VraagOpslaan(p_.ui, indeling_.Gewijzigd(), Bericht(opzet_.berichten.VraagOpslaan), [this] { return SlaGegevensOp(); })
-        == SluitKeuze::Blijven) {
+    if (!MagVerder(p_.ui, indeling_, Bericht(opzet_.berichten.VraagOpslaan), [this] { return SlaGegevensOp(); })) {
         zetTerug();
         return;
     }

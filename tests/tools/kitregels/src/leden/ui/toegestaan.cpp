@@ -20,3 +20,11 @@ bool TVorm::Bewaar()
     ui_.message(MessageKind::Information, QStringLiteral("Bewaard"));
     return true;
 }
+
+// A Yes/No/Cancel question that stores nothing, then the kit's question before moving on.
+bool TVorm::VerderDanEnkeleCompetitie()
+{
+    if (p_.ui.question(MessageKind::Warning, p_.Bericht(tekst::Leden::Voorbij), Buttons::YesNoCancel) != Answer::Yes)
+        return false;
+    return MagVerder(p_.ui, sessie_, p_.Bericht(tekst::Leden::Opslaan), [this] { return Bewaar(); });
+}

@@ -1,0 +1,13 @@
+// A core that asks the move-on question itself, on the line the check expects; read, never built.
+bool LidSessie::MagVerlaten()
+{
+    if (!gewijzigd_)
+        return true;
+    switch (kern_.ui.question(MessageKind::Warning, kern_.Bericht(tekst::Leden::Opslaan), Buttons::YesNoCancel)) {
+    case Answer::Yes: return Opslaan();
+    case Answer::No:
+        Annuleer();
+        return true;
+    default: return false;
+    }
+}

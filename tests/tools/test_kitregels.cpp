@@ -4,8 +4,10 @@
 // reach the control, refers to a control by its number (`Edit(3)`), makes its buttons in a lambda of
 // its own that takes their number, or asks by hand whether to store before moving on (a Yes/No/Cancel
 // question followed in its block by a store or a drop of the changes: that is the kit's MagVerder,
-// and on closing its SessieSluiter). A control is named by number only where it is made
-// (`setObjectName`, the kit's `benoemd::` makers), as the form texts know it. A progress bar or
+// and on closing its SessieSluiter). No dialog steps through the competitions by hand (the one shown
+// plus or minus one, or a `VorigeCompetitie` of its own): the kit's CompetitieStap does. A control is
+// named by number only where it is made (`setObjectName`, the kit's `benoemd::` makers), as the form
+// texts know it. A progress bar or
 // progress dialog is the kit's one (src/app/ui/kit/voortgangform.*): no file makes one of its own, in
 // the kit or out of it, but the few places named below that are no progress dialog.
 // A small planted tree (tests/tools/kitregels/, read, never built) shows each breach found where it was
@@ -40,6 +42,7 @@ const std::map<QString, QStringList> Uitzonderingen = {
     {QStringLiteral("control by number"), {}},
     {QStringLiteral("button lambda"), {}},
     {QStringLiteral("move-on question"), {}},
+    {QStringLiteral("competition stepping"), {}},
 };
 
 // The places that make a progress bar of their own, each with why. The list holds only what still makes
@@ -175,6 +178,8 @@ std::vector<Vondst> VondstenIn(const QString& bestand, const QString& inhoud)
     static const QRegularExpression geheel(QStringLiteral(R"(\bint\b)"));
     static const QRegularExpression jaNeeAnnuleer(QStringLiteral(R"(\bButtons\s*::\s*YesNoCancel\b|\bQMessageBox\s*::\s*Cancel\b)"));
     static const QRegularExpression bewaarOfLaat(QStringLiteral(R"(\b(?:Opslaan|SlaOp|SlaGegevensOp|Bewaar|Annuleer)\s*\()"));
+    static const QRegularExpression competitieStap(
+        QStringLiteral(R"(\b(?:HuidigeGroep|groep_)\s*[-+]\s*1\b|\b\w+\s*::\s*(?:Vorige|Volgende)Competitie\s*\()"));
 
     std::vector<Vondst> uit;
     const QString code = ZonderCommentaar(inhoud);
@@ -217,6 +222,11 @@ std::vector<Vondst> VondstenIn(const QString& bestand, const QString& inhoud)
         if (bewaarOfLaat.match(ZonderAanroepen(RestVanBlok(code, m.capturedEnd()), QStringLiteral("MagVerder"))).hasMatch())
             meld(m.capturedStart(), "move-on question");
     }
+
+    // A dialog steps through the competitions with the kit's CompetitieStap.
+    if (bestand.contains(QLatin1String("/ui/")))
+        for (auto it = competitieStap.globalMatch(code); it.hasNext();)
+            meld(it.next().capturedStart(), "competition stepping");
 
     // The platform implements the user interface and its own reports, the cores' messages show through
     // it; the rest calls them.
@@ -317,6 +327,9 @@ TEST(KitRules, EveryPlantedBreachIsFound)
         {"src/leden/ui/eigenbalk.cpp", 10, "progress bar"},
         {"src/app/ui/kit/kit.cpp", 10, "progress bar"},
         {"src/leden/ui/verder.cpp", 5, "move-on question"},
+        {"src/leden/ui/verder.cpp", 13, "competition stepping"},
+        {"src/leden/ui/verder.cpp", 16, "competition stepping"},
+        {"src/leden/ui/verder.cpp", 19, "competition stepping"},
         {"src/leden/lidsessie.cpp", 6, "move-on question"},
     };
     EXPECT_EQ(gevonden, verwacht);

@@ -11,3 +11,6 @@ bool LidSessie::MagVerlaten()
     default: return false;
     }
 }
+
+// A core counts on from the competition shown: no stepping of a dialog.
+int LidSessie::Volgende() const { return kern_.sel.HuidigeGroep + 1; }

@@ -7,3 +7,14 @@ bool TVerder::Verlaat()
         return false;
     return a == Answer::No || Bewaar();
 }
+
+void TVerder::Bouw()
+{
+    connect(vorigeKnop, &QPushButton::clicked, this, [this] { KiesCompetitie(sel_.HuidigeGroep - 1); });
+}
+
+void TVerder::VolgendeCompetitie()
+{
+    if (groep_ < p_.Jaargegevens.AantalGroepen)
+        KiesCompetitie(groep_ + 1);
+}

@@ -54,4 +54,13 @@ bool CompetitieStap::Toets(Stap stap) const
     return false;
 }
 
+bool CompetitieStap::Toets(const QKeyEvent* k, const std::function<void()>& terug, const std::function<void()>& verder) const
+{
+    switch (const Stap stap = NavigatieStap(k)) {
+    case Stap::Terug: terug(); return true;
+    case Stap::Verder: verder(); return true;
+    default: return Toets(stap);
+    }
+}
+
 } // namespace club

@@ -33,6 +33,9 @@ public:
     void Verbind(QAbstractButton* vorige, QAbstractButton* volgende) const;
     // A step for F5 or F6 (NavigatieStap's VorigeCompetitie and VolgendeCompetitie): true when it was one.
     bool Toets(Stap stap) const;
+    // The four navigation keys of a list: F5 and F6 step through the competitions, F7 and F8 call
+    // `terug` and `verder` (the previous and next cycle or round). True when `k` was one of them.
+    bool Toets(const QKeyEvent* k, const std::function<void()>& terug, const std::function<void()>& verder) const;
 
 private:
     void Zet(int richting) const;

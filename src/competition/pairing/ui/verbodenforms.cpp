@@ -584,16 +584,9 @@ void TVerbodenIndLijstForm::VolgendeCyclus()
 
 bool TVerbodenIndLijstForm::eventFilter(QObject* o, QEvent* e)
 {
-    if (o == parenLijst && e->type() == QEvent::KeyPress) {
-        const Stap stap = NavigatieStap(static_cast<QKeyEvent*>(e));
-        if (competitieStap.Toets(stap))
-            return true;
-        switch (stap) {
-        case Stap::Terug: VorigeCyclus(); return true;
-        case Stap::Verder: VolgendeCyclus(); return true;
-        default: break;
-        }
-    }
+    if (o == parenLijst && e->type() == QEvent::KeyPress
+        && competitieStap.Toets(static_cast<QKeyEvent*>(e), [this] { VorigeCyclus(); }, [this] { VolgendeCyclus(); }))
+        return true;
     return QDialog::eventFilter(o, e);
 }
 

@@ -478,15 +478,7 @@ void TRanglijstBasisForm::reject()
 
 bool TRanglijstBasisForm::Toets(QKeyEvent* k)
 {
-    const Stap stap = NavigatieStap(k);
-    if (competitieStap.Toets(stap))
-        return true;
-    switch (stap) {
-    case Stap::Terug: VorigeRonde(); return true;
-    case Stap::Verder: VolgendeRonde(); return true;
-    default: break;
-    }
-    return false;
+    return competitieStap.Toets(k, [this] { VorigeRonde(); }, [this] { VolgendeRonde(); });
 }
 
 bool TRanglijstBasisForm::eventFilter(QObject* o, QEvent* e)

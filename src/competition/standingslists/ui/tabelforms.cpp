@@ -313,15 +313,7 @@ void TTabelForm::reject()
 
 bool TTabelForm::keyFilter(QKeyEvent* k)
 {
-    const Stap stap = NavigatieStap(k);
-    if (competitieStap.Toets(stap))
-        return true;
-    switch (stap) {
-    case Stap::Terug: VorigeCyclus(); return true;
-    case Stap::Verder: VolgendeCyclus(); return true;
-    default: break;
-    }
-    return false;
+    return competitieStap.Toets(k, [this] { VorigeCyclus(); }, [this] { VolgendeCyclus(); });
 }
 
 void TTabelForm::RondeGegevens(QTreeWidgetItem* item)

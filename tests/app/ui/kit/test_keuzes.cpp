@@ -12,6 +12,9 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 using namespace club;
 
 namespace {
@@ -94,6 +97,18 @@ TEST(KitChoosers, CompetitionStepsStayWithinTheChooser)
     EXPECT_FALSE(toets(Qt::Key_F7));
     EXPECT_FALSE(toets(Qt::Key_5));
     EXPECT_EQ(gekozen, (std::vector<int>{1, 2, 1}));
+    // With the cycles or rounds: F7 and F8 go to them, F5 and F6 still step the competitions.
+    std::string stappen;
+    const auto lijstToets = [&](Qt::Key key) {
+        const QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier);
+        return stap.Toets(&e, [&] { stappen += '<'; }, [&] { stappen += '>'; });
+    };
+    EXPECT_TRUE(lijstToets(Qt::Key_F8));
+    EXPECT_TRUE(lijstToets(Qt::Key_F7));
+    EXPECT_TRUE(lijstToets(Qt::Key_F6));
+    EXPECT_FALSE(lijstToets(Qt::Key_F9));
+    EXPECT_EQ(stappen, "><");
+    EXPECT_EQ(gekozen, (std::vector<int>{1, 2, 1, 2}));
 
     // Not made for a dialog: nothing happens.
     CompetitieStap leeg;

@@ -1,6 +1,6 @@
 // The kit's competition chooser and date field as a dialog uses them: the competition comes from
 // the item's data whatever line it stands on, and the date field reads and writes one format and
-// opens its calendar on the field's date.
+// opens its calendar on the field's date; a dialog steps through the chooser's competitions and no further.
 #include "app/records/competitiegeg.h"
 #include "app/ui/kit/competitiekeuze.h"
 #include "app/ui/kit/datumveld.h"

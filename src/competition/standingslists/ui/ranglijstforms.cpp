@@ -12,6 +12,7 @@
 #include "app/state/programma.h"
 #include "competition/standings/ui/standui.h"
 #include "app/lists/lijstmaten.h"
+#include "app/ui/kit/benoemd.h"
 #include "app/ui/kit/competitiekeuze.h"
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/knopiconen.h"

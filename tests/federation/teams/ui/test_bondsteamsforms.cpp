@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <functional>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
 

@@ -71,154 +71,235 @@ std::optional<LidWeergave> LeesLid(LedenOmgeving& o, int lidnummer)
     return w;
 }
 
-LidOpslag SlaGegevensOp(LedenOmgeving& o, const LidWeergave& w, const LidBewerking& nieuw)
-{
-    const int lid = w.lidnummer, jaar = o.kern.sel.HuidigJaar;
-    const LidBewerking& oud = w.opgeslagen;
-    if (!o.kern.db.exists(QStringLiteral("Leden"), {{QStringLiteral("LidNummer"), lid}}))
-        return LidOpslag{true};
+namespace {
 
-    // The period date: checked before anything is written.
-    std::optional<Periode> periode;
-    if (nieuw.datum != oud.datum && w.periodeBegin.isValid()) {
-        // The date by the rule of the period's field it shows; a period keeps its date.
-        const Field<Periode>& veld = w.datumIsBegin ? fieldOf<&Periode::begin>() : fieldOf<&Periode::eind>();
-        const Invoerregels regels = LidRegels(o, LidDialoog::Wijzigen);
-        Periode gelezen;
-        Vakoordeel oordeel = LeesVak(veld, nieuw.datum, gelezen, regels.formaat, regels.vandaag);
-        const QDate d = w.datumIsBegin ? gelezen.begin : gelezen.eind;
-        if (oordeel == Vakoordeel::Genomen && !d.isValid())
-            oordeel = Vakoordeel::Onleesbaar;
-        if (oordeel != Vakoordeel::Genomen) {
-            o.kern.ui.message(MessageKind::Error, VeldBericht(veld, nieuw.datum, oordeel, regels.bericht));
-            return LidOpslag{};
-        }
-        const std::vector<Periode> v = LeesPerioden(o.kern.db, w.spelernummer);
-        Periode p = v.empty() ? Periode{w.periodeBegin, QDate()} : v.back();
-        (w.datumIsBegin ? p.begin : p.eind) = d;
-        if (ToetsPeriode(o.kern.db, w.spelernummer, p, w.periodeBegin) != PeriodeUitkomst::Gelukt)
-            return Fout(o, tekst::WijzigLid::PeriodeOngeldig);
-        periode = p;
+// The new date of the member's latest period, when it changed: read by the rule of the period's field
+// it shows and checked against his other periods, before anything is written. False when refused
+// (told); `periode` stays empty when the date did not change or he has no period.
+bool NieuwePeriode(LedenOmgeving& o, const LidWeergave& w, const LidBewerking& nieuw, std::optional<Periode>& periode)
+{
+    if (nieuw.datum == w.opgeslagen.datum || !w.periodeBegin.isValid())
+        return true;
+    // The date by the rule of the period's field it shows; a period keeps its date.
+    const Field<Periode>& veld = w.datumIsBegin ? fieldOf<&Periode::begin>() : fieldOf<&Periode::eind>();
+    const Invoerregels regels = LidRegels(o, LidDialoog::Wijzigen);
+    Periode gelezen;
+    Vakoordeel oordeel = LeesVak(veld, nieuw.datum, gelezen, regels.formaat, regels.vandaag);
+    const QDate d = w.datumIsBegin ? gelezen.begin : gelezen.eind;
+    if (oordeel == Vakoordeel::Genomen && !d.isValid())
+        oordeel = Vakoordeel::Onleesbaar;
+    if (oordeel != Vakoordeel::Genomen) {
+        o.kern.ui.message(MessageKind::Error, VeldBericht(veld, nieuw.datum, oordeel, regels.bericht));
+        return false;
+    }
+    const std::vector<Periode> v = LeesPerioden(o.kern.db, w.spelernummer);
+    Periode p = v.empty() ? Periode{w.periodeBegin, QDate()} : v.back();
+    (w.datumIsBegin ? p.begin : p.eind) = d;
+    if (ToetsPeriode(o.kern.db, w.spelernummer, p, w.periodeBegin) != PeriodeUitkomst::Gelukt) {
+        Fout(o, tekst::WijzigLid::PeriodeOngeldig);
+        return false;
+    }
+    periode = p;
+    return true;
+}
+
+// The store of a member's change as its steps, in their order within the one transaction. Each step
+// writes its own columns and notes what the later ones clear up or make: the competitions he leaves
+// or enters, his federation row, his financial records.
+class LidOpslagStappen {
+public:
+    LidOpslagStappen(LedenOmgeving& o, const LidWeergave& w, const LidBewerking& nieuw)
+        : o_(o), w_(w), nieuw_(nieuw), oud_(w.opgeslagen), sleutel_{{QStringLiteral("LidNummer"), w.lidnummer}},
+          teams_(TeamCompetities(o))
+    {
     }
 
-    LidOpslag u;
-    try {
-        db::Transaction t(o.kern.db);
-        const db::Values sleutel{{QStringLiteral("LidNummer"), lid}};
-        auto zet = [&](const char* kolom, const QVariant& waarde) {
-            o.kern.db.updateRows(QStringLiteral("Leden"), sleutel, {{QLatin1String(kolom), waarde}});
-        };
-        if (periode) {
-            WijzigPeriode(o.kern.db, w.spelernummer, w.periodeBegin, *periode);
-            u.dataGewijzigd = true;
-        }
-        if (nieuw.SoortLid != oud.SoortLid || nieuw.Soort2Lid != oud.Soort2Lid) {
-            zet("SoortLid", nieuw.SoortLid);
-            zet("Soort2Lid", nieuw.Soort2Lid);
-            u.dataGewijzigd = true;
-        }
-        const std::vector<int> teams = TeamCompetities(o);
-        // A cancelled member leaves the competitions through the clean-up below.
-        const bool speelt = nieuw.SpeeltIntern;
-        bool competitieStap = false, internOpruimen = false, externOpruimen = false, financieelOpruimen = false;
-        const bool inschrijvingNodig = std::any_of(teams.begin(), teams.end(), [&](int g) {
-            return Bevat(nieuw.competities, g) != Bevat(oud.competities, g);
+    // The latest period's new date, checked before the transaction.
+    void ZetPeriode(const std::optional<Periode>& periode)
+    {
+        if (!periode)
+            return;
+        WijzigPeriode(o_.kern.db, w_.spelernummer, w_.periodeBegin, *periode);
+        uitkomst.dataGewijzigd = true;
+    }
+
+    void ZetSoort()
+    {
+        if (nieuw_.SoortLid == oud_.SoortLid && nieuw_.Soort2Lid == oud_.Soort2Lid)
+            return;
+        Zet("SoortLid", nieuw_.SoortLid);
+        Zet("Soort2Lid", nieuw_.Soort2Lid);
+        uitkomst.dataGewijzigd = true;
+    }
+
+    // Playing in the internal competitions, or a team competition ticked or unticked: his entries
+    // are made or cleared below. A cancelled member leaves the competitions through the clean-up.
+    void ZetIntern()
+    {
+        const bool inschrijvingNodig = std::any_of(teams_.begin(), teams_.end(), [&](int g) {
+            return Bevat(nieuw_.competities, g) != Bevat(oud_.competities, g);
         });
-        if (speelt && (!oud.SpeeltIntern || inschrijvingNodig)) {
-            zet("SpeeltIntern", true);
-            competitieStap = !nieuw.Opgezegd;
-        } else if (!speelt && oud.SpeeltIntern) {
-            zet("SpeeltIntern", false);
-            competitieStap = internOpruimen = true;
+        if (nieuw_.SpeeltIntern && (!oud_.SpeeltIntern || inschrijvingNodig)) {
+            Zet("SpeeltIntern", true);
+            competitieStap_ = !nieuw_.Opgezegd;
+        } else if (!nieuw_.SpeeltIntern && oud_.SpeeltIntern) {
+            Zet("SpeeltIntern", false);
+            competitieStap_ = internOpruimen_ = true;
         }
-        // The federation box decides; without it the member's federation row stays only when
-        // non-federation members may play federation games.
-        // Cancelling now ends the federation registration; a member cancelled earlier keeps what
-        // is stored, so saving him unchanged loses nothing.
-        const bool extern_ = nieuw.SpeeltExtern && !(nieuw.Opgezegd && !oud.Opgezegd);
-        if (extern_ && !oud.SpeeltExtern) {
-            zet("SpeeltExtern", true);
-            if (!o.kern.db.exists(QStringLiteral("LedenExt"), sleutel)) {
-                o.kern.db.insertRow(QStringLiteral("LedenExt"), {{QStringLiteral("LidNummer"), lid},
-                                                            {QStringLiteral("Jaar"), jaar},
-                                                            {QStringLiteral("TeamBond"), 0},
-                                                            {QStringLiteral("TeamClub"), 0}});
-                u.nieuweBondsspelers.push_back(lid);
+    }
+
+    // The federation box decides; without it the member's federation row stays only when
+    // non-federation members may play federation games. Cancelling now ends the federation
+    // registration; a member cancelled earlier keeps what is stored, so saving him unchanged loses
+    // nothing.
+    void ZetExtern()
+    {
+        const bool extern_ = nieuw_.SpeeltExtern && !(nieuw_.Opgezegd && !oud_.Opgezegd);
+        if (extern_ && !oud_.SpeeltExtern) {
+            Zet("SpeeltExtern", true);
+            if (!o_.kern.db.exists(QStringLiteral("LedenExt"), sleutel_)) {
+                o_.kern.db.insertRow(QStringLiteral("LedenExt"), {{QStringLiteral("LidNummer"), w_.lidnummer},
+                                                              {QStringLiteral("Jaar"), o_.kern.sel.HuidigJaar},
+                                                              {QStringLiteral("TeamBond"), 0},
+                                                              {QStringLiteral("TeamClub"), 0}});
+                uitkomst.nieuweBondsspelers.push_back(w_.lidnummer);
             }
-            u.externGewijzigd = true;
-        } else if (!extern_ && oud.SpeeltExtern) {
-            zet("SpeeltExtern", false);
-            u.externGewijzigd = true;
-            externOpruimen = !o.jaar.NietBondsledenExtern || nieuw.Opgezegd;
+            uitkomst.externGewijzigd = true;
+        } else if (!extern_ && oud_.SpeeltExtern) {
+            Zet("SpeeltExtern", false);
+            uitkomst.externGewijzigd = true;
+            externOpruimen_ = !o_.jaar.NietBondsledenExtern || nieuw_.Opgezegd;
         }
-        const std::vector<Periode> perioden = LeesPerioden(o.kern.db, w.spelernummer);
-        if (nieuw.Opgezegd && !oud.Opgezegd) {
-            zet("Opgezegd", true);
-            u.dataGewijzigd = true;
-            internOpruimen = externOpruimen = financieelOpruimen = true;
-            competitieStap = false;
+    }
+
+    // Cancelling ends the running period today (or removes one begun today) and clears up all he
+    // takes part in; renewing opens a period today (or reopens one ended today), renews the
+    // contribution and enters him again where he plays.
+    void ZetOpzegging()
+    {
+        const std::vector<Periode> perioden = LeesPerioden(o_.kern.db, w_.spelernummer);
+        const QDate vandaag = o_.kern.vandaag;
+        if (nieuw_.Opgezegd && !oud_.Opgezegd) {
+            Zet("Opgezegd", true);
+            uitkomst.dataGewijzigd = true;
+            internOpruimen_ = externOpruimen_ = financieelOpruimen_ = true;
+            competitieStap_ = false;
             if (!perioden.empty() && !perioden.back().eind.isValid()) {
-                if (perioden.back().begin == o.kern.vandaag)
-                    VerwijderPeriode(o.kern.db, w.spelernummer, o.kern.vandaag);
+                if (perioden.back().begin == vandaag)
+                    VerwijderPeriode(o_.kern.db, w_.spelernummer, vandaag);
                 else
-                    WijzigPeriode(o.kern.db, w.spelernummer, perioden.back().begin, {perioden.back().begin, o.kern.vandaag});
+                    WijzigPeriode(o_.kern.db, w_.spelernummer, perioden.back().begin, {perioden.back().begin, vandaag});
             }
-        } else if (!nieuw.Opgezegd && oud.Opgezegd) {
-            zet("Opgezegd", false);
-            u.dataGewijzigd = true;
+        } else if (!nieuw_.Opgezegd && oud_.Opgezegd) {
+            Zet("Opgezegd", false);
+            uitkomst.dataGewijzigd = true;
             if (!perioden.empty() && perioden.back().eind.isValid()) {
-                if (perioden.back().eind == o.kern.vandaag)
-                    WijzigPeriode(o.kern.db, w.spelernummer, perioden.back().begin, {perioden.back().begin, QDate()});
+                if (perioden.back().eind == vandaag)
+                    WijzigPeriode(o_.kern.db, w_.spelernummer, perioden.back().begin, {perioden.back().begin, QDate()});
                 else
-                    VoegPeriodeToe(o.kern.db, w.spelernummer, o.kern.vandaag);
+                    VoegPeriodeToe(o_.kern.db, w_.spelernummer, vandaag);
             }
-            const TAlgemeen& a = o.algemeen;
+            const TAlgemeen& a = o_.algemeen;
             const bool geenModules = !a.Ledenregistratie && !a.Internecompetitie && !a.Externecompetitie
                 && !a.Financieleregistratie;
             if (a.Financieleregistratie || geenModules)
-                u.kontributie = MaakFinancieel(o, lid, nieuw.SoortLid, BestaandeKontributie::Vernieuwen);
-            if (speelt)
-                competitieStap = true;
+                uitkomst.kontributie = MaakFinancieel(o_, w_.lidnummer, nieuw_.SoortLid, BestaandeKontributie::Vernieuwen);
+            if (nieuw_.SpeeltIntern)
+                competitieStap_ = true;
         }
-        if (internOpruimen) {
-            const bool uitslagen = LidHeeftUitslagen(o.kern.db, lid);
-            for (int g = 1; g <= o.AantalGroepen(); ++g) {
-                const int n = uitslagen ? WijzigDeelnemerRij(o.kern.db, lid, g, {{QStringLiteral("Speelt"), false}})
-                                        : VerwijderDeelnemerRij(o.kern.db, lid, g);
+    }
+
+    // What the steps above left to clear up: his entries (kept as not playing where he has
+    // results), his federation row (kept where he has board results), his financial records.
+    void RuimOp()
+    {
+        const int lid = w_.lidnummer;
+        if (internOpruimen_) {
+            const bool uitslagen = LidHeeftUitslagen(o_.kern.db, lid);
+            for (int g = 1; g <= o_.AantalGroepen(); ++g) {
+                const int n = uitslagen ? WijzigDeelnemerRij(o_.kern.db, lid, g, {{QStringLiteral("Speelt"), false}})
+                                        : VerwijderDeelnemerRij(o_.kern.db, lid, g);
                 if (n > 0) {
-                    o.competities.Gegevens[g].Sorteren = true;
-                    u.competitiesGewijzigd = true;
+                    o_.competities.Gegevens[g].Sorteren = true;
+                    uitkomst.competitiesGewijzigd = true;
                 }
             }
         }
-        if (externOpruimen) {
-            if (!bond::HeeftBordUitslagen(o.kern.db, lid))
-                o.kern.db.deleteRows(QStringLiteral("LedenExt"), sleutel);
-            u.externGewijzigd = true;
+        if (externOpruimen_) {
+            if (!bond::HeeftBordUitslagen(o_.kern.db, lid))
+                o_.kern.db.deleteRows(QStringLiteral("LedenExt"), sleutel_);
+            uitkomst.externGewijzigd = true;
         }
-        if (financieelOpruimen)
-            RuimFinancieelOp(o, lid);
-        if (competitieStap) {
-            // A new entry starts from the member's rating in the last competition he is in.
-            const int rating = LaatsteStartRating(o.kern.db, lid);
-            for (int g : teams) {
-                if (speelt && Bevat(nieuw.competities, g)) {
-                    const std::optional<db::Row> r = ZoekDeelnemerRij(o.kern.db, lid, g);
-                    if ((!r || !r->getBool(u"Speelt")) && VoegDeelnemerToe(o, lid, g, rating))
-                        u.inschrijvingen.push_back({lid, g});
-                } else {
-                    HaalDeelnemerWeg(o, lid, g);
-                }
+        if (financieelOpruimen_)
+            RuimFinancieelOp(o_, lid);
+    }
+
+    // His entries in the team competitions as ticked: a new entry starts from his rating in the
+    // last competition he is in.
+    void SchrijfIn()
+    {
+        if (!competitieStap_)
+            return;
+        const int lid = w_.lidnummer;
+        const int rating = LaatsteStartRating(o_.kern.db, lid);
+        for (int g : teams_) {
+            if (nieuw_.SpeeltIntern && Bevat(nieuw_.competities, g)) {
+                const std::optional<db::Row> r = ZoekDeelnemerRij(o_.kern.db, lid, g);
+                if ((!r || !r->getBool(u"Speelt")) && VoegDeelnemerToe(o_, lid, g, rating))
+                    uitkomst.inschrijvingen.push_back({lid, g});
+            } else {
+                HaalDeelnemerWeg(o_, lid, g);
             }
-            u.competitiesGewijzigd = true;
         }
+        uitkomst.competitiesGewijzigd = true;
+    }
+
+    LidOpslag uitkomst;
+
+private:
+    void Zet(const char* kolom, const QVariant& waarde)
+    {
+        o_.kern.db.updateRows(QStringLiteral("Leden"), sleutel_, {{QLatin1String(kolom), waarde}});
+    }
+
+    LedenOmgeving& o_;
+    const LidWeergave& w_;
+    const LidBewerking& nieuw_;
+    const LidBewerking& oud_;
+    const db::Values sleutel_;
+    const std::vector<int> teams_;
+    bool competitieStap_ = false;
+    bool internOpruimen_ = false;
+    bool externOpruimen_ = false;
+    bool financieelOpruimen_ = false;
+};
+
+} // namespace
+
+LidOpslag SlaGegevensOp(LedenOmgeving& o, const LidWeergave& w, const LidBewerking& nieuw)
+{
+    if (!o.kern.db.exists(QStringLiteral("Leden"), {{QStringLiteral("LidNummer"), w.lidnummer}}))
+        return LidOpslag{true};
+    std::optional<Periode> periode;
+    if (!NieuwePeriode(o, w, nieuw, periode))
+        return LidOpslag{};
+    LidOpslagStappen stappen(o, w, nieuw);
+    try {
+        db::Transaction t(o.kern.db);
+        stappen.ZetPeriode(periode);
+        stappen.ZetSoort();
+        stappen.ZetIntern();
+        stappen.ZetExtern();
+        stappen.ZetOpzegging();
+        stappen.RuimOp();
+        stappen.SchrijfIn();
         t.commit();
     } catch (const db::DbError& e) {
         o.kern.ui.message(MessageKind::Error, e.message());
         return LidOpslag{};
     }
-    u.gelukt = true;
-    return u;
+    stappen.uitkomst.gelukt = true;
+    return stappen.uitkomst;
 }
 
 void LidBewerkSessie::Open(int lidnummer)

@@ -1,9 +1,13 @@
 // The dialogs leave to the kit (src/app/ui/kit) what the kit does once. Outside it no source file
 // looks a control up by its name (findChild), wraps the user's messages in a function of its own (a
 // function whose whole body shows or asks one message), builds a control's name from a number to
-// reach the control, refers to a control by its number (`Edit(3)`), or makes its buttons in a lambda of
-// its own that takes their number. A control is named by number only where it is made
-// (`setObjectName`, the kit's `benoemd::` makers), as the form texts know it. A progress bar or
+// reach the control, refers to a control by its number (`Edit(3)`), makes its buttons in a lambda of
+// its own that takes their number, or asks by hand whether to store before moving on (a Yes/No/Cancel
+// question followed in its block by a store or a drop of the changes: that is the kit's MagVerder,
+// and on closing its SessieSluiter). No dialog steps through the competitions by hand (the one shown
+// plus or minus one, or a `VorigeCompetitie` of its own): the kit's CompetitieStap does. A control is
+// named by number only where it is made (`setObjectName`, the kit's `benoemd::` makers), as the form
+// texts know it. A progress bar or
 // progress dialog is the kit's one (src/app/ui/kit/voortgangform.*): no file makes one of its own, in
 // the kit or out of it, but the few places named below that are no progress dialog.
 // A small planted tree (tests/tools/kitregels/, read, never built) shows each breach found where it was
@@ -37,6 +41,8 @@ const std::map<QString, QStringList> Uitzonderingen = {
     {QStringLiteral("numbered name"), {}},
     {QStringLiteral("control by number"), {}},
     {QStringLiteral("button lambda"), {}},
+    {QStringLiteral("move-on question"), {}},
+    {QStringLiteral("competition stepping"), {}},
 };
 
 // The places that make a progress bar of their own, each with why. The list holds only what still makes
@@ -114,6 +120,39 @@ QString Blok(const QString& s, qsizetype begin)
     return s.mid(begin, i - begin - 1);
 }
 
+// The rest of the block that holds `begin`: up to the '}' that closes it.
+QString RestVanBlok(const QString& s, qsizetype begin)
+{
+    int diepte = 0;
+    qsizetype i = begin;
+    for (; i < s.size() && diepte >= 0; ++i) {
+        if (s[i] == u'{')
+            ++diepte;
+        else if (s[i] == u'}')
+            --diepte;
+    }
+    return s.mid(begin, i - begin);
+}
+
+// The text without the argument lists of the calls of `functie` (what they are handed is theirs).
+QString ZonderAanroepen(QString s, const QString& functie)
+{
+    const QRegularExpression aanroep(QStringLiteral(R"(\b%1\s*\()").arg(functie));
+    for (auto m = aanroep.match(s); m.hasMatch(); m = aanroep.match(s, m.capturedEnd())) {
+        int diepte = 1;
+        qsizetype i = m.capturedEnd();
+        for (; i < s.size() && diepte > 0; ++i) {
+            if (s[i] == u'(')
+                ++diepte;
+            else if (s[i] == u')')
+                --diepte;
+        }
+        for (qsizetype k = m.capturedEnd(); k < i - 1; ++k)
+            s[k] = u' ';
+    }
+    return s;
+}
+
 // The kinds of control the form texts name with a number.
 const QString Soorten = QStringLiteral("Edit|CheckBox|BitBtn|Label|MyComboBox|ComboBox|RadioButton|SpeedButton|MaskEdit|Memo|"
                                        "GroupBox|Panel|MyListView|CheckListBox|SpinEdit|TabSheet");
@@ -137,6 +176,10 @@ std::vector<Vondst> VondstenIn(const QString& bestand, const QString& inhoud)
         QStringLiteral(R"(^[ \t]*(?:static\s+|inline\s+)?[\w:<>]+[\s*&]+([\w:~]+)\s*\(([^;{}()]*(?:\([^()]*\)[^;{}()]*)*)\)\s*(?:const\s*)?\{)"),
         QRegularExpression::MultilineOption);
     static const QRegularExpression geheel(QStringLiteral(R"(\bint\b)"));
+    static const QRegularExpression jaNeeAnnuleer(QStringLiteral(R"(\bButtons\s*::\s*YesNoCancel\b|\bQMessageBox\s*::\s*Cancel\b)"));
+    static const QRegularExpression bewaarOfLaat(QStringLiteral(R"(\b(?:Opslaan|SlaOp|SlaGegevensOp|Bewaar|Annuleer)\s*\()"));
+    static const QRegularExpression competitieStap(
+        QStringLiteral(R"(\b(?:HuidigeGroep|groep_)\s*[-+]\s*1\b|\b\w+\s*::\s*(?:Vorige|Volgende)Competitie\s*\()"));
 
     std::vector<Vondst> uit;
     const QString code = ZonderCommentaar(inhoud);
@@ -172,6 +215,18 @@ std::vector<Vondst> VondstenIn(const QString& bestand, const QString& inhoud)
         if (geheel.match(m.captured(1)).hasMatch() && maaktKnop.match(Blok(code, m.capturedEnd())).hasMatch())
             meld(m.capturedStart(), "button lambda");
     }
+
+    // Whether to store before moving on is asked by the kit, wherever the question comes from.
+    for (auto it = jaNeeAnnuleer.globalMatch(code); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        if (bewaarOfLaat.match(ZonderAanroepen(RestVanBlok(code, m.capturedEnd()), QStringLiteral("MagVerder"))).hasMatch())
+            meld(m.capturedStart(), "move-on question");
+    }
+
+    // A dialog steps through the competitions with the kit's CompetitieStap.
+    if (bestand.contains(QLatin1String("/ui/")))
+        for (auto it = competitieStap.globalMatch(code); it.hasNext();)
+            meld(it.next().capturedStart(), "competition stepping");
 
     // The platform implements the user interface and its own reports, the cores' messages show through
     // it; the rest calls them.
@@ -271,6 +326,11 @@ TEST(KitRules, EveryPlantedBreachIsFound)
         {"src/leden/ui/eigenbalk.cpp", 6, "progress bar"},
         {"src/leden/ui/eigenbalk.cpp", 10, "progress bar"},
         {"src/app/ui/kit/kit.cpp", 10, "progress bar"},
+        {"src/leden/ui/verder.cpp", 5, "move-on question"},
+        {"src/leden/ui/verder.cpp", 13, "competition stepping"},
+        {"src/leden/ui/verder.cpp", 16, "competition stepping"},
+        {"src/leden/ui/verder.cpp", 19, "competition stepping"},
+        {"src/leden/lidsessie.cpp", 6, "move-on question"},
     };
     EXPECT_EQ(gevonden, verwacht);
 }

@@ -127,16 +127,6 @@ bool ClubteamSessie::GaNaar(int team)
         om_.kern.ui.message(MessageKind::Warning, om_.kern.Bericht(clubteamtekst::TeamOngeldig) + QLatin1Char(' ') + QString::number(AantalTeams()));
         return false;
     }
-    if (gewijzigd_) {
-        switch (om_.kern.ui.question(MessageKind::Warning, om_.kern.Bericht(clubteamtekst::Opslaan), Buttons::YesNoCancel)) {
-        case Answer::Yes:
-            if (!Opslaan())
-                return false;
-            break;
-        case Answer::No: break;
-        default: return false;
-        }
-    }
     team_ = team;
     Lees();
     return true;

@@ -46,8 +46,8 @@ public:
     bool Opslaan() override;
     // The club team's captain and federation team as stored.
     void Annuleer() override { Lees(); }
-    // Moves to club team `team` (1..AantalTeams, else told): asks about changes first (Yes saves, No
-    // drops, Cancel stays). True when moved.
+    // Moves to club team `team` (1..AantalTeams, else told), the choices shown as stored: the dialog
+    // asks about changes first (the kit's MagVerder). True when moved.
     bool GaNaar(int team);
 
 private:

@@ -190,19 +190,6 @@ bool TeamIndelingSessie::Opslaan()
     return true;
 }
 
-bool TeamIndelingSessie::MagVerlaten()
-{
-    if (!gewijzigd_)
-        return true;
-    switch (om_.kern.ui.question(MessageKind::Warning, om_.kern.Bericht(indelingtekst::Opslaan), Buttons::YesNoCancel)) {
-    case Answer::Yes: return Opslaan();
-    case Answer::No:
-        Annuleer();
-        return true;
-    default: return false;
-    }
-}
-
 bool TeamIndelingSessie::MaakSchema(int startRonde)
 {
     if (poule_ < 1 || teams_.empty())

@@ -81,9 +81,6 @@ public:
     bool Opslaan() override;
     // The round on screen as stored.
     void Annuleer() override { LeesRonde(); }
-    // Before the round on screen is left: when it changed, asks whether to save it. Yes saves (false
-    // when that fails), No drops the changes, Cancel stays (false).
-    bool MagVerlaten();
 
     // Writes the single round robin of the pool with schedule round `startRonde` as round 1. Refused
     // (told) when the pool has a paired round or rows of a pairing already. One transaction; afterwards

@@ -131,20 +131,20 @@ void TPagesJaarGegDlg::verbindKnoppen()
     connect(opslaanKnop, &QPushButton::clicked, this, &TPagesJaarGegDlg::SlaOpEnSluitAf);
     VerbindAnnuleer(*this, annuleerKnop);
     HelpBij(helpKnop, d_, HelpOnderwerp::Jaargegevens);
-    connect(vorigeKnop, &QPushButton::clicked, this, [this] { KiesCompetitie(p_.sel.HuidigeGroep - 1); });
-    connect(volgendeKnop, &QPushButton::clicked, this, [this] { KiesCompetitie(p_.sel.HuidigeGroep + 1); });
+    competitieStap = CompetitieStap(competitieKeuze, [this] { return p_.sel.HuidigeGroep; }, [this](int groep) { KiesCompetitie(groep); });
+    competitieStap.Verbind(vorigeKnop, volgendeKnop);
     connect(competitieKeuze, &QComboBox::activated, this,
             [this](int i) { KiesCompetitie(competitieKeuze->itemData(i).toInt()); });
     connect(paginas, &QTabWidget::currentChanged, this, [this](int i) { pagina(PaginaVan(paginas->widget(i))); });
     // F5 and F6 move to the previous and the next competition, as the buttons say, on the competition page.
     const auto opCompetities = [this] { return paginas->currentWidget() == Pagina(JaargegPagina::Competities); };
     connect(new QShortcut(QKeySequence(Qt::Key_F5), this), &QShortcut::activated, this, [this, opCompetities] {
-        if (opCompetities() && p_.sel.HuidigeGroep > 1)
-            KiesCompetitie(p_.sel.HuidigeGroep - 1);
+        if (opCompetities())
+            competitieStap.Vorige();
     });
     connect(new QShortcut(QKeySequence(Qt::Key_F6), this), &QShortcut::activated, this, [this, opCompetities] {
-        if (opCompetities() && p_.sel.HuidigeGroep < sessie_->Jaar().AantalGroepen)
-            KiesCompetitie(p_.sel.HuidigeGroep + 1);
+        if (opCompetities())
+            competitieStap.Volgende();
     });
 }
 

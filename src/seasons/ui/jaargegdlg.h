@@ -21,6 +21,7 @@
 #include "app/state/meldingen.h"
 #include "app/texts/tekstsleutel.h"
 #include "app/ui/kit/dialooghulp.h"
+#include "app/ui/kit/navigatietoetsen.h"
 #include "app/ui/kit/veldbesturing.h"
 
 #include <QDialog>
@@ -77,6 +78,7 @@ public:
     QPushButton* teamBordWaardenKnop = nullptr; // BitBtn7: the values of the federation teams' boards
     std::vector<QPushButton*> afwezigheidsKnoppen; // BitBtn6, 10, 11: the absence reasons, per system
     TMyComboBox* competitieKeuze = nullptr;     // MyComboBox5: the competition the competition page shows
+    CompetitieStap competitieStap;              // BitBtn4, BitBtn5, F5 and F6 on the competition page
     QLineEdit* rondenPerCyclusVak = nullptr;    // Edit67: the rounds per cycle that the two counts give
     std::array<TMyComboBox*, 20> teamPoules{};  // the poule of team k at [k - 1]
     std::array<TMyComboBox*, 3> rekeningLijsten{}; // the revenue accounts of seniors, youth and others

@@ -92,8 +92,8 @@ TWebsiteForm::TWebsiteForm(Programma& p, Diensten& d, QWidget* parent) : QDialog
     connect(sluitKnop, &QPushButton::clicked, this, &TWebsiteForm::reject);
     HelpBij(helpKnop, d_, HelpOnderwerp::CompBestMaakWebsite);
     connect(kopieerKnop, &QPushButton::clicked, this, &TWebsiteForm::KopieerNaarMap);
-    connect(vorigeCompetitieKnop, &QPushButton::clicked, this, &TWebsiteForm::VorigeCompetitie);
-    connect(volgendeCompetitieKnop, &QPushButton::clicked, this, &TWebsiteForm::VolgendeCompetitie);
+    competitieStap = CompetitieStap(competitieKeuze, [this] { return sel_.HuidigeGroep; }, [this](int groep) { KiesGroep(groep); });
+    competitieStap.Verbind(vorigeCompetitieKnop, volgendeCompetitieKnop);
     connect(Paginas->VerstuurKnop, &QPushButton::clicked, this, &TWebsiteForm::VerstuurEmail);
     connect(Paginas->UploadKnop, &QPushButton::clicked, this, &TWebsiteForm::UploadPaginas);
     connect(competitieKeuze, &TCompetitieKeuze::Gekozen, this, &TWebsiteForm::KiesGroep);
@@ -143,9 +143,10 @@ void TWebsiteForm::FormShow()
 
 void TWebsiteForm::keyPressEvent(QKeyEvent* e)
 {
-    switch (NavigatieStap(e)) {
-    case Stap::VorigeCompetitie: VorigeCompetitie(); return;
-    case Stap::VolgendeCompetitie: VolgendeCompetitie(); return;
+    const Stap stap = NavigatieStap(e);
+    if (competitieStap.Toets(stap))
+        return;
+    switch (stap) {
     case Stap::Terug:
         if (cyclusKeuze->isVisible()) {
             VorigeCyclus();
@@ -173,16 +174,6 @@ void TWebsiteForm::KiesGroep(int groep)
     site_.reset(); // the pages of another competition are made anew when they are sent
     competitieKeuze->Kies(groep);
     VulCycli();
-}
-
-void TWebsiteForm::VorigeCompetitie()
-{
-    KiesGroep(sel_.HuidigeGroep - 1);
-}
-
-void TWebsiteForm::VolgendeCompetitie()
-{
-    KiesGroep(sel_.HuidigeGroep + 1);
 }
 
 void TWebsiteForm::VulCycli()

@@ -5,6 +5,7 @@
 
 #include "website/website.h"
 
+#include "app/ui/kit/navigatietoetsen.h"
 #include "app/ui/kit/voortgangform.h"
 #include "app/ui/lists/verzendpaginas.h"
 #include "app/values/selectie.h"
@@ -45,6 +46,7 @@ public:
     QPushButton* kopieerKnop = nullptr;            // BitBtn3: the pages copied into the website folder
     QPushButton* vorigeCompetitieKnop = nullptr;   // BitBtn4
     QPushButton* volgendeCompetitieKnop = nullptr; // BitBtn5
+    CompetitieStap competitieStap;                 // BitBtn4, BitBtn5, F5 and F6
     // The upload and the e-mail of the pages, as the save-and-send dialog has them (without a file name:
     // the pages keep their own).
     TVerzendPaginas* Paginas = nullptr;
@@ -63,8 +65,6 @@ public:
     const website::Site* Site() const { return site_ ? &*site_ : nullptr; }
 
     void KopieerNaarMap(); // the pages into the website folder
-    void VorigeCompetitie();
-    void VolgendeCompetitie();
     void VorigeCyclus();
     void VolgendeCyclus();
     void KiesCyclus(int cyclus);

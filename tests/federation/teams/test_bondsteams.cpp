@@ -289,24 +289,6 @@ TEST_F(BondsteamsTest, OpentBinnenDePoulesOpDeLaatsteRondeMetUitslagen)
     EXPECT_EQ(s.Poule(), 1);
 }
 
-TEST_F(BondsteamsTest, VerlatenVraagtNaWijzigingen)
-{
-    teams(4);
-    TeamIndelingSessie s(om());
-    EXPECT_TRUE(s.MagVerlaten());
-    ASSERT_TRUE(s.NeemTeam(1));
-    ui.answers = {Answer::Cancel, Answer::No};
-    EXPECT_FALSE(s.MagVerlaten());
-    EXPECT_EQ(s.Regels().size(), 1u);
-    EXPECT_TRUE(s.MagVerlaten());
-    EXPECT_TRUE(s.Regels().empty());
-    ASSERT_TRUE(s.NeemTeam(1));
-    ASSERT_TRUE(s.NeemTeam(2));
-    ui.answers = {Answer::Yes};
-    EXPECT_TRUE(s.MagVerlaten());
-    EXPECT_EQ(wedstrijden(), QStringList{"1:1-2"});
-}
-
 TEST_F(BondsteamsTest, SchemaSchrijvenEnAllesVerwijderen)
 {
     teams(4);
@@ -365,13 +347,12 @@ TEST_F(BondsteamsTest, ClubteamKiestOpNummer)
     s.ZetLeider(7);
     s.ZetBondsteam(2);
     EXPECT_TRUE(s.MagVerlaten());
-    // Cancel stays with the choices; Yes saves and moves.
-    ui.answers = {Answer::Cancel, Answer::Yes};
-    EXPECT_FALSE(s.GaNaar(2));
-    EXPECT_EQ(s.Bondsteam(), 2);
+    // Stored, then moved: the other club team shows as stored.
+    ASSERT_TRUE(s.Opslaan());
     EXPECT_TRUE(s.GaNaar(2));
     EXPECT_EQ(s.Team(), 2);
     EXPECT_EQ(s.Poule(), 2);
+    EXPECT_EQ(s.Bondsteam(), 0);
     TClubTeamGeg g;
     ASSERT_TRUE(g.Read(p.db, p.sel, 2));
     EXPECT_EQ(g.Gegevens[1].TeamLeider, 7);

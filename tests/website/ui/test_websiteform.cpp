@@ -74,9 +74,9 @@ TEST(WebsiteForm, InBothLanguagesCopiesAndUploadsTheChosenCompetition)
     QApplication::sendEvent(&f, &f6);
     EXPECT_EQ(f.Groep(), Keizer + 1);
     EXPECT_EQ(f.competitieKeuze->Groep(), Keizer + 1);
-    f.VorigeCompetitie();
+    f.vorigeCompetitieKnop->click();
     EXPECT_EQ(f.Groep(), Keizer);
-    f.VolgendeCompetitie();
+    f.volgendeCompetitieKnop->click();
     ASSERT_EQ(f.Groep(), Zwitsers);
 
     // Copy: the folder chosen becomes the website folder; the pages of the competition shown are in it.

@@ -9,6 +9,10 @@
 
 namespace club {
 
+namespace {
+
+// Asks `vraag` (Yes/No/Cancel) when `gewijzigd` and acts on the answer; without changes nothing is
+// asked.
 SluitKeuze VraagOpslaan(UserInterface& ui, bool gewijzigd, const QString& vraag, const std::function<bool()>& opslaan)
 {
     if (!gewijzigd)
@@ -26,6 +30,8 @@ SluitKeuze VraagOpslaan(UserInterface& ui, bool gewijzigd, const QString& vraag,
     }
     return SluitKeuze::Blijven;
 }
+
+} // namespace
 
 SluitKeuze SluitMetVraag(QDialog& dialoog, UserInterface& ui, bool gewijzigd, const QString& vraag,
                          const std::function<bool()>& opslaan)

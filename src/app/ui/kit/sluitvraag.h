@@ -21,11 +21,8 @@ enum class SluitKeuze {
     Blijven,       // Cancel, or the save failed (the save told the user why): the dialog stays open
 };
 
-// Asks `vraag` (Yes/No/Cancel) when `gewijzigd` and acts on the answer; without changes nothing is
-// asked.
-SluitKeuze VraagOpslaan(UserInterface& ui, bool gewijzigd, const QString& vraag, const std::function<bool()>& opslaan);
-
-// The same, and ends `dialoog` as answered. For use in the dialog's reject().
+// Asks `vraag` (Yes/No/Cancel) when `gewijzigd`, stores on Yes through `opslaan` and ends `dialoog` as
+// answered; without changes nothing is asked. For use in the dialog's reject().
 SluitKeuze SluitMetVraag(QDialog& dialoog, UserInterface& ui, bool gewijzigd, const QString& vraag,
                          const std::function<bool()>& opslaan);
 // The same for a dialog whose result says more than Accepted or Rejected: unless the user stays, it ends
@@ -34,10 +31,10 @@ SluitKeuze SluitMetVraag(QDialog& dialoog, UserInterface& ui, bool gewijzigd, co
 SluitKeuze SluitMetVraag(QDialog& dialoog, UserInterface& ui, bool gewijzigd, const QString& vraag,
                          const std::function<bool()>& opslaan, const std::function<int(SluitKeuze)>& uitkomst);
 
-// Before a dialog moves its session on (another round, another competition): the question of
-// SessieSluiter without the close. Yes stores (through `opslaan` when given, a wrapper round the
+// Before a dialog moves its session on (another row, round, match, team or competition): the question
+// of SessieSluiter without the close. Yes stores (through `opslaan` when given, a wrapper round the
 // session's Opslaan()), No drops the changes through Annuleer(). False when the user stays or the
-// store failed.
+// store failed. The one way a dialog asks this: the kit's rules refuse the question asked by hand.
 bool MagVerder(UserInterface& ui, BewerkSessie& sessie, const QString& vraag, const std::function<bool()>& opslaan = {});
 
 // The cancel button closes as Escape and the close box do: through the dialog's reject().

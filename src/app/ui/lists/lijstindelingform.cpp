@@ -125,8 +125,8 @@ LijstIndelingEditor::LijstIndelingEditor(Programma& p, Diensten& d, Opzet opzet,
     connect(opslaanKnop, &QPushButton::clicked, this, &LijstIndelingEditor::SlaOpEnSluit);
     connect(helpKnop, &QPushButton::clicked, this, &LijstIndelingEditor::Help);
     VerbindAnnuleer(*this, sluitKnop);
-    connect(vorigeKnop, &QPushButton::clicked, this, &LijstIndelingEditor::VorigeCompetitie);
-    connect(volgendeKnop, &QPushButton::clicked, this, &LijstIndelingEditor::VolgendeCompetitie);
+    competitieStap = CompetitieStap(competitieKeuze, [this] { return groep_; }, [this](int groep) { WisselCompetitie(groep); });
+    competitieStap.Verbind(vorigeKnop, volgendeKnop);
     connect(omhoogKnop, &QPushButton::clicked, this, &LijstIndelingEditor::Omhoog);
     connect(omlaagKnop, &QPushButton::clicked, this, &LijstIndelingEditor::Omlaag);
     connect(competitieKeuze, &QComboBox::activated, this, &LijstIndelingEditor::CompetitieGekozen);
@@ -432,18 +432,6 @@ void LijstIndelingEditor::reject()
         .Sluit();
 }
 
-void LijstIndelingEditor::VorigeCompetitie()
-{
-    if (groep_ > 1)
-        WisselCompetitie(groep_ - 1);
-}
-
-void LijstIndelingEditor::VolgendeCompetitie()
-{
-    if (groep_ < AantalGroepen(p_))
-        WisselCompetitie(groep_ + 1);
-}
-
 void LijstIndelingEditor::Omhoog()
 {
     Verplaats(-1);
@@ -497,8 +485,7 @@ void LijstIndelingEditor::WisselCompetitie(int Groep)
         zetTerug();
         return;
     }
-    if (VraagOpslaan(p_.ui, indeling_.Gewijzigd(), Bericht(opzet_.berichten.VraagOpslaan), [this] { return SlaGegevensOp(); })
-        == SluitKeuze::Blijven) {
+    if (!MagVerder(p_.ui, indeling_, Bericht(opzet_.berichten.VraagOpslaan), [this] { return SlaGegevensOp(); })) {
         zetTerug();
         return;
     }
@@ -514,18 +501,9 @@ void LijstIndelingEditor::WisselCompetitie(int Groep)
 
 bool LijstIndelingEditor::eventFilter(QObject* o, QEvent* e)
 {
-    if (e->type() == QEvent::KeyPress && (o == itemLijst || qobject_cast<TMyListView*>(o))) {
-        const auto* k = static_cast<QKeyEvent*>(e);
-        const bool keypad = k->modifiers() & Qt::KeypadModifier;
-        if (k->key() == Qt::Key_F5 || (keypad && k->key() == Qt::Key_5)) {
-            VorigeCompetitie();
-            return true;
-        }
-        if (k->key() == Qt::Key_F6 || (keypad && k->key() == Qt::Key_6)) {
-            VolgendeCompetitie();
-            return true;
-        }
-    }
+    if (e->type() == QEvent::KeyPress && (o == itemLijst || qobject_cast<TMyListView*>(o))
+        && competitieStap.Toets(NavigatieStap(static_cast<const QKeyEvent*>(e))))
+        return true;
     return QDialog::eventFilter(o, e);
 }
 

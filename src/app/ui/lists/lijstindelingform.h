@@ -12,6 +12,7 @@
 
 #include "app/ui/kit/competitiekeuze.h"
 #include "app/ui/kit/dialooghulp.h"
+#include "app/ui/kit/navigatietoetsen.h"
 
 #include "app/lists/lijstkolommen.h"
 #include "app/lists/lijstindeling.h"
@@ -60,6 +61,7 @@ public:
     QLabel* CompetitieLabel = nullptr;
     QLabel* ItemLijstLabel = nullptr;
     QLabel* DecimalenLabel = nullptr;
+    CompetitieStap competitieStap;               // vorigeKnop, volgendeKnop, F5 and F6
 
     const LijstIndeling& Indeling() const { return indeling_; }
     const LijstCoordinaten& Lijst() const { return indeling_.Lijst(); }
@@ -81,8 +83,6 @@ public:
     void SlaOpEnSluit();
     void Help();
     void SluitAf();
-    void VorigeCompetitie();
-    void VolgendeCompetitie();
     void Omhoog();
     void Omlaag();
     void Verplaats(int richting);

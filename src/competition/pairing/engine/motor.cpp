@@ -173,6 +173,39 @@ private:
         Slotronde(inst_, werk_, ind_);
         return Uitkomst::Gelukt;
     }
+    // One step of a pass; a pass that has taken more than `grens` steps gives up.
+    void TelStap(long& teller, long grens)
+    {
+        ++pogingen;
+        if (++teller > grens)
+            indelingMogelijk_ = false;
+    }
+    // The two passes of a method: the first with the restrictions (the colour and cycle limits);
+    // when it leaves members unpaired the user is warned, the lines are cleared and the second pass
+    // pairs without them from the first member. `pas(nummer)` runs one pass; an outcome it gives ends
+    // the pairing at once.
+    template <class Pas>
+    Uitkomst InTweePassen(Pas pas)
+    {
+        pas_.MetBeperkingen = true;
+        indelingMogelijk_ = true;
+        spelerIndex_ = 0;
+        for (int nummer = 1; nummer <= 2; ++nummer) {
+            if (nummer == 2)
+                melder_.Waarschuwing(Melding::TweedeRonde);
+            if (const std::optional<Uitkomst> u = pas(nummer))
+                return *u;
+            Controleer();
+            if (indelingMogelijk_ || nummer == 2)
+                break;
+            indelingMogelijk_ = true;
+            spelerIndex_ = 0;
+            Clear();
+            pas_.MetBeperkingen = false;
+        }
+        pas_.MetBeperkingen = false;
+        return Einde();
+    }
 
     bool BepaalOneven(int& pos, bool melden);
     bool PlaatsSpeler(int index);
@@ -516,12 +549,7 @@ void Run::VerwijderOnvolledigeRegel()
 
 Uitkomst Run::IndelenOpRanglijst()
 {
-    pas_.MetBeperkingen = true;
-    indelingMogelijk_ = true;
-    spelerIndex_ = 0;
-    for (int pas = 1; pas <= 2; ++pas) {
-        if (pas == 2)
-            melder_.Waarschuwing(Melding::TweedeRonde);
+    return InTweePassen([&](int pas) -> std::optional<Uitkomst> {
         int pos = N() - 1;
         if (!BepaalOneven(pos, true))
             return Uitkomst::GeenOneven;
@@ -546,19 +574,10 @@ Uitkomst Run::IndelenOpRanglijst()
                 }
             }
             nieuweRegel_ = true;
-            ++pogingen;
-            if (++teller > long(N()) * N())
-                indelingMogelijk_ = false;
+            TelStap(teller, long(N()) * N());
         }
-        Controleer();
-        if (indelingMogelijk_ || pas == 2)
-            break;
-        indelingMogelijk_ = true;
-        spelerIndex_ = 0;
-        Clear();
-        pas_.MetBeperkingen = false;
-    }
-    return Einde();
+        return std::nullopt;
+    });
 }
 
 Uitkomst Run::IndelenRandom()
@@ -590,9 +609,7 @@ Uitkomst Run::IndelenRandom()
             trek();
         }
         nieuweRegel_ = true;
-        ++pogingen;
-        if (++teller > long(N()) * N())
-            indelingMogelijk_ = false;
+        TelStap(teller, long(N()) * N());
     }
     Controleer();
     return Einde();
@@ -852,13 +869,9 @@ void Run::Ladder()
 
 Uitkomst Run::IndelenOpHelftPlus1()
 {
-    pas_.MetBeperkingen = true;
-    indelingMogelijk_ = true;
-    spelerIndex_ = 0;
-    long teller = 0;
-    for (int pas = 1; pas <= 2; ++pas) {
-        if (pas == 2)
-            melder_.Waarschuwing(Melding::TweedeRonde);
+    return InTweePassen([&](int pas) -> std::optional<Uitkomst> {
+        // The second pass counts its steps from one.
+        long teller = pas == 1 ? 0 : 1;
         StartGroepen();
         if (BouwGroep(spelerIndex_))
             afstand_ = std::max(G().HelftPlus1 - spelerIndex_, 1);
@@ -931,35 +944,18 @@ Uitkomst Run::IndelenOpHelftPlus1()
                 if (BouwGroep(spelerIndex_))
                     afstandNa();
             }
-            ++pogingen;
-            const long grens = pas == 1 ? std::min(long(N()) * N(), StappenPerLidEerstePas * N()) : long(N()) * N();
-            if (++teller > grens)
-                indelingMogelijk_ = false;
+            TelStap(teller, pas == 1 ? std::min(long(N()) * N(), StappenPerLidEerstePas * N()) : long(N()) * N());
         }
-        Controleer();
-        if (indelingMogelijk_ || pas == 2)
-            break;
-        indelingMogelijk_ = true;
-        spelerIndex_ = 0;
-        teller = 1;
-        Clear();
-        pas_.MetBeperkingen = false;
-    }
-    pas_.MetBeperkingen = false;
-    return Einde();
+        return std::nullopt;
+    });
 }
 
 // ---- 1-n with waiting room -------------------------------------------------------------------
 
 Uitkomst Run::IndelenOpLaatste()
 {
-    pas_.MetBeperkingen = true;
-    indelingMogelijk_ = true;
-    spelerIndex_ = 0;
-    long teller = 0;
-    for (int pas = 1; pas <= 2; ++pas) {
-        if (pas == 2)
-            melder_.Waarschuwing(Melding::TweedeRonde);
+    return InTweePassen([&](int) -> std::optional<Uitkomst> {
+        long teller = 0;
         LaatstePas stand;
         stand.onevenPositie = N() - 1;
         StartGroepen();
@@ -982,21 +978,10 @@ Uitkomst Run::IndelenOpLaatste()
                 NaarVolgendeGroepOpLaatste();
             }
             nieuweRegel_ = true;
-            ++pogingen;
-            if (++teller > long(N()) * N())
-                indelingMogelijk_ = false;
+            TelStap(teller, long(N()) * N());
         }
-        Controleer();
-        if (indelingMogelijk_ || pas == 2)
-            break;
-        indelingMogelijk_ = true;
-        Clear();
-        spelerIndex_ = 0;
-        teller = 0;
-        pas_.MetBeperkingen = false;
-    }
-    pas_.MetBeperkingen = false;
-    return Einde();
+        return std::nullopt;
+    });
 }
 
 void Run::ResetAfstand()

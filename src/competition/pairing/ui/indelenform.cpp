@@ -339,8 +339,8 @@ void TIndelenForm::KoppelOpdrachten()
 
 void TIndelenForm::KoppelKeuzes()
 {
-    connect(vorigeCompetitie_, &QPushButton::clicked, this, [this] { NaarCompetitie(sel_.HuidigeGroep - 1); });
-    connect(volgendeCompetitie_, &QPushButton::clicked, this, [this] { NaarCompetitie(sel_.HuidigeGroep + 1); });
+    competitieStap_ = CompetitieStap(Competities, [this] { return sel_.HuidigeGroep; }, [this](int groep) { NaarCompetitie(groep); });
+    competitieStap_.Verbind(vorigeCompetitie_, volgendeCompetitie_);
     connect(vorigeRonde_, &QPushButton::clicked, this, [this] { NaarRonde(sessie_->IndelingsRonde() - 1); });
     connect(volgendeRonde_, &QPushButton::clicked, this, [this] { NaarRonde(sessie_->IndelingsRonde() + 1); });
     connect(Competities, &TCompetitieKeuze::Gekozen, this, [this](int groep) { NaarCompetitie(groep); });
@@ -883,8 +883,8 @@ bool TIndelenForm::eventFilter(QObject* o, QEvent* e)
     if (keypad && k->key() >= Qt::Key_5 && k->key() <= Qt::Key_6)
         toets = k->key() - Qt::Key_0;
     switch (toets) {
-    case 5: NaarCompetitie(sel_.HuidigeGroep - 1); return true;
-    case 6: NaarCompetitie(sel_.HuidigeGroep + 1); return true;
+    case 5: competitieStap_.Vorige(); return true;
+    case 6: competitieStap_.Volgende(); return true;
     case 7: NaarRonde(sessie_->IndelingsRonde() - 1); return true;
     case 8: NaarRonde(sessie_->IndelingsRonde() + 1); return true;
     default: break;

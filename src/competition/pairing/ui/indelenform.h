@@ -7,6 +7,7 @@
 
 #include "app/ui/kit/competitiekeuze.h"
 #include "app/ui/kit/dialooghulp.h"
+#include "app/ui/kit/navigatietoetsen.h"
 #include "app/ui/kit/veldbesturing.h"
 
 #include "competition/pairing/lijstgegevens.h"
@@ -146,6 +147,7 @@ private:
     QPushButton* kalenderKnop_ = nullptr;       // 10
     QPushButton* vorigeCompetitie_ = nullptr;   // 11
     QPushButton* volgendeCompetitie_ = nullptr; // 12
+    CompetitieStap competitieStap_;             // 11, 12, F5 and F6
     QPushButton* selecteer_ = nullptr;          // 13
     QPushButton* extern_ = nullptr;             // 14, with the other kinds of absence 15..17
     std::vector<std::pair<QPushButton*, int>> afwezig_; // 14..17 with the code each marks

@@ -438,8 +438,8 @@ TVerbodenIndLijstForm::TVerbodenIndLijstForm(Programma& p, Diensten& d, QWidget*
     connect(tekstKnop, &QPushButton::clicked, this, &TVerbodenIndLijstForm::MaakTekstbestand);
     connect(printKnop, &QPushButton::clicked, this, &TVerbodenIndLijstForm::PrintLijst);
     connect(jpgKnop, &QPushButton::clicked, this, &TVerbodenIndLijstForm::SlaOpAlsJPG);
-    connect(vorigeCompetitieKnop, &QPushButton::clicked, this, &TVerbodenIndLijstForm::VorigeCompetitie);
-    connect(volgendeCompetitieKnop, &QPushButton::clicked, this, &TVerbodenIndLijstForm::VolgendeCompetitie);
+    competitieStap = CompetitieStap(competitieKeuze, [this] { return groep_; }, [this](int groep) { KiesCompetitie(groep); });
+    competitieStap.Verbind(vorigeCompetitieKnop, volgendeCompetitieKnop);
     connect(competitieKeuze, &TCompetitieKeuze::Gekozen, this, [this](int groep) { KiesCompetitie(groep); });
     connect(vorigeCyclusKnop, &QPushButton::clicked, this, &TVerbodenIndLijstForm::VorigeCyclus);
     connect(volgendeCyclusKnop, &QPushButton::clicked, this, &TVerbodenIndLijstForm::VolgendeCyclus);
@@ -581,30 +581,11 @@ void TVerbodenIndLijstForm::VolgendeCyclus()
         KiesCyclus(sel_.HuidigeCyclus + 1);
 }
 
-void TVerbodenIndLijstForm::VorigeCompetitie()
-{
-    const int aantal = std::min(p_.Jaargegevens.AantalGroepen, TCompetitiegeg::MaxGroepen);
-    if (groep_ > 1 || (groep_ == 1 && aantal > 1))
-        KiesCompetitie(groep_ - 1);
-}
-
-void TVerbodenIndLijstForm::VolgendeCompetitie()
-{
-    if (groep_ < std::min(p_.Jaargegevens.AantalGroepen, TCompetitiegeg::MaxGroepen))
-        KiesCompetitie(groep_ + 1);
-}
-
 bool TVerbodenIndLijstForm::eventFilter(QObject* o, QEvent* e)
 {
-    if (o == parenLijst && e->type() == QEvent::KeyPress) {
-        switch (NavigatieStap(static_cast<QKeyEvent*>(e))) {
-        case Stap::VorigeCompetitie: VorigeCompetitie(); return true;
-        case Stap::VolgendeCompetitie: VolgendeCompetitie(); return true;
-        case Stap::Terug: VorigeCyclus(); return true;
-        case Stap::Verder: VolgendeCyclus(); return true;
-        case Stap::Geen: break;
-        }
-    }
+    if (o == parenLijst && e->type() == QEvent::KeyPress
+        && competitieStap.Toets(static_cast<QKeyEvent*>(e), [this] { VorigeCyclus(); }, [this] { VolgendeCyclus(); }))
+        return true;
     return QDialog::eventFilter(o, e);
 }
 

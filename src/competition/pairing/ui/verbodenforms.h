@@ -6,6 +6,7 @@
 #include "app/records/selectie.h"
 
 #include "app/ui/kit/competitiekeuze.h"
+#include "app/ui/kit/navigatietoetsen.h"
 
 #include "competition/pairing/registratiesessies.h"
 
@@ -130,6 +131,7 @@ public:
     TMyComboBox* cyclusKeuze = nullptr;            // MyComboBox2: the cycles that have begun
     QLabel* cyclusLabel = nullptr;                 // Label2: "Cyclus:"
     QPushButton* wijzigKnop = nullptr;             // BitBtn10: edit the row's forbidden pairings
+    CompetitieStap competitieStap;                 // BitBtn6, BitBtn7, F5 and F6: "all" too
 
     int Groep() const { return groep_; }
     // The list's own selection: the competition and cycle it shows. The one it closes on becomes the
@@ -137,8 +139,6 @@ public:
     const Selectie& Sel() const { return sel_; }
     const std::vector<pairing::VerbodenPaarRij>& Rijen() const { return rijen_; }
     void KiesCompetitie(int groep);
-    void VorigeCompetitie();
-    void VolgendeCompetitie();
     // The cycle of a competition played per cycle: only its caption changes, the pairs are the same.
     void KiesCyclus(int cyclus);
     void VorigeCyclus();

@@ -269,8 +269,8 @@ void TWijzigIntSpelerForm::Verbind()
     VerbindAnnuleer(*this, AnnuleerKnop);
     connect(VorigeSpelerKnop, &QPushButton::clicked, this, &TWijzigIntSpelerForm::VorigeSpeler);
     connect(VolgendeSpelerKnop, &QPushButton::clicked, this, &TWijzigIntSpelerForm::VolgendeSpeler);
-    connect(VorigeCompetitieKnop, &QPushButton::clicked, this, &TWijzigIntSpelerForm::VorigeCompetitie);
-    connect(VolgendeCompetitieKnop, &QPushButton::clicked, this, &TWijzigIntSpelerForm::VolgendeCompetitie);
+    competitieStap = CompetitieStap(CompetitieKeuze, [this] { return om_.kern.sel.HuidigeGroep; }, [this](int groep) { KiesCompetitie(groep); });
+    competitieStap.Verbind(VorigeCompetitieKnop, VolgendeCompetitieKnop);
     connect(AfwezigPerRondeKnop, &QPushButton::clicked, this, &TWijzigIntSpelerForm::AfwezigPerRonde);
     connect(VerbodenKnop, &QPushButton::clicked, this, [this] { Open(d_, pairing::VerbodenIndelingen, this, Lidnummer{lid_}, om_.kern.sel); });
     connect(MinderKnop, &QPushButton::clicked, this, [this] { ExtraBarriere(-1); });
@@ -545,18 +545,6 @@ void TWijzigIntSpelerForm::VolgendeSpeler()
     Toon();
 }
 
-void TWijzigIntSpelerForm::VorigeCompetitie()
-{
-    if (om_.kern.sel.HuidigeGroep > 1)
-        KiesCompetitie(om_.kern.sel.HuidigeGroep - 1);
-}
-
-void TWijzigIntSpelerForm::VolgendeCompetitie()
-{
-    if (om_.kern.sel.HuidigeGroep < p_.Jaargegevens.AantalGroepen)
-        KiesCompetitie(om_.kern.sel.HuidigeGroep + 1);
-}
-
 void TWijzigIntSpelerForm::KiesCompetitie(int groep)
 {
     if (groep == om_.kern.sel.HuidigeGroep || groep < 1 || groep > p_.Jaargegevens.AantalGroepen)
@@ -572,11 +560,11 @@ void TWijzigIntSpelerForm::KiesCompetitie(int groep)
 void TWijzigIntSpelerForm::keyPressEvent(QKeyEvent* e)
 {
     if (e->key() == Qt::Key_F5) {
-        VorigeCompetitie();
+        competitieStap.Vorige();
         return;
     }
     if (e->key() == Qt::Key_F6) {
-        VolgendeCompetitie();
+        competitieStap.Volgende();
         return;
     }
     QDialog::keyPressEvent(e);

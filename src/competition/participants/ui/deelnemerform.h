@@ -6,6 +6,7 @@
 
 #include "app/ui/kit/competitiekeuze.h"
 #include "app/ui/kit/dialooghulp.h"
+#include "app/ui/kit/navigatietoetsen.h"
 #include "app/ui/kit/veldbesturing.h"
 #include "app/state/meldingen.h"
 #include "app/state/rijsessie.h"
@@ -117,6 +118,7 @@ public:
     QPushButton* VerbodenKnop;      // BitBtn9: forbidden pairings
     QPushButton* MinderKnop;        // BitBtn10: one extra barrier point less
     QPushButton* MeerKnop;          // BitBtn11: one more
+    CompetitieStap competitieStap;  // BitBtn6, BitBtn7, F5 and F6
 
     int Lid() const { return lid_; }
     // The editor's controls by the fields of the participant's row.
@@ -128,8 +130,6 @@ public:
     void SlaOpEnSluitAf();     // SlaOpKnop
     void VorigeSpeler();       // VorigeSpelerKnop
     void VolgendeSpeler();     // VolgendeSpelerKnop
-    void VorigeCompetitie();   // VorigeCompetitieKnop, F5
-    void VolgendeCompetitie(); // VolgendeCompetitieKnop, F6
     void KiesCompetitie(int groep);
     void reject() override;    // Annuleer, Escape and the close box
 

@@ -138,8 +138,8 @@ TIntSpelerWijzigenForm::TIntSpelerWijzigenForm(Programma& p, Diensten& d, QWidge
     connect(htmlKnop, &QPushButton::clicked, this, [this] { uitvoer_->MaakHTMLbestand(Beschrijving()); });
     connect(printKnop, &QPushButton::clicked, this, [this] { uitvoer_->PrintLijst(Beschrijving()); });
     connect(jpgKnop, &QPushButton::clicked, this, [this] { uitvoer_->SlaOpAlsJPG(Beschrijving()); });
-    connect(vorigeCompetitieKnop, &QPushButton::clicked, this, [this] { KiesCompetitie(om_.kern.sel.HuidigeGroep - 1); });
-    connect(volgendeCompetitieKnop, &QPushButton::clicked, this, [this] { KiesCompetitie(om_.kern.sel.HuidigeGroep + 1); });
+    competitieStap = CompetitieStap(competitieKeuze, [this] { return om_.kern.sel.HuidigeGroep; }, [this](int groep) { KiesCompetitie(groep); });
+    competitieStap.Verbind(vorigeCompetitieKnop, volgendeCompetitieKnop);
     connect(competitieKeuze, &QComboBox::activated, this, [this](int index) {
         if (vullen_)
             return;
@@ -443,19 +443,10 @@ void TIntSpelerWijzigenForm::reject()
 
 bool TIntSpelerWijzigenForm::eventFilter(QObject* o, QEvent* e)
 {
-    if ((o == spelersLijst || o == competitieKeuze) && e->type() == QEvent::KeyPress) {
-        const auto* k = static_cast<QKeyEvent*>(e);
-        const bool keypad = k->modifiers() & Qt::KeypadModifier;
-        // F5 and F6, or 5 and 6 on the numeric keypad, step to the previous and next competition.
-        if (k->key() == Qt::Key_F5 || (keypad && k->key() == Qt::Key_5)) {
-            KiesCompetitie(om_.kern.sel.HuidigeGroep - 1);
-            return true;
-        }
-        if (k->key() == Qt::Key_F6 || (keypad && k->key() == Qt::Key_6)) {
-            KiesCompetitie(om_.kern.sel.HuidigeGroep + 1);
-            return true;
-        }
-    }
+    // F5 and F6, or 5 and 6 on the numeric keypad, step to the previous and next competition.
+    if ((o == spelersLijst || o == competitieKeuze) && e->type() == QEvent::KeyPress
+        && competitieStap.Toets(NavigatieStap(static_cast<const QKeyEvent*>(e))))
+        return true;
     if (o == spelersLijst && e->type() == QEvent::KeyPress) {
         const auto* k = static_cast<QKeyEvent*>(e);
         const bool keypad = k->modifiers() & Qt::KeypadModifier;

@@ -7,6 +7,7 @@
 
 #include "app/ui/kit/competitiekeuze.h"
 #include "app/ui/kit/dialooghulp.h"
+#include "app/ui/kit/navigatietoetsen.h"
 #include "app/state/meldingen.h"
 
 #include "competition/participants/spelerslijst.h"
@@ -52,6 +53,7 @@ public:
     QPushButton* voegTeamToeKnop = nullptr;        // BitBtn13: add, change and remove in a team competition
     QPushButton* wijzigTeamKnop = nullptr;         // BitBtn14
     QPushButton* verwijderTeamKnop = nullptr;      // BitBtn15
+    CompetitieStap competitieStap;                 // BitBtn10, BitBtn11, F5 and F6
 
     const participants::SpelersLijst& Lijst() const { return lijst_; }
     // The list as the kit writes it, in the order shown.

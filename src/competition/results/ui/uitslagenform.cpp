@@ -319,8 +319,8 @@ void TUitslagenForm::BouwVelden()
 
 void TUitslagenForm::KoppelKeuzes()
 {
-    connect(vorigeCompetitieKnop_, &QPushButton::clicked, this, [this] { NaarCompetitie(sel_.HuidigeGroep - 1); });
-    connect(volgendeCompetitieKnop_, &QPushButton::clicked, this, [this] { NaarCompetitie(sel_.HuidigeGroep + 1); });
+    competitieStap_ = CompetitieStap(CompetitieKeuze, [this] { return sel_.HuidigeGroep; }, [this](int groep) { NaarCompetitie(groep); });
+    competitieStap_.Verbind(vorigeCompetitieKnop_, volgendeCompetitieKnop_);
     connect(vorigeRondeKnop_, &QPushButton::clicked, this, [this] { NaarRonde(sel_.HuidigeRonde - 1); });
     connect(volgendeRondeKnop_, &QPushButton::clicked, this, [this] { NaarRonde(sel_.HuidigeRonde + 1); });
     connect(vorigeCyclusKnop_, &QPushButton::clicked, this, [this] { NaarCyclus(sel_.HuidigeCyclus - 1); });
@@ -788,8 +788,8 @@ bool TUitslagenForm::eventFilter(QObject* o, QEvent* e)
     case 2: Resultaat(Uitslag::Verlies); return true;
     case 3: Resultaat(Uitslag::Remise); return true;
     case 4: Resultaat(Uitslag::RemiseAfgebroken); return true;
-    case 5: NaarCompetitie(sel_.HuidigeGroep - 1); return true;
-    case 6: NaarCompetitie(sel_.HuidigeGroep + 1); return true;
+    case 5: competitieStap_.Vorige(); return true;
+    case 6: competitieStap_.Volgende(); return true;
     case 7: NaarRonde(sel_.HuidigeRonde - 1); return true;
     case 8: NaarRonde(sel_.HuidigeRonde + 1); return true;
     case 9:

@@ -8,6 +8,7 @@
 
 #include "app/ui/kit/competitiekeuze.h"
 #include "app/ui/kit/dialooghulp.h"
+#include "app/ui/kit/navigatietoetsen.h"
 #include "app/ui/kit/veldbesturing.h"
 
 #include "competition/results/uitslagensessie.h"
@@ -119,6 +120,7 @@ private:
     std::unique_ptr<Veldbesturing<RondeGegevens>> velden_;
     std::vector<std::pair<Uitslag, QPushButton*>> uitslagKnoppen_;
     QPushButton *vorigeCompetitieKnop_ = nullptr, *volgendeCompetitieKnop_ = nullptr;
+    CompetitieStap competitieStap_; // the two buttons, F5 and F6
     QPushButton *vorigeRondeKnop_ = nullptr, *volgendeRondeKnop_ = nullptr;
     QPushButton *vorigeCyclusKnop_ = nullptr, *volgendeCyclusKnop_ = nullptr;
     QPushButton* afgezegdKnop_ = nullptr;

@@ -136,8 +136,8 @@ TRondeLijstForm::TRondeLijstForm(Programma& p, Diensten& d, const RondeLijstTeks
         connect(Html, &QPushButton::clicked, this, &TRondeLijstForm::MaakHTMLbestand);
     connect(Print, &QPushButton::clicked, this, &TRondeLijstForm::PrintLijst);
     connect(Jpg, &QPushButton::clicked, this, &TRondeLijstForm::SlaOpAlsJPG);
-    connect(VorigeComp, &QPushButton::clicked, this, &TRondeLijstForm::VorigeCompetitie);
-    connect(VolgendeComp, &QPushButton::clicked, this, &TRondeLijstForm::VolgendeCompetitie);
+    competitieStap = CompetitieStap(Competities, [this] { return sel_.HuidigeGroep; }, [this](int groep) { KiesCompetitie(groep); });
+    competitieStap.Verbind(VorigeComp, VolgendeComp);
     connect(VorigeCyc, &QPushButton::clicked, this, &TRondeLijstForm::VorigeCyclus);
     connect(VolgendeCyc, &QPushButton::clicked, this, &TRondeLijstForm::VolgendeCyclus);
     connect(Competities, &TCompetitieKeuze::Gekozen, this, [this](int groep) {
@@ -279,18 +279,6 @@ void TRondeLijstForm::KiesCompetitie(int groep)
     Lijstweergave->setFocus();
 }
 
-void TRondeLijstForm::VorigeCompetitie()
-{
-    if (sel_.HuidigeGroep > 1)
-        KiesCompetitie(sel_.HuidigeGroep - 1);
-}
-
-void TRondeLijstForm::VolgendeCompetitie()
-{
-    if (sel_.HuidigeGroep < p_.Jaargegevens.AantalGroepen)
-        KiesCompetitie(sel_.HuidigeGroep + 1);
-}
-
 void TRondeLijstForm::KiesCyclus(int cyclus)
 {
     const TGroepgegRij& c = Comp();
@@ -340,15 +328,8 @@ bool TRondeLijstForm::eventFilter(QObject* o, QEvent* e)
 {
     if (qobject_cast<TMyListView*>(o) && e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
-        const Stap stap = NavigatieStap(k);
-        if (stap == Stap::VorigeCompetitie) {
-            VorigeCompetitie();
+        if (competitieStap.Toets(NavigatieStap(k)))
             return true;
-        }
-        if (stap == Stap::VolgendeCompetitie) {
-            VolgendeCompetitie();
-            return true;
-        }
         if (ExtraToets(k))
             return true;
     }

@@ -5,6 +5,7 @@
 
 #include "app/ui/kit/competitiekeuze.h"
 #include "app/ui/kit/dialooghulp.h"
+#include "app/ui/kit/navigatietoetsen.h"
 
 #include "competition/roundlists/rondelijsten.h"
 #include "competition/results/rondeweergave.h"
@@ -60,9 +61,8 @@ public:
     QPushButton* Print = nullptr;
     QPushButton* Jpg = nullptr;
     QPushButton* VorigeComp = nullptr, *VolgendeComp = nullptr, *VorigeCyc = nullptr, *VolgendeCyc = nullptr;
+    CompetitieStap competitieStap; // VorigeComp, VolgendeComp, F5 and F6
 
-    void VorigeCompetitie();
-    void VolgendeCompetitie();
     void KiesCompetitie(int groep);
     void VorigeCyclus();
     void VolgendeCyclus();

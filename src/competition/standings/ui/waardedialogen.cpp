@@ -80,8 +80,8 @@ TCompetitieWaardeForm::TCompetitieWaardeForm(Programma& p, Diensten& d, const Wa
     connect(VoerUitKnop, &QPushButton::clicked, this, &TCompetitieWaardeForm::VoerUit);
     connect(HelpKnop, &QPushButton::clicked, this, &TCompetitieWaardeForm::ToonHelp);
     connect(SluitKnop, &QPushButton::clicked, this, &TCompetitieWaardeForm::reject);
-    connect(VorigeKnop, &QPushButton::clicked, this, &TCompetitieWaardeForm::VorigeCompetitie);
-    connect(VolgendeKnop, &QPushButton::clicked, this, &TCompetitieWaardeForm::VolgendeCompetitie);
+    competitieStap = CompetitieStap(Competities, [this] { return groep_; }, [this](int groep) { KiesCompetitie(groep); });
+    competitieStap.Verbind(VorigeKnop, VolgendeKnop);
 
     LeesObjectTekst(p, teksten_.plaats, this);
     for (int i = 0; i < Volgorden->count(); ++i)
@@ -119,18 +119,6 @@ void TCompetitieWaardeForm::KiesCompetitie(int groep)
     Competities->setFocus();
 }
 
-void TCompetitieWaardeForm::VorigeCompetitie()
-{
-    if (groep_ > 1)
-        KiesCompetitie(groep_ - 1);
-}
-
-void TCompetitieWaardeForm::VolgendeCompetitie()
-{
-    if (groep_ < Competities->count())
-        KiesCompetitie(groep_ + 1);
-}
-
 void TCompetitieWaardeForm::CompetitieGekozen(int index)
 {
     const std::optional<int> groep = Competities->Groep(index);
@@ -146,18 +134,8 @@ void TCompetitieWaardeForm::CompetitieGekozen(int index)
 
 bool TCompetitieWaardeForm::eventFilter(QObject* o, QEvent* e)
 {
-    if (o == Competities && e->type() == QEvent::KeyPress) {
-        auto* k = static_cast<QKeyEvent*>(e);
-        const bool keypad = k->modifiers() & Qt::KeypadModifier;
-        if (k->key() == Qt::Key_F5 || (keypad && k->key() == Qt::Key_5)) {
-            VorigeCompetitie();
-            return true;
-        }
-        if (k->key() == Qt::Key_F6 || (keypad && k->key() == Qt::Key_6)) {
-            VolgendeCompetitie();
-            return true;
-        }
-    }
+    if (o == Competities && e->type() == QEvent::KeyPress && competitieStap.Toets(NavigatieStap(static_cast<QKeyEvent*>(e))))
+        return true;
     return QDialog::eventFilter(o, e);
 }
 

@@ -11,6 +11,7 @@
 #include "app/state/rijsessie.h"
 #include "app/texts/tekstsleutel.h"
 #include "app/ui/kit/dialooghulp.h"
+#include "app/ui/kit/navigatietoetsen.h"
 #include "app/ui/kit/sluitvraag.h"
 #include "app/ui/kit/veldbesturing.h"
 #include "platform/userinterface.h"
@@ -55,13 +56,12 @@ public:
     QPushButton* VoerUitKnop = nullptr;      // BitBtn1: confirm, run and close
     QPushButton* SluitKnop = nullptr;        // BitBtn3
     QPushButton* HelpKnop = nullptr;         // BitBtn2
+    CompetitieStap competitieStap;           // VorigeKnop, VolgendeKnop, F5 and F6
 
     int Groep() const { return groep_; }
     // Asks, runs the operation for the dialog's competition after Yes, and closes either way.
     void VoerUit();
     void ToonHelp();
-    void VorigeCompetitie();
-    void VolgendeCompetitie();
     void CompetitieGekozen(int index);
 
 protected:

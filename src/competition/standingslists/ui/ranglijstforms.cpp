@@ -12,6 +12,7 @@
 #include "app/state/programma.h"
 #include "competition/standings/ui/standui.h"
 #include "app/lists/lijstmaten.h"
+#include "app/ui/kit/benoemd.h"
 #include "app/ui/kit/competitiekeuze.h"
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/knopiconen.h"
@@ -150,8 +151,8 @@ TRanglijstBasisForm::TRanglijstBasisForm(Programma& p, Diensten& d, int LijstNum
     connect(htmlKnop, &QPushButton::clicked, this, &TRanglijstBasisForm::MaakHTMLbestand);
     connect(printKnop, &QPushButton::clicked, this, &TRanglijstBasisForm::PrintLijst);
     connect(jpgKnop, &QPushButton::clicked, this, &TRanglijstBasisForm::SlaOpAlsJPG);
-    connect(vorigeCompetitieKnop, &QPushButton::clicked, this, &TRanglijstBasisForm::VorigeCompetitie);
-    connect(volgendeCompetitieKnop, &QPushButton::clicked, this, &TRanglijstBasisForm::VolgendeCompetitie);
+    competitieStap = CompetitieStap(competitieKeuze, [this] { return Sel().HuidigeGroep; }, [this](int groep) { KiesCompetitie(groep); });
+    competitieStap.Verbind(vorigeCompetitieKnop, volgendeCompetitieKnop);
     connect(vorigeRondeKnop, &QPushButton::clicked, this, &TRanglijstBasisForm::VorigeRonde);
     connect(volgendeRondeKnop, &QPushButton::clicked, this, &TRanglijstBasisForm::VolgendeRonde);
     connect(vorigeCyclusKnop, &QPushButton::clicked, this, &TRanglijstBasisForm::VorigeCyclus);
@@ -340,18 +341,6 @@ void TRanglijstBasisForm::KiesCompetitie(int groep)
     VulListBox();
 }
 
-void TRanglijstBasisForm::VorigeCompetitie()
-{
-    if (Kopie().HuidigeGroep > 1)
-        KiesCompetitie(Kopie().HuidigeGroep - 1);
-}
-
-void TRanglijstBasisForm::VolgendeCompetitie()
-{
-    if (Kopie().HuidigeGroep < p_.Jaargegevens.AantalGroepen)
-        KiesCompetitie(Kopie().HuidigeGroep + 1);
-}
-
 void TRanglijstBasisForm::KiesRonde(int ronde)
 {
     const Selectie& s = Kopie();
@@ -490,14 +479,7 @@ void TRanglijstBasisForm::reject()
 
 bool TRanglijstBasisForm::Toets(QKeyEvent* k)
 {
-    switch (NavigatieStap(k)) {
-    case Stap::VorigeCompetitie: VorigeCompetitie(); return true;
-    case Stap::VolgendeCompetitie: VolgendeCompetitie(); return true;
-    case Stap::Terug: VorigeRonde(); return true;
-    case Stap::Verder: VolgendeRonde(); return true;
-    case Stap::Geen: break;
-    }
-    return false;
+    return competitieStap.Toets(k, [this] { VorigeRonde(); }, [this] { VolgendeRonde(); });
 }
 
 bool TRanglijstBasisForm::eventFilter(QObject* o, QEvent* e)

@@ -9,6 +9,7 @@
 
 #include "app/ui/kit/competitiekeuze.h"
 #include "app/ui/kit/dialooghulp.h"
+#include "app/ui/kit/navigatietoetsen.h"
 
 #include "competition/standingslists/ranglijsten.h"
 
@@ -57,10 +58,9 @@ public:
     QPushButton* vorigeCyclusKnop = nullptr;       // BitBtn12: previous cycle
     QPushButton* volgendeCyclusKnop = nullptr;     // BitBtn13: next cycle
     QPushButton* teamsKnop = nullptr;              // BitBtn14: teams or team players
+    CompetitieStap competitieStap;                 // BitBtn8, BitBtn9, F5 and F6
 
     // Navigation; a step beyond the first or last does nothing.
-    void VorigeCompetitie();
-    void VolgendeCompetitie();
     // Another number than 1 to the number of competitions is refused with message 2.
     void KiesCompetitie(int groep);
     void VorigeRonde();

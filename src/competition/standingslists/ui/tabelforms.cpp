@@ -106,8 +106,8 @@ TTabelForm::TTabelForm(Programma& p, Diensten& d, const TabelTeksten& teksten, c
     connect(HtmlKnop, &QPushButton::clicked, this, &TTabelForm::MaakHTMLbestand);
     connect(PrintKnop, &QPushButton::clicked, this, &TTabelForm::PrintLijst);
     connect(JpgKnop, &QPushButton::clicked, this, &TTabelForm::SlaOpAlsJPG);
-    connect(VorigeCompetitieKnop, &QPushButton::clicked, this, &TTabelForm::VorigeCompetitie);
-    connect(VolgendeCompetitieKnop, &QPushButton::clicked, this, &TTabelForm::VolgendeCompetitie);
+    competitieStap = CompetitieStap(Competities, [this] { return sel_.HuidigeGroep; }, [this](int groep) { KiesCompetitie(groep); });
+    competitieStap.Verbind(VorigeCompetitieKnop, VolgendeCompetitieKnop);
     connect(VorigeCyclusKnop, &QPushButton::clicked, this, &TTabelForm::VorigeCyclus);
     connect(VolgendeCyclusKnop, &QPushButton::clicked, this, &TTabelForm::VolgendeCyclus);
     connect(Competities, &TCompetitieKeuze::Gekozen, this, [this](int groep) {
@@ -276,18 +276,6 @@ void TTabelForm::KiesCompetitie(int groep)
     Lijstweergave->setFocus();
 }
 
-void TTabelForm::VorigeCompetitie()
-{
-    if (sel_.HuidigeGroep > 1)
-        KiesCompetitie(sel_.HuidigeGroep - 1);
-}
-
-void TTabelForm::VolgendeCompetitie()
-{
-    if (sel_.HuidigeGroep < p_.Jaargegevens.AantalGroepen)
-        KiesCompetitie(sel_.HuidigeGroep + 1);
-}
-
 void TTabelForm::KiesCyclus(int cyclus)
 {
     const TGroepgegRij& c = Comp();
@@ -324,14 +312,7 @@ void TTabelForm::reject()
 
 bool TTabelForm::keyFilter(QKeyEvent* k)
 {
-    switch (NavigatieStap(k)) {
-    case Stap::VorigeCompetitie: VorigeCompetitie(); return true;
-    case Stap::VolgendeCompetitie: VolgendeCompetitie(); return true;
-    case Stap::Terug: VorigeCyclus(); return true;
-    case Stap::Verder: VolgendeCyclus(); return true;
-    case Stap::Geen: break;
-    }
-    return false;
+    return competitieStap.Toets(k, [this] { VorigeCyclus(); }, [this] { VolgendeCyclus(); });
 }
 
 void TTabelForm::RondeGegevens(QTreeWidgetItem* item)

@@ -5,6 +5,7 @@
 
 #include "app/ui/kit/competitiekeuze.h"
 #include "app/ui/kit/dialooghulp.h"
+#include "app/ui/kit/navigatietoetsen.h"
 
 #include "app/lists/lijstomgeving.h"
 #include "app/texts/tekstsleutel.h"
@@ -60,12 +61,11 @@ public:
     QPushButton* VolgendeCompetitieKnop = nullptr; // BitBtn8: next competition (F6)
     QPushButton* VorigeCyclusKnop = nullptr;       // BitBtn9: previous cycle (F7)
     QPushButton* VolgendeCyclusKnop = nullptr;     // BitBtn10: next cycle (F8)
+    CompetitieStap competitieStap;                 // BitBtn7, BitBtn8, F5 and F6
 
     ~TTabelForm() override;
 
     // Navigation (also the keys F5 to F8 on the list).
-    void VorigeCompetitie();
-    void VolgendeCompetitie();
     void KiesCompetitie(int groep);
     void VorigeCyclus();
     void VolgendeCyclus();

@@ -418,12 +418,7 @@ bool TExtSpelersUitslagenForm::Bewaar()
 bool TExtSpelersUitslagenForm::Verlaat()
 {
     NeemRatingOver();
-    if (!sessie_->Gewijzigd())
-        return true;
-    const Answer a = p_.ui.question(MessageKind::Warning, p_.Bericht(invoertekst::Opslaan), Buttons::YesNoCancel);
-    if (a == Answer::Cancel)
-        return false;
-    return a == Answer::No || Bewaar();
+    return MagVerder(p_.ui, *sessie_, p_.Bericht(invoertekst::Opslaan), [this] { return Bewaar(); });
 }
 
 void TExtSpelersUitslagenForm::NaarTeam(int team)

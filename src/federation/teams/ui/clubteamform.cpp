@@ -91,11 +91,7 @@ TWijzigClubTeamForm::TWijzigClubTeamForm(Programma& p, Diensten& d, QWidget* par
     VerbindAnnuleer(*this, annuleer);
     connect(vorigeKnop, &QPushButton::clicked, this, [this] { GaNaar(sessie_->Team() - 1); });
     connect(volgendeKnop, &QPushButton::clicked, this, [this] { GaNaar(sessie_->Team() + 1); });
-    connect(clubteamKeuze, &QComboBox::activated, this, [this](int i) {
-        if (!sessie_->GaNaar(clubteamKeuze->itemData(i).toInt()))
-            clubteamKeuze->setCurrentIndex(sessie_->Team() - 1);
-        Toon();
-    });
+    connect(clubteamKeuze, &QComboBox::activated, this, [this](int i) { NaarTeam(clubteamKeuze->itemData(i).toInt()); });
     connect(aanvoerderKeuze, &QComboBox::activated, this, [this](int i) { sessie_->ZetLeider(aanvoerderKeuze->itemData(i).toInt()); });
     connect(bondsteamKeuze, &QComboBox::activated, this, [this](int i) { sessie_->ZetBondsteam(bondsteamKeuze->itemData(i).toInt()); });
 }
@@ -118,7 +114,13 @@ void TWijzigClubTeamForm::GaNaar(int team)
 {
     if (team < 1 || team > sessie_->AantalTeams() || !sessie_->MagVerlaten())
         return;
-    sessie_->GaNaar(team);
+    NaarTeam(team);
+}
+
+void TWijzigClubTeamForm::NaarTeam(int team)
+{
+    if (team != sessie_->Team() && MagVerder(p_.ui, *sessie_, p_.Bericht(tekst::WijzigClubTeam::Opslaan)))
+        sessie_->GaNaar(team);
     Toon();
 }
 

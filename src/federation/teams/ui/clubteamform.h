@@ -30,7 +30,10 @@ public:
     QPushButton* volgendeKnop = nullptr; // BitBtn5: next club team
 
     bondsteams::ClubteamSessie& Sessie() { return *sessie_; }
+    // The previous or next club team (buttons, F5 and F6): only with a federation team chosen.
     void GaNaar(int team);
+    // Club team `team` as chosen in the list: the changes of the one shown are asked about first.
+    void NaarTeam(int team);
     void SlaOpEnSluit(); // BitBtn1
     // Every other way of closing asks before changes go.
     void reject() override;

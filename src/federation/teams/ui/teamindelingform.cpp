@@ -266,7 +266,7 @@ void TTeamIndelingForm::GaNaar(int poule, int ronde)
         Toon();
         return;
     }
-    if (!s.MagVerlaten()) {
+    if (!MagVerder(p_.ui, s, p_.Bericht(indelingform::Opslaan))) {
         Toon();
         return;
     }

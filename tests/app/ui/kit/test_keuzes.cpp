@@ -1,14 +1,19 @@
 // The kit's competition chooser and date field as a dialog uses them: the competition comes from
 // the item's data whatever line it stands on, and the date field reads and writes one format and
-// opens its calendar on the field's date.
+// opens its calendar on the field's date; a dialog steps through the chooser's competitions and no further.
 #include "app/records/competitiegeg.h"
 #include "app/ui/kit/competitiekeuze.h"
 #include "app/ui/kit/datumveld.h"
+#include "app/ui/kit/navigatietoetsen.h"
 
 #include <QCalendarWidget>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 using namespace club;
 
@@ -50,6 +55,64 @@ TEST(KitChoosers, TheCompetitionComesFromTheItemDataNeverFromTheLine)
     EXPECT_EQ(k.Groep(), 1);
     EXPECT_FALSE(k.Kies(3));
     EXPECT_EQ(k.Groep(), 1);
+}
+
+// The previous and next competition of a dialog: the competitions its chooser offers and no further
+// ("every competition" too where the chooser has it), by the buttons and by F5 and F6 alike.
+TEST(KitChoosers, CompetitionStepsStayWithinTheChooser)
+{
+    TCompetitieKeuze k;
+    int getoond = 1;
+    std::vector<int> gekozen;
+    const CompetitieStap stap(&k, [&] { return getoond; }, [&](int g) {
+        gekozen.push_back(g);
+        getoond = g;
+    });
+    QPushButton vorige, volgende;
+    stap.Verbind(&vorige, &volgende);
+
+    k.Vul(Competities(), 3, getoond, QStringLiteral("Alle competities"));
+    vorige.click();
+    vorige.click(); // before "every competition" there is none
+    volgende.click();
+    volgende.click();
+    volgende.click();
+    volgende.click(); // after the last neither
+    EXPECT_EQ(gekozen, (std::vector<int>{0, 1, 2, 3}));
+
+    gekozen.clear();
+    k.Vul(Competities(), 2, getoond);
+    getoond = 1;
+    stap.Vorige(); // without the line for every competition, 1 is the first
+    getoond = 0;   // a dialog that shows none yet steps to the first
+    stap.Volgende();
+    EXPECT_EQ(gekozen, std::vector<int>{1});
+
+    const auto toets = [&](Qt::Key key, Qt::KeyboardModifiers m = Qt::NoModifier) {
+        const QKeyEvent e(QEvent::KeyPress, key, m);
+        return stap.Toets(NavigatieStap(&e));
+    };
+    EXPECT_TRUE(toets(Qt::Key_F6));
+    EXPECT_TRUE(toets(Qt::Key_5, Qt::KeypadModifier));
+    EXPECT_FALSE(toets(Qt::Key_F7));
+    EXPECT_FALSE(toets(Qt::Key_5));
+    EXPECT_EQ(gekozen, (std::vector<int>{1, 2, 1}));
+    // With the cycles or rounds: F7 and F8 go to them, F5 and F6 still step the competitions.
+    std::string stappen;
+    const auto lijstToets = [&](Qt::Key key) {
+        const QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier);
+        return stap.Toets(&e, [&] { stappen += '<'; }, [&] { stappen += '>'; });
+    };
+    EXPECT_TRUE(lijstToets(Qt::Key_F8));
+    EXPECT_TRUE(lijstToets(Qt::Key_F7));
+    EXPECT_TRUE(lijstToets(Qt::Key_F6));
+    EXPECT_FALSE(lijstToets(Qt::Key_F9));
+    EXPECT_EQ(stappen, "><");
+    EXPECT_EQ(gekozen, (std::vector<int>{1, 2, 1, 2}));
+
+    // Not made for a dialog: nothing happens.
+    CompetitieStap leeg;
+    leeg.Volgende();
 }
 
 TEST(KitChoosers, TheDateFieldReadsWritesAndOpensItsCalendar)

@@ -221,7 +221,7 @@ TEST_F(ListuiEditor, ChangingTheCompetitionShowsItsStandingsLayoutAndCanBeCancel
     const int itemNr = f.Indeling().Item(0).ItemNr;
 
     inst.ui.answers = {Answer::Cancel};
-    f.VolgendeCompetitie();
+    f.competitieStap.Volgende();
     EXPECT_EQ(f.Competitie(), 1);
     EXPECT_TRUE(f.LijstGewijzigd());
     EXPECT_EQ(f.competitieKeuze->currentIndex(), 0);
@@ -245,7 +245,7 @@ TEST_F(ListuiEditor, ChangingTheCompetitionShowsItsStandingsLayoutAndCanBeCancel
     f.CompetitieGekozen(2);
     EXPECT_EQ(berichten(), std::vector<QString>{bericht(tekst::Lijstenindeling::Competitie)});
     EXPECT_EQ(f.Competitie(), 2);
-    f.VorigeCompetitie();
+    f.competitieStap.Vorige();
     EXPECT_EQ(f.Competitie(), 1);
     EXPECT_EQ(f.Lijst(), (LijstCoordinaten{3, 2, 2, 0}));
 }

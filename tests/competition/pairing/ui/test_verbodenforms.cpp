@@ -283,8 +283,8 @@ TEST(VerbodenForms, OverviewListsPrintsAndEditsInBothLanguages)
         EXPECT_EQ(o.neemMeldingen(), QStringList{p.teksten.LeesMessageBoxTekst(p.sel.HuidigeTaal, tekst::OpslaanVersturen::Opgeslagen)});
 
         // A row's member dialog in the row's own competition; the list shows what it stored.
-        f.VolgendeCompetitie();
-        f.VolgendeCompetitie();
+        f.competitieStap.Volgende();
+        f.competitieStap.Volgende();
         EXPECT_EQ(f.Groep(), 2);
         f.parenLijst->setCurrentItem(f.parenLijst->topLevelItem(0));
         int groepInDialoog = 0;

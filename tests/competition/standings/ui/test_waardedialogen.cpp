@@ -87,14 +87,14 @@ TEST(WaardeDialogen, StartwaardenVolgenDeCompetitie)
     f.show();
     EXPECT_FALSE(f.Volgorden->isVisible());
     EXPECT_EQ(f.Volgorden->currentIndex(), 1);
-    f.VolgendeCompetitie();
+    f.competitieStap.Volgende();
     EXPECT_EQ(f.Groep(), 2);
     EXPECT_TRUE(f.Volgorden->isVisible());
     EXPECT_EQ(f.Volgorden->currentIndex(), 1); // the choice stays when the competition changes
     EXPECT_EQ(o.p->sel.HuidigeGroep, 1);
 
     // Back to the Keizer... the Alkmaar competition: confirm, assign, recalculate.
-    f.VorigeCompetitie();
+    f.competitieStap.Vorige();
     g1.HoogsteWaardeAlkmaar = 30;
     g1.WaardeVerschil = 1;
     o.ui.answers = {Answer::Yes};
@@ -136,9 +136,9 @@ TEST(WaardeDialogen, SubgroepenBiedenDeVolgordenVanDeCompetitie)
     c.Gegevens[3].SubgroepenOp = 4;
     TSubgroepenForm f(*o.p, o.d);
     EXPECT_EQ(f.Volgorden->count(), 4);
-    f.VolgendeCompetitie();
+    f.competitieStap.Volgende();
     EXPECT_EQ(f.Volgorden->count(), 3);
-    f.VolgendeCompetitie();
+    f.competitieStap.Volgende();
     EXPECT_EQ(f.Volgorden->count(), 5);
     EXPECT_EQ(f.Volgorden->currentIndex(), 4);
 
@@ -157,7 +157,7 @@ TEST(WaardeDialogen, BarriereVolgtDeCompetitie)
     o.p->Competitiegegevens.Gegevens[2].BarriereOp = 1;
     TBarrierepuntenForm f(*o.p, o.d);
     EXPECT_EQ(f.Volgorden->currentIndex(), 3);
-    f.VolgendeCompetitie();
+    f.competitieStap.Volgende();
     EXPECT_EQ(f.Volgorden->currentIndex(), 1);
 }
 

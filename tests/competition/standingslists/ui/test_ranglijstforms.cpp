@@ -220,7 +220,7 @@ TEST(RanglijstForms, AnotherCompetitionRestoresTheFirst)
     ASSERT_EQ(f.competitieKeuze->count(), 2);
     f.KiesRonde(1);
     EXPECT_NE(RanglijstStand(p), voor);
-    f.VolgendeCompetitie();
+    f.competitieStap.Volgende();
     EXPECT_EQ(f.Sel().HuidigeGroep, 2);
     EXPECT_EQ(RanglijstStand(p), voor) << "competition 1 is back at its last entered round";
     EXPECT_EQ(f.ranglijst->topLevelItemCount(), 0);
@@ -230,7 +230,7 @@ TEST(RanglijstForms, AnotherCompetitionRestoresTheFirst)
     ASSERT_EQ(meldingen.size(), 2);
     EXPECT_EQ(meldingen[0], p.Bericht(tekst::Ranglijst::Leeg));
     EXPECT_EQ(meldingen[1], p.Bericht(tekst::Ranglijst::BuitenBereik) + QStringLiteral(" 2"));
-    f.VorigeCompetitie();
+    f.competitieStap.Vorige();
     EXPECT_EQ(f.Sel().HuidigeGroep, 1);
     EXPECT_EQ(f.ranglijst->topLevelItemCount(), 5);
     f.reject();

@@ -14,11 +14,14 @@
 #include "federation/teams/ui/teamlijstform.h"
 #include "app/ui/kit/datumveld.h"
 #include "app/ui/kit/mycontrols.h"
+#include "app/records/clubteamgeg.h"
+#include "tekst/federationteams.h"
 
 #include <QDir>
 #include <algorithm>
 #include <functional>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -110,6 +113,76 @@ TEST_P(BondsteamsForms, ClubteamEnTeamlijst)
     TTeamToevoegenForm t(p, o.d);
     t.show();
     Afbeelding(t, QStringLiteral("teamtoevoegen"));
+}
+
+// Moving on from a changed round or club team asks the kit's question: Cancel stays with the changes,
+// No drops them and moves, Yes stores and moves. The club team's step buttons first want a federation
+// team chosen; choosing another club team in its list does not.
+TEST_P(BondsteamsForms, VerderVraagtNaWijzigingen)
+{
+    TTeamIndelingForm f(p, o.d);
+    f.show();
+    f.MaakIndeling();
+    ASSERT_EQ(f.Sessie().Ronde(), 1);
+    f.wedstrijden->setCurrentItem(f.wedstrijden->topLevelItem(0));
+    f.VerwijderRegel();
+    const QString indelingVraag = o.bericht(tekst::BondsTeamIndeling::Opslaan);
+    o.ui.answers = {Answer::Cancel};
+    f.GaNaar(1, 2);
+    EXPECT_EQ(f.Sessie().Ronde(), 1);
+    EXPECT_EQ(f.Sessie().Regels().size(), 1u) << "Cancel keeps the change";
+    o.ui.answers = {Answer::No};
+    f.GaNaar(1, 2);
+    EXPECT_EQ(f.Sessie().Ronde(), 2);
+    EXPECT_EQ(bond::TeamWedstrijdenVanPoule(p.db, p.sel.HuidigJaar, 1).size(), 6u) << "No wrote nothing";
+    f.wedstrijden->setCurrentItem(f.wedstrijden->topLevelItem(0));
+    f.VerwijderRegel();
+    o.ui.answers = {Answer::Yes};
+    f.GaNaar(1, 3);
+    EXPECT_EQ(f.Sessie().Ronde(), 3);
+    EXPECT_EQ(bond::TeamWedstrijdenVanPoule(p.db, p.sel.HuidigJaar, 1).size(), 5u) << "Yes stored round 2";
+    f.GaNaar(1, 1);
+    EXPECT_EQ(f.Sessie().Regels().size(), 2u) << "round 1 as it was";
+    EXPECT_EQ(o.ui.questions, (std::vector<QString>{indelingVraag, indelingVraag, indelingVraag}));
+    f.reject();
+
+    o.ui.questions.clear();
+    p.Jaargegevens.AantalTeams = 2;
+    p.ClubTeamGegevens.Gegevens[2].Poule = 1;
+    ASSERT_TRUE(p.ClubTeamGegevens.Write(p.db, p.sel, 2, 0));
+    const auto opgeslagen = [&](int team) {
+        TClubTeamGeg g;
+        Selectie sel = p.sel;
+        EXPECT_TRUE(g.Read(p.db, sel, 2));
+        return g.Gegevens[team].ClubTeamNummer;
+    };
+    TWijzigClubTeamForm c(p, o.d);
+    c.show();
+    // Without a federation team the step buttons stay; the list moves all the same.
+    c.GaNaar(2);
+    EXPECT_EQ(c.Sessie().Team(), 1);
+    EXPECT_EQ(o.neemMeldingen(), QStringList{o.bericht(tekst::WijzigClubTeam::GeenBondsteam)});
+    c.NaarTeam(2);
+    EXPECT_EQ(c.Sessie().Team(), 2);
+    c.NaarTeam(1);
+    c.Sessie().ZetBondsteam(1);
+    o.ui.answers = {Answer::Cancel};
+    c.GaNaar(2);
+    EXPECT_EQ(c.Sessie().Team(), 1);
+    EXPECT_EQ(c.Sessie().Bondsteam(), 1);
+    o.ui.answers = {Answer::No};
+    c.NaarTeam(2);
+    EXPECT_EQ(c.Sessie().Team(), 2);
+    EXPECT_EQ(c.clubteamKeuze->currentText(), QStringLiteral("2"));
+    EXPECT_EQ(opgeslagen(1), 0) << "No wrote nothing";
+    c.Sessie().ZetBondsteam(2);
+    o.ui.answers = {Answer::Yes};
+    c.GaNaar(1);
+    EXPECT_EQ(c.Sessie().Team(), 1);
+    EXPECT_EQ(opgeslagen(2), 2);
+    EXPECT_EQ(c.Sessie().Bondsteam(), 0) << "club team 1 as stored";
+    const QString clubteamVraag = o.bericht(tekst::WijzigClubTeam::Opslaan);
+    EXPECT_EQ(o.ui.questions, (std::vector<QString>{clubteamVraag, clubteamVraag, clubteamVraag}));
 }
 
 // The change dialog steps through the list that opened it: a change is asked about and saved before

@@ -20,3 +20,19 @@ bool TVorm::Bewaar()
     ui_.message(MessageKind::Information, QStringLiteral("Bewaard"));
     return true;
 }
+
+// A Yes/No/Cancel question that stores nothing, then the kit's question before moving on; the
+// competitions stepped by the kit.
+bool TVorm::VerderDanEnkeleCompetitie()
+{
+    if (p_.ui.question(MessageKind::Warning, p_.Bericht(tekst::Leden::Voorbij), Buttons::YesNoCancel) != Answer::Yes)
+        return false;
+    competitieStap.Volgende();
+    return MagVerder(p_.ui, sessie_, p_.Bericht(tekst::Leden::Opslaan), [this] { return Bewaar(); });
+}
+
+void TVorm::Kies(int groep)
+{
+    sel_.HuidigeGroep = groep;
+    competitieStap = CompetitieStap(keuze, [this] { return sel_.HuidigeGroep; }, [this](int g) { Kies(g); });
+}

@@ -1,0 +1,20 @@
+// Planted breaches of moving on, each on the line the check expects; read, never built.
+#include "verder.h"
+bool TVerder::Verlaat()
+{
+    const Answer a = p_.ui.question(MessageKind::Warning, p_.Bericht(tekst::Leden::Opslaan), Buttons::YesNoCancel);
+    if (a == Answer::Cancel)
+        return false;
+    return a == Answer::No || Bewaar();
+}
+
+void TVerder::Bouw()
+{
+    connect(vorigeKnop, &QPushButton::clicked, this, [this] { KiesCompetitie(sel_.HuidigeGroep - 1); });
+}
+
+void TVerder::VolgendeCompetitie()
+{
+    if (groep_ < p_.Jaargegevens.AantalGroepen)
+        KiesCompetitie(groep_ + 1);
+}

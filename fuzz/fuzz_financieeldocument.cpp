@@ -1,6 +1,6 @@
 // Any bytes through the financial document's readers, both forms. Each either gives a document or throws
-// its reading error; a document it gives is written in the tag form, read back and written again to the
-// same lines, and written in the fixed-column form or refused as too wide.
+// its reading error; a document it gives is checked (refused at a line, or passed), written in the tag form,
+// read back and written again to the same lines, and written in the fixed-column form or refused as too wide.
 #include "exchange/engine/conventies.h"
 #include "exchange/engine/leesfout.h"
 #include "exchange/financieel/engine/financieeldocument.h"
@@ -23,6 +23,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             if (f.regel < 0)
                 __builtin_trap();
             continue;
+        }
+        // The checks of what the document says of itself and of the season (here: of nothing) refuse at
+        // a line of the file, or pass.
+        for (const bool verwijzingen : {false, true}) {
+            try {
+                verwijzingen ? financieel::ControleerVerwijzingen(d, {}) : financieel::ControleerSamenhang(d);
+            } catch (const LeesFout& f) {
+                if (f.regel < 1)
+                    __builtin_trap();
+            }
         }
         const QByteArray tag = NaarBestand(financieel::SchrijfTag(d));
         financieel::Document terug;

@@ -25,6 +25,12 @@ enum class LeesReden {
     DubbelVeld,         // a field given twice in one record (one of the two values would be lost)
     OntbrekendTeam,     // a member names a competition team that the file does not hold
     AnderLedendeel,     // a second member document in the file that differs from the first
+    // A document that reads but contradicts itself or this database; the field names the value.
+    TweeKeerAnders,         // a member number given twice with other values (one of the two would be lost)
+    AnderePersoonsgegevens, // one person under two member numbers with other names or data
+    TeamTweeKeerAnders,     // a competition team number given twice with other values
+    OnbekendeVerwijzing,    // a number naming what neither the document nor this database holds
+    NietInEvenwicht,        // a booking document whose debit and credit differ
 };
 
 struct LeesFout : std::exception {

@@ -442,17 +442,31 @@ QString TagLezer::Item()
 
 bool TagLezer::ZoekMarkering(Soort soort, int* regel)
 {
-    // What stands before the marker (another document at the file's head) is passed over as it is.
+    // What stands before the marker (another document at the file's head) is passed over, but it closes
+    // every tag it opens, as every writer's documents do: the marker then opens at the depth every reader
+    // counts from. A tag left open before it (an XML declaration "<?xml ...?>", a wrapper round the
+    // document) or one closed without being opened would shift every depth after it, and the document
+    // would be refused far from the fault (at its last line); it is refused at the tag's own line.
     binnen_ = false;
     const QString markering = Markering(soort);
+    std::vector<Tag> open;
     Tag tag;
-    while (Volgende(tag))
-        if (!tag.sluitend && tag.naam == markering) {
+    while (Volgende(tag)) {
+        if (tag.sluitend) {
+            if (open.empty())
+                throw LeesFout(LeesReden::OnbekendeRegel, tag.regel, {}, QStringLiteral("</") + tag.naam + u'>');
+            open.pop_back();
+        } else if (tag.naam == markering) {
+            if (!open.empty())
+                throw LeesFout(LeesReden::OnbekendeRegel, open.front().regel, {}, u'<' + open.front().naam + u'>');
             if (regel)
                 *regel = tag.regel;
             binnen_ = true;
             return true;
+        } else {
+            open.push_back(tag);
         }
+    }
     return false;
 }
 

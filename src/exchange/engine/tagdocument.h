@@ -113,7 +113,9 @@ public:
     // ("<b>") is read whole and its tags do not count.
     QString Item();
 
-    // Reads tags up to the marker of `soort` (its line in `regel`); false when the file ends first.
+    // Reads tags up to the marker of `soort` (its line in `regel`); false when the file ends first. What
+    // stands before the marker closes every tag it opens: a tag left open before it (an XML declaration)
+    // or closed without being opened throws LeesFout(OnbekendeRegel) with that tag's line.
     bool ZoekMarkering(Soort soort, int* regel = nullptr);
 
     int Regel() const { return regels_.Nummer(); }

@@ -33,6 +33,18 @@ tekst::Bericht BerichtVan(const LeesFout& f)
     case LeesReden::AnderJaar: return importbericht::AnderSeizoen;
     case LeesReden::OnbekendeRegel: return importbericht::OnbekendDeel;
     case LeesReden::LeegBestand: return importbericht::LeegBestand;
+    case LeesReden::DubbeleSleutel: return importbericht::TweeKeer;
+    case LeesReden::NietInEvenwicht: return importbericht::NietInEvenwicht;
+    case LeesReden::OnbekendeVerwijzing: {
+        // What the number names, by the field it stands in.
+        static const std::map<QString, tekst::Bericht> verwijzingen{{QStringLiteral("Rekeningnummer"), importbericht::OnbekendeRekening},
+                                                                   {QStringLiteral("DagBoeknummer"), importbericht::OnbekendDagboek},
+                                                                   {QStringLiteral("Relatienummer"), importbericht::OnbekendeRelatie},
+                                                                   {QStringLiteral("Lidnummer"), importbericht::GeenLid},
+                                                                   {QStringLiteral("LidNummer"), importbericht::RelatieZonderLid}};
+        const auto it = verwijzingen.find(f.veld);
+        return it == verwijzingen.end() ? importbericht::WaardeOnleesbaar : it->second;
+    }
     case LeesReden::OngeldigGetal: {
         // A key that is no number has the message of its key.
         static const std::map<QString, tekst::Bericht> sleutels{{QStringLiteral("Lidnummer"), importbericht::LidGeenGetal},
@@ -49,12 +61,17 @@ tekst::Bericht BerichtVan(const LeesFout& f)
     }
 }
 
-void MeldFout(const Omgeving& o, const LeesFout& f)
+// The message of a refusal, then where: "(line n, field f)". A number that names what is not there is in
+// the message.
+QString Melding(const Omgeving& o, const LeesFout& f)
 {
-    QString t = o.Bericht(BerichtVan(f));
+    const tekst::Bericht b = BerichtVan(f);
+    QString t = o.Bericht(b);
+    if (f.reden == LeesReden::OnbekendeVerwijzing && b != importbericht::WaardeOnleesbaar)
+        t = t.arg(f.waarde);
     if (f.regel > 0)
         t += QLatin1Char(' ') + o.Bericht(importbericht::Plaats).arg(f.regel).arg(f.veld.isEmpty() ? QStringLiteral("-") : f.veld);
-    o.ui.message(MessageKind::Error, t);
+    return t;
 }
 
 // ---- Values of a row and rows of values -------------------------------------------------------
@@ -210,6 +227,35 @@ std::vector<T> Rijen(db::Database& db, SeizoensTabel t, int jaar, T (*uit)(const
 // The sections of the fixed-column form, all of which a complete file carries.
 constexpr int AantalSecties = 9;
 
+// What the season holds besides the document: the accounts, day books and relations of the sections the
+// file does not carry, and those of its members that the document's contributions and relations name
+// (here already, or brought by the file's member document: `nieuweLeden`).
+Bekend SeizoenBekend(db::Database& db, int jaar, const Document& d, const QStringList& secties, const std::set<int>& nieuweLeden = {})
+{
+    Bekend b;
+    if (!secties.contains(QLatin1String("Rekeninggegevens")))
+        for (const db::Row& r : financien::RijenVanSeizoen(db, SeizoensTabel::Rekening, jaar))
+            b.rekeningen.insert(r.getInt64(u"Rekeningnummer"));
+    if (!secties.contains(QLatin1String("Dagboekgegevens")))
+        for (const db::Row& r : financien::RijenVanSeizoen(db, SeizoensTabel::Dagboek, jaar))
+            b.dagboeken.insert(r.getInt(u"Dagboeknummer"));
+    if (!secties.contains(QLatin1String("Relaties"))) // not a table
+        for (const db::Row& r : financien::RijenVanSeizoen(db, SeizoensTabel::Relaties, jaar))
+            b.relaties.insert(r.getInt(u"Relatienummer"));
+    // A member of another season that the number finds is no member of this one.
+    const auto lidVanSeizoen = [&](int lid) {
+        const std::optional<db::Row> r = ZoekLidRij(db, lid);
+        if (r ? r->getInt(u"Jaar") == jaar : nieuweLeden.contains(lid))
+            b.leden.insert(lid);
+    };
+    for (const Lid& l : d.leden)
+        lidVanSeizoen(l.Lidnummer);
+    for (const Relatie& r : d.relaties)
+        if (r.LidNummer != 0)
+            lidVanSeizoen(r.LidNummer);
+    return b;
+}
+
 } // namespace
 
 bool LaadFinancieelSeizoen(Omgeving& kern, TJaargeg& jaar)
@@ -276,8 +322,10 @@ std::optional<GelezenFinancieelBestand> LeesFinancieelBestand(const Omgeving& o,
             if (b.secties.size() < AantalSecties || !inhoud.endsWith('\n'))
                 throw LeesFout(LeesReden::AfgebrokenDocument, int(tekst.count(QLatin1Char('\n'))) + 1);
         }
+        // A key given twice, a document that does not balance: refused before anything is asked or made.
+        ControleerSamenhang(b.document);
     } catch (const LeesFout& f) {
-        MeldFout(o, f);
+        o.ui.message(MessageKind::Error, Melding(o, f));
         return std::nullopt;
     }
     return b;
@@ -299,19 +347,20 @@ bool PasFinancieelToe(FinancieleUitwisselingOmgeving& o, const GelezenFinancieel
     // Relations are numbered once over every season: a number that a relation of another season holds
     // here is not taken from that season.
     const std::set<int> elders = financien::RelatienummersBuitenSeizoen(k.db, jaar);
-    auto eigen = [&](int nr) {
+    auto eigen = [&](int nr, const Herkomst& bron) {
         if (!elders.contains(nr))
             return true;
-        fout(k.Bericht(importbericht::RelatieElders).arg(nr));
+        fout(k.Bericht(importbericht::RelatieElders).arg(nr) + QLatin1Char(' ')
+             + k.Bericht(importbericht::Plaats).arg(bron.regel).arg(QStringLiteral("Relatienummer")));
         return false;
     };
     if (heeft("Relaties")) // not a table
         for (const Relatie& r : d.relaties)
-            if (!eigen(r.Relatienummer))
+            if (!eigen(r.Relatienummer, r.bron))
                 return false;
     if (heeft("DebCrediteurgegevens"))
         for (const DebCrediteur& r : d.debcrediteuren)
-            if (!eigen(r.Relatienummer))
+            if (!eigen(r.Relatienummer, r.bron))
                 return false;
 
     TJaargeg seizoen = o.jaar;
@@ -331,8 +380,7 @@ bool PasFinancieelToe(FinancieleUitwisselingOmgeving& o, const GelezenFinancieel
     }
 
     // The member document at the file's head is taken in, unless this installation keeps its own
-    // register; it is checked here first, and every contribution must be of a member of the season, one
-    // that is here already or one that the member document brings.
+    // register; it is checked here first.
     const uitwisseling::LedenOmgeving leden = uitwisseling::LedenOmgevingUit(k, o.algemeen, o.jaar);
     const uitwisseling::LedenImportOpties ledenOpties{false, false};
     // The member document is the file's head, up to the financial document.
@@ -349,14 +397,14 @@ bool PasFinancieelToe(FinancieleUitwisselingOmgeving& o, const GelezenFinancieel
         for (const auto& s : ld.spelers)
             nieuweLeden.insert(s.Lidnummer);
     }
-    auto lidVanSeizoen = [&](int lid) {
-        const std::optional<db::Row> r = ZoekLidRij(k.db, lid);
-        return r ? r->getInt(u"Jaar") == jaar : nieuweLeden.contains(lid);
-    };
-    if (heeft("Leden")) // not a table
-        for (const Lid& l : d.leden)
-            if (!lidVanSeizoen(l.Lidnummer))
-                return fout(k.Bericht(importbericht::GeenLid).arg(l.Lidnummer));
+    // What the document's records name is there: in the document, in the season, or (a member) in the
+    // file's member document. Checked before anything is written, so that a refusal leaves the database
+    // file as it was.
+    try {
+        ControleerVerwijzingen(d, SeizoenBekend(k.db, jaar, d, b.secties, nieuweLeden));
+    } catch (const LeesFout& f) {
+        return fout(Melding(k, f));
+    }
 
     const std::optional<bool> ok = FoutMelding{k.ui, k.Bericht(importbericht::Opslagfout)}.Voer([&]() -> bool {
         db::Transaction t(k.db);
@@ -367,14 +415,13 @@ bool PasFinancieelToe(FinancieleUitwisselingOmgeving& o, const GelezenFinancieel
             if (ledenUit)
                 *ledenUit = u;
         }
-        // What the member document made of the members is checked again (a member of another season that
-        // the document's number found stays in that season).
-        if (heeft("Leden")) // not a table
-            for (const Lid& l : d.leden) {
-                const std::optional<db::Row> r = ZoekLidRij(k.db, l.Lidnummer);
-                if (!r || r->getInt(u"Jaar") != jaar)
-                    return fout(k.Bericht(importbericht::GeenLid).arg(l.Lidnummer));
-            }
+        // And again as the member document left the season (a member of another season that the
+        // document's number found stays in that season; one the document no longer holds may have gone).
+        try {
+            ControleerVerwijzingen(d, SeizoenBekend(k.db, jaar, d, b.secties));
+        } catch (const LeesFout& f) {
+            return fout(Melding(k, f));
+        }
         if (heeft("Competitiegegevens"))
             seizoen.Write(k.db, k.sel);
         if (heeft("Leden")) { // not a table

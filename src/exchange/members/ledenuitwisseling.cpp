@@ -6,6 +6,7 @@
 #include "competition/participants/tabellen/ledengrp.h"
 #include "competition/results/tabellen/rnduitsl.h"
 #include "exchange/engine/conventies.h"
+#include "exchange/engine/waarden.h"
 #include "federation/tabellen/bordspelers.h"
 #include "members/tabellen/leden.h"
 #include "members/tabellen/uitwisseling.h"
@@ -217,6 +218,26 @@ LedenImportUitkomst ControleerLeden(const LedenOmgeving& o, const QByteArray& be
                 return u;
             }
         }
+    }
+    // A membership period is of a person: one of the file's or one this database holds. Else it would be
+    // stored as a row of nobody.
+    QSet<int> personen;
+    std::vector<int> elders;
+    for (const SpelerRecord& s : d.spelers)
+        personen.insert(s.Spelernummer);
+    for (const LidmaatschapRecord& l : d.lidmaatschappen)
+        if (!personen.contains(l.Spelernummer))
+            elders.push_back(l.Spelernummer);
+    if (!elders.empty()) {
+        for (const int p : BestaandePersonen(o.db, elders))
+            personen.insert(p);
+        for (const LidmaatschapRecord& l : d.lidmaatschappen)
+            if (!personen.contains(l.Spelernummer)) {
+                u.weigering = ImportWeigering::Beschadigd;
+                u.fout = LeesFout(LeesReden::OnbekendeVerwijzing, l.regel, QStringLiteral("Spelernummer"), GetalTekst(l.Spelernummer));
+                u.regel = l.regel;
+                return u;
+            }
     }
     if (document)
         *document = std::move(d);
@@ -651,6 +672,12 @@ QString ImportMelding(const LedenImportUitkomst& u, const std::function<QString(
     case LeesReden::LeegBestand: b = bericht::LeegBestand; break;
     case LeesReden::OntbrekendTeam: b = bericht::OntbrekendTeam; break;
     case LeesReden::AnderLedendeel: b = bericht::AnderLedendeel; break;
+    case LeesReden::TweeKeerAnders: b = bericht::LidTweeKeer; break;
+    case LeesReden::AnderePersoonsgegevens: b = bericht::PersoonTweeKeer; break;
+    case LeesReden::TeamTweeKeerAnders: b = bericht::TeamTweeKeer; break;
+    case LeesReden::OnbekendeVerwijzing:
+        // The one number a member document names elsewhere: a membership period's person.
+        return lees(bericht::OnbekendePersoon).arg(f.waarde) + QLatin1Char(' ') + lees(bericht::Plaats).arg(f.regel).arg(f.veld);
     case LeesReden::OngeldigGetal:
         b = f.veld == QLatin1String("Lidnummer") ? bericht::OngeldigLidnummer
             : (f.veld == QLatin1String("Spelernummer") || f.veld == QLatin1String("Teamnummer")) ? bericht::OngeldigSpelernummer

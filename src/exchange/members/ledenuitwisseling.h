@@ -53,7 +53,7 @@ QByteArray LedenBestand(const LedenOmgeving& o, const leden::LedenDocument& d);
 // Why an import did not change anything.
 enum class ImportWeigering {
     Geen,
-    Beschadigd,    // the file does not read: `fout` says where
+    Beschadigd,    // the file does not read, or contradicts itself or this database: `fout` says where
     AnderSeizoen,  // the document is of another season than the one chosen
     AnderePersoon, // a member number of the file belongs here to another person: `regel`, `beschrijving`
 };

@@ -359,6 +359,42 @@ TEST(Tagdocument, EenRegelMetAllesEnEenAfgebrokenBestand)
     EXPECT_FALSE(zonder.ZoekMarkering(Soort::Leden));
 }
 
+// What stands before the marker closes every tag it opens (another document at the file's head does);
+// a tag left open before it, or closed without being opened, would shift every depth after it and is
+// refused at its own line, not at the document's end.
+TEST(Tagdocument, WatVoorDeMarkeringStaatSluitZijnTags)
+{
+    struct Geval {
+        const char* voor;
+        int regel; // 0: read
+    };
+    const Geval gevallen[] = {
+        {"", 0},
+        {"<Tesmar Leden>\r\n  <Algemeen>\r\n  </Algemeen>\r\n</Tesmar Leden>\r\n", 0},
+        {"<?xml version=\"1.0\" encoding=\"windows-1252\"?>\r\n", 1},
+        {"<Export>\r\n\r\n", 1},
+        {"<Tesmar Leden>\r\n</Tesmar Leden>\r\n</Tesmar Leden>\r\n", 3},
+        {"<Tesmar Leden>\r\n  <Spelers>\r\n</Tesmar Leden>\r\n", 1},
+    };
+    for (const Geval& g : gevallen) {
+        const QString tekst = QString::fromLatin1(g.voor) + QStringLiteral("<Tesmar Extern>\r\n  <Teams>\r\n  </Teams>\r\n</Tesmar Extern>\r\n");
+        TagLezer lezer(tekst);
+        try {
+            int regel = 0;
+            ASSERT_TRUE(lezer.ZoekMarkering(Soort::Extern, &regel)) << g.voor;
+            EXPECT_EQ(g.regel, 0) << g.voor << ": read";
+            EXPECT_EQ(regel, int(QString::fromLatin1(g.voor).count(u'\n')) + 1) << g.voor;
+            Tag tag;
+            ASSERT_TRUE(lezer.Volgende(tag));
+            EXPECT_EQ(tag.diep, 2) << g.voor; // the section opens at depth 2
+        } catch (const LeesFout& f) {
+            EXPECT_EQ(f.reden, LeesReden::OnbekendeRegel) << g.voor;
+            EXPECT_EQ(f.regel, g.regel) << g.voor;
+            EXPECT_TRUE(f.veld.isEmpty()) << g.voor;
+        }
+    }
+}
+
 TEST(VasteKolommen, RegelsEnKop)
 {
     VasteRegel r(20);

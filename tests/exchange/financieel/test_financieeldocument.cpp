@@ -5,8 +5,11 @@
 #include "exchange/engine/conventies.h"
 #include "exchange/financieel/engine/financieeldocument.h"
 
+#include <functional>
 #include <gtest/gtest.h>
+#include <map>
 #include <random>
+#include <tuple>
 
 namespace club::uitwisseling::financieel {
 namespace {
@@ -172,6 +175,100 @@ TEST(FinancieelDocument, EenBeschadigdBestandZegtWaar)
     };
     for (const Geval& g : gevallen)
         EXPECT_EQ(Fout(g.bestand, g.tag), g.fout) << g.naam.toStdString();
+}
+
+// A document that contradicts itself or what the season holds is refused, in both forms, with the line of
+// the record at fault and the field: a key twice, a booking document out of balance, and a number that
+// names an account, day book, relation or member that neither the document nor the season (`Bekend`)
+// holds. Amounts the writers rounded to cents keep a balanced document balanced.
+TEST(FinancieelDocument, EenDocumentDatZichzelfOfHetSeizoenTegensprekt)
+{
+    // What the example names beyond itself: account 1200, day book 5, members 7 and 12.
+    const Bekend hier{{1200}, {5}, {}, {7, 12}};
+    struct Geval {
+        const char* naam;
+        std::function<void(Document&)> wijzig;
+        LeesReden reden;
+        const char* record; // the tag of the record at fault, and which of its section's records it is
+        int nummer;
+        const char* veld;
+        const char* waarde;
+    };
+    const Geval gevallen[] = {
+        {"rekening twee keer", [](Document& d) { d.rekeningen.push_back({1000, 1, QStringLiteral("Bank")}); }, LeesReden::DubbeleSleutel,
+         "Rekening", 3, "Rekeningnummer", "1000"},
+        {"boekingsregel twee keer", [](Document& d) { d.boekingen.push_back(d.boekingen[2]); }, LeesReden::DubbeleSleutel, "Boeking", 4,
+         "Regelnummer", "-1"},
+        {"relatie twee keer", [](Document& d) { d.relaties.push_back(d.relaties[1]); }, LeesReden::DubbeleSleutel, "Relatie", 3,
+         "Relatienummer", "4"},
+        {"boekstuk niet in evenwicht", [](Document& d) { d.boekingen[1].Credit = E(14999); }, LeesReden::NietInEvenwicht, "Boeking", 1,
+         "Boekstuknummer", "1"},
+        {"boeking op een onbekende rekening", [](Document& d) { d.boekingen[1].Rekeningnummer = 9999; }, LeesReden::OnbekendeVerwijzing,
+         "Boeking", 2, "Rekeningnummer", "9999"},
+        {"boeking in een onbekend dagboek", [](Document& d) { d.boekingen[2].Dagboeknummer = 6; }, LeesReden::OnbekendeVerwijzing, "Boeking",
+         3, "DagBoeknummer", "6"},
+        {"boeking van een onbekende relatie", [](Document& d) { d.boekingen[1].Relatienummer = 9; }, LeesReden::OnbekendeVerwijzing,
+         "Boeking", 2, "Relatienummer", "9"},
+        {"debiteurenpost van een onbekende relatie", [](Document& d) { d.debcrediteuren[0].Relatienummer = 9; },
+         LeesReden::OnbekendeVerwijzing, "DebCrediteur", 1, "Relatienummer", "9"},
+        {"agenda in een onbekend dagboek", [](Document& d) { d.betalingen[0].Dagboeknummer = 7; }, LeesReden::OnbekendeVerwijzing,
+         "Betalingsagenda", 1, "DagBoeknummer", "7"},
+        {"relatie van een niet-lid", [](Document& d) { d.relaties[0].LidNummer = 99; }, LeesReden::OnbekendeVerwijzing, "Relatie", 1,
+         "LidNummer", "99"},
+        {"contributie van een niet-lid", [](Document& d) { d.leden[1].Lidnummer = 99; }, LeesReden::OnbekendeVerwijzing, "Lid", 2,
+         "Lidnummer", "99"},
+    };
+    // The fixed-column form's comment line of each record's section.
+    const std::map<QString, QString> commentaar{{QStringLiteral("Rekening"), QStringLiteral("//  de rekeninggegevens")},
+                                                {QStringLiteral("Boeking"), QStringLiteral("//  de boekingsgegevens")},
+                                                {QStringLiteral("Relatie"), QStringLiteral("//  de relaties")},
+                                                {QStringLiteral("DebCrediteur"), QStringLiteral("//  de debiteur/crediteuradmninstratie")},
+                                                {QStringLiteral("Betalingsagenda"), QStringLiteral("//  de betalingsagenda")},
+                                                {QStringLiteral("Lid"), QStringLiteral("// ledendebiteuren gegevens")}};
+    const auto controleer = [&hier](const Document& d) {
+        ControleerSamenhang(d);
+        ControleerVerwijzingen(d, hier);
+    };
+    for (const Geval& g : gevallen) {
+        Document d = Voorbeeld();
+        g.wijzig(d);
+        for (const bool tag : {true, false}) {
+            SCOPED_TRACE(std::string(g.naam) + (tag ? " (tag)" : " (vast)"));
+            const QStringList regels = (tag ? TagLeden : VasteLeden) + (tag ? SchrijfTag(d) : SchrijfVast(d));
+            int regel = 0;
+            if (tag) {
+                for (int i = 0, n = g.nummer; i < regels.size() && regel == 0; ++i)
+                    if (regels[i] == QStringLiteral("    <%1>").arg(QString::fromLatin1(g.record)) && --n == 0)
+                        regel = i + 1;
+            } else {
+                regel = int(regels.indexOf(commentaar.at(QString::fromLatin1(g.record)))) + 1 + g.nummer;
+            }
+            const QString tekst = regels.join(QStringLiteral("\r\n"));
+            const Document gelezen = tag ? LeesTag(tekst) : LeesVast(tekst);
+            try {
+                controleer(gelezen);
+                ADD_FAILURE() << "passed";
+            } catch (const LeesFout& f) {
+                EXPECT_EQ(std::tuple(f.reden, f.regel, f.veld, f.waarde),
+                          std::tuple(g.reden, regel, QString::fromLatin1(g.veld), QString::fromLatin1(g.waarde)));
+            }
+        }
+    }
+
+    // The example itself holds together with what the season holds; amounts of a tenth of a cent, which
+    // the writers round to cents (0.01 + 0.01 against 0.01), still balance; a cent off in two lines does not.
+    Document afgerond = Voorbeeld();
+    afgerond.boekingen.push_back({5, 2, -1, 0, {}, 0, {}, db::Currency::fromUnits(100), {}, 0});
+    afgerond.boekingen.push_back({5, 2, 1, 0, {}, 0, db::Currency::fromUnits(50), {}, {}, 0});
+    afgerond.boekingen.push_back({5, 2, 2, 0, {}, 0, db::Currency::fromUnits(50), {}, {}, 0});
+    for (const bool tag : {true, false}) {
+        const QString tekst = UitBestand(Bestand(tag ? TagLeden : VasteLeden, tag ? SchrijfTag(afgerond) : SchrijfVast(afgerond)));
+        EXPECT_NO_THROW(controleer(tag ? LeesTag(tekst) : LeesVast(tekst)));
+    }
+    EXPECT_NO_THROW(controleer(afgerond));
+    Document scheef = Voorbeeld();
+    scheef.boekingen[0].Debet = E(15001);
+    EXPECT_THROW(ControleerSamenhang(scheef), LeesFout);
 }
 
 // Control characters (tab and line breaks too, coded or not) are left out of every text, a tab of the

@@ -61,12 +61,14 @@ struct Installatie {
         VoegKontributieToe(p.db, 2, Jaar, 2, Euro(4500));
         b.rekening({1000, 0, 2, QStringLiteral("Kas"), Euro(-2500), false, 0, 0});
         b.rekening({8000, 1, 0, QStringLiteral("Contributie <senioren> & co"), {}, true, 10, 2});
+        b.rekening({1300, 0, 0, QStringLiteral("Debiteuren"), {}, false, 0, 0});
         b.dagboek({1, 1000, 2, QStringLiteral("Kasboek"), 1, 0, QString()});
         b.dagboek({2, 1300, 1, QStringLiteral("Verkoop"), 1, 0, QStringLiteral("NL00BANK0123456789")});
         b.relatie({101, 0, 1, 1, Jaar, QStringLiteral("Eerste"), QStringLiteral("Jan"), QStringLiteral("van"), QStringLiteral("j@x.nl"), 0});
         b.relatie({102, 1, 0, 0, Jaar, QStringLiteral("Drukkerij \u00c9\u00e9n"), QString(), QString(), QString(), 4400});
         b.boeking({1, 1, -1, 1000, QDate(2024, 9, 2), 101, Euro(12350), {}, QStringLiteral("Contributie"), 0, 3});
         b.boeking({1, 1, 1, 8000, QDate(2024, 9, 2), 101, {}, Euro(12350), QStringLiteral("Contributie 2024"), 0, 0});
+        b.boeking({2, 1, -1, 1300, {}, 0, {}, Euro(1), QStringLiteral("Zonder datum"), 1, 0});
         b.boeking({2, 1, 1, 8000, {}, 0, Euro(1), {}, QStringLiteral("Zonder datum"), 1, 0});
         VoegRijToe(p.db, SeizoensTabel::Boekstuk,
                    {{QStringLiteral("Dagboeknummer"), 1}, {QStringLiteral("Jaar"), Jaar}, {QStringLiteral("Boekstuknummer"), 1},
@@ -203,6 +205,37 @@ TEST(FinancieelUitwisseling, BeschadigdBestandVerandertNiets)
         {"omschrijving over twee regels", vervang(tag, "<Omschrijving>Zonder datum</Omschrijving>", "<Omschrijving>Zonder da\r\ntum</Omschrijving>"),
          "field Omschrijving)"},
         {"leeg", QByteArray(), "The file is empty."},
+        // A document that contradicts itself or this season: refused with its record's line and field.
+        {"boeking op een onbekende rekening",
+         vervang(tag, "<Rekeningnummer>8000</Rekeningnummer>\r\n      <Invoerdatum>02-09-2024", "<Rekeningnummer>9999</Rekeningnummer>\r\n      <Invoerdatum>02-09-2024"),
+         "ledger account 9999, which neither the file nor this season holds"},
+        {"vast boeking op een onbekende rekening", vervang(vast, "1    1     1    8000      ", "1    1     1    9999      "),
+         "field Rekeningnummer)"},
+        {"boekstuk in een onbekend dagboek",
+         vervang(tag, "<DagBoeknummer>2</DagBoeknummer>\r\n      <Boekstuknummer>1</Boekstuknummer>\r\n      <Regelnummer>",
+                 "<DagBoeknummer>7</DagBoeknummer>\r\n      <Boekstuknummer>1</Boekstuknummer>\r\n      <Regelnummer>"),
+         "day book 7, which neither"},
+        {"boeking van een onbekende relatie",
+         vervang(tag, "<Relatienummer>101</Relatienummer>\r\n      <Debet>0.00", "<Relatienummer>109</Relatienummer>\r\n      <Debet>0.00"),
+         "relation 109, which neither"},
+        {"debiteurenpost van een onbekende relatie",
+         vervang(tag, "<Relatienummer>101</Relatienummer>\r\n      <Invoerdatum>30-09", "<Relatienummer>109</Relatienummer>\r\n      <Invoerdatum>30-09"),
+         "relation 109, which neither"},
+        {"agenda in een onbekend dagboek", vervang(tag, "<DagBoeknummer>0</DagBoeknummer>", "<DagBoeknummer>7</DagBoeknummer>"),
+         "day book 7, which neither"},
+        {"relatie van een niet-lid", vervang(tag, "<LidNummer>1</LidNummer>", "<LidNummer>77</LidNummer>"), "relation of member number 77"},
+        {"boekstuk niet in evenwicht", vervang(tag, "<Credit>123.50</Credit>\r\n      <Omschrijving>Contributie 2024", "<Credit>123.40</Credit>\r\n      <Omschrijving>Contributie 2024"),
+         "does not balance"},
+        {"vast boekstuk niet in evenwicht", vervang(vast, "0.00      123.50    Contributie 2024", "0.00      123.40    Contributie 2024"),
+         "field Boekstuknummer)"},
+        // Given twice: once refused by the storage layer's words, now by the program's, with the line.
+        {"rekening twee keer", vervang(tag, "  </Rekeninggegevens>", "    <Rekening>\r\n      <Rekeningnummer>1000</Rekeningnummer>\r\n    </Rekening>\r\n  </Rekeninggegevens>"),
+         "the same number twice in one section"},
+        {"vast boekingsregel twee keer",
+         vervang(vast, "//  de dagboekgegevens", "2    1     1    8000                0    0.01      0.00      Zonder datum                            1    \r\n//  de dagboekgegevens"),
+         "field Regelnummer)"},
+        // The fault is the declaration on line 1, not the document's end.
+        {"xml-declaratie", "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\r\n" + tag, "(line 1, field -)"},
     };
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.naam);

@@ -5,6 +5,7 @@
 #include "exchange/members/engine/ledendocument.h"
 
 #include <QElapsedTimer>
+#include <tuple>
 #include <gtest/gtest.h>
 
 using namespace club::uitwisseling;
@@ -304,6 +305,8 @@ TEST(Ledendocument, BeschadigdeBestandenGevenRegelEnVeld)
         {"regel zonder tags", metNaam("<Naam>Vries</Naam>\r\n      Jansen"), LeesReden::OnbekendeRegel, 19, "Naam"},
         {"datum die geen datum is", kortDatum, LeesReden::OngeldigeDatum, 28, "Geboortedatum"},
         {"leeg", QByteArray(), LeesReden::LeegBestand, 0, ""},
+        // A line before the marker that opens a tag it never closes is the fault, not the document's end.
+        {"xml-declaratie", "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\r\n" + goed, LeesReden::OnbekendeRegel, 1, ""},
         {"alleen witruimte", QByteArray("\xEF\xBB\xBF \r\n\r\n"), LeesReden::LeegBestand, 0, ""},
         {"team ontbreekt", zonderTeam, LeesReden::OntbrekendTeam, 102, "Teamnummer"},
         {"vast afgebroken na de kop van de teams", vastZonderTeams, LeesReden::OntbrekendTeam, 5, "Teamnummer"},
@@ -327,6 +330,121 @@ TEST(Ledendocument, BeschadigdeBestandenGevenRegelEnVeld)
     for (const QByteArray& tweemaal : {goed + goed, vast + vast}) {
         EXPECT_FALSE(fout(tweemaal).has_value());
         EXPECT_EQ(Lees(tweemaal).spelers.size(), 3u);
+    }
+}
+
+// A document that contradicts itself is refused whole, in both forms, at the later record and the first
+// field that differs: one member number twice with other values (the last would win, and the first person
+// be left without his membership), one person under two member numbers with other names or data, one
+// competition team twice with other values. Said twice alike, a record reads; so does one person under
+// two member numbers (a club member who plays a tournament too).
+TEST(Ledendocument, EenDocumentDatZichzelfTegensprektWordtGeweigerd)
+{
+    const LedenDocument basis = Voorbeeld();
+    const SpelerRecord& jan = basis.spelers[0];
+    // The line of the n-th record line `regel` of `regels`, counted from 1.
+    const auto lijn = [](const QStringList& regels, const QString& regel, int n) {
+        for (qsizetype i = 0; i < regels.size(); ++i)
+            if (regels[i] == regel && --n == 0)
+                return int(i + 1);
+        return 0;
+    };
+    struct Geval {
+        const char* naam;
+        LedenDocument d;
+        LeesReden reden;
+        int record;     // the record at fault, counted among the records of its kind (players and team
+                        // members together; teams)
+        const char* veld;
+        const char* waarde;
+        bool alleenTag = false;
+    };
+    const auto met = [&basis](auto wijzig) {
+        LedenDocument d = basis;
+        wijzig(d);
+        return d;
+    };
+    std::vector<Geval> gevallen = {
+        {"lidnummer twee keer", met([&](LedenDocument& d) {
+             SpelerRecord ander = jan;
+             ander.Spelernummer = 41;
+             ander.Naam = QStringLiteral("Vries");
+             d.spelers.push_back(ander);
+         }),
+         LeesReden::TweeKeerAnders, 4, "Spelernummer", "41"},
+        {"lidnummer twee keer, de tweede opgezegd", met([&](LedenDocument& d) {
+             SpelerRecord weg = jan;
+             weg.Opgezegd = true;
+             d.spelers.insert(d.spelers.begin() + 1, weg);
+         }),
+         LeesReden::TweeKeerAnders, 2, "Opgezegd", "J"},
+        // (Only the tag form can say it: a fixed-column line of a team's number is a team member's.)
+        {"lidnummer van een speler en een teamlid", met([&](LedenDocument& d) {
+             SpelerRecord speler = jan;
+             speler.Lidnummer = d.teamleden[0].Lidnummer;
+             d.spelers.push_back(speler);
+         }),
+         LeesReden::TweeKeerAnders, 5, "Lidnummer", "20001", true},
+        {"persoon onder twee lidnummers met een andere naam", met([&](LedenDocument& d) {
+             SpelerRecord toernooi = jan;
+             toernooi.Lidnummer = 10002;
+             toernooi.TypeLid = 1;
+             toernooi.VoorNaam = QStringLiteral("Jan");
+             d.spelers.push_back(toernooi);
+         }),
+         LeesReden::AnderePersoonsgegevens, 4, "VoorNaam", "Jan"},
+        {"persoon onder twee lidnummers met een ander adres", met([&](LedenDocument& d) {
+             SpelerRecord toernooi = jan;
+             toernooi.Lidnummer = 10002;
+             toernooi.Adres = QStringLiteral("Korte Laan 1");
+             d.spelers.push_back(toernooi);
+         }),
+         LeesReden::AnderePersoonsgegevens, 4, "Adres", "Korte Laan 1"},
+        {"team twee keer met een andere naam", met([](LedenDocument& d) {
+             d.teams.push_back(TeamRecord{1, QStringLiteral("De Pionnen"), 4, 2005, 0});
+         }),
+         LeesReden::TeamTweeKeerAnders, 2, "Teamnaam", "De Pionnen"},
+    };
+    for (const Geval& g : gevallen) {
+        for (const bool tag : {true, false}) {
+            if (!tag && g.alleenTag)
+                continue;
+            const QStringList regels = tag ? TagRegels(g.d) : VasteRegels(g.d);
+            const bool team = g.reden == LeesReden::TeamTweeKeerAnders;
+            // Tag form: the record's opening line; fixed-column form: its line among the player lines, or
+            // the team lines after the teams' heading.
+            const int regel = tag ? lijn(regels, team ? QStringLiteral("    <Team>") : QStringLiteral("    <Speler>"), g.record)
+                              : team ? int(regels.indexOf(QStringLiteral("//  de competitieteams"))) + 1 + g.record
+                                     : 1 + g.record;
+            try {
+                Lees(NaarBestand(regels));
+                ADD_FAILURE() << g.naam << (tag ? " (tag)" : " (vast)") << ": read";
+            } catch (const LeesFout& f) {
+                EXPECT_EQ(std::tuple(f.reden, f.regel, f.veld, f.waarde),
+                          std::tuple(g.reden, regel, QString::fromLatin1(g.veld), QString::fromLatin1(g.waarde)))
+                    << g.naam << (tag ? " (tag)" : " (vast)");
+            }
+        }
+    }
+
+    // Said twice alike (a date left out contradicts none), and one person as a club member and a tournament
+    // player: read, in both forms.
+    LedenDocument zelfde = basis;
+    SpelerRecord nogEens = jan;
+    nogEens.Geboortedatum.reset();
+    zelfde.spelers.push_back(nogEens);
+    SpelerRecord toernooi = jan;
+    toernooi.Lidnummer = 10002;
+    toernooi.TypeLid = 1;
+    toernooi.SpeeltExtern = false;
+    zelfde.spelers.push_back(toernooi);
+    zelfde.teams.push_back(zelfde.teams[0]);
+    for (const QByteArray& b : {NaarBestand(TagRegels(zelfde)), NaarBestand(VasteRegels(zelfde))}) {
+        try {
+            EXPECT_EQ(Lees(b).spelers.size(), 5u);
+        } catch (const LeesFout& f) {
+            ADD_FAILURE() << "refused at line " << f.regel << " " << f.veld.toStdString();
+        }
     }
 }
 

@@ -13,7 +13,9 @@
 
 #include "tekst/exchange.h"
 
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <algorithm>
 #include <tuple>
 #include <QTemporaryDir>
@@ -141,6 +143,30 @@ TEST(LedenImport, BeschadigdOfVreemdBestandVerandertNiets)
     tweeRegels.replace("<Naam>Berg</Naam>", "<Naam>Be\r\nrg</Naam>");
     QByteArray korteDatum = goed;
     korteDatum.replace("03-02-1970", "3-2-70");
+    // Documents that contradict themselves or this database, written as a writer writes them.
+    const leden::LedenDocument gelezen = leden::Lees(goed);
+    const auto met = [&](bool tag, auto wijzig) {
+        leden::LedenDocument d = gelezen;
+        wijzig(d);
+        return LedenBestand(bron.Omgeving(tag), d);
+    };
+    const auto lidTweeKeer = [](leden::LedenDocument& d) {
+        leden::SpelerRecord ander = d.spelers[0];
+        ander.Spelernummer = 7;
+        d.spelers.push_back(ander);
+    };
+    const auto persoonTweeKeer = [](leden::LedenDocument& d) {
+        leden::SpelerRecord toernooi = d.spelers[0];
+        toernooi.Lidnummer = 10002;
+        toernooi.Naam = QStringLiteral("Bergen");
+        d.spelers.push_back(toernooi);
+    };
+    const auto teamTweeKeer = [](leden::LedenDocument& d) { d.teams.push_back({1, QStringLiteral("De Pionnen"), 4, 0, 0}); };
+    // (Member 2 renumbered, as member 2 is another person here.)
+    const auto lidmaatschapVanNiemand = [](leden::LedenDocument& d) {
+        d.spelers[1].Lidnummer = 3;
+        d.lidmaatschappen.push_back({999, QDate(2000, 1, 1), std::nullopt, 0});
+    };
     struct Geval {
         const char* naam;
         QByteArray bestand;
@@ -162,12 +188,21 @@ TEST(LedenImport, BeschadigdOfVreemdBestandVerandertNiets)
         {"onbekend veld", kleineLetters, ImportWeigering::Beschadigd, m::Onleesbaar},
         {"waarde over twee regels", tweeRegels, ImportWeigering::Beschadigd, m::Onleesbaar},
         {"datum niet te lezen", korteDatum, ImportWeigering::Beschadigd, m::Onleesbaar},
+        {"lidnummer twee keer", met(true, lidTweeKeer), ImportWeigering::Beschadigd, m::LidTweeKeer},
+        {"vast lidnummer twee keer", met(false, lidTweeKeer), ImportWeigering::Beschadigd, m::LidTweeKeer},
+        {"persoon onder twee lidnummers", met(true, persoonTweeKeer), ImportWeigering::Beschadigd, m::PersoonTweeKeer},
+        {"vast persoon onder twee lidnummers", met(false, persoonTweeKeer), ImportWeigering::Beschadigd, m::PersoonTweeKeer},
+        {"team twee keer", met(true, teamTweeKeer), ImportWeigering::Beschadigd, m::TeamTweeKeer},
+        {"vast team twee keer", met(false, teamTweeKeer), ImportWeigering::Beschadigd, m::TeamTweeKeer},
+        {"lidmaatschap van niemand", met(true, lidmaatschapVanNiemand), ImportWeigering::Beschadigd, m::OnbekendePersoon},
+        {"vast lidmaatschap van niemand", met(false, lidmaatschapVanNiemand), ImportWeigering::Beschadigd, m::OnbekendePersoon},
+        {"xml-declaratie", "<?xml version=\"1.0\"?>\r\n" + goed, ImportWeigering::Beschadigd, m::Onleesbaar},
     };
     // Each message as a mark of its number, every one of the member import's; where: "(line, field)".
     const auto merk = [](tekst::Bericht t) { return QStringLiteral("[%1]").arg(t.VolgNr); };
     const auto bericht = [&merk](tekst::Bericht t) {
         EXPECT_EQ(t.plaats, m::plaats);
-        return t == m::Plaats ? QStringLiteral("(%1, %2)") : merk(t);
+        return t == m::Plaats ? QStringLiteral("(%1, %2)") : t == m::OnbekendePersoon ? merk(t) + QStringLiteral(" %1") : merk(t);
     };
     for (const Geval& g : gevallen) {
         const LedenImportUitkomst u = ImporteerLeden(doel.Omgeving(), g.bestand, Jaar);
@@ -179,10 +214,55 @@ TEST(LedenImport, BeschadigdOfVreemdBestandVerandertNiets)
     // An empty file has no line to tell.
     EXPECT_EQ(ImportMelding(ImporteerLeden(doel.Omgeving(), QByteArray("\r\n"), Jaar), bericht), merk(m::LeegBestand));
     EXPECT_EQ(ImportMelding(ImporteerLeden(doel.Omgeving(), tweeRegels, Jaar), bericht), merk(m::Onleesbaar) + QStringLiteral(" (18, Naam)"));
+    // The fault's own line: the declaration, not the document's end; the person of a period of nobody.
+    EXPECT_EQ(ImportMelding(ImporteerLeden(doel.Omgeving(), "<?xml version=\"1.0\"?>\r\n" + goed, Jaar), bericht),
+              merk(m::Onleesbaar) + QStringLiteral(" (1, -)"));
+    const QByteArray niemand = met(true, lidmaatschapVanNiemand);
+    EXPECT_EQ(ImportMelding(ImporteerLeden(doel.Omgeving(), niemand, Jaar), bericht),
+              merk(m::OnbekendePersoon) + QStringLiteral(" 999 (%1, Spelernummer)").arg(niemand.left(niemand.lastIndexOf("<Spelernummer>999")).count('\n')));
     const LedenImportUitkomst u = ImporteerLeden(doel.Omgeving(), slechteDatum, Jaar);
     ASSERT_TRUE(u.fout.has_value());
     EXPECT_EQ(u.fout->veld, QStringLiteral("Geboortedatum"));
     EXPECT_GT(u.fout->regel, 10);
+}
+
+// Every exchange file the export tests keep as their golden copy, with a member document at its head
+// (both forms of the member, financial and external files), passes the member checks into an empty
+// installation, where it finds nothing of its own: no check refuses what the program's export wrote.
+TEST(LedenImport, ElkExportbestandDoorstaatDeControles)
+{
+    int gecontroleerd = 0;
+    // (The round trips' golden copies: "Leden24_tag.exp" ... "Financ24_vast.exp".)
+    QDirIterator it(testData(QStringLiteral("exchange")), {QStringLiteral("*[0-9][0-9]_tag.exp"), QStringLiteral("*[0-9][0-9]_vast.exp")},
+                    QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString pad = it.next();
+        const QString naam = QFileInfo(pad).fileName().toLower();
+        SCOPED_TRACE(naam.toStdString());
+        const Soort soort = naam.startsWith(u"financ")   ? Soort::Financieel
+                            : naam.startsWith(u"extern") ? Soort::Extern
+                            : naam.startsWith(u"intern") ? Soort::Intern
+                                                         : Soort::Leden;
+        QFile f(pad);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray bestand = f.readAll();
+        const std::optional<QByteArray> deel = soort == Soort::Leden ? bestand : leden::LedenKop(bestand, soort);
+        if (!deel)
+            continue;
+        const LedenImportOpties opties{soort == Soort::Leden, false};
+        int jaar = 0;
+        try {
+            jaar = leden::Lees(*deel, leden::LeesOpties{opties.vanuitImpLeden}).Jaar;
+        } catch (const LeesFout& fout) {
+            ADD_FAILURE() << "refused at line " << fout.regel << ", field " << fout.veld.toStdString() << ": " << fout.waarde.toStdString();
+            continue;
+        }
+        Installatie doel;
+        const LedenImportUitkomst u = ControleerLeden(doel.Omgeving(), *deel, jaar, opties, nullptr);
+        EXPECT_TRUE(u.Geslaagd()) << ImportMelding(u, [](tekst::Bericht b) { return QString::number(b.VolgNr); }).toStdString();
+        ++gecontroleerd;
+    }
+    EXPECT_EQ(gecontroleerd, 6);
 }
 
 TEST(LedenImport, StoppendeLedenEnVoorlopigeLeden)

@@ -7,8 +7,12 @@
 
 #include <QSet>
 
+#include <map>
 #include <memory>
+#include <set>
 #include <span>
+#include <tuple>
+#include <type_traits>
 #include <variant>
 
 namespace club::uitwisseling::financieel {
@@ -44,8 +48,9 @@ struct Sectie {
 
     virtual void SchrijfTag(TagSchrijver& s, const Document& d) const = 0;
     virtual void SchrijfVast(QStringList& regels, const Document& d) const = 0;
-    // A new record (for a section of one record, that record), whose fields are set after it.
-    virtual void Nieuw(Document& d) const = 0;
+    // A new record (for a section of one record, that record) read from line `regel`, whose fields are
+    // set after it.
+    virtual void Nieuw(Document& d, int regel) const = 0;
     // Sets field `veld` of the newest record; false for a field the record does not have.
     virtual bool Zet(Document& d, QStringView veld, QStringView waarde, int regel) const = 0;
     virtual void LeesVast(Document& d, QStringView regel, int nummer) const = 0;
@@ -168,7 +173,12 @@ struct SectieVan : Sectie {
             regels << r.Tekst();
         }
     }
-    void Nieuw(Document& d) const override { nieuw(d) = T{}; }
+    void Nieuw(Document& d, int regel) const override
+    {
+        T& rij = nieuw(d);
+        rij = T{};
+        rij.bron.regel = regel;
+    }
     bool Zet(Document& d, QStringView veld, QStringView waarde, int regel) const override
     {
         for (const Veld<T>& v : velden)
@@ -180,7 +190,7 @@ struct SectieVan : Sectie {
     }
     void LeesVast(Document& d, QStringView regel, int nummer) const override
     {
-        Nieuw(d);
+        Nieuw(d, nummer);
         T& rij = laatste(d);
         for (const Veld<T>& v : velden) {
             const QString waarde = LeesKolom(regel, v.kolom);
@@ -402,7 +412,7 @@ Document LeesTag(const QString& bestand, QStringList* secties)
             if (huidig && secties)
                 secties->append(huidig->naam);
             if (huidig && huidig->record.isEmpty())
-                huidig->Nieuw(d);
+                huidig->Nieuw(d, tag.regel);
         } else if (tag.diep == 3 && (!huidig || huidig->record.isEmpty())) {
             // A field of the section itself: the version, the general block or the season settings.
             const QString waarde = lezer.Item();
@@ -423,7 +433,7 @@ Document LeesTag(const QString& bestand, QStringList* secties)
         } else if (tag.diep == 3) {
             if (tag.naam != huidig->record)
                 throw LeesFout(LeesReden::OnbekendeRegel, tag.regel, tag.naam);
-            huidig->Nieuw(d);
+            huidig->Nieuw(d, tag.regel);
             gezien.clear();
         } else if (tag.diep == 4 && huidig && !huidig->record.isEmpty()) {
             const QString waarde = lezer.Item();
@@ -486,6 +496,113 @@ Document LeesVast(const QString& bestand, QStringList* secties)
         huidig->LeesVast(d, r, nummer);
     }
     return d;
+}
+
+} // namespace club::uitwisseling::financieel
+
+namespace club::uitwisseling::financieel {
+
+namespace {
+
+// Every record of `rijen` has a key (`sleutel`) of its own; the later of two is refused, named by the
+// key's last field and its value.
+template <class T, class S, class W>
+void Eenmaal(const std::vector<T>& rijen, S sleutel, const char* veld, W waarde)
+{
+    std::set<std::invoke_result_t<S, const T&>> gezien;
+    for (const T& r : rijen)
+        if (!gezien.insert(sleutel(r)).second)
+            throw LeesFout(LeesReden::DubbeleSleutel, r.bron.regel, Tekst(veld), GetalTekst(waarde(r)));
+}
+
+// The numbers of `hier` with those of the document's own records.
+template <class N, class T, class F>
+std::set<N> MetDocument(std::set<N> hier, const std::vector<T>& rijen, F nummer)
+{
+    for (const T& r : rijen)
+        hier.insert(nummer(r));
+    return hier;
+}
+
+// A number a record names (0: none when `nulIsGeen`) that `bekend` holds.
+template <class N>
+void Verwijst(const std::set<N>& bekend, N nummer, int regel, const char* veld, bool nulIsGeen = true)
+{
+    if ((nummer != 0 || !nulIsGeen) && !bekend.contains(nummer))
+        throw LeesFout(LeesReden::OnbekendeVerwijzing, regel, Tekst(veld), GetalTekst(nummer));
+}
+
+// Each booking document (its day book and number) balances: its lines' debit and credit are equal, but for
+// the rounding of each amount to cents, which the writers round to. Rounded, n amounts that balance stay
+// whole cents apart by less than n half cents; a document further apart does not balance.
+void ControleerEvenwicht(const std::vector<Boeking>& boekingen)
+{
+    struct Stuk {
+        __int128 saldo = 0; // debit minus credit, in ten-thousandths (no sum of amounts overflows it)
+        std::int64_t bedragen = 0; // the amounts that are not 0
+        const Boeking* eerste = nullptr;
+    };
+    std::map<std::pair<int, int>, Stuk> stukken;
+    for (const Boeking& b : boekingen) {
+        Stuk& s = stukken[{b.Dagboeknummer, b.Boekstuknummer}];
+        if (!s.eerste)
+            s.eerste = &b;
+        s.saldo += __int128(b.Debet.units) - __int128(b.Credit.units);
+        s.bedragen += (b.Debet.units != 0) + (b.Credit.units != 0);
+    }
+    constexpr std::int64_t halveCent = db::Currency::Scale / 200;
+    // In the file's order, so that the first document at fault is named.
+    for (const Boeking& b : boekingen) {
+        const Stuk& s = stukken[{b.Dagboeknummer, b.Boekstuknummer}];
+        if (s.eerste != &b)
+            continue;
+        const __int128 verschil = s.saldo < 0 ? -s.saldo : s.saldo;
+        if (verschil != 0 && verschil >= __int128(halveCent) * s.bedragen)
+            throw LeesFout(LeesReden::NietInEvenwicht, b.bron.regel, QStringLiteral("Boekstuknummer"), GetalTekst(b.Boekstuknummer));
+    }
+}
+
+} // namespace
+
+void ControleerSamenhang(const Document& d)
+{
+    Eenmaal(d.leden, [](const Lid& r) { return r.Lidnummer; }, "Lidnummer", [](const Lid& r) { return r.Lidnummer; });
+    Eenmaal(d.rekeningen, [](const Rekening& r) { return r.Rekeningnummer; }, "Rekeningnummer",
+            [](const Rekening& r) { return r.Rekeningnummer; });
+    Eenmaal(d.boekingen, [](const Boeking& r) { return std::tuple(r.Dagboeknummer, r.Boekstuknummer, r.Regelnummer); }, "Regelnummer",
+            [](const Boeking& r) { return r.Regelnummer; });
+    Eenmaal(d.dagboeken, [](const Dagboek& r) { return r.Dagboeknummer; }, "DagBoeknummer", [](const Dagboek& r) { return r.Dagboeknummer; });
+    Eenmaal(d.boekstukken, [](const Boekstuk& r) { return std::pair(r.Dagboeknummer, r.Boekstuknummer); }, "Boekstuknummer",
+            [](const Boekstuk& r) { return r.Boekstuknummer; });
+    Eenmaal(d.debcrediteuren, [](const DebCrediteur& r) { return r.Relatienummer; }, "Relatienummer",
+            [](const DebCrediteur& r) { return r.Relatienummer; });
+    Eenmaal(d.relaties, [](const Relatie& r) { return r.Relatienummer; }, "Relatienummer", [](const Relatie& r) { return r.Relatienummer; });
+    Eenmaal(d.betalingen, [](const Betaling& r) { return r.Volgnummer; }, "Volgnummer", [](const Betaling& r) { return r.Volgnummer; });
+    ControleerEvenwicht(d.boekingen);
+}
+
+void ControleerVerwijzingen(const Document& d, const Bekend& hier)
+{
+    const std::set<qint64> rekeningen = MetDocument(hier.rekeningen, d.rekeningen, [](const Rekening& r) { return r.Rekeningnummer; });
+    const std::set<int> dagboeken = MetDocument(hier.dagboeken, d.dagboeken, [](const Dagboek& r) { return r.Dagboeknummer; });
+    const std::set<int> relaties = MetDocument(hier.relaties, d.relaties, [](const Relatie& r) { return r.Relatienummer; });
+    // A booking line is always in a day book; its account and relation may be none (line -1 of a memorial
+    // document has no account).
+    for (const Boeking& b : d.boekingen) {
+        Verwijst(dagboeken, b.Dagboeknummer, b.bron.regel, "DagBoeknummer", false);
+        Verwijst(rekeningen, b.Rekeningnummer, b.bron.regel, "Rekeningnummer");
+        Verwijst(relaties, b.Relatienummer, b.bron.regel, "Relatienummer");
+    }
+    for (const DebCrediteur& c : d.debcrediteuren)
+        Verwijst(relaties, c.Relatienummer, c.bron.regel, "Relatienummer", false);
+    // A planned payment names the day book it was booked in, once it was.
+    for (const Betaling& p : d.betalingen)
+        Verwijst(dagboeken, p.Dagboeknummer, p.bron.regel, "DagBoeknummer");
+    // A member's contribution and relation are of a member of the season.
+    for (const Lid& l : d.leden)
+        Verwijst(hier.leden, l.Lidnummer, l.bron.regel, "Lidnummer", false);
+    for (const Relatie& r : d.relaties)
+        Verwijst(hier.leden, r.LidNummer, r.bron.regel, "LidNummer");
 }
 
 } // namespace club::uitwisseling::financieel

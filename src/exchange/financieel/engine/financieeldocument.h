@@ -12,9 +12,17 @@
 #include <QString>
 #include <QStringList>
 #include <exception>
+#include <set>
 #include <vector>
 
 namespace club::uitwisseling::financieel {
+
+// The line of the file a record was read from (0: made, not read), for a refusal to say where. It is no
+// part of the record's value: records compare equal whatever lines they stood on.
+struct Herkomst {
+    int regel = 0;
+    friend bool operator==(const Herkomst&, const Herkomst&) { return true; }
+};
 
 // The season's contribution amounts and accounts (section Competitiegegevens).
 struct Jaargegevens {
@@ -22,6 +30,7 @@ struct Jaargegevens {
         KontributieJeugdSpec, KontributieOverigeSpelers;
     qint64 RekeningSenioren = 0, RekeningJeugd = 0, RekeningOverige = 0;
     int Valuta = 0;
+    Herkomst bron;
     friend bool operator==(const Jaargegevens&, const Jaargegevens&) = default;
 };
 
@@ -29,6 +38,7 @@ struct Jaargegevens {
 struct Lid {
     int Lidnummer = 0, SoortKontributie = 0;
     db::Currency Kontributie;
+    Herkomst bron;
     friend bool operator==(const Lid&, const Lid&) = default;
 };
 
@@ -39,6 +49,7 @@ struct Rekening {
     db::Currency Startbedrag;
     bool CreditStandaard = false;
     int Verdichting = 0, BTWStandaard = 0;
+    Herkomst bron;
     friend bool operator==(const Rekening&, const Rekening&) = default;
 };
 
@@ -50,6 +61,7 @@ struct Boeking {
     db::Currency Debet, Credit;
     QString Omschrijving;
     int SoortBoeking = 0;
+    Herkomst bron;
     friend bool operator==(const Boeking&, const Boeking&) = default;
 };
 
@@ -60,6 +72,7 @@ struct Dagboek {
     int Soort = 0;
     QString Omschrijving;
     int Laatstingevoerdeboekstuk = 0, Laatstingevoerdeafschrift = 0;
+    Herkomst bron;
     friend bool operator==(const Dagboek&, const Dagboek&) = default;
 };
 
@@ -68,6 +81,7 @@ struct Boekstuk {
     QDate Invoerdatum;
     db::Currency Totaalbedrag, Beginbedrag, Eindbedrag;
     int Valuta = 0, Afschriftnummer = 0;
+    Herkomst bron;
     friend bool operator==(const Boekstuk&, const Boekstuk&) = default;
 };
 
@@ -77,6 +91,7 @@ struct DebCrediteur {
     QDate Invoerdatum;
     db::Currency Debet, Credit;
     QString Omschrijving;
+    Herkomst bron;
     friend bool operator==(const DebCrediteur&, const DebCrediteur&) = default;
 };
 
@@ -87,6 +102,7 @@ struct Relatie {
     QString Adres, Postcode, Plaats, Telefoon, Faxnummer, TelefoonPrive, EMail;
     qint64 StandGrootboekrekening = 0;
     QString VoorNaamContactpersoon, VoorvoegselContactpersoon, VoorlettersContactpersoon, NaamContactpersoon;
+    Herkomst bron;
     friend bool operator==(const Relatie&, const Relatie&) = default;
 };
 
@@ -100,6 +116,7 @@ struct Betaling {
     db::Currency TotaalBedrag;
     QString Omschrijving;
     int DebetCredit = 0, SoortBoeking = 0, Frequentie = 0, Dagboeknummer = 0, Boekstuknummer = 0, OorsprongVolgnr = 0;
+    Herkomst bron;
     friend bool operator==(const Betaling&, const Betaling&) = default;
 };
 
@@ -142,5 +159,28 @@ QStringList SchrijfVast(const Document& d);
 // file may leave a section out, and a fixed-column file may end before its last sections.
 Document LeesTag(const QString& bestand, QStringList* secties = nullptr);
 Document LeesVast(const QString& bestand, QStringList* secties = nullptr);
+
+// Whether a document read holds together in itself; throws LeesFout with the line of the record at fault
+// and its field:
+// - DubbeleSleutel: a record whose key (account, day book, booking document, booking line, relation,
+//   planned payment, member's contribution) an earlier record of its section holds;
+// - NietInEvenwicht: a booking document (a day book's document number) whose lines' debit and credit
+//   differ by more than the rounding of its amounts to cents, which the writers round each amount to.
+void ControleerSamenhang(const Document& d);
+
+// What the season holds besides the document when the document is taken in: the numbers a record of the
+// document may name where the document does not carry their section (whose rows then stay), and the
+// members of the season (those the file's member document brings among them).
+struct Bekend {
+    std::set<qint64> rekeningen;
+    std::set<int> dagboeken, relaties, leden;
+};
+
+// Whether what the document's records name is there: throws LeesFout(OnbekendeVerwijzing) with the line
+// of the record and the field of the number for a booking line on a day book, account or relation, a
+// debtor or creditor item of a relation, a planned payment in a day book, or a member's contribution or
+// relation of a member, that neither the document nor `hier` holds (an account, relation, planned
+// payment's day book or relation's member 0 names none).
+void ControleerVerwijzingen(const Document& d, const Bekend& hier);
 
 } // namespace club::uitwisseling::financieel

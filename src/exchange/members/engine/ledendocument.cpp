@@ -85,20 +85,25 @@ const QStringList& SpelerVelden()
 
 namespace {
 
-// The document's sections after the writer's head.
-void SchrijfTagDelen(TagSchrijver& w, const LedenDocument& d)
+// A player record's values as the tag form writes them, in the order of SpelerVelden().
+QStringList SpelerWaarden(const SpelerRecord& s)
 {
-    w.Open(SpelersSectie);
-    for (const SpelerRecord& s : d.spelers) {
-        w.Open(SpelerRecordNaam);
-        const QStringList waarden{
-            GetalTekst(s.Lidnummer), GetalTekst(s.Spelernummer), s.VoorNaam.left(VoorNaamBreedte),
+    return {GetalTekst(s.Lidnummer), GetalTekst(s.Spelernummer), s.VoorNaam.left(VoorNaamBreedte),
             s.Voorvoegsel.left(VoorvoegselBreedte), s.Voorletters.left(VoorlettersBreedte), s.Naam.left(NaamBreedte),
             GetalTekst(s.Geslacht), GetalTekst(s.Titel), s.Adres, s.Postcode.left(PostcodeBreedte),
             s.Plaats.left(PlaatsBreedte), s.Telefoon, s.Faxnummer, s.Bondsnummer, s.EMail, Datum(s.Geboortedatum),
             JaNee(s.Afgevoerd), GetalTekst(s.SoortLid), JaNee(s.SpeeltIntern), JaNee(s.SpeeltExtern), JaNee(s.Opgezegd),
             s.MobieleTelefoonnummer, Datum(s.Datumbondslid), GetalTekst(s.TypeLid), GetalTekst(s.Bondsrating),
             GetalTekst(s.BeginJaar), s.Bijzonderheden, GetalTekst(s.Teamnummer)};
+}
+
+// The document's sections after the writer's head.
+void SchrijfTagDelen(TagSchrijver& w, const LedenDocument& d)
+{
+    w.Open(SpelersSectie);
+    for (const SpelerRecord& s : d.spelers) {
+        w.Open(SpelerRecordNaam);
+        const QStringList waarden = SpelerWaarden(s);
         for (qsizetype i = 0; i < waarden.size(); ++i)
             w.Veld(SpelerVelden()[i], waarden[i]);
         w.Sluit(SpelerRecordNaam);
@@ -566,6 +571,100 @@ void ControleerTeams(const LedenDocument& d)
             throw LeesFout(LeesReden::OntbrekendTeam, s.regel, QStringLiteral("Teamnummer"), GetalTekst(s.Teamnummer));
 }
 
+// The first field of `velden` (indices into `namen`) whose values differ in `a` and `b`; nothing when
+// they agree. A date left empty leaves a stored one as it is, so it contradicts no date.
+std::optional<qsizetype> EersteVerschil(const QStringList& a, const QStringList& b, const QStringList& namen,
+                                        std::initializer_list<int> velden = {})
+{
+    const auto verschilt = [&](qsizetype i) {
+        const bool datum = namen[i] == QLatin1String("Geboortedatum") || namen[i] == QLatin1String("Datumbondslid");
+        return a[i] != b[i] && !(datum && (a[i].isEmpty() || b[i].isEmpty()));
+    };
+    if (velden.size() == 0) {
+        for (qsizetype i = 0; i < a.size(); ++i)
+            if (verschilt(i))
+                return i;
+        return std::nullopt;
+    }
+    for (const int i : velden)
+        if (verschilt(i))
+            return i;
+    return std::nullopt;
+}
+
+// A member, a person or a team given twice in one document says the same both times: else one of the two
+// would be lost without a word (the last one would win, and the person of the first left without his
+// membership). The later record is refused where it stands, naming the first field that differs.
+void ControleerDubbelen(const LedenDocument& d)
+{
+    // (A team's member row takes these; it never plays externally and never resigns.)
+    static const QStringList teamLidVelden{QStringLiteral("Lidnummer"), QStringLiteral("Teamnummer"), QStringLiteral("SoortLid"),
+                                           QStringLiteral("SpeeltIntern"), QStringLiteral("TypeLid")};
+    static const QStringList teamVelden{QStringLiteral("Teamnummer"), QStringLiteral("Teamnaam"), QStringLiteral("AantalBorden"),
+                                        QStringLiteral("BeginJaar")};
+    const QStringList& spelerVelden = SpelerVelden();
+    // Members: a member number is one record, a player's or a competition team's.
+    struct Lid {
+        bool speler;
+        QStringList waarden;
+        std::optional<int> soort2;
+    };
+    QHash<int, Lid> leden;
+    QHash<int, QStringList> personen;
+    for (const SpelerRecord& s : d.spelers) {
+        const QStringList w = SpelerWaarden(s);
+        if (const auto l = leden.constFind(s.Lidnummer); l != leden.constEnd()) {
+            if (!l->speler)
+                throw LeesFout(LeesReden::TweeKeerAnders, s.regel, spelerVelden[0], w[0]);
+            if (const std::optional<qsizetype> i = EersteVerschil(l->waarden, w, spelerVelden))
+                throw LeesFout(LeesReden::TweeKeerAnders, s.regel, spelerVelden[*i], w[*i]);
+            if (l->soort2 && s.Soort2Lid && *l->soort2 != *s.Soort2Lid)
+                throw LeesFout(LeesReden::TweeKeerAnders, s.regel, QStringLiteral("Soort2Lid"), GetalTekst(*s.Soort2Lid));
+        } else {
+            leden.insert(s.Lidnummer, Lid{true, w, s.Soort2Lid});
+        }
+        // A person under two member numbers (a club member who also plays a tournament) has the same data
+        // under both: the person's fields, not the member's.
+        if (const auto p = personen.constFind(s.Spelernummer); p != personen.constEnd()) {
+            if (const std::optional<qsizetype> i =
+                    EersteVerschil(*p, w, spelerVelden, {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 21, 22, 24, 25, 26}))
+                throw LeesFout(LeesReden::AnderePersoonsgegevens, s.regel, spelerVelden[*i], w[*i]);
+        } else {
+            personen.insert(s.Spelernummer, w);
+        }
+    }
+    for (const TeamLidRecord& t : d.teamleden) {
+        const QStringList w{GetalTekst(t.Lidnummer), GetalTekst(t.Teamnummer), GetalTekst(t.SoortLid), JaNee(t.SpeeltIntern),
+                            GetalTekst(t.TypeLid)};
+        if (const auto l = leden.constFind(t.Lidnummer); l != leden.constEnd()) {
+            if (l->speler)
+                throw LeesFout(LeesReden::TweeKeerAnders, t.regel, teamLidVelden[0], w[0]);
+            if (const std::optional<qsizetype> i = EersteVerschil(l->waarden, w, teamLidVelden))
+                throw LeesFout(LeesReden::TweeKeerAnders, t.regel, teamLidVelden[*i], w[*i]);
+        } else {
+            leden.insert(t.Lidnummer, Lid{false, w, std::nullopt});
+        }
+    }
+    QHash<int, QStringList> teams;
+    for (const TeamRecord& t : d.teams) {
+        const QStringList w{GetalTekst(t.Teamnummer), t.Teamnaam, GetalTekst(t.AantalBorden), GetalTekst(t.BeginJaar)};
+        if (const auto e = teams.constFind(t.Teamnummer); e != teams.constEnd()) {
+            if (const std::optional<qsizetype> i = EersteVerschil(*e, w, teamVelden))
+                throw LeesFout(LeesReden::TeamTweeKeerAnders, t.regel, teamVelden[*i], w[*i]);
+        } else {
+            teams.insert(t.Teamnummer, w);
+        }
+    }
+}
+
+// What every member document must hold together: its members' teams, and no record given twice with
+// other values.
+void ControleerSamenhang(const LedenDocument& d)
+{
+    ControleerTeams(d);
+    ControleerDubbelen(d);
+}
+
 // One member document, from the tag after its marker up to its closing marker.
 LedenDocument LeesTagDocument(TagLezer& lezer, const LeesOpties& opties, int markeringRegel)
 {
@@ -613,7 +712,7 @@ LedenDocument LeesTagDocument(TagLezer& lezer, const LeesOpties& opties, int mar
     // A document without its season would be taken into whatever season is chosen.
     if (!jaarGelezen)
         throw LeesFout(LeesReden::OnleesbaarJaar, markeringRegel, QStringLiteral("Jaar"));
-    ControleerTeams(d);
+    ControleerSamenhang(d);
     return d;
 }
 
@@ -796,7 +895,7 @@ LedenDocument LeesVast(const QByteArray& bestand, const LeesOpties& opties)
     // without them was cut short, and is refused whole rather than stored without its later parts.
     if (deel == Deel::Leden || deel == Deel::Lidmaatschap || !LaatsteRegelHeel(bestand))
         throw LeesFout(LeesReden::AfgebrokenDocument, regels.Nummer());
-    ControleerTeams(d);
+    ControleerSamenhang(d);
     return d;
 }
 

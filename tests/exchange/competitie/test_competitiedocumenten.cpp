@@ -407,7 +407,8 @@ TEST(InternExport, BytesMetLedenZijnDeRegelsVanDeSchrijver)
 }
 
 // A row the file gives twice, and a stored row of another season with the key of a row of the file: the
-// file's last row of the key stands, once, and the import goes through.
+// file's last row of the key stands, once, and the import goes through (the two rows agree with the rest of
+// the file: a later row that contradicts it is refused like any other).
 TEST(InternImport, DubbeleSleutelEnRijVanEenAnderSeizoen)
 {
     Installatie bron(true), doel(false);
@@ -415,19 +416,24 @@ TEST(InternImport, DubbeleSleutelEnRijVanEenAnderSeizoen)
     const QString pad = bron.bestand(QStringLiteral("Intern24.exp"));
     ASSERT_TRUE(ExporteerIntern(bron.om(), pad));
     QByteArray b = Lees(pad);
-    // The first result (member 1, competition 1, round 1: won) once more after itself, now lost; the first
-    // pairing once more, with the colours swapped.
-    const auto nogmaals = [&b](const QByteArray& element, const QByteArray& van, const QByteArray& naar) {
+    // The first result (member 1, competition 1, round 1: won) once more after itself, now with another
+    // sequence number; the first pairing once more, with the colours swapped.
+    const auto nogmaals = [&b](const QByteArray& element, std::initializer_list<std::pair<QByteArray, QByteArray>> wijzig) {
         const qsizetype begin = b.indexOf("    <" + element + ">\r\n");
         const QByteArray sluit = "    </" + element + ">\r\n";
         const qsizetype eind = b.indexOf(sluit, begin) + sluit.size();
         ASSERT_GT(begin, 0);
         QByteArray kopie = b.mid(begin, eind - begin);
-        ASSERT_TRUE(kopie.contains(van)) << kopie.toStdString();
-        b.insert(eind, kopie.replace(van, naar));
+        const QByteArray origineel = kopie;
+        for (const auto& [van, naar] : wijzig) {
+            ASSERT_TRUE(origineel.contains(van)) << kopie.toStdString();
+            kopie.replace(origineel.indexOf(van), van.size(), naar);
+        }
+        b.insert(eind, kopie);
     };
-    nogmaals("Uitslag", "<Score>2</Score>", "<Score>0</Score>");
-    nogmaals("Indeling", "<LidnummerWitspeler>1</LidnummerWitspeler>", "<LidnummerWitspeler>9</LidnummerWitspeler>");
+    nogmaals("Uitslag", {{"<UitslagNummer>1</UitslagNummer>", "<UitslagNummer>7</UitslagNummer>"}});
+    nogmaals("Indeling", {{"<LidnummerWitspeler>1</LidnummerWitspeler>", "<LidnummerWitspeler>4</LidnummerWitspeler>"},
+                          {"<LidnummerZwartspeler>4</LidnummerZwartspeler>", "<LidnummerZwartspeler>1</LidnummerZwartspeler>"}});
     Schrijf(pad, b);
     ClubBouwer(doel.p.db, Jaar).uitslag({.lidnr = 1, .groep = 1, .ronde = 1, .soort = WedstrijdType::Partij, .score = 1, .jaar = Jaar - 1});
 
@@ -435,16 +441,16 @@ TEST(InternImport, DubbeleSleutelEnRijVanEenAnderSeizoen)
     doel.ui.answers.push_back(Answer::No); // the standings lists' layouts
     const ImportUitkomst u = ImporteerIntern(o, pad);
     ASSERT_TRUE(u.geslaagd) << (doel.ui.messages.empty() ? std::string() : doel.ui.messages.back().second.toStdString());
-    const std::vector<db::Row> uitslag = doel.p.db.query(QStringLiteral("SELECT Jaar, Score FROM RndUitsl WHERE Lidnummer = 1 AND Groep = 1 "
+    const std::vector<db::Row> uitslag = doel.p.db.query(QStringLiteral("SELECT Jaar, Nr FROM RndUitsl WHERE Lidnummer = 1 AND Groep = 1 "
                                                                         "AND Ronde = 1 AND WedstrijdType = 0")).all();
     ASSERT_EQ(uitslag.size(), 1u);
     EXPECT_EQ(uitslag[0].getInt(u"Jaar"), Jaar);
-    EXPECT_EQ(uitslag[0].getInt(u"Score"), 0);
+    EXPECT_EQ(uitslag[0].getInt(u"Nr"), 7);
     EXPECT_EQ(doel.p.db.count(QStringLiteral("RndUitsl")), 8);
     const std::vector<db::Row> indeling = doel.p.db.query(QStringLiteral("SELECT LidNummerWitSpeler FROM Indeling WHERE Jaar = 2024 "
                                                                          "AND Groep = 1 AND Ronde = 3 AND Nr = 1")).all();
     ASSERT_EQ(indeling.size(), 1u);
-    EXPECT_EQ(indeling[0].getInt(u"LidNummerWitSpeler"), 9);
+    EXPECT_EQ(indeling[0].getInt(u"LidNummerWitSpeler"), 4);
     EXPECT_EQ(doel.p.db.count(QStringLiteral("Indeling")), 2);
 }
 
@@ -567,6 +573,10 @@ TEST(ExternImport, NummerBuitenHetSeizoenEnIngekorteNamen)
 
     // Within the counts the file is taken, and the names the reader cut are told once, each with its place.
     competitiedoc::ExternDocument d = goed;
+    for (int n : {1, 2}) {
+        d.poules.Voeg(rij(competitiedoc::PouleSectie(), {{"Poule", n}, {"AantalBordenPerTeam", 8}}), 12);
+        d.clubteams.Voeg(rij(competitiedoc::ClubteamSectie(), {{"Team", n}, {"Poule", n}}), 12);
+    }
     d.ingekort = {{7, QStringLiteral("TeamNaam"), QString(25, u't')}, {9, QStringLiteral("TeamNaam"), QString(25, u'u')}};
     doel.ui.messages.clear();
     CompetitieDocumentOmgeving o = doel.om();

@@ -144,6 +144,20 @@ inline QString StandVers(Programma& p, int jaar)
     return StandAfgeleid(p.db, jaar);
 }
 
+// Every row the recalculations derive from season `jaar`: the internal standings and the federation's rows.
+inline QString Afgeleid(db::Database& db, int jaar)
+{
+    return StandAfgeleid(db, jaar) + QLatin1Char('\n') + BondsAfgeleid(db, jaar);
+}
+
+// The same rows once more, every recalculation run on the season's records read afresh.
+inline QString AfgeleidVers(Programma& p, int jaar)
+{
+    StandVers(p, jaar);
+    BondsVers(p, jaar);
+    return Afgeleid(p.db, jaar);
+}
+
 // Whether season `jaar` still owes a recalculation (a competition's or the federation's).
 inline bool Verschuldigd(db::Database& db, int jaar)
 {

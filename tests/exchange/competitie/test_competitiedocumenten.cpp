@@ -275,7 +275,8 @@ TEST_P(Vorm, NaEenExterneImportRekenenDeHerberekeningenMetWatHetOpsloeg)
 }
 
 // The same for the internal document: the standings the program makes of the competitions the import
-// marked, on the records it left, are those made on the records read afresh.
+// marked, on the records it left, are those made on the records read afresh; so are the federation players'
+// figures that the member document at the head of the tag form left owed.
 TEST_P(Vorm, NaEenInterneImportRekentDeStandMetWatHetOpsloeg)
 {
     Installatie bron(true), doel(false);
@@ -284,8 +285,12 @@ TEST_P(Vorm, NaEenInterneImportRekentDeStandMetWatHetOpsloeg)
     ASSERT_TRUE(ExporteerIntern(bron.om(), pad));
     CompetitieDocumentOmgeving o = doel.om();
     doel.ui.answers.push_back(Answer::No); // the standings lists' layouts stay
-    ASSERT_TRUE(ImporteerIntern(o, pad).geslaagd) << (doel.ui.messages.empty() ? std::string() : doel.ui.messages.back().second.toStdString());
+    const ImportUitkomst u = ImporteerIntern(o, pad);
+    ASSERT_TRUE(u.geslaagd) << (doel.ui.messages.empty() ? std::string() : doel.ui.messages.back().second.toStdString());
     EXPECT_TRUE(naimport::Verschuldigd(doel.p.db, Jaar));
+    EXPECT_EQ(u.leden.has_value() && u.leden->bondsspelers, GetParam());
+    if (u.leden && u.leden->bondsspelers)
+        ASSERT_TRUE(HerberekenBonds(o));
 
     StandOmgeving s{Omgeving::Van(doel.p), doel.p.Jaargegevens, doel.p.Competitiegegevens};
     for (int g = 1; g <= doel.p.Jaargegevens.AantalGroepen; ++g) {
@@ -296,9 +301,9 @@ TEST_P(Vorm, NaEenInterneImportRekentDeStandMetWatHetOpsloeg)
         ASSERT_TRUE(SorteerCompetitieKern(s, g));
     }
     EXPECT_FALSE(naimport::Verschuldigd(doel.p.db, Jaar));
-    const QString na = naimport::StandAfgeleid(doel.p.db, Jaar);
-    EXPECT_FALSE(na.isEmpty());
-    EXPECT_EQ(na.toStdString(), naimport::StandVers(doel.p, Jaar).toStdString());
+    const QString na = naimport::Afgeleid(doel.p.db, Jaar);
+    EXPECT_FALSE(naimport::StandAfgeleid(doel.p.db, Jaar).isEmpty());
+    EXPECT_EQ(na.toStdString(), naimport::AfgeleidVers(doel.p, Jaar).toStdString());
 }
 
 INSTANTIATE_TEST_SUITE_P(TagEnVast, Vorm, ::testing::Bool());

@@ -2,7 +2,9 @@
 
 #include "competition/woorden/competitiecodes.h"
 
-#include <cmath>
+#include <algorithm>
+#include <stdexcept>
+#include <string>
 #include <tuple>
 
 namespace club::competitiedoc {

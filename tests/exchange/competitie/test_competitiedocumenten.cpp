@@ -625,11 +625,14 @@ void RijkSeizoen(ClubBouwer& b, bool dammen)
     b.uitslag({.lidnr = 5, .ronde = 1, .soort = W::Oneven, .tegenstander = 0, .score = 0, .nr = 4});
     b.uitslag({.lidnr = 6, .ronde = 1, .soort = W::Extern, .tegenstander = 0, .kleur = QStringLiteral("Z"), .score = 1, .nr = 5});
     b.uitslag({.lidnr = 7, .ronde = 1, .soort = W::ReglementairGewonnen, .tegenstander = 8, .score = 2, .nr = 6});
-    b.uitslag({.lidnr = 8, .ronde = 1, .soort = W::ReglementairVerloren, .tegenstander = 7, .kleur = QStringLiteral("Z"), .score = 0, .nr = 6});
-    b.uitslag({.lidnr = 1, .ronde = 2, .soort = W::Partij, .tegenstander = 3, .score = 2, .nr = 1, .overige = {{QStringLiteral("Afgebroken"), true}}});
+    b.uitslag({.lidnr = 8, .ronde = 1, .soort = W::ReglementairVerloren, .tegenstander = 7, .kleur = QStringLiteral("Z"), .score = 0,
+               .nr = 6});
+    b.uitslag({.lidnr = 1, .ronde = 2, .soort = W::Partij, .tegenstander = 3, .score = 2, .nr = 1,
+               .overige = {{QStringLiteral("Afgebroken"), true}}});
     b.uitslag({.lidnr = 3, .ronde = 2, .soort = W::Partij, .tegenstander = 1, .kleur = QStringLiteral("Z"), .score = 0, .nr = 1,
                .overige = {{QStringLiteral("Afgebroken"), true}}});
-    b.uitslag({.lidnr = 2, .ronde = 2, .soort = W::Partij, .tegenstander = 9, .score = 0, .nr = 2, .overige = {{QStringLiteral("GeenUitslag"), true}}});
+    b.uitslag({.lidnr = 2, .ronde = 2, .soort = W::Partij, .tegenstander = 9, .score = 0, .nr = 2,
+               .overige = {{QStringLiteral("GeenUitslag"), true}}});
     b.uitslag({.lidnr = 9, .ronde = 2, .soort = W::Partij, .tegenstander = 2, .kleur = QStringLiteral("Z"), .score = 0, .nr = 2,
                .overige = {{QStringLiteral("GeenUitslag"), true}}});
     b.uitslag({.lidnr = 4, .ronde = 3, .soort = WedstrijdType(EigenRedenCode(1)), .tegenstander = 0, .score = 0, .nr = 1});
@@ -671,8 +674,9 @@ TEST_P(Vorm, ElkeSoortRijLeestTerug)
         doel.Laad();
         using Exporteer = bool (*)(const CompetitieDocumentOmgeving&, const QString&, const QStringList&);
         using Importeer = ImportUitkomst (*)(CompetitieDocumentOmgeving&, const QString&);
-        for (const auto& [naam, exporteer, importeer] : {std::tuple<const char*, Exporteer, Importeer>{"Intern24.exp", ExporteerIntern, ImporteerIntern},
-                                                         std::tuple<const char*, Exporteer, Importeer>{"Extern24.exp", ExporteerExtern, ImporteerExtern}}) {
+        using Document = std::tuple<const char*, Exporteer, Importeer>;
+        for (const auto& [naam, exporteer, importeer] :
+             {Document{"Intern24.exp", ExporteerIntern, ImporteerIntern}, Document{"Extern24.exp", ExporteerExtern, ImporteerExtern}}) {
             SCOPED_TRACE(naam);
             const QString eerste = bron.bestand(QLatin1String(naam));
             ASSERT_TRUE(exporteer(bron.om(), eerste, {}));
@@ -681,8 +685,8 @@ TEST_P(Vorm, ElkeSoortRijLeestTerug)
                 doel.ui.answers.push_back(Answer::No); // the standings lists' layouts
             ASSERT_TRUE(importeer(o, eerste).geslaagd)
                 << (doel.ui.messages.empty() ? std::string() : doel.ui.messages.back().second.toStdString());
-            EXPECT_TRUE(ControleerDocument(doel.om(), eerste, importeer == ImporteerIntern ? uitwisseling::Soort::Intern : uitwisseling::Soort::Extern,
-                                           Jaar));
+            const uitwisseling::Soort soort = importeer == ImporteerIntern ? uitwisseling::Soort::Intern : uitwisseling::Soort::Extern;
+            EXPECT_TRUE(ControleerDocument(doel.om(), eerste, soort, Jaar));
             doel.Laad();
             for (int g = 1; g <= doel.p.Jaargegevens.AantalGroepen; ++g)
                 doel.p.Competitiegegevens.Gegevens[g].Sorteren = false;
@@ -708,9 +712,11 @@ TEST_P(Vorm, TegenspraakVerandertNiets)
         QString melding; // empty: the file reads
     };
     const Geval gevallen[] = {
-        {"a win against member 4242", true, "<LidnummerTegenstander>2</LidnummerTegenstander>", "<LidnummerTegenstander>4242</LidnummerTegenstander>",
+        {"a win against member 4242", true, "<LidnummerTegenstander>2</LidnummerTegenstander>",
+         "<LidnummerTegenstander>4242</LidnummerTegenstander>",
          "1    1    1    0    2    2    ", "1    1    1    0    4242 2    ", QStringLiteral("Lid 4242 in het bestand is geen lid")},
-        {"a member of another season", true, "<LidnummerTegenstander>2</LidnummerTegenstander>", "<LidnummerTegenstander>77</LidnummerTegenstander>",
+        {"a member of another season", true, "<LidnummerTegenstander>2</LidnummerTegenstander>",
+         "<LidnummerTegenstander>77</LidnummerTegenstander>",
          "1    1    1    0    2    2    ", "1    1    1    0    77   2    ", QStringLiteral("Lid 77 in het bestand is geen lid")},
         {"a board of member 4242", false, "<Lidnummer>1</Lidnummer>\r\n      <Score>", "<Lidnummer>4242</Lidnummer>\r\n      <Score>",
          "1    1    1    1    2    W", "1    1    1    4242 2    W", QStringLiteral("Lid 4242 in het bestand is geen lid")},

@@ -69,8 +69,9 @@ public:
         const Sectie& c = CompetitieSectie();
         if (d.competities.aanwezig) {
             for (const Rij& r : d.competities.rijen)
-                competities_[GetalIn(r, KolomVan(c, "Groep"))] = {GetalIn(r, KolomVan(c, "MaxAantalRonden")), GetalIn(r, KolomVan(c, "LaatstIngevoerdeRonde")),
-                                                         GetalIn(r, KolomVan(c, "LaatstIngedeeldeRonde"))};
+                competities_[GetalIn(r, KolomVan(c, "Groep"))] = {GetalIn(r, KolomVan(c, "MaxAantalRonden")),
+                                                                  GetalIn(r, KolomVan(c, "LaatstIngevoerdeRonde")),
+                                                                  GetalIn(r, KolomVan(c, "LaatstIngedeeldeRonde"))};
         } else {
             competities_ = hier.competities;
         }
@@ -181,7 +182,8 @@ private:
     std::optional<LeesFout> Uitslagen()
     {
         const Sectie& s = UitslagSectie();
-        const size_t lidK = KolomVan(s, "Lidnummer"), groepK = KolomVan(s, "Groep"), rondeK = KolomVan(s, "Ronde"), soortK = KolomVan(s, "WedstrijdType");
+        const size_t lidK = KolomVan(s, "Lidnummer"), groepK = KolomVan(s, "Groep"), rondeK = KolomVan(s, "Ronde");
+        const size_t soortK = KolomVan(s, "WedstrijdType");
         const size_t tegenK = KolomVan(s, "LidnummerTegenstander"), scoreK = KolomVan(s, "Score"), geenK = KolomVan(s, "GeenUitslag");
         const std::vector<Rij>& rijen = d_.uitslagen.rijen;
         // The row each key keeps: a later row of the same key takes the place of an earlier one.
@@ -238,7 +240,8 @@ private:
     std::optional<LeesFout> Indelingen()
     {
         const Sectie& s = IndelingSectie();
-        const size_t groepK = KolomVan(s, "Groep"), rondeK = KolomVan(s, "Ronde"), nrK = KolomVan(s, "Nr"), soortK = KolomVan(s, "WedstrijdType");
+        const size_t groepK = KolomVan(s, "Groep"), rondeK = KolomVan(s, "Ronde"), nrK = KolomVan(s, "Nr");
+        const size_t soortK = KolomVan(s, "WedstrijdType");
         const size_t witK = KolomVan(s, "LidNummerWitSpeler"), zwartK = KolomVan(s, "LidNummerZwartSpeler");
         const std::vector<Rij>& rijen = d_.indelingen.rijen;
         std::map<Sleutel3, size_t> blijft;
@@ -365,7 +368,8 @@ private:
     std::optional<LeesFout> Borden()
     {
         const Sectie& s = BordSectie();
-        const size_t teamK = KolomVan(s, "Team"), rondeK = KolomVan(s, "Ronde"), bordK = KolomVan(s, "Bord"), lidK = KolomVan(s, "LidNummer"), scoreK = KolomVan(s, "Score");
+        const size_t teamK = KolomVan(s, "Team"), rondeK = KolomVan(s, "Ronde"), bordK = KolomVan(s, "Bord");
+        const size_t lidK = KolomVan(s, "LidNummer"), scoreK = KolomVan(s, "Score");
         std::set<Sleutel3> gegeven;
         for (size_t i = 0; i < d_.borden.rijen.size(); ++i) {
             const Rij& r = d_.borden.rijen[i];

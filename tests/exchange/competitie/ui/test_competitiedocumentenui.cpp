@@ -159,7 +159,8 @@ TEST(CompetitieDocumentenUi, NaElkeImportKloppenDeAfgeleideRijen)
                 const CompetitieDocumentOmgeving o{kern, b.AlgemeneGegevens, s.jaar, s.competities, s.poules, s.clubteams};
                 std::optional<QByteArray> inhoud;
                 if (soort == S::Leden)
-                    inhoud = uitwisseling::ExporteerLeden(uitwisseling::LedenOmgevingUit(b.db, b.AlgemeneGegevens, s.jaar, TaalNederlands), jaar, false);
+                    inhoud = uitwisseling::ExporteerLeden(uitwisseling::LedenOmgevingUit(b.db, b.AlgemeneGegevens, s.jaar, TaalNederlands),
+                                                          jaar, false);
                 else if (soort == S::Intern)
                     inhoud = MaakInternBestand(o);
                 else if (soort == S::Extern)

@@ -1,6 +1,8 @@
 // Fuzz target: the internal competition document's readers (tag and fixed-column form) on any bytes.
 // Whatever they are given, they give a document or a refusal with its line; a document they give is
-// written again without failing.
+// written again without failing, and checked against itself (and a season of members 1 to 10) without
+// failing.
+#include "exchange/competitie/engine/controle.h"
 #include "exchange/competitie/engine/documenten.h"
 #include "exchange/engine/conventies.h"
 
@@ -16,6 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (const InternDocument* d = std::get_if<InternDocument>(&gelezen)) {
         (void)SchrijfInternTag(*d);
         (void)SchrijfInternVast(*d);
+        (void)ControleerIntern(*d, InternHier{.lid = [](int lid) { return lid >= 1 && lid <= 10; }});
     }
     return 0;
 }

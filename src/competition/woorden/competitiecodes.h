@@ -58,6 +58,13 @@ enum class WedstrijdType : int {
     OverigeReden = 7,         // other reasons (result rows only): earns nothing and counts nowhere
 };
 
+// The score of a result (Score of RndUitsl, BrdUitsl and TmUitsl): half points from the row's own side,
+// a game's or a match's. Both editions store the same scores; the draughts edition shows a game's
+// points doubled ("2-0", "1-1").
+enum class Uitslagscore : int { Verlies = 0, Remise = 1, Winst = 2 };
+// Whether a stored number is one of the scores.
+constexpr bool IsUitslagscore(int score) { return score >= int(Uitslagscore::Verlies) && score <= int(Uitslagscore::Winst); }
+
 // StandaardAfwReden and AfwRonden.Reden: 0 or less is no reason.
 constexpr int GeenAfwReden = 0;
 
@@ -71,6 +78,13 @@ constexpr int EigenRedenCode(int redenNr) { return EigenRedenBasis + redenNr; }
 // Whether a game kind is an own reason (codes 11 and up), and which.
 constexpr bool IsEigenRedenCode(int code) { return code > EigenRedenBasis; }
 constexpr int RedenNrVanCode(int code) { return code - EigenRedenBasis; }
+// Whether a stored game kind is one a result row can hold: one of the kinds above, or an own reason's
+// code (the competition must hold that reason).
+constexpr bool IsUitslagSoort(int code)
+{
+    return (code >= int(WedstrijdType::Partij) && code <= int(WedstrijdType::OverigeReden))
+        || (IsEigenRedenCode(code) && RedenNrVanCode(code) <= LaatsteEigenReden);
+}
 
 // The values per club team and board of federation games in a Keizer competition are reasons
 // numbered TeamBordRedenNr(team, board) = 10000 + 10 × (team − 1) + board, team and board 1 to 10.
@@ -108,5 +122,6 @@ constexpr bool operator==(int code, PuntenSysteem s) { return code == static_cas
 constexpr bool operator==(int code, SoortCompetitie s) { return code == static_cast<int>(s); }
 constexpr bool operator==(int code, IndelingsMethode m) { return code == static_cast<int>(m); }
 constexpr bool operator==(int code, WedstrijdType t) { return code == static_cast<int>(t); }
+constexpr bool operator==(int score, Uitslagscore s) { return score == static_cast<int>(s); }
 
 } // namespace club

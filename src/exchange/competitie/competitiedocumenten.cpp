@@ -6,6 +6,7 @@
 #include "app/state/importbestand.h"
 #include "app/texts/lijstindelingrijen.h"
 #include "competition/soortranglijst.h"
+#include "exchange/competitie/engine/controle.h"
 #include "exchange/engine/conventies.h"
 #include "exchange/members/ledenuitwisseling.h"
 #include "competition/pairing/tabellen/seizoensindeling.h"
@@ -69,6 +70,14 @@ tekst::Bericht InternLeesfout(Leesreden r)
     case Leesreden::ItemSleutel: return tekst::ImportIntern::ItemSleutel;
     case Leesreden::Redennummer: return tekst::ImportIntern::Redennummer;
     case Leesreden::Wedstrijdtype: return tekst::ImportIntern::Wedstrijdtype;
+    case Leesreden::OnbekendLid: return tekst::ImportIntern::OnbekendLid;
+    case Leesreden::OnbekendeCompetitie: return tekst::ImportIntern::OnbekendeCompetitie;
+    case Leesreden::RondeBuitenBereik: return tekst::ImportIntern::RondeBuitenBereik;
+    case Leesreden::TegenZichzelf: return tekst::ImportIntern::TegenZichzelf;
+    case Leesreden::TweemaalIngedeeld: return tekst::ImportIntern::TweemaalIngedeeld;
+    case Leesreden::PartijOneens: return tekst::ImportIntern::PartijOneens;
+    case Leesreden::OnmogelijkeUitslag: return tekst::ImportIntern::OnmogelijkeUitslag;
+    case Leesreden::TweemaalGegeven: return tekst::ImportIntern::TweemaalGegeven;
     default: return tekst::ImportIntern::WaardeOnleesbaar; // the internal document has no poules, teams or boards
     }
 }
@@ -86,6 +95,15 @@ tekst::Bericht ExternLeesfout(Leesreden r)
     case Leesreden::Teamnummer: return tekst::ImportExtern::Teamnummer;
     case Leesreden::Rondenummer: return tekst::ImportExtern::Rondenummer;
     case Leesreden::Bordnummer: return tekst::ImportExtern::Bordnummer;
+    case Leesreden::OnbekendLid: return tekst::ImportExtern::OnbekendLid;
+    case Leesreden::TegenZichzelf: return tekst::ImportExtern::TegenZichzelf;
+    case Leesreden::OnmogelijkeUitslag: return tekst::ImportExtern::OnmogelijkeUitslag;
+    case Leesreden::TweemaalGegeven: return tekst::ImportExtern::TweemaalGegeven;
+    case Leesreden::OnbekendTeam: return tekst::ImportExtern::OnbekendTeam;
+    case Leesreden::OnbekendClubteam: return tekst::ImportExtern::OnbekendClubteam;
+    case Leesreden::OnbekendePoule: return tekst::ImportExtern::OnbekendePoule;
+    case Leesreden::BordBuitenPoule: return tekst::ImportExtern::BordBuitenPoule;
+    case Leesreden::TeVeelBordpunten: return tekst::ImportExtern::TeVeelBordpunten;
     default: return tekst::ImportExtern::WaardeOnleesbaar; // the external document has no keys of the internal one
     }
 }
@@ -181,6 +199,62 @@ private:
     const Omgeving& k_;
     QSet<int> document_, hier_;
 };
+
+// Whether this installation lets a file replace competition `g` of the season that `jaar` and
+// `competities` hold: always, unless it keeps the internal competition itself and runs that competition.
+bool MagVervangen(const TAlgemeen& algemeen, const TJaargeg& jaar, const TCompetitiegeg& competities, int g)
+{
+    if (g < 1 || g > TCompetitiegeg::MaxGroepen)
+        return false;
+    if (!algemeen.Internecompetitie || g > jaar.AantalGroepen)
+        return true;
+    return !competities.Gegevens[g].VerantwoordelijkVoorGroep;
+}
+
+// What the internal document `d` contradicts of itself or of its season here, as `jaar` and `competities`
+// hold it: its first contradiction with its line and field. The competitions this club runs itself are
+// passed over, as the import passes them over.
+std::optional<LeesFout> InterneTegenspraak(const Omgeving& k, const TAlgemeen& algemeen, const TJaargeg& jaar,
+                                          const TCompetitiegeg& competities, const InternDocument& d, const SeizoensLeden& leden)
+{
+    InternHier hier;
+    hier.lid = [&leden](int lid) { return leden.Bevat(lid); };
+    hier.vervangen = [&](int g) { return MagVervangen(algemeen, jaar, competities, g); };
+    const int n = std::clamp(jaar.AantalGroepen, 0, TCompetitiegeg::MaxGroepen);
+    for (int g = 1; g <= n; ++g) {
+        const TGroepgegRij& c = competities.Gegevens[g];
+        hier.competities[g] = {c.MaxAantalRonden, c.LaatstIngevoerdeRonde, c.LaatstIngedeeldeRonde};
+    }
+    // A document without its reasons leaves the season's own reasons as they are.
+    if (!d.redenen.aanwezig)
+        for (const db::Row& r : AfwRedenRijenVanSeizoen(k.db, d.jaar, n))
+            hier.redenen[r.getInt(u"Groep")].insert(r.getInt(u"RedenNr"));
+    return ControleerIntern(d, hier);
+}
+
+// The same for the external document `d`, over the season's settings as the document sets them (`jaar`)
+// and its poules, club teams and teams here.
+std::optional<LeesFout> ExterneTegenspraak(const Omgeving& k, const TJaargeg& jaar, const TPoulegeg& poules, const TClubTeamGeg& clubteams,
+                                          const ExternDocument& d, const SeizoensLeden& leden)
+{
+    ExternHier hier;
+    hier.lid = [&leden](int lid) { return leden.Bevat(lid); };
+    hier.aantalTeams = jaar.AantalTeams;
+    hier.aantalPoules = jaar.AantalPoules;
+    hier.hoogsteTeam = TClubTeamGeg::MaxTeams;
+    hier.hoogstePoule = TPoulegeg::MaxPoules;
+    // A board gives a won game's points at most (those of the draughts edition are 2); a season without
+    // its game points counts a board as one point.
+    hier.bordwaarde = std::max({1.0, jaar.PuntenWinstExtSpeler, jaar.PuntenRemiseExtSpeler, jaar.PuntenVerliesExtSpeler});
+    for (int q = 1; q <= std::min(jaar.AantalPoules, TPoulegeg::MaxPoules); ++q)
+        hier.poules[q] = poules.Gegevens[q].AantalBordenPerTeam;
+    for (int t = 1; t <= std::min(jaar.AantalTeams, TClubTeamGeg::MaxTeams); ++t)
+        hier.clubteams[t] = clubteams.Gegevens[t].Poule;
+    if (!d.teams.aanwezig)
+        for (const db::Row& r : TeamRijenVanSeizoen(k.db, d.jaar))
+            hier.teams.insert(r.getInt(u"TeamNummer"));
+    return ControleerExtern(d, hier);
+}
 
 // ---- Rows and documents ------------------------------------------------------------------------
 
@@ -318,10 +392,13 @@ std::optional<QByteArray> LeesBestand(const Omgeving& o, const ImportTeksten& te
     return LeesImportBestand(o, bestand, teksten.bestandOnleesbaar);
 }
 
-// A refusal: its message, then where when it has a line.
-void MeldFout(const Omgeving& o, const ImportTeksten& teksten, tekst::Bericht bericht, int regel, const QString& veld)
+// A refusal: its message (a contradiction's with the value it lies in), then where when it has a line.
+void MeldFout(const Omgeving& o, const ImportTeksten& teksten, tekst::Bericht bericht, int regel, const QString& veld,
+              const QString& waarde = {})
 {
     QString t = o.Bericht(bericht);
+    if (t.contains(QLatin1String("%1")))
+        t = t.arg(waarde);
     if (regel > 0)
         t += QLatin1Char(' ') + o.Bericht(teksten.plaats).arg(regel).arg(veld);
     o.ui.message(MessageKind::Error, t);
@@ -329,7 +406,7 @@ void MeldFout(const Omgeving& o, const ImportTeksten& teksten, tekst::Bericht be
 
 void MeldFout(const Omgeving& o, const ImportTeksten& teksten, const LeesFout& f)
 {
-    MeldFout(o, teksten, teksten.leesfout(f.reden), f.regel, f.veld);
+    MeldFout(o, teksten, teksten.leesfout(f.reden), f.regel, f.veld, f.waarde);
 }
 
 // The names the reader cut to their fields, in one message after the import: each with its line and
@@ -395,32 +472,46 @@ bool ControleerDocument(const CompetitieDocumentOmgeving& o, const QString& best
     if (!inhoud)
         return false;
     const QString tekst = uitwisseling::UitBestand(*inhoud);
-    std::optional<LeesFout> fout;
-    int bestandsJaar = 0;
-    if (intern) {
-        const std::variant<InternDocument, LeesFout> d = LeesIntern(tekst);
-        if (const LeesFout* f = std::get_if<LeesFout>(&d))
-            fout = *f;
-        else
-            bestandsJaar = std::get<InternDocument>(d).jaar;
-    } else {
-        const std::variant<ExternDocument, LeesFout> d = LeesExtern(tekst);
-        if (const LeesFout* f = std::get_if<LeesFout>(&d))
-            fout = *f;
-        else
-            bestandsJaar = std::get<ExternDocument>(d).jaar;
-    }
-    if (fout) {
-        MeldFout(o.kern, teksten, *fout);
+    std::variant<InternDocument, LeesFout> internDocument = LeesFout{};
+    std::variant<ExternDocument, LeesFout> externDocument = LeesFout{};
+    if (intern)
+        internDocument = LeesIntern(tekst);
+    else
+        externDocument = LeesExtern(tekst);
+    if (const LeesFout* f = intern ? std::get_if<LeesFout>(&internDocument) : std::get_if<LeesFout>(&externDocument)) {
+        MeldFout(o.kern, teksten, *f);
         return false;
     }
-    if (bestandsJaar != jaar) {
+    if ((intern ? std::get<InternDocument>(internDocument).jaar : std::get<ExternDocument>(externDocument).jaar) != jaar) {
         o.kern.ui.message(MessageKind::Error, o.kern.Bericht(teksten.anderSeizoen));
         return false;
     }
     std::optional<uitwisseling::leden::LedenDocument> leden;
     uitwisseling::LedenImportUitkomst ledenUitkomst;
-    return LeesLedenKop(o, *inhoud, soort, jaar, leden, ledenUitkomst);
+    if (!LeesLedenKop(o, *inhoud, soort, jaar, leden, ledenUitkomst))
+        return false;
+    // What the file contradicts of itself or of its season as it stands here (nothing of it yet when the
+    // season is still to be made).
+    DocumentSeizoen seizoen;
+    Selectie sel = o.kern.sel;
+    sel.HuidigJaar = jaar;
+    if (!LaadDocumentSeizoen(o.kern.db, sel, seizoen))
+        seizoen = DocumentSeizoen{};
+    const SeizoensLeden seizoensLeden(o.kern, jaar, leden ? &*leden : nullptr);
+    std::optional<LeesFout> tegenspraak;
+    if (intern) {
+        tegenspraak = InterneTegenspraak(o.kern, o.algemeen, seizoen.jaar, seizoen.competities, std::get<InternDocument>(internDocument),
+                                         seizoensLeden);
+    } else {
+        const ExternDocument& d = std::get<ExternDocument>(externDocument);
+        ZetVelden(seizoen.jaar, d.seizoen, ExternSeizoenSectie(), {});
+        tegenspraak = ExterneTegenspraak(o.kern, seizoen.jaar, seizoen.poules, seizoen.clubteams, d, seizoensLeden);
+    }
+    if (tegenspraak) {
+        MeldFout(o.kern, teksten, *tegenspraak);
+        return false;
+    }
+    return true;
 }
 
 bool LaadDocumentSeizoen(db::Database& db, Selectie sel, DocumentSeizoen& r)
@@ -526,11 +617,7 @@ namespace {
 // competition itself and runs that competition.
 bool MagVervangen(const CompetitieDocumentOmgeving& o, int g)
 {
-    if (g < 1 || g > TCompetitiegeg::MaxGroepen)
-        return false;
-    if (!o.algemeen.Internecompetitie || g > o.jaar.AantalGroepen)
-        return true;
-    return !o.competities.Gegevens[g].VerantwoordelijkVoorGroep;
+    return MagVervangen(o.algemeen, o.jaar, o.competities, g);
 }
 
 // A table section of the document and how its rows reach their owner.
@@ -604,6 +691,11 @@ ImportUitkomst PasInternToe(CompetitieDocumentOmgeving& o, const InternDocument&
             k.ui.message(MessageKind::Error, t);
             return {};
         }
+    }
+    // Nothing the file contradicts of itself or of this season is taken.
+    if (const std::optional<LeesFout> f = InterneTegenspraak(k, o.algemeen, o.jaar, o.competities, d, seizoensLeden)) {
+        MeldFout(k, InternImport, *f);
+        return {};
     }
     // The competitions this club runs are left alone, each told once.
     std::set<int> gemeld;
@@ -821,6 +913,11 @@ ImportUitkomst PasExternToe(CompetitieDocumentOmgeving& o, const ExternDocument&
     // be stored and never read again, so the file is refused where it names one.
     if (const std::optional<Plek> f = NummerBuitenSeizoen(d, jaar)) {
         MeldFout(k, ExternImport, b::BuitenSeizoen, f->regel, f->veld);
+        return {};
+    }
+    // Nothing the file contradicts of itself or of this season is taken.
+    if (const std::optional<LeesFout> f = ExterneTegenspraak(k, jaar, o.poules, o.clubteams, d, seizoensLeden)) {
+        MeldFout(k, ExternImport, *f);
         return {};
     }
     // The club teams keep how their board players are sorted.

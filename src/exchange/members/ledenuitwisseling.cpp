@@ -1,6 +1,7 @@
 // The member export and import over a database.
 #include "ledenuitwisseling.h"
 
+#include "app/records/recordtabellen.h"
 #include "app/texts/teksttabellen.h"
 #include "competition/participants/tabellen/competitieteams.h"
 #include "competition/participants/tabellen/ledengrp.h"
@@ -575,6 +576,12 @@ void PasLedenToe(const LedenOmgeving& o, const LedenDocument& d, int jaar, const
     RuimVertrokkenLedenOp(o, d, jaar, u);
     if (o.InternDeel() && !u.ledenAanwezig)
         BepaalStartgegevens(o, jaar);
+    // The federation players' figures follow the members (their external rows, names and numbers): owed
+    // from this commit until the recalculation that follows stores them.
+    if (o.ExternDeel()) {
+        recordtabellen::ZetBondsMarkering(o.db, jaar, recordtabellen::BondsMarkering::Spelers, true);
+        u.bondsspelers = true;
+    }
     t.commit();
 }
 

@@ -80,6 +80,8 @@ struct LedenImportUitkomst {
     std::vector<int> voorlopigOver; // the season's provisional members no new member replaced
     std::vector<int> nieuwOver;     // the new club members (by name) who replaced no provisional member
     std::vector<int> nieuwExtern, nieuwFinancieel; // new members who got their external (contribution) row
+    // The federation players' figures of the season owe their recalculation (marked with the members).
+    bool bondsspelers = false;
     std::vector<BehoudenLid> behouden; // members the document no longer holds who stay
     std::vector<int> verwijderd;        // members the document no longer holds who went
     bool Geslaagd() const { return weigering == ImportWeigering::Geen; }
@@ -94,7 +96,8 @@ struct LedenImportOpties {
 // transaction: persons, member rows, team member rows, teams, membership periods, list layouts; members
 // who stop playing or resigned leave the competitions (kept with "not playing" when they have results)
 // and the external competition; new club members get their external and contribution rows; a provisional
-// member of this season is replaced by the new member of the file who is the same person. A database
+// member of this season is replaced by the new member of the file who is the same person; the federation
+// players' figures are marked for their recalculation where the external part is kept. A database
 // failure propagates and leaves everything as it was.
 LedenImportUitkomst ImporteerLeden(const LedenOmgeving& o, const QByteArray& bestand, int jaar, const LedenImportOpties& opties = {});
 

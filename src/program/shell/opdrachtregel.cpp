@@ -59,6 +59,14 @@ private:
     int oud_;
 };
 
+// The federation players' figures that the member document of a file left owed, ranked again at once
+// through the ranking dialog, as the external document's import ranks them.
+void RangschikBondsspelers(Diensten& d, const uitwisseling::LedenImportUitkomst& leden)
+{
+    if (leden.bondsspelers && Heeft(d, bond::ExterneSpelersSorteren))
+        Open(d, bond::ExterneSpelersSorteren, nullptr, GeenArgument{});
+}
+
 } // namespace
 
 namespace {
@@ -90,6 +98,7 @@ bool ImporteerLedenBestand(Programma& p, Diensten& d, const QByteArray& inhoud, 
     for (int g = 1; g <= p.Jaargegevens.AantalGroepen; ++g)
         p.Competitiegegevens.Gegevens[g].Sorteren = true;
     d.SorterenIntern();
+    RangschikBondsspelers(d, u);
     return true;
 }
 
@@ -113,6 +122,8 @@ bool ImporteerInternBestand(Programma& p, Diensten& d, const QString& bestand, c
         if (g >= 1 && g <= TCompetitiegeg::MaxGroepen)
             p.Competitiegegevens.Gegevens[g].Sorteren = true;
     d.SorterenIntern();
+    if (u.leden)
+        RangschikBondsspelers(d, *u.leden);
     return true;
 }
 
@@ -145,6 +156,7 @@ bool ImporteerFinancieelBestand(Programma& p, Diensten& d, const QString& bestan
         for (int g = 1; g <= p.Jaargegevens.AantalGroepen; ++g)
             p.Competitiegegevens.Gegevens[g].Sorteren = true;
         d.SorterenIntern();
+        RangschikBondsspelers(d, leden);
     }
     d.VulBoekingsItems();
     return true;

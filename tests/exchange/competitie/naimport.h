@@ -20,10 +20,10 @@
 
 namespace club::test::naimport {
 
-// Season `jaar` (whose settings row exists) gets one poule of four teams after round 1 (21001 beat 21002
-// by 5.5 to 2.5, 21003 and 21004 drew 4 - 4, 21004 carries a penalty point) and one club team, 21001,
-// whose four boards members `lid` to `lid` + 3 of the season played, as the dialogs store them. A record
-// of the season held in memory is to be read again.
+// Season `jaar` (whose settings row exists) gets one poule of four teams of eight boards after round 1
+// (21001 beat 21002 by 5.5 to 2.5, 21003 and 21004 drew 4 - 4, 21004 carries a penalty point) and one club
+// team, 21001, whose first four boards members `lid` to `lid` + 3 of the season played, as the dialogs
+// store them. A record of the season held in memory is to be read again.
 inline void VulBondsSeizoen(db::Database& db, int jaar, int lid = 1)
 {
     Selectie sel;
@@ -42,7 +42,7 @@ inline void VulBondsSeizoen(db::Database& db, int jaar, int lid = 1)
     j.Write(db, sel);
     // A row the records add starts without rounds; the second write stores them.
     TPoulegeg poules;
-    poules.Gegevens[1] = {4, 4, QStringLiteral("1A"), 1, 1, 0};
+    poules.Gegevens[1] = {4, 8, QStringLiteral("1A"), 1, 1, 0};
     teams.Gegevens[1] = {.Poule = 1, .LaatstIngevoerdeBordRonde = 1, .TeamLeider = lid, .ClubTeamNummer = 21001};
     for (int keer = 0; keer < 2; ++keer) {
         ASSERT_TRUE(poules.Write(db, sel, 1, 0));
@@ -142,6 +142,20 @@ inline QString StandVers(Programma& p, int jaar)
         EXPECT_TRUE(SorteerCompetitieKern(o, g));
     }
     return StandAfgeleid(p.db, jaar);
+}
+
+// Every row the recalculations derive from season `jaar`: the internal standings and the federation's rows.
+inline QString Afgeleid(db::Database& db, int jaar)
+{
+    return StandAfgeleid(db, jaar) + QLatin1Char('\n') + BondsAfgeleid(db, jaar);
+}
+
+// The same rows once more, every recalculation run on the season's records read afresh.
+inline QString AfgeleidVers(Programma& p, int jaar)
+{
+    StandVers(p, jaar);
+    BondsVers(p, jaar);
+    return Afgeleid(p.db, jaar);
 }
 
 // Whether season `jaar` still owes a recalculation (a competition's or the federation's).

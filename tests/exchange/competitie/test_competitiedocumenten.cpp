@@ -275,7 +275,8 @@ TEST_P(Vorm, NaEenExterneImportRekenenDeHerberekeningenMetWatHetOpsloeg)
 }
 
 // The same for the internal document: the standings the program makes of the competitions the import
-// marked, on the records it left, are those made on the records read afresh.
+// marked, on the records it left, are those made on the records read afresh; so are the federation players'
+// figures that the member document at the head of the tag form left owed.
 TEST_P(Vorm, NaEenInterneImportRekentDeStandMetWatHetOpsloeg)
 {
     Installatie bron(true), doel(false);
@@ -284,8 +285,12 @@ TEST_P(Vorm, NaEenInterneImportRekentDeStandMetWatHetOpsloeg)
     ASSERT_TRUE(ExporteerIntern(bron.om(), pad));
     CompetitieDocumentOmgeving o = doel.om();
     doel.ui.answers.push_back(Answer::No); // the standings lists' layouts stay
-    ASSERT_TRUE(ImporteerIntern(o, pad).geslaagd) << (doel.ui.messages.empty() ? std::string() : doel.ui.messages.back().second.toStdString());
+    const ImportUitkomst u = ImporteerIntern(o, pad);
+    ASSERT_TRUE(u.geslaagd) << (doel.ui.messages.empty() ? std::string() : doel.ui.messages.back().second.toStdString());
     EXPECT_TRUE(naimport::Verschuldigd(doel.p.db, Jaar));
+    EXPECT_EQ(u.leden.has_value() && u.leden->bondsspelers, GetParam());
+    if (u.leden && u.leden->bondsspelers)
+        ASSERT_TRUE(HerberekenBonds(o));
 
     StandOmgeving s{Omgeving::Van(doel.p), doel.p.Jaargegevens, doel.p.Competitiegegevens};
     for (int g = 1; g <= doel.p.Jaargegevens.AantalGroepen; ++g) {
@@ -296,9 +301,9 @@ TEST_P(Vorm, NaEenInterneImportRekentDeStandMetWatHetOpsloeg)
         ASSERT_TRUE(SorteerCompetitieKern(s, g));
     }
     EXPECT_FALSE(naimport::Verschuldigd(doel.p.db, Jaar));
-    const QString na = naimport::StandAfgeleid(doel.p.db, Jaar);
-    EXPECT_FALSE(na.isEmpty());
-    EXPECT_EQ(na.toStdString(), naimport::StandVers(doel.p, Jaar).toStdString());
+    const QString na = naimport::Afgeleid(doel.p.db, Jaar);
+    EXPECT_FALSE(naimport::StandAfgeleid(doel.p.db, Jaar).isEmpty());
+    EXPECT_EQ(na.toStdString(), naimport::AfgeleidVers(doel.p, Jaar).toStdString());
 }
 
 INSTANTIATE_TEST_SUITE_P(TagEnVast, Vorm, ::testing::Bool());
@@ -407,7 +412,8 @@ TEST(InternExport, BytesMetLedenZijnDeRegelsVanDeSchrijver)
 }
 
 // A row the file gives twice, and a stored row of another season with the key of a row of the file: the
-// file's last row of the key stands, once, and the import goes through.
+// file's last row of the key stands, once, and the import goes through (the two rows agree with the rest of
+// the file: a later row that contradicts it is refused like any other).
 TEST(InternImport, DubbeleSleutelEnRijVanEenAnderSeizoen)
 {
     Installatie bron(true), doel(false);
@@ -415,19 +421,24 @@ TEST(InternImport, DubbeleSleutelEnRijVanEenAnderSeizoen)
     const QString pad = bron.bestand(QStringLiteral("Intern24.exp"));
     ASSERT_TRUE(ExporteerIntern(bron.om(), pad));
     QByteArray b = Lees(pad);
-    // The first result (member 1, competition 1, round 1: won) once more after itself, now lost; the first
-    // pairing once more, with the colours swapped.
-    const auto nogmaals = [&b](const QByteArray& element, const QByteArray& van, const QByteArray& naar) {
+    // The first result (member 1, competition 1, round 1: won) once more after itself, now with another
+    // sequence number; the first pairing once more, with the colours swapped.
+    const auto nogmaals = [&b](const QByteArray& element, std::initializer_list<std::pair<QByteArray, QByteArray>> wijzig) {
         const qsizetype begin = b.indexOf("    <" + element + ">\r\n");
         const QByteArray sluit = "    </" + element + ">\r\n";
         const qsizetype eind = b.indexOf(sluit, begin) + sluit.size();
         ASSERT_GT(begin, 0);
         QByteArray kopie = b.mid(begin, eind - begin);
-        ASSERT_TRUE(kopie.contains(van)) << kopie.toStdString();
-        b.insert(eind, kopie.replace(van, naar));
+        const QByteArray origineel = kopie;
+        for (const auto& [van, naar] : wijzig) {
+            ASSERT_TRUE(origineel.contains(van)) << kopie.toStdString();
+            kopie.replace(origineel.indexOf(van), van.size(), naar);
+        }
+        b.insert(eind, kopie);
     };
-    nogmaals("Uitslag", "<Score>2</Score>", "<Score>0</Score>");
-    nogmaals("Indeling", "<LidnummerWitspeler>1</LidnummerWitspeler>", "<LidnummerWitspeler>9</LidnummerWitspeler>");
+    nogmaals("Uitslag", {{"<UitslagNummer>1</UitslagNummer>", "<UitslagNummer>7</UitslagNummer>"}});
+    nogmaals("Indeling", {{"<LidnummerWitspeler>1</LidnummerWitspeler>", "<LidnummerWitspeler>4</LidnummerWitspeler>"},
+                          {"<LidnummerZwartspeler>4</LidnummerZwartspeler>", "<LidnummerZwartspeler>1</LidnummerZwartspeler>"}});
     Schrijf(pad, b);
     ClubBouwer(doel.p.db, Jaar).uitslag({.lidnr = 1, .groep = 1, .ronde = 1, .soort = WedstrijdType::Partij, .score = 1, .jaar = Jaar - 1});
 
@@ -435,16 +446,16 @@ TEST(InternImport, DubbeleSleutelEnRijVanEenAnderSeizoen)
     doel.ui.answers.push_back(Answer::No); // the standings lists' layouts
     const ImportUitkomst u = ImporteerIntern(o, pad);
     ASSERT_TRUE(u.geslaagd) << (doel.ui.messages.empty() ? std::string() : doel.ui.messages.back().second.toStdString());
-    const std::vector<db::Row> uitslag = doel.p.db.query(QStringLiteral("SELECT Jaar, Score FROM RndUitsl WHERE Lidnummer = 1 AND Groep = 1 "
+    const std::vector<db::Row> uitslag = doel.p.db.query(QStringLiteral("SELECT Jaar, Nr FROM RndUitsl WHERE Lidnummer = 1 AND Groep = 1 "
                                                                         "AND Ronde = 1 AND WedstrijdType = 0")).all();
     ASSERT_EQ(uitslag.size(), 1u);
     EXPECT_EQ(uitslag[0].getInt(u"Jaar"), Jaar);
-    EXPECT_EQ(uitslag[0].getInt(u"Score"), 0);
+    EXPECT_EQ(uitslag[0].getInt(u"Nr"), 7);
     EXPECT_EQ(doel.p.db.count(QStringLiteral("RndUitsl")), 8);
     const std::vector<db::Row> indeling = doel.p.db.query(QStringLiteral("SELECT LidNummerWitSpeler FROM Indeling WHERE Jaar = 2024 "
                                                                          "AND Groep = 1 AND Ronde = 3 AND Nr = 1")).all();
     ASSERT_EQ(indeling.size(), 1u);
-    EXPECT_EQ(indeling[0].getInt(u"LidNummerWitSpeler"), 9);
+    EXPECT_EQ(indeling[0].getInt(u"LidNummerWitSpeler"), 4);
     EXPECT_EQ(doel.p.db.count(QStringLiteral("Indeling")), 2);
 }
 
@@ -567,6 +578,10 @@ TEST(ExternImport, NummerBuitenHetSeizoenEnIngekorteNamen)
 
     // Within the counts the file is taken, and the names the reader cut are told once, each with its place.
     competitiedoc::ExternDocument d = goed;
+    for (int n : {1, 2}) {
+        d.poules.Voeg(rij(competitiedoc::PouleSectie(), {{"Poule", n}, {"AantalBordenPerTeam", 8}}), 12);
+        d.clubteams.Voeg(rij(competitiedoc::ClubteamSectie(), {{"Team", n}, {"Poule", n}}), 12);
+    }
     d.ingekort = {{7, QStringLiteral("TeamNaam"), QString(25, u't')}, {9, QStringLiteral("TeamNaam"), QString(25, u'u')}};
     doel.ui.messages.clear();
     CompetitieDocumentOmgeving o = doel.om();
@@ -574,6 +589,170 @@ TEST(ExternImport, NummerBuitenHetSeizoenEnIngekorteNamen)
     ASSERT_EQ(doel.ui.messages.size(), 1u);
     EXPECT_EQ(doel.ui.messages[0].first, MessageKind::Information);
     EXPECT_TRUE(doel.ui.messages[0].second.contains(QString(25, u't')) && doel.ui.messages[0].second.contains(QString(25, u'u')));
+}
+
+// ---- Documents that contradict themselves or this season -------------------------------------------
+
+// The members of a season that holds every kind of row this program writes: eight players, a resigned
+// member, a tournament player and two competition teams.
+void RijkeLeden(ClubBouwer& b)
+{
+    b.spelers(8).speler(9, QStringLiteral("Ida"), QStringLiteral("Opgezegd"), {.speeltIntern = true, .opgezegd = true});
+    b.toernooiSpeler(EersteToernooiNummer, QStringLiteral("Toon"), QStringLiteral("Toernooi"));
+    b.team(1, QStringLiteral("Team een"), EersteTeamNummer).team(2, QStringLiteral("Team twee"), EersteTeamNummer + 1);
+}
+
+// Its competitions: a Swiss competition with games, an adjourned one and one without a result, a bye, an
+// external game without an opponent, a game won by default, an own reason, the resigned member's and the
+// tournament player's games; a team competition of the two teams; and the federation competition with a club
+// team and a poule the season no longer counts, a board nobody sat at and, in the draughts edition, a
+// match of more board points than boards.
+void RijkSeizoen(ClubBouwer& b, bool dammen)
+{
+    using W = WedstrijdType;
+    TGroepgegRij z = CompetitieInstellingen(QStringLiteral("Zwitsers"));
+    z.LaatstIngevoerdeRonde = 3;
+    z.LaatstIngedeeldeRonde = 4;
+    TGroepgegRij t = CompetitieInstellingen(QStringLiteral("Teams"));
+    t.AantalBordenPerpartij = 4;
+    t.LaatstIngevoerdeRonde = 1;
+    b.competitie(1, z).competitie(1, z).competitie(2, t).competitie(2, t);
+    b.deelnemers(1, 9).deelnemer({.lidnr = EersteToernooiNummer, .groep = 1, .speelt = true, .volgnummer = 10});
+    b.deelnemer({.lidnr = EersteTeamNummer, .groep = 2, .speelt = true, .volgnummer = 1});
+    b.deelnemer({.lidnr = EersteTeamNummer + 1, .groep = 2, .speelt = true, .volgnummer = 2});
+    b.afwReden(1, 1, QStringLiteral("Vakantie"), {{QStringLiteral("Punten"), 0.5}});
+    b.partij(1, 1, 1, 1, 2, 2).partij(1, 1, 2, 3, 9, 1).partij(1, 1, 3, 4, EersteToernooiNummer, 0);
+    b.uitslag({.lidnr = 5, .ronde = 1, .soort = W::Oneven, .tegenstander = 0, .score = 0, .nr = 4});
+    b.uitslag({.lidnr = 6, .ronde = 1, .soort = W::Extern, .tegenstander = 0, .kleur = QStringLiteral("Z"), .score = 1, .nr = 5});
+    b.uitslag({.lidnr = 7, .ronde = 1, .soort = W::ReglementairGewonnen, .tegenstander = 8, .score = 2, .nr = 6});
+    b.uitslag({.lidnr = 8, .ronde = 1, .soort = W::ReglementairVerloren, .tegenstander = 7, .kleur = QStringLiteral("Z"), .score = 0,
+               .nr = 6});
+    b.uitslag({.lidnr = 1, .ronde = 2, .soort = W::Partij, .tegenstander = 3, .score = 2, .nr = 1,
+               .overige = {{QStringLiteral("Afgebroken"), true}}});
+    b.uitslag({.lidnr = 3, .ronde = 2, .soort = W::Partij, .tegenstander = 1, .kleur = QStringLiteral("Z"), .score = 0, .nr = 1,
+               .overige = {{QStringLiteral("Afgebroken"), true}}});
+    b.uitslag({.lidnr = 2, .ronde = 2, .soort = W::Partij, .tegenstander = 9, .score = 0, .nr = 2,
+               .overige = {{QStringLiteral("GeenUitslag"), true}}});
+    b.uitslag({.lidnr = 9, .ronde = 2, .soort = W::Partij, .tegenstander = 2, .kleur = QStringLiteral("Z"), .score = 0, .nr = 2,
+               .overige = {{QStringLiteral("GeenUitslag"), true}}});
+    b.uitslag({.lidnr = 4, .ronde = 3, .soort = WedstrijdType(EigenRedenCode(1)), .tegenstander = 0, .score = 0, .nr = 1});
+    b.indeling(1, 4, 1, 1, 2).indeling(1, 4, 2, 3, 0, W::Oneven).afwezig(4, 1, 5, EigenRedenCode(1));
+    b.partij(2, 1, 1, EersteTeamNummer, EersteTeamNummer + 1, 2);
+
+    naimport::VulBondsSeizoen(b.db(), b.jaar());
+    b.bondsLid(5, 2, 2).bondsTeam(21005, QStringLiteral("Uit poule twee"), 2);
+    b.bordUitslag({b.jaar(), 2, 1, 1, 5, 2, QStringLiteral("W"), false, false, 1700, 0});
+    b.bordUitslag({b.jaar(), 1, 1, 5, 0, 0, QStringLiteral("W"), false, false, 0, 0});
+    if (dammen) {
+        // A won game gives two points: a match of eight boards up to sixteen.
+        b.db().updateRows(QStringLiteral("Jaargeg"), {{QStringLiteral("Jaar"), b.jaar()}},
+                          {{QStringLiteral("PuntenWinstExternSpeler"), 2.0}, {QStringLiteral("PuntenRemiseExternSpeler"), 1.0}});
+        const QDate datum(b.jaar(), 11, 2);
+        b.teamWedstrijd(1, 2, 21003, 21004, datum);
+        b.teamUitslag({21003, 2, b.jaar(), 1, 21004, QStringLiteral("T"), false, false, 2, 11, datum});
+        b.teamUitslag({21004, 2, b.jaar(), 1, 21003, QStringLiteral("U"), false, false, 0, 5, datum});
+    }
+}
+
+// Everything this program writes reads through the checks, in both editions: exported, imported into an
+// installation with the same members, exported again, the same file.
+TEST_P(Vorm, ElkeSoortRijLeestTerug)
+{
+    for (const TProgramma editie : {TProgramma::Schaken, TProgramma::Dammen}) {
+        SCOPED_TRACE(editie == TProgramma::Dammen ? "draughts" : "chess");
+        Installatie bron(false, false), doel(false, false);
+        for (Installatie* i : {&bron, &doel}) {
+            i->p.SoortApplicatie = editie;
+            i->p.AlgemeneGegevens.ExportXML = GetParam();
+            ClubBouwer b(i->p.db, Jaar);
+            b.competities(2);
+            RijkeLeden(b);
+        }
+        ClubBouwer b(bron.p.db, Jaar);
+        RijkSeizoen(b, editie == TProgramma::Dammen);
+        bron.Laad();
+        doel.Laad();
+        using Exporteer = bool (*)(const CompetitieDocumentOmgeving&, const QString&, const QStringList&);
+        using Importeer = ImportUitkomst (*)(CompetitieDocumentOmgeving&, const QString&);
+        using Document = std::tuple<const char*, Exporteer, Importeer>;
+        for (const auto& [naam, exporteer, importeer] :
+             {Document{"Intern24.exp", ExporteerIntern, ImporteerIntern}, Document{"Extern24.exp", ExporteerExtern, ImporteerExtern}}) {
+            SCOPED_TRACE(naam);
+            const QString eerste = bron.bestand(QLatin1String(naam));
+            ASSERT_TRUE(exporteer(bron.om(), eerste, {}));
+            CompetitieDocumentOmgeving o = doel.om();
+            if (importeer == ImporteerIntern)
+                doel.ui.answers.push_back(Answer::No); // the standings lists' layouts
+            ASSERT_TRUE(importeer(o, eerste).geslaagd)
+                << (doel.ui.messages.empty() ? std::string() : doel.ui.messages.back().second.toStdString());
+            const uitwisseling::Soort soort = importeer == ImporteerIntern ? uitwisseling::Soort::Intern : uitwisseling::Soort::Extern;
+            EXPECT_TRUE(ControleerDocument(doel.om(), eerste, soort, Jaar));
+            doel.Laad();
+            for (int g = 1; g <= doel.p.Jaargegevens.AantalGroepen; ++g)
+                doel.p.Competitiegegevens.Gegevens[g].Sorteren = false;
+            const QString tweede = doel.bestand(QStringLiteral("tweede.exp"));
+            ASSERT_TRUE(exporteer(doel.om(), tweede, {}));
+            EXPECT_EQ(Lees(eerste).toStdString(), Lees(tweede).toStdString());
+        }
+    }
+}
+
+// Through the drivers, in both forms: a file that names what neither it nor this season holds, on the menu's
+// import (a member, a member of another season, an own reason the competitions here lack) or checked before
+// the command line makes its season, is refused with its message, value, line and field, and nothing changes;
+// a member the file's member document brings reads.
+TEST_P(Vorm, TegenspraakVerandertNiets)
+{
+    const bool tag = GetParam();
+    struct Geval {
+        const char* naam;
+        bool intern;
+        QByteArray van, naar; // tag form; the fixed-column form: the same values at their positions
+        QByteArray vastVan, vastNaar;
+        QString melding; // empty: the file reads
+    };
+    const Geval gevallen[] = {
+        {"a win against member 4242", true, "<LidnummerTegenstander>2</LidnummerTegenstander>",
+         "<LidnummerTegenstander>4242</LidnummerTegenstander>",
+         "1    1    1    0    2    2    ", "1    1    1    0    4242 2    ", QStringLiteral("Lid 4242 in het bestand is geen lid")},
+        {"a member of another season", true, "<LidnummerTegenstander>2</LidnummerTegenstander>",
+         "<LidnummerTegenstander>77</LidnummerTegenstander>",
+         "1    1    1    0    2    2    ", "1    1    1    0    77   2    ", QStringLiteral("Lid 77 in het bestand is geen lid")},
+        {"a board of member 4242", false, "<Lidnummer>1</Lidnummer>\r\n      <Score>", "<Lidnummer>4242</Lidnummer>\r\n      <Score>",
+         "1    1    1    1    2    W", "1    1    1    4242 2    W", QStringLiteral("Lid 4242 in het bestand is geen lid")},
+    };
+    Installatie bron(true);
+    bron.p.AlgemeneGegevens.ExportXML = tag;
+    ClubBouwer(bron.p.db, Jaar - 1).seizoen().speler(77, QStringLiteral("Ander"), QStringLiteral("Seizoen"));
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        Installatie doel(true);
+        doel.p.AlgemeneGegevens.ExportXML = tag;
+        ClubBouwer(doel.p.db, Jaar - 1).seizoen().speler(77, QStringLiteral("Ander"), QStringLiteral("Seizoen"));
+        const QString pad = bron.bestand(g.intern ? QStringLiteral("Intern24.exp") : QStringLiteral("Extern24.exp"));
+        ASSERT_TRUE(g.intern ? ExporteerIntern(bron.om(), pad) : ExporteerExtern(bron.om(), pad));
+        QByteArray b = Lees(pad);
+        const QByteArray van = tag ? g.van : g.vastVan, naar = tag ? g.naar : g.vastNaar;
+        // The document's own part, after the member document at its head.
+        const QByteArray deel = tag ? (g.intern ? "<Tesmar Intern>" : "<Tesmar Extern>") : (g.intern ? " int  " : " ext  ");
+        const qsizetype plek = b.indexOf(van, b.indexOf(deel));
+        ASSERT_GT(plek, 0) << b.toStdString();
+        b.replace(plek, van.size(), naar);
+        const int regel = int(b.left(plek).count('\n')) + 1;
+        Schrijf(pad, b);
+        const QByteArray voor = doel.DatabaseBytes();
+        CompetitieDocumentOmgeving o = doel.om();
+        const auto soort = g.intern ? uitwisseling::Soort::Intern : uitwisseling::Soort::Extern;
+        EXPECT_FALSE(ControleerDocument(o, pad, soort, Jaar));
+        EXPECT_FALSE((g.intern ? ImporteerIntern(o, pad) : ImporteerExtern(o, pad)).geslaagd);
+        EXPECT_EQ(doel.DatabaseBytes(), voor);
+        ASSERT_EQ(doel.ui.messages.size(), 2u);
+        for (const auto& [soortMelding, tekst] : doel.ui.messages) {
+            EXPECT_EQ(soortMelding, MessageKind::Error);
+            EXPECT_TRUE(tekst.startsWith(g.melding)) << tekst.toStdString();
+            EXPECT_TRUE(tekst.contains(QStringLiteral("(regel %1, veld ").arg(regel))) << tekst.toStdString() << " " << regel;
+        }
+    }
 }
 
 } // namespace

@@ -2,16 +2,20 @@
 // readers' refusals with line and field.
 #include "lijstbestanden.h"
 
+#include "competition/woorden/competitiecodes.h"
+#include "exchange/competitie/engine/controle.h"
 #include "exchange/competitie/engine/documenten.h"
 #include "exchange/engine/conventies.h"
 
 #include <QDate>
 #include <QElapsedTimer>
 #include <QRegularExpression>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace club::competitiedoc;
 using club::test::VergelijkGolden;
+using club::WedstrijdType;
 
 namespace {
 
@@ -493,6 +497,352 @@ TEST(Documenten, OpmaakHeelEnIngekorteNamenGenoteerd)
     ASSERT_EQ(std::get<InternDocument>(l).ingekort.size(), 1u);
     // What the writer wrote itself is never cut on reading.
     EXPECT_TRUE(std::get<InternDocument>(LeesIntern(Tekst(SchrijfInternTag(Klein()))) ).ingekort.empty());
+}
+
+// ---- The checks of a document read --------------------------------------------------------------
+
+// A record of section `s` from its columns' values.
+Rij Record(const Sectie& s, std::initializer_list<std::pair<const char*, QVariant>> waarden)
+{
+    Rij r = Leeg(s);
+    for (const auto& [kolom, waarde] : waarden)
+        Zet(r, s, kolom, waarde);
+    return r;
+}
+
+Rij Resultaat(int lid, int groep, int ronde, int soort, int tegen, int score, const char* kleur = "W")
+{
+    return Record(UitslagSectie(), {{"Lidnummer", lid}, {"Groep", groep}, {"Ronde", ronde}, {"WedstrijdType", soort},
+                                    {"LidnummerTegenstander", tegen}, {"Score", score}, {"Kleur", QString::fromLatin1(kleur)}, {"Nr", 1}});
+}
+
+Rij Paring(int groep, int ronde, int nr, int wit, int zwart, WedstrijdType soort = WedstrijdType::Partij)
+{
+    return Record(IndelingSectie(), {{"Groep", groep}, {"Ronde", ronde}, {"Nr", nr}, {"LidNummerWitSpeler", wit},
+                                     {"LidNummerZwartSpeler", zwart}, {"WedstrijdType", int(soort)}});
+}
+
+Rij Speler(int lid, int groep)
+{
+    return Record(DeelnemerSectie(), {{"LidNummer", lid}, {"Groep", groep}, {"Speelt", true}, {"LidVolgnummer", lid}});
+}
+
+// The members of the small seasons: 1 to 9, a tournament player, a competition team and a provisional member.
+bool SeizoensLid(int lid)
+{
+    return (lid >= 1 && lid <= 9) || lid == club::EersteToernooiNummer || lid == club::EersteTeamNummer || lid == -3;
+}
+
+// The small season with nine rounds, both rows of its game and a third player.
+InternDocument KleinGeheel()
+{
+    InternDocument d = Klein();
+    Zet(d.competities.rijen[0], CompetitieSectie(), "MaxAantalRonden", 9);
+    d.uitslagen.Voeg(Resultaat(2, 1, 1, int(WedstrijdType::Partij), 1, 0, "Z"));
+    d.deelnemers.Voeg(Speler(3, 1));
+    return d;
+}
+
+// What a check refuses: the reason, the section and field, the value; nothing when the document reads.
+struct Weigering {
+    Leesreden reden;
+    const Sectie& (*sectie)();
+    const char* veld;
+    QString waarde;
+};
+
+// A document's lines in the tag form or in the fixed-column form (none when a number does not fit its column).
+QStringList Vast(const std::variant<QStringList, TeLangeWaarde>& vast)
+{
+    EXPECT_TRUE(std::holds_alternative<QStringList>(vast)) << std::get<TeLangeWaarde>(vast).kolom.toStdString();
+    return std::holds_alternative<QStringList>(vast) ? std::get<QStringList>(vast) : QStringList();
+}
+QStringList SchrijfIntern(const InternDocument& d, bool tag) { return tag ? SchrijfInternTag(d) : Vast(SchrijfInternVast(d)); }
+QStringList SchrijfExtern(const ExternDocument& d, bool tag) { return tag ? SchrijfExternTag(d) : Vast(SchrijfExternVast(d)); }
+
+// The document written in form `tag`, read back and checked: the refusal names the field that holds the
+// value on the line it gives (the tag form: the field's line; the fixed-column form: the record's line,
+// the column's first position as the field).
+template <class Document>
+void Controleer(const Document& d, bool tag, const std::optional<Weigering>& verwacht,
+                const std::function<QStringList(const Document&, bool)>& schrijf,
+                const std::function<std::variant<Document, LeesFout>(const QString&)>& lees,
+                const std::function<std::optional<LeesFout>(const Document&)>& controleer)
+{
+    SCOPED_TRACE(tag ? "tag" : "fixed");
+    const QStringList regels = schrijf(d, tag);
+    const auto gelezen = lees(Tekst(regels));
+    ASSERT_TRUE(std::holds_alternative<Document>(gelezen)) << int(std::get<LeesFout>(gelezen).reden);
+    const std::optional<LeesFout> f = controleer(std::get<Document>(gelezen));
+    if (!verwacht) {
+        EXPECT_FALSE(f) << int(f->reden) << " line " << f->regel << " " << f->veld.toStdString() << " " << f->waarde.toStdString();
+        return;
+    }
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->reden, verwacht->reden) << int(f->reden) << " " << f->veld.toStdString();
+    EXPECT_EQ(f->waarde, verwacht->waarde);
+    ASSERT_GE(f->regel, 1);
+    ASSERT_LE(f->regel, regels.size());
+    const QString regel = regels[f->regel - 1];
+    const Sectie& s = verwacht->sectie();
+    int kolom = -1, positie = 1;
+    for (size_t i = 0; i < s.kolommen.size() && kolom < 0; ++i) {
+        if (s.kolommen[i].tag == QLatin1String(verwacht->veld))
+            kolom = int(i);
+        else
+            positie += s.kolommen[i].breedte;
+    }
+    ASSERT_GE(kolom, 0) << verwacht->veld;
+    if (tag) {
+        EXPECT_EQ(f->veld, QLatin1String(verwacht->veld));
+        EXPECT_EQ(regel.trimmed(), QStringLiteral("<%1>%2</%1>").arg(f->veld, f->waarde));
+    } else {
+        EXPECT_EQ(f->veld, QString::number(positie));
+        EXPECT_TRUE(regel.mid(positie - 1).startsWith(f->waarde)) << regel.toStdString();
+    }
+}
+
+// Every contradiction of the internal document, in both forms: a member that neither the document nor the
+// season holds, a competition the document does not hold, a round outside its competition's, a game against
+// oneself, a player paired twice in a round, the two rows of a game that disagree, a score or kind no entry
+// gives, a player given twice. What this program writes reads: byes, external games without an opponent or
+// valued by team and board, own reasons, default results, adjourned games and games without a result,
+// tournament players, competition teams and provisional members, the date of the round after the last,
+// competitions without a last round, a later row of the same key, and the rows of a competition this club
+// runs itself (passed over, unread).
+TEST(Controle, InternDocument)
+{
+    using W = WedstrijdType;
+    struct Geval {
+        const char* naam;
+        std::function<void(InternDocument&)> maak;
+        std::optional<Weigering> weigering;
+        std::function<bool(int)> vervangen = {};
+        bool vast = true; // the fixed-column form holds it too
+    };
+    auto uitslag = [](auto... a) { return [=](InternDocument& d) { (d.uitslagen.Voeg(a), ...); }; };
+    const Geval gevallen[] = {
+        {"a win against member 4242", [](InternDocument& d) { Zet(d.uitslagen.rijen[0], UitslagSectie(), "LidnummerTegenstander", 4242); },
+         Weigering{Leesreden::OnbekendLid, UitslagSectie, "LidnummerTegenstander", "4242"}},
+        {"a pairing of member 4242", [](InternDocument& d) { Zet(d.indelingen.rijen[0], IndelingSectie(), "LidNummerZwartSpeler", 4242); },
+         Weigering{Leesreden::OnbekendLid, IndelingSectie, "LidnummerZwartspeler", "4242"}},
+        {"a player 4242", [](InternDocument& d) { d.deelnemers.Voeg(Speler(4242, 1)); },
+         Weigering{Leesreden::OnbekendLid, DeelnemerSectie, "Lidnummer", "4242"}},
+        {"an absence of member 4242", [](InternDocument& d) { Zet(d.afwezig.rijen[0], AfwezigSectie(), "Lidnummer", 4242); },
+         Weigering{Leesreden::OnbekendLid, AfwezigSectie, "Lidnummer", "4242"}},
+        {"a result in round 0", uitslag(Resultaat(3, 1, 0, int(W::Afgezegd), 0, 0)),
+         Weigering{Leesreden::RondeBuitenBereik, UitslagSectie, "Rondenummer", "0"}},
+        {"a pairing in round -3", [](InternDocument& d) { d.indelingen.Voeg(Paring(1, -3, 1, 3, 0, W::Afgezegd)); },
+         Weigering{Leesreden::RondeBuitenBereik, IndelingSectie, "Rondenummer", "-3"}},
+        {"an absence in round 15 of 9", [](InternDocument& d) { Zet(d.afwezig.rijen[0], AfwezigSectie(), "Ronde", 15); },
+         Weigering{Leesreden::RondeBuitenBereik, AfwezigSectie, "Ronde", "15"}},
+        {"the date of round 11 of 9", [](InternDocument& d) { Zet(d.ronden.rijen[1], RondeSectie(), "Ronde", 11); },
+         Weigering{Leesreden::RondeBuitenBereik, RondeSectie, "Rondenummer", "11"}},
+        {"the last entered round 12 of 9",
+         [](InternDocument& d) { Zet(d.competities.rijen[0], CompetitieSectie(), "LaatstIngevoerdeRonde", 12); },
+         Weigering{Leesreden::RondeBuitenBereik, CompetitieSectie, "LaatstIngevoerdeRonde", "12"}},
+        {"a result of competition 7", uitslag(Resultaat(3, 7, 1, int(W::Afgezegd), 0, 0)),
+         Weigering{Leesreden::OnbekendeCompetitie, UitslagSectie, "Competitienummer", "7"}},
+        {"a player of competition 8", [](InternDocument& d) { d.deelnemers.Voeg(Speler(3, 8)); },
+         Weigering{Leesreden::OnbekendeCompetitie, DeelnemerSectie, "Competitienummer", "8"}},
+        {"a game against oneself", uitslag(Resultaat(3, 1, 2, int(W::Partij), 3, 1)),
+         Weigering{Leesreden::TegenZichzelf, UitslagSectie, "LidnummerTegenstander", "3"}},
+        {"a pairing against oneself", [](InternDocument& d) { d.indelingen.Voeg(Paring(1, 2, 2, 3, 3)); },
+         Weigering{Leesreden::TegenZichzelf, IndelingSectie, "LidnummerZwartspeler", "3"}},
+        {"a player in two games of round 2", [](InternDocument& d) { d.indelingen.Voeg(Paring(1, 2, 2, 1, 3)); },
+         Weigering{Leesreden::TweemaalIngedeeld, IndelingSectie, "LidnummerWitspeler", "1"}},
+        {"both won", [](InternDocument& d) { Zet(d.uitslagen.rijen[1], UitslagSectie(), "Score", 2); },
+         Weigering{Leesreden::PartijOneens, UitslagSectie, "Score", "2"}},
+        {"the opponent's row names another",
+         [](InternDocument& d) { Zet(d.uitslagen.rijen[1], UitslagSectie(), "LidnummerTegenstander", 3); },
+         Weigering{Leesreden::PartijOneens, UitslagSectie, "LidnummerTegenstander", "2"}},
+        {"both won by default",
+         uitslag(Resultaat(1, 1, 3, int(W::ReglementairGewonnen), 2, 2), Resultaat(2, 1, 3, int(W::ReglementairGewonnen), 1, 2, "Z")),
+         Weigering{Leesreden::PartijOneens, UitslagSectie, "WedstrijdType", QString::number(int(W::ReglementairGewonnen))}},
+        {"score 7", [](InternDocument& d) { Zet(d.uitslagen.rijen[0], UitslagSectie(), "Score", 7); },
+         Weigering{Leesreden::OnmogelijkeUitslag, UitslagSectie, "Score", "7"}},
+        {"kind 99: a reason the competition lacks", uitslag(Resultaat(3, 1, 2, 99, 0, 0)),
+         Weigering{Leesreden::OnmogelijkeUitslag, UitslagSectie, "WedstrijdType", "99"}},
+        {"kind 8", uitslag(Resultaat(3, 1, 2, int(W::OverigeReden) + 1, 0, 0)),
+         Weigering{Leesreden::OnmogelijkeUitslag, UitslagSectie, "WedstrijdType", QString::number(int(W::OverigeReden) + 1)}},
+        {"a player given twice", [](InternDocument& d) { d.deelnemers.Voeg(Speler(2, 1)); },
+         Weigering{Leesreden::TweemaalGegeven, DeelnemerSectie, "Lidnummer", "2"}},
+
+        {"the small season", [](InternDocument&) {}, std::nullopt},
+        {"a bye", [](InternDocument& d) {
+             d.uitslagen.Voeg(Resultaat(3, 1, 2, int(W::Oneven), 0, 0));
+             d.indelingen.Voeg(Paring(1, 2, 2, 3, 0, W::Oneven));
+         }, std::nullopt},
+        {"an external game without an opponent", uitslag(Resultaat(3, 1, 2, int(W::Extern), 0, 1)), std::nullopt},
+        // The opponent of a game valued by team and board is too long for the fixed-column form's column.
+        {"an external game valued by team and board",
+         uitslag(Resultaat(3, 1, 3, int(W::Extern), club::TegenstanderVanReden(club::TeamBordRedenNr(1, 2)), 2)), std::nullopt, {}, false},
+        {"an own reason of the competition", uitslag(Resultaat(3, 1, 2, club::EigenRedenCode(1), 0, 0)), std::nullopt},
+        {"won and lost by default, and both lost",
+         uitslag(Resultaat(1, 1, 3, int(W::ReglementairGewonnen), 2, 2), Resultaat(2, 1, 3, int(W::ReglementairVerloren), 1, 0, "Z"),
+                 Resultaat(1, 1, 4, int(W::ReglementairVerloren), 2, 0), Resultaat(2, 1, 4, int(W::ReglementairVerloren), 1, 0, "Z")),
+         std::nullopt},
+        {"an adjourned game and one without a result", [](InternDocument& d) {
+             for (const auto& [lid, tegen, score] : {std::tuple{1, 3, 2}, {3, 1, 0}}) {
+                 Rij r = Resultaat(lid, 1, 2, int(W::Partij), tegen, score);
+                 Zet(r, UitslagSectie(), "Afgebroken", true);
+                 d.uitslagen.Voeg(r);
+                 r = Resultaat(lid, 1, 3, int(W::Partij), tegen, 0);
+                 Zet(r, UitslagSectie(), "GeenUitslag", true);
+                 d.uitslagen.Voeg(r);
+             }
+         }, std::nullopt},
+        {"a tournament player, a competition team and a provisional member", [](InternDocument& d) {
+             for (int lid : {club::EersteToernooiNummer, club::EersteTeamNummer, -3})
+                 d.deelnemers.Voeg(Speler(lid, 1));
+             d.uitslagen.Voeg(Resultaat(club::EersteToernooiNummer, 1, 2, int(W::Partij), -3, 1));
+             d.uitslagen.Voeg(Resultaat(-3, 1, 2, int(W::Partij), club::EersteToernooiNummer, 1, "Z"));
+         }, std::nullopt},
+        {"the date of the round after the last, beyond the rounds", [](InternDocument& d) {
+             Zet(d.competities.rijen[0], CompetitieSectie(), "LaatstIngevoerdeRonde", 9);
+             Zet(d.ronden.rijen[1], RondeSectie(), "Ronde", 10);
+         }, std::nullopt},
+        {"a competition without a last round", [](InternDocument& d) {
+             Zet(d.competities.rijen[0], CompetitieSectie(), "MaxAantalRonden", 0);
+             d.uitslagen.Voeg(Resultaat(3, 1, 15, int(W::Afgezegd), 0, 0));
+         }, std::nullopt},
+        {"a row given twice: the later stands", [](InternDocument& d) {
+             Rij r = d.uitslagen.rijen[1];
+             Zet(r, UitslagSectie(), "Nr", 2);
+             d.uitslagen.Voeg(r);
+         }, std::nullopt},
+        {"a competition this club runs itself", [](InternDocument& d) { Zet(d.uitslagen.rijen[0], UitslagSectie(), "Score", 7); },
+         std::nullopt, [](int g) { return g != 1; }},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        InternDocument d = KleinGeheel();
+        g.maak(d);
+        const InternHier hier{.lid = SeizoensLid, .vervangen = g.vervangen};
+        for (const bool tag : {true, false})
+            if (tag || g.vast)
+                Controleer<InternDocument>(d, tag, g.weigering, SchrijfIntern, LeesIntern,
+                                           [&hier](const InternDocument& x) { return ControleerIntern(x, hier); });
+    }
+}
+
+// The checks' view of the season here for an external document: its counts as the document gives them,
+// the members of the small seasons.
+ExternHier HierVan(const ExternDocument& d)
+{
+    ExternHier h;
+    h.lid = SeizoensLid;
+    h.aantalTeams = d.seizoen[size_t(ExternSeizoenSectie().Index(QStringLiteral("AantalTeams")))].toInt();
+    h.aantalPoules = d.seizoen[size_t(ExternSeizoenSectie().Index(QStringLiteral("AantalPoules")))].toInt();
+    h.hoogsteTeam = h.hoogstePoule = 20;
+    return h;
+}
+
+// Every contradiction of the external document, in both forms: a match or result against a team the
+// document does not hold, a board of a member that neither holds, of a club team the document does not
+// hold, beyond its poule's boards or given twice, a team or club team given twice, a team in a poule the
+// document does not hold, a member of a club team it does not hold, a score no entry gives, more board points
+// than the boards give, a team against itself. What this program writes reads: a board nobody sat at, the
+// rows of a club team or poule beyond the season's count (kept when the count was lowered), a match without
+// an opponent, and the draughts edition's board points (two a won game).
+TEST(Controle, ExternDocument)
+{
+    struct Geval {
+        const char* naam;
+        std::function<void(ExternDocument&)> maak;
+        std::optional<Weigering> weigering;
+        double bordwaarde = 1;
+    };
+    const auto zet = [](Sectierijen ExternDocument::*deel, size_t rij, const Sectie& (*s)(), const char* kolom, QVariant v) {
+        return [=](ExternDocument& d) { Zet((d.*deel).rijen[rij], s(), kolom, v); };
+    };
+    const Geval gevallen[] = {
+        {"a match against team 21009", zet(&ExternDocument::teamindeling, 0, TeamIndelingSectie, "TeamnummerTegenstander", 21009),
+         Weigering{Leesreden::OnbekendTeam, TeamIndelingSectie, "TeamnummerTegenstander", "21009"}},
+        {"a result of team 21009", zet(&ExternDocument::teamuitslagen, 0, TeamUitslagSectie, "TeamNummer", 21009),
+         Weigering{Leesreden::OnbekendTeam, TeamUitslagSectie, "Teamnummer", "21009"}},
+        {"a board of member 4242", zet(&ExternDocument::borden, 0, BordSectie, "LidNummer", 4242),
+         Weigering{Leesreden::OnbekendLid, BordSectie, "Lidnummer", "4242"}},
+        {"a board of club team 21", zet(&ExternDocument::borden, 0, BordSectie, "Team", 21),
+         Weigering{Leesreden::OnbekendClubteam, BordSectie, "Teamnummer", "21"}},
+        {"a board of club team 2 of 2, which the document lacks", [](ExternDocument& d) {
+             Zet(d.seizoen, ExternSeizoenSectie(), "AantalTeams", 2);
+             Zet(d.borden.rijen[0], BordSectie(), "Team", 2);
+         }, Weigering{Leesreden::OnbekendClubteam, BordSectie, "Teamnummer", "2"}},
+        {"board 9 of 8", zet(&ExternDocument::borden, 0, BordSectie, "Bord", 9),
+         Weigering{Leesreden::BordBuitenPoule, BordSectie, "Bordnummer", "9"}},
+        {"two results on one board", [](ExternDocument& d) {
+             Rij r = d.borden.rijen[0];
+             Zet(r, BordSectie(), "LidNummer", 8);
+             d.borden.Voeg(r);
+         }, Weigering{Leesreden::TweemaalGegeven, BordSectie, "Bordnummer", "1"}},
+        {"team 21002 twice", [](ExternDocument& d) { d.teams.Voeg(d.teams.rijen[1]); },
+         Weigering{Leesreden::TweemaalGegeven, TeamSectie, "Teamnummer", "21002"}},
+        {"club team 1 twice", [](ExternDocument& d) { d.clubteams.Voeg(d.clubteams.rijen[0]); },
+         Weigering{Leesreden::TweemaalGegeven, ClubteamSectie, "Teamnummer", "1"}},
+        {"a team in poule 21", zet(&ExternDocument::teams, 1, TeamSectie, "Poule", 21),
+         Weigering{Leesreden::OnbekendePoule, TeamSectie, "Poulenummer", "21"}},
+        {"a member of club team 21", zet(&ExternDocument::leden, 0, ExternLidSectie, "TeamClub", 21),
+         Weigering{Leesreden::OnbekendClubteam, ExternLidSectie, "TeamClub", "21"}},
+        {"board score 3", zet(&ExternDocument::borden, 0, BordSectie, "Score", 3),
+         Weigering{Leesreden::OnmogelijkeUitslag, BordSectie, "Score", "3"}},
+        {"match score 5", zet(&ExternDocument::teamuitslagen, 0, TeamUitslagSectie, "Score", 5),
+         Weigering{Leesreden::OnmogelijkeUitslag, TeamUitslagSectie, "Score", "5"}},
+        {"8.5 board points of 8 boards", zet(&ExternDocument::teamuitslagen, 0, TeamUitslagSectie, "BordPunten", 8.5),
+         Weigering{Leesreden::TeVeelBordpunten, TeamUitslagSectie, "Bordpunten", "8.5"}},
+        {"16.5 board points of 8 boards in draughts", zet(&ExternDocument::teamuitslagen, 0, TeamUitslagSectie, "BordPunten", 16.5),
+         Weigering{Leesreden::TeVeelBordpunten, TeamUitslagSectie, "Bordpunten", "16.5"}, 2},
+        {"a team against itself", zet(&ExternDocument::teamindeling, 0, TeamIndelingSectie, "TeamnummerTegenstander", 21001),
+         Weigering{Leesreden::TegenZichzelf, TeamIndelingSectie, "TeamnummerTegenstander", "21001"}},
+
+        {"the small season", [](ExternDocument&) {}, std::nullopt},
+        {"a board nobody sat at", [](ExternDocument& d) {
+             Rij r = d.borden.rijen[0];
+             Zet(r, BordSectie(), "Bord", 2);
+             Zet(r, BordSectie(), "LidNummer", 0);
+             d.borden.Voeg(r);
+         }, std::nullopt},
+        {"a club team and a poule beyond the season's counts", [](ExternDocument& d) {
+             Zet(d.borden.rijen[0], BordSectie(), "Team", 3);
+             Zet(d.leden.rijen[0], ExternLidSectie(), "TeamBond", 3);
+             Zet(d.teams.rijen[1], TeamSectie(), "Poule", 4);
+         }, std::nullopt},
+        {"a match without an opponent", zet(&ExternDocument::teamindeling, 1, TeamIndelingSectie, "TeamnummerTegenstander", 0), std::nullopt},
+        {"16 board points of 8 boards in draughts", zet(&ExternDocument::teamuitslagen, 0, TeamUitslagSectie, "BordPunten", 16.0),
+         std::nullopt, 2},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        ExternDocument d = KleinExtern();
+        g.maak(d);
+        ExternHier hier = HierVan(d);
+        hier.bordwaarde = g.bordwaarde;
+        for (const bool tag : {true, false})
+            Controleer<ExternDocument>(d, tag, g.weigering, SchrijfExtern, LeesExtern,
+                                       [&hier](const ExternDocument& x) { return ControleerExtern(x, hier); });
+    }
+}
+
+// Every golden file of the writers and of the season's external export reads through the checks.
+TEST(Controle, DeGoldenFilesLezen)
+{
+    for (const char* naam : {"intern-tag.exp", "intern-vast.exp"}) {
+        SCOPED_TRACE(naam);
+        QFile f(club::test::testData(QStringLiteral("exchange/competitie/") + QLatin1String(naam)));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const auto d = LeesIntern(QString::fromUtf8(f.readAll()));
+        ASSERT_TRUE(std::holds_alternative<InternDocument>(d));
+        EXPECT_FALSE(ControleerIntern(std::get<InternDocument>(d), InternHier{.lid = SeizoensLid}));
+    }
+    for (const char* naam : {"extern-tag.exp", "extern-vast.exp", "Extern24_tag.exp", "Extern24_vast.exp"}) {
+        SCOPED_TRACE(naam);
+        QFile f(club::test::testData(QStringLiteral("exchange/competitie/") + QLatin1String(naam)));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray b = f.readAll();
+        const auto d = LeesExtern(naam[0] == 'E' ? club::uitwisseling::UitBestand(b) : QString::fromUtf8(b));
+        ASSERT_TRUE(std::holds_alternative<ExternDocument>(d));
+        EXPECT_FALSE(ControleerExtern(std::get<ExternDocument>(d), HierVan(std::get<ExternDocument>(d))));
+    }
 }
 
 } // namespace

@@ -360,11 +360,12 @@ public:
 
     // A record of section `s`: its fields up to the element's closing tag, converted; a key missing or
     // not a whole number refuses the file with its message. `gelezen` tells the columns the record held.
-    Rij Record(const Sectie& s, std::vector<bool>& gelezen)
+    Rij Record(const Sectie& s, std::vector<bool>& gelezen, std::vector<int>& veldregels)
     {
         const int begin = regel_;
         Rij rij(s.kolommen.size());
         gelezen.assign(s.kolommen.size(), false);
+        veldregels.assign(s.kolommen.size(), 0);
         for (;;) {
             const TagRegel t = Nodig();
             if (t.soort == TagRegel::Sluit) {
@@ -374,16 +375,16 @@ public:
             }
             if (t.soort == TagRegel::Open)
                 throw LeesFout{Leesreden::OnbekendeSectie, regel_, t.naam.toString()};
-            Veld(s, t, rij, gelezen);
+            veldregels[Veld(s, t, rij, gelezen)] = regel_;
         }
         for (size_t i = 0; i < s.kolommen.size(); ++i)
             if (s.kolommen[i].sleutel && (!gelezen[i] || !rij[i].isValid()))
                 throw LeesFout{*s.kolommen[i].sleutel, begin, s.kolommen[i].tag};
         return rij;
     }
-    // A field of section `s` into `rij`; a field of another name (another spelling, an attribute in its
-    // tag) refuses the file, as its value would be lost.
-    void Veld(const Sectie& s, const TagRegel& t, Rij& rij, std::vector<bool>& gelezen)
+    // A field of section `s` into `rij` (its column given back); a field of another name (another
+    // spelling, an attribute in its tag) refuses the file, as its value would be lost.
+    size_t Veld(const Sectie& s, const TagRegel& t, Rij& rij, std::vector<bool>& gelezen)
     {
         for (size_t i = 0; i < s.kolommen.size(); ++i) {
             const Kolom& k = s.kolommen[i];
@@ -399,7 +400,7 @@ public:
                 ingekort->push_back(Ingekort{regel_, k.tag, v->toString()});
             rij[i] = *v;
             gelezen[i] = true;
-            return;
+            return i;
         }
         throw LeesFout{Leesreden::OnbekendeSectie, regel_, t.naam.toString()};
     }
@@ -418,10 +419,12 @@ public:
                 throw LeesFout{Leesreden::OnbekendeSectie, regel_, t.naam.toString()};
             const int regel = regel_;
             std::vector<bool> gelezen;
-            Rij rij = Record(s, gelezen);
+            std::vector<int> veldregels;
+            Rij rij = Record(s, gelezen, veldregels);
             if (na)
                 na(rij, gelezen);
             uit.Voeg(std::move(rij), regel);
+            uit.veldregels.insert(uit.veldregels.end(), veldregels.begin(), veldregels.end());
         }
     }
     // The version block: Major * 100 + Minor * 10 + Fix (an empty or unreadable Major counts as 53).

@@ -20,6 +20,9 @@ struct Sectierijen {
     bool aanwezig = false; // the section stood in the file (a writer gives every section)
     std::vector<Rij> rijen;
     std::vector<int> regels;
+    // The tag form: the line of each field of each record, record after record (0: the record has no such
+    // field); empty for a document not read or read in the fixed-column form.
+    std::vector<int> veldregels;
 
     void Voeg(Rij rij, int regel = 0)
     {
@@ -67,6 +70,7 @@ struct LeesFout {
     Leesreden reden = Leesreden::WaardeOnleesbaar;
     int regel = 0;
     QString veld;
+    QString waarde; // a contradiction: the value it lies in (a reader's refusal: none)
     friend bool operator==(const LeesFout&, const LeesFout&) = default;
 };
 

@@ -15,7 +15,7 @@ namespace club::competitiedoc {
 // read as whole numbers (each its own reason, kolommen.cpp): the season is no whole number, the document
 // is missing or ends early, an unknown section, record or field, a value that does not read as its form or
 // does not fit its column, a line that is neither a lone tag nor a field whose value ends on its line with
-// its own closing tag, an empty file.
+// its own closing tag, an empty file; then what contradicts the document itself or this database.
 enum class Leesreden {
     JaarGeenGetal,
     DocumentOntbreekt,
@@ -35,6 +35,21 @@ enum class Leesreden {
     Poulenummer,
     Teamnummer,
     Bordnummer,
+    // A document that reads but contradicts itself or this database (controle.h): the internal one's
+    OnbekendLid,         // a member that neither the document nor this season holds
+    OnbekendeCompetitie, // a competition the document does not hold
+    RondeBuitenBereik,   // a round below 1 or beyond its competition's rounds
+    TegenZichzelf,       // a game against oneself
+    TweemaalIngedeeld,   // a player paired in two games of one round
+    PartijOneens,        // the two rows of one game disagree
+    OnmogelijkeUitslag,  // a score or game kind that no result entry gives
+    TweemaalGegeven,     // a participant, team or board given twice
+    // and the external one's
+    OnbekendTeam,        // a team the document does not hold
+    OnbekendClubteam,    // a club team the document does not hold
+    OnbekendePoule,      // a poule the document does not hold
+    BordBuitenPoule,     // a board beyond its poule's boards
+    TeVeelBordpunten,    // more board points than the match's boards give
 };
 
 // How a value is written and read (both forms).

@@ -72,14 +72,16 @@ void TCompetitieDocumentForm::Importeer(Lees lees, bool federatie)
     if (u.leden)
         VerwerkVoorlopigeLeden(p_, d_, Jaar(), *u.leden, this);
     NaImport(p_, d_, Jaar());
-    // The federation players and the federation teams are ranked again on what was imported: the current
-    // season through the ranking dialogs, another one on the records the import brought up to date.
-    if (federatie && Jaar() == p_.sel.HuidigJaar) {
+    // The federation players and the federation teams are ranked again on what was imported (the players
+    // also on the members a member document at the file's head brought): the current season through the
+    // ranking dialogs, another one on the records the import brought up to date.
+    const bool spelers = federatie || (u.leden && u.leden->bondsspelers);
+    if (spelers && Jaar() == p_.sel.HuidigJaar) {
         if (Heeft(d_, bond::ExterneSpelersSorteren))
             Open(d_, bond::ExterneSpelersSorteren, this, GeenArgument{});
-        if (Heeft(d_, bond::TeamsSorteren))
+        if (federatie && Heeft(d_, bond::TeamsSorteren))
             Open(d_, bond::TeamsSorteren, this, GeenArgument{});
-    } else if (federatie) {
+    } else if (spelers) {
         HerberekenBonds(*o);
     }
     accept();

@@ -2,8 +2,10 @@
 
 #include "exchange/members/ui/koppelledenform.h"
 
+#include "app/state/dialoogpoort.h"
 #include "app/state/diensten.h"
 #include "app/state/programma.h"
+#include "federation/poorten.h"
 
 namespace club {
 
@@ -80,6 +82,8 @@ bool TImportFinancieelForm::Importeer(const QString& bestand)
         for (int g = 1; g <= p_.Jaargegevens.AantalGroepen; ++g)
             p_.Competitiegegevens.Gegevens[g].Sorteren = true;
         d_.SorterenIntern();
+        if (leden.bondsspelers && Heeft(d_, bond::ExterneSpelersSorteren))
+            Open(d_, bond::ExterneSpelersSorteren, this, GeenArgument{});
     }
     d_.VulBoekingsItems();
     return true;

@@ -1,10 +1,12 @@
 // The member export and import dialogs.
 #include "ledenuitwisselingforms.h"
 
+#include "app/state/dialoogpoort.h"
 #include "app/state/diensten.h"
 #include "app/state/importbestand.h"
 #include "app/state/omgeving.h"
 #include "app/state/programma.h"
+#include "federation/poorten.h"
 #include "koppelledenform.h"
 #include "tekst/exchange.h"
 
@@ -85,11 +87,14 @@ bool TImportLedenForm::Importeer(const QString& bestand)
         return false;
     }
     VerwerkVoorlopigeLeden(p_, d_, Jaar(), uitkomst_, this);
-    // The imported season's competitions are recalculated: at once when it is the current season.
+    // The imported season's competitions and federation players are recalculated: at once when it is the
+    // current season (another one's federation players at its next start, which honours their mark).
     if (Jaar() == p_.sel.HuidigJaar) {
         for (int g = 1; g <= p_.Jaargegevens.AantalGroepen; ++g)
             p_.Competitiegegevens.Gegevens[g].Sorteren = true;
         d_.SorterenIntern();
+        if (uitkomst_.bondsspelers && Heeft(d_, bond::ExterneSpelersSorteren))
+            Open(d_, bond::ExterneSpelersSorteren, this, GeenArgument{});
     }
     return true;
 }

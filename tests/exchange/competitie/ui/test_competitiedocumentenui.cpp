@@ -12,6 +12,8 @@
 #include "exchange/competitie/ui/competitiedialogen.h"
 #include "exchange/competitie/ui/dialogen.h"
 #include "exchange/engine/conventies.h"
+#include "exchange/financieel/financieeluitwisseling.h"
+#include "exchange/members/ledenuitwisseling.h"
 #include "program/shell/opdrachtregel.h"
 
 #include <QFile>
@@ -119,6 +121,75 @@ TEST(CompetitieDocumentenUi, NaEenImportKloppenDeStanden)
             EXPECT_EQ(na.toStdString(), naimport::StandVers(p, jaar).toStdString());
         }
     }
+}
+
+// One import of each kind of document in each form, named on the command line, into a season that has none
+// of the file's members yet: a member who plays externally comes with the member document at the head of
+// every kind (the internal fixed-column form's players are the season's already). The rows the
+// recalculations derive right after it (the internal standings, the federation players' figures and games
+// per club team, the team standings) are those a fresh recalculation of the same data makes, and the
+// season owes none.
+TEST(CompetitieDocumentenUi, NaElkeImportKloppenDeAfgeleideRijen)
+{
+    using S = uitwisseling::Soort;
+    for (const S soort : {S::Leden, S::Intern, S::Extern, S::Financieel})
+        for (const bool tag : {true, false}) {
+            SCOPED_TRACE(std::string(uitwisseling::Code(soort).toStdString()) + (tag ? " tag" : " fixed"));
+            AlgemeenOmgeving bron(TaalNederlands), doel(TaalNederlands);
+            Programma& b = *bron.p;
+            Programma& p = *doel.p;
+            const int jaar = p.sel.HuidigJaar;
+            ClubBouwer c(b.db, jaar);
+            c.spelers(4).speler(5, QStringLiteral("Eva"), QStringLiteral("Extern"), {.speeltIntern = true, .speeltExtern = true});
+            c.deelnemers(1, 5).partij(1, 1, 1, 1, 2, 2).partij(1, 1, 2, 5, 3, 1).rondeDatum(1, 1, QDate(jaar, 9, 3));
+            b.db.updateRows(QStringLiteral("Groepgeg"), {{QStringLiteral("Jaar"), jaar}, {QStringLiteral("Groep"), 1}},
+                            {{QStringLiteral("LaatstIngevoerdeRonde"), 1}});
+            naimport::VulBondsSeizoen(b.db, jaar);
+            c.bondsLid(5, 1, 1);
+            // The internal document's fixed-column form carries no members: the season has its players.
+            if (soort == S::Intern && !tag)
+                ClubBouwer(p.db, jaar).spelers(4).speler(5, QStringLiteral("Eva"), QStringLiteral("Extern"),
+                                                         {.speeltIntern = true, .speeltExtern = true});
+            b.AlgemeneGegevens.ExportXML = tag;
+            const QString pad = doel.dir.filePath(uitwisseling::BestandsNaam(soort, jaar));
+            {
+                DocumentSeizoen s;
+                ASSERT_TRUE(LaadDocumentSeizoen(b.db, b.sel, s));
+                const Omgeving kern = Omgeving::Van(b);
+                const CompetitieDocumentOmgeving o{kern, b.AlgemeneGegevens, s.jaar, s.competities, s.poules, s.clubteams};
+                std::optional<QByteArray> inhoud;
+                if (soort == S::Leden)
+                    inhoud = uitwisseling::ExporteerLeden(uitwisseling::LedenOmgevingUit(b.db, b.AlgemeneGegevens, s.jaar, TaalNederlands),
+                                                          jaar, false);
+                else if (soort == S::Intern)
+                    inhoud = MaakInternBestand(o);
+                else if (soort == S::Extern)
+                    inhoud = MaakExternBestand(o);
+                else
+                    inhoud = MaakFinancieelBestand(FinancieleUitwisselingOmgeving{kern, b.AlgemeneGegevens, s.jaar});
+                ASSERT_TRUE(inhoud);
+                QFile f(pad);
+                ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+                f.write(*inhoud);
+            }
+            // This installation keeps none of the parts itself.
+            doel.zetAlgemeen([](TAlgemeen& a) {
+                a.Externecompetitie = a.Internecompetitie = a.Financieleregistratie = a.Ledenregistratie = false;
+            });
+            HerberekenendeDiensten d(p);
+            doel.ui.answers.push_back(Answer::Yes); // the file is to be imported
+            if (soort == S::Intern)
+                doel.ui.answers.push_back(Answer::No); // the list layouts stay as they are
+            ASSERT_TRUE(ImporteerVanOpdrachtregel(p, d, {pad}))
+                << (doel.ui.messages.empty() ? std::string() : doel.ui.messages.back().second.toStdString());
+            EXPECT_TRUE(doel.ui.answers.empty());
+            EXPECT_FALSE(naimport::Verschuldigd(p.db, jaar));
+            const QString na = naimport::Afgeleid(p.db, jaar);
+            // The federation player the member document brought has his figures.
+            if (soort != S::Intern || tag)
+                EXPECT_TRUE(na.contains(QStringLiteral("speler Lidnummer=5 Jaar=%1 ").arg(jaar)));
+            EXPECT_TRUE(na == naimport::AfgeleidVers(p, jaar)) << "derived rows after the import:\n" << na.toStdString();
+        }
 }
 
 TEST(CompetitieDocumentenUi, TitelsEnRegistratie)

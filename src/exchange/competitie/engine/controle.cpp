@@ -1,0 +1,467 @@
+#include "controle.h"
+
+#include "competition/woorden/competitiecodes.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+#include <tuple>
+
+namespace club::competitiedoc {
+
+namespace {
+
+// A column of a section, by the stored column it carries.
+size_t KolomVan(const Sectie& s, const char* kolom)
+{
+    const int i = s.Index(QLatin1String(kolom));
+    if (i < 0)
+        throw std::logic_error(std::string("no column ") + kolom);
+    return size_t(i);
+}
+
+int GetalIn(const Rij& r, size_t k)
+{
+    return r[k].toInt();
+}
+
+// Where a contradiction lies: a record of a section, in the document's form.
+class Vindplaats {
+public:
+    explicit Vindplaats(bool tagVorm, int versie) : tag_(tagVorm), versie_(versie) {}
+
+    // The refusal for column `k` of record `i` of section `s`: the line of its field (tag form) or of its
+    // record (fixed-column form, the field then given by the column's first position), and its value.
+    LeesFout Fout(Leesreden reden, const Sectierijen& rijen, const Sectie& s, size_t i, size_t k) const
+    {
+        LeesFout f{reden, i < rijen.regels.size() ? rijen.regels[i] : 0, {}, rijen.rijen[i][k].toString()};
+        if (tag_) {
+            const size_t plek = i * s.kolommen.size() + k;
+            if (plek < rijen.veldregels.size() && rijen.veldregels[plek] > 0)
+                f.regel = rijen.veldregels[plek];
+            f.veld = s.kolommen[k].tag;
+            return f;
+        }
+        int positie = 1;
+        for (size_t c = 0; c < k; ++c)
+            positie += s.kolommen[c].breedte;
+        // A competition line of an older layout holds every column after the name 30 positions further left.
+        if (&s == &CompetitieSectie() && versie_ < EersteVasteIndeling && k > KolomVan(s, "CompetitieNaam"))
+            positie -= 30;
+        f.veld = QString::number(positie);
+        return f;
+    }
+
+private:
+    bool tag_;
+    int versie_;
+};
+
+using Sleutel3 = std::tuple<int, int, int>;
+using Sleutel4 = std::tuple<int, int, int, int>;
+
+// ---- The internal document ---------------------------------------------------------------------
+
+class InternControle {
+public:
+    InternControle(const InternDocument& d, const InternHier& hier) : d_(d), hier_(hier), plek_(d.tagVorm, d.versie)
+    {
+        const Sectie& c = CompetitieSectie();
+        if (d.competities.aanwezig) {
+            for (const Rij& r : d.competities.rijen)
+                competities_[GetalIn(r, KolomVan(c, "Groep"))] = {GetalIn(r, KolomVan(c, "MaxAantalRonden")),
+                                                                  GetalIn(r, KolomVan(c, "LaatstIngevoerdeRonde")),
+                                                                  GetalIn(r, KolomVan(c, "LaatstIngedeeldeRonde"))};
+        } else {
+            competities_ = hier.competities;
+        }
+        if (d.redenen.aanwezig) {
+            const Sectie& s = RedenSectie();
+            for (const Rij& r : d.redenen.rijen)
+                redenen_[GetalIn(r, KolomVan(s, "Groep"))].insert(GetalIn(r, KolomVan(s, "RedenNr")));
+        } else {
+            redenen_ = hier.redenen;
+        }
+    }
+
+    std::optional<LeesFout> Controleer()
+    {
+        for (auto stap : {&InternControle::Competities, &InternControle::Deelnemers, &InternControle::Ronden, &InternControle::Uitslagen,
+                          &InternControle::Indelingen, &InternControle::Redenen, &InternControle::Afwezig})
+            if (std::optional<LeesFout> f = (this->*stap)())
+                return f;
+        return std::nullopt;
+    }
+
+private:
+    bool Vervangen(int g) const { return !hier_.vervangen || hier_.vervangen(g); }
+    bool Lid(int lid) const { return !hier_.lid || hier_.lid(lid); }
+
+    // A record of a competition the import writes, checked for what every such record shares: its
+    // competition stands in the document (or here, when the document has no competitions), and the members
+    // in columns `leden` are members; false for a record of a competition the import passes over.
+    std::optional<LeesFout> Gemeenschappelijk(const Sectierijen& rijen, const Sectie& s, size_t i, std::initializer_list<const char*> leden,
+                                              bool& telt) const
+    {
+        const Rij& r = rijen.rijen[i];
+        const size_t groep = KolomVan(s, "Groep");
+        telt = Vervangen(GetalIn(r, groep));
+        if (!telt)
+            return std::nullopt;
+        if (!competities_.contains(GetalIn(r, groep)))
+            return plek_.Fout(Leesreden::OnbekendeCompetitie, rijen, s, i, groep);
+        for (const char* kolom : leden) {
+            const size_t k = KolomVan(s, kolom);
+            const int lid = GetalIn(r, k);
+            if (IsLidnummer(lid) && !Lid(lid))
+                return plek_.Fout(Leesreden::OnbekendLid, rijen, s, i, k);
+        }
+        return std::nullopt;
+    }
+
+    // Round `k` of a record within its competition's rounds: from 1 up to the competition's last round
+    // (none: no limit), or up to `ruimer` when that lies further.
+    std::optional<LeesFout> Ronde(const Sectierijen& rijen, const Sectie& s, size_t i, size_t k, int ruimer = 0) const
+    {
+        const Rij& r = rijen.rijen[i];
+        const CompetitieRonden& c = competities_.at(GetalIn(r, KolomVan(s, "Groep")));
+        const int ronde = GetalIn(r, k);
+        if (ronde < 1 || (c.max > 0 && ronde > std::max(c.max, ruimer)))
+            return plek_.Fout(Leesreden::RondeBuitenBereik, rijen, s, i, k);
+        return std::nullopt;
+    }
+
+    std::optional<LeesFout> Competities()
+    {
+        const Sectie& s = CompetitieSectie();
+        const size_t ingevoerd = KolomVan(s, "LaatstIngevoerdeRonde");
+        for (size_t i = 0; i < d_.competities.rijen.size(); ++i) {
+            const Rij& r = d_.competities.rijen[i];
+            if (!Vervangen(GetalIn(r, KolomVan(s, "Groep"))))
+                continue;
+            const int max = GetalIn(r, KolomVan(s, "MaxAantalRonden"));
+            if (GetalIn(r, ingevoerd) < 0 || (max > 0 && GetalIn(r, ingevoerd) > max))
+                return plek_.Fout(Leesreden::RondeBuitenBereik, d_.competities, s, i, ingevoerd);
+        }
+        return std::nullopt;
+    }
+
+    std::optional<LeesFout> Deelnemers()
+    {
+        const Sectie& s = DeelnemerSectie();
+        std::set<std::pair<int, int>> gegeven;
+        for (size_t i = 0; i < d_.deelnemers.rijen.size(); ++i) {
+            bool telt = false;
+            if (std::optional<LeesFout> f = Gemeenschappelijk(d_.deelnemers, s, i, {"LidNummer"}, telt))
+                return f;
+            const Rij& r = d_.deelnemers.rijen[i];
+            if (telt && !gegeven.insert({GetalIn(r, KolomVan(s, "LidNummer")), GetalIn(r, KolomVan(s, "Groep"))}).second)
+                return plek_.Fout(Leesreden::TweemaalGegeven, d_.deelnemers, s, i, KolomVan(s, "LidNummer"));
+        }
+        return std::nullopt;
+    }
+
+    std::optional<LeesFout> Ronden()
+    {
+        const Sectie& s = RondeSectie();
+        for (size_t i = 0; i < d_.ronden.rijen.size(); ++i) {
+            bool telt = false;
+            if (std::optional<LeesFout> f = Gemeenschappelijk(d_.ronden, s, i, {}, telt))
+                return f;
+            if (!telt)
+                continue;
+            // The round dialog gives a date to the round after the last entered one and to the last paired
+            // one, also beyond the competition's last round.
+            const CompetitieRonden& c = competities_.at(GetalIn(d_.ronden.rijen[i], KolomVan(s, "Groep")));
+            if (std::optional<LeesFout> f = Ronde(d_.ronden, s, i, KolomVan(s, "Ronde"), std::max(c.ingevoerd + 1, c.ingedeeld)))
+                return f;
+        }
+        return std::nullopt;
+    }
+
+    std::optional<LeesFout> Uitslagen()
+    {
+        const Sectie& s = UitslagSectie();
+        const size_t lidK = KolomVan(s, "Lidnummer"), groepK = KolomVan(s, "Groep"), rondeK = KolomVan(s, "Ronde");
+        const size_t soortK = KolomVan(s, "WedstrijdType");
+        const size_t tegenK = KolomVan(s, "LidnummerTegenstander"), scoreK = KolomVan(s, "Score"), geenK = KolomVan(s, "GeenUitslag");
+        const std::vector<Rij>& rijen = d_.uitslagen.rijen;
+        // The row each key keeps: a later row of the same key takes the place of an earlier one.
+        std::map<Sleutel4, size_t> blijft;
+        for (size_t i = 0; i < rijen.size(); ++i)
+            blijft[{GetalIn(rijen[i], lidK), GetalIn(rijen[i], groepK), GetalIn(rijen[i], rondeK), GetalIn(rijen[i], soortK)}] = i;
+        for (size_t i = 0; i < rijen.size(); ++i) {
+            const Rij& r = rijen[i];
+            bool telt = false;
+            if (std::optional<LeesFout> f = Gemeenschappelijk(d_.uitslagen, s, i, {"Lidnummer", "LidnummerTegenstander"}, telt))
+                return f;
+            if (!telt)
+                continue;
+            if (std::optional<LeesFout> f = Ronde(d_.uitslagen, s, i, rondeK))
+                return f;
+            const int lid = GetalIn(r, lidK), tegen = GetalIn(r, tegenK), soort = GetalIn(r, soortK), groep = GetalIn(r, groepK);
+            if (!IsUitslagSoort(soort) || (IsEigenRedenCode(soort) && !EigenReden(groep, RedenNrVanCode(soort))))
+                return plek_.Fout(Leesreden::OnmogelijkeUitslag, d_.uitslagen, s, i, soortK);
+            if (!IsUitslagscore(GetalIn(r, scoreK)))
+                return plek_.Fout(Leesreden::OnmogelijkeUitslag, d_.uitslagen, s, i, scoreK);
+            if (IsLidnummer(tegen) && tegen == lid)
+                return plek_.Fout(Leesreden::TegenZichzelf, d_.uitslagen, s, i, tegenK);
+            if (!IsLidnummer(tegen) || blijft.at({lid, groep, GetalIn(r, rondeK), soort}) != i)
+                continue;
+            // The opponent's row of the same game: it names this member, and the two scores make one game.
+            const int ronde = GetalIn(r, rondeK);
+            if (soort == WedstrijdType::Partij) {
+                const auto ander = blijft.find({tegen, groep, ronde, soort});
+                if (ander == blijft.end())
+                    continue;
+                const Rij& a = rijen[ander->second];
+                if (GetalIn(a, tegenK) != lid)
+                    return plek_.Fout(Leesreden::PartijOneens, d_.uitslagen, s, i, tegenK);
+                if (r[geenK].toBool() != a[geenK].toBool())
+                    return plek_.Fout(Leesreden::PartijOneens, d_.uitslagen, s, i, geenK);
+                if (!r[geenK].toBool() && GetalIn(r, scoreK) + GetalIn(a, scoreK) != int(Uitslagscore::Winst))
+                    return plek_.Fout(Leesreden::PartijOneens, d_.uitslagen, s, i, scoreK);
+            } else if (soort == WedstrijdType::ReglementairGewonnen) {
+                // A game won by default: its opponent lost it (both lost is a game neither came to).
+                const auto ander = blijft.find({tegen, groep, ronde, int(WedstrijdType::ReglementairGewonnen)});
+                if (ander != blijft.end() && GetalIn(rijen[ander->second], tegenK) == lid)
+                    return plek_.Fout(Leesreden::PartijOneens, d_.uitslagen, s, i, soortK);
+            }
+        }
+        return std::nullopt;
+    }
+
+    bool EigenReden(int groep, int nr) const
+    {
+        const auto g = redenen_.find(groep);
+        return g != redenen_.end() && g->second.contains(nr);
+    }
+
+    std::optional<LeesFout> Indelingen()
+    {
+        const Sectie& s = IndelingSectie();
+        const size_t groepK = KolomVan(s, "Groep"), rondeK = KolomVan(s, "Ronde"), nrK = KolomVan(s, "Nr");
+        const size_t soortK = KolomVan(s, "WedstrijdType");
+        const size_t witK = KolomVan(s, "LidNummerWitSpeler"), zwartK = KolomVan(s, "LidNummerZwartSpeler");
+        const std::vector<Rij>& rijen = d_.indelingen.rijen;
+        std::map<Sleutel3, size_t> blijft;
+        for (size_t i = 0; i < rijen.size(); ++i)
+            blijft[{GetalIn(rijen[i], groepK), GetalIn(rijen[i], rondeK), GetalIn(rijen[i], nrK)}] = i;
+        // The players of the games of each round.
+        std::set<Sleutel3> ingedeeld;
+        for (size_t i = 0; i < rijen.size(); ++i) {
+            const Rij& r = rijen[i];
+            bool telt = false;
+            if (std::optional<LeesFout> f = Gemeenschappelijk(d_.indelingen, s, i, {"LidNummerWitSpeler", "LidNummerZwartSpeler"}, telt))
+                return f;
+            if (!telt)
+                continue;
+            if (std::optional<LeesFout> f = Ronde(d_.indelingen, s, i, rondeK))
+                return f;
+            const int wit = GetalIn(r, witK), zwart = GetalIn(r, zwartK);
+            if (IsLidnummer(wit) && wit == zwart)
+                return plek_.Fout(Leesreden::TegenZichzelf, d_.indelingen, s, i, zwartK);
+            if (GetalIn(r, soortK) != WedstrijdType::Partij || blijft.at({GetalIn(r, groepK), GetalIn(r, rondeK), GetalIn(r, nrK)}) != i)
+                continue;
+            for (const size_t k : {witK, zwartK})
+                if (IsLidnummer(GetalIn(r, k)) && !ingedeeld.insert({GetalIn(r, groepK), GetalIn(r, rondeK), GetalIn(r, k)}).second)
+                    return plek_.Fout(Leesreden::TweemaalIngedeeld, d_.indelingen, s, i, k);
+        }
+        return std::nullopt;
+    }
+
+    std::optional<LeesFout> Redenen()
+    {
+        for (size_t i = 0; i < d_.redenen.rijen.size(); ++i) {
+            bool telt = false;
+            if (std::optional<LeesFout> f = Gemeenschappelijk(d_.redenen, RedenSectie(), i, {}, telt))
+                return f;
+        }
+        return std::nullopt;
+    }
+
+    std::optional<LeesFout> Afwezig()
+    {
+        const Sectie& s = AfwezigSectie();
+        for (size_t i = 0; i < d_.afwezig.rijen.size(); ++i) {
+            bool telt = false;
+            if (std::optional<LeesFout> f = Gemeenschappelijk(d_.afwezig, s, i, {"Lidnummer"}, telt))
+                return f;
+            if (telt)
+                if (std::optional<LeesFout> f = Ronde(d_.afwezig, s, i, KolomVan(s, "Ronde")))
+                    return f;
+        }
+        return std::nullopt;
+    }
+
+    const InternDocument& d_;
+    const InternHier& hier_;
+    const Vindplaats plek_;
+    std::map<int, CompetitieRonden> competities_;
+    std::map<int, std::set<int>> redenen_;
+};
+
+// ---- The external document ---------------------------------------------------------------------
+
+class ExternControle {
+public:
+    ExternControle(const ExternDocument& d, const ExternHier& hier) : d_(d), hier_(hier), plek_(d.tagVorm, d.versie)
+    {
+        if (d.poules.aanwezig) {
+            const Sectie& s = PouleSectie();
+            for (const Rij& r : d.poules.rijen)
+                poules_[GetalIn(r, KolomVan(s, "Poule"))] = GetalIn(r, KolomVan(s, "AantalBordenPerTeam"));
+        } else {
+            poules_ = hier.poules;
+        }
+        if (d.clubteams.aanwezig) {
+            const Sectie& s = ClubteamSectie();
+            for (const Rij& r : d.clubteams.rijen)
+                clubteams_[GetalIn(r, KolomVan(s, "Team"))] = GetalIn(r, KolomVan(s, "Poule"));
+        } else {
+            clubteams_ = hier.clubteams;
+        }
+        if (d.teams.aanwezig) {
+            for (const Rij& r : d.teams.rijen)
+                teams_.insert(GetalIn(r, KolomVan(TeamSectie(), "TeamNummer")));
+        } else {
+            teams_ = hier.teams;
+        }
+    }
+
+    std::optional<LeesFout> Controleer()
+    {
+        for (auto stap : {&ExternControle::Leden, &ExternControle::Clubteams, &ExternControle::Borden, &ExternControle::Teams,
+                          &ExternControle::Teamindeling, &ExternControle::Teamuitslagen})
+            if (std::optional<LeesFout> f = (this->*stap)())
+                return f;
+        return std::nullopt;
+    }
+
+private:
+    // A club team (poule) the document holds, or one the season had before its count was lowered.
+    bool Clubteam(int t) const { return clubteams_.contains(t) || (t > hier_.aantalTeams && t <= hier_.hoogsteTeam); }
+    bool Poule(int p) const { return poules_.contains(p) || (p > hier_.aantalPoules && p <= hier_.hoogstePoule); }
+
+    std::optional<LeesFout> Leden()
+    {
+        const Sectie& s = ExternLidSectie();
+        for (size_t i = 0; i < d_.leden.rijen.size(); ++i)
+            for (const char* kolom : {"TeamBond", "TeamClub"}) {
+                const int t = GetalIn(d_.leden.rijen[i], KolomVan(s, kolom));
+                if (t != 0 && !Clubteam(t))
+                    return plek_.Fout(Leesreden::OnbekendClubteam, d_.leden, s, i, KolomVan(s, kolom));
+            }
+        return std::nullopt;
+    }
+
+    std::optional<LeesFout> Clubteams()
+    {
+        const Sectie& s = ClubteamSectie();
+        std::set<int> gegeven;
+        for (size_t i = 0; i < d_.clubteams.rijen.size(); ++i)
+            if (!gegeven.insert(GetalIn(d_.clubteams.rijen[i], KolomVan(s, "Team"))).second)
+                return plek_.Fout(Leesreden::TweemaalGegeven, d_.clubteams, s, i, KolomVan(s, "Team"));
+        return std::nullopt;
+    }
+
+    std::optional<LeesFout> Borden()
+    {
+        const Sectie& s = BordSectie();
+        const size_t teamK = KolomVan(s, "Team"), rondeK = KolomVan(s, "Ronde"), bordK = KolomVan(s, "Bord");
+        const size_t lidK = KolomVan(s, "LidNummer"), scoreK = KolomVan(s, "Score");
+        std::set<Sleutel3> gegeven;
+        for (size_t i = 0; i < d_.borden.rijen.size(); ++i) {
+            const Rij& r = d_.borden.rijen[i];
+            const int team = GetalIn(r, teamK), bord = GetalIn(r, bordK), lid = GetalIn(r, lidK);
+            if (!Clubteam(team))
+                return plek_.Fout(Leesreden::OnbekendClubteam, d_.borden, s, i, teamK);
+            if (IsLidnummer(lid) && hier_.lid && !hier_.lid(lid))
+                return plek_.Fout(Leesreden::OnbekendLid, d_.borden, s, i, lidK);
+            const auto poule = clubteams_.find(team);
+            const auto borden = poule == clubteams_.end() ? poules_.end() : poules_.find(poule->second);
+            if (bord < 1 || (borden != poules_.end() && bord > borden->second))
+                return plek_.Fout(Leesreden::BordBuitenPoule, d_.borden, s, i, bordK);
+            if (!gegeven.insert({team, GetalIn(r, rondeK), bord}).second)
+                return plek_.Fout(Leesreden::TweemaalGegeven, d_.borden, s, i, bordK);
+            if (!IsUitslagscore(GetalIn(r, scoreK)))
+                return plek_.Fout(Leesreden::OnmogelijkeUitslag, d_.borden, s, i, scoreK);
+        }
+        return std::nullopt;
+    }
+
+    std::optional<LeesFout> Teams()
+    {
+        const Sectie& s = TeamSectie();
+        std::set<int> gegeven;
+        for (size_t i = 0; i < d_.teams.rijen.size(); ++i) {
+            const Rij& r = d_.teams.rijen[i];
+            if (!gegeven.insert(GetalIn(r, KolomVan(s, "TeamNummer"))).second)
+                return plek_.Fout(Leesreden::TweemaalGegeven, d_.teams, s, i, KolomVan(s, "TeamNummer"));
+            if (!Poule(GetalIn(r, KolomVan(s, "Poule"))))
+                return plek_.Fout(Leesreden::OnbekendePoule, d_.teams, s, i, KolomVan(s, "Poule"));
+        }
+        return std::nullopt;
+    }
+
+    // A match of the schedule or its result: the team and its opponent (none: 0) are teams of the document.
+    std::optional<LeesFout> Wedstrijd(const Sectierijen& rijen, const Sectie& s, size_t i) const
+    {
+        const size_t teamK = KolomVan(s, "TeamNummer"), tegenK = KolomVan(s, "TeamnummerTegenstander");
+        const int team = GetalIn(rijen.rijen[i], teamK), tegen = GetalIn(rijen.rijen[i], tegenK);
+        if (!teams_.contains(team))
+            return plek_.Fout(Leesreden::OnbekendTeam, rijen, s, i, teamK);
+        if (tegen != 0 && !teams_.contains(tegen))
+            return plek_.Fout(Leesreden::OnbekendTeam, rijen, s, i, tegenK);
+        if (tegen == team)
+            return plek_.Fout(Leesreden::TegenZichzelf, rijen, s, i, tegenK);
+        return std::nullopt;
+    }
+
+    std::optional<LeesFout> Teamindeling()
+    {
+        for (size_t i = 0; i < d_.teamindeling.rijen.size(); ++i)
+            if (std::optional<LeesFout> f = Wedstrijd(d_.teamindeling, TeamIndelingSectie(), i))
+                return f;
+        return std::nullopt;
+    }
+
+    std::optional<LeesFout> Teamuitslagen()
+    {
+        const Sectie& s = TeamUitslagSectie();
+        const size_t scoreK = KolomVan(s, "Score"), puntenK = KolomVan(s, "BordPunten");
+        for (size_t i = 0; i < d_.teamuitslagen.rijen.size(); ++i) {
+            const Rij& r = d_.teamuitslagen.rijen[i];
+            if (std::optional<LeesFout> f = Wedstrijd(d_.teamuitslagen, s, i))
+                return f;
+            if (!IsUitslagscore(GetalIn(r, scoreK)))
+                return plek_.Fout(Leesreden::OnmogelijkeUitslag, d_.teamuitslagen, s, i, scoreK);
+            // The match's board points: none below nothing, none above every board won.
+            const auto borden = poules_.find(GetalIn(r, KolomVan(s, "Poule")));
+            const double punten = r[puntenK].toDouble();
+            if (punten < 0 || (borden != poules_.end() && punten > borden->second * std::max(hier_.bordwaarde, 0.0) + 1e-9))
+                return plek_.Fout(Leesreden::TeVeelBordpunten, d_.teamuitslagen, s, i, puntenK);
+        }
+        return std::nullopt;
+    }
+
+    const ExternDocument& d_;
+    const ExternHier& hier_;
+    const Vindplaats plek_;
+    std::map<int, int> poules_, clubteams_;
+    std::set<int> teams_;
+};
+
+} // namespace
+
+std::optional<LeesFout> ControleerIntern(const InternDocument& d, const InternHier& hier)
+{
+    return InternControle(d, hier).Controleer();
+}
+
+std::optional<LeesFout> ControleerExtern(const ExternDocument& d, const ExternHier& hier)
+{
+    return ExternControle(d, hier).Controleer();
+}
+
+} // namespace club::competitiedoc

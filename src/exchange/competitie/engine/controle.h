@@ -1,0 +1,58 @@
+// The competition documents checked against themselves and against what this installation holds, before
+// an import changes anything: every member, competition, round, team, poule and board a record names
+// stands in the document or here, the records agree with each other, and they hold only what an entry of
+// this program gives. Values in, values out: the driver gathers what the database holds.
+#pragma once
+
+#include "documenten.h"
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+
+namespace club::competitiedoc {
+
+// The rounds of a competition as its settings give them.
+struct CompetitieRonden {
+    int max = 0;       // MaxAantalRonden; 0: no limit
+    int ingevoerd = 0; // LaatstIngevoerdeRonde
+    int ingedeeld = 0; // LaatstIngedeeldeRonde
+};
+
+// What this installation holds that an internal document may name beside its own records.
+struct InternHier {
+    // Whether a member is one of the season's here or comes with the member document at the file's head
+    // (none given: every member is).
+    std::function<bool(int)> lid;
+    // Whether the import writes the rows of a competition; the rows of the others are passed over
+    // unread (none given: every competition's are written).
+    std::function<bool(int)> vervangen;
+    // The season's competitions here and their own reasons (by number): what a document without their
+    // section leaves as it is.
+    std::map<int, CompetitieRonden> competities;
+    std::map<int, std::set<int>> redenen;
+};
+
+// What this installation holds that an external document may name beside its own records: the season's
+// counts as the document sets them, and its rows here, which a document without their section leaves.
+// A club team or poule numbered beyond the season's count but within the records' entries is one the
+// season had before its count was lowered: its rows stay, its export writes them and nothing counts them
+// until the count is raised again, so a document may name it.
+struct ExternHier {
+    std::function<bool(int)> lid; // as InternHier::lid
+    int aantalTeams = 0;
+    int aantalPoules = 0;
+    int hoogsteTeam = 0;  // the club team entries of the records
+    int hoogstePoule = 0; // the poule entries of the records
+    double bordwaarde = 1; // the most a board gives: the highest of a won, drawn and lost game's points
+    std::map<int, int> poules;    // poule: its boards per team
+    std::map<int, int> clubteams; // club team: its poule
+    std::set<int> teams;          // the federation teams of the season
+};
+
+// The first contradiction the document holds, with its line, field and value; nothing when it holds none.
+std::optional<LeesFout> ControleerIntern(const InternDocument& d, const InternHier& hier);
+std::optional<LeesFout> ControleerExtern(const ExternDocument& d, const ExternHier& hier);
+
+} // namespace club::competitiedoc

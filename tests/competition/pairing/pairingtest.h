@@ -89,11 +89,24 @@ inline void ControleerIndeling(const Invoer& in, const Indeling& ind, Uitkomst u
         verboden.insert((std::uint64_t(std::uint32_t(v.Lid1)) << 32) | std::uint32_t(v.Lid2));
         verboden.insert((std::uint64_t(std::uint32_t(v.Lid2)) << 32) | std::uint32_t(v.Lid1));
     }
+    std::set<int> leden;
+    for (const Lid& l : in.leden)
+        leden.insert(l.Lidnummer);
     int byes = 0;
     for (const Regel& r : ind.regels) {
         for (int lid : {r.Witspeler, r.ZwartSpeler})
             if (lid > 0)
                 EXPECT_TRUE(gezien.insert(lid).second) << wat << ": member " << lid << " twice";
+        if (!r.Handmatig) {
+            // A line the engine made is a game of two members of the round or a bye of one.
+            EXPECT_TRUE(r.Wedstrijd == WedstrijdType::Partij || r.Wedstrijd == WedstrijdType::Oneven)
+                << wat << ": a line of kind " << r.Wedstrijd;
+            EXPECT_TRUE(leden.count(r.Witspeler)) << wat << ": white " << r.Witspeler << " is no member of the round";
+            if (r.Wedstrijd == WedstrijdType::Oneven)
+                EXPECT_EQ(r.ZwartSpeler, 0) << wat << ": a bye with a black player";
+            else
+                EXPECT_TRUE(leden.count(r.ZwartSpeler)) << wat << ": black " << r.ZwartSpeler << " is no member of the round";
+        }
         if (r.Wedstrijd == WedstrijdType::Partij) {
             EXPECT_GT(r.ZwartSpeler, 0) << wat << ": a game without black";
             EXPECT_EQ(verboden.count((std::uint64_t(std::uint32_t(r.Witspeler)) << 32) | std::uint32_t(r.ZwartSpeler)), 0u)
@@ -103,6 +116,14 @@ inline void ControleerIndeling(const Invoer& in, const Indeling& ind, Uitkomst u
             ++byes;
     }
     EXPECT_LE(byes, 1) << wat;
+    if (u == Uitkomst::Gelukt && in.inst.PerSubgroep) {
+        // Each sub-group may leave one member over, for the next sub-group or unpaired after the last.
+        int vrij = 0;
+        for (const Lid& l : in.leden)
+            if (!ind.Ingedeeld(l.Lidnummer))
+                ++vrij;
+        EXPECT_LE(vrij, int(in.inst.Subgroepen.size())) << wat << ": members left unpaired after success";
+    }
     if (u == Uitkomst::Gelukt && !in.inst.PerSubgroep && in.inst.Methode != 7) {
         int vrij = 0;
         for (const Lid& l : in.leden)

@@ -423,3 +423,134 @@ TEST(Motor, ALeftOverMemberWhoMayNotHaveTheByeRestartsThePairingWithTheByeFirst)
         EXPECT_EQ(Paren(u->ind), g.met) << g.methode;
     }
 }
+
+// ---- Lines without a black player -------------------------------------------------------------
+
+namespace {
+
+// Members 1..n in list order, each of the sub-group its letter in `subgroepen` gives ("AAAB": three of
+// A, then one of B), paired by sub-group in the order `volgorde` lists the codes.
+Invoer PerSubgroep(const std::string& subgroepen, int methode, std::vector<QString> volgorde = {"A", "B"}, int ronden = 1)
+{
+    Invoer in = MaakInvoer(Leden(int(subgroepen.size()), ronden), methode, ronden + 1);
+    in.inst.PerSubgroep = true;
+    in.inst.Subgroepen = std::move(volgorde);
+    for (size_t i = 0; i < subgroepen.size(); ++i)
+        in.leden[i].deelname->Subgroep = QString(QChar(subgroepen[i]));
+    return in;
+}
+
+} // namespace
+
+// A member left over in one sub-group is offered to the next. When he may meet nobody there, the
+// sub-group cannot be paired: the line that waited for his black goes with the rest of what that
+// sub-group made, the user is told which sub-group failed, and it is no success. With no such
+// restriction the colour limits of 0 limit nothing and the round is paired.
+TEST(Motor, AMemberCarriedIntoASubGroupWhereHeMayMeetNobodyFailsThatSubGroupWithoutAHalfLine)
+{
+    struct Geval {
+        int methode;
+        Paar sub; // the pair of sub-group A's three members, in the colours the method gives
+    } gevallen[] = {{0, {"1-2"}}, {4, {"1-2"}}, {6, {"1-2"}}, {3, {"1-2"}}, {1, {"2-1"}}, {2, {"3-1"}}};
+    for (const Geval& g : gevallen) {
+        const std::string wat = "method " + std::to_string(g.methode);
+        Invoer in = PerSubgroep("AAAB", g.methode);
+        EXPECT_EQ(in.inst.groep.MaxKleurSaldo, 0);
+        EXPECT_EQ(in.inst.groep.MaxAantalZelfdeKleur, 0);
+        auto vrij = Maak(in);
+        EXPECT_EQ(vrij->res.uitkomst, Uitkomst::Gelukt) << wat;
+        EXPECT_EQ(Paren(vrij->ind).size(), 2u) << wat;
+        EXPECT_TRUE(vrij->melder.waarschuwingen.empty()) << wat;
+
+        // The one left over in A may not meet the one of B: forbidden, or met last round and kept apart.
+        const int over = g.methode == 2 ? 2 : 3;
+        Invoer verboden = in;
+        verboden.verboden = {{over, 4}};
+        Invoer kortGeleden = in;
+        kortGeleden.inst.groep.RondenTotVolgendeIndeling = 1;
+        kortGeleden.leden[size_t(over - 1)].uitslagen[1] = Uitslag{4, int(WedstrijdType::Partij), "W"};
+        kortGeleden.leden[3].uitslagen[1] = Uitslag{over, int(WedstrijdType::Partij), "Z"};
+        for (const Invoer* i : {&verboden, &kortGeleden}) {
+            auto u = Maak(*i);
+            EXPECT_EQ(u->res.uitkomst, Uitkomst::Mislukt) << wat;
+            EXPECT_EQ(Paren(u->ind), g.sub) << wat << ": A's pair stays, B's line goes";
+            ASSERT_FALSE(u->melder.waarschuwingen.empty()) << wat;
+            EXPECT_EQ(u->melder.waarschuwingen.back(), (std::pair<Melding, QString>{Melding::SubgroepMislukt, "B"})) << wat;
+        }
+    }
+}
+
+// Every method, with and without sub-groups, over odd and even counts per sub-group and the colour
+// limits at 0 and above: whatever the outcome, each member stands once, each line is a game of two
+// members or a bye, and success leaves nobody over but what a sub-group may carry.
+TEST(Motor, EveryMethodKeepsItsLinesWholeOverSubGroupsCountsAndColourLimits)
+{
+    struct Regelset {
+        const char* naam;
+        int maxKleurSaldo, maxZelfdeKleur;
+        bool verboden;    // the last member of each sub-group may not meet the first of the next
+        bool kortGeleden; // neighbours in the list met last round and are kept apart a round
+    } regelsets[] = {
+        {"no limits", 0, 0, false, false},
+        {"no limits, a forbidden pair across", 0, 0, true, false},
+        {"no limits, neighbours met last round", 0, 0, false, true},
+        {"limits of 1 after one round", 1, 1, false, false},
+        {"limits of 2, a forbidden pair across", 2, 0, true, false},
+    };
+    const char* indelingen[] = {"A", "AB", "AAAB", "ABBB", "AABB", "AAB", "ABB", "AAABB", "AABBB", "AAAABB", "ABABAB",
+                                "AAABBB", "AAAAAAB", "AABBCC", "ABBBCCC", "AAABBBC"};
+    int gevallen = 0;
+    for (int methode = 0; methode <= 7; ++methode) {
+        for (const char* indeling : indelingen) {
+            const std::string s = indeling;
+            for (const Regelset& r : regelsets) {
+                for (bool perSubgroep : {true, false}) {
+                    if (perSubgroep && (methode == 5 || methode == 7))
+                        continue; // the sub-groups are paired by the other methods only
+                    std::vector<QString> codes;
+                    for (char c : s)
+                        if (std::find(codes.begin(), codes.end(), QString(QChar(c))) == codes.end())
+                            codes.push_back(QString(QChar(c)));
+                    Invoer in = PerSubgroep(s, methode, codes);
+                    in.inst.PerSubgroep = perSubgroep;
+                    CompetitieRegels& g = in.inst.groep;
+                    g.MaxKleurSaldo = r.maxKleurSaldo;
+                    g.MaxAantalZelfdeKleur = r.maxZelfdeKleur;
+                    const int n = int(s.size());
+                    // Last round: 1-2, 3-4, ... with white for the higher-placed member.
+                    for (int i = 0; i + 1 < n; i += 2) {
+                        Lid& w = in.leden[size_t(i)];
+                        Lid& z = in.leden[size_t(i + 1)];
+                        w.uitslagen[1] = Uitslag{z.Lidnummer, int(WedstrijdType::Partij), "W"};
+                        z.uitslagen[1] = Uitslag{w.Lidnummer, int(WedstrijdType::Partij), "Z"};
+                        w.stand->AantalIntPartijen = z.stand->AantalIntPartijen = 1;
+                        w.stand->AantalMetWit = 1;
+                    }
+                    if (r.kortGeleden)
+                        g.RondenTotVolgendeIndeling = 1;
+                    // A round robin's schedule meets everybody in its cycle: it knows no forbidden pairs.
+                    if (r.verboden && methode != 7)
+                        for (int i = 0; i + 1 < n; ++i)
+                            if (s[size_t(i)] != s[size_t(i + 1)])
+                                in.verboden.push_back({i + 1, i + 2});
+                    if (methode == 7) { // a round robin is made for the first round of a cycle
+                        in.inst.IndelingsRonde = 1;
+                        g.LaatstIngevoerdeRonde = 0;
+                    }
+                    const std::string wat = std::string(indeling) + " method " + std::to_string(methode) + ", "
+                        + r.naam + (perSubgroep ? ", per sub-group" : "");
+                    auto u = Maak(in, {}, {}, std::uint64_t(++gevallen));
+                    ControleerIndeling(in, u->ind, u->res.uitkomst, wat);
+                    if (u->res.uitkomst != Uitkomst::Gelukt && !perSubgroep)
+                        for (const Regel& l : u->ind.regels)
+                            ADD_FAILURE() << wat << ": no success, yet the line " << l.Witspeler << "-" << l.ZwartSpeler;
+                    // Without restrictions every round is paired; the random method has one pass only,
+                    // so it may fail on the colour limits.
+                    if (!r.verboden && !r.kortGeleden && methode != 7 && (methode != 3 || r.maxKleurSaldo == 0))
+                        EXPECT_EQ(u->res.uitkomst, Uitkomst::Gelukt) << wat;
+                }
+            }
+        }
+    }
+    EXPECT_GT(gevallen, 600);
+}

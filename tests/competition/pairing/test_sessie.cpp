@@ -477,6 +477,30 @@ TEST_F(Sessie, SubGroupCodesThatDoNotMatchTheDeclaredNumberAreReportedOnce)
     EXPECT_EQ(ui.messages[0].second, Tekst(tekst::Indelen::Subgroepen));
 }
 
+// A sub-group whose carried-over member may meet nobody in it is not paired: the dialog hears which
+// one, and what is stored holds the other sub-group's game and no game without a black player.
+TEST_F(Sessie, ASubGroupThatCannotBePairedIsReportedAndStoresNoHalfGame)
+{
+    Spelers(4);
+    for (int lid = 1; lid <= 4; ++lid)
+        t.db.updateRows("LedenGrp", {{"LidNummer", lid}}, {{"Subgroep", lid < 4 ? "A" : "B"}});
+    club.verboden(1, 3, 4, true);
+    Groep().PuntenSysteem = 0;
+    Groep().SorterenOp = 2;
+    Groep().AantalBordenPerpartij = 1;
+    Groep().AantalSubgroepen = 2;
+    Bewaar();
+    auto s = Open();
+    ASSERT_TRUE(s->Inst().PerSubgroep);
+    EXPECT_FALSE(s->Maak(rnd));
+    ASSERT_FALSE(ui.messages.empty());
+    EXPECT_EQ(ui.messages.back().second, Tekst(tekst::Indelen::SubgroepMislukt) + " B");
+    EXPECT_EQ(club::pairing::test::Paren(s->Lijnen()), (std::vector<std::string>{"1-2"}));
+    ui.answers = {Answer::Yes}; // member 3 is not paired: store anyway
+    ASSERT_TRUE(s->Opslaan());
+    EXPECT_EQ(Opgeslagen(1), (std::vector<std::string>{"1:1-2/0"}));
+}
+
 // The warning about the sub-groups waits until the round is read: while the user reads it, another
 // program can write to the file.
 TEST_F(Sessie, TheSubGroupWarningComesWhenTheReadsHaveReleasedTheFile)

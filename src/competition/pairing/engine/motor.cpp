@@ -82,6 +82,7 @@ public:
             r.Subgroep = l.deelname->Subgroep;
         }
         pas_.ZwartVoorHoogste = inst_.groep.KleurHoogsteSpeler == 1 || inst_.groep.KleurHoogsteSpeler == 3;
+        eigenVanaf_ = Rijen();
         Herbouw();
         // A member's colour run does not change during a run: asked once per member.
         for (int i = 0; i < N(); ++i) {
@@ -148,8 +149,15 @@ private:
     }
     void Clear()
     {
+        // Per sub-group the clearing goes by the members' sub-group, and a member carried over from an
+        // earlier sub-group is of none that is paired now: what this run made goes first, whoever is
+        // on it, so that neither a line waiting for its black nor a pair of carried-over members stays.
+        if (perSubgroep_)
+            while (Rijen() > eigenVanaf_)
+                Haal();
         ClearIndeling(inst_, registraties_, perSubgroep_ ? subgroep_ : 0, ind_);
         Herbouw();
+        eigenVanaf_ = Rijen();
         nieuweRegel_ = true;
     }
     void Wissel() // the colour tie-break turns after every pair when the competition asks for it
@@ -157,12 +165,17 @@ private:
         if (inst_.groep.KleurHoogsteSpeler == 2 || inst_.groep.KleurHoogsteSpeler == 3)
             pas_.ZwartVoorHoogste = !pas_.ZwartVoorHoogste;
     }
-    // A method that ends with members unpaired has not paired the round. Per sub-group one member
-    // may stay over for the next sub-group.
+    // A method that ends with members unpaired, or with a line that still waits for its black, has
+    // not paired the round. Per sub-group one member may stay over for the next sub-group.
     void Controleer()
     {
         if (indelingMogelijk_ && Ongeplaatst() > (perSubgroep_ ? 1 : 0))
             indelingMogelijk_ = false;
+        for (int i = eigenVanaf_; i < Rijen() && indelingMogelijk_; ++i) {
+            const Regel& r = ind_.regels[size_t(i)];
+            if (r.Wedstrijd == WedstrijdType::Partij && r.ZwartSpeler == 0)
+                indelingMogelijk_ = false;
+        }
     }
     Uitkomst Einde()
     {
@@ -280,6 +293,7 @@ private:
     int tegenstander_ = 0;
     int afstand_ = 1;
     int aantalVast_ = 0;
+    int eigenVanaf_ = 0; // the lines from here on are this run's, made since it began or last cleared
 
     std::vector<PuntenGroep> groepen_;
     std::vector<KleurVoorkeur> voorkeuren_;

@@ -1,17 +1,11 @@
 #include "dagboeken.h"
 
-#include "app/state/meldingen.h"
 #include "platform/format.h"
 #include "tekst/finance.h"
 
 namespace club::financien {
 
 namespace {
-
-void MeldDagboek(const FinancieOmgeving& om, tekst::Bericht b)
-{
-    Meldingen(om.kern).Meld(MessageKind::Warning, b);
-}
 
 // Whether the season holds another day book (not `behalve`) of kind `soort` that it may hold once only.
 bool SoortBezet(const FinancieOmgeving& om, SoortDagboek soort, int behalve)
@@ -102,22 +96,22 @@ DagboekVeld VoegDagboekToe(const FinancieOmgeving& om, const DagboekInvoer& in)
 {
     const QString omschrijving = in.omschrijving.trimmed();
     if (omschrijving.isEmpty()) {
-        MeldDagboek(om, tekst::DagboekToevoegen::Leeg);
+        om.kern.ui.message(MessageKind::Warning, om.Bericht(tekst::DagboekToevoegen::Leeg));
         return DagboekVeld::Omschrijving;
     }
     if (in.rekening == 0 && in.soort != SoortDagboek::Memoriaal) {
-        MeldDagboek(om, tekst::DagboekToevoegen::GeenRekening);
+        om.kern.ui.message(MessageKind::Warning, om.Bericht(tekst::DagboekToevoegen::GeenRekening));
         return DagboekVeld::Rekening;
     }
     Dagboek d;
     if (const DagboekVeld fout = NeemOver(om, in, d, true); fout != DagboekVeld::Geen)
         return fout;
     if (DagboekBestaat(om.kern.db, om.Jaar(), d.Dagboeknummer)) {
-        MeldDagboek(om, tekst::DagboekToevoegen::Bestaat);
+        om.kern.ui.message(MessageKind::Warning, om.Bericht(tekst::DagboekToevoegen::Bestaat));
         return DagboekVeld::Nummer;
     }
     if (SoortBezet(om, in.soort, 0)) {
-        MeldDagboek(om, tekst::DagboekToevoegen::SoortBestaat);
+        om.kern.ui.message(MessageKind::Warning, om.Bericht(tekst::DagboekToevoegen::SoortBestaat));
         return DagboekVeld::Soort;
     }
     financien::VoegDagboekToe(om.kern.db, om.Jaar(), d);
@@ -147,20 +141,20 @@ DagboekOpslag WijzigDagboek(const FinancieOmgeving& om, int nummer, const Dagboe
 {
     const std::optional<Dagboek> oud = LeesDagboek(om.kern.db, om.Jaar(), nummer);
     if (!oud) {
-        MeldDagboek(om, tekst::DagboekWijzigen::Weg);
+        om.kern.ui.message(MessageKind::Warning, om.Bericht(tekst::DagboekWijzigen::Weg));
         return {DagboekVeld::Nummer, false};
     }
     if (in.omschrijving.trimmed().isEmpty()) {
-        MeldDagboek(om, tekst::DagboekWijzigen::Leeg);
+        om.kern.ui.message(MessageKind::Warning, om.Bericht(tekst::DagboekWijzigen::Leeg));
         return {DagboekVeld::Omschrijving, false};
     }
     if (int(in.soort) != oud->Soort && SoortBezet(om, in.soort, nummer)) {
-        MeldDagboek(om, tekst::DagboekWijzigen::SoortBestaat);
+        om.kern.ui.message(MessageKind::Warning, om.Bericht(tekst::DagboekWijzigen::SoortBestaat));
         return {DagboekVeld::Soort, false};
     }
     const qint64 rekening = NieuweTegenrekening(*oud, in);
     if ((int(in.soort) != oud->Soort || rekening != oud->GrootboekRekening) && DagboekHeeftBoekstukken(om.kern.db, om.Jaar(), nummer)) {
-        MeldDagboek(om, tekst::DagboekWijzigen::VastDoorBoekstukken);
+        om.kern.ui.message(MessageKind::Warning, om.Bericht(tekst::DagboekWijzigen::VastDoorBoekstukken));
         return {int(in.soort) != oud->Soort ? DagboekVeld::Soort : DagboekVeld::Rekening, false};
     }
     if (!DagboekGewijzigd(*oud, in))
@@ -176,10 +170,10 @@ DagboekOpslag WijzigDagboek(const FinancieOmgeving& om, int nummer, const Dagboe
 bool VerwijderDagboekNa(const FinancieOmgeving& om, int nummer)
 {
     if (DagboekHeeftBoekstukken(om.kern.db, om.Jaar(), nummer)) {
-        MeldDagboek(om, tekst::Dagboekenlijst::HeeftBoekstukken);
+        om.kern.ui.message(MessageKind::Warning, om.Bericht(tekst::Dagboekenlijst::HeeftBoekstukken));
         return false;
     }
-    if (Meldingen(om.kern).Vraag(MessageKind::Warning, tekst::Dagboekenlijst::Verwijderen, Buttons::OkCancel) != Answer::Ok)
+    if (om.kern.ui.question(MessageKind::Warning, om.Bericht(tekst::Dagboekenlijst::Verwijderen), Buttons::OkCancel) != Answer::Ok)
         return false;
     financien::VerwijderDagboek(om.kern.db, om.Jaar(), nummer);
     return true;

@@ -1,7 +1,6 @@
 #include "rekeningen.h"
 
 #include "app/listkit/filenames.h"
-#include "app/state/meldingen.h"
 #include "platform/format.h"
 #include "tekst/finance.h"
 
@@ -10,11 +9,6 @@
 namespace club::financien {
 
 namespace {
-
-void MeldRekening(const FinancieOmgeving& om, tekst::Bericht b)
-{
-    Meldingen(om.kern).Meld(MessageKind::Warning, b);
-}
 
 // Takes the boxes over into `r` by the account's description (the number only with `metNummer`): a
 // results account has no opening balance, an empty box is 0. With `vertel` the first box refused is
@@ -115,14 +109,14 @@ RekeningVeld VoegRekeningToe(const FinancieOmgeving& om, const RekeningInvoer& i
     const QString nummer = in.nummer.trimmed();
     const QString omschrijving = in.omschrijving.trimmed();
     if (nummer.isEmpty() || omschrijving.isEmpty()) {
-        MeldRekening(om, tekst::RekeningToevoegen::Leeg);
+        om.kern.ui.message(MessageKind::Warning, om.Bericht(tekst::RekeningToevoegen::Leeg));
         return nummer.isEmpty() ? RekeningVeld::Nummer : RekeningVeld::Omschrijving;
     }
     Rekening r;
     if (const RekeningVeld fout = NeemOver(om, false, in, r, true, true); fout != RekeningVeld::Geen)
         return fout;
     if (RekeningBestaat(om.kern.db, om.Jaar(), r.Rekeningnummer)) {
-        MeldRekening(om, tekst::RekeningToevoegen::Bestaat);
+        om.kern.ui.message(MessageKind::Warning, om.Bericht(tekst::RekeningToevoegen::Bestaat));
         return RekeningVeld::Nummer;
     }
     financien::VoegRekeningToe(om.kern.db, om.Jaar(), r);
@@ -145,11 +139,11 @@ RekeningOpslag WijzigRekening(const FinancieOmgeving& om, qint64 nummer, const R
 {
     const std::optional<Rekening> oud = LeesRekening(om.kern.db, om.Jaar(), nummer);
     if (!oud) {
-        MeldRekening(om, tekst::RekeningWijzigen::Weg);
+        om.kern.ui.message(MessageKind::Warning, om.Bericht(tekst::RekeningWijzigen::Weg));
         return {RekeningVeld::Nummer, false};
     }
     if (in.omschrijving.trimmed().isEmpty()) {
-        MeldRekening(om, tekst::RekeningWijzigen::Leeg);
+        om.kern.ui.message(MessageKind::Warning, om.Bericht(tekst::RekeningWijzigen::Leeg));
         return {RekeningVeld::Omschrijving, false};
     }
     Rekening r = *oud;
@@ -165,15 +159,15 @@ bool VerwijderRekeningNa(const FinancieOmgeving& om, qint64 nummer)
 {
     db::Database& db = om.kern.db;
     if (RekeningGeboekt(db, om.Jaar(), nummer)) {
-        MeldRekening(om, tekst::Rekeningenlijst::Geboekt);
+        om.kern.ui.message(MessageKind::Warning, om.Bericht(tekst::Rekeningenlijst::Geboekt));
         return false;
     }
     // A day book's control account or a planned payment's account would be left pointing at nothing.
     if (RekeningInGebruik(db, om.Jaar(), nummer)) {
-        MeldRekening(om, tekst::Rekeningenlijst::InGebruik);
+        om.kern.ui.message(MessageKind::Warning, om.Bericht(tekst::Rekeningenlijst::InGebruik));
         return false;
     }
-    if (Meldingen(om.kern).Vraag(MessageKind::Warning, tekst::Rekeningenlijst::Verwijderen, Buttons::OkCancel) != Answer::Ok)
+    if (om.kern.ui.question(MessageKind::Warning, om.Bericht(tekst::Rekeningenlijst::Verwijderen), Buttons::OkCancel) != Answer::Ok)
         return false;
     financien::VerwijderRekening(db, om.Jaar(), nummer);
     return true;

@@ -20,12 +20,6 @@ bool Bevat(const std::vector<int>& v, int x)
     return std::find(v.begin(), v.end(), x) != v.end();
 }
 
-LidOpslag Fout(LedenOmgeving& o, tekst::Bericht b)
-{
-    o.kern.ui.message(MessageKind::Error, o.Bericht(b));
-    return LidOpslag{};
-}
-
 // The member's financial records go, unless his relation has bookings or planned payments.
 void RuimFinancieelOp(LedenOmgeving& o, int lid)
 {
@@ -96,7 +90,7 @@ bool NieuwePeriode(LedenOmgeving& o, const LidWeergave& w, const LidBewerking& n
     Periode p = v.empty() ? Periode{w.periodeBegin, QDate()} : v.back();
     (w.datumIsBegin ? p.begin : p.eind) = d;
     if (ToetsPeriode(o.kern.db, w.spelernummer, p, w.periodeBegin) != PeriodeUitkomst::Gelukt) {
-        Fout(o, tekst::WijzigLid::PeriodeOngeldig);
+        o.kern.ui.message(MessageKind::Error, o.Bericht(tekst::WijzigLid::PeriodeOngeldig));
         return false;
     }
     periode = p;

@@ -22,12 +22,6 @@ namespace {
 
 constexpr int StartRatingSchaken = 1600, StartRatingDammen = 1000;
 
-bool LidToevoegenFout(LedenOmgeving& o, tekst::Bericht b, const QString& extra = QString())
-{
-    o.kern.ui.message(MessageKind::Error, o.Bericht(b) + extra);
-    return false;
-}
-
 } // namespace
 
 template <>
@@ -313,11 +307,15 @@ LedenToevoegenUitkomst MaakLeden(LedenOmgeving& o, const LedenToevoegenInvoer& i
     LedenToevoegenUitkomst u;
     const int jaar = o.kern.sel.HuidigJaar;
     // Everything is checked before the first row is written.
-    if (in.personen.empty())
-        return LidToevoegenFout(o, tekst::LedenToevoegen::GeenSpeler), u;
+    if (in.personen.empty()) {
+        o.kern.ui.message(MessageKind::Error, o.Bericht(tekst::LedenToevoegen::GeenSpeler));
+        return u;
+    }
     for (int p : in.personen)
-        if (!o.kern.db.exists(QStringLiteral("Spelers"), {{QStringLiteral("Spelernummer"), p}}))
-            return LidToevoegenFout(o, tekst::LedenToevoegen::NietInBestand, QStringLiteral(" %1").arg(p)), u;
+        if (!o.kern.db.exists(QStringLiteral("Spelers"), {{QStringLiteral("Spelernummer"), p}})) {
+            o.kern.ui.message(MessageKind::Error, o.Bericht(tekst::LedenToevoegen::NietInBestand) + QStringLiteral(" %1").arg(p));
+            return u;
+        }
     // The begin date by its field's rule; the members need one.
     const Field<Periode>& beginVeld = fieldOf<&Periode::begin>();
     const Invoerregels regels = LidRegels(o, LidDialoog::Toevoegen);
@@ -334,8 +332,10 @@ LedenToevoegenUitkomst MaakLeden(LedenOmgeving& o, const LedenToevoegenInvoer& i
         const std::vector<Periode> v = LeesPerioden(o.kern.db, p);
         const bool nieuwePeriode = (v.empty() || v.back().eind.isValid())
             && std::none_of(v.begin(), v.end(), [&](const Periode& x) { return x.begin == begin; });
-        if (nieuwePeriode && ToetsPeriode(o.kern.db, p, {begin, QDate()}) != PeriodeUitkomst::Gelukt)
-            return LidToevoegenFout(o, tekst::LedenToevoegen::InEerderePeriode, QStringLiteral(" %1").arg(p)), u;
+        if (nieuwePeriode && ToetsPeriode(o.kern.db, p, {begin, QDate()}) != PeriodeUitkomst::Gelukt) {
+            o.kern.ui.message(MessageKind::Error, o.Bericht(tekst::LedenToevoegen::InEerderePeriode) + QStringLiteral(" %1").arg(p));
+            return u;
+        }
     }
     const std::vector<int> teams = TeamCompetities(o);
     const std::vector<int> gekozen = [&] {
@@ -352,8 +352,10 @@ LedenToevoegenUitkomst MaakLeden(LedenOmgeving& o, const LedenToevoegenInvoer& i
         bool competitieStap = false;
         for (int p : in.personen) {
             const std::optional<int> nr = NieuwLidnummer(o.kern.db, o.algemeen.Ledenregistratie);
-            if (!nr)
-                return LidToevoegenFout(o, tekst::LedenToevoegen::GeenVrijLidnummer), LedenToevoegenUitkomst{};
+            if (!nr) {
+                o.kern.ui.message(MessageKind::Error, o.Bericht(tekst::LedenToevoegen::GeenVrijLidnummer));
+                return LedenToevoegenUitkomst{};
+            }
             const std::optional<db::Row> toernooi = o.kern.db.findRow(
                 QStringLiteral("Leden"),
                 {{QStringLiteral("Spelernummer"), p}, {QStringLiteral("Jaar"), jaar}, {QStringLiteral("TypeLid"), 1}});

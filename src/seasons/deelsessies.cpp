@@ -1,7 +1,6 @@
 // What the small dialogs of the season settings edit.
 #include "deelsessies.h"
 
-#include "app/state/meldingen.h"
 #include "tekst/seasons.h"
 
 #include <algorithm>
@@ -23,9 +22,9 @@ bool SlaAfwRedenOp(JaargegSessie& s, int groep, int nr, const VeldInvoer<AfwRede
     namespace wijzig = tekst::AfwRedenWijzigen;
     const tekst::Bericht onvolledig = toevoegen ? toe::Onvolledig : wijzig::Onvolledig;
     const tekst::Bericht geenGeheel = toevoegen ? toe::GeenGeheel : wijzig::GeenGeheel;
-    const Meldingen meld(s.Kern());
+    const Omgeving& kern = s.Kern();
     if (AfwRedenOnvolledig(in)) {
-        meld.Meld(MessageKind::Information, onvolledig);
+        kern.ui.message(MessageKind::Information, kern.Bericht(onvolledig));
         return false;
     }
     AfwReden r;
@@ -38,9 +37,9 @@ bool SlaAfwRedenOp(JaargegSessie& s, int groep, int nr, const VeldInvoer<AfwRede
         return false;
     switch (*u) {
     case AfwRedenUitkomst::Gelukt: return true;
-    case AfwRedenUitkomst::GeenGeheel: meld.Meld(MessageKind::Information, geenGeheel); break;
-    case AfwRedenUitkomst::Vol: meld.Meld(MessageKind::Information, tekst::AfwRedenToevoegen::Vol); break;
-    default: meld.Meld(MessageKind::Information, onvolledig); break;
+    case AfwRedenUitkomst::GeenGeheel: kern.ui.message(MessageKind::Information, kern.Bericht(geenGeheel)); break;
+    case AfwRedenUitkomst::Vol: kern.ui.message(MessageKind::Information, kern.Bericht(tekst::AfwRedenToevoegen::Vol)); break;
+    default: kern.ui.message(MessageKind::Information, kern.Bericht(onvolledig)); break;
     }
     return false;
 }

@@ -1,7 +1,6 @@
 // The season-wide pages of the season settings and the follow-up of a saved competition.
 #include "jaargegpaginas.h"
 
-#include "app/state/meldingen.h"
 #include "tekst/seasons.h"
 #include "competition/participants/tabellen/ledengrp.h"
 
@@ -188,14 +187,14 @@ bool LeesBondsAantallen(const Omgeving& p, const BondsPagina& b, BondsWerk& w)
     w.nieuwTeams = aantalTeams.value_or(w.oudTeams);
     w.nieuwPoules = aantalPoules.value_or(w.oudPoules);
     if (w.nieuwTeams < 0 || w.nieuwTeams > MaxTeamsPoules) {
-        Meldingen(p).Meld(MessageKind::Warning, tekst::JaarGeg::TeVeelTeams, JaargegL("20"));
+        p.ui.message(MessageKind::Warning, p.Bericht(tekst::JaarGeg::TeVeelTeams) + QLatin1Char(' ') + JaargegL("20"));
         return false;
     }
     if (w.nieuwPoules < 0 || w.nieuwPoules > w.nieuwTeams) {
         if (w.nieuwTeams <= 0)
-            Meldingen(p).Meld(MessageKind::Warning, tekst::JaarGeg::GeenTeams);
+            p.ui.message(MessageKind::Warning, p.Bericht(tekst::JaarGeg::GeenTeams));
         else
-            Meldingen(p).Meld(MessageKind::Warning, tekst::JaarGeg::TeVeelPoules, QString::number(w.nieuwTeams));
+            p.ui.message(MessageKind::Warning, p.Bericht(tekst::JaarGeg::TeVeelPoules) + QLatin1Char(' ') + QString::number(w.nieuwTeams));
         return false;
     }
     return true;
@@ -279,7 +278,7 @@ bool LeesTeamPoules(const Omgeving& p, const BondsPagina& b, BondsWerk& w)
         if (gekozen == w.teams.Gegevens[t].Poule)
             continue;
         if (gekozen < 1 || gekozen > w.nieuwPoules) {
-            Meldingen(p).Meld(MessageKind::Warning, tekst::JaarGeg::OngeldigePoule, QString::number(w.nieuwPoules));
+            p.ui.message(MessageKind::Warning, p.Bericht(tekst::JaarGeg::OngeldigePoule) + QLatin1Char(' ') + QString::number(w.nieuwPoules));
             return false;
         }
         w.teams.Gegevens[t].Poule = gekozen;
@@ -311,13 +310,13 @@ bool LeesPoules(const Omgeving& p, const BondsPagina& b, BondsWerk& w)
             continue;
         if (gelezenPoule.AantalTeamsInPoule != r.AantalTeamsInPoule
             && (r.LaatstIngedeeldeTeamRonde > 0 || r.LaatstIngevoerdeTeamRonde > 0)) {
-            Meldingen(p).Meld(MessageKind::Warning, tekst::JaarGeg::PouleHeeftSchema);
+            p.ui.message(MessageKind::Warning, p.Bericht(tekst::JaarGeg::PouleHeeftSchema));
             return false;
         }
         if (gelezenPoule.AantalBordenPerTeam != r.AantalBordenPerTeam) {
             for (int t = 1; t <= w.nieuwTeams; ++t) {
                 if (w.teams.Gegevens[t].Poule == q && w.teams.Gegevens[t].LaatstIngevoerdeBordRonde > 0) {
-                    Meldingen(p).Meld(MessageKind::Warning, tekst::JaarGeg::PouleHeeftBorduitslagen);
+                    p.ui.message(MessageKind::Warning, p.Bericht(tekst::JaarGeg::PouleHeeftBorduitslagen));
                     return false;
                 }
             }
@@ -688,13 +687,10 @@ bool SlaGroepgegevensOp(JaargegSessie& s, int groep, const CompetitieBeoordeling
             SlaCompetitieOp(db, r.sel, r.competities, r.jaar.AantalGroepen, groep, w);
         }))
         return false;
-    auto vraag = [&p](tekst::Bericht nr) {
-        return p.ui.question(MessageKind::Warning, p.Bericht(nr), Buttons::YesNo) == Answer::Yes;
-    };
     if (v.G)
-        v.G = vraag(tekst::JaarGeg::Subgroepen);
+        v.G = p.ui.question(MessageKind::Warning, p.Bericht(tekst::JaarGeg::Subgroepen), Buttons::YesNo) == Answer::Yes;
     if (v.B)
-        v.B = vraag(tekst::JaarGeg::Barrierepunten);
+        v.B = p.ui.question(MessageKind::Warning, p.Bericht(tekst::JaarGeg::Barrierepunten), Buttons::YesNo) == Answer::Yes;
     const int barriereOp = s.Competities().Gegevens[groep].BarriereOp;
     if (v.B && barriereKeuze && *barriereKeuze < barriereOp) {
         // The list shows no kind (or a lower one than stored): the stored kind is confirmed first.
@@ -703,10 +699,10 @@ bool SlaGroepgegevensOp(JaargegSessie& s, int groep, const CompetitieBeoordeling
             {standings::PerSpeler, tekst::JaarGeg::BarrierePerSpeler},
             {standings::PerSubgroep, tekst::JaarGeg::BarrierePerSubgroep}};
         const auto b = bevestiging.find(barriereOp);
-        v.B = b != bevestiging.end() && vraag(b->second);
+        v.B = b != bevestiging.end() && p.ui.question(MessageKind::Warning, p.Bericht(b->second), Buttons::YesNo) == Answer::Yes;
     }
     if (v.V)
-        v.V = vraag(tekst::JaarGeg::Startwaarden);
+        v.V = p.ui.question(MessageKind::Warning, p.Bericht(tekst::JaarGeg::Startwaarden), Buttons::YesNo) == Answer::Yes;
     if ((v.V || v.B || v.G)
         && !s.Voer([groep, v](db::Database& db, SeizoenRecords& r) {
                const int aantal = r.jaar.AantalGroepen;

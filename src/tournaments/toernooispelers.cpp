@@ -16,12 +16,6 @@ namespace club::toernooien {
 
 namespace {
 
-bool ToevoegFout(ToernooiOmgeving& o, tekst::Bericht bericht, const QString& achter = QString())
-{
-    o.kern.ui.message(MessageKind::Error, o.kern.Bericht(bericht) + achter);
-    return false;
-}
-
 bool Bevat(const std::vector<int>& v, int x)
 {
     return std::find(v.begin(), v.end(), x) != v.end();
@@ -54,16 +48,24 @@ ToernooiSpelersUitkomst VoegToernooiSpelersToe(ToernooiOmgeving& o, const Toerno
 {
     ToernooiSpelersUitkomst u;
     const int jaar = o.kern.sel.HuidigJaar;
-    if (in.personen.empty())
-        return ToevoegFout(o, toevoegbericht::GeenPersoon), u;
+    if (in.personen.empty()) {
+        o.kern.ui.message(MessageKind::Error, o.kern.Bericht(toevoegbericht::GeenPersoon));
+        return u;
+    }
     const std::vector<int> open = OpenToernooien(o);
-    if (open.empty())
-        return ToevoegFout(o, toevoegbericht::GeenToernooi), u;
+    if (open.empty()) {
+        o.kern.ui.message(MessageKind::Error, o.kern.Bericht(toevoegbericht::GeenToernooi));
+        return u;
+    }
     for (int p : in.personen) {
-        if (!ZoekPersoon(o.kern.db, p))
-            return ToevoegFout(o, toevoegbericht::PersoonOntbreekt, QStringLiteral(" %1").arg(p)), u;
-        if (PersoonHeeftLidRij(o.kern.db, p, jaar))
-            return ToevoegFout(o, toevoegbericht::AlInSeizoen, QStringLiteral(" %1").arg(p)), u;
+        if (!ZoekPersoon(o.kern.db, p)) {
+            o.kern.ui.message(MessageKind::Error, o.kern.Bericht(toevoegbericht::PersoonOntbreekt) + QStringLiteral(" %1").arg(p));
+            return u;
+        }
+        if (PersoonHeeftLidRij(o.kern.db, p, jaar)) {
+            o.kern.ui.message(MessageKind::Error, o.kern.Bericht(toevoegbericht::AlInSeizoen) + QStringLiteral(" %1").arg(p));
+            return u;
+        }
     }
     // The competitions each new player is entered in: the season's only one, else the ticked open
     // tournaments.
@@ -82,8 +84,8 @@ ToernooiSpelersUitkomst VoegToernooiSpelersToe(ToernooiOmgeving& o, const Toerno
         for (auto p = in.personen.rbegin(); p != in.personen.rend(); ++p) {
             const std::optional<int> nr = NieuwToernooinummer(o.kern.db);
             if (!nr) {
-                ToevoegFout(o, toevoegbericht::NummersOp,
-                            QStringLiteral(" (%1 - %2)").arg(EersteToernooiNummer).arg(LaatsteToernooiNummer));
+                o.kern.ui.message(MessageKind::Error, o.kern.Bericht(toevoegbericht::NummersOp)
+                                                      + QStringLiteral(" (%1 - %2)").arg(EersteToernooiNummer).arg(LaatsteToernooiNummer));
                 return ToernooiSpelersUitkomst{}; // the transaction is undone
             }
             LidRij rij;

@@ -1,6 +1,6 @@
 // The dialogs leave to the kit (src/app/ui/kit) what the kit does once. Outside it no source file
-// looks a control up by its name (findChild), wraps the user's messages in a function of its own (a
-// function whose whole body shows or asks one message), builds a control's name from a number to
+// looks a control up by its name (findChild), wraps the user's messages in a function or lambda of its
+// own (one whose whole work is to show or ask one message), builds a control's name from a number to
 // reach the control, refers to a control by its number (`Edit(3)`), makes its buttons in a lambda of
 // its own that takes their number, or asks by hand whether to store before moving on (a Yes/No/Cancel
 // question followed in its block by a store or a drop of the changes: that is the kit's MagVerder,
@@ -12,6 +12,10 @@
 // the kit or out of it, but the few places named below that are no progress dialog.
 // A small planted tree (tests/tools/kitregels/, read, never built) shows each breach found where it was
 // planted, and what is allowed left alone.
+// The cores have one way to the user too: a message is said through the user interface where it is
+// decided, its text by name or made by a function that returns it; a dialog may also say it through the
+// kit's Formberichten. An implementation of an interface (`override`) is that interface's way to the
+// user, no wrapper.
 
 #include <QDir>
 #include <QDirIterator>
@@ -31,8 +35,6 @@ namespace test_kitregels {
 namespace {
 
 const QString Kit = QStringLiteral("src/app/ui/kit/");
-// The cores' one way to show or ask a message of their block.
-const QString Meldingen = QStringLiteral("src/app/state/meldingen.h");
 
 // The files that still break a rule, each with why. Files of a change under way elsewhere are being
 // moved onto the kit by that change; the list shrinks as they land, and a file on it that keeps the
@@ -157,24 +159,78 @@ QString ZonderAanroepen(QString s, const QString& functie)
 const QString Soorten = QStringLiteral("Edit|CheckBox|BitBtn|Label|MyComboBox|ComboBox|RadioButton|SpeedButton|MaskEdit|Memo|"
                                        "GroupBox|Panel|MyListView|CheckListBox|SpinEdit|TabSheet");
 
-// Whether a body shows or asks a message through the user interface or a message box.
-bool ToontBericht(const QString& tekst)
+// A message shown or asked through the user interface or a message box.
+const QRegularExpression Bericht(QStringLiteral(R"(QMessageBox\s*::\s*\w+\s*\(|(\.|->)\s*(message|question)\s*\()"));
+
+// The statements of a body: split at the semicolons outside brackets and braces.
+QStringList Opdrachten(const QString& romp)
 {
-    static const QRegularExpression bericht(QStringLiteral(R"(QMessageBox\s*::\s*\w+\s*\(|(\.|->)\s*(message|question)\s*\()"));
-    return bericht.match(tekst).hasMatch();
+    QStringList uit;
+    int diepte = 0;
+    qsizetype begin = 0;
+    for (qsizetype i = 0; i < romp.size(); ++i) {
+        const QChar c = romp[i];
+        if (c == u'(' || c == u'{' || c == u'[')
+            ++diepte;
+        else if (c == u')' || c == u'}' || c == u']')
+            --diepte;
+        else if (c == u';' && diepte == 0) {
+            uit << romp.mid(begin, i - begin).trimmed();
+            begin = i + 1;
+        }
+    }
+    if (!romp.mid(begin).trimmed().isEmpty())
+        uit << romp.mid(begin).trimmed();
+    return uit;
 }
 
-// Every breach of one file (its path from the source root) in its text.
-std::vector<Vondst> VondstenIn(const QString& bestand, const QString& inhoud)
+// Whether a body's whole work is one message: shown or asked once, no branch or loop, and besides it
+// only the locals of its text and a return of a constant (or of the answer, in the question itself).
+bool AlleenBericht(const QString& romp)
+{
+    static const QRegularExpression tak(QStringLiteral(R"(\b(?:if|for|while|switch|try|catch|do)\b)"));
+    static const QRegularExpression tekstLokaal(QStringLiteral(R"(^(?:const\s+)?(?:QString|auto)\s+(\w+)\s*=)"));
+    static const QRegularExpression toekenning(QStringLiteral(R"(^(\w+)\s*\+?=[^=])"));
+    static const QRegularExpression vast(QStringLiteral(
+        R"(^return(?:\s+(?:true|false|nullptr|std::nullopt|-?\d+|[\w:]+(?:<[^;]*>)?\s*(?:\{\s*\}|\(\s*\))|[\w:]*::\w+))?$)"));
+    if (tak.match(romp).hasMatch())
+        return false;
+    int berichten = 0;
+    for (auto it = Bericht.globalMatch(romp); it.hasNext(); it.next())
+        ++berichten;
+    if (berichten != 1)
+        return false;
+    QStringList teksten;
+    for (const QString& opdracht : Opdrachten(romp)) {
+        if (Bericht.match(opdracht).hasMatch() || vast.match(opdracht).hasMatch())
+            continue;
+        if (const auto m = tekstLokaal.match(opdracht); m.hasMatch()) {
+            teksten << m.captured(1);
+            continue;
+        }
+        if (const auto m = toekenning.match(opdracht); m.hasMatch() && teksten.contains(m.captured(1)))
+            continue;
+        return false;
+    }
+    return true;
+}
+
+// Every breach of one file (its path from the source root) in its text; `kop` is the header beside a
+// source file (its declarations say which of its functions implement an interface).
+std::vector<Vondst> VondstenIn(const QString& bestand, const QString& inhoud, const QString& kop = {})
 {
     static const QRegularExpression findChild(QStringLiteral(R"(\bfindChild(?:ren)?\s*[<(])"));
     static const QRegularExpression genummerd(QStringLiteral(R"re("(%1)"\s*\+|"(%1)%\d)re").arg(Soorten));
     static const QRegularExpression opNummer(QStringLiteral(R"((?<![\w:.>])(%1)\s*\(\s*[\w+\-* ]+\s*\))").arg(Soorten));
     static const QRegularExpression lambda(QStringLiteral(R"(\bauto\s+\w+\s*=\s*\[[^\]]*\]\s*\(([^)]*)\)[^{;]*\{)"));
     static const QRegularExpression maaktKnop(QStringLiteral(R"(\bQPushButton\b|\bKnop\s*\()"));
+    // A function's head (its parameters may hold a default `{}`), and a lambda's.
     static const QRegularExpression functie(
-        QStringLiteral(R"(^[ \t]*(?:static\s+|inline\s+)?[\w:<>]+[\s*&]+([\w:~]+)\s*\(([^;{}()]*(?:\([^()]*\)[^;{}()]*)*)\)\s*(?:const\s*)?\{)"),
+        QStringLiteral(R"(^[ \t]*(?:static\s+|inline\s+)?[\w:<>]+[\s*&]+([\w:~]+)\s*\(((?:[^;{}()]|\{\})*(?:\([^()]*\)(?:[^;{}()]|\{\})*)*)\)\s*)"
+                       R"((?:const\s*)?(override\s*)?\{)"),
         QRegularExpression::MultilineOption);
+    static const QRegularExpression lambdaKop(
+        QStringLiteral(R"(\[[^\[\];]*\]\s*(?:\(((?:[^;{}()]|\{\})*(?:\([^()]*\)(?:[^;{}()]|\{\})*)*)\)\s*)?(?:mutable\s*)?(?:->\s*[\w:<>]+\s*)?\{)"));
     static const QRegularExpression geheel(QStringLiteral(R"(\bint\b)"));
     static const QRegularExpression jaNeeAnnuleer(QStringLiteral(R"(\bButtons\s*::\s*YesNoCancel\b|\bQMessageBox\s*::\s*Cancel\b)"));
     static const QRegularExpression bewaarOfLaat(QStringLiteral(R"(\b(?:Opslaan|SlaOp|SlaGegevensOp|Bewaar|Annuleer)\s*\()"));
@@ -228,20 +284,30 @@ std::vector<Vondst> VondstenIn(const QString& bestand, const QString& inhoud)
         for (auto it = competitieStap.globalMatch(code); it.hasNext();)
             meld(it.next().capturedStart(), "competition stepping");
 
-    // The platform implements the user interface and its own reports, the cores' messages show through
-    // it; the rest calls them.
-    if (!bestand.startsWith(QLatin1String("src/platform/")) && bestand != Meldingen) {
+    // The platform implements the user interface and its own reports; everything else says a message
+    // where it decides to, through the interface (a dialog also through the kit's Formberichten). A
+    // function that implements an interface (`override`, here or in the header beside) is that
+    // interface's way to the user, as an engine's questions reach it through its core.
+    if (!bestand.startsWith(QLatin1String("src/platform/"))) {
+        const QString uitKop = ZonderCommentaar(kop);
+        auto implementeert = [&](const QString& naam) {
+            const QRegularExpression verklaard(
+                QStringLiteral(R"(\b%1\s*\((?:[^;{}]|\{\})*\)\s*(?:const\s*)?override\b)").arg(QRegularExpression::escape(naam)));
+            return verklaard.match(code).hasMatch() || verklaard.match(uitKop).hasMatch();
+        };
         for (auto it = functie.globalMatch(code); it.hasNext();) {
             const QRegularExpressionMatch m = it.next();
-            const QString naam = m.captured(1);
+            const QString naam = m.captured(1).section(QLatin1String("::"), -1);
             static const QStringList geenFunctie{"if", "for", "while", "switch", "return", "catch", "message", "question"};
-            if (geenFunctie.contains(naam.section(QLatin1String("::"), -1)))
+            if (geenFunctie.contains(naam) || !m.captured(3).isEmpty() || implementeert(naam))
                 continue;
-            const QString romp = Blok(code, m.capturedEnd()).trimmed();
-            if (romp.contains(u'{') || romp.count(u';') != 1)
-                continue;
-            if (ToontBericht(romp))
+            if (AlleenBericht(Blok(code, m.capturedEnd())))
                 meld(m.capturedStart(1), "message wrapper");
+        }
+        for (auto it = lambdaKop.globalMatch(code); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            if (AlleenBericht(Blok(code, m.capturedEnd())))
+                meld(m.capturedStart(), "message wrapper");
         }
     }
     return uit;
@@ -264,7 +330,13 @@ std::vector<Vondst> Vondsten(const QString& bron)
             ADD_FAILURE() << "cannot read " << pad.toStdString();
             continue;
         }
-        for (Vondst& v : VondstenIn(basis.relativeFilePath(pad), QString::fromUtf8(f.readAll())))
+        QString kop;
+        if (pad.endsWith(QLatin1String(".cpp"))) {
+            QFile h(pad.chopped(4) + QStringLiteral(".h"));
+            if (h.open(QIODevice::ReadOnly))
+                kop = QString::fromUtf8(h.readAll());
+        }
+        for (Vondst& v : VondstenIn(basis.relativeFilePath(pad), QString::fromUtf8(f.readAll()), kop))
             uit.push_back(std::move(v));
     }
     return uit;
@@ -331,6 +403,13 @@ TEST(KitRules, EveryPlantedBreachIsFound)
         {"src/leden/ui/verder.cpp", 16, "competition stepping"},
         {"src/leden/ui/verder.cpp", 19, "competition stepping"},
         {"src/leden/lidsessie.cpp", 6, "move-on question"},
+        {"src/leden/lidopslag.cpp", 2, "message wrapper"},
+        {"src/leden/lidopslag.cpp", 8, "message wrapper"},
+        {"src/leden/lidopslag.cpp", 18, "message wrapper"},
+        {"src/leden/lidopslag.cpp", 22, "message wrapper"},
+        {"src/leden/lidopslag.cpp", 23, "message wrapper"},
+        {"src/app/state/meldingen.h", 7, "message wrapper"},
+        {"src/app/state/meldingen.h", 12, "message wrapper"},
     };
     EXPECT_EQ(gevonden, verwacht);
 }

@@ -3,7 +3,6 @@
 #include "registraties.h"
 
 #include "app/records/competitiecodes.h"
-#include "app/state/meldingen.h"
 #include "tekst/pairingprint.h"
 
 #include <algorithm>
@@ -24,7 +23,7 @@ bool VerbodenSessie::Opslaan()
 {
     std::vector<int> groepen{o_.Groep()};
     const int aantal = std::min(o_.jaar.AantalGroepen, TCompetitiegeg::MaxGroepen);
-    if (aantal >= 2 && Meldingen(o_.kern).Bevestigd(MessageKind::Warning, tekst::VerbodenInd::VraagAlleCompetities)) {
+    if (aantal >= 2 && o_.kern.ui.question(MessageKind::Warning, o_.kern.Bericht(tekst::VerbodenInd::VraagAlleCompetities), Buttons::YesNo) == Answer::Yes) {
         groepen.clear();
         for (int g = 1; g <= aantal; ++g)
             groepen.push_back(g);
@@ -67,7 +66,7 @@ bool AfwezigheidSessie::Opslaan()
     if (!zonderReden)
         return false;
     for (int ronde : *zonderReden) {
-        Meldingen(o_.kern).Meld(MessageKind::Warning, tekst::AfwRonden::RondeZonderReden, QString::number(ronde));
+        o_.kern.ui.message(MessageKind::Warning, o_.kern.Bericht(tekst::AfwRonden::RondeZonderReden) + QLatin1Char(' ') + QString::number(ronde));
         aangevinkt_.erase(ronde);
     }
     gelezen_ = aangevinkt_;

@@ -57,12 +57,12 @@ QString Samen(const QString& a, const QString& b)
 
 void TekstMelder::Waarschuwing(Melding m, const QString& toevoeging)
 {
-    meldingen_.Meld(MessageKind::Warning, TekstVan(m), toevoeging);
+    kern_.ui.message(MessageKind::Warning, Samen(kern_.Bericht(TekstVan(m)), toevoeging));
 }
 
 bool TekstMelder::Vraag(Melding m)
 {
-    return meldingen_.Bevestigd(MessageKind::Information, TekstVan(m));
+    return kern_.ui.question(MessageKind::Information, kern_.Bericht(TekstVan(m)), Buttons::YesNo) == Answer::Yes;
 }
 
 int BepaalIndelingsRonde(const TGroepgegRij& groep, int methode)
@@ -622,16 +622,13 @@ bool IndelingSessie::PlaatsHandmatig(int lidnummer)
     }
     const Regels regels(inst_, invoer_.leden);
     const int wit = indeling_.regels.back().Witspeler;
-    auto vraag = [this](tekst::Bericht b) {
-        return ui_.question(MessageKind::Information, Tekst(b), Buttons::YesNo) == Answer::Yes;
-    };
     if (comp_.AantalCycli > 0 && regels.GespeeldinCyclus(regels.Index(lidnummer), wit, inst_.IndelingsRonde)
-        && !vraag(bericht::InCyclus))
+        && ui_.question(MessageKind::Information, Tekst(bericht::InCyclus), Buttons::YesNo) != Answer::Yes)
         return false;
     const bool verboden = std::any_of(invoer_.verboden.begin(), invoer_.verboden.end(), [&](const VerbodenPaar& v) {
         return (v.Lid1 == wit && v.Lid2 == lidnummer) || (v.Lid1 == lidnummer && v.Lid2 == wit);
     });
-    if (verboden && !vraag(bericht::VerbodenPaar))
+    if (verboden && ui_.question(MessageKind::Information, Tekst(bericht::VerbodenPaar), Buttons::YesNo) != Answer::Yes)
         return false;
     Regel& r = indeling_.regels.back();
     r.ZwartSpeler = lidnummer;

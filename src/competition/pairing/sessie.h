@@ -9,7 +9,6 @@
 #include "indelingomgeving.h"
 #include "lijstgegevens.h"
 #include "engine/motor.h"
-#include "app/state/meldingen.h"
 #include "app/state/veldinvoer.h"
 #include "competition/results/tabellen/rondedat.h"
 
@@ -23,12 +22,12 @@ namespace club::pairing {
 // The engine's messages through the core's user interface, worded by the pairing's texts.
 class TekstMelder : public Melder {
 public:
-    explicit TekstMelder(const Omgeving& kern) : meldingen_(kern) {}
+    explicit TekstMelder(const Omgeving& kern) : kern_(kern) {}
     void Waarschuwing(Melding m, const QString& toevoeging = {}) override;
     bool Vraag(Melding m) override;
 
 private:
-    Meldingen meldingen_;
+    const Omgeving& kern_;
 };
 
 // The rules of the round's date and description boxes in the program's formats and language, also for

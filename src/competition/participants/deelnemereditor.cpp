@@ -96,26 +96,6 @@ void Zet(VeldInvoer<Deelnemer>& in, const QString& tekst, bool gewijzigd)
     Vak<M>(in) = InvoerTekst{tekst, gewijzigd};
 }
 
-// The refusal of a save: the message, with the field's name or a number filled in.
-class Weigering {
-public:
-    explicit Weigering(const DeelnemersOmgeving& om) : om_(om) {}
-    bool Veld(tekst::Bericht bericht, const Field<Deelnemer>& f)
-    {
-        return Meld(bericht, VeldNaam(om_, f));
-    }
-    bool Meld(tekst::Bericht bericht, const QString& invulling = {})
-    {
-        QString tekst = om_.kern.Bericht(bericht);
-        tekst = tekst.contains(QLatin1String("%1")) ? tekst.arg(invulling) : tekst;
-        om_.kern.ui.message(MessageKind::Warning, tekst);
-        return false;
-    }
-
-private:
-    const DeelnemersOmgeving& om_;
-};
-
 } // namespace
 
 VeldInvoer<Deelnemer> LegeInvoer()
@@ -319,14 +299,14 @@ public:
     DeelnemerOpslag(const DeelnemersOmgeving& om, int lidnr, int groep, VeldInvoer<Deelnemer>& in)
         : om_(om), c_(om.competities.Gegevens[groep]), in_(in), lidnr_(lidnr), groep_(groep),
           alkmaar_(c_.PuntenSysteem == PuntenSysteem::Alkmaar), speelt_(in.Vink(fieldOf<&Deelnemer::Speelt>())),
-          reden_(in.Keuze(fieldOf<&Deelnemer::StandaardAfwReden>())), weiger_(om)
+          reden_(in.Keuze(fieldOf<&Deelnemer::StandaardAfwReden>()))
     {
     }
 
     OpslagUitkomst Voer()
     {
         if (c_.AantalSubgroepen >= 2 && speelt_ && in_.Tekst(fieldOf<&Deelnemer::Subgroep>()).tekst.trimmed().isEmpty()) {
-            weiger_.Meld(editortekst::SubgroepNodig);
+            om_.kern.ui.message(MessageKind::Warning, om_.kern.Bericht(editortekst::SubgroepNodig));
             return uit_;
         }
         opgeslagen_ = LeesDeelnemer(om_.kern.db, lidnr_, groep_);
@@ -386,8 +366,11 @@ private:
         if (!LeesAlsTelt<&Deelnemer::BeginPuntenBeunder>() || !LeesAlsTelt<&Deelnemer::BeginPunten>()
             || !LeesAlsTelt<&Deelnemer::BeginPuntenKeizer>() || !LeesAlsTelt<&Deelnemer::AantalExtraBarrierepunten>())
             return false;
-        if (w_.AantalExtraBarrierepunten < 0)
-            return weiger_.Veld(editortekst::GeenGeheelGetal, fieldOf<&Deelnemer::AantalExtraBarrierepunten>());
+        if (w_.AantalExtraBarrierepunten < 0) {
+            const QString veld = VeldNaam(om_, fieldOf<&Deelnemer::AantalExtraBarrierepunten>());
+            om_.kern.ui.message(MessageKind::Warning, om_.kern.Bericht(editortekst::GeenGeheelGetal).arg(veld));
+            return false;
+        }
         return LeesEersteRonde() && LeesAlsTelt<&Deelnemer::StartAfzeggingen>() && LeesOnevenRonde();
     }
 
@@ -414,11 +397,15 @@ private:
             return true;
         if (!Lees(f))
             return false;
-        if (w_.RondeVanStartPunten < 1)
-            return weiger_.Veld(editortekst::MinstensEen, f);
+        if (w_.RondeVanStartPunten < 1) {
+            om_.kern.ui.message(MessageKind::Warning, om_.kern.Bericht(editortekst::MinstensEen).arg(VeldNaam(om_, f)));
+            return false;
+        }
         const std::optional<int> eerste = EersteUitslagRonde(om_.kern.db, lidnr_, groep_, c_.LaatstIngevoerdeRonde);
-        if (eerste && w_.RondeVanStartPunten > *eerste)
-            return weiger_.Meld(editortekst::VanafRondeNaUitslag, QString::number(*eerste));
+        if (eerste && w_.RondeVanStartPunten > *eerste) {
+            om_.kern.ui.message(MessageKind::Warning, om_.kern.Bericht(editortekst::VanafRondeNaUitslag).arg(*eerste));
+            return false;
+        }
         return true;
     }
 
@@ -433,7 +420,7 @@ private:
             return false;
         if (w_.StartRondeOneven >= 0 && w_.StartRondeOneven <= c_.LaatstIngevoerdeRonde)
             return true;
-        weiger_.Meld(editortekst::StartrondeOneven, QString::number(c_.LaatstIngevoerdeRonde));
+        om_.kern.ui.message(MessageKind::Warning, om_.kern.Bericht(editortekst::StartrondeOneven).arg(c_.LaatstIngevoerdeRonde));
         in_.Tekst(f) = InvoerTekst{QString::number(opgeslagen_ ? opgeslagen_->StartRondeOneven : 0), false};
         return false;
     }
@@ -549,7 +536,6 @@ private:
     const int lidnr_, groep_;
     const bool alkmaar_, speelt_;
     const int reden_;
-    Weigering weiger_;
     std::optional<Deelnemer> opgeslagen_;
     Deelnemer w_;                // the values the boxes hold, as read
     std::optional<int> rating_;  // the start rating to store

@@ -177,33 +177,38 @@ std::optional<Plan> MaakPlan(const DeelnemersOmgeving& om, const Opdracht& o, Ui
     Uitkomst& u = uitkomst ? *uitkomst : dummy;
     u = Uitkomst::Gestopt;
     const int n = om.jaar.AantalGroepen;
-    const auto meld = [&](MessageKind soort, tekst::Bericht nr) {
-        om.kern.ui.message(soort, Bericht(om, nr));
-        return std::nullopt;
-    };
     if (o.Bron < 1 || o.Bron > n || o.Doel < 1 || o.Doel > n) {
         om.kern.ui.message(MessageKind::Warning, Bericht(om, bericht::BuitenBereik) + QLatin1Char(' ') + QString::number(n));
         return std::nullopt;
     }
     if (o.Bron == o.Doel) {
         u = Uitkomst::Sluiten;
-        return meld(MessageKind::Warning, bericht::Zelfde);
+        om.kern.ui.message(MessageKind::Warning, Bericht(om, bericht::Zelfde));
+        return std::nullopt;
     }
     const TGroepgegRij& S = Groep(om, o.Bron);
     const TGroepgegRij& T = Groep(om, o.Doel);
-    if ((S.AantalBordenPerpartij > 1) != (T.AantalBordenPerpartij > 1))
-        return meld(MessageKind::Error, bericht::TeamEnEnkel);
-    if (S.LaatstIngedeeldeRonde > S.LaatstIngevoerdeRonde)
-        return meld(MessageKind::Error, bericht::BronOpen);
-    if (T.LaatstIngedeeldeRonde > T.LaatstIngevoerdeRonde)
-        return meld(MessageKind::Error, bericht::DoelOpen);
+    if ((S.AantalBordenPerpartij > 1) != (T.AantalBordenPerpartij > 1)) {
+        om.kern.ui.message(MessageKind::Error, Bericht(om, bericht::TeamEnEnkel));
+        return std::nullopt;
+    }
+    if (S.LaatstIngedeeldeRonde > S.LaatstIngevoerdeRonde) {
+        om.kern.ui.message(MessageKind::Error, Bericht(om, bericht::BronOpen));
+        return std::nullopt;
+    }
+    if (T.LaatstIngedeeldeRonde > T.LaatstIngevoerdeRonde) {
+        om.kern.ui.message(MessageKind::Error, Bericht(om, bericht::DoelOpen));
+        return std::nullopt;
+    }
     const int N = S.AantalTePromoveren;
     std::vector<int> omhoog = Ranglijst(om, o.Bron, false);
     omhoog.resize(std::min<size_t>(omhoog.size(), size_t(std::max(0, N))));
     Plan plan;
     plan.promoties = Verplaats(om, o, omhoog, o.Bron, o.Doel);
-    if (plan.promoties.empty())
-        return meld(MessageKind::Information, bericht::Niemand);
+    if (plan.promoties.empty()) {
+        om.kern.ui.message(MessageKind::Information, Bericht(om, bericht::Niemand));
+        return std::nullopt;
+    }
     if (om.kern.ui.question(MessageKind::Information, Bericht(om, bericht::BevestigPromotie) + QLatin1Char('\n') + Namen(plan.promoties),
                       Buttons::YesNo)
             != Answer::Yes

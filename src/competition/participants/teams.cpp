@@ -183,12 +183,9 @@ bool TeamGewijzigd(const TeamRij& team, const TeamInvoer& invoer)
 
 TeamOpslag SlaTeamOp(const DeelnemersOmgeving& om, int Teamnummer, const TeamInvoer& invoer)
 {
-    const auto meld = [&](tekst::Bericht b, MessageKind soort = MessageKind::Warning) {
-        om.kern.ui.message(soort, Bericht(om, b));
-    };
     const TeamRij team = LeesTeam(om, Teamnummer);
     if (team.Teamnummer == 0) {
-        meld(wijzigbericht::TeamWeg);
+        om.kern.ui.message(MessageKind::Warning, Bericht(om, wijzigbericht::TeamWeg));
         return {false, TeamVeld::Geen};
     }
     const Invoerregels regels = TeamRegels(om, TeamDialoog::Wijzigen);
@@ -197,7 +194,7 @@ TeamOpslag SlaTeamOp(const DeelnemersOmgeving& om, int Teamnummer, const TeamInv
     const Field<TeamRij>& naamVeld = fieldOf<&TeamRij::TeamNaam>();
     if (invoer.Gewijzigd(naamVeld)) {
         if (invoer.Tekst(naamVeld).tekst.trimmed().isEmpty()) {
-            meld(wijzigbericht::GeenNaam);
+            om.kern.ui.message(MessageKind::Warning, Bericht(om, wijzigbericht::GeenNaam));
             return {false, TeamVeld::Naam};
         }
         if (!LeesTeamVak(naamVeld, invoer, nieuw, regels))
@@ -224,13 +221,13 @@ TeamOpslag SlaTeamOp(const DeelnemersOmgeving& om, int Teamnummer, const TeamInv
     const bool afgevoerd = invoer.Vink(fieldOf<&TeamRij::Afgevoerd>());
     if (afgevoerd != team.Afgevoerd) {
         if (afgevoerd && SpeeltDitSeizoen(om, Teamnummer)) {
-            meld(wijzigbericht::SpeeltNog, MessageKind::Information);
+            om.kern.ui.message(MessageKind::Information, Bericht(om, wijzigbericht::SpeeltNog));
             return {false, TeamVeld::Afgevoerd};
         }
         waarden.push_back({QStringLiteral("Afgevoerd"), afgevoerd});
     }
     if (bordenVast)
-        meld(wijzigbericht::BordenVast);
+        om.kern.ui.message(MessageKind::Warning, Bericht(om, wijzigbericht::BordenVast));
     if (!waarden.empty()) {
         try {
             om.kern.db.updateRows(QStringLiteral("CompetitieTeams"), {{QStringLiteral("Teamnummer"), Teamnummer}}, waarden);

@@ -94,27 +94,33 @@ RondeBereik VoorgesteldeRonden(const TGroepgegRij& c)
 std::optional<Rapport> MaakRapport(BondsOmgeving& o, const RapportInvoer& in)
 {
     namespace b = tekst::ExportKNSBRating;
-    const auto waarschuw = [&](tekst::Bericht bericht) {
-        o.kern.ui.message(MessageKind::Warning, o.kern.Bericht(bericht));
-        return std::optional<Rapport>();
-    };
-    if (in.groep < 1 || in.groep > o.AantalGroepen())
-        return waarschuw(b::KiesCompetitie);
+    if (in.groep < 1 || in.groep > o.AantalGroepen()) {
+        o.kern.ui.message(MessageKind::Warning, o.kern.Bericht(b::KiesCompetitie));
+        return std::nullopt;
+    }
     const TGroepgegRij& c = o.competities.Gegevens[in.groep];
-    if (c.PuntenSysteem == PuntenSysteem::Zwitsers && c.AantalBordenPerpartij > 1)
-        return waarschuw(b::ZwitsersMeerBorden);
-    if (c.LaatstIngevoerdeRonde <= 0)
-        return waarschuw(b::GeenRonde);
+    if (c.PuntenSysteem == PuntenSysteem::Zwitsers && c.AantalBordenPerpartij > 1) {
+        o.kern.ui.message(MessageKind::Warning, o.kern.Bericht(b::ZwitsersMeerBorden));
+        return std::nullopt;
+    }
+    if (c.LaatstIngevoerdeRonde <= 0) {
+        o.kern.ui.message(MessageKind::Warning, o.kern.Bericht(b::GeenRonde));
+        return std::nullopt;
+    }
     const std::pair<const QString*, tekst::Bericht> vakken[] = {{&in.toernooi, b::GeenToernooinaam}, {&in.vereniging, b::GeenVereniging},
                                                                 {&in.plaats, b::GeenPlaats},         {&in.tempo, b::GeenTempo},
                                                                 {&in.inzender, b::GeenInzender}};
     for (const auto& [vak, leeg] : vakken)
-        if (vak->trimmed().isEmpty())
-            return waarschuw(leeg);
+        if (vak->trimmed().isEmpty()) {
+            o.kern.ui.message(MessageKind::Warning, o.kern.Bericht(leeg));
+            return std::nullopt;
+        }
     const int van = qMax(1, in.van);
     const int tm = qMin(in.tm, c.LaatstIngevoerdeRonde);
-    if (tm < van)
-        return waarschuw(b::EersteNaLaatste);
+    if (tm < van) {
+        o.kern.ui.message(MessageKind::Warning, o.kern.Bericht(b::EersteNaLaatste));
+        return std::nullopt;
+    }
 
     const int jaar = o.kern.sel.HuidigJaar;
     BusyCursor bezig(o.kern.ui);
@@ -144,8 +150,10 @@ std::optional<Rapport> MaakRapport(BondsOmgeving& o, const RapportInvoer& in)
         }
         gerate += s.Rating.value_or(0) > 0 ? 1 : 0;
     }
-    if (gemeld.empty())
-        return waarschuw(b::GeenSpelers);
+    if (gemeld.empty()) {
+        o.kern.ui.message(MessageKind::Warning, o.kern.Bericht(b::GeenSpelers));
+        return std::nullopt;
+    }
     if (gerate == 0 && o.kern.ui.question(MessageKind::Warning, o.kern.Bericht(b::VraagZonderRatings), Buttons::YesNo) != Answer::Yes)
         return std::nullopt;
     if (gerate > 0 && gerate * 2 < int(gemeld.size())

@@ -392,21 +392,22 @@ std::optional<QByteArray> LeesBestand(const Omgeving& o, const ImportTeksten& te
     return LeesImportBestand(o, bestand, teksten.bestandOnleesbaar);
 }
 
-// A refusal: its message (a contradiction's with the value it lies in), then where when it has a line.
-void MeldFout(const Omgeving& o, const ImportTeksten& teksten, tekst::Bericht bericht, int regel, const QString& veld,
-              const QString& waarde = {})
+// The text of a refusal: its message (a contradiction's with the value it lies in), then where when it
+// has a line.
+QString Fouttekst(const Omgeving& o, const ImportTeksten& teksten, tekst::Bericht bericht, int regel, const QString& veld,
+                  const QString& waarde = {})
 {
     QString t = o.Bericht(bericht);
     if (t.contains(QLatin1String("%1")))
         t = t.arg(waarde);
     if (regel > 0)
         t += QLatin1Char(' ') + o.Bericht(teksten.plaats).arg(regel).arg(veld);
-    o.ui.message(MessageKind::Error, t);
+    return t;
 }
 
-void MeldFout(const Omgeving& o, const ImportTeksten& teksten, const LeesFout& f)
+QString Fouttekst(const Omgeving& o, const ImportTeksten& teksten, const LeesFout& f)
 {
-    MeldFout(o, teksten, teksten.leesfout(f.reden), f.regel, f.veld, f.waarde);
+    return Fouttekst(o, teksten, teksten.leesfout(f.reden), f.regel, f.veld, f.waarde);
 }
 
 // The names the reader cut to their fields, in one message after the import: each with its line and
@@ -450,7 +451,7 @@ ImportUitkomst Importeer(CompetitieDocumentOmgeving& o, const QString& bestand, 
         return {};
     const std::variant<Document, LeesFout> d = lees(uitwisseling::UitBestand(*inhoud));
     if (const LeesFout* f = std::get_if<LeesFout>(&d)) {
-        MeldFout(o.kern, teksten, *f);
+        o.kern.ui.message(MessageKind::Error, Fouttekst(o.kern, teksten, *f));
         return {};
     }
     const Document& document = std::get<Document>(d);
@@ -479,7 +480,7 @@ bool ControleerDocument(const CompetitieDocumentOmgeving& o, const QString& best
     else
         externDocument = LeesExtern(tekst);
     if (const LeesFout* f = intern ? std::get_if<LeesFout>(&internDocument) : std::get_if<LeesFout>(&externDocument)) {
-        MeldFout(o.kern, teksten, *f);
+        o.kern.ui.message(MessageKind::Error, Fouttekst(o.kern, teksten, *f));
         return false;
     }
     if ((intern ? std::get<InternDocument>(internDocument).jaar : std::get<ExternDocument>(externDocument).jaar) != jaar) {
@@ -508,7 +509,7 @@ bool ControleerDocument(const CompetitieDocumentOmgeving& o, const QString& best
         tegenspraak = ExterneTegenspraak(o.kern, seizoen.jaar, seizoen.poules, seizoen.clubteams, d, seizoensLeden);
     }
     if (tegenspraak) {
-        MeldFout(o.kern, teksten, *tegenspraak);
+        o.kern.ui.message(MessageKind::Error, Fouttekst(o.kern, teksten, *tegenspraak));
         return false;
     }
     return true;
@@ -694,7 +695,7 @@ ImportUitkomst PasInternToe(CompetitieDocumentOmgeving& o, const InternDocument&
     }
     // Nothing the file contradicts of itself or of this season is taken.
     if (const std::optional<LeesFout> f = InterneTegenspraak(k, o.algemeen, o.jaar, o.competities, d, seizoensLeden)) {
-        MeldFout(k, InternImport, *f);
+        k.ui.message(MessageKind::Error, Fouttekst(k, InternImport, *f));
         return {};
     }
     // The competitions this club runs are left alone, each told once.
@@ -903,7 +904,7 @@ ImportUitkomst PasExternToe(CompetitieDocumentOmgeving& o, const ExternDocument&
     for (size_t i = 0; i < d.leden.rijen.size(); ++i) {
         const int lid = Waarde(d.leden.rijen[i], ls, "LidNummer");
         if (!seizoensLeden.Bevat(lid)) {
-            MeldFout(k, ExternImport, b::GeenSeizoenslid, d.leden.regels[i], QStringLiteral("Lidnummer"));
+            k.ui.message(MessageKind::Error, Fouttekst(k, ExternImport, b::GeenSeizoenslid, d.leden.regels[i], QStringLiteral("Lidnummer")));
             return {};
         }
     }
@@ -912,12 +913,12 @@ ImportUitkomst PasExternToe(CompetitieDocumentOmgeving& o, const ExternDocument&
     // The season reads its poules and club teams by number up to its counts only: a row beyond them would
     // be stored and never read again, so the file is refused where it names one.
     if (const std::optional<Plek> f = NummerBuitenSeizoen(d, jaar)) {
-        MeldFout(k, ExternImport, b::BuitenSeizoen, f->regel, f->veld);
+        k.ui.message(MessageKind::Error, Fouttekst(k, ExternImport, b::BuitenSeizoen, f->regel, f->veld));
         return {};
     }
     // Nothing the file contradicts of itself or of this season is taken.
     if (const std::optional<LeesFout> f = ExterneTegenspraak(k, jaar, o.poules, o.clubteams, d, seizoensLeden)) {
-        MeldFout(k, ExternImport, *f);
+        k.ui.message(MessageKind::Error, Fouttekst(k, ExternImport, *f));
         return {};
     }
     // The club teams keep how their board players are sorted.

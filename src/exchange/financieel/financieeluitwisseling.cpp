@@ -336,12 +336,10 @@ bool PasFinancieelToe(FinancieleUitwisselingOmgeving& o, const GelezenFinancieel
     const Omgeving& k = o.kern;
     const Document& d = b.document;
     const int jaar = k.sel.HuidigJaar;
-    auto fout = [&k](const QString& t) {
-        k.ui.message(MessageKind::Error, t);
+    if (d.jaar != jaar) {
+        k.ui.message(MessageKind::Error, k.Bericht(importbericht::AnderSeizoen));
         return false;
-    };
-    if (d.jaar != jaar)
-        return fout(k.Bericht(importbericht::AnderSeizoen));
+    }
     auto heeft = [&b](const char* sectie) { return b.secties.contains(QLatin1String(sectie)); };
 
     // Relations are numbered once over every season: a number that a relation of another season holds
@@ -350,8 +348,8 @@ bool PasFinancieelToe(FinancieleUitwisselingOmgeving& o, const GelezenFinancieel
     auto eigen = [&](int nr, const Herkomst& bron) {
         if (!elders.contains(nr))
             return true;
-        fout(k.Bericht(importbericht::RelatieElders).arg(nr) + QLatin1Char(' ')
-             + k.Bericht(importbericht::Plaats).arg(bron.regel).arg(QStringLiteral("Relatienummer")));
+        k.ui.message(MessageKind::Error, k.Bericht(importbericht::RelatieElders).arg(nr) + QLatin1Char(' ')
+                                             + k.Bericht(importbericht::Plaats).arg(bron.regel).arg(QStringLiteral("Relatienummer")));
         return false;
     };
     if (heeft("Relaties")) // not a table
@@ -385,15 +383,14 @@ bool PasFinancieelToe(FinancieleUitwisselingOmgeving& o, const GelezenFinancieel
     const uitwisseling::LedenImportOpties ledenOpties{false, false};
     // The member document is the file's head, up to the financial document.
     const QByteArray ledenDeel = uitwisseling::leden::LedenKop(b.inhoud, uitwisseling::Soort::Financieel).value_or(b.inhoud);
-    auto ledenFout = [&k, &fout](const uitwisseling::LedenImportUitkomst& u) {
-        return fout(uitwisseling::ImportMelding(u, [&k](tekst::Bericht b) { return k.Bericht(b); }));
-    };
     std::set<int> nieuweLeden;
     if (!o.algemeen.Ledenregistratie) {
         uitwisseling::leden::LedenDocument ld;
         const uitwisseling::LedenImportUitkomst u = uitwisseling::ControleerLeden(leden, ledenDeel, jaar, ledenOpties, &ld);
-        if (!u.Geslaagd())
-            return ledenFout(u);
+        if (!u.Geslaagd()) {
+            k.ui.message(MessageKind::Error, uitwisseling::ImportMelding(u, [&k](tekst::Bericht b) { return k.Bericht(b); }));
+            return false;
+        }
         for (const auto& s : ld.spelers)
             nieuweLeden.insert(s.Lidnummer);
     }
@@ -403,15 +400,18 @@ bool PasFinancieelToe(FinancieleUitwisselingOmgeving& o, const GelezenFinancieel
     try {
         ControleerVerwijzingen(d, SeizoenBekend(k.db, jaar, d, b.secties, nieuweLeden));
     } catch (const LeesFout& f) {
-        return fout(Melding(k, f));
+        k.ui.message(MessageKind::Error, Melding(k, f));
+        return false;
     }
 
     const std::optional<bool> ok = FoutMelding{k.ui, k.Bericht(importbericht::Opslagfout)}.Voer([&]() -> bool {
         db::Transaction t(k.db);
         if (!o.algemeen.Ledenregistratie) {
             const uitwisseling::LedenImportUitkomst u = uitwisseling::ImporteerLeden(leden, ledenDeel, jaar, ledenOpties);
-            if (!u.Geslaagd())
-                return ledenFout(u);
+            if (!u.Geslaagd()) {
+                k.ui.message(MessageKind::Error, uitwisseling::ImportMelding(u, [&k](tekst::Bericht b) { return k.Bericht(b); }));
+                return false;
+            }
             if (ledenUit)
                 *ledenUit = u;
         }
@@ -420,7 +420,8 @@ bool PasFinancieelToe(FinancieleUitwisselingOmgeving& o, const GelezenFinancieel
         try {
             ControleerVerwijzingen(d, SeizoenBekend(k.db, jaar, d, b.secties));
         } catch (const LeesFout& f) {
-            return fout(Melding(k, f));
+            k.ui.message(MessageKind::Error, Melding(k, f));
+            return false;
         }
         if (heeft("Competitiegegevens"))
             seizoen.Write(k.db, k.sel);

@@ -3,7 +3,6 @@
 
 #include "omgeving.h"
 #include "app/records/recordtabellen.h"
-#include "app/state/meldingen.h"
 #include "federation/tabellen/teamregister.h"
 
 #include "app/listkit/filenames.h"
@@ -69,19 +68,18 @@ Invoerregels BondsteamRegels(const BondsteamsOmgeving& om, BondsteamDialoog d)
 int VoegBondsteamToe(const BondsteamsOmgeving& om, int poule, const BondsteamInvoer& invoer)
 {
     namespace bericht = tekst::BondsTeamToevoegen;
-    const Meldingen meld(om.kern);
     if (poule < 1 || poule > std::min(om.jaar.AantalPoules, int(TPoulegeg::MaxPoules))) {
-        meld.Meld(MessageKind::Warning, bericht::PouleOngeldig);
+        om.kern.ui.message(MessageKind::Warning, om.kern.Bericht(bericht::PouleOngeldig));
         return 0;
     }
     const int grootte = om.Poule(poule).AantalTeamsInPoule;
     if (int(bond::BondsTeams(om.kern.db, om.kern.sel.HuidigJaar, poule).size()) >= grootte) {
-        meld.Meld(MessageKind::Warning, bericht::PouleVol, QString::number(grootte));
+        om.kern.ui.message(MessageKind::Warning, om.kern.Bericht(bericht::PouleVol) + QLatin1Char(' ') + QString::number(grootte));
         return 0;
     }
     const Field<BondsteamRij>& naamVeld = fieldOf<&BondsteamRij::Teamnaam>();
     if (invoer.Tekst(naamVeld).tekst.trimmed().isEmpty()) {
-        meld.Meld(MessageKind::Warning, bericht::GeenNaam);
+        om.kern.ui.message(MessageKind::Warning, om.kern.Bericht(bericht::GeenNaam));
         return 0;
     }
     BondsteamRij t;
@@ -110,12 +108,12 @@ BondsteamOpslag SlaBondsteamOp(const BondsteamsOmgeving& om, int TeamNummer, con
 {
     const BondsteamRij team = LeesBondsteam(om, TeamNummer);
     if (team.TeamNummer == 0) {
-        Meldingen(om.kern).Meld(MessageKind::Warning, tekst::BondsTeamWijzigen::TeamWeg);
+        om.kern.ui.message(MessageKind::Warning, om.kern.Bericht(tekst::BondsTeamWijzigen::TeamWeg));
         return {false, BondsteamVeld::Geen};
     }
     const Field<BondsteamRij>& naamVeld = fieldOf<&BondsteamRij::Teamnaam>();
     if (invoer.Gewijzigd(naamVeld) && invoer.Tekst(naamVeld).tekst.trimmed().isEmpty()) {
-        Meldingen(om.kern).Meld(MessageKind::Warning, tekst::BondsTeamWijzigen::GeenNaam);
+        om.kern.ui.message(MessageKind::Warning, om.kern.Bericht(tekst::BondsTeamWijzigen::GeenNaam));
         return {false, BondsteamVeld::Naam};
     }
     BondsteamRij nieuw = team;
@@ -141,13 +139,12 @@ bool VerwijderBondsteam(const BondsteamsOmgeving& om, int TeamNummer)
     if (team.TeamNummer == 0)
         return false;
     namespace bericht = tekst::BondsTeamLijst;
-    const Meldingen meld(om.kern);
     if (bond::TeamHeeftUitslagen(om.kern.db, TeamNummer)) {
-        meld.Meld(MessageKind::Warning, bericht::HeeftUitslagen);
+        om.kern.ui.message(MessageKind::Warning, om.kern.Bericht(bericht::HeeftUitslagen));
         return false;
     }
     if (bond::TeamIngedeeld(om.kern.db, TeamNummer)) {
-        meld.Meld(MessageKind::Warning, bericht::Ingedeeld);
+        om.kern.ui.message(MessageKind::Warning, om.kern.Bericht(bericht::Ingedeeld));
         return false;
     }
     if (om.kern.ui.question(MessageKind::Warning, om.kern.Bericht(bericht::Verwijderen) + QStringLiteral("\n\n") + team.Teamnaam,

@@ -159,16 +159,16 @@ bool VerwijderRijen(AgendaOmgeving& o, const std::vector<Rijsleutel>& rijen)
             if (plan)
                 weg.insert(*plan);
             else
-                o.Berichten().Meld(MessageKind::Information, ab::BestaatNiet);
+                o.kern.ui.message(MessageKind::Information, o.Bericht(ab::BestaatNiet));
             continue;
         }
         const std::optional<AgendaRij> a = LeesBetaling(db, jaar, k.volgnummer);
         if (!a) {
-            o.Berichten().Meld(MessageKind::Information, ab::BestaatNiet);
+            o.kern.ui.message(MessageKind::Information, o.Bericht(ab::BestaatNiet));
             continue;
         }
         weg.insert(a->Volgnummer);
-        if (a->OorsprongVolgnr == a->Volgnummer && o.Berichten().Bevestigd(MessageKind::Warning, ab::HeleReeks))
+        if (a->OorsprongVolgnr == a->Volgnummer && o.kern.ui.question(MessageKind::Warning, o.Bericht(ab::HeleReeks), Buttons::YesNo) == Answer::Yes)
             for (const AgendaRij& h : ReeksHerhalingen(db, jaar, a->Volgnummer))
                 weg.insert(h.Volgnummer);
     }
@@ -190,24 +190,24 @@ bool BoekTransactie(AgendaOmgeving& o, qint64 rekening, int volgnummer)
     db::Database& db = o.kern.db;
     const int jaar = o.Jaar();
     if (volgnummer < 1) {
-        o.Berichten().Meld(MessageKind::Information, ab::Boekingsregel);
+        o.kern.ui.message(MessageKind::Information, o.Bericht(ab::Boekingsregel));
         return false;
     }
     const std::optional<AgendaRij> a = LeesBetaling(db, jaar, volgnummer);
     if (!a) {
-        o.Berichten().Meld(MessageKind::Information, ab::BestaatNiet);
+        o.kern.ui.message(MessageKind::Information, o.Bericht(ab::BestaatNiet));
         return false;
     }
     if (a->Dagboeknummer != 0 || a->Boekstuknummer != 0) {
-        o.Berichten().Meld(MessageKind::Information, ab::AlGeboekt);
+        o.kern.ui.message(MessageKind::Information, o.Bericht(ab::AlGeboekt));
         return false;
     }
     const std::optional<int> doel = BoekdagboekenVan(o, rekening).Doel();
-    if (!doel || !o.Berichten().Bevestigd(MessageKind::Information, ab::BevestigBoeken))
+    if (!doel || o.kern.ui.question(MessageKind::Information, o.Bericht(ab::BevestigBoeken), Buttons::YesNo) != Answer::Yes)
         return false;
     const std::optional<Dagboek> d = LeesDagboek(db, jaar, *doel);
     if (!d) {
-        o.Berichten().Meld(MessageKind::Information, ab::GeenDagboek);
+        o.kern.ui.message(MessageKind::Information, o.Bericht(ab::GeenDagboek));
         return false;
     }
     return SchrijfUitvoering(o, *d, *a);

@@ -7,7 +7,6 @@
 #include "app/records/algemeen.h"
 #include "app/records/jaargeg.h"
 #include "app/state/omgeving.h"
-#include "app/state/meldingen.h"
 #include "finance/agenda/agendabedrag.h"
 #include "finance/agenda/engine/agendamotor.h"
 #include "tekst/financeagenda.h"
@@ -36,8 +35,6 @@ struct AgendaOmgeving {
     agenda::Seizoen Seizoen() const { return SeizoenVan(kern.sel.HuidigJaar, algemeen.Maand); }
     // A message in the selection's language.
     QString Bericht(tekst::Bericht b) const { return kern.Bericht(b); }
-    // The messages, to show or ask.
-    Meldingen Berichten() const { return Meldingen(kern); }
     // An amount as the program writes it, and as the user types it.
     QString Bedrag(db::Currency c) const { return BedragTekst(c, kern.formaat.DecimalSeparator); }
     std::optional<db::Currency> LeesBedrag(const QString& t) const

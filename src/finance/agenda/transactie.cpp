@@ -129,7 +129,7 @@ std::optional<TransactieSessie> TransactieSessie::Wijzig(const AgendaOmgeving& o
 {
     const std::optional<AgendaRij> a = LeesBetaling(o.kern.db, o.kern.sel.HuidigJaar, volgnummer);
     if (!a) {
-        o.Berichten().Meld(MessageKind::Information, tekst::BetalingsagendaWijzigen::BestaatNiet);
+        o.kern.ui.message(MessageKind::Information, o.Bericht(tekst::BetalingsagendaWijzigen::BestaatNiet));
         return std::nullopt;
     }
     TransactieSessie s(o, a->Rekeningnummer);
@@ -203,24 +203,24 @@ std::optional<qint64> TransactieSessie::Tegenrekening(int relatie) const
 std::optional<TransactieSessie::Gelezen> TransactieSessie::Lees(Prog prog) const
 {
     if (invoer.datum.trimmed().isEmpty() || invoer.bedrag.trimmed().isEmpty() || invoer.omschrijving.trimmed().isEmpty()) {
-        o_.Berichten().Meld(MessageKind::Information, TekstenVan(prog).leeg);
+        o_.kern.ui.message(MessageKind::Information, o_.Bericht(TekstenVan(prog).leeg));
         return std::nullopt;
     }
     Gelezen g;
     const std::optional<QDate> datum = LeesDatum(invoer.datum, o_.kern.formaat, o_.kern.vandaag);
     if (!datum || !datum->isValid()) {
-        o_.Berichten().Meld(MessageKind::Error, TekstenVan(prog).datumOngeldig);
+        o_.kern.ui.message(MessageKind::Error, o_.Bericht(TekstenVan(prog).datumOngeldig));
         return std::nullopt;
     }
     g.datum = *datum;
     const std::optional<db::Currency> bedrag = o_.LeesBedrag(invoer.bedrag);
     if (!bedrag) {
-        o_.Berichten().Meld(MessageKind::Error, TekstenVan(prog).bedragOngeldig);
+        o_.kern.ui.message(MessageKind::Error, o_.Bericht(TekstenVan(prog).bedragOngeldig));
         return std::nullopt;
     }
     g.bedrag = GetekendBedrag(*bedrag, invoer.kant, credit_);
     if (Keuzes().empty() || !HeeftKeuze(Keuzes(), invoer.keuze)) {
-        o_.Berichten().Meld(MessageKind::Error, TekstenVan(prog).geenKeuze);
+        o_.kern.ui.message(MessageKind::Error, o_.Bericht(TekstenVan(prog).geenKeuze));
         return std::nullopt;
     }
     if (invoer.soort == SoortBoeking::Standaard) {
@@ -229,12 +229,13 @@ std::optional<TransactieSessie::Gelezen> TransactieSessie::Lees(Prog prog) const
         g.relatie = int(invoer.keuze);
         const std::optional<qint64> tegen = Tegenrekening(g.relatie);
         if (!tegen) {
-            o_.Berichten().Meld(MessageKind::Error, TekstenVan(prog).geenTegenrekening);
+            o_.kern.ui.message(MessageKind::Error, o_.Bericht(TekstenVan(prog).geenTegenrekening));
             return std::nullopt;
         }
         g.tegenrekening = *tegen;
     }
-    if (BuitenSeizoen(g.datum, o_.Seizoen()) && !o_.Berichten().Bevestigd(MessageKind::Information, TekstenVan(prog).buitenSeizoen))
+    if (BuitenSeizoen(g.datum, o_.Seizoen())
+        && o_.kern.ui.question(MessageKind::Information, o_.Bericht(TekstenVan(prog).buitenSeizoen), Buttons::YesNo) != Answer::Yes)
         return std::nullopt;
     return g;
 }
@@ -294,7 +295,7 @@ bool TransactieSessie::VoegToe()
     invoer.bedrag.clear();
     invoer.omschrijving.clear();
     bijOpenen_ = invoer;
-    o_.Berichten().Meld(MessageKind::Information, tekst::BetalingsagendaToevoegen::Toegevoegd);
+    o_.kern.ui.message(MessageKind::Information, o_.Bericht(tekst::BetalingsagendaToevoegen::Toegevoegd));
     return true;
 }
 
@@ -319,7 +320,8 @@ bool TransactieSessie::Opslaan()
     // The question comes before the transaction; a new frequency makes the repeats anew anyway.
     const bool eerste = rij_->OorsprongVolgnr == nr;
     const bool herhalingenOok = gewijzigd && eerste && !nieuweFrequentie && !ReeksHerhalingen(db, jaar, nr).empty()
-                                && o_.Berichten().Bevestigd(MessageKind::Information, tekst::BetalingsagendaWijzigen::HerhalingenOok);
+                                && o_.kern.ui.question(MessageKind::Information, o_.Bericht(tekst::BetalingsagendaWijzigen::HerhalingenOok),
+                                                       Buttons::YesNo) == Answer::Yes;
     const bool gelukt =
         FoutMelding{o_.kern.ui, o_.Bericht(tekst::BetalingsagendaWijzigen::Mislukt)}
             .Voer([&] {

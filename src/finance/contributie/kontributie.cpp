@@ -68,7 +68,6 @@ KontributieAfloop KontributieSessie::Schrijf()
 {
     if (!HeeftKontributie())
         return KontributieAfloop::Ongewijzigd;
-    const auto waarschuw = [this](tekst::Bericht b) { om_.kern.ui.message(MessageKind::Warning, om_.Bericht(b)); };
     KontributieRij rij{nummer_, lid_->SoortKontributie.value_or(int(SoortKontributie::Senioren)), lid_->Kontributie};
     if (club::NeemOver(invoer, rij, Regels()))
         return KontributieAfloop::Geweigerd;
@@ -103,12 +102,12 @@ KontributieAfloop KontributieSessie::Schrijf()
             } else {
                 const std::optional<Rekening> tegen = LeesRekening(db, jaar, verkoop->GrootboekRekening);
                 if (!tegen) {
-                    waarschuw(eb::GeenTegenrekening);
+                    om_.kern.ui.message(MessageKind::Warning, om_.Bericht(eb::GeenTegenrekening));
                     return KontributieAfloop::Geweigerd;
                 }
                 const qint64 opbrengst = stuk->Regels.empty() ? om_.ContributieRekening(lid_->SoortLid) : stuk->Regels.front().Rekeningnummer;
                 if (opbrengst <= 0 || !RekeningBestaat(db, jaar, opbrengst)) {
-                    waarschuw(eb::GeenOpbrengstrekening);
+                    om_.kern.ui.message(MessageKind::Warning, om_.Bericht(eb::GeenOpbrengstrekening));
                     return KontributieAfloop::Geweigerd;
                 }
                 herboekt = HerboekKontributie(*stuk, rij.Kontributie, tegen->CreditStandaard, opbrengst,
@@ -131,7 +130,7 @@ KontributieAfloop KontributieSessie::Schrijf()
     if (!gelukt)
         return KontributieAfloop::Geweigerd;
     if (melding)
-        waarschuw(*melding);
+        om_.kern.ui.message(MessageKind::Warning, om_.Bericht(*melding));
     lid_->SoortKontributie = rij.SoortKontributie;
     lid_->Kontributie = rij.Kontributie;
     invoer.Vul(rij, om_.kern.formaat);

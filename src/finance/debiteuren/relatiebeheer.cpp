@@ -1,6 +1,5 @@
 #include "relatiebeheer.h"
 
-#include "app/state/meldingen.h"
 
 #include "finance/relatienaam.h"
 #include "finance/tabellen/agenda.h"
@@ -238,7 +237,7 @@ std::optional<int> VoegRelatieToe(const FinancieOmgeving& om, Smnu smnu, const V
     const RelatiedialoogTeksten& teksten = TekstenVan(smnu).toevoegen;
     const auto naam = invoer.Teksten.find(&fieldOf<&Relatiegegevens::Naam>());
     if (naam == invoer.Teksten.end() || naam->second.tekst.isEmpty()) {
-        Meldingen(om.kern).Meld(MessageKind::Warning, teksten.geenNaam);
+        om.kern.ui.message(MessageKind::Warning, om.Bericht(teksten.geenNaam));
         return std::nullopt;
     }
     Relatiegegevens r;
@@ -273,7 +272,7 @@ RelatieOpslag WijzigRelatie(const FinancieOmgeving& om, Smnu smnu, int relatie, 
     const std::optional<Relatiegegevens> oud = LeesRelatiegegevens(om.kern.db, relatie);
     if (!oud) {
         // The relation is gone: told with the words of a store that failed.
-        Meldingen(om.kern).Meld(MessageKind::Warning, teksten.mislukt);
+        om.kern.ui.message(MessageKind::Warning, om.Bericht(teksten.mislukt));
         return {};
     }
     Relatiegegevens r = *oud;
@@ -311,7 +310,7 @@ int VerwijderRelaties(const FinancieOmgeving& om, Smnu smnu, const std::vector<i
         if (!r)
             continue;
         if (Geboekt(om, relatie)) {
-            Meldingen(om.kern).Meld(MessageKind::Warning, teksten.geboekt);
+            om.kern.ui.message(MessageKind::Warning, om.Bericht(teksten.geboekt));
             break;
         }
         if (const std::optional<financien::AgendaRij> plan = financien::EersteBetalingVanRelatie(db, relatie)) {
@@ -321,7 +320,7 @@ int VerwijderRelaties(const FinancieOmgeving& om, Smnu smnu, const std::vector<i
             break;
         }
         if (!bevestigd) {
-            const Answer a = Meldingen(om.kern).Vraag(MessageKind::Warning, teksten.verwijderen, crediteuren ? Buttons::OkCancel : Buttons::YesNo);
+            const Answer a = om.kern.ui.question(MessageKind::Warning, om.Bericht(teksten.verwijderen), crediteuren ? Buttons::OkCancel : Buttons::YesNo);
             bevestigd = a == Answer::Yes || a == Answer::Ok;
             if (!bevestigd)
                 continue;

@@ -4,7 +4,6 @@
 #pragma once
 
 #include "app/ui/kit/dialooghulp.h"
-#include "app/state/meldingen.h"
 #include "members/lidmaatschap.h"
 
 #include <QDialog>
@@ -66,7 +65,7 @@ private:
     Programma& p_;
     Diensten& d_;
     LidmaatschapSessie sessie_;
-    const Meldingen meldingen_{sessie_.Kern()}; // the dialog's messages (tekst::Lidmaatschap)
+    const Formberichten meldingen_{sessie_.Kern()}; // the dialog's messages (tekst::Lidmaatschap)
     TDatumVeld* begin_ = nullptr;
     TDatumVeld* eind_ = nullptr;
 };

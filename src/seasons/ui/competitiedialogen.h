@@ -7,7 +7,6 @@
 
 #include "app/ui/kit/competitiekeuze.h"
 #include "app/ui/kit/dialooghulp.h"
-#include "app/state/meldingen.h"
 #include "app/state/rijsessie.h"
 #include "app/ui/kit/veldbesturing.h"
 #include "seasons/afwezigheid.h"
@@ -44,7 +43,7 @@ private:
     Programma& p_;
     Diensten& d_;
     SessieVanDialoog s_;
-    const Meldingen bericht_{s_->Kern()};
+    const Formberichten bericht_{s_->Kern()};
 };
 
 // "Verwijderen van een competitie": every table follows, later competitions move down one.
@@ -60,7 +59,7 @@ private:
     Programma& p_;
     Diensten& d_;
     SessieVanDialoog s_;
-    const Meldingen bericht_{s_->Kern()};
+    const Formberichten bericht_{s_->Kern()};
 };
 
 // The competition's own absence reasons. Accepted when a reason was changed (the competition
@@ -80,7 +79,7 @@ private:
     Programma& p_;
     Diensten& d_;
     SessieVanDialoog s_;
-    const Meldingen bericht_{s_->Kern()};
+    const Formberichten bericht_{s_->Kern()};
     bool gewijzigd_ = false;
 };
 

@@ -18,7 +18,6 @@
 #include "app/records/competitiegeg.h"
 #include "app/records/jaargeg.h"
 #include "app/records/poulegeg.h"
-#include "app/state/meldingen.h"
 #include "app/texts/tekstsleutel.h"
 #include "app/ui/kit/dialooghulp.h"
 #include "app/ui/kit/navigatietoetsen.h"
@@ -237,7 +236,7 @@ private:
     Programma& p_;
     Diensten& d_;
     std::unique_ptr<JaargegSessie> sessie_; // the season as the dialog and the dialogs it opens changed it
-    const Meldingen berichten_;             // the dialog's messages (tekst::JaarGeg)
+    const Formberichten berichten_;         // the dialog's messages (tekst::JaarGeg)
     bool bondsspelersSorteren_ = false;     // a stored change of the federation page ranks the players again
     bool RegelsActief = false;
     JaargegPagina paginaNu_ = JaargegPagina::Competities;

@@ -2,6 +2,7 @@
 #include "dialooghulp.h"
 
 #include "app/state/diensten.h"
+#include "app/state/omgeving.h"
 #include "app/state/programma.h"
 
 #include <QAbstractButton>
@@ -11,20 +12,24 @@
 
 namespace club {
 
+Formberichten::Formberichten(const Programma& p) : ui_(p.ui), teksten_(p.teksten), sel_(p.sel) {}
+
+Formberichten::Formberichten(const Omgeving& kern) : ui_(kern.ui), teksten_(kern.teksten), sel_(kern.sel) {}
+
 QString Formberichten::operator()(tekst::Bericht b) const
 {
-    return p_.Bericht(b);
+    return teksten_.LeesMessageBoxTekst(sel_.HuidigeTaal, b);
 }
 
 void Formberichten::Meld(MessageKind soort, tekst::Bericht b, const QString& achter) const
 {
     const QString tekst = (*this)(b);
-    p_.ui.message(soort, achter.isEmpty() ? tekst : tekst + QLatin1Char(' ') + achter);
+    ui_.message(soort, achter.isEmpty() ? tekst : tekst + QLatin1Char(' ') + achter);
 }
 
 Answer Formberichten::Vraag(MessageKind soort, tekst::Bericht b, Buttons knoppen) const
 {
-    return p_.ui.question(soort, (*this)(b), knoppen);
+    return ui_.question(soort, (*this)(b), knoppen);
 }
 
 bool Formberichten::Bevestigd(MessageKind soort, tekst::Bericht b) const

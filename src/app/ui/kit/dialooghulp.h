@@ -23,13 +23,18 @@ class QTreeWidgetItem;
 namespace club {
 
 struct Programma;
+struct Omgeving;
+struct Selectie;
 class Diensten;
+class TekstTabel;
 
 // The messages of a dialog, each by its name (tekst/<file>.h), shown or asked through the program's
-// UserInterface in the current language.
+// UserInterface in the language of the program's selection, or of the copy in the context of the core
+// the dialog works on.
 class Formberichten {
 public:
-    explicit Formberichten(const Programma& p) : p_(p) {}
+    explicit Formberichten(const Programma& p);
+    explicit Formberichten(const Omgeving& kern);
 
     // The text of message `b`.
     QString operator()(tekst::Bericht b) const;
@@ -41,7 +46,9 @@ public:
     bool Bevestigd(MessageKind soort, tekst::Bericht b) const;
 
 private:
-    const Programma& p_;
+    UserInterface& ui_;
+    const TekstTabel& teksten_;
+    const Selectie& sel_;
 };
 
 // How a date is typed, in the program's format and language (DatumVorm of veldinvoer.h).

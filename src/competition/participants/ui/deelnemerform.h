@@ -8,7 +8,6 @@
 #include "app/ui/kit/dialooghulp.h"
 #include "app/ui/kit/navigatietoetsen.h"
 #include "app/ui/kit/veldbesturing.h"
-#include "app/state/meldingen.h"
 #include "app/state/rijsessie.h"
 
 #include "app/state/diensten.h"
@@ -167,7 +166,7 @@ private:
 
     Programma& p_;
     DeelnemersOmgeving om_; // with the dialog's own selection
-    Meldingen bericht_{om_.kern};
+    Formberichten bericht_{om_.kern};
     Diensten& d_;
     LijstNavigatie* lijst_;
     int lid_;

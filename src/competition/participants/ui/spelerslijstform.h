@@ -8,7 +8,6 @@
 #include "app/ui/kit/competitiekeuze.h"
 #include "app/ui/kit/dialooghulp.h"
 #include "app/ui/kit/navigatietoetsen.h"
-#include "app/state/meldingen.h"
 
 #include "competition/participants/spelerslijst.h"
 
@@ -79,7 +78,7 @@ private:
 
     Programma& p_;
     DeelnemersOmgeving om_; // with the list's own selection: the competition it shows
-    Meldingen bericht_{om_.kern};
+    Formberichten bericht_{om_.kern};
     Diensten& d_;
     participants::SpelersLijst lijst_;
     std::unique_ptr<LijstUitvoer> uitvoer_;

@@ -4,7 +4,6 @@
 #include "teamuitslagui.h"
 
 #include "app/state/helponderwerpen.h"
-#include "app/state/meldingen.h"
 #include "app/ui/kit/benoemd.h"
 #include "app/ui/kit/datumveld.h"
 #include "app/ui/kit/formteksten.h"
@@ -334,7 +333,7 @@ void TTeamuitslagenForm::DatumIngevoerd()
         return;
     const std::optional<QDate> d = Datum->Datum();
     if (!d) {
-        Meldingen(o_.kern()).Meld(MessageKind::Warning, invoerform::DatumOngeldig, DatumVorm(p_));
+        Formberichten(o_.kern()).Meld(MessageKind::Warning, invoerform::DatumOngeldig, DatumVorm(p_));
         Datum->ZetDatum(sessie_->Wedstrijden()[size_t(i)].datum);
         return;
     }
@@ -352,7 +351,7 @@ void TTeamuitslagenForm::NaarPoule(int poule)
     if (poule == sessie_->Poule())
         return;
     if (poule < 1 || poule > o_.AantalPoules()) {
-        Meldingen(o_.kern()).Meld(MessageKind::Warning, invoerform::KiesUitteam);
+        Formberichten(o_.kern()).Meld(MessageKind::Warning, invoerform::KiesUitteam);
         Toon(Gekozen());
         return;
     }

@@ -118,7 +118,7 @@ TBetalingsagendaForm::TBetalingsagendaForm(Programma& p, Diensten& d, QWidget* p
     rekeningKeuze->SetStartPos(12);
     connect(rekeningKeuze, &QComboBox::activated, this, &TBetalingsagendaForm::KiesRekening);
     if (rekeningen_.empty()) {
-        AgendaVan(p_).Berichten().Meld(MessageKind::Information, tekst::Betalingsagenda::GeenRekening);
+        Formberichten(p_).Meld(MessageKind::Information, tekst::Betalingsagenda::GeenRekening);
         for (QPushButton* b : {voegToeKnop, wijzigKnop, verwijderKnop, boekInKnop})
             b->setEnabled(false);
         return;
@@ -203,7 +203,7 @@ void TBetalingsagendaForm::WijzigTransactie()
         return;
     const Rijsleutel k = Sleutel(positie);
     if (k.volgnummer < 1) {
-        AgendaVan(p_).Berichten().Meld(MessageKind::Information, tekst::Betalingsagenda::Boekingsregel);
+        Formberichten(p_).Meld(MessageKind::Information, tekst::Betalingsagenda::Boekingsregel);
         return;
     }
     TBetalingsagendaWijzigenForm f(p_, d_, k.volgnummer, this);
@@ -217,14 +217,14 @@ void TBetalingsagendaForm::VerwijderTransacties()
     std::vector<int> posities = GekozenPosities(transacties);
     if (posities.empty() && GekozenPositie(transacties) >= 0)
         posities.push_back(GekozenPositie(transacties));
-    if (posities.empty() || !AgendaVan(p_).Berichten().Bevestigd(MessageKind::Warning, tekst::Betalingsagenda::BevestigVerwijderen))
+    if (posities.empty() || !Formberichten(p_).Bevestigd(MessageKind::Warning, tekst::Betalingsagenda::BevestigVerwijderen))
         return;
     std::vector<Rijsleutel> sleutels;
     for (int positie : posities)
         sleutels.push_back(Sleutel(positie));
     AgendaOmgeving o = AgendaVan(p_);
     if (VerwijderRijen(o, sleutels))
-        o.Berichten().Meld(MessageKind::Information, tekst::Betalingsagenda::Verwijderd);
+        Formberichten(o.kern).Meld(MessageKind::Information, tekst::Betalingsagenda::Verwijderd);
     VulListbox();
 }
 

@@ -4,7 +4,6 @@
 
 #include "app/state/diensten.h"
 #include "app/ui/kit/dialooghulp.h"
-#include "app/state/meldingen.h"
 #include "competition/participants/omgeving.h"
 #include "tournaments/teams/toernooiteams.h"
 
@@ -50,7 +49,7 @@ private:
     Programma& p_;
     Diensten& d_;
     DeelnemersOmgeving om_;
-    Meldingen bericht_{om_.kern};
+    Formberichten bericht_{om_.kern};
     std::vector<toernooiteams::LijstRij> rijen_;
     int rij_ = 0;
     QString titel_;
@@ -91,7 +90,7 @@ private:
     Diensten& d_;
     StapLijst& lijst_;
     DeelnemersOmgeving om_;
-    Meldingen bericht_{om_.kern};
+    Formberichten bericht_{om_.kern};
     std::unique_ptr<toernooiteams::ToernooiTeamSessie> sessie_;
     std::vector<int> competities_;
     bool opgeslagen_ = false;

@@ -6,7 +6,6 @@
 #include "competition/participants/omgeving.h"
 #include "competition/participants/teams.h"
 
-#include "app/state/meldingen.h"
 
 #include <QDialog>
 
@@ -57,7 +56,7 @@ private:
     Programma& p_;
     Diensten& d_;
     DeelnemersOmgeving om_;
-    Meldingen bericht_{om_.kern};
+    Formberichten bericht_{om_.kern};
     std::vector<int> competities_;
     std::vector<teams::TeamRij> teams_;
     teams::TeamRij gekozen_;

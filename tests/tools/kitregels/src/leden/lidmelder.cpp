@@ -1,0 +1,47 @@
+// What a core may do, none of it a wrapper: implement an interface of the user's, make a refusal's
+// text in a function of its own and say it where it decides to, tell a failure among other steps.
+// Read, never built.
+#include "lidmelder.h"
+
+void TekstMelder::Waarschuwing(Melding m, const QString& toevoeging)
+{
+    kern_.ui.message(MessageKind::Warning, Samen(kern_.Bericht(TekstVan(m)), toevoeging));
+}
+
+QString Fouttekst(const Omgeving& o, tekst::Bericht b, int regel)
+{
+    QString t = o.Bericht(b);
+    if (regel > 0)
+        t += QLatin1Char(' ') + QString::number(regel);
+    return t;
+}
+
+bool Controleer(const Omgeving& o, const Document& d)
+{
+    const std::optional<LeesFout> f = Tegenspraak(d);
+    if (f)
+        o.ui.message(MessageKind::Error, Fouttekst(o, f->bericht, f->regel));
+    return !f;
+}
+
+std::optional<QByteArray> LeesBestand(const Omgeving& o, const QString& pad, tekst::Bericht onleesbaar)
+{
+    GelezenBestand gelezen = LeesGewoonBestand(pad);
+    if (!gelezen.Gelukt()) {
+        o.ui.message(MessageKind::Error, o.Bericht(onleesbaar) + QLatin1Char(' ') + pad);
+        return std::nullopt;
+    }
+    return std::move(gelezen.inhoud);
+}
+
+bool Verwijder(const LedenOmgeving& om, int lid)
+{
+    const auto opgeruimd = [&] {
+        VerwijderLid(om.kern.db, lid);
+        om.kern.ui.message(MessageKind::Information, om.Bericht(tekst::Leden::Verwijderd));
+    };
+    if (om.kern.ui.question(MessageKind::Warning, om.Bericht(tekst::Leden::Verwijderen), Buttons::YesNo) != Answer::Yes)
+        return false;
+    opgeruimd();
+    return true;
+}

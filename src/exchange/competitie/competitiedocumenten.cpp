@@ -956,41 +956,38 @@ std::vector<ImportDeel> ExternDelen(db::Database& db, const ExternDocument& d, c
                                   std::function<void(const Rij&, db::Values)> schrijf) {
         return ImportDeel{rijen, s, [&db, jaar, verwijder] { verwijder(db, jaar); }, std::move(schrijf)};
     };
-    const Sectie& ls = ExternLidSectie();
-    const Sectie& ps = PouleSectie();
-    const Sectie& cs = ClubteamSectie();
-    const Sectie& bs = BordSectie();
-    const Sectie& ts = TeamSectie();
-    const Sectie& is = TeamIndelingSectie();
-    const Sectie& us = TeamUitslagSectie();
     return {
-        deel(d.leden, ls, VerwijderExternLidRijenVanSeizoen,
-             [&db, &ls](const Rij& r, db::Values w) { SchrijfExternLidRijOver(db, Waarde(r, ls, "LidNummer"), w); }),
-        deel(d.poules, ps, VerwijderPouleRijenVanSeizoen,
-             [&db, &ps, jaar](const Rij& r, db::Values w) { SchrijfPouleRijOver(db, jaar, Waarde(r, ps, "Poule"), w); }),
-        deel(d.clubteams, cs, VerwijderClubTeamRijenVanSeizoen,
-             [&db, &cs, &sorteren, jaar](const Rij& r, db::Values w) {
-                 const int team = Waarde(r, cs, "Team");
+        deel(d.leden, ExternLidSectie(), VerwijderExternLidRijenVanSeizoen,
+             [&db](const Rij& r, db::Values w) { SchrijfExternLidRijOver(db, Waarde(r, ExternLidSectie(), "LidNummer"), w); }),
+        deel(d.poules, PouleSectie(), VerwijderPouleRijenVanSeizoen,
+             [&db, jaar](const Rij& r, db::Values w) { SchrijfPouleRijOver(db, jaar, Waarde(r, PouleSectie(), "Poule"), w); }),
+        deel(d.clubteams, ClubteamSectie(), VerwijderClubTeamRijenVanSeizoen,
+             [&db, &sorteren, jaar](const Rij& r, db::Values w) {
+                 const int team = Waarde(r, ClubteamSectie(), "Team");
                  if (const auto it = sorteren.find(team); it != sorteren.end() && it->second.isValid() && !it->second.isNull())
                      w.emplace_back(QStringLiteral("SorterenBordSpelers"), it->second);
                  SchrijfClubTeamRijOver(db, jaar, team, w);
              }),
-        deel(d.borden, bs, VerwijderBordUitslagRijenVanSeizoen,
-             [&db, &bs, jaar](const Rij& r, db::Values w) {
-                 SchrijfBordUitslagRijOver(db, jaar, Waarde(r, bs, "Team"), Waarde(r, bs, "Ronde"), Waarde(r, bs, "Bord"), w);
+        deel(d.borden, BordSectie(), VerwijderBordUitslagRijenVanSeizoen,
+             [&db, jaar](const Rij& r, db::Values w) {
+                 const Sectie& s = BordSectie();
+                 SchrijfBordUitslagRijOver(db, jaar, Waarde(r, s, "Team"), Waarde(r, s, "Ronde"), Waarde(r, s, "Bord"), w);
              }),
-        deel(d.teams, ts, VerwijderTeamRijenVanSeizoen,
-             [&db, &ts](const Rij& r, db::Values w) { SchrijfTeamRijOver(db, Waarde(r, ts, "TeamNummer"), w); }),
-        deel(d.teamindeling, is, VerwijderTeamIndelingRijenVanSeizoen,
-             [&db, &is](const Rij& r, db::Values w) {
-                 SchrijfTeamIndelingRijOver(db, Waarde(r, is, "TeamNummer"), Waarde(r, is, "Ronde"), w);
+        deel(d.teams, TeamSectie(), VerwijderTeamRijenVanSeizoen,
+             [&db](const Rij& r, db::Values w) { SchrijfTeamRijOver(db, Waarde(r, TeamSectie(), "TeamNummer"), w); }),
+        deel(d.teamindeling, TeamIndelingSectie(), VerwijderTeamIndelingRijenVanSeizoen,
+             [&db](const Rij& r, db::Values w) {
+                 const Sectie& s = TeamIndelingSectie();
+                 SchrijfTeamIndelingRijOver(db, Waarde(r, s, "TeamNummer"), Waarde(r, s, "Ronde"), w);
              }),
-        deel(d.teamuitslagen, us, VerwijderTeamUitslagRijenVanSeizoen,
-             [&db, &us](const Rij& r, db::Values w) {
-                 SchrijfTeamUitslagRijOver(db, Waarde(r, us, "TeamNummer"), Waarde(r, us, "Ronde"), w);
+        deel(d.teamuitslagen, TeamUitslagSectie(), VerwijderTeamUitslagRijenVanSeizoen,
+             [&db](const Rij& r, db::Values w) {
+                 const Sectie& s = TeamUitslagSectie();
+                 SchrijfTeamUitslagRijOver(db, Waarde(r, s, "TeamNummer"), Waarde(r, s, "Ronde"), w);
              }),
     };
 }
+
 } // namespace
 
 ImportUitkomst PasExternToe(CompetitieDocumentOmgeving& o, const ExternDocument& d, const uitwisseling::leden::LedenDocument* leden)

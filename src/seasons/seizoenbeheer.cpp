@@ -14,9 +14,14 @@ std::vector<int> Seizoenen(db::Database& db)
     return jaren;
 }
 
+std::vector<int> Seizoenen(const Omgeving& kern)
+{
+    return Seizoenen(kern.db);
+}
+
 std::vector<int> Seizoenen(const SeizoenOmgeving& o)
 {
-    return Seizoenen(o.kern.db);
+    return Seizoenen(o.kern);
 }
 
 bool SeizoenBestaat(db::Database& db, int jaar)

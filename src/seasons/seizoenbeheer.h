@@ -17,6 +17,7 @@ constexpr int LaatsteSeizoen = 2100;
 
 // Every season that has a season record, newest first.
 std::vector<int> Seizoenen(db::Database& db);
+std::vector<int> Seizoenen(const Omgeving& kern);
 std::vector<int> Seizoenen(const SeizoenOmgeving& o);
 bool SeizoenBestaat(db::Database& db, int jaar);
 

@@ -97,6 +97,19 @@ int RegelVan(const QString& s, qsizetype positie)
     return int(s.left(positie).count(QLatin1Char('\n'))) + 1;
 }
 
+// Whether a file (its path relative to the folder searched) is ui code: under a ui/ folder (the dialog
+// kit's among them), or of the main window (program/window).
+bool IsUiCode(const QString& relatief)
+{
+    const QStringList delen = relatief.split(QLatin1Char('/'));
+    if (delen.contains(QStringLiteral("ui")))
+        return true;
+    for (qsizetype i = 0; i + 1 < delen.size(); ++i)
+        if (delen[i] == QLatin1String("program") && delen[i + 1] == QLatin1String("window"))
+            return true;
+    return false;
+}
+
 } // namespace
 
 std::vector<DialoogOvertreding> OvertredingenIn(const QString& bestand, const QString& inhoud)
@@ -104,9 +117,11 @@ std::vector<DialoogOvertreding> OvertredingenIn(const QString& bestand, const QS
     static const QRegularExpression insluiting(QStringLiteral(R"(^\s*#\s*include\s*["<]platform/db/)"));
     static const QRegularExpression vangst(QStringLiteral(R"(\bcatch\s*\(\s*(const\s+)?(club::)?db::DbError\b)"));
     static const QRegularExpression naam(QStringLiteral(R"(\bdb::)"));
-    static const QRegularExpression aanroep(QStringLiteral(R"(\bdb_?\s*(\.|->)\s*[A-Za-z_]\w*\s*\()"));
-    // The program's database handed to a core or a table function: the core takes its context.
-    static const QRegularExpression doorgegeven(QStringLiteral(R"(\bp_?\s*(\.|->)\s*db\b(?!\s*(\.|->)))"));
+    // A call on a database handle, the handle a member (p.db.query) or an accessor's (x.db().exec).
+    static const QRegularExpression aanroep(QStringLiteral(R"(\bdb_?\s*(\(\s*\)\s*)?(\.|->)\s*[A-Za-z_]\w*\s*\()"));
+    // Any database handle handed on, to a core, a table function or a variable: the program's (p_.db,
+    // programma_->db), a context's (kern.db) or an accessor's (x.db()). The core takes the context.
+    static const QRegularExpression doorgegeven(QStringLiteral(R"((\.|->)\s*db_?\b(?!\s*(\(\s*\)\s*)?(\.|->)))"));
 
     std::vector<DialoogOvertreding> uit;
     const QString code = ZonderCommentaar(inhoud);
@@ -148,7 +163,7 @@ std::vector<DialoogOvertreding> DialoogRegelOvertredingen(const QString& map)
     bestanden.sort();
     for (const QString& pad : bestanden) {
         const QString relatief = basis.relativeFilePath(pad);
-        if (!relatief.split(QLatin1Char('/')).contains(QStringLiteral("ui")))
+        if (!IsUiCode(relatief))
             continue;
         QFile f(pad);
         if (!f.open(QIODevice::ReadOnly))

@@ -1,8 +1,10 @@
-// The rule for dialogs, checked over the sources: a file under a ui/ folder holds no database
-// work of its own. It includes no header of the data layer (platform/db/), names nothing of it
-// (db::), calls nothing on a database handle (p.db.query(...)), writes no SQL in its string
-// literals and catches no db::DbError: the session or core operation it calls does that and
-// reports through the user interface.
+// The rule for dialogs, checked over the sources: ui code (a file under a ui/ folder, which takes in
+// the dialog kit, or of the main window in program/window) holds no database work of its own. It
+// includes no header of the data layer (platform/db/), names nothing of it (db::), calls nothing on
+// a database handle (p.db.query(...)), hands no database handle on (p_.db, kern.db,
+// programma_->db, x.db()), writes no SQL in its string literals and catches no db::DbError: the
+// session or core operation it calls takes the context, does the work and reports through the
+// user interface.
 #pragma once
 
 #include <QString>
@@ -13,11 +15,11 @@ namespace club::test {
 struct DialoogOvertreding {
     QString bestand; // relative to the folder searched
     int regel = 0;
-    QString soort;   // "include", "sql", "catch", "db::", "db call"
+    QString soort;   // "include", "sql", "catch", "db::", "db call", "db handed on"
     QString tekst;   // the line
 };
 
-// Every breach in the .h and .cpp files under a ui/ folder anywhere below `map`.
+// Every breach in the .h and .cpp files of ui code anywhere below `map`.
 std::vector<DialoogOvertreding> DialoogRegelOvertredingen(const QString& map);
 
 // The breaches in one file's text (its comments are left out first).

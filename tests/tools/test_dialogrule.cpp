@@ -32,6 +32,7 @@ TEST(DialogRule, EveryPlantedBreachIsFound)
     for (const DialoogOvertreding& o : v)
         gevonden.insert({o.bestand.toStdString(), o.regel, o.soort.toStdString()});
     const std::string g = "src/kit/ui/geplant.cpp";
+    const std::string h = "src/program/window/venster.cpp";
     const std::set<std::tuple<std::string, int, std::string>> verwacht = {
         {g, 2, "include"},
         {g, 6, "db call"}, {g, 6, "sql"},
@@ -40,23 +41,46 @@ TEST(DialogRule, EveryPlantedBreachIsFound)
         {g, 11, "catch"},
         {g, 14, "sql"},
         {g, 15, "sql"},
+        {g, 17, "db handed on"}, {g, 18, "db handed on"}, {g, 19, "db handed on"},
+        {g, 20, "db call"},
+        {h, 5, "db handed on"},
     };
     EXPECT_EQ(gevonden, verwacht) << Lijst(v);
 }
 
 TEST(DialogRule, OneFileAtATime)
 {
-    // The same check on a text: a breach in a comment is none, one in the code is.
-    EXPECT_TRUE(OvertredingenIn(QStringLiteral("x/ui/a.cpp"), QStringLiteral("// p.db.query(\"Select a From b\")\n")).empty());
-    const auto v = OvertredingenIn(QStringLiteral("x/ui/a.cpp"), QStringLiteral("int n = p.db.scalar(q);\n"));
-    ASSERT_EQ(v.size(), 1u);
-    EXPECT_EQ(v[0].soort, QStringLiteral("db call"));
-    EXPECT_EQ(v[0].regel, 1);
-    // The database handed to a core is one too: the core takes the subsystem's context.
-    const auto h = OvertredingenIn(QStringLiteral("x/ui/a.cpp"), QStringLiteral("const auto r = LeesLeden(p_.db, jaar);\n"));
-    ASSERT_EQ(h.size(), 1u);
-    EXPECT_EQ(h[0].soort, QStringLiteral("db handed on"));
-    EXPECT_TRUE(OvertredingenIn(QStringLiteral("x/ui/a.cpp"), QStringLiteral("const auto r = LeesLeden(LedenVan(p_), jaar);\n")).empty());
+    // The same check on a text: a breach in a comment or a text is none, one in the code is. Any database
+    // handle handed on is one (the core takes the subsystem's context); a name that only begins with db is not.
+    const struct {
+        const char* regel;
+        const char* soort; // "": no breach
+    } gevallen[] = {
+        {"// p.db.query(\"Select a From b\")", ""},
+        {"int n = p.db.scalar(q);", "db call"},
+        {"int n = x.db().scalar(q);", "db call"},
+        {"const auto r = LeesLeden(p_.db, jaar);", "db handed on"},
+        {"for (const int jaar : Seizoenen(kern.db))", "db handed on"},
+        {"auto items = BoekingsItems(programma_->db, programma_->sel.HuidigJaar);", "db handed on"},
+        {"Vul(bron -> db, jaar);", "db handed on"},
+        {"Sessie s(o.db());", "db handed on"},
+        {"auto& d = kern.db_;", "db handed on"},
+        {"const auto r = LeesLeden(LedenVan(p_), jaar);", ""},
+        {"for (const int jaar : Seizoenen(Omgeving::Van(p_)))", ""},
+        {"auto items = BoekingsItems(*programma_);", ""},
+        {"Toon(instellingen.dbNaam, meting->db_waarde, p_.DatabaseSlot != nullptr);", ""},
+        {"if (suffix == QStringLiteral(\"db\")) Toon(QStringLiteral(\"kern.db, x.db()\"));", ""},
+    };
+    for (const auto& g : gevallen) {
+        const auto v = OvertredingenIn(QStringLiteral("x/ui/a.cpp"), QString::fromUtf8(g.regel) + QLatin1Char('\n'));
+        if (*g.soort == 0) {
+            EXPECT_TRUE(v.empty()) << g.regel << "\n" << Lijst(v);
+            continue;
+        }
+        ASSERT_EQ(v.size(), 1u) << g.regel << "\n" << Lijst(v);
+        EXPECT_EQ(v[0].soort, QString::fromUtf8(g.soort)) << g.regel;
+        EXPECT_EQ(v[0].regel, 1) << g.regel;
+    }
 }
 
 } // namespace

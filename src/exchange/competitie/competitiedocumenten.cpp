@@ -462,6 +462,73 @@ ImportUitkomst Importeer(CompetitieDocumentOmgeving& o, const QString& bestand, 
     return pas(o, document, leden ? &*leden : nullptr);
 }
 
+
+// A section of a document in the import's transaction: when the file carries it, what the document
+// replaces of it is cleared (`wis`), then each of its rows is written with its values and the season.
+struct ImportDeel {
+    const Sectierijen& rijen;
+    const Sectie& sectie;
+    std::function<void()> wis;
+    std::function<void(const Rij&, db::Values)> schrijf;
+};
+
+// What one kind of document hands the import's frame (PasDocumentToe).
+struct DocumentImport {
+    const ImportTeksten& teksten;
+    // Its checks, questions and preparations before anything changes, over the season's members and those
+    // of the member document at the file's head: false when the file is refused (the user has been told).
+    std::function<bool(const SeizoensLeden&)> controleer;
+    std::vector<ImportDeel> delen;
+    // What it sets beyond its sections, in the same transaction after them: the season's settings and the
+    // marks of the recalculations it makes owed.
+    std::function<void()> schrijf;
+    // The records as stored into the context, once the transaction committed.
+    std::function<void()> neemOver;
+};
+
+// An import of either document on the document read: the selection's season only, the file's version told
+// and the document's own checks before anything changes; then in one transaction the members of the file's
+// head first (so that the document's rows find them), each section the file carries cleared and written,
+// and what the document sets beyond them; the context takes the records only after the commit, and the names
+// cut to their fields are told last. On a refusal or a failure nothing has changed and the user has been told.
+template <class Document>
+ImportUitkomst PasDocumentToe(CompetitieDocumentOmgeving& o, const Document& d, const uitwisseling::leden::LedenDocument* leden,
+                              const DocumentImport& import)
+{
+    const Omgeving& k = o.kern;
+    if (d.jaar != k.sel.HuidigJaar) {
+        k.ui.message(MessageKind::Error, k.Bericht(import.teksten.anderSeizoen));
+        return {};
+    }
+    MeldVersie(k, import.teksten, d.versie, d.tagVorm);
+    if (!import.controleer(SeizoensLeden(k, d.jaar, leden)))
+        return {};
+
+    ImportUitkomst uit;
+    const bool ok = FoutMelding{k.ui, k.Bericht(import.teksten.opslagfout)}.Voer([&] {
+        db::Transaction t(k.db);
+        if (leden) {
+            uitwisseling::LedenImportUitkomst lu;
+            uitwisseling::PasLedenToe(LedenOmgevingVan(o), *leden, d.jaar, {false, false}, lu);
+            uit.leden = std::move(lu);
+        }
+        for (const ImportDeel& deel : import.delen) {
+            if (!deel.rijen.aanwezig)
+                continue;
+            deel.wis();
+            for (const Rij& r : deel.rijen.rijen)
+                deel.schrijf(r, WaardenVan(r, deel.sectie, d.jaar));
+        }
+        import.schrijf();
+        t.commit();
+    });
+    if (!ok)
+        return {};
+    import.neemOver();
+    uit.geslaagd = true;
+    MeldIngekort(k, import.teksten, d.ingekort);
+    return uit;
+}
 } // namespace
 
 bool ControleerDocument(const CompetitieDocumentOmgeving& o, const QString& bestand, uitwisseling::Soort soort, int jaar)
@@ -621,46 +688,54 @@ bool MagVervangen(const CompetitieDocumentOmgeving& o, int g)
     return MagVervangen(o.algemeen, o.jaar, o.competities, g);
 }
 
-// A table section of the document and how its rows reach their owner.
-struct TabelDeel {
-    const Sectierijen InternDocument::*rijen;
-    const Sectie& (*sectie)();
-    void (*verwijder)(db::Database&, int, const std::vector<int>&);
-    std::function<void(db::Database&, const Rij&, const db::Values&)> schrijf;
-};
-
-const std::vector<TabelDeel>& TabelDelen()
+// The internal document's sections as they reach their owners: the rows of the competitions it replaces
+// (`groepen`) cleared, and each row of a competition it may replace written over.
+std::vector<ImportDeel> InternDelen(const CompetitieDocumentOmgeving& o, const InternDocument& d, const std::vector<int>& groepen)
 {
-    static const std::vector<TabelDeel> delen{
-        {&InternDocument::deelnemers, DeelnemerSectie, VerwijderDeelnemersVanGroepen,
-         [](db::Database& db, const Rij& r, const db::Values& w) {
-             SchrijfDeelnemerRijOver(db, Waarde(r, DeelnemerSectie(), "LidNummer"), Waarde(r, DeelnemerSectie(), "Groep"), w);
-         }},
-        {&InternDocument::ronden, RondeSectie, VerwijderRondeDatumRijenVanGroepen,
-         [](db::Database& db, const Rij& r, const db::Values& w) {
-             SchrijfRondeDatumRijOver(db, w.front().second.toInt(), Waarde(r, RondeSectie(), "Groep"), Waarde(r, RondeSectie(), "Ronde"), w);
-         }},
-        {&InternDocument::uitslagen, UitslagSectie, VerwijderUitslagRijenVanGroepen,
-         [](db::Database& db, const Rij& r, const db::Values& w) {
-             const Sectie& s = UitslagSectie();
-             SchrijfUitslagRijOver(db, Waarde(r, s, "Lidnummer"), Waarde(r, s, "Groep"), Waarde(r, s, "Ronde"), Waarde(r, s, "WedstrijdType"), w);
-         }},
-        {&InternDocument::indelingen, IndelingSectie, VerwijderIndelingRijenVanGroepen,
-         [](db::Database& db, const Rij& r, const db::Values& w) {
-             const Sectie& s = IndelingSectie();
-             SchrijfIndelingRijOver(db, w.front().second.toInt(), Waarde(r, s, "Groep"), Waarde(r, s, "Ronde"), Waarde(r, s, "Nr"), w);
-         }},
-        {&InternDocument::redenen, RedenSectie, VerwijderAfwRedenRijenVanGroepen,
-         [](db::Database& db, const Rij& r, const db::Values& w) {
-             SchrijfAfwRedenRijOver(db, w.front().second.toInt(), Waarde(r, RedenSectie(), "Groep"), Waarde(r, RedenSectie(), "RedenNr"), w);
-         }},
-        {&InternDocument::afwezig, AfwezigSectie, VerwijderAfwRondeRijenVanGroepen,
-         [](db::Database& db, const Rij& r, const db::Values& w) {
-             const Sectie& s = AfwezigSectie();
-             SchrijfAfwRondeRijOver(db, Waarde(r, s, "Lidnummer"), Waarde(r, s, "Groep"), Waarde(r, s, "Ronde"), w);
-         }},
+    db::Database& db = o.kern.db;
+    const int jaar = d.jaar;
+    const auto deel = [&](const Sectierijen& rijen, const Sectie& s, void (*verwijder)(db::Database&, int, const std::vector<int>&),
+                          std::function<void(const Rij&, const db::Values&)> schrijf) {
+        return ImportDeel{rijen, s, [&db, jaar, &groepen, verwijder] { verwijder(db, jaar, groepen); },
+                          [&o, &s, schrijf = std::move(schrijf)](const Rij& r, const db::Values& w) {
+                              if (MagVervangen(o, Waarde(r, s, "Groep")))
+                                  schrijf(r, w);
+                          }};
     };
-    return delen;
+    const Sectie& ds = DeelnemerSectie();
+    const Sectie& rs = RondeSectie();
+    const Sectie& us = UitslagSectie();
+    const Sectie& is = IndelingSectie();
+    const Sectie& ns = RedenSectie();
+    const Sectie& as = AfwezigSectie();
+    return {
+        deel(d.deelnemers, ds, VerwijderDeelnemersVanGroepen,
+             [&](const Rij& r, const db::Values& w) {
+                 SchrijfDeelnemerRijOver(db, Waarde(r, ds, "LidNummer"), Waarde(r, ds, "Groep"), w);
+             }),
+        deel(d.ronden, rs, VerwijderRondeDatumRijenVanGroepen,
+             [&](const Rij& r, const db::Values& w) {
+                 SchrijfRondeDatumRijOver(db, w.front().second.toInt(), Waarde(r, rs, "Groep"), Waarde(r, rs, "Ronde"), w);
+             }),
+        deel(d.uitslagen, us, VerwijderUitslagRijenVanGroepen,
+             [&](const Rij& r, const db::Values& w) {
+                 SchrijfUitslagRijOver(db, Waarde(r, us, "Lidnummer"), Waarde(r, us, "Groep"), Waarde(r, us, "Ronde"),
+                                       Waarde(r, us, "WedstrijdType"), w);
+             }),
+        deel(d.indelingen, is, VerwijderIndelingRijenVanGroepen,
+             [&](const Rij& r, const db::Values& w) {
+                 SchrijfIndelingRijOver(db, w.front().second.toInt(), Waarde(r, is, "Groep"), Waarde(r, is, "Ronde"),
+                                        Waarde(r, is, "Nr"), w);
+             }),
+        deel(d.redenen, ns, VerwijderAfwRedenRijenVanGroepen,
+             [&](const Rij& r, const db::Values& w) {
+                 SchrijfAfwRedenRijOver(db, w.front().second.toInt(), Waarde(r, ns, "Groep"), Waarde(r, ns, "RedenNr"), w);
+             }),
+        deel(d.afwezig, as, VerwijderAfwRondeRijenVanGroepen,
+             [&](const Rij& r, const db::Values& w) {
+                 SchrijfAfwRondeRijOver(db, Waarde(r, as, "Lidnummer"), Waarde(r, as, "Groep"), Waarde(r, as, "Ronde"), w);
+             }),
+    };
 }
 
 } // namespace
@@ -669,86 +744,70 @@ ImportUitkomst PasInternToe(CompetitieDocumentOmgeving& o, const InternDocument&
 {
     const Omgeving& k = o.kern;
     namespace b = tekst::ImportIntern;
-    if (d.jaar != k.sel.HuidigJaar) {
-        k.ui.message(MessageKind::Error, k.Bericht(b::AnderSeizoen));
-        return {};
-    }
-    MeldVersie(k, InternImport, d.versie, d.tagVorm);
-
-    // Every player must be a member of the season before anything changes.
     const Sectie& ds = DeelnemerSectie();
-    const SeizoensLeden seizoensLeden(k, d.jaar, leden);
-    for (size_t i = 0; i < d.deelnemers.rijen.size(); ++i) {
-        const Rij& r = d.deelnemers.rijen[i];
-        if (!MagVervangen(o, Waarde(r, ds, "Groep")))
-            continue;
-        const int lid = Waarde(r, ds, "LidNummer");
-        bool anderJaar = false;
-        if (!seizoensLeden.Bevat(lid, &anderJaar)) {
-            QString t = k.Bericht(b::LidOntbreekt) + QLatin1Char(' ') + k.Bericht(anderJaar ? b::JaarTekst : b::LidTekst) + QLatin1Char(' ')
-                + QString::number(anderJaar ? d.jaar : lid);
-            if (d.deelnemers.regels[i] > 0)
-                t += QLatin1Char(' ') + k.Bericht(b::Plaats).arg(d.deelnemers.regels[i]).arg(QStringLiteral("Lidnummer"));
-            k.ui.message(MessageKind::Error, t);
-            return {};
-        }
-    }
-    // Nothing the file contradicts of itself or of this season is taken.
-    if (const std::optional<LeesFout> f = InterneTegenspraak(k, o.algemeen, o.jaar, o.competities, d, seizoensLeden)) {
-        k.ui.message(MessageKind::Error, Fouttekst(k, InternImport, *f));
-        return {};
-    }
-    // The competitions this club runs are left alone, each told once.
-    std::set<int> gemeld;
-    for (const Rij& r : d.deelnemers.rijen) {
-        const int g = Waarde(r, ds, "Groep");
-        if (g >= 1 && g <= TCompetitiegeg::MaxGroepen && !MagVervangen(o, g) && gemeld.insert(g).second)
-            k.ui.message(MessageKind::Warning, k.Bericht(b::NietVervangen) + QLatin1Char(' ') + QString::number(g));
-    }
-
-    // The list layouts are taken over when the user wants them (a fixed-column file before version 500
-    // carries them in an older layout).
-    const bool lijsten = !d.items.rijen.empty() && (d.tagVorm || d.versie >= 500)
-        && k.ui.question(MessageKind::Information, k.Bericht(b::LijstenVraag), Buttons::YesNo) == Answer::Yes;
-
-    ImportUitkomst uit;
-    for (int g : d.inBestand)
-        if (MagVervangen(o, g))
-            uit.vervangen.insert(g);
-    const std::vector<int> vervangen(uit.vervangen.begin(), uit.vervangen.end());
-
+    std::set<int> vervangen;  // the competitions the file replaces here
+    std::vector<int> groepen; // the same in order
+    bool lijsten = false;
     TJaargeg jaar = o.jaar;
     TCompetitiegeg competities = o.competities;
-    const int aantal = Waarde(d.seizoen, SeizoenSectie(), "AantalGroepen");
-    ZetVelden(jaar, d.seizoen, SeizoenSectie(), {QStringLiteral("AantalGroepen"), QStringLiteral("StandaardGroep")});
-    jaar.AantalGroepen = std::min(std::max(jaar.AantalGroepen, aantal), TCompetitiegeg::MaxGroepen);
-    for (const Rij& r : d.competities.rijen) {
-        const int g = Waarde(r, CompetitieSectie(), "Groep");
-        if (!MagVervangen(o, g))
-            continue;
-        jaar.AantalGroepen = std::max(jaar.AantalGroepen, g);
-        ZetVelden(competities.Gegevens[g], r, CompetitieSectie(), {QStringLiteral("Groep")});
-    }
-    for (int g : vervangen)
-        competities.Gegevens[g].Sorteren = true;
 
-    const bool ok = FoutMelding{k.ui, k.Bericht(b::Opslagfout)}.Voer([&] {
-        db::Transaction t(k.db);
-        // The members first, so that the competition data find them.
-        if (leden) {
-            uitwisseling::LedenImportUitkomst lu;
-            uitwisseling::PasLedenToe(LedenOmgevingVan(o), *leden, d.jaar, {false, false}, lu);
-            uit.leden = std::move(lu);
-        }
-        for (const TabelDeel& deel : TabelDelen()) {
-            const Sectierijen& rijen = d.*deel.rijen;
-            if (!rijen.aanwezig)
+    const auto controleer = [&](const SeizoensLeden& seizoensLeden) {
+        // Every player must be a member of the season before anything changes.
+        for (size_t i = 0; i < d.deelnemers.rijen.size(); ++i) {
+            const Rij& r = d.deelnemers.rijen[i];
+            if (!MagVervangen(o, Waarde(r, ds, "Groep")))
                 continue;
-            deel.verwijder(k.db, d.jaar, vervangen);
-            for (const Rij& r : rijen.rijen)
-                if (MagVervangen(o, Waarde(r, deel.sectie(), "Groep")))
-                    deel.schrijf(k.db, r, WaardenVan(r, deel.sectie(), d.jaar));
+            const int lid = Waarde(r, ds, "LidNummer");
+            bool anderJaar = false;
+            if (!seizoensLeden.Bevat(lid, &anderJaar)) {
+                QString t = k.Bericht(b::LidOntbreekt) + QLatin1Char(' ') + k.Bericht(anderJaar ? b::JaarTekst : b::LidTekst)
+                    + QLatin1Char(' ') + QString::number(anderJaar ? d.jaar : lid);
+                if (d.deelnemers.regels[i] > 0)
+                    t += QLatin1Char(' ') + k.Bericht(b::Plaats).arg(d.deelnemers.regels[i]).arg(QStringLiteral("Lidnummer"));
+                k.ui.message(MessageKind::Error, t);
+                return false;
+            }
         }
+        // Nothing the file contradicts of itself or of this season is taken.
+        if (const std::optional<LeesFout> f = InterneTegenspraak(k, o.algemeen, o.jaar, o.competities, d, seizoensLeden)) {
+            k.ui.message(MessageKind::Error, Fouttekst(k, InternImport, *f));
+            return false;
+        }
+        // The competitions this club runs are left alone, each told once.
+        std::set<int> gemeld;
+        for (const Rij& r : d.deelnemers.rijen) {
+            const int g = Waarde(r, ds, "Groep");
+            if (g >= 1 && g <= TCompetitiegeg::MaxGroepen && !MagVervangen(o, g) && gemeld.insert(g).second)
+                k.ui.message(MessageKind::Warning, k.Bericht(b::NietVervangen) + QLatin1Char(' ') + QString::number(g));
+        }
+
+        // The list layouts are taken over when the user wants them (a fixed-column file before version 500
+        // carries them in an older layout).
+        lijsten = !d.items.rijen.empty() && (d.tagVorm || d.versie >= 500)
+            && k.ui.question(MessageKind::Information, k.Bericht(b::LijstenVraag), Buttons::YesNo) == Answer::Yes;
+
+        for (int g : d.inBestand)
+            if (MagVervangen(o, g))
+                vervangen.insert(g);
+        groepen.assign(vervangen.begin(), vervangen.end());
+
+        const int aantal = Waarde(d.seizoen, SeizoenSectie(), "AantalGroepen");
+        ZetVelden(jaar, d.seizoen, SeizoenSectie(), {QStringLiteral("AantalGroepen"), QStringLiteral("StandaardGroep")});
+        jaar.AantalGroepen = std::min(std::max(jaar.AantalGroepen, aantal), TCompetitiegeg::MaxGroepen);
+        for (const Rij& r : d.competities.rijen) {
+            const int g = Waarde(r, CompetitieSectie(), "Groep");
+            if (!MagVervangen(o, g))
+                continue;
+            jaar.AantalGroepen = std::max(jaar.AantalGroepen, g);
+            ZetVelden(competities.Gegevens[g], r, CompetitieSectie(), {QStringLiteral("Groep")});
+        }
+        // The competitions replaced owe their recalculation: the mark goes with their settings rows.
+        for (int g : groepen)
+            competities.Gegevens[g].Sorteren = true;
+        return true;
+    };
+
+    const auto schrijf = [&] {
         if (lijsten)
             for (const Rij& r : d.items.rijen) {
                 const Sectie& is = ItemSectie();
@@ -770,14 +829,15 @@ ImportUitkomst PasInternToe(CompetitieDocumentOmgeving& o, const InternDocument&
         // A settings row the import adds starts without rounds; the second write stores the file's.
         competities.Write(k.db, k.sel, jaar.AantalGroepen, 0);
         competities.Write(k.db, k.sel, jaar.AantalGroepen, 0);
-        t.commit();
-    });
-    if (!ok)
-        return {};
-    o.jaar = jaar;
-    o.competities = competities;
-    uit.geslaagd = true;
-    MeldIngekort(k, InternImport, d.ingekort);
+    };
+
+    ImportUitkomst uit = PasDocumentToe(o, d, leden,
+                                        {InternImport, controleer, InternDelen(o, d, groepen), schrijf, [&] {
+                                             o.jaar = jaar;
+                                             o.competities = competities;
+                                         }});
+    if (uit.geslaagd)
+        uit.vervangen = std::move(vervangen);
     return uit;
 }
 
@@ -887,86 +947,89 @@ std::optional<Plek> NummerBuitenSeizoen(const ExternDocument& d, const TJaargeg&
     return std::nullopt;
 }
 
+
+// The external document's sections as they reach their owners: the season's rows of each section the file
+// carries cleared and its rows written over; a club team keeps how its board players are sorted (`sorteren`).
+std::vector<ImportDeel> ExternDelen(db::Database& db, const ExternDocument& d, const std::map<int, QVariant>& sorteren)
+{
+    const int jaar = d.jaar;
+    const auto deel = [&db, jaar](const Sectierijen& rijen, const Sectie& s, void (*verwijder)(db::Database&, int),
+                                  std::function<void(const Rij&, db::Values)> schrijf) {
+        return ImportDeel{rijen, s, [&db, jaar, verwijder] { verwijder(db, jaar); }, std::move(schrijf)};
+    };
+    return {
+        deel(d.leden, ExternLidSectie(), VerwijderExternLidRijenVanSeizoen,
+             [&db](const Rij& r, db::Values w) { SchrijfExternLidRijOver(db, Waarde(r, ExternLidSectie(), "LidNummer"), w); }),
+        deel(d.poules, PouleSectie(), VerwijderPouleRijenVanSeizoen,
+             [&db, jaar](const Rij& r, db::Values w) { SchrijfPouleRijOver(db, jaar, Waarde(r, PouleSectie(), "Poule"), w); }),
+        deel(d.clubteams, ClubteamSectie(), VerwijderClubTeamRijenVanSeizoen,
+             [&db, &sorteren, jaar](const Rij& r, db::Values w) {
+                 const int team = Waarde(r, ClubteamSectie(), "Team");
+                 if (const auto it = sorteren.find(team); it != sorteren.end() && it->second.isValid() && !it->second.isNull())
+                     w.emplace_back(QStringLiteral("SorterenBordSpelers"), it->second);
+                 SchrijfClubTeamRijOver(db, jaar, team, w);
+             }),
+        deel(d.borden, BordSectie(), VerwijderBordUitslagRijenVanSeizoen,
+             [&db, jaar](const Rij& r, db::Values w) {
+                 const Sectie& s = BordSectie();
+                 SchrijfBordUitslagRijOver(db, jaar, Waarde(r, s, "Team"), Waarde(r, s, "Ronde"), Waarde(r, s, "Bord"), w);
+             }),
+        deel(d.teams, TeamSectie(), VerwijderTeamRijenVanSeizoen,
+             [&db](const Rij& r, db::Values w) { SchrijfTeamRijOver(db, Waarde(r, TeamSectie(), "TeamNummer"), w); }),
+        deel(d.teamindeling, TeamIndelingSectie(), VerwijderTeamIndelingRijenVanSeizoen,
+             [&db](const Rij& r, db::Values w) {
+                 const Sectie& s = TeamIndelingSectie();
+                 SchrijfTeamIndelingRijOver(db, Waarde(r, s, "TeamNummer"), Waarde(r, s, "Ronde"), w);
+             }),
+        deel(d.teamuitslagen, TeamUitslagSectie(), VerwijderTeamUitslagRijenVanSeizoen,
+             [&db](const Rij& r, db::Values w) {
+                 const Sectie& s = TeamUitslagSectie();
+                 SchrijfTeamUitslagRijOver(db, Waarde(r, s, "TeamNummer"), Waarde(r, s, "Ronde"), w);
+             }),
+    };
+}
+
 } // namespace
 
 ImportUitkomst PasExternToe(CompetitieDocumentOmgeving& o, const ExternDocument& d, const uitwisseling::leden::LedenDocument* leden)
 {
     const Omgeving& k = o.kern;
     namespace b = tekst::ImportExtern;
-    if (d.jaar != k.sel.HuidigJaar) {
-        k.ui.message(MessageKind::Error, k.Bericht(b::AnderSeizoen));
-        return {};
-    }
-    MeldVersie(k, ExternImport, d.versie, d.tagVorm);
-    // Every federation member must be a member of the season before anything changes.
-    const Sectie& ls = ExternLidSectie();
-    const SeizoensLeden seizoensLeden(k, d.jaar, leden);
-    for (size_t i = 0; i < d.leden.rijen.size(); ++i) {
-        const int lid = Waarde(d.leden.rijen[i], ls, "LidNummer");
-        if (!seizoensLeden.Bevat(lid)) {
-            k.ui.message(MessageKind::Error, Fouttekst(k, ExternImport, b::GeenSeizoenslid, d.leden.regels[i], QStringLiteral("Lidnummer")));
-            return {};
-        }
-    }
     TJaargeg jaar = o.jaar;
-    ZetVelden(jaar, d.seizoen, ExternSeizoenSectie(), {});
-    // The season reads its poules and club teams by number up to its counts only: a row beyond them would
-    // be stored and never read again, so the file is refused where it names one.
-    if (const std::optional<Plek> f = NummerBuitenSeizoen(d, jaar)) {
-        k.ui.message(MessageKind::Error, Fouttekst(k, ExternImport, b::BuitenSeizoen, f->regel, f->veld));
-        return {};
-    }
-    // Nothing the file contradicts of itself or of this season is taken.
-    if (const std::optional<LeesFout> f = ExterneTegenspraak(k, jaar, o.poules, o.clubteams, d, seizoensLeden)) {
-        k.ui.message(MessageKind::Error, Fouttekst(k, ExternImport, *f));
-        return {};
-    }
-    // The club teams keep how their board players are sorted.
-    std::map<int, QVariant> sorteren;
-    for (const db::Row& r : ClubTeamRijenVanSeizoen(k.db, d.jaar))
-        sorteren[r.getInt(QStringLiteral("Team"))] = r.value(QStringLiteral("SorterenBordSpelers"));
-
-    ImportUitkomst uit;
+    std::map<int, QVariant> sorteren; // how each club team sorts its board players
     TPoulegeg poules;
     TClubTeamGeg clubteams;
-    const bool ok = FoutMelding{k.ui, k.Bericht(b::Opslagfout)}.Voer([&] {
-        db::Transaction t(k.db);
-        // The members first, so that the federation data find them.
-        if (leden) {
-            uitwisseling::LedenImportUitkomst lu;
-            uitwisseling::PasLedenToe(LedenOmgevingVan(o), *leden, d.jaar, {false, false}, lu);
-            uit.leden = std::move(lu);
+
+    const auto controleer = [&](const SeizoensLeden& seizoensLeden) {
+        // Every federation member must be a member of the season before anything changes.
+        const Sectie& ls = ExternLidSectie();
+        for (size_t i = 0; i < d.leden.rijen.size(); ++i) {
+            const int lid = Waarde(d.leden.rijen[i], ls, "LidNummer");
+            if (!seizoensLeden.Bevat(lid)) {
+                k.ui.message(MessageKind::Error,
+                             Fouttekst(k, ExternImport, b::GeenSeizoenslid, d.leden.regels[i], QStringLiteral("Lidnummer")));
+                return false;
+            }
         }
-        auto deel = [&](const Sectierijen& rijen, const Sectie& s, void (*verwijder)(db::Database&, int),
-                        const std::function<void(const Rij&, db::Values)>& schrijf) {
-            if (!rijen.aanwezig)
-                return;
-            verwijder(k.db, d.jaar);
-            for (const Rij& r : rijen.rijen)
-                schrijf(r, WaardenVan(r, s, d.jaar));
-        };
-        deel(d.leden, ls, VerwijderExternLidRijenVanSeizoen,
-             [&](const Rij& r, db::Values w) { SchrijfExternLidRijOver(k.db, Waarde(r, ls, "LidNummer"), w); });
-        deel(d.poules, PouleSectie(), VerwijderPouleRijenVanSeizoen,
-             [&](const Rij& r, db::Values w) { SchrijfPouleRijOver(k.db, d.jaar, Waarde(r, PouleSectie(), "Poule"), w); });
-        deel(d.clubteams, ClubteamSectie(), VerwijderClubTeamRijenVanSeizoen, [&](const Rij& r, db::Values w) {
-            const int team = Waarde(r, ClubteamSectie(), "Team");
-            if (const auto it = sorteren.find(team); it != sorteren.end() && it->second.isValid() && !it->second.isNull())
-                w.emplace_back(QStringLiteral("SorterenBordSpelers"), it->second);
-            SchrijfClubTeamRijOver(k.db, d.jaar, team, w);
-        });
-        deel(d.borden, BordSectie(), VerwijderBordUitslagRijenVanSeizoen, [&](const Rij& r, db::Values w) {
-            const Sectie& s = BordSectie();
-            SchrijfBordUitslagRijOver(k.db, d.jaar, Waarde(r, s, "Team"), Waarde(r, s, "Ronde"), Waarde(r, s, "Bord"), w);
-        });
-        deel(d.teams, TeamSectie(), VerwijderTeamRijenVanSeizoen,
-             [&](const Rij& r, db::Values w) { SchrijfTeamRijOver(k.db, Waarde(r, TeamSectie(), "TeamNummer"), w); });
-        deel(d.teamindeling, TeamIndelingSectie(), VerwijderTeamIndelingRijenVanSeizoen, [&](const Rij& r, db::Values w) {
-            SchrijfTeamIndelingRijOver(k.db, Waarde(r, TeamIndelingSectie(), "TeamNummer"), Waarde(r, TeamIndelingSectie(), "Ronde"), w);
-        });
-        deel(d.teamuitslagen, TeamUitslagSectie(), VerwijderTeamUitslagRijenVanSeizoen, [&](const Rij& r, db::Values w) {
-            SchrijfTeamUitslagRijOver(k.db, Waarde(r, TeamUitslagSectie(), "TeamNummer"), Waarde(r, TeamUitslagSectie(), "Ronde"), w);
-        });
+        ZetVelden(jaar, d.seizoen, ExternSeizoenSectie(), {});
+        // The season reads its poules and club teams by number up to its counts only: a row beyond them would
+        // be stored and never read again, so the file is refused where it names one.
+        if (const std::optional<Plek> f = NummerBuitenSeizoen(d, jaar)) {
+            k.ui.message(MessageKind::Error, Fouttekst(k, ExternImport, b::BuitenSeizoen, f->regel, f->veld));
+            return false;
+        }
+        // Nothing the file contradicts of itself or of this season is taken.
+        if (const std::optional<LeesFout> f = ExterneTegenspraak(k, jaar, o.poules, o.clubteams, d, seizoensLeden)) {
+            k.ui.message(MessageKind::Error, Fouttekst(k, ExternImport, *f));
+            return false;
+        }
+        // The club teams keep how their board players are sorted.
+        for (const db::Row& r : ClubTeamRijenVanSeizoen(k.db, d.jaar))
+            sorteren[r.getInt(QStringLiteral("Team"))] = r.value(QStringLiteral("SorterenBordSpelers"));
+        return true;
+    };
+
+    const auto schrijf = [&] {
         jaar.Write(k.db, k.sel);
         // The federation's standings and players' figures owe their recalculation, until it stores them.
         recordtabellen::ZetBondsMarkering(k.db, d.jaar, recordtabellen::BondsMarkering::Spelers, true);
@@ -977,16 +1040,13 @@ ImportUitkomst PasExternToe(CompetitieDocumentOmgeving& o, const ExternDocument&
         poules.Read(k.db, k.sel, jaar.AantalPoules);
         Selectie sel = k.sel;
         clubteams.Read(k.db, sel, jaar.AantalTeams);
-        t.commit();
-    });
-    if (!ok)
-        return {};
-    o.jaar = jaar;
-    o.poules = poules;
-    o.clubteams = clubteams;
-    uit.geslaagd = true;
-    MeldIngekort(k, ExternImport, d.ingekort);
-    return uit;
+    };
+
+    return PasDocumentToe(o, d, leden, {ExternImport, controleer, ExternDelen(k.db, d, sorteren), schrijf, [&] {
+                                            o.jaar = jaar;
+                                            o.poules = poules;
+                                            o.clubteams = clubteams;
+                                        }});
 }
 
 ImportUitkomst ImporteerExtern(CompetitieDocumentOmgeving& o, const QString& bestand)

@@ -142,8 +142,7 @@ QString TUitwisselingForm::VoorgesteldeNaam() const
 void TUitwisselingForm::VulSeizoenen()
 {
     keuzeLijst->clear();
-    const Omgeving kern = Omgeving::Van(p_);
-    for (const int jaar : Seizoenen(kern.db))
+    for (const int jaar : Seizoenen(Omgeving::Van(p_)))
         keuzeLijst->addItem(SeizoenTekst(jaar, p_.sel.BeginMaand), jaar);
     keuzeLijst->StartSearch();
     keuzeLijst->SetStartPos(1);

@@ -624,7 +624,7 @@ void THoofdform::VulBoekingsItems()
     }
     const bool bestaat = dialogen_.Heeft(financien::Boekstukken.Klasse());
     int positie = 0;
-    for (const BoekingsItem& item : BoekingsItems(programma_->db, programma_->sel.HuidigJaar)) {
+    for (const BoekingsItem& item : BoekingsItems(*programma_)) {
         auto* a = new QAction(item.Caption, boekingen_);
         a->setObjectName(QStringLiteral("boeking%1").arg(++positie));
         // The day book's number travels with the item: reading it back from a caption would break

@@ -23,8 +23,8 @@ TEST(BoekingsItems, CaptionVanEenDagboek)
         EXPECT_EQ(BoekingsCaption(g.nummer, QString::fromUtf8(g.omschrijving)), QString::fromUtf8(g.caption)) << g.nummer;
 }
 
-// The day books of one season, by kind and then by number; a description that starts with digits
-// stays text, and another season's day books stay out.
+// The day books of the program's season, by kind and then by number; a description that starts with
+// digits stays text, and another season's day books stay out.
 TEST(BoekingsItems, DagboekenVanHetSeizoenOpSoort)
 {
     Installatie i;
@@ -46,11 +46,14 @@ TEST(BoekingsItems, DagboekenVanHetSeizoenOpSoort)
                                                  {QStringLiteral("Omschrijving"), QString::fromUtf8(d.omschrijving)}});
 
     QStringList gezien;
-    for (const BoekingsItem& item : BoekingsItems(db, 2025))
+    i.p->sel.HuidigJaar = 2025;
+    for (const BoekingsItem& item : BoekingsItems(*i.p))
         gezien << QStringLiteral("%1=%2").arg(item.Dagboeknummer).arg(item.Caption);
     EXPECT_EQ(gezien, (QStringList{QStringLiteral("1= 1 &Kas"), QStringLiteral("2= 2 &Bank"),
                                    QStringLiteral("12=12 &Spaarrekening"), QStringLiteral("7= 7 &34 Contributies"),
                                    QStringLiteral("4= 4 &Memoriaal")}));
-    EXPECT_EQ(BoekingsItems(db, 2026).size(), 1u);
-    EXPECT_TRUE(BoekingsItems(db, 2024).empty());
+    i.p->sel.HuidigJaar = 2026;
+    EXPECT_EQ(BoekingsItems(*i.p).size(), 1u);
+    i.p->sel.HuidigJaar = 2024;
+    EXPECT_TRUE(BoekingsItems(*i.p).empty());
 }

@@ -13,4 +13,9 @@ void TGeplantForm::Vul()
     }
     const QString gesplitst = QStringLiteral("SELECT ") + velden + QStringLiteral(" FROM Leden");  // sql
     const QString gezocht = QStringLiteral("Naam") + QStringLiteral(" ORDER BY Naam");              // sql
+    const Omgeving kern = Omgeving::Van(p_);
+    for (const int jaar : Seizoenen(kern.db))                                       // db handed on
+        Voeg(jaar, LeesRijen(bron->db, jaar));                                      // db handed on
+    Sessie s(x.db());                                                               // db handed on
+    const int n = bron->db().scalar(vraag);                                         // db call
 }

@@ -55,6 +55,13 @@ namespace overdracht {
     return gevonden;
 }
 
+// A window of the other program may close between finding it and reading or pressing into it; X then
+// answers BadWindow, which Xlib's own handler would end the test with.
+int NegeerXFout(Display*, XErrorEvent*)
+{
+    return 0;
+}
+
 // The Enter key, pressed and let go in window `w`.
 void DrukEnter(Display* d, ::Window w)
 {
@@ -143,6 +150,7 @@ TEST(BestandOverdracht, DeLopendeKopieImporteertHet)
     // The question of the program's own start; Enter answers it Yes, its default.
     const QByteArray vraag = "question: Wilt u de ledengegevens uit " + naam.toUtf8() + " importeren?";
     ASSERT_TRUE(WachtOpLog(eerste, log, vraag.constData(), 20000)) << log.toStdString();
+    const XErrorHandler vorige = XSetErrorHandler(overdracht::NegeerXFout);
     bool geimporteerd = false;
     QElapsedTimer t;
     t.start();
@@ -155,6 +163,8 @@ TEST(BestandOverdracht, DeLopendeKopieImporteertHet)
         db.open(database, false);
         geimporteerd = LidBestaat(db, 7);
     }
+    XSync(scherm.display(), False);
+    XSetErrorHandler(vorige);
     EXPECT_TRUE(geimporteerd) << log.toStdString();
     // Asked once, told nothing: no season question, no failure.
     EXPECT_EQ(log.count("question:"), 1) << log.toStdString();

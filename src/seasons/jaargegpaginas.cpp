@@ -3,6 +3,9 @@
 
 #include "tekst/seasons.h"
 #include "competition/participants/tabellen/ledengrp.h"
+#include "competition/pairing/tabellen/indeling.h"
+#include "competition/results/tabellen/rnduitsl.h"
+#include "competition/results/tabellen/rondedat.h"
 
 #include "competition/standings/tabellen/afgelint.h"
 #include "app/state/diensten.h"
@@ -10,6 +13,7 @@
 #include "competitiebeheer.h"
 #include "members/tabellen/leden.h"
 #include "federation/tabellen/bordspelers.h"
+#include "federation/tabellen/seizoensbondsrijen.h"
 #include "finance/tabellen/boeken.h"
 #include "platform/format.h"
 
@@ -275,7 +279,8 @@ bool LeesTeamPoules(const Omgeving& p, const BondsPagina& b, BondsWerk& w)
     w.teamsGewijzigd = w.nieuwTeams != w.oudTeams;
     for (int t = 1; t <= w.nieuwTeams; ++t) {
         const int gekozen = b.teamPoule[t - 1];
-        if (gekozen == w.teams.Gegevens[t].Poule)
+        // A team left in a poule the season no longer has is refused as well.
+        if (gekozen == w.teams.Gegevens[t].Poule && gekozen <= w.nieuwPoules)
             continue;
         if (gekozen < 1 || gekozen > w.nieuwPoules) {
             p.ui.message(MessageKind::Warning, p.Bericht(tekst::JaarGeg::OngeldigePoule) + QLatin1Char(' ') + QString::number(w.nieuwPoules));
@@ -327,6 +332,80 @@ bool LeesPoules(const Omgeving& p, const BondsPagina& b, BondsWerk& w)
             w.kleurOmdraaien.push_back(q);
         r = gelezenPoule;
         w.poulesGewijzigd = true;
+    }
+    return true;
+}
+
+// What the season's federation results need of the page: the highest board of each club team's board
+// results, and the most board points of one team result in each poule, as the rows the external
+// document carries hold them.
+struct BondsUitslagen {
+    std::map<int, int> hoogsteBord;         // club team: its highest board
+    std::map<int, double> meesteBordpunten; // poule: the most board points of one of its team results
+};
+
+BondsUitslagen LeesBondsUitslagen(db::Database& db, int jaar)
+{
+    BondsUitslagen u;
+    for (const db::Row& r : BordUitslagRijenVanSeizoen(db, jaar)) {
+        int& bord = u.hoogsteBord[r.getInt(u"Team")];
+        bord = std::max(bord, r.getInt(u"Bord"));
+    }
+    for (const db::Row& r : TeamUitslagRijenVanSeizoen(db, jaar)) {
+        double& punten = u.meesteBordpunten[r.getInt(u"Poule")];
+        punten = std::max(punten, r.getDouble(u"BordPunten"));
+    }
+    return u;
+}
+
+// The stored results go on fitting what the page changes: a club team put in another poule, or in a
+// poule whose boards change, keeps a board for each of its board results, and a poule whose boards or
+// whose game points change keeps room for the board points of its team results. Else the settings would
+// contradict the results, and the season's external document would be refused by its own import. False,
+// told, at the first that does not fit, or after a database failure (told).
+bool UitslagenPassen(const JaargegSessie& s, const BondsWerk& w)
+{
+    const bool waardeAnders = w.jaar.Bordwaarde() != s.Jaar().Bordwaarde();
+    const auto bordenAnders = [&](int q) {
+        return w.poules.Gegevens[q].AantalBordenPerTeam != s.Poules().Gegevens[q].AantalBordenPerTeam;
+    };
+    std::vector<int> teams, poules;
+    for (int q = 1; q <= w.nieuwPoules; ++q)
+        if (waardeAnders || bordenAnders(q))
+            poules.push_back(q);
+    for (int t = 1; t <= w.nieuwTeams; ++t) {
+        const int q = w.teams.Gegevens[t].Poule;
+        if (q >= 1 && q <= w.nieuwPoules && (q != s.Teams().Gegevens[t].Poule || bordenAnders(q)))
+            teams.push_back(t);
+    }
+    if (teams.empty() && poules.empty())
+        return true;
+    const int jaar = s.Seizoen();
+    const std::optional<BondsUitslagen> u = s.Lees([jaar](db::Database& db) { return LeesBondsUitslagen(db, jaar); });
+    if (!u)
+        return false;
+    const Omgeving& p = s.Kern();
+    for (int t : teams) {
+        const int q = w.teams.Gegevens[t].Poule;
+        const int borden = w.poules.Gegevens[q].AantalBordenPerTeam;
+        const auto bord = u->hoogsteBord.find(t);
+        if (bord != u->hoogsteBord.end() && bord->second > borden) {
+            p.ui.message(MessageKind::Warning, p.Bericht(tekst::JaarGeg::ClubteamBordenTeKlein)
+                                                   .arg(QString::number(t), QString::number(bord->second),
+                                                        QString::number(q), QString::number(borden)));
+            return false;
+        }
+    }
+    const double waarde = w.jaar.Bordwaarde();
+    for (int q : poules) {
+        const int borden = w.poules.Gegevens[q].AantalBordenPerTeam;
+        const auto punten = u->meesteBordpunten.find(q);
+        if (punten != u->meesteBordpunten.end() && punten->second > borden * waarde + 1e-9) {
+            p.ui.message(MessageKind::Warning, p.Bericht(tekst::JaarGeg::PouleBordpuntenTeHoog)
+                                                   .arg(QString::number(q), ToonDecimaal(punten->second, Puntenveld, p.formaat),
+                                                        QString::number(borden), ToonDecimaal(waarde, Puntenveld, p.formaat)));
+            return false;
+        }
     }
     return true;
 }
@@ -385,7 +464,7 @@ BondsOpslag SlaBondscompetitiegegevensOp(JaargegSessie& s, const BondsPagina& b)
     BondsOpslag uit;
     BondsWerk w{s.Jaar(), s.Poules(), s.Teams()};
     if (!LeesBondsAantallen(p, b, w) || !LeesBondsSeizoenrij(p, b, w) || !LeesTeamPoules(p, b, w) || !LeesPoules(p, b, w)
-        || !VraagSpelersVerlagen(s, w))
+        || !UitslagenPassen(s, w) || !VraagSpelersVerlagen(s, w))
         return uit;
     if (w.Iets() && !VoerBondsWerkUit(s, w))
         return uit;
@@ -671,6 +750,52 @@ bool NeemOnevenVorigSeizoenOver(JaargegSessie& s, int groep)
     return s.Voer([groep](db::Database& db, SeizoenRecords& r) { NeemOnevenVorigSeizoenOver(db, r.sel.HuidigJaar, groep); });
 }
 
+namespace {
+
+// The highest round of competition `groep` of season `jaar` that holds results (also a paired round
+// passed over) or a pairing, by its stored rows and by the counters of its settings `c`.
+int HoogsteRondeMetUitslagOfIndeling(db::Database& db, int jaar, int groep, const TGroepgegRij& c)
+{
+    return std::max({c.LaatstIngevoerdeRonde, c.LaatstIngedeeldeRonde, HoogsteUitslagRonde(db, jaar, groep),
+                     HoogsteIngedeeldeRonde(db, jaar, groep)});
+}
+
+// A maximum number of rounds below a round that holds results or a pairing would contradict them (and
+// the season's internal document would be refused by its own import): refused, told with the
+// competition's name and that round. No maximum (0) is always taken. False after a database failure too (told).
+bool MaximumPastBijRonden(const JaargegSessie& s, int groep, const TGroepgegRij& nieuw)
+{
+    const TGroepgegRij& oud = s.Competities().Gegevens[groep];
+    if (nieuw.MaxAantalRonden == oud.MaxAantalRonden || nieuw.MaxAantalRonden <= 0)
+        return true;
+    const std::optional<int> hoogste = s.LeesSeizoen(
+        [&oud](db::Database& db, int jaar, int g) { return HoogsteRondeMetUitslagOfIndeling(db, jaar, g, oud); }, groep);
+    if (!hoogste)
+        return false;
+    if (nieuw.MaxAantalRonden >= *hoogste)
+        return true;
+    const Omgeving& p = s.Kern();
+    p.ui.message(MessageKind::Warning,
+                 p.Bericht(tekst::JaarGeg::MaximumOnderRonden).arg(nieuw.CompetitieNaam, QString::number(*hoogste)));
+    return false;
+}
+
+// A lower maximum cuts the competition short: the rounds beyond it lose what was only announced for
+// them, the absences announced (a standing reason fills them up to the maximum) and a date a round
+// beyond the one after the last entered has; their results and pairings are none (MaximumPastBijRonden).
+void LaatRondenNaMaximumVallen(db::Database& db, int jaar, int groep, const TGroepgegRij& c)
+{
+    const int max = c.MaxAantalRonden;
+    for (const AfwRondeRij& a : AfwRondenVanaf(db, jaar, groep, max + 1))
+        ZetAfwRonde(db, jaar, groep, a.Ronde, a.Lidnummer, 0);
+    const int laatsteDatum = std::max({max, c.LaatstIngevoerdeRonde + 1, c.LaatstIngedeeldeRonde});
+    for (const RondeDatumRij& d : RondeDatums(db, jaar, groep))
+        if (d.Ronde > laatsteDatum)
+            VerwijderRondeDatum(db, jaar, groep, d.Ronde);
+}
+
+} // namespace
+
 bool SlaGroepgegevensOp(JaargegSessie& s, int groep, const CompetitieBeoordeling& w, std::optional<int> barriereKeuze)
 {
     if (w.weigering)
@@ -683,8 +808,14 @@ bool SlaGroepgegevensOp(JaargegSessie& s, int groep, const CompetitieBeoordeling
         s.HerberekenNaOpslaan();
         return true;
     }
+    if (!MaximumPastBijRonden(s, groep, w.waarden))
+        return false;
     if (!s.Voer([groep, w](db::Database& db, SeizoenRecords& r) {
+            const int oudMax = r.competities.Gegevens[groep].MaxAantalRonden;
             SlaCompetitieOp(db, r.sel, r.competities, r.jaar.AantalGroepen, groep, w);
+            const int max = w.waarden.MaxAantalRonden;
+            if (max > 0 && (oudMax <= 0 || max < oudMax))
+                LaatRondenNaMaximumVallen(db, r.sel.HuidigJaar, groep, r.competities.Gegevens[groep]);
         }))
         return false;
     if (v.G)

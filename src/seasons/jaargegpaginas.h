@@ -56,11 +56,13 @@ struct BondsOpslag {
 // Takes the page into the session. Refused, with its message (tekst::JaarGeg), before anything changes:
 // a number of teams that is no whole number (OngeldigGetal) or any whole number outside 0..20
 // (TeVeelTeams), of poules likewise (OngeldigGetal) or outside 0..teams (TeVeelPoules, or GeenTeams
-// without teams), a team put in a poule the season does not have (OngeldigePoule), the teams of a poule
-// changed after its schedule was made (PouleHeeftSchema), its boards changed after one of its teams has
-// board results (PouleHeeftBorduitslagen), a box its field cannot take (its field's message: OngeldigGetal
-// for a number that does not read or lies outside what the field takes). A class longer than its column
-// is cut to it.
+// without teams), a team put or left in a poule the season does not have (OngeldigePoule), the teams of a
+// poule changed after its schedule was made (PouleHeeftSchema), its boards changed after one of its teams
+// has board results (PouleHeeftBorduitslagen), a club team put in a poule with fewer boards than its board
+// results use (ClubteamBordenTeKlein), a poule's boards or the game points lowered below the board points
+// of one of its team results (PouleBordpuntenTeHoog: boards times the season's Bordwaarde), a box its field
+// cannot take (its field's message: OngeldigGetal for a number that does not read or lies outside what the
+// field takes). A class longer than its column is cut to it.
 // Fewer teams while federation players are registered for a dropped team asks (TeamsVerlagen) whether they
 // move to the last team. A changed colour of board 1 reverses the colours of the board results of
 // the poule's teams.
@@ -163,7 +165,10 @@ int AantalZonderSubgroep(db::Database& db, int jaar, int groep);
 bool HeeftGasten(db::Database& db, int jaar, int groep);
 
 // Takes competition `groep` as judged by BeoordeelCompetitie (which must have accepted it) into the
-// session, then asks whether to make the sub-groups (Subgroepen), barrier points (Barrierepunten) and
+// session; a maximum number of rounds below the highest round with results or a pairing is refused first
+// (MaximumOnderRonden, with the competition's name and that round), and a lowered maximum drops the
+// absences announced for the rounds beyond it and their dates (up to the round after the last entered).
+// Then it asks whether to make the sub-groups (Subgroepen), barrier points (Barrierepunten) and
 // start values (Startwaarden) again when a change calls for them and makes what the user agrees to a
 // step too; once stored, the Keizer highest value is tested and the season recalculated (NaOpslaan). A database error is
 // reported (NietOpgeslagen) and gives false. `barriereKeuze` is the kind the barrier list shows (-1: none;

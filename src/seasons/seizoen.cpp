@@ -129,14 +129,28 @@ bool InitJaarGegevens(const SeizoenOmgeving& o, Selectie& sel, Diensten& d)
     return true;
 }
 
+namespace {
+
+// The entries of a per-entry record as a new season's copy of them starts: without the rounds, the
+// captains and the federation teams of the season they were copied from.
+template <class Record>
+Record VoorNieuwSeizoen(Record r)
+{
+    for (int nr = 1; nr <= decltype(r.Gegevens)::Capacity; ++nr)
+        zeroForNewSeason(r.Gegevens[nr]);
+    return r;
+}
+
+} // namespace
+
 void CreateJaarGegevens(const SeizoenOmgeving& o, const Selectie& sel)
 {
     db::Database& db = o.kern.db;
     db::Transaction t(db);
     o.jaar.Write(db, sel);
-    o.competities.Write(db, sel, o.jaar.AantalGroepen, 0);
-    o.poules.Write(db, sel, o.jaar.AantalPoules, 0);
-    o.teams.Write(db, sel, o.jaar.AantalTeams, 0);
+    VoorNieuwSeizoen(o.competities).Write(db, sel, o.jaar.AantalGroepen, 0);
+    VoorNieuwSeizoen(o.poules).Write(db, sel, o.jaar.AantalPoules, 0);
+    VoorNieuwSeizoen(o.teams).Write(db, sel, o.jaar.AantalTeams, 0);
     t.commit();
 }
 

@@ -32,8 +32,10 @@ QStringList ControleerSeizoenAantallen(const SeizoenOmgeving& o, int jaar);
 void MaakEersteSeizoen(const Omgeving& o, int jaar);
 // Writes the four records of `o` as the rows of season sel.HuidigJaar, all or nothing: the
 // season row and every competition, poule and club team of its counts. Used after setting
-// HuidigJaar to a season without rows, which then becomes a copy of the loaded season. A
-// database error propagates and nothing is written.
+// HuidigJaar to a season without rows, which then becomes a copy of the loaded season: its
+// competitions, poules and club teams start without rounds, captains and federation teams (the
+// fields their descriptions start at zero), the records in memory stay as they are. A database error
+// propagates and nothing is written.
 void CreateJaarGegevens(const SeizoenOmgeving& o, const Selectie& sel);
 
 // The default rows of a first season, by column name: the initial values of the records'

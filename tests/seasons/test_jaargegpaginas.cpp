@@ -6,6 +6,7 @@
 
 #include "seasons/jaargegopties.h"
 #include "seasons/jaargegpaginas.h"
+#include "exchange/competitie/competitiedocumenten.h"
 
 #include <gtest/gtest.h>
 
@@ -51,6 +52,8 @@ TEST(JaargegPaginas, FederationPageStatesGiveTheirRefusal)
         {"more poules than teams", [](BondsPagina& b) { Zet(b.seizoen.Tekst<&TJaargeg::AantalPoules>(), "3"); }, tekst::JaarGeg::TeVeelPoules, " 2"},
         {"poules without teams", [](BondsPagina& b) { Zet(b.seizoen.Tekst<&TJaargeg::AantalTeams>(), "0"); }, tekst::JaarGeg::GeenTeams, ""},
         {"a team in poule 3 of 2", [](BondsPagina& b) { b.teamPoule[0] = 3; }, tekst::JaarGeg::OngeldigePoule, " 2"},
+        {"a team left in a poule the season drops", [](BondsPagina& b) { Zet(b.seizoen.Tekst<&TJaargeg::AantalPoules>(), "1"); },
+         tekst::JaarGeg::OngeldigePoule, " 1"},
         {"teams of a scheduled poule", [](BondsPagina& b) { Zet(b.poules[1].Tekst<&TPoulegegRij::AantalTeamsInPoule>(), "10"); },
          tekst::JaarGeg::PouleHeeftSchema, ""},
         {"boards of a poule with board results", [](BondsPagina& b) { Zet(b.poules[0].Tekst<&TPoulegegRij::AantalBordenPerTeam>(), "6"); },
@@ -354,6 +357,249 @@ TEST(JaargegPaginas, BarrierWorkWithoutAChosenKindIsConfirmedFirst)
         EXPECT_EQ(o.ui.questions, verwacht);
         EXPECT_EQ(p.db.scalar(QStringLiteral("SELECT BarrierePunten FROM LedenGrp")).toDouble(), g.gemaakt ? 4.0 : 0.0);
     }
+}
+
+} // namespace club::test
+
+namespace club::test {
+
+namespace {
+
+// Competition 1 with at most 10 rounds, round 5 entered and round 6 paired, absences announced for
+// rounds 6 to 10 (a standing reason fills them) and dates of rounds 5 to 9; members 1 to 4 play in it.
+void GespeeldTotRonde6(AlgemeenOmgeving& o)
+{
+    Programma& p = *o.p;
+    TGroepgegRij& c = p.Competitiegegevens.Gegevens[1];
+    c.MaxAantalRonden = 10;
+    c.LaatstIngevoerdeRonde = 5;
+    c.LaatstIngedeeldeRonde = 6;
+    ASSERT_TRUE(p.Competitiegegevens.Write(p.db, p.sel, p.Jaargegevens.AantalGroepen, 1));
+    ClubBouwer(p.db, p.sel.HuidigJaar).samen([](ClubBouwer& b) {
+        b.spelers(4).deelnemers(1, 4);
+        for (int ronde = 1; ronde <= 5; ++ronde)
+            b.partij(1, ronde, 1, 1, 2, 2).partij(1, ronde, 2, 3, 4, 1);
+        b.indeling(1, 6, 1, 1, 3).indeling(1, 6, 2, 2, 4);
+        for (int ronde = 6; ronde <= 10; ++ronde)
+            b.afwezig(4, 1, ronde, int(WedstrijdType::Afgezegd));
+        for (int ronde = 5; ronde <= 9; ++ronde)
+            b.rondeDatum(1, ronde, QDate(2024, 9, 1).addDays(7 * ronde));
+    });
+}
+
+std::vector<int> Ronden(Programma& p, const char* sql)
+{
+    std::vector<int> uit;
+    for (const db::Row& r : p.db.query(QString::fromLatin1(sql)).all())
+        uit.push_back(r.getInt(0));
+    return uit;
+}
+
+CompetitieDocumentOmgeving DocumentVan(Programma& p)
+{
+    return {Omgeving::Van(p), p.AlgemeneGegevens, p.Jaargegevens, p.Competitiegegevens, p.Poulegegevens, p.ClubTeamGegevens};
+}
+
+} // namespace
+
+// The maximum number of rounds goes no lower than the highest round with results or a pairing (a paired
+// round passed over counts too); no maximum and a higher one are taken. Lowered, the rounds beyond it
+// lose their announced absences and their dates past the round after the last entered.
+TEST(JaargegPaginas, TheMaximumOfRoundsGoesNoLowerThanTheRoundsPlayed)
+{
+    struct Geval {
+        const char* naam;
+        int max;
+        int geweigerdOp; // the round the refusal names; 0: stored
+        std::function<void(ClubBouwer&)> voor = {};
+        std::vector<int> afwezig = {6, 7, 8, 9, 10}; // the rounds with an announced absence afterwards
+        std::vector<int> datums = {5, 6, 7, 8, 9};   // the rounds with a date afterwards
+    };
+    const std::vector<Geval> gevallen{
+        {"below the paired round", 5, 6},
+        {"below the entered round", 3, 6},
+        {"a paired round passed over beyond the counters", 7, 8,
+         [](ClubBouwer& b) { b.uitslag({.lidnr = 1, .ronde = 8, .soort = WedstrijdType::Partij, .overige = {{"GeenUitslag", true}}}); }},
+        {"at the paired round", 6, 0, {}, {6}, {5, 6}},
+        {"one above it", 7, 0, {}, {6, 7}, {5, 6, 7}},
+        {"no maximum", 0, 0},
+        {"a higher one", 12, 0},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        AlgemeenOmgeving o;
+        Programma& p = *o.p;
+        GespeeldTotRonde6(o);
+        if (g.voor) {
+            ClubBouwer b(p.db, p.sel.HuidigJaar);
+            g.voor(b);
+        }
+        TGroepgegRij nieuw = p.Competitiegegevens.Gegevens[1];
+        nieuw.MaxAantalRonden = g.max;
+        const CompetitieBeoordeling w = BeoordeelCompetitie(p.Competitiegegevens.Gegevens[1], nieuw, false);
+        ASSERT_FALSE(w.weigering);
+        EXPECT_EQ(SlaGroepgegevensOp(SeizoenOmgevingVan(p), p.sel, o.d, 1, w), g.geweigerdOp == 0);
+        TCompetitiegeg c;
+        c.Read(p.db, p.sel, 1);
+        if (g.geweigerdOp) {
+            EXPECT_EQ(o.neemMeldingen(), QStringList{p.Bericht(tekst::JaarGeg::MaximumOnderRonden)
+                                                         .arg(nieuw.CompetitieNaam, QString::number(g.geweigerdOp))});
+            EXPECT_EQ(c.Gegevens[1].MaxAantalRonden, 10) << "nothing stored";
+        } else {
+            EXPECT_TRUE(o.neemMeldingen().isEmpty());
+            EXPECT_EQ(c.Gegevens[1].MaxAantalRonden, g.max);
+        }
+        EXPECT_EQ(Ronden(p, "SELECT Ronde FROM AfwRonden ORDER BY Ronde"), g.geweigerdOp ? Geval{}.afwezig : g.afwezig);
+        EXPECT_EQ(Ronden(p, "SELECT Ronde FROM Rondedat ORDER BY Ronde"), g.geweigerdOp ? Geval{}.datums : g.datums);
+    }
+}
+
+// The internal document of a competition whose maximum was refused still reads back, and so does the
+// one of the lowest maximum taken (the absences announced beyond it went with the rounds); the maximum
+// stored as the refusal kept it out (below the paired round) is what the import would refuse.
+TEST(JaargegPaginas, TheInternalDocumentAfterARefusedMaximumReadsBack)
+{
+    AlgemeenOmgeving o;
+    Programma& p = *o.p;
+    // The import checks only the competitions the club does not run itself here.
+    o.zetAlgemeen([](TAlgemeen& a) { a.Internecompetitie = false; });
+    GespeeldTotRonde6(o);
+    const QString bestand = o.dir.filePath(QStringLiteral("Intern24.exp"));
+    for (const int max : {5, 6}) {
+        SCOPED_TRACE(max);
+        TGroepgegRij nieuw = p.Competitiegegevens.Gegevens[1];
+        nieuw.MaxAantalRonden = max;
+        EXPECT_EQ(SlaGroepgegevensOp(SeizoenOmgevingVan(p), p.sel, o.d, 1,
+                                     BeoordeelCompetitie(p.Competitiegegevens.Gegevens[1], nieuw, false)),
+                  max == 6);
+        o.neemMeldingen();
+        ASSERT_TRUE(ExporteerIntern(DocumentVan(p), bestand));
+        EXPECT_TRUE(ControleerDocument(DocumentVan(p), bestand, uitwisseling::Soort::Intern, p.sel.HuidigJaar))
+            << o.neemMeldingen().join(u'\n').toStdString();
+    }
+
+    p.Competitiegegevens.Gegevens[1].MaxAantalRonden = 5;
+    ASSERT_TRUE(p.Competitiegegevens.Write(p.db, p.sel, p.Jaargegevens.AantalGroepen, 1));
+    ASSERT_TRUE(ExporteerIntern(DocumentVan(p), bestand));
+    EXPECT_FALSE(ControleerDocument(DocumentVan(p), bestand, uitwisseling::Soort::Intern, p.sel.HuidigJaar));
+    EXPECT_EQ(o.neemMeldingen().size(), 1);
+}
+
+} // namespace club::test
+
+namespace club::test {
+
+namespace {
+
+// TweeTeams with poule 2 at 6 boards; club team 1 (poule 1) has board results on boards 1 to 7 of
+// round 1; federation teams 21 (poule 1), 22 and 23 (poule 2), with a team result of 7.5 board
+// points in poule 1 and of 5.5 in poule 2.
+void TeamsMetUitslagen(AlgemeenOmgeving& o)
+{
+    Programma& p = *o.p;
+    TweeTeams(p);
+    p.Poulegegevens.Gegevens[2].AantalBordenPerTeam = 6;
+    ASSERT_TRUE(p.Poulegegevens.Write(p.db, p.sel, 2, 2));
+    ClubBouwer(p.db, p.sel.HuidigJaar).samen([](ClubBouwer& b) {
+        b.spelers(7).bondsTeam(21, QStringLiteral("Eerste"), 1).bondsTeam(22, QStringLiteral("Tweede"), 2)
+            .bondsTeam(23, QStringLiteral("Derde"), 2);
+        for (int bord = 1; bord <= 7; ++bord)
+            b.bordUitslag({.Team = 1, .Ronde = 1, .Bord = bord, .LidNummer = bord, .Score = 1, .Kleur = QStringLiteral("W")});
+        b.teamUitslag({.TeamNummer = 21, .Ronde = 1, .Poule = 1, .Lokatie = QStringLiteral("T"), .Score = 2, .BordPunten = 7.5})
+            .teamUitslag({.TeamNummer = 22, .Ronde = 1, .Poule = 2, .Tegenstander = 23, .Lokatie = QStringLiteral("T"), .Score = 2,
+                          .BordPunten = 5.5});
+    });
+}
+
+} // namespace
+
+// The federation page keeps room for the results stored: a club team goes to no poule with fewer
+// boards than its board results use, and a poule's boards times a board's most points (the highest game
+// points, at least 1) stay at or above the board points of each of its team results. Nothing is stored
+// on a refusal.
+TEST(JaargegPaginas, TheFederationPageKeepsRoomForTheResults)
+{
+    struct Geval {
+        const char* naam;
+        std::function<void(Programma&)> voor;
+        std::function<void(BondsPagina&)> wijzig;
+        std::optional<tekst::Bericht> bericht; // none: stored
+        QStringList waarden = {};              // what the message names
+    };
+    const auto borden = [](int poule, const char* n) {
+        return [=](BondsPagina& b) { Zet(b.poules[poule - 1].Tekst<&TPoulegegRij::AantalBordenPerTeam>(), n); };
+    };
+    const auto winst = [](const char* n) {
+        return [=](BondsPagina& b) { Zet(b.seizoen.Tekst<&TJaargeg::PuntenWinstExtSpeler>(), n); };
+    };
+    const auto tweeVoorWinst = [](Programma& p) {
+        p.Jaargegevens.PuntenWinstExtSpeler = 2;
+        ClubBouwer(p.db, p.sel.HuidigJaar)
+            .teamUitslag({.TeamNummer = 21, .Ronde = 2, .Poule = 1, .Lokatie = QStringLiteral("T"), .Score = 2, .BordPunten = 9.5});
+    };
+    const std::vector<Geval> gevallen{
+        {"club team 1 to a poule of 6 boards", {}, [](BondsPagina& b) { b.teamPoule[0] = 2; }, tekst::JaarGeg::ClubteamBordenTeKlein,
+         {"1", "7", "2", "6"}},
+        {"club team 2 to a poule of 8 boards", {}, [](BondsPagina& b) { b.teamPoule[1] = 1; }, {}},
+        {"poule 2 at 5 boards", {}, borden(2, "5"), tekst::JaarGeg::PouleBordpuntenTeHoog, {"2", "5,5", "5", "1"}},
+        {"poule 2 at 7 boards", {}, borden(2, "7"), {}},
+        {"a win worth 1 instead of 2", tweeVoorWinst, winst("1"), tekst::JaarGeg::PouleBordpuntenTeHoog, {"1", "9,5", "8", "1"}},
+        {"a win worth 1.5 instead of 2", tweeVoorWinst, winst("1,5"), {}},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        AlgemeenOmgeving o;
+        Programma& p = *o.p;
+        TeamsMetUitslagen(o);
+        if (g.voor)
+            g.voor(p);
+        const TJaargeg jaar = OpgeslagenJaar(p);
+        TPoulegeg poules;
+        TClubTeamGeg teams;
+        ASSERT_TRUE(poules.Read(p.db, p.sel, 2));
+        ASSERT_TRUE(teams.Read(p.db, p.sel, 2));
+        BondsPagina b = LaadBondsPagina(SeizoenOmgevingVan(p));
+        g.wijzig(b);
+        EXPECT_EQ(SlaBondscompetitiegegevensOp(SeizoenOmgevingVan(p), p.sel, b).gelukt, !g.bericht);
+        if (!g.bericht) {
+            EXPECT_TRUE(o.neemMeldingen().isEmpty());
+            continue;
+        }
+        QString verwacht = p.Bericht(*g.bericht);
+        for (const QString& w : g.waarden)
+            verwacht = verwacht.arg(w);
+        EXPECT_EQ(o.neemMeldingen(), QStringList{verwacht});
+        TPoulegeg poulesNa;
+        TClubTeamGeg teamsNa;
+        ASSERT_TRUE(poulesNa.Read(p.db, p.sel, 2));
+        ASSERT_TRUE(teamsNa.Read(p.db, p.sel, 2));
+        EXPECT_EQ(OpgeslagenJaar(p), jaar);
+        EXPECT_EQ(poulesNa, poules);
+        EXPECT_EQ(teamsNa, teams);
+    }
+}
+
+// The external document after the refused move of a club team reads back; the move stored as the
+// refusal kept it out is what the import would refuse (a board beyond its poule's boards).
+TEST(JaargegPaginas, TheExternalDocumentAfterARefusedMoveReadsBack)
+{
+    AlgemeenOmgeving o;
+    Programma& p = *o.p;
+    TeamsMetUitslagen(o);
+    BondsPagina b = LaadBondsPagina(SeizoenOmgevingVan(p));
+    b.teamPoule[0] = 2;
+    ASSERT_FALSE(SlaBondscompetitiegegevensOp(SeizoenOmgevingVan(p), p.sel, b).gelukt);
+    o.neemMeldingen();
+    const QString bestand = o.dir.filePath(QStringLiteral("Extern24.exp"));
+    ASSERT_TRUE(ExporteerExtern(DocumentVan(p), bestand));
+    EXPECT_TRUE(ControleerDocument(DocumentVan(p), bestand, uitwisseling::Soort::Extern, p.sel.HuidigJaar))
+        << o.neemMeldingen().join(u'\n').toStdString();
+
+    p.ClubTeamGegevens.Gegevens[1].Poule = 2;
+    ASSERT_TRUE(p.ClubTeamGegevens.Write(p.db, p.sel, 2, 1));
+    ASSERT_TRUE(ExporteerExtern(DocumentVan(p), bestand));
+    EXPECT_FALSE(ControleerDocument(DocumentVan(p), bestand, uitwisseling::Soort::Extern, p.sel.HuidigJaar));
+    EXPECT_EQ(o.neemMeldingen().size(), 1);
 }
 
 } // namespace club::test

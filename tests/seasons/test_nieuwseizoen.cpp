@@ -206,6 +206,39 @@ TEST_F(NieuwSeizoen, ContinuingMembersCarryTheirCompetitionsTeamsAndContribution
     EXPECT_EQ(Rij("CyclusGeg", {{L("Jaar"), nieuw}, {L("Groep"), 1}}).getString(L("CyclusNaam")), L("Herfst"));
 }
 
+// The new season copies the settings of competitions, poules and club teams, but not what belongs to the
+// season they come from: its rounds, the captains and the federation teams. The loaded season keeps them.
+TEST_F(NieuwSeizoen, TheSettingsStartWithoutTheRoundsCaptainsAndTeamsOfTheOldSeason)
+{
+    TGroepgegRij& c = p.Competitiegegevens.Gegevens[1];
+    c.LaatstIngevoerdeRonde = 7;
+    c.LaatstIngedeeldeRonde = 8;
+    c.LaatsteRondeNaarKNSB = 6;
+    c.MaxAantalRonden = 11;
+    TPoulegegRij& q = p.Poulegegevens.Gegevens[1];
+    q.LaatstIngevoerdeTeamRonde = 3;
+    q.LaatstIngedeeldeTeamRonde = 4;
+    q.AantalBordenPerTeam = 6;
+    p.ClubTeamGegevens.Gegevens[1] = {1, 5, 6, 2, 21};
+    const TClubTeamGeg teams = p.ClubTeamGegevens;
+    MaakNieuwSeizoen(SeizoenOmgevingVan(p), p.sel, o.d, nieuw);
+    EXPECT_EQ(p.ClubTeamGegevens, teams);
+    const db::Row g = Rij("Groepgeg", {{L("Jaar"), nieuw}, {L("Groep"), 1}});
+    EXPECT_EQ(g.getInt(L("LaatstIngevoerdeRonde")), 0);
+    EXPECT_EQ(g.getInt(L("LaatstIngedeeldeRonde")), 0);
+    EXPECT_EQ(g.getInt(L("LaatsteRondeNaarKNSB")), 0);
+    EXPECT_EQ(g.getInt(L("MaxAantalRonden")), 11);
+    const db::Row poule = Rij("Poulegeg", {{L("Jaar"), nieuw}, {L("Poule"), 1}});
+    EXPECT_EQ(poule.getInt(L("LaatstIngevoerdeTeamRonde")), 0);
+    EXPECT_EQ(poule.getInt(L("LaatstIngedeeldeTeamRonde")), 0);
+    EXPECT_EQ(poule.getInt(L("AantalBordenPerTeam")), 6);
+    const db::Row team = Rij("ClubTeam", {{L("Jaar"), nieuw}, {L("Team"), 1}});
+    EXPECT_EQ(team.getInt(L("LaatstIngevoerdeBordRonde")), 0);
+    EXPECT_EQ(team.getInt(L("TeamLeider")), 0);
+    EXPECT_EQ(team.getInt(L("ClubTeamNummer")), 0);
+    EXPECT_EQ(team.getInt(L("SorterenBordSpelers")), 2);
+}
+
 TEST_F(NieuwSeizoen, WithoutTheRegisterMembersGetProvisionalNumbersNeverAReason)
 {
     // An external game valued per team and board holds the negated reason in the opponent column,

@@ -52,6 +52,7 @@ AlgemeenOmgeving::AlgemeenOmgeving(int taal, const QLocale& systeem)
     EXPECT_EQ(p->sel.HuidigeTaal, taal);
     ui.messages.clear();
     ui.questions.clear();
+    ui.questionKinds.clear();
     d.log.clear();
 }
 

@@ -25,9 +25,10 @@ QStringList& Waarschuwingen::lijst()
     return l;
 }
 
-Answer ScriptedUi::question(MessageKind, const QString& text, Buttons buttons)
+Answer ScriptedUi::question(MessageKind kind, const QString& text, Buttons buttons)
 {
     questions.push_back(text);
+    questionKinds.push_back(kind);
     if (!answers.empty()) {
         const Answer a = answers.front();
         answers.pop_front();

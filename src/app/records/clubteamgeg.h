@@ -19,7 +19,7 @@ struct TClubTeamRij {
     int LaatstIngevoerdeBordRonde = 0;  // last round whose board results are entered
     qint32 TeamLeider = 0;              // member number of the captain
     int SorterenBordSpelers = 0;        // sort order last chosen for the team's board results
-    int ClubTeamNummer = 0;             // the team's number among all teams of its poule
+    int ClubTeamNummer = 0;             // TeamNummer of the federation team that is this club team; 0: none
 
     friend bool operator==(const TClubTeamRij&, const TClubTeamRij&) = default;
 };
@@ -34,8 +34,8 @@ public:
     // they held). Then sets sel.HuidigePoule to PouleVanTeam(sel.HuidigTeam, AantalTeams).
     bool Read(db::Database& db, Selectie& sel, int AantalTeams);
     // Stores team Team_nr, or teams 1..AantalTeams when Team_nr is 0, in one transaction,
-    // inserting missing rows; a new row starts with no entered board round, no captain and no
-    // team number. False, writing nothing, when a team to store lies outside 1..20.
+    // inserting missing rows; a row holds what its entry holds, its captain and federation team
+    // too. False, writing nothing, when a team to store lies outside 1..20.
     bool Write(db::Database& db, const Selectie& sel, int AantalTeams, int Team_nr) const;
 
     // Whether `team` is one of a season's AantalTeams teams; a count the record cannot hold

@@ -27,9 +27,10 @@ public:
     // column's length.
     bool Read(db::Database& db, const Selectie& sel, int AantalGroepen);
     // Stores competition Comp_nr, or 1..AantalGroepen when Comp_nr is 0, as rows of
-    // sel.HuidigJaar, in one transaction, inserting missing rows. A new row starts with no
-    // entered, paired or reported round. False, writing nothing, when a competition to store
-    // lies outside 1..99. A database error propagates and nothing is written.
+    // sel.HuidigJaar, in one transaction, inserting missing rows; a row holds what its entry holds,
+    // its rounds too (a new season's copy starts them at 0: zeroForNewSeason). False, writing
+    // nothing, when a competition to store lies outside 1..99. A database error propagates and
+    // nothing is written.
     bool Write(db::Database& db, const Selectie& sel, int AantalGroepen, int Comp_nr) const;
 
     friend bool operator==(const TCompetitiegeg&, const TCompetitiegeg&) = default;

@@ -42,7 +42,7 @@ struct Field {
     FieldKind kind = FieldKind::Number;
     int length = 0;           // Text, Colour and File: the column's length; longer texts are cut
     bool trim = false;        // texts: leading and trailing blanks are dropped on reading
-    bool zeroWhenNew = false; // a progress or link column: a newly stored entry starts it at 0
+    bool zeroInNewSeason = false; // a progress or link column: a new season's copy of the entry starts it at 0
     QVariant initial;         // the value of a newly made row; none for 0, false or ""
     // Numbers: the range the field's dialog accepts. Without one, the field takes whatever its
     // column can hold.
@@ -135,9 +135,12 @@ struct Field {
         initial = v;
         return *this;
     }
+    // A column of progress or a link within the season (a last round, a captain, a team number): a
+    // new season made as a copy of the loaded one starts it at 0 (zeroForNewSeason). A store writes
+    // what the entry holds, also into a row it inserts.
     Field& startsAtZero()
     {
-        zeroWhenNew = true;
+        zeroInNewSeason = true;
         return *this;
     }
 
@@ -174,6 +177,15 @@ struct FieldTable {
 // Each record's description, defined beside the record (its header declares the specialisation).
 template <class R>
 const FieldTable<R>& fieldsOf();
+
+// Entry `r` as a new season's copy of it starts: every field that starts at zero set to 0.
+template <class R>
+void zeroForNewSeason(R& r)
+{
+    for (const Field<R>& f : fieldsOf<R>().fields)
+        if (f.zeroInNewSeason)
+            f.assign(r, QVariant(0), f);
+}
 
 // The values of a newly made row of R by column, for every field that has one.
 template <class R>

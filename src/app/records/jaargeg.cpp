@@ -7,6 +7,8 @@
 #include "recordfields.h"
 #include "tekst/seasons.h"
 
+#include <algorithm>
+
 namespace club {
 
 namespace {
@@ -105,6 +107,11 @@ bool TJaargeg::Write(db::Database& db, const Selectie& sel) const
     detail::storeRow(db, t.table, key, std::move(values));
     transaction.commit();
     return true;
+}
+
+double TJaargeg::Bordwaarde() const
+{
+    return std::max({1.0, PuntenWinstExtSpeler, PuntenRemiseExtSpeler, PuntenVerliesExtSpeler});
 }
 
 } // namespace club

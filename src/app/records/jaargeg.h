@@ -92,6 +92,11 @@ public:
     // a database error (a number out of its column's range) propagates and nothing is written.
     bool Write(db::Database& db, const Selectie& sel) const;
 
+    // The most one board of a federation match gives: the highest of a won, drawn and lost game's
+    // points, and at least 1 (a season without its game points counts a board as one point). A team
+    // result's board points lie within its poule's boards times this.
+    double Bordwaarde() const;
+
     friend bool operator==(const TJaargeg&, const TJaargeg&) = default;
 };
 

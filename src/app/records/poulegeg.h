@@ -34,7 +34,7 @@ public:
     // what they held).
     bool Read(db::Database& db, const Selectie& sel, int AantalPoules);
     // Stores poule Poule_nr, or poules 1..AantalPoules when Poule_nr is 0, in one transaction,
-    // inserting missing rows; a new row starts with no entered or paired team round. False,
+    // inserting missing rows; a row holds what its entry holds, its team rounds too. False,
     // writing nothing, when a poule to store lies outside 1..20.
     bool Write(db::Database& db, const Selectie& sel, int AantalPoules, int Poule_nr) const;
 

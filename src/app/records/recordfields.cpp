@@ -53,15 +53,12 @@ void replaceValue(db::Values& values, const QString& column, const QVariant& val
     throw std::logic_error("replaceValue: no column " + column.toStdString());
 }
 
-void storeRow(db::Database& db, const QString& table, const db::Values& key, db::Values values,
-              const QStringList& zeroWhenNew)
+void storeRow(db::Database& db, const QString& table, const db::Values& key, const db::Values& values)
 {
     // The row is nearly always there; only when the update finds none is it created.
     if (db.updateRows(table, key, values) > 0)
         return;
     db.insertRow(table, key);
-    for (const QString& column : zeroWhenNew)
-        replaceValue(values, column, 0);
     db.updateRows(table, key, values);
 }
 

@@ -31,17 +31,6 @@ db::Values fieldValues(const R& r, const std::vector<Field<R>>& fields)
     return values;
 }
 
-// The columns a newly stored entry starts at 0.
-template <class R>
-QStringList zeroWhenNew(const std::vector<Field<R>>& fields)
-{
-    QStringList columns;
-    for (const auto& f : fields)
-        if (f.zeroWhenNew)
-            columns << f.column;
-    return columns;
-}
-
 // The description `t` with the messages of its dialog for what a box cannot take: `number` for a
 // number or an amount that does not read or lies outside what its column holds, `text` (where the
 // dialog has one) for a text too long; a field that has its own keeps it.
@@ -63,9 +52,8 @@ FieldTable<R> withRefusals(FieldTable<R> t, tekst::Bericht number, std::optional
 void replaceValue(db::Values& values, const QString& column, const QVariant& value);
 
 // Writes `values` into the row of `key` in `table`. A missing row is inserted holding its key
-// alone and then given its columns, with `zeroWhenNew` set to 0 instead.
-void storeRow(db::Database& db, const QString& table, const db::Values& key, db::Values values,
-              const QStringList& zeroWhenNew = {});
+// alone and then given its columns: the row holds what was stored either way.
+void storeRow(db::Database& db, const QString& table, const db::Values& key, const db::Values& values);
 
 // The per-entry records (competitions, poules, teams): one row per season and number, the
 // number being the last key column of the description ("Jaar", "Groep").
@@ -103,11 +91,10 @@ bool writeEntries(db::Database& db, int jaar, const NumberedArray<Rij, N>& entri
     if (first < 1 || last > N)
         return false;
     const FieldTable<Rij>& t = fieldsOf<Rij>();
-    const QStringList zero = zeroWhenNew(t.fields);
     db::Transaction transaction(db);
     for (int i = first; i <= last; ++i) {
         const db::Values key{{QStringLiteral("Jaar"), jaar}, {t.keys.last(), i}};
-        storeRow(db, t.table, key, fieldValues(entries[i], t.fields), zero);
+        storeRow(db, t.table, key, fieldValues(entries[i], t.fields));
     }
     transaction.commit();
     return true;

@@ -203,7 +203,8 @@ TEST_F(RecordCompetitiegeg, AMissingCompetitionFailsTheReadButTheOthersAreLoaded
     EXPECT_TRUE(comp.Gegevens[2] == oud);
 }
 
-TEST_F(RecordCompetitiegeg, ANewRowStartsWithoutRoundsAndTheNextWriteStoresThem)
+// A row the write inserts holds its entry's rounds; a new season's copy of the entry starts without them.
+TEST_F(RecordCompetitiegeg, ANewRowHoldsItsRoundsAndANewSeasonStartsWithoutThem)
 {
     TGroepgegRij& g = comp.Gegevens[2];
     g.CompetitieNaam = QStringLiteral("Interne");
@@ -216,19 +217,22 @@ TEST_F(RecordCompetitiegeg, ANewRowStartsWithoutRoundsAndTheNextWriteStoresThem)
     ASSERT_TRUE(comp.Write(db, sel, 3, 2));
     EXPECT_EQ(db.count(Groepgeg), 1) << "only competition 2 is written";
     Row r = row(2024, 2);
-    EXPECT_EQ(r.getInt(u"LaatstIngevoerdeRonde"), 0);
-    EXPECT_EQ(r.getInt(u"LaatstIngedeeldeRonde"), 0);
-    EXPECT_EQ(r.getInt(u"LaatsteRondeNaarKNSB"), 0);
+    EXPECT_EQ(r.getInt(u"LaatstIngevoerdeRonde"), 7);
+    EXPECT_EQ(r.getInt(u"LaatstIngedeeldeRonde"), 8);
+    EXPECT_EQ(r.getInt(u"LaatsteRondeNaarKNSB"), 6);
     EXPECT_EQ(r.getInt(u"MaxAantalRonden"), 30);
     EXPECT_TRUE(r.getBool(u"Sorteren"));
     EXPECT_EQ(r.getString(u"Competitienaam"), QStringLiteral("Interne"));
 
-    ASSERT_TRUE(comp.Write(db, sel, 3, 2));
-    r = row(2024, 2);
-    EXPECT_EQ(r.getInt(u"LaatstIngevoerdeRonde"), 7);
-    EXPECT_EQ(r.getInt(u"LaatstIngedeeldeRonde"), 8);
-    EXPECT_EQ(r.getInt(u"LaatsteRondeNaarKNSB"), 6);
-    EXPECT_EQ(db.count(Groepgeg), 1);
+    TGroepgegRij nieuw = g;
+    zeroForNewSeason(nieuw);
+    EXPECT_EQ(nieuw.LaatstIngevoerdeRonde, 0);
+    EXPECT_EQ(nieuw.LaatstIngedeeldeRonde, 0);
+    EXPECT_EQ(nieuw.LaatsteRondeNaarKNSB, 0);
+    nieuw.LaatstIngevoerdeRonde = g.LaatstIngevoerdeRonde;
+    nieuw.LaatstIngedeeldeRonde = g.LaatstIngedeeldeRonde;
+    nieuw.LaatsteRondeNaarKNSB = g.LaatsteRondeNaarKNSB;
+    EXPECT_TRUE(nieuw == g) << "every other setting is copied";
 }
 
 TEST_F(RecordCompetitiegeg, TextsAreCutToTheirColumnOnWriteAndOnRead)
@@ -267,10 +271,9 @@ TEST_F(RecordCompetitiegeg, WriteAllTouchesOnlyTheCurrentSeasonsCompetitions)
     EXPECT_EQ(row(2024, 4).getString(u"Competitienaam"), QStringLiteral("nummer 4"));
     for (int g = 1; g <= 3; ++g)
         EXPECT_EQ(row(2024, g).getString(u"Competitienaam"), QStringLiteral("Groep %1").arg(g));
-    // Only the rows that were there keep the entry's progress.
-    EXPECT_EQ(row(2024, 1).getInt(u"LaatstIngevoerdeRonde"), 0);
-    EXPECT_EQ(row(2024, 2).getInt(u"LaatstIngevoerdeRonde"), 12);
-    EXPECT_EQ(row(2024, 3).getInt(u"LaatstIngevoerdeRonde"), 0);
+    // Rows made and rows there alike hold the entry's progress.
+    for (int g = 1; g <= 3; ++g)
+        EXPECT_EQ(row(2024, g).getInt(u"LaatstIngevoerdeRonde"), 10 + g);
 }
 
 TEST_F(RecordCompetitiegeg, AValueOutOfRangeLeavesEveryRowAsItWas)

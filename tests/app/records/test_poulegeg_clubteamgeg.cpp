@@ -135,7 +135,9 @@ TEST_F(RecordPoulesTeams, MissingRowsLeaveTheirEntriesAndTheReadSucceeds)
     EXPECT_EQ(sel.HuidigePoule, 1);
 }
 
-TEST_F(RecordPoulesTeams, ANewRowStartsWithoutProgressAndTheNextWriteStoresIt)
+// A row the write inserts holds its entry whole: a club team stored without a row keeps its captain
+// and federation team. Only a new season's copy of an entry starts without progress and links.
+TEST_F(RecordPoulesTeams, ANewRowHoldsItsEntryAndANewSeasonStartsWithoutProgress)
 {
     TPoulegegRij& p = poules.Gegevens[2];
     p = {8, 6, QStringLiteral("2B"), 5, 6, 1};
@@ -150,18 +152,15 @@ TEST_F(RecordPoulesTeams, ANewRowStartsWithoutProgressAndTheNextWriteStoresIt)
     EXPECT_EQ(r.getInt(u"AantalTeamsInPoule"), 8);
     EXPECT_EQ(r.getInt(u"AantalBordenPerTeam"), 6);
     EXPECT_EQ(r.getString(u"Klasse"), QStringLiteral("2B"));
-    EXPECT_EQ(r.getInt(u"LaatstIngevoerdeTeamRonde"), 0);
-    EXPECT_EQ(r.getInt(u"LaatstIngedeeldeTeamRonde"), 0);
+    EXPECT_EQ(r.getInt(u"LaatstIngevoerdeTeamRonde"), 5);
+    EXPECT_EQ(r.getInt(u"LaatstIngedeeldeTeamRonde"), 6);
     EXPECT_EQ(r.getInt(u"Kleur1eBord"), 1);
     r = team(2);
     EXPECT_EQ(r.getInt(u"Poule"), 2);
     EXPECT_EQ(r.getInt(u"SorterenBordSpelers"), 3);
-    EXPECT_EQ(r.getInt(u"LaatstIngevoerdeBordRonde"), 0);
-    EXPECT_EQ(r.getInt(u"TeamLeider"), 0);
-    EXPECT_EQ(r.getInt(u"ClubTeamNummer"), 0);
-
-    ASSERT_TRUE(poules.Write(db, sel, 3, 2));
-    ASSERT_TRUE(teams.Write(db, sel, 3, 2));
+    EXPECT_EQ(r.getInt(u"LaatstIngevoerdeBordRonde"), 4);
+    EXPECT_EQ(r.getInt(u"TeamLeider"), 1234);
+    EXPECT_EQ(r.getInt(u"ClubTeamNummer"), 7);
     TPoulegeg poulesBack;
     TClubTeamGeg teamsBack;
     sel.HuidigTeam = 2;
@@ -169,8 +168,13 @@ TEST_F(RecordPoulesTeams, ANewRowStartsWithoutProgressAndTheNextWriteStoresIt)
     ASSERT_TRUE(teamsBack.Read(db, sel, 3));
     EXPECT_TRUE(poulesBack.Gegevens[2] == p);
     EXPECT_TRUE(teamsBack.Gegevens[2] == t);
-    EXPECT_EQ(db.count(Poulegeg), 1);
-    EXPECT_EQ(db.count(ClubTeam), 1);
+
+    TPoulegegRij nieuwePoule = p;
+    zeroForNewSeason(nieuwePoule);
+    EXPECT_EQ(nieuwePoule, (TPoulegegRij{8, 6, QStringLiteral("2B"), 0, 0, 1}));
+    TClubTeamRij nieuwTeam = t;
+    zeroForNewSeason(nieuwTeam);
+    EXPECT_EQ(nieuwTeam, (TClubTeamRij{2, 0, 0, 3, 0}));
 }
 
 TEST_F(RecordPoulesTeams, TheClassIsCutToFiveCharacters)

@@ -362,6 +362,29 @@ TEST_F(BondsteamsTest, ClubteamKiestOpNummer)
     EXPECT_EQ(meldingen(), QStringList{bericht(tekst::WijzigClubTeam::TeamOngeldig) + " 2"});
 }
 
+// A club team of the season whose row is missing is stored with the captain and the federation team
+// chosen: the row made for it holds them, as a row that was there would.
+TEST_F(BondsteamsTest, EenClubteamZonderRijKrijgtZijnKeuzes)
+{
+    teams(2);
+    ClubBouwer(p.db, Jaar).speler(7, QStringLiteral("Anna"), QStringLiteral("Jansen"));
+    p.Jaargegevens.AantalTeams = 3;
+    p.ClubTeamGegevens.Gegevens[3].Poule = 1;
+    p.sel.HuidigTeam = 3;
+    ASSERT_FALSE(p.db.exists(QStringLiteral("ClubTeam"), {{QStringLiteral("Jaar"), Jaar}, {QStringLiteral("Team"), 3}}));
+    ClubteamSessie s(om());
+    ASSERT_EQ(s.Team(), 3);
+    s.ZetLeider(7);
+    s.ZetBondsteam(2);
+    ASSERT_TRUE(s.Opslaan());
+    TClubTeamGeg g;
+    ASSERT_TRUE(g.Read(p.db, p.sel, 3));
+    EXPECT_EQ(g.Gegevens[3].ClubTeamNummer, 2);
+    EXPECT_EQ(g.Gegevens[3].TeamLeider, 7);
+    EXPECT_EQ(g.Gegevens[3].Poule, 1);
+    EXPECT_EQ(p.ClubTeamGegevens.Gegevens[3].ClubTeamNummer, 2);
+}
+
 // tidy reads the page in the charset its head declares and may only miss the table's "summary".
 void TidySchoon(const QByteArray& html)
 {

@@ -11,13 +11,14 @@ namespace club {
 
 namespace {
 
-// Asks `vraag` (Yes/No/Cancel) when `gewijzigd` and acts on the answer; without changes nothing is
-// asked.
-SluitKeuze VraagOpslaan(UserInterface& ui, bool gewijzigd, const QString& vraag, const std::function<bool()>& opslaan)
+// Asks `vraag` (Yes/No/Cancel, a message of kind `soort`) when `gewijzigd` and acts on the answer;
+// without changes nothing is asked.
+SluitKeuze VraagOpslaan(UserInterface& ui, bool gewijzigd, const QString& vraag, const std::function<bool()>& opslaan,
+                        MessageKind soort = MessageKind::Information)
 {
     if (!gewijzigd)
         return SluitKeuze::ZonderOpslaan;
-    switch (ui.question(MessageKind::Information, vraag, Buttons::YesNoCancel)) {
+    switch (ui.question(soort, vraag, Buttons::YesNoCancel)) {
     case Answer::Yes:
     case Answer::Ok:
         return opslaan() ? SluitKeuze::Opgeslagen : SluitKeuze::Blijven;
@@ -88,9 +89,11 @@ SessieSluiter& SessieSluiter::Uitkomst(std::function<int(SluitKeuze)> uitkomst)
     return *this;
 }
 
-bool MagVerder(UserInterface& ui, BewerkSessie& sessie, const QString& vraag, const std::function<bool()>& opslaan)
+bool MagVerder(UserInterface& ui, BewerkSessie& sessie, const QString& vraag, const std::function<bool()>& opslaan,
+               MessageKind soort)
 {
-    const SluitKeuze keuze = VraagOpslaan(ui, sessie.Gewijzigd(), vraag, [&] { return opslaan ? opslaan() : sessie.Opslaan(); });
+    const SluitKeuze keuze =
+        VraagOpslaan(ui, sessie.Gewijzigd(), vraag, [&] { return opslaan ? opslaan() : sessie.Opslaan(); }, soort);
     if (keuze == SluitKeuze::ZonderOpslaan)
         sessie.Annuleer();
     return keuze != SluitKeuze::Blijven;

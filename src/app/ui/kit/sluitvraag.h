@@ -4,6 +4,8 @@
 // session, to SluitMetVraag), so no way of closing throws changes away without the question.
 #pragma once
 
+#include "platform/userinterface.h"
+
 #include <QString>
 #include <functional>
 
@@ -13,7 +15,6 @@ class QDialog;
 namespace club {
 
 class BewerkSessie;
-class UserInterface;
 
 enum class SluitKeuze {
     Opgeslagen,    // Yes, and the save succeeded: the dialog ends Accepted
@@ -32,10 +33,12 @@ SluitKeuze SluitMetVraag(QDialog& dialoog, UserInterface& ui, bool gewijzigd, co
                          const std::function<bool()>& opslaan, const std::function<int(SluitKeuze)>& uitkomst);
 
 // Before a dialog moves its session on (another row, round, match, team or competition): the question
-// of SessieSluiter without the close. Yes stores (through `opslaan` when given, a wrapper round the
-// session's Opslaan()), No drops the changes through Annuleer(). False when the user stays or the
-// store failed. The one way a dialog asks this: the kit's rules refuse the question asked by hand.
-bool MagVerder(UserInterface& ui, BewerkSessie& sessie, const QString& vraag, const std::function<bool()>& opslaan = {});
+// of SessieSluiter without the close, asked as a message of kind `soort` (a dialog whose moving on
+// warns gives Warning). Yes stores (through `opslaan` when given, a wrapper round the session's
+// Opslaan()), No drops the changes through Annuleer(). False when the user stays or the store failed.
+// The one way a dialog asks this: the kit's rules refuse the question asked by hand.
+bool MagVerder(UserInterface& ui, BewerkSessie& sessie, const QString& vraag, const std::function<bool()>& opslaan = {},
+               MessageKind soort = MessageKind::Information);
 
 // The cancel button closes as Escape and the close box do: through the dialog's reject().
 void VerbindAnnuleer(QDialog& dialoog, QAbstractButton* knop);

@@ -68,6 +68,13 @@ int HoogsteIngevoerdeRonde(db::Database& db, int jaar, int groep)
         .toInt();
 }
 
+int HoogsteUitslagRonde(db::Database& db, int jaar, int groep)
+{
+    return db.scalar(QStringLiteral("SELECT MAX(Ronde) FROM RndUitsl WHERE Jaar = :jaar AND Groep = :groep"),
+                     {{QStringLiteral("jaar"), jaar}, {QStringLiteral("groep"), groep}})
+        .toInt();
+}
+
 namespace {
 
 db::Values UitslagSleutel(int lid, int groep, int ronde, int soort)

@@ -35,6 +35,9 @@ bool UitslagMetSoort(db::Database& db, int jaar, int groep, int soort);
 std::optional<int> EersteUitslagRonde(db::Database& db, int lid, int groep, int tot);
 // The highest round of the competition with an entered result (GeenUitslag clear), 0 without.
 int HoogsteIngevoerdeRonde(db::Database& db, int jaar, int groep);
+// The highest round of the competition with a result row of any kind, also one without a result (a
+// paired round passed over); 0 without.
+int HoogsteUitslagRonde(db::Database& db, int jaar, int groep);
 
 // ---- Writes ------------------------------------------------------------------------------------
 

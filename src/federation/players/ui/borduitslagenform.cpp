@@ -418,7 +418,7 @@ bool TExtSpelersUitslagenForm::Bewaar()
 bool TExtSpelersUitslagenForm::Verlaat()
 {
     NeemRatingOver();
-    return MagVerder(p_.ui, *sessie_, p_.Bericht(invoertekst::Opslaan), [this] { return Bewaar(); });
+    return MagVerder(p_.ui, *sessie_, p_.Bericht(invoertekst::Opslaan), [this] { return Bewaar(); }, MessageKind::Warning);
 }
 
 void TExtSpelersUitslagenForm::NaarTeam(int team)

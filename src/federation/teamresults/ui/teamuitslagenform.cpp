@@ -343,7 +343,7 @@ void TTeamuitslagenForm::DatumIngevoerd()
 
 bool TTeamuitslagenForm::VraagOpslaanVoorStap()
 {
-    return MagVerder(p_.ui, *sessie_, p_.Bericht(invoerform::Opslaan));
+    return MagVerder(p_.ui, *sessie_, p_.Bericht(invoerform::Opslaan), {}, MessageKind::Warning);
 }
 
 void TTeamuitslagenForm::NaarPoule(int poule)

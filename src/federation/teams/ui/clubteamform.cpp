@@ -119,7 +119,7 @@ void TWijzigClubTeamForm::GaNaar(int team)
 
 void TWijzigClubTeamForm::NaarTeam(int team)
 {
-    if (team != sessie_->Team() && MagVerder(p_.ui, *sessie_, p_.Bericht(tekst::WijzigClubTeam::Opslaan)))
+    if (team != sessie_->Team() && MagVerder(p_.ui, *sessie_, p_.Bericht(tekst::WijzigClubTeam::Opslaan), {}, MessageKind::Warning))
         sessie_->GaNaar(team);
     Toon();
 }

@@ -266,7 +266,7 @@ void TTeamIndelingForm::GaNaar(int poule, int ronde)
         Toon();
         return;
     }
-    if (!MagVerder(p_.ui, s, p_.Bericht(indelingform::Opslaan))) {
+    if (!MagVerder(p_.ui, s, p_.Bericht(indelingform::Opslaan), {}, MessageKind::Warning)) {
         Toon();
         return;
     }

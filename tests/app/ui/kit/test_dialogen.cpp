@@ -6,6 +6,7 @@
 #include "app/ui/kit/messageboxui.h"
 #include "app/ui/kit/rijbewerker.h"
 #include "app/ui/kit/sluitvraag.h"
+#include "platform/bewerksessie.h"
 #include "app/ui/kit/voortgangform.h"
 #include "app/ui/kit/knopiconen.h"
 #include "database/schema.h"
@@ -287,6 +288,52 @@ TEST(KitSluitvraag, EachAnswerClosesOrKeepsTheDialog)
         EXPECT_EQ(opgeslagen, g.opgeslagen);
         EXPECT_EQ(d.isVisible(), g.open);
         EXPECT_EQ(uitslag, g.uitslag);
+    }
+}
+
+// The question before a dialog moves on: asked only over changes, in the kind the dialog gives (an
+// information by default); Yes stores, No drops the changes, Cancel and a failed store stay.
+TEST(KitSluitvraag, MovingOnAsksInItsKindAndActsOnTheAnswer)
+{
+    struct Bewerking : BewerkSessie {
+        bool gewijzigd = true;
+        bool lukt = true;
+        int opgeslagen = 0, geannuleerd = 0;
+        bool Gewijzigd() const override { return gewijzigd; }
+        bool Opslaan() override { return ++opgeslagen, lukt; }
+        void Annuleer() override { ++geannuleerd; }
+    };
+    struct Geval {
+        bool gewijzigd;
+        std::optional<MessageKind> soort; // none: the default
+        std::optional<Answer> antwoord;   // none: nothing may be asked
+        bool lukt;
+        bool verder;
+        int opgeslagen, geannuleerd;
+    };
+    const Geval gevallen[] = {
+        {false, std::nullopt, std::nullopt, true, true, 0, 1}, // nothing to drop
+        {true, std::nullopt, Answer::Yes, true, true, 1, 0},
+        {true, MessageKind::Warning, Answer::Yes, true, true, 1, 0},
+        {true, MessageKind::Warning, Answer::Yes, false, false, 1, 0},
+        {true, MessageKind::Warning, Answer::No, true, true, 0, 1},
+        {true, MessageKind::Warning, Answer::Cancel, true, false, 0, 0},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(testing::Message() << g.gewijzigd << " " << (g.antwoord ? int(*g.antwoord) : -1) << " " << g.lukt);
+        test::ScriptedUi ui;
+        if (g.antwoord)
+            ui.answers = {*g.antwoord};
+        Bewerking b;
+        b.gewijzigd = g.gewijzigd;
+        b.lukt = g.lukt;
+        const QString vraag = QStringLiteral("Opslaan?");
+        const bool verder = g.soort ? MagVerder(ui, b, vraag, {}, *g.soort) : MagVerder(ui, b, vraag);
+        EXPECT_EQ(verder, g.verder);
+        EXPECT_EQ(b.opgeslagen, g.opgeslagen);
+        EXPECT_EQ(b.geannuleerd, g.geannuleerd);
+        EXPECT_EQ(ui.questionKinds, g.antwoord ? std::vector<MessageKind>{g.soort.value_or(MessageKind::Information)}
+                                               : std::vector<MessageKind>{});
     }
 }
 

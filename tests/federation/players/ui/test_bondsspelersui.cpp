@@ -144,6 +144,7 @@ TEST(BondsspelersUi, GetypteRatingGaatNietVerloren)
         QTest::keyClick(&f, Qt::Key_F8);
         EXPECT_EQ(f.Sessie().Ronde(), 2);
         EXPECT_TRUE(o.ui.answers.empty()) << "leaving the match asked";
+        EXPECT_EQ(o.ui.questionKinds.back(), MessageKind::Warning) << "a warning";
         o.ui.answers = {Answer::No};
         QTest::keyClick(&f, Qt::Key_F7);
         ASSERT_EQ(f.Sessie().Ronde(), 1);

@@ -52,10 +52,12 @@ TEST_P(TeamUitslagenUi, RondeInvoerenOpslaanEnSorteren)
         Toets(f.Wedstrijden, Qt::Key_F3);
         EXPECT_EQ(f.Wedstrijden->topLevelItem(1)->text(4), p.Bericht(tekst::Woorden::Afg));
 
-        // Another poule asks first; Cancel stays.
+        // Another poule asks first, as a warning; Cancel stays.
         o.ui.answers = {Answer::Cancel};
         Toets(f.Wedstrijden, Qt::Key_F6);
         EXPECT_EQ(f.Sessie().Poule(), 1);
+        ASSERT_FALSE(o.ui.questionKinds.empty());
+        EXPECT_EQ(o.ui.questionKinds.back(), MessageKind::Warning);
         f.Opslaan->click();
         EXPECT_FALSE(f.isVisible());
     }

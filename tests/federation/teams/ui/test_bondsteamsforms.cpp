@@ -115,9 +115,9 @@ TEST_P(BondsteamsForms, ClubteamEnTeamlijst)
     Afbeelding(t, QStringLiteral("teamtoevoegen"));
 }
 
-// Moving on from a changed round or club team asks the kit's question: Cancel stays with the changes,
-// No drops them and moves, Yes stores and moves. The club team's step buttons first want a federation
-// team chosen; choosing another club team in its list does not.
+// Moving on from a changed round or club team asks the kit's question, as a warning: Cancel stays with
+// the changes, No drops them and moves, Yes stores and moves. The club team's step buttons first want a
+// federation team chosen; choosing another club team in its list does not.
 TEST_P(BondsteamsForms, VerderVraagtNaWijzigingen)
 {
     TTeamIndelingForm f(p, o.d);
@@ -144,9 +144,11 @@ TEST_P(BondsteamsForms, VerderVraagtNaWijzigingen)
     f.GaNaar(1, 1);
     EXPECT_EQ(f.Sessie().Regels().size(), 2u) << "round 1 as it was";
     EXPECT_EQ(o.ui.questions, (std::vector<QString>{indelingVraag, indelingVraag, indelingVraag}));
+    EXPECT_EQ(o.ui.questionKinds, std::vector<MessageKind>(3, MessageKind::Warning));
     f.reject();
 
     o.ui.questions.clear();
+    o.ui.questionKinds.clear();
     p.Jaargegevens.AantalTeams = 2;
     p.ClubTeamGegevens.Gegevens[2].Poule = 1;
     ASSERT_TRUE(p.ClubTeamGegevens.Write(p.db, p.sel, 2, 0));
@@ -183,6 +185,7 @@ TEST_P(BondsteamsForms, VerderVraagtNaWijzigingen)
     EXPECT_EQ(c.Sessie().Bondsteam(), 0) << "club team 1 as stored";
     const QString clubteamVraag = o.bericht(tekst::WijzigClubTeam::Opslaan);
     EXPECT_EQ(o.ui.questions, (std::vector<QString>{clubteamVraag, clubteamVraag, clubteamVraag}));
+    EXPECT_EQ(o.ui.questionKinds, std::vector<MessageKind>(3, MessageKind::Warning));
 }
 
 // The change dialog steps through the list that opened it: a change is asked about and saved before

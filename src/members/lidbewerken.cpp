@@ -1,4 +1,5 @@
 #include "lidbewerken.h"
+#include "app/records/recordtabellen.h"
 #include "competition/participants/tabellen/ledengrp.h"
 
 #include "competition/results/tabellen/rnduitsl.h"
@@ -289,6 +290,9 @@ LidOpslag SlaGegevensOp(LedenOmgeving& o, const LidWeergave& w, const LidBewerki
         stappen.ZetOpzegging();
         stappen.RuimOp();
         stappen.SchrijfIn();
+        // The federation players' figures owe a recalculation when he joined or left them.
+        if (stappen.uitkomst.externGewijzigd)
+            recordtabellen::ZetBondsMarkering(o.kern.db, o.kern.sel.HuidigJaar, recordtabellen::BondsMarkering::Spelers, true);
         t.commit();
         stappen.sorteren.Opgeslagen();
     } catch (const db::DbError& e) {

@@ -3,6 +3,7 @@
 #include "competition/participants/tabellen/ledengrp.h"
 #include "members/tabellen/leden.h"
 #include "app/records/competitiecodes.h"
+#include "app/records/recordtabellen.h"
 #include "finance/tabellen/relaties.h"
 
 #include "competition/ronden.h"
@@ -433,6 +434,9 @@ LedenToevoegenUitkomst MaakLeden(LedenOmgeving& o, const LedenToevoegenInvoer& i
             }
             u.nummers.push_back(*nr);
         }
+        // New federation players owe their figures a recalculation.
+        if (u.externGewijzigd)
+            recordtabellen::ZetBondsMarkering(o.kern.db, jaar, recordtabellen::BondsMarkering::Spelers, true);
         t.commit();
         sorteren.Opgeslagen();
     } catch (const db::DbError& e) {

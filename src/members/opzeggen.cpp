@@ -1,5 +1,6 @@
 // Cancelling memberships.
 #include "opzeggen.h"
+#include "app/records/recordtabellen.h"
 #include "competition/participants/tabellen/ledengrp.h"
 
 #include "competition/results/tabellen/rnduitsl.h"
@@ -88,6 +89,8 @@ OpzegUitkomst ZegLidmaatschapOp(const LedenOmgeving& o, int Lidnummer, const QDa
             u.externHerberekenen = db.deleteRows(QStringLiteral("LedenExt"), {{"LidNummer", Lidnummer}}) > 0;
             bond::VerwijderBondsrijenVanLid(db, Lidnummer);
             u.externVerwijderd = true;
+            if (u.externHerberekenen)
+                recordtabellen::ZetBondsMarkering(db, o.kern.sel.HuidigJaar, recordtabellen::BondsMarkering::Spelers, true);
         }
 
         // The books: the member's relation of the season, unless something was booked or planned on it.

@@ -139,6 +139,29 @@ TEST_F(Leden, StoresThatChangeWhoPlaysMarkTheCompetitionInTheDatabase)
     }
 }
 
+// A member who joins or leaves the federation players owes their figures a recalculation, marked in
+// the store's transaction on the season's row.
+TEST_F(Leden, JoiningOrLeavingTheFederationPlayersMarksTheirRecalculation)
+{
+    ASSERT_TRUE(jaar.Write(t.db, sel));
+    auto gemarkeerd = [&] { return t.db.findRow(QStringLiteral("Jaargeg"), {{"Jaar", LedenJaar}})->getBool(u"BondsspelersSorteren"); };
+    Persoon(1);
+    ASSERT_TRUE(MaakLeden(o, Invoer({1})).gelukt);
+    EXPECT_FALSE(gemarkeerd()) << "no federation player";
+    Persoon(2);
+    LedenToevoegenInvoer in = Invoer({2});
+    in.SpeeltExtern = true;
+    ASSERT_TRUE(MaakLeden(o, in).gelukt);
+    EXPECT_TRUE(gemarkeerd());
+
+    t.db.exec(QStringLiteral("UPDATE Jaargeg SET BondsspelersSorteren = 0"));
+    const LidWeergave w = *LeesLid(o, 2);
+    LidBewerking b = w.opgeslagen;
+    b.SpeeltExtern = false;
+    ASSERT_TRUE(SlaGegevensOp(o, w, b).gelukt);
+    EXPECT_TRUE(gemarkeerd());
+}
+
 TEST_F(Leden, ContributionByKindOfMember)
 {
     const std::pair<int, int> verwacht[] = {{0, 0}, {1, 3}, {2, 6}, {3, 6}, {4, 6}};

@@ -128,6 +128,8 @@ TEST_F(Opzegging, MetEnZonderUitslagenBorduitslagenEnBoekingen)
         // cancel, so that a crash before the list closes leaves the recalculation owed.
         EXPECT_TRUE(p.Competitiegegevens.Gegevens[1].Sorteren);
         EXPECT_TRUE(p.db.findRow(QStringLiteral("Groepgeg"), {{"Jaar", jaar}, {"Groep", 1}})->getBool(u"Sorteren"));
+        // His federation row gone, the federation players' figures owe their recalculation too.
+        EXPECT_EQ(p.db.findRow(QStringLiteral("Jaargeg"), {{"Jaar", jaar}})->getBool(u"BondsspelersSorteren"), g.ledenExt == 0);
         t.reset();
         EXPECT_EQ(AlleInhoud(p.db), voor);
     }

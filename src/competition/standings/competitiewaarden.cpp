@@ -325,6 +325,7 @@ bool KenVolgnummersToe(db::Database& db, const Selectie& sel, TCompetitiegeg& co
         return false;
     TGroepgegRij& g = comp.Gegevens[groep];
     const bool teams = IsTeamCompetitie(g);
+    TeSorteren sorteren(db, sel, comp, aantalGroepen);
     db::Transaction t(db);
     auto q = db.query(QStringLiteral(
         "Select a.LidNummer, a.StartRating, a.Speelt, d.Rating, d.RangNummerIntern, "
@@ -408,10 +409,11 @@ bool KenVolgnummersToe(db::Database& db, const Selectie& sel, TCompetitiegeg& co
                            && (g.Sorteren2Op == 7 || g.Sorteren3Op == 7 || g.Sorteren4Op == 7 || g.SorterenMin2Op == 7
                                || g.SorterenMin3Op == 7 || g.SorterenMin4Op == 7);
     const bool herberekenen = g.LaatstIngevoerdeRonde == 0 || criterium;
-    if (herberekenen)
-        g.Sorteren = true;
     comp.Write(db, sel, aantalGroepen, groep);
+    if (herberekenen)
+        sorteren.Markeer(groep);
     t.commit();
+    sorteren.Opgeslagen();
     return herberekenen;
 }
 

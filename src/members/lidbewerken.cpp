@@ -1,4 +1,5 @@
 #include "lidbewerken.h"
+#include "app/records/recordtabellen.h"
 #include "competition/participants/tabellen/ledengrp.h"
 
 #include "competition/results/tabellen/rnduitsl.h"
@@ -103,8 +104,8 @@ bool NieuwePeriode(LedenOmgeving& o, const LidWeergave& w, const LidBewerking& n
 class LidOpslagStappen {
 public:
     LidOpslagStappen(LedenOmgeving& o, const LidWeergave& w, const LidBewerking& nieuw)
-        : o_(o), w_(w), nieuw_(nieuw), oud_(w.opgeslagen), sleutel_{{QStringLiteral("LidNummer"), w.lidnummer}},
-          teams_(TeamCompetities(o))
+        : sorteren(o.kern.db, o.kern.sel, o.competities, o.AantalGroepen()), o_(o), w_(w), nieuw_(nieuw), oud_(w.opgeslagen),
+          sleutel_{{QStringLiteral("LidNummer"), w.lidnummer}}, teams_(TeamCompetities(o))
     {
     }
 
@@ -214,7 +215,7 @@ public:
                 const int n = uitslagen ? WijzigDeelnemerRij(o_.kern.db, lid, g, {{QStringLiteral("Speelt"), false}})
                                         : VerwijderDeelnemerRij(o_.kern.db, lid, g);
                 if (n > 0) {
-                    o_.competities.Gegevens[g].Sorteren = true;
+                    sorteren.Markeer(g);
                     uitkomst.competitiesGewijzigd = true;
                 }
             }
@@ -239,16 +240,18 @@ public:
         for (int g : teams_) {
             if (nieuw_.SpeeltIntern && Bevat(nieuw_.competities, g)) {
                 const std::optional<db::Row> r = ZoekDeelnemerRij(o_.kern.db, lid, g);
-                if ((!r || !r->getBool(u"Speelt")) && VoegDeelnemerToe(o_, lid, g, rating))
+                if ((!r || !r->getBool(u"Speelt")) && VoegDeelnemerToe(o_, sorteren, lid, g, rating))
                     uitkomst.inschrijvingen.push_back({lid, g});
             } else {
-                HaalDeelnemerWeg(o_, lid, g);
+                HaalDeelnemerWeg(o_, sorteren, lid, g);
             }
         }
         uitkomst.competitiesGewijzigd = true;
     }
 
     LidOpslag uitkomst;
+    // The competitions he leaves or enters, marked for recalculation in the store's transaction.
+    TeSorteren sorteren;
 
 private:
     void Zet(const char* kolom, const QVariant& waarde)
@@ -287,7 +290,11 @@ LidOpslag SlaGegevensOp(LedenOmgeving& o, const LidWeergave& w, const LidBewerki
         stappen.ZetOpzegging();
         stappen.RuimOp();
         stappen.SchrijfIn();
+        // The federation players' figures owe a recalculation when he joined or left them.
+        if (stappen.uitkomst.externGewijzigd)
+            recordtabellen::ZetBondsMarkering(o.kern.db, o.kern.sel.HuidigJaar, recordtabellen::BondsMarkering::Spelers, true);
         t.commit();
+        stappen.sorteren.Opgeslagen();
     } catch (const db::DbError& e) {
         o.kern.ui.message(MessageKind::Error, e.message());
         return LidOpslag{};

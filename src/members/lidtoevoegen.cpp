@@ -3,6 +3,7 @@
 #include "competition/participants/tabellen/ledengrp.h"
 #include "members/tabellen/leden.h"
 #include "app/records/competitiecodes.h"
+#include "app/records/recordtabellen.h"
 #include "finance/tabellen/relaties.h"
 
 #include "competition/ronden.h"
@@ -143,14 +144,14 @@ bool MaakFinancieel(LedenOmgeving& o, int lid, int soortLid, BestaandeKontributi
     return geschreven;
 }
 
-bool VoegDeelnemerToe(LedenOmgeving& o, int lid, int groep, int startRating)
+bool VoegDeelnemerToe(LedenOmgeving& o, TeSorteren& sorteren, int lid, int groep, int startRating)
 {
-    TGroepgegRij& c = o.competities.Gegevens[groep];
-    c.Sorteren = true;
+    const TGroepgegRij& c = o.competities.Gegevens[groep];
     if (const std::optional<db::Row> rij = ZoekDeelnemerRij(o.kern.db, lid, groep)) {
         if (rij->getBool(u"Speelt"))
             return false;
         WijzigDeelnemerRij(o.kern.db, lid, groep, {{QStringLiteral("Speelt"), true}, {QStringLiteral("SpeeltInTeam"), 0}});
+        sorteren.Markeer(groep);
         return true;
     }
     const int volgnr = HoogsteVolgnummer(o.kern.db, o.kern.sel.HuidigJaar, groep);
@@ -175,15 +176,25 @@ bool VoegDeelnemerToe(LedenOmgeving& o, int lid, int groep, int startRating)
     rij.BeginPuntenKeizer = 0.0;
     rij.MagNietOneven = false;
     VoegDeelnemerRijToe(o.kern.db, rij);
+    sorteren.Markeer(groep);
     return true;
+}
+
+void NaDeelnemerEditor(LedenOmgeving& o, TeSorteren& sorteren, const Inschrijving& i, bool geannuleerd)
+{
+    if (geannuleerd && WijzigDeelnemerRij(o.kern.db, i.lid, i.groep, {{QStringLiteral("Speelt"), false}}) > 0)
+        sorteren.Markeer(i.groep);
 }
 
 void NaDeelnemerEditor(LedenOmgeving& o, const Inschrijving& i, bool geannuleerd)
 {
-    if (i.groep >= 1 && i.groep <= TCompetitiegeg::MaxGroepen)
-        o.competities.Gegevens[i.groep].Sorteren = true;
-    if (geannuleerd)
-        WijzigDeelnemerRij(o.kern.db, i.lid, i.groep, {{QStringLiteral("Speelt"), false}});
+    if (!geannuleerd)
+        return;
+    TeSorteren sorteren(o.kern.db, o.kern.sel, o.competities, o.AantalGroepen());
+    db::Transaction t(o.kern.db);
+    NaDeelnemerEditor(o, sorteren, i, geannuleerd);
+    t.commit();
+    sorteren.Opgeslagen();
 }
 
 void MaakStartWaardenOpnieuw(LedenOmgeving& o, int groep)
@@ -201,7 +212,7 @@ void ZetSpeeltInternNaInschrijving(LedenOmgeving& o, int lid, const std::vector<
     o.kern.db.updateRows(QStringLiteral("Leden"), {{QStringLiteral("LidNummer"), lid}}, {{QStringLiteral("SpeeltIntern"), false}});
 }
 
-bool HaalDeelnemerWeg(LedenOmgeving& o, int lid, int groep)
+bool HaalDeelnemerWeg(LedenOmgeving& o, TeSorteren& sorteren, int lid, int groep)
 {
     const std::optional<db::Row> rij = ZoekDeelnemerRij(o.kern.db, lid, groep);
     if (!rij)
@@ -213,8 +224,8 @@ bool HaalDeelnemerWeg(LedenOmgeving& o, int lid, int groep)
     } else {
         gewijzigd = VerwijderDeelnemerRij(o.kern.db, lid, groep) > 0;
     }
-    if (gewijzigd && groep >= 1 && groep <= TCompetitiegeg::MaxGroepen)
-        o.competities.Gegevens[groep].Sorteren = true;
+    if (gewijzigd)
+        sorteren.Markeer(groep);
     return gewijzigd;
 }
 
@@ -348,6 +359,7 @@ LedenToevoegenUitkomst MaakLeden(LedenOmgeving& o, const LedenToevoegenInvoer& i
     }();
 
     try {
+        TeSorteren sorteren(o.kern.db, o.kern.sel, o.competities, o.AantalGroepen());
         db::Transaction t(o.kern.db);
         bool competitieStap = false;
         for (int p : in.personen) {
@@ -412,17 +424,21 @@ LedenToevoegenUitkomst MaakLeden(LedenOmgeving& o, const LedenToevoegenInvoer& i
                 const int bondsRating = persoon ? persoon->getInt(u"BondsRating") : 0;
                 for (int g : teams) {
                     if (std::find(gekozen.begin(), gekozen.end(), g) != gekozen.end()) {
-                        if (VoegDeelnemerToe(o, *nr, g, !o.kern.Dammen() && bondsRating > 0 ? bondsRating : 0))
+                        if (VoegDeelnemerToe(o, sorteren, *nr, g, !o.kern.Dammen() && bondsRating > 0 ? bondsRating : 0))
                             u.inschrijvingen.push_back({*nr, g});
                         u.competitiesGewijzigd = true;
-                    } else if (HaalDeelnemerWeg(o, *nr, g)) {
+                    } else if (HaalDeelnemerWeg(o, sorteren, *nr, g)) {
                         u.competitiesGewijzigd = true;
                     }
                 }
             }
             u.nummers.push_back(*nr);
         }
+        // New federation players owe their figures a recalculation.
+        if (u.externGewijzigd)
+            recordtabellen::ZetBondsMarkering(o.kern.db, jaar, recordtabellen::BondsMarkering::Spelers, true);
         t.commit();
+        sorteren.Opgeslagen();
     } catch (const db::DbError& e) {
         o.kern.ui.message(MessageKind::Error, e.message());
         return LedenToevoegenUitkomst{};

@@ -81,13 +81,16 @@ struct Inschrijving {
 
 // Enters member `lid` in competition `groep` of the season as a playing participant: the start
 // rating given (0: the edition's default), the points of the rounds already played, the next
-// sequence number. An entry that exists is set playing again. Marks the competition. False when
-// the member was already playing there (nothing for the participant editor to show).
-bool VoegDeelnemerToe(LedenOmgeving& o, int lid, int groep, int startRating);
+// sequence number. An entry that exists is set playing again. Marks the competition through
+// `sorteren`, in the caller's transaction. False when the member was already playing there (nothing
+// for the participant editor to show).
+bool VoegDeelnemerToe(LedenOmgeving& o, TeSorteren& sorteren, int lid, int groep, int startRating);
 
-// After the participant editor closed on an entry: marks the competition, and a cancelled editor
-// leaves the member in the competition, not playing.
+// After the participant editor closed on an entry: a cancelled editor leaves the member in the
+// competition, not playing, and marks the competition in the same transaction (the entry and the
+// editor's save marked it already). The second form writes in the caller's transaction.
 void NaDeelnemerEditor(LedenOmgeving& o, const Inschrijving& i, bool geannuleerd);
+void NaDeelnemerEditor(LedenOmgeving& o, TeSorteren& sorteren, const Inschrijving& i, bool geannuleerd);
 
 // Makes the start values of competition `groep` again, after its participant editor asked for it.
 // One transaction; a database error propagates and nothing changes.
@@ -99,8 +102,9 @@ void MaakStartWaardenOpnieuw(LedenOmgeving& o, int groep);
 void ZetSpeeltInternNaInschrijving(LedenOmgeving& o, int lid, const std::vector<int>& gekozen);
 
 // Takes member `lid` out of competition `groep`: with results in it the entry stays, not playing;
-// without, it goes. Returns whether anything changed (the competition is then marked).
-bool HaalDeelnemerWeg(LedenOmgeving& o, int lid, int groep);
+// without, it goes. Returns whether anything changed (the competition is then marked through
+// `sorteren`, in the caller's transaction).
+bool HaalDeelnemerWeg(LedenOmgeving& o, TeSorteren& sorteren, int lid, int groep);
 
 // Age in whole years of 365.25 days; a person without a birth date counts from day zero of the
 // calendar, so he is a senior.

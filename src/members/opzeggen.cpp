@@ -1,5 +1,6 @@
 // Cancelling memberships.
 #include "opzeggen.h"
+#include "app/records/recordtabellen.h"
 #include "competition/participants/tabellen/ledengrp.h"
 
 #include "competition/results/tabellen/rnduitsl.h"
@@ -36,6 +37,7 @@ OpzegUitkomst ZegLidmaatschapOp(const LedenOmgeving& o, int Lidnummer, const QDa
     db::Database& db = o.kern.db;
     const TAlgemeen& a = o.algemeen;
     try {
+        TeSorteren sorteren(db, o.kern.sel, o.competities, o.AantalGroepen());
         db::Transaction t(db);
         const std::optional<db::Row> lid = db.findRow(QStringLiteral("Leden"), {{"LidNummer", Lidnummer}});
         if (!lid) {
@@ -65,8 +67,10 @@ OpzegUitkomst ZegLidmaatschapOp(const LedenOmgeving& o, int Lidnummer, const QDa
         // Competitions of the season.
         const int n = o.jaar.AantalGroepen;
         const bool uitslagen = LidHeeftUitslagen(db, Lidnummer);
-        for (const int g : DeelnemerGroepen(db, Lidnummer, n, uitslagen))
+        for (const int g : DeelnemerGroepen(db, Lidnummer, n, uitslagen)) {
             u.competities.push_back(g);
+            sorteren.Markeer(g);
+        }
         if (uitslagen)
             ZetNietSpelend(db, Lidnummer, n);
         else {
@@ -85,6 +89,8 @@ OpzegUitkomst ZegLidmaatschapOp(const LedenOmgeving& o, int Lidnummer, const QDa
             u.externHerberekenen = db.deleteRows(QStringLiteral("LedenExt"), {{"LidNummer", Lidnummer}}) > 0;
             bond::VerwijderBondsrijenVanLid(db, Lidnummer);
             u.externVerwijderd = true;
+            if (u.externHerberekenen)
+                recordtabellen::ZetBondsMarkering(db, o.kern.sel.HuidigJaar, recordtabellen::BondsMarkering::Spelers, true);
         }
 
         // The books: the member's relation of the season, unless something was booked or planned on it.
@@ -112,11 +118,9 @@ OpzegUitkomst ZegLidmaatschapOp(const LedenOmgeving& o, int Lidnummer, const QDa
             u.lidVerwijderd = true;
         }
         t.commit();
+        sorteren.Opgeslagen();
 
         u.gevonden = true;
-        for (int g : u.competities)
-            if (decltype(o.competities.Gegevens)::inRange(g))
-                o.competities.Gegevens[g].Sorteren = true;
         if (!u.internVerwijderd || !u.externVerwijderd)
             u.bericht = opzegbericht::CompetitieBehouden;
         else if (!u.financieelVerwijderd)
@@ -149,11 +153,10 @@ void SluitLedenlijst(const LedenOmgeving& o, Diensten& d, Herberekening& herbere
 {
     const int n = o.jaar.AantalGroepen;
     auto& groepen = o.competities.Gegevens;
+    // A highest value made anew has marked its competition with the start values it made.
     for (int g = 1; g <= n && std::remove_reference_t<decltype(groepen)>::inRange(g); ++g)
-        if (d.TestHoogsteWaarde(g)) {
-            groepen[g].Sorteren = true;
+        if (d.TestHoogsteWaarde(g))
             herberekening.intern = true;
-        }
     if (herberekening.intern) {
         // Start values again only where members left or stopped: the other competitions keep theirs.
         for (int g = 1; g <= n && std::remove_reference_t<decltype(groepen)>::inRange(g); ++g)

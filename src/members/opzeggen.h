@@ -37,8 +37,8 @@ struct OpzegUitkomst {
 // Whether the club administers every competition of the season (at most one, or all marked).
 bool VerantwoordelijkVoorAlles(const LedenOmgeving& o);
 
-// Cancels the membership of member Lidnummer of the current season, in one transaction, then marks
-// the touched competitions for recalculation (in memory) and tells the user the outcome. A failure
+// Cancels the membership of member Lidnummer of the current season, in one transaction that also
+// marks the touched competitions for recalculation, and tells the user the outcome. A failure
 // of the database leaves everything as it was and is reported; the outcome then says not found.
 OpzegUitkomst ZegLidmaatschapOp(const LedenOmgeving& o, int Lidnummer, const QDate& vandaag);
 

@@ -71,13 +71,14 @@ bool ToernooiSpelerSessie::Opslaan()
         return true;
     db::Database& db = o_.kern.db;
     LedenOmgeving lo = o_.Leden();
-    std::vector<int> gemarkeerd;
     try {
+        TeSorteren sorteren(db, o_.kern.sel, o_.competities, o_.AantalGroepen());
         db::Transaction t(db);
         if (!speeltIntern_) {
             if (opgeslagenIntern_) {
                 // Out of every competition of the season, tournaments or not.
-                gemarkeerd = DeelnemerGroepen(db, lid_, o_.AantalGroepen(), false);
+                for (int g : DeelnemerGroepen(db, lid_, o_.AantalGroepen(), false))
+                    sorteren.Markeer(g);
                 if (LidHeeftUitslagen(db, lid_))
                     ZetNietSpelend(db, lid_);
                 else
@@ -93,21 +94,19 @@ bool ToernooiSpelerSessie::Opslaan()
                     rating = d.startRating;
             for (const Deelname& d : deelnames_) {
                 if (d.gekozen && !d.speelt) {
-                    if (VoegDeelnemerToe(lo, lid_, d.groep, rating))
+                    if (VoegDeelnemerToe(lo, sorteren, lid_, d.groep, rating))
                         nieuw.push_back({lid_, d.groep});
                 } else if (!d.gekozen && d.speelt) {
-                    HaalDeelnemerWeg(lo, lid_, d.groep);
+                    HaalDeelnemerWeg(lo, sorteren, lid_, d.groep);
                 }
             }
         }
         t.commit();
+        sorteren.Opgeslagen();
     } catch (const db::DbError& e) {
         o_.kern.ui.message(MessageKind::Error, e.message());
         return false;
     }
-    for (int g : gemarkeerd)
-        if (g >= 1 && g <= TCompetitiegeg::MaxGroepen)
-            o_.competities.Gegevens[g].Sorteren = true;
     Lees();
     inschrijvingen_ = std::move(nieuw);
     return true;

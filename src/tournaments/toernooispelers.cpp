@@ -21,12 +21,6 @@ bool Bevat(const std::vector<int>& v, int x)
     return std::find(v.begin(), v.end(), x) != v.end();
 }
 
-void Markeer(ToernooiOmgeving& o, int groep)
-{
-    if (groep >= 1 && groep <= TCompetitiegeg::MaxGroepen)
-        o.competities.Gegevens[groep].Sorteren = true;
-}
-
 } // namespace
 
 std::vector<int> OpenToernooien(const ToernooiOmgeving& o)
@@ -79,6 +73,7 @@ ToernooiSpelersUitkomst VoegToernooiSpelersToe(ToernooiOmgeving& o, const Toerno
 
     LedenOmgeving lo = o.Leden();
     try {
+        TeSorteren sorteren(o.kern.db, o.kern.sel, o.competities, o.AantalGroepen());
         db::Transaction t(o.kern.db);
         // The list is handled from its last row up, as the dialog shows them.
         for (auto p = in.personen.rbegin(); p != in.personen.rend(); ++p) {
@@ -100,11 +95,12 @@ ToernooiSpelersUitkomst VoegToernooiSpelersToe(ToernooiOmgeving& o, const Toerno
             const std::optional<db::Row> persoon = ZoekPersoon(o.kern.db, *p);
             const int bondsRating = persoon ? persoon->getInt(u"BondsRating") : 0;
             for (int g : competities)
-                if (VoegDeelnemerToe(lo, *nr, g, std::max(0, bondsRating)))
+                if (VoegDeelnemerToe(lo, sorteren, *nr, g, std::max(0, bondsRating)))
                     u.inschrijvingen.push_back({*nr, g});
             u.nummers.insert(u.nummers.begin(), *nr);
         }
         t.commit();
+        sorteren.Opgeslagen();
     } catch (const db::DbError& e) {
         o.kern.ui.message(MessageKind::Error, e.message());
         return ToernooiSpelersUitkomst{};
@@ -117,13 +113,15 @@ void NaToernooiInschrijvingen(ToernooiOmgeving& o, int lid, const std::vector<st
 {
     if (afloop.empty())
         return;
+    TeSorteren sorteren(o.kern.db, o.kern.sel, o.competities, o.AantalGroepen());
     db::Transaction t(o.kern.db);
     LedenOmgeving lo = o.Leden();
     for (const auto& [i, geannuleerd] : afloop)
-        NaDeelnemerEditor(lo, i, geannuleerd);
+        NaDeelnemerEditor(lo, sorteren, i, geannuleerd);
     if (DeelnemerGroepen(o.kern.db, lid, o.AantalGroepen(), true).empty())
         ZetSpeeltIntern(o.kern.db, lid, false);
     t.commit();
+    sorteren.Opgeslagen();
 }
 
 VerwijderUitkomst VerwijderToernooiSpelers(ToernooiOmgeving& o, const std::vector<int>& leden)
@@ -151,12 +149,12 @@ VerwijderUitkomst VerwijderToernooiSpelers(ToernooiOmgeving& o, const std::vecto
         u.nee = true;
         return u;
     }
-    std::vector<int> gemarkeerd;
     try {
+        TeSorteren sorteren(o.kern.db, o.kern.sel, o.competities, o.AantalGroepen());
         db::Transaction t(o.kern.db);
         for (int lid : weg) {
             for (int g : DeelnemerGroepen(o.kern.db, lid, o.AantalGroepen(), false))
-                gemarkeerd.push_back(g);
+                sorteren.Markeer(g);
             VerwijderDeelnemerRijen(o.kern.db, lid);
             // What else of the competitions names him goes too, so that his number, once free, carries
             // nothing over to a later tournament player.
@@ -166,12 +164,11 @@ VerwijderUitkomst VerwijderToernooiSpelers(ToernooiOmgeving& o, const std::vecto
             VerwijderLidRij(o.kern.db, lid);
         }
         t.commit();
+        sorteren.Opgeslagen();
     } catch (const db::DbError& e) {
         o.kern.ui.message(MessageKind::Error, e.message());
         return u;
     }
-    for (int g : gemarkeerd)
-        Markeer(o, g);
     u.verwijderd = weg;
     return u;
 }

@@ -58,8 +58,8 @@ struct VerwijderUitkomst {
 
 // Removes the tournament players `leden` of the season: one with results in any competition stays
 // (message 5 with his name); for the others the question is asked once, and on Yes their participant
-// rows and member rows go in one transaction (the persons stay in the register). The competitions
-// they left are marked for recalculation.
+// rows and member rows go in one transaction (the persons stay in the register), which also marks
+// the competitions they left for recalculation.
 VerwijderUitkomst VerwijderToernooiSpelers(ToernooiOmgeving& o, const std::vector<int>& leden);
 
 // ---- At the edge of a dialog ----------------------------------------------------------------------

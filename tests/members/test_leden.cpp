@@ -7,6 +7,8 @@
 #include "members/spelerbewerken.h"
 #include "members/tabellen/leden.h"
 
+#include <functional>
+
 using namespace club;
 using namespace club::test;
 
@@ -74,7 +76,10 @@ TEST_F(Leden, EntriesGoToTheParticipantEditorAndFollowItsResult)
     const LedenToevoegenUitkomst u = MaakLeden(o, Invoer({1, 2}));
     ASSERT_TRUE(u.gelukt);
     EXPECT_EQ(u.inschrijvingen, (std::vector<Inschrijving>{{1, 1}, {2, 1}}));
-    EXPECT_FALSE(VoegDeelnemerToe(o, 1, 1, 0)); // playing already: nothing to show
+    {
+        TeSorteren sorteren(t.db, o.kern.sel, comps, 1);
+        EXPECT_FALSE(VoegDeelnemerToe(o, sorteren, 1, 1, 0)); // playing already: nothing to show
+    }
     comps.Gegevens[1].Sorteren = false;
 
     NaDeelnemerEditor(o, {1, 1}, true);  // cancelled
@@ -87,7 +92,74 @@ TEST_F(Leden, EntriesGoToTheParticipantEditorAndFollowItsResult)
     EXPECT_EQ(Aantal(QStringLiteral("SELECT Speelt FROM LedenGrp WHERE LidNummer = 2")), 1);
     EXPECT_EQ(Aantal(QStringLiteral("SELECT SpeeltIntern FROM Leden WHERE LidNummer = 1")), 0);
     EXPECT_EQ(Aantal(QStringLiteral("SELECT SpeeltIntern FROM Leden WHERE LidNummer = 2")), 1);
-    EXPECT_TRUE(VoegDeelnemerToe(o, 1, 1, 0)); // set playing again: the editor shows it
+    TeSorteren sorteren(t.db, o.kern.sel, comps, 1);
+    EXPECT_TRUE(VoegDeelnemerToe(o, sorteren, 1, 1, 0)); // set playing again: the editor shows it
+}
+
+// Every store of the register that changes who plays marks the competition in its own transaction:
+// the database holds the mark before any dialog closes, so a crash before the recalculation leaves it
+// owed to the next start; the record in memory shows what was stored.
+TEST_F(Leden, StoresThatChangeWhoPlaysMarkTheCompetitionInTheDatabase)
+{
+    auto bewerk = [&](void (*wijzig)(LidBewerking&)) {
+        const LidWeergave w = *LeesLid(o, 1);
+        LidBewerking b = w.opgeslagen;
+        wijzig(b);
+        ASSERT_TRUE(SlaGegevensOp(o, w, b).gelukt);
+    };
+    struct Geval {
+        const char* naam;
+        int groep;
+        std::function<void()> opslag;
+    };
+    const Geval gevallen[] = {
+        {"a new member entered in a team competition", 1, [&] {
+             Persoon(2);
+             ASSERT_TRUE(MaakLeden(o, Invoer({2})).gelukt);
+         }},
+        {"a team competition unticked", 1, [&] { bewerk([](LidBewerking& b) { b.competities.clear(); }); }},
+        {"a cancelled member's entries cleared up", 2, [&] { bewerk([](LidBewerking& b) { b.Opgezegd = true; }); }},
+        {"no longer playing internally", 2, [&] { bewerk([](LidBewerking& b) { b.SpeeltIntern = false; }); }},
+        {"the participant editor cancelled on an entry", 1, [&] { NaDeelnemerEditor(o, {1, 1}, true); }},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        for (const QString& tabel : t.db.tables())
+            if (tabel != QLatin1String("Teksten"))
+                t.db.exec(QStringLiteral("DELETE FROM %1").arg(tabel));
+        Persoon(1);
+        ASSERT_TRUE(MaakLeden(o, Invoer({1})).gelukt); // playing in team competition 1
+        club.deelnemer({.lidnr = 1, .groep = 2, .speelt = true});
+        for (int groep : {1, 2})
+            comps.Gegevens[groep].Sorteren = false;
+        ASSERT_TRUE(comps.Write(t.db, sel, 2, 0));
+        g.opslag();
+        EXPECT_TRUE(t.db.findRow(QStringLiteral("Groepgeg"), {{"Jaar", LedenJaar}, {"Groep", g.groep}})->getBool(u"Sorteren"));
+        EXPECT_TRUE(comps.Gegevens[g.groep].Sorteren);
+    }
+}
+
+// A member who joins or leaves the federation players owes their figures a recalculation, marked in
+// the store's transaction on the season's row.
+TEST_F(Leden, JoiningOrLeavingTheFederationPlayersMarksTheirRecalculation)
+{
+    ASSERT_TRUE(jaar.Write(t.db, sel));
+    auto gemarkeerd = [&] { return t.db.findRow(QStringLiteral("Jaargeg"), {{"Jaar", LedenJaar}})->getBool(u"BondsspelersSorteren"); };
+    Persoon(1);
+    ASSERT_TRUE(MaakLeden(o, Invoer({1})).gelukt);
+    EXPECT_FALSE(gemarkeerd()) << "no federation player";
+    Persoon(2);
+    LedenToevoegenInvoer in = Invoer({2});
+    in.SpeeltExtern = true;
+    ASSERT_TRUE(MaakLeden(o, in).gelukt);
+    EXPECT_TRUE(gemarkeerd());
+
+    t.db.exec(QStringLiteral("UPDATE Jaargeg SET BondsspelersSorteren = 0"));
+    const LidWeergave w = *LeesLid(o, 2);
+    LidBewerking b = w.opgeslagen;
+    b.SpeeltExtern = false;
+    ASSERT_TRUE(SlaGegevensOp(o, w, b).gelukt);
+    EXPECT_TRUE(gemarkeerd());
 }
 
 TEST_F(Leden, ContributionByKindOfMember)

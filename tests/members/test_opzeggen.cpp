@@ -96,6 +96,7 @@ TEST_F(Opzegging, MetEnZonderUitslagenBorduitslagenEnBoekingen)
         }
         o.ui.messages.clear();
         p.Competitiegegevens.Gegevens[1].Sorteren = false;
+        ASSERT_TRUE(p.Competitiegegevens.Write(p.db, p.sel, 1, 1));
         const leden::OpzegUitkomst u = leden::ZegLidmaatschapOp(RegisterVan(p), 1, vandaag);
         EXPECT_TRUE(u.gevonden);
         EXPECT_EQ(u.bericht, g.bericht);
@@ -123,8 +124,12 @@ TEST_F(Opzegging, MetEnZonderUitslagenBorduitslagenEnBoekingen)
         EXPECT_EQ(p.db.findRow(QStringLiteral("Lidmschp"), {{"Begindatum", QDate(2019, 9, 1)}})->getDate(u"Einddatum"),
                   QDate(2020, 6, 30));
         EXPECT_EQ(tel("Spelers"), 1);
-        // The competition is recalculated: a row left or stopped playing.
+        // The competition is recalculated: a row left or stopped playing. It is marked with the
+        // cancel, so that a crash before the list closes leaves the recalculation owed.
         EXPECT_TRUE(p.Competitiegegevens.Gegevens[1].Sorteren);
+        EXPECT_TRUE(p.db.findRow(QStringLiteral("Groepgeg"), {{"Jaar", jaar}, {"Groep", 1}})->getBool(u"Sorteren"));
+        // His federation row gone, the federation players' figures owe their recalculation too.
+        EXPECT_EQ(p.db.findRow(QStringLiteral("Jaargeg"), {{"Jaar", jaar}})->getBool(u"BondsspelersSorteren"), g.ledenExt == 0);
         t.reset();
         EXPECT_EQ(AlleInhoud(p.db), voor);
     }

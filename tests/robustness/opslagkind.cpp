@@ -12,6 +12,9 @@
 //   teamronden             the federation poule's team rounds and the club team's board results stored,
 //                          rounds 1 to 6 again and again, each followed by its recalculation as the
 //                          dialogs do when they close;
+//   deelnemers             a new start rating of a member of competition 1 stored by the participant
+//                          editor, again and again, each followed by the recalculation its dialog runs
+//                          when it closes;
 //   bijwerken <sjabloon>   no start-up: the database upgraded step by step, and once it is up to date
 //                          replaced by a copy of the older database <sjabloon>, to be upgraded again.
 // It writes "gestart" on its standard output once the start-up is done; any failure ends it with a
@@ -29,6 +32,7 @@
 #include "federation/teamresults/teamuitslagensessie.h"
 #include "federation/teamresults/teamsorteren.h"
 #include "federation/players/herberekenen.h"
+#include "competition/participants/deelnemereditor.h"
 #include "program/shell/openstaandeherberekeningen.h"
 #include "database/upgrade/upgrade.h"
 #include "app/texts/teksten.h"
@@ -187,6 +191,24 @@ int TeamRonden(Programma& p, std::mt19937& gen, const std::vector<int>& leden)
     }
 }
 
+// The participant editor stores a new start rating of a member of competition 1 drawn at random, until
+// killed; each store is followed by the recalculation the editor's caller runs when it closes.
+int Deelnemers(Programma& p, std::mt19937& gen, const std::vector<int>& leden)
+{
+    for (;;) {
+        const int lid = leden[gen() % leden.size()];
+        const DeelnemersOmgeving om{Omgeving::Van(p), p.Competitiegegevens, p.Jaargegevens};
+        VeldInvoer<participants::Deelnemer> in = participants::ToonDeelnemer(om, lid, 1).invoer;
+        in.Tekst(fieldOf<&participants::Deelnemer::StartRating>()).zet(QString::number(1200 + gen() % 1000));
+        if (!participants::SlaDeelnemerOp(om, lid, 1, in).opgeslagen)
+            return 10;
+        p.sel.HuidigeGroep = 1;
+        p.sel.HuidigeRonde = p.Competitiegegevens.Gegevens[1].LaatstIngevoerdeRonde;
+        if (!SorteerCompetitieKern(StandOmgevingVan(p), 1))
+            return 10;
+    }
+}
+
 // Upgrades the database at `pad` until killed; an up-to-date database is replaced (by renaming, so
 // that a kill leaves the one or the other) with a copy of the older database `sjabloon`.
 int WerkBij(const QString& pad, const QString& sjabloon)
@@ -220,9 +242,9 @@ int main(int argc, char** argv)
     const std::string woord = argc >= 5 ? argv[4] : "";
     const int nodig = woord.empty() ? 4 : woord == "importeren" ? (argc == 8 ? 8 : 7) : woord == "extern" ? 7 : woord == "bijwerken" ? 6 : 5;
     if (argc != nodig || !(woord.empty() || woord == "boeken" || woord == "importeren" || woord == "extern" || woord == "teamronden"
-                           || woord == "bijwerken")) {
+                           || woord == "deelnemers" || woord == "bijwerken")) {
         std::fprintf(stderr, "usage: %s <database> <data folder> <seed> [boeken | importeren <a> <b> [<season>] | extern <a> <b> | "
-                             "teamronden | bijwerken <older database>]\n", argv[0]);
+                             "teamronden | deelnemers | bijwerken <older database>]\n", argv[0]);
         return 1;
     }
     if (woord == "bijwerken") {
@@ -265,6 +287,8 @@ int main(int argc, char** argv)
             return ImporteerExterneDocumenten(p, QString::fromLocal8Bit(argv[5]), QString::fromLocal8Bit(argv[6]));
         if (woord == "teamronden")
             return TeamRonden(p, gen, leden);
+        if (woord == "deelnemers")
+            return Deelnemers(p, gen, leden);
         p.sel.HuidigeGroep = 1;
         for (;;) {
             const TGroepgegRij& comp = p.Competitiegegevens.Gegevens[1];

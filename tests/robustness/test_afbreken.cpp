@@ -1,7 +1,8 @@
 // The program killed while it stores rounds and recalculates, while it stores and deletes booking
 // documents, while it imports an internal competition document (of the current season or another),
 // while it imports an external competition document and recalculates, while it stores the federation's
-// team rounds and board results and recalculates, and while it upgrades an older database: a child
+// team rounds and board results and recalculates, while it stores participants and recalculates, and
+// while it upgrades an older database: a child
 // process does that in a loop and is killed (SIGKILL) at seeded random moments. After every kill the
 // database must be whole, hold every round, document or step entirely or not at all, keep its counters
 // true to the stored rows (the books in balance), and start again; after that start no recalculation is
@@ -11,6 +12,9 @@
 #include "program/shell/opstart.h"
 #include "seasons/seizoen.h"
 #include "competition/results/rondeopslag.h"
+#include "competition/participants/deelnemerbeheer.h"
+#include "competition/participants/deelnemereditor.h"
+#include "members/opzeggen.h"
 #include "testsupport.h"
 #include "clubbouwer.h"
 #include "finance/tabellen/boeken.h"
@@ -445,6 +449,93 @@ TEST(Afbreken, KilledWhileImportingAnotherSeasonsDocumentIsRecalculatedAtTheNext
     EXPECT_GT(eerste, 0);
     EXPECT_GT(tweede, 0);
     // Kills that left the season's recalculation owed.
+    EXPECT_GT(gemarkeerd, 0);
+}
+
+// After a start: nothing is owed, and the current season's standings and results are those its
+// recalculation makes of the stored participants and rounds.
+void StandenHeel(Programma& p)
+{
+    EXPECT_TRUE(recordtabellen::OpenstaandeHerberekeningen(p.db).empty()) << "a recalculation is still owed";
+    const QString voor = Standen(p.db, Jaar);
+    ASSERT_TRUE(HerberekenCompetitiesVanSeizoen(p, Jaar, {1}));
+    EXPECT_EQ(voor.toStdString(), Standen(p.db, Jaar).toStdString()) << "the standings are not those of the stored participants";
+}
+
+// A club whose competition 1 has 3 rounds, recalculated by its first start.
+QString MaakClubMetRonden(const QString& map)
+{
+    const QString pad = MaakClub(map);
+    {
+        db::Database db;
+        db.open(pad, false);
+        SchrijfRonden(db, 3, 1);
+        db.exec(QStringLiteral("UPDATE Groepgeg SET Sorteren = 1 WHERE Jaar = :J"), {{"J", Jaar}});
+    }
+    EXPECT_TRUE(Start(pad));
+    return pad;
+}
+
+// A store of participants whose recalculation the program never ran (it stopped before the dialog
+// closed) leaves it owed, and the next start makes it.
+TEST(Afbreken, AParticipantsStoreWithoutItsRecalculationIsMadeAtTheNextStart)
+{
+    struct Geval {
+        const char* naam;
+        std::function<void(Programma&)> opslag;
+    };
+    const Geval gevallen[] = {
+        {"the participant editor's new start rating",
+         [](Programma& p) {
+             const DeelnemersOmgeving om{Omgeving::Van(p), p.Competitiegegevens, p.Jaargegevens};
+             VeldInvoer<participants::Deelnemer> in = participants::ToonDeelnemer(om, 1, 1).invoer;
+             in.Tekst(fieldOf<&participants::Deelnemer::StartRating>()).zet(QStringLiteral("2345"));
+             EXPECT_TRUE(participants::SlaDeelnemerOp(om, 1, 1, in).opgeslagen);
+         }},
+        {"a participant removed",
+         [](Programma& p) {
+             DeelnemersOmgeving om{Omgeving::Van(p), p.Competitiegegevens, p.Jaargegevens};
+             EXPECT_EQ(participants::VerwijderDeelnemers(om, 1, {2}).nietSpelend, 1);
+         }},
+        {"a member cancelled",
+         [](Programma& p) {
+             const LedenOmgeving o{Omgeving::Van(p), p.AlgemeneGegevens, p.Jaargegevens, p.Competitiegegevens};
+             EXPECT_TRUE(leden::ZegLidmaatschapOp(o, 3, Vandaag).gevonden);
+         }},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        QTemporaryDir dir;
+        const QString pad = MaakClubMetRonden(dir.path());
+        QString voor;
+        ASSERT_TRUE(Start(pad, [&](Programma& p) {
+            voor = Standen(p.db, Jaar);
+            g.opslag(p);
+        }));
+        {
+            db::Database db;
+            db.open(pad, false);
+            EXPECT_FALSE(recordtabellen::OpenstaandeHerberekeningen(db).empty()) << "the store left nothing owed";
+        }
+        ASSERT_TRUE(Start(pad, [&](Programma& p) {
+            EXPECT_NE(voor.toStdString(), Standen(p.db, Jaar).toStdString()) << "not recalculated";
+            StandenHeel(p);
+        }));
+    }
+}
+
+// The child stores start ratings through the participant editor, each followed by the recalculation:
+// a kill between the two leaves the recalculation owed, and the next start makes it.
+TEST(Afbreken, KilledWhileStoringParticipantsIsRecalculatedAtTheNextStart)
+{
+    QTemporaryDir dir;
+    const QString pad = MaakClubMetRonden(dir.path());
+    int gemarkeerd = 0;
+    const int halverwege = DoodKeerOpKeer(pad, 20261219u, {QStringLiteral("deelnemers")}, Gebreken, [&](db::Database& db) {
+        gemarkeerd += !recordtabellen::OpenstaandeHerberekeningen(db).empty();
+    }, KerenMetHerberekening, StandenHeel);
+    EXPECT_GT(halverwege, 0);
+    // Kills between a store and the recalculation that follows it.
     EXPECT_GT(gemarkeerd, 0);
 }
 

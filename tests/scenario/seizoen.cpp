@@ -163,7 +163,9 @@ void Seizoen::Deelnemers()
             kandidaten.insert(k.LidNummer);
         for (int lid : wie) {
             ASSERT_TRUE(kandidaten.count(lid)) << "competition " << g << " member " << lid;
-            VoegDeelnemerToe(o, lid, g, 0);
+            TeSorteren sorteren(p.db, o.kern.sel, o.competities, o.AantalGroepen());
+            VoegDeelnemerToe(o, sorteren, lid, g, 0);
+            sorteren.Opgeslagen();
         }
     };
     ASSERT_NO_FATAL_FAILURE(schrijfIn(Keizer, {leden.begin(), leden.begin() + 20}));
@@ -638,7 +640,9 @@ void Seizoen::SpeelRonde(int r)
 {
     if (r == 5) { // a late entrant
         LedenOmgeving o = Omgeving();
-        VoegDeelnemerToe(o, leden[20], Keizer, 0);
+        TeSorteren sorteren(p.db, o.kern.sel, o.competities, o.AantalGroepen());
+        VoegDeelnemerToe(o, sorteren, leden[20], Keizer, 0);
+        sorteren.Opgeslagen();
     }
     if (r == 7) { // a player stops after six rounds
         DeelnemersOmgeving om{Omgeving::Van(p), p.Competitiegegevens, p.Jaargegevens};

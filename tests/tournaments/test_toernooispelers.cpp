@@ -61,6 +61,13 @@ struct Toernooi : ::testing::Test {
         club.persoon({.nummer = nr, .voornaam = QStringLiteral("Jan"), .naam = naam, .bondsRating = rating});
     }
     int Getal(const QString& sql) { return t.db.scalar(sql).toInt(); }
+    // Whether competition `groep` is marked for recalculation in the database (a store that owes one
+    // marks it in its own transaction); a competition never stored is not.
+    bool Gemarkeerd(int groep)
+    {
+        const std::optional<db::Row> r = t.db.findRow(QStringLiteral("Groepgeg"), {{"Jaar", Jaar}, {"Groep", groep}});
+        return r && r->getBool(u"Sorteren");
+    }
     std::optional<db::Row> Deelnemer(int lid, int groep)
     {
         return t.db.findRow(QStringLiteral("LedenGrp"), {{QStringLiteral("LidNummer"), lid}, {QStringLiteral("Groep"), groep}});
@@ -166,6 +173,8 @@ TEST_F(Toernooi, AddingWritesTheMemberAndParticipantRows)
     EXPECT_FALSE(Deelnemer(10003, Club)); // a club competition takes no tournament player
     EXPECT_TRUE(comps.Gegevens[Open1].Sorteren && comps.Gegevens[Open3].Sorteren);
     EXPECT_FALSE(comps.Gegevens[Club].Sorteren);
+    EXPECT_TRUE(Gemarkeerd(Open1) && Gemarkeerd(Open3));
+    EXPECT_FALSE(Gemarkeerd(Club));
 }
 
 TEST_F(Toernooi, TheDraughtsEditionStartsWithItsOwnRating)
@@ -267,6 +276,7 @@ TEST_F(Toernooi, TheSessionAppliesOnlyWhatTheUserChanged)
     EXPECT_TRUE(s.Gewijzigd());
     EXPECT_EQ(Getal(QStringLiteral("SELECT COUNT(*) FROM LedenGrp")), 1) << "nothing is written before the store";
     ASSERT_TRUE(s.Opslaan());
+    EXPECT_TRUE(Gemarkeerd(Open3));
     EXPECT_EQ(s.Inschrijvingen(), (std::vector<Inschrijving>{{10001, Open3}}));
     EXPECT_EQ(Deelnemer(10001, Open3)->getInt(u"StartRating"), 1720);
     EXPECT_FALSE(s.Gewijzigd());
@@ -304,6 +314,8 @@ TEST_F(Toernooi, ClearingPlaysWithdrawsFromEveryCompetition)
             club.deelnemer({.lidnr = lid, .groep = g, .speelt = true});
         if (uitslagen)
             club.uitslag({.lidnr = lid, .groep = Club, .ronde = 2});
+        comps.Gegevens[Club].Sorteren = false;
+        ASSERT_TRUE(comps.Write(t.db, o.kern.sel, 3, Club));
         ToernooiSpelerSessie s(o, lid);
         s.ZetSpeeltIntern(false);
         EXPECT_FALSE(s.Deelnames()[0].gekozen || s.Deelnames()[1].gekozen);
@@ -312,6 +324,7 @@ TEST_F(Toernooi, ClearingPlaysWithdrawsFromEveryCompetition)
         EXPECT_EQ(Getal(QStringLiteral("SELECT COUNT(*) FROM LedenGrp WHERE LidNummer = %1 AND Speelt = 1").arg(lid)), 0);
         EXPECT_EQ(Getal(QStringLiteral("SELECT SpeeltIntern FROM Leden WHERE LidNummer = %1").arg(lid)), 0);
         EXPECT_TRUE(comps.Gegevens[Club].Sorteren);
+        EXPECT_TRUE(Gemarkeerd(Club));
     }
 }
 
@@ -344,6 +357,7 @@ TEST_F(Toernooi, RemovingKeepsPlayersWithResults)
     for (const char* sql : {"SELECT COUNT(*) FROM Afgelint", "SELECT COUNT(*) FROM AfwRonden", "SELECT COUNT(*) FROM VerbodenInd"})
         EXPECT_EQ(Getal(QLatin1String(sql)), 0) << sql;
     EXPECT_TRUE(comps.Gegevens[Open1].Sorteren);
+    EXPECT_TRUE(Gemarkeerd(Open1));
 }
 
 // A tournament player who becomes a club member keeps every result, pairing and standing under his

@@ -160,4 +160,27 @@ bool TCompetitiegeg::Write(db::Database& db, const Selectie& sel, int AantalGroe
     return detail::writeEntries(db, sel.HuidigJaar, Gegevens, AantalGroepen, Comp_nr);
 }
 
+TeSorteren::TeSorteren(db::Database& db, const Selectie& sel, TCompetitiegeg& competities, int AantalGroepen)
+    : db_(db), sel_(sel), competities_(competities), aantalGroepen_(AantalGroepen)
+{
+}
+
+TeSorteren::~TeSorteren()
+{
+    for (int groep : gezet_)
+        competities_.Gegevens[groep].Sorteren = false;
+}
+
+void TeSorteren::Markeer(int groep)
+{
+    if (!decltype(competities_.Gegevens)::inRange(groep))
+        return;
+    TGroepgegRij& c = competities_.Gegevens[groep];
+    if (!c.Sorteren) {
+        c.Sorteren = true;
+        gezet_.push_back(groep);
+    }
+    competities_.Write(db_, sel_, aantalGroepen_, groep);
+}
+
 } // namespace club

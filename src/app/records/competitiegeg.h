@@ -9,6 +9,7 @@
 #include "app/values/groepgegrij.h"
 
 #include <QString>
+#include <vector>
 
 namespace club {
 
@@ -34,6 +35,31 @@ public:
     bool Write(db::Database& db, const Selectie& sel, int AantalGroepen, int Comp_nr) const;
 
     friend bool operator==(const TCompetitiegeg&, const TCompetitiegeg&) = default;
+};
+
+// The recalculation a store owes, marked in the store's own transaction, so that a crash before the
+// recalculation leaves it marked for the start. `Markeer` sets a competition's `Sorteren` in the
+// record and writes its row within the caller's open transaction; `Opgeslagen`, once that
+// transaction has committed, keeps the marks. Gone without it (the transaction rolled back or was
+// never committed), it takes back the marks it set, so that the record holds what was stored.
+class TeSorteren {
+public:
+    TeSorteren(db::Database& db, const Selectie& sel, TCompetitiegeg& competities, int AantalGroepen);
+    ~TeSorteren();
+    TeSorteren(const TeSorteren&) = delete;
+    TeSorteren& operator=(const TeSorteren&) = delete;
+
+    // Competition `groep` marked and its row written; a number outside 1..99 marks nothing. A
+    // database error propagates.
+    void Markeer(int groep);
+    void Opgeslagen() { gezet_.clear(); }
+
+private:
+    db::Database& db_;
+    const Selectie& sel_;
+    TCompetitiegeg& competities_;
+    const int aantalGroepen_;
+    std::vector<int> gezet_; // the competitions whose mark was set here, until stored
 };
 
 // The description of its fields (fields.h).

@@ -16,9 +16,9 @@ const QString G = QStringLiteral("Groep");
 VerwijderUitkomst VerwijderDeelnemers(DeelnemersOmgeving& om, int groep, const std::vector<int>& leden)
 {
     db::Database& db = om.kern.db;
-    TCompetitiegeg& comps = om.competities;
     const int jaar = om.kern.sel.HuidigJaar;
     VerwijderUitkomst uit;
+    TeSorteren sorteren(db, om.kern.sel, om.competities, om.jaar.AantalGroepen);
     db::Transaction t(db);
     for (int lid : leden) {
         if (!LidBestaat(db, lid) || !db.exists(QStringLiteral("LedenGrp"), {{L, lid}, {G, groep}})) {
@@ -39,9 +39,10 @@ VerwijderUitkomst VerwijderDeelnemers(DeelnemersOmgeving& om, int groep, const s
                     {{QStringLiteral("J"), jaar}, {QStringLiteral("G"), groep}, {QStringLiteral("T"), lid}});
         }
     }
-    t.commit();
     if (uit.verwijderd + uit.nietSpelend > 0)
-        comps.Gegevens[groep].Sorteren = true;
+        sorteren.Markeer(groep);
+    t.commit();
+    sorteren.Opgeslagen();
     return uit;
 }
 
@@ -102,7 +103,6 @@ std::vector<Kandidaat> LeesKandidaten(const DeelnemersOmgeving& om, int groep, i
 int KopieerRatings(DeelnemersOmgeving& om, RatingBron bron, int van, int naar)
 {
     db::Database& db = om.kern.db;
-    TCompetitiegeg& comps = om.competities;
     const int jaar = om.kern.sel.HuidigJaar;
     QString sql;
     switch (bron) {
@@ -127,6 +127,7 @@ int KopieerRatings(DeelnemersOmgeving& om, RatingBron bron, int van, int naar)
         q.bind(QStringLiteral("Van"), van);
     const std::vector<db::Row> rijen = q.all();
     int geschreven = 0;
+    TeSorteren sorteren(db, om.kern.sel, om.competities, om.jaar.AantalGroepen);
     db::Transaction t(db);
     for (const db::Row& r : rijen) {
         const int rating = r.getInt(u"Rating");
@@ -135,9 +136,10 @@ int KopieerRatings(DeelnemersOmgeving& om, RatingBron bron, int van, int naar)
         geschreven += db.updateRows(QStringLiteral("LedenGrp"), {{L, r.getInt(u"LidNummer")}, {G, naar}},
                                     {{QStringLiteral("StartRating"), rating}});
     }
-    t.commit();
     if (geschreven > 0)
-        comps.Gegevens[naar].Sorteren = true;
+        sorteren.Markeer(naar);
+    t.commit();
+    sorteren.Opgeslagen();
     return geschreven;
 }
 

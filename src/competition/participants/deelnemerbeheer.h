@@ -23,8 +23,8 @@ struct VerwijderUitkomst {
 // Takes `leden` out of competition `groep` of the season of `om`'s selection: a member with result
 // rows stays as a non-player, any other loses his row and his standings row. A team's players stay in
 // the competition and only lose their place in that team; no other team's rows are touched. Marks the
-// competition for recalculation when anything changed. A database error propagates and nothing is
-// changed.
+// competition for recalculation, in the same transaction, when anything changed. A database error
+// propagates and nothing is changed.
 VerwijderUitkomst VerwijderDeelnemers(DeelnemersOmgeving& om, int groep, const std::vector<int>& leden);
 
 // A member (or team) who may join a competition.
@@ -53,8 +53,8 @@ constexpr int LaagsteRating = 300;
 constexpr int HoogsteRating = 3000;
 
 // Copies the chosen rating of every member into his start rating in competition `naar` (members
-// without a row there are passed over) and marks `naar` for recalculation when a rating was
-// copied. Returns the number of start ratings written.
+// without a row there are passed over) and marks `naar` for recalculation, in the same transaction,
+// when a rating was copied. Returns the number of start ratings written.
 int KopieerRatings(DeelnemersOmgeving& om, RatingBron bron, int van, int naar);
 
 // The start values of competition `groep` made anew in the order `sortering` (the standings' rule,

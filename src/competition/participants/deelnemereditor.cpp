@@ -499,8 +499,10 @@ private:
 
     // The row, and the announced absences of a changed standing reason, in one transaction. A member
     // without results who stops loses his row; nothing further is stored for him.
+    // A change marks the competition for recalculation in the same transaction.
     void Schrijf()
     {
+        TeSorteren sorteren(om_.kern.db, om_.kern.sel, om_.competities, om_.jaar.AantalGroepen);
         db::Transaction t(om_.kern.db);
         Deelnemer d = Uitgangsrij();
         d.Jaar = om_.kern.sel.HuidigJaar;
@@ -509,8 +511,9 @@ private:
             if (!speelt_ && !HeeftUitslagen(om_.kern.db, lidnr_, groep_)) {
                 om_.kern.db.deleteRows(QStringLiteral("LedenGrp"), {{QStringLiteral("LidNummer"), lidnr_}, {QStringLiteral("Groep"), groep_}});
                 standings::VerwijderStand(om_.kern.db, lidnr_, groep_);
+                sorteren.Markeer(groep_);
                 t.commit();
-                c_.Sorteren = true;
+                sorteren.Opgeslagen();
                 uit_.opgeslagen = uit_.gegevensGewijzigd = uit_.rijVerwijderd = true;
                 return;
             }
@@ -518,20 +521,20 @@ private:
         }
         NeemWaardenOver(d);
         ZetStaandeReden(d);
-        if (gewijzigd_)
+        if (gewijzigd_) {
             SchrijfDeelnemer(om_.kern.db, d);
+            sorteren.Markeer(groep_);
+        }
         t.commit();
+        sorteren.Opgeslagen();
         for (auto& [f, vak] : in_.Teksten)
             vak.gewijzigd = false;
-        if (gewijzigd_) {
-            c_.Sorteren = true;
-            uit_.gegevensGewijzigd = true;
-        }
+        uit_.gegevensGewijzigd = gewijzigd_;
         uit_.opgeslagen = true;
     }
 
     const DeelnemersOmgeving& om_;
-    TGroepgegRij& c_;
+    const TGroepgegRij& c_;
     VeldInvoer<Deelnemer>& in_;
     const int lidnr_, groep_;
     const bool alkmaar_, speelt_;

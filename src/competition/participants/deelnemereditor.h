@@ -85,7 +85,8 @@ struct OpslagUitkomst {
 // Stores the editor's boxes as the member's row in competition `groep`. Every box is checked first;
 // a refusal names the field and why (through om.kern.ui) and writes nothing. A member who stops playing
 // keeps his row, marked as not playing, when he has results, and loses it otherwise; a member who
-// does not play and has no row gets none. A change marks the competition for recalculation.
+// does not play and has no row gets none. A change marks the competition for recalculation in the
+// save's transaction.
 OpslagUitkomst SlaDeelnemerOp(const DeelnemersOmgeving& om, int lid, int groep, VeldInvoer<Deelnemer>& invoer);
 
 // ---- At the edge of a dialog ----------------------------------------------------------------------

@@ -91,12 +91,17 @@ int AantalBorden(const DeelnemersOmgeving& om)
 bool VoegToe(const DeelnemersOmgeving& om, int team, const std::vector<int>& leden)
 {
     try {
+        TeSorteren sorteren(om.kern.db, om.kern.sel, om.competities, om.jaar.AantalGroepen);
         db::Transaction t(om.kern.db);
+        int gewijzigd = 0;
         for (int lid : leden)
-            om.kern.db.updateRows(QStringLiteral("LedenGrp"),
-                            {{QStringLiteral("LidNummer"), lid}, {QStringLiteral("Groep"), om.kern.sel.HuidigeGroep}},
-                            {{QStringLiteral("SpeeltInTeam"), team}});
+            gewijzigd += om.kern.db.updateRows(QStringLiteral("LedenGrp"),
+                                               {{QStringLiteral("LidNummer"), lid}, {QStringLiteral("Groep"), om.kern.sel.HuidigeGroep}},
+                                               {{QStringLiteral("SpeeltInTeam"), team}});
+        if (gewijzigd > 0)
+            sorteren.Markeer(om.kern.sel.HuidigeGroep);
         t.commit();
+        sorteren.Opgeslagen();
     } catch (const db::DbError& e) {
         om.kern.ui.message(MessageKind::Error, e.message());
         return false;

@@ -31,7 +31,8 @@ QString TeamNaam(const DeelnemersOmgeving& om, int team);
 int AantalBorden(const DeelnemersOmgeving& om);
 
 // Puts the members `leden` into team `team` in the current competition (a player of another team moves)
-// in one transaction. False when the database refused (told); nothing changed then.
+// in one transaction, which marks the competition for recalculation (its players are recalculated
+// when the team's players list closes). False when the database refused (told); nothing changed then.
 bool VoegToe(const DeelnemersOmgeving& om, int team, const std::vector<int>& leden);
 
 // Takes the members `leden` out of team `team`: a player with results or a pairing line in the current

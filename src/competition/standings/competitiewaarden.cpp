@@ -23,13 +23,6 @@ namespace club::standings {
 
 namespace {
 
-
-void markeerVoorHerberekening(db::Database& db, const Selectie& sel, TCompetitiegeg& comp, int aantalGroepen, int groep)
-{
-    comp.Gegevens[groep].Sorteren = true;
-    comp.Write(db, sel, aantalGroepen, groep);
-}
-
 // The participants of a competition with their standings row, in member order.
 std::vector<db::Row> deelnemersMetStand(db::Database& db, const Selectie& sel, int groep)
 {
@@ -54,6 +47,7 @@ void BepaalStartWaarden(db::Database& db, const Selectie& sel, TCompetitiegeg& c
     if (!decltype(comp.Gegevens)::inRange(groep))
         return;
     const TGroepgegRij& g = comp.Gegevens[groep];
+    TeSorteren sorteren(db, sel, comp, aantalGroepen);
     db::Transaction t(db);
     if (g.PuntenSysteem == PuntenSysteem::Keizer) {
         struct Kandidaat {
@@ -85,15 +79,16 @@ void BepaalStartWaarden(db::Database& db, const Selectie& sel, TCompetitiegeg& c
         for (int p = 0; p < int(lijst.size()); ++p)
             WijzigDeelnemerRij(db, lijst[p].lid, groep, {{QStringLiteral("StartWaarde"), g.HoogsteWaarde - p * g.WaardeVerschil}});
         if (sortering == OpStartwaarde || sortering == OpStartrating)
-            markeerVoorHerberekening(db, sel, comp, aantalGroepen, groep);
+            sorteren.Markeer(groep);
     } else if (g.PuntenSysteem == PuntenSysteem::Alkmaar) {
         for (const db::Row& r : deelnemers(db, sel, groep))
             WijzigDeelnemerRij(db, r.getInt(u"LidNummer"), groep,
                                {{QStringLiteral("StartWaarde"), BepaalRatingWaarde(g, r.getInt(u"StartRating"))}});
         BepaalBarrierePunten(db, sel, g, groep, VasteBarriere, false, 0);
-        markeerVoorHerberekening(db, sel, comp, aantalGroepen, groep);
+        sorteren.Markeer(groep);
     }
     t.commit();
+    sorteren.Opgeslagen();
 }
 
 int AantalSpelendeLeden(db::Database& db, const Selectie& sel, int groep)
@@ -330,6 +325,7 @@ bool KenVolgnummersToe(db::Database& db, const Selectie& sel, TCompetitiegeg& co
         return false;
     TGroepgegRij& g = comp.Gegevens[groep];
     const bool teams = IsTeamCompetitie(g);
+    TeSorteren sorteren(db, sel, comp, aantalGroepen);
     db::Transaction t(db);
     auto q = db.query(QStringLiteral(
         "Select a.LidNummer, a.StartRating, a.Speelt, d.Rating, d.RangNummerIntern, "
@@ -413,10 +409,11 @@ bool KenVolgnummersToe(db::Database& db, const Selectie& sel, TCompetitiegeg& co
                            && (g.Sorteren2Op == 7 || g.Sorteren3Op == 7 || g.Sorteren4Op == 7 || g.SorterenMin2Op == 7
                                || g.SorterenMin3Op == 7 || g.SorterenMin4Op == 7);
     const bool herberekenen = g.LaatstIngevoerdeRonde == 0 || criterium;
-    if (herberekenen)
-        g.Sorteren = true;
     comp.Write(db, sel, aantalGroepen, groep);
+    if (herberekenen)
+        sorteren.Markeer(groep);
     t.commit();
+    sorteren.Opgeslagen();
     return herberekenen;
 }
 

@@ -145,20 +145,21 @@ bool MaakBarrierePunten(StandOmgeving& o, int groep, int code)
 {
     standings::BarriereUitkomst uit;
     {
+        // The barrier points and the recalculation they owe in one transaction.
         const BusyCursor bezig(o.kern.ui);
         if (!Melding(o, groep).Voer([&] {
+                TeSorteren sorteren(o.kern.db, o.kern.sel, o.competities, o.jaar.AantalGroepen);
+                db::Transaction t(o.kern.db);
                 uit = standings::BepaalBarrierePunten(o.kern.db, o.kern.sel, o.competities.Gegevens[groep], groep, std::max(code, 0), true,
                                                       o.kern.sel.HuidigeRonde);
+                sorteren.Markeer(groep);
+                t.commit();
+                sorteren.Opgeslagen();
             }))
             return false;
     }
     if (uit.onbruikbareSubgroep)
         o.kern.ui.message(MessageKind::Warning, o.kern.Bericht(tekst::Hoofdvenster::SubgroepBuitenBereik));
-    TCompetitiegeg nieuw = o.competities;
-    nieuw.Gegevens[groep].Sorteren = true;
-    if (!Melding(o, groep).Voer([&] { nieuw.Write(o.kern.db, o.kern.sel, o.jaar.AantalGroepen, groep); }))
-        return false;
-    o.competities = std::move(nieuw);
     return true;
 }
 

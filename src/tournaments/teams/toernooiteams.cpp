@@ -40,12 +40,6 @@ teams::TeamRij TeamVanRij(const CompetitieTeamRij& r)
     return t;
 }
 
-void Markeer(const DeelnemersOmgeving& om, int groep)
-{
-    if (groep >= 1 && groep <= TCompetitiegeg::MaxGroepen)
-        om.competities.Gegevens[groep].Sorteren = true;
-}
-
 bool HeeftSeizoenRij(const DeelnemersOmgeving& om, int teamnummer)
 {
     return TeamHeeftSeizoenLid(om.kern.db, teamnummer, om.kern.sel.HuidigJaar);
@@ -58,14 +52,17 @@ void VolgSpeeltIntern(const DeelnemersOmgeving& om, int lid)
         ZetSpeeltIntern(om.kern.db, lid, false);
 }
 
-// Runs `werk` in one transaction; a database failure is told with message `fout`.
+// Runs `werk` in one transaction, which also marks for recalculation the competitions `werk` hands
+// to its TeSorteren; a database failure is told with message `fout`.
 template <class F>
 bool InTransactie(const DeelnemersOmgeving& om, tekst::Bericht fout, F&& werk)
 {
     try {
+        TeSorteren sorteren(om.kern.db, om.kern.sel, om.competities, om.jaar.AantalGroepen);
         db::Transaction t(om.kern.db);
-        werk();
+        werk(sorteren);
         t.commit();
+        sorteren.Opgeslagen();
         return true;
     } catch (const db::DbError& e) {
         om.kern.ui.message(MessageKind::Error, Bericht(om, fout) + QLatin1Char(' ') + e.message());
@@ -156,7 +153,7 @@ std::optional<Toevoeging> VoegToernooiTeamToe(const DeelnemersOmgeving& om, int 
         return std::nullopt;
     }
     Toevoeging uit{*lid, groepen};
-    const bool gelukt = InTransactie(om, toevoegbericht::NietOpgeslagen, [&] {
+    const bool gelukt = InTransactie(om, toevoegbericht::NietOpgeslagen, [&](TeSorteren& sorteren) {
         LidRij rij;
         rij.LidNummer = *lid;
         rij.Spelernummer = 0;
@@ -166,21 +163,23 @@ std::optional<Toevoeging> VoegToernooiTeamToe(const DeelnemersOmgeving& om, int 
         rij.SpeeltIntern = !groepen.empty(); // a team that plays nowhere does not play internally
         rij.Teamnummer = teamnummer;
         VoegLidToe(om.kern.db, rij);
-        for (int g : groepen)
+        for (int g : groepen) {
             VoegDeelnemerRijToe(om.kern.db, NieuweTeamDeelname(om, *lid, g));
+            sorteren.Markeer(g);
+        }
     });
     if (!gelukt)
         return std::nullopt;
-    for (int g : uit.competities)
-        Markeer(om, g);
     return uit;
 }
 
 void NaDeelnemerEditors(const DeelnemersOmgeving& om, int lid, const std::vector<int>& geannuleerd)
 {
-    InTransactie(om, toevoegbericht::NietOpgeslagen, [&] {
-        for (int g : geannuleerd)
+    InTransactie(om, toevoegbericht::NietOpgeslagen, [&](TeSorteren& sorteren) {
+        for (int g : geannuleerd) {
             ZetDeelnemerSpeelt(om.kern.db, om.kern.sel.HuidigJaar, g, lid, false);
+            sorteren.Markeer(g);
+        }
         VolgSpeeltIntern(om, lid);
     });
 }
@@ -226,14 +225,18 @@ std::optional<Wijziging> WijzigToernooiTeam(const DeelnemersOmgeving& om, int li
     Wijziging uit;
     std::vector<int> gemarkeerd;
     db::Database& db = om.kern.db;
-    const bool gelukt = InTransactie(om, wijzigbericht::NietOpgeslagen, [&] {
+    const bool gelukt = InTransactie(om, wijzigbericht::NietOpgeslagen, [&](TeSorteren& sorteren) {
+        const auto markeer = [&](int g) {
+            sorteren.Markeer(g);
+            gemarkeerd.push_back(g);
+        };
         const auto weg = [&](int g) {
             // A row with results stays, not playing; any other goes.
             if (LidHeeftUitslagenIn(db, lid, g))
                 ZetDeelnemerSpeelt(db, om.kern.sel.HuidigJaar, g, lid, false);
             else
                 VerwijderDeelnemerRij(db, lid, g);
-            gemarkeerd.push_back(g);
+            markeer(g);
         };
         if (!keuze.speelt) {
             if (t->speeltIntern)
@@ -255,11 +258,11 @@ std::optional<Wijziging> WijzigToernooiTeam(const DeelnemersOmgeving& om, int li
             if (gekozen && !t->metRij.count(g)) {
                 VoegDeelnemerRijToe(db, NieuweTeamDeelname(om, lid, g, rating));
                 uit.editors.push_back(g);
-                gemarkeerd.push_back(g);
+                markeer(g);
             } else if (gekozen && !t->spelend.count(g)) {
                 ZetDeelnemerSpeelt(db, om.kern.sel.HuidigJaar, g, lid, true);
                 uit.editors.push_back(g);
-                gemarkeerd.push_back(g);
+                markeer(g);
             } else if (!gekozen && t->spelend.count(g)) {
                 weg(g);
             }
@@ -267,8 +270,6 @@ std::optional<Wijziging> WijzigToernooiTeam(const DeelnemersOmgeving& om, int li
     });
     if (!gelukt)
         return std::nullopt;
-    for (int g : gemarkeerd)
-        Markeer(om, g);
     uit.competitiesGewijzigd = !gemarkeerd.empty() || keuze.speelt != t->speeltIntern;
     return uit;
 }
@@ -294,12 +295,10 @@ int VerwijderUitSeizoen(const DeelnemersOmgeving& om, const std::vector<int>& le
     }
     if (weg.empty())
         return 0;
-    std::vector<int> groepen;
-    for (int lid : weg)
-        for (int g : DeelnemerGroepen(db, lid, AantalGroepen(om), false))
-            groepen.push_back(g);
-    const bool gelukt = InTransactie(om, lijstbericht::NietVerwijderd, [&] {
+    const bool gelukt = InTransactie(om, lijstbericht::NietVerwijderd, [&](TeSorteren& sorteren) {
         for (int lid : weg) {
+            for (int g : DeelnemerGroepen(db, lid, AantalGroepen(om), false))
+                sorteren.Markeer(g);
             MaakTeamspelersLos(db, lid);
             VerwijderDeelnemerRijen(db, lid);
             standings::VerwijderStandenVanLid(db, lid);
@@ -310,8 +309,6 @@ int VerwijderUitSeizoen(const DeelnemersOmgeving& om, const std::vector<int>& le
     });
     if (!gelukt)
         return 0;
-    for (int g : groepen)
-        Markeer(om, g);
     return int(weg.size());
 }
 

@@ -50,12 +50,13 @@ struct Toevoeging {
 // and a participant row in each of `competities` (a season of at most one competition: its current
 // competition, whatever was chosen). A team missing from the table, one already in the season, a
 // chosen competition of other boards or no number left is refused; nothing is then written. The
-// competitions entered are marked for recalculation.
+// competitions entered are marked for recalculation in the same transaction.
 std::optional<Toevoeging> VoegToernooiTeamToe(const DeelnemersOmgeving& om, int teamnummer, bool speeltIntern,
                                               const std::vector<int>& competities);
 
 // After the participant editors of team `lid` closed: in each competition of `geannuleerd` the team
-// does not play; a team that plays nowhere no longer plays internally.
+// does not play (the competition marked for recalculation); a team that plays nowhere no longer
+// plays internally. One transaction.
 void NaDeelnemerEditors(const DeelnemersOmgeving& om, int lid, const std::vector<int>& geannuleerd);
 
 // A tournament team of the season as the change dialog shows it.
@@ -87,7 +88,8 @@ struct Wijziging {
 // not playing; the others go); otherwise a ticked competition gets a row (the start rating of its row
 // in the last competition it has one in) or plays again, an unticked one in which it plays loses it (a
 // row with results stays, not playing). A row that did not play and was not ticked is left as it was.
-// The competitions changed are marked for recalculation. nullopt when refused or failed (told).
+// The competitions changed are marked for recalculation in the same transaction. nullopt when
+// refused or failed (told).
 std::optional<Wijziging> WijzigToernooiTeam(const DeelnemersOmgeving& om, int lid, const TeamKeuze& keuze);
 
 // The competitions of one tournament team as its change dialog edits them, one team of the list at a
@@ -122,8 +124,9 @@ private:
 // Takes the teams `leden` (member numbers, in list order) out of the season after the question: a team
 // whose member row is gone, or that has results or stands in a pairing, stays (told); the others lose
 // their member row and every row that hangs on it (participant rows, standings, absences, forbidden
-// pairings; their players stay without team), all in one transaction. The team row itself stays, so
-// the team can enter again. Returns the number taken out.
+// pairings; their players stay without team), all in one transaction that also marks their
+// competitions for recalculation. The team row itself stays, so the team can enter again. Returns the
+// number taken out.
 int VerwijderUitSeizoen(const DeelnemersOmgeving& om, const std::vector<int>& leden);
 
 // A row of the tournament teams list.

@@ -4,13 +4,65 @@
 #include "deelnemerhulp.h"
 
 #include "competition/participants/deelnemerbeheer.h"
+#include "competition/participants/deelnemereditor.h"
 #include "competition/participants/overzicht.h"
+#include "competition/participants/teamspelers.h"
+#include "competition/standings/competitiewaarden.h"
 #include "competition/standings/stand.h"
+
+#include <functional>
 
 namespace club::test {
 namespace {
 
 using namespace participants;
+
+// Whether the stored row of competition `groep` holds the recalculation mark.
+bool OpgeslagenGemarkeerd(db::Database& db, int groep)
+{
+    return db.findRow(QStringLiteral("Groepgeg"), {{"Jaar", DeelnemerTest::Jaar}, {"Groep", groep}})->getBool(u"Sorteren");
+}
+
+// The stores of the participants that owe their competition a recalculation, each on members 1 to 6
+// (1 with a result, 6 with a federation rating of 1900) of competition 1.
+struct Opslag {
+    const char* naam;
+    std::function<void(DeelnemerTest&)> voer;
+};
+
+// The editor's boxes of member `lid` with his start rating typed anew and, unless `speelt`, the plays
+// box unticked, saved.
+void SlaEditorOp(DeelnemerTest& t, int lid, bool speelt = true)
+{
+    VeldInvoer<Deelnemer> in = ToonDeelnemer(t.om(), lid, 1).invoer;
+    in.Tekst(fieldOf<&Deelnemer::StartRating>()).zet(QStringLiteral("1777"));
+    in.Vink<&Deelnemer::Speelt>() = speelt;
+    ASSERT_TRUE(SlaDeelnemerOp(t.om(), lid, 1, in).opgeslagen);
+}
+
+const Opslag Opslagen[] = {
+    {"the editor's changed row", [](DeelnemerTest& t) { SlaEditorOp(t, 2); }},
+    {"the editor's new participant", [](DeelnemerTest& t) { SlaEditorOp(t, 5); }},
+    {"the editor's player who stops without results", [](DeelnemerTest& t) { SlaEditorOp(t, 3, false); }},
+    {"participants removed",
+     [](DeelnemerTest& t) {
+         DeelnemersOmgeving om = t.om();
+         EXPECT_EQ(VerwijderDeelnemers(om, 1, {1, 4}).nietSpelend, 1);
+     }},
+    {"ratings copied",
+     [](DeelnemerTest& t) {
+         DeelnemersOmgeving om = t.om();
+         EXPECT_EQ(KopieerRatings(om, RatingBron::Bondsrating, 2, 1), 1);
+     }},
+    {"start values made",
+     [](DeelnemerTest& t) {
+         t.competitie().PuntenSysteem = int(PuntenSysteem::Alkmaar);
+         DeelnemersOmgeving om = t.om();
+         MaakStartWaarden(om, 1, standings::OpStartwaarde);
+     }},
+    {"players put into a team",
+     [](DeelnemerTest& t) { EXPECT_TRUE(teamspelers::VoegToe(t.om(), 20001, {2})); }},
+};
 
 TEST_F(DeelnemerTest, RemovingKeepsOnlyMembersWithResultsAsNonPlayers)
 {
@@ -151,6 +203,51 @@ TEST_F(DeelnemerTest, TheOverviewShowsPercentagesAndDecimalsOfTheCompetition)
     o = LeesOverzicht(om(), 1, 1);
     EXPECT_EQ(o.waarden[OvPunten], QStringLiteral("     3"));
     EXPECT_EQ(o.waarden[OvSonnebornBerger], QString());
+}
+
+// Every store that owes its competition a recalculation marks it in its own transaction: once the
+// store is done, before any dialog closes, the database holds the mark (a crash before the
+// recalculation leaves it owed to the next start), and the record in memory shows what was stored.
+TEST_F(DeelnemerTest, EveryStoreThatOwesARecalculationMarksItInTheDatabase)
+{
+    const TGroepgegRij begin = competitie();
+    for (const Opslag& o : Opslagen) {
+        SCOPED_TRACE(o.naam);
+        competitie() = begin;
+        bewaarCompetitie();
+        for (const char* tabel : {"Spelers", "Leden", "LedenGrp", "RndUitsl"})
+            p.db.exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(tabel)));
+        for (int n = 1; n <= 6; ++n) {
+            lid(n, QStringLiteral("V%1").arg(n), QStringLiteral("N%1").arg(n), n == 6 ? 1900 : 0);
+            if (n != 5)
+                deelnemer(n);
+        }
+        uitslag(1, 1);
+        ASSERT_FALSE(OpgeslagenGemarkeerd(p.db, 1));
+        o.voer(*this);
+        EXPECT_TRUE(OpgeslagenGemarkeerd(p.db, 1));
+        EXPECT_TRUE(competitie().Sorteren);
+        EXPECT_FALSE(OpgeslagenGemarkeerd(p.db, 2)) << "another competition";
+        EXPECT_FALSE(competitie(2).Sorteren);
+    }
+}
+
+// A store whose mark cannot be written stores nothing, and the record stays unmarked.
+TEST_F(DeelnemerTest, AStoreWhoseMarkFailsStoresNothing)
+{
+    for (int n = 1; n <= 3; ++n) {
+        lid(n, QStringLiteral("V%1").arg(n), QStringLiteral("N%1").arg(n), 1900);
+        deelnemer(n);
+    }
+    p.db.exec(QStringLiteral("CREATE TRIGGER geweigerd BEFORE UPDATE ON Groepgeg BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    const int rating = LeesDeelnemer(p.db, 2, 1)->StartRating;
+    for (int i : {0, 2, 3, 4}) {
+        SCOPED_TRACE(Opslagen[i].naam);
+        EXPECT_THROW(Opslagen[i].voer(*this), db::DbError);
+        EXPECT_FALSE(competitie().Sorteren);
+        EXPECT_EQ(aantal(QStringLiteral("LedenGrp")), 3);
+        EXPECT_EQ(LeesDeelnemer(p.db, 2, 1)->StartRating, rating);
+    }
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 // Start values, the highest-value check, barrier points, sub-groups and board points.
 #include "competition/standings/competitiewaarden.h"
+#include "competition/standings/herberekening.h"
 
+#include "app/texts/teksten.h"
 #include "clubbouwer.h"
 #include "testsupport.h"
 
@@ -118,6 +120,35 @@ TEST_F(Waarden, BarrierePerSubgroep)
             EXPECT_DOUBLE_EQ(veld(n, "BarrierePunten").toDouble(), verwacht[n - 1]) << letters[n - 1].toStdString();
         EXPECT_TRUE(uit.onbruikbareSubgroep);
     }
+}
+
+// Barrier points made by the command owe the competition a recalculation, marked in their own
+// transaction: both are stored, or neither.
+TEST_F(Waarden, BarrierepuntenMarkerenDeCompetitieInHunTransactie)
+{
+    g1().BarrierePunten = 10;
+    for (int n = 1; n <= 3; ++n)
+        lid(n, {{"BarrierePunten", 2.0}});
+    club::test::ScriptedUi ui;
+    TekstTabel teksten(t.db);
+    TJaargeg jaar;
+    jaar.AantalGroepen = 2;
+    StandOmgeving o{Omgeving{t.db, ui, teksten}, jaar, comp};
+    o.kern.sel = sel;
+    auto gemarkeerd = [&] { return t.db.findRow(QStringLiteral("Groepgeg"), {{"Jaar", 2026}, {"Groep", 1}})->getBool(u"Sorteren"); };
+
+    t.db.exec(QStringLiteral("CREATE TRIGGER geweigerd BEFORE UPDATE ON Groepgeg BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    EXPECT_FALSE(MaakBarrierePunten(o, 1, VasteBarriere));
+    EXPECT_EQ(ui.messages.size(), 1u);
+    EXPECT_DOUBLE_EQ(veld(1, "BarrierePunten").toDouble(), 2);
+    EXPECT_FALSE(g1().Sorteren);
+    EXPECT_FALSE(gemarkeerd());
+
+    t.db.exec(QStringLiteral("DROP TRIGGER geweigerd"));
+    EXPECT_TRUE(MaakBarrierePunten(o, 1, VasteBarriere));
+    EXPECT_DOUBLE_EQ(veld(1, "BarrierePunten").toDouble(), 10);
+    EXPECT_TRUE(g1().Sorteren);
+    EXPECT_TRUE(gemarkeerd());
 }
 
 TEST_F(Waarden, BarrierePerPuntengroepSpelerEnScore)

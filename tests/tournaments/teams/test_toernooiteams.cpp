@@ -20,6 +20,9 @@ using namespace toernooiteams;
 
 struct ToernooiTeamsTest : ToernooiTeamTest {
     int aantal(const QString& tabel, const db::Values& waar) { return p.db.count(tabel, waar); }
+    // Whether the stored row of competition `groep` is marked for recalculation: a store that owes one
+    // marks it in its own transaction, before any dialog closes.
+    bool gemarkeerd(int groep) { return p.db.findRow("Groepgeg", {{"Jaar", Jaar}, {"Groep", groep}})->getBool(u"Sorteren"); }
 };
 
 TEST_F(ToernooiTeamsTest, TeamnummersGroeienVanafHetEersteTeamnummer)
@@ -80,6 +83,8 @@ TEST_F(ToernooiTeamsTest, EenTeamKrijgtZijnLidrijEnDeelnames)
     EXPECT_EQ(rij->getInt(u"RondeVanStartPunten"), 1);
     EXPECT_TRUE(competitie(Vier).Sorteren);
     EXPECT_FALSE(competitie(Twee).Sorteren);
+    EXPECT_TRUE(gemarkeerd(Vier));
+    EXPECT_FALSE(gemarkeerd(Twee));
     EXPECT_TRUE(neemMeldingen().isEmpty());
 
     // The team is in the season now: not offered again, and refused when asked for.
@@ -154,7 +159,10 @@ TEST_F(ToernooiTeamsTest, AfgebrokenEditorsLatenHetTeamNergensSpelen)
     const std::optional<Toevoeging> t = VoegToernooiTeamToe(om(), 4, true, {Vier, Twee});
     ASSERT_TRUE(t);
     ASSERT_EQ(t->competities, (std::vector<int>{Vier, Twee}));
+    competitie(Twee).Sorteren = false;
+    bewaarCompetitie(Twee);
     NaDeelnemerEditors(om(), t->lid, {Twee});
+    EXPECT_TRUE(competitie(Twee).Sorteren && gemarkeerd(Twee));
     EXPECT_TRUE(IsDeelnemer(p.db, t->lid, Vier, true));
     EXPECT_TRUE(IsDeelnemer(p.db, t->lid, Twee, false));
     EXPECT_FALSE(IsDeelnemer(p.db, t->lid, Twee, true));
@@ -190,6 +198,7 @@ TEST_F(ToernooiTeamsTest, WijzigenStoptOfVerplaatstDeDeelnames)
     EXPECT_FALSE(p.db.findRow("LedenGrp", {{"LidNummer", 20001}, {"Groep", Vier}})) << "no results: the row goes";
     EXPECT_EQ(p.db.findRow("LedenGrp", {{"LidNummer", 20001}, {"Groep", Twee}})->getInt(u"StartRating"), 1750);
     EXPECT_TRUE(competitie(Vier).Sorteren && competitie(Twee).Sorteren);
+    EXPECT_TRUE(gemarkeerd(Vier) && gemarkeerd(Twee));
 
     // Stopping a team with results keeps its row, not playing.
     w = WijzigToernooiTeam(om(), 20002, TeamKeuze{false, {}});
@@ -229,6 +238,7 @@ TEST_F(ToernooiTeamsTest, UitHetSeizoenBlijftTeamMetUitslagen)
     EXPECT_EQ(waarde("Select SpeeltInTeam From LedenGrp Where LidNummer = 5"), "0") << "the player stays, without team";
     EXPECT_EQ(aantal("CompetitieTeams", {}), 3) << "the teams themselves stay";
     EXPECT_TRUE(competitie(Vier).Sorteren);
+    EXPECT_TRUE(gemarkeerd(Vier));
     QStringList namen;
     for (const teams::TeamRij& r : TeamsBuitenSeizoen(om()))
         namen << r.TeamNaam;

@@ -249,10 +249,8 @@ void TWijzigIntSpelerForm::BouwVeldtabel()
 void TWijzigIntSpelerForm::Verbind()
 {
     connect(SpeeltVink, &QCheckBox::clicked, this, &TWijzigIntSpelerForm::SpeeltGeklikt);
-    connect(RedenKeuze, &QComboBox::activated, this, [this] {
-        p_.Competitiegegevens.Gegevens[om_.kern.sel.HuidigeGroep].Sorteren = true;
-        dataGewijzigd_ = true;
-    });
+    // The reason chosen is stored, and the competition marked, by the save.
+    connect(RedenKeuze, &QComboBox::activated, this, [this] { dataGewijzigd_ = true; });
     connect(CompetitieKeuze, &QComboBox::activated, this, [this](int index) {
         if (vullen_)
             return;

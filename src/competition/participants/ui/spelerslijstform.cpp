@@ -328,9 +328,9 @@ void TIntSpelerWijzigenForm::Toevoegen()
             bericht_.Meld(MessageKind::Warning, lijsttekst::GeenRegistratie);
         toegevoegd = MaakNieuweDeelnemer(d_, nieuw, this, om_.kern.sel).value_or(false);
     }
+    // Whatever entered the competition marked it with its store.
     if (toegevoegd) {
         herberekenen_ = true;
-        c.Sorteren = true;
         Vul();
     }
     spelersLijst->setFocus();
@@ -383,7 +383,6 @@ void TIntSpelerWijzigenForm::Teamspelers()
         return;
     if (Open(d_, TeamSpelers, this, Lidnummer{spelersLijst->topLevelItem(rij)->data(0, Qt::UserRole).toInt()}, om_.kern.sel)) {
         herberekenen_ = true;
-        p_.Competitiegegevens.Gegevens[om_.kern.sel.HuidigeGroep].Sorteren = true;
         Vul();
     }
 }
@@ -405,17 +404,14 @@ void TIntSpelerWijzigenForm::Overzicht()
 
 void TIntSpelerWijzigenForm::VerlaatCompetitie()
 {
+    // The start values made here mark the competition with their store.
     const int groep = om_.kern.sel.HuidigeGroep;
-    TGroepgegRij& c = p_.Competitiegegevens.Gegevens[groep];
-    if (d_.TestHoogsteWaarde(groep)) {
+    if (d_.TestHoogsteWaarde(groep))
         herberekenen_ = true;
-        c.Sorteren = true;
-    }
     if (startwaarden_) {
         MaakStartWaarden(FoutMelding{p_.ui, {}}, om_, groep, standings::OpStartwaarde);
         startwaarden_ = false;
         herberekenen_ = true;
-        c.Sorteren = true;
     }
     if (herberekenen_) {
         d_.SorterenIntern();

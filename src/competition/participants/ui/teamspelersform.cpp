@@ -183,8 +183,8 @@ void TCompetitieTeamSpelersForm::VerwijderSpelers()
 
 void TCompetitieTeamSpelersForm::reject()
 {
+    // Players added marked the competition with their store; its players are recalculated now.
     if (toegevoegd_) {
-        p_.Competitiegegevens.Gegevens[om_.kern.sel.HuidigeGroep].Sorteren = true;
         p_.TeamSpelersSorteren = true;
         d_.SorterenIntern();
         p_.TeamSpelersSorteren = false;

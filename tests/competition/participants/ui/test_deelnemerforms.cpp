@@ -103,16 +103,22 @@ TEST_P(Dialogen, EenLidToevoegenWijzigenDoorlopenEnVerwijderen)
     EXPECT_EQ(bram->StartAfzeggingen, 2);
     EXPECT_EQ(bram->LidVolgnummer, 3);
 
-    // Changing and stepping: a change to Anna is stored when the user steps on and says Yes.
+    // Changing and stepping: a change to Anna is stored when the user steps on and says Yes, and the
+    // competition is marked for recalculation with it, while the editor is still open.
+    competitie().Sorteren = false;
+    bewaarCompetitie();
+    auto gemarkeerd = [this] { return p.db.findRow(QStringLiteral("Groepgeg"), {{"Jaar", Jaar}, {"Groep", 1}})->getBool(u"Sorteren"); };
     Kies(lijst.spelersLijst, 1);
-    Straks<TWijzigIntSpelerForm>([this](TWijzigIntSpelerForm& e) {
+    Straks<TWijzigIntSpelerForm>([this, gemarkeerd](TWijzigIntSpelerForm& e) {
         EXPECT_EQ(e.Lid(), 1);
         EXPECT_TRUE(e.VorigeSpelerKnop->isVisible());
         EXPECT_FALSE(e.VorigeSpelerKnop->isEnabled()); // the first row
         e.StartratingVak->setText(QStringLiteral("1900"));
         emit e.StartratingVak->textEdited(e.StartratingVak->text());
+        EXPECT_FALSE(gemarkeerd());
         ui.answers.push_back(Answer::Yes); // store before stepping?
         e.VolgendeSpelerKnop->click();
+        EXPECT_TRUE(gemarkeerd());
         EXPECT_EQ(e.Lid(), 2);
         e.VolgendeSpelerKnop->click(); // nothing changed: no question
         EXPECT_EQ(e.Lid(), 3);

@@ -48,6 +48,10 @@ void VoegDeelnemerRijToe(db::Database& db, const NieuweDeelnemerRij& rij)
     zet("SpeeltInTeam", rij.SpeeltInTeam);
     zet("BeginPuntenKeizer", rij.BeginPuntenKeizer);
     zet("MagNietOneven", rij.MagNietOneven);
+    zet("StartAfzeggingen", rij.StartAfzeggingen);
+    zet("StartRondeOneven", rij.StartRondeOneven);
+    zet("StandaardAfwReden", rij.StandaardAfwReden);
+    zet("AantalExtraBarrierepunten", rij.AantalExtraBarrierepunten);
     db.insertRow(QStringLiteral("LedenGrp"), w);
 }
 

@@ -47,6 +47,10 @@ struct NieuweDeelnemerRij {
     std::optional<int> SpeeltInTeam;
     std::optional<double> BeginPuntenKeizer;
     std::optional<bool> MagNietOneven;
+    std::optional<int> StartAfzeggingen;
+    std::optional<int> StartRondeOneven;
+    std::optional<int> StandaardAfwReden;
+    std::optional<int> AantalExtraBarrierepunten;
 };
 void VoegDeelnemerRijToe(db::Database& db, const NieuweDeelnemerRij& rij);
 

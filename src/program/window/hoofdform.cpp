@@ -175,8 +175,6 @@ void THoofdform::BouwMenu()
             if (r.actie == MenuActie::Submenu || r.actie == MenuActie::Boekingen) {
                 QMenu* m = ouder->addMenu(caption);
                 m->setObjectName(naam);
-                // Consecutive separators count as positions of the text table; keep them all.
-                m->setSeparatorsCollapsible(false);
                 submenu = m;
                 actie = m->menuAction();
                 if (r.actie == MenuActie::Boekingen)
@@ -205,8 +203,10 @@ void THoofdform::BouwMenu()
         toegestaan_[actie] = true;
         PasBeschikbaarheidToe(actie);
     }
+    // Every separator stays in its menu, a position of the text table; a menu shows none at its start or
+    // end nor two in a row, with the items the settings hide left out (the players menu ends in two).
     for (QMenu* m : hoofdmenus_)
-        m->setSeparatorsCollapsible(false);
+        m->setSeparatorsCollapsible(true);
 }
 
 void THoofdform::PasBeschikbaarheidToe(QAction* actie)

@@ -159,6 +159,28 @@ TEST_P(HoofdformTaal, MenuEnKnoppenInDeTaal)
     EXPECT_TRUE(venster->Knop(14)->isEnabled());
     EXPECT_TRUE(venster->Knop(19)->isEnabled());
 
+    // Every menu as it opens shows no separator at its start or its end nor two in a row (the players
+    // menu ended in an empty one), with the items the settings hide left out.
+    std::vector<QMenu*> menus;
+    for (QMenu* m : venster->findChildren<QMenu*>())
+        if (m->menuAction()->isVisible())
+            menus.push_back(m);
+    ASSERT_GE(menus.size(), 6u);
+    for (QMenu* m : menus) {
+        m->popup(QPoint(0, 0));
+        QApplication::processEvents();
+        QStringList getoond;
+        for (QAction* a : m->actions())
+            if (!m->actionGeometry(a).isEmpty())
+                getoond << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        m->hide();
+        const QString regels = getoond.join(QLatin1Char('|'));
+        EXPECT_FALSE(getoond.isEmpty()) << m->objectName().toStdString();
+        EXPECT_FALSE(getoond.value(0) == QStringLiteral("-") || getoond.value(getoond.size() - 1) == QStringLiteral("-")
+                     || regels.contains(QStringLiteral("-|-")))
+            << m->objectName().toStdString() << ": " << regels.toStdString();
+    }
+
     // The timer has applied the rules of the settings: the federation files only with Dutch texts.
     EXPECT_EQ(venster->MenuItem(QStringLiteral("KNSBLeden1"))->isVisible(), taal == 1);
     EXPECT_EQ(venster->MenuItem(QStringLiteral("KNSBRatingbestand2"))->isVisible(), taal == 1);

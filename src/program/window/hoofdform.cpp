@@ -865,6 +865,11 @@ void THoofdform::StapSluiten()
         // Its own loop ends first; the next one goes at the next step.
         sluitStapper_.start();
         return;
+    case SluitStap::Bezig:
+        // A job under way (an import after its question, the recalculation that follows it) ends
+        // first; the steps go on after it, on the same press.
+        sluitStapper_.start();
+        return;
     case SluitStap::Geweigerd:
         sluitend_ = false;
         return;

@@ -1,7 +1,10 @@
 // One step of ending what is open over the main window.
 #include "sluitstap.h"
 
+#include "app/ui/kit/voortgangform.h"
+
 #include <QApplication>
+#include <QCursor>
 #include <QDialog>
 #include <QPointer>
 #include <QWidget>
@@ -25,6 +28,12 @@ SluitStap SluitNieuwsteVenster(SluitWijze wijze)
             modaal->close();
         return SluitStap::Gesloten;
     }
+    // A job under way goes on to its end first: its work is written whole, and its dialogs close
+    // themselves. A question it asks meanwhile shows the normal pointer, and is closed as any window.
+    const QCursor* wijzer = QApplication::overrideCursor();
+    const auto* voortgang = qobject_cast<const TVoortgangForm*>(modaal);
+    if ((wijzer && wijzer->shape() == Qt::WaitCursor) || (voortgang && !voortgang->Klaar()))
+        return SluitStap::Bezig;
     const QPointer<QWidget> venster = modaal;
     venster->close();
     return venster && venster->isVisible() ? SluitStap::Geweigerd : SluitStap::Gesloten;

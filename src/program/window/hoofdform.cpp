@@ -860,7 +860,8 @@ void THoofdform::StapSluiten()
 {
     // One window per step, and the next step only after this one: a question a dialog asks runs
     // a loop of its own, in which no other step may close it.
-    switch (SluitNieuwsteVenster(SluitWijze::Vragen)) {
+    const auto* kastjes = dynamic_cast<const MessageBoxUi*>(ui_.get());
+    switch (SluitNieuwsteVenster(SluitWijze::Vragen, kastjes && kastjes->isBezig())) {
     case SluitStap::Gesloten:
         // Its own loop ends first; the next one goes at the next step.
         sluitStapper_.start();

@@ -4,14 +4,14 @@
 #include "app/ui/kit/voortgangform.h"
 
 #include <QApplication>
-#include <QCursor>
+#include <QMessageBox>
 #include <QDialog>
 #include <QPointer>
 #include <QWidget>
 
 namespace club {
 
-SluitStap SluitNieuwsteVenster(SluitWijze wijze)
+SluitStap SluitNieuwsteVenster(SluitWijze wijze, bool werkBezig)
 {
     if (QWidget* popup = QApplication::activePopupWidget()) {
         popup->close();
@@ -29,10 +29,9 @@ SluitStap SluitNieuwsteVenster(SluitWijze wijze)
         return SluitStap::Gesloten;
     }
     // A job under way goes on to its end first: its work is written whole, and its dialogs close
-    // themselves. A question it asks meanwhile shows the normal pointer, and is closed as any window.
-    const QCursor* wijzer = QApplication::overrideCursor();
+    // themselves. A question it asks meanwhile is where it waits for the user: that closes as any window.
     const auto* voortgang = qobject_cast<const TVoortgangForm*>(modaal);
-    if ((wijzer && wijzer->shape() == Qt::WaitCursor) || (voortgang && !voortgang->Klaar()))
+    if (!qobject_cast<const QMessageBox*>(modaal) && (werkBezig || (voortgang && !voortgang->Klaar())))
         return SluitStap::Bezig;
     const QPointer<QWidget> venster = modaal;
     venster->close();

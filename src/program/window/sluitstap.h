@@ -16,10 +16,12 @@ enum class SluitStap {
     Niets,     // nothing was open
     Gesloten,  // the newest menu or modal window was closed
     Geweigerd, // it stays open (its question was answered Cancel)
-    Bezig,     // the program is in the middle of a job (the busy cursor stands, or the newest window is
-               // a progress dialog running its job): nothing was closed; ask again once it is over
+    Bezig,     // the program is in the middle of a job (its busy cursor stands, or the newest window is a
+               // progress dialog running its job): nothing was closed; ask again once it is over
 };
 
-SluitStap SluitNieuwsteVenster(SluitWijze wijze);
+// `werkBezig`: the program is in the middle of a job (its busy cursor stands); asking, the step then
+// leaves every window but a question open.
+SluitStap SluitNieuwsteVenster(SluitWijze wijze, bool werkBezig = false);
 
 } // namespace club

@@ -653,14 +653,14 @@ TEST(Hoofdform, SluitknopTijdensDeVraagVanEenImport)
         });
         // The user starts the import; once its question is up, the close box.
         QTimer::singleShot(0, d.get(), [ruw = d.get()] { ruw->Importeer(); });
-        std::function<void()> sluitknop;
-        sluitknop = [&hoofd, &sluitknop] {
-            if (qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
-                hoofd->SluitVerzoek();
-            else
-                QTimer::singleShot(10, sluitknop);
-        };
-        QTimer::singleShot(10, sluitknop);
+        auto* wacht = new QTimer(d.get());
+        QObject::connect(wacht, &QTimer::timeout, [&hoofd, wacht] {
+            if (!qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+                return;
+            wacht->stop();
+            hoofd->SluitVerzoek();
+        });
+        wacht->start(10);
         return std::unique_ptr<QDialog>(std::move(d));
     });
     auto venster = StartVenster(TProgramma::Schaken, dialogen);

@@ -175,6 +175,14 @@ bool VoegDeelnemerToe(LedenOmgeving& o, TeSorteren& sorteren, int lid, int groep
     rij.LidVolgnummer = volgnr + 1;
     rij.BeginPuntenKeizer = 0.0;
     rij.MagNietOneven = false;
+    // The values the entry starts without hold 0 (no standing reason), as the participant editor stores
+    // them for a member it enters itself: one value for none.
+    rij.StartWaarde = 0;
+    rij.BeginPuntenBeunder = 0;
+    rij.StartAfzeggingen = 0;
+    rij.StartRondeOneven = 0;
+    rij.StandaardAfwReden = GeenAfwReden;
+    rij.AantalExtraBarrierepunten = 0;
     VoegDeelnemerRijToe(o.kern.db, rij);
     sorteren.Markeer(groep);
     return true;

@@ -128,8 +128,11 @@ TEST_P(CompetitieSpelers, ThePlayersOfTheModelComeAlongOnlyWhenAsked)
         EXPECT_EQ(speler->getInt(QStringLiteral("StartRating")), 11);
         EXPECT_EQ(speler->getInt(QStringLiteral("LidVolgnummer")), 2);
         EXPECT_EQ(speler->getString(QStringLiteral("Subgroep")), QStringLiteral("B"));
-        for (const char* start : {"BeginPunten", "StartWaarde", "BarrierePunten", "StandaardAfwReden", "StartAfzeggingen"})
+        for (const char* start : {"BeginPunten", "RondeVanStartPunten", "StartWaarde", "BarrierePunten", "StandaardAfwReden", "StartAfzeggingen",
+                                  "StartRondeOneven", "BeginPuntenBeunder", "RatingwaardeBarrierePunten"}) {
+            EXPECT_FALSE(speler->isNull(QString::fromLatin1(start))) << start << ": 0, not nothing";
             EXPECT_EQ(speler->getDouble(QString::fromLatin1(start)), 0) << start;
+        }
         // Only the player with standings in the model has them in the new competition, ranked
         // for the pairing as in the model's standings.
         EXPECT_EQ(t.db.count(QStringLiteral("Afgelint"), nieuw), 1);

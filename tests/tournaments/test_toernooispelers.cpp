@@ -167,6 +167,12 @@ TEST_F(Toernooi, AddingWritesTheMemberAndParticipantRows)
     EXPECT_EQ(a.getDouble(u"BeginPunten"), 1.0); // rounds 6 and 7 of the second cycle
     EXPECT_EQ(a.getInt(u"RondeVanStartPunten"), 8);
     EXPECT_EQ(a.getInt(u"LidVolgnummer"), 6);
+    // The values he starts without hold 0, as a member's do, not nothing: one value for none.
+    for (const char16_t* kolom : {u"BarrierePunten", u"StartRondeOneven", u"StartAfzeggingen", u"StandaardAfwReden", u"StartWaarde",
+                                  u"BeginPuntenBeunder", u"BeginPuntenKeizer", u"AantalExtraBarrierepunten", u"SpeeltInTeam"}) {
+        EXPECT_FALSE(a.isNull(kolom)) << QString::fromUtf16(kolom).toStdString();
+        EXPECT_EQ(a.getDouble(kolom), 0.0) << QString::fromUtf16(kolom).toStdString();
+    }
     EXPECT_EQ(Deelnemer(10002, Open1)->getInt(u"StartRating"), 1600);
     // Without a maximum number of rounds he counts from the next round.
     EXPECT_EQ(Deelnemer(10003, Open3)->getInt(u"RondeVanStartPunten"), 4);

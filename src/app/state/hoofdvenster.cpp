@@ -86,6 +86,13 @@ MenuToestand BepaalMenuToestand(const TAlgemeen& a, const TJaargeg& jaar, const 
 
 QString HuidigeCompetitieNaam(const Programma& p)
 {
+    // The season settings' competitions while they hold them in their session: the competition they show,
+    // one just added too, is named before it is stored.
+    if (const Programma::Bewerking& b = p.CompetitiesInBewerking; b.jaar && b.competities) {
+        const int groep = p.sel.HuidigeGroep;
+        if (groep >= 1 && groep <= b.jaar->AantalGroepen && NumberedArray<TGroepgegRij, TCompetitiegeg::MaxGroepen>::inRange(groep))
+            return b.competities->Gegevens[groep].CompetitieNaam;
+    }
     const TGroepgegRij* c = HuidigeCompetitie(p);
     return c ? c->CompetitieNaam : QString();
 }

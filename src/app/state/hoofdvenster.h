@@ -54,7 +54,8 @@ StatusPanelen BepaalStatusPanelen(const Programma& p, const QDateTime& nu);
 // The widths of the six panels for a window `breedte` pixels wide at `ppi` pixels per inch.
 std::array<int, 6> PanelBreedtes(int breedte, int ppi);
 
-// The name of the current competition, empty when HuidigeGroep is none of the season's.
+// The name of the current competition, empty when HuidigeGroep is none of the season's; while the season
+// settings are open, from the competitions as they hold them (CompetitiesInBewerking).
 QString HuidigeCompetitieNaam(const Programma& p);
 
 // The edition's own main picture in the program folder: "tesmar.jpg" or "dorvalen.jpg".

@@ -66,6 +66,14 @@ struct Programma {
     TPoulegeg Poulegegevens;
     TClubTeamGeg ClubTeamGegevens;
 
+    // The season's competitions as a dialog that edits them in a session of its own holds them while it is
+    // open (the season settings): the status bar names the current competition from them, also one added
+    // and not stored yet. Both null when no such dialog is open; the dialog sets and clears them.
+    struct Bewerking {
+        const TJaargeg* jaar = nullptr;
+        const TCompetitiegeg* competities = nullptr;
+    } CompetitiesInBewerking;
+
     int SchermRegels = 20;            // rows an on-screen list shows, 10..100
     bool TeamSpelersSorteren = false; // set only while a team competition is recalculated per player
 

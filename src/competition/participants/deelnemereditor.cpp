@@ -169,6 +169,20 @@ VeldInvoer<Deelnemer> Voorstel(const DeelnemersOmgeving& om, const Lid& lid, int
     if (!MagDeelnemen(c, lid.TypeLid))
         return in;
     in.Vink<&Deelnemer::Speelt>() = true;
+    // The values a new participant starts without show as a stored row without them does, and are stored
+    // so: 0 (with its decimal where the box has one) and no standing reason. One value for none.
+    const QString nul = QStringLiteral("0"), nulPunten = EenDecimaal(0, om.kern.formaat);
+    switch (PuntenSysteem(c.PuntenSysteem)) {
+    case PuntenSysteem::Keizer: Vul<&Deelnemer::StartWaarde>(in, nul); break;
+    case PuntenSysteem::Beunder: Vul<&Deelnemer::BeginPuntenBeunder>(in, nul); break;
+    case PuntenSysteem::Alkmaar: Vul<&Deelnemer::RatingwaardeBarrierePunten>(in, nul); break;
+    default: Vul<&Deelnemer::BarrierePunten>(in, nulPunten); break;
+    }
+    Vul<&Deelnemer::StartRondeOneven>(in, nul);
+    Vul<&Deelnemer::StartAfzeggingen>(in, nul);
+    Vul<&Deelnemer::BeginPuntenKeizer>(in, nulPunten);
+    Vul<&Deelnemer::AantalExtraBarrierepunten>(in, nul);
+    in.Keuze<&Deelnemer::StandaardAfwReden>() = GeenAfwReden;
     Stel<&Deelnemer::LidVolgnummer>(in, QString::number(TelRijen(om.kern.db, om.kern.sel.HuidigJaar, groep) + 1));
     int v = 0;
     if (lid.Spelernummer != 0) {

@@ -155,7 +155,8 @@ TBoekstukForm::TBoekstukForm(Programma& p, Diensten& d, std::unique_ptr<Boekstuk
     Koppel();
     Toon();
     resize(regellijst->minimumWidth() + int(25 * logicalDpiX() / 96.0), sizeHint().height());
-    omschrijvingVak->setFocus();
+    // The document's first box, its date; after a stored document the description (the date stays).
+    Datum->Veld->setFocus();
 }
 
 QHBoxLayout* TBoekstukForm::MaakKnoppen()

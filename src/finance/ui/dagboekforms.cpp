@@ -6,6 +6,7 @@
 #include "app/ui/kit/dialooghulp.h"
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/mycontrols.h"
+#include "app/ui/kit/veldbesturing.h"
 #include "financieui.h"
 #include "tekst/finance.h"
 
@@ -87,8 +88,9 @@ TDagboekForm::TDagboekForm(Programma& p, Diensten& d, QWidget* parent, const QSt
                            HelpOnderwerp help, RijSessie<Dagboek>::Opslag opslag)
     : TFinancieRijForm(parent, p.ui, wijzigen, naam, std::move(opslag)), p_(p), d_(d)
 {
+    // The number is the program's: shown as text, the dialog opens in the kind, its first box.
     nummerVak = Edit(this, 1);
-    nummerVak->setReadOnly(true);
+    AlleenTonen(nummerVak);
     omschrijvingVak = Edit(this, 2);
     omschrijvingVak->setMinimumWidth(int(280 * logicalDpiX() / 96.0));
     bankrekeningVak = Edit(this, 3);
@@ -152,7 +154,6 @@ TDagboekToevoegenForm::TDagboekToevoegenForm(Programma& p, Diensten& d, QWidget*
     if (windowTitle().isEmpty())
         setWindowTitle(QStringLiteral("Dagboek toevoegen"));
     Toon({QString::number(VoorgesteldDagboeknummer(FinancieOmgevingVan(p)))});
-    Vak<&Dagboek::Soort>()->setFocus();
 }
 
 bool TDagboekToevoegenForm::VoegToe()
@@ -194,7 +195,6 @@ TDagboekWijzigenForm::TDagboekWijzigenForm(Programma& p, Diensten& d, int dagboe
         p.ui.message(MessageKind::Warning, p.Bericht(tekst::DagboekWijzigen::Weg));
         Getoond(DagboekVelden({})); // the empty boxes are what the dialog opened with
     }
-    Vak<&Dagboek::Omschrijving>()->setFocus();
 }
 
 bool TDagboekWijzigenForm::SlaOp()

@@ -5,6 +5,7 @@
 #include "app/ui/kit/dialooghulp.h"
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/mycontrols.h"
+#include "app/ui/kit/veldbesturing.h"
 #include "financieui.h"
 #include "tekst/finance.h"
 
@@ -148,8 +149,8 @@ TRekeningToevoegenForm::TRekeningToevoegenForm(Programma& p, Diensten& d, QWidge
 {
     if (windowTitle().isEmpty())
         setWindowTitle(QStringLiteral("Grootboekrekeningen toevoegen"));
-    Toon(RekeningInvoer{QString(), QString(), SoortRekening::Balans, Verdichting::VreemdVermogen, false, QStringLiteral("0")});
-    Vak<&Rekening::Rekeningnummer>()->setFocus();
+    // The opening balance 0 with its two decimals, as the change dialog and every amount show it.
+    Toon(RekeningInvoer{QString(), QString(), SoortRekening::Balans, Verdichting::VreemdVermogen, false, FinancieOmgevingVan(p).Bedrag({})});
 }
 
 bool TRekeningToevoegenForm::VoegToe()
@@ -161,7 +162,7 @@ bool TRekeningToevoegenForm::VoegToe()
         RekeningInvoer volgende = Invoer();
         volgende.nummer.clear();
         volgende.omschrijving.clear();
-        volgende.beginsaldo = QStringLiteral("0");
+        volgende.beginsaldo = FinancieOmgevingVan(p_).Bedrag({});
         Toon(volgende);
     }
     ZetFocus(toegevoegd ? RekeningVeld::Nummer : fout_);
@@ -191,8 +192,8 @@ TRekeningWijzigenForm::TRekeningWijzigenForm(Programma& p, Diensten& d, qint64 r
         Toon(RekeningInvoerVan(om, *opgeslagen_));
     else // the account is gone: the empty boxes are what the dialog opened with
         Getoond(RekeningVelden({}));
-    Vak<&Rekening::Rekeningnummer>()->setReadOnly(true);
-    Vak<&Rekening::Omschrijving>()->setFocus();
+    // The number stays: shown as text, the description is the first box and the dialog opens there.
+    AlleenTonen(Vak<&Rekening::Rekeningnummer>());
 }
 
 bool TRekeningWijzigenForm::SlaOp()

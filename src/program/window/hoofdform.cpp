@@ -194,8 +194,6 @@ void THoofdform::BouwMenu()
             if (r.actie == MenuActie::Submenu || r.actie == MenuActie::Boekingen) {
                 QMenu* m = ouder->addMenu(caption);
                 m->setObjectName(naam);
-                // Consecutive separators count as positions of the text table; keep them all.
-                m->setSeparatorsCollapsible(false);
                 submenu = m;
                 actie = m->menuAction();
                 if (r.actie == MenuActie::Boekingen)
@@ -224,8 +222,10 @@ void THoofdform::BouwMenu()
         toegestaan_[actie] = true;
         PasBeschikbaarheidToe(actie);
     }
+    // Every separator stays in its menu, a position of the text table; a menu shows none at its start or
+    // end nor two in a row, with the items the settings hide left out (the players menu ends in two).
     for (QMenu* m : hoofdmenus_)
-        m->setSeparatorsCollapsible(false);
+        m->setSeparatorsCollapsible(true);
 }
 
 void THoofdform::PasBeschikbaarheidToe(QAction* actie)
@@ -921,9 +921,15 @@ void THoofdform::StapSluiten()
 {
     // One window per step, and the next step only after this one: a question a dialog asks runs
     // a loop of its own, in which no other step may close it.
-    switch (SluitNieuwsteVenster(SluitWijze::Vragen)) {
+    const auto* kastjes = dynamic_cast<const MessageBoxUi*>(ui_.get());
+    switch (SluitNieuwsteVenster(SluitWijze::Vragen, kastjes && kastjes->isBezig())) {
     case SluitStap::Gesloten:
         // Its own loop ends first; the next one goes at the next step.
+        sluitStapper_.start();
+        return;
+    case SluitStap::Bezig:
+        // A job under way (an import after its question, the recalculation that follows it) ends
+        // first; the steps go on after it, on the same press.
         sluitStapper_.start();
         return;
     case SluitStap::Geweigerd:

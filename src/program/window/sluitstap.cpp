@@ -1,14 +1,17 @@
 // One step of ending what is open over the main window.
 #include "sluitstap.h"
 
+#include "app/ui/kit/voortgangform.h"
+
 #include <QApplication>
+#include <QMessageBox>
 #include <QDialog>
 #include <QPointer>
 #include <QWidget>
 
 namespace club {
 
-SluitStap SluitNieuwsteVenster(SluitWijze wijze)
+SluitStap SluitNieuwsteVenster(SluitWijze wijze, bool werkBezig)
 {
     if (QWidget* popup = QApplication::activePopupWidget()) {
         popup->close();
@@ -25,6 +28,11 @@ SluitStap SluitNieuwsteVenster(SluitWijze wijze)
             modaal->close();
         return SluitStap::Gesloten;
     }
+    // A job under way goes on to its end first: its work is written whole, and its dialogs close
+    // themselves. A question it asks meanwhile is where it waits for the user: that closes as any window.
+    const auto* voortgang = qobject_cast<const TVoortgangForm*>(modaal);
+    if (!qobject_cast<const QMessageBox*>(modaal) && (werkBezig || (voortgang && !voortgang->Klaar())))
+        return SluitStap::Bezig;
     const QPointer<QWidget> venster = modaal;
     venster->close();
     return venster && venster->isVisible() ? SluitStap::Geweigerd : SluitStap::Gesloten;

@@ -45,9 +45,14 @@ TPagesJaarGegDlg::TPagesJaarGegDlg(Programma& p, Diensten& d, QWidget* parent)
     verbindDeeldialogen();
     zetMaat();
     FormShow();
+    // The status bar names the competition shown from the session, one added and not stored yet too.
+    p_.CompetitiesInBewerking = {&sessie_->Jaar(), &sessie_->Competities()};
 }
 
-TPagesJaarGegDlg::~TPagesJaarGegDlg() = default;
+TPagesJaarGegDlg::~TPagesJaarGegDlg()
+{
+    p_.CompetitiesInBewerking = {};
+}
 
 void TPagesJaarGegDlg::bouwKnoppenbalk(QVBoxLayout* v)
 {

@@ -38,7 +38,11 @@ TEST_F(EditorTest, ANewMemberIsProposedWithTheNextNumberHisRatingAndTheNextRound
     EXPECT_EQ(w.invoer.Tekst(fieldOf<&Deelnemer::StartRating>()).tekst, QStringLiteral("1600")); // no federation rating
     EXPECT_EQ(w.invoer.Tekst(fieldOf<&Deelnemer::RondeVanStartPunten>()).tekst, QStringLiteral("5"));
     EXPECT_EQ(w.invoer.Tekst(fieldOf<&Deelnemer::BeginPunten>()).tekst, QStringLiteral("2,0"));
-    EXPECT_EQ(w.invoer.Keuze(fieldOf<&Deelnemer::StandaardAfwReden>()), -1);
+    // What he starts without shows as a stored row without it does: 0, and no standing reason.
+    EXPECT_EQ(w.invoer.Keuze(fieldOf<&Deelnemer::StandaardAfwReden>()), GeenAfwReden);
+    EXPECT_EQ(w.invoer.Tekst(fieldOf<&Deelnemer::BarrierePunten>()).tekst, QStringLiteral("0,0"));
+    EXPECT_EQ(w.invoer.Tekst(fieldOf<&Deelnemer::StartRondeOneven>()).tekst, QStringLiteral("0"));
+    EXPECT_EQ(w.invoer.Tekst(fieldOf<&Deelnemer::StartAfzeggingen>()).tekst, QStringLiteral("0"));
 
     // After the last round a new member starts in the last round, not after it.
     competitie().LaatstIngevoerdeRonde = 9;

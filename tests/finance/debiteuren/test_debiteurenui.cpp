@@ -15,6 +15,7 @@
 #include "finance/tabellen/debiteuren.h"
 #include "tekst/financedebtors.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -154,6 +155,44 @@ TEST(DebiteurenUi, ElkVakTeltBijSluiten)
     const int relaties = p.db.count(QStringLiteral("Relaties"));
     SluitenNaTypen(o.ui, [&] { return std::make_unique<TRelatieForm>(p, o.d, Smnu::Crediteuren, 0); }, QStringLiteral("Edit1"),
                    [&] { return p.db.count(QStringLiteral("Relaties")) > relaties; });
+}
+
+// The add and change dialogs of a debtor and a creditor open in their first box, the (company) name, not
+// in the fourth (the first name), and return there for the next relation; Tab goes down the boxes as
+// they stand, the left column first, then the contact person's.
+TEST(DebiteurenUi, RelatieBegintInHetEersteVak)
+{
+    AlgemeenOmgeving o(TaalNederlands);
+    Programma& p = *o.p;
+    ClubBouwer(p.db, p.sel.HuidigJaar)
+        .relatie({.Relatienummer = 3, .SoortRelatie = int(financien::SoortRelatie::Crediteur), .Jaar = p.sel.HuidigJaar,
+                  .Naam = QStringLiteral("Drukkerij")})
+        .relatie({.Relatienummer = 4, .SoortRelatie = int(financien::SoortRelatie::Debiteur),
+                  .SoortDebiteur = int(financien::SoortDebiteur::Overig), .Jaar = p.sel.HuidigJaar, .Naam = QStringLiteral("Gemeente")});
+    const std::pair<Smnu, int> dialogen[] = {{Smnu::Debiteuren, 0}, {Smnu::Crediteuren, 0}, {Smnu::Debiteuren, 4}, {Smnu::Crediteuren, 3}};
+    for (const auto& [smnu, relatie] : dialogen) {
+        TRelatieForm d(p, o.d, smnu, relatie);
+        SCOPED_TRACE(d.objectName().toStdString());
+        d.show();
+        d.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+        EXPECT_EQ(QApplication::focusWidget(), d.naamVak);
+        // Tab down the boxes in the order they stand.
+        QStringList volgorde;
+        for (QWidget* w = d.naamVak; volgorde.size() < 17; w = w->nextInFocusChain())
+            if (w->focusPolicy() & Qt::TabFocus)
+                volgorde << w->objectName();
+        EXPECT_EQ(volgorde.join(QLatin1Char(' ')),
+                  QStringLiteral("Edit1 Edit9 Edit11 Edit2 MyComboBox2 Edit3 Edit4 Edit5 Edit6 Edit10 Edit7 Edit8 MyComboBox1 "
+                                 "Edit15 Edit14 Edit13 Edit12"));
+        if (relatie == 0) {
+            QTest::keyClicks(d.naamVak, QStringLiteral("Drukkerij Jansen"));
+            d.voornaamVak->setFocus();
+            ASSERT_TRUE(d.VoegToe());
+            EXPECT_EQ(QApplication::focusWidget(), d.naamVak) << "ready for the next";
+        }
+        d.done(QDialog::Rejected);
+    }
 }
 
 TEST(DebiteurenUi, DebiteurenFormulierenEnBoekingen)

@@ -19,6 +19,7 @@
 #include "finance/ui/rekeningforms.h"
 #include "tekst/finance.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -63,6 +64,10 @@ TEST(FinanceUi, GrootboekrekeningenInBeideTalen)
         {
             TRekeningToevoegenForm t(p, o.d, &f);
             EXPECT_EQ(LeesObjectTekst(p, tekst::RekeningToevoegen::plaats, &t), 0);
+            // The opening balance 0 with its two decimals, as the change dialog shows it; no side beside it.
+            const QString nul = taal == TaalNederlands ? QStringLiteral("0,00") : QStringLiteral("0.00");
+            EXPECT_EQ(t.beginsaldoVak->text(), nul);
+            EXPECT_EQ(t.kantLabel->text(), QString());
             // The box of the opening balance refuses what is no amount in the program's language.
             t.beginsaldoVak->clear();
             QTest::keyClicks(t.beginsaldoVak, taal == TaalNederlands ? QStringLiteral("-250,5x") : QStringLiteral("-250.5x"));
@@ -80,6 +85,7 @@ TEST(FinanceUi, GrootboekrekeningenInBeideTalen)
             t.omschrijvingVak->setText(QStringLiteral("Spaarrekening"));
             ASSERT_TRUE(t.VoegToe());
             EXPECT_TRUE(t.nummerVak->text().isEmpty());
+            EXPECT_EQ(t.beginsaldoVak->text(), nul) << "the next account's";
             t.nummerVak->setText(QStringLiteral("2000"));
             t.omschrijvingVak->setText(QStringLiteral("Nog eens"));
             EXPECT_FALSE(t.VoegToe());
@@ -491,6 +497,63 @@ TEST(FinanceUi, BoekstukInDeBetalingsagenda)
     ASSERT_EQ(d.tags.size(), 1u);
     EXPECT_EQ(agenda::BoekstukVanTag(d.tags[0]).dagboek, 4);
     EXPECT_EQ(agenda::BoekstukVanTag(d.tags[0]).boekstuk, gekozen);
+}
+
+// Every editor of the books opens with the focus in its first box, as the guide says: an account or
+// day book number the user cannot change shows as text, not as a box (the account change dialog opens in
+// its description, the day book dialogs in their kind), and a document opens in its date, the sales
+// document too, not in its description; a stored document leaves the next one in its description.
+TEST(FinanceUi, DeEditorsBeginnenInHunEersteVak)
+{
+    AlgemeenOmgeving o(TaalNederlands);
+    Programma& p = *o.p;
+    const FinancieOmgeving om = FinancieOmgevingVan(p);
+    struct Geval {
+        const char* dialoog;
+        std::function<std::unique_ptr<QDialog>()> maak;
+        const char* vak;
+        const char* getoond; // a number shown as text, not as a box
+    };
+    const Geval gevallen[] = {
+        {"rekening toevoegen", [&] { return std::make_unique<TRekeningToevoegenForm>(p, o.d); }, "Edit1", nullptr},
+        {"rekening wijzigen", [&] { return std::make_unique<TRekeningWijzigenForm>(p, o.d, 1100); }, "Edit2", "Edit1"},
+        {"dagboek toevoegen", [&] { return std::make_unique<TDagboekToevoegenForm>(p, o.d); }, "MyComboBox1", "Edit1"},
+        {"dagboek wijzigen", [&] { return std::make_unique<TDagboekWijzigenForm>(p, o.d, 4); }, "MyComboBox1", "Edit1"},
+        {"inkoopboekstuk", [&] { return std::make_unique<TBoekstukForm>(p, o.d, BoekstukSessie::Nieuw(om, 1)); }, "Edit1", nullptr},
+        {"verkoopboekstuk", [&] { return std::make_unique<TBoekstukForm>(p, o.d, BoekstukSessie::Nieuw(om, 2)); }, "Edit1", nullptr},
+        {"bankboekstuk", [&] { return std::make_unique<TBoekstukForm>(p, o.d, BoekstukSessie::Nieuw(om, 4)); }, "Edit1", nullptr},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.dialoog);
+        std::unique_ptr<QDialog> d = g.maak();
+        d->show();
+        d->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(d.get()));
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), g.vak);
+        if (g.getoond) {
+            auto* nummer = d->findChild<QLineEdit*>(QString::fromLatin1(g.getoond));
+            ASSERT_NE(nummer, nullptr);
+            EXPECT_TRUE(nummer->isReadOnly());
+            EXPECT_FALSE(nummer->hasFrame());
+            EXPECT_EQ(nummer->focusPolicy(), Qt::NoFocus);
+        }
+        d->done(QDialog::Rejected);
+    }
+    // A sales document stored: the next one in its description, the date kept.
+    TBoekstukForm t(p, o.d, BoekstukSessie::Nieuw(om, 2));
+    t.show();
+    t.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&t));
+    EXPECT_EQ(QApplication::focusWidget(), t.Datum->Veld);
+    const QString datum = QStringLiteral("01-10-%1").arg(p.sel.HuidigJaar);
+    t.Datum->Veld->setText(datum);
+    t.omschrijvingVak->setText(QStringLiteral("Zaalhuur"));
+    t.beginbedragVak->setText(QStringLiteral("25"));
+    t.Sessie().regels.at(0).rekening = 8000;
+    ASSERT_TRUE(t.Bewaar()) << o.neemMeldingen().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(QApplication::focusWidget(), t.omschrijvingVak);
+    EXPECT_EQ(t.Datum->Veld->text(), datum);
 }
 
 } // namespace

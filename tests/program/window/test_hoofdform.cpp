@@ -10,6 +10,7 @@
 #include "program/window/menutabel.h"
 #include "app/ui/kit/sluitvraag.h"
 #include "exchange/engine/conventies.h"
+#include "app/ui/kit/voortgangform.h"
 #include "platform/settingsfile.h"
 #include "platform/userinterface.h"
 #include "tekst/exchange.h"
@@ -33,6 +34,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QThread>
+#include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -161,6 +164,28 @@ TEST_P(HoofdformTaal, MenuEnKnoppenInDeTaal)
     EXPECT_TRUE(venster->Knop(11)->isEnabled());
     EXPECT_TRUE(venster->Knop(14)->isEnabled());
     EXPECT_TRUE(venster->Knop(19)->isEnabled());
+
+    // Every menu as it opens shows no separator at its start or its end nor two in a row (the players
+    // menu ended in an empty one), with the items the settings hide left out.
+    std::vector<QMenu*> menus;
+    for (QMenu* m : venster->findChildren<QMenu*>())
+        if (m->menuAction()->isVisible())
+            menus.push_back(m);
+    ASSERT_GE(menus.size(), 6u);
+    for (QMenu* m : menus) {
+        m->popup(QPoint(0, 0));
+        QApplication::processEvents();
+        QStringList getoond;
+        for (QAction* a : m->actions())
+            if (!m->actionGeometry(a).isEmpty())
+                getoond << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        m->hide();
+        const QString regels = getoond.join(QLatin1Char('|'));
+        EXPECT_FALSE(getoond.isEmpty()) << m->objectName().toStdString();
+        EXPECT_FALSE(getoond.value(0) == QStringLiteral("-") || getoond.value(getoond.size() - 1) == QStringLiteral("-")
+                     || regels.contains(QStringLiteral("-|-")))
+            << m->objectName().toStdString() << ": " << regels.toStdString();
+    }
 
     // The timer has applied the rules of the settings: the federation files only with Dutch texts.
     EXPECT_EQ(venster->MenuItem(QStringLiteral("KNSBLeden1"))->isVisible(), taal == 1);
@@ -613,6 +638,107 @@ TEST(Hoofdform, SluitknopSluitDeOpenDialoogEnDanHetVenster)
     EXPECT_TRUE(openNaDialoog) << "the command ends over an open database";
     EXPECT_FALSE(venster->isVisible());
     EXPECT_FALSE(p.db.isOpen()) << "the normal end ran";
+}
+
+namespace hoofdform_einde {
+
+// The recalculation of one competition as the kit's progress dialog runs it: a job that takes a while,
+// painting its bar, and refuses to be closed until it is done.
+struct ProefHerberekening : TVoortgangForm {
+    ProefHerberekening(QWidget* ouder, bool& klaar) : TVoortgangForm(ouder, QStringLiteral("SorterenForm")), klaar_(klaar) {}
+    bool Werk(const Progress& voortgang) override
+    {
+        for (int i = 0; i < 10; ++i) {
+            QThread::msleep(15);
+            voortgang(i + 1, 10);
+        }
+        klaar_ = true;
+        return true;
+    }
+    bool& klaar_;
+};
+
+// An import as the exchange dialogs run it from their button: a question while it runs, the work under
+// the busy cursor with its bar painted now and then, the recalculation of what it stored, then the
+// dialog closes itself.
+struct ProefImport : QDialog {
+    ProefImport(Programma& p, Diensten& d, QWidget* ouder) : QDialog(ouder), p_(p), d_(d) {}
+    void Importeer()
+    {
+        antwoord = p_.ui.question(MessageKind::Information, QStringLiteral("Ook de lijstindelingen overnemen?"), Buttons::YesNo);
+        {
+            BusyCursor bezig(p_.ui);
+            for (int i = 0; i < 10; ++i) {
+                QThread::msleep(10);
+                QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            }
+            p_.Competitiegegevens.Gegevens[1].Sorteren = true;
+        }
+        d_.SorterenIntern();
+        geimporteerd = p_.db.isOpen();
+        accept();
+    }
+    Programma& p_;
+    Diensten& d_;
+    std::optional<Answer> antwoord;
+    bool geimporteerd = false;
+};
+
+} // namespace hoofdform_einde
+
+// The close box pressed while an import asks its question: the question ends as its close does (No),
+// the import goes on to its end (its work and the recalculation that follows, over the open database:
+// nothing half-written), its dialog closes, and then the program: all of it on the one press (the
+// fault: the attempt stopped at the recalculation's dialog and the window stayed open until a second
+// press).
+TEST(Hoofdform, SluitknopTijdensDeVraagVanEenImport)
+{
+    using namespace hoofdform_einde;
+    Installatie installatie;
+    THoofdform* hoofd = nullptr;
+    QPointer<ProefImport> import;
+    std::optional<Answer> antwoord;
+    bool geimporteerd = false, herberekend = false;
+    DialoogRegister dialogen;
+    dialogen.Registreer(QStringLiteral("TSorterenForm"), [&](const DialoogContext& c) -> std::unique_ptr<QDialog> {
+        c.programma.Competitiegegevens.Gegevens[c.Tag].Sorteren = false;
+        if (!hoofd)
+            return nullptr; // the start-up's own recalculation
+        return std::make_unique<ProefHerberekening>(c.eigenaar, herberekend);
+    });
+    dialogen.Registreer(QStringLiteral("TCrossTableForm"), [&](const DialoogContext& c) {
+        auto d = std::make_unique<ProefImport>(c.programma, c.diensten, c.eigenaar);
+        import = d.get();
+        QObject::connect(d.get(), &QDialog::finished, [&, ruw = d.get()] {
+            antwoord = ruw->antwoord;
+            geimporteerd = ruw->geimporteerd;
+        });
+        // The user starts the import; once its question is up, the close box.
+        QTimer::singleShot(0, d.get(), [ruw = d.get()] { ruw->Importeer(); });
+        auto* wacht = new QTimer(d.get());
+        QObject::connect(wacht, &QTimer::timeout, [&hoofd, wacht] {
+            if (!qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+                return;
+            wacht->stop();
+            hoofd->SluitVerzoek();
+        });
+        wacht->start(10);
+        return std::unique_ptr<QDialog>(std::move(d));
+    });
+    auto venster = StartVenster(TProgramma::Schaken, dialogen);
+    hoofd = venster.get();
+    bool klaar = false;
+    QTimer::singleShot(0, venster.get(), [&] {
+        venster->MenuItem(QStringLiteral("Kruistabel1"))->trigger();
+        klaar = true;
+    });
+    WachtTot([&] { return klaar && !venster->isVisible(); }, 10000);
+    EXPECT_EQ(antwoord, Answer::No) << "the question ends as its close does";
+    EXPECT_TRUE(geimporteerd) << "the import went on to its end over the open database";
+    EXPECT_TRUE(herberekend) << "the recalculation after it ran to its end";
+    EXPECT_TRUE(klaar);
+    EXPECT_FALSE(venster->isVisible()) << "the window closed on the one press";
+    EXPECT_FALSE(venster->programma().db.isOpen()) << "the normal end ran";
 }
 
 // The close box over a dialog with unsaved changes asks; Cancel keeps the dialog and the program, No

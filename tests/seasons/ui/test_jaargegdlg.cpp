@@ -10,6 +10,7 @@
 #include "seasons/jaargegpaginas.h"
 #include "seasons/jaargegsessie.h"
 #include "seasons/ui/competitiedialogen.h"
+#include "app/state/hoofdvenster.h"
 #include "seasons/ui/jaargegdlg.h"
 
 #include <QApplication>
@@ -22,6 +23,7 @@
 #include <QStyleOptionComboBox>
 #include <QTabWidget>
 #include <QTest>
+#include <QDateTime>
 #include <QTimer>
 #include <functional>
 #include <map>
@@ -474,6 +476,10 @@ TEST(SeasonsUiJaargeg, CancelUndoesACompetitionAddedAndAPageSavedOnTheWay)
             f.KiesPagina(JaargegPagina::Competities);
             VoegToe(o, f);
             ASSERT_EQ(f.Sessie().Jaar().AantalGroepen, 2);
+            // The status bar names the competition added while it is not stored yet, not nothing.
+            const QString nieuw = f.Sessie().Competities().Gegevens[2].CompetitieNaam;
+            EXPECT_FALSE(nieuw.isEmpty());
+            EXPECT_EQ(BepaalStatusPanelen(p, QDateTime::currentDateTime()).Competitie, nieuw);
             EXPECT_EQ(p.db.scalar(sql, jaar).toInt(), 1) << "nothing written while the dialog is open";
             EXPECT_FALSE(f.PaginasGewijzigd()) << "nothing unsaved on the pages";
             EXPECT_TRUE(f.Sessie().Gewijzigd()) << "but the session holds changes";
@@ -484,6 +490,10 @@ TEST(SeasonsUiJaargeg, CancelUndoesACompetitionAddedAndAPageSavedOnTheWay)
             EXPECT_EQ(o.ui.questions[0], p.Bericht(tekst::JaarGeg::VraagOpslaan));
             EXPECT_EQ(f.result(), antwoord == Answer::Yes ? QDialog::Accepted : QDialog::Rejected);
         }
+        // Closed: the status bar names the program's competition as stored.
+        EXPECT_EQ(BepaalStatusPanelen(p, QDateTime::currentDateTime()).Competitie,
+                  p.Competitiegegevens.Gegevens[p.sel.HuidigeGroep].CompetitieNaam);
+        EXPECT_FALSE(p.Competitiegegevens.Gegevens[p.sel.HuidigeGroep].CompetitieNaam.isEmpty());
         if (antwoord == Answer::No) {
             EXPECT_EQ(p.db.scalar(sql, jaar).toInt(), 1);
             EXPECT_EQ(p.Jaargegevens.AantalGroepen, 1);

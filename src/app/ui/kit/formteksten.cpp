@@ -304,7 +304,10 @@ void PlatteTekst(QWidget* venster)
 
 namespace {
 
-// Keeps a window's minimum width at what its title needs.
+// Keeps a window's minimum width at what its title needs, and at what its controls need as they grow: a
+// minimum width set on a window is the window's own, which its layout no longer raises, so this keeper
+// raises it whenever the layout asks again (a list refilled with a longer name widens its window rather
+// than reach beyond its edge).
 class Titelbreedte : public QObject {
 public:
     explicit Titelbreedte(QWidget* venster) : QObject(venster), venster_(venster)
@@ -317,7 +320,8 @@ public:
 protected:
     bool eventFilter(QObject* object, QEvent* event) override
     {
-        if (object == venster_ && (event->type() == QEvent::WindowTitleChange || event->type() == QEvent::Show))
+        if (object == venster_
+            && (event->type() == QEvent::WindowTitleChange || event->type() == QEvent::Show || event->type() == QEvent::LayoutRequest))
             Pas();
         return false;
     }

@@ -10,6 +10,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QTextDocument>
 #include <algorithm>
@@ -158,6 +159,16 @@ void BeperkInvoer(QWidget* besturing, FieldKind soort, Getalbereik bereik, int l
         break;
     default: break;
     }
+}
+
+void AlleenTonen(QLineEdit* vak)
+{
+    vak->setReadOnly(true);
+    vak->setFrame(false);
+    vak->setFocusPolicy(Qt::NoFocus);
+    QPalette kleuren = vak->palette();
+    kleuren.setColor(QPalette::Base, kleuren.color(QPalette::Window));
+    vak->setPalette(kleuren);
 }
 
 void HoofdlettersBijTypen(QWidget* besturing)

@@ -86,6 +86,10 @@ void BeperkInvoer(QWidget* besturing, const Field<R>& f, bool metKiezer = false)
 }
 // Turns what the user types in an edit box into upper case, the cursor staying where it was.
 void HoofdlettersBijTypen(QWidget* besturing);
+// A box whose value the user cannot change (a change dialog's number) shows it as text: read only,
+// without the frame and the background of a box and out of the Tab order, so that the dialog's first
+// box is the first one the user fills and the dialog opens there.
+void AlleenTonen(QLineEdit* vak);
 // As above, and numbers with a fraction and amounts by their decimals in the program's separators,
 // and texts of a field typed in upper case turned so as they are typed.
 template <class R>

@@ -6,6 +6,8 @@
 #include <QGroupBox>
 #include <QMovie>
 #include <QPainter>
+#include <QPushButton>
+#include <QToolButton>
 #include <QPalette>
 #include <QScreen>
 #include <QScrollArea>
@@ -49,6 +51,47 @@ private:
     QLabel& noot_;
 };
 
+// `regel` with a word joiner after every hyphen inside a word: a line breaks at a blank, never within
+// "dd-mm-yyyy" or "2-0" (a word wider than the note still breaks where it must).
+QString ZonderAfbrekingNaStreepje(const QString& regel)
+{
+    QString uit;
+    uit.reserve(regel.size() + 4);
+    for (qsizetype i = 0; i < regel.size(); ++i) {
+        uit += regel.at(i);
+        if (regel.at(i) == QLatin1Char('-') && i + 1 < regel.size() && !regel.at(i + 1).isSpace())
+            uit += QChar(0x2060);
+    }
+    return uit;
+}
+
+// Lays `tekst` out in `font` at `breedte` pixels, each of its lines a paragraph; draws it with `pen` from
+// `oorsprong` when given and adds the lines as laid out to `regels` when given. The height it takes.
+qreal LegUit(const QString& tekst, const QFont& font, int breedte, QPainter* pen = nullptr, QPointF oorsprong = {},
+             QStringList* regels = nullptr)
+{
+    QTextOption opties;
+    opties.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    qreal y = 0;
+    for (const QString& alinea : tekst.split(QLatin1Char('\n'))) {
+        const QString zonder = ZonderAfbrekingNaStreepje(alinea);
+        QTextLayout opmaak(zonder, font);
+        opmaak.setTextOption(opties);
+        opmaak.beginLayout();
+        for (QTextLine r = opmaak.createLine(); r.isValid(); r = opmaak.createLine()) {
+            r.setLineWidth(std::max(1, breedte));
+            r.setPosition(QPointF(0, y));
+            y += r.height();
+            if (regels)
+                *regels << zonder.mid(r.textStart(), r.textLength()).remove(QChar(0x2060)).trimmed();
+        }
+        opmaak.endLayout();
+        if (pen)
+            opmaak.draw(pen, oorsprong);
+    }
+    return y;
+}
+
 // The note's label: its text wrapped at blanks, and within a word where a word is wider than the note (a
 // long text typed without a blank), so that it is shown whole at the height it asks for at its width.
 class Nootlabel : public QLabel {
@@ -89,27 +132,9 @@ private:
         const QMargins m = contentsMargins();
         return QSize(m.left() + m.right() + 2 * margin(), m.top() + m.bottom() + 2 * margin());
     }
-    // Lays the text out at `breedte` pixels, and draws it with `pen` from `oorsprong` when given; the height
-    // it takes.
     qreal Opmaak(int breedte, QPainter* pen = nullptr, QPointF oorsprong = {}) const
     {
-        QTextOption opties;
-        opties.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        qreal y = 0;
-        for (const QString& regel : text().split(QLatin1Char('\n'))) {
-            QTextLayout opmaak(regel, font());
-            opmaak.setTextOption(opties);
-            opmaak.beginLayout();
-            for (QTextLine r = opmaak.createLine(); r.isValid(); r = opmaak.createLine()) {
-                r.setLineWidth(std::max(1, breedte));
-                r.setPosition(QPointF(0, y));
-                y += r.height();
-            }
-            opmaak.endLayout();
-            if (pen)
-                opmaak.draw(pen, oorsprong);
-        }
-        return y;
+        return LegUit(text(), font(), breedte, pen, oorsprong);
     }
 };
 
@@ -155,6 +180,7 @@ QRect TekstVlak(const QLabel& l)
 struct Nootruimte {
     std::vector<QRect> bezet;
     std::vector<QRect> houders;
+    std::vector<QRect> knoppen; // the window's commands, which a note never hides (among `bezet` too)
 
     // Whether `r` lies within `grens` (the window, or the screen for a balloon) and the parts holding the
     // box from the `niveau`th on, over nothing taken nor the parts inside those (it does not straddle
@@ -210,6 +236,8 @@ Nootruimte NootruimteVan(const QWidget& venster, const QWidget& vak, const QWidg
             continue;
         }
         r.bezet.push_back(In(venster, *w));
+        if (qobject_cast<const QPushButton*>(w) || qobject_cast<const QToolButton*>(w))
+            r.knoppen.push_back(In(venster, *w));
     }
     return r;
 }
@@ -268,11 +296,18 @@ std::optional<QRect> PlekBijVak(const Nootruimte& ruimte, const QRect& grens, co
     return std::nullopt;
 }
 
-// The free place within `grens` nearest to the box, at most `verst` pixels from it (all in the window's
-// coordinates), for a window whose places right by the box are all taken: inside the parts holding the
-// box from the `niveau`th on and outside those within them. The window as a grid of cells of `Cel`
-// pixels, each cell taken that lies over anything taken or outside those parts, and a place free where
-// all its cells are. Of two places as near, the wider note.
+// Whether `r` shares the box's row (lies beside it) or its column (lies under or above it): a note the
+// eye takes for the box's own, not for the next row's or the buttons'.
+bool NaastOfOnder(const QRect& r, const QRect& vak)
+{
+    return (r.left() <= vak.right() && r.right() >= vak.left()) || (r.top() <= vak.bottom() && r.bottom() >= vak.top());
+}
+
+// The free place within `grens` nearest to the box, at most `verst` pixels from it and beside, under or
+// above it (all in the window's coordinates), for a window whose places right by the box are all taken:
+// inside the parts holding the box from the `niveau`th on and outside those within them. The window as a
+// grid of cells of `Cel` pixels, each cell taken that lies over anything taken or outside those parts,
+// and a place free where all its cells are. Of two places as near, the wider note.
 std::optional<QRect> VrijePlekNabij(const Nootruimte& ruimte, size_t niveau, const QRect& grens, const QRect& vak,
                                     const QLabel& noot, const std::vector<int>& breedtes, int verst)
 {
@@ -316,6 +351,8 @@ std::optional<QRect> VrijePlekNabij(const Nootruimte& ruimte, size_t niveau, con
                 if (som(i + bc, j + hc) - som(i, j + hc) - som(i + bc, j) + som(i, j) != 0)
                     continue;
                 const QRect r(gebied.left() + i * Cel, gebied.top() + j * Cel, b, h);
+                if (!NaastOfOnder(r, vak))
+                    continue;
                 const int dx = std::max({0, vak.left() - r.right(), r.left() - vak.right()});
                 const int dy = std::max({0, vak.top() - r.bottom(), r.top() - vak.bottom()});
                 if (const int afstand = dx + dy; afstand < besteAfstand) {
@@ -338,8 +375,48 @@ std::optional<QRect> VrijePlekNabij(const Nootruimte& ruimte, const QRect& grens
     return std::nullopt;
 }
 
-// How far from its box a note may stand in the window (between their nearest edges, across plus down).
-constexpr int Verst = 120;
+// Right by the box in a window without free room near it (a form of rows of boxes), as a tip under a box
+// stands: of the places under the box and above it (lined up with an edge of the box or moved into the
+// window) the one that covers least of the window's controls and labels, and stays inside the parts
+// holding the box where one does; under it where both cover as much. Never over the box itself nor a
+// button of the window's commands; none where no such place is in the window.
+std::optional<QRect> PlekOverAnderen(const Nootruimte& ruimte, const QRect& grens, const QRect& vak, const QLabel& noot,
+                                     const std::vector<int>& breedtes)
+{
+    const auto vlak = [](const QRect& r) { return r.isEmpty() ? qint64(0) : qint64(r.width()) * r.height(); };
+    std::optional<QRect> beste;
+    qint64 besteBedekt = std::numeric_limits<qint64>::max();
+    const auto probeer = [&](const QRect& r) {
+        if (!grens.contains(r) || r.intersects(vak))
+            return;
+        for (const QRect& k : ruimte.knoppen)
+            if (k.intersects(r))
+                return;
+        qint64 bedekt = 0;
+        for (const QRect& b : ruimte.bezet)
+            bedekt += vlak(r & b);
+        for (const QRect& h : ruimte.houders)
+            if (!h.contains(r))
+                bedekt += vlak(r);
+        if (bedekt < besteBedekt) {
+            besteBedekt = bedekt;
+            beste = r;
+        }
+    };
+    const auto inX = [&](int x, int b) { return std::clamp(x, grens.left(), std::max(grens.left(), grens.right() + 1 - b)); };
+    for (const int b : breedtes) {
+        const int h = noot.heightForWidth(b);
+        for (const int x : {vak.left(), vak.right() + 1 - b})
+            probeer(QRect(inX(x, b), vak.bottom() + 3, b, h));
+        for (const int x : {vak.left(), vak.right() + 1 - b})
+            probeer(QRect(inX(x, b), vak.top() - 2 - h, b, h));
+    }
+    return beste;
+}
+
+// How far from its box a note may stand in the window (between their nearest edges, beside or under
+// it): a narrow gap, no row of other boxes between them, so that the eye takes it for the box's own.
+constexpr int Verst = 16;
 
 // A place on the screen just outside the window (in global coordinates): right of the window at the
 // box's row, left of it, under it or above it.
@@ -376,6 +453,15 @@ void Zweef(QLabel& noot, bool zwevend)
 
 } // namespace
 
+QStringList NootRegels(const QLabel& noot, int breedte)
+{
+    QStringList regels;
+    const int m = noot.margin();
+    const QMargins r = noot.contentsMargins();
+    LegUit(noot.text(), noot.font(), breedte - r.left() - r.right() - 2 * m, nullptr, {}, &regels);
+    return regels;
+}
+
 QLabel* WeigeringsNoot(QWidget& venster)
 {
     if (auto* noot = venster.findChild<QLabel*>(QStringLiteral("Weigering"), Qt::FindDirectChildrenOnly))
@@ -398,9 +484,14 @@ QLabel* WeigeringsNoot(QWidget& venster)
     return noot;
 }
 
-void ToonWeigeringsNoot(QLabel& noot, const QWidget& vak, const QString& tekst)
+void ToonWeigeringsNoot(QLabel& noot, QWidget& vak, const QString& tekst)
 {
     QWidget& venster = *noot.parentWidget();
+    // A box scrolled out of sight comes into sight first, as a box reached by the Tab key does: the note
+    // stands by it.
+    for (QWidget* a = vak.parentWidget(); a && a != &venster; a = a->parentWidget())
+        if (auto* s = qobject_cast<QScrollArea*>(a))
+            s->ensureWidgetVisible(&vak);
     noot.setText(tekst);
     const Nootmaten m = MatenVan(noot);
     const QRect plekVak = In(venster, vak);
@@ -414,13 +505,17 @@ void ToonWeigeringsNoot(QLabel& noot, const QWidget& vak, const QString& tekst)
         noot.raise();
         noot.show();
     };
-    // In the window right by the box, else a little further from it.
+    // In the window right by the box, else a little further from it beside, under or above it, over
+    // nothing; in a window without such room right by the box over what lies there, rather than away from
+    // it or outside the window.
     std::optional<QRect> plek = PlekBijVak(ruimte, venstervlak, plekVak, noot, breedtes);
     if (!plek)
         plek = VrijePlekNabij(ruimte, venstervlak, plekVak, noot, breedtes, Verst);
+    if (!plek)
+        plek = PlekOverAnderen(ruimte, venstervlak, plekVak, noot, breedtes);
     if (plek)
         return inVenster(*plek);
-    // A window too full for it: a balloon by the box reaching beyond the window, or just outside the
+    // A window too small for it: a balloon by the box reaching beyond the window, or just outside the
     // window, on the screen. A window that is not on the screen yet has no outside to speak of.
     if (const QScreen* s = venster.isVisible() ? venster.screen() : nullptr) {
         const QPoint oorsprong = venster.mapToGlobal(QPoint(0, 0));
@@ -437,9 +532,6 @@ void ToonWeigeringsNoot(QLabel& noot, const QWidget& vak, const QString& tekst)
             return;
         }
     }
-    // A window that fills the screen: wherever it has room, however far from the box.
-    if ((plek = VrijePlekNabij(ruimte, venstervlak, plekVak, noot, breedtes, std::numeric_limits<int>::max() / 4)))
-        return inVenster(*plek);
     // No room anywhere: under the box, whole.
     const int b = std::min(std::max(m.smalst, std::min(m.natuurlijk, 360)), std::max(1, venster.width()));
     const int h = noot.heightForWidth(b);

@@ -1,12 +1,16 @@
-// The note that tells beside a box what the box refused as it was typed. The note is shown whole and
-// lies over no other control or label: it takes the size its text needs and goes where the window has
-// room for it near the box (under it, above it, beside it); a window without such room shows it as a
-// balloon just outside the window, beside the box's row, over none of the window's controls. One note
-// per window, which its boxes share: the latest refusal replaces what the note said before.
+// The note that tells beside a box what the box refused as it was typed. The note is shown whole, by its
+// box and inside the box's window: it takes the size its text needs and goes where the window has free
+// room right by the box (under it, above it, beside it), else a little further off in the box's row or
+// column; a window without free room near the box (a form of rows of boxes) shows it right by the box,
+// over what covers least of the other controls and labels, never away from the box nor outside the
+// window. Only a window too small to hold the note shows it as a balloon beside the box, outside the
+// window. It never covers its box. One note per window, which its boxes share: the latest refusal
+// replaces what the note said before.
 #pragma once
 
 #include <QLabel>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 namespace club {
@@ -15,7 +19,12 @@ namespace club {
 // no focus and no mouse, and goes when the window moves, changes size or is hidden.
 QLabel* WeigeringsNoot(QWidget& venster);
 
-// Shows `tekst` in `noot` for box `vak` of the note's window.
-void ToonWeigeringsNoot(QLabel& noot, const QWidget& vak, const QString& tekst);
+// The lines of the note's text as it stands at `breedte` pixels: broken at blanks, never within a word
+// such as "dd-mm-yyyy" unless the word is wider than the note.
+QStringList NootRegels(const QLabel& noot, int breedte);
+
+// Shows `tekst` in `noot` for box `vak` of the note's window; a box in a scroll area is scrolled into
+// sight.
+void ToonWeigeringsNoot(QLabel& noot, QWidget& vak, const QString& tekst);
 
 } // namespace club

@@ -48,6 +48,10 @@ void VoegDeelnemerRijToe(db::Database& db, const NieuweDeelnemerRij& rij)
     zet("SpeeltInTeam", rij.SpeeltInTeam);
     zet("BeginPuntenKeizer", rij.BeginPuntenKeizer);
     zet("MagNietOneven", rij.MagNietOneven);
+    zet("StartAfzeggingen", rij.StartAfzeggingen);
+    zet("StartRondeOneven", rij.StartRondeOneven);
+    zet("StandaardAfwReden", rij.StandaardAfwReden);
+    zet("AantalExtraBarrierepunten", rij.AantalExtraBarrierepunten);
     db.insertRow(QStringLiteral("LedenGrp"), w);
 }
 
@@ -201,6 +205,16 @@ std::vector<int> KopieerDeelnemers(db::Database& db, int jaar, int van, int naar
         rij.StartRating = s.getInt(u"StartRating");
         rij.LidVolgnummer = s.getInt(u"LidVolgnummer");
         rij.Subgroep = s.getString(u"Subgroep");
+        // The start values begin at 0 in the new competition, as an entry's do: one value for none.
+        rij.BeginPunten = 0.0;
+        rij.RondeVanStartPunten = 0;
+        rij.BarrierePunten = 0.0;
+        rij.StartAfzeggingen = 0;
+        rij.StartRondeOneven = 0;
+        rij.StartWaarde = 0;
+        rij.BeginPuntenBeunder = 0;
+        rij.StandaardAfwReden = 0;
+        rij.RatingwaardeBarrierePunten = 0;
         VoegDeelnemerRijToe(db, rij);
         uit.push_back(rij.LidNummer);
     }

@@ -47,6 +47,10 @@ struct NieuweDeelnemerRij {
     std::optional<int> SpeeltInTeam;
     std::optional<double> BeginPuntenKeizer;
     std::optional<bool> MagNietOneven;
+    std::optional<int> StartAfzeggingen;
+    std::optional<int> StartRondeOneven;
+    std::optional<int> StandaardAfwReden;
+    std::optional<int> AantalExtraBarrierepunten;
 };
 void VoegDeelnemerRijToe(db::Database& db, const NieuweDeelnemerRij& rij);
 
@@ -93,8 +97,8 @@ int VerwijderDeelnemerRijen(db::Database& db, int lid, std::optional<int> totGro
 int VerwijderDeelnemersVanSeizoen(db::Database& db, int jaar);
 
 // The participants of competition `van` of season `jaar` take part in the new competition `naar` too, with
-// whether they play, their start rating, sequence number and subgroup; gives their numbers, in the order
-// of their sequence numbers.
+// whether they play, their start rating, sequence number and subgroup, their start values at 0; gives their
+// numbers, in the order of their sequence numbers.
 std::vector<int> KopieerDeelnemers(db::Database& db, int jaar, int van, int naar);
 
 // Member `lid`, who replaces the provisional member `voorlopig`, takes over the start values of the

@@ -5,7 +5,6 @@
 #include "app/state/diensten.h"
 #include "app/state/programma.h"
 #include "deelnemersui.h"
-#include "app/ui/kit/helpicoon.h"
 #include "app/ui/kit/competitiekeuze.h"
 #include "app/ui/kit/benoemd.h"
 #include "app/ui/kit/dialooghulp.h"
@@ -203,10 +202,10 @@ QLayout* TWijzigIntSpelerForm::BouwKnoppen()
     auto* onder = new QHBoxLayout;
     VorigeSpelerKnop = Knop(this, 4, QStringLiteral("Vorige speler"));
     VolgendeSpelerKnop = Knop(this, 5, QStringLiteral("Volgende speler"));
-    SlaOpKnop = Knop(this, 1, QStringLiteral("Sla op en sluit af"));
+    SlaOpKnop = Knop(this, 1, QStyle::SP_DialogSaveButton, QStringLiteral("Sla op en sluit af"));
     SlaOpKnop->setDefault(true);
-    HelpKnop = Knop(this, 2, QStringLiteral("Help"));
-    AnnuleerKnop = Knop(this, 3, QStringLiteral("Annuleer"));
+    HelpKnop = Knop(this, 2, QStyle::SP_DialogHelpButton, QStringLiteral("Help"));
+    AnnuleerKnop = Knop(this, 3, QStyle::SP_DialogCancelButton, QStringLiteral("Annuleer"));
     onder->addWidget(VorigeSpelerKnop);
     onder->addWidget(VolgendeSpelerKnop);
     onder->addStretch(1);
@@ -262,7 +261,6 @@ void TWijzigIntSpelerForm::Verbind()
         KiesCompetitie(groep);
     });
     connect(SlaOpKnop, &QPushButton::clicked, this, &TWijzigIntSpelerForm::SlaOpEnSluitAf);
-    HelpKnop->setIcon(HelpIcoon());
     HelpBij(HelpKnop, d_, HelpOnderwerp::DeelnemerWijzigen);
     VerbindAnnuleer(*this, AnnuleerKnop);
     connect(VorigeSpelerKnop, &QPushButton::clicked, this, &TWijzigIntSpelerForm::VorigeSpeler);
@@ -383,9 +381,12 @@ void TWijzigIntSpelerForm::SpeeltGeklikt()
         SpeeltVink->setChecked(false);
         return;
     }
-    // The bye box and the standing reason stay as they are.
+    // The bye box and the standing reason stay as they are; a reason not shown yet is the stored one,
+    // else none.
     const bool oneven = sessie_->invoer.Vink<&Deelnemer::MagNietOneven>();
-    const int reden = sessie_->invoer.Keuze<&Deelnemer::StandaardAfwReden>();
+    int reden = sessie_->invoer.Keuze<&Deelnemer::StandaardAfwReden>();
+    if (reden < 0)
+        reden = opgeslagen_ && RedenKeuze->findData(opgeslagen_->StandaardAfwReden) >= 0 ? opgeslagen_->StandaardAfwReden : GeenAfwReden;
     if (opgeslagen_)
         VulUitRij(om_, om_.kern.sel.HuidigeGroep, *opgeslagen_, sessie_->invoer);
     else

@@ -26,6 +26,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace club::debiteuren {
 
@@ -131,6 +132,13 @@ TRelatieForm::TRelatieForm(Programma& p, Diensten& d, Smnu smnu, int relatie, QW
         rooster->addWidget(Label(this, nr, contact[i].first, contact[i].second), i + 1, 2);
         rooster->addWidget(contact[i].second, i + 1, 3);
     }
+    // Tab goes down the left column, then down the contact person's.
+    QWidget* vorige = links[0].second;
+    for (const auto& [tekst, vak] : links)
+        if (vak != vorige)
+            setTabOrder(std::exchange(vorige, vak), vak);
+    for (const auto& [tekst, vak] : contact)
+        setTabOrder(std::exchange(vorige, vak), vak);
     v->addLayout(rooster);
     auto* balk = new QHBoxLayout;
     helpKnop = Knop(this, 2, QStyle::SP_DialogHelpButton);
@@ -160,8 +168,8 @@ TRelatieForm::TRelatieForm(Programma& p, Diensten& d, Smnu smnu, int relatie, QW
     using R = Relatiegegevens;
     velden_ = std::make_unique<Veldbesturing<R>>(
         *this, std::vector<Besturingsregel<R>>{
-                   Bestuur<&R::Voornaam>("Edit2"), Bestuur<&R::Naam>("Edit1"), Bestuur<&R::Voorvoegsel>("Edit9"),
-                   Bestuur<&R::VoorLetters>("Edit11"), Bestuur<&R::Geslacht>("MyComboBox2"), Bestuur<&R::Adres>("Edit3"),
+                   Bestuur<&R::Naam>("Edit1"), Bestuur<&R::Voorvoegsel>("Edit9"), Bestuur<&R::VoorLetters>("Edit11"),
+                   Bestuur<&R::Voornaam>("Edit2"), Bestuur<&R::Geslacht>("MyComboBox2"), Bestuur<&R::Adres>("Edit3"),
                    Bestuur<&R::Postcode>("Edit4"), Bestuur<&R::Plaats>("Edit5"), Bestuur<&R::Telefoon>("Edit6"),
                    Bestuur<&R::Faxnummer>("Edit10"), Bestuur<&R::TelefoonPrive>("Edit7"), Bestuur<&R::EMail>("Edit8"),
                    Bestuur<&R::VoornaamContactpersoon>("Edit15"), Bestuur<&R::VoorvoegselContactpersoon>("Edit14"),
@@ -196,7 +204,7 @@ TRelatieForm::TRelatieForm(Programma& p, Diensten& d, Smnu smnu, int relatie, QW
         // Cancel asks before typed changes go, as Escape and the close box do.
         connect(voegToeOfAnnuleerKnop, &QPushButton::clicked, this, &QDialog::reject);
     }
-    voornaamVak->setFocus();
+    naamVak->setFocus();
 }
 
 const RelatiedialoogTeksten& TRelatieForm::Teksten() const
@@ -224,7 +232,7 @@ void TRelatieForm::Leeg()
     VeldInvoer<Relatiegegevens> in;
     in.Vul(Relatiegegevens{}, p_.Formaatinstellingen);
     Toon(in);
-    voornaamVak->setFocus();
+    naamVak->setFocus();
 }
 
 bool TRelatieForm::VoegToe()

@@ -101,7 +101,7 @@ int main(int argc, char** argv)
             financien::TWijzigFinSpelerForm f(p, o.d, 1);
             weiger(f, f.bedragVak, QStringLiteral("3") + komma + QStringLiteral("257"), QStringLiteral("kontributie_weigering_") + t);
         }
-        // Adding players, in both editions: a letter in the rating, a date and the postcode too long.
+        // Adding players, in both editions: a letter in the rating and in the dates, and the postcode too long.
         for (const TProgramma editie : {TProgramma::Schaken, TProgramma::Dammen}) {
             p.SoortApplicatie = editie;
             const QString e = editie == TProgramma::Dammen ? QStringLiteral("dammen_") : QString();
@@ -109,6 +109,7 @@ int main(int argc, char** argv)
             weiger(f, f.Velden().Vak<&Speler::BondsRating>(), QStringLiteral("16a"), QStringLiteral("spelertoevoegen_weigering_rating_") + e + t);
             weiger(f, f.Velden().Vak<&Speler::DatumBondslid>(), QStringLiteral("1-x"), QStringLiteral("spelertoevoegen_weigering_datum_") + e + t);
             weiger(f, f.Velden().Vak<&Speler::Postcode>(), QStringLiteral("1234 ABCDE"), QStringLiteral("spelertoevoegen_weigering_postcode_") + e + t);
+            weiger(f, f.Velden().Vak<&Speler::Geboortedatum>(), QStringLiteral("1-x"), QStringLiteral("spelertoevoegen_weigering_geboortedatum_") + e + t);
         }
         p.SoortApplicatie = TProgramma::Schaken;
         // The season settings: a refused key in the first boxes of each page and of each scoring system's page.

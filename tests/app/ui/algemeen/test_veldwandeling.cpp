@@ -7,8 +7,8 @@
 // number with a fraction takes the decimal comma; a text typed in upper case shows so. The season settings
 // are walked on every page, the person dialogs, the team dialogs, the round dialogs and the books' account
 // and day book dialogs with the messages of each. A number with one decimal too many is told so, with the
-// decimals its box takes. Every note is whole and lies over no other control or label, in both languages
-// and both editions.
+// decimals its box takes. Every note is whole, by its box inside the dialog, and lies over no other control or
+// label where the dialog has room by the box, in both languages and both editions.
 #include "algemeenhulp.h"
 #include "clubbouwer.h"
 #include "noothulp.h"
@@ -129,7 +129,7 @@ QStringList Typ(AlgemeenOmgeving& o, QLineEdit* e, const QString& tekst)
     noot = e->window()->findChild<QLabel*>(QStringLiteral("Weigering"), Qt::FindDirectChildrenOnly);
     if (noot && !noot->isHidden())
         gemeld << noot->text();
-    // Whole, and over no other control or label of the dialog (of a box the user sees).
+    // Whole, by its box, and over no other control or label of the dialog where it has room by the box.
     if (e->isVisible())
         EXPECT_EQ(NootFouten(*e->window()), QStringList{});
     return gemeld;
@@ -738,8 +738,9 @@ namespace {
 
 // Types into every box of the shown window `venster` a key it refuses, as a user may (a letter into a
 // number or a date, one decimal too many into a number with a fraction, one character past a full
-// text), and holds each note it shows to being whole and over no other control or label; each box is
-// put back as it stood. Returns how many notes were shown.
+// text), and holds each note it shows to being whole, by its box inside the dialog and over no other
+// control or label where the dialog has room by the box; each box is put back as it stood. Returns how
+// many notes were shown.
 int ProbeerNoten(QWidget& venster, const FormatSettings& fs)
 {
     int getoond = 0;
@@ -765,6 +766,7 @@ int ProbeerNoten(QWidget& venster, const FormatSettings& fs)
         if (NootGetoond(venster)) {
             ++getoond;
             EXPECT_EQ(NootFouten(venster), QStringList{}) << e->objectName().toStdString();
+            EXPECT_FALSE(Noot(venster)->isWindow()) << e->objectName().toStdString() << ": inside the dialog";
         }
         e->setText(voor);
         e->setModified(gewijzigd);
@@ -774,10 +776,12 @@ int ProbeerNoten(QWidget& venster, const FormatSettings& fs)
 
 } // namespace
 
-// The dialogs whose notes were cut or lay over other controls (the club data's federation number, a
-// member's contribution, adding players, the season settings on every page), in both languages and
-// both editions: every note is whole and covers no other control or label.
-TEST(FieldWalk, RefusalNotesAreWholeAndCoverNothing)
+// The dialogs whose notes were cut, lay over other controls or stood away from their boxes (the club
+// data's federation number, a member's contribution, adding players: the rating's note outside the
+// dialog, the date of birth's against the buttons; the season settings on every page), in both
+// languages and both editions: every note is whole, by its box inside the dialog, and covers no other
+// control or label where the dialog has room by the box.
+TEST(FieldWalk, RefusalNotesAreWholeAndByTheirBoxes)
 {
     for (const int taal : {TaalNederlands, TaalEngels})
         for (const TProgramma editie : {TProgramma::Schaken, TProgramma::Dammen}) {

@@ -6,6 +6,7 @@
 #include "database/schema.h"
 #include "testsupport.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -124,4 +125,14 @@ TEST(KitTitelPast, AWindowIsNeverNarrowerThanItsControls)
     d.show();
     EXPECT_GE(d.minimumWidth(), indeling->totalMinimumSize().width());
     EXPECT_GE(d.width(), indeling->totalMinimumSize().width());
+    // A control that grows once the window is shown (a list refilled with a longer name) widens the window
+    // with it: nothing reaches beyond the window's edge.
+    auto* lijst = new QLabel(QStringLiteral("Kort"));
+    indeling->addWidget(lijst);
+    QApplication::processEvents();
+    lijst->setMinimumWidth(d.width() + 200);
+    QApplication::processEvents();
+    EXPECT_GE(d.minimumWidth(), indeling->totalMinimumSize().width());
+    EXPECT_GE(d.width(), indeling->totalMinimumSize().width());
+    EXPECT_LE(lijst->geometry().right(), d.width());
 }

@@ -4,6 +4,7 @@
 // controls shows, reads and limits the boxes by their fields, and its dialog opens in its first box.
 #include "app/records/clubgeg.h"
 #include "app/ui/kit/veldbesturing.h"
+#include "app/ui/kit/weigeringsnoot.h"
 #include "kithulp.h"
 #include "noothulp.h"
 
@@ -13,9 +14,11 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 #include <QLineEdit>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -74,12 +77,13 @@ TEST(KitInvoerbewaker, ARefusedCharacterIsToldUnderTheBoxAndTheNextKeysLand)
     }
 }
 
-// The note is shown whole and over no other box, button or label, in the window near the box where it has
-// room (under it, above it, beside it), and as a balloon just beside the window where the window has none.
+// The note is shown whole, by its box and inside the window: over no other box, button or label where
+// the window has room near the box (under it, above it, beside it), right under or above the box over the
+// rows there where it has none, and as a balloon by the box only where the window cannot hold it at all.
 // A text of three lines stands on three lines.
 TEST(KitInvoerbewaker, TheNoteIsShownWholeAndCoversNoOtherControlOrLabel)
 {
-    enum class Plek { Onder, Boven, Rechts, Ballon };
+    enum class Plek { Onder, Boven, Rechts, OverDeRijen, Ballon };
     struct Geval {
         const char* naam;
         std::function<void(QWidget& venster)> vul; // the window's other controls
@@ -112,7 +116,8 @@ TEST(KitInvoerbewaker, TheNoteIsShownWholeAndCoversNoOtherControlOrLabel)
              (new QLabel(QStringLiteral("Bondsnummer:"), &v))->setGeometry(10, 90, 90, 24);
          },
          "Het bondsnummer moet een getal;van 0 tot en met 2147483647 zijn.;Derde regel", Plek::Rechts},
-        // Nothing free near the box in a small window: a balloon beside it, reaching beyond the window.
+        // Nothing free near the box in a full window: right under or above it, over the rows there, not
+        // away from it nor outside the window.
         {"a full window",
          [&rij](QWidget& v) {
              v.resize(215, 200);
@@ -120,7 +125,11 @@ TEST(KitInvoerbewaker, TheNoteIsShownWholeAndCoversNoOtherControlOrLabel)
                  rij(v, y, "Veld:");
              (new QLabel(QStringLiteral("Bedrag:"), &v))->setGeometry(10, 90, 90, 24);
          },
-         "Dit bedrag heeft te veel decimalen (hoogstens 2):;3,257", Plek::Ballon},
+         "Dit bedrag heeft te veel decimalen (hoogstens 2):;3,257", Plek::OverDeRijen},
+        // A window that cannot hold the note at all: a balloon by the box, reaching beyond the window.
+        {"a window too small for the note",
+         [](QWidget& v) { v.resize(215, 120); },
+         "Dit bedrag heeft te veel decimalen (hoogstens 2):;3,257;Derde regel;Vierde regel;Vijfde regel;Zesde regel", Plek::Ballon},
     };
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.naam);
@@ -143,10 +152,85 @@ TEST(KitInvoerbewaker, TheNoteIsShownWholeAndCoversNoOtherControlOrLabel)
         switch (g.plek) {
         case Plek::Onder: EXPECT_GT(r.top(), plekVak.bottom()); break;
         case Plek::Boven: EXPECT_LT(r.bottom(), plekVak.top()); break;
-        case Plek::Rechts:
-        case Plek::Ballon: EXPECT_GT(r.left(), plekVak.right()); break;
+        case Plek::Rechts: EXPECT_GT(r.left(), plekVak.right()); break;
+        case Plek::OverDeRijen:
+        case Plek::Ballon: EXPECT_TRUE(r.top() > plekVak.bottom() || r.bottom() < plekVak.top() || r.left() > plekVak.right()); break;
         }
-        EXPECT_LT(std::abs(r.top() - plekVak.top()), 100) << "near the box";
+        EXPECT_TRUE(test::noot::BijVak(r, plekVak)) << "by the box";
+    }
+}
+
+// A form of rows of boxes with their labels above them and no room to spare, as the person dialogs are:
+// the note of every box stands right by it inside the window (the fault: the rating's note stood outside
+// the dialog, right of the window, and the date of birth's at the bottom against the buttons), over
+// neither its box nor a button, and over other boxes only where no place by the box is free.
+TEST(KitInvoerbewaker, InAFullFormEachNoteStandsByItsBoxInsideTheWindow)
+{
+    QDialog venster;
+    auto* rijen = new QVBoxLayout(&venster);
+    std::vector<QLineEdit*> vakken;
+    for (int r = 0; r < 4; ++r) {
+        auto* rij = new QHBoxLayout;
+        for (const int breedte : {110, 70, 160, 80}) {
+            auto* kolom = new QVBoxLayout;
+            kolom->setSpacing(2);
+            kolom->addWidget(new QLabel(QStringLiteral("Veld %1:").arg(vakken.size() + 1), &venster));
+            auto* vak = new QLineEdit(&venster);
+            vak->setFixedWidth(breedte);
+            vak->setValidator(new GetalValidator({0, 9999}, vak));
+            new Invoerbewaker(vak, [r](const QString&) {
+                return r % 2 ? QStringLiteral("De geboortedatum is geen geldige datum (dd-mm-jjjj).")
+                             : QStringLiteral("De bondsrating moet een geheel getal van 0 tot en met 32767 zijn.");
+            });
+            kolom->addWidget(vak);
+            vakken.push_back(vak);
+            rij->addLayout(kolom);
+        }
+        rijen->addLayout(rij);
+    }
+    auto* knoppen = new QHBoxLayout;
+    knoppen->addWidget(new QPushButton(QStringLiteral("?"), &venster));
+    knoppen->addStretch(1);
+    knoppen->addWidget(new QPushButton(QStringLiteral("Voeg toe"), &venster));
+    knoppen->addWidget(new QPushButton(QStringLiteral("Sluit af"), &venster));
+    rijen->addLayout(knoppen);
+    venster.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&venster));
+    const QRect raam(venster.mapToGlobal(QPoint(0, 0)), venster.size());
+    for (QLineEdit* vak : vakken) {
+        SCOPED_TRACE(vakken.end() - std::find(vakken.begin(), vakken.end(), vak));
+        vak->setFocus();
+        QTest::keyClicks(vak, QStringLiteral("x"));
+        QLabel* noot = test::Noot(venster);
+        ASSERT_TRUE(noot && noot->isVisible());
+        EXPECT_FALSE(noot->isWindow()) << "inside the dialog";
+        const QRect r(noot->mapToGlobal(QPoint(0, 0)), noot->size());
+        const QRect plekVak(vak->mapToGlobal(QPoint(0, 0)), vak->size());
+        EXPECT_TRUE(raam.contains(r));
+        EXPECT_TRUE(test::noot::BijVak(r, plekVak)) << "by its box";
+        EXPECT_FALSE(r.intersects(plekVak));
+        for (const QPushButton* k : venster.findChildren<QPushButton*>())
+            EXPECT_FALSE(r.intersects(QRect(k->mapToGlobal(QPoint(0, 0)), k->size()))) << k->text().toStdString();
+        EXPECT_EQ(test::NootFouten(venster), QStringList{});
+        vak->clear();
+    }
+}
+
+// A note's text breaks at blanks: a date format such as "(dd-mm-jjjj)." stays whole on its line at any
+// width that holds it, rather than "(dd-mm-" above "jjjj).".
+TEST(KitInvoerbewaker, TheNoteNeverBreaksADateFormat)
+{
+    QWidget venster;
+    QLabel* noot = WeigeringsNoot(venster);
+    noot->setText(QStringLiteral("De geboortedatum is geen geldige datum (dd-mm-jjjj)."));
+    int woord = 0; // the widest word, with the note's frame and margins
+    for (const QString& w : noot->text().split(QLatin1Char(' ')))
+        woord = std::max(woord, noot->fontMetrics().horizontalAdvance(w) + 20);
+    for (int breedte = woord; breedte <= noot->sizeHint().width(); breedte += 3) {
+        SCOPED_TRACE(breedte);
+        const QStringList regels = NootRegels(*noot, breedte);
+        EXPECT_EQ(regels.join(QLatin1Char(' ')), noot->text());
+        EXPECT_EQ(regels.filter(QStringLiteral("dd-mm-jjjj")).size(), 1) << regels.join(QLatin1Char('|')).toStdString();
     }
 }
 

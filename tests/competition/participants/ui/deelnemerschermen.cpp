@@ -53,6 +53,12 @@ int main(int argc, char** argv)
         schermen.Bewaar(e, QStringLiteral("editor-%1").arg(QLatin1String(systemen[systeem])));
     }
     s.competitie().PuntenSysteem = 0;
+    // A member entered through the editor: the values he starts without at 0, no standing reason.
+    s.lid(7, QStringLiteral("Mira"), QStringLiteral("Nieuw"), 1600);
+    {
+        TWijzigIntSpelerForm e(p, s.diensten, 7);
+        schermen.Bewaar(e, QStringLiteral("editor-nieuw"));
+    }
     TIntSpelerWijzigenForm lijst(p, s.diensten);
     lijst.resize(1100, 420);
     schermen.Bewaar(lijst, QStringLiteral("spelerslijst"));

@@ -4,10 +4,12 @@
 #include "deelnemerhulp.h"
 #include "elkvak.h"
 #include "getalgevallen.h"
+#include "knopbeelden.h"
 
 #include "program/shell/opstart.h"
 
 #include "app/ui/kit/mycontrols.h"
+#include "competition/participants/spelerslijst.h"
 #include "competition/participants/ui/deelnemerform.h"
 #include "competition/participants/ui/overigeforms.h"
 #include "competition/participants/ui/spelerslijstform.h"
@@ -143,6 +145,42 @@ TEST_P(Dialogen, EenLidToevoegenWijzigenDoorlopenEnVerwijderen)
     // Leaving recalculates the competition whose participants changed.
     lijst.reject();
     EXPECT_EQ(diensten.herberekeningen, 1);
+}
+
+// One value for none: a club member the editor enters (member 2, no row yet) and a participant whose
+// row holds nothing in those columns (member 1: a tournament player's row as it was written, or a row of
+// an older database) show the same 0, 0, 0 and no standing reason in the barrier points, the start
+// round of a bye, the start apologies and the reason; the new member's row holds 0 in them, and the old
+// row reads unchanged. The store and cancel buttons show their pictures, as in every editor.
+TEST_P(Dialogen, GeenWaardeIsNulInDeVakkenEnInDeDatabase)
+{
+    ASSERT_TRUE(p.db.scalar(QStringLiteral("SELECT StartRondeOneven IS NULL AND StandaardAfwReden IS NULL FROM LedenGrp "
+                                           "WHERE LidNummer = 1 AND Groep = 1")).toBool());
+    const QString geen = VasteRedenTeksten(om()).value(GeenAfwReden);
+    ASSERT_FALSE(geen.isEmpty());
+    for (const int lid : {2, 1}) {
+        SCOPED_TRACE(lid);
+        TWijzigIntSpelerForm e(p, diensten, lid);
+        EXPECT_EQ(e.BarriereVak->text(), QStringLiteral("0,0"));
+        EXPECT_EQ(e.StartrondeOnevenVak->text(), QStringLiteral("0"));
+        EXPECT_EQ(e.StartafzeggingenVak->text(), QStringLiteral("0"));
+        EXPECT_EQ(e.RedenKeuze->currentData().toInt(), GeenAfwReden);
+        EXPECT_EQ(e.RedenKeuze->currentText(), geen);
+        EXPECT_EQ(BeeldNaam(*e.SlaOpKnop, e.SlaOpKnop->icon()), QStringLiteral("save"));
+        EXPECT_EQ(BeeldNaam(*e.AnnuleerKnop, e.AnnuleerKnop->icon()), QStringLiteral("cross"));
+        EXPECT_EQ(BeeldNaam(*e.HelpKnop, e.HelpKnop->icon()), QStringLiteral("help"));
+        EXPECT_TRUE(KnopBeeldFouten(e).empty());
+        if (lid == 2) {
+            e.SlaOpKnop->click();
+            EXPECT_NE(e.result(), 0);
+        } else {
+            e.reject(); // nothing to ask: the empty columns read as what the boxes show
+            EXPECT_EQ(e.result(), Geannuleerd);
+        }
+    }
+    EXPECT_EQ(p.db.scalar(QStringLiteral("SELECT COUNT(*) FROM LedenGrp WHERE LidNummer = 2 AND Groep = 1 AND BarrierePunten = 0 "
+                                         "AND StartRondeOneven = 0 AND StartAfzeggingen = 0 AND StandaardAfwReden = 0")).toInt(), 1);
+    EXPECT_TRUE(ui.messages.empty());
 }
 
 TEST_P(Dialogen, DeLegeLaatsteCompetitieMagWeg)

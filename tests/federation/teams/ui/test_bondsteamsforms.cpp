@@ -4,6 +4,7 @@
 // in $TM_SCHERMEN (default: a temporary folder).
 #include "algemeenhulp.h"
 #include "clubbouwer.h"
+#include "afgekapt.h"
 #include "elkvak.h"
 
 #include "federation/tabellen/teamregister.h"
@@ -17,7 +18,9 @@
 #include "app/records/clubteamgeg.h"
 #include "tekst/federationteams.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QHeaderView>
 #include <algorithm>
 #include <functional>
 #include <QLineEdit>
@@ -321,6 +324,30 @@ TEST_P(BondsteamsForms, SeizoenZonderPoules)
     TWijzigClubTeamForm c(p, o.d);
     c.show();
     EXPECT_EQ(c.clubteamKeuze->count(), 0);
+}
+
+// The teams list shows every column whole inside its window, the poule too: also once it is filled again
+// with a team whose name is longer than the list was (the fault: the list grew beyond the window's edge
+// and cut the poule column there).
+TEST_P(BondsteamsForms, DeTeamlijstToontElkeKolomHeel)
+{
+    TTeamLijstForm l(p, o.d);
+    l.show();
+    QTest::qWait(20);
+    for (const int rijen : {4, 5}) {
+        SCOPED_TRACE(rijen);
+        QApplication::processEvents();
+        ASSERT_EQ(l.lijstweergave->topLevelItemCount(), rijen);
+        EXPECT_LE(l.lijstweergave->geometry().right(), l.width() - 1) << "the list inside the window";
+        EXPECT_LE(l.lijstweergave->header()->length(), l.lijstweergave->viewport()->width());
+        EXPECT_GE(l.lijstweergave->columnWidth(1), l.lijstweergave->header()->sectionSizeHint(1)) << "the poule's heading whole";
+        EXPECT_EQ(AfgekapteCellen(*l.lijstweergave), QStringList());
+        if (rijen == 4) {
+            ClubBouwer(p.db, p.sel.HuidigJaar).bondsTeam(9, QStringLiteral("Schaakvereniging Oostzaan 12"), 1);
+            l.VulLijst();
+        }
+    }
+    Afbeelding(l, QStringLiteral("teamlijst-lang"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Talen, BondsteamsForms, ::testing::Values(TaalNederlands, TaalEngels));

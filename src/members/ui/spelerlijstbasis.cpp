@@ -10,8 +10,9 @@
 #include "app/ui/lists/lijstuitvoer.h"
 #include "app/ui/kit/rijkleuren.h"
 #include "tekst/memberlists.h"
+#include "platform/userinterface.h"
 
-#include <QApplication>
+#include <QScopeGuard>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -189,17 +190,18 @@ void TPersoonLijstForm::MaakKolommen()
 
 void TPersoonLijstForm::Vul()
 {
-    bezig_ = true;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    // Each person list numbers its status text as the player list does.
-    p_.ui.status(p_.Statustekst(lijst_.Teksten().vullen));
-    const std::optional<int> keuze = lijst_.Vul(FoutMelding{p_.ui, {}}, std::max(0, soortKeuze->currentIndex()));
-    if (keuze && *keuze != soortKeuze->currentIndex())
-        soortKeuze->setCurrentIndex(*keuze);
-    ToonRijen();
-    p_.ui.status(QString());
-    QApplication::restoreOverrideCursor();
-    bezig_ = false;
+    {
+        // The busy cursor, the status text and the mark go back however the filling ends.
+        bezig_ = true;
+        const auto klaar = qScopeGuard([this] { bezig_ = false; });
+        const BusyCursor wacht(p_.ui, BusyCursor::ClearsStatus);
+        // Each person list numbers its status text as the player list does.
+        p_.ui.status(p_.Statustekst(lijst_.Teksten().vullen));
+        const std::optional<int> keuze = lijst_.Vul(FoutMelding{p_.ui, {}}, std::max(0, soortKeuze->currentIndex()));
+        if (keuze && *keuze != soortKeuze->currentIndex())
+            soortKeuze->setCurrentIndex(*keuze);
+        ToonRijen();
+    }
     lijstweergave->setFocus();
 }
 
@@ -241,12 +243,13 @@ void TPersoonLijstForm::ToonRijen()
 
 void TPersoonLijstForm::KolomKlik(int kolom)
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    // An order the stored rows cannot give is reported; the list stays as it was read.
-    lijst_.Klik(FoutMelding{p_.ui, {}}, kolom);
-    GekozenRij = 0;
-    ToonRijen();
-    QApplication::restoreOverrideCursor();
+    {
+        const BusyCursor wacht(p_.ui);
+        // An order the stored rows cannot give is reported; the list stays as it was read.
+        lijst_.Klik(FoutMelding{p_.ui, {}}, kolom);
+        GekozenRij = 0;
+        ToonRijen();
+    }
     lijstweergave->setFocus();
 }
 

@@ -24,8 +24,9 @@
 #include "tekst/pairingprint.h"
 #include "tekst/results.h"
 #include "tekst/roundlists.h"
+#include "platform/userinterface.h"
 
-#include <QApplication>
+#include <QScopeGuard>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -232,18 +233,20 @@ LijstKop TRondeLijstForm::Kop(std::initializer_list<tekst::Bericht> koppen) cons
 
 void TRondeLijstForm::Vul()
 {
-    bezig_ = true;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const QScreen* scherm = screen();
-    if (HeeftCompetitie())
-        breedtes_ = BepaalNaamlengte(Lijst(), sel_.HuidigeGroep, AlleSpelers, scherm ? scherm->size().width() : 1024);
-    setWindowTitle(HeeftCompetitie() ? basistitel_ + QLatin1Char(' ') + Naam() + QLatin1Char(' ') + Seizoen() : basistitel_);
-    VulCombos();
-    Lijstweergave->clear();
-    if (HeeftCompetitie() || ZonderCompetitie())
-        VulLijst();
-    QApplication::restoreOverrideCursor();
-    bezig_ = false;
+    {
+        // The busy cursor and the mark go back however the filling ends (a failure is told further up).
+        bezig_ = true;
+        const auto klaar = qScopeGuard([this] { bezig_ = false; });
+        const BusyCursor wacht(p_.ui);
+        const QScreen* scherm = screen();
+        if (HeeftCompetitie())
+            breedtes_ = BepaalNaamlengte(Lijst(), sel_.HuidigeGroep, AlleSpelers, scherm ? scherm->size().width() : 1024);
+        setWindowTitle(HeeftCompetitie() ? basistitel_ + QLatin1Char(' ') + Naam() + QLatin1Char(' ') + Seizoen() : basistitel_);
+        VulCombos();
+        Lijstweergave->clear();
+        if (HeeftCompetitie() || ZonderCompetitie())
+            VulLijst();
+    }
     Lijstweergave->StartSearch();
     if (Lijstweergave->topLevelItemCount() > 0)
         Lijstweergave->setCurrentItem(Lijstweergave->topLevelItem(0));

@@ -21,8 +21,9 @@
 #include "app/ui/lists/lijstuitvoer.h"
 #include "platform/utils.h"
 #include "tekst/standingslists.h"
+#include "platform/userinterface.h"
 
-#include <QApplication>
+#include <QScopeGuard>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -219,13 +220,15 @@ bool TTabelForm::LeesRijen(bool opNaam, bool perSubgroep, WaardeKolom waarde)
 
 void TTabelForm::Vul()
 {
-    bezig_ = true;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    setWindowTitle(basistitel_ + QLatin1Char(' ') + Naam() + QLatin1Char(' ') + Seizoen());
-    VulCombos();
-    VulTabel();
-    QApplication::restoreOverrideCursor();
-    bezig_ = false;
+    {
+        // The busy cursor and the mark go back however the filling ends (a failure is told further up).
+        bezig_ = true;
+        const auto klaar = qScopeGuard([this] { bezig_ = false; });
+        const BusyCursor wacht(p_.ui);
+        setWindowTitle(basistitel_ + QLatin1Char(' ') + Naam() + QLatin1Char(' ') + Seizoen());
+        VulCombos();
+        VulTabel();
+    }
     if (gegevens_.teVeel) {
         // Nothing to show: the dialog closes once it is on the screen.
         QTimer::singleShot(100, this, &TTabelForm::reject);

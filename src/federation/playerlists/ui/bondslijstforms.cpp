@@ -17,8 +17,8 @@
 #include "tekst/results.h"
 #include "tekst/listwords.h"
 #include "tekst/roundlists.h"
+#include "platform/userinterface.h"
 
-#include <QApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -192,26 +192,27 @@ LijstKop TBondsLijstForm::Kop() const
 
 void TBondsLijstForm::Vul()
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    if (basistitel_.isEmpty()) {
-        LeesObjectTekst(p_, teksten_.plaats, this);
-        basistitel_ = windowTitle();
+    {
+        const BusyCursor wacht(p_.ui);
+        if (basistitel_.isEmpty()) {
+            LeesObjectTekst(p_, teksten_.plaats, this);
+            basistitel_ = windowTitle();
+        }
+        const QScreen* scherm = screen();
+        breedtes_ = BepaalNaamExtlengte(LijstOmgeving::Van(p_), scherm ? scherm->size().width() : 1024);
+        LeesRijen();
+        const listkit::ListDescription d = Beschrijving();
+        setWindowTitle(d.title + QLatin1Char(' ') + p_.Seizoen());
+        lijstweergave->clear();
+        int breedte = ToonRijen(lijstweergave, d);
+        for (int i = 0; i < lijstweergave->topLevelItemCount(); ++i)
+            lijstweergave->topLevelItem(i)->setData(0, Qt::UserRole, LidVanRij(i));
+        // The dialog as wide as its columns, as far as the screen allows.
+        breedte += lijstweergave->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4 + 25;
+        if (scherm)
+            breedte = std::min(breedte, scherm->availableGeometry().width());
+        setMinimumWidth(breedte);
     }
-    const QScreen* scherm = screen();
-    breedtes_ = BepaalNaamExtlengte(LijstOmgeving::Van(p_), scherm ? scherm->size().width() : 1024);
-    LeesRijen();
-    const listkit::ListDescription d = Beschrijving();
-    setWindowTitle(d.title + QLatin1Char(' ') + p_.Seizoen());
-    lijstweergave->clear();
-    int breedte = ToonRijen(lijstweergave, d);
-    for (int i = 0; i < lijstweergave->topLevelItemCount(); ++i)
-        lijstweergave->topLevelItem(i)->setData(0, Qt::UserRole, LidVanRij(i));
-    // The dialog as wide as its columns, as far as the screen allows.
-    breedte += lijstweergave->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4 + 25;
-    if (scherm)
-        breedte = std::min(breedte, scherm->availableGeometry().width());
-    setMinimumWidth(breedte);
-    QApplication::restoreOverrideCursor();
     lijstweergave->StartSearch();
     if (lijstweergave->topLevelItemCount() > 0)
         lijstweergave->setCurrentItem(lijstweergave->topLevelItem(0));

@@ -119,17 +119,46 @@ const std::vector<const Field<TPoulegegRij>*>& PouleVelden()
     return v;
 }
 
+namespace {
+
+// The session's poules and teams, with those beyond the season's counts as raising a count brings them
+// back: the rows kept from an earlier, larger count, read from the database as the session would leave
+// it, or new ones. Nothing after a database failure (told).
+struct TeamsEnPoules {
+    TPoulegeg poules;
+    TClubTeamGeg teams;
+};
+std::optional<TeamsEnPoules> MetBewaardeRijen(const JaargegSessie& s)
+{
+    TeamsEnPoules r{s.Poules(), s.Teams()};
+    const Selectie& sel = s.Sel();
+    const TJaargeg& j = s.Jaar();
+    return s.Lees([&](db::Database& db) {
+        r.poules.LeesBovenAantal(db, sel, j.AantalPoules);
+        r.teams.LeesBovenAantal(db, sel, j.AantalTeams);
+        return r;
+    });
+}
+
+} // namespace
+
 BondsPagina LaadBondsPagina(const JaargegSessie& s)
 {
     const TJaargeg& j = s.Jaar();
+    const std::optional<TeamsEnPoules> bewaard = MetBewaardeRijen(s);
+    const TPoulegeg& poules = bewaard ? bewaard->poules : s.Poules();
+    const TClubTeamGeg& teams = bewaard ? bewaard->teams : s.Teams();
     BondsPagina b;
     b.seizoen.Vul(j, BondsVelden(), s.Kern().formaat);
     for (int t = 1; t <= MaxTeamsPoules; ++t) {
-        const int poule = s.Teams().Gegevens[t].Poule;
-        b.teamPoule[t - 1] = poule >= 1 && poule <= j.AantalPoules ? poule : 1;
+        const int poule = teams.Gegevens[t].Poule;
+        if (t > j.AantalTeams)
+            b.teamPoule[t - 1] = std::clamp(poule, 1, MaxTeamsPoules);
+        else
+            b.teamPoule[t - 1] = poule >= 1 && poule <= j.AantalPoules ? poule : 1;
     }
     for (int q = 1; q <= MaxTeamsPoules; ++q)
-        b.poules[q - 1].Vul(s.Poules().Gegevens[q], PouleVelden(), s.Kern().formaat);
+        b.poules[q - 1].Vul(poules.Gegevens[q], PouleVelden(), s.Kern().formaat);
     return b;
 }
 
@@ -167,6 +196,7 @@ struct BondsWerk {
     TJaargeg jaar;
     TPoulegeg poules;
     TClubTeamGeg teams;
+    TClubTeamGeg teamsVoor; // the teams as they stood before the page's choices, one a raised count brings back as kept
     int oudTeams = 0, oudPoules = 0, nieuwTeams = 0, nieuwPoules = 0;
     bool J = false; // the season row is written
     bool T = false; // the federation teams' standings are made again
@@ -204,27 +234,24 @@ bool LeesBondsAantallen(const Omgeving& p, const BondsPagina& b, BondsWerk& w)
     return true;
 }
 
-// Teams and poules the season did not have yet start as a new season's do.
-void VoegTeamsEnPoulesToe(BondsWerk& w)
+// Teams and poules a raised count brings back: a row kept from an earlier, larger count is what the user
+// had (its captain, federation team and rounds, the poule's boards and class), a team or poule without one
+// starts anew. False after a database failure (told).
+bool VoegTeamsEnPoulesToe(const JaargegSessie& s, BondsWerk& w)
 {
-    if (w.nieuwTeams != w.oudTeams) {
+    if (w.nieuwTeams != w.oudTeams || w.nieuwPoules != w.oudPoules)
         w.J = w.T = w.X = true;
-        for (int t = w.oudTeams + 1; t <= w.nieuwTeams; ++t) {
-            w.teams.Gegevens[t].Poule = t;
-            w.teams.Gegevens[t].LaatstIngevoerdeBordRonde = 0;
-        }
+    if (w.nieuwTeams > w.oudTeams || w.nieuwPoules > w.oudPoules) {
+        const std::optional<TeamsEnPoules> bewaard = MetBewaardeRijen(s);
+        if (!bewaard)
+            return false;
+        for (int t = std::max(w.oudTeams, 0) + 1; t <= w.nieuwTeams; ++t)
+            w.teams.Gegevens[t] = bewaard->teams.Gegevens[t];
+        for (int q = std::max(w.oudPoules, 0) + 1; q <= w.nieuwPoules; ++q)
+            w.poules.Gegevens[q] = bewaard->poules.Gegevens[q];
     }
-    if (w.nieuwPoules != w.oudPoules) {
-        w.J = w.T = w.X = true;
-        for (int q = w.oudPoules + 1; q <= w.nieuwPoules; ++q) {
-            TPoulegegRij& r = w.poules.Gegevens[q];
-            r.AantalTeamsInPoule = 8;
-            r.AantalBordenPerTeam = 8;
-            r.LaatstIngevoerdeTeamRonde = 0;
-            r.LaatstIngedeeldeTeamRonde = 0;
-            r.Kleur1eBord = 1;
-        }
-    }
+    w.teamsVoor = w.teams;
+    return true;
 }
 
 // What a change of the season row's points, limits and sort orders sets off.
@@ -262,7 +289,6 @@ bool LeesBondsSeizoenrij(const Omgeving& p, const BondsPagina& b, BondsWerk& w)
     TJaargeg gelezen = w.jaar;
     if (NeemOver(rest, gelezen, JaargegRegels(p)))
         return false;
-    VoegTeamsEnPoulesToe(w);
     gelezen.AantalTeams = w.nieuwTeams;
     gelezen.AantalPoules = w.nieuwPoules;
     BepaalBondsGevolgen(b, w.jaar, gelezen, w);
@@ -327,8 +353,8 @@ bool LeesPoules(const Omgeving& p, const BondsPagina& b, BondsWerk& w)
             }
         }
         gelezenPoule.Kleur1eBord = std::clamp(gelezenPoule.Kleur1eBord, 0, 1);
-        // A poule the season did not have yet has no board results of its own to turn round.
-        if (gelezenPoule.Kleur1eBord != r.Kleur1eBord && !nieuw)
+        // A poule a raised count brings back has the board results of its teams as they were kept.
+        if (gelezenPoule.Kleur1eBord != r.Kleur1eBord)
             w.kleurOmdraaien.push_back(q);
         r = gelezenPoule;
         w.poulesGewijzigd = true;
@@ -439,7 +465,7 @@ bool VoerBondsWerkUit(JaargegSessie& s, const BondsWerk& w)
             VerlaagExternNaarTeam(db, r.sel.HuidigJaar, w.nieuwTeams);
         for (int q : w.kleurOmdraaien) {
             for (int t = 1; t <= w.nieuwTeams; ++t) {
-                if (r.teams.Gegevens[t].Poule != q)
+                if (w.teamsVoor.Gegevens[t].Poule != q)
                     continue;
                 bond::DraaiBordkleurenOm(db, r.sel.HuidigJaar, t);
             }
@@ -463,8 +489,8 @@ BondsOpslag SlaBondscompetitiegegevensOp(JaargegSessie& s, const BondsPagina& b)
     const Omgeving& p = s.Kern();
     BondsOpslag uit;
     BondsWerk w{s.Jaar(), s.Poules(), s.Teams()};
-    if (!LeesBondsAantallen(p, b, w) || !LeesBondsSeizoenrij(p, b, w) || !LeesTeamPoules(p, b, w) || !LeesPoules(p, b, w)
-        || !UitslagenPassen(s, w) || !VraagSpelersVerlagen(s, w))
+    if (!LeesBondsAantallen(p, b, w) || !LeesBondsSeizoenrij(p, b, w) || !VoegTeamsEnPoulesToe(s, w)
+        || !LeesTeamPoules(p, b, w) || !LeesPoules(p, b, w) || !UitslagenPassen(s, w) || !VraagSpelersVerlagen(s, w))
         return uit;
     if (w.Iets() && !VoerBondsWerkUit(s, w))
         return uit;

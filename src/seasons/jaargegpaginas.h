@@ -41,7 +41,10 @@ const std::vector<const Field<TJaargeg>*>& BondsVelden();
 const std::vector<const Field<TPoulegegRij>*>& PouleVelden();
 
 // The page as the session's records give it, nothing edited. A team whose poule lies outside the
-// season's poules shows the first poule.
+// season's poules shows the first poule. The teams and poules beyond the season's counts show what
+// raising a count brings back: the rows kept from an earlier, larger count (a team in its kept poule),
+// or a new team in the poule of its own number and a new poule; after a database failure (told), what
+// the session holds.
 BondsPagina LaadBondsPagina(const JaargegSessie& s);
 // Whether the user changed anything on the page.
 bool BondsPaginaGewijzigd(const JaargegSessie& s, const BondsPagina& b);
@@ -64,8 +67,11 @@ struct BondsOpslag {
 // cannot take (its field's message: OngeldigGetal for a number that does not read or lies outside what the
 // field takes). A class longer than its column is cut to it.
 // Fewer teams while federation players are registered for a dropped team asks (TeamsVerlagen) whether they
-// move to the last team. A changed colour of board 1 reverses the colours of the board results of
-// the poule's teams.
+// move to the last team; the rows of the dropped teams and poules stay. A raised count brings back the rows
+// an earlier, larger count left (captain, federation team, rounds, a poule's boards and class), and starts a
+// team or poule without one anew (TClubTeamGeg::NieuwTeam, TPoulegeg::NieuwePoule); the page's boxes and
+// choices for them are taken over those. A changed colour of board 1 reverses the colours of the board
+// results of the poule's teams.
 BondsOpslag SlaBondscompetitiegegevensOp(JaargegSessie& s, const BondsPagina& b);
 
 // ---- "&Financieel" ----

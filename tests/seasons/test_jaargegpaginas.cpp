@@ -6,6 +6,8 @@
 
 #include "seasons/jaargegopties.h"
 #include "seasons/jaargegpaginas.h"
+#include "seasons/jaargegsessie.h"
+#include "seasons/seizoen.h"
 #include "exchange/competitie/competitiedocumenten.h"
 
 #include <gtest/gtest.h>
@@ -54,6 +56,8 @@ TEST(JaargegPaginas, FederationPageStatesGiveTheirRefusal)
         {"a team in poule 3 of 2", [](BondsPagina& b) { b.teamPoule[0] = 3; }, tekst::JaarGeg::OngeldigePoule, " 2"},
         {"a team left in a poule the season drops", [](BondsPagina& b) { Zet(b.seizoen.Tekst<&TJaargeg::AantalPoules>(), "1"); },
          tekst::JaarGeg::OngeldigePoule, " 1"},
+        {"a new third team in poule 3 of 2", [](BondsPagina& b) { Zet(b.seizoen.Tekst<&TJaargeg::AantalTeams>(), "3"); },
+         tekst::JaarGeg::OngeldigePoule, " 2"},
         {"teams of a scheduled poule", [](BondsPagina& b) { Zet(b.poules[1].Tekst<&TPoulegegRij::AantalTeamsInPoule>(), "10"); },
          tekst::JaarGeg::PouleHeeftSchema, ""},
         {"boards of a poule with board results", [](BondsPagina& b) { Zet(b.poules[0].Tekst<&TPoulegegRij::AantalBordenPerTeam>(), "6"); },
@@ -158,6 +162,135 @@ TEST(JaargegPaginas, FewerTeamsAskWhetherTheirPlayersMove)
         EXPECT_EQ(team(5), antwoord == Answer::Yes ? 1 : 2);
         EXPECT_EQ(team(6), 2) << "another season's player stays";
     }
+}
+
+namespace {
+
+// Three teams in three poules, each team with its captain, federation team, sort order and board
+// rounds, each poule with its own teams, boards, class, colour and team rounds.
+void DrieTeams(Programma& p)
+{
+    BondsPagina b = LaadBondsPagina(SeizoenOmgevingVan(p));
+    Zet(b.seizoen.Tekst<&TJaargeg::AantalTeams>(), "3");
+    Zet(b.seizoen.Tekst<&TJaargeg::AantalPoules>(), "3");
+    b.teamPoule = {1, 2, 3};
+    ASSERT_TRUE(SlaBondscompetitiegegevensOp(SeizoenOmgevingVan(p), p.sel, b).gelukt);
+    for (int t = 1; t <= 3; ++t) {
+        TClubTeamRij& team = p.ClubTeamGegevens.Gegevens[t];
+        team.TeamLeider = 100 + t;
+        team.ClubTeamNummer = 10 + t;
+        team.SorterenBordSpelers = 1;
+        team.LaatstIngevoerdeBordRonde = t;
+        TPoulegegRij& poule = p.Poulegegevens.Gegevens[t];
+        poule.AantalTeamsInPoule = 6 + t;
+        poule.AantalBordenPerTeam = 4 + 2 * t;
+        poule.Klasse = QStringLiteral("%1K").arg(t);
+        poule.Kleur1eBord = t % 2;
+        poule.LaatstIngedeeldeTeamRonde = t;
+        poule.LaatstIngevoerdeTeamRonde = t - 1;
+    }
+    ASSERT_TRUE(p.ClubTeamGegevens.Write(p.db, p.sel, 3, 0));
+    ASSERT_TRUE(p.Poulegegevens.Write(p.db, p.sel, 3, 0));
+}
+
+// The counts of teams and poules changed through the federation page of session `s`.
+void ZetAantallen(JaargegSessie& s, const char* teams, const char* poules)
+{
+    BondsPagina b = LaadBondsPagina(s);
+    Zet(b.seizoen.Tekst<&TJaargeg::AantalTeams>(), teams);
+    Zet(b.seizoen.Tekst<&TJaargeg::AantalPoules>(), poules);
+    ASSERT_TRUE(SlaBondscompetitiegegevensOp(s, b).gelukt);
+}
+
+void BewaarSessie(JaargegSessie& s, Programma& p)
+{
+    ASSERT_TRUE(s.Opslaan());
+    NeemOver(s, SeizoenOmgevingVan(p), p.sel);
+}
+
+} // namespace
+
+// The rows of the teams and poules beyond a lowered count stay; raising the count again brings them
+// back whole, whether the season was loaded again in between, the program held the records on, or one
+// session lowered and raised. A team and a poule the season never had start anew.
+TEST(JaargegPaginas, RaisedCountsBringBackTheTeamsAndPoulesALargerCountHad)
+{
+    enum class Weg { SeizoenOpnieuwGeladen, ZelfdeRecords, EenSessie };
+    for (Weg weg : {Weg::SeizoenOpnieuwGeladen, Weg::ZelfdeRecords, Weg::EenSessie}) {
+        SCOPED_TRACE(int(weg));
+        AlgemeenOmgeving o;
+        Programma& p = *o.p;
+        DrieTeams(p);
+        TPoulegeg poulesVoor;
+        TClubTeamGeg teamsVoor;
+        ASSERT_TRUE(poulesVoor.Read(p.db, p.sel, 3));
+        ASSERT_TRUE(teamsVoor.Read(p.db, p.sel, 3));
+
+        if (weg == Weg::EenSessie) {
+            JaargegSessie s(SeizoenOmgevingVan(p));
+            ZetAantallen(s, "1", "1");
+            ZetAantallen(s, "4", "4");
+            BewaarSessie(s, p);
+        } else {
+            JaargegSessie lager(SeizoenOmgevingVan(p));
+            ZetAantallen(lager, "1", "1");
+            BewaarSessie(lager, p);
+            EXPECT_EQ(OpgeslagenJaar(p).AantalTeams, 1);
+            if (weg == Weg::SeizoenOpnieuwGeladen)
+                ASSERT_TRUE(InitJaarGegevens(SeizoenOmgevingVan(p), p.sel, o.d));
+            JaargegSessie hoger(SeizoenOmgevingVan(p));
+            ZetAantallen(hoger, "4", "4");
+            BewaarSessie(hoger, p);
+        }
+        EXPECT_TRUE(o.neemMeldingen().isEmpty());
+        EXPECT_EQ(OpgeslagenJaar(p).AantalTeams, 4);
+        EXPECT_EQ(OpgeslagenJaar(p).AantalPoules, 4);
+        TPoulegeg poules;
+        TClubTeamGeg teams;
+        ASSERT_TRUE(poules.Read(p.db, p.sel, 4));
+        ASSERT_TRUE(teams.Read(p.db, p.sel, 4));
+        for (int nr = 1; nr <= 3; ++nr) {
+            SCOPED_TRACE(nr);
+            EXPECT_EQ(teams.Gegevens[nr], teamsVoor.Gegevens[nr]);
+            EXPECT_EQ(poules.Gegevens[nr], poulesVoor.Gegevens[nr]);
+            EXPECT_EQ(p.ClubTeamGegevens.Gegevens[nr], teamsVoor.Gegevens[nr]) << "the program holds what is stored";
+            EXPECT_EQ(p.Poulegegevens.Gegevens[nr], poulesVoor.Gegevens[nr]);
+        }
+        const TClubTeamRij nieuwTeam{.Poule = 4};
+        const TPoulegegRij nieuwePoule{.AantalTeamsInPoule = 8, .AantalBordenPerTeam = 8, .Klasse = QString(), .Kleur1eBord = 1};
+        EXPECT_EQ(teams.Gegevens[4], nieuwTeam);
+        EXPECT_EQ(poules.Gegevens[4], nieuwePoule);
+    }
+}
+
+// A poule a raised count brings back keeps the board results of its kept team true to its colour on
+// board 1: turning the colour turns theirs.
+TEST(JaargegPaginas, TurningTheColourOfAPouleBroughtBackTurnsItsKeptBoardResults)
+{
+    AlgemeenOmgeving o;
+    Programma& p = *o.p;
+    DrieTeams(p);
+    p.db.exec(QStringLiteral("INSERT INTO BrdUitsl (Jaar, Team, Ronde, Bord, LidNummer, Kleur) VALUES "
+                             "(:j, 1, 1, 1, 5, 'W'), (:j2, 3, 1, 1, 6, 'W')"),
+              {{QStringLiteral("j"), p.sel.HuidigJaar}, {QStringLiteral("j2"), p.sel.HuidigJaar}});
+    BondsPagina b = LaadBondsPagina(SeizoenOmgevingVan(p));
+    Zet(b.seizoen.Tekst<&TJaargeg::AantalTeams>(), "1");
+    Zet(b.seizoen.Tekst<&TJaargeg::AantalPoules>(), "1");
+    ASSERT_TRUE(SlaBondscompetitiegegevensOp(SeizoenOmgevingVan(p), p.sel, b).gelukt);
+    ASSERT_TRUE(InitJaarGegevens(SeizoenOmgevingVan(p), p.sel, o.d));
+
+    b = LaadBondsPagina(SeizoenOmgevingVan(p));
+    Zet(b.seizoen.Tekst<&TJaargeg::AantalTeams>(), "3");
+    Zet(b.seizoen.Tekst<&TJaargeg::AantalPoules>(), "3");
+    ASSERT_EQ(b.poules[2].Keuze<&TPoulegegRij::Kleur1eBord>(), 1) << "the kept colour";
+    b.poules[2].Keuze<&TPoulegegRij::Kleur1eBord>() = 0;
+    ASSERT_TRUE(SlaBondscompetitiegegevensOp(SeizoenOmgevingVan(p), p.sel, b).gelukt);
+    const auto kleur = [&p](int team) {
+        return p.db.query(QStringLiteral("SELECT Kleur FROM BrdUitsl WHERE Team = :t")).bind(QStringLiteral("t"), team).scalar().toString();
+    };
+    EXPECT_EQ(kleur(3), QStringLiteral("Z"));
+    EXPECT_EQ(kleur(1), QStringLiteral("W"));
+    EXPECT_EQ(p.Poulegegevens.Gegevens[3].Kleur1eBord, 0);
 }
 
 TEST(JaargegPaginas, ANewContributionReachesTheMembersOfItsKindOnly)

@@ -4,6 +4,8 @@
 #include "poulegeg.h"
 #include "recordfields.h"
 
+#include <algorithm>
+
 namespace club {
 
 // A first team plays in poule 1, without a captain.
@@ -38,6 +40,21 @@ bool TClubTeamGeg::Read(db::Database& db, Selectie& sel, int AantalTeams)
 bool TClubTeamGeg::Write(db::Database& db, const Selectie& sel, int AantalTeams, int Team_nr) const
 {
     return detail::writeEntries(db, sel.HuidigJaar, Gegevens, AantalTeams, Team_nr);
+}
+
+void TClubTeamGeg::LeesBovenAantal(db::Database& db, const Selectie& sel, int AantalTeams)
+{
+    const int eerste = std::max(AantalTeams, 0) + 1;
+    for (int t = eerste; t <= MaxTeams; ++t)
+        Gegevens[t] = NieuwTeam(t);
+    detail::readEntries(db, sel.HuidigJaar, Gegevens, eerste, MaxTeams);
+}
+
+TClubTeamRij TClubTeamGeg::NieuwTeam(int team)
+{
+    TClubTeamRij r = initialEntry<TClubTeamRij>();
+    r.Poule = team;
+    return r;
 }
 
 bool TClubTeamGeg::IsTeam(int team, int AantalTeams)

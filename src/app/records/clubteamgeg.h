@@ -37,6 +37,13 @@ public:
     // inserting missing rows; a row holds what its entry holds, its captain and federation team
     // too. False, writing nothing, when a team to store lies outside 1..20.
     bool Write(db::Database& db, const Selectie& sel, int AantalTeams, int Team_nr) const;
+    // The teams beyond a count of AantalTeams (AantalTeams + 1 to 20) as raising the count brings them
+    // back: a team whose row of sel.HuidigJaar is kept from an earlier, larger count holds that row, as
+    // Read reads it; a team without one is new (NieuwTeam). Teams 1..AantalTeams are left as they are.
+    void LeesBovenAantal(db::Database& db, const Selectie& sel, int AantalTeams);
+    // A team the season never had: in the poule of its own number, without board rounds, captain or
+    // federation team.
+    static TClubTeamRij NieuwTeam(int team);
 
     // Whether `team` is one of a season's AantalTeams teams; a count the record cannot hold
     // (outside 1..20) has none.

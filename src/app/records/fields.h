@@ -187,6 +187,18 @@ void zeroForNewSeason(R& r)
             f.assign(r, QVariant(0), f);
 }
 
+// A newly made entry of R: every field that has a value of a newly made row holds it, the others
+// what R starts with.
+template <class R>
+R initialEntry()
+{
+    R r{};
+    for (const Field<R>& f : fieldsOf<R>().fields)
+        if (f.initial.isValid())
+            f.assign(r, f.initial, f);
+    return r;
+}
+
 // The values of a newly made row of R by column, for every field that has one.
 template <class R>
 QVariantMap initialValues()

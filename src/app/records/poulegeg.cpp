@@ -5,6 +5,8 @@
 #include "tekst/editors.h"
 #include "tekst/seasons.h"
 
+#include <algorithm>
+
 namespace club {
 
 // A first poule holds eight teams of eight boards, the home team black on board 1. The season
@@ -40,6 +42,19 @@ bool TPoulegeg::Read(db::Database& db, const Selectie& sel, int AantalPoules)
 bool TPoulegeg::Write(db::Database& db, const Selectie& sel, int AantalPoules, int Poule_nr) const
 {
     return detail::writeEntries(db, sel.HuidigJaar, Gegevens, AantalPoules, Poule_nr);
+}
+
+void TPoulegeg::LeesBovenAantal(db::Database& db, const Selectie& sel, int AantalPoules)
+{
+    const int eerste = std::max(AantalPoules, 0) + 1;
+    for (int q = eerste; q <= MaxPoules; ++q)
+        Gegevens[q] = NieuwePoule();
+    detail::readEntries(db, sel.HuidigJaar, Gegevens, eerste, MaxPoules);
+}
+
+TPoulegegRij TPoulegeg::NieuwePoule()
+{
+    return initialEntry<TPoulegegRij>();
 }
 
 } // namespace club

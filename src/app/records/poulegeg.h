@@ -37,6 +37,14 @@ public:
     // inserting missing rows; a row holds what its entry holds, its team rounds too. False,
     // writing nothing, when a poule to store lies outside 1..20.
     bool Write(db::Database& db, const Selectie& sel, int AantalPoules, int Poule_nr) const;
+    // The poules beyond a count of AantalPoules (AantalPoules + 1 to 20) as raising the count brings
+    // them back: a poule whose row of sel.HuidigJaar is kept from an earlier, larger count holds that
+    // row, as Read reads it; a poule without one is new (NieuwePoule). Poules 1..AantalPoules are left
+    // as they are.
+    void LeesBovenAantal(db::Database& db, const Selectie& sel, int AantalPoules);
+    // A poule the season never had: as a first season's poule (eight teams of eight boards, the home
+    // team black on board 1), without class or team rounds.
+    static TPoulegegRij NieuwePoule();
 
     friend bool operator==(const TPoulegeg&, const TPoulegeg&) = default;
 };

@@ -58,25 +58,32 @@ void storeRow(db::Database& db, const QString& table, const db::Values& key, con
 // The per-entry records (competitions, poules, teams): one row per season and number, the
 // number being the last key column of the description ("Jaar", "Groep").
 
-// Loads entries 1..count of season `jaar` (count at most N), all rows in one query; entries
+// Loads entries first..last of season `jaar` (within 1..N), all rows in one query; entries
 // without a row keep what they hold. True when every row was there.
 template <class Rij, int N>
-bool readEntries(db::Database& db, int jaar, NumberedArray<Rij, N>& entries, int count)
+bool readEntries(db::Database& db, int jaar, NumberedArray<Rij, N>& entries, int first, int last)
 {
-    if (count < 1)
+    if (first > last)
         return true;
     const FieldTable<Rij>& t = fieldsOf<Rij>();
     const QString numberColumn = t.keys.last();
-    db::Query q = db.query(QStringLiteral("SELECT * FROM %1 WHERE Jaar = :jaar AND %2 BETWEEN 1 AND :count")
+    db::Query q = db.query(QStringLiteral("SELECT * FROM %1 WHERE Jaar = :jaar AND %2 BETWEEN :first AND :last")
                                .arg(t.table, numberColumn));
-    q.bind(QStringLiteral("jaar"), jaar).bind(QStringLiteral("count"), count);
+    q.bind(QStringLiteral("jaar"), jaar).bind(QStringLiteral("first"), first).bind(QStringLiteral("last"), last);
     int found = 0;
     while (q.next()) {
         const db::Row row = q.row();
         readFields(entries[row.getInt(numberColumn)], row, t.fields);
         ++found; // the key makes each number unique within the season
     }
-    return found == count;
+    return found == last - first + 1;
+}
+
+// Loads entries 1..count of season `jaar` (count at most N), as above.
+template <class Rij, int N>
+bool readEntries(db::Database& db, int jaar, NumberedArray<Rij, N>& entries, int count)
+{
+    return readEntries(db, jaar, entries, 1, count);
 }
 
 // Stores entry `nr`, or 1..count when `nr` is 0, as rows of season `jaar`, all or nothing.

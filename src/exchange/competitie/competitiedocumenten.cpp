@@ -243,9 +243,7 @@ std::optional<LeesFout> ExterneTegenspraak(const Omgeving& k, const TJaargeg& ja
     hier.aantalPoules = jaar.AantalPoules;
     hier.hoogsteTeam = TClubTeamGeg::MaxTeams;
     hier.hoogstePoule = TPoulegeg::MaxPoules;
-    // A board gives a won game's points at most (those of the draughts edition are 2); a season without
-    // its game points counts a board as one point.
-    hier.bordwaarde = std::max({1.0, jaar.PuntenWinstExtSpeler, jaar.PuntenRemiseExtSpeler, jaar.PuntenVerliesExtSpeler});
+    hier.bordwaarde = jaar.Bordwaarde();
     for (int q = 1; q <= std::min(jaar.AantalPoules, TPoulegeg::MaxPoules); ++q)
         hier.poules[q] = poules.Gegevens[q].AantalBordenPerTeam;
     for (int t = 1; t <= std::min(jaar.AantalTeams, TClubTeamGeg::MaxTeams); ++t)
@@ -826,8 +824,6 @@ ImportUitkomst PasInternToe(CompetitieDocumentOmgeving& o, const InternDocument&
                 if (MagVervangen(o, Waarde(r, ds, "Groep")) && r[size_t(ds.Index(QStringLiteral("Speelt")))].toBool())
                     ZetSpeeltIntern(k.db, Waarde(r, ds, "LidNummer"), true);
         jaar.Write(k.db, k.sel);
-        // A settings row the import adds starts without rounds; the second write stores the file's.
-        competities.Write(k.db, k.sel, jaar.AantalGroepen, 0);
         competities.Write(k.db, k.sel, jaar.AantalGroepen, 0);
     };
 

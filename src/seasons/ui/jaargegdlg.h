@@ -246,6 +246,10 @@ private:
     std::map<const QWidget*, QLabel*> labelBij_;  // the label of a control
     QGroupBox* competitieGroep_ = nullptr;        // GroupBox4 "Gegevens competitie n"
     std::array<QLabel*, 20> teamLabels_{}, pouleLabels_{}; // the numbers over team k's and poule k's column
+    // The poule team k's list is to show, at [k - 1]: as the page was shown (for a team beyond the count,
+    // the poule raising the count brings it back in) or as the user chose it; kept while the count of
+    // poules leaves it out, so that the list shows it again once the count has room for it.
+    std::array<int, 20> teamPouleKeuze_{};
     // The tables of the controls as the pages are made, then the tables over them.
     std::vector<Besturingsregel<TGroepgegRij>> competitieRegels_;
     std::vector<Besturingsregel<TJaargeg>> seizoenRegels_;

@@ -56,6 +56,10 @@ void TPagesJaarGegDlg::bouwBonds(QWidget* pagina)
         teamLabels_[k - 1] = benoemd::Label(Panel2, n.teamLabel, QString::number(k));
         teamPoules[k - 1] = benoemd::Keuze(Panel2, n.teamLijst, {});
         teamPoules[k - 1]->setFixedWidth(62);
+        connect(teamPoules[k - 1], &QComboBox::currentIndexChanged, this, [this, k](int i) {
+            if (i >= 0)
+                teamPouleKeuze_[size_t(k - 1)] = teamPoules[size_t(k - 1)]->itemData(i).toInt();
+        });
         pouleLabels_[k - 1] = benoemd::Label(Panel2, n.pouleLabel, QString::number(k));
         for (QLabel* l : {teamLabels_[k - 1], pouleLabels_[k - 1]})
             l->setAlignment(Qt::AlignCenter);
@@ -194,9 +198,9 @@ void TPagesJaarGegDlg::toonTeamsPoules(int teams, int poules)
     for (int k = 1; k <= MaxTeamsPoules; ++k) {
         const bool team = k <= teams;
         TMyComboBox* c = teamPoules[k - 1];
-        const int gekozen = c->currentIndex() >= 0 ? c->currentData().toInt()
-                                                   : sessie_->Teams().Gegevens[k].Poule;
+        const int gekozen = teamPouleKeuze_[k - 1];
         {
+            // The poule wanted stays wanted while the list cannot show it.
             const QSignalBlocker stil(c);
             c->clear();
             for (int q = 1; q <= poules; ++q)
@@ -225,6 +229,7 @@ void TPagesJaarGegDlg::toonBonds()
         lijst->clear();
         lijst->addItem(QString::number(b.teamPoule[k - 1]), b.teamPoule[k - 1]);
         lijst->setCurrentIndex(0);
+        teamPouleKeuze_[k - 1] = b.teamPoule[k - 1];
         poules_[k - 1]->Toon(b.poules[k - 1]);
     }
     toonTeamsPoules(j.AantalTeams, j.AantalPoules);
@@ -260,11 +265,14 @@ void TPagesJaarGegDlg::toonRating()
 
 BondsPagina TPagesJaarGegDlg::leesBonds() const
 {
-    BondsPagina b = LaadBondsPagina(*sessie_);
+    // Every box and list of the page is read back, over the session's records: nothing is asked of the database.
+    BondsPagina b;
+    b.seizoen.Vul(sessie_->Jaar(), BondsVelden(), p_.Formaatinstellingen);
     seizoen_->Lees(b.seizoen);
     for (int k = 1; k <= MaxTeamsPoules; ++k) {
         const int c = code(teamPoules[k - 1]);
         b.teamPoule[k - 1] = c >= 0 ? c : 0;
+        b.poules[k - 1].Vul(sessie_->Poules().Gegevens[k], PouleVelden(), p_.Formaatinstellingen);
         poules_[k - 1]->Lees(b.poules[k - 1]);
     }
     return b;

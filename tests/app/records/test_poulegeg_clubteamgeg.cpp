@@ -177,6 +177,42 @@ TEST_F(RecordPoulesTeams, ANewRowHoldsItsEntryAndANewSeasonStartsWithoutProgress
     EXPECT_EQ(nieuwTeam, (TClubTeamRij{2, 0, 0, 3, 0}));
 }
 
+// Beyond a count, the rows the season kept from a larger one are read back as they are; a number
+// without a row is a new team or poule; the entries within the count and another season's rows stay
+// out of it.
+TEST_F(RecordPoulesTeams, BeyondACountTheKeptRowsComeBackAndTheRestStartsAnew)
+{
+    storeRow(Poulegeg, "Poule", 2024, 3, {{QStringLiteral("AantalBordenPerTeam"), 6}, {QStringLiteral("Klasse"), QStringLiteral("3C")},
+                                          {QStringLiteral("LaatstIngedeeldeTeamRonde"), 4}, {QStringLiteral("Kleur1eBord"), 0}});
+    storeRow(Poulegeg, "Poule", 2023, 4, {{QStringLiteral("Klasse"), QStringLiteral("2023")}});
+    storeRow(ClubTeam, "Team", 2024, 3, {{QStringLiteral("Poule"), 3}, {QStringLiteral("TeamLeider"), 1234},
+                                         {QStringLiteral("ClubTeamNummer"), 7}, {QStringLiteral("LaatstIngevoerdeBordRonde"), 2}});
+    storeRow(ClubTeam, "Team", 2023, 4, {{QStringLiteral("TeamLeider"), 99}});
+    poules.Gegevens[2].Klasse = QStringLiteral("oud");
+    poules.Gegevens[4].Klasse = QStringLiteral("oud");
+    teams.Gegevens[2].TeamLeider = 55;
+    teams.Gegevens[4].TeamLeider = 55;
+
+    poules.LeesBovenAantal(db, sel, 2);
+    teams.LeesBovenAantal(db, sel, 2);
+    EXPECT_EQ(poules.Gegevens[2].Klasse, QStringLiteral("oud")) << "within the count";
+    EXPECT_EQ(teams.Gegevens[2].TeamLeider, 55);
+    EXPECT_EQ(poules.Gegevens[3], (TPoulegegRij{0, 6, QStringLiteral("3C"), 0, 4, 0}));
+    EXPECT_EQ(teams.Gegevens[3], (TClubTeamRij{3, 2, 1234, 0, 7}));
+    for (int nr : {4, 20}) {
+        SCOPED_TRACE(nr);
+        EXPECT_EQ(poules.Gegevens[nr], TPoulegeg::NieuwePoule());
+        EXPECT_EQ(teams.Gegevens[nr], TClubTeamGeg::NieuwTeam(nr));
+    }
+    EXPECT_EQ(TPoulegeg::NieuwePoule(), (TPoulegegRij{8, 8, QString(), 0, 0, 1}));
+    EXPECT_EQ(TClubTeamGeg::NieuwTeam(4), (TClubTeamRij{4, 0, 0, 0, 0}));
+
+    // A count beyond what the records hold leaves every entry as it is.
+    const TPoulegeg poulesVoor = poules;
+    poules.LeesBovenAantal(db, sel, 20);
+    EXPECT_EQ(poules, poulesVoor);
+}
+
 TEST_F(RecordPoulesTeams, TheClassIsCutToFiveCharacters)
 {
     poules.Gegevens[1].Klasse = QStringLiteral("Hoofdkl");

@@ -9,9 +9,11 @@
 #include "seasons/competitieopslag.h"
 #include "seasons/jaargegpaginas.h"
 #include "seasons/jaargegsessie.h"
+#include "seasons/seizoen.h"
 #include "seasons/ui/competitiedialogen.h"
 #include "app/state/hoofdvenster.h"
 #include "seasons/ui/jaargegdlg.h"
+#include "seasons/ui/seizoenui.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -626,6 +628,64 @@ TEST(SeasonsUiJaargeg, AFederationPageSavedOnTheWayIsNoLongerChanged)
     EXPECT_TRUE(o.ui.messages.empty());
     // The teams' match points changed: the federation teams are ranked again on the stored settings.
     EXPECT_EQ(o.d.log.count(QStringLiteral("TeamsSorteren")), 1);
+}
+
+// Raising the counts of teams and poules shows the teams and poules an earlier, larger count left as
+// they were kept (a team in its poule, a poule with its teams, boards, class and colour), and stores
+// them so, their captains and federation teams with them.
+TEST(SeasonsUiJaargeg, RaisedCountsShowTheKeptTeamsAndPoules)
+{
+    AlgemeenOmgeving o;
+    Programma& p = *o.p;
+    using PR = TPoulegegRij;
+    for (int nr = 1; nr <= 3; ++nr) {
+        p.ClubTeamGegevens.Gegevens[nr] = {.Poule = nr, .LaatstIngevoerdeBordRonde = nr, .TeamLeider = 100 + nr,
+                                           .SorterenBordSpelers = 1, .ClubTeamNummer = 10 + nr};
+        p.Poulegegevens.Gegevens[nr] = {.AantalTeamsInPoule = 6 + nr, .AantalBordenPerTeam = 4 + 2 * nr,
+                                        .Klasse = QStringLiteral("%1K").arg(nr), .LaatstIngevoerdeTeamRonde = nr - 1,
+                                        .LaatstIngedeeldeTeamRonde = nr, .Kleur1eBord = nr % 2};
+    }
+    ASSERT_TRUE(p.ClubTeamGegevens.Write(p.db, p.sel, 3, 0));
+    ASSERT_TRUE(p.Poulegegevens.Write(p.db, p.sel, 3, 0));
+    const TClubTeamGeg teamsVoor = p.ClubTeamGegevens;
+    const TPoulegeg poulesVoor = p.Poulegegevens;
+    p.Jaargegevens.AantalTeams = 1;
+    p.Jaargegevens.AantalPoules = 1;
+    p.Jaargegevens.Write(p.db, p.sel);
+    ASSERT_TRUE(InitJaarGegevens(SeizoenVan(p), p.sel, o.d));
+    {
+        TPagesJaarGegDlg f(p, o.d);
+        f.show();
+        f.KiesPagina(JaargegPagina::Bondscompetitie);
+        for (QLineEdit* aantal : {f.Seizoenvelden().Vak<&JR::AantalTeams>(), f.Seizoenvelden().Vak<&JR::AantalPoules>()}) {
+            JaargegTyp(aantal, QStringLiteral("3"));
+            emit aantal->editingFinished();
+        }
+        for (int nr = 2; nr <= 3; ++nr) {
+            SCOPED_TRACE(nr);
+            EXPECT_TRUE(f.teamPoules[size_t(nr - 1)]->isVisibleTo(&f));
+            EXPECT_EQ(f.teamPoules[size_t(nr - 1)]->currentText(), QString::number(nr));
+            const Veldbesturing<PR>& poule = f.Poulevelden(nr);
+            EXPECT_TRUE(poule.Vak<&PR::AantalBordenPerTeam>()->isVisibleTo(&f));
+            EXPECT_EQ(poule.Vak<&PR::AantalTeamsInPoule>()->text(), QString::number(6 + nr));
+            EXPECT_EQ(poule.Vak<&PR::AantalBordenPerTeam>()->text(), QString::number(4 + 2 * nr));
+            EXPECT_EQ(poule.Vak<&PR::Klasse>()->text(), QStringLiteral("%1K").arg(nr));
+            EXPECT_EQ(qobject_cast<TMyComboBox*>(poule.Besturing<&PR::Kleur1eBord>())->currentIndex(), nr % 2);
+        }
+        f.SlaOpEnSluitAf();
+        ASSERT_EQ(f.result(), QDialog::Accepted);
+    }
+    EXPECT_TRUE(o.ui.messages.empty());
+    TClubTeamGeg teams;
+    TPoulegeg poules;
+    Selectie sel = p.sel;
+    ASSERT_TRUE(teams.Read(p.db, sel, 3));
+    ASSERT_TRUE(poules.Read(p.db, sel, 3));
+    for (int nr = 1; nr <= 3; ++nr) {
+        SCOPED_TRACE(nr);
+        EXPECT_EQ(teams.Gegevens[nr], teamsVoor.Gegevens[nr]);
+        EXPECT_EQ(poules.Gegevens[nr], poulesVoor.Gegevens[nr]);
+    }
 }
 
 // The count of teams takes any whole number as typed; leaving the box with one beyond 0..20 gives the

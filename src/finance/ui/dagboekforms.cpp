@@ -6,6 +6,7 @@
 #include "app/ui/kit/dialooghulp.h"
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/mycontrols.h"
+#include "finance/rekeningen.h"
 #include "financieui.h"
 #include "tekst/finance.h"
 

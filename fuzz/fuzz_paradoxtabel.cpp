@@ -1,19 +1,12 @@
 // Any bytes through the reader of an old Paradox table. It either gives a table or throws its
-// reading error; a table it gives has a value for every column in every row.
+// reading error; a table it gives has a value for every column in every row. Nothing the library takes
+// is left behind, also after a failed open: the leak checker reports it.
 #include "database/paradox/paradoxtabel.h"
 
 #include <cstddef>
 #include <cstdint>
 
 using namespace club::paradox;
-
-// The leak checker's suppressions, built into the target: what pxlib allocates and keeps (a document
-// that a failed open leaves behind, since closing it would free its header twice) is not reported;
-// leaks of our own code still stop the fuzzer. LSAN_OPTIONS=suppressions=... adds to this list.
-extern "C" const char* __lsan_default_suppressions()
-{
-    return "leak:libpx.so\n";
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

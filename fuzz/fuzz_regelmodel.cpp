@@ -65,13 +65,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                     __builtin_trap();
         (void)IsScheiding(regel);
     }
-    // What the writer makes of the text reads back unchanged.
+    // What the writer makes of the text reads back unchanged, and by the code page: a letter whose byte
+    // would begin a UTF-8 sequence with the symbols after it ("\xd8\xbf") is coded.
     TagSchrijver w(Soort::Leden, 2020, 1);
     w.Veld(QStringLiteral("Naam"), tekst.left(200));
-    // (Unless the code page's bytes happen to form UTF-8 only, an accented capital before a symbol
-    // byte such as "\xd8\xbf": such a file is read as UTF-8, as a reader cannot tell the two apart.)
     const QByteArray geschreven = NaarBestand(w.Regels());
-    const bool alsUtf8 = IsUtf8(geschreven);
+    if (IsUtf8(geschreven))
+        __builtin_trap();
     TagLezer terug(UitBestand(geschreven));
     while (terug.Volgende(tag))
         if (tag.naam == QLatin1String("Naam") && !tag.sluitend) {
@@ -82,7 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             bool heel = true;
             for (QChar c : verwacht)
                 heel = heel && !c.isSurrogate();
-            if (heel && !alsUtf8 && terug.Item() != verwacht)
+            if (heel && terug.Item() != verwacht)
                 __builtin_trap();
         }
     return 0;

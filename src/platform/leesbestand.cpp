@@ -38,27 +38,50 @@ struct Descriptor {
     }
 };
 
+// Opens `naam` for reading when it is a regular file, without waiting for a writer: into `d`, with its
+// status in `st`; otherwise what it is, in `fout`.
+bool OpenGewoonBestand(const QByteArray& naam, Descriptor& d, struct stat& st, GelezenBestand& fout)
+{
+    if (::stat(naam.constData(), &st) != 0) {
+        fout = Onleesbaar(errno);
+        return false;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        fout = GeenBestand();
+        return false;
+    }
+    // Opened without waiting, in case the name was given to a pipe in the meantime; what was opened is
+    // looked at once more before it is read.
+    d.fd = ::open(naam.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (d.fd < 0 || ::fstat(d.fd, &st) != 0) {
+        fout = Onleesbaar(errno);
+        return false;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        fout = GeenBestand();
+        return false;
+    }
+    if (const int vlaggen = ::fcntl(d.fd, F_GETFL); vlaggen >= 0)
+        ::fcntl(d.fd, F_SETFL, vlaggen & ~O_NONBLOCK);
+    return true;
+}
+
 } // namespace
+
+bool IsLeesbaarGewoonBestand(const QString& pad)
+{
+    Descriptor d{-1};
+    struct stat st {};
+    GelezenBestand fout;
+    return OpenGewoonBestand(QFile::encodeName(pad), d, st, fout);
+}
 
 GelezenBestand LeesGewoonBestand(const QString& pad, qsizetype langsteRegel)
 {
-    const QByteArray naam = QFile::encodeName(pad);
+    Descriptor d{-1};
     struct stat st {};
-    if (::stat(naam.constData(), &st) != 0)
-        return Onleesbaar(errno);
-    if (!S_ISREG(st.st_mode))
-        return GeenBestand();
-    // Opened without waiting, in case the name was given to a pipe in the meantime; what was opened is
-    // looked at once more before it is read.
-    Descriptor d{::open(naam.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
-    if (d.fd < 0)
-        return Onleesbaar(errno);
-    if (::fstat(d.fd, &st) != 0)
-        return Onleesbaar(errno);
-    if (!S_ISREG(st.st_mode))
-        return GeenBestand();
-    if (const int vlaggen = ::fcntl(d.fd, F_GETFL); vlaggen >= 0)
-        ::fcntl(d.fd, F_SETFL, vlaggen & ~O_NONBLOCK);
+    if (GelezenBestand fout; !OpenGewoonBestand(QFile::encodeName(pad), d, st, fout))
+        return fout;
 
     GelezenBestand b;
     if (st.st_size > 0 && st.st_size < 64 * 1024 * 1024)

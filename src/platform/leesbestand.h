@@ -37,4 +37,8 @@ struct GelezenBestand {
 // reading passes that length, and what came before it is dropped.
 GelezenBestand LeesGewoonBestand(const QString& pad, qsizetype langsteRegel = LangsteBestandsregel);
 
+// The same check for a file that another part reads itself (a picture): whether `pad` is a regular file
+// (a symbolic link followed) that opens for reading, found without waiting for a writer. Reads nothing.
+bool IsLeesbaarGewoonBestand(const QString& pad);
+
 } // namespace club

@@ -1,6 +1,7 @@
 #include "nameorder.h"
 
 #include <QChar>
+#include <QList>
 #include <array>
 
 namespace club {

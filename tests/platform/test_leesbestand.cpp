@@ -63,15 +63,19 @@ TEST(LeesBestand, WatGeenGewoonBestandIsWordtMeteenGeweigerd)
         const GelezenBestand b = LeesGewoonBestand(dir.filePath(QString::fromLatin1(naam)));
         EXPECT_EQ(b.uitkomst, Uitkomst::GeenBestand);
         EXPECT_TRUE(b.inhoud.isEmpty());
+        EXPECT_FALSE(IsLeesbaarGewoonBestand(dir.filePath(QString::fromLatin1(naam))));
         EXPECT_LT(t.elapsed(), 1000);
     }
     const GelezenBestand weg = LeesGewoonBestand(dir.filePath(QStringLiteral("weg.exp")));
     EXPECT_EQ(weg.uitkomst, Uitkomst::Onleesbaar);
     EXPECT_FALSE(weg.reden.isEmpty());
+    EXPECT_FALSE(IsLeesbaarGewoonBestand(dir.filePath(QStringLiteral("weg.exp"))));
+    EXPECT_TRUE(IsLeesbaarGewoonBestand(Schrijf(dir, QStringLiteral("plaat.jpg"), "x")));
     if (::geteuid() != 0) {
         const QString dicht = Schrijf(dir, QStringLiteral("dicht.exp"), "x\r\n");
         ASSERT_TRUE(QFile::setPermissions(dicht, QFile::WriteOwner));
         EXPECT_EQ(LeesGewoonBestand(dicht).uitkomst, Uitkomst::Onleesbaar);
+        EXPECT_FALSE(IsLeesbaarGewoonBestand(dicht));
     }
 }
 

@@ -227,10 +227,10 @@ void Clubjaar::NieuwSeizoen()
     using financien::Rekening;
     // The old year's closing balance: each balance account's net, and the year's result.
     const financien::FinancieOmgeving om{Omgeving::Van(p), p.Jaargegevens};
-    const rapporten::Boeken boeken = rapporten::LeesBoeken(om);
-    const rapporten::Overzicht balans = rapporten::Balans(boeken.rekeningen, boeken.regels);
+    const financien::rapporten::Boeken boeken = financien::rapporten::LeesBoeken(om);
+    const financien::rapporten::Overzicht balans = financien::rapporten::Balans(boeken.rekeningen, boeken.regels);
     std::map<qint64, db::Currency> slot; // credit positive
-    for (const rapporten::RekeningRij& r : balans.rijen)
+    for (const financien::rapporten::RekeningRij& r : balans.rijen)
         slot[r.rekening] = r.bedrag.credit - r.bedrag.debet;
     const db::Currency winst = balans.totaalDebet - balans.totaalCredit;
     EXPECT_NE(winst, db::Currency());
@@ -268,19 +268,19 @@ void Clubjaar::NieuwSeizoen()
     ASSERT_NO_FATAL_FAILURE(Controleer("new season"));
     {
         const financien::FinancieOmgeving nom{Omgeving::Van(p), p.Jaargegevens};
-        const rapporten::Boeken b = rapporten::LeesBoeken(nom);
-        const rapporten::Overzicht opening = rapporten::Balans(b.rekeningen, b.regels);
-        EXPECT_EQ(opening.uitkomst, rapporten::Uitkomst::Evenwicht);
+        const financien::rapporten::Boeken b = financien::rapporten::LeesBoeken(nom);
+        const financien::rapporten::Overzicht opening = financien::rapporten::Balans(b.rekeningen, b.regels);
+        EXPECT_EQ(opening.uitkomst, financien::rapporten::Uitkomst::Evenwicht);
         EXPECT_EQ(opening.totaalDebet, opening.totaalCredit);
         EXPECT_EQ(opening.totaalDebet, balans.totaalDebet) << "the old balance's total, the result taken into the equity";
         ASSERT_TRUE(EenRegel(nom, 3, QDate(volgend, 9, 20), QStringLiteral("Koffie"), 4100, QStringLiteral("12,40")).opgeslagen);
-        const rapporten::Boeken na = rapporten::LeesBoeken(nom);
-        const rapporten::Overzicht balansNa = rapporten::Balans(na.rekeningen, na.regels);
-        EXPECT_EQ(balansNa.uitkomst, rapporten::Uitkomst::Verlies);
-        rapporten::LijstWoorden w;
+        const financien::rapporten::Boeken na = financien::rapporten::LeesBoeken(nom);
+        const financien::rapporten::Overzicht balansNa = financien::rapporten::Balans(na.rekeningen, na.regels);
+        EXPECT_EQ(balansNa.uitkomst, financien::rapporten::Uitkomst::Verlies);
+        financien::rapporten::LijstWoorden w;
         w.titel = QStringLiteral("Openingsbalans");
         w.koppen = {QStringLiteral("Rekening"), QStringLiteral("Omschrijving"), QStringLiteral("Debet"), QStringLiteral("Credit")};
-        const rapporten::Lijst l = rapporten::BalansLijst(nom, opening, w);
+        const financien::rapporten::Lijst l = financien::rapporten::BalansLijst(nom, opening, w);
         s_.Schrijf(QStringLiteral("%1-balans.txt").arg(volgend), listkit::textList(l.beschrijving));
         s_.Schrijf(QStringLiteral("%1-balans.html").arg(volgend), listkit::htmlList(l.beschrijving, p.AlgemeneGegevens));
         ASSERT_NO_FATAL_FAILURE(Controleer("a document in the new season"));
@@ -831,7 +831,7 @@ void Clubjaar::Annuleren()
     // The contexts the sessions hold by reference live as long as the check.
     TeamUitslagOmgeving teamuitslagen{LijstOmgeving::Van(p), p.Poulegegevens, p.ClubTeamGegevens};
     const BondsteamsOmgeving teamsOmgeving{Omgeving::Van(p), p.Jaargegevens, p.Poulegegevens, p.ClubTeamGegevens};
-    const FinancieOmgeving financien{Omgeving::Van(p), p.Jaargegevens};
+    const financien::FinancieOmgeving financien{Omgeving::Van(p), p.Jaargegevens};
     const toernooien::ToernooiOmgeving toernooi{Omgeving::Van(p), p.AlgemeneGegevens, p.Jaargegevens, p.Competitiegegevens};
     const LedenOmgeving leden{Omgeving::Van(p), p.AlgemeneGegevens, p.Jaargegevens, p.Competitiegegevens};
     // A member the contribution editor and the tournament player editor show.

@@ -3,9 +3,9 @@
 #include "app/records/competitiecodes.h"
 
 #include "platform/format.h"
+#include "platform/leesbestand.h"
 #include "platform/utils.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 namespace club {
@@ -131,8 +131,9 @@ QString VoorplaatBestand(const Programma& p, const QString& naam)
     if (!scherm.isEmpty() && scherm.width() > RoundHalfEven(scherm.height() * 0.95)
         && QFileInfo(P).fileName().toLower() == EigenVoorplaat(p.SoortApplicatie))
         P = QFileInfo(P).path() + QLatin1Char('/') + breed;
-    QFile f(P);
-    if (!f.open(QIODevice::ReadOnly))
+    // A named pipe or a device would keep the start waiting when the picture is opened: only a regular
+    // file that opens for reading is shown.
+    if (!IsLeesbaarGewoonBestand(P))
         return QString();
     return P;
 }

@@ -64,7 +64,8 @@ QString EigenVoorplaat(TProgramma editie);
 // The file the main picture shows for the picture setting `naam`: a name without folder lies in the
 // program folder; the edition's own picture (EigenVoorplaat, any letter case) gives way to its wide
 // variant ("TesmarW.jpg", "DorvalenW.jpg", beside it) on a screen wider than 0.95 times its height.
-// Empty when `naam` is empty or the file cannot be read. Reads no database and stores nothing.
+// Empty when `naam` is empty or the file is no regular file that can be read (a named pipe or a device is
+// never waited for). Reads no database and stores nothing.
 QString VoorplaatBestand(const Programma& p, const QString& naam);
 
 } // namespace club

@@ -4,7 +4,9 @@
 #include <QFile>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
+#include <unordered_set>
 // The library's header declares its functions without C linkage.
 extern "C" {
 #include <paradox.h>
@@ -80,6 +82,53 @@ QVariant Waarde(const pxval_t* v, const pxfield_t& veld, QString& fout)
         return {}; // pictures, OLE and binary fields carry nothing the new database keeps
     }
 }
+
+// The memory the library takes for one table, handed out here and given back whole when the table is
+// read: what a failed open leaves behind (the library cannot close such a document, as it would free
+// its header twice) would otherwise stay taken for every damaged table. A block the library frees twice
+// is freed once.
+class Geheugen {
+public:
+    Geheugen() { huidig_ = this; }
+    ~Geheugen()
+    {
+        for (void* b : blokken_)
+            std::free(b);
+        huidig_ = nullptr;
+    }
+    Geheugen(const Geheugen&) = delete;
+    Geheugen& operator=(const Geheugen&) = delete;
+
+    static void* Neem(pxdoc_t*, size_t grootte, const char*)
+    {
+        void* b = std::malloc(grootte ? grootte : 1);
+        if (b)
+            huidig_->blokken_.insert(b);
+        return b;
+    }
+    static void* Vergroot(pxdoc_t*, void* oud, size_t grootte, const char*)
+    {
+        if (oud && !huidig_->blokken_.contains(oud))
+            return nullptr;
+        void* b = std::realloc(oud, grootte ? grootte : 1);
+        if (b) {
+            huidig_->blokken_.erase(oud);
+            huidig_->blokken_.insert(b);
+        }
+        return b;
+    }
+    static void Geef(pxdoc_t*, void* b)
+    {
+        if (b && huidig_->blokken_.erase(b))
+            std::free(b);
+    }
+
+private:
+    static thread_local Geheugen* huidig_;
+    std::unordered_set<void*> blokken_;
+};
+
+thread_local Geheugen* Geheugen::huidig_ = nullptr;
 
 struct Sluiter {
     pxdoc_t* doc;
@@ -182,12 +231,13 @@ Tabel Lees(std::FILE* fp, qint64 grootte)
         throw ParadoxFout(QStringLiteral("niet te openen"));
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> bestand(fp, &std::fclose);
     Fouten fouten;
-    pxdoc_t* doc = PX_new3(&Melding, nullptr, nullptr, nullptr, &fouten);
+    const Geheugen geheugen;
+    pxdoc_t* doc = PX_new3(&Melding, &Geheugen::Neem, &Geheugen::Vergroot, &Geheugen::Geef, &fouten);
     if (!doc)
         throw ParadoxFout(QStringLiteral("geen geheugen"));
     if (PX_open_fp(doc, fp) < 0) {
         // The library frees its half-read header itself and would free it again on PX_delete: the
-        // document is left behind, a small loss against a double free.
+        // document is not closed, and what it holds goes with `geheugen`.
         throw ParadoxFout(fouten.eerste.isEmpty() ? QStringLiteral("geen Paradox-tabel") : fouten.eerste);
     }
     Sluiter sluiter{doc};

@@ -224,6 +224,16 @@ int Utf8Reeks(QByteArrayView b, qsizetype i, char32_t& teken)
     return n + 1;
 }
 
+} // namespace
+
+int Utf8Reekslengte(QByteArrayView bestand, qsizetype i)
+{
+    char32_t teken = 0;
+    return i >= 0 && i < bestand.size() ? Utf8Reeks(bestand, i, teken) : 0;
+}
+
+namespace {
+
 // A text in UTF-8 in which a byte that stands in no well-formed sequence (one byte of the code page
 // among UTF-8, as an editor may leave behind) is read by the code page, rather than turned into the
 // replacement character U+FFFD.

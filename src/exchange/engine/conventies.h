@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -62,11 +63,18 @@ TagVersieInfo LeesTagVersie(QStringView major, QStringView minor, QStringView fi
 // A fixed-column version (major * 10 + minor) compared with this program's.
 VersieVergelijking VergelijkVasteVersie(int versie);
 
+// The length (2 to 4) of the well-formed UTF-8 sequence that begins at byte `i`; 0 when none begins there.
+int Utf8Reekslengte(QByteArrayView bestand, qsizetype i);
+
 // The text of a document as the machine's code page holds it (Windows-1252), every line ended by
 // CR LF, no byte-order mark; and back, bytes to text: a file in UTF-8 (IsUtf8) is read as UTF-8 (a byte
 // that stands in no UTF-8 sequence of a file with the byte-order mark by the code page), any other in
 // the code page. Control characters stay in their places; the readers leave them out of the
 // values (LeesItem, DecodeerTagWaarde, LeesKolom).
+// Tag lines never pass for UTF-8 (CodeerTagWaarde codes the letter that would begin a sequence). A
+// fixed-column line can code nothing: one whose every byte beyond ASCII happens to stand in a well-formed
+// UTF-8 sequence (the code page's "\u00c3\u00a9" is UTF-8's "\u00e9"), in a file with no other such byte,
+// reads back as UTF-8, as a reader cannot tell the two apart.
 QByteArray NaarBestand(const QStringList& regels);
 
 // Whether the file's last line (the last that holds more than white space) is ended by a line end, as

@@ -36,23 +36,69 @@ bool Onveranderd(char16_t c)
     return (c >= 0x20 && c < 0x7F && c != u'&' && c != u'<' && c != u'>') || (c >= 0xA0 && c <= 0xFF);
 }
 
+// The byte the file holds for a character of a value: its byte in the code page, or a blank for one that
+// is coded (whose "&#n;" is ASCII).
+char Codepaginabyte(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u >= 0xA0 && u <= 0xFF)
+        return char(u);
+    if (u < 0x100 || c.isSurrogate() || !InCodeTabel(u))
+        return u >= 0x20 && u < 0x7F ? char(u) : ' ';
+    return encodeCp1252(QStringView(&c, 1)).at(0);
+}
+
+// Whether the character at `i` (an accented capital or small letter, 0xC2..0xF4 in the code page) and
+// the symbols after it (0x80..0xBF: "\u00bb", "\u00a9", "\u20ac" ...) give the bytes of a well-formed UTF-8
+// sequence ("\u00ef\u00bb\u00bf" those of U+FEFF). A file whose every byte beyond ASCII stands in such a
+// sequence reads as UTF-8 (IsUtf8), so the writer codes that character: the bytes after it then stand in
+// no sequence, and the file reads by the code page whatever its values hold.
+bool BegintUtf8Reeks(QStringView waarde, qsizetype i)
+{
+    const char16_t c = waarde[i].unicode();
+    if (c < 0xC2 || c > 0xF4)
+        return false;
+    // The bytes that follow in the file: a NUL is left out (CodeerTagWaarde), so it parts nothing.
+    char bytes[4];
+    qsizetype n = 0;
+    for (qsizetype k = i; n < 4 && k < waarde.size(); ++k)
+        if (waarde[k].unicode() != 0)
+            bytes[n++] = Codepaginabyte(waarde[k]);
+    return Utf8Reekslengte(QByteArrayView(bytes, n), 0) > 0;
+}
+
 } // namespace
+
+bool TagWaardeOngewijzigd(QStringView waarde)
+{
+    for (qsizetype i = 0; i < waarde.size(); ++i)
+        if (!Onveranderd(waarde[i].unicode()) || BegintUtf8Reeks(waarde, i))
+            return false;
+    return true;
+}
 
 QString CodeerTagWaarde(QStringView waarde)
 {
     // Most values (names, numbers, dates) are written as they are.
-    if (std::all_of(waarde.begin(), waarde.end(), [](QChar c) { return Onveranderd(c.unicode()); }))
+    if (TagWaardeOngewijzigd(waarde))
         return waarde.toString();
     QString uit;
     uit.reserve(waarde.size());
-    for (char32_t c : waarde.toUcs4()) {
+    for (qsizetype i = 0; i < waarde.size(); ++i) {
+        char32_t c = waarde[i].unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < waarde.size() && waarde[i + 1].isLowSurrogate())
+            c = QChar::surrogateToUcs4(waarde[i], waarde[i + 1]);
+        else if (QChar::isSurrogate(c))
+            c = QChar::ReplacementCharacter; // half a character is none
         // A NUL is no character of any stored text; "&#0;" would read back as nothing.
         if (c == 0)
             continue;
-        if (c == U'&' || c == U'<' || c == U'>' || c < 0x20 || c == 0x7F || !InCodeTabel(c))
+        if (c == U'&' || c == U'<' || c == U'>' || c < 0x20 || c == 0x7F || !InCodeTabel(c) || BegintUtf8Reeks(waarde, i))
             uit += QStringLiteral("&#%1;").arg(uint(c));
         else
             uit += QString::fromUcs4(&c, 1);
+        if (QChar::requiresSurrogates(c))
+            ++i;
     }
     return uit;
 }
@@ -135,7 +181,7 @@ void TagSchrijver::Sluit(const QString& naam)
 void TagSchrijver::Veld(const QString& naam, const QString& waarde)
 {
     // The line is made in one piece: a document has a field line for every value it carries.
-    const bool zoals = std::all_of(waarde.begin(), waarde.end(), [](QChar c) { return Onveranderd(c.unicode()); });
+    const bool zoals = TagWaardeOngewijzigd(waarde);
     const QString gecodeerd = zoals ? QString() : CodeerTagWaarde(waarde);
     const QString& w = zoals ? waarde : gecodeerd;
     if (alsBytes_) {

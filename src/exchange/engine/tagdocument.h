@@ -16,8 +16,9 @@
 namespace club::uitwisseling {
 
 // Writes a tag document line by line. Values are encoded so that they read back as written: "&", "<"
-// and ">", the control characters (a line end inside a remark) and every character the code page
-// cannot hold become "&#n;", which the reader turns back into the character.
+// and ">", the control characters (a line end inside a remark), every character the code page cannot
+// hold and the letter that would begin a UTF-8 sequence become "&#n;", which the reader turns back into
+// the character.
 class TagSchrijver {
 public:
     // The marker line, the version block (Major, Minor, Fix) and the general block (Jaar, Taal).
@@ -51,8 +52,12 @@ private:
     int niveau_ = 0;
 };
 
-// A value as the tag writer writes it.
+// A value as the tag writer writes it. An accented letter that would begin a UTF-8 sequence with the
+// symbols after it ("\u00c3\u00a9", "\u00ef\u00bb\u00bf") is coded as well, so that a document the writer makes
+// never passes for UTF-8 and reads back as written.
 QString CodeerTagWaarde(QStringView waarde);
+// Whether CodeerTagWaarde gives the value back as it stands (nearly every value does).
+bool TagWaardeOngewijzigd(QStringView waarde);
 
 // The line model of every tag reader, positions counted from 1 as the documents' description counts
 // them. LeesTag gives the name of the next tag from `index` and leaves `index` on its closing ">",

@@ -177,6 +177,23 @@ QByteArray LedenBestand(const LedenOmgeving& o, const LedenDocument& d)
     return o.ExportXML ? TagBestand(d) : NaarBestand(VasteRegels(d));
 }
 
+namespace {
+
+// The season's own provisional members; `ledenAanwezig` tells whether it had members at all before the
+// document.
+std::vector<int> VoorlopigeLedenVanSeizoen(const LedenOmgeving& o, int jaar, bool& ledenAanwezig)
+{
+    std::vector<int> voorlopig;
+    for (const db::Row& l : LedenVanSeizoen(o.db, jaar)) {
+        ledenAanwezig = true;
+        if (l.getInt(u"LidNummer") < 0)
+            voorlopig.push_back(l.getInt(u"LidNummer"));
+    }
+    return voorlopig;
+}
+
+} // namespace
+
 LedenImportUitkomst ControleerLeden(const LedenOmgeving& o, const QByteArray& bestand, int jaar,
                                     const LedenImportOpties& opties, LedenDocument* document)
 {
@@ -205,7 +222,18 @@ LedenImportUitkomst ControleerLeden(const LedenOmgeving& o, const QByteArray& be
     QHash<int, int> personenHier;
     for (const auto& [lid, speler] : PersonenVanLidnummers(o.db, nummers))
         personenHier.insert(lid, speler);
+    // A provisional member of the file waits while the season has provisional members of its own
+    // (PasLedenToe passes it over): its number may be one of theirs, which each installation hands out
+    // itself. It is taken only once those are gone (NeemOvergeslagenVoorlopigeLedenOver).
+    QSet<int> eigenVoorlopig;
+    if (std::any_of(d.spelers.begin(), d.spelers.end(), [](const SpelerRecord& s) { return s.Lidnummer < 1; })) {
+        bool aanwezig = false;
+        for (const int v : VoorlopigeLedenVanSeizoen(o, jaar, aanwezig))
+            eigenVoorlopig.insert(v);
+    }
     for (const SpelerRecord& s : d.spelers) {
+        if (s.Lidnummer < 1 && eigenVoorlopig.contains(s.Lidnummer))
+            continue;
         if (const auto l = personenHier.constFind(s.Lidnummer); l != personenHier.constEnd()) {
             const int hier = *l;
             if (hier != s.Spelernummer) {
@@ -373,19 +401,6 @@ LedenImportUitkomst ImporteerLeden(const LedenOmgeving& o, const QByteArray& bes
 
 namespace {
 
-// The season's own provisional members; `ledenAanwezig` tells whether it had members at all before the
-// document.
-std::vector<int> VoorlopigeLedenVanSeizoen(const LedenOmgeving& o, int jaar, bool& ledenAanwezig)
-{
-    std::vector<int> voorlopig;
-    for (const db::Row& l : LedenVanSeizoen(o.db, jaar)) {
-        ledenAanwezig = true;
-        if (l.getInt(u"LidNummer") < 0)
-            voorlopig.push_back(l.getInt(u"LidNummer"));
-    }
-    return voorlopig;
-}
-
 // A season without members: what an earlier import of it left behind goes first.
 void RuimEerdereImportOp(const LedenOmgeving& o, int jaar)
 {
@@ -428,14 +443,15 @@ BestaandeRijen LeesBestaandeRijen(const LedenOmgeving& o, const LedenDocument& d
 
 // The document's members with their persons; a member who stops playing or resigned leaves the
 // competitions and the external competition. The file's provisional members wait while this season has
-// provisional members of its own. The new members with a positive number, in the document's order.
+// provisional members of its own: nothing of them is stored, they go into `u.overgeslagen`. The new
+// members with a positive number, in the document's order.
 std::vector<const SpelerRecord*> SchrijfSpelers(const LedenOmgeving& o, const LedenDocument& d, int jaar, bool eigenVoorlopigen,
                                                 BestaandeRijen& bestaand, LedenImportUitkomst& u)
 {
     std::vector<const SpelerRecord*> nieuw;
     for (const SpelerRecord& s : d.spelers) {
         if (s.Lidnummer < 1 && eigenVoorlopigen) {
-            u.overgeslagen.push_back(s.Lidnummer);
+            u.overgeslagen.spelers.push_back(s);
             continue;
         }
         const bool bestond = bestaand.leden.contains(s.Lidnummer);
@@ -472,10 +488,21 @@ void SchrijfTeams(const LedenOmgeving& o, const LedenDocument& d, int jaar, Best
         SchrijfCompetitieTeam(o.db, tr.Teamnummer, tr.Teamnaam, tr.AantalBorden, tr.BeginJaar);
 }
 
-// The membership periods: a period without a begin date is written by its own look-up.
-void SchrijfLidmaatschappen(const LedenOmgeving& o, const LedenDocument& d, BestaandeRijen& bestaand)
+// The membership periods: a period without a begin date is written by its own look-up. The periods of a
+// person whom only the provisional members passed over give (`u.overgeslagen`) wait with them.
+void SchrijfLidmaatschappen(const LedenOmgeving& o, const LedenDocument& d, BestaandeRijen& bestaand, LedenImportUitkomst& u)
 {
+    QSet<int> wachtend;
+    for (const SpelerRecord& s : u.overgeslagen.spelers)
+        wachtend.insert(s.Spelernummer);
+    for (const SpelerRecord& s : d.spelers)
+        if (s.Lidnummer >= 1)
+            wachtend.remove(s.Spelernummer);
     for (const LidmaatschapRecord& l : d.lidmaatschappen) {
+        if (wachtend.contains(l.Spelernummer)) {
+            u.overgeslagen.lidmaatschappen.push_back(l);
+            continue;
+        }
         if (!l.Begindatum.isValid()) {
             SchrijfPeriode(o.db, l.Spelernummer, l.Begindatum, l.Einddatum);
             continue;
@@ -568,7 +595,7 @@ void PasLedenToe(const LedenOmgeving& o, const LedenDocument& d, int jaar, const
     BestaandeRijen bestaand = LeesBestaandeRijen(o, d);
     std::vector<const SpelerRecord*> nieuw = SchrijfSpelers(o, d, jaar, !voorlopig.empty(), bestaand, u);
     SchrijfTeams(o, d, jaar, bestaand);
-    SchrijfLidmaatschappen(o, d, bestaand);
+    SchrijfLidmaatschappen(o, d, bestaand, u);
     if (d.metLijsten && opties.lijstenOvernemen)
         NeemLijstenOver(o, d);
     VervangVoorlopigeLedenDoorNieuwe(o, jaar, voorlopig, nieuw, u);
@@ -583,6 +610,26 @@ void PasLedenToe(const LedenOmgeving& o, const LedenDocument& d, int jaar, const
         u.bondsspelers = true;
     }
     t.commit();
+}
+
+std::vector<int> NeemOvergeslagenVoorlopigeLedenOver(const LedenOmgeving& o, int jaar, const LedenImportUitkomst& u)
+{
+    const LedenDocument& wachtend = u.overgeslagen;
+    if (wachtend.spelers.empty())
+        return {};
+    db::Transaction t(o.db);
+    bool aanwezig = false;
+    if (!VoorlopigeLedenVanSeizoen(o, jaar, aanwezig).empty())
+        return {};
+    BestaandeRijen bestaand = LeesBestaandeRijen(o, wachtend);
+    LedenImportUitkomst tweede;
+    SchrijfSpelers(o, wachtend, jaar, false, bestaand, tweede);
+    SchrijfLidmaatschappen(o, wachtend, bestaand, tweede);
+    t.commit();
+    std::vector<int> genomen;
+    for (const SpelerRecord& s : wachtend.spelers)
+        genomen.push_back(s.Lidnummer);
+    return genomen;
 }
 
 std::vector<int> RuimVoorlopigeLedenOp(const LedenOmgeving& o, const std::vector<int>& voorlopig)

@@ -75,7 +75,9 @@ struct LedenImportUitkomst {
     VersieVergelijking versie = VersieVergelijking::Gelijk;
     int nieuweLeden = 0;          // member rows the file added
     std::vector<std::pair<int, int>> vervangen; // provisional member, new member who took his place
-    std::vector<int> overgeslagen; // provisional members of the file passed over: the season has its own
+    // The file's provisional members passed over, as the season had provisional members of its own, with
+    // the membership periods of their persons: nothing of them is stored (NeemOvergeslagenVoorlopigeLedenOver).
+    leden::LedenDocument overgeslagen;
     bool ledenAanwezig = false;    // the season had members before this document
     std::vector<int> voorlopigOver; // the season's provisional members no new member replaced
     std::vector<int> nieuwOver;     // the new club members (by name) who replaced no provisional member
@@ -96,7 +98,8 @@ struct LedenImportOpties {
 // transaction: persons, member rows, team member rows, teams, membership periods, list layouts; members
 // who stop playing or resigned leave the competitions (kept with "not playing" when they have results)
 // and the external competition; new club members get their external and contribution rows; a provisional
-// member of this season is replaced by the new member of the file who is the same person; the federation
+// member of this season is replaced by the new member of the file who is the same person, and the file's
+// provisional members wait while the season has provisional members of its own; the federation
 // players' figures are marked for their recalculation where the external part is kept. A database
 // failure propagates and leaves everything as it was.
 LedenImportUitkomst ImporteerLeden(const LedenOmgeving& o, const QByteArray& bestand, int jaar, const LedenImportOpties& opties = {});
@@ -105,6 +108,12 @@ LedenImportUitkomst ImporteerLeden(const LedenOmgeving& o, const QByteArray& bes
 // members of `voorlopig` left over who have no history (results, pairings, board results, bookings) go with
 // everything that hangs on them; their persons stay. One transaction; the members removed.
 std::vector<int> RuimVoorlopigeLedenOp(const LedenOmgeving& o, const std::vector<int>& voorlopig);
+
+// The second pass, after RuimVoorlopigeLedenOp: the file's provisional members that waited
+// (`u.overgeslagen`) are taken as the import takes a member, with their membership periods, once season
+// `jaar` has no provisional members of its own left (each replaced, linked or gone); while it still has
+// one, nothing. One transaction; the members taken.
+std::vector<int> NeemOvergeslagenVoorlopigeLedenOver(const LedenOmgeving& o, int jaar, const LedenImportUitkomst& u);
 
 // The club teams of the program's loaded season (the season of `sel`, `aantal` teams), which a link reads
 // again when it changed a team's leader.

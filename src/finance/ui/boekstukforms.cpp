@@ -9,6 +9,7 @@
 #include "app/ui/kit/sluitvraag.h"
 #include "app/ui/kit/veldbesturing.h"
 #include "finance/agenda/poorten.h"
+#include "finance/dagboeken.h"
 #include "financieui.h"
 #include "platform/utils.h"
 #include "tekst/finance.h"

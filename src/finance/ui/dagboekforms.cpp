@@ -7,6 +7,7 @@
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/mycontrols.h"
 #include "app/ui/kit/veldbesturing.h"
+#include "finance/rekeningen.h"
 #include "financieui.h"
 #include "tekst/finance.h"
 

@@ -5,10 +5,12 @@
 #include "exchange/engine/tagdocument.h"
 #include "exchange/engine/vastekolommen.h"
 #include "exchange/engine/waarden.h"
+#include "platform/codec.h"
 
 #include <gtest/gtest.h>
 
 using namespace club::uitwisseling;
+using club::encodeCp1252;
 
 namespace {
 
@@ -432,6 +434,49 @@ TEST(Codepagina, Windows1252ZonderBom)
     const QByteArray b = NaarBestand({QStringLiteral("\u20ac\u00e9")});
     EXPECT_EQ(b, QByteArray("\x80\xe9\r\n"));
     EXPECT_EQ(UitBestand("\x80\xe9"), QStringLiteral("\u20ac\u00e9"));
+}
+
+// Texts whose bytes in the code page happen to be UTF-8 ("\u00ef\u00bb\u00bf" is UTF-8's byte-order mark,
+// "\u00c3\u00a9" its "\u00e9"): a file of them alone would read as UTF-8. The tag writer codes the letter that
+// begins such a sequence, so what it writes reads back as written; a value without one is written as it
+// always was.
+TEST(Codepagina, WatDeSchrijverMaaktLeestTerugZoalsGeschreven)
+{
+    struct Geval {
+        QString tekst;
+        QString tagWaarde; // as the tag writer writes it
+    };
+    const Geval gevallen[] = {
+        {QStringLiteral("0\u00ef\u00bb\u00bf"), QStringLiteral("0&#239;\u00bb\u00bf")},
+        {QStringLiteral("\u00c3\u00a9ric \u00c3\u00a9"), QStringLiteral("&#195;\u00a9ric &#195;\u00a9")},
+        {QStringLiteral("\u00c2\u20ac 5"), QStringLiteral("&#194;\u20ac 5")},             // C2 80
+        {QStringLiteral("\u00e2\u20ac\u2122"), QStringLiteral("&#226;\u20ac\u2122")},   // E2 80 99
+        {QStringLiteral("\u00f0\u0178\u02dc\u20ac"), QStringLiteral("&#240;\u0178\u02dc\u20ac")}, // F0 9F 98 80
+        // No UTF-8 sequence: as it stands.
+        {QStringLiteral("\u00c9ndegeest \u00e0\u20ac\u2122 \u00c3"), QStringLiteral("\u00c9ndegeest \u00e0\u20ac\u2122 \u00c3")},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.tekst.toStdString());
+        EXPECT_EQ(CodeerTagWaarde(g.tekst), g.tagWaarde);
+        TagSchrijver w(Soort::Leden, 2009, 1);
+        w.Veld(QStringLiteral("Naam"), g.tekst);
+        const QStringList regels = w.Regels();
+        const QByteArray tag = NaarBestand(regels);
+        EXPECT_FALSE(IsUtf8(tag));
+        EXPECT_TRUE(tag.contains(encodeCp1252(QStringLiteral("<Naam>") + g.tagWaarde + QStringLiteral("</Naam>"))));
+        TagSchrijver b(QByteArray(), Soort::Leden, 2009, 1);
+        b.Veld(QStringLiteral("Naam"), g.tekst);
+        EXPECT_EQ(b.Bestand(), tag);
+        TagLezer lezer(UitBestand(tag));
+        Tag t;
+        QString gelezen;
+        while (lezer.Volgende(t))
+            if (t.naam == QLatin1String("Naam") && !t.sluitend)
+                gelezen = lezer.Item();
+        EXPECT_EQ(gelezen, g.tekst);
+    }
+    // A NUL, which the writer leaves out, parts no such sequence.
+    EXPECT_EQ(CodeerTagWaarde(QStringView(u"\u00ce\0\u00bb", 3)), QStringLiteral("&#206;\u00bb"));
 }
 
 // What other programs write: a UTF-8 file (with or without its byte-order mark) reads as UTF-8 and one in

@@ -58,6 +58,13 @@ TEST(FinancieelDocument, BeideVormenHeenEnTerug)
     const Document v = LeesVast(UitBestand(vast));
     EXPECT_EQ(v, d);
     EXPECT_EQ(Bestand(VasteLeden, SchrijfVast(v)), vast);
+
+    // A description whose bytes in the code page happen to be UTF-8 (the fuzzer's "\u00ef\u00bb\u00bf"), the only
+    // text beyond ASCII in the file: the tag form reads it back as written.
+    Document u = d;
+    u.boekingen[1].Omschrijving = QStringLiteral("Bijdrage");
+    u.dagboeken[0].Omschrijving = QStringLiteral("Kasb 0.00\u00ef\u00bb\u00bf");
+    EXPECT_EQ(LeesTag(UitBestand(Bestand(TagLeden, SchrijfTag(u)))), u);
 }
 
 TEST(FinancieelDocument, DeRegelsVanBeideVormen)

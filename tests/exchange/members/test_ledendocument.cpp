@@ -152,6 +152,24 @@ TEST(Ledendocument, BeideVormenLezenTerugWatGeschrevenIs)
     }
 }
 
+// Names whose bytes in the code page happen to be UTF-8 (the fuzzer's "0\u00ef\u00bb\u00bf", read from a
+// fixed-column file in the code page): with no other letter beyond ASCII in the file, the tag form reads
+// them back as written, not as the UTF-8 characters their bytes would spell.
+TEST(Ledendocument, NamenMetDeBytesVanUtf8LezenTerugZoalsGeschreven)
+{
+    for (const QString& naam : {QStringLiteral("0\u00ef\u00bb\u00bf"), QStringLiteral("\u00c3\u00a9ric"), QStringLiteral("Bos \u00e2\u20ac\u2122")}) {
+        SCOPED_TRACE(naam.toStdString());
+        LedenDocument d = Voorbeeld();
+        d.spelers[0].Naam = naam;
+        d.spelers[0].Plaats = QStringLiteral("Oegstgeest");
+        const QByteArray bestand = NaarBestand(TagRegels(d));
+        EXPECT_EQ(TagBestand(d), bestand);
+        const LedenDocument terug = Lees(bestand);
+        VerwachtGelijk(ZonderRegels(d), ZonderRegels(terug));
+        EXPECT_EQ(NaarBestand(TagRegels(terug)), bestand);
+    }
+}
+
 TEST(Ledendocument, VasteKolommen)
 {
     LedenDocument d = Voorbeeld();
@@ -181,6 +199,12 @@ TEST(Ledendocument, VasteKolommen)
     EXPECT_EQ(r[8], QStringLiteral("//  de competitieteams"));
     EXPECT_EQ(r[9].size(), 65);
     EXPECT_EQ(r.last(), QStringLiteral("//"));
+    // A language beyond the stored numbers reads as 1, which the tag form writes and reads again.
+    QStringList taal = r;
+    taal[0] = QStringLiteral("2009 led  556  200005");
+    const LedenDocument gelezen = Lees(NaarBestand(taal));
+    EXPECT_EQ(gelezen.Taal, 1);
+    EXPECT_EQ(Lees(NaarBestand(TagRegels(gelezen))).Taal, 1);
 
     d.metLijsten = true;
     const QStringList m = VasteRegels(d);

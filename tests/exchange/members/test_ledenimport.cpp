@@ -417,6 +417,71 @@ TEST(LedenImport, LedenBuitenHetBestandEnVoorlopigeLedenDieOverblijven)
     EXPECT_TRUE(PersoonRij(doel.db, -7).has_value());
 }
 
+// The file's provisional member -3 (person -3, with a membership period) waits while the season has a
+// provisional member of its own: nothing of him is stored, not his period either (here person -3 is
+// somebody else, of an earlier season, or nobody at all), and his number may be one of the season's own.
+// Once the season's own are gone the second pass takes him with his period; while one stays, nothing.
+TEST(LedenImport, VoorlopigeLedenVanHetBestandWachtenOpDeEigen)
+{
+    Installatie bron;
+    {
+        ClubBouwer b(bron.db, Jaar);
+        b.seizoen();
+        b.speler(1, QStringLiteral("Jan"), QStringLiteral("Berg"), NieuwLid{1, {}, {}, 0, 0, true});
+        b.persoon({-3, QStringLiteral("Pim"), QStringLiteral("Voorlopig")}).lid(NieuwLid{-3, -3, {}, 0, 0, true});
+        b.lidmaatschap(1, QDate(2001, 9, 1)).lidmaatschap(-3, QDate(2020, 9, 1));
+    }
+    const auto perioden = [](db::Database& db, int persoon) {
+        return db.count(QStringLiteral("Lidmschp"), {{QStringLiteral("Spelernummer"), persoon}});
+    };
+    for (const bool tag : {true, false}) {
+        SCOPED_TRACE(tag ? "tag" : "vast");
+        const QByteArray bestand = ExporteerLeden(bron.Omgeving(tag), Jaar, false);
+        ASSERT_EQ(leden::Lees(bestand).spelers.size(), 2u);
+
+        // Here: person -3 is Ans of an earlier season; the season's own provisional member -1 has a result.
+        Installatie hier;
+        ClubBouwer h(hier.db, Jaar);
+        h.seizoen();
+        h.persoon({-3, QStringLiteral("Ans"), QStringLiteral("Ander")}).lid(NieuwLid{-2, -3, Jaar - 1});
+        h.persoon({-5, QStringLiteral("Kees"), QStringLiteral("Eigen")}).lid(NieuwLid{-1, -5, {}, 0, 0, true});
+        h.speler(7, QStringLiteral("Vera"), QStringLiteral("Vijf"), NieuwLid{7, {}, {}, 0, 0, true});
+        h.deelnemers(1, 7, 7).deelnemers(1, -1, -1);
+        h.partij(1, 1, 1, 7, -1, 2);
+        const LedenImportUitkomst u = ImporteerLeden(hier.Omgeving(tag), bestand, Jaar);
+        ASSERT_TRUE(u.Geslaagd());
+        ASSERT_EQ(u.overgeslagen.spelers.size(), 1u);
+        EXPECT_EQ(u.overgeslagen.spelers[0].Lidnummer, -3);
+        EXPECT_EQ(u.overgeslagen.lidmaatschappen.size(), 1u);
+        EXPECT_FALSE(LidBestaat(hier.db, -3));
+        EXPECT_EQ(perioden(hier.db, -3), 0);
+        EXPECT_EQ(PersoonRij(hier.db, -3)->getString(u"Naam"), QStringLiteral("Ander"));
+        EXPECT_EQ(perioden(hier.db, 1), 1);
+        EXPECT_TRUE(RuimVoorlopigeLedenOp(hier.Omgeving(tag), u.voorlopigOver).empty()); // -1 has a result
+        EXPECT_TRUE(NeemOvergeslagenVoorlopigeLedenOver(hier.Omgeving(tag), Jaar, u).empty());
+        EXPECT_FALSE(LidBestaat(hier.db, -3));
+        EXPECT_EQ(perioden(hier.db, -3), 0);
+
+        // There: the season's own provisional member has the file's number -3 but another person, and no
+        // history. The file is not refused; once -3 of this season is gone, the file's -3 comes.
+        Installatie daar;
+        ClubBouwer d(daar.db, Jaar);
+        d.seizoen();
+        d.persoon({-5, QStringLiteral("Kees"), QStringLiteral("Eigen")}).lid(NieuwLid{-3, -5});
+        const LedenImportUitkomst v = ImporteerLeden(daar.Omgeving(tag), bestand, Jaar);
+        ASSERT_TRUE(v.Geslaagd());
+        EXPECT_EQ(ZoekLidRij(daar.db, -3)->getInt(u"Spelernummer"), -5);
+        EXPECT_FALSE(PersoonRij(daar.db, -3).has_value());
+        EXPECT_EQ(perioden(daar.db, -3), 0); // not a period of nobody
+        EXPECT_EQ(RuimVoorlopigeLedenOp(daar.Omgeving(tag), v.voorlopigOver), std::vector<int>{-3});
+        EXPECT_EQ(NeemOvergeslagenVoorlopigeLedenOver(daar.Omgeving(tag), Jaar, v), std::vector<int>{-3});
+        EXPECT_EQ(ZoekLidRij(daar.db, -3)->getInt(u"Spelernummer"), -3);
+        EXPECT_EQ(PersoonRij(daar.db, -3)->getString(u"Naam"), QStringLiteral("Voorlopig"));
+        EXPECT_EQ(perioden(daar.db, -3), 1);
+        EXPECT_EQ(LeesLedenDocument(daar.Omgeving(tag), Jaar, false).spelers.size(), 2u);
+    }
+}
+
 // The link dialog's rows: the season's provisional club members by name, the first name cut to seven
 // letters and the prefix to four; a new member without member row or person is passed over.
 TEST(LedenImport, KoppelRijen)

@@ -261,6 +261,57 @@ TEST(KoppelLedenForm, NaEenLedenimportInBeideTalen)
     }
 }
 
+// The file's provisional member waits for the season's own: taken after the link dialog when the own one
+// went (it had no result), else named in a message; nothing of him is stored meanwhile.
+TEST(KoppelLedenForm, VoorlopigeLedenVanHetBestandWachten)
+{
+    for (const bool metUitslag : {false, true}) {
+        SCOPED_TRACE(metUitslag);
+        AlgemeenOmgeving o(TaalEngels);
+        Programma& p = *o.p;
+        const int jaar = p.sel.HuidigJaar;
+        QByteArray bestand;
+        {
+            AlgemeenOmgeving bron(TaalEngels);
+            ClubBouwer b(bron.p->db, jaar);
+            b.toernooiSpeler(10001, QStringLiteral("Gast"), QStringLiteral("Speler"));
+            b.persoon({-3, QStringLiteral("Pim"), QStringLiteral("Voorlopig")}).lid(NieuwLid{-3, -3});
+            b.lidmaatschap(-3, QDate(2020, 9, 1));
+            bestand = uitwisseling::ExporteerLeden(LedenOmgevingVan(*bron.p), jaar, false);
+        }
+        ClubBouwer b(p.db, jaar);
+        b.persoon({-5, QStringLiteral("Kees"), QStringLiteral("Eigen")}).lid(NieuwLid{-1, -5, {}, 0, 0, true});
+        if (metUitslag) {
+            b.speler(7, QStringLiteral("Vera"), QStringLiteral("Vijf"), NieuwLid{7, {}, {}, 0, 0, true});
+            b.deelnemers(1, 7, 7).deelnemers(1, -1, -1).partij(1, 1, 1, 7, -1, 2);
+        }
+        const uitwisseling::LedenImportUitkomst u = uitwisseling::ImporteerLeden(LedenOmgevingVan(p), bestand, jaar);
+        ASSERT_TRUE(u.Geslaagd());
+        EXPECT_FALSE(LidBestaat(p.db, -3));
+        EXPECT_EQ(p.db.count(QStringLiteral("Lidmschp")), 0);
+
+        MetEditors d;
+        TKoppelLedenForm::Tonen = [](TKoppelLedenForm& f) {
+            f.sluitKnop->click();
+            return f.result();
+        };
+        VerwerkVoorlopigeLeden(p, d, jaar, u);
+        TKoppelLedenForm::Tonen = nullptr;
+        EXPECT_NE(LidBestaat(p.db, -1), !metUitslag);
+        EXPECT_NE(LidBestaat(p.db, -3), metUitslag);
+        EXPECT_EQ(p.db.count(QStringLiteral("Lidmschp")), metUitslag ? 0 : 1);
+        if (metUitslag) { // Vera, whom the file does not hold, is named as well
+            ASSERT_EQ(o.ui.messages.size(), 2u);
+            EXPECT_EQ(o.ui.messages[1].second, p.Bericht(tekst::ImportLeden::BlijftUitslagen) + QStringLiteral(" Vera Vijf"));
+            EXPECT_EQ(o.ui.messages[0].second, QStringLiteral("These provisional members of the file have not been read, as this "
+                                                              "season still has provisional members of its own. Import the file "
+                                                              "again once those are linked or gone: Pim Voorlopig"));
+        } else {
+            EXPECT_TRUE(o.ui.messages.empty());
+        }
+    }
+}
+
 // The last pair linked closes the link dialog at once, without editors; a club team the provisional
 // person captained is read again. With a list empty the button changes nothing.
 TEST(KoppelLedenForm, LaatstePaarSluitZonderEditors)

@@ -7,6 +7,8 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 using namespace club;
 using namespace club::test;
 
@@ -190,6 +192,12 @@ TEST(MainPicture, FileOfASetting)
         }
         const QString elders = v.pad(QStringLiteral("elders.jpg"));
         QFile(prog + eigen).copy(elders);
+        // A named pipe as the picture (or as the wide one): shown as none at once, not waited for.
+        ASSERT_EQ(::mkfifo(QFile::encodeName(prog + QStringLiteral("pijp.jpg")).constData(), 0600), 0);
+        const QString breedPijp = v.pad(QStringLiteral("breed/"));
+        QDir().mkpath(breedPijp);
+        QFile(prog + eigen).copy(breedPijp + eigen);
+        ASSERT_EQ(::mkfifo(QFile::encodeName(breedPijp + breed).constData(), 0600), 0);
 
         const struct {
             QString naam;
@@ -205,6 +213,11 @@ TEST(MainPicture, FileOfASetting)
             {eigen, QSize(), prog + eigen},
             {elders, QSize(800, 600), elders},
             {QStringLiteral("weg.jpg"), QSize(800, 600), QString()},
+            {QStringLiteral("pijp.jpg"), QSize(800, 600), QString()},
+            {QStringLiteral("/dev/zero"), QSize(800, 600), QString()},
+            {prog, QSize(800, 600), QString()},
+            {breedPijp + eigen, QSize(1920, 1080), QString()},
+            {breedPijp + eigen, QSize(1000, 1053), breedPijp + eigen},
         };
         for (const auto& g : gevallen) {
             SCOPED_TRACE(g.naam.toStdString());

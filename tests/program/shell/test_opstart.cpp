@@ -19,6 +19,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 using namespace club;
 using namespace club::test;
 
@@ -401,6 +403,7 @@ TEST(MainPicture, TheSettingTheEditionsOwnAndTheWideOne)
     MaakBestand(i.pad(QStringLiteral("prog/club.jpg")));
     MaakBestand(i.pad(QStringLiteral("elders.jpg")));
     const QString prog = i.pad(QStringLiteral("prog/"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(prog + QStringLiteral("pijp.jpg")).constData(), 0600), 0);
     struct Geval {
         QString voorplaat;
         QSize scherm;
@@ -414,6 +417,8 @@ TEST(MainPicture, TheSettingTheEditionsOwnAndTheWideOne)
         {QString(), QSize(1920, 1080), prog + QStringLiteral("TesmarW.jpg")},
         {QStringLiteral("tesmar.jpg"), QSize(1000, 1052), prog + QStringLiteral("TesmarW.jpg")}, // 1000 > round(999.4)
         {QStringLiteral("tesmar.jpg"), QSize(1000, 1053), prog + QStringLiteral("tesmar.jpg")},
+        // A named pipe set as the picture keeps the start waiting for nothing: the edition's own instead.
+        {QStringLiteral("pijp.jpg"), QSize(800, 1000), prog + QStringLiteral("tesmar.jpg")},
     };
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.voorplaat.toStdString());

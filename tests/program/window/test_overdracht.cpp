@@ -1,7 +1,6 @@
 // A file handed from a later start to the running program, with two real programs on one database on a
 // virtual X server of the test's own: the running program asks as at its own start, the test answers
 // with the Enter key as a user would, and the import is found in the database.
-#include "virtueelscherm.h"
 #include "vensterhulp.h"
 
 #include "app/records/editie.h"
@@ -18,6 +17,8 @@
 
 #include <csignal>
 
+// Last, with X11's headers: their macros (None, Bool, Status) clash with names in Qt's and gtest's.
+#include "virtueelscherm.h"
 #include <X11/Xlib.h>
 #include <X11/keysym.h>
 

@@ -1,10 +1,11 @@
 // The lock keys as an X11 display reports them, tried on a virtual X server of the test's own.
-#include "virtueelscherm.h"
 
 #include "program/window/toetsenbord.h"
 
 #include <gtest/gtest.h>
 
+// Last, with X11's headers: their macros (None, Bool, Status) clash with names in Qt's and gtest's.
+#include "virtueelscherm.h"
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>
 

@@ -1,7 +1,6 @@
 // The main window's title as the window system shows it: the real program on a virtual X server of
 // the test's own, its title read back from the server. The toolkit adds the application's display
 // name to every title it is given; the caption names the club or the edition already.
-#include "virtueelscherm.h"
 #include "vensterhulp.h"
 
 #include "app/records/editie.h"
@@ -13,6 +12,8 @@
 
 #include <csignal>
 
+// Last, with X11's headers: their macros (None, Bool, Status) clash with names in Qt's and gtest's.
+#include "virtueelscherm.h"
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 

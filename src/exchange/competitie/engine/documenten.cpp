@@ -803,7 +803,7 @@ private:
     // A text value as the tag writer codes it and the file's code page holds it.
     void Tekst(const QString& t)
     {
-        if (std::all_of(t.begin(), t.end(), [](QChar c) { return Onveranderd(c.unicode()); })) {
+        if (uw::TagWaardeOngewijzigd(t)) {
             Latin1(t);
             return;
         }
@@ -815,8 +815,6 @@ private:
     }
     // A character the code page holds under its own number.
     static bool EigenTeken(char16_t u) { return u < 0x80 || (u >= 0xA0 && u <= 0xFF); }
-    // One of those that the tag writer leaves as it is: printable, and none of the three it codes.
-    static bool Onveranderd(char16_t u) { return EigenTeken(u) && u >= 0x20 && u != 0x7F && u != u'&' && u != u'<' && u != u'>'; }
     void Latin1(const QString& t)
     {
         const size_t begin = uit_.size();

@@ -769,7 +769,10 @@ LedenDocument LeesVast(const QByteArray& bestand, const LeesOpties& opties)
     const GelezenKop gelezen = LeesVasteKop(kop);
     d.Versie = gelezen.versie;
     d.Vergelijking = VergelijkVasteVersie(gelezen.versie);
-    d.Taal = LeesGetal(gelezen.taal).value_or(1);
+    // The language is not used; one beyond the stored numbers counts as unreadable, as the tag form
+    // would refuse it when the document is written again.
+    const std::optional<int> taal = LeesGetal(gelezen.taal);
+    d.Taal = taal && *taal >= KleinsteGetal && *taal <= GrootsteGetal ? *taal : 1;
     const bool vroeg = kop.size() < 11;
     const SpelerKolommen k = vroeg ? SpelerKolommen::Vroeg() : SpelerKolommen{};
 

@@ -171,6 +171,16 @@ void VerwerkVoorlopigeLeden(Programma& p, Diensten& d, int jaar, const uitwissel
         gekoppeld = f.Gekoppeld();
     }
     uitwisseling::RuimVoorlopigeLedenOp(o, u.voorlopigOver);
+    // The file's provisional members that waited for the season's own: taken now that it has none left,
+    // else named.
+    const std::vector<int> genomen = uitwisseling::NeemOvergeslagenVoorlopigeLedenOver(o, jaar, u);
+    QStringList wachtend;
+    for (const uitwisseling::leden::SpelerRecord& s : u.overgeslagen.spelers)
+        if (std::find(genomen.begin(), genomen.end(), s.Lidnummer) == genomen.end())
+            wachtend << QStringList{s.VoorNaam, s.Voorvoegsel, s.Naam}.join(QLatin1Char(' ')).simplified();
+    if (!wachtend.isEmpty())
+        p.ui.message(MessageKind::Information, p.Bericht(tekst::ImportLeden::VoorlopigeLedenWachten) + QLatin1Char(' ')
+                                                   + wachtend.join(QStringLiteral(", ")));
 
     // The questions about the new members' data, each with its own memory of "to all".
     Selectie sel = p.sel;

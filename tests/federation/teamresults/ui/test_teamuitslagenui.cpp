@@ -12,6 +12,7 @@
 #include "federation/teamresults/ui/teamuitslagenform.h"
 #include "tekst/federationresults.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <gtest/gtest.h>

@@ -23,6 +23,7 @@
 #include <QTimer>
 #include <QFile>
 #include <QListWidget>
+#include <QPushButton>
 #include <gtest/gtest.h>
 
 namespace club::test {

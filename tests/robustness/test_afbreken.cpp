@@ -19,6 +19,8 @@
 #include "clubbouwer.h"
 #include "finance/tabellen/boeken.h"
 #include "exchange/competitie/competitiedocumenten.h"
+#include "exchange/financieel/financieeluitwisseling.h"
+#include "exchange/members/ledenuitwisseling.h"
 #include "federation/tabellen/teamronden.h"
 #include "database/schema.h"
 #include "database/upgrade/upgrade.h"
@@ -476,8 +478,18 @@ QString MaakClubMetRonden(const QString& map)
     return pad;
 }
 
+// The file `maak` writes while member 3 stands as resigned; the database is left as it was.
+QByteArray MetLid3Opgezegd(Programma& p, const std::function<QByteArray()>& maak)
+{
+    db::Transaction t(p.db); // never committed
+    p.db.exec(QStringLiteral("UPDATE Leden SET Opgezegd = 1 WHERE LidNummer = 3"));
+    const QByteArray bestand = maak();
+    EXPECT_FALSE(bestand.isEmpty());
+    return bestand;
+}
+
 // A store of participants whose recalculation the program never ran (it stopped before the dialog
-// closed) leaves it owed, and the next start makes it.
+// closed), or an import that changed who plays, leaves it owed, and the next start makes it.
 TEST(Afbreken, AParticipantsStoreWithoutItsRecalculationIsMadeAtTheNextStart)
 {
     struct Geval {
@@ -501,6 +513,21 @@ TEST(Afbreken, AParticipantsStoreWithoutItsRecalculationIsMadeAtTheNextStart)
          [](Programma& p) {
              const LedenOmgeving o{Omgeving::Van(p), p.AlgemeneGegevens, p.Jaargegevens, p.Competitiegegevens};
              EXPECT_TRUE(leden::ZegLidmaatschapOp(o, 3, Vandaag).gevonden);
+         }},
+        {"a member file in which member 3 resigned",
+         [](Programma& p) {
+             const uitwisseling::LedenOmgeving o = uitwisseling::LedenOmgevingUit(Omgeving::Van(p), p.AlgemeneGegevens, p.Jaargegevens);
+             const QByteArray bestand = MetLid3Opgezegd(p, [&] { return uitwisseling::ExporteerLeden(o, Jaar, false); });
+             EXPECT_TRUE(uitwisseling::ImporteerLeden(o, bestand, Jaar).Geslaagd());
+         }},
+        {"a financial file whose members say member 3 resigned",
+         [](Programma& p) {
+             p.AlgemeneGegevens.Ledenregistratie = false;
+             FinancieleUitwisselingOmgeving o{Omgeving::Van(p), p.AlgemeneGegevens, p.Jaargegevens};
+             const QByteArray bestand = MetLid3Opgezegd(p, [&] { return MaakFinancieelBestand(o).value_or(QByteArray()); });
+             const std::optional<GelezenFinancieelBestand> b = LeesFinancieelBestand(Omgeving::Van(p), bestand);
+             ASSERT_TRUE(b.has_value());
+             EXPECT_TRUE(PasFinancieelToe(o, *b));
          }},
     };
     for (const Geval& g : gevallen) {

@@ -59,6 +59,25 @@ void SchrijfRondeTellers(db::Database& db, int jaar, int groep, int laatstIngede
                    {QStringLiteral("Sorteren"), sorteren}});
 }
 
+void MarkeerCompetitiesVanSeizoen(db::Database& db, int jaar)
+{
+    db.exec(QStringLiteral("UPDATE Groepgeg SET Sorteren = 1 WHERE Jaar = :J AND Groep >= 1 "
+                           "AND Groep <= (SELECT AantalGroepen FROM Jaargeg WHERE Jaar = :J)"),
+            {{QStringLiteral("J"), jaar}});
+}
+
+std::vector<int> GemarkeerdeCompetities(db::Database& db, int jaar)
+{
+    std::vector<int> uit;
+    for (const db::Row& r : db.query(QStringLiteral("SELECT g.Groep FROM Groepgeg g JOIN Jaargeg j ON j.Jaar = g.Jaar "
+                                                    "WHERE g.Jaar = :J AND g.Sorteren <> 0 AND g.Groep >= 1 "
+                                                    "AND g.Groep <= j.AantalGroepen ORDER BY g.Groep"))
+                                .bind(QStringLiteral("J"), jaar)
+                                .all())
+        uit.push_back(r.getInt(0));
+    return uit;
+}
+
 void ZetBondsMarkering(db::Database& db, int jaar, BondsMarkering soort, bool aan)
 {
     db.updateRows(QStringLiteral("Jaargeg"), {{QStringLiteral("Jaar"), jaar}},

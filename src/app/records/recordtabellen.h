@@ -24,6 +24,14 @@ bool CompetitieBestaat(db::Database& db, int jaar, int groep);
 void SchrijfRondeTellers(db::Database& db, int jaar, int groep, int laatstIngedeeldeRonde, int laatstIngevoerdeRonde,
                          int sorteren);
 
+// Marks competitions 1 to the stored count of season `jaar` for recalculation, within the caller's
+// transaction: a store that changes who plays in a season without holding its record (an import).
+// A season without its row marks nothing.
+void MarkeerCompetitiesVanSeizoen(db::Database& db, int jaar);
+// The competitions of season `jaar` (within its stored count) that hold the recalculation mark, in
+// their order. Reads only.
+std::vector<int> GemarkeerdeCompetities(db::Database& db, int jaar);
+
 // The federation recalculations a season can owe (the marks of its season row).
 enum class BondsMarkering { Spelers, Teams };
 // Sets or clears that mark of season `jaar`; a season without its row is left alone.

@@ -289,10 +289,21 @@ bool VerwijderTeams(const DeelnemersOmgeving& om, const std::vector<int>& nummer
         != Answer::Yes)
         return gewijzigd;
     try {
+        // The competitions of the season that lose a team's rows or its players' owe their recalculation,
+        // marked with the deletion.
+        TeSorteren sorteren(om.kern.db, om.kern.sel, om.competities, om.jaar.AantalGroepen);
         db::Transaction t(om.kern.db);
         for (const auto& [nummer, leden] : teVerwijderen) {
             for (int lid : leden) {
                 const db::Values vanLid{{QStringLiteral("Lid"), lid}};
+                for (const db::Row& r : om.kern.db.query(QStringLiteral("Select Distinct Groep From LedenGrp Where Jaar = :Jaar and "
+                                                                        "Groep Between 1 and :Aantal and "
+                                                                        "(LidNummer = :Lid or SpeeltInTeam = :Lid)"))
+                                            .bind(QStringLiteral("Jaar"), om.kern.sel.HuidigJaar)
+                                            .bind(QStringLiteral("Aantal"), om.jaar.AantalGroepen)
+                                            .bind(QStringLiteral("Lid"), lid)
+                                            .all())
+                    sorteren.Markeer(r.getInt(u"Groep"));
                 om.kern.db.exec(QStringLiteral("Update LedenGrp Set SpeeltInTeam = 0 Where SpeeltInTeam = :Lid"), vanLid);
                 om.kern.db.exec(QStringLiteral("Delete From LedenGrp Where LidNummer = :Lid"), vanLid);
                 standings::VerwijderStandenVanLid(om.kern.db, lid);
@@ -303,6 +314,7 @@ bool VerwijderTeams(const DeelnemersOmgeving& om, const std::vector<int>& nummer
             om.kern.db.deleteRows(QStringLiteral("CompetitieTeams"), {{QStringLiteral("Teamnummer"), nummer}});
         }
         t.commit();
+        sorteren.Opgeslagen();
     } catch (const db::DbError& e) {
         om.kern.ui.message(MessageKind::Error, bericht(lijstbericht::NietVerwijderd) + QLatin1Char(' ') + e.message());
         return gewijzigd;

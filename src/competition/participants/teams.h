@@ -79,8 +79,9 @@ TeamOpslag SlaTeamOp(const DeelnemersOmgeving& om, int Teamnummer, const TeamInv
 // Deletes or retires the teams `nummers` (in list order). A team whose member row has results or
 // stands in a pairing stays (told); a team with results in another season is offered retirement (or
 // its undoing); the others are deleted after one question for all of them, each with its member rows
-// of every season, their standings and participant rows, in one transaction; their players stay in the
-// competition without a team. Returns whether anything was changed.
+// of every season, their standings and participant rows, in one transaction that also marks the
+// season's competitions they played in for recalculation; their players stay in the competition without
+// a team. Returns whether anything was changed.
 bool VerwijderTeams(const DeelnemersOmgeving& om, const std::vector<int>& nummers);
 
 // The list as the kit writes it: team name, first season, players per match.

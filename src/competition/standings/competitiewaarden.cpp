@@ -403,16 +403,23 @@ bool KenVolgnummersToe(db::Database& db, const Selectie& sel, TCompetitiegeg& co
     for (size_t k = 0; k < lijst.size(); ++k)
         WijzigDeelnemerRij(db, lijst[k].lid, groep, {{QStringLiteral("LidVolgnummer"), nummers[k]}});
 
-    g.VolgNummerOp = volgorde;
     // The sequence number is a tie-break of the standings when one of the criteria names it.
     const bool criterium = g.PuntenSysteem == PuntenSysteem::Zwitsers
                            && (g.Sorteren2Op == 7 || g.Sorteren3Op == 7 || g.Sorteren4Op == 7 || g.SorterenMin2Op == 7
                                || g.SorterenMin3Op == 7 || g.SorterenMin4Op == 7);
     const bool herberekenen = g.LaatstIngevoerdeRonde == 0 || criterium;
-    comp.Write(db, sel, aantalGroepen, groep);
-    if (herberekenen)
-        sorteren.Markeer(groep);
-    t.commit();
+    // The record keeps the order only once it is stored: a store that fails leaves the one it had.
+    const int vorige = g.VolgNummerOp;
+    g.VolgNummerOp = volgorde;
+    try {
+        comp.Write(db, sel, aantalGroepen, groep);
+        if (herberekenen)
+            sorteren.Markeer(groep);
+        t.commit();
+    } catch (...) {
+        g.VolgNummerOp = vorige;
+        throw;
+    }
     sorteren.Opgeslagen();
     return herberekenen;
 }

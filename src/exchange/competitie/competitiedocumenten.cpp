@@ -507,7 +507,7 @@ ImportUitkomst PasDocumentToe(CompetitieDocumentOmgeving& o, const Document& d, 
         db::Transaction t(k.db);
         if (leden) {
             uitwisseling::LedenImportUitkomst lu;
-            uitwisseling::PasLedenToe(LedenOmgevingVan(o), *leden, d.jaar, {false, false}, lu);
+            uitwisseling::PasLedenToe(LedenOmgevingVan(o), *leden, d.jaar, {false, false, false}, lu);
             uit.leden = std::move(lu);
         }
         for (const ImportDeel& deel : import.delen) {

@@ -399,6 +399,13 @@ LedenImportUitkomst ImporteerLeden(const LedenOmgeving& o, const QByteArray& bes
     return u;
 }
 
+void NeemCompetitieMarkeringenOver(const Omgeving& kern, TCompetitiegeg& competities)
+{
+    for (const int groep : recordtabellen::GemarkeerdeCompetities(kern.db, kern.sel.HuidigJaar))
+        if (decltype(competities.Gegevens)::inRange(groep))
+            competities.Gegevens[groep].Sorteren = true;
+}
+
 namespace {
 
 // A season without members: what an earlier import of it left behind goes first.
@@ -603,8 +610,10 @@ void PasLedenToe(const LedenOmgeving& o, const LedenDocument& d, int jaar, const
     RuimVertrokkenLedenOp(o, d, jaar, u);
     if (o.InternDeel() && !u.ledenAanwezig)
         BepaalStartgegevens(o, jaar);
-    // The federation players' figures follow the members (their external rows, names and numbers): owed
-    // from this commit until the recalculation that follows stores them.
+    // The competitions follow who plays and the federation players' figures the members (their external
+    // rows, names and numbers): owed from this commit until the recalculations that follow store them.
+    if (opties.competitiesMarkeren)
+        recordtabellen::MarkeerCompetitiesVanSeizoen(o.db, jaar);
     if (o.ExternDeel()) {
         recordtabellen::ZetBondsMarkering(o.db, jaar, recordtabellen::BondsMarkering::Spelers, true);
         u.bondsspelers = true;

@@ -6,6 +6,7 @@
 
 #include "app/records/algemeen.h"
 #include "app/records/clubteamgeg.h"
+#include "app/records/competitiegeg.h"
 #include "app/records/jaargeg.h"
 #include "app/records/selectie.h"
 #include "app/state/omgeving.h"
@@ -92,6 +93,9 @@ struct LedenImportUitkomst {
 struct LedenImportOpties {
     bool vanuitImpLeden = true; // the member import itself: list layouts may come along
     bool lijstenOvernemen = false; // take the document's list layouts over
+    // The season's competitions are marked for their recalculation with the members (who plays may
+    // change); a competition document marks the competitions it replaces itself.
+    bool competitiesMarkeren = true;
 };
 
 // Reads `bestand` whole, checks it against season `jaar` and this database, then applies it in one
@@ -99,10 +103,15 @@ struct LedenImportOpties {
 // who stop playing or resigned leave the competitions (kept with "not playing" when they have results)
 // and the external competition; new club members get their external and contribution rows; a provisional
 // member of this season is replaced by the new member of the file who is the same person, and the file's
-// provisional members wait while the season has provisional members of its own; the federation
-// players' figures are marked for their recalculation where the external part is kept. A database
-// failure propagates and leaves everything as it was.
+// provisional members wait while the season has provisional members of its own; the season's competitions
+// (unless `opties` says otherwise) and, where the external part is kept, the federation players' figures
+// are marked for their recalculation. A database failure propagates and leaves everything as it was.
 LedenImportUitkomst ImporteerLeden(const LedenOmgeving& o, const QByteArray& bestand, int jaar, const LedenImportOpties& opties = {});
+
+// After an import that brought members into the season of `kern`'s selection: `competities`, the program's
+// record of that season, takes the recalculation marks the import stored (a mark it holds stays), so that
+// the window recalculates what is owed. A database error propagates.
+void NeemCompetitieMarkeringenOver(const Omgeving& kern, TCompetitiegeg& competities);
 
 // After the import (and after the user linked what he wanted, each pair stored at once): the provisional
 // members of `voorlopig` left over who have no history (results, pairings, board results, bookings) go with

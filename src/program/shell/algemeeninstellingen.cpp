@@ -498,11 +498,12 @@ private:
         if (terug)
             p.ui.message(MessageKind::Warning, p.Bericht(algemeentekst::SeizoenTerugVerplaatst));
         try {
+            TeSorteren sorteren(p.db, p.sel, comps, n);
             db::Transaction t(p.db);
             if (spelersHernummeren)
                 HernummerSpelers();
             if (ledenHernummeren)
-                HernummerLeden();
+                HernummerLeden(sorteren, n);
             for (int k : compSchrijven)
                 comps.Write(p.db, p.sel, n, k);
             if (gewijzigd)
@@ -516,6 +517,7 @@ private:
                     throw db::DbError(db::ErrorKind::KeyViolation, QString::number(doelJaar));
             }
             t.commit();
+            sorteren.Opgeslagen();
         } catch (const db::DbError& e) {
             p.ui.status(QString());
             r.Herstel.reset();
@@ -579,8 +581,9 @@ private:
     }
 
     // Provisional members get the free numbers after the highest club member number, in the order
-    // of their numbers; every reference follows them.
-    void HernummerLeden()
+    // of their numbers; every reference follows them. The season's competitions 1..`aantal` and its
+    // federation players owe their recalculation, marked in the same transaction.
+    void HernummerLeden(TeSorteren& sorteren, int aantal)
     {
         p.ui.status(p.Statustekst(algemeentekst::LedenDefinitief));
         const std::vector<int> voorlopig = VoorlopigeLeden(p.db);
@@ -591,6 +594,9 @@ private:
                 throw db::DbError(db::ErrorKind::KeyViolation, QString::number(oudNr));
             vanaf = *nieuw + 1;
         }
+        for (int g = 1; g <= aantal; ++g)
+            sorteren.Markeer(g);
+        recordtabellen::ZetBondsMarkering(p.db, p.sel.HuidigJaar, recordtabellen::BondsMarkering::Spelers, true);
         p.ui.status(QString());
         competitiesSorteren = true;
     }

@@ -59,6 +59,14 @@ private:
     int oud_;
 };
 
+// The competitions of the loaded season that an import marked in its transaction, recalculated at once:
+// the record takes the marks as stored.
+void HerberekenGemarkeerdeCompetities(Programma& p, Diensten& d)
+{
+    uitwisseling::NeemCompetitieMarkeringenOver(Omgeving::Van(p), p.Competitiegegevens);
+    d.SorterenIntern();
+}
+
 // The federation players' figures that the member document of a file left owed, ranked again at once
 // through the ranking dialog, as the external document's import ranks them.
 void RangschikBondsspelers(Diensten& d, const uitwisseling::LedenImportUitkomst& leden)
@@ -95,9 +103,7 @@ bool ImporteerLedenBestand(Programma& p, Diensten& d, const QByteArray& inhoud, 
     }
     if (naLeden)
         naLeden(p.sel.HuidigJaar, u);
-    for (int g = 1; g <= p.Jaargegevens.AantalGroepen; ++g)
-        p.Competitiegegevens.Gegevens[g].Sorteren = true;
-    d.SorterenIntern();
+    HerberekenGemarkeerdeCompetities(p, d);
     RangschikBondsspelers(d, u);
     return true;
 }
@@ -118,9 +124,7 @@ bool ImporteerInternBestand(Programma& p, Diensten& d, const QString& bestand, c
         return false;
     if (u.leden && naLeden)
         naLeden(p.sel.HuidigJaar, *u.leden);
-    for (int g : u.vervangen)
-        if (g >= 1 && g <= TCompetitiegeg::MaxGroepen)
-            p.Competitiegegevens.Gegevens[g].Sorteren = true;
+    // The competitions it replaced are marked, stored and in the record, by the import itself.
     d.SorterenIntern();
     if (u.leden)
         RangschikBondsspelers(d, *u.leden);
@@ -153,9 +157,7 @@ bool ImporteerFinancieelBestand(Programma& p, Diensten& d, const QString& bestan
     if (!p.AlgemeneGegevens.Ledenregistratie) {
         if (naLeden)
             naLeden(p.sel.HuidigJaar, leden);
-        for (int g = 1; g <= p.Jaargegevens.AantalGroepen; ++g)
-            p.Competitiegegevens.Gegevens[g].Sorteren = true;
-        d.SorterenIntern();
+        HerberekenGemarkeerdeCompetities(p, d);
         RangschikBondsspelers(d, leden);
     }
     d.VulBoekingsItems();

@@ -6,6 +6,7 @@
 #include "competition/participants/deelnemerbeheer.h"
 #include "competition/participants/deelnemereditor.h"
 #include "competition/participants/overzicht.h"
+#include "competition/participants/teams.h"
 #include "competition/participants/teamspelers.h"
 #include "competition/standings/competitiewaarden.h"
 #include "competition/standings/stand.h"
@@ -62,6 +63,13 @@ const Opslag Opslagen[] = {
      }},
     {"players put into a team",
      [](DeelnemerTest& t) { EXPECT_TRUE(teamspelers::VoegToe(t.om(), 20001, {2})); }},
+    {"a team deleted",
+     [](DeelnemerTest& t) {
+         t.team(20001, 1, QStringLiteral("Eerste"), 2);
+         t.deelnemer(20001);
+         t.ui.answers = {Answer::Yes};
+         EXPECT_TRUE(teams::VerwijderTeams(t.om(), {1}));
+     }},
 };
 
 TEST_F(DeelnemerTest, RemovingKeepsOnlyMembersWithResultsAsNonPlayers)

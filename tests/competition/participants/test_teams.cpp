@@ -86,6 +86,32 @@ TEST_F(TeamsTest, VerwijderenRaaktGeenRijenVanAndereTeams)
     EXPECT_EQ(rijen(QStringLiteral("LedenGrp"), QStringLiteral("LidNummer, Groep")).filter("|20002|"), spelersTeam2);
 }
 
+// The deletion marks the competitions of the season the team played in, in its own transaction: one
+// that fails keeps the team and leaves the record unmarked; one that succeeds marks competition 2, not
+// competition 1, where its players play without it.
+TEST_F(TeamsTest, VerwijderenMarkeertAlleenDeCompetitieVanHetTeam)
+{
+    teamCompetitie();
+    auto gemarkeerd = [&](int groep) {
+        return p.db.findRow(QStringLiteral("Groepgeg"), {{"Jaar", Jaar}, {"Groep", groep}})->getBool(u"Sorteren");
+    };
+    p.db.exec(QStringLiteral("CREATE TRIGGER geweigerd BEFORE UPDATE ON Groepgeg BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    ui.answers = {Answer::Yes};
+    EXPECT_FALSE(VerwijderTeams(om(), {1}));
+    ASSERT_EQ(neemMeldingen().size(), 1);
+    EXPECT_TRUE(p.db.exists(QStringLiteral("CompetitieTeams"), {{"Teamnummer", 1}}));
+    EXPECT_EQ(p.db.count(QStringLiteral("LedenGrp"), {{"LidNummer", 20001}}), 1);
+    EXPECT_FALSE(competitie(2).Sorteren);
+
+    p.db.exec(QStringLiteral("DROP TRIGGER geweigerd"));
+    ui.answers = {Answer::Yes};
+    EXPECT_TRUE(VerwijderTeams(om(), {1}));
+    EXPECT_TRUE(gemarkeerd(2));
+    EXPECT_TRUE(competitie(2).Sorteren);
+    EXPECT_FALSE(gemarkeerd(1));
+    EXPECT_FALSE(competitie(1).Sorteren);
+}
+
 TEST_F(TeamsTest, EenNieuwTeamNeemtNooitRijenVanEenOudTeamOver)
 {
     teamCompetitie();

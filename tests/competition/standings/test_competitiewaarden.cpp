@@ -293,6 +293,15 @@ TEST_F(Waarden, Volgnummers)
     gelezen.Read(t.db, sel, 2);
     EXPECT_TRUE(gelezen.Gegevens[1].Sorteren);
     EXPECT_EQ(gelezen.Gegevens[1].VolgNummerOp, OpNaam);
+
+    // A store that fails keeps nothing: neither the numbers nor, in the record, the order or the mark.
+    g1().Sorteren = false;
+    ASSERT_TRUE(comp.Write(t.db, sel, 2, 1));
+    t.db.exec(QStringLiteral("CREATE TRIGGER geweigerd BEFORE UPDATE ON Groepgeg BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    EXPECT_THROW(KenVolgnummersToe(t.db, sel, comp, 2, 1, OpBeginrating, 0), db::DbError);
+    EXPECT_EQ(nummers(), (std::vector<int>{2, 3, 1, 5, 4}));
+    EXPECT_EQ(g1().VolgNummerOp, OpNaam);
+    EXPECT_FALSE(g1().Sorteren);
 }
 
 } // namespace

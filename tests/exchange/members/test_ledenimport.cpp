@@ -2,6 +2,7 @@
 // file in both forms, the golden files, damaged and foreign files that leave the database byte for byte
 // as it was, and what an import does to members who stop, leave and to provisional members.
 #include "clubbouwer.h"
+#include "app/records/recordtabellen.h"
 #include "lijstbestanden.h"
 
 #include "competition/pairing/tabellen/indeling.h"
@@ -298,6 +299,30 @@ TEST(LedenImport, StoppendeLedenEnVoorlopigeLeden)
     // Els resigned: without results she leaves the competition.
     EXPECT_EQ(TelDeelnemers(doel.db, Jaar, 1), 2);
     EXPECT_TRUE(DeelnemerGroepen(doel.db, 2, 99, false).empty());
+}
+
+// Who plays may change with the members: the import marks every competition of the season (within its
+// count) for recalculation in its own transaction, another season's not; the member document at the
+// head of a competition document leaves that to the document.
+TEST(LedenImport, DeCompetitiesVanHetSeizoenWordenMetDeLedenGemarkeerd)
+{
+    Installatie bron;
+    VulBron(bron.db);
+    const QByteArray bestand = ExporteerLeden(bron.Omgeving(), Jaar, false);
+    for (const bool markeren : {true, false}) {
+        SCOPED_TRACE(markeren);
+        Installatie doel;
+        ClubBouwer(doel.db, Jaar).seizoen(2).competitie(1, TGroepgegRij{}).competitie(2, TGroepgegRij{}).competitie(3, TGroepgegRij{});
+        ClubBouwer(doel.db, Jaar - 1).seizoen(1).competitie(1, TGroepgegRij{});
+        LedenImportOpties opties;
+        opties.competitiesMarkeren = markeren;
+        ASSERT_TRUE(ImporteerLeden(doel.Omgeving(), bestand, Jaar, opties).Geslaagd());
+        const std::vector<int> verwacht = markeren ? std::vector<int>{1, 2} : std::vector<int>{};
+        EXPECT_EQ(recordtabellen::GemarkeerdeCompetities(doel.db, Jaar), verwacht);
+        EXPECT_FALSE(doel.db.findRow(QStringLiteral("Groepgeg"), {{"Jaar", Jaar}, {"Groep", 3}})->getBool(u"Sorteren"))
+            << "beyond the season's count";
+        EXPECT_TRUE(recordtabellen::GemarkeerdeCompetities(doel.db, Jaar - 1).empty());
+    }
 }
 
 // An installation that holds part of the file already, in other values: its rows take the file's values

@@ -118,6 +118,8 @@ TEST(FinancieelUitwisselingUi, VoorlopigeLedenNaDeImport)
         EXPECT_EQ(f.nieuweLijst->topLevelItemCount(), 1);
         return int(QDialog::Rejected);
     };
+    p.Competitiegegevens.Gegevens[1].Sorteren = false; // as a recalculation leaves it
+    ASSERT_TRUE(p.Competitiegegevens.Write(p.db, p.sel, 1, 1));
     o.ui.answers = {Answer::No, Answer::No};
     TImportFinancieelForm i(p, o.d);
     i.KiesImportBestand = [&](const QString&, const QString&) { return pad; };
@@ -128,6 +130,11 @@ TEST(FinancieelUitwisselingUi, VoorlopigeLedenNaDeImport)
     EXPECT_TRUE(LidBestaat(p.db, 10));
     EXPECT_FALSE(LidBestaat(p.db, -1)); // not linked, no history: gone
     EXPECT_EQ(o.ui.questions.size(), 2u);
+    // The members marked the competition with the import's commit; the record took the mark as stored
+    // for the window's recalculation.
+    EXPECT_TRUE(p.db.findRow(QStringLiteral("Groepgeg"), {{"Jaar", jaar}, {"Groep", 1}})->getBool(u"Sorteren"));
+    EXPECT_TRUE(p.Competitiegegevens.Gegevens[1].Sorteren);
+    EXPECT_TRUE(o.d.log.contains(QStringLiteral("SorterenIntern")));
 }
 
 } // namespace club::test

@@ -146,9 +146,15 @@ TEST(LedenUitwisselingForms, ExportEnImportInBeideTalen)
         in.KiesImportBestand = [&](const QString&, const QString&) { return pad; };
         o.ui.answers.push_back(Answer::No); // the list layouts stay as they are
         o.d.log.clear();
+        o.p->Competitiegegevens.Gegevens[1].Sorteren = false; // as a recalculation leaves it
+        ASSERT_TRUE(o.p->Competitiegegevens.Write(o.p->db, o.p->sel, 1, 1));
         in.uitvoerKnop->click();
         EXPECT_EQ(in.result(), QDialog::Accepted);
         EXPECT_TRUE(in.Uitkomst().Geslaagd());
+        // The import marked the competition with its commit; the record took the mark as stored and the
+        // window recalculated (here it only notes that).
+        EXPECT_TRUE(o.p->db.findRow(QStringLiteral("Groepgeg"), {{"Jaar", o.p->sel.HuidigJaar}, {"Groep", 1}})->getBool(u"Sorteren"));
+        EXPECT_TRUE(o.p->Competitiegegevens.Gegevens[1].Sorteren);
         EXPECT_TRUE(o.d.log.contains(QStringLiteral("SorterenIntern")));
         EXPECT_TRUE(o.ui.messages.empty());
 

@@ -2,6 +2,7 @@
 // a refused save that changes nothing anywhere, the season move of a changed start month, the
 // modules, the folders and the database folder, and the language.
 #include "program/shell/algemeeninstellingen.h"
+#include "app/records/recordtabellen.h"
 #include "program/shell/opstart.h"
 #include "seasons/seizoen.h"
 #include "program/shell/seizoenstart.h"
@@ -619,6 +620,14 @@ TEST(GeneralSettingsModules, ProvisionalMembersAreMadeDefinitiveWhenTheUserAgree
     i.db().insertRow(QStringLiteral("Afgelint"), {{QStringLiteral("Lidnummer"), -2}, {QStringLiteral("Groep"), 1}});
     AlgemeenInvoer in = VulAlgemeenInvoer(*i.p);
     in.Vink<&TAlgemeen::Ledenregistratie>() = true;
+    // Nothing owed before, as after a recalculation.
+    i.p->Competitiegegevens.Gegevens[1].Sorteren = false;
+    ASSERT_TRUE(i.p->Competitiegegevens.Write(i.db(), i.p->sel, 1, 1));
+    recordtabellen::ZetBondsMarkering(i.db(), 2025, recordtabellen::BondsMarkering::Spelers, false);
+    auto owed = [&] {
+        const std::vector<recordtabellen::OpenstaandeHerberekening> open = recordtabellen::OpenstaandeHerberekeningen(i.db());
+        return open.empty() ? recordtabellen::OpenstaandeHerberekening{} : open.front();
+    };
 
     // No: the register stays off and nothing changes.
     const Stand voor(i);
@@ -644,6 +653,12 @@ TEST(GeneralSettingsModules, ProvisionalMembersAreMadeDefinitiveWhenTheUserAgree
     EXPECT_EQ(uitslag.getInt(QStringLiteral("LidnummerTegenstander")), 5);
     EXPECT_TRUE(i.db().exists(QStringLiteral("Afgelint"), {{QStringLiteral("Lidnummer"), 5}}));
     EXPECT_GE(i.d.aantal(QStringLiteral("SorterenIntern")), 1);
+    // The recalculations that follow were owed from the save's commit: stored with it (the window's,
+    // here noted only, would clear them).
+    EXPECT_EQ(owed().jaar, 2025);
+    EXPECT_EQ(owed().competities, std::vector<int>{1});
+    EXPECT_TRUE(owed().bondsspelers);
+    EXPECT_TRUE(i.p->Competitiegegevens.Gegevens[1].Sorteren);
 }
 
 TEST(GeneralSettingsModules, ProvisionalMembersNeedFreeClubNumbers)

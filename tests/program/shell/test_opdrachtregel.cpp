@@ -2,6 +2,7 @@
 // question, a damaged file refused with nothing changed, the season worked in current again afterwards;
 // the internal competition document the same way. A name without kind and season is told, and what is no
 // regular file or holds an over-long line is refused at once, of every kind.
+#include "app/records/recordtabellen.h"
 #include "exchange/competitie/competitiedocumenten.h"
 #include "exchange/financieel/financieeluitwisseling.h"
 #include "finance/tabellen/boeken.h"
@@ -269,6 +270,39 @@ TEST(Opdrachtregel, FinancieleGegevens)
     EXPECT_FALSE(ImporteerVanOpdrachtregel(*o.p, o.d, {bestand}));
     ASSERT_EQ(o.ui.messages.size(), 1u);
     EXPECT_EQ(o.ui.messages[0].second, o.tekst(tekst::Hoofdvenster::FinancienHierBijgehouden));
+}
+
+// A member file and a financial file of the season worked in: the members mark its competitions with the
+// import's commit, and the command line recalculates them on the record that took the marks as stored.
+TEST(Opdrachtregel, ImportenMetLedenHerberekenenWatZeMarkeerden)
+{
+    for (const bool financieel : {false, true}) {
+        SCOPED_TRACE(financieel);
+        Opdrachtregel o;
+        o.p->AlgemeneGegevens.Financieleregistratie = false;
+        QString bestand = o.Bestand(2025);
+        if (financieel) {
+            const std::optional<QByteArray> b = MaakFinancieelBestand({Omgeving::Van(*o.p), o.p->AlgemeneGegevens, o.p->Jaargegevens});
+            ASSERT_TRUE(b.has_value());
+            bestand = o.pad(uitwisseling::BestandsNaam(uitwisseling::Soort::Financieel, 2025));
+            QFile f(bestand);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(*b);
+        }
+        o.p->Competitiegegevens.Gegevens[1].Sorteren = false; // as a recalculation leaves it
+        ASSERT_TRUE(o.p->Competitiegegevens.Write(o.db(), o.p->sel, 1, 1));
+        std::vector<bool> gemarkeerd; // the record's mark at each recalculation
+        o.d.bijAanroep = [&](const QString& naam) {
+            if (naam == QLatin1String("SorterenIntern"))
+                gemarkeerd.push_back(o.p->Competitiegegevens.Gegevens[1].Sorteren);
+        };
+        o.ui.answers = {Answer::Yes};
+        ASSERT_TRUE(ImporteerVanOpdrachtregel(*o.p, o.d, {bestand}));
+        EXPECT_EQ(gemarkeerd, std::vector<bool>{true});
+        // Owed in the database until the window's recalculation (here it only notes it) clears it.
+        EXPECT_EQ(recordtabellen::GemarkeerdeCompetities(o.db(), 2025), std::vector<int>{1});
+        EXPECT_TRUE(o.ui.messages.empty()) << (o.ui.messages.empty() ? std::string() : o.ui.messages[0].second.toStdString());
+    }
 }
 
 // The external competition document of this season, exported and taken in again from the command line;

@@ -906,10 +906,10 @@ void TAfzeggingenLijstForm::WijzigRij(int rij)
         StandOmgeving o = Stand();
         MaakStartWaarden(o, groep, 0);
     }
+    // The editor's store marked the competition; it is recalculated at once.
     if (uitkomst && participants::HerberekenNodig(*uitkomst)) {
         sel_.HuidigeRonde = Comp().LaatstIngevoerdeRonde;
         StandOmgeving o = Stand();
-        o.Competitie().Sorteren = true;
         SorteerCompetitieKern(o, groep);
         sel_.HuidigeRonde = o.sel().HuidigeRonde;
     }

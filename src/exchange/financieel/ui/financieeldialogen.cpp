@@ -77,10 +77,11 @@ bool TImportFinancieelForm::Importeer(const QString& bestand)
     // The members the file brought along: the provisional members linked, the questions about the new ones.
     if (!p_.AlgemeneGegevens.Ledenregistratie)
         VerwerkVoorlopigeLeden(p_, d_, Jaar(), leden, this);
-    // The imported members are ranked again and the booking menu follows the imported day books.
+    // The imported members marked the season's competitions in the import's transaction: those of the
+    // current season are recalculated at once, its record taking the marks as stored; the booking menu
+    // follows the imported day books.
     if (Jaar() == p_.sel.HuidigJaar && !p_.AlgemeneGegevens.Ledenregistratie) {
-        for (int g = 1; g <= p_.Jaargegevens.AantalGroepen; ++g)
-            p_.Competitiegegevens.Gegevens[g].Sorteren = true;
+        uitwisseling::NeemCompetitieMarkeringenOver(Omgeving::Van(p_), p_.Competitiegegevens);
         d_.SorterenIntern();
         if (leden.bondsspelers && Heeft(d_, bond::ExterneSpelersSorteren))
             Open(d_, bond::ExterneSpelersSorteren, this, GeenArgument{});

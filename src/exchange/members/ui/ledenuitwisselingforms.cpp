@@ -87,11 +87,11 @@ bool TImportLedenForm::Importeer(const QString& bestand)
         return false;
     }
     VerwerkVoorlopigeLeden(p_, d_, Jaar(), uitkomst_, this);
-    // The imported season's competitions and federation players are recalculated: at once when it is the
-    // current season (another one's federation players at its next start, which honours their mark).
+    // The import marked the season's competitions and federation players in its transaction: they are
+    // recalculated at once when it is the current season, whose record takes the marks as stored
+    // (another season's when it is next loaded, or at the next start, which honours the marks).
     if (Jaar() == p_.sel.HuidigJaar) {
-        for (int g = 1; g <= p_.Jaargegevens.AantalGroepen; ++g)
-            p_.Competitiegegevens.Gegevens[g].Sorteren = true;
+        uitwisseling::NeemCompetitieMarkeringenOver(Omgeving::Van(p_), p_.Competitiegegevens);
         d_.SorterenIntern();
         if (uitkomst_.bondsspelers && Heeft(d_, bond::ExterneSpelersSorteren))
             Open(d_, bond::ExterneSpelersSorteren, this, GeenArgument{});

@@ -8,6 +8,7 @@
 #include "app/ui/kit/mycontrols.h"
 #include "app/ui/lists/lijstuitvoer.h"
 #include "competition/roundlists/ui/rondelijstforms.h"
+#include "competition/participants/deelnemereditor.h"
 #include "tekst/roundlists.h"
 
 #include <QCheckBox>
@@ -287,6 +288,13 @@ TEST(RondeLijstForms, ToekomstigeAfzeggingen)
             geopend.push_back(lid.waarde);
             if (antwoord == DeelnemerAfloop::Opgeslagen)
                 ClubBouwer(p.db, p.sel.HuidigJaar).afwezig(3, 1, 6, int(WedstrijdType::Oneven));
+            if (antwoord == DeelnemerAfloop::DataGewijzigd) {
+                // The editor's own store: a new start rating, the competition marked with it.
+                const DeelnemersOmgeving om{Omgeving::Van(p), p.Competitiegegevens, p.Jaargegevens};
+                VeldInvoer<participants::Deelnemer> in = participants::ToonDeelnemer(om, lid.waarde, 1).invoer;
+                in.Tekst(fieldOf<&participants::Deelnemer::StartRating>()).zet(QStringLiteral("2345"));
+                EXPECT_TRUE(participants::SlaDeelnemerOp(om, lid.waarde, 1, in).opgeslagen);
+            }
             return antwoord;
         });
         EXPECT_TRUE(f.WijzigKnop->isEnabled());
@@ -296,8 +304,17 @@ TEST(RondeLijstForms, ToekomstigeAfzeggingen)
         f.WijzigRij(0);
         ASSERT_EQ(geopend, (std::vector<int>{3, 3}));
         EXPECT_EQ(f.Lijstweergave->topLevelItem(0)->text(3), p.Bericht(tekst::Woorden::OnevKolom)) << "saved: the list is filled again";
-        EXPECT_TRUE(f.close());
         EXPECT_EQ(Stand(p), voor);
+        // A change of the standings: the editor's store marked the competition, the list recalculates it
+        // at once, and the mark is cleared where it was stored.
+        antwoord = DeelnemerAfloop::DataGewijzigd;
+        f.WijzigRij(0);
+        EXPECT_FALSE(p.Competitiegegevens.Gegevens[1].Sorteren);
+        EXPECT_FALSE(p.db.findRow(QStringLiteral("Groepgeg"), {{"Jaar", p.sel.HuidigJaar}, {"Groep", 1}})->getBool(u"Sorteren"));
+        const QString na = Stand(p);
+        EXPECT_NE(na, voor) << "recalculated with the new start rating";
+        EXPECT_TRUE(f.close());
+        EXPECT_EQ(Stand(p), na);
         EXPECT_TRUE(o.ui.messages.empty());
     }
 }

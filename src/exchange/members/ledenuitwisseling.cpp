@@ -192,7 +192,27 @@ std::vector<int> VoorlopigeLedenVanSeizoen(const LedenOmgeving& o, int jaar, boo
     return voorlopig;
 }
 
+// Whether member `s` of the file waits for the season's own provisional members (`eigenVoorlopigen`): each
+// provisional member of the file does while the season has any.
+bool WachtOpEigenVoorlopigen(const SpelerRecord& s, bool eigenVoorlopigen)
+{
+    return eigenVoorlopigen && s.Lidnummer < 1;
+}
+
 } // namespace
+
+std::set<int> WachtendeVoorlopigeLeden(const LedenOmgeving& o, const LedenDocument& d, int jaar)
+{
+    std::set<int> wachtend;
+    if (std::none_of(d.spelers.begin(), d.spelers.end(), [](const SpelerRecord& s) { return WachtOpEigenVoorlopigen(s, true); }))
+        return wachtend;
+    bool aanwezig = false;
+    const bool eigenVoorlopigen = !VoorlopigeLedenVanSeizoen(o, jaar, aanwezig).empty();
+    for (const SpelerRecord& s : d.spelers)
+        if (WachtOpEigenVoorlopigen(s, eigenVoorlopigen))
+            wachtend.insert(s.Lidnummer);
+    return wachtend;
+}
 
 LedenImportUitkomst ControleerLeden(const LedenOmgeving& o, const QByteArray& bestand, int jaar,
                                     const LedenImportOpties& opties, LedenDocument* document)
@@ -450,7 +470,7 @@ std::vector<const SpelerRecord*> SchrijfSpelers(const LedenOmgeving& o, const Le
 {
     std::vector<const SpelerRecord*> nieuw;
     for (const SpelerRecord& s : d.spelers) {
-        if (s.Lidnummer < 1 && eigenVoorlopigen) {
+        if (WachtOpEigenVoorlopigen(s, eigenVoorlopigen)) {
             u.overgeslagen.spelers.push_back(s);
             continue;
         }

@@ -19,6 +19,7 @@
 #include <QStringList>
 #include <functional>
 #include <optional>
+#include <set>
 
 namespace club::uitwisseling {
 
@@ -144,6 +145,12 @@ std::vector<KoppelRij> NieuweKoppelRijen(const LedenOmgeving& o, const std::vect
 // outcome); one transaction, inside the caller's when there is one.
 void PasLedenToe(const LedenOmgeving& o, const leden::LedenDocument& d, int jaar, const LedenImportOpties& opties,
                  LedenImportUitkomst& u);
+
+// The file's provisional members that an import of `d` into season `jaar` passes over while the season has
+// provisional members of its own (their numbers may be the season's, as each installation hands them out):
+// nothing of them is stored (PasLedenToe puts them in `overgeslagen`), so no row of the document the member
+// document heads may name them. None when the season has no provisional members of its own.
+std::set<int> WachtendeVoorlopigeLeden(const LedenOmgeving& o, const leden::LedenDocument& d, int jaar);
 
 // Only reads and checks (nothing is written): the document, or the refusal.
 LedenImportUitkomst ControleerLeden(const LedenOmgeving& o, const QByteArray& bestand, int jaar,

@@ -420,7 +420,9 @@ TEST(LedenImport, LedenBuitenHetBestandEnVoorlopigeLedenDieOverblijven)
 // The file's provisional member -3 (person -3, with a membership period) waits while the season has a
 // provisional member of its own: nothing of him is stored, not his period either (here person -3 is
 // somebody else, of an earlier season, or nobody at all), and his number may be one of the season's own.
-// Once the season's own are gone the second pass takes him with his period; while one stays, nothing.
+// Once the season's own are gone the second pass takes him with his period; while one stays, nothing. The
+// documents a member document heads ask which of the file's members wait (WachtendeVoorlopigeLeden): the
+// same ones, and none once the season has no provisional members of its own.
 TEST(LedenImport, VoorlopigeLedenVanHetBestandWachtenOpDeEigen)
 {
     Installatie bron;
@@ -448,6 +450,7 @@ TEST(LedenImport, VoorlopigeLedenVanHetBestandWachtenOpDeEigen)
         h.speler(7, QStringLiteral("Vera"), QStringLiteral("Vijf"), NieuwLid{7, {}, {}, 0, 0, true});
         h.deelnemers(1, 7, 7).deelnemers(1, -1, -1);
         h.partij(1, 1, 1, 7, -1, 2);
+        EXPECT_EQ(WachtendeVoorlopigeLeden(hier.Omgeving(tag), leden::Lees(bestand), Jaar), std::set<int>{-3});
         const LedenImportUitkomst u = ImporteerLeden(hier.Omgeving(tag), bestand, Jaar);
         ASSERT_TRUE(u.Geslaagd());
         ASSERT_EQ(u.overgeslagen.spelers.size(), 1u);
@@ -474,6 +477,7 @@ TEST(LedenImport, VoorlopigeLedenVanHetBestandWachtenOpDeEigen)
         EXPECT_FALSE(PersoonRij(daar.db, -3).has_value());
         EXPECT_EQ(perioden(daar.db, -3), 0); // not a period of nobody
         EXPECT_EQ(RuimVoorlopigeLedenOp(daar.Omgeving(tag), v.voorlopigOver), std::vector<int>{-3});
+        EXPECT_TRUE(WachtendeVoorlopigeLeden(daar.Omgeving(tag), leden::Lees(bestand), Jaar).empty());
         EXPECT_EQ(NeemOvergeslagenVoorlopigeLedenOver(daar.Omgeving(tag), Jaar, v), std::vector<int>{-3});
         EXPECT_EQ(ZoekLidRij(daar.db, -3)->getInt(u"Spelernummer"), -3);
         EXPECT_EQ(PersoonRij(daar.db, -3)->getString(u"Naam"), QStringLiteral("Voorlopig"));

@@ -79,6 +79,9 @@ struct LedenImportUitkomst {
     // The file's provisional members passed over, as the season had provisional members of its own, with
     // the membership periods of their persons: nothing of them is stored (NeemOvergeslagenVoorlopigeLedenOver).
     leden::LedenDocument overgeslagen;
+    // The season's provisional members whom the file holds as the same person (his member number, person
+    // number and names): members of the document, taken as it takes any, neither replaced nor cleared away.
+    std::vector<int> voorlopigInBestand;
     bool ledenAanwezig = false;    // the season had members before this document
     std::vector<int> voorlopigOver; // the season's provisional members no new member replaced
     std::vector<int> nieuwOver;     // the new club members (by name) who replaced no provisional member
@@ -100,7 +103,8 @@ struct LedenImportOpties {
 // who stop playing or resigned leave the competitions (kept with "not playing" when they have results)
 // and the external competition; new club members get their external and contribution rows; a provisional
 // member of this season is replaced by the new member of the file who is the same person, and the file's
-// provisional members wait while the season has provisional members of its own; the federation
+// provisional members wait while the season has provisional members of its own (other than those the file
+// holds as the same person, who are the file's); the federation
 // players' figures are marked for their recalculation where the external part is kept. A database
 // failure propagates and leaves everything as it was.
 LedenImportUitkomst ImporteerLeden(const LedenOmgeving& o, const QByteArray& bestand, int jaar, const LedenImportOpties& opties = {});
@@ -149,7 +153,8 @@ void PasLedenToe(const LedenOmgeving& o, const leden::LedenDocument& d, int jaar
 // The file's provisional members that an import of `d` into season `jaar` passes over while the season has
 // provisional members of its own (their numbers may be the season's, as each installation hands them out):
 // nothing of them is stored (PasLedenToe puts them in `overgeslagen`), so no row of the document the member
-// document heads may name them. None when the season has no provisional members of its own.
+// document heads may name them. None when the season has no provisional members of its own besides those the
+// file holds as the same person (`voorlopigInBestand`), who are the document's members and wait for nothing.
 std::set<int> WachtendeVoorlopigeLeden(const LedenOmgeving& o, const leden::LedenDocument& d, int jaar);
 
 // Only reads and checks (nothing is written): the document, or the refusal.

@@ -763,8 +763,9 @@ TEST_P(Vorm, TegenspraakVerandertNiets)
 // stored for nobody, or for the season's own provisional member -3, another person: the whole file is
 // refused at his first row, with its line and field, on the menu's import and checked before the command line
 // makes its season, and nothing changes. Into a season without provisional members of its own the same file
-// reads as it always did, -3 with his rows. Both documents in both forms, the internal one's fixed-column
-// form with a member document at its head as well.
+// reads as it always did, -3 with his rows; so it does into a season whose provisional member -3 is the
+// file's (an earlier file brought him: the same person number and names). Both documents in both forms, the
+// internal one's fixed-column form with a member document at its head as well.
 TEST_P(Vorm, VoorlopigLidDatWachtWeigertHetBestand)
 {
     const bool tag = GetParam();
@@ -784,8 +785,19 @@ TEST_P(Vorm, VoorlopigLidDatWachtWeigertHetBestand)
     };
     const Document documenten[] = {{"Intern24.exp", uitwisseling::Soort::Intern, ImporteerIntern},
                                    {"Extern24.exp", uitwisseling::Soort::Extern, ImporteerExtern}};
-    // The season here: a provisional member -3 of its own (another person), one of another number, none.
-    const std::optional<int> eigenVoorlopige[] = {-3, -1, std::nullopt};
+    // The season here: a provisional member -3 of its own (another person), one of another number, none, and
+    // the file's -3 as an earlier file brought him.
+    struct Hier {
+        std::optional<int> lid;
+        NieuwePersoon persoon;
+        bool leest;
+    };
+    const Hier gevallen[] = {
+        {-3, {-5, QStringLiteral("Kees"), QStringLiteral("Eigen")}, false},
+        {-1, {-5, QStringLiteral("Kees"), QStringLiteral("Eigen")}, false},
+        {std::nullopt, {}, true},
+        {-3, {-3, QStringLiteral("Pim"), QStringLiteral("Voorlopig")}, true},
+    };
     for (const Document& doc : documenten) {
         const bool intern = doc.soort == uitwisseling::Soort::Intern;
         const QString pad = bron.bestand(QLatin1String(doc.naam));
@@ -795,23 +807,26 @@ TEST_P(Vorm, VoorlopigLidDatWachtWeigertHetBestand)
         if (intern && !tag)
             Schrijf(pad, uitwisseling::ExporteerLeden(lo, Jaar, false) + Lees(pad));
         const QList<QByteArray> regels = Lees(pad).split('\n');
-        for (const std::optional<int> eigen : eigenVoorlopige) {
-            SCOPED_TRACE(std::string(doc.naam) + " own provisional member " + (eigen ? std::to_string(*eigen) : "none"));
+        for (const Hier& hier : gevallen) {
+            const std::optional<int> eigen = hier.lid;
+            SCOPED_TRACE(std::string(doc.naam) + " own provisional member " + (eigen ? std::to_string(*eigen) : "none") + " "
+                         + hier.persoon.naam.toStdString());
             Installatie doel(true);
             doel.p.AlgemeneGegevens.ExportXML = tag;
             if (eigen) {
                 ClubBouwer b(doel.p.db, Jaar);
-                b.persoon({-5, QStringLiteral("Kees"), QStringLiteral("Eigen")}).lid(NieuwLid{*eigen, -5, {}, 0, 0, true, true});
+                b.persoon(hier.persoon).lid(NieuwLid{*eigen, hier.persoon.nummer, {}, 0, 0, true, true});
                 b.deelnemer({.lidnr = *eigen, .groep = 1, .speelt = true, .volgnummer = 9});
             }
             CompetitieDocumentOmgeving o = doel.om();
-            if (!eigen) {
+            if (hier.leest) {
                 if (intern)
                     doel.ui.answers.push_back(Answer::No); // the standings lists' layouts
                 const ImportUitkomst u = doc.importeer(o, pad);
                 ASSERT_TRUE(u.geslaagd) << (doel.ui.messages.empty() ? std::string() : doel.ui.messages.back().second.toStdString());
                 ASSERT_TRUE(u.leden.has_value());
                 EXPECT_TRUE(u.leden->overgeslagen.spelers.empty());
+                EXPECT_EQ(u.leden->voorlopigInBestand, eigen ? std::vector<int>{-3} : std::vector<int>{});
                 EXPECT_EQ(ZoekLidRij(doel.p.db, -3)->getInt(u"Spelernummer"), -3);
                 if (intern) {
                     EXPECT_TRUE(IsDeelnemer(doel.p.db, -3, 1));

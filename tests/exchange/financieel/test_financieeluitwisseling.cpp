@@ -147,7 +147,8 @@ TEST_P(Vorm, RondreisGeeftHetzelfdeBestand)
 // document at the file's head passes him over): his contribution and relation would be stored for nobody, or
 // for the season's own provisional member -3, another person. The file is refused at the first record that
 // names him, with its line and field, and nothing changes; into a season without provisional members of its
-// own the same file reads as it always did, -3 with his contribution and relation.
+// own the same file reads as it always did, -3 with his contribution and relation, and so it does into a season
+// whose provisional member -3 is the file's (the same person number and names).
 TEST_P(Vorm, VoorlopigLidDatWachtWeigertHetBestand)
 {
     Installatie bron(true);
@@ -160,14 +161,28 @@ TEST_P(Vorm, VoorlopigLidDatWachtWeigertHetBestand)
     }
     const QByteArray bestand = Exporteer(bron);
     const QList<QByteArray> regels = bestand.split('\n');
-    // The season here: a provisional member -3 of its own (another person), one of another number, none.
-    for (const std::optional<int> eigen : {std::optional<int>(-3), std::optional<int>(-1), std::optional<int>()}) {
-        SCOPED_TRACE(eigen ? "own provisional member " + std::to_string(*eigen) : std::string("no own provisional member"));
+    // The season here: a provisional member -3 of its own (another person), one of another number, none, and
+    // the file's -3 as an earlier file brought him.
+    struct Hier {
+        std::optional<int> lid;
+        NieuwePersoon persoon;
+        bool leest;
+    };
+    const Hier gevallen[] = {
+        {-3, {-5, QStringLiteral("Kees"), QStringLiteral("Eigen")}, false},
+        {-1, {-5, QStringLiteral("Kees"), QStringLiteral("Eigen")}, false},
+        {std::nullopt, {}, true},
+        {-3, {-3, QStringLiteral("Pim"), QStringLiteral("Voorlopig")}, true},
+    };
+    for (const Hier& hier : gevallen) {
+        const std::optional<int> eigen = hier.lid;
+        SCOPED_TRACE((eigen ? "own provisional member " + std::to_string(*eigen) : std::string("no own provisional member")) + " "
+                     + hier.persoon.naam.toStdString());
         Installatie doel(false);
         doel.p.AlgemeneGegevens.ExportXML = GetParam();
         if (eigen)
-            ClubBouwer(doel.p.db, Jaar).persoon({-5, QStringLiteral("Kees"), QStringLiteral("Eigen")}).lid(NieuwLid{*eigen, -5});
-        if (!eigen) {
+            ClubBouwer(doel.p.db, Jaar).persoon(hier.persoon).lid(NieuwLid{*eigen, hier.persoon.nummer});
+        if (hier.leest) {
             ASSERT_TRUE(Importeer(doel, bestand)) << doel.Melding();
             EXPECT_EQ(ZoekLidRij(doel.p.db, -3)->getInt(u"Spelernummer"), -3);
             EXPECT_EQ(financien::RelatieVanLid(doel.p.db, -3, Jaar), std::optional<int>(103));

@@ -103,8 +103,7 @@ struct LedenImportOpties {
 // who stop playing or resigned leave the competitions (kept with "not playing" when they have results)
 // and the external competition; new club members get their external and contribution rows; a provisional
 // member of this season is replaced by the new member of the file who is the same person, and the file's
-// provisional members wait while the season has provisional members of its own (other than those the file
-// holds as the same person, who are the file's); the federation
+// provisional members wait while the season has provisional members of its own; the federation
 // players' figures are marked for their recalculation where the external part is kept. A database
 // failure propagates and leaves everything as it was.
 LedenImportUitkomst ImporteerLeden(const LedenOmgeving& o, const QByteArray& bestand, int jaar, const LedenImportOpties& opties = {});

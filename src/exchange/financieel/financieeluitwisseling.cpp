@@ -395,7 +395,7 @@ bool PasFinancieelToe(FinancieleUitwisselingOmgeving& o, const GelezenFinancieel
             k.ui.message(MessageKind::Error, uitwisseling::ImportMelding(u, [&k](tekst::Bericht b) { return k.Bericht(b); }));
             return false;
         }
-        // The file's provisional members who wait for the season's own come not: nothing of them is stored.
+        // The file's provisional members who wait for the season's own do not come: nothing of them is stored.
         wachtend = uitwisseling::WachtendeVoorlopigeLeden(leden, ld, jaar);
         for (const auto& s : ld.spelers)
             if (!wachtend.contains(s.Lidnummer))

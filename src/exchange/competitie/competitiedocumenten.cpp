@@ -78,6 +78,7 @@ tekst::Bericht InternLeesfout(Leesreden r)
     case Leesreden::PartijOneens: return tekst::ImportIntern::PartijOneens;
     case Leesreden::OnmogelijkeUitslag: return tekst::ImportIntern::OnmogelijkeUitslag;
     case Leesreden::TweemaalGegeven: return tekst::ImportIntern::TweemaalGegeven;
+    case Leesreden::WachtendLid: return tekst::ImportIntern::VoorlopigLidWacht;
     default: return tekst::ImportIntern::WaardeOnleesbaar; // the internal document has no poules, teams or boards
     }
 }
@@ -99,6 +100,7 @@ tekst::Bericht ExternLeesfout(Leesreden r)
     case Leesreden::TegenZichzelf: return tekst::ImportExtern::TegenZichzelf;
     case Leesreden::OnmogelijkeUitslag: return tekst::ImportExtern::OnmogelijkeUitslag;
     case Leesreden::TweemaalGegeven: return tekst::ImportExtern::TweemaalGegeven;
+    case Leesreden::WachtendLid: return tekst::ImportExtern::VoorlopigLidWacht;
     case Leesreden::OnbekendTeam: return tekst::ImportExtern::OnbekendTeam;
     case Leesreden::OnbekendClubteam: return tekst::ImportExtern::OnbekendClubteam;
     case Leesreden::OnbekendePoule: return tekst::ImportExtern::OnbekendePoule;
@@ -166,20 +168,26 @@ bool LeesLedenKop(const CompetitieDocumentOmgeving& o, const QByteArray& bestand
 }
 
 // Whether a member is a member of season `jaar` here or comes with the file's member document: the
-// document's numbers and the season's member rows gathered once, not a query a member.
+// document's numbers and the season's member rows gathered once, not a query a member. A provisional member
+// of the document who waits for the season's own does not come with it (the member import stores nothing of
+// him): no row of the file may name him, not even when the season has a member of his number.
 class SeizoensLeden {
 public:
-    SeizoensLeden(const Omgeving& k, int jaar, const uitwisseling::leden::LedenDocument* leden) : k_(k)
+    SeizoensLeden(const CompetitieDocumentOmgeving& o, int jaar, const uitwisseling::leden::LedenDocument* leden) : k_(o.kern)
     {
         if (leden) {
+            for (const int lid : uitwisseling::WachtendeVoorlopigeLeden(LedenOmgevingVan(o), *leden, jaar))
+                wachtend_.insert(lid);
             for (const uitwisseling::leden::SpelerRecord& s : leden->spelers)
-                document_.insert(s.Lidnummer);
+                if (!wachtend_.contains(s.Lidnummer))
+                    document_.insert(s.Lidnummer);
             for (const uitwisseling::leden::TeamLidRecord& t : leden->teamleden)
                 document_.insert(t.Lidnummer);
         }
-        for (const db::Row& l : LedenVanSeizoen(k.db, jaar))
+        for (const db::Row& l : LedenVanSeizoen(k_.db, jaar))
             hier_.insert(l.getInt(u"LidNummer"));
     }
+    bool Wacht(int lid) const { return wachtend_.contains(lid); }
     // With `anderJaar`, for a number that is none of the season's: whether it has a member row here at all.
     bool Bevat(int lid, bool* anderJaar = nullptr) const
     {
@@ -197,7 +205,7 @@ public:
 
 private:
     const Omgeving& k_;
-    QSet<int> document_, hier_;
+    QSet<int> document_, hier_, wachtend_;
 };
 
 // Whether this installation lets a file replace competition `g` of the season that `jaar` and
@@ -219,6 +227,7 @@ std::optional<LeesFout> InterneTegenspraak(const Omgeving& k, const TAlgemeen& a
 {
     InternHier hier;
     hier.lid = [&leden](int lid) { return leden.Bevat(lid); };
+    hier.wacht = [&leden](int lid) { return leden.Wacht(lid); };
     hier.vervangen = [&](int g) { return MagVervangen(algemeen, jaar, competities, g); };
     const int n = std::clamp(jaar.AantalGroepen, 0, TCompetitiegeg::MaxGroepen);
     for (int g = 1; g <= n; ++g) {
@@ -239,6 +248,7 @@ std::optional<LeesFout> ExterneTegenspraak(const Omgeving& k, const TJaargeg& ja
 {
     ExternHier hier;
     hier.lid = [&leden](int lid) { return leden.Bevat(lid); };
+    hier.wacht = [&leden](int lid) { return leden.Wacht(lid); };
     hier.aantalTeams = jaar.AantalTeams;
     hier.aantalPoules = jaar.AantalPoules;
     hier.hoogsteTeam = TClubTeamGeg::MaxTeams;
@@ -499,7 +509,7 @@ ImportUitkomst PasDocumentToe(CompetitieDocumentOmgeving& o, const Document& d, 
         return {};
     }
     MeldVersie(k, import.teksten, d.versie, d.tagVorm);
-    if (!import.controleer(SeizoensLeden(k, d.jaar, leden)))
+    if (!import.controleer(SeizoensLeden(o, d.jaar, leden)))
         return {};
 
     ImportUitkomst uit;
@@ -563,7 +573,7 @@ bool ControleerDocument(const CompetitieDocumentOmgeving& o, const QString& best
     sel.HuidigJaar = jaar;
     if (!LaadDocumentSeizoen(o.kern.db, sel, seizoen))
         seizoen = DocumentSeizoen{};
-    const SeizoensLeden seizoensLeden(o.kern, jaar, leden ? &*leden : nullptr);
+    const SeizoensLeden seizoensLeden(o, jaar, leden ? &*leden : nullptr);
     std::optional<LeesFout> tegenspraak;
     if (intern) {
         tegenspraak = InterneTegenspraak(o.kern, o.algemeen, seizoen.jaar, seizoen.competities, std::get<InternDocument>(internDocument),
@@ -756,6 +766,8 @@ ImportUitkomst PasInternToe(CompetitieDocumentOmgeving& o, const InternDocument&
             if (!MagVervangen(o, Waarde(r, ds, "Groep")))
                 continue;
             const int lid = Waarde(r, ds, "LidNummer");
+            if (seizoensLeden.Wacht(lid))
+                continue; // refused below with the line of his field
             bool anderJaar = false;
             if (!seizoensLeden.Bevat(lid, &anderJaar)) {
                 QString t = k.Bericht(b::LidOntbreekt) + QLatin1Char(' ') + k.Bericht(anderJaar ? b::JaarTekst : b::LidTekst)
@@ -1001,6 +1013,8 @@ ImportUitkomst PasExternToe(CompetitieDocumentOmgeving& o, const ExternDocument&
         const Sectie& ls = ExternLidSectie();
         for (size_t i = 0; i < d.leden.rijen.size(); ++i) {
             const int lid = Waarde(d.leden.rijen[i], ls, "LidNummer");
+            if (seizoensLeden.Wacht(lid))
+                continue; // refused below with the line of his field
             if (!seizoensLeden.Bevat(lid)) {
                 k.ui.message(MessageKind::Error,
                              Fouttekst(k, ExternImport, b::GeenSeizoenslid, d.leden.regels[i], QStringLiteral("Lidnummer")));

@@ -31,6 +31,7 @@ enum class LeesReden {
     TeamTweeKeerAnders,     // a competition team number given twice with other values
     OnbekendeVerwijzing,    // a number naming what neither the document nor this database holds
     NietInEvenwicht,        // a booking document whose debit and credit differ
+    WachtendLid,            // a provisional member of the file's member document who waits for the season's own
 };
 
 struct LeesFout : std::exception {

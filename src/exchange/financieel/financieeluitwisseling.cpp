@@ -35,6 +35,7 @@ tekst::Bericht BerichtVan(const LeesFout& f)
     case LeesReden::LeegBestand: return importbericht::LeegBestand;
     case LeesReden::DubbeleSleutel: return importbericht::TweeKeer;
     case LeesReden::NietInEvenwicht: return importbericht::NietInEvenwicht;
+    case LeesReden::WachtendLid: return importbericht::VoorlopigLidWacht;
     case LeesReden::OnbekendeVerwijzing: {
         // What the number names, by the field it stands in.
         static const std::map<QString, tekst::Bericht> verwijzingen{{QStringLiteral("Rekeningnummer"), importbericht::OnbekendeRekening},
@@ -67,7 +68,7 @@ QString Melding(const Omgeving& o, const LeesFout& f)
 {
     const tekst::Bericht b = BerichtVan(f);
     QString t = o.Bericht(b);
-    if (f.reden == LeesReden::OnbekendeVerwijzing && b != importbericht::WaardeOnleesbaar)
+    if ((f.reden == LeesReden::OnbekendeVerwijzing && b != importbericht::WaardeOnleesbaar) || f.reden == LeesReden::WachtendLid)
         t = t.arg(f.waarde);
     if (f.regel > 0)
         t += QLatin1Char(' ') + o.Bericht(importbericht::Plaats).arg(f.regel).arg(f.veld.isEmpty() ? QStringLiteral("-") : f.veld);
@@ -229,10 +230,13 @@ constexpr int AantalSecties = 9;
 
 // What the season holds besides the document: the accounts, day books and relations of the sections the
 // file does not carry, and those of its members that the document's contributions and relations name
-// (here already, or brought by the file's member document: `nieuweLeden`).
-Bekend SeizoenBekend(db::Database& db, int jaar, const Document& d, const QStringList& secties, const std::set<int>& nieuweLeden = {})
+// (here already, or brought by the file's member document: `nieuweLeden`), and the file's provisional
+// members who wait for the season's own (`wachtend`), whom no record may name.
+Bekend SeizoenBekend(db::Database& db, int jaar, const Document& d, const QStringList& secties, const std::set<int>& nieuweLeden = {},
+                     const std::set<int>& wachtend = {})
 {
     Bekend b;
+    b.wachtend = wachtend;
     if (!secties.contains(QLatin1String("Rekeninggegevens")))
         for (const db::Row& r : financien::RijenVanSeizoen(db, SeizoensTabel::Rekening, jaar))
             b.rekeningen.insert(r.getInt64(u"Rekeningnummer"));
@@ -383,7 +387,7 @@ bool PasFinancieelToe(FinancieleUitwisselingOmgeving& o, const GelezenFinancieel
     const uitwisseling::LedenImportOpties ledenOpties{false, false};
     // The member document is the file's head, up to the financial document.
     const QByteArray ledenDeel = uitwisseling::leden::LedenKop(b.inhoud, uitwisseling::Soort::Financieel).value_or(b.inhoud);
-    std::set<int> nieuweLeden;
+    std::set<int> nieuweLeden, wachtend;
     if (!o.algemeen.Ledenregistratie) {
         uitwisseling::leden::LedenDocument ld;
         const uitwisseling::LedenImportUitkomst u = uitwisseling::ControleerLeden(leden, ledenDeel, jaar, ledenOpties, &ld);
@@ -391,14 +395,17 @@ bool PasFinancieelToe(FinancieleUitwisselingOmgeving& o, const GelezenFinancieel
             k.ui.message(MessageKind::Error, uitwisseling::ImportMelding(u, [&k](tekst::Bericht b) { return k.Bericht(b); }));
             return false;
         }
+        // The file's provisional members who wait for the season's own do not come: nothing of them is stored.
+        wachtend = uitwisseling::WachtendeVoorlopigeLeden(leden, ld, jaar);
         for (const auto& s : ld.spelers)
-            nieuweLeden.insert(s.Lidnummer);
+            if (!wachtend.contains(s.Lidnummer))
+                nieuweLeden.insert(s.Lidnummer);
     }
     // What the document's records name is there: in the document, in the season, or (a member) in the
     // file's member document. Checked before anything is written, so that a refusal leaves the database
     // file as it was.
     try {
-        ControleerVerwijzingen(d, SeizoenBekend(k.db, jaar, d, b.secties, nieuweLeden));
+        ControleerVerwijzingen(d, SeizoenBekend(k.db, jaar, d, b.secties, nieuweLeden, wachtend));
     } catch (const LeesFout& f) {
         k.ui.message(MessageKind::Error, Melding(k, f));
         return false;
@@ -418,7 +425,7 @@ bool PasFinancieelToe(FinancieleUitwisselingOmgeving& o, const GelezenFinancieel
         // And again as the member document left the season (a member of another season that the
         // document's number found stays in that season; one the document no longer holds may have gone).
         try {
-            ControleerVerwijzingen(d, SeizoenBekend(k.db, jaar, d, b.secties));
+            ControleerVerwijzingen(d, SeizoenBekend(k.db, jaar, d, b.secties, {}, wachtend));
         } catch (const LeesFout& f) {
             k.ui.message(MessageKind::Error, Melding(k, f));
             return false;

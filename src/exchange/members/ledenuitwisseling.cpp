@@ -192,7 +192,58 @@ std::vector<int> VoorlopigeLedenVanSeizoen(const LedenOmgeving& o, int jaar, boo
     return voorlopig;
 }
 
+// Whether the season holds provisional member `s` of the file already as the same person: his member row of
+// the season names the file's person, who has the file's names (an earlier file of the installation that
+// handed the number out brought him, or this database is a copy of that one). Another installation's
+// provisional member of the same number is another person, with other names.
+bool ZelfdeVoorlopigLidHier(const LedenOmgeving& o, const SpelerRecord& s, int jaar)
+{
+    const std::optional<db::Row> l = ZoekLidRij(o.db, s.Lidnummer);
+    if (!l || l->getInt(u"Jaar") != jaar || l->getInt(u"Spelernummer") != s.Spelernummer)
+        return false;
+    const std::optional<db::Row> p = PersoonRij(o.db, s.Spelernummer);
+    const auto zelfde = [](const QString& hier, const QString& bestand) {
+        return hier.simplified().compare(bestand.simplified(), Qt::CaseInsensitive) == 0;
+    };
+    return p && zelfde(p->getString(u"Voornaam"), s.VoorNaam) && zelfde(p->getString(u"Voorvoegsel"), s.Voorvoegsel)
+           && zelfde(p->getString(u"Naam"), s.Naam);
+}
+
+// The provisional members of the season and of the file as an import of the file meets them.
+struct VoorlopigeLeden {
+    std::vector<int> eigen;     // the season's own: those the file does not hold as the same person
+    std::vector<int> inBestand; // the season's that the file holds as the same person: members of the document
+    // The file's provisional members that wait while the season has provisional members of its own (their
+    // numbers may be the season's, as each installation hands them out); not those the season holds already.
+    std::set<int> wachtend;
+};
+
+VoorlopigeLeden VoorlopigeLedenBijBestand(const LedenOmgeving& o, const LedenDocument& d, int jaar, bool& ledenAanwezig)
+{
+    VoorlopigeLeden v;
+    const std::vector<int> seizoen = VoorlopigeLedenVanSeizoen(o, jaar, ledenAanwezig);
+    std::set<int> zelfde;
+    for (const SpelerRecord& s : d.spelers)
+        if (std::find(seizoen.begin(), seizoen.end(), s.Lidnummer) != seizoen.end() && ZelfdeVoorlopigLidHier(o, s, jaar))
+            zelfde.insert(s.Lidnummer);
+    for (const int lid : seizoen)
+        (zelfde.contains(lid) ? v.inBestand : v.eigen).push_back(lid);
+    if (!v.eigen.empty())
+        for (const SpelerRecord& s : d.spelers)
+            if (s.Lidnummer < 1 && !zelfde.contains(s.Lidnummer))
+                v.wachtend.insert(s.Lidnummer);
+    return v;
+}
+
 } // namespace
+
+std::set<int> WachtendeVoorlopigeLeden(const LedenOmgeving& o, const LedenDocument& d, int jaar)
+{
+    if (std::none_of(d.spelers.begin(), d.spelers.end(), [](const SpelerRecord& s) { return s.Lidnummer < 1; }))
+        return {};
+    bool aanwezig = false;
+    return VoorlopigeLedenBijBestand(o, d, jaar, aanwezig).wachtend;
+}
 
 LedenImportUitkomst ControleerLeden(const LedenOmgeving& o, const QByteArray& bestand, int jaar,
                                     const LedenImportOpties& opties, LedenDocument* document)
@@ -449,15 +500,14 @@ BestaandeRijen LeesBestaandeRijen(const LedenOmgeving& o, const LedenDocument& d
 }
 
 // The document's members with their persons; a member who stops playing or resigned leaves the
-// competitions and the external competition. The file's provisional members wait while this season has
-// provisional members of its own: nothing of them is stored, they go into `u.overgeslagen`. The new
-// members with a positive number, in the document's order.
-std::vector<const SpelerRecord*> SchrijfSpelers(const LedenOmgeving& o, const LedenDocument& d, int jaar, bool eigenVoorlopigen,
+// competitions and the external competition. The file's provisional members who wait (`wachtend`) are
+// not stored: they go into `u.overgeslagen`. The new members with a positive number, in the document's order.
+std::vector<const SpelerRecord*> SchrijfSpelers(const LedenOmgeving& o, const LedenDocument& d, int jaar, const std::set<int>& wachtend,
                                                 BestaandeRijen& bestaand, LedenImportUitkomst& u)
 {
     std::vector<const SpelerRecord*> nieuw;
     for (const SpelerRecord& s : d.spelers) {
-        if (s.Lidnummer < 1 && eigenVoorlopigen) {
+        if (wachtend.contains(s.Lidnummer)) {
             u.overgeslagen.spelers.push_back(s);
             continue;
         }
@@ -596,16 +646,18 @@ void GeefNieuweClubledenHunRijen(const LedenOmgeving& o, int jaar, const std::ve
 void PasLedenToe(const LedenOmgeving& o, const LedenDocument& d, int jaar, const LedenImportOpties& opties, LedenImportUitkomst& u)
 {
     db::Transaction t(o.db);
-    const std::vector<int> voorlopig = VoorlopigeLedenVanSeizoen(o, jaar, u.ledenAanwezig);
+    // A provisional member of the season whom the file holds as the same person is the document's member.
+    const VoorlopigeLeden voorlopig = VoorlopigeLedenBijBestand(o, d, jaar, u.ledenAanwezig);
+    u.voorlopigInBestand = voorlopig.inBestand;
     if (!u.ledenAanwezig)
         RuimEerdereImportOp(o, jaar);
     BestaandeRijen bestaand = LeesBestaandeRijen(o, d);
-    std::vector<const SpelerRecord*> nieuw = SchrijfSpelers(o, d, jaar, !voorlopig.empty(), bestaand, u);
+    std::vector<const SpelerRecord*> nieuw = SchrijfSpelers(o, d, jaar, voorlopig.wachtend, bestaand, u);
     SchrijfTeams(o, d, jaar, bestaand);
     SchrijfLidmaatschappen(o, d, bestaand, u);
     if (d.metLijsten && opties.lijstenOvernemen)
         NeemLijstenOver(o, d);
-    VervangVoorlopigeLedenDoorNieuwe(o, jaar, voorlopig, nieuw, u);
+    VervangVoorlopigeLedenDoorNieuwe(o, jaar, voorlopig.eigen, nieuw, u);
     GeefNieuweClubledenHunRijen(o, jaar, nieuw, u);
     RuimVertrokkenLedenOp(o, d, jaar, u);
     if (o.InternDeel() && !u.ledenAanwezig)
@@ -628,11 +680,14 @@ std::vector<int> NeemOvergeslagenVoorlopigeLedenOver(const LedenOmgeving& o, int
         return {};
     db::Transaction t(o.db);
     bool aanwezig = false;
-    if (!VoorlopigeLedenVanSeizoen(o, jaar, aanwezig).empty())
+    // The season's provisional members the file held as the same person are the file's own: they stay.
+    std::vector<int> eigen = VoorlopigeLedenVanSeizoen(o, jaar, aanwezig);
+    std::erase_if(eigen, [&u](int v) { return std::find(u.voorlopigInBestand.begin(), u.voorlopigInBestand.end(), v) != u.voorlopigInBestand.end(); });
+    if (!eigen.empty())
         return {};
     BestaandeRijen bestaand = LeesBestaandeRijen(o, wachtend);
     LedenImportUitkomst tweede;
-    SchrijfSpelers(o, wachtend, jaar, false, bestaand, tweede);
+    SchrijfSpelers(o, wachtend, jaar, {}, bestaand, tweede);
     SchrijfLidmaatschappen(o, wachtend, bestaand, tweede);
     t.commit();
     std::vector<int> genomen;

@@ -20,6 +20,7 @@
 #include <QStringList>
 #include <functional>
 #include <optional>
+#include <set>
 
 namespace club::uitwisseling {
 
@@ -79,6 +80,9 @@ struct LedenImportUitkomst {
     // The file's provisional members passed over, as the season had provisional members of its own, with
     // the membership periods of their persons: nothing of them is stored (NeemOvergeslagenVoorlopigeLedenOver).
     leden::LedenDocument overgeslagen;
+    // The season's provisional members whom the file holds as the same person (his member number, person
+    // number and names): members of the document, taken as it takes any, neither replaced nor cleared away.
+    std::vector<int> voorlopigInBestand;
     bool ledenAanwezig = false;    // the season had members before this document
     std::vector<int> voorlopigOver; // the season's provisional members no new member replaced
     std::vector<int> nieuwOver;     // the new club members (by name) who replaced no provisional member
@@ -153,6 +157,13 @@ std::vector<KoppelRij> NieuweKoppelRijen(const LedenOmgeving& o, const std::vect
 // outcome); one transaction, inside the caller's when there is one.
 void PasLedenToe(const LedenOmgeving& o, const leden::LedenDocument& d, int jaar, const LedenImportOpties& opties,
                  LedenImportUitkomst& u);
+
+// The file's provisional members that an import of `d` into season `jaar` passes over while the season has
+// provisional members of its own (their numbers may be the season's, as each installation hands them out):
+// nothing of them is stored (PasLedenToe puts them in `overgeslagen`), so no row of the document the member
+// document heads may name them. None when the season has no provisional members of its own besides those the
+// file holds as the same person (`voorlopigInBestand`), who are the document's members and wait for nothing.
+std::set<int> WachtendeVoorlopigeLeden(const LedenOmgeving& o, const leden::LedenDocument& d, int jaar);
 
 // Only reads and checks (nothing is written): the document, or the refusal.
 LedenImportUitkomst ControleerLeden(const LedenOmgeving& o, const QByteArray& bestand, int jaar,

@@ -10,15 +10,18 @@
 #include "app/texts/tekstbestanden.h"
 #include "app/texts/teksttabellen.h"
 #include "competition/participants/tabellen/ledengrp.h"
+#include "competition/results/tabellen/rnduitsl.h"
 #include "exchange/competitie/competitiedocumenten.h"
 #include "exchange/engine/conventies.h"
 #include "exchange/members/ledenuitwisseling.h"
 #include "federation/tabellen/bordspelers.h"
 #include "federation/tabellen/teamronden.h"
 #include "members/tabellen/leden.h"
+#include "members/tabellen/uitwisseling.h"
 #include "platform/codec.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -751,6 +754,106 @@ TEST_P(Vorm, TegenspraakVerandertNiets)
             EXPECT_EQ(soortMelding, MessageKind::Error);
             EXPECT_TRUE(tekst.startsWith(g.melding)) << tekst.toStdString();
             EXPECT_TRUE(tekst.contains(QStringLiteral("(regel %1, veld ").arg(regel))) << tekst.toStdString() << " " << regel;
+        }
+    }
+}
+
+// The file's provisional member -3 waits while this season has provisional members of its own (the member
+// document at the file's head passes him over: nothing of him is stored). His competition rows would be
+// stored for nobody, or for the season's own provisional member -3, another person: the whole file is
+// refused at his first row, with its line and field, on the menu's import and checked before the command line
+// makes its season, and nothing changes. Into a season without provisional members of its own the same file
+// reads as it always did, -3 with his rows; so it does into a season whose provisional member -3 is the
+// file's (an earlier file brought him: the same person number and names). Both documents in both forms, the
+// internal one's fixed-column form with a member document at its head as well.
+TEST_P(Vorm, VoorlopigLidDatWachtWeigertHetBestand)
+{
+    const bool tag = GetParam();
+    Installatie bron(true);
+    bron.p.AlgemeneGegevens.ExportXML = tag;
+    {
+        ClubBouwer b(bron.p.db, Jaar);
+        b.persoon({-3, QStringLiteral("Pim"), QStringLiteral("Voorlopig")}).lid(NieuwLid{-3, -3, {}, 0, 0, true, true});
+        b.deelnemer({.lidnr = -3, .groep = 1, .speelt = true, .volgnummer = 7}).partij(1, 2, 2, -3, 5, 1);
+        b.bondsLid(-3, 1, 1).bordUitslag(bond::BordUitslag{Jaar, 1, 1, 2, -3, 1, QStringLiteral("Z"), false, false, 1700, 0});
+    }
+    const uitwisseling::LedenOmgeving lo = uitwisseling::LedenOmgevingUit(bron.p.db, bron.p.AlgemeneGegevens, bron.p.Jaargegevens, TaalNederlands);
+    struct Document {
+        const char* naam;
+        uitwisseling::Soort soort;
+        ImportUitkomst (*importeer)(CompetitieDocumentOmgeving&, const QString&);
+    };
+    const Document documenten[] = {{"Intern24.exp", uitwisseling::Soort::Intern, ImporteerIntern},
+                                   {"Extern24.exp", uitwisseling::Soort::Extern, ImporteerExtern}};
+    // The season here: a provisional member -3 of its own (another person), one of another number, none, and
+    // the file's -3 as an earlier file brought him.
+    struct Hier {
+        std::optional<int> lid;
+        NieuwePersoon persoon;
+        bool leest;
+    };
+    const Hier gevallen[] = {
+        {-3, {-5, QStringLiteral("Kees"), QStringLiteral("Eigen")}, false},
+        {-1, {-5, QStringLiteral("Kees"), QStringLiteral("Eigen")}, false},
+        {std::nullopt, {}, true},
+        {-3, {-3, QStringLiteral("Pim"), QStringLiteral("Voorlopig")}, true},
+    };
+    for (const Document& doc : documenten) {
+        const bool intern = doc.soort == uitwisseling::Soort::Intern;
+        const QString pad = bron.bestand(QLatin1String(doc.naam));
+        ASSERT_TRUE(intern ? ExporteerIntern(bron.om(), pad) : ExporteerExtern(bron.om(), pad));
+        // This program writes the internal document's fixed-column form without members; the member file put
+        // before it reads as the member document at its head.
+        if (intern && !tag)
+            Schrijf(pad, uitwisseling::ExporteerLeden(lo, Jaar, false) + Lees(pad));
+        const QList<QByteArray> regels = Lees(pad).split('\n');
+        for (const Hier& hier : gevallen) {
+            const std::optional<int> eigen = hier.lid;
+            SCOPED_TRACE(std::string(doc.naam) + " own provisional member " + (eigen ? std::to_string(*eigen) : "none") + " "
+                         + hier.persoon.naam.toStdString());
+            Installatie doel(true);
+            doel.p.AlgemeneGegevens.ExportXML = tag;
+            if (eigen) {
+                ClubBouwer b(doel.p.db, Jaar);
+                b.persoon(hier.persoon).lid(NieuwLid{*eigen, hier.persoon.nummer, {}, 0, 0, true, true});
+                b.deelnemer({.lidnr = *eigen, .groep = 1, .speelt = true, .volgnummer = 9});
+            }
+            CompetitieDocumentOmgeving o = doel.om();
+            if (hier.leest) {
+                if (intern)
+                    doel.ui.answers.push_back(Answer::No); // the standings lists' layouts
+                const ImportUitkomst u = doc.importeer(o, pad);
+                ASSERT_TRUE(u.geslaagd) << (doel.ui.messages.empty() ? std::string() : doel.ui.messages.back().second.toStdString());
+                ASSERT_TRUE(u.leden.has_value());
+                EXPECT_TRUE(u.leden->overgeslagen.spelers.empty());
+                EXPECT_EQ(u.leden->voorlopigInBestand, eigen ? std::vector<int>{-3} : std::vector<int>{});
+                EXPECT_EQ(ZoekLidRij(doel.p.db, -3)->getInt(u"Spelernummer"), -3);
+                if (intern) {
+                    EXPECT_TRUE(IsDeelnemer(doel.p.db, -3, 1));
+                    EXPECT_TRUE(LidHeeftUitslagenIn(doel.p.db, -3, 1));
+                } else {
+                    EXPECT_TRUE(HeeftLedenExt(doel.p.db, -3));
+                    EXPECT_TRUE(bond::HeeftBordUitslagen(doel.p.db, -3));
+                }
+                continue;
+            }
+            const QByteArray voor = doel.DatabaseBytes();
+            EXPECT_FALSE(ControleerDocument(o, pad, doc.soort, Jaar));
+            EXPECT_FALSE(doc.importeer(o, pad).geslaagd);
+            EXPECT_EQ(doel.DatabaseBytes(), voor);
+            EXPECT_FALSE(LidHeeftUitslagen(doel.p.db, -3));
+            ASSERT_EQ(doel.ui.messages.size(), 2u);
+            for (const auto& [soortMelding, tekst] : doel.ui.messages) {
+                EXPECT_EQ(soortMelding, MessageKind::Error);
+                EXPECT_TRUE(tekst.startsWith(QStringLiteral("Lid -3 in het bestand is een voorlopig lid uit het bestand"))) << tekst.toStdString();
+                // The line it names holds the member.
+                const QRegularExpressionMatch plek = QRegularExpression(QStringLiteral("\\(regel (\\d+), veld ")).match(tekst);
+                ASSERT_TRUE(plek.hasMatch()) << tekst.toStdString();
+                const int regel = plek.captured(1).toInt();
+                ASSERT_GT(regel, 0);
+                ASSERT_LE(regel, regels.size());
+                EXPECT_TRUE(regels[regel - 1].contains("-3")) << regels[regel - 1].toStdString();
+            }
         }
     }
 }

@@ -14,6 +14,8 @@
 #include "members/tabellen/leden.h"
 
 #include <QFile>
+#include <QRegularExpression>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace club;
@@ -139,6 +141,72 @@ TEST_P(Vorm, RondreisGeeftHetzelfdeBestand)
     EXPECT_EQ(doel.p.Jaargegevens.RekeningJeugd, 8010);
     // The members came with the file's member document.
     EXPECT_TRUE(ZoekLidRij(doel.p.db, 3).has_value());
+}
+
+// The file's provisional member -3 waits while this season has provisional members of its own (the member
+// document at the file's head passes him over): his contribution and relation would be stored for nobody, or
+// for the season's own provisional member -3, another person. The file is refused at the first record that
+// names him, with its line and field, and nothing changes; into a season without provisional members of its
+// own the same file reads as it always did, -3 with his contribution and relation, and so it does into a season
+// whose provisional member -3 is the file's (the same person number and names).
+TEST_P(Vorm, VoorlopigLidDatWachtWeigertHetBestand)
+{
+    Installatie bron(true);
+    bron.p.AlgemeneGegevens.ExportXML = GetParam();
+    {
+        ClubBouwer b(bron.p.db, Jaar);
+        b.persoon({-3, QStringLiteral("Pim"), QStringLiteral("Voorlopig")}).lid(NieuwLid{-3, -3});
+        b.relatie({103, 0, 1, -3, Jaar, QStringLiteral("Voorlopig"), QStringLiteral("Pim"), QString(), QString(), 0});
+        VoegKontributieToe(bron.p.db, -3, Jaar, 0, Euro(12350));
+    }
+    const QByteArray bestand = Exporteer(bron);
+    const QList<QByteArray> regels = bestand.split('\n');
+    // The season here: a provisional member -3 of its own (another person), one of another number, none, and
+    // the file's -3 as an earlier file brought him.
+    struct Hier {
+        std::optional<int> lid;
+        NieuwePersoon persoon;
+        bool leest;
+    };
+    const Hier gevallen[] = {
+        {-3, {-5, QStringLiteral("Kees"), QStringLiteral("Eigen")}, false},
+        {-1, {-5, QStringLiteral("Kees"), QStringLiteral("Eigen")}, false},
+        {std::nullopt, {}, true},
+        {-3, {-3, QStringLiteral("Pim"), QStringLiteral("Voorlopig")}, true},
+    };
+    for (const Hier& hier : gevallen) {
+        const std::optional<int> eigen = hier.lid;
+        SCOPED_TRACE((eigen ? "own provisional member " + std::to_string(*eigen) : std::string("no own provisional member")) + " "
+                     + hier.persoon.naam.toStdString());
+        Installatie doel(false);
+        doel.p.AlgemeneGegevens.ExportXML = GetParam();
+        if (eigen)
+            ClubBouwer(doel.p.db, Jaar).persoon(hier.persoon).lid(NieuwLid{*eigen, hier.persoon.nummer});
+        if (hier.leest) {
+            ASSERT_TRUE(Importeer(doel, bestand)) << doel.Melding();
+            EXPECT_EQ(ZoekLidRij(doel.p.db, -3)->getInt(u"Spelernummer"), -3);
+            EXPECT_EQ(financien::RelatieVanLid(doel.p.db, -3, Jaar), std::optional<int>(103));
+            const std::vector<KontributieLid> kontributies = KontributiesVanSeizoen(doel.p.db, Jaar);
+            EXPECT_TRUE(std::any_of(kontributies.begin(), kontributies.end(), [](const KontributieLid& k) { return k.Lidnummer == -3; }));
+            continue;
+        }
+        const QByteArray voor = doel.DatabaseBytes();
+        EXPECT_FALSE(Importeer(doel, bestand));
+        EXPECT_EQ(doel.DatabaseBytes(), voor);
+        ASSERT_EQ(doel.ui.messages.size(), 1u);
+        const QString tekst = doel.ui.messages[0].second;
+        EXPECT_EQ(doel.ui.messages[0].first, MessageKind::Error);
+        EXPECT_TRUE(tekst.startsWith(QStringLiteral("Het bestand bevat een contributie of relatie van voorlopig lid -3 uit het bestand")))
+            << tekst.toStdString();
+        // The record at the line it names holds the member (a tag record's line is its opening tag's).
+        const QRegularExpressionMatch plek = QRegularExpression(QStringLiteral("\\(regel (\\d+), veld ")).match(tekst);
+        ASSERT_TRUE(plek.hasMatch()) << tekst.toStdString();
+        const int regel = plek.captured(1).toInt();
+        ASSERT_GT(regel, 0);
+        ASSERT_LE(regel, regels.size());
+        const QByteArray record = regels.mid(regel - 1, GetParam() ? 3 : 1).join('\n');
+        EXPECT_TRUE(record.contains(GetParam() ? ">-3<" : "-3")) << record.toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(FinancieelUitwisseling, Vorm, ::testing::Bool());

@@ -445,7 +445,9 @@ TEST(LedenImport, LedenBuitenHetBestandEnVoorlopigeLedenDieOverblijven)
 // The file's provisional member -3 (person -3, with a membership period) waits while the season has a
 // provisional member of its own: nothing of him is stored, not his period either (here person -3 is
 // somebody else, of an earlier season, or nobody at all), and his number may be one of the season's own.
-// Once the season's own are gone the second pass takes him with his period; while one stays, nothing.
+// Once the season's own are gone the second pass takes him with his period; while one stays, nothing. The
+// documents a member document heads ask which of the file's members wait (WachtendeVoorlopigeLeden): the
+// same ones, and none once the season has no provisional members of its own.
 TEST(LedenImport, VoorlopigeLedenVanHetBestandWachtenOpDeEigen)
 {
     Installatie bron;
@@ -473,6 +475,7 @@ TEST(LedenImport, VoorlopigeLedenVanHetBestandWachtenOpDeEigen)
         h.speler(7, QStringLiteral("Vera"), QStringLiteral("Vijf"), NieuwLid{7, {}, {}, 0, 0, true});
         h.deelnemers(1, 7, 7).deelnemers(1, -1, -1);
         h.partij(1, 1, 1, 7, -1, 2);
+        EXPECT_EQ(WachtendeVoorlopigeLeden(hier.Omgeving(tag), leden::Lees(bestand), Jaar), std::set<int>{-3});
         const LedenImportUitkomst u = ImporteerLeden(hier.Omgeving(tag), bestand, Jaar);
         ASSERT_TRUE(u.Geslaagd());
         ASSERT_EQ(u.overgeslagen.spelers.size(), 1u);
@@ -499,11 +502,79 @@ TEST(LedenImport, VoorlopigeLedenVanHetBestandWachtenOpDeEigen)
         EXPECT_FALSE(PersoonRij(daar.db, -3).has_value());
         EXPECT_EQ(perioden(daar.db, -3), 0); // not a period of nobody
         EXPECT_EQ(RuimVoorlopigeLedenOp(daar.Omgeving(tag), v.voorlopigOver), std::vector<int>{-3});
+        EXPECT_TRUE(WachtendeVoorlopigeLeden(daar.Omgeving(tag), leden::Lees(bestand), Jaar).empty());
         EXPECT_EQ(NeemOvergeslagenVoorlopigeLedenOver(daar.Omgeving(tag), Jaar, v), std::vector<int>{-3});
         EXPECT_EQ(ZoekLidRij(daar.db, -3)->getInt(u"Spelernummer"), -3);
         EXPECT_EQ(PersoonRij(daar.db, -3)->getString(u"Naam"), QStringLiteral("Voorlopig"));
         EXPECT_EQ(perioden(daar.db, -3), 1);
         EXPECT_EQ(LeesLedenDocument(daar.Omgeving(tag), Jaar, false).spelers.size(), 2u);
+    }
+}
+
+// A provisional member of the file whom the season holds already as the same person (his member number,
+// person number and names: an earlier file of the installation that handed the number out brought him) is
+// the file's member: taken as any (his address follows the file), neither offered for linking nor cleared
+// away as left over with the competition rows he has here, and he makes the file's other provisional members
+// wait for nothing. An own provisional member of another number still makes them wait, until he is gone; one
+// of the same number and person under other names is another person, and waits.
+TEST(LedenImport, VoorlopigLidDatHierAlDezelfdePersoonIs)
+{
+    Installatie bron;
+    {
+        ClubBouwer b(bron.db, Jaar);
+        b.seizoen();
+        b.speler(1, QStringLiteral("Jan"), QStringLiteral("Berg"), NieuwLid{1, {}, {}, 0, 0, true});
+        NieuwePersoon pim{-1, QStringLiteral("Pim"), QStringLiteral("Voorlopig")};
+        pim.overige = {{QStringLiteral("Adres"), QStringLiteral("Nieuwe weg 2")}};
+        b.persoon(pim).lid(NieuwLid{-1, -1, {}, 0, 0, true});
+        b.persoon({-3, QStringLiteral("Nora"), QStringLiteral("Nieuw")}).lid(NieuwLid{-3, -3, {}, 0, 0, true});
+    }
+    struct Geval {
+        const char* naam;
+        QString voornaamHier;     // the first name of person -1 here
+        bool eigenVanAnderNummer; // the season has its own provisional member -4 besides
+        std::set<int> wachtend;
+    };
+    const Geval gevallen[] = {
+        {"the same person", QStringLiteral("pim"), false, {}},
+        {"the same person beside an own one", QStringLiteral("Pim"), true, {-3}},
+        {"another person of the same numbers", QStringLiteral("Piet"), false, {-1, -3}},
+    };
+    for (const bool tag : {true, false}) {
+        const QByteArray bestand = ExporteerLeden(bron.Omgeving(tag), Jaar, false);
+        for (const Geval& g : gevallen) {
+            SCOPED_TRACE(std::string(g.naam) + (tag ? " (tag)" : " (fixed)"));
+            Installatie hier;
+            ClubBouwer h(hier.db, Jaar);
+            h.seizoen();
+            h.persoon({-1, g.voornaamHier, QStringLiteral("Voorlopig")}).lid(NieuwLid{-1, -1, {}, 0, 0, true});
+            h.deelnemers(1, -1, -1);
+            if (g.eigenVanAnderNummer)
+                h.persoon({-5, QStringLiteral("Kees"), QStringLiteral("Eigen")}).lid(NieuwLid{-4, -5});
+            const bool zelfde = g.wachtend.count(-1) == 0;
+            EXPECT_EQ(WachtendeVoorlopigeLeden(hier.Omgeving(tag), leden::Lees(bestand), Jaar), g.wachtend);
+            const LedenImportUitkomst u = ImporteerLeden(hier.Omgeving(tag), bestand, Jaar);
+            ASSERT_TRUE(u.Geslaagd());
+            std::set<int> overgeslagen;
+            for (const leden::SpelerRecord& s : u.overgeslagen.spelers)
+                overgeslagen.insert(s.Lidnummer);
+            EXPECT_EQ(overgeslagen, g.wachtend);
+            EXPECT_EQ(u.voorlopigInBestand, zelfde ? std::vector<int>{-1} : std::vector<int>{});
+            EXPECT_EQ(PersoonRij(hier.db, -1)->getString(u"Adres"), zelfde ? QStringLiteral("Nieuwe weg 2") : QString());
+            // Left over for linking and clearing away: the season's own only.
+            std::vector<int> eigen;
+            if (!zelfde)
+                eigen.push_back(-1);
+            if (g.eigenVanAnderNummer)
+                eigen.push_back(-4);
+            EXPECT_EQ(u.voorlopigOver, eigen);
+            EXPECT_EQ(RuimVoorlopigeLedenOp(hier.Omgeving(tag), u.voorlopigOver), eigen);
+            EXPECT_EQ(IsDeelnemer(hier.db, -1, 1), zelfde);
+            // The second pass takes those who waited once the season's own are gone.
+            const std::vector<int> genomen = NeemOvergeslagenVoorlopigeLedenOver(hier.Omgeving(tag), Jaar, u);
+            EXPECT_EQ(std::set<int>(genomen.begin(), genomen.end()), g.wachtend);
+            EXPECT_EQ(ZoekLidRij(hier.db, -3)->getInt(u"Spelernummer"), -3);
+        }
     }
 }
 

@@ -96,6 +96,7 @@ public:
 private:
     bool Vervangen(int g) const { return !hier_.vervangen || hier_.vervangen(g); }
     bool Lid(int lid) const { return !hier_.lid || hier_.lid(lid); }
+    bool Wacht(int lid) const { return hier_.wacht && hier_.wacht(lid); }
 
     // A record of a competition the import writes, checked for what every such record shares: its
     // competition stands in the document (or here, when the document has no competitions), and the members
@@ -113,6 +114,8 @@ private:
         for (const char* kolom : leden) {
             const size_t k = KolomVan(s, kolom);
             const int lid = GetalIn(r, k);
+            if (IsLidnummer(lid) && Wacht(lid))
+                return plek_.Fout(Leesreden::WachtendLid, rijen, s, i, k);
             if (IsLidnummer(lid) && !Lid(lid))
                 return plek_.Fout(Leesreden::OnbekendLid, rijen, s, i, k);
         }
@@ -343,15 +346,20 @@ private:
     bool Clubteam(int t) const { return clubteams_.contains(t) || (t > hier_.aantalTeams && t <= hier_.hoogsteTeam); }
     bool Poule(int p) const { return poules_.contains(p) || (p > hier_.aantalPoules && p <= hier_.hoogstePoule); }
 
+    bool Wacht(int lid) const { return hier_.wacht && hier_.wacht(lid); }
+
     std::optional<LeesFout> Leden()
     {
         const Sectie& s = ExternLidSectie();
-        for (size_t i = 0; i < d_.leden.rijen.size(); ++i)
+        for (size_t i = 0; i < d_.leden.rijen.size(); ++i) {
+            if (Wacht(GetalIn(d_.leden.rijen[i], KolomVan(s, "LidNummer"))))
+                return plek_.Fout(Leesreden::WachtendLid, d_.leden, s, i, KolomVan(s, "LidNummer"));
             for (const char* kolom : {"TeamBond", "TeamClub"}) {
                 const int t = GetalIn(d_.leden.rijen[i], KolomVan(s, kolom));
                 if (t != 0 && !Clubteam(t))
                     return plek_.Fout(Leesreden::OnbekendClubteam, d_.leden, s, i, KolomVan(s, kolom));
             }
+        }
         return std::nullopt;
     }
 
@@ -376,6 +384,8 @@ private:
             const int team = GetalIn(r, teamK), bord = GetalIn(r, bordK), lid = GetalIn(r, lidK);
             if (!Clubteam(team))
                 return plek_.Fout(Leesreden::OnbekendClubteam, d_.borden, s, i, teamK);
+            if (IsLidnummer(lid) && Wacht(lid))
+                return plek_.Fout(Leesreden::WachtendLid, d_.borden, s, i, lidK);
             if (IsLidnummer(lid) && hier_.lid && !hier_.lid(lid))
                 return plek_.Fout(Leesreden::OnbekendLid, d_.borden, s, i, lidK);
             const auto poule = clubteams_.find(team);

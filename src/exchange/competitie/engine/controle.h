@@ -25,6 +25,10 @@ struct InternHier {
     // Whether a member is one of the season's here or comes with the member document at the file's head
     // (none given: every member is).
     std::function<bool(int)> lid;
+    // Whether a member is a provisional member of the member document at the file's head whom the import
+    // passes over, as the season has provisional members of its own: nothing of him is stored, so a record
+    // that names him is refused, also when the season has a member of his number (none given: none waits).
+    std::function<bool(int)> wacht;
     // Whether the import writes the rows of a competition; the rows of the others are passed over
     // unread (none given: every competition's are written).
     std::function<bool(int)> vervangen;
@@ -40,7 +44,8 @@ struct InternHier {
 // season had before its count was lowered: its rows stay, its export writes them and nothing counts them
 // until the count is raised again, so a document may name it.
 struct ExternHier {
-    std::function<bool(int)> lid; // as InternHier::lid
+    std::function<bool(int)> lid;   // as InternHier::lid
+    std::function<bool(int)> wacht; // as InternHier::wacht
     int aantalTeams = 0;
     int aantalPoules = 0;
     int hoogsteTeam = 0;  // the club team entries of the records

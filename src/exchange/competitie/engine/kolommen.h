@@ -44,6 +44,7 @@ enum class Leesreden {
     PartijOneens,        // the two rows of one game disagree
     OnmogelijkeUitslag,  // a score or game kind that no result entry gives
     TweemaalGegeven,     // a participant, team or board given twice
+    WachtendLid,         // a provisional member of the file's member document that waits for the season's own
     // and the external one's
     OnbekendTeam,        // a team the document does not hold
     OnbekendClubteam,    // a club team the document does not hold

@@ -598,7 +598,15 @@ void ControleerVerwijzingen(const Document& d, const Bekend& hier)
     // A planned payment names the day book it was booked in, once it was.
     for (const Betaling& p : d.betalingen)
         Verwijst(dagboeken, p.Dagboeknummer, p.bron.regel, "DagBoeknummer");
-    // A member's contribution and relation are of a member of the season.
+    // A member's contribution and relation are of a member of the season, never of one who waits.
+    const auto wacht = [&hier](int lid, int regel, const char* veld) {
+        if (lid != 0 && hier.wachtend.contains(lid))
+            throw LeesFout(LeesReden::WachtendLid, regel, QString::fromLatin1(veld), GetalTekst(lid));
+    };
+    for (const Lid& l : d.leden)
+        wacht(l.Lidnummer, l.bron.regel, "Lidnummer");
+    for (const Relatie& r : d.relaties)
+        wacht(r.LidNummer, r.bron.regel, "LidNummer");
     for (const Lid& l : d.leden)
         Verwijst(hier.leden, l.Lidnummer, l.bron.regel, "Lidnummer", false);
     for (const Relatie& r : d.relaties)

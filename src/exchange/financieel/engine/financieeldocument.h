@@ -170,17 +170,19 @@ void ControleerSamenhang(const Document& d);
 
 // What the season holds besides the document when the document is taken in: the numbers a record of the
 // document may name where the document does not carry their section (whose rows then stay), and the
-// members of the season (those the file's member document brings among them).
+// members of the season (those the file's member document brings among them), and the provisional members
+// of the file's member document who wait for the season's own: nothing of them is stored.
 struct Bekend {
     std::set<qint64> rekeningen;
-    std::set<int> dagboeken, relaties, leden;
+    std::set<int> dagboeken, relaties, leden, wachtend;
 };
 
 // Whether what the document's records name is there: throws LeesFout(OnbekendeVerwijzing) with the line
 // of the record and the field of the number for a booking line on a day book, account or relation, a
 // debtor or creditor item of a relation, a planned payment in a day book, or a member's contribution or
 // relation of a member, that neither the document nor `hier` holds (an account, relation, planned
-// payment's day book or relation's member 0 names none).
+// payment's day book or relation's member 0 names none); LeesFout(WachtendLid) for a member's contribution
+// or relation of a member who waits (`hier.wachtend`), whatever member of his number the season has.
 void ControleerVerwijzingen(const Document& d, const Bekend& hier);
 
 } // namespace club::uitwisseling::financieel

@@ -122,6 +122,9 @@ std::vector<DialoogOvertreding> OvertredingenIn(const QString& bestand, const QS
     // Any database handle handed on, to a core, a table function or a variable: the program's (p_.db,
     // programma_->db), a context's (kern.db) or an accessor's (x.db()). The core takes the context.
     static const QRegularExpression doorgegeven(QStringLiteral(R"((\.|->)\s*db_?\b(?!\s*(\(\s*\)\s*)?(\.|->)))"));
+    // A recalculation mark set on a record: the store that owes the recalculation writes it in its own
+    // transaction, so a mark a dialog sets in memory alone would be lost with a crash.
+    static const QRegularExpression markering(QStringLiteral(R"((\.|->)\s*(Sorteren|BondsspelersSorteren|BondsteamsSorteren)\s*=(?!=))"));
 
     std::vector<DialoogOvertreding> uit;
     const QString code = ZonderCommentaar(inhoud);
@@ -143,6 +146,8 @@ std::vector<DialoogOvertreding> OvertredingenIn(const QString& bestand, const QS
             meld(QStringLiteral("db call"));
         else if (doorgegeven.match(regel).hasMatch())
             meld(QStringLiteral("db handed on"));
+        if (markering.match(regel).hasMatch())
+            meld(QStringLiteral("mark"));
     }
     for (const Letterlijk& l : Letterlijken(code))
         if (IsSql(l.tekst)) {

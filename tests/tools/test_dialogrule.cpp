@@ -70,6 +70,12 @@ TEST(DialogRule, OneFileAtATime)
         {"auto items = BoekingsItems(*programma_);", ""},
         {"Toon(instellingen.dbNaam, meting->db_waarde, p_.DatabaseSlot != nullptr);", ""},
         {"if (suffix == QStringLiteral(\"db\")) Toon(QStringLiteral(\"kern.db, x.db()\"));", ""},
+        // A recalculation mark is the store's to write; reading it, or another field of that name, is no breach.
+        {"p_.competities.Gegevens[groep].Sorteren = true;", "mark"},
+        {"jaar->BondsspelersSorteren = true;", "mark"},
+        {"c . BondsteamsSorteren= true;", "mark"},
+        {"if (c.Sorteren == true) Herbereken();", ""},
+        {"c.TeamSpelersSorteren = teams;", ""},
     };
     for (const auto& g : gevallen) {
         const auto v = OvertredingenIn(QStringLiteral("x/ui/a.cpp"), QString::fromUtf8(g.regel) + QLatin1Char('\n'));

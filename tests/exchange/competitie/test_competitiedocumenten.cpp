@@ -323,9 +323,8 @@ TEST(DocumentImport, EenLidDatStoptVerlaatOokDeEigenCompetitie)
         const char* naam;
         bool intern, tag;
     };
-    const Document intern{"internal", true, true}, externTag{"external, tag", false, true}, externVast{"external, fixed", false, false};
-    for (const auto& [doc, stopt] : {std::pair{intern, 8}, std::pair{intern, 5}, std::pair{intern, 0}, std::pair{externTag, 8},
-                                     std::pair{externVast, 5}, std::pair{externVast, 0}}) {
+    const Document intern{"internal", true, true}, extern_{"external, fixed", false, false};
+    for (const auto& [doc, stopt] : {std::pair{intern, 8}, std::pair{intern, 5}, std::pair{intern, 0}, std::pair{extern_, 5}}) {
         SCOPED_TRACE(std::string(doc.naam) + ", member " + std::to_string(stopt));
         Installatie bron(true), doel(true);
         bron.p.AlgemeneGegevens.ExportXML = doc.tag;

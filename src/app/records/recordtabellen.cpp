@@ -66,6 +66,14 @@ void MarkeerCompetitiesVanSeizoen(db::Database& db, int jaar)
             {{QStringLiteral("J"), jaar}});
 }
 
+void MarkeerCompetities(db::Database& db, int jaar, const std::vector<int>& groepen)
+{
+    for (const int groep : groepen)
+        db.exec(QStringLiteral("UPDATE Groepgeg SET Sorteren = 1 WHERE Jaar = :J AND Groep = :G AND Groep >= 1 "
+                               "AND Groep <= (SELECT AantalGroepen FROM Jaargeg WHERE Jaar = :J)"),
+                {{QStringLiteral("J"), jaar}, {QStringLiteral("G"), groep}});
+}
+
 std::vector<int> GemarkeerdeCompetities(db::Database& db, int jaar)
 {
     std::vector<int> uit;

@@ -28,6 +28,9 @@ void SchrijfRondeTellers(db::Database& db, int jaar, int groep, int laatstIngede
 // transaction: a store that changes who plays in a season without holding its record (an import).
 // A season without its row marks nothing.
 void MarkeerCompetitiesVanSeizoen(db::Database& db, int jaar);
+// The same for competitions `groepen` of season `jaar` alone (those beyond the stored count mark nothing):
+// a store that changed the participants of those competitions only.
+void MarkeerCompetities(db::Database& db, int jaar, const std::vector<int>& groepen);
 // The competitions of season `jaar` (within its stored count) that hold the recalculation mark, in
 // their order. Reads only.
 std::vector<int> GemarkeerdeCompetities(db::Database& db, int jaar);

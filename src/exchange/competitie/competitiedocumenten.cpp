@@ -513,6 +513,7 @@ ImportUitkomst PasDocumentToe(CompetitieDocumentOmgeving& o, const Document& d, 
         return {};
 
     ImportUitkomst uit;
+    std::vector<int> gemarkeerd;
     const bool ok = FoutMelding{k.ui, k.Bericht(import.teksten.opslagfout)}.Voer([&] {
         db::Transaction t(k.db);
         if (leden) {
@@ -528,11 +529,18 @@ ImportUitkomst PasDocumentToe(CompetitieDocumentOmgeving& o, const Document& d, 
                 deel.schrijf(r, WaardenVan(r, deel.sectie, d.jaar));
         }
         import.schrijf();
+        // The competitions whose players the member document changed owe their recalculation too, those the
+        // document does not carry among them: the context's record takes their marks as stored.
+        if (leden)
+            gemarkeerd = recordtabellen::GemarkeerdeCompetities(k.db, d.jaar);
         t.commit();
     });
     if (!ok)
         return {};
     import.neemOver();
+    for (const int g : gemarkeerd)
+        if (decltype(o.competities.Gegevens)::inRange(g))
+            o.competities.Gegevens[g].Sorteren = true;
     uit.geslaagd = true;
     MeldIngekort(k, import.teksten, d.ingekort);
     return uit;
@@ -836,6 +844,9 @@ ImportUitkomst PasInternToe(CompetitieDocumentOmgeving& o, const InternDocument&
                 if (MagVervangen(o, Waarde(r, ds, "Groep")) && r[size_t(ds.Index(QStringLiteral("Speelt")))].toBool())
                     ZetSpeeltIntern(k.db, Waarde(r, ds, "LidNummer"), true);
         jaar.Write(k.db, k.sel);
+        // The member document at the head has marked the competitions whose players it changed (a club's own
+        // competition among them): the record takes those marks, so that writing it keeps them.
+        uitwisseling::NeemCompetitieMarkeringenOver(k, competities);
         competities.Write(k.db, k.sel, jaar.AantalGroepen, 0);
     };
 

@@ -327,17 +327,27 @@ LedenImportUitkomst ControleerLeden(const LedenOmgeving& o, const QByteArray& be
 namespace {
 
 // A member who stops playing or resigned leaves the competitions of the season: kept as not playing
-// where he has results, else his rows go.
-void VerlaatCompetities(const LedenOmgeving& o, int jaar, int lid)
+// where he has results, else his rows go. The competitions that changes join `competities`: those he
+// played in, or every one he had a row in.
+void VerlaatCompetities(const LedenOmgeving& o, int lid, std::set<int>& competities)
 {
     if (!o.InternDeel())
         return;
-    (void)jaar;
-    if (LidHeeftUitslagen(o.db, lid)) {
+    const bool uitslagen = LidHeeftUitslagen(o.db, lid);
+    for (const int groep : DeelnemerGroepen(o.db, lid, TCompetitiegeg::MaxGroepen, uitslagen))
+        competities.insert(groep);
+    if (uitslagen) {
         ZetNietSpelend(o.db, lid);
     } else {
         VerwijderDeelnemerRijen(o.db, lid);
     }
+}
+
+// The competitions member `lid` has a row in join `competities`: his rows are about to go or to change.
+void NoteerCompetitiesVan(const LedenOmgeving& o, int lid, std::set<int>& competities)
+{
+    for (const int groep : DeelnemerGroepen(o.db, lid, TCompetitiegeg::MaxGroepen, false))
+        competities.insert(groep);
 }
 
 // A date the file leaves out leaves the stored one as it is.
@@ -415,6 +425,7 @@ void RuimVertrokkenLedenOp(const LedenOmgeving& o, const LedenDocument& d, int j
             }
             u.verwijderd.push_back(lid);
         }
+        NoteerCompetitiesVan(o, lid, u.competities);
         VerwijderLidnummer(o.db, lid);
     }
 }
@@ -520,7 +531,7 @@ std::vector<const SpelerRecord*> SchrijfSpelers(const LedenOmgeving& o, const Le
         SchrijfPersoon(o.db, PersoonVan(s), bestaand.personen.contains(s.Spelernummer));
         bestaand.personen.insert(s.Spelernummer);
         if (!s.SpeeltIntern || s.Opgezegd)
-            VerlaatCompetities(o, jaar, s.Lidnummer);
+            VerlaatCompetities(o, s.Lidnummer, u.competities);
         if ((!s.SpeeltExtern || s.Opgezegd) && o.ExternDeel() && HeeftLedenExt(o.db, s.Lidnummer)
             && !bond::HeeftBordUitslagen(o.db, s.Lidnummer))
             VerwijderExternLid(o.db, s.Lidnummer);
@@ -533,13 +544,13 @@ std::vector<const SpelerRecord*> SchrijfSpelers(const LedenOmgeving& o, const Le
 }
 
 // The member rows of the competition teams, and the teams themselves.
-void SchrijfTeams(const LedenOmgeving& o, const LedenDocument& d, int jaar, BestaandeRijen& bestaand)
+void SchrijfTeams(const LedenOmgeving& o, const LedenDocument& d, int jaar, BestaandeRijen& bestaand, LedenImportUitkomst& u)
 {
     for (const TeamLidRecord& tl : d.teamleden) {
         SchrijfLid(o.db, LidVan(tl, jaar), bestaand.leden.contains(tl.Lidnummer));
         bestaand.leden.insert(tl.Lidnummer);
         if (!tl.SpeeltIntern)
-            VerlaatCompetities(o, jaar, tl.Lidnummer);
+            VerlaatCompetities(o, tl.Lidnummer, u.competities);
     }
     for (const TeamRecord& tr : d.teams)
         SchrijfCompetitieTeam(o.db, tr.Teamnummer, tr.Teamnaam, tr.AantalBorden, tr.BeginJaar);
@@ -603,6 +614,8 @@ void VervangVoorlopigeLedenDoorNieuwe(const LedenOmgeving& o, int jaar, const st
         const auto zelfde = std::find_if(nieuw.begin(), nieuw.end(), [&](const SpelerRecord* s) { return s->Spelernummer == persoon; });
         if (zelfde == nieuw.end())
             continue;
+        // His participant rows become the new member's (who may leave them at once, as one who resigned).
+        NoteerCompetitiesVan(o, v, u.competities);
         VervangVoorlopigeLeden(o.db, jaar, v, (*zelfde)->Lidnummer);
         u.vervangen.emplace_back(v, (*zelfde)->Lidnummer);
         nieuw.erase(zelfde);
@@ -653,7 +666,7 @@ void PasLedenToe(const LedenOmgeving& o, const LedenDocument& d, int jaar, const
         RuimEerdereImportOp(o, jaar);
     BestaandeRijen bestaand = LeesBestaandeRijen(o, d);
     std::vector<const SpelerRecord*> nieuw = SchrijfSpelers(o, d, jaar, voorlopig.wachtend, bestaand, u);
-    SchrijfTeams(o, d, jaar, bestaand);
+    SchrijfTeams(o, d, jaar, bestaand, u);
     SchrijfLidmaatschappen(o, d, bestaand, u);
     if (d.metLijsten && opties.lijstenOvernemen)
         NeemLijstenOver(o, d);
@@ -664,8 +677,12 @@ void PasLedenToe(const LedenOmgeving& o, const LedenDocument& d, int jaar, const
         BepaalStartgegevens(o, jaar);
     // The competitions follow who plays and the federation players' figures the members (their external
     // rows, names and numbers): owed from this commit until the recalculations that follow store them.
+    // Under a competition document, which marks the competitions it replaces, only those whose participants
+    // the members changed: a club's own competition the document does not carry among them.
     if (opties.competitiesMarkeren)
         recordtabellen::MarkeerCompetitiesVanSeizoen(o.db, jaar);
+    else
+        recordtabellen::MarkeerCompetities(o.db, jaar, {u.competities.begin(), u.competities.end()});
     if (o.ExternDeel()) {
         recordtabellen::ZetBondsMarkering(o.db, jaar, recordtabellen::BondsMarkering::Spelers, true);
         u.bondsspelers = true;
@@ -689,6 +706,7 @@ std::vector<int> NeemOvergeslagenVoorlopigeLedenOver(const LedenOmgeving& o, int
     LedenImportUitkomst tweede;
     SchrijfSpelers(o, wachtend, jaar, {}, bestaand, tweede);
     SchrijfLidmaatschappen(o, wachtend, bestaand, tweede);
+    recordtabellen::MarkeerCompetities(o.db, jaar, {tweede.competities.begin(), tweede.competities.end()});
     t.commit();
     std::vector<int> genomen;
     for (const SpelerRecord& s : wachtend.spelers)

@@ -89,6 +89,11 @@ struct LedenImportUitkomst {
     std::vector<int> nieuwExtern, nieuwFinancieel; // new members who got their external (contribution) row
     // The federation players' figures of the season owe their recalculation (marked with the members).
     bool bondsspelers = false;
+    // The competitions whose participant rows the members changed: a member who stops playing or resigned
+    // (kept there as not playing, or his rows gone), one who left the season, a provisional member whose
+    // place a new member took. Each is marked for its recalculation with the members, also when the
+    // season's other competitions are not.
+    std::set<int> competities;
     std::vector<BehoudenLid> behouden; // members the document no longer holds who stay
     std::vector<int> verwijderd;        // members the document no longer holds who went
     bool Geslaagd() const { return weigering == ImportWeigering::Geen; }
@@ -98,7 +103,8 @@ struct LedenImportOpties {
     bool vanuitImpLeden = true; // the member import itself: list layouts may come along
     bool lijstenOvernemen = false; // take the document's list layouts over
     // The season's competitions are marked for their recalculation with the members (who plays may
-    // change); a competition document marks the competitions it replaces itself.
+    // change). Without it only those whose participants the members changed are (`competities` of the
+    // outcome): a competition document marks the competitions it replaces itself.
     bool competitiesMarkeren = true;
 };
 
@@ -108,8 +114,9 @@ struct LedenImportOpties {
 // and the external competition; new club members get their external and contribution rows; a provisional
 // member of this season is replaced by the new member of the file who is the same person, and the file's
 // provisional members wait while the season has provisional members of its own; the season's competitions
-// (unless `opties` says otherwise) and, where the external part is kept, the federation players' figures
-// are marked for their recalculation. A database failure propagates and leaves everything as it was.
+// (as `opties` says: all, or those whose participants the members changed) and, where the external part is
+// kept, the federation players' figures are marked for their recalculation. A database failure propagates
+// and leaves everything as it was.
 LedenImportUitkomst ImporteerLeden(const LedenOmgeving& o, const QByteArray& bestand, int jaar, const LedenImportOpties& opties = {});
 
 // After an import that brought members into the season of `kern`'s selection: `competities`, the program's

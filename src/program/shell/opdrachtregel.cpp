@@ -124,8 +124,9 @@ bool ImporteerInternBestand(Programma& p, Diensten& d, const QString& bestand, c
         return false;
     if (u.leden && naLeden)
         naLeden(p.sel.HuidigJaar, *u.leden);
-    // The competitions it replaced are marked, stored and in the record, by the import itself.
-    d.SorterenIntern();
+    // The competitions it replaced, and those whose players its member document changed, marked in its
+    // transaction.
+    HerberekenGemarkeerdeCompetities(p, d);
     if (u.leden)
         RangschikBondsspelers(d, *u.leden);
     return true;
@@ -175,6 +176,10 @@ bool ImporteerExternBestand(Programma& p, Diensten& d, const QString& bestand, c
         return false;
     if (u.leden && naLeden)
         naLeden(p.sel.HuidigJaar, *u.leden);
+    // The internal competitions whose players its member document changed (one who stopped playing or
+    // resigned), marked in its transaction.
+    if (u.leden)
+        HerberekenGemarkeerdeCompetities(p, d);
     if (Heeft(d, bond::ExterneSpelersSorteren))
         Open(d, bond::ExterneSpelersSorteren, nullptr, GeenArgument{});
     if (Heeft(d, bond::TeamsSorteren))

@@ -311,6 +311,75 @@ TEST_P(Vorm, NaEenInterneImportRekentDeStandMetWatHetOpsloeg)
 
 INSTANTIATE_TEST_SUITE_P(TagEnVast, Vorm, ::testing::Bool());
 
+// The member document at a document's head says a member stops playing: he leaves every competition of the
+// season, also the one this club runs itself (2, which the internal document does not replace and the external
+// one does not carry at all). That competition is marked in the import's transaction and in the context's
+// record, so the recalculation that follows ranks him no longer there and derives what a fresh recalculation
+// derives: member 8 without results loses his rows (in 2 only), member 5 with results stays not playing (in 1
+// and 2). A member document that changes nobody's playing marks only what the document replaces.
+TEST(DocumentImport, EenLidDatStoptVerlaatOokDeEigenCompetitie)
+{
+    struct Document {
+        const char* naam;
+        bool intern, tag;
+    };
+    const Document intern{"internal", true, true}, extern_{"external, fixed", false, false};
+    for (const auto& [doc, stopt] : {std::pair{intern, 8}, std::pair{intern, 5}, std::pair{intern, 0}, std::pair{extern_, 5}}) {
+        SCOPED_TRACE(std::string(doc.naam) + ", member " + std::to_string(stopt));
+        Installatie bron(true), doel(true);
+        bron.p.AlgemeneGegevens.ExportXML = doc.tag;
+        for (int lid = 1; lid <= 8; ++lid)
+            ZetSpeeltIntern(bron.p.db, lid, lid != stopt);
+        const QString pad = bron.bestand(QStringLiteral("Document24.exp"));
+        ASSERT_TRUE(doc.intern ? ExporteerIntern(bron.om(), pad) : ExporteerExtern(bron.om(), pad));
+
+        // This club runs competition 2 itself; its standings are up to date and nothing is owed.
+        doel.p.AlgemeneGegevens.Internecompetitie = true;
+        doel.p.Competitiegegevens.Gegevens[2].VerantwoordelijkVoorGroep = true;
+        ASSERT_TRUE(doel.p.Competitiegegevens.Write(doel.p.db, doel.p.sel, 2, 2));
+        naimport::StandVers(doel.p, Jaar);
+        doel.Laad();
+        const auto rang = [&](int lid, int groep) {
+            const std::optional<db::Row> r = doel.p.db.findRow(QStringLiteral("Afgelint"), {{"Lidnummer", lid}, {"Groep", groep}, {"Jaar", Jaar}});
+            return r ? r->getInt(u"RangNummerIntern") : 0;
+        };
+        ASSERT_GT(rang(8, 2), 0);
+        ASSERT_GT(rang(5, 2), 0);
+        ASSERT_TRUE(recordtabellen::GemarkeerdeCompetities(doel.p.db, Jaar).empty());
+
+        CompetitieDocumentOmgeving o = doel.om();
+        if (doc.intern)
+            doel.ui.answers.push_back(Answer::No); // the standings lists' layouts stay
+        const ImportUitkomst u = doc.intern ? ImporteerIntern(o, pad) : ImporteerExtern(o, pad);
+        ASSERT_TRUE(u.geslaagd) << (doel.ui.messages.empty() ? std::string() : doel.ui.messages.back().second.toStdString());
+        ASSERT_TRUE(u.leden.has_value());
+        const std::set<int> leden = stopt == 8 ? std::set<int>{2} : stopt == 5 ? std::set<int>{1, 2} : std::set<int>{};
+        EXPECT_EQ(u.leden->competities, leden);
+        std::set<int> verwacht = leden;
+        if (doc.intern)
+            verwacht.insert(1); // replaced
+        EXPECT_EQ(recordtabellen::GemarkeerdeCompetities(doel.p.db, Jaar), std::vector<int>(verwacht.begin(), verwacht.end()));
+        for (const int g : {1, 2})
+            EXPECT_EQ(doel.p.Competitiegegevens.Gegevens[g].Sorteren, verwacht.contains(g)) << g;
+
+        // The window's recalculation of what the record holds marked.
+        StandOmgeving s{Omgeving::Van(doel.p), doel.p.Jaargegevens, doel.p.Competitiegegevens};
+        for (int g = 1; g <= doel.p.Jaargegevens.AantalGroepen; ++g) {
+            if (!doel.p.Competitiegegevens.Gegevens[g].Sorteren)
+                continue;
+            s.kern.sel.HuidigeGroep = g;
+            s.kern.sel.HuidigeRonde = doel.p.Competitiegegevens.Gegevens[g].LaatstIngevoerdeRonde;
+            ASSERT_TRUE(SorteerCompetitieKern(s, g));
+        }
+        EXPECT_TRUE(recordtabellen::GemarkeerdeCompetities(doel.p.db, Jaar).empty());
+        if (stopt)
+            EXPECT_EQ(rang(stopt, 2), 0);
+        EXPECT_EQ(IsDeelnemer(doel.p.db, 8, 2), stopt != 8);
+        const QString na = naimport::StandAfgeleid(doel.p.db, Jaar);
+        EXPECT_EQ(na.toStdString(), naimport::StandVers(doel.p, Jaar).toStdString());
+    }
+}
+
 // A damaged member document at the head refuses the whole file: nothing changes and the message gives
 // the member import's words with the line and field.
 TEST(ExternImport, BeschadigdLedendocumentVerandertNiets)

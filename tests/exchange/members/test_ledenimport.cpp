@@ -302,8 +302,10 @@ TEST(LedenImport, StoppendeLedenEnVoorlopigeLeden)
 }
 
 // Who plays may change with the members: the import marks every competition of the season (within its
-// count) for recalculation in its own transaction, another season's not; the member document at the
-// head of a competition document leaves that to the document.
+// count) for recalculation in its own transaction, another season's not. Under a competition document,
+// which marks the competitions it replaces itself, the members mark only the competitions whose participant
+// rows they changed: the provisional member whose place resigned Els takes, who then leaves his competition 1,
+// and Otto, who left the season, from competition 2 (and 4, beyond the count: no mark). Jan plays on in 3.
 TEST(LedenImport, DeCompetitiesVanHetSeizoenWordenMetDeLedenGemarkeerd)
 {
     Installatie bron;
@@ -312,14 +314,28 @@ TEST(LedenImport, DeCompetitiesVanHetSeizoenWordenMetDeLedenGemarkeerd)
     for (const bool markeren : {true, false}) {
         SCOPED_TRACE(markeren);
         Installatie doel;
-        ClubBouwer(doel.db, Jaar).seizoen(2).competitie(1, TGroepgegRij{}).competitie(2, TGroepgegRij{}).competitie(3, TGroepgegRij{});
+        ClubBouwer b(doel.db, Jaar);
+        b.seizoen(3);
+        for (int g = 1; g <= 4; ++g)
+            b.competitie(g, TGroepgegRij{});
         ClubBouwer(doel.db, Jaar - 1).seizoen(1).competitie(1, TGroepgegRij{});
+        b.persoon({2, QStringLiteral("Els"), QStringLiteral("Elst")});
+        b.lid(NieuwLid{-1, 2, {}, 0, 0, true});
+        b.speler(1, QStringLiteral("Jan"), QStringLiteral("Berg"), NieuwLid{1, {}, {}, 0, 0, true});
+        b.speler(4, QStringLiteral("Otto"), QStringLiteral("Oud"), NieuwLid{4, {}, {}, 0, 0, true});
+        b.deelnemers(1, -1, -1).deelnemers(2, 4, 4).deelnemers(4, 4, 4).deelnemers(3, 1, 1);
         LedenImportOpties opties;
         opties.competitiesMarkeren = markeren;
-        ASSERT_TRUE(ImporteerLeden(doel.Omgeving(), bestand, Jaar, opties).Geslaagd());
-        const std::vector<int> verwacht = markeren ? std::vector<int>{1, 2} : std::vector<int>{};
+        const LedenImportUitkomst u = ImporteerLeden(doel.Omgeving(), bestand, Jaar, opties);
+        ASSERT_TRUE(u.Geslaagd());
+        ASSERT_EQ(u.vervangen, (std::vector<std::pair<int, int>>{{-1, 2}}));
+        EXPECT_EQ(u.verwijderd, std::vector<int>{4});
+        EXPECT_TRUE(DeelnemerGroepen(doel.db, 2, 99, false).empty());
+        EXPECT_TRUE(IsDeelnemer(doel.db, 1, 3, true));
+        EXPECT_EQ(u.competities, (std::set<int>{1, 2, 4}));
+        const std::vector<int> verwacht = markeren ? std::vector<int>{1, 2, 3} : std::vector<int>{1, 2};
         EXPECT_EQ(recordtabellen::GemarkeerdeCompetities(doel.db, Jaar), verwacht);
-        EXPECT_FALSE(doel.db.findRow(QStringLiteral("Groepgeg"), {{"Jaar", Jaar}, {"Groep", 3}})->getBool(u"Sorteren"))
+        EXPECT_FALSE(doel.db.findRow(QStringLiteral("Groepgeg"), {{"Jaar", Jaar}, {"Groep", 4}})->getBool(u"Sorteren"))
             << "beyond the season's count";
         EXPECT_TRUE(recordtabellen::GemarkeerdeCompetities(doel.db, Jaar - 1).empty());
     }

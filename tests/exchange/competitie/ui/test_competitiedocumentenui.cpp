@@ -14,7 +14,10 @@
 #include "exchange/engine/conventies.h"
 #include "exchange/financieel/financieeluitwisseling.h"
 #include "exchange/members/ledenuitwisseling.h"
+#include "members/tabellen/leden.h"
 #include "program/shell/opdrachtregel.h"
+#include "program/shell/seizoenstart.h"
+#include "seasons/seizoen.h"
 
 #include <QFile>
 #include <QPushButton>
@@ -189,6 +192,82 @@ TEST(CompetitieDocumentenUi, NaElkeImportKloppenDeAfgeleideRijen)
             if (soort != S::Intern || tag)
                 EXPECT_TRUE(na.contains(QStringLiteral("speler Lidnummer=5 Jaar=%1 ").arg(jaar)));
             EXPECT_TRUE(na == naimport::AfgeleidVers(p, jaar)) << "derived rows after the import:\n" << na.toStdString();
+        }
+}
+
+// The member document at the head of an internal or external document says member 4 stops playing: he leaves
+// the competition this club runs itself here too (2, which the document does not carry), and the
+// recalculation that follows the import, through its dialog or from the command line, covers that
+// competition as well: member 4 ranks there no more, the standings are those a fresh recalculation makes,
+// and nothing is owed.
+TEST(CompetitieDocumentenUi, EenLidDatStoptVerlaatOokDeEigenCompetitie)
+{
+    for (const bool extern_ : {false, true})
+        for (const bool opdrachtregel : {false, true}) {
+            SCOPED_TRACE(std::string(extern_ ? "external" : "internal") + (opdrachtregel ? ", command line" : ", dialog"));
+            AlgemeenOmgeving bron(TaalNederlands), doel(TaalNederlands);
+            Programma& b = *bron.p;
+            Programma& p = *doel.p;
+            const int jaar = p.sel.HuidigJaar;
+            for (Programma* q : {&b, &p}) {
+                ClubBouwer(q->db, jaar).spelers(4);
+                for (int lid = 1; lid <= 4; ++lid)
+                    ZetSpeeltIntern(q->db, lid, q == &p || lid != 4);
+            }
+            if (extern_)
+                naimport::VulBondsSeizoen(b.db, jaar);
+            else
+                ClubBouwer(b.db, jaar).deelnemers(1, 4).partij(1, 1, 1, 1, 2, 2).rondeDatum(1, 1, QDate(jaar, 9, 3));
+            b.AlgemeneGegevens.ExportXML = true;
+            const QString pad =
+                doel.dir.filePath(uitwisseling::BestandsNaam(extern_ ? uitwisseling::Soort::Extern : uitwisseling::Soort::Intern, jaar));
+            {
+                DocumentSeizoen s;
+                ASSERT_TRUE(LaadDocumentSeizoen(b.db, b.sel, s));
+                const CompetitieDocumentOmgeving o{Omgeving::Van(b), b.AlgemeneGegevens, s.jaar, s.competities, s.poules, s.clubteams};
+                ASSERT_TRUE(extern_ ? ExporteerExtern(o, pad) : ExporteerIntern(o, pad));
+            }
+
+            // This installation runs competition 2 itself, with its standings up to date.
+            doel.zetAlgemeen([](TAlgemeen& a) {
+                a.Internecompetitie = true;
+                a.Externecompetitie = a.Ledenregistratie = false;
+            });
+            doel.voegCompetitieToe(QStringLiteral("Eigen"), true);
+            ClubBouwer(p.db, jaar).deelnemers(2, 4).partij(2, 1, 1, 1, 2, 2);
+            p.db.updateRows(QStringLiteral("Groepgeg"), {{QStringLiteral("Jaar"), jaar}, {QStringLiteral("Groep"), 2}},
+                            {{QStringLiteral("LaatstIngevoerdeRonde"), 1}});
+            naimport::StandVers(p, jaar);
+            ASSERT_TRUE(InitJaarGegevens(SeizoenOmgevingVan(p), p.sel, doel.d));
+            const auto rang = [&](int lid) {
+                const std::optional<db::Row> r = p.db.findRow(QStringLiteral("Afgelint"), {{"Lidnummer", lid}, {"Groep", 2}, {"Jaar", jaar}});
+                return r ? r->getInt(u"RangNummerIntern") : 0;
+            };
+            ASSERT_GT(rang(4), 0);
+
+            HerberekenendeDiensten d(p);
+            if (!extern_)
+                doel.ui.answers.push_back(Answer::No); // the list layouts stay as they are
+            if (opdrachtregel) {
+                doel.ui.answers.push_front(Answer::Yes); // the file is to be imported
+                ASSERT_TRUE(ImporteerVanOpdrachtregel(p, d, {pad}))
+                    << (doel.ui.messages.empty() ? std::string() : doel.ui.messages.back().second.toStdString());
+            } else {
+                std::unique_ptr<TCompetitieDocumentForm> dlg;
+                if (extern_)
+                    dlg = std::make_unique<TImportExternForm>(p, d);
+                else
+                    dlg = std::make_unique<TImportInternForm>(p, d);
+                dlg->KiesImportBestand = [&](const QString&, const QString&) { return pad; };
+                dlg->uitvoerKnop->click();
+                ASSERT_EQ(dlg->result(), QDialog::Accepted);
+            }
+            EXPECT_TRUE(doel.ui.answers.empty());
+            EXPECT_FALSE(IsDeelnemer(p.db, 4, 2));
+            EXPECT_EQ(rang(4), 0);
+            EXPECT_FALSE(naimport::Verschuldigd(p.db, jaar));
+            const QString na = naimport::StandAfgeleid(p.db, jaar);
+            EXPECT_EQ(na.toStdString(), naimport::StandVers(p, jaar).toStdString());
         }
 }
 

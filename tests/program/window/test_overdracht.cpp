@@ -31,28 +31,11 @@ namespace overdracht {
 // edition's name alone); 0 when there is none.
 ::Window VensterMetTitel(Display* d, const QString& titel)
 {
-    ::Window wortel = 0, ouder = 0, gevonden = 0;
-    ::Window* kinderen = nullptr;
-    unsigned int aantal = 0;
-    if (!XQueryTree(d, DefaultRootWindow(d), &wortel, &ouder, &kinderen, &aantal))
-        return 0;
-    const Atom naam = XInternAtom(d, "_NET_WM_NAME", False);
-    const Atom utf8 = XInternAtom(d, "UTF8_STRING", False);
     // From the bottom of the stack to the top: the last one found lies on top.
-    for (unsigned int i = 0; i < aantal; ++i) {
-        Atom soort = 0;
-        int formaat = 0;
-        unsigned long lengte = 0, rest = 0;
-        unsigned char* data = nullptr;
-        if (XGetWindowProperty(d, kinderen[i], naam, 0, 1024, False, utf8, &soort, &formaat, &lengte, &rest, &data) == Success
-            && data) {
-            if (QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(lengte)) == titel)
-                gevonden = kinderen[i];
-            XFree(data);
-        }
-    }
-    if (kinderen)
-        XFree(kinderen);
+    ::Window gevonden = 0;
+    for (const auto& [venster, t] : TopVensters(d))
+        if (t == titel)
+            gevonden = venster;
     return gevonden;
 }
 

@@ -26,26 +26,8 @@ namespace venstertitel {
 QStringList Titels(Display* d)
 {
     QStringList titels;
-    ::Window wortel = 0, ouder = 0;
-    ::Window* kinderen = nullptr;
-    unsigned int aantal = 0;
-    if (!XQueryTree(d, DefaultRootWindow(d), &wortel, &ouder, &kinderen, &aantal))
-        return titels;
-    const Atom naam = XInternAtom(d, "_NET_WM_NAME", False);
-    const Atom utf8 = XInternAtom(d, "UTF8_STRING", False);
-    for (unsigned int i = 0; i < aantal; ++i) {
-        Atom soort = 0;
-        int formaat = 0;
-        unsigned long lengte = 0, rest = 0;
-        unsigned char* data = nullptr;
-        if (XGetWindowProperty(d, kinderen[i], naam, 0, 1024, False, utf8, &soort, &formaat, &lengte, &rest, &data) == Success
-            && data) {
-            titels << QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(lengte));
-            XFree(data);
-        }
-    }
-    if (kinderen)
-        XFree(kinderen);
+    for (const auto& [venster, titel] : TopVensters(d))
+        titels << titel;
     return titels;
 }
 

@@ -4,6 +4,9 @@
 #include <QByteArray>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QString>
+#include <utility>
+#include <vector>
 
 #include <X11/Xlib.h>
 
@@ -49,5 +52,33 @@ private:
     QByteArray naam_;
     Display* display_ = nullptr;
 };
+
+// The top-level windows of display `d` that carry a title (_NET_WM_NAME), with it, from the bottom of
+// the stack to the top.
+inline std::vector<std::pair<::Window, QString>> TopVensters(Display* d)
+{
+    std::vector<std::pair<::Window, QString>> vensters;
+    ::Window wortel = 0, ouder = 0;
+    ::Window* kinderen = nullptr;
+    unsigned int aantal = 0;
+    if (!XQueryTree(d, DefaultRootWindow(d), &wortel, &ouder, &kinderen, &aantal))
+        return vensters;
+    const Atom naam = XInternAtom(d, "_NET_WM_NAME", False);
+    const Atom utf8 = XInternAtom(d, "UTF8_STRING", False);
+    for (unsigned int i = 0; i < aantal; ++i) {
+        Atom soort = 0;
+        int formaat = 0;
+        unsigned long lengte = 0, rest = 0;
+        unsigned char* data = nullptr;
+        if (XGetWindowProperty(d, kinderen[i], naam, 0, 1024, False, utf8, &soort, &formaat, &lengte, &rest, &data) == Success
+            && data) {
+            vensters.emplace_back(kinderen[i], QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(lengte)));
+            XFree(data);
+        }
+    }
+    if (kinderen)
+        XFree(kinderen);
+    return vensters;
+}
 
 } // namespace club::test

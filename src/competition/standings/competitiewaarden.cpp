@@ -412,9 +412,11 @@ bool KenVolgnummersToe(db::Database& db, const Selectie& sel, TCompetitiegeg& co
     const int vorige = g.VolgNummerOp;
     g.VolgNummerOp = volgorde;
     try {
-        comp.Write(db, sel, aantalGroepen, groep);
+        // The mark, when one is owed, writes the row with the order.
         if (herberekenen)
             sorteren.Markeer(groep);
+        else
+            comp.Write(db, sel, aantalGroepen, groep);
         t.commit();
     } catch (...) {
         g.VolgNummerOp = vorige;

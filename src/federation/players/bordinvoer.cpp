@@ -135,8 +135,8 @@ void BordInvoerSessie::Laad(int team, int ronde)
         else if (r.WedstrijdType == int(motor::BordWedstrijdType::BordReglVerlies))
             b.uitslag = BordResultaat::ReglVerlies;
         else
-            b.uitslag = r.Score == motor::ScoreWinst ? BordResultaat::Winst
-                      : r.Score == motor::ScoreRemise ? BordResultaat::Remise : BordResultaat::Verlies;
+            b.uitslag = r.Score == Uitslagscore::Winst ? BordResultaat::Winst
+                      : r.Score == Uitslagscore::Remise ? BordResultaat::Remise : BordResultaat::Verlies;
         if (b.lid != 0) {
             const auto s = spelers.find(b.lid);
             if (const auto e = s != spelers.end() ? std::optional<ExternLid>(s->second) : LeesExternLid(o_.kern.db, b.lid); e && e->HeeftPersoon) {
@@ -312,20 +312,20 @@ bool BordInvoerSessie::Opslaan()
             r.RatingTegenstander = b.rating.value_or(0);
             switch (b.uitslag) {
             case BordResultaat::Geen: r.GeenUitslag = true; break;
-            case BordResultaat::Winst: r.Score = motor::ScoreWinst; break;
-            case BordResultaat::Remise: r.Score = motor::ScoreRemise; break;
-            case BordResultaat::Verlies: r.Score = motor::ScoreVerlies; break;
+            case BordResultaat::Winst: r.Score = int(Uitslagscore::Winst); break;
+            case BordResultaat::Remise: r.Score = int(Uitslagscore::Remise); break;
+            case BordResultaat::Verlies: r.Score = int(Uitslagscore::Verlies); break;
             case BordResultaat::Afgebroken:
                 r.Afgebroken = true;
-                r.Score = motor::ScoreRemise;
+                r.Score = int(Uitslagscore::Remise);
                 break;
             case BordResultaat::ReglWinst:
                 r.WedstrijdType = int(motor::BordWedstrijdType::BordReglWinst);
-                r.Score = motor::ScoreWinst;
+                r.Score = int(Uitslagscore::Winst);
                 break;
             case BordResultaat::ReglVerlies:
                 r.WedstrijdType = int(motor::BordWedstrijdType::BordReglVerlies);
-                r.Score = motor::ScoreVerlies;
+                r.Score = int(Uitslagscore::Verlies);
                 break;
             }
             rijen.push_back(r);

@@ -223,12 +223,12 @@ std::optional<Wijziging> WijzigToernooiTeam(const DeelnemersOmgeving& om, int li
                 return std::nullopt;
             }
     Wijziging uit;
-    std::vector<int> gemarkeerd;
+    bool gemarkeerd = false; // a competition changed
     db::Database& db = om.kern.db;
     const bool gelukt = InTransactie(om, wijzigbericht::NietOpgeslagen, [&](TeSorteren& sorteren) {
         const auto markeer = [&](int g) {
             sorteren.Markeer(g);
-            gemarkeerd.push_back(g);
+            gemarkeerd = true;
         };
         const auto weg = [&](int g) {
             // A row with results stays, not playing; any other goes.
@@ -270,7 +270,7 @@ std::optional<Wijziging> WijzigToernooiTeam(const DeelnemersOmgeving& om, int li
     });
     if (!gelukt)
         return std::nullopt;
-    uit.competitiesGewijzigd = !gemarkeerd.empty() || keuze.speelt != t->speeltIntern;
+    uit.competitiesGewijzigd = gemarkeerd || keuze.speelt != t->speeltIntern;
     return uit;
 }
 

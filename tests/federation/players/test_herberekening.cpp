@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 using namespace club::bond::motor;
+using club::Uitslagscore;
 
 namespace {
 
@@ -45,7 +46,8 @@ BondsSpeler Speler(int lid, int bond, int club, const QString& naam = QStringLit
 TEST(BondsHerberekening, TeltAllePartijenEigenTeamEnHogerTeam)
 {
     const auto uit = Herbereken(TweeTeams(), {Speler(7, 2, 2)},
-                                {Partij(7, 1, 3, ScoreVerlies), Partij(7, 2, 1, ScoreWinst), Partij(7, 2, 2, ScoreRemise, false)});
+                                {Partij(7, 1, 3, int(Uitslagscore::Verlies)), Partij(7, 2, 1, int(Uitslagscore::Winst)),
+                                 Partij(7, 2, 2, int(Uitslagscore::Remise), false)});
     ASSERT_EQ(uit.size(), 1u);
     const Statistiek& st = uit[0].stat;
     EXPECT_DOUBLE_EQ(st.TotaalExtern, 1.5);
@@ -71,14 +73,14 @@ TEST(BondsHerberekening, TeltAllePartijenEigenTeamEnHogerTeam)
 // rounds past a team's last round with board results nowhere.
 TEST(BondsHerberekening, WatMeeTelt)
 {
-    BordRij afgebroken = Partij(7, 2, 1, ScoreRemise);
+    BordRij afgebroken = Partij(7, 2, 1, int(Uitslagscore::Remise));
     afgebroken.Afgebroken = true;
-    BordRij regl = Partij(7, 2, 2, ScoreWinst);
+    BordRij regl = Partij(7, 2, 2, int(Uitslagscore::Winst));
     regl.WedstrijdType = int(BordWedstrijdType::BordReglWinst);
-    BordRij zonder = Partij(7, 2, 3, ScoreVerlies);
+    BordRij zonder = Partij(7, 2, 3, int(Uitslagscore::Verlies));
     zonder.GeenUitslag = true;
     zonder.Score.reset();
-    const BordRij later = Partij(7, 2, 4, ScoreWinst);
+    const BordRij later = Partij(7, 2, 4, int(Uitslagscore::Winst));
     const auto uit = Herbereken(TweeTeams(), {Speler(7, 2, 2)}, {afgebroken, regl, zonder, later});
     const Statistiek& st = uit[0].stat;
     EXPECT_EQ(st.AantalPartijenExtern, 1);
@@ -97,9 +99,9 @@ TEST(BondsHerberekening, HogerTeamRegelZetVastEnTweedeRondeGeeftHetzelfde)
     s.LaatsteBordRonde = {0, 6, 6, 6};
     std::vector<BordRij> borden;
     for (int r = 1; r <= 4; ++r)
-        borden.push_back(Partij(7, 2, r, ScoreWinst));
-    borden.push_back(Partij(7, 2, 5, ScoreRemise, false));
-    borden.push_back(Partij(7, 1, 1, ScoreVerlies));
+        borden.push_back(Partij(7, 2, r, int(Uitslagscore::Winst)));
+    borden.push_back(Partij(7, 2, 5, int(Uitslagscore::Remise), false));
+    borden.push_back(Partij(7, 1, 1, int(Uitslagscore::Verlies)));
     const auto eerste = Herbereken(s, {Speler(7, 3, 3)}, borden);
     const SpelerUitkomst& u = eerste[0];
     EXPECT_EQ(u.stat.LaagsteTeam, 2);
@@ -125,19 +127,19 @@ TEST(BondsHerberekening, HogerTeamRegelGrensgevallen)
     s.MaxAantalHogerTeam = 1;
     std::vector<BordRij> borden;
     for (int r = 1; r <= 3; ++r) {
-        BordRij b = Partij(7, 1, r, ScoreWinst);
+        BordRij b = Partij(7, 1, r, int(Uitslagscore::Winst));
         b.WedstrijdType = int(BordWedstrijdType::BordReglWinst);
         borden.push_back(b);
     }
-    borden.push_back(Partij(7, 2, 1, ScoreWinst));
-    borden.push_back(Partij(7, 2, 2, ScoreWinst));
-    borden.push_back(Partij(7, 3, 1, ScoreWinst));
+    borden.push_back(Partij(7, 2, 1, int(Uitslagscore::Winst)));
+    borden.push_back(Partij(7, 2, 2, int(Uitslagscore::Winst)));
+    borden.push_back(Partij(7, 3, 1, int(Uitslagscore::Winst)));
     const auto uit = Herbereken(s, {Speler(7, 3, 3)}, borden);
     EXPECT_EQ(uit[0].stat.LaagsteTeam, 2);
     EXPECT_EQ(uit[0].stat.AantalVoorHogerTeam, 0);
 
     s.MaxAantalHogerTeam = 0;
-    const auto direct = Herbereken(s, {Speler(8, 3, 3)}, {Partij(8, 2, 1, ScoreVerlies)});
+    const auto direct = Herbereken(s, {Speler(8, 3, 3)}, {Partij(8, 2, 1, int(Uitslagscore::Verlies))});
     EXPECT_EQ(direct[0].stat.LaagsteTeam, 2);
     EXPECT_EQ(direct[0].TeamClub, 2);
 

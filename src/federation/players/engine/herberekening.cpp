@@ -26,22 +26,22 @@ void TelUitslag(const Drietal& wit, const Drietal& zwart, const BordRij& b)
 {
     const Drietal& d = b.Wit ? wit : zwart;
     const int score = b.Score.value_or(-1);
-    if (score == ScoreWinst)
+    if (score == Uitslagscore::Winst)
         ++*d.winst;
-    else if (score == ScoreRemise)
+    else if (score == Uitslagscore::Remise)
         ++*d.remise;
-    else if (score == ScoreVerlies)
+    else if (score == Uitslagscore::Verlies)
         ++*d.verlies;
 }
 
 double PuntenVan(const Instellingen& s, const BordRij& b)
 {
-    switch (b.Score.value_or(-1)) {
-    case ScoreWinst: return s.PuntenWinst;
-    case ScoreRemise: return s.PuntenRemise;
-    case ScoreVerlies: return s.PuntenVerlies;
-    default: return 0;
+    switch (Uitslagscore(b.Score.value_or(-1))) {
+    case Uitslagscore::Winst: return s.PuntenWinst;
+    case Uitslagscore::Remise: return s.PuntenRemise;
+    case Uitslagscore::Verlies: return s.PuntenVerlies;
     }
+    return 0;
 }
 
 void ZetHogerTeamNul(Statistiek& st)

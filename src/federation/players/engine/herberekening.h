@@ -7,6 +7,8 @@
 // has at the end of the run (the one the run stores), never against the one he had when a game was read.
 #pragma once
 
+#include "competition/woorden/competitiecodes.h"
+
 #include <QString>
 
 #include <array>
@@ -24,18 +26,13 @@ enum class BordWedstrijdType : int {
     BordReglVerlies = 2,    // lost by default
 };
 
-// A board result's score in half points.
-inline constexpr int ScoreWinst = 2;
-inline constexpr int ScoreRemise = 1;
-inline constexpr int ScoreVerlies = 0;
-
 // One board of a club team's match as the recalculation reads it.
 struct BordRij {
     int Team = 0;
     int Ronde = 0;
     int Bord = 0;
     int LidNummer = 0;
-    std::optional<int> Score; // empty on a board without result
+    std::optional<int> Score; // an Uitslagscore; empty on a board without result
     bool Wit = false;         // Kleur "W"
     bool Afgebroken = false;
     bool GeenUitslag = false;

@@ -38,8 +38,8 @@ struct Descriptor {
     }
 };
 
-// Opens `naam` for reading when it is a regular file, without waiting for a writer: into `d`, with its
-// status in `st`; otherwise what it is, in `fout`.
+// Opens `naam` for reading when it is a regular file, without waiting for a writer: into `d` (still
+// without waiting), with its status in `st`; otherwise what it is, in `fout`.
 bool OpenGewoonBestand(const QByteArray& naam, Descriptor& d, struct stat& st, GelezenBestand& fout)
 {
     if (::stat(naam.constData(), &st) != 0) {
@@ -61,8 +61,6 @@ bool OpenGewoonBestand(const QByteArray& naam, Descriptor& d, struct stat& st, G
         fout = GeenBestand();
         return false;
     }
-    if (const int vlaggen = ::fcntl(d.fd, F_GETFL); vlaggen >= 0)
-        ::fcntl(d.fd, F_SETFL, vlaggen & ~O_NONBLOCK);
     return true;
 }
 
@@ -82,6 +80,9 @@ GelezenBestand LeesGewoonBestand(const QString& pad, qsizetype langsteRegel)
     struct stat st {};
     if (GelezenBestand fout; !OpenGewoonBestand(QFile::encodeName(pad), d, st, fout))
         return fout;
+    // A regular file: read in the ordinary, blocking way (the check alone never reads).
+    if (const int vlaggen = ::fcntl(d.fd, F_GETFL); vlaggen >= 0)
+        ::fcntl(d.fd, F_SETFL, vlaggen & ~O_NONBLOCK);
 
     GelezenBestand b;
     if (st.st_size > 0 && st.st_size < 64 * 1024 * 1024)

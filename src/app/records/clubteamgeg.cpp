@@ -4,8 +4,6 @@
 #include "poulegeg.h"
 #include "recordfields.h"
 
-#include <algorithm>
-
 namespace club {
 
 // A first team plays in poule 1, without a captain.
@@ -44,10 +42,7 @@ bool TClubTeamGeg::Write(db::Database& db, const Selectie& sel, int AantalTeams,
 
 void TClubTeamGeg::LeesBovenAantal(db::Database& db, const Selectie& sel, int AantalTeams)
 {
-    const int eerste = std::max(AantalTeams, 0) + 1;
-    for (int t = eerste; t <= MaxTeams; ++t)
-        Gegevens[t] = NieuwTeam(t);
-    detail::readEntries(db, sel.HuidigJaar, Gegevens, eerste, MaxTeams);
+    detail::readEntriesAbove(db, sel.HuidigJaar, Gegevens, AantalTeams, &NieuwTeam);
 }
 
 TClubTeamRij TClubTeamGeg::NieuwTeam(int team)

@@ -5,8 +5,6 @@
 #include "tekst/editors.h"
 #include "tekst/seasons.h"
 
-#include <algorithm>
-
 namespace club {
 
 // A first poule holds eight teams of eight boards, the home team black on board 1. The season
@@ -46,10 +44,7 @@ bool TPoulegeg::Write(db::Database& db, const Selectie& sel, int AantalPoules, i
 
 void TPoulegeg::LeesBovenAantal(db::Database& db, const Selectie& sel, int AantalPoules)
 {
-    const int eerste = std::max(AantalPoules, 0) + 1;
-    for (int q = eerste; q <= MaxPoules; ++q)
-        Gegevens[q] = NieuwePoule();
-    detail::readEntries(db, sel.HuidigJaar, Gegevens, eerste, MaxPoules);
+    detail::readEntriesAbove(db, sel.HuidigJaar, Gegevens, AantalPoules, [](int) { return NieuwePoule(); });
 }
 
 TPoulegegRij TPoulegeg::NieuwePoule()

@@ -10,6 +10,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 #include <vector>
 
 namespace club::detail {
@@ -84,6 +85,17 @@ template <class Rij, int N>
 bool readEntries(db::Database& db, int jaar, NumberedArray<Rij, N>& entries, int count)
 {
     return readEntries(db, jaar, entries, 1, count);
+}
+
+// Entries count + 1..N of season `jaar` as raising the count brings them back: each as `nieuw(nr)` makes
+// it, then as its row kept from an earlier, larger count holds it where there is one.
+template <class Rij, int N, class Nieuw>
+void readEntriesAbove(db::Database& db, int jaar, NumberedArray<Rij, N>& entries, int count, Nieuw nieuw)
+{
+    const int first = std::max(count, 0) + 1;
+    for (int nr = first; nr <= N; ++nr)
+        entries[nr] = nieuw(nr);
+    readEntries(db, jaar, entries, first, N);
 }
 
 // Stores entry `nr`, or 1..count when `nr` is 0, as rows of season `jaar`, all or nothing.

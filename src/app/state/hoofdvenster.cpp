@@ -12,13 +12,18 @@ namespace club {
 
 namespace {
 
+// The entry of competition `groep` in `competities`, when it is one of the `jaar.AantalGroepen` they hold.
+const TGroepgegRij* Competitie(const TJaargeg& jaar, const TCompetitiegeg& competities, int groep)
+{
+    if (groep < 1 || groep > jaar.AantalGroepen || !NumberedArray<TGroepgegRij, TCompetitiegeg::MaxGroepen>::inRange(groep))
+        return nullptr;
+    return &competities.Gegevens[groep];
+}
+
 // The competition entry of HuidigeGroep, when it is one of the season's.
 const TGroepgegRij* HuidigeCompetitie(const Programma& p)
 {
-    const int groep = p.sel.HuidigeGroep;
-    if (groep < 1 || groep > p.Jaargegevens.AantalGroepen || !NumberedArray<TGroepgegRij, TCompetitiegeg::MaxGroepen>::inRange(groep))
-        return nullptr;
-    return &p.Competitiegegevens.Gegevens[groep];
+    return Competitie(p.Jaargegevens, p.Competitiegegevens, p.sel.HuidigeGroep);
 }
 
 } // namespace
@@ -88,12 +93,10 @@ QString HuidigeCompetitieNaam(const Programma& p)
 {
     // The season settings' competitions while they hold them in their session: the competition they show,
     // one just added too, is named before it is stored.
-    if (const Programma::Bewerking& b = p.CompetitiesInBewerking; b.jaar && b.competities) {
-        const int groep = p.sel.HuidigeGroep;
-        if (groep >= 1 && groep <= b.jaar->AantalGroepen && NumberedArray<TGroepgegRij, TCompetitiegeg::MaxGroepen>::inRange(groep))
-            return b.competities->Gegevens[groep].CompetitieNaam;
-    }
-    const TGroepgegRij* c = HuidigeCompetitie(p);
+    const Programma::Bewerking& b = p.CompetitiesInBewerking;
+    const TGroepgegRij* c = b.jaar && b.competities ? Competitie(*b.jaar, *b.competities, p.sel.HuidigeGroep) : nullptr;
+    if (!c)
+        c = HuidigeCompetitie(p);
     return c ? c->CompetitieNaam : QString();
 }
 

@@ -1,6 +1,7 @@
 #include "platform/net/mail.h"
 
 #include "platform/controlchars.h"
+#include "platform/leesbestand.h"
 #include "platform/net/curlcall.h"
 
 #include <QDateTime>
@@ -281,8 +282,7 @@ Result sendMail(const MailSettings& settings, const MailMessage& message, const 
                 return mailFailure(QStringLiteral("Not an e-mail address: \"%1\"").arg(a.address));
 
     for (const MailAttachment& a : message.attachments) {
-        QFile probe(a.path);
-        if (!QFileInfo(a.path).isFile() || !probe.open(QIODevice::ReadOnly))
+        if (!IsLeesbaarGewoonBestand(a.path))
             return mailFailure(QStringLiteral("Cannot read the attachment %1").arg(a.path));
         if (attachmentName(a).isEmpty())
             return mailFailure(QStringLiteral("No name for the attachment %1").arg(a.path));

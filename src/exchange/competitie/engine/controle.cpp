@@ -87,17 +87,17 @@ private:
     bool Lid(int lid) const { return !hier_.lid || hier_.lid(lid); }
     bool Wacht(int lid) const { return hier_.wacht && hier_.wacht(lid); }
 
-    // A record of a competition the import writes, checked for what every such record shares: its
-    // competition stands in the document (or here, when the document has no competitions), and the members
-    // in columns `leden` are members; false for a record of a competition the import passes over.
+    // Whether record `i` is of a competition the import writes: the others' it passes over unchecked.
+    bool Telt(const Sectierijen& rijen, const Sectie& s, size_t i) const { return Vervangen(GetalIn(rijen.rijen[i], s.Plek("Groep"))); }
+
+    // A record that counts (Telt), checked for what every such record shares: its competition stands in
+    // the document (or here, when the document has no competitions), the members in columns `leden` are
+    // members, and its round in column `ronde` (when given) lies within its competition's rounds.
     std::optional<LeesFout> Gemeenschappelijk(const Sectierijen& rijen, const Sectie& s, size_t i, std::initializer_list<const char*> leden,
-                                              bool& telt) const
+                                              const char* ronde = nullptr) const
     {
         const Rij& r = rijen.rijen[i];
         const size_t groep = s.Plek("Groep");
-        telt = Vervangen(GetalIn(r, groep));
-        if (!telt)
-            return std::nullopt;
         if (!competities_.contains(GetalIn(r, groep)))
             return plek_.Fout(Leesreden::OnbekendeCompetitie, rijen, s, i, groep);
         for (const char* kolom : leden) {
@@ -108,7 +108,7 @@ private:
             if (IsLidnummer(lid) && !Lid(lid))
                 return plek_.Fout(Leesreden::OnbekendLid, rijen, s, i, k);
         }
-        return std::nullopt;
+        return ronde ? Ronde(rijen, s, i, s.Plek(ronde)) : std::nullopt;
     }
 
     // Round `k` of a record within its competition's rounds: from 1 up to the competition's last round
@@ -143,11 +143,12 @@ private:
         const Sectie& s = DeelnemerSectie();
         std::set<std::pair<int, int>> gegeven;
         for (size_t i = 0; i < d_.deelnemers.rijen.size(); ++i) {
-            bool telt = false;
-            if (std::optional<LeesFout> f = Gemeenschappelijk(d_.deelnemers, s, i, {"LidNummer"}, telt))
+            if (!Telt(d_.deelnemers, s, i))
+                continue;
+            if (std::optional<LeesFout> f = Gemeenschappelijk(d_.deelnemers, s, i, {"LidNummer"}))
                 return f;
             const Rij& r = d_.deelnemers.rijen[i];
-            if (telt && !gegeven.insert({GetalIn(r, s.Plek("LidNummer")), GetalIn(r, s.Plek("Groep"))}).second)
+            if (!gegeven.insert({GetalIn(r, s.Plek("LidNummer")), GetalIn(r, s.Plek("Groep"))}).second)
                 return plek_.Fout(Leesreden::TweemaalGegeven, d_.deelnemers, s, i, s.Plek("LidNummer"));
         }
         return std::nullopt;
@@ -157,11 +158,10 @@ private:
     {
         const Sectie& s = RondeSectie();
         for (size_t i = 0; i < d_.ronden.rijen.size(); ++i) {
-            bool telt = false;
-            if (std::optional<LeesFout> f = Gemeenschappelijk(d_.ronden, s, i, {}, telt))
-                return f;
-            if (!telt)
+            if (!Telt(d_.ronden, s, i))
                 continue;
+            if (std::optional<LeesFout> f = Gemeenschappelijk(d_.ronden, s, i, {}))
+                return f;
             // The round dialog gives a date to the round after the last entered one and to the last paired
             // one, also beyond the competition's last round.
             const CompetitieRonden& c = competities_.at(GetalIn(d_.ronden.rijen[i], s.Plek("Groep")));
@@ -184,12 +184,9 @@ private:
             blijft[{GetalIn(rijen[i], lidK), GetalIn(rijen[i], groepK), GetalIn(rijen[i], rondeK), GetalIn(rijen[i], soortK)}] = i;
         for (size_t i = 0; i < rijen.size(); ++i) {
             const Rij& r = rijen[i];
-            bool telt = false;
-            if (std::optional<LeesFout> f = Gemeenschappelijk(d_.uitslagen, s, i, {"Lidnummer", "LidnummerTegenstander"}, telt))
-                return f;
-            if (!telt)
+            if (!Telt(d_.uitslagen, s, i))
                 continue;
-            if (std::optional<LeesFout> f = Ronde(d_.uitslagen, s, i, rondeK))
+            if (std::optional<LeesFout> f = Gemeenschappelijk(d_.uitslagen, s, i, {"Lidnummer", "LidnummerTegenstander"}, "Ronde"))
                 return f;
             const int lid = GetalIn(r, lidK), tegen = GetalIn(r, tegenK), soort = GetalIn(r, soortK), groep = GetalIn(r, groepK);
             if (!IsUitslagSoort(soort) || (IsEigenRedenCode(soort) && !EigenReden(groep, RedenNrVanCode(soort))))
@@ -243,12 +240,9 @@ private:
         std::set<Sleutel3> ingedeeld;
         for (size_t i = 0; i < rijen.size(); ++i) {
             const Rij& r = rijen[i];
-            bool telt = false;
-            if (std::optional<LeesFout> f = Gemeenschappelijk(d_.indelingen, s, i, {"LidNummerWitSpeler", "LidNummerZwartSpeler"}, telt))
-                return f;
-            if (!telt)
+            if (!Telt(d_.indelingen, s, i))
                 continue;
-            if (std::optional<LeesFout> f = Ronde(d_.indelingen, s, i, rondeK))
+            if (std::optional<LeesFout> f = Gemeenschappelijk(d_.indelingen, s, i, {"LidNummerWitSpeler", "LidNummerZwartSpeler"}, "Ronde"))
                 return f;
             const int wit = GetalIn(r, witK), zwart = GetalIn(r, zwartK);
             if (IsLidnummer(wit) && wit == zwart)
@@ -264,25 +258,20 @@ private:
 
     std::optional<LeesFout> Redenen()
     {
-        for (size_t i = 0; i < d_.redenen.rijen.size(); ++i) {
-            bool telt = false;
-            if (std::optional<LeesFout> f = Gemeenschappelijk(d_.redenen, RedenSectie(), i, {}, telt))
-                return f;
-        }
+        for (size_t i = 0; i < d_.redenen.rijen.size(); ++i)
+            if (Telt(d_.redenen, RedenSectie(), i))
+                if (std::optional<LeesFout> f = Gemeenschappelijk(d_.redenen, RedenSectie(), i, {}))
+                    return f;
         return std::nullopt;
     }
 
     std::optional<LeesFout> Afwezig()
     {
         const Sectie& s = AfwezigSectie();
-        for (size_t i = 0; i < d_.afwezig.rijen.size(); ++i) {
-            bool telt = false;
-            if (std::optional<LeesFout> f = Gemeenschappelijk(d_.afwezig, s, i, {"Lidnummer"}, telt))
-                return f;
-            if (telt)
-                if (std::optional<LeesFout> f = Ronde(d_.afwezig, s, i, s.Plek("Ronde")))
+        for (size_t i = 0; i < d_.afwezig.rijen.size(); ++i)
+            if (Telt(d_.afwezig, s, i))
+                if (std::optional<LeesFout> f = Gemeenschappelijk(d_.afwezig, s, i, {"Lidnummer"}, "Ronde"))
                     return f;
-        }
         return std::nullopt;
     }
 

@@ -46,6 +46,19 @@ private:
     int versie_;
 };
 
+// Why a record may not name member number `lid` (`isLid` and `wacht` as InternHier's lid and wacht): a
+// member who waits, or none of the season's; nothing for a member, or a number that names no member.
+std::optional<Leesreden> LidBezwaar(const std::function<bool(int)>& isLid, const std::function<bool(int)>& wacht, int lid)
+{
+    if (!IsLidnummer(lid))
+        return std::nullopt;
+    if (wacht && wacht(lid))
+        return Leesreden::WachtendLid;
+    if (isLid && !isLid(lid))
+        return Leesreden::OnbekendLid;
+    return std::nullopt;
+}
+
 using Sleutel3 = std::tuple<int, int, int>;
 using Sleutel4 = std::tuple<int, int, int, int>;
 
@@ -84,8 +97,6 @@ public:
 
 private:
     bool Vervangen(int g) const { return !hier_.vervangen || hier_.vervangen(g); }
-    bool Lid(int lid) const { return !hier_.lid || hier_.lid(lid); }
-    bool Wacht(int lid) const { return hier_.wacht && hier_.wacht(lid); }
 
     // Whether record `i` is of a competition the import writes: the others' it passes over unchecked.
     bool Telt(const Sectierijen& rijen, const Sectie& s, size_t i) const { return Vervangen(GetalIn(rijen.rijen[i], s.Plek("Groep"))); }
@@ -102,11 +113,8 @@ private:
             return plek_.Fout(Leesreden::OnbekendeCompetitie, rijen, s, i, groep);
         for (const char* kolom : leden) {
             const size_t k = s.Plek(kolom);
-            const int lid = GetalIn(r, k);
-            if (IsLidnummer(lid) && Wacht(lid))
-                return plek_.Fout(Leesreden::WachtendLid, rijen, s, i, k);
-            if (IsLidnummer(lid) && !Lid(lid))
-                return plek_.Fout(Leesreden::OnbekendLid, rijen, s, i, k);
+            if (const std::optional<Leesreden> reden = LidBezwaar(hier_.lid, hier_.wacht, GetalIn(r, k)))
+                return plek_.Fout(*reden, rijen, s, i, k);
         }
         return ronde ? Ronde(rijen, s, i, s.Plek(ronde)) : std::nullopt;
     }
@@ -362,10 +370,8 @@ private:
             const int team = GetalIn(r, teamK), bord = GetalIn(r, bordK), lid = GetalIn(r, lidK);
             if (!Clubteam(team))
                 return plek_.Fout(Leesreden::OnbekendClubteam, d_.borden, s, i, teamK);
-            if (IsLidnummer(lid) && Wacht(lid))
-                return plek_.Fout(Leesreden::WachtendLid, d_.borden, s, i, lidK);
-            if (IsLidnummer(lid) && hier_.lid && !hier_.lid(lid))
-                return plek_.Fout(Leesreden::OnbekendLid, d_.borden, s, i, lidK);
+            if (const std::optional<Leesreden> reden = LidBezwaar(hier_.lid, hier_.wacht, lid))
+                return plek_.Fout(*reden, d_.borden, s, i, lidK);
             const auto poule = clubteams_.find(team);
             const auto borden = poule == clubteams_.end() ? poules_.end() : poules_.find(poule->second);
             if (bord < 1 || (borden != poules_.end() && bord > borden->second))

@@ -24,6 +24,13 @@ namespace {
 
 namespace importbericht = tekst::ImportFinancieel;
 
+// The message that `berichten` gives the field at fault; the general one for a field it does not name.
+tekst::Bericht BerichtVanVeld(const std::map<QString, tekst::Bericht>& berichten, const QString& veld)
+{
+    const auto it = berichten.find(veld);
+    return it == berichten.end() ? importbericht::WaardeOnleesbaar : it->second;
+}
+
 tekst::Bericht BerichtVan(const LeesFout& f)
 {
     switch (f.reden) {
@@ -43,8 +50,7 @@ tekst::Bericht BerichtVan(const LeesFout& f)
                                                                    {QStringLiteral("Relatienummer"), importbericht::OnbekendeRelatie},
                                                                    {QStringLiteral("Lidnummer"), importbericht::GeenLid},
                                                                    {QStringLiteral("LidNummer"), importbericht::RelatieZonderLid}};
-        const auto it = verwijzingen.find(f.veld);
-        return it == verwijzingen.end() ? importbericht::WaardeOnleesbaar : it->second;
+        return BerichtVanVeld(verwijzingen, f.veld);
     }
     case LeesReden::OngeldigGetal: {
         // A key that is no number has the message of its key.
@@ -55,8 +61,7 @@ tekst::Bericht BerichtVan(const LeesFout& f)
                                                                 {QStringLiteral("Regelnummer"), importbericht::RegelGeenGetal},
                                                                 {QStringLiteral("Relatienummer"), importbericht::RelatieGeenGetal},
                                                                 {QStringLiteral("Volgnummer"), importbericht::VolgnummerGeenGetal}};
-        const auto it = sleutels.find(f.veld);
-        return it == sleutels.end() ? importbericht::WaardeOnleesbaar : it->second;
+        return BerichtVanVeld(sleutels, f.veld);
     }
     default: return importbericht::WaardeOnleesbaar;
     }

@@ -3,22 +3,11 @@
 #include "competition/woorden/competitiecodes.h"
 
 #include <algorithm>
-#include <stdexcept>
-#include <string>
 #include <tuple>
 
 namespace club::competitiedoc {
 
 namespace {
-
-// A column of a section, by the stored column it carries.
-size_t KolomVan(const Sectie& s, const char* kolom)
-{
-    const int i = s.Index(QLatin1String(kolom));
-    if (i < 0)
-        throw std::logic_error(std::string("no column ") + kolom);
-    return size_t(i);
-}
 
 int GetalIn(const Rij& r, size_t k)
 {
@@ -46,7 +35,7 @@ public:
         for (size_t c = 0; c < k; ++c)
             positie += s.kolommen[c].breedte;
         // A competition line of an older layout holds every column after the name 30 positions further left.
-        if (&s == &CompetitieSectie() && versie_ < EersteVasteIndeling && k > KolomVan(s, "CompetitieNaam"))
+        if (&s == &CompetitieSectie() && versie_ < EersteVasteIndeling && k > s.Plek("CompetitieNaam"))
             positie -= 30;
         f.veld = QString::number(positie);
         return f;
@@ -56,6 +45,19 @@ private:
     bool tag_;
     int versie_;
 };
+
+// Why a record may not name member number `lid` (`isLid` and `wacht` as InternHier's lid and wacht): a
+// member who waits, or none of the season's; nothing for a member, or a number that names no member.
+std::optional<Leesreden> LidBezwaar(const std::function<bool(int)>& isLid, const std::function<bool(int)>& wacht, int lid)
+{
+    if (!IsLidnummer(lid))
+        return std::nullopt;
+    if (wacht && wacht(lid))
+        return Leesreden::WachtendLid;
+    if (isLid && !isLid(lid))
+        return Leesreden::OnbekendLid;
+    return std::nullopt;
+}
 
 using Sleutel3 = std::tuple<int, int, int>;
 using Sleutel4 = std::tuple<int, int, int, int>;
@@ -69,16 +71,16 @@ public:
         const Sectie& c = CompetitieSectie();
         if (d.competities.aanwezig) {
             for (const Rij& r : d.competities.rijen)
-                competities_[GetalIn(r, KolomVan(c, "Groep"))] = {GetalIn(r, KolomVan(c, "MaxAantalRonden")),
-                                                                  GetalIn(r, KolomVan(c, "LaatstIngevoerdeRonde")),
-                                                                  GetalIn(r, KolomVan(c, "LaatstIngedeeldeRonde"))};
+                competities_[GetalIn(r, c.Plek("Groep"))] = {GetalIn(r, c.Plek("MaxAantalRonden")),
+                                                                  GetalIn(r, c.Plek("LaatstIngevoerdeRonde")),
+                                                                  GetalIn(r, c.Plek("LaatstIngedeeldeRonde"))};
         } else {
             competities_ = hier.competities;
         }
         if (d.redenen.aanwezig) {
             const Sectie& s = RedenSectie();
             for (const Rij& r : d.redenen.rijen)
-                redenen_[GetalIn(r, KolomVan(s, "Groep"))].insert(GetalIn(r, KolomVan(s, "RedenNr")));
+                redenen_[GetalIn(r, s.Plek("Groep"))].insert(GetalIn(r, s.Plek("RedenNr")));
         } else {
             redenen_ = hier.redenen;
         }
@@ -95,31 +97,26 @@ public:
 
 private:
     bool Vervangen(int g) const { return !hier_.vervangen || hier_.vervangen(g); }
-    bool Lid(int lid) const { return !hier_.lid || hier_.lid(lid); }
-    bool Wacht(int lid) const { return hier_.wacht && hier_.wacht(lid); }
 
-    // A record of a competition the import writes, checked for what every such record shares: its
-    // competition stands in the document (or here, when the document has no competitions), and the members
-    // in columns `leden` are members; false for a record of a competition the import passes over.
+    // Whether record `i` is of a competition the import writes: the others' it passes over unchecked.
+    bool Telt(const Sectierijen& rijen, const Sectie& s, size_t i) const { return Vervangen(GetalIn(rijen.rijen[i], s.Plek("Groep"))); }
+
+    // A record that counts (Telt), checked for what every such record shares: its competition stands in
+    // the document (or here, when the document has no competitions), the members in columns `leden` are
+    // members, and its round in column `ronde` (when given) lies within its competition's rounds.
     std::optional<LeesFout> Gemeenschappelijk(const Sectierijen& rijen, const Sectie& s, size_t i, std::initializer_list<const char*> leden,
-                                              bool& telt) const
+                                              const char* ronde = nullptr) const
     {
         const Rij& r = rijen.rijen[i];
-        const size_t groep = KolomVan(s, "Groep");
-        telt = Vervangen(GetalIn(r, groep));
-        if (!telt)
-            return std::nullopt;
+        const size_t groep = s.Plek("Groep");
         if (!competities_.contains(GetalIn(r, groep)))
             return plek_.Fout(Leesreden::OnbekendeCompetitie, rijen, s, i, groep);
         for (const char* kolom : leden) {
-            const size_t k = KolomVan(s, kolom);
-            const int lid = GetalIn(r, k);
-            if (IsLidnummer(lid) && Wacht(lid))
-                return plek_.Fout(Leesreden::WachtendLid, rijen, s, i, k);
-            if (IsLidnummer(lid) && !Lid(lid))
-                return plek_.Fout(Leesreden::OnbekendLid, rijen, s, i, k);
+            const size_t k = s.Plek(kolom);
+            if (const std::optional<Leesreden> reden = LidBezwaar(hier_.lid, hier_.wacht, GetalIn(r, k)))
+                return plek_.Fout(*reden, rijen, s, i, k);
         }
-        return std::nullopt;
+        return ronde ? Ronde(rijen, s, i, s.Plek(ronde)) : std::nullopt;
     }
 
     // Round `k` of a record within its competition's rounds: from 1 up to the competition's last round
@@ -127,7 +124,7 @@ private:
     std::optional<LeesFout> Ronde(const Sectierijen& rijen, const Sectie& s, size_t i, size_t k, int ruimer = 0) const
     {
         const Rij& r = rijen.rijen[i];
-        const CompetitieRonden& c = competities_.at(GetalIn(r, KolomVan(s, "Groep")));
+        const CompetitieRonden& c = competities_.at(GetalIn(r, s.Plek("Groep")));
         const int ronde = GetalIn(r, k);
         if (ronde < 1 || (c.max > 0 && ronde > std::max(c.max, ruimer)))
             return plek_.Fout(Leesreden::RondeBuitenBereik, rijen, s, i, k);
@@ -137,12 +134,12 @@ private:
     std::optional<LeesFout> Competities()
     {
         const Sectie& s = CompetitieSectie();
-        const size_t ingevoerd = KolomVan(s, "LaatstIngevoerdeRonde");
+        const size_t ingevoerd = s.Plek("LaatstIngevoerdeRonde");
         for (size_t i = 0; i < d_.competities.rijen.size(); ++i) {
             const Rij& r = d_.competities.rijen[i];
-            if (!Vervangen(GetalIn(r, KolomVan(s, "Groep"))))
+            if (!Vervangen(GetalIn(r, s.Plek("Groep"))))
                 continue;
-            const int max = GetalIn(r, KolomVan(s, "MaxAantalRonden"));
+            const int max = GetalIn(r, s.Plek("MaxAantalRonden"));
             if (GetalIn(r, ingevoerd) < 0 || (max > 0 && GetalIn(r, ingevoerd) > max))
                 return plek_.Fout(Leesreden::RondeBuitenBereik, d_.competities, s, i, ingevoerd);
         }
@@ -154,12 +151,13 @@ private:
         const Sectie& s = DeelnemerSectie();
         std::set<std::pair<int, int>> gegeven;
         for (size_t i = 0; i < d_.deelnemers.rijen.size(); ++i) {
-            bool telt = false;
-            if (std::optional<LeesFout> f = Gemeenschappelijk(d_.deelnemers, s, i, {"LidNummer"}, telt))
+            if (!Telt(d_.deelnemers, s, i))
+                continue;
+            if (std::optional<LeesFout> f = Gemeenschappelijk(d_.deelnemers, s, i, {"LidNummer"}))
                 return f;
             const Rij& r = d_.deelnemers.rijen[i];
-            if (telt && !gegeven.insert({GetalIn(r, KolomVan(s, "LidNummer")), GetalIn(r, KolomVan(s, "Groep"))}).second)
-                return plek_.Fout(Leesreden::TweemaalGegeven, d_.deelnemers, s, i, KolomVan(s, "LidNummer"));
+            if (!gegeven.insert({GetalIn(r, s.Plek("LidNummer")), GetalIn(r, s.Plek("Groep"))}).second)
+                return plek_.Fout(Leesreden::TweemaalGegeven, d_.deelnemers, s, i, s.Plek("LidNummer"));
         }
         return std::nullopt;
     }
@@ -168,15 +166,14 @@ private:
     {
         const Sectie& s = RondeSectie();
         for (size_t i = 0; i < d_.ronden.rijen.size(); ++i) {
-            bool telt = false;
-            if (std::optional<LeesFout> f = Gemeenschappelijk(d_.ronden, s, i, {}, telt))
-                return f;
-            if (!telt)
+            if (!Telt(d_.ronden, s, i))
                 continue;
+            if (std::optional<LeesFout> f = Gemeenschappelijk(d_.ronden, s, i, {}))
+                return f;
             // The round dialog gives a date to the round after the last entered one and to the last paired
             // one, also beyond the competition's last round.
-            const CompetitieRonden& c = competities_.at(GetalIn(d_.ronden.rijen[i], KolomVan(s, "Groep")));
-            if (std::optional<LeesFout> f = Ronde(d_.ronden, s, i, KolomVan(s, "Ronde"), std::max(c.ingevoerd + 1, c.ingedeeld)))
+            const CompetitieRonden& c = competities_.at(GetalIn(d_.ronden.rijen[i], s.Plek("Groep")));
+            if (std::optional<LeesFout> f = Ronde(d_.ronden, s, i, s.Plek("Ronde"), std::max(c.ingevoerd + 1, c.ingedeeld)))
                 return f;
         }
         return std::nullopt;
@@ -185,9 +182,9 @@ private:
     std::optional<LeesFout> Uitslagen()
     {
         const Sectie& s = UitslagSectie();
-        const size_t lidK = KolomVan(s, "Lidnummer"), groepK = KolomVan(s, "Groep"), rondeK = KolomVan(s, "Ronde");
-        const size_t soortK = KolomVan(s, "WedstrijdType");
-        const size_t tegenK = KolomVan(s, "LidnummerTegenstander"), scoreK = KolomVan(s, "Score"), geenK = KolomVan(s, "GeenUitslag");
+        const size_t lidK = s.Plek("Lidnummer"), groepK = s.Plek("Groep"), rondeK = s.Plek("Ronde");
+        const size_t soortK = s.Plek("WedstrijdType");
+        const size_t tegenK = s.Plek("LidnummerTegenstander"), scoreK = s.Plek("Score"), geenK = s.Plek("GeenUitslag");
         const std::vector<Rij>& rijen = d_.uitslagen.rijen;
         // The row each key keeps: a later row of the same key takes the place of an earlier one.
         std::map<Sleutel4, size_t> blijft;
@@ -195,12 +192,9 @@ private:
             blijft[{GetalIn(rijen[i], lidK), GetalIn(rijen[i], groepK), GetalIn(rijen[i], rondeK), GetalIn(rijen[i], soortK)}] = i;
         for (size_t i = 0; i < rijen.size(); ++i) {
             const Rij& r = rijen[i];
-            bool telt = false;
-            if (std::optional<LeesFout> f = Gemeenschappelijk(d_.uitslagen, s, i, {"Lidnummer", "LidnummerTegenstander"}, telt))
-                return f;
-            if (!telt)
+            if (!Telt(d_.uitslagen, s, i))
                 continue;
-            if (std::optional<LeesFout> f = Ronde(d_.uitslagen, s, i, rondeK))
+            if (std::optional<LeesFout> f = Gemeenschappelijk(d_.uitslagen, s, i, {"Lidnummer", "LidnummerTegenstander"}, "Ronde"))
                 return f;
             const int lid = GetalIn(r, lidK), tegen = GetalIn(r, tegenK), soort = GetalIn(r, soortK), groep = GetalIn(r, groepK);
             if (!IsUitslagSoort(soort) || (IsEigenRedenCode(soort) && !EigenReden(groep, RedenNrVanCode(soort))))
@@ -243,9 +237,9 @@ private:
     std::optional<LeesFout> Indelingen()
     {
         const Sectie& s = IndelingSectie();
-        const size_t groepK = KolomVan(s, "Groep"), rondeK = KolomVan(s, "Ronde"), nrK = KolomVan(s, "Nr");
-        const size_t soortK = KolomVan(s, "WedstrijdType");
-        const size_t witK = KolomVan(s, "LidNummerWitSpeler"), zwartK = KolomVan(s, "LidNummerZwartSpeler");
+        const size_t groepK = s.Plek("Groep"), rondeK = s.Plek("Ronde"), nrK = s.Plek("Nr");
+        const size_t soortK = s.Plek("WedstrijdType");
+        const size_t witK = s.Plek("LidNummerWitSpeler"), zwartK = s.Plek("LidNummerZwartSpeler");
         const std::vector<Rij>& rijen = d_.indelingen.rijen;
         std::map<Sleutel3, size_t> blijft;
         for (size_t i = 0; i < rijen.size(); ++i)
@@ -254,12 +248,9 @@ private:
         std::set<Sleutel3> ingedeeld;
         for (size_t i = 0; i < rijen.size(); ++i) {
             const Rij& r = rijen[i];
-            bool telt = false;
-            if (std::optional<LeesFout> f = Gemeenschappelijk(d_.indelingen, s, i, {"LidNummerWitSpeler", "LidNummerZwartSpeler"}, telt))
-                return f;
-            if (!telt)
+            if (!Telt(d_.indelingen, s, i))
                 continue;
-            if (std::optional<LeesFout> f = Ronde(d_.indelingen, s, i, rondeK))
+            if (std::optional<LeesFout> f = Gemeenschappelijk(d_.indelingen, s, i, {"LidNummerWitSpeler", "LidNummerZwartSpeler"}, "Ronde"))
                 return f;
             const int wit = GetalIn(r, witK), zwart = GetalIn(r, zwartK);
             if (IsLidnummer(wit) && wit == zwart)
@@ -275,25 +266,20 @@ private:
 
     std::optional<LeesFout> Redenen()
     {
-        for (size_t i = 0; i < d_.redenen.rijen.size(); ++i) {
-            bool telt = false;
-            if (std::optional<LeesFout> f = Gemeenschappelijk(d_.redenen, RedenSectie(), i, {}, telt))
-                return f;
-        }
+        for (size_t i = 0; i < d_.redenen.rijen.size(); ++i)
+            if (Telt(d_.redenen, RedenSectie(), i))
+                if (std::optional<LeesFout> f = Gemeenschappelijk(d_.redenen, RedenSectie(), i, {}))
+                    return f;
         return std::nullopt;
     }
 
     std::optional<LeesFout> Afwezig()
     {
         const Sectie& s = AfwezigSectie();
-        for (size_t i = 0; i < d_.afwezig.rijen.size(); ++i) {
-            bool telt = false;
-            if (std::optional<LeesFout> f = Gemeenschappelijk(d_.afwezig, s, i, {"Lidnummer"}, telt))
-                return f;
-            if (telt)
-                if (std::optional<LeesFout> f = Ronde(d_.afwezig, s, i, KolomVan(s, "Ronde")))
+        for (size_t i = 0; i < d_.afwezig.rijen.size(); ++i)
+            if (Telt(d_.afwezig, s, i))
+                if (std::optional<LeesFout> f = Gemeenschappelijk(d_.afwezig, s, i, {"Lidnummer"}, "Ronde"))
                     return f;
-        }
         return std::nullopt;
     }
 
@@ -313,20 +299,20 @@ public:
         if (d.poules.aanwezig) {
             const Sectie& s = PouleSectie();
             for (const Rij& r : d.poules.rijen)
-                poules_[GetalIn(r, KolomVan(s, "Poule"))] = GetalIn(r, KolomVan(s, "AantalBordenPerTeam"));
+                poules_[GetalIn(r, s.Plek("Poule"))] = GetalIn(r, s.Plek("AantalBordenPerTeam"));
         } else {
             poules_ = hier.poules;
         }
         if (d.clubteams.aanwezig) {
             const Sectie& s = ClubteamSectie();
             for (const Rij& r : d.clubteams.rijen)
-                clubteams_[GetalIn(r, KolomVan(s, "Team"))] = GetalIn(r, KolomVan(s, "Poule"));
+                clubteams_[GetalIn(r, s.Plek("Team"))] = GetalIn(r, s.Plek("Poule"));
         } else {
             clubteams_ = hier.clubteams;
         }
         if (d.teams.aanwezig) {
             for (const Rij& r : d.teams.rijen)
-                teams_.insert(GetalIn(r, KolomVan(TeamSectie(), "TeamNummer")));
+                teams_.insert(GetalIn(r, TeamSectie().Plek("TeamNummer")));
         } else {
             teams_ = hier.teams;
         }
@@ -352,12 +338,12 @@ private:
     {
         const Sectie& s = ExternLidSectie();
         for (size_t i = 0; i < d_.leden.rijen.size(); ++i) {
-            if (Wacht(GetalIn(d_.leden.rijen[i], KolomVan(s, "LidNummer"))))
-                return plek_.Fout(Leesreden::WachtendLid, d_.leden, s, i, KolomVan(s, "LidNummer"));
+            if (Wacht(GetalIn(d_.leden.rijen[i], s.Plek("LidNummer"))))
+                return plek_.Fout(Leesreden::WachtendLid, d_.leden, s, i, s.Plek("LidNummer"));
             for (const char* kolom : {"TeamBond", "TeamClub"}) {
-                const int t = GetalIn(d_.leden.rijen[i], KolomVan(s, kolom));
+                const int t = GetalIn(d_.leden.rijen[i], s.Plek(kolom));
                 if (t != 0 && !Clubteam(t))
-                    return plek_.Fout(Leesreden::OnbekendClubteam, d_.leden, s, i, KolomVan(s, kolom));
+                    return plek_.Fout(Leesreden::OnbekendClubteam, d_.leden, s, i, s.Plek(kolom));
             }
         }
         return std::nullopt;
@@ -368,26 +354,24 @@ private:
         const Sectie& s = ClubteamSectie();
         std::set<int> gegeven;
         for (size_t i = 0; i < d_.clubteams.rijen.size(); ++i)
-            if (!gegeven.insert(GetalIn(d_.clubteams.rijen[i], KolomVan(s, "Team"))).second)
-                return plek_.Fout(Leesreden::TweemaalGegeven, d_.clubteams, s, i, KolomVan(s, "Team"));
+            if (!gegeven.insert(GetalIn(d_.clubteams.rijen[i], s.Plek("Team"))).second)
+                return plek_.Fout(Leesreden::TweemaalGegeven, d_.clubteams, s, i, s.Plek("Team"));
         return std::nullopt;
     }
 
     std::optional<LeesFout> Borden()
     {
         const Sectie& s = BordSectie();
-        const size_t teamK = KolomVan(s, "Team"), rondeK = KolomVan(s, "Ronde"), bordK = KolomVan(s, "Bord");
-        const size_t lidK = KolomVan(s, "LidNummer"), scoreK = KolomVan(s, "Score");
+        const size_t teamK = s.Plek("Team"), rondeK = s.Plek("Ronde"), bordK = s.Plek("Bord");
+        const size_t lidK = s.Plek("LidNummer"), scoreK = s.Plek("Score");
         std::set<Sleutel3> gegeven;
         for (size_t i = 0; i < d_.borden.rijen.size(); ++i) {
             const Rij& r = d_.borden.rijen[i];
             const int team = GetalIn(r, teamK), bord = GetalIn(r, bordK), lid = GetalIn(r, lidK);
             if (!Clubteam(team))
                 return plek_.Fout(Leesreden::OnbekendClubteam, d_.borden, s, i, teamK);
-            if (IsLidnummer(lid) && Wacht(lid))
-                return plek_.Fout(Leesreden::WachtendLid, d_.borden, s, i, lidK);
-            if (IsLidnummer(lid) && hier_.lid && !hier_.lid(lid))
-                return plek_.Fout(Leesreden::OnbekendLid, d_.borden, s, i, lidK);
+            if (const std::optional<Leesreden> reden = LidBezwaar(hier_.lid, hier_.wacht, lid))
+                return plek_.Fout(*reden, d_.borden, s, i, lidK);
             const auto poule = clubteams_.find(team);
             const auto borden = poule == clubteams_.end() ? poules_.end() : poules_.find(poule->second);
             if (bord < 1 || (borden != poules_.end() && bord > borden->second))
@@ -406,10 +390,10 @@ private:
         std::set<int> gegeven;
         for (size_t i = 0; i < d_.teams.rijen.size(); ++i) {
             const Rij& r = d_.teams.rijen[i];
-            if (!gegeven.insert(GetalIn(r, KolomVan(s, "TeamNummer"))).second)
-                return plek_.Fout(Leesreden::TweemaalGegeven, d_.teams, s, i, KolomVan(s, "TeamNummer"));
-            if (!Poule(GetalIn(r, KolomVan(s, "Poule"))))
-                return plek_.Fout(Leesreden::OnbekendePoule, d_.teams, s, i, KolomVan(s, "Poule"));
+            if (!gegeven.insert(GetalIn(r, s.Plek("TeamNummer"))).second)
+                return plek_.Fout(Leesreden::TweemaalGegeven, d_.teams, s, i, s.Plek("TeamNummer"));
+            if (!Poule(GetalIn(r, s.Plek("Poule"))))
+                return plek_.Fout(Leesreden::OnbekendePoule, d_.teams, s, i, s.Plek("Poule"));
         }
         return std::nullopt;
     }
@@ -417,7 +401,7 @@ private:
     // A match of the schedule or its result: the team and its opponent (none: 0) are teams of the document.
     std::optional<LeesFout> Wedstrijd(const Sectierijen& rijen, const Sectie& s, size_t i) const
     {
-        const size_t teamK = KolomVan(s, "TeamNummer"), tegenK = KolomVan(s, "TeamnummerTegenstander");
+        const size_t teamK = s.Plek("TeamNummer"), tegenK = s.Plek("TeamnummerTegenstander");
         const int team = GetalIn(rijen.rijen[i], teamK), tegen = GetalIn(rijen.rijen[i], tegenK);
         if (!teams_.contains(team))
             return plek_.Fout(Leesreden::OnbekendTeam, rijen, s, i, teamK);
@@ -439,7 +423,7 @@ private:
     std::optional<LeesFout> Teamuitslagen()
     {
         const Sectie& s = TeamUitslagSectie();
-        const size_t scoreK = KolomVan(s, "Score"), puntenK = KolomVan(s, "BordPunten");
+        const size_t scoreK = s.Plek("Score"), puntenK = s.Plek("BordPunten");
         for (size_t i = 0; i < d_.teamuitslagen.rijen.size(); ++i) {
             const Rij& r = d_.teamuitslagen.rijen[i];
             if (std::optional<LeesFout> f = Wedstrijd(d_.teamuitslagen, s, i))
@@ -447,7 +431,7 @@ private:
             if (!IsUitslagscore(GetalIn(r, scoreK)))
                 return plek_.Fout(Leesreden::OnmogelijkeUitslag, d_.teamuitslagen, s, i, scoreK);
             // The match's board points: none below nothing, none above every board won.
-            const auto borden = poules_.find(GetalIn(r, KolomVan(s, "Poule")));
+            const auto borden = poules_.find(GetalIn(r, s.Plek("Poule")));
             const double punten = r[puntenK].toDouble();
             if (punten < 0 || (borden != poules_.end() && punten > borden->second * std::max(hier_.bordwaarde, 0.0) + 1e-9))
                 return plek_.Fout(Leesreden::TeVeelBordpunten, d_.teamuitslagen, s, i, puntenK);

@@ -103,14 +103,6 @@ void VulAfzeggenLaatsteRonde(Rij& rij, const std::vector<bool>& gelezen)
 
 // ---- Older fixed-column layouts ----------------------------------------------------------------
 
-size_t Plek(const Sectie& s, const char* kolom)
-{
-    const int i = s.Index(QLatin1String(kolom));
-    if (i < 0)
-        throw std::logic_error(std::string("no column ") + kolom);
-    return size_t(i);
-}
-
 // A competition line of a file before version 506 holds a name of 30 positions (6-35); every later column
 // lies 30 positions further left. Widened to today's layout.
 QString CompetitieRegelVanNu(const QString& regel, int versie)
@@ -169,14 +161,14 @@ void VulOntbrekendeBlokken(Rij& rij, const std::vector<bool>& gelezen)
         {"FactorBovenStartrating", {{"FactorBovenStartrating", 3}, {"StartratingAfzeggen", 0}, {"OnevenVorigSeizoenMeetellen", false}}},
     };
     // Without the external points the internal ones count for external games too.
-    if (!gelezen[Plek(s, "PuntenWinstExtern")])
+    if (!gelezen[s.Plek("PuntenWinstExtern")])
         for (const auto& [extern_, intern] : {std::pair{"PuntenWinstExtern", "PuntenWinst"}, std::pair{"PuntenRemiseExtern", "PuntenRemise"},
                                               std::pair{"PuntenVerliesExtern", "PuntenVerlies"}})
-            rij[Plek(s, extern_)] = rij[Plek(s, intern)];
+            rij[s.Plek(extern_)] = rij[s.Plek(intern)];
     for (const Blok& b : blokken)
-        if (!gelezen[Plek(s, b.eerste)])
+        if (!gelezen[s.Plek(b.eerste)])
             for (const auto& [kolom, waarde] : b.waarden)
-                rij[Plek(s, kolom)] = waarde;
+                rij[s.Plek(kolom)] = waarde;
 }
 
 // Files up to version 416 hold the sort orders in old codes: code 4 (before 416 also 3) is by points
@@ -187,7 +179,7 @@ void ZetOudeSorteercodesOm(Rij& rij, const std::vector<bool>& gelezen, int versi
         return;
     const Sectie& s = CompetitieSectie();
     const auto zetOm = [&](const char* eerste, const char* tweede, bool drieIsVier) {
-        const size_t i = Plek(s, eerste);
+        const size_t i = s.Plek(eerste);
         if (!gelezen[i] || !rij[i].isValid())
             return;
         int c = rij[i].toInt();
@@ -195,8 +187,8 @@ void ZetOudeSorteercodesOm(Rij& rij, const std::vector<bool>& gelezen, int versi
             c = 4;
         rij[i] = c == 4 ? 1 : 0;
         // A second order the line carries itself (a later block) stands.
-        if (!gelezen[Plek(s, tweede)])
-            rij[Plek(s, tweede)] = c == 4 ? 3 : c;
+        if (!gelezen[s.Plek(tweede)])
+            rij[s.Plek(tweede)] = c == 4 ? 3 : c;
     };
     zetOm("SorterenOp", "Sorteren2Op", versie < 416);
     zetOm("SorterenMinOp", "SorterenMin2Op", false);

@@ -1,5 +1,8 @@
 #include "kolommen.h"
 
+#include <stdexcept>
+#include <string>
+
 namespace club::competitiedoc {
 
 namespace {
@@ -61,6 +64,14 @@ int Sectie::Index(const QString& kolom) const
         if (kolommen[i].kolom.compare(kolom, Qt::CaseInsensitive) == 0)
             return int(i);
     return -1;
+}
+
+size_t Sectie::Plek(const char* kolom) const
+{
+    const int i = Index(QLatin1String(kolom));
+    if (i < 0)
+        throw std::logic_error(std::string("no column ") + kolom);
+    return size_t(i);
 }
 
 const Sectie& SeizoenSectie()

@@ -82,6 +82,9 @@ struct Sectie {
     bool laatsteOpen = false; // fixed-column form: the line ends right after its last value, unfilled
 
     int Index(const QString& kolom) const;
+    // The place of a column the code names; a name that no column bears is the program's fault
+    // (std::logic_error).
+    size_t Plek(const char* kolom) const;
 };
 
 // One record: its values in the order of its section's columns. An invalid QVariant is a column

@@ -2,10 +2,8 @@
 
 #include "exchange/members/ui/koppelledenform.h"
 
-#include "app/state/dialoogpoort.h"
 #include "app/state/diensten.h"
 #include "app/state/programma.h"
-#include "federation/poorten.h"
 
 namespace club {
 
@@ -80,12 +78,8 @@ bool TImportFinancieelForm::Importeer(const QString& bestand)
     // The imported members marked the season's competitions in the import's transaction: those of the
     // current season are recalculated at once, its record taking the marks as stored; the booking menu
     // follows the imported day books.
-    if (Jaar() == p_.sel.HuidigJaar && !p_.AlgemeneGegevens.Ledenregistratie) {
-        uitwisseling::NeemCompetitieMarkeringenOver(Omgeving::Van(p_), p_.Competitiegegevens);
-        d_.SorterenIntern();
-        if (leden.bondsspelers && Heeft(d_, bond::ExterneSpelersSorteren))
-            Open(d_, bond::ExterneSpelersSorteren, this, GeenArgument{});
-    }
+    if (Jaar() == p_.sel.HuidigJaar && !p_.AlgemeneGegevens.Ledenregistratie)
+        HerberekenNaLedenImport(p_, d_, leden, this);
     d_.VulBoekingsItems();
     return true;
 }

@@ -97,36 +97,54 @@ QStringList SpelerWaarden(const SpelerRecord& s)
             GetalTekst(s.BeginJaar), s.Bijzonderheden, GetalTekst(s.Teamnummer)};
 }
 
+// A competition team's member row: its fields in the tag form (it never plays externally and never
+// resigns), and its values in their order.
+const QStringList& TeamLidVelden()
+{
+    static const QStringList velden{QStringLiteral("Lidnummer"), QStringLiteral("Teamnummer"), QStringLiteral("SoortLid"),
+                                    QStringLiteral("SpeeltIntern"), QStringLiteral("TypeLid")};
+    return velden;
+}
+
+QStringList TeamLidWaarden(const TeamLidRecord& t)
+{
+    return {GetalTekst(t.Lidnummer), GetalTekst(t.Teamnummer), GetalTekst(t.SoortLid), JaNee(t.SpeeltIntern), GetalTekst(t.TypeLid)};
+}
+
+// A competition team the same way.
+const QStringList& TeamVelden()
+{
+    static const QStringList velden{QStringLiteral("Teamnummer"), QStringLiteral("Teamnaam"), QStringLiteral("AantalBorden"),
+                                    QStringLiteral("BeginJaar")};
+    return velden;
+}
+
+QStringList TeamWaarden(const TeamRecord& t)
+{
+    return {GetalTekst(t.Teamnummer), t.Teamnaam, GetalTekst(t.AantalBorden), GetalTekst(t.BeginJaar)};
+}
+
+// One record of element `element`: each field of `velden` with its value of `waarden`.
+void SchrijfRecord(TagSchrijver& w, const QString& element, const QStringList& velden, const QStringList& waarden)
+{
+    w.Open(element);
+    for (qsizetype i = 0; i < waarden.size(); ++i)
+        w.Veld(velden[i], waarden[i]);
+    w.Sluit(element);
+}
+
 // The document's sections after the writer's head.
 void SchrijfTagDelen(TagSchrijver& w, const LedenDocument& d)
 {
     w.Open(SpelersSectie);
-    for (const SpelerRecord& s : d.spelers) {
-        w.Open(SpelerRecordNaam);
-        const QStringList waarden = SpelerWaarden(s);
-        for (qsizetype i = 0; i < waarden.size(); ++i)
-            w.Veld(SpelerVelden()[i], waarden[i]);
-        w.Sluit(SpelerRecordNaam);
-    }
-    for (const TeamLidRecord& t : d.teamleden) {
-        w.Open(SpelerRecordNaam);
-        w.Veld(QStringLiteral("Lidnummer"), GetalTekst(t.Lidnummer));
-        w.Veld(QStringLiteral("Teamnummer"), GetalTekst(t.Teamnummer));
-        w.Veld(QStringLiteral("SoortLid"), GetalTekst(t.SoortLid));
-        w.Veld(QStringLiteral("SpeeltIntern"), JaNee(t.SpeeltIntern));
-        w.Veld(QStringLiteral("TypeLid"), GetalTekst(t.TypeLid));
-        w.Sluit(SpelerRecordNaam);
-    }
+    for (const SpelerRecord& s : d.spelers)
+        SchrijfRecord(w, SpelerRecordNaam, SpelerVelden(), SpelerWaarden(s));
+    for (const TeamLidRecord& t : d.teamleden)
+        SchrijfRecord(w, SpelerRecordNaam, TeamLidVelden(), TeamLidWaarden(t));
     w.Sluit(SpelersSectie);
     w.Open(TeamsSectie);
-    for (const TeamRecord& t : d.teams) {
-        w.Open(QStringLiteral("Team"));
-        w.Veld(QStringLiteral("Teamnummer"), GetalTekst(t.Teamnummer));
-        w.Veld(QStringLiteral("Teamnaam"), t.Teamnaam);
-        w.Veld(QStringLiteral("AantalBorden"), GetalTekst(t.AantalBorden));
-        w.Veld(QStringLiteral("BeginJaar"), GetalTekst(t.BeginJaar));
-        w.Sluit(QStringLiteral("Team"));
-    }
+    for (const TeamRecord& t : d.teams)
+        SchrijfRecord(w, QStringLiteral("Team"), TeamVelden(), TeamWaarden(t));
     w.Sluit(TeamsSectie);
     w.Open(LidmaatschapSectie);
     for (const LidmaatschapRecord& l : d.lidmaatschappen) {
@@ -597,12 +615,9 @@ std::optional<qsizetype> EersteVerschil(const QStringList& a, const QStringList&
 // membership). The later record is refused where it stands, naming the first field that differs.
 void ControleerDubbelen(const LedenDocument& d)
 {
-    // (A team's member row takes these; it never plays externally and never resigns.)
-    static const QStringList teamLidVelden{QStringLiteral("Lidnummer"), QStringLiteral("Teamnummer"), QStringLiteral("SoortLid"),
-                                           QStringLiteral("SpeeltIntern"), QStringLiteral("TypeLid")};
-    static const QStringList teamVelden{QStringLiteral("Teamnummer"), QStringLiteral("Teamnaam"), QStringLiteral("AantalBorden"),
-                                        QStringLiteral("BeginJaar")};
     const QStringList& spelerVelden = SpelerVelden();
+    const QStringList& teamLidVelden = TeamLidVelden();
+    const QStringList& teamVelden = TeamVelden();
     // Members: a member number is one record, a player's or a competition team's.
     struct Lid {
         bool speler;
@@ -634,8 +649,7 @@ void ControleerDubbelen(const LedenDocument& d)
         }
     }
     for (const TeamLidRecord& t : d.teamleden) {
-        const QStringList w{GetalTekst(t.Lidnummer), GetalTekst(t.Teamnummer), GetalTekst(t.SoortLid), JaNee(t.SpeeltIntern),
-                            GetalTekst(t.TypeLid)};
+        const QStringList w = TeamLidWaarden(t);
         if (const auto l = leden.constFind(t.Lidnummer); l != leden.constEnd()) {
             if (l->speler)
                 throw LeesFout(LeesReden::TweeKeerAnders, t.regel, teamLidVelden[0], w[0]);
@@ -647,7 +661,7 @@ void ControleerDubbelen(const LedenDocument& d)
     }
     QHash<int, QStringList> teams;
     for (const TeamRecord& t : d.teams) {
-        const QStringList w{GetalTekst(t.Teamnummer), t.Teamnaam, GetalTekst(t.AantalBorden), GetalTekst(t.BeginJaar)};
+        const QStringList w = TeamWaarden(t);
         if (const auto e = teams.constFind(t.Teamnummer); e != teams.constEnd()) {
             if (const std::optional<qsizetype> i = EersteVerschil(*e, w, teamVelden))
                 throw LeesFout(LeesReden::TeamTweeKeerAnders, t.regel, teamVelden[*i], w[*i]);

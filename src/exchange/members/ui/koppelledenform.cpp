@@ -212,4 +212,12 @@ void VerwerkVoorlopigeLeden(Programma& p, Diensten& d, int jaar, const uitwissel
         p.ui.message(MessageKind::Error, p.Bericht(b.bericht) + QLatin1Char(' ') + b.naam);
 }
 
+void HerberekenNaLedenImport(Programma& p, Diensten& d, const uitwisseling::LedenImportUitkomst& u, QWidget* ouder)
+{
+    uitwisseling::NeemCompetitieMarkeringenOver(Omgeving::Van(p), p.Competitiegegevens);
+    d.SorterenIntern();
+    if (u.bondsspelers && Heeft(d, bond::ExterneSpelersSorteren))
+        Open(d, bond::ExterneSpelersSorteren, ouder, GeenArgument{});
+}
+
 } // namespace club

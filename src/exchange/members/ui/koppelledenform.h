@@ -57,4 +57,9 @@ private:
 void VerwerkVoorlopigeLeden(Programma& p, Diensten& d, int jaar, const uitwisseling::LedenImportUitkomst& u,
                             QWidget* ouder = nullptr);
 
+// After a member import into the loaded season: the competitions it marked in its transaction are
+// recalculated at once, the record taking the marks as stored, and the federation players' figures it left
+// owed are ranked again through the ranking dialog.
+void HerberekenNaLedenImport(Programma& p, Diensten& d, const uitwisseling::LedenImportUitkomst& u, QWidget* ouder = nullptr);
+
 } // namespace club

@@ -1,12 +1,10 @@
 // The member export and import dialogs.
 #include "ledenuitwisselingforms.h"
 
-#include "app/state/dialoogpoort.h"
 #include "app/state/diensten.h"
 #include "app/state/importbestand.h"
 #include "app/state/omgeving.h"
 #include "app/state/programma.h"
-#include "federation/poorten.h"
 #include "koppelledenform.h"
 #include "tekst/exchange.h"
 
@@ -90,12 +88,8 @@ bool TImportLedenForm::Importeer(const QString& bestand)
     // The import marked the season's competitions and federation players in its transaction: they are
     // recalculated at once when it is the current season, whose record takes the marks as stored
     // (another season's when it is next loaded, or at the next start, which honours the marks).
-    if (Jaar() == p_.sel.HuidigJaar) {
-        uitwisseling::NeemCompetitieMarkeringenOver(Omgeving::Van(p_), p_.Competitiegegevens);
-        d_.SorterenIntern();
-        if (uitkomst_.bondsspelers && Heeft(d_, bond::ExterneSpelersSorteren))
-            Open(d_, bond::ExterneSpelersSorteren, this, GeenArgument{});
-    }
+    if (Jaar() == p_.sel.HuidigJaar)
+        HerberekenNaLedenImport(p_, d_, uitkomst_, this);
     return true;
 }
 

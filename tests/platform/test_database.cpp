@@ -444,6 +444,23 @@ TEST_F(DataLayer, FailedTransactionLeavesNothingAndTransactionsNest)
     } // inner undone
     outer.commit();
     EXPECT_EQ(db.count(QStringLiteral("Spelers")), 1);
+
+    // A transaction undone leaves the file byte for byte as it was, its header's change counter too.
+    const auto bytes = [this] {
+        QFile f(db.path());
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        return f.readAll();
+    };
+    const QByteArray voor = bytes();
+    {
+        Transaction t(db);
+        db.insertRow(QStringLiteral("Spelers"), {{QStringLiteral("Spelernummer"), 3}});
+        Transaction inner(db);
+        db.insertRow(QStringLiteral("Spelers"), {{QStringLiteral("Spelernummer"), 4}});
+        inner.commit();
+    }
+    EXPECT_EQ(db.count(QStringLiteral("Spelers")), 1);
+    EXPECT_EQ(bytes(), voor);
 }
 
 TEST_F(DataLayer, ColumnsAreAddedDroppedAndRetypedKeepingRowsAndIndexes)

@@ -568,6 +568,16 @@ int Query::rowsAffected() const
 // ---------------------------------------------------------------------------------------------
 // Transaction
 
+namespace {
+
+// The name of the savepoint of a transaction at depth `diepte` (1: the outermost).
+QString SavepointNaam(int diepte)
+{
+    return QStringLiteral("tm_sp_%1").arg(diepte);
+}
+
+} // namespace
+
 Transaction::Transaction(Database& db) : db_(db), name_(db.enterSavepoint())
 {
     try {
@@ -584,8 +594,15 @@ Transaction::~Transaction()
         return;
     if (db_.isOpen()) {
         try {
-            db_.exec(QStringLiteral("ROLLBACK TO ") + name_);
-            db_.exec(QStringLiteral("RELEASE ") + name_);
+            // The outermost savepoint ends its transaction with a rollback: one rolled back to and released
+            // would commit an empty transaction, which counts the file as changed (a refused store leaves
+            // the database file byte for byte as it was).
+            if (name_ == SavepointNaam(1)) {
+                db_.exec(QStringLiteral("ROLLBACK"));
+            } else {
+                db_.exec(QStringLiteral("ROLLBACK TO ") + name_);
+                db_.exec(QStringLiteral("RELEASE ") + name_);
+            }
         } catch (const DbError&) {
             // Nothing more can be undone; the caller is already leaving through an error.
         }
@@ -743,7 +760,7 @@ std::shared_ptr<Statement> Database::prepared(const QString& sql)
 // Savepoints are named by their depth, so the few names recur and their statements stay prepared.
 QString Database::enterSavepoint()
 {
-    return QStringLiteral("tm_sp_%1").arg(++savepointDepth_);
+    return SavepointNaam(++savepointDepth_);
 }
 
 void Database::leaveSavepoint()

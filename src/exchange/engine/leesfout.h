@@ -30,7 +30,6 @@ enum class LeesReden {
     AnderePersoonsgegevens, // one person under two member numbers with other names or data
     TeamTweeKeerAnders,     // a competition team number given twice with other values
     OnbekendeVerwijzing,    // a number naming what neither the document nor this database holds
-    NietInEvenwicht,        // a booking document whose debit and credit differ
     WachtendLid,            // a provisional member of the file's member document who waits for the season's own
 };
 

@@ -3,12 +3,15 @@
 #include "app/records/clubteamgeg.h"
 #include "app/state/importbestand.h"
 #include "exchange/engine/conventies.h"
+#include "exchange/invarianten/seizoensregels.h"
 #include "exchange/members/ledenuitwisseling.h"
 #include "finance/tabellen/boeken.h"
 #include "finance/tabellen/uitwisseling.h"
 #include "members/tabellen/leden.h"
 #include "platform/db/foutmelding.h"
 #include "tekst/financieeluitwisseling.h"
+
+#include <QHash>
 
 #include <map>
 #include <tuple>
@@ -41,17 +44,8 @@ tekst::Bericht BerichtVan(const LeesFout& f)
     case LeesReden::OnbekendeRegel: return importbericht::OnbekendDeel;
     case LeesReden::LeegBestand: return importbericht::LeegBestand;
     case LeesReden::DubbeleSleutel: return importbericht::TweeKeer;
-    case LeesReden::NietInEvenwicht: return importbericht::NietInEvenwicht;
     case LeesReden::WachtendLid: return importbericht::VoorlopigLidWacht;
-    case LeesReden::OnbekendeVerwijzing: {
-        // What the number names, by the field it stands in.
-        static const std::map<QString, tekst::Bericht> verwijzingen{{QStringLiteral("Rekeningnummer"), importbericht::OnbekendeRekening},
-                                                                   {QStringLiteral("DagBoeknummer"), importbericht::OnbekendDagboek},
-                                                                   {QStringLiteral("Relatienummer"), importbericht::OnbekendeRelatie},
-                                                                   {QStringLiteral("Lidnummer"), importbericht::GeenLid},
-                                                                   {QStringLiteral("LidNummer"), importbericht::RelatieZonderLid}};
-        return BerichtVanVeld(verwijzingen, f.veld);
-    }
+    case LeesReden::OnbekendeVerwijzing: return importbericht::GeenLid; // a contribution of no member of the season
     case LeesReden::OngeldigGetal: {
         // A key that is no number has the message of its key.
         static const std::map<QString, tekst::Bericht> sleutels{{QStringLiteral("Lidnummer"), importbericht::LidGeenGetal},
@@ -233,36 +227,50 @@ std::vector<T> Rijen(db::Database& db, SeizoensTabel t, int jaar, T (*uit)(const
 // The sections of the fixed-column form, all of which a complete file carries.
 constexpr int AantalSecties = 9;
 
-// What the season holds besides the document: the accounts, day books and relations of the sections the
-// file does not carry, and those of its members that the document's contributions and relations name
-// (here already, or brought by the file's member document: `nieuweLeden`), and the file's provisional
-// members who wait for the season's own (`wachtend`), whom no record may name.
-Bekend SeizoenBekend(db::Database& db, int jaar, const Document& d, const QStringList& secties, const std::set<int>& nieuweLeden = {},
-                     const std::set<int>& wachtend = {})
+// The members of the season that the document's contributions may name (here already, or brought by the
+// file's member document: `nieuweLeden`), and the file's provisional members who wait for the season's own
+// (`wachtend`), whom no record may name.
+Bekend SeizoenBekend(db::Database& db, int jaar, const Document& d, const std::set<int>& nieuweLeden = {}, const std::set<int>& wachtend = {})
 {
     Bekend b;
     b.wachtend = wachtend;
-    if (!secties.contains(QLatin1String("Rekeninggegevens")))
-        for (const db::Row& r : financien::RijenVanSeizoen(db, SeizoensTabel::Rekening, jaar))
-            b.rekeningen.insert(r.getInt64(u"Rekeningnummer"));
-    if (!secties.contains(QLatin1String("Dagboekgegevens")))
-        for (const db::Row& r : financien::RijenVanSeizoen(db, SeizoensTabel::Dagboek, jaar))
-            b.dagboeken.insert(r.getInt(u"Dagboeknummer"));
-    if (!secties.contains(QLatin1String("Relaties"))) // not a table
-        for (const db::Row& r : financien::RijenVanSeizoen(db, SeizoensTabel::Relaties, jaar))
-            b.relaties.insert(r.getInt(u"Relatienummer"));
     // A member of another season that the number finds is no member of this one.
-    const auto lidVanSeizoen = [&](int lid) {
-        const std::optional<db::Row> r = ZoekLidRij(db, lid);
-        if (r ? r->getInt(u"Jaar") == jaar : nieuweLeden.contains(lid))
-            b.leden.insert(lid);
-    };
-    for (const Lid& l : d.leden)
-        lidVanSeizoen(l.Lidnummer);
-    for (const Relatie& r : d.relaties)
-        if (r.LidNummer != 0)
-            lidVanSeizoen(r.LidNummer);
+    for (const Lid& l : d.leden) {
+        const std::optional<db::Row> r = ZoekLidRij(db, l.Lidnummer);
+        if (r ? r->getInt(u"Jaar") == jaar : nieuweLeden.contains(l.Lidnummer))
+            b.leden.insert(l.Lidnummer);
+    }
     return b;
+}
+
+// Where a row the document brings stands in the file: its record's line by the row's origin as the books'
+// rules name it (finance/invarianten: "Boeking:<day book>/<document>/<line>", "Boekstuk:<day book>/<document>",
+// "Betaling:<number>", "DebCredt:<relation>", "Relatie:<relation>").
+QHash<QString, int> RegelsVanRijen(const Document& d)
+{
+    QHash<QString, int> r;
+    const auto n = [](auto... delen) { return QStringList{QString::number(delen)...}.join(QLatin1Char('/')); };
+    for (const Boeking& b : d.boekingen)
+        r.insert(QStringLiteral("Boeking:") + n(b.Dagboeknummer, b.Boekstuknummer, b.Regelnummer), b.bron.regel);
+    for (const Boekstuk& b : d.boekstukken)
+        r.insert(QStringLiteral("Boekstuk:") + n(b.Dagboeknummer, b.Boekstuknummer), b.bron.regel);
+    for (const Betaling& b : d.betalingen)
+        r.insert(QStringLiteral("Betaling:") + n(b.Volgnummer), b.bron.regel);
+    for (const DebCrediteur& c : d.debcrediteuren)
+        r.insert(QStringLiteral("DebCredt:") + n(c.Relatienummer), c.bron.regel);
+    for (const Relatie& x : d.relaties)
+        r.insert(QStringLiteral("Relatie:") + n(x.Relatienummer), x.bron.regel);
+    return r;
+}
+
+// What the import would store that the season may never hold: the first breach in the program's words,
+// with the line of the file its row came from (where it came from the file).
+QString OnmogelijkeMelding(const Omgeving& o, const Document& d, const invariant::Schending& s)
+{
+    QString t = invariant::Melding(o, s);
+    if (const int regel = RegelsVanRijen(d).value(s.bron); regel > 0)
+        t += QLatin1Char(' ') + o.Bericht(importbericht::RegelVanBestand).arg(regel);
+    return o.Bericht(importbericht::Onmogelijk).arg(t);
 }
 
 } // namespace
@@ -406,11 +414,10 @@ bool PasFinancieelToe(FinancieleUitwisselingOmgeving& o, const GelezenFinancieel
             if (!wachtend.contains(s.Lidnummer))
                 nieuweLeden.insert(s.Lidnummer);
     }
-    // What the document's records name is there: in the document, in the season, or (a member) in the
-    // file's member document. Checked before anything is written, so that a refusal leaves the database
-    // file as it was.
+    // The members the document's contributions name are there: in the season, or in the file's member
+    // document. Checked before anything is written, so that a refusal leaves the database file as it was.
     try {
-        ControleerVerwijzingen(d, SeizoenBekend(k.db, jaar, d, b.secties, nieuweLeden, wachtend));
+        ControleerVerwijzingen(d, SeizoenBekend(k.db, jaar, d, nieuweLeden, wachtend));
     } catch (const LeesFout& f) {
         k.ui.message(MessageKind::Error, Melding(k, f));
         return false;
@@ -418,6 +425,9 @@ bool PasFinancieelToe(FinancieleUitwisselingOmgeving& o, const GelezenFinancieel
 
     const std::optional<bool> ok = FoutMelding{k.ui, k.Bericht(importbericht::Opslagfout)}.Voer([&]() -> bool {
         db::Transaction t(k.db);
+        // What the season may never hold, as it is before the import: a breach the import brings in refuses
+        // it whole, one that old data held and the import left as it was does not.
+        const invariant::Bewaking waak(k.db, invariant::SeizoensRegels(), jaar);
         if (!o.algemeen.Ledenregistratie) {
             const uitwisseling::LedenImportUitkomst u = uitwisseling::ImporteerLeden(leden, ledenDeel, jaar, ledenOpties);
             if (!u.Geslaagd()) {
@@ -430,7 +440,7 @@ bool PasFinancieelToe(FinancieleUitwisselingOmgeving& o, const GelezenFinancieel
         // And again as the member document left the season (a member of another season that the
         // document's number found stays in that season; one the document no longer holds may have gone).
         try {
-            ControleerVerwijzingen(d, SeizoenBekend(k.db, jaar, d, b.secties, {}, wachtend));
+            ControleerVerwijzingen(d, SeizoenBekend(k.db, jaar, d, {}, wachtend));
         } catch (const LeesFout& f) {
             k.ui.message(MessageKind::Error, Melding(k, f));
             return false;
@@ -474,6 +484,10 @@ bool PasFinancieelToe(FinancieleUitwisselingOmgeving& o, const GelezenFinancieel
         vervang("DebCrediteurgegevens", SeizoensTabel::DebCredt, d.debcrediteuren, gewoon);
         vervang("Relaties", SeizoensTabel::Relaties, d.relaties, gewoon); // not a table
         vervang("Betalingsagendagegevens", SeizoensTabel::Betalingsagenda, d.betalingen, gewoon);
+        if (const std::vector<invariant::Schending> nieuw = waak.Nieuw(); !nieuw.empty()) {
+            k.ui.message(MessageKind::Error, OnmogelijkeMelding(k, d, nieuw.front()));
+            return false;
+        }
         t.commit();
         return true;
     });

@@ -43,8 +43,10 @@ std::optional<GelezenFinancieelBestand> LeesFinancieelBestandVan(const Omgeving&
 // its own member register), the season's contribution settings, and every table whose section the file
 // carries replaced by the file's rows, all in one transaction. Refused, with nothing changed, for a file
 // of another season, a contribution of a member who is not one of the season, a relation number that a
-// relation of another season holds here, or a database failure. True when it was applied; the context's
-// season record then holds the imported settings.
+// relation of another season holds here, a database failure, or books that would hold what the season may
+// never hold (SeizoensRegels: the first breach the file brings is told, with the line of the file its row
+// came from; one the season held before and the file left as it was is none). True when it was applied;
+// the context's season record then holds the imported settings.
 // `leden` (when given) receives what the member document did, for the provisional members' steps that
 // follow every import that brings members.
 bool PasFinancieelToe(FinancieleUitwisselingOmgeving& o, const GelezenFinancieelBestand& b,

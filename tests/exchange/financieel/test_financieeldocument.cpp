@@ -185,13 +185,13 @@ TEST(FinancieelDocument, EenBeschadigdBestandZegtWaar)
 }
 
 // A document that contradicts itself or what the season holds is refused, in both forms, with the line of
-// the record at fault and the field: a key twice, a booking document out of balance, and a number that
-// names an account, day book, relation or member that neither the document nor the season (`Bekend`)
-// holds. Amounts the writers rounded to cents keep a balanced document balanced.
+// the record at fault and the field: a key twice, a contribution of no member of the season and one of a
+// provisional member who waits for the season's own. (What the records name in the books and whether a
+// document balances are the stored books' rules, which the import checks after its writes.)
 TEST(FinancieelDocument, EenDocumentDatZichzelfOfHetSeizoenTegensprekt)
 {
-    // What the example names beyond itself: account 1200, day book 5, members 7 and 12.
-    const Bekend hier{{1200}, {5}, {}, {7, 12}};
+    // The members of the season: 7 and 12; provisional member -3 of the file waits.
+    const Bekend hier{{7, 12}, {-3}};
     struct Geval {
         const char* naam;
         std::function<void(Document&)> wijzig;
@@ -208,29 +208,17 @@ TEST(FinancieelDocument, EenDocumentDatZichzelfOfHetSeizoenTegensprekt)
          "Regelnummer", "-1"},
         {"relatie twee keer", [](Document& d) { d.relaties.push_back(d.relaties[1]); }, LeesReden::DubbeleSleutel, "Relatie", 3,
          "Relatienummer", "4"},
-        {"boekstuk niet in evenwicht", [](Document& d) { d.boekingen[1].Credit = E(14999); }, LeesReden::NietInEvenwicht, "Boeking", 1,
-         "Boekstuknummer", "1"},
-        {"boeking op een onbekende rekening", [](Document& d) { d.boekingen[1].Rekeningnummer = 9999; }, LeesReden::OnbekendeVerwijzing,
-         "Boeking", 2, "Rekeningnummer", "9999"},
-        {"boeking in een onbekend dagboek", [](Document& d) { d.boekingen[2].Dagboeknummer = 6; }, LeesReden::OnbekendeVerwijzing, "Boeking",
-         3, "DagBoeknummer", "6"},
-        {"boeking van een onbekende relatie", [](Document& d) { d.boekingen[1].Relatienummer = 9; }, LeesReden::OnbekendeVerwijzing,
-         "Boeking", 2, "Relatienummer", "9"},
-        {"debiteurenpost van een onbekende relatie", [](Document& d) { d.debcrediteuren[0].Relatienummer = 9; },
-         LeesReden::OnbekendeVerwijzing, "DebCrediteur", 1, "Relatienummer", "9"},
-        {"agenda in een onbekend dagboek", [](Document& d) { d.betalingen[0].Dagboeknummer = 7; }, LeesReden::OnbekendeVerwijzing,
-         "Betalingsagenda", 1, "DagBoeknummer", "7"},
-        {"relatie van een niet-lid", [](Document& d) { d.relaties[0].LidNummer = 99; }, LeesReden::OnbekendeVerwijzing, "Relatie", 1,
-         "LidNummer", "99"},
         {"contributie van een niet-lid", [](Document& d) { d.leden[1].Lidnummer = 99; }, LeesReden::OnbekendeVerwijzing, "Lid", 2,
          "Lidnummer", "99"},
+        {"contributie van een wachtend voorlopig lid", [](Document& d) { d.leden[1].Lidnummer = -3; }, LeesReden::WachtendLid, "Lid", 2,
+         "Lidnummer", "-3"},
+        {"relatie van een wachtend voorlopig lid", [](Document& d) { d.relaties[0].LidNummer = -3; }, LeesReden::WachtendLid, "Relatie", 1,
+         "LidNummer", "-3"},
     };
     // The fixed-column form's comment line of each record's section.
     const std::map<QString, QString> commentaar{{QStringLiteral("Rekening"), QStringLiteral("//  de rekeninggegevens")},
                                                 {QStringLiteral("Boeking"), QStringLiteral("//  de boekingsgegevens")},
                                                 {QStringLiteral("Relatie"), QStringLiteral("//  de relaties")},
-                                                {QStringLiteral("DebCrediteur"), QStringLiteral("//  de debiteur/crediteuradmninstratie")},
-                                                {QStringLiteral("Betalingsagenda"), QStringLiteral("//  de betalingsagenda")},
                                                 {QStringLiteral("Lid"), QStringLiteral("// ledendebiteuren gegevens")}};
     const auto controleer = [&hier](const Document& d) {
         ControleerSamenhang(d);
@@ -261,21 +249,8 @@ TEST(FinancieelDocument, EenDocumentDatZichzelfOfHetSeizoenTegensprekt)
             }
         }
     }
-
-    // The example itself holds together with what the season holds; amounts of a tenth of a cent, which
-    // the writers round to cents (0.01 + 0.01 against 0.01), still balance; a cent off in two lines does not.
-    Document afgerond = Voorbeeld();
-    afgerond.boekingen.push_back({5, 2, -1, 0, {}, 0, {}, db::Currency::fromUnits(100), {}, 0});
-    afgerond.boekingen.push_back({5, 2, 1, 0, {}, 0, db::Currency::fromUnits(50), {}, {}, 0});
-    afgerond.boekingen.push_back({5, 2, 2, 0, {}, 0, db::Currency::fromUnits(50), {}, {}, 0});
-    for (const bool tag : {true, false}) {
-        const QString tekst = UitBestand(Bestand(tag ? TagLeden : VasteLeden, tag ? SchrijfTag(afgerond) : SchrijfVast(afgerond)));
-        EXPECT_NO_THROW(controleer(tag ? LeesTag(tekst) : LeesVast(tekst)));
-    }
-    EXPECT_NO_THROW(controleer(afgerond));
-    Document scheef = Voorbeeld();
-    scheef.boekingen[0].Debet = E(15001);
-    EXPECT_THROW(ControleerSamenhang(scheef), LeesFout);
+    // The example itself holds together with what the season holds.
+    EXPECT_NO_THROW(controleer(Voorbeeld()));
 }
 
 // Control characters (tab and line breaks too, coded or not) are left out of every text, a tab of the

@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace club;
@@ -64,6 +65,7 @@ struct Installatie {
         b.rekening({1000, 0, 2, QStringLiteral("Kas"), Euro(-2500), false, 0, 0});
         b.rekening({8000, 1, 0, QStringLiteral("Contributie <senioren> & co"), {}, true, 10, 2});
         b.rekening({1300, 0, 0, QStringLiteral("Debiteuren"), {}, false, 0, 0});
+        b.rekening({4400, 1, 0, QStringLiteral("Huur"), {}, false, 0, 0});
         b.dagboek({1, 1000, 2, QStringLiteral("Kasboek"), 1, 0, QString()});
         b.dagboek({2, 1300, 1, QStringLiteral("Verkoop"), 1, 0, QStringLiteral("NL00BANK0123456789")});
         b.relatie({101, 0, 1, 1, Jaar, QStringLiteral("Eerste"), QStringLiteral("Jan"), QStringLiteral("van"), QStringLiteral("j@x.nl"), 0});
@@ -77,6 +79,9 @@ struct Installatie {
                     {QStringLiteral("Invoerdatum"), QDate(2024, 9, 2)}, {QStringLiteral("TotaalBedrag"), QVariant::fromValue(Euro(12350))},
                     {QStringLiteral("BeginBedrag"), QVariant::fromValue(Euro(0))}, {QStringLiteral("EindBedrag"), QVariant::fromValue(Euro(12350))},
                     {QStringLiteral("Valuta"), 1}, {QStringLiteral("Afschriftnummer"), 7}});
+        VoegRijToe(p.db, SeizoensTabel::Boekstuk,
+                   {{QStringLiteral("Dagboeknummer"), 2}, {QStringLiteral("Jaar"), Jaar}, {QStringLiteral("Boekstuknummer"), 1},
+                    {QStringLiteral("TotaalBedrag"), QVariant::fromValue(Euro(-1))}, {QStringLiteral("Valuta"), 1}});
         HerbouwRelatieTotalen(p.db, Jaar, QDate(2024, 9, 30));
         AgendaRij a;
         a.Jaar = Jaar;
@@ -258,6 +263,7 @@ TEST(FinancieelUitwisseling, BeschadigdBestandVerandertNiets)
          "account number in the file is not a number"},
         {"bedrag onleesbaar", vervang(tag, "<Startbedrag>-25.00</Startbedrag>", "<Startbedrag>1e9</Startbedrag>"), "line"},
         {"onbekend onderdeel", vervang(tag, "<Dagboekgegevens>", "<Dagboeken>"), "unknown section"},
+        // A contribution of a member who is no member of this season: refused before anything is written.
         {"contributie van een niet-lid", vervang(tag, "<Lidnummer>2</Lidnummer>\r\n      <Soortkontributie>", "<Lidnummer>77</Lidnummer>\r\n      <Soortkontributie>"),
          "member number 77"},
         {"vast ander seizoen", vervang(vast, "2024 fin", "2023 fin"), "another season"},
@@ -273,29 +279,6 @@ TEST(FinancieelUitwisseling, BeschadigdBestandVerandertNiets)
         {"omschrijving over twee regels", vervang(tag, "<Omschrijving>Zonder datum</Omschrijving>", "<Omschrijving>Zonder da\r\ntum</Omschrijving>"),
          "field Omschrijving)"},
         {"leeg", QByteArray(), "The file is empty."},
-        // A document that contradicts itself or this season: refused with its record's line and field.
-        {"boeking op een onbekende rekening",
-         vervang(tag, "<Rekeningnummer>8000</Rekeningnummer>\r\n      <Invoerdatum>02-09-2024", "<Rekeningnummer>9999</Rekeningnummer>\r\n      <Invoerdatum>02-09-2024"),
-         "ledger account 9999, which neither the file nor this season holds"},
-        {"vast boeking op een onbekende rekening", vervang(vast, "1    1     1    8000      ", "1    1     1    9999      "),
-         "field Rekeningnummer)"},
-        {"boekstuk in een onbekend dagboek",
-         vervang(tag, "<DagBoeknummer>2</DagBoeknummer>\r\n      <Boekstuknummer>1</Boekstuknummer>\r\n      <Regelnummer>",
-                 "<DagBoeknummer>7</DagBoeknummer>\r\n      <Boekstuknummer>1</Boekstuknummer>\r\n      <Regelnummer>"),
-         "day book 7, which neither"},
-        {"boeking van een onbekende relatie",
-         vervang(tag, "<Relatienummer>101</Relatienummer>\r\n      <Debet>0.00", "<Relatienummer>109</Relatienummer>\r\n      <Debet>0.00"),
-         "relation 109, which neither"},
-        {"debiteurenpost van een onbekende relatie",
-         vervang(tag, "<Relatienummer>101</Relatienummer>\r\n      <Invoerdatum>30-09", "<Relatienummer>109</Relatienummer>\r\n      <Invoerdatum>30-09"),
-         "relation 109, which neither"},
-        {"agenda in een onbekend dagboek", vervang(tag, "<DagBoeknummer>0</DagBoeknummer>", "<DagBoeknummer>7</DagBoeknummer>"),
-         "day book 7, which neither"},
-        {"relatie van een niet-lid", vervang(tag, "<LidNummer>1</LidNummer>", "<LidNummer>77</LidNummer>"), "relation of member number 77"},
-        {"boekstuk niet in evenwicht", vervang(tag, "<Credit>123.50</Credit>\r\n      <Omschrijving>Contributie 2024", "<Credit>123.40</Credit>\r\n      <Omschrijving>Contributie 2024"),
-         "does not balance"},
-        {"vast boekstuk niet in evenwicht", vervang(vast, "0.00      123.50    Contributie 2024", "0.00      123.40    Contributie 2024"),
-         "field Boekstuknummer)"},
         // Given twice: once refused by the storage layer's words, now by the program's, with the line.
         {"rekening twee keer", vervang(tag, "  </Rekeninggegevens>", "    <Rekening>\r\n      <Rekeningnummer>1000</Rekeningnummer>\r\n    </Rekening>\r\n  </Rekeninggegevens>"),
          "the same number twice in one section"},
@@ -316,6 +299,168 @@ TEST(FinancieelUitwisseling, BeschadigdBestandVerandertNiets)
         EXPECT_EQ(doel.DatabaseBytes(), voor);
         EXPECT_NE(doel.Melding().find(g.melding), std::string::npos) << doel.Melding();
         EXPECT_EQ(doel.ui.messages.back().first, MessageKind::Error);
+    }
+}
+
+// The file's record that begins at `begin` (a tag record: its opening line up to its closing line; a
+// fixed-column record: its line) left out.
+QByteArray ZonderRecord(QByteArray b, const char* begin)
+{
+    const qsizetype van = b.indexOf(begin);
+    EXPECT_GE(van, 0) << begin;
+    if (van < 0)
+        return b;
+    const qsizetype einde = b.startsWith('<') ? b.indexOf("\r\n    </", van) + 2 : van;
+    return b.remove(van, b.indexOf('\n', einde) + 1 - van);
+}
+
+// The text of the record that begins on line `regel` (counted from 1) of a file: a tag record up to its
+// closing line, a fixed-column record its one line.
+QByteArray RecordOp(const QByteArray& bestand, int regel, bool tag)
+{
+    const QList<QByteArray> regels = bestand.split('\n');
+    if (regel < 1 || regel > regels.size())
+        return {};
+    QByteArray r = regels[regel - 1];
+    for (int i = regel; tag && i < regels.size() && !regels[i - 1].startsWith("    </"); ++i)
+        r += '\n' + regels[i];
+    return r;
+}
+
+// Well-formed documents that contradict themselves or the season, as a hand-edited or half-merged file
+// does: each is refused whole, with what cannot be in the program's words (the day book, document, line,
+// account and relation) and the line of the file its row came from, and the database file stays as it
+// was; in both forms (a record left out, or one number changed).
+TEST(FinancieelUitwisseling, TegenstrijdigDocumentWordtGeweigerd)
+{
+    Installatie bron(true);
+    bron.p.AlgemeneGegevens.ExportXML = true;
+    const QByteArray tag = Exporteer(bron);
+    bron.p.AlgemeneGegevens.ExportXML = false;
+    const QByteArray vast = Exporteer(bron);
+    using Wijziging = std::function<QByteArray(QByteArray)>;
+    const auto vervang = [](const char* van, const char* naar) -> Wijziging {
+        return [=](QByteArray b) {
+            EXPECT_GE(b.indexOf(van), 0) << van;
+            return b.replace(van, naar);
+        };
+    };
+    const auto zonder = [](const char* begin) -> Wijziging { return [=](QByteArray b) { return ZonderRecord(b, begin); }; };
+    // A copy of the record that begins at `begin` after it, `van` in it become `naar`.
+    const auto kopie = [](const char* begin, const char* van, const char* naar) -> Wijziging {
+        return [=](QByteArray b) {
+            const QByteArray zonder = ZonderRecord(b, begin);
+            const qsizetype plaats = b.indexOf(begin);
+            const QByteArray record = b.mid(plaats, b.size() - zonder.size());
+            return b.insert(plaats + record.size(), QByteArray(record).replace(van, naar));
+        };
+    };
+    struct Geval {
+        const char* naam;
+        Wijziging tag, vast;
+        const char* melding;                 // what the message says
+        const char *recordTag, *recordVast; // what the record on the line the message names holds
+    };
+    const Geval gevallen[] = {
+        {"boekingsregels van een boekstuk dat het bestand niet bevat", zonder("    <Boekstuk>\r\n      <DagBoeknummer>1<"),
+         zonder("1    1     02-09-2024123.50"),
+         "Day book 1 (Kasboek) has booking lines of document 1, but that document does not exist.", "<Debet>123.50<", "1    1     -1   1000"},
+        {"boekstuk in een dagboek dat niet bestaat",
+         vervang("<Boekstuk>\r\n      <DagBoeknummer>1<", "<Boekstuk>\r\n      <DagBoeknummer>7<"),
+         vervang("1    1     02-09-2024123.50", "7    1     02-09-2024123.50"), "Document 1 is in day book 7, which does not exist in this season.",
+         "<DagBoeknummer>7<", "7    1     02-09-2024"},
+        {"boekstuk in een dagboek dat het bestand weglaat", zonder("    <Dagboek>\r\n      <DagBoeknummer>2<"), zonder("2    1300      "),
+         "Document 1 is in day book 2, which does not exist in this season.", "<Totaalbedrag>-0.01<", "-0.01"},
+        {"boeking op een rekening die het bestand weglaat", zonder("    <Rekening>\r\n      <Rekeningnummer>8000<"), zonder("8000      1    "),
+         "Line 1 of document 1 in day book 1 (Kasboek) books on ledger account 8000, which does not exist in this season.",
+         "<Omschrijving>Contributie 2024<", "1    1     1    8000"},
+        {"boeking op een onbekende rekening",
+         vervang("<Rekeningnummer>8000</Rekeningnummer>\r\n      <Invoerdatum>02-09-2024", "<Rekeningnummer>9999</Rekeningnummer>\r\n      <Invoerdatum>02-09-2024"),
+         vervang("1    1     1    8000      ", "1    1     1    9999      "),
+         "Line 1 of document 1 in day book 1 (Kasboek) books on ledger account 9999, which does not exist in this season.", ">9999<",
+         "1    1     1    9999"},
+        {"boeking van een onbekende relatie",
+         vervang("<Relatienummer>101</Relatienummer>\r\n      <Debet>0.00", "<Relatienummer>109</Relatienummer>\r\n      <Debet>0.00"),
+         vervang("1    1     1    8000      02-09-2024101", "1    1     1    8000      02-09-2024109"),
+         "Line 1 of document 1 in day book 1 (Kasboek) names relation 109, which does not exist in this season.", ">109<", "02-09-2024109"},
+        {"boekstuk niet in evenwicht",
+         vervang("<Credit>123.50</Credit>\r\n      <Omschrijving>Contributie 2024", "<Credit>123.40</Credit>\r\n      <Omschrijving>Contributie 2024"),
+         vervang("0.00      123.50    Contributie 2024", "0.00      123.40    Contributie 2024"),
+         "Document 1 in day book 1 (Kasboek) does not balance: the debit and the credit of its lines differ.", "<Debet>123.50<",
+         "1    1     -1   1000"},
+        {"posten van een onbekende relatie",
+         vervang("<Relatienummer>101</Relatienummer>\r\n      <Invoerdatum>30-09", "<Relatienummer>109</Relatienummer>\r\n      <Invoerdatum>30-09"),
+         vervang("101  30-09-2024", "109  30-09-2024"), "The debtors and creditors hold totals of relation 109, which does not exist in this season.",
+         ">109<", "109  30-09-2024"},
+        {"relatie van een niet-lid", vervang("<LidNummer>1</LidNummer>", "<LidNummer>77</LidNummer>"),
+         vervang("101  0    1    1    Jan", "101  0    1    77   Jan"), "Relation 101 (Jan van Eerste) is of member number 77, who is no member of this season.",
+         "<LidNummer>77<", "101  0    1    77"},
+        {"twee relaties van een lid", kopie("    <Relatie>\r\n      <Relatienummer>101<", ">101<", ">105<"),
+         kopie("101  0    1    1    Jan", "101  0", "105  0"), "Member number 1 has two relations in this season: 101 and 105.", ">105<",
+         "105  0    1    1"},
+        {"betaling op een onbekende rekening",
+         vervang("<Rekeningnummer>1000</Rekeningnummer>\r\n      <Invoerdatum>01-10-2024", "<Rekeningnummer>9999</Rekeningnummer>\r\n      <Invoerdatum>01-10-2024"),
+         vervang("1    1000      01-10-2024", "1    9999      01-10-2024"),
+         "The planned payment 'Huur &#38; licht' (number 1) names ledger account 9999, which does not exist in this season.", ">9999<",
+         "1    9999      01-10-2024"},
+        {"betaling op een onbekende tegenrekening", vervang("<TegenRekening>4400<", "<TegenRekening>4411<"),
+         vervang("01-10-2024102  4400      ", "01-10-2024102  4411      "), "names ledger account 4411, which does not exist in this season.",
+         ">4411<", "4411"},
+        {"betaling van een onbekende relatie",
+         vervang("<Relatienummer>102</Relatienummer>\r\n      <TegenRekening>", "<Relatienummer>109</Relatienummer>\r\n      <TegenRekening>"),
+         vervang("01-10-2024102  4400", "01-10-2024109  4400"), "is of relation 109, which does not exist in this season.", ">109<",
+         "01-10-2024109"},
+        {"betaling in een onbekend dagboek", vervang("<DagBoeknummer>0</DagBoeknummer>", "<DagBoeknummer>7</DagBoeknummer>"),
+         vervang("licht                        0    0    2    0    0     0", "licht                        0    0    2    7    0     0"),
+         "is booked in day book 7, which does not exist in this season.", "<DagBoeknummer>7<", "2    7    0     0"},
+    };
+    for (const Geval& g : gevallen) {
+        for (const bool isTag : {true, false}) {
+            SCOPED_TRACE(std::string(g.naam) + (isTag ? " (tag)" : " (vast)"));
+            const QByteArray bestand = (isTag ? g.tag : g.vast)(isTag ? tag : vast);
+            Installatie doel(false);
+            doel.p.sel.HuidigeTaal = TaalEngels;
+            ClubBouwer(doel.p.db, Jaar).spelers(2);
+            const QByteArray voor = doel.DatabaseBytes();
+            EXPECT_FALSE(Importeer(doel, bestand));
+            EXPECT_EQ(doel.DatabaseBytes(), voor);
+            ASSERT_EQ(doel.ui.messages.size(), 1u);
+            EXPECT_EQ(doel.ui.messages[0].first, MessageKind::Error);
+            const QString tekst = doel.ui.messages[0].second;
+            EXPECT_TRUE(tekst.contains(QLatin1String(g.melding))) << tekst.toStdString();
+            EXPECT_TRUE(tekst.endsWith(QStringLiteral("\nNothing has been changed."))) << tekst.toStdString();
+            // The line the message names holds the record the row came from.
+            const QRegularExpressionMatch plek = QRegularExpression(QStringLiteral("\\(line (\\d+) of the file\\)")).match(tekst);
+            ASSERT_TRUE(plek.hasMatch()) << tekst.toStdString();
+            const QByteArray record = RecordOp(bestand, plek.captured(1).toInt(), isTag);
+            EXPECT_TRUE(record.contains(isTag ? g.recordTag : g.recordVast)) << record.toStdString();
+        }
+    }
+}
+
+// Old data: a season whose books already hold what no dialog makes (a line on an account that is gone, a
+// document out of balance) reads its own export back, in both forms, the old rows as they were; a file that
+// brings a new breach beside them is refused for the new one alone.
+TEST(FinancieelUitwisseling, OudeGegevensBlijvenLeesbaar)
+{
+    for (const bool isTag : {true, false}) {
+        SCOPED_TRACE(isTag ? "tag" : "vast");
+        Installatie i(true);
+        i.p.sel.HuidigeTaal = TaalEngels;
+        i.p.AlgemeneGegevens.ExportXML = isTag;
+        ClubBouwer(i.p.db, Jaar).boeking({1, 1, 2, 7777, QDate(2024, 9, 2), 0, Euro(500), {}, QStringLiteral("Oud"), 0, 0});
+        const QByteArray bestand = Exporteer(i);
+        ASSERT_TRUE(Importeer(i, bestand)) << i.Melding();
+        EXPECT_TRUE(i.ui.messages.empty()) << i.Melding();
+        EXPECT_EQ(financien::LeesRegel(i.p.db, Jaar, 1, 1, 2)->Rekeningnummer, 7777);
+
+        const QByteArray nieuw = QByteArray(bestand).replace(isTag ? "<Relatienummer>101</Relatienummer>\r\n      <Debet>0.00" : "02-09-2024101  0.00",
+                                                              isTag ? "<Relatienummer>109</Relatienummer>\r\n      <Debet>0.00" : "02-09-2024109  0.00");
+        ASSERT_NE(nieuw, bestand);
+        const QByteArray voor = i.DatabaseBytes();
+        EXPECT_FALSE(Importeer(i, nieuw));
+        EXPECT_EQ(i.DatabaseBytes(), voor);
+        EXPECT_NE(i.Melding().find("names relation 109"), std::string::npos) << i.Melding();
     }
 }
 

@@ -6,6 +6,7 @@
 #include "exchange/competitie/competitiedocumenten.h"
 #include "exchange/financieel/financieeluitwisseling.h"
 #include "finance/tabellen/boeken.h"
+#include "tekst/financieeluitwisseling.h"
 #include "exchange/members/ledenuitwisseling.h"
 #include "kerntest.h"
 #include "tekst/competitiedocumenten.h"
@@ -263,6 +264,23 @@ TEST(Opdrachtregel, FinancieleGegevens)
     o.ui.answers = {Answer::Yes};
     EXPECT_FALSE(ImporteerVanOpdrachtregel(*o.p, o.d, {bestand}));
     EXPECT_EQ(o.ui.messages.size(), 1u);
+    EXPECT_EQ(Inhoud(o.db().path()), voor);
+
+    // Well formed, but a planned payment on an account the season does not have: refused whole with what
+    // cannot be and its line, and the database file is as it was.
+    QByteArray plan = ander;
+    ASSERT_GE(plan.indexOf("//  de betalingsagenda\r\n"), 0);
+    const QByteArray regel = "1    " "9999      " "01-10-2024" "0    " "0         " "-9.95     " "Huur                                    "
+                                                   "0    0    2    0    0     0    \r\n";
+    plan.replace("//  de betalingsagenda\r\n", "//  de betalingsagenda\r\n" + regel);
+    schrijf(plan);
+    o.ui.messages.clear();
+    o.ui.answers = {Answer::Yes};
+    EXPECT_FALSE(ImporteerVanOpdrachtregel(*o.p, o.d, {bestand}));
+    ASSERT_EQ(o.ui.messages.size(), 1u);
+    EXPECT_TRUE(o.ui.messages[0].second.contains(QStringLiteral("9999"))) << o.ui.messages[0].second.toStdString();
+    EXPECT_TRUE(o.ui.messages[0].second.contains(o.tekst(tekst::ImportFinancieel::RegelVanBestand).arg(plan.left(plan.indexOf(regel)).count('\n') + 1)))
+        << o.ui.messages[0].second.toStdString();
     EXPECT_EQ(Inhoud(o.db().path()), voor);
 
     o.ui.messages.clear();

@@ -515,53 +515,6 @@ void Eenmaal(const std::vector<T>& rijen, S sleutel, const char* veld, W waarde)
             throw LeesFout(LeesReden::DubbeleSleutel, r.bron.regel, Tekst(veld), GetalTekst(waarde(r)));
 }
 
-// The numbers of `hier` with those of the document's own records.
-template <class N, class T, class F>
-std::set<N> MetDocument(std::set<N> hier, const std::vector<T>& rijen, F nummer)
-{
-    for (const T& r : rijen)
-        hier.insert(nummer(r));
-    return hier;
-}
-
-// A number a record names (0: none when `nulIsGeen`) that `bekend` holds.
-template <class N>
-void Verwijst(const std::set<N>& bekend, N nummer, int regel, const char* veld, bool nulIsGeen = true)
-{
-    if ((nummer != 0 || !nulIsGeen) && !bekend.contains(nummer))
-        throw LeesFout(LeesReden::OnbekendeVerwijzing, regel, Tekst(veld), GetalTekst(nummer));
-}
-
-// Each booking document (its day book and number) balances: its lines' debit and credit are equal, but for
-// the rounding of each amount to cents, which the writers round to. Rounded, n amounts that balance stay
-// whole cents apart by less than n half cents; a document further apart does not balance.
-void ControleerEvenwicht(const std::vector<Boeking>& boekingen)
-{
-    struct Stuk {
-        __int128 saldo = 0; // debit minus credit, in ten-thousandths (no sum of amounts overflows it)
-        std::int64_t bedragen = 0; // the amounts that are not 0
-        const Boeking* eerste = nullptr;
-    };
-    std::map<std::pair<int, int>, Stuk> stukken;
-    for (const Boeking& b : boekingen) {
-        Stuk& s = stukken[{b.Dagboeknummer, b.Boekstuknummer}];
-        if (!s.eerste)
-            s.eerste = &b;
-        s.saldo += __int128(b.Debet.units) - __int128(b.Credit.units);
-        s.bedragen += (b.Debet.units != 0) + (b.Credit.units != 0);
-    }
-    constexpr std::int64_t halveCent = db::Currency::Scale / 200;
-    // In the file's order, so that the first document at fault is named.
-    for (const Boeking& b : boekingen) {
-        const Stuk& s = stukken[{b.Dagboeknummer, b.Boekstuknummer}];
-        if (s.eerste != &b)
-            continue;
-        const __int128 verschil = s.saldo < 0 ? -s.saldo : s.saldo;
-        if (verschil != 0 && verschil >= __int128(halveCent) * s.bedragen)
-            throw LeesFout(LeesReden::NietInEvenwicht, b.bron.regel, QStringLiteral("Boekstuknummer"), GetalTekst(b.Boekstuknummer));
-    }
-}
-
 } // namespace
 
 void ControleerSamenhang(const Document& d)
@@ -578,26 +531,10 @@ void ControleerSamenhang(const Document& d)
             [](const DebCrediteur& r) { return r.Relatienummer; });
     Eenmaal(d.relaties, [](const Relatie& r) { return r.Relatienummer; }, "Relatienummer", [](const Relatie& r) { return r.Relatienummer; });
     Eenmaal(d.betalingen, [](const Betaling& r) { return r.Volgnummer; }, "Volgnummer", [](const Betaling& r) { return r.Volgnummer; });
-    ControleerEvenwicht(d.boekingen);
 }
 
 void ControleerVerwijzingen(const Document& d, const Bekend& hier)
 {
-    const std::set<qint64> rekeningen = MetDocument(hier.rekeningen, d.rekeningen, [](const Rekening& r) { return r.Rekeningnummer; });
-    const std::set<int> dagboeken = MetDocument(hier.dagboeken, d.dagboeken, [](const Dagboek& r) { return r.Dagboeknummer; });
-    const std::set<int> relaties = MetDocument(hier.relaties, d.relaties, [](const Relatie& r) { return r.Relatienummer; });
-    // A booking line is always in a day book; its account and relation may be none (line -1 of a memorial
-    // document has no account).
-    for (const Boeking& b : d.boekingen) {
-        Verwijst(dagboeken, b.Dagboeknummer, b.bron.regel, "DagBoeknummer", false);
-        Verwijst(rekeningen, b.Rekeningnummer, b.bron.regel, "Rekeningnummer");
-        Verwijst(relaties, b.Relatienummer, b.bron.regel, "Relatienummer");
-    }
-    for (const DebCrediteur& c : d.debcrediteuren)
-        Verwijst(relaties, c.Relatienummer, c.bron.regel, "Relatienummer", false);
-    // A planned payment names the day book it was booked in, once it was.
-    for (const Betaling& p : d.betalingen)
-        Verwijst(dagboeken, p.Dagboeknummer, p.bron.regel, "DagBoeknummer");
     // A member's contribution and relation are of a member of the season, never of one who waits.
     const auto wacht = [&hier](int lid, int regel, const char* veld) {
         if (lid != 0 && hier.wachtend.contains(lid))
@@ -608,9 +545,8 @@ void ControleerVerwijzingen(const Document& d, const Bekend& hier)
     for (const Relatie& r : d.relaties)
         wacht(r.LidNummer, r.bron.regel, "LidNummer");
     for (const Lid& l : d.leden)
-        Verwijst(hier.leden, l.Lidnummer, l.bron.regel, "Lidnummer", false);
-    for (const Relatie& r : d.relaties)
-        Verwijst(hier.leden, r.LidNummer, r.bron.regel, "LidNummer");
+        if (!hier.leden.contains(l.Lidnummer))
+            throw LeesFout(LeesReden::OnbekendeVerwijzing, l.bron.regel, QStringLiteral("Lidnummer"), GetalTekst(l.Lidnummer));
 }
 
 } // namespace club::uitwisseling::financieel

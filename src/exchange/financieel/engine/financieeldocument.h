@@ -160,29 +160,25 @@ QStringList SchrijfVast(const Document& d);
 Document LeesTag(const QString& bestand, QStringList* secties = nullptr);
 Document LeesVast(const QString& bestand, QStringList* secties = nullptr);
 
-// Whether a document read holds together in itself; throws LeesFout with the line of the record at fault
-// and its field:
-// - DubbeleSleutel: a record whose key (account, day book, booking document, booking line, relation,
-//   planned payment, member's contribution) an earlier record of its section holds;
-// - NietInEvenwicht: a booking document (a day book's document number) whose lines' debit and credit
-//   differ by more than the rounding of its amounts to cents, which the writers round each amount to.
+// Whether a document read holds together in itself; throws LeesFout(DubbeleSleutel) with the line of the
+// record at fault and its field for a record whose key (account, day book, booking document, booking line,
+// relation, planned payment, member's contribution) an earlier record of its section holds: one of the two
+// would be lost. What the records name (accounts, day books, documents, relations, members) and whether a
+// document balances are the stored books' rules (finance/invarianten), which the import checks after its
+// writes, before its commit.
 void ControleerSamenhang(const Document& d);
 
-// What the season holds besides the document when the document is taken in: the numbers a record of the
-// document may name where the document does not carry their section (whose rows then stay), and the
-// members of the season (those the file's member document brings among them), and the provisional members
-// of the file's member document who wait for the season's own: nothing of them is stored.
+// The members of the season when the document is taken in (those the file's member document brings
+// among them), and the provisional members of the file's member document who wait for the season's own:
+// nothing of them is stored.
 struct Bekend {
-    std::set<qint64> rekeningen;
-    std::set<int> dagboeken, relaties, leden, wachtend;
+    std::set<int> leden, wachtend;
 };
 
-// Whether what the document's records name is there: throws LeesFout(OnbekendeVerwijzing) with the line
-// of the record and the field of the number for a booking line on a day book, account or relation, a
-// debtor or creditor item of a relation, a planned payment in a day book, or a member's contribution or
-// relation of a member, that neither the document nor `hier` holds (an account, relation, planned
-// payment's day book or relation's member 0 names none); LeesFout(WachtendLid) for a member's contribution
-// or relation of a member who waits (`hier.wachtend`), whatever member of his number the season has.
+// Whether the members the document's contributions name are there: throws LeesFout(OnbekendeVerwijzing)
+// with the line of the contribution and its field for a contribution of a member that `hier` does not
+// hold; LeesFout(WachtendLid) for a contribution or relation of a member who waits (`hier.wachtend`),
+// whatever member of his number the season has.
 void ControleerVerwijzingen(const Document& d, const Bekend& hier);
 
 } // namespace club::uitwisseling::financieel

@@ -73,8 +73,8 @@ const Invariant BoekingZonderRelatie{
     3};
 
 // The lines of a document balance: their debit and credit are equal, but for the rounding of each amount
-// to cents that an exchange file makes (each amount moves less than half a cent, so n amounts that
-// balanced stay less than n half cents apart). Amounts are stored in ten-thousandths.
+// to cents that an exchange file makes (a line holds its amount on one side, which moves by at most half a
+// cent, so n lines that balanced stay less than n half cents apart). Amounts are stored in ten-thousandths.
 const Invariant BoekstukNietInEvenwicht{
     "BoekstukNietInEvenwicht", regel::BoekstukNietInEvenwicht,
     "Select b.Dagboeknummer, b.Boekstuknummer, " TM_DAGBOEK("b.Dagboeknummer") ", b.Boekstuknummer, "
@@ -83,7 +83,7 @@ const Invariant BoekstukNietInEvenwicht{
     "Group By b.Dagboeknummer, b.Boekstuknummer "
     "Having Sum(Coalesce(b.Debet, 0)) <> Sum(Coalesce(b.Credit, 0)) "
     "And Abs(Sum(Coalesce(b.Debet, 0)) - Sum(Coalesce(b.Credit, 0))) "
-    ">= 50 * Sum((Coalesce(b.Debet, 0) <> 0) + (Coalesce(b.Credit, 0) <> 0)) "
+    ">= 50 * Count(*) "
     "Order By b.Dagboeknummer, b.Boekstuknummer",
     2};
 

@@ -438,6 +438,42 @@ TEST(FinancieelUitwisseling, TegenstrijdigDocumentWordtGeweigerd)
     }
 }
 
+// A document that balances to the ten-thousandth, whose amounts the file rounds to cents (0.008 against
+// 0.004 twice: 0.01 against nothing), still balances when read into a new installation, in both forms: each
+// of its lines moves by at most half a cent. Two cents off in its three lines is out of balance.
+TEST(FinancieelUitwisseling, AfgerondeBedragenBlijvenInEvenwicht)
+{
+    for (const bool isTag : {true, false}) {
+        SCOPED_TRACE(isTag ? "tag" : "vast");
+        Installatie bron(true);
+        bron.p.AlgemeneGegevens.ExportXML = isTag;
+        ClubBouwer b(bron.p.db, Jaar);
+        financien::VoegRijToe(bron.p.db, financien::SeizoensTabel::Boekstuk,
+                              {{QStringLiteral("Dagboeknummer"), 1}, {QStringLiteral("Jaar"), Jaar}, {QStringLiteral("Boekstuknummer"), 2}});
+        b.boeking({1, 2, -1, 1000, QDate(2024, 9, 3), 0, {}, db::Currency::fromUnits(80), QStringLiteral("Afgerond"), 0, 0});
+        b.boeking({1, 2, 1, 8000, QDate(2024, 9, 3), 0, db::Currency::fromUnits(40), {}, QStringLiteral("Afgerond"), 0, 0});
+        b.boeking({1, 2, 2, 8000, QDate(2024, 9, 3), 0, db::Currency::fromUnits(40), {}, QStringLiteral("Afgerond"), 0, 0});
+        const QByteArray bestand = Exporteer(bron);
+        Installatie doel(false);
+        doel.p.AlgemeneGegevens.ExportXML = isTag;
+        ASSERT_TRUE(Importeer(doel, bestand)) << doel.Melding();
+        EXPECT_EQ(financien::LeesRegel(doel.p.db, Jaar, 1, 2, -1)->Credit, Euro(1));
+
+        // Line 1 three cents: two cents off, more than three lines' rounding gives.
+        Installatie ander(false);
+        ander.p.sel.HuidigeTaal = TaalEngels;
+        QByteArray scheef = bestand;
+        const qsizetype regel = scheef.indexOf(isTag ? "<Regelnummer>1</Regelnummer>\r\n      <Rekeningnummer>8000</Rekeningnummer>\r\n      <Invoerdatum>03-09"
+                                                     : "1    2     1    8000");
+        ASSERT_GT(regel, 0);
+        const qsizetype bedrag = scheef.indexOf(isTag ? "<Debet>0.00</Debet>" : "0.00      0.00", regel);
+        ASSERT_GT(bedrag, regel);
+        scheef.replace(bedrag + (isTag ? 7 : 0), 4, "0.03");
+        EXPECT_FALSE(Importeer(ander, scheef));
+        EXPECT_NE(ander.Melding().find("Document 2 in day book 1 (Kasboek) does not balance"), std::string::npos) << ander.Melding();
+    }
+}
+
 // Old data: a season whose books already hold what no dialog makes (a line on an account that is gone, a
 // document out of balance) reads its own export back, in both forms, the old rows as they were; a file that
 // brings a new breach beside them is refused for the new one alone.

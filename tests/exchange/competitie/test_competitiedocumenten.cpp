@@ -79,6 +79,7 @@ struct Installatie {
         b.bondsTeam(21001, QStringLiteral("Eigen 1"), 1).bondsTeam(21002, QStringLiteral("Tegenstander"), 1);
         b.teamWedstrijd(1, 1, 21001, 21002, QDate(2024, 10, 5));
         b.teamUitslag(bond::TeamUitslag{21001, 1, Jaar, 1, 21002, QStringLiteral("T"), false, false, 2, 2.5, QDate(2024, 10, 5)});
+        b.teamUitslag(bond::TeamUitslag{21002, 1, Jaar, 1, 21001, QStringLiteral("U"), false, false, 0, 1.5, QDate(2024, 10, 5)});
         b.bordUitslag(bond::BordUitslag{Jaar, 1, 1, 1, 1, 2, QStringLiteral("W"), false, false, 1850, 0});
         b.bondsLid(1, 1, 1).bondsLid(2, 1, 1);
     }

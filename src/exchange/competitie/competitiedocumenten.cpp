@@ -6,6 +6,7 @@
 #include "app/state/importbestand.h"
 #include "app/texts/lijstindelingrijen.h"
 #include "competition/soortranglijst.h"
+#include "competition/woorden/competitiecodes.h"
 #include "exchange/competitie/engine/controle.h"
 #include "exchange/engine/conventies.h"
 #include "exchange/members/ledenuitwisseling.h"
@@ -97,15 +98,12 @@ tekst::Bericht ExternLeesfout(Leesreden r)
     case Leesreden::Rondenummer: return tekst::ImportExtern::Rondenummer;
     case Leesreden::Bordnummer: return tekst::ImportExtern::Bordnummer;
     case Leesreden::OnbekendLid: return tekst::ImportExtern::OnbekendLid;
-    case Leesreden::TegenZichzelf: return tekst::ImportExtern::TegenZichzelf;
     case Leesreden::OnmogelijkeUitslag: return tekst::ImportExtern::OnmogelijkeUitslag;
     case Leesreden::TweemaalGegeven: return tekst::ImportExtern::TweemaalGegeven;
     case Leesreden::WachtendLid: return tekst::ImportExtern::VoorlopigLidWacht;
-    case Leesreden::OnbekendTeam: return tekst::ImportExtern::OnbekendTeam;
     case Leesreden::OnbekendClubteam: return tekst::ImportExtern::OnbekendClubteam;
     case Leesreden::OnbekendePoule: return tekst::ImportExtern::OnbekendePoule;
     case Leesreden::BordBuitenPoule: return tekst::ImportExtern::BordBuitenPoule;
-    case Leesreden::TeVeelBordpunten: return tekst::ImportExtern::TeVeelBordpunten;
     default: return tekst::ImportExtern::WaardeOnleesbaar; // the external document has no keys of the internal one
     }
 }
@@ -253,14 +251,10 @@ std::optional<LeesFout> ExterneTegenspraak(const Omgeving& k, const TJaargeg& ja
     hier.aantalPoules = jaar.AantalPoules;
     hier.hoogsteTeam = TClubTeamGeg::MaxTeams;
     hier.hoogstePoule = TPoulegeg::MaxPoules;
-    hier.bordwaarde = jaar.Bordwaarde();
     for (int q = 1; q <= std::min(jaar.AantalPoules, TPoulegeg::MaxPoules); ++q)
         hier.poules[q] = poules.Gegevens[q].AantalBordenPerTeam;
     for (int t = 1; t <= std::min(jaar.AantalTeams, TClubTeamGeg::MaxTeams); ++t)
         hier.clubteams[t] = clubteams.Gegevens[t].Poule;
-    if (!d.teams.aanwezig)
-        for (const db::Row& r : TeamRijenVanSeizoen(k.db, d.jaar))
-            hier.teams.insert(r.getInt(u"TeamNummer"));
     return ControleerExtern(d, hier);
 }
 
@@ -867,7 +861,7 @@ ImportUitkomst ImporteerIntern(CompetitieDocumentOmgeving& o, const QString& bes
 
 // ---- The external competition document ---------------------------------------------------------
 
-ExternDocument LeesExternDocument(const CompetitieDocumentOmgeving& o)
+ExternDocument LeesExternDocument(const CompetitieDocumentOmgeving& o, std::vector<BordZonderLid>* weggelaten)
 {
     db::Database& db = o.kern.db;
     const int jaar = o.kern.sel.HuidigJaar;
@@ -883,20 +877,59 @@ ExternDocument LeesExternDocument(const CompetitieDocumentOmgeving& o)
     };
     Vul(d.poules, binnen(PouleRijenVanSeizoen(db, jaar), "Poule", o.jaar.AantalPoules), PouleSectie());
     Vul(d.clubteams, binnen(ClubTeamRijenVanSeizoen(db, jaar), "Team", o.jaar.AantalTeams), ClubteamSectie());
-    Vul(d.borden, BordUitslagRijenVanSeizoen(db, jaar), BordSectie());
+    // A board result of a member who is no member of the season (old data) names nobody the document's
+    // member document brings: it is left out, so that the document reads back wherever it goes.
+    std::vector<db::Row> borden = BordUitslagRijenVanSeizoen(db, jaar);
+    QSet<int> leden;
+    for (const db::Row& l : LedenVanSeizoen(db, jaar))
+        leden.insert(l.getInt(u"LidNummer"));
+    std::erase_if(borden, [&](const db::Row& r) {
+        const int lid = r.getInt(u"LidNummer");
+        if (!IsLidnummer(lid) || leden.contains(lid))
+            return false;
+        if (weggelaten)
+            weggelaten->push_back({r.getInt(u"Team"), r.getInt(u"Ronde"), r.getInt(u"Bord"), lid});
+        return true;
+    });
+    Vul(d.borden, borden, BordSectie());
     Vul(d.teams, TeamRijenVanSeizoen(db, jaar), TeamSectie());
     Vul(d.teamindeling, TeamIndelingRijenVanSeizoen(db, jaar), TeamIndelingSectie());
     Vul(d.teamuitslagen, TeamUitslagRijenVanSeizoen(db, jaar), TeamUitslagSectie());
     return d;
 }
 
+namespace {
+
+// The board results the external document left out, told once it is made: each with its team, round, board and
+// member number (the first 20; then how many more).
+void MeldWeggelaten(const Omgeving& o, const std::vector<BordZonderLid>& weggelaten)
+{
+    if (weggelaten.empty())
+        return;
+    constexpr size_t Getoond = 20;
+    QString t = o.Bericht(tekst::ExportExtern::BordenZonderLid);
+    for (size_t i = 0; i < weggelaten.size() && i < Getoond; ++i) {
+        const BordZonderLid& b = weggelaten[i];
+        t += QLatin1Char('\n') + o.Bericht(tekst::ExportExtern::BordZonderLid).arg(b.team).arg(b.ronde).arg(b.bord).arg(b.lid);
+    }
+    if (weggelaten.size() > Getoond)
+        t += QStringLiteral("\n(+%1)").arg(weggelaten.size() - Getoond);
+    o.ui.message(MessageKind::Information, t);
+}
+
+} // namespace
+
 std::optional<QByteArray> MaakExternBestand(const CompetitieDocumentOmgeving& o, const QStringList& leden)
 {
     BusyCursor bezig(o.kern.ui);
-    const ExternDocument d = LeesExternDocument(o);
-    if (o.algemeen.ExportXML)
-        return SchrijfExternTagBestand(d, leden.isEmpty() ? LedenBytes(o, {}) : uitwisseling::NaarBestand(leden));
-    return Bestand(o.kern, ExternExport, SchrijfExternVast(d, LedenRegels(o, leden)));
+    std::vector<BordZonderLid> weggelaten;
+    const ExternDocument d = LeesExternDocument(o, &weggelaten);
+    const std::optional<QByteArray> bestand = o.algemeen.ExportXML
+        ? std::optional<QByteArray>(SchrijfExternTagBestand(d, leden.isEmpty() ? LedenBytes(o, {}) : uitwisseling::NaarBestand(leden)))
+        : Bestand(o.kern, ExternExport, SchrijfExternVast(d, LedenRegels(o, leden)));
+    if (bestand)
+        MeldWeggelaten(o.kern, weggelaten);
+    return bestand;
 }
 
 bool ExporteerExtern(const CompetitieDocumentOmgeving& o, const QString& bestand, const QStringList& leden)
@@ -908,14 +941,18 @@ bool ExporteerExtern(const CompetitieDocumentOmgeving& o, const QString& bestand
 std::optional<QByteArray> MaakExternBestandMetLeden(const CompetitieDocumentOmgeving& o, const QByteArray& leden)
 {
     BusyCursor bezig(o.kern.ui);
-    const ExternDocument d = LeesExternDocument(o);
-    if (o.algemeen.ExportXML)
-        return SchrijfExternTagBestand(d, LedenBytes(o, leden));
-    // The fixed-column form: the member document's lines stand before the document's own.
-    const std::optional<QByteArray> eigen = Bestand(o.kern, ExternExport, SchrijfExternVast(d));
-    if (!eigen)
-        return std::nullopt;
-    return LedenBytes(o, leden) + *eigen;
+    std::vector<BordZonderLid> weggelaten;
+    const ExternDocument d = LeesExternDocument(o, &weggelaten);
+    std::optional<QByteArray> bestand;
+    if (o.algemeen.ExportXML) {
+        bestand = SchrijfExternTagBestand(d, LedenBytes(o, leden));
+    } else if (const std::optional<QByteArray> eigen = Bestand(o.kern, ExternExport, SchrijfExternVast(d))) {
+        // The fixed-column form: the member document's lines stand before the document's own.
+        bestand = LedenBytes(o, leden) + *eigen;
+    }
+    if (bestand)
+        MeldWeggelaten(o.kern, weggelaten);
+    return bestand;
 }
 
 bool ExporteerExternMetLeden(const CompetitieDocumentOmgeving& o, const QString& bestand, const QByteArray& leden)

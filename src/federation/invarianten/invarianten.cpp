@@ -54,12 +54,13 @@ QString RondenVanPoule(const QString& rij)
     return L("2 * max(1, ") + teams + L(" - 1 + ") + teams + L(" % 2)");
 }
 
-// Where a row came from in an external document: the section and the record's key.
-QString Bron(const char* sectie, std::initializer_list<const char*> sleutel)
+// Where a row came from (invariant::Schending::bron): the external document's section and the row's key
+// columns, as the competition document names them ("Borduitslagen:Team=1,Ronde=2,Bord=3").
+QString Bron(const char* sectie, std::initializer_list<std::pair<const char*, const char*>> sleutel)
 {
-    QString t = L("'") + L(sectie) + L("'");
-    for (const char* k : sleutel)
-        t += L(" || ' ' || ") + L(k);
+    QString t;
+    for (const auto& [kolom, waarde] : sleutel)
+        t += (t.isEmpty() ? L("'") + L(sectie) + L(":") : L(" || ',")) + L(kolom) + L("=' || ") + L(waarde);
     return t + L(" As Regelbron");
 }
 
@@ -97,18 +98,18 @@ std::vector<Regel> Opgesteld()
         {"IndelingBuitenPoule", b::IndelingBuitenPoule,
          L("Select i.TeamNummer, i.Ronde, i.Ronde, i.Poule, ") + TeamNaam(L("i.TeamNummer"))
              + L(", Case When coalesce(i.TeamnummerTegenstander, 0) = 0 Then '' Else ") + TeamNaam(L("i.TeamnummerTegenstander"))
-             + L(" End, ") + Bron("Teamindeling", {"i.TeamNummer", "i.Ronde"})
+             + L(" End, ") + Bron("Teamindeling", {{"TeamNummer", "i.TeamNummer"}, {"Ronde", "i.Ronde"}})
              + L(" From TeamIndg i Where i.Jaar = :Jaar And (Not ") + TeamVanPoule(L("i.TeamNummer"), L("i"))
              + L(" Or (coalesce(i.TeamnummerTegenstander, 0) <> 0 And Not ") + TeamVanPoule(L("i.TeamnummerTegenstander"), L("i")) + L("))"),
          2},
         {"IndelingTegenZichzelf", b::IndelingTegenZichzelf,
          L("Select i.TeamNummer, i.Ronde, i.Ronde, i.Poule, ") + TeamNaam(L("i.TeamNummer")) + L(", ")
-             + Bron("Teamindeling", {"i.TeamNummer", "i.Ronde"})
+             + Bron("Teamindeling", {{"TeamNummer", "i.TeamNummer"}, {"Ronde", "i.Ronde"}})
              + L(" From TeamIndg i Where i.Jaar = :Jaar And i.TeamNummer = i.TeamnummerTegenstander"),
          2},
         {"IndelingTweemaal", b::IndelingTweemaal,
          L("Select d.Team, d.Ronde, d.Ronde, Max(d.Poule), ") + TeamNaam(L("d.Team")) + L(", ")
-             + Bron("Teamindeling", {"Max(d.Thuis)", "d.Ronde"})
+             + Bron("Teamindeling", {{"TeamNummer", "Max(d.Thuis)"}, {"Ronde", "d.Ronde"}})
              + L(" From (Select TeamNummer As Team, Ronde, Poule, TeamNummer As Thuis From TeamIndg Where Jaar = :Jaar "
                  "Union All Select TeamnummerTegenstander, Ronde, Poule, TeamNummer From TeamIndg Where Jaar = :Jaar "
                  "And coalesce(TeamnummerTegenstander, 0) <> 0 And TeamnummerTegenstander <> TeamNummer) d "
@@ -116,31 +117,31 @@ std::vector<Regel> Opgesteld()
          2},
         {"IndelingBuitenRonden", b::IndelingBuitenRonden,
          L("Select i.TeamNummer, i.Ronde, i.Poule, ") + RondenVanPoule(L("i")) + L(", ") + TeamNaam(L("i.TeamNummer")) + L(", i.Ronde, ")
-             + Bron("Teamindeling", {"i.TeamNummer", "i.Ronde"}) + L(" From TeamIndg i Where i.Jaar = :Jaar And (i.Ronde < 1 Or i.Ronde > ")
+             + Bron("Teamindeling", {{"TeamNummer", "i.TeamNummer"}, {"Ronde", "i.Ronde"}}) + L(" From TeamIndg i Where i.Jaar = :Jaar And (i.Ronde < 1 Or i.Ronde > ")
              + RondenVanPoule(L("i")) + L(")"),
          2},
         // ---- The team results: each match as two rows, the home team's and the away team's.
         {"UitslagBuitenPoule", b::UitslagBuitenPoule,
          L("Select u.TeamNummer, u.Ronde, u.Ronde, u.Poule, ") + TeamNaam(L("u.TeamNummer")) + L(", ")
-             + TeamNaam(L("coalesce(u.TeamnummerTegenstander, 0)")) + L(", ") + Bron("Teamuitslagen", {"u.TeamNummer", "u.Ronde"})
+             + TeamNaam(L("coalesce(u.TeamnummerTegenstander, 0)")) + L(", ") + Bron("Teamuitslagen", {{"TeamNummer", "u.TeamNummer"}, {"Ronde", "u.Ronde"}})
              + L(" From TmUitsl u Where u.Jaar = :Jaar And (Not ") + TeamVanPoule(L("u.TeamNummer"), L("u")) + L(" Or Not ")
              + TeamVanPoule(L("coalesce(u.TeamnummerTegenstander, 0)"), L("u")) + L(")"),
          2},
         {"UitslagTegenZichzelf", b::UitslagTegenZichzelf,
          L("Select u.TeamNummer, u.Ronde, u.Ronde, u.Poule, ") + TeamNaam(L("u.TeamNummer")) + L(", ")
-             + Bron("Teamuitslagen", {"u.TeamNummer", "u.Ronde"})
+             + Bron("Teamuitslagen", {{"TeamNummer", "u.TeamNummer"}, {"Ronde", "u.Ronde"}})
              + L(" From TmUitsl u Where u.Jaar = :Jaar And u.TeamNummer = u.TeamnummerTegenstander"),
          2},
         {"UitslagZonderTegenpartij", b::UitslagZonderTegenpartij,
          L("Select u.TeamNummer, u.Ronde, u.Ronde, ") + TeamNaam(L("u.TeamNummer")) + L(", ") + TeamNaam(L("u.TeamnummerTegenstander"))
-             + L(", ") + Bron("Teamuitslagen", {"u.TeamNummer", "u.Ronde"})
+             + L(", ") + Bron("Teamuitslagen", {{"TeamNummer", "u.TeamNummer"}, {"Ronde", "u.Ronde"}})
              + L(" From TmUitsl u Where u.Jaar = :Jaar And u.TeamNummer <> coalesce(u.TeamnummerTegenstander, 0) "
                  "And Not Exists (Select 1 From TmUitsl v Where v.TeamNummer = u.TeamnummerTegenstander And v.Ronde = u.Ronde "
                  "And v.Jaar = u.Jaar And v.TeamnummerTegenstander = u.TeamNummer)"),
          2},
         {"WedstrijdKantenOneens", b::WedstrijdKantenOneens,
          L("Select u.TeamNummer, u.Ronde, u.Ronde, ") + TeamNaam(L("u.TeamNummer")) + L(", ") + TeamNaam(L("v.TeamNummer")) + L(", ")
-             + Bron("Teamuitslagen", {"v.TeamNummer", "v.Ronde"}) + L(" ") + Wedstrijden()
+             + Bron("Teamuitslagen", {{"TeamNummer", "v.TeamNummer"}, {"Ronde", "v.Ronde"}}) + L(" ") + Wedstrijden()
              + L(" And (Not (coalesce(u.Lokatie, '') = 'T' And coalesce(v.Lokatie, '') = 'U') Or u.Poule Is Not v.Poule "
                  "Or coalesce(u.Afgebroken, 0) <> coalesce(v.Afgebroken, 0) Or coalesce(u.GeenUitslag, 0) <> coalesce(v.GeenUitslag, 0) "
                  "Or u.Speeldatum Is Not v.Speeldatum)"),
@@ -149,7 +150,7 @@ std::vector<Regel> Opgesteld()
         // adjourned match counts as drawn on both).
         {"TeamScoreOneens", b::TeamScoreOneens,
          L("Select u.TeamNummer, u.Ronde, u.Ronde, ") + TeamNaam(L("u.TeamNummer")) + L(", ") + TeamNaam(L("v.TeamNummer")) + L(", ")
-             + Bron("Teamuitslagen", {"v.TeamNummer", "v.Ronde"}) + L(" ") + Wedstrijden()
+             + Bron("Teamuitslagen", {{"TeamNummer", "v.TeamNummer"}, {"Ronde", "v.Ronde"}}) + L(" ") + Wedstrijden()
              + L(" And coalesce(u.GeenUitslag, 0) = 0 And coalesce(v.GeenUitslag, 0) = 0 "
                  "And coalesce(u.Afgebroken, 0) = coalesce(v.Afgebroken, 0) And (Case When coalesce(u.Afgebroken, 0) <> 0 "
                  "Then u.Score Is Not ")
@@ -159,31 +160,31 @@ std::vector<Regel> Opgesteld()
          2},
         {"TeVeelBordpunten", b::TeVeelBordpunten,
          L("Select u.TeamNummer, u.Ronde, u.Ronde, ") + TeamNaam(L("u.TeamNummer")) + L(", u.BordPunten, u.Poule, coalesce(") + meestePunten
-             + L(", ''), ") + Bron("Teamuitslagen", {"u.TeamNummer", "u.Ronde"})
+             + L(", ''), ") + Bron("Teamuitslagen", {{"TeamNummer", "u.TeamNummer"}, {"Ronde", "u.Ronde"}})
              + L(" From TmUitsl u Where u.Jaar = :Jaar And u.BordPunten Is Not Null And (u.BordPunten < 0 Or u.BordPunten > ")
              + meestePunten + L(" + 1e-9)"),
          2},
         {"UitslagBuitenRonden", b::UitslagBuitenRonden,
          L("Select u.TeamNummer, u.Ronde, u.Poule, ") + RondenVanPoule(L("u")) + L(", ") + TeamNaam(L("u.TeamNummer")) + L(", u.Ronde, ")
-             + Bron("Teamuitslagen", {"u.TeamNummer", "u.Ronde"}) + L(" From TmUitsl u Where u.Jaar = :Jaar And (u.Ronde < 1 Or u.Ronde > ")
+             + Bron("Teamuitslagen", {{"TeamNummer", "u.TeamNummer"}, {"Ronde", "u.Ronde"}}) + L(" From TmUitsl u Where u.Jaar = :Jaar And (u.Ronde < 1 Or u.Ronde > ")
              + RondenVanPoule(L("u")) + L(")"),
          2},
         // ---- The board results of the club's teams: one row per board of a club team's match in a round.
         {"BordTweemaal", b::BordTweemaal,
          L("Select b.Team, b.Ronde, b.LidNummer, b.Team, b.Ronde, ") + LidNaam(L("b.LidNummer"))
-             + L(", group_concat(b.Bord, ', '), ") + Bron("Borduitslagen", {"b.Team", "b.Ronde", "Max(b.Bord)"})
+             + L(", group_concat(b.Bord, ', '), ") + Bron("Borduitslagen", {{"Team", "b.Team"}, {"Ronde", "b.Ronde"}, {"Bord", "Max(b.Bord)"}})
              + L(" From BrdUitsl b Where b.Jaar = :Jaar And ") + isLid + L(" Group By b.Team, b.Ronde, b.LidNummer Having Count(*) > 1"),
          3},
         // The colour of the club's player: "W" white, "Z" black.
         {"BordKleur", b::BordKleur,
-         L("Select b.Team, b.Ronde, b.Bord, b.Team, b.Ronde, b.Bord, coalesce(b.Kleur, ''), ") + Bron("Borduitslagen", {"b.Team", "b.Ronde", "b.Bord"})
+         L("Select b.Team, b.Ronde, b.Bord, b.Team, b.Ronde, b.Bord, coalesce(b.Kleur, ''), ") + Bron("Borduitslagen", {{"Team", "b.Team"}, {"Ronde", "b.Ronde"}, {"Bord", "b.Bord"}})
              + L(" From BrdUitsl b Where b.Jaar = :Jaar And coalesce(b.Kleur, '') Not In ('W', 'Z')"),
          3},
         // A club team's match lies in a round its poule plays: from 1 to a double round robin of the poule's
         // teams, as the board results entry offers them.
         {"BordBuitenRonden", b::BordBuitenRonden,
          L("Select b.Team, b.Ronde, b.Team, b.Ronde, coalesce(c.Poule, ''), coalesce(2 * max(1, p.AantalTeamsInPoule - 1 + p.AantalTeamsInPoule % 2), ''), ")
-             + Bron("Borduitslagen", {"b.Team", "b.Ronde", "Min(b.Bord)"})
+             + Bron("Borduitslagen", {{"Team", "b.Team"}, {"Ronde", "b.Ronde"}, {"Bord", "Min(b.Bord)"}})
              + L(" From BrdUitsl b Left Join ClubTeam c On c.Jaar = b.Jaar And c.Team = b.Team "
                  "Left Join Poulegeg p On p.Jaar = b.Jaar And p.Poule = c.Poule Where b.Jaar = :Jaar "
                  "And (b.Ronde < 1 Or b.Ronde > 2 * max(1, p.AantalTeamsInPoule - 1 + p.AantalTeamsInPoule % 2)) Group By b.Team, b.Ronde"),

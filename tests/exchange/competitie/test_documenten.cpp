@@ -738,29 +738,24 @@ ExternHier HierVan(const ExternDocument& d)
     return h;
 }
 
-// Every contradiction of the external document, in both forms: a match or result against a team the
-// document does not hold, a board of a member that neither holds, of a club team the document does not
-// hold, beyond its poule's boards or given twice, a team or club team given twice, a team in a poule the
-// document does not hold, a member of a club team it does not hold, a score no entry gives, more board points
-// than the boards give, a team against itself. What this program writes reads: a board nobody sat at, the
-// rows of a club team or poule beyond the season's count (kept when the count was lowered), a match without
-// an opponent, and the draughts edition's board points (two a won game).
+// Every contradiction of the external document's own check, in both forms: a board of a member that neither
+// holds, of a club team the document does not hold, beyond its poule's boards or given twice, a poule, team or
+// club team given twice, a team in a poule the document does not hold, a member of a club team it does not
+// hold, a score no entry gives. (What the federation's stored data may never hold, the matches' teams, rounds
+// and board points among it, is the import's check after its writes: test_externeregels.cpp.) What this
+// program writes reads: a board nobody sat at, the rows of a club team or poule beyond the season's count
+// (kept when the count was lowered) and a match without an opponent.
 TEST(Controle, ExternDocument)
 {
     struct Geval {
         const char* naam;
         std::function<void(ExternDocument&)> maak;
         std::optional<Weigering> weigering;
-        double bordwaarde = 1;
     };
     const auto zet = [](Sectierijen ExternDocument::*deel, size_t rij, const Sectie& (*s)(), const char* kolom, QVariant v) {
         return [=](ExternDocument& d) { Zet((d.*deel).rijen[rij], s(), kolom, v); };
     };
     const Geval gevallen[] = {
-        {"a match against team 21009", zet(&ExternDocument::teamindeling, 0, TeamIndelingSectie, "TeamnummerTegenstander", 21009),
-         Weigering{Leesreden::OnbekendTeam, TeamIndelingSectie, "TeamnummerTegenstander", "21009"}},
-        {"a result of team 21009", zet(&ExternDocument::teamuitslagen, 0, TeamUitslagSectie, "TeamNummer", 21009),
-         Weigering{Leesreden::OnbekendTeam, TeamUitslagSectie, "Teamnummer", "21009"}},
         {"a board of member 4242", zet(&ExternDocument::borden, 0, BordSectie, "LidNummer", 4242),
          Weigering{Leesreden::OnbekendLid, BordSectie, "Lidnummer", "4242"}},
         {"a board of club team 21", zet(&ExternDocument::borden, 0, BordSectie, "Team", 21),
@@ -780,6 +775,8 @@ TEST(Controle, ExternDocument)
          Weigering{Leesreden::TweemaalGegeven, TeamSectie, "Teamnummer", "21002"}},
         {"club team 1 twice", [](ExternDocument& d) { d.clubteams.Voeg(d.clubteams.rijen[0]); },
          Weigering{Leesreden::TweemaalGegeven, ClubteamSectie, "Teamnummer", "1"}},
+        {"poule 1 twice", [](ExternDocument& d) { d.poules.Voeg(d.poules.rijen[0]); },
+         Weigering{Leesreden::TweemaalGegeven, PouleSectie, "Poulenummer", "1"}},
         {"a team in poule 21", zet(&ExternDocument::teams, 1, TeamSectie, "Poule", 21),
          Weigering{Leesreden::OnbekendePoule, TeamSectie, "Poulenummer", "21"}},
         {"a member of club team 21", zet(&ExternDocument::leden, 0, ExternLidSectie, "TeamClub", 21),
@@ -788,12 +785,6 @@ TEST(Controle, ExternDocument)
          Weigering{Leesreden::OnmogelijkeUitslag, BordSectie, "Score", "3"}},
         {"match score 5", zet(&ExternDocument::teamuitslagen, 0, TeamUitslagSectie, "Score", 5),
          Weigering{Leesreden::OnmogelijkeUitslag, TeamUitslagSectie, "Score", "5"}},
-        {"8.5 board points of 8 boards", zet(&ExternDocument::teamuitslagen, 0, TeamUitslagSectie, "BordPunten", 8.5),
-         Weigering{Leesreden::TeVeelBordpunten, TeamUitslagSectie, "Bordpunten", "8.5"}},
-        {"16.5 board points of 8 boards in draughts", zet(&ExternDocument::teamuitslagen, 0, TeamUitslagSectie, "BordPunten", 16.5),
-         Weigering{Leesreden::TeVeelBordpunten, TeamUitslagSectie, "Bordpunten", "16.5"}, 2},
-        {"a team against itself", zet(&ExternDocument::teamindeling, 0, TeamIndelingSectie, "TeamnummerTegenstander", 21001),
-         Weigering{Leesreden::TegenZichzelf, TeamIndelingSectie, "TeamnummerTegenstander", "21001"}},
 
         {"the small season", [](ExternDocument&) {}, std::nullopt},
         {"a board nobody sat at", [](ExternDocument& d) {
@@ -808,15 +799,12 @@ TEST(Controle, ExternDocument)
              Zet(d.teams.rijen[1], TeamSectie(), "Poule", 4);
          }, std::nullopt},
         {"a match without an opponent", zet(&ExternDocument::teamindeling, 1, TeamIndelingSectie, "TeamnummerTegenstander", 0), std::nullopt},
-        {"16 board points of 8 boards in draughts", zet(&ExternDocument::teamuitslagen, 0, TeamUitslagSectie, "BordPunten", 16.0),
-         std::nullopt, 2},
     };
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.naam);
         ExternDocument d = KleinExtern();
         g.maak(d);
-        ExternHier hier = HierVan(d);
-        hier.bordwaarde = g.bordwaarde;
+        const ExternHier hier = HierVan(d);
         for (const bool tag : {true, false})
             Controleer<ExternDocument>(d, tag, g.weigering, SchrijfExtern, LeesExtern,
                                        [&hier](const ExternDocument& x) { return ControleerExtern(x, hier); });

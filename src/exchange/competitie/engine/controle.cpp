@@ -310,18 +310,12 @@ public:
         } else {
             clubteams_ = hier.clubteams;
         }
-        if (d.teams.aanwezig) {
-            for (const Rij& r : d.teams.rijen)
-                teams_.insert(GetalIn(r, TeamSectie().Plek("TeamNummer")));
-        } else {
-            teams_ = hier.teams;
-        }
     }
 
     std::optional<LeesFout> Controleer()
     {
-        for (auto stap : {&ExternControle::Leden, &ExternControle::Clubteams, &ExternControle::Borden, &ExternControle::Teams,
-                          &ExternControle::Teamindeling, &ExternControle::Teamuitslagen})
+        for (auto stap : {&ExternControle::Leden, &ExternControle::Poules, &ExternControle::Clubteams, &ExternControle::Borden,
+                          &ExternControle::Teams, &ExternControle::Teamuitslagen})
             if (std::optional<LeesFout> f = (this->*stap)())
                 return f;
         return std::nullopt;
@@ -346,6 +340,16 @@ private:
                     return plek_.Fout(Leesreden::OnbekendClubteam, d_.leden, s, i, s.Plek(kolom));
             }
         }
+        return std::nullopt;
+    }
+
+    std::optional<LeesFout> Poules()
+    {
+        const Sectie& s = PouleSectie();
+        std::set<int> gegeven;
+        for (size_t i = 0; i < d_.poules.rijen.size(); ++i)
+            if (!gegeven.insert(GetalIn(d_.poules.rijen[i], s.Plek("Poule"))).second)
+                return plek_.Fout(Leesreden::TweemaalGegeven, d_.poules, s, i, s.Plek("Poule"));
         return std::nullopt;
     }
 
@@ -398,44 +402,16 @@ private:
         return std::nullopt;
     }
 
-    // A match of the schedule or its result: the team and its opponent (none: 0) are teams of the document.
-    std::optional<LeesFout> Wedstrijd(const Sectierijen& rijen, const Sectie& s, size_t i) const
-    {
-        const size_t teamK = s.Plek("TeamNummer"), tegenK = s.Plek("TeamnummerTegenstander");
-        const int team = GetalIn(rijen.rijen[i], teamK), tegen = GetalIn(rijen.rijen[i], tegenK);
-        if (!teams_.contains(team))
-            return plek_.Fout(Leesreden::OnbekendTeam, rijen, s, i, teamK);
-        if (tegen != 0 && !teams_.contains(tegen))
-            return plek_.Fout(Leesreden::OnbekendTeam, rijen, s, i, tegenK);
-        if (tegen == team)
-            return plek_.Fout(Leesreden::TegenZichzelf, rijen, s, i, tegenK);
-        return std::nullopt;
-    }
-
-    std::optional<LeesFout> Teamindeling()
-    {
-        for (size_t i = 0; i < d_.teamindeling.rijen.size(); ++i)
-            if (std::optional<LeesFout> f = Wedstrijd(d_.teamindeling, TeamIndelingSectie(), i))
-                return f;
-        return std::nullopt;
-    }
-
+    // A team result's score is one a result entry gives; whether its teams, rounds and board points fit the
+    // season is what the federation's stored data may never hold (federation/invarianten), checked after the
+    // import's writes.
     std::optional<LeesFout> Teamuitslagen()
     {
         const Sectie& s = TeamUitslagSectie();
-        const size_t scoreK = s.Plek("Score"), puntenK = s.Plek("BordPunten");
-        for (size_t i = 0; i < d_.teamuitslagen.rijen.size(); ++i) {
-            const Rij& r = d_.teamuitslagen.rijen[i];
-            if (std::optional<LeesFout> f = Wedstrijd(d_.teamuitslagen, s, i))
-                return f;
-            if (!IsUitslagscore(GetalIn(r, scoreK)))
+        const size_t scoreK = s.Plek("Score");
+        for (size_t i = 0; i < d_.teamuitslagen.rijen.size(); ++i)
+            if (!IsUitslagscore(GetalIn(d_.teamuitslagen.rijen[i], scoreK)))
                 return plek_.Fout(Leesreden::OnmogelijkeUitslag, d_.teamuitslagen, s, i, scoreK);
-            // The match's board points: none below nothing, none above every board won.
-            const auto borden = poules_.find(GetalIn(r, s.Plek("Poule")));
-            const double punten = r[puntenK].toDouble();
-            if (punten < 0 || (borden != poules_.end() && punten > borden->second * std::max(hier_.bordwaarde, 0.0) + 1e-9))
-                return plek_.Fout(Leesreden::TeVeelBordpunten, d_.teamuitslagen, s, i, puntenK);
-        }
         return std::nullopt;
     }
 
@@ -443,7 +419,6 @@ private:
     const ExternHier& hier_;
     const Vindplaats plek_;
     std::map<int, int> poules_, clubteams_;
-    std::set<int> teams_;
 };
 
 } // namespace

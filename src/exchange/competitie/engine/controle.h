@@ -50,10 +50,8 @@ struct ExternHier {
     int aantalPoules = 0;
     int hoogsteTeam = 0;  // the club team entries of the records
     int hoogstePoule = 0; // the poule entries of the records
-    double bordwaarde = 1; // the most a board gives: the highest of a won, drawn and lost game's points
     std::map<int, int> poules;    // poule: its boards per team
     std::map<int, int> clubteams; // club team: its poule
-    std::set<int> teams;          // the federation teams of the season
 };
 
 // The first contradiction the document holds, with its line, field and value; nothing when it holds none.

@@ -4,11 +4,14 @@
 #include "app/records/recordtabellen.h"
 #include "app/records/seizoensrecordrijen.h"
 #include "app/state/importbestand.h"
+#include "app/state/invarianten.h"
 #include "app/texts/lijstindelingrijen.h"
 #include "competition/soortranglijst.h"
 #include "competition/woorden/competitiecodes.h"
+#include "exchange/competitie/engine/bron.h"
 #include "exchange/competitie/engine/controle.h"
 #include "exchange/engine/conventies.h"
+#include "exchange/invarianten/seizoensregels.h"
 #include "exchange/members/ledenuitwisseling.h"
 #include "competition/pairing/tabellen/seizoensindeling.h"
 #include "competition/participants/tabellen/seizoensdeelnemers.h"
@@ -52,6 +55,8 @@ struct ImportTeksten {
     tekst::Bericht opslagfout;        // the database refused (its words in %1); nothing was changed
     tekst::Bericht plaats;            // "line %1, field %2"
     tekst::Bericht ingekorteNamen;    // the names cut to their fields follow, each on a line of its own
+    tekst::Bericht onmogelijk;        // what the file would store that the data may never hold (%1); nothing was changed
+    tekst::Bericht regel;             // "(line %1)"
     tekst::Bericht (*leesfout)(Leesreden);
 };
 
@@ -75,9 +80,6 @@ tekst::Bericht InternLeesfout(Leesreden r)
     case Leesreden::OnbekendeCompetitie: return tekst::ImportIntern::OnbekendeCompetitie;
     case Leesreden::RondeBuitenBereik: return tekst::ImportIntern::RondeBuitenBereik;
     case Leesreden::TegenZichzelf: return tekst::ImportIntern::TegenZichzelf;
-    case Leesreden::TweemaalIngedeeld: return tekst::ImportIntern::TweemaalIngedeeld;
-    case Leesreden::PartijOneens: return tekst::ImportIntern::PartijOneens;
-    case Leesreden::OnmogelijkeUitslag: return tekst::ImportIntern::OnmogelijkeUitslag;
     case Leesreden::TweemaalGegeven: return tekst::ImportIntern::TweemaalGegeven;
     case Leesreden::WachtendLid: return tekst::ImportIntern::VoorlopigLidWacht;
     default: return tekst::ImportIntern::WaardeOnleesbaar; // the internal document has no poules, teams or boards
@@ -111,11 +113,13 @@ tekst::Bericht ExternLeesfout(Leesreden r)
 constexpr ImportTeksten InternImport{tekst::ImportIntern::AnderSeizoen,   tekst::ImportIntern::NieuwereVersie,
                                      tekst::ImportIntern::OudereVersie,   tekst::ImportIntern::BestandOnleesbaar,
                                      tekst::ImportIntern::Opslagfout,     tekst::ImportIntern::Plaats,
-                                     tekst::ImportIntern::IngekorteNamen, InternLeesfout};
+                                     tekst::ImportIntern::IngekorteNamen, tekst::ImportIntern::Onmogelijk,
+                                     tekst::ImportIntern::Regel,          InternLeesfout};
 constexpr ImportTeksten ExternImport{tekst::ImportExtern::AnderSeizoen,   tekst::ImportExtern::NieuwereVersie,
                                      tekst::ImportExtern::OudereVersie,   tekst::ImportExtern::BestandOnleesbaar,
                                      tekst::ImportExtern::Opslagfout,     tekst::ImportExtern::Plaats,
-                                     tekst::ImportExtern::IngekorteNamen, ExternLeesfout};
+                                     tekst::ImportExtern::IngekorteNamen, tekst::ImportExtern::Onmogelijk,
+                                     tekst::ImportExtern::Regel,          ExternLeesfout};
 
 // ---- The member document at the head --------------------------------------------------------
 
@@ -220,8 +224,8 @@ bool MagVervangen(const TAlgemeen& algemeen, const TJaargeg& jaar, const TCompet
 // What the internal document `d` contradicts of itself or of its season here, as `jaar` and `competities`
 // hold it: its first contradiction with its line and field. The competitions this club runs itself are
 // passed over, as the import passes them over.
-std::optional<LeesFout> InterneTegenspraak(const Omgeving& k, const TAlgemeen& algemeen, const TJaargeg& jaar,
-                                          const TCompetitiegeg& competities, const InternDocument& d, const SeizoensLeden& leden)
+std::optional<LeesFout> InterneTegenspraak(const TAlgemeen& algemeen, const TJaargeg& jaar, const TCompetitiegeg& competities,
+                                          const InternDocument& d, const SeizoensLeden& leden)
 {
     InternHier hier;
     hier.lid = [&leden](int lid) { return leden.Bevat(lid); };
@@ -232,10 +236,6 @@ std::optional<LeesFout> InterneTegenspraak(const Omgeving& k, const TAlgemeen& a
         const TGroepgegRij& c = competities.Gegevens[g];
         hier.competities[g] = {c.MaxAantalRonden, c.LaatstIngevoerdeRonde, c.LaatstIngedeeldeRonde};
     }
-    // A document without its reasons leaves the season's own reasons as they are.
-    if (!d.redenen.aanwezig)
-        for (const db::Row& r : AfwRedenRijenVanSeizoen(k.db, d.jaar, n))
-            hier.redenen[r.getInt(u"Groep")].insert(r.getInt(u"RedenNr"));
     return ControleerIntern(d, hier);
 }
 
@@ -428,6 +428,26 @@ void MeldIngekort(const Omgeving& o, const ImportTeksten& teksten, const std::ve
     o.ui.message(MessageKind::Information, t);
 }
 
+// What an import would bring into the season that its stored data may never hold: the first breaches (a
+// few at most) in the program's words, each with the line of the document's record that wrote its row,
+// where a record did.
+template <class Document>
+QString OnmogelijkTekst(const Omgeving& o, const ImportTeksten& teksten, const Document& d, const std::vector<invariant::Schending>& nieuw)
+{
+    constexpr size_t Getoond = 3;
+    const std::vector<BronSectie> secties = BronSecties(d);
+    QStringList regels;
+    for (size_t i = 0; i < nieuw.size() && i < Getoond; ++i) {
+        QString t = invariant::Melding(o, nieuw[i]);
+        if (const int regel = RegelVanBron(secties, nieuw[i].bron); regel > 0)
+            t += QLatin1Char(' ') + o.Bericht(teksten.regel).arg(regel);
+        regels << t;
+    }
+    if (nieuw.size() > Getoond)
+        regels << QStringLiteral("(+%1)").arg(nieuw.size() - Getoond);
+    return o.Bericht(teksten.onmogelijk).arg(regels.join(QLatin1Char('\n')));
+}
+
 // The file's version against the program's: information only.
 void MeldVersie(const Omgeving& o, const ImportTeksten& teksten, const int versie, bool tagVorm)
 {
@@ -491,8 +511,10 @@ struct DocumentImport {
 // An import of either document on the document read: the selection's season only, the file's version told
 // and the document's own checks before anything changes; then in one transaction the members of the file's
 // head first (so that the document's rows find them), each section the file carries cleared and written,
-// and what the document sets beyond them; the context takes the records only after the commit, and the names
-// cut to their fields are told last. On a refusal or a failure nothing has changed and the user has been told.
+// and what the document sets beyond them; the season as the transaction leaves it is held against what the
+// stored data may never hold (a breach it held before and still holds refuses nothing), and a breach the
+// file brought in rolls it back; the context takes the records only after the commit, and the names cut to
+// their fields are told last. On a refusal or a failure nothing has changed and the user has been told.
 template <class Document>
 ImportUitkomst PasDocumentToe(CompetitieDocumentOmgeving& o, const Document& d, const uitwisseling::leden::LedenDocument* leden,
                               const DocumentImport& import)
@@ -508,8 +530,10 @@ ImportUitkomst PasDocumentToe(CompetitieDocumentOmgeving& o, const Document& d, 
 
     ImportUitkomst uit;
     std::vector<int> gemarkeerd;
+    std::vector<invariant::Schending> onmogelijk;
     const bool ok = FoutMelding{k.ui, k.Bericht(import.teksten.opslagfout)}.Voer([&] {
         db::Transaction t(k.db);
+        const invariant::Bewaking bewaking(k.db, invariant::SeizoensRegels(), d.jaar);
         if (leden) {
             uitwisseling::LedenImportUitkomst lu;
             uitwisseling::PasLedenToe(LedenOmgevingVan(o), *leden, d.jaar, {false, false, false}, lu);
@@ -527,10 +551,16 @@ ImportUitkomst PasDocumentToe(CompetitieDocumentOmgeving& o, const Document& d, 
         // document does not carry among them: the context's record takes their marks as stored.
         if (leden)
             gemarkeerd = recordtabellen::GemarkeerdeCompetities(k.db, d.jaar);
-        t.commit();
+        onmogelijk = bewaking.Nieuw();
+        if (onmogelijk.empty())
+            t.commit();
     });
     if (!ok)
         return {};
+    if (!onmogelijk.empty()) {
+        k.ui.message(MessageKind::Error, OnmogelijkTekst(k, import.teksten, d, onmogelijk));
+        return {};
+    }
     import.neemOver();
     for (const int g : gemarkeerd)
         if (decltype(o.competities.Gegevens)::inRange(g))
@@ -578,7 +608,7 @@ bool ControleerDocument(const CompetitieDocumentOmgeving& o, const QString& best
     const SeizoensLeden seizoensLeden(o, jaar, leden ? &*leden : nullptr);
     std::optional<LeesFout> tegenspraak;
     if (intern) {
-        tegenspraak = InterneTegenspraak(o.kern, o.algemeen, seizoen.jaar, seizoen.competities, std::get<InternDocument>(internDocument),
+        tegenspraak = InterneTegenspraak(o.algemeen, seizoen.jaar, seizoen.competities, std::get<InternDocument>(internDocument),
                                          seizoensLeden);
     } else {
         const ExternDocument& d = std::get<ExternDocument>(externDocument);
@@ -781,7 +811,7 @@ ImportUitkomst PasInternToe(CompetitieDocumentOmgeving& o, const InternDocument&
             }
         }
         // Nothing the file contradicts of itself or of this season is taken.
-        if (const std::optional<LeesFout> f = InterneTegenspraak(k, o.algemeen, o.jaar, o.competities, d, seizoensLeden)) {
+        if (const std::optional<LeesFout> f = InterneTegenspraak(o.algemeen, o.jaar, o.competities, d, seizoensLeden)) {
             k.ui.message(MessageKind::Error, Fouttekst(k, InternImport, *f));
             return false;
         }

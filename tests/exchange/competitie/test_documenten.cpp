@@ -602,14 +602,15 @@ void Controleer(const Document& d, bool tag, const std::optional<Weigering>& ver
     }
 }
 
-// Every contradiction of the internal document, in both forms: a member that neither the document nor the
-// season holds, a competition the document does not hold, a round outside its competition's, a game against
-// oneself, a player paired twice in a round, the two rows of a game that disagree, a score or kind no entry
-// gives, a player given twice. What this program writes reads: byes, external games without an opponent or
-// valued by team and board, own reasons, default results, adjourned games and games without a result,
-// tournament players, competition teams and provisional members, the date of the round after the last,
-// competitions without a last round, a later row of the same key, and the rows of a competition this club
-// runs itself (passed over, unread).
+// Every contradiction of the internal document that its records show alone, in both forms: a member that
+// neither the document nor the season holds, a competition the document does not hold, a round outside its
+// competition's, a game against oneself, a key given twice (a player, a result, a pairing line number, a
+// competition, an absence). What the records say of each other is held against the stored data's rules
+// after the import's writes (test_competitiedocumenten). What this program writes reads: byes, external
+// games without an opponent or valued by team and board, own reasons, default results, adjourned games and
+// games without a result, tournament players, competition teams and provisional members, the date of the
+// round after the last, competitions without a last round, and the rows of a competition this club runs
+// itself (passed over, unread).
 TEST(Controle, InternDocument)
 {
     using W = WedstrijdType;
@@ -649,24 +650,22 @@ TEST(Controle, InternDocument)
          Weigering{Leesreden::TegenZichzelf, UitslagSectie, "LidnummerTegenstander", "3"}},
         {"a pairing against oneself", [](InternDocument& d) { d.indelingen.Voeg(Paring(1, 2, 2, 3, 3)); },
          Weigering{Leesreden::TegenZichzelf, IndelingSectie, "LidnummerZwartspeler", "3"}},
-        {"a player in two games of round 2", [](InternDocument& d) { d.indelingen.Voeg(Paring(1, 2, 2, 1, 3)); },
-         Weigering{Leesreden::TweemaalIngedeeld, IndelingSectie, "LidnummerWitspeler", "1"}},
-        {"both won", [](InternDocument& d) { Zet(d.uitslagen.rijen[1], UitslagSectie(), "Score", 2); },
-         Weigering{Leesreden::PartijOneens, UitslagSectie, "Score", "2"}},
-        {"the opponent's row names another",
-         [](InternDocument& d) { Zet(d.uitslagen.rijen[1], UitslagSectie(), "LidnummerTegenstander", 3); },
-         Weigering{Leesreden::PartijOneens, UitslagSectie, "LidnummerTegenstander", "2"}},
-        {"both won by default",
-         uitslag(Resultaat(1, 1, 3, int(W::ReglementairGewonnen), 2, 2), Resultaat(2, 1, 3, int(W::ReglementairGewonnen), 1, 2, "Z")),
-         Weigering{Leesreden::PartijOneens, UitslagSectie, "WedstrijdType", QString::number(int(W::ReglementairGewonnen))}},
-        {"score 7", [](InternDocument& d) { Zet(d.uitslagen.rijen[0], UitslagSectie(), "Score", 7); },
-         Weigering{Leesreden::OnmogelijkeUitslag, UitslagSectie, "Score", "7"}},
-        {"kind 99: a reason the competition lacks", uitslag(Resultaat(3, 1, 2, 99, 0, 0)),
-         Weigering{Leesreden::OnmogelijkeUitslag, UitslagSectie, "WedstrijdType", "99"}},
-        {"kind 8", uitslag(Resultaat(3, 1, 2, int(W::OverigeReden) + 1, 0, 0)),
-         Weigering{Leesreden::OnmogelijkeUitslag, UitslagSectie, "WedstrijdType", QString::number(int(W::OverigeReden) + 1)}},
         {"a player given twice", [](InternDocument& d) { d.deelnemers.Voeg(Speler(2, 1)); },
          Weigering{Leesreden::TweemaalGegeven, DeelnemerSectie, "Lidnummer", "2"}},
+        {"a result given twice, the second with another number", [](InternDocument& d) {
+             Rij r = d.uitslagen.rijen[1];
+             Zet(r, UitslagSectie(), "Nr", 2);
+             d.uitslagen.Voeg(r);
+         }, Weigering{Leesreden::TweemaalGegeven, UitslagSectie, "Lidnummer", "2"}},
+        {"a pairing line number twice in a round", [](InternDocument& d) { d.indelingen.Voeg(Paring(1, 2, 1, 4, 5)); },
+         Weigering{Leesreden::TweemaalGegeven, IndelingSectie, "Indelingnummer", "1"}},
+        {"a competition given twice with other data", [](InternDocument& d) {
+             Rij r = d.competities.rijen[0];
+             Zet(r, CompetitieSectie(), "MaxAantalRonden", 12);
+             d.competities.Voeg(r);
+         }, Weigering{Leesreden::TweemaalGegeven, CompetitieSectie, "Competitienummer", "1"}},
+        {"an absence given twice", [](InternDocument& d) { d.afwezig.Voeg(d.afwezig.rijen[0]); },
+         Weigering{Leesreden::TweemaalGegeven, AfwezigSectie, "Lidnummer", "2"}},
 
         {"the small season", [](InternDocument&) {}, std::nullopt},
         {"a bye", [](InternDocument& d) {
@@ -705,11 +704,6 @@ TEST(Controle, InternDocument)
         {"a competition without a last round", [](InternDocument& d) {
              Zet(d.competities.rijen[0], CompetitieSectie(), "MaxAantalRonden", 0);
              d.uitslagen.Voeg(Resultaat(3, 1, 15, int(W::Afgezegd), 0, 0));
-         }, std::nullopt},
-        {"a row given twice: the later stands", [](InternDocument& d) {
-             Rij r = d.uitslagen.rijen[1];
-             Zet(r, UitslagSectie(), "Nr", 2);
-             d.uitslagen.Voeg(r);
          }, std::nullopt},
         {"a competition this club runs itself", [](InternDocument& d) { Zet(d.uitslagen.rijen[0], UitslagSectie(), "Score", 7); },
          std::nullopt, [](int g) { return g != 1; }},

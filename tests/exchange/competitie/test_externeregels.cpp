@@ -292,8 +292,11 @@ TEST(ExterneRegels, TegenstrijdigDocumentVerandertNiets)
             ASSERT_EQ(c.ui.messages.size(), 1u);
             EXPECT_EQ(c.ui.messages[0].first, MessageKind::Error);
             const QString& tekst = c.ui.messages[0].second;
-            EXPECT_TRUE(tekst.startsWith(g.melding)) << tekst.toStdString();
-            const QRegularExpressionMatch plek = QRegularExpression(QStringLiteral("\\(regel (\\d+),")).match(tekst);
+            // The document's own refusal, or the first breach under the words that the file brings data the program
+            // never allows.
+            EXPECT_TRUE(tekst.startsWith(g.melding) || tekst.startsWith(QStringLiteral("Het bestand brengt gegevens die het programma nooit toelaat:\n") + g.melding))
+                << tekst.toStdString();
+            const QRegularExpressionMatch plek = QRegularExpression(QStringLiteral("\\(regel (\\d+)[,)]")).match(tekst);
             ASSERT_TRUE(plek.hasMatch()) << tekst.toStdString();
             EXPECT_EQ(plek.captured(1).toInt(), regel) << tekst.toStdString();
         }

@@ -517,6 +517,7 @@ TEST_F(KitHelp, FollowsAChangeOfLanguageAtOnce)
         HelpVenster* h = HelpVenster::Toon(p, &hoofd, map, QStringLiteral("BestAlgemeen"));
         h->LeesTeksten(map);
         ASSERT_EQ(h->windowTitle(), QStringLiteral("Instellingen"));
+        QTest::keyClicks(h->zoekveld(), QStringLiteral("Instellingen"));
         if (!open)
             h->close();
 
@@ -529,6 +530,13 @@ TEST_F(KitHelp, FollowsAChangeOfLanguageAtOnce)
         EXPECT_EQ(h->windowTitle(), QStringLiteral("Settings"));
         ASSERT_EQ(h->index()->count(), 1);
         EXPECT_EQ(h->index()->item(0)->text(), QStringLiteral("Settings"));
+        // The Dutch keyword is gone: what is typed next is a keyword of its own, and the index shows
+        // every topic until then.
+        EXPECT_TRUE(h->zoekveld()->text().isEmpty());
+        EXPECT_FALSE(h->index()->item(0)->isHidden());
+        QTest::keyClicks(h->zoekveld(), QStringLiteral("Sett"));
+        EXPECT_EQ(h->zoekveld()->text(), QStringLiteral("Sett"));
+        EXPECT_EQ(h->index()->currentItem(), h->index()->item(0));
         EXPECT_FALSE(h->findChild<QToolButton*>(QStringLiteral("SpeedButton1"))->isEnabled()) << "no way back into Dutch";
 
         // The contents button and a topic not there in English speak English too.

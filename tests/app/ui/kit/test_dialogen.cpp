@@ -761,6 +761,50 @@ TEST(KitRijBewerker, LeavingWithoutStoringIsOnePicture)
     EXPECT_TRUE(test::KnopBeeldFouten(d).empty());
 }
 
+// A command said in words alone is caught as well: a print, JPG, save, cancel, close or help button
+// shows its picture beside its caption, in either language. A button whose words say another command
+// (printing cards, copying) is left to its words.
+TEST(KitKnopbeelden, ACommandInWordsAloneIsCaught)
+{
+    QDialog d;
+    struct Geval {
+        const char* tekst;
+        const char* hint;
+        QIcon beeld;
+    };
+    const Geval gevallen[] = {
+        {"Print", "Print lijst", PrintIcoon()},
+        {"Print list", "", PrintIcoon()},
+        {"JPG", "Save printed list as JPG", JpgIcoon()},
+        {"Sla printlijst op als JPG", "", JpgIcoon()},
+        {"Sla op en sluit af", "", StandaardIcoon(&d, QStyle::SP_DialogSaveButton)},
+        {"Cancel", "Close without saving; a new round is withdrawn", StandaardIcoon(&d, QStyle::SP_DialogCancelButton)},
+        {"Sluit af", "", StandaardIcoon(&d, QStyle::SP_DialogCloseButton)},
+        {"Help", "", StandaardIcoon(&d, QStyle::SP_DialogHelpButton)},
+    };
+    std::vector<QPushButton*> knoppen;
+    for (const Geval& g : gevallen) {
+        auto* k = new QPushButton(QString::fromUtf8(g.tekst), &d);
+        k->setObjectName(QString::fromUtf8(g.tekst));
+        k->setToolTip(QString::fromUtf8(g.hint));
+        knoppen.push_back(k);
+    }
+    for (const char* anders : {"Kaarten|Print indelingskaarten of wedstrijdformulieren", "To competition|Copy the board results; changes are saved first"}) {
+        const QStringList delen = QString::fromUtf8(anders).split(QLatin1Char('|'));
+        (new QPushButton(delen[0], &d))->setToolTip(delen[1]);
+    }
+    QStringList gevonden;
+    for (const test::KnopFout& f : test::KnopBeeldFouten(d))
+        gevonden << f.knop;
+    QStringList verwacht;
+    for (const Geval& g : gevallen)
+        verwacht << QString::fromUtf8(g.tekst);
+    EXPECT_EQ(gevonden, verwacht);
+    for (size_t i = 0; i < knoppen.size(); ++i)
+        knoppen[i]->setIcon(gevallen[i].beeld);
+    EXPECT_TRUE(test::KnopBeeldFouten(d).empty());
+}
+
 namespace {
 
 // What a test job does at its end.

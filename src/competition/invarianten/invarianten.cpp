@@ -1,0 +1,10 @@
+#include "competition/invarianten/invarianten.h"
+
+namespace club::invariant {
+
+Regels CompetitieRegels()
+{
+    return {};
+}
+
+} // namespace club::invariant

@@ -1,0 +1,10 @@
+#include "federation/invarianten/invarianten.h"
+
+namespace club::invariant {
+
+Regels BondsRegels()
+{
+    return {};
+}
+
+} // namespace club::invariant

@@ -414,14 +414,16 @@ TEST(FinancieelUitwisseling, TegenstrijdigDocumentWordtGeweigerd)
          vervang("licht                        0    0    2    0    0     0", "licht                        0    0    2    7    0     0"),
          "is booked in day book 7, which does not exist in this season.", "<DagBoeknummer>7<", "2    7    0     0"},
     };
+    // One installation takes every file in turn: each refusal leaves it as it was for the next.
+    Installatie doel(false);
+    doel.p.sel.HuidigeTaal = TaalEngels;
+    ClubBouwer(doel.p.db, Jaar).spelers(2);
+    const QByteArray voor = doel.DatabaseBytes();
     for (const Geval& g : gevallen) {
         for (const bool isTag : {true, false}) {
             SCOPED_TRACE(std::string(g.naam) + (isTag ? " (tag)" : " (vast)"));
             const QByteArray bestand = (isTag ? g.tag : g.vast)(isTag ? tag : vast);
-            Installatie doel(false);
-            doel.p.sel.HuidigeTaal = TaalEngels;
-            ClubBouwer(doel.p.db, Jaar).spelers(2);
-            const QByteArray voor = doel.DatabaseBytes();
+            doel.ui.messages.clear();
             EXPECT_FALSE(Importeer(doel, bestand));
             EXPECT_EQ(doel.DatabaseBytes(), voor);
             ASSERT_EQ(doel.ui.messages.size(), 1u);

@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QRadioButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace club;
@@ -152,23 +153,38 @@ TEST(KitMyComboBox, TypingSelectsAndTheListIsAsWideAsItsItems)
     EXPECT_EQ(cb.SearchString(), QString());
     EXPECT_EQ(cb.currentIndex(), 2);
 
-    // A narrow combo box drops down as wide as its widest item, plus at most 8 pixels.
+    // A narrow combo box drops down as wide as its widest item needs to show whole (the fault: the
+    // list was as wide as the text alone, and its margins, frame and scroll bar cut an account's name
+    // in the middle, "Voor…d schaakmateriaal"); a fixed width is kept where the items fit in it.
     TMyComboBox smal;
-    const QString lang = QStringLiteral("Een heel lange naam van een competitie");
+    const QString lang = QStringLiteral("      4400 Voorraad schaakmateriaal en klokken");
     smal.addItems({QStringLiteral("kort"), lang});
     smal.resize(40, smal.sizeHint().height());
     smal.show();
-    smal.showPopup();
-    QWidget* lijst = smal.view()->window();
-    const int tekst = smal.fontMetrics().horizontalAdvance(lang);
-    EXPECT_GE(lijst->width(), tekst);
-    EXPECT_LE(lijst->width(), tekst + 8);
-    smal.hidePopup();
+    const auto heel = [&smal](const char* geval) {
+        SCOPED_TRACE(geval);
+        smal.showPopup();
+        QAbstractItemView* v = smal.view();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(v->window()));
+        const int nodig = v->sizeHintForIndex(v->model()->index(1, 0)).width();
+        EXPECT_GE(v->viewport()->width(), nodig) << "the longest item whole";
+        EXPECT_LE(v->window()->width(), smal.DropDownWidth());
+        smal.hidePopup();
+    };
+    heel("two items");
+    const int tweeItems = smal.DropDownWidth();
+    EXPECT_LE(tweeItems, smal.fontMetrics().horizontalAdvance(lang) + 60) << "no wider than it needs";
+    for (int i = 0; i < 30; ++i)
+        smal.addItem(QString::number(i));
+    heel("with a scroll bar");
+    EXPECT_GT(smal.DropDownWidth(), tweeItems) << "the scroll bar takes its room beside the items";
 
-    smal.setDropDownFixedWidth(300);
+    smal.setDropDownFixedWidth(600);
     smal.showPopup();
-    EXPECT_EQ(smal.view()->window()->width(), 300);
+    EXPECT_EQ(smal.view()->window()->width(), 600);
     smal.hidePopup();
+    smal.setDropDownFixedWidth(50);
+    heel("a fixed width too narrow");
 }
 
 TEST(KitRadioGroup, ItemsAndChoice)

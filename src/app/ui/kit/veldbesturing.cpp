@@ -250,8 +250,8 @@ bool Invoerbewaker::eventFilter(QObject* object, QEvent* event)
 namespace {
 
 // Moves the focus into the first box when its dialog is shown for the first time. One per dialog: the
-// boxes of every table the dialog makes join it, so that the box first in the dialog's tab order wins
-// whichever table was made last (a table made anew per row among them).
+// boxes of every table the dialog makes join it in the order the tables were made, so that the first
+// table's first box wins, not the last table's (a table made anew per row among them).
 class Beginvak : public QObject {
 public:
     explicit Beginvak(QWidget& dialoog) : QObject(&dialoog), dialoog_(dialoog) { dialoog.installEventFilter(this); }
@@ -283,26 +283,18 @@ protected:
         const auto kan = [this](QWidget* w) {
             return w && w->isVisibleTo(&dialoog_) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus);
         };
-        // A box a table names goes first; else the first of all boxes in the tab order.
+        // A box a table names goes first; else the first box of the tables in the order they were made.
         for (const Bron& b : bronnen_)
             if (QWidget* w = b.genoemd ? b.genoemd() : nullptr; kan(w)) {
                 w->setFocus(Qt::TabFocusReason);
                 return false;
             }
-        std::vector<QWidget*> vakken;
         for (const Bron& b : bronnen_)
             for (QWidget* w : b.vakken())
-                if (kan(w))
-                    vakken.push_back(w);
-        // The focus chain runs round the window's widgets, back to the one it started from.
-        QWidget* w = dialoog_.nextInFocusChain();
-        for (qsizetype n = dialoog_.window()->findChildren<QWidget*>().size(); w && w != &dialoog_ && n >= 0; --n, w = w->nextInFocusChain())
-            if (std::find(vakken.begin(), vakken.end(), w) != vakken.end()) {
-                w->setFocus(Qt::TabFocusReason);
-                return false;
-            }
-        if (!vakken.empty())
-            vakken.front()->setFocus(Qt::TabFocusReason);
+                if (kan(w)) {
+                    w->setFocus(Qt::TabFocusReason);
+                    return false;
+                }
         return false;
     }
 

@@ -134,9 +134,9 @@ private:
 };
 
 // The dialog `dialoog` opens with the keyboard focus in `genoemd()` when it can take it, else in the
-// first of `vakken()` in the dialog's tab order that can, unless the dialog put the focus in a box or
-// list itself: a button holding the focus would be pressed by the first blank the user types. The
-// boxes of every call for one dialog count together: of several tables the first box of all wins.
+// first of `vakken()` that can (the boxes in the order of its table), unless the dialog put the focus in
+// a box or list itself: a button holding the focus would be pressed by the first blank the user types.
+// The calls for one dialog count together, in their order: of several tables the first one's box wins.
 void BeginInEersteVak(QWidget& dialoog, std::function<std::vector<QWidget*>()> vakken, std::function<QWidget*()> genoemd = {});
 
 // An edit box or memo from its input, not modified; a check box (or item `item` of a check list, or a

@@ -412,8 +412,8 @@ TEST(KitVeldbesturing, TheDialogOpensWithTheFocusInItsFirstBox)
         ASSERT_NE(QApplication::focusWidget(), nullptr);
         EXPECT_EQ(QApplication::focusWidget()->objectName(), QString::fromLatin1(g.verwacht));
     }
-    // Two tables over one dialog (the member editor's kinds and its date, the date's made last and anew
-    // per member): the first box in the tab order wins, not the last table's.
+    // Tables over one dialog (the member editor's kinds and its date, the date's made last and anew per
+    // member): the first table's first box wins, not the last table's.
     QDialog d;
     auto* layout = new QVBoxLayout(&d);
     for (const char* naam : {"Edit1", "Edit8"}) {

@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QStyle>
+#include <QStyleOptionMenuItem>
 #include <QStyledItemDelegate>
 #include <algorithm>
 
@@ -66,9 +67,28 @@ int TMyComboBox::DropDownWidth() const
     // Each item as the list draws it (its text within the item's margins), the list's frame, its scroll
     // bar when it has more items than it shows, and the drop-down window's own border: every item whole.
     QAbstractItemView* lijst = view();
+    // The style draws the items as an item view's or as a menu's; a menu's item gives no width of its
+    // own text, so its width is asked of the style as a menu item around that text.
+    const bool alsMenu = !qobject_cast<const QStyledItemDelegate*>(lijst->itemDelegate());
+    QStyleOptionMenuItem menu;
+    menu.initFrom(lijst);
+    menu.menuItemType = QStyleOptionMenuItem::Normal;
+    menu.checkType = QStyleOptionMenuItem::NonExclusive;
+    menu.menuHasCheckableItems = true;
+    menu.font = font();
+    menu.fontMetrics = QFontMetrics(font());
+    menu.maxIconWidth = iconSize().width() + 4;
+    menu.reservedShortcutWidth = 0;
     QList<int> breedtes;
-    for (int i = 0; i < count(); ++i)
-        breedtes << lijst->sizeHintForIndex(model()->index(i, modelColumn(), rootModelIndex())).width();
+    for (int i = 0; i < count(); ++i) {
+        if (!alsMenu) {
+            breedtes << lijst->sizeHintForIndex(model()->index(i, modelColumn(), rootModelIndex())).width();
+            continue;
+        }
+        menu.text = itemText(i);
+        const QSize tekst(menu.fontMetrics.horizontalAdvance(menu.text), menu.fontMetrics.height());
+        breedtes << style()->sizeFromContents(QStyle::CT_MenuItem, &menu, tekst, this).width();
+    }
     int rand = 2 * lijst->frameWidth();
     if (count() > maxVisibleItems())
         rand += lijst->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, lijst);

@@ -255,6 +255,8 @@ TEST(MembersUi, TheMemberEditorOpensInItsFirstBox)
         const QWidget* focus = QApplication::focusWidget();
         EXPECT_EQ(focus, f.soortKeuze) << (focus ? focus->objectName().toStdString() : "no focus");
         ASSERT_TRUE(f.datumVak->isEnabled()) << "the date box could take the focus";
+        if (const QString map = qEnvironmentVariable("TM_SCHERMEN"); !map.isEmpty()) // a picture for the eye
+            f.grab().save(map + (taal == TaalEngels ? QStringLiteral("/wijziglid-focus_en.png") : QStringLiteral("/wijziglid-focus_nl.png")));
         f.annuleerKnop->click();
     }
 }

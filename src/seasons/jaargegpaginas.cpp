@@ -464,10 +464,7 @@ bool VraagSpelersVerlagen(const JaargegSessie& s, BondsWerk& w)
     if (!n)
         return false;
     if (*n > 0)
-        w.spelersVerlagen = p.ui.question(MessageKind::Warning,
-                                          p.Bericht(tekst::JaarGeg::TeamsVerlagen) + JaargegL(" ")
-                                              + QString::number(nieuwTeams) + JaargegL("?"),
-                                          Buttons::YesNo)
+        w.spelersVerlagen = p.ui.question(MessageKind::Warning, p.Bericht(tekst::JaarGeg::TeamsVerlagen).arg(nieuwTeams), Buttons::YesNo)
             == Answer::Yes;
     return true;
 }

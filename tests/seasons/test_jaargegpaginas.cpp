@@ -153,7 +153,8 @@ TEST(JaargegPaginas, FewerTeamsAskWhetherTheirPlayersMove)
         o.ui.answers.push_back(antwoord);
         ASSERT_TRUE(SlaBondscompetitiegegevensOp(SeizoenOmgevingVan(p), p.sel, b).gelukt);
         ASSERT_EQ(o.ui.questions.size(), 1u);
-        EXPECT_TRUE(o.ui.questions[0].endsWith(QStringLiteral(" 1?")));
+        EXPECT_EQ(o.ui.questions[0], o.bericht(tekst::JaarGeg::TeamsVerlagen).arg(1)) << "the last team named whole";
+        EXPECT_TRUE(o.ui.questions[0].endsWith(QStringLiteral(" 1)?"))) << o.ui.questions[0].toStdString();
         EXPECT_EQ(OpgeslagenJaar(p).AantalTeams, 1);
         const auto team = [&p](int lid) {
             return p.db.query(QStringLiteral("SELECT TeamBond FROM LedenExt WHERE Lidnummer = :l"))

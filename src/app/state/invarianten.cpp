@@ -20,9 +20,13 @@ std::vector<Schending> Schendingen(db::Database& db, const Regels& regels, int j
             s.regel = r;
             const int kolommen = rij.count();
             int einde = kolommen;
-            if (kolommen > 0 && rij.name(kolommen - 1).compare(u"Regelbron", Qt::CaseInsensitive) == 0) {
-                s.bron = rij.value(kolommen - 1).toString();
-                einde = kolommen - 1;
+            if (einde > 0 && rij.name(einde - 1).compare(u"Regelbron", Qt::CaseInsensitive) == 0) {
+                s.bron = rij.value(einde - 1).toString();
+                --einde;
+            }
+            if (einde > 0 && rij.name(einde - 1).compare(u"Regelsoort", Qt::CaseInsensitive) == 0) {
+                s.soort = rij.value(einde - 1).toInt();
+                --einde;
             }
             for (int i = 0; i < einde; ++i)
                 (i < r->sleutel ? s.sleutel : s.argumenten).append(rij.value(i).toString());
@@ -49,10 +53,30 @@ std::vector<Schending> Nieuw(const std::vector<Schending>& voor, const std::vect
 
 QString Melding(const Omgeving& o, const Schending& s)
 {
-    QString t = o.Bericht(s.regel->bericht);
+    const std::span<const tekst::Bericht> soorten = s.regel->soorten;
+    QString t = o.Bericht(s.soort > 0 && size_t(s.soort) <= soorten.size() ? soorten[size_t(s.soort) - 1] : s.regel->bericht);
     for (const QString& a : s.argumenten)
         t = t.arg(a);
     return t;
+}
+
+std::vector<Schending> NieuweSchendingen(db::Database& db, const Regels& regels, int jaar, const std::function<void()>& schrijf)
+{
+    std::vector<Schending> na;
+    {
+        db::Transaction proef(db);
+        schrijf();
+        na = Schendingen(db, regels, jaar);
+        if (na.empty()) {
+            proef.commit();
+            return {};
+        }
+    }
+    // The writes are undone: the season as it was before the change.
+    std::vector<Schending> nieuw = Nieuw(Schendingen(db, regels, jaar), na);
+    if (nieuw.empty())
+        schrijf();
+    return nieuw;
 }
 
 Bewaking::Bewaking(db::Database& db, Regels regels, int jaar)

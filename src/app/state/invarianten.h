@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -28,20 +29,25 @@ namespace club::invariant {
 // the same key (numbers that a change keeps: a competition, round and member; never a row id); the columns after
 // them are the message's arguments %1, %2 ... in their order (names already written out, the round, the board).
 // A query may give a column `Regelbron` last of all: it is no argument but the row's origin, from which the
-// caller finds the line of a document (see `Schending::bron`).
+// caller finds the line of a document (see `Schending::bron`). A query that finds several kinds of breach in
+// one pass over its rows (the two sides of one game: one missing, both white, both won) tells them apart in a
+// column `Regelsoort` after the arguments (before `Regelbron`): 0 is told with `bericht`, n with the n-th
+// message of `soorten`.
 struct Invariant {
     const char* naam;
     tekst::Bericht bericht;
     const char* sql;
     int sleutel = 1;
+    std::span<const tekst::Bericht> soorten = {};
 };
 
-// One breach: the rule, its key and the message's arguments.
+// One breach: the rule, its key, the message's arguments and which of the rule's messages tells it.
 struct Schending {
     const Invariant* regel = nullptr;
     QStringList sleutel;
     QStringList argumenten;
     QString bron; // the `Regelbron` column where the query has one
+    int soort = 0; // the `Regelsoort` column where the query has one
     bool operator==(const Schending& s) const { return regel == s.regel && sleutel == s.sleutel; }
 };
 
@@ -65,6 +71,14 @@ std::vector<Schending> Nieuw(const std::vector<Schending>& voor, const std::vect
 
 // The breach in the program's words: the rule's message with its arguments.
 QString Melding(const Omgeving& o, const Schending& s);
+
+// The breaches a change of season `jaar` brings in, the change being `schrijf`'s writes made in the open
+// transaction; empty when it keeps every rule, and the writes are then made. The rules are read once when the
+// season keeps them after the change (as nearly every change does); only when it does not are the writes undone,
+// the breaches the season held before read, and, when the change brought in none of its own (old data left as
+// it was), the writes made again. `schrijf` therefore writes the same each time it runs. A change whose season
+// breaks a rule is refused by the caller, which rolls its transaction back.
+std::vector<Schending> NieuweSchendingen(db::Database& db, const Regels& regels, int jaar, const std::function<void()>& schrijf);
 
 // A change of a season checked against the rules: made at the start of its transaction (it takes the breaches
 // the season holds), asked after the change's writes and before its commit.

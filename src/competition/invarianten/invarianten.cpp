@@ -93,65 +93,50 @@ QString UitslagPastNiet()
         + QString::number(EigenRedenBasis) + L(")))");
 }
 
-// Both sides of a game are stored: a game (or default result) against a member has that member's row of the
-// same round naming him back.
-QString PartijZonderTegenzijde()
-{
-    return L("Select u.Groep, u.Ronde, u.Lidnummer, u.WedstrijdType, ") + Naam(L("u.Lidnummer")) + L(", ")
-        + Naam(L("u.LidnummerTegenstander")) + L(", u.Ronde, ") + Competitie(L("u")) + L(", ") + UitslagBron(L("u"))
-        + L(" As Regelbron From RndUitsl u Where u.Jaar = :Jaar And ") + Partijsoort(L("u")) + L(" And ")
-        + IsLid(L("u.LidnummerTegenstander"))
-        + L(" And Not Exists (Select 1 From RndUitsl o Where o.Lidnummer = u.LidnummerTegenstander And o.Groep = u.Groep "
-            "And o.Ronde = u.Ronde And ")
-        + Partijsoort(L("o")) + L(" And o.LidnummerTegenstander = u.Lidnummer And o.Lidnummer <> u.Lidnummer And o.Jaar = u.Jaar)");
-}
-
-// The two sides of one game, each naming the other (reported once, from the lower member number).
-QString BeideZijden(const QString& waar)
-{
-    return L("Select u.Groep, u.Ronde, u.Lidnummer, o.Lidnummer, ") + Naam(L("u.Lidnummer")) + L(", ") + Naam(L("o.Lidnummer"))
-        + L(", u.Ronde, ") + Competitie(L("u")) + L(", ") + UitslagBron(L("u")) + L(" || ';' || ") + UitslagBron(L("o"))
-        + L(" As Regelbron From RndUitsl u Join RndUitsl o On o.Lidnummer = u.LidnummerTegenstander And o.Groep = u.Groep "
-            "And o.Ronde = u.Ronde And ")
-        + Partijsoort(L("o")) + L(" And o.LidnummerTegenstander = u.Lidnummer And o.Jaar = u.Jaar Where u.Jaar = :Jaar And ")
-        + Partijsoort(L("u")) + L(" And u.Lidnummer < o.Lidnummer And (") + waar + L(")");
-}
-
-// One of them white, the other black.
-QString KleurenGelijk()
-{
-    return BeideZijden(L("Coalesce(Upper(u.Kleur), '') Not In ('W', 'Z') Or Coalesce(Upper(o.Kleur), '') Not In ('W', 'Z') "
-                         "Or Upper(u.Kleur) = Upper(o.Kleur)"));
-}
-
-// A played game on both sides or a default result on both (never both won by default); a played game with
-// the same state on both sides (no result yet, adjourned) and, with a result, scores that add up to a win.
-QString UitslagenOneens()
+// Both sides of a game, one pass over the game rows: a game (or default result) against a member has that
+// member's row of the same round naming him back (else kind 0); one of the two is white and the other black
+// (else 1); both played or both a default result, never both won by default, and a played game with the same
+// state on both sides (no result yet, adjourned) and, with a result, scores that make one game (else 2). A pair
+// is told once, from its lower member number.
+QString BeideKanten()
 {
     const QString partij = Code(WedstrijdType::Partij), gewonnen = Code(WedstrijdType::ReglementairGewonnen);
-    return BeideZijden(L("(u.WedstrijdType = ") + partij + L(") <> (o.WedstrijdType = ") + partij + L(")")
-                       + L(" Or (u.WedstrijdType = ") + gewonnen + L(" And o.WedstrijdType = ") + gewonnen + L(")")
-                       + L(" Or (u.WedstrijdType = ") + partij + L(" And (") + Waar(L("u.GeenUitslag")) + L(" <> ") + Waar(L("o.GeenUitslag"))
-                       + L(" Or ") + Waar(L("u.Afgebroken")) + L(" <> ") + Waar(L("o.Afgebroken")) + L(" Or (Not ")
-                       + Waar(L("u.GeenUitslag")) + L(" And Coalesce(u.Score, 0) + Coalesce(o.Score, 0) <> ") + Code(Uitslagscore::Winst)
-                       + L(")))"));
+    const QString kleur = L("Upper(Coalesce(u.Kleur, '') || Coalesce(o.Kleur, '')) Not In ('WZ', 'ZW')");
+    const QString uitslag = L("(u.WedstrijdType = ") + partij + L(") <> (o.WedstrijdType = ") + partij + L(")")
+        + L(" Or (u.WedstrijdType = ") + gewonnen + L(" And o.WedstrijdType = ") + gewonnen + L(")")
+        + L(" Or (u.WedstrijdType = ") + partij + L(" And (") + Waar(L("u.GeenUitslag")) + L(" <> ") + Waar(L("o.GeenUitslag"))
+        + L(" Or ") + Waar(L("u.Afgebroken")) + L(" <> ") + Waar(L("o.Afgebroken")) + L(" Or (Not ") + Waar(L("u.GeenUitslag"))
+        + L(" And Coalesce(u.Score, 0) + Coalesce(o.Score, 0) <> ") + Code(Uitslagscore::Winst) + L(")))");
+    // The opponent's row is found by the key's first three columns; its kind is compared, not sought.
+    return L("Select u.Groep, u.Ronde, u.Lidnummer, u.LidnummerTegenstander, ") + Naam(L("u.Lidnummer")) + L(", ")
+        + Naam(L("u.LidnummerTegenstander")) + L(", u.Ronde, ") + Competitie(L("u")) + L(", Case When o.Lidnummer Is Null Then 0 When ")
+        + kleur + L(" Then 1 Else 2 End As Regelsoort, ") + UitslagBron(L("u")) + L(" || Coalesce(';' || ") + UitslagBron(L("o"))
+        + L(", '') As Regelbron From RndUitsl u Left Join RndUitsl o On o.Lidnummer = u.LidnummerTegenstander And o.Groep = u.Groep "
+            "And o.Ronde = u.Ronde And o.WedstrijdType + 0 In ")
+        + In({WedstrijdType::Partij, WedstrijdType::ReglementairGewonnen, WedstrijdType::ReglementairVerloren})
+        + L(" And o.LidnummerTegenstander = u.Lidnummer And o.Lidnummer <> u.Lidnummer And o.Jaar = u.Jaar Where u.Jaar = :Jaar And ")
+        + Partijsoort(L("u")) + L(" And ") + IsLid(L("u.LidnummerTegenstander")) + L(" And (o.Lidnummer Is Null Or (u.Lidnummer < o.Lidnummer And (")
+        + kleur + L(" Or ") + uitslag + L(")))");
 }
 
 // One game, bye or absence per player, round and competition (and, by the key, one external game).
 QString EenUitslagPerRonde()
 {
-    return L("Select u.Groep, u.Ronde, u.Lidnummer, ") + Naam(L("u.Lidnummer")) + L(", u.Ronde, ") + Competitie(L("u"))
-        + L(", Group_Concat(") + UitslagBron(L("u")) + L(", ';') As Regelbron From RndUitsl u Where u.Jaar = :Jaar And u.WedstrijdType <> ")
-        + Code(WedstrijdType::Extern) + L(" Group By u.Groep, u.Ronde, u.Lidnummer Having Count(*) > 1");
+    return L("Select d.Groep, d.Ronde, d.Lidnummer, ") + Naam(L("d.Lidnummer")) + L(", d.Ronde, ") + Competitie(L("d"))
+        + L(", (Select Group_Concat(") + UitslagBron(L("u")) + L(", ';') From RndUitsl u Where u.Lidnummer = d.Lidnummer "
+                                                                "And u.Groep = d.Groep And u.Ronde = d.Ronde And u.WedstrijdType <> ")
+        + Code(WedstrijdType::Extern) + L(") As Regelbron From (Select Jaar, Groep, Ronde, Lidnummer From RndUitsl Where Jaar = :Jaar "
+                                          "And WedstrijdType <> ")
+        + Code(WedstrijdType::Extern) + L(" Group By Lidnummer, Groep, Ronde Having Count(*) > 1) d");
 }
 
 // A result is a participant's: a participant with results is never removed from his competition.
 QString UitslagZonderDeelnemer()
 {
-    return L("Select u.Groep, u.Lidnummer, ") + Naam(L("u.Lidnummer")) + L(", ") + Competitie(L("u")) + L(", Group_Concat(")
-        + UitslagBron(L("u")) + L(", ';') As Regelbron From RndUitsl u Where u.Jaar = :Jaar "
-                                  "And Not Exists (Select 1 From LedenGrp d Where d.LidNummer = u.Lidnummer And d.Groep = u.Groep) "
-                                  "Group By u.Groep, u.Lidnummer");
+    return L("Select d.Groep, d.Lidnummer, ") + Naam(L("d.Lidnummer")) + L(", ") + Competitie(L("d")) + L(", (Select Group_Concat(")
+        + UitslagBron(L("u")) + L(", ';') From RndUitsl u Where u.Lidnummer = d.Lidnummer And u.Groep = d.Groep And u.Jaar = d.Jaar) "
+                                  "As Regelbron From (Select Distinct Jaar, Groep, Lidnummer From RndUitsl Where Jaar = :Jaar) d "
+                                  "Where Not Exists (Select 1 From LedenGrp g Where g.LidNummer = d.Lidnummer And g.Groep = d.Groep)");
 }
 
 // A participant is a member of the season (a club member, a tournament player or a team's member row).
@@ -167,12 +152,14 @@ QString TweemaalIngedeeld()
 {
     const QString extern_ = Code(WedstrijdType::Extern);
     return L("Select x.Groep, x.Ronde, x.Lid, x.Extern, ") + Naam(L("x.Lid")) + L(", x.Ronde, ") + Competitie(L("x"))
-        + L(", Group_Concat(") + IndelingBron(L("x")) + L(", ';') As Regelbron From (")
-        + L("Select Jaar, Groep, Ronde, Nr, LidNummerWitSpeler As Lid, WedstrijdType = ") + extern_
+        + L(", (Select Group_Concat(") + IndelingBron(L("i")) + L(", ';') From Indeling i Where i.Jaar = x.Jaar And i.Groep = x.Groep "
+                                                                 "And i.Ronde = x.Ronde And x.Lid In (i.LidNummerWitSpeler, i.LidNummerZwartSpeler)) As Regelbron ")
+        + L("From (Select Jaar, Groep, Ronde, Lid, Extern From (")
+        + L("Select Jaar, Groep, Ronde, LidNummerWitSpeler As Lid, WedstrijdType = ") + extern_
         + L(" As Extern From Indeling Where Jaar = :Jaar Union All ")
-        + L("Select Jaar, Groep, Ronde, Nr, LidNummerZwartSpeler, WedstrijdType = ") + extern_
-        + L(" From Indeling Where Jaar = :Jaar) x Where ") + IsLid(L("x.Lid"))
-        + L(" Group By x.Groep, x.Ronde, x.Lid, x.Extern Having Count(*) > 1");
+        + L("Select Jaar, Groep, Ronde, LidNummerZwartSpeler, WedstrijdType = ") + extern_
+        + L(" From Indeling Where Jaar = :Jaar) Where ") + IsLid(L("Lid"))
+        + L(" Group By Groep, Ronde, Lid, Extern Having Count(*) > 1) x");
 }
 
 // Where a round has both a pairing and results, they agree: a member paired for a game played that game
@@ -196,30 +183,38 @@ QString IndelingTegenUitslag()
 // it has one (the season settings refuse a maximum below them; a lower maximum drops the absences beyond).
 QString RondeBuitenMaximum()
 {
-    return L("Select x.Groep, x.Ronde, ") + Competitie(L("x")) + L(", x.Ronde, g.MaxAantalRonden, Group_Concat(x.Bron, ';') As Regelbron ")
-        + L("From (Select Jaar, Groep, Ronde, ") + UitslagBron(L("RndUitsl")) + L(" As Bron From RndUitsl Where Jaar = :Jaar Union All ")
-        + L("Select Jaar, Groep, Ronde, ") + IndelingBron(L("Indeling")) + L(" From Indeling Where Jaar = :Jaar Union All ")
-        + L("Select Jaar, Groep, Ronde, ") + AfwezigBron(L("AfwRonden")) + L(" From AfwRonden Where Jaar = :Jaar) x ")
-        + L("Join Groepgeg g On g.Jaar = x.Jaar And g.Groep = x.Groep Where x.Ronde < 1 Or (g.MaxAantalRonden > 0 "
-            "And x.Ronde > g.MaxAantalRonden) Group By x.Groep, x.Ronde");
+    const QString bron = L("Coalesce((Select Group_Concat(") + UitslagBron(L("u")) + L(", ';') From RndUitsl u Where u.Jaar = x.Jaar "
+                                                                                  "And u.Groep = x.Groep And u.Ronde = x.Ronde), '') || ';' || ")
+        + L("Coalesce((Select Group_Concat(") + IndelingBron(L("i")) + L(", ';') From Indeling i Where i.Jaar = x.Jaar "
+                                                                      "And i.Groep = x.Groep And i.Ronde = x.Ronde), '') || ';' || ")
+        + L("Coalesce((Select Group_Concat(") + AfwezigBron(L("a")) + L(", ';') From AfwRonden a Where a.Jaar = x.Jaar "
+                                                                     "And a.Groep = x.Groep And a.Ronde = x.Ronde), '')");
+    return L("Select x.Groep, x.Ronde, ") + Competitie(L("x")) + L(", x.Ronde, x.Maximum, ") + bron + L(" As Regelbron ")
+        + L("From (Select r.Jaar, r.Groep, r.Ronde, g.MaxAantalRonden As Maximum From (")
+        + L("Select Jaar, Groep, Ronde From RndUitsl Where Jaar = :Jaar Union All ")
+        + L("Select Jaar, Groep, Ronde From Indeling Where Jaar = :Jaar Union All ")
+        + L("Select Jaar, Groep, Ronde From AfwRonden Where Jaar = :Jaar) r ")
+        + L("Join Groepgeg g On g.Jaar = r.Jaar And g.Groep = r.Groep Where r.Ronde < 1 Or (g.MaxAantalRonden > 0 "
+            "And r.Ronde > g.MaxAantalRonden) Group By r.Groep, r.Ronde) x");
 }
+
+// The kinds of breach of both sides of a game after the one of a side missing (BeideKanten).
+constexpr tekst::Bericht PartijSoorten[] = {bericht::KleurenGelijk, bericht::UitslagenOneens};
 
 // The rules with their queries, made once: the texts outlive every rule that points into them.
 struct Regelboek {
     std::vector<QByteArray> teksten;
     std::vector<Invariant> regels;
 
-    void Voeg(const char* naam, tekst::Bericht b, const QString& sql, int sleutel)
+    void Voeg(const char* naam, tekst::Bericht b, const QString& sql, int sleutel, std::span<const tekst::Bericht> soorten = {})
     {
         teksten.push_back(sql.toUtf8());
-        regels.push_back({naam, b, nullptr, sleutel});
+        regels.push_back({naam, b, nullptr, sleutel, soorten});
     }
     Regelboek()
     {
         Voeg("UitslagPastNiet", bericht::UitslagPastNiet, UitslagPastNiet(), 4);
-        Voeg("PartijZonderTegenzijde", bericht::PartijZonderTegenzijde, PartijZonderTegenzijde(), 4);
-        Voeg("KleurenGelijk", bericht::KleurenGelijk, KleurenGelijk(), 4);
-        Voeg("UitslagenOneens", bericht::UitslagenOneens, UitslagenOneens(), 4);
+        Voeg("BeideKanten", bericht::PartijZonderTegenzijde, BeideKanten(), 4, PartijSoorten);
         Voeg("EenUitslagPerRonde", bericht::EenUitslagPerRonde, EenUitslagPerRonde(), 3);
         Voeg("UitslagZonderDeelnemer", bericht::UitslagZonderDeelnemer, UitslagZonderDeelnemer(), 2);
         Voeg("DeelnemerGeenLid", bericht::DeelnemerGeenLid, DeelnemerGeenLid(), 2);

@@ -467,6 +467,31 @@ struct Kopieerder {
     int bronGroep, bronRonde, doelGroep, doelRonde;
     int volgendNr = 1;
     int nietSpelend = 0; // the first member who does not play in the target
+    std::vector<IndelingRij> indeling; // the target round's pairing
+
+    // The target round's pairing line of member `lid` (external lines aside); none when it has none.
+    const IndelingRij* lijnVan(int lid) const
+    {
+        for (const IndelingRij& l : indeling)
+            if (l.WedstrijdType != WedstrijdType::Extern && (l.LidNummerWitSpeler == lid || l.LidNummerZwartSpeler == lid))
+                return &l;
+        return nullptr;
+    }
+    // What the target round's pairing allows: a game W-B when neither stands on a line, or both on the line
+    // of that game, W white; an absence of kind `soort` when its member stands on no line, or on a line of his
+    // own of that kind. The copy leaves out what contradicts the pairing, as it leaves out what contradicts
+    // the target's results (the stored data may never hold a pairing and results of one round that disagree).
+    bool partijPastInIndeling(int W, int B) const
+    {
+        const IndelingRij* w = lijnVan(W);
+        const IndelingRij* b = lijnVan(B);
+        return (!w && !b) || (w && w == b && w->LidNummerWitSpeler == W && w->LidNummerZwartSpeler == B);
+    }
+    bool afwezigPastInIndeling(int lid, int soort) const
+    {
+        const IndelingRij* l = lijnVan(lid);
+        return !l || (!IsLidnummer(l->LidNummerZwartSpeler) && l->WedstrijdType == soort);
+    }
 
     std::vector<db::Row> rijen(int lid, int groep, int ronde)
     {
@@ -524,7 +549,7 @@ struct Kopieerder {
             return false;
         const auto bronW = eerste(rijen(W, bronGroep, bronRonde), IsPartijRij);
         const auto bronB = eerste(rijen(B, bronGroep, bronRonde), IsPartijRij);
-        if (!bronW || !bronB)
+        if (!bronW || !bronB || !partijPastInIndeling(W, B))
             return false; // both rows or neither
         const auto doelW = rijen(W, doelGroep, doelRonde);
         const auto doelB = rijen(B, doelGroep, doelRonde);
@@ -550,7 +575,7 @@ struct Kopieerder {
     // unless he plays a game there.
     bool enkel(int lid, bool extern_, int soort)
     {
-        if (!IsLidnummer(lid) || !speelt(lid))
+        if (!IsLidnummer(lid) || !speelt(lid) || (!extern_ && !afwezigPastInIndeling(lid, soort)))
             return false;
         const auto bron = eerste(rijen(lid, bronGroep, bronRonde), [&](const db::Row& x) {
             return extern_ ? x.getInt(u"WedstrijdType") == WedstrijdType::Extern : x.getInt(u"WedstrijdType") == soort && !IsPartijRij(x);
@@ -593,6 +618,7 @@ std::optional<int> KopieerRonde(UitslagOmgeving& o, const std::vector<UitslagReg
     const QDate datum = *gelezen;
 
     Kopieerder k{o, o.sel().HuidigeGroep, o.sel().HuidigeRonde, doel.groep, doel.ronde};
+    k.indeling = OpgeslagenIndelingRijen(o.kern().db, o.sel().HuidigJaar, doel.groep, doel.ronde);
     k.volgendNr = o.kern().db.scalar(QStringLiteral("Select Max(Nr) From RndUitsl Where Jaar = :DefJaar and Groep = :DefGroep and Ronde = :DefRonde"),
                               {{QStringLiteral("DefJaar"), o.sel().HuidigJaar}, {QStringLiteral("DefGroep"), doel.groep},
                                {QStringLiteral("DefRonde"), doel.ronde}})

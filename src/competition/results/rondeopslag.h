@@ -117,7 +117,9 @@ struct KopieerDoel {
 
 // Copies the stored rows of the lines of the context's round (sel.HuidigeGroep, sel.HuidigeRonde) into another
 // competition or round of the season, for the members who play there: a game only with both its
-// rows, never over another game; an external game or absence over anything but a game. Checks the
+// rows, never over another game; an external game or absence over anything but a game; neither a game nor
+// an absence that the target round's pairing contradicts (a member paired there for another game or
+// another absence, a game with its colours the other way round). Checks the
 // target and the date first and writes in one transaction; tells the user how many entries were
 // copied and names the first member who does not play in the target. Returns the number copied,
 // or nullopt when nothing was written.

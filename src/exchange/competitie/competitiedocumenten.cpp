@@ -533,25 +533,26 @@ ImportUitkomst PasDocumentToe(CompetitieDocumentOmgeving& o, const Document& d, 
     std::vector<invariant::Schending> onmogelijk;
     const bool ok = FoutMelding{k.ui, k.Bericht(import.teksten.opslagfout)}.Voer([&] {
         db::Transaction t(k.db);
-        const invariant::Bewaking bewaking(k.db, invariant::SeizoensRegels(), d.jaar);
-        if (leden) {
-            uitwisseling::LedenImportUitkomst lu;
-            uitwisseling::PasLedenToe(LedenOmgevingVan(o), *leden, d.jaar, {false, false, false}, lu);
-            uit.leden = std::move(lu);
-        }
-        for (const ImportDeel& deel : import.delen) {
-            if (!deel.rijen.aanwezig)
-                continue;
-            deel.wis();
-            for (const Rij& r : deel.rijen.rijen)
-                deel.schrijf(r, WaardenVan(r, deel.sectie, d.jaar));
-        }
-        import.schrijf();
-        // The competitions whose players the member document changed owe their recalculation too, those the
-        // document does not carry among them: the context's record takes their marks as stored.
-        if (leden)
-            gemarkeerd = recordtabellen::GemarkeerdeCompetities(k.db, d.jaar);
-        onmogelijk = bewaking.Nieuw();
+        const auto schrijf = [&] {
+            if (leden) {
+                uitwisseling::LedenImportUitkomst lu;
+                uitwisseling::PasLedenToe(LedenOmgevingVan(o), *leden, d.jaar, {false, false, false}, lu);
+                uit.leden = std::move(lu);
+            }
+            for (const ImportDeel& deel : import.delen) {
+                if (!deel.rijen.aanwezig)
+                    continue;
+                deel.wis();
+                for (const Rij& r : deel.rijen.rijen)
+                    deel.schrijf(r, WaardenVan(r, deel.sectie, d.jaar));
+            }
+            import.schrijf();
+            // The competitions whose players the member document changed owe their recalculation too, those
+            // the document does not carry among them: the context's record takes their marks as stored.
+            if (leden)
+                gemarkeerd = recordtabellen::GemarkeerdeCompetities(k.db, d.jaar);
+        };
+        onmogelijk = invariant::NieuweSchendingen(k.db, invariant::SeizoensRegels(), d.jaar, schrijf);
         if (onmogelijk.empty())
             t.commit();
     });

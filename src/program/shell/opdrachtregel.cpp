@@ -7,6 +7,7 @@
 #include "exchange/financieel/financieeluitwisseling.h"
 #include "exchange/members/ledenuitwisseling.h"
 #include "federation/poorten.h"
+#include "platform/db/foutmelding.h"
 #include "seasons/seizoen.h"
 #include "seasons/seizoenbeheer.h"
 #include "seizoenstart.h"
@@ -23,13 +24,17 @@ namespace {
 // and the question before a season is created for it.
 namespace opdrachttekst = tekst::Hoofdvenster;
 
-// Season `jaar` loaded for the import; the season worked in is loaded again when the object goes.
+// Season `jaar` loaded for the import; the season worked in is loaded again when the object goes. A season
+// made for the import goes again with it unless the import kept its file (`Behoud`): a file refused by what
+// the stored data may never hold, which only the import's own transaction can find, makes no season either.
 class TijdelijkSeizoen {
 public:
     TijdelijkSeizoen(Programma& p, Diensten& d) : p_(p), d_(d), oud_(p.sel.HuidigJaar) {}
     ~TijdelijkSeizoen()
     {
         if (p_.sel.HuidigJaar != oud_) {
+            if (gemaakt_ && !behouden_)
+                VerwijderSeizoen(FoutMelding{p_.ui, {}}, p_.db, p_.sel.HuidigJaar);
             p_.sel.HuidigJaar = oud_;
             InitJaarGegevens(SeizoenOmgevingVan(p_), p_.sel, d_);
         }
@@ -44,19 +49,29 @@ public:
                                        Buttons::YesNo) != Answer::Yes)
             return false;
         p_.sel.HuidigJaar = jaar;
-        if (!bestaat)
+        if (!bestaat) {
             CreateJaarGegevens(SeizoenOmgevingVan(p_), p_.sel);
+            gemaakt_ = true;
+        }
         if (!InitJaarGegevens(SeizoenOmgevingVan(p_), p_.sel, d_)) {
             p_.sel.HuidigJaar = oud_;
             return false;
         }
         return true;
     }
+    // The import stored its file: the season it was made for stays. Gives `gelukt` back.
+    bool Behoud(bool gelukt)
+    {
+        behouden_ = gelukt;
+        return gelukt;
+    }
 
 private:
     Programma& p_;
     Diensten& d_;
     int oud_;
+    bool gemaakt_ = false;
+    bool behouden_ = false;
 };
 
 // The competitions of the loaded season that an import marked in its transaction, recalculated at once:
@@ -153,7 +168,7 @@ bool ImporteerFinancieelBestand(Programma& p, Diensten& d, const QString& bestan
         return false;
     FinancieleUitwisselingOmgeving o{Omgeving::Van(p), p.AlgemeneGegevens, p.Jaargegevens};
     uitwisseling::LedenImportUitkomst leden;
-    if (!PasFinancieelToe(o, *b, &leden))
+    if (!seizoen.Behoud(PasFinancieelToe(o, *b, &leden)))
         return false;
     if (!p.AlgemeneGegevens.Ledenregistratie) {
         if (naLeden)
@@ -244,8 +259,8 @@ bool ImporteerVanOpdrachtregel(Programma& p, Diensten& d, const QStringList& arg
     if (!seizoen.Kies(soort->jaar))
         return false;
     if (extern_)
-        return ImporteerExternBestand(p, d, bestand, naLeden);
-    return leden ? ImporteerLedenBestand(p, d, inhoud, naLeden) : ImporteerInternBestand(p, d, bestand, naLeden);
+        return seizoen.Behoud(ImporteerExternBestand(p, d, bestand, naLeden));
+    return seizoen.Behoud(leden ? ImporteerLedenBestand(p, d, inhoud, naLeden) : ImporteerInternBestand(p, d, bestand, naLeden));
 }
 
 } // namespace club

@@ -1,6 +1,7 @@
 // Storing, reloading, deleting and copying rounds on a real database, with failures injected
 // midway that must leave everything as it was. Putting stored rounds back is the session's
 // (test_uitslagensessie.cpp).
+#include "competition/invarianten/invarianten.h"
 #include "competition/results/rondeopslag.h"
 #include "uitslaghulp.h"
 #include "tekst/results.h"
@@ -351,6 +352,19 @@ TEST_F(Kopieren, BeideRijenVanElkePartijOfGeen)
     EXPECT_NE(std::find(doel.begin(), doel.end(), "1:0:2:W:2:1"), doel.end());
     EXPECT_NE(std::find(doel.begin(), doel.end(), "3:0:2:W:8:0"), doel.end());
     EXPECT_EQ(std::count_if(doel.begin(), doel.end(), [](const std::string& s) { return s.rfind("4:", 0) == 0; }), 0);
+}
+
+// A target round that is paired already: what its pairing contradicts stays out, as what its results contradict
+// does (the games 1-2 and 3-4 where the pairing has 1 against 3, the apologies of 8 where it has his bye); the game
+// of its own line and the external game come in, and the round holds every rule of the stored data.
+TEST_F(Kopieren, WatDeIndelingVanHetDoelTegensprekStaatErBuiten)
+{
+    indeling(1, 1, 1, 3, int(WedstrijdType::Partij), 2);
+    indeling(1, 2, 8, 0, int(WedstrijdType::Oneven), 2);
+    indeling(1, 3, 5, 6, int(WedstrijdType::Partij), 2);
+    ASSERT_EQ(kopieer(2, 1), 2);
+    EXPECT_EQ(rijen(1, 2), (V{"5:6:0:W:6:0", "6:6:0:Z:5:0", "7:1:2:Z:-10011:0"}));
+    EXPECT_TRUE(invariant::Schendingen(p.db, invariant::CompetitieRegels(), Jaar).empty());
 }
 
 TEST_F(Kopieren, WeigeringenSchrijvenNiets)

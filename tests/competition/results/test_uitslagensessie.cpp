@@ -1,7 +1,10 @@
 // The session of the results entry without a window: a round read once, entered and corrected in
 // memory, cancelled, stored in one transaction, a failure midway that leaves the data as it was,
-// and the rounds stored in a session put back.
+// the rounds stored in a session put back, and what it stores beside the pairing's rows holding what the
+// stored data may never hold.
 #include "competition/results/uitslagensessie.h"
+#include "competition/invarianten/invarianten.h"
+#include "competition/pairing/sessie.h"
 #include "uitslaghulp.h"
 #include "tekst/results.h"
 
@@ -240,6 +243,59 @@ TEST_F(UitslagSessie, PuttingBackThatFailsLeavesEverything)
     EXPECT_EQ(opgeslagen(), c);
     EXPECT_TRUE(s.HeeftOpgeslagen());
     ASSERT_EQ(ui.messages.size(), 1u);
+}
+
+} // namespace
+} // namespace club::test
+
+namespace club::test {
+namespace {
+
+// What the pairing and the results entry store keeps every rule of what the internal competitions' data may
+// never hold: a round entered from its pairing with games, an adjourned game, a bye and apologies; a round paired
+// in the pairing dialog entered with results and a default win; a round paired and passed over (its games
+// stored without a result) before a round of games, a default loss of both, an external game played with black
+// and apologies; a round stored empty again and paired anew.
+TEST_F(UitslagSessie, WatDeSessiesOpslaanHoudtElkeRegel)
+{
+    // A round paired by hand in the pairing dialog: 1-2, 3-4, 5-6 and 7-8, the colours turned round each round.
+    const auto paar = [&](int ronde) {
+        pairing::IndelingSessie is(pairing::IndelingOmgeving{Omgeving::Van(p), p.Competitiegegevens});
+        is.Open(ronde);
+        for (int wit = 1; wit <= 7; wit += 2) {
+            ASSERT_TRUE(is.PlaatsHandmatig(ronde % 2 ? wit : wit + 1));
+            ASSERT_TRUE(is.PlaatsHandmatig(ronde % 2 ? wit + 1 : wit));
+        }
+        ASSERT_TRUE(is.Opslaan()) << (ui.messages.empty() ? std::string() : ui.messages.back().second.toStdString());
+    };
+    const auto alleUitslagen = [&] {
+        for (size_t i = 0; i < s.Model().Regels().size(); ++i) {
+            s.Model().ZetHuidig(int(i));
+            if (s.Model().Regels()[i].Wedstrijd == WedstrijdType::Partij)
+                s.Model().VulUitslag(i == 0 ? Uitslag::WinstRegl : i % 2 ? Uitslag::Remise : Uitslag::WinstAfgebroken, 2, 1);
+        }
+    };
+
+    s.Open(1, 1);
+    ASSERT_TRUE(s.Model().Afwezig(int(WedstrijdType::Afgezegd), QString(), {6, 7, 8}));
+    alleUitslagen();
+    ASSERT_TRUE(s.Opslaan());
+
+    paar(2);
+    s.Open(1, 2);
+    alleUitslagen();
+    ASSERT_TRUE(s.Opslaan());
+
+    paar(3);
+    ASSERT_TRUE(slaOp(invoer(4, volleRonde())));
+    EXPECT_FALSE(rijen(3).empty());
+    EXPECT_TRUE(invariant::Schendingen(p.db, invariant::CompetitieRegels(), Jaar).empty());
+
+    ASSERT_TRUE(slaOp(invoer(4, {})));
+    paar(4);
+    for (const invariant::Schending& f : invariant::Schendingen(p.db, invariant::CompetitieRegels(), Jaar))
+        ADD_FAILURE() << f.regel->naam << " " << f.sleutel.join(u' ').toStdString();
+    EXPECT_TRUE(ui.messages.empty());
 }
 
 } // namespace

@@ -1,8 +1,9 @@
 // The competition documents as text: the writers against golden files, the value forms, and the
-// readers' refusals with line and field.
+// readers' refusals with line and field, and the line of the record a stored row came from.
 #include "lijstbestanden.h"
 
 #include "competition/woorden/competitiecodes.h"
+#include "exchange/competitie/engine/bron.h"
 #include "exchange/competitie/engine/controle.h"
 #include "exchange/competitie/engine/documenten.h"
 #include "exchange/engine/conventies.h"
@@ -717,6 +718,36 @@ TEST(Controle, InternDocument)
             if (tag || g.vast)
                 Controleer<InternDocument>(d, tag, g.weigering, SchrijfIntern, LeesIntern,
                                            [&hier](const InternDocument& x) { return ControleerIntern(x, hier); });
+    }
+}
+
+// The line of the record a stored row came from, as a breach of the stored data's rules names it: by the
+// section and the columns named, by the key columns alone, the first of several that the document holds; none
+// for a row the document does not hold, in either document and either form.
+TEST(Bron, RegelVanHetRecordVanEenRij)
+{
+    for (const bool tag : {true, false}) {
+        SCOPED_TRACE(tag ? "tag" : "fixed");
+        const auto intern = LeesIntern(Tekst(SchrijfIntern(KleinGeheel(), tag)));
+        ASSERT_TRUE(std::holds_alternative<InternDocument>(intern));
+        const InternDocument& d = std::get<InternDocument>(intern);
+        const std::vector<BronSectie> secties = BronSecties(d);
+        const int uitslag = d.uitslagen.regels[1], indeling = d.indelingen.regels[0];
+        ASSERT_GT(uitslag, 0);
+        ASSERT_GT(indeling, 0);
+        EXPECT_EQ(RegelVanBron(secties, QStringLiteral("Rondeuitslagen:Lidnummer=2,Groep=1,Ronde=1,WedstrijdType=0")), uitslag);
+        EXPECT_EQ(RegelVanBron(secties, QStringLiteral(":Groep=1,Ronde=2,Nr=1")), indeling);
+        EXPECT_EQ(RegelVanBron(secties, QStringLiteral("Rondeuitslagen:Lidnummer=9,Groep=1,Ronde=1,WedstrijdType=0;"
+                                                       "Indelingen:Groep=1,Ronde=2,Nr=1")),
+                  indeling);
+        EXPECT_EQ(RegelVanBron(secties, QStringLiteral("Rondeuitslagen:Lidnummer=9,Groep=1,Ronde=1,WedstrijdType=0")), 0);
+        EXPECT_EQ(RegelVanBron(secties, QStringLiteral("Onbekend:Groep=1,Ronde=2,Nr=1")), 0);
+
+        const auto extern_ = LeesExtern(Tekst(SchrijfExtern(KleinExtern(), tag)));
+        ASSERT_TRUE(std::holds_alternative<ExternDocument>(extern_));
+        const ExternDocument& e = std::get<ExternDocument>(extern_);
+        ASSERT_GT(e.borden.regels[0], 0);
+        EXPECT_EQ(RegelVanBron(BronSecties(e), QStringLiteral("Borduitslagen:Team=1,Ronde=1,Bord=1")), e.borden.regels[0]);
     }
 }
 

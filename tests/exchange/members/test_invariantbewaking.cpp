@@ -1,5 +1,5 @@
 // The watch over what the stored data may never hold: breaches found by their rule's query with key and
-// arguments, the origin column kept apart, and a change judged only by the breaches it brought in.
+// arguments, the origin and kind columns kept apart, and a change judged only by the breaches it brought in.
 #include "clubbouwer.h"
 #include "app/state/invarianten.h"
 #include "exchange/invarianten/seizoensregels.h"
@@ -73,6 +73,52 @@ TEST(InvariantBewaking, OudeSchendingWeegtNietMaarEenNieuweWel)
         EXPECT_EQ(nieuw[0].sleutel, (QStringList{"3", "8"}));
         EXPECT_EQ(nieuw[0].bron, QStringLiteral("4"));
     }
+}
+
+// A change run through NieuweSchendingen: kept when it keeps every rule; refused with its own breach (the
+// season left as it was) when it brings one; kept, made again, when the season held a breach before that the
+// change left as it was. A breach's kind picks its message.
+TEST(InvariantBewaking, EenWijzigingDieDeRegelsHoudtWordtEenKeerGelezen)
+{
+    Proefdb p;
+    const auto aantal = [&p] { return p.db.scalar(QStringLiteral("Select Count(*) From Proef")).toInt(); };
+    {
+        db::Transaction t(p.db);
+        EXPECT_TRUE(invariant::NieuweSchendingen(p.db, {&EenPerRonde}, 2024, [&] { p.Rij(2024, 1, 7, 1); }).empty());
+        t.commit();
+    }
+    EXPECT_EQ(aantal(), 1);
+    {
+        db::Transaction t(p.db);
+        const std::vector<invariant::Schending> nieuw =
+            invariant::NieuweSchendingen(p.db, {&EenPerRonde}, 2024, [&] { p.Rij(2024, 1, 7, 2); });
+        ASSERT_EQ(nieuw.size(), 1u);
+        EXPECT_EQ(nieuw[0].bron, QStringLiteral("1"));
+        EXPECT_EQ(aantal(), 1);
+    }
+    p.Rij(2024, 1, 7, 3); // old data: a breach before the next change
+    int keer = 0;
+    {
+        db::Transaction t(p.db);
+        EXPECT_TRUE(invariant::NieuweSchendingen(p.db, {&EenPerRonde}, 2024, [&] {
+                        ++keer;
+                        p.Rij(2024, 2, 8, 4);
+                    }).empty());
+        t.commit();
+    }
+    EXPECT_EQ(keer, 2);
+    EXPECT_EQ(aantal(), 3);
+
+    static constexpr tekst::Bericht soorten[] = {tekst::Woorden::Competitie};
+    const invariant::Invariant metSoort{"MetSoort", tekst::Woorden::Seizoen,
+                                        "Select Speler, Ronde + 1 As Regelsoort From Proef Where Jaar = :Jaar And Speler = 8", 1, soorten};
+    const std::vector<invariant::Schending> s = invariant::Schendingen(p.db, {&metSoort}, 2024);
+    ASSERT_EQ(s.size(), 1u);
+    EXPECT_EQ(s[0].soort, 3);
+    EXPECT_TRUE(s[0].argumenten.isEmpty());
+    const std::vector<invariant::Schending> eerste = invariant::Schendingen(p.db, {&EenPerRonde}, 2024);
+    ASSERT_EQ(eerste.size(), 1u);
+    EXPECT_EQ(eerste[0].soort, 0);
 }
 
 TEST(InvariantBewaking, ElkeSeizoensregelIsUitvoerbaarOpEenNieuweDatabase)

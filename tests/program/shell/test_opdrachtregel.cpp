@@ -3,6 +3,7 @@
 // the internal competition document the same way. A name without kind and season is told, and what is no
 // regular file or holds an over-long line is refused at once, of every kind.
 #include "app/records/recordtabellen.h"
+#include "clubbouwer.h"
 #include "exchange/competitie/competitiedocumenten.h"
 #include "exchange/financieel/financieeluitwisseling.h"
 #include "finance/tabellen/boeken.h"
@@ -432,6 +433,44 @@ TEST(Opdrachtregel, BeschadigdBestandVanEenOntbrekendSeizoen)
         EXPECT_EQ(Inhoud(o.db().path()), voor);
         EXPECT_EQ(o.p->sel.HuidigJaar, 2025);
     }
+}
+
+// A document of a season that is not here, well-formed but holding what the stored data may never hold (a game
+// both players played with white): only the import's own transaction finds that, after the season was made for
+// it. The file is refused with what is impossible, the season made for it goes again, and the season worked in
+// is current again.
+TEST(Opdrachtregel, OnmogelijkDocumentVanEenOntbrekendSeizoenMaaktGeenSeizoen)
+{
+    Opdrachtregel o;
+    o.p->AlgemeneGegevens.Internecompetitie = false;
+    o.p->AlgemeneGegevens.ExportXML = true;
+    {
+        ClubBouwer b(o.db(), 2025);
+        b.spelers(8, 7).competitie(1, CompetitieInstellingen(QStringLiteral("Dinsdag"))).deelnemers(1, 8, 7).partij(1, 1, 1, 7, 8, 2);
+    }
+    o.p->Competitiegegevens.Read(o.db(), o.p->sel, o.p->Jaargegevens.AantalGroepen);
+    const CompetitieDocumentOmgeving c{Omgeving::Van(*o.p), o.p->AlgemeneGegevens, o.p->Jaargegevens,
+                                       o.p->Competitiegegevens, o.p->Poulegegevens, o.p->ClubTeamGegevens};
+    const QString bron = o.pad(QStringLiteral("bron.exp"));
+    ASSERT_TRUE(ExporteerIntern(c, bron));
+    QByteArray inhoud = Inhoud(bron).replace("<Jaar>2025</Jaar>", "<Jaar>2023</Jaar>");
+    ASSERT_EQ(inhoud.count("<Kleur>Z</Kleur>"), 1);
+    inhoud.replace("<Kleur>Z</Kleur>", "<Kleur>W</Kleur>");
+    const QString bestand = o.pad(uitwisseling::BestandsNaam(uitwisseling::Soort::Intern, 2023));
+    QFile f(bestand);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(inhoud);
+    f.close();
+
+    o.ui.answers = {Answer::Yes, Answer::Yes, Answer::No}; // the import, the season, the list layouts
+    EXPECT_FALSE(ImporteerVanOpdrachtregel(*o.p, o.d, {bestand}));
+    EXPECT_EQ(o.ui.questions.size(), 3u);
+    ASSERT_EQ(o.ui.messages.size(), 1u);
+    EXPECT_EQ(o.ui.messages[0].first, MessageKind::Error);
+    EXPECT_TRUE(o.ui.messages[0].second.contains(QStringLiteral("Gijs Speler7 en Hanna Speler8 spelen hun partij in ronde 1")))
+        << o.ui.messages[0].second.toStdString();
+    EXPECT_FALSE(SeizoenBestaat(o.db(), 2023));
+    EXPECT_EQ(o.p->sel.HuidigJaar, 2025);
 }
 
 // The provisional members' steps follow every import from the command line that took members in: the

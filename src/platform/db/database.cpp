@@ -568,7 +568,7 @@ int Query::rowsAffected() const
 // ---------------------------------------------------------------------------------------------
 // Transaction
 
-Transaction::Transaction(Database& db) : db_(db), name_(db.enterSavepoint())
+Transaction::Transaction(Database& db) : db_(db), name_(db.enterSavepoint()), begint_(!db.inTransaction())
 {
     try {
         db_.exec(QStringLiteral("SAVEPOINT ") + name_);
@@ -584,8 +584,14 @@ Transaction::~Transaction()
         return;
     if (db_.isOpen()) {
         try {
-            db_.exec(QStringLiteral("ROLLBACK TO ") + name_);
-            db_.exec(QStringLiteral("RELEASE ") + name_);
+            // Undone to the savepoint and released, the outermost one would end its transaction with a commit
+            // of nothing, which still counts as a change of the file.
+            if (begint_ && db_.inTransaction()) {
+                db_.exec(QStringLiteral("ROLLBACK"));
+            } else {
+                db_.exec(QStringLiteral("ROLLBACK TO ") + name_);
+                db_.exec(QStringLiteral("RELEASE ") + name_);
+            }
         } catch (const DbError&) {
             // Nothing more can be undone; the caller is already leaving through an error.
         }
@@ -744,6 +750,11 @@ std::shared_ptr<Statement> Database::prepared(const QString& sql)
 QString Database::enterSavepoint()
 {
     return QStringLiteral("tm_sp_%1").arg(++savepointDepth_);
+}
+
+bool Database::inTransaction() const
+{
+    return conn_ && conn_->handle && sqlite3_get_autocommit(conn_->handle) == 0;
 }
 
 void Database::leaveSavepoint()

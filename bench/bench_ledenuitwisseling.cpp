@@ -1,7 +1,8 @@
 // The member export and import of a season of 300 members (persons with every field, membership
 // periods), each as a ratio ("x_cfloor") to its physical floor (cvloer.h): the rows the job reads
 // (export), or reads and writes again in one transaction (import), moved with SQLite's own C interface.
-// Times are processor times (klok.h).
+// And the import of a season of 3,000 members with its watch over what the stored data may never hold,
+// as a ratio to the same import without it ("x_onbewaakt"). Times are processor times (klok.h).
 #include "clubbouwer.h"
 #include "cvloer.h"
 #include "database/schema.h"
@@ -17,16 +18,17 @@ namespace {
 
 constexpr int Jaar = 2024;
 constexpr int Leden = 300;
+constexpr int GroteClub = 3000;
 
 QString L(const char* s) { return QString::fromLatin1(s); }
 
-void VulClub(db::Database& db)
+void VulClub(db::Database& db, int leden = Leden)
 {
     schema::CreateSchema(db);
     db::Transaction t(db);
     test::ClubBouwer club(db, Jaar);
     club.seizoen();
-    for (int l = 1; l <= Leden; ++l) {
+    for (int l = 1; l <= leden; ++l) {
         club.persoon({.nummer = l, .voornaam = L("Jan"), .naam = QStringLiteral("Speler %1").arg(l),
                       .email = QStringLiteral("speler%1@example.org").arg(l),
                       .overige = {{L("Adres"), L("Laan 12")}, {L("Plaats"), L("Dorp")}, {L("Geboortedatum"), QDate(1970, 1, 1)}}});
@@ -39,10 +41,10 @@ void VulClub(db::Database& db)
 struct Club {
     QTemporaryDir dir;
     db::Database bron, doel;
-    Club()
+    explicit Club(int leden = Leden)
     {
         bron.open(dir.filePath(L("bron.sqlite")), true);
-        VulClub(bron);
+        VulClub(bron, leden);
         doel.open(dir.filePath(L("doel.sqlite")), true);
         schema::CreateSchema(doel);
     }
@@ -110,5 +112,35 @@ void BM_LedenImport(benchmark::State& state)
     Meld(state, totaal, cvloer);
 }
 BENCHMARK(BM_LedenImport)->Unit(benchmark::kMillisecond);
+
+// The import of 3,000 members into the season that holds them, in turn with and without its watch (the
+// breaches of every season rule found before and after the writes): the watched one as a ratio to the
+// other.
+void BM_LedenImportBewaking(benchmark::State& state)
+{
+    static Club c(GroteClub);
+    const QByteArray bestand = uitwisseling::ExporteerLeden(uitwisseling::LedenOmgeving{c.bron}, Jaar, false);
+    const uitwisseling::LedenOmgeving o{c.doel};
+    if (!uitwisseling::ImporteerLeden(o, bestand, Jaar).Geslaagd())
+        state.SkipWithError("import refused");
+    uitwisseling::LedenImportOpties zonder;
+    zonder.bewaken = false;
+    double bewaakt = 0, onbewaakt = 0;
+    for (auto _ : state) {
+        double begin = bench::ProcessorMs();
+        const bool met = uitwisseling::ImporteerLeden(o, bestand, Jaar).Geslaagd();
+        bewaakt += bench::ProcessorMs() - begin;
+        begin = bench::ProcessorMs();
+        const bool zonderWacht = uitwisseling::ImporteerLeden(o, bestand, Jaar, zonder).Geslaagd();
+        onbewaakt += bench::ProcessorMs() - begin;
+        if (!met || !zonderWacht)
+            state.SkipWithError("import refused");
+    }
+    const double n = state.iterations() ? double(state.iterations()) : 1;
+    state.counters["ms"] = bewaakt / n;
+    state.counters["onbewaakt_ms"] = onbewaakt / n;
+    state.counters["x_onbewaakt"] = onbewaakt > 0 ? bewaakt / onbewaakt : 0;
+}
+BENCHMARK(BM_LedenImportBewaking)->Unit(benchmark::kMillisecond);
 
 } // namespace

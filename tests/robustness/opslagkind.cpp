@@ -15,6 +15,10 @@
 //   deelnemers             a new start rating of a member of competition 1 stored by the participant
 //                          editor, again and again, each followed by the recalculation its dialog runs
 //                          when it closes;
+//   bondsbestanden <kzr>   the federation's member list (new players joining competition 1), its rating list
+//                          (new start ratings in competition 1) and the Keizer file <kzr> (into competition
+//                          2, emptied first) imported in turn, each followed by
+//                          the recalculation of the competitions it marked, as the dialogs do when they close;
 //   bijwerken <sjabloon>   no start-up: the database upgraded step by step, and once it is up to date
 //                          replaced by a copy of the older database <sjabloon>, to be upgraded again.
 // It writes "gestart" on its standard output once the start-up is done; any failure ends it with a
@@ -36,6 +40,8 @@
 #include "program/shell/openstaandeherberekeningen.h"
 #include "database/upgrade/upgrade.h"
 #include "app/texts/teksten.h"
+#include "exchange/bond/bondsimport.h"
+#include "exchange/bond/keizerimport.h"
 
 #include <QFile>
 #include <cstdio>
@@ -209,6 +215,68 @@ int Deelnemers(Programma& p, std::mt19937& gen, const std::vector<int>& leden)
     }
 }
 
+// The competitions the program's record holds marked, recalculated as the window does after a dialog.
+bool SorteerGemarkeerde(Programma& p)
+{
+    for (int g = 1; g <= p.Jaargegevens.AantalGroepen && g <= TCompetitiegeg::MaxGroepen; ++g) {
+        if (!p.Competitiegegevens.Gegevens[g].Sorteren)
+            continue;
+        p.sel.HuidigeGroep = g;
+        p.sel.HuidigeRonde = p.Competitiegegevens.Gegevens[g].LaatstIngevoerdeRonde;
+        if (!SorteerCompetitieKern(StandOmgevingVan(p), g))
+            return false;
+    }
+    return true;
+}
+
+// The federation's files imported in turn, until killed, each followed by the recalculation of what it
+// marked: a member list of two players with federation numbers never seen before, who join competition 1;
+// a rating list of every person with a federation number; the Keizer file into competition 2, emptied
+// first (in one transaction) of what the file brought the time before.
+int Bondsbestanden(Programma& p, std::mt19937& gen, const QString& keizer)
+{
+    QFile f(keizer);
+    if (!f.open(QIODevice::ReadOnly))
+        return 11;
+    const QByteArray kzr = f.readAll();
+    for (int keer = 0;; ++keer) {
+        bondsbestand::BondsOmgeving o{Omgeving::Van(p), p.AlgemeneGegevens, p.Jaargegevens, p.Competitiegegevens, p.Clubgegevens};
+        if (keer % 3 == 0) {
+            std::vector<bondsbestand::BondsLid> lijst(2);
+            for (bondsbestand::BondsLid& l : lijst) {
+                l.Bondsnummer = QString::number(80000000 + gen() % 10000000);
+                l.Naam = QStringLiteral("Bond") + l.Bondsnummer;
+                l.Voornaam = QStringLiteral("Lid");
+                l.Rating = int(1200 + gen() % 1000);
+            }
+            if (!bondsbestand::ImporteerLeden(o, lijst, {1}))
+                return 11;
+        } else if (keer % 3 == 1) {
+            std::vector<bondsbestand::Rating> ratings;
+            for (const db::Row& r : p.db.query(QStringLiteral("SELECT Bondsnummer FROM Spelers WHERE coalesce(Bondsnummer, '') <> ''")).all())
+                ratings.push_back({.Bondsnummer = r.getString(u"Bondsnummer"), .rating = int(1200 + gen() % 1000)});
+            if (!bondsbestand::ImporteerRatings(o, ratings, {.competities = {1}}))
+                return 11;
+        } else {
+            // Competition 2 emptied first (what an earlier Keizer file left), in one transaction.
+            {
+                db::Transaction t(p.db);
+                for (const char* tabel : {"LedenGrp", "RndUitsl", "Indeling", "Afgelint", "AfwRonden", "Rondedat"})
+                    p.db.exec(QStringLiteral("DELETE FROM %1 WHERE Jaar = :J AND Groep = 2").arg(QLatin1String(tabel)),
+                              {{"J", p.sel.HuidigJaar}});
+                p.db.exec(QStringLiteral("UPDATE Groepgeg SET Sorteren = 0, LaatstIngevoerdeRonde = 0, LaatstIngedeeldeRonde = 0 "
+                                         "WHERE Jaar = :J AND Groep = 2"), {{"J", p.sel.HuidigJaar}});
+                t.commit();
+            }
+            p.Competitiegegevens.Read(p.db, p.sel, p.Jaargegevens.AantalGroepen);
+            if (!bondsbestand::ImporteerKeizer(o, 2, kzr))
+                return 11;
+        }
+        if (!SorteerGemarkeerde(p))
+            return 11;
+    }
+}
+
 // Upgrades the database at `pad` until killed; an up-to-date database is replaced (by renaming, so
 // that a kill leaves the one or the other) with a copy of the older database `sjabloon`.
 int WerkBij(const QString& pad, const QString& sjabloon)
@@ -240,11 +308,12 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const std::string woord = argc >= 5 ? argv[4] : "";
-    const int nodig = woord.empty() ? 4 : woord == "importeren" ? (argc == 8 ? 8 : 7) : woord == "extern" ? 7 : woord == "bijwerken" ? 6 : 5;
+    const int nodig = woord.empty() ? 4 : woord == "importeren" ? (argc == 8 ? 8 : 7) : woord == "extern" ? 7
+                      : woord == "bijwerken" || woord == "bondsbestanden" ? 6 : 5;
     if (argc != nodig || !(woord.empty() || woord == "boeken" || woord == "importeren" || woord == "extern" || woord == "teamronden"
-                           || woord == "deelnemers" || woord == "bijwerken")) {
+                           || woord == "deelnemers" || woord == "bondsbestanden" || woord == "bijwerken")) {
         std::fprintf(stderr, "usage: %s <database> <data folder> <seed> [boeken | importeren <a> <b> [<season>] | extern <a> <b> | "
-                             "teamronden | deelnemers | bijwerken <older database>]\n", argv[0]);
+                             "teamronden | deelnemers | bondsbestanden <kzr> | bijwerken <older database>]\n", argv[0]);
         return 1;
     }
     if (woord == "bijwerken") {
@@ -289,6 +358,8 @@ int main(int argc, char** argv)
             return TeamRonden(p, gen, leden);
         if (woord == "deelnemers")
             return Deelnemers(p, gen, leden);
+        if (woord == "bondsbestanden")
+            return Bondsbestanden(p, gen, QString::fromLocal8Bit(argv[5]));
         p.sel.HuidigeGroep = 1;
         for (;;) {
             const TGroepgegRij& comp = p.Competitiegegevens.Gegevens[1];

@@ -1,8 +1,9 @@
 // The program killed while it stores rounds and recalculates, while it stores and deletes booking
 // documents, while it imports an internal competition document (of the current season or another),
 // while it imports an external competition document and recalculates, while it stores the federation's
-// team rounds and board results and recalculates, while it stores participants and recalculates, and
-// while it upgrades an older database: a child
+// team rounds and board results and recalculates, while it stores participants and recalculates, while it
+// imports the federation's member and rating lists and the Keizer file and recalculates, and while it
+// upgrades an older database: a child
 // process does that in a loop and is killed (SIGKILL) at seeded random moments. After every kill the
 // database must be whole, hold every round, document or step entirely or not at all, keep its counters
 // true to the stored rows (the books in balance), and start again; after that start no recalculation is
@@ -212,7 +213,8 @@ int DoodKeerOpKeer(const QString& pad, unsigned zaad, const QStringList& extra, 
             return halverwege;
         kind.kill(); // SIGKILL
         EXPECT_TRUE(kind.waitForFinished());
-        EXPECT_EQ(kind.exitStatus(), QProcess::CrashExit);
+        EXPECT_EQ(kind.exitStatus(), QProcess::CrashExit) << "the child ended by itself: " << kind.exitCode() << " "
+                                                          << kind.readAllStandardError().toStdString();
         if (QFileInfo(pad + QStringLiteral("-journal")).size() > 0)
             ++halverwege;
 
@@ -563,6 +565,43 @@ TEST(Afbreken, KilledWhileStoringParticipantsIsRecalculatedAtTheNextStart)
     }, KerenMetHerberekening, StandenHeel);
     EXPECT_GT(halverwege, 0);
     // Kills between a store and the recalculation that follows it.
+    EXPECT_GT(gemarkeerd, 0);
+}
+
+// After a start: nothing is owed, and the standings and results of competitions 1 and 2 are those their
+// recalculation makes of the stored participants and rounds.
+void BeideCompetitiesHeel(Programma& p)
+{
+    EXPECT_TRUE(recordtabellen::OpenstaandeHerberekeningen(p.db).empty()) << "a recalculation is still owed";
+    const QString voor = Standen(p.db, Jaar);
+    ASSERT_TRUE(HerberekenCompetitiesVanSeizoen(p, Jaar, {1, 2}));
+    EXPECT_EQ(voor.toStdString(), Standen(p.db, Jaar).toStdString()) << "the standings are not those of the stored participants";
+}
+
+// The child imports the federation's member list (new players in competition 1), its rating list (their
+// start ratings) and the Keizer file (into the empty competition 2) in turn, each followed by the
+// recalculation its dialog runs when it closes: a kill between an import and that recalculation leaves it
+// owed in the database, and the next start makes it.
+TEST(Afbreken, KilledWhileImportingTheFederationsFilesIsRecalculatedAtTheNextStart)
+{
+    QTemporaryDir dir;
+    const QString pad = MaakClubMetRonden(dir.path());
+    {
+        db::Database db;
+        db.open(pad, false);
+        QVariantMap keizer = StandaardGroepgeg(Jaar, QStringLiteral("keizer"));
+        keizer[QStringLiteral("Groep")] = 2;
+        VoegVolledigeRijToe(db, QStringLiteral("Groepgeg"), keizer);
+        db.exec(QStringLiteral("UPDATE Jaargeg SET AantalGroepen = 2 WHERE Jaar = :J"), {{"J", Jaar}});
+    }
+    ASSERT_TRUE(Start(pad));
+    int gemarkeerd = 0;
+    const int halverwege = DoodKeerOpKeer(
+        pad, 20261220u, {QStringLiteral("bondsbestanden"), test::testData(QStringLiteral("bondsbestanden/keizer.kzr"))}, Gebreken,
+        [&](db::Database& db) { gemarkeerd += !recordtabellen::OpenstaandeHerberekeningen(db).empty(); }, KerenMetHerberekening,
+        BeideCompetitiesHeel, 800);
+    EXPECT_GT(halverwege, 0);
+    // Kills between an import and the recalculation that follows it.
     EXPECT_GT(gemarkeerd, 0);
 }
 

@@ -152,6 +152,8 @@ std::optional<LedenImportUitkomst> ImporteerLeden(BondsOmgeving& o, const std::v
     BusyCursor bezig(o.kern.ui);
     const std::optional<LedenImportUitkomst> u = FoutMelding{o.kern.ui, o.kern.Bericht(ledenbericht::Opslagfout)}.Voer([&] {
         LedenImportUitkomst uit;
+        // The competitions that gain players owe their recalculation from this commit on.
+        TeSorteren sorteren(o.kern.db, o.kern.sel, o.competities, o.AantalGroepen());
         db::Transaction t(o.kern.db);
         std::set<QString> bekend;
         for (const BondsPersoon& p : PersonenMetBondsnummer(o.kern.db))
@@ -191,15 +193,14 @@ std::optional<LedenImportUitkomst> ImporteerLeden(BondsOmgeving& o, const std::v
                 d.StartRating = l.Rating;
                 d.LidVolgnummer = HoogsteVolgnummer(o.kern.db, jaar, g) + 1;
                 VoegDeelnemerRijToe(o.kern.db, d);
-                uit.teSorteren.insert(g);
+                if (uit.teSorteren.insert(g).second)
+                    sorteren.Markeer(g);
             }
         }
         t.commit();
+        sorteren.Opgeslagen();
         return uit;
     });
-    if (u)
-        for (const int g : u->teSorteren)
-            o.competities.Gegevens[g].Sorteren = true;
     return u;
 }
 
@@ -287,6 +288,8 @@ std::optional<RatingUitkomstDb> ImporteerRatings(BondsOmgeving& o, const std::ve
     BusyCursor bezig(o.kern.ui);
     const std::optional<RatingUitkomstDb> u = FoutMelding{o.kern.ui, o.kern.Bericht(tekst::ImportKNSBRating::Opslagfout)}.Voer([&] {
         RatingUitkomstDb uit;
+        // The competitions whose start ratings change owe their recalculation from this commit on.
+        TeSorteren sorteren(o.kern.db, o.kern.sel, o.competities, o.AantalGroepen());
         db::Transaction t(o.kern.db);
         if (keuze.startratingsLeeg)
             for (const int g : groepen)
@@ -318,12 +321,12 @@ std::optional<RatingUitkomstDb> ImporteerRatings(BondsOmgeving& o, const std::ve
                         uit.teSorteren.insert(g);
             }
         ZetBondsRatings(o.kern.db, gewijzigd);
+        for (const int g : uit.teSorteren)
+            sorteren.Markeer(g);
         t.commit();
+        sorteren.Opgeslagen();
         return uit;
     });
-    if (u)
-        for (const int g : u->teSorteren)
-            o.competities.Gegevens[g].Sorteren = true;
     return u;
 }
 

@@ -109,6 +109,8 @@ std::optional<KeizerImportUitkomst> ImporteerKeizer(BondsOmgeving& o, int groep,
     }
     TCompetitiegeg competities = o.competities;
     ZetInstellingen(competities.Gegevens[groep], g);
+    // The competition owes its recalculation from the import's commit on: the mark is stored with its row.
+    competities.Gegevens[groep].Sorteren = true;
     TJaargeg seizoen = o.jaar;
     if (g.ratingFactor)
         seizoen.RatingFactor = *g.ratingFactor;
@@ -230,7 +232,6 @@ std::optional<KeizerImportUitkomst> ImporteerKeizer(BondsOmgeving& o, int groep,
         return uit;
     });
     if (u) {
-        competities.Gegevens[groep].Sorteren = true;
         o.competities.Gegevens[groep] = competities.Gegevens[groep];
         o.jaar.RatingFactor = seizoen.RatingFactor;
         o.jaar.RatingBepaling = seizoen.RatingBepaling;

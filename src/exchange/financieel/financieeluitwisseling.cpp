@@ -397,7 +397,8 @@ bool PasFinancieelToe(FinancieleUitwisselingOmgeving& o, const GelezenFinancieel
     // The member document at the file's head is taken in, unless this installation keeps its own
     // register; it is checked here first.
     const uitwisseling::LedenOmgeving leden = uitwisseling::LedenOmgevingUit(k, o.algemeen, o.jaar);
-    const uitwisseling::LedenImportOpties ledenOpties{false, false};
+    // Its import runs in this import's transaction, under this import's watch over the stored data.
+    const uitwisseling::LedenImportOpties ledenOpties{.vanuitImpLeden = false, .lijstenOvernemen = false, .bewaken = false};
     // The member document is the file's head, up to the financial document.
     const QByteArray ledenDeel = uitwisseling::leden::LedenKop(b.inhoud, uitwisseling::Soort::Financieel).value_or(b.inhoud);
     std::set<int> nieuweLeden, wachtend;

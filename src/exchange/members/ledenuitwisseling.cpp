@@ -8,6 +8,7 @@
 #include "competition/results/tabellen/rnduitsl.h"
 #include "exchange/engine/conventies.h"
 #include "exchange/engine/waarden.h"
+#include "exchange/invarianten/seizoensregels.h"
 #include "federation/tabellen/bordspelers.h"
 #include "members/tabellen/leden.h"
 #include "members/tabellen/uitwisseling.h"
@@ -299,26 +300,6 @@ LedenImportUitkomst ControleerLeden(const LedenOmgeving& o, const QByteArray& be
             }
         }
     }
-    // A membership period is of a person: one of the file's or one this database holds. Else it would be
-    // stored as a row of nobody.
-    QSet<int> personen;
-    std::vector<int> elders;
-    for (const SpelerRecord& s : d.spelers)
-        personen.insert(s.Spelernummer);
-    for (const LidmaatschapRecord& l : d.lidmaatschappen)
-        if (!personen.contains(l.Spelernummer))
-            elders.push_back(l.Spelernummer);
-    if (!elders.empty()) {
-        for (const int p : BestaandePersonen(o.db, elders))
-            personen.insert(p);
-        for (const LidmaatschapRecord& l : d.lidmaatschappen)
-            if (!personen.contains(l.Spelernummer)) {
-                u.weigering = ImportWeigering::Beschadigd;
-                u.fout = LeesFout(LeesReden::OnbekendeVerwijzing, l.regel, QStringLiteral("Spelernummer"), GetalTekst(l.Spelernummer));
-                u.regel = l.regel;
-                return u;
-            }
-    }
     if (document)
         *document = std::move(d);
     return u;
@@ -452,12 +433,77 @@ void BepaalStartgegevens(const LedenOmgeving& o, int jaar)
 
 } // namespace
 
+namespace {
+
+// The line of the document where the record a breach's origin names begins, and the field that names it:
+// a member's ("Lid:<number>") or a membership period's ("Periode:<person>:<yyyy-mm-dd>"), several separated
+// by commas. Of several records of the document the last one, which contradicts those before it. Nothing
+// when the breach names none of the document's records (only rows the database held).
+std::optional<std::pair<int, QString>> RegelVanBron(const LedenDocument& d, const QString& bron)
+{
+    std::optional<std::pair<int, QString>> gevonden;
+    const auto neem = [&gevonden](int regel, const char* veld) {
+        if (!gevonden || regel > gevonden->first)
+            gevonden = std::pair{regel, QString::fromLatin1(veld)};
+    };
+    for (const QString& deel : bron.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const QStringList v = deel.trimmed().split(QLatin1Char(':'));
+        bool ok = false;
+        const int nummer = v.size() >= 2 ? v[1].toInt(&ok) : 0;
+        if (!ok)
+            continue;
+        if (v[0] == QLatin1String("Lid")) {
+            for (const SpelerRecord& s : d.spelers)
+                if (s.Lidnummer == nummer)
+                    neem(s.regel, "Lidnummer");
+            for (const TeamLidRecord& t : d.teamleden)
+                if (t.Lidnummer == nummer)
+                    neem(t.regel, "Lidnummer");
+        } else if (v[0] == QLatin1String("Periode") && v.size() == 3) {
+            const QDate begin = QDate::fromString(v[2], Qt::ISODate);
+            for (const LidmaatschapRecord& l : d.lidmaatschappen)
+                if (l.Spelernummer == nummer && l.Begindatum == begin)
+                    neem(l.regel, "Begindatum");
+        }
+    }
+    return gevonden;
+}
+
+// The refusal of document `d` for breach `s`, with the line of the record it names.
+LedenImportUitkomst Weigering(const LedenDocument& d, const invariant::Schending& s, const LedenImportUitkomst& u)
+{
+    LedenImportUitkomst geweigerd;
+    geweigerd.weigering = ImportWeigering::Onmogelijk;
+    geweigerd.bestandsJaar = u.bestandsJaar;
+    geweigerd.versie = u.versie;
+    geweigerd.schending = s;
+    if (const std::optional<std::pair<int, QString>> r = RegelVanBron(d, s.bron)) {
+        geweigerd.regel = r->first;
+        geweigerd.veld = r->second;
+    }
+    return geweigerd;
+}
+
+} // namespace
+
 LedenImportUitkomst ImporteerLeden(const LedenOmgeving& o, const QByteArray& bestand, int jaar, const LedenImportOpties& opties)
 {
     LedenDocument d;
     LedenImportUitkomst u = ControleerLeden(o, bestand, jaar, opties, &d);
-    if (u.Geslaagd())
-        PasLedenToe(o, d, jaar, opties, u);
+    if (!u.Geslaagd())
+        return u;
+    db::Transaction t(o.db);
+    // The breaches the season holds before the document (old data it may leave as they are).
+    std::optional<invariant::Bewaking> wacht;
+    if (opties.bewaken)
+        wacht.emplace(o.db, invariant::SeizoensRegels(), jaar);
+    PasLedenToe(o, d, jaar, opties, u);
+    if (wacht) {
+        const std::vector<invariant::Schending> nieuw = wacht->Nieuw();
+        if (!nieuw.empty())
+            return Weigering(d, nieuw.front(), u); // nothing is stored: the transaction goes back as it leaves the scope
+    }
+    t.commit();
     return u;
 }
 
@@ -690,12 +736,14 @@ void PasLedenToe(const LedenOmgeving& o, const LedenDocument& d, int jaar, const
     t.commit();
 }
 
-std::vector<int> NeemOvergeslagenVoorlopigeLedenOver(const LedenOmgeving& o, int jaar, const LedenImportUitkomst& u)
+std::vector<int> NeemOvergeslagenVoorlopigeLedenOver(const LedenOmgeving& o, int jaar, const LedenImportUitkomst& u,
+                                                     LedenImportUitkomst* weigering)
 {
     const LedenDocument& wachtend = u.overgeslagen;
     if (wachtend.spelers.empty())
         return {};
     db::Transaction t(o.db);
+    const invariant::Bewaking wacht(o.db, invariant::SeizoensRegels(), jaar);
     bool aanwezig = false;
     // The season's provisional members the file held as the same person are the file's own: they stay.
     std::vector<int> eigen = VoorlopigeLedenVanSeizoen(o, jaar, aanwezig);
@@ -707,6 +755,11 @@ std::vector<int> NeemOvergeslagenVoorlopigeLedenOver(const LedenOmgeving& o, int
     SchrijfSpelers(o, wachtend, jaar, {}, bestaand, tweede);
     SchrijfLidmaatschappen(o, wachtend, bestaand, tweede);
     recordtabellen::MarkeerCompetities(o.db, jaar, {tweede.competities.begin(), tweede.competities.end()});
+    if (const std::vector<invariant::Schending> nieuw = wacht.Nieuw(); !nieuw.empty()) {
+        if (weigering)
+            *weigering = Weigering(wachtend, nieuw.front(), u);
+        return {}; // the transaction goes back as it leaves the scope
+    }
     t.commit();
     std::vector<int> genomen;
     for (const SpelerRecord& s : wachtend.spelers)
@@ -796,6 +849,13 @@ QString ImportMelding(const LedenImportUitkomst& u, const std::function<QString(
     case ImportWeigering::AnderePersoon:
         return lees(bericht::AnderePersoon) + QLatin1Char(' ') + u.beschrijving + QLatin1Char(' ')
                + lees(bericht::Plaats).arg(u.regel).arg(QStringLiteral("Lidnummer"));
+    case ImportWeigering::Onmogelijk: {
+        QString waarom = lees(u.schending->regel->bericht);
+        for (const QString& a : u.schending->argumenten)
+            waarom = waarom.arg(a);
+        const QString t = lees(bericht::Onmogelijk).arg(waarom);
+        return u.regel > 0 ? t + QLatin1Char(' ') + lees(bericht::Plaats).arg(u.regel).arg(u.veld) : t;
+    }
     case ImportWeigering::Beschadigd: break;
     }
     const LeesFout& f = *u.fout;
@@ -811,9 +871,6 @@ QString ImportMelding(const LedenImportUitkomst& u, const std::function<QString(
     case LeesReden::TweeKeerAnders: b = bericht::LidTweeKeer; break;
     case LeesReden::AnderePersoonsgegevens: b = bericht::PersoonTweeKeer; break;
     case LeesReden::TeamTweeKeerAnders: b = bericht::TeamTweeKeer; break;
-    case LeesReden::OnbekendeVerwijzing:
-        // The one number a member document names elsewhere: a membership period's person.
-        return lees(bericht::OnbekendePersoon).arg(f.waarde) + QLatin1Char(' ') + lees(bericht::Plaats).arg(f.regel).arg(f.veld);
     case LeesReden::OngeldigGetal:
         b = f.veld == QLatin1String("Lidnummer") ? bericht::OngeldigLidnummer
             : (f.veld == QLatin1String("Spelernummer") || f.veld == QLatin1String("Teamnummer")) ? bericht::OngeldigSpelernummer

@@ -9,6 +9,7 @@
 #include "app/records/competitiegeg.h"
 #include "app/records/jaargeg.h"
 #include "app/records/selectie.h"
+#include "app/state/invarianten.h"
 #include "app/state/omgeving.h"
 #include "app/texts/tekstsleutel.h"
 #include "exchange/engine/leesfout.h"
@@ -58,6 +59,7 @@ enum class ImportWeigering {
     Beschadigd,    // the file does not read, or contradicts itself or this database: `fout` says where
     AnderSeizoen,  // the document is of another season than the one chosen
     AnderePersoon, // a member number of the file belongs here to another person: `regel`, `beschrijving`
+    Onmogelijk,    // the document would leave what no dialog lets the data hold: `schending`, `regel`, `veld`
 };
 
 // A member of the season whom the document no longer holds but who stays because of his history: the
@@ -72,7 +74,9 @@ struct LedenImportUitkomst {
     ImportWeigering weigering = ImportWeigering::Geen;
     std::optional<LeesFout> fout;
     int regel = 0;
+    QString veld;           // with a breach: the field of the line the breach names (a member's or a period's)
     QString beschrijving;   // the person the member number belongs to here
+    std::optional<invariant::Schending> schending; // the first breach the document brought in
     int bestandsJaar = 0;
     VersieVergelijking versie = VersieVergelijking::Gelijk;
     int nieuweLeden = 0;          // member rows the file added
@@ -106,6 +110,10 @@ struct LedenImportOpties {
     // change). Without it only those whose participants the members changed are (`competities` of the
     // outcome): a competition document marks the competitions it replaces itself.
     bool competitiesMarkeren = true;
+    // The import checks what it wrote against what the stored data may never hold (SeizoensRegels) before
+    // its commit. Off where a document the member document heads is imported in a transaction of its own
+    // that keeps the same watch over everything.
+    bool bewaken = true;
 };
 
 // Reads `bestand` whole, checks it against season `jaar` and this database, then applies it in one
@@ -115,8 +123,11 @@ struct LedenImportOpties {
 // member of this season is replaced by the new member of the file who is the same person, and the file's
 // provisional members wait while the season has provisional members of its own; the season's competitions
 // (as `opties` says: all, or those whose participants the members changed) and, where the external part is
-// kept, the federation players' figures are marked for their recalculation. A database failure propagates
-// and leaves everything as it was.
+// kept, the federation players' figures are marked for their recalculation. Before its commit the season
+// is checked against what the stored data may never hold (as `opties` says): a breach the document brought
+// in (two member numbers of one person, overlapping periods, an unknown kind of member ...) refuses it whole
+// (`Onmogelijk`, the first breach with the document's line). A database failure propagates and leaves
+// everything as it was.
 LedenImportUitkomst ImporteerLeden(const LedenOmgeving& o, const QByteArray& bestand, int jaar, const LedenImportOpties& opties = {});
 
 // After an import that brought members into the season of `kern`'s selection: `competities`, the program's
@@ -132,8 +143,11 @@ std::vector<int> RuimVoorlopigeLedenOp(const LedenOmgeving& o, const std::vector
 // The second pass, after RuimVoorlopigeLedenOp: the file's provisional members that waited
 // (`u.overgeslagen`) are taken as the import takes a member, with their membership periods, once season
 // `jaar` has no provisional members of its own left (each replaced, linked or gone); while it still has
-// one, nothing. One transaction; the members taken.
-std::vector<int> NeemOvergeslagenVoorlopigeLedenOver(const LedenOmgeving& o, int jaar, const LedenImportUitkomst& u);
+// one, nothing. One transaction, watched as the import's (`ImporteerLeden`): when what they bring in breaks
+// what the stored data may never hold, nothing is taken and `weigering` (when given) tells why, as an
+// import's refusal (`Onmogelijk`, with the document's line). The members taken.
+std::vector<int> NeemOvergeslagenVoorlopigeLedenOver(const LedenOmgeving& o, int jaar, const LedenImportUitkomst& u,
+                                                     LedenImportUitkomst* weigering = nullptr);
 
 // The club teams of the program's loaded season (the season of `sel`, `aantal` teams), which a link reads
 // again when it changed a team's leader.

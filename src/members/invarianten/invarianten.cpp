@@ -1,10 +1,86 @@
 #include "members/invarianten/invarianten.h"
 
+#include "tekst/members.h"
+
 namespace club::invariant {
+
+namespace {
+
+namespace bericht = tekst::LedenInvarianten;
+
+// A person's name as the messages give it: first name, prefix and surname with single blanks.
+#define TM_PERSOONSNAAM(s)                                                                                          \
+    "trim(replace(coalesce(" s ".Voornaam, '') || ' ' || coalesce(" s ".Voorvoegsel, '') || ' ' || coalesce(" s \
+    ".Naam, ''), '  ', ' '))"
+// A member as the messages name him: his number, and his name where his person is there.
+#define TM_LIDMETNAAM(l, s)                                                                                          \
+    "(" l ".LidNummer || case When " s ".Spelernummer Is Null Then '' Else ' (' || " TM_PERSOONSNAAM(s) " || ')' End)"
+// A person by name, by number where he is not in the register.
+#define TM_PERSOON(s, nr) "coalesce(nullif(" TM_PERSOONSNAAM(s) ", ''), " nr ")"
+// A stored date (yyyy-mm-dd) as the program shows it (dd-mm-yyyy).
+#define TM_DATUM(d) "(substr(" d ", 9, 2) || '-' || substr(" d ", 6, 2) || '-' || substr(" d ", 1, 4))"
+// The end of a period, empty while it runs.
+#define TM_EINDE(p) "nullif(" p ".Einddatum, '')"
+
+// The origin of a breach (its `Regelbron`), for an import to find the line of its document: the rows it names,
+// separated by commas, each "Lid:<member number>" or "Periode:<person>:<begin date, yyyy-mm-dd>".
+const Invariant LedenLijst[] = {
+    // A person is a club member of a season under one number, and a tournament player under one: the
+    // dialogs offer only persons without such a row, and a tournament player who becomes a member keeps
+    // his one row under the new number.
+    {"PersoonTweeKeerLid", bericht::PersoonTweeKeerLid,
+     "Select l.Spelernummer, coalesce(l.TypeLid, 0), " TM_PERSOONSNAAM("s") ", group_concat(l.LidNummer, ', '), "
+     "'Lid:' || group_concat(l.LidNummer, ',Lid:') As Regelbron From Leden l Join Spelers s On s.Spelernummer = l.Spelernummer "
+     "Where l.Jaar = :Jaar And coalesce(l.TypeLid, 0) In (0, 1) "
+     "Group By l.Spelernummer, coalesce(l.TypeLid, 0) Having Count(*) > 1",
+     2},
+    // The kinds of a member are the program's words: kind 0 to 4, second kind 0 to 2, type 0 (club member),
+    // 1 (tournament player) or 2 (team).
+    {"OnbekendeSoortLid", bericht::OnbekendeSoortLid,
+     "Select l.LidNummer, " TM_LIDMETNAAM("l", "s") ", coalesce(l.SoortLid, 0), coalesce(l.Soort2Lid, 0), "
+     "coalesce(l.TypeLid, 0), 'Lid:' || l.LidNummer As Regelbron From Leden l Left Join Spelers s On s.Spelernummer = l.Spelernummer "
+     "Where l.Jaar = :Jaar And (coalesce(l.SoortLid, 0) Not Between 0 And 4 Or coalesce(l.Soort2Lid, 0) Not Between 0 And 2 "
+     "Or coalesce(l.TypeLid, 0) Not Between 0 And 2)"},
+    // A team's member row stands for a team of the team competitions.
+    {"TeamlidZonderTeam", bericht::TeamlidZonderTeam,
+     "Select l.LidNummer, l.LidNummer, coalesce(l.Teamnummer, 0), 'Lid:' || l.LidNummer As Regelbron From Leden l "
+     "Where l.Jaar = :Jaar And l.TypeLid = 2 "
+     "And Not Exists (Select 1 From CompetitieTeams t Where t.Teamnummer = l.Teamnummer)"},
+    // The periods of one person follow each other: the dialogs refuse a period that shares a day with
+    // another one or ends before it begins.
+    {"PeriodenOverlappen", bericht::PeriodenOverlappen,
+     "Select a.Spelernummer, a.Begindatum, b.Begindatum, " TM_PERSOON("s", "a.Spelernummer") ", "
+     TM_DATUM("a.Begindatum") ", " TM_DATUM("b.Begindatum") ", "
+     "'Periode:' || a.Spelernummer || ':' || a.Begindatum || ',Periode:' || b.Spelernummer || ':' || b.Begindatum As Regelbron "
+     "From Lidmschp a "
+     "Join Lidmschp b On b.Spelernummer = a.Spelernummer And b.Begindatum > a.Begindatum "
+     "Left Join Spelers s On s.Spelernummer = a.Spelernummer "
+     "Where " TM_EINDE("a") " Is Null Or " TM_EINDE("a") " >= b.Begindatum",
+     3},
+    {"PeriodeEindigtVoorBegin", bericht::PeriodeEindigtVoorBegin,
+     "Select p.Spelernummer, p.Begindatum, " TM_PERSOON("s", "p.Spelernummer") ", " TM_DATUM("p.Begindatum") ", "
+     TM_DATUM("p.Einddatum") ", 'Periode:' || p.Spelernummer || ':' || p.Begindatum As Regelbron From Lidmschp p "
+     "Left Join Spelers s On s.Spelernummer = p.Spelernummer Where " TM_EINDE("p") " < p.Begindatum",
+     2},
+    // A period is of a person of the register: removing a person removes his periods.
+    {"PeriodeZonderPersoon", bericht::PeriodeZonderPersoon,
+     "Select p.Spelernummer, p.Begindatum, p.Spelernummer, " TM_DATUM("p.Begindatum") ", "
+     "'Periode:' || p.Spelernummer || ':' || p.Begindatum As Regelbron From Lidmschp p "
+     "Where Not Exists (Select 1 From Spelers s Where s.Spelernummer = p.Spelernummer)",
+     2},
+};
+
+#undef TM_PERSOONSNAAM
+#undef TM_LIDMETNAAM
+#undef TM_PERSOON
+#undef TM_DATUM
+#undef TM_EINDE
+
+} // namespace
 
 Regels LedenRegels()
 {
-    return {};
+    return RegelsVan(LedenLijst);
 }
 
 } // namespace club::invariant

@@ -578,7 +578,7 @@ QString SavepointNaam(int diepte)
 
 } // namespace
 
-Transaction::Transaction(Database& db) : db_(db), name_(db.enterSavepoint())
+Transaction::Transaction(Database& db) : db_(db), name_(db.enterSavepoint()), begint_(!db.inTransaction())
 {
     try {
         db_.exec(QStringLiteral("SAVEPOINT ") + name_);
@@ -594,10 +594,9 @@ Transaction::~Transaction()
         return;
     if (db_.isOpen()) {
         try {
-            // The outermost savepoint ends its transaction with a rollback: one rolled back to and released
-            // would commit an empty transaction, which counts the file as changed (a refused store leaves
-            // the database file byte for byte as it was).
-            if (name_ == SavepointNaam(1)) {
+            // Undone to the savepoint and released, the outermost one would end its transaction with a commit
+            // of nothing, which still counts as a change of the file.
+            if (begint_ && db_.inTransaction()) {
                 db_.exec(QStringLiteral("ROLLBACK"));
             } else {
                 db_.exec(QStringLiteral("ROLLBACK TO ") + name_);
@@ -761,6 +760,11 @@ std::shared_ptr<Statement> Database::prepared(const QString& sql)
 QString Database::enterSavepoint()
 {
     return SavepointNaam(++savepointDepth_);
+}
+
+bool Database::inTransaction() const
+{
+    return conn_ && conn_->handle && sqlite3_get_autocommit(conn_->handle) == 0;
 }
 
 void Database::leaveSavepoint()

@@ -94,7 +94,8 @@ private:
 };
 
 // A transaction as a savepoint, so that transactions nest. Leaving the scope without commit()
-// undoes every change made since it began.
+// undoes every change made since it began; the outermost one ends its transaction without a commit, so
+// that the file is byte for byte as before (its change counter too).
 class Transaction {
 public:
     explicit Transaction(Database& db);
@@ -106,6 +107,7 @@ public:
 private:
     Database& db_;
     QString name_;
+    bool begint_ = false; // this savepoint began the connection's transaction
     bool done_ = false;
 };
 
@@ -179,6 +181,8 @@ public:
     // Internal, for Transaction.
     QString enterSavepoint();
     void leaveSavepoint();
+    // Whether a transaction is open on the connection.
+    bool inTransaction() const;
 
 private:
     friend class Query;

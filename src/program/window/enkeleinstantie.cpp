@@ -12,9 +12,11 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QThread>
+#include <QTimer>
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 #include <sys/stat.h>
 
@@ -26,10 +28,17 @@ namespace {
 
 // What a later copy sends, a line each: show your window ("toon"), and, when it was opened with a file,
 // "bestand", the edition's name and the file's path, each in base 64 (a path may hold any byte but "/"
-// and NUL). The running copy answers a file with "genomen". Copies of an earlier version send and
-// understand the first line only.
+// and NUL), and "bevestig". The running copy answers "klaar" when it reads the file's line; the later copy
+// answers that with "neem" if it still waits, and only then does the running copy take the file. So both
+// agree on what the later copy tells the user: a running copy that was busy longer than the later copy
+// waited drops the file that the later copy said was not imported. A copy of an earlier version sends the
+// file's line without "bevestig" and takes the running copy's "genomen" as the answer; copies older still
+// send and understand the first line only.
 const QByteArray Verzoek = QByteArrayLiteral("toon");
 const QByteArray Bestand = QByteArrayLiteral("bestand");
+const QByteArray Bevestig = QByteArrayLiteral("bevestig");
+const QByteArray Klaar = QByteArrayLiteral("klaar");
+const QByteArray Neem = QByteArrayLiteral("neem");
 const QByteArray Genomen = QByteArrayLiteral("genomen");
 // More than a request ever holds: a copy that sends it is no copy of this program.
 constexpr qsizetype LangsteVerzoek = 64 * 1024;
@@ -128,9 +137,20 @@ bool EnkeleInstantie::Eerste(const QString& programma, const QString& bestand)
 
 void EnkeleInstantie::Ontvang(QLocalSocket* s)
 {
+    // The file a later copy offered, waiting for its "neem".
+    struct Aanbod {
+        QString programma, bestand;
+    };
+    auto aanbod = std::make_shared<std::optional<Aanbod>>();
+    const auto laatVallen = [aanbod](const char* waarom) {
+        if (*aanbod)
+            qCWarning(lcInstantie).noquote() << "the later start gave up waiting (" << waarom << "); its file is not taken:" << (*aanbod)->bestand;
+        aanbod->reset();
+    };
+    connect(s, &QLocalSocket::disconnected, this, [laatVallen] { laatVallen("it went"); });
     connect(s, &QLocalSocket::disconnected, s, &QObject::deleteLater);
     auto gelezen = std::make_shared<QByteArray>();
-    connect(s, &QLocalSocket::readyRead, this, [this, s, gelezen] {
+    connect(s, &QLocalSocket::readyRead, this, [this, s, gelezen, aanbod, laatVallen] {
         gelezen->append(s->readAll());
         qsizetype einde;
         while ((einde = gelezen->indexOf('\n')) >= 0) {
@@ -140,14 +160,32 @@ void EnkeleInstantie::Ontvang(QLocalSocket* s)
             if (regel == Verzoek) {
                 qCDebug(lcInstantie) << "request to come forward received";
                 emit Gevraagd();
-            } else if (delen.size() == 3 && delen[0] == Bestand) {
+            } else if ((delen.size() == 3 || (delen.size() == 4 && delen[3] == Bevestig)) && delen[0] == Bestand) {
                 const QString programma = QString::fromUtf8(QByteArray::fromBase64(delen[1]));
                 const QString bestand = QFile::decodeName(QByteArray::fromBase64(delen[2]));
+                if (delen.size() == 4) {
+                    // Taken once the later copy says it still waits.
+                    qCDebug(lcInstantie).noquote() << "file offered by" << programma << "start:" << bestand;
+                    *aanbod = Aanbod{programma, bestand};
+                    s->write(Klaar + '\n');
+                    s->flush();
+                    QTimer::singleShot(std::max(2 * wachttijd_, 1000), s, [s, laatVallen] {
+                        laatVallen("no answer");
+                        s->abort();
+                    });
+                    continue;
+                }
                 qCDebug(lcInstantie).noquote() << "file handed over by" << programma << "start:" << bestand;
                 if (!bestand.isEmpty())
                     emit BestandAangeboden(programma, bestand);
                 s->write(Genomen + '\n');
                 s->flush();
+            } else if (regel == Neem && *aanbod) {
+                const Aanbod a = **aanbod;
+                aanbod->reset();
+                qCDebug(lcInstantie).noquote() << "file handed over by" << a.programma << "start:" << a.bestand;
+                if (!a.bestand.isEmpty())
+                    emit BestandAangeboden(a.programma, a.bestand);
             }
         }
         if (gelezen->size() > LangsteVerzoek) {
@@ -174,19 +212,24 @@ bool EnkeleInstantie::VraagEerste(const QString& programma, const QString& besta
         if (s.waitForConnected(500)) {
             QByteArray verzoek = Verzoek + '\n';
             if (!bestand.isEmpty())
-                verzoek += Bestand + ' ' + programma.toUtf8().toBase64() + ' ' + QFile::encodeName(bestand).toBase64() + '\n';
+                verzoek += Bestand + ' ' + programma.toUtf8().toBase64() + ' ' + QFile::encodeName(bestand).toBase64() + ' ' + Bevestig + '\n';
             s.write(verzoek);
             s.flush();
             const bool geschreven = s.bytesToWrite() == 0 || s.waitForBytesWritten(2000);
-            // The answer to a file: the running copy may be busy a moment (a dialog being built).
+            // The answer to a file: the running copy may be busy a moment (a dialog being built). Once this
+            // copy stops waiting, the running copy does not take the file either (it waits for "neem").
             if (geschreven && !bestand.isEmpty()) {
                 QByteArray antwoord;
                 QDeadlineTimer wacht(std::max(2 * wachttijd_, 1000));
-                while (!antwoord.contains(Genomen + '\n') && s.state() == QLocalSocket::ConnectedState && !wacht.hasExpired()) {
+                while (!antwoord.contains(Klaar + '\n') && s.state() == QLocalSocket::ConnectedState && !wacht.hasExpired()) {
                     if (s.bytesAvailable() > 0 || s.waitForReadyRead(int(std::min<qint64>(wacht.remainingTime(), 200))))
                         antwoord += s.readAll();
                 }
-                bestandGenomen_ = antwoord.contains(Genomen + '\n');
+                if (antwoord.contains(Klaar + '\n') && s.state() == QLocalSocket::ConnectedState) {
+                    s.write(Neem + '\n');
+                    s.flush();
+                    bestandGenomen_ = s.bytesToWrite() == 0 || s.waitForBytesWritten(2000);
+                }
                 qCDebug(lcInstantie) << (bestandGenomen_ ? "the running copy took the file" : "the running copy did not take the file");
             }
             s.disconnectFromServer();

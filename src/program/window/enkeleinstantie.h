@@ -35,8 +35,10 @@ public:
     // After Eerste() answered false: whether the running copy took the request. It may not, when it
     // hangs; the user is then told, so that a start never ends without a word.
     bool Gewekt() const { return gewekt_; }
-    // After Eerste() answered false with a file: whether the running copy said it took the file. A copy
-    // that hangs does not, nor one of an earlier version, which knows only the request to come forward.
+    // After Eerste() answered false with a file: whether the running copy took the file. A copy that is
+    // busy longer than this one waits does not, nor one of an earlier version, which knows only the request
+    // to come forward; a busy copy that reads the offer after this one stopped waiting drops the file, so
+    // that the file is imported exactly when this says it was taken.
     bool BestandGenomen() const { return bestandGenomen_; }
 
     // The folder that holds the lock file and the address of the running copy.
@@ -47,8 +49,9 @@ public:
 signals:
     // A later copy asked this one to show its window.
     void Gevraagd();
-    // A later copy was opened with file `bestand` (a path from the root) and hands it over; `programma`
-    // names the edition that was started.
+    // A later copy was opened with file `bestand` (a path from the root) and handed it over: it said it
+    // still waited, and tells its user that the file was taken. `programma` names the edition that was
+    // started.
     void BestandAangeboden(const QString& programma, const QString& bestand);
 
 private:

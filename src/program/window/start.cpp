@@ -34,12 +34,16 @@ int StartProgramma(TProgramma editie, int argc, char** argv)
             return 0;
         // No text table is open yet: the program's own words, in both languages.
         QString tekst = instantie.Gewekt()
-            ? QStringLiteral("Het programma is al gestart, maar heeft het bestand niet overgenomen.\n"
-                             "The program is running already, but did not take the file.")
+            ? QStringLiteral("Het programma is al gestart, maar heeft het bestand niet op tijd overgenomen (het is misschien bezig).\n"
+                             "The program is running already, but did not take the file in time (it may be busy).")
             : QStringLiteral("Het programma is al gestart, maar het venster reageert niet.\n"
                              "The program is running already, but its window does not respond.");
+        // True also when the running copy is busy and reads the offer later: it then drops the file.
         if (!bestand.isEmpty())
-            tekst += QStringLiteral("\n\n%1\n\nHet bestand is niet geimporteerd.\nThe file has not been imported.").arg(bestand);
+            tekst += QStringLiteral("\n\n%1\n\nHet bestand is niet geimporteerd; open het opnieuw als het programma klaar is.\n"
+                                    "The file has not been imported; open it again once the program is free.")
+                         .arg(bestand);
+        qCDebug(lcInstantie).noquote() << "told:" << tekst;
         QMessageBox::warning(nullptr, EditieNaam(editie), tekst);
         return 1;
     }

@@ -4,6 +4,7 @@
 #include "clubbouwer.h"
 #include "app/records/recordtabellen.h"
 #include "lijstbestanden.h"
+#include "testsupport.h"
 
 #include "competition/pairing/tabellen/indeling.h"
 #include "competition/participants/tabellen/ledengrp.h"
@@ -11,6 +12,9 @@
 #include "exchange/members/ledenuitwisseling.h"
 #include "members/tabellen/leden.h"
 #include "members/tabellen/uitwisseling.h"
+#include "app/state/omgeving.h"
+#include "app/texts/teksten.h"
+#include "app/texts/tekstbestanden.h"
 
 #include "tekst/exchange.h"
 
@@ -18,6 +22,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <functional>
 #include <tuple>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -118,7 +123,7 @@ TEST(LedenImport, BeschadigdOfVreemdBestandVerandertNiets)
     Installatie doel;
     ClubBouwer b(doel.db, Jaar);
     b.seizoen();
-    b.speler(5, QStringLiteral("Piet"), QStringLiteral("Eigen"));
+    b.persoon({5, QStringLiteral("Piet"), QStringLiteral("Eigen")});
     // Member 2 of the file is another person here.
     NieuwLid ander{2};
     ander.spelernummer = 5;
@@ -195,15 +200,18 @@ TEST(LedenImport, BeschadigdOfVreemdBestandVerandertNiets)
         {"vast persoon onder twee lidnummers", met(false, persoonTweeKeer), ImportWeigering::Beschadigd, m::PersoonTweeKeer},
         {"team twee keer", met(true, teamTweeKeer), ImportWeigering::Beschadigd, m::TeamTweeKeer},
         {"vast team twee keer", met(false, teamTweeKeer), ImportWeigering::Beschadigd, m::TeamTweeKeer},
-        {"lidmaatschap van niemand", met(true, lidmaatschapVanNiemand), ImportWeigering::Beschadigd, m::OnbekendePersoon},
-        {"vast lidmaatschap van niemand", met(false, lidmaatschapVanNiemand), ImportWeigering::Beschadigd, m::OnbekendePersoon},
+        {"lidmaatschap van niemand", met(true, lidmaatschapVanNiemand), ImportWeigering::Onmogelijk, m::Onmogelijk},
+        {"vast lidmaatschap van niemand", met(false, lidmaatschapVanNiemand), ImportWeigering::Onmogelijk, m::Onmogelijk},
         {"xml-declaratie", "<?xml version=\"1.0\"?>\r\n" + goed, ImportWeigering::Beschadigd, m::Onleesbaar},
     };
     // Each message as a mark of its number, every one of the member import's; where: "(line, field)".
     const auto merk = [](tekst::Bericht t) { return QStringLiteral("[%1]").arg(t.VolgNr); };
+    // (A breach of what the stored data may never hold is told in its rule's words, here the person and the date of a
+    // period of nobody: LedenImport.TegenstrijdigBestandVerandertNiets.)
     const auto bericht = [&merk](tekst::Bericht t) {
-        EXPECT_EQ(t.plaats, m::plaats);
-        return t == m::Plaats ? QStringLiteral("(%1, %2)") : t == m::OnbekendePersoon ? merk(t) + QStringLiteral(" %1") : merk(t);
+        if (t.plaats != m::plaats)
+            return QStringLiteral("%1 %2");
+        return t == m::Plaats ? QStringLiteral("(%1, %2)") : t == m::Onmogelijk ? merk(t) + QStringLiteral(" %1") : merk(t);
     };
     for (const Geval& g : gevallen) {
         const LedenImportUitkomst u = ImporteerLeden(doel.Omgeving(), g.bestand, Jaar);
@@ -215,16 +223,139 @@ TEST(LedenImport, BeschadigdOfVreemdBestandVerandertNiets)
     // An empty file has no line to tell.
     EXPECT_EQ(ImportMelding(ImporteerLeden(doel.Omgeving(), QByteArray("\r\n"), Jaar), bericht), merk(m::LeegBestand));
     EXPECT_EQ(ImportMelding(ImporteerLeden(doel.Omgeving(), tweeRegels, Jaar), bericht), merk(m::Onleesbaar) + QStringLiteral(" (18, Naam)"));
-    // The fault's own line: the declaration, not the document's end; the person of a period of nobody.
+    // The fault's own line: the declaration, not the document's end.
     EXPECT_EQ(ImportMelding(ImporteerLeden(doel.Omgeving(), "<?xml version=\"1.0\"?>\r\n" + goed, Jaar), bericht),
               merk(m::Onleesbaar) + QStringLiteral(" (1, -)"));
-    const QByteArray niemand = met(true, lidmaatschapVanNiemand);
-    EXPECT_EQ(ImportMelding(ImporteerLeden(doel.Omgeving(), niemand, Jaar), bericht),
-              merk(m::OnbekendePersoon) + QStringLiteral(" 999 (%1, Spelernummer)").arg(niemand.left(niemand.lastIndexOf("<Spelernummer>999")).count('\n')));
     const LedenImportUitkomst u = ImporteerLeden(doel.Omgeving(), slechteDatum, Jaar);
     ASSERT_TRUE(u.fout.has_value());
     EXPECT_EQ(u.fout->veld, QStringLiteral("Geboortedatum"));
     EXPECT_GT(u.fout->regel, 10);
+}
+
+// Well-formed documents that contradict themselves or this database: each would leave the register holding
+// what no dialog lets it hold. Refused whole, told in the club's words with the document's line, and the
+// database is byte for byte as it was.
+TEST(LedenImport, TegenstrijdigBestandVerandertNiets)
+{
+    Installatie bron;
+    VulBron(bron.db);
+    const leden::LedenDocument gelezen = leden::Lees(ExporteerLeden(bron.Omgeving(), Jaar, false));
+
+    Installatie doel;
+    VulTekstTabel(doel.db, QStringLiteral(TM_DATA_DIR "/Teksten.xml"), false);
+    ClubBouwer b(doel.db, Jaar);
+    b.seizoen();
+    b.speler(5, QStringLiteral("Piet"), QStringLiteral("Eigen"));
+    b.lidmaatschap(5, QDate(2010, 1, 1));
+    ScriptedUi ui;
+    TekstTabel teksten(doel.db);
+    Omgeving kern{doel.db, ui, teksten};
+    kern.sel.HuidigeTaal = 1;
+    // The base document is read as it is.
+    {
+        db::Transaction t(doel.db); // never committed
+        ASSERT_TRUE(ImporteerLeden(doel.Omgeving(), LedenBestand(bron.Omgeving(), gelezen), Jaar).Geslaagd());
+    }
+    const QByteArray voor = doel.Bytes();
+
+    const leden::SpelerRecord piet = [] {
+        leden::SpelerRecord s;
+        s.Lidnummer = 6;
+        s.Spelernummer = 5;
+        s.VoorNaam = QStringLiteral("Piet");
+        s.Naam = QStringLiteral("Eigen");
+        return s;
+    }();
+    struct Geval {
+        const char* naam;
+        std::function<void(leden::LedenDocument&)> wijzig;
+        const char* regel;              // the rule it breaks
+        const char* woorden;            // what the message names
+        std::function<int(const leden::LedenDocument&)> lijn; // the line told: a record of the document read back
+    };
+    const auto lidRegel = [](int lid) {
+        return [lid](const leden::LedenDocument& d) {
+            for (const leden::SpelerRecord& s : d.spelers)
+                if (s.Lidnummer == lid)
+                    return s.regel;
+            return -1;
+        };
+    };
+    const auto periodeRegel = [](int speler, QDate begin) {
+        return [speler, begin](const leden::LedenDocument& d) {
+            for (const leden::LidmaatschapRecord& l : d.lidmaatschappen)
+                if (l.Spelernummer == speler && l.Begindatum == begin)
+                    return l.regel;
+            return -1;
+        };
+    };
+    const Geval gevallen[] = {
+        {"een persoon onder twee clubnummers",
+         [](leden::LedenDocument& d) {
+             leden::SpelerRecord ander = d.spelers[0];
+             ander.Lidnummer = 9;
+             d.spelers.push_back(ander);
+         },
+         "PersoonTweeKeerLid", "Jan van den Berg heeft in dit seizoen meer dan een lidnummer", lidRegel(9)},
+        {"een lid van de database onder een tweede nummer", [&](leden::LedenDocument& d) { d.spelers.push_back(piet); },
+         "PersoonTweeKeerLid", "Piet Eigen heeft", lidRegel(6)},
+        {"overlappende perioden",
+         [](leden::LedenDocument& d) { d.lidmaatschappen.push_back({1, QDate(2005, 1, 1), QDate(2006, 1, 1), 0}); },
+         "PeriodenOverlappen", "van Jan van den Berg die op 01-09-2001 en op 01-01-2005 beginnen", periodeRegel(1, QDate(2005, 1, 1))},
+        {"een periode over een periode van de database",
+         [&](leden::LedenDocument& d) {
+             leden::SpelerRecord p = piet;
+             p.Lidnummer = 5;
+             d.spelers.push_back(p);
+             d.lidmaatschappen.push_back({5, QDate(2015, 1, 1), std::nullopt, 0});
+         },
+         "PeriodenOverlappen", "van Piet Eigen die op 01-01-2010 en op 01-01-2015 beginnen", periodeRegel(5, QDate(2015, 1, 1))},
+        {"een periode die voor haar begin eindigt",
+         [](leden::LedenDocument& d) { d.lidmaatschappen.push_back({2, QDate(2024, 5, 1), QDate(2024, 1, 1), 0}); },
+         "PeriodeEindigtVoorBegin", "van Els \u00c9lst die op 01-05-2024 begint, eindigt op 01-01-2024", periodeRegel(2, QDate(2024, 5, 1))},
+        {"een periode van niemand", [](leden::LedenDocument& d) { d.lidmaatschappen.push_back({999, QDate(2000, 1, 1), std::nullopt, 0}); },
+         "PeriodeZonderPersoon", "op 01-01-2000 begint, is van speler 999", periodeRegel(999, QDate(2000, 1, 1))},
+        {"een onbekende soort lid", [](leden::LedenDocument& d) { d.spelers[0].SoortLid = 7; },
+         "OnbekendeSoortLid", "Lid 1 (Jan van den Berg) is van een soort die het programma niet kent (soort lid 7", lidRegel(1)},
+        {"een onbekend type lid", [](leden::LedenDocument& d) { d.spelers[1].TypeLid = 4; },
+         "OnbekendeSoortLid", "type 4)", lidRegel(2)},
+    };
+    for (const bool tag : {true, false}) {
+        for (const Geval& g : gevallen) {
+            SCOPED_TRACE(std::string(g.naam) + (tag ? " (tag)" : " (vast)"));
+            leden::LedenDocument d = gelezen;
+            g.wijzig(d);
+            const QByteArray bestand = LedenBestand(bron.Omgeving(tag), d);
+            const LedenImportUitkomst u = ImporteerLeden(doel.Omgeving(), bestand, Jaar);
+            ASSERT_EQ(u.weigering, ImportWeigering::Onmogelijk);
+            EXPECT_EQ(doel.Bytes(), voor);
+            EXPECT_STREQ(u.schending->regel->naam, g.regel);
+            const QString melding = ImportMelding(u, [&kern](tekst::Bericht t) { return kern.Bericht(t); });
+            EXPECT_TRUE(melding.contains(QString::fromUtf8(g.woorden))) << melding.toStdString();
+            const int lijn = g.lijn(leden::Lees(bestand));
+            EXPECT_TRUE(melding.endsWith(QStringLiteral("(regel %1, veld %2)").arg(lijn).arg(u.veld))) << melding.toStdString();
+            EXPECT_EQ(u.regel, lijn);
+        }
+    }
+}
+
+// What the register held before the document (old data) and the document leaves as it was refuses nothing:
+// a database whose person has two overlapping periods reads its own export back. Into a database that did
+// not hold them, the same file brings them in and is refused.
+TEST(LedenImport, OudeGegevensDieHetBestandLaatZoalsZeWarenWordenGelezen)
+{
+    Installatie hier;
+    VulBron(hier.db);
+    hier.db.exec(QStringLiteral("Insert Into Lidmschp (Spelernummer, Begindatum, Einddatum) Values (1, '2003-01-01', '2004-01-01')"));
+    const QByteArray bestand = ExporteerLeden(hier.Omgeving(), Jaar, false);
+    const LedenImportUitkomst u = ImporteerLeden(hier.Omgeving(), bestand, Jaar);
+    EXPECT_TRUE(u.Geslaagd()) << ImportMelding(u, [](tekst::Bericht b) { return QString::number(b.VolgNr); }).toStdString();
+
+    Installatie elders;
+    const LedenImportUitkomst v = ImporteerLeden(elders.Omgeving(), bestand, Jaar);
+    ASSERT_EQ(v.weigering, ImportWeigering::Onmogelijk);
+    EXPECT_STREQ(v.schending->regel->naam, "PeriodenOverlappen");
+    EXPECT_FALSE(LidBestaat(elders.db, 1));
 }
 
 // Every exchange file the export tests keep as their golden copy, with a member document at its head
@@ -524,6 +655,26 @@ TEST(LedenImport, VoorlopigeLedenVanHetBestandWachtenOpDeEigen)
         EXPECT_EQ(PersoonRij(daar.db, -3)->getString(u"Naam"), QStringLiteral("Voorlopig"));
         EXPECT_EQ(perioden(daar.db, -3), 1);
         EXPECT_EQ(LeesLedenDocument(daar.Omgeving(tag), Jaar, false).spelers.size(), 2u);
+
+        // Elsewhere person -3 has a period of his own that the file's would overlap: when the file's -3 comes,
+        // nothing of him is taken, and the refusal names the file's period.
+        Installatie elders;
+        ClubBouwer e(elders.db, Jaar);
+        e.seizoen();
+        e.persoon({-3, QStringLiteral("Pim"), QStringLiteral("Voorlopig")}).lidmaatschap(-3, QDate(2021, 1, 1));
+        e.persoon({-5, QStringLiteral("Kees"), QStringLiteral("Eigen")}).lid(NieuwLid{-1, -5});
+        const LedenImportUitkomst w = ImporteerLeden(elders.Omgeving(tag), bestand, Jaar);
+        ASSERT_TRUE(w.Geslaagd());
+        EXPECT_EQ(RuimVoorlopigeLedenOp(elders.Omgeving(tag), w.voorlopigOver), std::vector<int>{-1});
+        LedenImportUitkomst weigering;
+        EXPECT_TRUE(NeemOvergeslagenVoorlopigeLedenOver(elders.Omgeving(tag), Jaar, w, &weigering).empty());
+        ASSERT_EQ(weigering.weigering, ImportWeigering::Onmogelijk);
+        EXPECT_STREQ(weigering.schending->regel->naam, "PeriodenOverlappen");
+        for (const leden::LidmaatschapRecord& l : leden::Lees(bestand).lidmaatschappen)
+            if (l.Spelernummer == -3)
+                EXPECT_EQ(weigering.regel, l.regel);
+        EXPECT_FALSE(LidBestaat(elders.db, -3));
+        EXPECT_EQ(perioden(elders.db, -3), 1);
     }
 }
 

@@ -1,6 +1,7 @@
 // A file handed from a later start to the running program, with two real programs on one database on a
 // virtual X server of the test's own: the running program asks as at its own start, the test answers
-// with the Enter key as a user would, and the import is found in the database.
+// with the Enter key as a user would, and the import is found in the database. And a running program busy
+// (stopped) while a later start waits: what the later start says of its file is what then happens.
 #include "vensterhulp.h"
 
 #include "app/records/editie.h"
@@ -10,6 +11,7 @@
 #include "platform/db/database.h"
 
 #include <QElapsedTimer>
+#include <QThread>
 #include <QFile>
 #include <QProcess>
 #include <QString>
@@ -157,4 +159,70 @@ TEST(BestandOverdracht, DeLopendeKopieImporteertHet)
     ASSERT_EQ(::kill(pid_t(eerste.processId()), SIGTERM), 0);
     ASSERT_TRUE(eerste.waitForFinished(30000));
     EXPECT_EQ(eerste.exitCode(), 0) << log.toStdString();
+}
+
+// The running program stopped (SIGSTOP, as a long recalculation holds it) while a later start hands it a
+// file. Still stopped when the later start stops waiting: the later start says the file was not imported,
+// and the running program, continued, drops the offer it finds unanswered and asks nothing. Continued while
+// the later start waits: the file is taken, and the running program takes it up.
+TEST(BestandOverdracht, EenBezigeKopieNeemtAlleenWatDeLatereStartNogAanbiedt)
+{
+    Installatie installatie;
+    const QProcessEnvironment omgeving = ProgrammaOmgeving(installatie);
+    const QString programma = QStringLiteral(TM_BIN_DIR "/tesmar");
+    QProcess eerste;
+    Stopper stop{eerste};
+    eerste.setProcessEnvironment(omgeving);
+    eerste.start(programma, {});
+    QByteArray log;
+    ASSERT_TRUE(WachtOpLog(eerste, log, "main window shown", 60000)) << log.toStdString();
+    const pid_t pid = pid_t(eerste.processId());
+    const QString bestand = installatie.home() + QStringLiteral("/Leden25.exp");
+    {
+        QFile f(bestand);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("<Tesmar Leden>\r\n</Tesmar Leden>\r\n");
+    }
+
+    // Stopped all the while the later start waits.
+    ASSERT_EQ(::kill(pid, SIGSTOP), 0);
+    {
+        QProcess nog;
+        Stopper stopNog{nog};
+        nog.setProcessEnvironment(omgeving);
+        nog.start(programma, {bestand});
+        QByteArray nogLog;
+        // It waits some ten seconds for an answer, then tells its user (a message box, left open here).
+        EXPECT_TRUE(WachtOpLog(nog, nogLog, "told:", 30000)) << nogLog.toStdString();
+        EXPECT_TRUE(nogLog.contains("the running copy did not take the file")) << nogLog.toStdString();
+        EXPECT_TRUE(nogLog.contains("Het bestand is niet geimporteerd")) << nogLog.toStdString();
+    }
+    ASSERT_EQ(::kill(pid, SIGCONT), 0);
+    EXPECT_TRUE(WachtOpLog(eerste, log, "its file is not taken", 20000)) << log.toStdString();
+    EXPECT_FALSE(log.contains("file handed over:")) << log.toStdString();
+    EXPECT_FALSE(log.contains("question:")) << log.toStdString();
+
+    // Continued while the later start still waits: taken, and asked about.
+    ASSERT_EQ(::kill(pid, SIGSTOP), 0);
+    QProcess nog;
+    Stopper stopNog{nog};
+    nog.setProcessEnvironment(omgeving);
+    nog.start(programma, {bestand});
+    QByteArray nogLog;
+    ASSERT_TRUE(WachtOpLog(nog, nogLog, "another copy runs", 20000)) << nogLog.toStdString();
+    QThread::msleep(1000);
+    ASSERT_EQ(::kill(pid, SIGCONT), 0);
+    ASSERT_TRUE(nog.waitForFinished(20000));
+    nogLog += nog.readAllStandardError();
+    EXPECT_EQ(nog.exitCode(), 0);
+    EXPECT_TRUE(nogLog.contains("the running copy took the file")) << nogLog.toStdString();
+    const QByteArray overgedragen = ("file handed over: " + bestand).toUtf8();
+    EXPECT_TRUE(WachtOpLog(eerste, log, overgedragen.constData(), 20000)) << log.toStdString();
+    // It takes the file as at its own start: it asks, or (this installation keeps its own member register)
+    // says why it does not import it.
+    QElapsedTimer t;
+    t.start();
+    while (!log.contains("question:") && !log.contains("message:") && t.elapsed() < 20000)
+        WachtOpLog(eerste, log, "\n", 200);
+    EXPECT_TRUE(log.contains("question:") || log.contains("message:")) << log.toStdString();
 }

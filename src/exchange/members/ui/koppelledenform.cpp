@@ -173,12 +173,15 @@ void VerwerkVoorlopigeLeden(Programma& p, Diensten& d, int jaar, const uitwissel
     uitwisseling::RuimVoorlopigeLedenOp(o, u.voorlopigOver);
     // The file's provisional members that waited for the season's own: taken now that it has none left,
     // else named.
-    const std::vector<int> genomen = uitwisseling::NeemOvergeslagenVoorlopigeLedenOver(o, jaar, u);
+    uitwisseling::LedenImportUitkomst weigering;
+    const std::vector<int> genomen = uitwisseling::NeemOvergeslagenVoorlopigeLedenOver(o, jaar, u, &weigering);
+    if (!weigering.Geslaagd())
+        p.ui.message(MessageKind::Error, uitwisseling::ImportMelding(weigering, [&p](tekst::Bericht b) { return p.Bericht(b); }));
     QStringList wachtend;
     for (const uitwisseling::leden::SpelerRecord& s : u.overgeslagen.spelers)
         if (std::find(genomen.begin(), genomen.end(), s.Lidnummer) == genomen.end())
             wachtend << QStringList{s.VoorNaam, s.Voorvoegsel, s.Naam}.join(QLatin1Char(' ')).simplified();
-    if (!wachtend.isEmpty())
+    if (!wachtend.isEmpty() && weigering.Geslaagd())
         p.ui.message(MessageKind::Information, p.Bericht(tekst::ImportLeden::VoorlopigeLedenWachten) + QLatin1Char(' ')
                                                    + wachtend.join(QStringLiteral(", ")));
 

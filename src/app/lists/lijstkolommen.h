@@ -19,13 +19,6 @@
 
 namespace club {
 
-// Item numbers of the list layouts.
-namespace lijstitem {
-constexpr int AfwRedenOffset = 200;  // item 200 + n is the competition's own absence reason n
-constexpr int EersteAfwReden = 201;
-constexpr int LaatsteAfwReden = 210;
-} // namespace lijstitem
-
 // Which list: its coordinates in the layout and text tables and, within its main menu, the number of
 // its dialog.
 struct LijstIdentiteit {

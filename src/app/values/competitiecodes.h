@@ -38,7 +38,7 @@ constexpr bool TweeUitslagenPerRonde(const TGroepgegRij& c)
 // on sub-groups first, or an Alkmaar competition with standings per sub-group.
 constexpr bool StandPerSubgroep(const TGroepgegRij& c)
 {
-    return (c.PuntenSysteem == PuntenSysteem::Zwitsers && c.AantalBordenPerpartij == 1 && c.SorterenOp == 2)
+    return (c.PuntenSysteem == PuntenSysteem::Zwitsers && c.AantalBordenPerpartij == 1 && c.SorterenOp == EersteSortering::BordpuntenOfSubgroep)
         || (c.PuntenSysteem == PuntenSysteem::Alkmaar && c.SorterenOpSubgroep);
 }
 

@@ -100,7 +100,7 @@ const standings::Uitslag* RondeLijnen::SlotRij(int lid, int slot) const
 
 bool RondeLijnen::BordpuntenTonen() const
 {
-    return IsTeamCompetitie(in_.c) && in_.c.SorterenOp == 2;
+    return IsTeamCompetitie(in_.c) && in_.c.SorterenOp == EersteSortering::BordpuntenOfSubgroep;
 }
 
 QString RondeLijnen::Vast(double v, int cijfers, int precisie) const

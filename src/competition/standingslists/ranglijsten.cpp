@@ -14,6 +14,7 @@
 
 #include "app/listkit/filenames.h"
 #include "app/listkit/listprinter.h"
+#include "app/lists/lijstitems.h"
 #include "app/lists/lijstmaten.h"
 #include "platform/db/database.h"
 #include "platform/utils.h"
@@ -28,10 +29,6 @@ namespace {
 // Report-label text 3 of the standings lists' print (tekst::RanglijstPrint): the round word of the
 // printed page.
 constexpr int LabelRonde = 3;
-
-constexpr int RangItem = 50;
-constexpr int VoornaamItem = 1;
-constexpr int NaamItem = 2;
 
 const RanglijstSoort soorten[] = {
     {1, tekst::Ranglijst::plaats, tekst::Ranglijst::Leeg, u"RangNummerIntern", HelpOnderwerp::Ranglijst, true, true, true, false, true, false},
@@ -250,7 +247,7 @@ public:
         // On paper the columns stand without a gap: a right-aligned text keeps a blank after it.
         if (output == listkit::Output::Print && k.rechts)
             t += QLatin1Char(' ');
-        if (k.item != RangItem)
+        if (k.item != lijstitem::Rang)
             return t;
         const int n = rowCount();
         switch (output) {
@@ -317,7 +314,7 @@ listkit::ListDescription Ranglijst::Beschrijving(listkit::Output uitvoer) const
     int voornaamBreedte = 0;
     if (voornaamWeg_)
         for (const LijstItemRec& i : items)
-            if (i.VolgNr == VoornaamItem) {
+            if (i.VolgNr == lijstitem::Voornaam) {
                 voornaamBreedte = std::max(0, i.AsciiLengte);
                 break;
             }
@@ -327,10 +324,10 @@ listkit::ListDescription Ranglijst::Beschrijving(listkit::Output uitvoer) const
     bool naamVerbreed = false;
     for (size_t i = 0; i < items.size(); ++i) {
         const LijstItemRec& item = items[i];
-        if (voornaamWeg_ && item.VolgNr == VoornaamItem)
+        if (voornaamWeg_ && item.VolgNr == lijstitem::Voornaam)
             continue;
         Kolom k{int(i), std::max(0, item.AsciiLengte), item.VolgNr, item.Uitlijnen == 2};
-        if (voornaamWeg_ && item.VolgNr == NaamItem && !naamVerbreed) {
+        if (voornaamWeg_ && item.VolgNr == lijstitem::Naam && !naamVerbreed) {
             k.breedte += voornaamBreedte;
             naamVerbreed = true;
         }
@@ -340,7 +337,7 @@ listkit::ListDescription Ranglijst::Beschrijving(listkit::Output uitvoer) const
         c.align = listkit::alignmentFrom(item.Uitlijnen);
         if (uitvoer == listkit::Output::Print && k.rechts)
             c.heading += QLatin1Char(' ');
-        if (uitvoer == listkit::Output::Text && item.VolgNr == RangItem && soort_.RangMinstensVier) {
+        if (uitvoer == listkit::Output::Text && item.VolgNr == lijstitem::Rang && soort_.RangMinstensVier) {
             c.heading = c.heading.left(k.breedte).trimmed().rightJustified(4);
             c.align = listkit::Alignment::Left;
         }

@@ -11,6 +11,7 @@
 #include "app/state/diensten.h"
 #include "app/state/programma.h"
 #include "competition/standings/ui/standui.h"
+#include "app/lists/lijstitems.h"
 #include "app/lists/lijstmaten.h"
 #include "app/ui/kit/benoemd.h"
 #include "app/ui/kit/competitiekeuze.h"
@@ -224,11 +225,11 @@ void TRanglijstBasisForm::MaakColumns()
     const std::vector<LijstItemRec>& items = lijst_->Kolommen().Kolommen;
     int voornaam = -1, naam = -1, volledig = -1;
     for (size_t i = 0; i < items.size(); ++i) {
-        if (items[i].VolgNr == 1 && voornaam < 0)
+        if (items[i].VolgNr == lijstitem::Voornaam && voornaam < 0)
             voornaam = int(i);
-        if (items[i].VolgNr == 2 && naam < 0)
+        if (items[i].VolgNr == lijstitem::Naam && naam < 0)
             naam = int(i);
-        if (items[i].VolgNr == 23 && volledig < 0)
+        if (items[i].VolgNr == lijstitem::VolledigeNaam && volledig < 0)
             volledig = int(i);
     }
     for (size_t i = 0; i < koppen.size(); ++i) {

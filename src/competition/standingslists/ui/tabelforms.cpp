@@ -166,7 +166,7 @@ TabelKop TTabelForm::Kop(const QString& titel) const
     const tekst::Plaats& plaats = teksten_.plaats;
     k.lijstNaam = p_.teksten.LeesLijstTekst(sel_.HuidigeTaal, plaats.Hmnu, plaats.Mnu, plaats.Smnu, plaats.Prog, 1);
     k.team = IsTeam();
-    k.perc = Comp().SorterenOp == 1;
+    k.perc = Comp().SorterenOp == EersteSortering::Percentage;
     // The column captions in the chosen language (the built-in Dutch ones when the table lacks them).
     const auto woord = [this](tekst::Bericht b, QString& doel) {
         if (const QString t = p_.Bericht(b); !t.isEmpty())

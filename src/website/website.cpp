@@ -111,7 +111,7 @@ public:
     Bouwer(const LijstOmgeving& o, const QDateTime& moment, const Voortgang& voortgang)
         : o_(o), moment_(moment), voortgang_(voortgang), sel_(o.kern.sel), c_(o.competities.Gegevens[sel_.HuidigeGroep]), s_(o.algemeen)
     {
-        team_ = IsTeamCompetitie(c_) && !o.TeamSpelersSorteren;
+        team_ = PerTeam(c_, o.rangschikking);
         site_.prefix = listkit::competitionPart(sel_.HuidigeGroep, c_.AantalCycli, c_.CompetitiePerCyclus, sel_.HuidigeCyclus);
         namespace w = tekst::Website;
         w_.ranglijst = VeiligWoord(o.kern.Bericht(w::WoordRanglijst), QStringLiteral("Ranglijst"));
@@ -488,7 +488,7 @@ Site MaakSite(const LijstOmgeving& o, const QDateTime& moment, const Voortgang& 
     const TekstTabel teksten = o.kern.teksten.Onthoudend();
     const Omgeving& k = o.kern;
     const LijstOmgeving eigen{Omgeving{k.db, k.ui, teksten, k.sel, k.editie, k.formaat, k.vandaag},
-                              o.algemeen, o.jaar, o.competities, o.club, o.TeamSpelersSorteren, o.programmaMap};
+                              o.algemeen, o.jaar, o.competities, o.club, o.programmaMap, o.rangschikking};
     Site site = Bouwer(eigen, moment, voortgang).Maak();
     t.commit();
     return site;

@@ -31,7 +31,7 @@ QString LijstCellen::Cel(const db::Row& rij, const LijstItemRec& kolom, bool Pri
         return schrijf(ZoekItem(PersoonItems(), n));
     if (n != lijstitem::Naam && n != lijstitem::VolledigeNaam)
         return {};
-    return o_.TeamSpelersSorteren ? schrijf(ZoekItem(PersoonItems(), lijstitem::VolledigeNaam)) : VeldTekst(rij, u"TeamNaam");
+    return o_.rangschikking == Rangschikking::TeamSpelers ? schrijf(ZoekItem(PersoonItems(), lijstitem::VolledigeNaam)) : VeldTekst(rij, u"TeamNaam");
 }
 
 LijstRijen::LijstRijen(LijstOmgeving o, const LijstKolommen& kolommen, std::vector<db::Row> rijen)

@@ -56,7 +56,7 @@ LijstKolommen VulListViewColumns(const LijstOmgeving& o, const LijstIdentiteit& 
             kop = reden->Omschrijving;
         }
         if (teamKoppen && (n == lijstitem::Naam || n == lijstitem::VolledigeNaam))
-            kop = o.Bericht(o.TeamSpelersSorteren ? tekst::Woorden::Naam : tekst::Woorden::Team);
+            kop = o.Bericht(o.rangschikking == Rangschikking::TeamSpelers ? tekst::Woorden::Naam : tekst::Woorden::Team);
 
         LijstItemRec c;
         c.VolgNr = n;

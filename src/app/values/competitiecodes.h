@@ -45,4 +45,12 @@ constexpr bool StandPerSubgroep(const TGroepgegRij& c)
 // An open tournament: tournament players may take part besides club members.
 constexpr bool IsOpenToernooi(const TGroepgegRij& c) { return c.Soortcompetitie == SoortCompetitie::OpenToernooi; }
 
+// What a team competition's recalculation and lists take: its teams, as they stand in the competition,
+// or its teams' players, each with standings of his own (recalculated after their boards' results, and
+// shown when the standings list is turned to them). A competition of players has only the one kind.
+enum class Rangschikking { Teams, TeamSpelers };
+
+// Whether the competition's rows are its teams: a team competition ranked by its teams.
+constexpr bool PerTeam(const TGroepgegRij& c, Rangschikking r) { return IsTeamCompetitie(c) && r == Rangschikking::Teams; }
+
 } // namespace club

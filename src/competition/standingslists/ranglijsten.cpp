@@ -76,9 +76,9 @@ bool ToontSubgroepen(const RanglijstSoort& s, const TGroepgegRij& c)
         && StandPerSubgroep(c);
 }
 
-bool VoornaamVerborgen(const RanglijstSoort& s, const TGroepgegRij& c, bool TeamSpelersSorteren)
+bool VoornaamVerborgen(const RanglijstSoort& s, const TGroepgegRij& c, Rangschikking wie)
 {
-    return IsTeamCompetitie(c) && (!TeamSpelersSorteren || s.VoornaamAltijdVerborgen);
+    return IsTeamCompetitie(c) && (wie == Rangschikking::Teams || s.VoornaamAltijdVerborgen);
 }
 
 LijstIdentiteit RanglijstIdentiteit(const RanglijstSoort& s, const TGroepgegRij& c)
@@ -95,7 +95,7 @@ std::vector<db::Row> LeesRanglijstRijen(const LijstOmgeving& o, const RanglijstS
 {
     const TGroepgegRij& c = HuidigeCompetitie(o);
     const Selectie& sel = o.kern.sel;
-    const bool teams = IsTeamCompetitie(c) && !o.TeamSpelersSorteren;
+    const bool teams = PerTeam(c, o.rangschikking);
     QString sql = QStringLiteral(
         "Select a.*, g.Speelt, g.Subgroep, g.BeginPunten, g.RondeVanStartPunten, g.BarrierePunten, "
         "g.RatingWaardeBarrierePunten, g.StartAfzeggingen, g.StartRating, g.StartRondeOneven, g.StartWaarde, "
@@ -140,7 +140,7 @@ bool AlleUitslagenIngevoerd(const LijstOmgeving& o)
                          "and Ronde <= :DefRonde and GeenUitslag <> 0 ");
     // Team rows are numbered above 20000; 20000 itself is a tournament player.
     if (IsTeamCompetitie(c))
-        sql += o.TeamSpelersSorteren ? QStringLiteral("and Lidnummer <= %1").arg(LaatsteToernooiNummer) : QStringLiteral("and Lidnummer > %1").arg(LaatsteToernooiNummer);
+        sql += o.rangschikking == Rangschikking::TeamSpelers ? QStringLiteral("and Lidnummer <= %1").arg(LaatsteToernooiNummer) : QStringLiteral("and Lidnummer > %1").arg(LaatsteToernooiNummer);
     db::Query q = o.kern.db.query(sql);
     q.bind(QStringLiteral("DefJaar"), sel.HuidigJaar)
         .bind(QStringLiteral("DefGroep"), sel.HuidigeGroep)
@@ -293,7 +293,7 @@ void Ranglijst::LeesRijen()
 {
     const TGroepgegRij& c = HuidigeCompetitie(o_);
     subgroepen_ = ToontSubgroepen(soort_, c);
-    voornaamWeg_ = VoornaamVerborgen(soort_, c, o_.TeamSpelersSorteren);
+    voornaamWeg_ = VoornaamVerborgen(soort_, c, o_.rangschikking);
     rijen_ = std::make_shared<LijstRijen>(o_, *kolommen_, LeesRanglijstRijen(o_, soort_));
 }
 

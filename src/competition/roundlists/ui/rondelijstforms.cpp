@@ -699,7 +699,7 @@ TRondegegevensForm::TRondegegevensForm(Programma& p, Diensten& d, QWidget* paren
 void TRondegegevensForm::VulLijst()
 {
     const TGroepgegRij& c = Comp();
-    const bool team = IsTeam() && !p_.TeamSpelersSorteren;
+    const bool team = IsTeam();
     RondeLijnInvoer in = LaadRondeLijnen(Lijst(), sel_.HuidigeGroep);
     in.BreedteVoornaam = breedtes_.BreedteVoornaam;
     bool extern_ = false;
@@ -944,10 +944,12 @@ TIntRondegegevensForm::TIntRondegegevensForm(Programma& p, Diensten&, int Tag, Q
     LijstOmgeving o = LijstOmgeving::Van(p);
     if (selectie)
         o.kern.sel = *selectie;
+    // A team's rounds, or (the standings list turned to the players) a team player's.
+    o.rangschikking = IsTeamNummer(Tag) ? Rangschikking::Teams : Rangschikking::TeamSpelers;
     const int groep = o.kern.sel.HuidigeGroep;
     const bool heeft = groep >= 1 && groep <= p.Jaargegevens.AantalGroepen && p.Competitiegegevens.Gegevens.inRange(groep);
     const TGroepgegRij c = heeft ? p.Competitiegegevens.Gegevens[groep] : TGroepgegRij{};
-    const bool team = heeft && IsTeamCompetitie(c) && !p.TeamSpelersSorteren;
+    const bool team = heeft && PerTeam(c, o.rangschikking);
     const QStringList koppen{QStringLiteral("Ronde"), QStringLiteral("Datum"), QStringLiteral("Volgnr"), QStringLiteral("Tegenstander"),
                              QStringLiteral("Kleur"), QStringLiteral("Score"), QStringLiteral("Punten"), QStringLiteral("BordPntn"),
                              QStringLiteral("WP"), QStringLiteral("SB"), QStringLiteral("Rating"), QStringLiteral("Rating ext.")};

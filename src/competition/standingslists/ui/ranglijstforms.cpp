@@ -176,8 +176,7 @@ TRanglijstBasisForm::TRanglijstBasisForm(Programma& p, Diensten& d, int LijstNum
         });
     }
 
-    // Every list shows the teams of a team competition first.
-    p_.TeamSpelersSorteren = false;
+    // Every list shows the teams of a team competition first (the list's context starts so).
     LeesObjectTekst(p_, soort_.Plaats, this);
     basistitel_ = windowTitle();
     BepaalStartenEindronde(Comp(), Kopie());
@@ -203,7 +202,7 @@ const TGroepgegRij& TRanglijstBasisForm::Comp() const
 
 void TRanglijstBasisForm::Herbereken(int ronde)
 {
-    StandOmgeving o = StandOmgevingVan(p_, Kopie());
+    StandOmgeving o = StandOmgevingVan(p_, Kopie(), lijst_->Om().rangschikking);
     HerberekenTotRonde(o, ronde);
     Kopie().HuidigeRonde = o.kern.sel.HuidigeRonde;
 }
@@ -395,7 +394,8 @@ void TRanglijstBasisForm::VolgendeCyclus()
 void TRanglijstBasisForm::WisselTeams()
 {
     HerstelLaatsteRonde();
-    p_.TeamSpelersSorteren = !p_.TeamSpelersSorteren;
+    const bool teams = lijst_->Om().rangschikking == Rangschikking::Teams;
+    lijst_->ZetRangschikking(teams ? Rangschikking::TeamSpelers : Rangschikking::Teams);
     kolommenOpnieuw_ = true;
     VulListBox();
 }
@@ -420,7 +420,7 @@ void TRanglijstBasisForm::WijzigSpeler()
         return;
     gekozenRij_ = stappen.rij;
     if (*antwoord == participants::DeelnemerAfloop::StartwaardenGewijzigd) {
-        StandOmgeving o = StandOmgevingVan(p_, Kopie());
+        StandOmgeving o = StandOmgevingVan(p_, Kopie(), lijst_->Om().rangschikking);
         MaakStartWaarden(o, Kopie().HuidigeGroep, 0);
     }
     if (participants::HerberekenNodig(*antwoord))

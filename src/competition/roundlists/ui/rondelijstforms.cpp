@@ -278,10 +278,6 @@ bool TRondeLijstForm::eventFilter(QObject* o, QEvent* e)
     return QDialog::eventFilter(o, e);
 }
 
-bool TRondeLijstForm::MaakTekstbestand() { return uitvoer_->MaakTekstbestand(TekstBeschrijving()); }
-bool TRondeLijstForm::MaakHTMLbestand() { return uitvoer_->MaakHTMLbestand(Beschrijving()); }
-bool TRondeLijstForm::PrintLijst() { return uitvoer_->PrintLijst(Beschrijving()); }
-bool TRondeLijstForm::SlaOpAlsJPG() { return uitvoer_->SlaOpAlsJPG(Beschrijving()); }
 
 // ---- Round results -------------------------------------------------------------------------------
 

@@ -51,14 +51,6 @@ public:
     void KiesCompetitie(int groep) override;
     void KiesCyclus(int cyclus) override;
 
-    bool MaakTekstbestand() override;
-    bool MaakHTMLbestand() override;
-    bool PrintLijst() override;
-    bool SlaOpAlsJPG() override;
-
-    virtual listkit::ListDescription Beschrijving() const = 0;
-    // The text file's list; most lists write the list they show.
-    virtual listkit::ListDescription TekstBeschrijving() const { return Beschrijving(); }
     // Leaves the dialog; every way of closing comes here.
     void reject() override;
 

@@ -74,11 +74,11 @@ TCompetitieLijstForm::TCompetitieLijstForm(Programma& p, Diensten& d, const Lijs
 
     connect(SluitKnop, &QPushButton::clicked, this, &QDialog::reject);
     connect(HelpKnop, &QPushButton::clicked, this, [this] { ToonHelp(d_, HelpPagina()); });
-    connect(TekstKnop, &QPushButton::clicked, this, [this] { MaakTekstbestand(); });
+    connect(TekstKnop, &QPushButton::clicked, this, &TCompetitieLijstForm::MaakTekstbestand);
     if (HtmlKnop)
-        connect(HtmlKnop, &QPushButton::clicked, this, [this] { MaakHTMLbestand(); });
-    connect(PrintKnop, &QPushButton::clicked, this, [this] { PrintLijst(); });
-    connect(JpgKnop, &QPushButton::clicked, this, [this] { SlaOpAlsJPG(); });
+        connect(HtmlKnop, &QPushButton::clicked, this, &TCompetitieLijstForm::MaakHTMLbestand);
+    connect(PrintKnop, &QPushButton::clicked, this, &TCompetitieLijstForm::PrintLijst);
+    connect(JpgKnop, &QPushButton::clicked, this, &TCompetitieLijstForm::SlaOpAlsJPG);
     competitieStap = CompetitieStap(Competities, [this] { return sel_.HuidigeGroep; }, [this](int groep) { KiesCompetitie(groep); });
     competitieStap.Verbind(VorigeCompetitieKnop, VolgendeCompetitieKnop);
     connect(VorigeCyclusKnop, &QPushButton::clicked, this, &TCompetitieLijstForm::VorigeCyclus);
@@ -94,6 +94,32 @@ TCompetitieLijstForm::TCompetitieLijstForm(Programma& p, Diensten& d, const Lijs
 }
 
 TCompetitieLijstForm::~TCompetitieLijstForm() = default;
+
+bool TCompetitieLijstForm::MaakTekstbestand()
+{
+    return uitvoer_->MaakTekstbestand(TekstBeschrijving());
+}
+
+bool TCompetitieLijstForm::MaakHTMLbestand()
+{
+    return uitvoer_->MaakHTMLbestand(Beschrijving());
+}
+
+bool TCompetitieLijstForm::PrintLijst()
+{
+    const listkit::ListDescription lijst = Beschrijving();
+    if (lijst.hasRows() && !Afdrukbaar())
+        return false;
+    return uitvoer_->PrintLijst(lijst);
+}
+
+bool TCompetitieLijstForm::SlaOpAlsJPG()
+{
+    const listkit::ListDescription lijst = Beschrijving();
+    if (lijst.hasRows() && !Afdrukbaar())
+        return false;
+    return uitvoer_->SlaOpAlsJPG(lijst);
+}
 
 void TCompetitieLijstForm::VorigeCyclus()
 {

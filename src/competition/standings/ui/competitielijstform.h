@@ -8,6 +8,7 @@
 #include "app/ui/kit/competitiekeuze.h"
 #include "app/ui/kit/navigatietoetsen.h"
 
+#include "app/listkit/listdescription.h"
 #include "app/records/selectie.h"
 #include "app/state/helponderwerpen.h"
 #include "app/texts/tekstsleutel.h"
@@ -67,10 +68,15 @@ public:
     void VorigeCyclus();
     void VolgendeCyclus();
 
-    virtual bool MaakTekstbestand() = 0;
-    virtual bool MaakHTMLbestand() = 0;
-    virtual bool PrintLijst() = 0;
-    virtual bool SlaOpAlsJPG() = 0;
+    // The list as the kit writes it, and the text file's list where it is another.
+    virtual listkit::ListDescription Beschrijving() const = 0;
+    virtual listkit::ListDescription TekstBeschrijving() const { return Beschrijving(); }
+    // The outputs: the text file, the HTML page (the kit's page of the list, unless the list writes its
+    // own), print and picture (where the list is fit for paper; an empty list is told as such).
+    bool MaakTekstbestand();
+    virtual bool MaakHTMLbestand();
+    bool PrintLijst();
+    bool SlaOpAlsJPG();
     LijstUitvoer& Uitvoer() { return *uitvoer_; }
     // The dialog's own copy of the selection: the competition, round and cycle it shows. The
     // program's stays as the user chose it.
@@ -81,6 +87,8 @@ protected:
     virtual HelpOnderwerp HelpPagina() const = 0;
     // The shown competition's settings.
     virtual const TGroepgegRij& Comp() const = 0;
+    // Whether a list with rows goes on paper or in a picture; a list that does not tells why.
+    virtual bool Afdrukbaar() const { return true; }
 
     Programma& p_;
     Diensten& d_;

@@ -282,40 +282,18 @@ bool TTabelForm::eventFilter(QObject* o, QEvent* e)
     return QDialog::eventFilter(o, e);
 }
 
-bool TTabelForm::MaakTekstbestand()
-{
-    return uitvoer_->MaakTekstbestand(Beschrijving());
-}
-
 bool TTabelForm::MaakHTMLbestand()
 {
     return uitvoer_->MaakEigenBestand(Beschrijving(), HtmlPagina(), QStringLiteral(".htm"));
 }
 
-bool TTabelForm::PrintLijst()
+bool TTabelForm::Afdrukbaar() const
 {
-    const listkit::ListDescription lijst = Beschrijving();
-    if (!lijst.hasRows())
-        return uitvoer_->PrintLijst(lijst); // tells that the list is empty
     const TabelPrintModel m = PrintModel();
-    if (m.bezwaar != PrintBezwaar::Geen) {
-        p_.ui.message(MessageKind::Warning, p_.Bericht(m.bezwaar == PrintBezwaar::TeBreed ? teksten_.teBreed : teksten_.teVeelKolommen));
-        return false;
-    }
-    return uitvoer_->PrintLijst(lijst);
-}
-
-bool TTabelForm::SlaOpAlsJPG()
-{
-    const listkit::ListDescription lijst = Beschrijving();
-    if (!lijst.hasRows())
-        return uitvoer_->SlaOpAlsJPG(lijst);
-    const TabelPrintModel m = PrintModel();
-    if (m.bezwaar != PrintBezwaar::Geen) {
-        p_.ui.message(MessageKind::Warning, p_.Bericht(m.bezwaar == PrintBezwaar::TeBreed ? teksten_.teBreed : teksten_.teVeelKolommen));
-        return false;
-    }
-    return uitvoer_->SlaOpAlsJPG(lijst);
+    if (m.bezwaar == PrintBezwaar::Geen)
+        return true;
+    p_.ui.message(MessageKind::Warning, p_.Bericht(m.bezwaar == PrintBezwaar::TeBreed ? teksten_.teBreed : teksten_.teVeelKolommen));
+    return false;
 }
 
 // ---- Cross table -----------------------------------------------------------------------------------

@@ -52,14 +52,10 @@ public:
     // A cycle typed or chosen: only cycles that have begun; another number is refused as out of range.
     void KiesCyclus(int cyclus) override;
 
-    bool MaakTekstbestand() override;
+    // The table's own HTML page.
     bool MaakHTMLbestand() override;
-    bool PrintLijst() override;
-    bool SlaOpAlsJPG() override;
 
     const standingslists::TabelGegevens& Gegevens() const { return gegevens_; }
-    // The list as the kit writes it (text, print, pictures).
-    virtual listkit::ListDescription Beschrijving() const = 0;
     // Leaves the dialog: the standings go back to the competition's last entered round.
     void reject() override;
 
@@ -72,6 +68,8 @@ protected:
     virtual void VulTabel() = 0;
     virtual QByteArray HtmlPagina() const = 0;
     virtual standingslists::TabelPrintModel PrintModel() const = 0;
+    // A table too wide for the paper, or with more columns than a page takes, is refused.
+    bool Afdrukbaar() const override;
     // Reads the rows for the current competition and range; false when there are more than 200.
     bool LeesRijen(bool opNaam, bool perSubgroep, standingslists::WaardeKolom waarde);
 

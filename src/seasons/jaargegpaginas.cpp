@@ -362,11 +362,12 @@ bool LeesPoules(const Omgeving& p, const BondsPagina& b, BondsWerk& w)
     return true;
 }
 
-// What the season's federation results need of the page: the highest board of each club team's board
-// results, and the most board points of one team result in each poule, as the rows the external
+// What the season's federation results need of the page: the highest board and round of each club team's
+// board results, and the most board points of one team result in each poule, as the rows the external
 // document carries hold them.
 struct BondsUitslagen {
     std::map<int, int> hoogsteBord;         // club team: its highest board
+    std::map<int, int> hoogsteRonde;        // club team: its highest round with board results
     std::map<int, double> meesteBordpunten; // poule: the most board points of one of its team results
 };
 
@@ -376,6 +377,8 @@ BondsUitslagen LeesBondsUitslagen(db::Database& db, int jaar)
     for (const db::Row& r : BordUitslagRijenVanSeizoen(db, jaar)) {
         int& bord = u.hoogsteBord[r.getInt(u"Team")];
         bord = std::max(bord, r.getInt(u"Bord"));
+        int& ronde = u.hoogsteRonde[r.getInt(u"Team")];
+        ronde = std::max(ronde, r.getInt(u"Ronde"));
     }
     for (const db::Row& r : TeamUitslagRijenVanSeizoen(db, jaar)) {
         double& punten = u.meesteBordpunten[r.getInt(u"Poule")];
@@ -385,23 +388,26 @@ BondsUitslagen LeesBondsUitslagen(db::Database& db, int jaar)
 }
 
 // The stored results go on fitting what the page changes: a club team put in another poule, or in a
-// poule whose boards change, keeps a board for each of its board results, and a poule whose boards or
-// whose game points change keeps room for the board points of its team results. Else the settings would
-// contradict the results, and the season's external document would be refused by its own import. False,
-// told, at the first that does not fit, or after a database failure (told).
+// poule whose boards or teams change, keeps a board for each of its board results and a round for each of
+// their rounds (a double round robin of the poule's teams, as the board results entry offers them), and a
+// poule whose boards or whose game points change keeps room for the board points of its team results. Else
+// the settings would contradict the results, which the federation's stored data may never hold, and the
+// season's external document would be refused by its own import. False, told, at the first that does not fit,
+// or after a database failure (told).
 bool UitslagenPassen(const JaargegSessie& s, const BondsWerk& w)
 {
     const bool waardeAnders = w.jaar.Bordwaarde() != s.Jaar().Bordwaarde();
     const auto bordenAnders = [&](int q) {
         return w.poules.Gegevens[q].AantalBordenPerTeam != s.Poules().Gegevens[q].AantalBordenPerTeam;
     };
+    const auto teamsAnders = [&](int q) { return w.poules.Gegevens[q].AantalTeamsInPoule != s.Poules().Gegevens[q].AantalTeamsInPoule; };
     std::vector<int> teams, poules;
     for (int q = 1; q <= w.nieuwPoules; ++q)
         if (waardeAnders || bordenAnders(q))
             poules.push_back(q);
     for (int t = 1; t <= w.nieuwTeams; ++t) {
         const int q = w.teams.Gegevens[t].Poule;
-        if (q >= 1 && q <= w.nieuwPoules && (q != s.Teams().Gegevens[t].Poule || bordenAnders(q)))
+        if (q >= 1 && q <= w.nieuwPoules && (q != s.Teams().Gegevens[t].Poule || bordenAnders(q) || teamsAnders(q)))
             teams.push_back(t);
     }
     if (teams.empty() && poules.empty())
@@ -419,6 +425,15 @@ bool UitslagenPassen(const JaargegSessie& s, const BondsWerk& w)
             p.ui.message(MessageKind::Warning, p.Bericht(tekst::JaarGeg::ClubteamBordenTeKlein)
                                                    .arg(QString::number(t), QString::number(bord->second),
                                                         QString::number(q), QString::number(borden)));
+            return false;
+        }
+        const int teamsInPoule = w.poules.Gegevens[q].AantalTeamsInPoule;
+        const int ronden = 2 * std::max(1, teamsInPoule - 1 + teamsInPoule % 2);
+        const auto ronde = u->hoogsteRonde.find(t);
+        if (ronde != u->hoogsteRonde.end() && ronde->second > ronden) {
+            p.ui.message(MessageKind::Warning, p.Bericht(tekst::JaarGeg::ClubteamRondenTeVeel)
+                                                   .arg(QString::number(t), QString::number(ronde->second), QString::number(q),
+                                                        QString::number(teamsInPoule), QString::number(ronden)));
             return false;
         }
     }
@@ -449,10 +464,7 @@ bool VraagSpelersVerlagen(const JaargegSessie& s, BondsWerk& w)
     if (!n)
         return false;
     if (*n > 0)
-        w.spelersVerlagen = p.ui.question(MessageKind::Warning,
-                                          p.Bericht(tekst::JaarGeg::TeamsVerlagen) + JaargegL(" ")
-                                              + QString::number(nieuwTeams) + JaargegL("?"),
-                                          Buttons::YesNo)
+        w.spelersVerlagen = p.ui.question(MessageKind::Warning, p.Bericht(tekst::JaarGeg::TeamsVerlagen).arg(nieuwTeams), Buttons::YesNo)
             == Answer::Yes;
     return true;
 }

@@ -62,7 +62,8 @@ struct BondsOpslag {
 // without teams), a team put or left in a poule the season does not have (OngeldigePoule), the teams of a
 // poule changed after its schedule was made (PouleHeeftSchema), its boards changed after one of its teams
 // has board results (PouleHeeftBorduitslagen), a club team put in a poule with fewer boards than its board
-// results use (ClubteamBordenTeKlein), a poule's boards or the game points lowered below the board points
+// results use (ClubteamBordenTeKlein), or whose teams play fewer rounds than its board results lie in
+// (ClubteamRondenTeVeel: a double round robin), a poule's boards or the game points lowered below the board points
 // of one of its team results (PouleBordpuntenTeHoog: boards times the season's Bordwaarde), a box its field
 // cannot take (its field's message: OngeldigGetal for a number that does not read or lies outside what the
 // field takes). A class longer than its column is cut to it.

@@ -153,7 +153,8 @@ TEST(JaargegPaginas, FewerTeamsAskWhetherTheirPlayersMove)
         o.ui.answers.push_back(antwoord);
         ASSERT_TRUE(SlaBondscompetitiegegevensOp(SeizoenOmgevingVan(p), p.sel, b).gelukt);
         ASSERT_EQ(o.ui.questions.size(), 1u);
-        EXPECT_TRUE(o.ui.questions[0].endsWith(QStringLiteral(" 1?")));
+        EXPECT_EQ(o.ui.questions[0], o.bericht(tekst::JaarGeg::TeamsVerlagen).arg(1)) << "the last team named whole";
+        EXPECT_TRUE(o.ui.questions[0].endsWith(QStringLiteral(" 1)?"))) << o.ui.questions[0].toStdString();
         EXPECT_EQ(OpgeslagenJaar(p).AantalTeams, 1);
         const auto team = [&p](int lid) {
             return p.db.query(QStringLiteral("SELECT TeamBond FROM LedenExt WHERE Lidnummer = :l"))
@@ -647,9 +648,9 @@ void TeamsMetUitslagen(AlgemeenOmgeving& o)
 } // namespace
 
 // The federation page keeps room for the results stored: a club team goes to no poule with fewer
-// boards than its board results use, and a poule's boards times a board's most points (the highest game
-// points, at least 1) stay at or above the board points of each of its team results. Nothing is stored
-// on a refusal.
+// boards than its board results use, nor with fewer teams than the rounds of its board results need (a
+// double round robin), and a poule's boards times a board's most points (the highest game points, at least
+// 1) stay at or above the board points of each of its team results. Nothing is stored on a refusal.
 TEST(JaargegPaginas, TheFederationPageKeepsRoomForTheResults)
 {
     struct Geval {
@@ -665,6 +666,12 @@ TEST(JaargegPaginas, TheFederationPageKeepsRoomForTheResults)
     const auto winst = [](const char* n) {
         return [=](BondsPagina& b) { Zet(b.seizoen.Tekst<&TJaargeg::PuntenWinstExtSpeler>(), n); };
     };
+    const auto teams = [](int poule, const char* n) {
+        return [=](BondsPagina& b) { Zet(b.poules[poule - 1].Tekst<&TPoulegegRij::AantalTeamsInPoule>(), n); };
+    };
+    const auto rondeVijf = [](Programma& p) {
+        ClubBouwer(p.db, p.sel.HuidigJaar).bordUitslag({.Team = 1, .Ronde = 5, .Bord = 1, .LidNummer = 1, .Score = 1, .Kleur = QStringLiteral("W")});
+    };
     const auto tweeVoorWinst = [](Programma& p) {
         p.Jaargegevens.PuntenWinstExtSpeler = 2;
         ClubBouwer(p.db, p.sel.HuidigJaar)
@@ -678,6 +685,8 @@ TEST(JaargegPaginas, TheFederationPageKeepsRoomForTheResults)
         {"poule 2 at 7 boards", {}, borden(2, "7"), {}},
         {"a win worth 1 instead of 2", tweeVoorWinst, winst("1"), tekst::JaarGeg::PouleBordpuntenTeHoog, {"1", "9,5", "8", "1"}},
         {"a win worth 1.5 instead of 2", tweeVoorWinst, winst("1,5"), {}},
+        {"poule 1 at 2 teams after round 5", rondeVijf, teams(1, "2"), tekst::JaarGeg::ClubteamRondenTeVeel, {"1", "5", "1", "2", "2"}},
+        {"poule 1 at 3 teams after round 5", rondeVijf, teams(1, "3"), {}},
     };
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.naam);

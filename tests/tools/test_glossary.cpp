@@ -1,6 +1,7 @@
 // The text files as a reader meets them: one English word per Dutch term (every text whose Dutch, text
 // or hint, holds a term of the glossary uses the glossary's English word in its English), no two blanks
-// in a row, and the same number of items in both languages of an item list.
+// in a row, the same number of items in both languages of an item list, and no line of a message or
+// label that begins or ends with a blank.
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -141,6 +142,28 @@ TEST(Glossary, ItemListsHaveAsManyItemsInEnglishAsInDutch)
             << bestand.toStdString() << ": \"" << c[TekstNl].toStdString() << "\" / \"" << c[TekstEn].toStdString() << '"';
     }
     EXPECT_GT(lijsten, 20);
+}
+
+// In a message and a label a ";" is a line break: one written as a semicolon between two phrases broke
+// the line in the middle of the sentence, and the next line began with a blank ("...tot en met ronde 5;"
+// / " het maximum aantal ronden..."). A line never begins or ends with a blank.
+TEST(Glossary, EveryLineOfAMessageOrLabelBeginsAndEndsWithoutABlank)
+{
+    int teksten = 0;
+    for (const auto& [bestand, c] : Tekstregels()) {
+        const int soort = c[4].toInt();
+        if (soort != 1 && soort != 11)
+            continue;
+        for (const int k : {TekstNl, TekstEn}) {
+            if (k >= c.size() || !c[k].contains(QLatin1Char(';')))
+                continue;
+            ++teksten;
+            for (const QString& regel : c[k].split(QLatin1Char(';')))
+                EXPECT_EQ(regel, regel.trimmed()) << bestand.toStdString() << " (" << c.mid(0, 6).join(QLatin1Char(',')).toStdString()
+                                                  << "): \"" << c[k].toStdString() << '"';
+        }
+    }
+    EXPECT_GT(teksten, 20);
 }
 
 } // namespace test_glossary

@@ -53,6 +53,40 @@ QString Samen(const QString& a, const QString& b)
     return b.isEmpty() ? a : a + QLatin1Char(' ') + b;
 }
 
+// Holds the engine's warnings of a run until its outcome is known, so that a round a setting keeps from
+// pairing is told once, by that setting; a question tells what it holds first.
+class UitgesteldeMelder : public Melder {
+public:
+    explicit UitgesteldeMelder(Melder& doel) : doel_(doel) {}
+    void Waarschuwing(Melding m, const QString& toevoeging) override { wachtend_.emplace_back(m, toevoeging); }
+    bool Vraag(Melding m) override
+    {
+        Geef();
+        return doel_.Vraag(m);
+    }
+    void Geef()
+    {
+        for (const auto& [m, toevoeging] : wachtend_)
+            doel_.Waarschuwing(m, toevoeging);
+        wachtend_.clear();
+    }
+    void Vergeet() { wachtend_.clear(); }
+
+private:
+    Melder& doel_;
+    std::vector<std::pair<Melding, QString>> wachtend_;
+};
+
+// What keeps the round from pairing, said by the setting and what to change it to.
+QString BlokkadeTekst(const Omgeving& kern, const Blokkering& b)
+{
+    const QString oorzaak = kern.Bericht(b.instelling == Blokkade::RondenTotVolgendeOntmoeting ? bericht::RondenBlokkeren
+                                                                                                 : bericht::PartijenBlokkeren)
+                                .arg(b.waarde);
+    const QString wat = b.hoogste > 0 ? kern.Bericht(bericht::InstellingVerlagen).arg(b.hoogste) : kern.Bericht(bericht::InstellingUit);
+    return oorzaak + QLatin1Char('\n') + wat;
+}
+
 } // namespace
 
 void TekstMelder::Waarschuwing(Melding m, const QString& toevoeging)
@@ -505,10 +539,24 @@ bool IndelingSessie::Maak(RandomBron& random)
     }
     invoer_.inst = inst_;
     const Indeling oud = indeling_;
+    UitgesteldeMelder melder(melder_);
     Resultaat res = [&] {
         BusyCursor wacht(ui_);
-        return MaakIndeling(invoer_, indeling_, melder_, random);
+        return MaakIndeling(invoer_, indeling_, melder, random);
     }();
+    if (res.uitkomst == Uitkomst::Mislukt) {
+        // A setting on repeated meetings that keeps the round from pairing is named, with the value under
+        // which it pairs, in place of the engine's general words.
+        const Blokkering b = [&] {
+            BusyCursor wacht(ui_);
+            return ZoekBlokkade(invoer_, oud);
+        }();
+        if (b.instelling != Blokkade::Geen) {
+            melder.Vergeet();
+            ui_.message(MessageKind::Warning, BlokkadeTekst(o_.kern, b));
+        }
+    }
+    melder.Geef();
     if (!(indeling_.regels == oud.regels))
         gewijzigd_ = true;
     if (res.schema) {

@@ -4,10 +4,14 @@
 #include "app/records/recordtabellen.h"
 #include "app/records/seizoensrecordrijen.h"
 #include "app/state/importbestand.h"
+#include "app/state/invarianten.h"
 #include "app/texts/lijstindelingrijen.h"
 #include "competition/soortranglijst.h"
+#include "competition/woorden/competitiecodes.h"
+#include "exchange/competitie/engine/bron.h"
 #include "exchange/competitie/engine/controle.h"
 #include "exchange/engine/conventies.h"
+#include "exchange/invarianten/seizoensregels.h"
 #include "exchange/members/ledenuitwisseling.h"
 #include "competition/pairing/tabellen/seizoensindeling.h"
 #include "competition/participants/tabellen/seizoensdeelnemers.h"
@@ -51,6 +55,8 @@ struct ImportTeksten {
     tekst::Bericht opslagfout;        // the database refused (its words in %1); nothing was changed
     tekst::Bericht plaats;            // "line %1, field %2"
     tekst::Bericht ingekorteNamen;    // the names cut to their fields follow, each on a line of its own
+    tekst::Bericht onmogelijk;        // what the file would store that the data may never hold (%1); nothing was changed
+    tekst::Bericht regel;             // "(line %1)"
     tekst::Bericht (*leesfout)(Leesreden);
 };
 
@@ -74,9 +80,6 @@ tekst::Bericht InternLeesfout(Leesreden r)
     case Leesreden::OnbekendeCompetitie: return tekst::ImportIntern::OnbekendeCompetitie;
     case Leesreden::RondeBuitenBereik: return tekst::ImportIntern::RondeBuitenBereik;
     case Leesreden::TegenZichzelf: return tekst::ImportIntern::TegenZichzelf;
-    case Leesreden::TweemaalIngedeeld: return tekst::ImportIntern::TweemaalIngedeeld;
-    case Leesreden::PartijOneens: return tekst::ImportIntern::PartijOneens;
-    case Leesreden::OnmogelijkeUitslag: return tekst::ImportIntern::OnmogelijkeUitslag;
     case Leesreden::TweemaalGegeven: return tekst::ImportIntern::TweemaalGegeven;
     case Leesreden::WachtendLid: return tekst::ImportIntern::VoorlopigLidWacht;
     default: return tekst::ImportIntern::WaardeOnleesbaar; // the internal document has no poules, teams or boards
@@ -97,15 +100,12 @@ tekst::Bericht ExternLeesfout(Leesreden r)
     case Leesreden::Rondenummer: return tekst::ImportExtern::Rondenummer;
     case Leesreden::Bordnummer: return tekst::ImportExtern::Bordnummer;
     case Leesreden::OnbekendLid: return tekst::ImportExtern::OnbekendLid;
-    case Leesreden::TegenZichzelf: return tekst::ImportExtern::TegenZichzelf;
     case Leesreden::OnmogelijkeUitslag: return tekst::ImportExtern::OnmogelijkeUitslag;
     case Leesreden::TweemaalGegeven: return tekst::ImportExtern::TweemaalGegeven;
     case Leesreden::WachtendLid: return tekst::ImportExtern::VoorlopigLidWacht;
-    case Leesreden::OnbekendTeam: return tekst::ImportExtern::OnbekendTeam;
     case Leesreden::OnbekendClubteam: return tekst::ImportExtern::OnbekendClubteam;
     case Leesreden::OnbekendePoule: return tekst::ImportExtern::OnbekendePoule;
     case Leesreden::BordBuitenPoule: return tekst::ImportExtern::BordBuitenPoule;
-    case Leesreden::TeVeelBordpunten: return tekst::ImportExtern::TeVeelBordpunten;
     default: return tekst::ImportExtern::WaardeOnleesbaar; // the external document has no keys of the internal one
     }
 }
@@ -113,11 +113,13 @@ tekst::Bericht ExternLeesfout(Leesreden r)
 constexpr ImportTeksten InternImport{tekst::ImportIntern::AnderSeizoen,   tekst::ImportIntern::NieuwereVersie,
                                      tekst::ImportIntern::OudereVersie,   tekst::ImportIntern::BestandOnleesbaar,
                                      tekst::ImportIntern::Opslagfout,     tekst::ImportIntern::Plaats,
-                                     tekst::ImportIntern::IngekorteNamen, InternLeesfout};
+                                     tekst::ImportIntern::IngekorteNamen, tekst::ImportIntern::Onmogelijk,
+                                     tekst::ImportIntern::Regel,          InternLeesfout};
 constexpr ImportTeksten ExternImport{tekst::ImportExtern::AnderSeizoen,   tekst::ImportExtern::NieuwereVersie,
                                      tekst::ImportExtern::OudereVersie,   tekst::ImportExtern::BestandOnleesbaar,
                                      tekst::ImportExtern::Opslagfout,     tekst::ImportExtern::Plaats,
-                                     tekst::ImportExtern::IngekorteNamen, ExternLeesfout};
+                                     tekst::ImportExtern::IngekorteNamen, tekst::ImportExtern::Onmogelijk,
+                                     tekst::ImportExtern::Regel,          ExternLeesfout};
 
 // ---- The member document at the head --------------------------------------------------------
 
@@ -222,8 +224,8 @@ bool MagVervangen(const TAlgemeen& algemeen, const TJaargeg& jaar, const TCompet
 // What the internal document `d` contradicts of itself or of its season here, as `jaar` and `competities`
 // hold it: its first contradiction with its line and field. The competitions this club runs itself are
 // passed over, as the import passes them over.
-std::optional<LeesFout> InterneTegenspraak(const Omgeving& k, const TAlgemeen& algemeen, const TJaargeg& jaar,
-                                          const TCompetitiegeg& competities, const InternDocument& d, const SeizoensLeden& leden)
+std::optional<LeesFout> InterneTegenspraak(const TAlgemeen& algemeen, const TJaargeg& jaar, const TCompetitiegeg& competities,
+                                          const InternDocument& d, const SeizoensLeden& leden)
 {
     InternHier hier;
     hier.lid = [&leden](int lid) { return leden.Bevat(lid); };
@@ -234,10 +236,6 @@ std::optional<LeesFout> InterneTegenspraak(const Omgeving& k, const TAlgemeen& a
         const TGroepgegRij& c = competities.Gegevens[g];
         hier.competities[g] = {c.MaxAantalRonden, c.LaatstIngevoerdeRonde, c.LaatstIngedeeldeRonde};
     }
-    // A document without its reasons leaves the season's own reasons as they are.
-    if (!d.redenen.aanwezig)
-        for (const db::Row& r : AfwRedenRijenVanSeizoen(k.db, d.jaar, n))
-            hier.redenen[r.getInt(u"Groep")].insert(r.getInt(u"RedenNr"));
     return ControleerIntern(d, hier);
 }
 
@@ -253,14 +251,10 @@ std::optional<LeesFout> ExterneTegenspraak(const Omgeving& k, const TJaargeg& ja
     hier.aantalPoules = jaar.AantalPoules;
     hier.hoogsteTeam = TClubTeamGeg::MaxTeams;
     hier.hoogstePoule = TPoulegeg::MaxPoules;
-    hier.bordwaarde = jaar.Bordwaarde();
     for (int q = 1; q <= std::min(jaar.AantalPoules, TPoulegeg::MaxPoules); ++q)
         hier.poules[q] = poules.Gegevens[q].AantalBordenPerTeam;
     for (int t = 1; t <= std::min(jaar.AantalTeams, TClubTeamGeg::MaxTeams); ++t)
         hier.clubteams[t] = clubteams.Gegevens[t].Poule;
-    if (!d.teams.aanwezig)
-        for (const db::Row& r : TeamRijenVanSeizoen(k.db, d.jaar))
-            hier.teams.insert(r.getInt(u"TeamNummer"));
     return ControleerExtern(d, hier);
 }
 
@@ -434,6 +428,26 @@ void MeldIngekort(const Omgeving& o, const ImportTeksten& teksten, const std::ve
     o.ui.message(MessageKind::Information, t);
 }
 
+// What an import would bring into the season that its stored data may never hold: the first breaches (a
+// few at most) in the program's words, each with the line of the document's record that wrote its row,
+// where a record did.
+template <class Document>
+QString OnmogelijkTekst(const Omgeving& o, const ImportTeksten& teksten, const Document& d, const std::vector<invariant::Schending>& nieuw)
+{
+    constexpr size_t Getoond = 3;
+    const std::vector<BronSectie> secties = BronSecties(d);
+    QStringList regels;
+    for (size_t i = 0; i < nieuw.size() && i < Getoond; ++i) {
+        QString t = invariant::Melding(o, nieuw[i]);
+        if (const int regel = RegelVanBron(secties, nieuw[i].bron); regel > 0)
+            t += QLatin1Char(' ') + o.Bericht(teksten.regel).arg(regel);
+        regels << t;
+    }
+    if (nieuw.size() > Getoond)
+        regels << QStringLiteral("(+%1)").arg(nieuw.size() - Getoond);
+    return o.Bericht(teksten.onmogelijk).arg(regels.join(QLatin1Char('\n')));
+}
+
 // The file's version against the program's: information only.
 void MeldVersie(const Omgeving& o, const ImportTeksten& teksten, const int versie, bool tagVorm)
 {
@@ -497,8 +511,10 @@ struct DocumentImport {
 // An import of either document on the document read: the selection's season only, the file's version told
 // and the document's own checks before anything changes; then in one transaction the members of the file's
 // head first (so that the document's rows find them), each section the file carries cleared and written,
-// and what the document sets beyond them; the context takes the records only after the commit, and the names
-// cut to their fields are told last. On a refusal or a failure nothing has changed and the user has been told.
+// and what the document sets beyond them; the season as the transaction leaves it is held against what the
+// stored data may never hold (a breach it held before and still holds refuses nothing), and a breach the
+// file brought in rolls it back; the context takes the records only after the commit, and the names cut to
+// their fields are told last. On a refusal or a failure nothing has changed and the user has been told.
 template <class Document>
 ImportUitkomst PasDocumentToe(CompetitieDocumentOmgeving& o, const Document& d, const uitwisseling::leden::LedenDocument* leden,
                               const DocumentImport& import)
@@ -514,8 +530,10 @@ ImportUitkomst PasDocumentToe(CompetitieDocumentOmgeving& o, const Document& d, 
 
     ImportUitkomst uit;
     std::vector<int> gemarkeerd;
+    std::vector<invariant::Schending> onmogelijk;
     const bool ok = FoutMelding{k.ui, k.Bericht(import.teksten.opslagfout)}.Voer([&] {
         db::Transaction t(k.db);
+        const invariant::Bewaking bewaking(k.db, invariant::SeizoensRegels(), d.jaar);
         if (leden) {
             uitwisseling::LedenImportUitkomst lu;
             uitwisseling::PasLedenToe(LedenOmgevingVan(o), *leden, d.jaar, {false, false, false}, lu);
@@ -533,10 +551,16 @@ ImportUitkomst PasDocumentToe(CompetitieDocumentOmgeving& o, const Document& d, 
         // document does not carry among them: the context's record takes their marks as stored.
         if (leden)
             gemarkeerd = recordtabellen::GemarkeerdeCompetities(k.db, d.jaar);
-        t.commit();
+        onmogelijk = bewaking.Nieuw();
+        if (onmogelijk.empty())
+            t.commit();
     });
     if (!ok)
         return {};
+    if (!onmogelijk.empty()) {
+        k.ui.message(MessageKind::Error, OnmogelijkTekst(k, import.teksten, d, onmogelijk));
+        return {};
+    }
     import.neemOver();
     for (const int g : gemarkeerd)
         if (decltype(o.competities.Gegevens)::inRange(g))
@@ -584,7 +608,7 @@ bool ControleerDocument(const CompetitieDocumentOmgeving& o, const QString& best
     const SeizoensLeden seizoensLeden(o, jaar, leden ? &*leden : nullptr);
     std::optional<LeesFout> tegenspraak;
     if (intern) {
-        tegenspraak = InterneTegenspraak(o.kern, o.algemeen, seizoen.jaar, seizoen.competities, std::get<InternDocument>(internDocument),
+        tegenspraak = InterneTegenspraak(o.algemeen, seizoen.jaar, seizoen.competities, std::get<InternDocument>(internDocument),
                                          seizoensLeden);
     } else {
         const ExternDocument& d = std::get<ExternDocument>(externDocument);
@@ -787,7 +811,7 @@ ImportUitkomst PasInternToe(CompetitieDocumentOmgeving& o, const InternDocument&
             }
         }
         // Nothing the file contradicts of itself or of this season is taken.
-        if (const std::optional<LeesFout> f = InterneTegenspraak(k, o.algemeen, o.jaar, o.competities, d, seizoensLeden)) {
+        if (const std::optional<LeesFout> f = InterneTegenspraak(o.algemeen, o.jaar, o.competities, d, seizoensLeden)) {
             k.ui.message(MessageKind::Error, Fouttekst(k, InternImport, *f));
             return false;
         }
@@ -867,7 +891,7 @@ ImportUitkomst ImporteerIntern(CompetitieDocumentOmgeving& o, const QString& bes
 
 // ---- The external competition document ---------------------------------------------------------
 
-ExternDocument LeesExternDocument(const CompetitieDocumentOmgeving& o)
+ExternDocument LeesExternDocument(const CompetitieDocumentOmgeving& o, std::vector<BordZonderLid>* weggelaten)
 {
     db::Database& db = o.kern.db;
     const int jaar = o.kern.sel.HuidigJaar;
@@ -883,20 +907,59 @@ ExternDocument LeesExternDocument(const CompetitieDocumentOmgeving& o)
     };
     Vul(d.poules, binnen(PouleRijenVanSeizoen(db, jaar), "Poule", o.jaar.AantalPoules), PouleSectie());
     Vul(d.clubteams, binnen(ClubTeamRijenVanSeizoen(db, jaar), "Team", o.jaar.AantalTeams), ClubteamSectie());
-    Vul(d.borden, BordUitslagRijenVanSeizoen(db, jaar), BordSectie());
+    // A board result of a member who is no member of the season (old data) names nobody the document's
+    // member document brings: it is left out, so that the document reads back wherever it goes.
+    std::vector<db::Row> borden = BordUitslagRijenVanSeizoen(db, jaar);
+    QSet<int> leden;
+    for (const db::Row& l : LedenVanSeizoen(db, jaar))
+        leden.insert(l.getInt(u"LidNummer"));
+    std::erase_if(borden, [&](const db::Row& r) {
+        const int lid = r.getInt(u"LidNummer");
+        if (!IsLidnummer(lid) || leden.contains(lid))
+            return false;
+        if (weggelaten)
+            weggelaten->push_back({r.getInt(u"Team"), r.getInt(u"Ronde"), r.getInt(u"Bord"), lid});
+        return true;
+    });
+    Vul(d.borden, borden, BordSectie());
     Vul(d.teams, TeamRijenVanSeizoen(db, jaar), TeamSectie());
     Vul(d.teamindeling, TeamIndelingRijenVanSeizoen(db, jaar), TeamIndelingSectie());
     Vul(d.teamuitslagen, TeamUitslagRijenVanSeizoen(db, jaar), TeamUitslagSectie());
     return d;
 }
 
+namespace {
+
+// The board results the external document left out, told once it is made: each with its team, round, board and
+// member number (the first 20; then how many more).
+void MeldWeggelaten(const Omgeving& o, const std::vector<BordZonderLid>& weggelaten)
+{
+    if (weggelaten.empty())
+        return;
+    constexpr size_t Getoond = 20;
+    QString t = o.Bericht(tekst::ExportExtern::BordenZonderLid);
+    for (size_t i = 0; i < weggelaten.size() && i < Getoond; ++i) {
+        const BordZonderLid& b = weggelaten[i];
+        t += QLatin1Char('\n') + o.Bericht(tekst::ExportExtern::BordZonderLid).arg(b.team).arg(b.ronde).arg(b.bord).arg(b.lid);
+    }
+    if (weggelaten.size() > Getoond)
+        t += QStringLiteral("\n(+%1)").arg(weggelaten.size() - Getoond);
+    o.ui.message(MessageKind::Information, t);
+}
+
+} // namespace
+
 std::optional<QByteArray> MaakExternBestand(const CompetitieDocumentOmgeving& o, const QStringList& leden)
 {
     BusyCursor bezig(o.kern.ui);
-    const ExternDocument d = LeesExternDocument(o);
-    if (o.algemeen.ExportXML)
-        return SchrijfExternTagBestand(d, leden.isEmpty() ? LedenBytes(o, {}) : uitwisseling::NaarBestand(leden));
-    return Bestand(o.kern, ExternExport, SchrijfExternVast(d, LedenRegels(o, leden)));
+    std::vector<BordZonderLid> weggelaten;
+    const ExternDocument d = LeesExternDocument(o, &weggelaten);
+    const std::optional<QByteArray> bestand = o.algemeen.ExportXML
+        ? std::optional<QByteArray>(SchrijfExternTagBestand(d, leden.isEmpty() ? LedenBytes(o, {}) : uitwisseling::NaarBestand(leden)))
+        : Bestand(o.kern, ExternExport, SchrijfExternVast(d, LedenRegels(o, leden)));
+    if (bestand)
+        MeldWeggelaten(o.kern, weggelaten);
+    return bestand;
 }
 
 bool ExporteerExtern(const CompetitieDocumentOmgeving& o, const QString& bestand, const QStringList& leden)
@@ -908,14 +971,18 @@ bool ExporteerExtern(const CompetitieDocumentOmgeving& o, const QString& bestand
 std::optional<QByteArray> MaakExternBestandMetLeden(const CompetitieDocumentOmgeving& o, const QByteArray& leden)
 {
     BusyCursor bezig(o.kern.ui);
-    const ExternDocument d = LeesExternDocument(o);
-    if (o.algemeen.ExportXML)
-        return SchrijfExternTagBestand(d, LedenBytes(o, leden));
-    // The fixed-column form: the member document's lines stand before the document's own.
-    const std::optional<QByteArray> eigen = Bestand(o.kern, ExternExport, SchrijfExternVast(d));
-    if (!eigen)
-        return std::nullopt;
-    return LedenBytes(o, leden) + *eigen;
+    std::vector<BordZonderLid> weggelaten;
+    const ExternDocument d = LeesExternDocument(o, &weggelaten);
+    std::optional<QByteArray> bestand;
+    if (o.algemeen.ExportXML) {
+        bestand = SchrijfExternTagBestand(d, LedenBytes(o, leden));
+    } else if (const std::optional<QByteArray> eigen = Bestand(o.kern, ExternExport, SchrijfExternVast(d))) {
+        // The fixed-column form: the member document's lines stand before the document's own.
+        bestand = LedenBytes(o, leden) + *eigen;
+    }
+    if (bestand)
+        MeldWeggelaten(o.kern, weggelaten);
+    return bestand;
 }
 
 bool ExporteerExternMetLeden(const CompetitieDocumentOmgeving& o, const QString& bestand, const QByteArray& leden)

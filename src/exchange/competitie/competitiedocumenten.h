@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <optional>
 #include <set>
+#include <vector>
 
 namespace club {
 
@@ -28,14 +29,25 @@ bool LaadDocumentSeizoen(db::Database& db, Selectie sel, DocumentSeizoen& r);
 // The same for the season of the context's selection.
 bool LaadDocumentSeizoen(const Omgeving& kern, DocumentSeizoen& r);
 
-// The season of the context's selection as documents.
+// A board result the external document leaves out: one of a member who is no member of its season, which old
+// data can hold (no dialog of this program stores one, and no import reads one).
+struct BordZonderLid {
+    int team = 0;
+    int ronde = 0;
+    int bord = 0;
+    int lid = 0;
+    friend bool operator==(const BordZonderLid&, const BordZonderLid&) = default;
+};
+
+// The season of the context's selection as documents; the external one without the board results of members
+// who are no members of the season (`weggelaten`, when given, receives them).
 competitiedoc::InternDocument LeesInternDocument(const CompetitieDocumentOmgeving& o);
-competitiedoc::ExternDocument LeesExternDocument(const CompetitieDocumentOmgeving& o);
+competitiedoc::ExternDocument LeesExternDocument(const CompetitieDocumentOmgeving& o, std::vector<BordZonderLid>* weggelaten = nullptr);
 
 // The internal (external) competition document of the selection's season as the bytes of its file, in
 // the form the general settings choose, with the season's member document at its head where the form
 // carries one (`leden`: those lines instead); nothing when a number does not fit its column (the user
-// has been told).
+// has been told). The board results the external document leaves out are told once it is made.
 std::optional<QByteArray> MaakInternBestand(const CompetitieDocumentOmgeving& o, const QStringList& leden = {});
 std::optional<QByteArray> MaakExternBestand(const CompetitieDocumentOmgeving& o, const QStringList& leden = {});
 

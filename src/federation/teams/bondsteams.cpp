@@ -104,6 +104,17 @@ bool BondsteamGewijzigd(const BondsteamInvoer& invoer)
     return std::any_of(velden.begin(), velden.end(), [&](const Field<BondsteamRij>& f) { return invoer.Gewijzigd(f); });
 }
 
+bool NieuwBondsteamIngevuld(const BondsteamInvoer& invoer)
+{
+    const BondsteamInvoer nieuw = BondsteamInvoerVan(BondsteamRij{});
+    for (const Field<BondsteamRij>& f : fieldsOf<BondsteamRij>().fields) {
+        const InvoerTekst& t = invoer.Tekst(f);
+        if (&f == &fieldOf<&BondsteamRij::Teamnaam>() ? !t.tekst.trimmed().isEmpty() : t.AndersDan(&nieuw.Tekst(f)))
+            return true;
+    }
+    return false;
+}
+
 BondsteamOpslag SlaBondsteamOp(const BondsteamsOmgeving& om, int TeamNummer, const BondsteamInvoer& invoer)
 {
     const BondsteamRij team = LeesBondsteam(om, TeamNummer);

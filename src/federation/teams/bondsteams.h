@@ -55,6 +55,9 @@ struct BondsteamOpslag {
 };
 // Whether the boxes differ from what they were filled with.
 bool BondsteamGewijzigd(const BondsteamInvoer& invoer);
+// Whether the add dialog's boxes hold something to add: a box that holds other than a new team's (a
+// letter typed and taken back is nothing), and a name of blanks alone is no name.
+bool NieuwBondsteamIngevuld(const BondsteamInvoer& invoer);
 // Saves the change dialog's boxes; every box is checked before anything is written, and a team that
 // no longer exists is reported. Success only when the row was written.
 BondsteamOpslag SlaBondsteamOp(const BondsteamsOmgeving& om, int TeamNummer, const BondsteamInvoer& invoer);

@@ -79,6 +79,7 @@ struct Installatie {
         b.bondsTeam(21001, QStringLiteral("Eigen 1"), 1).bondsTeam(21002, QStringLiteral("Tegenstander"), 1);
         b.teamWedstrijd(1, 1, 21001, 21002, QDate(2024, 10, 5));
         b.teamUitslag(bond::TeamUitslag{21001, 1, Jaar, 1, 21002, QStringLiteral("T"), false, false, 2, 2.5, QDate(2024, 10, 5)});
+        b.teamUitslag(bond::TeamUitslag{21002, 1, Jaar, 1, 21001, QStringLiteral("U"), false, false, 0, 1.5, QDate(2024, 10, 5)});
         b.bordUitslag(bond::BordUitslag{Jaar, 1, 1, 1, 1, 2, QStringLiteral("W"), false, false, 1850, 0});
         b.bondsLid(1, 1, 1).bondsLid(2, 1, 1);
     }
@@ -483,52 +484,26 @@ TEST(InternExport, BytesMetLedenZijnDeRegelsVanDeSchrijver)
     EXPECT_TRUE(bytes->contains("Caf\xe9 &#38; &#60;punten&#62; \x80"));
 }
 
-// A row the file gives twice, and a stored row of another season with the key of a row of the file: the
-// file's last row of the key stands, once, and the import goes through (the two rows agree with the rest of
-// the file: a later row that contradicts it is refused like any other).
-TEST(InternImport, DubbeleSleutelEnRijVanEenAnderSeizoen)
+// A stored row of another season with the key of a row of the file: the file's row stands, once, of the
+// file's season.
+TEST(InternImport, RijVanEenAnderSeizoenMetDeSleutelVanHetBestand)
 {
     Installatie bron(true), doel(false);
     bron.p.AlgemeneGegevens.ExportXML = true;
     const QString pad = bron.bestand(QStringLiteral("Intern24.exp"));
     ASSERT_TRUE(ExporteerIntern(bron.om(), pad));
-    QByteArray b = Lees(pad);
-    // The first result (member 1, competition 1, round 1: won) once more after itself, now with another
-    // sequence number; the first pairing once more, with the colours swapped.
-    const auto nogmaals = [&b](const QByteArray& element, std::initializer_list<std::pair<QByteArray, QByteArray>> wijzig) {
-        const qsizetype begin = b.indexOf("    <" + element + ">\r\n");
-        const QByteArray sluit = "    </" + element + ">\r\n";
-        const qsizetype eind = b.indexOf(sluit, begin) + sluit.size();
-        ASSERT_GT(begin, 0);
-        QByteArray kopie = b.mid(begin, eind - begin);
-        const QByteArray origineel = kopie;
-        for (const auto& [van, naar] : wijzig) {
-            ASSERT_TRUE(origineel.contains(van)) << kopie.toStdString();
-            kopie.replace(origineel.indexOf(van), van.size(), naar);
-        }
-        b.insert(eind, kopie);
-    };
-    nogmaals("Uitslag", {{"<UitslagNummer>1</UitslagNummer>", "<UitslagNummer>7</UitslagNummer>"}});
-    nogmaals("Indeling", {{"<LidnummerWitspeler>1</LidnummerWitspeler>", "<LidnummerWitspeler>4</LidnummerWitspeler>"},
-                          {"<LidnummerZwartspeler>4</LidnummerZwartspeler>", "<LidnummerZwartspeler>1</LidnummerZwartspeler>"}});
-    Schrijf(pad, b);
     ClubBouwer(doel.p.db, Jaar).uitslag({.lidnr = 1, .groep = 1, .ronde = 1, .soort = WedstrijdType::Partij, .score = 1, .jaar = Jaar - 1});
 
     CompetitieDocumentOmgeving o = doel.om();
     doel.ui.answers.push_back(Answer::No); // the standings lists' layouts
     const ImportUitkomst u = ImporteerIntern(o, pad);
     ASSERT_TRUE(u.geslaagd) << (doel.ui.messages.empty() ? std::string() : doel.ui.messages.back().second.toStdString());
-    const std::vector<db::Row> uitslag = doel.p.db.query(QStringLiteral("SELECT Jaar, Nr FROM RndUitsl WHERE Lidnummer = 1 AND Groep = 1 "
+    const std::vector<db::Row> uitslag = doel.p.db.query(QStringLiteral("SELECT Jaar, Score FROM RndUitsl WHERE Lidnummer = 1 AND Groep = 1 "
                                                                         "AND Ronde = 1 AND WedstrijdType = 0")).all();
     ASSERT_EQ(uitslag.size(), 1u);
     EXPECT_EQ(uitslag[0].getInt(u"Jaar"), Jaar);
-    EXPECT_EQ(uitslag[0].getInt(u"Nr"), 7);
+    EXPECT_EQ(uitslag[0].getInt(u"Score"), 2);
     EXPECT_EQ(doel.p.db.count(QStringLiteral("RndUitsl")), 8);
-    const std::vector<db::Row> indeling = doel.p.db.query(QStringLiteral("SELECT LidNummerWitSpeler FROM Indeling WHERE Jaar = 2024 "
-                                                                         "AND Groep = 1 AND Ronde = 3 AND Nr = 1")).all();
-    ASSERT_EQ(indeling.size(), 1u);
-    EXPECT_EQ(indeling[0].getInt(u"LidNummerWitSpeler"), 4);
-    EXPECT_EQ(doel.p.db.count(QStringLiteral("Indeling")), 2);
 }
 
 // A player who is no member of the season refuses the file before anything changes; a competition this
@@ -694,20 +669,22 @@ void RijkSeizoen(ClubBouwer& b, bool dammen)
     b.deelnemer({.lidnr = EersteTeamNummer + 1, .groep = 2, .speelt = true, .volgnummer = 2});
     b.afwReden(1, 1, QStringLiteral("Vakantie"), {{QStringLiteral("Punten"), 0.5}});
     b.partij(1, 1, 1, 1, 2, 2).partij(1, 1, 2, 3, 9, 1).partij(1, 1, 3, 4, EersteToernooiNummer, 0);
-    b.uitslag({.lidnr = 5, .ronde = 1, .soort = W::Oneven, .tegenstander = 0, .score = 0, .nr = 4});
+    b.uitslag({.lidnr = 5, .ronde = 1, .soort = W::Oneven, .tegenstander = 0, .kleur = QStringLiteral("W"), .score = 0, .nr = 4});
     b.uitslag({.lidnr = 6, .ronde = 1, .soort = W::Extern, .tegenstander = 0, .kleur = QStringLiteral("Z"), .score = 1, .nr = 5});
-    b.uitslag({.lidnr = 7, .ronde = 1, .soort = W::ReglementairGewonnen, .tegenstander = 8, .score = 2, .nr = 6});
+    b.uitslag({.lidnr = 7, .ronde = 1, .soort = W::ReglementairGewonnen, .tegenstander = 8, .kleur = QStringLiteral("W"), .score = 2,
+               .nr = 6});
     b.uitslag({.lidnr = 8, .ronde = 1, .soort = W::ReglementairVerloren, .tegenstander = 7, .kleur = QStringLiteral("Z"), .score = 0,
                .nr = 6});
-    b.uitslag({.lidnr = 1, .ronde = 2, .soort = W::Partij, .tegenstander = 3, .score = 2, .nr = 1,
+    b.uitslag({.lidnr = 1, .ronde = 2, .soort = W::Partij, .tegenstander = 3, .kleur = QStringLiteral("W"), .score = 2, .nr = 1,
                .overige = {{QStringLiteral("Afgebroken"), true}}});
     b.uitslag({.lidnr = 3, .ronde = 2, .soort = W::Partij, .tegenstander = 1, .kleur = QStringLiteral("Z"), .score = 0, .nr = 1,
                .overige = {{QStringLiteral("Afgebroken"), true}}});
-    b.uitslag({.lidnr = 2, .ronde = 2, .soort = W::Partij, .tegenstander = 9, .score = 0, .nr = 2,
+    b.uitslag({.lidnr = 2, .ronde = 2, .soort = W::Partij, .tegenstander = 9, .kleur = QStringLiteral("W"), .score = 0, .nr = 2,
                .overige = {{QStringLiteral("GeenUitslag"), true}}});
     b.uitslag({.lidnr = 9, .ronde = 2, .soort = W::Partij, .tegenstander = 2, .kleur = QStringLiteral("Z"), .score = 0, .nr = 2,
                .overige = {{QStringLiteral("GeenUitslag"), true}}});
-    b.uitslag({.lidnr = 4, .ronde = 3, .soort = WedstrijdType(EigenRedenCode(1)), .tegenstander = 0, .score = 0, .nr = 1});
+    b.uitslag({.lidnr = 4, .ronde = 3, .soort = WedstrijdType(EigenRedenCode(1)), .tegenstander = 0, .kleur = QStringLiteral("W"),
+               .score = 0, .nr = 1});
     b.indeling(1, 4, 1, 1, 2).indeling(1, 4, 2, 3, 0, W::Oneven).afwezig(4, 1, 5, EigenRedenCode(1));
     b.partij(2, 1, 1, EersteTeamNummer, EersteTeamNummer + 1, 2);
 
@@ -925,6 +902,261 @@ TEST_P(Vorm, VoorlopigLidDatWachtWeigertHetBestand)
             }
         }
     }
+}
+
+} // namespace
+
+// ---- Documents whose rows the stored data may never hold ---------------------------------------------
+
+namespace {
+
+namespace cd = competitiedoc;
+
+// A column of a record of section `s`.
+QVariant& Veld(cd::Rij& r, const cd::Sectie& s, const char* kolom)
+{
+    return r[size_t(s.Index(QLatin1String(kolom)))];
+}
+
+// The first record of section `s` whose columns hold the values given; -1 when none does.
+int RecordMet(const cd::Sectierijen& rijen, const cd::Sectie& s, std::initializer_list<std::pair<const char*, int>> waarden)
+{
+    for (size_t i = 0; i < rijen.rijen.size(); ++i)
+        if (std::all_of(waarden.begin(), waarden.end(), [&](const auto& w) {
+                return rijen.rijen[i][size_t(s.Index(QLatin1String(w.first)))].toInt() == w.second;
+            }))
+            return int(i);
+    return -1;
+}
+
+// The result record of member `lid` in round `ronde` of competition `groep`.
+cd::Rij& UitslagVan(cd::InternDocument& d, int lid, int groep, int ronde)
+{
+    const int i = RecordMet(d.uitslagen, cd::UitslagSectie(), {{"Lidnummer", lid}, {"Groep", groep}, {"Ronde", ronde}});
+    EXPECT_GE(i, 0) << lid << " " << groep << " " << ronde;
+    return d.uitslagen.rijen[size_t(std::max(i, 0))];
+}
+
+// A result record like member 1's game of round 1, of member `lid` in round `ronde` of competition 1: kind
+// `soort` against `tegen` with score `score`.
+void VoegUitslag(cd::InternDocument& d, int lid, int ronde, WedstrijdType soort, int tegen, int score)
+{
+    cd::Rij r = UitslagVan(d, 1, 1, 1);
+    const cd::Sectie& s = cd::UitslagSectie();
+    Veld(r, s, "Lidnummer") = lid;
+    Veld(r, s, "Ronde") = ronde;
+    Veld(r, s, "WedstrijdType") = int(soort);
+    Veld(r, s, "LidnummerTegenstander") = tegen;
+    Veld(r, s, "Score") = score;
+    Veld(r, s, "Nr") = 9;
+    d.uitslagen.Voeg(r);
+}
+
+// A pairing line of competition 1 like its first one.
+void VoegIndeling(cd::InternDocument& d, int ronde, int nr, int wit, int zwart)
+{
+    cd::Rij r = d.indelingen.rijen.front();
+    const cd::Sectie& s = cd::IndelingSectie();
+    Veld(r, s, "Groep") = 1;
+    Veld(r, s, "Ronde") = ronde;
+    Veld(r, s, "Nr") = nr;
+    Veld(r, s, "LidNummerWitSpeler") = wit;
+    Veld(r, s, "LidNummerZwartSpeler") = zwart;
+    Veld(r, s, "WedstrijdType") = int(WedstrijdType::Partij);
+    d.indelingen.Voeg(r);
+}
+
+// The file of document `d` in the tag or the fixed-column form.
+QByteArray BestandVan(const cd::InternDocument& d, bool tag)
+{
+    if (tag)
+        return uitwisseling::NaarBestand(cd::SchrijfInternTag(d));
+    const auto vast = cd::SchrijfInternVast(d);
+    EXPECT_TRUE(std::holds_alternative<QStringList>(vast));
+    return std::holds_alternative<QStringList>(vast) ? uitwisseling::NaarBestand(std::get<QStringList>(vast)) : QByteArray();
+}
+
+// The season's own document, without the list layouts (whose import is a question of its own).
+cd::InternDocument EigenDocument(Installatie& i)
+{
+    cd::InternDocument d = LeesInternDocument(i.om());
+    d.items.rijen.clear();
+    d.items.regels.clear();
+    return d;
+}
+
+// Every row of every table, each table's sorted: what a refused import must leave as it was (the file itself
+// may differ: a transaction rolled back still counts as a change of the file).
+QStringList AlleRijen(db::Database& db)
+{
+    QStringList uit;
+    for (const QString& t : db.tables()) {
+        QStringList rijen;
+        for (const db::Row& r : db.query(QStringLiteral("SELECT * FROM ") + t).all()) {
+            QStringList w;
+            for (int k = 0; k < r.count(); ++k)
+                w << r.value(k).toString();
+            rijen << w.join(u'|');
+        }
+        rijen.sort();
+        uit << t << rijen;
+    }
+    return uit;
+}
+
+// A record that a refusal may name by its line: a result (member, competition, round, kind) or a pairing line
+// (competition, round, number).
+struct Herkomst {
+    bool uitslag;
+    int a, b, c, d;
+};
+
+// Well-formed internal documents that contradict themselves, as a hand-edited or half-merged file does, in
+// both forms: each is refused whole, the database stays byte for byte as it was, and the one message says what
+// is impossible in the club's words (the members by name, the round, the competition) with the line of the
+// record that brought it; a key given twice the document's check refuses before anything changes. The
+// season's own document reads.
+TEST_P(Vorm, DocumentDatZichzelfTegensprektVerandertNiets)
+{
+    const bool tag = GetParam();
+    using W = WedstrijdType;
+    const QString dinsdag = QStringLiteral(" van competitie Dinsdag & <avond>");
+    struct Geval {
+        const char* naam;
+        std::function<void(cd::InternDocument&)> maak;
+        QString melding;             // empty: the document reads
+        std::vector<Herkomst> records; // the records whose line the message may give (none: a document's check)
+    };
+    const auto zet = [](int lid, int ronde, const char* kolom, QVariant v) {
+        return [=](cd::InternDocument& d) { Veld(UitslagVan(d, lid, 1, ronde), cd::UitslagSectie(), kolom) = v; };
+    };
+    const auto beide = [](auto... stappen) { return [=](cd::InternDocument& d) { (stappen(d), ...); }; };
+    const Herkomst partij1{true, 1, 1, 1, int(W::Partij)};
+    const Geval gevallen[] = {
+        {"the season's own document", [](cd::InternDocument&) {}, {}, {}},
+        {"both players white", zet(2, 1, "Kleur", QStringLiteral("W")),
+         QStringLiteral("Anna Speler1 en Bram Speler2 spelen hun partij in ronde 1") + dinsdag
+             + QStringLiteral(" niet de een met wit en de ander met zwart."),
+         {partij1}},
+        {"one side of a game without the other",
+         [](cd::InternDocument& d) {
+             const int i = RecordMet(d.uitslagen, cd::UitslagSectie(), {{"Lidnummer", 2}, {"Groep", 1}, {"Ronde", 1}});
+             d.uitslagen.rijen.erase(d.uitslagen.rijen.begin() + i);
+             d.uitslagen.regels.erase(d.uitslagen.regels.begin() + i);
+         },
+         QStringLiteral("De partij van Anna Speler1 tegen Bram Speler2 in ronde 1") + dinsdag + QStringLiteral(" staat niet bij Bram Speler2."),
+         {partij1}},
+        {"a game and a bye for one player in one round", [](cd::InternDocument& d) { VoegUitslag(d, 1, 1, W::Oneven, 0, 0); },
+         QStringLiteral("Anna Speler1 heeft in ronde 1") + dinsdag + QStringLiteral(" meer dan een partij of afwezigheid."),
+         {partij1, {true, 1, 1, 1, int(W::Oneven)}}},
+        {"a game won by default with score 0",
+         beide(zet(1, 1, "WedstrijdType", int(W::ReglementairGewonnen)), zet(1, 1, "Score", 0),
+               zet(2, 1, "WedstrijdType", int(W::ReglementairVerloren))),
+         QStringLiteral("De uitslag van Anna Speler1 in ronde 1") + dinsdag
+             + QStringLiteral(" kan niet worden ingevoerd (wedstrijdtype 5, score 0)."),
+         {{true, 1, 1, 1, int(W::ReglementairGewonnen)}}},
+        {"both won", zet(2, 1, "Score", 2),
+         QStringLiteral("De uitslagen van Anna Speler1 en Bram Speler2 van hun partij in ronde 1") + dinsdag
+             + QStringLiteral(" passen niet bij elkaar."),
+         {partij1}},
+        {"both won by default",
+         beide(zet(1, 1, "WedstrijdType", int(W::ReglementairGewonnen)), zet(2, 1, "WedstrijdType", int(W::ReglementairGewonnen)),
+               zet(2, 1, "Score", 2)),
+         QStringLiteral("De uitslagen van Anna Speler1 en Bram Speler2 van hun partij in ronde 1") + dinsdag
+             + QStringLiteral(" passen niet bij elkaar."),
+         {{true, 1, 1, 1, int(W::ReglementairGewonnen)}}},
+        {"an absence with a win", [](cd::InternDocument& d) { VoegUitslag(d, 5, 1, W::Oneven, 0, 2); },
+         QStringLiteral("De uitslag van Eva Speler5 in ronde 1") + dinsdag + QStringLiteral(" kan niet worden ingevoerd (wedstrijdtype 3, score 2)."),
+         {{true, 5, 1, 1, int(W::Oneven)}}},
+        {"an own reason the competition lacks", [](cd::InternDocument& d) { VoegUitslag(d, 5, 1, W(EigenRedenCode(7)), 0, 0); },
+         QStringLiteral("De uitslag van Eva Speler5 in ronde 1") + dinsdag + QStringLiteral(" kan niet worden ingevoerd (wedstrijdtype 17, score 0)."),
+         {{true, 5, 1, 1, EigenRedenCode(7)}}},
+        {"a result of a member who does not take part", [](cd::InternDocument& d) { VoegUitslag(d, 7, 1, W::Afgezegd, 0, 0); },
+         QStringLiteral("Gijs Speler7 heeft uitslagen in competitie Dinsdag & <avond>, maar neemt er niet aan deel."),
+         {{true, 7, 1, 1, int(W::Afgezegd)}}},
+        {"a pairing that contradicts the round's results", [](cd::InternDocument& d) { VoegIndeling(d, 1, 1, 1, 3); },
+         QStringLiteral(" in ronde 1") + dinsdag + QStringLiteral(" spreekt zijn uitslag van die ronde tegen."), {{false, 1, 1, 1, 0}}},
+        {"a player paired twice in a round", [](cd::InternDocument& d) { VoegIndeling(d, 3, 3, 1, 6); },
+         QStringLiteral("Anna Speler1 is in ronde 3") + dinsdag + QStringLiteral(" twee keer ingedeeld."),
+         {{false, 1, 3, 1, 0}, {false, 1, 3, 3, 0}}},
+        {"a pairing line number twice", [](cd::InternDocument& d) { VoegIndeling(d, 3, 1, 3, 6); },
+         QStringLiteral("Het bestand geeft een competitie, speler, ronde, uitslag, indeling of reden twee keer (waarde 1)."), {}},
+        {"a result given twice", [](cd::InternDocument& d) { d.uitslagen.Voeg(UitslagVan(d, 3, 1, 1)); },
+         QStringLiteral("Het bestand geeft een competitie, speler, ronde, uitslag, indeling of reden twee keer (waarde 3)."), {}},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        Installatie i(true);
+        cd::InternDocument d = EigenDocument(i);
+        g.maak(d);
+        const QByteArray bestand = BestandVan(d, tag);
+        const QString pad = i.bestand(QStringLiteral("Intern24.exp"));
+        Schrijf(pad, bestand);
+        const QStringList voor = AlleRijen(i.p.db);
+        CompetitieDocumentOmgeving o = i.om();
+        const ImportUitkomst u = ImporteerIntern(o, pad);
+        if (g.melding.isEmpty()) {
+            EXPECT_TRUE(u.geslaagd) << (i.ui.messages.empty() ? std::string() : i.ui.messages.back().second.toStdString());
+            continue;
+        }
+        EXPECT_FALSE(u.geslaagd);
+        EXPECT_EQ(AlleRijen(i.p.db), voor);
+        ASSERT_EQ(i.ui.messages.size(), 1u);
+        EXPECT_EQ(i.ui.messages[0].first, MessageKind::Error);
+        const QString melding = i.ui.messages[0].second;
+        EXPECT_TRUE(melding.contains(g.melding)) << melding.toStdString();
+        EXPECT_TRUE(melding.contains(QStringLiteral("Er is niets veranderd."))) << melding.toStdString();
+        if (g.records.empty())
+            continue;
+        // The line of a record that brought the breach.
+        const auto gelezen = cd::LeesIntern(uitwisseling::UitBestand(bestand));
+        ASSERT_TRUE(std::holds_alternative<cd::InternDocument>(gelezen));
+        const cd::InternDocument& terug = std::get<cd::InternDocument>(gelezen);
+        QStringList regels;
+        for (const Herkomst& r : g.records) {
+            const int k = r.uitslag ? RecordMet(terug.uitslagen, cd::UitslagSectie(),
+                                                {{"Lidnummer", r.a}, {"Groep", r.b}, {"Ronde", r.c}, {"WedstrijdType", r.d}})
+                                    : RecordMet(terug.indelingen, cd::IndelingSectie(), {{"Groep", r.a}, {"Ronde", r.b}, {"Nr", r.c}});
+            ASSERT_GE(k, 0);
+            regels << QStringLiteral("(regel %1)").arg((r.uitslag ? terug.uitslagen : terug.indelingen).regels[size_t(k)]);
+        }
+        EXPECT_TRUE(std::any_of(regels.begin(), regels.end(), [&](const QString& r) { return melding.contains(g.melding + QLatin1Char(' ') + r); }))
+            << melding.toStdString() << " " << regels.join(u' ').toStdString();
+    }
+}
+
+// Old data: a season that holds a game stored on one side only (a version before this one could leave it)
+// reads its own document, which carries that row as it was; a document that brings a breach of its own
+// beside it is refused, and the message names the new breach alone.
+TEST_P(Vorm, OudeSchendingLeestEenNieuweNiet)
+{
+    const bool tag = GetParam();
+    Installatie i(true);
+    const auto rij = [&i](int lid) {
+        return db::Values{{QStringLiteral("Lidnummer"), lid}, {QStringLiteral("Groep"), 1}, {QStringLiteral("Ronde"), 1},
+                          {QStringLiteral("WedstrijdType"), int(WedstrijdType::Partij)}};
+    };
+    i.p.db.deleteRows(QStringLiteral("RndUitsl"), rij(2));
+    const cd::InternDocument eigen = EigenDocument(i);
+    const QString pad = i.bestand(QStringLiteral("Intern24.exp"));
+    Schrijf(pad, BestandVan(eigen, tag));
+    CompetitieDocumentOmgeving o = i.om();
+    ASSERT_TRUE(ImporteerIntern(o, pad).geslaagd) << (i.ui.messages.empty() ? std::string() : i.ui.messages.back().second.toStdString());
+    EXPECT_TRUE(i.p.db.exists(QStringLiteral("RndUitsl"), rij(1)));
+    EXPECT_FALSE(i.p.db.exists(QStringLiteral("RndUitsl"), rij(2)));
+
+    cd::InternDocument d = eigen;
+    Veld(UitslagVan(d, 4, 1, 1), cd::UitslagSectie(), "Kleur") = QStringLiteral("W");
+    Schrijf(pad, BestandVan(d, tag));
+    i.ui.messages.clear();
+    const QStringList voor = AlleRijen(i.p.db);
+    CompetitieDocumentOmgeving o2 = i.om();
+    EXPECT_FALSE(ImporteerIntern(o2, pad).geslaagd);
+    EXPECT_EQ(AlleRijen(i.p.db), voor);
+    ASSERT_EQ(i.ui.messages.size(), 1u);
+    EXPECT_TRUE(i.ui.messages[0].second.contains(QStringLiteral("Cees Speler3 en Dirk Speler4 spelen hun partij in ronde 1")))
+        << i.ui.messages[0].second.toStdString();
+    EXPECT_FALSE(i.ui.messages[0].second.contains(QStringLiteral("Bram Speler2"))) << i.ui.messages[0].second.toStdString();
 }
 
 } // namespace

@@ -602,14 +602,15 @@ void Controleer(const Document& d, bool tag, const std::optional<Weigering>& ver
     }
 }
 
-// Every contradiction of the internal document, in both forms: a member that neither the document nor the
-// season holds, a competition the document does not hold, a round outside its competition's, a game against
-// oneself, a player paired twice in a round, the two rows of a game that disagree, a score or kind no entry
-// gives, a player given twice. What this program writes reads: byes, external games without an opponent or
-// valued by team and board, own reasons, default results, adjourned games and games without a result,
-// tournament players, competition teams and provisional members, the date of the round after the last,
-// competitions without a last round, a later row of the same key, and the rows of a competition this club
-// runs itself (passed over, unread).
+// Every contradiction of the internal document that its records show alone, in both forms: a member that
+// neither the document nor the season holds, a competition the document does not hold, a round outside its
+// competition's, a game against oneself, a key given twice (a player, a result, a pairing line number, a
+// competition, an absence). What the records say of each other is held against the stored data's rules
+// after the import's writes (test_competitiedocumenten). What this program writes reads: byes, external
+// games without an opponent or valued by team and board, own reasons, default results, adjourned games and
+// games without a result, tournament players, competition teams and provisional members, the date of the
+// round after the last, competitions without a last round, and the rows of a competition this club runs
+// itself (passed over, unread).
 TEST(Controle, InternDocument)
 {
     using W = WedstrijdType;
@@ -649,24 +650,22 @@ TEST(Controle, InternDocument)
          Weigering{Leesreden::TegenZichzelf, UitslagSectie, "LidnummerTegenstander", "3"}},
         {"a pairing against oneself", [](InternDocument& d) { d.indelingen.Voeg(Paring(1, 2, 2, 3, 3)); },
          Weigering{Leesreden::TegenZichzelf, IndelingSectie, "LidnummerZwartspeler", "3"}},
-        {"a player in two games of round 2", [](InternDocument& d) { d.indelingen.Voeg(Paring(1, 2, 2, 1, 3)); },
-         Weigering{Leesreden::TweemaalIngedeeld, IndelingSectie, "LidnummerWitspeler", "1"}},
-        {"both won", [](InternDocument& d) { Zet(d.uitslagen.rijen[1], UitslagSectie(), "Score", 2); },
-         Weigering{Leesreden::PartijOneens, UitslagSectie, "Score", "2"}},
-        {"the opponent's row names another",
-         [](InternDocument& d) { Zet(d.uitslagen.rijen[1], UitslagSectie(), "LidnummerTegenstander", 3); },
-         Weigering{Leesreden::PartijOneens, UitslagSectie, "LidnummerTegenstander", "2"}},
-        {"both won by default",
-         uitslag(Resultaat(1, 1, 3, int(W::ReglementairGewonnen), 2, 2), Resultaat(2, 1, 3, int(W::ReglementairGewonnen), 1, 2, "Z")),
-         Weigering{Leesreden::PartijOneens, UitslagSectie, "WedstrijdType", QString::number(int(W::ReglementairGewonnen))}},
-        {"score 7", [](InternDocument& d) { Zet(d.uitslagen.rijen[0], UitslagSectie(), "Score", 7); },
-         Weigering{Leesreden::OnmogelijkeUitslag, UitslagSectie, "Score", "7"}},
-        {"kind 99: a reason the competition lacks", uitslag(Resultaat(3, 1, 2, 99, 0, 0)),
-         Weigering{Leesreden::OnmogelijkeUitslag, UitslagSectie, "WedstrijdType", "99"}},
-        {"kind 8", uitslag(Resultaat(3, 1, 2, int(W::OverigeReden) + 1, 0, 0)),
-         Weigering{Leesreden::OnmogelijkeUitslag, UitslagSectie, "WedstrijdType", QString::number(int(W::OverigeReden) + 1)}},
         {"a player given twice", [](InternDocument& d) { d.deelnemers.Voeg(Speler(2, 1)); },
          Weigering{Leesreden::TweemaalGegeven, DeelnemerSectie, "Lidnummer", "2"}},
+        {"a result given twice, the second with another number", [](InternDocument& d) {
+             Rij r = d.uitslagen.rijen[1];
+             Zet(r, UitslagSectie(), "Nr", 2);
+             d.uitslagen.Voeg(r);
+         }, Weigering{Leesreden::TweemaalGegeven, UitslagSectie, "Lidnummer", "2"}},
+        {"a pairing line number twice in a round", [](InternDocument& d) { d.indelingen.Voeg(Paring(1, 2, 1, 4, 5)); },
+         Weigering{Leesreden::TweemaalGegeven, IndelingSectie, "Indelingnummer", "1"}},
+        {"a competition given twice with other data", [](InternDocument& d) {
+             Rij r = d.competities.rijen[0];
+             Zet(r, CompetitieSectie(), "MaxAantalRonden", 12);
+             d.competities.Voeg(r);
+         }, Weigering{Leesreden::TweemaalGegeven, CompetitieSectie, "Competitienummer", "1"}},
+        {"an absence given twice", [](InternDocument& d) { d.afwezig.Voeg(d.afwezig.rijen[0]); },
+         Weigering{Leesreden::TweemaalGegeven, AfwezigSectie, "Lidnummer", "2"}},
 
         {"the small season", [](InternDocument&) {}, std::nullopt},
         {"a bye", [](InternDocument& d) {
@@ -706,11 +705,6 @@ TEST(Controle, InternDocument)
              Zet(d.competities.rijen[0], CompetitieSectie(), "MaxAantalRonden", 0);
              d.uitslagen.Voeg(Resultaat(3, 1, 15, int(W::Afgezegd), 0, 0));
          }, std::nullopt},
-        {"a row given twice: the later stands", [](InternDocument& d) {
-             Rij r = d.uitslagen.rijen[1];
-             Zet(r, UitslagSectie(), "Nr", 2);
-             d.uitslagen.Voeg(r);
-         }, std::nullopt},
         {"a competition this club runs itself", [](InternDocument& d) { Zet(d.uitslagen.rijen[0], UitslagSectie(), "Score", 7); },
          std::nullopt, [](int g) { return g != 1; }},
     };
@@ -738,29 +732,24 @@ ExternHier HierVan(const ExternDocument& d)
     return h;
 }
 
-// Every contradiction of the external document, in both forms: a match or result against a team the
-// document does not hold, a board of a member that neither holds, of a club team the document does not
-// hold, beyond its poule's boards or given twice, a team or club team given twice, a team in a poule the
-// document does not hold, a member of a club team it does not hold, a score no entry gives, more board points
-// than the boards give, a team against itself. What this program writes reads: a board nobody sat at, the
-// rows of a club team or poule beyond the season's count (kept when the count was lowered), a match without
-// an opponent, and the draughts edition's board points (two a won game).
+// Every contradiction of the external document's own check, in both forms: a board of a member that neither
+// holds, of a club team the document does not hold, beyond its poule's boards or given twice, a poule, team or
+// club team given twice, a team in a poule the document does not hold, a member of a club team it does not
+// hold, a score no entry gives. (What the federation's stored data may never hold, the matches' teams, rounds
+// and board points among it, is the import's check after its writes: test_externeregels.cpp.) What this
+// program writes reads: a board nobody sat at, the rows of a club team or poule beyond the season's count
+// (kept when the count was lowered) and a match without an opponent.
 TEST(Controle, ExternDocument)
 {
     struct Geval {
         const char* naam;
         std::function<void(ExternDocument&)> maak;
         std::optional<Weigering> weigering;
-        double bordwaarde = 1;
     };
     const auto zet = [](Sectierijen ExternDocument::*deel, size_t rij, const Sectie& (*s)(), const char* kolom, QVariant v) {
         return [=](ExternDocument& d) { Zet((d.*deel).rijen[rij], s(), kolom, v); };
     };
     const Geval gevallen[] = {
-        {"a match against team 21009", zet(&ExternDocument::teamindeling, 0, TeamIndelingSectie, "TeamnummerTegenstander", 21009),
-         Weigering{Leesreden::OnbekendTeam, TeamIndelingSectie, "TeamnummerTegenstander", "21009"}},
-        {"a result of team 21009", zet(&ExternDocument::teamuitslagen, 0, TeamUitslagSectie, "TeamNummer", 21009),
-         Weigering{Leesreden::OnbekendTeam, TeamUitslagSectie, "Teamnummer", "21009"}},
         {"a board of member 4242", zet(&ExternDocument::borden, 0, BordSectie, "LidNummer", 4242),
          Weigering{Leesreden::OnbekendLid, BordSectie, "Lidnummer", "4242"}},
         {"a board of club team 21", zet(&ExternDocument::borden, 0, BordSectie, "Team", 21),
@@ -780,6 +769,8 @@ TEST(Controle, ExternDocument)
          Weigering{Leesreden::TweemaalGegeven, TeamSectie, "Teamnummer", "21002"}},
         {"club team 1 twice", [](ExternDocument& d) { d.clubteams.Voeg(d.clubteams.rijen[0]); },
          Weigering{Leesreden::TweemaalGegeven, ClubteamSectie, "Teamnummer", "1"}},
+        {"poule 1 twice", [](ExternDocument& d) { d.poules.Voeg(d.poules.rijen[0]); },
+         Weigering{Leesreden::TweemaalGegeven, PouleSectie, "Poulenummer", "1"}},
         {"a team in poule 21", zet(&ExternDocument::teams, 1, TeamSectie, "Poule", 21),
          Weigering{Leesreden::OnbekendePoule, TeamSectie, "Poulenummer", "21"}},
         {"a member of club team 21", zet(&ExternDocument::leden, 0, ExternLidSectie, "TeamClub", 21),
@@ -788,12 +779,6 @@ TEST(Controle, ExternDocument)
          Weigering{Leesreden::OnmogelijkeUitslag, BordSectie, "Score", "3"}},
         {"match score 5", zet(&ExternDocument::teamuitslagen, 0, TeamUitslagSectie, "Score", 5),
          Weigering{Leesreden::OnmogelijkeUitslag, TeamUitslagSectie, "Score", "5"}},
-        {"8.5 board points of 8 boards", zet(&ExternDocument::teamuitslagen, 0, TeamUitslagSectie, "BordPunten", 8.5),
-         Weigering{Leesreden::TeVeelBordpunten, TeamUitslagSectie, "Bordpunten", "8.5"}},
-        {"16.5 board points of 8 boards in draughts", zet(&ExternDocument::teamuitslagen, 0, TeamUitslagSectie, "BordPunten", 16.5),
-         Weigering{Leesreden::TeVeelBordpunten, TeamUitslagSectie, "Bordpunten", "16.5"}, 2},
-        {"a team against itself", zet(&ExternDocument::teamindeling, 0, TeamIndelingSectie, "TeamnummerTegenstander", 21001),
-         Weigering{Leesreden::TegenZichzelf, TeamIndelingSectie, "TeamnummerTegenstander", "21001"}},
 
         {"the small season", [](ExternDocument&) {}, std::nullopt},
         {"a board nobody sat at", [](ExternDocument& d) {
@@ -808,15 +793,12 @@ TEST(Controle, ExternDocument)
              Zet(d.teams.rijen[1], TeamSectie(), "Poule", 4);
          }, std::nullopt},
         {"a match without an opponent", zet(&ExternDocument::teamindeling, 1, TeamIndelingSectie, "TeamnummerTegenstander", 0), std::nullopt},
-        {"16 board points of 8 boards in draughts", zet(&ExternDocument::teamuitslagen, 0, TeamUitslagSectie, "BordPunten", 16.0),
-         std::nullopt, 2},
     };
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.naam);
         ExternDocument d = KleinExtern();
         g.maak(d);
-        ExternHier hier = HierVan(d);
-        hier.bordwaarde = g.bordwaarde;
+        const ExternHier hier = HierVan(d);
         for (const bool tag : {true, false})
             Controleer<ExternDocument>(d, tag, g.weigering, SchrijfExtern, LeesExtern,
                                        [&hier](const ExternDocument& x) { return ControleerExtern(x, hier); });

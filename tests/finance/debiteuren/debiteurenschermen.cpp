@@ -10,7 +10,9 @@
 
 #include "schermafdruk.h"
 
+#include <QAbstractItemView>
 #include <QDir>
+#include <QPainter>
 
 using namespace club;
 using namespace club::test;
@@ -81,6 +83,21 @@ int main(int argc, char** argv)
             schermen.Bewaar(f, QStringLiteral("crediteuren") + achter);
             TRelatieForm t(p, o.d, Smnu::Crediteuren, 0, &f);
             schermen.Bewaar(t, QStringLiteral("crediteurtoevoegen") + achter);
+            // The account list dropped down over the dialog: every account's name whole.
+            t.rekeningKeuze->showPopup();
+            QApplication::processEvents();
+            QWidget* lijst = t.rekeningKeuze->view()->window();
+            const QRect plek = lijst->geometry().translated(-t.mapToGlobal(QPoint(0, 0)));
+            const QRect alles = t.rect().united(plek);
+            QPixmap samen(alles.size());
+            samen.fill(QColor(200, 200, 200));
+            QPainter pen(&samen);
+            pen.drawPixmap(-alles.topLeft(), t.grab());
+            pen.drawPixmap(plek.topLeft() - alles.topLeft(), lijst->grab());
+            pen.end();
+            const QString map = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("/tmp/screens");
+            samen.save(map + QStringLiteral("/crediteurrekeningen") + achter + QStringLiteral(".png"));
+            t.rekeningKeuze->hidePopup();
         }
     }
     return 0;

@@ -236,6 +236,31 @@ TEST(MembersUi, EditingMembersWhileSteppingAndCancelling)
     EXPECT_EQ(p.db.scalar(QStringLiteral("SELECT Soort2Lid FROM Leden WHERE LidNummer = 2")).toInt(), 1);
 }
 
+// "Wijzig lid" opens in its first box, the kind of member, in both languages (the fault: the table of the
+// membership date, made last, put the focus in the date).
+TEST(MembersUi, TheMemberEditorOpensInItsFirstBox)
+{
+    for (const int taal : {TaalNederlands, TaalEngels}) {
+        SCOPED_TRACE(taal);
+        AlgemeenOmgeving o(taal);
+        Programma& p = *o.p;
+        for (int n : {1, 2}) {
+            Persoon(p, n, QStringLiteral("Speler"), QString::number(n));
+            Lid(p, n, n);
+            ClubBouwer(p.db, p.sel.HuidigJaar).lidmaatschap(n, QDate(2020, 1, 1));
+        }
+        TWijzigLidForm f(p, o.d, {1, 2}, 0);
+        f.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+        const QWidget* focus = QApplication::focusWidget();
+        EXPECT_EQ(focus, f.soortKeuze) << (focus ? focus->objectName().toStdString() : "no focus");
+        ASSERT_TRUE(f.datumVak->isEnabled()) << "the date box could take the focus";
+        if (const QString map = qEnvironmentVariable("TM_SCHERMEN"); !map.isEmpty()) // a picture for the eye
+            f.grab().save(map + (taal == TaalEngels ? QStringLiteral("/wijziglid-focus_en.png") : QStringLiteral("/wijziglid-focus_nl.png")));
+        f.annuleerKnop->click();
+    }
+}
+
 // Every box of the person and member editors counts: typed into or chosen, closing asks, and No closes
 // without storing anything.
 TEST(MembersUi, EveryBoxOfThePersonAndMemberEditorsAsksBeforeItsChangeGoes)

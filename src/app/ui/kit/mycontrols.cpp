@@ -11,6 +11,8 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionMenuItem>
 #include <QStyledItemDelegate>
 #include <algorithm>
 
@@ -62,11 +64,37 @@ TMyComboBox::TMyComboBox(QWidget* parent) : QComboBox(parent) {}
 
 int TMyComboBox::DropDownWidth() const
 {
+    // Each item as the list draws it (its text within the item's margins), the list's frame, its scroll
+    // bar when it has more items than it shows, and the drop-down window's own border: every item whole.
+    QAbstractItemView* lijst = view();
+    // The style draws the items as an item view's or as a menu's; a menu's item gives no width of its
+    // own text, so its width is asked of the style as a menu item around that text.
+    const bool alsMenu = !qobject_cast<const QStyledItemDelegate*>(lijst->itemDelegate());
+    QStyleOptionMenuItem menu;
+    menu.initFrom(lijst);
+    menu.menuItemType = QStyleOptionMenuItem::Normal;
+    menu.checkType = QStyleOptionMenuItem::NonExclusive;
+    menu.menuHasCheckableItems = true;
+    menu.font = font();
+    menu.fontMetrics = QFontMetrics(font());
+    menu.maxIconWidth = iconSize().width() + 4;
+    menu.reservedShortcutWidth = 0;
     QList<int> breedtes;
-    const QFontMetrics fm(font());
-    for (int i = 0; i < count(); ++i)
-        breedtes << fm.horizontalAdvance(itemText(i));
-    return qMax(DropDownBreedte(breedtes, FDropDownFixedWidth), width());
+    for (int i = 0; i < count(); ++i) {
+        if (!alsMenu) {
+            breedtes << lijst->sizeHintForIndex(model()->index(i, modelColumn(), rootModelIndex())).width();
+            continue;
+        }
+        menu.text = itemText(i);
+        const QSize tekst(menu.fontMetrics.horizontalAdvance(menu.text), menu.fontMetrics.height());
+        breedtes << style()->sizeFromContents(QStyle::CT_MenuItem, &menu, tekst, this).width();
+    }
+    int rand = 2 * lijst->frameWidth();
+    if (count() > maxVisibleItems())
+        rand += lijst->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, lijst);
+    if (const QWidget* venster = lijst->window(); venster != window() && venster->isVisible())
+        rand += venster->width() - lijst->width();
+    return std::max({FDropDownFixedWidth, DropDownBreedte(breedtes) + rand, width()});
 }
 
 void TMyComboBox::showPopup()
@@ -252,13 +280,22 @@ QString TMyListView::ZoekKolomTekst(const QTreeWidgetItem* item) const
 
 int TMyListView::VerbreedKolommen()
 {
+    int laatste = -1;
+    for (int k = 0; k < columnCount(); ++k)
+        if (!isColumnHidden(k))
+            laatste = k;
+    const bool rekt = header()->stretchLastSection();
     int breedte = 0;
     for (int k = 0; k < columnCount(); ++k) {
-        int b = columnWidth(k);
-        if (b > 0 && !isColumnHidden(k))
-            b = std::max({b, sizeHintForColumn(k), header()->sectionSizeHint(k)});
-        setColumnWidth(k, b);
-        breedte += b;
+        const int b = columnWidth(k);
+        if (b <= 0 || isColumnHidden(k)) {
+            breedte += b;
+            continue;
+        }
+        const int nodig = std::max(sizeHintForColumn(k), header()->sectionSizeHint(k));
+        if (nodig > b)
+            setColumnWidth(k, nodig);
+        breedte += k == laatste && rekt ? nodig : std::max(b, nodig);
     }
     return breedte;
 }

@@ -32,10 +32,11 @@ public:
     const QString& SearchString() const { return stand_.SearchString; }
     int StartPos() const { return stand_.StartPos; }
 
-    // A positive width fixes the width of the drop-down list; 0 computes it from the items.
+    // A positive width is the width of the drop-down list where its items fit; 0 computes it from them.
     int DropDownFixedWidth() const { return FDropDownFixedWidth; }
     void setDropDownFixedWidth(int w) { FDropDownFixedWidth = w; }
-    // The width the drop-down list gets: the fixed width, or the widest item plus up to 8 pixels,
+    // The width the drop-down list gets: wide enough to show its widest item whole (with the item's
+    // margins, the list's frame and scroll bar, and up to 8 pixels more), at least the fixed width, and
     // never narrower than the combo box itself.
     int DropDownWidth() const;
 
@@ -112,7 +113,9 @@ public:
     QString ZoekKolomTekst(const QTreeWidgetItem* item) const;
 
     // Widens every shown column (one wider than 0) that is narrower than its widest text or its
-    // heading to show them whole; none is made narrower. Returns the width of all columns.
+    // heading to show them whole; none is made narrower. Returns the width the columns need: a last
+    // column that stretches over the room left counts as wide as its texts, not as that room (else a
+    // window sized by it grows at every refill).
     int VerbreedKolommen();
 
 protected:

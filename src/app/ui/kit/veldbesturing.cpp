@@ -249,13 +249,24 @@ bool Invoerbewaker::eventFilter(QObject* object, QEvent* event)
 
 namespace {
 
-// Moves the focus into the first box when its dialog is shown for the first time.
+// Moves the focus into the first box when its dialog is shown for the first time. One per dialog: the
+// boxes of every table the dialog makes join it in the order the tables were made, so that the first
+// table's first box wins, not the last table's (a table made anew per row among them).
 class Beginvak : public QObject {
 public:
-    Beginvak(QWidget& dialoog, std::function<std::vector<QWidget*>()> vakken)
-        : QObject(&dialoog), dialoog_(dialoog), vakken_(std::move(vakken))
+    explicit Beginvak(QWidget& dialoog) : QObject(&dialoog), dialoog_(dialoog) { dialoog.installEventFilter(this); }
+
+    // The one of `dialoog` still waiting for its first show, made when there is none.
+    static Beginvak& Van(QWidget& dialoog)
     {
-        dialoog.installEventFilter(this);
+        for (QObject* o : dialoog.children())
+            if (auto* b = dynamic_cast<Beginvak*>(o); b && !b->klaar_)
+                return *b;
+        return *new Beginvak(dialoog);
+    }
+    void Voeg(std::function<std::vector<QWidget*>()> vakken, std::function<QWidget*()> genoemd)
+    {
+        bronnen_.push_back({std::move(vakken), std::move(genoemd)});
     }
 
 protected:
@@ -264,28 +275,44 @@ protected:
         if (object != &dialoog_ || event->type() != QEvent::Show)
             return false;
         dialoog_.removeEventFilter(this);
+        klaar_ = true;
         // A box or list the dialog chose itself keeps the focus; a button or nothing gives it up.
         QWidget* nu = dialoog_.focusWidget();
         if (nu && !qobject_cast<QAbstractButton*>(nu))
             return false;
-        for (QWidget* w : vakken_())
-            if (w && w->isVisibleTo(&dialoog_) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
+        const auto kan = [this](QWidget* w) {
+            return w && w->isVisibleTo(&dialoog_) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus);
+        };
+        // A box a table names goes first; else the first box of the tables in the order they were made.
+        for (const Bron& b : bronnen_)
+            if (QWidget* w = b.genoemd ? b.genoemd() : nullptr; kan(w)) {
                 w->setFocus(Qt::TabFocusReason);
-                break;
+                return false;
             }
+        for (const Bron& b : bronnen_)
+            for (QWidget* w : b.vakken())
+                if (kan(w)) {
+                    w->setFocus(Qt::TabFocusReason);
+                    return false;
+                }
         return false;
     }
 
 private:
+    struct Bron {
+        std::function<std::vector<QWidget*>()> vakken;
+        std::function<QWidget*()> genoemd;
+    };
     QWidget& dialoog_;
-    std::function<std::vector<QWidget*>()> vakken_;
+    std::vector<Bron> bronnen_;
+    bool klaar_ = false;
 };
 
 } // namespace
 
-void BeginInEersteVak(QWidget& dialoog, std::function<std::vector<QWidget*>()> vakken)
+void BeginInEersteVak(QWidget& dialoog, std::function<std::vector<QWidget*>()> vakken, std::function<QWidget*()> genoemd)
 {
-    new Beginvak(dialoog, std::move(vakken));
+    Beginvak::Van(dialoog).Voeg(std::move(vakken), std::move(genoemd));
 }
 
 void Spiegel(QWidget* van, QWidget* naar)

@@ -133,10 +133,11 @@ private:
     QString toets_;
 };
 
-// The dialog `dialoog` opens with the keyboard focus in the first of `vakken()` that can take it (the
-// boxes in the order of its table), unless the dialog put the focus in a box or list itself: a button
-// holding the focus would be pressed by the first blank the user types.
-void BeginInEersteVak(QWidget& dialoog, std::function<std::vector<QWidget*>()> vakken);
+// The dialog `dialoog` opens with the keyboard focus in `genoemd()` when it can take it, else in the
+// first of `vakken()` that can (the boxes in the order of its table), unless the dialog put the focus in
+// a box or list itself: a button holding the focus would be pressed by the first blank the user types.
+// The calls for one dialog count together, in their order: of several tables the first one's box wins.
+void BeginInEersteVak(QWidget& dialoog, std::function<std::vector<QWidget*>()> vakken, std::function<QWidget*()> genoemd = {});
 
 // An edit box or memo from its input, not modified; a check box (or item `item` of a check list, or a
 // choice of two items whose second says yes: "Debet", "Credit"); a choice: the item holding `keuze` as its data where the items hold codes, else the item at that
@@ -227,15 +228,16 @@ public:
         // The dialog may outlive the table (a dialog that makes its table anew per row): the watch keeps
         // the controls, not the table.
         std::vector<QPointer<QWidget>> vakken(besturingen_.begin(), besturingen_.end());
-        BeginInEersteVak(dialoog, [vakken, begin = beginVak_] {
-            std::vector<QWidget*> uit;
-            if (*begin)
-                uit.push_back(begin->data());
-            for (const QPointer<QWidget>& w : vakken)
-                if (w)
-                    uit.push_back(w.data());
-            return uit;
-        });
+        BeginInEersteVak(
+            dialoog,
+            [vakken] {
+                std::vector<QWidget*> uit;
+                for (const QPointer<QWidget>& w : vakken)
+                    if (w)
+                        uit.push_back(w.data());
+                return uit;
+            },
+            [begin = beginVak_] { return begin->data(); });
     }
 
     // Limits every control as its field's description says; a box that refuses a character tells it

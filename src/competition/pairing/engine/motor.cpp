@@ -1522,4 +1522,44 @@ Resultaat MaakIndeling(const Invoer& invoer, Indeling& indeling, Melder& melder,
     return res;
 }
 
+namespace {
+
+// The engine's messages while a blocking setting is looked for: none told, every question No.
+class StilleMelder : public Melder {
+public:
+    void Waarschuwing(Melding, const QString&) override {}
+    bool Vraag(Melding) override { return false; }
+};
+
+} // namespace
+
+Blokkering ZoekBlokkade(const Invoer& invoer, const Indeling& voor)
+{
+    if (invoer.inst.RondeSchema())
+        return {};
+    Invoer proef = invoer;
+    const auto lukt = [&invoer, &proef, &voor](int CompetitieRegels::*veld, int waarde) {
+        proef.inst.groep = invoer.inst.groep;
+        proef.inst.groep.*veld = waarde;
+        Indeling indeling = voor;
+        StilleMelder stil;
+        ZaadRandom random(1);
+        return MaakIndeling(proef, indeling, stil, random).uitkomst == Uitkomst::Gelukt;
+    };
+    const std::pair<Blokkade, int CompetitieRegels::*> instellingen[] = {
+        {Blokkade::RondenTotVolgendeOntmoeting, &CompetitieRegels::RondenTotVolgendeIndeling},
+        {Blokkade::PartijenTotVolgendeOntmoeting, &CompetitieRegels::AantPartijenTotVolgendeIndeling},
+    };
+    for (const auto& [instelling, veld] : instellingen) {
+        const int waarde = invoer.inst.groep.*veld;
+        if (waarde <= 0 || !lukt(veld, 0))
+            continue;
+        int hoogste = waarde - 1;
+        while (hoogste > 0 && !lukt(veld, hoogste))
+            --hoogste;
+        return {instelling, waarde, hoogste};
+    }
+    return {};
+}
+
 } // namespace club::pairing

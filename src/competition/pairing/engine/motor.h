@@ -80,6 +80,20 @@ struct Invoer {
 // stay). Never pairs a forbidden pair, never puts a member twice, gives a bye only on an odd count.
 Resultaat MaakIndeling(const Invoer& invoer, Indeling& indeling, Melder& melder, RandomBron& random);
 
+// A setting on repeated meetings that keeps a round from pairing: the rounds or the games that must
+// pass before two players meet again.
+enum class Blokkade { Geen, RondenTotVolgendeOntmoeting, PartijenTotVolgendeOntmoeting };
+struct Blokkering {
+    Blokkade instelling = Blokkade::Geen;
+    int waarde = 0;  // the setting's value now
+    int hoogste = 0; // the highest value under which the round pairs (0: only without the setting)
+};
+
+// After a run of MaakIndeling on `voor` that did not pair the round: the first of the two settings on
+// repeated meetings that pairs the round once lowered, and the highest value that does; Geen when
+// lowering neither helps. Runs the engine on copies, telling nothing, with its own seeded randomness.
+Blokkering ZoekBlokkade(const Invoer& invoer, const Indeling& voor);
+
 // "Op nieuw": removes the lines a new pairing will make again; lines made by hand and registered
 // absences stay, and a line of a member registered meanwhile becomes his absence line.
 // `subgroep` 0 clears the whole round; 1.. only that sub-group's games when pairing per sub-group.

@@ -60,7 +60,6 @@ std::optional<Leesreden> LidBezwaar(const std::function<bool(int)>& isLid, const
 }
 
 using Sleutel3 = std::tuple<int, int, int>;
-using Sleutel4 = std::tuple<int, int, int, int>;
 
 // ---- The internal document ---------------------------------------------------------------------
 
@@ -76,13 +75,6 @@ public:
                                                                   GetalIn(r, c.Plek("LaatstIngedeeldeRonde"))};
         } else {
             competities_ = hier.competities;
-        }
-        if (d.redenen.aanwezig) {
-            const Sectie& s = RedenSectie();
-            for (const Rij& r : d.redenen.rijen)
-                redenen_[GetalIn(r, s.Plek("Groep"))].insert(GetalIn(r, s.Plek("RedenNr")));
-        } else {
-            redenen_ = hier.redenen;
         }
     }
 
@@ -119,6 +111,28 @@ private:
         return ronde ? Ronde(rijen, s, i, s.Plek(ronde)) : std::nullopt;
     }
 
+    // A record that counts whose key (every key column of its section) an earlier record that counts has
+    // already: refused at column `veld`. An import would write the later over the earlier one, so a file
+    // that gives a key twice says two things of one row.
+    std::optional<LeesFout> Dubbel(const Sectierijen& rijen, const Sectie& s, const char* veld) const
+    {
+        std::vector<size_t> sleutel;
+        for (size_t k = 0; k < s.kolommen.size(); ++k)
+            if (s.kolommen[k].sleutel)
+                sleutel.push_back(k);
+        std::set<QStringList> gegeven;
+        for (size_t i = 0; i < rijen.rijen.size(); ++i) {
+            if (!Telt(rijen, s, i))
+                continue;
+            QStringList waarden;
+            for (const size_t k : sleutel)
+                waarden << rijen.rijen[i][k].toString();
+            if (!gegeven.insert(waarden).second)
+                return plek_.Fout(Leesreden::TweemaalGegeven, rijen, s, i, s.Plek(veld));
+        }
+        return std::nullopt;
+    }
+
     // Round `k` of a record within its competition's rounds: from 1 up to the competition's last round
     // (none: no limit), or up to `ruimer` when that lies further.
     std::optional<LeesFout> Ronde(const Sectierijen& rijen, const Sectie& s, size_t i, size_t k, int ruimer = 0) const
@@ -143,23 +157,17 @@ private:
             if (GetalIn(r, ingevoerd) < 0 || (max > 0 && GetalIn(r, ingevoerd) > max))
                 return plek_.Fout(Leesreden::RondeBuitenBereik, d_.competities, s, i, ingevoerd);
         }
-        return std::nullopt;
+        return Dubbel(d_.competities, s, "Groep");
     }
 
     std::optional<LeesFout> Deelnemers()
     {
         const Sectie& s = DeelnemerSectie();
-        std::set<std::pair<int, int>> gegeven;
-        for (size_t i = 0; i < d_.deelnemers.rijen.size(); ++i) {
-            if (!Telt(d_.deelnemers, s, i))
-                continue;
-            if (std::optional<LeesFout> f = Gemeenschappelijk(d_.deelnemers, s, i, {"LidNummer"}))
-                return f;
-            const Rij& r = d_.deelnemers.rijen[i];
-            if (!gegeven.insert({GetalIn(r, s.Plek("LidNummer")), GetalIn(r, s.Plek("Groep"))}).second)
-                return plek_.Fout(Leesreden::TweemaalGegeven, d_.deelnemers, s, i, s.Plek("LidNummer"));
-        }
-        return std::nullopt;
+        for (size_t i = 0; i < d_.deelnemers.rijen.size(); ++i)
+            if (Telt(d_.deelnemers, s, i))
+                if (std::optional<LeesFout> f = Gemeenschappelijk(d_.deelnemers, s, i, {"LidNummer"}))
+                    return f;
+        return Dubbel(d_.deelnemers, s, "LidNummer");
     }
 
     std::optional<LeesFout> Ronden()
@@ -176,78 +184,36 @@ private:
             if (std::optional<LeesFout> f = Ronde(d_.ronden, s, i, s.Plek("Ronde"), std::max(c.ingevoerd + 1, c.ingedeeld)))
                 return f;
         }
-        return std::nullopt;
+        return Dubbel(d_.ronden, s, "Ronde");
     }
 
+    // What a result row says of the game it belongs to (both sides, their colours and scores, a kind and a
+    // score that fit, one game a round) is checked on the rows as stored, the season's with the file's,
+    // before the import commits (competition/invarianten): here its own values.
     std::optional<LeesFout> Uitslagen()
     {
         const Sectie& s = UitslagSectie();
-        const size_t lidK = s.Plek("Lidnummer"), groepK = s.Plek("Groep"), rondeK = s.Plek("Ronde");
-        const size_t soortK = s.Plek("WedstrijdType");
-        const size_t tegenK = s.Plek("LidnummerTegenstander"), scoreK = s.Plek("Score"), geenK = s.Plek("GeenUitslag");
-        const std::vector<Rij>& rijen = d_.uitslagen.rijen;
-        // The row each key keeps: a later row of the same key takes the place of an earlier one.
-        std::map<Sleutel4, size_t> blijft;
-        for (size_t i = 0; i < rijen.size(); ++i)
-            blijft[{GetalIn(rijen[i], lidK), GetalIn(rijen[i], groepK), GetalIn(rijen[i], rondeK), GetalIn(rijen[i], soortK)}] = i;
-        for (size_t i = 0; i < rijen.size(); ++i) {
-            const Rij& r = rijen[i];
+        const size_t lidK = s.Plek("Lidnummer"), tegenK = s.Plek("LidnummerTegenstander");
+        for (size_t i = 0; i < d_.uitslagen.rijen.size(); ++i) {
+            const Rij& r = d_.uitslagen.rijen[i];
             if (!Telt(d_.uitslagen, s, i))
                 continue;
             if (std::optional<LeesFout> f = Gemeenschappelijk(d_.uitslagen, s, i, {"Lidnummer", "LidnummerTegenstander"}, "Ronde"))
                 return f;
-            const int lid = GetalIn(r, lidK), tegen = GetalIn(r, tegenK), soort = GetalIn(r, soortK), groep = GetalIn(r, groepK);
-            if (!IsUitslagSoort(soort) || (IsEigenRedenCode(soort) && !EigenReden(groep, RedenNrVanCode(soort))))
-                return plek_.Fout(Leesreden::OnmogelijkeUitslag, d_.uitslagen, s, i, soortK);
-            if (!IsUitslagscore(GetalIn(r, scoreK)))
-                return plek_.Fout(Leesreden::OnmogelijkeUitslag, d_.uitslagen, s, i, scoreK);
-            if (IsLidnummer(tegen) && tegen == lid)
+            if (IsLidnummer(GetalIn(r, tegenK)) && GetalIn(r, tegenK) == GetalIn(r, lidK))
                 return plek_.Fout(Leesreden::TegenZichzelf, d_.uitslagen, s, i, tegenK);
-            if (!IsLidnummer(tegen) || blijft.at({lid, groep, GetalIn(r, rondeK), soort}) != i)
-                continue;
-            // The opponent's row of the same game: it names this member, and the two scores make one game.
-            const int ronde = GetalIn(r, rondeK);
-            if (soort == WedstrijdType::Partij) {
-                const auto ander = blijft.find({tegen, groep, ronde, soort});
-                if (ander == blijft.end())
-                    continue;
-                const Rij& a = rijen[ander->second];
-                if (GetalIn(a, tegenK) != lid)
-                    return plek_.Fout(Leesreden::PartijOneens, d_.uitslagen, s, i, tegenK);
-                if (r[geenK].toBool() != a[geenK].toBool())
-                    return plek_.Fout(Leesreden::PartijOneens, d_.uitslagen, s, i, geenK);
-                if (!r[geenK].toBool() && GetalIn(r, scoreK) + GetalIn(a, scoreK) != int(Uitslagscore::Winst))
-                    return plek_.Fout(Leesreden::PartijOneens, d_.uitslagen, s, i, scoreK);
-            } else if (soort == WedstrijdType::ReglementairGewonnen) {
-                // A game won by default: its opponent lost it (both lost is a game neither came to).
-                const auto ander = blijft.find({tegen, groep, ronde, int(WedstrijdType::ReglementairGewonnen)});
-                if (ander != blijft.end() && GetalIn(rijen[ander->second], tegenK) == lid)
-                    return plek_.Fout(Leesreden::PartijOneens, d_.uitslagen, s, i, soortK);
-            }
         }
-        return std::nullopt;
+        return Dubbel(d_.uitslagen, s, "Lidnummer");
     }
 
-    bool EigenReden(int groep, int nr) const
-    {
-        const auto g = redenen_.find(groep);
-        return g != redenen_.end() && g->second.contains(nr);
-    }
-
+    // The pairing's own values; that a member stands on one line of a round, and that the lines agree with
+    // the round's results, is checked on the rows as stored (competition/invarianten).
     std::optional<LeesFout> Indelingen()
     {
         const Sectie& s = IndelingSectie();
-        const size_t groepK = s.Plek("Groep"), rondeK = s.Plek("Ronde"), nrK = s.Plek("Nr");
-        const size_t soortK = s.Plek("WedstrijdType");
         const size_t witK = s.Plek("LidNummerWitSpeler"), zwartK = s.Plek("LidNummerZwartSpeler");
-        const std::vector<Rij>& rijen = d_.indelingen.rijen;
-        std::map<Sleutel3, size_t> blijft;
-        for (size_t i = 0; i < rijen.size(); ++i)
-            blijft[{GetalIn(rijen[i], groepK), GetalIn(rijen[i], rondeK), GetalIn(rijen[i], nrK)}] = i;
-        // The players of the games of each round.
-        std::set<Sleutel3> ingedeeld;
-        for (size_t i = 0; i < rijen.size(); ++i) {
-            const Rij& r = rijen[i];
+        for (size_t i = 0; i < d_.indelingen.rijen.size(); ++i) {
+            const Rij& r = d_.indelingen.rijen[i];
             if (!Telt(d_.indelingen, s, i))
                 continue;
             if (std::optional<LeesFout> f = Gemeenschappelijk(d_.indelingen, s, i, {"LidNummerWitSpeler", "LidNummerZwartSpeler"}, "Ronde"))
@@ -255,13 +221,8 @@ private:
             const int wit = GetalIn(r, witK), zwart = GetalIn(r, zwartK);
             if (IsLidnummer(wit) && wit == zwart)
                 return plek_.Fout(Leesreden::TegenZichzelf, d_.indelingen, s, i, zwartK);
-            if (GetalIn(r, soortK) != WedstrijdType::Partij || blijft.at({GetalIn(r, groepK), GetalIn(r, rondeK), GetalIn(r, nrK)}) != i)
-                continue;
-            for (const size_t k : {witK, zwartK})
-                if (IsLidnummer(GetalIn(r, k)) && !ingedeeld.insert({GetalIn(r, groepK), GetalIn(r, rondeK), GetalIn(r, k)}).second)
-                    return plek_.Fout(Leesreden::TweemaalIngedeeld, d_.indelingen, s, i, k);
         }
-        return std::nullopt;
+        return Dubbel(d_.indelingen, s, "Nr");
     }
 
     std::optional<LeesFout> Redenen()
@@ -270,7 +231,7 @@ private:
             if (Telt(d_.redenen, RedenSectie(), i))
                 if (std::optional<LeesFout> f = Gemeenschappelijk(d_.redenen, RedenSectie(), i, {}))
                     return f;
-        return std::nullopt;
+        return Dubbel(d_.redenen, RedenSectie(), "RedenNr");
     }
 
     std::optional<LeesFout> Afwezig()
@@ -280,14 +241,13 @@ private:
             if (Telt(d_.afwezig, s, i))
                 if (std::optional<LeesFout> f = Gemeenschappelijk(d_.afwezig, s, i, {"Lidnummer"}, "Ronde"))
                     return f;
-        return std::nullopt;
+        return Dubbel(d_.afwezig, s, "Lidnummer");
     }
 
     const InternDocument& d_;
     const InternHier& hier_;
     const Vindplaats plek_;
     std::map<int, CompetitieRonden> competities_;
-    std::map<int, std::set<int>> redenen_;
 };
 
 // ---- The external document ---------------------------------------------------------------------
@@ -310,18 +270,12 @@ public:
         } else {
             clubteams_ = hier.clubteams;
         }
-        if (d.teams.aanwezig) {
-            for (const Rij& r : d.teams.rijen)
-                teams_.insert(GetalIn(r, TeamSectie().Plek("TeamNummer")));
-        } else {
-            teams_ = hier.teams;
-        }
     }
 
     std::optional<LeesFout> Controleer()
     {
-        for (auto stap : {&ExternControle::Leden, &ExternControle::Clubteams, &ExternControle::Borden, &ExternControle::Teams,
-                          &ExternControle::Teamindeling, &ExternControle::Teamuitslagen})
+        for (auto stap : {&ExternControle::Leden, &ExternControle::Poules, &ExternControle::Clubteams, &ExternControle::Borden,
+                          &ExternControle::Teams, &ExternControle::Teamuitslagen})
             if (std::optional<LeesFout> f = (this->*stap)())
                 return f;
         return std::nullopt;
@@ -346,6 +300,16 @@ private:
                     return plek_.Fout(Leesreden::OnbekendClubteam, d_.leden, s, i, s.Plek(kolom));
             }
         }
+        return std::nullopt;
+    }
+
+    std::optional<LeesFout> Poules()
+    {
+        const Sectie& s = PouleSectie();
+        std::set<int> gegeven;
+        for (size_t i = 0; i < d_.poules.rijen.size(); ++i)
+            if (!gegeven.insert(GetalIn(d_.poules.rijen[i], s.Plek("Poule"))).second)
+                return plek_.Fout(Leesreden::TweemaalGegeven, d_.poules, s, i, s.Plek("Poule"));
         return std::nullopt;
     }
 
@@ -398,44 +362,16 @@ private:
         return std::nullopt;
     }
 
-    // A match of the schedule or its result: the team and its opponent (none: 0) are teams of the document.
-    std::optional<LeesFout> Wedstrijd(const Sectierijen& rijen, const Sectie& s, size_t i) const
-    {
-        const size_t teamK = s.Plek("TeamNummer"), tegenK = s.Plek("TeamnummerTegenstander");
-        const int team = GetalIn(rijen.rijen[i], teamK), tegen = GetalIn(rijen.rijen[i], tegenK);
-        if (!teams_.contains(team))
-            return plek_.Fout(Leesreden::OnbekendTeam, rijen, s, i, teamK);
-        if (tegen != 0 && !teams_.contains(tegen))
-            return plek_.Fout(Leesreden::OnbekendTeam, rijen, s, i, tegenK);
-        if (tegen == team)
-            return plek_.Fout(Leesreden::TegenZichzelf, rijen, s, i, tegenK);
-        return std::nullopt;
-    }
-
-    std::optional<LeesFout> Teamindeling()
-    {
-        for (size_t i = 0; i < d_.teamindeling.rijen.size(); ++i)
-            if (std::optional<LeesFout> f = Wedstrijd(d_.teamindeling, TeamIndelingSectie(), i))
-                return f;
-        return std::nullopt;
-    }
-
+    // A team result's score is one a result entry gives; whether its teams, rounds and board points fit the
+    // season is what the federation's stored data may never hold (federation/invarianten), checked after the
+    // import's writes.
     std::optional<LeesFout> Teamuitslagen()
     {
         const Sectie& s = TeamUitslagSectie();
-        const size_t scoreK = s.Plek("Score"), puntenK = s.Plek("BordPunten");
-        for (size_t i = 0; i < d_.teamuitslagen.rijen.size(); ++i) {
-            const Rij& r = d_.teamuitslagen.rijen[i];
-            if (std::optional<LeesFout> f = Wedstrijd(d_.teamuitslagen, s, i))
-                return f;
-            if (!IsUitslagscore(GetalIn(r, scoreK)))
+        const size_t scoreK = s.Plek("Score");
+        for (size_t i = 0; i < d_.teamuitslagen.rijen.size(); ++i)
+            if (!IsUitslagscore(GetalIn(d_.teamuitslagen.rijen[i], scoreK)))
                 return plek_.Fout(Leesreden::OnmogelijkeUitslag, d_.teamuitslagen, s, i, scoreK);
-            // The match's board points: none below nothing, none above every board won.
-            const auto borden = poules_.find(GetalIn(r, s.Plek("Poule")));
-            const double punten = r[puntenK].toDouble();
-            if (punten < 0 || (borden != poules_.end() && punten > borden->second * std::max(hier_.bordwaarde, 0.0) + 1e-9))
-                return plek_.Fout(Leesreden::TeVeelBordpunten, d_.teamuitslagen, s, i, puntenK);
-        }
         return std::nullopt;
     }
 
@@ -443,7 +379,6 @@ private:
     const ExternHier& hier_;
     const Vindplaats plek_;
     std::map<int, int> poules_, clubteams_;
-    std::set<int> teams_;
 };
 
 } // namespace

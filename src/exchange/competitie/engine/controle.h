@@ -1,7 +1,10 @@
 // The competition documents checked against themselves and against what this installation holds, before
 // an import changes anything: every member, competition, round, team, poule and board a record names
-// stands in the document or here, the records agree with each other, and they hold only what an entry of
-// this program gives. Values in, values out: the driver gathers what the database holds.
+// stands in the document or here, no key stands twice, and the records hold only what an entry of this
+// program gives. What the internal document's records say of each other (the two sides of a game, a
+// player's one game a round, the pairing against the results) is checked on the rows as the import stores
+// them, the season's with the file's, against what the stored data may never hold (competition/invarianten).
+// Values in, values out: the driver gathers what the database holds.
 #pragma once
 
 #include "documenten.h"
@@ -32,10 +35,8 @@ struct InternHier {
     // Whether the import writes the rows of a competition; the rows of the others are passed over
     // unread (none given: every competition's are written).
     std::function<bool(int)> vervangen;
-    // The season's competitions here and their own reasons (by number): what a document without their
-    // section leaves as it is.
+    // The season's competitions here: what a document without their section leaves as it is.
     std::map<int, CompetitieRonden> competities;
-    std::map<int, std::set<int>> redenen;
 };
 
 // What this installation holds that an external document may name beside its own records: the season's
@@ -50,10 +51,8 @@ struct ExternHier {
     int aantalPoules = 0;
     int hoogsteTeam = 0;  // the club team entries of the records
     int hoogstePoule = 0; // the poule entries of the records
-    double bordwaarde = 1; // the most a board gives: the highest of a won, drawn and lost game's points
     std::map<int, int> poules;    // poule: its boards per team
     std::map<int, int> clubteams; // club team: its poule
-    std::set<int> teams;          // the federation teams of the season
 };
 
 // The first contradiction the document holds, with its line, field and value; nothing when it holds none.

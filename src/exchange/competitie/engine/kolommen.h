@@ -40,17 +40,13 @@ enum class Leesreden {
     OnbekendeCompetitie, // a competition the document does not hold
     RondeBuitenBereik,   // a round below 1 or beyond its competition's rounds
     TegenZichzelf,       // a game against oneself
-    TweemaalIngedeeld,   // a player paired in two games of one round
-    PartijOneens,        // the two rows of one game disagree
-    OnmogelijkeUitslag,  // a score or game kind that no result entry gives
-    TweemaalGegeven,     // a participant, team or board given twice
+    OnmogelijkeUitslag,  // a score that no result entry gives
+    TweemaalGegeven,     // a record whose key an earlier record has
     WachtendLid,         // a provisional member of the file's member document that waits for the season's own
     // and the external one's
-    OnbekendTeam,        // a team the document does not hold
     OnbekendClubteam,    // a club team the document does not hold
     OnbekendePoule,      // a poule the document does not hold
     BordBuitenPoule,     // a board beyond its poule's boards
-    TeVeelBordpunten,    // more board points than the match's boards give
 };
 
 // How a value is written and read (both forms).

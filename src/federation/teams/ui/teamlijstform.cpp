@@ -255,7 +255,7 @@ bool TTeamToevoegenForm::VoegToe()
 
 bool TTeamToevoegenForm::Ingevuld() const
 {
-    return BondsteamGewijzigd(Invoer());
+    return NieuwBondsteamIngevuld(Invoer());
 }
 
 QString TTeamToevoegenForm::Sluitvraag() const

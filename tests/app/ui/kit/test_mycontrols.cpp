@@ -6,7 +6,11 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QImage>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QStyleOptionViewItem>
 #include <QRadioButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace club;
@@ -138,6 +142,61 @@ TEST(KitMyListBox, TypingSelectsWithoutAChangeSignalAndRowsAlternate)
     EXPECT_EQ(lb.RijKleur(1), lb.ColorSelected);
 }
 
+namespace {
+
+// A paint device that keeps the texts drawn on it: what an item of a list shows, elided or whole.
+class TekstVanger : public QPaintEngine {
+public:
+    TekstVanger() : QPaintEngine(AllFeatures) {}
+    QStringList teksten;
+    bool begin(QPaintDevice*) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState&) override {}
+    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+    void drawPath(const QPainterPath&) override {}
+    void drawTextItem(const QPointF&, const QTextItem& t) override { teksten << t.text(); }
+    Type type() const override { return User; }
+};
+
+class Tekstdoek : public QPaintDevice {
+public:
+    mutable TekstVanger vanger;
+    QPaintEngine* paintEngine() const override { return &vanger; }
+
+protected:
+    int metric(PaintDeviceMetric m) const override
+    {
+        switch (m) {
+        case PdmWidth: return 2000;
+        case PdmHeight: return 200;
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY: return 96;
+        case PdmDepth: return 32;
+        case PdmDevicePixelRatioScaled: return int(devicePixelRatioFScale());
+        default: return 1;
+        }
+    }
+};
+
+// The text item `i` of the list `v` shows across the list, as its delegate draws it.
+QString GetekendeTekst(QAbstractItemView& v, const QModelIndex& i)
+{
+    Tekstdoek doek;
+    QStyleOptionViewItem optie;
+    optie.initFrom(v.viewport());
+    optie.rect = QRect(0, 0, v.viewport()->width(), v.visualRect(i).height()); // a row spans the list
+    optie.font = v.font();
+    optie.fontMetrics = v.fontMetrics();
+    QPainter pen(&doek);
+    v.itemDelegate()->paint(&pen, optie, i);
+    pen.end();
+    return doek.vanger.teksten.join(QString());
+}
+
+} // namespace
+
 TEST(KitMyComboBox, TypingSelectsAndTheListIsAsWideAsItsItems)
 {
     TMyComboBox cb;
@@ -152,23 +211,37 @@ TEST(KitMyComboBox, TypingSelectsAndTheListIsAsWideAsItsItems)
     EXPECT_EQ(cb.SearchString(), QString());
     EXPECT_EQ(cb.currentIndex(), 2);
 
-    // A narrow combo box drops down as wide as its widest item, plus at most 8 pixels.
+    // A narrow combo box drops down as wide as its widest item needs to show whole (the fault: the
+    // list was as wide as the text alone, and the item's margins, the frame and the scroll bar cut an
+    // account's name in the middle, "Voor…d schaakmateriaal"); a fixed width is kept where the items fit.
     TMyComboBox smal;
-    const QString lang = QStringLiteral("Een heel lange naam van een competitie");
+    const QString lang = QStringLiteral("3100").leftJustified(13) + QStringLiteral("Voorraad schaakmateriaal en klokken");
     smal.addItems({QStringLiteral("kort"), lang});
     smal.resize(40, smal.sizeHint().height());
     smal.show();
-    smal.showPopup();
-    QWidget* lijst = smal.view()->window();
-    const int tekst = smal.fontMetrics().horizontalAdvance(lang);
-    EXPECT_GE(lijst->width(), tekst);
-    EXPECT_LE(lijst->width(), tekst + 8);
-    smal.hidePopup();
+    const auto heel = [&smal, &lang](const char* geval) {
+        SCOPED_TRACE(geval);
+        smal.showPopup();
+        QAbstractItemView* v = smal.view();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(v->window()));
+        EXPECT_EQ(GetekendeTekst(*v, v->model()->index(1, 0)).trimmed().toStdString(), lang.trimmed().toStdString())
+            << "the longest item drawn whole";
+        smal.hidePopup();
+    };
+    heel("two items");
+    const int tweeItems = smal.DropDownWidth();
+    EXPECT_LE(tweeItems, smal.fontMetrics().horizontalAdvance(lang) + 80) << "no wider than it needs";
+    for (int i = 0; i < 30; ++i)
+        smal.addItem(QString::number(i));
+    heel("with a scroll bar");
+    EXPECT_GT(smal.DropDownWidth(), tweeItems) << "the scroll bar takes its room beside the items";
 
-    smal.setDropDownFixedWidth(300);
+    smal.setDropDownFixedWidth(600);
     smal.showPopup();
-    EXPECT_EQ(smal.view()->window()->width(), 300);
+    EXPECT_EQ(smal.view()->window()->width(), 600);
     smal.hidePopup();
+    smal.setDropDownFixedWidth(50);
+    heel("a fixed width too narrow");
 }
 
 TEST(KitRadioGroup, ItemsAndChoice)

@@ -412,6 +412,22 @@ TEST(KitVeldbesturing, TheDialogOpensWithTheFocusInItsFirstBox)
         ASSERT_NE(QApplication::focusWidget(), nullptr);
         EXPECT_EQ(QApplication::focusWidget()->objectName(), QString::fromLatin1(g.verwacht));
     }
+    // Tables over one dialog (the member editor's kinds and its date, the date's made last and anew per
+    // member): the first table's first box wins, not the last table's.
+    QDialog d;
+    auto* layout = new QVBoxLayout(&d);
+    for (const char* naam : {"Edit1", "Edit8"}) {
+        auto* e = new QLineEdit(&d);
+        e->setObjectName(QString::fromLatin1(naam));
+        layout->addWidget(e);
+    }
+    Veldbesturing<TClubgeg> eerste(d, {Bestuur<&TClubgeg::Clubnaam>("Edit1")});
+    Veldbesturing<TClubgeg> laatste(d, {Bestuur<&TClubgeg::Bondsnummer>("Edit8")});
+    Veldbesturing<TClubgeg> nogmaals(d, {Bestuur<&TClubgeg::Bondsnummer>("Edit8")});
+    d.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("Edit1"));
 }
 
 // An amount shows its two decimals once its box is left, in the program's separators; a number

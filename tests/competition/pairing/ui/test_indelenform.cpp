@@ -558,6 +558,55 @@ TEST_P(Dialoog, AnIncompletePairingStoredAfterYesEntersNoResults)
     EXPECT_TRUE(ui.messages.empty());
 }
 
+// Four players who met each other in three rounds, and "Rounds before next meeting" at 7: the fourth
+// round cannot be paired. One message names the setting and the value under which the round pairs (the
+// fault: "every colour and cycle rule", then "This pairing method cannot pair the round", and neither
+// named the setting); lowered to that value, the round pairs each player against his first opponent.
+TEST_P(Dialoog, ARoundTheMeetingSettingKeepsFromPairingNamesTheSetting)
+{
+    for (int lid = 5; lid <= 8; ++lid)
+        p.db.updateRows(QStringLiteral("LedenGrp"), {{QStringLiteral("LidNummer"), lid}, {QStringLiteral("Groep"), Zwitsers}},
+                        {{QStringLiteral("Speelt"), false}});
+    const int paren[3][2][2] = {{{1, 2}, {3, 4}}, {{3, 1}, {4, 2}}, {{1, 4}, {2, 3}}}; // white first, colours level
+    for (int r = 0; r < 3; ++r)
+        for (const auto& paar : paren[r]) {
+            uitslag(Zwitsers, r + 1, paar[0], paar[1], "W", 1);
+            uitslag(Zwitsers, r + 1, paar[1], paar[0], "Z", 1);
+        }
+    TGroepgegRij& c = competitie(Zwitsers);
+    c.LaatstIngevoerdeRonde = 3;
+    c.LaatstIngedeeldeRonde = 3;
+    c.RondenTotVolgendeIndeling = 7;
+    bewaarCompetitie(Zwitsers);
+    {
+        auto f = Open(Zwitsers);
+        f->show();
+        ASSERT_EQ(f->Sessie().IndelingsRonde(), 4);
+        f->Maak();
+        ASSERT_EQ(ui.messages.size(), 1u) << ui.messages.back().second.toStdString();
+        const QString melding = ui.messages[0].second;
+        EXPECT_EQ(melding, p.Bericht(tekst::Indelen::RondenBlokkeren).arg(7) + QLatin1Char('\n')
+                               + p.Bericht(tekst::Indelen::InstellingVerlagen).arg(2));
+        EXPECT_TRUE(melding.contains(GetParam() == TaalNederlands ? QStringLiteral("\"Ronden tot volg. ontmoeting\" staat op 7")
+                                                                   : QStringLiteral("\"Rounds before next meeting\" is 7")))
+            << melding.toStdString();
+        EXPECT_EQ(f->Sessie().Lijnen().regels.size(), 0u);
+        f->Annuleer();
+    }
+    ui.messages.clear();
+    c.RondenTotVolgendeIndeling = 2;
+    bewaarCompetitie(Zwitsers);
+    auto f = Open(Zwitsers);
+    f->Maak();
+    EXPECT_TRUE(ui.messages.empty()) << ui.messages.front().second.toStdString();
+    std::set<std::pair<int, int>> gespeeld;
+    for (const Regel& r : f->Sessie().Lijnen().regels)
+        gespeeld.insert(std::minmax(r.Witspeler, r.ZwartSpeler));
+    EXPECT_EQ(gespeeld, (std::set<std::pair<int, int>>{{1, 2}, {3, 4}}));
+    ui.answers = {Answer::No};
+    f->Annuleer();
+}
+
 INSTANTIATE_TEST_SUITE_P(Talen, Dialoog, ::testing::Values(TaalNederlands, TaalEngels),
                          [](const auto& info) { return info.param == TaalNederlands ? "nl" : "en"; });
 

@@ -26,6 +26,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace club::test {
@@ -348,6 +349,65 @@ TEST_P(BondsteamsForms, DeTeamlijstToontElkeKolomHeel)
         }
     }
     Afbeelding(l, QStringLiteral("teamlijst-lang"));
+}
+
+// The teams list keeps its width however often "Add teams" is opened and closed (the fault: its last
+// column, stretched over the room left, counted as a need of its own at every refill, and the window
+// grew 16 pixels each time).
+TEST_P(BondsteamsForms, DeTeamlijstHoudtZijnBreedteNaToevoegen)
+{
+    TTeamLijstForm l(p, o.d);
+    l.show();
+    QApplication::processEvents();
+    const int breedte = l.width();
+    const int lijst = l.lijstweergave->minimumWidth();
+    for (int keer = 1; keer <= 6; ++keer) {
+        SCOPED_TRACE(keer);
+        QTimer::singleShot(0, &l, [] {
+            if (QWidget* toevoegen = QApplication::activeModalWidget())
+                toevoegen->close();
+        });
+        l.Toevoegen();
+        QApplication::processEvents();
+        EXPECT_EQ(l.width(), breedte);
+        EXPECT_EQ(l.lijstweergave->minimumWidth(), lijst);
+    }
+    EXPECT_TRUE(o.ui.questions.empty());
+}
+
+// A name typed and taken back again is no name: closing asks nothing (the fault: it asked whether to
+// add the team, and Yes said "Fill in a team name"); neither do blanks alone, nor penalty points typed
+// back to 0.
+TEST_P(BondsteamsForms, EenWeggehaaldeNaamIsNietsGetypt)
+{
+    p.Poulegegevens.Gegevens[1].AantalTeamsInPoule = 5;
+    const std::vector<std::pair<const char*, std::function<void(TTeamToevoegenForm&)>>> gevallen = {
+        {"a letter and backspace", [](TTeamToevoegenForm& t) {
+             QTest::keyClicks(t.NaamVak, QStringLiteral("N"));
+             QTest::keyClick(t.NaamVak, Qt::Key_Backspace);
+         }},
+        {"blanks", [](TTeamToevoegenForm& t) { QTest::keyClicks(t.NaamVak, QStringLiteral("   ")); }},
+        {"penalty points back to 0", [](TTeamToevoegenForm& t) {
+             t.StrafVak->selectAll();
+             QTest::keyClicks(t.StrafVak, QStringLiteral("5"));
+             t.StrafVak->selectAll();
+             QTest::keyClicks(t.StrafVak, QStringLiteral("0"));
+         }},
+    };
+    for (const auto& [naam, typ] : gevallen) {
+        SCOPED_TRACE(naam);
+        TTeamToevoegenForm t(p, o.d);
+        t.show();
+        t.NaamVak->setFocus();
+        typ(t);
+        EXPECT_TRUE(t.NaamVak->isModified() || t.StrafVak->isModified()) << "the boxes were typed in";
+        t.reject();
+        EXPECT_TRUE(o.ui.questions.empty()) << o.ui.questions.front().toStdString();
+        EXPECT_TRUE(o.ui.messages.empty());
+        EXPECT_EQ(t.result(), QDialog::Rejected);
+        EXPECT_FALSE(t.isVisible());
+    }
+    EXPECT_EQ(p.db.count(QStringLiteral("TeamGeg")), 4);
 }
 
 INSTANTIATE_TEST_SUITE_P(Talen, BondsteamsForms, ::testing::Values(TaalNederlands, TaalEngels));

@@ -1,0 +1,20 @@
+// What the stored data of the internal competitions: results, pairings, absences, participants may never hold.
+// The results entry, the pairing, the participants' dialogs and the season settings keep every rule; an
+// import checks the rows it brought in against them before its commit.
+//
+// Results (RndUitsl): a kind of the vocabulary with a score that kind gives; both sides of a game, each
+// naming the other, one white and one black, played on both sides or a default result on both, with
+// scores that make one game; one game, bye or absence per player, round and competition (and, by the key,
+// one external game); a participant's. Participants (LedenGrp): members of the season. Pairings
+// (Indeling): a member on one line of a round (an external line beside it where both are allowed), and
+// where the round has results, lines that agree with them. Results, pairings and announced absences lie
+// within their competition's rounds.
+#pragma once
+
+#include "app/state/invarianten.h"
+
+namespace club::invariant {
+
+Regels CompetitieRegels();
+
+} // namespace club::invariant

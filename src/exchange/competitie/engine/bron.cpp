@@ -1,0 +1,106 @@
+#include "bron.h"
+
+#include <QStringList>
+#include <algorithm>
+#include <optional>
+
+namespace club::competitiedoc {
+
+std::vector<BronSectie> BronSecties(const InternDocument& d)
+{
+    return {{&CompetitieSectie(), &d.competities}, {&DeelnemerSectie(), &d.deelnemers}, {&RondeSectie(), &d.ronden},
+            {&UitslagSectie(), &d.uitslagen},      {&IndelingSectie(), &d.indelingen},  {&RedenSectie(), &d.redenen},
+            {&AfwezigSectie(), &d.afwezig}};
+}
+
+std::vector<BronSectie> BronSecties(const ExternDocument& d)
+{
+    return {{&ExternLidSectie(), &d.leden}, {&PouleSectie(), &d.poules},
+            {&ClubteamSectie(), &d.clubteams}, {&BordSectie(), &d.borden},
+            {&TeamSectie(), &d.teams},       {&TeamIndelingSectie(), &d.teamindeling},
+            {&TeamUitslagSectie(), &d.teamuitslagen}};
+}
+
+namespace {
+
+// One record's name: its section's tag (may be empty) and its columns with their values.
+struct BronNaam {
+    QString sectie;
+    std::vector<std::pair<QString, QString>> waarden;
+};
+
+std::optional<BronNaam> LeesBronNaam(const QString& tekst)
+{
+    const qsizetype dubbele = tekst.indexOf(u':');
+    if (dubbele < 0)
+        return std::nullopt;
+    BronNaam n{tekst.left(dubbele).trimmed(), {}};
+    for (const QString& paar : tekst.mid(dubbele + 1).split(u',', Qt::SkipEmptyParts)) {
+        const qsizetype is = paar.indexOf(u'=');
+        if (is < 0)
+            return std::nullopt;
+        n.waarden.emplace_back(paar.left(is).trimmed(), paar.mid(is + 1).trimmed());
+    }
+    return n;
+}
+
+// Whether section `s` is the one `n` names: by its tag, or by its key columns.
+bool IsBronSectie(const Sectie& s, const BronNaam& n)
+{
+    if (!n.sectie.isEmpty())
+        return s.tag.compare(n.sectie, Qt::CaseInsensitive) == 0;
+    QStringList sleutel, genoemd;
+    for (const Kolom& k : s.kolommen)
+        if (k.sleutel)
+            sleutel << k.kolom.toLower();
+    for (const auto& w : n.waarden)
+        genoemd << w.first.toLower();
+    sleutel.sort();
+    genoemd.sort();
+    return !sleutel.isEmpty() && sleutel == genoemd;
+}
+
+bool BronGelijk(const QVariant& v, const QString& waarde)
+{
+    if (!v.isValid() || v.isNull())
+        return waarde.isEmpty();
+    bool getal = false;
+    const int n = waarde.toInt(&getal);
+    if (getal && v.typeId() == QMetaType::Int)
+        return v.toInt() == n;
+    return v.toString() == waarde;
+}
+
+int BronRegel(const BronSectie& b, const BronNaam& n)
+{
+    std::vector<std::pair<size_t, QString>> kolommen;
+    for (const auto& [kolom, waarde] : n.waarden) {
+        const int k = b.sectie->Index(kolom);
+        if (k < 0)
+            return 0;
+        kolommen.emplace_back(size_t(k), waarde);
+    }
+    const std::vector<Rij>& rijen = b.rijen->rijen;
+    for (size_t i = 0; i < rijen.size(); ++i)
+        if (std::all_of(kolommen.begin(), kolommen.end(), [&](const auto& kw) { return BronGelijk(rijen[i][kw.first], kw.second); }))
+            return i < b.rijen->regels.size() ? b.rijen->regels[i] : 0;
+    return 0;
+}
+
+} // namespace
+
+int RegelVanBron(const std::vector<BronSectie>& secties, const QString& bron)
+{
+    for (const QString& deel : bron.split(u';', Qt::SkipEmptyParts)) {
+        const std::optional<BronNaam> n = LeesBronNaam(deel);
+        if (!n)
+            continue;
+        for (const BronSectie& b : secties)
+            if (b.sectie && b.rijen && IsBronSectie(*b.sectie, *n))
+                if (const int regel = BronRegel(b, *n); regel > 0)
+                    return regel;
+    }
+    return 0;
+}
+
+} // namespace club::competitiedoc

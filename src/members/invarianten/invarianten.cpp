@@ -1,0 +1,10 @@
+#include "members/invarianten/invarianten.h"
+
+namespace club::invariant {
+
+Regels LedenRegels()
+{
+    return {};
+}
+
+} // namespace club::invariant

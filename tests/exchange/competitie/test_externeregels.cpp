@@ -1,0 +1,375 @@
+// The external document against what the federation competition's stored data may never hold: well-formed
+// files that contradict themselves are refused whole, in both forms, with what is impossible in the club's
+// words and the line it came from, and nothing changes; a breach the database held before and the file leaves
+// as it was reads; board results of a member who is no member of the season are left out of the export.
+#include "clubbouwer.h"
+#include "naimport.h"
+#include "testsupport.h"
+
+#include "app/state/invarianten.h"
+#include "app/state/programma.h"
+#include "app/texts/tekstbestanden.h"
+#include "exchange/competitie/competitiedocumenten.h"
+#include "exchange/engine/conventies.h"
+#include "federation/invarianten/invarianten.h"
+#include "federation/tabellen/bordspelers.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <functional>
+#include <gtest/gtest.h>
+
+// The helpers are this file's own (the test program's files are compiled together).
+namespace externeregels {
+
+using namespace club;
+using namespace club::test;
+using namespace club::competitiedoc;
+
+namespace {
+
+constexpr int RegelJaar = 2024;
+
+// A club whose season holds a federation competition as the dialogs store it: one poule of four teams of
+// eight boards after round 1 (Eigen 1 beat Tegenstander 5.5 - 2.5, Derde and Vierde drew), the club's team 1
+// (Eigen 1) with Anna Speler1 to Dirk Speler4 on its first four boards.
+struct RegelClub {
+    ScriptedUi ui;
+    TempDb t;
+    Programma p{TProgramma::Schaken, ui};
+
+    RegelClub()
+    {
+        ClubBouwer::NieuweDatabase(p.db, t.path(QStringLiteral("club.sqlite")));
+        VulTekstTabel(p.db, QStringLiteral(TM_DATA_DIR "/Teksten.xml"), false);
+        p.sel.HuidigJaar = RegelJaar;
+        p.sel.HuidigeTaal = TaalNederlands;
+        ClubBouwer b(p.db, RegelJaar);
+        b.seizoen().spelers(8);
+        naimport::VulBondsSeizoen(p.db, RegelJaar);
+        // The member register is kept here: a file brings no members, its rows name the season's.
+        p.AlgemeneGegevens.Ledenregistratie = true;
+        Laad();
+    }
+
+    void Laad()
+    {
+        ASSERT_TRUE(p.Jaargegevens.Read(p.db, p.sel, p.ClubTeamGegevens));
+        p.Poulegegevens.Read(p.db, p.sel, p.Jaargegevens.AantalPoules);
+        p.ClubTeamGegevens.Read(p.db, p.sel, p.Jaargegevens.AantalTeams);
+    }
+
+    CompetitieDocumentOmgeving om()
+    {
+        return {Omgeving::Van(p), p.AlgemeneGegevens, p.Jaargegevens, p.Competitiegegevens, p.Poulegegevens, p.ClubTeamGegevens};
+    }
+
+    // The database file but for the counters of its header that a transaction rolled back still moves (the
+    // file change counter and the number it is valid for): the data byte for byte.
+    QByteArray Bytes()
+    {
+        QFile f(t.path(QStringLiteral("club.sqlite")));
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        QByteArray b = f.readAll();
+        if (b.size() >= 100) {
+            b.replace(24, 4, QByteArray(4, '\0'));
+            b.replace(92, 4, QByteArray(4, '\0'));
+        }
+        return b;
+    }
+
+    std::vector<invariant::Schending> Schendingen() { return invariant::Schendingen(p.db, invariant::BondsRegels(), RegelJaar); }
+};
+
+void Schrijf(const QString& pad, const QByteArray& b)
+{
+    QFile f(pad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(b);
+}
+
+QByteArray LeesBestand(const QString& pad)
+{
+    QFile f(pad);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    return f.readAll();
+}
+
+// The document as the file of its form.
+QByteArray Bestand(const ExternDocument& d, bool tag)
+{
+    return tag ? uitwisseling::NaarBestand(SchrijfExternTag(d)) : uitwisseling::NaarBestand(std::get<QStringList>(SchrijfExternVast(d)));
+}
+
+// The record of section `rijen` whose column `kolom` holds `waarde` (and `kolom2` `waarde2` when given).
+Rij& Record(Sectierijen& rijen, const Sectie& s, const char* kolom, int waarde, const char* kolom2 = nullptr, int waarde2 = 0)
+{
+    for (Rij& r : rijen.rijen)
+        if (r[size_t(s.Index(QLatin1String(kolom)))].toInt() == waarde
+            && (!kolom2 || r[size_t(s.Index(QLatin1String(kolom2)))].toInt() == waarde2))
+            return r;
+    throw std::runtime_error("no such record");
+}
+
+void Zet(Rij& r, const Sectie& s, const char* kolom, const QVariant& waarde)
+{
+    r[size_t(s.Index(QLatin1String(kolom)))] = waarde;
+}
+
+Rij& Bord(ExternDocument& d, int bord)
+{
+    return Record(d.borden, BordSectie(), "Ronde", 1, "Bord", bord);
+}
+Rij& Indeling(ExternDocument& d, int team)
+{
+    return Record(d.teamindeling, TeamIndelingSectie(), "TeamNummer", team);
+}
+Rij& Uitslag(ExternDocument& d, int team)
+{
+    return Record(d.teamuitslagen, TeamUitslagSectie(), "TeamNummer", team);
+}
+
+// Where a case expects its refusal: the line of a record, found by its values in the document as read (0: none).
+using Waar = std::function<int(const ExternDocument&)>;
+
+// The record of section `sectie` whose column `kolom` holds `waarde` (and `kolom2` `waarde2` when given): its
+// line, or in the tag form the line of its field `veld` when given (the document's own check names the field).
+Waar Op(Sectierijen ExternDocument::*sectie, const Sectie& (*s)(), const char* kolom, int waarde, const char* kolom2 = nullptr, int waarde2 = 0,
+        const char* veld = nullptr)
+{
+    return [=](const ExternDocument& d) {
+        const Sectierijen& rijen = d.*sectie;
+        for (size_t i = 0; i < rijen.rijen.size() && i < rijen.regels.size(); ++i)
+            if (rijen.rijen[i][size_t(s().Index(QLatin1String(kolom)))].toInt() == waarde
+                && (!kolom2 || rijen.rijen[i][size_t(s().Index(QLatin1String(kolom2)))].toInt() == waarde2)) {
+                if (veld && !rijen.veldregels.empty())
+                    return rijen.veldregels[i * s().kolommen.size() + size_t(s().Index(QLatin1String(veld)))];
+                return rijen.regels[i];
+            }
+        return 0;
+    };
+}
+
+// A second poule with a team of its own (Andere), where a case needs one.
+void TweedePoule(ExternDocument& d)
+{
+    Zet(d.seizoen, ExternSeizoenSectie(), "AantalPoules", 2);
+    Rij poule = d.poules.rijen.front();
+    Zet(poule, PouleSectie(), "Poule", 2);
+    d.poules.Voeg(poule);
+    Rij team = d.teams.rijen.front();
+    Zet(team, TeamSectie(), "TeamNummer", 21005);
+    Zet(team, TeamSectie(), "Poule", 2);
+    Zet(team, TeamSectie(), "Teamnaam", QStringLiteral("Andere"));
+    d.teams.Voeg(team);
+}
+
+} // namespace
+
+// Documents that contradict themselves as no dialog of the program could, in both forms: each refused whole with
+// its message (the team, round, board and member by name) and the line of the record it lies in, the database as
+// it was.
+TEST(ExterneRegels, TegenstrijdigDocumentVerandertNiets)
+{
+    RegelClub c;
+    ASSERT_TRUE(c.Schendingen().empty());
+    const ExternDocument goed = LeesExternDocument(c.om());
+    struct Geval {
+        const char* naam;
+        std::function<void(ExternDocument&)> maak;
+        QString melding; // how the message begins (empty: the file reads)
+        Waar waar;       // the line the message names
+    };
+    const Sectie& (*bord)() = BordSectie;
+    const Sectie& (*indeling)() = TeamIndelingSectie;
+    const Sectie& (*uitslag)() = TeamUitslagSectie;
+    const Geval gevallen[] = {
+        {"a player on two boards of one match", [](ExternDocument& d) { Zet(Bord(d, 2), BordSectie(), "LidNummer", 1); },
+         QStringLiteral("Team 1, ronde 1: Anna Speler1 speelt op meer dan één bord (borden 1, 2)."),
+         Op(&ExternDocument::borden, bord, "Ronde", 1, "Bord", 2)},
+        {"a match both teams won", [](ExternDocument& d) { Zet(Uitslag(d, 21002), TeamUitslagSectie(), "Score", 2); },
+         QStringLiteral("Ronde 1: de uitslag van Eigen 1 tegen Tegenstander past niet bij de bordpunten"),
+         Op(&ExternDocument::teamuitslagen, uitslag, "TeamNummer", 21002)},
+        {"a match won with 0 board points",
+         [](ExternDocument& d) {
+             Zet(Uitslag(d, 21001), TeamUitslagSectie(), "BordPunten", 0.0);
+             Zet(Uitslag(d, 21002), TeamUitslagSectie(), "BordPunten", 0.0);
+         },
+         QStringLiteral("Ronde 1: de uitslag van Eigen 1 tegen Tegenstander past niet bij de bordpunten"),
+         Op(&ExternDocument::teamuitslagen, uitslag, "TeamNummer", 21002)},
+        {"a team paired twice in one round", [](ExternDocument& d) { Zet(Indeling(d, 21003), TeamIndelingSectie(), "TeamnummerTegenstander", 21001); },
+         QStringLiteral("Ronde 1 van poule 1: Eigen 1 staat in twee wedstrijden."), Op(&ExternDocument::teamindeling, indeling, "TeamNummer", 21003)},
+        {"teams of two poules in one match",
+         [](ExternDocument& d) {
+             TweedePoule(d);
+             Zet(Indeling(d, 21003), TeamIndelingSectie(), "TeamnummerTegenstander", 21005);
+         },
+         QStringLiteral("Ronde 1 van poule 1: Derde tegen Andere is geen wedstrijd van twee teams van die poule."),
+         Op(&ExternDocument::teamindeling, indeling, "TeamNummer", 21003)},
+        {"a team against itself", [](ExternDocument& d) { Zet(Indeling(d, 21003), TeamIndelingSectie(), "TeamnummerTegenstander", 21003); },
+         QStringLiteral("Ronde 1 van poule 1: Derde speelt tegen zichzelf."), Op(&ExternDocument::teamindeling, indeling, "TeamNummer", 21003)},
+        {"one side of a match without the other",
+         [](ExternDocument& d) {
+             const size_t i = size_t(&Uitslag(d, 21004) - d.teamuitslagen.rijen.data());
+             d.teamuitslagen.rijen.erase(d.teamuitslagen.rijen.begin() + long(i));
+             d.teamuitslagen.regels.erase(d.teamuitslagen.regels.begin() + long(i));
+         },
+         QStringLiteral("Ronde 1: Derde speelde tegen Vierde, maar de uitslag van Vierde in die ronde noemt die wedstrijd niet."),
+         Op(&ExternDocument::teamuitslagen, uitslag, "TeamNummer", 21003)},
+        {"both sides at home", [](ExternDocument& d) { Zet(Uitslag(d, 21002), TeamUitslagSectie(), "Lokatie", QStringLiteral("T")); },
+         QStringLiteral("Ronde 1: de uitslagen van Eigen 1 en Tegenstander zijn niet die van één wedstrijd"),
+         Op(&ExternDocument::teamuitslagen, uitslag, "TeamNummer", 21002)},
+        {"more board points than the poule's boards give",
+         [](ExternDocument& d) { Zet(Uitslag(d, 21001), TeamUitslagSectie(), "BordPunten", 9.0); },
+         QStringLiteral("Ronde 1: Eigen 1 heeft 9 bordpunten, maar in poule 1 liggen die tussen 0 en 8."),
+         Op(&ExternDocument::teamuitslagen, uitslag, "TeamNummer", 21001)},
+        {"more board points than the boards give where a won game gives 2",
+         [](ExternDocument& d) {
+             Zet(d.seizoen, ExternSeizoenSectie(), "PuntenWinstExternSpeler", 2.0);
+             Zet(Uitslag(d, 21001), TeamUitslagSectie(), "BordPunten", 16.5);
+         },
+         QStringLiteral("Ronde 1: Eigen 1 heeft 16.5 bordpunten, maar in poule 1 liggen die tussen 0 en 16."),
+         Op(&ExternDocument::teamuitslagen, uitslag, "TeamNummer", 21001)},
+        {"a result beyond the poule's rounds",
+         [](ExternDocument& d) {
+             for (const int team : {21003, 21004})
+                 Zet(Uitslag(d, team), TeamUitslagSectie(), "Ronde", 7);
+         },
+         QStringLiteral("Poule 1 speelt hooguit 6 ronden, maar Derde heeft een uitslag in ronde 7."),
+         Op(&ExternDocument::teamuitslagen, uitslag, "TeamNummer", 21003)},
+        {"a board result in a round without a match", [](ExternDocument& d) { Zet(Bord(d, 3), BordSectie(), "Ronde", 7); },
+         QStringLiteral("Team 1 heeft borduitslagen in ronde 7, maar poule 1 speelt hooguit 6 ronden."),
+         Op(&ExternDocument::borden, bord, "Ronde", 7, "Bord", 3)},
+        {"a board colour neither white nor black", [](ExternDocument& d) { Zet(Bord(d, 2), BordSectie(), "Kleur", QStringLiteral("X")); },
+         QStringLiteral("Team 1, ronde 1, bord 2: de kleur 'X' is wit noch zwart."), Op(&ExternDocument::borden, bord, "Ronde", 1, "Bord", 2)},
+        {"a pairing in a poule the season does not have", [](ExternDocument& d) { Zet(Indeling(d, 21003), TeamIndelingSectie(), "Poule", 7); },
+         QStringLiteral("Ronde 1 van poule 7: Derde tegen Vierde is geen wedstrijd van twee teams van die poule."),
+         Op(&ExternDocument::teamindeling, indeling, "TeamNummer", 21003)},
+        // Within the rules: the most board points where a won game gives 2, read.
+        {"every board won where a won game gives 2",
+         [](ExternDocument& d) {
+             Zet(d.seizoen, ExternSeizoenSectie(), "PuntenWinstExternSpeler", 2.0);
+             Zet(Uitslag(d, 21001), TeamUitslagSectie(), "BordPunten", 16.0);
+             Zet(Uitslag(d, 21002), TeamUitslagSectie(), "BordPunten", 0.0);
+         },
+         {}, {}},
+        // What the document's own check refuses before anything changes.
+        {"a poule given twice with other data",
+         [](ExternDocument& d) {
+             Rij poule = d.poules.rijen.front();
+             Zet(poule, PouleSectie(), "AantalBordenPerTeam", 4);
+             d.poules.Voeg(poule);
+         },
+         QStringLiteral("Het bestand geeft een poule, een team of een bord twee keer (waarde 1)."),
+         Op(&ExternDocument::poules, PouleSectie, "AantalBordenPerTeam", 4, nullptr, 0, "Poule")},
+        {"a board of a club team neither file nor season has", [](ExternDocument& d) { Zet(Bord(d, 2), BordSectie(), "Team", 30); },
+         QStringLiteral("Het bestand noemt clubteam 30, dat het niet bevat."), Op(&ExternDocument::borden, bord, "Team", 30, nullptr, 0, "Team")},
+    };
+    const QString pad = c.t.path(QStringLiteral("Extern24.exp"));
+    for (const bool tag : {true, false}) {
+        for (const Geval& g : gevallen) {
+            SCOPED_TRACE(std::string(g.naam) + (tag ? " (tag)" : " (fixed)"));
+            ExternDocument d = goed;
+            g.maak(d);
+            const QByteArray bestand = Bestand(d, tag);
+            Schrijf(pad, bestand);
+            if (g.melding.isEmpty()) {
+                c.ui.messages.clear();
+                CompetitieDocumentOmgeving o = c.om();
+                EXPECT_TRUE(ImporteerExtern(o, pad).geslaagd) << (c.ui.messages.empty() ? std::string() : c.ui.messages.back().second.toStdString());
+                continue;
+            }
+            // The line of the record as the reader finds it.
+            const std::variant<ExternDocument, LeesFout> gelezen = LeesExtern(uitwisseling::UitBestand(bestand));
+            ASSERT_TRUE(std::holds_alternative<ExternDocument>(gelezen));
+            const int regel = g.waar(std::get<ExternDocument>(gelezen));
+            ASSERT_GT(regel, 0);
+            const QByteArray voor = c.Bytes();
+            c.ui.messages.clear();
+            CompetitieDocumentOmgeving o = c.om();
+            EXPECT_FALSE(ImporteerExtern(o, pad).geslaagd);
+            EXPECT_EQ(c.Bytes(), voor);
+            ASSERT_EQ(c.ui.messages.size(), 1u);
+            EXPECT_EQ(c.ui.messages[0].first, MessageKind::Error);
+            const QString& tekst = c.ui.messages[0].second;
+            // The document's own refusal, or the first breach under the words that the file brings data the program
+            // never allows.
+            EXPECT_TRUE(tekst.startsWith(g.melding) || tekst.startsWith(QStringLiteral("Het bestand brengt gegevens die het programma nooit toelaat:\n") + g.melding))
+                << tekst.toStdString();
+            const QRegularExpressionMatch plek = QRegularExpression(QStringLiteral("\\(regel (\\d+)[,)]")).match(tekst);
+            ASSERT_TRUE(plek.hasMatch()) << tekst.toStdString();
+            EXPECT_EQ(plek.captured(1).toInt(), regel) << tekst.toStdString();
+        }
+    }
+}
+
+// Old data: a breach the database held before, which the file leaves as it was (the season's own export read
+// back), reads; the same breach brought into a season that did not hold it is refused.
+TEST(ExterneRegels, OudeSchendingDieBlijftLeest)
+{
+    RegelClub c;
+    // A board colour no entry gives, and one side of a match without the other.
+    c.p.db.updateRows(QStringLiteral("BrdUitsl"), {{QStringLiteral("Jaar"), RegelJaar}, {QStringLiteral("Bord"), 3}}, {{QStringLiteral("Kleur"), QStringLiteral("x")}});
+    c.p.db.deleteRows(QStringLiteral("TmUitsl"), {{QStringLiteral("TeamNummer"), 21004}});
+    const std::vector<invariant::Schending> oud = c.Schendingen();
+    ASSERT_EQ(oud.size(), 2u);
+    for (const bool tag : {true, false}) {
+        SCOPED_TRACE(tag ? "tag" : "fixed");
+        c.p.AlgemeneGegevens.ExportXML = tag;
+        const QString pad = c.t.path(QStringLiteral("Extern24.exp"));
+        ASSERT_TRUE(ExporteerExtern(c.om(), pad));
+        c.ui.messages.clear();
+        CompetitieDocumentOmgeving o = c.om();
+        ASSERT_TRUE(ImporteerExtern(o, pad).geslaagd) << (c.ui.messages.empty() ? std::string() : c.ui.messages.back().second.toStdString());
+        EXPECT_EQ(c.Schendingen(), oud);
+
+        RegelClub schoon;
+        schoon.p.AlgemeneGegevens.ExportXML = tag;
+        const QByteArray voor = schoon.Bytes();
+        CompetitieDocumentOmgeving so = schoon.om();
+        EXPECT_FALSE(ImporteerExtern(so, pad).geslaagd);
+        EXPECT_EQ(schoon.Bytes(), voor);
+    }
+}
+
+// Old data can hold board results of a member who is no member of the season (of another season, or of no
+// season at all): no import reads one, so the export leaves them out and names them, and its file reads back
+// into the same database and into a new one.
+TEST(ExterneRegels, BordVanNietLidBlijftBuitenDeExport)
+{
+    RegelClub bron;
+    ClubBouwer(bron.p.db, RegelJaar - 1).seizoen().speler(77, QStringLiteral("Ander"), QStringLiteral("Seizoen"));
+    ClubBouwer b(bron.p.db, RegelJaar);
+    b.bordUitslag({RegelJaar, 1, 1, 5, 77, 2, QStringLiteral("W"), false, false, 1700, 0});
+    b.bordUitslag({RegelJaar, 1, 1, 6, 4242, 0, QStringLiteral("Z"), false, false, 1700, 0});
+    for (const bool tag : {true, false}) {
+        SCOPED_TRACE(tag ? "tag" : "fixed");
+        bron.p.AlgemeneGegevens.ExportXML = tag;
+        bron.p.AlgemeneGegevens.Ledenregistratie = false;
+        const QString pad = bron.t.path(QStringLiteral("Extern24.exp"));
+        bron.ui.messages.clear();
+        ASSERT_TRUE(ExporteerExtern(bron.om(), pad));
+        ASSERT_EQ(bron.ui.messages.size(), 1u);
+        EXPECT_EQ(bron.ui.messages[0].first, MessageKind::Information);
+        EXPECT_EQ(bron.ui.messages[0].second.toStdString(),
+                  "Deze borduitslagen staan niet in het bestand: hun speler is geen lid van het seizoen.\n"
+                  "team 1, ronde 1, bord 5: lid 77\nteam 1, ronde 1, bord 6: lid 4242");
+        const QByteArray bestand = LeesBestand(pad);
+        EXPECT_FALSE(bestand.contains("4242"));
+
+        // Into a new installation with the season's members, and back into the same database: read.
+        RegelClub doel;
+        doel.p.AlgemeneGegevens.ExportXML = tag;
+        for (RegelClub* c : {&doel, &bron}) {
+            c->ui.messages.clear();
+            CompetitieDocumentOmgeving o = c->om();
+            ASSERT_TRUE(ImporteerExtern(o, pad).geslaagd) << (c->ui.messages.empty() ? std::string() : c->ui.messages.back().second.toStdString());
+            EXPECT_FALSE(bond::HeeftBordUitslagen(c->p.db, 77));
+            EXPECT_TRUE(bond::HeeftBordUitslagen(c->p.db, 4));
+        }
+        b.bordUitslag({RegelJaar, 1, 1, 5, 77, 2, QStringLiteral("W"), false, false, 1700, 0});
+        b.bordUitslag({RegelJaar, 1, 1, 6, 4242, 0, QStringLiteral("Z"), false, false, 1700, 0});
+    }
+}
+
+} // namespace externeregels

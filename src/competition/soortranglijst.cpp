@@ -16,7 +16,7 @@ TRanglijst BepaalSoortRanglijst(const TGroepgegRij& c)
     const bool borden = c.AantalBordenPerpartij > 1;
     const bool subgroepen = c.AantalSubgroepen > 1;
 
-    // Rows: the second sort criterion 0..8; columns: points, percentage, board points (with boards),
+    // Rows: the second sort criterion, Weerstandspunten to StartRating; columns: points, percentage, board points (with boards),
     // sub-group (without boards), sub-group then percentage.
     static constexpr TRanglijst tabel[9][5] = {
         {RanglijstOpPunten_WP, RanglijstOpPerc_WP, RanglijstOpBordPunten_WP, RanglijstOpSubgroep_WP,
@@ -40,16 +40,16 @@ TRanglijst BepaalSoortRanglijst(const TGroepgegRij& c)
     };
 
     int kolom = -1;
-    switch (c.SorterenOp) {
-    case 0: kolom = 0; break;
-    case 1: kolom = 1; break;
-    case 2: kolom = borden ? 2 : 3; break;
-    case 3: kolom = 4; break;
+    switch (EersteSortering(c.SorterenOp)) {
+    case EersteSortering::Punten: kolom = 0; break;
+    case EersteSortering::Percentage: kolom = 1; break;
+    case EersteSortering::BordpuntenOfSubgroep: kolom = borden ? 2 : 3; break;
+    case EersteSortering::SubgroepEnPercentage: kolom = 4; break;
     default: return RanglijstOnbekend;
     }
-    if (c.Sorteren2Op >= 0 && c.Sorteren2Op <= 8)
+    if (IsEigenWaardeCriterium(c.Sorteren2Op))
         return tabel[c.Sorteren2Op][kolom];
-    if (c.Sorteren2Op == 9) {
+    if (c.Sorteren2Op == Sorteercriterium::BordpuntenSubgroepOfOnderling) {
         if (kolom == 0)
             return borden ? RanglijstOpPunten_BordPunten
                  : subgroepen ? RanglijstOpPunten_Subgroep

@@ -70,11 +70,8 @@ enum class TRanglijst : std::uint8_t {
 inline constexpr int AantalSoortenRanglijst = 54;
 
 // Keizer, Alkmaar and Beunder competitions have a kind of their own. A Swiss competition's kind
-// follows from SorterenOp (0 points, 1 percentage, 2 board points with several boards per game or
-// sub-group without, 3 sub-group then percentage) and Sorteren2Op (0 resistance points,
-// 1 Sonneborn-Berger, 2 rating, 3 rise, 4 percentage or points, 5 rank number, 6 games played,
-// 7 sequence number, 8 start rating, 9 board points, sub-group or mutual result); any other
-// combination is RanglijstOnbekend.
+// follows from its first sort criterion (SorterenOp, an EersteSortering) and its second
+// (Sorteren2Op, a Sorteercriterium); any other combination is RanglijstOnbekend.
 TRanglijst BepaalSoortRanglijst(const TGroepgegRij& competitie);
 
 // The same for competition Groep of the season's competitions (TCompetitiegeg, whose record this

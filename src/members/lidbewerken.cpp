@@ -7,6 +7,7 @@
 #include "finance/tabellen/relaties.h"
 #include "lidmaatschap.h"
 #include "lidtoevoegen.h"
+#include "members/tabellen/leden.h"
 #include "spelerbewerken.h"
 #include "tekst/members.h"
 
@@ -30,7 +31,7 @@ void RuimFinancieelOp(LedenOmgeving& o, int lid)
         return;
     if (financien::RelatieGeboekt(o.kern.db, *R, jaar) || financien::RelatieGepland(o.kern.db, *R))
         return;
-    o.kern.db.deleteRows(QStringLiteral("LedenFin"), {{QStringLiteral("Lidnummer"), lid}});
+    VerwijderKontributie(o.kern.db, lid);
     financien::VerwijderRelatie(o.kern.db, *R);
 }
 
@@ -38,20 +39,16 @@ void RuimFinancieelOp(LedenOmgeving& o, int lid)
 
 std::optional<LidWeergave> LeesLid(LedenOmgeving& o, int lidnummer)
 {
-    const std::optional<db::Row> r = o.kern.db.findRow(QStringLiteral("Leden"), {{QStringLiteral("LidNummer"), lidnummer}});
+    const std::optional<LidKenmerkRij> r = LeesLidKenmerken(o.kern.db, lidnummer);
     if (!r)
         return std::nullopt;
     LidWeergave w;
     w.lidnummer = lidnummer;
-    w.spelernummer = r->getInt(u"Spelernummer");
+    w.spelernummer = r->Spelernummer;
     if (const std::optional<Speler> s = LeesSpeler(o.kern.db, w.spelernummer))
         w.naam = VolledigeNaam(*s);
     LidBewerking& b = w.opgeslagen;
-    b.SoortLid = r->getInt(u"SoortLid");
-    b.Soort2Lid = r->getInt(u"Soort2Lid");
-    b.SpeeltIntern = r->getBool(u"SpeeltIntern");
-    b.SpeeltExtern = r->getBool(u"SpeeltExtern");
-    b.Opgezegd = r->getBool(u"Opgezegd");
+    static_cast<LidKenmerken&>(b) = r->kenmerken;
     for (int g : TeamCompetities(o)) {
         const std::optional<db::Row> grp = ZoekDeelnemerRij(o.kern.db, lidnummer, g);
         if (grp && grp->getBool(u"Speelt"))
@@ -105,7 +102,7 @@ class LidOpslagStappen {
 public:
     LidOpslagStappen(LedenOmgeving& o, const LidWeergave& w, const LidBewerking& nieuw)
         : sorteren(o.kern.db, o.kern.sel, o.competities, o.AantalGroepen()), o_(o), w_(w), nieuw_(nieuw), oud_(w.opgeslagen),
-          sleutel_{{QStringLiteral("LidNummer"), w.lidnummer}}, teams_(TeamCompetities(o))
+          lid_(w.lidnummer), teams_(TeamCompetities(o))
     {
     }
 
@@ -122,8 +119,7 @@ public:
     {
         if (nieuw_.SoortLid == oud_.SoortLid && nieuw_.Soort2Lid == oud_.Soort2Lid)
             return;
-        Zet("SoortLid", nieuw_.SoortLid);
-        Zet("Soort2Lid", nieuw_.Soort2Lid);
+        ZetSoortenLid(o_.kern.db, lid_, nieuw_.SoortLid, nieuw_.Soort2Lid);
         uitkomst.dataGewijzigd = true;
     }
 
@@ -135,10 +131,10 @@ public:
             return Bevat(nieuw_.competities, g) != Bevat(oud_.competities, g);
         });
         if (nieuw_.SpeeltIntern && (!oud_.SpeeltIntern || inschrijvingNodig)) {
-            Zet("SpeeltIntern", true);
+            ZetSpeeltIntern(o_.kern.db, lid_, true);
             competitieStap_ = !nieuw_.Opgezegd;
         } else if (!nieuw_.SpeeltIntern && oud_.SpeeltIntern) {
-            Zet("SpeeltIntern", false);
+            ZetSpeeltIntern(o_.kern.db, lid_, false);
             competitieStap_ = internOpruimen_ = true;
         }
     }
@@ -151,17 +147,15 @@ public:
     {
         const bool extern_ = nieuw_.SpeeltExtern && !(nieuw_.Opgezegd && !oud_.Opgezegd);
         if (extern_ && !oud_.SpeeltExtern) {
-            Zet("SpeeltExtern", true);
-            if (!o_.kern.db.exists(QStringLiteral("LedenExt"), sleutel_)) {
-                o_.kern.db.insertRow(QStringLiteral("LedenExt"), {{QStringLiteral("LidNummer"), w_.lidnummer},
-                                                              {QStringLiteral("Jaar"), o_.kern.sel.HuidigJaar},
-                                                              {QStringLiteral("TeamBond"), 0},
-                                                              {QStringLiteral("TeamClub"), 0}});
-                uitkomst.nieuweBondsspelers.push_back(w_.lidnummer);
+            ZetSpeeltExtern(o_.kern.db, lid_, true);
+            if (!HeeftExternLid(o_.kern.db, lid_)) {
+                // A new federation player, in no team yet.
+                SchrijfExterneTeams(o_.kern.db, lid_, o_.kern.sel.HuidigJaar, 0, 0);
+                uitkomst.nieuweBondsspelers.push_back(lid_);
             }
             uitkomst.externGewijzigd = true;
         } else if (!extern_ && oud_.SpeeltExtern) {
-            Zet("SpeeltExtern", false);
+            ZetSpeeltExtern(o_.kern.db, lid_, false);
             uitkomst.externGewijzigd = true;
             externOpruimen_ = !o_.jaar.NietBondsledenExtern || nieuw_.Opgezegd;
         }
@@ -175,7 +169,7 @@ public:
         const std::vector<Periode> perioden = LeesPerioden(o_.kern.db, w_.spelernummer);
         const QDate vandaag = o_.kern.vandaag;
         if (nieuw_.Opgezegd && !oud_.Opgezegd) {
-            Zet("Opgezegd", true);
+            ZetOpgezegd(o_.kern.db, lid_, true);
             uitkomst.dataGewijzigd = true;
             internOpruimen_ = externOpruimen_ = financieelOpruimen_ = true;
             competitieStap_ = false;
@@ -186,7 +180,7 @@ public:
                     WijzigPeriode(o_.kern.db, w_.spelernummer, perioden.back().begin, {perioden.back().begin, vandaag});
             }
         } else if (!nieuw_.Opgezegd && oud_.Opgezegd) {
-            Zet("Opgezegd", false);
+            ZetOpgezegd(o_.kern.db, lid_, false);
             uitkomst.dataGewijzigd = true;
             if (!perioden.empty() && perioden.back().eind.isValid()) {
                 if (perioden.back().eind == vandaag)
@@ -222,7 +216,7 @@ public:
         }
         if (externOpruimen_) {
             if (!bond::HeeftBordUitslagen(o_.kern.db, lid))
-                o_.kern.db.deleteRows(QStringLiteral("LedenExt"), sleutel_);
+                VerwijderExternLid(o_.kern.db, lid);
             uitkomst.externGewijzigd = true;
         }
         if (financieelOpruimen_)
@@ -254,16 +248,11 @@ public:
     TeSorteren sorteren;
 
 private:
-    void Zet(const char* kolom, const QVariant& waarde)
-    {
-        o_.kern.db.updateRows(QStringLiteral("Leden"), sleutel_, {{QLatin1String(kolom), waarde}});
-    }
-
     LedenOmgeving& o_;
     const LidWeergave& w_;
     const LidBewerking& nieuw_;
     const LidBewerking& oud_;
-    const db::Values sleutel_;
+    const int lid_;
     const std::vector<int> teams_;
     bool competitieStap_ = false;
     bool internOpruimen_ = false;
@@ -275,7 +264,7 @@ private:
 
 LidOpslag SlaGegevensOp(LedenOmgeving& o, const LidWeergave& w, const LidBewerking& nieuw)
 {
-    if (!o.kern.db.exists(QStringLiteral("Leden"), {{QStringLiteral("LidNummer"), w.lidnummer}}))
+    if (!LidBestaat(o.kern.db, w.lidnummer))
         return LidOpslag{true};
     std::optional<Periode> periode;
     if (!NieuwePeriode(o, w, nieuw, periode))

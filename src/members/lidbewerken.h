@@ -13,13 +13,9 @@
 
 namespace club {
 
-// What the dialog shows and the user changes.
-struct LidBewerking {
-    int SoortLid = 0;
-    int Soort2Lid = 0;
-    bool SpeeltIntern = false;
-    bool SpeeltExtern = false;
-    bool Opgezegd = false;
+// What the dialog shows and the user changes: the member's row as the member dialogs edit it (its
+// fields described once, fieldsOf<LidKenmerken>), his team competitions and the date of his period.
+struct LidBewerking : LidKenmerken {
     std::vector<int> competities; // the ticked team competitions, in number order
     QString datum;                // the date field: the begin of a running (or no) period, else the end
     friend bool operator==(const LidBewerking&, const LidBewerking&) = default;

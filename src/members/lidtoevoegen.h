@@ -8,6 +8,7 @@
 #include "app/records/fields.h"
 #include "app/state/veldinvoer.h"
 #include "members/poorten.h"
+#include "members/tabellen/leden.h"
 #include "members/tabellen/lidmschp.h"
 #include "platform/db/currency.h"
 #include "platform/db/foutmelding.h"
@@ -17,22 +18,9 @@
 #include <vector>
 
 namespace club {
-
-// What the member dialogs edit of a member's row (Leden): his two kinds and whether he plays in the
-// federation's competition, plays in the club's competitions and has cancelled.
-struct LidKenmerken {
-    int SoortLid = 0;  // a choice of SoortLidWoorden
-    int Soort2Lid = 0; // a choice of Soort2LidWoorden
-    bool SpeeltIntern = false;
-    bool SpeeltExtern = false;
-    bool Opgezegd = false;
-};
-
-} // namespace club
-
-namespace club {
-// The member's fields, and those of his membership period (Lidmschp) whose date the member dialogs
-// type, with the add dialog's messages (2,5,1,1).
+// The fields of what the member dialogs edit of a member's row (LidKenmerken, members/tabellen/leden.h),
+// and those of his membership period (Lidmschp) whose date the member dialogs type, with the add
+// dialog's messages (2,5,1,1).
 template <>
 const FieldTable<LidKenmerken>& fieldsOf<LidKenmerken>();
 template <>

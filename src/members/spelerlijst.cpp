@@ -2,6 +2,7 @@
 #include "spelerlijst.h"
 
 #include "app/listkit/listprinter.h"
+#include "app/lists/lijstitems.h"
 #include "app/lists/lijstmaten.h"
 #include "members/tabellen/leden.h"
 #include "platform/utils.h"
@@ -14,7 +15,6 @@ namespace club::leden {
 
 namespace {
 
-constexpr int ItemNaam = 2;
 const QDate NulDatum(1899, 12, 30);
 
 // The rows of one list as the kit reads them: the shown rows of the list, by index.
@@ -56,7 +56,7 @@ void Sortering::Begin(const std::vector<int>& items)
 {
     naamKolom = 0;
     for (size_t k = 0; k < items.size(); ++k)
-        if (items[k] == ItemNaam) {
+        if (items[k] == lijstitem::Naam) {
             naamKolom = int(k);
             break;
         }

@@ -169,7 +169,7 @@ CompetitieBeoordeling BeoordeelCompetitie(const TGroepgegRij& oud, const TGroepg
         }
     }
     if (w.IndelenOp == IndelingsMethode::HelftPlus1 || w.IndelenOp == IndelingsMethode::BovenTegenOnder) {
-        if (w.SorterenOp == SorterenOpPercentage) {
+        if (w.SorterenOp == EersteSortering::Percentage) {
             b.weigering = tekst::JaarGeg::HelftNietMetPercentage;
             return b;
         }

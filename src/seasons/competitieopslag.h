@@ -49,7 +49,4 @@ CompetitieBeoordeling BeoordeelCompetitie(const TGroepgegRij& oud, const TGroepg
 void SlaCompetitieOp(db::Database& db, const Selectie& sel, TCompetitiegeg& comps, int AantalGroepen, int groep,
                      const CompetitieBeoordeling& w);
 
-// The sort criterion "Perc." (SorterenOp).
-constexpr int SorterenOpPercentage = 1;
-
 } // namespace club

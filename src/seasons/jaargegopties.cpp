@@ -44,13 +44,14 @@ std::vector<Optie> IndelenOpOpties(int puntenSysteem)
 
 std::vector<Optie> EersteSorteringOpties(int puntenSysteem, int borden)
 {
-    std::vector<Optie> o = OptiesVan(optie::EersteSortering, 2);
+    using enum EersteSortering;
+    std::vector<Optie> o = OptiesVan(optie::EersteSortering, int(BordpuntenOfSubgroep));
     if (puntenSysteem == int(PuntenSysteem::Zwitsers)) {
         if (borden > 1) {
-            o.push_back({2, optie::Bordpunten, 0});
+            o.push_back({int(BordpuntenOfSubgroep), optie::Bordpunten, 0});
         } else {
-            o.push_back({2, optie::EersteSortering, 2});
-            o.push_back({3, optie::EersteSortering, 3});
+            o.push_back({int(BordpuntenOfSubgroep), optie::EersteSortering, 2});
+            o.push_back({int(SubgroepEnPercentage), optie::EersteSortering, 3});
         }
     }
     return o;
@@ -58,22 +59,26 @@ std::vector<Optie> EersteSorteringOpties(int puntenSysteem, int borden)
 
 std::vector<Optie> VolgendeSorteringOpties(int eerste, int borden, int subgroepen, bool tweedeGroep)
 {
-    std::vector<Optie> o = OptiesVan(optie::VolgendeSortering, 9);
+    using enum Sorteercriterium;
+    const int tiende = int(BordpuntenSubgroepOfOnderling);
+    std::vector<Optie> o = OptiesVan(optie::VolgendeSortering, tiende);
     // The other main measure: points after a percentage, the percentage after points.
-    o[4] = {4, optie::EersteSortering, eerste == 1 || eerste == 3 ? 0 : 1};
+    const bool naPercentage = eerste == EersteSortering::Percentage || eerste == EersteSortering::SubgroepEnPercentage;
+    o[size_t(PercentageOfPunten)] = {int(PercentageOfPunten), optie::EersteSortering,
+                                     naPercentage ? int(EersteSortering::Punten) : int(EersteSortering::Percentage)};
     const bool eenBord = borden <= 1;
     if (tweedeGroep) {
-        if (eerste == 2 || (eenBord && subgroepen <= 1))
+        if (eerste == EersteSortering::BordpuntenOfSubgroep || (eenBord && subgroepen <= 1))
             return o;
-    } else if (eerste >= 2 || (eenBord && subgroepen <= 1)) {
-        if (eerste == 0)
-            o.push_back({9, optie::TiendeOnderling, 0});
+    } else if (eerste >= int(EersteSortering::BordpuntenOfSubgroep) || (eenBord && subgroepen <= 1)) {
+        if (eerste == EersteSortering::Punten)
+            o.push_back({tiende, optie::TiendeOnderling, 0});
         return o;
     }
     if (!eenBord)
-        o.push_back({9, optie::TiendeBordpunten, 0});
+        o.push_back({tiende, optie::TiendeBordpunten, 0});
     else if (subgroepen > 1)
-        o.push_back({9, optie::TiendeSubgroep, 0});
+        o.push_back({tiende, optie::TiendeSubgroep, 0});
     return o;
 }
 

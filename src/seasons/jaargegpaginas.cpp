@@ -757,7 +757,7 @@ VeldInvoer<TGroepgegRij> LaadCompetitieInvoer(const TGroepgegRij& g, const std::
     // The Swiss types (the third, "Zwitsers op WP", is the last); without a type no first round.
     // Swiss on rating that sorts second on the resistance points is the standard Swiss system.
     int type = g.TypeZwitsers < 0 ? -1 : std::min(g.TypeZwitsers, 2);
-    if (g.PuntenSysteem == int(PuntenSysteem::Zwitsers) && type == 1 && g.Sorteren2Op == 0)
+    if (g.PuntenSysteem == int(PuntenSysteem::Zwitsers) && type == 1 && g.Sorteren2Op == Sorteercriterium::Weerstandspunten)
         type = 0;
     keuze(fieldOf<&JaargegGroep::TypeZwitsers>(), type);
     keuze(fieldOf<&JaargegGroep::Indeling1eRonde>(),

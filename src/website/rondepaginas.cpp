@@ -198,7 +198,7 @@ QByteArray SpelerPagina(const RondeLijnen& lijnen, int lid, const SpelerPaginaIn
             totaal = d.BarrierePunten + P;
         }
         if (zwitsers) {
-            const bool bordpunten = !li.Dammen && c.AantalBordenPerpartij >= 2 && c.SorterenOp == 2;
+            const bool bordpunten = !li.Dammen && c.AantalBordenPerpartij >= 2 && c.SorterenOp == EersteSortering::BordpuntenOfSubgroep;
             regel(woord(pool::Totaal), vast(totaal, li.CijfersPunten), {Rechts(vast(WP, bordpunten ? 1 : li.CijfersPunten)), Rechts(vast(SB, 2))});
         } else {
             regel(woord(pool::Totaal), vast(totaal, li.CijfersPunten), {});

@@ -5,6 +5,7 @@
 #include "app/listkit/htmlpage.h"
 #include "app/listkit/listwriters.h"
 #include "app/lists/bestandversturen.h"
+#include "app/lists/lijstitems.h"
 #include "app/lists/lijstmaten.h"
 #include "app/records/editie.h"
 #include "app/texts/teksten.h"
@@ -76,8 +77,6 @@ constexpr TabelWoorden Kruiswoorden{kruis::plaats,   kruis::KolomNr, kruis::Kolo
 constexpr TabelWoorden Scorewoorden{score::plaats,   score::KolomNr, score::KolomVoornaam, score::KolomNaam,
                                     score::KolomPunten, score::Cyclus, score::NaRonde};
 const tekst::Plaats& Overzicht = tekst::Rondeoverzicht::plaats;
-// Layout items of the standings that show a name: the name parts and the whole name.
-constexpr int LaatsteNaamdeel = 5, HeleNaam = 23, VoornaamItem = 1;
 
 // The standings list with the names linked to the members' pages.
 class GelinkteRanglijst : public listkit::RowSource {
@@ -112,7 +111,7 @@ public:
     Bouwer(const LijstOmgeving& o, const QDateTime& moment, const Voortgang& voortgang)
         : o_(o), moment_(moment), voortgang_(voortgang), sel_(o.kern.sel), c_(o.competities.Gegevens[sel_.HuidigeGroep]), s_(o.algemeen)
     {
-        team_ = IsTeamCompetitie(c_) && !o.TeamSpelersSorteren;
+        team_ = PerTeam(c_, o.rangschikking);
         site_.prefix = listkit::competitionPart(sel_.HuidigeGroep, c_.AantalCycli, c_.CompetitiePerCyclus, sel_.HuidigeCyclus);
         namespace w = tekst::Website;
         w_.ranglijst = VeiligWoord(o.kern.Bericht(w::WoordRanglijst), QStringLiteral("Ranglijst"));
@@ -295,7 +294,7 @@ private:
         k.titel = titel;
         k.lijstNaam = LijstNaam(tabel.plaats);
         k.team = team_;
-        k.perc = c_.SorterenOp == 1;
+        k.perc = c_.SorterenOp == EersteSortering::Percentage;
         const auto woord = [&](tekst::Bericht w, QString& doel) {
             if (const QString t = o_.kern.Bericht(w); !t.isEmpty())
                 doel = t;
@@ -403,9 +402,9 @@ private:
         listkit::ListDescription d = l.Beschrijving(listkit::Output::Html);
         std::vector<bool> naamKolom;
         for (const LijstItemRec& item : l.Kolommen().Kolommen) {
-            if (l.VoornaamWeg() && item.VolgNr == VoornaamItem)
+            if (l.VoornaamWeg() && item.VolgNr == lijstitem::Voornaam)
                 continue;
-            naamKolom.push_back((item.VolgNr >= 1 && item.VolgNr <= LaatsteNaamdeel) || item.VolgNr == HeleNaam);
+            naamKolom.push_back(lijstitem::IsNaamItem(item.VolgNr));
         }
         std::vector<int> leden;
         for (int i = 0; i < l.Aantal(); ++i)
@@ -489,7 +488,7 @@ Site MaakSite(const LijstOmgeving& o, const QDateTime& moment, const Voortgang& 
     const TekstTabel teksten = o.kern.teksten.Onthoudend();
     const Omgeving& k = o.kern;
     const LijstOmgeving eigen{Omgeving{k.db, k.ui, teksten, k.sel, k.editie, k.formaat, k.vandaag},
-                              o.algemeen, o.jaar, o.competities, o.club, o.TeamSpelersSorteren, o.programmaMap};
+                              o.algemeen, o.jaar, o.competities, o.club, o.programmaMap, o.rangschikking};
     Site site = Bouwer(eigen, moment, voortgang).Maak();
     t.commit();
     return site;

@@ -51,7 +51,7 @@ struct Venster : test::StilleDiensten {
     Programma* p = nullptr;
     bool ImporteerLijstenDialoog() override { return false; }
     bool ImporteerTekstenDialoog() override { return false; }
-    void SorterenIntern() override
+    void SorterenIntern(Rangschikking wie) override
     {
         ++herberekeningen;
         if (!p)
@@ -59,7 +59,7 @@ struct Venster : test::StilleDiensten {
         for (int g = 1; g <= p->Jaargegevens.AantalGroepen && g <= TCompetitiegeg::MaxGroepen; ++g) {
             if (!p->Competitiegegevens.Gegevens[g].Sorteren)
                 continue;
-            StandOmgeving o{Omgeving::Van(*p), p->Jaargegevens, p->Competitiegegevens, p->TeamSpelersSorteren};
+            StandOmgeving o{Omgeving::Van(*p), p->Jaargegevens, p->Competitiegegevens, wie};
             o.kern.sel.HuidigeGroep = g;
             o.kern.sel.HuidigeRonde = p->Competitiegegevens.Gegevens[g].LaatstIngevoerdeRonde;
             SorteerCompetitieKern(o, g);

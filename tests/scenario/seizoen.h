@@ -66,7 +66,7 @@ public:
     // The texts and list layouts of the program's files, as the import dialogs take them in.
     bool ImporteerLijstenDialoog() override;
     bool ImporteerTekstenDialoog() override;
-    void SorterenIntern() override
+    void SorterenIntern(Rangschikking) override
     {
         if (sorteren)
             sorteren();

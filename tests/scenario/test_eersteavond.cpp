@@ -60,7 +60,7 @@ public:
             return std::nullopt;
         return f->exec();
     }
-    void SorterenIntern() override
+    void SorterenIntern(Rangschikking wie) override
     {
         Programma& p = *programma;
         const DialoogFabriek maak = dialogen.Fabriek(QStringLiteral("TSorterenForm"));
@@ -71,7 +71,7 @@ public:
             Selectie sel = p.sel;
             sel.HuidigeGroep = g;
             sel.HuidigeRonde = p.Competitiegegevens.Gegevens[g].LaatstIngevoerdeRonde;
-            std::unique_ptr<QDialog> f = maak(DialoogContext{p, *this, nullptr, g, nullptr, &sel});
+            std::unique_ptr<QDialog> f = maak(DialoogContext{p, *this, nullptr, g, nullptr, &sel, wie});
             ASSERT_TRUE(f);
             EXPECT_EQ(f->exec(), QDialog::Accepted);
         }

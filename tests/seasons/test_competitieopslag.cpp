@@ -78,7 +78,7 @@ TEST(CompetitieOpslaan, PageStatesGiveTheirRefusalQuestionAndFollowUp)
         {"top against bottom sorted on percentage",
          [](TGroepgegRij& r) {
              r.IndelenOp = int(IndelingsMethode::BovenTegenOnder);
-             r.SorterenOp = SorterenOpPercentage;
+             r.SorterenOp = int(EersteSortering::Percentage);
          },
          false, tekst::JaarGeg::HelftNietMetPercentage, false, Niets},
         {"by halves with a minimum of games",

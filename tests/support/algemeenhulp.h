@@ -35,7 +35,11 @@ public:
     void ToonVoorplaat(const QString& bestand) override { log << QStringLiteral("ToonVoorplaat ") + bestand; }
     void Titel() override { log << QStringLiteral("Titel"); }
     void ToonHelp(const QString& onderwerp) override { log << QStringLiteral("ToonHelp ") + onderwerp; }
-    void SorterenIntern() override { log << QStringLiteral("SorterenIntern"); }
+    // "SorterenIntern", or "SorterenIntern TeamSpelers" for a team competition's players.
+    void SorterenIntern(Rangschikking wie) override
+    {
+        log << (wie == Rangschikking::TeamSpelers ? QStringLiteral("SorterenIntern TeamSpelers") : QStringLiteral("SorterenIntern"));
+    }
 
     // The seasons' dialogs the start-up and the settings' save open through their ports
     // (seizoenen::NieuwSeizoen, seizoenen::KopieerJaar; the teams' ranking, bond::TeamsSorteren), recorded: the new season is cancelled unless

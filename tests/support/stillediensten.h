@@ -24,7 +24,7 @@ public:
     void ToonVoorplaat(const QString&) override {}
     void Titel() override {}
     void ToonHelp(const QString& onderwerp) override { hulp.push_back(onderwerp); }
-    void SorterenIntern() override { ++herberekeningen; }
+    void SorterenIntern(Rangschikking) override { ++herberekeningen; }
 };
 
 } // namespace club::test

@@ -25,7 +25,7 @@ public:
     const Selectie* sel = nullptr;
     const TCompetitiegeg* competities = nullptr;
 
-    void SorterenIntern() override
+    void SorterenIntern(Rangschikking) override
     {
         ++herberekeningen;
         if (sel && competities)

@@ -91,7 +91,7 @@ public:
     void ToonVoorplaat(const QString&) override { log << QStringLiteral("ToonVoorplaat"); }
     void Titel() override { log << QStringLiteral("Titel"); }
     void ToonHelp(const QString& onderwerp) override { log << QStringLiteral("ToonHelp ") + onderwerp; }
-    void SorterenIntern() override { log << QStringLiteral("SorterenIntern"); }
+    void SorterenIntern(Rangschikking) override { log << QStringLiteral("SorterenIntern"); }
 };
 
 } // namespace club::test

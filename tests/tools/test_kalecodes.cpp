@@ -1,7 +1,11 @@
 // The competition's codes are said by name (src/app/values/competitiecodes.h), never as bare
-// numbers: no source file compares the scoring system, the pairing method, the kind of competition
-// or the game kind with a number (in C++ or in SQL), switches on the stored number, writes the
-// reason offset or a member-number boundary as a literal, or defines those words a second time.
+// numbers: no source file compares the scoring system, the pairing method, the kind of competition,
+// the game kind, the colour of the higher player or a sort criterion with a number (in C++ or in
+// SQL), switches on the stored number, chooses such a code in a dialog by its number, writes the
+// reason offset or a member-number boundary as a literal, or defines those words a second time. The
+// item numbers of the configurable lists are named likewise (src/app/lists/lijstitems.h): no code
+// outside the items' tables compares an item's number with a literal, looks an item up by one or
+// keeps one in a constant of its own.
 
 #include "bronregel.h"
 
@@ -21,9 +25,18 @@ namespace {
 
 // The vocabulary itself is the one place where the numbers stand.
 const QString Woordenschat = QStringLiteral("competitiecodes.h");
+// The list items' names and tables are the one place where the item numbers stand; the text table's
+// readers number texts (a text of an item is one of them) as that table does.
+bool ItemsThuis(const QString& naam)
+{
+    const QString bestand = QFileInfo(naam).fileName();
+    return bestand == QLatin1String("lijstitems.h") || bestand == QLatin1String("lijstitems.cpp")
+        || naam.startsWith(QLatin1String("app/texts/"));
+}
 
 // The stored code fields and the record members that hold them.
-const QString Velden = QStringLiteral("PuntenSysteem|IndelenOp|Soortcompetitie|WedstrijdType|Wedstrijd|Methode");
+const QString Velden = QStringLiteral("PuntenSysteem|IndelenOp|Soortcompetitie|WedstrijdType|Wedstrijd|Methode|"
+                                      "KleurHoogsteSpeler|Sorteren(?:Min)?[234]?Op");
 
 struct Vondst {
     QString bestand;
@@ -46,12 +59,21 @@ bool InTekst(const QString& regel, qsizetype pos)
 
 std::vector<Vondst> ZoekKaleCodes(const QString& naam, const QString& tekst)
 {
-    static const QRegularExpression vergelijking(QStringLiteral(R"((?<![\w])(%1)\s*(==|!=|<=|>=|<>|<|>)\s*\(?\s*-?\d)").arg(Velden));
+    static const QRegularExpression vergelijking(QStringLiteral(R"((?<![\w:])(%1)\s*(==|!=|<=|>=|<>|<|>)\s*\(?\s*-?\d)").arg(Velden));
     static const QRegularExpression omgekeerd(QStringLiteral(R"((?<![\w.])-?\d+\s*(==|!=|<=|>=|<|>)\s*[\w.\->\[\]]*\b(%1)\b)").arg(Velden));
     static const QRegularExpression toekenning(QStringLiteral(R"(((?:\.|->)\s*)?\b(%1)\s*=(?!=)\s*\(?\s*-?\d)").arg(Velden));
     static const QRegularExpression inLijst(QStringLiteral(R"(\b(%1)\s+in\s*\(\s*-?\d)").arg(Velden),
                                             QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression kaleSwitch(QStringLiteral(R"(\bswitch\s*\(\s*[\w.\->\[\]]*\b(%1)\s*\))").arg(Velden));
+    // A dialog's box of a code chosen by its number (`kies<&G::Sorteren2Op>(9)`).
+    static const QRegularExpression kaleKeuze(QStringLiteral(R"(<\s*&\s*[\w:]+::(%1)\s*>\s*\(\s*-?\d)").arg(Velden));
+    // A list item by its number: its number compared (`items[i].VolgNr == 23`, `it.ItemNr <= 10`),
+    // looked up (`ZoekItem(PersoonItems(), 23)`) or kept in a constant of its own (`RangItem = 50`).
+    static const QRegularExpression itemVergelijking(
+        QStringLiteral(R"((\b\w*[Ii]tems?\w*(\[[^\]]*\])?\s*(\.|->)\s*VolgNr|(\.|->)\s*ItemNr)\s*(==|!=|<=|>=|<|>)\s*-?\d)"));
+    static const QRegularExpression itemZoeken(QStringLiteral(R"(\bZoekItem\s*\((?:[^(),]|\([^()]*\))*,\s*-?\d)"));
+    static const QRegularExpression itemConstante(
+        QStringLiteral(R"(\bconstexpr\s+int\s+(\w+\s*=\s*-?\d+\s*,\s*)*\w*Item\s*=\s*-?\d)"));
     static const QRegularExpression grens(QStringLiteral(R"((?<![\w.'])-?(10000|10001|20000|20001)(?![\w.']))"));
     static const QRegularExpression geenGrens(QStringLiteral("timeout|duration"), QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression tweedeDefinitie(
@@ -61,6 +83,7 @@ std::vector<Vondst> ZoekKaleCodes(const QString& naam, const QString& tekst)
 
     std::vector<Vondst> uit;
     const bool woordenschat = QFileInfo(naam).fileName() == Woordenschat;
+    const bool items = ItemsThuis(naam);
     // The platform lies below the vocabulary and knows no competition: its numbers are its own.
     const bool platform = naam.startsWith(QLatin1String("platform/"));
     const QStringList regels = tekst.split(u'\n');
@@ -81,6 +104,10 @@ std::vector<Vondst> ZoekKaleCodes(const QString& naam, const QString& tekst)
         }
         if (kaleSwitch.match(r).hasMatch())
             meld("switch");
+        if (kaleKeuze.match(r).hasMatch())
+            meld("keuze");
+        if (!items && (itemVergelijking.match(r).hasMatch() || itemZoeken.match(r).hasMatch() || itemConstante.match(r).hasMatch()))
+            meld("item");
         if (!platform && grens.match(r).hasMatch() && !geenGrens.match(r).hasMatch())
             meld("grens");
         if (tweedeDefinitie.match(r).hasMatch())
@@ -116,7 +143,9 @@ std::string Lijst(const std::vector<Vondst>& v)
 TEST(KaleCodes, DeBronnenNoemenElkeCodeBijNaam)
 {
     const std::vector<Vondst> v = ZoekInMap(QStringLiteral(TM_SOURCE_DIR "/src"));
-    EXPECT_TRUE(v.empty()) << "Say these codes by their names from src/app/records/competitiecodes.h:\n" << Lijst(v);
+    EXPECT_TRUE(v.empty()) << "Say these codes by their names from src/competition/woorden/competitiecodes.h, and list "
+                              "items by theirs from src/app/lists/lijstitems.h:\n"
+                           << Lijst(v);
 }
 
 // The planted file holds one breach per line marked "fout: <kind>" and the allowed forms on the
@@ -141,8 +170,10 @@ TEST(KaleCodes, EenGeplanteFoutWordtGevonden)
         gevonden.emplace_back(x.regel, x.soort.toStdString());
     EXPECT_EQ(gevonden, verwacht);
 
-    // The vocabulary itself may say the numbers.
+    // The vocabulary itself may say the numbers; the list items' names and tables their own numbers.
     EXPECT_TRUE(ZoekKaleCodes(QStringLiteral("src/app/records/competitiecodes.h"), tekst).empty());
+    for (const Vondst& x : ZoekKaleCodes(QStringLiteral("app/lists/lijstitems.h"), tekst))
+        EXPECT_NE(x.soort, QStringLiteral("item")) << x.regel_tekst.toStdString();
 }
 
 } // namespace

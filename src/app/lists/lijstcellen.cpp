@@ -29,9 +29,9 @@ QString LijstCellen::Cel(const db::Row& rij, const LijstItemRec& kolom, bool Pri
     const bool teamRij = kolommen_.Lijst.HoofdMenu == 3 && IsTeamCompetitie(comp_);
     if (!teamRij)
         return schrijf(ZoekItem(PersoonItems(), n));
-    if (n != 2 && n != 23)
+    if (n != lijstitem::Naam && n != lijstitem::VolledigeNaam)
         return {};
-    return o_.TeamSpelersSorteren ? schrijf(ZoekItem(PersoonItems(), 23)) : VeldTekst(rij, u"TeamNaam");
+    return o_.rangschikking == Rangschikking::TeamSpelers ? schrijf(ZoekItem(PersoonItems(), lijstitem::VolledigeNaam)) : VeldTekst(rij, u"TeamNaam");
 }
 
 LijstRijen::LijstRijen(LijstOmgeving o, const LijstKolommen& kolommen, std::vector<db::Row> rijen)

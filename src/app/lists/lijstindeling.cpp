@@ -1,4 +1,5 @@
 #include "lijstindeling.h"
+#include "lijstitems.h"
 #include "app/records/competitiecodes.h"
 #include "app/texts/teksttabellen.h"
 #include "seasons/tabellen/afwreden.h"
@@ -79,7 +80,7 @@ void LijstIndeling::Lees(db::Database& db, const TekstTabel& teksten, const Lijs
             aantalRedenen += r.RedenNr < TeamBordRedenBasis;
 
     auto redenNaam = [&](int itemNr, QString& naam) {
-        const auto r = ZoekAfwReden(db, context.Jaar, context.Groep, itemNr - AfwRedenItemOffset);
+        const auto r = ZoekAfwReden(db, context.Jaar, context.Groep, itemNr - lijstitem::AfwRedenOffset);
         if (!r)
             return false;
         naam = r->Omschrijving;
@@ -89,7 +90,7 @@ void LijstIndeling::Lees(db::Database& db, const TekstTabel& teksten, const Lijs
     std::vector<ItemRecord> nieuw;
     for (const teksttabellen::ItemRij& r : teksttabellen::ItemsInLijst(db, sleutel)) {
         ItemRecord it = itemVan(r);
-        if (it.ItemNr > AfwRedenItemOffset) {
+        if (it.ItemNr > lijstitem::AfwRedenOffset) {
             if (aantalRedenen == 0 || !redenNaam(it.ItemNr, it.Naam))
                 continue;
         } else {
@@ -102,15 +103,15 @@ void LijstIndeling::Lees(db::Database& db, const TekstTabel& teksten, const Lijs
         // reason that no longer exists are not offered.
         std::vector<ItemRecord> rest;
         for (const teksttabellen::ItemRij& r :
-             teksttabellen::ItemsBuitenLijstMetNaam(db, sleutel, context.Taal, AfwRedenItemOffset))
+             teksttabellen::ItemsBuitenLijstMetNaam(db, sleutel, context.Taal, lijstitem::AfwRedenOffset))
             rest.push_back(itemVan(r));
         // The absence reasons of the competition that still exist, by their descriptions.
         std::map<int, QString> redenen;
         for (const AfwReden& r : AlleAfwRedenen(db, context.Jaar, context.Groep))
             redenen[r.RedenNr] = r.Omschrijving;
-        for (const teksttabellen::ItemRij& r : teksttabellen::ItemsBuitenLijstBoven(db, sleutel, AfwRedenItemOffset)) {
+        for (const teksttabellen::ItemRij& r : teksttabellen::ItemsBuitenLijstBoven(db, sleutel, lijstitem::AfwRedenOffset)) {
             ItemRecord it = itemVan(r);
-            const auto reden = redenen.find(it.ItemNr - AfwRedenItemOffset);
+            const auto reden = redenen.find(it.ItemNr - lijstitem::AfwRedenOffset);
             if (reden == redenen.end())
                 continue;
             it.Naam = reden->second;
@@ -214,7 +215,7 @@ LijstIndeling::Uitkomst LijstIndeling::KolomTekstVerlaten(int rij, const QString
     if (!geldig(rij))
         return Uitkomst::Genomen;
     const ItemRecord& it = items_[size_t(rij)];
-    if (tekst.isEmpty() && it.ItemNr >= 1 && it.ItemNr <= 10)
+    if (tekst.isEmpty() && lijstitem::HeeftVasteKop(it.ItemNr))
         return Uitkomst::KolomTekstLeeg;
     KolomTekstWijzigt(rij, tekst);
     return Uitkomst::Genomen;

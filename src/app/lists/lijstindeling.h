@@ -14,8 +14,6 @@
 
 namespace club {
 
-// Items above this number stand for the competition's own absence reasons (reason = item - 200).
-inline constexpr int AfwRedenItemOffset = 200;
 // The column heading field holds at most this many characters (the text table's column).
 inline constexpr int MaxKolomTekstLengte = 250;
 // The widths the editors accept: a column needs at least one character, and a wider column than
@@ -77,7 +75,7 @@ public:
     // The outcome of an edit, each named after the message the editor shows for it.
     enum class Uitkomst {
         Genomen,             // taken (or nothing to take)
-        KolomTekstLeeg,      // an item numbered 1 to 10 needs a heading: refused (message 1)
+        KolomTekstLeeg,      // an item numbered 1 to 10 (lijstitem::HeeftVasteKop) needs a heading: refused (message 1)
         BreedteLeeg,         // refused (message 2)
         BreedteOngeldig,     // not a whole number from MinAsciiLengte to MaxAsciiLengte: refused (message 9)
         BreedteKleinerDanTekst, // below the heading's length, item ticked: taken all the same (message 3)

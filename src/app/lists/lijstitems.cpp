@@ -208,8 +208,8 @@ QString LopendLidmaatschap(const CelOmgeving& c, const db::Row& r, QStringView f
 // the "Order by" field, in the spelling the
 // person lists' queries use.
 constexpr LijstItem Personen[] = {
-    {1, u"Voornaam", VoornaamMetVoorvoegsel},
-    {2, u"Naam", Tekst},
+    {lijstitem::Voornaam, u"Voornaam", VoornaamMetVoorvoegsel},
+    {lijstitem::Naam, u"Naam", Tekst},
     {3, u"Voornaam", Tekst},
     {4, u"Voorvoegsel", Tekst},
     {5, u"VoorLetters", Tekst},
@@ -230,7 +230,7 @@ constexpr LijstItem Personen[] = {
     {20, u"SpeeltIntern", JOfN},
     {21, u"SoortLid", SoortenLid},
     {22, u"BondsRating", ZonderNul},
-    {23, u"Voornaam", VolledigeNaam},
+    {lijstitem::VolledigeNaam, u"Voornaam", VolledigeNaam},
     {24, u"Geslacht", Geslacht},
     {25, u"Titel", Titel},
     {26, u"Spelernummer", LopendLidmaatschap, u"Naam"}, // the start is no field of the row
@@ -455,7 +455,7 @@ QString PuntenOneven(const CelOmgeving& c, const db::Row& r, QStringView f)
 }
 
 constexpr LijstItem Deelnemers[] = {
-    {50, {}, Rang},
+    {lijstitem::Rang, {}, Rang},
     {51, u"TotaalPunten", Punten},
     {52, u"WaardePunten", Afgerond},
     {53, u"Rating", ZonderNul},
@@ -530,7 +530,7 @@ constexpr LijstItem Deelnemers[] = {
     {122, u"AantalExtraBarrierepunten", PlatOfNul},
     {123, u"VorigeWaardePunten", Afgerond},
     // The competition's own absence reasons 1 to 10.
-    {201, u"AantalAfwReden1", Telling},
+    {lijstitem::EersteAfwReden, u"AantalAfwReden1", Telling},
     {202, u"AantalAfwReden2", Telling},
     {203, u"AantalAfwReden3", Telling},
     {204, u"AantalAfwReden4", Telling},
@@ -539,7 +539,7 @@ constexpr LijstItem Deelnemers[] = {
     {207, u"AantalAfwReden7", Telling},
     {208, u"AantalAfwReden8", Telling},
     {209, u"AantalAfwReden9", Telling},
-    {210, u"AantalAfwReden10", Telling},
+    {lijstitem::LaatsteAfwReden, u"AantalAfwReden10", Telling},
 };
 
 } // namespace

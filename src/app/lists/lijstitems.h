@@ -4,7 +4,9 @@
 //
 // Adding an item is one line in its table (lijstitems.cpp): its number, the field it shows and the
 // function that writes it. A plain field takes one of the common forms (Tekst, Plat, Telling, Punten
-// ...); an item that combines fields gets its own small function beside the table.
+// ...); an item that combines fields gets its own small function beside the table. An item that code
+// outside the tables asks for has its number named below, and its line in the table says it by that
+// name.
 #pragma once
 
 #include "lijstkolommen.h"
@@ -15,6 +17,30 @@
 #include <span>
 
 namespace club {
+
+// The item numbers of the list layouts that code outside the tables names.
+namespace lijstitem {
+// Persons: the first name with the surname prefix, the surname, ..., the initials (the parts of a
+// name, 1 to 5), and the whole name.
+constexpr int Voornaam = 1;
+constexpr int Naam = 2;
+constexpr int LaatsteNaamdeel = 5;
+constexpr int VolledigeNaam = 23;
+// Participants of a competition: the rank in the list's own order.
+constexpr int Rang = 50;
+// Item 200 + n is the competition's own absence reason n (1 to 10).
+constexpr int AfwRedenOffset = 200;
+constexpr int EersteAfwReden = AfwRedenOffset + 1;
+constexpr int LaatsteAfwReden = AfwRedenOffset + 10;
+
+// Whether an item shows a name or a part of one.
+constexpr bool IsNaamItem(int nr) { return (nr >= Voornaam && nr <= LaatsteNaamdeel) || nr == VolledigeNaam; }
+// Whether an item's column always has a heading: the items 1 to 10 (the name, address and telephone
+// columns).
+constexpr bool HeeftVasteKop(int nr) { return nr >= Voornaam && nr <= 10; }
+// Whether an item stands for one of the competition's own absence reasons.
+constexpr bool IsAfwRedenItem(int nr) { return nr >= EersteAfwReden && nr <= LaatsteAfwReden; }
+} // namespace lijstitem
 
 // The blank that HTML keeps.
 inline constexpr QChar HtmlBlank = QChar(0x00A0);

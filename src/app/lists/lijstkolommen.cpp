@@ -19,11 +19,6 @@ bool LijstIdentiteit::Bekend() const
 
 namespace {
 
-bool IsAfwRedenItem(int n)
-{
-    return n >= lijstitem::EersteAfwReden && n <= lijstitem::LaatsteAfwReden;
-}
-
 // The pixel width of a column of `ascii` characters in a font of `fontSize` points on a screen of
 // `dpi` pixels per inch: nine tenths of an em per character and one em of margin.
 int KolomBreedte(int ascii, int fontSize, int dpi)
@@ -49,19 +44,19 @@ LijstKolommen VulListViewColumns(const LijstOmgeving& o, const LijstIdentiteit& 
     for (const teksttabellen::ItemRij& r :
          teksttabellen::KolomItems(o.kern.db, {lijst.HoofdMenu, lijst.Menu, lijst.SubMenu, lijst.Prog})) {
         const int n = r.ItemNr;
-        if (n > lijstitem::LaatsteAfwReden || (IsAfwRedenItem(n) && AantalAfwRedenen == 0))
+        if (n > lijstitem::LaatsteAfwReden || (lijstitem::IsAfwRedenItem(n) && AantalAfwRedenen == 0))
             continue;
         QString kop = o.kern.teksten.LeesItemInLijstTekst(o.kern.sel.HuidigeTaal, lijst.HoofdMenu, lijst.Menu, lijst.SubMenu,
                                                       lijst.Prog, n);
-        if (kop.isEmpty() && IsAfwRedenItem(n)) {
+        if (kop.isEmpty() && lijstitem::IsAfwRedenItem(n)) {
             const std::optional<AfwReden> reden =
                 ZoekAfwReden(o.kern.db, o.kern.sel.HuidigJaar, o.kern.sel.HuidigeGroep, n - lijstitem::AfwRedenOffset);
             if (!reden)
                 continue;
             kop = reden->Omschrijving;
         }
-        if (teamKoppen && (n == 2 || n == 23))
-            kop = o.Bericht(o.TeamSpelersSorteren ? tekst::Woorden::Naam : tekst::Woorden::Team);
+        if (teamKoppen && (n == lijstitem::Naam || n == lijstitem::VolledigeNaam))
+            kop = o.Bericht(o.rangschikking == Rangschikking::TeamSpelers ? tekst::Woorden::Naam : tekst::Woorden::Team);
 
         LijstItemRec c;
         c.VolgNr = n;

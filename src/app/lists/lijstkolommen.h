@@ -19,13 +19,6 @@
 
 namespace club {
 
-// Item numbers of the list layouts.
-namespace lijstitem {
-constexpr int AfwRedenOffset = 200;  // item 200 + n is the competition's own absence reason n
-constexpr int EersteAfwReden = 201;
-constexpr int LaatsteAfwReden = 210;
-} // namespace lijstitem
-
 // Which list: its coordinates in the layout and text tables and, within its main menu, the number of
 // its dialog.
 struct LijstIdentiteit {
@@ -83,8 +76,8 @@ struct LijstKolommen {
 // AantalAfwRedenen is above 0, and without a heading text they take the reason's description, or are
 // left out when the competition has no such reason. In a competition list of a Swiss competition with
 // two or more boards per game, the name columns 2 and 23 are headed by the word for the team
-// ((0,0,0,1) 140), or for the player ((0,0,0,1) 114) while TeamSpelersSorteren is set, on screen,
-// in files and on paper alike.
+// ((0,0,0,1) 140), or for the player ((0,0,0,1) 114) when the context shows the teams' players, on
+// screen, in files and on paper alike.
 // Width in pixels: round(AsciiLengte × 0.9 × FontSize × Dpi / 96) + round(Dpi × FontSize / 96), a half
 // to the even neighbour, and never below 0. Decimals: a stored AantalCijfersAchterKomma n above 0
 // gives n - 1 for points, percentages, resistance points and Sonneborn-Berger; 0 gives `cijfers`.

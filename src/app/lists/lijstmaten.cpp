@@ -140,7 +140,7 @@ UitslagTeksten BepaalUitslagTekst(const LijstOmgeving& o)
     const bool dammen = o.kern.Dammen();
     const int b = c.AantalBordenPerpartij;
     UitslagTeksten t;
-    if (IsTeamCompetitie(c) && !o.TeamSpelersSorteren) {
+    if (PerTeam(c, o.rangschikking)) {
         if (dammen) {
             const QString alle = QString::number(2 * b);
             const QString half = QString::number(b);

@@ -62,7 +62,7 @@ struct UitslagTeksten {
 };
 
 // By the edition, the scoring system, the boards per game and the draw presentation of the current
-// competition and by TeamSpelersSorteren:
+// competition and by whether its teams or its teams' players are shown (LijstOmgeving::rangschikking):
 //   Swiss team competition (2 or more boards, teams shown): draughts "8-0", "4-4", "0-8", "0-0";
 //     chess "4.0-0.0", "2.0-2.0", "0.0-4.0", "0.0-0.0" (four boards);
 //   Swiss, Alkmaar, Beunder: draughts "2-0", "1-1", "0-2"; chess "1-0", "0-1" and the draw word

@@ -7,9 +7,8 @@ namespace club {
 
 LijstOmgeving LijstOmgeving::Van(Programma& p)
 {
-    return LijstOmgeving{Omgeving::Van(p),     p.AlgemeneGegevens,    p.Jaargegevens,
-                         p.Competitiegegevens, p.Clubgegevens,        p.TeamSpelersSorteren,
-                         p.mappen.ProgrammaMap};
+    return LijstOmgeving{Omgeving::Van(p),     p.AlgemeneGegevens, p.Jaargegevens,
+                         p.Competitiegegevens, p.Clubgegevens,     p.mappen.ProgrammaMap};
 }
 
 } // namespace club

@@ -5,6 +5,7 @@
 
 #include "app/records/algemeen.h"
 #include "app/records/clubgeg.h"
+#include "app/records/competitiecodes.h"
 #include "app/records/competitiegeg.h"
 #include "app/records/jaargeg.h"
 #include "app/state/omgeving.h"
@@ -19,8 +20,10 @@ struct LijstOmgeving {
     const TJaargeg& jaar;               // who plays in the federation competition
     const TCompetitiegeg& competities;  // the competition a list shows (sel.HuidigeGroep)
     const TClubgeg& club;               // the club's short name in the page header
-    const bool& TeamSpelersSorteren;    // set while a team competition is recalculated per player
     QString programmaMap;               // the folder of the club's logo ("Clublogo.bmp"); empty: no logo
+    // A team competition's lists show its teams, or its teams' players (the standings list turned to
+    // them, the results of one match's boards).
+    Rangschikking rangschikking = Rangschikking::Teams;
 
     // The context of the program's current state, with a copy of its current selection.
     static LijstOmgeving Van(Programma& p);

@@ -9,6 +9,7 @@
 // them yet keeps compiling.
 #pragma once
 
+#include "app/values/competitiecodes.h"
 #include "platform/userinterface.h"
 
 #include <QString>
@@ -96,8 +97,10 @@ public:
     // Opens a help topic ("VersieBeheer.htm") of the edition's help in the current language.
     virtual void ToonHelp(const QString& onderwerp) = 0;
 
-    // Recalculates every competition marked for recalculation (the standings' recalculation dialog).
-    virtual void SorterenIntern() = 0;
+    // Recalculates every competition marked for recalculation (the standings' recalculation dialog):
+    // a team competition's teams, or with Rangschikking::TeamSpelers its teams' players, whose
+    // recalculation leaves the mark for the teams' that follows.
+    virtual void SorterenIntern(Rangschikking wie = Rangschikking::Teams) = 0;
 
     // The standings' test of competition Groep's highest value (Keizer), with its dialog: true when
     // the start values were recomputed and the competition must be recalculated. Without a window

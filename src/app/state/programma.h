@@ -74,8 +74,7 @@ struct Programma {
         const TCompetitiegeg* competities = nullptr;
     } CompetitiesInBewerking;
 
-    int SchermRegels = 20;            // rows an on-screen list shows, 10..100
-    bool TeamSpelersSorteren = false; // set only while a team competition is recalculated per player
+    int SchermRegels = 20; // rows an on-screen list shows, 10..100
 
     // The screen the main window is on, set by the window before the start-up: a wide screen
     // shows the wide main picture. Empty (tests): the normal picture.

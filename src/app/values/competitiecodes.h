@@ -38,11 +38,19 @@ constexpr bool TweeUitslagenPerRonde(const TGroepgegRij& c)
 // on sub-groups first, or an Alkmaar competition with standings per sub-group.
 constexpr bool StandPerSubgroep(const TGroepgegRij& c)
 {
-    return (c.PuntenSysteem == PuntenSysteem::Zwitsers && c.AantalBordenPerpartij == 1 && c.SorterenOp == 2)
+    return (c.PuntenSysteem == PuntenSysteem::Zwitsers && c.AantalBordenPerpartij == 1 && c.SorterenOp == EersteSortering::BordpuntenOfSubgroep)
         || (c.PuntenSysteem == PuntenSysteem::Alkmaar && c.SorterenOpSubgroep);
 }
 
 // An open tournament: tournament players may take part besides club members.
 constexpr bool IsOpenToernooi(const TGroepgegRij& c) { return c.Soortcompetitie == SoortCompetitie::OpenToernooi; }
+
+// What a team competition's recalculation and lists take: its teams, as they stand in the competition,
+// or its teams' players, each with standings of his own (recalculated after their boards' results, and
+// shown when the standings list is turned to them). A competition of players has only the one kind.
+enum class Rangschikking { Teams, TeamSpelers };
+
+// Whether the competition's rows are its teams: a team competition ranked by its teams.
+constexpr bool PerTeam(const TGroepgegRij& c, Rangschikking r) { return IsTeamCompetitie(c) && r == Rangschikking::Teams; }
 
 } // namespace club

@@ -31,7 +31,7 @@ struct TGroepgegRij {
     double PuntenNGBS = 0;                           // points for a game not played through no fault of the player (win by default)
     double PuntenVrijgesteld = 0;                    // points for a player exempted from the round (for example as team captain)
     double PuntenNaMaxAfzeggingen = 0;               // points for a cancellation beyond the maximum number
-    int SorterenOp = 0;                              // first sort criterion of the standings for players with at least the minimum number of games
+    int SorterenOp = 0;                              // first sort criterion (EersteSortering) for players with at least the minimum number of games
     int IndelenOp = 0;                               // pairing method 0..7 (7: multi-round scheme SchemaNr in Swiss, start value in Keizer)
     int BarriereOp = 0;                              // barrier points by 0 fixed, 1 sub-group, 2 player, 3 score group, 4 opponent score
     int SubgroepenOp = 0;                            // sub-groups by 0 standings, 1 rating, 2 performance, 3 birth date, 4 start value
@@ -39,7 +39,7 @@ struct TGroepgegRij {
     double PuntenWinstExtern = 0;                    // internal-competition points for a won federation game
     double PuntenRemiseExtern = 0;                   // for a drawn federation game
     double PuntenVerliesExtern = 0;                  // for a lost federation game
-    int KleurHoogsteSpeler = 0;                      // colour of the higher player when colours are level: 0 W, 1 Z, 2 W,Z,W.., 3 Z,W,Z..
+    int KleurHoogsteSpeler = 0;                      // colour of the higher player when colours are level (KleurHoogste)
     int PuntenSysteem = 0;                           // 0 "Zwitsers", 1 "Keizer", 2 "Alkmaar", 3 "Beunder" (draughts only)
     int FactorWinst = 0;                             // Keizer and Alkmaar factor for a win
     int FactorRemise = 0;                            // factor for a draw
@@ -77,7 +77,7 @@ struct TGroepgegRij {
     bool PercNietGespeeld = false;                   // games not played through no fault of the player count in the percentage
     bool PercVergetenAfz = false;                    // losses by default count in the percentage
     bool PercExtern = false;                         // federation games count in the percentage
-    int Sorteren2Op = 0;                             // second sort criterion, at least the minimum number of games
+    int Sorteren2Op = 0;                             // second sort criterion (Sorteercriterium), at least the minimum number of games
     int SorterenMin2Op = 0;                          // second sort criterion, below the minimum number of games
     int ExtKeizer = 0;                               // Keizer value of federation games: 0 "Eigen waarde", 1 "Team/Bord" (values per team and board)
     int AantalBordenPerpartij = 0;                   // boards per game; above 1 the competition is played by teams

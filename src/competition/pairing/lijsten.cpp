@@ -389,7 +389,7 @@ QStringList HandIndelingLijst(const Instellingen& inst, const std::vector<Lid>& 
     Regels regels(inst, leden);
     Passtand pas;
     pas.MetBeperkingen = true;
-    pas.ZwartVoorHoogste = gg.KleurHoogsteSpeler == 1 || gg.KleurHoogsteSpeler == 3;
+    pas.ZwartVoorHoogste = HoogsteBegintMetZwart(gg.KleurHoogsteSpeler);
     const int n = int(leden.size());
     std::vector<bool> maxWit(static_cast<size_t>(n), false), maxZwart(static_cast<size_t>(n), false);
     for (int i = 0; i < n; ++i) {
@@ -468,7 +468,7 @@ QStringList HandIndelingLijst(const Instellingen& inst, const std::vector<Lid>& 
                 break;
         }
         uit << l;
-        if (gg.KleurHoogsteSpeler == 2 || gg.KleurHoogsteSpeler == 3)
+        if (KleurHoogsteWisselt(gg.KleurHoogsteSpeler))
             pas.ZwartVoorHoogste = !pas.ZwartVoorHoogste;
     }
     uit << QString() << QStringLiteral("    * = ") + h.Uitleg;

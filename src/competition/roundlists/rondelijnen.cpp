@@ -100,7 +100,7 @@ const standings::Uitslag* RondeLijnen::SlotRij(int lid, int slot) const
 
 bool RondeLijnen::BordpuntenTonen() const
 {
-    return IsTeamCompetitie(in_.c) && in_.c.SorterenOp == 2;
+    return IsTeamCompetitie(in_.c) && in_.c.SorterenOp == EersteSortering::BordpuntenOfSubgroep;
 }
 
 QString RondeLijnen::Vast(double v, int cijfers, int precisie) const
@@ -333,7 +333,7 @@ RondeLijnInvoer LaadRondeLijnen(const LijstOmgeving& o, int groep)
     in.c = o.competities.Gegevens[groep];
     in.HuidigeRonde = o.kern.sel.HuidigeRonde;
     in.Dammen = o.kern.Dammen();
-    in.team = IsTeamCompetitie(in.c) && !o.TeamSpelersSorteren;
+    in.team = PerTeam(in.c, o.rangschikking);
     in.fmt = o.kern.formaat;
     // Every line asks for the same few words (colours, kinds of absence): each is read once.
     in.woord = [kern = o.kern, woorden = std::make_shared<std::map<std::array<int, 5>, QString>>()](tekst::Bericht b) {

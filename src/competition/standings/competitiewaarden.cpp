@@ -17,6 +17,7 @@
 #include <QRandomGenerator>
 #include <numeric>
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace club::standings {
@@ -185,7 +186,7 @@ BarriereUitkomst BepaalBarrierePunten(db::Database& db, const Selectie& sel, con
                     zet(lid, "BarrierePunten", instelling - r.getInt(u"RangNummerIntern") + 1);
                     continue;
                 }
-                const double waarde = g.SorterenOp == 1 ? double(RoundHalfEven(r.getDouble(u"Percentage")))
+                const double waarde = g.SorterenOp == EersteSortering::Percentage ? double(RoundHalfEven(r.getDouble(u"Percentage")))
                                                         : r.getDouble(u"TotaalPunten");
                 if (eerste) {
                     referentie = waarde;
@@ -405,8 +406,9 @@ bool KenVolgnummersToe(db::Database& db, const Selectie& sel, TCompetitiegeg& co
 
     // The sequence number is a tie-break of the standings when one of the criteria names it.
     const bool criterium = g.PuntenSysteem == PuntenSysteem::Zwitsers
-                           && (g.Sorteren2Op == 7 || g.Sorteren3Op == 7 || g.Sorteren4Op == 7 || g.SorterenMin2Op == 7
-                               || g.SorterenMin3Op == 7 || g.SorterenMin4Op == 7);
+                           && std::ranges::any_of(std::array{g.Sorteren2Op, g.Sorteren3Op, g.Sorteren4Op, g.SorterenMin2Op,
+                                                             g.SorterenMin3Op, g.SorterenMin4Op},
+                                                  [](int code) { return code == Sorteercriterium::Volgnummer; });
     const bool herberekenen = g.LaatstIngevoerdeRonde == 0 || criterium;
     // The record keeps the order only once it is stored: a store that fails leaves the one it had.
     const int vorige = g.VolgNummerOp;

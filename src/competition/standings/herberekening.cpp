@@ -27,7 +27,7 @@ bool SorteerCompetitieKern(StandOmgeving& o, int Groep, const std::function<void
     opdracht.Groep = Groep;
     opdracht.HuidigeRonde = o.kern.sel.HuidigeRonde;
     opdracht.AantalGroepen = o.jaar.AantalGroepen;
-    opdracht.TeamSpelersSorteren = o.TeamSpelersSorteren;
+    opdracht.TeamSpelersSorteren = o.rangschikking == Rangschikking::TeamSpelers;
     opdracht.Dammen = o.kern.Dammen();
     opdracht.DecimaalTeken = o.kern.formaat.DecimalSeparator;
     // The colour history uses the language's own letters for white and black.

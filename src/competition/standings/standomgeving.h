@@ -5,6 +5,7 @@
 // copy, never the program's selection.
 #pragma once
 
+#include "app/records/competitiecodes.h"
 #include "app/records/competitiegeg.h"
 #include "app/records/jaargeg.h"
 #include "app/state/omgeving.h"
@@ -15,8 +16,8 @@ struct StandOmgeving {
     Omgeving kern;
     const TJaargeg& jaar;
     TCompetitiegeg& competities;
-    // A team competition's players are ranked rather than its teams.
-    bool TeamSpelersSorteren = false;
+    // A team competition's teams are ranked, or its teams' players.
+    Rangschikking rangschikking = Rangschikking::Teams;
 
     Selectie& sel() { return kern.sel; }
     const Selectie& sel() const { return kern.sel; }

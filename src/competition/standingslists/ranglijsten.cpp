@@ -14,6 +14,7 @@
 
 #include "app/listkit/filenames.h"
 #include "app/listkit/listprinter.h"
+#include "app/lists/lijstitems.h"
 #include "app/lists/lijstmaten.h"
 #include "platform/db/database.h"
 #include "platform/utils.h"
@@ -28,10 +29,6 @@ namespace {
 // Report-label text 3 of the standings lists' print (tekst::RanglijstPrint): the round word of the
 // printed page.
 constexpr int LabelRonde = 3;
-
-constexpr int RangItem = 50;
-constexpr int VoornaamItem = 1;
-constexpr int NaamItem = 2;
 
 const RanglijstSoort soorten[] = {
     {1, tekst::Ranglijst::plaats, tekst::Ranglijst::Leeg, u"RangNummerIntern", HelpOnderwerp::Ranglijst, true, true, true, false, true, false},
@@ -79,9 +76,9 @@ bool ToontSubgroepen(const RanglijstSoort& s, const TGroepgegRij& c)
         && StandPerSubgroep(c);
 }
 
-bool VoornaamVerborgen(const RanglijstSoort& s, const TGroepgegRij& c, bool TeamSpelersSorteren)
+bool VoornaamVerborgen(const RanglijstSoort& s, const TGroepgegRij& c, Rangschikking wie)
 {
-    return IsTeamCompetitie(c) && (!TeamSpelersSorteren || s.VoornaamAltijdVerborgen);
+    return IsTeamCompetitie(c) && (wie == Rangschikking::Teams || s.VoornaamAltijdVerborgen);
 }
 
 LijstIdentiteit RanglijstIdentiteit(const RanglijstSoort& s, const TGroepgegRij& c)
@@ -98,7 +95,7 @@ std::vector<db::Row> LeesRanglijstRijen(const LijstOmgeving& o, const RanglijstS
 {
     const TGroepgegRij& c = HuidigeCompetitie(o);
     const Selectie& sel = o.kern.sel;
-    const bool teams = IsTeamCompetitie(c) && !o.TeamSpelersSorteren;
+    const bool teams = PerTeam(c, o.rangschikking);
     QString sql = QStringLiteral(
         "Select a.*, g.Speelt, g.Subgroep, g.BeginPunten, g.RondeVanStartPunten, g.BarrierePunten, "
         "g.RatingWaardeBarrierePunten, g.StartAfzeggingen, g.StartRating, g.StartRondeOneven, g.StartWaarde, "
@@ -143,7 +140,7 @@ bool AlleUitslagenIngevoerd(const LijstOmgeving& o)
                          "and Ronde <= :DefRonde and GeenUitslag <> 0 ");
     // Team rows are numbered above 20000; 20000 itself is a tournament player.
     if (IsTeamCompetitie(c))
-        sql += o.TeamSpelersSorteren ? QStringLiteral("and Lidnummer <= %1").arg(LaatsteToernooiNummer) : QStringLiteral("and Lidnummer > %1").arg(LaatsteToernooiNummer);
+        sql += o.rangschikking == Rangschikking::TeamSpelers ? QStringLiteral("and Lidnummer <= %1").arg(LaatsteToernooiNummer) : QStringLiteral("and Lidnummer > %1").arg(LaatsteToernooiNummer);
     db::Query q = o.kern.db.query(sql);
     q.bind(QStringLiteral("DefJaar"), sel.HuidigJaar)
         .bind(QStringLiteral("DefGroep"), sel.HuidigeGroep)
@@ -250,7 +247,7 @@ public:
         // On paper the columns stand without a gap: a right-aligned text keeps a blank after it.
         if (output == listkit::Output::Print && k.rechts)
             t += QLatin1Char(' ');
-        if (k.item != RangItem)
+        if (k.item != lijstitem::Rang)
             return t;
         const int n = rowCount();
         switch (output) {
@@ -296,7 +293,7 @@ void Ranglijst::LeesRijen()
 {
     const TGroepgegRij& c = HuidigeCompetitie(o_);
     subgroepen_ = ToontSubgroepen(soort_, c);
-    voornaamWeg_ = VoornaamVerborgen(soort_, c, o_.TeamSpelersSorteren);
+    voornaamWeg_ = VoornaamVerborgen(soort_, c, o_.rangschikking);
     rijen_ = std::make_shared<LijstRijen>(o_, *kolommen_, LeesRanglijstRijen(o_, soort_));
 }
 
@@ -317,7 +314,7 @@ listkit::ListDescription Ranglijst::Beschrijving(listkit::Output uitvoer) const
     int voornaamBreedte = 0;
     if (voornaamWeg_)
         for (const LijstItemRec& i : items)
-            if (i.VolgNr == VoornaamItem) {
+            if (i.VolgNr == lijstitem::Voornaam) {
                 voornaamBreedte = std::max(0, i.AsciiLengte);
                 break;
             }
@@ -327,10 +324,10 @@ listkit::ListDescription Ranglijst::Beschrijving(listkit::Output uitvoer) const
     bool naamVerbreed = false;
     for (size_t i = 0; i < items.size(); ++i) {
         const LijstItemRec& item = items[i];
-        if (voornaamWeg_ && item.VolgNr == VoornaamItem)
+        if (voornaamWeg_ && item.VolgNr == lijstitem::Voornaam)
             continue;
         Kolom k{int(i), std::max(0, item.AsciiLengte), item.VolgNr, item.Uitlijnen == 2};
-        if (voornaamWeg_ && item.VolgNr == NaamItem && !naamVerbreed) {
+        if (voornaamWeg_ && item.VolgNr == lijstitem::Naam && !naamVerbreed) {
             k.breedte += voornaamBreedte;
             naamVerbreed = true;
         }
@@ -340,7 +337,7 @@ listkit::ListDescription Ranglijst::Beschrijving(listkit::Output uitvoer) const
         c.align = listkit::alignmentFrom(item.Uitlijnen);
         if (uitvoer == listkit::Output::Print && k.rechts)
             c.heading += QLatin1Char(' ');
-        if (uitvoer == listkit::Output::Text && item.VolgNr == RangItem && soort_.RangMinstensVier) {
+        if (uitvoer == listkit::Output::Text && item.VolgNr == lijstitem::Rang && soort_.RangMinstensVier) {
             c.heading = c.heading.left(k.breedte).trimmed().rightJustified(4);
             c.align = listkit::Alignment::Left;
         }

@@ -49,7 +49,7 @@ bool PerCyclus(const TGroepgegRij& c);
 bool ToontSubgroepen(const RanglijstSoort& s, const TGroepgegRij& c);
 // The first-name column (item 1) is hidden, and the name column widened by its width, while teams are
 // shown in a team competition (and for the team players too in the risers and performance lists).
-bool VoornaamVerborgen(const RanglijstSoort& s, const TGroepgegRij& c, bool TeamSpelersSorteren);
+bool VoornaamVerborgen(const RanglijstSoort& s, const TGroepgegRij& c, Rangschikking wie);
 
 // The stored layout of the list for the current competition (the standings list: its kind's layout).
 LijstIdentiteit RanglijstIdentiteit(const RanglijstSoort& s, const TGroepgegRij& c);
@@ -57,7 +57,7 @@ LijstIdentiteit RanglijstIdentiteit(const RanglijstSoort& s, const TGroepgegRij&
 // The rows of the list for the context's selection: participants with a rank of the list's own
 // order, in that order (the standings before the first round in the seeding order when the
 // competition starts from the previous season's final standings and existed then). The teams of a
-// team competition while o.TeamSpelersSorteren is off, else its players.
+// team competition or its teams' players, as the context's rangschikking says.
 std::vector<db::Row> LeesRanglijstRijen(const LijstOmgeving& o, const RanglijstSoort& s);
 
 // True when no result row of the selection's competition up to its round is still without a result
@@ -89,6 +89,9 @@ public:
 
     const RanglijstSoort& Soort() const { return soort_; }
     const LijstOmgeving& Om() const { return o_; }
+    // A team competition's teams or its teams' players; the columns are made again after a change
+    // (MaakKolommen), as their headings say which.
+    void ZetRangschikking(Rangschikking wie) { o_.rangschikking = wie; }
     Selectie& Sel() { return o_.kern.sel; }
     const Selectie& Sel() const { return o_.kern.sel; }
     // Builds the columns from the stored layout (the font size and screen density size them) and

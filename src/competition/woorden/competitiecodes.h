@@ -42,6 +42,60 @@ enum class IndelingsMethode : int {
 // Whether a stored number is one of the scoring systems.
 constexpr bool IsBekendPuntenSysteem(int code) { return code >= int(PuntenSysteem::Zwitsers) && code <= int(PuntenSysteem::Beunder); }
 
+// The colour of the higher-ranked player of a pair whose colours are level (KleurHoogsteSpeler):
+// always white, always black, or turning after every pair down the pairing from white or from black.
+enum class KleurHoogste : int {
+    Wit = 0,
+    Zwart = 1,
+    WitZwartWisselend = 2, // W, Z, W, ...
+    ZwartWitWisselend = 3, // Z, W, Z, ...
+};
+// Whether the first pair's higher player has black.
+constexpr bool HoogsteBegintMetZwart(int code)
+{
+    return code == int(KleurHoogste::Zwart) || code == int(KleurHoogste::ZwartWitWisselend);
+}
+// Whether the higher player's colour turns after every pair.
+constexpr bool KleurHoogsteWisselt(int code)
+{
+    return code == int(KleurHoogste::WitZwartWisselend) || code == int(KleurHoogste::ZwartWitWisselend);
+}
+
+// The first sort criterion of a Swiss competition's standings (SorterenOp, and SorterenMinOp for the
+// players below the minimum number of games).
+enum class EersteSortering : int {
+    Punten = 0,
+    Percentage = 1,
+    BordpuntenOfSubgroep = 2, // board points with several boards per game, else the sub-group, then points
+    SubgroepEnPercentage = 3, // the sub-group, then the percentage
+};
+// Whether the first criterion ranks on the sub-group first (without boards, or then the percentage).
+constexpr bool SubgroepEerst(int code)
+{
+    return code == int(EersteSortering::BordpuntenOfSubgroep) || code == int(EersteSortering::SubgroepEnPercentage);
+}
+
+// A further sort criterion of the standings (Sorteren2Op to Sorteren4Op, SorterenMin2Op to
+// SorterenMin4Op); the pairing orders a sub-group's score groups by the same criteria.
+enum class Sorteercriterium : int {
+    Weerstandspunten = 0,
+    SonnebornBerger = 1,
+    Rating = 2,
+    Stijging = 3,
+    PercentageOfPunten = 4, // the percentage after points, the points after the percentage
+    Rangnummer = 5,         // the rank after the previous round
+    AantalPartijen = 6,     // fewer games played first
+    Volgnummer = 7,         // the participant's sequence number
+    StartRating = 8,
+    BordpuntenSubgroepOfOnderling = 9, // board points, else the sub-group, else the mutual result
+};
+// Whether a criterion is one value of the player's own standings or participant row (0 to 8); the
+// last one depends on the competition and the tie.
+constexpr bool IsEigenWaardeCriterium(int code)
+{
+    return code >= int(Sorteercriterium::Weerstandspunten) && code <= int(Sorteercriterium::StartRating);
+}
+
 // ---- The kind of a pairing line and of a result row --------------------------------------------
 
 // The game kind (WedstrijdType of Indeling and RndUitsl; the same coding holds StandaardAfwReden of
@@ -121,6 +175,9 @@ constexpr bool IsLidnummer(int n) { return n != 0 && n > -TeamBordRedenBasis; }
 constexpr bool operator==(int code, PuntenSysteem s) { return code == static_cast<int>(s); }
 constexpr bool operator==(int code, SoortCompetitie s) { return code == static_cast<int>(s); }
 constexpr bool operator==(int code, IndelingsMethode m) { return code == static_cast<int>(m); }
+constexpr bool operator==(int code, KleurHoogste k) { return code == static_cast<int>(k); }
+constexpr bool operator==(int code, EersteSortering s) { return code == static_cast<int>(s); }
+constexpr bool operator==(int code, Sorteercriterium s) { return code == static_cast<int>(s); }
 constexpr bool operator==(int code, WedstrijdType t) { return code == static_cast<int>(t); }
 constexpr bool operator==(int score, Uitslagscore s) { return score == static_cast<int>(s); }
 

@@ -73,7 +73,7 @@ std::optional<KeizerDocument> LeesKeizerDocument(BondsOmgeving& o, int groep)
     d.aantalCycli = c.AantalCycli;
     d.rondenTotVolgendeIndeling = c.RondenTotVolgendeIndeling;
     d.maxAantalRonden = c.MaxAantalRonden;
-    d.kleurHoogsteSpeler = c.KleurHoogsteSpeler != 0;
+    d.kleurHoogsteSpeler = c.KleurHoogsteSpeler != KleurHoogste::Wit;
     d.opRating = c.IndelenOp == IndelingsMethode::Ratinglijst;
     d.maxAantalZelfdeKleur = c.MaxAantalZelfdeKleur;
     d.ratingFactor = o.jaar.RatingFactor;

@@ -69,7 +69,7 @@ void ZetInstellingen(TGroepgegRij& c, const GelezenKeizer& g)
         c.MaxAantalRonden = g.maxAantalRonden.value_or(c.MaxAantalRonden);
     }
     if (g.kleurHoogsteSpeler)
-        c.KleurHoogsteSpeler = *g.kleurHoogsteSpeler ? 1 : 0;
+        c.KleurHoogsteSpeler = int(*g.kleurHoogsteSpeler ? KleurHoogste::Zwart : KleurHoogste::Wit);
     if (g.opRating)
         c.IndelenOp = int(*g.opRating ? IndelingsMethode::Ratinglijst : IndelingsMethode::Ranglijst);
     if (g.maxAantalZelfdeKleur)

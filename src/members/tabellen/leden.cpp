@@ -122,6 +122,36 @@ void ZetSoort2Lid(db::Database& db, int lid, int soort2Lid)
     db.updateRows(L("Leden"), {{L("LidNummer"), lid}}, {{L("Soort2Lid"), soort2Lid}});
 }
 
+std::optional<LidKenmerkRij> LeesLidKenmerken(db::Database& db, int lid)
+{
+    const std::optional<db::Row> r = db.findRow(L("Leden"), {{L("LidNummer"), lid}});
+    if (!r)
+        return std::nullopt;
+    LidKenmerkRij k;
+    k.Spelernummer = r->getInt(u"Spelernummer");
+    k.kenmerken.SoortLid = r->getInt(u"SoortLid");
+    k.kenmerken.Soort2Lid = r->getInt(u"Soort2Lid");
+    k.kenmerken.SpeeltIntern = r->getBool(u"SpeeltIntern");
+    k.kenmerken.SpeeltExtern = r->getBool(u"SpeeltExtern");
+    k.kenmerken.Opgezegd = r->getBool(u"Opgezegd");
+    return k;
+}
+
+void ZetSoortenLid(db::Database& db, int lid, int soort, int soort2)
+{
+    db.updateRows(L("Leden"), {{L("LidNummer"), lid}}, {{L("SoortLid"), soort}, {L("Soort2Lid"), soort2}});
+}
+
+void ZetSpeeltExtern(db::Database& db, int lid, bool speelt)
+{
+    db.updateRows(L("Leden"), {{L("LidNummer"), lid}}, {{L("SpeeltExtern"), speelt}});
+}
+
+void ZetOpgezegd(db::Database& db, int lid, bool opgezegd)
+{
+    db.updateRows(L("Leden"), {{L("LidNummer"), lid}}, {{L("Opgezegd"), opgezegd}});
+}
+
 bool PersoonHeeftLidRij(db::Database& db, int speler, int jaar)
 {
     return db.exists(L("Leden"), {{L("Spelernummer"), speler}, {L("Jaar"), jaar}});
@@ -389,6 +419,11 @@ void SchrijfExterneTeams(db::Database& db, int lid, int jaar, int teamBond, int 
 void VerwijderExternLid(db::Database& db, int lid)
 {
     db.deleteRows(L("LedenExt"), {{L("LidNummer"), lid}});
+}
+
+bool HeeftExternLid(db::Database& db, int lid)
+{
+    return db.exists(L("LedenExt"), {{L("LidNummer"), lid}});
 }
 
 } // namespace club

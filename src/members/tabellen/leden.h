@@ -1,6 +1,6 @@
 // The member rows of a season as stored: Leden (one row per member number and season), with the
-// member's contribution (LedenFin) and federation teams (LedenExt). Typed reads and writes for every
-// subsystem outside the members core.
+// member's contribution (LedenFin) and federation teams (LedenExt). Typed reads and writes for the
+// members core and every other subsystem.
 #pragma once
 
 #include "platform/db/currency.h"
@@ -63,6 +63,29 @@ std::optional<db::Row> ZoekLidRij(db::Database& db, int lid);
 void VerwijderLidRij(db::Database& db, int lid);
 // Member `lid`'s second kind (Soort2Lid), which a new row of another subsystem sets to 0.
 void ZetSoort2Lid(db::Database& db, int lid, int soort2Lid);
+
+// What the member dialogs edit of a member's row: his two kinds and whether he plays in the
+// federation's competition, plays in the club's competitions and has cancelled. The members core
+// describes these fields (fieldsOf<LidKenmerken>, members/lidtoevoegen.h).
+struct LidKenmerken {
+    int SoortLid = 0;  // a choice of SoortLidWoorden
+    int Soort2Lid = 0; // a choice of Soort2LidWoorden
+    bool SpeeltIntern = false;
+    bool SpeeltExtern = false;
+    bool Opgezegd = false;
+    friend bool operator==(const LidKenmerken&, const LidKenmerken&) = default;
+};
+// Member `lid`'s person and what the member dialogs edit of his row; nullopt when he has none.
+struct LidKenmerkRij {
+    int Spelernummer = 0;
+    LidKenmerken kenmerken;
+};
+std::optional<LidKenmerkRij> LeesLidKenmerken(db::Database& db, int lid);
+// Member `lid`'s two kinds, whether he plays in the federation's competition, whether he cancelled
+// (ZetSpeeltIntern above: whether he plays in the club's).
+void ZetSoortenLid(db::Database& db, int lid, int soort, int soort2);
+void ZetSpeeltExtern(db::Database& db, int lid, bool speelt);
+void ZetOpgezegd(db::Database& db, int lid, bool opgezegd);
 // Whether person `speler` has a member row (of any kind) in season `jaar`.
 bool PersoonHeeftLidRij(db::Database& db, int speler, int jaar);
 // The members of season `jaar` who stay: club members (TypeLid 0) who did not cancel, by number.
@@ -157,5 +180,7 @@ std::optional<ExternLid> LeesExternLid(db::Database& db, int lid);
 void SchrijfExterneTeams(db::Database& db, int lid, int jaar, int teamBond, int teamClub);
 // His federation row goes.
 void VerwijderExternLid(db::Database& db, int lid);
+// Whether member `lid` has a federation row.
+bool HeeftExternLid(db::Database& db, int lid);
 
 } // namespace club

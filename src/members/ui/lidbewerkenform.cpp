@@ -178,18 +178,6 @@ TWijzigLidForm::TWijzigLidForm(Programma& p, Diensten& d, std::vector<int> leden
 
 TWijzigLidForm::~TWijzigLidForm() = default;
 
-namespace {
-
-// The member's fields as the edit state holds them.
-VeldInvoer<LidKenmerken> LidKenmerkInvoer(const LidBewerking& b)
-{
-    VeldInvoer<LidKenmerken> in;
-    in.Vul(LidKenmerken{b.SoortLid, b.Soort2Lid, b.SpeeltIntern, b.SpeeltExtern, b.Opgezegd});
-    return in;
-}
-
-} // namespace
-
 void TWijzigLidForm::ToonLid()
 {
     lid_ = leden_.empty() ? 0 : leden_[size_t(rij_)];
@@ -200,7 +188,9 @@ void TWijzigLidForm::ToonLid()
     kalender->hide();
     const LidBewerking b = weergave ? weergave->opgeslagen : LidBewerking{};
     naamLabel->setText(weergave ? weergave->naam : QString());
-    kenmerken_->Toon(LidKenmerkInvoer(b));
+    VeldInvoer<LidKenmerken> kenmerken;
+    kenmerken.Vul(b);
+    kenmerken_->Toon(kenmerken);
     const bool begin = !weergave || weergave->datumIsBegin;
     datumLabel->setText(p_.Bericht(begin ? tekst::WijzigLid::Begindatum : tekst::WijzigLid::Einddatum));
     periode_ = std::make_unique<Veldbesturing<Periode>>(*this, std::vector<Besturingsregel<Periode>>{
@@ -222,13 +212,11 @@ void TWijzigLidForm::ToonLid()
 LidBewerking TWijzigLidForm::Bewerking() const
 {
     LidBewerking b;
-    VeldInvoer<LidKenmerken> kenmerken = LidKenmerkInvoer(b);
+    // The member's fields are choices and check boxes: each is taken as it stands.
+    VeldInvoer<LidKenmerken> kenmerken;
+    kenmerken.Vul(b);
     kenmerken_->Lees(kenmerken);
-    b.SoortLid = kenmerken.Keuze<&LidKenmerken::SoortLid>();
-    b.Soort2Lid = kenmerken.Keuze<&LidKenmerken::Soort2Lid>();
-    b.SpeeltExtern = kenmerken.Vink<&LidKenmerken::SpeeltExtern>();
-    b.SpeeltIntern = kenmerken.Vink<&LidKenmerken::SpeeltIntern>();
-    b.Opgezegd = kenmerken.Vink<&LidKenmerken::Opgezegd>();
+    NeemOver(kenmerken, static_cast<LidKenmerken&>(b), Invoerregels{});
     for (int k = 0; k < int(teams_.size()); ++k)
         if (competitieLijst->Checked(k))
             b.competities.push_back(teams_[size_t(k)]);

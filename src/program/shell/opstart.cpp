@@ -280,11 +280,8 @@ void SorteerAlleCompetities(Programma& p, Diensten& d, const Progress& voortgang
             voortgang(g - 1, n);
         TGroepgegRij& c = p.Competitiegegevens.Gegevens[g];
         c.Sorteren = true;
-        if (IsTeamCompetitie(c)) {
-            p.TeamSpelersSorteren = true;
-            d.SorterenIntern();
-            p.TeamSpelersSorteren = false;
-        }
+        if (IsTeamCompetitie(c))
+            d.SorterenIntern(Rangschikking::TeamSpelers);
         d.SorterenIntern();
     }
     if (voortgang && n > 0)
@@ -563,7 +560,6 @@ bool OpstartenStappen(Programma& p, Diensten& d)
         if (!VolgKeuze(p, d.DatabaseOnbereikbaar(Vraag(p, reden, false)), map))
             return false;
     }
-    p.TeamSpelersSorteren = false;
     if (!OpenDataBase(p, d))
         return false;
     // The language of this start, for the words of the next start's failures.

@@ -135,8 +135,8 @@ QString KiesVoorplaat(Programma& p);
 bool VolgendeMaandNieuwSeizoen(int HuidigeMaand, int BeginMaand);
 
 // Recalculates every competition of the season (the menu's "recalculate all"): each is marked
-// and recalculated in turn; a competition played by teams under the Swiss system first once
-// more per player (TeamSpelersSorteren). `voortgang` hears the competitions done out of all:
+// and recalculated in turn; a competition played by teams under the Swiss system first for its
+// teams' players (Rangschikking::TeamSpelers). `voortgang` hears the competitions done out of all:
 // before each one and once at the end; never in a season without competitions.
 void SorteerAlleCompetities(Programma& p, Diensten& d, const Progress& voortgang = {});
 

@@ -672,7 +672,7 @@ void THoofdform::ToonHelp(const QString& onderwerp)
     HelpVenster::Toon(*programma_, this, HelpBestand, onderwerp);
 }
 
-void THoofdform::SorterenIntern()
+void THoofdform::SorterenIntern(Rangschikking wie)
 {
     const DialoogFabriek maak = dialogen_.Fabriek(standings::Sorteren.Klasse());
     Programma& p = *programma_;
@@ -689,7 +689,7 @@ void THoofdform::SorterenIntern()
                 Selectie sel = p.sel;
                 sel.HuidigeGroep = g;
                 sel.HuidigeRonde = p.Competitiegegevens.Gegevens[g].LaatstIngevoerdeRonde;
-                std::unique_ptr<QDialog> dlg = maak(DialoogContext{p, *this, this, g, nullptr, &sel});
+                std::unique_ptr<QDialog> dlg = maak(DialoogContext{p, *this, this, g, nullptr, &sel, wie});
                 if (dlg && dlg->exec() != QDialog::Accepted)
                     ++mislukteHerberekeningen_;
             }

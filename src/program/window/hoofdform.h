@@ -72,7 +72,7 @@ public:
     void ToonVoorplaat(const QString& bestand) override;
     void Titel() override;
     void ToonHelp(const QString& onderwerp) override;
-    void SorterenIntern() override;
+    void SorterenIntern(Rangschikking wie) override;
     bool TestHoogsteWaarde(int Groep) override;
     DatabaseAntwoord DatabaseOnbereikbaar(const DatabaseVraag& vraag) override;
     bool HeeftDialoog(const QString& klasse) const override;

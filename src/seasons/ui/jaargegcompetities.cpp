@@ -165,16 +165,20 @@ void TPagesJaarGegDlg::verbindCompetitieKeuzes()
         if (!RegelsActief)
             return;
         const int type = radio<&G::TypeZwitsers>()->ItemIndex();
-        if ((type == 0 || type == 1) && c != verwacht && !(ratingMag && type == 1 && c == 2)) {
+        if ((type == 0 || type == 1) && c != verwacht && !(ratingMag && type == 1 && c == Sorteercriterium::Rating)) {
             radio<&G::TypeZwitsers>()->setItemIndex(-1);
             radio<&G::Indeling1eRonde>()->setItemIndex(-1);
         }
     };
-    connect(lijst<&G::Sorteren2Op>(), &QComboBox::activated, this, [this, verlaatPreset] {
-        verlaatPreset(keuze<&G::Sorteren2Op>(), radio<&G::TypeZwitsers>()->ItemIndex() == 1 ? 2 : 0, true);
+    // The second criterion of the preset: the resistance points, in Swiss on rating the rating.
+    auto tweedeVanPreset = [this] {
+        return int(radio<&G::TypeZwitsers>()->ItemIndex() == 1 ? Sorteercriterium::Rating : Sorteercriterium::Weerstandspunten);
+    };
+    connect(lijst<&G::Sorteren2Op>(), &QComboBox::activated, this, [this, verlaatPreset, tweedeVanPreset] {
+        verlaatPreset(keuze<&G::Sorteren2Op>(), tweedeVanPreset(), true);
     });
-    connect(lijst<&G::SorterenMin2Op>(), &QComboBox::activated, this, [this, verlaatPreset] {
-        verlaatPreset(keuze<&G::SorterenMin2Op>(), radio<&G::TypeZwitsers>()->ItemIndex() == 1 ? 2 : 0, false);
+    connect(lijst<&G::SorterenMin2Op>(), &QComboBox::activated, this, [this, verlaatPreset, tweedeVanPreset] {
+        verlaatPreset(keuze<&G::SorterenMin2Op>(), tweedeVanPreset(), false);
     });
     connect(lijst<&G::IndelenOp>(), &QComboBox::activated, this,
             [this, verlaatPreset] { verlaatPreset(keuze<&G::IndelenOp>(), int(IndelingsMethode::HelftPlus1), false); });
@@ -515,20 +519,21 @@ void TPagesJaarGegDlg::eersteSortering(bool tweedeGroep)
         const GeheelGetal m = getal<&G::MinAantalVoorRanglijst>();
         const GeheelGetal b = getal<&G::AantalBordenPerpartij>();
         if (m.geldig && m.waarde > 0 && b.geldig && b.waarde == 1
-            && keuze<&G::PuntenSysteem>() == int(PuntenSysteem::Zwitsers) && f == 2) {
+            && keuze<&G::PuntenSysteem>() == int(PuntenSysteem::Zwitsers) && f == EersteSortering::BordpuntenOfSubgroep) {
             berichten_.Meld(MessageKind::Warning, tekst::JaarGeg::MinimumNietMetSubgroepen);
             zet<&G::MinAantalVoorRanglijst>(QStringLiteral("0"));
             minimumVerlaten();
         }
         const int methode = keuze<&G::IndelenOp>();
-        if ((f == 1 || f == 3) && (methode == IndelingsMethode::HelftPlus1 || methode == IndelingsMethode::BovenTegenOnder)) {
+        if ((f == EersteSortering::Percentage || f == EersteSortering::SubgroepEnPercentage)
+            && (methode == IndelingsMethode::HelftPlus1 || methode == IndelingsMethode::BovenTegenOnder)) {
             berichten_.Meld(MessageKind::Warning, tekst::JaarGeg::HelftNietMetPercentage);
-            lijst<&G::SorterenOp>()->setCurrentIndex(lijst<&G::SorterenOp>()->findData(0));
+            lijst<&G::SorterenOp>()->setCurrentIndex(lijst<&G::SorterenOp>()->findData(int(EersteSortering::Punten)));
         }
     }
     pasOptiesAan();
     // Another first criterion than the points is none of the Swiss types.
-    if ((tweedeGroep ? keuze<&G::SorterenMinOp>() : keuze<&G::SorterenOp>()) != 0) {
+    if ((tweedeGroep ? keuze<&G::SorterenMinOp>() : keuze<&G::SorterenOp>()) != EersteSortering::Punten) {
         radio<&G::TypeZwitsers>()->setItemIndex(-1);
         radio<&G::Indeling1eRonde>()->setItemIndex(-1);
     }
@@ -614,15 +619,16 @@ void TPagesJaarGegDlg::bordenVerlaten()
     pasOptiesAan();
     if (meer) {
         // Several boards: points, then the board points, the resistance points and Sonneborn-Berger.
-        kies<&G::SorterenOp>(0);
-        kies<&G::SorterenMinOp>(0);
+        using enum Sorteercriterium;
+        kies<&G::SorterenOp>(int(EersteSortering::Punten));
+        kies<&G::SorterenMinOp>(int(EersteSortering::Punten));
         pasOptiesAan();
-        kies<&G::Sorteren2Op>(9);
-        kies<&G::Sorteren3Op>(0);
-        kies<&G::Sorteren4Op>(1);
-        kies<&G::SorterenMin2Op>(9);
-        kies<&G::SorterenMin3Op>(0);
-        kies<&G::SorterenMin4Op>(1);
+        kies<&G::Sorteren2Op>(int(BordpuntenSubgroepOfOnderling));
+        kies<&G::Sorteren3Op>(int(Weerstandspunten));
+        kies<&G::Sorteren4Op>(int(SonnebornBerger));
+        kies<&G::SorterenMin2Op>(int(BordpuntenSubgroepOfOnderling));
+        kies<&G::SorterenMin3Op>(int(Weerstandspunten));
+        kies<&G::SorterenMin4Op>(int(SonnebornBerger));
     }
 }
 
@@ -635,7 +641,7 @@ void TPagesJaarGegDlg::minimumVerlaten()
         const int eerste = keuze<&G::SorterenOp>();
         const int methode = keuze<&G::IndelenOp>();
         if (b.geldig && b.waarde == 1 && keuze<&G::PuntenSysteem>() == int(PuntenSysteem::Zwitsers)
-            && (eerste == 2 || eerste == 3))
+            && SubgroepEerst(eerste))
             bericht = tekst::JaarGeg::MinimumNietMetSubgroepen;
         else if (methode == IndelingsMethode::HelftPlus1 || methode == IndelingsMethode::BovenTegenOnder)
             bericht = tekst::JaarGeg::HelftNietMetMinimum;
@@ -707,7 +713,7 @@ void TPagesJaarGegDlg::indelenGewijzigd()
         } else if (m.geldig && m.waarde > 0) {
             berichten_.Meld(MessageKind::Warning, tekst::JaarGeg::HelftNietMetMinimum);
             terug();
-        } else if (keuze<&G::SorterenOp>() == SorterenOpPercentage) {
+        } else if (keuze<&G::SorterenOp>() == EersteSortering::Percentage) {
             berichten_.Meld(MessageKind::Warning, tekst::JaarGeg::HelftNietMetPercentage);
             terug();
         }
@@ -726,20 +732,23 @@ void TPagesJaarGegDlg::typeZwitsers(int keuze)
         radio<&G::TypeZwitsers>()->setItemIndex(keuze = 0);
     radio<&G::Indeling1eRonde>()->setEnabled(true);
     radio<&G::Indeling1eRonde>()->setItemIndex(1);
-    kies<&G::SorterenOp>(0);
-    kies<&G::SorterenMinOp>(0);
+    kies<&G::SorterenOp>(int(EersteSortering::Punten));
+    kies<&G::SorterenMinOp>(int(EersteSortering::Punten));
     pasOptiesAan();
     // The preset's sort criteria: resistance points, Sonneborn-Berger and the rating, or under Swiss
     // on rating the rating first.
+    using enum Sorteercriterium;
     if (keuze == 0) {
-        kies<&G::Sorteren2Op>(0), kies<&G::Sorteren3Op>(1), kies<&G::Sorteren4Op>(2);
-        kies<&G::SorterenMin2Op>(0), kies<&G::SorterenMin3Op>(1), kies<&G::SorterenMin4Op>(2);
+        kies<&G::Sorteren2Op>(int(Weerstandspunten)), kies<&G::Sorteren3Op>(int(SonnebornBerger)), kies<&G::Sorteren4Op>(int(Rating));
+        kies<&G::SorterenMin2Op>(int(Weerstandspunten)), kies<&G::SorterenMin3Op>(int(SonnebornBerger)),
+            kies<&G::SorterenMin4Op>(int(Rating));
         vink<&G::WPvoorAfzeggen>()->setChecked(true);
-        kies<&G::KleurHoogsteSpeler>(0);
+        kies<&G::KleurHoogsteSpeler>(int(KleurHoogste::Wit));
     } else {
-        kies<&G::Sorteren2Op>(2), kies<&G::Sorteren3Op>(0), kies<&G::Sorteren4Op>(1);
-        kies<&G::SorterenMin2Op>(2), kies<&G::SorterenMin3Op>(0), kies<&G::SorterenMin4Op>(1);
-        kies<&G::KleurHoogsteSpeler>(2);
+        kies<&G::Sorteren2Op>(int(Rating)), kies<&G::Sorteren3Op>(int(Weerstandspunten)), kies<&G::Sorteren4Op>(int(SonnebornBerger));
+        kies<&G::SorterenMin2Op>(int(Rating)), kies<&G::SorterenMin3Op>(int(Weerstandspunten)),
+            kies<&G::SorterenMin4Op>(int(SonnebornBerger));
+        kies<&G::KleurHoogsteSpeler>(int(KleurHoogste::WitZwartWisselend));
     }
     kies<&G::IndelenOp>(int(IndelingsMethode::HelftPlus1));
     kies<&G::SoortWP>(0);

@@ -303,15 +303,15 @@ TEST_F(Cellen, ATeamCompetitionShowsTheTeamInTheNameColumnsAndNothingElseOfAPers
                                       {1, 1, "", nullptr}, {14, 1, "", nullptr}, {51, 1, "6.0", nullptr}});
     }
     {
-        p.TeamSpelersSorteren = true;
         const std::vector<db::Row> spelers = ranglijst();
-        LijstCellen cellen(LijstOmgeving::Van(p), k);
+        LijstOmgeving o = LijstOmgeving::Van(p);
+        o.rangschikking = Rangschikking::TeamSpelers;
+        LijstCellen cellen(o, k);
         Controleer(cellen, spelers[0], {{2, 1, "Jan van Dijk & Zn", "Jan\u00A0van\u00A0Dijk & Zn"},
                                         {23, 1, "Jan van Dijk & Zn", "Jan\u00A0van\u00A0Dijk & Zn"},
                                         {1, 1, "", nullptr}, {25, 1, "", nullptr}});
     }
     // A person list in the same season knows no teams.
-    p.TeamSpelersSorteren = false;
     const LijstKolommen personen = Kolommen(LijstIdentiteit::Spelerlijst());
     EXPECT_EQ(LijstCellen(LijstOmgeving::Van(p), personen).Cel(ledenlijst()[0], Kolom(1, 0), false, false), QStringLiteral("Jan van"));
 }

@@ -207,15 +207,15 @@ TEST_F(Lijsten, NameColumnsOfATeamCompetitionAreHeadedTeamOrPlayer)
     EXPECT_EQ(Kolom(teams, 2)->ItemTekst, p.Bericht(tekst::Woorden::Team));
     EXPECT_EQ(Kolom(teams, 2)->ItemTekst, QStringLiteral("Team"));
 
-    p.TeamSpelersSorteren = true;
     Toon(p, LijstIdentiteit::Ranglijst(12), 23, 7);
-    const LijstKolommen spelers = VulListViewColumns(LijstOmgeving::Van(p), LijstIdentiteit::Ranglijst(12), 0, AantalCijfers{}, 8, 96);
+    LijstOmgeving metSpelers = LijstOmgeving::Van(p);
+    metSpelers.rangschikking = Rangschikking::TeamSpelers;
+    const LijstKolommen spelers = VulListViewColumns(metSpelers, LijstIdentiteit::Ranglijst(12), 0, AantalCijfers{}, 8, 96);
     EXPECT_EQ(Kolom(spelers, 2)->ItemTekst, QStringLiteral("Naam"));
     EXPECT_EQ(Kolom(spelers, 23)->ItemTekst, p.Bericht(tekst::Woorden::Naam));
 
     // A person list is no competition list: its headings stay.
-    p.TeamSpelersSorteren = false;
-    const LijstKolommen personen = VulListViewColumns(LijstOmgeving::Van(p), LijstIdentiteit::Spelerlijst(), 0, AantalCijfers{}, 8, 96);
+    const LijstKolommen personen = VulListViewColumns(metSpelers, LijstIdentiteit::Spelerlijst(), 0, AantalCijfers{}, 8, 96);
     EXPECT_EQ(Kolom(personen, 2)->ItemTekst, QStringLiteral("Naam"));
     EXPECT_EQ(Kolom(personen, 1)->ItemTekst, QStringLiteral("Voornaam"));
 }

@@ -141,8 +141,9 @@ TEST_F(Maten, ResultTextsFollowEditionScoringSystemBoardsAndDrawPresentation)
         competitie(c);
         p.SoortApplicatie = g.editie;
         p.sel.HuidigeTaal = g.taal;
-        p.TeamSpelersSorteren = g.teamspelers;
-        const UitslagTeksten t = BepaalUitslagTekst(LijstOmgeving::Van(p));
+        LijstOmgeving o = LijstOmgeving::Van(p);
+        o.rangschikking = g.teamspelers ? Rangschikking::TeamSpelers : Rangschikking::Teams;
+        const UitslagTeksten t = BepaalUitslagTekst(o);
         EXPECT_EQ(t.TekstWinst, QString::fromUtf8(g.winst));
         EXPECT_EQ(t.TekstRemise, QString::fromUtf8(g.remiseTekst));
         EXPECT_EQ(t.TekstVerlies, QString::fromUtf8(g.verlies));

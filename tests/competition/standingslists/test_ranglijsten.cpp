@@ -280,7 +280,6 @@ TEST_F(RanglijstTest, TeamsAndTeamPlayers)
     deelnemerMetStand(2, QStringLiteral("Piet"), QStringLiteral("Reserve"), 2, 0, 1);
     p.db.exec(QStringLiteral("Update LedenGrp Set SpeeltInTeam = 1 Where LidNummer = 1"));
 
-    p.TeamSpelersSorteren = false;
     Ranglijst teams(LijstOmgeving::Van(p), RanglijstSoortVan(1));
     teams.MaakKolommen(9, 96);
     ASSERT_EQ(teams.Aantal(), 1);
@@ -301,16 +300,17 @@ TEST_F(RanglijstTest, TeamsAndTeamPlayers)
     EXPECT_EQ(d.columns[size_t(naamIndex)].width, naam + voornaam);
     EXPECT_EQ(d.rows->cell(0, naamIndex, listkit::Output::Text), QStringLiteral("Paard & Toren"));
 
-    p.TeamSpelersSorteren = true;
-    Ranglijst spelers(LijstOmgeving::Van(p), RanglijstSoortVan(1));
+    LijstOmgeving metSpelers = LijstOmgeving::Van(p);
+    metSpelers.rangschikking = Rangschikking::TeamSpelers;
+    Ranglijst spelers(metSpelers, RanglijstSoortVan(1));
     spelers.MaakKolommen(9, 96);
     ASSERT_EQ(spelers.Aantal(), 1) << "only the player placed in a team";
     EXPECT_EQ(spelers.Lidnummer(0), 1);
     EXPECT_FALSE(spelers.VoornaamWeg());
-    Ranglijst rating(LijstOmgeving::Van(p), RanglijstSoortVan(2));
+    Ranglijst rating(metSpelers, RanglijstSoortVan(2));
     rating.MaakKolommen(9, 96);
     EXPECT_EQ(rating.Aantal(), 2) << "the rating list shows every player row";
-    Ranglijst tpr(LijstOmgeving::Van(p), RanglijstSoortVan(4));
+    Ranglijst tpr(metSpelers, RanglijstSoortVan(4));
     tpr.MaakKolommen(9, 96);
     EXPECT_TRUE(tpr.VoornaamWeg()) << "the performance list hides first names for the team players too";
 }
@@ -380,8 +380,9 @@ TEST_F(RanglijstTest, FinalCheckOfTeamsAndTeamPlayers)
         SCOPED_TRACE(QStringLiteral("%1 %2").arg(g.lid).arg(g.teamSpelers).toStdString());
         p.db.exec(QStringLiteral("Delete From RndUitsl"));
         ClubBouwer(p.db, Jaar).uitslag({.lidnr = g.lid, .ronde = 3, .overige = {{"GeenUitslag", true}}});
-        p.TeamSpelersSorteren = g.teamSpelers;
-        EXPECT_EQ(AlleUitslagenIngevoerd(LijstOmgeving::Van(p)), g.alles);
+        LijstOmgeving o = LijstOmgeving::Van(p);
+        o.rangschikking = g.teamSpelers ? Rangschikking::TeamSpelers : Rangschikking::Teams;
+        EXPECT_EQ(AlleUitslagenIngevoerd(o), g.alles);
     }
 }
 

@@ -11,7 +11,8 @@ struct Rij {
     int Methode = 0;
 };
 
-void Voorbeelden(const TGroepgegRij& c, Rij& r, db::Database& db, int tegenstander)
+void Voorbeelden(const TGroepgegRij& c, Rij& r, db::Database& db, int tegenstander, const std::vector<LijstItemRec>& items,
+                 const ItemRecord& it, const LijstItemRec& item, const OverzichtLid& l, size_t i)
 {
     if (c.PuntenSysteem == 1) {} // fout: vergelijking
     if (c.PuntenSysteem != 0 && r.Methode == 7) {} // fout: vergelijking
@@ -32,6 +33,18 @@ void Voorbeelden(const TGroepgegRij& c, Rij& r, db::Database& db, int tegenstand
     enum class WedstrijdType { Partij = 0 }; // fout: definitie
     bool IsTeamCompetitie(const TGroepgegRij& c); // fout: definitie
     constexpr int StartOffsetTeamBordRedenen = 10000; // fout: grens fout: definitie
+    if (c.KleurHoogsteSpeler == 1 || c.KleurHoogsteSpeler == 3) {} // fout: vergelijking
+    switch (c.Sorteren2Op) { // fout: switch
+    default: break;
+    }
+    if (c.SorterenMinOp != 2 && 7 == c.SorterenMin4Op) {} // fout: vergelijking
+    kies<&G::Sorteren3Op>(9); // fout: keuze
+    kies<&TGroepgegRij::KleurHoogsteSpeler>(2); // fout: keuze
+    if (items[i].VolgNr == 23) {} // fout: item
+    if (it.ItemNr >= 1 && it.ItemNr <= 10) {} // fout: item
+    const QString naam = Schrijf(ZoekItem(PersoonItems(), 23)); // fout: item
+    constexpr int LaatsteNaamdeel = 5, VoornaamItem = 1; // fout: item
+    constexpr int RangItem = 50; // fout: item
 
     // The allowed forms.
     if (c.PuntenSysteem == PuntenSysteem::Keizer || r.Methode == IndelingsMethode::Meerkamp) {}
@@ -44,6 +57,16 @@ void Voorbeelden(const TGroepgegRij& c, Rij& r, db::Database& db, int tegenstand
     db.query(QStringLiteral("Select * From AfwReden Where RedenNr < :Basis"));
     const int timeoutMs = 10000; const int readTimeoutMs = 10000;
     int Methode = 0; // a declaration with its default
+    int KleurHoogsteSpeler = 0, Sorteren2Op = 0;
+    if (HoogsteBegintMetZwart(c.KleurHoogsteSpeler) || c.Sorteren2Op == Sorteercriterium::Volgnummer) {}
+    switch (Sorteercriterium(c.Sorteren4Op)) {
+    default: break;
+    }
+    kies<&G::Sorteren3Op>(int(Sorteercriterium::Weerstandspunten));
+    if (c.StartSorterenOpEindVorigSeizoen && c.SorterenOpSubgroep) {}
+    if (item.VolgNr == lijstitem::Rang && lijstitem::IsNaamItem(items[i].VolgNr)) {}
+    if (l.VolgNr >= 1) {} // a participant's sequence number is no item
+    const QString heel = Schrijf(ZoekItem(PersoonItems(), lijstitem::VolledigeNaam));
     // c.PuntenSysteem == 1 in a comment, and the limit 10000, are not code
 }
 

@@ -28,7 +28,7 @@ public:
     std::function<void(const QString&)> bijAanroep; // called with every call's name, before it answers
     std::vector<MenuToestand> menus; // every menu state applied
     QStringList voorplaten;          // every picture shown
-    std::vector<bool> teamSpelersBijSorteren; // TeamSpelersSorteren at each SorterenIntern
+    std::vector<bool> teamSpelersBijSorteren; // each SorterenIntern: of a team competition's players
     const Programma* programma = nullptr;
     // The scripted answers to DatabaseOnbereikbaar, in order; a question beyond them fails the test.
     std::deque<DatabaseAntwoord> databaseAntwoorden;
@@ -66,11 +66,10 @@ public:
             return int(SeizoenKeuze(KopieerJaarVraag()));
         return Diensten::ToonDialoog(klasse, eigenaar, Tag, lijst, selectie);
     }
-    void SorterenIntern() override
+    void SorterenIntern(Rangschikking wie) override
     {
         noteer(QStringLiteral("SorterenIntern"));
-        if (programma)
-            teamSpelersBijSorteren.push_back(programma->TeamSpelersSorteren);
+        teamSpelersBijSorteren.push_back(wie == Rangschikking::TeamSpelers);
     }
     bool TestHoogsteWaarde(int Groep) override
     {

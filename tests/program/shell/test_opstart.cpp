@@ -452,7 +452,6 @@ TEST(Recalculation, AfterAnUpgradeEveryCompetitionWithTheVersionHelp)
     const int ladenSorteren = 1;
     EXPECT_EQ(s.d.aantal(QStringLiteral("SorterenIntern")), ladenSorteren + 3);
     EXPECT_EQ(std::count(s.d.teamSpelersBijSorteren.begin(), s.d.teamSpelersBijSorteren.end(), true), 1);
-    EXPECT_FALSE(s.p->TeamSpelersSorteren);
     EXPECT_TRUE(s.p->Competitiegegevens.Gegevens[1].Sorteren);
     EXPECT_TRUE(s.p->Competitiegegevens.Gegevens[2].Sorteren);
 }

@@ -408,18 +408,20 @@ TEST(Hoofdform, DialoogOpenenVanuitEenDialoog)
 
 // The window's recalculation: every marked competition is recalculated up to its own last entered
 // round on a selection of its own, the program's selection stays as it was while they run, and afterwards the
-// program stands at the last entered round of its own competition (a round just entered included).
+// program stands at the last entered round of its own competition (a round just entered included). A
+// recalculation of a team competition's players tells the dialog so.
 TEST(Hoofdform, HerberekeningOpEigenSelectieEnDaarnaDeLaatsteRonde)
 {
     Installatie installatie;
     struct Gezien {
         int tag, groep, ronde, programmaGroep, programmaRonde;
+        Rangschikking wie;
     };
     std::vector<Gezien> gezien;
     DialoogRegister dialogen;
     dialogen.Registreer(QStringLiteral("TSorterenForm"), [&](const DialoogContext& c) {
         gezien.push_back({c.Tag, c.Sel().HuidigeGroep, c.Sel().HuidigeRonde, c.programma.sel.HuidigeGroep,
-                          c.programma.sel.HuidigeRonde});
+                          c.programma.sel.HuidigeRonde, c.rangschikking});
         c.programma.Competitiegegevens.Gegevens[c.Tag].Sorteren = false;
         return std::unique_ptr<QDialog>();
     });
@@ -445,9 +447,16 @@ TEST(Hoofdform, HerberekeningOpEigenSelectieEnDaarnaDeLaatsteRonde)
         EXPECT_EQ(z.ronde, laatste[g]);
         EXPECT_EQ(z.programmaGroep, 2);
         EXPECT_EQ(z.programmaRonde, 3) << "the program's round does not move while the competitions are recalculated";
+        EXPECT_EQ(z.wie, Rangschikking::Teams);
     }
     EXPECT_EQ(p.sel.HuidigeGroep, 2);
     EXPECT_EQ(p.sel.HuidigeRonde, 7);
+
+    p.Competitiegegevens.Gegevens[1].Sorteren = true;
+    static_cast<Diensten&>(*venster).SorterenIntern(Rangschikking::TeamSpelers);
+    ASSERT_EQ(gezien.size(), 4u);
+    EXPECT_EQ(gezien.back().tag, 1);
+    EXPECT_EQ(gezien.back().wie, Rangschikking::TeamSpelers);
 }
 
 namespace hoofdform_einde {

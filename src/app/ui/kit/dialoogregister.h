@@ -30,6 +30,9 @@ struct DialoogContext {
     // The selection of the dialog that opened this one, when it works on its own copy; none: the
     // program's. A dialog that reads the current competition or round takes it from here.
     const Selectie* selectie = nullptr;
+    // The recalculation dialog of a team competition: of its teams or of its teams' players
+    // (Diensten::SorterenIntern).
+    Rangschikking rangschikking = Rangschikking::Teams;
 
     const Selectie& Sel() const;
 };

@@ -110,7 +110,7 @@ struct CompetitieRegels {
     bool CompetitiePerCyclus = false;
     bool Wisselkleur = false;
     int SchemaNr = 0;
-    int KleurHoogsteSpeler = 0; // colour of the higher player when colours are level: 0 W, 1 Z, 2 W,Z,W.., 3 Z,W,Z..
+    int KleurHoogsteSpeler = 0; // colour of the higher player when colours are level (KleurHoogste)
     bool KleurExternMeetellen = false;
     int MaxAantalZelfdeKleur = 0;
     int MaxKleurSaldo = 0;
@@ -118,7 +118,7 @@ struct CompetitieRegels {
     int AantPartijenTotVolgendeIndeling = 0;
     int MaxRangVerschil = 0;
     bool OnevenVorigSeizoenMeetellen = false;
-    int Sorteren2Op = 0;
+    int Sorteren2Op = 0; // the sub-groups' further sort criteria (Sorteercriterium)
     int Sorteren3Op = 0;
     int Sorteren4Op = 0;
 };

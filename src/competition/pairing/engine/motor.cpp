@@ -81,7 +81,7 @@ public:
             r.heeftDeelname = true;
             r.Subgroep = l.deelname->Subgroep;
         }
-        pas_.ZwartVoorHoogste = inst_.groep.KleurHoogsteSpeler == 1 || inst_.groep.KleurHoogsteSpeler == 3;
+        pas_.ZwartVoorHoogste = HoogsteBegintMetZwart(inst_.groep.KleurHoogsteSpeler);
         eigenVanaf_ = Rijen();
         Herbouw();
         // A member's colour run does not change during a run: asked once per member.
@@ -162,7 +162,7 @@ private:
     }
     void Wissel() // the colour tie-break turns after every pair when the competition asks for it
     {
-        if (inst_.groep.KleurHoogsteSpeler == 2 || inst_.groep.KleurHoogsteSpeler == 3)
+        if (KleurHoogsteWisselt(inst_.groep.KleurHoogsteSpeler))
             pas_.ZwartVoorHoogste = !pas_.ZwartVoorHoogste;
     }
     // A method that ends with members unpaired, or with a line that still waits for its black, has
@@ -1354,16 +1354,16 @@ double Criterium(int criterium, const Lid& l)
 {
     const Stand& s = *l.stand;
     const Deelname& d = *l.deelname;
-    switch (criterium) {
-    case 0: return -s.WeerstandsPunten;
-    case 1: return -s.SonnebornBergerPunten;
-    case 2: return -s.Rating;
-    case 3: return -s.Stijging;
-    case 4: return -s.Percentage;
-    case 5: return s.RangNummerIntern;
-    case 6: return s.AantalIntPartijen;
-    case 7: return d.LidVolgnummer;
-    case 8: return -d.StartRating;
+    switch (Sorteercriterium(criterium)) {
+    case Sorteercriterium::Weerstandspunten: return -s.WeerstandsPunten;
+    case Sorteercriterium::SonnebornBerger: return -s.SonnebornBergerPunten;
+    case Sorteercriterium::Rating: return -s.Rating;
+    case Sorteercriterium::Stijging: return -s.Stijging;
+    case Sorteercriterium::PercentageOfPunten: return -s.Percentage;
+    case Sorteercriterium::Rangnummer: return s.RangNummerIntern;
+    case Sorteercriterium::AantalPartijen: return s.AantalIntPartijen;
+    case Sorteercriterium::Volgnummer: return d.LidVolgnummer;
+    case Sorteercriterium::StartRating: return -d.StartRating;
     default: return 0;
     }
 }
@@ -1393,7 +1393,7 @@ Uitkomst IndelenPerSubgroep(const Invoer& invoer, Indeling& ind, Melder& melder,
                 k.delen.push_back(-l.stand->TotaalPunten);
                 if (inst.groep.PuntenSysteem == PuntenSysteem::Zwitsers) {
                     for (int c : {inst.groep.Sorteren2Op, inst.groep.Sorteren3Op, inst.groep.Sorteren4Op})
-                        if (c >= 0 && c <= 8)
+                        if (IsEigenWaardeCriterium(c))
                             k.delen.push_back(Criterium(c, l));
                 } else if (inst.groep.PuntenSysteem == PuntenSysteem::Alkmaar) {
                     k.delen.push_back(-l.stand->Rating);

@@ -159,7 +159,7 @@ listkit::ListDescription TCompetitieTeamsForm::Beschrijving() const
 // ---- The team editor ----------------------------------------------------------------------------
 
 TCompTeamWijzigenForm::TCompTeamWijzigenForm(Programma& p, Diensten& d, int Tag, TCompetitieTeamsForm* lijst, QWidget* parent)
-    : TRijBewerker(parent, p.ui, true, QStringLiteral("CompTeamWijzigenForm"), true), p_(p), d_(d)
+    : TRijWijzigForm(p, d, parent, QStringLiteral("CompTeamWijzigenForm"))
 {
     TeamRijen(*this, [this](const QString& t, QWidget* w) { return Rij(t, w); }, NaamVak, BordenVak);
     AfgevoerdVink = new QCheckBox(QStringLiteral("Afgevoerd:"), this);
@@ -170,53 +170,32 @@ TCompTeamWijzigenForm::TCompTeamWijzigenForm(Programma& p, Diensten& d, int Tag,
     LeesObjectTekst(p, tekst::CompetitieTeamWijzigen::plaats, this);
     velden_ = TeamVeldbesturing(*this, p_, teams::TeamDialoog::Wijzigen);
     HelpBij(helpKnop, d_, HelpOnderwerp::TeamWijzigen);
-    if (Tag == -1)
-        StapLangs(lijst);
-    else
-        ToonRij(Tag);
+    Open(Tag, lijst);
 }
 
-void TCompTeamWijzigenForm::ToonRij(int nummer)
+std::optional<teams::TeamRij> TCompTeamWijzigenForm::LeesRij(int nummer) const
 {
-    team_ = nummer;
-    opgeslagen_ = teams::LeesTeam(DeelnemersOmgevingVan(p_), team_);
-    teams::TeamInvoer in = teams::TeamInvoerVan(opgeslagen_);
-    if (!opgeslagen_.Teamnummer)
-        in.Tekst<&teams::TeamRij::AantalBorden>() = {};
-    velden_->Toon(in);
+    const teams::TeamRij t = teams::LeesTeam(DeelnemersOmgevingVan(p_), nummer);
+    return t.Teamnummer ? std::optional(t) : std::nullopt;
 }
 
-teams::TeamInvoer TCompTeamWijzigenForm::Invoer() const
+bool TCompTeamWijzigenForm::Gewijzigd(const teams::TeamRij& opgeslagen, const teams::TeamInvoer& in) const
 {
-    teams::TeamInvoer in = teams::TeamInvoerVan(opgeslagen_);
-    velden_->Lees(in);
-    return in;
+    return teams::TeamGewijzigd(opgeslagen, in);
 }
 
-bool TCompTeamWijzigenForm::GegevensGewijzigd() const
+bool TCompTeamWijzigenForm::Bewaar(int nummer, const teams::TeamInvoer& in)
 {
-    return teams::TeamGewijzigd(opgeslagen_, Invoer());
-}
-
-bool TCompTeamWijzigenForm::SlaOp()
-{
-    if (!GegevensGewijzigd())
-        return true;
-    const teams::TeamOpslag o = teams::SlaTeamOp(DeelnemersOmgevingVan(p_), team_, Invoer());
-    if (!o.opgeslagen) {
-        if (o.fout == teams::TeamVeld::Naam || o.fout == teams::TeamVeld::Borden) {
-            QLineEdit* vak = o.fout == teams::TeamVeld::Naam ? velden_->Vak<&teams::TeamRij::TeamNaam>()
-                                                              : velden_->Vak<&teams::TeamRij::AantalBorden>();
-            vak->setFocus();
-            vak->selectAll();
-        } else if (o.fout == teams::TeamVeld::Afgevoerd) {
-            AfgevoerdVink->setChecked(false);
-        }
-        return false;
+    const teams::TeamOpslag o = teams::SlaTeamOp(DeelnemersOmgevingVan(p_), nummer, in);
+    if (o.fout == teams::TeamVeld::Naam || o.fout == teams::TeamVeld::Borden) {
+        QLineEdit* vak = o.fout == teams::TeamVeld::Naam ? velden_->Vak<&teams::TeamRij::TeamNaam>()
+                                                          : velden_->Vak<&teams::TeamRij::AantalBorden>();
+        vak->setFocus();
+        vak->selectAll();
+    } else if (o.fout == teams::TeamVeld::Afgevoerd) {
+        AfgevoerdVink->setChecked(false);
     }
-    bewaard_ = true;
-    ToonRij(team_);
-    return true;
+    return o.opgeslagen;
 }
 
 QString TCompTeamWijzigenForm::Sluitvraag() const
@@ -227,20 +206,13 @@ QString TCompTeamWijzigenForm::Sluitvraag() const
 // ---- Adding teams -------------------------------------------------------------------------------
 
 TCompTeamtoevoegenForm::TCompTeamtoevoegenForm(Programma& p, Diensten& d, QWidget* parent)
-    : TRijBewerker(parent, p.ui, false, QStringLiteral("CompTeamtoevoegenForm")), p_(p), d_(d)
+    : TRijToevoegForm(p, d, parent, QStringLiteral("CompTeamtoevoegenForm"))
 {
     TeamRijen(*this, [this](const QString& t, QWidget* w) { return Rij(t, w); }, NaamVak, BordenVak);
     Knoppenbalk();
     LeesObjectTekst(p, tekst::CompetitieTeamToevoegen::plaats, this);
     velden_ = TeamVeldbesturing(*this, p_, teams::TeamDialoog::Toevoegen);
     HelpBij(helpKnop, d_, HelpOnderwerp::TeamToevoegen);
-}
-
-teams::TeamInvoer TCompTeamtoevoegenForm::Invoer() const
-{
-    teams::TeamInvoer in = teams::TeamInvoerVan(teams::TeamRij{});
-    velden_->Lees(in);
-    return in;
 }
 
 bool TCompTeamtoevoegenForm::VoegToe()

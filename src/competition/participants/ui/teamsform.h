@@ -3,8 +3,7 @@
 #pragma once
 
 #include "app/ui/kit/registerlijst.h"
-#include "app/ui/kit/rijbewerker.h"
-#include "app/ui/kit/veldbesturing.h"
+#include "app/ui/kit/rijformen.h"
 #include "competition/participants/teams.h"
 
 #include <memory>
@@ -47,7 +46,7 @@ private:
 };
 
 // Changes one team: Tag -1 for the current row of `lijst` (with stepping), else that team alone.
-class TCompTeamWijzigenForm : public TRijBewerker {
+class TCompTeamWijzigenForm : public TRijWijzigForm<teams::TeamRij> {
     Q_OBJECT
 public:
     TCompTeamWijzigenForm(Programma& p, Diensten& d, int Tag, TCompetitieTeamsForm* lijst, QWidget* parent = nullptr);
@@ -56,29 +55,17 @@ public:
     QLineEdit* BordenVak = nullptr;     // Edit2
     QCheckBox* AfgevoerdVink = nullptr; // CheckBox1
 
-    int Team() const { return team_; }
-    // The editor's controls by the fields of the team.
-    const Veldbesturing<teams::TeamRij>& Velden() const { return *velden_; }
-    bool GegevensGewijzigd() const;
-    // Stores what changed; true when nothing was refused.
-    bool SlaOp() override;
+    int Team() const { return Nummer(); }
 
 protected:
-    void ToonRij(int nummer) override;
-    bool Ingevuld() const override { return GegevensGewijzigd(); }
+    std::optional<teams::TeamRij> LeesRij(int nummer) const override;
+    bool Gewijzigd(const teams::TeamRij& opgeslagen, const teams::TeamInvoer& in) const override;
+    bool Bewaar(int nummer, const teams::TeamInvoer& in) override;
     QString Sluitvraag() const override;
-
-private:
-    teams::TeamInvoer Invoer() const;
-    Programma& p_;
-    Diensten& d_;
-    std::unique_ptr<Veldbesturing<teams::TeamRij>> velden_;
-    int team_ = 0;
-    teams::TeamRij opgeslagen_;
 };
 
 // Adds teams; Accepted when at least one was added.
-class TCompTeamtoevoegenForm : public TRijBewerker {
+class TCompTeamtoevoegenForm : public TRijToevoegForm<teams::TeamRij> {
     Q_OBJECT
 public:
     TCompTeamtoevoegenForm(Programma& p, Diensten& d, QWidget* parent = nullptr);
@@ -88,17 +75,10 @@ public:
 
     // Adds the team the boxes hold; true when added (the name box then empty for the next).
     bool VoegToe() override;
-    const Veldbesturing<teams::TeamRij>& Velden() const { return *velden_; }
 
 protected:
     bool Ingevuld() const override;
     QString Sluitvraag() const override;
-
-private:
-    teams::TeamInvoer Invoer() const;
-    Programma& p_;
-    Diensten& d_;
-    std::unique_ptr<Veldbesturing<teams::TeamRij>> velden_;
 };
 
 } // namespace club

@@ -185,9 +185,7 @@ void TCompetitieTeamSpelersForm::reject()
 {
     // Players added marked the competition with their store; its players are recalculated now.
     if (toegevoegd_) {
-        p_.TeamSpelersSorteren = true;
-        d_.SorterenIntern();
-        p_.TeamSpelersSorteren = false;
+        d_.SorterenIntern(Rangschikking::TeamSpelers);
         toegevoegd_ = false;
     }
     QDialog::reject();

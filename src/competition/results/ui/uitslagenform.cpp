@@ -67,7 +67,6 @@ TUitslagenForm::TUitslagenForm(Programma& p, Diensten& d, QWidget* parent)
       sessie_(std::make_unique<UitslagenSessie>(UitslagOmgevingVan(p), UitslagSchermBreedte())), sel_(sessie_->Sel())
 {
     setObjectName(QStringLiteral("UitslagenForm"));
-    p_.TeamSpelersSorteren = false;
     Bouw();
     LeesObjectTekst(p_, bericht::plaats, this);
     NaarCompetitie(sel_.HuidigeGroep < 1 ? 1 : sel_.HuidigeGroep);
@@ -632,7 +631,6 @@ void TUitslagenForm::Teamspelers()
         return;
     StapLijst wedstrijd = toernooien::TeamWedstrijd(r.Witspeler, r.ZwartSpeler);
     const auto afloop = Open(d_, toernooien::TeamSpelersUitslagen, this, Lidnummer{r.Witspeler}, sel_, &wedstrijd);
-    p_.TeamSpelersSorteren = false;
     if (!afloop)
         return;
     // The match result the players' boards give goes on the line; the line is stored with the round.

@@ -82,73 +82,25 @@ const TGroepgegRij& GeenCompetitie()
 
 } // namespace
 
+namespace {
+
+LijstFrameOpzet RondeLijstFrame(const RondeLijstTeksten& teksten, bool metHtml)
+{
+    LijstFrameOpzet o;
+    o.leeg = teksten.leeg;
+    o.html = metHtml;
+    o.competitieLabel = "Label2";
+    o.cyclusLabel = "Label4";
+    o.competitieBreedte = 180;
+    return o;
+}
+
+} // namespace
+
 TRondeLijstForm::TRondeLijstForm(Programma& p, Diensten& d, const RondeLijstTeksten& teksten, bool metHtml, QWidget* parent)
-    : QDialog(parent), p_(p), d_(d), sel_(p.sel), teksten_(teksten)
+    : TCompetitieLijstForm(p, d, RondeLijstFrame(teksten, metHtml), parent), teksten_(teksten)
 {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
-    auto* v = new QVBoxLayout(this);
-    balk_ = new QHBoxLayout;
-    SluitKnop = benoemd::Knop(this, 1, QStyle::SP_DialogCloseButton);
-    HelpKnop = benoemd::Knop(this, 2, QStyle::SP_DialogHelpButton);
-    Tekst = benoemd::Knop(this, 3, QStyle::SP_FileIcon);
-    int nr = 4;
-    if (metHtml)
-        Html = benoemd::Knop(this, nr++, QStyle::SP_FileLinkIcon);
-    Print = benoemd::Knop(this, nr++, QStyle::SP_DialogSaveButton);
-    Print->setIcon(PrintIcoon());
-    Jpg = benoemd::Knop(this, nr++, QStyle::SP_FileDialogDetailedView);
-    Jpg->setIcon(JpgIcoon());
-    for (QPushButton* k : {SluitKnop, HelpKnop, Tekst, Html, Print, Jpg})
-        if (k)
-            balk_->addWidget(k);
-    balk_->addStretch(1);
-    VorigeComp = benoemd::Knop(this, nr++, QStyle::SP_ArrowLeft);
-    VolgendeComp = benoemd::Knop(this, nr++, QStyle::SP_ArrowRight);
-    VorigeCyc = benoemd::Knop(this, nr++, QStyle::SP_ArrowLeft);
-    VolgendeCyc = benoemd::Knop(this, nr++, QStyle::SP_ArrowRight);
-    LabelCompetitie = new QLabel(QStringLiteral("Competitie:"), this);
-    LabelCompetitie->setObjectName(QStringLiteral("Label2"));
-    Competities = new TCompetitieKeuze(this);
-    Competities->setObjectName(QStringLiteral("MyComboBox1"));
-    Competities->setMinimumWidth(180);
-    LabelCyclus = new QLabel(QStringLiteral("Cyclus:"), this);
-    LabelCyclus->setObjectName(QStringLiteral("Label4"));
-    Cycli = new TMyComboBox(this);
-    Cycli->setObjectName(QStringLiteral("MyComboBox3"));
-    Cycli->setMinimumWidth(50);
-    for (QWidget* w : std::initializer_list<QWidget*>{LabelCyclus, VorigeCyc, Cycli, VolgendeCyc, LabelCompetitie, VorigeComp,
-                                                      Competities, VolgendeComp})
-        balk_->addWidget(w);
-    v->addLayout(balk_);
-
-    midden_ = new QHBoxLayout;
-    Lijstweergave = benoemd::VasteLijst(this);
-    Lijstweergave->installEventFilter(this);
-    midden_->addWidget(Lijstweergave, 1);
-    v->addLayout(midden_, 1);
-
-    uitvoer_ = std::make_unique<LijstUitvoer>(p, d, this, teksten_.leeg);
-    uitvoer_->Lijstweergave = Lijstweergave;
-
-    connect(SluitKnop, &QPushButton::clicked, this, &TRondeLijstForm::reject);
-    connect(HelpKnop, &QPushButton::clicked, this, [this] { ToonHelp(d_, HelpPagina()); });
-    connect(Tekst, &QPushButton::clicked, this, &TRondeLijstForm::MaakTekstbestand);
-    if (Html)
-        connect(Html, &QPushButton::clicked, this, &TRondeLijstForm::MaakHTMLbestand);
-    connect(Print, &QPushButton::clicked, this, &TRondeLijstForm::PrintLijst);
-    connect(Jpg, &QPushButton::clicked, this, &TRondeLijstForm::SlaOpAlsJPG);
-    competitieStap = CompetitieStap(Competities, [this] { return sel_.HuidigeGroep; }, [this](int groep) { KiesCompetitie(groep); });
-    competitieStap.Verbind(VorigeComp, VolgendeComp);
-    connect(VorigeCyc, &QPushButton::clicked, this, &TRondeLijstForm::VorigeCyclus);
-    connect(VolgendeCyc, &QPushButton::clicked, this, &TRondeLijstForm::VolgendeCyclus);
-    connect(Competities, &TCompetitieKeuze::Gekozen, this, [this](int groep) {
-        if (!bezig_)
-            KiesCompetitie(groep);
-    });
-    connect(Cycli, &QComboBox::activated, this, [this](int index) {
-        if (const auto cyclus = GekozenNummer(Cycli, index); cyclus && !bezig_)
-            KiesCyclus(*cyclus);
-    });
 }
 
 TRondeLijstForm::~TRondeLijstForm() = default;
@@ -260,7 +212,7 @@ void TRondeLijstForm::VulCombos()
     VulCyclusKeuze(Cycli, c);
     Cycli->setCurrentIndex(std::max(0, Cycli->findText(QString::number(sel_.HuidigeCyclus))));
     const bool cycli = c.AantalCycli > 1 && c.CompetitiePerCyclus;
-    for (QWidget* w : std::initializer_list<QWidget*>{LabelCyclus, VorigeCyc, Cycli, VolgendeCyc})
+    for (QWidget* w : std::initializer_list<QWidget*>{LabelCyclus, VorigeCyclusKnop, Cycli, VolgendeCyclusKnop})
         w->setVisible(cycli);
 }
 
@@ -299,19 +251,6 @@ void TRondeLijstForm::KiesCyclus(int cyclus)
     Vul();
 }
 
-void TRondeLijstForm::VorigeCyclus()
-{
-    if (sel_.HuidigeCyclus > 1)
-        KiesCyclus(sel_.HuidigeCyclus - 1);
-}
-
-void TRondeLijstForm::VolgendeCyclus()
-{
-    const TGroepgegRij& c = Comp();
-    if (sel_.HuidigeCyclus < c.AantalCycli && CyclusBegonnen(c, sel_.HuidigeCyclus + 1))
-        KiesCyclus(sel_.HuidigeCyclus + 1);
-}
-
 void TRondeLijstForm::reject()
 {
     Verlaat();
@@ -339,10 +278,6 @@ bool TRondeLijstForm::eventFilter(QObject* o, QEvent* e)
     return QDialog::eventFilter(o, e);
 }
 
-bool TRondeLijstForm::MaakTekstbestand() { return uitvoer_->MaakTekstbestand(TekstBeschrijving()); }
-bool TRondeLijstForm::MaakHTMLbestand() { return uitvoer_->MaakHTMLbestand(Beschrijving()); }
-bool TRondeLijstForm::PrintLijst() { return uitvoer_->PrintLijst(Beschrijving()); }
-bool TRondeLijstForm::SlaOpAlsJPG() { return uitvoer_->SlaOpAlsJPG(Beschrijving()); }
 
 // ---- Round results -------------------------------------------------------------------------------
 
@@ -361,8 +296,8 @@ TUitslagenLijstForm::TUitslagenLijstForm(Programma& p, Diensten& d, QWidget* par
     RondeLabel = new QLabel(QStringLiteral("Ronde:"), this);
     RondeLabel->setObjectName(QStringLiteral("Label3"));
     // Rounds on 9 and 10, cycles on 11 and 12.
-    VorigeCyc->setObjectName(QStringLiteral("BitBtn11"));
-    VolgendeCyc->setObjectName(QStringLiteral("BitBtn12"));
+    VorigeCyclusKnop->setObjectName(QStringLiteral("BitBtn11"));
+    VolgendeCyclusKnop->setObjectName(QStringLiteral("BitBtn12"));
     VorigeRnd = benoemd::Knop(this, 9, QStyle::SP_ArrowLeft);
     Ronden = new TMyComboBox(this);
     Ronden->setObjectName(QStringLiteral("MyComboBox2"));
@@ -669,7 +604,7 @@ TRondegegevensForm::TRondegegevensForm(Programma& p, Diensten& d, QWidget* paren
 {
     setObjectName(QStringLiteral("RondegegevensForm"));
     setWindowTitle(QStringLiteral("Rondeoverzicht"));
-    LabelCompetitie->setObjectName(QStringLiteral("Label3"));
+    CompetitieLabel->setObjectName(QStringLiteral("Label3"));
     Cycli->setObjectName(QStringLiteral("MyComboBox2"));
     Lijstweergave->setObjectName(QStringLiteral("MyListView2"));
     Leden = new TMyListView(this);
@@ -699,7 +634,7 @@ TRondegegevensForm::TRondegegevensForm(Programma& p, Diensten& d, QWidget* paren
 void TRondegegevensForm::VulLijst()
 {
     const TGroepgegRij& c = Comp();
-    const bool team = IsTeam() && !p_.TeamSpelersSorteren;
+    const bool team = IsTeam();
     RondeLijnInvoer in = LaadRondeLijnen(Lijst(), sel_.HuidigeGroep);
     in.BreedteVoornaam = breedtes_.BreedteVoornaam;
     bool extern_ = false;
@@ -836,12 +771,12 @@ TAfzeggingenLijstForm::TAfzeggingenLijstForm(Programma& p, Diensten& d, QWidget*
     setObjectName(QStringLiteral("AfzeggingenLijstForm"));
     setWindowTitle(QStringLiteral("Toekomstige afzeggingen"));
     // This list shows no cycles; its button 8 is the participant editor.
-    VorigeCyc->setObjectName(QStringLiteral("VorigeCyclus"));
-    VolgendeCyc->setObjectName(QStringLiteral("VolgendeCyclus"));
-    LabelCompetitie->setObjectName(QStringLiteral("Label1"));
+    VorigeCyclusKnop->setObjectName(QStringLiteral("VorigeCyclus"));
+    VolgendeCyclusKnop->setObjectName(QStringLiteral("VolgendeCyclus"));
+    CompetitieLabel->setObjectName(QStringLiteral("Label1"));
     WijzigKnop = benoemd::Knop(this, 8, QStyle::SP_FileDialogContentsView);
     WijzigKnop->setEnabled(false);
-    balk_->insertWidget(balk_->indexOf(Jpg) + 1, WijzigKnop);
+    balk_->insertWidget(balk_->indexOf(JpgKnop) + 1, WijzigKnop);
     RondeLabel = new QLabel(QStringLiteral("Ronde:"), this);
     RondeLabel->setObjectName(QStringLiteral("Label2"));
     if (auto* v = qobject_cast<QVBoxLayout*>(layout()))
@@ -866,7 +801,7 @@ void TAfzeggingenLijstForm::ZetWijzigDeelnemer(WijzigDeelnemerFunctie f)
 
 void TAfzeggingenLijstForm::VulLijst()
 {
-    for (QWidget* w : std::initializer_list<QWidget*>{LabelCyclus, VorigeCyc, Cycli, VolgendeCyc})
+    for (QWidget* w : std::initializer_list<QWidget*>{LabelCyclus, VorigeCyclusKnop, Cycli, VolgendeCyclusKnop})
         w->setVisible(false);
     setWindowTitle(basistitel_ + QStringLiteral("  ") + (Comp().CompetitieNaam.isEmpty()
                        ? p_.Bericht(tekst::Woorden::Competitie) + QLatin1Char(' ') + QString::number(sel_.HuidigeGroep) : Comp().CompetitieNaam)
@@ -944,10 +879,12 @@ TIntRondegegevensForm::TIntRondegegevensForm(Programma& p, Diensten&, int Tag, Q
     LijstOmgeving o = LijstOmgeving::Van(p);
     if (selectie)
         o.kern.sel = *selectie;
+    // A team's rounds, or (the standings list turned to the players) a team player's.
+    o.rangschikking = IsTeamNummer(Tag) ? Rangschikking::Teams : Rangschikking::TeamSpelers;
     const int groep = o.kern.sel.HuidigeGroep;
     const bool heeft = groep >= 1 && groep <= p.Jaargegevens.AantalGroepen && p.Competitiegegevens.Gegevens.inRange(groep);
     const TGroepgegRij c = heeft ? p.Competitiegegevens.Gegevens[groep] : TGroepgegRij{};
-    const bool team = heeft && IsTeamCompetitie(c) && !p.TeamSpelersSorteren;
+    const bool team = heeft && PerTeam(c, o.rangschikking);
     const QStringList koppen{QStringLiteral("Ronde"), QStringLiteral("Datum"), QStringLiteral("Volgnr"), QStringLiteral("Tegenstander"),
                              QStringLiteral("Kleur"), QStringLiteral("Score"), QStringLiteral("Punten"), QStringLiteral("BordPntn"),
                              QStringLiteral("WP"), QStringLiteral("SB"), QStringLiteral("Rating"), QStringLiteral("Rating ext.")};

@@ -3,9 +3,8 @@
 // outputs through the list kit), and the player's round pop-up of the standings lists.
 #pragma once
 
-#include "app/ui/kit/competitiekeuze.h"
 #include "app/ui/kit/dialooghulp.h"
-#include "app/ui/kit/navigatietoetsen.h"
+#include "competition/standings/ui/competitielijstform.h"
 
 #include "competition/roundlists/rondelijsten.h"
 #include "competition/results/rondeweergave.h"
@@ -43,43 +42,15 @@ struct RondeLijstTeksten {
     tekst::Bericht blad, datum;  // the printed page's labels
 };
 
-// The frame every list shares.
-class TRondeLijstForm : public QDialog {
+// The frame every list shares, on the competition lists' frame.
+class TRondeLijstForm : public TCompetitieLijstForm {
     Q_OBJECT
 public:
     ~TRondeLijstForm() override;
 
-    TMyListView* Lijstweergave = nullptr;    // MyListView1
-    TCompetitieKeuze* Competities = nullptr; // MyComboBox1: competitions
-    TMyComboBox* Cycli = nullptr;            // cycles that have begun
-    QLabel* LabelCompetitie = nullptr;
-    QLabel* LabelCyclus = nullptr;
-    QPushButton* SluitKnop = nullptr; // BitBtn1
-    QPushButton* HelpKnop = nullptr;  // BitBtn2
-    QPushButton* Tekst = nullptr;
-    QPushButton* Html = nullptr;    // only lists with an HTML page
-    QPushButton* Print = nullptr;
-    QPushButton* Jpg = nullptr;
-    QPushButton* VorigeComp = nullptr, *VolgendeComp = nullptr, *VorigeCyc = nullptr, *VolgendeCyc = nullptr;
-    CompetitieStap competitieStap; // VorigeComp, VolgendeComp, F5 and F6
+    void KiesCompetitie(int groep) override;
+    void KiesCyclus(int cyclus) override;
 
-    void KiesCompetitie(int groep);
-    void VorigeCyclus();
-    void VolgendeCyclus();
-    void KiesCyclus(int cyclus);
-
-    bool MaakTekstbestand();
-    bool MaakHTMLbestand();
-    bool PrintLijst();
-    bool SlaOpAlsJPG();
-    LijstUitvoer& Uitvoer() { return *uitvoer_; }
-    // The dialog's own selection: the competition, round and cycle it shows. The program's stays as
-    // the user chose it.
-    const Selectie& Sel() const { return sel_; }
-
-    virtual listkit::ListDescription Beschrijving() const = 0;
-    // The text file's list; most lists write the list they show.
-    virtual listkit::ListDescription TekstBeschrijving() const { return Beschrijving(); }
     // Leaves the dialog; every way of closing comes here.
     void reject() override;
 
@@ -88,7 +59,6 @@ protected:
     void Start();
     void Vul();
     virtual void VulLijst() = 0;
-    virtual HelpOnderwerp HelpPagina() const = 0;
     // Keys of the list beyond F5 and F6 (the cycle keys F7 and F8 unless a list takes them).
     virtual bool ExtraToets(QKeyEvent* k);
     // Before the competition is left (another one chosen, or the dialog closed).
@@ -100,7 +70,7 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
     bool HeeftCompetitie() const;
-    const TGroepgegRij& Comp() const;
+    const TGroepgegRij& Comp() const override;
     bool IsTeam() const;
     // The shown name: the cycle's own name, else the competition's, else the word and number.
     QString Naam(bool* cyclusGenoemd = nullptr) const;
@@ -115,16 +85,8 @@ protected:
     // The standings recalculated to describe round `ronde`, which becomes the dialog's round.
     void HerberekenTot(int ronde);
 
-    Programma& p_;
-    Diensten& d_;
-    Selectie sel_;
     RondeLijstTeksten teksten_;
-    QString basistitel_;
     NaamBreedtes breedtes_;
-    bool bezig_ = false;
-    QHBoxLayout* balk_ = nullptr;
-    QHBoxLayout* midden_ = nullptr; // the list, and what a dialog adds beside it
-    std::unique_ptr<LijstUitvoer> uitvoer_;
 
 private:
     void VulCombos();

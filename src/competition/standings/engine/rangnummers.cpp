@@ -129,14 +129,15 @@ void Berekening::voegZwitsersCriteriaToe(int i, Sleutel& k, int totRonde, bool m
     const int verder[3] = {minimum ? g.SorterenMin2Op : g.Sorteren2Op, minimum ? g.SorterenMin3Op : g.Sorteren3Op,
                            minimum ? g.SorterenMin4Op : g.Sorteren4Op};
     auto& c = k.criteria;
-    switch (eerste) {
-    case 0: c.push_back(r.TotaalPunten); break;
-    case 1: c.push_back(r.Percentage); break;
-    case 2:
+    using enum EersteSortering;
+    switch (EersteSortering(eerste)) {
+    case Punten: c.push_back(r.TotaalPunten); break;
+    case Percentage: c.push_back(r.Percentage); break;
+    case BordpuntenOfSubgroep:
         c.push_back(meerBorden ? r.Bordpunten : subgroepCriterium(d.Subgroep));
         c.push_back(r.TotaalPunten);
         break;
-    case 3:
+    case SubgroepEnPercentage:
         c.push_back(subgroepCriterium(d.Subgroep));
         c.push_back(r.Percentage);
         break;
@@ -144,27 +145,27 @@ void Berekening::voegZwitsersCriteriaToe(int i, Sleutel& k, int totRonde, bool m
     }
     const int n = int(sp.size());
     for (int code : verder) {
-        switch (code) {
-        case 0: c.push_back(r.WeerstandsPunten); break;
-        case 1: c.push_back(r.SonnebornBergerPunten); break;
-        case 2: c.push_back(r.Rating); break;
-        case 3: c.push_back(r.Stijging); break;
-        case 4:
-            if (eerste == 0 || eerste == 2)
+        switch (Sorteercriterium(code)) {
+        case Sorteercriterium::Weerstandspunten: c.push_back(r.WeerstandsPunten); break;
+        case Sorteercriterium::SonnebornBerger: c.push_back(r.SonnebornBergerPunten); break;
+        case Sorteercriterium::Rating: c.push_back(r.Rating); break;
+        case Sorteercriterium::Stijging: c.push_back(r.Stijging); break;
+        case Sorteercriterium::PercentageOfPunten:
+            if (eerste == Punten || eerste == BordpuntenOfSubgroep)
                 c.push_back(r.Percentage);
-            else if (eerste == 1 || eerste == 3)
+            else if (eerste == Percentage || eerste == SubgroepEnPercentage)
                 c.push_back(r.TotaalPunten);
             break;
-        case 5: c.push_back(rangCriterium(totRonde > 1 ? r.VorigRangNummer : r.RangNummerIntern)); break;
-        case 6: c.push_back(-r.AantalIntPartijen); break;
-        case 7: c.push_back(double(n) * 10 - d.LidVolgnummer); break;
-        case 8: c.push_back(d.StartRating); break;
-        case 9:
+        case Sorteercriterium::Rangnummer: c.push_back(rangCriterium(totRonde > 1 ? r.VorigRangNummer : r.RangNummerIntern)); break;
+        case Sorteercriterium::AantalPartijen: c.push_back(-r.AantalIntPartijen); break;
+        case Sorteercriterium::Volgnummer: c.push_back(double(n) * 10 - d.LidVolgnummer); break;
+        case Sorteercriterium::StartRating: c.push_back(d.StartRating); break;
+        case Sorteercriterium::BordpuntenSubgroepOfOnderling:
             if (meerBorden)
                 c.push_back(r.Bordpunten);
             else if (g.AantalSubgroepen > 1)
                 c.push_back(subgroepCriterium(d.Subgroep));
-            else if (eerste == 0)
+            else if (eerste == Punten)
                 c.push_back(onderlingResultaat(i, totRonde));
             break;
         default: break;
@@ -192,7 +193,7 @@ void Berekening::bepaalRangnummer(int totRonde, bool alleenVorig)
             c.push_back(rangCriterium(r.RangNummerIndelen));
         } else if (systeem == PuntenSysteem::Zwitsers) {
             if (g.MinAantalVoorRanglijst > 0) {
-                const bool subEerst = (g.SorterenOp == 2 || g.SorterenOp == 3) && (g.SorterenMinOp == 2 || g.SorterenMinOp == 3)
+                const bool subEerst = SubgroepEerst(g.SorterenOp) && SubgroepEerst(g.SorterenMinOp)
                                       && g.AantalBordenPerpartij <= 1;
                 if (subEerst)
                     c.push_back(subgroepCriterium(d.Subgroep));

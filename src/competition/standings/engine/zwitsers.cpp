@@ -288,7 +288,7 @@ void Berekening::bepaalWPenSB()
             l.r.WeerstandsPunten = l.r.SonnebornBergerPunten = 0;
         return;
     }
-    const bool bordModus = g.AantalBordenPerpartij >= 2 && g.SorterenOp == 2;
+    const bool bordModus = g.AantalBordenPerpartij >= 2 && g.SorterenOp == EersteSortering::BordpuntenOfSubgroep;
     const double bordFactor = in.Dammen ? 2 : 1;
     std::vector<double> WP(n, 0), SB(n, 0);
     for (int i = 0; i < n; ++i) {

@@ -11,9 +11,10 @@ namespace club {
 
 void RegistreerStandDialogen(DialoogRegister& r)
 {
-    // The recalculation of one competition (Tag) up to the round of the selection it is opened with.
+    // The recalculation of one competition (Tag) up to the round of the selection it is opened with, of
+    // the teams or the players the context names.
     r.Registreer(standings::Sorteren.Klasse(), [](const DialoogContext& c) -> std::unique_ptr<QDialog> {
-        return std::make_unique<TSorterenForm>(c.programma, c.Tag, c.eigenaar, c.selectie);
+        return std::make_unique<TSorterenForm>(c.programma, c.Tag, c.eigenaar, c.selectie, c.rangschikking);
     });
     // The competition value dialogs of the standings calculation.
     r.Registreer(QStringLiteral("TWaardepuntenForm"), StandaardFabriek<TWaardepuntenForm>());

@@ -18,8 +18,8 @@ namespace {
 namespace sorteren = tekst::SorterenIntern;
 }
 
-TSorterenForm::TSorterenForm(Programma& p, int Groep, QWidget* parent, const Selectie* selectie)
-    : TVoortgangForm(parent, QStringLiteral("SorterenForm")), p_(p), groep_(Groep), sel_(selectie ? *selectie : p.sel)
+TSorterenForm::TSorterenForm(Programma& p, int Groep, QWidget* parent, const Selectie* selectie, Rangschikking wie)
+    : TVoortgangForm(parent, QStringLiteral("SorterenForm")), p_(p), groep_(Groep), sel_(selectie ? *selectie : p.sel), wie_(wie)
 {
     setWindowTitle(QStringLiteral("Interne spelers sorteren."));
     Stap->setText(QStringLiteral("Sorteren..."));
@@ -35,7 +35,7 @@ bool TSorterenForm::Werk(const Progress& voortgang)
     BusyCursor bezig(p_.ui, BusyCursor::ClearsStatus);
     p_.ui.status(p_.Statustekst(sorteren::HerberekenenCompetitie) + QLatin1Char(' ') + QString::number(groep_) + QStringLiteral("..."));
     Stap->setText(p_.Statustekst(sorteren::PuntenBerekenen));
-    StandOmgeving o = StandOmgevingVan(p_, sel_);
+    StandOmgeving o = StandOmgevingVan(p_, sel_, wie_);
     const bool gelukt = SorteerCompetitieKern(o, groep_, [this, &voortgang](int positie, int maximum) {
         // The ranking's steps follow the recalculation's: the line tells which one is under way.
         if (Balk->maximum() != maximum)

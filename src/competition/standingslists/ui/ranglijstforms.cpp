@@ -11,6 +11,7 @@
 #include "app/state/diensten.h"
 #include "app/state/programma.h"
 #include "competition/standings/ui/standui.h"
+#include "app/lists/lijstitems.h"
 #include "app/lists/lijstmaten.h"
 #include "app/ui/kit/benoemd.h"
 #include "app/ui/kit/competitiekeuze.h"
@@ -175,8 +176,7 @@ TRanglijstBasisForm::TRanglijstBasisForm(Programma& p, Diensten& d, int LijstNum
         });
     }
 
-    // Every list shows the teams of a team competition first.
-    p_.TeamSpelersSorteren = false;
+    // Every list shows the teams of a team competition first (the list's context starts so).
     LeesObjectTekst(p_, soort_.Plaats, this);
     basistitel_ = windowTitle();
     BepaalStartenEindronde(Comp(), Kopie());
@@ -202,7 +202,7 @@ const TGroepgegRij& TRanglijstBasisForm::Comp() const
 
 void TRanglijstBasisForm::Herbereken(int ronde)
 {
-    StandOmgeving o = StandOmgevingVan(p_, Kopie());
+    StandOmgeving o = StandOmgevingVan(p_, Kopie(), lijst_->Om().rangschikking);
     HerberekenTotRonde(o, ronde);
     Kopie().HuidigeRonde = o.kern.sel.HuidigeRonde;
 }
@@ -224,11 +224,11 @@ void TRanglijstBasisForm::MaakColumns()
     const std::vector<LijstItemRec>& items = lijst_->Kolommen().Kolommen;
     int voornaam = -1, naam = -1, volledig = -1;
     for (size_t i = 0; i < items.size(); ++i) {
-        if (items[i].VolgNr == 1 && voornaam < 0)
+        if (items[i].VolgNr == lijstitem::Voornaam && voornaam < 0)
             voornaam = int(i);
-        if (items[i].VolgNr == 2 && naam < 0)
+        if (items[i].VolgNr == lijstitem::Naam && naam < 0)
             naam = int(i);
-        if (items[i].VolgNr == 23 && volledig < 0)
+        if (items[i].VolgNr == lijstitem::VolledigeNaam && volledig < 0)
             volledig = int(i);
     }
     for (size_t i = 0; i < koppen.size(); ++i) {
@@ -394,7 +394,8 @@ void TRanglijstBasisForm::VolgendeCyclus()
 void TRanglijstBasisForm::WisselTeams()
 {
     HerstelLaatsteRonde();
-    p_.TeamSpelersSorteren = !p_.TeamSpelersSorteren;
+    const bool teams = lijst_->Om().rangschikking == Rangschikking::Teams;
+    lijst_->ZetRangschikking(teams ? Rangschikking::TeamSpelers : Rangschikking::Teams);
     kolommenOpnieuw_ = true;
     VulListBox();
 }
@@ -419,7 +420,7 @@ void TRanglijstBasisForm::WijzigSpeler()
         return;
     gekozenRij_ = stappen.rij;
     if (*antwoord == participants::DeelnemerAfloop::StartwaardenGewijzigd) {
-        StandOmgeving o = StandOmgevingVan(p_, Kopie());
+        StandOmgeving o = StandOmgevingVan(p_, Kopie(), lijst_->Om().rangschikking);
         MaakStartWaarden(o, Kopie().HuidigeGroep, 0);
     }
     if (participants::HerberekenNodig(*antwoord))

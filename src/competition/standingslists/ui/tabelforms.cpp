@@ -54,71 +54,24 @@ constexpr TabelTeksten ScoretabelTeksten{score::plaats,        score::Leeg,     
 
 } // namespace
 
-TTabelForm::TTabelForm(Programma& p, Diensten& d, const TabelTeksten& teksten, const QString& cyclusCombo, QWidget* parent)
-    : QDialog(parent), p_(p), d_(d), teksten_(teksten), sel_(p.sel)
+namespace {
+
+// The cross table's cycle chooser is MyComboBox3 beside Label2, the score table's MyComboBox2.
+LijstFrameOpzet TabelFrame(const TabelTeksten& teksten, const char* cyclusCombo)
+{
+    LijstFrameOpzet o;
+    o.leeg = teksten.leeg;
+    o.cyclusKeuze = cyclusCombo;
+    return o;
+}
+
+} // namespace
+
+TTabelForm::TTabelForm(Programma& p, Diensten& d, const TabelTeksten& teksten, const char* cyclusCombo, QWidget* parent)
+    : TCompetitieLijstForm(p, d, TabelFrame(teksten, cyclusCombo), parent), teksten_(teksten)
 {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint);
-    auto* v = new QVBoxLayout(this);
-
-    balk_ = new QHBoxLayout;
-    SluitKnop = benoemd::Knop(this, 1, QStyle::SP_DialogCloseButton);
-    HelpKnop = benoemd::Knop(this, 2, QStyle::SP_DialogHelpButton);
-    TekstKnop = benoemd::Knop(this, 3, QStyle::SP_FileIcon);
-    HtmlKnop = benoemd::Knop(this, 4, QStyle::SP_FileLinkIcon);
-    PrintKnop = benoemd::Knop(this, 5, QStyle::SP_DialogSaveButton);
-    PrintKnop->setIcon(PrintIcoon());
-    JpgKnop = benoemd::Knop(this, 6, QStyle::SP_FileDialogDetailedView);
-    JpgKnop->setIcon(JpgIcoon());
-    for (QPushButton* k : {SluitKnop, HelpKnop, TekstKnop, HtmlKnop, PrintKnop, JpgKnop})
-        balk_->addWidget(k);
-    balk_->addStretch(1);
-
-    LabelCyclus = new QLabel(QStringLiteral("Cyclus:"), this);
-    LabelCyclus->setObjectName(cyclusCombo == QLatin1String("MyComboBox3") ? QStringLiteral("Label2")
-                                                                             : QStringLiteral("Label2"));
-    VorigeCyclusKnop = benoemd::Knop(this, 9, QStyle::SP_ArrowLeft);
-    Cycli = new TMyComboBox(this);
-    Cycli->setObjectName(cyclusCombo);
-    Cycli->setMinimumWidth(50);
-    VolgendeCyclusKnop = benoemd::Knop(this, 10, QStyle::SP_ArrowRight);
-    CompetitieLabel = new QLabel(QStringLiteral("Competitie:"), this);
-    CompetitieLabel->setObjectName(QStringLiteral("Label1"));
-    VorigeCompetitieKnop = benoemd::Knop(this, 7, QStyle::SP_ArrowLeft);
-    Competities = new TCompetitieKeuze(this);
-    Competities->setObjectName(QStringLiteral("MyComboBox1"));
-    Competities->setMinimumWidth(200);
-    VolgendeCompetitieKnop = benoemd::Knop(this, 8, QStyle::SP_ArrowRight);
-    for (QWidget* w : std::initializer_list<QWidget*>{LabelCyclus, VorigeCyclusKnop, Cycli, VolgendeCyclusKnop, CompetitieLabel, VorigeCompetitieKnop,
-                                                      Competities, VolgendeCompetitieKnop})
-        balk_->addWidget(w);
-    v->addLayout(balk_);
-
-    Lijstweergave = benoemd::VasteLijst(this);
-    Lijstweergave->installEventFilter(this);
     Lijstweergave->viewport()->installEventFilter(this);
-    v->addWidget(Lijstweergave, 1);
-
-    uitvoer_ = std::make_unique<LijstUitvoer>(p, d, this, teksten_.leeg);
-    uitvoer_->Lijstweergave = Lijstweergave;
-
-    connect(SluitKnop, &QPushButton::clicked, this, &TTabelForm::reject);
-    connect(HelpKnop, &QPushButton::clicked, this, [this] { ToonHelp(d_, HelpPagina()); });
-    connect(TekstKnop, &QPushButton::clicked, this, &TTabelForm::MaakTekstbestand);
-    connect(HtmlKnop, &QPushButton::clicked, this, &TTabelForm::MaakHTMLbestand);
-    connect(PrintKnop, &QPushButton::clicked, this, &TTabelForm::PrintLijst);
-    connect(JpgKnop, &QPushButton::clicked, this, &TTabelForm::SlaOpAlsJPG);
-    competitieStap = CompetitieStap(Competities, [this] { return sel_.HuidigeGroep; }, [this](int groep) { KiesCompetitie(groep); });
-    competitieStap.Verbind(VorigeCompetitieKnop, VolgendeCompetitieKnop);
-    connect(VorigeCyclusKnop, &QPushButton::clicked, this, &TTabelForm::VorigeCyclus);
-    connect(VolgendeCyclusKnop, &QPushButton::clicked, this, &TTabelForm::VolgendeCyclus);
-    connect(Competities, &TCompetitieKeuze::Gekozen, this, [this](int groep) {
-        if (!bezig_)
-            KiesCompetitie(groep);
-    });
-    connect(Cycli, &QComboBox::activated, this, [this](int index) {
-        if (const auto cyclus = GekozenNummer(Cycli, index); cyclus && !bezig_)
-            KiesCyclus(*cyclus);
-    });
 }
 
 TTabelForm::~TTabelForm() = default;
@@ -166,7 +119,7 @@ TabelKop TTabelForm::Kop(const QString& titel) const
     const tekst::Plaats& plaats = teksten_.plaats;
     k.lijstNaam = p_.teksten.LeesLijstTekst(sel_.HuidigeTaal, plaats.Hmnu, plaats.Mnu, plaats.Smnu, plaats.Prog, 1);
     k.team = IsTeam();
-    k.perc = Comp().SorterenOp == 1;
+    k.perc = Comp().SorterenOp == EersteSortering::Percentage;
     // The column captions in the chosen language (the built-in Dutch ones when the table lacks them).
     const auto woord = [this](tekst::Bericht b, QString& doel) {
         if (const QString t = p_.Bericht(b); !t.isEmpty())
@@ -294,19 +247,6 @@ void TTabelForm::KiesCyclus(int cyclus)
     Vul();
 }
 
-void TTabelForm::VorigeCyclus()
-{
-    if (sel_.HuidigeCyclus > 1)
-        KiesCyclus(sel_.HuidigeCyclus - 1);
-}
-
-void TTabelForm::VolgendeCyclus()
-{
-    const TGroepgegRij& c = Comp();
-    if (sel_.HuidigeCyclus < c.AantalCycli && CyclusBegonnen(c, sel_.HuidigeCyclus + 1))
-        KiesCyclus(sel_.HuidigeCyclus + 1);
-}
-
 void TTabelForm::reject()
 {
     Herstel();
@@ -342,46 +282,24 @@ bool TTabelForm::eventFilter(QObject* o, QEvent* e)
     return QDialog::eventFilter(o, e);
 }
 
-bool TTabelForm::MaakTekstbestand()
-{
-    return uitvoer_->MaakTekstbestand(Beschrijving());
-}
-
 bool TTabelForm::MaakHTMLbestand()
 {
     return uitvoer_->MaakEigenBestand(Beschrijving(), HtmlPagina(), QStringLiteral(".htm"));
 }
 
-bool TTabelForm::PrintLijst()
+bool TTabelForm::Afdrukbaar() const
 {
-    const listkit::ListDescription lijst = Beschrijving();
-    if (!lijst.hasRows())
-        return uitvoer_->PrintLijst(lijst); // tells that the list is empty
     const TabelPrintModel m = PrintModel();
-    if (m.bezwaar != PrintBezwaar::Geen) {
-        p_.ui.message(MessageKind::Warning, p_.Bericht(m.bezwaar == PrintBezwaar::TeBreed ? teksten_.teBreed : teksten_.teVeelKolommen));
-        return false;
-    }
-    return uitvoer_->PrintLijst(lijst);
-}
-
-bool TTabelForm::SlaOpAlsJPG()
-{
-    const listkit::ListDescription lijst = Beschrijving();
-    if (!lijst.hasRows())
-        return uitvoer_->SlaOpAlsJPG(lijst);
-    const TabelPrintModel m = PrintModel();
-    if (m.bezwaar != PrintBezwaar::Geen) {
-        p_.ui.message(MessageKind::Warning, p_.Bericht(m.bezwaar == PrintBezwaar::TeBreed ? teksten_.teBreed : teksten_.teVeelKolommen));
-        return false;
-    }
-    return uitvoer_->SlaOpAlsJPG(lijst);
+    if (m.bezwaar == PrintBezwaar::Geen)
+        return true;
+    p_.ui.message(MessageKind::Warning, p_.Bericht(m.bezwaar == PrintBezwaar::TeBreed ? teksten_.teBreed : teksten_.teVeelKolommen));
+    return false;
 }
 
 // ---- Cross table -----------------------------------------------------------------------------------
 
 TCrossTableForm::TCrossTableForm(Programma& p, Diensten& d, QWidget* parent)
-    : TTabelForm(p, d, KruistabelTeksten, QStringLiteral("MyComboBox3"), parent)
+    : TTabelForm(p, d, KruistabelTeksten, "MyComboBox3", parent)
 {
     setObjectName(QStringLiteral("CrossTableForm"));
     setWindowTitle(QStringLiteral("Kruistabel"));
@@ -489,7 +407,7 @@ TabelPrintModel TCrossTableForm::PrintModel() const
 // ---- Score table -----------------------------------------------------------------------------------
 
 TScoreTableForm::TScoreTableForm(Programma& p, Diensten& d, QWidget* parent)
-    : TTabelForm(p, d, ScoretabelTeksten, QStringLiteral("MyComboBox2"), parent)
+    : TTabelForm(p, d, ScoretabelTeksten, "MyComboBox2", parent)
 {
     setObjectName(QStringLiteral("ScoreTableForm"));
     setWindowTitle(QStringLiteral("Scoretabel"));

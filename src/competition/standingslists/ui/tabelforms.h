@@ -3,9 +3,8 @@
 // and the last entered round restored on leaving), and the outputs text, HTML, print and JPG.
 #pragma once
 
-#include "app/ui/kit/competitiekeuze.h"
 #include "app/ui/kit/dialooghulp.h"
-#include "app/ui/kit/navigatietoetsen.h"
+#include "competition/standings/ui/competitielijstform.h"
 
 #include "app/lists/lijstomgeving.h"
 #include "app/texts/tekstsleutel.h"
@@ -42,67 +41,41 @@ struct TabelTeksten {
     tekst::Bericht kolomNr, kolomVoornaam, kolomNaam, kolomPunten;
 };
 
-// What the two dialogs share.
-class TTabelForm : public QDialog {
+// What the two dialogs share, on the competition lists' frame.
+class TTabelForm : public TCompetitieLijstForm {
     Q_OBJECT
 public:
-    TMyListView* Lijstweergave = nullptr;    // MyListView1
-    TCompetitieKeuze* Competities = nullptr; // MyComboBox1
-    TMyComboBox* Cycli = nullptr;            // the cycles that have begun
-    QLabel* CompetitieLabel = nullptr;       // Label1: "Competitie:"
-    QLabel* LabelCyclus = nullptr;
-    QPushButton* SluitKnop = nullptr;              // BitBtn1
-    QPushButton* HelpKnop = nullptr;               // BitBtn2
-    QPushButton* TekstKnop = nullptr;              // BitBtn3
-    QPushButton* HtmlKnop = nullptr;               // BitBtn4
-    QPushButton* PrintKnop = nullptr;              // BitBtn5
-    QPushButton* JpgKnop = nullptr;                // BitBtn6
-    QPushButton* VorigeCompetitieKnop = nullptr;   // BitBtn7: previous competition (F5)
-    QPushButton* VolgendeCompetitieKnop = nullptr; // BitBtn8: next competition (F6)
-    QPushButton* VorigeCyclusKnop = nullptr;       // BitBtn9: previous cycle (F7)
-    QPushButton* VolgendeCyclusKnop = nullptr;     // BitBtn10: next cycle (F8)
-    CompetitieStap competitieStap;                 // BitBtn7, BitBtn8, F5 and F6
-
     ~TTabelForm() override;
 
     // Navigation (also the keys F5 to F8 on the list).
-    void KiesCompetitie(int groep);
-    void VorigeCyclus();
-    void VolgendeCyclus();
+    void KiesCompetitie(int groep) override;
     // A cycle typed or chosen: only cycles that have begun; another number is refused as out of range.
-    void KiesCyclus(int cyclus);
+    void KiesCyclus(int cyclus) override;
 
-    bool MaakTekstbestand();
-    bool MaakHTMLbestand();
-    bool PrintLijst();
-    bool SlaOpAlsJPG();
+    // The table's own HTML page.
+    bool MaakHTMLbestand() override;
 
-    LijstUitvoer& Uitvoer() { return *uitvoer_; }
     const standingslists::TabelGegevens& Gegevens() const { return gegevens_; }
-    // The dialog's own copy of the selection: the competition and cycle it shows. The program's
-    // current selection stays as it was.
-    const Selectie& Sel() const { return sel_; }
-    // The list as the kit writes it (text, print, pictures).
-    virtual listkit::ListDescription Beschrijving() const = 0;
     // Leaves the dialog: the standings go back to the competition's last entered round.
     void reject() override;
 
 protected:
-    TTabelForm(Programma& p, Diensten& d, const TabelTeksten& teksten, const QString& cyclusCombo, QWidget* parent);
+    TTabelForm(Programma& p, Diensten& d, const TabelTeksten& teksten, const char* cyclusCombo, QWidget* parent);
     // Builds the dialog's own controls into `balk` (before the navigation) after the shared ones.
     void Start();
     // Reloads the rows and refills the list.
     void Vul();
     virtual void VulTabel() = 0;
-    virtual HelpOnderwerp HelpPagina() const = 0;
     virtual QByteArray HtmlPagina() const = 0;
     virtual standingslists::TabelPrintModel PrintModel() const = 0;
+    // A table too wide for the paper, or with more columns than a page takes, is refused.
+    bool Afdrukbaar() const override;
     // Reads the rows for the current competition and range; false when there are more than 200.
     bool LeesRijen(bool opNaam, bool perSubgroep, standingslists::WaardeKolom waarde);
 
     // The lists' context over the dialog's selection.
     LijstOmgeving Om() const;
-    const TGroepgegRij& Comp() const;
+    const TGroepgegRij& Comp() const override;
     bool IsTeam() const;
     // The shown name: the cycle's own name, else the competition's, else the word and number.
     QString Naam() const;
@@ -113,17 +86,10 @@ protected:
     // The round data of the row's member (a right click), when the build has that pop-up.
     void RondeGegevens(QTreeWidgetItem* item);
 
-    Programma& p_;
-    Diensten& d_;
     TabelTeksten teksten_;
-    Selectie sel_;
-    QString basistitel_;
     standingslists::CelOpmaak opmaak_;
     int bv_ = 9, bn_ = 9, bs_ = 19;
     standingslists::TabelGegevens gegevens_;
-    std::unique_ptr<LijstUitvoer> uitvoer_;
-    bool bezig_ = false;
-    QHBoxLayout* balk_ = nullptr; // the buttons and the navigation; a dialog adds its own controls before the cycle
 
 private:
     // The shown competition's standings recalculated to round `ronde`, which the dialog then shows.

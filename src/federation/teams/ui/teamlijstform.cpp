@@ -136,57 +136,36 @@ void TTeamLijstForm::reject()
 // ---- The change dialog --------------------------------------------------------------------------
 
 TTeamWijzigenForm::TTeamWijzigenForm(Programma& p, Diensten& d, int Tag, TTeamLijstForm* lijst, QWidget* parent)
-    : TRijBewerker(parent, p.ui, true, QStringLiteral("TeamWijzigenForm"), true), p_(p), d_(d)
+    : TRijWijzigForm(p, d, parent, QStringLiteral("TeamWijzigenForm"))
 {
     BondsteamRijen(*this, [this](const QString& t, QWidget* w) { return Rij(t, w); }, NaamVak, StrafVak);
     Knoppenbalk();
     LeesObjectTekst(p, tekst::BondsTeamWijzigen::plaats, this);
     velden_ = TeamVeldbesturing(*this, p_, BondsteamDialoog::Wijzigen);
     HelpBij(helpKnop, d_, HelpOnderwerp::BondsteamsWijzigen);
-    if (Tag == -1)
-        StapLangs(lijst);
-    else
-        ToonRij(Tag);
+    Open(Tag, lijst);
 }
 
-void TTeamWijzigenForm::ToonRij(int nummer)
+std::optional<BondsteamRij> TTeamWijzigenForm::LeesRij(int nummer) const
 {
-    team_ = nummer;
-    opgeslagen_ = LeesBondsteam(BondsteamsOmgevingVan(p_), team_);
-    BondsteamInvoer in = BondsteamInvoerVan(opgeslagen_);
-    if (!opgeslagen_.TeamNummer)
-        in.Tekst<&BondsteamRij::AantalStrafpunten>() = {};
-    velden_->Toon(in);
+    const BondsteamRij t = LeesBondsteam(BondsteamsOmgevingVan(p_), nummer);
+    return t.TeamNummer ? std::optional(t) : std::nullopt;
 }
 
-BondsteamInvoer TTeamWijzigenForm::Invoer() const
+bool TTeamWijzigenForm::Gewijzigd(const BondsteamRij&, const BondsteamInvoer& in) const
 {
-    BondsteamInvoer in = BondsteamInvoerVan(opgeslagen_);
-    velden_->Lees(in);
-    return in;
+    return BondsteamGewijzigd(in);
 }
 
-bool TTeamWijzigenForm::GegevensGewijzigd() const
+bool TTeamWijzigenForm::Bewaar(int nummer, const BondsteamInvoer& in)
 {
-    return BondsteamGewijzigd(Invoer());
-}
-
-bool TTeamWijzigenForm::SlaOp()
-{
-    if (!GegevensGewijzigd())
-        return true;
-    const BondsteamOpslag o = SlaBondsteamOp(BondsteamsOmgevingVan(p_), team_, Invoer());
-    if (!o.opgeslagen) {
-        if (o.fout != BondsteamVeld::Geen) {
-            QLineEdit* vak = o.fout == BondsteamVeld::Naam ? NaamVak : StrafVak;
-            vak->setFocus();
-            vak->selectAll();
-        }
-        return false;
+    const BondsteamOpslag o = SlaBondsteamOp(BondsteamsOmgevingVan(p_), nummer, in);
+    if (!o.opgeslagen && o.fout != BondsteamVeld::Geen) {
+        QLineEdit* vak = o.fout == BondsteamVeld::Naam ? NaamVak : StrafVak;
+        vak->setFocus();
+        vak->selectAll();
     }
-    bewaard_ = true;
-    ToonRij(team_);
-    return true;
+    return o.opgeslagen;
 }
 
 QString TTeamWijzigenForm::Sluitvraag() const
@@ -197,7 +176,7 @@ QString TTeamWijzigenForm::Sluitvraag() const
 // ---- Adding teams -------------------------------------------------------------------------------
 
 TTeamToevoegenForm::TTeamToevoegenForm(Programma& p, Diensten& d, QWidget* parent)
-    : TRijBewerker(parent, p.ui, false, QStringLiteral("TeamtoevoegenForm")), p_(p), d_(d)
+    : TRijToevoegForm(p, d, parent, QStringLiteral("TeamtoevoegenForm"))
 {
     const double schaal = logicalDpiX() / 96.0;
     auto* kop = new QHBoxLayout;
@@ -258,13 +237,6 @@ void TTeamToevoegenForm::ZetPoule(int poule)
         poulelijst->setCurrentItem(poulelijst->topLevelItem(0));
     NaamVak->setFocus();
     NaamVak->selectAll();
-}
-
-BondsteamInvoer TTeamToevoegenForm::Invoer() const
-{
-    BondsteamInvoer in = NieuwBondsteam();
-    velden_->Lees(in);
-    return in;
 }
 
 bool TTeamToevoegenForm::VoegToe()

@@ -3,8 +3,7 @@
 #pragma once
 
 #include "app/ui/kit/registerlijst.h"
-#include "app/ui/kit/rijbewerker.h"
-#include "app/ui/kit/veldbesturing.h"
+#include "app/ui/kit/rijformen.h"
 #include "federation/teams/bondsteams.h"
 
 #include <memory>
@@ -47,7 +46,7 @@ private:
 };
 
 // Changes one team: Tag -1 for the current row of `lijst` (with stepping), else that team alone.
-class TTeamWijzigenForm : public TRijBewerker {
+class TTeamWijzigenForm : public TRijWijzigForm<bondsteams::BondsteamRij> {
     Q_OBJECT
 public:
     TTeamWijzigenForm(Programma& p, Diensten& d, int Tag, TTeamLijstForm* lijst, QWidget* parent = nullptr);
@@ -55,29 +54,17 @@ public:
     QLineEdit* NaamVak = nullptr;  // Edit1
     QLineEdit* StrafVak = nullptr; // Edit2
 
-    int Team() const { return team_; }
-    // The editor's controls by the fields of the team.
-    const Veldbesturing<bondsteams::BondsteamRij>& Velden() const { return *velden_; }
-    bool GegevensGewijzigd() const;
-    // Stores what changed; true when nothing was refused.
-    bool SlaOp() override;
+    int Team() const { return Nummer(); }
 
 protected:
-    void ToonRij(int nummer) override;
-    bool Ingevuld() const override { return GegevensGewijzigd(); }
+    std::optional<bondsteams::BondsteamRij> LeesRij(int nummer) const override;
+    bool Gewijzigd(const bondsteams::BondsteamRij& opgeslagen, const bondsteams::BondsteamInvoer& in) const override;
+    bool Bewaar(int nummer, const bondsteams::BondsteamInvoer& in) override;
     QString Sluitvraag() const override;
-
-private:
-    bondsteams::BondsteamInvoer Invoer() const;
-    Programma& p_;
-    Diensten& d_;
-    std::unique_ptr<Veldbesturing<bondsteams::BondsteamRij>> velden_;
-    int team_ = 0;
-    bondsteams::BondsteamRij opgeslagen_;
 };
 
 // Adds teams to a pool, starting on the current club team's pool; Accepted when at least one was added.
-class TTeamToevoegenForm : public TRijBewerker {
+class TTeamToevoegenForm : public TRijToevoegForm<bondsteams::BondsteamRij> {
     Q_OBJECT
 public:
     TTeamToevoegenForm(Programma& p, Diensten& d, QWidget* parent = nullptr);
@@ -92,7 +79,6 @@ public:
 
     // Adds the team the boxes hold to the pool; true when added (the boxes then empty for the next).
     bool VoegToe() override;
-    const Veldbesturing<bondsteams::BondsteamRij>& Velden() const { return *velden_; }
 
 protected:
     bool Ingevuld() const override;
@@ -100,10 +86,6 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
-    bondsteams::BondsteamInvoer Invoer() const;
-    Programma& p_;
-    Diensten& d_;
-    std::unique_ptr<Veldbesturing<bondsteams::BondsteamRij>> velden_;
     int poule_ = 0;
     QLineEdit* klasse_ = nullptr;
     QPushButton* vorige_ = nullptr;

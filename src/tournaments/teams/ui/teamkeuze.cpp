@@ -55,7 +55,7 @@ std::vector<int> OpenDeelnemerEditors(Programma& p, Diensten& d, QWidget* eigena
             geannuleerd.push_back(g);
         if (a == participants::DeelnemerAfloop::StartwaardenGewijzigd) {
             // The start values of the competition edited, not of the current one.
-            StandOmgeving o{Omgeving::Van(p), p.Jaargegevens, p.Competitiegegevens, p.TeamSpelersSorteren};
+            StandOmgeving o{Omgeving::Van(p), p.Jaargegevens, p.Competitiegegevens};
             o.kern.sel = s;
             MaakStartWaarden(o, g, 0);
         }

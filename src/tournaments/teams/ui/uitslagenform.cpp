@@ -32,9 +32,11 @@ using benoemd::Knop;
 
 namespace {
 
+// The boards' context: the result texts are those of one game, a team player's.
 UitslagOmgeving OmgevingVan(Programma& p, const Selectie* selectie)
 {
     UitslagOmgeving o{LijstOmgeving::Van(p), p.Competitiegegevens};
+    o.lijst.rangschikking = Rangschikking::TeamSpelers;
     if (selectie)
         o.sel() = *selectie;
     return o;
@@ -60,12 +62,9 @@ TMyListView* Lijst(QWidget* ouder, const char* naam, const QStringList& koppen, 
 
 TTeamSpelersUitslagenForm::TTeamSpelersUitslagenForm(Programma& p, Diensten& d, int thuis, int uit, StapLijst* wedstrijd,
                                                      QWidget* parent, const Selectie* selectie)
-    : QDialog(parent), p_(p), d_(d), wedstrijd_(wedstrijd),
-      teamSpelersSorteren_(p.TeamSpelersSorteren)
+    : QDialog(parent), p_(p), d_(d), wedstrijd_(wedstrijd)
 {
     setObjectName(QStringLiteral("TeamSpelersUitslagenForm"));
-    // The result texts are those of one game, and the recalculation is of the players.
-    p_.TeamSpelersSorteren = true;
     MaakSessie(thuis, uit, selectie);
     auto* v = new QVBoxLayout(this);
     v->addLayout(BouwLijsten(), 1);
@@ -244,10 +243,7 @@ void TTeamSpelersUitslagenForm::Verbind()
     });
 }
 
-TTeamSpelersUitslagenForm::~TTeamSpelersUitslagenForm()
-{
-    p_.TeamSpelersSorteren = teamSpelersSorteren_;
-}
+TTeamSpelersUitslagenForm::~TTeamSpelersUitslagenForm() = default;
 
 void TTeamSpelersUitslagenForm::VulSpelers(TMyListView* lijst, const std::vector<TeamSpeler>& spelers)
 {
@@ -346,8 +342,7 @@ bool TTeamSpelersUitslagenForm::SlaOp()
         if (!sessie_->Opslaan())
             return false;
         // The players' standings; the teams' follow when the results entry stores the match.
-        p_.TeamSpelersSorteren = true;
-        d_.SorterenIntern();
+        d_.SorterenIntern(Rangschikking::TeamSpelers);
     }
     // The match result the boards give goes back to the results entry.
     const Teruggave t = TeruggaveVan(sessie_->Lijst().Borden(), sessie_->Lijst().AantalBorden());

@@ -75,7 +75,6 @@ private:
     Diensten& d_;
     StapLijst* wedstrijd_;
     std::unique_ptr<toernooiteams::TeamSpelersSessie> sessie_;
-    bool teamSpelersSorteren_; // the program's flag as the dialog found it, back when it goes
 };
 
 } // namespace club

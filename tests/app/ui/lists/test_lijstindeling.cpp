@@ -1,5 +1,6 @@
 // The layout of one list as the two layout editors read, change and save it.
 #include "app/lists/lijstindeling.h"
+#include "app/lists/lijstitems.h"
 #include "listuihulp.h"
 #include "clubbouwer.h"
 
@@ -124,7 +125,7 @@ TEST_F(ListuiLijstIndeling, ReadsTheColumnsInTheirOrderThenTheOtherItemsByName)
 // no longer has is not offered.
 TEST_F(ListuiLijstIndeling, OffersTheOtherItemsAndTheReasonsInOneRunByNameWhateverTheCapitals)
 {
-    const int r = AfwRedenItemOffset;
+    const int r = lijstitem::AfwRedenOffset;
     afwReden(1, 1, QStringLiteral("aaa"));
     afwReden(1, 2, QStringLiteral("telefoon"));
     afwReden(1, 3, QStringLiteral("Zwart"));
@@ -150,8 +151,8 @@ TEST_F(ListuiLijstIndeling, HoldsEveryItemOfAListOfMoreThanAHundredAndSavesThemA
     }
     ASSERT_GT(n, 100);
     for (const Kolom& k : kolommen)
-        if (k.item > AfwRedenItemOffset)
-            afwReden(1, k.item - AfwRedenItemOffset, QStringLiteral("Reden %1").arg(k.item - AfwRedenItemOffset));
+        if (k.item > lijstitem::AfwRedenOffset)
+            afwReden(1, k.item - lijstitem::AfwRedenOffset, QStringLiteral("Reden %1").arg(k.item - lijstitem::AfwRedenOffset));
     maakLijst(EigenLijst, kolommen);
 
     LijstIndeling li;

@@ -175,9 +175,8 @@ TEST(TeamsForms, TeamspelersToevoegenEnVerwijderenInBeideTalen)
         EXPECT_EQ(f.spelersLijst->topLevelItemCount(), 1);
         o.d.log.clear();
         f.reject();
-        EXPECT_EQ(o.d.log, QStringList{"SorterenIntern"}) << "an addition recalculates on closing";
+        EXPECT_EQ(o.d.log, QStringList{"SorterenIntern TeamSpelers"}) << "an addition recalculates its players on closing";
         EXPECT_TRUE(p.Competitiegegevens.Gegevens[1].Sorteren);
-        EXPECT_FALSE(p.TeamSpelersSorteren);
     }
 }
 

@@ -300,10 +300,8 @@ TEST(RanglijstForms, TeamsAndTheirPlayers)
             .stand({.lidnr = lid, .groep = 1, .rang = lid});
     p.Competitiegegevens.Gegevens[1].PuntenSysteem = 0;
     p.Competitiegegevens.Gegevens[1].AantalBordenPerpartij = 4;
-    p.TeamSpelersSorteren = true;
-
     TRanglijstForm f(p, o.d);
-    EXPECT_FALSE(p.TeamSpelersSorteren) << "every list starts with the teams";
+    EXPECT_EQ(f.Lijst().Om().rangschikking, Rangschikking::Teams) << "every list starts with the teams";
     EXPECT_TRUE(f.teamsKnop->isVisibleTo(&f));
     ASSERT_EQ(f.ranglijst->topLevelItemCount(), 1);
     int voornaam = -1, naam = -1;
@@ -320,7 +318,7 @@ TEST(RanglijstForms, TeamsAndTheirPlayers)
     EXPECT_EQ(f.ranglijst->headerItem()->text(naam), p.Bericht(tekst::Woorden::Team));
 
     f.teamsKnop->click();
-    EXPECT_TRUE(p.TeamSpelersSorteren);
+    EXPECT_EQ(f.Lijst().Om().rangschikking, Rangschikking::TeamSpelers);
     ASSERT_EQ(f.ranglijst->topLevelItemCount(), 1) << "only the player placed in a team";
     EXPECT_EQ(f.ranglijst->topLevelItem(0)->data(0, Qt::UserRole).toInt(), 1);
     EXPECT_FALSE(f.ranglijst->isColumnHidden(voornaam));

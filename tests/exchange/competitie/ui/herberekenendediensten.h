@@ -21,13 +21,13 @@ public:
         RegistreerTeamuitslagDialogen(register_);
         RegistreerBondsspelerDialogen(register_);
     }
-    void SorterenIntern() override
+    void SorterenIntern(Rangschikking wie) override
     {
-        AlgemeenDiensten::SorterenIntern();
+        AlgemeenDiensten::SorterenIntern(wie);
         for (int g = 1; g <= std::min(p_.Jaargegevens.AantalGroepen, TCompetitiegeg::MaxGroepen); ++g) {
             if (!p_.Competitiegegevens.Gegevens[g].Sorteren)
                 continue;
-            StandOmgeving o{Omgeving::Van(p_), p_.Jaargegevens, p_.Competitiegegevens};
+            StandOmgeving o{Omgeving::Van(p_), p_.Jaargegevens, p_.Competitiegegevens, wie};
             o.kern.sel.HuidigeGroep = g;
             o.kern.sel.HuidigeRonde = p_.Competitiegegevens.Gegevens[g].LaatstIngevoerdeRonde;
             EXPECT_TRUE(SorteerCompetitieKern(o, g));

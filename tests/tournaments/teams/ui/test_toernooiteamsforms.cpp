@@ -210,8 +210,7 @@ TEST(ToernooiTeamsForms, DeBordenVanEenWedstrijdInBeideTalen)
         EXPECT_EQ(u.soort, toernooien::TeamWedstrijdUitslag::Soort::Uitslag);
         EXPECT_EQ(u.halveBordpunten, 5);
         EXPECT_EQ(u.score, 2);
-        EXPECT_TRUE(o.d.log.contains("SorterenIntern"));
-        EXPECT_TRUE(p.TeamSpelersSorteren) << "the players, while the dialog is open";
+        EXPECT_TRUE(o.d.log.contains("SorterenIntern TeamSpelers")) << "the players' standings";
     }
 }
 
@@ -283,7 +282,6 @@ TEST(ToernooiTeamsForms, DeUitslagenInvoerNeemtDeWedstrijduitslagVanDeBorden)
     EXPECT_EQ(r.Bordpunten, 2.0);
     EXPECT_EQ(r.Score, 1);
     EXPECT_TRUE(f.Model().Gewijzigd());
-    EXPECT_FALSE(p.TeamSpelersSorteren) << "set back after the players' dialog";
     EXPECT_EQ(p.db.count("RndUitsl", {{"Groep", 2}, {"Ronde", 1}, {"Score", 1}}), 8);
     EXPECT_EQ(p.db.count("RndUitsl", {{"Lidnummer", 20001}}), 0) << "the match itself is stored with the round";
     // The right click opens the same dialog; cancelled, the line keeps its result.

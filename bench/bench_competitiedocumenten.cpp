@@ -47,7 +47,8 @@ struct DocumentClub {
     }
     QString bestand() const { return dir.filePath(QStringLiteral("Intern26.exp")); }
 
-    explicit DocumentClub(int leden = Leden)
+    // `indelingen`: every round's pairing lines besides its results, as the pairing dialog stores them.
+    explicit DocumentClub(int leden = Leden, bool indelingen = false)
     {
         p.db.open(dir.filePath(QStringLiteral("intern.sqlite")));
         schema::CreateSchema(p.db);
@@ -76,6 +77,8 @@ struct DocumentClub {
                 for (int k = 0; k + 1 < perGroep; k += 2) {
                     const int wit = eerste + (k + r) % perGroep, zwart = eerste + (k + 1 + r) % perGroep;
                     club.partij(g, r, k / 2 + 1, wit, zwart, (k + r) % 3);
+                    if (indelingen)
+                        club.indeling(g, r, k / 2 + 1, wit, zwart);
                 }
             }
         }
@@ -184,10 +187,10 @@ void MetEnZonderRegels(benchmark::State& state, CompetitieDocumentOmgeving o, co
     state.counters["x_zonder_regels"] = zonder > 0 ? met / zonder : 0;
 }
 
-// The internal document of 3,000 members in 4 competitions of 35 rounds (52,500 games).
+// The internal document of 3,000 members in 4 competitions of 35 rounds (52,500 games with their pairing lines).
 void BM_InternImportRegels(benchmark::State& state)
 {
-    static DocumentClub c(GroteClub);
+    static DocumentClub c(GroteClub, true);
     QFile f(c.bestand());
     f.open(QIODevice::ReadOnly);
     const auto gelezen = competitiedoc::LeesIntern(uitwisseling::UitBestand(f.readAll()));

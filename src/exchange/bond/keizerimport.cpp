@@ -116,13 +116,19 @@ std::optional<KeizerImportUitkomst> ImporteerKeizer(BondsOmgeving& o, int groep,
         seizoen.RatingFactor = *g.ratingFactor;
     if (g.ratingBepaling)
         seizoen.RatingBepaling = *g.ratingBepaling;
+    // Every competition's rating changes follow the season's rating settings: when the document changes
+    // them, every competition owes its recalculation, marked with its row as the season's rating page does.
+    const bool ratingGewijzigd = seizoen.RatingFactor != o.jaar.RatingFactor || seizoen.RatingBepaling != o.jaar.RatingBepaling;
+    if (ratingGewijzigd)
+        for (int n = 1; n <= o.AantalGroepen(); ++n)
+            competities.Gegevens[n].Sorteren = true;
     const TGroepgegRij& c = competities.Gegevens[groep];
 
     BusyCursor bezig(o.kern.ui);
     const std::optional<KeizerImportUitkomst> u = FoutMelding{o.kern.ui, o.kern.Bericht(tekst::ImportSysteemKeizer::NietIngelezen)}.Voer([&] {
         KeizerImportUitkomst uit;
         db::Transaction t(o.kern.db);
-        competities.Write(o.kern.db, o.kern.sel, o.AantalGroepen(), groep);
+        competities.Write(o.kern.db, o.kern.sel, o.AantalGroepen(), ratingGewijzigd ? 0 : groep);
         seizoen.Write(o.kern.db, o.kern.sel);
         for (const auto& [nn, waarde] : g.bordwaarden) {
             const int team = (nn - 1) / MaxTeamBordBorden + 1, bord = (nn - 1) % MaxTeamBordBorden + 1;
@@ -233,6 +239,8 @@ std::optional<KeizerImportUitkomst> ImporteerKeizer(BondsOmgeving& o, int groep,
     });
     if (u) {
         o.competities.Gegevens[groep] = competities.Gegevens[groep];
+        for (int n = 1; n <= o.AantalGroepen(); ++n)
+            o.competities.Gegevens[n].Sorteren = competities.Gegevens[n].Sorteren;
         o.jaar.RatingFactor = seizoen.RatingFactor;
         o.jaar.RatingBepaling = seizoen.RatingBepaling;
     }

@@ -137,6 +137,56 @@ TEST_F(Keizer, HeenEnTerug)
     EXPECT_EQ(ui.messages.back().second, o.kern.Bericht(tekst::ImportSysteemKeizer::HeeftSpelers));
 }
 
+// The document's rating settings become the season's. Every competition's rating changes follow them:
+// a document that changes them marks every competition, in the record and in its stored row, so that
+// the recalculation (or the next start, after a crash) makes them again; a document with the season's
+// own settings marks its competition alone.
+TEST_F(Keizer, AndereRatinginstellingenMarkerenElkeCompetitie)
+{
+    struct Geval {
+        const char* naam;
+        const char* van;
+        const char* naar;
+        int factor, bepaling;
+        bool alle;
+    };
+    const Geval gevallen[] = {
+        {"the season's own settings", "", "", 32, 0, false},
+        {"another win factor", "<Winstfaktor> 32</Winstfaktor>", "<Winstfaktor> 24</Winstfaktor>", 24, 0, true},
+        {"another rating method", "<MethodeELOberekening> 1</MethodeELOberekening>",
+         "<MethodeELOberekening> 2</MethodeELOberekening>", 32, 1, true},
+    };
+    bondsbestand::BondsOmgeving o = om();
+    const QByteArray heen = KeizerBestand(*LeesKeizerDocument(o, 1));
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        // Competition 2 empty, nothing marked, the season's settings those the document was written with.
+        p.db.exec(QStringLiteral("DELETE FROM LedenGrp WHERE Jaar = :J AND Groep = 2"), {{"J", BondsJaar}});
+        p.Jaargegevens.RatingFactor = 32;
+        p.Jaargegevens.RatingBepaling = 0;
+        ASSERT_TRUE(p.Jaargegevens.Write(p.db, p.sel));
+        for (int groep : {1, 2})
+            p.Competitiegegevens.Gegevens[groep].Sorteren = false;
+        ASSERT_TRUE(p.Competitiegegevens.Write(p.db, p.sel, 2, 0));
+
+        QByteArray bestand = heen;
+        ASSERT_TRUE(bestand.contains(g.van)) << g.van;
+        bestand.replace(g.van, g.naar);
+        ASSERT_TRUE(ImporteerKeizer(o, 2, bestand));
+        EXPECT_EQ(p.Jaargegevens.RatingFactor, g.factor);
+        EXPECT_EQ(p.Jaargegevens.RatingBepaling, g.bepaling);
+        const db::Row seizoen = *p.db.findRow(QStringLiteral("Jaargeg"), {{"Jaar", BondsJaar}});
+        EXPECT_EQ(seizoen.getInt(u"RatingFactor"), g.factor);
+        EXPECT_EQ(seizoen.getInt(u"RatingBepaling"), g.bepaling);
+        TCompetitiegeg opgeslagen;
+        ASSERT_TRUE(opgeslagen.Read(p.db, p.sel, 2));
+        for (const TCompetitiegeg* c : {&p.Competitiegegevens, &opgeslagen}) {
+            EXPECT_TRUE(c->Gegevens[2].Sorteren);
+            EXPECT_EQ(c->Gegevens[1].Sorteren, g.alle);
+        }
+    }
+}
+
 // A new player becomes a person with his membership; a damaged document is refused with its place and
 // changes nothing, byte for byte.
 TEST_F(Keizer, NieuweSpelerEnBeschadigdeBestanden)

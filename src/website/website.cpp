@@ -155,8 +155,8 @@ private:
     // the pool is one place).
     QString woord(tekst::Bericht w) const
     {
-        const auto it = woorden_.find(w.VolgNr);
-        return it != woorden_.end() ? it->second : woorden_.emplace(w.VolgNr, o_.kern.Bericht(w)).first->second;
+        const auto it = woorden_.find(w.VolgNr());
+        return it != woorden_.end() ? it->second : woorden_.emplace(w.VolgNr(), o_.kern.Bericht(w)).first->second;
     }
     QString naam(PaginaSoort soort, int nummer = 0) const { return Bestandsnaam(site_.prefix, soort, nummer, w_); }
     void voegToe(PaginaSoort soort, int nummer, QByteArray inhoud)
@@ -385,7 +385,7 @@ private:
                 k.FactorNietGespRonden = c_.FactorNietGespRonden;
                 for (size_t i = 0; i < k.legenda.size(); ++i)
                     // The legend's lines follow its heading in the score table's numbering.
-                    k.legenda[i] = o_.kern.Bericht(tekst::Bericht{score::plaats, score::Legenda.VolgNr + int(i)});
+                    k.legenda[i] = o_.kern.Bericht(score::Legenda.Volgende(int(i)));
                 k.eigenRedenen = std::any_of(g.redenen.begin(), g.redenen.end(), [](int nr) { return IsEigenRedenNr(nr); });
                 voegToe(PaginaSoort::Scoretabel, 0, ScoretabelHtml(BouwScoretabel(in), g.spelers, k, opmaak_, s_, g.startWaarden));
                 lijsten_.push_back({LijstNaam(score::plaats), naam(PaginaSoort::Scoretabel)});

@@ -76,8 +76,8 @@ TEST(UitwisselingForm, TekstenInBeideTalen)
             EXPECT_FALSE(f.vorigeKnop->toolTip().isEmpty());
             EXPECT_EQ(f.voortgangsbalk != nullptr, s->importeren);
             // The season messages stand at the dialog's own place.
-            EXPECT_EQ(s->geenSeizoen.plaats, b);
-            EXPECT_EQ(s->buitenBereik.plaats, b);
+            EXPECT_EQ(s->geenSeizoen.plaats(), b);
+            EXPECT_EQ(s->buitenBereik.plaats(), b);
             EXPECT_FALSE(o.p->Bericht(s->geenSeizoen).isEmpty());
             EXPECT_FALSE(o.p->Bericht(s->buitenBereik).isEmpty());
         }

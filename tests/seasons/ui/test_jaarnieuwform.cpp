@@ -67,7 +67,7 @@ TEST(SeasonsUiNieuw, TextsInBothLanguages)
         namespace jn = tekst::Jaarnieuw;
         for (const tekst::Bericht b : {jn::BuitenBereik, jn::GeenJaar, jn::VraagMaken, jn::BestaatAl, jn::GeenJaarVolgend,
                                        jn::NietGemaakt, jn::GeenVrijLidnummer})
-            EXPECT_FALSE(o.p->Bericht(b).isEmpty()) << b.VolgNr;
+            EXPECT_FALSE(o.p->Bericht(b).isEmpty()) << b.VolgNr();
         EXPECT_TRUE(o.ui.messages.empty());
     }
 }

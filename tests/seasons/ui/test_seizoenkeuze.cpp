@@ -80,7 +80,7 @@ TEST(SeasonsUi, EveryDialogFindsItsTextsInBothLanguagesAndIsRegistered)
             EXPECT_EQ(g.f->vorigeKnop->toolTip(), tekstVan(5, 4).HintTekst);
             EXPECT_FALSE(g.f->vorigeKnop->toolTip().isEmpty());
             for (const tekst::Bericht b : g.berichten)
-                EXPECT_FALSE(o.p->Bericht(b).isEmpty()) << b.VolgNr;
+                EXPECT_FALSE(o.p->Bericht(b).isEmpty()) << b.VolgNr();
         }
         EXPECT_TRUE(o.ui.messages.empty());
     }

@@ -43,7 +43,7 @@ TEST(SorterenForm, TekstenInBeideTalen)
         for (tekst::Status s : {tekst::SorterenIntern::UitslagenInlezen, tekst::SorterenIntern::PuntenBerekenen, tekst::SorterenIntern::PrestatiesBerekenen, tekst::SorterenIntern::RatingsBerekenen,
                                 tekst::SorterenIntern::WeerstandspuntenBerekenen, tekst::SorterenIntern::RangnummersBepalen, tekst::SorterenIntern::UitslagenOpslaan,
                                 tekst::SorterenIntern::HerberekenenCompetitie, tekst::SorterenIntern::Gereed})
-            EXPECT_FALSE(o.p->teksten.LeesStatusBarTekst(taal, s).isEmpty()) << s.VolgNr;
+            EXPECT_FALSE(o.p->teksten.LeesStatusBarTekst(taal, s).isEmpty()) << s.VolgNr();
         EXPECT_TRUE(o.ui.messages.empty());
     }
 }

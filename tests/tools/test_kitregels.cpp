@@ -4,7 +4,8 @@
 // reach the control, refers to a control by its number (`Edit(3)`), makes its buttons in a lambda of
 // its own that takes their number, or asks by hand whether to store before moving on (a Yes/No/Cancel
 // question followed in its block by a store or a drop of the changes, or in a dialog a Yes/No question
-// so followed: that is the kit's MagVerder, and on closing its SessieSluiter). No dialog steps through
+// so followed where its function tests `Gewijzigd()` before it: that is the kit's MagVerder, and on
+// closing its SessieSluiter). No dialog steps through
 // the competitions by hand (the one shown plus or minus one, or a `VorigeCompetitie` of its own): the
 // kit's CompetitieStap does. A control is
 // named by number only where it is made (`setObjectName`, the kit's `benoemd::` makers), as the form
@@ -325,17 +326,22 @@ std::vector<Vondst> VondstenIn(const QString& bestand, const QString& inhoud, co
     }
 
     // Whether to store before moving on is asked by the kit, wherever the question comes from; in a
-    // dialog a Yes/No question asked over unsaved changes (its function tests `Gewijzigd()` before it)
-    // and followed by a store is that question too. A Yes/No question that confirms what the user
-    // asked for (delete the whole round, store a match with a board left open) is no such question.
+    // dialog a Yes/No question over unsaved changes (its function tests `Gewijzigd()` before it, or it
+    // asks the move-on question's own words: a message named `Opslaan`, `VraagOpslaan`, `StapVraag` ...)
+    // followed by a store is that question too. A Yes/No question that confirms what the user asked for
+    // (delete the whole round, store a match with a board left open) is no such question.
     const bool dialoog = IsDialoog(bestand);
     static const QRegularExpression gewijzigd(QStringLiteral(R"(\bGewijzigd\s*\()"));
+    static const QRegularExpression verderWoorden(
+        QStringLiteral(R"(\b(?:Vraag)?Opslaan(?:vraag)?\b|\b(?:Stap|Sluit)[vV]raag\b)"));
     for (const QRegularExpression* vraag : {&jaNeeAnnuleer, &jaNee}) {
         if (vraag == &jaNee && !dialoog)
             continue;
         for (auto it = vraag->globalMatch(code); it.hasNext();) {
             const QRegularExpressionMatch m = it.next();
-            if (vraag == &jaNee && !gewijzigd.match(FunctieTot(code, m.capturedStart())).hasMatch())
+            const QString functie = FunctieTot(code, m.capturedStart());
+            const QString opdracht = functie.mid(functie.lastIndexOf(QRegularExpression(QStringLiteral("[;{}]"))) + 1);
+            if (vraag == &jaNee && !gewijzigd.match(functie).hasMatch() && !verderWoorden.match(opdracht).hasMatch())
                 continue;
             if (bewaarOfLaat.match(ZonderAanroepen(RestVanBlok(code, m.capturedEnd()), QStringLiteral("MagVerder"))).hasMatch())
                 meld(m.capturedStart(), "move-on question");
@@ -458,6 +464,7 @@ TEST(KitRules, EveryPlantedBreachIsFound)
         {"src/leden/ui/verder.cpp", 19, "competition stepping"},
         {"src/leden/ui/verder.cpp", 24, "move-on question"},
         {"src/leden/ui/verder.cpp", 33, "move-on question"},
+        {"src/leden/ui/verder.cpp", 40, "move-on question"},
         {"src/leden/lidsessie.cpp", 6, "move-on question"},
         {"src/leden/lidopslag.cpp", 2, "message wrapper"},
         {"src/leden/lidopslag.cpp", 8, "message wrapper"},

@@ -34,3 +34,10 @@ bool TVerder::NaarLid(int lid)
         return false;
     return Toon(lid);
 }
+
+void TVerder::VolgendLid()
+{
+    if (p_.ui.question(MessageKind::Warning, p_.Bericht(tekst::Leden::VraagOpslaan), Buttons::YesNo) == Answer::Yes)
+        sessie_.Opslaan();
+    ToonLid(lid_ + 1);
+}

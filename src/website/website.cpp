@@ -129,7 +129,7 @@ public:
         opmaak_.MetBordpunten = s_.KruistabelMetBordpunten;
         opmaak_.fmt = o.kern.formaat;
         breedtes_ = BepaalNaamlengte(o_, sel_.HuidigeGroep, AlleSpelers, 1024);
-        koppen_ = o.kern.teksten.Lees(sel_.HuidigeTaal, Overzicht.Hmnu, Overzicht.Mnu, Overzicht.Smnu, Overzicht.Prog, soorttekst::MyListView, 1).Tekst.split(QLatin1Char(';'));
+        koppen_ = o.kern.teksten.Lees(sel_.HuidigeTaal, Overzicht.Hmnu(), Overzicht.Mnu(), Overzicht.Smnu(), Overzicht.Prog(), soorttekst::MyListView, 1).Tekst.split(QLatin1Char(';'));
     }
 
     Site Maak()
@@ -149,7 +149,7 @@ private:
     // The name of the list of the dialog at `plaats`.
     QString LijstNaam(const tekst::Plaats& plaats) const
     {
-        return o_.kern.teksten.LeesLijstTekst(sel_.HuidigeTaal, plaats.Hmnu, plaats.Mnu, plaats.Smnu, plaats.Prog, 1);
+        return o_.kern.teksten.LeesLijstTekst(sel_.HuidigeTaal, plaats.Hmnu(), plaats.Mnu(), plaats.Smnu(), plaats.Prog(), 1);
     }
     // A word of the shared pool; every page asks for the same few, each is read once (by its number:
     // the pool is one place).

@@ -18,21 +18,26 @@ template <class Bron>
 struct Namen;
 
 // The coordinates of a place in the text table (HoofdMenu, Menu, SubMenu, Prog), read as they are by
-// the readers of the text table. An empty place is (0, 0, 0, 0).
+// the readers of the text table, never set. An empty place is (0, 0, 0, 0).
 class Plaats {
 public:
     constexpr Plaats() = default;
 
-    int Hmnu = 0;
-    int Mnu = 0;
-    int Smnu = 0;
-    int Prog = 0;
+    constexpr int Hmnu() const { return hmnu_; }
+    constexpr int Mnu() const { return mnu_; }
+    constexpr int Smnu() const { return smnu_; }
+    constexpr int Prog() const { return prog_; }
     constexpr bool operator==(const Plaats&) const = default;
 
 private:
-    constexpr Plaats(int hmnu, int mnu, int smnu, int prog) : Hmnu(hmnu), Mnu(mnu), Smnu(smnu), Prog(prog) {}
+    constexpr Plaats(int hmnu, int mnu, int smnu, int prog) : hmnu_(hmnu), mnu_(mnu), smnu_(smnu), prog_(prog) {}
     template <class>
     friend struct Namen;
+
+    int hmnu_ = 0;
+    int mnu_ = 0;
+    int smnu_ = 0;
+    int prog_ = 0;
 };
 
 // The kinds of text a key names: a message (text kind 11) or a status text (kind 12).

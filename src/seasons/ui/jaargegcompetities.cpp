@@ -331,7 +331,7 @@ void TPagesJaarGegDlg::toonCompetitie()
     volgendeKnop->setEnabled(groep < j.AantalGroepen);
     {
         const tekst::Plaats& plaats = tekst::JaarGeg::plaats;
-        const TekstRegel t = p_.teksten.Lees(p_.sel.HuidigeTaal, plaats.Hmnu, plaats.Mnu, plaats.Smnu, plaats.Prog,
+        const TekstRegel t = p_.teksten.Lees(p_.sel.HuidigeTaal, plaats.Hmnu(), plaats.Mnu(), plaats.Smnu(), plaats.Prog(),
                                              soorttekst::GroupBox, 4);
         competitieGroep_->setTitle((t.gevonden ? t.Tekst : QStringLiteral("Gegevens competitie")) + QLatin1Char(' ')
                                    + QString::number(groep));
@@ -659,8 +659,8 @@ void TPagesJaarGegDlg::minimumVerlaten()
         l->setVisible(tweede);
     const tekst::Plaats& plaats = tekst::JaarGeg::plaats;
     LabelVan(lijst<&G::SorterenOp>())->setText(tweede ? berichten_(tekst::JaarGeg::SorterenOpMinimum)
-                                                      : p_.teksten.LeesLabelTekst(p_.sel.HuidigeTaal, plaats.Hmnu, plaats.Mnu,
-                                                                                  plaats.Smnu, plaats.Prog, 16));
+                                                      : p_.teksten.LeesLabelTekst(p_.sel.HuidigeTaal, plaats.Hmnu(), plaats.Mnu(),
+                                                                                  plaats.Smnu(), plaats.Prog(), 16));
 }
 
 void TPagesJaarGegDlg::knockoutGeklikt()

@@ -60,7 +60,7 @@ namespace {
 QString Bericht(tekst::Bericht b)
 {
     const tekst::Plaats& p = b.plaats();
-    const QString sleutel = QStringLiteral("(%1,%2,%3,%4 %5)").arg(p.Hmnu).arg(p.Mnu).arg(p.Smnu).arg(p.Prog).arg(b.VolgNr());
+    const QString sleutel = QStringLiteral("(%1,%2,%3,%4 %5)").arg(p.Hmnu()).arg(p.Mnu()).arg(p.Smnu()).arg(p.Prog()).arg(b.VolgNr());
     if (p == tekst::Woorden::plaats) // a message every box shares: "%1" the decimals the box takes, "%2" what was typed
         return QStringLiteral("%2: %1 ") + sleutel;
     if (b == RatingNaam)

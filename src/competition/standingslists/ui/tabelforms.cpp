@@ -117,7 +117,7 @@ TabelKop TTabelForm::Kop(const QString& titel) const
     TabelKop k;
     k.titel = titel;
     const tekst::Plaats& plaats = teksten_.plaats;
-    k.lijstNaam = p_.teksten.LeesLijstTekst(sel_.HuidigeTaal, plaats.Hmnu, plaats.Mnu, plaats.Smnu, plaats.Prog, 1);
+    k.lijstNaam = p_.teksten.LeesLijstTekst(sel_.HuidigeTaal, plaats.Hmnu(), plaats.Mnu(), plaats.Smnu(), plaats.Prog(), 1);
     k.team = IsTeam();
     k.perc = Comp().SorterenOp == EersteSortering::Percentage;
     // The column captions in the chosen language (the built-in Dutch ones when the table lacks them).

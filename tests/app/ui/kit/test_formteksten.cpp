@@ -280,7 +280,7 @@ TEST_F(KitFormPass, NamesAreFoundDepthFirstAndNeverInsideLeavesOrQtParts)
 TEST_F(KitFormPass, MissingControlsAreReportedAndTheRestIsApplied)
 {
     const tekst::Bericht& ontbreekt = tekst::Hoofdvenster::OnbekendOnderdeel;
-    t.tekst(TaalNederlands, ontbreekt.plaats().Hmnu, ontbreekt.plaats().Mnu, ontbreekt.plaats().Smnu, ontbreekt.plaats().Prog,
+    t.tekst(TaalNederlands, ontbreekt.plaats().Hmnu(), ontbreekt.plaats().Mnu(), ontbreekt.plaats().Smnu(), ontbreekt.plaats().Prog(),
             st::MessageBox, ontbreekt.VolgNr(), "Er ontbreekt een onderdeel;meld dit");
     tekst(st::Label, 9, "Label9 met hoofdletter");        // the control is "label9"
     tekst(st::Label, 7, "in een keuzegroep");             // inside a radio group

@@ -47,8 +47,8 @@ struct ListuiUitvoer : ::testing::Test {
         a.PrintLijstKopFontName = QStringLiteral("Arial");
         a.HTMLCharsetUTF8 = true;
         const tekst::Plaats& g = GeenRijen.plaats();
-        inst.p.db.insertRow(QStringLiteral("Teksten"), {{"Taal", 1}, {"Hoofdmenu", g.Hmnu}, {"Menu", g.Mnu}, {"Submenu", g.Smnu},
-                                                        {"Prog", g.Prog}, {"SoortTekstItem", 11}, {"VolgNr", GeenRijen.VolgNr()},
+        inst.p.db.insertRow(QStringLiteral("Teksten"), {{"Taal", 1}, {"Hoofdmenu", g.Hmnu()}, {"Menu", g.Mnu()}, {"Submenu", g.Smnu()},
+                                                        {"Prog", g.Prog()}, {"SoortTekstItem", 11}, {"VolgNr", GeenRijen.VolgNr()},
                                                         {"Tekst", "Er staan geen spelers in de lijst."}, {"HintTekst", ""}});
         uit.Overdragen = [this](const QString& bron, const QString& doel) {
             overgedragen.emplace_back(bron, leesBestand(bron), doel);

@@ -48,7 +48,7 @@ TEST(AgendaUi, ElkVensterVindtZijnTekstenInBeideTalenEnIsGeregistreerd)
             SCOPED_TRACE(int(g.prog));
             const tekst::Plaats plaats = agenda::PlaatsVan(g.prog);
             EXPECT_EQ(LeesObjectTekst(*o.p, plaats, g.f), 0);
-            const QString titel = o.p->teksten.Lees(taal, plaats.Hmnu, plaats.Mnu, plaats.Smnu, plaats.Prog, 7, 0).Tekst;
+            const QString titel = o.p->teksten.Lees(taal, plaats.Hmnu(), plaats.Mnu(), plaats.Smnu(), plaats.Prog(), 7, 0).Tekst;
             EXPECT_FALSE(titel.isEmpty());
             EXPECT_EQ(g.f->windowTitle(), titel);
             // Every message of the dialog's numbered block (the add dialog has no sixth).

@@ -133,6 +133,10 @@ static_assert(!GebouwdeWeigering<Field<TJaargeg>> && !GebouwdBereik<Field<TJaarg
 static_assert(BenoemdeWoorden<Field<TJaargeg>>);
 static_assert(!std::is_constructible_v<tekst::Bericht, tekst::Plaats, int> && !std::is_constructible_v<tekst::Status, tekst::Plaats, int>);
 static_assert(!std::is_constructible_v<tekst::Plaats, int, int, int, int>);
+// Nor is a place set afterwards: its coordinates are read only.
+template <class P>
+concept GezettePlaats = requires(P p) { p.Hmnu = 5; } || requires(P p) { p.Hmnu() = 5; };
+static_assert(!GezettePlaats<tekst::Plaats>);
 
 } // namespace
 

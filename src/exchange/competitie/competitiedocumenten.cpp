@@ -467,7 +467,8 @@ void MeldVersie(const Omgeving& o, const ImportTeksten& teksten, const int versi
 template <class Document>
 ImportUitkomst Importeer(CompetitieDocumentOmgeving& o, const QString& bestand, const ImportTeksten& teksten, uitwisseling::Soort soort,
                          std::variant<Document, LeesFout> (*lees)(const QString&),
-                         ImportUitkomst (*pas)(CompetitieDocumentOmgeving&, const Document&, const uitwisseling::leden::LedenDocument*))
+                         ImportUitkomst (*pas)(CompetitieDocumentOmgeving&, const Document&, const uitwisseling::leden::LedenDocument*,
+                                               const invariant::Regels&))
 {
     BusyCursor bezig(o.kern.ui);
     const std::optional<QByteArray> inhoud = LeesBestand(o.kern, teksten, bestand);
@@ -483,7 +484,7 @@ ImportUitkomst Importeer(CompetitieDocumentOmgeving& o, const QString& bestand, 
     uitwisseling::LedenImportUitkomst ledenUitkomst;
     if (!LeesLedenKop(o, *inhoud, soort, document.jaar, leden, ledenUitkomst))
         return {};
-    return pas(o, document, leden ? &*leden : nullptr);
+    return pas(o, document, leden ? &*leden : nullptr, invariant::SeizoensRegels());
 }
 
 
@@ -519,7 +520,7 @@ struct DocumentImport {
 // their fields are told last. On a refusal or a failure nothing has changed and the user has been told.
 template <class Document>
 ImportUitkomst PasDocumentToe(CompetitieDocumentOmgeving& o, const Document& d, const uitwisseling::leden::LedenDocument* leden,
-                              const DocumentImport& import)
+                              const DocumentImport& import, const invariant::Regels& regels)
 {
     const Omgeving& k = o.kern;
     if (d.jaar != k.sel.HuidigJaar) {
@@ -554,7 +555,7 @@ ImportUitkomst PasDocumentToe(CompetitieDocumentOmgeving& o, const Document& d, 
             if (leden)
                 gemarkeerd = recordtabellen::GemarkeerdeCompetities(k.db, d.jaar);
         };
-        onmogelijk = invariant::NieuweSchendingen(k.db, invariant::SeizoensRegels(), d.jaar, schrijf);
+        onmogelijk = invariant::NieuweSchendingen(k.db, regels, d.jaar, schrijf);
         if (onmogelijk.empty())
             t.commit();
     });
@@ -783,7 +784,8 @@ std::vector<ImportDeel> InternDelen(const CompetitieDocumentOmgeving& o, const I
 
 } // namespace
 
-ImportUitkomst PasInternToe(CompetitieDocumentOmgeving& o, const InternDocument& d, const uitwisseling::leden::LedenDocument* leden)
+ImportUitkomst PasInternToe(CompetitieDocumentOmgeving& o, const InternDocument& d, const uitwisseling::leden::LedenDocument* leden,
+                            const invariant::Regels& regels)
 {
     const Omgeving& k = o.kern;
     namespace b = tekst::ImportIntern;
@@ -881,7 +883,8 @@ ImportUitkomst PasInternToe(CompetitieDocumentOmgeving& o, const InternDocument&
                                         {InternImport, controleer, InternDelen(o, d, groepen), schrijf, [&] {
                                              o.jaar = jaar;
                                              o.competities = competities;
-                                         }});
+                                         }},
+                                        regels);
     if (uit.geslaagd)
         uit.vervangen = std::move(vervangen);
     return uit;
@@ -1080,7 +1083,8 @@ std::vector<ImportDeel> ExternDelen(db::Database& db, const ExternDocument& d, c
 
 } // namespace
 
-ImportUitkomst PasExternToe(CompetitieDocumentOmgeving& o, const ExternDocument& d, const uitwisseling::leden::LedenDocument* leden)
+ImportUitkomst PasExternToe(CompetitieDocumentOmgeving& o, const ExternDocument& d, const uitwisseling::leden::LedenDocument* leden,
+                            const invariant::Regels& regels)
 {
     const Omgeving& k = o.kern;
     namespace b = tekst::ImportExtern;
@@ -1137,7 +1141,8 @@ ImportUitkomst PasExternToe(CompetitieDocumentOmgeving& o, const ExternDocument&
                                             o.jaar = jaar;
                                             o.poules = poules;
                                             o.clubteams = clubteams;
-                                        }});
+                                        }},
+                          regels);
 }
 
 ImportUitkomst ImporteerExtern(CompetitieDocumentOmgeving& o, const QString& bestand)

@@ -533,6 +533,10 @@ void RuimEerdereImportOp(const LedenOmgeving& o, int jaar)
 struct BestaandeRijen {
     QSet<int> leden, personen;
     std::set<std::pair<int, QString>> perioden;
+    // The members who play internally (externally) as stored: only they can stop.
+    QSet<int> internSpelend, externSpelend;
+    bool SpeeldeIntern(int lid) const { return !leden.contains(lid) || internSpelend.contains(lid); }
+    bool SpeeldeExtern(int lid) const { return !leden.contains(lid) || externSpelend.contains(lid); }
 };
 
 BestaandeRijen LeesBestaandeRijen(const LedenOmgeving& o, const LedenDocument& d)
@@ -553,11 +557,17 @@ BestaandeRijen LeesBestaandeRijen(const LedenOmgeving& o, const LedenDocument& d
         b.personen.insert(speler);
     for (auto& sleutel : PeriodeSleutels(o.db, periodeSpelers))
         b.perioden.insert(std::move(sleutel));
+    for (const LidSpeelt& l : SpeelwijzeVanLidnummers(o.db, lidnummers)) {
+        if (l.intern)
+            b.internSpelend.insert(l.lid);
+        if (l.extern_)
+            b.externSpelend.insert(l.lid);
+    }
     return b;
 }
 
-// The document's members with their persons; a member who stops playing or resigned leaves the
-// competitions and the external competition. The file's provisional members who wait (`wachtend`) are
+// The document's members with their persons; a member who stops playing or resigned (whom the season
+// held playing) leaves the competitions and the external competition. The file's provisional members who wait (`wachtend`) are
 // not stored: they go into `u.overgeslagen`. The new members with a positive number, in the document's order.
 std::vector<const SpelerRecord*> SchrijfSpelers(const LedenOmgeving& o, const LedenDocument& d, int jaar, const std::set<int>& wachtend,
                                                 BestaandeRijen& bestaand, LedenImportUitkomst& u)
@@ -569,6 +579,10 @@ std::vector<const SpelerRecord*> SchrijfSpelers(const LedenOmgeving& o, const Le
             continue;
         }
         const bool bestond = bestaand.leden.contains(s.Lidnummer);
+        // A member stops playing where the season held him playing: one it held as not playing (or
+        // cancelled) keeps what is stored, as the member editor keeps it when he is stored unchanged.
+        const bool stoptIntern = (!s.SpeeltIntern || s.Opgezegd) && bestaand.SpeeldeIntern(s.Lidnummer);
+        const bool stoptExtern = (!s.SpeeltExtern || s.Opgezegd) && bestaand.SpeeldeExtern(s.Lidnummer);
         SchrijfLid(o.db, LidVan(s, jaar), bestond);
         bestaand.leden.insert(s.Lidnummer);
         if (s.Soort2Lid)
@@ -576,9 +590,9 @@ std::vector<const SpelerRecord*> SchrijfSpelers(const LedenOmgeving& o, const Le
         // A new person is added with the file's values (its start year among them).
         SchrijfPersoon(o.db, PersoonVan(s), bestaand.personen.contains(s.Spelernummer));
         bestaand.personen.insert(s.Spelernummer);
-        if (!s.SpeeltIntern || s.Opgezegd)
+        if (stoptIntern)
             VerlaatCompetities(o, s.Lidnummer, u.competities);
-        if ((!s.SpeeltExtern || s.Opgezegd) && o.ExternDeel() && HeeftLedenExt(o.db, s.Lidnummer)
+        if (stoptExtern && o.ExternDeel() && HeeftLedenExt(o.db, s.Lidnummer)
             && !bond::HeeftBordUitslagen(o.db, s.Lidnummer))
             VerwijderExternLid(o.db, s.Lidnummer);
         if (!bestond && s.Lidnummer > 0) {
@@ -593,9 +607,10 @@ std::vector<const SpelerRecord*> SchrijfSpelers(const LedenOmgeving& o, const Le
 void SchrijfTeams(const LedenOmgeving& o, const LedenDocument& d, int jaar, BestaandeRijen& bestaand, LedenImportUitkomst& u)
 {
     for (const TeamLidRecord& tl : d.teamleden) {
+        const bool stopt = !tl.SpeeltIntern && bestaand.SpeeldeIntern(tl.Lidnummer);
         SchrijfLid(o.db, LidVan(tl, jaar), bestaand.leden.contains(tl.Lidnummer));
         bestaand.leden.insert(tl.Lidnummer);
-        if (!tl.SpeeltIntern)
+        if (stopt)
             VerlaatCompetities(o, tl.Lidnummer, u.competities);
     }
     for (const TeamRecord& tr : d.teams)

@@ -21,6 +21,7 @@
 #include "program/shell/opdrachtregel.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <functional>
@@ -161,6 +162,13 @@ QString Kopie(const QString& van, const QString& naar)
     return naar;
 }
 
+// A temporary folder in memory where the machine has it: the readings store many transactions.
+QString Sjabloon()
+{
+    const QString ram = QStringLiteral("/dev/shm");
+    return (QFileInfo(ram).isWritable() ? ram : QDir::tempPath()) + QStringLiteral("/tm-terug-XXXXXX");
+}
+
 // A database to export: its file, the season exported and the edition.
 struct Bron {
     QString pad;
@@ -191,7 +199,7 @@ void BouwRijkeClub(const QString& pad, TProgramma editie)
 // The rich club of the chess edition, made once.
 const QString& RijkeClub()
 {
-    static QTemporaryDir map;
+    static QTemporaryDir map(Sjabloon());
     static const QString pad = [] {
         const QString p = map.filePath(QStringLiteral("rijk.sqlite"));
         BouwRijkeClub(p, TProgramma::Schaken);
@@ -222,7 +230,7 @@ QString Start(const QString& map, int jaar, TProgramma editie, const std::functi
 // The new installation of season `jaar` in the edition, made once.
 const QString& NieuweInstallatie(int jaar, TProgramma editie)
 {
-    static QTemporaryDir map;
+    static QTemporaryDir map(Sjabloon());
     static std::map<std::pair<int, TProgramma>, QString> paden;
     QString& pad = paden[{jaar, editie}];
     if (pad.isEmpty())
@@ -277,7 +285,19 @@ std::vector<std::pair<std::string, Bouwer>> Bronnen()
         return bronnen;
     });
     // The old installations' Paradox tables, converted by the start: the season they held.
-    // (The old program's general row of version 7,4 holds its language, as the old program wrote it.)
+    // (The old program's member table holds the old set's players as members of its season, and its general
+    // row of version 7,4 its language, as the old program wrote them.)
+    b.emplace_back("ParadoxSet", [](const QString& map) {
+        return std::vector{Bron{Start(map, ClubJaar, TProgramma::Schaken,
+                                      [](const QString& docs) {
+                                          return SchrijfOudeSet(docs)
+                                              && paradoxtabel::Schrijf(docs + QStringLiteral("/Leden.db"),
+                                                                       {{"Lidnummer", paradoxtabel::S, 2}, {"Spelernummer", paradoxtabel::S, 2},
+                                                                        {"Jaar", paradoxtabel::S, 2}, {"SpeeltIntern", paradoxtabel::L, 1}},
+                                                                       {{11, 11, 2003, true}, {12, 12, 2003, true}});
+                                      }),
+                                2003}};
+    });
     b.emplace_back("ParadoxBoeken", [](const QString& map) {
         return std::vector{Bron{Start(map, ClubJaar, TProgramma::Schaken,
                                       [](const QString& docs) {
@@ -304,6 +324,22 @@ std::vector<std::pair<std::string, Bouwer>> Bronnen()
         MaakNieuwSeizoen(SeizoenOmgevingVan(s.p), s.p.sel, s.d, Jaar + 1);
         return std::vector{Bron{s.p.DBFile, Jaar}};
     });
+    // The club's year until its federation competition: the old installation's Paradox database converted at the
+    // start, a round, the open tournament's players (one becomes a member) and the books from their opening
+    // balance.
+    b.emplace_back("Clubjaar", [](const QString& map) {
+        Seizoen s(map);
+        Clubjaar jaar(s);
+        jaar.tidy = false;
+        jaar.OudeClub();
+        s.Begin();
+        jaar.NaConversie();
+        s.SpeelRonde(1);
+        jaar.Toernooi();
+        jaar.Beginbalans();
+        Boekjaar(s).Speel();
+        return std::vector{Bron{s.p.DBFile, Jaar}};
+    });
     return b;
 }
 
@@ -311,7 +347,7 @@ struct Terugleesbaar : ::testing::TestWithParam<std::pair<std::string, Bouwer>> 
 
 TEST_P(Terugleesbaar, ElkDocumentLeestTerug)
 {
-    QTemporaryDir map;
+    QTemporaryDir map(Sjabloon());
     ASSERT_TRUE(QDir().mkpath(map.filePath(QStringLiteral("bron"))));
     const std::vector<Bron> bronnen = GetParam().second(map.filePath(QStringLiteral("bron")));
     ASSERT_FALSE(::testing::Test::HasFailure());

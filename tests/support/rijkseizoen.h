@@ -25,7 +25,8 @@ inline void RijkeLeden(ClubBouwer& b)
 // Its competitions: a Swiss competition with games, an adjourned one and one without a result, a bye, an
 // external game without an opponent, a game won by default, an own reason, the resigned member's and the
 // tournament player's games; a team competition of the two teams; and the federation competition with a club
-// team and a poule the season no longer counts, a board nobody sat at and, in the draughts edition, a
+// team and a poule the season no longer counts, a board nobody sat at, an external game and a pairing line of a
+// team/board reason and, in the draughts edition, a
 // match of more board points than boards.
 inline void RijkSeizoen(ClubBouwer& b, bool dammen)
 {
@@ -58,7 +59,11 @@ inline void RijkSeizoen(ClubBouwer& b, bool dammen)
                .overige = {{QStringLiteral("GeenUitslag"), true}}});
     b.uitslag({.lidnr = 4, .ronde = 3, .soort = WedstrijdType(EigenRedenCode(1)), .tegenstander = 0, .kleur = QStringLiteral("W"),
                .score = 0, .nr = 1});
+    // An external game of a team/board reason (the player played for a club team's board) and such a pairing line.
+    b.uitslag({.lidnr = 6, .ronde = 2, .soort = W::Extern, .tegenstander = TegenstanderVanReden(TeamBordRedenNr(1, 2)),
+               .kleur = QStringLiteral("W"), .score = 2, .nr = 3});
     b.indeling(1, 4, 1, 1, 2).indeling(1, 4, 2, 3, 0, W::Oneven).afwezig(4, 1, 5, EigenRedenCode(1));
+    b.indeling(1, 4, 3, 6, TegenstanderVanReden(TeamBordRedenNr(1, 2)), W::Extern);
     b.partij(2, 1, 1, EersteTeamNummer, EersteTeamNummer + 1, 2);
 
     naimport::VulBondsSeizoen(b.db(), b.jaar());

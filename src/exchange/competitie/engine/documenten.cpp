@@ -878,10 +878,8 @@ namespace {
 
 // The fixed-column form's opponent columns hold five positions. An external game's opponent and an external
 // pairing line's players that are a team/board reason, stored negated from -10001 down (competition/woorden),
-// are written in the numbering the form had before those reasons moved up by 9000 (-1001 to -9999), and read back
-// so, as the conversion of an old database takes them: an external game is never against a member.
-constexpr int TeamBordVerschuiving = 9000;
-
+// are written in the old program's numbering of those reasons (-1001 to -9999), and read back so, as the
+// conversion of an old database takes them: an external game is never against a member.
 bool IsExternRij(const Rij& r, const Sectie& s)
 {
     return r[size_t(s.Index(QStringLiteral("WedstrijdType")))].toInt() == int(WedstrijdType::Extern);
@@ -894,8 +892,11 @@ Sectierijen MetOudeTeamBordNummers(const Sectierijen& rijen, const Sectie& s, st
         if (IsExternRij(r, s))
             for (const char* kolom : kolommen) {
                 QVariant& w = r[s.Plek(kolom)];
-                if (w.isValid() && IsTeamBordTegenstander(w.toInt()) && w.toInt() + TeamBordVerschuiving <= -1001)
-                    w = w.toInt() + TeamBordVerschuiving;
+                if (!w.isValid() || !IsTeamBordTegenstander(w.toInt()))
+                    continue;
+                const int oud = TegenstanderVanReden(OudeTeamBordRedenNr(RedenNrVanTegenstander(w.toInt())));
+                if (IsOudeTeamBordTegenstander(oud))
+                    w = oud;
             }
     return uit;
 }
@@ -906,8 +907,8 @@ void VanOudeTeamBordNummers(Rij& r, const Sectie& s, std::initializer_list<const
         return;
     for (const char* kolom : kolommen) {
         QVariant& w = r[s.Plek(kolom)];
-        if (w.isValid() && w.toInt() <= -1001 && w.toInt() >= -9999)
-            w = w.toInt() - TeamBordVerschuiving;
+        if (w.isValid() && IsOudeTeamBordTegenstander(w.toInt()))
+            w = TegenstanderVanReden(TeamBordRedenNrVanOud(RedenNrVanTegenstander(w.toInt())));
     }
 }
 

@@ -533,10 +533,21 @@ void RuimEerdereImportOp(const LedenOmgeving& o, int jaar)
 struct BestaandeRijen {
     QSet<int> leden, personen;
     std::set<std::pair<int, QString>> perioden;
-    // The members who play internally (externally) as stored: only they can stop.
-    QSet<int> internSpelend, externSpelend;
-    bool SpeeldeIntern(int lid) const { return !leden.contains(lid) || internSpelend.contains(lid); }
-    bool SpeeldeExtern(int lid) const { return !leden.contains(lid) || externSpelend.contains(lid); }
+    // How the members play as stored: a member stops where he played and no longer does, or where he resigns.
+    QHash<int, LidSpeelt> speelwijze;
+    bool StoptIntern(int lid, bool speelt, bool opgezegd) const { return Stopt(lid, speelt, opgezegd, &LidSpeelt::intern); }
+    bool StoptExtern(int lid, bool speelt, bool opgezegd) const { return Stopt(lid, speelt, opgezegd, &LidSpeelt::extern_); }
+
+private:
+    bool Stopt(int lid, bool speelt, bool opgezegd, bool LidSpeelt::*deel) const
+    {
+        if (speelt && !opgezegd)
+            return false;
+        const auto w = speelwijze.constFind(lid);
+        if (w == speelwijze.constEnd())
+            return true; // a member the season did not hold
+        return (!speelt && (*w).*deel) || (opgezegd && !w->opgezegd);
+    }
 };
 
 BestaandeRijen LeesBestaandeRijen(const LedenOmgeving& o, const LedenDocument& d)
@@ -557,17 +568,13 @@ BestaandeRijen LeesBestaandeRijen(const LedenOmgeving& o, const LedenDocument& d
         b.personen.insert(speler);
     for (auto& sleutel : PeriodeSleutels(o.db, periodeSpelers))
         b.perioden.insert(std::move(sleutel));
-    for (const LidSpeelt& l : SpeelwijzeVanLidnummers(o.db, lidnummers)) {
-        if (l.intern)
-            b.internSpelend.insert(l.lid);
-        if (l.extern_)
-            b.externSpelend.insert(l.lid);
-    }
+    for (const LidSpeelt& l : SpeelwijzeVanLidnummers(o.db, lidnummers))
+        b.speelwijze.insert(l.lid, l);
     return b;
 }
 
-// The document's members with their persons; a member who stops playing or resigned (whom the season
-// held playing) leaves the competitions and the external competition. The file's provisional members who wait (`wachtend`) are
+// The document's members with their persons; a member who stops playing (whom the season held playing) or
+// resigns leaves the competitions and the external competition. The file's provisional members who wait (`wachtend`) are
 // not stored: they go into `u.overgeslagen`. The new members with a positive number, in the document's order.
 std::vector<const SpelerRecord*> SchrijfSpelers(const LedenOmgeving& o, const LedenDocument& d, int jaar, const std::set<int>& wachtend,
                                                 BestaandeRijen& bestaand, LedenImportUitkomst& u)
@@ -579,10 +586,10 @@ std::vector<const SpelerRecord*> SchrijfSpelers(const LedenOmgeving& o, const Le
             continue;
         }
         const bool bestond = bestaand.leden.contains(s.Lidnummer);
-        // A member stops playing where the season held him playing: one it held as not playing (or
-        // cancelled) keeps what is stored, as the member editor keeps it when he is stored unchanged.
-        const bool stoptIntern = (!s.SpeeltIntern || s.Opgezegd) && bestaand.SpeeldeIntern(s.Lidnummer);
-        const bool stoptExtern = (!s.SpeeltExtern || s.Opgezegd) && bestaand.SpeeldeExtern(s.Lidnummer);
+        // A member stops playing where the season held him playing, or where he resigns: one it held as not
+        // playing (or resigned) keeps what is stored, as the member editor keeps it when he is stored unchanged.
+        const bool stoptIntern = bestaand.StoptIntern(s.Lidnummer, s.SpeeltIntern, s.Opgezegd);
+        const bool stoptExtern = bestaand.StoptExtern(s.Lidnummer, s.SpeeltExtern, s.Opgezegd);
         SchrijfLid(o.db, LidVan(s, jaar), bestond);
         bestaand.leden.insert(s.Lidnummer);
         if (s.Soort2Lid)
@@ -607,7 +614,7 @@ std::vector<const SpelerRecord*> SchrijfSpelers(const LedenOmgeving& o, const Le
 void SchrijfTeams(const LedenOmgeving& o, const LedenDocument& d, int jaar, BestaandeRijen& bestaand, LedenImportUitkomst& u)
 {
     for (const TeamLidRecord& tl : d.teamleden) {
-        const bool stopt = !tl.SpeeltIntern && bestaand.SpeeldeIntern(tl.Lidnummer);
+        const bool stopt = bestaand.StoptIntern(tl.Lidnummer, tl.SpeeltIntern, false);
         SchrijfLid(o.db, LidVan(tl, jaar), bestaand.leden.contains(tl.Lidnummer));
         bestaand.leden.insert(tl.Lidnummer);
         if (stopt)

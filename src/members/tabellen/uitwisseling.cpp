@@ -47,12 +47,12 @@ std::vector<LidSpeelt> SpeelwijzeVanLidnummers(db::Database& db, const std::vect
     std::vector<LidSpeelt> uit;
     if (leden.empty())
         return uit;
-    db::Query q = db.query(QStringLiteral("SELECT LidNummer, Coalesce(SpeeltIntern, 0) <> 0 AND Coalesce(Opgezegd, 0) = 0, "
-                                          "Coalesce(SpeeltExtern, 0) <> 0 AND Coalesce(Opgezegd, 0) = 0 FROM Leden WHERE LidNummer IN ")
+    db::Query q = db.query(QStringLiteral("SELECT LidNummer, Coalesce(SpeeltIntern, 0) <> 0, Coalesce(SpeeltExtern, 0) <> 0, "
+                                          "Coalesce(Opgezegd, 0) <> 0 FROM Leden WHERE LidNummer IN ")
                            + db::inList(leden));
     while (q.next()) {
         const db::Row r = q.row();
-        uit.push_back({r.getInt(0), r.getBool(1), r.getBool(2)});
+        uit.push_back({r.getInt(0), r.getBool(1), r.getBool(2), r.getBool(3)});
     }
     return uit;
 }

@@ -49,12 +49,13 @@ bench: setup
 screenshots: configure
 	cmake --build $(BUILD) -j $(JOBS) --target screenshots
 
-# The fuzz targets of the exchange readers (fuzz/): clang's libFuzzer with the sanitizers, in a build
-# of their own; run one with build-fuzz/fuzz_<name> /tmp/korpus fuzz/corpus/<name> -max_total_time=300.
+# The fuzz targets of the exchange readers and imports (fuzz/): the whole source built by clang with libFuzzer
+# and the sanitizers, in a build of their own; run one with
+# build-fuzz/bin/fuzz_<name> /tmp/korpus fuzz/corpus/<name> -max_total_time=300.
 FUZZ_BUILD ?= build-fuzz
 fuzz: setup
-	[ -f $(FUZZ_BUILD)/build.ninja ] || CC=clang CXX=clang++ cmake -S fuzz -B $(FUZZ_BUILD) -G Ninja
-	cmake --build $(FUZZ_BUILD) -j $(JOBS)
+	[ -f $(FUZZ_BUILD)/build.ninja ] || CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DTM_FUZZ=ON
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target tm_fuzz
 
 clean:
-	rm -rf $(BUILD) $(BENCH_BUILD)
+	rm -rf $(BUILD) $(BENCH_BUILD) $(FUZZ_BUILD)

@@ -29,7 +29,7 @@ struct Venster : Diensten {
     void ToonVoorplaat(const QString&) override { ++aanroepen; }
     void Titel() override { ++aanroepen; }
     void ToonHelp(const QString&) override { ++aanroepen; }
-    void SorterenIntern() override { ++aanroepen; }
+    void SorterenIntern(Rangschikking) override { ++aanroepen; }
 };
 
 const QDate Vandaag(2025, 10, 15);

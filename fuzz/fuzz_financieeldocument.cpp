@@ -1,7 +1,12 @@
 // Any bytes through the financial document's readers, both forms. Each either gives a document or throws
 // its reading error; a document it gives is checked (refused at a line, or passed), written in the tag form,
 // read back and written again to the same lines, and written in the fixed-column form or refused as too wide.
+// The bytes are then imported into a season (importseizoen.h): refused with every row as it was, or stored
+// keeping every rule.
+#include "importseizoen.h"
+
 #include "exchange/engine/conventies.h"
+#include "exchange/financieel/financieeluitwisseling.h"
 #include "exchange/engine/leesfout.h"
 #include "exchange/financieel/engine/financieeldocument.h"
 
@@ -52,5 +57,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         } catch (const financieel::TeBreed&) {
         }
     }
+    // The import, with the member document at the file's head, into a season.
+    club::fuzz::ImportSeizoen& s = club::fuzz::ImportSeizoen::Gedeeld();
+    const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+    s.Probeer("the financial import", [&] {
+        club::FinancieleUitwisselingOmgeving o = s.Financieel();
+        const std::optional<club::GelezenFinancieelBestand> b = club::LeesFinancieelBestand(o.kern, bytes);
+        return b && club::PasFinancieelToe(o, *b);
+    });
     return 0;
 }

@@ -1,6 +1,9 @@
 // Any bytes through the member document's reader, both forms, and through the cut of a member document
 // at the head of a competition document. It either gives a document or throws
-// its reading error; a document it gives is written again and must read back the same.
+// its reading error; a document it gives is written again and must read back the same. The bytes are then
+// imported into a season (importseizoen.h): refused with every row as it was, or stored keeping every rule.
+#include "importseizoen.h"
+
 #include "exchange/engine/conventies.h"
 #include "exchange/engine/leesfout.h"
 #include "exchange/members/engine/ledendocument.h"
@@ -50,5 +53,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         } catch (const LeesFout&) {
         }
     }
+    // The member import, as the menu and the command line run it.
+    club::fuzz::ImportSeizoen& s = club::fuzz::ImportSeizoen::Gedeeld();
+    s.Probeer("the member import", [&] { return ImporteerLeden(s.Leden(), bytes, club::fuzz::FuzzJaar).Geslaagd(); });
     return 0;
 }

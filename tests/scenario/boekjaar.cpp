@@ -52,6 +52,7 @@ void Boekjaar::Controleer(const char* stap)
                   .toInt(),
               0)
         << stap;
+    HoudtElkeRegel(s_.p, stap);
 }
 
 // A costs account for the tournament and a memorial day book, as their add dialogs store them.

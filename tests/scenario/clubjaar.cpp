@@ -152,6 +152,7 @@ void Clubjaar::Controleer(const char* stap)
             ASSERT_NO_FATAL_FAILURE(TidySite(paden[latin1], latin1)) << stap;
     for (const auto& [soort, tekst] : s_.ui.messages)
         EXPECT_NE(soort, MessageKind::Error) << stap << ": " << tekst.toStdString();
+    HoudtElkeRegel(s_.p, stap);
 }
 
 // ---- The old installation -------------------------------------------------------------------------
@@ -354,6 +355,7 @@ void Clubjaar::Uitwisseling()
             ADD_FAILURE() << tabel << " there only: " << alleenDaar[i].toStdString();
     }
     EXPECT_EQ(n.db.scalar(QStringLiteral("Pragma integrity_check")).toString(), QStringLiteral("ok"));
+    HoudtElkeRegel(n, "the new installation's imports");
     // ... and give the same documents again.
     const uitwisseling::LedenOmgeving nlo = uitwisseling::LedenOmgevingUit(n.db, n.AlgemeneGegevens, n.Jaargegevens, n.sel.HuidigeTaal);
     // The member document without its list layouts, which the command line's import leaves as they are.

@@ -464,7 +464,7 @@ void Seizoen::Rondelijsten(int g, int r, const QString& basis)
     namespace afwezigtekst = tekst::Afweziglijst;
     const tekst::Plaats plaats = afwezigtekst::plaats;
     LijstKop kop;
-    kop.titel = p.teksten.LeesLijstTekst(p.sel.HuidigeTaal, plaats.Hmnu, plaats.Mnu, plaats.Smnu, plaats.Prog, 1) + QLatin1Char(' ')
+    kop.titel = p.teksten.LeesLijstTekst(p.sel.HuidigeTaal, plaats.Hmnu(), plaats.Mnu(), plaats.Smnu(), plaats.Prog(), 1) + QLatin1Char(' ')
         + Comp(g).CompetitieNaam;
     kop.subtitel = p.Bericht(tekst::Woorden::Ronde) + QStringLiteral(" %1 ").arg(r - start + 1) + p.Bericht(tekst::Woorden::Seizoen) + QLatin1Char(' ')
         + SeizoenTekst(p.sel.HuidigJaar, p.sel.BeginMaand);
@@ -595,6 +595,7 @@ void Seizoen::Afsluiten()
             << g;
     EXPECT_GT(p.db.count(QStringLiteral("Afgelint"), {{QStringLiteral("Jaar"), volgend}, {QStringLiteral("Groep"), Keizer}}), 0)
         << "start values come from the final standings";
+    HoudtElkeRegel(p, "the next season", volgend);
     p.sel.HuidigJaar = volgend;
     ASSERT_TRUE(InitJaarGegevens(SeizoenOmgevingVan(p), p.sel, d));
     EXPECT_EQ(p.Jaargegevens.AantalGroepen, 3);
@@ -619,6 +620,7 @@ void Seizoen::Afsluiten()
     EXPECT_EQ(p.sel.HuidigJaar, Jaar - 1);
     EXPECT_EQ(Seizoenen(p.db), (std::vector<int>{volgend, Jaar - 1}));
     EXPECT_EQ(p.db.count(QStringLiteral("RndUitsl"), {{QStringLiteral("Jaar"), Jaar}}), 0);
+    HoudtElkeRegel(p, "the season moved");
 
     ASSERT_EQ(ControleerSeizoenVerwijderen(p.db, volgend, p.sel.HuidigJaar, SeizoenVanDatum(p.Vandaag, 10)),
               SeizoenVerwijderen::Verwijderd);
@@ -634,6 +636,7 @@ void Seizoen::Begin()
     ASSERT_NO_FATAL_FAILURE(Personen());
     ASSERT_NO_FATAL_FAILURE(Deelnemers());
     ASSERT_NO_FATAL_FAILURE(RegisterAan());
+    HoudtElkeRegel(p, "the season's start");
 }
 
 void Seizoen::SpeelRonde(int r)
@@ -655,6 +658,7 @@ void Seizoen::SpeelRonde(int r)
         ASSERT_NO_FATAL_FAILURE(Lijsten(g, r));
         ASSERT_NO_FATAL_FAILURE(Controleer(g, r));
     }
+    HoudtElkeRegel(p, qPrintable(QStringLiteral("round %1").arg(r)));
 }
 
 void Seizoen::Speel()

@@ -38,6 +38,7 @@
 #include "seasons/nieuwseizoen.h"
 #include "seasons/poorten.h"
 #include "seasons/seizoenbeheer.h"
+#include "regelhulp.h"
 #include "testsupport.h"
 
 #include <QDir>

@@ -409,6 +409,7 @@ TEST_P(ScenarioEersteAvond, TheReadmesStepsThroughTheMenusDialogs)
         Afdruk(r, QStringLiteral("10-ranglijst"));
         r.reject();
     }
+    HoudtElkeRegel(p, "the first evening");
     EXPECT_TRUE(ui.answers.empty());
     for (const auto& [soort, tekst] : ui.messages)
         EXPECT_NE(soort, MessageKind::Error) << tekst.toStdString();
@@ -473,6 +474,7 @@ TEST_P(ScenarioEersteAvond, ATournamentAsTheGuideMakesIt)
                           {{QStringLiteral("J"), Jaar}, {QStringLiteral("L"), EersteToernooiNummer}})
                   .toInt(),
               1);
+    HoudtElkeRegel(p, "the tournament");
     EXPECT_TRUE(ui.answers.empty());
     for (const auto& [soort, tekst] : ui.messages)
         EXPECT_NE(soort, MessageKind::Error) << tekst.toStdString();
@@ -575,6 +577,7 @@ TEST_P(ScenarioEersteAvond, ASwissOfTwelveWithRoundsBeforeNextMeetingPairsNoOneT
                                               {{QStringLiteral("J"), Jaar}});
     EXPECT_EQ(paren.toInt(), Rondes * Spelers / 2);
     EXPECT_EQ(verschillend.toInt(), paren.toInt()) << "a pair met twice";
+    HoudtElkeRegel(p, "the Swiss of twelve");
     EXPECT_TRUE(ui.answers.empty());
     for (const auto& [soort, tekst] : ui.messages)
         EXPECT_NE(soort, MessageKind::Error) << tekst.toStdString();

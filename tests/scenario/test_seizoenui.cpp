@@ -126,6 +126,7 @@ TEST(ScenarioDialogen, EenRondeDoorDeDialogen)
         EXPECT_EQ(gerangschikt, Spelers(p, Keizer));
         f.reject();
     }
+    HoudtElkeRegel(p, "a round through the dialogs");
     EXPECT_EQ(s.ui.questions.size(), vragen) << "nothing asked on the way";
     for (const auto& [soort, tekst] : s.ui.messages)
         EXPECT_NE(soort, MessageKind::Error) << tekst.toStdString();
@@ -164,6 +165,7 @@ TEST(ScenarioDialogen, EenBoekstukDoorDeDialoog)
     EXPECT_EQ(r->Regels.at(1).Debet, db::Currency::fromWhole(120));
     const Totalen proef = Proefbalans(p.db, Jaar);
     EXPECT_EQ(proef.Debet, proef.Credit);
+    HoudtElkeRegel(p, "a booking document through the dialog");
     for (const auto& [soort, tekst] : s.ui.messages)
         EXPECT_NE(soort, MessageKind::Error) << tekst.toStdString();
 }

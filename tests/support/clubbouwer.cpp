@@ -30,7 +30,7 @@ void Zet(db::Values& rij, const char* kolom, const std::optional<T>& waarde)
 void VoegToe(db::Values& rij, const db::Values& overige)
 {
     for (const auto& [kolom, waarde] : overige) {
-        auto it = std::find_if(rij.begin(), rij.end(), [&](const auto& v) { return v.first.compare(kolom, Qt::CaseInsensitive) == 0; });
+        auto it = std::find_if(rij.begin(), rij.end(), [&kolom = kolom](const auto& v) { return v.first.compare(kolom, Qt::CaseInsensitive) == 0; });
         if (it != rij.end())
             it->second = waarde;
         else

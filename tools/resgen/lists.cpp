@@ -262,7 +262,7 @@ void completeListTexts(const ListLayouts& layouts, TextTable& table, Diagnostics
             continue;
         }
         const auto& columns = list->second->columns;
-        if (std::none_of(columns.cbegin(), columns.cend(), [&](const Column& c) { return c.item == key.volgNr; }))
+        if (std::none_of(columns.cbegin(), columns.cend(), [volgNr = key.volgNr](const Column& c) { return c.item == volgNr; }))
             diag.error(o.file, o.line, QStringLiteral("list %1 does not offer item %2").arg(list->second->name).arg(key.volgNr));
         else if (key.volgNr > AfwRedenItemOffset)
             diag.error(o.file, o.line,

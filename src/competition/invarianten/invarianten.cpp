@@ -119,24 +119,33 @@ QString BeideKanten()
         + kleur + L(" Or ") + uitslag + L(")))");
 }
 
-// One game, bye or absence per player, round and competition (and, by the key, one external game).
+// One game, bye or absence per player, round and competition (and, by the key, one external game). The key of
+// the result rows holds member, competition, round and kind: the rounds of a member with two rows are found in
+// that index alone (over every season it holds), and only those are looked up in the season's rows.
 QString EenUitslagPerRonde()
 {
+    const QString extern_ = Code(WedstrijdType::Extern);
     return L("Select d.Groep, d.Ronde, d.Lidnummer, ") + Naam(L("d.Lidnummer")) + L(", d.Ronde, ") + Competitie(L("d"))
         + L(", (Select Group_Concat(") + UitslagBron(L("u")) + L(", ';') From RndUitsl u Where u.Lidnummer = d.Lidnummer "
                                                                 "And u.Groep = d.Groep And u.Ronde = d.Ronde And u.WedstrijdType <> ")
-        + Code(WedstrijdType::Extern) + L(") As Regelbron From (Select Jaar, Groep, Ronde, Lidnummer From RndUitsl Where Jaar = :Jaar "
-                                          "And WedstrijdType <> ")
-        + Code(WedstrijdType::Extern) + L(" Group By Lidnummer, Groep, Ronde Having Count(*) > 1) d");
+        + extern_ + L(") As Regelbron From (Select :Jaar As Jaar, c.Groep, c.Ronde, c.Lidnummer From (Select Lidnummer, Groep, Ronde "
+                      "From RndUitsl Where WedstrijdType <> ")
+        + extern_ + L(" Group By Lidnummer, Groep, Ronde Having Count(*) > 1) c Where (Select Count(*) From RndUitsl u "
+                      "Where u.Lidnummer = c.Lidnummer And u.Groep = c.Groep And u.Ronde = c.Ronde And u.WedstrijdType <> ")
+        + extern_ + L(" And u.Jaar = :Jaar) > 1) d");
 }
 
-// A result is a participant's: a participant with results is never removed from his competition.
+// A result is a participant's: a participant with results is never removed from his competition. The members
+// and competitions with results come from the key of the result rows alone, the season's rows looked up for the
+// few without a participant row.
 QString UitslagZonderDeelnemer()
 {
     return L("Select d.Groep, d.Lidnummer, ") + Naam(L("d.Lidnummer")) + L(", ") + Competitie(L("d")) + L(", (Select Group_Concat(")
         + UitslagBron(L("u")) + L(", ';') From RndUitsl u Where u.Lidnummer = d.Lidnummer And u.Groep = d.Groep And u.Jaar = d.Jaar) "
-                                  "As Regelbron From (Select Distinct Jaar, Groep, Lidnummer From RndUitsl Where Jaar = :Jaar) d "
-                                  "Where Not Exists (Select 1 From LedenGrp g Where g.LidNummer = d.Lidnummer And g.Groep = d.Groep)");
+                                  "As Regelbron From (Select :Jaar As Jaar, c.Groep, c.Lidnummer From (Select Lidnummer, Groep From RndUitsl "
+                                  "Group By Lidnummer, Groep) c Where Not Exists (Select 1 From LedenGrp g Where g.LidNummer = c.Lidnummer "
+                                  "And g.Groep = c.Groep) And Exists (Select 1 From RndUitsl u Where u.Lidnummer = c.Lidnummer "
+                                  "And u.Groep = c.Groep And u.Jaar = :Jaar)) d");
 }
 
 // A participant is a member of the season (a club member, a tournament player or a team's member row).
@@ -189,13 +198,17 @@ QString RondeBuitenMaximum()
                                                                       "And i.Groep = x.Groep And i.Ronde = x.Ronde), '') || ';' || ")
         + L("Coalesce((Select Group_Concat(") + AfwezigBron(L("a")) + L(", ';') From AfwRonden a Where a.Jaar = x.Jaar "
                                                                      "And a.Groep = x.Groep And a.Ronde = x.Ronde), '')");
+    // Each table's rows held against their competition's maximum as they are read: only the rounds beyond it are
+    // gathered.
+    const auto buiten = [](const char* tabel) {
+        return L("Select r.Groep, r.Ronde From ") + L(tabel) + L(" r, Groepgeg g Where g.Jaar = :Jaar And g.Groep = r.Groep "
+                                                                 "And r.Jaar = :Jaar And (r.Ronde < 1 Or (g.MaxAantalRonden > 0 "
+                                                                 "And r.Ronde > g.MaxAantalRonden))");
+    };
     return L("Select x.Groep, x.Ronde, ") + Competitie(L("x")) + L(", x.Ronde, x.Maximum, ") + bron + L(" As Regelbron ")
-        + L("From (Select r.Jaar, r.Groep, r.Ronde, g.MaxAantalRonden As Maximum From (")
-        + L("Select Jaar, Groep, Ronde From RndUitsl Where Jaar = :Jaar Union All ")
-        + L("Select Jaar, Groep, Ronde From Indeling Where Jaar = :Jaar Union All ")
-        + L("Select Jaar, Groep, Ronde From AfwRonden Where Jaar = :Jaar) r ")
-        + L("Join Groepgeg g On g.Jaar = r.Jaar And g.Groep = r.Groep Where r.Ronde < 1 Or (g.MaxAantalRonden > 0 "
-            "And r.Ronde > g.MaxAantalRonden) Group By r.Groep, r.Ronde) x");
+        + L("From (Select :Jaar As Jaar, c.Groep, c.Ronde, g.MaxAantalRonden As Maximum From (") + buiten("RndUitsl") + L(" Union ")
+        + buiten("Indeling") + L(" Union ") + buiten("AfwRonden")
+        + L(") c Join Groepgeg g On g.Jaar = :Jaar And g.Groep = c.Groep) x");
 }
 
 // The kinds of breach of both sides of a game after the one of a side missing (BeideKanten).

@@ -57,55 +57,57 @@ struct ImportTeksten {
     tekst::Bericht ingekorteNamen;    // the names cut to their fields follow, each on a line of its own
     tekst::Bericht onmogelijk;        // what the file would store that the data may never hold (%1); nothing was changed
     tekst::Bericht regel;             // "(line %1)"
-    tekst::Bericht (*leesfout)(Leesreden);
+    tekst::Bericht (*leesfout)(LeesReden);
 };
 
-tekst::Bericht InternLeesfout(Leesreden r)
+tekst::Bericht InternLeesfout(LeesReden r)
 {
     switch (r) {
-    case Leesreden::JaarGeenGetal: return tekst::ImportIntern::JaarGeenGetal;
-    case Leesreden::DocumentOntbreekt: return tekst::ImportIntern::DocumentOntbreekt;
-    case Leesreden::OnbekendeSectie: return tekst::ImportIntern::OnbekendeSectie;
-    case Leesreden::RegelOnleesbaar: return tekst::ImportIntern::RegelOnleesbaar;
-    case Leesreden::LeegBestand: return tekst::ImportIntern::LeegBestand;
-    case Leesreden::Lidnummer: return tekst::ImportIntern::Lidnummer;
-    case Leesreden::Competitienummer: return tekst::ImportIntern::Competitienummer;
-    case Leesreden::Rondenummer: return tekst::ImportIntern::Rondenummer;
-    case Leesreden::Indelingnummer: return tekst::ImportIntern::Indelingnummer;
-    case Leesreden::ItemHoofdmenu: return tekst::ImportIntern::ItemHoofdmenu;
-    case Leesreden::ItemSleutel: return tekst::ImportIntern::ItemSleutel;
-    case Leesreden::Redennummer: return tekst::ImportIntern::Redennummer;
-    case Leesreden::Wedstrijdtype: return tekst::ImportIntern::Wedstrijdtype;
-    case Leesreden::OnbekendLid: return tekst::ImportIntern::OnbekendLid;
-    case Leesreden::OnbekendeCompetitie: return tekst::ImportIntern::OnbekendeCompetitie;
-    case Leesreden::RondeBuitenBereik: return tekst::ImportIntern::RondeBuitenBereik;
-    case Leesreden::TegenZichzelf: return tekst::ImportIntern::TegenZichzelf;
-    case Leesreden::TweemaalGegeven: return tekst::ImportIntern::TweemaalGegeven;
-    case Leesreden::WachtendLid: return tekst::ImportIntern::VoorlopigLidWacht;
+    case LeesReden::OnleesbaarJaar: return tekst::ImportIntern::JaarGeenGetal;
+    case LeesReden::GeenMarkering:
+    case LeesReden::AfgebrokenDocument: return tekst::ImportIntern::DocumentOntbreekt;
+    case LeesReden::OnbekendeRegel: return tekst::ImportIntern::OnbekendeSectie;
+    case LeesReden::OnleesbareRegel: return tekst::ImportIntern::RegelOnleesbaar;
+    case LeesReden::LeegBestand: return tekst::ImportIntern::LeegBestand;
+    case LeesReden::LidnummerGeenGetal: return tekst::ImportIntern::Lidnummer;
+    case LeesReden::CompetitienummerGeenGetal: return tekst::ImportIntern::Competitienummer;
+    case LeesReden::RondenummerGeenGetal: return tekst::ImportIntern::Rondenummer;
+    case LeesReden::IndelingnummerGeenGetal: return tekst::ImportIntern::Indelingnummer;
+    case LeesReden::ItemHoofdmenuGeenGetal: return tekst::ImportIntern::ItemHoofdmenu;
+    case LeesReden::ItemSleutelGeenGetal: return tekst::ImportIntern::ItemSleutel;
+    case LeesReden::RedennummerGeenGetal: return tekst::ImportIntern::Redennummer;
+    case LeesReden::WedstrijdtypeGeenGetal: return tekst::ImportIntern::Wedstrijdtype;
+    case LeesReden::OnbekendLid: return tekst::ImportIntern::OnbekendLid;
+    case LeesReden::OnbekendeCompetitie: return tekst::ImportIntern::OnbekendeCompetitie;
+    case LeesReden::RondeBuitenBereik: return tekst::ImportIntern::RondeBuitenBereik;
+    case LeesReden::TegenZichzelf: return tekst::ImportIntern::TegenZichzelf;
+    case LeesReden::DubbeleSleutel: return tekst::ImportIntern::TweemaalGegeven;
+    case LeesReden::WachtendLid: return tekst::ImportIntern::VoorlopigLidWacht;
     default: return tekst::ImportIntern::WaardeOnleesbaar; // the internal document has no poules, teams or boards
     }
 }
 
-tekst::Bericht ExternLeesfout(Leesreden r)
+tekst::Bericht ExternLeesfout(LeesReden r)
 {
     switch (r) {
-    case Leesreden::JaarGeenGetal: return tekst::ImportExtern::JaarGeenGetal;
-    case Leesreden::DocumentOntbreekt: return tekst::ImportExtern::DocumentOntbreekt;
-    case Leesreden::OnbekendeSectie: return tekst::ImportExtern::OnbekendeSectie;
-    case Leesreden::RegelOnleesbaar: return tekst::ImportExtern::RegelOnleesbaar;
-    case Leesreden::LeegBestand: return tekst::ImportExtern::LeegBestand;
-    case Leesreden::Lidnummer: return tekst::ImportExtern::Lidnummer;
-    case Leesreden::Poulenummer: return tekst::ImportExtern::Poulenummer;
-    case Leesreden::Teamnummer: return tekst::ImportExtern::Teamnummer;
-    case Leesreden::Rondenummer: return tekst::ImportExtern::Rondenummer;
-    case Leesreden::Bordnummer: return tekst::ImportExtern::Bordnummer;
-    case Leesreden::OnbekendLid: return tekst::ImportExtern::OnbekendLid;
-    case Leesreden::OnmogelijkeUitslag: return tekst::ImportExtern::OnmogelijkeUitslag;
-    case Leesreden::TweemaalGegeven: return tekst::ImportExtern::TweemaalGegeven;
-    case Leesreden::WachtendLid: return tekst::ImportExtern::VoorlopigLidWacht;
-    case Leesreden::OnbekendClubteam: return tekst::ImportExtern::OnbekendClubteam;
-    case Leesreden::OnbekendePoule: return tekst::ImportExtern::OnbekendePoule;
-    case Leesreden::BordBuitenPoule: return tekst::ImportExtern::BordBuitenPoule;
+    case LeesReden::OnleesbaarJaar: return tekst::ImportExtern::JaarGeenGetal;
+    case LeesReden::GeenMarkering:
+    case LeesReden::AfgebrokenDocument: return tekst::ImportExtern::DocumentOntbreekt;
+    case LeesReden::OnbekendeRegel: return tekst::ImportExtern::OnbekendeSectie;
+    case LeesReden::OnleesbareRegel: return tekst::ImportExtern::RegelOnleesbaar;
+    case LeesReden::LeegBestand: return tekst::ImportExtern::LeegBestand;
+    case LeesReden::LidnummerGeenGetal: return tekst::ImportExtern::Lidnummer;
+    case LeesReden::PoulenummerGeenGetal: return tekst::ImportExtern::Poulenummer;
+    case LeesReden::TeamnummerGeenGetal: return tekst::ImportExtern::Teamnummer;
+    case LeesReden::RondenummerGeenGetal: return tekst::ImportExtern::Rondenummer;
+    case LeesReden::BordnummerGeenGetal: return tekst::ImportExtern::Bordnummer;
+    case LeesReden::OnbekendLid: return tekst::ImportExtern::OnbekendLid;
+    case LeesReden::OnmogelijkeUitslag: return tekst::ImportExtern::OnmogelijkeUitslag;
+    case LeesReden::DubbeleSleutel: return tekst::ImportExtern::TweemaalGegeven;
+    case LeesReden::WachtendLid: return tekst::ImportExtern::VoorlopigLidWacht;
+    case LeesReden::OnbekendClubteam: return tekst::ImportExtern::OnbekendClubteam;
+    case LeesReden::OnbekendePoule: return tekst::ImportExtern::OnbekendePoule;
+    case LeesReden::BordBuitenPoule: return tekst::ImportExtern::BordBuitenPoule;
     default: return tekst::ImportExtern::WaardeOnleesbaar; // the external document has no keys of the internal one
     }
 }
@@ -465,7 +467,8 @@ void MeldVersie(const Omgeving& o, const ImportTeksten& teksten, const int versi
 template <class Document>
 ImportUitkomst Importeer(CompetitieDocumentOmgeving& o, const QString& bestand, const ImportTeksten& teksten, uitwisseling::Soort soort,
                          std::variant<Document, LeesFout> (*lees)(const QString&),
-                         ImportUitkomst (*pas)(CompetitieDocumentOmgeving&, const Document&, const uitwisseling::leden::LedenDocument*))
+                         ImportUitkomst (*pas)(CompetitieDocumentOmgeving&, const Document&, const uitwisseling::leden::LedenDocument*,
+                                               const invariant::Regels&))
 {
     BusyCursor bezig(o.kern.ui);
     const std::optional<QByteArray> inhoud = LeesBestand(o.kern, teksten, bestand);
@@ -481,7 +484,7 @@ ImportUitkomst Importeer(CompetitieDocumentOmgeving& o, const QString& bestand, 
     uitwisseling::LedenImportUitkomst ledenUitkomst;
     if (!LeesLedenKop(o, *inhoud, soort, document.jaar, leden, ledenUitkomst))
         return {};
-    return pas(o, document, leden ? &*leden : nullptr);
+    return pas(o, document, leden ? &*leden : nullptr, invariant::SeizoensRegels());
 }
 
 
@@ -517,7 +520,7 @@ struct DocumentImport {
 // their fields are told last. On a refusal or a failure nothing has changed and the user has been told.
 template <class Document>
 ImportUitkomst PasDocumentToe(CompetitieDocumentOmgeving& o, const Document& d, const uitwisseling::leden::LedenDocument* leden,
-                              const DocumentImport& import)
+                              const DocumentImport& import, const invariant::Regels& regels)
 {
     const Omgeving& k = o.kern;
     if (d.jaar != k.sel.HuidigJaar) {
@@ -552,7 +555,7 @@ ImportUitkomst PasDocumentToe(CompetitieDocumentOmgeving& o, const Document& d, 
             if (leden)
                 gemarkeerd = recordtabellen::GemarkeerdeCompetities(k.db, d.jaar);
         };
-        onmogelijk = invariant::NieuweSchendingen(k.db, invariant::SeizoensRegels(), d.jaar, schrijf);
+        onmogelijk = invariant::NieuweSchendingen(k.db, regels, d.jaar, schrijf);
         if (onmogelijk.empty())
             t.commit();
     });
@@ -581,8 +584,8 @@ bool ControleerDocument(const CompetitieDocumentOmgeving& o, const QString& best
     if (!inhoud)
         return false;
     const QString tekst = uitwisseling::UitBestand(*inhoud);
-    std::variant<InternDocument, LeesFout> internDocument = LeesFout{};
-    std::variant<ExternDocument, LeesFout> externDocument = LeesFout{};
+    std::variant<InternDocument, LeesFout> internDocument;
+    std::variant<ExternDocument, LeesFout> externDocument;
     if (intern)
         internDocument = LeesIntern(tekst);
     else
@@ -781,7 +784,8 @@ std::vector<ImportDeel> InternDelen(const CompetitieDocumentOmgeving& o, const I
 
 } // namespace
 
-ImportUitkomst PasInternToe(CompetitieDocumentOmgeving& o, const InternDocument& d, const uitwisseling::leden::LedenDocument* leden)
+ImportUitkomst PasInternToe(CompetitieDocumentOmgeving& o, const InternDocument& d, const uitwisseling::leden::LedenDocument* leden,
+                            const invariant::Regels& regels)
 {
     const Omgeving& k = o.kern;
     namespace b = tekst::ImportIntern;
@@ -879,7 +883,8 @@ ImportUitkomst PasInternToe(CompetitieDocumentOmgeving& o, const InternDocument&
                                         {InternImport, controleer, InternDelen(o, d, groepen), schrijf, [&] {
                                              o.jaar = jaar;
                                              o.competities = competities;
-                                         }});
+                                         }},
+                                        regels);
     if (uit.geslaagd)
         uit.vervangen = std::move(vervangen);
     return uit;
@@ -1078,7 +1083,8 @@ std::vector<ImportDeel> ExternDelen(db::Database& db, const ExternDocument& d, c
 
 } // namespace
 
-ImportUitkomst PasExternToe(CompetitieDocumentOmgeving& o, const ExternDocument& d, const uitwisseling::leden::LedenDocument* leden)
+ImportUitkomst PasExternToe(CompetitieDocumentOmgeving& o, const ExternDocument& d, const uitwisseling::leden::LedenDocument* leden,
+                            const invariant::Regels& regels)
 {
     const Omgeving& k = o.kern;
     namespace b = tekst::ImportExtern;
@@ -1135,7 +1141,8 @@ ImportUitkomst PasExternToe(CompetitieDocumentOmgeving& o, const ExternDocument&
                                             o.jaar = jaar;
                                             o.poules = poules;
                                             o.clubteams = clubteams;
-                                        }});
+                                        }},
+                          regels);
 }
 
 ImportUitkomst ImporteerExtern(CompetitieDocumentOmgeving& o, const QString& bestand)

@@ -6,6 +6,7 @@
 
 #include "competitieomgeving.h"
 #include "exchange/competitie/engine/documenten.h"
+#include "exchange/invarianten/seizoensregels.h"
 #include "exchange/members/ledenuitwisseling.h"
 
 #include <QByteArray>
@@ -92,10 +93,14 @@ bool HerberekenBonds(CompetitieDocumentOmgeving& o);
 bool ControleerDocument(const CompetitieDocumentOmgeving& o, const QString& bestand, uitwisseling::Soort soort, int jaar);
 
 // The same on a document already read (the tests and the benchmark drive these), with the member document
-// that headed it and passed its checks (members first, in the same transaction).
+// that headed it and passed its checks (members first, in the same transaction). `regels` are the rules the
+// season is held to before the commit: every rule of the stored data; the benchmark measures the import
+// without them (an empty list) beside it.
 ImportUitkomst PasInternToe(CompetitieDocumentOmgeving& o, const competitiedoc::InternDocument& d,
-                            const uitwisseling::leden::LedenDocument* leden = nullptr);
+                            const uitwisseling::leden::LedenDocument* leden = nullptr,
+                            const invariant::Regels& regels = invariant::SeizoensRegels());
 ImportUitkomst PasExternToe(CompetitieDocumentOmgeving& o, const competitiedoc::ExternDocument& d,
-                            const uitwisseling::leden::LedenDocument* leden = nullptr);
+                            const uitwisseling::leden::LedenDocument* leden = nullptr,
+                            const invariant::Regels& regels = invariant::SeizoensRegels());
 
 } // namespace club

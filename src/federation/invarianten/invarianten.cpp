@@ -54,6 +54,17 @@ QString RondenVanPoule(const QString& rij)
     return L("2 * max(1, ") + teams + L(" - 1 + ") + teams + L(" % 2)");
 }
 
+// Whether round `ronde` of the row `rij` lies beyond the rounds of its poule (RondenVanPoule). The rounds its setting
+// alone gives are never more than those of the most of its setting and its teams (more teams, never fewer rounds):
+// a round within them is in range without the count of the poule's teams, which is read only for a round beyond.
+QString NaRondenVanPoule(const QString& ronde, const QString& rij)
+{
+    const QString ingesteld = L("coalesce((Select p.AantalTeamsInPoule From Poulegeg p Where p.Jaar = ") + rij + L(".Jaar And p.Poule = ") + rij
+        + L(".Poule), 0)");
+    return L("(") + ronde + L(" > 2 * max(1, ") + ingesteld + L(" - 1 + ") + ingesteld + L(" % 2) And ") + ronde + L(" > ")
+        + RondenVanPoule(rij) + L(")");
+}
+
 // Where a row came from (invariant::Schending::bron): the external document's section and the row's key
 // columns, as the competition document names them ("Borduitslagen:Team=1,Ronde=2,Bord=3").
 QString Bron(const char* sectie, std::initializer_list<std::pair<const char*, const char*>> sleutel)
@@ -117,8 +128,8 @@ std::vector<Regel> Opgesteld()
          2},
         {"IndelingBuitenRonden", b::IndelingBuitenRonden,
          L("Select i.TeamNummer, i.Ronde, i.Poule, ") + RondenVanPoule(L("i")) + L(", ") + TeamNaam(L("i.TeamNummer")) + L(", i.Ronde, ")
-             + Bron("Teamindeling", {{"TeamNummer", "i.TeamNummer"}, {"Ronde", "i.Ronde"}}) + L(" From TeamIndg i Where i.Jaar = :Jaar And (i.Ronde < 1 Or i.Ronde > ")
-             + RondenVanPoule(L("i")) + L(")"),
+             + Bron("Teamindeling", {{"TeamNummer", "i.TeamNummer"}, {"Ronde", "i.Ronde"}}) + L(" From TeamIndg i Where i.Jaar = :Jaar And (i.Ronde < 1 Or ")
+             + NaRondenVanPoule(L("i.Ronde"), L("i")) + L(")"),
          2},
         // ---- The team results: each match as two rows, the home team's and the away team's.
         {"UitslagBuitenPoule", b::UitslagBuitenPoule,
@@ -166,8 +177,8 @@ std::vector<Regel> Opgesteld()
          2},
         {"UitslagBuitenRonden", b::UitslagBuitenRonden,
          L("Select u.TeamNummer, u.Ronde, u.Poule, ") + RondenVanPoule(L("u")) + L(", ") + TeamNaam(L("u.TeamNummer")) + L(", u.Ronde, ")
-             + Bron("Teamuitslagen", {{"TeamNummer", "u.TeamNummer"}, {"Ronde", "u.Ronde"}}) + L(" From TmUitsl u Where u.Jaar = :Jaar And (u.Ronde < 1 Or u.Ronde > ")
-             + RondenVanPoule(L("u")) + L(")"),
+             + Bron("Teamuitslagen", {{"TeamNummer", "u.TeamNummer"}, {"Ronde", "u.Ronde"}}) + L(" From TmUitsl u Where u.Jaar = :Jaar And (u.Ronde < 1 Or ")
+             + NaRondenVanPoule(L("u.Ronde"), L("u")) + L(")"),
          2},
         // ---- The board results of the club's teams: one row per board of a club team's match in a round.
         {"BordTweemaal", b::BordTweemaal,

@@ -2,12 +2,16 @@
 // arguments, the origin and kind columns kept apart, and a change judged only by the breaches it brought in.
 #include "clubbouwer.h"
 #include "app/state/invarianten.h"
+#include "app/records/competitiecodes.h"
 #include "exchange/invarianten/seizoensregels.h"
 #include "platform/db/database.h"
 
 #include "tekst/appcore.h"
 
 #include <QTemporaryDir>
+#include <map>
+#include <set>
+#include <string>
 #include <gtest/gtest.h>
 
 namespace club::test {
@@ -128,6 +132,43 @@ TEST(InvariantBewaking, ElkeSeizoensregelIsUitvoerbaarOpEenNieuweDatabase)
     db::Database db;
     ClubBouwer::NieuweDatabase(db, map.filePath(QStringLiteral("c.sqlite")));
     EXPECT_TRUE(invariant::Schendingen(db, invariant::SeizoensRegels(), 2024).empty());
+}
+
+// The rules that find a season's breaches in the key of its rows or hold a round against a maximum as they read:
+// what they find is the season's alone (another season's rows in the same tables are none of it), and a poule's
+// rounds follow its teams where its setting names none.
+TEST(InvariantBewaking, RegelsOverSleutelsEnRondenZienAlleenHetSeizoen)
+{
+    QTemporaryDir map;
+    db::Database db;
+    ClubBouwer::NieuweDatabase(db, map.filePath(QStringLiteral("c.sqlite")));
+    ClubBouwer b(db, 2024);
+    b.seizoen(1).competitie(1, CompetitieInstellingen(QStringLiteral("Dinsdag"))).spelers(8).deelnemers(1, 4);
+    const auto afgezegd = [&](int lid, int ronde, std::optional<int> jaar = std::nullopt, WedstrijdType soort = WedstrijdType::Afgezegd) {
+        b.uitslag({.lidnr = lid, .groep = 1, .ronde = ronde, .soort = soort, .score = 0, .jaar = jaar});
+    };
+    b.partij(1, 2, 1, 1, 2, 1);
+    afgezegd(1, 2);                                         // a game and an absence in one round
+    afgezegd(3, 4);
+    afgezegd(3, 4, 2023, WedstrijdType::Oneven);            // ... but a row of another season is no second one
+    afgezegd(7, 1);                                         // a result of no participant
+    afgezegd(8, 3, 2023);                                   // ... of another season: none of this one's
+    b.partij(1, 10, 2, 1, 2, 1);                            // beyond the competition's 9 rounds
+    afgezegd(3, 0, std::nullopt, WedstrijdType::Oneven);    // before its first
+    b.indeling(1, 12, 1, 3, 4).afwezig(4, 1, 11, int(WedstrijdType::Afgezegd));
+    afgezegd(4, 50, 2023);                                  // another season's round
+    b.bondsTeam(21001, QStringLiteral("Een")).bondsTeam(21002, QStringLiteral("Twee"));
+    b.bondsTeam(21003, QStringLiteral("Drie")).bondsTeam(21004, QStringLiteral("Vier"));
+    // A poule of four teams without settings plays six rounds.
+    b.teamWedstrijd(1, 3, 21001, 21002).teamWedstrijd(1, 7, 21003, 21004);
+
+    std::map<std::string, std::set<std::string>> gevonden;
+    for (const invariant::Schending& s : invariant::Schendingen(db, invariant::SeizoensRegels(), 2024))
+        gevonden[s.regel->naam].insert(s.sleutel.join(u' ').toStdString());
+    EXPECT_EQ(gevonden["EenUitslagPerRonde"], (std::set<std::string>{"1 2 1"}));
+    EXPECT_EQ(gevonden["UitslagZonderDeelnemer"], (std::set<std::string>{"1 7"}));
+    EXPECT_EQ(gevonden["RondeBuitenMaximum"], (std::set<std::string>{"1 0", "1 10", "1 11", "1 12"}));
+    EXPECT_EQ(gevonden["IndelingBuitenRonden"], (std::set<std::string>{"21003 7"}));
 }
 
 } // namespace club::test

@@ -9,6 +9,7 @@
 #include "naimport.h"
 #include "oudedatabase.h"
 #include "oudeparadox.h"
+#include "regelhulp.h"
 #include "rijkeboeken.h"
 #include "rijkseizoen.h"
 #include "seizoen.h"
@@ -374,6 +375,7 @@ TEST_P(Terugleesbaar, ElkDocumentLeestTerug)
                 Installatie i(Kopie(NieuweInstallatie(seizoen, bron.editie), bestanden + QStringLiteral("/nieuw%1.sqlite").arg(seizoen)),
                               seizoen, bron.editie, tag);
                 Importeer(i, documenten, bron.jaar, bestanden);
+                HoudtElkeRegel(i.p, "the documents read", bron.jaar);
             }
         }
     }

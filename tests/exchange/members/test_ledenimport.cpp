@@ -377,7 +377,7 @@ TEST(LedenImport, WieAlsOpgeslagenNietSpeeldeStoptNiet)
         b.partij(1, 1, 1, 1, 3, 2);
         b.bondsLid(2, 1, 1);
         const LedenImportUitkomst u = ImporteerLeden(hier.Omgeving(tag), ExporteerLeden(hier.Omgeving(tag), Jaar, false), Jaar);
-        ASSERT_TRUE(u.Geslaagd()) << ImportMelding(u, [](tekst::Bericht b) { return QString::number(b.VolgNr); }).toStdString();
+        ASSERT_TRUE(u.Geslaagd()) << ImportMelding(u, [](tekst::Bericht b) { return QString::number(b.VolgNr()); }).toStdString();
         for (const int lid : {1, 2, 3}) {
             const std::optional<db::Row> r = ZoekDeelnemerRij(hier.db, lid, 1);
             ASSERT_TRUE(r) << lid;

@@ -22,7 +22,7 @@ RondeLijnInvoer Competitie(int leden, int rondes)
     in.CijfersPunten = 1;
     in.CijfersWP = 1;
     in.CijfersSB = 2;
-    in.woord = [](tekst::Bericht b) { return QString::number(b.VolgNr); };
+    in.woord = [](tekst::Bericht b) { return QString::number(b.VolgNr()); };
     for (int lid = 1; lid <= leden; ++lid) {
         in.leden.push_back(lid);
         LijnDeelnemer& d = in.deelnemers[lid];

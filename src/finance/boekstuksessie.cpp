@@ -137,9 +137,10 @@ SoortDagboek BoekstukSessie::Soort() const
     return IsBekendeSoortDagboek(dagboek_.Soort) ? SoortDagboek(dagboek_.Soort) : SoortDagboek::Memoriaal;
 }
 
-QString BoekstukSessie::Tekst(Melding m) const
+QString BoekstukSessie::Tekst(Melding m, const QString& na) const
 {
-    return om_.Bericht(MeldingBericht(m, wijzigen_));
+    const QString tekst = om_.Bericht(MeldingBericht(m, wijzigen_));
+    return na.isEmpty() ? tekst : tekst + QLatin1Char(' ') + na;
 }
 
 Invoerregels BoekstukSessie::Regels() const
@@ -165,12 +166,6 @@ Invoerregels BoekstukSessie::Regels() const
     return regels;
 }
 
-void BoekstukSessie::Meld(Melding m, const QString& na) const
-{
-    const MessageKind soort = m == Melding::Datum && !wijzigen_ ? MessageKind::Error : MessageKind::Warning;
-    om_.kern.ui.message(soort, na.isEmpty() ? Tekst(m) : Tekst(m) + QLatin1Char(' ') + na);
-}
-
 std::unique_ptr<BoekstukSessie> BoekstukSessie::Nieuw(const FinancieOmgeving& om, int dagboek)
 {
     const std::optional<Dagboek> d = LeesDagboek(om.kern.db, om.Jaar(), dagboek);
@@ -181,13 +176,13 @@ std::unique_ptr<BoekstukSessie> BoekstukSessie::Nieuw(const FinancieOmgeving& om
     std::unique_ptr<BoekstukSessie> s(new BoekstukSessie(om, *d, false));
     const SoortDagboek soort = s->Soort();
     if (soort != SoortDagboek::Memoriaal && !s->SeizoenRekening(d->GrootboekRekening))
-        s->Meld(Melding::GeenTegenrekening);
+        om.kern.ui.message(MessageKind::Warning, s->Tekst(Melding::GeenTegenrekening));
     if (s->rekeningen_.empty())
-        s->Meld(Melding::GeenRekeningen);
+        om.kern.ui.message(MessageKind::Warning, s->Tekst(Melding::GeenRekeningen));
     if (soort == SoortDagboek::Inkoop && s->Relaties(SoortRelatie::Crediteur).empty())
-        s->Meld(Melding::GeenCrediteuren);
+        om.kern.ui.message(MessageKind::Warning, s->Tekst(Melding::GeenCrediteuren));
     if (soort == SoortDagboek::Verkoop && s->Relaties(SoortRelatie::Debiteur).empty())
-        s->Meld(Melding::GeenDebiteuren);
+        om.kern.ui.message(MessageKind::Warning, s->Tekst(Melding::GeenDebiteuren));
     s->kop.datum = FormatDate(om.kern.vandaag, om.kern.formaat);
     s->MaakLeeg();
     s->kopBijOpenen_ = s->kop;
@@ -478,7 +473,8 @@ std::optional<Boekstuk> BoekstukSessie::LeesInvoer(BoekstukOpslag& uit) const
     const bool memoriaal = soort == SoortDagboek::Memoriaal;
     db::Database& db = om_.kern.db;
     auto weiger = [&](Melding m, BoekstukVeld veld, int regel = 0, const QString& na = {}) {
-        Meld(m, na);
+        // A date the entry dialog cannot read is an error, every other refusal a warning.
+        om_.kern.ui.message(m == Melding::Datum && !wijzigen_ ? MessageKind::Error : MessageKind::Warning, Tekst(m, na));
         uit.veld = veld;
         uit.regel = regel;
         return std::nullopt;
@@ -487,8 +483,9 @@ std::optional<Boekstuk> BoekstukSessie::LeesInvoer(BoekstukOpslag& uit) const
         return weiger(Melding::KopOnvolledig, BoekstukVeld::Omschrijving);
     if (soort == SoortDagboek::Inkoop && Relaties(SoortRelatie::Crediteur).empty())
         return weiger(Melding::GeenCrediteuren, BoekstukVeld::Relatie);
+    // Without debtors a sales document is stored without a relation: a warning, no refusal.
     if (soort == SoortDagboek::Verkoop && Relaties(SoortRelatie::Debiteur).empty())
-        Meld(Melding::GeenDebiteuren); // the document is stored without a relation
+        om_.kern.ui.message(MessageKind::Warning, Tekst(Melding::GeenDebiteuren));
     const std::optional<Dagboek> d = LeesDagboek(db, om_.Jaar(), dagboek_.Dagboeknummer);
     if (!d)
         return weiger(Melding::GeenDagboek, BoekstukVeld::Geen);

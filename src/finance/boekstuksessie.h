@@ -176,13 +176,12 @@ public:
     bool RelatiesGewijzigd() const { return relatiesGewijzigd_; }
     // Whether something typed is not stored.
     bool Gewijzigd() const override;
-    // The message `m` of this dialog, as the user reads it.
-    QString Tekst(Melding m) const;
+    // The message `m` of this dialog, as the user reads it, with `na` after it where given.
+    QString Tekst(Melding m, const QString& na = {}) const;
     // The rules of the dialog's boxes over the descriptions of the head and the lines
     // (fieldsOf<Boekstukkop>, fieldsOf<Boekingsregel>): the program's formats and today, and the
     // messages the descriptions name (the entry dialog's) as this dialog says them.
     Invoerregels Regels() const;
-    void Meld(Melding m, const QString& na = {}) const;
 
 private:
     BoekstukSessie(const FinancieOmgeving& om, const Dagboek& d, bool wijzigen);

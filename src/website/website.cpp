@@ -129,7 +129,7 @@ public:
         opmaak_.MetBordpunten = s_.KruistabelMetBordpunten;
         opmaak_.fmt = o.kern.formaat;
         breedtes_ = BepaalNaamlengte(o_, sel_.HuidigeGroep, AlleSpelers, 1024);
-        koppen_ = o.kern.teksten.Lees(sel_.HuidigeTaal, Overzicht.Hmnu, Overzicht.Mnu, Overzicht.Smnu, Overzicht.Prog, soorttekst::MyListView, 1).Tekst.split(QLatin1Char(';'));
+        koppen_ = o.kern.teksten.Lees(sel_.HuidigeTaal, Overzicht.Hmnu(), Overzicht.Mnu(), Overzicht.Smnu(), Overzicht.Prog(), soorttekst::MyListView, 1).Tekst.split(QLatin1Char(';'));
     }
 
     Site Maak()
@@ -149,14 +149,14 @@ private:
     // The name of the list of the dialog at `plaats`.
     QString LijstNaam(const tekst::Plaats& plaats) const
     {
-        return o_.kern.teksten.LeesLijstTekst(sel_.HuidigeTaal, plaats.Hmnu, plaats.Mnu, plaats.Smnu, plaats.Prog, 1);
+        return o_.kern.teksten.LeesLijstTekst(sel_.HuidigeTaal, plaats.Hmnu(), plaats.Mnu(), plaats.Smnu(), plaats.Prog(), 1);
     }
     // A word of the shared pool; every page asks for the same few, each is read once (by its number:
     // the pool is one place).
     QString woord(tekst::Bericht w) const
     {
-        const auto it = woorden_.find(w.VolgNr);
-        return it != woorden_.end() ? it->second : woorden_.emplace(w.VolgNr, o_.kern.Bericht(w)).first->second;
+        const auto it = woorden_.find(w.VolgNr());
+        return it != woorden_.end() ? it->second : woorden_.emplace(w.VolgNr(), o_.kern.Bericht(w)).first->second;
     }
     QString naam(PaginaSoort soort, int nummer = 0) const { return Bestandsnaam(site_.prefix, soort, nummer, w_); }
     void voegToe(PaginaSoort soort, int nummer, QByteArray inhoud)
@@ -385,7 +385,7 @@ private:
                 k.FactorNietGespRonden = c_.FactorNietGespRonden;
                 for (size_t i = 0; i < k.legenda.size(); ++i)
                     // The legend's lines follow its heading in the score table's numbering.
-                    k.legenda[i] = o_.kern.Bericht(tekst::Bericht{score::plaats, score::Legenda.VolgNr + int(i)});
+                    k.legenda[i] = o_.kern.Bericht(score::Legenda.Volgende(int(i)));
                 k.eigenRedenen = std::any_of(g.redenen.begin(), g.redenen.end(), [](int nr) { return IsEigenRedenNr(nr); });
                 voegToe(PaginaSoort::Scoretabel, 0, ScoretabelHtml(BouwScoretabel(in), g.spelers, k, opmaak_, s_, g.startWaarden));
                 lijsten_.push_back({LijstNaam(score::plaats), naam(PaginaSoort::Scoretabel)});

@@ -3,9 +3,9 @@
 // instead, so that a line no test reaches is held to the same spelling.
 #include "database/schema.h"
 
+#include "bronbestanden.h"
+
 #include <QDir>
-#include <QDirIterator>
-#include <QFile>
 #include <QHash>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
@@ -72,16 +72,13 @@ TEST(FieldNames, EveryFieldReadByNameIsSpeltAsTheSchemaSpellsIt)
     const QStringList apart{QStringLiteral("tests/platform/test_database.cpp")};
     int files = 0;
     for (const QString& map : {QStringLiteral("src"), QStringLiteral("tests"), QStringLiteral("bench")}) {
-        QDirIterator it(root.filePath(map), {QStringLiteral("*.cpp"), QStringLiteral("*.h"), QStringLiteral("*.inc")},
-                        QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            QFile f(it.next());
-            const QString naam = root.relativeFilePath(f.fileName());
+        for (const bron::Bestand& b : bron::Bestanden(root.filePath(map))) {
+            const QString naam = map + QLatin1Char('/') + b.naam;
             if (apart.contains(naam))
                 continue;
-            ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << naam.toStdString();
+            ASSERT_FALSE(b.inhoud.isNull()) << naam.toStdString();
             ++files;
-            for (const QString& fout : Misspelt(QString::fromUtf8(f.readAll()), spellings))
+            for (const QString& fout : Misspelt(b.inhoud, spellings))
                 ADD_FAILURE() << naam.toStdString() << ':' << fout.toStdString();
         }
     }

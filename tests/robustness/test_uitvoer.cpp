@@ -324,7 +324,7 @@ TEST(UitvoerIndeling, ThePairingsOwnWriters)
     g.BreedteNaam = 60;
     g.KolomWit = QStringLiteral("Wit");
     g.KolomZwart = QStringLiteral("Zwart");
-    g.Woord = [](tekst::Bericht b) { return QStringLiteral("w%1").arg(b.VolgNr); };
+    g.Woord = [](tekst::Bericht b) { return QStringLiteral("w%1").arg(b.VolgNr()); };
     g.Namen[1] = IndelingsLid{1, 1, Voornaam, Naam};
     g.Namen[2] = IndelingsLid{2, 2, QStringLiteral("Anna"), QStringLiteral("Speler2")};
     g.Namen[3] = IndelingsLid{3, 3, QStringLiteral("Bram"), QStringLiteral("Speler3") + QChar(0)};

@@ -464,7 +464,7 @@ void Seizoen::Rondelijsten(int g, int r, const QString& basis)
     namespace afwezigtekst = tekst::Afweziglijst;
     const tekst::Plaats plaats = afwezigtekst::plaats;
     LijstKop kop;
-    kop.titel = p.teksten.LeesLijstTekst(p.sel.HuidigeTaal, plaats.Hmnu, plaats.Mnu, plaats.Smnu, plaats.Prog, 1) + QLatin1Char(' ')
+    kop.titel = p.teksten.LeesLijstTekst(p.sel.HuidigeTaal, plaats.Hmnu(), plaats.Mnu(), plaats.Smnu(), plaats.Prog(), 1) + QLatin1Char(' ')
         + Comp(g).CompetitieNaam;
     kop.subtitel = p.Bericht(tekst::Woorden::Ronde) + QStringLiteral(" %1 ").arg(r - start + 1) + p.Bericht(tekst::Woorden::Seizoen) + QLatin1Char(' ')
         + SeizoenTekst(p.sel.HuidigJaar, p.sel.BeginMaand);

@@ -1,9 +1,7 @@
 // The rule for dialogs, checked over the sources.
 #include "dialogrule.h"
+#include "bronbestanden.h"
 
-#include <QDir>
-#include <QDirIterator>
-#include <QFile>
 #include <QRegularExpression>
 #include <algorithm>
 
@@ -160,20 +158,10 @@ std::vector<DialoogOvertreding> OvertredingenIn(const QString& bestand, const QS
 std::vector<DialoogOvertreding> DialoogRegelOvertredingen(const QString& map)
 {
     std::vector<DialoogOvertreding> uit;
-    const QDir basis(map);
-    QDirIterator it(map, {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files, QDirIterator::Subdirectories);
-    QStringList bestanden;
-    while (it.hasNext())
-        bestanden << it.next();
-    bestanden.sort();
-    for (const QString& pad : bestanden) {
-        const QString relatief = basis.relativeFilePath(pad);
-        if (!IsUiCode(relatief))
+    for (const bron::Bestand& b : bron::Bestanden(map)) {
+        if (!IsUiCode(b.naam))
             continue;
-        QFile f(pad);
-        if (!f.open(QIODevice::ReadOnly))
-            continue;
-        for (DialoogOvertreding& o : OvertredingenIn(relatief, QString::fromUtf8(f.readAll())))
+        for (DialoogOvertreding& o : OvertredingenIn(b.naam, b.inhoud))
             uit.push_back(std::move(o));
     }
     return uit;

@@ -19,7 +19,7 @@ struct DialoogOvertreding {
     QString tekst;   // the line
 };
 
-// Every breach in the .h and .cpp files of ui code anywhere below `map`.
+// Every breach in the files of ui code the build compiles anywhere below `map` (bronbestanden.h).
 std::vector<DialoogOvertreding> DialoogRegelOvertredingen(const QString& map);
 
 // The breaches in one file's text (its comments are left out first).

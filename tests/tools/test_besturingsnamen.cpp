@@ -1,13 +1,12 @@
-// The members of the dialogs' headers are named for what they do ("opslaanKnop", "naamVak"), not after
+// The members of the dialogs' classes are named for what they do ("opslaanKnop", "naamVak"), not after
 // the control they are ("BitBtn9", "Edit3"), and so are their handlers ("VoegToe", not "BitBtn3Click").
 // The control's name stays the object name, the key of the text table: it lives in strings, never as
-// a member. The headers not yet renamed are listed here; one that no longer needs it leaves the list.
+// a member. Every file of the dialogs is read (bronbestanden.h), a class declared in a source as one in
+// a header. The files not yet renamed are listed here; one that no longer needs it leaves the list.
 
+#include "bronbestanden.h"
 #include "bronregel.h"
 
-#include <QDir>
-#include <QDirIterator>
-#include <QFile>
 #include <QRegularExpression>
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -20,7 +19,7 @@ namespace test_besturingsnamen {
 
 namespace {
 
-// The headers (relative to src/) whose members still carry control names: none now.
+// The files (relative to src/) whose members still carry control names: none now.
 const std::set<QString> NogNietHernoemd = {};
 
 struct Vondst {
@@ -59,32 +58,24 @@ std::vector<Vondst> Besturingsnamen(const QString& tekst)
     return uit;
 }
 
-// The dialogs' headers: every ui folder's, and the main window's.
-std::map<QString, std::vector<Vondst>> Dialoogkoppen()
+// The dialogs' files: every ui folder's, and the main window's; a class declared in a source or a part
+// of one (*.inc) is held to the rule as one in a header.
+std::map<QString, std::vector<Vondst>> Dialoogbestanden()
 {
-    const QDir src(QStringLiteral(TM_SOURCE_DIR "/src"));
     std::map<QString, std::vector<Vondst>> uit;
-    QDirIterator it(src.path(), {QStringLiteral("*.h")}, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString pad = src.relativeFilePath(it.next());
-        if (!pad.contains(QLatin1String("/ui/")) && !pad.startsWith(QLatin1String("program/window/")))
-            continue;
-        QFile f(src.filePath(pad));
-        if (!f.open(QIODevice::ReadOnly)) {
-            ADD_FAILURE() << "cannot read " << pad.toStdString();
-            continue;
-        }
-        uit[pad] = Besturingsnamen(QString::fromUtf8(f.readAll()));
+    for (const bron::Bestand& b : bron::Bestanden(QStringLiteral(TM_SOURCE_DIR "/src"))) {
+        if (b.naam.contains(QLatin1String("/ui/")) || b.naam.startsWith(QLatin1String("program/window/")))
+            uit[b.naam] = Besturingsnamen(b.inhoud);
     }
     return uit;
 }
 
 TEST(Besturingsnamen, DialoogledenHetenNaarWatZeDoen)
 {
-    const auto koppen = Dialoogkoppen();
-    ASSERT_GT(koppen.size(), 50u);
+    const auto bestanden = Dialoogbestanden();
+    ASSERT_GT(bestanden.size(), 50u);
     std::string fout;
-    for (const auto& [pad, vondsten] : koppen) {
+    for (const auto& [pad, vondsten] : bestanden) {
         if (NogNietHernoemd.count(pad))
             continue;
         for (const Vondst& v : vondsten)
@@ -96,10 +87,10 @@ TEST(Besturingsnamen, DialoogledenHetenNaarWatZeDoen)
 // A header that was renamed leaves the list, so that it stays renamed.
 TEST(Besturingsnamen, DeLijstNoemtAlleenWatNogMoet)
 {
-    const auto koppen = Dialoogkoppen();
+    const auto bestanden = Dialoogbestanden();
     for (const QString& pad : NogNietHernoemd) {
-        const auto it = koppen.find(pad);
-        EXPECT_TRUE(it != koppen.end() && !it->second.empty()) << pad.toStdString() << " needs no place on the list";
+        const auto it = bestanden.find(pad);
+        EXPECT_TRUE(it != bestanden.end() && !it->second.empty()) << pad.toStdString() << " needs no place on the list";
     }
 }
 

@@ -33,10 +33,12 @@ TEST(DialogRule, EveryPlantedBreachIsFound)
         gevonden.insert({o.bestand.toStdString(), o.regel, o.soort.toStdString()});
     const std::string g = "src/kit/ui/geplant.cpp";
     const std::string h = "src/program/window/venster.cpp";
+    const std::string i = "src/kit/ui/geplant.inc";
     const std::set<std::tuple<std::string, int, std::string>> verwacht = {
         {g, 2, "include"},
         {g, 6, "db call"}, {g, 6, "sql"},
         {g, 8, "db::"}, {g, 8, "db handed on"},
+        {i, 5, "db handed on"},
         {g, 10, "db call"}, {g, 10, "sql"},
         {g, 11, "catch"},
         {g, 14, "sql"},

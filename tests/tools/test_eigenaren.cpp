@@ -3,10 +3,10 @@
 // table named elsewhere fails the test with file and line; for the tables not guarded yet the test
 // lists what is still to move.
 
+#include "bronbestanden.h"
 #include "bronregel.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFileInfo>
 #include <QFile>
 #include <QRegularExpression>
@@ -173,21 +173,10 @@ bool VanEigenaar(const QString& bestand, const Eigenaar& e)
 std::vector<Vondst> BuitenEigenaar(const QString& map, const std::map<QString, Eigenaar>& kaart)
 {
     std::vector<Vondst> uit;
-    QDirIterator it(map, {QStringLiteral("*.h"), QStringLiteral("*.cpp"), QStringLiteral("*.inc")}, QDir::Files,
-                    QDirIterator::Subdirectories);
-    QStringList paden;
-    while (it.hasNext())
-        paden << it.next();
-    paden.sort();
-    for (const QString& pad : paden) {
-        QFile f(pad);
-        if (!f.open(QIODevice::ReadOnly))
-            ADD_FAILURE() << "cannot read " << pad.toStdString();
-        const QString naam = QDir(map).relativeFilePath(pad);
-        for (const Vondst& v : ZoekTabellen(naam, QString::fromUtf8(f.readAll()), kaart))
-            if (!VanEigenaar(naam, kaart.at(v.tabel)))
+    for (const bron::Bestand& b : bron::Bestanden(map))
+        for (const Vondst& v : ZoekTabellen(b.naam, b.inhoud, kaart))
+            if (!VanEigenaar(b.naam, kaart.at(v.tabel)))
                 uit.push_back(v);
-    }
     return uit;
 }
 

@@ -7,10 +7,10 @@
 // outside the items' tables compares an item's number with a literal, looks an item up by one or
 // keeps one in a constant of its own.
 
+#include "bronbestanden.h"
 #include "bronregel.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFileInfo>
 #include <QFile>
 #include <QRegularExpression>
@@ -119,14 +119,8 @@ std::vector<Vondst> ZoekKaleCodes(const QString& naam, const QString& tekst)
 std::vector<Vondst> ZoekInMap(const QString& map)
 {
     std::vector<Vondst> uit;
-    QDirIterator it(map, {QStringLiteral("*.h"), QStringLiteral("*.cpp"), QStringLiteral("*.inc")}, QDir::Files,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString pad = it.next();
-        QFile f(pad);
-        if (!f.open(QIODevice::ReadOnly))
-            ADD_FAILURE() << "cannot read " << pad.toStdString();
-        const auto v = ZoekKaleCodes(QDir(map).relativeFilePath(pad), QString::fromUtf8(f.readAll()));
+    for (const bron::Bestand& b : bron::Bestanden(map)) {
+        const auto v = ZoekKaleCodes(b.naam, b.inhoud);
         uit.insert(uit.end(), v.begin(), v.end());
     }
     return uit;

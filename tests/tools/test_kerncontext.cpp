@@ -6,6 +6,7 @@
 // Nor does a dialog move the program's selection: outside the top only the files named below assign
 // to it.
 
+#include "bronbestanden.h"
 #include "bronregel.h"
 #include "cmakebibliotheken.h"
 
@@ -51,26 +52,23 @@ bool IsUiMap(const QString& map)
     return map.endsWith(QStringLiteral("/ui")) || map.contains(QStringLiteral("/ui/"));
 }
 
-// The source files (*.h, *.cpp, *.inc) of a tree, each from the source root `bron`.
-QStringList BronBestanden(const QString& bron, const QString& map, QDirIterator::IteratorFlags vlag)
+// The files the build compiles in a tree (bronbestanden.h), each named by its path from the source root.
+std::vector<bron::Bestand> BronBestanden(const QString& wortel, const QString& map, bron::Diepte diepte)
 {
-    QStringList uit;
-    QDirIterator it(bron + QLatin1Char('/') + map, {QStringLiteral("*.h"), QStringLiteral("*.cpp"), QStringLiteral("*.inc")},
-                    QDir::Files, vlag);
-    while (it.hasNext())
-        uit << it.next().mid(bron.size() + 1);
-    uit.sort();
+    std::vector<bron::Bestand> uit = bron::Bestanden(wortel + QLatin1Char('/') + map, diepte);
+    for (bron::Bestand& b : uit)
+        b.naam = map + QLatin1Char('/') + b.naam;
     return uit;
 }
 
 // The cores: every folder under src/ that holds a source file, but a ui/ folder (or one inside it),
 // the state and the folders of the top.
-QStringList KernMappen(const QString& bron)
+QStringList KernMappen(const QString& wortel)
 {
     QStringList mappen;
-    for (const QString& bestand : BronBestanden(bron, QStringLiteral("src"), QDirIterator::Subdirectories)) {
-        const QString map = bestand.section(u'/', 0, -2);
-        if (!IsUiMap(map) && !Onder(map, Staat) && !InDeTop(bestand) && !mappen.contains(map))
+    for (const auto& bestand : BronBestanden(wortel, QStringLiteral("src"), bron::Diepte::Alles)) {
+        const QString map = bestand.naam.section(u'/', 0, -2);
+        if (!IsUiMap(map) && !Onder(map, Staat) && !InDeTop(bestand.naam) && !mappen.contains(map))
             mappen << map;
     }
     return mappen;
@@ -85,17 +83,14 @@ bool NeemtProgramma(const QString& tekst)
 }
 
 // The files of `map` itself (relative to the source tree), a ui/ folder left out, that include the state.
-QStringList NeemtDeStaat(const QString& bron, const QString& map)
+QStringList NeemtDeStaat(const QString& wortel, const QString& map)
 {
     QStringList gevonden;
     if (IsUiMap(map))
         return gevonden;
-    for (const QString& relatief : BronBestanden(bron, map, QDirIterator::NoIteratorFlags)) {
-        if (Randen.contains(relatief))
-            continue;
-        QFile f(bron + QLatin1Char('/') + relatief);
-        if (f.open(QIODevice::ReadOnly) && NeemtProgramma(QString::fromUtf8(f.readAll())))
-            gevonden << relatief;
+    for (const auto& bestand : BronBestanden(wortel, map, bron::Diepte::AlleenDezeMap)) {
+        if (!Randen.contains(bestand.naam) && NeemtProgramma(bestand.inhoud))
+            gevonden << bestand.naam;
     }
     return gevonden;
 }
@@ -192,19 +187,16 @@ bool ZetProgrammaSelectie(const QString& regel)
 }
 
 // The lines outside the top and the owners that assign to the program's selection, as file:line: text.
-QStringList SelectieZetters(const QString& bron)
+QStringList SelectieZetters(const QString& wortel)
 {
     QStringList gevonden;
-    for (const QString& relatief : BronBestanden(bron, QStringLiteral("src"), QDirIterator::Subdirectories)) {
-        if (InDeTop(relatief) || SelectieEigenaren.contains(relatief))
+    for (const auto& bestand : BronBestanden(wortel, QStringLiteral("src"), bron::Diepte::Alles)) {
+        if (InDeTop(bestand.naam) || SelectieEigenaren.contains(bestand.naam))
             continue;
-        QFile f(bron + QLatin1Char('/') + relatief);
-        if (!f.open(QIODevice::ReadOnly))
-            continue;
-        const QStringList regels = QString::fromUtf8(f.readAll()).split(u'\n');
+        const QStringList regels = bestand.inhoud.split(u'\n');
         for (qsizetype i = 0; i < regels.size(); ++i)
             if (ZetProgrammaSelectie(regels[i]))
-                gevonden << relatief + QLatin1Char(':') + QString::number(i + 1) + QStringLiteral(": ") + regels[i].trimmed();
+                gevonden << bestand.naam + QLatin1Char(':') + QString::number(i + 1) + QStringLiteral(": ") + regels[i].trimmed();
     }
     return gevonden;
 }

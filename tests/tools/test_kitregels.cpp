@@ -3,9 +3,11 @@
 // own (one whose whole work is to show or ask one message), builds a control's name from a number to
 // reach the control, refers to a control by its number (`Edit(3)`), makes its buttons in a lambda of
 // its own that takes their number, or asks by hand whether to store before moving on (a Yes/No/Cancel
-// question followed in its block by a store or a drop of the changes: that is the kit's MagVerder,
-// and on closing its SessieSluiter). No dialog steps through the competitions by hand (the one shown
-// plus or minus one, or a `VorigeCompetitie` of its own): the kit's CompetitieStap does. A control is
+// question followed in its block by a store or a drop of the changes, or in a dialog a Yes/No question
+// so followed where its function tests `Gewijzigd()` before it: that is the kit's MagVerder, and on
+// closing its SessieSluiter). No dialog steps through
+// the competitions by hand (the one shown plus or minus one, or a `VorigeCompetitie` of its own): the
+// kit's CompetitieStap does. A control is
 // named by number only where it is made (`setObjectName`, the kit's `benoemd::` makers), as the form
 // texts know it. A progress bar or
 // progress dialog is the kit's one (src/app/ui/kit/voortgangform.*): no file makes one of its own, in
@@ -14,11 +16,14 @@
 // planted, and what is allowed left alone.
 // The cores have one way to the user too: a message is said through the user interface where it is
 // decided, its text by name or made by a function that returns it; a dialog may also say it through the
-// kit's Formberichten. An implementation of an interface (`override`) is that interface's way to the
-// user, no wrapper.
+// kit's Formberichten. A message is said through the user interface (`ui.message(...)`,
+// `ui.question(...)`), a message box, or a model's port to it (a callback handed the buttons, such as
+// the results entry's `melding_(kind, bericht, voor, Buttons::Ok)`); an error's own words
+// (`e.message()`) are a text, no message said. An implementation of an interface (`override`) is that
+// interface's way to the user, no wrapper. Every file the build compiles is read (bronbestanden.h).
 
-#include <QDir>
-#include <QDirIterator>
+#include "bronbestanden.h"
+
 #include <QFile>
 #include <QRegularExpression>
 #include <QStringList>
@@ -136,6 +141,41 @@ QString RestVanBlok(const QString& s, qsizetype begin)
     return s.mid(begin, i - begin);
 }
 
+// The function (or lambda) that holds `eind`, from its opening '{' up to `eind`: the nearest enclosing
+// block whose head ends as a function's (`)` with its qualifiers, or a lambda's captures), not a
+// branch's or a loop's.
+QString FunctieTot(const QString& s, qsizetype eind)
+{
+    static const QRegularExpression kop(QStringLiteral(R"((?:\)|\])(?:\s*(?:const|override|noexcept|mutable|final|->\s*[\w:<>]+))*\s*$)"));
+    static const QRegularExpression tak(QStringLiteral(R"(\b(?:if|for|while|switch|catch)\s*$)"));
+    int diepte = 0;
+    for (qsizetype i = eind - 1; i >= 0; --i) {
+        if (s[i] == u'}') {
+            ++diepte;
+        } else if (s[i] == u'{' && diepte > 0) {
+            --diepte;
+        } else if (s[i] == u'{') {
+            const QString voor = s.left(i);
+            if (!kop.match(voor).hasMatch())
+                continue;
+            if (voor.trimmed().endsWith(u']'))
+                return s.mid(i, eind - i);
+            // The '(' that opens the head's last argument list, and the word before it.
+            int haakjes = 0;
+            qsizetype k = voor.lastIndexOf(u')');
+            for (; k >= 0; --k) {
+                if (voor[k] == u')')
+                    ++haakjes;
+                else if (voor[k] == u'(' && --haakjes == 0)
+                    break;
+            }
+            if (k >= 0 && !tak.match(voor.left(k)).hasMatch())
+                return s.mid(i, eind - i);
+        }
+    }
+    return s.left(eind);
+}
+
 // The text without the argument lists of the calls of `functie` (what they are handed is theirs).
 QString ZonderAanroepen(QString s, const QString& functie)
 {
@@ -159,8 +199,11 @@ QString ZonderAanroepen(QString s, const QString& functie)
 const QString Soorten = QStringLiteral("Edit|CheckBox|BitBtn|Label|MyComboBox|ComboBox|RadioButton|SpeedButton|MaskEdit|Memo|"
                                        "GroupBox|Panel|MyListView|CheckListBox|SpinEdit|TabSheet");
 
-// A message shown or asked through the user interface or a message box.
-const QRegularExpression Bericht(QStringLiteral(R"(QMessageBox\s*::\s*\w+\s*\(|(\.|->)\s*(message|question)\s*\()"));
+// A message shown or asked through the user interface (with its arguments: `e.message()` is an
+// error's words), a message box, or a port to the user that takes the buttons (a plain name called with
+// `Buttons::...` last).
+const QRegularExpression Bericht(QStringLiteral(R"(QMessageBox\s*::\s*\w+\s*\(|(\.|->)\s*(message|question)\s*\(\s*[^\s)])"
+                                                R"(|(?<![\w.>:])\w+\s*\((?:[^;()]|\([^()]*\))*\bButtons\s*::\s*\w+\s*\))"));
 
 // The statements of a body: split at the semicolons outside brackets and braces.
 QStringList Opdrachten(const QString& romp)
@@ -184,15 +227,18 @@ QStringList Opdrachten(const QString& romp)
     return uit;
 }
 
-// Whether a body's whole work is one message: shown or asked once, no branch or loop, and besides it
-// only the locals of its text and a return of a constant (or of the answer, in the question itself).
-bool AlleenBericht(const QString& romp)
+// Whether a body's whole work is one message: shown or asked once, no branch or loop (but a test that
+// the port it calls is there), and besides it only the locals of its text, kind or buttons and a return
+// of a constant (or of the answer, in the question itself).
+bool AlleenBericht(QString romp)
 {
     static const QRegularExpression tak(QStringLiteral(R"(\b(?:if|for|while|switch|try|catch|do)\b)"));
-    static const QRegularExpression tekstLokaal(QStringLiteral(R"(^(?:const\s+)?(?:QString|auto)\s+(\w+)\s*=)"));
+    static const QRegularExpression poortTest(QStringLiteral(R"(\bif\s*\(\s*(\w+)\s*\)\s*(?=\1\s*\())"));
+    static const QRegularExpression tekstLokaal(QStringLiteral(R"(^(?:const\s+)?(?:QString|auto|MessageKind|Buttons)\s+(\w+)\s*=)"));
     static const QRegularExpression toekenning(QStringLiteral(R"(^(\w+)\s*\+?=[^=])"));
     static const QRegularExpression vast(QStringLiteral(
         R"(^return(?:\s+(?:true|false|nullptr|std::nullopt|-?\d+|[\w:]+(?:<[^;]*>)?\s*(?:\{\s*\}|\(\s*\))|[\w:]*::\w+))?$)"));
+    romp.remove(poortTest);
     if (tak.match(romp).hasMatch())
         return false;
     int berichten = 0;
@@ -215,6 +261,12 @@ bool AlleenBericht(const QString& romp)
     return true;
 }
 
+// Whether a file (its path from the source root) is a dialog's: under a ui/ folder or of the main window.
+bool IsDialoog(const QString& bestand)
+{
+    return bestand.contains(QLatin1String("/ui/")) || bestand.startsWith(QLatin1String("src/program/window/"));
+}
+
 // Every breach of one file (its path from the source root) in its text; `kop` is the header beside a
 // source file (its declarations say which of its functions implement an interface).
 std::vector<Vondst> VondstenIn(const QString& bestand, const QString& inhoud, const QString& kop = {})
@@ -233,6 +285,7 @@ std::vector<Vondst> VondstenIn(const QString& bestand, const QString& inhoud, co
         QStringLiteral(R"(\[[^\[\];]*\]\s*(?:\(((?:[^;{}()]|\{\})*(?:\([^()]*\)(?:[^;{}()]|\{\})*)*)\)\s*)?(?:mutable\s*)?(?:->\s*[\w:<>]+\s*)?\{)"));
     static const QRegularExpression geheel(QStringLiteral(R"(\bint\b)"));
     static const QRegularExpression jaNeeAnnuleer(QStringLiteral(R"(\bButtons\s*::\s*YesNoCancel\b|\bQMessageBox\s*::\s*Cancel\b)"));
+    static const QRegularExpression jaNee(QStringLiteral(R"(\bButtons\s*::\s*YesNo\b|\bQMessageBox\s*::\s*No\b)"));
     static const QRegularExpression bewaarOfLaat(QStringLiteral(R"(\b(?:Opslaan|SlaOp|SlaGegevensOp|Bewaar|Annuleer)\s*\()"));
     static const QRegularExpression competitieStap(
         QStringLiteral(R"(\b(?:HuidigeGroep|groep_)\s*[-+]\s*1\b|\b\w+\s*::\s*(?:Vorige|Volgende)Competitie\s*\()"));
@@ -272,15 +325,31 @@ std::vector<Vondst> VondstenIn(const QString& bestand, const QString& inhoud, co
             meld(m.capturedStart(), "button lambda");
     }
 
-    // Whether to store before moving on is asked by the kit, wherever the question comes from.
-    for (auto it = jaNeeAnnuleer.globalMatch(code); it.hasNext();) {
-        const QRegularExpressionMatch m = it.next();
-        if (bewaarOfLaat.match(ZonderAanroepen(RestVanBlok(code, m.capturedEnd()), QStringLiteral("MagVerder"))).hasMatch())
-            meld(m.capturedStart(), "move-on question");
+    // Whether to store before moving on is asked by the kit, wherever the question comes from; in a
+    // dialog a Yes/No question over unsaved changes (its function tests `Gewijzigd()` before it, or it
+    // asks the move-on question's own words: a message named `Opslaan`, `VraagOpslaan`, `StapVraag` ...)
+    // followed by a store is that question too. A Yes/No question that confirms what the user asked for
+    // (delete the whole round, store a match with a board left open) is no such question.
+    const bool dialoog = IsDialoog(bestand);
+    static const QRegularExpression gewijzigd(QStringLiteral(R"(\bGewijzigd\s*\()"));
+    static const QRegularExpression verderWoorden(
+        QStringLiteral(R"(\b(?:Vraag)?Opslaan(?:vraag)?\b|\b(?:Stap|Sluit)[vV]raag\b)"));
+    for (const QRegularExpression* vraag : {&jaNeeAnnuleer, &jaNee}) {
+        if (vraag == &jaNee && !dialoog)
+            continue;
+        for (auto it = vraag->globalMatch(code); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            const QString functie = FunctieTot(code, m.capturedStart());
+            const QString opdracht = functie.mid(functie.lastIndexOf(QRegularExpression(QStringLiteral("[;{}]"))) + 1);
+            if (vraag == &jaNee && !gewijzigd.match(functie).hasMatch() && !verderWoorden.match(opdracht).hasMatch())
+                continue;
+            if (bewaarOfLaat.match(ZonderAanroepen(RestVanBlok(code, m.capturedEnd()), QStringLiteral("MagVerder"))).hasMatch())
+                meld(m.capturedStart(), "move-on question");
+        }
     }
 
     // A dialog steps through the competitions with the kit's CompetitieStap.
-    if (bestand.contains(QLatin1String("/ui/")))
+    if (dialoog)
         for (auto it = competitieStap.globalMatch(code); it.hasNext();)
             meld(it.next().capturedStart(), "competition stepping");
 
@@ -313,30 +382,21 @@ std::vector<Vondst> VondstenIn(const QString& bestand, const QString& inhoud, co
     return uit;
 }
 
-// Every breach in the .h and .cpp files under `bron`/src, each file by its path from `bron`.
-std::vector<Vondst> Vondsten(const QString& bron)
+// Every breach in the files the build compiles under `wortel`/src, each file by its path from `wortel`.
+std::vector<Vondst> Vondsten(const QString& wortel)
 {
-    const QDir basis(bron);
-    QStringList paden;
-    QDirIterator it(bron + QStringLiteral("/src"), {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext())
-        paden << it.next();
-    paden.sort();
+    const std::vector<bron::Bestand> bestanden = bron::Bestanden(wortel + QStringLiteral("/src"));
+    std::map<QString, const QString*> teksten;
+    for (const bron::Bestand& b : bestanden)
+        teksten[b.naam] = &b.inhoud;
     std::vector<Vondst> uit;
-    for (const QString& pad : paden) {
-        QFile f(pad);
-        if (!f.open(QIODevice::ReadOnly)) {
-            ADD_FAILURE() << "cannot read " << pad.toStdString();
-            continue;
-        }
+    for (const bron::Bestand& b : bestanden) {
+        // The header beside a source says which of its functions implement an interface.
         QString kop;
-        if (pad.endsWith(QLatin1String(".cpp"))) {
-            QFile h(pad.chopped(4) + QStringLiteral(".h"));
-            if (h.open(QIODevice::ReadOnly))
-                kop = QString::fromUtf8(h.readAll());
-        }
-        for (Vondst& v : VondstenIn(basis.relativeFilePath(pad), QString::fromUtf8(f.readAll()), kop))
+        if (b.naam.endsWith(QLatin1String(".cpp")))
+            if (const auto h = teksten.find(b.naam.chopped(4) + QStringLiteral(".h")); h != teksten.end())
+                kop = *h->second;
+        for (Vondst& v : VondstenIn(QStringLiteral("src/") + b.naam, b.inhoud, kop))
             uit.push_back(std::move(v));
     }
     return uit;
@@ -402,12 +462,20 @@ TEST(KitRules, EveryPlantedBreachIsFound)
         {"src/leden/ui/verder.cpp", 13, "competition stepping"},
         {"src/leden/ui/verder.cpp", 16, "competition stepping"},
         {"src/leden/ui/verder.cpp", 19, "competition stepping"},
+        {"src/leden/ui/verder.cpp", 24, "move-on question"},
+        {"src/leden/ui/verder.cpp", 33, "move-on question"},
+        {"src/leden/ui/verder.cpp", 40, "move-on question"},
         {"src/leden/lidsessie.cpp", 6, "move-on question"},
         {"src/leden/lidopslag.cpp", 2, "message wrapper"},
         {"src/leden/lidopslag.cpp", 8, "message wrapper"},
         {"src/leden/lidopslag.cpp", 18, "message wrapper"},
         {"src/leden/lidopslag.cpp", 22, "message wrapper"},
         {"src/leden/lidopslag.cpp", 23, "message wrapper"},
+        {"src/leden/lidopslag.cpp", 31, "message wrapper"},
+        {"src/leden/lidopslag.cpp", 36, "message wrapper"},
+        {"src/leden/lidopslag.cpp", 43, "message wrapper"},
+        {"src/leden/lidopslag.cpp", 51, "message wrapper"},
+        {"src/leden/lidopslag.cpp", 58, "message wrapper"},
         {"src/app/state/meldingen.h", 7, "message wrapper"},
         {"src/app/state/meldingen.h", 12, "message wrapper"},
     };

@@ -10,6 +10,7 @@
 // only) and the standard and Qt Core headers; its library links nothing else. The engines and the
 // libraries of words and values are found in the CMake files, never listed here.
 
+#include "bronbestanden.h"
 #include "cmakebibliotheken.h"
 
 #include <QDir>
@@ -119,24 +120,17 @@ QString Lees(const QString& pad)
     return QString::fromUtf8(f.readAll());
 }
 
-// The breaches of one engine folder (from the source root `bron`): each file's forbidden includes as
+// The breaches of one engine folder (from the source root `wortel`): each file's forbidden includes as
 // "file: include", then each foreign library its CMakeLists.txt links.
-QStringList Breuken(const QString& bron, const QString& map)
+QStringList Breuken(const QString& wortel, const QString& map)
 {
-    const QString pad = bron + QLatin1Char('/') + map;
+    const QString pad = wortel + QLatin1Char('/') + map;
     QStringList uit;
-    int bestanden = 0;
-    QDirIterator it(pad, {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files, QDirIterator::Subdirectories);
-    QStringList namen;
-    while (it.hasNext())
-        namen << it.next();
-    namen.sort();
-    for (const QString& bestand : namen) {
-        ++bestanden;
-        for (const QString& include : VerbodenIncludes(Lees(bestand)))
-            uit << bestand.mid(bron.size() + 1) + QStringLiteral(": ") + include;
-    }
-    EXPECT_GT(bestanden, 0) << map.toStdString();
+    const std::vector<bron::Bestand> bestanden = bron::Bestanden(pad);
+    for (const bron::Bestand& b : bestanden)
+        for (const QString& include : VerbodenIncludes(b.inhoud))
+            uit << map + QLatin1Char('/') + b.naam + QStringLiteral(": ") + include;
+    EXPECT_FALSE(bestanden.empty()) << map.toStdString();
     uit << VreemdeKoppelingen(Lees(pad + QStringLiteral("/CMakeLists.txt")));
     return uit;
 }

@@ -193,15 +193,24 @@ TEST(ResgenNames, WritesAConstantForEveryNamedPlaceMessageAndStatusText)
         EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << naam;
         return f.readAll();
     };
+    // Every place and key is made inside the one specialisation of tekst::Namen of its header, which the
+    // private constructors befriend; the names are copies of them.
     const QByteArray plaatsen = lees("plaatsen.h");
-    EXPECT_TRUE(plaatsen.contains("namespace Indelen { inline constexpr Plaats plaats{3, 3, 1, 0}; }")) << plaatsen.toStdString();
-    EXPECT_TRUE(plaatsen.contains("namespace Woorden { inline constexpr Plaats plaats{0, 0, 0, 1}; }"));
+    EXPECT_TRUE(plaatsen.contains("struct Namen<struct Plaatsen> {\n    struct Woorden { static constexpr Plaats plaats{0, 0, 0, 1}; };\n"
+                                  "    struct Indelen { static constexpr Plaats plaats{3, 3, 1, 0}; };\n};"))
+        << plaatsen.toStdString();
+    EXPECT_TRUE(plaatsen.contains("namespace Woorden { inline constexpr Plaats plaats = ::club::tekst::Namen<Plaatsen>::Woorden::plaats; }"));
     const QByteArray pairing = lees("pairing.h");
-    EXPECT_TRUE(pairing.contains("namespace club::tekst::Indelen {\ninline constexpr Bericht GeenRonden{plaats, 12};\n"
-                                 "inline constexpr Status Bezig{plaats, 3};\n}")) << pairing.toStdString();
+    EXPECT_TRUE(pairing.contains("struct Namen<struct Tekstbestand_pairing> {\n    struct Plaats_Indelen {\n"
+                                 "        static constexpr Bericht GeenRonden{::club::tekst::Indelen::plaats, 12};\n"
+                                 "        static constexpr Status Bezig{::club::tekst::Indelen::plaats, 3};\n    };\n};"))
+        << pairing.toStdString();
+    EXPECT_TRUE(pairing.contains("namespace club::tekst::Indelen {\n"
+                                 "inline constexpr Bericht GeenRonden = ::club::tekst::Namen<Tekstbestand_pairing>::Plaats_Indelen::GeenRonden;\n"
+                                 "inline constexpr Status Bezig = ::club::tekst::Namen<Tekstbestand_pairing>::Plaats_Indelen::Bezig;\n}"));
     const QByteArray words = lees("words.h");
-    EXPECT_TRUE(words.contains("inline constexpr Bericht Seizoen{plaats, 5};"));
-    EXPECT_TRUE(words.contains("namespace club::tekst::Indelen {\ninline constexpr Bericht Elders{plaats, 13};")) << "a place named in another file";
+    EXPECT_TRUE(words.contains("inline constexpr Bericht Seizoen = ::club::tekst::Namen<Tekstbestand_words>::Plaats_Woorden::Seizoen;"));
+    EXPECT_TRUE(words.contains("namespace club::tekst::Indelen {\ninline constexpr Bericht Elders = ")) << "a place named in another file";
 
     // A second run that changes nothing leaves the headers as they were, so nothing compiles again.
     const QString pad = QDir(options.namesDir).filePath(QStringLiteral("pairing.h"));

@@ -6,9 +6,9 @@
 // SlaOp or Bewaar beside it. Every header under src/ is read, so a new subsystem is checked the day
 // its folder appears.
 
+#include "bronbestanden.h"
 #include "bronregel.h"
 
-#include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
 #include <QStringList>
@@ -105,22 +105,17 @@ QString Fout(const Klasse& k, bool inUi = false)
     return {};
 }
 
-// Every header of the source tree with a class of the wrong shape: "path: class: what".
-QStringList FouteSessies(const QString& bron, QStringList* sessies = nullptr)
+// Every file of the source tree with a class of the wrong shape: "path: class: what".
+QStringList FouteSessies(const QString& wortel, QStringList* sessies = nullptr)
 {
     QStringList fout;
-    QDirIterator it(bron + QStringLiteral("/src"), {QStringLiteral("*.h")}, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString pad = it.next();
-        QFile f(pad);
-        if (!f.open(QIODevice::ReadOnly))
-            continue;
-        const bool inUi = IsUiMap(pad.mid(bron.size()));
-        for (const Klasse& k : Klassen(QString::fromUtf8(f.readAll()))) {
+    for (const bron::Bestand& b : bron::Bestanden(wortel + QStringLiteral("/src"))) {
+        const bool inUi = IsUiMap(QLatin1Char('/') + b.naam);
+        for (const Klasse& k : Klassen(b.inhoud)) {
             if (sessies && IsSessie(k, inUi))
                 *sessies << k.naam;
             if (const QString w = Fout(k, inUi); !w.isEmpty())
-                fout << pad.mid(bron.size() + 1) + QStringLiteral(": ") + k.naam + QStringLiteral(": ") + w;
+                fout << QStringLiteral("src/") + b.naam + QStringLiteral(": ") + k.naam + QStringLiteral(": ") + w;
         }
     }
     fout.sort();
@@ -190,20 +185,14 @@ QStringList EigenSluiten(const QString& tekst)
 }
 
 // Every file of the ui/ folders but the kit's that closes in a way of its own: "path: what".
-QStringList EigenSluitende(const QString& bron)
+QStringList EigenSluitende(const QString& wortel)
 {
     QStringList fout;
-    QDirIterator it(bron + QStringLiteral("/src"), {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString pad = it.next();
-        const QString naam = pad.mid(bron.size() + 1);
+    for (const bron::Bestand& b : bron::Bestanden(wortel + QStringLiteral("/src"))) {
+        const QString naam = QStringLiteral("src/") + b.naam;
         if (!IsUiMap(QLatin1Char('/') + naam) || naam.startsWith(QStringLiteral("src/app/ui/kit/")))
             continue;
-        QFile f(pad);
-        if (!f.open(QIODevice::ReadOnly))
-            continue;
-        for (const QString& w : EigenSluiten(QString::fromUtf8(f.readAll())))
+        for (const QString& w : EigenSluiten(b.inhoud))
             fout << naam + QStringLiteral(": ") + w;
     }
     fout.sort();

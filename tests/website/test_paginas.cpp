@@ -113,14 +113,14 @@ QString Woord(tekst::Bericht b)
 {
     namespace w = tekst::Woorden;
     static const std::map<int, const char*> woorden{
-        {w::Ronde.VolgNr, "Ronde"}, {w::Afgezegd.VolgNr, "Afgezegd"}, {w::Oneven.VolgNr, "Oneven"},
-        {w::Vrijgesteld.VolgNr, "Vrijgesteld"}, {w::Extern.VolgNr, "Extern"}, {w::Barrierepunten.VolgNr, "Barrièrepunten"},
-        {w::Totaal.VolgNr, "Totaal"}, {w::Rating.VolgNr, "Rating"}, {w::Startwaarde.VolgNr, "Startwaarde"},
-        {w::Speler.VolgNr, "Speler:"}, {w::NietIngedeeld.VolgNr, "Niet ingedeeld"}, {w::Reden.VolgNr, "Reden"},
-        {w::Wit.VolgNr, "Wit"}, {w::Zwart.VolgNr, "Zwart"}, {w::Nr.VolgNr, "Nr"}, {w::Datum.VolgNr, "Datum"},
-        {w::PuntenVorigeWaarde.VolgNr, "Punten vorige waarde"}};
-    const auto gevonden = woorden.find(b.VolgNr);
-    return gevonden == woorden.end() ? QStringLiteral("w%1").arg(b.VolgNr) : QString::fromUtf8(gevonden->second);
+        {w::Ronde.VolgNr(), "Ronde"}, {w::Afgezegd.VolgNr(), "Afgezegd"}, {w::Oneven.VolgNr(), "Oneven"},
+        {w::Vrijgesteld.VolgNr(), "Vrijgesteld"}, {w::Extern.VolgNr(), "Extern"}, {w::Barrierepunten.VolgNr(), "Barrièrepunten"},
+        {w::Totaal.VolgNr(), "Totaal"}, {w::Rating.VolgNr(), "Rating"}, {w::Startwaarde.VolgNr(), "Startwaarde"},
+        {w::Speler.VolgNr(), "Speler:"}, {w::NietIngedeeld.VolgNr(), "Niet ingedeeld"}, {w::Reden.VolgNr(), "Reden"},
+        {w::Wit.VolgNr(), "Wit"}, {w::Zwart.VolgNr(), "Zwart"}, {w::Nr.VolgNr(), "Nr"}, {w::Datum.VolgNr(), "Datum"},
+        {w::PuntenVorigeWaarde.VolgNr(), "Punten vorige waarde"}};
+    const auto gevonden = woorden.find(b.VolgNr());
+    return gevonden == woorden.end() ? QStringLiteral("w%1").arg(b.VolgNr()) : QString::fromUtf8(gevonden->second);
 }
 
 // A Swiss competition of four rounds, two entered: Anna beats Bernhard with white and draws with

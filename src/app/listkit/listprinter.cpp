@@ -116,7 +116,7 @@ QRect centredBetween(const QRect& line, int leftEnd, int rightStart, int width, 
 
 ReportLabels reportLabels(const TekstTabel& texts, int Taal, tekst::Plaats plaats)
 {
-    const auto label = [&](int nr) { return texts.LeesQRLabelTekst(Taal, plaats.Hmnu, plaats.Mnu, plaats.Smnu, plaats.Prog, nr); };
+    const auto label = [&](int nr) { return texts.LeesQRLabelTekst(Taal, plaats.Hmnu(), plaats.Mnu(), plaats.Smnu(), plaats.Prog(), nr); };
     ReportLabels labels;
     labels.page = label(1);
     labels.date = label(2);

@@ -7,7 +7,7 @@ namespace club {
 
 std::vector<ObjectTekstRegel> TekstTabel::ObjectTekstRegels(int Taal, tekst::Plaats plaats) const
 {
-    return LeesObjectTekstRegels(db_, Taal, plaats.Hmnu, plaats.Mnu, plaats.Smnu, plaats.Prog);
+    return LeesObjectTekstRegels(db_, Taal, plaats.Hmnu(), plaats.Mnu(), plaats.Smnu(), plaats.Prog());
 }
 
 TekstTabel TekstTabel::Onthoudend() const

@@ -68,7 +68,7 @@ public:
     // word with its hint).
     TekstRegel LeesBerichtRegel(int Taal, tekst::Bericht b) const
     {
-        return Lees(Taal, b.plaats.Hmnu, b.plaats.Mnu, b.plaats.Smnu, b.plaats.Prog, soorttekst::MessageBox, b.VolgNr);
+        return Lees(Taal, b.plaats().Hmnu(), b.plaats().Mnu(), b.plaats().Smnu(), b.plaats().Prog(), soorttekst::MessageBox, b.VolgNr());
     }
     // Every control text of a form at its place (LeesObjectTekstRegels).
     std::vector<ObjectTekstRegel> ObjectTekstRegels(int Taal, tekst::Plaats plaats) const;
@@ -79,13 +79,13 @@ public:
     QString LeesMessageBoxTekst(int Taal, int Hmnu, int Mnu, int Smnu, int Prog, int VolgNr) const;
     QString LeesMessageBoxTekst(int Taal, tekst::Bericht b) const
     {
-        return LeesMessageBoxTekst(Taal, b.plaats.Hmnu, b.plaats.Mnu, b.plaats.Smnu, b.plaats.Prog, b.VolgNr);
+        return LeesMessageBoxTekst(Taal, b.plaats().Hmnu(), b.plaats().Mnu(), b.plaats().Smnu(), b.plaats().Prog(), b.VolgNr());
     }
     // Kind 12, as stored.
     QString LeesStatusBarTekst(int Taal, int Hmnu, int Mnu, int Smnu, int Prog, int VolgNr) const;
     QString LeesStatusBarTekst(int Taal, tekst::Status s) const
     {
-        return LeesStatusBarTekst(Taal, s.plaats.Hmnu, s.plaats.Mnu, s.plaats.Smnu, s.plaats.Prog, s.VolgNr);
+        return LeesStatusBarTekst(Taal, s.plaats().Hmnu(), s.plaats().Mnu(), s.plaats().Smnu(), s.plaats().Prog(), s.VolgNr());
     }
     // Kind 13: the text and the hint of a list title or column heading, as stored.
     QString LeesLijstTekst(int Taal, int Hmnu, int Mnu, int Smnu, int Prog, int VolgNr) const;

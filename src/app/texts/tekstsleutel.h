@@ -2,32 +2,74 @@
 // of messages) and a message or status text at it. tools/resgen writes a named constant for each from
 // resources/texts (a place by a "#plaats" line of its text file, a text by the eleventh column), as
 // headers "tekst/<file>.h": `tekst::Indelen::GeenRonden` is message 12 of the pairing dialog. The code
-// names its texts this way, never by numbers.
+// names its texts this way, never by numbers, and the compiler holds it: a place or a key has no
+// public constructor from numbers, so `tekst::Bericht{{5, 0, 0, 3}, 12}` or a field description's
+// `.refusedWith({{5, 0, 0, 3}, 12})` does not compile.
 #pragma once
 
 namespace club::tekst {
 
-// The coordinates of a place in the text table (HoofdMenu, Menu, SubMenu, Prog).
-struct Plaats {
-    int Hmnu = 0;
-    int Mnu = 0;
-    int Smnu = 0;
-    int Prog = 0;
+// The only makers of places and keys from numbers: the generated names of one text file are a
+// specialisation of `Namen` that tools/resgen writes in that file's header (and one for the places
+// in tekst/plaatsen.h), inside which the constants are made; the names outside are copies of them.
+// The tests' own text rows have theirs in tests/support/proefsleutels.h. No source under src/
+// specialises it (test_benoemdeteksten).
+template <class Bron>
+struct Namen;
+
+// The coordinates of a place in the text table (HoofdMenu, Menu, SubMenu, Prog), read as they are by
+// the readers of the text table, never set. An empty place is (0, 0, 0, 0).
+class Plaats {
+public:
+    constexpr Plaats() = default;
+
+    constexpr int Hmnu() const { return hmnu_; }
+    constexpr int Mnu() const { return mnu_; }
+    constexpr int Smnu() const { return smnu_; }
+    constexpr int Prog() const { return prog_; }
     constexpr bool operator==(const Plaats&) const = default;
+
+private:
+    constexpr Plaats(int hmnu, int mnu, int smnu, int prog) : hmnu_(hmnu), mnu_(mnu), smnu_(smnu), prog_(prog) {}
+    template <class>
+    friend struct Namen;
+
+    int hmnu_ = 0;
+    int mnu_ = 0;
+    int smnu_ = 0;
+    int prog_ = 0;
+};
+
+// The kinds of text a key names: a message (text kind 11) or a status text (kind 12).
+enum class SleutelSoort { Bericht, Status };
+
+// A text at its place: a place and the text's number there, as the generated names give it. An empty
+// key (no text) reads as an empty text.
+template <SleutelSoort Soort>
+class Sleutel {
+public:
+    constexpr Sleutel() = default;
+
+    constexpr const Plaats& plaats() const { return plaats_; }
+    constexpr int VolgNr() const { return volgNr_; }
+    // The text `verder` numbers on at the same place: the text of a series that this one opens (a text
+    // per reason code, the legend's lines), its offset said where it is asked for.
+    constexpr Sleutel Volgende(int verder) const { return Sleutel(plaats_, volgNr_ + verder); }
+
+    constexpr bool operator==(const Sleutel&) const = default;
+
+private:
+    constexpr Sleutel(Plaats plaats, int volgNr) : plaats_(plaats), volgNr_(volgNr) {}
+    template <class>
+    friend struct Namen;
+
+    Plaats plaats_;
+    int volgNr_ = 0;
 };
 
 // A message (text kind 11) at its place.
-struct Bericht {
-    Plaats plaats;
-    int VolgNr = 0;
-    constexpr bool operator==(const Bericht&) const = default;
-};
-
+using Bericht = Sleutel<SleutelSoort::Bericht>;
 // A status text (text kind 12) at its place.
-struct Status {
-    Plaats plaats;
-    int VolgNr = 0;
-    constexpr bool operator==(const Status&) const = default;
-};
+using Status = Sleutel<SleutelSoort::Status>;
 
 } // namespace club::tekst

@@ -30,13 +30,6 @@ void RegelModel::ZetHuidig(int i)
     huidig_ = regels_.empty() ? -1 : std::clamp(i, 0, int(regels_.size()) - 1);
 }
 
-bool RegelModel::Weiger(tekst::Bericht b, MessageKind kind)
-{
-    if (melding_)
-        melding_(kind, b, QString(), Buttons::Ok);
-    return false;
-}
-
 bool RegelModel::LidInLijst(int lid, int soort) const
 {
     const bool beide = TweeUitslagenPerRonde(c_);
@@ -74,8 +67,7 @@ int RegelModel::VolgendLid(int vanaf) const
 bool RegelModel::Selecteer(int lid)
 {
     if (LidInLijst(lid, int(WedstrijdType::Partij))) {
-        if (melding_)
-            melding_(MessageKind::Warning, bericht::AlInUitslagen, QString::number(lid), Buttons::Ok);
+        melding_(MessageKind::Warning, bericht::AlInUitslagen, QString::number(lid), Buttons::Ok);
         return false;
     }
     if (nieuweRegel_) {
@@ -86,7 +78,7 @@ bool RegelModel::Selecteer(int lid)
         nieuweRegel_ = false;
     } else {
         UitslagRegel& r = regels_.back();
-        if (gespeeldInCyclus && gespeeldInCyclus(r.Witspeler, lid) && melding_ &&
+        if (gespeeldInCyclus && gespeeldInCyclus(r.Witspeler, lid) &&
             melding_(MessageKind::Information, bericht::AlGespeeldInCyclus, QString(), Buttons::YesNo) != Answer::Yes)
             return false;
         r.ZwartSpeler = lid;
@@ -105,21 +97,29 @@ bool RegelModel::Selecteer(int lid)
 
 bool RegelModel::VulUitslag(Uitslag u, int score, double bordpunten)
 {
-    if (NietLaatsteKnockoutRonde)
-        return Weiger(bericht::KnockoutAlleenLaatste, MessageKind::Information);
-    if (!nieuweRegel_)
-        return Weiger(bericht::KiesEerstZwart);
+    if (NietLaatsteKnockoutRonde) {
+        melding_(MessageKind::Information, bericht::KnockoutAlleenLaatste, {}, Buttons::Ok);
+        return false;
+    }
+    if (!nieuweRegel_) {
+        melding_(MessageKind::Warning, bericht::KiesEerstZwart, {}, Buttons::Ok);
+        return false;
+    }
     if (regels_.empty())
         return false;
     if (huidig_ < 0)
         huidig_ = int(regels_.size()) - 1;
     UitslagRegel& r = regels_[size_t(huidig_)];
     const UitslagRegel voorheen = r;
-    if (IsReglementair(u) && r.Wedstrijd == WedstrijdType::Extern)
-        return Weiger(bericht::UitslagPastNiet, MessageKind::Information);
+    if (IsReglementair(u) && r.Wedstrijd == WedstrijdType::Extern) {
+        melding_(MessageKind::Information, bericht::UitslagPastNiet, {}, Buttons::Ok);
+        return false;
+    }
     if (r.Wedstrijd >= int(WedstrijdType::Afgezegd) && !r.HeeftZwart()) {
-        if (r.Wedstrijd != WedstrijdType::Oneven)
-            return Weiger(bericht::UitslagPastNiet, MessageKind::Information);
+        if (r.Wedstrijd != WedstrijdType::Oneven) {
+            melding_(MessageKind::Information, bericht::UitslagPastNiet, {}, Buttons::Ok);
+            return false;
+        }
         // A bye takes board points only (a team competition chooses them).
         r.Bordpunten = bordpunten;
     } else {
@@ -171,8 +171,10 @@ void RegelModel::NieuweAfwezigheid(int lid, int soort, const QString& reden)
 
 bool RegelModel::Afwezig(int soort, const QString& reden, const std::vector<int>& geselecteerd)
 {
-    if (IsTeamCompetitie(c_) && soort != WedstrijdType::Oneven)
-        return Weiger(bericht::TeamAlleenOneven, MessageKind::Information);
+    if (IsTeamCompetitie(c_) && soort != WedstrijdType::Oneven) {
+        melding_(MessageKind::Information, bericht::TeamAlleenOneven, {}, Buttons::Ok);
+        return false;
+    }
     const bool beide = TweeUitslagenPerRonde(c_);
     const int lijnSoort = IsTeamBordReden(soort) ? int(WedstrijdType::Extern) : soort;
 
@@ -198,16 +200,20 @@ bool RegelModel::Afwezig(int soort, const QString& reden, const std::vector<int>
             continue;
         }
         // The member stands on a line already: that line changes kind.
-        if (beide)
-            return Weiger(bericht::SoortVast) || iets;
+        if (beide) {
+            melding_(MessageKind::Warning, bericht::SoortVast, {}, Buttons::Ok);
+            return iets;
+        }
         auto it = std::find_if(regels_.begin(), regels_.end(),
                                [lid](const UitslagRegel& r) { return r.Witspeler == lid || r.ZwartSpeler == lid; });
         UitslagRegel& r = *it;
         huidig_ = int(it - regels_.begin());
         const bool partij = (r.Wedstrijd == WedstrijdType::Partij || r.Wedstrijd == WedstrijdType::ReglementairGewonnen ||
                              r.Wedstrijd == WedstrijdType::ReglementairVerloren) && r.HeeftZwart();
-        if (partij || r.Wedstrijd == WedstrijdWachtOpZwart)
-            return Weiger(bericht::RegelIsPartij) || iets;
+        if (partij || r.Wedstrijd == WedstrijdWachtOpZwart) {
+            melding_(MessageKind::Warning, bericht::RegelIsPartij, {}, Buttons::Ok);
+            return iets;
+        }
         if (r.Wedstrijd == soort)
             continue;
         if (r.Wedstrijd == WedstrijdType::Extern && !IsLidnummer(r.Witspeler)) {
@@ -231,8 +237,10 @@ bool RegelModel::Afwezig(int soort, const QString& reden, const std::vector<int>
 
 bool RegelModel::Wissel()
 {
-    if (!nieuweRegel_)
-        return Weiger(bericht::KiesEerstZwart);
+    if (!nieuweRegel_) {
+        melding_(MessageKind::Warning, bericht::KiesEerstZwart, {}, Buttons::Ok);
+        return false;
+    }
     if (huidig_ < 0)
         return false;
     UitslagRegel& r = regels_[size_t(huidig_)];

@@ -17,7 +17,8 @@ namespace club {
 
 class RegelModel {
 public:
-    // Shows message `bericht` (prefixed with `voor` when not empty) and returns the answer.
+    // Shows message `bericht` (prefixed with `voor` when not empty) and returns the answer: the model's
+    // one way to the user, which every model is given and calls where it decides.
     using Melding = std::function<Answer(MessageKind, tekst::Bericht bericht, const QString& voor, Buttons)>;
     // The latest earlier round in which two members met and white's colour then; round 0 when never.
     using EerderGespeeld = std::function<std::pair<int, QString>(int wit, int zwart)>;
@@ -74,7 +75,6 @@ public:
     Twijfel EersteTwijfel(const std::set<int>& opgeslagen) const;
 
 private:
-    bool Weiger(tekst::Bericht b, MessageKind kind = MessageKind::Warning);
     void NieuweAfwezigheid(int lid, int soort, const QString& reden);
     void ZetSoort(UitslagRegel& r, int soort, const QString& reden);
 

@@ -6,6 +6,7 @@
 #include "app/records/competitiecodes.h"
 
 #include "app/lists/lijstmaten.h"
+#include "platform/db/foutmelding.h"
 #include "competition/ronden.h"
 #include "tekst/results.h"
 
@@ -59,11 +60,9 @@ QString UitslagenSessie::Bericht(tekst::Bericht b) const
     return o_.kern().Bericht(b);
 }
 
-void UitslagenSessie::MeldFout(const db::DbError& e) const
+QString UitslagenSessie::FoutTekst(const db::DbError& e) const
 {
-    const QString tekst = Bericht(bericht::OpslaanMislukt);
-    o_.kern().ui.message(MessageKind::Error, tekst.contains(QLatin1String("%1")) ? tekst.arg(e.message())
-                                                                          : tekst + QLatin1Char(' ') + e.message());
+    return FoutMelding{o_.kern().ui, Bericht(bericht::OpslaanMislukt)}.Tekst(e);
 }
 
 void UitslagenSessie::Open(int groep, int ronde)
@@ -95,7 +94,7 @@ void UitslagenSessie::Open(int groep, int ronde)
     try {
         Lees();
     } catch (const db::DbError& e) {
-        MeldFout(e);
+        o_.kern().ui.message(MessageKind::Error, FoutTekst(e));
     }
     gelezenGegevens_ = gegevens_;
     std::vector<int> nummers;
@@ -224,7 +223,7 @@ bool UitslagenSessie::Opslaan()
             competitie = std::move(k);
         }
     } catch (const db::DbError& e) {
-        MeldFout(e);
+        o_.kern().ui.message(MessageKind::Error, FoutTekst(e));
         return false;
     }
     if (!SlaRondeOp(o_, invoer, nullptr))
@@ -240,7 +239,7 @@ bool UitslagenSessie::Opslaan()
     try {
         LeesStand();
     } catch (const db::DbError& e) {
-        MeldFout(e);
+        o_.kern().ui.message(MessageKind::Error, FoutTekst(e));
     }
     return true;
 }
@@ -288,7 +287,7 @@ bool UitslagenSessie::ZetTerug()
     } catch (const db::DbError& e) {
         for (const auto& [groep, c] : voorheen)
             o_.competities.Gegevens[groep] = c;
-        MeldFout(e);
+        o_.kern().ui.message(MessageKind::Error, FoutTekst(e));
         return false;
     }
     beelden_.clear();

@@ -108,7 +108,8 @@ private:
     RondeBeeld LeesBeeld(int groep, int ronde) const;
     std::pair<int, QString> EerderGespeeld(int wit, int zwart) const;
     bool GespeeldInCyclus(int wit, int zwart) const;
-    void MeldFout(const db::DbError& e) const;
+    // The failure of a read or a store in the results entry's words, around the error's own.
+    QString FoutTekst(const db::DbError& e) const;
     QString Bericht(tekst::Bericht b) const;
 
     UitslagOmgeving o_;

@@ -337,7 +337,7 @@ RondeLijnInvoer LaadRondeLijnen(const LijstOmgeving& o, int groep)
     in.fmt = o.kern.formaat;
     // Every line asks for the same few words (colours, kinds of absence): each is read once.
     in.woord = [kern = o.kern, woorden = std::make_shared<std::map<std::array<int, 5>, QString>>()](tekst::Bericht b) {
-        const std::array<int, 5> sleutel{b.plaats.Hmnu, b.plaats.Mnu, b.plaats.Smnu, b.plaats.Prog, b.VolgNr};
+        const std::array<int, 5> sleutel{b.plaats().Hmnu(), b.plaats().Mnu(), b.plaats().Smnu(), b.plaats().Prog(), b.VolgNr()};
         const auto it = woorden->find(sleutel);
         return it != woorden->end() ? it->second : woorden->emplace(sleutel, kern.Bericht(b)).first->second;
     };

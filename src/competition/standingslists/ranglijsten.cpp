@@ -47,7 +47,7 @@ QString Spatie()
 QString RanglijstTitel(const TekstTabel& teksten, int taal, int soort)
 {
     const tekst::Plaats r = tekst::Ranglijst::plaats;
-    return teksten.LeesLijstTekst(taal, r.Hmnu, r.Mnu, r.Smnu, soort, 1);
+    return teksten.LeesLijstTekst(taal, r.Hmnu(), r.Mnu(), r.Smnu(), soort, 1);
 }
 
 } // namespace
@@ -172,7 +172,7 @@ RanglijstKoppen BepaalRanglijstKoppen(const LijstOmgeving& o, const RanglijstSoo
 
     const int soortRanglijst = int(BepaalSoortRanglijst(c));
     k.Lijsttitel = s.LijstNummer == 1 ? RanglijstTitel(teksten, taal, soortRanglijst)
-                                      : teksten.LeesLijstTekst(taal, s.Plaats.Hmnu, s.Plaats.Mnu, s.Plaats.Smnu, s.Plaats.Prog, 1);
+                                      : teksten.LeesLijstTekst(taal, s.Plaats.Hmnu(), s.Plaats.Mnu(), s.Plaats.Smnu(), s.Plaats.Prog(), 1);
     QString titel = k.Lijsttitel;
     if (s.LijstNummer == 1 && PerCyclus(c))
         titel = RanglijstTitel(teksten, taal, int(TRanglijst::RanglijstOpPunten_Stijging));
@@ -196,7 +196,7 @@ RanglijstKoppen BepaalRanglijstKoppen(const LijstOmgeving& o, const RanglijstSoo
     const QString printCyclus = c.AantalCycli > 1 && !k.IsCyclusNaam ? cyclus + QStringLiteral("  ") : QString();
     const tekst::Plaats print = tekst::RanglijstPrint::plaats;
     k.RondePrint = printCyclus
-        + teksten.LeesQRLabelTekst(taal, print.Hmnu, print.Mnu, print.Smnu, print.Prog, LabelRonde) + Spatie() + QString::number(std::max(0, ronde))
+        + teksten.LeesQRLabelTekst(taal, print.Hmnu(), print.Mnu(), print.Smnu(), print.Prog(), LabelRonde) + Spatie() + QString::number(std::max(0, ronde))
         + QStringLiteral("  ") + seizoen;
     k.Venstertitel = naam + QStringLiteral("  ") + seizoen;
 

@@ -57,55 +57,57 @@ struct ImportTeksten {
     tekst::Bericht ingekorteNamen;    // the names cut to their fields follow, each on a line of its own
     tekst::Bericht onmogelijk;        // what the file would store that the data may never hold (%1); nothing was changed
     tekst::Bericht regel;             // "(line %1)"
-    tekst::Bericht (*leesfout)(Leesreden);
+    tekst::Bericht (*leesfout)(LeesReden);
 };
 
-tekst::Bericht InternLeesfout(Leesreden r)
+tekst::Bericht InternLeesfout(LeesReden r)
 {
     switch (r) {
-    case Leesreden::JaarGeenGetal: return tekst::ImportIntern::JaarGeenGetal;
-    case Leesreden::DocumentOntbreekt: return tekst::ImportIntern::DocumentOntbreekt;
-    case Leesreden::OnbekendeSectie: return tekst::ImportIntern::OnbekendeSectie;
-    case Leesreden::RegelOnleesbaar: return tekst::ImportIntern::RegelOnleesbaar;
-    case Leesreden::LeegBestand: return tekst::ImportIntern::LeegBestand;
-    case Leesreden::Lidnummer: return tekst::ImportIntern::Lidnummer;
-    case Leesreden::Competitienummer: return tekst::ImportIntern::Competitienummer;
-    case Leesreden::Rondenummer: return tekst::ImportIntern::Rondenummer;
-    case Leesreden::Indelingnummer: return tekst::ImportIntern::Indelingnummer;
-    case Leesreden::ItemHoofdmenu: return tekst::ImportIntern::ItemHoofdmenu;
-    case Leesreden::ItemSleutel: return tekst::ImportIntern::ItemSleutel;
-    case Leesreden::Redennummer: return tekst::ImportIntern::Redennummer;
-    case Leesreden::Wedstrijdtype: return tekst::ImportIntern::Wedstrijdtype;
-    case Leesreden::OnbekendLid: return tekst::ImportIntern::OnbekendLid;
-    case Leesreden::OnbekendeCompetitie: return tekst::ImportIntern::OnbekendeCompetitie;
-    case Leesreden::RondeBuitenBereik: return tekst::ImportIntern::RondeBuitenBereik;
-    case Leesreden::TegenZichzelf: return tekst::ImportIntern::TegenZichzelf;
-    case Leesreden::TweemaalGegeven: return tekst::ImportIntern::TweemaalGegeven;
-    case Leesreden::WachtendLid: return tekst::ImportIntern::VoorlopigLidWacht;
+    case LeesReden::OnleesbaarJaar: return tekst::ImportIntern::JaarGeenGetal;
+    case LeesReden::GeenMarkering:
+    case LeesReden::AfgebrokenDocument: return tekst::ImportIntern::DocumentOntbreekt;
+    case LeesReden::OnbekendeRegel: return tekst::ImportIntern::OnbekendeSectie;
+    case LeesReden::OnleesbareRegel: return tekst::ImportIntern::RegelOnleesbaar;
+    case LeesReden::LeegBestand: return tekst::ImportIntern::LeegBestand;
+    case LeesReden::LidnummerGeenGetal: return tekst::ImportIntern::Lidnummer;
+    case LeesReden::CompetitienummerGeenGetal: return tekst::ImportIntern::Competitienummer;
+    case LeesReden::RondenummerGeenGetal: return tekst::ImportIntern::Rondenummer;
+    case LeesReden::IndelingnummerGeenGetal: return tekst::ImportIntern::Indelingnummer;
+    case LeesReden::ItemHoofdmenuGeenGetal: return tekst::ImportIntern::ItemHoofdmenu;
+    case LeesReden::ItemSleutelGeenGetal: return tekst::ImportIntern::ItemSleutel;
+    case LeesReden::RedennummerGeenGetal: return tekst::ImportIntern::Redennummer;
+    case LeesReden::WedstrijdtypeGeenGetal: return tekst::ImportIntern::Wedstrijdtype;
+    case LeesReden::OnbekendLid: return tekst::ImportIntern::OnbekendLid;
+    case LeesReden::OnbekendeCompetitie: return tekst::ImportIntern::OnbekendeCompetitie;
+    case LeesReden::RondeBuitenBereik: return tekst::ImportIntern::RondeBuitenBereik;
+    case LeesReden::TegenZichzelf: return tekst::ImportIntern::TegenZichzelf;
+    case LeesReden::DubbeleSleutel: return tekst::ImportIntern::TweemaalGegeven;
+    case LeesReden::WachtendLid: return tekst::ImportIntern::VoorlopigLidWacht;
     default: return tekst::ImportIntern::WaardeOnleesbaar; // the internal document has no poules, teams or boards
     }
 }
 
-tekst::Bericht ExternLeesfout(Leesreden r)
+tekst::Bericht ExternLeesfout(LeesReden r)
 {
     switch (r) {
-    case Leesreden::JaarGeenGetal: return tekst::ImportExtern::JaarGeenGetal;
-    case Leesreden::DocumentOntbreekt: return tekst::ImportExtern::DocumentOntbreekt;
-    case Leesreden::OnbekendeSectie: return tekst::ImportExtern::OnbekendeSectie;
-    case Leesreden::RegelOnleesbaar: return tekst::ImportExtern::RegelOnleesbaar;
-    case Leesreden::LeegBestand: return tekst::ImportExtern::LeegBestand;
-    case Leesreden::Lidnummer: return tekst::ImportExtern::Lidnummer;
-    case Leesreden::Poulenummer: return tekst::ImportExtern::Poulenummer;
-    case Leesreden::Teamnummer: return tekst::ImportExtern::Teamnummer;
-    case Leesreden::Rondenummer: return tekst::ImportExtern::Rondenummer;
-    case Leesreden::Bordnummer: return tekst::ImportExtern::Bordnummer;
-    case Leesreden::OnbekendLid: return tekst::ImportExtern::OnbekendLid;
-    case Leesreden::OnmogelijkeUitslag: return tekst::ImportExtern::OnmogelijkeUitslag;
-    case Leesreden::TweemaalGegeven: return tekst::ImportExtern::TweemaalGegeven;
-    case Leesreden::WachtendLid: return tekst::ImportExtern::VoorlopigLidWacht;
-    case Leesreden::OnbekendClubteam: return tekst::ImportExtern::OnbekendClubteam;
-    case Leesreden::OnbekendePoule: return tekst::ImportExtern::OnbekendePoule;
-    case Leesreden::BordBuitenPoule: return tekst::ImportExtern::BordBuitenPoule;
+    case LeesReden::OnleesbaarJaar: return tekst::ImportExtern::JaarGeenGetal;
+    case LeesReden::GeenMarkering:
+    case LeesReden::AfgebrokenDocument: return tekst::ImportExtern::DocumentOntbreekt;
+    case LeesReden::OnbekendeRegel: return tekst::ImportExtern::OnbekendeSectie;
+    case LeesReden::OnleesbareRegel: return tekst::ImportExtern::RegelOnleesbaar;
+    case LeesReden::LeegBestand: return tekst::ImportExtern::LeegBestand;
+    case LeesReden::LidnummerGeenGetal: return tekst::ImportExtern::Lidnummer;
+    case LeesReden::PoulenummerGeenGetal: return tekst::ImportExtern::Poulenummer;
+    case LeesReden::TeamnummerGeenGetal: return tekst::ImportExtern::Teamnummer;
+    case LeesReden::RondenummerGeenGetal: return tekst::ImportExtern::Rondenummer;
+    case LeesReden::BordnummerGeenGetal: return tekst::ImportExtern::Bordnummer;
+    case LeesReden::OnbekendLid: return tekst::ImportExtern::OnbekendLid;
+    case LeesReden::OnmogelijkeUitslag: return tekst::ImportExtern::OnmogelijkeUitslag;
+    case LeesReden::DubbeleSleutel: return tekst::ImportExtern::TweemaalGegeven;
+    case LeesReden::WachtendLid: return tekst::ImportExtern::VoorlopigLidWacht;
+    case LeesReden::OnbekendClubteam: return tekst::ImportExtern::OnbekendClubteam;
+    case LeesReden::OnbekendePoule: return tekst::ImportExtern::OnbekendePoule;
+    case LeesReden::BordBuitenPoule: return tekst::ImportExtern::BordBuitenPoule;
     default: return tekst::ImportExtern::WaardeOnleesbaar; // the external document has no keys of the internal one
     }
 }
@@ -582,8 +584,8 @@ bool ControleerDocument(const CompetitieDocumentOmgeving& o, const QString& best
     if (!inhoud)
         return false;
     const QString tekst = uitwisseling::UitBestand(*inhoud);
-    std::variant<InternDocument, LeesFout> internDocument = LeesFout{};
-    std::variant<ExternDocument, LeesFout> externDocument = LeesFout{};
+    std::variant<InternDocument, LeesFout> internDocument;
+    std::variant<ExternDocument, LeesFout> externDocument;
     if (intern)
         internDocument = LeesIntern(tekst);
     else

@@ -7,7 +7,8 @@
 
 namespace club::uitwisseling {
 
-// What a reader found wrong. Each document's reader turns it into its own message.
+// What a reader found wrong, for every exchange document alike. Each document's import turns it into
+// its own message.
 enum class LeesReden {
     GeenMarkering,      // the document's marker (tag form) or header line (fixed-column form) is missing
     AfgebrokenDocument, // the file ends before the document's closing marker
@@ -20,6 +21,8 @@ enum class LeesReden {
     OngeldigeWaarde,    // a value outside what its field may hold (a code, a range)
     DubbeleSleutel,     // the same record twice in one document
     OnbekendeRegel,     // a line, section, record or field that belongs to no part of the document
+    OnleesbareRegel,    // a line that reads as no line of its form (tag form: neither a lone tag nor a field
+                        // ended on its line, or a closing tag of another name; fixed-column form: no separator)
     LeegBestand,        // the file holds nothing but white space
     OpenVeld,           // a field whose value does not end on its line with the field's own closing tag
     DubbelVeld,         // a field given twice in one record (one of the two values would be lost)
@@ -29,8 +32,28 @@ enum class LeesReden {
     TweeKeerAnders,         // a member number given twice with other values (one of the two would be lost)
     AnderePersoonsgegevens, // one person under two member numbers with other names or data
     TeamTweeKeerAnders,     // a competition team number given twice with other values
-    OnbekendeVerwijzing,    // a number naming what neither the document nor this database holds
     WachtendLid,            // a provisional member of the file's member document who waits for the season's own
+    OnbekendLid,            // a member that neither the document nor this season holds
+    OnbekendeCompetitie,    // a competition the document does not hold
+    OnbekendClubteam,       // a club team the document does not hold
+    OnbekendePoule,         // a poule the document does not hold
+    RondeBuitenBereik,      // a round below 1 or beyond its competition's rounds
+    TegenZichzelf,          // a game against oneself
+    OnmogelijkeUitslag,     // a score that no result entry gives
+    BordBuitenPoule,        // a board beyond its poule's boards
+    // A key of a competition document that is no whole number, each told in its own words (the field of
+    // the fixed-column form is a position, which names no key).
+    LidnummerGeenGetal,
+    CompetitienummerGeenGetal,
+    RondenummerGeenGetal,
+    IndelingnummerGeenGetal,
+    ItemHoofdmenuGeenGetal,
+    ItemSleutelGeenGetal,
+    RedennummerGeenGetal,
+    WedstrijdtypeGeenGetal,
+    PoulenummerGeenGetal,
+    TeamnummerGeenGetal,
+    BordnummerGeenGetal,
 };
 
 struct LeesFout : std::exception {
@@ -44,6 +67,10 @@ struct LeesFout : std::exception {
     {
     }
     const char* what() const noexcept override { return "exchange file damaged"; }
+    friend bool operator==(const LeesFout& a, const LeesFout& b)
+    {
+        return a.reden == b.reden && a.regel == b.regel && a.veld == b.veld && a.waarde == b.waarde;
+    }
 };
 
 } // namespace club::uitwisseling

@@ -45,7 +45,7 @@ tekst::Bericht BerichtVan(const LeesFout& f)
     case LeesReden::LeegBestand: return importbericht::LeegBestand;
     case LeesReden::DubbeleSleutel: return importbericht::TweeKeer;
     case LeesReden::WachtendLid: return importbericht::VoorlopigLidWacht;
-    case LeesReden::OnbekendeVerwijzing: return importbericht::GeenLid; // a contribution of no member of the season
+    case LeesReden::OnbekendLid: return importbericht::GeenLid; // a contribution of no member of the season
     case LeesReden::OngeldigGetal: {
         // A key that is no number has the message of its key.
         static const std::map<QString, tekst::Bericht> sleutels{{QStringLiteral("Lidnummer"), importbericht::LidGeenGetal},
@@ -67,7 +67,7 @@ QString Melding(const Omgeving& o, const LeesFout& f)
 {
     const tekst::Bericht b = BerichtVan(f);
     QString t = o.Bericht(b);
-    if ((f.reden == LeesReden::OnbekendeVerwijzing && b != importbericht::WaardeOnleesbaar) || f.reden == LeesReden::WachtendLid)
+    if ((f.reden == LeesReden::OnbekendLid && b != importbericht::WaardeOnleesbaar) || f.reden == LeesReden::WachtendLid)
         t = t.arg(f.waarde);
     if (f.regel > 0)
         t += QLatin1Char(' ') + o.Bericht(importbericht::Plaats).arg(f.regel).arg(f.veld.isEmpty() ? QStringLiteral("-") : f.veld);

@@ -452,7 +452,7 @@ void TBoekstukForm::LeesRekeningKeuze()
         Melding fout{};
         const std::optional<qint64> rekening = sessie_->BetalingsRekening(r->soort, r->van, r->relatie, fout);
         if (!rekening) {
-            sessie_->Meld(fout);
+            p_.ui.message(MessageKind::Warning, sessie_->Tekst(fout));
             r->soort = SoortBoeking::Standaard;
             r->relatie = 0;
             ToonRegel();
@@ -463,7 +463,7 @@ void TBoekstukForm::LeesRekeningKeuze()
     } else {
         const qint64 gekozen = regelRekeningKeuze->currentData().toLongLong();
         if (const std::optional<Melding> fout = sessie_->StandaardRekeningFout(gekozen)) {
-            sessie_->Meld(*fout);
+            p_.ui.message(MessageKind::Warning, sessie_->Tekst(*fout));
             VulKeuzeRegel();
             return;
         }
@@ -575,7 +575,7 @@ void TBoekstukForm::Koppel()
 void TBoekstukForm::KiesRegel(int regel)
 {
     if (sessie_->regels.empty()) {
-        sessie_->Meld(Melding::GeenRegels);
+        p_.ui.message(MessageKind::Warning, sessie_->Tekst(Melding::GeenRegels));
         return;
     }
     huidig_ = std::clamp(regel, 0, int(sessie_->regels.size()) - 1);
@@ -597,7 +597,7 @@ void TBoekstukForm::VoegRegelToe()
 void TBoekstukForm::VerwijderRegel()
 {
     if (sessie_->regels.size() < 2) {
-        sessie_->Meld(Melding::EnigeRegel);
+        p_.ui.message(MessageKind::Warning, sessie_->Tekst(Melding::EnigeRegel));
         return;
     }
     sessie_->regels.erase(sessie_->regels.begin() + huidig_);

@@ -27,18 +27,18 @@ void TPagesJaarGegDlg::bouwCompetities(QWidget* pagina)
     using namespace jaargeg;
     auto* v = new QVBoxLayout(pagina);
     // The head: the competition shown, its kind, adding and deleting a competition.
-    auto* GroupBox1 = new QGroupBox(pagina);
-    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    auto* kop = new QHBoxLayout(GroupBox1);
-    QLabel* competitieLabel = benoemd::Label(GroupBox1, 298, QStringLiteral("Competitie:"));
-    vorigeKnop = benoemd::Knop(GroupBox1, 4, QStringLiteral("<"));
-    competitieKeuze = benoemd::Keuze(GroupBox1, 5, {});
+    auto* competitieGroep = new QGroupBox(pagina);
+    competitieGroep->setObjectName(QStringLiteral("GroupBox1"));
+    auto* kop = new QHBoxLayout(competitieGroep);
+    QLabel* competitieLabel = benoemd::Label(competitieGroep, 298, QStringLiteral("Competitie:"));
+    vorigeKnop = benoemd::Knop(competitieGroep, 4, QStringLiteral("<"));
+    competitieKeuze = benoemd::Keuze(competitieGroep, 5, {});
     competitieKeuze->setMinimumWidth(200);
-    volgendeKnop = benoemd::Knop(GroupBox1, 5, QStringLiteral(">"));
-    QWidget* soort = maakBesturing(JgVeld<&G::Soortcompetitie>("", 39), GroupBox1, competitieRegels_);
-    QLabel* soortLabel = maakLabel(299, "Soort competitie:", GroupBox1, soort);
-    toevoegenKnop = benoemd::Knop(GroupBox1, 8, QStringLiteral("+"));
-    verwijderKnop = benoemd::Knop(GroupBox1, 9, QStringLiteral("-"));
+    volgendeKnop = benoemd::Knop(competitieGroep, 5, QStringLiteral(">"));
+    QWidget* soort = maakBesturing(JgVeld<&G::Soortcompetitie>("", 39), competitieGroep, competitieRegels_);
+    QLabel* soortLabel = maakLabel(299, "Soort competitie:", competitieGroep, soort);
+    toevoegenKnop = benoemd::Knop(competitieGroep, 8, QStringLiteral("+"));
+    verwijderKnop = benoemd::Knop(competitieGroep, 9, QStringLiteral("-"));
     for (QPushButton* b : {vorigeKnop, volgendeKnop, toevoegenKnop, verwijderKnop})
         b->setFixedWidth(30);
     kop->addWidget(competitieLabel);
@@ -51,7 +51,7 @@ void TPagesJaarGegDlg::bouwCompetities(QWidget* pagina)
     kop->addWidget(toevoegenKnop);
     kop->addWidget(verwijderKnop);
     kop->addStretch(1);
-    v->addWidget(GroupBox1);
+    v->addWidget(competitieGroep);
     // The Swiss system's type and the pairing of its first round.
     auto* types = new QHBoxLayout();
     for (const JaargegRij<G>& r : {JgKeuzerondjes<&G::TypeZwitsers>(4), JgKeuzerondjes<&G::Indeling1eRonde>(5)}) {
@@ -331,7 +331,7 @@ void TPagesJaarGegDlg::toonCompetitie()
     volgendeKnop->setEnabled(groep < j.AantalGroepen);
     {
         const tekst::Plaats& plaats = tekst::JaarGeg::plaats;
-        const TekstRegel t = p_.teksten.Lees(p_.sel.HuidigeTaal, plaats.Hmnu, plaats.Mnu, plaats.Smnu, plaats.Prog,
+        const TekstRegel t = p_.teksten.Lees(p_.sel.HuidigeTaal, plaats.Hmnu(), plaats.Mnu(), plaats.Smnu(), plaats.Prog(),
                                              soorttekst::GroupBox, 4);
         competitieGroep_->setTitle((t.gevonden ? t.Tekst : QStringLiteral("Gegevens competitie")) + QLatin1Char(' ')
                                    + QString::number(groep));
@@ -659,8 +659,8 @@ void TPagesJaarGegDlg::minimumVerlaten()
         l->setVisible(tweede);
     const tekst::Plaats& plaats = tekst::JaarGeg::plaats;
     LabelVan(lijst<&G::SorterenOp>())->setText(tweede ? berichten_(tekst::JaarGeg::SorterenOpMinimum)
-                                                      : p_.teksten.LeesLabelTekst(p_.sel.HuidigeTaal, plaats.Hmnu, plaats.Mnu,
-                                                                                  plaats.Smnu, plaats.Prog, 16));
+                                                      : p_.teksten.LeesLabelTekst(p_.sel.HuidigeTaal, plaats.Hmnu(), plaats.Mnu(),
+                                                                                  plaats.Smnu(), plaats.Prog(), 16));
 }
 
 void TPagesJaarGegDlg::knockoutGeklikt()

@@ -56,18 +56,18 @@ TPagesJaarGegDlg::~TPagesJaarGegDlg()
 
 void TPagesJaarGegDlg::bouwKnoppenbalk(QVBoxLayout* v)
 {
-    auto* Panel1 = new QWidget(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    auto* balk = new QHBoxLayout(Panel1);
+    auto* knoppenPaneel = new QWidget(this);
+    knoppenPaneel->setObjectName(QStringLiteral("Panel1"));
+    auto* balk = new QHBoxLayout(knoppenPaneel);
     balk->setContentsMargins(0, 0, 0, 0);
-    opslaanKnop = benoemd::Knop(Panel1, 1, QStyle::SP_DialogSaveButton, QStringLiteral("Sla op en sluit af"));
-    helpKnop = benoemd::Knop(Panel1, 2, QStyle::SP_DialogHelpButton);
-    annuleerKnop = benoemd::Knop(Panel1, 3, QStyle::SP_DialogCancelButton, QStringLiteral("Annuleer"));
+    opslaanKnop = benoemd::Knop(knoppenPaneel, 1, QStyle::SP_DialogSaveButton, QStringLiteral("Sla op en sluit af"));
+    helpKnop = benoemd::Knop(knoppenPaneel, 2, QStyle::SP_DialogHelpButton);
+    annuleerKnop = benoemd::Knop(knoppenPaneel, 3, QStyle::SP_DialogCancelButton, QStringLiteral("Annuleer"));
     opslaanKnop->setDefault(true);
     for (QPushButton* b : {opslaanKnop, helpKnop, annuleerKnop})
         balk->addWidget(b);
     balk->addStretch(1);
-    v->addWidget(Panel1);
+    v->addWidget(knoppenPaneel);
 }
 
 void TPagesJaarGegDlg::bouwPaginas(QVBoxLayout* v)

@@ -37,30 +37,30 @@ void TPagesJaarGegDlg::bouwBonds(QWidget* pagina)
 {
     using namespace jaargeg;
     auto* v = new QVBoxLayout(pagina);
-    auto* GroupBox2 = new QGroupBox(pagina);
-    GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
-    auto* g2 = new QVBoxLayout(GroupBox2);
-    g2->addWidget(bouwKolommen(RijenBonds(), GroupBox2, seizoenRegels_));
+    auto* bondsGroep = new QGroupBox(pagina);
+    bondsGroep->setObjectName(QStringLiteral("GroupBox2"));
+    auto* g2 = new QVBoxLayout(bondsGroep);
+    g2->addWidget(bouwKolommen(RijenBonds(), bondsGroep, seizoenRegels_));
     // The teams' and the poules' columns under their heads.
-    auto* Panel2 = new QWidget(GroupBox2);
-    Panel2->setObjectName(QStringLiteral("Panel2"));
-    auto* raster = new QGridLayout(Panel2);
+    auto* teamsPaneel = new QWidget(bondsGroep);
+    teamsPaneel->setObjectName(QStringLiteral("Panel2"));
+    auto* raster = new QGridLayout(teamsPaneel);
     raster->setHorizontalSpacing(2);
     raster->setVerticalSpacing(3);
     const char* koppen[] = {"Team:", "Poule:", "Aantal teams:", "Aantal borden:", "Klasse:", "Kleur 1e bord:"};
     for (int i = 0; i < 6; ++i)
-        raster->addWidget(benoemd::Label(Panel2, 441 + i, QString::fromUtf8(koppen[i])), i == 0 ? 1 : i + 2, 0,
+        raster->addWidget(benoemd::Label(teamsPaneel, 441 + i, QString::fromUtf8(koppen[i])), i == 0 ? 1 : i + 2, 0,
                           Qt::AlignRight);
     for (int k = 1; k <= MaxTeamsPoules; ++k) {
         const Kolom n = KolomNummers(k);
-        teamLabels_[k - 1] = benoemd::Label(Panel2, n.teamLabel, QString::number(k));
-        teamPoules[k - 1] = benoemd::Keuze(Panel2, n.teamLijst, {});
+        teamLabels_[k - 1] = benoemd::Label(teamsPaneel, n.teamLabel, QString::number(k));
+        teamPoules[k - 1] = benoemd::Keuze(teamsPaneel, n.teamLijst, {});
         teamPoules[k - 1]->setFixedWidth(62);
         connect(teamPoules[k - 1], &QComboBox::currentIndexChanged, this, [this, k](int i) {
             if (i >= 0)
                 teamPouleKeuze_[size_t(k - 1)] = teamPoules[size_t(k - 1)]->itemData(i).toInt();
         });
-        pouleLabels_[k - 1] = benoemd::Label(Panel2, n.pouleLabel, QString::number(k));
+        pouleLabels_[k - 1] = benoemd::Label(teamsPaneel, n.pouleLabel, QString::number(k));
         for (QLabel* l : {teamLabels_[k - 1], pouleLabels_[k - 1]})
             l->setAlignment(Qt::AlignCenter);
         raster->addWidget(teamLabels_[k - 1], 0, k);
@@ -70,27 +70,27 @@ void TPagesJaarGegDlg::bouwBonds(QWidget* pagina)
         int rij = 4;
         for (const JaargegRij<PR>& r : {JgVeld<&PR::AantalTeamsInPoule>("", n.teams), JgVeld<&PR::AantalBordenPerTeam>("", n.borden),
                                         JgVeld<&PR::Klasse>("", n.klasse), JgVeld<&PR::Kleur1eBord>("", n.kleur)}) {
-            QWidget* w = maakBesturing(r, Panel2, pouleRegels_[k - 1]);
+            QWidget* w = maakBesturing(r, teamsPaneel, pouleRegels_[k - 1]);
             w->setFixedWidth(62);
             raster->addWidget(w, rij++, k);
         }
     }
     raster->setColumnStretch(MaxTeamsPoules + 1, 1);
     raster->setRowMinimumHeight(2, 10);
-    g2->addWidget(Panel2);
+    g2->addWidget(teamsPaneel);
     g2->addStretch(1);
-    v->addWidget(GroupBox2);
+    v->addWidget(bondsGroep);
 }
 
 void TPagesJaarGegDlg::bouwFinancieel(QWidget* pagina)
 {
     using namespace jaargeg;
     auto* v = new QVBoxLayout(pagina);
-    auto* GroupBox3 = new QGroupBox(pagina);
-    GroupBox3->setObjectName(QStringLiteral("GroupBox3"));
-    auto* raster = new QGridLayout(GroupBox3);
+    auto* bedragenGroep = new QGroupBox(pagina);
+    bedragenGroep->setObjectName(QStringLiteral("GroupBox3"));
+    auto* raster = new QGridLayout(bedragenGroep);
     const auto kop = [&](int nr, const char* tekst, int rij, int kolom, Qt::Alignment a) {
-        QLabel* l = benoemd::Label(GroupBox3, nr, QString::fromUtf8(tekst));
+        QLabel* l = benoemd::Label(bedragenGroep, nr, QString::fromUtf8(tekst));
         l->setAlignment(a);
         raster->addWidget(l, rij, kolom);
     };
@@ -113,7 +113,7 @@ void TPagesJaarGegDlg::bouwFinancieel(QWidget* pagina)
         for (int k = 0; k < 3; ++k) {
             if (!bedragen[r][k].veld)
                 continue;
-            auto* e = static_cast<QLineEdit*>(maakBesturing(bedragen[r][k], GroupBox3, seizoenRegels_));
+            auto* e = static_cast<QLineEdit*>(maakBesturing(bedragen[r][k], bedragenGroep, seizoenRegels_));
             e->setFixedWidth(80);
             e->setAlignment(Qt::AlignRight);
             raster->addWidget(e, r + 1, k + 1, Qt::AlignCenter);
@@ -122,17 +122,17 @@ void TPagesJaarGegDlg::bouwFinancieel(QWidget* pagina)
     const char* soorten[] = {"Senioren:", "Jeugd:", "Overige:"};
     for (int i = 0; i < 3; ++i) {
         kop(458 + i, soorten[i], 5 + i, 0, rechts);
-        rekeningLijsten[i] = benoemd::Keuze(GroupBox3, i + 1, {});
+        rekeningLijsten[i] = benoemd::Keuze(bedragenGroep, i + 1, {});
         rekeningLijsten[i]->setMinimumWidth(300);
         raster->addWidget(rekeningLijsten[i], 5 + i, 1, 1, 3);
     }
-    QWidget* valuta = maakBesturing(JgVeld<&JR::Valuta>("", 4), GroupBox3, seizoenRegels_);
-    QLabel* valutaLabel = maakLabel(461, "Valuta:", GroupBox3, valuta);
+    QWidget* valuta = maakBesturing(JgVeld<&JR::Valuta>("", 4), bedragenGroep, seizoenRegels_);
+    QLabel* valutaLabel = maakLabel(461, "Valuta:", bedragenGroep, valuta);
     valutaLabel->setAlignment(rechts);
     raster->addWidget(valutaLabel, 8, 0);
     raster->addWidget(valuta, 8, 1, Qt::AlignLeft);
     raster->setColumnStretch(4, 1);
-    v->addWidget(GroupBox3);
+    v->addWidget(bedragenGroep);
     v->addStretch(1);
 }
 

@@ -44,12 +44,6 @@ bool BordLijst::OpLijst(int lid) const
     return std::any_of(borden_.begin(), borden_.end(), [&](const Bord& b) { return b.regel.Witspeler == lid || b.regel.ZwartSpeler == lid; });
 }
 
-bool BordLijst::Weiger(tekst::Bericht bericht)
-{
-    melding_(MessageKind::Warning, bericht, {}, Buttons::Ok);
-    return false;
-}
-
 bool BordLijst::Plaats(int lid, const QString& naam)
 {
     if (lid <= 0)
@@ -76,7 +70,8 @@ bool BordLijst::Plaats(int lid, const QString& naam)
             h.regel.ZwartSpeler = lid;
             h.kleurWissel = thuis;
         } else if (int(borden_.size()) >= aantal_) {
-            return Weiger(uitslagbericht::Vol);
+            melding_(MessageKind::Warning, uitslagbericht::Vol, {}, Buttons::Ok);
+            return false;
         } else {
             nieuw();
         }
@@ -92,13 +87,24 @@ bool BordLijst::Plaats(int lid, const QString& naam)
     return true;
 }
 
-bool BordLijst::VulUitslag(Uitslag u, int score, double bordpunten)
+Bord* BordLijst::BezetBord()
 {
     if (huidig_ < 0 || huidig_ >= int(borden_.size()))
-        return false;
+        return nullptr;
     Bord& b = borden_[size_t(huidig_)];
-    if (b.regel.Witspeler <= 0 || b.regel.ZwartSpeler <= 0)
-        return Weiger(uitslagbericht::LegeStoel);
+    if (b.regel.Witspeler <= 0 || b.regel.ZwartSpeler <= 0) {
+        melding_(MessageKind::Warning, uitslagbericht::LegeStoel, {}, Buttons::Ok);
+        return nullptr;
+    }
+    return &b;
+}
+
+bool BordLijst::VulUitslag(Uitslag u, int score, double bordpunten)
+{
+    Bord* bezet = BezetBord();
+    if (!bezet)
+        return false;
+    Bord& b = *bezet;
     const int soort = b.regel.Wedstrijd;
     if (soort == WedstrijdType::Partij || soort == WedstrijdType::ReglementairGewonnen || soort == WedstrijdType::ReglementairVerloren)
         b.regel.Wedstrijd = u == Uitslag::WinstRegl     ? int(WedstrijdType::ReglementairGewonnen)
@@ -131,13 +137,11 @@ bool BordLijst::Oneven()
 
 bool BordLijst::Wissel()
 {
-    if (huidig_ < 0 || huidig_ >= int(borden_.size()))
+    Bord* b = BezetBord();
+    if (!b)
         return false;
-    Bord& b = borden_[size_t(huidig_)];
-    if (b.regel.Witspeler <= 0 || b.regel.ZwartSpeler <= 0)
-        return Weiger(uitslagbericht::LegeStoel);
-    std::swap(b.regel.Witspeler, b.regel.ZwartSpeler);
-    b.kleurWissel = !b.kleurWissel;
+    std::swap(b->regel.Witspeler, b->regel.ZwartSpeler);
+    b->kleurWissel = !b->kleurWissel;
     gewijzigd_ = true;
     return true;
 }

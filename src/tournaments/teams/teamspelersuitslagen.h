@@ -68,7 +68,9 @@ public:
     int VolgendeVrije(const std::vector<int>& spelers, int vanaf) const;
 
 private:
-    bool Weiger(tekst::Bericht bericht);
+    // The current board when both its seats are taken; else none, an empty seat refused.
+    Bord* BezetBord();
+
     int aantal_;
     std::vector<int> thuis_, uit_;
     Melding melding_;

@@ -5,6 +5,7 @@
 #include "app/state/programma.h"
 #include "app/texts/teksten.h"
 #include "platform/format.h"
+#include "proefsleutels.h"
 #include "tekstenhulp.h"
 #include "testsupport.h"
 
@@ -499,11 +500,11 @@ TEST(ListkitReportLabels, TextsOneTwoAndFourOfTheListInItsLanguage)
     t.tekst(TaalNederlands, 3, 2, 1, 6, QRLabel, 1, "Ander blad:");
     const TekstTabel texts(t.db);
 
-    const ReportLabels nl = reportLabels(texts, TaalNederlands, tekst::Plaats{3, 2, 1, 5});
+    const ReportLabels nl = reportLabels(texts, TaalNederlands, club::test::ProefPlaats(3, 2, 1, 5));
     EXPECT_EQ(nl.page, "Blad:");
     EXPECT_EQ(nl.date, "Datum:");
     EXPECT_EQ(nl.subgroup, "Groep");
-    const ReportLabels en = reportLabels(texts, TaalEngels, tekst::Plaats{3, 2, 1, 5});
+    const ReportLabels en = reportLabels(texts, TaalEngels, club::test::ProefPlaats(3, 2, 1, 5));
     EXPECT_EQ(en.page, "Page:");
     EXPECT_EQ(en.date, "");
 }

@@ -12,6 +12,7 @@
 #include "app/records/poulegeg.h"
 
 #include <limits>
+#include <type_traits>
 
 namespace club::test {
 
@@ -112,6 +113,30 @@ void ExpectInitialValuesReadBack(db::Database& db, const std::function<R()>& lee
         EXPECT_EQ(gelezen, verwacht) << f.column.toStdString();
     }
 }
+
+// A description's messages are named: a key cannot be made from numbers (its constructors are the
+// generated names'), nor taken for one, so none of these compiles; a named message does.
+template <class F>
+concept GebouwdeWeigering = requires(F f) { f.refusedWith({{5, 0, 0, 3}, 12}); };
+template <class F>
+concept GebouwdBereik = requires(F f) { f.within(0, 9, {{5, 0, 0, 3}, 12}); };
+template <class F>
+concept GenummerdeWoorden = requires(F f) { f.refusedWith(5); } || requires(F f) { f.within(0, 9, 2); }
+                            || requires(F f) { f.named(21); };
+template <class F>
+concept BenoemdeWoorden = requires(F f, tekst::Bericht b) {
+    f.refusedWith(b);
+    f.within(0, 9, b);
+    f.named(b);
+};
+static_assert(!GebouwdeWeigering<Field<TJaargeg>> && !GebouwdBereik<Field<TJaargeg>> && !GenummerdeWoorden<Field<TJaargeg>>);
+static_assert(BenoemdeWoorden<Field<TJaargeg>>);
+static_assert(!std::is_constructible_v<tekst::Bericht, tekst::Plaats, int> && !std::is_constructible_v<tekst::Status, tekst::Plaats, int>);
+static_assert(!std::is_constructible_v<tekst::Plaats, int, int, int, int>);
+// Nor is a place set afterwards: its coordinates are read only.
+template <class P>
+concept GezettePlaats = requires(P p) { p.Hmnu = 5; } || requires(P p) { p.Hmnu() = 5; };
+static_assert(!GezettePlaats<tekst::Plaats>);
 
 } // namespace
 

@@ -1,6 +1,7 @@
 // The look-ups of the text table.
 #include "app/texts/teksten.h"
 #include "tekstenhulp.h"
+#include "proefsleutels.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +10,7 @@ using namespace club;
 namespace {
 
 // The place of the texts this test writes.
-constexpr tekst::Plaats Proef{2, 3, 1, 0};
+constexpr tekst::Plaats Proef = test::ProefPlaats(2, 3, 1, 0);
 
 struct TextLookups : ::testing::Test {
     test::TekstDb t;
@@ -43,9 +44,9 @@ TEST_F(TextLookups, EachLanguageGetsItsOwnWordsWithTheRulesOfItsKind)
     const TekstTabel& tt = teksten;
     auto lees = [&](const char* wat, int taal) -> QString {
         const QString w = QLatin1String(wat);
-        if (w == "message1") return tt.LeesMessageBoxTekst(taal, tekst::Bericht{Proef, 1});
-        if (w == "message2") return tt.LeesMessageBoxTekst(taal, tekst::Bericht{Proef, 2});
-        if (w == "status") return tt.LeesStatusBarTekst(taal, tekst::Status{Proef, 1});
+        if (w == "message1") return tt.LeesMessageBoxTekst(taal, test::ProefBericht(Proef, 1));
+        if (w == "message2") return tt.LeesMessageBoxTekst(taal, test::ProefBericht(Proef, 2));
+        if (w == "status") return tt.LeesStatusBarTekst(taal, test::ProefStatus(Proef, 1));
         if (w == "label") return tt.LeesLabelTekst(taal, 2, 3, 1, 0, 4);
         if (w == "list") return tt.LeesLijstTekst(taal, 2, 3, 1, 0, 1);
         if (w == "listhint") return tt.LeesLijstHintTekst(taal, 2, 3, 1, 0, 1);
@@ -80,12 +81,12 @@ TEST_F(TextLookups, EachLanguageGetsItsOwnWordsWithTheRulesOfItsKind)
 
 TEST_F(TextLookups, MissingTextIsEmptyAndKindsAreApart)
 {
-    EXPECT_EQ(teksten.LeesMessageBoxTekst(TaalNederlands, tekst::Bericht{Proef, 99}), QString());
-    EXPECT_EQ(teksten.LeesMessageBoxTekst(3, tekst::Bericht{Proef, 1}), QString()); // a language without rows
-    EXPECT_EQ(teksten.LeesMessageBoxTekst(TaalNederlands, tekst::Bericht{tekst::Plaats{2, 3, 1, 1}, 1}), QString()); // other Prog
+    EXPECT_EQ(teksten.LeesMessageBoxTekst(TaalNederlands, test::ProefBericht(Proef, 99)), QString());
+    EXPECT_EQ(teksten.LeesMessageBoxTekst(3, test::ProefBericht(Proef, 1)), QString()); // a language without rows
+    EXPECT_EQ(teksten.LeesMessageBoxTekst(TaalNederlands, test::ProefBericht(2, 3, 1, 1, 1)), QString()); // other Prog
     // Message 1 and status text 1 of one dialog are different texts; there is no status text 2.
-    EXPECT_NE(teksten.LeesStatusBarTekst(TaalNederlands, tekst::Status{Proef, 1}), teksten.LeesMessageBoxTekst(TaalNederlands, tekst::Bericht{Proef, 1}));
-    EXPECT_EQ(teksten.LeesStatusBarTekst(TaalNederlands, tekst::Status{Proef, 2}), QString());
+    EXPECT_NE(teksten.LeesStatusBarTekst(TaalNederlands, test::ProefStatus(Proef, 1)), teksten.LeesMessageBoxTekst(TaalNederlands, test::ProefBericht(Proef, 1)));
+    EXPECT_EQ(teksten.LeesStatusBarTekst(TaalNederlands, test::ProefStatus(Proef, 2)), QString());
     const TekstRegel r = teksten.Lees(TaalNederlands, 2, 3, 1, 0, soorttekst::Label, 5);
     EXPECT_FALSE(r.gevonden);
     EXPECT_TRUE(r.Tekst.isEmpty() && r.HintTekst.isEmpty());
@@ -101,24 +102,24 @@ TEST_F(TextLookups, GenericReadGivesTheStoredRowUnchanged)
 
 TEST_F(TextLookups, AChangedTableIsSeenAtOnce)
 {
-    EXPECT_EQ(teksten.LeesMessageBoxTekst(TaalEngels, tekst::Bericht{Proef, 2}), QStringLiteral("No semicolon"));
+    EXPECT_EQ(teksten.LeesMessageBoxTekst(TaalEngels, test::ProefBericht(Proef, 2)), QStringLiteral("No semicolon"));
     t.db.updateRows(QStringLiteral("Teksten"), {{"Taal", 2}, {"Hoofdmenu", 2}, {"Menu", 3}, {"Submenu", 1}, {"Prog", 0}, {"SoortTekstItem", 11}, {"VolgNr", 2}},
                     {{"Tekst", "Changed"}});
-    EXPECT_EQ(teksten.LeesMessageBoxTekst(TaalEngels, tekst::Bericht{Proef, 2}), QStringLiteral("Changed"));
+    EXPECT_EQ(teksten.LeesMessageBoxTekst(TaalEngels, test::ProefBericht(Proef, 2)), QStringLiteral("Changed"));
     t.db.exec(QStringLiteral("DELETE FROM Teksten WHERE Taal = 2"));
-    EXPECT_EQ(teksten.LeesMessageBoxTekst(TaalEngels, tekst::Bericht{Proef, 2}), QString());
+    EXPECT_EQ(teksten.LeesMessageBoxTekst(TaalEngels, test::ProefBericht(Proef, 2)), QString());
 }
 
 TEST_F(TextLookups, ARememberingTableReadsEachRowOnceAndKeepsCoordinatesAndKindsApart)
 {
     const TekstTabel onthoudend = teksten.Onthoudend();
     // The same texts as the table, each coordinate, language and kind its own.
-    EXPECT_EQ(onthoudend.LeesMessageBoxTekst(TaalEngels, tekst::Bericht{Proef, 1}), QStringLiteral("First line\nsecond line"));
-    EXPECT_EQ(onthoudend.LeesMessageBoxTekst(TaalNederlands, tekst::Bericht{Proef, 1}), QStringLiteral("Eerste regel\ntweede regel"));
-    EXPECT_EQ(onthoudend.LeesMessageBoxTekst(TaalEngels, tekst::Bericht{Proef, 2}), QStringLiteral("No semicolon"));
-    EXPECT_EQ(onthoudend.LeesStatusBarTekst(TaalEngels, tekst::Status{Proef, 1}), QStringLiteral("Busy;please wait"));
+    EXPECT_EQ(onthoudend.LeesMessageBoxTekst(TaalEngels, test::ProefBericht(Proef, 1)), QStringLiteral("First line\nsecond line"));
+    EXPECT_EQ(onthoudend.LeesMessageBoxTekst(TaalNederlands, test::ProefBericht(Proef, 1)), QStringLiteral("Eerste regel\ntweede regel"));
+    EXPECT_EQ(onthoudend.LeesMessageBoxTekst(TaalEngels, test::ProefBericht(Proef, 2)), QStringLiteral("No semicolon"));
+    EXPECT_EQ(onthoudend.LeesStatusBarTekst(TaalEngels, test::ProefStatus(Proef, 1)), QStringLiteral("Busy;please wait"));
     EXPECT_EQ(onthoudend.LeesLijstHintTekst(TaalEngels, 2, 3, 1, 0, 1), QStringLiteral("All members"));
-    EXPECT_EQ(onthoudend.LeesMessageBoxTekst(TaalEngels, tekst::Bericht{Proef, 99}), QString());
+    EXPECT_EQ(onthoudend.LeesMessageBoxTekst(TaalEngels, test::ProefBericht(Proef, 99)), QString());
     EXPECT_FALSE(onthoudend.Lees(TaalEngels, 2, 3, 1, 0, soorttekst::MessageBox, 99).gevonden);
 
     // What it read stands, also a text found missing; the table itself sees every change at once,
@@ -126,16 +127,16 @@ TEST_F(TextLookups, ARememberingTableReadsEachRowOnceAndKeepsCoordinatesAndKinds
     t.db.updateRows(QStringLiteral("Teksten"), {{"Taal", 2}, {"Hoofdmenu", 2}, {"Menu", 3}, {"Submenu", 1}, {"Prog", 0}, {"SoortTekstItem", 11}, {"VolgNr", 2}},
                     {{"Tekst", "Changed"}});
     t.tekst(TaalEngels, 2, 3, 1, 0, soorttekst::MessageBox, 99, "Late");
-    EXPECT_EQ(onthoudend.LeesMessageBoxTekst(TaalEngels, tekst::Bericht{Proef, 2}), QStringLiteral("No semicolon"));
-    EXPECT_EQ(onthoudend.LeesMessageBoxTekst(TaalEngels, tekst::Bericht{Proef, 99}), QString());
-    EXPECT_EQ(teksten.LeesMessageBoxTekst(TaalEngels, tekst::Bericht{Proef, 2}), QStringLiteral("Changed"));
-    EXPECT_EQ(teksten.Onthoudend().LeesMessageBoxTekst(TaalEngels, tekst::Bericht{Proef, 99}), QStringLiteral("Late"));
+    EXPECT_EQ(onthoudend.LeesMessageBoxTekst(TaalEngels, test::ProefBericht(Proef, 2)), QStringLiteral("No semicolon"));
+    EXPECT_EQ(onthoudend.LeesMessageBoxTekst(TaalEngels, test::ProefBericht(Proef, 99)), QString());
+    EXPECT_EQ(teksten.LeesMessageBoxTekst(TaalEngels, test::ProefBericht(Proef, 2)), QStringLiteral("Changed"));
+    EXPECT_EQ(teksten.Onthoudend().LeesMessageBoxTekst(TaalEngels, test::ProefBericht(Proef, 99)), QStringLiteral("Late"));
     // A row not asked before is read now; a copy shares what was read.
     const TekstTabel kopie = onthoudend;
     EXPECT_EQ(kopie.LeesLabelTekst(TaalEngels, 2, 3, 1, 0, 4), QStringLiteral("Name\nand first name"));
     t.db.exec(QStringLiteral("DELETE FROM Teksten"));
     EXPECT_EQ(onthoudend.LeesLabelTekst(TaalEngels, 2, 3, 1, 0, 4), QStringLiteral("Name\nand first name"));
-    EXPECT_EQ(onthoudend.LeesMessageBoxTekst(TaalEngels, tekst::Bericht{Proef, 1}), QStringLiteral("First line\nsecond line"));
+    EXPECT_EQ(onthoudend.LeesMessageBoxTekst(TaalEngels, test::ProefBericht(Proef, 1)), QStringLiteral("First line\nsecond line"));
     EXPECT_EQ(teksten.LeesLabelTekst(TaalEngels, 2, 3, 1, 0, 4), QString());
 }
 
@@ -145,7 +146,7 @@ TEST_F(TextLookups, AnEmptyStoredTextReadsEmpty)
     const TekstRegel r = teksten.Lees(TaalNederlands, 5, 0, 0, 0, soorttekst::MessageBox, 1);
     EXPECT_TRUE(r.gevonden);
     EXPECT_EQ(r.Tekst, QString());
-    EXPECT_EQ(teksten.LeesMessageBoxTekst(TaalNederlands, tekst::Bericht{tekst::Plaats{5, 0, 0, 0}, 1}), QString());
+    EXPECT_EQ(teksten.LeesMessageBoxTekst(TaalNederlands, test::ProefBericht(5, 0, 0, 0, 1)), QString());
 }
 
 } // namespace

@@ -20,7 +20,7 @@ namespace {
 // A shared word as its number: the lists show which word stands where.
 QString Woord(tekst::Bericht b)
 {
-    return QStringLiteral("w%1").arg(b.VolgNr);
+    return QStringLiteral("w%1").arg(b.VolgNr());
 }
 QString Label(int n)
 {

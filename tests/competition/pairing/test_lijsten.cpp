@@ -23,7 +23,7 @@ LijstGegevens Gegevens(int leden)
     g.BreedteNaam = 6;
     g.KolomWit = "Wit";
     g.KolomZwart = "Zwart";
-    g.Woord = [](tekst::Bericht b) { return QStringLiteral("w%1").arg(b.VolgNr); };
+    g.Woord = [](tekst::Bericht b) { return QStringLiteral("w%1").arg(b.VolgNr()); };
     for (int i = 1; i <= leden; ++i)
         g.Namen[i] = IndelingsLid{i, i, QStringLiteral("V%1").arg(i), QStringLiteral("N%1").arg(i)};
     g.Redenen[25] = "Vakantie";

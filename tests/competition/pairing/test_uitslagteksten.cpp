@@ -35,7 +35,7 @@ TEST(UitslagTeksten, ByScoringSystemEditionAndBoards)
         g.PuntenVerliesKeizer = c.l;
         g.AantalBordenPerpartij = c.borden;
         g.RemisePresentatie = c.remisePresentatie;
-        const UitslagTeksten t = BepaalBordPunten(g, c.editie, [](tekst::Bericht b) { return QStringLiteral("w%1").arg(b.VolgNr); });
+        const UitslagTeksten t = BepaalBordPunten(g, c.editie, [](tekst::Bericht b) { return QStringLiteral("w%1").arg(b.VolgNr()); });
         EXPECT_EQ(t.Winst.toStdString(), c.winst);
         EXPECT_EQ(t.Remise.toStdString(), c.remise);
         EXPECT_EQ(t.Verlies.toStdString(), c.verlies);

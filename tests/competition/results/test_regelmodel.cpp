@@ -24,7 +24,7 @@ struct Model : ::testing::Test {
             meldingen.push_back(nr);
             if (b == Buttons::Ok)
                 return Answer::Ok;
-            EXPECT_FALSE(antwoorden.empty()) << "unscripted question " << nr.VolgNr;
+            EXPECT_FALSE(antwoorden.empty()) << "unscripted question " << nr.VolgNr();
             const Answer a = antwoorden.empty() ? Answer::No : antwoorden.front();
             if (!antwoorden.empty())
                 antwoorden.pop_front();

@@ -33,7 +33,7 @@ QString Woord(tekst::Bericht b)
     for (const auto& [woord, tekst] : woorden)
         if (woord == b)
             return QString::fromUtf8(tekst);
-    return QStringLiteral("w%1").arg(b.VolgNr);
+    return QStringLiteral("w%1").arg(b.VolgNr());
 }
 
 // Swiss, six rounds in two cycles of three, five entered; member 1 against 2 and 3, a bye, an

@@ -258,32 +258,32 @@ TEST(Documenten, LezerWeigertMetRegelEnVeld)
     };
     const Geval gevallen[] = {
         // A field the reader does not know, or an element inside a record, would be lost: refused.
-        {ronde(QStringLiteral("<rondenummer>2</rondenummer>")), {Leesreden::OnbekendeSectie, rondeRegel, QStringLiteral("rondenummer")}},
-        {ronde(QStringLiteral("<Rondenummer nr=\"2\">2</Rondenummer>")), {Leesreden::RegelOnleesbaar, rondeRegel, QStringLiteral("Rondenummer nr=\"2\"")}},
-        {ronde(QStringLiteral("<Extra>\r\n      </Extra>")), {Leesreden::OnbekendeSectie, rondeRegel, QStringLiteral("Extra")}},
+        {ronde(QStringLiteral("<rondenummer>2</rondenummer>")), {LeesReden::OnbekendeRegel, rondeRegel, QStringLiteral("rondenummer")}},
+        {ronde(QStringLiteral("<Rondenummer nr=\"2\">2</Rondenummer>")), {LeesReden::OnleesbareRegel, rondeRegel, QStringLiteral("Rondenummer nr=\"2\"")}},
+        {ronde(QStringLiteral("<Extra>\r\n      </Extra>")), {LeesReden::OnbekendeRegel, rondeRegel, QStringLiteral("Extra")}},
         {ronde(QStringLiteral("<Rondenummer>2</Rondenummer>\r\n      <Rondenummer>3</Rondenummer>")),
-         {Leesreden::WaardeOnleesbaar, rondeRegel + 1, QStringLiteral("Rondenummer")}},
+         {LeesReden::DubbelVeld, rondeRegel + 1, QStringLiteral("Rondenummer")}},
         {QString(tag).replace(QStringLiteral("<Fix>0</Fix>"), QStringLiteral("<Fix>0</Fix>\r\n    <Build>1</Build>")),
-         {Leesreden::OnbekendeSectie, fixRegel + 1, QStringLiteral("Build")}},
+         {LeesReden::OnbekendeRegel, fixRegel + 1, QStringLiteral("Build")}},
         {QString(tag).replace(QStringLiteral("<Jaar>2020</Jaar>"), QStringLiteral("<Jaar>2020</Jaar>\r\n    <Seizoen>x</Seizoen>")),
-         {Leesreden::OnbekendeSectie, jaarRegel + 1, QStringLiteral("Seizoen")}},
+         {LeesReden::OnbekendeRegel, jaarRegel + 1, QStringLiteral("Seizoen")}},
         {QString(tag).replace(QStringLiteral("  <Rondegegevens>"), QStringLiteral("  <Rondegegevens>\r\n    <Rondenummer>2</Rondenummer>")),
-         {Leesreden::OnbekendeSectie, rondenRegel + 1, QStringLiteral("Rondenummer")}},
+         {LeesReden::OnbekendeRegel, rondenRegel + 1, QStringLiteral("Rondenummer")}},
         // A value broken over two lines is refused where it begins, never cut.
         {QString(tag).replace(QStringLiteral("<RondeOmschrijving>Eerste &#38;"), QStringLiteral("<RondeOmschrijving>Eer\r\nste &#38;")),
-         {Leesreden::RegelOnleesbaar, omschrijvingRegel, QStringLiteral("RondeOmschrijving")}},
-        {QString(), {Leesreden::LeegBestand, 0, {}}},
-        {QStringLiteral("\ufeff \r\n\r\n"), {Leesreden::LeegBestand, 0, {}}},
-        {QString(tag).replace(QStringLiteral("<Jaar>2020</Jaar>"), QStringLiteral("<Jaar>twee</Jaar>")), {Leesreden::JaarGeenGetal, jaarRegel, QStringLiteral("Jaar")}},
+         {LeesReden::OnleesbareRegel, omschrijvingRegel, QStringLiteral("RondeOmschrijving")}},
+        {QString(), {LeesReden::LeegBestand, 0, {}}},
+        {QStringLiteral("\ufeff \r\n\r\n"), {LeesReden::LeegBestand, 0, {}}},
+        {QString(tag).replace(QStringLiteral("<Jaar>2020</Jaar>"), QStringLiteral("<Jaar>twee</Jaar>")), {LeesReden::OnleesbaarJaar, jaarRegel, QStringLiteral("Jaar")}},
         {QString(tag).replace(QStringLiteral("<Rondenummer>2</Rondenummer>"), QStringLiteral("<Rondenummer>2b</Rondenummer>")),
-         {Leesreden::Rondenummer, rondeRegel, QStringLiteral("Rondenummer")}},
+         {LeesReden::RondenummerGeenGetal, rondeRegel, QStringLiteral("Rondenummer")}},
         {QString(tag).replace(QStringLiteral("<Rondenummer>2</Rondenummer>"), QStringLiteral("<Rondenummer>2</Rondenumme")),
-         {Leesreden::RegelOnleesbaar, rondeRegel, QStringLiteral("Rondenummer")}},
-        {QString(tag).replace(QStringLiteral("<Indelingen>"), QStringLiteral("<Indelingen2>")), {Leesreden::OnbekendeSectie, int(regels.indexOf(QStringLiteral("  <Indelingen>"))) + 1, QStringLiteral("Indelingen2")}},
-        {tag.left(tag.indexOf(QStringLiteral("</Tesmar Intern>"))), {Leesreden::DocumentOntbreekt, int(regels.size()) - 2, {}}},
-        {QStringLiteral("<Tesmar Leden>\r\n</Tesmar Leden>\r\n"), {Leesreden::DocumentOntbreekt, 0, {}}},
-        {QStringLiteral("2020 int  556\r\n"), {Leesreden::DocumentOntbreekt, 1, {}}},
-        {QStringLiteral(" 020"), {Leesreden::DocumentOntbreekt, 1, {}}},
+         {LeesReden::OnleesbareRegel, rondeRegel, QStringLiteral("Rondenummer")}},
+        {QString(tag).replace(QStringLiteral("<Indelingen>"), QStringLiteral("<Indelingen2>")), {LeesReden::OnbekendeRegel, int(regels.indexOf(QStringLiteral("  <Indelingen>"))) + 1, QStringLiteral("Indelingen2")}},
+        {tag.left(tag.indexOf(QStringLiteral("</Tesmar Intern>"))), {LeesReden::AfgebrokenDocument, int(regels.size()) - 2, {}}},
+        {QStringLiteral("<Tesmar Leden>\r\n</Tesmar Leden>\r\n"), {LeesReden::GeenMarkering, 0, {}}},
+        {QStringLiteral("2020 int  556\r\n"), {LeesReden::AfgebrokenDocument, 1, {}}},
+        {QStringLiteral(" 020"), {LeesReden::GeenMarkering, 1, {}}},
     };
     for (const Geval& g : gevallen) {
         const auto r = LeesIntern(g.tekst);
@@ -299,9 +299,9 @@ TEST(Documenten, LezerWeigertMetRegelEnVeld)
     const auto onbekend = LeesExtern(QString(extern_).replace(QStringLiteral("<AantalTeams>1</AantalTeams>"),
                                                                QStringLiteral("<AantalTeamz>1</AantalTeamz>")));
     ASSERT_TRUE(std::holds_alternative<LeesFout>(onbekend));
-    EXPECT_EQ(std::get<LeesFout>(onbekend), (LeesFout{Leesreden::OnbekendeSectie, teamsRegel, QStringLiteral("AantalTeamz")}));
+    EXPECT_EQ(std::get<LeesFout>(onbekend), (LeesFout{LeesReden::OnbekendeRegel, teamsRegel, QStringLiteral("AantalTeamz")}));
     ASSERT_TRUE(std::holds_alternative<LeesFout>(LeesExtern(QString())));
-    EXPECT_EQ(std::get<LeesFout>(LeesExtern(QString())).reden, Leesreden::LeegBestand);
+    EXPECT_EQ(std::get<LeesFout>(LeesExtern(QString())).reden, LeesReden::LeegBestand);
 }
 
 // Control characters (tab and line breaks too, coded or not) are left out of every text, a tab of the
@@ -366,7 +366,7 @@ TEST(Documenten, RegelmodelVanDeLezer)
             EXPECT_EQ(std::get<InternDocument>(r).ronden.rijen[1][size_t(ronde)].toInt(), 2);
         } else {
             ASSERT_TRUE(std::holds_alternative<LeesFout>(r));
-            EXPECT_EQ(std::get<LeesFout>(r), (LeesFout{Leesreden::RegelOnleesbaar, rondeRegel, g.veld}));
+            EXPECT_EQ(std::get<LeesFout>(r), (LeesFout{LeesReden::OnleesbareRegel, rondeRegel, g.veld}));
         }
     }
     const auto lf = LeesIntern(QString(tag).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
@@ -374,7 +374,7 @@ TEST(Documenten, RegelmodelVanDeLezer)
     EXPECT_EQ(SchrijfInternTag(std::get<InternDocument>(lf)), SchrijfInternTag(std::get<InternDocument>(LeesIntern(tag))));
     const auto leeg = LeesIntern(QString(tag).replace(regel, QStringLiteral("\r\n  \r\n<Rondenummer>2</Rondenummer>x")));
     ASSERT_TRUE(std::holds_alternative<LeesFout>(leeg));
-    EXPECT_EQ(std::get<LeesFout>(leeg), (LeesFout{Leesreden::RegelOnleesbaar, rondeRegel + 2, nummer}));
+    EXPECT_EQ(std::get<LeesFout>(leeg), (LeesFout{LeesReden::OnleesbareRegel, rondeRegel + 2, nummer}));
 }
 
 // The competition lines of an older program: before version 506 a name of 30 positions with every later
@@ -546,7 +546,7 @@ InternDocument KleinGeheel()
 
 // What a check refuses: the reason, the section and field, the value; nothing when the document reads.
 struct Weigering {
-    Leesreden reden;
+    LeesReden reden;
     const Sectie& (*sectie)();
     const char* veld;
     QString waarde;
@@ -625,48 +625,48 @@ TEST(Controle, InternDocument)
     auto uitslag = [](auto... a) { return [=](InternDocument& d) { (d.uitslagen.Voeg(a), ...); }; };
     const Geval gevallen[] = {
         {"a win against member 4242", [](InternDocument& d) { Zet(d.uitslagen.rijen[0], UitslagSectie(), "LidnummerTegenstander", 4242); },
-         Weigering{Leesreden::OnbekendLid, UitslagSectie, "LidnummerTegenstander", "4242"}},
+         Weigering{LeesReden::OnbekendLid, UitslagSectie, "LidnummerTegenstander", "4242"}},
         {"a pairing of member 4242", [](InternDocument& d) { Zet(d.indelingen.rijen[0], IndelingSectie(), "LidNummerZwartSpeler", 4242); },
-         Weigering{Leesreden::OnbekendLid, IndelingSectie, "LidnummerZwartspeler", "4242"}},
+         Weigering{LeesReden::OnbekendLid, IndelingSectie, "LidnummerZwartspeler", "4242"}},
         {"a player 4242", [](InternDocument& d) { d.deelnemers.Voeg(Speler(4242, 1)); },
-         Weigering{Leesreden::OnbekendLid, DeelnemerSectie, "Lidnummer", "4242"}},
+         Weigering{LeesReden::OnbekendLid, DeelnemerSectie, "Lidnummer", "4242"}},
         {"an absence of member 4242", [](InternDocument& d) { Zet(d.afwezig.rijen[0], AfwezigSectie(), "Lidnummer", 4242); },
-         Weigering{Leesreden::OnbekendLid, AfwezigSectie, "Lidnummer", "4242"}},
+         Weigering{LeesReden::OnbekendLid, AfwezigSectie, "Lidnummer", "4242"}},
         {"a result in round 0", uitslag(Resultaat(3, 1, 0, int(W::Afgezegd), 0, 0)),
-         Weigering{Leesreden::RondeBuitenBereik, UitslagSectie, "Rondenummer", "0"}},
+         Weigering{LeesReden::RondeBuitenBereik, UitslagSectie, "Rondenummer", "0"}},
         {"a pairing in round -3", [](InternDocument& d) { d.indelingen.Voeg(Paring(1, -3, 1, 3, 0, W::Afgezegd)); },
-         Weigering{Leesreden::RondeBuitenBereik, IndelingSectie, "Rondenummer", "-3"}},
+         Weigering{LeesReden::RondeBuitenBereik, IndelingSectie, "Rondenummer", "-3"}},
         {"an absence in round 15 of 9", [](InternDocument& d) { Zet(d.afwezig.rijen[0], AfwezigSectie(), "Ronde", 15); },
-         Weigering{Leesreden::RondeBuitenBereik, AfwezigSectie, "Ronde", "15"}},
+         Weigering{LeesReden::RondeBuitenBereik, AfwezigSectie, "Ronde", "15"}},
         {"the date of round 11 of 9", [](InternDocument& d) { Zet(d.ronden.rijen[1], RondeSectie(), "Ronde", 11); },
-         Weigering{Leesreden::RondeBuitenBereik, RondeSectie, "Rondenummer", "11"}},
+         Weigering{LeesReden::RondeBuitenBereik, RondeSectie, "Rondenummer", "11"}},
         {"the last entered round 12 of 9",
          [](InternDocument& d) { Zet(d.competities.rijen[0], CompetitieSectie(), "LaatstIngevoerdeRonde", 12); },
-         Weigering{Leesreden::RondeBuitenBereik, CompetitieSectie, "LaatstIngevoerdeRonde", "12"}},
+         Weigering{LeesReden::RondeBuitenBereik, CompetitieSectie, "LaatstIngevoerdeRonde", "12"}},
         {"a result of competition 7", uitslag(Resultaat(3, 7, 1, int(W::Afgezegd), 0, 0)),
-         Weigering{Leesreden::OnbekendeCompetitie, UitslagSectie, "Competitienummer", "7"}},
+         Weigering{LeesReden::OnbekendeCompetitie, UitslagSectie, "Competitienummer", "7"}},
         {"a player of competition 8", [](InternDocument& d) { d.deelnemers.Voeg(Speler(3, 8)); },
-         Weigering{Leesreden::OnbekendeCompetitie, DeelnemerSectie, "Competitienummer", "8"}},
+         Weigering{LeesReden::OnbekendeCompetitie, DeelnemerSectie, "Competitienummer", "8"}},
         {"a game against oneself", uitslag(Resultaat(3, 1, 2, int(W::Partij), 3, 1)),
-         Weigering{Leesreden::TegenZichzelf, UitslagSectie, "LidnummerTegenstander", "3"}},
+         Weigering{LeesReden::TegenZichzelf, UitslagSectie, "LidnummerTegenstander", "3"}},
         {"a pairing against oneself", [](InternDocument& d) { d.indelingen.Voeg(Paring(1, 2, 2, 3, 3)); },
-         Weigering{Leesreden::TegenZichzelf, IndelingSectie, "LidnummerZwartspeler", "3"}},
+         Weigering{LeesReden::TegenZichzelf, IndelingSectie, "LidnummerZwartspeler", "3"}},
         {"a player given twice", [](InternDocument& d) { d.deelnemers.Voeg(Speler(2, 1)); },
-         Weigering{Leesreden::TweemaalGegeven, DeelnemerSectie, "Lidnummer", "2"}},
+         Weigering{LeesReden::DubbeleSleutel, DeelnemerSectie, "Lidnummer", "2"}},
         {"a result given twice, the second with another number", [](InternDocument& d) {
              Rij r = d.uitslagen.rijen[1];
              Zet(r, UitslagSectie(), "Nr", 2);
              d.uitslagen.Voeg(r);
-         }, Weigering{Leesreden::TweemaalGegeven, UitslagSectie, "Lidnummer", "2"}},
+         }, Weigering{LeesReden::DubbeleSleutel, UitslagSectie, "Lidnummer", "2"}},
         {"a pairing line number twice in a round", [](InternDocument& d) { d.indelingen.Voeg(Paring(1, 2, 1, 4, 5)); },
-         Weigering{Leesreden::TweemaalGegeven, IndelingSectie, "Indelingnummer", "1"}},
+         Weigering{LeesReden::DubbeleSleutel, IndelingSectie, "Indelingnummer", "1"}},
         {"a competition given twice with other data", [](InternDocument& d) {
              Rij r = d.competities.rijen[0];
              Zet(r, CompetitieSectie(), "MaxAantalRonden", 12);
              d.competities.Voeg(r);
-         }, Weigering{Leesreden::TweemaalGegeven, CompetitieSectie, "Competitienummer", "1"}},
+         }, Weigering{LeesReden::DubbeleSleutel, CompetitieSectie, "Competitienummer", "1"}},
         {"an absence given twice", [](InternDocument& d) { d.afwezig.Voeg(d.afwezig.rijen[0]); },
-         Weigering{Leesreden::TweemaalGegeven, AfwezigSectie, "Lidnummer", "2"}},
+         Weigering{LeesReden::DubbeleSleutel, AfwezigSectie, "Lidnummer", "2"}},
 
         {"the small season", [](InternDocument&) {}, std::nullopt},
         {"a bye", [](InternDocument& d) {
@@ -782,34 +782,34 @@ TEST(Controle, ExternDocument)
     };
     const Geval gevallen[] = {
         {"a board of member 4242", zet(&ExternDocument::borden, 0, BordSectie, "LidNummer", 4242),
-         Weigering{Leesreden::OnbekendLid, BordSectie, "Lidnummer", "4242"}},
+         Weigering{LeesReden::OnbekendLid, BordSectie, "Lidnummer", "4242"}},
         {"a board of club team 21", zet(&ExternDocument::borden, 0, BordSectie, "Team", 21),
-         Weigering{Leesreden::OnbekendClubteam, BordSectie, "Teamnummer", "21"}},
+         Weigering{LeesReden::OnbekendClubteam, BordSectie, "Teamnummer", "21"}},
         {"a board of club team 2 of 2, which the document lacks", [](ExternDocument& d) {
              Zet(d.seizoen, ExternSeizoenSectie(), "AantalTeams", 2);
              Zet(d.borden.rijen[0], BordSectie(), "Team", 2);
-         }, Weigering{Leesreden::OnbekendClubteam, BordSectie, "Teamnummer", "2"}},
+         }, Weigering{LeesReden::OnbekendClubteam, BordSectie, "Teamnummer", "2"}},
         {"board 9 of 8", zet(&ExternDocument::borden, 0, BordSectie, "Bord", 9),
-         Weigering{Leesreden::BordBuitenPoule, BordSectie, "Bordnummer", "9"}},
+         Weigering{LeesReden::BordBuitenPoule, BordSectie, "Bordnummer", "9"}},
         {"two results on one board", [](ExternDocument& d) {
              Rij r = d.borden.rijen[0];
              Zet(r, BordSectie(), "LidNummer", 8);
              d.borden.Voeg(r);
-         }, Weigering{Leesreden::TweemaalGegeven, BordSectie, "Bordnummer", "1"}},
+         }, Weigering{LeesReden::DubbeleSleutel, BordSectie, "Bordnummer", "1"}},
         {"team 21002 twice", [](ExternDocument& d) { d.teams.Voeg(d.teams.rijen[1]); },
-         Weigering{Leesreden::TweemaalGegeven, TeamSectie, "Teamnummer", "21002"}},
+         Weigering{LeesReden::DubbeleSleutel, TeamSectie, "Teamnummer", "21002"}},
         {"club team 1 twice", [](ExternDocument& d) { d.clubteams.Voeg(d.clubteams.rijen[0]); },
-         Weigering{Leesreden::TweemaalGegeven, ClubteamSectie, "Teamnummer", "1"}},
+         Weigering{LeesReden::DubbeleSleutel, ClubteamSectie, "Teamnummer", "1"}},
         {"poule 1 twice", [](ExternDocument& d) { d.poules.Voeg(d.poules.rijen[0]); },
-         Weigering{Leesreden::TweemaalGegeven, PouleSectie, "Poulenummer", "1"}},
+         Weigering{LeesReden::DubbeleSleutel, PouleSectie, "Poulenummer", "1"}},
         {"a team in poule 21", zet(&ExternDocument::teams, 1, TeamSectie, "Poule", 21),
-         Weigering{Leesreden::OnbekendePoule, TeamSectie, "Poulenummer", "21"}},
+         Weigering{LeesReden::OnbekendePoule, TeamSectie, "Poulenummer", "21"}},
         {"a member of club team 21", zet(&ExternDocument::leden, 0, ExternLidSectie, "TeamClub", 21),
-         Weigering{Leesreden::OnbekendClubteam, ExternLidSectie, "TeamClub", "21"}},
+         Weigering{LeesReden::OnbekendClubteam, ExternLidSectie, "TeamClub", "21"}},
         {"board score 3", zet(&ExternDocument::borden, 0, BordSectie, "Score", 3),
-         Weigering{Leesreden::OnmogelijkeUitslag, BordSectie, "Score", "3"}},
+         Weigering{LeesReden::OnmogelijkeUitslag, BordSectie, "Score", "3"}},
         {"match score 5", zet(&ExternDocument::teamuitslagen, 0, TeamUitslagSectie, "Score", 5),
-         Weigering{Leesreden::OnmogelijkeUitslag, TeamUitslagSectie, "Score", "5"}},
+         Weigering{LeesReden::OnmogelijkeUitslag, TeamUitslagSectie, "Score", "5"}},
 
         {"the small season", [](ExternDocument&) {}, std::nullopt},
         {"a board nobody sat at", [](ExternDocument& d) {

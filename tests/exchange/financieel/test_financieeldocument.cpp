@@ -208,7 +208,7 @@ TEST(FinancieelDocument, EenDocumentDatZichzelfOfHetSeizoenTegensprekt)
          "Regelnummer", "-1"},
         {"relatie twee keer", [](Document& d) { d.relaties.push_back(d.relaties[1]); }, LeesReden::DubbeleSleutel, "Relatie", 3,
          "Relatienummer", "4"},
-        {"contributie van een niet-lid", [](Document& d) { d.leden[1].Lidnummer = 99; }, LeesReden::OnbekendeVerwijzing, "Lid", 2,
+        {"contributie van een niet-lid", [](Document& d) { d.leden[1].Lidnummer = 99; }, LeesReden::OnbekendLid, "Lid", 2,
          "Lidnummer", "99"},
         {"contributie van een wachtend voorlopig lid", [](Document& d) { d.leden[1].Lidnummer = -3; }, LeesReden::WachtendLid, "Lid", 2,
          "Lidnummer", "-3"},

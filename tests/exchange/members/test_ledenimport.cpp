@@ -205,11 +205,11 @@ TEST(LedenImport, BeschadigdOfVreemdBestandVerandertNiets)
         {"xml-declaratie", "<?xml version=\"1.0\"?>\r\n" + goed, ImportWeigering::Beschadigd, m::Onleesbaar},
     };
     // Each message as a mark of its number, every one of the member import's; where: "(line, field)".
-    const auto merk = [](tekst::Bericht t) { return QStringLiteral("[%1]").arg(t.VolgNr); };
+    const auto merk = [](tekst::Bericht t) { return QStringLiteral("[%1]").arg(t.VolgNr()); };
     // (A breach of what the stored data may never hold is told in its rule's words, here the person and the date of a
     // period of nobody: LedenImport.TegenstrijdigBestandVerandertNiets.)
     const auto bericht = [&merk](tekst::Bericht t) {
-        if (t.plaats != m::plaats)
+        if (t.plaats() != m::plaats)
             return QStringLiteral("%1 %2");
         return t == m::Plaats ? QStringLiteral("(%1, %2)") : t == m::Onmogelijk ? merk(t) + QStringLiteral(" %1") : merk(t);
     };
@@ -349,7 +349,7 @@ TEST(LedenImport, OudeGegevensDieHetBestandLaatZoalsZeWarenWordenGelezen)
     hier.db.exec(QStringLiteral("Insert Into Lidmschp (Spelernummer, Begindatum, Einddatum) Values (1, '2003-01-01', '2004-01-01')"));
     const QByteArray bestand = ExporteerLeden(hier.Omgeving(), Jaar, false);
     const LedenImportUitkomst u = ImporteerLeden(hier.Omgeving(), bestand, Jaar);
-    EXPECT_TRUE(u.Geslaagd()) << ImportMelding(u, [](tekst::Bericht b) { return QString::number(b.VolgNr); }).toStdString();
+    EXPECT_TRUE(u.Geslaagd()) << ImportMelding(u, [](tekst::Bericht b) { return QString::number(b.VolgNr()); }).toStdString();
 
     Installatie elders;
     const LedenImportUitkomst v = ImporteerLeden(elders.Omgeving(), bestand, Jaar);
@@ -391,7 +391,7 @@ TEST(LedenImport, ElkExportbestandDoorstaatDeControles)
         }
         Installatie doel;
         const LedenImportUitkomst u = ControleerLeden(doel.Omgeving(), *deel, jaar, opties, nullptr);
-        EXPECT_TRUE(u.Geslaagd()) << ImportMelding(u, [](tekst::Bericht b) { return QString::number(b.VolgNr); }).toStdString();
+        EXPECT_TRUE(u.Geslaagd()) << ImportMelding(u, [](tekst::Bericht b) { return QString::number(b.VolgNr()); }).toStdString();
         ++gecontroleerd;
     }
     EXPECT_EQ(gecontroleerd, 6);

@@ -29,7 +29,7 @@ TEST(FinancieelUitwisselingUi, TitelsEnRegistratie)
     for (int taal : {TaalNederlands, TaalEngels}) {
         AlgemeenOmgeving o(taal);
         Programma& p = *o.p;
-        const auto titel = [&](tekst::Plaats d) { return p.teksten.Lees(taal, d.Hmnu, d.Mnu, d.Smnu, d.Prog, 7, 0).Tekst; };
+        const auto titel = [&](tekst::Plaats d) { return p.teksten.Lees(taal, d.Hmnu(), d.Mnu(), d.Smnu(), d.Prog(), 7, 0).Tekst; };
         EXPECT_EQ(TExportFinancieelForm(p, o.d).windowTitle(), titel(tekst::ExportFinancieel::plaats));
         EXPECT_EQ(TImportFinancieelForm(p, o.d).windowTitle(), titel(tekst::ImportFinancieel::plaats));
     }

@@ -68,7 +68,7 @@ TEST(UitwisselingForm, TekstenInBeideTalen)
             ProefForm f(*o.p, o.d, *s);
             const tekst::Plaats b = s->plaats;
             EXPECT_EQ(LeesObjectTekst(*o.p, b, &f), 0);
-            auto tekst = [&](int soort, int nr) { return o.p->teksten.Lees(taal, b.Hmnu, b.Mnu, b.Smnu, b.Prog, soort, nr); };
+            auto tekst = [&](int soort, int nr) { return o.p->teksten.Lees(taal, b.Hmnu(), b.Mnu(), b.Smnu(), b.Prog(), soort, nr); };
             EXPECT_FALSE(f.windowTitle().isEmpty());
             EXPECT_EQ(f.windowTitle(), tekst(7, 0).Tekst);
             EXPECT_EQ(f.keuzeKader->title(), tekst(2, 1).Tekst);
@@ -76,8 +76,8 @@ TEST(UitwisselingForm, TekstenInBeideTalen)
             EXPECT_FALSE(f.vorigeKnop->toolTip().isEmpty());
             EXPECT_EQ(f.voortgangsbalk != nullptr, s->importeren);
             // The season messages stand at the dialog's own place.
-            EXPECT_EQ(s->geenSeizoen.plaats, b);
-            EXPECT_EQ(s->buitenBereik.plaats, b);
+            EXPECT_EQ(s->geenSeizoen.plaats(), b);
+            EXPECT_EQ(s->buitenBereik.plaats(), b);
             EXPECT_FALSE(o.p->Bericht(s->geenSeizoen).isEmpty());
             EXPECT_FALSE(o.p->Bericht(s->buitenBereik).isEmpty());
         }

@@ -54,7 +54,7 @@ TEST(FinanceUi, GrootboekrekeningenInBeideTalen)
         TRekeningenlijstForm f(p, o.d);
         EXPECT_EQ(LeesObjectTekst(p, tekst::Rekeningenlijst::plaats, &f), 0);
         const tekst::Plaats& lijst = tekst::Rekeningenlijst::plaats;
-        EXPECT_TRUE(f.windowTitle().startsWith(p.teksten.Lees(taal, lijst.Hmnu, lijst.Mnu, lijst.Smnu, lijst.Prog, 7, 0).Tekst));
+        EXPECT_TRUE(f.windowTitle().startsWith(p.teksten.Lees(taal, lijst.Hmnu(), lijst.Mnu(), lijst.Smnu(), lijst.Prog(), 7, 0).Tekst));
         // Every word whole, "Income statement account" as well, the window wide enough for the columns.
         f.show();
         EXPECT_EQ(AfgekapteCellen(*f.lijstweergave), QStringList());

@@ -99,8 +99,7 @@ TEST(Opdrachtregel, BeschadigdBestandEnWeigeringen)
     EXPECT_FALSE(LidBestaat(o.db(), 7));
     ASSERT_EQ(o.ui.messages.size(), 1u);
     // The member import's own message of a member number that does not read (the exchange's texts).
-    const tekst::Bericht geenLidnummer{{1, 6, 1, 0}, 4};
-    EXPECT_TRUE(o.ui.messages[0].second.startsWith(o.tekst(geenLidnummer))) << o.ui.messages[0].second.toStdString();
+    EXPECT_TRUE(o.ui.messages[0].second.startsWith(o.tekst(tekst::ImportLeden::OngeldigLidnummer))) << o.ui.messages[0].second.toStdString();
 
     // The member register kept here: refused with message 24, nothing asked.
     o.ui.messages.clear();

@@ -3,6 +3,7 @@
 // refused with the field's own message (its name, or the text typed, in it), and nothing after the
 // refused box is taken.
 #include "app/state/veldinvoer.h"
+#include "proefsleutels.h"
 #include "testsupport.h"
 
 #include <gtest/gtest.h>
@@ -24,9 +25,11 @@ struct Proef {
 };
 
 // The messages of a dialog that does not exist, at a place of their own.
-constexpr tekst::Plaats Proefplaats{9, 8, 7, 6};
-constexpr tekst::Bericht BuitenBereik{Proefplaats, 1}, RatingBuiten{Proefplaats, 2}, GeenGetal{Proefplaats, 3},
-    GeenDatum{Proefplaats, 4}, TeLang{Proefplaats, 5}, Onleesbaar{Proefplaats, 7}, RatingNaam{Proefplaats, 10};
+constexpr tekst::Plaats Proefplaats = test::ProefPlaats(9, 8, 7, 6);
+constexpr tekst::Bericht BuitenBereik = test::ProefBericht(Proefplaats, 1), RatingBuiten = test::ProefBericht(Proefplaats, 2),
+                         GeenGetal = test::ProefBericht(Proefplaats, 3), GeenDatum = test::ProefBericht(Proefplaats, 4),
+                         TeLang = test::ProefBericht(Proefplaats, 5), Onleesbaar = test::ProefBericht(Proefplaats, 7),
+                         RatingNaam = test::ProefBericht(Proefplaats, 10);
 
 } // namespace
 
@@ -56,8 +59,8 @@ namespace {
 // A message as its key: "(place number)", after "%1".
 QString Bericht(tekst::Bericht b)
 {
-    const tekst::Plaats& p = b.plaats;
-    const QString sleutel = QStringLiteral("(%1,%2,%3,%4 %5)").arg(p.Hmnu).arg(p.Mnu).arg(p.Smnu).arg(p.Prog).arg(b.VolgNr);
+    const tekst::Plaats& p = b.plaats();
+    const QString sleutel = QStringLiteral("(%1,%2,%3,%4 %5)").arg(p.Hmnu()).arg(p.Mnu()).arg(p.Smnu()).arg(p.Prog()).arg(b.VolgNr());
     if (p == tekst::Woorden::plaats) // a message every box shares: "%1" the decimals the box takes, "%2" what was typed
         return QStringLiteral("%2: %1 ") + sleutel;
     if (b == RatingNaam)
@@ -187,7 +190,7 @@ TEST(Veldinvoer, TheFirstRefusedBoxStopsTheTakeOverAndOnlyModifiedBoxesCount)
 
 TEST(Veldinvoer, ADialogSaysTheDescriptionsMessagesItNamesInItsOwnWords)
 {
-    constexpr tekst::Bericht eigenTeLang{{9, 8, 7, 7}, 5};
+    constexpr tekst::Bericht eigenTeLang = test::ProefBericht(9, 8, 7, 7, 5);
     const Invoerregels regels = InEigenWoorden(Invoerregels{Nederlands(), QDate(2024, 1, 1), Bericht, nullptr}, {{TeLang, eigenTeLang}});
     EXPECT_EQ(regels.bericht(TeLang), QStringLiteral("%1 (9,8,7,7 5)"));
     EXPECT_EQ(regels.bericht(GeenDatum), QStringLiteral("%1 (9,8,7,6 4)")) << "a message it does not name, as it stands";

@@ -223,7 +223,7 @@ TEST_F(Maker, TheDialogsCheckGivesTheResultOrTheMessageToShow)
     EXPECT_EQ(ControleerVersie(*i.p).Melding, tekst::Versiecontrole::GeenServer);
     namespace v = tekst::Versiecontrole;
     for (const tekst::Bericht b : {v::GeenInternet, v::ServerOnbereikbaar, v::VersiebestandNietOpgehaald, v::GeenVersienummer, v::GeenServer})
-        EXPECT_FALSE(i.tekst(b).isEmpty()) << b.VolgNr;
+        EXPECT_FALSE(i.tekst(b).isEmpty()) << b.VolgNr();
     EXPECT_TRUE(i.ui.messages.empty()); // the dialog shows the messages itself
     EXPECT_FALSE(i.ui.bezig);
 }

@@ -18,6 +18,11 @@
 #include "program/window/dialoogregister.h"
 #include "program/window/menutabel.h"
 #include "seasons/seizoen.h"
+#include "tekst/financeagenda.h"
+#include "tekst/financecontributie.h"
+#include "tekst/pairingprint.h"
+#include "tekst/tournaments.h"
+#include "tekst/tournamentteams.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -124,11 +129,11 @@ int TagVan(const QString& klasse)
 const std::map<QString, tekst::Bericht>& VerwachteMeldingen()
 {
     static const std::map<QString, tekst::Bericht> m{
-        {QStringLiteral("TAfwRondenForm"), {{3, 1, 1, 6}, 1}},
-        {QStringLiteral("TBetalingsagendaWijzigenForm"), {{5, 1, 10, 2}, 5}},
-        {QStringLiteral("TProlongerenForm"), {{5, 1, 7, 0}, 2}},
-        {QStringLiteral("TToernooiSpelersToevoegenForm"), {{2, 6, 1, 1}, 3}},
-        {QStringLiteral("TToernooiTeamsToevoegenForm"), {{2, 7, 1, 1}, 3}},
+        {QStringLiteral("TAfwRondenForm"), tekst::AfwRonden::GeenRonden},
+        {QStringLiteral("TBetalingsagendaWijzigenForm"), tekst::BetalingsagendaWijzigen::BestaatNiet},
+        {QStringLiteral("TProlongerenForm"), tekst::Prolongeren::GeenOpbrengstrekening},
+        {QStringLiteral("TToernooiSpelersToevoegenForm"), tekst::ToernooiSpelersToevoegen::GeenToernooi},
+        {QStringLiteral("TToernooiTeamsToevoegenForm"), tekst::ToernooiTeamsToevoegen::GeenCompetitie},
     };
     return m;
 }

@@ -5,6 +5,8 @@
 #include "program/window/dialoogregister.h"
 #include "program/window/menutabel.h"
 
+#include "bronbestanden.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -61,24 +63,21 @@ std::vector<QString> Onverklaard(const std::set<QString>& genoemd, const std::se
     return uit;
 }
 
-// Every line under `bron`/src that names one of `klassen` in a string literal, outside the places
-// that declare dialogs: a ui folder's dialogen.cpp, a poorten.h and the menu table. A dialog may
-// carry its class name as its object name, and a comment may name one.
-std::vector<QString> Letterlijk(const QString& bron, const std::set<QString>& klassen)
+// Every line of the files the build compiles under `wortel`/src (bronbestanden.h) that names one of
+// `klassen` in a string literal, outside the places that declare dialogs: a ui folder's dialogen.cpp,
+// a poorten.h and the menu table. A dialog may carry its class name as its object name, and a comment
+// may name one.
+std::vector<QString> Letterlijk(const QString& wortel, const std::set<QString>& klassen)
 {
     static const QRegularExpression tekst(QStringLiteral(R"re("(T\w+)")re"));
     std::vector<QString> uit;
-    const QDir wortel(bron);
-    QDirIterator it(bron + QStringLiteral("/src"), {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString pad = it.next();
-        const QString relatief = wortel.relativeFilePath(pad);
+    for (const bron::Bestand& b : bron::Bestanden(wortel + QStringLiteral("/src"))) {
+        const QString relatief = QStringLiteral("src/") + b.naam;
         const bool registratie = relatief.contains(QStringLiteral("/ui/")) && relatief.endsWith(QStringLiteral("/dialogen.cpp"));
         if (registratie || relatief.endsWith(QStringLiteral("/poorten.h"))
             || relatief == QStringLiteral("src/program/window/menutabel.cpp"))
             continue;
-        const QStringList regels = Lees(pad).split(QLatin1Char('\n'));
+        const QStringList regels = b.inhoud.split(QLatin1Char('\n'));
         for (qsizetype i = 0; i < regels.size(); ++i) {
             if (regels[i].contains(QStringLiteral("setObjectName")) || regels[i].trimmed().startsWith(QStringLiteral("//")))
                 continue;
@@ -122,8 +121,8 @@ TEST(Poorten, NoSourceNamesADialogInAStringOutsideItsRegistrationAndPorts)
     for (const QString& fout : Letterlijk(Bron, klassen))
         ADD_FAILURE() << fout.toStdString() << " names a dialog in a string: open it through its port (poorten.h)";
 
-    // A planted case: a dialog that opens another by its name is caught; the object name and the
-    // subsystem's own registration are not.
+    // A planted case: a dialog that opens another by its name is caught, in a part of its source
+    // (*.inc) too; the object name and the subsystem's own registration are not.
     QTemporaryDir tmp;
     ASSERT_TRUE(tmp.isValid());
     const auto schrijf = [&](const QString& relatief, const QString& inhoud) {
@@ -136,8 +135,10 @@ TEST(Poorten, NoSourceNamesADialogInAStringOutsideItsRegistrationAndPorts)
             QStringLiteral("void f(Diensten& d)\n{\n    d.ToonDialoog(QStringLiteral(\"TWijzigIntSpelerForm\"), nullptr, 3);\n"
                            "    setObjectName(QStringLiteral(\"TWijzigIntSpelerForm\"));\n}\n"));
     schrijf(QStringLiteral("src/x/ui/dialogen.cpp"), QStringLiteral("r.Registreer(QStringLiteral(\"TWijzigIntSpelerForm\"), f);\n"));
+    schrijf(QStringLiteral("src/x/ui/lijstrijen.inc"), QStringLiteral("{\"TWijzigIntSpelerForm\", 2},\n"));
     EXPECT_EQ(Letterlijk(tmp.path(), {QStringLiteral("TWijzigIntSpelerForm")}),
-              std::vector<QString>{QStringLiteral("src/x/ui/lijstform.cpp:3: TWijzigIntSpelerForm")});
+              (std::vector<QString>{QStringLiteral("src/x/ui/lijstform.cpp:3: TWijzigIntSpelerForm"),
+                                    QStringLiteral("src/x/ui/lijstrijen.inc:1: TWijzigIntSpelerForm")}));
 }
 
 } // namespace

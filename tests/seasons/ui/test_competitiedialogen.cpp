@@ -51,7 +51,7 @@ TEST(SeasonsUiCompetitieDialogen, TextsInBothLanguages)
             SCOPED_TRACE(f->objectName().toStdString());
             EXPECT_EQ(LeesObjectTekst(p, plaats, f), 0);
             EXPECT_TRUE(f->windowTitle().startsWith(
-                p.teksten.Lees(taal, plaats.Hmnu, plaats.Mnu, plaats.Smnu, plaats.Prog, soorttekst::Form, 0).Tekst));
+                p.teksten.Lees(taal, plaats.Hmnu(), plaats.Mnu(), plaats.Smnu(), plaats.Prog(), soorttekst::Form, 0).Tekst));
         }
         EXPECT_EQ(toevoegen.soortKeuze->count(), 2);
         EXPECT_TRUE(o.ui.messages.empty());

@@ -59,7 +59,7 @@ TEST(SeasonsUiNieuw, TextsInBothLanguages)
         TJaarnieuwForm f(*o.p, o.d);
         EXPECT_EQ(LeesObjectTekst(*o.p, tekst::Jaarnieuw::plaats, &f), 0);
         const tekst::Plaats& pl = tekst::Jaarnieuw::plaats;
-        auto tekstVan = [&](int soort, int nr) { return o.p->teksten.Lees(taal, pl.Hmnu, pl.Mnu, pl.Smnu, pl.Prog, soort, nr); };
+        auto tekstVan = [&](int soort, int nr) { return o.p->teksten.Lees(taal, pl.Hmnu(), pl.Mnu(), pl.Smnu(), pl.Prog(), soort, nr); };
         EXPECT_EQ(f.windowTitle(), tekstVan(7, 0).Tekst);
         EXPECT_EQ(f.seizoenGroep->title(), tekstVan(2, 1).Tekst);
         EXPECT_EQ(f.jaarVak->toolTip(), tekstVan(6, 1).HintTekst);
@@ -67,7 +67,7 @@ TEST(SeasonsUiNieuw, TextsInBothLanguages)
         namespace jn = tekst::Jaarnieuw;
         for (const tekst::Bericht b : {jn::BuitenBereik, jn::GeenJaar, jn::VraagMaken, jn::BestaatAl, jn::GeenJaarVolgend,
                                        jn::NietGemaakt, jn::GeenVrijLidnummer})
-            EXPECT_FALSE(o.p->Bericht(b).isEmpty()) << b.VolgNr;
+            EXPECT_FALSE(o.p->Bericht(b).isEmpty()) << b.VolgNr();
         EXPECT_TRUE(o.ui.messages.empty());
     }
 }

@@ -72,7 +72,7 @@ TEST(SeasonsUi, EveryDialogFindsItsTextsInBothLanguagesAndIsRegistered)
             SCOPED_TRACE(g.f->objectName().toStdString());
             EXPECT_EQ(LeesObjectTekst(*o.p, g.plaats, g.f), 0);
             const tekst::Plaats& pl = g.plaats;
-            auto tekstVan = [&](int soort, int nr) { return o.p->teksten.Lees(taal, pl.Hmnu, pl.Mnu, pl.Smnu, pl.Prog, soort, nr); };
+            auto tekstVan = [&](int soort, int nr) { return o.p->teksten.Lees(taal, pl.Hmnu(), pl.Mnu(), pl.Smnu(), pl.Prog(), soort, nr); };
             EXPECT_EQ(g.f->windowTitle(), tekstVan(7, 0).Tekst);
             EXPECT_FALSE(g.f->windowTitle().isEmpty());
             EXPECT_EQ(g.f->keuzeGroep->title(), tekstVan(2, 1).Tekst);
@@ -80,7 +80,7 @@ TEST(SeasonsUi, EveryDialogFindsItsTextsInBothLanguagesAndIsRegistered)
             EXPECT_EQ(g.f->vorigeKnop->toolTip(), tekstVan(5, 4).HintTekst);
             EXPECT_FALSE(g.f->vorigeKnop->toolTip().isEmpty());
             for (const tekst::Bericht b : g.berichten)
-                EXPECT_FALSE(o.p->Bericht(b).isEmpty()) << b.VolgNr;
+                EXPECT_FALSE(o.p->Bericht(b).isEmpty()) << b.VolgNr();
         }
         EXPECT_TRUE(o.ui.messages.empty());
     }

@@ -388,8 +388,8 @@ int LeesObjectTekst(const TekstTabel& teksten, UserInterface& ui, int Taal, teks
         }
         ++ontbreekt;
         // The user is told only that a text is missing; the developer's log says which.
-        qWarning("Form %s (%d,%d,%d,%d) has no control %s", qPrintable(Sender->objectName()), plaats.Hmnu, plaats.Mnu,
-                 plaats.Smnu, plaats.Prog, qPrintable(naam));
+        qWarning("Form %s (%d,%d,%d,%d) has no control %s", qPrintable(Sender->objectName()), plaats.Hmnu(), plaats.Mnu(),
+                 plaats.Smnu(), plaats.Prog(), qPrintable(naam));
         const QString bericht = teksten.LeesMessageBoxTekst(Taal, tekst::Hoofdvenster::OnbekendOnderdeel);
         if (SaveErrorMsg)
             SaveErrorMsg(bericht);

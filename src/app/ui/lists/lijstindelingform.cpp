@@ -236,7 +236,7 @@ void LijstIndelingEditor::VulCheckListBox()
 
     if (indeling_.LijstBestaat()) {
         const tekst::Plaats& t = opzet_.plaats;
-        ItemLijstLabel->setText(p_.teksten.LeesLabelTekst(p_.sel.HuidigeTaal, t.Hmnu, t.Mnu, t.Smnu, t.Prog, opzet_.ItemLijstLabelNr)
+        ItemLijstLabel->setText(p_.teksten.LeesLabelTekst(p_.sel.HuidigeTaal, t.Hmnu(), t.Mnu(), t.Smnu(), t.Prog(), opzet_.ItemLijstLabelNr)
                                 + QLatin1Char(' ') + indeling_.Omschrijving());
         const bool tonen = AantalGroepen(p_) > 1 && hoofdMenu_ == 3;
         for (QWidget* w : {static_cast<QWidget*>(CompetitieLabel), static_cast<QWidget*>(competitieKeuze),

@@ -27,7 +27,7 @@ void ZetBreedtes(Programma& p, LijstGegevens& g, const QString& kolomWit, const 
 
 Labels IndelingLabel(const Programma& p, tekst::Plaats plaats)
 {
-    return [&p, plaats](int n) { return p.teksten.LeesQRLabelTekst(p.sel.HuidigeTaal, plaats.Hmnu, plaats.Mnu, plaats.Smnu, plaats.Prog, n); };
+    return [&p, plaats](int n) { return p.teksten.LeesQRLabelTekst(p.sel.HuidigeTaal, plaats.Hmnu(), plaats.Mnu(), plaats.Smnu(), plaats.Prog(), n); };
 }
 
 Kop AfdrukKop(Programma& p, const Labels& label)

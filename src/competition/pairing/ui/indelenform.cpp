@@ -74,12 +74,12 @@ QString MethodeNaam(const Programma& p, int methode)
 QString FormTekst(const Programma& p, int nr)
 {
     const tekst::Plaats& pl = bericht::plaats;
-    return p.teksten.LeesFormTekst(p.sel.HuidigeTaal, pl.Hmnu, pl.Mnu, pl.Smnu, pl.Prog, nr);
+    return p.teksten.LeesFormTekst(p.sel.HuidigeTaal, pl.Hmnu(), pl.Mnu(), pl.Smnu(), pl.Prog(), nr);
 }
 QString LabelTekst(const Programma& p, int nr)
 {
     const tekst::Plaats& pl = bericht::plaats;
-    return p.teksten.LeesLabelTekst(p.sel.HuidigeTaal, pl.Hmnu, pl.Mnu, pl.Smnu, pl.Prog, nr);
+    return p.teksten.LeesLabelTekst(p.sel.HuidigeTaal, pl.Hmnu(), pl.Mnu(), pl.Smnu(), pl.Prog(), nr);
 }
 
 // The methods a scoring system offers, by method number: the Swiss and the Keizer system every one

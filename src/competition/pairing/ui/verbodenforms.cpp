@@ -617,7 +617,7 @@ void TVerbodenIndLijstForm::Wijzig()
 QString TVerbodenIndLijstForm::Basisnaam() const
 {
     const tekst::Plaats& pl = lijsttekst::plaats;
-    const QString woord = listkit::fileNameWord(p_.teksten.LeesLijstTekst(sel_.HuidigeTaal, pl.Hmnu, pl.Mnu, pl.Smnu, pl.Prog, 1));
+    const QString woord = listkit::fileNameWord(p_.teksten.LeesLijstTekst(sel_.HuidigeTaal, pl.Hmnu(), pl.Mnu(), pl.Smnu(), pl.Prog(), 1));
     if (groep_ == 0)
         return woord;
     const TGroepgegRij& c = p_.Competitiegegevens.Gegevens[groep_];
@@ -655,7 +655,7 @@ listkit::PrintDocument TVerbodenIndLijstForm::Afdruk() const
     af::VerbodenAfdrukInvoer in;
     auto label = [this](int n) {
         const tekst::Plaats& pl = tekst::VerbodenIndLijstAfdruk::plaats;
-        return p_.teksten.LeesQRLabelTekst(sel_.HuidigeTaal, pl.Hmnu, pl.Mnu, pl.Smnu, pl.Prog, n);
+        return p_.teksten.LeesQRLabelTekst(sel_.HuidigeTaal, pl.Hmnu(), pl.Mnu(), pl.Smnu(), pl.Prog(), n);
     };
     for (const pairing::VerbodenPaarRij& r : rijen_)
         in.rijen.push_back({r.groep, r.spelerVoornaam, r.spelerNaam, r.tegenVoornaam, r.tegenNaam});

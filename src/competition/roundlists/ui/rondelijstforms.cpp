@@ -49,7 +49,7 @@ namespace {
 // The column captions of list view `lijst` at `plaats` (kind 9 of the text table), in the chosen language.
 QStringList Kolomkoppen(const Programma& p, tekst::Plaats plaats, int lijst, int aantal)
 {
-    QStringList k = Stukken(p.teksten.Lees(p.sel.HuidigeTaal, plaats.Hmnu, plaats.Mnu, plaats.Smnu, plaats.Prog, soorttekst::MyListView, lijst).Tekst);
+    QStringList k = Stukken(p.teksten.Lees(p.sel.HuidigeTaal, plaats.Hmnu(), plaats.Mnu(), plaats.Smnu(), plaats.Prog(), soorttekst::MyListView, lijst).Tekst);
     while (k.size() < aantal)
         k << QString();
     return k.mid(0, aantal);
@@ -58,7 +58,7 @@ QStringList Kolomkoppen(const Programma& p, tekst::Plaats plaats, int lijst, int
 // The list's name at `plaats` (kind 13), in the language of `sel`.
 QString LijstTekst(const Programma& p, const Selectie& sel, tekst::Plaats plaats)
 {
-    return p.teksten.LeesLijstTekst(sel.HuidigeTaal, plaats.Hmnu, plaats.Mnu, plaats.Smnu, plaats.Prog, 1);
+    return p.teksten.LeesLijstTekst(sel.HuidigeTaal, plaats.Hmnu(), plaats.Mnu(), plaats.Smnu(), plaats.Prog(), 1);
 }
 
 namespace uitslagen = tekst::UitslagenLijst;

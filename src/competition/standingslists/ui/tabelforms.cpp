@@ -117,7 +117,7 @@ TabelKop TTabelForm::Kop(const QString& titel) const
     TabelKop k;
     k.titel = titel;
     const tekst::Plaats& plaats = teksten_.plaats;
-    k.lijstNaam = p_.teksten.LeesLijstTekst(sel_.HuidigeTaal, plaats.Hmnu, plaats.Mnu, plaats.Smnu, plaats.Prog, 1);
+    k.lijstNaam = p_.teksten.LeesLijstTekst(sel_.HuidigeTaal, plaats.Hmnu(), plaats.Mnu(), plaats.Smnu(), plaats.Prog(), 1);
     k.team = IsTeam();
     k.perc = Comp().SorterenOp == EersteSortering::Percentage;
     // The column captions in the chosen language (the built-in Dutch ones when the table lacks them).
@@ -454,7 +454,7 @@ ScoretabelKop TScoreTableForm::ScoreKop() const
     k.FactorNietGespRonden = c.FactorNietGespRonden;
     // The legend's heading and its entries are numbered on from Legenda, in the order of k.legenda.
     for (size_t i = 0; i < k.legenda.size(); ++i)
-        k.legenda[i] = p_.Bericht(tekst::Bericht{score::plaats, score::Legenda.VolgNr + int(i)});
+        k.legenda[i] = p_.Bericht(score::Legenda.Volgende(int(i)));
     // The values per team and board are no reasons of the competition's own.
     k.eigenRedenen = std::any_of(gegevens_.redenen.begin(), gegevens_.redenen.end(), [](int nr) { return IsEigenRedenNr(nr); });
     return k;

@@ -21,7 +21,7 @@ public:
 
     // The refusal for column `k` of record `i` of section `s`: the line of its field (tag form) or of its
     // record (fixed-column form, the field then given by the column's first position), and its value.
-    LeesFout Fout(Leesreden reden, const Sectierijen& rijen, const Sectie& s, size_t i, size_t k) const
+    LeesFout Fout(LeesReden reden, const Sectierijen& rijen, const Sectie& s, size_t i, size_t k) const
     {
         LeesFout f{reden, i < rijen.regels.size() ? rijen.regels[i] : 0, {}, rijen.rijen[i][k].toString()};
         if (tag_) {
@@ -48,14 +48,14 @@ private:
 
 // Why a record may not name member number `lid` (`isLid` and `wacht` as InternHier's lid and wacht): a
 // member who waits, or none of the season's; nothing for a member, or a number that names no member.
-std::optional<Leesreden> LidBezwaar(const std::function<bool(int)>& isLid, const std::function<bool(int)>& wacht, int lid)
+std::optional<LeesReden> LidBezwaar(const std::function<bool(int)>& isLid, const std::function<bool(int)>& wacht, int lid)
 {
     if (!IsLidnummer(lid))
         return std::nullopt;
     if (wacht && wacht(lid))
-        return Leesreden::WachtendLid;
+        return LeesReden::WachtendLid;
     if (isLid && !isLid(lid))
-        return Leesreden::OnbekendLid;
+        return LeesReden::OnbekendLid;
     return std::nullopt;
 }
 
@@ -102,10 +102,10 @@ private:
         const Rij& r = rijen.rijen[i];
         const size_t groep = s.Plek("Groep");
         if (!competities_.contains(GetalIn(r, groep)))
-            return plek_.Fout(Leesreden::OnbekendeCompetitie, rijen, s, i, groep);
+            return plek_.Fout(LeesReden::OnbekendeCompetitie, rijen, s, i, groep);
         for (const char* kolom : leden) {
             const size_t k = s.Plek(kolom);
-            if (const std::optional<Leesreden> reden = LidBezwaar(hier_.lid, hier_.wacht, GetalIn(r, k)))
+            if (const std::optional<LeesReden> reden = LidBezwaar(hier_.lid, hier_.wacht, GetalIn(r, k)))
                 return plek_.Fout(*reden, rijen, s, i, k);
         }
         return ronde ? Ronde(rijen, s, i, s.Plek(ronde)) : std::nullopt;
@@ -128,7 +128,7 @@ private:
             for (const size_t k : sleutel)
                 waarden << rijen.rijen[i][k].toString();
             if (!gegeven.insert(waarden).second)
-                return plek_.Fout(Leesreden::TweemaalGegeven, rijen, s, i, s.Plek(veld));
+                return plek_.Fout(LeesReden::DubbeleSleutel, rijen, s, i, s.Plek(veld));
         }
         return std::nullopt;
     }
@@ -141,7 +141,7 @@ private:
         const CompetitieRonden& c = competities_.at(GetalIn(r, s.Plek("Groep")));
         const int ronde = GetalIn(r, k);
         if (ronde < 1 || (c.max > 0 && ronde > std::max(c.max, ruimer)))
-            return plek_.Fout(Leesreden::RondeBuitenBereik, rijen, s, i, k);
+            return plek_.Fout(LeesReden::RondeBuitenBereik, rijen, s, i, k);
         return std::nullopt;
     }
 
@@ -155,7 +155,7 @@ private:
                 continue;
             const int max = GetalIn(r, s.Plek("MaxAantalRonden"));
             if (GetalIn(r, ingevoerd) < 0 || (max > 0 && GetalIn(r, ingevoerd) > max))
-                return plek_.Fout(Leesreden::RondeBuitenBereik, d_.competities, s, i, ingevoerd);
+                return plek_.Fout(LeesReden::RondeBuitenBereik, d_.competities, s, i, ingevoerd);
         }
         return Dubbel(d_.competities, s, "Groep");
     }
@@ -201,7 +201,7 @@ private:
             if (std::optional<LeesFout> f = Gemeenschappelijk(d_.uitslagen, s, i, {"Lidnummer", "LidnummerTegenstander"}, "Ronde"))
                 return f;
             if (IsLidnummer(GetalIn(r, tegenK)) && GetalIn(r, tegenK) == GetalIn(r, lidK))
-                return plek_.Fout(Leesreden::TegenZichzelf, d_.uitslagen, s, i, tegenK);
+                return plek_.Fout(LeesReden::TegenZichzelf, d_.uitslagen, s, i, tegenK);
         }
         return Dubbel(d_.uitslagen, s, "Lidnummer");
     }
@@ -220,7 +220,7 @@ private:
                 return f;
             const int wit = GetalIn(r, witK), zwart = GetalIn(r, zwartK);
             if (IsLidnummer(wit) && wit == zwart)
-                return plek_.Fout(Leesreden::TegenZichzelf, d_.indelingen, s, i, zwartK);
+                return plek_.Fout(LeesReden::TegenZichzelf, d_.indelingen, s, i, zwartK);
         }
         return Dubbel(d_.indelingen, s, "Nr");
     }
@@ -293,11 +293,11 @@ private:
         const Sectie& s = ExternLidSectie();
         for (size_t i = 0; i < d_.leden.rijen.size(); ++i) {
             if (Wacht(GetalIn(d_.leden.rijen[i], s.Plek("LidNummer"))))
-                return plek_.Fout(Leesreden::WachtendLid, d_.leden, s, i, s.Plek("LidNummer"));
+                return plek_.Fout(LeesReden::WachtendLid, d_.leden, s, i, s.Plek("LidNummer"));
             for (const char* kolom : {"TeamBond", "TeamClub"}) {
                 const int t = GetalIn(d_.leden.rijen[i], s.Plek(kolom));
                 if (t != 0 && !Clubteam(t))
-                    return plek_.Fout(Leesreden::OnbekendClubteam, d_.leden, s, i, s.Plek(kolom));
+                    return plek_.Fout(LeesReden::OnbekendClubteam, d_.leden, s, i, s.Plek(kolom));
             }
         }
         return std::nullopt;
@@ -309,7 +309,7 @@ private:
         std::set<int> gegeven;
         for (size_t i = 0; i < d_.poules.rijen.size(); ++i)
             if (!gegeven.insert(GetalIn(d_.poules.rijen[i], s.Plek("Poule"))).second)
-                return plek_.Fout(Leesreden::TweemaalGegeven, d_.poules, s, i, s.Plek("Poule"));
+                return plek_.Fout(LeesReden::DubbeleSleutel, d_.poules, s, i, s.Plek("Poule"));
         return std::nullopt;
     }
 
@@ -319,7 +319,7 @@ private:
         std::set<int> gegeven;
         for (size_t i = 0; i < d_.clubteams.rijen.size(); ++i)
             if (!gegeven.insert(GetalIn(d_.clubteams.rijen[i], s.Plek("Team"))).second)
-                return plek_.Fout(Leesreden::TweemaalGegeven, d_.clubteams, s, i, s.Plek("Team"));
+                return plek_.Fout(LeesReden::DubbeleSleutel, d_.clubteams, s, i, s.Plek("Team"));
         return std::nullopt;
     }
 
@@ -333,17 +333,17 @@ private:
             const Rij& r = d_.borden.rijen[i];
             const int team = GetalIn(r, teamK), bord = GetalIn(r, bordK), lid = GetalIn(r, lidK);
             if (!Clubteam(team))
-                return plek_.Fout(Leesreden::OnbekendClubteam, d_.borden, s, i, teamK);
-            if (const std::optional<Leesreden> reden = LidBezwaar(hier_.lid, hier_.wacht, lid))
+                return plek_.Fout(LeesReden::OnbekendClubteam, d_.borden, s, i, teamK);
+            if (const std::optional<LeesReden> reden = LidBezwaar(hier_.lid, hier_.wacht, lid))
                 return plek_.Fout(*reden, d_.borden, s, i, lidK);
             const auto poule = clubteams_.find(team);
             const auto borden = poule == clubteams_.end() ? poules_.end() : poules_.find(poule->second);
             if (bord < 1 || (borden != poules_.end() && bord > borden->second))
-                return plek_.Fout(Leesreden::BordBuitenPoule, d_.borden, s, i, bordK);
+                return plek_.Fout(LeesReden::BordBuitenPoule, d_.borden, s, i, bordK);
             if (!gegeven.insert({team, GetalIn(r, rondeK), bord}).second)
-                return plek_.Fout(Leesreden::TweemaalGegeven, d_.borden, s, i, bordK);
+                return plek_.Fout(LeesReden::DubbeleSleutel, d_.borden, s, i, bordK);
             if (!IsUitslagscore(GetalIn(r, scoreK)))
-                return plek_.Fout(Leesreden::OnmogelijkeUitslag, d_.borden, s, i, scoreK);
+                return plek_.Fout(LeesReden::OnmogelijkeUitslag, d_.borden, s, i, scoreK);
         }
         return std::nullopt;
     }
@@ -355,9 +355,9 @@ private:
         for (size_t i = 0; i < d_.teams.rijen.size(); ++i) {
             const Rij& r = d_.teams.rijen[i];
             if (!gegeven.insert(GetalIn(r, s.Plek("TeamNummer"))).second)
-                return plek_.Fout(Leesreden::TweemaalGegeven, d_.teams, s, i, s.Plek("TeamNummer"));
+                return plek_.Fout(LeesReden::DubbeleSleutel, d_.teams, s, i, s.Plek("TeamNummer"));
             if (!Poule(GetalIn(r, s.Plek("Poule"))))
-                return plek_.Fout(Leesreden::OnbekendePoule, d_.teams, s, i, s.Plek("Poule"));
+                return plek_.Fout(LeesReden::OnbekendePoule, d_.teams, s, i, s.Plek("Poule"));
         }
         return std::nullopt;
     }
@@ -371,7 +371,7 @@ private:
         const size_t scoreK = s.Plek("Score");
         for (size_t i = 0; i < d_.teamuitslagen.rijen.size(); ++i)
             if (!IsUitslagscore(GetalIn(d_.teamuitslagen.rijen[i], scoreK)))
-                return plek_.Fout(Leesreden::OnmogelijkeUitslag, d_.teamuitslagen, s, i, scoreK);
+                return plek_.Fout(LeesReden::OnmogelijkeUitslag, d_.teamuitslagen, s, i, scoreK);
         return std::nullopt;
     }
 

@@ -324,7 +324,7 @@ public:
             regel_ = int(i_);
             const std::optional<TagRegel> t = LeesTagRegel(r);
             if (!t)
-                throw LeesFout{Leesreden::RegelOnleesbaar, regel_, NaamVanRegel(r)};
+                throw LeesFout{LeesReden::OnleesbareRegel, regel_, NaamVanRegel(r)};
             return t;
         }
         return std::nullopt;
@@ -333,7 +333,7 @@ public:
     {
         std::optional<TagRegel> t = Volgende();
         if (!t)
-            throw LeesFout{Leesreden::DocumentOntbreekt, int(regels_.size()), {}};
+            throw LeesFout{LeesReden::AfgebrokenDocument, int(regels_.size()), {}};
         return *t;
     }
     // Passes the lines up to and including the opening tag `marker`; false when the file has none.
@@ -362,11 +362,11 @@ public:
             const TagRegel t = Nodig();
             if (t.soort == TagRegel::Sluit) {
                 if (t.naam != s.element)
-                    throw LeesFout{Leesreden::RegelOnleesbaar, regel_, t.naam.toString()};
+                    throw LeesFout{LeesReden::OnleesbareRegel, regel_, t.naam.toString()};
                 break;
             }
             if (t.soort == TagRegel::Open)
-                throw LeesFout{Leesreden::OnbekendeSectie, regel_, t.naam.toString()};
+                throw LeesFout{LeesReden::OnbekendeRegel, regel_, t.naam.toString()};
             veldregels[Veld(s, t, rij, gelezen)] = regel_;
         }
         for (size_t i = 0; i < s.kolommen.size(); ++i)
@@ -384,17 +384,17 @@ public:
                 continue;
             // A field twice in one record: one of its values would be lost.
             if (gelezen[i])
-                throw LeesFout{Leesreden::WaardeOnleesbaar, regel_, k.tag};
+                throw LeesFout{LeesReden::DubbelVeld, regel_, k.tag};
             const std::optional<QVariant> v = Lees(t.waarde, k, true);
             if (!v || (k.sleutel && !v->isValid()))
-                throw LeesFout{k.sleutel.value_or(Leesreden::WaardeOnleesbaar), regel_, k.tag};
+                throw LeesFout{k.sleutel.value_or(LeesReden::OngeldigeWaarde), regel_, k.tag};
             if (ingekort && k.vorm == Vorm::Tekst && k.maxTekst > 0 && t.waarde.size() > k.maxTekst)
                 ingekort->push_back(Ingekort{regel_, k.tag, v->toString()});
             rij[i] = *v;
             gelezen[i] = true;
             return i;
         }
-        throw LeesFout{Leesreden::OnbekendeSectie, regel_, t.naam.toString()};
+        throw LeesFout{LeesReden::OnbekendeRegel, regel_, t.naam.toString()};
     }
     // The records of a section whose opening tag has just been read, up to its closing tag.
     void Records(const Sectie& s, Sectierijen& uit, const std::function<void(Rij&, const std::vector<bool>&)>& na = {})
@@ -404,11 +404,11 @@ public:
             const TagRegel t = Nodig();
             if (t.soort == TagRegel::Sluit) {
                 if (t.naam != s.tag)
-                    throw LeesFout{Leesreden::RegelOnleesbaar, regel_, t.naam.toString()};
+                    throw LeesFout{LeesReden::OnleesbareRegel, regel_, t.naam.toString()};
                 return;
             }
             if (t.soort == TagRegel::Veld || t.naam != s.element)
-                throw LeesFout{Leesreden::OnbekendeSectie, regel_, t.naam.toString()};
+                throw LeesFout{LeesReden::OnbekendeRegel, regel_, t.naam.toString()};
             const int regel = regel_;
             std::vector<bool> gelezen;
             std::vector<int> veldregels;
@@ -433,10 +433,10 @@ public:
                 major = ok ? n : 53;
             else if (t.soort == TagRegel::Veld && (t.naam == QLatin1String("Minor") || t.naam == QLatin1String("Fix"))) {
                 if (!ok && !t.waarde.trimmed().isEmpty())
-                    throw LeesFout{Leesreden::WaardeOnleesbaar, regel_, t.naam.toString()};
+                    throw LeesFout{LeesReden::OngeldigeWaarde, regel_, t.naam.toString()};
                 (t.naam == QLatin1String("Minor") ? minor : fix) = ok ? n : 0;
             } else {
-                throw LeesFout{Leesreden::OnbekendeSectie, regel_, t.naam.toString()};
+                throw LeesFout{LeesReden::OnbekendeRegel, regel_, t.naam.toString()};
             }
         }
         return major * 100 + minor * 10 + fix;
@@ -454,26 +454,26 @@ public:
             if (t.soort == TagRegel::Sluit)
                 break;
             if (t.soort == TagRegel::Open)
-                throw LeesFout{Leesreden::OnbekendeSectie, regel_, t.naam.toString()};
+                throw LeesFout{LeesReden::OnbekendeRegel, regel_, t.naam.toString()};
             bool ok = false;
             const int n = t.waarde.trimmed().toInt(&ok);
             if (t.naam == QLatin1String("Jaar")) {
                 if (!ok)
-                    throw LeesFout{Leesreden::JaarGeenGetal, regel_, t.naam.toString()};
+                    throw LeesFout{LeesReden::OnleesbaarJaar, regel_, t.naam.toString()};
                 jaar = n;
                 jaarGelezen = true;
             } else if (t.naam == QLatin1String("Taal")) {
                 if (!ok)
-                    throw LeesFout{Leesreden::WaardeOnleesbaar, regel_, t.naam.toString()};
+                    throw LeesFout{LeesReden::OngeldigeWaarde, regel_, t.naam.toString()};
                 taal = n;
             } else if (s) {
                 Veld(*s, t, *rij, gelezen);
             } else {
-                throw LeesFout{Leesreden::OnbekendeSectie, regel_, t.naam.toString()};
+                throw LeesFout{LeesReden::OnbekendeRegel, regel_, t.naam.toString()};
             }
         }
         if (!jaarGelezen)
-            throw LeesFout{Leesreden::JaarGeenGetal, regel_, QStringLiteral("Jaar")};
+            throw LeesFout{LeesReden::OnleesbaarJaar, regel_, QStringLiteral("Jaar")};
     }
 
     // Where the names cut to their fields are noted (none: not noted).
@@ -554,21 +554,21 @@ public:
     void Kop(uw::Soort soort, int& jaar, int& versie)
     {
         if (regels_.isEmpty() || regels_.front().size() < 6)
-            throw LeesFout{Leesreden::DocumentOntbreekt, 1, {}};
+            throw LeesFout{LeesReden::GeenMarkering, 1, {}};
         while (i_ < regels_.size() && regels_[i_].mid(5, 3).trimmed() != uw::Code(soort))
             ++i_;
         if (i_ >= regels_.size())
-            throw LeesFout{Leesreden::DocumentOntbreekt, 0, {}};
+            throw LeesFout{LeesReden::GeenMarkering, 0, {}};
         regel_ = int(i_) + 1;
         uw::GelezenKop kop;
         try {
             kop = uw::LeesVasteKop(regels_[i_++]);
         } catch (const uw::LeesFout&) {
-            throw LeesFout{Leesreden::WaardeOnleesbaar, regel_, QStringLiteral("11")};
+            throw LeesFout{LeesReden::OngeldigeWaarde, regel_, QStringLiteral("11")};
         }
         const std::optional<int> j = uw::LeesGetal(kop.jaar);
         if (!j)
-            throw LeesFout{Leesreden::JaarGeenGetal, regel_, QStringLiteral("1")};
+            throw LeesFout{LeesReden::OnleesbaarJaar, regel_, QStringLiteral("1")};
         jaar = *j;
         versie = kop.versie;
     }
@@ -591,7 +591,7 @@ public:
     {
         std::optional<QString> r = Volgende();
         if (!r)
-            throw LeesFout{Leesreden::DocumentOntbreekt, int(regels_.size()), {}};
+            throw LeesFout{LeesReden::AfgebrokenDocument, int(regels_.size()), {}};
         return *r;
     }
     // A line of section `s`: every column converted; a column beyond the line's end is not read
@@ -606,7 +606,7 @@ public:
             if (pos < regel.size()) {
                 const std::optional<QVariant> v = Lees(uw::LeesKolom(regel, {pos + 1, k.breedte}), k, false);
                 if (!v || (k.sleutel && !v->isValid()))
-                    throw LeesFout{k.sleutel.value_or(Leesreden::WaardeOnleesbaar), regel_, QString::number(pos + 1)};
+                    throw LeesFout{k.sleutel.value_or(LeesReden::OngeldigeWaarde), regel_, QString::number(pos + 1)};
                 rij[i] = *v;
                 gelezen[i] = true;
             } else if (k.sleutel) {
@@ -667,7 +667,7 @@ std::variant<Document, LeesFout> LeesDocument(const QString& tekst, Document (*t
 {
     try {
         if (uw::IsLeeg(tekst))
-            throw LeesFout{Leesreden::LeegBestand, 0, {}};
+            throw LeesFout{LeesReden::LeegBestand, 0, {}};
         return tekst.startsWith(u'<') ? tag(tekst) : vast(tekst);
     } catch (const LeesFout& f) {
         return f;
@@ -683,7 +683,7 @@ Rij VasteKopEnSeizoen(VastLezer& l, uw::Soort soort, const Sectie& seizoen, int&
     std::vector<bool> gelezen;
     Rij rij = l.Lijn(seizoen, l.Nodig(), gelezen);
     if (!uw::IsScheiding(l.Nodig()))
-        throw LeesFout{Leesreden::RegelOnleesbaar, l.Regel(), {}};
+        throw LeesFout{LeesReden::OnleesbareRegel, l.Regel(), {}};
     return rij;
 }
 
@@ -901,7 +901,7 @@ InternDocument LeesInternTag(const QString& tekst)
     TagLezer l(tekst);
     l.ingekort = &d.ingekort;
     if (!l.ZoekMarker(uw::Markering(uw::Soort::Intern)))
-        throw LeesFout{Leesreden::DocumentOntbreekt, 0, {}};
+        throw LeesFout{LeesReden::GeenMarkering, 0, {}};
     bool algemeen = false;
     VolgnummerTeller teller;
     for (;;) {
@@ -909,7 +909,7 @@ InternDocument LeesInternTag(const QString& tekst)
         if (t.soort == TagRegel::Sluit && t.naam == uw::Markering(uw::Soort::Intern))
             break;
         if (t.soort != TagRegel::Open)
-            throw LeesFout{Leesreden::RegelOnleesbaar, l.Regel(), t.naam.toString()};
+            throw LeesFout{LeesReden::OnleesbareRegel, l.Regel(), t.naam.toString()};
         if (t.naam == QLatin1String("Versie")) {
             d.versie = l.Versie();
         } else if (t.naam == QLatin1String("Algemeen")) { // not a table
@@ -932,11 +932,11 @@ InternDocument LeesInternTag(const QString& tekst)
         } else if (t.naam == ItemSectie().tag) {
             l.Records(ItemSectie(), d.items);
         } else {
-            throw LeesFout{Leesreden::OnbekendeSectie, l.Regel(), t.naam.toString()};
+            throw LeesFout{LeesReden::OnbekendeRegel, l.Regel(), t.naam.toString()};
         }
     }
     if (!algemeen)
-        throw LeesFout{Leesreden::JaarGeenGetal, 0, QStringLiteral("Jaar")};
+        throw LeesFout{LeesReden::OnleesbaarJaar, 0, QStringLiteral("Jaar")};
     for (const Rij& r : d.competities.rijen)
         d.inBestand.insert(Groep(r, CompetitieSectie()));
     return d;
@@ -1058,14 +1058,14 @@ ExternDocument LeesExternTag(const QString& tekst)
     TagLezer l(tekst);
     l.ingekort = &d.ingekort;
     if (!l.ZoekMarker(uw::Markering(uw::Soort::Extern)))
-        throw LeesFout{Leesreden::DocumentOntbreekt, 0, {}};
+        throw LeesFout{LeesReden::GeenMarkering, 0, {}};
     bool algemeen = false;
     for (;;) {
         const TagRegel t = l.Nodig();
         if (t.soort == TagRegel::Sluit && t.naam == uw::Markering(uw::Soort::Extern))
             break;
         if (t.soort != TagRegel::Open)
-            throw LeesFout{Leesreden::RegelOnleesbaar, l.Regel(), t.naam.toString()};
+            throw LeesFout{LeesReden::OnleesbareRegel, l.Regel(), t.naam.toString()};
         if (t.naam == QLatin1String("Versie")) {
             d.versie = l.Versie();
             continue;
@@ -1083,7 +1083,7 @@ ExternDocument LeesExternTag(const QString& tekst)
                 if (v.soort == TagRegel::Sluit)
                     break;
                 if (v.soort == TagRegel::Open)
-                    throw LeesFout{Leesreden::OnbekendeSectie, l.Regel(), v.naam.toString()};
+                    throw LeesFout{LeesReden::OnbekendeRegel, l.Regel(), v.naam.toString()};
                 l.Veld(ExternSeizoenSectie(), v, d.seizoen, gelezen);
             }
             continue;
@@ -1096,10 +1096,10 @@ ExternDocument LeesExternTag(const QString& tekst)
                 break;
             }
         if (!gevonden)
-            throw LeesFout{Leesreden::OnbekendeSectie, l.Regel(), t.naam.toString()};
+            throw LeesFout{LeesReden::OnbekendeRegel, l.Regel(), t.naam.toString()};
     }
     if (!algemeen)
-        throw LeesFout{Leesreden::JaarGeenGetal, 0, QStringLiteral("Jaar")};
+        throw LeesFout{LeesReden::OnleesbaarJaar, 0, QStringLiteral("Jaar")};
     return d;
 }
 

@@ -64,15 +64,10 @@ struct ExternDocument {
     std::vector<Ingekort> ingekort; // the names the reader cut to their fields
 };
 
-// Where and why a file is refused: the reason, the line (from 1; 0 for the file as a whole) and the field
-// (its tag, or the column's first position in the fixed-column form).
-struct LeesFout {
-    Leesreden reden = Leesreden::WaardeOnleesbaar;
-    int regel = 0;
-    QString veld;
-    QString waarde; // a contradiction: the value it lies in (a reader's refusal: none)
-    friend bool operator==(const LeesFout&, const LeesFout&) = default;
-};
+// Where and why a file is refused: the exchange readers' one error (exchange/engine/leesfout.h), with the
+// line (from 1; 0 for the file as a whole), the field (its tag, or the column's first position in the
+// fixed-column form) and, for a contradiction, the value it lies in.
+using uitwisseling::LeesFout;
 
 // The first fixed-column version whose competition lines hold a name of 60 positions; the lines of an
 // older file (30 positions) are widened to this layout when read. A competition line that ends before a

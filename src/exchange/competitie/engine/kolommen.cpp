@@ -9,7 +9,7 @@ namespace {
 
 // Short ways to write a column: whole number, key, text, yes/no, points, date, character.
 Kolom G(const char* tag, const char* kolom = nullptr) { return {QString::fromLatin1(tag), QString::fromLatin1(kolom ? kolom : tag)}; }
-Kolom S(const char* tag, const char* kolom, Leesreden reden)
+Kolom S(const char* tag, const char* kolom, LeesReden reden)
 {
     Kolom k = G(tag, kolom);
     k.sleutel = reden;
@@ -50,11 +50,11 @@ Kolom C(const char* tag, const char* kolom = nullptr)
 }
 
 // Why a key that is no whole number is refused.
-constexpr Leesreden Lidnummer = Leesreden::Lidnummer, Competitienummer = Leesreden::Competitienummer,
-                    Rondenummer = Leesreden::Rondenummer, Indelingnummer = Leesreden::Indelingnummer,
-                    ItemHoofdmenu = Leesreden::ItemHoofdmenu, ItemSleutel = Leesreden::ItemSleutel,
-                    Redennummer = Leesreden::Redennummer, Wedstrijdtype = Leesreden::Wedstrijdtype,
-                    Poulenummer = Leesreden::Poulenummer, Teamnummer = Leesreden::Teamnummer, Bordnummer = Leesreden::Bordnummer;
+constexpr LeesReden Lidnummer = LeesReden::LidnummerGeenGetal, Competitienummer = LeesReden::CompetitienummerGeenGetal,
+                    Rondenummer = LeesReden::RondenummerGeenGetal, Indelingnummer = LeesReden::IndelingnummerGeenGetal,
+                    ItemHoofdmenu = LeesReden::ItemHoofdmenuGeenGetal, ItemSleutel = LeesReden::ItemSleutelGeenGetal,
+                    Redennummer = LeesReden::RedennummerGeenGetal, Wedstrijdtype = LeesReden::WedstrijdtypeGeenGetal,
+                    Poulenummer = LeesReden::PoulenummerGeenGetal, Teamnummer = LeesReden::TeamnummerGeenGetal, Bordnummer = LeesReden::BordnummerGeenGetal;
 
 } // namespace
 

@@ -4,6 +4,8 @@
 // that read and apply them walk these tables; nothing else spells a tag or a position.
 #pragma once
 
+#include "exchange/engine/leesfout.h"
+
 #include <QString>
 #include <QVariant>
 #include <optional>
@@ -11,43 +13,9 @@
 
 namespace club::competitiedoc {
 
-// Why a reader refuses a file; the import tells each in its own words. Beside the key columns that do not
-// read as whole numbers (each its own reason, kolommen.cpp): the season is no whole number, the document
-// is missing or ends early, an unknown section, record or field, a value that does not read as its form or
-// does not fit its column, a line that is neither a lone tag nor a field whose value ends on its line with
-// its own closing tag, an empty file; then what contradicts the document itself or this database.
-enum class Leesreden {
-    JaarGeenGetal,
-    DocumentOntbreekt,
-    OnbekendeSectie,
-    WaardeOnleesbaar,
-    RegelOnleesbaar,
-    LeegBestand,
-    // A key that is no whole number.
-    Lidnummer,
-    Competitienummer,
-    Rondenummer,
-    Indelingnummer,
-    ItemHoofdmenu,
-    ItemSleutel,
-    Redennummer,
-    Wedstrijdtype,
-    Poulenummer,
-    Teamnummer,
-    Bordnummer,
-    // A document that reads but contradicts itself or this database (controle.h): the internal one's
-    OnbekendLid,         // a member that neither the document nor this season holds
-    OnbekendeCompetitie, // a competition the document does not hold
-    RondeBuitenBereik,   // a round below 1 or beyond its competition's rounds
-    TegenZichzelf,       // a game against oneself
-    OnmogelijkeUitslag,  // a score that no result entry gives
-    TweemaalGegeven,     // a record whose key an earlier record has
-    WachtendLid,         // a provisional member of the file's member document that waits for the season's own
-    // and the external one's
-    OnbekendClubteam,    // a club team the document does not hold
-    OnbekendePoule,      // a poule the document does not hold
-    BordBuitenPoule,     // a board beyond its poule's boards
-};
+// Why a reader refuses a file: the exchange readers' one reason (exchange/engine/leesfout.h), which the
+// import tells in its own words; a key column carries the reason of a key that is no whole number.
+using uitwisseling::LeesReden;
 
 // How a value is written and read (both forms).
 enum class Vorm {
@@ -65,7 +33,7 @@ struct Kolom {
     Vorm vorm = Vorm::Geheel;
     int breedte = 5;    // its width in the fixed-column form
     int maxTekst = 0;   // texts: the longest the writers write (0: as stored)
-    std::optional<Leesreden> sleutel; // part of the record's key: why a key that is no whole number is refused
+    std::optional<LeesReden> sleutel; // part of the record's key: why a key that is no whole number is refused
 };
 
 // A section: its tag, the element tag of its records, its comment line in the fixed-column form and

@@ -546,7 +546,7 @@ void ControleerVerwijzingen(const Document& d, const Bekend& hier)
         wacht(r.LidNummer, r.bron.regel, "LidNummer");
     for (const Lid& l : d.leden)
         if (!hier.leden.contains(l.Lidnummer))
-            throw LeesFout(LeesReden::OnbekendeVerwijzing, l.bron.regel, QStringLiteral("Lidnummer"), GetalTekst(l.Lidnummer));
+            throw LeesFout(LeesReden::OnbekendLid, l.bron.regel, QStringLiteral("Lidnummer"), GetalTekst(l.Lidnummer));
 }
 
 } // namespace club::uitwisseling::financieel

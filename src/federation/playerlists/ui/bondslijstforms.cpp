@@ -177,13 +177,13 @@ LijstKop TBondsLijstForm::Kop() const
     k.subtitel = p_.Seizoen();
     const tekst::Plaats& plaats = teksten_.plaats;
     const int taal = p_.sel.HuidigeTaal;
-    k.koppen = Stukken(p_.teksten.Lees(taal, plaats.Hmnu, plaats.Mnu, plaats.Smnu, plaats.Prog, soorttekst::MyListView, 1).Tekst);
+    k.koppen = Stukken(p_.teksten.Lees(taal, plaats.Hmnu(), plaats.Mnu(), plaats.Smnu(), plaats.Prog(), soorttekst::MyListView, 1).Tekst);
     if (teksten_.eigenTeam)
         k.eigenTeamLabel = p_.Bericht(*teksten_.eigenTeam);
     k.teamWoord = p_.Bericht(teksten_.team);
     k.BreedteVoornaam = breedtes_.BreedteVoornaam;
     k.BreedteNaam = breedtes_.BreedteNaam;
-    k.basisnaam = listkit::fileNameWord(p_.teksten.LeesLijstTekst(taal, plaats.Hmnu, plaats.Mnu, plaats.Smnu, plaats.Prog, 1));
+    k.basisnaam = listkit::fileNameWord(p_.teksten.LeesLijstTekst(taal, plaats.Hmnu(), plaats.Mnu(), plaats.Smnu(), plaats.Prog(), 1));
     if (k.basisnaam.isEmpty())
         k.basisnaam = listkit::fileNameWord(basistitel_);
     k.labels = {p_.Bericht(teksten_.blad), p_.Bericht(teksten_.datum), k.teamWoord};
@@ -321,7 +321,7 @@ void TBondspelersToevoegenForm::Vul()
     lijstweergave->setColumnCount(5);
     constexpr tekst::Plaats plaats = tekst::BondspelersToevoegen::plaats;
     const QStringList koppen =
-        Stukken(p_.teksten.Lees(p_.sel.HuidigeTaal, plaats.Hmnu, plaats.Mnu, plaats.Smnu, plaats.Prog, soorttekst::MyListView, 1).Tekst);
+        Stukken(p_.teksten.Lees(p_.sel.HuidigeTaal, plaats.Hmnu(), plaats.Mnu(), plaats.Smnu(), plaats.Prog(), soorttekst::MyListView, 1).Tekst);
     lijstweergave->setHeaderLabels(koppen.size() >= 5 ? koppen.mid(0, 5)
                                                     : QStringList{QStringLiteral("Voornaam"), QStringLiteral("Naam"), QStringLiteral("Adres"),
                                                                   QStringLiteral("Plaats"), QStringLiteral("Bondsnr")});

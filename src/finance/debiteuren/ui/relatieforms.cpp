@@ -443,7 +443,7 @@ bool TDebiteurenlijstForm::Print(Formulier f)
                                                              : tekst::Combiformulier::Factuur;
     Formulierteksten t;
     for (int i = 0; i < 9; ++i)
-        t.teksten << p_.Bericht(tekst::Bericht{eerste.plaats, eerste.VolgNr + i});
+        t.teksten << p_.Bericht(eerste.Volgende(i));
     t.seizoen = SeizoenTekst(p_.sel.HuidigJaar, p_.sel.BeginMaand);
     t.datum = FormatDate(p_.Vandaag, p_.Formaatinstellingen);
     const auto [verkoop, bank] = Bankrekeningen(om);

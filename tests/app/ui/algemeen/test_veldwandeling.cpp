@@ -39,6 +39,7 @@
 #include "tekst/finance.h"
 #include "tekst/financeagenda.h"
 #include "tekst/financecontributie.h"
+#include "proefsleutels.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -53,7 +54,7 @@ namespace club::test {
 namespace {
 
 // The season settings' place, whose messages the season's editors share (their own texts name it).
-constexpr tekst::Plaats Seizoensinstellingen{1, 3, 1, 0};
+constexpr tekst::Plaats Seizoensinstellingen = ProefPlaats(1, 3, 1, 0);
 
 // The message a field's description gives for a refusal (`buiten`: a number outside its range); none,
 // an empty key, when it gives none.
@@ -263,9 +264,9 @@ TEST(FieldWalk, SeasonSettingsFederationFinancialAndRatingPages)
     // teams and poules beyond what the page takes have the page's own messages.
     const auto bericht = [&p](auto& v, bool buiten, const QString& getypt) {
         if (buiten && static_cast<const void*>(&v) == &fieldOf<&TJaargeg::AantalTeams>())
-            return p.Bericht(tekst::Bericht{Seizoensinstellingen, 3}) + QStringLiteral(" 20");
+            return p.Bericht(ProefBericht(Seizoensinstellingen, 3)) + QStringLiteral(" 20");
         if (buiten && static_cast<const void*>(&v) == &fieldOf<&TJaargeg::AantalPoules>())
-            return p.Bericht(tekst::Bericht{Seizoensinstellingen, 4}) + QLatin1Char(' ') + QString::number(p.Jaargegevens.AantalTeams);
+            return p.Bericht(ProefBericht(Seizoensinstellingen, 4)) + QLatin1Char(' ') + QString::number(p.Jaargegevens.AantalTeams);
         const QString b = p.Bericht(Weigering(v, buiten));
         return b.contains(QLatin1String("%1")) ? b.arg(getypt) : b;
     };
@@ -364,7 +365,7 @@ TEST(FieldWalk, PersonDialogs)
         for (size_t i = 0; i < tabel.Tabel().size(); ++i)
             uit.push_back(VakVan<Speler>(tabel.Tabel()[i].veld, tabel.Besturing(i),
                                          [&p, prog, rating](const Field<Speler>& v, bool, const QString&) {
-                                             return p.Bericht(tekst::Bericht{{2, 2, 1, prog}, v.kind == FieldKind::Number ? rating : 7});
+                                             return p.Bericht(ProefBericht(2, 2, 1, prog, v.kind == FieldKind::Number ? rating : 7));
                                          }));
         return uit;
     };
@@ -395,7 +396,7 @@ TEST(FieldWalk, MembersAddDialogBeginDate)
     AlgemeenOmgeving o(TaalNederlands);
     TLedenToevoegenForm f(*o.p, o.d);
     f.show();
-    const QString bericht = o.p->Bericht(tekst::Bericht{{2, 5, 1, 1}, 2}) + QStringLiteral(" (dd-mm-jjjj)");
+    const QString bericht = o.p->Bericht(ProefBericht(2, 5, 1, 1, 2)) + QStringLiteral(" (dd-mm-jjjj)");
     EXPECT_EQ(Typ(o, f.beginVak, QStringLiteral("1-a9")), QStringList{bericht});
     EXPECT_EQ(f.beginVak->text(), QStringLiteral("1-9"));
     EXPECT_EQ(f.beginVak->maxLength(), 10);
@@ -414,7 +415,7 @@ TEST(FieldWalk, MemberEditDialogPeriodDate)
     TWijzigLidForm f(p, o.d, {1, 2}, 0);
     f.StapVraag = [] { return TWijzigLidForm::Antwoord::Nee; };
     f.show();
-    const QString bericht = p.Bericht(tekst::Bericht{{2, 5, 1, 2}, 4}) + QStringLiteral(" (dd-mm-jjjj)");
+    const QString bericht = p.Bericht(ProefBericht(2, 5, 1, 2, 4)) + QStringLiteral(" (dd-mm-jjjj)");
     for (auto [lid, veld] : {std::pair{1, &fieldOf<&Periode::begin>()}, std::pair{2, &fieldOf<&Periode::eind>()}}) {
         SCOPED_TRACE(lid);
         if (f.Lid() != lid)
@@ -466,7 +467,7 @@ TEST(FieldWalk, TeamDialogs)
     using teams::TeamRij;
     const auto bericht = [&p](int prog, int naam, int borden) {
         return [&p, prog, naam, borden](const Field<TeamRij>& v) {
-            return p.Bericht(tekst::Bericht{{2, 3, 1, prog}, v.kind == FieldKind::Number ? borden : naam});
+            return p.Bericht(ProefBericht(2, 3, 1, prog, v.kind == FieldKind::Number ? borden : naam));
         };
     };
     {
@@ -498,7 +499,7 @@ TEST(FieldWalk, FederationTeamDialogs)
     using bondsteams::BondsteamRij;
     const auto bericht = [&p](int prog, int naam, int straf) {
         return [&p, prog, naam, straf](const Field<BondsteamRij>& v) {
-            return p.Bericht(tekst::Bericht{{4, 1, 4, prog}, v.kind == FieldKind::Number ? straf : naam});
+            return p.Bericht(ProefBericht(4, 1, 4, prog, v.kind == FieldKind::Number ? straf : naam));
         };
     };
     {
@@ -533,7 +534,7 @@ TEST(FieldWalk, RoundData)
                              [&f] { return f.Opslaan(); });
     EXPECT_EQ(t.teksten, 1);
     // A refused date names the format it is typed in.
-    EXPECT_EQ(Typ(o, f.DatumVak, QStringLiteral("1-x")), QStringList{p.Bericht(tekst::Bericht{{3, 1, 9, 0}, 1}) + QStringLiteral(" (dd-mm-jjjj)")});
+    EXPECT_EQ(Typ(o, f.DatumVak, QStringLiteral("1-x")), QStringList{p.Bericht(ProefBericht(3, 1, 9, 0, 1)) + QStringLiteral(" (dd-mm-jjjj)")});
     EXPECT_EQ(f.DatumVak->text(), QStringLiteral("1-"));
     f.done(QDialog::Rejected);
 
@@ -541,7 +542,7 @@ TEST(FieldWalk, RoundData)
     TUitslagenForm u(p, o.d);
     u.show();
     const Telling tu = Wandel(o, VakkenVan<RondeGegevens>(u.Velden(), [&p](const Field<RondeGegevens>&) {
-                                  return p.Bericht(tekst::Bericht{{3, 4, 1, 0}, 24}).arg(30);
+                                  return p.Bericht(ProefBericht(3, 4, 1, 0, 24)).arg(30);
                               }),
                               [] { return false; });
     EXPECT_EQ(tu.teksten, 1);
@@ -594,7 +595,7 @@ TEST(FieldWalk, HighestValue)
     TTestHoogsteWaardeForm f(p, o.d, 5);
     f.show();
     const std::vector<Vak> vakken =
-        VakkenVan<TGroepgegRij>(f.Velden(), [&p](const Field<TGroepgegRij>&) { return p.Bericht(tekst::Bericht{{0, 5, 0, 0}, 3}); });
+        VakkenVan<TGroepgegRij>(f.Velden(), [&p](const Field<TGroepgegRij>&) { return p.Bericht(ProefBericht(0, 5, 0, 0, 3)); });
     const Telling t = Wandel(o, vakken, [&f] { return f.BepaalWaardePunten(); });
     EXPECT_EQ(t.getallen, 1);
     EXPECT_EQ(p.Competitiegegevens.Gegevens[p.sel.HuidigeGroep].HoogsteWaarde, fieldOf<&TGroepgegRij::HoogsteWaarde>().initial.toInt())
@@ -724,7 +725,7 @@ TEST(FieldWalk, FederationTeamsOfAMember)
     TWijzigExtSpelerForm f(p, o.d, nullptr, 1);
     f.show();
     const std::vector<Vak> vakken = VakkenVan<bond::ExterneTeams>(f.Velden(), [&p](const Field<bond::ExterneTeams>&, bool buiten, const QString&) {
-        return buiten ? p.Bericht(tekst::Bericht{{4, 1, 1, 1}, 1}) + QStringLiteral(" 4") : p.Bericht(tekst::Bericht{{4, 1, 1, 1}, 3});
+        return buiten ? p.Bericht(ProefBericht(4, 1, 1, 1, 1)) + QStringLiteral(" 4") : p.Bericht(ProefBericht(4, 1, 1, 1, 3));
     });
     const Telling t = Wandel(o, vakken, [&f] {
         f.SlaOpEnSluitAf();

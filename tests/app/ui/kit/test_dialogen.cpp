@@ -361,8 +361,8 @@ struct KitHelp : ::testing::Test {
     void tekst(int soort, int nr, const QString& tekst, const QString& hint = {}, int taal = TaalNederlands)
     {
         const tekst::Plaats& h = tekst::Helpvenster::plaats;
-        p.db.insertRow(QStringLiteral("Teksten"), {{"Taal", taal}, {"Hoofdmenu", h.Hmnu}, {"Menu", h.Mnu}, {"Submenu", h.Smnu},
-                                                   {"Prog", h.Prog}, {"SoortTekstItem", soort}, {"VolgNr", nr},
+        p.db.insertRow(QStringLiteral("Teksten"), {{"Taal", taal}, {"Hoofdmenu", h.Hmnu()}, {"Menu", h.Mnu()}, {"Submenu", h.Smnu()},
+                                                   {"Prog", h.Prog()}, {"SoortTekstItem", soort}, {"VolgNr", nr},
                                                    {"Tekst", tekst}, {"HintTekst", hint}});
     }
     void schrijf(const char* naam, const char* inhoud, const QString& waar = {})

@@ -5,6 +5,7 @@
 #include "app/ui/kit/formteksten.h"
 #include "database/schema.h"
 #include "testsupport.h"
+#include "proefsleutels.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -29,7 +30,7 @@ TEST(KitFormberichten, AMessageIsReadAtTheDialogsPlaceAndShownOrAsked)
                                                    {"Prog", prog}, {"SoortTekstItem", 11}, {"VolgNr", 4},
                                                    {"Tekst", QString::fromUtf8(tekst)}});
     const Formberichten bericht(p);
-    const tekst::Bericht mislukt{{1, 1, 1, 2}, 4};
+    const tekst::Bericht mislukt = test::ProefBericht(1, 1, 1, 2, 4);
     EXPECT_EQ(bericht(mislukt), QStringLiteral("Kopiëren mislukt:"));
     bericht.Meld(MessageKind::Error, mislukt, QStringLiteral("/tmp/a.txt"));
     bericht.Meld(MessageKind::Information, mislukt);

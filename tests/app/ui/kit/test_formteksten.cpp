@@ -5,6 +5,7 @@
 #include "app/ui/kit/mycontrols.h"
 #include "kithulp.h"
 #include "tekst/appcore.h"
+#include "proefsleutels.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -160,7 +161,7 @@ struct KitFormPass : ::testing::Test {
     }
     int pas()
     {
-        return LeesObjectTekst(TekstTabel(t.db), ui, TaalNederlands, tekst::Plaats{H, M, S, P}, &f.form,
+        return LeesObjectTekst(TekstTabel(t.db), ui, TaalNederlands, test::ProefPlaats(H, M, S, P), &f.form,
                                [this](const QString& b) { rapporten.push_back(b); });
     }
 };
@@ -279,8 +280,8 @@ TEST_F(KitFormPass, NamesAreFoundDepthFirstAndNeverInsideLeavesOrQtParts)
 TEST_F(KitFormPass, MissingControlsAreReportedAndTheRestIsApplied)
 {
     const tekst::Bericht& ontbreekt = tekst::Hoofdvenster::OnbekendOnderdeel;
-    t.tekst(TaalNederlands, ontbreekt.plaats.Hmnu, ontbreekt.plaats.Mnu, ontbreekt.plaats.Smnu, ontbreekt.plaats.Prog,
-            st::MessageBox, ontbreekt.VolgNr, "Er ontbreekt een onderdeel;meld dit");
+    t.tekst(TaalNederlands, ontbreekt.plaats().Hmnu(), ontbreekt.plaats().Mnu(), ontbreekt.plaats().Smnu(), ontbreekt.plaats().Prog(),
+            st::MessageBox, ontbreekt.VolgNr(), "Er ontbreekt een onderdeel;meld dit");
     tekst(st::Label, 9, "Label9 met hoofdletter");        // the control is "label9"
     tekst(st::Label, 7, "in een keuzegroep");             // inside a radio group
     tekst(st::Label, 6, "in een eigen venster");          // in a window of its own

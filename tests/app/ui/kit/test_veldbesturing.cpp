@@ -338,7 +338,7 @@ TEST(KitVeldbesturing, TheTableShowsReadsAndLimitsTheControlsByTheirFields)
     std::vector<tekst::Bericht> gemeld;
     velden.Beperk(Invoerregels{FormatSettings{}, QDate(2024, 1, 1), [&gemeld](tekst::Bericht b) {
                                    gemeld.push_back(b);
-                                   return QStringLiteral("bericht %1").arg(b.VolgNr);
+                                   return QStringLiteral("bericht %1").arg(b.VolgNr());
                                }});
     auto* naam = velden.Vak<&TClubgeg::Clubnaam>();
     auto* nummer = velden.Vak<&TClubgeg::Bondsnummer>();
@@ -363,7 +363,7 @@ TEST(KitVeldbesturing, TheTableShowsReadsAndLimitsTheControlsByTheirFields)
     EXPECT_EQ(gemeld[0], bondsnummer.refusal ? bondsnummer.refusal : bondsnummer.message);
     auto* noot = d.findChild<QLabel*>(QStringLiteral("Weigering"));
     ASSERT_NE(noot, nullptr);
-    EXPECT_EQ(noot->text(), QStringLiteral("bericht %1").arg(gemeld[0].VolgNr));
+    EXPECT_EQ(noot->text(), QStringLiteral("bericht %1").arg(gemeld[0].VolgNr()));
 
     velden.Lees(in);
     EXPECT_TRUE(in.Tekst<&TClubgeg::Bondsnummer>().gewijzigd);

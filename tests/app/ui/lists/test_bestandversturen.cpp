@@ -54,8 +54,8 @@ struct ListuiVersturen : ::testing::Test {
         ASSERT_EQ(berichten.size(), verwacht.size());
         for (size_t i = 0; i < verwacht.size(); ++i) {
             const QString tekst = inst.opslaanBericht(verwacht[i].second);
-            EXPECT_FALSE(tekst.isEmpty()) << "message " << verwacht[i].second.VolgNr;
-            EXPECT_EQ(berichten[i].first, verwacht[i].first) << "message " << verwacht[i].second.VolgNr;
+            EXPECT_FALSE(tekst.isEmpty()) << "message " << verwacht[i].second.VolgNr();
+            EXPECT_EQ(berichten[i].first, verwacht[i].first) << "message " << verwacht[i].second.VolgNr();
             EXPECT_TRUE(berichten[i].second.startsWith(tekst)) << str(berichten[i].second);
             if (i + 1 == verwacht.size() && !aanvulling.isEmpty()) {
                 EXPECT_TRUE(berichten[i].second.contains(aanvulling)) << str(berichten[i].second);

@@ -7,6 +7,7 @@
 #include "app/ui/lists/lijstuitvoer.h"
 #include "app/ui/lists/opslaanform.h"
 #include "listuihulp.h"
+#include "proefsleutels.h"
 
 #include <QAction>
 #include <QApplication>
@@ -26,7 +27,7 @@ namespace t = club::tekst::OpslaanVersturen;
 namespace {
 
 // The list's own message that it has no rows, at a place of its own.
-constexpr tekst::Bericht GeenRijen{{9, 9, 1, 0}, 1};
+constexpr tekst::Bericht GeenRijen = ProefBericht(9, 9, 1, 0, 1);
 
 struct ListuiUitvoer : ::testing::Test {
     Installatie inst;
@@ -45,9 +46,9 @@ struct ListuiUitvoer : ::testing::Test {
         a.PrintLijstFontName = QStringLiteral("Arial");
         a.PrintLijstKopFontName = QStringLiteral("Arial");
         a.HTMLCharsetUTF8 = true;
-        const tekst::Plaats& g = GeenRijen.plaats;
-        inst.p.db.insertRow(QStringLiteral("Teksten"), {{"Taal", 1}, {"Hoofdmenu", g.Hmnu}, {"Menu", g.Mnu}, {"Submenu", g.Smnu},
-                                                        {"Prog", g.Prog}, {"SoortTekstItem", 11}, {"VolgNr", GeenRijen.VolgNr},
+        const tekst::Plaats& g = GeenRijen.plaats();
+        inst.p.db.insertRow(QStringLiteral("Teksten"), {{"Taal", 1}, {"Hoofdmenu", g.Hmnu()}, {"Menu", g.Mnu()}, {"Submenu", g.Smnu()},
+                                                        {"Prog", g.Prog()}, {"SoortTekstItem", 11}, {"VolgNr", GeenRijen.VolgNr()},
                                                         {"Tekst", "Er staan geen spelers in de lijst."}, {"HintTekst", ""}});
         uit.Overdragen = [this](const QString& bron, const QString& doel) {
             overgedragen.emplace_back(bron, leesBestand(bron), doel);

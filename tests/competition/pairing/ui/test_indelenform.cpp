@@ -93,7 +93,7 @@ TEST_P(Dialoog, EveryMethodOfferedPairsTheRoundInAKeizerAndASwissCompetition)
         ASSERT_EQ(f->Methoden->count(), 8);
         for (int i = 0; i < 8; ++i) {
             EXPECT_EQ(f->Methoden->itemData(i).toInt(), i);
-            const tekst::Bericht naam{tekst::Indelen::plaats, tekst::Indelen::MethodeRanglijst.VolgNr + i};
+            const tekst::Bericht naam = tekst::Indelen::MethodeRanglijst.Volgende(i);
             EXPECT_EQ(f->Methoden->itemText(i), p.Bericht(naam));
         }
         for (int i = 0; i < f->Methoden->count(); ++i) {

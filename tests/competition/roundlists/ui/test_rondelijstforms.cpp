@@ -47,7 +47,7 @@ void OpenStapEnSluit(int taal, tekst::Plaats plaats, int rijen)
     {
         Form f(p, o.d);
         f.show();
-        EXPECT_TRUE(f.windowTitle().startsWith(p.teksten.Lees(taal, plaats.Hmnu, plaats.Mnu, plaats.Smnu, plaats.Prog, soorttekst::Form, 0).Tekst)) << f.windowTitle().toStdString();
+        EXPECT_TRUE(f.windowTitle().startsWith(p.teksten.Lees(taal, plaats.Hmnu(), plaats.Mnu(), plaats.Smnu(), plaats.Prog(), soorttekst::Form, 0).Tekst)) << f.windowTitle().toStdString();
         EXPECT_EQ(LeesObjectTekst(p, plaats, &f), 0) << "every text of the dialog has its control";
         EXPECT_EQ(f.Sel().HuidigeCyclus, 3);
         EXPECT_EQ(f.Lijstweergave->topLevelItemCount(), rijen);

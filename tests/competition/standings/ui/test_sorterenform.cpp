@@ -37,13 +37,13 @@ TEST(SorterenForm, TekstenInBeideTalen)
         AlgemeenOmgeving o(taal);
         TSorterenForm f(*o.p, 1);
         const tekst::Plaats plaats = tekst::SorterenIntern::plaats;
-        EXPECT_EQ(f.windowTitle(), o.p->teksten.Lees(taal, plaats.Hmnu, plaats.Mnu, plaats.Smnu, plaats.Prog, soorttekst::Form, 0).Tekst + QStringLiteral(" 1"));
+        EXPECT_EQ(f.windowTitle(), o.p->teksten.Lees(taal, plaats.Hmnu(), plaats.Mnu(), plaats.Smnu(), plaats.Prog(), soorttekst::Form, 0).Tekst + QStringLiteral(" 1"));
         EXPECT_EQ(LeesObjectTekst(*o.p, plaats, &f), 0); // every text of the dialog is in the table
-        EXPECT_EQ(f.Stap->text(), o.p->teksten.Lees(taal, plaats.Hmnu, plaats.Mnu, plaats.Smnu, plaats.Prog, soorttekst::Label, 1).Tekst);
+        EXPECT_EQ(f.Stap->text(), o.p->teksten.Lees(taal, plaats.Hmnu(), plaats.Mnu(), plaats.Smnu(), plaats.Prog(), soorttekst::Label, 1).Tekst);
         for (tekst::Status s : {tekst::SorterenIntern::UitslagenInlezen, tekst::SorterenIntern::PuntenBerekenen, tekst::SorterenIntern::PrestatiesBerekenen, tekst::SorterenIntern::RatingsBerekenen,
                                 tekst::SorterenIntern::WeerstandspuntenBerekenen, tekst::SorterenIntern::RangnummersBepalen, tekst::SorterenIntern::UitslagenOpslaan,
                                 tekst::SorterenIntern::HerberekenenCompetitie, tekst::SorterenIntern::Gereed})
-            EXPECT_FALSE(o.p->teksten.LeesStatusBarTekst(taal, s).isEmpty()) << s.VolgNr;
+            EXPECT_FALSE(o.p->teksten.LeesStatusBarTekst(taal, s).isEmpty()) << s.VolgNr();
         EXPECT_TRUE(o.ui.messages.empty());
     }
 }

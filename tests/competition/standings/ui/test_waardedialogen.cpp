@@ -60,7 +60,7 @@ TEST(WaardeDialogen, TekstenInBeideTalen)
                                                                             {&s, tekst::SubgroepenToekennen::plaats},
                                                                             {&v, tekst::VolgnummersToekennen::plaats}};
         for (auto [f, plaats] : dialogen) {
-            EXPECT_EQ(f->windowTitle(), o.p->teksten.Lees(taal, plaats.Hmnu, plaats.Mnu, plaats.Smnu, plaats.Prog, soorttekst::Form, 0).Tekst);
+            EXPECT_EQ(f->windowTitle(), o.p->teksten.Lees(taal, plaats.Hmnu(), plaats.Mnu(), plaats.Smnu(), plaats.Prog(), soorttekst::Form, 0).Tekst);
             EXPECT_FALSE(f->windowTitle().isEmpty());
             EXPECT_FALSE(f->VolgordeLabel->text().isEmpty());
             EXPECT_GE(f->Volgorden->count(), 3);

@@ -79,7 +79,7 @@ QString RanglijstStand(Programma& p)
 template <class Form>
 void StapTerugEnSluit(int taal, tekst::Plaats plaats)
 {
-    SCOPED_TRACE(plaats.Smnu);
+    SCOPED_TRACE(plaats.Smnu());
     AlgemeenOmgeving o(taal);
     RanglijstVulCompetitie(*o.p);
     Programma& p = *o.p;
@@ -87,7 +87,7 @@ void StapTerugEnSluit(int taal, tekst::Plaats plaats)
     ASSERT_FALSE(voor.isEmpty());
     {
         Form f(p, o.d);
-        EXPECT_TRUE(f.windowTitle().startsWith(p.teksten.Lees(taal, plaats.Hmnu, plaats.Mnu, plaats.Smnu, plaats.Prog, soorttekst::Form, 0).Tekst)) << f.windowTitle().toStdString();
+        EXPECT_TRUE(f.windowTitle().startsWith(p.teksten.Lees(taal, plaats.Hmnu(), plaats.Mnu(), plaats.Smnu(), plaats.Prog(), soorttekst::Form, 0).Tekst)) << f.windowTitle().toStdString();
         EXPECT_TRUE(f.windowTitle().contains("Interne & co"));
         EXPECT_EQ(LeesObjectTekst(p, plaats, &f), 0) << "every text of the dialog has its control";
         EXPECT_EQ(f.ranglijst->topLevelItemCount(), f.Lijst().Aantal());

@@ -95,7 +95,7 @@ void OpenStapTerugEnSluit(int taal, tekst::Plaats plaats)
     ASSERT_FALSE(voor.isEmpty());
     {
         Form f(p, o.d);
-        const QString titel = p.teksten.Lees(taal, plaats.Hmnu, plaats.Mnu, plaats.Smnu, plaats.Prog, soorttekst::Form, 0).Tekst;
+        const QString titel = p.teksten.Lees(taal, plaats.Hmnu(), plaats.Mnu(), plaats.Smnu(), plaats.Prog(), soorttekst::Form, 0).Tekst;
         EXPECT_TRUE(f.windowTitle().startsWith(titel)) << f.windowTitle().toStdString() << " / " << titel.toStdString();
         EXPECT_EQ(LeesObjectTekst(p, plaats, &f), 0) << "every text of the dialog has its control";
         EXPECT_EQ(f.Lijstweergave->topLevelItemCount(), 5);

@@ -45,7 +45,7 @@ TEST(BondsbestandenUi, TitelsInBeideTalen)
         AlgemeenOmgeving o(taal);
         Programma& p = *o.p;
         MaakBondsbestandenclub(o);
-        auto titel = [&](tekst::Plaats d) { return p.teksten.Lees(taal, d.Hmnu, d.Mnu, d.Smnu, d.Prog, 7, 0).Tekst; };
+        auto titel = [&](tekst::Plaats d) { return p.teksten.Lees(taal, d.Hmnu(), d.Mnu(), d.Smnu(), d.Prog(), 7, 0).Tekst; };
         TImportKNSBLedenForm leden(p, o.d);
         EXPECT_EQ(leden.windowTitle(), titel(tekst::ImportKNSBLeden::plaats));
         EXPECT_FALSE(leden.LeesBestandKnop->text().isEmpty());

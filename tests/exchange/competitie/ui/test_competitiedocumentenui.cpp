@@ -280,7 +280,7 @@ TEST(CompetitieDocumentenUi, TitelsEnRegistratie)
     for (int taal : {TaalNederlands, TaalEngels}) {
         AlgemeenOmgeving o(taal);
         Programma& p = *o.p;
-        auto titel = [&](tekst::Plaats d) { return p.teksten.Lees(taal, d.Hmnu, d.Mnu, d.Smnu, d.Prog, 7, 0).Tekst; };
+        auto titel = [&](tekst::Plaats d) { return p.teksten.Lees(taal, d.Hmnu(), d.Mnu(), d.Smnu(), d.Prog(), 7, 0).Tekst; };
         EXPECT_EQ(TExportInternForm(p, o.d).windowTitle(), titel(tekst::ExportIntern::plaats));
         EXPECT_EQ(TExportExternForm(p, o.d).windowTitle(), titel(tekst::ExportExtern::plaats));
         EXPECT_EQ(TImportInternForm(p, o.d).windowTitle(), titel(tekst::ImportIntern::plaats));

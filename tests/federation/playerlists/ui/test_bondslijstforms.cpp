@@ -41,7 +41,7 @@ void OpenEnSchrijf(int taal, tekst::Plaats plaats, int rijen, const QString& bes
     VulBondsClub(p);
     Form f(p, o.d);
     f.show();
-    const QString titel = p.teksten.Lees(taal, plaats.Hmnu, plaats.Mnu, plaats.Smnu, plaats.Prog, soorttekst::Form, 0).Tekst;
+    const QString titel = p.teksten.Lees(taal, plaats.Hmnu(), plaats.Mnu(), plaats.Smnu(), plaats.Prog(), soorttekst::Form, 0).Tekst;
     EXPECT_TRUE(f.windowTitle().startsWith(titel)) << f.windowTitle().toStdString();
     EXPECT_EQ(LeesObjectTekst(p, plaats, &f), 0) << "every text of the dialog has its control";
     EXPECT_EQ(f.lijstweergave->topLevelItemCount(), rijen);

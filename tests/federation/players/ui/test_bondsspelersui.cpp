@@ -31,7 +31,7 @@ TEST(BondsspelersUi, TitelsInBeideTalen)
         AlgemeenOmgeving o(taal);
         Programma& p = *o.p;
         MaakBondsclub(p);
-        auto titel = [&](tekst::Plaats t) { return p.teksten.Lees(taal, t.Hmnu, t.Mnu, t.Smnu, t.Prog, soorttekst::Form, 0).Tekst; };
+        auto titel = [&](tekst::Plaats t) { return p.teksten.Lees(taal, t.Hmnu(), t.Mnu(), t.Smnu(), t.Prog(), soorttekst::Form, 0).Tekst; };
         TWijzigExtSpelerForm teams(p, o.d, nullptr, 3);
         EXPECT_EQ(teams.windowTitle(), titel(tekst::WijzigExtSpeler::plaats));
         EXPECT_EQ(teams.naam->text(), QStringLiteral("Émile Ørsted & <b>Zn</b>"));

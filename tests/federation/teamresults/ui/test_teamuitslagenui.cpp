@@ -37,7 +37,7 @@ TEST_P(TeamUitslagenUi, RondeInvoerenOpslaanEnSorteren)
         TTeamuitslagenForm f(p, o.d, nullptr);
         f.show();
         EXPECT_EQ(LeesObjectTekst(p, tekst::BondsTeamUitslagen::plaats, &f), 0) << "every text of the dialog has its control";
-        EXPECT_TRUE(f.windowTitle().startsWith(p.teksten.Lees(GetParam(), tekst::BondsTeamUitslagen::plaats.Hmnu, tekst::BondsTeamUitslagen::plaats.Mnu, tekst::BondsTeamUitslagen::plaats.Smnu, tekst::BondsTeamUitslagen::plaats.Prog, soorttekst::Form, 0).Tekst));
+        EXPECT_TRUE(f.windowTitle().startsWith(p.teksten.Lees(GetParam(), tekst::BondsTeamUitslagen::plaats.Hmnu(), tekst::BondsTeamUitslagen::plaats.Mnu(), tekst::BondsTeamUitslagen::plaats.Smnu(), tekst::BondsTeamUitslagen::plaats.Prog(), soorttekst::Form, 0).Tekst));
         EXPECT_FALSE(f.UitOmhoog->isVisible()); // 1, ½, 0: the away points follow
         ASSERT_EQ(f.Wedstrijden->topLevelItemCount(), 2);
         EXPECT_EQ(f.Wedstrijden->topLevelItem(0)->text(1), QStringLiteral("<b>Bos & \"Zonen\"</b>"));

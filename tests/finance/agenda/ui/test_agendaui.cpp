@@ -4,6 +4,7 @@
 // unsaved input asking first.
 #include "agendahulp.h"
 #include "elkvak.h"
+#include "proefsleutels.h"
 
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/mycontrols.h"
@@ -47,13 +48,13 @@ TEST(AgendaUi, ElkVensterVindtZijnTekstenInBeideTalenEnIsGeregistreerd)
             SCOPED_TRACE(int(g.prog));
             const tekst::Plaats plaats = agenda::PlaatsVan(g.prog);
             EXPECT_EQ(LeesObjectTekst(*o.p, plaats, g.f), 0);
-            const QString titel = o.p->teksten.Lees(taal, plaats.Hmnu, plaats.Mnu, plaats.Smnu, plaats.Prog, 7, 0).Tekst;
+            const QString titel = o.p->teksten.Lees(taal, plaats.Hmnu(), plaats.Mnu(), plaats.Smnu(), plaats.Prog(), 7, 0).Tekst;
             EXPECT_FALSE(titel.isEmpty());
             EXPECT_EQ(g.f->windowTitle(), titel);
             // Every message of the dialog's numbered block (the add dialog has no sixth).
             for (int nr = 1; nr <= g.berichten; ++nr)
                 if (!(g.prog == Prog::Toevoegen && nr == 6))
-                    EXPECT_FALSE(o.p->Bericht(tekst::Bericht{plaats, nr}).isEmpty()) << nr;
+                    EXPECT_FALSE(o.p->Bericht(ProefBericht(plaats, nr)).isEmpty()) << nr;
         }
         EXPECT_EQ(t.frequentieKeuze->itemText(3), taal == TaalNederlands ? QStringLiteral("Maandelijks") : QStringLiteral("Monthly"));
         EXPECT_TRUE(o.ui.messages.empty());

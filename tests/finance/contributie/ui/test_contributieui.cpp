@@ -49,7 +49,7 @@ TEST(ContributieUi, VerplichtingenEnKontributieInBeideTalen)
             TProlongerenForm f(p, o.d);
             const tekst::Plaats run = tekst::Prolongeren::plaats;
             EXPECT_EQ(LeesObjectTekst(p, run, &f), 0);
-            EXPECT_EQ(f.windowTitle(), p.teksten.Lees(taal, run.Hmnu, run.Mnu, run.Smnu, run.Prog, 7, 0).Tekst);
+            EXPECT_EQ(f.windowTitle(), p.teksten.Lees(taal, run.Hmnu(), run.Mnu(), run.Smnu(), run.Prog(), 7, 0).Tekst);
             f.show();
             QTRY_VERIFY(!f.isVisible());
             EXPECT_EQ(f.result(), QDialog::Accepted);

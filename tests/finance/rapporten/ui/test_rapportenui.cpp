@@ -87,7 +87,7 @@ TEST(RapportenUi, DeVierOverzichtenInBeideTalen)
             TBalansLijstForm f(p, o.d);
             const tekst::Plaats balans = tekst::Balanslijst::plaats;
             EXPECT_EQ(LeesObjectTekst(p, balans, &f), 0);
-            EXPECT_TRUE(f.windowTitle().startsWith(p.teksten.Lees(taal, balans.Hmnu, balans.Mnu, balans.Smnu, balans.Prog, 7, 0).Tekst));
+            EXPECT_TRUE(f.windowTitle().startsWith(p.teksten.Lees(taal, balans.Hmnu(), balans.Mnu(), balans.Smnu(), balans.Prog(), 7, 0).Tekst));
             EXPECT_FALSE(f.Getoond().beschrijving.hasRows());
             EXPECT_FALSE(f.MaakTekstbestand());
             EXPECT_EQ(o.neemMeldingen(), QStringList{p.Bericht(tekst::Balanslijst::Leeg)});

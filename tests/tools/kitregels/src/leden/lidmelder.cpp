@@ -45,3 +45,21 @@ bool Verwijder(const LedenOmgeving& om, int lid)
     opgeruimd();
     return true;
 }
+
+// A failure's text made from a message and the error's own words, said where the core decides to.
+QString LidSessie::FoutTekst(const db::DbError& e) const
+{
+    const QString tekst = Bericht(tekst::Leden::OpslaanMislukt);
+    return tekst.contains(QLatin1String("%1")) ? tekst.arg(e.message()) : tekst + QLatin1Char(' ') + e.message();
+}
+
+// A model's refusal said through its port where it decides it.
+bool LidModel::Plaats(int lid)
+{
+    if (lid <= 0) {
+        melding_(MessageKind::Warning, tekst::Leden::BuitenBereik, {}, Buttons::Ok);
+        return false;
+    }
+    leden_.push_back(lid);
+    return true;
+}

@@ -25,3 +25,38 @@ std::optional<Plan> MaakPlan(const LedenOmgeving& om, int bron)
         return meld(MessageKind::Warning, tekst::Leden::BuitenBereik);
     return Plan{};
 }
+
+// A failure of the data layer passed on in words of its own: the error's words are a text, not a
+// second message.
+void MeldFout(const Omgeving& kern, const db::DbError& e)
+{
+    kern.ui.message(MessageKind::Error, e.message());
+}
+
+void LidSessie::MeldFout(const db::DbError& e) const
+{
+    const QString tekst = Bericht(tekst::Leden::OpslaanMislukt);
+    kern_.ui.message(MessageKind::Error, tekst.contains(QLatin1String("%1")) ? tekst.arg(e.message()) : tekst + QLatin1Char(' ') + e.message());
+}
+
+// A message with its kind chosen beside it.
+void LidSessie::Meld(Melding m, const QString& na) const
+{
+    const MessageKind soort = m == Melding::Datum ? MessageKind::Error : MessageKind::Warning;
+    kern_.ui.message(soort, na.isEmpty() ? Tekst(m) : Tekst(m) + QLatin1Char(' ') + na);
+}
+
+// A refusal handed to a model's port to the user (a callback that takes the buttons), with or without
+// a test that the port is there.
+bool LidModel::Weiger(tekst::Bericht b, MessageKind kind)
+{
+    if (melding_)
+        melding_(kind, b, QString(), Buttons::Ok);
+    return false;
+}
+
+bool LidLijst::Weiger(tekst::Bericht bericht)
+{
+    melding_(MessageKind::Warning, bericht, {}, Buttons::Ok);
+    return false;
+}

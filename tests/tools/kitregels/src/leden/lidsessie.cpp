@@ -14,3 +14,11 @@ bool LidSessie::MagVerlaten()
 
 // A core counts on from the competition shown: no stepping of a dialog.
 int LidSessie::Volgende() const { return kern_.sel.HuidigeGroep + 1; }
+
+// A core's own Yes/No question before its store is a question of the store, not the move-on question.
+bool LidSessie::SlaOpOndanks()
+{
+    if (dubbel_ && kern_.ui.question(MessageKind::Warning, kern_.Bericht(tekst::Leden::Dubbel), Buttons::YesNo) != Answer::Yes)
+        return false;
+    return Opslaan();
+}

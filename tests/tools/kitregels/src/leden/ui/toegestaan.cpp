@@ -36,3 +36,20 @@ void TVorm::Kies(int groep)
     sel_.HuidigeGroep = groep;
     competitieStap = CompetitieStap(keuze, [this] { return sel_.HuidigeGroep; }, [this](int g) { Kies(g); });
 }
+
+// A Yes/No question that stores nothing.
+void TVorm::Verwijder()
+{
+    if (p_.ui.question(MessageKind::Warning, p_.Bericht(tekst::Leden::Verwijderen), Buttons::YesNo) == Answer::Yes)
+        sessie_.Verwijder(huidig_);
+}
+
+// A Yes/No question that confirms what the user asked for, then stores it: no question over unsaved
+// changes.
+void TVorm::WisRonde()
+{
+    sessie_.WisRegels();
+    if (p_.ui.question(MessageKind::Warning, p_.Bericht(tekst::Leden::Verwijderen), Buttons::YesNo) == Answer::Yes)
+        sessie_.Opslaan();
+    sessie_.ZetGewijzigd(false);
+}

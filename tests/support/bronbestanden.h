@@ -1,0 +1,52 @@
+// The one file walker of the checks over the sources: every check reads the files the build compiles
+// through it, so that none of them passes over a kind of file another reads. The build compiles the
+// sources (*.cpp) and what they include: the headers (*.h) and the parts of a source kept in a file of
+// their own (*.inc, such as the season settings' rows). `Bronbestanden.ElkBestandWordtGelezen` holds
+// that no other kind of file stands under src/ but the build's own CMakeLists.txt, so that a new kind
+// of file is taken in here first.
+#pragma once
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace bron {
+
+// The endings of the files the build compiles, as name filters.
+inline QStringList BronSoorten()
+{
+    return {QStringLiteral("*.cpp"), QStringLiteral("*.h"), QStringLiteral("*.inc")};
+}
+
+struct Bestand {
+    QString pad;    // the whole path
+    QString naam;   // the path from the folder walked
+    QString inhoud; // the text; null when the file could not be read
+};
+
+enum class Diepte { Alles, AlleenDezeMap };
+
+// Every file the build compiles below `map` (or in it alone), sorted by path, each with its text.
+inline std::vector<Bestand> Bestanden(const QString& map, Diepte diepte = Diepte::Alles)
+{
+    QStringList paden;
+    QDirIterator it(map, BronSoorten(), QDir::Files,
+                    diepte == Diepte::Alles ? QDirIterator::Subdirectories : QDirIterator::NoIteratorFlags);
+    while (it.hasNext())
+        paden << it.next();
+    paden.sort();
+    const QDir basis(map);
+    std::vector<Bestand> uit;
+    uit.reserve(size_t(paden.size()));
+    for (const QString& pad : paden) {
+        QFile f(pad);
+        uit.push_back({pad, basis.relativeFilePath(pad), f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString()});
+    }
+    return uit;
+}
+
+} // namespace bron

@@ -155,6 +155,17 @@ constexpr int TegenstanderVanReden(int redenNr) { return -redenNr; }
 constexpr int RedenNrVanTegenstander(int tegenstander) { return -tegenstander; }
 // Whether an opponent number refers to a team/board reason (-10001 and below).
 constexpr bool IsTeamBordTegenstander(int tegenstander) { return IsTeamBordReden(RedenNrVanTegenstander(tegenstander)); }
+// The team/board reasons as the old program numbered them, from 1001 up (an old database's conversion moves
+// them up to this numbering; the fixed-column form of the internal document keeps the old one, which fits its
+// five positions), and back.
+constexpr int OudeTeamBordRedenBasis = 1000;
+constexpr int OudeTeamBordRedenNr(int redenNr) { return redenNr - (TeamBordRedenBasis - OudeTeamBordRedenBasis); }
+constexpr int TeamBordRedenNrVanOud(int oudNr) { return oudNr + (TeamBordRedenBasis - OudeTeamBordRedenBasis); }
+// Whether an opponent number refers to a team/board reason in the old numbering (-1001 to -9999).
+constexpr bool IsOudeTeamBordTegenstander(int tegenstander)
+{
+    return RedenNrVanTegenstander(tegenstander) > OudeTeamBordRedenBasis && RedenNrVanTegenstander(tegenstander) < TeamBordRedenBasis;
+}
 
 // ---- Member numbers (Leden.LidNummer) ------------------------------------------------------------
 

@@ -8,10 +8,12 @@
 #include "finance/tabellen/boeken.h"
 #include "finance/tabellen/uitwisseling.h"
 #include "members/tabellen/leden.h"
+#include "members/tabellen/uitwisseling.h"
 #include "platform/db/foutmelding.h"
 #include "tekst/financieeluitwisseling.h"
 
 #include <QHash>
+#include <QSet>
 
 #include <map>
 #include <tuple>
@@ -281,7 +283,7 @@ bool LaadFinancieelSeizoen(Omgeving& kern, TJaargeg& jaar)
     return jaar.Read(kern.db, kern.sel, teams);
 }
 
-Document LeesFinancieelDocument(const FinancieleUitwisselingOmgeving& o)
+Document LeesFinancieelDocument(const FinancieleUitwisselingOmgeving& o, FinancieelWeggelaten* weggelaten)
 {
     db::Database& db = o.kern.db;
     const int jaar = o.kern.sel.HuidigJaar;
@@ -292,22 +294,66 @@ Document LeesFinancieelDocument(const FinancieleUitwisselingOmgeving& o)
     d.jaargegevens = {j.KontributieSenioren, j.KontributieSeniorenDubbellid, j.KontributieSeniorenSpec, j.KontributieJeugd,
                       j.KontributieJeugdDubbellid, j.KontributieJeugdSpec, j.KontributieOverigeSpelers, j.RekeningSenioren,
                       j.RekeningJeugd, j.RekeningOverige, j.Valuta};
-    for (const KontributieLid& k : KontributiesVanSeizoen(db, jaar))
-        d.leden.push_back({k.Lidnummer, k.SoortKontributie.value_or(0), k.Kontributie});
+    // A contribution of no member of the season, and the totals of no relation of the season, are left out:
+    // the import of the document would refuse them (old data can hold them).
+    QSet<int> leden;
+    for (const db::Row& l : LedenVanSeizoen(db, jaar))
+        leden.insert(l.getInt(u"LidNummer"));
+    FinancieelWeggelaten weg;
+    for (const KontributieLid& k : KontributiesVanSeizoen(db, jaar)) {
+        if (leden.contains(k.Lidnummer))
+            d.leden.push_back({k.Lidnummer, k.SoortKontributie.value_or(0), k.Kontributie});
+        else
+            weg.kontributies.push_back(k.Lidnummer);
+    }
     d.rekeningen = Rijen(db, SeizoensTabel::Rekening, jaar, RekeningUit);
     d.boekingen = Rijen(db, SeizoensTabel::Boeking, jaar, BoekingUit);
     d.dagboeken = Rijen(db, SeizoensTabel::Dagboek, jaar, DagboekUit);
     d.boekstukken = Rijen(db, SeizoensTabel::Boekstuk, jaar, BoekstukUit);
-    d.debcrediteuren = Rijen(db, SeizoensTabel::DebCredt, jaar, DebCrediteurUit);
     d.relaties = Rijen(db, SeizoensTabel::Relaties, jaar, RelatieUit);
+    QSet<int> relaties;
+    for (const Relatie& r : d.relaties)
+        relaties.insert(r.Relatienummer);
+    for (DebCrediteur& c : Rijen(db, SeizoensTabel::DebCredt, jaar, DebCrediteurUit)) {
+        if (relaties.contains(c.Relatienummer))
+            d.debcrediteuren.push_back(std::move(c));
+        else
+            weg.debcrediteuren.push_back(c.Relatienummer);
+    }
     d.betalingen = Rijen(db, SeizoensTabel::Betalingsagenda, jaar, BetalingUit);
+    if (weggelaten)
+        *weggelaten = std::move(weg);
     return d;
 }
+
+namespace {
+
+// The rows the document left out, told once it is made (at most twenty of each kind by number).
+void MeldWeggelaten(const Omgeving& o, const FinancieelWeggelaten& weg)
+{
+    if (weg.Leeg())
+        return;
+    namespace b = tekst::ExportFinancieel;
+    constexpr size_t Getoond = 20;
+    QString t = o.Bericht(b::NietInBestand);
+    const auto regels = [&](const std::vector<int>& nummers, tekst::Bericht regel) {
+        for (size_t i = 0; i < nummers.size() && i < Getoond; ++i)
+            t += QLatin1Char('\n') + o.Bericht(regel).arg(nummers[i]);
+        if (nummers.size() > Getoond)
+            t += QStringLiteral("\n(+%1)").arg(nummers.size() - Getoond);
+    };
+    regels(weg.kontributies, b::KontributieZonderLid);
+    regels(weg.debcrediteuren, b::TotalenZonderRelatie);
+    o.ui.message(MessageKind::Information, t);
+}
+
+} // namespace
 
 std::optional<QByteArray> MaakFinancieelBestand(const FinancieleUitwisselingOmgeving& o)
 {
     BusyCursor bezig(o.kern.ui);
-    const Document d = LeesFinancieelDocument(o);
+    FinancieelWeggelaten weggelaten;
+    const Document d = LeesFinancieelDocument(o, &weggelaten);
     QStringList regels;
     try {
         regels = o.algemeen.ExportXML ? SchrijfTag(d) : SchrijfVast(d);
@@ -320,7 +366,9 @@ std::optional<QByteArray> MaakFinancieelBestand(const FinancieleUitwisselingOmge
     // members whose contributions follow.
     const uitwisseling::LedenOmgeving leden =
         uitwisseling::LedenOmgevingUit(o.kern, o.algemeen, o.jaar);
-    return uitwisseling::ExporteerLeden(leden, d.jaar, false) + uitwisseling::NaarBestand(regels);
+    QByteArray bestand = uitwisseling::ExporteerLeden(leden, d.jaar, false) + uitwisseling::NaarBestand(regels);
+    MeldWeggelaten(o.kern, weggelaten);
+    return bestand;
 }
 
 std::optional<GelezenFinancieelBestand> LeesFinancieelBestand(const Omgeving& o, const QByteArray& inhoud)

@@ -533,6 +533,21 @@ void RuimEerdereImportOp(const LedenOmgeving& o, int jaar)
 struct BestaandeRijen {
     QSet<int> leden, personen;
     std::set<std::pair<int, QString>> perioden;
+    // How the members play as stored: a member stops where he played and no longer does, or where he resigns.
+    QHash<int, LidSpeelt> speelwijze;
+    bool StoptIntern(int lid, bool speelt, bool opgezegd) const { return Stopt(lid, speelt, opgezegd, &LidSpeelt::intern); }
+    bool StoptExtern(int lid, bool speelt, bool opgezegd) const { return Stopt(lid, speelt, opgezegd, &LidSpeelt::extern_); }
+
+private:
+    bool Stopt(int lid, bool speelt, bool opgezegd, bool LidSpeelt::*deel) const
+    {
+        if (speelt && !opgezegd)
+            return false;
+        const auto w = speelwijze.constFind(lid);
+        if (w == speelwijze.constEnd())
+            return true; // a member the season did not hold
+        return (!speelt && (*w).*deel) || (opgezegd && !w->opgezegd);
+    }
 };
 
 BestaandeRijen LeesBestaandeRijen(const LedenOmgeving& o, const LedenDocument& d)
@@ -553,11 +568,13 @@ BestaandeRijen LeesBestaandeRijen(const LedenOmgeving& o, const LedenDocument& d
         b.personen.insert(speler);
     for (auto& sleutel : PeriodeSleutels(o.db, periodeSpelers))
         b.perioden.insert(std::move(sleutel));
+    for (const LidSpeelt& l : SpeelwijzeVanLidnummers(o.db, lidnummers))
+        b.speelwijze.insert(l.lid, l);
     return b;
 }
 
-// The document's members with their persons; a member who stops playing or resigned leaves the
-// competitions and the external competition. The file's provisional members who wait (`wachtend`) are
+// The document's members with their persons; a member who stops playing (whom the season held playing) or
+// resigns leaves the competitions and the external competition. The file's provisional members who wait (`wachtend`) are
 // not stored: they go into `u.overgeslagen`. The new members with a positive number, in the document's order.
 std::vector<const SpelerRecord*> SchrijfSpelers(const LedenOmgeving& o, const LedenDocument& d, int jaar, const std::set<int>& wachtend,
                                                 BestaandeRijen& bestaand, LedenImportUitkomst& u)
@@ -569,6 +586,10 @@ std::vector<const SpelerRecord*> SchrijfSpelers(const LedenOmgeving& o, const Le
             continue;
         }
         const bool bestond = bestaand.leden.contains(s.Lidnummer);
+        // A member stops playing where the season held him playing, or where he resigns: one it held as not
+        // playing (or resigned) keeps what is stored, as the member editor keeps it when he is stored unchanged.
+        const bool stoptIntern = bestaand.StoptIntern(s.Lidnummer, s.SpeeltIntern, s.Opgezegd);
+        const bool stoptExtern = bestaand.StoptExtern(s.Lidnummer, s.SpeeltExtern, s.Opgezegd);
         SchrijfLid(o.db, LidVan(s, jaar), bestond);
         bestaand.leden.insert(s.Lidnummer);
         if (s.Soort2Lid)
@@ -576,9 +597,9 @@ std::vector<const SpelerRecord*> SchrijfSpelers(const LedenOmgeving& o, const Le
         // A new person is added with the file's values (its start year among them).
         SchrijfPersoon(o.db, PersoonVan(s), bestaand.personen.contains(s.Spelernummer));
         bestaand.personen.insert(s.Spelernummer);
-        if (!s.SpeeltIntern || s.Opgezegd)
+        if (stoptIntern)
             VerlaatCompetities(o, s.Lidnummer, u.competities);
-        if ((!s.SpeeltExtern || s.Opgezegd) && o.ExternDeel() && HeeftLedenExt(o.db, s.Lidnummer)
+        if (stoptExtern && o.ExternDeel() && HeeftLedenExt(o.db, s.Lidnummer)
             && !bond::HeeftBordUitslagen(o.db, s.Lidnummer))
             VerwijderExternLid(o.db, s.Lidnummer);
         if (!bestond && s.Lidnummer > 0) {
@@ -593,9 +614,10 @@ std::vector<const SpelerRecord*> SchrijfSpelers(const LedenOmgeving& o, const Le
 void SchrijfTeams(const LedenOmgeving& o, const LedenDocument& d, int jaar, BestaandeRijen& bestaand, LedenImportUitkomst& u)
 {
     for (const TeamLidRecord& tl : d.teamleden) {
+        const bool stopt = bestaand.StoptIntern(tl.Lidnummer, tl.SpeeltIntern, false);
         SchrijfLid(o.db, LidVan(tl, jaar), bestaand.leden.contains(tl.Lidnummer));
         bestaand.leden.insert(tl.Lidnummer);
-        if (!tl.SpeeltIntern)
+        if (stopt)
             VerlaatCompetities(o, tl.Lidnummer, u.competities);
     }
     for (const TeamRecord& tr : d.teams)

@@ -42,6 +42,21 @@ std::vector<std::pair<int, int>> PersonenVanLidnummers(db::Database& db, const s
     return uit;
 }
 
+std::vector<LidSpeelt> SpeelwijzeVanLidnummers(db::Database& db, const std::vector<int>& leden)
+{
+    std::vector<LidSpeelt> uit;
+    if (leden.empty())
+        return uit;
+    db::Query q = db.query(QStringLiteral("SELECT LidNummer, Coalesce(SpeeltIntern, 0) <> 0, Coalesce(SpeeltExtern, 0) <> 0, "
+                                          "Coalesce(Opgezegd, 0) <> 0 FROM Leden WHERE LidNummer IN ")
+                           + db::inList(leden));
+    while (q.next()) {
+        const db::Row r = q.row();
+        uit.push_back({r.getInt(0), r.getBool(1), r.getBool(2), r.getBool(3)});
+    }
+    return uit;
+}
+
 std::vector<int> BestaandePersonen(db::Database& db, const std::vector<int>& spelers)
 {
     std::vector<int> uit;

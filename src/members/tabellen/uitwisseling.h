@@ -29,6 +29,14 @@ std::vector<db::Row> LidmaatschappenVanClubleden(db::Database& db, int jaar);
 std::vector<std::pair<int, int>> PersonenVanLidnummers(db::Database& db, const std::vector<int>& leden);
 std::vector<int> BestaandePersonen(db::Database& db, const std::vector<int>& spelers);
 std::vector<std::pair<int, QString>> PeriodeSleutels(db::Database& db, const std::vector<int>& spelers);
+// How a member of `leden` that has a row plays as stored: internally, externally, and whether he resigned.
+struct LidSpeelt {
+    int lid = 0;
+    bool intern = false;
+    bool extern_ = false;
+    bool opgezegd = false;
+};
+std::vector<LidSpeelt> SpeelwijzeVanLidnummers(db::Database& db, const std::vector<int>& leden);
 // The begin date of a period as its key is stored (and compared).
 QString PeriodeBegin(const QDate& begin);
 

@@ -204,4 +204,23 @@ QStringList Verschillen(db::Database& a, db::Database& b)
     return v;
 }
 
+// Copies every row of the database at `clubPad` (of today's schema) into the database of an older version,
+// the columns both have: the club as that version held it. The general settings row stays the older version's.
+void KopieerNaarOudeDatabase(db::Database& oud, const QString& clubPad)
+{
+    oud.exec(QStringLiteral("ATTACH DATABASE :pad AS club"), {{QStringLiteral("pad"), clubPad}});
+    for (const QString& tabel : oud.tables()) {
+        const db::TableDef* nieuw = schema::Table(tabel);
+        if (!nieuw || tabel.compare(QLatin1String("Algemeen"), Qt::CaseInsensitive) == 0)
+            continue;
+        QStringList kolommen;
+        for (const db::FieldDef& f : oud.describe(tabel).fields)
+            if (nieuw->field(f.name))
+                kolommen << f.name;
+        const QString lijst = kolommen.join(QLatin1Char(','));
+        oud.exec(QStringLiteral("INSERT INTO main.%1 (%2) SELECT %2 FROM club.%3").arg(tabel, lijst, nieuw->name));
+    }
+    oud.exec(QStringLiteral("DETACH DATABASE club"));
+}
+
 } // namespace club::test

@@ -36,6 +36,11 @@ int MaaktTabel(const QString& tabel);
 // with that version.
 void MaakOudeDatabase(db::Database& db, int versie);
 
+// Copies every row of the database at `clubPad` (of today's schema) into `oud`, a database of an older
+// version, the columns both have: the club as that version held it. Its general settings row stays
+// the older version's.
+void KopieerNaarOudeDatabase(db::Database& oud, const QString& clubPad);
+
 // The differences of the tables, their fields (name, type, length) and indexes (name, fields,
 // uniqueness) of two databases, without regard to order and case; empty when they are alike.
 QStringList Verschillen(db::Database& a, db::Database& b);

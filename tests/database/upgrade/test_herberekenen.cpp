@@ -49,25 +49,6 @@ void BouwClub(db::Database& db, const QString& pad)
     });
 }
 
-// Copies every row of the club into the database of an older version, the columns both have: the
-// club as that version held it. The general settings row stays the older version's.
-void KopieerClub(db::Database& oud, const QString& clubPad)
-{
-    oud.exec(QStringLiteral("ATTACH DATABASE :pad AS club"), {{QStringLiteral("pad"), clubPad}});
-    for (const QString& tabel : oud.tables()) {
-        const db::TableDef* nieuw = schema::Table(tabel);
-        if (!nieuw || tabel.compare(QLatin1String("Algemeen"), Qt::CaseInsensitive) == 0)
-            continue;
-        QStringList kolommen;
-        for (const db::FieldDef& f : oud.describe(tabel).fields)
-            if (nieuw->field(f.name))
-                kolommen << f.name;
-        const QString lijst = kolommen.join(QLatin1Char(','));
-        oud.exec(QStringLiteral("INSERT INTO main.%1 (%2) SELECT %2 FROM club.%3").arg(tabel, lijst, nieuw->name));
-    }
-    oud.exec(QStringLiteral("DETACH DATABASE club"));
-}
-
 } // namespace
 
 TEST(UpgradeEnHerberekening, ElkeOudeVersieHerberekentZonderMelding)
@@ -81,7 +62,7 @@ TEST(UpgradeEnHerberekening, ElkeOudeVersieHerberekentZonderMelding)
         SCOPED_TRACE(versie);
         TempDb t;
         MaakOudeDatabase(t.db, versie);
-        KopieerClub(t.db, clubPad);
+        KopieerNaarOudeDatabase(t.db, clubPad);
         if (versie >= 84)
             ASSERT_TRUE(t.db.describe(QStringLiteral("LedenGrp")).field(QStringLiteral("RatingWaardeBarrierePunten")));
 

@@ -3,6 +3,7 @@
 #include "clubbouwer.h"
 #include "lijstbestanden.h"
 #include "naimport.h"
+#include "rijkseizoen.h"
 #include "testsupport.h"
 
 #include "app/records/fields.h"
@@ -329,8 +330,10 @@ TEST(DocumentImport, EenLidDatStoptVerlaatOokDeEigenCompetitie)
         SCOPED_TRACE(std::string(doc.naam) + ", member " + std::to_string(stopt));
         Installatie bron(true), doel(true);
         bron.p.AlgemeneGegevens.ExportXML = doc.tag;
-        for (int lid = 1; lid <= 8; ++lid)
+        for (int lid = 1; lid <= 8; ++lid) {
             ZetSpeeltIntern(bron.p.db, lid, lid != stopt);
+            ZetSpeeltIntern(doel.p.db, lid, true); // here each plays, as the member dialog stores a competition's players
+        }
         const QString pad = bron.bestand(QStringLiteral("Document24.exp"));
         ASSERT_TRUE(doc.intern ? ExporteerIntern(bron.om(), pad) : ExporteerExtern(bron.om(), pad));
 
@@ -639,69 +642,6 @@ TEST(ExternImport, NummerBuitenHetSeizoenEnIngekorteNamen)
 }
 
 // ---- Documents that contradict themselves or this season -------------------------------------------
-
-// The members of a season that holds every kind of row this program writes: eight players, a resigned
-// member, a tournament player and two competition teams.
-void RijkeLeden(ClubBouwer& b)
-{
-    b.spelers(8).speler(9, QStringLiteral("Ida"), QStringLiteral("Opgezegd"), {.speeltIntern = true, .opgezegd = true});
-    b.toernooiSpeler(EersteToernooiNummer, QStringLiteral("Toon"), QStringLiteral("Toernooi"));
-    b.team(1, QStringLiteral("Team een"), EersteTeamNummer).team(2, QStringLiteral("Team twee"), EersteTeamNummer + 1);
-}
-
-// Its competitions: a Swiss competition with games, an adjourned one and one without a result, a bye, an
-// external game without an opponent, a game won by default, an own reason, the resigned member's and the
-// tournament player's games; a team competition of the two teams; and the federation competition with a club
-// team and a poule the season no longer counts, a board nobody sat at and, in the draughts edition, a
-// match of more board points than boards.
-void RijkSeizoen(ClubBouwer& b, bool dammen)
-{
-    using W = WedstrijdType;
-    TGroepgegRij z = CompetitieInstellingen(QStringLiteral("Zwitsers"));
-    z.LaatstIngevoerdeRonde = 3;
-    z.LaatstIngedeeldeRonde = 4;
-    TGroepgegRij t = CompetitieInstellingen(QStringLiteral("Teams"));
-    t.AantalBordenPerpartij = 4;
-    t.LaatstIngevoerdeRonde = 1;
-    b.competitie(1, z).competitie(1, z).competitie(2, t).competitie(2, t);
-    b.deelnemers(1, 9).deelnemer({.lidnr = EersteToernooiNummer, .groep = 1, .speelt = true, .volgnummer = 10});
-    b.deelnemer({.lidnr = EersteTeamNummer, .groep = 2, .speelt = true, .volgnummer = 1});
-    b.deelnemer({.lidnr = EersteTeamNummer + 1, .groep = 2, .speelt = true, .volgnummer = 2});
-    b.afwReden(1, 1, QStringLiteral("Vakantie"), {{QStringLiteral("Punten"), 0.5}});
-    b.partij(1, 1, 1, 1, 2, 2).partij(1, 1, 2, 3, 9, 1).partij(1, 1, 3, 4, EersteToernooiNummer, 0);
-    b.uitslag({.lidnr = 5, .ronde = 1, .soort = W::Oneven, .tegenstander = 0, .kleur = QStringLiteral("W"), .score = 0, .nr = 4});
-    b.uitslag({.lidnr = 6, .ronde = 1, .soort = W::Extern, .tegenstander = 0, .kleur = QStringLiteral("Z"), .score = 1, .nr = 5});
-    b.uitslag({.lidnr = 7, .ronde = 1, .soort = W::ReglementairGewonnen, .tegenstander = 8, .kleur = QStringLiteral("W"), .score = 2,
-               .nr = 6});
-    b.uitslag({.lidnr = 8, .ronde = 1, .soort = W::ReglementairVerloren, .tegenstander = 7, .kleur = QStringLiteral("Z"), .score = 0,
-               .nr = 6});
-    b.uitslag({.lidnr = 1, .ronde = 2, .soort = W::Partij, .tegenstander = 3, .kleur = QStringLiteral("W"), .score = 2, .nr = 1,
-               .overige = {{QStringLiteral("Afgebroken"), true}}});
-    b.uitslag({.lidnr = 3, .ronde = 2, .soort = W::Partij, .tegenstander = 1, .kleur = QStringLiteral("Z"), .score = 0, .nr = 1,
-               .overige = {{QStringLiteral("Afgebroken"), true}}});
-    b.uitslag({.lidnr = 2, .ronde = 2, .soort = W::Partij, .tegenstander = 9, .kleur = QStringLiteral("W"), .score = 0, .nr = 2,
-               .overige = {{QStringLiteral("GeenUitslag"), true}}});
-    b.uitslag({.lidnr = 9, .ronde = 2, .soort = W::Partij, .tegenstander = 2, .kleur = QStringLiteral("Z"), .score = 0, .nr = 2,
-               .overige = {{QStringLiteral("GeenUitslag"), true}}});
-    b.uitslag({.lidnr = 4, .ronde = 3, .soort = WedstrijdType(EigenRedenCode(1)), .tegenstander = 0, .kleur = QStringLiteral("W"),
-               .score = 0, .nr = 1});
-    b.indeling(1, 4, 1, 1, 2).indeling(1, 4, 2, 3, 0, W::Oneven).afwezig(4, 1, 5, EigenRedenCode(1));
-    b.partij(2, 1, 1, EersteTeamNummer, EersteTeamNummer + 1, 2);
-
-    naimport::VulBondsSeizoen(b.db(), b.jaar());
-    b.bondsLid(5, 2, 2).bondsTeam(21005, QStringLiteral("Uit poule twee"), 2);
-    b.bordUitslag({b.jaar(), 2, 1, 1, 5, 2, QStringLiteral("W"), false, false, 1700, 0});
-    b.bordUitslag({b.jaar(), 1, 1, 5, 0, 0, QStringLiteral("W"), false, false, 0, 0});
-    if (dammen) {
-        // A won game gives two points: a match of eight boards up to sixteen.
-        b.db().updateRows(QStringLiteral("Jaargeg"), {{QStringLiteral("Jaar"), b.jaar()}},
-                          {{QStringLiteral("PuntenWinstExternSpeler"), 2.0}, {QStringLiteral("PuntenRemiseExternSpeler"), 1.0}});
-        const QDate datum(b.jaar(), 11, 2);
-        b.teamWedstrijd(1, 2, 21003, 21004, datum);
-        b.teamUitslag({21003, 2, b.jaar(), 1, 21004, QStringLiteral("T"), false, false, 2, 11, datum});
-        b.teamUitslag({21004, 2, b.jaar(), 1, 21003, QStringLiteral("U"), false, false, 0, 5, datum});
-    }
-}
 
 // Everything this program writes reads through the checks, in both editions: exported, imported into an
 // installation with the same members, exported again, the same file.

@@ -674,9 +674,11 @@ TEST(Controle, InternDocument)
              d.indelingen.Voeg(Paring(1, 2, 2, 3, 0, W::Oneven));
          }, std::nullopt},
         {"an external game without an opponent", uitslag(Resultaat(3, 1, 2, int(W::Extern), 0, 1)), std::nullopt},
-        // The opponent of a game valued by team and board is too long for the fixed-column form's column.
+        // The opponent of a game valued by team and board: the fixed-column form writes it in its old numbering.
         {"an external game valued by team and board",
-         uitslag(Resultaat(3, 1, 3, int(W::Extern), club::TegenstanderVanReden(club::TeamBordRedenNr(1, 2)), 2)), std::nullopt, {}, false},
+         uitslag(Resultaat(3, 1, 3, int(W::Extern), club::TegenstanderVanReden(club::TeamBordRedenNr(1, 2)), 2)), std::nullopt},
+        // An external game is never against a member: a number there that names nobody (old data) reads as it is.
+        {"an external game against a number that names nobody", uitslag(Resultaat(3, 1, 3, int(W::Extern), -1000, 2)), std::nullopt},
         {"an own reason of the competition", uitslag(Resultaat(3, 1, 2, club::EigenRedenCode(1), 0, 0)), std::nullopt},
         {"won and lost by default, and both lost",
          uitslag(Resultaat(1, 1, 3, int(W::ReglementairGewonnen), 2, 2), Resultaat(2, 1, 3, int(W::ReglementairVerloren), 1, 0, "Z"),

@@ -3,6 +3,7 @@
 // leave the database file byte for byte as it was.
 #include "clubbouwer.h"
 #include "lijstbestanden.h"
+#include "rijkeboeken.h"
 #include "testsupport.h"
 
 #include "app/state/programma.h"
@@ -26,8 +27,6 @@ namespace {
 
 constexpr int Jaar = 2024;
 
-db::Currency Euro(qint64 centen) { return db::Currency::fromUnits(centen * db::Currency::Scale / 100); }
-
 // One installation with the season's row; `gevuld`: its members and books.
 struct Installatie {
     ScriptedUi ui;
@@ -49,51 +48,9 @@ struct Installatie {
 
     void Vul(ClubBouwer& b)
     {
-        using namespace financien;
         b.spelers(3);
-        TJaargeg& j = p.Jaargegevens;
-        j.KontributieSenioren = Euro(12350);
-        j.KontributieSeniorenDubbellid = Euro(6000);
-        j.KontributieJeugd = Euro(4500);
-        j.KontributieOverigeSpelers = Euro(1);
-        j.RekeningSenioren = 8000;
-        j.RekeningJeugd = 8010;
-        j.Valuta = 1;
-        ASSERT_TRUE(j.Write(p.db, p.sel));
-        VoegKontributieToe(p.db, 1, Jaar, 0, Euro(12350));
-        VoegKontributieToe(p.db, 2, Jaar, 2, Euro(4500));
-        b.rekening({1000, 0, 2, QStringLiteral("Kas"), Euro(-2500), false, 0, 0});
-        b.rekening({8000, 1, 0, QStringLiteral("Contributie <senioren> & co"), {}, true, 10, 2});
-        b.rekening({1300, 0, 0, QStringLiteral("Debiteuren"), {}, false, 0, 0});
-        b.rekening({4400, 1, 0, QStringLiteral("Huur"), {}, false, 0, 0});
-        b.dagboek({1, 1000, 2, QStringLiteral("Kasboek"), 1, 0, QString()});
-        b.dagboek({2, 1300, 1, QStringLiteral("Verkoop"), 1, 0, QStringLiteral("NL00BANK0123456789")});
-        b.relatie({101, 0, 1, 1, Jaar, QStringLiteral("Eerste"), QStringLiteral("Jan"), QStringLiteral("van"), QStringLiteral("j@x.nl"), 0});
-        b.relatie({102, 1, 0, 0, Jaar, QStringLiteral("Drukkerij \u00c9\u00e9n"), QString(), QString(), QString(), 4400});
-        b.boeking({1, 1, -1, 1000, QDate(2024, 9, 2), 101, Euro(12350), {}, QStringLiteral("Contributie"), 0, 3});
-        b.boeking({1, 1, 1, 8000, QDate(2024, 9, 2), 101, {}, Euro(12350), QStringLiteral("Contributie 2024"), 0, 0});
-        b.boeking({2, 1, -1, 1300, {}, 0, {}, Euro(1), QStringLiteral("Zonder datum"), 1, 0});
-        b.boeking({2, 1, 1, 8000, {}, 0, Euro(1), {}, QStringLiteral("Zonder datum"), 1, 0});
-        VoegRijToe(p.db, SeizoensTabel::Boekstuk,
-                   {{QStringLiteral("Dagboeknummer"), 1}, {QStringLiteral("Jaar"), Jaar}, {QStringLiteral("Boekstuknummer"), 1},
-                    {QStringLiteral("Invoerdatum"), QDate(2024, 9, 2)}, {QStringLiteral("TotaalBedrag"), QVariant::fromValue(Euro(12350))},
-                    {QStringLiteral("BeginBedrag"), QVariant::fromValue(Euro(0))}, {QStringLiteral("EindBedrag"), QVariant::fromValue(Euro(12350))},
-                    {QStringLiteral("Valuta"), 1}, {QStringLiteral("Afschriftnummer"), 7}});
-        VoegRijToe(p.db, SeizoensTabel::Boekstuk,
-                   {{QStringLiteral("Dagboeknummer"), 2}, {QStringLiteral("Jaar"), Jaar}, {QStringLiteral("Boekstuknummer"), 1},
-                    {QStringLiteral("TotaalBedrag"), QVariant::fromValue(Euro(-1))}, {QStringLiteral("Valuta"), 1}});
-        HerbouwRelatieTotalen(p.db, Jaar, QDate(2024, 9, 30));
-        AgendaRij a;
-        a.Jaar = Jaar;
-        a.Volgnummer = 1;
-        a.Rekeningnummer = 1000;
-        a.Invoerdatum = QDate(2024, 10, 1);
-        a.Relatienummer = 102;
-        a.TegenRekening = 4400;
-        a.TotaalBedrag = Euro(-995);
-        a.Omschrijving = QStringLiteral("Huur &#38; licht");
-        a.Frequentie = 2;
-        VoegBetalingToe(p.db, a);
+        ASSERT_NO_FATAL_FAILURE(RijkeBoeken(b));
+        EXPECT_TRUE(p.Jaargegevens.Read(p.db, p.sel, p.ClubTeamGegevens));
     }
 
     FinancieleUitwisselingOmgeving om() { return {Omgeving::Van(p), p.AlgemeneGegevens, p.Jaargegevens}; }
@@ -499,6 +456,36 @@ TEST(FinancieelUitwisseling, OudeGegevensBlijvenLeesbaar)
         EXPECT_FALSE(Importeer(i, nieuw));
         EXPECT_EQ(i.DatabaseBytes(), voor);
         EXPECT_NE(i.Melding().find("names relation 109"), std::string::npos) << i.Melding();
+    }
+}
+
+// Old data can hold a contribution of somebody who is no member of the season and the totals of a relation
+// that is none of the season; no import reads them. The export leaves them out and names them, in both forms:
+// its file reads into a new installation and into the same database, whose other rows it leaves as they were.
+TEST(FinancieelUitwisseling, OudeRijenZonderLidOfRelatieBlijvenBuitenHetBestand)
+{
+    for (const bool isTag : {true, false}) {
+        SCOPED_TRACE(isTag ? "tag" : "vast");
+        Installatie bron(true), doel(false);
+        for (Installatie* i : {&bron, &doel}) {
+            i->p.sel.HuidigeTaal = TaalEngels;
+            i->p.AlgemeneGegevens.ExportXML = isTag;
+        }
+        VoegKontributieToe(bron.p.db, 77, Jaar, 0, Euro(1000));
+        financien::VoegRijToe(bron.p.db, financien::SeizoensTabel::DebCredt,
+                              {{QStringLiteral("Relatienummer"), 188}, {QStringLiteral("Jaar"), Jaar},
+                               {QStringLiteral("Debet"), QVariant::fromValue(Euro(500))}});
+        const QByteArray bestand = Exporteer(bron);
+        ASSERT_EQ(bron.ui.messages.size(), 1u);
+        EXPECT_EQ(bron.ui.messages[0].first, MessageKind::Information);
+        EXPECT_EQ(bron.ui.messages[0].second.toStdString(),
+                  "These rows are not in the file: they belong to no member or relation of the season.\n"
+                  "contribution of member number 77\ntotals of relation 188");
+        ASSERT_TRUE(Importeer(doel, bestand)) << doel.Melding();
+        EXPECT_EQ(Exporteer(doel).toStdString(), bestand.toStdString());
+        bron.ui.messages.clear();
+        ASSERT_TRUE(Importeer(bron, bestand)) << bron.Melding();
+        EXPECT_TRUE(financien::LeesRegel(bron.p.db, Jaar, 1, 1, 1).has_value());
     }
 }
 

@@ -358,6 +358,36 @@ TEST(LedenImport, OudeGegevensDieHetBestandLaatZoalsZeWarenWordenGelezen)
     EXPECT_FALSE(LidBestaat(elders.db, 1));
 }
 
+// A member whom the season holds as not playing internally, or as cancelled, but who still has his rows in a
+// competition and in the federation competition (old data can hold them): the import of the season's own
+// member document leaves them as they were, with results or without; he did not play as stored, so he does
+// not stop. A member the file makes stop leaves his competition (StoppendeLedenEnVoorlopigeLeden).
+TEST(LedenImport, WieAlsOpgeslagenNietSpeeldeStoptNiet)
+{
+    for (const bool tag : {true, false}) {
+        SCOPED_TRACE(tag);
+        Installatie hier;
+        ClubBouwer b(hier.db, Jaar);
+        b.seizoen();
+        b.speler(1, QStringLiteral("Ad"), QStringLiteral("Niet-intern"));
+        b.speler(2, QStringLiteral("Bo"), QStringLiteral("Opgezegd"),
+                 {.lidnr = 2, .speeltIntern = true, .speeltExtern = true, .opgezegd = true});
+        b.speler(3, QStringLiteral("Cor"), QStringLiteral("Speler"), {.lidnr = 3, .speeltIntern = true});
+        b.deelnemers(1, 3);
+        b.partij(1, 1, 1, 1, 3, 2);
+        b.bondsLid(2, 1, 1);
+        const LedenImportUitkomst u = ImporteerLeden(hier.Omgeving(tag), ExporteerLeden(hier.Omgeving(tag), Jaar, false), Jaar);
+        ASSERT_TRUE(u.Geslaagd()) << ImportMelding(u, [](tekst::Bericht b) { return QString::number(b.VolgNr()); }).toStdString();
+        for (const int lid : {1, 2, 3}) {
+            const std::optional<db::Row> r = ZoekDeelnemerRij(hier.db, lid, 1);
+            ASSERT_TRUE(r) << lid;
+            EXPECT_TRUE(r->getBool(u"Speelt")) << lid;
+        }
+        EXPECT_TRUE(HeeftLedenExt(hier.db, 2));
+        EXPECT_TRUE(u.competities.empty());
+    }
+}
+
 // Every exchange file the export tests keep as their golden copy, with a member document at its head
 // (both forms of the member, financial and external files), passes the member checks into an empty
 // installation, where it finds nothing of its own: no check refuses what the program's export wrote.

@@ -198,7 +198,11 @@ private:
             const Rij& r = d_.uitslagen.rijen[i];
             if (!Telt(d_.uitslagen, s, i))
                 continue;
-            if (std::optional<LeesFout> f = Gemeenschappelijk(d_.uitslagen, s, i, {"Lidnummer", "LidnummerTegenstander"}, "Ronde"))
+            // An external game is never against a member of the season: its opponent is none, or a team/board
+            // reason (old data can hold another number there, which names nobody either).
+            const bool extern_ = GetalIn(r, s.Plek("WedstrijdType")) == int(WedstrijdType::Extern);
+            if (std::optional<LeesFout> f = extern_ ? Gemeenschappelijk(d_.uitslagen, s, i, {"Lidnummer"}, "Ronde")
+                                                    : Gemeenschappelijk(d_.uitslagen, s, i, {"Lidnummer", "LidnummerTegenstander"}, "Ronde"))
                 return f;
             if (IsLidnummer(GetalIn(r, tegenK)) && GetalIn(r, tegenK) == GetalIn(r, lidK))
                 return plek_.Fout(LeesReden::TegenZichzelf, d_.uitslagen, s, i, tegenK);

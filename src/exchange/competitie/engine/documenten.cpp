@@ -1,5 +1,6 @@
 #include "documenten.h"
 
+#include "competition/woorden/competitiecodes.h"
 #include "exchange/engine/conventies.h"
 #include "exchange/engine/leesfout.h"
 #include "exchange/engine/tagdocument.h"
@@ -873,15 +874,57 @@ QStringList SchrijfInternTag(const InternDocument& d, const QStringList& leden)
     return leden + w.Regels();
 }
 
+namespace {
+
+// The fixed-column form's opponent columns hold five positions. An external game's opponent and an external
+// pairing line's players that are a team/board reason, stored negated from -10001 down (competition/woorden),
+// are written in the old program's numbering of those reasons (-1001 to -9999), and read back so, as the
+// conversion of an old database takes them: an external game is never against a member.
+bool IsExternRij(const Rij& r, const Sectie& s)
+{
+    return r[size_t(s.Index(QStringLiteral("WedstrijdType")))].toInt() == int(WedstrijdType::Extern);
+}
+
+Sectierijen MetOudeTeamBordNummers(const Sectierijen& rijen, const Sectie& s, std::initializer_list<const char*> kolommen)
+{
+    Sectierijen uit = rijen;
+    for (Rij& r : uit.rijen)
+        if (IsExternRij(r, s))
+            for (const char* kolom : kolommen) {
+                QVariant& w = r[s.Plek(kolom)];
+                if (!w.isValid() || !IsTeamBordTegenstander(w.toInt()))
+                    continue;
+                const int oud = TegenstanderVanReden(OudeTeamBordRedenNr(RedenNrVanTegenstander(w.toInt())));
+                if (IsOudeTeamBordTegenstander(oud))
+                    w = oud;
+            }
+    return uit;
+}
+
+void VanOudeTeamBordNummers(Rij& r, const Sectie& s, std::initializer_list<const char*> kolommen)
+{
+    if (!IsExternRij(r, s))
+        return;
+    for (const char* kolom : kolommen) {
+        QVariant& w = r[s.Plek(kolom)];
+        if (w.isValid() && IsOudeTeamBordTegenstander(w.toInt()))
+            w = TegenstanderVanReden(TeamBordRedenNrVanOud(RedenNrVanTegenstander(w.toInt())));
+    }
+}
+
+} // namespace
+
 std::variant<QStringList, TeLangeWaarde> SchrijfInternVast(const InternDocument& d)
 {
+    const Sectierijen uitslagen = MetOudeTeamBordNummers(d.uitslagen, UitslagSectie(), {"LidnummerTegenstander"});
+    const Sectierijen indelingen = MetOudeTeamBordNummers(d.indelingen, IndelingSectie(), {"LidNummerWitSpeler", "LidNummerZwartSpeler"});
     VastSchrijver w;
     w.Regel(uw::VasteKop(uw::Soort::Intern, d.jaar, std::nullopt));
     w.Regel(SeizoenSectie().commentaar);
     std::optional<TeLangeWaarde> f = w.Eén(SeizoenSectie(), d.seizoen);
     for (const auto& [s, r] : {std::pair{&DeelnemerSectie(), &d.deelnemers}, {&CompetitieSectie(), &d.competities},
-                               {&RondeSectie(), &d.ronden}, {&UitslagSectie(), &d.uitslagen},
-                               {&IndelingSectie(), &d.indelingen}, {&ItemSectie(), &d.items},
+                               {&RondeSectie(), &d.ronden}, {&UitslagSectie(), &uitslagen},
+                               {&IndelingSectie(), &indelingen}, {&ItemSectie(), &d.items},
                                {&RedenSectie(), &d.redenen}, {&AfwezigSectie(), &d.afwezig}})
         if (!f)
             f = w.Rijen(*s, *r);
@@ -966,8 +1009,11 @@ InternDocument LeesInternVast(const QString& tekst)
         const size_t bord = size_t(s.Index(QStringLiteral("BordPunten")));
         if (!rij[bord].isValid())
             rij[bord] = rij[size_t(s.Index(QStringLiteral("Score")))].toInt() / 2.0;
+        VanOudeTeamBordNummers(rij, s, {"LidnummerTegenstander"});
     });
-    l.Rijen(IndelingSectie(), d.indelingen);
+    l.Rijen(IndelingSectie(), d.indelingen, [](Rij& rij, const std::vector<bool>&) {
+        VanOudeTeamBordNummers(rij, IndelingSectie(), {"LidNummerWitSpeler", "LidNummerZwartSpeler"});
+    });
     l.Rijen(ItemSectie(), d.items);
     l.Rijen(RedenSectie(), d.redenen);
     if (d.versie >= 521)

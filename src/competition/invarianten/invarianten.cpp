@@ -156,19 +156,31 @@ QString DeelnemerGeenLid()
         + LedenTabel(L("l")) + L(" Where l.LidNummer = d.LidNummer And l.Jaar = d.Jaar)");
 }
 
-// A member stands on one line of a round's pairing (one external line beside it where both are allowed).
+// A member stands on one line of a round's pairing (one external line beside it where both are allowed). The
+// members who may stand on two lines of a round are found in the indexes of the white and black players alone:
+// white on two lines or black on two (over every season those indexes hold), or white on a line of the season and
+// black on one of its round (the same line too); only their rounds' lines are counted, each side of a line that
+// names him once. The indexes hold their columns without case: the comparisons name that collation, which changes
+// nothing for the numbers of a member, competition and round.
 QString TweemaalIngedeeld()
 {
     const QString extern_ = Code(WedstrijdType::Extern);
+    const auto tweemaal = [](const QString& kolom) {
+        return L("Select ") + kolom + L(" As Lid, Groep, Ronde From Indeling Where ") + IsLid(kolom) + L(" Group By ") + kolom
+            + L(" Collate NoCase, Groep Collate NoCase, Ronde Collate NoCase Having Count(*) > 1");
+    };
+    const QString kruis = L("Select w.LidNummerWitSpeler, w.Groep, w.Ronde From Indeling w Where w.Jaar = :Jaar And ")
+        + IsLid(L("w.LidNummerWitSpeler"))
+        + L(" And Exists (Select 1 From Indeling z Where z.LidNummerZwartSpeler = w.LidNummerWitSpeler Collate NoCase "
+            "And z.Groep = w.Groep Collate NoCase And z.Ronde = w.Ronde Collate NoCase)");
     return L("Select x.Groep, x.Ronde, x.Lid, x.Extern, ") + Naam(L("x.Lid")) + L(", x.Ronde, ") + Competitie(L("x"))
         + L(", (Select Group_Concat(") + IndelingBron(L("i")) + L(", ';') From Indeling i Where i.Jaar = x.Jaar And i.Groep = x.Groep "
                                                                  "And i.Ronde = x.Ronde And x.Lid In (i.LidNummerWitSpeler, i.LidNummerZwartSpeler)) As Regelbron ")
-        + L("From (Select Jaar, Groep, Ronde, Lid, Extern From (")
-        + L("Select Jaar, Groep, Ronde, LidNummerWitSpeler As Lid, WedstrijdType = ") + extern_
-        + L(" As Extern From Indeling Where Jaar = :Jaar Union All ")
-        + L("Select Jaar, Groep, Ronde, LidNummerZwartSpeler, WedstrijdType = ") + extern_
-        + L(" From Indeling Where Jaar = :Jaar) Where ") + IsLid(L("Lid"))
-        + L(" Group By Groep, Ronde, Lid, Extern Having Count(*) > 1) x");
+        + L("From (Select :Jaar As Jaar, k.Groep, k.Ronde, k.Lid, i.WedstrijdType = ") + extern_ + L(" As Extern From (")
+        + tweemaal(L("LidNummerWitSpeler")) + L(" Union ") + tweemaal(L("LidNummerZwartSpeler")) + L(" Union ") + kruis
+        + L(") k Cross Join Indeling i On i.Jaar = :Jaar And i.Groep = k.Groep And i.Ronde = k.Ronde "
+            "And k.Lid In (i.LidNummerWitSpeler, i.LidNummerZwartSpeler) Group By k.Groep, k.Ronde, k.Lid, Extern "
+            "Having Sum((i.LidNummerWitSpeler Is k.Lid) + (i.LidNummerZwartSpeler Is k.Lid)) > 1) x");
 }
 
 // Where a round has both a pairing and results, they agree: a member paired for a game played that game
@@ -199,15 +211,22 @@ QString RondeBuitenMaximum()
         + L("Coalesce((Select Group_Concat(") + AfwezigBron(L("a")) + L(", ';') From AfwRonden a Where a.Jaar = x.Jaar "
                                                                      "And a.Groep = x.Groep And a.Ronde = x.Ronde), '')");
     // Each table's rows held against their competition's maximum as they are read: only the rounds beyond it are
-    // gathered.
+    // gathered. The results and the pairing lines are sought from the season's competitions by round: the results
+    // in their round index (whose collation the comparisons name; for the integers of a round it changes nothing),
+    // the pairing lines in their key; the few announced absences are read whole.
     const auto buiten = [](const char* tabel) {
         return L("Select r.Groep, r.Ronde From ") + L(tabel) + L(" r, Groepgeg g Where g.Jaar = :Jaar And g.Groep = r.Groep "
                                                                  "And r.Jaar = :Jaar And (r.Ronde < 1 Or (g.MaxAantalRonden > 0 "
                                                                  "And r.Ronde > g.MaxAantalRonden))");
     };
+    const auto perRonde = [](const char* tabel, const char* collatie) {
+        return L("Select r.Groep, r.Ronde From Groepgeg g Cross Join ") + L(tabel) + L(" r Where g.Jaar = :Jaar And r.Groep = g.Groep "
+                                                                                    "And r.Jaar = :Jaar And (r.Ronde < 1")
+            + L(collatie) + L(" Or (g.MaxAantalRonden > 0 And r.Ronde > g.MaxAantalRonden") + L(collatie) + L("))");
+    };
     return L("Select x.Groep, x.Ronde, ") + Competitie(L("x")) + L(", x.Ronde, x.Maximum, ") + bron + L(" As Regelbron ")
-        + L("From (Select :Jaar As Jaar, c.Groep, c.Ronde, g.MaxAantalRonden As Maximum From (") + buiten("RndUitsl") + L(" Union ")
-        + buiten("Indeling") + L(" Union ") + buiten("AfwRonden")
+        + L("From (Select :Jaar As Jaar, c.Groep, c.Ronde, g.MaxAantalRonden As Maximum From (") + perRonde("RndUitsl", " Collate NoCase")
+        + L(" Union ") + perRonde("Indeling", "") + L(" Union ") + buiten("AfwRonden")
         + L(") c Join Groepgeg g On g.Jaar = :Jaar And g.Groep = c.Groep) x");
 }
 

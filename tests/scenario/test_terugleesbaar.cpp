@@ -20,6 +20,8 @@
 #include "exchange/financieel/financieeluitwisseling.h"
 #include "exchange/members/ledenuitwisseling.h"
 #include "program/shell/opdrachtregel.h"
+#include "tekst/competitiedocumenten.h"
+#include "tekst/exchange.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -28,20 +30,25 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <vector>
 
 using namespace club;
 using namespace club::test;
 
 namespace {
 
-// The user who says yes to every question the imports ask (to import, to make the season, to take the list
-// layouts along): each is kept.
+// The user who says yes to the questions the imports ask (to import, to make the season, to take the list
+// layouts along): each is kept. Any other question fails the test.
 class JaUi : public ScriptedUi {
 public:
+    std::vector<QString> verwacht; // the texts of the questions expected, up to their first argument
+
     Answer question(MessageKind kind, const QString& text, Buttons) override
     {
         questions.push_back(text);
         questionKinds.push_back(kind);
+        if (std::none_of(verwacht.begin(), verwacht.end(), [&](const QString& v) { return text.startsWith(v); }))
+            ADD_FAILURE() << "a question no import asks: " << text.toStdString();
         return Answer::Yes;
     }
     std::string Laatste() const
@@ -75,6 +82,10 @@ struct Installatie {
         p.AlgemeneGegevens.Financieleregistratie = false;
         p.sel.HuidigJaar = jaar;
         p.sel.HuidigeTaal = TaalNederlands;
+        for (const tekst::Bericht& b : {tekst::Hoofdvenster::VraagImportLeden, tekst::Hoofdvenster::VraagImportIntern,
+                                        tekst::Hoofdvenster::VraagImportExtern, tekst::Hoofdvenster::VraagImportFinancieel,
+                                        tekst::Hoofdvenster::VraagSeizoenAanmaken, tekst::ImportIntern::LijstenVraag})
+            ui.verwacht.push_back(p.Bericht(b).section(QLatin1Char('%'), 0, 0));
         Laad();
     }
 

@@ -1,8 +1,9 @@
 // The pictures of a dialog's buttons against what the buttons do: one picture for one meaning in every
 // dialog, read from the button's caption or hint in the language shown. Saving is a diskette, helping the
-// program's help picture, and leaving without storing one closing cross whether the button says cancel
-// ("Annuleer") or close ("Sluit af", an add dialog's way out): a dialog that shows Cancel on the tick or
-// on the style's red cancel sign, or "Save and close" on the cross, is caught.
+// program's help picture, printing the list the printer, its JPG pictures the picture of hills, and
+// leaving without storing one closing cross whether the button says cancel ("Annuleer") or close ("Sluit
+// af", an add dialog's way out): a dialog that shows Cancel on the tick or on the style's red cancel sign,
+// "Save and close" on the cross, or any of them in words alone, is caught.
 #pragma once
 
 #include "app/ui/kit/knopiconen.h"
@@ -32,7 +33,8 @@ struct KnopFout {
 // in order of precedence: the caption and the hint are read together, without their "&" marks and in lower
 // case, Dutch and English, and the first meaning either says wins. So "Sla printlijst op als JPG" makes
 // pictures, not a save, and a caption "Sluit af" whose hint says "Sla de wijzigingen op en sluit af" saves.
-// A button with a caption and no picture says what it does in words and is left alone.
+// A button that says one of them shows its picture, also beside a caption: the same command looks the same
+// in a row of pictures and in a row of captions.
 struct KnopBetekenis {
     const char* naam;
     const char* patroon;
@@ -44,7 +46,7 @@ inline const std::vector<KnopBetekenis>& KnopBetekenissen()
     static const std::vector<KnopBetekenis> b{
         {"help", R"(^help$)", "help"},
         {"jpg", R"(\bjpg\b)", "jpg"},
-        {"print", R"(^print (lijst|the list)$)", "print"},
+        {"print", R"(^print( lijst| list| the list)?$)", "print"},
         {"save", R"(^(sla .*op|opslaan|bewaar|save|store)\b)", "save"},
         {"cancel", R"(^(annuleer|annuleren|cancel|sluit af zonder op te slaan|close without saving)$)", "cross"},
         {"close", R"(^(sluit af|sluit scherm|sluiten|close)\b)", "cross"},
@@ -102,8 +104,7 @@ inline std::vector<KnopFout> KnopBeeldFouten(const QDialog& d)
         if (qEnvironmentVariableIsSet("TM_KNOPPEN"))
             std::printf("KNOP %s %s [%s] [%s] %s -> %s\n", qPrintable(d.windowTitle()), qPrintable(k->objectName()),
                         qPrintable(k->text()), qPrintable(k->toolTip()), qPrintable(beeld), b ? b->naam : "-");
-        const bool inWoorden = beeld == QLatin1String("no picture") && !k->text().isEmpty();
-        if (b && !inWoorden && beeld != QString::fromLatin1(b->beeld))
+        if (b && beeld != QString::fromLatin1(b->beeld))
             fouten.push_back({k->objectName(), QString::fromLatin1(b->naam) + QStringLiteral(": ") + k->text() + QLatin1Char('/') + k->toolTip(), beeld});
     }
     return fouten;

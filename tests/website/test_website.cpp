@@ -238,6 +238,39 @@ TEST_F(WebsiteSeizoen, TheStandingsLinkEveryNameToItsPlayerPage)
     EXPECT_EQ(Adressen(index), (QStringList{QStringLiteral("C%1Menu.htm").arg(Keizer), stand->naam}));
 }
 
+// In either language a player's page is titled with the words of the menus ("Round overview" in English,
+// not "Roundoverview"), and the cross table's grey diagonal says "X" where the player earned nothing
+// without an opponent, as the screen and the text file do.
+TEST_F(WebsiteSeizoen, PageTitlesSayTheMenusWordsAndTheCrossTableMarksItsDiagonal)
+{
+    Programma& p = s->p;
+    p.AlgemeneGegevens.HTMLCharsetUTF8 = true;
+    const int taal = p.sel.HuidigeTaal;
+    for (const auto& [code, titel] : {std::pair{TaalNederlands, "Rondeoverzicht - "}, std::pair{TaalEngels, "Round overview - "}}) {
+        SCOPED_TRACE(titel);
+        p.sel.HuidigeTaal = code;
+        const website::Site site = Site(Zwitsers);
+        int spelers = 0;
+        for (const website::Pagina& pagina : site.paginas)
+            if (pagina.soort == website::PaginaSoort::Speler) {
+                ++spelers;
+                EXPECT_TRUE(QString::fromUtf8(pagina.inhoud).contains(QStringLiteral("<title>") + QString::fromUtf8(titel)))
+                    << pagina.naam.toStdString();
+            }
+        EXPECT_GT(spelers, 5);
+        const auto kruis = std::find_if(site.paginas.begin(), site.paginas.end(),
+                                        [](const website::Pagina& pagina) { return pagina.soort == website::PaginaSoort::Kruistabel; });
+        ASSERT_NE(kruis, site.paginas.end());
+        static const QRegularExpression diagonaal(QStringLiteral("background-color: Gray;[^>]*>([^<]*)</td>"));
+        QStringList cellen;
+        for (auto it = diagonaal.globalMatch(QString::fromUtf8(kruis->inhoud)); it.hasNext();)
+            cellen << it.next().captured(1);
+        EXPECT_TRUE(cellen.contains(QStringLiteral("X"))) << cellen.join(QLatin1Char('|')).toStdString();
+        EXPECT_FALSE(cellen.contains(QStringLiteral("&nbsp;"))) << cellen.join(QLatin1Char('|')).toStdString();
+    }
+    p.sel.HuidigeTaal = taal;
+}
+
 TEST_F(WebsiteSeizoen, TheStoredPairingOfTheNextRoundIsAPageOfTheMenu)
 {
     Programma& p = s->p;

@@ -1,8 +1,12 @@
 // The fixed-width text file of a list: every cell cut and filled to its column's width, so that the
-// columns line up in any monospaced font.
+// columns line up in any monospaced font. A column is at least as wide as its heading: a heading is
+// never cut.
 #include "listwriters.h"
 
 #include "platform/controlchars.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace club::listkit {
 
@@ -58,15 +62,35 @@ QString fitCell(QStringView text, int width, Alignment align)
 
 namespace {
 
-QString lineOf(const ListDescription& list, auto&& textOf)
+// A text as the file writes it: a blank kept for HTML is a blank here, and a control character goes
+// before the cell is padded, so the columns still line up.
+QString asTextCell(const QString& text)
+{
+    return withoutControls(text).replace(QChar(0x00A0), QLatin1Char(' '));
+}
+
+// The width each column takes in the file: its own, widened to its heading's (a column of width below
+// 1 stays out).
+std::vector<int> textWidths(const ListDescription& list)
+{
+    std::vector<int> widths;
+    widths.reserve(list.columns.size());
+    for (const Column& col : list.columns) {
+        // Blanks after the heading may be cut; what it shows may not.
+        QString heading = asTextCell(col.heading);
+        while (!heading.isEmpty() && heading.back().isSpace())
+            heading.chop(1);
+        const int needed = int(heading.toUcs4().size());
+        widths.push_back(col.width < 1 ? 0 : std::max(col.width, needed));
+    }
+    return widths;
+}
+
+QString lineOf(const ListDescription& list, const std::vector<int>& widths, auto&& textOf)
 {
     QString line;
     for (size_t k = 0; k < list.columns.size(); ++k) {
-        const Column& col = list.columns[k];
-        // A blank kept for HTML is a blank here; a control character goes before the cell is padded,
-        // so the columns still line up.
-        line += fitCell(withoutControls(QString(textOf(int(k)))).replace(QChar(0x00A0), QLatin1Char(' ')), col.width,
-                        col.align);
+        line += fitCell(asTextCell(QString(textOf(int(k)))), widths[k], list.columns[k].align);
         line += QLatin1Char(' ');
     }
     return line;
@@ -89,7 +113,8 @@ QStringList textLines(const ListDescription& all)
     lines += list.textBeforeColumnHeadings;
     const int n = list.rowCount();
     const bool subgroups = !list.subgroupWord.isEmpty();
-    const QString headings = lineOf(list, [&](int k) { return list.columns[size_t(k)].heading; });
+    const std::vector<int> widths = textWidths(list);
+    const QString headings = lineOf(list, widths, [&](int k) { return list.columns[size_t(k)].heading; });
     auto subgroupLine = [&](int r) { return list.subgroupWord + QLatin1Char(' ') + list.rows->subgroup(r); };
     if (subgroups && n > 0)
         lines += subgroupLine(0);
@@ -102,7 +127,7 @@ QStringList textLines(const ListDescription& all)
             lines += subgroupLine(r);
             lines += headings;
         }
-        lines += lineOf(list, [&](int k) { return list.rows->cell(r, k, Output::Text); });
+        lines += lineOf(list, widths, [&](int k) { return list.rows->cell(r, k, Output::Text); });
     }
     lines += QString();
     return lines;

@@ -274,8 +274,9 @@ QByteArray KruistabelHtml(const Kruistabel& t, const std::vector<TabelSpeler>& s
                 tekst[tekst.size() - 2] = QChar(0x00A0);
             HtmlCell& c = cellen.emplace_back();
             if (i == j) {
+                // The grey cell says "X" as the screen and the text file do when it holds no points.
                 if (tekst.trimmed() == QLatin1String("X"))
-                    tekst.clear();
+                    tekst = QStringLiteral("X");
                 c = Cel(tekst, Alignment::Centre);
                 c.background = QStringLiteral("Gray");
                 c.width = w;

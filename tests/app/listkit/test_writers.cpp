@@ -73,18 +73,42 @@ TEST(ListkitTextList, OwnHeadingLinesAndExtraLines)
     EXPECT_EQ(lines.mid(0, 3), (QStringList{"Ranglijst", "Competitie A", "Ronde 3"}));
     EXPECT_EQ(lines[3], "");
     EXPECT_EQ(lines[4], "Groep A");
-    EXPECT_EQ(lines[5], " Nr Naam      Mid   Punte ");
+    EXPECT_EQ(lines[5], " Nr Naam      Mid   Punten ");
     EXPECT_EQ(lines[6], "");
-    EXPECT_EQ(lines[7], "  1 Jansen &  abc    12.5 ");
+    EXPECT_EQ(lines[7], "  1 Jansen &  abc     12.5 ");
     EXPECT_EQ(lines.back(), "");
 }
 
 TEST(ListkitTextList, EveryRowLineHasTheSameWidth)
 {
     const QStringList lines = textLines(smallList());
-    // Heading line and the four rows: 3+1 + 8+1 + 6+1 + 5+1 characters.
+    // Heading line and the four rows: 3+1 + 8+1 + 6+1 + 6+1 characters (the points column of width 5
+    // as wide as its heading).
     for (int i = 3; i < 8; ++i)
-        EXPECT_EQ(lines[i].size(), 26) << lines[i].toStdString();
+        EXPECT_EQ(lines[i].size(), 27) << lines[i].toStdString();
+}
+
+// A heading is never cut: a column narrower than its heading takes the heading's width in characters
+// (blanks after it do not count), its cells are cut to that width, and a hidden column stays out
+// whatever its heading.
+TEST(ListkitTextList, ColumnsAsWideAsTheirHeadings)
+{
+    ListDescription list;
+    const QString clef = QString::fromUtf8("𝄞");
+    list.columns = {
+        {QStringLiteral("First name"), 9, Alignment::Left},
+        {QStringLiteral("Pts   "), 3, Alignment::Right},
+        {QStringLiteral("Hidden"), 0, Alignment::Left},
+        {clef + clef, 1, Alignment::Left},
+    };
+    auto rows = std::make_shared<TableRows>();
+    rows->add({"Anne-Marie-Louise", "2.5", "x", clef + "abc"});
+    list.rows = rows;
+    list.title = QStringLiteral("Cross table");
+    const QStringList lines = textLines(list);
+    ASSERT_EQ(lines.size(), 5);
+    EXPECT_EQ(lines[2], QStringLiteral("First name Pts  ") + clef + clef + QLatin1Char(' '));
+    EXPECT_EQ(lines[3], QStringLiteral("Anne-Marie 2.5  ") + clef + QStringLiteral("a "));
 }
 
 // A list whose row source answers per output, to see which texts each writer asks for.

@@ -292,6 +292,8 @@ void HelpVenster::LeesTeksten(const QString& HelpBestand)
 {
     LeesObjectTekst(p_, tekst::Helpvenster::plaats, this);
     formTitel_ = windowTitle();
+    // A keyword of the other language finds nothing in this one's index: the index starts whole.
+    zoek_->clear();
     if (!onderwerp_.isEmpty()) {
         ToonPagina(HelpBestand, onderwerp_);
         browser_->clearHistory();

@@ -220,6 +220,9 @@ void TIndelenForm::BouwKeuzes(QVBoxLayout* hoofd)
         uitvoer_.push_back(Knop(this, u.nr, QLatin1String(u.tekst)));
         uitvoer->addWidget(uitvoer_.back());
     }
+    // Print and JPG show the pictures every list's print and JPG buttons show.
+    uitvoer_[2]->setIcon(PrintIcoon());
+    uitvoer_[3]->setIcon(JpgIcoon());
     uitvoer->addStretch();
     kop->addLayout(uitvoer, 2, 0, 1, 9);
     kop->setColumnStretch(5, 1);
@@ -298,10 +301,9 @@ void TIndelenForm::BouwOpdrachten(QVBoxLayout* hoofd)
     panelen->addLayout(indelen);
     panelen->addStretch();
     auto* sluiten = new QVBoxLayout;
-    slaOp_ = Knop(this, 1, QStringLiteral("Sla op en sluit af"));
-    annuleer_ = Knop(this, 3, QStringLiteral("Annuleer"));
-    help_ = Knop(this, 2, QStringLiteral("Help"));
-    help_->setIcon(HelpIcoon());
+    slaOp_ = Knop(this, 1, QStyle::SP_DialogSaveButton, QStringLiteral("Sla op en sluit af"));
+    annuleer_ = Knop(this, 3, QStyle::SP_DialogCancelButton, QStringLiteral("Annuleer"));
+    help_ = Knop(this, 2, QStyle::SP_DialogHelpButton, QStringLiteral("Help"));
     sluiten->addWidget(slaOp_);
     sluiten->addWidget(annuleer_);
     sluiten->addWidget(help_);

@@ -77,7 +77,7 @@ TIntSpelergegevensForm::TIntSpelergegevensForm(Programma& p, Diensten& d, int li
     v->addLayout(raster);
     auto* onder = new QHBoxLayout;
     onder->addStretch(1);
-    QPushButton* sluit = Knop(this, 1, QStringLiteral("Sluit af"));
+    QPushButton* sluit = Knop(this, 1, QStyle::SP_DialogCloseButton, QStringLiteral("Sluit af"));
     sluit->setDefault(true);
     onder->addWidget(sluit);
     v->addLayout(onder);
@@ -111,8 +111,8 @@ TToevoegenAanGroepForm::TToevoegenAanGroepForm(Programma& p, Diensten& d, QWidge
     setObjectName(QStringLiteral("ToevoegenAanGroepForm"));
     auto* v = new QVBoxLayout(this);
     auto* boven = new QHBoxLayout;
-    sluitKnop = Knop(this, 1, QStringLiteral("Sluit af"));
-    helpKnop = Knop(this, 2, QStringLiteral("Help"));
+    sluitKnop = Knop(this, 1, QStyle::SP_DialogCloseButton, QStringLiteral("Sluit af"));
+    helpKnop = Knop(this, 2, QStyle::SP_DialogHelpButton, QStringLiteral("Help"));
     voegToeKnop = Knop(this, 3, QStringLiteral("Voeg toe"));
     nieuwLidKnop = Knop(this, 4, QStringLiteral("Nieuw lid"));
     tekstKnop = Knop(this, 5, QStringLiteral("Tekst"));
@@ -166,7 +166,6 @@ TToevoegenAanGroepForm::TToevoegenAanGroepForm(Programma& p, Diensten& d, QWidge
         d_, NieuweDeelnemerVoor(c.Soortcompetitie == SoortCompetitie::Clubcompetitie, IsTeamCompetitie(c))));
 
     connect(sluitKnop, &QPushButton::clicked, this, &TToevoegenAanGroepForm::Sluit);
-    helpKnop->setIcon(HelpIcoon());
     HelpBij(helpKnop, d_, HelpOnderwerp::DeelnemersToevoegen);
     connect(voegToeKnop, &QPushButton::clicked, this, &TToevoegenAanGroepForm::VoegToe);
     connect(nieuwLidKnop, &QPushButton::clicked, this, &TToevoegenAanGroepForm::NieuwLid);
@@ -352,9 +351,9 @@ TCopyRatingForm::TCopyRatingForm(Programma& p, Diensten& d, QWidget* parent) : Q
     v->addWidget(groep2);
 
     auto* onder = new QHBoxLayout;
-    helpKnop = Knop(this, 2, QStringLiteral("Help"));
+    helpKnop = Knop(this, 2, QStyle::SP_DialogHelpButton, QStringLiteral("Help"));
     kopieerKnop = Knop(this, 1, QStringLiteral("Kopieer"));
-    annuleerKnop = Knop(this, 3, QStringLiteral("Annuleer"));
+    annuleerKnop = Knop(this, 3, QStyle::SP_DialogCancelButton, QStringLiteral("Annuleer"));
     kopieerKnop->setDefault(true);
     onder->addWidget(helpKnop);
     onder->addStretch(1);
@@ -371,7 +370,6 @@ TCopyRatingForm::TCopyRatingForm(Programma& p, Diensten& d, QWidget* parent) : Q
     bronKeuze->setItemIndex(int(RatingBron::Actueel));
 
     connect(kopieerKnop, &QPushButton::clicked, this, &TCopyRatingForm::Kopieer);
-    helpKnop->setIcon(HelpIcoon());
     HelpBij(helpKnop, d_, HelpOnderwerp::RatingKopieren);
     connect(annuleerKnop, &QPushButton::clicked, this, &QDialog::reject);
     connect(vorigeVanKnop, &QPushButton::clicked, this, [this] { ZetVan(van_ - 1); });

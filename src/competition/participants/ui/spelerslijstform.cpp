@@ -57,8 +57,8 @@ TIntSpelerWijzigenForm::TIntSpelerWijzigenForm(Programma& p, Diensten& d, QWidge
                    | Qt::WindowCloseButtonHint);
     auto* v = new QVBoxLayout(this);
     auto* boven = new QHBoxLayout;
-    sluitKnop = Knop(this, 1, QStringLiteral("Sluit af"));
-    helpKnop = Knop(this, 2, QStringLiteral("Help"));
+    sluitKnop = Knop(this, 1, QStyle::SP_DialogCloseButton, QStringLiteral("Sluit af"));
+    helpKnop = Knop(this, 2, QStyle::SP_DialogHelpButton, QStringLiteral("Help"));
     wijzigKnop = Knop(this, 3, QStringLiteral("Wijzig"));
     wijzigTeamKnop = Knop(this, 14, QStringLiteral("Wijzig"));
     voegToeKnop = Knop(this, 4, QStringLiteral("Voeg toe"));
@@ -69,7 +69,9 @@ TIntSpelerWijzigenForm::TIntSpelerWijzigenForm(Programma& p, Diensten& d, QWidge
     tekstKnop = Knop(this, 6, QStringLiteral("Tekst"));
     htmlKnop = Knop(this, 7, QStringLiteral("HTML"));
     printKnop = Knop(this, 8, QStringLiteral("Print"));
+    printKnop->setIcon(PrintIcoon());
     jpgKnop = Knop(this, 9, QStringLiteral("JPG"));
+    jpgKnop->setIcon(JpgIcoon());
     auto* knoppen = new QHBoxLayout;
     for (QPushButton* k : {sluitKnop, helpKnop, wijzigKnop, wijzigTeamKnop, voegToeKnop, voegTeamToeKnop, verwijderKnop, verwijderTeamKnop, teamspelersKnop, tekstKnop,
                            htmlKnop, printKnop, jpgKnop})
@@ -122,7 +124,6 @@ TIntSpelerWijzigenForm::TIntSpelerWijzigenForm(Programma& p, Diensten& d, QWidge
     uitvoer_->Lijstweergave = spelersLijst;
 
     connect(sluitKnop, &QPushButton::clicked, this, &TIntSpelerWijzigenForm::reject);
-    helpKnop->setIcon(HelpIcoon());
     connect(helpKnop, &QPushButton::clicked, this, [this] {
         ToonHelp(d_, HelpOnderwerp::Deelnemers);
         spelersLijst->setFocus();

@@ -287,10 +287,16 @@ QGridLayout* TUitslagenForm::BouwOpdrachten()
         ++k;
         if (o.opdracht)
             connect(b, &QPushButton::clicked, this, o.opdracht);
+        // The pictures of the commands every dialog shows.
         switch (o.nr) {
         case 9: b->setDefault(true); break;
         case 34: kopieerKnop_ = b; break;
         case 36: teamspelersKnop_ = b; break;
+        case 30: b->setIcon(PrintIcoon()); break;
+        case 31: b->setIcon(JpgIcoon()); break;
+        case 1:
+        case 35: b->setIcon(StandaardIcoon(this, QStyle::SP_DialogSaveButton)); break;
+        case 3: b->setIcon(StandaardIcoon(this, QStyle::SP_DialogCancelButton)); break;
         case 2: b->setIcon(HelpIcoon()); break;
         default: break;
         }

@@ -41,7 +41,7 @@ TExtSpelergegevensForm::TExtSpelergegevensForm(Programma& p, Diensten&, QWidget*
         rooster->addWidget(waarde, rij, kolom + 1);
     }
     v->addLayout(rooster);
-    QPushButton* sluit = benoemd::Knop(this, 1, QStringLiteral("Sluit af"));
+    QPushButton* sluit = benoemd::Knop(this, 1, QStyle::SP_DialogCloseButton, QStringLiteral("Sluit af"));
     v->addWidget(sluit, 0, Qt::AlignRight);
     connect(sluit, &QPushButton::clicked, this, &QDialog::accept);
     LeesObjectTekst(p, tekst::ExtSpelergegevens::plaats, this);

@@ -517,6 +517,7 @@ TEST_F(KitHelp, FollowsAChangeOfLanguageAtOnce)
         HelpVenster* h = HelpVenster::Toon(p, &hoofd, map, QStringLiteral("BestAlgemeen"));
         h->LeesTeksten(map);
         ASSERT_EQ(h->windowTitle(), QStringLiteral("Instellingen"));
+        QTest::keyClicks(h->zoekveld(), QStringLiteral("Instellingen"));
         if (!open)
             h->close();
 
@@ -529,6 +530,13 @@ TEST_F(KitHelp, FollowsAChangeOfLanguageAtOnce)
         EXPECT_EQ(h->windowTitle(), QStringLiteral("Settings"));
         ASSERT_EQ(h->index()->count(), 1);
         EXPECT_EQ(h->index()->item(0)->text(), QStringLiteral("Settings"));
+        // The Dutch keyword is gone: what is typed next is a keyword of its own, and the index shows
+        // every topic until then.
+        EXPECT_TRUE(h->zoekveld()->text().isEmpty());
+        EXPECT_FALSE(h->index()->item(0)->isHidden());
+        QTest::keyClicks(h->zoekveld(), QStringLiteral("Sett"));
+        EXPECT_EQ(h->zoekveld()->text(), QStringLiteral("Sett"));
+        EXPECT_EQ(h->index()->currentItem(), h->index()->item(0));
         EXPECT_FALSE(h->findChild<QToolButton*>(QStringLiteral("SpeedButton1"))->isEnabled()) << "no way back into Dutch";
 
         // The contents button and a topic not there in English speak English too.
@@ -750,6 +758,50 @@ TEST(KitRijBewerker, LeavingWithoutStoringIsOnePicture)
     EXPECT_EQ(test::KnopBeeldFouten(d).size(), 2u);
     annuleer->setIcon(StandaardIcoon(&d, QStyle::SP_DialogCancelButton));
     sluit->setIcon(StandaardIcoon(&d, QStyle::SP_DialogCloseButton));
+    EXPECT_TRUE(test::KnopBeeldFouten(d).empty());
+}
+
+// A command said in words alone is caught as well: a print, JPG, save, cancel, close or help button
+// shows its picture beside its caption, in either language. A button whose words say another command
+// (printing cards, copying) is left to its words.
+TEST(KitKnopbeelden, ACommandInWordsAloneIsCaught)
+{
+    QDialog d;
+    struct Geval {
+        const char* tekst;
+        const char* hint;
+        QIcon beeld;
+    };
+    const Geval gevallen[] = {
+        {"Print", "Print lijst", PrintIcoon()},
+        {"Print list", "", PrintIcoon()},
+        {"JPG", "Save printed list as JPG", JpgIcoon()},
+        {"Sla printlijst op als JPG", "", JpgIcoon()},
+        {"Sla op en sluit af", "", StandaardIcoon(&d, QStyle::SP_DialogSaveButton)},
+        {"Cancel", "Close without saving; a new round is withdrawn", StandaardIcoon(&d, QStyle::SP_DialogCancelButton)},
+        {"Sluit af", "", StandaardIcoon(&d, QStyle::SP_DialogCloseButton)},
+        {"Help", "", StandaardIcoon(&d, QStyle::SP_DialogHelpButton)},
+    };
+    std::vector<QPushButton*> knoppen;
+    for (const Geval& g : gevallen) {
+        auto* k = new QPushButton(QString::fromUtf8(g.tekst), &d);
+        k->setObjectName(QString::fromUtf8(g.tekst));
+        k->setToolTip(QString::fromUtf8(g.hint));
+        knoppen.push_back(k);
+    }
+    for (const char* anders : {"Kaarten|Print indelingskaarten of wedstrijdformulieren", "To competition|Copy the board results; changes are saved first"}) {
+        const QStringList delen = QString::fromUtf8(anders).split(QLatin1Char('|'));
+        (new QPushButton(delen[0], &d))->setToolTip(delen[1]);
+    }
+    QStringList gevonden;
+    for (const test::KnopFout& f : test::KnopBeeldFouten(d))
+        gevonden << f.knop;
+    QStringList verwacht;
+    for (const Geval& g : gevallen)
+        verwacht << QString::fromUtf8(g.tekst);
+    EXPECT_EQ(gevonden, verwacht);
+    for (size_t i = 0; i < knoppen.size(); ++i)
+        knoppen[i]->setIcon(gevallen[i].beeld);
     EXPECT_TRUE(test::KnopBeeldFouten(d).empty());
 }
 

@@ -625,8 +625,17 @@ namespace club::test {
 
 namespace {
 
+// A match of round `ronde` of poule `poule` as the team results entry stores it: both teams' rows.
+void Wedstrijd(ClubBouwer& b, int poule, int ronde, int thuis, int uit, double thuisPunten, double uitPunten)
+{
+    b.teamUitslag({.TeamNummer = thuis, .Ronde = ronde, .Poule = poule, .Tegenstander = uit, .Lokatie = QStringLiteral("T"),
+                   .Score = thuisPunten > uitPunten ? 2 : 0, .BordPunten = thuisPunten})
+        .teamUitslag({.TeamNummer = uit, .Ronde = ronde, .Poule = poule, .Tegenstander = thuis, .Lokatie = QStringLiteral("U"),
+                      .Score = thuisPunten > uitPunten ? 0 : 2, .BordPunten = uitPunten});
+}
+
 // TweeTeams with poule 2 at 6 boards; club team 1 (poule 1) has board results on boards 1 to 7 of
-// round 1; federation teams 21 (poule 1), 22 and 23 (poule 2), with a team result of 7.5 board
+// round 1; federation teams 21 and 24 (poule 1), 22 and 23 (poule 2), with a team result of 7.5 board
 // points in poule 1 and of 5.5 in poule 2.
 void TeamsMetUitslagen(AlgemeenOmgeving& o)
 {
@@ -636,12 +645,11 @@ void TeamsMetUitslagen(AlgemeenOmgeving& o)
     ASSERT_TRUE(p.Poulegegevens.Write(p.db, p.sel, 2, 2));
     ClubBouwer(p.db, p.sel.HuidigJaar).samen([](ClubBouwer& b) {
         b.spelers(7).bondsTeam(21, QStringLiteral("Eerste"), 1).bondsTeam(22, QStringLiteral("Tweede"), 2)
-            .bondsTeam(23, QStringLiteral("Derde"), 2);
+            .bondsTeam(23, QStringLiteral("Derde"), 2).bondsTeam(24, QStringLiteral("Vierde"), 1);
         for (int bord = 1; bord <= 7; ++bord)
             b.bordUitslag({.Team = 1, .Ronde = 1, .Bord = bord, .LidNummer = bord, .Score = 1, .Kleur = QStringLiteral("W")});
-        b.teamUitslag({.TeamNummer = 21, .Ronde = 1, .Poule = 1, .Lokatie = QStringLiteral("T"), .Score = 2, .BordPunten = 7.5})
-            .teamUitslag({.TeamNummer = 22, .Ronde = 1, .Poule = 2, .Tegenstander = 23, .Lokatie = QStringLiteral("T"), .Score = 2,
-                          .BordPunten = 5.5});
+        Wedstrijd(b, 1, 1, 21, 24, 7.5, 0.5);
+        Wedstrijd(b, 2, 1, 22, 23, 5.5, 0.5);
     });
 }
 
@@ -674,8 +682,9 @@ TEST(JaargegPaginas, TheFederationPageKeepsRoomForTheResults)
     };
     const auto tweeVoorWinst = [](Programma& p) {
         p.Jaargegevens.PuntenWinstExtSpeler = 2;
-        ClubBouwer(p.db, p.sel.HuidigJaar)
-            .teamUitslag({.TeamNummer = 21, .Ronde = 2, .Poule = 1, .Lokatie = QStringLiteral("T"), .Score = 2, .BordPunten = 9.5});
+        ASSERT_TRUE(p.Jaargegevens.Write(p.db, p.sel));
+        ClubBouwer b(p.db, p.sel.HuidigJaar);
+        Wedstrijd(b, 1, 2, 21, 24, 9.5, 6.5);
     };
     const std::vector<Geval> gevallen{
         {"club team 1 to a poule of 6 boards", {}, [](BondsPagina& b) { b.teamPoule[0] = 2; }, tekst::JaarGeg::ClubteamBordenTeKlein,

@@ -163,13 +163,31 @@ void MetEnZonderRegels(benchmark::State& state, CompetitieDocumentOmgeving o, co
         state.SkipWithError(s.front().regel->naam);
         return;
     }
-    // TM_REGELTIJD=1 prints each rule's time over the season before the imports.
-    if (qEnvironmentVariableIsSet("TM_REGELTIJD"))
+    // TM_REGELTIJD=1 prints each rule's time over the season before the imports, with its quick proof and its query
+    // alone, then that of all rules in one check (their proofs share what they read): the fastest of TM_KEER runs
+    // (20). TM_REGEL=<name> times that rule only, for a profile.
+    if (qEnvironmentVariableIsSet("TM_REGELTIJD")) {
+        const int keer = qEnvironmentVariableIsSet("TM_KEER") ? std::max(1, qEnvironmentVariableIntValue("TM_KEER")) : 20;
+        const QByteArray alleen = qgetenv("TM_REGEL");
+        const auto snelste = [&](const invariant::Regels& r) {
+            double ms = 1e9;
+            for (int k = 0; k < keer; ++k) {
+                const double b = bench::ProcessorMs();
+                invariant::Schendingen(o.kern.db, r, Jaar);
+                ms = std::min(ms, bench::ProcessorMs() - b);
+            }
+            return ms;
+        };
         for (const invariant::Invariant* r : regels) {
-            const double b = bench::ProcessorMs();
-            invariant::Schendingen(o.kern.db, {r}, Jaar);
-            fprintf(stderr, "%s %.1f ms\n", r->naam, bench::ProcessorMs() - b);
+            if (!alleen.isEmpty() && alleen != r->naam)
+                continue;
+            invariant::Invariant kaal = *r;
+            kaal.houdt = nullptr;
+            fprintf(stderr, "%s %.2f ms (query alone %.2f ms)\n", r->naam, snelste({r}), snelste({&kaal}));
         }
+        if (alleen.isEmpty())
+            fprintf(stderr, "all rules %.2f ms\n", snelste(regels));
+    }
     double met = 0, zonder = 0;
     for (auto _ : state) {
         double begin = bench::ProcessorMs();

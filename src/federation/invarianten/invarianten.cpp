@@ -2,10 +2,17 @@
 
 #include "competition/woorden/competitiecodes.h"
 #include "members/tabellen/leden.h"
+#include "platform/db/database.h"
 #include "tekst/federationresults.h"
 
 #include <QByteArray>
 #include <QString>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace club::invariant {
 
@@ -86,11 +93,457 @@ QString Wedstrijden()
              "Or ((coalesce(u.Lokatie, '') = 'T') = (coalesce(v.Lokatie, '') = 'T') And u.TeamNummer < v.TeamNummer))");
 }
 
+// ---- The quick proofs: each table of the season read once for every rule (Voorcontrole::Gedeeld), the rules'
+// conditions reckoned over its rows in memory. A proof says that the season holds its rule only where it reckons
+// exactly as the query: the numbers it compares are integers of a modest size, the texts and dates it compares
+// are compared by SQLite itself or by their kind and bytes. Where a row holds anything else (NULL where the query
+// does not coalesce, a text in a number column, a key given twice) the proof says nothing and the query decides.
+
+// A number the proofs reckon with: far inside what SQLite and they compute without overflow.
+constexpr qint64 Ruim = qint64(1) << 30;
+bool Past(qint64 n)
+{
+    return n > -Ruim && n < Ruim;
+}
+
+// Two such numbers as one key.
+quint64 Paar(qint64 a, qint64 b)
+{
+    return (quint64(quint32(qint32(a))) << 32) | quint32(qint32(b));
+}
+
+// The rounds of a double round robin of `teams` teams, as the queries reckon them: 2 * max(1, t - 1 + t % 2).
+qint64 DubbeleRondgang(qint64 teams)
+{
+    return 2 * std::max<qint64>(1, teams - 1 + teams % 2);
+}
+
+// Field `kolom` of the current row as an integer the proofs reckon with: false where it holds anything else, NULL
+// too unless `null` is given (it then tells whether the field is NULL, read as 0). The kind is asked before the
+// value, which may convert it.
+bool Geheel(const db::Query& q, int kolom, qint64& n, bool* null = nullptr)
+{
+    const db::Query::Kind k = q.kind(kolom);
+    if (null)
+        *null = k == db::Query::Kind::Null;
+    if (k == db::Query::Kind::Null && null) {
+        n = 0;
+        return true;
+    }
+    if (k != db::Query::Kind::Integer)
+        return false;
+    n = q.integer(kolom);
+    return Past(n);
+}
+
+db::Query SeizoensRijen(db::Database& db, const char* sql, int jaar)
+{
+    db::Query q = db.query(L(sql));
+    q.bind(L("Jaar"), jaar);
+    q.exec();
+    return q;
+}
+
+// The season's federation teams (TeamGeg): which team is in which poule, and how many rows each poule has. A row
+// whose team or poule is no such number is left out: it equals none of the numbers the proofs look up.
+struct Bondsteams {
+    std::unordered_set<quint64> inPoule; // Paar(team, poule)
+    std::unordered_map<qint64, qint64> perPoule;
+    bool InPoule(qint64 team, qint64 poule) const { return inPoule.count(Paar(team, poule)) != 0; }
+    qint64 Aantal(qint64 poule) const
+    {
+        const auto i = perPoule.find(poule);
+        return i == perPoule.end() ? 0 : i->second;
+    }
+};
+
+Bondsteams LeesBondsteams(db::Database& db, int jaar)
+{
+    Bondsteams uit;
+    db::Query q = SeizoensRijen(db, "Select TeamNummer, Poule From TeamGeg Where Jaar = :Jaar", jaar);
+    while (q.next()) {
+        qint64 team = 0, poule = 0;
+        if (!Geheel(q, 1, poule))
+            continue;
+        ++uit.perPoule[poule];
+        if (Geheel(q, 0, team))
+            uit.inPoule.insert(Paar(team, poule));
+    }
+    return uit;
+}
+
+// The season's poules (Poulegeg): the teams their setting gives (NULL: none given) and the most board points a
+// match gives a team (NULL where the season has no settings), as the queries reckon them.
+struct Poules {
+    bool gaaf = true;
+    struct Poule {
+        bool teamsNull;
+        qint64 teams;
+        bool meestNull;
+        double meest;
+    };
+    std::unordered_map<qint64, Poule> poules;
+    const Poule* Van(qint64 poule) const
+    {
+        const auto i = poules.find(poule);
+        return i == poules.end() ? nullptr : &i->second;
+    }
+};
+
+Poules LeesPoules(db::Database& db, int jaar)
+{
+    Poules uit;
+    // The season's settings joined to a poule's row give the most a board gives; of a season with two setting
+    // rows the queries would take either: the proofs then say nothing.
+    db::Query q = SeizoensRijen(db,
+                                "Select p.Poule, p.AantalTeamsInPoule, p.AantalBordenPerTeam * (Select max(1.0, "
+                                "coalesce(j.PuntenWinstExternSpeler, 0), coalesce(j.PuntenRemiseExternSpeler, 0), "
+                                "coalesce(j.PuntenVerliesExternSpeler, 0)) From Jaargeg j Where j.Jaar = p.Jaar), "
+                                "(Select count(*) From Jaargeg j Where j.Jaar = p.Jaar) From Poulegeg p Where p.Jaar = :Jaar",
+                                jaar);
+    while (q.next()) {
+        qint64 poule = 0;
+        Poules::Poule p{};
+        const bool gelezen = Geheel(q, 0, poule) && Geheel(q, 1, p.teams, &p.teamsNull) && q.kind(2) != db::Query::Kind::Text
+            && q.kind(2) != db::Query::Kind::Blob;
+        p.meestNull = q.isNull(2);
+        p.meest = q.real(2);
+        if (!gelezen || q.integer(3) > 1 || !std::isfinite(p.meest) || std::abs(p.meest) > 1e15 || !uit.poules.emplace(poule, p).second) {
+            uit.gaaf = false;
+            break;
+        }
+    }
+    return uit;
+}
+
+// Whether round `ronde` of a team pairing or result of poule `poule` lies outside the rounds its poule plays
+// (NaRondenVanPoule).
+bool BuitenRonden(qint64 ronde, qint64 poule, const Poules& poules, const Bondsteams& teams)
+{
+    if (ronde < 1)
+        return true;
+    const Poules::Poule* p = poules.Van(poule);
+    const qint64 ingesteld = !p || p->teamsNull ? 0 : p->teams;
+    return ronde > DubbeleRondgang(ingesteld) && ronde > DubbeleRondgang(std::max(ingesteld, teams.Aantal(poule)));
+}
+
+// The season's club teams (ClubTeam): the poule of each (NULL: none).
+struct ClubTeams {
+    bool gaaf = true;
+    std::unordered_map<qint64, std::pair<bool, qint64>> poule; // team: (poule NULL, poule)
+};
+
+ClubTeams LeesClubTeams(db::Database& db, int jaar)
+{
+    ClubTeams uit;
+    db::Query q = SeizoensRijen(db, "Select Team, Poule From ClubTeam Where Jaar = :Jaar", jaar);
+    while (q.next()) {
+        qint64 team = 0, poule = 0;
+        bool pouleNull = false;
+        if (!Geheel(q, 0, team) || !Geheel(q, 1, poule, &pouleNull) || !uit.poule.emplace(team, std::pair(pouleNull, poule)).second) {
+            uit.gaaf = false;
+            break;
+        }
+    }
+    return uit;
+}
+
+// The season's team pairing (TeamIndg).
+struct Indelingen {
+    bool gaaf = true;
+    struct Rij {
+        qint64 team, ronde, poule;
+        bool tegenNull;
+        qint64 tegen;
+    };
+    std::vector<Rij> rijen;
+};
+
+Indelingen LeesIndelingen(db::Database& db, int jaar)
+{
+    Indelingen uit;
+    db::Query q = SeizoensRijen(db, "Select TeamNummer, Ronde, Poule, TeamnummerTegenstander From TeamIndg Where Jaar = :Jaar", jaar);
+    while (q.next()) {
+        Indelingen::Rij r{};
+        if (!Geheel(q, 0, r.team) || !Geheel(q, 1, r.ronde) || !Geheel(q, 2, r.poule) || !Geheel(q, 3, r.tegen, &r.tegenNull)) {
+            uit.gaaf = false;
+            break;
+        }
+        uit.rijen.push_back(r);
+    }
+    return uit;
+}
+
+// The season's team results (TmUitsl), each found by its team and round (a season that holds one twice: not gaaf).
+struct Teamuitslagen {
+    bool gaaf = true;
+    struct Rij {
+        qint64 team, ronde, poule;
+        bool tegenNull;
+        qint64 tegen;
+        bool thuis, uit; // Lokatie "T", "U" as the queries compare it
+        qint64 afgebroken, geenUitslag; // NULL as 0
+        bool scoreNull;
+        qint64 score;
+        bool bordpuntenNull;
+        double bordpunten;
+        QString datum; // the date's kind and its bytes in hex: equal where SQLite finds the dates equal
+    };
+    std::vector<Rij> rijen;
+    std::unordered_map<quint64, size_t> opSleutel; // Paar(team, ronde)
+    const Rij* Van(qint64 team, qint64 ronde) const
+    {
+        const auto i = opSleutel.find(Paar(team, ronde));
+        return i == opSleutel.end() ? nullptr : &rijen[i->second];
+    }
+};
+
+Teamuitslagen LeesTeamuitslagen(db::Database& db, int jaar)
+{
+    Teamuitslagen uit;
+    db::Query q = SeizoensRijen(db,
+                                "Select TeamNummer, Ronde, Poule, TeamnummerTegenstander, coalesce(Lokatie, '') = 'T', "
+                                "coalesce(Lokatie, '') = 'U', Afgebroken, GeenUitslag, Score, BordPunten, Speeldatum, hex(Speeldatum) "
+                                "From TmUitsl Where Jaar = :Jaar",
+                                jaar);
+    using Kind = db::Query::Kind;
+    while (q.next()) {
+        Teamuitslagen::Rij r{};
+        bool null = false;
+        const Kind bordpunten = q.kind(9), datum = q.kind(10);
+        const bool gelezen = Geheel(q, 0, r.team) && Geheel(q, 1, r.ronde) && Geheel(q, 2, r.poule) && Geheel(q, 3, r.tegen, &r.tegenNull)
+            && Geheel(q, 6, r.afgebroken, &null) && Geheel(q, 7, r.geenUitslag, &null) && Geheel(q, 8, r.score, &r.scoreNull)
+            && (bordpunten == Kind::Real || bordpunten == Kind::Integer || bordpunten == Kind::Null) && datum != Kind::Real;
+        if (!gelezen) {
+            uit.gaaf = false;
+            break;
+        }
+        r.thuis = q.integer(4) != 0;
+        r.uit = q.integer(5) != 0;
+        r.bordpuntenNull = bordpunten == Kind::Null;
+        r.bordpunten = q.real(9);
+        r.datum = QString::number(int(datum)) + q.text(11);
+        if (!std::isfinite(r.bordpunten) || !uit.opSleutel.emplace(Paar(r.team, r.ronde), uit.rijen.size()).second) {
+            uit.gaaf = false;
+            break;
+        }
+        uit.rijen.push_back(std::move(r));
+    }
+    return uit;
+}
+
+// Whether `goed` holds for every match as the queries take it (Wedstrijden): the two rows that name each other,
+// the home team's row first, or the lower team number's where the rows do not tell home from away.
+template <class F>
+bool ElkeWedstrijd(const Teamuitslagen& t, F goed)
+{
+    for (const Teamuitslagen::Rij& u : t.rijen) {
+        if (u.tegenNull)
+            continue;
+        const Teamuitslagen::Rij* v = t.Van(u.tegen, u.ronde);
+        if (!v || v->tegenNull || v->tegen != u.team || v->team == u.team)
+            continue;
+        if (((u.thuis && !v->thuis) || (u.thuis == v->thuis && u.team < v->team)) && !goed(u, *v))
+            return false;
+    }
+    return true;
+}
+
+// The season's board results (BrdUitsl).
+struct Borduitslagen {
+    bool gaaf = true;
+    struct Rij {
+        qint64 team, ronde;
+        bool lidNull;
+        qint64 lid;
+        bool kleurGoed; // "W" or "Z", as the query compares it
+    };
+    std::vector<Rij> rijen;
+};
+
+Borduitslagen LeesBorduitslagen(db::Database& db, int jaar)
+{
+    Borduitslagen uit;
+    // The colour compared as the query compares it (In ('W', 'Z') seeks in a list of its own for every row).
+    db::Query q = SeizoensRijen(db,
+                                "Select Team, Ronde, LidNummer, coalesce(Kleur, '') = 'W' Or coalesce(Kleur, '') = 'Z' "
+                                "From BrdUitsl Where Jaar = :Jaar",
+                                jaar);
+    while (q.next()) {
+        Borduitslagen::Rij r{};
+        r.kleurGoed = q.integer(3) != 0;
+        if (!Geheel(q, 0, r.team) || !Geheel(q, 1, r.ronde) || !Geheel(q, 2, r.lid, &r.lidNull)) {
+            uit.gaaf = false;
+            break;
+        }
+        uit.rijen.push_back(r);
+    }
+    return uit;
+}
+
+// Whether the keys hold none twice.
+template <class T>
+bool Verschillend(std::vector<T>& sleutels)
+{
+    std::sort(sleutels.begin(), sleutels.end());
+    return std::adjacent_find(sleutels.begin(), sleutels.end()) == sleutels.end();
+}
+
+bool HoudtIndelingBuitenPoule(Voorcontrole& v)
+{
+    const Indelingen& ind = v.Gedeeld(&LeesIndelingen);
+    const Bondsteams& teams = v.Gedeeld(&LeesBondsteams);
+    return ind.gaaf && std::all_of(ind.rijen.begin(), ind.rijen.end(), [&](const Indelingen::Rij& i) {
+        return teams.InPoule(i.team, i.poule) && (i.tegenNull || i.tegen == 0 || teams.InPoule(i.tegen, i.poule));
+    });
+}
+
+bool HoudtIndelingTegenZichzelf(Voorcontrole& v)
+{
+    const Indelingen& ind = v.Gedeeld(&LeesIndelingen);
+    return ind.gaaf && std::none_of(ind.rijen.begin(), ind.rijen.end(), [](const Indelingen::Rij& i) { return !i.tegenNull && i.tegen == i.team; });
+}
+
+bool HoudtIndelingTweemaal(Voorcontrole& v)
+{
+    const Indelingen& ind = v.Gedeeld(&LeesIndelingen);
+    if (!ind.gaaf)
+        return false;
+    std::vector<quint64> teamRonde;
+    teamRonde.reserve(2 * ind.rijen.size());
+    for (const Indelingen::Rij& i : ind.rijen) {
+        teamRonde.push_back(Paar(i.team, i.ronde));
+        if (!i.tegenNull && i.tegen != 0 && i.tegen != i.team)
+            teamRonde.push_back(Paar(i.tegen, i.ronde));
+    }
+    return Verschillend(teamRonde);
+}
+
+bool HoudtIndelingBuitenRonden(Voorcontrole& v)
+{
+    const Indelingen& ind = v.Gedeeld(&LeesIndelingen);
+    const Poules& poules = v.Gedeeld(&LeesPoules);
+    const Bondsteams& teams = v.Gedeeld(&LeesBondsteams);
+    return ind.gaaf && poules.gaaf && std::none_of(ind.rijen.begin(), ind.rijen.end(), [&](const Indelingen::Rij& i) {
+        return BuitenRonden(i.ronde, i.poule, poules, teams);
+    });
+}
+
+bool HoudtUitslagBuitenPoule(Voorcontrole& v)
+{
+    const Teamuitslagen& t = v.Gedeeld(&LeesTeamuitslagen);
+    const Bondsteams& teams = v.Gedeeld(&LeesBondsteams);
+    return t.gaaf && std::all_of(t.rijen.begin(), t.rijen.end(), [&](const Teamuitslagen::Rij& u) {
+        return teams.InPoule(u.team, u.poule) && teams.InPoule(u.tegenNull ? 0 : u.tegen, u.poule);
+    });
+}
+
+bool HoudtUitslagTegenZichzelf(Voorcontrole& v)
+{
+    const Teamuitslagen& t = v.Gedeeld(&LeesTeamuitslagen);
+    return t.gaaf && std::none_of(t.rijen.begin(), t.rijen.end(), [](const Teamuitslagen::Rij& u) { return !u.tegenNull && u.tegen == u.team; });
+}
+
+bool HoudtUitslagZonderTegenpartij(Voorcontrole& v)
+{
+    const Teamuitslagen& t = v.Gedeeld(&LeesTeamuitslagen);
+    return t.gaaf && std::all_of(t.rijen.begin(), t.rijen.end(), [&](const Teamuitslagen::Rij& u) {
+        if (u.team == (u.tegenNull ? 0 : u.tegen))
+            return true;
+        if (u.tegenNull)
+            return false;
+        const Teamuitslagen::Rij* w = t.Van(u.tegen, u.ronde);
+        return w && !w->tegenNull && w->tegen == u.team;
+    });
+}
+
+bool HoudtWedstrijdKantenOneens(Voorcontrole& v)
+{
+    const Teamuitslagen& t = v.Gedeeld(&LeesTeamuitslagen);
+    return t.gaaf && ElkeWedstrijd(t, [](const Teamuitslagen::Rij& u, const Teamuitslagen::Rij& w) {
+        return u.thuis && w.uit && u.poule == w.poule && u.afgebroken == w.afgebroken && u.geenUitslag == w.geenUitslag && u.datum == w.datum;
+    });
+}
+
+bool HoudtTeamScoreOneens(Voorcontrole& v)
+{
+    const Teamuitslagen& t = v.Gedeeld(&LeesTeamuitslagen);
+    const qint64 winst = int(Uitslagscore::Winst), remise = int(Uitslagscore::Remise), verlies = int(Uitslagscore::Verlies);
+    return t.gaaf && ElkeWedstrijd(t, [&](const Teamuitslagen::Rij& u, const Teamuitslagen::Rij& w) {
+        if (u.geenUitslag != 0 || w.geenUitslag != 0 || u.afgebroken != w.afgebroken)
+            return true;
+        if (u.afgebroken != 0)
+            return !u.scoreNull && u.score == remise && !w.scoreNull && w.score == remise;
+        if (u.scoreNull || w.scoreNull || u.score + w.score != winst)
+            return false;
+        // NULL board points count as 0 (an integer 0 that SQLite turns into 0.0 against a real).
+        const double a = u.bordpuntenNull ? 0.0 : u.bordpunten, b = w.bordpuntenNull ? 0.0 : w.bordpunten;
+        return u.score == (std::abs(a - b) < 1e-9 ? remise : a > b ? winst : verlies);
+    });
+}
+
+bool HoudtTeVeelBordpunten(Voorcontrole& v)
+{
+    const Teamuitslagen& t = v.Gedeeld(&LeesTeamuitslagen);
+    const Poules& poules = v.Gedeeld(&LeesPoules);
+    return t.gaaf && poules.gaaf && std::none_of(t.rijen.begin(), t.rijen.end(), [&](const Teamuitslagen::Rij& u) {
+        if (u.bordpuntenNull)
+            return false;
+        const Poules::Poule* p = poules.Van(u.poule);
+        return u.bordpunten < 0 || (p && !p->meestNull && u.bordpunten > p->meest + 1e-9);
+    });
+}
+
+bool HoudtUitslagBuitenRonden(Voorcontrole& v)
+{
+    const Teamuitslagen& t = v.Gedeeld(&LeesTeamuitslagen);
+    const Poules& poules = v.Gedeeld(&LeesPoules);
+    const Bondsteams& teams = v.Gedeeld(&LeesBondsteams);
+    return t.gaaf && poules.gaaf && std::none_of(t.rijen.begin(), t.rijen.end(), [&](const Teamuitslagen::Rij& u) {
+        return BuitenRonden(u.ronde, u.poule, poules, teams);
+    });
+}
+
+bool HoudtBordTweemaal(Voorcontrole& v)
+{
+    const Borduitslagen& b = v.Gedeeld(&LeesBorduitslagen);
+    if (!b.gaaf)
+        return false;
+    std::vector<std::array<qint64, 3>> spelers;
+    spelers.reserve(b.rijen.size());
+    for (const Borduitslagen::Rij& r : b.rijen)
+        if (!r.lidNull && r.lid != 0 && r.lid > -TeamBordRedenBasis)
+            spelers.push_back({r.team, r.ronde, r.lid});
+    return Verschillend(spelers);
+}
+
+bool HoudtBordKleur(Voorcontrole& v)
+{
+    const Borduitslagen& b = v.Gedeeld(&LeesBorduitslagen);
+    return b.gaaf && std::all_of(b.rijen.begin(), b.rijen.end(), [](const Borduitslagen::Rij& r) { return r.kleurGoed; });
+}
+
+bool HoudtBordBuitenRonden(Voorcontrole& v)
+{
+    const Borduitslagen& b = v.Gedeeld(&LeesBorduitslagen);
+    const ClubTeams& clubteams = v.Gedeeld(&LeesClubTeams);
+    const Poules& poules = v.Gedeeld(&LeesPoules);
+    return b.gaaf && clubteams.gaaf && poules.gaaf && std::none_of(b.rijen.begin(), b.rijen.end(), [&](const Borduitslagen::Rij& r) {
+        if (r.ronde < 1)
+            return true;
+        // A club team without a poule, or a poule without its teams given, has no last round.
+        const auto c = clubteams.poule.find(r.team);
+        const Poules::Poule* p = c == clubteams.poule.end() || c->second.first ? nullptr : poules.Van(c->second.second);
+        return p && !p->teamsNull && r.ronde > DubbeleRondgang(p->teams);
+    });
+}
+
 struct Regel {
     const char* naam;
     tekst::Bericht bericht;
     QString sql;
     int sleutel;
+    bool (*houdt)(Voorcontrole&);
 };
 
 std::vector<Regel> Opgesteld()
@@ -112,12 +565,12 @@ std::vector<Regel> Opgesteld()
              + L(" End, ") + Bron("Teamindeling", {{"TeamNummer", "i.TeamNummer"}, {"Ronde", "i.Ronde"}})
              + L(" From TeamIndg i Where i.Jaar = :Jaar And (Not ") + TeamVanPoule(L("i.TeamNummer"), L("i"))
              + L(" Or (coalesce(i.TeamnummerTegenstander, 0) <> 0 And Not ") + TeamVanPoule(L("i.TeamnummerTegenstander"), L("i")) + L("))"),
-         2},
+         2, &HoudtIndelingBuitenPoule},
         {"IndelingTegenZichzelf", b::IndelingTegenZichzelf,
          L("Select i.TeamNummer, i.Ronde, i.Ronde, i.Poule, ") + TeamNaam(L("i.TeamNummer")) + L(", ")
              + Bron("Teamindeling", {{"TeamNummer", "i.TeamNummer"}, {"Ronde", "i.Ronde"}})
              + L(" From TeamIndg i Where i.Jaar = :Jaar And i.TeamNummer = i.TeamnummerTegenstander"),
-         2},
+         2, &HoudtIndelingTegenZichzelf},
         {"IndelingTweemaal", b::IndelingTweemaal,
          L("Select d.Team, d.Ronde, d.Ronde, Max(d.Poule), ") + TeamNaam(L("d.Team")) + L(", ")
              + Bron("Teamindeling", {{"TeamNummer", "Max(d.Thuis)"}, {"Ronde", "d.Ronde"}})
@@ -125,38 +578,38 @@ std::vector<Regel> Opgesteld()
                  "Union All Select TeamnummerTegenstander, Ronde, Poule, TeamNummer From TeamIndg Where Jaar = :Jaar "
                  "And coalesce(TeamnummerTegenstander, 0) <> 0 And TeamnummerTegenstander <> TeamNummer) d "
                  "Group By d.Team, d.Ronde Having Count(*) > 1"),
-         2},
+         2, &HoudtIndelingTweemaal},
         {"IndelingBuitenRonden", b::IndelingBuitenRonden,
          L("Select i.TeamNummer, i.Ronde, i.Poule, ") + RondenVanPoule(L("i")) + L(", ") + TeamNaam(L("i.TeamNummer")) + L(", i.Ronde, ")
              + Bron("Teamindeling", {{"TeamNummer", "i.TeamNummer"}, {"Ronde", "i.Ronde"}}) + L(" From TeamIndg i Where i.Jaar = :Jaar And (i.Ronde < 1 Or ")
              + NaRondenVanPoule(L("i.Ronde"), L("i")) + L(")"),
-         2},
+         2, &HoudtIndelingBuitenRonden},
         // ---- The team results: each match as two rows, the home team's and the away team's.
         {"UitslagBuitenPoule", b::UitslagBuitenPoule,
          L("Select u.TeamNummer, u.Ronde, u.Ronde, u.Poule, ") + TeamNaam(L("u.TeamNummer")) + L(", ")
              + TeamNaam(L("coalesce(u.TeamnummerTegenstander, 0)")) + L(", ") + Bron("Teamuitslagen", {{"TeamNummer", "u.TeamNummer"}, {"Ronde", "u.Ronde"}})
              + L(" From TmUitsl u Where u.Jaar = :Jaar And (Not ") + TeamVanPoule(L("u.TeamNummer"), L("u")) + L(" Or Not ")
              + TeamVanPoule(L("coalesce(u.TeamnummerTegenstander, 0)"), L("u")) + L(")"),
-         2},
+         2, &HoudtUitslagBuitenPoule},
         {"UitslagTegenZichzelf", b::UitslagTegenZichzelf,
          L("Select u.TeamNummer, u.Ronde, u.Ronde, u.Poule, ") + TeamNaam(L("u.TeamNummer")) + L(", ")
              + Bron("Teamuitslagen", {{"TeamNummer", "u.TeamNummer"}, {"Ronde", "u.Ronde"}})
              + L(" From TmUitsl u Where u.Jaar = :Jaar And u.TeamNummer = u.TeamnummerTegenstander"),
-         2},
+         2, &HoudtUitslagTegenZichzelf},
         {"UitslagZonderTegenpartij", b::UitslagZonderTegenpartij,
          L("Select u.TeamNummer, u.Ronde, u.Ronde, ") + TeamNaam(L("u.TeamNummer")) + L(", ") + TeamNaam(L("u.TeamnummerTegenstander"))
              + L(", ") + Bron("Teamuitslagen", {{"TeamNummer", "u.TeamNummer"}, {"Ronde", "u.Ronde"}})
              + L(" From TmUitsl u Where u.Jaar = :Jaar And u.TeamNummer <> coalesce(u.TeamnummerTegenstander, 0) "
                  "And Not Exists (Select 1 From TmUitsl v Where v.TeamNummer = u.TeamnummerTegenstander And v.Ronde = u.Ronde "
                  "And v.Jaar = u.Jaar And v.TeamnummerTegenstander = u.TeamNummer)"),
-         2},
+         2, &HoudtUitslagZonderTegenpartij},
         {"WedstrijdKantenOneens", b::WedstrijdKantenOneens,
          L("Select u.TeamNummer, u.Ronde, u.Ronde, ") + TeamNaam(L("u.TeamNummer")) + L(", ") + TeamNaam(L("v.TeamNummer")) + L(", ")
              + Bron("Teamuitslagen", {{"TeamNummer", "v.TeamNummer"}, {"Ronde", "v.Ronde"}}) + L(" ") + Wedstrijden()
              + L(" And (Not (coalesce(u.Lokatie, '') = 'T' And coalesce(v.Lokatie, '') = 'U') Or u.Poule Is Not v.Poule "
                  "Or coalesce(u.Afgebroken, 0) <> coalesce(v.Afgebroken, 0) Or coalesce(u.GeenUitslag, 0) <> coalesce(v.GeenUitslag, 0) "
                  "Or u.Speeldatum Is Not v.Speeldatum)"),
-         2},
+         2, &HoudtWedstrijdKantenOneens},
         // Both sides of a played match: their scores mirror each other and follow from the board points (an
         // adjourned match counts as drawn on both).
         {"TeamScoreOneens", b::TeamScoreOneens,
@@ -168,29 +621,29 @@ std::vector<Regel> Opgesteld()
              + remise + L(" Or v.Score Is Not ") + remise + L(" Else u.Score Is Null Or v.Score Is Null Or u.Score + v.Score <> ") + winst
              + L(" Or u.Score <> Case When abs(coalesce(u.BordPunten, 0) - coalesce(v.BordPunten, 0)) < 1e-9 Then ") + remise
              + L(" When coalesce(u.BordPunten, 0) > coalesce(v.BordPunten, 0) Then ") + winst + L(" Else ") + verlies + L(" End End)"),
-         2},
+         2, &HoudtTeamScoreOneens},
         {"TeVeelBordpunten", b::TeVeelBordpunten,
          L("Select u.TeamNummer, u.Ronde, u.Ronde, ") + TeamNaam(L("u.TeamNummer")) + L(", u.BordPunten, u.Poule, coalesce(") + meestePunten
              + L(", ''), ") + Bron("Teamuitslagen", {{"TeamNummer", "u.TeamNummer"}, {"Ronde", "u.Ronde"}})
              + L(" From TmUitsl u Where u.Jaar = :Jaar And u.BordPunten Is Not Null And (u.BordPunten < 0 Or u.BordPunten > ")
              + meestePunten + L(" + 1e-9)"),
-         2},
+         2, &HoudtTeVeelBordpunten},
         {"UitslagBuitenRonden", b::UitslagBuitenRonden,
          L("Select u.TeamNummer, u.Ronde, u.Poule, ") + RondenVanPoule(L("u")) + L(", ") + TeamNaam(L("u.TeamNummer")) + L(", u.Ronde, ")
              + Bron("Teamuitslagen", {{"TeamNummer", "u.TeamNummer"}, {"Ronde", "u.Ronde"}}) + L(" From TmUitsl u Where u.Jaar = :Jaar And (u.Ronde < 1 Or ")
              + NaRondenVanPoule(L("u.Ronde"), L("u")) + L(")"),
-         2},
+         2, &HoudtUitslagBuitenRonden},
         // ---- The board results of the club's teams: one row per board of a club team's match in a round.
         {"BordTweemaal", b::BordTweemaal,
          L("Select b.Team, b.Ronde, b.LidNummer, b.Team, b.Ronde, ") + LidNaam(L("b.LidNummer"))
              + L(", group_concat(b.Bord, ', '), ") + Bron("Borduitslagen", {{"Team", "b.Team"}, {"Ronde", "b.Ronde"}, {"Bord", "Max(b.Bord)"}})
              + L(" From BrdUitsl b Where b.Jaar = :Jaar And ") + isLid + L(" Group By b.Team, b.Ronde, b.LidNummer Having Count(*) > 1"),
-         3},
+         3, &HoudtBordTweemaal},
         // The colour of the club's player: "W" white, "Z" black.
         {"BordKleur", b::BordKleur,
          L("Select b.Team, b.Ronde, b.Bord, b.Team, b.Ronde, b.Bord, coalesce(b.Kleur, ''), ") + Bron("Borduitslagen", {{"Team", "b.Team"}, {"Ronde", "b.Ronde"}, {"Bord", "b.Bord"}})
              + L(" From BrdUitsl b Where b.Jaar = :Jaar And coalesce(b.Kleur, '') Not In ('W', 'Z')"),
-         3},
+         3, &HoudtBordKleur},
         // A club team's match lies in a round its poule plays: from 1 to a double round robin of the poule's
         // teams, as the board results entry offers them.
         {"BordBuitenRonden", b::BordBuitenRonden,
@@ -199,7 +652,7 @@ std::vector<Regel> Opgesteld()
              + L(" From BrdUitsl b Left Join ClubTeam c On c.Jaar = b.Jaar And c.Team = b.Team "
                  "Left Join Poulegeg p On p.Jaar = b.Jaar And p.Poule = c.Poule Where b.Jaar = :Jaar "
                  "And (b.Ronde < 1 Or b.Ronde > 2 * max(1, p.AantalTeamsInPoule - 1 + p.AantalTeamsInPoule % 2)) Group By b.Team, b.Ronde"),
-         2},
+         2, &HoudtBordBuitenRonden},
     };
 }
 
@@ -216,7 +669,7 @@ const std::vector<Invariant>& Lijst()
         std::vector<Invariant> uit;
         const std::vector<Regel> opgesteld = Opgesteld();
         for (size_t i = 0; i < opgesteld.size(); ++i)
-            uit.push_back({opgesteld[i].naam, opgesteld[i].bericht, teksten[i].constData(), opgesteld[i].sleutel});
+            uit.push_back({opgesteld[i].naam, opgesteld[i].bericht, teksten[i].constData(), opgesteld[i].sleutel, {}, opgesteld[i].houdt});
         return uit;
     }();
     return regels;

@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <functional>
+#include <set>
 #include <gtest/gtest.h>
 
 // The helpers are this file's own (the test program's files are compiled together).
@@ -301,6 +302,140 @@ TEST(ExterneRegels, TegenstrijdigDocumentVerandertNiets)
             EXPECT_EQ(plek.captured(1).toInt(), regel) << tekst.toStdString();
         }
     }
+}
+
+// The quick proofs of the federation's rules against their queries, over the season as the dialogs store it
+// changed by a table of cases (breaches, rows of another season, NULLs, texts and fractions in number columns):
+// wherever a rule's query finds a breach its proof does not hold; on the season as stored, and where the changes
+// leave every rule kept as the program reads its rows, every proof holds, so that an import skips the queries.
+TEST(ExterneRegels, SnelBewijsHoudtAlleenWaarDeRegelHoudt)
+{
+    RegelClub c;
+    struct Geval {
+        const char* naam;
+        std::vector<const char*> sql; // the changes, season 2024
+        bool elkBewijs = false;       // every proof holds after them
+    };
+    const char* uitslagRij = "Insert Into TmUitsl (TeamNummer, Ronde, Jaar, Poule, TeamnummerTegenstander, Lokatie, Afgebroken, GeenUitslag, "
+                             "Score, BordPunten, Speeldatum) Values ";
+    const std::string andereSeizoen[] = {
+        std::string(uitslagRij) + "(21101, 1, 2023, 1, 21101, 'X', 1, 0, 7, -3, 5)",
+        std::string(uitslagRij) + "(21102, 9, 2023, 1, 21009, 'T', 0, 0, 2, 99, '2023-10-05')",
+    };
+    const Geval gevallen[] = {
+        {"the season as stored", {}, true},
+        {"another season's rows that break every rule",
+         {andereSeizoen[0].c_str(), andereSeizoen[1].c_str(),
+          "Insert Into TeamIndg (TeamNummer, Ronde, Jaar, Poule, TeamnummerTegenstander) Values (21101, 0, 2023, 9, 21101)",
+          "Insert Into BrdUitsl (Jaar, Team, Ronde, Bord, LidNummer, Kleur) Values (2023, 1, 1, 1, 1, 'x'), (2023, 1, 1, 2, 1, Null), "
+          "(2023, 1, 99, 3, 2, 'W')",
+          "Insert Into TeamGeg (TeamNummer, Jaar, Poule, Teamnaam) Values (21009, 2023, 1, 'Oud')"},
+         true},
+        {"no result on either side, told as NULL and as 0", {"Update TmUitsl Set GeenUitslag = Null Where TeamNummer = 21002"}, true},
+        {"a draw within the rounding of board points",
+         {"Update TmUitsl Set BordPunten = 4.0000000001 Where TeamNummer = 21004"}, true},
+        {"a draw without board points", {"Update TmUitsl Set BordPunten = Null Where TeamNummer In (21003, 21004)"}, true},
+        {"every board won where a won game gives 2",
+         {"Update Jaargeg Set PuntenWinstExternSpeler = 2 Where Jaar = 2024", "Update TmUitsl Set BordPunten = 16 Where TeamNummer = 21001"},
+         true},
+        {"boards without a member and with the same reasons",
+         {"Update BrdUitsl Set LidNummer = 0 Where Jaar = 2024 And Bord In (1, 2)",
+          "Update BrdUitsl Set LidNummer = -10001 Where Jaar = 2024 And Bord In (3, 4)"},
+         true},
+        {"a poule setting with fewer teams than the poule has",
+         {"Update Poulegeg Set AantalTeamsInPoule = 2 Where Jaar = 2024",
+          "Update TeamIndg Set Ronde = 6 Where TeamNummer = 21003", "Update TmUitsl Set Ronde = 6 Where TeamNummer In (21003, 21004)"},
+         true},
+        // The team pairing.
+        {"a pairing in a poule without its teams", {"Update TeamIndg Set Poule = 2 Where TeamNummer = 21003"}},
+        {"a pairing of a NULL poule", {"Update TeamIndg Set Poule = Null Where TeamNummer = 21003"}},
+        {"a pairing against another season's team", {"Insert Into TeamGeg (TeamNummer, Jaar, Poule, Teamnaam) Values (21009, 2023, 1, 'Oud')",
+                                                      "Update TeamIndg Set TeamnummerTegenstander = 21009 Where TeamNummer = 21003"}},
+        {"a team of the poule in another season", {"Update TeamGeg Set Jaar = 2023 Where TeamNummer = 21004"}},
+        {"a pairing against a text", {"Update TeamIndg Set TeamnummerTegenstander = 'x' Where TeamNummer = 21003"}},
+        {"a pairing against no team yet, as NULL", {"Update TeamIndg Set TeamnummerTegenstander = Null Where TeamNummer = 21003"}},
+        {"a pairing against itself", {"Update TeamIndg Set TeamnummerTegenstander = 21003 Where TeamNummer = 21003"}},
+        {"a team paired twice", {"Update TeamIndg Set TeamnummerTegenstander = 21001 Where TeamNummer = 21003"}},
+        {"a pairing in round 0", {"Update TeamIndg Set Ronde = 0 Where TeamNummer = 21003"}},
+        {"a pairing beyond the rounds", {"Update TeamIndg Set Ronde = 7 Where TeamNummer = 21003"}},
+        {"a pairing in a fraction of a round", {"Update TeamIndg Set Ronde = 7.5 Where TeamNummer = 21003"}},
+        {"a pairing beyond the rounds of a poule without its setting",
+         {"Delete From Poulegeg Where Jaar = 2024", "Update TeamIndg Set Ronde = 7 Where TeamNummer = 21003"}},
+        // The team results.
+        {"a result in another poule", {"Update TmUitsl Set Poule = 2 Where TeamNummer = 21004"}},
+        {"a result against itself", {"Update TmUitsl Set TeamnummerTegenstander = 21003 Where TeamNummer = 21003"}},
+        {"a result against NULL", {"Update TmUitsl Set TeamnummerTegenstander = Null Where TeamNummer = 21004"}},
+        {"a result without the other side", {"Delete From TmUitsl Where TeamNummer = 21004"}},
+        {"the other side in another season", {"Update TmUitsl Set Jaar = 2023 Where TeamNummer = 21004"}},
+        {"the other side naming a third team", {"Update TmUitsl Set TeamnummerTegenstander = 21001 Where TeamNummer = 21004"}},
+        {"a team number with a fraction", {"Update TmUitsl Set TeamNummer = 21003.5 Where TeamNummer = 21003"}},
+        {"both sides at home", {"Update TmUitsl Set Lokatie = 'T' Where TeamNummer = 21002"}},
+        {"home in lower case", {"Update TmUitsl Set Lokatie = 't' Where TeamNummer = 21001"}},
+        {"neither side home nor away", {"Update TmUitsl Set Lokatie = Null Where TeamNummer In (21003, 21004)"}},
+        {"two dates", {"Update TmUitsl Set Speeldatum = '2024-10-06' Where TeamNummer = 21002"}},
+        {"a date on one side only", {"Update TmUitsl Set Speeldatum = Null Where TeamNummer = 21002"}},
+        {"a date as a number on one side", {"Update TmUitsl Set Speeldatum = 20241005 Where TeamNummer = 21002"}},
+        {"a date in bytes", {"Update TmUitsl Set Speeldatum = Cast(Speeldatum As Blob) Where TeamNummer = 21002"}},
+        {"adjourned on one side", {"Update TmUitsl Set Afgebroken = 1 Where TeamNummer = 21002"}},
+        {"adjourned as a text", {"Update TmUitsl Set Afgebroken = 'ja' Where TeamNummer = 21002"}},
+        {"adjourned on both sides and won", {"Update TmUitsl Set Afgebroken = 1 Where TeamNummer In (21001, 21002)"}},
+        {"adjourned on both sides with a NULL score",
+         {"Update TmUitsl Set Afgebroken = 1, Score = Null Where TeamNummer In (21003, 21004)"}},
+        {"a match both teams won", {"Update TmUitsl Set Score = 2 Where TeamNummer = 21002"}},
+        {"a score of NULL", {"Update TmUitsl Set Score = Null Where TeamNummer = 21002"}},
+        {"a score as a text", {"Update TmUitsl Set Score = 'twee' Where TeamNummer = 21001"}},
+        {"a draw with board points apart", {"Update TmUitsl Set BordPunten = 4.00001 Where TeamNummer = 21004"}},
+        {"a won match without board points", {"Update TmUitsl Set BordPunten = Null Where TeamNummer = 21001"}},
+        {"board points as a text", {"Update TmUitsl Set BordPunten = 'veel' Where TeamNummer = 21001"}},
+        {"negative board points", {"Update TmUitsl Set BordPunten = -1 Where TeamNummer = 21002"}},
+        {"more board points than the boards give", {"Update TmUitsl Set BordPunten = 9 Where TeamNummer = 21001"}},
+        {"more board points than the boards give where a won game gives 2",
+         {"Update Jaargeg Set PuntenWinstExternSpeler = 2 Where Jaar = 2024", "Update TmUitsl Set BordPunten = 16.5 Where TeamNummer = 21001"}},
+        {"more board points than a board gives as a text",
+         {"Update Jaargeg Set PuntenWinstExternSpeler = 'veel' Where Jaar = 2024", "Update TmUitsl Set BordPunten = 9 Where TeamNummer = 21001"}},
+        {"a result beyond the rounds", {"Update TmUitsl Set Ronde = 7 Where TeamNummer In (21003, 21004)"}},
+        {"a result in round 0", {"Update TmUitsl Set Ronde = 0 Where TeamNummer In (21003, 21004)"}},
+        {"a result beyond the rounds of a poule setting as a text",
+         {"Update Poulegeg Set AantalTeamsInPoule = 'vier' Where Jaar = 2024", "Update TmUitsl Set Ronde = 7 Where TeamNummer In (21003, 21004)"}},
+        // The board results.
+        {"a player on two boards", {"Update BrdUitsl Set LidNummer = 1 Where Jaar = 2024 And Bord = 2"}},
+        {"a colour in lower case", {"Update BrdUitsl Set Kleur = 'w' Where Jaar = 2024 And Bord = 1"}},
+        {"no colour", {"Update BrdUitsl Set Kleur = Null Where Jaar = 2024 And Bord = 2"}},
+        {"a board beyond the rounds", {"Update BrdUitsl Set Ronde = 7 Where Jaar = 2024 And Bord = 3"}},
+        {"a board in round 0", {"Update BrdUitsl Set Ronde = 0 Where Jaar = 2024 And Bord = 3"}},
+        {"a board of a team that is no club team", {"Update BrdUitsl Set Team = 5, Ronde = 0 Where Jaar = 2024 And Bord = 3"}},
+        {"a board of a NULL team", {"Update BrdUitsl Set Team = Null Where Jaar = 2024 And Bord = 3"}},
+        {"a board beyond the rounds of a club team without a poule",
+         {"Update ClubTeam Set Poule = Null Where Jaar = 2024", "Update BrdUitsl Set Ronde = 9 Where Jaar = 2024 And Bord = 3"}},
+        {"a board beyond the rounds of a poule setting without teams",
+         {"Update Poulegeg Set AantalTeamsInPoule = Null Where Jaar = 2024", "Update BrdUitsl Set Ronde = 9 Where Jaar = 2024 And Bord = 3"}},
+        {"a board beyond the rounds of a poule setting as a text",
+         {"Update Poulegeg Set AantalTeamsInPoule = 'vier' Where Jaar = 2024", "Update BrdUitsl Set Ronde = 3 Where Jaar = 2024 And Bord = 3"}},
+    };
+    const invariant::Regels regels = invariant::BondsRegels();
+    std::set<std::string> gevonden;
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        db::Transaction t(c.p.db);
+        for (const char* sql : g.sql)
+            c.p.db.exec(QString::fromUtf8(sql));
+        // One check for all rules, as an import makes it: its proofs share what they read.
+        invariant::Voorcontrole voor(c.p.db, RegelJaar);
+        for (const invariant::Invariant* r : regels) {
+            ASSERT_NE(r->houdt, nullptr) << r->naam;
+            invariant::Invariant kaal = *r;
+            kaal.houdt = nullptr;
+            const bool vindt = !invariant::Schendingen(c.p.db, {&kaal}, RegelJaar).empty();
+            const bool houdt = r->houdt(voor);
+            if (vindt)
+                gevonden.insert(r->naam);
+            EXPECT_FALSE(vindt && houdt) << r->naam << ": its proof holds where its query finds a breach";
+            EXPECT_TRUE(houdt || !g.elkBewijs) << r->naam << ": its proof does not hold";
+        }
+    }
+    // Every rule's query found a breach in some case: the table tries each proof.
+    for (const invariant::Invariant* r : regels)
+        EXPECT_EQ(gevonden.count(r->naam), 1u) << r->naam;
 }
 
 // Old data: a breach the database held before, which the file leaves as it was (the season's own export read

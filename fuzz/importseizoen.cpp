@@ -279,6 +279,18 @@ void ImportSeizoen::Probeer(const char* wat, const std::function<bool()>& import
                             qPrintable(invariant::Melding(o, b)), qPrintable(b.bron));
                 __builtin_trap();
             }
+            // A quick proof that holds where its rule's query finds a breach lets the breach through unseen.
+            invariant::Voorcontrole voor(p_.db, FuzzJaar);
+            for (const invariant::Invariant* r : invariant::SeizoensRegels()) {
+                if (!r->houdt || !r->houdt(voor))
+                    continue;
+                invariant::Invariant kaal = *r;
+                kaal.houdt = nullptr;
+                if (!invariant::Schendingen(p_.db, {&kaal}, FuzzJaar).empty()) {
+                    fprintf(stderr, "%s stored a season whose breach of %s its quick proof does not see\n", wat, r->naam);
+                    __builtin_trap();
+                }
+            }
         } else if (wijzigingen() != gewijzigd && Digest() != voor_) {
             fprintf(stderr, "%s refused the document but changed a row\n", wat);
             __builtin_trap();

@@ -13,6 +13,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <vector>
@@ -161,6 +162,19 @@ QString Kopie(const QString& van, const QString& naar)
     return naar;
 }
 
+// The rows the recalculations derive from season `jaar` (naimport::AfgeleidVers), their columns named as a
+// database of any version spells them: an older version's table keeps the case of its own column names.
+QString Afgeleid(Programma& p, int jaar)
+{
+    static const QRegularExpression kolom(QStringLiteral("(?:^| )(\\w+)="), QRegularExpression::MultilineOption);
+    QString rijen = naimport::AfgeleidVers(p, jaar);
+    for (QRegularExpressionMatchIterator m = kolom.globalMatch(rijen); m.hasNext();) {
+        const QRegularExpressionMatch k = m.next();
+        rijen.replace(k.capturedStart(1), k.capturedLength(1), k.captured(1).toLower());
+    }
+    return rijen;
+}
+
 // The failures the running test has reported so far.
 int Fouten()
 {
@@ -217,13 +231,15 @@ void LeesTerug(const Bron& bron, const QString& map)
             return;
         const QString bestanden = map + (tag ? QStringLiteral("/tag") : QStringLiteral("/vast"));
         ASSERT_TRUE(QDir().mkpath(bestanden));
+        // What the recalculations derive from the season, before the documents are read.
+        QString voor;
         {
             SCOPED_TRACE("the same database");
             Installatie i(Kopie(bron.pad, bestanden + QStringLiteral("/zelfde.sqlite")), bron.jaar, bron.editie, tag);
-            const QString voor = naimport::AfgeleidVers(i.p, bron.jaar);
+            voor = Afgeleid(i.p, bron.jaar);
             i.Laad();
             Importeer(i, documenten, bron.jaar, bestanden);
-            const QString na = naimport::AfgeleidVers(i.p, bron.jaar);
+            const QString na = Afgeleid(i.p, bron.jaar);
             EXPECT_TRUE(na == voor) << Verschil(voor, na);
         }
         for (const int seizoen : {bron.jaar, bron.jaar + 1}) {
@@ -232,6 +248,10 @@ void LeesTerug(const Bron& bron, const QString& map)
                           seizoen, bron.editie, tag);
             Importeer(i, documenten, bron.jaar, bestanden);
             HoudtElkeRegel(i.p, "the documents read", bron.jaar);
+            // The season's competitions, participants, results and federation season arrived whole: the
+            // recalculations derive from them what they derive from the database the documents came from.
+            const QString na = Afgeleid(i.p, bron.jaar);
+            EXPECT_TRUE(na == voor) << Verschil(voor, na);
         }
     }
 }

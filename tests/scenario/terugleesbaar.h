@@ -1,8 +1,8 @@
 // Every exchange document of a database read back by its import: the member, internal, external and
-// financial documents of a season, in both forms, into the same database (whose derived rows stay as a
-// recalculation makes them), into a new installation of that season and into one that is a season on, where
-// the command line makes the season for them. Shared by the databases of the scenarios and those of the
-// first club evenings.
+// financial documents of a season, in both forms, into the same database, into a new installation of that
+// season and into one that is a season on (where the command line makes the season for them); in each the
+// season's derived rows come out as a recalculation makes them in the database the documents came from.
+// Shared by the databases of the scenarios and those the first club evenings build through the dialogs.
 #pragma once
 
 #include "app/records/editie.h"

@@ -2,8 +2,8 @@
 // financial documents of every kind of database the program or its conversions make (a club with every kind
 // of row, that club in a database of every older version brought up to date, the old installations' Paradox
 // tables converted at the start, the season and the club's year of the scenarios), in both forms, into the
-// same database (whose derived rows stay as a recalculation makes them), into a new installation of that
-// season and into one that is a season on, where the command line makes the season for them.
+// same database, into a new installation of that season and into one that is a season on, where the command
+// line makes the season for them: in each the derived rows come out as a recalculation makes them in the source.
 #include "boekjaar.h"
 #include "clubjaar.h"
 #include "oudedatabase.h"

@@ -3,14 +3,68 @@
 #include "app/state/omgeving.h"
 #include "platform/db/database.h"
 
+#include <QHash>
 #include <QSet>
 
+#include <mutex>
+
 namespace club::invariant {
+
+namespace {
+
+// A larger page cache while the rules read the season: a transaction that changed many rows (an import) fills
+// SQLite's own of 2 MB with them, and the rules would read every page of the season again from the file.
+class RuimeCache {
+public:
+    explicit RuimeCache(db::Database& db) : db_(db), was_(db.scalar(QStringLiteral("PRAGMA cache_size")).toInt())
+    {
+        if (was_ >= 0 || was_ > -Kib)
+            db_.exec(QStringLiteral("PRAGMA cache_size = %1").arg(-Kib));
+    }
+    ~RuimeCache()
+    {
+        try {
+            db_.exec(QStringLiteral("PRAGMA cache_size = %1").arg(was_));
+        } catch (const db::DbError&) {
+            // The cache keeps its size until the file is closed: nothing of the data depends on it.
+        }
+    }
+
+private:
+    static constexpr int Kib = 32 * 1024;
+    db::Database& db_;
+    int was_;
+};
+
+// The tables a rule reads, as SQLite names them when it prepares the rule's query: the same in every database
+// of the program's schema, so found once.
+QSet<QString> TabellenVan(db::Database& db, const Invariant* r)
+{
+    static std::mutex slot;
+    static QHash<const Invariant*, QSet<QString>> bekend;
+    {
+        const std::lock_guard<std::mutex> l(slot);
+        if (const auto it = bekend.constFind(r); it != bekend.constEnd())
+            return *it;
+    }
+    const QSet<QString> t = db.tablesRead(QString::fromUtf8(r->sql));
+    const std::lock_guard<std::mutex> l(slot);
+    bekend.insert(r, t);
+    return t;
+}
+
+} // namespace
 
 std::vector<Schending> Schendingen(db::Database& db, const Regels& regels, int jaar)
 {
     std::vector<Schending> uit;
+    if (regels.empty())
+        return uit;
+    const RuimeCache cache(db);
+    Voorcontrole voor(db, jaar);
     for (const Invariant* r : regels) {
+        if (r->houdt && r->houdt(voor))
+            continue;
         db::Query q = db.query(QString::fromUtf8(r->sql));
         q.bind(QStringLiteral("Jaar"), jaar);
         q.exec();
@@ -63,17 +117,24 @@ QString Melding(const Omgeving& o, const Schending& s)
 std::vector<Schending> NieuweSchendingen(db::Database& db, const Regels& regels, int jaar, const std::function<void()>& schrijf)
 {
     std::vector<Schending> na;
+    Regels geraakt;
     {
         db::Transaction proef(db);
-        schrijf();
-        na = Schendingen(db, regels, jaar);
+        {
+            const db::WriteTrace spoor(db);
+            schrijf();
+            for (const Invariant* r : regels)
+                if (TabellenVan(db, r).intersects(spoor.tables()))
+                    geraakt.push_back(r);
+        }
+        na = Schendingen(db, geraakt, jaar);
         if (na.empty()) {
             proef.commit();
             return {};
         }
     }
     // The writes are undone: the season as it was before the change.
-    std::vector<Schending> nieuw = Nieuw(Schendingen(db, regels, jaar), na);
+    std::vector<Schending> nieuw = Nieuw(Schendingen(db, geraakt, jaar), na);
     if (nieuw.empty())
         schrijf();
     return nieuw;

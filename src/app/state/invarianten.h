@@ -11,7 +11,10 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <span>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 namespace club::db {
@@ -33,12 +36,38 @@ namespace club::invariant {
 // one pass over its rows (the two sides of one game: one missing, both white, both won) tells them apart in a
 // column `Regelsoort` after the arguments (before `Regelbron`): 0 is told with `bericht`, n with the n-th
 // message of `soorten`.
+class Voorcontrole;
+
 struct Invariant {
     const char* naam;
     tekst::Bericht bericht;
     const char* sql;
     int sleutel = 1;
     std::span<const tekst::Bericht> soorten = {};
+    // Where the query is costly over a large season: a quick proof that the season holds the rule, true only
+    // where the query would find nothing, false where it may find something (the query then runs and says
+    // what). The proofs of one check share what they read (Voorcontrole::Gedeeld).
+    bool (*houdt)(Voorcontrole&) = nullptr;
+};
+
+// One check of a season: what the quick proofs of its rules read of the season, each kind of rows read once.
+class Voorcontrole {
+public:
+    Voorcontrole(db::Database& d, int j) : db(d), jaar(j) {}
+    db::Database& db;
+    const int jaar;
+    // What `lees` reads of the season, read at its first use in this check and then kept.
+    template <class T>
+    const T& Gedeeld(T (*lees)(db::Database&, int jaar))
+    {
+        std::shared_ptr<void>& v = gedeeld_[std::type_index(typeid(T))];
+        if (!v)
+            v = std::make_shared<T>(lees(db, jaar));
+        return *static_cast<const T*>(v.get());
+    }
+
+private:
+    std::unordered_map<std::type_index, std::shared_ptr<void>> gedeeld_;
 };
 
 // One breach: the rule, its key, the message's arguments and which of the rule's messages tells it.
@@ -62,7 +91,8 @@ Regels RegelsVan(const Invariant (&lijst)[N])
     return r;
 }
 
-// Every breach of `regels` in season `jaar`, rule by rule in their order.
+// Every breach of `regels` in season `jaar`, rule by rule in their order. The rules run with a page cache large
+// enough for a season's rows, so that those a transaction has changed stay in it.
 std::vector<Schending> Schendingen(db::Database& db, const Regels& regels, int jaar);
 
 // The breaches of `na` that `voor` did not hold: what a change brought in. A breach the database held before it
@@ -77,7 +107,8 @@ QString Melding(const Omgeving& o, const Schending& s);
 // season keeps them after the change (as nearly every change does); only when it does not are the writes undone,
 // the breaches the season held before read, and, when the change brought in none of its own (old data left as
 // it was), the writes made again. `schrijf` therefore writes the same each time it runs. A change whose season
-// breaks a rule is refused by the caller, which rolls its transaction back.
+// breaks a rule is refused by the caller, which rolls its transaction back. Only the rules that read a table the
+// writes changed are read: the others find what they found before.
 std::vector<Schending> NieuweSchendingen(db::Database& db, const Regels& regels, int jaar, const std::function<void()>& schrijf);
 
 // A change of a season checked against the rules: made at the start of its transaction (it takes the breaches

@@ -7,6 +7,10 @@
 #include <QFileInfo>
 #include <QUuid>
 #include <cmath>
+// Debian's SQLite has the pre-update hook, which the write traces use; its declaration asks for the switch.
+#ifndef SQLITE_ENABLE_PREUPDATE_HOOK
+#define SQLITE_ENABLE_PREUPDATE_HOOK
+#endif
 #include <sqlite3.h>
 #include <unordered_set>
 
@@ -539,6 +543,22 @@ Row Query::row() const
     return Row(cols, std::move(cells));
 }
 
+qint64 Query::integer(int column) const
+{
+    return sqlite3_column_int64(st_->stmt, column);
+}
+
+bool Query::isNull(int column) const
+{
+    return sqlite3_column_type(st_->stmt, column) == SQLITE_NULL;
+}
+
+QString Query::text(int column) const
+{
+    const char* t = reinterpret_cast<const char*>(sqlite3_column_text(st_->stmt, column));
+    return t ? QString::fromUtf8(t, sqlite3_column_bytes(st_->stmt, column)) : QString();
+}
+
 std::vector<Row> Query::all()
 {
     std::vector<Row> rows;
@@ -740,6 +760,66 @@ std::shared_ptr<Statement> Database::prepare(const QString& sql, bool kept)
     if (!s)
         throw DbError(ErrorKind::Sql, QStringLiteral("No query"), sql.simplified());
     return std::make_shared<Statement>(conn_, s, sql);
+}
+
+QSet<QString> Database::tablesRead(const QString& sql)
+{
+    requireOpen();
+    QSet<QString> tables;
+    // SQLite asks the authorizer for every column a statement reads, and for a table of which it reads
+    // none with an empty column.
+    const auto authorizer = [](void* p, int action, const char* table, const char*, const char*, const char*) {
+        if (action == SQLITE_READ && table)
+            static_cast<QSet<QString>*>(p)->insert(QString::fromUtf8(table).toLower());
+        return SQLITE_OK;
+    };
+    sqlite3_set_authorizer(conn_->handle, authorizer, &tables);
+    try {
+        prepare(sql, false);
+    } catch (...) {
+        sqlite3_set_authorizer(conn_->handle, nullptr, nullptr);
+        throw;
+    }
+    sqlite3_set_authorizer(conn_->handle, nullptr, nullptr);
+    return tables;
+}
+
+// The pre-update hook sees every row change, a table emptied whole included (SQLite then deletes row by row).
+void Database::traceWrites(bool on)
+{
+    if (!on) {
+        sqlite3_preupdate_hook(conn_->handle, nullptr, nullptr);
+        return;
+    }
+    const auto hook = [](void* p, sqlite3*, int, const char*, const char* table, sqlite3_int64, sqlite3_int64) {
+        for (WriteTrace* t : static_cast<Database*>(p)->traces_)
+            t->note(table);
+    };
+    sqlite3_preupdate_hook(conn_->handle, hook, this);
+}
+
+WriteTrace::WriteTrace(Database& db) : db_(db)
+{
+    db_.requireOpen();
+    db_.traces_.push_back(this);
+    if (db_.traces_.size() == 1)
+        db_.traceWrites(true);
+}
+
+WriteTrace::~WriteTrace()
+{
+    std::erase(db_.traces_, this);
+    if (db_.traces_.empty() && db_.isOpen())
+        db_.traceWrites(false);
+}
+
+void WriteTrace::note(const char* table)
+{
+    if (!table || (table == last_ && last_name_ == table))
+        return;
+    last_ = table;
+    last_name_ = table;
+    tables_.insert(QString::fromUtf8(table).toLower());
 }
 
 std::shared_ptr<Statement> Database::prepared(const QString& sql)

@@ -9,6 +9,7 @@
 #include "schema.h"
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QVariant>
 #include <memory>
@@ -76,6 +77,10 @@ public:
     Query& exec();           // throws DbError
     bool next();             // advances to the next row; false after the last
     Row row() const;         // the current row
+    // A field of the current row by its position, without making the row: for walks over many rows.
+    qint64 integer(int column) const; // 0 for NULL
+    bool isNull(int column) const;
+    QString text(int column) const;   // "" for NULL
     std::vector<Row> all();  // executes when needed and returns every remaining row
     QVariant scalar();       // first field of the first row, or an invalid QVariant
     int rowsAffected() const;
@@ -111,6 +116,26 @@ private:
     bool done_ = false;
 };
 
+// The tables that the changes made on a connection while it lives write: every row inserted, updated or
+// deleted (a table emptied whole too), by its table's name in lower case. Traces may nest.
+class WriteTrace {
+public:
+    explicit WriteTrace(Database& db);
+    ~WriteTrace();
+    WriteTrace(const WriteTrace&) = delete;
+    WriteTrace& operator=(const WriteTrace&) = delete;
+    const QSet<QString>& tables() const { return tables_; }
+
+private:
+    friend class Database;
+    void note(const char* table);
+    Database& db_;
+    QSet<QString> tables_;
+    // The name SQLite gave last: rows of one table follow each other.
+    const char* last_ = nullptr;
+    QByteArray last_name_;
+};
+
 // A column in the program's order of names (platform/nameorder.h), for an "Order by": every connection
 // knows the collation NAMES, so "Order by " + byName("s.Naam") sorts "Ölçer" among the O's, as the lists
 // that sort in memory do.
@@ -138,6 +163,9 @@ public:
     Query query(const QString& sql);
     int exec(const QString& sql, const Values& params = {}); // returns the rows changed
     QVariant scalar(const QString& sql, const Values& params = {});
+    // The tables a statement reads, by their names in lower case, as SQLite names them when it prepares it
+    // (those its subqueries read too). Throws DbError where the statement does not prepare.
+    QSet<QString> tablesRead(const QString& sql);
 
     // Checked row operations: table and field names without regard to case; every value is
     // checked against its field (type, range, length) before anything is written.
@@ -199,8 +227,11 @@ private:
     // Runs a plan's statement with its values checked (set) and its condition bound (where).
     Query run(WritePlan& p, const Values& set, const Values& where);
     void requireOpen() const;
+    friend class WriteTrace;
+    void traceWrites(bool on);
 
     std::shared_ptr<Connection> conn_;
+    std::vector<WriteTrace*> traces_; // the write traces alive, innermost last
     QString path_;
     int busyTimeout_ = 5000;
     int savepointDepth_ = 0;

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -287,7 +288,7 @@ struct Teamuitslagen {
         qint64 score;
         bool bordpuntenNull;
         double bordpunten;
-        QString datum; // the date's kind and its bytes in hex: equal where SQLite finds the dates equal
+        std::pair<quint64, quint64> datum; // Datum(): equal where SQLite finds the dates equal
     };
     std::vector<Rij> rijen;
     std::unordered_map<quint64, size_t> opSleutel; // Paar(team, ronde)
@@ -298,12 +299,39 @@ struct Teamuitslagen {
     }
 };
 
+// A date field of kind `k` as a key: NULL, an integer, or a text or blob of at most 14 bytes, its kind, length and
+// bytes; false for a fraction or a longer text, which the proofs do not compare.
+bool Datum(const db::Query& q, int kolom, db::Query::Kind k, std::pair<quint64, quint64>& sleutel)
+{
+    using Kind = db::Query::Kind;
+    if (k == Kind::Null) {
+        sleutel = {0, 0};
+        return true;
+    }
+    if (k == Kind::Integer) {
+        sleutel = {1, quint64(q.integer(kolom))};
+        return true;
+    }
+    if (k != Kind::Text && k != Kind::Blob)
+        return false;
+    const QByteArrayView b = q.bytes(kolom);
+    if (b.size() > 14)
+        return false;
+    unsigned char v[16] = {};
+    v[0] = k == Kind::Text ? 2 : 3;
+    v[1] = static_cast<unsigned char>(b.size());
+    std::memcpy(v + 2, b.data(), size_t(b.size()));
+    std::memcpy(&sleutel.first, v, 8);
+    std::memcpy(&sleutel.second, v + 8, 8);
+    return true;
+}
+
 Teamuitslagen LeesTeamuitslagen(db::Database& db, int jaar)
 {
     Teamuitslagen uit;
     db::Query q = SeizoensRijen(db,
                                 "Select TeamNummer, Ronde, Poule, TeamnummerTegenstander, coalesce(Lokatie, '') = 'T', "
-                                "coalesce(Lokatie, '') = 'U', Afgebroken, GeenUitslag, Score, BordPunten, Speeldatum, hex(Speeldatum) "
+                                "coalesce(Lokatie, '') = 'U', Afgebroken, GeenUitslag, Score, BordPunten, Speeldatum "
                                 "From TmUitsl Where Jaar = :Jaar",
                                 jaar);
     using Kind = db::Query::Kind;
@@ -313,7 +341,7 @@ Teamuitslagen LeesTeamuitslagen(db::Database& db, int jaar)
         const Kind bordpunten = q.kind(9), datum = q.kind(10);
         const bool gelezen = Geheel(q, 0, r.team) && Geheel(q, 1, r.ronde) && Geheel(q, 2, r.poule) && Geheel(q, 3, r.tegen, &r.tegenNull)
             && Geheel(q, 6, r.afgebroken, &null) && Geheel(q, 7, r.geenUitslag, &null) && Geheel(q, 8, r.score, &r.scoreNull)
-            && (bordpunten == Kind::Real || bordpunten == Kind::Integer || bordpunten == Kind::Null) && datum != Kind::Real;
+            && (bordpunten == Kind::Real || bordpunten == Kind::Integer || bordpunten == Kind::Null) && Datum(q, 10, datum, r.datum);
         if (!gelezen) {
             uit.gaaf = false;
             break;
@@ -322,7 +350,6 @@ Teamuitslagen LeesTeamuitslagen(db::Database& db, int jaar)
         r.uit = q.integer(5) != 0;
         r.bordpuntenNull = bordpunten == Kind::Null;
         r.bordpunten = q.real(9);
-        r.datum = QString::number(int(datum)) + q.text(11);
         if (!std::isfinite(r.bordpunten) || !uit.opSleutel.emplace(Paar(r.team, r.ronde), uit.rijen.size()).second) {
             uit.gaaf = false;
             break;

@@ -564,6 +564,12 @@ Query::Kind Query::kind(int column) const
     }
 }
 
+QByteArrayView Query::bytes(int column) const
+{
+    const char* b = static_cast<const char*>(sqlite3_column_blob(st_->stmt, column));
+    return b ? QByteArrayView(b, sqlite3_column_bytes(st_->stmt, column)) : QByteArrayView();
+}
+
 double Query::real(int column) const
 {
     return sqlite3_column_double(st_->stmt, column);

@@ -82,6 +82,8 @@ public:
     bool isNull(int column) const;
     QString text(int column) const;   // "" for NULL
     double real(int column) const;    // 0.0 for NULL
+    // The bytes of a text or blob field as stored (a text in the database's encoding), valid until the next row.
+    QByteArrayView bytes(int column) const;
     // What the field holds as SQLite stores it: a number column may hold a text, and a text column a number.
     enum class Kind { Integer, Real, Text, Blob, Null };
     Kind kind(int column) const;

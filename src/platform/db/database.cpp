@@ -553,6 +553,11 @@ bool Query::isNull(int column) const
     return sqlite3_column_type(st_->stmt, column) == SQLITE_NULL;
 }
 
+bool Query::isInteger(int column) const
+{
+    return sqlite3_column_type(st_->stmt, column) == SQLITE_INTEGER;
+}
+
 QString Query::text(int column) const
 {
     const char* t = reinterpret_cast<const char*>(sqlite3_column_text(st_->stmt, column));

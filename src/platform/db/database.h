@@ -80,6 +80,7 @@ public:
     // A field of the current row by its position, without making the row: for walks over many rows.
     qint64 integer(int column) const; // 0 for NULL
     bool isNull(int column) const;
+    bool isInteger(int column) const; // stored as an integer: neither NULL, text, a real nor a blob
     QString text(int column) const;   // "" for NULL
     std::vector<Row> all();  // executes when needed and returns every remaining row
     QVariant scalar();       // first field of the first row, or an invalid QVariant

@@ -271,7 +271,20 @@ void ImportSeizoen::Probeer(const char* wat, const std::function<bool()>& import
         db::Transaction proef(p_.db);
         const bool opgeslagen = importeer();
         if (opgeslagen) {
-            const std::vector<invariant::Schending> s = invariant::Schendingen(p_.db, invariant::SeizoensRegels(), FuzzJaar);
+            // Each rule by its query alone: a quick proof that said the season holds a rule it breaks let the import
+            // store it.
+            static const std::vector<invariant::Invariant> kaal = [] {
+                std::vector<invariant::Invariant> k;
+                for (const invariant::Invariant* r : invariant::SeizoensRegels()) {
+                    k.push_back(*r);
+                    k.back().houdt = nullptr;
+                }
+                return k;
+            }();
+            invariant::Regels regels;
+            for (const invariant::Invariant& r : kaal)
+                regels.push_back(&r);
+            const std::vector<invariant::Schending> s = invariant::Schendingen(p_.db, regels, FuzzJaar);
             if (!s.empty()) {
                 const Omgeving o = Omgeving::Van(p_);
                 for (const invariant::Schending& b : s)

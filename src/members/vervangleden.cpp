@@ -98,7 +98,7 @@ bool VervangVoorlopigeLeden(db::Database& db, int jaar, int voorlopig, int lid)
                 if (!bordUitslagen)
                     db.exec(QStringLiteral("DELETE FROM LedenExt WHERE LidNummer = :lid"), l);
                 if (const std::optional<int> R = financien::RelatieVanLid(db, lid, jaar)) {
-                    if (!financien::RelatieGeboekt(db, *R, jaar)) {
+                    if (!financien::RelatieGeboekt(db, *R, jaar) && !financien::RelatieGepland(db, *R)) {
                         db.exec(QStringLiteral("DELETE FROM LedenFin WHERE Lidnummer = :lid"), l);
                         financien::VerwijderRelatie(db, *R);
                     }

@@ -178,6 +178,21 @@ TEST_F(Nummering, JoiningACancelledMemberTakesHimOutWhereNothingDependsOnIt)
         EXPECT_EQ(t.db.scalar(QStringLiteral("SELECT COALESCE(MAX(Speelt), -1) FROM LedenGrp WHERE LidNummer = 6")).toInt(), g.speelt);
         EXPECT_EQ(Aantal(QStringLiteral("SELECT COUNT(*) FROM Leden")), 1);
     }
+    // His relation goes where no booking of the season and no planned payment names it: a planned payment keeps
+    // it, as a booking does, so that no payment is left of a relation that no longer exists.
+    for (const bool gepland : {false, true}) {
+        t.db.exec(QStringLiteral("DELETE FROM Leden"));
+        t.db.exec(QStringLiteral("DELETE FROM Relaties"));
+        t.db.exec(QStringLiteral("DELETE FROM Betalingsagenda"));
+        Lid(-3, 9);
+        Lid(7, 9, 0, true);
+        club.relatie({.Relatienummer = 43, .Lidnummer = 7});
+        if (gepland)
+            t.db.insertRow(QStringLiteral("Betalingsagenda"),
+                           {{QStringLiteral("Jaar"), LedenJaar}, {QStringLiteral("Volgnummer"), 1}, {QStringLiteral("Relatienummer"), 43}});
+        VervangVoorlopigeLeden(t.db, LedenJaar, -3, 7);
+        EXPECT_EQ(t.db.exists(QStringLiteral("Relaties"), {{QStringLiteral("Relatienummer"), 43}}), gepland);
+    }
 }
 
 TEST_F(Nummering, AFailingRenumberingChangesNothing)

@@ -688,3 +688,34 @@ TEST(DatabaseInList, NumbersOnlyAndAnEmptyListMatchesNothing)
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM Getallen WHERE N IN %1").arg(inList({3, 4}))).toInt(), 2);
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM Getallen WHERE N IN %1").arg(inList({}))).toInt(), 0);
 }
+
+// A write trace names every table whose rows changed while it lived (a table emptied whole too, which SQLite
+// otherwise empties without a row's notice), nested traces each their own; the tables a statement reads are those
+// its subqueries read too, and one of which it reads no column.
+TEST_F(DataLayer, WriteTracesAndTheTablesAStatementReads)
+{
+    db.exec(QStringLiteral("Create Table Ander (Sleutel Integer, Waarde Integer)"));
+    db.exec(QStringLiteral("Create Table Derde (Sleutel Integer)"));
+    db.exec(QStringLiteral("Insert Into Derde Values (1)"));
+    {
+        WriteTrace buiten(db);
+        db.insertRow(QStringLiteral("Spelers"), {{"Spelernummer", 1}, {"Naam", "Jan"}});
+        {
+            WriteTrace binnen(db);
+            db.exec(QStringLiteral("Update Ander Set Waarde = 1 Where Sleutel = 9")); // no row: nothing written
+            db.exec(QStringLiteral("Delete From Derde"));
+            EXPECT_EQ(binnen.tables(), (QSet<QString>{QStringLiteral("derde")}));
+        }
+        EXPECT_EQ(buiten.tables(), (QSet<QString>{QStringLiteral("spelers"), QStringLiteral("derde")}));
+    }
+    WriteTrace later(db);
+    db.exec(QStringLiteral("Insert Into Ander Values (1, 2)"));
+    EXPECT_EQ(later.tables(), (QSet<QString>{QStringLiteral("ander")}));
+
+    EXPECT_EQ(db.tablesRead(QStringLiteral("Select Naam From Spelers l Where Exists (Select 1 From Ander) "
+                                           "And l.Spelernummer In (Select Count(*) From Derde)")),
+              (QSet<QString>{QStringLiteral("spelers"), QStringLiteral("ander"), QStringLiteral("derde")}));
+    EXPECT_EQ(errorOf([&] { db.tablesRead(QStringLiteral("Select * From Geen")); }), ErrorKind::Sql);
+    // The statement prepared to be read leaves the connection as it was: statements run as before.
+    EXPECT_EQ(db.scalar(QStringLiteral("Select Count(*) From Ander")).toInt(), 1);
+}

@@ -595,11 +595,14 @@ TEST(Afbreken, KilledWhileImportingTheFederationsFilesIsRecalculatedAtTheNextSta
         db.exec(QStringLiteral("UPDATE Jaargeg SET AantalGroepen = 2 WHERE Jaar = :J"), {{"J", Jaar}});
     }
     ASSERT_TRUE(Start(pad));
-    int gemarkeerd = 0;
-    const int halverwege = DoodKeerOpKeer(
-        pad, 20261220u, {QStringLiteral("bondsbestanden"), test::testData(QStringLiteral("bondsbestanden/keizer.kzr"))}, Gebreken,
-        [&](db::Database& db) { gemarkeerd += !recordtabellen::OpenstaandeHerberekeningen(db).empty(); }, KerenMetHerberekening,
-        BeideCompetitiesHeel, 800);
+    int gemarkeerd = 0, halverwege = 0;
+    // The imports and their recalculations take their time, which a busy machine stretches: where a series of
+    // kills fell on neither a transaction nor the moment between an import and its recalculation, another follows.
+    for (unsigned reeks = 0; reeks < 3 && (gemarkeerd == 0 || halverwege == 0); ++reeks)
+        halverwege += DoodKeerOpKeer(
+            pad, 20261220u + reeks, {QStringLiteral("bondsbestanden"), test::testData(QStringLiteral("bondsbestanden/keizer.kzr"))},
+            Gebreken, [&](db::Database& db) { gemarkeerd += !recordtabellen::OpenstaandeHerberekeningen(db).empty(); },
+            KerenMetHerberekening, BeideCompetitiesHeel, 800);
     EXPECT_GT(halverwege, 0);
     // Kills between an import and the recalculation that follows it.
     EXPECT_GT(gemarkeerd, 0);

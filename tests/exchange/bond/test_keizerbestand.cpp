@@ -209,6 +209,7 @@ TEST_F(Keizer, NieuweSpelerEnBeschadigdeBestanden)
         {"<Naam>Piet Vos</Naam>", "<Naam>Pieter Cornelis Vos van Oudshoorn</Naam>", "Naam"},
         {"<Waarde04>6.666666667E-01</Waarde04>", "<Waarde04>-1E13</Waarde04>", "Waarde04"}, // beyond a factor's column
         {"<Bordwaardering01> 45</Bordwaardering01>", "<Bordwaardering01> inf</Bordwaardering01>", "Bordwaardering01"},
+        {"<MethodeELOberekening> 1</MethodeELOberekening>", "<MethodeELOberekening> 7</MethodeELOberekening>", "MethodeELOberekening"},
     };
     const QByteArray voor = Bytes();
     for (const Schade& s : schades) {

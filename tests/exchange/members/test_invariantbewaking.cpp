@@ -128,6 +128,52 @@ TEST(InvariantBewaking, EenWijzigingDieDeRegelsHoudtWordtEenKeerGelezen)
     EXPECT_EQ(eerste[0].soort, 0);
 }
 
+// What the quick proofs of one check read of the season, read once and shared.
+struct ProefRijen {
+    static inline int gelezen = 0;
+    int aantal = 0;
+};
+ProefRijen LeesProef(db::Database& db, int jaar)
+{
+    ++ProefRijen::gelezen;
+    return {db.scalar(QStringLiteral("Select Count(*) From Proef Where Jaar = :j"), {{"j", jaar}}).toInt()};
+}
+int bewezen = 0;
+// A proof that cannot tell: the query decides.
+bool WeetHetNiet(invariant::Voorcontrole& v)
+{
+    ++bewezen;
+    return v.Gedeeld(&LeesProef).aantal < 0;
+}
+
+// A change is held only against the rules that read a table it wrote: a rule over another table finds what it
+// found before and is not read. The proofs of one check share what they read; a proof that cannot tell leaves the
+// query to find the breach.
+TEST(InvariantBewaking, AlleenRegelsOverGeschrevenTabellenWordenGelezen)
+{
+    Proefdb p;
+    p.db.exec(QStringLiteral("Create Table Ander (Jaar Integer)"));
+    invariant::Invariant metBewijs = EenPerRonde;
+    metBewijs.houdt = &WeetHetNiet;
+    invariant::Invariant ookMetBewijs = metBewijs;
+    ookMetBewijs.naam = "OokMetBewijs";
+    p.Rij(2024, 1, 7, 3); // old data: a breach before the changes
+    p.Rij(2024, 1, 7, 4);
+    bewezen = ProefRijen::gelezen = 0;
+    db::Transaction t(p.db);
+    EXPECT_TRUE(invariant::NieuweSchendingen(p.db, {&metBewijs}, 2024, [&] {
+                    p.db.exec(QStringLiteral("Insert Into Ander Values (2024)"));
+                }).empty());
+    EXPECT_EQ(bewezen, 0);
+    const std::vector<invariant::Schending> nieuw =
+        invariant::NieuweSchendingen(p.db, {&metBewijs, &ookMetBewijs}, 2024, [&] { p.Rij(2024, 2, 8, 5), p.Rij(2024, 2, 8, 6); });
+    ASSERT_EQ(nieuw.size(), 2u);
+    EXPECT_EQ(nieuw[0].sleutel, (QStringList{"2", "8"}));
+    EXPECT_STREQ(nieuw[1].regel->naam, "OokMetBewijs");
+    EXPECT_EQ(bewezen, 4); // after the change and, its breaches found, before it
+    EXPECT_EQ(ProefRijen::gelezen, 2);
+}
+
 TEST(InvariantBewaking, ElkeSeizoensregelIsUitvoerbaarOpEenNieuweDatabase)
 {
     // Every rule of every subsystem runs on the schema and finds nothing in an empty season.

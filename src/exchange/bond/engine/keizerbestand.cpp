@@ -355,8 +355,13 @@ private:
         const QString& n = t.naam;
         if (n == QLatin1String("Winstfaktor"))
             g_.ratingFactor = KeizerGetal(w, t);
-        else if (n == QLatin1String("MethodeELOberekening"))
-            g_.ratingBepaling = KeizerGetal(w, t) - 1;
+        else if (n == QLatin1String("MethodeELOberekening")) {
+            // 1 individual, 2 cumulative: the season knows no other.
+            const int m = KeizerGetal(w, t);
+            if (m < 1 || m > 2)
+                throw LeesFout(LeesReden::OngeldigeWaarde, t.regel, t.naam, w.trimmed());
+            g_.ratingBepaling = m - 1;
+        }
     }
 
     void NieuweSpeler(const uitwisseling::Tag& t)

@@ -20,7 +20,7 @@ constexpr int Score(Uitslagscore s) { return int(s); }
 // A number column's value as the proofs compare it: an integer that fits, else none (the row is odd).
 bool Getal(const db::Query& q, int kolom, std::int32_t& uit)
 {
-    if (!q.isInteger(kolom))
+    if (q.kind(kolom) != db::Query::Kind::Integer)
         return false;
     const qint64 v = q.integer(kolom);
     if (v < std::numeric_limits<std::int32_t>::min() || v > std::numeric_limits<std::int32_t>::max())

@@ -553,9 +553,20 @@ bool Query::isNull(int column) const
     return sqlite3_column_type(st_->stmt, column) == SQLITE_NULL;
 }
 
-bool Query::isInteger(int column) const
+Query::Kind Query::kind(int column) const
 {
-    return sqlite3_column_type(st_->stmt, column) == SQLITE_INTEGER;
+    switch (sqlite3_column_type(st_->stmt, column)) {
+    case SQLITE_INTEGER: return Kind::Integer;
+    case SQLITE_FLOAT: return Kind::Real;
+    case SQLITE_TEXT: return Kind::Text;
+    case SQLITE_BLOB: return Kind::Blob;
+    default: return Kind::Null;
+    }
+}
+
+double Query::real(int column) const
+{
+    return sqlite3_column_double(st_->stmt, column);
 }
 
 QString Query::text(int column) const

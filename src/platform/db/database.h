@@ -80,8 +80,11 @@ public:
     // A field of the current row by its position, without making the row: for walks over many rows.
     qint64 integer(int column) const; // 0 for NULL
     bool isNull(int column) const;
-    bool isInteger(int column) const; // stored as an integer: neither NULL, text, a real nor a blob
     QString text(int column) const;   // "" for NULL
+    double real(int column) const;    // 0.0 for NULL
+    // What the field holds as SQLite stores it: a number column may hold a text, and a text column a number.
+    enum class Kind { Integer, Real, Text, Blob, Null };
+    Kind kind(int column) const;
     std::vector<Row> all();  // executes when needed and returns every remaining row
     QVariant scalar();       // first field of the first row, or an invalid QVariant
     int rowsAffected() const;

@@ -1,9 +1,11 @@
 // The README's first club evening on a new installation, step by step as a club secretary takes it, in
 // both editions and both languages: each step opens the dialog that the main menu's item opens, found
 // by the captions the README names (as the menu shows them in the program's language) through the menu
-// table and the dialog register, and a dialog opened from a dialog comes from the same register. Set
-// TM_SCHERMEN to a folder to keep a picture of each dialog there.
+// table and the dialog register, and a dialog opened from a dialog comes from the same register. Each
+// evening's database then reads back through every exchange document. Set TM_SCHERMEN to a folder to keep a
+// picture of each dialog there.
 #include "seizoen.h"
+#include "terugleesbaar.h"
 
 #include "app/records/editie.h"
 #include "app/ui/kit/mycontrols.h"
@@ -244,6 +246,15 @@ protected:
         EXPECT_EQ(p.db.scalar(QStringLiteral("Select count(*) From Spelers")).toInt(), int(namen.size()));
     }
 
+    // Every exchange document of the evening's season read back by its import, from a copy of its database.
+    void LeesTerug()
+    {
+        QTemporaryDir kopie(terug::Sjabloon());
+        const QString pad = kopie.filePath(QStringLiteral("avond.sqlite"));
+        ASSERT_TRUE(QFile::copy(p.DBFile, pad));
+        terug::LeesTerug({pad, Jaar, GetParam().editie}, kopie.path());
+    }
+
     int Deelnemers()
     {
         return p.db.scalar(QStringLiteral("Select count(*) From LedenGrp Where Jaar = :J and Groep = 1 and Speelt = 1"),
@@ -410,6 +421,7 @@ TEST_P(ScenarioEersteAvond, TheReadmesStepsThroughTheMenusDialogs)
         r.reject();
     }
     HoudtElkeRegel(p, "the first evening");
+    LeesTerug();
     EXPECT_TRUE(ui.answers.empty());
     for (const auto& [soort, tekst] : ui.messages)
         EXPECT_NE(soort, MessageKind::Error) << tekst.toStdString();
@@ -475,6 +487,7 @@ TEST_P(ScenarioEersteAvond, ATournamentAsTheGuideMakesIt)
                   .toInt(),
               1);
     HoudtElkeRegel(p, "the tournament");
+    LeesTerug();
     EXPECT_TRUE(ui.answers.empty());
     for (const auto& [soort, tekst] : ui.messages)
         EXPECT_NE(soort, MessageKind::Error) << tekst.toStdString();
@@ -578,6 +591,7 @@ TEST_P(ScenarioEersteAvond, ASwissOfTwelveWithRoundsBeforeNextMeetingPairsNoOneT
     EXPECT_EQ(paren.toInt(), Rondes * Spelers / 2);
     EXPECT_EQ(verschillend.toInt(), paren.toInt()) << "a pair met twice";
     HoudtElkeRegel(p, "the Swiss of twelve");
+    LeesTerug();
     EXPECT_TRUE(ui.answers.empty());
     for (const auto& [soort, tekst] : ui.messages)
         EXPECT_NE(soort, MessageKind::Error) << tekst.toStdString();

@@ -1,0 +1,259 @@
+#include "terugleesbaar.h"
+
+#include "naimport.h"
+#include "regelhulp.h"
+#include "seizoen.h"
+
+#include "exchange/competitie/competitiedocumenten.h"
+#include "exchange/financieel/financieeluitwisseling.h"
+#include "exchange/members/ledenuitwisseling.h"
+#include "program/shell/opdrachtregel.h"
+#include "tekst/competitiedocumenten.h"
+#include "tekst/exchange.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <vector>
+
+namespace club::test::terug {
+
+namespace {
+
+// The user who says yes to the questions the imports ask (to import, to make the season, to take the list
+// layouts along): each is kept. Any other question fails the test.
+class JaUi : public ScriptedUi {
+public:
+    std::vector<QString> verwacht; // the texts of the questions expected, up to their first argument
+
+    Answer question(MessageKind kind, const QString& text, Buttons) override
+    {
+        questions.push_back(text);
+        questionKinds.push_back(kind);
+        if (std::none_of(verwacht.begin(), verwacht.end(), [&](const QString& v) { return text.startsWith(v); }))
+            ADD_FAILURE() << "a question no import asks: " << text.toStdString();
+        return Answer::Yes;
+    }
+    std::string Laatste() const
+    {
+        std::string s;
+        for (const auto& [soort, tekst] : messages)
+            if (soort == MessageKind::Error || soort == MessageKind::Warning)
+                s += "\n  " + tekst.toStdString();
+        return s;
+    }
+};
+
+// The program over the database file `pad`, in season `jaar` with its records loaded. It takes every document
+// a file brings (the member register, the competitions and the books are kept elsewhere), and writes its
+// documents in the tag form (`tag`) or the fixed-column form.
+struct Installatie {
+    JaUi ui;
+    StilleDiensten d;
+    Programma p;
+
+    Installatie(const QString& pad, int jaar, TProgramma editie, bool tag) : p(editie, ui)
+    {
+        p.db.open(pad, false);
+        p.DBFile = pad;
+        if (p.db.count(QStringLiteral("Algemeen")) > 0)
+            EXPECT_TRUE(p.AlgemeneGegevens.Read(p.db));
+        p.AlgemeneGegevens.ExportXML = tag;
+        p.AlgemeneGegevens.Ledenregistratie = false;
+        p.AlgemeneGegevens.Internecompetitie = false;
+        p.AlgemeneGegevens.Externecompetitie = false;
+        p.AlgemeneGegevens.Financieleregistratie = false;
+        p.sel.HuidigJaar = jaar;
+        p.sel.HuidigeTaal = TaalNederlands;
+        for (const tekst::Bericht& b : {tekst::Hoofdvenster::VraagImportLeden, tekst::Hoofdvenster::VraagImportIntern,
+                                        tekst::Hoofdvenster::VraagImportExtern, tekst::Hoofdvenster::VraagImportFinancieel,
+                                        tekst::Hoofdvenster::VraagSeizoenAanmaken, tekst::ImportIntern::LijstenVraag})
+            ui.verwacht.push_back(p.Bericht(b).section(QLatin1Char('%'), 0, 0));
+        Laad();
+    }
+
+    void Laad()
+    {
+        EXPECT_TRUE(p.Jaargegevens.Read(p.db, p.sel, p.ClubTeamGegevens)) << p.sel.HuidigJaar;
+        p.Competitiegegevens.Read(p.db, p.sel, std::min(p.Jaargegevens.AantalGroepen, TCompetitiegeg::MaxGroepen));
+        p.Poulegegevens.Read(p.db, p.sel, p.Jaargegevens.AantalPoules);
+        p.ClubTeamGegevens.Read(p.db, p.sel, p.Jaargegevens.AantalTeams);
+    }
+
+    CompetitieDocumentOmgeving Documenten()
+    {
+        return {Omgeving::Van(p), p.AlgemeneGegevens, p.Jaargegevens, p.Competitiegegevens, p.Poulegegevens, p.ClubTeamGegevens};
+    }
+};
+
+} // namespace
+
+std::map<uitwisseling::Soort, QByteArray> Exporteer(const QString& pad, int jaar, TProgramma editie, bool tag)
+{
+    using uitwisseling::Soort;
+    std::map<Soort, QByteArray> uit;
+    Installatie i(pad, jaar, editie, tag);
+    uit[Soort::Leden] =
+        uitwisseling::ExporteerLeden(uitwisseling::LedenOmgevingUit(i.p.db, i.p.AlgemeneGegevens, i.p.Jaargegevens, i.p.sel.HuidigeTaal), jaar, true);
+    const std::optional<QByteArray> intern = MaakInternBestand(i.Documenten());
+    const std::optional<QByteArray> extern_ = MaakExternBestand(i.Documenten());
+    const std::optional<QByteArray> financieel = MaakFinancieelBestand({Omgeving::Van(i.p), i.p.AlgemeneGegevens, i.p.Jaargegevens});
+    EXPECT_TRUE(intern && extern_ && financieel) << i.ui.Laatste();
+    uit[Soort::Intern] = intern.value_or(QByteArray());
+    uit[Soort::Extern] = extern_.value_or(QByteArray());
+    uit[Soort::Financieel] = financieel.value_or(QByteArray());
+    for (const auto& [soort, _] : i.ui.messages)
+        EXPECT_NE(soort, MessageKind::Error) << i.ui.Laatste();
+    return uit;
+}
+
+namespace {
+
+// The documents into the installation, in the order a new installation takes them (the members first), each
+// as the command line reads a file of its name: every one is read.
+void Importeer(Installatie& i, const std::map<uitwisseling::Soort, QByteArray>& documenten, int jaar, const QString& map)
+{
+    for (const auto& [soort, inhoud] : documenten) {
+        SCOPED_TRACE(uitwisseling::BestandsNaam(soort, jaar).toStdString());
+        const QString pad = map + QLatin1Char('/') + uitwisseling::BestandsNaam(soort, jaar);
+        QFile f(pad);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(inhoud);
+        f.close();
+        i.ui.messages.clear();
+        EXPECT_TRUE(ImporteerVanOpdrachtregel(i.p, i.d, {pad})) << i.ui.Laatste();
+    }
+}
+
+// The lines of `a` and `b` that the other lacks, a few of each; of two lines that begin alike (the same row)
+// the fields that differ.
+std::string Verschil(const QString& a, const QString& b)
+{
+    const QStringList x = a.split(QLatin1Char('\n')), y = b.split(QLatin1Char('\n'));
+    const auto sleutel = [](const QString& r) { return r.section(QLatin1Char(' '), 0, 1); };
+    std::string s;
+    int n = 0;
+    for (const QString& r : x) {
+        if (y.contains(r) || n++ >= 6)
+            continue;
+        const auto ander = std::find_if(y.begin(), y.end(), [&](const QString& t) { return sleutel(t) == sleutel(r); });
+        if (ander == y.end()) {
+            s += "\n- " + r.toStdString();
+            continue;
+        }
+        const QStringList v = r.split(QLatin1Char(' ')), w = ander->split(QLatin1Char(' '));
+        s += "\n~ " + sleutel(r).toStdString() + ":";
+        for (qsizetype i = 0; i < std::min(v.size(), w.size()); ++i)
+            if (v[i] != w[i])
+                s += " " + v[i].toStdString() + " -> " + w[i].toStdString();
+    }
+    for (const QString& r : y)
+        if (!x.contains(r) && std::none_of(x.begin(), x.end(), [&](const QString& t) { return sleutel(t) == sleutel(r); }))
+            s += "\n+ " + r.toStdString();
+    return s;
+}
+
+QString Kopie(const QString& van, const QString& naar)
+{
+    QFile::remove(naar);
+    EXPECT_TRUE(QFile::copy(van, naar)) << van.toStdString();
+    return naar;
+}
+
+// The rows the recalculations derive from season `jaar` (naimport::AfgeleidVers), their columns named as a
+// database of any version spells them: an older version's table keeps the case of its own column names.
+QString Afgeleid(Programma& p, int jaar)
+{
+    static const QRegularExpression kolom(QStringLiteral("(?:^| )(\\w+)="), QRegularExpression::MultilineOption);
+    QString rijen = naimport::AfgeleidVers(p, jaar);
+    for (QRegularExpressionMatchIterator m = kolom.globalMatch(rijen); m.hasNext();) {
+        const QRegularExpressionMatch k = m.next();
+        rijen.replace(k.capturedStart(1), k.capturedLength(1), k.captured(1).toLower());
+    }
+    return rijen;
+}
+
+// The failures the running test has reported so far.
+int Fouten()
+{
+    const ::testing::TestResult* r = ::testing::UnitTest::GetInstance()->current_test_info()->result();
+    int n = 0;
+    for (int i = 0; i < r->total_part_count(); ++i)
+        n += r->GetTestPartResult(i).failed();
+    return n;
+}
+
+// The new installation of season `jaar` in the edition, made once.
+const QString& NieuweInstallatie(int jaar, TProgramma editie)
+{
+    static QTemporaryDir map(Sjabloon());
+    static std::map<std::pair<int, TProgramma>, QString> paden;
+    QString& pad = paden[{jaar, editie}];
+    if (pad.isEmpty())
+        pad = Start(map.filePath(QStringLiteral("%1-%2").arg(jaar).arg(EditieNaam(editie))), jaar, editie);
+    return pad;
+}
+
+} // namespace
+
+QString Sjabloon()
+{
+    const QString ram = QStringLiteral("/dev/shm");
+    return (QFileInfo(ram).isWritable() ? ram : QDir::tempPath()) + QStringLiteral("/tm-terug-XXXXXX");
+}
+
+QString Start(const QString& map, int jaar, TProgramma editie, const std::function<bool(const QString&)>& oud)
+{
+    Seizoen s(map, editie);
+    s.p.Vandaag = QDate(jaar, 9, 2);
+    if (oud) {
+        const QString docs = map + QStringLiteral("/docs/") + EditieNaam(editie);
+        EXPECT_TRUE(QDir().mkpath(docs));
+        EXPECT_TRUE(oud(docs));
+    }
+    EXPECT_TRUE(Opstarten(s.p, s.d, QLocale(QLocale::Dutch, QLocale::Netherlands)))
+        << (s.ui.messages.empty() ? std::string() : s.ui.messages.back().second.toStdString());
+    EXPECT_EQ(s.p.sel.HuidigJaar, jaar);
+    s.ui.messages.clear();
+    return s.p.DBFile;
+}
+
+void LeesTerug(const Bron& bron, const QString& map)
+{
+    SCOPED_TRACE(bron.pad.toStdString());
+    const int fouten = Fouten();
+    for (const bool tag : {true, false}) {
+        SCOPED_TRACE(tag ? "tag form" : "fixed-column form");
+        const std::map<uitwisseling::Soort, QByteArray> documenten = Exporteer(bron.pad, bron.jaar, bron.editie, tag);
+        if (Fouten() > fouten)
+            return;
+        const QString bestanden = map + (tag ? QStringLiteral("/tag") : QStringLiteral("/vast"));
+        ASSERT_TRUE(QDir().mkpath(bestanden));
+        // What the recalculations derive from the season, before the documents are read.
+        QString voor;
+        {
+            SCOPED_TRACE("the same database");
+            Installatie i(Kopie(bron.pad, bestanden + QStringLiteral("/zelfde.sqlite")), bron.jaar, bron.editie, tag);
+            voor = Afgeleid(i.p, bron.jaar);
+            i.Laad();
+            Importeer(i, documenten, bron.jaar, bestanden);
+            const QString na = Afgeleid(i.p, bron.jaar);
+            EXPECT_TRUE(na == voor) << Verschil(voor, na);
+        }
+        for (const int seizoen : {bron.jaar, bron.jaar + 1}) {
+            SCOPED_TRACE(seizoen == bron.jaar ? "a new installation of the season" : "a new installation a season on");
+            Installatie i(Kopie(NieuweInstallatie(seizoen, bron.editie), bestanden + QStringLiteral("/nieuw%1.sqlite").arg(seizoen)),
+                          seizoen, bron.editie, tag);
+            Importeer(i, documenten, bron.jaar, bestanden);
+            HoudtElkeRegel(i.p, "the documents read", bron.jaar);
+            // The season's competitions, participants, results and federation season arrived whole: the
+            // recalculations derive from them what they derive from the database the documents came from.
+            const QString na = Afgeleid(i.p, bron.jaar);
+            EXPECT_TRUE(na == voor) << Verschil(voor, na);
+        }
+    }
+}
+
+} // namespace club::test::terug

@@ -1,0 +1,41 @@
+// Every exchange document of a database read back by its import: the member, internal, external and
+// financial documents of a season, in both forms, into the same database, into a new installation of that
+// season and into one that is a season on (where the command line makes the season for them); in each the
+// season's derived rows come out as a recalculation makes them in the database the documents came from.
+// Shared by the databases of the scenarios and those the first club evenings build through the dialogs.
+#pragma once
+
+#include "app/records/editie.h"
+#include "exchange/engine/conventies.h"
+
+#include <QByteArray>
+#include <QString>
+#include <functional>
+#include <map>
+
+namespace club::test::terug {
+
+// A database to export: its file, the season exported and the edition.
+struct Bron {
+    QString pad;
+    int jaar = 0;
+    TProgramma editie = TProgramma::Schaken;
+};
+
+// The template of a temporary folder in memory where the machine has it: the readings store many transactions.
+QString Sjabloon();
+
+// A new installation of the scenarios' kind started in `map` on a day of season `jaar` (with an old
+// installation's Paradox tables in its database folder when `oud` writes them, which the start converts and
+// brings up to date): its database file.
+QString Start(const QString& map, int jaar, TProgramma editie, const std::function<bool(const QString&)>& oud = {});
+
+// The four documents of season `jaar` of the database at `pad`, as its export writes them, by kind, in the
+// tag form (`tag`) or the fixed-column form. An export that fails or reports an error fails the test.
+std::map<uitwisseling::Soort, QByteArray> Exporteer(const QString& pad, int jaar, TProgramma editie, bool tag);
+
+// Every document of `bron` in both forms, read back into a copy of it and into copies of the new
+// installations of its season and the next, with their files in folder `map`. `bron` itself is only read.
+void LeesTerug(const Bron& bron, const QString& map);
+
+} // namespace club::test::terug

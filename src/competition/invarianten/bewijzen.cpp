@@ -38,7 +38,7 @@ struct Uitslag {
     std::int32_t groep, ronde, lid, soort;
     std::int32_t tegenstander; // meaningful where heeftTegenstander
     std::int32_t score;        // Coalesce(Score, 0)
-    Kleur kleur;               // Upper(Kleur)
+    Kleur kleur;               // Upper(Kleur) as far as it is "W" or "Z"
     bool heeftTegenstander;    // LidnummerTegenstander is not NULL
     bool geenUitslag, afgebroken; // Coalesce(..., 0) <> 0
 

@@ -271,25 +271,26 @@ void ImportSeizoen::Probeer(const char* wat, const std::function<bool()>& import
         db::Transaction proef(p_.db);
         const bool opgeslagen = importeer();
         if (opgeslagen) {
-            const std::vector<invariant::Schending> s = invariant::Schendingen(p_.db, invariant::SeizoensRegels(), FuzzJaar);
+            // Each rule by its query alone: a quick proof that said the season holds a rule it breaks let the import
+            // store it.
+            static const std::vector<invariant::Invariant> kaal = [] {
+                std::vector<invariant::Invariant> k;
+                for (const invariant::Invariant* r : invariant::SeizoensRegels()) {
+                    k.push_back(*r);
+                    k.back().houdt = nullptr;
+                }
+                return k;
+            }();
+            invariant::Regels regels;
+            for (const invariant::Invariant& r : kaal)
+                regels.push_back(&r);
+            const std::vector<invariant::Schending> s = invariant::Schendingen(p_.db, regels, FuzzJaar);
             if (!s.empty()) {
                 const Omgeving o = Omgeving::Van(p_);
                 for (const invariant::Schending& b : s)
                     fprintf(stderr, "%s stored a season that breaks %s [%s]: %s (%s)\n", wat, b.regel->naam, qPrintable(b.sleutel.join(u' ')),
                             qPrintable(invariant::Melding(o, b)), qPrintable(b.bron));
                 __builtin_trap();
-            }
-            // A quick proof that holds where its rule's query finds a breach lets the breach through unseen.
-            invariant::Voorcontrole voor(p_.db, FuzzJaar);
-            for (const invariant::Invariant* r : invariant::SeizoensRegels()) {
-                if (!r->houdt || !r->houdt(voor))
-                    continue;
-                invariant::Invariant kaal = *r;
-                kaal.houdt = nullptr;
-                if (!invariant::Schendingen(p_.db, {&kaal}, FuzzJaar).empty()) {
-                    fprintf(stderr, "%s stored a season whose breach of %s its quick proof does not see\n", wat, r->naam);
-                    __builtin_trap();
-                }
             }
         } else if (wijzigingen() != gewijzigd && Digest() != voor_) {
             fprintf(stderr, "%s refused the document but changed a row\n", wat);

@@ -3,7 +3,8 @@
 // federation poule with a club team and its board results, the books with a document, relations and a planned
 // payment), made once per process. Each input is imported in a transaction that is rolled back afterwards, so
 // that the next input meets the same season; the input is refused with every row as it was, or stored with every
-// rule of what the season may never hold kept (invariant::SeizoensRegels), or the target stops.
+// rule of what the season may never hold kept (invariant::SeizoensRegels, each read by its query alone), or the
+// target stops.
 #pragma once
 
 #include "app/state/programma.h"

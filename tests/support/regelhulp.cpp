@@ -11,22 +11,26 @@ bool HoudtElkeRegel(Programma& p, const char* stap, int jaar)
 {
     const Omgeving o = Omgeving::Van(p);
     const int seizoen = jaar != 0 ? jaar : p.sel.HuidigJaar;
-    const std::vector<invariant::Schending> schendingen = invariant::Schendingen(p.db, invariant::SeizoensRegels(), seizoen);
-    for (const invariant::Schending& s : schendingen)
-        ADD_FAILURE() << stap << ", season " << seizoen << ": " << s.regel->naam << " [" << s.sleutel.join(u' ').toStdString()
-                      << "] " << invariant::Melding(o, s).toStdString() << (s.bron.isEmpty() ? "" : " (") << s.bron.toStdString()
-                      << (s.bron.isEmpty() ? "" : ")");
-    // Each quick proof that holds where its rule's query finds a breach would let a breach through unseen.
-    invariant::Voorcontrole voor(p.db, seizoen);
-    for (const invariant::Invariant* r : invariant::SeizoensRegels()) {
-        if (!r->houdt || !r->houdt(voor))
-            continue;
+    // Each rule by its query alone; where it has a quick proof, that proof may not say the season holds a rule
+    // whose query finds a breach.
+    const invariant::Regels regels = invariant::SeizoensRegels();
+    bool houdt = true;
+    for (const invariant::Invariant* r : regels) {
         invariant::Invariant kaal = *r;
         kaal.houdt = nullptr;
-        if (!invariant::Schendingen(p.db, {&kaal}, seizoen).empty())
-            ADD_FAILURE() << stap << ", season " << seizoen << ": the quick proof of " << r->naam << " holds where its query finds a breach";
+        const std::vector<invariant::Schending> schendingen = invariant::Schendingen(p.db, {&kaal}, seizoen);
+        for (const invariant::Schending& s : schendingen)
+            ADD_FAILURE() << stap << ", season " << seizoen << ": " << r->naam << " [" << s.sleutel.join(u' ').toStdString() << "] "
+                          << invariant::Melding(o, s).toStdString() << (s.bron.isEmpty() ? "" : " (") << s.bron.toStdString()
+                          << (s.bron.isEmpty() ? "" : ")");
+        if (!schendingen.empty() && r->houdt) {
+            invariant::Voorcontrole v(p.db, seizoen);
+            if (r->houdt(v))
+                ADD_FAILURE() << stap << ", season " << seizoen << ": the quick proof of " << r->naam << " holds where its query finds a breach";
+        }
+        houdt = houdt && schendingen.empty();
     }
-    return schendingen.empty();
+    return houdt;
 }
 
 } // namespace club::test

@@ -7,8 +7,8 @@
 namespace club::test {
 
 // Adds a failure per breach of a rule in season `jaar` (the program's current season when 0): the rule's
-// name, its key, its message and the row's origin, after `stap`. True when the season keeps every rule. A rule's
-// quick proof that holds where its query finds a breach is a failure too.
+// name, its key, its message and the row's origin, after `stap`. True when the season keeps every rule. Each rule
+// is read by its query, and a quick proof (Invariant::houdt) that holds where its query finds a breach fails too.
 bool HoudtElkeRegel(Programma& p, const char* stap, int jaar = 0);
 
 } // namespace club::test

@@ -1,5 +1,6 @@
 #include "competition/invarianten/invarianten.h"
 
+#include "competition/invarianten/bewijzen.h"
 #include "competition/woorden/competitiecodes.h"
 #include "members/tabellen/leden.h"
 #include "tekst/competitieregels.h"
@@ -238,20 +239,22 @@ struct Regelboek {
     std::vector<QByteArray> teksten;
     std::vector<Invariant> regels;
 
-    void Voeg(const char* naam, tekst::Bericht b, const QString& sql, int sleutel, std::span<const tekst::Bericht> soorten = {})
+    void Voeg(const char* naam, tekst::Bericht b, const QString& sql, int sleutel, bool (*houdt)(Voorcontrole&) = nullptr,
+              std::span<const tekst::Bericht> soorten = {})
     {
         teksten.push_back(sql.toUtf8());
-        regels.push_back({naam, b, nullptr, sleutel, soorten});
+        regels.push_back({naam, b, nullptr, sleutel, soorten, houdt});
     }
+    // The rules over the season's many result rows and pairing lines with their quick proofs (bewijzen.h).
     Regelboek()
     {
-        Voeg("UitslagPastNiet", bericht::UitslagPastNiet, UitslagPastNiet(), 4);
-        Voeg("BeideKanten", bericht::PartijZonderTegenzijde, BeideKanten(), 4, PartijSoorten);
-        Voeg("EenUitslagPerRonde", bericht::EenUitslagPerRonde, EenUitslagPerRonde(), 3);
-        Voeg("UitslagZonderDeelnemer", bericht::UitslagZonderDeelnemer, UitslagZonderDeelnemer(), 2);
+        Voeg("UitslagPastNiet", bericht::UitslagPastNiet, UitslagPastNiet(), 4, &bewijs::UitslagPastNiet);
+        Voeg("BeideKanten", bericht::PartijZonderTegenzijde, BeideKanten(), 4, &bewijs::BeideKanten, PartijSoorten);
+        Voeg("EenUitslagPerRonde", bericht::EenUitslagPerRonde, EenUitslagPerRonde(), 3, &bewijs::EenUitslagPerRonde);
+        Voeg("UitslagZonderDeelnemer", bericht::UitslagZonderDeelnemer, UitslagZonderDeelnemer(), 2, &bewijs::UitslagZonderDeelnemer);
         Voeg("DeelnemerGeenLid", bericht::DeelnemerGeenLid, DeelnemerGeenLid(), 2);
-        Voeg("TweemaalIngedeeld", bericht::TweemaalIngedeeld, TweemaalIngedeeld(), 4);
-        Voeg("IndelingTegenUitslag", bericht::IndelingTegenUitslag, IndelingTegenUitslag(), 3);
+        Voeg("TweemaalIngedeeld", bericht::TweemaalIngedeeld, TweemaalIngedeeld(), 4, &bewijs::TweemaalIngedeeld);
+        Voeg("IndelingTegenUitslag", bericht::IndelingTegenUitslag, IndelingTegenUitslag(), 3, &bewijs::IndelingTegenUitslag);
         Voeg("RondeBuitenMaximum", bericht::RondeBuitenMaximum, RondeBuitenMaximum(), 2);
         for (size_t i = 0; i < regels.size(); ++i)
             regels[i].sql = teksten[i].constData();

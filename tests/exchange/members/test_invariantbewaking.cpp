@@ -3,15 +3,18 @@
 #include "clubbouwer.h"
 #include "app/state/invarianten.h"
 #include "app/records/competitiecodes.h"
+#include "competition/invarianten/invarianten.h"
 #include "exchange/invarianten/seizoensregels.h"
 #include "platform/db/database.h"
 
 #include "tekst/appcore.h"
 
 #include <QTemporaryDir>
+#include <initializer_list>
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 #include <gtest/gtest.h>
 
 namespace club::test {
@@ -215,6 +218,124 @@ TEST(InvariantBewaking, RegelsOverSleutelsEnRondenZienAlleenHetSeizoen)
     EXPECT_EQ(gevonden["UitslagZonderDeelnemer"], (std::set<std::string>{"1 7"}));
     EXPECT_EQ(gevonden["RondeBuitenMaximum"], (std::set<std::string>{"1 0", "1 10", "1 11", "1 12"}));
     EXPECT_EQ(gevonden["IndelingBuitenRonden"], (std::set<std::string>{"21003 7"}));
+}
+
+// The quick proofs of the internal competitions' rules against their queries, over a small season with one planted
+// change at a time (rolled back after it): where a rule's query alone finds a breach its proof says false, whatever
+// the rows hold (NULLs, text or a real in a number column, a number beyond what a proof compares, another season's
+// rows beside the season's); where the season is clean every proof says true, so that the query is skipped.
+TEST(InvariantBewaking, SnelBewijsZegtNooitJaWaarDeRegelIetsVindt)
+{
+    QTemporaryDir map;
+    db::Database db;
+    ClubBouwer::NieuweDatabase(db, map.filePath(QStringLiteral("c.sqlite")));
+    ClubBouwer b(db, 2024);
+    b.seizoen(1).competitie(1, CompetitieInstellingen(QStringLiteral("Dinsdag"))).spelers(9).deelnemers(1, 8).afwReden(1, 3, QStringLiteral("Ziek"));
+    const auto rij = [&](int lid, int ronde, WedstrijdType soort, int score, std::optional<int> tegen = std::nullopt) {
+        b.uitslag({.lidnr = lid, .groep = 1, .ronde = ronde, .soort = soort, .tegenstander = tegen, .score = score});
+    };
+    // Round 1: three games with their lines, a bye, an apology, and an external game beside a game.
+    b.indeling(1, 1, 1, 1, 2).indeling(1, 1, 2, 3, 4).indeling(1, 1, 3, 5, 6);
+    b.indeling(1, 1, 4, 7, 0, WedstrijdType::Oneven).indeling(1, 1, 5, 8, 0, WedstrijdType::Afgezegd);
+    b.indeling(1, 1, 6, 5, -10001, WedstrijdType::Extern);
+    b.partij(1, 1, 1, 1, 2, 2).partij(1, 1, 2, 3, 4, 1).partij(1, 1, 3, 5, 6, 0);
+    rij(7, 1, WedstrijdType::Oneven, 0);
+    rij(8, 1, WedstrijdType::Afgezegd, 0);
+    rij(5, 1, WedstrijdType::Extern, 1, -10001);
+    // Round 2, without a pairing: a game, a default result, an own reason of the competition's.
+    b.partij(1, 2, 1, 2, 1, 1);
+    rij(3, 2, WedstrijdType::ReglementairGewonnen, 2, 4);
+    b.uitslag({.lidnr = 4, .groep = 1, .ronde = 2, .soort = WedstrijdType::ReglementairVerloren, .tegenstander = 3, .kleur = QStringLiteral("W"), .score = 0});
+    db.exec(QStringLiteral("Update RndUitsl Set Kleur = 'Z' Where Lidnummer = 3 And Ronde = 2"));
+    rij(8, 2, WedstrijdType(EigenRedenCode(3)), 0);
+
+    std::vector<invariant::Invariant> kaal;
+    std::vector<const invariant::Invariant*> bewezen;
+    for (const invariant::Invariant* r : invariant::CompetitieRegels())
+        if (r->houdt) {
+            bewezen.push_back(r);
+            kaal.push_back(*r);
+            kaal.back().houdt = nullptr;
+        }
+    ASSERT_GE(bewezen.size(), 5u);
+
+    // What a change makes of the season: a breach of `regel`, a season every proof holds (Schoon), or rows no rule's
+    // query finds but a proof may not read (Vreemd: the proofs may say anything but true where a query finds).
+    constexpr const char* Schoon = nullptr;
+    constexpr const char* Vreemd = "";
+    struct Geval {
+        const char* wat;
+        std::initializer_list<const char*> sql; // the change
+        const char* regel;
+    };
+    const Geval gevallen[] = {
+        {"the season as made", {}, Schoon},
+        {"colours in small letters", {"Update RndUitsl Set Kleur = Lower(Kleur)"}, Schoon},
+        {"another season's rows that break the rules",
+         {"Insert Into RndUitsl (Jaar, Lidnummer, Groep, Ronde, WedstrijdType, LidnummerTegenstander, Score, Kleur) "
+          "Values (2023, 1, 1, 1, 3, 2, 2, 'W'), (2023, 1, 1, 1, 2, 9, 7, Null), (2023, 9, 1, 4, 0, 1, 2, 'W')",
+          "Insert Into Indeling (Jaar, Groep, Ronde, Nr, LidNummerWitSpeler, LidNummerZwartSpeler, WedstrijdType) "
+          "Values (2023, 1, 1, 1, 1, 1, 0), (2023, 1, 1, 2, 2, 1, 0)"},
+         Schoon},
+        {"an external line beside a game", {"Insert Into Indeling Values (2024, 1, 1, 7, 1, -10002, 1, 0)"}, Schoon},
+        {"a score no kind gives", {"Update RndUitsl Set Score = 3 Where Lidnummer = 7"}, "UitslagPastNiet"},
+        {"a default win without its score", {"Update RndUitsl Set Score = Null Where Lidnummer = 3 And Ronde = 2"}, "UitslagPastNiet"},
+        {"text for a score", {"Update RndUitsl Set Score = 'x' Where Lidnummer = 8 And Ronde = 1"}, "UitslagPastNiet"},
+        {"a reason the competition lacks", {"Update RndUitsl Set WedstrijdType = 14 Where Lidnummer = 8 And Ronde = 2"}, "UitslagPastNiet"},
+        {"the own reason of another season", {"Update AfwReden Set Jaar = 2023"}, "UitslagPastNiet"},
+        {"a kind of none", {"Update RndUitsl Set WedstrijdType = Null Where Lidnummer = 7"}, Vreemd},
+        {"half a half point", {"Update RndUitsl Set Score = 1.5 Where Lidnummer = 1 And Ronde = 2"}, "BeideKanten"},
+        {"a game with one side", {"Delete From RndUitsl Where Lidnummer = 2 And Ronde = 1"}, "BeideKanten"},
+        {"the other side in another season", {"Update RndUitsl Set Jaar = 2023 Where Lidnummer = 2 And Ronde = 1"}, "BeideKanten"},
+        {"both white", {"Update RndUitsl Set Kleur = 'W' Where Lidnummer = 4 And Ronde = 1"}, "BeideKanten"},
+        {"both colours on one side", {"Update RndUitsl Set Kleur = Null Where Lidnummer = 4 And Ronde = 1",
+                                      "Update RndUitsl Set Kleur = 'WZ' Where Lidnummer = 3 And Ronde = 1"}, "IndelingTegenUitslag"},
+        {"both won", {"Update RndUitsl Set Score = 2 Where Lidnummer = 5 And Ronde = 1 And WedstrijdType = 0"}, "BeideKanten"},
+        {"one side without a result", {"Update RndUitsl Set GeenUitslag = 1 Where Lidnummer = 3 And Ronde = 1"}, "BeideKanten"},
+        {"one side adjourned, the other in text", {"Update RndUitsl Set Afgebroken = 'nee' Where Lidnummer = 1 And Ronde = 2"}, "BeideKanten"},
+        {"both won by default", {"Update RndUitsl Set WedstrijdType = 5, Score = 2 Where Lidnummer = 4 And Ronde = 2"}, "BeideKanten"},
+        {"a game against a default result", {"Update RndUitsl Set WedstrijdType = 0 Where Lidnummer = 4 And Ronde = 2"}, "BeideKanten"},
+        {"an opponent of none", {"Update RndUitsl Set LidnummerTegenstander = Null Where Lidnummer = 1 And Ronde = 2"}, "BeideKanten"},
+        {"an opponent in text", {"Update RndUitsl Set LidnummerTegenstander = 'twee' Where Lidnummer = 1 And Ronde = 2"}, "BeideKanten"},
+        {"a game against oneself", {"Update RndUitsl Set LidnummerTegenstander = 1 Where Lidnummer = 1 And Ronde = 2"}, "BeideKanten"},
+        {"a game and an apology in one round",
+         {"Insert Into RndUitsl (Jaar, Lidnummer, Groep, Ronde, WedstrijdType, Score) Values (2024, 1, 1, 1, 2, 0)"}, "EenUitslagPerRonde"},
+        {"a result of no participant",
+         {"Insert Into RndUitsl (Jaar, Lidnummer, Groep, Ronde, WedstrijdType, Score) Values (2024, 9, 1, 3, 2, 0)"}, "UitslagZonderDeelnemer"},
+        {"a participant of another season", {"Update LedenGrp Set Jaar = 2023 Where LidNummer = 8"}, Vreemd},
+        {"a member beyond every number",
+         {"Insert Into RndUitsl (Jaar, Lidnummer, Groep, Ronde, WedstrijdType, Score) Values (2024, 5000000000, 1, 3, 2, 0)"},
+         "UitslagZonderDeelnemer"},
+        {"a member on two lines", {"Insert Into Indeling Values (2024, 1, 1, 7, 9, 1, 0, 0)"}, "TweemaalIngedeeld"},
+        {"a member on both sides of a line", {"Update Indeling Set LidNummerZwartSpeler = 7 Where Ronde = 1 And Nr = 4"}, "TweemaalIngedeeld"},
+        {"two external lines", {"Insert Into Indeling Values (2024, 1, 1, 7, -10003, 5, 1, 0)"}, "TweemaalIngedeeld"},
+        {"a line in text", {"Update Indeling Set Groep = 'een' Where Ronde = 1 And Nr = 1"}, Vreemd},
+        {"a line's colours swapped",
+         {"Update Indeling Set LidNummerWitSpeler = 4, LidNummerZwartSpeler = 3 Where Ronde = 1 And Nr = 2"}, "IndelingTegenUitslag"},
+        {"a bye with an apology's result", {"Update RndUitsl Set WedstrijdType = 2 Where Lidnummer = 7"}, "IndelingTegenUitslag"},
+        {"a line of no kind", {"Update Indeling Set WedstrijdType = Null Where Ronde = 1 And Nr = 5"}, Vreemd},
+        {"a game's line against another member",
+         {"Update Indeling Set LidNummerZwartSpeler = 9 Where Ronde = 1 And Nr = 1"}, "IndelingTegenUitslag"},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.wat);
+        db::Transaction t(db);
+        for (const char* sql : g.sql)
+            db.exec(QString::fromUtf8(sql));
+        bool gevonden = g.regel == Schoon || g.regel == Vreemd;
+        for (size_t i = 0; i < bewezen.size(); ++i) {
+            const std::vector<invariant::Schending> s = invariant::Schendingen(db, {&kaal[i]}, 2024);
+            invariant::Voorcontrole v(db, 2024);
+            const bool houdt = bewezen[i]->houdt(v);
+            if (!s.empty())
+                EXPECT_FALSE(houdt) << bewezen[i]->naam << " holds where its query finds [" << s.front().sleutel.join(u' ').toStdString() << "]";
+            if (g.regel == Schoon)
+                EXPECT_TRUE(houdt) << bewezen[i]->naam << " does not hold in a clean season";
+            if (g.regel && g.regel != Vreemd && std::string_view(g.regel) == bewezen[i]->naam)
+                gevonden = !s.empty();
+        }
+        EXPECT_TRUE(gevonden) << g.regel << " finds nothing";
+    }
 }
 
 } // namespace club::test

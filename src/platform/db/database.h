@@ -85,6 +85,7 @@ public:
     // The bytes of a text or blob field as stored (a text in the database's encoding), valid until the next row.
     QByteArrayView bytes(int column) const;
     // What the field holds as SQLite stores it: a number column may hold a text, and a text column a number.
+    // Ask it before reading the field: reading it as another kind converts it, and the kind is then SQLite's guess.
     enum class Kind { Integer, Real, Text, Blob, Null };
     Kind kind(int column) const;
     std::vector<Row> all();  // executes when needed and returns every remaining row

@@ -37,19 +37,20 @@ private:
 };
 
 // The tables a rule reads, as SQLite names them when it prepares the rule's query: the same in every database
-// of the program's schema, so found once.
+// of the program's schema, so found once per query text (a rule made for the moment may reuse another's address).
 QSet<QString> TabellenVan(db::Database& db, const Invariant* r)
 {
     static std::mutex slot;
-    static QHash<const Invariant*, QSet<QString>> bekend;
+    static QHash<QByteArray, QSet<QString>> bekend;
+    const QByteArray sql(r->sql);
     {
         const std::lock_guard<std::mutex> l(slot);
-        if (const auto it = bekend.constFind(r); it != bekend.constEnd())
+        if (const auto it = bekend.constFind(sql); it != bekend.constEnd())
             return *it;
     }
-    const QSet<QString> t = db.tablesRead(QString::fromUtf8(r->sql));
+    const QSet<QString> t = db.tablesRead(QString::fromUtf8(sql));
     const std::lock_guard<std::mutex> l(slot);
-    bekend.insert(r, t);
+    bekend.insert(sql, t);
     return t;
 }
 

@@ -18,11 +18,16 @@ class RuimeCache {
 public:
     explicit RuimeCache(db::Database& db) : db_(db), was_(db.scalar(QStringLiteral("PRAGMA cache_size")).toInt())
     {
-        if (was_ >= 0 || was_ > -Kib)
+        // SQLite's size is in KiB where it is negative, else in pages.
+        const qint64 kib = was_ < 0 ? -qint64(was_) : qint64(was_) * db.scalar(QStringLiteral("PRAGMA page_size")).toLongLong() / 1024;
+        groter_ = kib < Kib;
+        if (groter_)
             db_.exec(QStringLiteral("PRAGMA cache_size = %1").arg(-Kib));
     }
     ~RuimeCache()
     {
+        if (!groter_)
+            return;
         try {
             db_.exec(QStringLiteral("PRAGMA cache_size = %1").arg(was_));
         } catch (const db::DbError&) {
@@ -34,6 +39,7 @@ private:
     static constexpr int Kib = 32 * 1024;
     db::Database& db_;
     int was_;
+    bool groter_ = false;
 };
 
 // The tables a rule reads, as SQLite names them when it prepares the rule's query: the same in every database
@@ -117,6 +123,10 @@ QString Melding(const Omgeving& o, const Schending& s)
 
 std::vector<Schending> NieuweSchendingen(db::Database& db, const Regels& regels, int jaar, const std::function<void()>& schrijf)
 {
+    if (regels.empty()) {
+        schrijf();
+        return {};
+    }
     std::vector<Schending> na;
     Regels geraakt;
     {

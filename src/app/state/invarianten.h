@@ -27,6 +27,8 @@ struct Omgeving;
 
 namespace club::invariant {
 
+class Voorcontrole;
+
 // One rule over the stored data of a season. `sql` selects its breaches in the season bound as :Jaar. Its
 // first `sleutel` columns say which breach it is, so that the same breach found before and after a change has
 // the same key (numbers that a change keeps: a competition, round and member; never a row id); the columns after
@@ -36,8 +38,6 @@ namespace club::invariant {
 // one pass over its rows (the two sides of one game: one missing, both white, both won) tells them apart in a
 // column `Regelsoort` after the arguments (before `Regelbron`): 0 is told with `bericht`, n with the n-th
 // message of `soorten`.
-class Voorcontrole;
-
 struct Invariant {
     const char* naam;
     tekst::Bericht bericht;

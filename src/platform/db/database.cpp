@@ -575,12 +575,6 @@ double Query::real(int column) const
     return sqlite3_column_double(st_->stmt, column);
 }
 
-QString Query::text(int column) const
-{
-    const char* t = reinterpret_cast<const char*>(sqlite3_column_text(st_->stmt, column));
-    return t ? QString::fromUtf8(t, sqlite3_column_bytes(st_->stmt, column)) : QString();
-}
-
 std::vector<Row> Query::all()
 {
     std::vector<Row> rows;

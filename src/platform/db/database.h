@@ -80,7 +80,6 @@ public:
     // A field of the current row by its position, without making the row: for walks over many rows.
     qint64 integer(int column) const; // 0 for NULL
     bool isNull(int column) const;
-    QString text(int column) const;   // "" for NULL
     double real(int column) const;    // 0.0 for NULL
     // The bytes of a text or blob field as stored (a text in the database's encoding), valid until the next row.
     QByteArrayView bytes(int column) const;

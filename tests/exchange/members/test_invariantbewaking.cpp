@@ -60,6 +60,19 @@ TEST(InvariantBewaking, VindtSchendingenMetSleutelArgumentenEnBron)
     EXPECT_EQ(s[0].bron, QStringLiteral("3"));
 }
 
+// The rules read with a larger page cache, and leave the connection's own as it was: a smaller one enlarged for
+// the while, a larger one (in pages or in KiB) untouched.
+TEST(InvariantBewaking, DeRegelsLatenDeCacheVanDeVerbindingZoalsHijWas)
+{
+    Proefdb p;
+    p.Rij(2024, 1, 7, 3);
+    for (const int cache : {-2000, -100000, 50000}) {
+        p.db.exec(QStringLiteral("PRAGMA cache_size = %1").arg(cache));
+        EXPECT_TRUE(invariant::Schendingen(p.db, {&EenPerRonde}, 2024).empty());
+        EXPECT_EQ(p.db.scalar(QStringLiteral("PRAGMA cache_size")).toInt(), cache);
+    }
+}
+
 TEST(InvariantBewaking, OudeSchendingWeegtNietMaarEenNieuweWel)
 {
     Proefdb p;

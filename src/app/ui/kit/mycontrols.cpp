@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionMenuItem>
 #include <QStyledItemDelegate>
 #include <algorithm>
@@ -60,7 +61,57 @@ Toets leesToets(const QKeyEvent* e)
 
 // ---- TMyComboBox ----
 
-TMyComboBox::TMyComboBox(QWidget* parent) : QComboBox(parent) {}
+TMyComboBox::TMyComboBox(QWidget* parent) : QComboBox(parent)
+{
+    QAbstractItemModel* m = model();
+    connect(m, &QAbstractItemModel::rowsInserted, this, &TMyComboBox::ItemsGewijzigd);
+    connect(m, &QAbstractItemModel::rowsRemoved, this, &TMyComboBox::ItemsGewijzigd);
+    connect(m, &QAbstractItemModel::dataChanged, this, &TMyComboBox::ItemsGewijzigd);
+    connect(m, &QAbstractItemModel::modelReset, this, &TMyComboBox::ItemsGewijzigd);
+    connect(m, &QAbstractItemModel::layoutChanged, this, &TMyComboBox::ItemsGewijzigd);
+}
+
+void TMyComboBox::ItemsGewijzigd()
+{
+    itemsBreedte_ = -1;
+    updateGeometry();
+}
+
+void TMyComboBox::changeEvent(QEvent* e)
+{
+    if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange)
+        ItemsGewijzigd();
+    QComboBox::changeEvent(e);
+}
+
+int TMyComboBox::ItemsBreedte() const
+{
+    if (itemsBreedte_ >= 0)
+        return itemsBreedte_;
+    // Each item's text, with its picture, as the box draws it, inside the box's frame and arrow.
+    const QFontMetrics fm = fontMetrics();
+    int tekst = 0;
+    for (int i = 0; i < count(); ++i)
+        tekst = std::max(tekst, fm.horizontalAdvance(itemText(i)) + (itemIcon(i).isNull() ? 0 : iconSize().width() + 4));
+    QStyleOptionComboBox o;
+    initStyleOption(&o);
+    itemsBreedte_ = count() == 0 ? 0 : style()->sizeFromContents(QStyle::CT_ComboBox, &o, QSize(tekst, fm.height()), this).width();
+    return itemsBreedte_;
+}
+
+QSize TMyComboBox::sizeHint() const
+{
+    QSize s = QComboBox::sizeHint();
+    s.setWidth(std::max(s.width(), ItemsBreedte()));
+    return s;
+}
+
+QSize TMyComboBox::minimumSizeHint() const
+{
+    QSize s = QComboBox::minimumSizeHint();
+    s.setWidth(std::max(s.width(), ItemsBreedte()));
+    return s;
+}
 
 int TMyComboBox::DropDownWidth() const
 {

@@ -41,11 +41,22 @@ public:
     int DropDownWidth() const;
 
     void showPopup() override;
+    // Never narrower than its longest item: its size follows its items as they change, and no layout
+    // squeezes it below that (a list measured before it was filled showed "1     Inte" of a name).
+    // An explicit maximum width still holds.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    void changeEvent(QEvent* e) override;
 
 private:
+    // The width that shows the longest item whole; -1 until asked after a change of the items.
+    int ItemsBreedte() const;
+    void ItemsGewijzigd();
+
+    mutable int itemsBreedte_ = -1;
     ZoekStand stand_;
     int FDropDownFixedWidth = 0;
 };

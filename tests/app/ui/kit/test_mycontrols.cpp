@@ -4,10 +4,14 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QDialog>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QImage>
+#include <QLabel>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionViewItem>
 #include <QRadioButton>
 #include <QTest>
@@ -242,6 +246,51 @@ TEST(KitMyComboBox, TypingSelectsAndTheListIsAsWideAsItsItems)
     smal.hidePopup();
     smal.setDropDownFixedWidth(50);
     heel("a fixed width too narrow");
+}
+
+namespace {
+
+// The room a combo box gives its text and the room its chosen item needs.
+std::pair<int, int> TekstRuimte(const QComboBox& cb)
+{
+    QStyleOptionComboBox o;
+    o.initFrom(&cb);
+    o.editable = cb.isEditable();
+    o.frame = cb.hasFrame();
+    o.currentText = cb.currentText();
+    const QRect veld = cb.style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, &cb);
+    return {veld.width(), cb.fontMetrics().horizontalAdvance(cb.currentText())};
+}
+
+} // namespace
+
+// A choice list shows its chosen item whole in its dialog, however the dialog came to its size: measured
+// before the list was filled, as a dialog is that reads its texts first (the fault: the rating copy's
+// competition box showed "1     Inte" in both languages), and filled again with a longer item later.
+TEST(KitMyComboBox, TheChosenItemShowsWholeInItsDialog)
+{
+    QDialog d;
+    auto* rij = new QHBoxLayout(&d);
+    rij->addWidget(new QLabel(QStringLiteral("Van competitie:")));
+    auto* keuze = new TMyComboBox;
+    rij->addWidget(keuze);
+    rij->addStretch(1);
+    d.adjustSize();
+    keuze->addItems({QStringLiteral("1     Interne competitie"), QStringLiteral("2     Snelschaak")});
+    d.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+    const auto heel = [keuze](const char* geval) {
+        const auto [ruimte, nodig] = TekstRuimte(*keuze);
+        EXPECT_GE(ruimte, nodig) << geval << ": " << keuze->currentText().toStdString();
+    };
+    heel("filled after its dialog was measured");
+    keuze->addItem(QStringLiteral("3     Zomercompetitie voor jeugd en senioren"));
+    keuze->setCurrentIndex(2);
+    QApplication::processEvents();
+    heel("a longer item added");
+    keuze->setMaximumWidth(60);
+    QApplication::processEvents();
+    EXPECT_LE(keuze->width(), 60) << "a maximum width still holds";
 }
 
 TEST(KitRadioGroup, ItemsAndChoice)

@@ -316,6 +316,10 @@ TEST_P(Dialogen, KopieerRatingKopieertNaarDeGekozenCompetitie)
     TCopyRatingForm f(p, diensten);
     EXPECT_EQ(f.Van(), 1);
     EXPECT_EQ(f.Naar(), 2);
+    // Both competition boxes show their competition whole (the source box showed "1     Inte").
+    f.show();
+    for (const TCompetitieKeuze* k : {f.vanKeuze, f.naarKeuze})
+        EXPECT_GE(k->width(), k->sizeHint().width()) << k->currentText().toStdString();
     f.bronKeuze->setItemIndex(int(RatingBron::Bondsrating));
     ui.answers.push_back(Answer::Yes);
     f.kopieerKnop->click();

@@ -14,9 +14,39 @@ namespace test_glossary {
 
 namespace {
 
+// As the reader sees it: without the "&" that marks a shortcut key, in lower case.
+QString Gelezen(QString t)
+{
+    t.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    t.remove(QLatin1Char('&'));
+    t.replace(QStringLiteral("\x01"), QStringLiteral("&"));
+    return t.toLower();
+}
+
+// A term of the glossary. An abbreviation (a Dutch term in capitals) counts only as a whole word in
+// capitals; its English is the English abbreviation so written, or `voluit`, the English word of the
+// term it stands for.
 struct Term {
     QString nl, en;
+    bool afkorting = false;
+    QString voluit;
+    QRegularExpression nlWoord, enWoord; // an abbreviation's whole words
+
+    // Each text as written and as read (Gelezen).
+    bool In(const QString& dutch, const QString& gelezen) const
+    {
+        return afkorting ? nlWoord.match(dutch).hasMatch() : gelezen.contains(nl);
+    }
+    bool Gezegd(const QString& english, const QString& gelezen) const
+    {
+        return afkorting ? enWoord.match(english).hasMatch() || gelezen.contains(voluit) : gelezen.contains(en);
+    }
 };
+
+QRegularExpression HeelWoord(const QString& w)
+{
+    return QRegularExpression(QStringLiteral("\\b") + QRegularExpression::escape(w) + QStringLiteral("\\b"));
+}
 
 QStringList Regels(const QString& pad)
 {
@@ -31,15 +61,6 @@ QStringList Regels(const QString& pad)
             uit << r;
     }
     return uit;
-}
-
-// As the reader sees it: without the "&" that marks a shortcut key, in lower case.
-QString Gelezen(QString t)
-{
-    t.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
-    t.remove(QLatin1Char('&'));
-    t.replace(QStringLiteral("\x01"), QStringLiteral("&"));
-    return t.toLower();
 }
 
 // One text of a text file: its file and its columns (HoofdMenu .. HintText).
@@ -69,11 +90,24 @@ constexpr int TekstNl = 6, HintNl = 7, TekstEn = 8, HintEn = 9;
 std::vector<Term> Woordenlijst()
 {
     std::vector<Term> lijst;
-    for (const QString& r : Regels(QStringLiteral(TM_TEXT_SOURCES "/glossary.tsv"))) {
+    const QStringList regels = Regels(QStringLiteral(TM_TEXT_SOURCES "/glossary.tsv"));
+    for (const QString& r : regels) {
         const QStringList c = r.split(QLatin1Char('\t'));
-        EXPECT_EQ(c.size(), 2) << r.toStdString();
-        if (c.size() == 2)
+        const bool afkorting = c[0] == c[0].toUpper();
+        EXPECT_EQ(c.size(), afkorting ? 3 : 2) << r.toStdString();
+        if (c.size() < 2)
+            continue;
+        if (!afkorting) {
             lijst.push_back({c[0].toLower(), c[1].toLower()});
+            continue;
+        }
+        // The English word of the term the abbreviation stands for.
+        QString voluit;
+        for (const QString& t : regels)
+            if (c.size() == 3 && t.section(QLatin1Char('\t'), 0, 0).toLower() == c[2].toLower())
+                voluit = t.section(QLatin1Char('\t'), 1, 1).toLower();
+        EXPECT_FALSE(voluit.isEmpty()) << r.toStdString();
+        lijst.push_back({c[0], c[1], true, voluit, HeelWoord(c[0]), HeelWoord(c[1])});
     }
     return lijst;
 }
@@ -91,9 +125,9 @@ TEST(Glossary, EveryEnglishTextUsesTheWordOfItsDutchTerm)
                 continue;
             const QString dutch = Gelezen(c[nl]), english = Gelezen(c[en]);
             for (const Term& t : lijst)
-                if (dutch.contains(t.nl)) {
+                if (t.In(c[nl], dutch)) {
                     ++gezien;
-                    EXPECT_TRUE(english.contains(t.en))
+                    EXPECT_TRUE(t.Gezegd(c[en], english))
                         << bestand.toStdString() << ": \"" << c[en].toStdString() << "\" says \"" << c[nl].toStdString()
                         << "\" without \"" << t.en.toStdString() << '"';
                 }

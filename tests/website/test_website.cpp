@@ -239,14 +239,16 @@ TEST_F(WebsiteSeizoen, TheStandingsLinkEveryNameToItsPlayerPage)
 }
 
 // In either language a player's page is titled with the words of the menus ("Round overview" in English,
-// not "Roundoverview"), and the cross table's grey diagonal says "X" where the player earned nothing
-// without an opponent, as the screen and the text file do.
+// not "Roundoverview") and heads the resistance points as the standings do ("RP" in English, not "WP"),
+// and the cross table's grey diagonal says "X" where the player earned nothing without an opponent, as
+// the screen and the text file do.
 TEST_F(WebsiteSeizoen, PageTitlesSayTheMenusWordsAndTheCrossTableMarksItsDiagonal)
 {
     Programma& p = s->p;
     p.AlgemeneGegevens.HTMLCharsetUTF8 = true;
     const int taal = p.sel.HuidigeTaal;
-    for (const auto& [code, titel] : {std::pair{TaalNederlands, "Rondeoverzicht - "}, std::pair{TaalEngels, "Round overview - "}}) {
+    static const QRegularExpression weerstand(QStringLiteral(">(WP|RP)<"));
+    for (const auto& [code, titel, wp] : {std::tuple{TaalNederlands, "Rondeoverzicht - ", "WP"}, std::tuple{TaalEngels, "Round overview - ", "RP"}}) {
         SCOPED_TRACE(titel);
         p.sel.HuidigeTaal = code;
         const website::Site site = Site(Zwitsers);
@@ -254,8 +256,9 @@ TEST_F(WebsiteSeizoen, PageTitlesSayTheMenusWordsAndTheCrossTableMarksItsDiagona
         for (const website::Pagina& pagina : site.paginas)
             if (pagina.soort == website::PaginaSoort::Speler) {
                 ++spelers;
-                EXPECT_TRUE(QString::fromUtf8(pagina.inhoud).contains(QStringLiteral("<title>") + QString::fromUtf8(titel)))
-                    << pagina.naam.toStdString();
+                const QString html = QString::fromUtf8(pagina.inhoud);
+                EXPECT_TRUE(html.contains(QStringLiteral("<title>") + QString::fromUtf8(titel))) << pagina.naam.toStdString();
+                EXPECT_EQ(weerstand.match(html).captured(1).toStdString(), wp) << pagina.naam.toStdString();
             }
         EXPECT_GT(spelers, 5);
         const auto kruis = std::find_if(site.paginas.begin(), site.paginas.end(),

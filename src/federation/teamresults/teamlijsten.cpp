@@ -122,12 +122,18 @@ listkit::ListDescription RanglijstLijst(const std::vector<bond::TeamStandMetNaam
     }
     listkit::ListDescription d = Beschrijving(kop, rijen);
     d.print.perSubgroup = perPoule;
+    // A figure column after another keeps a blank before its heading, in print too, whatever the
+    // language's word: "Adjourned" stands whole beside "Board pts".
+    const auto cijfers = [&kop](int i, const char* anders, int breedte) {
+        const QString h = KopVan(kop, i, anders);
+        return listkit::Column{h, std::max<int>(breedte, int(h.size()) + 1), listkit::Alignment::Right};
+    };
     d.columns = {{KopVan(kop, 0, "Nr"), 4, listkit::Alignment::Right},
                  {KopVan(kop, 1, "Team"), std::min(breedte, 30) + 1},
                  {KopVan(kop, 2, "Aantal"), 6, listkit::Alignment::Right},
-                 {KopVan(kop, 3, "Punten"), 7, listkit::Alignment::Right},
-                 {KopVan(kop, 4, "BordPntn"), 9, listkit::Alignment::Right},
-                 {KopVan(kop, 5, "Afg"), 4, listkit::Alignment::Right}};
+                 cijfers(3, "Punten", 7),
+                 cijfers(4, "BordPntn", 9),
+                 cijfers(5, "Afg", 4)};
     return d;
 }
 

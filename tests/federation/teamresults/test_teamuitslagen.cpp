@@ -348,6 +348,15 @@ TEST_F(TeamUitslagen, Lijsten)
     QStringList tekst = listkit::textLines(rang);
     tekst << teamlijsten::KruisTabel(st, bond::TeamUitslagenVanPoule(p.db, Jaar, 1), 1, true, komma);
     VergelijkGolden(listkit::textBytes(tekst), QStringLiteral("federation/ranglijst.txt"));
+    // With the English headings every figure heading stands whole and apart on paper too, where the
+    // columns stand side by side without a gap and a heading too wide for its column is cut.
+    teamlijsten::Kop engels = kop;
+    engels.koppen = {QStringLiteral("No"), QStringLiteral("Team"), QStringLiteral("Played"), QStringLiteral("Points"),
+                     QStringLiteral("Board pts"), QStringLiteral("Adjourned")};
+    const listkit::ListDescription rangEn = teamlijsten::RanglijstLijst(st, false, true, komma, engels);
+    ASSERT_EQ(rangEn.columns.size(), 6u);
+    for (size_t k = 3; k < rangEn.columns.size(); ++k)
+        EXPECT_GT(rangEn.columns[k].width, rangEn.columns[k].heading.size()) << rangEn.columns[k].heading.toStdString();
 
     const listkit::ListDescription uitsl = teamlijsten::UitslagenLijst(teamlijsten::LeesPouleUitslagen(o, 1, true), kop);
     VergelijkGolden(listkit::textList(uitsl), QStringLiteral("federation/uitslagen.txt"));

@@ -7,6 +7,7 @@
 #include "members/tabellen/leden.h"
 #include "platform/db/foutmelding.h"
 #include "platform/nameorder.h"
+#include "platform/utils.h"
 
 #include <algorithm>
 
@@ -173,8 +174,7 @@ QString TransactieSessie::Richting() const
 {
     const bool binnen = GetekendBedrag(db::Currency::fromWhole(1), invoer.kant, credit_).units > 0;
     const Transactieteksten& teksten = TekstenVan(IsWijziging() ? Prog::Wijzigen : Prog::Toevoegen);
-    const QString t = o_.Bericht(binnen ? teksten.komtBinnen : teksten.gaatUit);
-    return t.contains(QLatin1String("%1")) ? t.arg(rekeningTekst_) : t;
+    return MetWaarde(o_.Bericht(binnen ? teksten.komtBinnen : teksten.gaatUit), rekeningTekst_);
 }
 
 bool TransactieSessie::FrequentieVast() const

@@ -6,6 +6,7 @@
 #include "app/state/veldinvoer.h"
 #include "platform/db/foutmelding.h"
 #include "platform/format.h"
+#include "platform/nameorder.h"
 
 #include <algorithm>
 #include <map>
@@ -65,6 +66,8 @@ QString KeuzeNaam(const QString& naam, const QString& voornaam, const QString& v
     return s;
 }
 
+} // namespace
+
 std::vector<RelatieKeuze> LeesRelatieKeuzes(db::Database& db, int jaar)
 {
     // Member debtors are named from the member register; one whose member row is gone is not offered.
@@ -97,10 +100,14 @@ std::vector<RelatieKeuze> LeesRelatieKeuzes(db::Database& db, int jaar)
         uit.push_back(std::move(k));
     }
     std::stable_sort(uit.begin(), uit.end(), [](const RelatieKeuze& a, const RelatieKeuze& b) {
-        return std::tie(a.naam, a.Relatienummer) < std::tie(b.naam, b.Relatienummer);
+        if (const int c = ComparePersons(a.achternaam, a.voornaam, b.achternaam, b.voornaam))
+            return c < 0;
+        return a.Relatienummer < b.Relatienummer;
     });
     return uit;
 }
+
+namespace {
 
 bool Betaling(SoortBoeking s) { return IsBetaling(s); }
 
@@ -467,14 +474,13 @@ bool BoekstukSessie::Gewijzigd() const
     return kop != kopBijOpenen_ || regels != regelsBijOpenen_;
 }
 
-std::optional<Boekstuk> BoekstukSessie::LeesInvoer(BoekstukOpslag& uit) const
+std::optional<Boekstuk> BoekstukSessie::LeesInvoer(BoekstukOpslag& uit, std::optional<Weigering>& weigering) const
 {
     const SoortDagboek soort = Soort();
     const bool memoriaal = soort == SoortDagboek::Memoriaal;
     db::Database& db = om_.kern.db;
     auto weiger = [&](Melding m, BoekstukVeld veld, int regel = 0, const QString& na = {}) {
-        // A date the entry dialog cannot read is an error, every other refusal a warning.
-        om_.kern.ui.message(m == Melding::Datum && !wijzigen_ ? MessageKind::Error : MessageKind::Warning, Tekst(m, na));
+        weigering = Weigering{m, na};
         uit.veld = veld;
         uit.regel = regel;
         return std::nullopt;
@@ -593,9 +599,15 @@ bool BoekstukSessie::Opslaan()
 {
     afloop_ = {};
     BoekstukOpslag& uit = afloop_;
-    std::optional<Boekstuk> b = LeesInvoer(uit);
-    if (!b)
+    std::optional<Weigering> weigering;
+    std::optional<Boekstuk> b = LeesInvoer(uit, weigering);
+    if (!b) {
+        // A date the entry dialog cannot read is an error, every other refusal a warning.
+        if (weigering)
+            om_.kern.ui.message(weigering->melding == Melding::Datum && !wijzigen_ ? MessageKind::Error : MessageKind::Warning,
+                                Tekst(weigering->melding, weigering->na));
         return false;
+    }
     db::Database& db = om_.kern.db;
     const int jaar = om_.Jaar();
     bool relaties = false;

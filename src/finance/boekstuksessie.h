@@ -88,6 +88,10 @@ struct RelatieKeuze {
     qint64 standaardRekening = 0;
     QString voornaam, voorvoegsel, achternaam;
 };
+// The relations of season `jaar` a document or a planned transaction offers, creditors and debtors, in
+// the order of every list of persons (ComparePersons), then by number. A member debtor is named from
+// the member register and left out when his member row is gone.
+std::vector<RelatieKeuze> LeesRelatieKeuzes(db::Database& db, int jaar);
 
 enum class BoekstukVeld { Geen, Datum, Omschrijving, Bedrag, Begin, Eind, Afschrift, Relatie, Regel };
 struct BoekstukOpslag {
@@ -187,7 +191,13 @@ private:
     BoekstukSessie(const FinancieOmgeving& om, const Dagboek& d, bool wijzigen);
     void LeesKeuzes();
     void MaakLeeg();
-    std::optional<Boekstuk> LeesInvoer(BoekstukOpslag& fout) const;
+    // A refusal of what was typed: its message, with what follows it; told by Opslaan.
+    struct Weigering {
+        Melding melding;
+        QString na;
+    };
+    // The document typed; nothing when it is refused, with the refusal and the box it points at.
+    std::optional<Boekstuk> LeesInvoer(BoekstukOpslag& fout, std::optional<Weigering>& weigering) const;
     std::vector<Boekingsregel> RelatieRegels(const std::vector<Boekingsregel>& regels) const;
 
     FinancieOmgeving om_;

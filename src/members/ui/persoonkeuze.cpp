@@ -6,6 +6,7 @@
 #include "app/ui/kit/benoemd.h"
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/mycontrols.h"
+#include "app/ui/kit/schaal.h"
 #include "members/spelerbewerken.h"
 
 #include <QBoxLayout>
@@ -18,8 +19,7 @@ namespace club {
 
 PersoonKeuze MaakPersoonKeuze(QDialog* d, QBoxLayout* links)
 {
-    const double schaal = d->logicalDpiX() / 96.0;
-    auto S = [schaal](int px) { return qRound(px * schaal); };
+    const Schaal S(*d);
     PersoonKeuze k;
     auto* filter = new QHBoxLayout;
     filter->addWidget(benoemd::Label(d, 2, QStringLiteral("Soort spelers:")));
@@ -53,7 +53,7 @@ PersoonKnoppen MaakPersoonKnoppen(QDialog* d)
     PersoonKnoppen k;
     k.help = benoemd::Knop(d, 2, QStyle::SP_DialogHelpButton);
     k.nieuw = benoemd::Knop(d, 4, QStyle::SP_FileIcon, QStringLiteral("&Nieuwe speler"));
-    k.voegToe = benoemd::Knop(d, 3, QStyle::SP_DialogApplyButton, QStringLiteral("&Voeg toe"));
+    k.voegToe = benoemd::Knop(d, 3, QStyle::SP_DialogSaveButton, QStringLiteral("&Voeg toe"));
     k.sluit = benoemd::Knop(d, 1, QStyle::SP_DialogCloseButton, QStringLiteral("&Sluit af"));
     k.rij = new QHBoxLayout;
     k.rij->addWidget(k.help);

@@ -10,6 +10,7 @@
 #include "app/ui/kit/mycontrols.h"
 #include "app/ui/kit/sluitvraag.h"
 #include "app/ui/kit/veldbesturing.h"
+#include "app/ui/kit/schaal.h"
 
 #include <QCalendarWidget>
 #include <QGridLayout>
@@ -39,8 +40,7 @@ void ZetCode(TMyComboBox* box, int code)
 TTransactieForm::TTransactieForm(Programma& p, Diensten& d, Prog prog, std::optional<TransactieSessie> sessie, QWidget* parent)
     : QDialog(parent), p_(p), d_(d), prog_(prog), sessie_(std::move(sessie))
 {
-    const double schaal = logicalDpiX() / 96.0;
-    auto S = [schaal](int px) { return qRound(px * schaal); };
+    const Schaal S(*this);
     auto* v = new QVBoxLayout(this);
     v->setContentsMargins(S(20), S(14), S(20), S(10));
     auto* g = new QGridLayout;
@@ -121,7 +121,7 @@ TTransactieForm::TTransactieForm(Programma& p, Diensten& d, Prog prog, std::opti
     auto* knoppen = new QHBoxLayout;
     helpKnop = Knop(this, 2, QStyle::SP_DialogHelpButton, QStringLiteral("&Help"));
     if (prog_ == Prog::Toevoegen) {
-        voegToeOfAnnuleerKnop = Knop(this, 3, QStyle::SP_FileDialogNewFolder, QStringLiteral("&Voeg toe"));
+        voegToeOfAnnuleerKnop = Knop(this, 3, QStyle::SP_DialogSaveButton, QStringLiteral("&Voeg toe"));
         sluitOfOpslaanKnop = Knop(this, 1, QStyle::SP_DialogCloseButton, QStringLiteral("&Sluit af"));
         knoppen->addWidget(helpKnop);
         knoppen->addStretch(1);

@@ -12,6 +12,7 @@
 #include "app/ui/kit/helpicoon.h"
 #include "app/ui/kit/mycontrols.h"
 #include "app/ui/kit/rijkleuren.h"
+#include "app/ui/kit/schaal.h"
 #include "competition/participants/poorten.h"
 #include "tournaments/poorten.h"
 #include "platform/utils.h"
@@ -35,8 +36,7 @@ TToernooiTeamsToevoegenForm::TToernooiTeamsToevoegenForm(Programma& p, Diensten&
     if (selectie)
         om_.kern.sel = *selectie;
     setObjectName(QStringLiteral("ToernooiTeamsToevoegenForm"));
-    const double schaal = logicalDpiX() / 96.0;
-    auto S = [schaal](int px) { return qRound(px * schaal); };
+    const Schaal S(*this);
     auto* v = new QVBoxLayout(this);
     auto* midden = new QHBoxLayout;
     nieuweTeams = benoemd::VasteLijst(this);
@@ -60,7 +60,7 @@ TToernooiTeamsToevoegenForm::TToernooiTeamsToevoegenForm(Programma& p, Diensten&
     auto* balk = new QHBoxLayout;
     sluitKnop = benoemd::Knop(this, 1, QStyle::SP_DialogCloseButton, QStringLiteral("Sluit af"));
     helpKnop = benoemd::Knop(this, 2, QStyle::SP_DialogHelpButton, QStringLiteral("Help"));
-    voegToeKnop = benoemd::Knop(this, 3, QStyle::SP_DialogApplyButton, QStringLiteral("Voeg toe"));
+    voegToeKnop = benoemd::Knop(this, 3, QStyle::SP_DialogSaveButton, QStringLiteral("Voeg toe"));
     nieuwTeamKnop = benoemd::Knop(this, 4, QStyle::SP_FileDialogNewFolder, QStringLiteral("Nieuw team"));
     voegToeKnop->setDefault(true);
     for (QPushButton* k : {voegToeKnop, nieuwTeamKnop, helpKnop, sluitKnop})

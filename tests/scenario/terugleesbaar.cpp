@@ -6,6 +6,7 @@
 
 #include "exchange/competitie/competitiedocumenten.h"
 #include "exchange/financieel/financieeluitwisseling.h"
+#include "exchange/invarianten/uitvoer.h"
 #include "exchange/members/ledenuitwisseling.h"
 #include "program/shell/opdrachtregel.h"
 #include "tekst/competitiedocumenten.h"
@@ -90,13 +91,16 @@ struct Installatie {
 
 } // namespace
 
-std::map<uitwisseling::Soort, QByteArray> Exporteer(const QString& pad, int jaar, TProgramma editie, bool tag)
+std::map<uitwisseling::Soort, QByteArray> Exporteer(const QString& pad, int jaar, TProgramma editie, bool tag, QStringList* gemeld)
 {
     using uitwisseling::Soort;
     std::map<Soort, QByteArray> uit;
     Installatie i(pad, jaar, editie, tag);
-    uit[Soort::Leden] =
-        uitwisseling::ExporteerLeden(uitwisseling::LedenOmgevingUit(i.p.db, i.p.AlgemeneGegevens, i.p.Jaargegevens, i.p.sel.HuidigeTaal), jaar, true);
+    invariant::Weggelaten leden;
+    uit[Soort::Leden] = uitwisseling::ExporteerLeden(
+        uitwisseling::LedenOmgevingUit(i.p.db, i.p.AlgemeneGegevens, i.p.Jaargegevens, i.p.sel.HuidigeTaal), jaar, true, &leden);
+    // The member export's dialog tells what it left out.
+    invariant::MeldWeggelaten(Omgeving::Van(i.p), leden);
     const std::optional<QByteArray> intern = MaakInternBestand(i.Documenten());
     const std::optional<QByteArray> extern_ = MaakExternBestand(i.Documenten());
     const std::optional<QByteArray> financieel = MaakFinancieelBestand({Omgeving::Van(i.p), i.p.AlgemeneGegevens, i.p.Jaargegevens});
@@ -104,8 +108,11 @@ std::map<uitwisseling::Soort, QByteArray> Exporteer(const QString& pad, int jaar
     uit[Soort::Intern] = intern.value_or(QByteArray());
     uit[Soort::Extern] = extern_.value_or(QByteArray());
     uit[Soort::Financieel] = financieel.value_or(QByteArray());
-    for (const auto& [soort, _] : i.ui.messages)
+    for (const auto& [soort, tekst] : i.ui.messages) {
         EXPECT_NE(soort, MessageKind::Error) << i.ui.Laatste();
+        if (gemeld)
+            *gemeld << tekst;
+    }
     return uit;
 }
 
@@ -220,13 +227,16 @@ QString Start(const QString& map, int jaar, TProgramma editie, const std::functi
     return s.p.DBFile;
 }
 
-void LeesTerug(const Bron& bron, const QString& map)
+void LeesTerug(const Bron& bron, const QString& map, bool oudeGegevens)
 {
     SCOPED_TRACE(bron.pad.toStdString());
     const int fouten = Fouten();
     for (const bool tag : {true, false}) {
         SCOPED_TRACE(tag ? "tag form" : "fixed-column form");
-        const std::map<uitwisseling::Soort, QByteArray> documenten = Exporteer(bron.pad, bron.jaar, bron.editie, tag);
+        QStringList gemeld;
+        const std::map<uitwisseling::Soort, QByteArray> documenten = Exporteer(bron.pad, bron.jaar, bron.editie, tag, &gemeld);
+        // Old data: the exports name what they leave out or write otherwise.
+        EXPECT_TRUE(!oudeGegevens || !gemeld.isEmpty());
         if (Fouten() > fouten)
             return;
         const QString bestanden = map + (tag ? QStringLiteral("/tag") : QStringLiteral("/vast"));
@@ -236,11 +246,15 @@ void LeesTerug(const Bron& bron, const QString& map)
         {
             SCOPED_TRACE("the same database");
             Installatie i(Kopie(bron.pad, bestanden + QStringLiteral("/zelfde.sqlite")), bron.jaar, bron.editie, tag);
-            voor = Afgeleid(i.p, bron.jaar);
-            i.Laad();
+            if (!oudeGegevens) {
+                voor = Afgeleid(i.p, bron.jaar);
+                i.Laad();
+            }
             Importeer(i, documenten, bron.jaar, bestanden);
-            const QString na = Afgeleid(i.p, bron.jaar);
-            EXPECT_TRUE(na == voor) << Verschil(voor, na);
+            if (!oudeGegevens) {
+                const QString na = Afgeleid(i.p, bron.jaar);
+                EXPECT_TRUE(na == voor) << Verschil(voor, na);
+            }
         }
         for (const int seizoen : {bron.jaar, bron.jaar + 1}) {
             SCOPED_TRACE(seizoen == bron.jaar ? "a new installation of the season" : "a new installation a season on");
@@ -248,6 +262,8 @@ void LeesTerug(const Bron& bron, const QString& map)
                           seizoen, bron.editie, tag);
             Importeer(i, documenten, bron.jaar, bestanden);
             HoudtElkeRegel(i.p, "the documents read", bron.jaar);
+            if (oudeGegevens)
+                continue;
             // The season's competitions, participants, results and federation season arrived whole: the
             // recalculations derive from them what they derive from the database the documents came from.
             const QString na = Afgeleid(i.p, bron.jaar);

@@ -10,6 +10,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <map>
 
@@ -31,11 +32,15 @@ QString Sjabloon();
 QString Start(const QString& map, int jaar, TProgramma editie, const std::function<bool(const QString&)>& oud = {});
 
 // The four documents of season `jaar` of the database at `pad`, as its export writes them, by kind, in the
-// tag form (`tag`) or the fixed-column form. An export that fails or reports an error fails the test.
-std::map<uitwisseling::Soort, QByteArray> Exporteer(const QString& pad, int jaar, TProgramma editie, bool tag);
+// tag form (`tag`) or the fixed-column form. An export that fails or reports an error fails the test; what the
+// exports tell otherwise (the rows they leave out) `gemeld` receives when given.
+std::map<uitwisseling::Soort, QByteArray> Exporteer(const QString& pad, int jaar, TProgramma editie, bool tag,
+                                                    QStringList* gemeld = nullptr);
 
 // Every document of `bron` in both forms, read back into a copy of it and into copies of the new
 // installations of its season and the next, with their files in folder `map`. `bron` itself is only read.
-void LeesTerug(const Bron& bron, const QString& map);
+// A database of old data that breaks a rule (`oudeGegevens`) writes documents without what it may not hold: its
+// export says what it left out, and the derived rows of the readings are not those of the source.
+void LeesTerug(const Bron& bron, const QString& map, bool oudeGegevens = false);
 
 } // namespace club::test::terug

@@ -4,6 +4,8 @@
 // tables converted at the start, the season and the club's year of the scenarios), in both forms, into the
 // same database, into a new installation of that season and into one that is a season on, where the command
 // line makes the season for them: in each the derived rows come out as a recalculation makes them in the source.
+// And the rich club with a breach of each rule planted as old data leaves it: its documents, without what the
+// season may not hold, read into the same three.
 #include "boekjaar.h"
 #include "clubjaar.h"
 #include "oudedatabase.h"
@@ -15,8 +17,10 @@
 
 #include "database/upgrade/upgrade.h"
 #include "exchange/engine/conventies.h"
+#include "exchange/invarianten/seizoensregels.h"
 
 #include <QTemporaryDir>
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <set>
@@ -179,5 +183,132 @@ TEST_P(Terugleesbaar, ElkDocumentLeestTerug)
 
 INSTANTIATE_TEST_SUITE_P(Databases, Terugleesbaar, ::testing::ValuesIn(Bronnen()),
                          [](const ::testing::TestParamInfo<std::pair<std::string, Bouwer>>& i) { return i.param.first; });
+
+// ---- Old data: a season that breaks a rule ----------------------------------------------------------
+
+// A breach planted in the rich club as old data (an older version, a converted database) leaves it: the rule it
+// breaks, or none for rows of a number that is no member of the season (which no rule forbids and no import reads).
+struct Geplant {
+    const char* wat;
+    const char* regel;
+    std::initializer_list<const char*> sql;
+};
+
+const Geplant Geplante[] = {
+    // The members.
+    {"a person with a second member number", "PersoonTweeKeerLid",
+     {"Insert Into Leden (LidNummer, Spelernummer, Jaar, SoortLid, SpeeltIntern, SpeeltExtern, Opgezegd, TypeLid, Soort2Lid, Teamnummer) "
+      "Values (50, 3, 2024, 0, 1, 1, 0, 0, 0, 0)"}},
+    {"a kind of member the program lacks", "OnbekendeSoortLid", {"Update Leden Set SoortLid = 7 Where LidNummer = 2"}},
+    {"a team's member row of no team", "TeamlidZonderTeam", {"Update Leden Set Teamnummer = 99 Where LidNummer = 20002"}},
+    {"two periods of a person that overlap", "PeriodenOverlappen",
+     {"Insert Into Lidmschp Values (1, '2020-09-01', Null)", "Insert Into Lidmschp Values (1, '2022-09-01', '2023-06-30')"}},
+    {"a period that ends before it begins", "PeriodeEindigtVoorBegin", {"Insert Into Lidmschp Values (2, '2022-09-01', '2021-06-30')"}},
+    {"a period of nobody in the register", "PeriodeZonderPersoon", {"Insert Into Lidmschp Values (777, '2022-09-01', Null)"}},
+    // The internal competitions.
+    {"a bye scored as a win (a version 99 database)", "UitslagPastNiet",
+     {"Update RndUitsl Set Score = 2 Where Jaar = 2024 And Lidnummer = 5 And WedstrijdType = 3"}},
+    {"a game of a score no game gives", "UitslagPastNiet", {"Update RndUitsl Set Score = 7 Where Jaar = 2024 And Lidnummer = 1 And Ronde = 1"}},
+    {"a game stored for one player", "BeideKanten", {"Delete From RndUitsl Where Jaar = 2024 And Lidnummer = 2 And Ronde = 1"}},
+    {"a game and an apology in one round", "EenUitslagPerRonde",
+     {"Insert Into RndUitsl (Jaar, Lidnummer, Groep, Ronde, WedstrijdType, Score) Values (2024, 1, 1, 1, 2, 0)"}},
+    {"results in a competition the member takes no part in", "UitslagZonderDeelnemer",
+     {"Insert Into RndUitsl (Jaar, Lidnummer, Groep, Ronde, WedstrijdType, Score) Values (2024, 1, 2, 1, 2, 0)"}},
+    {"a participant who is no member", "DeelnemerGeenLid", {"Insert Into LedenGrp (LidNummer, Groep, Jaar, Speelt) Values (77, 1, 2024, 1)"}},
+    {"a member on two lines of a round", "TweemaalIngedeeld", {"Insert Into Indeling Values (2024, 1, 4, 9, 1, 5, 0, 0)"}},
+    {"a pairing that contradicts the results", "IndelingTegenUitslag", {"Insert Into Indeling Values (2024, 1, 1, 1, 2, 1, 0, 0)"}},
+    {"an apology in round 0", "RondeBuitenMaximum",
+     {"Insert Into RndUitsl (Jaar, Lidnummer, Groep, Ronde, WedstrijdType, Score) Values (2024, 3, 1, 0, 2, 0)"}},
+    // The federation competition.
+    {"a match against a team of another poule", "IndelingBuitenPoule",
+     {"Update TeamIndg Set TeamnummerTegenstander = 21005 Where Jaar = 2024 And TeamNummer = 21003"}},
+    {"a match of a team against itself", "IndelingTegenZichzelf",
+     {"Update TeamIndg Set TeamnummerTegenstander = TeamNummer Where Jaar = 2024 And TeamNummer = 21003"}},
+    {"one match as two rows, both teams at home", "IndelingTweemaal",
+     {"Insert Into TeamIndg (TeamNummer, Ronde, Jaar, Poule, TeamnummerTegenstander) Values (21002, 1, 2024, 1, 21001)"}},
+    {"a match beyond the poule's rounds", "IndelingBuitenRonden", {"Update TeamIndg Set Ronde = 40 Where Jaar = 2024 And TeamNummer = 21003"}},
+    {"a team result against a team of another poule", "UitslagBuitenPoule",
+     {"Update TmUitsl Set TeamnummerTegenstander = 21005 Where Jaar = 2024 And TeamNummer = 21003"}},
+    {"a team result against itself", "UitslagTegenZichzelf",
+     {"Update TmUitsl Set TeamnummerTegenstander = TeamNummer Where Jaar = 2024 And TeamNummer = 21003"}},
+    {"a team result without its opponent's", "UitslagZonderTegenpartij", {"Delete From TmUitsl Where Jaar = 2024 And TeamNummer = 21004"}},
+    {"both teams at home", "WedstrijdKantenOneens", {"Update TmUitsl Set Lokatie = 'T' Where Jaar = 2024 And TeamNummer = 21004"}},
+    {"a match both teams won", "TeamScoreOneens", {"Update TmUitsl Set Score = 2 Where Jaar = 2024 And TeamNummer = 21004"}},
+    {"more board points than boards", "TeVeelBordpunten", {"Update TmUitsl Set BordPunten = 40 Where Jaar = 2024 And TeamNummer = 21004"}},
+    {"a team result beyond the poule's rounds", "UitslagBuitenRonden",
+     {"Update TmUitsl Set Ronde = 40 Where Jaar = 2024 And TeamNummer In (21003, 21004)"}},
+    {"a player on two boards", "BordTweemaal", {"Update BrdUitsl Set LidNummer = 1 Where Jaar = 2024 And Team = 1 And Bord = 2"}},
+    {"a board colour no entry gives", "BordKleur", {"Update BrdUitsl Set Kleur = 'x' Where Jaar = 2024 And Team = 1 And Bord = 3"}},
+    {"board results beyond the poule's rounds", "BordBuitenRonden", {"Update BrdUitsl Set Ronde = 40 Where Jaar = 2024 And Team = 1"}},
+    // The books.
+    {"a document of a day book the season lacks", "BoekstukZonderDagboek", {"Update Boekstuk Set Dagboeknummer = 9 Where Jaar = 2024 And Dagboeknummer = 2"}},
+    {"booking lines without their document", "BoekingZonderBoekstuk", {"Delete From Boekstuk Where Jaar = 2024 And Dagboeknummer = 2"}},
+    {"a booking line on an account the season lacks", "BoekingZonderRekening",
+     {"Update Boeking Set Rekeningnummer = 7777 Where Jaar = 2024 And Dagboeknummer = 2 And Regelnummer = 1"}},
+    {"a booking line of a relation the season lacks", "BoekingZonderRelatie",
+     {"Update Boeking Set Relatienummer = 109 Where Jaar = 2024 And Dagboeknummer = 1 And Regelnummer = 1"}},
+    {"a document that does not balance", "BoekstukNietInEvenwicht",
+     {"Update Boeking Set Credit = 1000000 Where Jaar = 2024 And Dagboeknummer = 2 And Regelnummer = -1"}},
+    {"a planned payment to an account the season lacks", "BetalingZonderRekening",
+     {"Update Betalingsagenda Set TegenRekening = 4999 Where Jaar = 2024"}},
+    {"a planned payment from an account the season lacks", "BetalingZonderRekening",
+     {"Update Betalingsagenda Set Rekeningnummer = 4999 Where Jaar = 2024"}},
+    {"a planned payment of a relation the season lacks", "BetalingZonderRelatie", {"Update Betalingsagenda Set Relatienummer = 109 Where Jaar = 2024"}},
+    {"a planned payment booked in a day book the season lacks", "BetalingZonderDagboek",
+     {"Update Betalingsagenda Set Dagboeknummer = 9, Boekstuknummer = 1 Where Jaar = 2024"}},
+    {"the totals of a relation the season lacks", "DebCredtZonderRelatie",
+     {"Insert Into DebCredt (Relatienummer, Jaar, Debet) Values (188, 2024, 5000000)"}},
+    {"a relation of no member of the season", "RelatieZonderLid", {"Update Relaties Set Lidnummer = 77 Where Jaar = 2024 And Relatienummer = 102"}},
+    {"a member with two relations", "LidMetTweeRelaties", {"Update Relaties Set Lidnummer = 1 Where Jaar = 2024 And Relatienummer = 102"}},
+    // Rows of a number that is no member of the season.
+    {"a federation player, a board result, a pairing line, an absence and a contribution of no member", nullptr,
+     {"Insert Into LedenExt Values (77, 2024, 1, 1)", "Insert Into BrdUitsl Select Jaar, Team, 2, Bord, 77, Score, Kleur, Afgebroken, "
+      "GeenUitslag, RatingTegenstander, WedstrijdType From BrdUitsl Where Jaar = 2024 And Team = 1 And Ronde = 1 And Bord = 1",
+      "Insert Into Indeling Values (2024, 1, 4, 9, 77, 0, 3, 0)", "Insert Into AfwRonden Values (77, 1, 5, 2024, 2)",
+      "Insert Into LedenFin (LidNummer, Jaar, SoortKontributie) Values (77, 2024, 0)"}},
+};
+
+// Every export of the rich club with one planted breach of each rule (or rows of no member) leaves out what the
+// season may not hold, or writes it as the rules allow it, and says so; its documents, in both forms, read into the
+// same database, a new installation of the season and one a season on, which then keep every rule. A rule without a
+// planted case fails: each rule a later piece adds needs one.
+TEST(OudeGegevens, ElkeExportLeestTerugWelkeRegelHetSeizoenOokBreekt)
+{
+    for (const invariant::Invariant* r : invariant::SeizoensRegels())
+        EXPECT_TRUE(std::any_of(std::begin(Geplante), std::end(Geplante), [r](const Geplant& g) { return g.regel && std::string(g.regel) == r->naam; }))
+            << r->naam << " has no planted breach";
+    QTemporaryDir map(Sjabloon());
+    int n = 0;
+    for (const Geplant& g : Geplante) {
+        SCOPED_TRACE(g.wat);
+        const QString pad = map.filePath(QStringLiteral("geplant%1.sqlite").arg(++n));
+        ASSERT_TRUE(QFile::copy(RijkeClub(), pad));
+        const auto schendingen = [&pad] {
+            db::Database db;
+            db.open(pad, false);
+            std::multiset<std::string> regels;
+            for (const invariant::Schending& s : invariant::Schendingen(db, invariant::SeizoensRegels(), ClubJaar))
+                regels.insert(s.regel->naam);
+            return regels;
+        };
+        {
+            db::Database db;
+            db.open(pad, false);
+            for (const char* sql : g.sql)
+                db.exec(QString::fromUtf8(sql));
+        }
+        // The case plants what it says: a breach of its rule, or of none.
+        const std::multiset<std::string> geplant = schendingen();
+        if (g.regel)
+            EXPECT_GE(geplant.count(g.regel), 1u);
+        else
+            EXPECT_TRUE(geplant.empty());
+        const QString bestanden = map.filePath(QStringLiteral("documenten%1").arg(n));
+        ASSERT_TRUE(QDir().mkpath(bestanden));
+        LeesTerug({pad, ClubJaar, TProgramma::Schaken}, bestanden, true);
+        // The exports left the database as it was.
+        EXPECT_EQ(schendingen(), geplant);
+    }
+}
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "seasons/jaargegsessie.h"
 #include "seasons/seizoen.h"
 #include "exchange/competitie/competitiedocumenten.h"
+#include "tekst/exchange.h"
 
 #include <gtest/gtest.h>
 
@@ -589,8 +590,9 @@ TEST(JaargegPaginas, TheMaximumOfRoundsGoesNoLowerThanTheRoundsPlayed)
 }
 
 // The internal document of a competition whose maximum was refused still reads back, and so does the
-// one of the lowest maximum taken (the absences announced beyond it went with the rounds); the maximum
-// stored as the refusal kept it out (below the paired round) is what the import would refuse.
+// one of the lowest maximum taken (the absences announced beyond it went with the rounds); with the maximum
+// stored as the refusal kept it out (below the paired round, as old data can hold it) the export leaves the
+// rows beyond it out and names them, and its document reads too.
 TEST(JaargegPaginas, TheInternalDocumentAfterARefusedMaximumReadsBack)
 {
     AlgemeenOmgeving o;
@@ -615,8 +617,11 @@ TEST(JaargegPaginas, TheInternalDocumentAfterARefusedMaximumReadsBack)
     p.Competitiegegevens.Gegevens[1].MaxAantalRonden = 5;
     ASSERT_TRUE(p.Competitiegegevens.Write(p.db, p.sel, p.Jaargegevens.AantalGroepen, 1));
     ASSERT_TRUE(ExporteerIntern(DocumentVan(p), bestand));
-    EXPECT_FALSE(ControleerDocument(DocumentVan(p), bestand, uitwisseling::Soort::Intern, p.sel.HuidigJaar));
-    EXPECT_EQ(o.neemMeldingen().size(), 1);
+    const QStringList gemeld = o.neemMeldingen();
+    ASSERT_EQ(gemeld.size(), 1);
+    EXPECT_TRUE(gemeld[0].startsWith(p.Bericht(tekst::ExportWeggelaten::NietToegestaan))) << gemeld[0].toStdString();
+    EXPECT_TRUE(ControleerDocument(DocumentVan(p), bestand, uitwisseling::Soort::Intern, p.sel.HuidigJaar))
+        << o.neemMeldingen().join(u'\n').toStdString();
 }
 
 } // namespace club::test

@@ -151,6 +151,49 @@ std::vector<Schending> NieuweSchendingen(db::Database& db, const Regels& regels,
     return nieuw;
 }
 
+bool LaatSectieRijenWeg(db::Database& db, int jaar, const QString& bron, std::span<const SectieTabel> tabellen)
+{
+    bool genoemd = false;
+    for (const QString& naam : bron.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const qsizetype dubbele = naam.indexOf(QLatin1Char(':'));
+        if (dubbele < 0)
+            continue;
+        const QString sectie = naam.left(dubbele).trimmed();
+        QHash<QString, QString> waarden;
+        for (const QString& paar : naam.mid(dubbele + 1).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+            const qsizetype is = paar.indexOf(QLatin1Char('='));
+            if (is > 0)
+                waarden.insert(paar.left(is).trimmed().toLower(), paar.mid(is + 1).trimmed());
+        }
+        for (const SectieTabel& t : tabellen) {
+            if (sectie.compare(QLatin1String(t.sectie), Qt::CaseInsensitive) != 0)
+                continue;
+            // The row by its key as the table's module names it: the origin's values bound as text, which SQLite compares
+            // with a number column as the number they spell.
+            QString sql = QStringLiteral("Delete From %1 Where Jaar = :Jaar").arg(QLatin1String(t.tabel));
+            db::Values w{{QStringLiteral("Jaar"), jaar}};
+            bool heel = true;
+            for (const char* kolom : t.sleutel) {
+                if (!kolom)
+                    break;
+                const auto waarde = waarden.constFind(QString::fromLatin1(kolom).toLower());
+                if (waarde == waarden.constEnd()) {
+                    heel = false;
+                    break;
+                }
+                const QString param = QStringLiteral("k%1").arg(w.size());
+                sql += QStringLiteral(" And %1 = :%2").arg(QLatin1String(kolom), param);
+                w.emplace_back(param, *waarde);
+            }
+            if (!heel)
+                continue;
+            db.exec(sql, w);
+            genoemd = true;
+        }
+    }
+    return genoemd;
+}
+
 Bewaking::Bewaking(db::Database& db, Regels regels, int jaar)
     : db_(db), regels_(std::move(regels)), jaar_(jaar), voor_(Schendingen(db, regels_, jaar))
 {

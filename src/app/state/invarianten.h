@@ -28,6 +28,7 @@ struct Omgeving;
 namespace club::invariant {
 
 class Voorcontrole;
+struct Schending;
 
 // One rule over the stored data of a season. `sql` selects its breaches in the season bound as :Jaar. Its
 // first `sleutel` columns say which breach it is, so that the same breach found before and after a change has
@@ -48,6 +49,11 @@ struct Invariant {
     // where the query would find nothing, false where it may find something (the query then runs and says
     // what). The proofs of one check share what they read (Voorcontrole::Gedeeld).
     bool (*houdt)(Voorcontrole&) = nullptr;
+    // How an export writes a breach the season holds (old data; no import reads one): in the export's transaction,
+    // which is undone once its documents are read, the rows of the breach are written in the form the rules accept
+    // (true), or those the rule chooses are left out (false). Without it the export leaves out every row the
+    // breach's origin (`Regelbron`) names; what hung on them, the rules find next (exchange/invarianten/uitvoer.h).
+    bool (*uitvoer)(db::Database& db, int jaar, const Schending& s) = nullptr;
 };
 
 // One check of a season: what the quick proofs of its rules read of the season, each kind of rows read once.
@@ -94,6 +100,20 @@ Regels RegelsVan(const Invariant (&lijst)[N])
 // Every breach of `regels` in season `jaar`, rule by rule in their order. The rules run with a page cache large
 // enough for a season's rows, so that those a transaction has changed stay in it.
 std::vector<Schending> Schendingen(db::Database& db, const Regels& regels, int jaar);
+
+// A table whose rows the origins of its rules name as the competition documents name their records
+// ("<section>:<column>=<value>,<column>=<value>", several separated by ";"): the document's section, the table and
+// its key columns (up to four).
+struct SectieTabel {
+    const char* sectie;
+    const char* tabel;
+    const char* sleutel[4];
+};
+
+// Leaves out of season `jaar` every row of `tabellen` that the origin `bron` names by its section and key (Invariant::
+// uitvoer), each value compared as stored; false when it names none of their rows. The other rows it names are
+// left as they are.
+bool LaatSectieRijenWeg(db::Database& db, int jaar, const QString& bron, std::span<const SectieTabel> tabellen);
 
 // The breaches of `na` that `voor` did not hold: what a change brought in. A breach the database held before it
 // (old data) and that the change left as it was is none of them.

@@ -3,10 +3,13 @@
 #include "competition/invarianten/bewijzen.h"
 #include "competition/woorden/competitiecodes.h"
 #include "members/tabellen/leden.h"
+#include "platform/db/database.h"
 #include "tekst/competitieregels.h"
 
 #include <QByteArray>
 #include <QStringList>
+
+#include <optional>
 
 namespace club::invariant {
 
@@ -69,6 +72,58 @@ QString AfwezigBron(const QString& a)
 {
     return L("'AfwezigeRonden:Lidnummer=' || ") + a + L(".Lidnummer || ',Groep=' || ") + a + L(".Groep || ',Ronde=' || ") + a
         + L(".Ronde");
+}
+
+// The tables whose rows the rules' origins name, by the internal document's sections. The participants' section is
+// named by its key columns alone (its tag is the members' table's name).
+constexpr SectieTabel Uitslagen{"Rondeuitslagen", "RndUitsl", {"Lidnummer", "Groep", "Ronde", "WedstrijdType"}};
+constexpr SectieTabel Indelingen{"Indelingen", "Indeling", {"Groep", "Ronde", "Nr"}};
+constexpr SectieTabel Tabellen[] = {Uitslagen, Indelingen, {"AfwezigeRonden", "AfwRonden", {"Lidnummer", "Groep", "Ronde"}},
+                                    {"", "LedenGrp", {"LidNummer", "Groep"}}};
+
+// ---- How an export writes a breach (Invariant::uitvoer) -----------------------------------------
+
+// A result whose kind gives one score (an absence, a bye, a default result, an own reason the competition has) is
+// written with that score, which the standings do not read; any other (a game's score beyond a game's, a kind or
+// own reason the competition lacks) is left out, and with it its game's other side.
+bool ScoreVanSoort(db::Database& db, int jaar, const Schending& s)
+{
+    bool getal = false;
+    const int soort = s.sleutel.value(3).toInt(&getal);
+    std::optional<Uitslagscore> score;
+    if (getal) {
+        switch (WedstrijdType(soort)) {
+        case WedstrijdType::Afgezegd:
+        case WedstrijdType::Oneven:
+        case WedstrijdType::Vrijgesteld:
+        case WedstrijdType::ReglementairVerloren:
+        case WedstrijdType::OverigeReden: score = Uitslagscore::Verlies; break;
+        case WedstrijdType::ReglementairGewonnen: score = Uitslagscore::Winst; break;
+        default:
+            if (IsEigenRedenCode(soort) && RedenNrVanCode(soort) <= LaatsteEigenReden
+                && db.scalar(QStringLiteral("Select Count(*) From AfwReden Where Jaar = :Jaar And Groep = :Groep And RedenNr = :Nr"),
+                             {{QStringLiteral("Jaar"), jaar}, {QStringLiteral("Groep"), s.sleutel.value(0)}, {QStringLiteral("Nr"), RedenNrVanCode(soort)}})
+                           .toInt()
+                       > 0)
+                score = Uitslagscore::Verlies;
+        }
+    }
+    if (!score) {
+        LaatSectieRijenWeg(db, jaar, s.bron, {&Uitslagen, 1});
+        return false;
+    }
+    db.exec(QStringLiteral("Update RndUitsl Set Score = :Score Where Jaar = :Jaar And Groep = :Groep And Ronde = :Ronde "
+                           "And Lidnummer = :Lid And WedstrijdType = :Soort"),
+            {{QStringLiteral("Score"), int(*score)}, {QStringLiteral("Jaar"), jaar}, {QStringLiteral("Groep"), s.sleutel.value(0)},
+             {QStringLiteral("Ronde"), s.sleutel.value(1)}, {QStringLiteral("Lid"), s.sleutel.value(2)}, {QStringLiteral("Soort"), soort}});
+    return true;
+}
+
+// A pairing line that contradicts the round's results is left out: the results stay.
+bool LaatIndelingWeg(db::Database& db, int jaar, const Schending& s)
+{
+    LaatSectieRijenWeg(db, jaar, s.bron, {&Indelingen, 1});
+    return false;
 }
 
 // ---- The rules ----------------------------------------------------------------------------------
@@ -152,8 +207,9 @@ QString UitslagZonderDeelnemer()
 // A participant is a member of the season (a club member, a tournament player or a team's member row).
 QString DeelnemerGeenLid()
 {
-    return L("Select d.Groep, d.LidNummer, d.LidNummer, ") + Competitie(L("d")) + L(" From LedenGrp d Where d.Jaar = :Jaar "
-                                                                                 "And Not Exists (Select 1 From ")
+    return L("Select d.Groep, d.LidNummer, d.LidNummer, ") + Competitie(L("d"))
+        + L(", ':LidNummer=' || d.LidNummer || ',Groep=' || d.Groep As Regelbron From LedenGrp d Where d.Jaar = :Jaar "
+            "And Not Exists (Select 1 From ")
         + LedenTabel(L("l")) + L(" Where l.LidNummer = d.LidNummer And l.Jaar = d.Jaar)");
 }
 
@@ -240,21 +296,22 @@ struct Regelboek {
     std::vector<Invariant> regels;
 
     void Voeg(const char* naam, tekst::Bericht b, const QString& sql, int sleutel, bool (*houdt)(Voorcontrole&) = nullptr,
-              std::span<const tekst::Bericht> soorten = {})
+              std::span<const tekst::Bericht> soorten = {}, bool (*uitvoer)(db::Database&, int, const Schending&) = nullptr)
     {
         teksten.push_back(sql.toUtf8());
-        regels.push_back({naam, b, nullptr, sleutel, soorten, houdt});
+        regels.push_back({naam, b, nullptr, sleutel, soorten, houdt, uitvoer});
     }
     // The rules over the season's many result rows and pairing lines with their quick proofs (bewijzen.h).
     Regelboek()
     {
-        Voeg("UitslagPastNiet", bericht::UitslagPastNiet, UitslagPastNiet(), 4, &bewijs::UitslagPastNiet);
+        Voeg("UitslagPastNiet", bericht::UitslagPastNiet, UitslagPastNiet(), 4, &bewijs::UitslagPastNiet, {}, &ScoreVanSoort);
         Voeg("BeideKanten", bericht::PartijZonderTegenzijde, BeideKanten(), 4, &bewijs::BeideKanten, PartijSoorten);
         Voeg("EenUitslagPerRonde", bericht::EenUitslagPerRonde, EenUitslagPerRonde(), 3, &bewijs::EenUitslagPerRonde);
         Voeg("UitslagZonderDeelnemer", bericht::UitslagZonderDeelnemer, UitslagZonderDeelnemer(), 2, &bewijs::UitslagZonderDeelnemer);
         Voeg("DeelnemerGeenLid", bericht::DeelnemerGeenLid, DeelnemerGeenLid(), 2);
         Voeg("TweemaalIngedeeld", bericht::TweemaalIngedeeld, TweemaalIngedeeld(), 4, &bewijs::TweemaalIngedeeld);
-        Voeg("IndelingTegenUitslag", bericht::IndelingTegenUitslag, IndelingTegenUitslag(), 3, &bewijs::IndelingTegenUitslag);
+        Voeg("IndelingTegenUitslag", bericht::IndelingTegenUitslag, IndelingTegenUitslag(), 3, &bewijs::IndelingTegenUitslag, {},
+             &LaatIndelingWeg);
         Voeg("RondeBuitenMaximum", bericht::RondeBuitenMaximum, RondeBuitenMaximum(), 2);
         for (size_t i = 0; i < regels.size(); ++i)
             regels[i].sql = teksten[i].constData();
@@ -268,6 +325,11 @@ const Regelboek& Boek()
 }
 
 } // namespace
+
+bool CompetitieBronWeg(db::Database& db, int jaar, const QString& bron)
+{
+    return LaatSectieRijenWeg(db, jaar, bron, Tabellen);
+}
 
 Regels CompetitieRegels()
 {

@@ -17,4 +17,10 @@ namespace club::invariant {
 
 Regels CompetitieRegels();
 
+// Leaves out of season `jaar`, in an export's transaction (Invariant::uitvoer), the result rows, pairing lines,
+// announced absences and participant rows an origin names as the internal competition document names them
+// ("Rondeuitslagen:Lidnummer=5,Groep=1,Ronde=2,WedstrijdType=0", "Indelingen:...", "AfwezigeRonden:...",
+// ":LidNummer=5,Groep=1", the participants' section by its key): false when it names none of them.
+bool CompetitieBronWeg(db::Database& db, int jaar, const QString& bron);
+
 } // namespace club::invariant

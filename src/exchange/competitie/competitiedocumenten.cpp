@@ -26,6 +26,7 @@
 #include "platform/utils.h"
 #include "seasons/tabellen/seizoensredenen.h"
 #include "tekst/competitiedocumenten.h"
+#include "tekst/exchange.h"
 
 #include <QSaveFile>
 #include <QSet>
@@ -642,7 +643,40 @@ bool LaadDocumentSeizoen(const Omgeving& kern, DocumentSeizoen& r)
 
 // ---- The internal competition document ---------------------------------------------------------
 
-InternDocument LeesInternDocument(const CompetitieDocumentOmgeving& o)
+namespace {
+
+// The member numbers of the season.
+QSet<int> LedenVan(db::Database& db, int jaar)
+{
+    QSet<int> leden;
+    for (const db::Row& l : LedenVanSeizoen(db, jaar))
+        leden.insert(l.getInt(u"LidNummer"));
+    return leden;
+}
+
+// The rows of `rijen` that name a member number of no member of the season (`leden`) in one of `kolommen`, left out:
+// old data can hold them, and no import reads a row of a member it does not know. Each is named in `weggelaten`
+// (when given) by `naam`.
+std::vector<db::Row> ZonderNietLeden(std::vector<db::Row> rijen, const QSet<int>& leden, std::initializer_list<const char*> kolommen,
+                                     invariant::Weggelaten* weggelaten, const std::function<QString(const db::Row&, int)>& naam)
+{
+    std::erase_if(rijen, [&](const db::Row& r) {
+        for (const char* kolom : kolommen) {
+            const int lid = r.getInt(QString::fromLatin1(kolom));
+            if (IsLidnummer(lid) && !leden.contains(lid)) {
+                if (weggelaten)
+                    weggelaten->zonderLid << naam(r, lid);
+                return true;
+            }
+        }
+        return false;
+    });
+    return rijen;
+}
+
+} // namespace
+
+InternDocument LeesInternDocument(const CompetitieDocumentOmgeving& o, invariant::Weggelaten* weggelaten)
 {
     db::Database& db = o.kern.db;
     const int jaar = o.kern.sel.HuidigJaar;
@@ -660,9 +694,27 @@ InternDocument LeesInternDocument(const CompetitieDocumentOmgeving& o)
     Vul(d.deelnemers, DeelnemerRijenVanSeizoen(db, jaar, n), DeelnemerSectie());
     Vul(d.ronden, RondeDatumRijenVanSeizoen(db, jaar, n), RondeSectie());
     Vul(d.uitslagen, UitslagRijenVanSeizoen(db, jaar, n), UitslagSectie());
-    Vul(d.indelingen, IndelingRijenVanSeizoen(db, jaar, n), IndelingSectie());
+    // A participant is a member, and a result a participant's (the rules); a pairing line or an announced absence of
+    // no member of the season (old data) is left out.
+    const QSet<int> leden = LedenVan(db, jaar);
+    const auto competitie = [&o](const db::Row& r) {
+        const int g = r.getInt(u"Groep");
+        const QString naam = g >= 1 && g <= TCompetitiegeg::MaxGroepen ? o.competities.Gegevens[g].CompetitieNaam.trimmed() : QString();
+        return naam.isEmpty() ? QString::number(g) : naam;
+    };
+    const auto zonderLid = [&](tekst::Bericht b) {
+        return [&o, &competitie, b](const db::Row& r, int lid) {
+            return o.kern.Bericht(b).arg(competitie(r)).arg(r.getInt(u"Ronde")).arg(lid);
+        };
+    };
+    Vul(d.indelingen,
+        ZonderNietLeden(IndelingRijenVanSeizoen(db, jaar, n), leden, {"LidNummerWitSpeler", "LidNummerZwartSpeler"}, weggelaten,
+                        zonderLid(tekst::ExportWeggelaten::IndelingZonderLid)),
+        IndelingSectie());
     Vul(d.redenen, AfwRedenRijenVanSeizoen(db, jaar, n), RedenSectie());
-    Vul(d.afwezig, AfwRondeRijenVanSeizoen(db, jaar, n), AfwezigSectie());
+    Vul(d.afwezig,
+        ZonderNietLeden(AfwRondeRijenVanSeizoen(db, jaar, n), leden, {"Lidnummer"}, weggelaten, zonderLid(tekst::ExportWeggelaten::AfwezigZonderLid)),
+        AfwezigSectie());
     // The layouts of the standings lists the season's competitions use, and those of program 0, with their
     // headings in the current language.
     std::set<int> soorten{0};
@@ -686,16 +738,45 @@ InternDocument LeesInternDocument(const CompetitieDocumentOmgeving& o)
     return d;
 }
 
-std::optional<QByteArray> MaakInternBestand(const CompetitieDocumentOmgeving& o, const QStringList& leden)
+namespace {
+
+// A document of the selection's season as the bytes of its file: read by `lees` as the rules allow it
+// (invariant::LeesToegestaan) and written by `schrijf` in the same transaction, where it reads the member document
+// at its head too; what the file leaves out or writes otherwise than the season holds it is told once it is made.
+template <class Document>
+std::optional<QByteArray> MaakBestand(const CompetitieDocumentOmgeving& o, uitwisseling::Soort soort,
+                                      Document (*lees)(const CompetitieDocumentOmgeving&, invariant::Weggelaten*),
+                                      const std::function<std::optional<QByteArray>(const Document&)>& schrijf)
 {
     BusyCursor bezig(o.kern.ui);
-    const InternDocument d = LeesInternDocument(o);
-    if (o.algemeen.ExportXML) {
-        QByteArray bestand = uitwisseling::NaarBestand(LedenRegels(o, leden));
+    std::optional<QByteArray> bestand;
+    invariant::Weggelaten nietLeden;
+    invariant::Weggelaten weg =
+        invariant::LeesToegestaan(o.kern.db, o.kern.sel.HuidigJaar, soort, [&] { bestand = schrijf(lees(o, &nietLeden)); });
+    weg.Neem(nietLeden);
+    if (bestand)
+        invariant::MeldWeggelaten(o.kern, weg);
+    return bestand;
+}
+
+// The internal document in the form the general settings choose, with `kop` (the member document's bytes) at the
+// head of the tag form.
+std::optional<QByteArray> InternBestand(const CompetitieDocumentOmgeving& o, const std::function<QByteArray()>& kop)
+{
+    return MaakBestand<InternDocument>(o, uitwisseling::Soort::Intern, LeesInternDocument, [&](const InternDocument& d) {
+        if (!o.algemeen.ExportXML)
+            return Bestand(o.kern, InternExport, SchrijfInternVast(d));
+        QByteArray bestand = kop();
         SchrijfInternTagBestand(d, bestand);
-        return bestand;
-    }
-    return Bestand(o.kern, InternExport, SchrijfInternVast(d));
+        return std::optional<QByteArray>(bestand);
+    });
+}
+
+} // namespace
+
+std::optional<QByteArray> MaakInternBestand(const CompetitieDocumentOmgeving& o, const QStringList& leden)
+{
+    return InternBestand(o, [&] { return uitwisseling::NaarBestand(LedenRegels(o, leden)); });
 }
 
 bool ExporteerIntern(const CompetitieDocumentOmgeving& o, const QString& bestand, const QStringList& leden)
@@ -706,14 +787,7 @@ bool ExporteerIntern(const CompetitieDocumentOmgeving& o, const QString& bestand
 
 std::optional<QByteArray> MaakInternBestandMetLeden(const CompetitieDocumentOmgeving& o, const QByteArray& leden)
 {
-    BusyCursor bezig(o.kern.ui);
-    const InternDocument d = LeesInternDocument(o);
-    if (o.algemeen.ExportXML) {
-        QByteArray bestand = LedenBytes(o, leden);
-        SchrijfInternTagBestand(d, bestand);
-        return bestand;
-    }
-    return Bestand(o.kern, InternExport, SchrijfInternVast(d));
+    return InternBestand(o, [&] { return LedenBytes(o, leden); });
 }
 
 bool ExporteerInternMetLeden(const CompetitieDocumentOmgeving& o, const QString& bestand, const QByteArray& leden)
@@ -896,7 +970,7 @@ ImportUitkomst ImporteerIntern(CompetitieDocumentOmgeving& o, const QString& bes
 
 // ---- The external competition document ---------------------------------------------------------
 
-ExternDocument LeesExternDocument(const CompetitieDocumentOmgeving& o, std::vector<BordZonderLid>* weggelaten)
+ExternDocument LeesExternDocument(const CompetitieDocumentOmgeving& o, invariant::Weggelaten* weggelaten)
 {
     db::Database& db = o.kern.db;
     const int jaar = o.kern.sel.HuidigJaar;
@@ -904,7 +978,13 @@ ExternDocument LeesExternDocument(const CompetitieDocumentOmgeving& o, std::vect
     d.jaar = jaar;
     d.taal = o.kern.sel.HuidigeTaal;
     d.seizoen = RijUit(o.jaar, ExternSeizoenSectie());
-    Vul(d.leden, ExternLidRijenVanSeizoen(db, jaar), ExternLidSectie());
+    // A federation player or a board result of a member who is no member of the season (old data) names nobody the
+    // document's member document brings: it is left out, so that the document reads back wherever it goes.
+    const QSet<int> leden = LedenVan(db, jaar);
+    Vul(d.leden,
+        ZonderNietLeden(ExternLidRijenVanSeizoen(db, jaar), leden, {"LidNummer"}, weggelaten,
+                        [&o](const db::Row&, int lid) { return o.kern.Bericht(tekst::ExportWeggelaten::BondsspelerZonderLid).arg(lid); }),
+        ExternLidSectie());
     // The poules and club teams within the season's numbers; the rest of the federation's rows whole.
     auto binnen = [](std::vector<db::Row> rijen, const char* kolom, int max) {
         std::erase_if(rijen, [&](const db::Row& r) { return r.getInt(QString::fromLatin1(kolom)) > max; });
@@ -912,59 +992,29 @@ ExternDocument LeesExternDocument(const CompetitieDocumentOmgeving& o, std::vect
     };
     Vul(d.poules, binnen(PouleRijenVanSeizoen(db, jaar), "Poule", o.jaar.AantalPoules), PouleSectie());
     Vul(d.clubteams, binnen(ClubTeamRijenVanSeizoen(db, jaar), "Team", o.jaar.AantalTeams), ClubteamSectie());
-    // A board result of a member who is no member of the season (old data) names nobody the document's
-    // member document brings: it is left out, so that the document reads back wherever it goes.
-    std::vector<db::Row> borden = BordUitslagRijenVanSeizoen(db, jaar);
-    QSet<int> leden;
-    for (const db::Row& l : LedenVanSeizoen(db, jaar))
-        leden.insert(l.getInt(u"LidNummer"));
-    std::erase_if(borden, [&](const db::Row& r) {
-        const int lid = r.getInt(u"LidNummer");
-        if (!IsLidnummer(lid) || leden.contains(lid))
-            return false;
-        if (weggelaten)
-            weggelaten->push_back({r.getInt(u"Team"), r.getInt(u"Ronde"), r.getInt(u"Bord"), lid});
-        return true;
-    });
-    Vul(d.borden, borden, BordSectie());
+    Vul(d.borden,
+        ZonderNietLeden(BordUitslagRijenVanSeizoen(db, jaar), leden, {"LidNummer"}, weggelaten,
+                        [&o](const db::Row& r, int lid) {
+                            return o.kern.Bericht(tekst::ExportWeggelaten::BordZonderLid)
+                                .arg(r.getInt(u"Team"))
+                                .arg(r.getInt(u"Ronde"))
+                                .arg(r.getInt(u"Bord"))
+                                .arg(lid);
+                        }),
+        BordSectie());
     Vul(d.teams, TeamRijenVanSeizoen(db, jaar), TeamSectie());
     Vul(d.teamindeling, TeamIndelingRijenVanSeizoen(db, jaar), TeamIndelingSectie());
     Vul(d.teamuitslagen, TeamUitslagRijenVanSeizoen(db, jaar), TeamUitslagSectie());
     return d;
 }
 
-namespace {
-
-// The board results the external document left out, told once it is made: each with its team, round, board and
-// member number (the first 20; then how many more).
-void MeldWeggelaten(const Omgeving& o, const std::vector<BordZonderLid>& weggelaten)
-{
-    if (weggelaten.empty())
-        return;
-    constexpr size_t Getoond = 20;
-    QString t = o.Bericht(tekst::ExportExtern::BordenZonderLid);
-    for (size_t i = 0; i < weggelaten.size() && i < Getoond; ++i) {
-        const BordZonderLid& b = weggelaten[i];
-        t += QLatin1Char('\n') + o.Bericht(tekst::ExportExtern::BordZonderLid).arg(b.team).arg(b.ronde).arg(b.bord).arg(b.lid);
-    }
-    if (weggelaten.size() > Getoond)
-        t += QStringLiteral("\n(+%1)").arg(weggelaten.size() - Getoond);
-    o.ui.message(MessageKind::Information, t);
-}
-
-} // namespace
-
 std::optional<QByteArray> MaakExternBestand(const CompetitieDocumentOmgeving& o, const QStringList& leden)
 {
-    BusyCursor bezig(o.kern.ui);
-    std::vector<BordZonderLid> weggelaten;
-    const ExternDocument d = LeesExternDocument(o, &weggelaten);
-    const std::optional<QByteArray> bestand = o.algemeen.ExportXML
-        ? std::optional<QByteArray>(SchrijfExternTagBestand(d, leden.isEmpty() ? LedenBytes(o, {}) : uitwisseling::NaarBestand(leden)))
-        : Bestand(o.kern, ExternExport, SchrijfExternVast(d, LedenRegels(o, leden)));
-    if (bestand)
-        MeldWeggelaten(o.kern, weggelaten);
-    return bestand;
+    return MaakBestand<ExternDocument>(o, uitwisseling::Soort::Extern, LeesExternDocument, [&](const ExternDocument& d) {
+        if (o.algemeen.ExportXML)
+            return std::optional<QByteArray>(SchrijfExternTagBestand(d, leden.isEmpty() ? LedenBytes(o, {}) : uitwisseling::NaarBestand(leden)));
+        return Bestand(o.kern, ExternExport, SchrijfExternVast(d, LedenRegels(o, leden)));
+    });
 }
 
 bool ExporteerExtern(const CompetitieDocumentOmgeving& o, const QString& bestand, const QStringList& leden)
@@ -975,19 +1025,13 @@ bool ExporteerExtern(const CompetitieDocumentOmgeving& o, const QString& bestand
 
 std::optional<QByteArray> MaakExternBestandMetLeden(const CompetitieDocumentOmgeving& o, const QByteArray& leden)
 {
-    BusyCursor bezig(o.kern.ui);
-    std::vector<BordZonderLid> weggelaten;
-    const ExternDocument d = LeesExternDocument(o, &weggelaten);
-    std::optional<QByteArray> bestand;
-    if (o.algemeen.ExportXML) {
-        bestand = SchrijfExternTagBestand(d, LedenBytes(o, leden));
-    } else if (const std::optional<QByteArray> eigen = Bestand(o.kern, ExternExport, SchrijfExternVast(d))) {
+    return MaakBestand<ExternDocument>(o, uitwisseling::Soort::Extern, LeesExternDocument, [&](const ExternDocument& d) {
+        if (o.algemeen.ExportXML)
+            return std::optional<QByteArray>(SchrijfExternTagBestand(d, LedenBytes(o, leden)));
         // The fixed-column form: the member document's lines stand before the document's own.
-        bestand = LedenBytes(o, leden) + *eigen;
-    }
-    if (bestand)
-        MeldWeggelaten(o.kern, weggelaten);
-    return bestand;
+        const std::optional<QByteArray> eigen = Bestand(o.kern, ExternExport, SchrijfExternVast(d));
+        return eigen ? std::optional<QByteArray>(LedenBytes(o, leden) + *eigen) : std::nullopt;
+    });
 }
 
 bool ExporteerExternMetLeden(const CompetitieDocumentOmgeving& o, const QString& bestand, const QByteArray& leden)

@@ -7,6 +7,7 @@
 #include "competitieomgeving.h"
 #include "exchange/competitie/engine/documenten.h"
 #include "exchange/invarianten/seizoensregels.h"
+#include "exchange/invarianten/uitvoer.h"
 #include "exchange/members/ledenuitwisseling.h"
 
 #include <QByteArray>
@@ -30,20 +31,12 @@ bool LaadDocumentSeizoen(db::Database& db, Selectie sel, DocumentSeizoen& r);
 // The same for the season of the context's selection.
 bool LaadDocumentSeizoen(const Omgeving& kern, DocumentSeizoen& r);
 
-// A board result the external document leaves out: one of a member who is no member of its season, which old
-// data can hold (no dialog of this program stores one, and no import reads one).
-struct BordZonderLid {
-    int team = 0;
-    int ronde = 0;
-    int bord = 0;
-    int lid = 0;
-    friend bool operator==(const BordZonderLid&, const BordZonderLid&) = default;
-};
-
-// The season of the context's selection as documents; the external one without the board results of members
-// who are no members of the season (`weggelaten`, when given, receives them).
-competitiedoc::InternDocument LeesInternDocument(const CompetitieDocumentOmgeving& o);
-competitiedoc::ExternDocument LeesExternDocument(const CompetitieDocumentOmgeving& o, std::vector<BordZonderLid>* weggelaten = nullptr);
+// The season of the context's selection as documents, without the rows of numbers that are no members of the season
+// (old data; no import reads them): the internal one's pairing lines and announced absences, the external one's
+// federation players and board results. `weggelaten`, when given, receives them in the program's words. What the
+// season holds that breaks a rule the callers leave out first (invariant::LeesToegestaan).
+competitiedoc::InternDocument LeesInternDocument(const CompetitieDocumentOmgeving& o, invariant::Weggelaten* weggelaten = nullptr);
+competitiedoc::ExternDocument LeesExternDocument(const CompetitieDocumentOmgeving& o, invariant::Weggelaten* weggelaten = nullptr);
 
 // The internal (external) competition document of the selection's season as the bytes of its file, in
 // the form the general settings choose, with the season's member document at its head where the form

@@ -10,6 +10,8 @@
 #include "members/tabellen/leden.h"
 #include "members/tabellen/uitwisseling.h"
 #include "platform/db/foutmelding.h"
+#include "exchange/invarianten/uitvoer.h"
+#include "tekst/exchange.h"
 #include "tekst/financieeluitwisseling.h"
 
 #include <QHash>
@@ -283,7 +285,7 @@ bool LaadFinancieelSeizoen(Omgeving& kern, TJaargeg& jaar)
     return jaar.Read(kern.db, kern.sel, teams);
 }
 
-Document LeesFinancieelDocument(const FinancieleUitwisselingOmgeving& o, FinancieelWeggelaten* weggelaten)
+Document LeesFinancieelDocument(const FinancieleUitwisselingOmgeving& o, invariant::Weggelaten* weggelaten)
 {
     db::Database& db = o.kern.db;
     const int jaar = o.kern.sel.HuidigJaar;
@@ -294,66 +296,41 @@ Document LeesFinancieelDocument(const FinancieleUitwisselingOmgeving& o, Financi
     d.jaargegevens = {j.KontributieSenioren, j.KontributieSeniorenDubbellid, j.KontributieSeniorenSpec, j.KontributieJeugd,
                       j.KontributieJeugdDubbellid, j.KontributieJeugdSpec, j.KontributieOverigeSpelers, j.RekeningSenioren,
                       j.RekeningJeugd, j.RekeningOverige, j.Valuta};
-    // A contribution of no member of the season, and the totals of no relation of the season, are left out:
-    // the import of the document would refuse them (old data can hold them).
+    // A contribution of no member of the season is left out: the import of the document would refuse it (old data
+    // can hold one).
     QSet<int> leden;
     for (const db::Row& l : LedenVanSeizoen(db, jaar))
         leden.insert(l.getInt(u"LidNummer"));
-    FinancieelWeggelaten weg;
     for (const KontributieLid& k : KontributiesVanSeizoen(db, jaar)) {
         if (leden.contains(k.Lidnummer))
             d.leden.push_back({k.Lidnummer, k.SoortKontributie.value_or(0), k.Kontributie});
-        else
-            weg.kontributies.push_back(k.Lidnummer);
+        else if (weggelaten)
+            weggelaten->zonderLid << o.kern.Bericht(tekst::ExportWeggelaten::KontributieZonderLid).arg(k.Lidnummer);
     }
     d.rekeningen = Rijen(db, SeizoensTabel::Rekening, jaar, RekeningUit);
     d.boekingen = Rijen(db, SeizoensTabel::Boeking, jaar, BoekingUit);
     d.dagboeken = Rijen(db, SeizoensTabel::Dagboek, jaar, DagboekUit);
     d.boekstukken = Rijen(db, SeizoensTabel::Boekstuk, jaar, BoekstukUit);
     d.relaties = Rijen(db, SeizoensTabel::Relaties, jaar, RelatieUit);
-    QSet<int> relaties;
-    for (const Relatie& r : d.relaties)
-        relaties.insert(r.Relatienummer);
-    for (DebCrediteur& c : Rijen(db, SeizoensTabel::DebCredt, jaar, DebCrediteurUit)) {
-        if (relaties.contains(c.Relatienummer))
-            d.debcrediteuren.push_back(std::move(c));
-        else
-            weg.debcrediteuren.push_back(c.Relatienummer);
-    }
+    d.debcrediteuren = Rijen(db, SeizoensTabel::DebCredt, jaar, DebCrediteurUit);
     d.betalingen = Rijen(db, SeizoensTabel::Betalingsagenda, jaar, BetalingUit);
-    if (weggelaten)
-        *weggelaten = std::move(weg);
     return d;
 }
-
-namespace {
-
-// The rows the document left out, told once it is made (at most twenty of each kind by number).
-void MeldWeggelaten(const Omgeving& o, const FinancieelWeggelaten& weg)
-{
-    if (weg.Leeg())
-        return;
-    namespace b = tekst::ExportFinancieel;
-    constexpr size_t Getoond = 20;
-    QString t = o.Bericht(b::NietInBestand);
-    const auto regels = [&](const std::vector<int>& nummers, tekst::Bericht regel) {
-        for (size_t i = 0; i < nummers.size() && i < Getoond; ++i)
-            t += QLatin1Char('\n') + o.Bericht(regel).arg(nummers[i]);
-        if (nummers.size() > Getoond)
-            t += QStringLiteral("\n(+%1)").arg(nummers.size() - Getoond);
-    };
-    regels(weg.kontributies, b::KontributieZonderLid);
-    regels(weg.debcrediteuren, b::TotalenZonderRelatie);
-    o.ui.message(MessageKind::Information, t);
-}
-
-} // namespace
 
 std::optional<QByteArray> MaakFinancieelBestand(const FinancieleUitwisselingOmgeving& o)
 {
     BusyCursor bezig(o.kern.ui);
-    FinancieelWeggelaten weggelaten;
-    const Document d = LeesFinancieelDocument(o, &weggelaten);
+    // The member document first, without the list layouts, so that the receiving installation knows the
+    // members whose contributions follow.
+    const uitwisseling::LedenOmgeving leden = uitwisseling::LedenOmgevingUit(o.kern, o.algemeen, o.jaar);
+    Document d;
+    QByteArray kop;
+    invariant::Weggelaten nietLeden;
+    invariant::Weggelaten weg = invariant::LeesToegestaan(o.kern.db, o.kern.sel.HuidigJaar, uitwisseling::Soort::Financieel, [&] {
+        d = LeesFinancieelDocument(o, &nietLeden);
+        kop = uitwisseling::LedenBestand(leden, uitwisseling::LeesLedenDocument(leden, d.jaar, false));
+    });
+    weg.Neem(nietLeden);
     QStringList regels;
     try {
         regels = o.algemeen.ExportXML ? SchrijfTag(d) : SchrijfVast(d);
@@ -362,12 +339,8 @@ std::optional<QByteArray> MaakFinancieelBestand(const FinancieleUitwisselingOmge
                           o.kern.Bericht(tekst::ExportFinancieel::TeBreed).arg(t.veld, t.waarde, t.record));
         return std::nullopt;
     }
-    // The member document first, without the list layouts, so that the receiving installation knows the
-    // members whose contributions follow.
-    const uitwisseling::LedenOmgeving leden =
-        uitwisseling::LedenOmgevingUit(o.kern, o.algemeen, o.jaar);
-    QByteArray bestand = uitwisseling::ExporteerLeden(leden, d.jaar, false) + uitwisseling::NaarBestand(regels);
-    MeldWeggelaten(o.kern, weggelaten);
+    QByteArray bestand = kop + uitwisseling::NaarBestand(regels);
+    invariant::MeldWeggelaten(o.kern, weg);
     return bestand;
 }
 

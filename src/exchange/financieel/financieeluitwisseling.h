@@ -19,23 +19,16 @@ namespace club {
 // the season's standard competition and team as loading a season does; false when the season has no row.
 bool LaadFinancieelSeizoen(Omgeving& kern, TJaargeg& jaar);
 
-// What the document leaves out of the season's books, which old data can hold and no import reads: the
-// contributions of members who are no members of the season, and the debtor and creditor totals of
-// relations that are none of the season (by their numbers).
-struct FinancieelWeggelaten {
-    std::vector<int> kontributies;
-    std::vector<int> debcrediteuren;
-    bool Leeg() const { return kontributies.empty() && debcrediteuren.empty(); }
-};
-
-// The books of the context's season as the document carries them, without what it leaves out (`weggelaten`,
-// when given, receives that).
+// The books of the context's season as the document carries them, without the contributions of numbers that are no
+// members of the season (old data; no import reads them): `weggelaten`, when given, receives them in the program's
+// words. What the season holds that breaks a rule the caller leaves out first (invariant::LeesToegestaan).
 uitwisseling::financieel::Document LeesFinancieelDocument(const FinancieleUitwisselingOmgeving& o,
-                                                          FinancieelWeggelaten* weggelaten = nullptr);
+                                                          invariant::Weggelaten* weggelaten = nullptr);
 
 // The whole exchange file of the context's season: its member document, then its financial document,
-// in the form the general settings choose. Nothing when a number does not fit its column (the user has
-// been told). The rows the document leaves out are told once it is made.
+// in the form the general settings choose, of the season as the rules allow it (invariant::LeesToegestaan). Nothing
+// when a number does not fit its column (the user has been told). What the file leaves out or writes otherwise than
+// the season holds it is told once it is made.
 std::optional<QByteArray> MaakFinancieelBestand(const FinancieleUitwisselingOmgeving& o);
 
 // A file read and checked whole: the document, the sections it carries and its form; or, when it does

@@ -9,6 +9,7 @@
 #include "exchange/engine/conventies.h"
 #include "exchange/engine/waarden.h"
 #include "exchange/invarianten/seizoensregels.h"
+#include "exchange/invarianten/uitvoer.h"
 #include "federation/tabellen/bordspelers.h"
 #include "members/tabellen/leden.h"
 #include "members/tabellen/uitwisseling.h"
@@ -168,9 +169,13 @@ LedenDocument LeesLedenDocument(const LedenOmgeving& o, int jaar, bool metLijste
     return d;
 }
 
-QByteArray ExporteerLeden(const LedenOmgeving& o, int jaar, bool metLijsten)
+QByteArray ExporteerLeden(const LedenOmgeving& o, int jaar, bool metLijsten, invariant::Weggelaten* weggelaten)
 {
-    return LedenBestand(o, LeesLedenDocument(o, jaar, metLijsten));
+    LedenDocument d;
+    invariant::Weggelaten weg = invariant::LeesToegestaan(o.db, jaar, uitwisseling::Soort::Leden, [&] { d = LeesLedenDocument(o, jaar, metLijsten); });
+    if (weggelaten)
+        *weggelaten = std::move(weg);
+    return LedenBestand(o, d);
 }
 
 QByteArray LedenBestand(const LedenOmgeving& o, const LedenDocument& d)

@@ -10,6 +10,7 @@
 #include "app/records/jaargeg.h"
 #include "app/records/selectie.h"
 #include "app/state/invarianten.h"
+#include "exchange/invarianten/uitvoer.h"
 #include "app/state/omgeving.h"
 #include "app/texts/tekstsleutel.h"
 #include "exchange/engine/leesfout.h"
@@ -48,8 +49,9 @@ LedenOmgeving LedenOmgevingUit(const Omgeving& kern, const TAlgemeen& algemeen, 
 // The member document of season `jaar` as the database holds it (the list layouts of main menu 2 with
 // `metLijsten`).
 leden::LedenDocument LeesLedenDocument(const LedenOmgeving& o, int jaar, bool metLijsten);
-// That document's bytes in the chosen form.
-QByteArray ExporteerLeden(const LedenOmgeving& o, int jaar, bool metLijsten);
+// That document's bytes in the chosen form, of the season as the rules allow it (invariant::LeesToegestaan): what it
+// leaves out or writes otherwise than the season holds it `weggelaten` receives (when given), for the caller to tell.
+QByteArray ExporteerLeden(const LedenOmgeving& o, int jaar, bool metLijsten, invariant::Weggelaten* weggelaten = nullptr);
 // A document's bytes in the chosen form.
 QByteArray LedenBestand(const LedenOmgeving& o, const leden::LedenDocument& d);
 

@@ -565,12 +565,27 @@ bool HoudtBordBuitenRonden(Voorcontrole& v)
     });
 }
 
+// The tables whose rows the rules' origins name, by the external document's sections.
+constexpr SectieTabel Tabellen[] = {{"Teamindeling", "TeamIndg", {"TeamNummer", "Ronde"}},
+                                    {"Teamuitslagen", "TmUitsl", {"TeamNummer", "Ronde"}},
+                                    {"Borduitslagen", "BrdUitsl", {"Team", "Ronde", "Bord"}}};
+
+// The board results of a club team's match in a round its poule does not play are left out whole: every board of
+// that team and round.
+bool LaatTeamRondeWeg(db::Database& db, int jaar, const Schending& s)
+{
+    static constexpr SectieTabel borden{"Borduitslagen", "BrdUitsl", {"Team", "Ronde"}};
+    LaatSectieRijenWeg(db, jaar, s.bron, {&borden, 1});
+    return false;
+}
+
 struct Regel {
     const char* naam;
     tekst::Bericht bericht;
     QString sql;
     int sleutel;
     bool (*houdt)(Voorcontrole&);
+    bool (*uitvoer)(db::Database&, int, const Schending&) = nullptr;
 };
 
 std::vector<Regel> Opgesteld()
@@ -679,7 +694,7 @@ std::vector<Regel> Opgesteld()
              + L(" From BrdUitsl b Left Join ClubTeam c On c.Jaar = b.Jaar And c.Team = b.Team "
                  "Left Join Poulegeg p On p.Jaar = b.Jaar And p.Poule = c.Poule Where b.Jaar = :Jaar "
                  "And (b.Ronde < 1 Or b.Ronde > 2 * max(1, p.AantalTeamsInPoule - 1 + p.AantalTeamsInPoule % 2)) Group By b.Team, b.Ronde"),
-         2, &HoudtBordBuitenRonden},
+         2, &HoudtBordBuitenRonden, &LaatTeamRondeWeg},
     };
 }
 
@@ -696,13 +711,19 @@ const std::vector<Invariant>& Lijst()
         std::vector<Invariant> uit;
         const std::vector<Regel> opgesteld = Opgesteld();
         for (size_t i = 0; i < opgesteld.size(); ++i)
-            uit.push_back({opgesteld[i].naam, opgesteld[i].bericht, teksten[i].constData(), opgesteld[i].sleutel, {}, opgesteld[i].houdt});
+            uit.push_back({opgesteld[i].naam, opgesteld[i].bericht, teksten[i].constData(), opgesteld[i].sleutel, {}, opgesteld[i].houdt,
+                           opgesteld[i].uitvoer});
         return uit;
     }();
     return regels;
 }
 
 } // namespace
+
+bool BondsBronWeg(db::Database& db, int jaar, const QString& bron)
+{
+    return LaatSectieRijenWeg(db, jaar, bron, Tabellen);
+}
 
 Regels BondsRegels()
 {

@@ -16,4 +16,9 @@ namespace club::invariant {
 
 Regels BondsRegels();
 
+// Leaves out of season `jaar`, in an export's transaction (Invariant::uitvoer), the team pairing rows, team results
+// and board results an origin names as the external competition document names them ("Teamindeling:TeamNummer=
+// 21001,Ronde=2", "Teamuitslagen:...", "Borduitslagen:Team=1,Ronde=2,Bord=3"): false when it names none of them.
+bool BondsBronWeg(db::Database& db, int jaar, const QString& bron);
+
 } // namespace club::invariant

@@ -1,10 +1,12 @@
 #include "finance/invarianten/invarianten.h"
 
 #include "members/tabellen/leden.h"
+#include "platform/db/database.h"
 
 #include "tekst/finance.h"
 
 #include <QByteArray>
+#include <QStringList>
 
 namespace club::invariant {
 
@@ -18,6 +20,62 @@ namespace regel = tekst::BoekenRegels;
 // day book). The last column, Regelbron, names the row a document brings ("Boeking:<day book>/<document>/
 // <line>", "Boekstuk:<day book>/<document>", "Betaling:<number>", "DebCredt:<relation>", "Relatie:<relation>"),
 // so that an import finds the line it came from.
+
+// ---- How an export writes a breach (Invariant::uitvoer) ---------------------------------------------------
+
+// An origin's kind and its numbers ("Boeking:1/2/3": "Boeking", {1, 2, 3}), as stored; empty when it is none of the
+// books'.
+std::pair<QString, QStringList> Bron(const QString& bron)
+{
+    const qsizetype dubbele = bron.indexOf(QLatin1Char(':'));
+    if (dubbele < 0)
+        return {};
+    const QString soort = bron.left(dubbele);
+    const QStringList nummers = bron.mid(dubbele + 1).split(QLatin1Char('/'));
+    const int n = soort == QLatin1String("Boeking") ? 3 : soort == QLatin1String("Boekstuk") ? 2
+        : soort == QLatin1String("Betaling") || soort == QLatin1String("DebCredt") || soort == QLatin1String("Relatie") ? 1 : 0;
+    if (n == 0 || nummers.size() != n)
+        return {};
+    return {soort, nummers};
+}
+
+// Sets column `kolom` of the row an origin names ("Boeking:...", "Betaling:...", "Relatie:...") to 0: a link to a row
+// the season lacks, written as no link where the program allows none (a booking line or planned payment without
+// relation or counter account, a relation of no member).
+bool ZetGeen(db::Database& db, int jaar, const Schending& s, const char* kolom)
+{
+    const auto [soort, n] = Bron(s.bron);
+    const QString k = QLatin1String(kolom);
+    const QString j = QStringLiteral("Jaar"), a = QStringLiteral("A");
+    if (soort == QLatin1String("Boeking"))
+        db.exec(QStringLiteral("Update Boeking Set %1 = 0 Where Jaar = :Jaar And Dagboeknummer = :A And Boekstuknummer = :B "
+                               "And Regelnummer = :C").arg(k),
+                {{j, jaar}, {a, n[0]}, {QStringLiteral("B"), n[1]}, {QStringLiteral("C"), n[2]}});
+    else if (soort == QLatin1String("Betaling"))
+        db.exec(QStringLiteral("Update Betalingsagenda Set %1 = 0 Where Jaar = :Jaar And Volgnummer = :A").arg(k), {{j, jaar}, {a, n[0]}});
+    else if (soort == QLatin1String("Relatie"))
+        db.exec(QStringLiteral("Update Relaties Set %1 = 0 Where Jaar = :Jaar And Relatienummer = :A").arg(k), {{j, jaar}, {a, n[0]}});
+    else
+        return false;
+    return true;
+}
+
+bool ZonderRelatie(db::Database& db, int jaar, const Schending& s) { return ZetGeen(db, jaar, s, "Relatienummer"); }
+bool ZonderLid(db::Database& db, int jaar, const Schending& s) { return ZetGeen(db, jaar, s, "Lidnummer"); }
+
+// A planned payment whose account the season lacks is left out; one whose counter account it lacks has none.
+bool ZonderTegenrekening(db::Database& db, int jaar, const Schending& s)
+{
+    const bool rekening = db.scalar(QStringLiteral("Select Count(*) From Betalingsagenda a Join Rekening r On r.Rekeningnummer = a.Rekeningnummer "
+                                                   "And r.Jaar = a.Jaar Where a.Jaar = :Jaar And a.Volgnummer = :Nr"),
+                                    {{QStringLiteral("Jaar"), jaar}, {QStringLiteral("Nr"), Bron(s.bron).second.value(0)}})
+                              .toInt()
+        > 0;
+    if (rekening)
+        return ZetGeen(db, jaar, s, "TegenRekening");
+    BoekenBronWeg(db, jaar, s.bron);
+    return false;
+}
 
 // A day book as the messages name it: its number, and its description where it has one.
 #define TM_DAGBOEK(nummer) nummer " || Coalesce(' (' || Nullif(Trim(d.Omschrijving), '') || ')', '')"
@@ -70,7 +128,7 @@ const Invariant BoekingZonderRelatie{
     "From Boeking b " TM_DAGBOEK_VAN("b") "Where b.Jaar = :Jaar And Coalesce(b.Relatienummer, 0) <> 0 "
     "And Not Exists (Select 1 From Relaties r Where r.Relatienummer = b.Relatienummer And r.Jaar = b.Jaar) "
     "Order By b.Dagboeknummer, b.Boekstuknummer, b.Regelnummer",
-    3};
+    3, {}, nullptr, &ZonderRelatie};
 
 // The lines of a document balance: their debit and credit are equal, but for the rounding of each amount
 // to cents that an exchange file makes (a line holds its amount on one side, which moves by at most half a
@@ -99,7 +157,7 @@ const Invariant BetalingZonderRekening{
     "Or (Coalesce(a.TegenRekening, 0) <> 0 "
     "And Not Exists (Select 1 From Rekening r Where r.Rekeningnummer = a.TegenRekening And r.Jaar = a.Jaar))) "
     "Order By a.Volgnummer",
-    1};
+    1, {}, nullptr, &ZonderTegenrekening};
 
 // A planned payment's relation, when it has one, is a relation of its season.
 const Invariant BetalingZonderRelatie{
@@ -109,7 +167,7 @@ const Invariant BetalingZonderRelatie{
     "From Betalingsagenda a Where a.Jaar = :Jaar And Coalesce(a.Relatienummer, 0) <> 0 "
     "And Not Exists (Select 1 From Relaties r Where r.Relatienummer = a.Relatienummer And r.Jaar = a.Jaar) "
     "Order By a.Volgnummer",
-    1};
+    1, {}, nullptr, &ZonderRelatie};
 
 // A planned payment that was booked names a day book of its season.
 const Invariant BetalingZonderDagboek{
@@ -140,7 +198,7 @@ const Invariant& RelatieZonderLid()
                         "And Not Exists (Select 1 From ")
          + LedenTabel() + QStringLiteral(" Where l.LidNummer = r.Lidnummer And l.Jaar = r.Jaar) Order By r.Relatienummer"))
             .toUtf8();
-    static const Invariant r{"RelatieZonderLid", regel::RelatieZonderLid, sql.constData(), 1};
+    static const Invariant r{"RelatieZonderLid", regel::RelatieZonderLid, sql.constData(), 1, {}, nullptr, &ZonderLid};
     return r;
 }
 
@@ -151,13 +209,34 @@ const Invariant LidMetTweeRelaties{
     "'Relatie:' || Max(r.Relatienummer) As Regelbron "
     "From Relaties r Where r.Jaar = :Jaar And Coalesce(r.Lidnummer, 0) <> 0 "
     "Group By r.Lidnummer Having Count(*) > 1 Order By r.Lidnummer",
-    1};
+    1, {}, nullptr, &ZonderLid};
 
 #undef TM_DAGBOEK
 #undef TM_DAGBOEK_VAN
 #undef TM_RELATIE
 
 } // namespace
+
+bool BoekenBronWeg(db::Database& db, int jaar, const QString& bron)
+{
+    const auto [soort, n] = Bron(bron);
+    const QString j = QStringLiteral("Jaar"), a = QStringLiteral("A");
+    if (soort == QLatin1String("Boeking") || soort == QLatin1String("Boekstuk")) {
+        // A document is left out whole: its head and every line.
+        const db::Values w{{j, jaar}, {a, n[0]}, {QStringLiteral("B"), n[1]}};
+        db.exec(QStringLiteral("Delete From Boeking Where Jaar = :Jaar And Dagboeknummer = :A And Boekstuknummer = :B"), w);
+        db.exec(QStringLiteral("Delete From Boekstuk Where Jaar = :Jaar And Dagboeknummer = :A And Boekstuknummer = :B"), w);
+    } else if (soort == QLatin1String("Betaling")) {
+        db.exec(QStringLiteral("Delete From Betalingsagenda Where Jaar = :Jaar And Volgnummer = :A"), {{j, jaar}, {a, n[0]}});
+    } else if (soort == QLatin1String("DebCredt")) {
+        db.exec(QStringLiteral("Delete From DebCredt Where Jaar = :Jaar And Relatienummer = :A"), {{j, jaar}, {a, n[0]}});
+    } else if (soort == QLatin1String("Relatie")) {
+        db.exec(QStringLiteral("Delete From Relaties Where Jaar = :Jaar And Relatienummer = :A"), {{j, jaar}, {a, n[0]}});
+    } else {
+        return false;
+    }
+    return true;
+}
 
 Regels BoekenRegels()
 {

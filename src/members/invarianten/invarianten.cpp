@@ -1,12 +1,64 @@
 #include "members/invarianten/invarianten.h"
 
+#include "platform/db/database.h"
 #include "tekst/members.h"
+
+#include <QStringList>
+#include <algorithm>
 
 namespace club::invariant {
 
 namespace {
 
 namespace bericht = tekst::LedenInvarianten;
+
+// The rows an origin names ("Lid:12,Lid:40", "Periode:7:2020-09-01,Periode:7:2021-01-01"), each as its kind and
+// the values after it; nothing when it names rows of another kind.
+std::vector<QStringList> BronRijen(const QString& bron)
+{
+    std::vector<QStringList> rijen;
+    for (const QString& deel : bron.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const QStringList v = deel.trimmed().split(QLatin1Char(':'));
+        if (!((v[0] == QLatin1String("Lid") && v.size() == 2) || (v[0] == QLatin1String("Periode") && v.size() == 3)))
+            return {};
+        rijen.push_back(v);
+    }
+    return rijen;
+}
+
+// Leaves out the row `rij` names (BronRijen): a member row of the season, or a period (the values as stored).
+void LaatWeg(db::Database& db, int jaar, const QStringList& rij)
+{
+    if (rij[0] == QLatin1String("Lid"))
+        db.exec(QStringLiteral("Delete From Leden Where Jaar = :Jaar And LidNummer = :Lid"), {{QStringLiteral("Jaar"), jaar}, {QStringLiteral("Lid"), rij[1]}});
+    else
+        db.exec(QStringLiteral("Delete From Lidmschp Where Spelernummer = :Speler And Begindatum = :Begin"),
+                {{QStringLiteral("Speler"), rij[1]}, {QStringLiteral("Begin"), rij[2]}});
+}
+
+// A person with two member numbers of one kind in an export keeps the lowest that is no provisional member's: the
+// others are left out, with what hangs on them.
+bool HoudLaagsteNummer(db::Database& db, int jaar, const Schending& s)
+{
+    std::vector<QStringList> rijen = BronRijen(s.bron);
+    const auto volgorde = [](const QStringList& r) {
+        const qint64 n = r[1].toLongLong();
+        return std::pair{n < 1, n};
+    };
+    std::sort(rijen.begin(), rijen.end(), [&](const QStringList& a, const QStringList& b) { return volgorde(a) < volgorde(b); });
+    for (size_t i = 1; i < rijen.size(); ++i)
+        LaatWeg(db, jaar, rijen[i]);
+    return false;
+}
+
+// Of two periods of a person that overlap, an export leaves out the later one.
+bool LaatLaatstePeriodeWeg(db::Database& db, int jaar, const Schending& s)
+{
+    const std::vector<QStringList> rijen = BronRijen(s.bron);
+    if (!rijen.empty())
+        LaatWeg(db, jaar, rijen.back());
+    return false;
+}
 
 // A person's name as the messages give it: first name, prefix and surname with single blanks.
 #define TM_PERSOONSNAAM(s)                                                                                          \
@@ -33,7 +85,7 @@ const Invariant LedenLijst[] = {
      "'Lid:' || group_concat(l.LidNummer, ',Lid:') As Regelbron From Leden l Join Spelers s On s.Spelernummer = l.Spelernummer "
      "Where l.Jaar = :Jaar And coalesce(l.TypeLid, 0) In (0, 1) "
      "Group By l.Spelernummer, coalesce(l.TypeLid, 0) Having Count(*) > 1",
-     2},
+     2, {}, nullptr, &HoudLaagsteNummer},
     // The kinds of a member are the program's words: kind 0 to 4, second kind 0 to 2, type 0 (club member),
     // 1 (tournament player) or 2 (team).
     {"OnbekendeSoortLid", bericht::OnbekendeSoortLid,
@@ -56,7 +108,7 @@ const Invariant LedenLijst[] = {
      "Join Lidmschp b On b.Spelernummer = a.Spelernummer And b.Begindatum > a.Begindatum "
      "Left Join Spelers s On s.Spelernummer = a.Spelernummer "
      "Where " TM_EINDE("a") " Is Null Or " TM_EINDE("a") " >= b.Begindatum",
-     3},
+     3, {}, nullptr, &LaatLaatstePeriodeWeg},
     {"PeriodeEindigtVoorBegin", bericht::PeriodeEindigtVoorBegin,
      "Select p.Spelernummer, p.Begindatum, " TM_PERSOON("s", "p.Spelernummer") ", " TM_DATUM("p.Begindatum") ", "
      TM_DATUM("p.Einddatum") ", 'Periode:' || p.Spelernummer || ':' || p.Begindatum As Regelbron From Lidmschp p "
@@ -81,6 +133,14 @@ const Invariant LedenLijst[] = {
 Regels LedenRegels()
 {
     return RegelsVan(LedenLijst);
+}
+
+bool LedenBronWeg(db::Database& db, int jaar, const QString& bron)
+{
+    const std::vector<QStringList> rijen = BronRijen(bron);
+    for (const QStringList& rij : rijen)
+        LaatWeg(db, jaar, rij);
+    return !rijen.empty();
 }
 
 } // namespace club::invariant

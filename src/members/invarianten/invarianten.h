@@ -7,4 +7,9 @@ namespace club::invariant {
 
 Regels LedenRegels();
 
+// Leaves out of season `jaar`, in an export's transaction (Invariant::uitvoer), the rows a breach's origin names
+// when they are the members' ("Lid:<number>" a member row, "Periode:<person>:<begin>" a membership period, several
+// separated by commas): false when the origin names none of theirs.
+bool LedenBronWeg(db::Database& db, int jaar, const QString& bron);
+
 } // namespace club::invariant

@@ -438,8 +438,9 @@ TEST(ExterneRegels, SnelBewijsHoudtAlleenWaarDeRegelHoudt)
         EXPECT_EQ(gevonden.count(r->naam), 1u) << r->naam;
 }
 
-// Old data: a breach the database held before, which the file leaves as it was (the season's own export read
-// back), reads; the same breach brought into a season that did not hold it is refused.
+// Old data: a breach the database held before, which a file leaves as it was (the season's rows written as they
+// stand), reads; the same breach brought into a season that did not hold it is refused. The season's own export
+// leaves it out, named, and reads into either.
 TEST(ExterneRegels, OudeSchendingDieBlijftLeest)
 {
     RegelClub c;
@@ -448,11 +449,11 @@ TEST(ExterneRegels, OudeSchendingDieBlijftLeest)
     c.p.db.deleteRows(QStringLiteral("TmUitsl"), {{QStringLiteral("TeamNummer"), 21004}});
     const std::vector<invariant::Schending> oud = c.Schendingen();
     ASSERT_EQ(oud.size(), 2u);
+    const QString pad = c.t.path(QStringLiteral("Extern24.exp"));
     for (const bool tag : {true, false}) {
         SCOPED_TRACE(tag ? "tag" : "fixed");
         c.p.AlgemeneGegevens.ExportXML = tag;
-        const QString pad = c.t.path(QStringLiteral("Extern24.exp"));
-        ASSERT_TRUE(ExporteerExtern(c.om(), pad));
+        Schrijf(pad, Bestand(LeesExternDocument(c.om()), tag));
         c.ui.messages.clear();
         CompetitieDocumentOmgeving o = c.om();
         ASSERT_TRUE(ImporteerExtern(o, pad).geslaagd) << (c.ui.messages.empty() ? std::string() : c.ui.messages.back().second.toStdString());
@@ -464,6 +465,18 @@ TEST(ExterneRegels, OudeSchendingDieBlijftLeest)
         CompetitieDocumentOmgeving so = schoon.om();
         EXPECT_FALSE(ImporteerExtern(so, pad).geslaagd);
         EXPECT_EQ(schoon.Bytes(), voor);
+
+        // The export: the board and the lone side left out, the other side of its match with it, each named.
+        c.ui.messages.clear();
+        ASSERT_TRUE(ExporteerExtern(c.om(), pad));
+        ASSERT_EQ(c.ui.messages.size(), 1u);
+        EXPECT_EQ(c.ui.messages[0].first, MessageKind::Information);
+        EXPECT_TRUE(c.ui.messages[0].second.startsWith(QStringLiteral("Het seizoen bevat gegevens die het programma niet toelaat")))
+            << c.ui.messages[0].second.toStdString();
+        EXPECT_EQ(c.Schendingen(), oud);
+        CompetitieDocumentOmgeving so2 = schoon.om();
+        ASSERT_TRUE(ImporteerExtern(so2, pad).geslaagd) << (schoon.ui.messages.empty() ? std::string() : schoon.ui.messages.back().second.toStdString());
+        EXPECT_TRUE(schoon.Schendingen().empty());
     }
 }
 
@@ -487,8 +500,8 @@ TEST(ExterneRegels, BordVanNietLidBlijftBuitenDeExport)
         ASSERT_EQ(bron.ui.messages.size(), 1u);
         EXPECT_EQ(bron.ui.messages[0].first, MessageKind::Information);
         EXPECT_EQ(bron.ui.messages[0].second.toStdString(),
-                  "Deze borduitslagen staan niet in het bestand: hun speler is geen lid van het seizoen.\n"
-                  "team 1, ronde 1, bord 5: lid 77\nteam 1, ronde 1, bord 6: lid 4242");
+                  "Deze rijen staan niet in het bestand: ze horen bij geen lid van het seizoen.\n"
+                  "borduitslag van team 1, ronde 1, bord 5: lid 77\nborduitslag van team 1, ronde 1, bord 6: lid 4242");
         const QByteArray bestand = LeesBestand(pad);
         EXPECT_FALSE(bestand.contains("4242"));
 

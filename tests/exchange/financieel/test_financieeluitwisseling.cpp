@@ -8,6 +8,7 @@
 
 #include "app/state/programma.h"
 #include "app/texts/tekstbestanden.h"
+#include "exchange/engine/conventies.h"
 #include "exchange/financieel/financieeluitwisseling.h"
 #include "finance/tabellen/agenda.h"
 #include "finance/tabellen/relaties.h"
@@ -434,8 +435,9 @@ TEST(FinancieelUitwisseling, AfgerondeBedragenBlijvenInEvenwicht)
 }
 
 // Old data: a season whose books already hold what no dialog makes (a line on an account that is gone, a
-// document out of balance) reads its own export back, in both forms, the old rows as they were; a file that
-// brings a new breach beside them is refused for the new one alone.
+// document out of balance) reads a file that leaves those rows as they were (the season's books written as they
+// stand), in both forms; a file that brings a new breach beside them is refused for the new one alone. The season's
+// own export leaves the document out, named, and reads back too.
 TEST(FinancieelUitwisseling, OudeGegevensBlijvenLeesbaar)
 {
     for (const bool isTag : {true, false}) {
@@ -444,10 +446,25 @@ TEST(FinancieelUitwisseling, OudeGegevensBlijvenLeesbaar)
         i.p.sel.HuidigeTaal = TaalEngels;
         i.p.AlgemeneGegevens.ExportXML = isTag;
         ClubBouwer(i.p.db, Jaar).boeking({1, 1, 2, 7777, QDate(2024, 9, 2), 0, Euro(500), {}, QStringLiteral("Oud"), 0, 0});
-        const QByteArray bestand = Exporteer(i);
+        const uitwisseling::financieel::Document d = LeesFinancieelDocument(i.om());
+        const QByteArray bestand = uitwisseling::ExporteerLeden(uitwisseling::LedenOmgevingUit(Omgeving::Van(i.p), i.p.AlgemeneGegevens, i.p.Jaargegevens),
+                                                                Jaar, false)
+            + uitwisseling::NaarBestand(isTag ? uitwisseling::financieel::SchrijfTag(d) : uitwisseling::financieel::SchrijfVast(d));
         ASSERT_TRUE(Importeer(i, bestand)) << i.Melding();
         EXPECT_TRUE(i.ui.messages.empty()) << i.Melding();
         EXPECT_EQ(financien::LeesRegel(i.p.db, Jaar, 1, 1, 2)->Rekeningnummer, 7777);
+
+        const QByteArray eigen = Exporteer(i);
+        ASSERT_EQ(i.ui.messages.size(), 1u);
+        EXPECT_EQ(i.ui.messages[0].second.toStdString(),
+                  "The season holds data the program does not allow (old data). They are not in the file, nor is what hangs on them:\n"
+                  "Line 2 of document 1 in day book 1 (Kasboek) books on ledger account 7777, which does not exist in this season.\n"
+                  "Document 1 in day book 1 (Kasboek) does not balance: the debit and the credit of its lines differ.");
+        Installatie leeg(false);
+        leeg.p.AlgemeneGegevens.ExportXML = isTag;
+        EXPECT_TRUE(Importeer(leeg, eigen)) << leeg.Melding();
+        EXPECT_FALSE(financien::LeesRegel(leeg.p.db, Jaar, 1, 1, 1).has_value());
+        i.ui.messages.clear();
 
         const QByteArray nieuw = QByteArray(bestand).replace(isTag ? "<Relatienummer>101</Relatienummer>\r\n      <Debet>0.00" : "02-09-2024101  0.00",
                                                               isTag ? "<Relatienummer>109</Relatienummer>\r\n      <Debet>0.00" : "02-09-2024109  0.00");
@@ -479,8 +496,10 @@ TEST(FinancieelUitwisseling, OudeRijenZonderLidOfRelatieBlijvenBuitenHetBestand)
         ASSERT_EQ(bron.ui.messages.size(), 1u);
         EXPECT_EQ(bron.ui.messages[0].first, MessageKind::Information);
         EXPECT_EQ(bron.ui.messages[0].second.toStdString(),
-                  "These rows are not in the file: they belong to no member or relation of the season.\n"
-                  "contribution of member number 77\ntotals of relation 188");
+                  "The season holds data the program does not allow (old data). They are not in the file, nor is what hangs on them:\n"
+                  "The debtors and creditors hold totals of relation 188, which does not exist in this season.\n\n"
+                  "These rows are not in the file: they belong to no member of the season.\n"
+                  "contribution of member number 77");
         ASSERT_TRUE(Importeer(doel, bestand)) << doel.Melding();
         EXPECT_EQ(Exporteer(doel).toStdString(), bestand.toStdString());
         bron.ui.messages.clear();

@@ -5,6 +5,7 @@
 #include "app/records/competitiecodes.h"
 #include "competition/invarianten/invarianten.h"
 #include "exchange/invarianten/seizoensregels.h"
+#include "exchange/invarianten/uitvoer.h"
 #include "platform/db/database.h"
 
 #include "tekst/appcore.h"
@@ -194,6 +195,54 @@ TEST(InvariantBewaking, ElkeSeizoensregelIsUitvoerbaarOpEenNieuweDatabase)
     db::Database db;
     ClubBouwer::NieuweDatabase(db, map.filePath(QStringLiteral("c.sqlite")));
     EXPECT_TRUE(invariant::Schendingen(db, invariant::SeizoensRegels(), 2024).empty());
+}
+
+// An export reads its season as the rules allow it, the database left as it is: a bye scored as a win is read with
+// a bye's score (written otherwise); a member of a kind the program does not know is left out with what hangs on him
+// (his participation, his results, the other side of his game), each named by its rule; a result of an own reason
+// the competition lacks, which no score mends, is left out after all. A season that keeps the rules reads as it is.
+TEST(InvariantBewaking, EenExportLeestHetSeizoenZoalsDeRegelsHetToelaten)
+{
+    QTemporaryDir map;
+    db::Database db;
+    ClubBouwer::NieuweDatabase(db, map.filePath(QStringLiteral("c.sqlite")));
+    ClubBouwer b(db, 2024);
+    b.seizoen(1).competitie(1, CompetitieInstellingen(QStringLiteral("Dinsdag"))).spelers(5).deelnemers(1, 5);
+    b.partij(1, 1, 1, 1, 2, 2).partij(1, 1, 2, 3, 4, 1);
+    b.uitslag({.lidnr = 5, .groep = 1, .ronde = 1, .soort = WedstrijdType::Oneven, .score = 0});
+    const auto rijen = [&db](const char* waar) {
+        return db.scalar(QStringLiteral("Select Count(*) From RndUitsl Where Jaar = 2024 And ") + QLatin1String(waar)).toInt();
+    };
+    const auto lees = [&](invariant::Weggelaten& w, std::map<std::string, int>& gelezen) {
+        w = invariant::LeesToegestaan(db, 2024, uitwisseling::Soort::Intern, [&] {
+            for (const char* waar : {"Lidnummer In (1, 2)", "Lidnummer In (3, 4)", "Lidnummer = 5 And Score = 0"})
+                gelezen[waar] = rijen(waar);
+            gelezen["Leden"] = db.scalar(QStringLiteral("Select Count(*) From Leden Where Jaar = 2024")).toInt();
+        });
+    };
+    invariant::Weggelaten w;
+    std::map<std::string, int> gelezen;
+    lees(w, gelezen);
+    EXPECT_TRUE(w.Leeg());
+    EXPECT_EQ(gelezen, (std::map<std::string, int>{{"Lidnummer In (1, 2)", 2}, {"Lidnummer In (3, 4)", 2}, {"Lidnummer = 5 And Score = 0", 1}, {"Leden", 5}}));
+
+    db.exec(QStringLiteral("Update RndUitsl Set Score = 2 Where Lidnummer = 5"));
+    db.exec(QStringLiteral("Update Leden Set SoortLid = 7 Where LidNummer = 2"));
+    db.exec(QStringLiteral("Update RndUitsl Set WedstrijdType = 14, LidnummerTegenstander = 0 Where Lidnummer = 4"));
+    const std::vector<invariant::Schending> oud = invariant::Schendingen(db, invariant::SeizoensRegels(), 2024);
+    lees(w, gelezen);
+    EXPECT_EQ(gelezen, (std::map<std::string, int>{{"Lidnummer In (1, 2)", 0}, {"Lidnummer In (3, 4)", 0}, {"Lidnummer = 5 And Score = 0", 1}, {"Leden", 4}}));
+    const auto namen = [](const std::vector<invariant::Schending>& v) {
+        std::multiset<std::string> n;
+        for (const invariant::Schending& s : v)
+            n.insert(s.regel->naam);
+        return n;
+    };
+    EXPECT_EQ(namen(w.herschreven), (std::multiset<std::string>{"UitslagPastNiet"}));
+    EXPECT_EQ(namen(w.weggelaten), (std::multiset<std::string>{"OnbekendeSoortLid", "DeelnemerGeenLid", "UitslagZonderDeelnemer", "BeideKanten",
+                                                               "UitslagPastNiet", "BeideKanten"}));
+    EXPECT_EQ(invariant::Schendingen(db, invariant::SeizoensRegels(), 2024), oud);
+    EXPECT_EQ(rijen("Lidnummer = 5 And Score = 2"), 1);
 }
 
 // The rules that find a season's breaches in the key of its rows or hold a round against a maximum as they read:

@@ -340,14 +340,15 @@ TEST(LedenImport, TegenstrijdigBestandVerandertNiets)
 }
 
 // What the register held before the document (old data) and the document leaves as it was refuses nothing:
-// a database whose person has two overlapping periods reads its own export back. Into a database that did
-// not hold them, the same file brings them in and is refused.
+// a database whose person has two overlapping periods reads a file of its members as they stand. Into a database
+// that did not hold them, the same file brings them in and is refused. The season's own export leaves the later
+// period out, and reads there.
 TEST(LedenImport, OudeGegevensDieHetBestandLaatZoalsZeWarenWordenGelezen)
 {
     Installatie hier;
     VulBron(hier.db);
     hier.db.exec(QStringLiteral("Insert Into Lidmschp (Spelernummer, Begindatum, Einddatum) Values (1, '2003-01-01', '2004-01-01')"));
-    const QByteArray bestand = ExporteerLeden(hier.Omgeving(), Jaar, false);
+    const QByteArray bestand = LedenBestand(hier.Omgeving(), LeesLedenDocument(hier.Omgeving(), Jaar, false));
     const LedenImportUitkomst u = ImporteerLeden(hier.Omgeving(), bestand, Jaar);
     EXPECT_TRUE(u.Geslaagd()) << ImportMelding(u, [](tekst::Bericht b) { return QString::number(b.VolgNr()); }).toStdString();
 
@@ -356,6 +357,16 @@ TEST(LedenImport, OudeGegevensDieHetBestandLaatZoalsZeWarenWordenGelezen)
     ASSERT_EQ(v.weigering, ImportWeigering::Onmogelijk);
     EXPECT_STREQ(v.schending->regel->naam, "PeriodenOverlappen");
     EXPECT_FALSE(LidBestaat(elders.db, 1));
+
+    invariant::Weggelaten weg;
+    const QByteArray eigen = ExporteerLeden(hier.Omgeving(), Jaar, false, &weg);
+    ASSERT_EQ(weg.weggelaten.size(), 1u);
+    EXPECT_STREQ(weg.weggelaten[0].regel->naam, "PeriodenOverlappen");
+    const LedenImportUitkomst w = ImporteerLeden(elders.Omgeving(), eigen, Jaar);
+    EXPECT_TRUE(w.Geslaagd()) << ImportMelding(w, [](tekst::Bericht b) { return QString::number(b.VolgNr()); }).toStdString();
+    EXPECT_TRUE(LidBestaat(elders.db, 1));
+    EXPECT_EQ(hier.db.count(QStringLiteral("Lidmschp"), {{QStringLiteral("Spelernummer"), 1}}),
+              elders.db.count(QStringLiteral("Lidmschp"), {{QStringLiteral("Spelernummer"), 1}}) + 1);
 }
 
 // A member whom the season holds as not playing internally, or as cancelled, but who still has his rows in a

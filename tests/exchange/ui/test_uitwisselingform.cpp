@@ -13,6 +13,7 @@
 #include "exchange/ui/uitwisselingform.h"
 #include "program/shell/seizoenstart.h"
 #include "seasons/seizoen.h"
+#include "tekst/exchange.h"
 
 #include <QApplication>
 #include <QFile>
@@ -174,6 +175,19 @@ TEST(LedenUitwisselingForms, ExportEnImportInBeideTalen)
         EXPECT_FALSE(in.Importeer(pad));
         ASSERT_EQ(o.ui.messages.size(), 1u);
         EXPECT_EQ(o.ui.messages[0].second, o.p->Bericht(tekst::Woorden::GeenGewoonBestand).arg(pad));
+
+        // Old data: a member's two periods that overlap. The export leaves the later one out and says so.
+        ClubBouwer(o.p->db, o.p->sel.HuidigJaar).speler(1, QStringLiteral("Anna"), QStringLiteral("Oud"));
+        o.p->db.exec(QStringLiteral("Insert Into Lidmschp Values (1, '2001-09-01', Null), (1, '2002-09-01', Null)"));
+        o.ui.messages.clear();
+        TExportLedenForm uit(*o.p, o.d);
+        uit.BiedExportAan = [](const QString&, const QString&) { return true; };
+        uit.uitvoerKnop->click();
+        ASSERT_EQ(o.ui.messages.size(), 1u);
+        EXPECT_EQ(o.ui.messages[0].first, MessageKind::Information);
+        EXPECT_TRUE(o.ui.messages[0].second.startsWith(o.p->Bericht(tekst::ExportWeggelaten::NietToegestaan) + QLatin1Char('\n')))
+            << o.ui.messages[0].second.toStdString();
+        EXPECT_EQ(o.p->db.count(QStringLiteral("Lidmschp")), 2);
     }
 }
 

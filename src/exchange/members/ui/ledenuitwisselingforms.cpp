@@ -31,11 +31,13 @@ TExportLedenForm::TExportLedenForm(Programma& p, Diensten& d, QWidget* parent)
 void TExportLedenForm::Uitvoeren()
 {
     QByteArray document;
+    invariant::Weggelaten weggelaten;
     {
         BusyCursor bezig(p_.ui, BusyCursor::ClearsStatus);
         p_.ui.status(p_.Statustekst(tekst::ExportLeden::Exporteren));
-        document = uitwisseling::ExporteerLeden(LedenOmgevingVan(p_), Jaar(), true);
+        document = uitwisseling::ExporteerLeden(LedenOmgevingVan(p_), Jaar(), true, &weggelaten);
     }
+    invariant::MeldWeggelaten(Omgeving::Van(p_), weggelaten);
     if (BiedAan(document))
         accept();
 }

@@ -462,6 +462,41 @@ TEST(LedenImport, StoppendeLedenEnVoorlopigeLeden)
     EXPECT_TRUE(DeelnemerGroepen(doel.db, 2, 99, false).empty());
 }
 
+// What an import writes is held against the rules in every season whose rows it wrote: a provisional member
+// replaced by the file's member takes his rows of every season along, and where an older season held rows of
+// both numbers (old data), that brings a second result of one round into that season. The file is refused with
+// that season named, and nothing changes.
+TEST(LedenImport, DeBewakingHoudtElkSeizoenDatDeImportSchreef)
+{
+    Installatie bron;
+    VulBron(bron.db);
+    const QByteArray bestand = ExporteerLeden(bron.Omgeving(), Jaar, false);
+
+    Installatie doel;
+    ClubBouwer b(doel.db, Jaar);
+    b.seizoen();
+    b.persoon({1, QStringLiteral("Jan"), QStringLiteral("Berg")});
+    NieuwLid voorlopig{-1};
+    voorlopig.spelernummer = 1;
+    b.lid(voorlopig);
+    constexpr int Ouder = Jaar - 4;
+    b.uitslag({.lidnr = 1, .soort = WedstrijdType::Partij, .tegenstander = 3, .kleur = QStringLiteral("W"), .score = 2, .nr = 1, .jaar = Ouder});
+    b.uitslag({.lidnr = 3, .soort = WedstrijdType::Partij, .tegenstander = 1, .kleur = QStringLiteral("Z"), .score = 0, .nr = 1, .jaar = Ouder});
+    b.uitslag({.lidnr = -1, .soort = WedstrijdType::Afgezegd, .score = 0, .jaar = Ouder});
+    const QByteArray voor = doel.Bytes();
+
+    const LedenImportUitkomst u = ImporteerLeden(doel.Omgeving(), bestand, Jaar);
+    EXPECT_EQ(u.weigering, ImportWeigering::Onmogelijk);
+    ASSERT_TRUE(u.schending);
+    EXPECT_STREQ(u.schending->regel->naam, "EenUitslagPerRonde");
+    EXPECT_EQ(u.schending->jaar, Ouder);
+    const auto lees = [](tekst::Bericht t) {
+        return t == tekst::Woorden::InSeizoen ? QStringLiteral("<%1> %2") : QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9");
+    };
+    EXPECT_TRUE(ImportMelding(u, lees).startsWith(QStringLiteral("<%1> ").arg(Ouder))) << ImportMelding(u, lees).toStdString();
+    EXPECT_EQ(doel.Bytes(), voor);
+}
+
 // Who plays may change with the members: the import marks every competition of the season (within its
 // count) for recalculation in its own transaction, another season's not. Under a competition document,
 // which marks the competitions it replaces itself, the members mark only the competitions whose participant

@@ -113,9 +113,9 @@ void BM_LedenImport(benchmark::State& state)
 }
 BENCHMARK(BM_LedenImport)->Unit(benchmark::kMillisecond);
 
-// The import of 3,000 members into the season that holds them, in turn with and without its watch (the
-// breaches of every season rule found before and after the writes): the watched one as a ratio to the
-// other.
+// The import of 3,000 members into the season that holds them, in turn with and without its watch (every
+// season rule over a table the writes changed, read after them in each season they wrote): the watched one as
+// a ratio to the other.
 void BM_LedenImportBewaking(benchmark::State& state)
 {
     static Club c(GroteClub);

@@ -356,14 +356,17 @@ TEST_F(DataLayer, PrimaryKeyRefusesADuplicateSecondaryIndexDoesNot)
 }
 
 // A row written over: inserted where its key is free, the standing row of the key replaced inside an open
-// transaction (the refused insert does not end it), and a value that does not fit still refused.
+// transaction (the refused insert does not end it) and given back, and a value that does not fit still refused.
 TEST_F(DataLayer, ReplaceRowInsertsOrWritesOverTheRowOfItsKey)
 {
     const Values sleutel{{QStringLiteral("Spelernummer"), 1}};
     {
         Transaction t(db);
-        db.replaceRow(QStringLiteral("Spelers"), sleutel, {{QStringLiteral("Spelernummer"), 1}, {QStringLiteral("Naam"), QStringLiteral("Bos")}});
-        db.replaceRow(QStringLiteral("Spelers"), sleutel, {{QStringLiteral("Spelernummer"), 1}, {QStringLiteral("Naam"), QStringLiteral("Berg")}});
+        EXPECT_FALSE(db.replaceRow(QStringLiteral("Spelers"), sleutel, {{QStringLiteral("Spelernummer"), 1}, {QStringLiteral("Naam"), QStringLiteral("Bos")}}));
+        const std::optional<Row> was =
+            db.replaceRow(QStringLiteral("Spelers"), sleutel, {{QStringLiteral("Spelernummer"), 1}, {QStringLiteral("Naam"), QStringLiteral("Berg")}});
+        ASSERT_TRUE(was);
+        EXPECT_EQ(was->getString(u"Naam"), QStringLiteral("Bos"));
         t.commit();
     }
     EXPECT_EQ(db.count(QStringLiteral("Spelers")), 1);
@@ -718,4 +721,18 @@ TEST_F(DataLayer, WriteTracesAndTheTablesAStatementReads)
     EXPECT_EQ(errorOf([&] { db.tablesRead(QStringLiteral("Select * From Geen")); }), ErrorKind::Sql);
     // The statement prepared to be read leaves the connection as it was: statements run as before.
     EXPECT_EQ(db.scalar(QStringLiteral("Select Count(*) From Ander")).toInt(), 1);
+    // And the seasons of the rows it wrote, a row's before and after an update: none of a table without the column,
+    // none of a season that is no number.
+    db.exec(QStringLiteral("Create Table Seizoen (Sleutel Integer, JAAR Integer)"));
+    db.exec(QStringLiteral("Insert Into Seizoen Values (1, 2020), (2, 2021), (3, 2022), (4, 'geen'), (5, 2023)"));
+    {
+        WriteTrace seizoenen(db);
+        db.exec(QStringLiteral("Update Seizoen Set Jaar = 2026 Where Sleutel = 1"));
+        db.exec(QStringLiteral("Delete From Seizoen Where Sleutel In (2, 4)"));
+        db.exec(QStringLiteral("Insert Into Seizoen Values (6, 2027)"));
+        db.exec(QStringLiteral("Update Seizoen Set Sleutel = 7 Where Sleutel = 6"));
+        db.exec(QStringLiteral("Insert Into Ander Values (2024, 2025)"));
+        EXPECT_EQ(seizoenen.seasons(), (std::set<int>{2020, 2021, 2026, 2027}));
+    }
+    EXPECT_EQ(later.seasons(), (std::set<int>{2020, 2021, 2026, 2027}));
 }

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QSet>
 
+#include <cstring>
 #include <mutex>
 
 namespace club::invariant {
@@ -101,7 +102,7 @@ std::vector<Schending> Nieuw(const std::vector<Schending>& voor, const std::vect
 {
     QSet<QString> bekend;
     const auto sleutel = [](const Schending& s) {
-        return QString::fromUtf8(s.regel->naam) + QChar(0x1f) + s.sleutel.join(QChar(0x1f));
+        return QString::fromUtf8(s.regel->naam) + QChar(0x1f) + QString::number(s.jaar) + QChar(0x1f) + s.sleutel.join(QChar(0x1f));
     };
     for (const Schending& s : voor)
         bekend.insert(sleutel(s));
@@ -112,14 +113,42 @@ std::vector<Schending> Nieuw(const std::vector<Schending>& voor, const std::vect
     return uit;
 }
 
-QString Melding(const Omgeving& o, const Schending& s)
+QString Melding(const std::function<QString(tekst::Bericht)>& lees, const Schending& s)
 {
     const std::span<const tekst::Bericht> soorten = s.regel->soorten;
-    QString t = o.Bericht(s.soort > 0 && size_t(s.soort) <= soorten.size() ? soorten[size_t(s.soort) - 1] : s.regel->bericht);
+    QString t = lees(s.soort > 0 && size_t(s.soort) <= soorten.size() ? soorten[size_t(s.soort) - 1] : s.regel->bericht);
     for (const QString& a : s.argumenten)
         t = t.arg(a);
-    return t;
+    return s.jaar == 0 ? t : lees(tekst::Woorden::InSeizoen).arg(s.jaar).arg(t);
 }
+
+QString Melding(const Omgeving& o, const Schending& s)
+{
+    return Melding([&o](tekst::Bericht b) { return o.Bericht(b); }, s);
+}
+
+namespace {
+
+// Every breach of `regels` in season `jaar` and in each of `anderen`, those of the others marked with their
+// season. A rule whose query reads no season finds the same in each: it is read for `jaar` alone.
+std::vector<Schending> SchendingenIn(db::Database& db, const Regels& regels, int jaar, const std::vector<int>& anderen)
+{
+    std::vector<Schending> uit = Schendingen(db, regels, jaar);
+    if (anderen.empty())
+        return uit;
+    Regels perSeizoen;
+    for (const Invariant* r : regels)
+        if (std::strstr(r->sql, ":Jaar"))
+            perSeizoen.push_back(r);
+    for (const int ander : anderen)
+        for (Schending& s : Schendingen(db, perSeizoen, ander)) {
+            s.jaar = ander;
+            uit.push_back(std::move(s));
+        }
+    return uit;
+}
+
+} // namespace
 
 std::vector<Schending> NieuweSchendingen(db::Database& db, const Regels& regels, int jaar, const std::function<void()>& schrijf)
 {
@@ -129,6 +158,7 @@ std::vector<Schending> NieuweSchendingen(db::Database& db, const Regels& regels,
     }
     std::vector<Schending> na;
     Regels geraakt;
+    std::vector<int> anderen; // the other seasons whose rows the writes changed
     {
         db::Transaction proef(db);
         {
@@ -137,15 +167,18 @@ std::vector<Schending> NieuweSchendingen(db::Database& db, const Regels& regels,
             for (const Invariant* r : regels)
                 if (TabellenVan(db, r).intersects(spoor.tables()))
                     geraakt.push_back(r);
+            for (const int j : spoor.seasons())
+                if (j != jaar)
+                    anderen.push_back(j);
         }
-        na = Schendingen(db, geraakt, jaar);
+        na = SchendingenIn(db, geraakt, jaar, anderen);
         if (na.empty()) {
             proef.commit();
             return {};
         }
     }
-    // The writes are undone: the season as it was before the change.
-    std::vector<Schending> nieuw = Nieuw(Schendingen(db, geraakt, jaar), na);
+    // The writes are undone: the seasons as they were before the change.
+    std::vector<Schending> nieuw = Nieuw(SchendingenIn(db, geraakt, jaar, anderen), na);
     if (nieuw.empty())
         schrijf();
     return nieuw;
@@ -192,16 +225,6 @@ bool LaatSectieRijenWeg(db::Database& db, int jaar, const QString& bron, std::sp
         }
     }
     return genoemd;
-}
-
-Bewaking::Bewaking(db::Database& db, Regels regels, int jaar)
-    : db_(db), regels_(std::move(regels)), jaar_(jaar), voor_(Schendingen(db, regels_, jaar))
-{
-}
-
-std::vector<Schending> Bewaking::Nieuw() const
-{
-    return invariant::Nieuw(voor_, Schendingen(db_, regels_, jaar_));
 }
 
 } // namespace club::invariant

@@ -83,7 +83,10 @@ struct Schending {
     QStringList argumenten;
     QString bron; // the `Regelbron` column where the query has one
     int soort = 0; // the `Regelsoort` column where the query has one
-    bool operator==(const Schending& s) const { return regel == s.regel && sleutel == s.sleutel; }
+    // The season it stands in where that is another than the one a change was made for (NieuweSchendingen):
+    // a change that wrote rows of other seasons is held in those too. 0: the change's own season.
+    int jaar = 0;
+    bool operator==(const Schending& s) const { return regel == s.regel && jaar == s.jaar && sleutel == s.sleutel; }
 };
 
 // The rules of one subsystem, or of several.
@@ -119,31 +122,20 @@ bool LaatSectieRijenWeg(db::Database& db, int jaar, const QString& bron, std::sp
 // (old data) and that the change left as it was is none of them.
 std::vector<Schending> Nieuw(const std::vector<Schending>& voor, const std::vector<Schending>& na);
 
-// The breach in the program's words: the rule's message with its arguments.
+// The breach in the program's words: the rule's message with its arguments, after the season it stands in
+// where that is another than the change's own. `lees` gives a message's text.
+QString Melding(const std::function<QString(tekst::Bericht)>& lees, const Schending& s);
 QString Melding(const Omgeving& o, const Schending& s);
 
 // The breaches a change of season `jaar` brings in, the change being `schrijf`'s writes made in the open
-// transaction; empty when it keeps every rule, and the writes are then made. The rules are read once when the
-// season keeps them after the change (as nearly every change does); only when it does not are the writes undone,
-// the breaches the season held before read, and, when the change brought in none of its own (old data left as
-// it was), the writes made again. `schrijf` therefore writes the same each time it runs. A change whose season
-// breaks a rule is refused by the caller, which rolls its transaction back. Only the rules that read a table the
-// writes changed are read: the others find what they found before.
+// transaction; empty when it keeps every rule, and the writes are then made. The change is held in every season
+// whose rows it wrote (a row's season before and after the write), `jaar` always among them. The rules are read
+// once when those seasons keep them after the change (as nearly every change does); only when they do not are
+// the writes undone, the breaches the seasons held before read, and, when the change brought in none of its own
+// (old data left as it was), the writes made again. `schrijf` therefore writes the same each time it runs; what
+// it throws leaves through this call with the writes undone. A change that breaks a rule is refused by the
+// caller, which rolls its transaction back. Only the rules that read a table the writes changed are read: the
+// others find what they found before.
 std::vector<Schending> NieuweSchendingen(db::Database& db, const Regels& regels, int jaar, const std::function<void()>& schrijf);
-
-// A change of a season checked against the rules: made at the start of its transaction (it takes the breaches
-// the season holds), asked after the change's writes and before its commit.
-class Bewaking {
-public:
-    Bewaking(db::Database& db, Regels regels, int jaar);
-    // The breaches the change brought in, empty when it keeps every rule.
-    std::vector<Schending> Nieuw() const;
-
-private:
-    db::Database& db_;
-    Regels regels_;
-    int jaar_;
-    std::vector<Schending> voor_;
-};
 
 } // namespace club::invariant

@@ -85,6 +85,7 @@ tekst::Bericht InternLeesfout(LeesReden r)
     case LeesReden::TegenZichzelf: return tekst::ImportIntern::TegenZichzelf;
     case LeesReden::DubbeleSleutel: return tekst::ImportIntern::TweemaalGegeven;
     case LeesReden::WachtendLid: return tekst::ImportIntern::VoorlopigLidWacht;
+    case LeesReden::AnderSeizoensNummer: return tekst::ImportIntern::NummerVanAnderSeizoen;
     default: return tekst::ImportIntern::WaardeOnleesbaar; // the internal document has no poules, teams or boards
     }
 }
@@ -110,6 +111,7 @@ tekst::Bericht ExternLeesfout(LeesReden r)
     case LeesReden::OnbekendClubteam: return tekst::ImportExtern::OnbekendClubteam;
     case LeesReden::OnbekendePoule: return tekst::ImportExtern::OnbekendePoule;
     case LeesReden::BordBuitenPoule: return tekst::ImportExtern::BordBuitenPoule;
+    case LeesReden::AnderSeizoensNummer: return tekst::ImportExtern::NummerVanAnderSeizoen;
     default: return tekst::ImportExtern::WaardeOnleesbaar; // the external document has no keys of the internal one
     }
 }
@@ -194,19 +196,14 @@ public:
             hier_.insert(l.getInt(u"LidNummer"));
     }
     bool Wacht(int lid) const { return wachtend_.contains(lid); }
-    // With `anderJaar`, for a number that is none of the season's: whether it has a member row here at all.
-    bool Bevat(int lid, bool* anderJaar = nullptr) const
+    bool Bevat(int lid) const { return document_.contains(lid) || hier_.contains(lid); }
+    // The season of the member here of a number that is none of the season's (0: none has it).
+    int Elders(int lid) const
     {
-        if (document_.contains(lid))
-            return true;
-        if (hier_.contains(lid)) {
-            if (anderJaar)
-                *anderJaar = true;
-            return true;
-        }
-        if (anderJaar)
-            *anderJaar = ZoekLidRij(k_.db, lid).has_value();
-        return false;
+        if (Bevat(lid))
+            return 0;
+        const std::optional<db::Row> l = ZoekLidRij(k_.db, lid);
+        return l ? l->getInt(u"Jaar") : 0;
     }
 
 private:
@@ -234,6 +231,7 @@ std::optional<LeesFout> InterneTegenspraak(const TAlgemeen& algemeen, const TJaa
     InternHier hier;
     hier.lid = [&leden](int lid) { return leden.Bevat(lid); };
     hier.wacht = [&leden](int lid) { return leden.Wacht(lid); };
+    hier.elders = [&leden](int lid) { return leden.Elders(lid); };
     hier.vervangen = [&](int g) { return MagVervangen(algemeen, jaar, competities, g); };
     const int n = std::clamp(jaar.AantalGroepen, 0, TCompetitiegeg::MaxGroepen);
     for (int g = 1; g <= n; ++g) {
@@ -251,6 +249,7 @@ std::optional<LeesFout> ExterneTegenspraak(const Omgeving& k, const TJaargeg& ja
     ExternHier hier;
     hier.lid = [&leden](int lid) { return leden.Bevat(lid); };
     hier.wacht = [&leden](int lid) { return leden.Wacht(lid); };
+    hier.elders = [&leden](int lid) { return leden.Elders(lid); };
     hier.aantalTeams = jaar.AantalTeams;
     hier.aantalPoules = jaar.AantalPoules;
     hier.hoogsteTeam = TClubTeamGeg::MaxTeams;
@@ -398,12 +397,14 @@ std::optional<QByteArray> LeesBestand(const Omgeving& o, const ImportTeksten& te
     return LeesImportBestand(o, bestand, teksten.bestandOnleesbaar);
 }
 
-// The text of a refusal: its message (a contradiction's with the value it lies in), then where when it
-// has a line.
+// The text of a refusal: its message (a contradiction's with the value it lies in, and the season where it
+// names one), then where when it has a line.
 QString Fouttekst(const Omgeving& o, const ImportTeksten& teksten, tekst::Bericht bericht, int regel, const QString& veld,
-                  const QString& waarde = {})
+                  const QString& waarde = {}, int seizoen = 0)
 {
     QString t = MetWaarde(o.Bericht(bericht), waarde, ZonderPlaats::Weglaten);
+    if (seizoen != 0)
+        t = t.arg(seizoen);
     if (regel > 0)
         t += QLatin1Char(' ') + o.Bericht(teksten.plaats).arg(regel).arg(veld);
     return t;
@@ -411,7 +412,7 @@ QString Fouttekst(const Omgeving& o, const ImportTeksten& teksten, tekst::Berich
 
 QString Fouttekst(const Omgeving& o, const ImportTeksten& teksten, const LeesFout& f)
 {
-    return Fouttekst(o, teksten, teksten.leesfout(f.reden), f.regel, f.veld, f.waarde);
+    return Fouttekst(o, teksten, teksten.leesfout(f.reden), f.regel, f.veld, f.waarde, f.seizoen);
 }
 
 // The names the reader cut to their fields, in one message after the import: each with its line and
@@ -490,11 +491,15 @@ ImportUitkomst Importeer(CompetitieDocumentOmgeving& o, const QString& bestand, 
 
 // A section of a document in the import's transaction: when the file carries it, what the document
 // replaces of it is cleared (`wis`), then each of its rows is written with its values and the season.
+// A table keyed by a member or team number without the season may hold a row of another season under a
+// record's key: `schrijf` gives back the season of the row it wrote over, and where that is another the
+// file is refused with the number in column `nummer` (nothing is written).
 struct ImportDeel {
     const Sectierijen& rijen;
     const Sectie& sectie;
     std::function<void()> wis;
-    std::function<void(const Rij&, db::Values)> schrijf;
+    std::function<std::optional<int>(const Rij&, db::Values)> schrijf;
+    const char* nummer = nullptr;
 };
 
 // What one kind of document hands the import's frame (PasDocumentToe).
@@ -534,6 +539,7 @@ ImportUitkomst PasDocumentToe(CompetitieDocumentOmgeving& o, const Document& d, 
     ImportUitkomst uit;
     std::vector<int> gemarkeerd;
     std::vector<invariant::Schending> onmogelijk;
+    std::optional<LeesFout> elders; // a record whose key a row of another season holds here
     const bool ok = FoutMelding{k.ui, k.Bericht(import.teksten.opslagfout)}.Voer([&] {
         db::Transaction t(k.db);
         const auto schrijf = [&] {
@@ -546,8 +552,11 @@ ImportUitkomst PasDocumentToe(CompetitieDocumentOmgeving& o, const Document& d, 
                 if (!deel.rijen.aanwezig)
                     continue;
                 deel.wis();
-                for (const Rij& r : deel.rijen.rijen)
-                    deel.schrijf(r, WaardenVan(r, deel.sectie, d.jaar));
+                for (size_t i = 0; i < deel.rijen.rijen.size(); ++i) {
+                    const Rij& r = deel.rijen.rijen[i];
+                    if (const std::optional<int> ander = deel.schrijf(r, WaardenVan(r, deel.sectie, d.jaar)); ander && *ander != d.jaar)
+                        throw NummerVanAnderSeizoen(d.tagVorm, d.versie, deel.rijen, deel.sectie, i, deel.nummer, *ander);
+                }
             }
             import.schrijf();
             // The competitions whose players the member document changed owe their recalculation too, those
@@ -555,12 +564,21 @@ ImportUitkomst PasDocumentToe(CompetitieDocumentOmgeving& o, const Document& d, 
             if (leden)
                 gemarkeerd = recordtabellen::GemarkeerdeCompetities(k.db, d.jaar);
         };
-        onmogelijk = invariant::NieuweSchendingen(k.db, regels, d.jaar, schrijf);
+        try {
+            onmogelijk = invariant::NieuweSchendingen(k.db, regels, d.jaar, schrijf);
+        } catch (const LeesFout& f) {
+            elders = f;
+            return;
+        }
         if (onmogelijk.empty())
             t.commit();
     });
     if (!ok)
         return {};
+    if (elders) {
+        k.ui.message(MessageKind::Error, Fouttekst(k, import.teksten, *elders));
+        return {};
+    }
     if (!onmogelijk.empty()) {
         k.ui.message(MessageKind::Error, OnmogelijkTekst(k, import.teksten, d, onmogelijk));
         return {};
@@ -812,12 +830,14 @@ std::vector<ImportDeel> InternDelen(const CompetitieDocumentOmgeving& o, const I
     db::Database& db = o.kern.db;
     const int jaar = d.jaar;
     const auto deel = [&](const Sectierijen& rijen, const Sectie& s, void (*verwijder)(db::Database&, int, const std::vector<int>&),
-                          std::function<void(const Rij&, const db::Values&)> schrijf) {
+                          std::function<std::optional<int>(const Rij&, const db::Values&)> schrijf, const char* nummer = nullptr) {
         return ImportDeel{rijen, s, [&db, jaar, &groepen, verwijder] { verwijder(db, jaar, groepen); },
-                          [&o, &s, schrijf = std::move(schrijf)](const Rij& r, const db::Values& w) {
-                              if (MagVervangen(o, Waarde(r, s, "Groep")))
-                                  schrijf(r, w);
-                          }};
+                          [&o, &s, schrijf = std::move(schrijf)](const Rij& r, const db::Values& w) -> std::optional<int> {
+                              if (!MagVervangen(o, Waarde(r, s, "Groep")))
+                                  return std::nullopt;
+                              return schrijf(r, w);
+                          },
+                          nummer};
     };
     const Sectie& ds = DeelnemerSectie();
     const Sectie& rs = RondeSectie();
@@ -828,30 +848,36 @@ std::vector<ImportDeel> InternDelen(const CompetitieDocumentOmgeving& o, const I
     return {
         deel(d.deelnemers, ds, VerwijderDeelnemersVanGroepen,
              [&](const Rij& r, const db::Values& w) {
-                 SchrijfDeelnemerRijOver(db, Waarde(r, ds, "LidNummer"), Waarde(r, ds, "Groep"), w);
-             }),
+                 return SchrijfDeelnemerRijOver(db, Waarde(r, ds, "LidNummer"), Waarde(r, ds, "Groep"), w);
+             },
+             "LidNummer"),
         deel(d.ronden, rs, VerwijderRondeDatumRijenVanGroepen,
              [&](const Rij& r, const db::Values& w) {
                  SchrijfRondeDatumRijOver(db, w.front().second.toInt(), Waarde(r, rs, "Groep"), Waarde(r, rs, "Ronde"), w);
+                 return std::nullopt;
              }),
         deel(d.uitslagen, us, VerwijderUitslagRijenVanGroepen,
              [&](const Rij& r, const db::Values& w) {
-                 SchrijfUitslagRijOver(db, Waarde(r, us, "Lidnummer"), Waarde(r, us, "Groep"), Waarde(r, us, "Ronde"),
-                                       Waarde(r, us, "WedstrijdType"), w);
-             }),
+                 return SchrijfUitslagRijOver(db, Waarde(r, us, "Lidnummer"), Waarde(r, us, "Groep"), Waarde(r, us, "Ronde"),
+                                              Waarde(r, us, "WedstrijdType"), w);
+             },
+             "Lidnummer"),
         deel(d.indelingen, is, VerwijderIndelingRijenVanGroepen,
              [&](const Rij& r, const db::Values& w) {
                  SchrijfIndelingRijOver(db, w.front().second.toInt(), Waarde(r, is, "Groep"), Waarde(r, is, "Ronde"),
                                         Waarde(r, is, "Nr"), w);
+                 return std::nullopt;
              }),
         deel(d.redenen, ns, VerwijderAfwRedenRijenVanGroepen,
              [&](const Rij& r, const db::Values& w) {
                  SchrijfAfwRedenRijOver(db, w.front().second.toInt(), Waarde(r, ns, "Groep"), Waarde(r, ns, "RedenNr"), w);
+                 return std::nullopt;
              }),
         deel(d.afwezig, as, VerwijderAfwRondeRijenVanGroepen,
              [&](const Rij& r, const db::Values& w) {
-                 SchrijfAfwRondeRijOver(db, Waarde(r, as, "Lidnummer"), Waarde(r, as, "Groep"), Waarde(r, as, "Ronde"), w);
-             }),
+                 return SchrijfAfwRondeRijOver(db, Waarde(r, as, "Lidnummer"), Waarde(r, as, "Groep"), Waarde(r, as, "Ronde"), w);
+             },
+             "Lidnummer"),
     };
 }
 
@@ -878,15 +904,18 @@ ImportUitkomst PasInternToe(CompetitieDocumentOmgeving& o, const InternDocument&
             const int lid = Waarde(r, ds, "LidNummer");
             if (seizoensLeden.Wacht(lid))
                 continue; // refused below with the line of his field
-            bool anderJaar = false;
-            if (!seizoensLeden.Bevat(lid, &anderJaar)) {
-                QString t = k.Bericht(b::LidOntbreekt) + QLatin1Char(' ') + k.Bericht(anderJaar ? b::JaarTekst : b::LidTekst)
-                    + QLatin1Char(' ') + QString::number(anderJaar ? d.jaar : lid);
-                if (d.deelnemers.regels[i] > 0)
-                    t += QLatin1Char(' ') + k.Bericht(b::Plaats).arg(d.deelnemers.regels[i]).arg(QStringLiteral("Lidnummer"));
-                k.ui.message(MessageKind::Error, t);
+            if (seizoensLeden.Bevat(lid))
+                continue;
+            if (const int elders = seizoensLeden.Elders(lid)) {
+                k.ui.message(MessageKind::Error, Fouttekst(k, InternImport, b::NummerVanAnderSeizoen, d.deelnemers.regels[i],
+                                                           QStringLiteral("Lidnummer"), QString::number(lid), elders));
                 return false;
             }
+            QString t = k.Bericht(b::LidOntbreekt) + QLatin1Char(' ') + k.Bericht(b::LidTekst) + QLatin1Char(' ') + QString::number(lid);
+            if (d.deelnemers.regels[i] > 0)
+                t += QLatin1Char(' ') + k.Bericht(b::Plaats).arg(d.deelnemers.regels[i]).arg(QStringLiteral("Lidnummer"));
+            k.ui.message(MessageKind::Error, t);
+            return false;
         }
         // Nothing the file contradicts of itself or of this season is taken.
         if (const std::optional<LeesFout> f = InterneTegenspraak(o.algemeen, o.jaar, o.competities, d, seizoensLeden)) {
@@ -1089,38 +1118,46 @@ std::vector<ImportDeel> ExternDelen(db::Database& db, const ExternDocument& d, c
 {
     const int jaar = d.jaar;
     const auto deel = [&db, jaar](const Sectierijen& rijen, const Sectie& s, void (*verwijder)(db::Database&, int),
-                                  std::function<void(const Rij&, db::Values)> schrijf) {
-        return ImportDeel{rijen, s, [&db, jaar, verwijder] { verwijder(db, jaar); }, std::move(schrijf)};
+                                  std::function<std::optional<int>(const Rij&, db::Values)> schrijf, const char* nummer = nullptr) {
+        return ImportDeel{rijen, s, [&db, jaar, verwijder] { verwijder(db, jaar); }, std::move(schrijf), nummer};
     };
     return {
         deel(d.leden, ExternLidSectie(), VerwijderExternLidRijenVanSeizoen,
-             [&db](const Rij& r, db::Values w) { SchrijfExternLidRijOver(db, Waarde(r, ExternLidSectie(), "LidNummer"), w); }),
+             [&db](const Rij& r, db::Values w) { return SchrijfExternLidRijOver(db, Waarde(r, ExternLidSectie(), "LidNummer"), w); },
+             "LidNummer"),
         deel(d.poules, PouleSectie(), VerwijderPouleRijenVanSeizoen,
-             [&db, jaar](const Rij& r, db::Values w) { SchrijfPouleRijOver(db, jaar, Waarde(r, PouleSectie(), "Poule"), w); }),
+             [&db, jaar](const Rij& r, db::Values w) {
+                 SchrijfPouleRijOver(db, jaar, Waarde(r, PouleSectie(), "Poule"), w);
+                 return std::nullopt;
+             }),
         deel(d.clubteams, ClubteamSectie(), VerwijderClubTeamRijenVanSeizoen,
              [&db, &sorteren, jaar](const Rij& r, db::Values w) {
                  const int team = Waarde(r, ClubteamSectie(), "Team");
                  if (const auto it = sorteren.find(team); it != sorteren.end() && it->second.isValid() && !it->second.isNull())
                      w.emplace_back(QStringLiteral("SorterenBordSpelers"), it->second);
                  SchrijfClubTeamRijOver(db, jaar, team, w);
+                 return std::nullopt;
              }),
         deel(d.borden, BordSectie(), VerwijderBordUitslagRijenVanSeizoen,
              [&db, jaar](const Rij& r, db::Values w) {
                  const Sectie& s = BordSectie();
                  SchrijfBordUitslagRijOver(db, jaar, Waarde(r, s, "Team"), Waarde(r, s, "Ronde"), Waarde(r, s, "Bord"), w);
+                 return std::nullopt;
              }),
         deel(d.teams, TeamSectie(), VerwijderTeamRijenVanSeizoen,
-             [&db](const Rij& r, db::Values w) { SchrijfTeamRijOver(db, Waarde(r, TeamSectie(), "TeamNummer"), w); }),
+             [&db](const Rij& r, db::Values w) { return SchrijfTeamRijOver(db, Waarde(r, TeamSectie(), "TeamNummer"), w); }, "TeamNummer"),
         deel(d.teamindeling, TeamIndelingSectie(), VerwijderTeamIndelingRijenVanSeizoen,
              [&db](const Rij& r, db::Values w) {
                  const Sectie& s = TeamIndelingSectie();
-                 SchrijfTeamIndelingRijOver(db, Waarde(r, s, "TeamNummer"), Waarde(r, s, "Ronde"), w);
-             }),
+                 return SchrijfTeamIndelingRijOver(db, Waarde(r, s, "TeamNummer"), Waarde(r, s, "Ronde"), w);
+             },
+             "TeamNummer"),
         deel(d.teamuitslagen, TeamUitslagSectie(), VerwijderTeamUitslagRijenVanSeizoen,
              [&db](const Rij& r, db::Values w) {
                  const Sectie& s = TeamUitslagSectie();
-                 SchrijfTeamUitslagRijOver(db, Waarde(r, s, "TeamNummer"), Waarde(r, s, "Ronde"), w);
-             }),
+                 return SchrijfTeamUitslagRijOver(db, Waarde(r, s, "TeamNummer"), Waarde(r, s, "Ronde"), w);
+             },
+             "TeamNummer"),
     };
 }
 
@@ -1143,11 +1180,12 @@ ImportUitkomst PasExternToe(CompetitieDocumentOmgeving& o, const ExternDocument&
             const int lid = Waarde(d.leden.rijen[i], ls, "LidNummer");
             if (seizoensLeden.Wacht(lid))
                 continue; // refused below with the line of his field
-            if (!seizoensLeden.Bevat(lid)) {
-                k.ui.message(MessageKind::Error,
-                             Fouttekst(k, ExternImport, b::GeenSeizoenslid, d.leden.regels[i], QStringLiteral("Lidnummer")));
-                return false;
-            }
+            if (seizoensLeden.Bevat(lid))
+                continue;
+            const int elders = seizoensLeden.Elders(lid);
+            k.ui.message(MessageKind::Error, Fouttekst(k, ExternImport, elders ? b::NummerVanAnderSeizoen : b::GeenSeizoenslid,
+                                                       d.leden.regels[i], QStringLiteral("Lidnummer"), QString::number(lid), elders));
+            return false;
         }
         ZetVelden(jaar, d.seizoen, ExternSeizoenSectie(), {});
         // The season reads its poules and club teams by number up to its counts only: a row beyond them would

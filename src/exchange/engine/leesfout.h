@@ -41,6 +41,10 @@ enum class LeesReden {
     TegenZichzelf,          // a game against oneself
     OnmogelijkeUitslag,     // a score that no result entry gives
     BordBuitenPoule,        // a board beyond its poule's boards
+    // A number of the file (in `waarde`) that a row of another season holds here (`seizoen`): member and team
+    // numbers, and the rows keyed by them, are found without their season, so taking it would take that
+    // season's row.
+    AnderSeizoensNummer,
     // A key of a competition document that is no whole number, each told in its own words (the field of
     // the fixed-column form is a position, which names no key).
     LidnummerGeenGetal,
@@ -61,15 +65,23 @@ struct LeesFout : std::exception {
     int regel = 0;  // line of the file, counted from 1 (0: the file as a whole)
     QString veld;   // the field's name as the document writes it (empty: the line as a whole)
     QString waarde; // what stood there, cut to a readable length
+    int seizoen = 0; // AnderSeizoensNummer: the season the number belongs to here
 
     LeesFout(LeesReden r, int regelNr, QString veldNaam = {}, QString gelezen = {})
         : reden(r), regel(regelNr), veld(std::move(veldNaam)), waarde(gelezen.left(60))
     {
     }
+    // A number of the file that a row of season `ander` holds here.
+    static LeesFout VanAnderSeizoen(int regelNr, QString veldNaam, qint64 nummer, int ander)
+    {
+        LeesFout f(LeesReden::AnderSeizoensNummer, regelNr, std::move(veldNaam), QString::number(nummer));
+        f.seizoen = ander;
+        return f;
+    }
     const char* what() const noexcept override { return "exchange file damaged"; }
     friend bool operator==(const LeesFout& a, const LeesFout& b)
     {
-        return a.reden == b.reden && a.regel == b.regel && a.veld == b.veld && a.waarde == b.waarde;
+        return a.reden == b.reden && a.regel == b.regel && a.veld == b.veld && a.waarde == b.waarde && a.seizoen == b.seizoen;
     }
 };
 

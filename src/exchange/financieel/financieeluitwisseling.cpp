@@ -50,6 +50,7 @@ tekst::Bericht BerichtVan(const LeesFout& f)
     case LeesReden::DubbeleSleutel: return importbericht::TweeKeer;
     case LeesReden::WachtendLid: return importbericht::VoorlopigLidWacht;
     case LeesReden::OnbekendLid: return importbericht::GeenLid; // a contribution of no member of the season
+    case LeesReden::AnderSeizoensNummer: return importbericht::LidVanAnderSeizoen;
     case LeesReden::OngeldigGetal: {
         // A key that is no number has the message of its key.
         static const std::map<QString, tekst::Bericht> sleutels{{QStringLiteral("Lidnummer"), importbericht::LidGeenGetal},
@@ -73,6 +74,8 @@ QString Melding(const Omgeving& o, const LeesFout& f)
     QString t = o.Bericht(b);
     if ((f.reden == LeesReden::OnbekendLid && b != importbericht::WaardeOnleesbaar) || f.reden == LeesReden::WachtendLid)
         t = t.arg(f.waarde);
+    else if (f.reden == LeesReden::AnderSeizoensNummer)
+        t = t.arg(f.waarde).arg(f.seizoen);
     if (f.regel > 0)
         t += QLatin1Char(' ') + o.Bericht(importbericht::Plaats).arg(f.regel).arg(f.veld.isEmpty() ? QStringLiteral("-") : f.veld);
     return t;
@@ -238,11 +241,15 @@ Bekend SeizoenBekend(db::Database& db, int jaar, const Document& d, const std::s
 {
     Bekend b;
     b.wachtend = wachtend;
-    // A member of another season that the number finds is no member of this one.
+    // A member of another season that the number finds is no member of this one; nor is a contribution row
+    // of another season under the number this season's.
+    b.elders = KontributiesBuitenSeizoen(db, jaar);
     for (const Lid& l : d.leden) {
         const std::optional<db::Row> r = ZoekLidRij(db, l.Lidnummer);
-        if (r ? r->getInt(u"Jaar") == jaar : nieuweLeden.contains(l.Lidnummer))
+        if (!r ? nieuweLeden.contains(l.Lidnummer) : r->getInt(u"Jaar") == jaar)
             b.leden.insert(l.Lidnummer);
+        else if (r)
+            b.elders[l.Lidnummer] = r->getInt(u"Jaar");
     }
     return b;
 }
@@ -382,11 +389,12 @@ bool PasFinancieelToe(FinancieleUitwisselingOmgeving& o, const GelezenFinancieel
 
     // Relations are numbered once over every season: a number that a relation of another season holds
     // here is not taken from that season.
-    const std::set<int> elders = financien::RelatienummersBuitenSeizoen(k.db, jaar);
+    const std::map<int, int> elders = financien::RelatienummersBuitenSeizoen(k.db, jaar);
     auto eigen = [&](int nr, const Herkomst& bron) {
-        if (!elders.contains(nr))
+        const auto ander = elders.find(nr);
+        if (ander == elders.end())
             return true;
-        k.ui.message(MessageKind::Error, k.Bericht(importbericht::RelatieElders).arg(nr) + QLatin1Char(' ')
+        k.ui.message(MessageKind::Error, k.Bericht(importbericht::RelatieElders).arg(nr).arg(ander->second) + QLatin1Char(' ')
                                              + k.Bericht(importbericht::Plaats).arg(bron.regel).arg(QStringLiteral("Relatienummer")));
         return false;
     };
@@ -445,45 +453,44 @@ bool PasFinancieelToe(FinancieleUitwisselingOmgeving& o, const GelezenFinancieel
         return false;
     }
 
+    // A refusal met while the writes run: its message. The writes are undone.
+    struct Geweigerd {
+        QString melding;
+    };
     const std::optional<bool> ok = FoutMelding{k.ui, k.Bericht(importbericht::Opslagfout)}.Voer([&]() -> bool {
         db::Transaction t(k.db);
-        // What the season may never hold, as it is before the import: a breach the import brings in refuses
-        // it whole, one that old data held and the import left as it was does not.
-        const invariant::Bewaking waak(k.db, invariant::SeizoensRegels(), jaar);
-        if (!o.algemeen.Ledenregistratie) {
-            const uitwisseling::LedenImportUitkomst u = uitwisseling::ImporteerLeden(leden, ledenDeel, jaar, ledenOpties);
-            if (!u.Geslaagd()) {
-                k.ui.message(MessageKind::Error, uitwisseling::ImportMelding(u, [&k](tekst::Bericht b) { return k.Bericht(b); }));
-                return false;
+        // The writes, which may run twice (NieuweSchendingen).
+        const auto schrijf = [&] {
+            if (!o.algemeen.Ledenregistratie) {
+                const uitwisseling::LedenImportUitkomst u = uitwisseling::ImporteerLeden(leden, ledenDeel, jaar, ledenOpties);
+                if (!u.Geslaagd())
+                    throw Geweigerd{uitwisseling::ImportMelding(u, [&k](tekst::Bericht b) { return k.Bericht(b); })};
+                if (ledenUit)
+                    *ledenUit = u;
             }
-            if (ledenUit)
-                *ledenUit = u;
-        }
-        // And again as the member document left the season (a member of another season that the
-        // document's number found stays in that season; one the document no longer holds may have gone).
-        try {
-            ControleerVerwijzingen(d, SeizoenBekend(k.db, jaar, d, {}, wachtend));
-        } catch (const LeesFout& f) {
-            k.ui.message(MessageKind::Error, Melding(k, f));
-            return false;
-        }
-        if (heeft("Competitiegegevens"))
-            seizoen.Write(k.db, k.sel);
-        if (heeft("Leden")) { // not a table
-            for (const KontributieLid& l : KontributiesVanSeizoen(k.db, jaar))
-                VerwijderKontributie(k.db, l.Lidnummer);
-            for (const Lid& l : d.leden)
-                VoegKontributieToe(k.db, l.Lidnummer, jaar, l.SoortKontributie, l.Kontributie);
-        }
-        // Each table the file carries is replaced; what the document does not carry of a row that stays
-        // (an account's type, the account a payment line was booked from) is kept.
-        auto vervang = [&](const char* sectie, SeizoensTabel tabel, const auto& rijen, auto waarden) {
-            if (!heeft(sectie))
-                return;
-            const std::vector<db::Row> oud = financien::RijenVanSeizoen(k.db, tabel, jaar);
-            financien::VerwijderRijenVanSeizoen(k.db, tabel, jaar);
-            for (const auto& r : rijen)
-                financien::VoegRijToe(k.db, tabel, waarden(oud, r));
+            // And again as the member document left the season (one the document no longer holds may have gone).
+            try {
+                ControleerVerwijzingen(d, SeizoenBekend(k.db, jaar, d, {}, wachtend));
+            } catch (const LeesFout& f) {
+                throw Geweigerd{Melding(k, f)};
+            }
+            if (heeft("Competitiegegevens"))
+                seizoen.Write(k.db, k.sel);
+            if (heeft("Leden")) { // not a table
+                for (const KontributieLid& l : KontributiesVanSeizoen(k.db, jaar))
+                    VerwijderKontributie(k.db, l.Lidnummer);
+                for (const Lid& l : d.leden)
+                    VoegKontributieToe(k.db, l.Lidnummer, jaar, l.SoortKontributie, l.Kontributie);
+            }
+            // Each table the file carries is replaced; what the document does not carry of a row that stays
+            // (an account's type, the account a payment line was booked from) is kept.
+            auto vervang = [&](const char* sectie, SeizoensTabel tabel, const auto& rijen, auto waarden) {
+                if (!heeft(sectie))
+                    return;
+                const std::vector<db::Row> oud = financien::RijenVanSeizoen(k.db, tabel, jaar);
+                financien::VerwijderRijenVanSeizoen(k.db, tabel, jaar);
+                for (const auto& r : rijen)
+                    financien::VoegRijToe(k.db, tabel, waarden(oud, r));
         };
         vervang("Rekeninggegevens", SeizoensTabel::Rekening, d.rekeningen, [&](const std::vector<db::Row>& oud, const Rekening& r) {
             int type = 0;
@@ -506,7 +513,17 @@ bool PasFinancieelToe(FinancieleUitwisselingOmgeving& o, const GelezenFinancieel
         vervang("DebCrediteurgegevens", SeizoensTabel::DebCredt, d.debcrediteuren, gewoon);
         vervang("Relaties", SeizoensTabel::Relaties, d.relaties, gewoon); // not a table
         vervang("Betalingsagendagegevens", SeizoensTabel::Betalingsagenda, d.betalingen, gewoon);
-        if (const std::vector<invariant::Schending> nieuw = waak.Nieuw(); !nieuw.empty()) {
+        };
+        // What the stored data may never hold: a breach the import brings in refuses it whole, one that old data
+        // held and the import left as it was does not.
+        std::vector<invariant::Schending> nieuw;
+        try {
+            nieuw = invariant::NieuweSchendingen(k.db, invariant::SeizoensRegels(), jaar, schrijf);
+        } catch (const Geweigerd& g) {
+            k.ui.message(MessageKind::Error, g.melding);
+            return false;
+        }
+        if (!nieuw.empty()) {
             k.ui.message(MessageKind::Error, OnmogelijkeMelding(k, d, nieuw.front()));
             return false;
         }

@@ -273,12 +273,34 @@ LedenImportUitkomst ControleerLeden(const LedenOmgeving& o, const QByteArray& be
     // A member number of the file that names another person here: the file belongs elsewhere. The
     // member rows of the file's numbers are read at once.
     std::vector<int> nummers;
-    nummers.reserve(d.spelers.size());
+    nummers.reserve(d.spelers.size() + d.teamleden.size());
     for (const SpelerRecord& s : d.spelers)
         nummers.push_back(s.Lidnummer);
-    QHash<int, int> personenHier;
-    for (const auto& [lid, speler] : PersonenVanLidnummers(o.db, nummers))
-        personenHier.insert(lid, speler);
+    for (const TeamLidRecord& t : d.teamleden)
+        nummers.push_back(t.Lidnummer);
+    QHash<int, int> personenHier, seizoenHier;
+    for (const LidPersoon& l : PersonenVanLidnummers(o.db, nummers)) {
+        personenHier.insert(l.lid, l.speler);
+        seizoenHier.insert(l.lid, l.jaar);
+    }
+    // A member number that a member of another season holds here: a member row is found by its number alone, so
+    // the import would take him from his season, with everything that season holds of him. Numbers are handed out
+    // once over all seasons; a provisional member's too, whether the file's waits or not.
+    const auto anderSeizoen = [&](int lid, int regel) {
+        const auto l = seizoenHier.constFind(lid);
+        if (l == seizoenHier.constEnd() || *l == jaar)
+            return false;
+        u.weigering = ImportWeigering::Beschadigd;
+        u.fout = LeesFout::VanAnderSeizoen(regel, QStringLiteral("Lidnummer"), lid, *l);
+        u.regel = regel;
+        return true;
+    };
+    for (const SpelerRecord& s : d.spelers)
+        if (anderSeizoen(s.Lidnummer, s.regel))
+            return u;
+    for (const TeamLidRecord& t : d.teamleden)
+        if (anderSeizoen(t.Lidnummer, t.regel))
+            return u;
     // A provisional member of the file waits while the season has provisional members of its own
     // (PasLedenToe passes it over): its number may be one of theirs, which each installation hands out
     // itself. It is taken only once those are gone (NeemOvergeslagenVoorlopigeLedenOver).
@@ -498,16 +520,15 @@ LedenImportUitkomst ImporteerLeden(const LedenOmgeving& o, const QByteArray& bes
     if (!u.Geslaagd())
         return u;
     db::Transaction t(o.db);
-    // The breaches the season holds before the document (old data it may leave as they are).
-    std::optional<invariant::Bewaking> wacht;
-    if (opties.bewaken)
-        wacht.emplace(o.db, invariant::SeizoensRegels(), jaar);
-    PasLedenToe(o, d, jaar, opties, u);
-    if (wacht) {
-        const std::vector<invariant::Schending> nieuw = wacht->Nieuw();
-        if (!nieuw.empty())
-            return Weigering(d, nieuw.front(), u); // nothing is stored: the transaction goes back as it leaves the scope
-    }
+    // The writes may run twice (NieuweSchendingen): each time on the outcome of the check.
+    const LedenImportUitkomst gecontroleerd = u;
+    const std::vector<invariant::Schending> nieuw =
+        invariant::NieuweSchendingen(o.db, opties.bewaken ? invariant::SeizoensRegels() : invariant::Regels{}, jaar, [&] {
+            u = gecontroleerd;
+            PasLedenToe(o, d, jaar, opties, u);
+        });
+    if (!nieuw.empty())
+        return Weigering(d, nieuw.front(), u); // nothing is stored: the transaction goes back as it leaves the scope
     t.commit();
     return u;
 }
@@ -567,8 +588,8 @@ BestaandeRijen LeesBestaandeRijen(const LedenOmgeving& o, const LedenDocument& d
     for (const LidmaatschapRecord& l : d.lidmaatschappen)
         periodeSpelers.push_back(l.Spelernummer);
     BestaandeRijen b;
-    for (const auto& [lid, speler] : PersonenVanLidnummers(o.db, lidnummers))
-        b.leden.insert(lid);
+    for (const LidPersoon& l : PersonenVanLidnummers(o.db, lidnummers))
+        b.leden.insert(l.lid);
     for (const int speler : BestaandePersonen(o.db, spelers))
         b.personen.insert(speler);
     for (auto& sleutel : PeriodeSleutels(o.db, periodeSpelers))
@@ -769,19 +790,20 @@ std::vector<int> NeemOvergeslagenVoorlopigeLedenOver(const LedenOmgeving& o, int
     if (wachtend.spelers.empty())
         return {};
     db::Transaction t(o.db);
-    const invariant::Bewaking wacht(o.db, invariant::SeizoensRegels(), jaar);
     bool aanwezig = false;
     // The season's provisional members the file held as the same person are the file's own: they stay.
     std::vector<int> eigen = VoorlopigeLedenVanSeizoen(o, jaar, aanwezig);
     std::erase_if(eigen, [&u](int v) { return std::find(u.voorlopigInBestand.begin(), u.voorlopigInBestand.end(), v) != u.voorlopigInBestand.end(); });
     if (!eigen.empty())
         return {};
-    BestaandeRijen bestaand = LeesBestaandeRijen(o, wachtend);
-    LedenImportUitkomst tweede;
-    SchrijfSpelers(o, wachtend, jaar, {}, bestaand, tweede);
-    SchrijfLidmaatschappen(o, wachtend, bestaand, tweede);
-    recordtabellen::MarkeerCompetities(o.db, jaar, {tweede.competities.begin(), tweede.competities.end()});
-    if (const std::vector<invariant::Schending> nieuw = wacht.Nieuw(); !nieuw.empty()) {
+    const std::vector<invariant::Schending> nieuw = invariant::NieuweSchendingen(o.db, invariant::SeizoensRegels(), jaar, [&] {
+        BestaandeRijen bestaand = LeesBestaandeRijen(o, wachtend);
+        LedenImportUitkomst tweede;
+        SchrijfSpelers(o, wachtend, jaar, {}, bestaand, tweede);
+        SchrijfLidmaatschappen(o, wachtend, bestaand, tweede);
+        recordtabellen::MarkeerCompetities(o.db, jaar, {tweede.competities.begin(), tweede.competities.end()});
+    });
+    if (!nieuw.empty()) {
         if (weigering)
             *weigering = Weigering(wachtend, nieuw.front(), u);
         return {}; // the transaction goes back as it leaves the scope
@@ -875,10 +897,7 @@ QString ImportMelding(const LedenImportUitkomst& u, const std::function<QString(
         return lees(bericht::AnderePersoon) + QLatin1Char(' ') + u.beschrijving + QLatin1Char(' ')
                + lees(bericht::Plaats).arg(u.regel).arg(QStringLiteral("Lidnummer"));
     case ImportWeigering::Onmogelijk: {
-        QString waarom = lees(u.schending->regel->bericht);
-        for (const QString& a : u.schending->argumenten)
-            waarom = waarom.arg(a);
-        const QString t = lees(bericht::Onmogelijk).arg(waarom);
+        const QString t = lees(bericht::Onmogelijk).arg(invariant::Melding(lees, *u.schending));
         return u.regel > 0 ? t + QLatin1Char(' ') + lees(bericht::Plaats).arg(u.regel).arg(u.veld) : t;
     }
     case ImportWeigering::Beschadigd: break;
@@ -896,6 +915,7 @@ QString ImportMelding(const LedenImportUitkomst& u, const std::function<QString(
     case LeesReden::TweeKeerAnders: b = bericht::LidTweeKeer; break;
     case LeesReden::AnderePersoonsgegevens: b = bericht::PersoonTweeKeer; break;
     case LeesReden::TeamTweeKeerAnders: b = bericht::TeamTweeKeer; break;
+    case LeesReden::AnderSeizoensNummer: b = bericht::LidVanAnderSeizoen; break;
     case LeesReden::OngeldigGetal:
         b = f.veld == QLatin1String("Lidnummer") ? bericht::OngeldigLidnummer
             : (f.veld == QLatin1String("Spelernummer") || f.veld == QLatin1String("Teamnummer")) ? bericht::OngeldigSpelernummer
@@ -903,9 +923,10 @@ QString ImportMelding(const LedenImportUitkomst& u, const std::function<QString(
         break;
     default: break;
     }
+    const QString t = f.reden == LeesReden::AnderSeizoensNummer ? lees(b).arg(f.waarde).arg(f.seizoen) : lees(b);
     if (f.regel <= 0)
-        return lees(b);
-    return lees(b) + QLatin1Char(' ') + lees(bericht::Plaats).arg(f.regel).arg(f.veld.isEmpty() ? QStringLiteral("-") : f.veld);
+        return t;
+    return t + QLatin1Char(' ') + lees(bericht::Plaats).arg(f.regel).arg(f.veld.isEmpty() ? QStringLiteral("-") : f.veld);
 }
 
 } // namespace club::uitwisseling

@@ -1,7 +1,7 @@
 // The member export and import over a database: the season's members read into the member document
 // and written in the chosen form; a member file read and checked whole, then applied in one transaction,
 // so that a damaged file, a file of another season or one whose member numbers belong to other persons
-// here changes nothing.
+// or to members of another season here changes nothing.
 #pragma once
 
 #include "app/records/algemeen.h"

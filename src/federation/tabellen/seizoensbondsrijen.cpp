@@ -28,10 +28,11 @@ void VerwijderTeamRijenVanSeizoen(db::Database& db, int jaar)
     db.exec(QStringLiteral("DELETE FROM TeamGeg WHERE Jaar = :Jaar"), {{QStringLiteral("Jaar"), jaar}});
 }
 
-void SchrijfTeamRijOver(db::Database& db, int team, const db::Values& rij)
+std::optional<int> SchrijfTeamRijOver(db::Database& db, int team, const db::Values& rij)
 {
     // The exchange empties what it replaces first, so the row of the key seldom stands.
-    db.replaceRow(QStringLiteral("TeamGeg"), {{QStringLiteral("TeamNummer"), team}}, rij);
+    const std::optional<db::Row> was = db.replaceRow(QStringLiteral("TeamGeg"), {{QStringLiteral("TeamNummer"), team}}, rij);
+    return was ? std::optional<int>(was->getInt(u"Jaar")) : std::nullopt;
 }
 
 std::vector<db::Row> TeamIndelingRijenVanSeizoen(db::Database& db, int jaar)
@@ -44,10 +45,11 @@ void VerwijderTeamIndelingRijenVanSeizoen(db::Database& db, int jaar)
     db.exec(QStringLiteral("DELETE FROM TeamIndg WHERE Jaar = :Jaar"), {{QStringLiteral("Jaar"), jaar}});
 }
 
-void SchrijfTeamIndelingRijOver(db::Database& db, int team, int ronde, const db::Values& rij)
+std::optional<int> SchrijfTeamIndelingRijOver(db::Database& db, int team, int ronde, const db::Values& rij)
 {
     // The exchange empties what it replaces first, so the row of the key seldom stands.
-    db.replaceRow(QStringLiteral("TeamIndg"), {{QStringLiteral("TeamNummer"), team}, {QStringLiteral("Ronde"), ronde}}, rij);
+    const std::optional<db::Row> was = db.replaceRow(QStringLiteral("TeamIndg"), {{QStringLiteral("TeamNummer"), team}, {QStringLiteral("Ronde"), ronde}}, rij);
+    return was ? std::optional<int>(was->getInt(u"Jaar")) : std::nullopt;
 }
 
 std::vector<db::Row> TeamUitslagRijenVanSeizoen(db::Database& db, int jaar)
@@ -60,10 +62,11 @@ void VerwijderTeamUitslagRijenVanSeizoen(db::Database& db, int jaar)
     db.exec(QStringLiteral("DELETE FROM TmUitsl WHERE Jaar = :Jaar"), {{QStringLiteral("Jaar"), jaar}});
 }
 
-void SchrijfTeamUitslagRijOver(db::Database& db, int team, int ronde, const db::Values& rij)
+std::optional<int> SchrijfTeamUitslagRijOver(db::Database& db, int team, int ronde, const db::Values& rij)
 {
     // The exchange empties what it replaces first, so the row of the key seldom stands.
-    db.replaceRow(QStringLiteral("TmUitsl"), {{QStringLiteral("TeamNummer"), team}, {QStringLiteral("Ronde"), ronde}}, rij);
+    const std::optional<db::Row> was = db.replaceRow(QStringLiteral("TmUitsl"), {{QStringLiteral("TeamNummer"), team}, {QStringLiteral("Ronde"), ronde}}, rij);
+    return was ? std::optional<int>(was->getInt(u"Jaar")) : std::nullopt;
 }
 
 } // namespace club

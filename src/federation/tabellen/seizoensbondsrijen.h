@@ -4,6 +4,7 @@
 
 #include "platform/db/database.h"
 
+#include <optional>
 #include <vector>
 
 namespace club {
@@ -19,21 +20,24 @@ void SchrijfBordUitslagRijOver(db::Database& db, int jaar, int team, int ronde, 
 std::vector<db::Row> TeamRijenVanSeizoen(db::Database& db, int jaar);
 // The federation team rows of season `jaar` go.
 void VerwijderTeamRijenVanSeizoen(db::Database& db, int jaar);
-// Writes the federation team row of key `team` with the columns given (the key among them), over the row there is.
-void SchrijfTeamRijOver(db::Database& db, int team, const db::Values& rij);
+// Writes the federation team row of key `team` with the columns given (the key among them), over the row there is;
+// gives back the season of the row written over, where one stood.
+std::optional<int> SchrijfTeamRijOver(db::Database& db, int team, const db::Values& rij);
 
 // Every team schedule row of season `jaar`.
 std::vector<db::Row> TeamIndelingRijenVanSeizoen(db::Database& db, int jaar);
 // The team schedule rows of season `jaar` go.
 void VerwijderTeamIndelingRijenVanSeizoen(db::Database& db, int jaar);
-// Writes the team schedule row of key `team`, `ronde` with the columns given (the key among them), over the row there is.
-void SchrijfTeamIndelingRijOver(db::Database& db, int team, int ronde, const db::Values& rij);
+// Writes the team schedule row of key `team`, `ronde` with the columns given (the key among them), over the row there is;
+// gives back the season of the row written over, where one stood.
+std::optional<int> SchrijfTeamIndelingRijOver(db::Database& db, int team, int ronde, const db::Values& rij);
 
 // Every team result row of season `jaar`.
 std::vector<db::Row> TeamUitslagRijenVanSeizoen(db::Database& db, int jaar);
 // The team result rows of season `jaar` go.
 void VerwijderTeamUitslagRijenVanSeizoen(db::Database& db, int jaar);
-// Writes the team result row of key `team`, `ronde` with the columns given (the key among them), over the row there is.
-void SchrijfTeamUitslagRijOver(db::Database& db, int team, int ronde, const db::Values& rij);
+// Writes the team result row of key `team`, `ronde` with the columns given (the key among them), over the row there is;
+// gives back the season of the row written over, where one stood.
+std::optional<int> SchrijfTeamUitslagRijOver(db::Database& db, int team, int ronde, const db::Values& rij);
 
 } // namespace club

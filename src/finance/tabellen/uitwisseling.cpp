@@ -43,14 +43,14 @@ void VoegRijToe(db::Database& db, SeizoensTabel tabel, const db::Values& rij)
     db.insertRow(QLatin1String(TabelVan(tabel).naam), rij);
 }
 
-std::set<int> RelatienummersBuitenSeizoen(db::Database& db, int jaar)
+std::map<int, int> RelatienummersBuitenSeizoen(db::Database& db, int jaar)
 {
-    std::set<int> uit;
-    for (const db::Row& r : db.query(QStringLiteral("SELECT Relatienummer FROM Relaties WHERE Jaar <> :Jaar OR Jaar IS NULL "
-                                                     "UNION SELECT Relatienummer FROM DebCredt WHERE Jaar <> :Jaar OR Jaar IS NULL"))
+    std::map<int, int> uit;
+    for (const db::Row& r : db.query(QStringLiteral("SELECT Relatienummer, Coalesce(Jaar, 0) FROM Relaties WHERE Jaar <> :Jaar OR Jaar IS NULL "
+                                                     "UNION SELECT Relatienummer, Coalesce(Jaar, 0) FROM DebCredt WHERE Jaar <> :Jaar OR Jaar IS NULL"))
                                 .bind(QStringLiteral("Jaar"), jaar)
                                 .all())
-        uit.insert(r.getInt(0));
+        uit.emplace(r.getInt(0), r.getInt(1));
     return uit;
 }
 

@@ -5,6 +5,7 @@
 
 #include "platform/db/database.h"
 
+#include <map>
 #include <set>
 #include <vector>
 
@@ -23,7 +24,7 @@ void VerwijderRijenVanSeizoen(db::Database& db, SeizoensTabel tabel, int jaar);
 void VoegRijToe(db::Database& db, SeizoensTabel tabel, const db::Values& rij);
 
 // The relation numbers that a relation or its debtor and creditor item of another season than `jaar`
-// holds (relations are numbered once over every season).
-std::set<int> RelatienummersBuitenSeizoen(db::Database& db, int jaar);
+// holds (relations are numbered once over every season), with that season (0 where it holds none).
+std::map<int, int> RelatienummersBuitenSeizoen(db::Database& db, int jaar);
 
 } // namespace club::financien

@@ -313,6 +313,16 @@ std::vector<KontributieLid> KontributiesVanSeizoen(db::Database& db, int jaar)
                             {{L("jaar"), jaar}});
 }
 
+std::map<int, int> KontributiesBuitenSeizoen(db::Database& db, int jaar)
+{
+    std::map<int, int> uit;
+    db::Query q = db.query(L("SELECT Lidnummer, Coalesce(Jaar, 0) FROM LedenFin WHERE Jaar <> :jaar OR Jaar IS NULL"));
+    q.bind(L("jaar"), jaar);
+    while (q.next())
+        uit.emplace(q.row().getInt(0), q.row().getInt(1));
+    return uit;
+}
+
 void VoegKontributieToe(db::Database& db, int lid, int jaar, int soort, const db::Currency& bedrag)
 {
     db.insertRow(L("LedenFin"), {{L("Lidnummer"), lid},

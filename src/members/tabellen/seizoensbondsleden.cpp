@@ -12,10 +12,10 @@ void VerwijderExternLidRijenVanSeizoen(db::Database& db, int jaar)
     db.exec(QStringLiteral("DELETE FROM LedenExt WHERE Jaar = :Jaar"), {{QStringLiteral("Jaar"), jaar}});
 }
 
-void SchrijfExternLidRijOver(db::Database& db, int lid, const db::Values& rij)
+std::optional<int> SchrijfExternLidRijOver(db::Database& db, int lid, const db::Values& rij)
 {
-    db.deleteRows(QStringLiteral("LedenExt"), {{QStringLiteral("LidNummer"), lid}});
-    db.insertRow(QStringLiteral("LedenExt"), rij);
+    const std::optional<db::Row> was = db.replaceRow(QStringLiteral("LedenExt"), {{QStringLiteral("LidNummer"), lid}}, rij);
+    return was ? std::optional<int>(was->getInt(u"Jaar")) : std::nullopt;
 }
 
 } // namespace club

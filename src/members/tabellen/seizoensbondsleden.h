@@ -4,6 +4,7 @@
 
 #include "platform/db/database.h"
 
+#include <optional>
 #include <vector>
 
 namespace club {
@@ -12,7 +13,8 @@ namespace club {
 std::vector<db::Row> ExternLidRijenVanSeizoen(db::Database& db, int jaar);
 // The federation member rows of season `jaar` go.
 void VerwijderExternLidRijenVanSeizoen(db::Database& db, int jaar);
-// Writes the federation member row of key `lid` with the columns given (the key among them), over the row there is.
-void SchrijfExternLidRijOver(db::Database& db, int lid, const db::Values& rij);
+// Writes the federation member row of key `lid` with the columns given (the key among them), over the row there is;
+// gives back the season of the row written over, where one stood.
+std::optional<int> SchrijfExternLidRijOver(db::Database& db, int lid, const db::Values& rij);
 
 } // namespace club

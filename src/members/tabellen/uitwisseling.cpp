@@ -29,15 +29,15 @@ std::vector<db::Row> LidmaatschappenVanClubleden(db::Database& db, int jaar)
         .all();
 }
 
-std::vector<std::pair<int, int>> PersonenVanLidnummers(db::Database& db, const std::vector<int>& leden)
+std::vector<LidPersoon> PersonenVanLidnummers(db::Database& db, const std::vector<int>& leden)
 {
-    std::vector<std::pair<int, int>> uit;
+    std::vector<LidPersoon> uit;
     if (leden.empty())
         return uit;
-    db::Query q = db.query(QStringLiteral("SELECT LidNummer, Spelernummer FROM Leden WHERE LidNummer IN ") + db::inList(leden));
+    db::Query q = db.query(QStringLiteral("SELECT LidNummer, Spelernummer, Jaar FROM Leden WHERE LidNummer IN ") + db::inList(leden));
     while (q.next()) {
         const db::Row r = q.row();
-        uit.emplace_back(r.getInt(0), r.getInt(1));
+        uit.push_back({r.getInt(0), r.getInt(1), r.getInt(2)});
     }
     return uit;
 }

@@ -22,11 +22,15 @@ std::vector<db::Row> PersonenVanSeizoen(db::Database& db, int jaar);
 // The periods (Lidmschp) of every person who is a club member (TypeLid 0) in `jaar`, by person.
 std::vector<db::Row> LidmaatschappenVanClubleden(db::Database& db, int jaar);
 
-// What an import finds before it writes, each in one query: the person numbers of those member numbers
-// of `leden` that have a row, (member, person); those persons of `spelers` that have a row; the periods
-// of persons `spelers` as their keys (person, the begin date as stored); those members of `leden` that
-// have an external row.
-std::vector<std::pair<int, int>> PersonenVanLidnummers(db::Database& db, const std::vector<int>& leden);
+// What an import finds before it writes, each in one query: the person and season of those member numbers
+// of `leden` that have a row; those persons of `spelers` that have a row; the periods of persons `spelers` as
+// their keys (person, the begin date as stored).
+struct LidPersoon {
+    int lid = 0;
+    int speler = 0;
+    int jaar = 0;
+};
+std::vector<LidPersoon> PersonenVanLidnummers(db::Database& db, const std::vector<int>& leden);
 std::vector<int> BestaandePersonen(db::Database& db, const std::vector<int>& spelers);
 std::vector<std::pair<int, QString>> PeriodeSleutels(db::Database& db, const std::vector<int>& spelers);
 // How a member of `leden` that has a row plays as stored: internally, externally, and whether he resigned.

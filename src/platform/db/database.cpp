@@ -807,16 +807,52 @@ void Database::traceWrites(bool on)
         sqlite3_preupdate_hook(conn_->handle, nullptr, nullptr);
         return;
     }
-    const auto hook = [](void* p, sqlite3*, int, const char*, const char* table, sqlite3_int64, sqlite3_int64) {
-        for (WriteTrace* t : static_cast<Database*>(p)->traces_)
-            t->note(table);
+    const auto hook = [](void* p, sqlite3* h, int op, const char*, const char* table, sqlite3_int64, sqlite3_int64) {
+        Database& db = *static_cast<Database*>(p);
+        int seasons[2];
+        int count = 0;
+        if (const int column = table ? db.seasonColumn(table) : -1; column >= 0) {
+            sqlite3_value* v = nullptr;
+            if (op != SQLITE_INSERT && sqlite3_preupdate_old(h, column, &v) == SQLITE_OK && sqlite3_value_type(v) == SQLITE_INTEGER)
+                seasons[count++] = sqlite3_value_int(v);
+            if (op != SQLITE_DELETE && sqlite3_preupdate_new(h, column, &v) == SQLITE_OK && sqlite3_value_type(v) == SQLITE_INTEGER)
+                seasons[count++] = sqlite3_value_int(v);
+        }
+        for (WriteTrace* t : db.traces_)
+            t->note(table, seasons, count);
     };
     sqlite3_preupdate_hook(conn_->handle, hook, this);
+}
+
+// Read anew for every trace: a table made by a statement of its own since the last one is among them.
+void Database::readSeasonColumns()
+{
+    seasonColumns_.clear();
+    lastSeasonTable_ = nullptr;
+    for (const QString& t : tables()) {
+        const std::vector<FieldDef>& fields = cachedDef(t).fields;
+        int column = -1;
+        for (size_t i = 0; i < fields.size(); ++i)
+            if (fields[i].name.compare(QLatin1String("Jaar"), Qt::CaseInsensitive) == 0)
+                column = int(i);
+        seasonColumns_.insert(t.toLower().toUtf8(), column);
+    }
+}
+
+int Database::seasonColumn(const char* table)
+{
+    if (table != lastSeasonTable_ || lastSeasonTableName_ != table) {
+        lastSeasonTable_ = table;
+        lastSeasonTableName_ = table;
+        lastSeasonColumn_ = seasonColumns_.value(lastSeasonTableName_.toLower(), -1);
+    }
+    return lastSeasonColumn_;
 }
 
 WriteTrace::WriteTrace(Database& db) : db_(db)
 {
     db_.requireOpen();
+    db_.readSeasonColumns();
     db_.traces_.push_back(this);
     if (db_.traces_.size() == 1)
         db_.traceWrites(true);
@@ -829,8 +865,13 @@ WriteTrace::~WriteTrace()
         db_.traceWrites(false);
 }
 
-void WriteTrace::note(const char* table)
+void WriteTrace::note(const char* table, const int* seasons, int count)
 {
+    for (int i = 0; i < count; ++i)
+        if (seasons[i] != last_season_ || seasons_.empty()) {
+            last_season_ = seasons[i];
+            seasons_.insert(seasons[i]);
+        }
     if (!table || (table == last_ && last_name_ == table))
         return;
     last_ = table;
@@ -1125,16 +1166,19 @@ int Database::deleteRows(const QString& table, const Values& where)
     return run(plan(Soort::Delete, table, {}, where), {}, where).rowsAffected();
 }
 
-void Database::replaceRow(const QString& table, const Values& key, const Values& values)
+std::optional<Row> Database::replaceRow(const QString& table, const Values& key, const Values& values)
 {
     try {
         insertRow(table, values);
+        return std::nullopt;
     } catch (const DbError& e) {
         if (e.kind() != ErrorKind::KeyViolation)
             throw;
-        deleteRows(table, key);
-        insertRow(table, values);
     }
+    std::optional<Row> was = findRow(table, key);
+    deleteRows(table, key);
+    insertRow(table, values);
+    return was;
 }
 
 std::optional<Row> Database::findRow(const QString& table, const Values& where)

@@ -14,6 +14,7 @@
 #include <QVariant>
 #include <memory>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <unordered_map>
 #include <vector>
@@ -123,7 +124,8 @@ private:
 };
 
 // The tables that the changes made on a connection while it lives write: every row inserted, updated or
-// deleted (a table emptied whole too), by its table's name in lower case. Traces may nest.
+// deleted (a table emptied whole too), by its table's name in lower case; and the seasons of those rows.
+// Traces may nest.
 class WriteTrace {
 public:
     explicit WriteTrace(Database& db);
@@ -131,15 +133,21 @@ public:
     WriteTrace(const WriteTrace&) = delete;
     WriteTrace& operator=(const WriteTrace&) = delete;
     const QSet<QString>& tables() const { return tables_; }
+    // The values of column Jaar (a season) of the rows written, in every table that has that column: a row's
+    // value before an update or a delete and after an insert or an update. A table without the column, and a
+    // value that is no whole number, give none.
+    const std::set<int>& seasons() const { return seasons_; }
 
 private:
     friend class Database;
-    void note(const char* table);
+    void note(const char* table, const int* seasons, int count);
     Database& db_;
     QSet<QString> tables_;
+    std::set<int> seasons_;
     // The name SQLite gave last: rows of one table follow each other.
     const char* last_ = nullptr;
     QByteArray last_name_;
+    int last_season_ = 0; // the season noted last: rows of one season follow each other
 };
 
 // A column in the program's order of names (platform/nameorder.h), for an "Order by": every connection
@@ -178,9 +186,9 @@ public:
     void insertRow(const QString& table, const Values& values);
     int updateRows(const QString& table, const Values& where, const Values& values);
     int deleteRows(const QString& table, const Values& where);
-    // Inserts the row; where a row of the same key stands, that row (found by `key`) goes first. For
-    // writers that mostly fill what they emptied: the common case costs one insert.
-    void replaceRow(const QString& table, const Values& key, const Values& values);
+    // Inserts the row; where a row of the same key stands, that row (found by `key`) goes first and is given
+    // back. For writers that mostly fill what they emptied: the common case costs one insert.
+    std::optional<Row> replaceRow(const QString& table, const Values& key, const Values& values);
     std::optional<Row> findRow(const QString& table, const Values& where);
     bool exists(const QString& table, const Values& where);
     int count(const QString& table, const Values& where = {});
@@ -235,9 +243,18 @@ private:
     void requireOpen() const;
     friend class WriteTrace;
     void traceWrites(bool on);
+    // The position of column Jaar in `table` (as SQLite names it to the pre-update hook), -1 where it has none.
+    int seasonColumn(const char* table);
+    void readSeasonColumns();
 
     std::shared_ptr<Connection> conn_;
     std::vector<WriteTrace*> traces_; // the write traces alive, innermost last
+    // Where each table keeps its season (seasonColumn), by its name in lower case: read when a trace begins,
+    // as the hook may not query the connection it watches.
+    QHash<QByteArray, int> seasonColumns_;
+    const char* lastSeasonTable_ = nullptr;
+    QByteArray lastSeasonTableName_;
+    int lastSeasonColumn_ = -1;
     QString path_;
     int busyTimeout_ = 5000;
     int savepointDepth_ = 0;

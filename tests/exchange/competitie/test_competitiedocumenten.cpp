@@ -487,8 +487,9 @@ TEST(InternExport, BytesMetLedenZijnDeRegelsVanDeSchrijver)
     EXPECT_TRUE(bytes->contains("Caf\xe9 &#38; &#60;punten&#62; \x80"));
 }
 
-// A stored row of another season with the key of a row of the file: the file's row stands, once, of the
-// file's season.
+// A stored row of another season with the key of a row of the file: the key is found without its season, so
+// taking the file's row would take that season's. The file is refused with the line, member number and season,
+// and nothing changes.
 TEST(InternImport, RijVanEenAnderSeizoenMetDeSleutelVanHetBestand)
 {
     Installatie bron(true), doel(false);
@@ -496,17 +497,15 @@ TEST(InternImport, RijVanEenAnderSeizoenMetDeSleutelVanHetBestand)
     const QString pad = bron.bestand(QStringLiteral("Intern24.exp"));
     ASSERT_TRUE(ExporteerIntern(bron.om(), pad));
     ClubBouwer(doel.p.db, Jaar).uitslag({.lidnr = 1, .groep = 1, .ronde = 1, .soort = WedstrijdType::Partij, .score = 1, .jaar = Jaar - 1});
+    const QByteArray voor = doel.DatabaseBytes();
 
     CompetitieDocumentOmgeving o = doel.om();
     doel.ui.answers.push_back(Answer::No); // the standings lists' layouts
-    const ImportUitkomst u = ImporteerIntern(o, pad);
-    ASSERT_TRUE(u.geslaagd) << (doel.ui.messages.empty() ? std::string() : doel.ui.messages.back().second.toStdString());
-    const std::vector<db::Row> uitslag = doel.p.db.query(QStringLiteral("SELECT Jaar, Score FROM RndUitsl WHERE Lidnummer = 1 AND Groep = 1 "
-                                                                        "AND Ronde = 1 AND WedstrijdType = 0")).all();
-    ASSERT_EQ(uitslag.size(), 1u);
-    EXPECT_EQ(uitslag[0].getInt(u"Jaar"), Jaar);
-    EXPECT_EQ(uitslag[0].getInt(u"Score"), 2);
-    EXPECT_EQ(doel.p.db.count(QStringLiteral("RndUitsl")), 8);
+    EXPECT_FALSE(ImporteerIntern(o, pad).geslaagd);
+    EXPECT_EQ(doel.DatabaseBytes(), voor);
+    ASSERT_FALSE(doel.ui.messages.empty());
+    const QString melding = doel.ui.messages.back().second;
+    EXPECT_TRUE(melding.contains(QStringLiteral("Lidnummer 1 ")) && melding.contains(QString::number(Jaar - 1))) << melding.toStdString();
 }
 
 // A player who is no member of the season refuses the file before anything changes; a competition this
@@ -706,7 +705,8 @@ TEST_P(Vorm, TegenspraakVerandertNiets)
          "1    1    1    0    2    2    ", "1    1    1    0    4242 2    ", QStringLiteral("Lid 4242 in het bestand is geen lid")},
         {"a member of another season", true, "<LidnummerTegenstander>2</LidnummerTegenstander>",
          "<LidnummerTegenstander>77</LidnummerTegenstander>",
-         "1    1    1    0    2    2    ", "1    1    1    0    77   2    ", QStringLiteral("Lid 77 in het bestand is geen lid")},
+         "1    1    1    0    2    2    ", "1    1    1    0    77   2    ",
+         QStringLiteral("Lidnummer 77 uit het bestand hoort hier bij een rij van seizoen %1.").arg(Jaar - 1)},
         {"a board of member 4242", false, "<Lidnummer>1</Lidnummer>\r\n      <Score>", "<Lidnummer>4242</Lidnummer>\r\n      <Score>",
          "1    1    1    1    2    W", "1    1    1    4242 2    W", QStringLiteral("Lid 4242 in het bestand is geen lid")},
     };

@@ -79,20 +79,66 @@ TEST(InvariantBewaking, OudeSchendingWeegtNietMaarEenNieuweWel)
     Proefdb p;
     p.Rij(2024, 1, 7, 0);
     p.Rij(2024, 1, 7, 0); // old data: held before the change
-    {
-        db::Transaction t(p.db);
-        invariant::Bewaking w(p.db, {&EenPerRonde}, 2024);
-        // The change clears and writes the old breach again, as an import does: still no new breach.
+    db::Transaction t(p.db);
+    // The change clears and writes the old breach again, as an import does: still no new breach.
+    const auto opnieuw = [&] {
         p.db.exec(QStringLiteral("Delete From Proef"));
         p.Rij(2024, 1, 7, 0);
         p.Rij(2024, 1, 7, 0);
-        EXPECT_TRUE(w.Nieuw().empty());
+    };
+    EXPECT_TRUE(invariant::NieuweSchendingen(p.db, {&EenPerRonde}, 2024, opnieuw).empty());
+    const std::vector<invariant::Schending> nieuw = invariant::NieuweSchendingen(p.db, {&EenPerRonde}, 2024, [&] {
+        opnieuw();
         p.Rij(2024, 3, 8, 4);
         p.Rij(2024, 3, 8, 9);
-        const std::vector<invariant::Schending> nieuw = w.Nieuw();
+    });
+    ASSERT_EQ(nieuw.size(), 1u);
+    EXPECT_EQ(nieuw[0].sleutel, (QStringList{"3", "8"}));
+    EXPECT_EQ(nieuw[0].bron, QStringLiteral("4"));
+    EXPECT_EQ(nieuw[0].jaar, 0);
+}
+
+// A change is held in every season whose rows it wrote (a row's season before and after the write), not only in
+// its own: a breach it brings into another season refuses it and is told with that season; one the other season
+// held before and the change left as it was does not.
+TEST(InvariantBewaking, EenWijzigingWordtGehoudenInElkSeizoenDatZeSchreef)
+{
+    Proefdb p;
+    p.Rij(2022, 1, 7, 1);
+    p.Rij(2022, 1, 7, 2); // old data of 2022
+    p.Rij(2023, 1, 7, 3);
+    p.Rij(2023, 1, 7, 4); // and of 2023
+    p.Rij(2021, 2, 5, 5);
+    struct Geval {
+        const char* wat;
+        std::initializer_list<const char*> sql;
+        int jaar; // the season of the breach it brings in; -1: none
+    };
+    const Geval gevallen[] = {
+        {"rows of its own season beside another's old breach", {"Insert Into Proef Values (2024, 1, 7, 6)"}, -1},
+        {"another season's old breach written again", {"Update Proef Set Regel = 9 Where Jaar = 2023"}, -1},
+        {"a row moved out of a season", {"Update Proef Set Jaar = 2024 Where Regel = 3"}, -1},
+        {"a second row brought into another season", {"Insert Into Proef Values (2021, 2, 5, 6)"}, 2021},
+        {"a row moved into another season", {"Update Proef Set Jaar = 2021 Where Regel = 1"}, -1},
+        {"a row moved onto another season's row", {"Insert Into Proef Values (2020, 2, 5, 7)", "Update Proef Set Jaar = 2021 Where Regel = 7"}, 2021},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.wat);
+        db::Transaction t(p.db);
+        const std::vector<invariant::Schending> nieuw = invariant::NieuweSchendingen(p.db, {&EenPerRonde}, 2024, [&] {
+            for (const char* sql : g.sql)
+                p.db.exec(QString::fromUtf8(sql));
+        });
+        if (g.jaar < 0) {
+            EXPECT_TRUE(nieuw.empty());
+            continue;
+        }
         ASSERT_EQ(nieuw.size(), 1u);
-        EXPECT_EQ(nieuw[0].sleutel, (QStringList{"3", "8"}));
-        EXPECT_EQ(nieuw[0].bron, QStringLiteral("4"));
+        EXPECT_EQ(nieuw[0].jaar, g.jaar);
+        EXPECT_EQ(nieuw[0].sleutel, (QStringList{"2", "5"}));
+        EXPECT_EQ(invariant::Melding([](tekst::Bericht b) { return b == tekst::Woorden::InSeizoen ? QStringLiteral("[%1] %2") : QStringLiteral("%1 keer"); },
+                                     nieuw[0]),
+                  QStringLiteral("[%1] 2 keer").arg(g.jaar));
     }
 }
 

@@ -438,6 +438,10 @@ TEST(LedenImport, ElkExportbestandDoorstaatDeControles)
     EXPECT_EQ(gecontroleerd, 6);
 }
 
+// What the import writes is held against the rules in every season whose rows it wrote: the provisional member
+// replaced takes his rows of every season along, and where an older season held rows of both numbers (old data),
+// that brings a second result of one round into that season. The file is refused with that season named, and
+// nothing changes; without those rows it reads.
 TEST(LedenImport, StoppendeLedenEnVoorlopigeLeden)
 {
     Installatie bron;
@@ -460,6 +464,25 @@ TEST(LedenImport, StoppendeLedenEnVoorlopigeLeden)
     b.deelnemers(1, 3, 2);
     b.partij(1, 1, 1, -1, 3, 1);
     ASSERT_TRUE(LidHeeftUitslagen(doel.db, -1));
+
+    constexpr int Ouder = Jaar - 4;
+    b.uitslag({.lidnr = 1, .ronde = 2, .soort = WedstrijdType::Partij, .tegenstander = 4, .kleur = QStringLiteral("W"), .score = 2, .nr = 1,
+               .jaar = Ouder});
+    b.uitslag({.lidnr = 4, .ronde = 2, .soort = WedstrijdType::Partij, .tegenstander = 1, .kleur = QStringLiteral("Z"), .score = 0, .nr = 1,
+               .jaar = Ouder});
+    b.uitslag({.lidnr = -1, .ronde = 2, .soort = WedstrijdType::Afgezegd, .score = 0, .jaar = Ouder});
+    const QByteArray voor = doel.Bytes();
+    const LedenImportUitkomst geweigerd = ImporteerLeden(doel.Omgeving(), bestand, Jaar);
+    EXPECT_EQ(geweigerd.weigering, ImportWeigering::Onmogelijk);
+    ASSERT_TRUE(geweigerd.schending);
+    EXPECT_STREQ(geweigerd.schending->regel->naam, "EenUitslagPerRonde");
+    EXPECT_EQ(geweigerd.schending->jaar, Ouder);
+    const auto lees = [](tekst::Bericht t) {
+        return t == tekst::Woorden::InSeizoen ? QStringLiteral("<%1> %2") : QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9");
+    };
+    EXPECT_TRUE(ImportMelding(geweigerd, lees).startsWith(QStringLiteral("<%1> ").arg(Ouder))) << ImportMelding(geweigerd, lees).toStdString();
+    EXPECT_EQ(doel.Bytes(), voor);
+    doel.db.exec(QStringLiteral("Delete From RndUitsl Where Jaar = %1").arg(Ouder));
 
     const LedenImportUitkomst u = ImporteerLeden(doel.Omgeving(), bestand, Jaar);
     ASSERT_TRUE(u.Geslaagd());

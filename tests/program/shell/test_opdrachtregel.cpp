@@ -452,6 +452,9 @@ TEST(Opdrachtregel, OnmogelijkDocumentVanEenOntbrekendSeizoenMaaktGeenSeizoen)
                                        o.p->Competitiegegevens, o.p->Poulegegevens, o.p->ClubTeamGegevens};
     const QString bron = o.pad(QStringLiteral("bron.exp"));
     ASSERT_TRUE(ExporteerIntern(c, bron));
+    // Member numbers are handed out once over all seasons: the file's members may not be this season's here.
+    for (const char* tabel : {"RndUitsl", "LedenGrp", "Leden"})
+        o.db().exec(QStringLiteral("Delete From %1 Where Jaar = 2025").arg(QLatin1String(tabel)));
     QByteArray inhoud = Inhoud(bron).replace("<Jaar>2025</Jaar>", "<Jaar>2023</Jaar>");
     ASSERT_EQ(inhoud.count("<Kleur>Z</Kleur>"), 1);
     inhoud.replace("<Kleur>Z</Kleur>", "<Kleur>W</Kleur>");

@@ -34,10 +34,11 @@ void VerwijderAfwRondeRijenVanGroepen(db::Database& db, int jaar, const std::vec
     db.exec(QStringLiteral("DELETE FROM AfwRonden WHERE Jaar = :Jaar AND Groep IN ") + db::inList(groepen), {{QStringLiteral("Jaar"), jaar}});
 }
 
-void SchrijfAfwRondeRijOver(db::Database& db, int lid, int groep, int ronde, const db::Values& rij)
+std::optional<int> SchrijfAfwRondeRijOver(db::Database& db, int lid, int groep, int ronde, const db::Values& rij)
 {
     // The exchange empties what it replaces first, so the row of the key seldom stands.
-    db.replaceRow(QStringLiteral("AfwRonden"), {{QStringLiteral("Lidnummer"), lid}, {QStringLiteral("Groep"), groep}, {QStringLiteral("Ronde"), ronde}}, rij);
+    const std::optional<db::Row> was = db.replaceRow(QStringLiteral("AfwRonden"), {{QStringLiteral("Lidnummer"), lid}, {QStringLiteral("Groep"), groep}, {QStringLiteral("Ronde"), ronde}}, rij);
+    return was ? std::optional<int>(was->getInt(u"Jaar")) : std::nullopt;
 }
 
 } // namespace club

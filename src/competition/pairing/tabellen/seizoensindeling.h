@@ -4,6 +4,7 @@
 
 #include "platform/db/database.h"
 
+#include <optional>
 #include <vector>
 
 namespace club {
@@ -19,7 +20,8 @@ void SchrijfIndelingRijOver(db::Database& db, int jaar, int groep, int ronde, in
 std::vector<db::Row> AfwRondeRijenVanSeizoen(db::Database& db, int jaar, int totGroep);
 // The announced absence rows of season `jaar` in these competitions go.
 void VerwijderAfwRondeRijenVanGroepen(db::Database& db, int jaar, const std::vector<int>& groepen);
-// Writes the announced absence row of key `lid`, `groep`, `ronde` with the columns given (the key among them), over the row there is.
-void SchrijfAfwRondeRijOver(db::Database& db, int lid, int groep, int ronde, const db::Values& rij);
+// Writes the announced absence row of key `lid`, `groep`, `ronde` with the columns given (the key among them), over the row there is;
+// gives back the season of the row written over, where one stood.
+std::optional<int> SchrijfAfwRondeRijOver(db::Database& db, int lid, int groep, int ronde, const db::Values& rij);
 
 } // namespace club

@@ -16,10 +16,11 @@ void VerwijderDeelnemersVanGroepen(db::Database& db, int jaar, const std::vector
             {{QStringLiteral("Jaar"), jaar}});
 }
 
-void SchrijfDeelnemerRijOver(db::Database& db, int lid, int groep, const db::Values& rij)
+std::optional<int> SchrijfDeelnemerRijOver(db::Database& db, int lid, int groep, const db::Values& rij)
 {
     // The exchange empties what it replaces first, so the row of the key seldom stands.
-    db.replaceRow(QStringLiteral("LedenGrp"), {{QStringLiteral("LidNummer"), lid}, {QStringLiteral("Groep"), groep}}, rij);
+    const std::optional<db::Row> was = db.replaceRow(QStringLiteral("LedenGrp"), {{QStringLiteral("LidNummer"), lid}, {QStringLiteral("Groep"), groep}}, rij);
+    return was ? std::optional<int>(was->getInt(u"Jaar")) : std::nullopt;
 }
 
 } // namespace club

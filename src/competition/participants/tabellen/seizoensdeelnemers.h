@@ -4,6 +4,7 @@
 
 #include "platform/db/database.h"
 
+#include <optional>
 #include <vector>
 
 namespace club {
@@ -13,7 +14,8 @@ std::vector<db::Row> DeelnemerRijenVanSeizoen(db::Database& db, int jaar, int to
 // The participant rows of season `jaar` in these competitions go.
 void VerwijderDeelnemersVanGroepen(db::Database& db, int jaar, const std::vector<int>& groepen);
 // Writes the participant row of member `lid` in competition `groep` with the columns given (its key
-// among them), over the row there is.
-void SchrijfDeelnemerRijOver(db::Database& db, int lid, int groep, const db::Values& rij);
+// among them), over the row there is;
+// gives back the season of the row written over, where one stood.
+std::optional<int> SchrijfDeelnemerRijOver(db::Database& db, int lid, int groep, const db::Values& rij);
 
 } // namespace club

@@ -38,10 +38,11 @@ void VerwijderUitslagRijenVanGroepen(db::Database& db, int jaar, const std::vect
     db.exec(QStringLiteral("DELETE FROM RndUitsl WHERE Jaar = :Jaar AND Groep IN ") + db::inList(groepen), {{QStringLiteral("Jaar"), jaar}});
 }
 
-void SchrijfUitslagRijOver(db::Database& db, int lid, int groep, int ronde, int soort, const db::Values& rij)
+std::optional<int> SchrijfUitslagRijOver(db::Database& db, int lid, int groep, int ronde, int soort, const db::Values& rij)
 {
     // The exchange empties what it replaces first, so the row of the key seldom stands.
-    db.replaceRow(QStringLiteral("RndUitsl"), {{QStringLiteral("Lidnummer"), lid}, {QStringLiteral("Groep"), groep}, {QStringLiteral("Ronde"), ronde}, {QStringLiteral("WedstrijdType"), soort}}, rij);
+    const std::optional<db::Row> was = db.replaceRow(QStringLiteral("RndUitsl"), {{QStringLiteral("Lidnummer"), lid}, {QStringLiteral("Groep"), groep}, {QStringLiteral("Ronde"), ronde}, {QStringLiteral("WedstrijdType"), soort}}, rij);
+    return was ? std::optional<int>(was->getInt(u"Jaar")) : std::nullopt;
 }
 
 } // namespace club

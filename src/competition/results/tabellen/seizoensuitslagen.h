@@ -4,6 +4,7 @@
 
 #include "platform/db/database.h"
 
+#include <optional>
 #include <vector>
 
 namespace club {
@@ -19,7 +20,8 @@ void SchrijfRondeDatumRijOver(db::Database& db, int jaar, int groep, int ronde, 
 std::vector<db::Row> UitslagRijenVanSeizoen(db::Database& db, int jaar, int totGroep);
 // The result rows of season `jaar` in these competitions go.
 void VerwijderUitslagRijenVanGroepen(db::Database& db, int jaar, const std::vector<int>& groepen);
-// Writes the result row of key `lid`, `groep`, `ronde`, `soort` with the columns given (the key among them), over the row there is.
-void SchrijfUitslagRijOver(db::Database& db, int lid, int groep, int ronde, int soort, const db::Values& rij);
+// Writes the result row of key `lid`, `groep`, `ronde`, `soort` with the columns given (the key among them), over the row there is;
+// gives back the season of the row written over, where one stood.
+std::optional<int> SchrijfUitslagRijOver(db::Database& db, int lid, int groep, int ronde, int soort, const db::Values& rij);
 
 } // namespace club

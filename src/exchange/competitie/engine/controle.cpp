@@ -46,17 +46,23 @@ private:
     int versie_;
 };
 
-// Why a record may not name member number `lid` (`isLid` and `wacht` as InternHier's lid and wacht): a
-// member who waits, or none of the season's; nothing for a member, or a number that names no member.
-std::optional<LeesReden> LidBezwaar(const std::function<bool(int)>& isLid, const std::function<bool(int)>& wacht, int lid)
+// Why a record may not name the member number in column `k` of record `i` (`hier` an InternHier or ExternHier): a
+// member who waits, a member of another season here, or none of the season's; nothing for a member, or a number
+// that names no member.
+template <class Hier>
+std::optional<LeesFout> LidFout(const Hier& hier, const Vindplaats& plek, const Sectierijen& rijen, const Sectie& s, size_t i, size_t k)
 {
+    const int lid = GetalIn(rijen.rijen[i], k);
     if (!IsLidnummer(lid))
         return std::nullopt;
-    if (wacht && wacht(lid))
-        return LeesReden::WachtendLid;
-    if (isLid && !isLid(lid))
-        return LeesReden::OnbekendLid;
-    return std::nullopt;
+    if (hier.wacht && hier.wacht(lid))
+        return plek.Fout(LeesReden::WachtendLid, rijen, s, i, k);
+    if (!hier.lid || hier.lid(lid))
+        return std::nullopt;
+    LeesFout f = plek.Fout(LeesReden::OnbekendLid, rijen, s, i, k);
+    if (hier.elders && (f.seizoen = hier.elders(lid)) != 0)
+        f.reden = LeesReden::AnderSeizoensNummer;
+    return f;
 }
 
 using Sleutel3 = std::tuple<int, int, int>;
@@ -103,11 +109,9 @@ private:
         const size_t groep = s.Plek("Groep");
         if (!competities_.contains(GetalIn(r, groep)))
             return plek_.Fout(LeesReden::OnbekendeCompetitie, rijen, s, i, groep);
-        for (const char* kolom : leden) {
-            const size_t k = s.Plek(kolom);
-            if (const std::optional<LeesReden> reden = LidBezwaar(hier_.lid, hier_.wacht, GetalIn(r, k)))
-                return plek_.Fout(*reden, rijen, s, i, k);
-        }
+        for (const char* kolom : leden)
+            if (std::optional<LeesFout> f = LidFout(hier_, plek_, rijen, s, i, s.Plek(kolom)))
+                return f;
         return ronde ? Ronde(rijen, s, i, s.Plek(ronde)) : std::nullopt;
     }
 
@@ -335,11 +339,11 @@ private:
         std::set<Sleutel3> gegeven;
         for (size_t i = 0; i < d_.borden.rijen.size(); ++i) {
             const Rij& r = d_.borden.rijen[i];
-            const int team = GetalIn(r, teamK), bord = GetalIn(r, bordK), lid = GetalIn(r, lidK);
+            const int team = GetalIn(r, teamK), bord = GetalIn(r, bordK);
             if (!Clubteam(team))
                 return plek_.Fout(LeesReden::OnbekendClubteam, d_.borden, s, i, teamK);
-            if (const std::optional<LeesReden> reden = LidBezwaar(hier_.lid, hier_.wacht, lid))
-                return plek_.Fout(*reden, d_.borden, s, i, lidK);
+            if (std::optional<LeesFout> f = LidFout(hier_, plek_, d_.borden, s, i, lidK))
+                return f;
             const auto poule = clubteams_.find(team);
             const auto borden = poule == clubteams_.end() ? poules_.end() : poules_.find(poule->second);
             if (bord < 1 || (borden != poules_.end() && bord > borden->second))
@@ -395,6 +399,13 @@ std::optional<LeesFout> ControleerIntern(const InternDocument& d, const InternHi
 std::optional<LeesFout> ControleerExtern(const ExternDocument& d, const ExternHier& hier)
 {
     return ExternControle(d, hier).Controleer();
+}
+
+LeesFout NummerVanAnderSeizoen(bool tagVorm, int versie, const Sectierijen& rijen, const Sectie& s, size_t i, const char* kolom, int ander)
+{
+    LeesFout f = Vindplaats(tagVorm, versie).Fout(LeesReden::AnderSeizoensNummer, rijen, s, i, s.Plek(kolom));
+    f.seizoen = ander;
+    return f;
 }
 
 } // namespace club::competitiedoc

@@ -32,6 +32,9 @@ struct InternHier {
     // passes over, as the season has provisional members of its own: nothing of him is stored, so a record
     // that names him is refused, also when the season has a member of his number (none given: none waits).
     std::function<bool(int)> wacht;
+    // The season of another season's member here whose number is no member's of the season (0, or none given:
+    // none): a record that names him is refused with that season.
+    std::function<int(int)> elders;
     // Whether the import writes the rows of a competition; the rows of the others are passed over
     // unread (none given: every competition's are written).
     std::function<bool(int)> vervangen;
@@ -45,8 +48,9 @@ struct InternHier {
 // season had before its count was lowered: its rows stay, its export writes them and nothing counts them
 // until the count is raised again, so a document may name it.
 struct ExternHier {
-    std::function<bool(int)> lid;   // as InternHier::lid
-    std::function<bool(int)> wacht; // as InternHier::wacht
+    std::function<bool(int)> lid;    // as InternHier::lid
+    std::function<bool(int)> wacht;  // as InternHier::wacht
+    std::function<int(int)> elders;  // as InternHier::elders
     int aantalTeams = 0;
     int aantalPoules = 0;
     int hoogsteTeam = 0;  // the club team entries of the records
@@ -58,5 +62,10 @@ struct ExternHier {
 // The first contradiction the document holds, with its line, field and value; nothing when it holds none.
 std::optional<LeesFout> ControleerIntern(const InternDocument& d, const InternHier& hier);
 std::optional<LeesFout> ControleerExtern(const ExternDocument& d, const ExternHier& hier);
+
+// The refusal of record `i` of `rijen` (section `s` of a document of that form and version) whose number in column
+// `kolom` a row of season `ander` holds here, told where a contradiction is: a row keyed by a member or team
+// number is found without its season, so the import would take that season's row.
+LeesFout NummerVanAnderSeizoen(bool tagVorm, int versie, const Sectierijen& rijen, const Sectie& s, size_t i, const char* kolom, int ander);
 
 } // namespace club::competitiedoc

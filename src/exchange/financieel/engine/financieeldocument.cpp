@@ -544,9 +544,12 @@ void ControleerVerwijzingen(const Document& d, const Bekend& hier)
         wacht(l.Lidnummer, l.bron.regel, "Lidnummer");
     for (const Relatie& r : d.relaties)
         wacht(r.LidNummer, r.bron.regel, "LidNummer");
-    for (const Lid& l : d.leden)
+    for (const Lid& l : d.leden) {
+        if (const auto ander = hier.elders.find(l.Lidnummer); ander != hier.elders.end())
+            throw LeesFout::VanAnderSeizoen(l.bron.regel, QStringLiteral("Lidnummer"), l.Lidnummer, ander->second);
         if (!hier.leden.contains(l.Lidnummer))
             throw LeesFout(LeesReden::OnbekendLid, l.bron.regel, QStringLiteral("Lidnummer"), GetalTekst(l.Lidnummer));
+    }
 }
 
 } // namespace club::uitwisseling::financieel

@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 #include <exception>
+#include <map>
 #include <set>
 #include <vector>
 
@@ -170,15 +171,18 @@ void ControleerSamenhang(const Document& d);
 
 // The members of the season when the document is taken in (those the file's member document brings
 // among them), and the provisional members of the file's member document who wait for the season's own:
-// nothing of them is stored.
+// nothing of them is stored. And the member numbers that a member or contribution row of another season
+// holds here, with that season.
 struct Bekend {
     std::set<int> leden, wachtend;
+    std::map<int, int> elders;
 };
 
 // Whether the members the document's contributions name are there: throws LeesFout(OnbekendeVerwijzing)
 // with the line of the contribution and its field for a contribution of a member that `hier` does not
 // hold; LeesFout(WachtendLid) for a contribution or relation of a member who waits (`hier.wachtend`),
-// whatever member of his number the season has.
+// whatever member of his number the season has; LeesFout(AnderSeizoensNummer) for a contribution whose
+// number another season holds (`hier.elders`): the contribution row is found by the number alone.
 void ControleerVerwijzingen(const Document& d, const Bekend& hier);
 
 } // namespace club::uitwisseling::financieel

@@ -1,0 +1,221 @@
+// Documents whose numbers a row of another season holds here: members, their competition, federation and
+// contribution rows, federation teams with their schedule and results, relations. Such rows are found by
+// their number alone, so every import (the member file, the internal, external and financial documents, with
+// the member document at their head or without it) refuses the file with the record's line, the number and
+// the season it belongs to, and the database stays byte for byte as it was.
+#include "clubbouwer.h"
+#include "naimport.h"
+#include "rijkeboeken.h"
+#include "testsupport.h"
+
+#include "app/state/programma.h"
+#include "app/texts/tekstbestanden.h"
+#include "exchange/competitie/competitiedocumenten.h"
+#include "exchange/engine/conventies.h"
+#include "exchange/financieel/financieeluitwisseling.h"
+#include "exchange/members/ledenuitwisseling.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+using namespace club;
+using namespace club::test;
+
+namespace {
+
+constexpr int DitJaar = 2026;
+constexpr int OudJaar = 2020;
+constexpr int Teamlid = 20001;
+
+// A season of every kind of row the four documents carry, beside an older season of the same database.
+struct TweeSeizoenen {
+    ScriptedUi ui;
+    TempDb t;
+    Programma p{TProgramma::Schaken, ui};
+    QString pad, schoon;
+
+    TweeSeizoenen()
+    {
+        pad = t.path(QStringLiteral("club.sqlite"));
+        schoon = t.path(QStringLiteral("schoon.sqlite"));
+        ClubBouwer::NieuweDatabase(p.db, pad);
+        VulTekstTabel(p.db, QStringLiteral(TM_DATA_DIR "/Teksten.xml"), false);
+        p.sel.HuidigJaar = DitJaar;
+        p.sel.HuidigeTaal = TaalEngels;
+        ClubBouwer(p.db, OudJaar).seizoen();
+        ClubBouwer b(p.db, DitJaar);
+        b.seizoen().spelers(6).team(1, QStringLiteral("Team een"), Teamlid);
+        NieuwLid voorlopig{-1};
+        b.persoon({-1, QStringLiteral("Pim"), QStringLiteral("Voorlopig")}).lid(voorlopig);
+        TGroepgegRij c = CompetitieInstellingen(QStringLiteral("Dinsdag"));
+        c.LaatstIngevoerdeRonde = 1;
+        b.competitie(1, c).deelnemers(1, 6).partij(1, 1, 1, 1, 2, 2).partij(1, 1, 2, 3, 4, 1).afwezig(5, 1, 2, {});
+        naimport::VulBondsSeizoen(p.db, DitJaar);
+        RijkeBoeken(b);
+        p.db.close();
+        EXPECT_TRUE(QFile::copy(pad, schoon));
+        Herstel();
+    }
+
+    // The database as it was made, its records loaded.
+    void Herstel()
+    {
+        p.db.close();
+        QFile::remove(pad);
+        ASSERT_TRUE(QFile::copy(schoon, pad));
+        p.db.open(pad, false);
+        ASSERT_TRUE(p.Jaargegevens.Read(p.db, p.sel, p.ClubTeamGegevens));
+        p.Competitiegegevens.Read(p.db, p.sel, p.Jaargegevens.AantalGroepen);
+        p.Poulegegevens.Read(p.db, p.sel, p.Jaargegevens.AantalPoules);
+        p.ClubTeamGegevens.Read(p.db, p.sel, p.Jaargegevens.AantalTeams);
+        ui.messages.clear();
+    }
+
+    CompetitieDocumentOmgeving Documenten()
+    {
+        return {Omgeving::Van(p), p.AlgemeneGegevens, p.Jaargegevens, p.Competitiegegevens, p.Poulegegevens, p.ClubTeamGegevens};
+    }
+    uitwisseling::LedenOmgeving Leden() { return uitwisseling::LedenOmgevingUit(p.db, p.AlgemeneGegevens, p.Jaargegevens, p.sel.HuidigeTaal); }
+
+    QByteArray Exporteer(uitwisseling::Soort soort)
+    {
+        using uitwisseling::Soort;
+        std::optional<QByteArray> b;
+        switch (soort) {
+        case Soort::Leden: b = uitwisseling::ExporteerLeden(Leden(), DitJaar, false); break;
+        case Soort::Intern: b = MaakInternBestand(Documenten()); break;
+        case Soort::Extern: b = MaakExternBestand(Documenten()); break;
+        case Soort::Financieel: b = MaakFinancieelBestand({Omgeving::Van(p), p.AlgemeneGegevens, p.Jaargegevens}); break;
+        }
+        EXPECT_TRUE(b);
+        return b.value_or(QByteArray());
+    }
+
+    // The file read by its import: empty when it was read, else the refusal's message.
+    QString Importeer(uitwisseling::Soort soort, const QByteArray& bestand)
+    {
+        using uitwisseling::Soort;
+        if (soort == Soort::Leden) {
+            const uitwisseling::LedenImportUitkomst u = uitwisseling::ImporteerLeden(Leden(), bestand, DitJaar);
+            return uitwisseling::ImportMelding(u, [this](tekst::Bericht b) { return p.Bericht(b); });
+        }
+        const QString naam = t.path(uitwisseling::BestandsNaam(soort, DitJaar));
+        QFile f(naam);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bestand);
+        f.close();
+        CompetitieDocumentOmgeving o = Documenten();
+        FinancieleUitwisselingOmgeving fo{Omgeving::Van(p), p.AlgemeneGegevens, p.Jaargegevens};
+        const bool gelezen = soort == Soort::Intern ? ImporteerIntern(o, naam).geslaagd
+                             : soort == Soort::Extern ? ImporteerExtern(o, naam).geslaagd
+                                                      : ImporteerFinancieel(fo, naam);
+        QString fouten;
+        for (const auto& [kind, tekst] : ui.messages)
+            if (kind == MessageKind::Error)
+                fouten += tekst;
+        EXPECT_EQ(gelezen, fouten.isEmpty()) << fouten.toStdString();
+        return fouten;
+    }
+
+    QByteArray Bytes()
+    {
+        QFile f(pad);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        return f.readAll();
+    }
+};
+
+// Whether line `regel` of `bestand` holds `nummer`: at position `veld` of a fixed-column line (a field the form
+// names by its first position, five wide), on the line itself, or in a field of the record whose opening tag
+// stands alone on it.
+bool RegelNoemt(const QByteArray& bestand, int regel, const QString& veld, int nummer)
+{
+    const QList<QByteArray> regels = bestand.split('\n');
+    if (regel < 1 || regel > regels.size())
+        return false;
+    const QString n = QString::number(nummer);
+    const QString lijn = QString::fromLatin1(regels[regel - 1]);
+    bool positie = false;
+    if (const int p = veld.toInt(&positie); positie)
+        return lijn.mid(p - 1, 5).trimmed() == n;
+    const QString eerste = lijn.trimmed();
+    if (QRegularExpression(QStringLiteral("(^|[^0-9-])%1([^0-9]|$)").arg(n)).match(eerste).hasMatch())
+        return true;
+    const QRegularExpressionMatch open = QRegularExpression(QStringLiteral("^<(\\w+)>$")).match(eerste);
+    if (!open.hasMatch())
+        return false;
+    for (qsizetype i = regel; i < regels.size(); ++i) {
+        const QString r = QString::fromLatin1(regels[i]).trimmed();
+        if (r == QStringLiteral("</%1>").arg(open.captured(1)))
+            return false;
+        if (r.contains(QStringLiteral(">%1<").arg(n)))
+            return true;
+    }
+    return false;
+}
+
+TEST(AnderSeizoen, ElkeImportWeigertEenNummerVanEenAnderSeizoen)
+{
+    using uitwisseling::Soort;
+    TweeSeizoenen club;
+    struct Geval {
+        const char* wat;
+        Soort soort;
+        bool eigenRegister; // the member register is kept here: the member document at the head is not read
+        const char* naarOudSeizoen; // the row of the season that goes to the older one
+        int nummer;
+        const char* veld; // the field the tag form names
+    };
+    const Geval gevallen[] = {
+        {"a member", Soort::Leden, false, "Update Leden Set Jaar = %1 Where LidNummer = 3", 3, "Lidnummer"},
+        {"a competition team's member row", Soort::Leden, false, "Update Leden Set Jaar = %1 Where LidNummer = 20001", Teamlid, "Lidnummer"},
+        {"a provisional member", Soort::Leden, false, "Update Leden Set Jaar = %1 Where LidNummer = -1", -1, "Lidnummer"},
+        {"a member at an internal document's head", Soort::Intern, false, "Update Leden Set Jaar = %1 Where LidNummer = 3", 3, "Lidnummer"},
+        {"an internal document's player", Soort::Intern, true, "Update Leden Set Jaar = %1 Where LidNummer = 3", 3, "Lidnummer"},
+        {"a participant row", Soort::Intern, false, "Update LedenGrp Set Jaar = %1 Where LidNummer = 2", 2, "Lidnummer"},
+        {"a result row", Soort::Intern, false, "Update RndUitsl Set Jaar = %1 Where Lidnummer = 4", 4, "Lidnummer"},
+        {"an announced absence", Soort::Intern, false, "Update AfwRonden Set Jaar = %1 Where Lidnummer = 5", 5, "Lidnummer"},
+        {"a member at an external document's head", Soort::Extern, false, "Update Leden Set Jaar = %1 Where LidNummer = 2", 2, "Lidnummer"},
+        {"a federation player", Soort::Extern, true, "Update Leden Set Jaar = %1 Where LidNummer = 2", 2, "Lidnummer"},
+        {"a federation player's row", Soort::Extern, false, "Update LedenExt Set Jaar = %1 Where LidNummer = 3", 3, "LidNummer"},
+        {"a federation team", Soort::Extern, false, "Update TeamGeg Set Jaar = %1 Where TeamNummer = 21003", 21003, "TeamNummer"},
+        {"a team's pairing", Soort::Extern, false, "Update TeamIndg Set Jaar = %1 Where TeamNummer = 21001", 21001, "TeamNummer"},
+        {"a team's result", Soort::Extern, false, "Update TmUitsl Set Jaar = %1 Where TeamNummer = 21004", 21004, "TeamNummer"},
+        {"a member at a financial document's head", Soort::Financieel, false, "Update Leden Set Jaar = %1 Where LidNummer = 1", 1, "Lidnummer"},
+        {"a contribution's member", Soort::Financieel, true, "Update Leden Set Jaar = %1 Where LidNummer = 2", 2, "Lidnummer"},
+        {"a contribution row", Soort::Financieel, false, "Update LedenFin Set Jaar = %1 Where Lidnummer = 1", 1, "Lidnummer"},
+        {"a relation", Soort::Financieel, false, "Update Relaties Set Jaar = %1 Where Relatienummer = 102", 102, "Relatienummer"},
+        {"a relation's totals", Soort::Financieel, false, "Update DebCredt Set Jaar = %1 Where Relatienummer = 101", 101, "Relatienummer"},
+    };
+    static const QRegularExpression plaats(QStringLiteral("\\(line (\\d+), field (\\w+)\\)"));
+    for (const bool tag : {true, false}) {
+        club.p.AlgemeneGegevens.ExportXML = tag;
+        std::map<Soort, QByteArray> bestanden;
+        for (const Soort soort : {Soort::Leden, Soort::Intern, Soort::Extern, Soort::Financieel})
+            bestanden[soort] = club.Exporteer(soort);
+        for (const Geval& g : gevallen) {
+            SCOPED_TRACE(std::string(g.wat) + (tag ? " (tag form)" : " (fixed-column form)"));
+            club.p.AlgemeneGegevens.Ledenregistratie = g.eigenRegister;
+            club.p.db.exec(QString::fromLatin1(g.naarOudSeizoen).arg(OudJaar));
+            const QByteArray voor = club.Bytes();
+            const QString melding = club.Importeer(g.soort, bestanden[g.soort]);
+            EXPECT_EQ(club.Bytes(), voor);
+            // The number and the season it belongs to, then where.
+            EXPECT_TRUE(QRegularExpression(QStringLiteral("number %1\\b.*\\b(season |another season \\()%2\\b").arg(g.nummer).arg(OudJaar),
+                                           QRegularExpression::CaseInsensitiveOption)
+                            .match(melding)
+                            .hasMatch())
+                << melding.toStdString();
+            const QRegularExpressionMatch m = plaats.match(melding);
+            ASSERT_TRUE(m.hasMatch()) << melding.toStdString();
+            EXPECT_TRUE(RegelNoemt(bestanden[g.soort], m.captured(1).toInt(), m.captured(2), g.nummer)) << melding.toStdString();
+            if (tag || g.soort == Soort::Leden || g.soort == Soort::Financieel || g.eigenRegister)
+                EXPECT_EQ(m.captured(2).toLower(), QString::fromLatin1(g.veld).toLower()) << melding.toStdString();
+            club.p.AlgemeneGegevens.Ledenregistratie = false;
+            club.Herstel();
+        }
+    }
+}
+
+} // namespace

@@ -1,17 +1,26 @@
 // Importing the federation's rating list of 20,000 lines into a register of 20,000 persons with federation
 // numbers (the file read whole, then every rating stored in one transaction), against the floor
 // ("x_cfloor") of moving the same rows with SQLite's own C interface in one transaction: the persons
-// read, the season's members read and the 20,000 new ratings written.
+// read, the season's members read and the 20,000 new ratings written. The federation's member list, its rating
+// list and the Keizer file into a season of 300 members in four competitions of 35 rounds (the Keizer file also
+// into a season of its own competition alone), in turn held to the
+// rules of what the season may never hold and to none (an empty list of rules): the held one as a ratio to the
+// other (x_zonder_regels).
 #include "app/state/programma.h"
 #include "app/texts/tekstbestanden.h"
 #include "clubbouwer.h"
 #include "database/schema.h"
 #include "exchange/bond/bondsimport.h"
+#include "exchange/bond/keizerexport.h"
+#include "exchange/bond/keizerimport.h"
 #include "klok.h"
+#include "metenzonderregels.h"
 
 #include <QTemporaryDir>
 #include <algorithm>
 #include <benchmark/benchmark.h>
+#include <map>
+#include <memory>
 #include <sqlite3.h>
 #include <stdexcept>
 #include <vector>
@@ -139,5 +148,139 @@ void BM_RatinglijstImporteren(benchmark::State& state)
     state.counters["x_cfloor"] = state.iterations() ? totaal / double(state.iterations()) / vloer : 0;
 }
 BENCHMARK(BM_RatinglijstImporteren)->Unit(benchmark::kMillisecond);
+
+// ---- Held to the rules and to none ----------------------------------------------------------------
+
+constexpr int PerCompetitie = 75, RegelRonden = 35;
+
+// A season of `competities` competitions of 75 members (persons with federation numbers) and 35 rounds, each
+// round's results and pairing lines; the last of them a Keizer competition, whose document the Keizer import
+// reads into the empty one after it.
+struct Regelclub {
+    QTemporaryDir dir;
+    StilleBondsgebruiker ui;
+    Programma p{TProgramma::Schaken, ui};
+    const int competities, keizerGroep = competities + 1;
+    QByteArray keizer;
+    bondsbestand::BondsOmgeving om()
+    {
+        return {Omgeving::Van(p), p.AlgemeneGegevens, p.Jaargegevens, p.Competitiegegevens, p.Clubgegevens};
+    }
+
+    explicit Regelclub(int n) : competities(n)
+    {
+        p.db.open(dir.filePath(QStringLiteral("regels.sqlite")));
+        schema::CreateSchema(p.db);
+        VulTekstTabel(p.db, QStringLiteral(TM_DATA_DIR "/Teksten.xml"), false);
+        p.sel.HuidigJaar = RatingJaar;
+        p.sel.HuidigeTaal = 1;
+        p.AlgemeneGegevens.Ledenregistratie = true;
+        test::ClubBouwer club(p.db, RatingJaar);
+        club.samen([this](test::ClubBouwer& b) {
+            b.seizoen(keizerGroep).spelers(competities * PerCompetitie);
+            for (int g = 1; g <= keizerGroep; ++g) {
+                TGroepgegRij c = test::CompetitieInstellingen(QStringLiteral("Competitie %1").arg(g),
+                                                              g >= competities ? PuntenSysteem::Keizer : PuntenSysteem::Zwitsers);
+                c.MaxAantalRonden = RegelRonden;
+                c.LaatstIngevoerdeRonde = g <= competities ? RegelRonden : 0;
+                b.competitie(g, c);
+                if (g > competities)
+                    continue;
+                const int eerste = (g - 1) * PerCompetitie + 1;
+                b.deelnemers(g, eerste + PerCompetitie - 1, eerste);
+                for (int r = 1; r <= RegelRonden; ++r)
+                    for (int k = 0; k + 1 < PerCompetitie; k += 2) {
+                        const int wit = eerste + (k + r) % PerCompetitie, zwart = eerste + (k + 1 + r) % PerCompetitie;
+                        b.partij(g, r, k / 2 + 1, wit, zwart, (k + r) % 3).indeling(g, r, k / 2 + 1, wit, zwart);
+                    }
+            }
+        });
+        p.db.exec(QStringLiteral("UPDATE Spelers SET Bondsnummer = CAST(8000000 + Spelernummer AS TEXT)"));
+        p.Jaargegevens.Read(p.db, p.sel, p.ClubTeamGegevens);
+        p.Competitiegegevens.Read(p.db, p.sel, keizerGroep);
+        bondsbestand::BondsOmgeving o = om();
+        keizer = bondsbestand::KeizerBestand(*bondsbestand::LeesKeizerDocument(o, competities));
+    }
+
+    // The Keizer competition emptied of what the import brought, outside the time measured.
+    void LeegKeizer()
+    {
+        db::Transaction t(p.db);
+        for (const char* tabel : {"LedenGrp", "RndUitsl", "AfwReden"})
+            p.db.exec(QStringLiteral("DELETE FROM %1 WHERE Jaar = :J AND Groep = :G").arg(QLatin1String(tabel)),
+                      {{"J", RatingJaar}, {"G", keizerGroep}});
+        t.commit();
+    }
+};
+
+Regelclub& DeRegelclub(int competities = 4)
+{
+    static std::map<int, std::unique_ptr<Regelclub>> clubs;
+    std::unique_ptr<Regelclub>& c = clubs[competities];
+    if (!c)
+        c = std::make_unique<Regelclub>(competities);
+    return *c;
+}
+
+// 50 new members from the federation's list, each run others, into the first competition.
+void BM_LedenlijstImportRegels(benchmark::State& state)
+{
+    Regelclub& c = DeRegelclub();
+    static int volgende = 0; // every run new numbers, repetitions too
+    std::vector<bondsbestand::BondsLid> lijst;
+    bench::MetEnZonderRegels(
+        state, c.p.db, invariant::SeizoensRegels(), RatingJaar,
+        [&](const invariant::Regels& regels) {
+            bondsbestand::BondsOmgeving o = c.om();
+            return bondsbestand::ImporteerLeden(o, lijst, {1}, regels).has_value();
+        },
+        [&] {
+            lijst.clear();
+            for (int i = 0; i < 50; ++i, ++volgende) {
+                bondsbestand::BondsLid l;
+                l.regel = i + 2;
+                l.Bondsnummer = QString::number(9000000 + volgende);
+                l.Naam = QStringLiteral("Nieuw%1").arg(volgende);
+                l.Voorletters = QStringLiteral("N.");
+                l.Rating = 1500 + volgende % 500;
+                lijst.push_back(l);
+            }
+        });
+}
+BENCHMARK(BM_LedenlijstImportRegels)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// The rating list of 20,000 lines, every run new ratings, as the start ratings of the four competitions.
+void BM_RatinglijstImportRegels(benchmark::State& state)
+{
+    Regelclub& c = DeRegelclub();
+    std::vector<bondsbestand::Rating> lijsten[2];
+    for (int v = 0; v < 2; ++v)
+        lijsten[v] = bondsbestand::LeesRatingbestand(QStringLiteral("20260101KNSB.csv"), Ratinglijst(v)).ratings;
+    int n = 0;
+    bench::MetEnZonderRegels(
+        state, c.p.db, invariant::SeizoensRegels(), RatingJaar,
+        [&](const invariant::Regels& regels) {
+            bondsbestand::BondsOmgeving o = c.om();
+            return bondsbestand::ImporteerRatings(o, lijsten[n++ % 2], {.competities = {1, 2, 3, 4}}, regels).has_value();
+        },
+        [] {});
+}
+BENCHMARK(BM_RatinglijstImportRegels)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// The Keizer file of the season's Keizer competition (75 players, 35 rounds) into an empty one, in a season of
+// that competition alone and in one of four competitions: the rules read the whole season, the import one
+// competition.
+void BM_KeizerImportRegels(benchmark::State& state)
+{
+    Regelclub& c = DeRegelclub(int(state.range(0)));
+    bench::MetEnZonderRegels(
+        state, c.p.db, invariant::SeizoensRegels(), RatingJaar,
+        [&](const invariant::Regels& regels) {
+            bondsbestand::BondsOmgeving o = c.om();
+            return bondsbestand::ImporteerKeizer(o, c.keizerGroep, c.keizer, regels).has_value();
+        },
+        [&] { c.LeegKeizer(); });
+}
+BENCHMARK(BM_KeizerImportRegels)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "exchange/competitie/competitiedocumenten.h"
 #include "cvloer.h"
 #include "klok.h"
+#include "metenzonderregels.h"
 #include "exchange/engine/conventies.h"
 #include "platform/codec.h"
 
@@ -151,58 +152,16 @@ void BM_InternImporteren(benchmark::State& state)
 BENCHMARK(BM_InternImporteren)->Unit(benchmark::kMillisecond);
 
 // The import of a document already read, in turn held to every rule of what the season may never hold and to
-// none (an empty list of rules): the held one as a ratio to the other (x_zonder_regels). The document replaces
-// what the season holds with the same rows, so that the rules find nothing and are read once.
+// none (bench::MetEnZonderRegels). The document replaces what the season holds with the same rows, so that the
+// rules find nothing and are read once.
 template <typename Document>
 void MetEnZonderRegels(benchmark::State& state, CompetitieDocumentOmgeving o, const Document& d,
                        ImportUitkomst (*pas)(CompetitieDocumentOmgeving&, const Document&, const uitwisseling::leden::LedenDocument*,
                                              const invariant::Regels&))
 {
-    const invariant::Regels regels = invariant::SeizoensRegels();
-    if (const std::vector<invariant::Schending> s = invariant::Schendingen(o.kern.db, regels, Jaar); !s.empty()) {
-        state.SkipWithError(s.front().regel->naam);
-        return;
-    }
-    // TM_REGELTIJD=1 prints each rule's time over the season before the imports, with its quick proof and its query
-    // alone, then that of all rules in one check (their proofs share what they read): the fastest of TM_KEER runs
-    // (20). TM_REGEL=<name> times that rule only, for a profile.
-    if (qEnvironmentVariableIsSet("TM_REGELTIJD")) {
-        const int keer = qEnvironmentVariableIsSet("TM_KEER") ? std::max(1, qEnvironmentVariableIntValue("TM_KEER")) : 20;
-        const QByteArray alleen = qgetenv("TM_REGEL");
-        const auto snelste = [&](const invariant::Regels& r) {
-            double ms = 1e9;
-            for (int k = 0; k < keer; ++k) {
-                const double b = bench::ProcessorMs();
-                invariant::Schendingen(o.kern.db, r, Jaar);
-                ms = std::min(ms, bench::ProcessorMs() - b);
-            }
-            return ms;
-        };
-        for (const invariant::Invariant* r : regels) {
-            if (!alleen.isEmpty() && alleen != r->naam)
-                continue;
-            invariant::Invariant kaal = *r;
-            kaal.houdt = nullptr;
-            fprintf(stderr, "%s %.2f ms (query alone %.2f ms)\n", r->naam, snelste({r}), snelste({&kaal}));
-        }
-        if (alleen.isEmpty())
-            fprintf(stderr, "all rules %.2f ms\n", snelste(regels));
-    }
-    double met = 0, zonder = 0;
-    for (auto _ : state) {
-        double begin = bench::ProcessorMs();
-        const bool a = pas(o, d, nullptr, regels).geslaagd;
-        met += bench::ProcessorMs() - begin;
-        begin = bench::ProcessorMs();
-        const bool b = pas(o, d, nullptr, {}).geslaagd;
-        zonder += bench::ProcessorMs() - begin;
-        if (!a || !b)
-            state.SkipWithError("import refused");
-    }
-    const double n = state.iterations() ? double(state.iterations()) : 1;
-    state.counters["ms"] = met / n;
-    state.counters["zonder_regels_ms"] = zonder / n;
-    state.counters["x_zonder_regels"] = zonder > 0 ? met / zonder : 0;
+    bench::MetEnZonderRegels(
+        state, o.kern.db, invariant::SeizoensRegels(), Jaar, [&](const invariant::Regels& regels) { return pas(o, d, nullptr, regels).geslaagd; },
+        [] {});
 }
 
 // The internal document of 3,000 members in 4 competitions of 35 rounds (52,500 games with their pairing lines).

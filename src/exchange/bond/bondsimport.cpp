@@ -3,6 +3,7 @@
 
 #include "app/records/competitiecodes.h"
 #include "competition/participants/tabellen/ledengrp.h"
+#include "exchange/bond/regelbronnen.h"
 #include "members/nummering.h"
 #include "members/tabellen/leden.h"
 #include "members/tabellen/lidmschp.h"
@@ -33,6 +34,7 @@ tekst::Bericht FoutBericht(Fout f)
     case Fout::GeenRatingbestand: return ledenbericht::GeenRatingbestand;
     case Fout::DubbelBondsnummer: return ledenbericht::DubbelBondsnummer;
     case Fout::TeLangVeld: return ledenbericht::TeLangVeld;
+    case Fout::GeenAchternaam: return ledenbericht::GeenAchternaam;
     }
     return ledenbericht::GeenLedenbestand;
 }
@@ -74,6 +76,19 @@ NieuwePersoonRij PersoonVan(const BondsLid& l, int nummer, int jaar)
     }
     p.BeginJaar = jaar;
     return p;
+}
+
+// The values cut to their columns, in one message after the import: each with its line and column and the
+// value as it was kept (the first 20; then how many more).
+void MeldIngekort(const BondsOmgeving& o, const std::vector<IngekorteWaarde>& ingekort)
+{
+    constexpr size_t Getoond = 20;
+    QString t = o.kern.Bericht(ledenbericht::IngekorteWaarden);
+    for (size_t i = 0; i < ingekort.size() && i < Getoond; ++i)
+        t += QLatin1Char('\n') + o.kern.Bericht(ledenbericht::Plaats).arg(ingekort[i].regel).arg(ingekort[i].veld.kolom, ingekort[i].veld.tekst);
+    if (ingekort.size() > Getoond)
+        t += QStringLiteral("\n(+%1)").arg(ingekort.size() - Getoond);
+    o.kern.ui.message(MessageKind::Information, t);
 }
 
 // The chosen competitions that the season has, each once, by number.
@@ -142,7 +157,7 @@ std::vector<BondsLid> Gefilterd(const std::vector<BondsLid>& bestand, const std:
 }
 
 std::optional<LedenImportUitkomst> ImporteerLeden(BondsOmgeving& o, const std::vector<BondsLid>& lijst,
-                                                   const std::vector<int>& competities)
+                                                   const std::vector<int>& competities, const invariant::Regels& regels)
 {
     const std::vector<int> groepen = SeizoensGroepen(o, competities);
     // A club member when any ticked competition is a club competition, else a tournament player.
@@ -151,57 +166,74 @@ std::optional<LedenImportUitkomst> ImporteerLeden(BondsOmgeving& o, const std::v
     });
     const int jaar = o.kern.sel.HuidigJaar;
     BusyCursor bezig(o.kern.ui);
+    std::vector<invariant::Schending> onmogelijk;
+    Regelbronnen bronnen;
     const std::optional<LedenImportUitkomst> u = FoutMelding{o.kern.ui, o.kern.Bericht(ledenbericht::Opslagfout)}.Voer([&] {
         LedenImportUitkomst uit;
         // The competitions that gain players owe their recalculation from this commit on.
         TeSorteren sorteren(o.kern.db, o.kern.sel, o.competities, o.AantalGroepen());
         db::Transaction t(o.kern.db);
-        std::set<QString> bekend;
-        for (const BondsPersoon& p : PersonenMetBondsnummer(o.kern.db))
-            bekend.insert(p.Bondsnummer);
-        for (const BondsLid& l : lijst) {
-            const QString nr = l.Bondsnummer.trimmed();
-            if (!nr.isEmpty() && !bekend.insert(nr).second) {
-                uit.bekend.push_back(l);
-                continue;
+        onmogelijk = invariant::NieuweSchendingen(o.kern.db, regels, jaar, [&] {
+            uit = {};
+            bronnen.Wis();
+            std::set<QString> bekend;
+            for (const BondsPersoon& p : PersonenMetBondsnummer(o.kern.db))
+                bekend.insert(p.Bondsnummer);
+            for (const BondsLid& l : lijst) {
+                const QString nr = l.Bondsnummer.trimmed();
+                if (!nr.isEmpty() && !bekend.insert(nr).second) {
+                    uit.bekend.push_back(l);
+                    continue;
+                }
+                const std::optional<int> speler = NieuwSpelernummer(o.kern.db, o.algemeen.Ledenregistratie);
+                if (!speler)
+                    throw db::DbError(db::ErrorKind::Value, o.kern.Bericht(ledenbericht::GeenVrijNummer));
+                for (IngekortVeld& v : VoegPersoonRijToe(o.kern.db, PersoonVan(l, *speler, jaar)))
+                    uit.ingekort.push_back({l.regel, std::move(v)});
+                VoegPeriodeRijToe(o.kern.db, *speler, o.kern.vandaag);
+                bronnen.Zet(Regelbronnen::Periode(*speler, o.kern.vandaag), l.regel);
+                ++uit.toegevoegd;
+                if (groepen.empty())
+                    continue;
+                const std::optional<int> lid =
+                    toernooi ? NieuwToernooinummer(o.kern.db) : NieuwLidnummer(o.kern.db, o.algemeen.Ledenregistratie);
+                if (!lid)
+                    throw db::DbError(db::ErrorKind::Value, o.kern.Bericht(ledenbericht::GeenVrijNummer));
+                LidRij r;
+                r.LidNummer = *lid;
+                r.Spelernummer = *speler;
+                r.Jaar = jaar;
+                r.TypeLid = toernooi ? 1 : 0;
+                r.SpeeltIntern = r.SpeeltExtern = true;
+                VoegLidToe(o.kern.db, r);
+                ZetSoort2Lid(o.kern.db, *lid, 0);
+                bronnen.Zet(Regelbronnen::Lid(*lid), l.regel);
+                for (const int g : groepen) {
+                    NieuweDeelnemerRij d;
+                    d.LidNummer = *lid;
+                    d.Groep = g;
+                    d.Jaar = jaar;
+                    d.Speelt = true;
+                    d.StartRating = l.Rating;
+                    d.LidVolgnummer = HoogsteVolgnummer(o.kern.db, jaar, g) + 1;
+                    VoegDeelnemerRijToe(o.kern.db, d);
+                    if (uit.teSorteren.insert(g).second)
+                        sorteren.Markeer(g);
+                }
             }
-            const std::optional<int> speler = NieuwSpelernummer(o.kern.db, o.algemeen.Ledenregistratie);
-            if (!speler)
-                throw db::DbError(db::ErrorKind::Value, o.kern.Bericht(ledenbericht::GeenVrijNummer));
-            VoegPersoonRijToe(o.kern.db, PersoonVan(l, *speler, jaar));
-            VoegPeriodeRijToe(o.kern.db, *speler, o.kern.vandaag);
-            ++uit.toegevoegd;
-            if (groepen.empty())
-                continue;
-            const std::optional<int> lid =
-                toernooi ? NieuwToernooinummer(o.kern.db) : NieuwLidnummer(o.kern.db, o.algemeen.Ledenregistratie);
-            if (!lid)
-                throw db::DbError(db::ErrorKind::Value, o.kern.Bericht(ledenbericht::GeenVrijNummer));
-            LidRij r;
-            r.LidNummer = *lid;
-            r.Spelernummer = *speler;
-            r.Jaar = jaar;
-            r.TypeLid = toernooi ? 1 : 0;
-            r.SpeeltIntern = r.SpeeltExtern = true;
-            VoegLidToe(o.kern.db, r);
-            ZetSoort2Lid(o.kern.db, *lid, 0);
-            for (const int g : groepen) {
-                NieuweDeelnemerRij d;
-                d.LidNummer = *lid;
-                d.Groep = g;
-                d.Jaar = jaar;
-                d.Speelt = true;
-                d.StartRating = l.Rating;
-                d.LidVolgnummer = HoogsteVolgnummer(o.kern.db, jaar, g) + 1;
-                VoegDeelnemerRijToe(o.kern.db, d);
-                if (uit.teSorteren.insert(g).second)
-                    sorteren.Markeer(g);
-            }
+        });
+        if (onmogelijk.empty()) {
+            t.commit();
+            sorteren.Opgeslagen();
         }
-        t.commit();
-        sorteren.Opgeslagen();
         return uit;
     });
+    if (u && !onmogelijk.empty()) {
+        o.kern.ui.message(MessageKind::Error, OnmogelijkTekst(o.kern, ledenbericht::Onmogelijk, ledenbericht::Regel, onmogelijk, bronnen));
+        return std::nullopt;
+    }
+    if (u && !u->ingekort.empty())
+        MeldIngekort(o, u->ingekort);
     return u;
 }
 
@@ -259,7 +291,7 @@ std::optional<quint64> RatingNummerSleutel(QStringView nummer)
 } // namespace
 
 std::optional<RatingUitkomstDb> ImporteerRatings(BondsOmgeving& o, const std::vector<Rating>& ratings,
-                                                 const RatingKeuze& keuze)
+                                                 const RatingKeuze& keuze, const invariant::Regels& regels)
 {
     const std::vector<int> groepen = SeizoensGroepen(o, keuze.competities);
     const int jaar = o.kern.sel.HuidigJaar;
@@ -287,47 +319,59 @@ std::optional<RatingUitkomstDb> ImporteerRatings(BondsOmgeving& o, const std::ve
         return i == perTekst.end() ? nullptr : &i->second;
     };
     BusyCursor bezig(o.kern.ui);
+    std::vector<invariant::Schending> onmogelijk;
     const std::optional<RatingUitkomstDb> u = FoutMelding{o.kern.ui, o.kern.Bericht(tekst::ImportKNSBRating::Opslagfout)}.Voer([&] {
         RatingUitkomstDb uit;
         // The competitions whose start ratings change owe their recalculation from this commit on.
         TeSorteren sorteren(o.kern.db, o.kern.sel, o.competities, o.AantalGroepen());
         db::Transaction t(o.kern.db);
-        if (keuze.startratingsLeeg)
-            for (const int g : groepen)
-                for (const db::Row& d : DeelnemerRijen(o.kern.db, jaar, g))
-                    if (d.getInt(u"StartRating") != 0) {
-                        WijzigDeelnemerRij(o.kern.db, d.getInt(u"LidNummer"), g, {{QStringLiteral("StartRating"), 0}});
-                        uit.teSorteren.insert(g);
-                    }
-        // A file without one valid rating (the wrong columns, say) changes no rating.
-        // The season's members, read once: a query per rated person would cost more than the rating's write.
-        const std::unordered_map<int, int> leden = geldig ? LidnummersVanPersonen(o.kern.db, jaar, 0) : std::unordered_map<int, int>{};
-        std::vector<std::pair<int, std::optional<int>>> gewijzigd;
-        if (geldig)
-            for (const BondsPersoon& p : RatingsMetBondsnummer(o.kern.db)) {
-                const std::optional<int>* gevonden = zoek(p.Bondsnummer);
-                if (!gevonden)
-                    continue;
-                const int rating = gevonden->value_or(0);
-                if (p.BondsRating.value_or(-1) != rating)
-                    gewijzigd.emplace_back(p.Spelernummer, rating);
-                if (rating <= 0)
-                    continue;
-                ++uit.gerate;
-                const auto lid = leden.find(p.Spelernummer);
-                if (lid == leden.end())
-                    continue;
+        onmogelijk = invariant::NieuweSchendingen(o.kern.db, regels, jaar, [&] {
+            uit = {};
+            if (keuze.startratingsLeeg)
                 for (const int g : groepen)
-                    if (WijzigDeelnemerRij(o.kern.db, lid->second, g, {{QStringLiteral("StartRating"), rating}}) > 0)
-                        uit.teSorteren.insert(g);
-            }
-        ZetBondsRatings(o.kern.db, gewijzigd);
-        for (const int g : uit.teSorteren)
-            sorteren.Markeer(g);
-        t.commit();
-        sorteren.Opgeslagen();
+                    for (const db::Row& d : DeelnemerRijen(o.kern.db, jaar, g))
+                        if (d.getInt(u"StartRating") != 0) {
+                            WijzigDeelnemerRij(o.kern.db, d.getInt(u"LidNummer"), g, {{QStringLiteral("StartRating"), 0}});
+                            uit.teSorteren.insert(g);
+                        }
+            // A file without one valid rating (the wrong columns, say) changes no rating.
+            // The season's members, read once: a query per rated person would cost more than the rating's write.
+            const std::unordered_map<int, int> leden = geldig ? LidnummersVanPersonen(o.kern.db, jaar, 0) : std::unordered_map<int, int>{};
+            std::vector<std::pair<int, std::optional<int>>> gewijzigd;
+            if (geldig)
+                for (const BondsPersoon& p : RatingsMetBondsnummer(o.kern.db)) {
+                    const std::optional<int>* gevonden = zoek(p.Bondsnummer);
+                    if (!gevonden)
+                        continue;
+                    const int rating = gevonden->value_or(0);
+                    if (p.BondsRating.value_or(-1) != rating)
+                        gewijzigd.emplace_back(p.Spelernummer, rating);
+                    if (rating <= 0)
+                        continue;
+                    ++uit.gerate;
+                    const auto lid = leden.find(p.Spelernummer);
+                    if (lid == leden.end())
+                        continue;
+                    for (const int g : groepen)
+                        if (WijzigDeelnemerRij(o.kern.db, lid->second, g, {{QStringLiteral("StartRating"), rating}}) > 0)
+                            uit.teSorteren.insert(g);
+                }
+            ZetBondsRatings(o.kern.db, gewijzigd);
+            for (const int g : uit.teSorteren)
+                sorteren.Markeer(g);
+        });
+        if (onmogelijk.empty()) {
+            t.commit();
+            sorteren.Opgeslagen();
+        }
         return uit;
     });
+    if (u && !onmogelijk.empty()) {
+        // No rule names the row of a person, which is all a rating list writes: its breaches have no line.
+        o.kern.ui.message(MessageKind::Error, OnmogelijkTekst(o.kern, tekst::ImportKNSBRating::Onmogelijk, tekst::ImportKNSBRating::Regel,
+                                                              onmogelijk, {}));
+        return std::nullopt;
+    }
     return u;
 }
 

@@ -1,10 +1,13 @@
 // The federation's member file and rating list taken into the register and the competitions. The
 // dialogs read a file whole (engine/bondsbestanden.h) before anything is written; each import then
-// writes in one transaction, so a failure leaves every table as it was.
+// writes in one transaction, held to the rules of what the season may never hold
+// (exchange/invarianten/seizoensregels.h) before its commit, so a refusal or a failure leaves every table
+// as it was.
 #pragma once
 
 #include "exchange/bond/bondsomgeving.h"
 #include "exchange/bond/engine/bondsbestanden.h"
+#include "exchange/invarianten/seizoensregels.h"
 #include "members/tabellen/bondspersonen.h"
 #include "platform/bewerksessie.h"
 
@@ -35,20 +38,32 @@ bool DubbeleNaam(const std::vector<BondsLid>& lijst, const BondsLid& lid);
 // member, in the filter's order, each member once.
 std::vector<BondsLid> Gefilterd(const std::vector<BondsLid>& bestand, const std::vector<QString>& nummers);
 
+// A member's value longer than the register's column, stored cut to it: the file's line, the column and the
+// value as it was kept.
+struct IngekorteWaarde {
+    int regel = 0;
+    IngekortVeld veld;
+    friend bool operator==(const IngekorteWaarde&, const IngekorteWaarde&) = default;
+};
+
 struct LedenImportUitkomst {
     int toegevoegd = 0;
     std::vector<BondsLid> bekend; // left out: a person with his federation number is in the register
     std::set<int> teSorteren;     // the competitions that gained players
+    std::vector<IngekorteWaarde> ingekort; // every value cut to its column, member after member
 };
 
 // Adds every member of `lijst` as a new person with a membership period from today; with competitions
 // ticked (`competities`) also as a member of the season (a club member when any of them is no open
 // tournament, else a tournament player, numbered in his kind's range) playing in each of them. A member
 // whose federation number a person already has is left out: the register keeps one person per number.
-// Everything in one transaction; nullopt after a failure, which the user has been told. The competitions
-// that gained players are marked for recalculation in the settings.
+// A value longer than its column is stored cut to it and named in the outcome. Everything in one
+// transaction, held to `regels`: a season the members would bring a breach is refused with the line of the
+// member (told), as is a failure; nullopt then. The competitions that gained players are marked for
+// recalculation in the settings.
 std::optional<LedenImportUitkomst> ImporteerLeden(BondsOmgeving& o, const std::vector<BondsLid>& lijst,
-                                                   const std::vector<int>& competities);
+                                                   const std::vector<int>& competities,
+                                                   const invariant::Regels& regels = invariant::SeizoensRegels());
 
 // The member file import as its dialog edits it: the federation's member file read once, the players
 // picked from it to import, the competitions they join, and their store (ImporteerLeden). Only the
@@ -106,8 +121,10 @@ struct RatingUitkomstDb {
 
 // Stores the file's ratings: every person whose federation number the file names gets the rating it gives
 // (none when it gives none); persons the file does not name keep theirs. A club member of the season gets
-// it as his start rating in each chosen competition. One transaction; nullopt after a failure, told.
+// it as his start rating in each chosen competition. One transaction, held to `regels`; nullopt after a
+// refusal or a failure, told.
 std::optional<RatingUitkomstDb> ImporteerRatings(BondsOmgeving& o, const std::vector<Rating>& ratings,
-                                                 const RatingKeuze& keuze);
+                                                 const RatingKeuze& keuze,
+                                                 const invariant::Regels& regels = invariant::SeizoensRegels());
 
 } // namespace club::bondsbestand

@@ -4,6 +4,7 @@
 #include "app/records/competitiecodes.h"
 #include "competition/participants/tabellen/ledengrp.h"
 #include "competition/results/tabellen/rnduitsl.h"
+#include "exchange/bond/regelbronnen.h"
 #include "exchange/engine/conventies.h"
 #include "exchange/engine/leesfout.h"
 #include "members/nummering.h"
@@ -93,7 +94,7 @@ QString KeizerFout(const BondsOmgeving& o, const uitwisseling::LeesFout& f)
 
 } // namespace
 
-std::optional<KeizerImportUitkomst> ImporteerKeizer(BondsOmgeving& o, int groep, const QByteArray& bestand)
+std::optional<KeizerImportUitkomst> ImporteerKeizer(BondsOmgeving& o, int groep, const QByteArray& bestand, const invariant::Regels& regels)
 {
     const int jaar = o.kern.sel.HuidigJaar;
     if (groep < 1 || groep > o.AantalGroepen() || TelDeelnemers(o.kern.db, jaar, groep) > 0) {
@@ -125,9 +126,13 @@ std::optional<KeizerImportUitkomst> ImporteerKeizer(BondsOmgeving& o, int groep,
     const TGroepgegRij& c = competities.Gegevens[groep];
 
     BusyCursor bezig(o.kern.ui);
-    const std::optional<KeizerImportUitkomst> u = FoutMelding{o.kern.ui, o.kern.Bericht(tekst::ImportSysteemKeizer::NietIngelezen)}.Voer([&] {
-        KeizerImportUitkomst uit;
-        db::Transaction t(o.kern.db);
+    std::vector<invariant::Schending> onmogelijk;
+    Regelbronnen bronnen;
+    KeizerImportUitkomst uit;
+    // Everything the document brings, written the same way each time it runs (invariant::NieuweSchendingen).
+    const auto schrijf = [&] {
+        uit = {};
+        bronnen.Wis();
         competities.Write(o.kern.db, o.kern.sel, o.AantalGroepen(), ratingGewijzigd ? 0 : groep);
         seizoen.Write(o.kern.db, o.kern.sel);
         for (const auto& [nn, waarde] : g.bordwaarden) {
@@ -172,6 +177,7 @@ std::optional<KeizerImportUitkomst> ImporteerKeizer(BondsOmgeving& o, int groep,
                 r.Jaar = jaar;
                 r.SpeeltIntern = true;
                 VoegLidToe(o.kern.db, r);
+                bronnen.Zet(Regelbronnen::Lid(*lid), s.regel);
             }
             // The same person twice in the file plays once.
             if (!ZoekDeelnemerRij(o.kern.db, *lid, groep, jaar)) {
@@ -212,6 +218,7 @@ std::optional<KeizerImportUitkomst> ImporteerKeizer(BondsOmgeving& o, int groep,
                         break;
                     }
                     VervangUitslagRij(o.kern.db, wit);
+                    bronnen.Zet(Regelbronnen::Uitslag(witLid, groep, ronde, wit.WedstrijdType), x.regel);
                     continue;
                 }
                 // A game: the opponent's row too, when he is one of the file's players.
@@ -230,13 +237,26 @@ std::optional<KeizerImportUitkomst> ImporteerKeizer(BondsOmgeving& o, int groep,
                 default: wit.GeenUitslag = zwart.GeenUitslag = true; break;
                 }
                 VervangUitslagRij(o.kern.db, wit);
-                if (zwartLid != 0)
+                bronnen.Zet(Regelbronnen::Uitslag(witLid, groep, ronde, wit.WedstrijdType), x.regel);
+                if (zwartLid != 0) {
                     VervangUitslagRij(o.kern.db, zwart);
+                    bronnen.Zet(Regelbronnen::Uitslag(zwartLid, groep, ronde, zwart.WedstrijdType), x.regel);
+                }
             }
         }
-        t.commit();
+    };
+    const std::optional<KeizerImportUitkomst> u = FoutMelding{o.kern.ui, o.kern.Bericht(tekst::ImportSysteemKeizer::NietIngelezen)}.Voer([&] {
+        db::Transaction t(o.kern.db);
+        onmogelijk = invariant::NieuweSchendingen(o.kern.db, regels, jaar, schrijf);
+        if (onmogelijk.empty())
+            t.commit();
         return uit;
     });
+    if (u && !onmogelijk.empty()) {
+        o.kern.ui.message(MessageKind::Error, OnmogelijkTekst(o.kern, tekst::ImportSysteemKeizer::Onmogelijk, tekst::ImportSysteemKeizer::Regel,
+                                                              onmogelijk, bronnen));
+        return std::nullopt;
+    }
     if (u) {
         o.competities.Gegevens[groep] = competities.Gegevens[groep];
         for (int n = 1; n <= o.AantalGroepen(); ++n)

@@ -101,26 +101,31 @@ void ZetBondsRatings(db::Database& db, const std::vector<std::pair<int, std::opt
         q.bind(s, speler).bind(r, rating ? QVariant(*rating) : QVariant()).exec();
 }
 
-void VoegPersoonRijToe(db::Database& db, const NieuwePersoonRij& p)
+std::vector<IngekortVeld> VoegPersoonRijToe(db::Database& db, const NieuwePersoonRij& p)
 {
-    const auto t = [](const QString& s, int n) { return QVariant(s.trimmed().left(n)); };
-    db.insertRow(QStringLiteral("Spelers"),
-                 {{QStringLiteral("Spelernummer"), p.Spelernummer},
-                  {QStringLiteral("Voornaam"), t(p.Voornaam, 16)},
-                  {QStringLiteral("Voorvoegsel"), t(p.Voorvoegsel, 10)},
-                  {QStringLiteral("Naam"), t(p.Naam, 25)},
-                  {QStringLiteral("VoorLetters"), t(p.Voorletters, 10)},
-                  {QStringLiteral("Geslacht"), p.Geslacht},
-                  {QStringLiteral("Adres"), t(p.Adres, 30)},
-                  {QStringLiteral("Postcode"), t(p.Postcode, 7)},
-                  {QStringLiteral("Plaats"), t(p.Plaats, 20)},
-                  {QStringLiteral("Telefoon"), t(p.Telefoon, 11)},
-                  {QStringLiteral("MobieleTelefoonnummer"), t(p.MobieleTelefoonnummer, 11)},
-                  {QStringLiteral("EMail"), t(p.EMail, 40)},
-                  {QStringLiteral("Bondsnummer"), t(p.Bondsnummer, 8)},
-                  {QStringLiteral("Afgevoerd"), false},
-                  {QStringLiteral("BondsRating"), p.BondsRating ? QVariant(*p.BondsRating) : QVariant()},
-                  {QStringLiteral("BeginJaar"), p.BeginJaar}});
+    std::vector<IngekortVeld> ingekort;
+    db::Values rij{{QStringLiteral("Spelernummer"), p.Spelernummer},
+                   {QStringLiteral("Geslacht"), p.Geslacht},
+                   {QStringLiteral("Afgevoerd"), false},
+                   {QStringLiteral("BondsRating"), p.BondsRating ? QVariant(*p.BondsRating) : QVariant()},
+                   {QStringLiteral("BeginJaar"), p.BeginJaar}};
+    const struct {
+        const char* kolom;
+        const QString& tekst;
+        int lengte;
+    } teksten[] = {{"Voornaam", p.Voornaam, 16}, {"Voorvoegsel", p.Voorvoegsel, 10}, {"Naam", p.Naam, 25},
+                   {"VoorLetters", p.Voorletters, 10}, {"Adres", p.Adres, 30}, {"Postcode", p.Postcode, 7},
+                   {"Plaats", p.Plaats, 20}, {"Telefoon", p.Telefoon, 11}, {"MobieleTelefoonnummer", p.MobieleTelefoonnummer, 11},
+                   {"EMail", p.EMail, 40}, {"Bondsnummer", p.Bondsnummer, 8}};
+    for (const auto& t : teksten) {
+        const QString waarde = t.tekst.trimmed();
+        const QString kolom = QString::fromLatin1(t.kolom);
+        if (waarde.size() > t.lengte)
+            ingekort.push_back({kolom, waarde.left(t.lengte)});
+        rij.emplace_back(kolom, waarde.left(t.lengte));
+    }
+    db.insertRow(QStringLiteral("Spelers"), rij);
+    return ingekort;
 }
 
 std::optional<int> LidnummerVanPersoon(db::Database& db, int speler, int jaar, int typeLid)

@@ -42,8 +42,15 @@ struct NieuwePersoonRij {
     std::optional<int> BondsRating;
     int BeginJaar = 0;
 };
-// Writes the row; a text longer than its column is cut at the column's end.
-void VoegPersoonRijToe(db::Database& db, const NieuwePersoonRij& p);
+// A text of a new person longer than its column: the column and the text as it was kept.
+struct IngekortVeld {
+    QString kolom;
+    QString tekst;
+    friend bool operator==(const IngekortVeld&, const IngekortVeld&) = default;
+};
+// Writes the row, its texts trimmed; a text longer than its column is cut at the column's end, and every
+// one cut is given back.
+std::vector<IngekortVeld> VoegPersoonRijToe(db::Database& db, const NieuwePersoonRij& p);
 
 // What another program's file changes of a person: each value given.
 struct PersoonWijziging {

@@ -115,6 +115,11 @@ TEST(Ledenbestand, Weigeringen)
          Fout::TeLangVeld, 2, QStringLiteral("4")},
         {QStringLiteral("LEDENLIJST.csv"), QStringLiteral("Relatienummer;Volledige naam\n10;") + QString(300, u'y') + u'\n',
          Fout::TeLangVeld, 2, QStringLiteral("2")},
+        // A member without a surname.
+        {QStringLiteral("LID1.csv"), KopL + QStringLiteral("80;1;1;Berg;;;;;M;;;1\n81;1;1;;;Jan;J.;;M;;;1\n"), Fout::GeenAchternaam, 3,
+         QStringLiteral("Achternaam")},
+        {QStringLiteral("LEDENLIJST.csv"), QStringLiteral("Relatienummer;Volledige naam\n10;, J. (Jan)\n"), Fout::GeenAchternaam, 2,
+         QStringLiteral("Volledige naam")},
     };
     for (const Geval& g : gevallen) {
         const LedenUitkomst u = LeesLedenbestand(g.naam, g.tekst);

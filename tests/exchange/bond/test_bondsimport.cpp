@@ -5,6 +5,7 @@
 
 #include "competition/participants/tabellen/ledengrp.h"
 #include "exchange/bond/bondsimport.h"
+#include "tekst/appcore.h"
 #include "members/tabellen/leden.h"
 #include "members/tabellen/lidmschp.h"
 #include "members/tabellen/spelers.h"
@@ -122,8 +123,7 @@ TEST_F(Import, BekendBondsnummer)
     EXPECT_EQ(personen(), 4);
 }
 
-// A failure while writing (a name the register's text column cannot take is cut, a person number that
-// cannot be given is a failure) leaves the database as it was, byte for byte.
+// A failure while writing (a person number that cannot be given) leaves the database as it was, byte for byte.
 TEST_F(Import, MisluktLaatAllesStaan)
 {
     ClubBouwer(p.db, BondsJaar).persoon({32767, QStringLiteral("Laatste"), QStringLiteral("Nummer"), {}, {}, {}, {}});
@@ -212,4 +212,59 @@ TEST_F(Import, StartratingsLeeg)
     EXPECT_EQ(ZoekDeelnemerRij(p.db, 1, 1)->getInt(u"StartRating"), 1700);
     EXPECT_EQ(ZoekPersoon(p.db, 1)->getInt(u"BondsRating"), 1700);
     EXPECT_EQ(u->teSorteren, std::set<int>{2});
+}
+
+// A member list is read as it stands: a value longer than the register's column is stored cut to it, and
+// every one cut is named with its line and column, in the outcome and in one message after the import.
+TEST_F(Import, IngekorteWaardenGenoemd)
+{
+    const QString naam = QStringLiteral("Abcdefghijklmnopqrstuvwxyzabcd"); // 30 letters
+    const QString postcode = QStringLiteral("1234 AB Ergens aan de lange weg nummer 1"); // 40 characters
+    const LedenUitkomst gelezen = LeesLedenbestand(
+        QStringLiteral("LEDENLIJST.csv"), QStringLiteral("Relatienummer;Volledige naam;Postcode\n8000050;\"") + naam
+                                              + QStringLiteral(", A. (Anna)\";") + postcode + QStringLiteral("\n8000051;Kort, B. (Bo);1234 AB\n"));
+    ASSERT_FALSE(gelezen.fout);
+    bondsbestand::BondsOmgeving o = om();
+    const std::optional<LedenImportUitkomst> u = ImporteerLeden(o, gelezen.bestand->leden, {1});
+    ASSERT_TRUE(u);
+    EXPECT_EQ(u->toegevoegd, 2);
+    EXPECT_EQ(u->ingekort, (std::vector<IngekorteWaarde>{{2, {QStringLiteral("Naam"), naam.left(25)}},
+                                                          {2, {QStringLiteral("Postcode"), postcode.left(7)}}}));
+    const std::optional<db::Row> s = persoonMet(QStringLiteral("8000050"));
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->getString(u"Naam"), naam.left(25));
+    EXPECT_EQ(s->getString(u"Postcode"), postcode.left(7));
+    EXPECT_EQ(persoonMet(QStringLiteral("8000051"))->getString(u"Postcode"), QStringLiteral("1234 AB"));
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].first, MessageKind::Information);
+    for (const QString& t : {naam.left(25), postcode.left(7), QStringLiteral("Naam"), QStringLiteral("Postcode")})
+        EXPECT_TRUE(ui.messages[0].second.contains(t)) << ui.messages[0].second.toStdString();
+}
+
+// The imports are held to the rules of what the season may never hold. A membership period left by old data
+// under the number the new person gets would overlap his own: the members are refused with the line of the
+// member and nothing changes. No rule reads a rating, so the rating list is shown held to a rule made here.
+TEST_F(Import, RegelsWeigerenDeLijsten)
+{
+    p.db.exec(QStringLiteral("INSERT INTO Lidmschp (Spelernummer, Begindatum) VALUES (4, '2020-01-01')"));
+    const QByteArray voor = Bytes();
+    bondsbestand::BondsOmgeving o = om();
+    BondsLid nieuw = Lid(QStringLiteral("8000060"), QStringLiteral("Nieuw"), 1500);
+    nieuw.regel = 7;
+    EXPECT_FALSE(ImporteerLeden(o, {nieuw}, {1}));
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].first, MessageKind::Error);
+    EXPECT_TRUE(ui.messages[0].second.contains(o.kern.Bericht(tekst::ImportKNSBLeden::Regel).arg(7))) << ui.messages[0].second.toStdString();
+    EXPECT_FALSE(p.Competitiegegevens.Gegevens[1].Sorteren);
+    EXPECT_EQ(Bytes(), voor);
+
+    const invariant::Invariant geen1234{"Geen1234", tekst::Woorden::Seizoen,
+                                        "Select Spelernummer From Spelers Where BondsRating = 1234 And :Jaar > 0"};
+    ui.messages.clear();
+    EXPECT_FALSE(ImporteerRatings(o, {{1, QStringLiteral("8000001"), 1234}}, {{1}, false}, {&geen1234}));
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].first, MessageKind::Error);
+    EXPECT_FALSE(p.Competitiegegevens.Gegevens[1].Sorteren);
+    EXPECT_EQ(Bytes(), voor);
+    EXPECT_TRUE(ImporteerRatings(o, {{1, QStringLiteral("8000001"), 1235}}, {{1}, false}, {&geen1234}));
 }

@@ -207,6 +207,7 @@ TEST_F(Keizer, NieuweSpelerEnBeschadigdeBestanden)
         {"<StartELO> 1800</StartELO>", "<StartELO> 18x0</StartELO>", "StartELO"},
         {"<Zwartspeler> 2001</Zwartspeler>", "<Zwartspeler> 2009</Zwartspeler>", "Zwartspeler"},
         {"<Naam>Piet Vos</Naam>", "<Naam>Pieter Cornelis Vos van Oudshoorn</Naam>", "Naam"},
+        {"<KNSBnummer>8000001</KNSBnummer>", "<KNSBnummer>800000123</KNSBnummer>", "KNSBnummer"}, // beyond its column
         {"<Waarde04>6.666666667E-01</Waarde04>", "<Waarde04>-1E13</Waarde04>", "Waarde04"}, // beyond a factor's column
         {"<Bordwaardering01> 45</Bordwaardering01>", "<Bordwaardering01> inf</Bordwaardering01>", "Bordwaardering01"},
         {"<MethodeELOberekening> 1</MethodeELOberekening>", "<MethodeELOberekening> 7</MethodeELOberekening>", "MethodeELOberekening"},
@@ -241,4 +242,54 @@ TEST_F(Keizer, NieuweSpelerEnBeschadigdeBestanden)
     EXPECT_EQ(LeesPerioden(p.db, nieuw), (std::vector<Periode>{{QDate(2024, 10, 1), QDate()}}));
     // A person found again keeps his membership as it was: Anna has none and gets none.
     EXPECT_TRUE(LeesPerioden(p.db, 1).empty());
+}
+
+// A document that would bring the season what no dialog lets it hold is refused whole: the breach in the
+// program's words with the line of the record that brought it, and the database as it was, byte for byte.
+// The lines are those of the records in the exported document (keizer.kzr): round 1 at lines 180 (Berg
+// against Smit) and 190 (Vos's bye), round 2 at 203 and 213.
+TEST_F(Keizer, RegelsWeigerenHetBestand)
+{
+    bondsbestand::BondsOmgeving o = om();
+    const QByteArray heen = KeizerBestand(*LeesKeizerDocument(o, 1));
+    struct Breuk {
+        std::vector<std::pair<const char*, const char*>> vervang;
+        const char* melding;
+        int regel;
+    };
+    const Breuk breuken[] = {
+        // A game of Berg against herself.
+        {{{"<Zwartspeler> 2</Zwartspeler>", "<Zwartspeler> 1</Zwartspeler>"}},
+         "De partij van Anna van den Berg tegen Anna van den Berg in ronde 1 van competitie Open",
+         180},
+        // Berg twice in round 1: the bye after her game takes its place, and Smit's game against her is left
+        // one-sided.
+        {{{"<Witspeler> 3</Witspeler>\r\n      <Zwartspeler> 2001", "<Witspeler> 1</Witspeler>\r\n      <Zwartspeler> 2001"}},
+         "De partij van Jan Smit tegen Anna van den Berg in ronde 1 van competitie Open staat niet bij Anna van den Berg",
+         180},
+        // One cycle of one round: round 2 lies beyond the competition's rounds.
+        {{{"<TypeIndeling> 1", "<TypeIndeling> 2"}, {"<IndelingPeriodeAWP> 8", "<IndelingPeriodeAWP> 1"},
+          {"<IndelingMaxMaalTegen> 2", "<IndelingMaxMaalTegen> 1"}},
+         "Competitie Open heeft uitslagen, indelingen of afwezigheden in ronde 2, buiten haar 1 ronden",
+         213},
+    };
+    const QByteArray voor = Bytes();
+    for (const Breuk& b : breuken) {
+        QByteArray bestand = heen;
+        for (const auto& [van, naar] : b.vervang) {
+            ASSERT_TRUE(bestand.contains(van)) << van;
+            bestand.replace(van, naar);
+        }
+        ui.messages.clear();
+        EXPECT_FALSE(ImporteerKeizer(o, 2, bestand)) << b.melding;
+        ASSERT_EQ(ui.messages.size(), 1u) << b.melding;
+        EXPECT_EQ(ui.messages[0].first, MessageKind::Error);
+        const QString m = ui.messages[0].second;
+        EXPECT_TRUE(m.contains(QString::fromUtf8(b.melding))) << m.toStdString();
+        EXPECT_TRUE(m.contains(o.kern.Bericht(tekst::ImportSysteemKeizer::Regel).arg(b.regel))) << b.regel << " " << m.toStdString();
+        EXPECT_EQ(Bytes(), voor) << b.melding;
+        EXPECT_FALSE(p.Competitiegegevens.Gegevens[2].Sorteren);
+    }
+    // The document as it was exported is read.
+    EXPECT_TRUE(ImporteerKeizer(o, 2, heen));
 }

@@ -256,6 +256,10 @@ LedenUitkomst LeesLedenbestand(const QString& bestandsnaam, const QString& tekst
             m.Postcode = Veld(v, Kolom(k, "Postcode"));
             m.Plaats = Veld(v, Kolom(k, "Plaatsnaam"));
         }
+        if (m.Naam.isEmpty()) {
+            u.fout = Leesfout{Fout::GeenAchternaam, m.regel, QString::fromLatin1(naamKop), l ? m.Naam : Veld(v, naam)};
+            return u;
+        }
         const QString g = Veld(v, geslacht).toUpper();
         m.Geslacht = g == QLatin1String("M") ? 1 : g == QLatin1String("V") ? 2 : 0;
         const QString rt = Veld(v, rating);

@@ -20,6 +20,7 @@ enum class Fout {
     GeenRatingbestand, // neither a rating list nor a member list by its name
     DubbelBondsnummer, // a rating list names one federation number twice (`eerder`: the first line)
     TeLangVeld,        // a field longer than any the register or a list holds (MaxVeldLengte)
+    GeenAchternaam,    // a member without a surname
 };
 
 // Where a file cannot be read: line (counted from 1) and the field's name as the file's header calls it.
@@ -70,7 +71,8 @@ bool IsLedenlijst(const QString& bestandsnaam);
 // Reads a member file or member list. Kind L: a ".CSV" file whose name begins with "LID"; kind O: a
 // member list. The header lines (every line before the first data line: a line whose second character is
 // a digit and whose first is not ";") name the columns; data lines that begin with ";" and empty lines
-// are left out.
+// are left out. A member without a surname refuses the file; a value longer than the register's column
+// is read as it stands (the import names it when it cuts it).
 LedenUitkomst LeesLedenbestand(const QString& bestandsnaam, const QString& tekst);
 
 // A kind O full name, "Surname, I.J. prefix (First)", in its parts.

@@ -1,6 +1,7 @@
 // The pairing program's document, line by line.
 #include "keizerbestand.h"
 
+#include "bondsbestanden.h"
 #include "exchange/engine/leesfout.h"
 #include "exchange/engine/tagdocument.h"
 #include "exchange/engine/waarden.h"
@@ -368,7 +369,7 @@ private:
     {
         if (int(g_.spelers.size()) >= g_.aantalSpelers)
             throw LeesFout(LeesReden::OngeldigeWaarde, t.regel, QStringLiteral("AantalSpelers"), QString::number(g_.aantalSpelers));
-        g_.spelers.emplace_back();
+        g_.spelers.emplace_back().regel = t.regel;
     }
 
     void LeesRecordveld(const uitwisseling::Tag& t, const QString& w)
@@ -420,8 +421,10 @@ private:
         if (s.naam.isEmpty())
             throw LeesFout(LeesReden::OngeldigeWaarde, t.regel, QStringLiteral("Naam"), n);
         if (n == QLatin1String("KNSBnummer")) {
+            if (w.trimmed().size() > BondsnummerLengte)
+                throw LeesFout(LeesReden::OngeldigeWaarde, t.regel, n, w);
             if (!w.trimmed().isEmpty())
-                s.bondsnummer = w.trimmed().left(8);
+                s.bondsnummer = w.trimmed();
         } else if (n == QLatin1String("Waarde"))
             s.waarde = KeizerGetalOfLeeg(w, t);
         else if (n == QLatin1String("Nummer"))
@@ -462,6 +465,7 @@ private:
             // The record's last field: the result is taken.
             uitslag_->u.kleurExtern = KeizerGetal(w, t) != 0;
             ControleerUitslag(g_, *uitslag_);
+            uitslag_->u.regel = uitslag_->regel;
             g_.ronden.back().push_back(uitslag_->u);
             uitslag_.reset();
         }

@@ -32,6 +32,7 @@ struct KeizerUitslag {
     int code = 0;  // 1 won, 2 draw, 0 lost, 3 no result; 4 bye, 5 apologies, 6 and 7 by default, 8 another reason
     int team = 0, bord = 0;
     bool kleurExtern = false; // an external game played with black
+    int regel = 0;            // read: the line of its record
 };
 
 struct KeizerRonde {
@@ -67,6 +68,7 @@ QStringList SchrijfKeizerbestand(const KeizerDocument& d);
 
 // A player as the document gives him; a value the document leaves blank is none.
 struct GelezenKeizerSpeler {
+    int regel = 0; // the line of his record
     QString naam;
     std::optional<QString> bondsnummer;
     std::optional<int> waarde, nummer, startElo, rating;
@@ -97,8 +99,8 @@ inline constexpr int KeizerNaamLengte = 25;
 // Reads a document whole. Throws uitwisseling::LeesFout (line and field) for a file without the root,
 // one that ends before the root's closing tag, a value that must be a number and is none, a player or
 // result that names a file number outside the players read, a black player's code other than 2001 to
-// 2006, a result code outside 0 to 3 for a game, a name longer than the surname column, or a player
-// whose first field is not his name.
+// 2006, a result code outside 0 to 3 for a game, a name longer than the surname column, a federation
+// number longer than its column, or a player whose first field is not his name.
 GelezenKeizer LeesKeizerbestand(const QString& tekst);
 
 } // namespace club::bondsbestand

@@ -1,0 +1,45 @@
+// An import timed in turn held to every rule of what the season may never hold and to none (an empty list of
+// rules), in one run: the held one as a ratio to the other (x_zonder_regels).
+#pragma once
+
+#include "app/state/invarianten.h"
+#include "klok.h"
+
+#include <benchmark/benchmark.h>
+
+namespace club::bench {
+
+// Whether season `jaar` keeps `regels` (else the benchmark is skipped, naming the first rule it breaks), and,
+// with TM_REGELTIJD=1, each rule's time over the season printed, with its quick proof and its query alone, then
+// that of all rules in one check (their proofs share what they read): the fastest of TM_KEER runs (20).
+// TM_REGEL=<name> times that rule only, for a profile.
+bool RegelsGehouden(benchmark::State& state, db::Database& db, const invariant::Regels& regels, int jaar);
+
+// Runs `importeer(regels)` in turn with every rule of `regels` and with none, `voor()` before each outside the
+// time; their times and ratio in the counters.
+template <typename Importeer, typename Voor>
+void MetEnZonderRegels(benchmark::State& state, db::Database& db, const invariant::Regels& regels, int jaar, Importeer&& importeer,
+                       Voor&& voor)
+{
+    if (!RegelsGehouden(state, db, regels, jaar))
+        return;
+    double met = 0, zonder = 0;
+    for (auto _ : state) {
+        voor();
+        double begin = ProcessorMs();
+        const bool a = importeer(regels);
+        met += ProcessorMs() - begin;
+        voor();
+        begin = ProcessorMs();
+        const bool b = importeer(invariant::Regels{});
+        zonder += ProcessorMs() - begin;
+        if (!a || !b)
+            state.SkipWithError("import refused");
+    }
+    const double n = state.iterations() ? double(state.iterations()) : 1;
+    state.counters["ms"] = met / n;
+    state.counters["zonder_regels_ms"] = zonder / n;
+    state.counters["x_zonder_regels"] = zonder > 0 ? met / zonder : 0;
+}
+
+} // namespace club::bench

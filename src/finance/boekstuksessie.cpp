@@ -6,6 +6,7 @@
 #include "app/state/veldinvoer.h"
 #include "platform/db/foutmelding.h"
 #include "platform/format.h"
+#include "platform/nameorder.h"
 
 #include <algorithm>
 #include <map>
@@ -65,6 +66,8 @@ QString KeuzeNaam(const QString& naam, const QString& voornaam, const QString& v
     return s;
 }
 
+} // namespace
+
 std::vector<RelatieKeuze> LeesRelatieKeuzes(db::Database& db, int jaar)
 {
     // Member debtors are named from the member register; one whose member row is gone is not offered.
@@ -97,10 +100,14 @@ std::vector<RelatieKeuze> LeesRelatieKeuzes(db::Database& db, int jaar)
         uit.push_back(std::move(k));
     }
     std::stable_sort(uit.begin(), uit.end(), [](const RelatieKeuze& a, const RelatieKeuze& b) {
-        return std::tie(a.naam, a.Relatienummer) < std::tie(b.naam, b.Relatienummer);
+        if (const int c = ComparePersons(a.achternaam, a.voornaam, b.achternaam, b.voornaam))
+            return c < 0;
+        return a.Relatienummer < b.Relatienummer;
     });
     return uit;
 }
+
+namespace {
 
 bool Betaling(SoortBoeking s) { return IsBetaling(s); }
 

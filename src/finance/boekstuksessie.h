@@ -88,6 +88,10 @@ struct RelatieKeuze {
     qint64 standaardRekening = 0;
     QString voornaam, voorvoegsel, achternaam;
 };
+// The relations of season `jaar` a document or a planned transaction offers, creditors and debtors, in
+// the order of every list of persons (ComparePersons), then by number. A member debtor is named from
+// the member register and left out when his member row is gone.
+std::vector<RelatieKeuze> LeesRelatieKeuzes(db::Database& db, int jaar);
 
 enum class BoekstukVeld { Geen, Datum, Omschrijving, Bedrag, Begin, Eind, Afschrift, Relatie, Regel };
 struct BoekstukOpslag {

@@ -245,6 +245,13 @@ int CompareNamesUtf8(std::string_view a, std::string_view b)
     return nameorder::compare(nameorder::Utf8Chars(a), nameorder::Utf8Chars(b));
 }
 
+int ComparePersons(QStringView naamA, QStringView voornaamA, QStringView naamB, QStringView voornaamB)
+{
+    if (const int c = CompareNames(naamA, naamB))
+        return c;
+    return CompareNames(voornaamA, voornaamB);
+}
+
 QString NameFold(QStringView s)
 {
     QString uit;

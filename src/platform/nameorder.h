@@ -28,6 +28,11 @@ inline bool NameBefore(QStringView a, QStringView b)
     return CompareNames(a, b) < 0;
 }
 
+// Persons in the one order of every list and selector of persons: by surname, then by first name, each
+// in the order of names (a query orders so by the members' OpNaam). Zero for the same name: the caller's
+// next key, a number, decides.
+int ComparePersons(QStringView naamA, QStringView voornaamA, QStringView naamB, QStringView voornaamB);
+
 // The letters by which a name is looked up: capitals, accents dropped, "ß" as "SS". Two names compare
 // equal exactly when their folds are the same; typing "OLC" finds "Ölçer".
 QString NameFold(QStringView s);

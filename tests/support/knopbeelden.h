@@ -3,7 +3,8 @@
 // program's help picture, printing the list the printer, its JPG pictures the picture of hills, and
 // leaving without storing one closing cross whether the button says cancel ("Annuleer") or close ("Sluit
 // af", an add dialog's way out): a dialog that shows Cancel on the tick or on the style's red cancel sign,
-// "Save and close" on the cross, or any of them in words alone, is caught.
+// "Save and close" on the cross, or any of them in words alone, is caught. An add dialog stores with its
+// default button, "Voeg toe" ("Add"): that is a save too, and shows the diskette, not a tick.
 #pragma once
 
 #include "app/ui/kit/knopiconen.h"
@@ -39,6 +40,7 @@ struct KnopBetekenis {
     const char* naam;
     const char* patroon;
     const char* beeld; // the picture it shows (BeeldNaam's name)
+    bool alleenStandaard = false; // only the dialog's default button means it (an add button elsewhere opens a dialog)
 };
 
 inline const std::vector<KnopBetekenis>& KnopBetekenissen()
@@ -48,6 +50,7 @@ inline const std::vector<KnopBetekenis>& KnopBetekenissen()
         {"jpg", R"(\bjpg\b)", "jpg"},
         {"print", R"(^print( lijst| list| the list)?$)", "print"},
         {"save", R"(^(sla .*op|opslaan|bewaar|save|store)\b)", "save"},
+        {"add and store", R"(^(voeg .*toe|toevoegen|add)\b)", "save", true},
         {"cancel", R"(^(annuleer|annuleren|cancel|sluit af zonder op te slaan|close without saving)$)", "cross"},
         {"close", R"(^(sluit af|sluit scherm|sluiten|close)\b)", "cross"},
     };
@@ -85,7 +88,7 @@ inline const KnopBetekenis* BetekenisVan(const QPushButton& k)
         teksten << t.remove(QLatin1Char('&')).trimmed().toLower();
     for (const KnopBetekenis& b : KnopBetekenissen())
         for (const QString& t : teksten)
-            if (!t.isEmpty() && t.contains(QRegularExpression(QString::fromLatin1(b.patroon))))
+            if (!t.isEmpty() && (!b.alleenStandaard || k.isDefault()) && t.contains(QRegularExpression(QString::fromLatin1(b.patroon))))
                 return &b;
     return nullptr;
 }
@@ -102,8 +105,9 @@ inline std::vector<KnopFout> KnopBeeldFouten(const QDialog& d)
         const QString beeld = BeeldNaam(*k, k->icon());
         const KnopBetekenis* b = BetekenisVan(*k);
         if (qEnvironmentVariableIsSet("TM_KNOPPEN"))
-            std::printf("KNOP %s %s [%s] [%s] %s -> %s\n", qPrintable(d.windowTitle()), qPrintable(k->objectName()),
-                        qPrintable(k->text()), qPrintable(k->toolTip()), qPrintable(beeld), b ? b->naam : "-");
+            std::printf("KNOP %s %s%s [%s] [%s] %s -> %s\n", qPrintable(d.windowTitle()), qPrintable(k->objectName()),
+                        k->isDefault() ? " (default)" : "", qPrintable(k->text()), qPrintable(k->toolTip()), qPrintable(beeld),
+                        b ? b->naam : "-");
         if (b && beeld != QString::fromLatin1(b->beeld))
             fouten.push_back({k->objectName(), QString::fromLatin1(b->naam) + QStringLiteral(": ") + k->text() + QLatin1Char('/') + k->toolTip(), beeld});
     }

@@ -1,5 +1,8 @@
-// For the programs that draw the dialogs into pictures: a folder for them and a shot of a widget.
+// For the programs that draw the dialogs into pictures: a folder for them and a shot of a widget, in the
+// program's style.
 #pragma once
+
+#include "app/ui/kit/programmastijl.h"
 
 #include <QApplication>
 #include <QColor>
@@ -18,8 +21,13 @@ public:
         : map_(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("/tmp/screens"))
     {
         QDir().mkpath(map_);
+        ZetProgrammaStijl();
     }
-    explicit Schermafdrukken(const QString& map) : map_(map) { QDir().mkpath(map_); }
+    explicit Schermafdrukken(const QString& map) : map_(map)
+    {
+        QDir().mkpath(map_);
+        ZetProgrammaStijl();
+    }
 
     // Shows the widget and saves what it draws as <naam>.png; says where, or that it failed.
     void Bewaar(QWidget& w, const QString& naam) const

@@ -80,7 +80,7 @@ std::vector<VerbodenPaarRij> LeesVerbodenOverzicht(const Omgeving& kern, int gro
     db::Database& db = kern.db;
     const int jaar = kern.sel.HuidigJaar;
     struct Naam {
-        QString cel, sorteer, voornaam, naam;
+        QString cel, voornaam, naam;
     };
     std::unordered_map<int, Naam> namen;
     auto q = db.query(teams ? QStringLiteral("SELECT l.LidNummer, t.TeamNaam FROM ") + LedenTabel()
@@ -90,22 +90,21 @@ std::vector<VerbodenPaarRij> LeesVerbodenOverzicht(const Omgeving& kern, int gro
     q.bind(QStringLiteral("J"), jaar);
     for (const db::Row& r : q.all()) {
         if (teams) {
-            namen[r.getInt(u"LidNummer")] = {r.getString(u"TeamNaam"), r.getString(u"TeamNaam"), QString(), r.getString(u"TeamNaam")};
+            namen[r.getInt(u"LidNummer")] = {r.getString(u"TeamNaam"), QString(), r.getString(u"TeamNaam")};
             continue;
         }
         QString voor = r.getString(u"Voornaam").trimmed();
         if (!r.getString(u"Voorvoegsel").trimmed().isEmpty())
             voor += QLatin1Char(' ') + r.getString(u"Voorvoegsel").trimmed();
         const int b = std::max(0, BreedteVoornaam) + 1;
-        namen[r.getInt(u"LidNummer")] = {voor.left(b).leftJustified(b) + r.getString(u"Naam"),
-                                         r.getString(u"Naam") + QLatin1Char('\t') + voor, voor, r.getString(u"Naam")};
+        namen[r.getInt(u"LidNummer")] = {voor.left(b).leftJustified(b) + r.getString(u"Naam"), voor, r.getString(u"Naam")};
     }
     auto p = db.query(QStringLiteral("SELECT Groep, LidNr, LidNrTegenstander FROM VerbodenInd WHERE Jaar = :J AND COALESCE(Eerste, 0) <> 0")
                       + (groep > 0 ? QStringLiteral(" AND Groep = :G") : QString()));
     p.bind(QStringLiteral("J"), jaar);
     if (groep > 0)
         p.bind(QStringLiteral("G"), groep);
-    std::vector<std::pair<QString, VerbodenPaarRij>> rijen;
+    std::vector<VerbodenPaarRij> uit;
     for (const db::Row& r : p.all()) {
         VerbodenPaarRij v;
         v.groep = r.getInt(u"Groep");
@@ -122,16 +121,13 @@ std::vector<VerbodenPaarRij> LeesVerbodenOverzicht(const Omgeving& kern, int gro
             v.tegenVoornaam = t->second.voornaam;
             v.tegenNaam = t->second.naam;
         }
-        rijen.emplace_back(speler->second.sorteer, std::move(v));
+        uit.push_back(std::move(v));
     }
-    std::stable_sort(rijen.begin(), rijen.end(), [](const auto& a, const auto& b) {
-        if (a.second.groep != b.second.groep)
-            return a.second.groep < b.second.groep;
-        return NameBefore(a.first, b.first);
+    std::stable_sort(uit.begin(), uit.end(), [](const VerbodenPaarRij& a, const VerbodenPaarRij& b) {
+        if (a.groep != b.groep)
+            return a.groep < b.groep;
+        return ComparePersons(a.spelerNaam, a.spelerVoornaam, b.spelerNaam, b.spelerVoornaam) < 0;
     });
-    std::vector<VerbodenPaarRij> uit;
-    for (auto& [sleutel, rij] : rijen)
-        uit.push_back(std::move(rij));
     return uit;
 }
 

@@ -693,8 +693,7 @@ void VervangVoorlopigeLedenDoorNieuwe(const LedenOmgeving& o, int jaar, const st
             u.voorlopigOver.push_back(v);
     std::vector<const SpelerRecord*> opNaam = nieuw;
     std::stable_sort(opNaam.begin(), opNaam.end(), [](const SpelerRecord* a, const SpelerRecord* b) {
-        const int n = CompareNames(a->Naam, b->Naam);
-        return n != 0 ? n < 0 : CompareNames(a->VoorNaam, b->VoorNaam) < 0;
+        return ComparePersons(a->Naam, a->VoorNaam, b->Naam, b->VoorNaam) < 0;
     });
     for (const SpelerRecord* s : opNaam)
         u.nieuwOver.push_back(s->Lidnummer);
@@ -842,8 +841,7 @@ std::vector<KoppelRij> VoorlopigeKoppelRijen(const LedenOmgeving& o, int jaar)
             rijen.emplace_back(KoppelRijVan(l.getInt(u"LidNummer"), *s), s->getString(u"Voornaam"));
     }
     std::stable_sort(rijen.begin(), rijen.end(), [](const auto& a, const auto& b) {
-        const int n = CompareNames(a.first.naam, b.first.naam);
-        return n != 0 ? n < 0 : CompareNames(a.second, b.second) < 0;
+        return ComparePersons(a.first.naam, a.second, b.first.naam, b.second) < 0;
     });
     std::vector<KoppelRij> uit;
     for (auto& r : rijen)

@@ -180,9 +180,7 @@ std::vector<BordKandidaat> BordInvoerSessie::Kandidaten(bool opTeam) const
     std::stable_sort(uit.begin(), uit.end(), [opTeam](const BordKandidaat& a, const BordKandidaat& b) {
         if (opTeam && a.teamBond != b.teamBond)
             return a.teamBond < b.teamBond;
-        if (const int c = CompareNames(a.naam, b.naam))
-            return c < 0;
-        return CompareNames(a.voornaam, b.voornaam) < 0;
+        return ComparePersons(a.naam, a.voornaam, b.naam, b.voornaam) < 0;
     });
     return uit;
 }

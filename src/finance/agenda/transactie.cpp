@@ -1,12 +1,11 @@
 #include "transactie.h"
 
 #include "finance/agenda/agenda.h"
+#include "finance/boekstuksessie.h"
 #include "finance/financieomgeving.h"
-#include "finance/relatienaam.h"
 #include "finance/tabellen/agenda.h"
 #include "members/tabellen/leden.h"
 #include "platform/db/foutmelding.h"
-#include "platform/nameorder.h"
 
 #include <algorithm>
 
@@ -69,16 +68,8 @@ TransactieSessie::TransactieSessie(const AgendaOmgeving& o, qint64 rekening) : o
     for (const Rekening& r : Rekeningen(db, jaar))
         if (r.Rekeningnummer != rekening)
             rekeningen_.push_back({r.Rekeningnummer, RekeningTekst(r.Rekeningnummer, r.Omschrijving)});
-    for (const PlanRelatie& r : PlanRelaties(db, jaar)) {
-        const bool debiteur = r.SoortRelatie == int(SoortRelatie::Debiteur);
-        // A member's debtor is offered while the member exists; debtors of another kind are not.
-        if (debiteur && r.SoortDebiteur == int(SoortDebiteur::Lid) ? !ZoekLidRij(db, r.Lidnummer).has_value()
-                                                                    : debiteur && r.SoortDebiteur != int(SoortDebiteur::Overig))
-            continue;
-        (debiteur ? debiteuren_ : crediteuren_).push_back({r.Relatienummer, Relatienaam(db, r.Relatienummer)});
-    }
-    for (std::vector<Keuze>* k : {&debiteuren_, &crediteuren_})
-        std::stable_sort(k->begin(), k->end(), [](const Keuze& a, const Keuze& b) { return CompareNames(a.tekst, b.tekst) < 0; });
+    for (const RelatieKeuze& r : LeesRelatieKeuzes(db, jaar))
+        (r.soort == SoortRelatie::Debiteur ? debiteuren_ : crediteuren_).push_back({r.Relatienummer, r.naam});
     invoer.datum = FormatDate(o_.kern.vandaag, o_.kern.formaat);
     ZetSoort(SoortBoeking::Standaard);
 }

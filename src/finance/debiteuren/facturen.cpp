@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 namespace club::debiteuren {
 
@@ -122,7 +123,8 @@ std::vector<Afdruk> Afdrukken(const FinancieOmgeving& om, const std::vector<std:
 {
     db::Database& db = om.kern.db;
     const std::optional<int> verkoop = Verkoopdagboek(om);
-    std::vector<std::pair<QString, Afdruk>> uit;
+    // Each form with the surname and first name it is sorted by.
+    std::vector<std::tuple<QString, QString, Afdruk>> uit;
     if (!verkoop)
         return {};
     for (const auto& [relatie, keuze] : keuzes) {
@@ -141,7 +143,7 @@ std::vector<Afdruk> Afdrukken(const FinancieOmgeving& om, const std::vector<std:
         a.relatie = relatie;
         a.boekstuk = keuze;
         a.lid = r->SoortRelatie == int(SoortRelatie::Debiteur) && r->SoortDebiteur == int(SoortDebiteur::Lid);
-        QString sorteer = r->Naam;
+        QString naam = r->Naam, voornaam = r->Voornaam;
         if (a.lid) {
             const std::optional<db::Row> l = ZoekLidRij(db, r->Lidnummer);
             const std::optional<db::Row> p = l ? ZoekPersoon(db, l->getInt(u"Spelernummer")) : std::nullopt;
@@ -150,7 +152,8 @@ std::vector<Afdruk> Afdrukken(const FinancieOmgeving& om, const std::vector<std:
                                         p->getString(u"VoorLetters"), true);
                 a.adres = p->getString(u"Adres");
                 a.postcodePlaats = p->getString(u"Postcode") + QStringLiteral("  ") + p->getString(u"Plaats");
-                sorteer = p->getString(u"Naam");
+                naam = p->getString(u"Naam");
+                voornaam = p->getString(u"Voornaam");
             }
         } else {
             a.naamregel = Naamregel(r->Naam, r->Voornaam, r->Voorvoegsel, r->VoorLetters, false);
@@ -161,11 +164,13 @@ std::vector<Afdruk> Afdrukken(const FinancieOmgeving& om, const std::vector<std:
         a.bedrag = db::Currency::fromUnits(tegen->Debet.units - tegen->Credit.units);
         for (const Boekingsregel& b : Boekstukregels(db, om.Jaar(), keuze.dagboek, keuze.boekstuk))
             a.regels.push_back({b.Omschrijving, db::Currency::fromUnits(b.Credit.units - b.Debet.units)});
-        uit.emplace_back(sorteer, std::move(a));
+        uit.emplace_back(naam, voornaam, std::move(a));
     }
-    std::stable_sort(uit.begin(), uit.end(), [](const auto& x, const auto& y) { return CompareNames(x.first, y.first) < 0; });
+    std::stable_sort(uit.begin(), uit.end(), [](const auto& x, const auto& y) {
+        return ComparePersons(std::get<0>(x), std::get<1>(x), std::get<0>(y), std::get<1>(y)) < 0;
+    });
     std::vector<Afdruk> afdrukken;
-    for (auto& [naam, a] : uit)
+    for (auto& [naam, voornaam, a] : uit)
         afdrukken.push_back(std::move(a));
     return afdrukken;
 }

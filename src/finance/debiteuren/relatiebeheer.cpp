@@ -1,6 +1,5 @@
 #include "relatiebeheer.h"
 
-
 #include "finance/relatienaam.h"
 #include "finance/tabellen/agenda.h"
 #include "finance/tabellen/boeken.h"
@@ -10,6 +9,9 @@
 #include "members/tabellen/spelers.h"
 #include "platform/db/foutmelding.h"
 #include "platform/format.h"
+#include "platform/nameorder.h"
+
+#include <algorithm>
 
 namespace club::debiteuren {
 
@@ -77,6 +79,18 @@ bool PastBij(DebiteurSoort soort, const Relatiegegevens& r, int soortLid)
     case DebiteurSoort::OverigeLeden: return soortLid == int(SoortLid::Aspirant);
     default: return true;
     }
+}
+
+// The rows in the order of every list of persons, then by number: a member's debtor stands by his
+// person's name, whatever name the relation kept.
+std::vector<RelatieRij> OpNaam(std::vector<RelatieRij> rijen)
+{
+    std::stable_sort(rijen.begin(), rijen.end(), [](const RelatieRij& a, const RelatieRij& b) {
+        if (const int c = ComparePersons(a.naam, a.voornaamKaal, b.naam, b.voornaamKaal))
+            return c < 0;
+        return a.relatie < b.relatie;
+    });
+    return rijen;
 }
 
 } // namespace
@@ -148,7 +162,7 @@ std::vector<RelatieRij> Debiteuren(const FinancieOmgeving& om, DebiteurSoort soo
         }
         uit.push_back(rij);
     }
-    return uit;
+    return OpNaam(std::move(uit));
 }
 
 std::vector<RelatieRij> Crediteuren(const FinancieOmgeving& om)
@@ -156,7 +170,7 @@ std::vector<RelatieRij> Crediteuren(const FinancieOmgeving& om)
     std::vector<RelatieRij> uit;
     for (const Relatiegegevens& r : RelatiesVanSoort(om.kern.db, om.Jaar(), int(SoortRelatie::Crediteur)))
         uit.push_back(RijVan(r));
-    return uit;
+    return OpNaam(std::move(uit));
 }
 
 QString PrintNaam(const RelatieRij& r)

@@ -168,11 +168,8 @@ std::vector<Relatie> LeesRelaties(const FinancieOmgeving& om)
                        r.SoortDebiteur == int(SoortDebiteur::Lid) ? SoortDebiteur::Lid : SoortDebiteur::Overig, n.naam.trimmed(),
                        VoornaamMetVoorvoegsel(n.voornaam.trimmed(), n.voorvoegsel.trimmed())});
     }
-    std::stable_sort(uit.begin(), uit.end(), [](const Relatie& a, const Relatie& b) {
-        if (const int c = CompareNames(a.naam, b.naam))
-            return c < 0;
-        return CompareNames(a.voornaam, b.voornaam) < 0;
-    });
+    std::stable_sort(uit.begin(), uit.end(),
+                     [](const Relatie& a, const Relatie& b) { return ComparePersons(a.naam, a.voornaam, b.naam, b.voornaam) < 0; });
     return uit;
 }
 

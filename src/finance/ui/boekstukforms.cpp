@@ -168,11 +168,12 @@ QHBoxLayout* TBoekstukForm::MaakKnoppen()
     statusLabel->setStyleSheet(QStringLiteral("background: #ffff80; padding: 2px;"));
     helpKnop = Knop(this, 2, QStyle::SP_DialogHelpButton);
     sluitOfOpslaanKnop = Knop(this, 1, wijzigen ? QStyle::SP_DialogSaveButton : QStyle::SP_DialogCloseButton);
-    voegToeOfAnnuleerKnop = Knop(this, 3, wijzigen ? QStyle::SP_DialogCancelButton : QStyle::SP_DialogApplyButton);
+    voegToeOfAnnuleerKnop = Knop(this, 3, wijzigen ? QStyle::SP_DialogCancelButton : QStyle::SP_DialogSaveButton);
     top->addWidget(statusLabel, 1);
     top->addWidget(helpKnop);
-    top->addWidget(sluitOfOpslaanKnop);
-    top->addWidget(voegToeOfAnnuleerKnop);
+    // The diskette before the cross, in the add dialog as in the change dialog.
+    top->addWidget(wijzigen ? sluitOfOpslaanKnop : voegToeOfAnnuleerKnop);
+    top->addWidget(wijzigen ? voegToeOfAnnuleerKnop : sluitOfOpslaanKnop);
     return top;
 }
 

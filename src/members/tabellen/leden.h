@@ -27,8 +27,9 @@ QString PersoonJoin(const QString& spelerKolom = QStringLiteral("l.Spelernummer"
 // The federation teams of a member (" JOIN LedenExt e ON e.Lidnummer = <lidKolom> ").
 QString LedenExtJoin(const QString& lidKolom, bool links = false, const QString& alias = QStringLiteral("e"));
 // Persons by name for an "Order by": surname, then first name, in the program's order of names, which
-// the lists that sort in memory share ("s.Naam Collate Names, s.Voornaam Collate Names"; both descending
-// when `aflopend`). An empty alias names the bare columns.
+// the lists and selectors that sort in memory share through ComparePersons (platform/nameorder.h)
+// ("s.Naam Collate Names, s.Voornaam Collate Names"; both descending when `aflopend`). An empty alias
+// names the bare columns.
 QString OpNaam(const QString& alias = QStringLiteral("s"), bool aflopend = false);
 
 // ---- Leden: the member rows -------------------------------------------------------------------

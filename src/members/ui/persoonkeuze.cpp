@@ -53,7 +53,7 @@ PersoonKnoppen MaakPersoonKnoppen(QDialog* d)
     PersoonKnoppen k;
     k.help = benoemd::Knop(d, 2, QStyle::SP_DialogHelpButton);
     k.nieuw = benoemd::Knop(d, 4, QStyle::SP_FileIcon, QStringLiteral("&Nieuwe speler"));
-    k.voegToe = benoemd::Knop(d, 3, QStyle::SP_DialogApplyButton, QStringLiteral("&Voeg toe"));
+    k.voegToe = benoemd::Knop(d, 3, QStyle::SP_DialogSaveButton, QStringLiteral("&Voeg toe"));
     k.sluit = benoemd::Knop(d, 1, QStyle::SP_DialogCloseButton, QStringLiteral("&Sluit af"));
     k.rij = new QHBoxLayout;
     k.rij->addWidget(k.help);

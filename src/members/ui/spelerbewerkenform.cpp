@@ -76,7 +76,7 @@ TSpelerToevoegenForm::TSpelerToevoegenForm(Programma& p, Diensten& d, QWidget* p
     v->addStretch(1);
     auto* knoppen = new QHBoxLayout;
     helpKnop = Knop(this, 3, QStyle::SP_DialogHelpButton);
-    voegToeKnop = Knop(this, 1, QStyle::SP_FileDialogNewFolder);
+    voegToeKnop = Knop(this, 1, QStyle::SP_DialogSaveButton);
     voegToeKnop->setText(QStringLiteral("&Voeg toe"));
     voegToeKnop->setDefault(true);
     sluitKnop = Knop(this, 2, QStyle::SP_DialogCloseButton);

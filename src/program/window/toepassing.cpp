@@ -1,6 +1,8 @@
 // The application object that catches the failures of event handlers.
 #include "toepassing.h"
 
+#include "app/ui/kit/programmastijl.h"
+
 #include <QLoggingCategory>
 
 Q_LOGGING_CATEGORY(lcFouten, "tesmar.fouten", QtWarningMsg)
@@ -19,7 +21,10 @@ bool bezig = false; // a failure is being handled
 
 } // namespace
 
-Toepassing::Toepassing(int& argc, char** argv) : QApplication(argc, argv) {}
+Toepassing::Toepassing(int& argc, char** argv) : QApplication(argc, argv)
+{
+    ZetProgrammaStijl();
+}
 
 Toepassing::~Toepassing()
 {

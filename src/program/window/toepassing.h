@@ -1,7 +1,7 @@
 // The application object of the programs. An exception that an event handler lets through (a slot of a
 // dialog that reads a damaged table, a timer of a list) would end the program on its way through Qt's
 // event loop; here it ends in the handler the main window sets, which reports it and ends the dialog
-// it happened in, and the program runs on.
+// it happened in, and the program runs on. It draws in the program's style (app/ui/kit/programmastijl.h).
 #pragma once
 
 #include <QApplication>

@@ -1,17 +1,23 @@
 // The debtors and creditors: what a relation still owes after invoices and payments, the kinds of the
-// debtors list, adding, changing and deleting relations (a deletion that fails midway changes
+// debtors list, the one order of names in every list and selector of debtors, adding, changing and deleting relations (a deletion that fails midway changes
 // nothing), the documents a debtor's forms print from, and the invoice and acceptgiro forms measured in
 // millimetres on the page.
 #include "clubbouwer.h"
 #include "app/listkit/listwriters.h"
 #include "database/schema.h"
+#include "finance/agenda/transactie.h"
+#include "finance/boekstuksessie.h"
 #include "finance/debiteuren/facturen.h"
 #include "finance/debiteuren/relatiebeheer.h"
+#include "finance/rapporten/overzichten.h"
 #include "finance/tabellen/boeken.h"
+#include "members/tabellen/leden.h"
 #include "testsupport.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <random>
 
 using namespace club;
@@ -199,6 +205,60 @@ TEST_F(Relaties, SoortenVanDeDebiteurenlijst)
     EXPECT_EQ(rekening[24], 8020);
     EXPECT_EQ(relaties(DebiteurSoort::Alle).size() + 1, RelatiesVanSoort(t.db, 2024, int(SoortRelatie::Debiteur)).size());
     EXPECT_EQ(Crediteuren(om).size(), 1u);
+}
+
+// Every list and selector of debtors stands in the order of the members' lists: by surname, then first
+// name, capitals moving nobody and "de" typed in the surname box counting as its letters ("de Boer"
+// between Bos and Dekker, not after Vos); a member's debtor by his person's name. So the selectors of
+// a sales and of a bank document and of a planned transaction, the debtors list, the open items and
+// the printed invoices.
+TEST_F(Relaties, EveryListAndSelectorOfDebtorsHasTheOrderOfTheMembersLists)
+{
+    ClubBouwer c(t.db, 2024);
+    const std::array<std::array<const char*, 2>, 5> namen{{{"Jet", "Vos"}, {"Frank", "de Boer"}, {"Ans", "Dekker"}, {"Piet", "Bos"}, {"anna", "bos"}}};
+    for (int i = 0; i < int(namen.size()); ++i) {
+        c.persoon({.nummer = 30 + i, .voornaam = QString::fromUtf8(namen[size_t(i)][0]), .naam = QString::fromUtf8(namen[size_t(i)][1])});
+        c.lid({.lidnr = 30 + i});
+        c.relatie({.Relatienummer = 40 + i, .SoortRelatie = int(SoortRelatie::Debiteur), .SoortDebiteur = int(SoortDebiteur::Lid),
+                   .Lidnummer = 30 + i, .Jaar = 2024});
+    }
+    // The members' list of these persons, and the debtors as every list and selector shows them (the
+    // other debtor "Gemeente, Jan" and the members Soort0..Soort4 among them).
+    std::vector<int> personen;
+    for (const db::Row& r : t.db.query(QStringLiteral("SELECT Spelernummer FROM Spelers s WHERE Spelernummer >= 30 ORDER BY ") + OpNaam()).all())
+        personen.push_back(r.getInt(u"Spelernummer"));
+    ASSERT_EQ(personen, (std::vector<int>{34, 33, 31, 32, 30}));
+    const std::vector<int> verwacht{44, 43, 41, 42, 2, 20, 21, 22, 23, 24, 40};
+    // The numbers of `nummers` that are among the debtors above, in their order.
+    const auto debiteuren = [&verwacht](const auto& nummers) {
+        std::vector<int> uit;
+        for (const qint64 n : nummers)
+            if (std::find(verwacht.begin(), verwacht.end(), n) != verwacht.end())
+                uit.push_back(int(n));
+        return uit;
+    };
+    const auto van = [](const auto& rijen, auto nummer) {
+        std::vector<qint64> uit;
+        for (const auto& r : rijen)
+            uit.push_back(nummer(r));
+        return uit;
+    };
+    for (const int dagboek : {2, 4}) {
+        SCOPED_TRACE(dagboek);
+        const std::unique_ptr<BoekstukSessie> s = BoekstukSessie::Nieuw(om, dagboek);
+        ASSERT_TRUE(s);
+        EXPECT_EQ(debiteuren(van(s->Relaties(SoortRelatie::Debiteur), [](const RelatieKeuze& k) { return k.Relatienummer; })), verwacht);
+    }
+    TAlgemeen algemeen;
+    agenda::TransactieSessie transactie = agenda::TransactieSessie::Nieuw(agenda::AgendaOmgeving{om.kern, algemeen, jaar}, 1100);
+    transactie.ZetSoort(SoortBoeking::BetalingVanDebiteur);
+    EXPECT_EQ(debiteuren(van(transactie.Keuzes(), [](const agenda::Keuze& k) { return k.nummer; })), verwacht);
+    EXPECT_EQ(debiteuren(van(Debiteuren(om, DebiteurSoort::Alle), [](const RelatieRij& r) { return r.relatie; })), verwacht);
+    EXPECT_EQ(debiteuren(van(rapporten::LeesRelaties(om), [](const rapporten::Relatie& r) { return r.nummer; })), verwacht);
+    std::vector<std::pair<int, Boekstukkeuze>> keuzes;
+    for (const int r : {40, 41, 42, 43, 44, 2})
+        keuzes.push_back({r, {2, Factuur(r, {1000})}});
+    EXPECT_EQ(van(Afdrukken(om, keuzes), [](const Afdruk& a) { return a.relatie; }), (std::vector<qint64>{44, 43, 41, 42, 2, 40}));
 }
 
 TEST_F(Relaties, ToevoegenEnWijzigen)

@@ -5,6 +5,7 @@
 #include "algemeenhulp.h"
 #include "clubbouwer.h"
 #include "elkvak.h"
+#include "knopbeelden.h"
 
 #include "app/ui/kit/dialooghulp.h"
 #include "app/ui/kit/formteksten.h"
@@ -67,6 +68,7 @@ TEST(DebiteurenUi, CrediteurenInBeideTalen)
         {
             TRelatieForm t(p, o.d, Smnu::Crediteuren, 0, &f);
             EXPECT_EQ(LeesObjectTekst(p, tekst::CrediteurToevoegen::plaats, &t), 0);
+            EXPECT_TRUE(club::test::KnopBeeldFouten(t).empty()) << "the add button stores on the diskette";
             // Without a name nothing is added; the postcode is typed in capitals.
             EXPECT_FALSE(t.VoegToe());
             QTest::keyClicks(t.naamVak, QStringLiteral("Drukkerij Jansen"));

@@ -64,6 +64,7 @@ TEST(FinanceUi, GrootboekrekeningenInBeideTalen)
         {
             TRekeningToevoegenForm t(p, o.d, &f);
             EXPECT_EQ(LeesObjectTekst(p, tekst::RekeningToevoegen::plaats, &t), 0);
+            EXPECT_TRUE(KnopBeeldFouten(t).empty()) << "the add button stores on the diskette";
             // The opening balance 0 with its two decimals, as the change dialog shows it; no side beside it.
             const QString nul = taal == TaalNederlands ? QStringLiteral("0,00") : QStringLiteral("0.00");
             EXPECT_EQ(t.beginsaldoVak->text(), nul);
@@ -148,6 +149,7 @@ TEST(FinanceUi, DagboekenInBeideTalen)
         {
             TDagboekToevoegenForm t(p, o.d, &f);
             EXPECT_EQ(LeesObjectTekst(p, tekst::DagboekToevoegen::plaats, &t), 0);
+            EXPECT_TRUE(KnopBeeldFouten(t).empty());
             EXPECT_EQ(t.nummerVak->text(), QString::number(voor + 1));
             EXPECT_EQ(t.rekeningKeuze->itemText(0), p.Bericht(tekst::DagboekToevoegen::GeenRekening));
             t.soortKeuze->setCurrentIndex(int(SoortDagboek::BankGiro));
@@ -196,6 +198,7 @@ TEST(FinanceUi, BoekstukkenInvoerenWijzigenVerwijderen)
         {
             TBoekstukForm t(p, o.d, BoekstukSessie::Nieuw(FinancieOmgevingVan(p), 3), &f);
             EXPECT_EQ(LeesObjectTekst(p, tekst::BoekstukToevoegen::plaats, &t), 0);
+            EXPECT_TRUE(KnopBeeldFouten(t).empty());
             EXPECT_FALSE(t.beginbedragVak->isVisibleTo(&t)); // no total in a cash document
             t.omschrijvingVak->setText(QStringLiteral("Koffie"));
             EXPECT_TRUE(t.regelsKader->isEnabled());

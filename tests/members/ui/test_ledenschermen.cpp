@@ -20,6 +20,7 @@
 #include <QCheckBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -237,7 +238,8 @@ TEST(MembersUi, EditingMembersWhileSteppingAndCancelling)
 }
 
 // "Wijzig lid" opens in its first box, the kind of member, in both languages (the fault: the table of the
-// membership date, made last, put the focus in the date).
+// membership date, made last, put the focus in the date), and the box shows it has the focus before a key
+// is pressed.
 TEST(MembersUi, TheMemberEditorOpensInItsFirstBox)
 {
     for (const int taal : {TaalNederlands, TaalEngels}) {
@@ -257,6 +259,10 @@ TEST(MembersUi, TheMemberEditorOpensInItsFirstBox)
         ASSERT_TRUE(f.datumVak->isEnabled()) << "the date box could take the focus";
         if (const QString map = qEnvironmentVariable("TM_SCHERMEN"); !map.isEmpty()) // a picture for the eye
             f.grab().save(map + (taal == TaalEngels ? QStringLiteral("/wijziglid-focus_en.png") : QStringLiteral("/wijziglid-focus_nl.png")));
+        const QImage metFocus = f.soortKeuze->grab().toImage();
+        f.datumVak->setFocus();
+        QApplication::processEvents();
+        EXPECT_NE(f.soortKeuze->grab().toImage(), metFocus) << "the first box shows no mark of its focus";
         f.annuleerKnop->click();
     }
 }

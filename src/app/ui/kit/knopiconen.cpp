@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QPolygonF>
 #include <QWidget>
 #include <functional>
 
@@ -30,20 +31,39 @@ QIcon Getekend(const std::function<void(QPainter&)>& teken)
     return icoon;
 }
 
+// `vlak` filled with `kleur` (a disc when `rond`), `tekst` on it in white bold letters of `pixels` high.
+void Opschrift(QPainter& p, const QRectF& vlak, const QColor& kleur, bool rond, int pixels, const QString& tekst)
+{
+    p.setPen(Qt::NoPen);
+    p.setBrush(kleur);
+    if (rond)
+        p.drawEllipse(vlak);
+    else
+        p.drawRect(vlak);
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPixelSize(pixels);
+    f.setBold(true);
+    p.setFont(f);
+    p.setPen(Qt::white);
+    p.drawText(vlak, Qt::AlignCenter, tekst);
+}
+
+// A sheet with its top right corner folded, as a file's picture.
+void Blad(QPainter& p)
+{
+    p.setPen(QPen(QColor(40, 40, 48), 1.2));
+    p.setBrush(QColor(250, 250, 244));
+    p.drawPolygon(QPolygonF({{6, 3}, {20, 3}, {26, 9}, {26, 29}, {6, 29}}));
+    p.setBrush(QColor(215, 215, 208));
+    p.drawPolygon(QPolygonF({{20, 3}, {20, 9}, {26, 9}}));
+}
+
 } // namespace
 
 QIcon HelpIcoon()
 {
     return Getekend([](QPainter& p) {
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(38, 98, 180));
-        p.drawEllipse(QRectF(3, 3, 26, 26));
-        QFont f(QStringLiteral("DejaVu Sans"));
-        f.setPixelSize(20);
-        f.setBold(true);
-        p.setFont(f);
-        p.setPen(Qt::white);
-        p.drawText(QRectF(3, 3, 26, 26), Qt::AlignCenter, QStringLiteral("?"));
+        Opschrift(p, QRectF(3, 3, 26, 26), QColor(38, 98, 180), true, 20, QStringLiteral("?"));
     });
 }
 
@@ -94,6 +114,33 @@ QIcon JpgIcoon()
         heuvels.closeSubpath();
         p.setBrush(QColor(60, 140, 80));
         p.drawPath(heuvels);
+    });
+}
+
+QIcon PdfIcoon()
+{
+    return Getekend([](QPainter& p) {
+        Blad(p);
+        Opschrift(p, QRectF(2, 14, 22, 11), QColor(200, 30, 36), false, 9, QStringLiteral("PDF"));
+    });
+}
+
+QIcon CsvIcoon()
+{
+    return Getekend([](QPainter& p) {
+        Blad(p);
+        const QColor groen(40, 140, 70);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(200, 235, 205));
+        p.drawRect(QRectF(9, 12, 14, 14));
+        p.setBrush(groen);
+        p.drawRect(QRectF(9, 12, 14, 3.5)); // the heading row
+        p.setPen(QPen(groen, 1.2));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRectF(9, 12, 14, 14));
+        for (double y : {15.5, 19.0, 22.5})
+            p.drawLine(QPointF(9, y), QPointF(23, y));
+        p.drawLine(QPointF(15.5, 12), QPointF(15.5, 26));
     });
 }
 

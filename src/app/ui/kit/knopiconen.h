@@ -15,6 +15,10 @@ QIcon HelpIcoon();
 QIcon PrintIcoon();
 // Saving a printed list as JPG pictures: a picture of hills under the sun.
 QIcon JpgIcoon();
+// Saving a print as a PDF file: a sheet with a folded corner and a red band saying "PDF".
+QIcon PdfIcoon();
+// Saving a list's rows as a CSV file: a sheet with a folded corner and a green table on it.
+QIcon CsvIcoon();
 // The picture of a standard command on `w`: the program's own help picture for SP_DialogHelpButton,
 // the style's picture otherwise. Leaving a dialog without storing shows one picture, whether the
 // button says cancel or close: SP_DialogCancelButton shows the closing cross of SP_DialogCloseButton,

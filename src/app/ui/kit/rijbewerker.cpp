@@ -40,7 +40,7 @@ void TRijBewerker::Knoppenbalk()
     helpKnop = benoemd::Knop(this, 2, QStyle::SP_DialogHelpButton);
     helpKnop->setIcon(HelpIcoon());
     sluitOfOpslaanKnop = benoemd::Knop(this, 1, wijzigen_ ? QStyle::SP_DialogSaveButton : QStyle::SP_DialogCloseButton);
-    voegToeOfAnnuleerKnop = benoemd::Knop(this, 3, wijzigen_ ? QStyle::SP_DialogCancelButton : QStyle::SP_DialogApplyButton);
+    voegToeOfAnnuleerKnop = benoemd::Knop(this, 3, wijzigen_ ? QStyle::SP_DialogCancelButton : QStyle::SP_DialogSaveButton);
     auto* balk = new QHBoxLayout;
     if (stappen_) {
         balk->addWidget(VorigeKnop);

@@ -8,6 +8,7 @@
 #include "app/listkit/listwriters.h"
 #include "app/ui/kit/mycontrols.h"
 #include "app/ui/kit/dialooghulp.h"
+#include "app/ui/kit/knopiconen.h"
 #include "app/lists/bestandversturen.h"
 #include "opslaanform.h"
 
@@ -81,12 +82,13 @@ void ToonAfdrukVoorbeeld(Programma& p, QWidget* eigenaar, const listkit::PrintDo
     QToolBar* balk = EigenWerkbalk(voorbeeld);
     if (balk && !acties.empty()) {
         balk->addSeparator();
-        // A short word on the button, the whole text as its hint: the bar has little room.
+        // A picture on the button as on the bar's own, the whole text as its hint.
         for (const VoorbeeldActie& actie : acties) {
-            const TekstRegel r = p.teksten.LeesBerichtRegel(p.sel.HuidigeTaal, actie.tekst);
-            QAction* a = balk->addAction(r.Tekst);
+            const bool pdf = actie.soort == VoorbeeldOpslag::PDF;
+            const TekstRegel r = p.teksten.LeesBerichtRegel(p.sel.HuidigeTaal, pdf ? t::OpslaanAlsPDF : t::OpslaanAlsCSV);
+            QAction* a = balk->addAction(pdf ? PdfIcoon() : CsvIcoon(), r.Tekst);
             a->setToolTip(r.HintTekst);
-            a->setObjectName(QString::fromLatin1(actie.naam));
+            a->setObjectName(pdf ? QStringLiteral("OpslaanAlsPDF") : QStringLiteral("OpslaanAlsCSV"));
             QObject::connect(a, &QAction::triggered, &voorbeeld, actie.doe);
         }
     }
@@ -188,8 +190,8 @@ bool LijstUitvoer::PrintLijst(const listkit::ListDescription& lijst)
 void LijstUitvoer::ToonVoorbeeld(const listkit::ListPrinter& lp)
 {
     ToonAfdrukVoorbeeld(p_, eigenaar_, lp.document(),
-                        {{t::OpslaanAlsPDF, "OpslaanAlsPDF", [this, &lp] { SlaOpAlsPDF(lp); }},
-                         {t::OpslaanAlsCSV, "OpslaanAlsCSV", [this, &lp] { SlaOpAlsCSV(lp.list()); }}});
+                        {{VoorbeeldOpslag::PDF, [this, &lp] { SlaOpAlsPDF(lp); }},
+                         {VoorbeeldOpslag::CSV, [this, &lp] { SlaOpAlsCSV(lp.list()); }}});
 }
 
 void LijstUitvoer::OnthoudFilePath(const QString& gekozen)

@@ -45,11 +45,12 @@ bool DrukAf(const listkit::ListPrinter& lijst, QPrinter& printer);
 // The print dialog for a print, then the pages it chose. False when cancelled or failed.
 bool DrukAfMetDialoog(const listkit::PrintDocument& afdruk, QWidget* eigenaar);
 
-// An extra action of the print preview's tool bar: its text and hint (the message `tekst`), its object
-// name and what it does.
+// An extra action of the print preview's tool bar: saving the print as a PDF file, or the list's rows as
+// a CSV file, and what it does. It shows its picture (PdfIcoon, CsvIcoon) as the preview's own buttons
+// do, its text (uitvoertekst::OpslaanAlsPDF, OpslaanAlsCSV) as its hint, under that text's name.
+enum class VoorbeeldOpslag { PDF, CSV };
 struct VoorbeeldActie {
-    tekst::Bericht tekst;
-    const char* naam = "";
+    VoorbeeldOpslag soort = VoorbeeldOpslag::PDF;
     std::function<void()> doe;
 };
 

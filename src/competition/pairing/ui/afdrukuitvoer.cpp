@@ -25,7 +25,7 @@ AfdrukUitvoer::AfdrukUitvoer(Programma& p, QWidget* eigenaar) : p_(p), eigenaar_
     };
     Afdrukken = [this](const af::Afdruk& a) { return DrukAfMetDialoog(a, eigenaar_); };
     Voorbeeld = [this](const af::Afdruk& a) {
-        ToonAfdrukVoorbeeld(p_, eigenaar_, a, {{uitvoertekst::OpslaanAlsPDF, "OpslaanAlsPDF", [this, &a] { SlaOpAlsPDF(a); }}},
+        ToonAfdrukVoorbeeld(p_, eigenaar_, a, {{VoorbeeldOpslag::PDF, [this, &a] { SlaOpAlsPDF(a); }}},
                             a.title);
     };
 }

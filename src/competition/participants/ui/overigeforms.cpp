@@ -113,7 +113,7 @@ TToevoegenAanGroepForm::TToevoegenAanGroepForm(Programma& p, Diensten& d, QWidge
     auto* boven = new QHBoxLayout;
     sluitKnop = Knop(this, 1, QStyle::SP_DialogCloseButton, QStringLiteral("Sluit af"));
     helpKnop = Knop(this, 2, QStyle::SP_DialogHelpButton, QStringLiteral("Help"));
-    voegToeKnop = Knop(this, 3, QStringLiteral("Voeg toe"));
+    voegToeKnop = Knop(this, 3, QStyle::SP_DialogSaveButton, QStringLiteral("Voeg toe"));
     nieuwLidKnop = Knop(this, 4, QStringLiteral("Nieuw lid"));
     tekstKnop = Knop(this, 5, QStringLiteral("Tekst"));
     voegToeKnop->setDefault(true);

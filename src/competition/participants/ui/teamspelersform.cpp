@@ -252,7 +252,7 @@ TTeamSpelersToevoegenForm::TTeamSpelersToevoegenForm(Programma& p, Diensten& d, 
     auto* balk = new QHBoxLayout;
     helpKnop = Knop(this, 2, QStyle::SP_DialogHelpButton);
     helpKnop->setIcon(HelpIcoon());
-    voegToeKnop = Knop(this, 3, QStyle::SP_DialogApplyButton);
+    voegToeKnop = Knop(this, 3, QStyle::SP_DialogSaveButton);
     sluitKnop = Knop(this, 1, QStyle::SP_DialogCloseButton);
     voegToeKnop->setDefault(true);
     balk->addWidget(helpKnop);

@@ -297,7 +297,7 @@ TBondspelersToevoegenForm::TBondspelersToevoegenForm(Programma& p, Diensten& d, 
     auto* balk = new QHBoxLayout;
     sluitKnop = benoemd::Knop(this, 1, QStyle::SP_DialogCloseButton);
     helpKnop = benoemd::Knop(this, 2, QStyle::SP_DialogHelpButton);
-    voegToeKnop = benoemd::Knop(this, 3, QStyle::SP_FileDialogNewFolder);
+    voegToeKnop = benoemd::Knop(this, 3, QStyle::SP_DialogSaveButton);
     for (QPushButton* k : {sluitKnop, helpKnop, voegToeKnop})
         balk->addWidget(k);
     balk->addStretch(1);

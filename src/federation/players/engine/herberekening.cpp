@@ -162,9 +162,7 @@ bool RanktHoger(const RangSleutel& a, const RangSleutel& b)
         return a.Zwart > b.Zwart;
     if (a.Ander != b.Ander)
         return a.Ander > b.Ander;
-    if (const int c = CompareNames(a.Naam, b.Naam))
-        return c < 0;
-    if (const int c = CompareNames(a.Voornaam, b.Voornaam))
+    if (const int c = ComparePersons(a.Naam, a.Voornaam, b.Naam, b.Voornaam))
         return c < 0;
     return a.Lidnummer < b.Lidnummer;
 }

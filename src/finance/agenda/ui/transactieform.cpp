@@ -121,7 +121,7 @@ TTransactieForm::TTransactieForm(Programma& p, Diensten& d, Prog prog, std::opti
     auto* knoppen = new QHBoxLayout;
     helpKnop = Knop(this, 2, QStyle::SP_DialogHelpButton, QStringLiteral("&Help"));
     if (prog_ == Prog::Toevoegen) {
-        voegToeOfAnnuleerKnop = Knop(this, 3, QStyle::SP_FileDialogNewFolder, QStringLiteral("&Voeg toe"));
+        voegToeOfAnnuleerKnop = Knop(this, 3, QStyle::SP_DialogSaveButton, QStringLiteral("&Voeg toe"));
         sluitOfOpslaanKnop = Knop(this, 1, QStyle::SP_DialogCloseButton, QStringLiteral("&Sluit af"));
         knoppen->addWidget(helpKnop);
         knoppen->addStretch(1);

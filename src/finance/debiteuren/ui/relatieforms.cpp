@@ -145,7 +145,7 @@ TRelatieForm::TRelatieForm(Programma& p, Diensten& d, Smnu smnu, int relatie, QW
     balk->addWidget(helpKnop);
     balk->addStretch(1);
     if (nieuw) {
-        voegToeOfAnnuleerKnop = Knop(this, 3, QStyle::SP_DialogApplyButton);
+        voegToeOfAnnuleerKnop = Knop(this, 3, QStyle::SP_DialogSaveButton);
         sluitOfOpslaanKnop = Knop(this, 1, QStyle::SP_DialogCloseButton);
         balk->addWidget(voegToeOfAnnuleerKnop);
         balk->addWidget(sluitOfOpslaanKnop);
@@ -373,7 +373,7 @@ TDebiteurenlijstForm::TDebiteurenlijstForm(Programma& p, Diensten& d, QWidget* p
             DrukAfMetDialoog(a, this);
             return;
         }
-        ToonAfdrukVoorbeeld(p_, this, a, {{uitvoertekst::OpslaanAlsPDF, "OpslaanAlsPDF", [this, &a] {
+        ToonAfdrukVoorbeeld(p_, this, a, {{VoorbeeldOpslag::PDF, [this, &a] {
                                                const QString f = QFileDialog::getSaveFileName(
                                                    this, QString(), LijstMap(p_.mappen) + listkit::fileNameWord(a.title) + QStringLiteral(".pdf"),
                                                    QStringLiteral("PDF (*.pdf)"));

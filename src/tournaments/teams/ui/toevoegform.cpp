@@ -60,7 +60,7 @@ TToernooiTeamsToevoegenForm::TToernooiTeamsToevoegenForm(Programma& p, Diensten&
     auto* balk = new QHBoxLayout;
     sluitKnop = benoemd::Knop(this, 1, QStyle::SP_DialogCloseButton, QStringLiteral("Sluit af"));
     helpKnop = benoemd::Knop(this, 2, QStyle::SP_DialogHelpButton, QStringLiteral("Help"));
-    voegToeKnop = benoemd::Knop(this, 3, QStyle::SP_DialogApplyButton, QStringLiteral("Voeg toe"));
+    voegToeKnop = benoemd::Knop(this, 3, QStyle::SP_DialogSaveButton, QStringLiteral("Voeg toe"));
     nieuwTeamKnop = benoemd::Knop(this, 4, QStyle::SP_FileDialogNewFolder, QStringLiteral("Nieuw team"));
     voegToeKnop->setDefault(true);
     for (QPushButton* k : {voegToeKnop, nieuwTeamKnop, helpKnop, sluitKnop})

@@ -1,9 +1,15 @@
-// The own controls as the user meets them: typing, column clicks, the drop-down list, radio groups.
+// The own controls as the user meets them: typing, column clicks, the drop-down list, radio groups, the
+// focus every box shows.
 #include "app/ui/kit/mycontrols.h"
+#include "app/ui/kit/programmastijl.h"
 #include "kithulp.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QSpinBox>
 #include <QHeaderView>
 #include <QImage>
 #include <QPaintEngine>
@@ -343,4 +349,48 @@ TEST(KitMyListView, RightAlignedAndCentredCellsStandOnTheRowsLine)
     ASSERT_GE(links.first, 0) << "the digits are drawn";
     EXPECT_EQ(inkt(1), links) << "right-aligned";
     EXPECT_EQ(inkt(2), links) << "centred";
+}
+
+// A box that has the focus shows it before any key is pressed, in the program's style (the test
+// programs draw in it, as the program does): a dialog that opens in a drop-down box shows where typing
+// goes. Each kind of box is drawn with the focus and with the focus on the other box beside it; the
+// two pictures differ. The focus mark only, not the hover or the pressed look: no mouse and no key
+// touched the window.
+TEST(KitProgrammaStijl, EveryFocusedBoxShowsItsFocusBeforeAKeyIsPressed)
+{
+    ASSERT_TRUE(dynamic_cast<const ProgrammaStijl*>(QApplication::style()));
+    QWidget venster;
+    auto* rij = new QHBoxLayout(&venster);
+    auto* keuze = new TMyComboBox;
+    keuze->addItems({QStringLiteral("Senior"), QStringLiteral("Junior")});
+    auto* bewerkbaar = new QComboBox;
+    bewerkbaar->setEditable(true);
+    bewerkbaar->addItem(QStringLiteral("Zwolle"));
+    auto* getal = new QSpinBox;
+    auto* vinkje = new QCheckBox(QStringLiteral("Speelt"));
+    auto* tekst = new QLineEdit(QStringLiteral("Jansen"));
+    auto* lijst = new TMyListBox;
+    lijst->addItems({QStringLiteral("Bos"), QStringLiteral("Dekker")});
+    lijst->setCurrentRow(0);
+    auto* ander = new QLineEdit;
+    for (QWidget* w : std::initializer_list<QWidget*>{keuze, bewerkbaar, getal, vinkje, tekst, lijst, ander})
+        rij->addWidget(w);
+    venster.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&venster));
+    const struct {
+        const char* naam;
+        QWidget* vak;
+    } vakken[] = {{"drop-down box", keuze}, {"editable drop-down box", bewerkbaar}, {"number box", getal},
+                  {"tick box", vinkje},     {"text box", tekst},                   {"list", lijst}};
+    for (const auto& [naam, vak] : vakken) {
+        SCOPED_TRACE(naam);
+        ander->setFocus(Qt::OtherFocusReason);
+        QApplication::processEvents();
+        const QImage zonder = vak->grab().toImage();
+        vak->setFocus(Qt::OtherFocusReason);
+        QApplication::processEvents();
+        ASSERT_TRUE(vak->hasFocus());
+        EXPECT_NE(vak->grab().toImage(), zonder) << "no mark of the focus";
+    }
+    EXPECT_FALSE(venster.testAttribute(Qt::WA_KeyboardFocusChange));
 }

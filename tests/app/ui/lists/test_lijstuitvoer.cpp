@@ -2,6 +2,7 @@
 // preview, the JPG pages and their names.
 #include "app/listkit/listprinter.h"
 #include "app/listkit/listwriters.h"
+#include "app/ui/kit/knopiconen.h"
 #include "app/ui/kit/mycontrols.h"
 #include "app/lists/bestandversturen.h"
 #include "app/ui/lists/lijstuitvoer.h"
@@ -18,6 +19,8 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 using namespace club;
@@ -210,7 +213,8 @@ TEST_F(ListuiUitvoer, PrintingPreviewsWhenTheSettingsSaySoAndThePreviewSavesPdfA
     EXPECT_TRUE(uit.PrintLijst(lijst(3)));
     EXPECT_TRUE(afgedrukt);
 
-    // With the preview: the real dialog shows; its own actions save the pages and the rows.
+    // With the preview: the real dialog shows; its own actions save the pages and the rows. Every button
+    // of its bar shows a picture, its own two theirs.
     inst.p.AlgemeneGegevens.Printvoorbeeld = true;
     afgedrukt = false;
     const QString pdf = inst.pad(QStringLiteral("lijst.pdf"));
@@ -224,6 +228,19 @@ TEST_F(ListuiUitvoer, PrintingPreviewsWhenTheSettingsSaySoAndThePreviewSavesPdfA
         if (!v)
             return;
         getoond = true;
+        int knoppen = 0;
+        for (const QToolBar* balk : v->findChildren<QToolBar*>())
+            for (QAction* a : balk->actions())
+                if (qobject_cast<QToolButton*>(balk->widgetForAction(a))) {
+                    ++knoppen;
+                    EXPECT_FALSE(a->icon().isNull()) << a->text().toStdString() << " shows its word alone";
+                }
+        EXPECT_GT(knoppen, 10);
+        const auto beeld = [](const QIcon& i) { return i.pixmap(16, 16).toImage(); };
+        for (const auto& [naam, eigen] : {std::pair{"OpslaanAlsPDF", PdfIcoon()}, std::pair{"OpslaanAlsCSV", CsvIcoon()}}) {
+            const QAction* a = v->findChild<QAction*>(QString::fromLatin1(naam));
+            EXPECT_TRUE(a && beeld(a->icon()) == beeld(eigen)) << naam;
+        }
         if (auto* a = v->findChild<QAction*>(QStringLiteral("OpslaanAlsPDF")))
             a->trigger();
         if (auto* a = v->findChild<QAction*>(QStringLiteral("OpslaanAlsCSV")))

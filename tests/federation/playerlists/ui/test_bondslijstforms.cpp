@@ -3,6 +3,7 @@
 // opens the federation editor only when that is there.
 #include "algemeenhulp.h"
 #include "bondsclub.h"
+#include "knopbeelden.h"
 
 #include "app/state/programma.h"
 #include "app/ui/kit/formteksten.h"
@@ -258,6 +259,7 @@ TEST(BondsLijstForms, LedenToevoegenAanHetRegister)
 
     TBondspelersToevoegenForm t(p, o.d, teamsVan, zelfde);
     ASSERT_EQ(t.Rijen(), 3) << "members who play without teams; Hoek does not play";
+    EXPECT_EQ(club::test::BeeldNaam(*t.voegToeKnop, t.voegToeKnop->icon()), QStringLiteral("save")) << "adding stores on the diskette";
     // Three chosen, the first dialog cancelled: each of the others gets his own dialog.
     for (int i = 0; i < 3; ++i)
         t.lijstweergave->topLevelItem(i)->setSelected(true);

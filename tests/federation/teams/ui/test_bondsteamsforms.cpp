@@ -6,6 +6,7 @@
 #include "clubbouwer.h"
 #include "afgekapt.h"
 #include "elkvak.h"
+#include "knopbeelden.h"
 
 #include "federation/tabellen/teamregister.h"
 #include "federation/tabellen/teamuitslagen.h"
@@ -231,6 +232,7 @@ TEST_P(BondsteamsForms, ToevoegenHoudtGeweigerdeInvoer)
 {
     TTeamToevoegenForm t(p, o.d);
     t.show();
+    EXPECT_TRUE(club::test::KnopBeeldFouten(t).empty()) << "the add button stores on the diskette";
     EXPECT_EQ(t.StrafVak->text(), QStringLiteral("0")) << "a new team starts without penalty points";
     t.NaamVak->setText(QStringLiteral("Nieuw"));
     EXPECT_FALSE(t.VoegToe()) << "the poule is full";

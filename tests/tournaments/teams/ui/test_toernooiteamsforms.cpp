@@ -2,6 +2,7 @@
 // a team entered in the season from the add dialog, the list with its text file and a removal, a
 // team's competitions changed, and a match's boards entered with the match result handed back.
 #include "toernooiteamsvulling.h"
+#include "knopbeelden.h"
 
 #include "tournaments/poorten.h"
 #include "tournaments/teams/ui/lijstform.h"
@@ -43,6 +44,7 @@ TEST(ToernooiTeamsForms, ToevoegenEnDeLijstInBeideTalen)
         {
             TToernooiTeamsToevoegenForm f(p, o.d);
             EXPECT_EQ(LeesObjectTekst(p, toernooiteams::toevoegbericht::plaats, &f), 0) << "every text of the add dialog has its control";
+            EXPECT_TRUE(club::test::KnopBeeldFouten(f).empty()) << "the add button stores on the diskette";
             EXPECT_TRUE(f.windowTitle().startsWith(p.teksten.Lees(taal, 2, 7, 1, 1, 7, 0).Tekst));
             ASSERT_EQ(f.nieuweTeams->topLevelItemCount(), 3);
             ASSERT_EQ(f.competitieLijst->count(), 1) << "only the team competition is offered";

@@ -542,11 +542,12 @@ TEST(ExterneRegels, BordVanNietLidBlijftBuitenDeExport)
 
 // A club team and a poule the season kept beyond its counts (the counts lowered after their board results and
 // teams were stored) go into the export with them: its file reads back into the same database and into a new
-// one, each keeping their rows. A file that names a club team neither it nor the season holds (an older export
-// left the rows beyond the counts out) is refused where the season has no row of it, and read where it has.
+// one, each keeping their rows (the fixed-column form: the rich club of test_terugleesbaar.cpp). A file that
+// names a club team neither it nor the season holds (an older export left the rows beyond the counts out) is
+// refused where the season has no row of it, and read where it has.
 TEST(ExterneRegels, RijenBovenDeAantallenGaanMee)
 {
-    RegelClub bron;
+    RegelClub bron, doel;
     bron.p.db.exec(QStringLiteral("Insert Into Poulegeg (Jaar, Poule, AantalTeamsInPoule, AantalBordenPerTeam) Values (2024, 2, 4, 6)"));
     bron.p.db.exec(QStringLiteral("Insert Into ClubTeam (Jaar, Team, Poule, ClubTeamNummer) Values (2024, 3, 2, 0)"));
     bron.p.db.exec(QStringLiteral("Insert Into TeamGeg (TeamNummer, Jaar, Poule, Teamnaam) Values (21005, 2024, 2, 'Elders')"));
@@ -562,39 +563,41 @@ TEST(ExterneRegels, RijenBovenDeAantallenGaanMee)
     const QString kept = rijen(bron);
     ASSERT_EQ(kept.count(QLatin1Char('\n')), 3) << kept.toStdString();
     const QString pad = bron.t.path(QStringLiteral("Extern24.exp"));
-    for (const bool tag : {true, false}) {
-        SCOPED_TRACE(tag ? "tag" : "fixed");
-        bron.p.AlgemeneGegevens.ExportXML = tag;
-        ASSERT_TRUE(ExporteerExtern(bron.om(), pad));
-        RegelClub doel;
-        for (RegelClub* c : {&bron, &doel}) {
-            c->ui.messages.clear();
-            CompetitieDocumentOmgeving o = c->om();
-            ASSERT_TRUE(ImporteerExtern(o, pad).geslaagd) << (c->ui.messages.empty() ? std::string() : c->ui.messages.back().second.toStdString());
-            EXPECT_EQ(rijen(*c), kept);
-            EXPECT_EQ(c->p.Jaargegevens.AantalTeams, 1);
-            EXPECT_EQ(c->p.Jaargegevens.AantalPoules, 1);
-        }
-    }
+    const auto importeer = [&pad](RegelClub& c) {
+        c.ui.messages.clear();
+        CompetitieDocumentOmgeving o = c.om();
+        const bool gelukt = ImporteerExtern(o, pad).geslaagd;
+        return std::pair(gelukt, c.ui.messages.empty() ? std::string() : c.ui.messages.back().second.toStdString());
+    };
 
     // The file without the club team's and the poule's records, as an older export wrote it.
     ExternDocument d = LeesExternDocument(bron.om());
-    for (Sectierijen* rijen : {&d.clubteams, &d.poules})
-        for (size_t i = rijen->rijen.size(); i-- > 1;)
-            rijen->rijen.erase(rijen->rijen.begin() + long(i)), rijen->regels.erase(rijen->regels.begin() + long(i));
+    for (Sectierijen* r : {&d.clubteams, &d.poules})
+        for (size_t i = r->rijen.size(); i-- > 1;)
+            r->rijen.erase(r->rijen.begin() + long(i)), r->regels.erase(r->regels.begin() + long(i));
     ASSERT_EQ(d.clubteams.rijen.size(), 1u);
     Schrijf(pad, Bestand(d, true));
-    RegelClub doel;
     const QByteArray voor = doel.Bytes();
-    CompetitieDocumentOmgeving o = doel.om();
-    EXPECT_FALSE(ImporteerExtern(o, pad).geslaagd);
+    const auto [geweigerd, melding] = importeer(doel);
+    EXPECT_FALSE(geweigerd);
     EXPECT_EQ(doel.Bytes(), voor);
-    ASSERT_EQ(doel.ui.messages.size(), 1u);
-    EXPECT_TRUE(doel.ui.messages[0].second.startsWith(QStringLiteral("Het bestand noemt clubteam 3, dat het bestand noch het seizoen bevat.")))
-        << doel.ui.messages[0].second.toStdString();
-    bron.ui.messages.clear();
-    CompetitieDocumentOmgeving b = bron.om();
-    EXPECT_TRUE(ImporteerExtern(b, pad).geslaagd) << (bron.ui.messages.empty() ? std::string() : bron.ui.messages.back().second.toStdString());
+    EXPECT_EQ(melding.rfind("Het bestand noemt clubteam 3, dat het bestand noch het seizoen bevat.", 0), 0u) << melding;
+    const auto [gelezen, waarom] = importeer(bron);
+    EXPECT_TRUE(gelezen) << waarom;
+
+    // The export as the program writes it, of the season as it was.
+    bron.p.db.exec(QStringLiteral("Insert Into Poulegeg (Jaar, Poule, AantalTeamsInPoule, AantalBordenPerTeam) Values (2024, 2, 4, 6)"));
+    bron.p.db.exec(QStringLiteral("Insert Into ClubTeam (Jaar, Team, Poule, ClubTeamNummer) Values (2024, 3, 2, 0)"));
+    ASSERT_EQ(rijen(bron), kept);
+    bron.p.AlgemeneGegevens.ExportXML = true;
+    ASSERT_TRUE(ExporteerExtern(bron.om(), pad));
+    for (RegelClub* c : {&bron, &doel}) {
+        const auto [ok, tekst] = importeer(*c);
+        ASSERT_TRUE(ok) << tekst;
+        EXPECT_EQ(rijen(*c), kept);
+        EXPECT_EQ(c->p.Jaargegevens.AantalTeams, 1);
+        EXPECT_EQ(c->p.Jaargegevens.AantalPoules, 1);
+    }
 }
 
 } // namespace externeregels

@@ -12,7 +12,8 @@
 #
 # The include rule, checked at the same time: a file never includes a header of a library that its own
 # target does not build on. Every target under src/, tests/ and bench/ is held to it: the sources it
-# compiles and, for a library, the headers of its folder. A header belongs to the library that compiles
+# compiles, the parts of a source kept in a file of their own (`.inc`) that they include, and, for a
+# library, the headers of its folder. A header belongs to the library that compiles
 # the source of the same name, else to the library of its folder; a quoted include is looked up beside
 # the file, under src/ and in tests/support (the tests' shared helpers). So a dialog library cannot reach
 # a header of the window above it, a subsystem core no header of its dialogs, a test helper no header of
@@ -234,7 +235,7 @@ function(_tm_sources_of target out)
   set(files)
   if(sources)
     foreach(s IN LISTS sources)
-      if(NOT s MATCHES "\\$<" AND s MATCHES "\\.(cpp|h)$")
+      if(NOT s MATCHES "\\$<" AND s MATCHES "\\.(cpp|h|inc)$")
         get_filename_component(file "${s}" ABSOLUTE BASE_DIR "${dir}")
         if(EXISTS "${file}" AND NOT file MATCHES "_autogen/")
           list(APPEND files "${file}")
@@ -297,7 +298,10 @@ function(_tm_include_problems out)
       endforeach()
     endif()
     list(REMOVE_DUPLICATES files)
-    foreach(file IN LISTS files)
+    # A part of a source in a file of its own (`.inc`) is read as the source that includes it.
+    set(queue ${files})
+    while(queue)
+      list(POP_FRONT queue file)
       file(STRINGS "${file}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
       get_filename_component(here "${file}" DIRECTORY)
       foreach(line IN LISTS lines)
@@ -309,6 +313,10 @@ function(_tm_include_problems out)
           set(candidate "${base}/${name}")
           if(EXISTS "${candidate}" AND NOT IS_DIRECTORY "${candidate}")
             get_filename_component(candidate "${candidate}" ABSOLUTE)
+            if(candidate MATCHES "\\.inc$" AND NOT candidate IN_LIST files)
+              list(APPEND files "${candidate}")
+              list(APPEND queue "${candidate}")
+            endif()
             string(MAKE_C_IDENTIFIER "${candidate}" key)
             set(owner "${_tm_header_${key}}")
             if(owner AND NOT owner IN_LIST closure)
@@ -319,7 +327,7 @@ function(_tm_include_problems out)
           endif()
         endforeach()
       endforeach()
-    endforeach()
+    endwhile()
   endforeach()
   set(${out} "${problems}" PARENT_SCOPE)
 endfunction()

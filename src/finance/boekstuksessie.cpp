@@ -474,14 +474,13 @@ bool BoekstukSessie::Gewijzigd() const
     return kop != kopBijOpenen_ || regels != regelsBijOpenen_;
 }
 
-std::optional<Boekstuk> BoekstukSessie::LeesInvoer(BoekstukOpslag& uit) const
+std::optional<Boekstuk> BoekstukSessie::LeesInvoer(BoekstukOpslag& uit, std::optional<Weigering>& weigering) const
 {
     const SoortDagboek soort = Soort();
     const bool memoriaal = soort == SoortDagboek::Memoriaal;
     db::Database& db = om_.kern.db;
     auto weiger = [&](Melding m, BoekstukVeld veld, int regel = 0, const QString& na = {}) {
-        // A date the entry dialog cannot read is an error, every other refusal a warning.
-        om_.kern.ui.message(m == Melding::Datum && !wijzigen_ ? MessageKind::Error : MessageKind::Warning, Tekst(m, na));
+        weigering = Weigering{m, na};
         uit.veld = veld;
         uit.regel = regel;
         return std::nullopt;
@@ -600,9 +599,15 @@ bool BoekstukSessie::Opslaan()
 {
     afloop_ = {};
     BoekstukOpslag& uit = afloop_;
-    std::optional<Boekstuk> b = LeesInvoer(uit);
-    if (!b)
+    std::optional<Weigering> weigering;
+    std::optional<Boekstuk> b = LeesInvoer(uit, weigering);
+    if (!b) {
+        // A date the entry dialog cannot read is an error, every other refusal a warning.
+        if (weigering)
+            om_.kern.ui.message(weigering->melding == Melding::Datum && !wijzigen_ ? MessageKind::Error : MessageKind::Warning,
+                                Tekst(weigering->melding, weigering->na));
         return false;
+    }
     db::Database& db = om_.kern.db;
     const int jaar = om_.Jaar();
     bool relaties = false;

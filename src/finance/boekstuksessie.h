@@ -191,7 +191,13 @@ private:
     BoekstukSessie(const FinancieOmgeving& om, const Dagboek& d, bool wijzigen);
     void LeesKeuzes();
     void MaakLeeg();
-    std::optional<Boekstuk> LeesInvoer(BoekstukOpslag& fout) const;
+    // A refusal of what was typed: its message, with what follows it; told by Opslaan.
+    struct Weigering {
+        Melding melding;
+        QString na;
+    };
+    // The document typed; nothing when it is refused, with the refusal and the box it points at.
+    std::optional<Boekstuk> LeesInvoer(BoekstukOpslag& fout, std::optional<Weigering>& weigering) const;
     std::vector<Boekingsregel> RelatieRegels(const std::vector<Boekingsregel>& regels) const;
 
     FinancieOmgeving om_;

@@ -1,6 +1,8 @@
 // Small shared routines.
 #include "utils.h"
 
+#include <QRegularExpression>
+
 namespace club {
 
 int Max(int a, int b)
@@ -28,6 +30,18 @@ QString EersteHoofdletter(QString s)
     if (!s.isEmpty())
         s[0] = s[0].toUpper();
     return s;
+}
+
+QString MetWaarde(const QString& bericht, const QString& waarde, ZonderPlaats zonder)
+{
+    static const QRegularExpression plaats(QStringLiteral("%L?[1-9]"));
+    if (bericht.contains(plaats))
+        return bericht.arg(waarde);
+    if (zonder == ZonderPlaats::Weglaten || waarde.isEmpty())
+        return bericht;
+    if (bericht.isEmpty())
+        return waarde;
+    return bericht + QLatin1Char(' ') + waarde;
 }
 
 } // namespace club

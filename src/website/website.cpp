@@ -384,8 +384,8 @@ private:
                 k.PuntenSysteem = c_.PuntenSysteem;
                 k.FactorNietGespRonden = c_.FactorNietGespRonden;
                 for (size_t i = 0; i < k.legenda.size(); ++i)
-                    // The legend's lines follow its heading in the score table's numbering.
-                    k.legenda[i] = o_.kern.Bericht(score::Legenda.Volgende(int(i)));
+                    // The legend's heading and lines: the series Legendaregels.
+                    k.legenda[i] = o_.kern.Bericht(score::Legendaregels[int(i)]);
                 k.eigenRedenen = std::any_of(g.redenen.begin(), g.redenen.end(), [](int nr) { return IsEigenRedenNr(nr); });
                 voegToe(PaginaSoort::Scoretabel, 0, ScoretabelHtml(BouwScoretabel(in), g.spelers, k, opmaak_, s_, g.startWaarden));
                 lijsten_.push_back({LijstNaam(score::plaats), naam(PaginaSoort::Scoretabel)});

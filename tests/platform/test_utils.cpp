@@ -1,4 +1,4 @@
-// The season caption, the larger and smaller of two numbers and the capital of a word.
+// The season caption, the larger and smaller of two numbers, the capital of a word and a message's value.
 #include "platform/utils.h"
 
 #include <gtest/gtest.h>
@@ -41,4 +41,24 @@ TEST(Utils, EersteHoofdletter)
     };
     for (const auto& c : cases)
         EXPECT_EQ(EersteHoofdletter(c.in), c.out) << c.in.toStdString();
+}
+
+TEST(Utils, MetWaarde)
+{
+    using Z = ZonderPlaats;
+    const struct { const char* bericht; const char* waarde; Z zonder; const char* uit; } cases[] = {
+        {"Map %1 ontbreekt.", "C:\\club", Z::Achteraan, "Map C:\\club ontbreekt."},
+        {"Map %1 ontbreekt.", "C:\\club", Z::Weglaten, "Map C:\\club ontbreekt."},
+        // the lowest marker left, as QString::arg fills it; a localised marker is one too
+        {"Regel %3: %2", "x", Z::Achteraan, "Regel %3: x"},
+        {"Ten hoogste %L1 tekens.", "250", Z::Achteraan, "Ten hoogste 250 tekens."},
+        // a text edited without its marker keeps the value, unless the value only helps one that asks
+        {"Niet opgeslagen.", "disk full", Z::Achteraan, "Niet opgeslagen. disk full"},
+        {"Buiten bereik.", "Rating", Z::Weglaten, "Buiten bereik."},
+        {"", "disk full", Z::Achteraan, "disk full"},
+        {"Niet opgeslagen.", "", Z::Achteraan, "Niet opgeslagen."},
+        {"100% zeker", "x", Z::Achteraan, "100% zeker x"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(MetWaarde(QString::fromUtf8(c.bericht), QString::fromUtf8(c.waarde), c.zonder), QString::fromUtf8(c.uit)) << c.bericht;
 }

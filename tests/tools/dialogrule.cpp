@@ -118,8 +118,10 @@ std::vector<DialoogOvertreding> OvertredingenIn(const QString& bestand, const QS
     // A call on a database handle, the handle a member (p.db.query) or an accessor's (x.db().exec).
     static const QRegularExpression aanroep(QStringLiteral(R"(\bdb_?\s*(\(\s*\)\s*)?(\.|->)\s*[A-Za-z_]\w*\s*\()"));
     // Any database handle handed on, to a core, a table function or a variable: the program's (p_.db,
-    // programma_->db), a context's (kern.db) or an accessor's (x.db()). The core takes the context.
-    static const QRegularExpression doorgegeven(QStringLiteral(R"((\.|->)\s*db_?\b(?!\s*(\(\s*\)\s*)?(\.|->)))"));
+    // programma_->db), a context's (kern.db), an accessor's (x.db()) or the member that holds it named
+    // (&Programma::db, a pointer to it). The core takes the context.
+    static const QRegularExpression doorgegeven(
+        QStringLiteral(R"((\.|->)\s*db_?\b(?!\s*(\(\s*\)\s*)?(\.|->))|\b\w+\s*::\s*db_?\b(?!\s*::))"));
     // A recalculation mark set on a record: the store that owes the recalculation writes it in its own
     // transaction, so a mark a dialog sets in memory alone would be lost with a crash.
     static const QRegularExpression markering(QStringLiteral(R"((\.|->)\s*(Sorteren|BondsspelersSorteren|BondsteamsSorteren)\s*=(?!=))"));

@@ -2,7 +2,7 @@
 // the dialog kit, or of the main window in program/window) holds no database work of its own. It
 // includes no header of the data layer (platform/db/), names nothing of it (db::), calls nothing on
 // a database handle (p.db.query(...)), hands no database handle on (p_.db, kern.db,
-// programma_->db, x.db()), writes no SQL in its string literals, catches no db::DbError and sets no
+// programma_->db, x.db(), &Programma::db), writes no SQL in its string literals, catches no db::DbError and sets no
 // recalculation mark (c.Sorteren = true): the session or core operation it calls takes the context,
 // does the work (marking what it owes in its own transaction) and reports through the user interface.
 #pragma once

@@ -90,7 +90,7 @@ TEST(BenoemdeTeksten, ATextAskedForByNumbersIsFound)
         // names, a series by its first message and an offset, and numbers that are no text's
         {"TM_FIELD(TClubgeg, Clubnaam).text(50).refusedWith(tekst::Clubgegevens::TekstTeLang),", false},
         {"TM_FIELD(TJaargeg, Valuta).choice().within(0, 2).initially(1),", false},
-        {"k.legenda[i] = p_.Bericht(score::Legenda.Volgende(int(i)));", false},
+        {"k.legenda[i] = p_.Bericht(score::Legendaregels[int(i)]);", false},
         {"const std::array<int, 5> sleutel{b.plaats().Hmnu, b.plaats().Mnu, b.plaats().Smnu, b.plaats().Prog, b.VolgNr()};", false},
         {"const tekst::Bericht b = Weigering(v, buiten); tekst::Bericht leeg{};", false},
         {"uitvoer_ = std::make_unique<LijstUitvoer>(p, d, this, teksten_.leeg);", false},

@@ -3,9 +3,9 @@
 // own (one whose whole work is to show or ask one message), builds a control's name from a number to
 // reach the control, refers to a control by its number (`Edit(3)`), makes its buttons in a lambda of
 // its own that takes their number, or asks by hand whether to store before moving on (a Yes/No/Cancel
-// question followed in its block by a store or a drop of the changes, or in a dialog a Yes/No question
-// so followed where its function tests `Gewijzigd()` before it: that is the kit's MagVerder, and on
-// closing its SessieSluiter). No dialog steps through
+// question followed in its block by a store or a drop of the changes, a call whose name holds the words
+// of one, or in a dialog a Yes/No question so followed where its function tests `Gewijzigd()` before
+// it: that is the kit's MagVerder, and on closing its SessieSluiter). No dialog steps through
 // the competitions by hand (the one shown plus or minus one, or a `VorigeCompetitie` of its own): the
 // kit's CompetitieStap does. A control is
 // named by number only where it is made (`setObjectName`, the kit's `benoemd::` makers), as the form
@@ -16,7 +16,9 @@
 // planted, and what is allowed left alone.
 // The cores have one way to the user too: a message is said through the user interface where it is
 // decided, its text by name or made by a function that returns it; a dialog may also say it through the
-// kit's Formberichten. A message is said through the user interface (`ui.message(...)`,
+// kit's Formberichten. A wrapper is known by its body, whatever its head holds ([[nodiscard]], any return
+// type): values it notes beside its message make it none the less one, and so does handing the message
+// on to a wrapper. A message is said through the user interface (`ui.message(...)`,
 // `ui.question(...)`), a message box, or a model's port to it (a callback handed the buttons, such as
 // the results entry's `melding_(kind, bericht, voor, Buttons::Ok)`); an error's own words
 // (`e.message()`) are a text, no message said. An implementation of an interface (`override`) is that
@@ -227,38 +229,86 @@ QStringList Opdrachten(const QString& romp)
     return uit;
 }
 
-// Whether a body's whole work is one message: shown or asked once, no branch or loop (but a test that
-// the port it calls is there), and besides it only the locals of its text, kind or buttons and a return
-// of a constant (or of the answer, in the question itself).
-bool AlleenBericht(QString romp)
+// Whether a body's whole work is one message: shown or asked once (or handed to a wrapper found
+// before, `doorgegeven` matching its call), no branch or loop (but a test that the port it calls is
+// there), and besides it only the locals of its text, kind or buttons, values noted (an assignment:
+// the refusal and its target kept for the caller) and a return of a constant (or of the answer, in
+// the question itself).
+bool AlleenBericht(QString romp, const QRegularExpression* doorgegeven = nullptr)
 {
     static const QRegularExpression tak(QStringLiteral(R"(\b(?:if|for|while|switch|try|catch|do)\b)"));
     static const QRegularExpression poortTest(QStringLiteral(R"(\bif\s*\(\s*(\w+)\s*\)\s*(?=\1\s*\())"));
     static const QRegularExpression tekstLokaal(QStringLiteral(R"(^(?:const\s+)?(?:QString|auto|MessageKind|Buttons)\s+(\w+)\s*=)"));
-    static const QRegularExpression toekenning(QStringLiteral(R"(^(\w+)\s*\+?=[^=])"));
+    static const QRegularExpression toekenning(QStringLiteral(R"(^[\w.:\[\]]+(?:\s*->\s*[\w.\[\]]+)*\s*\+?=[^=])"));
     static const QRegularExpression vast(QStringLiteral(
         R"(^return(?:\s+(?:true|false|nullptr|std::nullopt|-?\d+|[\w:]+(?:<[^;]*>)?\s*(?:\{\s*\}|\(\s*\))|[\w:]*::\w+))?$)"));
     romp.remove(poortTest);
     if (tak.match(romp).hasMatch())
         return false;
-    int berichten = 0;
-    for (auto it = Bericht.globalMatch(romp); it.hasNext(); it.next())
-        ++berichten;
-    if (berichten != 1)
+    const auto zegt = [doorgegeven](const QString& s) {
+        int n = 0;
+        for (auto it = Bericht.globalMatch(s); it.hasNext(); it.next())
+            ++n;
+        if (doorgegeven)
+            for (auto it = doorgegeven->globalMatch(s); it.hasNext(); it.next())
+                ++n;
+        return n;
+    };
+    if (zegt(romp) != 1)
         return false;
-    QStringList teksten;
     for (const QString& opdracht : Opdrachten(romp)) {
-        if (Bericht.match(opdracht).hasMatch() || vast.match(opdracht).hasMatch())
-            continue;
-        if (const auto m = tekstLokaal.match(opdracht); m.hasMatch()) {
-            teksten << m.captured(1);
-            continue;
-        }
-        if (const auto m = toekenning.match(opdracht); m.hasMatch() && teksten.contains(m.captured(1)))
+        if (zegt(opdracht) == 1 || vast.match(opdracht).hasMatch() || tekstLokaal.match(opdracht).hasMatch()
+            || toekenning.match(opdracht).hasMatch())
             continue;
         return false;
     }
     return true;
+}
+
+// A function's body in a text: the place and the name of the function, whether its head says `override`,
+// and where the body begins (just after its '{').
+struct Functie {
+    qsizetype naamBegin = 0;
+    QString naam;
+    bool overschrijft = false;
+    qsizetype romp = 0;
+};
+
+// Every function body of a text, a lambda's left to the caller. A head is known by its end: the ')'
+// that closes its parameters, then only what may follow there (const, noexcept, override, final, a
+// trailing return type) before the '{', and a name before the matching '('; whatever stands before
+// the name (a return type of any form, attributes such as [[nodiscard]], static, a template head) does
+// not matter. A branch's or a loop's head is no function's.
+std::vector<Functie> Functies(const QString& code)
+{
+    static const QRegularExpression einde(
+        QStringLiteral(R"(\)((?:\s*(?:const|volatile|noexcept|override|final|&&?|->\s*[\w:<>*& ]+?))*)\s*\{)"));
+    static const QRegularExpression naamVoor(QStringLiteral(R"(([\w:~]+)\s*$)"));
+    static const QStringList geenFunctie{"if", "for", "while", "switch", "catch", "return", "sizeof", "decltype",
+                                         "noexcept", "requires", "foreach", "Q_FOREACH"};
+    std::vector<Functie> uit;
+    for (auto it = einde.globalMatch(code); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        int diepte = 0;
+        qsizetype k = m.capturedStart();
+        for (; k >= 0; --k) {
+            if (code[k] == u')')
+                ++diepte;
+            else if (code[k] == u'(' && --diepte == 0)
+                break;
+        }
+        if (k <= 0)
+            continue;
+        const QString voor = code.left(k).right(200);
+        const QRegularExpressionMatch n = naamVoor.match(voor);
+        if (!n.hasMatch())
+            continue;
+        const QString naam = n.captured(1).section(QLatin1String("::"), -1);
+        if (naam.isEmpty() || geenFunctie.contains(naam))
+            continue;
+        uit.push_back({k - voor.size() + n.capturedStart(1), naam, m.captured(1).contains(QLatin1String("override")), m.capturedEnd()});
+    }
+    return uit;
 }
 
 // Whether a file (its path from the source root) is a dialog's: under a ui/ folder or of the main window.
@@ -276,17 +326,14 @@ std::vector<Vondst> VondstenIn(const QString& bestand, const QString& inhoud, co
     static const QRegularExpression opNummer(QStringLiteral(R"((?<![\w:.>])(%1)\s*\(\s*[\w+\-* ]+\s*\))").arg(Soorten));
     static const QRegularExpression lambda(QStringLiteral(R"(\bauto\s+\w+\s*=\s*\[[^\]]*\]\s*\(([^)]*)\)[^{;]*\{)"));
     static const QRegularExpression maaktKnop(QStringLiteral(R"(\bQPushButton\b|\bKnop\s*\()"));
-    // A function's head (its parameters may hold a default `{}`), and a lambda's.
-    static const QRegularExpression functie(
-        QStringLiteral(R"(^[ \t]*(?:static\s+|inline\s+)?[\w:<>]+[\s*&]+([\w:~]+)\s*\(((?:[^;{}()]|\{\})*(?:\([^()]*\)(?:[^;{}()]|\{\})*)*)\)\s*)"
-                       R"((?:const\s*)?(override\s*)?\{)"),
-        QRegularExpression::MultilineOption);
+    // A lambda's head (its parameters may hold a default `{}`).
     static const QRegularExpression lambdaKop(
         QStringLiteral(R"(\[[^\[\];]*\]\s*(?:\(((?:[^;{}()]|\{\})*(?:\([^()]*\)(?:[^;{}()]|\{\})*)*)\)\s*)?(?:mutable\s*)?(?:->\s*[\w:<>]+\s*)?\{)"));
     static const QRegularExpression geheel(QStringLiteral(R"(\bint\b)"));
     static const QRegularExpression jaNeeAnnuleer(QStringLiteral(R"(\bButtons\s*::\s*YesNoCancel\b|\bQMessageBox\s*::\s*Cancel\b)"));
     static const QRegularExpression jaNee(QStringLiteral(R"(\bButtons\s*::\s*YesNo\b|\bQMessageBox\s*::\s*No\b)"));
-    static const QRegularExpression bewaarOfLaat(QStringLiteral(R"(\b(?:Opslaan|SlaOp|SlaGegevensOp|Bewaar|Annuleer)\s*\()"));
+    // A store or a drop of the changes: a call whose name holds the words of one (`SlaOpNaVraag()`).
+    static const QRegularExpression bewaarOfLaat(QStringLiteral(R"(\b\w*(?:Opslaan|SlaOp|Bewaar|Annuleer)\w*\s*\()"));
     static const QRegularExpression competitieStap(
         QStringLiteral(R"(\b(?:HuidigeGroep|groep_)\s*[-+]\s*1\b|\b\w+\s*::\s*(?:Vorige|Volgende)Competitie\s*\()"));
 
@@ -364,14 +411,26 @@ std::vector<Vondst> VondstenIn(const QString& bestand, const QString& inhoud, co
                 QStringLiteral(R"(\b%1\s*\((?:[^;{}]|\{\})*\)\s*(?:const\s*)?override\b)").arg(QRegularExpression::escape(naam)));
             return verklaard.match(code).hasMatch() || verklaard.match(uitKop).hasMatch();
         };
-        for (auto it = functie.globalMatch(code); it.hasNext();) {
-            const QRegularExpressionMatch m = it.next();
-            const QString naam = m.captured(1).section(QLatin1String("::"), -1);
-            static const QStringList geenFunctie{"if", "for", "while", "switch", "return", "catch", "message", "question"};
-            if (geenFunctie.contains(naam) || !m.captured(3).isEmpty() || implementeert(naam))
-                continue;
-            if (AlleenBericht(Blok(code, m.capturedEnd())))
-                meld(m.capturedStart(1), "message wrapper");
+        // A function that hands its message on to a wrapper found before is a wrapper too.
+        std::vector<Functie> functies = Functies(code);
+        QStringList wrappers;
+        for (bool nieuw = true; nieuw;) {
+            nieuw = false;
+            const QRegularExpression doorgegeven(
+                QStringLiteral(R"((?<![\w.>:])(?:%1)\s*\()").arg(wrappers.isEmpty() ? QStringLiteral("(?!)") : wrappers.join(u'|')));
+            for (auto f = functies.begin(); f != functies.end();) {
+                static const QStringList geenWrapper{"message", "question"};
+                if (geenWrapper.contains(f->naam) || f->overschrijft || implementeert(f->naam)) {
+                    f = functies.erase(f);
+                } else if (AlleenBericht(Blok(code, f->romp), &doorgegeven)) {
+                    meld(f->naamBegin, "message wrapper");
+                    wrappers << QRegularExpression::escape(f->naam);
+                    nieuw = true;
+                    f = functies.erase(f);
+                } else {
+                    ++f;
+                }
+            }
         }
         for (auto it = lambdaKop.globalMatch(code); it.hasNext();) {
             const QRegularExpressionMatch m = it.next();
@@ -465,6 +524,7 @@ TEST(KitRules, EveryPlantedBreachIsFound)
         {"src/leden/ui/verder.cpp", 24, "move-on question"},
         {"src/leden/ui/verder.cpp", 33, "move-on question"},
         {"src/leden/ui/verder.cpp", 40, "move-on question"},
+        {"src/leden/ui/verder.cpp", 47, "move-on question"},
         {"src/leden/lidsessie.cpp", 6, "move-on question"},
         {"src/leden/lidopslag.cpp", 2, "message wrapper"},
         {"src/leden/lidopslag.cpp", 8, "message wrapper"},
@@ -476,6 +536,9 @@ TEST(KitRules, EveryPlantedBreachIsFound)
         {"src/leden/lidopslag.cpp", 43, "message wrapper"},
         {"src/leden/lidopslag.cpp", 51, "message wrapper"},
         {"src/leden/lidopslag.cpp", 58, "message wrapper"},
+        {"src/leden/lidopslag.cpp", 65, "message wrapper"},
+        {"src/leden/lidopslag.cpp", 74, "message wrapper"},
+        {"src/leden/lidopslag.cpp", 79, "message wrapper"},
         {"src/app/state/meldingen.h", 7, "message wrapper"},
         {"src/app/state/meldingen.h", 12, "message wrapper"},
     };

@@ -173,15 +173,17 @@ TEST(ResgenTexts, RefusesAKeyGivenTwiceAcrossFiles)
     EXPECT_FALSE(QFile::exists(s.output(QStringLiteral("Teksten.xml"))));
 }
 
-TEST(ResgenNames, WritesAConstantForEveryNamedPlaceMessageAndStatusText)
+TEST(ResgenNames, WritesAConstantForEveryNamedPlaceMessageStatusTextAndSeries)
 {
     Sources s;
     const QString a = s.write(QStringLiteral("pairing.tsv"), "#plaats Indelen 3 3 1 0\n"
+                                                              "#reeks Ronden GeenRonden 2\n"
                                                               "3\t3\t1\t0\t7\t0\tIndelen\t\tPairing\n"
                                                               "3\t3\t1\t0\t11\t12\tGeen ronden\t\tNo rounds\t\tGeenRonden\n"
+                                                              "3\t3\t1\t0\t11\t13\tEen ronde\t\tOne round\t\tEenRonde\n"
                                                               "3\t3\t1\t0\t12\t3\tBezig\t\tBusy\t\tBezig\n");
     const QString b = s.write(QStringLiteral("words.tsv"), "#plaats Woorden 0 0 0 1\n0\t0\t0\t1\t11\t5\tSeizoen\t\tSeason\t\tSeizoen\n"
-                                                            "3\t3\t1\t0\t11\t13\tElders\t\tElsewhere\t\tElders\n");
+                                                            "3\t3\t1\t0\t11\t20\tElders\t\tElsewhere\t\tElders\n");
     Options options;
     options.textFiles = {a, b};
     options.outDir = s.out();
@@ -203,11 +205,15 @@ TEST(ResgenNames, WritesAConstantForEveryNamedPlaceMessageAndStatusText)
     const QByteArray pairing = lees("pairing.h");
     EXPECT_TRUE(pairing.contains("struct Namen<struct Tekstbestand_pairing> {\n    struct Plaats_Indelen {\n"
                                  "        static constexpr Bericht GeenRonden{::club::tekst::Indelen::plaats, 12};\n"
-                                 "        static constexpr Status Bezig{::club::tekst::Indelen::plaats, 3};\n    };\n};"))
+                                 "        static constexpr Bericht EenRonde{::club::tekst::Indelen::plaats, 13};\n"
+                                 "        static constexpr Status Bezig{::club::tekst::Indelen::plaats, 3};\n"
+                                 "        static constexpr BerichtReeks Ronden{::club::tekst::Indelen::plaats, 12, 2};\n    };\n};"))
         << pairing.toStdString();
     EXPECT_TRUE(pairing.contains("namespace club::tekst::Indelen {\n"
                                  "inline constexpr Bericht GeenRonden = ::club::tekst::Namen<Tekstbestand_pairing>::Plaats_Indelen::GeenRonden;\n"
-                                 "inline constexpr Status Bezig = ::club::tekst::Namen<Tekstbestand_pairing>::Plaats_Indelen::Bezig;\n}"));
+                                 "inline constexpr Bericht EenRonde = ::club::tekst::Namen<Tekstbestand_pairing>::Plaats_Indelen::EenRonde;\n"
+                                 "inline constexpr Status Bezig = ::club::tekst::Namen<Tekstbestand_pairing>::Plaats_Indelen::Bezig;\n"
+                                 "inline constexpr BerichtReeks Ronden = ::club::tekst::Namen<Tekstbestand_pairing>::Plaats_Indelen::Ronden;\n}"));
     const QByteArray words = lees("words.h");
     EXPECT_TRUE(words.contains("inline constexpr Bericht Seizoen = ::club::tekst::Namen<Tekstbestand_words>::Plaats_Woorden::Seizoen;"));
     EXPECT_TRUE(words.contains("namespace club::tekst::Indelen {\ninline constexpr Bericht Elders = ")) << "a place named in another file";
@@ -241,6 +247,15 @@ TEST(ResgenNames, RefusesANameThatCannotStandInTheCode)
         {"#plaats Indelen 3 3 x 0\n", false, "SubMenu \"x\""},
         {"#plaats Indelen 3 3 1 0\n3\t3\t1\t0\t11\t1\ta\t\tb\n", true, "has no name (the eleventh column)"},
         {"3\t3\t1\t0\t7\t0\ta\t\tb\n", true, "place (3,3,1,0) holds texts but has no name"},
+        // a series: under its place, opening with a named text of it, its texts all there
+        {"#reeks Ronden Eerste 2\n#plaats Indelen 3 3 1 0\n3\t3\t1\t0\t11\t1\ta\t\tb\t\tEerste\n", false, "stands under no #plaats line"},
+        {"#plaats Indelen 3 3 1 0\n#reeks Ronden Eerste 0\n3\t3\t1\t0\t11\t1\ta\t\tb\t\tEerste\n", false, "the count \"0\""},
+        {"#plaats Indelen 3 3 1 0\n#reeks Ronden Tweede 1\n3\t3\t1\t0\t11\t1\ta\t\tb\t\tEerste\n", false,
+         "series Ronden opens with Tweede, which place (3,3,1,0) does not name"},
+        {"#plaats Indelen 3 3 1 0\n#reeks Ronden Eerste 3\n3\t3\t1\t0\t11\t1\ta\t\tb\t\tEerste\n3\t3\t1\t0\t11\t2\ta\t\tb\t\tTweede\n",
+         false, "series Ronden has 3 texts, but text (3,3,1,0) kind 11 number 3 is missing"},
+        {"#plaats Indelen 3 3 1 0\n#reeks Eerste Eerste 1\n3\t3\t1\t0\t11\t1\ta\t\tb\t\tEerste\n", false,
+         "the name Eerste is given twice in place (3,3,1,0)"},
     };
     for (const auto& c : cases) {
         Sources s;

@@ -74,17 +74,28 @@ Place placeOf(const TextKey& key);
 // A name the code can carry: a capital letter, then letters and digits.
 bool isName(const QString& naam);
 
+// A series of texts at a place, from a line "#reeks <Naam> <Eerste> <Aantal>" under the place's
+// "#plaats" line: the texts numbered on from the one named `eerste`, `aantal` of them, of its kind.
+struct Series {
+    QString naam;
+    QString eerste;
+    int aantal = 0;
+    Origin origin;
+};
+
 // The name of every place, from the lines "#plaats <Naam> <HoofdMenu> <Menu> <SubMenu> <Prog>" of the
-// text files: the namespace of its constants in the code.
+// text files: the namespace of its constants in the code; and the series declared under it.
 struct NamedPlace {
     QString naam;
     Origin origin;
+    std::vector<Series> reeksen;
 };
 using PlaceTable = std::map<Place, NamedPlace>;
 
 
 // Checks the names of the texts against the places: a named text's place is named, a name is unique
-// within its place. With `everyOneNamed` every message and status text, and every place that holds a
+// within its place (a series' too), and a series opens with a named text of its place and has each
+// of its texts there, of that text's kind. With `everyOneNamed` every message and status text, and every place that holds a
 // text other than menu captions and list headings (a dialog, a block of messages), must carry a name.
 void checkNames(const TextTable& table, const PlaceTable& places, bool everyOneNamed, Diagnostics& diag);
 

@@ -2,6 +2,7 @@
 #include "tsv.h"
 
 #include <QRegularExpression>
+#include <optional>
 
 namespace resgen {
 
@@ -69,6 +70,34 @@ void checkNames(const TextTable& table, const PlaceTable& places, bool everyOneN
     }
     for (const auto& [place, origin] : unnamedPlaces)
         diag.error(origin.file, origin.line, QStringLiteral("place %1 holds texts but has no name (a #plaats line)").arg(place.describe()));
+
+    // A series opens with a named text of its place and numbers on over texts of that kind there.
+    for (const auto& [place, named] : places) {
+        for (const Series& r : named.reeksen) {
+            const auto fault = [&](const QString& reason) { diag.error(r.origin.file, r.origin.line, reason); };
+            if (const auto at = seen.find(std::pair{place, r.naam}); at != seen.end()) {
+                fault(QStringLiteral("the name %1 is given twice in place %2; first at %3").arg(r.naam, place.describe(), at->second.where()));
+                continue;
+            }
+            seen.emplace(std::pair{place, r.naam}, r.origin);
+            const Text* eerste = nullptr;
+            for (const auto& [key, text] : table)
+                if (placeOf(key) == place && text.naam == r.eerste)
+                    eerste = &text;
+            if (!eerste) {
+                fault(QStringLiteral("series %1 opens with %2, which place %3 does not name").arg(r.naam, r.eerste, place.describe()));
+                continue;
+            }
+            for (int i = 1; i < r.aantal; ++i) {
+                TextKey key = eerste->key;
+                key.volgNr += i;
+                if (!table.count(key)) {
+                    fault(QStringLiteral("series %1 has %2 texts, but text %3 is missing").arg(r.naam).arg(r.aantal).arg(key.describe()));
+                    break;
+                }
+            }
+        }
+    }
 }
 
 void readTextFile(const QString& path, TextTable& table, Diagnostics& diag)
@@ -79,18 +108,19 @@ void readTextFile(const QString& path, TextTable& table, Diagnostics& diag)
 
 namespace {
 
-void readPlace(const QString& path, const TsvLine& line, PlaceTable& places, Diagnostics& diag)
+// Reads a "#plaats" line (its cells without the "#plaats"); the place named, or nothing after a fault.
+std::optional<Place> readPlace(const QString& path, const TsvLine& line, PlaceTable& places, Diagnostics& diag)
 {
     const auto fault = [&](const QString& reason) { diag.error(path, line.number, reason); };
-    const QStringList& cells = line.cells;
+    const QStringList cells = line.cells.mid(1);
     if (cells.size() != 5) {
         fault(QStringLiteral("#plaats takes a name and four coordinates, not %1 word(s)").arg(cells.size()));
-        return;
+        return std::nullopt;
     }
     const QString naam = cells.at(0);
     if (!isName(naam)) {
         fault(QStringLiteral("\"%1\" is not a name: a capital letter, then letters and digits").arg(naam));
-        return;
+        return std::nullopt;
     }
     int key[4] = {};
     for (int c = 0; c < 4; ++c) {
@@ -98,30 +128,62 @@ void readPlace(const QString& path, const TsvLine& line, PlaceTable& places, Dia
             key[c] = *value;
         else {
             fault(QStringLiteral("%1 \"%2\" is not a whole number from 0 to %3").arg(QLatin1String(KeyNames[c]), cells.at(c + 1)).arg(HighestCoordinate));
-            return;
+            return std::nullopt;
         }
     }
     const Place place{key[0], key[1], key[2], key[3]};
     if (const auto present = places.find(place); present != places.end()) {
         fault(QStringLiteral("place %1 is named twice; first at %2").arg(place.describe(), present->second.origin.where()));
-        return;
+        return std::nullopt;
     }
     for (const auto& [other, named] : places)
         if (named.naam == naam) {
             fault(QStringLiteral("the name %1 is given twice; first at %2").arg(naam, named.origin.where()));
+            return std::nullopt;
+        }
+    places.emplace(place, NamedPlace{naam, {path, line.number}, {}});
+    return place;
+}
+
+// Reads a "#reeks <Naam> <Eerste> <Aantal>" line into the series of the place named above it.
+void readSeries(const QString& path, const TsvLine& line, std::optional<Place> place, PlaceTable& places, Diagnostics& diag)
+{
+    const auto fault = [&](const QString& reason) { diag.error(path, line.number, reason); };
+    const QStringList& cells = line.cells;
+    if (cells.size() != 4) {
+        fault(QStringLiteral("#reeks takes a name, the name of its first text and a count, not %1 word(s)").arg(cells.size() - 1));
+        return;
+    }
+    for (const QString& naam : {cells.at(1), cells.at(2)})
+        if (!isName(naam)) {
+            fault(QStringLiteral("\"%1\" is not a name: a capital letter, then letters and digits").arg(naam));
             return;
         }
-    places.emplace(place, NamedPlace{naam, {path, line.number}});
+    const std::optional<int> aantal = parseNumber(cells.at(3), 1, HighestCoordinate);
+    if (!aantal) {
+        fault(QStringLiteral("the count \"%1\" is not a whole number from 1 to %2").arg(cells.at(3)).arg(HighestCoordinate));
+        return;
+    }
+    if (!place || !places.count(*place)) {
+        fault(QStringLiteral("#reeks %1 stands under no #plaats line").arg(cells.at(1)));
+        return;
+    }
+    places[*place].reeksen.push_back({cells.at(1), cells.at(2), *aantal, {path, line.number}});
 }
 
 } // namespace
 
 void readTextFile(const QString& path, TextTable& table, PlaceTable& places, Diagnostics& diag)
 {
-    std::vector<TsvLine> plaatsLijnen;
-    const std::vector<TsvLine> lines = readTsv(path, diag, &plaatsLijnen);
-    for (const TsvLine& line : plaatsLijnen)
-        readPlace(path, line, places, diag);
+    std::vector<TsvLine> aanwijzingen;
+    const std::vector<TsvLine> lines = readTsv(path, diag, &aanwijzingen);
+    std::optional<Place> plaats; // the place named last above
+    for (const TsvLine& line : aanwijzingen) {
+        if (line.cells.first() == QLatin1String("#plaats"))
+            plaats = readPlace(path, line, places, diag);
+        else
+            readSeries(path, line, plaats, places, diag);
+    }
     for (const TsvLine& line : lines) {
         const auto fault = [&](const QString& reason) { diag.error(path, line.number, reason); };
         const QStringList& cells = line.cells;

@@ -39,7 +39,7 @@ QString unusableCharacter(const QString& line)
 
 } // namespace
 
-std::vector<TsvLine> readTsv(const QString& path, Diagnostics& diag, std::vector<TsvLine>* plaatsen)
+std::vector<TsvLine> readTsv(const QString& path, Diagnostics& diag, std::vector<TsvLine>* aanwijzingen)
 {
     std::vector<TsvLine> result;
     QFile file(path);
@@ -63,8 +63,8 @@ std::vector<TsvLine> readTsv(const QString& path, Diagnostics& diag, std::vector
             continue;
         }
         const QString trimmed = line.trimmed();
-        if (plaatsen && trimmed.startsWith(QLatin1String("#plaats "))) {
-            plaatsen->push_back({number, trimmed.mid(8).split(QLatin1Char(' '), Qt::SkipEmptyParts)});
+        if (aanwijzingen && (trimmed.startsWith(QLatin1String("#plaats ")) || trimmed.startsWith(QLatin1String("#reeks ")))) {
+            aanwijzingen->push_back({number, trimmed.split(QLatin1Char(' '), Qt::SkipEmptyParts)});
             continue;
         }
         if (trimmed.isEmpty() || trimmed.startsWith(QLatin1Char('#')))

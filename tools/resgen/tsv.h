@@ -18,9 +18,10 @@ struct TsvLine {
 // The records of a file. A line that is not UTF-8 or holds a character the program's files cannot
 // carry (a control character, or one outside the 16-bit range of a character reference) is reported
 // and left out. A missing file is reported at line 0.
-// With `plaatsen`, the lines "#plaats <Naam> <HoofdMenu> <Menu> <SubMenu> <Prog>" come there, split at
-// their blanks (without the "#plaats").
-std::vector<TsvLine> readTsv(const QString& path, Diagnostics& diag, std::vector<TsvLine>* plaatsen = nullptr);
+// With `aanwijzingen`, the lines that name a place ("#plaats <Naam> <HoofdMenu> <Menu> <SubMenu> <Prog>")
+// or a series ("#reeks <Naam> <Eerste> <Aantal>") come there in their order, split at their blanks
+// (the first cell "#plaats" or "#reeks").
+std::vector<TsvLine> readTsv(const QString& path, Diagnostics& diag, std::vector<TsvLine>* aanwijzingen = nullptr);
 
 // A whole number from `min` to `max` written in decimal digits only; nothing otherwise.
 std::optional<int> parseNumber(const QString& cell, int min, int max);

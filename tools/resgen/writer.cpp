@@ -175,6 +175,16 @@ std::map<QString, QByteArray> writeNameHeaders(const TextTable& table, const Pla
     for (const auto& [key, text] : table)
         if (!text.naam.isEmpty())
             perFile[QFileInfo(text.origin.file).completeBaseName()][placeOf(key)].push_back(&text);
+    // A series stands in the header of the file that declares it, with its first text's kind and number.
+    std::map<QString, std::map<Place, std::vector<std::pair<const Series*, const Text*>>>> seriesPerFile;
+    for (const auto& [place, named] : places)
+        for (const Series& r : named.reeksen)
+            for (const auto& [key, text] : table)
+                if (placeOf(key) == place && text.naam == r.eerste) {
+                    const QString stem = QFileInfo(r.origin.file).completeBaseName();
+                    seriesPerFile[stem][place].push_back({&r, &text});
+                    perFile[stem][place];
+                }
     for (const auto& [stem, byPlace] : perFile) {
         QByteArray h = kop + "#include \"tekst/plaatsen.h\"\n";
         const QByteArray bron = "Tekstbestand_" + identifierOf(stem);
@@ -194,6 +204,13 @@ std::map<QString, QByteArray> writeNameHeaders(const TextTable& table, const Pla
                     + QByteArray::number(t->key.volgNr) + "};\n";
                 names += "inline constexpr " + soort + t->naam.toLatin1() + " = " + maker + bron + ">::Plaats_" + naam + "::"
                     + t->naam.toLatin1() + ";\n";
+            }
+            for (const auto& [r, eerste] : seriesPerFile[stem][place]) {
+                const QByteArray soort = eerste->key.soort == SoortBericht ? "BerichtReeks " : "StatusReeks ";
+                made += "        static constexpr " + soort + r->naam.toLatin1() + "{::club::tekst::" + naam + "::plaats, "
+                    + QByteArray::number(eerste->key.volgNr) + ", " + QByteArray::number(r->aantal) + "};\n";
+                names += "inline constexpr " + soort + r->naam.toLatin1() + " = " + maker + bron + ">::Plaats_" + naam + "::"
+                    + r->naam.toLatin1() + ";\n";
             }
             made += "    };\n";
             names += "}\n";

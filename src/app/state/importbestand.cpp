@@ -1,6 +1,8 @@
 // Reading a file the user names, and the words when it cannot be read.
 #include "importbestand.h"
 
+#include "platform/utils.h"
+
 namespace club {
 
 QString LeesFoutTekst(const Omgeving& o, const GelezenBestand& gelezen, const QString& pad, tekst::Bericht onleesbaar)
@@ -14,8 +16,7 @@ QString LeesFoutTekst(const Omgeving& o, const GelezenBestand& gelezen, const QS
     case GelezenBestand::Uitkomst::Onleesbaar:
         break;
     }
-    const QString tekst = o.Bericht(onleesbaar);
-    return tekst.contains(QLatin1String("%1")) ? tekst.arg(pad) : tekst + QLatin1Char(' ') + pad;
+    return MetWaarde(o.Bericht(onleesbaar), pad);
 }
 
 std::optional<QByteArray> LeesImportBestand(const Omgeving& o, const QString& pad, tekst::Bericht onleesbaar)

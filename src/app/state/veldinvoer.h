@@ -12,6 +12,7 @@
 #include "platform/format.h"
 
 #include "platform/userinterface.h"
+#include "platform/utils.h"
 #include "tekst/appcore.h"
 
 #include <QDate>
@@ -268,10 +269,8 @@ QString VeldBericht(const Field<R>& f, const QString& tekst, Vakoordeel oordeel,
     }
     const std::optional<tekst::Bericht>& weigering =
         oordeel == Vakoordeel::Buiten ? (f.message ? f.message : f.refusal) : (f.refusal ? f.refusal : f.message);
-    QString b = bericht && weigering ? bericht(*weigering) : QString();
-    if (b.contains(QLatin1String("%1")))
-        b = b.arg(f.name && bericht ? bericht(*f.name) : tekst.trimmed());
-    return b;
+    const QString b = bericht && weigering ? bericht(*weigering) : QString();
+    return MetWaarde(b, f.name && bericht ? bericht(*f.name) : tekst.trimmed(), ZonderPlaats::Weglaten);
 }
 
 // Reads the text of the box of `f` by the field's rule into `r`; when the field cannot take it, says

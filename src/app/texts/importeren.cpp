@@ -6,6 +6,7 @@
 #include "teksten.h"
 #include "tekstrecords.h"
 #include "tekst/import.h"
+#include "platform/utils.h"
 
 #include <algorithm>
 #include <cmath>
@@ -112,11 +113,7 @@ void toonFout(db::Database& db, UserInterface& ui, int taal, ImportSoort import,
     }
     if (tekst.isEmpty())
         tekst = vasteTekst(import, reden);
-    if (tekst.contains(QLatin1String("%1")))
-        tekst = tekst.arg(invulling);
-    else if (!invulling.isEmpty())
-        tekst += QStringLiteral(" (%1)").arg(invulling);
-    ui.message(MessageKind::Error, tekst);
+    ui.message(MessageKind::Error, MetWaarde(tekst, invulling));
 }
 
 void toonFout(db::Database& db, UserInterface& ui, int taal, ImportSoort import, const QString& bestand, const BestandFout& e)

@@ -6,6 +6,7 @@
 #include "app/records/competitiecodes.h"
 
 #include "platform/format.h"
+#include "platform/utils.h"
 #include "tekst/results.h"
 #include "tekst/resultsform.h"
 
@@ -27,12 +28,6 @@ namespace kopie = tekst::RondeKopieren;
 QString Melding(const UitslagOmgeving& o, tekst::Bericht b)
 {
     return o.kern().Bericht(b);
-}
-
-// A message with its first "%1" filled in, or the value appended after a blank.
-QString MetWaarde(const QString& tekst, const QString& waarde)
-{
-    return tekst.contains(QLatin1String("%1")) ? tekst.arg(waarde) : tekst + QLatin1Char(' ') + waarde;
 }
 
 bool IsLid(db::Database& db, int lidnr)

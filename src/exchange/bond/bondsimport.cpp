@@ -8,6 +8,7 @@
 #include "members/tabellen/lidmschp.h"
 #include "platform/codec.h"
 #include "platform/db/foutmelding.h"
+#include "platform/utils.h"
 
 #include <algorithm>
 #include <map>
@@ -96,12 +97,12 @@ QString Tekst(const QByteArray& bestand)
 
 QString Foutmelding(const BondsOmgeving& o, const Leesfout& f)
 {
-    QString t = o.kern.Bericht(FoutBericht(f.fout));
-    if (t.contains(QLatin1String("%1")))
-        t = t.arg(f.fout == Fout::GeenNaamkolom       ? f.veld
-                  : f.fout == Fout::DubbelBondsnummer ? QString::number(f.eerder)
-                  : f.fout == Fout::TeLangVeld        ? QString::number(MaxVeldLengte)
-                                                      : f.waarde);
+    QString t = MetWaarde(o.kern.Bericht(FoutBericht(f.fout)),
+                          f.fout == Fout::GeenNaamkolom       ? f.veld
+                          : f.fout == Fout::DubbelBondsnummer ? QString::number(f.eerder)
+                          : f.fout == Fout::TeLangVeld        ? QString::number(MaxVeldLengte)
+                                                              : f.waarde,
+                          ZonderPlaats::Weglaten);
     if (f.fout != Fout::GeenLedenbestand && f.fout != Fout::GeenRatingbestand)
         t += QLatin1Char(';') + o.kern.Bericht(ledenbericht::Plaats).arg(f.regel).arg(f.veld, f.waarde);
     return t + QLatin1Char(';') + o.kern.Bericht(ledenbericht::NietsVeranderd);

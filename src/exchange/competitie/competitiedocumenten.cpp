@@ -23,6 +23,7 @@
 #include "members/tabellen/seizoensbondsleden.h"
 #include "members/tabellen/uitwisseling.h"
 #include "platform/db/foutmelding.h"
+#include "platform/utils.h"
 #include "seasons/tabellen/seizoensredenen.h"
 #include "tekst/competitiedocumenten.h"
 
@@ -403,9 +404,7 @@ std::optional<QByteArray> LeesBestand(const Omgeving& o, const ImportTeksten& te
 QString Fouttekst(const Omgeving& o, const ImportTeksten& teksten, tekst::Bericht bericht, int regel, const QString& veld,
                   const QString& waarde = {})
 {
-    QString t = o.Bericht(bericht);
-    if (t.contains(QLatin1String("%1")))
-        t = t.arg(waarde);
+    QString t = MetWaarde(o.Bericht(bericht), waarde, ZonderPlaats::Weglaten);
     if (regel > 0)
         t += QLatin1Char(' ') + o.Bericht(teksten.plaats).arg(regel).arg(veld);
     return t;

@@ -11,6 +11,7 @@
 #include "app/ui/kit/helpicoon.h"
 #include "app/ui/kit/mycontrols.h"
 #include "app/ui/kit/voortgangform.h"
+#include "app/ui/kit/schaal.h"
 #include "app/ui/lists/opslaanform.h"
 #include "platform/utils.h"
 #include "seasons/seizoenbeheer.h"
@@ -52,9 +53,9 @@ TUitwisselingForm::TUitwisselingForm(Programma& p, Diensten& d, const Uitwisseli
     static_cast<QVBoxLayout*>(layout())->addStretch(1);
     LeesObjectTekst(p_, plaats_, this);
     VulSeizoenen();
-    const double schaal = logicalDpiX() / 96.0;
-    resize(qRound(350 * schaal), qRound((soort.importeren ? 200 : 170) * schaal));
-    setMinimumWidth(qRound(350 * schaal));
+    const Schaal S(*this);
+    resize(S(350), S((soort.importeren ? 200 : 170)));
+    setMinimumWidth(S(350));
 }
 
 TUitwisselingForm::TUitwisselingForm(Programma& p, Diensten& d, const Bestandsdialoog& soort, QWidget* parent)
@@ -69,8 +70,7 @@ void TUitwisselingForm::Bouw(const char* naam, HelpOnderwerp help)
 {
     setObjectName(QString::fromLatin1(naam));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    const double schaal = logicalDpiX() / 96.0;
-    auto S = [schaal](int px) { return qRound(px * schaal); };
+    const Schaal S(*this);
 
     auto* v = new QVBoxLayout(this);
     v->setContentsMargins(S(15), S(10), S(15), S(12));
@@ -112,16 +112,16 @@ void TUitwisselingForm::Bouw(const char* naam, HelpOnderwerp help)
 
 void TUitwisselingForm::Keuzerij(TMyComboBox* lijst)
 {
-    const double schaal = logicalDpiX() / 96.0;
+    const Schaal S(*this);
     keuzeKader = new QGroupBox(this);
     keuzeKader->setObjectName(QStringLiteral("GroupBox1"));
     auto* g = new QHBoxLayout(keuzeKader);
-    g->setContentsMargins(qRound(15 * schaal), qRound(8 * schaal), qRound(15 * schaal), qRound(10 * schaal));
-    g->setSpacing(qRound(4 * schaal));
+    g->setContentsMargins(S(15), S(8), S(15), S(10));
+    g->setSpacing(S(4));
     vorigeKnop = benoemd::Knop(keuzeKader, 4, QStyle::SP_ArrowLeft);
     lijst->setParent(keuzeKader);
     lijst->setObjectName(QStringLiteral("MyComboBox1"));
-    lijst->setMinimumWidth(qRound(110 * schaal));
+    lijst->setMinimumWidth(S(110));
     lijst->setMaxVisibleItems(20);
     volgendeKnop = benoemd::Knop(keuzeKader, 5, QStyle::SP_ArrowRight);
     g->addWidget(vorigeKnop);

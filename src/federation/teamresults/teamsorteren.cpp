@@ -2,6 +2,7 @@
 
 #include "app/records/recordtabellen.h"
 #include "tekst/federationresults.h"
+#include "platform/utils.h"
 
 #include <algorithm>
 #include <map>
@@ -114,7 +115,7 @@ bool SorteerTeams(Omgeving& kern, const TJaargeg& jaar, const TPoulegeg& poules,
         t.commit();
     } catch (const db::DbError& e) {
         const QString tekst = kern.Bericht(sorteertekst::NietGesorteerd);
-        kern.ui.message(MessageKind::Error, tekst.contains(QLatin1String("%1")) ? tekst.arg(e.message()) : tekst + QLatin1Char(' ') + e.message());
+        kern.ui.message(MessageKind::Error, MetWaarde(tekst, e.message()));
         return false;
     }
     return true;

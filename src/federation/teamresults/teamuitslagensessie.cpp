@@ -2,6 +2,7 @@
 
 #include "app/records/recordtabellen.h"
 #include "platform/nameorder.h"
+#include "platform/utils.h"
 #include "tekst/federationresults.h"
 
 #include <algorithm>
@@ -276,7 +277,7 @@ bool TeamUitslagenSessie::Opslaan()
     } catch (const db::DbError& e) {
         o_.poules.Gegevens[poule_] = voor;
         const QString tekst = o_.kern().Bericht(uitslagtekst::NietOpgeslagen);
-        o_.kern().ui.message(MessageKind::Error, tekst.contains(QLatin1String("%1")) ? tekst.arg(e.message()) : tekst + QLatin1Char(' ') + e.message());
+        o_.kern().ui.message(MessageKind::Error, MetWaarde(tekst, e.message()));
         return false;
     }
     opgeslagen_ = true;

@@ -6,6 +6,7 @@
 #include "finance/tabellen/agenda.h"
 #include "members/tabellen/leden.h"
 #include "platform/db/foutmelding.h"
+#include "platform/utils.h"
 
 #include <algorithm>
 
@@ -164,8 +165,7 @@ QString TransactieSessie::Richting() const
 {
     const bool binnen = GetekendBedrag(db::Currency::fromWhole(1), invoer.kant, credit_).units > 0;
     const Transactieteksten& teksten = TekstenVan(IsWijziging() ? Prog::Wijzigen : Prog::Toevoegen);
-    const QString t = o_.Bericht(binnen ? teksten.komtBinnen : teksten.gaatUit);
-    return t.contains(QLatin1String("%1")) ? t.arg(rekeningTekst_) : t;
+    return MetWaarde(o_.Bericht(binnen ? teksten.komtBinnen : teksten.gaatUit), rekeningTekst_);
 }
 
 bool TransactieSessie::FrequentieVast() const

@@ -8,6 +8,7 @@
 #include "app/ui/kit/mycontrols.h"
 #include "app/ui/kit/sluitvraag.h"
 #include "app/ui/kit/veldbesturing.h"
+#include "app/ui/kit/schaal.h"
 #include "finance/agenda/poorten.h"
 #include "finance/dagboeken.h"
 #include "financieui.h"
@@ -155,7 +156,7 @@ TBoekstukForm::TBoekstukForm(Programma& p, Diensten& d, std::unique_ptr<Boekstuk
     (wijzigen ? sluitOfOpslaanKnop : voegToeOfAnnuleerKnop)->setDefault(true);
     Koppel();
     Toon();
-    resize(regellijst->minimumWidth() + int(25 * logicalDpiX() / 96.0), sizeHint().height());
+    resize(regellijst->minimumWidth() + Schaal(*this)(25), sizeHint().height());
     // The document's first box, its date; after a stored document the description (the date stays).
     Datum->Veld->setFocus();
 }
@@ -179,18 +180,18 @@ QHBoxLayout* TBoekstukForm::MaakKnoppen()
 
 QGroupBox* TBoekstukForm::MaakKop()
 {
-    const double schaal = logicalDpiX() / 96.0;
+    const Schaal S(*this);
     auto* kop = new QGroupBox(QStringLiteral("Boekstuk:"), this);
     kop->setObjectName(QStringLiteral("GroupBox1"));
     auto* kr = new QGridLayout(kop);
     Datum = new TDatumVeld(kop, p_.Formaatinstellingen, p_.Vandaag, 1, 6, 1);
     omschrijvingVak = Edit(kop, 2);
-    omschrijvingVak->setMinimumWidth(int(280 * schaal));
+    omschrijvingVak->setMinimumWidth(S(280));
     beginbedragVak = Edit(kop, 3);
     eindbedragVak = Edit(kop, 4);
     afschriftVak = Edit(kop, 5);
     relatieKeuze = BoekstukKeuze(kop, 1);
-    relatieKeuze->setMinimumWidth(int(280 * schaal));
+    relatieKeuze->setMinimumWidth(S(280));
     auto* datumRij = new QHBoxLayout;
     datumRij->addWidget(Datum->Veld);
     datumRij->addWidget(Datum->Knop);
@@ -217,7 +218,7 @@ QGroupBox* TBoekstukForm::MaakKop()
 
 QGroupBox* TBoekstukForm::MaakRegels()
 {
-    const double schaal = logicalDpiX() / 96.0;
+    const Schaal S(*this);
     regelsKader = new QGroupBox(QStringLiteral("Boekstukregels:"), this);
     regelsKader->setObjectName(QStringLiteral("GroupBox2"));
     auto* rr = new QGridLayout(regelsKader);
@@ -226,7 +227,7 @@ QGroupBox* TBoekstukForm::MaakRegels()
     kantKeuze = BoekstukKeuze(regelsKader, 2);
     kantKeuze->addItems({PoolWoord(p_, tekst::Woorden::Debet, QStringLiteral("Debet")), PoolWoord(p_, tekst::Woorden::Credit, QStringLiteral("Credit"))});
     regelRekeningKeuze = BoekstukKeuze(regelsKader, 3);
-    regelRekeningKeuze->setMinimumWidth(int(280 * schaal));
+    regelRekeningKeuze->setMinimumWidth(S(280));
     boekingKeuze = BoekstukKeuze(regelsKader, 4);
     boekingKeuze->addItems({QStringLiteral("Standaard"), QStringLiteral("Debiteur, betaling van"), QStringLiteral("Crediteur, betaling aan")});
     rekeningVanKeuze = BoekstukKeuze(regelsKader, 5);
@@ -262,13 +263,13 @@ QGroupBox* TBoekstukForm::MaakRegels()
     const int breedtes[] = {50, 90, 90, 90, 220};
     int breedte = 0;
     for (int k = 0; k < 5; ++k) {
-        regellijst->setColumnWidth(k, int(breedtes[k] * schaal));
-        breedte += int(breedtes[k] * schaal);
+        regellijst->setColumnWidth(k, S(breedtes[k]));
+        breedte += S(breedtes[k]);
         if (k < 4)
             regellijst->headerItem()->setTextAlignment(k, Qt::AlignRight);
     }
     regellijst->setMinimumWidth(breedte + 4 + regellijst->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
-    regellijst->setMinimumHeight(int(5 * 20 * schaal + 28));
+    regellijst->setMinimumHeight(S(5 * 20) + 28);
     rr->addWidget(regellijst, 5, 0, 1, 4);
     return regelsKader;
 }

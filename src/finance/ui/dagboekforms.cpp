@@ -7,6 +7,7 @@
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/mycontrols.h"
 #include "app/ui/kit/veldbesturing.h"
+#include "app/ui/kit/schaal.h"
 #include "finance/rekeningen.h"
 #include "financieui.h"
 #include "tekst/finance.h"
@@ -93,7 +94,7 @@ TDagboekForm::TDagboekForm(Programma& p, Diensten& d, QWidget* parent, const QSt
     nummerVak = Edit(this, 1);
     AlleenTonen(nummerVak);
     omschrijvingVak = Edit(this, 2);
-    omschrijvingVak->setMinimumWidth(int(280 * logicalDpiX() / 96.0));
+    omschrijvingVak->setMinimumWidth(Schaal(*this)(280));
     bankrekeningVak = Edit(this, 3);
     soortKeuze = benoemd::Keuze(this, 1, DagboekSoortNamen());
     rekeningKeuze = benoemd::Keuze(this, 2, {});

@@ -6,6 +6,7 @@
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/mycontrols.h"
 #include "app/ui/kit/veldbesturing.h"
+#include "app/ui/kit/schaal.h"
 #include "financieui.h"
 #include "tekst/finance.h"
 
@@ -76,7 +77,7 @@ TRekeningForm::TRekeningForm(Programma& p, Diensten& d, QWidget* parent, const Q
 {
     nummerVak = Edit(this, 1);
     omschrijvingVak = Edit(this, 2);
-    omschrijvingVak->setMinimumWidth(int(280 * logicalDpiX() / 96.0));
+    omschrijvingVak->setMinimumWidth(Schaal(*this)(280));
     beginsaldoVak = Edit(this, 3);
     soortKeuze = benoemd::Keuze(this, 1, {QStringLiteral("Balansrekening"), QStringLiteral("Resultatenrekening")});
     groepKeuze = benoemd::Keuze(this, 2, {QStringLiteral("Vreemd vermogen"), QStringLiteral("Vlottende activa"), QStringLiteral("Eigen vermogen"),

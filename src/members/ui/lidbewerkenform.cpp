@@ -15,6 +15,7 @@
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/mycontrols.h"
 #include "app/ui/kit/sluitvraag.h"
+#include "app/ui/kit/schaal.h"
 #include "members/lidtoevoegen.h"
 #include "tekst/members.h"
 
@@ -39,8 +40,7 @@ TWijzigLidForm::TWijzigLidForm(Programma& p, Diensten& d, std::vector<int> leden
     rij_ = leden_.empty() ? 0 : qBound(0, rij, int(leden_.size()) - 1);
     setObjectName(QStringLiteral("WijzigLidForm"));
     setWindowTitle(QStringLiteral("Wijzig Lid"));
-    const double schaal = logicalDpiX() / 96.0;
-    auto S = [schaal](int px) { return qRound(px * schaal); };
+    const Schaal S(*this);
     auto* v = new QVBoxLayout(this);
     v->setContentsMargins(S(16), S(12), S(16), S(10));
     auto* vorm = new QFormLayout;

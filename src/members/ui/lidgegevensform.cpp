@@ -4,6 +4,7 @@
 #include "ledenui.h"
 #include "app/ui/kit/benoemd.h"
 #include "app/ui/kit/formteksten.h"
+#include "app/ui/kit/schaal.h"
 #include "tekst/memberlists.h"
 #include "members/lidgegevens.h"
 
@@ -37,14 +38,14 @@ TLidgegevensForm::TLidgegevensForm(Programma& p, Diensten& d, int Lidnummer, QWi
     auto* v = new QVBoxLayout(this);
     auto* rooster = new QGridLayout;
     rooster->setHorizontalSpacing(10);
-    const int dpi = logicalDpiX();
+    const Schaal S(*this);
     for (int i = 0; i < AantalVelden; ++i) {
         auto* k = new QLabel(QString::fromLatin1(Kenmerktekst[i]), this);
         k->setObjectName(QStringLiteral("Label%1").arg(i + 1));
-        k->setMinimumWidth(80 * dpi / 96);
+        k->setMinimumWidth(S(80));
         auto* w = new QLabel(this);
         w->setObjectName(QStringLiteral("Label%1").arg(i + 1 + AantalVelden));
-        w->setMinimumWidth(120 * dpi / 96);
+        w->setMinimumWidth(S(120));
         w->setTextInteractionFlags(Qt::TextSelectableByMouse);
         const int kolom = i < RijenPerKolom ? 0 : 2;
         const int rij = i % RijenPerKolom;

@@ -11,6 +11,7 @@
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/mycontrols.h"
 #include "app/ui/kit/sluitvraag.h"
+#include "app/ui/kit/schaal.h"
 #include "members/lidtoevoegen.h"
 #include "tekst/members.h"
 
@@ -44,8 +45,7 @@ TLidmaatschapForm::TLidmaatschapForm(Programma& p, Diensten& d, QWidget* parent)
 {
     setObjectName(QStringLiteral("LidmaatschapForm"));
     setWindowTitle(QStringLiteral("Lidmaatschap gegevens  spelers"));
-    const double schaal = logicalDpiX() / 96.0;
-    auto S = [schaal](int px) { return qRound(px * schaal); };
+    const Schaal S(*this);
     auto* v = new QVBoxLayout(this);
     v->setContentsMargins(S(16), S(12), S(16), S(10));
     auto* rooster = new QGridLayout;

@@ -14,6 +14,7 @@
 #include "app/ui/kit/formteksten.h"
 #include "tekst/members.h"
 #include "app/ui/kit/mycontrols.h"
+#include "app/ui/kit/schaal.h"
 #include "members/spelerbewerken.h"
 #include "platform/utils.h"
 
@@ -37,8 +38,7 @@ TLedenToevoegenForm::TLedenToevoegenForm(Programma& p, Diensten& d, QWidget* par
 {
     setObjectName(QStringLiteral("LedenToevoegenForm"));
     setWindowTitle(QStringLiteral("Leden toevoegen"));
-    const double schaal = logicalDpiX() / 96.0;
-    auto S = [schaal](int px) { return qRound(px * schaal); };
+    const Schaal S(*this);
     auto* h = new QHBoxLayout(this);
     h->setContentsMargins(S(10), S(10), S(10), S(10));
     h->setSpacing(S(12));

@@ -6,6 +6,7 @@
 #include "app/ui/kit/benoemd.h"
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/mycontrols.h"
+#include "app/ui/kit/schaal.h"
 #include "members/spelerbewerken.h"
 
 #include <QBoxLayout>
@@ -18,8 +19,7 @@ namespace club {
 
 PersoonKeuze MaakPersoonKeuze(QDialog* d, QBoxLayout* links)
 {
-    const double schaal = d->logicalDpiX() / 96.0;
-    auto S = [schaal](int px) { return qRound(px * schaal); };
+    const Schaal S(*d);
     PersoonKeuze k;
     auto* filter = new QHBoxLayout;
     filter->addWidget(benoemd::Label(d, 2, QStringLiteral("Soort spelers:")));

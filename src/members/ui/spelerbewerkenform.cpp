@@ -12,6 +12,7 @@
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/mycontrols.h"
 #include "app/ui/kit/sluitvraag.h"
+#include "app/ui/kit/schaal.h"
 #include "tekst/members.h"
 
 #include <QCheckBox>
@@ -69,9 +70,9 @@ TSpelerToevoegenForm::TSpelerToevoegenForm(Programma& p, Diensten& d, QWidget* p
 {
     setObjectName(QStringLiteral("SpelerToevoegenForm"));
     setWindowTitle(QStringLiteral("Spelers toevoegen"));
-    const double schaal = logicalDpiX() / 96.0;
+    const Schaal S(*this);
     auto* v = new QVBoxLayout(this);
-    v->setContentsMargins(qRound(20 * schaal), qRound(12 * schaal), qRound(20 * schaal), qRound(10 * schaal));
+    v->setContentsMargins(S(20), S(12), S(20), S(10));
     v->addWidget(BouwSpelerVelden(this, false, 250));
     v->addStretch(1);
     auto* knoppen = new QHBoxLayout;
@@ -175,9 +176,9 @@ void TWijzigSpelerForm::Bouw()
 {
     setObjectName(QStringLiteral("WijzigSpelerForm"));
     setWindowTitle(QStringLiteral("Wijzig Speler"));
-    const double schaal = logicalDpiX() / 96.0;
+    const Schaal S(*this);
     auto* v = new QVBoxLayout(this);
-    v->setContentsMargins(qRound(20 * schaal), qRound(12 * schaal), qRound(20 * schaal), qRound(10 * schaal));
+    v->setContentsMargins(S(20), S(12), S(20), S(10));
     v->addWidget(BouwSpelerVelden(this, true, 210));
     v->addStretch(1);
     auto* knoppen = new QHBoxLayout;
@@ -270,8 +271,7 @@ TSpelergegevensForm::TSpelergegevensForm(Programma& p, Diensten&, int speler, QW
 {
     setObjectName(QStringLiteral("SpelergegevensForm"));
     setWindowTitle(QStringLiteral("Spelergegevens"));
-    const double schaal = logicalDpiX() / 96.0;
-    auto S = [schaal](int px) { return qRound(px * schaal); };
+    const Schaal S(*this);
     auto* v = new QVBoxLayout(this);
     v->setContentsMargins(S(20), S(12), S(20), S(10));
     auto* rooster = new QGridLayout;

@@ -1,6 +1,7 @@
 #include "spelervelden.h"
 
 #include "app/ui/kit/mycontrols.h"
+#include "app/ui/kit/schaal.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -35,8 +36,7 @@ QWidget* BouwSpelerVelden(QWidget* dialoog, bool metAfgevoerd, int emailBreedte)
 {
     auto* paneel = new QWidget(dialoog);
     paneel->setObjectName(QStringLiteral("Panel2"));
-    const double schaal = paneel->logicalDpiX() / 96.0;
-    auto S = [schaal](int px) { return qRound(px * schaal); };
+    const Schaal S(*paneel);
     auto* v = new QVBoxLayout(paneel);
     v->setContentsMargins(0, 0, 0, 0);
     std::vector<QHBoxLayout*> rijen;

@@ -6,30 +6,22 @@
 
 #include "platform/db/database.h"
 #include "platform/userinterface.h"
+#include "platform/utils.h"
 
-#include <QRegularExpression>
 #include <optional>
 #include <type_traits>
 #include <utility>
 
 namespace club {
 
-// Where a failure is told: the user interface, and the message around the error's own words (in
-// the place of its lowest "%n" that is left, as QString::arg puts them; without one they follow
-// after a blank; an empty text shows them alone).
+// Where a failure is told: the user interface, and the message around the error's own words (filled
+// in as MetWaarde fills a message: in its place marker, else after a blank; an empty text shows them
+// alone).
 struct FoutMelding {
     UserInterface& ui;
     QString tekst;
 
-    QString Tekst(const db::DbError& e) const
-    {
-        if (tekst.isEmpty())
-            return e.message();
-        static const QRegularExpression plaats(QStringLiteral("%[1-9]"));
-        if (tekst.contains(plaats))
-            return tekst.arg(e.message());
-        return tekst + QLatin1Char(' ') + e.message();
-    }
+    QString Tekst(const db::DbError& e) const { return MetWaarde(tekst, e.message()); }
     void Meld(const db::DbError& e) const { ui.message(MessageKind::Error, Tekst(e)); }
 
     // Runs `f`: its result (true for an operation without one), or nothing after a database

@@ -7,6 +7,7 @@
 #include "platform/folders.h"
 #include "platform/net/connectionstate.h"
 #include "platform/net/ftpclient.h"
+#include "platform/utils.h"
 
 #include <QDir>
 #include <QFile>
@@ -156,8 +157,7 @@ void Afsluiten(Programma& p)
         }
         bezig.reset();
         if (!reden.isEmpty())
-            p.ui.message(MessageKind::Warning,
-                         foutTekst.contains(QLatin1String("%1")) ? foutTekst.arg(reden) : foutTekst + QLatin1Char('\n') + reden);
+            p.ui.message(MessageKind::Warning, MetWaarde(foutTekst, reden));
     }
     p.db.close();
     // The compaction and the backup ran under the lock; another copy may have the database now.

@@ -21,6 +21,7 @@
 #include "members/vervangleden.h"
 #include "platform/folders.h"
 #include "platform/format.h"
+#include "platform/utils.h"
 #include "seasons/kopieerjaar.h"
 #include "seasons/poorten.h"
 #include "seasons/seizoenbeheer.h"
@@ -38,10 +39,6 @@ using Veld = Field<TAlgemeen>;
 
 // The dialog's messages and status texts (tekst::Algemeen); a field's description names its own.
 namespace algemeentekst = tekst::Algemeen;
-QString InstellingenVul(QString tekst, const QString& waarde)
-{
-    return tekst.contains(QLatin1String("%1")) ? tekst.arg(waarde) : tekst;
-}
 
 constexpr int KortMax = std::numeric_limits<qint16>::max();
 
@@ -67,6 +64,8 @@ public:
         }();
         if (goed)
             r.Sluiten = true;
+        else if (weigering)
+            p.ui.message(MessageKind::Warning, *weigering);
         return r;
     }
 
@@ -95,6 +94,7 @@ private:
     QStringList aanmaken;                 // folders the user agreed to create
 
     enum class Seizoen { Blijft, Laden, Verplaatsen, Nieuw };
+    std::optional<QString> weigering; // what the refusal tells, once the save has stopped
     Seizoen seizoen = Seizoen::Blijft;
     int doelJaar = 0;
     bool terug = false; // today's season moved back: SeizoenTerugVerplaatst before the move
@@ -102,9 +102,11 @@ private:
     static AlgemeenDoel Bij(const Veld& f) { return AlgemeenDoel{&f, std::nullopt, false}; }
     static AlgemeenDoel Bij(AlgemeenMap m) { return AlgemeenDoel{nullptr, m, false}; }
 
+    // A refusal stops the save: its message (`tekst` where it has a value filled in) is told by Voer,
+    // after the checks, with the control of `doel` to be focused.
     bool Weiger(tekst::Bericht bericht, const AlgemeenDoel& doel, const QString& tekst = QString())
     {
-        p.ui.message(MessageKind::Warning, tekst.isEmpty() ? p.Bericht(bericht) : tekst);
+        weigering = tekst.isEmpty() ? p.Bericht(bericht) : tekst;
         r.Bericht = bericht;
         r.Doel = doel;
         return false;
@@ -219,7 +221,7 @@ private:
     bool PastInKolom(const Veld& f, const QString& tekst)
     {
         if (f.length > 0 && tekst.size() > f.length)
-            return Weiger(algemeentekst::TekstTeLang, Bij(f), InstellingenVul(p.Bericht(algemeentekst::TekstTeLang), QString::number(f.length)));
+            return Weiger(algemeentekst::TekstTeLang, Bij(f), MetWaarde(p.Bericht(algemeentekst::TekstTeLang), QString::number(f.length)));
         return true;
     }
 
@@ -385,7 +387,7 @@ private:
     void NeemMap(AlgemeenMap map, QString& globaal, const QString& tekst, QLatin1String naam)
     {
         if (!tekst.isEmpty() && !QFileInfo(tekst).isDir()) {
-            if (p.ui.question(MessageKind::Warning, InstellingenVul(p.Bericht(algemeentekst::VraagMapAanmaken), QDir::toNativeSeparators(tekst)),
+            if (p.ui.question(MessageKind::Warning, MetWaarde(p.Bericht(algemeentekst::VraagMapAanmaken), QDir::toNativeSeparators(tekst)),
                               Buttons::YesNo)
                     != Answer::Yes)
                 return;
@@ -447,7 +449,7 @@ private:
         if (instellingen.empty() || !p.instellingen || p.instellingen->isWritable())
             return true;
         return Weiger(algemeentekst::InstellingenNietOpslaan, Bij(instellingen.front().map),
-                      InstellingenVul(p.Bericht(algemeentekst::InstellingenNietOpslaan), QDir::toNativeSeparators(p.instellingen->path())));
+                      MetWaarde(p.Bericht(algemeentekst::InstellingenNietOpslaan), QDir::toNativeSeparators(p.instellingen->path())));
     }
 
     // Which season is today's under the new start month, and what happens when it has no data.
@@ -522,7 +524,7 @@ private:
             p.ui.status(QString());
             r.Herstel.reset();
             r.VinkUit = false;
-            return Weiger(algemeentekst::OpslaanMislukt, AlgemeenDoel{}, InstellingenVul(p.Bericht(algemeentekst::OpslaanMislukt), e.message()));
+            return Weiger(algemeentekst::OpslaanMislukt, AlgemeenDoel{}, MetWaarde(p.Bericht(algemeentekst::OpslaanMislukt), e.message()));
         }
         r.Geschreven = gewijzigd || !compSchrijven.empty();
 
@@ -602,14 +604,11 @@ private:
     }
 };
 
-// A refused database folder: told (unless there is no `bericht`), the folder box to be shown again, with
-// what it held.
-AlgemeenOpslag WeigerDatabaseMap(Programma& p, std::optional<tekst::Bericht> bericht, const QString& tekst,
-                                 std::optional<QString> herstel)
+// A refused database folder, told where it was refused (`bericht`, none when the user was told
+// otherwise): the folder box to be shown again, with what it held.
+AlgemeenOpslag DatabaseMapGeweigerd(std::optional<tekst::Bericht> bericht, std::optional<QString> herstel)
 {
     AlgemeenOpslag r;
-    if (bericht)
-        p.ui.message(*bericht == algemeentekst::DatabaseNietGeopend ? MessageKind::Error : MessageKind::Warning, tekst);
     r.Bericht = bericht;
     r.Doel.Map = AlgemeenMap::DBPath;
     r.Herstel = std::move(herstel);
@@ -626,21 +625,25 @@ std::optional<AlgemeenOpslag> ToetsDatabaseMap(Programma& p, const QString& map,
         return r;
     }
     // An empty folder would leave the database to the working folder of the moment.
-    if (map.isEmpty() || !DriveBestaat(map))
-        return WeigerDatabaseMap(p, algemeentekst::MapOnbruikbaar, p.Bericht(algemeentekst::MapOnbruikbaar), oudeMap);
-    if (!QFileInfo(map).isDir()) {
+    bool bruikbaar = !map.isEmpty() && DriveBestaat(map);
+    if (bruikbaar && !QFileInfo(map).isDir()) {
         if (p.ui.question(MessageKind::Warning,
-                InstellingenVul(p.Bericht(algemeentekst::VraagMapAanmaken), QDir::toNativeSeparators(map)), Buttons::YesNo)
+                MetWaarde(p.Bericht(algemeentekst::VraagMapAanmaken), QDir::toNativeSeparators(map)), Buttons::YesNo)
             != Answer::Yes) {
             r.Sluiten = true;
             return r;
         }
-        if (!DriveBestaat(map, true))
-            return WeigerDatabaseMap(p, algemeentekst::MapOnbruikbaar, p.Bericht(algemeentekst::MapOnbruikbaar), oudeMap);
+        bruikbaar = DriveBestaat(map, true);
     }
-    if (p.instellingen && !p.instellingen->isWritable())
-        return WeigerDatabaseMap(p, algemeentekst::InstellingenNietOpslaan, InstellingenVul(p.Bericht(algemeentekst::InstellingenNietOpslaan), QDir::toNativeSeparators(p.instellingen->path())),
-            std::nullopt);
+    if (!bruikbaar) {
+        p.ui.message(MessageKind::Warning, p.Bericht(algemeentekst::MapOnbruikbaar));
+        return DatabaseMapGeweigerd(algemeentekst::MapOnbruikbaar, oudeMap);
+    }
+    if (p.instellingen && !p.instellingen->isWritable()) {
+        p.ui.message(MessageKind::Warning,
+                     MetWaarde(p.Bericht(algemeentekst::InstellingenNietOpslaan), QDir::toNativeSeparators(p.instellingen->path())));
+        return DatabaseMapGeweigerd(algemeentekst::InstellingenNietOpslaan, std::nullopt);
+    }
     return std::nullopt;
 }
 
@@ -731,7 +734,7 @@ AlgemeenOpslag WijzigDatabaseMap(Programma& p, Diensten& d, const QString& invoe
     auto nieuwSlot = std::make_unique<LockFile>(LockFile::besideFile(doel));
     if (nieuwSlot->tryLock(LockHolder::self(QString::fromLatin1(ApplicatieTitel))) == LockFile::Result::HeldElsewhere) {
         p.ui.message(MessageKind::Warning, BezetTekst(doel, nieuwSlot->holder(), OpstartTaal(p)));
-        return WeigerDatabaseMap(p, std::nullopt, QString(), oudeMap);
+        return DatabaseMapGeweigerd(std::nullopt, oudeMap);
     }
     const bool bestond = QFile::exists(doel);
     const BusyCursor bezig(p.ui, BusyCursor::ClearsStatus);
@@ -741,7 +744,8 @@ AlgemeenOpslag WijzigDatabaseMap(Programma& p, Diensten& d, const QString& invoe
             QFile::remove(doel);
             SaveErrorMsg(p, QStringLiteral("Programma kan database niet aanmaken via Instellingen."));
         }
-        return WeigerDatabaseMap(p, algemeentekst::DatabaseNietGeopend, InstellingenVul(p.Bericht(algemeentekst::DatabaseNietGeopend), doel + QLatin1Char('\n') + reden), std::nullopt);
+        p.ui.message(MessageKind::Error, MetWaarde(p.Bericht(algemeentekst::DatabaseNietGeopend), doel + QLatin1Char('\n') + reden));
+        return DatabaseMapGeweigerd(algemeentekst::DatabaseNietGeopend, std::nullopt);
     }
 
     const DatabaseStand oud = DatabaseStand::Van(p);
@@ -756,14 +760,11 @@ AlgemeenOpslag WijzigDatabaseMap(Programma& p, Diensten& d, const QString& invoe
     } catch (const db::DbError& e) {
         bericht = algemeentekst::DatabaseNietGeopend;
         p.ui.message(
-            MessageKind::Error, InstellingenVul(p.Bericht(algemeentekst::DatabaseNietGeopend), doel + QLatin1Char('\n') + e.message()));
+            MessageKind::Error, MetWaarde(p.Bericht(algemeentekst::DatabaseNietGeopend), doel + QLatin1Char('\n') + e.message()));
     }
     if (!geopend) {
         KeerTerugNaarDatabase(p, d, oud, bestond ? QString() : doel);
-        AlgemeenOpslag r;
-        r.Bericht = bericht;
-        r.Doel.Map = AlgemeenMap::DBPath;
-        return r;
+        return DatabaseMapGeweigerd(bericht, std::nullopt);
     }
     if (nieuwSlot->isLocked())
         p.DatabaseSlot = std::move(nieuwSlot);
@@ -925,7 +926,7 @@ QString AlgemeenWeigering(const Programma& p, const Field<TAlgemeen>& f)
     case FieldKind::Colour: return p.Bericht(algemeentekst::KleurOngeldig);
     default: break;
     }
-    return InstellingenVul(p.Bericht(algemeentekst::TekstTeLang), QString::number(f.length));
+    return MetWaarde(p.Bericht(algemeentekst::TekstTeLang), QString::number(f.length));
 }
 
 } // namespace club

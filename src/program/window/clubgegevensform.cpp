@@ -12,6 +12,7 @@
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/sluitvraag.h"
 #include "app/ui/kit/veldbesturing.h"
+#include "app/ui/kit/schaal.h"
 #include "tekst/appdialogs.h"
 
 #include <QLabel>
@@ -64,8 +65,7 @@ TClubgegevensForm::TClubgegevensForm(Programma& p, Diensten& d, QWidget* parent)
     sluiter_.VoorVraag([this] { sessie_.invoer = LeesInvoer(); }).Opslag([this] { return Opslaan(); });
     setObjectName(QStringLiteral("ClubgegevensForm"));
     setWindowTitle(QStringLiteral("Clubgegevens"));
-    const double schaal = logicalDpiX() / 96.0;
-    auto S = [schaal](int pixels) { return qRound(pixels * schaal); };
+    const Schaal S(*this);
 
     opslaanKnop = benoemd::Knop(this, 1, QStyle::SP_DialogSaveButton, QString(), QStringLiteral("Sla op en sluit af"));
     helpKnop = benoemd::Knop(this, 2, QStyle::SP_DialogHelpButton, QString(), QStringLiteral("Help"));
@@ -104,8 +104,7 @@ TClubgegevensForm::~TClubgegevensForm() = default;
 
 void TClubgegevensForm::Schik()
 {
-    const double schaal = logicalDpiX() / 96.0;
-    auto S = [schaal](int pixels) { return qRound(pixels * schaal); };
+    const Schaal S(*this);
     // The labels are 130 pixels wide as designed, wider when a label's text in this language and
     // font would not fit.
     int labelBreedte = S(130);

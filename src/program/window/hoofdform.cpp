@@ -36,6 +36,7 @@
 #include "competition/standings/poorten.h"
 #include "finance/poorten.h"
 #include "app/ui/kit/messageboxui.h"
+#include "app/ui/kit/schaal.h"
 #include "tekst/exchange.h"
 
 #include <QAction>
@@ -396,7 +397,7 @@ void THoofdform::BouwWerkbalk()
     werkbalk_->setMovable(false);
     werkbalk_->setFloatable(false);
     werkbalk_->setContextMenuPolicy(Qt::PreventContextMenu);
-    const int maat = qRound(24 * logicalDpiX() / 96.0);
+    const int maat = Schaal(*this)(24);
     werkbalk_->setIconSize(QSize(maat, maat));
     // Seven thin separators (Panel1, Panel3 .. Panel8) group the buttons by what they work on.
     const std::vector<int> scheidingNa = {1, 2, 4, 8, 10, 11, 14};
@@ -485,7 +486,7 @@ void THoofdform::ZetPanelBreedtes()
     // While the recalculation's bar stands at the right, the competition's panel gives up its room, so
     // that the date beside the bar stays whole.
     if (voortgang_ && !voortgang_->isHidden())
-        b[1] = std::max(0, b[1] - voortgang_->width() - qRound(12 * logicalDpiX() / 96.0));
+        b[1] = std::max(0, b[1] - voortgang_->width() - Schaal(*this)(12));
     // A status text wider than its panel takes the room it needs from the competition's panel.
     const int status = static_cast<StatusPaneel*>(panelen_[0])->TekstBreedte();
     if (!panelen_[0]->text().isEmpty() && status > b[0]) {

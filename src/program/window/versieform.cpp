@@ -10,6 +10,7 @@
 #include "app/ui/kit/benoemd.h"
 #include "app/ui/kit/dialooghulp.h"
 #include "app/ui/kit/formteksten.h"
+#include "app/ui/kit/schaal.h"
 #include "tekst/appdialogs.h"
 
 #include <QDesktopServices>
@@ -50,7 +51,7 @@ TVersieForm::TVersieForm(Programma& p, Diensten& d, QWidget* parent) : QDialog(p
     auto* vak = new QVBoxLayout(this);
     vak->addWidget(uitkomstLabel, 1);
     vak->addLayout(knoppen);
-    setMinimumWidth(qRound(460 * logicalDpiX() / 96.0));
+    setMinimumWidth(Schaal(*this)(460));
 
     connect(annuleerKnop, &QPushButton::clicked, this, &TVersieForm::Annuleer);
     connect(helpKnop, &QPushButton::clicked, this, &TVersieForm::Help);

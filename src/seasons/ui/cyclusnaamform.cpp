@@ -11,6 +11,7 @@
 #include "app/ui/kit/knopiconen.h"
 #include "app/ui/kit/mycontrols.h"
 #include "app/ui/kit/sluitvraag.h"
+#include "app/ui/kit/schaal.h"
 #include "seasons/jaargegsessie.h"
 #include "platform/utils.h"
 #include "seasons/afwezigheid.h"
@@ -33,8 +34,7 @@ TCyclusnaamForm::TCyclusnaamForm(Programma& p, Diensten& d, QWidget* parent, Jaa
               [this] { return s_.Bewaar(); })
 {
     setObjectName(QStringLiteral("CyclusnaamForm"));
-    const double schaal = logicalDpiX() / 96.0;
-    auto S = [schaal](int px) { return qRound(px * schaal); };
+    const Schaal S(*this);
     auto* v = new QVBoxLayout(this);
     v->setContentsMargins(S(20), S(12), S(20), S(10));
     cycli = new TMyListView(this);

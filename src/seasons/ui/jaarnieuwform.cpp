@@ -9,6 +9,7 @@
 #include "app/ui/kit/helpicoon.h"
 #include "app/ui/kit/dialooghulp.h"
 #include "app/ui/kit/formteksten.h"
+#include "app/ui/kit/schaal.h"
 #include "tekst/seasons.h"
 #include "seasons/nieuwseizoen.h"
 
@@ -27,8 +28,7 @@ TJaarnieuwForm::TJaarnieuwForm(Programma& p, Diensten& d, QWidget* parent) : QDi
 {
     setObjectName(QStringLiteral("JaarnieuwForm"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    const double schaal = logicalDpiX() / 96.0;
-    auto S = [schaal](int px) { return qRound(px * schaal); };
+    const Schaal S(*this);
     auto* v = new QVBoxLayout(this);
     v->setContentsMargins(S(15), S(12), S(15), S(10));
     v->setSpacing(S(12));

@@ -10,6 +10,7 @@
 #include "app/ui/kit/dialooghulp.h"
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/knopiconen.h"
+#include "app/ui/kit/schaal.h"
 #include "seasons/poorten.h"
 #include "tekst/algemeenform.h"
 
@@ -26,8 +27,7 @@ TKopieerJaarForm::TKopieerJaarForm(Programma& p, Diensten& d, QWidget* parent) :
     setObjectName(QStringLiteral("KopieerJaarForm"));
     setWindowTitle(QStringLiteral("Maak nieuwe jaargegevens"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    const double schaal = logicalDpiX() / 96.0;
-    auto S = [schaal](int px) { return qRound(px * schaal); };
+    const Schaal S(*this);
 
     auto* v = new QVBoxLayout(this);
     v->setContentsMargins(S(12), S(12), S(12), S(10));

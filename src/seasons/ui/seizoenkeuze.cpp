@@ -13,6 +13,7 @@
 #include "app/ui/kit/formteksten.h"
 #include "tekst/seasons.h"
 #include "app/ui/kit/mycontrols.h"
+#include "app/ui/kit/schaal.h"
 #include "platform/utils.h"
 #include "seasons/competitiebeheer.h"
 #include "seasons/seizoenbeheer.h"
@@ -30,8 +31,7 @@ TKeuzeForm::TKeuzeForm(Programma& p, Diensten& d, QWidget* parent, Qt::Key vorig
     : QDialog(parent), p_(p), d_(d), vorige_(vorige), volgende_(volgende)
 {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    const double schaal = logicalDpiX() / 96.0;
-    auto S = [schaal](int px) { return qRound(px * schaal); };
+    const Schaal S(*this);
 
     auto* v = new QVBoxLayout(this);
     v->setContentsMargins(S(15), S(12), S(15), S(10));

@@ -7,6 +7,7 @@
 #include "app/ui/kit/dialooghulp.h"
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/mycontrols.h"
+#include "app/ui/kit/schaal.h"
 #include "competition/participants/poorten.h"
 #include "members/poorten.h"
 #include "members/spelerbewerken.h"
@@ -34,8 +35,7 @@ TToernooiSpelersToevoegenForm::TToernooiSpelersToevoegenForm(Programma& p, Diens
 {
     setObjectName(QStringLiteral("ToernooiSpelersToevoegenForm"));
     setWindowTitle(QStringLiteral("Toernooispelers toevoegen"));
-    const double schaal = logicalDpiX() / 96.0;
-    auto S = [schaal](int px) { return qRound(px * schaal); };
+    const Schaal S(*this);
     auto* v = new QVBoxLayout(this);
     v->setContentsMargins(S(10), S(10), S(10), S(10));
     auto* h = new QHBoxLayout;

@@ -8,6 +8,7 @@
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/mycontrols.h"
 #include "app/ui/kit/sluitvraag.h"
+#include "app/ui/kit/schaal.h"
 #include "competition/participants/poorten.h"
 #include "members/poorten.h"
 #include "members/ui/deelnemereditors.h"
@@ -30,8 +31,7 @@ TWijzigToernooispelerForm::TWijzigToernooispelerForm(Programma& p, Diensten& d, 
 {
     setObjectName(QStringLiteral("WijzigToernooispelerForm"));
     setWindowTitle(QStringLiteral("Wijzig toernooispeler"));
-    const double schaal = logicalDpiX() / 96.0;
-    auto S = [schaal](int px) { return qRound(px * schaal); };
+    const Schaal S(*this);
     auto* v = new QVBoxLayout(this);
     v->setContentsMargins(S(16), S(12), S(16), S(10));
     naamLabel = Label(this, 1, QString());

@@ -17,6 +17,7 @@
 #include "competition/standings/ui/competitiekeuze.h"
 #include "competition/standings/ui/standui.h"
 #include "app/ui/kit/mycontrols.h"
+#include "app/ui/kit/schaal.h"
 #include "platform/folders.h"
 #include "platform/settingsfile.h"
 
@@ -37,8 +38,7 @@ TWebsiteForm::TWebsiteForm(Programma& p, Diensten& d, QWidget* parent) : QDialog
 {
     setObjectName(QStringLiteral("WebsiteForm"));
     setWindowTitle(QStringLiteral("Maak bestanden voor de website"));
-    const double schaal = logicalDpiX() / 96.0;
-    auto S = [schaal](int px) { return qRound(px * schaal); };
+    const Schaal S(*this);
     // A button at its place at 96 pixels per inch.
     const auto zet = [&](QPushButton* b, QRect r) {
         b->setGeometry(S(r.x()), S(r.y()), S(r.width()), S(r.height()));

@@ -137,6 +137,12 @@ static_assert(!std::is_constructible_v<tekst::Plaats, int, int, int, int>);
 template <class P>
 concept GezettePlaats = requires(P p) { p.Hmnu = 5; } || requires(P p) { p.Hmnu() = 5; };
 static_assert(!GezettePlaats<tekst::Plaats>);
+// Nor does a key number on from itself (`Bericht{}.Volgende(12)`): a series is walked from its own
+// generated name, which no number makes either.
+template <class S>
+concept VerderGenummerd = requires(S s) { s.Volgende(12); };
+static_assert(!VerderGenummerd<tekst::Bericht> && !VerderGenummerd<tekst::Status>);
+static_assert(!std::is_constructible_v<tekst::BerichtReeks, tekst::Plaats, int, int> && !std::is_default_constructible_v<tekst::BerichtReeks>);
 
 } // namespace
 

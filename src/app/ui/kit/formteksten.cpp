@@ -4,6 +4,7 @@
 #include "app/state/programma.h"
 #include "app/texts/teksten.h"
 #include "mycontrols.h"
+#include "schaal.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -352,8 +353,8 @@ int TitelBreedte(const QWidget* venster, const QString& titel)
     QFont letter = venster->font();
     letter.setBold(true);
     letter.setPointSizeF(letter.pointSizeF() > 0 ? letter.pointSizeF() * 1.1 : letter.pointSizeF());
-    const double schaal = venster->logicalDpiX() / 96.0;
-    return QFontMetrics(letter).horizontalAdvance(titel) + qRound(150 * schaal);
+    const Schaal S(*venster);
+    return QFontMetrics(letter).horizontalAdvance(titel) + S(150);
 }
 
 void TitelPast(QWidget* venster)

@@ -4,7 +4,9 @@
 #include "app/state/programma.h"
 #include "formteksten.h"
 #include "knopiconen.h"
+#include "schaal.h"
 #include "tekst/uikit.h"
+#include "platform/utils.h"
 
 #include <QDir>
 #include <QFile>
@@ -125,8 +127,8 @@ HelpVenster::HelpVenster(Programma& p, QWidget* eigenaar) : QWidget(eigenaar, Qt
 {
     setObjectName(QStringLiteral("THelpForm"));
     setWindowTitle(QStringLiteral("Help"));
-    const double schaal = logicalDpiX() / 96.0;
-    gewenst_ = QSize(qRound(960 * schaal), qRound(600 * schaal));
+    const Schaal S(*this);
+    gewenst_ = QSize(S(960), S(600));
     resize(gewenst_);
 
     auto* knoppen = new QHBoxLayout;
@@ -165,7 +167,7 @@ HelpVenster::HelpVenster(Programma& p, QWidget* eigenaar) : QWidget(eigenaar, Qt
     splitser->addWidget(indexPaneel);
     splitser->addWidget(browser_);
     splitser->setStretchFactor(1, 1);
-    splitser->setSizes({qRound(230 * schaal), qRound(720 * schaal)});
+    splitser->setSizes({S(230), S(720)});
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
@@ -260,9 +262,7 @@ bool HelpVenster::ToonPagina(const QString& HelpBestand, const QString& onderwer
         // The page is missing from the installation: say which topic, rather than show an empty
         // window. The folder is the installation's business and means nothing to the reader.
         const QString naam = QFileInfo(bestand).fileName();
-        QString tekst = p_.Bericht(tekst::Helpvenster::PaginaNietGevonden);
-        tekst = tekst.contains(QLatin1String("%1")) ? tekst.arg(naam) : tekst + QLatin1Char(' ') + naam;
-        browser_->setPlainText(tekst);
+        browser_->setPlainText(MetWaarde(p_.Bericht(tekst::Helpvenster::PaginaNietGevonden), naam));
         titel();
     }
     return bestaat;

@@ -7,6 +7,7 @@
 #include "knopiconen.h"
 #include "mycontrols.h"
 #include "rijkleuren.h"
+#include "schaal.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -23,7 +24,7 @@ TRegisterLijst::TRegisterLijst(Programma& p, Diensten& d, QWidget* parent, Regis
     : QDialog(parent), p_(p), d_(d), opzet_(std::move(opzet))
 {
     setObjectName(opzet_.naam);
-    const double schaal = logicalDpiX() / 96.0;
+    const Schaal S(*this);
     layout_ = new QVBoxLayout(this);
     if (opzet_.vasteLetter) {
         lijstweergave = benoemd::VasteLijst(this);
@@ -39,14 +40,14 @@ TRegisterLijst::TRegisterLijst(Programma& p, Diensten& d, QWidget* parent, Regis
     lijstweergave->setHeaderLabels(opzet_.koppen);
     int breedte = 0;
     for (int k = 0; k < int(opzet_.breedtes.size()); ++k) {
-        const int b = qRound(opzet_.breedtes[size_t(k)] * schaal);
+        const int b = S(opzet_.breedtes[size_t(k)]);
         lijstweergave->setColumnWidth(k, b);
         breedte += b;
         if (k >= opzet_.rechtsVanaf)
             lijstweergave->headerItem()->setTextAlignment(k, Qt::AlignRight);
     }
     lijstweergave->setMinimumWidth(breedte + 4 + lijstweergave->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
-    lijstweergave->setMinimumHeight(qRound(opzet_.regels * 20 * schaal));
+    lijstweergave->setMinimumHeight(S(opzet_.regels * 20));
     LijstToetsen(lijstweergave, opzet_.verwijderToetsen, [this] { Verwijderen(); }, [this] { Wijzigen(); });
     layout_->addWidget(lijstweergave, 1);
 
@@ -68,7 +69,7 @@ TRegisterLijst::TRegisterLijst(Programma& p, Diensten& d, QWidget* parent, Regis
             knoppen_->addWidget(k);
     knoppen_->addStretch(1);
     layout_->addLayout(knoppen_);
-    resize(lijstweergave->minimumWidth() + qRound(25 * schaal), qRound(500 * schaal));
+    resize(lijstweergave->minimumWidth() + S(25), S(500));
 
     connect(sluitKnop, &QPushButton::clicked, this, &QDialog::reject);
     connect(helpKnop, &QPushButton::clicked, this, [this] {
@@ -136,7 +137,7 @@ void TRegisterLijst::VulLijst()
     // Every word of the list whole, in either language: a column narrower than its texts widens, and
     // the window with it as far as the screen allows.
     const int kolommen = lijstweergave->VerbreedKolommen() + 4 + lijstweergave->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    const int scherm = screen() ? screen()->availableGeometry().width() - qRound(40 * logicalDpiX() / 96.0) : kolommen;
+    const int scherm = screen() ? screen()->availableGeometry().width() - Schaal(*this)(40) : kolommen;
     lijstweergave->setMinimumWidth(std::max(lijstweergave->minimumWidth(), std::min(kolommen, scherm)));
     lijstweergave->SetStartPos(1, 1);
     lijstweergave->StartSearch();

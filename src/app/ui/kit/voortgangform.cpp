@@ -1,5 +1,6 @@
 // The one progress dialog and its bar.
 #include "voortgangform.h"
+#include "schaal.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -58,8 +59,7 @@ TVoortgangForm::TVoortgangForm(QWidget* parent, const QString& naam, const QStri
     setWindowTitle(titel);
     setModal(true);
     namespace m = voortgangmaat;
-    const double schaal = logicalDpiX() / 96.0;
-    auto S = [schaal](int px) { return qRound(px * schaal); };
+    const Schaal S(*this);
 
     paneel_ = new QFrame(this);
     paneel_->setObjectName(QStringLiteral("Panel1"));

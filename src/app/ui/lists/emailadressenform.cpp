@@ -9,6 +9,7 @@
 #include "app/ui/kit/mycontrols.h"
 #include "app/ui/kit/sluitvraag.h"
 #include "app/ui/kit/rijkleuren.h"
+#include "app/ui/kit/schaal.h"
 #include "tekst/listui.h"
 
 #include <QGuiApplication>
@@ -43,8 +44,7 @@ TEmailadressenForm::TEmailadressenForm(Programma& p, Diensten& d, QWidget* paren
     sluiter_.VoorVraag([this] { sessie_.Kies(gekozen_ ? GekozenPosities(personenLijst) : std::vector<int>{}); });
     setObjectName(QStringLiteral("EmailadressenForm"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    const double schaal = logicalDpiX() / 96.0;
-    auto S = [schaal](int px) { return qRound(px * schaal); };
+    const Schaal S(*this);
 
     kiesKnop = benoemd::Knop(this, 1, QStyle::SP_DialogOkButton);
     annuleerKnop = benoemd::Knop(this, 2, QStyle::SP_DialogCancelButton);
@@ -86,11 +86,11 @@ TEmailadressenForm::TEmailadressenForm(Programma& p, Diensten& d, QWidget* paren
 
 void TEmailadressenForm::MaakKolommen()
 {
-    const double schaal = logicalDpiX() / 96.0;
+    const Schaal S(*this);
     personenLijst->clear();
     personenLijst->setColumnCount(3);
     personenLijst->setHeaderLabels({QStringLiteral("Voornaam"), QStringLiteral("Naam"), QStringLiteral("Email adres")});
-    const int breedtes[] = {int(100 * schaal), int(120 * schaal), int(200 * schaal)};
+    const int breedtes[] = {S(100), S(120), S(200)};
     for (int i = 0; i < 3; ++i)
         personenLijst->setColumnWidth(i, breedtes[i]);
     const int scroll = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
@@ -99,9 +99,9 @@ void TEmailadressenForm::MaakKolommen()
     const QScreen* scherm = QGuiApplication::primaryScreen();
     const int schermHoogte = scherm ? scherm->availableGeometry().height() : 768;
     const int lijstHoogte = qMin((schermHoogte - 130) / regel * regel + 28, p_.SchermRegels * regel + 28);
-    const int top = qRound(42 * schaal);
-    personenLijst->setGeometry(qRound(10 * schaal), top, lijstBreedte, lijstHoogte);
-    setFixedSize(lijstBreedte + qRound(25 * schaal), lijstHoogte + qRound(80 * schaal));
+    const int top = S(42);
+    personenLijst->setGeometry(S(10), top, lijstBreedte, lijstHoogte);
+    setFixedSize(lijstBreedte + S(25), lijstHoogte + S(80));
     if (scherm)
         move(scherm->availableGeometry().center().x() - width() / 2, y());
     // Typing searches the surname.

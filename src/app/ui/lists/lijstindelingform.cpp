@@ -11,6 +11,7 @@
 #include "competition/soortranglijst.h"
 #include "app/ui/kit/competitiekeuze.h"
 #include "app/ui/kit/rijkleuren.h"
+#include "app/ui/kit/schaal.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -105,8 +106,7 @@ LijstIndelingEditor::LijstIndelingEditor(Programma& p, Diensten& d, Opzet opzet,
     itemLijst->installEventFilter(this);
     ItemLijstLabel->setBuddy(itemLijst);
 
-    const double schaal = logicalDpiX() / 96.0;
-    auto S = [schaal](int px) { return qRound(px * schaal); };
+    const Schaal S(*this);
     // The fields beside the item list: label above field, the move buttons below them.
     kolomTekstLabel->setGeometry(0, S(LijstTop), S(VeldBreedte), S(18));
     kolomTekstVak->setGeometry(0, S(LijstTop + 18), S(VeldBreedte), S(24));
@@ -174,19 +174,18 @@ int LijstIndelingEditor::HuidigeRij() const
 
 int LijstIndelingEditor::LijstHoogte() const
 {
-    const double schaal = logicalDpiX() / 96.0;
+    const Schaal S(*this);
     const int indicator = style()->pixelMetric(QStyle::PM_IndicatorHeight);
     const int h = qMax(QFontMetrics(itemLijst->font()).height(), indicator) + 4;
     const QScreen* scherm = QGuiApplication::primaryScreen();
     const int schermHoogte = scherm ? scherm->availableGeometry().height() : 768;
-    const int n = qMin((schermHoogte - 160) / h, qMax(p_.SchermRegels, int((OmlaagTop - LijstTop + 40) * schaal) / h));
+    const int n = qMin((schermHoogte - 160) / h, qMax(p_.SchermRegels, S((OmlaagTop - LijstTop + 40)) / h));
     return h * qMax(n, 1) + 5;
 }
 
 void LijstIndelingEditor::Plaats(int hoogte)
 {
-    const double schaal = logicalDpiX() / 96.0;
-    auto S = [schaal](int px) { return qRound(px * schaal); };
+    const Schaal S(*this);
     const int links = S(opzet_.Links);
     itemLijst->setGeometry(links, S(LijstTop), S(300), hoogte);
     const int velden = itemLijst->geometry().right() + 1 + S(10);
@@ -541,12 +540,11 @@ TLijstenindelingForm::TLijstenindelingForm(Programma& p, Diensten& d, int Tag, Q
     ZetRijKleuren(lijstenLijst);
     lijstenLabel->setBuddy(lijstenLijst);
 
-    const double schaal = logicalDpiX() / 96.0;
-    auto S = [schaal](int px) { return qRound(px * schaal); };
+    const Schaal S(*this);
     const int kolom = S(180);
     lijstenLijst->setColumnWidth(0, kolom);
     const int breedte = kolom + style()->pixelMetric(QStyle::PM_ScrollBarExtent) + S(4);
-    opzet_.Links = qRound((S(10) + breedte + S(10)) / schaal);
+    opzet_.Links = S.Terug(S(10) + breedte + S(10));
     const int hoogte = LijstHoogte();
     lijstenLijst->setGeometry(S(10), S(LijstTop), breedte, hoogte);
     lijstenLabel->setGeometry(S(10), S(LijstTop - 20), breedte, S(18));

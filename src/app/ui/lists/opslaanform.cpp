@@ -6,6 +6,7 @@
 #include "app/ui/kit/benoemd.h"
 #include "app/ui/kit/dialooghulp.h"
 #include "app/ui/kit/formteksten.h"
+#include "app/ui/kit/schaal.h"
 #include "emailadressenform.h"
 #include "platform/folders.h"
 
@@ -51,8 +52,7 @@ TOpslaanForm::TOpslaanForm(Programma& p, Diensten& d, QWidget* parent) : QDialog
     setWindowTitle(QStringLiteral("Opslaan en versturen van het  bestand"));
     // No close box: the dialog closes by its own button.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    const double schaal = logicalDpiX() / 96.0;
-    auto S = [schaal](int px) { return qRound(px * schaal); };
+    const Schaal S(*this);
 
     sluitKnop = benoemd::Knop(this, 1, QStyle::SP_DialogCloseButton);
     helpKnop = benoemd::Knop(this, 2, QStyle::SP_DialogHelpButton);

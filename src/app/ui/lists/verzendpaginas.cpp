@@ -2,6 +2,7 @@
 #include "verzendpaginas.h"
 
 #include "app/ui/kit/knopiconen.h"
+#include "app/ui/kit/schaal.h"
 
 #include <QFileInfo>
 #include <QLabel>
@@ -19,8 +20,7 @@ constexpr int RijAfstand = 35, EersteRij = 15, LabelX = 10, LabelBreedte = 120, 
 
 class Plaatser {
 public:
-    Plaatser(QWidget* pagina, double schaal) : pagina_(pagina), schaal_(schaal) {}
-    int S(int px) const { return qRound(px * schaal_); }
+    Plaatser(QWidget* pagina, const Schaal& schaal) : pagina_(pagina), S(schaal) {}
 
     // The next row: its label and its box (a memo down to `memoTot`), the box returned; nullptr and no
     // row when the row has no box.
@@ -73,7 +73,7 @@ private:
         return k;
     }
     QWidget* pagina_;
-    double schaal_;
+    const Schaal S;
     int y_ = EersteRij;
 };
 
@@ -82,7 +82,7 @@ private:
 TVerzendPaginas::TVerzendPaginas(QWidget* parent, const Verzendnamen& namen, int hoogte) : QTabWidget(parent)
 {
     setObjectName(QStringLiteral("PageControl1"));
-    const double schaal = logicalDpiX() / 96.0;
+    const Schaal S(*this);
     WebsitePagina = new QWidget;
     WebsitePagina->setObjectName(QStringLiteral("TabSheet1"));
     EmailPagina = new QWidget;
@@ -91,7 +91,7 @@ TVerzendPaginas::TVerzendPaginas(QWidget* parent, const Verzendnamen& namen, int
     addTab(EmailPagina, QStringLiteral("&E-mail"));
 
     // The upload: the name on the server with its browse button where the dialog has one.
-    Plaatser web(WebsitePagina, schaal);
+    Plaatser web(WebsitePagina, S);
     QWidget* gebruiker = web.Rij(namen.gebruiker, QStringLiteral("Gebruikersnaam:"));
     auto* wachtwoord = static_cast<QLineEdit*>(web.Rij(namen.wachtwoord, QStringLiteral("Wachtwoord:")));
     wachtwoord->setEchoMode(QLineEdit::Password);
@@ -101,7 +101,7 @@ TVerzendPaginas::TVerzendPaginas(QWidget* parent, const Verzendnamen& namen, int
     QWidget* map = web.Rij(namen.map, QStringLiteral("Directory:"));
     UploadKnop = web.Actie(namen.upload, QStyle::SP_ArrowUp, hoogte);
 
-    Plaatser mail(EmailPagina, schaal);
+    Plaatser mail(EmailPagina, S);
     QWidget* naar = mail.Rij(namen.naar, QStringLiteral("Naar:"));
     KiesNaarKnop = mail.Knop(namen.naar, QStyle::SP_FileDialogContentsView);
     QWidget* kopie = mail.Rij(namen.kopie, QStringLiteral("BCC:"));
@@ -164,7 +164,7 @@ TVerzendPaginas::TVerzendPaginas(QWidget* parent, const Verzendnamen& namen, int
         if (knop)
             connect(knop, &QPushButton::clicked, this, [bladerVoor, vak = vak] { bladerVoor(vak); });
     connect(this, &QTabWidget::currentChanged, this, &TVerzendPaginas::ZetStandaardKnop);
-    setGeometry(0, 0, qRound(484 * schaal), qRound(hoogte * schaal));
+    setGeometry(0, 0, S(484), S(hoogte));
 }
 
 TVerzendPaginas::~TVerzendPaginas() = default;

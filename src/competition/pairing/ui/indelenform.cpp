@@ -59,15 +59,10 @@ namespace {
 namespace bericht = tekst::Indelen;
 namespace woord = tekst::Woorden;
 
-// The name of each method, by method number.
-constexpr tekst::Bericht MethodeNamen[] = {bericht::MethodeRanglijst,       bericht::MethodeHelftPlus1,
-                                           bericht::MethodeBovenTegenOnder, bericht::MethodeRandom,
-                                           bericht::MethodeRatinglijst,     bericht::MethodeRatinglijstHelftPlus1,
-                                           bericht::MethodeToernooiprestatie, bericht::MethodeStartwaarde};
-
+// The name of each method: the series of method names by method number (none past its end).
 QString MethodeNaam(const Programma& p, int methode)
 {
-    return methode >= 0 && methode < int(std::size(MethodeNamen)) ? p.Bericht(MethodeNamen[size_t(methode)]) : QString();
+    return p.Bericht(bericht::Methoden[methode]);
 }
 
 // The dialog's own texts that are no messages: its titles (kind 7) and labels (kind 1).

@@ -7,6 +7,7 @@
 #include "app/ui/kit/dialooghulp.h"
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/mycontrols.h"
+#include "app/ui/kit/schaal.h"
 #include "tekst/plaatsen.h"
 
 #include <QFontDatabase>
@@ -33,7 +34,7 @@ TIndOpDatumForm::TIndOpDatumForm(Programma& p, Diensten& d, std::vector<int> com
     for (int c : competities_)
         competitieLijst->addCheckItem(QString::number(c) + QStringLiteral(". ") + p_.Competitiegegevens.Gegevens[c].CompetitieNaam.left(40), true);
     const int regels = int(competities_.size());
-    competitieLijst->setFixedHeight(std::max(80, std::min(15 * regels + 5, 305)) * logicalDpiY() / 96);
+    competitieLijst->setFixedHeight(Schaal(*this)(std::max(80, std::min(15 * regels + 5, 305))));
     competitieLijst->setMinimumWidth(320);
     hoofd->addWidget(competitieLijst);
     auto* knoppen = new QHBoxLayout;

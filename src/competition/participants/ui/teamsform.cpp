@@ -12,6 +12,7 @@
 #include "app/ui/kit/veldbesturing.h"
 #include "app/ui/lists/lijstuitvoer.h"
 #include "app/ui/kit/rijkleuren.h"
+#include "app/ui/kit/schaal.h"
 #include "tournaments/poorten.h"
 #include "platform/utils.h"
 #include "tekst/appcore.h"
@@ -60,11 +61,11 @@ RegisterOpzet TeamLijstOpzet()
 // The team's name and number of boards, the two rows of the team dialogs.
 void TeamRijen(QDialog& dialoog, const std::function<QLabel*(const QString&, QWidget*)>& rij, QLineEdit*& naam, QLineEdit*& borden)
 {
-    const double schaal = dialoog.logicalDpiX() / 96.0;
+    const Schaal S(dialoog);
     naam = Edit(&dialoog, 1);
-    naam->setMinimumWidth(qRound(300 * schaal));
+    naam->setMinimumWidth(S(300));
     borden = Edit(&dialoog, 2);
-    borden->setMaximumWidth(qRound(60 * schaal));
+    borden->setMaximumWidth(S(60));
     rij(QStringLiteral("Teamnaam:"), naam);
     rij(QStringLiteral("Aantal borden:"), borden);
 }
@@ -93,7 +94,7 @@ TCompetitieTeamsForm::TCompetitieTeamsForm(Programma& p, Diensten& d, QWidget* p
     SoortLabel = Label(this, 1, QStringLiteral("Soort teams:"));
     SoortKeuze = new TMyComboBox(this);
     SoortKeuze->setObjectName(QStringLiteral("MyComboBox1"));
-    SoortKeuze->setMinimumWidth(qRound(180 * logicalDpiX() / 96.0));
+    SoortKeuze->setMinimumWidth(Schaal(*this)(180));
     SoortLabel->setBuddy(SoortKeuze);
     kop->addWidget(SoortLabel);
     kop->addWidget(SoortKeuze);

@@ -13,6 +13,7 @@
 #include "app/ui/kit/mycontrols.h"
 #include "app/ui/lists/lijstuitvoer.h"
 #include "app/ui/kit/rijkleuren.h"
+#include "app/ui/kit/schaal.h"
 #include "platform/utils.h"
 #include "tekst/teams.h"
 
@@ -28,7 +29,7 @@ using benoemd::Knop;
 
 namespace {
 
-TMyListView* TeamSpelersNamenLijst(QWidget* ouder, double schaal)
+TMyListView* TeamSpelersNamenLijst(QWidget* ouder, const Schaal& S)
 {
     auto* l = new TMyListView(ouder);
     l->setObjectName(QStringLiteral("MyListView1"));
@@ -37,10 +38,10 @@ TMyListView* TeamSpelersNamenLijst(QWidget* ouder, double schaal)
     l->setSelectionBehavior(QAbstractItemView::SelectRows);
     l->setColumnCount(2);
     l->setHeaderLabels({QStringLiteral("Voornaam"), QStringLiteral("Naam")});
-    l->setColumnWidth(0, qRound(120 * schaal));
-    l->setColumnWidth(1, qRound(120 * schaal));
-    l->setMinimumWidth(qRound(244 * schaal) + l->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
-    l->setMinimumHeight(qRound(200 * schaal));
+    l->setColumnWidth(0, S(120));
+    l->setColumnWidth(1, S(120));
+    l->setMinimumWidth(S(244) + l->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    l->setMinimumHeight(S(200));
     ZetRijKleuren(l);
     return l;
 }
@@ -84,9 +85,9 @@ TCompetitieTeamSpelersForm::TCompetitieTeamSpelersForm(Programma& p, Diensten& d
     if (selectie)
         om_.kern.sel = *selectie;
     setObjectName(QStringLiteral("CompetitieTeamSpelersForm"));
-    const double schaal = logicalDpiX() / 96.0;
+    const Schaal S(*this);
     auto* v = new QVBoxLayout(this);
-    spelersLijst = TeamSpelersNamenLijst(this, schaal);
+    spelersLijst = TeamSpelersNamenLijst(this, S);
     v->addWidget(spelersLijst, 1);
     auto* balk = new QHBoxLayout;
     sluitKnop = Knop(this, 1, QStyle::SP_DialogCloseButton);
@@ -111,7 +112,7 @@ TCompetitieTeamSpelersForm::TCompetitieTeamSpelersForm(Programma& p, Diensten& d
     if (!naam.isEmpty())
         titel_ += QLatin1Char(' ') + naam;
     setWindowTitle(titel_ + QLatin1Char(' ') + Seizoen(p));
-    resize(std::max(qRound(300 * schaal), spelersLijst->minimumWidth() + qRound(25 * schaal)), qRound(420 * schaal));
+    resize(std::max(S(300), spelersLijst->minimumWidth() + S(25)), S(420));
     ToonToevoegen = [this](int team) {
         TTeamSpelersToevoegenForm f(p_, d_, team, this, &om_.kern.sel);
         f.exec();
@@ -230,7 +231,7 @@ TTeamSpelersToevoegenForm::TTeamSpelersToevoegenForm(Programma& p, Diensten& d, 
     if (selectie)
         om_.kern.sel = *selectie;
     setObjectName(QStringLiteral("TeamSpelersToevoegenForm"));
-    const double schaal = logicalDpiX() / 96.0;
+    const Schaal S(*this);
     auto* v = new QVBoxLayout(this);
     auto* kop = new QHBoxLayout;
     ledenLabel = new QLabel(QStringLiteral("Leden:"), this);
@@ -239,14 +240,14 @@ TTeamSpelersToevoegenForm::TTeamSpelersToevoegenForm(Programma& p, Diensten& d, 
     soortLabel->setObjectName(QStringLiteral("Label2"));
     soortKeuze = new TMyComboBox(this);
     soortKeuze->setObjectName(QStringLiteral("MyComboBox1"));
-    soortKeuze->setMinimumWidth(qRound(100 * schaal));
+    soortKeuze->setMinimumWidth(S(100));
     soortLabel->setBuddy(soortKeuze);
     kop->addWidget(ledenLabel);
     kop->addStretch(1);
     kop->addWidget(soortLabel);
     kop->addWidget(soortKeuze);
     v->addLayout(kop);
-    ledenLijst = TeamSpelersNamenLijst(this, schaal);
+    ledenLijst = TeamSpelersNamenLijst(this, S);
     ledenLabel->setBuddy(ledenLijst);
     v->addWidget(ledenLijst, 1);
     auto* balk = new QHBoxLayout;
@@ -264,7 +265,7 @@ TTeamSpelersToevoegenForm::TTeamSpelersToevoegenForm(Programma& p, Diensten& d, 
     basis_ = windowTitle();
     if (soortKeuze->count() > 0)
         soortKeuze->setCurrentIndex(0);
-    resize(ledenLijst->minimumWidth() + qRound(50 * schaal), qRound(460 * schaal));
+    resize(ledenLijst->minimumWidth() + S(50), S(460));
 
     connect(sluitKnop, &QPushButton::clicked, this, &QDialog::reject);
     HelpBij(helpKnop, d_, HelpOnderwerp::TeamSpelersToevoegen);

@@ -452,9 +452,9 @@ ScoretabelKop TScoreTableForm::ScoreKop() const
     k.subgroepWoord = p_.Bericht(score::Subgroep);
     k.PuntenSysteem = c.PuntenSysteem;
     k.FactorNietGespRonden = c.FactorNietGespRonden;
-    // The legend's heading and its entries are numbered on from Legenda, in the order of k.legenda.
+    // The legend's heading and its entries are the series Legendaregels, in the order of k.legenda.
     for (size_t i = 0; i < k.legenda.size(); ++i)
-        k.legenda[i] = p_.Bericht(score::Legenda.Volgende(int(i)));
+        k.legenda[i] = p_.Bericht(score::Legendaregels[int(i)]);
     // The values per team and board are no reasons of the competition's own.
     k.eigenRedenen = std::any_of(gegevens_.redenen.begin(), gegevens_.redenen.end(), [](int nr) { return IsEigenRedenNr(nr); });
     return k;

@@ -3,6 +3,7 @@
 
 #include "app/state/programma.h"
 #include "app/ui/kit/competitiekeuze.h"
+#include "app/ui/kit/schaal.h"
 
 #include <QPushButton>
 
@@ -23,7 +24,7 @@ TKeizerBestandForm::TKeizerBestandForm(Programma& p, Diensten& d, const Bestands
     auto* keuze = new TCompetitieKeuze(this);
     keuzeLijst = keuze;
     Keuzerij(keuze);
-    keuze->setMinimumWidth(qRound(220 * logicalDpiX() / 96.0));
+    keuze->setMinimumWidth(Schaal(*this)(220));
     connect(vorigeKnop, &QPushButton::clicked, this, [this] { Stap(-1); });
     connect(volgendeKnop, &QPushButton::clicked, this, [this] { Stap(1); });
     const int aantal = bondsbestand::BondsVan(p_).AantalGroepen();

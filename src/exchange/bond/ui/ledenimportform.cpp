@@ -9,6 +9,7 @@
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/mycontrols.h"
 #include "app/ui/kit/sluitvraag.h"
+#include "app/ui/kit/schaal.h"
 
 #include <QFontDatabase>
 #include <QGridLayout>
@@ -42,13 +43,13 @@ TMyListView* Lijst(QWidget* ouder, const QString& naam)
     l->setColumnCount(6);
     l->setSelectionMode(QAbstractItemView::ExtendedSelection);
     const int breedte[] = {90, 150, 120, 110, 80, 60};
-    const double schaal = ouder->logicalDpiX() / 96.0;
+    const Schaal S(*ouder);
     int som = 0;
     for (int k = 0; k < 6; ++k) {
-        l->setColumnWidth(k, qRound(breedte[k] * schaal));
-        som += qRound(breedte[k] * schaal);
+        l->setColumnWidth(k, S(breedte[k]));
+        som += S(breedte[k]);
     }
-    l->setMinimumWidth(som + qRound(24 * schaal));
+    l->setMinimumWidth(som + S(24));
     return l;
 }
 
@@ -65,7 +66,7 @@ TImportKNSBLedenForm::TImportKNSBLedenForm(Programma& p, Diensten& d, QWidget* p
     bestandLijst->setObjectName(QStringLiteral("MyListBox1"));
     bestandLijst->setFont(vast);
     bestandLijst->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    bestandLijst->setMinimumWidth(qRound(360 * logicalDpiX() / 96.0));
+    bestandLijst->setMinimumWidth(Schaal(*this)(360));
     links->addWidget(bestandLijst, 1);
     raster->addLayout(links, 0, 0, 2, 1);
 

@@ -9,6 +9,7 @@
 #include "app/ui/kit/dialooghulp.h"
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/mycontrols.h"
+#include "app/ui/kit/schaal.h"
 
 #include <QFormLayout>
 #include <QLabel>
@@ -41,7 +42,7 @@ TExportKNSBRatingForm::TExportKNSBRatingForm(Programma& p, Diensten& d, QWidget*
         f->addRow(benoemd::Label(this, label++, QString(), vak), vak);
     }
     Inhoud()->addLayout(f);
-    setMinimumWidth(qRound(460 * logicalDpiX() / 96.0));
+    setMinimumWidth(Schaal(*this)(460));
 
     using R = RapportInvoer;
     velden_ = std::make_unique<Veldbesturing<R>>(

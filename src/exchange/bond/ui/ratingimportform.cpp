@@ -10,6 +10,7 @@
 #include "app/ui/kit/dialooghulp.h"
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/mycontrols.h"
+#include "app/ui/kit/schaal.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -21,7 +22,7 @@ TImportKNSBRatingForm::TImportKNSBRatingForm(Programma& p, Diensten& d, QWidget*
     : TUitwisselingForm(p, d, bondsbestand::RatingImportDialoog, parent)
 {
     using namespace bondsbestand;
-    const double schaal = logicalDpiX() / 96.0;
+    const Schaal S(*this);
     QVBoxLayout* v = Inhoud();
     // Three lines that tell what the import does, then the competitions.
     for (QLabel* l : {benoemd::Label(this, 1, QString()), benoemd::Label(this, 2, QString()), benoemd::Label(this, 3, QString())}) {
@@ -31,7 +32,7 @@ TImportKNSBRatingForm::TImportKNSBRatingForm(Programma& p, Diensten& d, QWidget*
     v->addWidget(benoemd::Label(this, 4, QString()));
     competitiesLijst = new TCheckListBox(this);
     competitiesLijst->setObjectName(QStringLiteral("CheckListBox1"));
-    competitiesLijst->setMinimumWidth(qRound(300 * schaal));
+    competitiesLijst->setMinimumWidth(S(300));
     v->addWidget(competitiesLijst);
     leegmakenVink = new QCheckBox(this);
     leegmakenVink->setObjectName(QStringLiteral("CheckBox1"));
@@ -43,7 +44,7 @@ TImportKNSBRatingForm::TImportKNSBRatingForm(Programma& p, Diensten& d, QWidget*
         competitiesLijst->addCheckItem(QStringLiteral("%1. %2").arg(g).arg(p_.Competitiegegevens.Gegevens[g].CompetitieNaam), true);
     competitiesLijst->ToonRegels(8);
     PlatteTekst(this);
-    setMinimumWidth(qRound(420 * schaal));
+    setMinimumWidth(S(420));
 }
 
 bool TImportKNSBRatingForm::Importeer(const QString& pad)

@@ -10,6 +10,7 @@
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/mycontrols.h"
 #include "app/ui/kit/rijkleuren.h"
+#include "app/ui/kit/schaal.h"
 #include "competition/participants/poorten.h"
 #include "federation/poorten.h"
 #include "finance/poorten.h"
@@ -48,8 +49,7 @@ TKoppelLedenForm::TKoppelLedenForm(Programma& p, Diensten& d, int jaar, const st
 {
     setObjectName(QStringLiteral("KoppelLedenForm"));
     setWindowTitle(QStringLiteral("Voorlopige leden vervangen door nieuwe leden"));
-    const double schaal = logicalDpiX() / 96.0;
-    auto S = [schaal](int px) { return qRound(px * schaal); };
+    const Schaal S(*this);
     auto maakLijst = [&](const QString& naam) {
         auto* l = new TMyListView(this);
         l->setObjectName(naam);

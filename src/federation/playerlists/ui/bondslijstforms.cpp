@@ -12,6 +12,7 @@
 #include "app/ui/kit/mycontrols.h"
 #include "app/ui/lists/lijstuitvoer.h"
 #include "app/ui/kit/navigatietoetsen.h"
+#include "app/ui/kit/schaal.h"
 #include "federation/poorten.h"
 #include "tekst/federationplayerlists.h"
 #include "tekst/results.h"
@@ -638,7 +639,7 @@ TExterneRondegegevensForm::TExterneRondegegevensForm(Programma& p, Diensten& d, 
     rechts->addWidget(lijstweergave, 1);
     naast->setSpacing(0);
     naast->addLayout(links);
-    naast->addSpacing(qRound(23 * logicalDpiX() / 96.0));
+    naast->addSpacing(Schaal(*this)(23));
     naast->addLayout(rechts, 1);
     kolom_->addLayout(naast, 1);
     leden_ = RondeSpelers(SeizoensSpelers(Omgeving::Van(p), true), p.Jaargegevens);
@@ -677,7 +678,7 @@ void TExterneRondegegevensForm::Maat()
     lijstweergave->setMinimumWidth(kolommen + balk + 4 + 2 * lijstweergave->frameWidth());
     Leden->setFixedWidth(Leden->minimumWidth());
     const QMargins m = kolom_->contentsMargins();
-    int breedte = Leden->width() + lijstweergave->minimumWidth() + qRound(23 * logicalDpiX() / 96.0) + m.left() + m.right();
+    int breedte = Leden->width() + lijstweergave->minimumWidth() + Schaal(*this)(23) + m.left() + m.right();
     if (const QScreen* scherm = screen())
         breedte = std::min(breedte, scherm->availableGeometry().width());
     setMinimumWidth(breedte);

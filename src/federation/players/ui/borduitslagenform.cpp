@@ -10,6 +10,7 @@
 #include "app/ui/kit/mycontrols.h"
 #include "app/ui/kit/sluitvraag.h"
 #include "app/ui/kit/veldbesturing.h"
+#include "app/ui/kit/schaal.h"
 #include "federation/players/ui/kopieerform.h"
 #include "federation/poorten.h"
 #include "tekst/federationplayers.h"
@@ -64,19 +65,15 @@ TExtSpelersUitslagenForm::TExtSpelersUitslagenForm(Programma& p, Diensten& d, QW
     Verbind();
 }
 
-int TExtSpelersUitslagenForm::Px(int px) const
-{
-    return qRound(px * (logicalDpiX() / 96.0));
-}
-
 QLayout* TExtSpelersUitslagenForm::BouwKop()
 {
+    const Schaal S(*this);
     auto* kop = new QHBoxLayout;
     teamKeuze = new TMyComboBox(this);
     teamKeuze->setObjectName(QStringLiteral("MyComboBox1"));
     klasse = benoemd::Edit(this, 1);
     klasse->setReadOnly(true);
-    klasse->setMaximumWidth(Px(60));
+    klasse->setMaximumWidth(S(60));
     rondeKeuze = new TMyComboBox(this);
     rondeKeuze->setObjectName(QStringLiteral("MyComboBox2"));
     sorteerKeuze = new TMyComboBox(this);
@@ -99,14 +96,15 @@ QLayout* TExtSpelersUitslagenForm::BouwKop()
 // The members who may play, and the button that puts the chosen one on a board.
 QLayout* TExtSpelersUitslagenForm::BouwSpelerslijst()
 {
+    const Schaal S(*this);
     auto* links = new QVBoxLayout;
     spelers = new TMyListView(this);
     spelers->setObjectName(QStringLiteral("MyListView1"));
     spelers->setColumnCount(2);
     spelers->setHeaderLabels({QStringLiteral("Voornaam"), QStringLiteral("Naam")});
     spelers->setRootIsDecorated(false);
-    spelers->setMinimumSize(Px(260), Px(360));
-    spelers->setColumnWidth(0, Px(110));
+    spelers->setMinimumSize(S(260), S(360));
+    spelers->setColumnWidth(0, S(110));
     links->addWidget(spelers, 1);
     selecteerKnop = benoemd::Knop(this, 8, QStringLiteral("&Selecteer"));
     selecteerKnop->setDefault(true);
@@ -117,6 +115,7 @@ QLayout* TExtSpelersUitslagenForm::BouwSpelerslijst()
 // The boards with their results and the match's location, the opponent's rating and the average.
 QLayout* TExtSpelersUitslagenForm::BouwBordenkant()
 {
+    const Schaal S(*this);
     auto* rechts = new QVBoxLayout;
     borden = new TMyListView(this);
     borden->setObjectName(QStringLiteral("MyListView2"));
@@ -127,10 +126,10 @@ QLayout* TExtSpelersUitslagenForm::BouwBordenkant()
     const int breedten[] = {50, 110, 150, 60, 70, 110};
     int totaal = 0;
     for (int k = 0; k < 6; ++k) {
-        borden->setColumnWidth(k, Px(breedten[k]));
-        totaal += Px(breedten[k]);
+        borden->setColumnWidth(k, S(breedten[k]));
+        totaal += S(breedten[k]);
     }
-    borden->setMinimumWidth(totaal + Px(24));
+    borden->setMinimumWidth(totaal + S(24));
     rechts->addWidget(borden, 1);
     rechts->addWidget(BouwUitslagknoppen());
     auto* onder = new QHBoxLayout;
@@ -149,13 +148,13 @@ QLayout* TExtSpelersUitslagenForm::BouwBordenkant()
     onder->addWidget(wisKnop);
     onder->addStretch(1);
     rating = benoemd::Edit(this, 2);
-    rating->setMaximumWidth(Px(60));
+    rating->setMaximumWidth(S(60));
     // A rating has four digits: at the fourth it goes on the board and the next board comes up.
     rating->setValidator(new GetalValidator(Getalbereik{0, 9999}, rating));
     rating->setMaxLength(4);
     gemiddelde = benoemd::Edit(this, 3);
     gemiddelde->setReadOnly(true);
-    gemiddelde->setMaximumWidth(Px(60));
+    gemiddelde->setMaximumWidth(S(60));
     onder->addWidget(benoemd::Label(this, 7, QStringLiteral("Rating:"), rating));
     onder->addWidget(rating);
     onder->addWidget(benoemd::Label(this, 8, QStringLiteral("Gemiddeld:"), gemiddelde));

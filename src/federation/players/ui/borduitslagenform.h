@@ -61,7 +61,6 @@ protected:
 
 private:
     // The dialog built step by step.
-    int Px(int px) const; // pixels at the screen's scale
     QLayout* BouwKop();
     QLayout* BouwSpelerslijst();
     QLayout* BouwBordenkant();

@@ -7,6 +7,7 @@
 #include "app/ui/kit/dialooghulp.h"
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/sluitvraag.h"
+#include "app/ui/kit/schaal.h"
 #include "federation/players/ui/bondsui.h"
 #include "tekst/federationplayers.h"
 
@@ -24,8 +25,7 @@ TWijzigExtSpelerForm::TWijzigExtSpelerForm(Programma& p, Diensten& d, QWidget* p
     : QDialog(parent), p_(p)
 {
     setObjectName(QStringLiteral("WijzigExtSpelerForm"));
-    const double schaal = logicalDpiX() / 96.0;
-    auto S = [schaal](int px) { return qRound(px * schaal); };
+    const Schaal S(*this);
     auto* v = new QVBoxLayout(this);
     v->setContentsMargins(S(20), S(12), S(20), S(10));
     naam = new QLabel(this);

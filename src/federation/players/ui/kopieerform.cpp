@@ -9,6 +9,7 @@
 #include "app/ui/kit/formteksten.h"
 #include "tekst/federationplayers.h"
 #include "app/ui/kit/mycontrols.h"
+#include "app/ui/kit/schaal.h"
 #include "federation/players/kopieernaarronde.h"
 
 #include <QCalendarWidget>
@@ -53,7 +54,7 @@ TBord2CompetitieRondeForm::TBord2CompetitieRondeForm(Programma& p, Diensten& d, 
     knoppen->addWidget(annuleerKnop);
     v->addLayout(knoppen);
     LeesObjectTekst(p, tekst::Bord2CompetitieRonde::plaats, this);
-    competitieKeuze->setMinimumWidth(qRound(250 * logicalDpiX() / 96.0));
+    competitieKeuze->setMinimumWidth(Schaal(*this)(250));
 
     for (int g = 1; g <= p.Jaargegevens.AantalGroepen && g <= TCompetitiegeg::MaxGroepen; ++g)
         competitieKeuze->addItem(QStringLiteral("%1").arg(g, -6) + p.Competitiegegevens.Gegevens[g].CompetitieNaam, g);

@@ -4,6 +4,7 @@
 #include "app/ui/kit/benoemd.h"
 #include "app/state/veldinvoer.h"
 #include "app/ui/kit/formteksten.h"
+#include "app/ui/kit/schaal.h"
 #include "tekst/federationplayers.h"
 #include "federation/players/herberekenen.h"
 #include "federation/players/ui/bondsui.h"
@@ -32,7 +33,7 @@ TExtSpelergegevensForm::TExtSpelergegevensForm(Programma& p, Diensten&, QWidget*
                                 QString::number(st.AantalVoorHogerTeam),  QString::number(st.AantalAfgebrokenExtern)};
     auto* v = new QVBoxLayout(this);
     auto* rooster = new QGridLayout;
-    rooster->setHorizontalSpacing(qRound(10 * logicalDpiX() / 96.0));
+    rooster->setHorizontalSpacing(Schaal(*this)(10));
     for (int i = 0; i < 14; ++i) {
         QLabel* waarde = benoemd::Label(this, 100 + i + 1, g.gevonden ? inhoud[i] : QString());
         waarden_.push_back(waarde);

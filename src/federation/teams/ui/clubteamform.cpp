@@ -10,6 +10,7 @@
 #include "app/ui/kit/helpicoon.h"
 #include "app/ui/kit/mycontrols.h"
 #include "app/ui/kit/sluitvraag.h"
+#include "app/ui/kit/schaal.h"
 #include "tekst/federationteams.h"
 
 #include <QGridLayout>
@@ -29,19 +30,19 @@ using namespace bondsteams;
 TWijzigClubTeamForm::TWijzigClubTeamForm(Programma& p, Diensten& d, QWidget* parent) : QDialog(parent), p_(p), d_(d)
 {
     setObjectName(QStringLiteral("WijzigClubTeamForm"));
-    const double schaal = logicalDpiX() / 96.0;
+    const Schaal S(*this);
     sessie_ = std::make_unique<ClubteamSessie>(BondsteamsOmgevingVan(p));
     auto* v = new QVBoxLayout(this);
     auto* rooster = new QGridLayout;
     const auto combo = [&](int nr) {
         auto* c = new TMyComboBox(this);
         c->setObjectName(QStringLiteral("MyComboBox%1").arg(nr));
-        c->setMinimumWidth(qRound(260 * schaal));
+        c->setMinimumWidth(S(260));
         c->installEventFilter(this);
         return c;
     };
     clubteamKeuze = combo(2);
-    clubteamKeuze->setMinimumWidth(qRound(60 * schaal));
+    clubteamKeuze->setMinimumWidth(S(60));
     aanvoerderKeuze = combo(1);
     bondsteamKeuze = combo(3);
     vorigeKnop = Knop(this, 4, QStyle::SP_ArrowLeft);

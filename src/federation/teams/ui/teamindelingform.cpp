@@ -13,6 +13,7 @@
 #include "app/ui/kit/mycontrols.h"
 #include "app/ui/kit/rijkleuren.h"
 #include "app/ui/kit/sluitvraag.h"
+#include "app/ui/kit/schaal.h"
 #include "app/ui/lists/lijstuitvoer.h"
 #include "federation/teams/engine/teamschema.h"
 #include "platform/format.h"
@@ -40,8 +41,7 @@ namespace indelingform = tekst::BondsTeamIndeling;
 TTeamIndelingForm::TTeamIndelingForm(Programma& p, Diensten& d, QWidget* parent) : QDialog(parent), p_(p), d_(d)
 {
     setObjectName(QStringLiteral("TeamIndelingForm"));
-    const double schaal = logicalDpiX() / 96.0;
-    auto S = [schaal](int px) { return qRound(px * schaal); };
+    const Schaal S(*this);
     sessie_ = std::make_unique<TeamIndelingSessie>(BondsteamsOmgevingVan(p));
     auto* v = new QVBoxLayout(this);
 

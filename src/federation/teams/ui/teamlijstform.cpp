@@ -13,6 +13,7 @@
 #include "app/ui/kit/mycontrols.h"
 #include "app/ui/kit/rijkleuren.h"
 #include "app/ui/kit/veldbesturing.h"
+#include "app/ui/kit/schaal.h"
 #include "app/ui/lists/lijstuitvoer.h"
 #include "platform/utils.h"
 #include "tekst/federationteams.h"
@@ -51,11 +52,11 @@ RegisterOpzet BondsteamLijstOpzet()
 // The team's name and penalty points, the two rows of the team dialogs.
 void BondsteamRijen(TRijBewerker& dialoog, std::function<QLabel*(const QString&, QWidget*)> rij, QLineEdit*& naam, QLineEdit*& straf)
 {
-    const double schaal = dialoog.logicalDpiX() / 96.0;
+    const Schaal S(dialoog);
     naam = Edit(&dialoog, 1);
-    naam->setMinimumWidth(qRound(240 * schaal));
+    naam->setMinimumWidth(S(240));
     straf = Edit(&dialoog, 2);
-    straf->setMaximumWidth(qRound(60 * schaal));
+    straf->setMaximumWidth(S(60));
     rij(QStringLiteral("Teamnaam:"), naam);
     rij(QStringLiteral("Strafpunten:"), straf);
 }
@@ -178,7 +179,7 @@ QString TTeamWijzigenForm::Sluitvraag() const
 TTeamToevoegenForm::TTeamToevoegenForm(Programma& p, Diensten& d, QWidget* parent)
     : TRijToevoegForm(p, d, parent, QStringLiteral("TeamtoevoegenForm"))
 {
-    const double schaal = logicalDpiX() / 96.0;
+    const Schaal S(*this);
     auto* kop = new QHBoxLayout;
     QLabel* pouleLabel = Label(this, 3, QStringLiteral("Poule:"));
     pouleKeuze = new TMyComboBox(this);
@@ -189,7 +190,7 @@ TTeamToevoegenForm::TTeamToevoegenForm(Programma& p, Diensten& d, QWidget* paren
     QLabel* klasseLabel = Label(this, 4, QStringLiteral("Klasse:"));
     klasse_ = Edit(this, 3);
     klasse_->setReadOnly(true);
-    klasse_->setMaximumWidth(qRound(70 * schaal));
+    klasse_->setMaximumWidth(S(70));
     for (QWidget* w : std::initializer_list<QWidget*>{pouleLabel, pouleKeuze, vorige_, volgende_, klasseLabel, klasse_})
         kop->addWidget(w);
     kop->addStretch(1);
@@ -199,7 +200,7 @@ TTeamToevoegenForm::TTeamToevoegenForm(Programma& p, Diensten& d, QWidget* paren
     poulelijst->setRootIsDecorated(false);
     poulelijst->setColumnCount(1);
     poulelijst->setHeaderLabels({QStringLiteral("Teams")});
-    poulelijst->setMinimumHeight(qRound(8 * 20 * schaal));
+    poulelijst->setMinimumHeight(S(8 * 20));
     ZetRijKleuren(poulelijst);
     poulelijst->installEventFilter(this);
     Kolom()->insertWidget(1, poulelijst, 1);

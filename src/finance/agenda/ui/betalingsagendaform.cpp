@@ -10,6 +10,7 @@
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/mycontrols.h"
 #include "app/ui/kit/rijkleuren.h"
+#include "app/ui/kit/schaal.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -33,8 +34,7 @@ TBetalingsagendaForm::TBetalingsagendaForm(Programma& p, Diensten& d, QWidget* p
 {
     setObjectName(QStringLiteral("BetalingsagendaForm"));
     setWindowTitle(QStringLiteral("Betalingsagenda"));
-    const double schaal = logicalDpiX() / 96.0;
-    auto S = [schaal](int px) { return qRound(px * schaal); };
+    const Schaal S(*this);
     auto* v = new QVBoxLayout(this);
     v->setContentsMargins(S(10), S(10), S(10), S(10));
 

@@ -10,6 +10,7 @@
 #include "app/ui/kit/mycontrols.h"
 #include "app/ui/kit/sluitvraag.h"
 #include "app/ui/kit/veldbesturing.h"
+#include "app/ui/kit/schaal.h"
 
 #include <QCalendarWidget>
 #include <QGridLayout>
@@ -39,8 +40,7 @@ void ZetCode(TMyComboBox* box, int code)
 TTransactieForm::TTransactieForm(Programma& p, Diensten& d, Prog prog, std::optional<TransactieSessie> sessie, QWidget* parent)
     : QDialog(parent), p_(p), d_(d), prog_(prog), sessie_(std::move(sessie))
 {
-    const double schaal = logicalDpiX() / 96.0;
-    auto S = [schaal](int px) { return qRound(px * schaal); };
+    const Schaal S(*this);
     auto* v = new QVBoxLayout(this);
     v->setContentsMargins(S(20), S(14), S(20), S(10));
     auto* g = new QGridLayout;

@@ -6,6 +6,7 @@
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/mycontrols.h"
 #include "app/ui/kit/sluitvraag.h"
+#include "app/ui/kit/schaal.h"
 #include "finance/ui/financieui.h"
 
 #include <QGridLayout>
@@ -22,19 +23,19 @@ TWijzigFinSpelerForm::TWijzigFinSpelerForm(Programma& p, Diensten& d, int lid, Q
 {
     setObjectName(QStringLiteral("WijzigFinSpelerForm"));
     setWindowTitle(QStringLiteral("Wijzig debiteurgegevens"));
-    const double schaal = logicalDpiX() / 96.0;
+    const Schaal S(*this);
     auto* v = new QVBoxLayout(this);
     auto* rooster = new QGridLayout;
     naamVak = benoemd::Edit(this, 1);
     naamVak->setReadOnly(true);
-    naamVak->setMinimumWidth(qRound(200 * schaal));
+    naamVak->setMinimumWidth(S(200));
     soortKeuze = new TMyComboBox(this);
     soortKeuze->setObjectName(QStringLiteral("MyComboBox1"));
     soortKeuze->addItems({QStringLiteral("Senioren"), QStringLiteral("Senioren dubbellid"), QStringLiteral("Senioren speciaal"),
                            QStringLiteral("Jeugd"), QStringLiteral("Jeugd dubbellid"), QStringLiteral("Jeugd speciaal"),
                            QStringLiteral("Overige contributie")});
     bedragVak = benoemd::Edit(this, 2);
-    bedragVak->setMaximumWidth(qRound(100 * schaal));
+    bedragVak->setMaximumWidth(S(100));
     naamLabel = benoemd::Label(this, 1, QStringLiteral("Naam:"), naamVak);
     soortLabel = benoemd::Label(this, 2, QStringLiteral("Soort contributie:"), soortKeuze);
     bedragLabel = benoemd::Label(this, 3, QStringLiteral("Contributiebedrag:"), bedragVak);

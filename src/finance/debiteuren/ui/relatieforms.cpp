@@ -10,6 +10,7 @@
 #include "app/ui/kit/knopiconen.h"
 #include "app/ui/kit/mycontrols.h"
 #include "app/ui/kit/sluitvraag.h"
+#include "app/ui/kit/schaal.h"
 #include "app/ui/lists/lijstuitvoer.h"
 #include "finance/poorten.h"
 #include "finance/rapporten/overzichten.h"
@@ -60,15 +61,15 @@ TMyListView* Regellijst(QDialog* d, const QStringList& koppen, const std::vector
     TMyListView* l = benoemd::VasteLijst(d);
     l->setColumnCount(int(koppen.size()));
     l->setHeaderLabels(koppen);
-    const double schaal = d->logicalDpiX() / 96.0;
+    const Schaal S(*d);
     int breedte = 0;
     for (size_t k = 0; k < breedtes.size(); ++k) {
-        l->setColumnWidth(int(k), int(breedtes[k] * schaal));
-        breedte += int(breedtes[k] * schaal);
+        l->setColumnWidth(int(k), S(breedtes[k]));
+        breedte += S(breedtes[k]);
     }
     l->setMinimumWidth(breedte + 4 + l->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
-    l->setMinimumHeight(int(10 * 20 * schaal + 28));
-    d->resize(l->minimumWidth() + int(25 * schaal), int((10 * 20 + 28 + 80) * schaal));
+    l->setMinimumHeight(S(10 * 20) + 28);
+    d->resize(l->minimumWidth() + S(25), S(10 * 20 + 28 + 80));
     return l;
 }
 
@@ -107,9 +108,9 @@ TRelatieForm::TRelatieForm(Programma& p, Diensten& d, Smnu smnu, int relatie, QW
     QLineEdit** edits[] = {&naamVak, &voornaamVak, &adresVak, &postcodeVak, &plaatsVak, &telefoonVak, &telefoonPriveVak, &emailVak, &voorvoegselVak, &faxVak, &voorlettersVak, &contactVoorlettersVak, &contactNaamVak, &contactVoorvoegselVak, &contactVoornaamVak};
     for (int i = 0; i < 15; ++i)
         *edits[i] = Edit(this, i + 1);
-    naamVak->setMinimumWidth(int(240 * logicalDpiX() / 96.0));
+    naamVak->setMinimumWidth(Schaal(*this)(240));
     for (QLineEdit* e : {contactVoorlettersVak, contactNaamVak, contactVoorvoegselVak, contactVoornaamVak})
-        e->setMinimumWidth(int(160 * logicalDpiX() / 96.0));
+        e->setMinimumWidth(Schaal(*this)(160));
     rekeningKeuze = Keuze(this, 1);
     geslachtKeuze = Keuze(this, 2);
     geslachtKeuze->addItems({QString(), QStringLiteral("m"), QStringLiteral("v")});
@@ -437,13 +438,13 @@ bool TDebiteurenlijstForm::Print(Formulier f)
         p_.ui.message(MessageKind::Warning, p_.Bericht(tekst::Debiteurenlijst::GeenBoekstuk));
         return false;
     }
-    // The form's texts are a numbered series at its place, from its first on.
-    const tekst::Bericht eerste = f == Formulier::Factuur      ? tekst::Factuur::Factuurdatum
-                                : f == Formulier::Acceptgiro ? tekst::Acceptgiro::Factuur
-                                                             : tekst::Combiformulier::Factuur;
+    // The form's captions are a series at its place (a short form's ends early: its further captions are empty).
+    const tekst::BerichtReeks opschriften = f == Formulier::Factuur      ? tekst::Factuur::Opschriften
+                                          : f == Formulier::Acceptgiro ? tekst::Acceptgiro::Opschriften
+                                                                       : tekst::Combiformulier::Opschriften;
     Formulierteksten t;
     for (int i = 0; i < 9; ++i)
-        t.teksten << p_.Bericht(eerste.Volgende(i));
+        t.teksten << p_.Bericht(opschriften[i]);
     t.seizoen = SeizoenTekst(p_.sel.HuidigJaar, p_.sel.BeginMaand);
     t.datum = FormatDate(p_.Vandaag, p_.Formaatinstellingen);
     const auto [verkoop, bank] = Bankrekeningen(om);

@@ -7,6 +7,7 @@
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/knopiconen.h"
 #include "app/ui/kit/mycontrols.h"
+#include "app/ui/kit/schaal.h"
 #include "app/ui/lists/lijstuitvoer.h"
 #include "finance/poorten.h"
 #include "finance/ui/financieui.h"
@@ -32,7 +33,7 @@ TMyComboBox* Keuze(QWidget* ouder, int breedte)
 {
     auto* c = new TMyComboBox(ouder);
     c->setObjectName(QStringLiteral("MyComboBox1"));
-    c->setFixedWidth(qRound(breedte * ouder->logicalDpiX() / 96.0));
+    c->setFixedWidth(Schaal(*ouder)(breedte));
     return c;
 }
 
@@ -51,7 +52,7 @@ OverzichtForm::OverzichtForm(Programma& p, Diensten& d, QWidget* parent, const Q
     : QDialog(parent), p_(p), d_(d), teksten_(teksten)
 {
     setObjectName(naam);
-    const double schaal = logicalDpiX() / 96.0;
+    const Schaal S(*this);
     auto* v = new QVBoxLayout(this);
     boven_ = new QHBoxLayout;
     sluitKnop = Knop(this, 1, QStyle::SP_DialogCloseButton);
@@ -67,7 +68,7 @@ OverzichtForm::OverzichtForm(Programma& p, Diensten& d, QWidget* parent, const Q
     lijstweergave = benoemd::VasteLijst(this);
     lijstweergave->setColumnCount(int(koppen.size()));
     lijstweergave->setHeaderLabels(koppen);
-    lijstweergave->setMinimumHeight(int(12 * 20 * schaal));
+    lijstweergave->setMinimumHeight(S(12 * 20));
     v->addWidget(lijstweergave, 1);
 
     uitvoer_ = std::make_unique<LijstUitvoer>(p, d, this, teksten.leeg);
@@ -198,7 +199,7 @@ TResultatenLijstForm::TResultatenLijstForm(Programma& p, Diensten& d, QWidget* p
     Tot = std::make_unique<TDatumVeld>(this, om.kern.formaat, om.kern.vandaag, 2, 7, 2);
     vanLabel = Label(this, 1, QStringLiteral("Van:"), Van->Veld);
     totLabel = Label(this, 2, QStringLiteral("T/m:"), Tot->Veld);
-    const double schaal = logicalDpiX() / 96.0;
+    const Schaal S(*this);
     for (TDatumVeld* veld : {Van.get(), Tot.get()}) {
         // Wide enough for a whole date in the box's own font, its frame and margins included.
         QLineEdit* e = veld->Veld;
@@ -207,8 +208,8 @@ TResultatenLijstForm::TResultatenLijstForm(Programma& p, Diensten& d, QWidget* p
         const QFontMetrics fm = e->fontMetrics();
         const QSize tekst(fm.horizontalAdvance(QStringLiteral("00-00-0000")) + fm.averageCharWidth() + 4, fm.height());
         const int breed = e->style()->sizeFromContents(QStyle::CT_LineEdit, &o, tekst, e).width();
-        e->setFixedWidth(std::max(qRound(90 * schaal), breed + e->textMargins().left() + e->textMargins().right()));
-        veld->Knop->setFixedWidth(qRound(28 * schaal));
+        e->setFixedWidth(std::max(S(90), breed + e->textMargins().left() + e->textMargins().right()));
+        veld->Knop->setFixedWidth(S(28));
     }
     for (QWidget* w : std::initializer_list<QWidget*>{vanLabel, Van->Veld, Van->Knop, totLabel, Tot->Veld, Tot->Knop})
         boven_->addWidget(w);

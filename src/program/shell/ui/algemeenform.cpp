@@ -10,6 +10,7 @@
 #include "app/ui/kit/knopiconen.h"
 #include "app/ui/kit/mycontrols.h"
 #include "app/ui/kit/sluitvraag.h"
+#include "app/ui/kit/schaal.h"
 #include "app/ui/lists/emailadressenform.h"
 
 #include <QCheckBox>
@@ -304,13 +305,14 @@ AlgemeenKiezers AlgemeenKiezers::Standaard()
 
 TAlgemeenForm::TAlgemeenForm(Programma& p, Diensten& d, QWidget* parent) : QDialog(parent), p_(p), d_(d)
 {
+    const Schaal S(*this);
     setObjectName(QStringLiteral("AlgemeenForm"));
     setWindowTitle(QStringLiteral("Algemeen")); // not a table: the dialog's caption
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
     auto* hoofd = new QVBoxLayout(this);
-    hoofd->setContentsMargins(Schaal(8), Schaal(6), Schaal(8), Schaal(8));
-    hoofd->setSpacing(Schaal(6));
+    hoofd->setContentsMargins(S(8), S(6), S(8), S(8));
+    hoofd->setSpacing(S(6));
     MaakKnoppen();
 
     paginas = new QTabWidget(this);
@@ -340,24 +342,20 @@ TAlgemeenForm::TAlgemeenForm(Programma& p, Diensten& d, QWidget* parent) : QDial
 
 TAlgemeenForm::~TAlgemeenForm() = default;
 
-int TAlgemeenForm::Schaal(int pixels) const
-{
-    return qRound(pixels * logicalDpiX() / 96.0);
-}
-
 // Building the pages ----------------------------------------------------------------------------
 
 void TAlgemeenForm::MaakKnoppen()
 {
+    const Schaal S(*this);
     // The top panel: save, help, cancel.
     auto* paneel = new QHBoxLayout;
-    paneel->setSpacing(Schaal(4));
+    paneel->setSpacing(S(4));
     using benoemd::Knop;
     opslaanKnop = Knop(this, 1, QStyle::SP_DialogSaveButton, QString(), QStringLiteral("Sla op en sluit af"));
     helpKnop = Knop(this, 2, QStyle::SP_DialogHelpButton, QString(), QStringLiteral("Help"));
     annuleerKnop = Knop(this, 3, QStyle::SP_DialogCancelButton, QString(), QStringLiteral("Annuleer"));
     for (QPushButton* b : {opslaanKnop, helpKnop, annuleerKnop}) {
-        b->setFixedSize(Schaal(34), Schaal(30));
+        b->setFixedSize(S(34), S(30));
         paneel->addWidget(b);
     }
     opslaanKnop->setDefault(true);
@@ -370,6 +368,7 @@ void TAlgemeenForm::MaakKnoppen()
 
 QWidget* TAlgemeenForm::MaakBesturing(const AlgemeenVak& vak, QWidget* ouder)
 {
+    const Schaal S(*this);
     const QString naam = QString::fromLatin1(vak.naam);
     const QString tekst = QString::fromUtf8(vak.opschrift);
     QWidget* w = nullptr;
@@ -381,16 +380,16 @@ QWidget* TAlgemeenForm::MaakBesturing(const AlgemeenVak& vak, QWidget* ouder)
         w = new QCheckBox(tekst, ouder);
     } else if (vak.veld && vak.veld->kind == FieldKind::Choice) { // the one choice and the one memo
         w = taalKeuze = new TMyComboBox(ouder);
-        w->setFixedWidth(Schaal(180));
+        w->setFixedWidth(S(180));
     } else if (vak.veld && vak.veld->kind == FieldKind::Lines) {
         acceptgiroTekst = new QPlainTextEdit(ouder);
         acceptgiroTekst->setTabChangesFocus(true);
-        acceptgiroTekst->setFixedSize(Schaal(vak.breedte), Schaal(vak.hoogte));
+        acceptgiroTekst->setFixedSize(S(vak.breedte), S(vak.hoogte));
         acceptgiroTekst->setLineWrapMode(QPlainTextEdit::NoWrap);
         w = acceptgiroTekst;
     } else {
         auto* e = new QLineEdit(ouder);
-        e->setFixedWidth(Schaal(vak.breedte));
+        e->setFixedWidth(S(vak.breedte));
         e->setReadOnly(vak.alleenLezen);
         if (vak.map)
             mapVakken_[*vak.map] = e;
@@ -402,6 +401,7 @@ QWidget* TAlgemeenForm::MaakBesturing(const AlgemeenVak& vak, QWidget* ouder)
 
 QPushButton* TAlgemeenForm::MaakKiezer(const AlgemeenVak& vak, QWidget* ouder)
 {
+    const Schaal S(*this);
     QPushButton* knop = nullptr;
     switch (vak.kiezer) {
     case Kiezer::Geen: return nullptr;
@@ -412,7 +412,7 @@ QPushButton* TAlgemeenForm::MaakKiezer(const AlgemeenVak& vak, QWidget* ouder)
     case Kiezer::Map: knop = benoemd::Knop(ouder, vak.knop, QStyle::SP_DirOpenIcon); break;
     }
     if (vak.knopTekst[0] == '\0')
-        knop->setFixedSize(Schaal(30), Schaal(26));
+        knop->setFixedSize(S(30), S(26));
     if (vak.veld)
         kiesKnoppen_[vak.veld] = knop;
     switch (vak.kiezer) {
@@ -432,6 +432,7 @@ QPushButton* TAlgemeenForm::MaakKiezer(const AlgemeenVak& vak, QWidget* ouder)
 
 void TAlgemeenForm::Vul(AlgemeenRaster& raster)
 {
+    const Schaal S(*this);
     for (const AlgemeenVak& vak : AlgemeenVakken()) {
         if (vak.plek != raster.plek)
             continue;
@@ -443,7 +444,7 @@ void TAlgemeenForm::Vul(AlgemeenRaster& raster)
             if (vak.staal) {
                 auto* staal = new QLineEdit(ouder);
                 staal->setObjectName(QString::fromLatin1(vak.staal));
-                staal->setFixedWidth(Schaal(25));
+                staal->setFixedWidth(S(25));
                 staal->setReadOnly(true);
                 staal->setFocusPolicy(Qt::NoFocus);
                 staal->setAutoFillBackground(true);
@@ -488,7 +489,7 @@ QGroupBox* NieuweGroep(QWidget* ouder, int nr, const char* titel)
 
 void TAlgemeenForm::MaakPaginaAlgemeen()
 {
-    auto S = [this](int px) { return Schaal(px); };
+    const Schaal S(*this);
     QWidget* pagina = NieuwePagina(paginas, 1, "&Algemeen", QStyle::SP_FileDialogInfoView);
     auto* kolommen = new QHBoxLayout(pagina);
     kolommen->setContentsMargins(S(20), S(10), S(10), S(10));
@@ -534,7 +535,7 @@ void TAlgemeenForm::MaakPaginaAlgemeen()
 
 void TAlgemeenForm::MaakPaginaScherm()
 {
-    auto S = [this](int px) { return Schaal(px); };
+    const Schaal S(*this);
     QWidget* pagina = NieuwePagina(paginas, 2, "&Scherm", QStyle::SP_DesktopIcon);
     auto* v = new QVBoxLayout(pagina);
     v->setContentsMargins(S(20), S(10), S(10), S(10));
@@ -556,7 +557,7 @@ void TAlgemeenForm::MaakPaginaScherm()
 
 void TAlgemeenForm::MaakPaginaPrinter()
 {
-    auto S = [this](int px) { return Schaal(px); };
+    const Schaal S(*this);
     QWidget* pagina = NieuwePagina(paginas, 3, "&Printer", QStyle::SP_FileDialogDetailedView);
     auto* v = new QVBoxLayout(pagina);
     v->setContentsMargins(S(20), S(10), S(10), S(10));
@@ -582,7 +583,7 @@ void TAlgemeenForm::MaakPaginaPrinter()
 
 void TAlgemeenForm::MaakPaginaHtml()
 {
-    auto S = [this](int px) { return Schaal(px); };
+    const Schaal S(*this);
     QWidget* pagina = NieuwePagina(paginas, 4, "&HTML", QStyle::SP_FileIcon);
     auto* h = new QHBoxLayout(pagina);
     h->setContentsMargins(S(10), S(8), S(10), S(8));
@@ -629,7 +630,7 @@ void TAlgemeenForm::MaakPaginaHtml()
 
 void TAlgemeenForm::MaakPaginaFacturen()
 {
-    auto S = [this](int px) { return Schaal(px); };
+    const Schaal S(*this);
     QWidget* pagina = NieuwePagina(paginas, 5, "&Facturen", QStyle::SP_FileDialogContentsView);
     auto* v = new QVBoxLayout(pagina);
     v->setContentsMargins(S(20), S(10), S(10), S(10));
@@ -644,7 +645,7 @@ void TAlgemeenForm::MaakPaginaFacturen()
 
 void TAlgemeenForm::MaakPaginaEmail()
 {
-    auto S = [this](int px) { return Schaal(px); };
+    const Schaal S(*this);
     QWidget* pagina = NieuwePagina(paginas, 6, "&Email", QStyle::SP_MessageBoxInformation);
     auto* v = new QVBoxLayout(pagina);
     v->setContentsMargins(S(20), S(10), S(10), S(10));
@@ -659,7 +660,7 @@ void TAlgemeenForm::MaakPaginaEmail()
 
 void TAlgemeenForm::MaakPaginaWebsite()
 {
-    auto S = [this](int px) { return Schaal(px); };
+    const Schaal S(*this);
     QWidget* pagina = NieuwePagina(paginas, 7, "&Website", QStyle::SP_DriveNetIcon);
     auto* v = new QVBoxLayout(pagina);
     v->setContentsMargins(S(20), S(10), S(10), S(10));
@@ -674,7 +675,7 @@ void TAlgemeenForm::MaakPaginaWebsite()
 
 void TAlgemeenForm::MaakPaginaDatabase()
 {
-    auto S = [this](int px) { return Schaal(px); };
+    const Schaal S(*this);
     QWidget* pagina = NieuwePagina(paginas, 8, "&Database", QStyle::SP_DriveHDIcon);
     auto* v = new QVBoxLayout(pagina);
     v->setContentsMargins(S(20), S(10), S(10), S(10));
@@ -781,6 +782,7 @@ void TAlgemeenForm::LeesTeksten()
 
 void TAlgemeenForm::VulCompetitieLijst(const std::vector<bool>& vinkjes)
 {
+    const Schaal S(*this);
     const QSignalBlocker stil(verantwoordelijkeCompetities);
     verantwoordelijkeCompetities->clear();
     const QStringList& regels = sessie_.invoer.CompetitieRegels;
@@ -790,8 +792,8 @@ void TAlgemeenForm::VulCompetitieLijst(const std::vector<bool>& vinkjes)
         verantwoordelijkeCompetities->setCurrentRow(0);
     // Four lines high, 180 wide.
     const int regel = verantwoordelijkeCompetities->count() > 0 ? verantwoordelijkeCompetities->sizeHintForRow(0)
-                                                 : verantwoordelijkeCompetities->fontMetrics().height() + Schaal(4);
-    verantwoordelijkeCompetities->setFixedSize(Schaal(180), 4 * regel + Schaal(5) + 2 * verantwoordelijkeCompetities->frameWidth());
+                                                 : verantwoordelijkeCompetities->fontMetrics().height() + S(4);
+    verantwoordelijkeCompetities->setFixedSize(S(180), 4 * regel + S(5) + 2 * verantwoordelijkeCompetities->frameWidth());
 }
 
 std::vector<bool> TAlgemeenForm::CompetitieVinkjes() const
@@ -812,6 +814,7 @@ void TAlgemeenForm::SchikCompetitieLijst()
 
 void TAlgemeenForm::ZetGrootte()
 {
+    const Schaal S(*this);
     // Labels that stand above one another in different groups share one width, so that their boxes
     // line up.
     std::map<int, int> breedtes;
@@ -830,7 +833,7 @@ void TAlgemeenForm::ZetGrootte()
     layout()->activate();
     const QSize nodig = layout()->totalMinimumSize();
     verantwoordelijkeCompetities->setVisible(zichtbaar);
-    setFixedSize(std::max(Schaal(800), nodig.width()), std::max(Schaal(410), nodig.height()));
+    setFixedSize(std::max(S(800), nodig.width()), std::max(S(410), nodig.height()));
 }
 
 // Swatches -------------------------------------------------------------------------------------

@@ -132,7 +132,6 @@ private:
     QWidget* BesturingVan(const AlgemeenDoel& doel) const;
     QLineEdit* Vak(const Field<TAlgemeen>& veld) const;
     bool Aangevinkt(const Field<TAlgemeen>& veld) const;
-    int Schaal(int pixels) const;
 
     Programma& p_;
     Diensten& d_;

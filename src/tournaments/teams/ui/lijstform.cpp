@@ -13,6 +13,7 @@
 #include "app/ui/kit/knopiconen.h"
 #include "app/ui/kit/mycontrols.h"
 #include "app/ui/kit/sluitvraag.h"
+#include "app/ui/kit/schaal.h"
 #include "app/ui/lists/lijstuitvoer.h"
 #include "competition/participants/poorten.h"
 #include "tournaments/poorten.h"
@@ -39,8 +40,7 @@ TToernooiTeamslijstForm::TToernooiTeamslijstForm(Programma& p, Diensten& d, QWid
     : QDialog(parent), p_(p), d_(d), om_{Omgeving::Van(p), p.Competitiegegevens, p.Jaargegevens}
 {
     setObjectName(QStringLiteral("ToernooiTeamslijstForm"));
-    const double schaal = logicalDpiX() / 96.0;
-    auto S = [schaal](int px) { return qRound(px * schaal); };
+    const Schaal S(*this);
     auto* v = new QVBoxLayout(this);
     teams = benoemd::VasteLijst(this);
     teams->setSelectionMode(QAbstractItemView::ExtendedSelection);

@@ -4,6 +4,7 @@
 #include "app/state/dialoogpoort.h"
 #include "app/state/programma.h"
 #include "app/ui/kit/benoemd.h"
+#include "app/ui/kit/schaal.h"
 #include "competition/participants/poorten.h"
 #include "competition/standings/herberekening.h"
 #include "competition/standings/standomgeving.h"
@@ -39,7 +40,7 @@ TeamKeuzeVelden BouwTeamKeuze(QWidget* ouder, QBoxLayout* in, const TCompetitieg
         item->setData(Qt::UserRole, g);
     }
     // As high as its items, one to five rows.
-    v.competities->setMaximumHeight(qRound(ouder->logicalDpiY() / 96.0 * (20 * std::clamp(int(competities.size()), 1, 5) + 6)));
+    v.competities->setMaximumHeight(Schaal(*ouder)(20 * std::clamp(int(competities.size()), 1, 5) + 6));
     return v;
 }
 

@@ -12,6 +12,7 @@
 #include "app/ui/kit/helpicoon.h"
 #include "app/ui/kit/mycontrols.h"
 #include "app/ui/kit/rijkleuren.h"
+#include "app/ui/kit/schaal.h"
 #include "competition/participants/poorten.h"
 #include "tournaments/poorten.h"
 #include "platform/utils.h"
@@ -35,8 +36,7 @@ TToernooiTeamsToevoegenForm::TToernooiTeamsToevoegenForm(Programma& p, Diensten&
     if (selectie)
         om_.kern.sel = *selectie;
     setObjectName(QStringLiteral("ToernooiTeamsToevoegenForm"));
-    const double schaal = logicalDpiX() / 96.0;
-    auto S = [schaal](int px) { return qRound(px * schaal); };
+    const Schaal S(*this);
     auto* v = new QVBoxLayout(this);
     auto* midden = new QHBoxLayout;
     nieuweTeams = benoemd::VasteLijst(this);

@@ -13,6 +13,7 @@
 #include "app/ui/kit/mycontrols.h"
 #include "app/ui/kit/rijkleuren.h"
 #include "app/ui/kit/sluitvraag.h"
+#include "app/ui/kit/schaal.h"
 #include "tekst/results.h"
 
 #include <QCalendarWidget>
@@ -94,11 +95,6 @@ TTeamSpelersUitslagenForm::TTeamSpelersUitslagenForm(Programma& p, Diensten& d, 
     resize(layout()->sizeHint());
 }
 
-int TTeamSpelersUitslagenForm::Px(int px) const
-{
-    return qRound(px * (logicalDpiX() / 96.0));
-}
-
 // The session of the match; its questions and messages in the dialog's words.
 void TTeamSpelersUitslagenForm::MaakSessie(int thuis, int uit, const Selectie* selectie)
 {
@@ -116,16 +112,17 @@ void TTeamSpelersUitslagenForm::MaakSessie(int thuis, int uit, const Selectie* s
 // The home team's players, the boards and the away team's players, with the buttons that place a player.
 QLayout* TTeamSpelersUitslagenForm::BouwLijsten()
 {
+    const Schaal S(*this);
     auto* rooster = new QGridLayout;
     thuisLabel = benoemd::Label(this, 1, QStringLiteral("Spelers")); // not a table: a caption
     QLabel* label2 = benoemd::Label(this, 2, QStringLiteral("Uitslagen"));
     uitLabel = benoemd::Label(this, 3, QStringLiteral("Spelers")); // not a table: a caption
-    thuisSpelers = Lijst(this, "MyListView2", {QStringLiteral("VoorNaam"), QStringLiteral("Naam")}, {Px(80), Px(110)});
+    thuisSpelers = Lijst(this, "MyListView2", {QStringLiteral("VoorNaam"), QStringLiteral("Naam")}, {S(80), S(110)});
     borden = Lijst(this, "MyListView1", {QStringLiteral("Nr"), QStringLiteral("Witspeler"), QStringLiteral("Uitslag"), QStringLiteral("Zwartspeler")},
-                        {Px(30), Px(170), Px(70), Px(170)});
+                        {S(30), S(170), S(70), S(170)});
     borden->headerItem()->setTextAlignment(0, Qt::AlignRight);
     borden->headerItem()->setTextAlignment(2, Qt::AlignRight);
-    uitSpelers = Lijst(this, "MyListView3", {QStringLiteral("VoorNaam"), QStringLiteral("Naam")}, {Px(80), Px(110)});
+    uitSpelers = Lijst(this, "MyListView3", {QStringLiteral("VoorNaam"), QStringLiteral("Naam")}, {S(80), S(110)});
     borden->setSelectionMode(QAbstractItemView::ExtendedSelection);
     for (TMyListView* l : {borden, thuisSpelers, uitSpelers})
         l->installEventFilter(this);
@@ -154,13 +151,14 @@ QLayout* TTeamSpelersUitslagenForm::BouwLijsten()
 // Under the boards: the date and round, swap and remove.
 QLayout* TTeamSpelersUitslagenForm::BouwDatumRij()
 {
+    const Schaal S(*this);
     auto* onder = new QHBoxLayout;
     datum = new TDatumVeld(this, p_.Formaatinstellingen, p_.Vandaag, 1, 7);
     QLabel* label4 = benoemd::Label(this, 4, QStringLiteral("Datum:"), datum->Veld);
     QLabel* label5 = benoemd::Label(this, 5, QStringLiteral("Ronde:"));
     rondeVak = benoemd::Edit(this, 2);
     rondeVak->setEnabled(false);
-    rondeVak->setMaximumWidth(Px(40));
+    rondeVak->setMaximumWidth(S(40));
     label5->setBuddy(rondeVak);
     QPushButton* wissel = Knop(this, 15, QStyle::SP_BrowserReload, QStringLiteral("Wissel W/Z"));
     QPushButton* verwijder = Knop(this, 5, QStyle::SP_TrashIcon, QStringLiteral("Verwijder"));

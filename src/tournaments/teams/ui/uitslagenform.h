@@ -62,7 +62,6 @@ protected:
 
 private:
     // The dialog built step by step.
-    int Px(int px) const; // pixels at the screen's scale
     void MaakSessie(int thuis, int uit, const Selectie* selectie);
     QLayout* BouwLijsten();
     QLayout* BouwDatumRij();

@@ -89,12 +89,12 @@ TEST_P(Dialoog, EveryMethodOfferedPairsTheRoundInAKeizerAndASwissCompetition)
     for (int groep : {Keizer, Zwitsers}) {
         auto f = Open(groep);
         // The methods are kept by number: both systems offer all eight, named from the text table, where
-        // the names of methods 0 to 7 are a numbered series of messages.
+        // the names of methods 0 to 7 are a series of messages.
         ASSERT_EQ(f->Methoden->count(), 8);
+        ASSERT_EQ(tekst::Indelen::Methoden.Aantal(), 8);
         for (int i = 0; i < 8; ++i) {
             EXPECT_EQ(f->Methoden->itemData(i).toInt(), i);
-            const tekst::Bericht naam = tekst::Indelen::MethodeRanglijst.Volgende(i);
-            EXPECT_EQ(f->Methoden->itemText(i), p.Bericht(naam));
+            EXPECT_EQ(f->Methoden->itemText(i), p.Bericht(tekst::Indelen::Methoden[i]));
         }
         for (int i = 0; i < f->Methoden->count(); ++i) {
             const int methode = f->Methoden->itemData(i).toInt();

@@ -63,3 +63,18 @@ bool LidModel::Plaats(int lid)
     leden_.push_back(lid);
     return true;
 }
+
+// A refusal noted for the caller and told once where the save stops: no message of its own.
+bool LidOpslag::Weiger(tekst::Bericht bericht, const QString& tekst)
+{
+    weigering_ = tekst.isEmpty() ? kern_.Bericht(bericht) : tekst;
+    r.Bericht = bericht;
+    return false;
+}
+
+LidOpslag LidOpslag::Voer()
+{
+    if (!Controleer() && weigering_)
+        kern_.ui.message(MessageKind::Warning, *weigering_);
+    return r;
+}

@@ -60,3 +60,20 @@ bool LidLijst::Weiger(tekst::Bericht bericht)
     melding_(MessageKind::Warning, bericht, {}, Buttons::Ok);
     return false;
 }
+
+// A refusal told with its target noted for the caller: one message still, the notes beside it.
+bool LidOpslag::Weiger(tekst::Bericht bericht, const Doel& doel, const QString& tekst = QString())
+{
+    kern_.ui.message(MessageKind::Warning, tekst.isEmpty() ? kern_.Bericht(bericht) : tekst);
+    r.Bericht = bericht;
+    r.Doel = doel;
+    return false;
+}
+
+// Its head's attributes hide no wrapper, nor does handing the message on to one.
+[[nodiscard]] static bool Weigering(const Omgeving& kern, tekst::Bericht b)
+{
+    kern.ui.message(MessageKind::Warning, kern.Bericht(b));
+    return false;
+}
+[[nodiscard]] bool WeigerVeld(const Veld& f) { return Weigering(kern_, *f.message); }

@@ -41,3 +41,10 @@ void TVerder::VolgendLid()
         sessie_.Opslaan();
     ToonLid(lid_ + 1);
 }
+
+void TVerder::VolgendeCyclus()
+{
+    if (sessie_.Gewijzigd() && p_.ui.question(MessageKind::Warning, p_.Bericht(tekst::Leden::Wijzigingen), Buttons::YesNo) == Answer::Yes)
+        SlaOpNaVraag();
+    ToonCyclus(cyclus_ + 1);
+}

@@ -1,3 +1,4 @@
 #include "layers/low/low.h"
 #include "layers/high/high.h"
+#include "formrijen.inc"
 int Form() { return Low(); }

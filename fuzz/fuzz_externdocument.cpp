@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (const ExternDocument* d = std::get_if<ExternDocument>(&gelezen)) {
         (void)SchrijfExternTag(*d);
         (void)SchrijfExternVast(*d);
-        (void)ControleerExtern(*d, ExternHier{.lid = [](int lid) { return lid >= 1 && lid <= 10; }, .hoogsteTeam = 20, .hoogstePoule = 20});
+        (void)ControleerExtern(*d, ExternHier{.lid = [](int lid) { return lid >= 1 && lid <= 10; }, .clubteamRijen = {1, 3}, .pouleRijen = {1, 3}});
     }
     // The import of the bytes as a file, with the member document at its head, into a season.
     club::fuzz::ImportSeizoen& s = club::fuzz::ImportSeizoen::Gedeeld();

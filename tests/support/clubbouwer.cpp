@@ -1,7 +1,9 @@
 // The club builder.
 #include "clubbouwer.h"
 
+#include "app/records/clubteamgeg.h"
 #include "app/records/jaargeg.h"
+#include "app/records/poulegeg.h"
 #include "app/records/recordtabellen.h"
 #include "app/records/selectie.h"
 #include "competition/pairing/tabellen/indeling.h"
@@ -337,6 +339,31 @@ ClubBouwer& ClubBouwer::bondsLid(int lidnr, int teamBond, int teamClub)
                                                {QStringLiteral("Jaar"), jaar_},
                                                {QStringLiteral("TeamBond"), teamBond},
                                                {QStringLiteral("TeamClub"), teamClub}});
+    return *this;
+}
+
+ClubBouwer& ClubBouwer::poule(int poule, int teams, int borden)
+{
+    Selectie sel;
+    sel.HuidigJaar = jaar_;
+    TPoulegeg p;
+    p.Gegevens[poule].AantalTeamsInPoule = teams;
+    p.Gegevens[poule].AantalBordenPerTeam = borden;
+    if (!p.Write(db_, sel, poule, poule))
+        throw std::runtime_error("poule outside 1..20");
+    return *this;
+}
+
+ClubBouwer& ClubBouwer::clubTeam(int team, int poule, int bondsteam)
+{
+    Selectie sel;
+    sel.HuidigJaar = jaar_;
+    TClubTeamGeg c;
+    c.Gegevens[team] = {.Poule = poule, .ClubTeamNummer = bondsteam};
+    // A row the record adds starts without its federation team; the second write stores it.
+    for (int keer = 0; keer < 2; ++keer)
+        if (!c.Write(db_, sel, team, team))
+            throw std::runtime_error("club team outside 1..20");
     return *this;
 }
 

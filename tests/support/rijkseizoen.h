@@ -25,7 +25,7 @@ inline void RijkeLeden(ClubBouwer& b)
 // Its competitions: a Swiss competition with games, an adjourned one and one without a result, a bye, an
 // external game without an opponent, a game won by default, an own reason, the resigned member's and the
 // tournament player's games; a team competition of the two teams; and the federation competition with a club
-// team and a poule the season no longer counts, a board nobody sat at, an external game and a pairing line of a
+// team and a poule the season no longer counts (their rows kept), a board nobody sat at, an external game and a pairing line of a
 // team/board reason and, in the draughts edition, a
 // match of more board points than boards.
 inline void RijkSeizoen(ClubBouwer& b, bool dammen)
@@ -67,6 +67,7 @@ inline void RijkSeizoen(ClubBouwer& b, bool dammen)
     b.partij(2, 1, 1, EersteTeamNummer, EersteTeamNummer + 1, 2);
 
     naimport::VulBondsSeizoen(b.db(), b.jaar());
+    b.poule(2, 4, 8).clubTeam(2, 2);
     b.bondsLid(5, 2, 2).bondsTeam(21005, QStringLiteral("Uit poule twee"), 2);
     b.bordUitslag({b.jaar(), 2, 1, 1, 5, 2, QStringLiteral("W"), false, false, 1700, 0});
     b.bordUitslag({b.jaar(), 1, 1, 5, 0, 0, QStringLiteral("W"), false, false, 0, 0});

@@ -123,6 +123,12 @@ int HernummerTeamleider(db::Database& db, int oud, int nieuw)
                    {{QStringLiteral("nieuw"), nieuw}, {QStringLiteral("oud"), oud}});
 }
 
+int WisBondsteamVanClubteams(db::Database& db, int jaar, int team)
+{
+    return db.exec(QStringLiteral("UPDATE ClubTeam SET ClubTeamNummer = 0 WHERE Jaar = :jaar AND ClubTeamNummer = :team"),
+                   {{QStringLiteral("jaar"), jaar}, {QStringLiteral("team"), team}});
+}
+
 bool HeeftClubRij(db::Database& db)
 {
     return db.count(Clubgeg) > 0;

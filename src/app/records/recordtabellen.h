@@ -1,7 +1,7 @@
 // The settings tables' reads and writes that are not a whole record: whether a competition exists,
-// a pairing's round counters, a club team leader renumbered, the first rows of a new database. The
-// records' own Read/Write stay in their classes; other subsystems call these instead of naming the
-// tables.
+// a pairing's round counters, a club team leader renumbered or its federation team gone, the first rows
+// of a new database. The records' own Read/Write stay in their classes; other subsystems call these
+// instead of naming the tables.
 #pragma once
 
 #include "platform/db/database.h"
@@ -53,6 +53,9 @@ std::vector<OpenstaandeHerberekening> OpenstaandeHerberekeningen(db::Database& d
 
 // Every club team that member `oud` led is led by `nieuw`; the number of teams changed.
 int HernummerTeamleider(db::Database& db, int oud, int nieuw);
+// Every club team of season `jaar` that played as federation team `team` plays as none; the number of teams
+// changed (the federation team is gone).
+int WisBondsteamVanClubteams(db::Database& db, int jaar, int team);
 
 // The club row: whether there is one, a new one with the given name (other fields empty), and the
 // stored name (nullopt when the table or its row is missing; reads only).

@@ -354,7 +354,7 @@ bool IndelingTegenUitslag(Voorcontrole& v)
                         klopt = IsPartijsoort(u.soort) && u.heeftTegenstander && u.tegenstander == (alsWit ? l.zwart : l.wit)
                             && u.kleur == (alsWit ? Wit : Zwart);
                     } else
-                        klopt = u.soort == l.soort;
+                        klopt = u.soort == l.soort && !(IsPartijsoort(u.soort) && u.heeftTegenstander && IsLid(u.tegenstander));
                     if (!klopt)
                         return false;
                 }

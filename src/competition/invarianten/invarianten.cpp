@@ -242,7 +242,8 @@ QString TweemaalIngedeeld()
 
 // Where a round has both a pairing and results, they agree: a member paired for a game played that game
 // (or had its default result) against his opponent in his colour; a member on a line of his own has the
-// result of its kind.
+// result of its kind, and where that kind is a game (a line whose opponent is not chosen yet), a game
+// against no member: the line names nobody against him.
 QString IndelingTegenUitslag()
 {
     const QString wit = L("i.LidNummerWitSpeler"), zwart = L("i.LidNummerZwartSpeler");
@@ -254,7 +255,8 @@ QString IndelingTegenUitslag()
         + L(" And Not Coalesce(Case When ") + IsLid(wit) + L(" And ") + IsLid(zwart) + L(" Then ") + Partijsoort(L("u"))
         + L(" And u.LidnummerTegenstander = Case When u.Lidnummer = ") + wit + L(" Then ") + zwart + L(" Else ") + wit
         + L(" End And Upper(u.Kleur) = Case When u.Lidnummer = ") + wit
-        + L(" Then 'W' Else 'Z' End Else u.WedstrijdType = i.WedstrijdType End, 0)");
+        + L(" Then 'W' Else 'Z' End Else u.WedstrijdType = i.WedstrijdType And Not (") + Partijsoort(L("u")) + L(" And ")
+        + IsLid(L("Coalesce(u.LidnummerTegenstander, 0)")) + L(") End, 0)");
 }
 
 // A competition's results, pairings and announced absences lie in its rounds: from 1 to its maximum, when

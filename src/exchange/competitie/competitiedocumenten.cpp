@@ -242,7 +242,7 @@ std::optional<LeesFout> InterneTegenspraak(const TAlgemeen& algemeen, const TJaa
 }
 
 // The same for the external document `d`, over the season's settings as the document sets them (`jaar`)
-// and its poules, club teams and teams here.
+// and its poules, club teams and teams here (the rows beyond its counts among them).
 std::optional<LeesFout> ExterneTegenspraak(const Omgeving& k, const TJaargeg& jaar, const TPoulegeg& poules, const TClubTeamGeg& clubteams,
                                           const ExternDocument& d, const SeizoensLeden& leden)
 {
@@ -252,8 +252,10 @@ std::optional<LeesFout> ExterneTegenspraak(const Omgeving& k, const TJaargeg& ja
     hier.elders = [&leden](int lid) { return leden.Elders(lid); };
     hier.aantalTeams = jaar.AantalTeams;
     hier.aantalPoules = jaar.AantalPoules;
-    hier.hoogsteTeam = TClubTeamGeg::MaxTeams;
-    hier.hoogstePoule = TPoulegeg::MaxPoules;
+    for (const db::Row& r : ClubTeamRijenVanSeizoen(k.db, d.jaar))
+        hier.clubteamRijen.insert(r.getInt(QStringLiteral("Team")));
+    for (const db::Row& r : PouleRijenVanSeizoen(k.db, d.jaar))
+        hier.pouleRijen.insert(r.getInt(QStringLiteral("Poule")));
     for (int q = 1; q <= std::min(jaar.AantalPoules, TPoulegeg::MaxPoules); ++q)
         hier.poules[q] = poules.Gegevens[q].AantalBordenPerTeam;
     for (int t = 1; t <= std::min(jaar.AantalTeams, TClubTeamGeg::MaxTeams); ++t)
@@ -1014,13 +1016,15 @@ ExternDocument LeesExternDocument(const CompetitieDocumentOmgeving& o, invariant
         ZonderNietLeden(ExternLidRijenVanSeizoen(db, jaar), leden, {"LidNummer"}, weggelaten,
                         [&o](const db::Row&, int lid) { return o.kern.Bericht(tekst::ExportWeggelaten::BondsspelerZonderLid).arg(lid); }),
         ExternLidSectie());
-    // The poules and club teams within the season's numbers; the rest of the federation's rows whole.
+    // The poules and club teams within the entries a season holds, those it kept beyond its counts among them
+    // (their teams and board results come along, and a document that names them holds them); the rest of the
+    // federation's rows whole.
     auto binnen = [](std::vector<db::Row> rijen, const char* kolom, int max) {
         std::erase_if(rijen, [&](const db::Row& r) { return r.getInt(QString::fromLatin1(kolom)) > max; });
         return rijen;
     };
-    Vul(d.poules, binnen(PouleRijenVanSeizoen(db, jaar), "Poule", o.jaar.AantalPoules), PouleSectie());
-    Vul(d.clubteams, binnen(ClubTeamRijenVanSeizoen(db, jaar), "Team", o.jaar.AantalTeams), ClubteamSectie());
+    Vul(d.poules, binnen(PouleRijenVanSeizoen(db, jaar), "Poule", TPoulegeg::MaxPoules), PouleSectie());
+    Vul(d.clubteams, binnen(ClubTeamRijenVanSeizoen(db, jaar), "Team", TClubTeamGeg::MaxTeams), ClubteamSectie());
     Vul(d.borden,
         ZonderNietLeden(BordUitslagRijenVanSeizoen(db, jaar), leden, {"LidNummer"}, weggelaten,
                         [&o](const db::Row& r, int lid) {
@@ -1077,12 +1081,13 @@ struct Plek {
     QString veld;
 };
 
-// Where the document names the first poule or club team number outside the season's counts (the season's
-// own counts as the document sets them).
+// Where the document names the first poule or club team number outside the entries a season holds, or
+// counts beyond them (the season's own counts as the document sets them). A record beyond the counts is a
+// row the season kept when its count was lowered: stored as it is, and read again once the count is raised.
 std::optional<Plek> NummerBuitenSeizoen(const ExternDocument& d, const TJaargeg& jaar)
 {
-    const int poules = std::min(jaar.AantalPoules, TPoulegeg::MaxPoules);
-    const int teams = std::min(jaar.AantalTeams, TClubTeamGeg::MaxTeams);
+    const int poules = TPoulegeg::MaxPoules;
+    const int teams = TClubTeamGeg::MaxTeams;
     const int seizoenRegel = d.seizoenRegel;
     if (jaar.AantalPoules < 0 || jaar.AantalPoules > TPoulegeg::MaxPoules)
         return Plek{seizoenRegel, QStringLiteral("AantalPoules")};
@@ -1188,8 +1193,8 @@ ImportUitkomst PasExternToe(CompetitieDocumentOmgeving& o, const ExternDocument&
             return false;
         }
         ZetVelden(jaar, d.seizoen, ExternSeizoenSectie(), {});
-        // The season reads its poules and club teams by number up to its counts only: a row beyond them would
-        // be stored and never read again, so the file is refused where it names one.
+        // The season reads its poules and club teams by number up to their entries only: a row beyond them
+        // would be stored and never read again, so the file is refused where it names one.
         if (const std::optional<Plek> f = NummerBuitenSeizoen(d, jaar)) {
             k.ui.message(MessageKind::Error, Fouttekst(k, ExternImport, b::BuitenSeizoen, f->regel, f->veld));
             return false;

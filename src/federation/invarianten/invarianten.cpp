@@ -148,6 +148,7 @@ db::Query SeizoensRijen(db::Database& db, const char* sql, int jaar)
 // The season's federation teams (TeamGeg): which team is in which poule, and how many rows each poule has. A row
 // whose team or poule is no such number is left out: it equals none of the numbers the proofs look up.
 struct Bondsteams {
+    std::unordered_set<qint64> nummers;  // every team of the season
     std::unordered_set<quint64> inPoule; // Paar(team, poule)
     std::unordered_map<qint64, qint64> perPoule;
     bool InPoule(qint64 team, qint64 poule) const { return inPoule.count(Paar(team, poule)) != 0; }
@@ -164,10 +165,13 @@ Bondsteams LeesBondsteams(db::Database& db, int jaar)
     db::Query q = SeizoensRijen(db, "Select TeamNummer, Poule From TeamGeg Where Jaar = :Jaar", jaar);
     while (q.next()) {
         qint64 team = 0, poule = 0;
+        const bool isTeam = Geheel(q, 0, team);
+        if (isTeam)
+            uit.nummers.insert(team);
         if (!Geheel(q, 1, poule))
             continue;
         ++uit.perPoule[poule];
-        if (Geheel(q, 0, team))
+        if (isTeam)
             uit.inPoule.insert(Paar(team, poule));
     }
     return uit;
@@ -228,19 +232,26 @@ bool BuitenRonden(qint64 ronde, qint64 poule, const Poules& poules, const Bondst
     return ronde > DubbeleRondgang(ingesteld) && ronde > DubbeleRondgang(std::max(ingesteld, teams.Aantal(poule)));
 }
 
-// The season's club teams (ClubTeam): the poule of each (NULL: none).
+// The season's club teams (ClubTeam): the poule of each (NULL: none), and the federation teams they name (NULL
+// read as 0, none); `bondsteamsGaaf` false where one names anything but an integer or NULL.
 struct ClubTeams {
     bool gaaf = true;
     std::unordered_map<qint64, std::pair<bool, qint64>> poule; // team: (poule NULL, poule)
+    bool bondsteamsGaaf = true;
+    std::vector<qint64> bondsteams;
 };
 
 ClubTeams LeesClubTeams(db::Database& db, int jaar)
 {
     ClubTeams uit;
-    db::Query q = SeizoensRijen(db, "Select Team, Poule From ClubTeam Where Jaar = :Jaar", jaar);
+    db::Query q = SeizoensRijen(db, "Select Team, Poule, ClubTeamNummer From ClubTeam Where Jaar = :Jaar", jaar);
     while (q.next()) {
-        qint64 team = 0, poule = 0;
-        bool pouleNull = false;
+        qint64 team = 0, poule = 0, bondsteam = 0;
+        bool pouleNull = false, bondsteamNull = false;
+        if (Geheel(q, 2, bondsteam, &bondsteamNull))
+            uit.bondsteams.push_back(bondsteam);
+        else
+            uit.bondsteamsGaaf = false;
         if (!Geheel(q, 0, team) || !Geheel(q, 1, poule, &pouleNull) || !uit.poule.emplace(team, std::pair(pouleNull, poule)).second) {
             uit.gaaf = false;
             break;
@@ -579,6 +590,23 @@ bool LaatTeamRondeWeg(db::Database& db, int jaar, const Schending& s)
     return false;
 }
 
+bool HoudtClubteamZonderBondsteam(Voorcontrole& v)
+{
+    const ClubTeams& clubteams = v.Gedeeld(&LeesClubTeams);
+    const Bondsteams& teams = v.Gedeeld(&LeesBondsteams);
+    return clubteams.gaaf && clubteams.bondsteamsGaaf && std::all_of(clubteams.bondsteams.begin(), clubteams.bondsteams.end(), [&](qint64 t) {
+        return t < 1 || teams.nummers.count(t) != 0;
+    });
+}
+
+// A club team playing as a federation team the season does not have is written playing as none.
+bool ClubteamAlsGeen(db::Database& db, int jaar, const Schending& s)
+{
+    db.exec(QStringLiteral("Update ClubTeam Set ClubTeamNummer = 0 Where Jaar = :Jaar And Team = :Team"),
+            {{QStringLiteral("Jaar"), jaar}, {QStringLiteral("Team"), s.sleutel.value(0)}});
+    return true;
+}
+
 struct Regel {
     const char* naam;
     tekst::Bericht bericht;
@@ -695,6 +723,12 @@ std::vector<Regel> Opgesteld()
                  "Left Join Poulegeg p On p.Jaar = b.Jaar And p.Poule = c.Poule Where b.Jaar = :Jaar "
                  "And (b.Ronde < 1 Or b.Ronde > 2 * max(1, p.AantalTeamsInPoule - 1 + p.AantalTeamsInPoule % 2)) Group By b.Team, b.Ronde"),
          2, &HoudtBordBuitenRonden, &LaatTeamRondeWeg},
+        // ---- The club teams: the federation team a club team plays as (below 1: none chosen) is one of the season.
+        {"ClubteamZonderBondsteam", b::ClubteamZonderBondsteam,
+         L("Select c.Team, c.Team, c.ClubTeamNummer, ") + Bron("Clubteamgegevens", {{"Team", "c.Team"}})
+             + L(" From ClubTeam c Where c.Jaar = :Jaar And c.ClubTeamNummer >= 1 "
+                 "And Not Exists (Select 1 From TeamGeg g Where g.TeamNummer = c.ClubTeamNummer And g.Jaar = c.Jaar)"),
+         1, &HoudtClubteamZonderBondsteam, &ClubteamAlsGeen},
     };
 }
 

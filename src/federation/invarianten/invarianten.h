@@ -7,7 +7,8 @@
 // board points (TeamScoreOneens: no match both teams won, none won without the most board points), and board
 // points from 0 to the poule's boards times what a board gives at most (TeVeelBordpunten). The board results: one
 // board per player per match (BordTweemaal), the colour white or black (BordKleur), a round the club team's poule
-// plays (BordBuitenRonden).
+// plays (BordBuitenRonden). The club teams: the federation team a club team plays as is one of the season
+// (ClubteamZonderBondsteam).
 #pragma once
 
 #include "app/state/invarianten.h"

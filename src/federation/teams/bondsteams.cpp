@@ -162,12 +162,19 @@ bool VerwijderBondsteam(const BondsteamsOmgeving& om, int TeamNummer)
                             Buttons::OkCancel)
         != Answer::Ok)
         return false;
-    return FoutMelding{om.kern.ui, {}}.Voer([&] {
+    const bool verwijderd = FoutMelding{om.kern.ui, {}}.Voer([&] {
         db::Transaction tr(om.kern.db);
         bond::VerwijderBondsTeam(om.kern.db, TeamNummer);
+        // A club team that played as this team plays as none, in its row and in the season's entries.
+        recordtabellen::WisBondsteamVanClubteams(om.kern.db, om.kern.sel.HuidigJaar, TeamNummer);
         recordtabellen::ZetBondsMarkering(om.kern.db, om.kern.sel.HuidigJaar, recordtabellen::BondsMarkering::Teams, true);
         tr.commit();
     });
+    if (verwijderd)
+        for (int t = 1; t <= TClubTeamGeg::MaxTeams; ++t)
+            if (om.clubteams.Gegevens[t].ClubTeamNummer == TeamNummer)
+                om.clubteams.Gegevens[t].ClubTeamNummer = 0;
+    return verwijderd;
 }
 
 listkit::ListDescription BondsteamLijst(const BondsteamsOmgeving& om, const std::vector<BondsteamRij>& rijen,

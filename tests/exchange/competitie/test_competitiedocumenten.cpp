@@ -78,6 +78,7 @@ struct Installatie {
         b.afwReden(1, 1, QStringLiteral("Vakantie"), {{QStringLiteral("Punten"), 0.5}});
         b.afwezig(6, 1, 3, 1);
         b.bondsTeam(21001, QStringLiteral("Eigen 1"), 1).bondsTeam(21002, QStringLiteral("Tegenstander"), 1);
+        b.poule(1, 2, 8).clubTeam(1, 1, 21001);
         b.teamWedstrijd(1, 1, 21001, 21002, QDate(2024, 10, 5));
         b.teamUitslag(bond::TeamUitslag{21001, 1, Jaar, 1, 21002, QStringLiteral("T"), false, false, 2, 2.5, QDate(2024, 10, 5)});
         b.teamUitslag(bond::TeamUitslag{21002, 1, Jaar, 1, 21001, QStringLiteral("U"), false, false, 0, 1.5, QDate(2024, 10, 5)});
@@ -575,8 +576,10 @@ TEST(ExternImport, OnbekendLidOfAfgebrokenBestandVerandertNiets)
     }
 }
 
-// A poule or club team number beyond the season's counts would be stored and never read again: refused
-// with its line and field, nothing changed. A name cut to its field is told in one message after the import.
+// A poule or club team number beyond the entries a season holds would be stored and never read again: refused
+// with its line and field, nothing changed; one beyond the counts but within the entries is a row the season
+// kept when its count was lowered, stored as it is. A name cut to its field is told in one message after the
+// import.
 TEST(ExternImport, NummerBuitenHetSeizoenEnIngekorteNamen)
 {
     Installatie bron(true), doel(true);
@@ -599,7 +602,6 @@ TEST(ExternImport, NummerBuitenHetSeizoenEnIngekorteNamen)
         const char* veld;
     };
     const Geval gevallen[] = {
-        {"poule 3 of 2", [&](auto& d) { d.poules.Voeg(rij(competitiedoc::PouleSectie(), {{"Poule", 3}}), 12); }, "Poulenummer"},
         {"poule 99", [&](auto& d) { d.poules.Voeg(rij(competitiedoc::PouleSectie(), {{"Poule", 99}}), 12); }, "Poulenummer"},
         {"clubteam 500", [&](auto& d) { d.clubteams.Voeg(rij(competitiedoc::ClubteamSectie(), {{"Team", 500}}), 12); }, "Teamnummer"},
         {"clubteam in poule 21",
@@ -625,9 +627,10 @@ TEST(ExternImport, NummerBuitenHetSeizoenEnIngekorteNamen)
     EXPECT_EQ(doel.p.Jaargegevens.AantalPoules, poules);
     EXPECT_EQ(doel.p.Jaargegevens.AantalTeams, teams);
 
-    // Within the counts the file is taken, and the names the reader cut are told once, each with its place.
+    // Within the entries the file is taken (the season's poule 1 and club team 1 with two more each, the last
+    // beyond the counts), and the names the reader cut are told once, each with its place.
     competitiedoc::ExternDocument d = goed;
-    for (int n : {1, 2}) {
+    for (int n : {2, 3}) {
         d.poules.Voeg(rij(competitiedoc::PouleSectie(), {{"Poule", n}, {"AantalBordenPerTeam", 8}}), 12);
         d.clubteams.Voeg(rij(competitiedoc::ClubteamSectie(), {{"Team", n}, {"Poule", n}}), 12);
     }
@@ -638,6 +641,9 @@ TEST(ExternImport, NummerBuitenHetSeizoenEnIngekorteNamen)
     ASSERT_EQ(doel.ui.messages.size(), 1u);
     EXPECT_EQ(doel.ui.messages[0].first, MessageKind::Information);
     EXPECT_TRUE(doel.ui.messages[0].second.contains(QString(25, u't')) && doel.ui.messages[0].second.contains(QString(25, u'u')));
+    EXPECT_EQ(doel.p.Jaargegevens.AantalPoules, 2);
+    EXPECT_TRUE(doel.p.db.exists(QStringLiteral("Poulegeg"), {{QStringLiteral("Jaar"), Jaar}, {QStringLiteral("Poule"), 3}}));
+    EXPECT_TRUE(doel.p.db.exists(QStringLiteral("ClubTeam"), {{QStringLiteral("Jaar"), Jaar}, {QStringLiteral("Team"), 3}}));
 }
 
 // ---- Documents that contradict themselves or this season -------------------------------------------
@@ -1016,6 +1022,8 @@ TEST_P(Vorm, DocumentDatZichzelfTegensprektVerandertNiets)
          {{true, 7, 1, 1, int(W::Afgezegd)}}},
         {"a pairing that contradicts the round's results", [](cd::InternDocument& d) { VoegIndeling(d, 1, 1, 1, 3); },
          QStringLiteral(" in ronde 1") + dinsdag + QStringLiteral(" spreekt zijn uitslag van die ronde tegen."), {{false, 1, 1, 1, 0}}},
+        {"a game against nobody where the results hold a game against another", [](cd::InternDocument& d) { VoegIndeling(d, 1, 1, 1, 0); },
+         QStringLiteral("Anna Speler1 in ronde 1") + dinsdag + QStringLiteral(" spreekt zijn uitslag van die ronde tegen."), {{false, 1, 1, 1, 0}}},
         {"a player paired twice in a round", [](cd::InternDocument& d) { VoegIndeling(d, 3, 3, 1, 6); },
          QStringLiteral("Anna Speler1 is in ronde 3") + dinsdag + QStringLiteral(" twee keer ingedeeld."),
          {{false, 1, 3, 1, 0}, {false, 1, 3, 3, 0}}},

@@ -754,30 +754,30 @@ TEST(Bron, RegelVanHetRecordVanEenRij)
 }
 
 // The checks' view of the season here for an external document: its counts as the document gives them,
-// the members of the small seasons.
+// the members of the small seasons, no rows of its own.
 ExternHier HierVan(const ExternDocument& d)
 {
     ExternHier h;
     h.lid = SeizoensLid;
     h.aantalTeams = d.seizoen[size_t(ExternSeizoenSectie().Index(QStringLiteral("AantalTeams")))].toInt();
     h.aantalPoules = d.seizoen[size_t(ExternSeizoenSectie().Index(QStringLiteral("AantalPoules")))].toInt();
-    h.hoogsteTeam = h.hoogstePoule = 20;
     return h;
 }
 
 // Every contradiction of the external document's own check, in both forms: a board of a member that neither
-// holds, of a club team the document does not hold, beyond its poule's boards or given twice, a poule, team or
-// club team given twice, a team in a poule the document does not hold, a member of a club team it does not
-// hold, a score no entry gives. (What the federation's stored data may never hold, the matches' teams, rounds
-// and board points among it, is the import's check after its writes: test_externeregels.cpp.) What this
-// program writes reads: a board nobody sat at, the rows of a club team or poule beyond the season's count
-// (kept when the count was lowered) and a match without an opponent.
+// holds, of a club team neither the document nor the season holds, beyond its poule's boards or given twice,
+// a poule, team, club team or federation player given twice, a team or club team in a poule neither holds, a
+// member of a club team neither holds, a score no entry gives. (What the federation's stored data may never
+// hold, the matches' teams, rounds and board points among it, is the import's check after its writes:
+// test_externeregels.cpp.) What this program writes reads: a board nobody sat at, the rows of a club team or
+// poule the season kept beyond its count (when the count was lowered) and a match without an opponent.
 TEST(Controle, ExternDocument)
 {
     struct Geval {
         const char* naam;
         std::function<void(ExternDocument&)> maak;
         std::optional<Weigering> weigering;
+        std::function<void(ExternHier&)> hier = nullptr; // the season's rows here, where a case has some
     };
     const auto zet = [](Sectierijen ExternDocument::*deel, size_t rij, const Sectie& (*s)(), const char* kolom, QVariant v) {
         return [=](ExternDocument& d) { Zet((d.*deel).rijen[rij], s(), kolom, v); };
@@ -785,8 +785,8 @@ TEST(Controle, ExternDocument)
     const Geval gevallen[] = {
         {"a board of member 4242", zet(&ExternDocument::borden, 0, BordSectie, "LidNummer", 4242),
          Weigering{LeesReden::OnbekendLid, BordSectie, "Lidnummer", "4242"}},
-        {"a board of club team 21", zet(&ExternDocument::borden, 0, BordSectie, "Team", 21),
-         Weigering{LeesReden::OnbekendClubteam, BordSectie, "Teamnummer", "21"}},
+        {"a board of club team 9, of which the season holds no row", zet(&ExternDocument::borden, 0, BordSectie, "Team", 9),
+         Weigering{LeesReden::OnbekendClubteam, BordSectie, "Teamnummer", "9"}},
         {"a board of club team 2 of 2, which the document lacks", [](ExternDocument& d) {
              Zet(d.seizoen, ExternSeizoenSectie(), "AantalTeams", 2);
              Zet(d.borden.rijen[0], BordSectie(), "Team", 2);
@@ -804,10 +804,17 @@ TEST(Controle, ExternDocument)
          Weigering{LeesReden::DubbeleSleutel, ClubteamSectie, "Teamnummer", "1"}},
         {"poule 1 twice", [](ExternDocument& d) { d.poules.Voeg(d.poules.rijen[0]); },
          Weigering{LeesReden::DubbeleSleutel, PouleSectie, "Poulenummer", "1"}},
-        {"a team in poule 21", zet(&ExternDocument::teams, 1, TeamSectie, "Poule", 21),
-         Weigering{LeesReden::OnbekendePoule, TeamSectie, "Poulenummer", "21"}},
-        {"a member of club team 21", zet(&ExternDocument::leden, 0, ExternLidSectie, "TeamClub", 21),
-         Weigering{LeesReden::OnbekendClubteam, ExternLidSectie, "TeamClub", "21"}},
+        {"a team in poule 9", zet(&ExternDocument::teams, 1, TeamSectie, "Poule", 9),
+         Weigering{LeesReden::OnbekendePoule, TeamSectie, "Poulenummer", "9"}},
+        {"a club team in poule 9", zet(&ExternDocument::clubteams, 0, ClubteamSectie, "Poule", 9),
+         Weigering{LeesReden::OnbekendePoule, ClubteamSectie, "Poulenummer", "9"}},
+        {"a member of club team 9", zet(&ExternDocument::leden, 0, ExternLidSectie, "TeamClub", 9),
+         Weigering{LeesReden::OnbekendClubteam, ExternLidSectie, "TeamClub", "9"}},
+        {"federation player 7 twice with other teams", [](ExternDocument& d) {
+             Rij r = d.leden.rijen[0];
+             Zet(r, ExternLidSectie(), "TeamBond", 0);
+             d.leden.Voeg(r);
+         }, Weigering{LeesReden::DubbeleSleutel, ExternLidSectie, "Lidnummer", "7"}},
         {"board score 3", zet(&ExternDocument::borden, 0, BordSectie, "Score", 3),
          Weigering{LeesReden::OnmogelijkeUitslag, BordSectie, "Score", "3"}},
         {"match score 5", zet(&ExternDocument::teamuitslagen, 0, TeamUitslagSectie, "Score", 5),
@@ -820,18 +827,23 @@ TEST(Controle, ExternDocument)
              Zet(r, BordSectie(), "LidNummer", 0);
              d.borden.Voeg(r);
          }, std::nullopt},
-        {"a club team and a poule beyond the season's counts", [](ExternDocument& d) {
+        {"a club team and a poule the season kept beyond its counts", [](ExternDocument& d) {
              Zet(d.borden.rijen[0], BordSectie(), "Team", 3);
              Zet(d.leden.rijen[0], ExternLidSectie(), "TeamBond", 3);
              Zet(d.teams.rijen[1], TeamSectie(), "Poule", 4);
-         }, std::nullopt},
+         }, std::nullopt, [](ExternHier& h) {
+             h.clubteamRijen = {1, 3};
+             h.pouleRijen = {1, 4};
+         }},
         {"a match without an opponent", zet(&ExternDocument::teamindeling, 1, TeamIndelingSectie, "TeamnummerTegenstander", 0), std::nullopt},
     };
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.naam);
         ExternDocument d = KleinExtern();
         g.maak(d);
-        const ExternHier hier = HierVan(d);
+        ExternHier hier = HierVan(d);
+        if (g.hier)
+            g.hier(hier);
         for (const bool tag : {true, false})
             Controleer<ExternDocument>(d, tag, g.weigering, SchrijfExtern, LeesExtern,
                                        [&hier](const ExternDocument& x) { return ControleerExtern(x, hier); });

@@ -261,10 +261,28 @@ TEST(ExterneRegels, TegenstrijdigDocumentVerandertNiets)
              Zet(poule, PouleSectie(), "AantalBordenPerTeam", 4);
              d.poules.Voeg(poule);
          },
-         QStringLiteral("Het bestand geeft een poule, een team of een bord twee keer (waarde 1)."),
+         QStringLiteral("Het bestand geeft een speler, een poule, een team of een bord twee keer (waarde 1)."),
          Op(&ExternDocument::poules, PouleSectie, "AantalBordenPerTeam", 4, nullptr, 0, "Poule")},
-        {"a board of a club team neither file nor season has", [](ExternDocument& d) { Zet(Bord(d, 2), BordSectie(), "Team", 30); },
-         QStringLiteral("Het bestand noemt clubteam 30, dat het niet bevat."), Op(&ExternDocument::borden, bord, "Team", 30, nullptr, 0, "Team")},
+        {"a federation player given twice with other teams",
+         [](ExternDocument& d) {
+             Rij lid = d.leden.rijen.front();
+             Zet(lid, ExternLidSectie(), "TeamBond", 0);
+             d.leden.Voeg(lid);
+         },
+         QStringLiteral("Het bestand geeft een speler, een poule, een team of een bord twee keer (waarde 1)."),
+         Op(&ExternDocument::leden, ExternLidSectie, "TeamBond", 0, nullptr, 0, "LidNummer")},
+        {"a board of a club team neither file nor season has", [](ExternDocument& d) { Zet(Bord(d, 2), BordSectie(), "Team", 9); },
+         QStringLiteral("Het bestand noemt clubteam 9, dat het bestand noch het seizoen bevat."),
+         Op(&ExternDocument::borden, bord, "Team", 9, nullptr, 0, "Team")},
+        {"a federation player of a club team neither file nor season has",
+         [](ExternDocument& d) { Zet(d.leden.rijen.front(), ExternLidSectie(), "TeamClub", 9); },
+         QStringLiteral("Het bestand noemt clubteam 9, dat het bestand noch het seizoen bevat."),
+         Op(&ExternDocument::leden, ExternLidSectie, "TeamClub", 9, nullptr, 0, "TeamClub")},
+        // What the stored data may never hold of the club teams.
+        {"a club team playing as a federation team the season does not have",
+         [](ExternDocument& d) { Zet(d.clubteams.rijen.front(), ClubteamSectie(), "ClubTeamNummer", 99); },
+         QStringLiteral("Clubteam 1 is gekoppeld aan bondsteam 99, dat het seizoen niet heeft."),
+         Op(&ExternDocument::clubteams, ClubteamSectie, "Team", 1)},
     };
     const QString pad = c.t.path(QStringLiteral("Extern24.exp"));
     for (const bool tag : {true, false}) {
@@ -329,7 +347,12 @@ TEST(ExterneRegels, SnelBewijsHoudtAlleenWaarDeRegelHoudt)
           "Insert Into TeamIndg (TeamNummer, Ronde, Jaar, Poule, TeamnummerTegenstander) Values (21101, 0, 2023, 9, 21101)",
           "Insert Into BrdUitsl (Jaar, Team, Ronde, Bord, LidNummer, Kleur) Values (2023, 1, 1, 1, 1, 'x'), (2023, 1, 1, 2, 1, Null), "
           "(2023, 1, 99, 3, 2, 'W')",
-          "Insert Into TeamGeg (TeamNummer, Jaar, Poule, Teamnaam) Values (21009, 2023, 1, 'Oud')"},
+          "Insert Into TeamGeg (TeamNummer, Jaar, Poule, Teamnaam) Values (21009, 2023, 1, 'Oud')",
+          "Insert Into ClubTeam (Jaar, Team, Poule, ClubTeamNummer) Values (2023, 1, 1, 99)"},
+         true},
+        {"a club team playing as no federation team, as NULL and below 1",
+         {"Update ClubTeam Set ClubTeamNummer = Null Where Jaar = 2024",
+          "Insert Into ClubTeam (Jaar, Team, Poule, ClubTeamNummer) Values (2024, 2, 1, -1)"},
          true},
         {"no result on either side, told as NULL and as 0", {"Update TmUitsl Set GeenUitslag = Null Where TeamNummer = 21002"}, true},
         {"a draw within the rounding of board points",
@@ -411,6 +434,16 @@ TEST(ExterneRegels, SnelBewijsHoudtAlleenWaarDeRegelHoudt)
          {"Update Poulegeg Set AantalTeamsInPoule = Null Where Jaar = 2024", "Update BrdUitsl Set Ronde = 9 Where Jaar = 2024 And Bord = 3"}},
         {"a board beyond the rounds of a poule setting as a text",
          {"Update Poulegeg Set AantalTeamsInPoule = 'vier' Where Jaar = 2024", "Update BrdUitsl Set Ronde = 3 Where Jaar = 2024 And Bord = 3"}},
+        // The club teams.
+        {"a club team playing as a team of no season", {"Update ClubTeam Set ClubTeamNummer = 99 Where Jaar = 2024"}},
+        {"a club team playing as another season's team",
+         {"Insert Into TeamGeg (TeamNummer, Jaar, Poule, Teamnaam) Values (21009, 2023, 1, 'Oud')",
+          "Update ClubTeam Set ClubTeamNummer = 21009 Where Jaar = 2024"}},
+        {"a club team kept beyond the count playing as a team of no season",
+         {"Insert Into ClubTeam (Jaar, Team, Poule, ClubTeamNummer) Values (2024, 3, 1, 99)"}},
+        {"a club team playing as a text", {"Update ClubTeam Set ClubTeamNummer = 'x' Where Jaar = 2024"}},
+        {"a club team playing as a team whose number is a text",
+         {"Update TeamGeg Set TeamNummer = 'x' Where TeamNummer = 21001"}},
     };
     const invariant::Regels regels = invariant::BondsRegels();
     std::set<std::string> gevonden;
@@ -517,6 +550,66 @@ TEST(ExterneRegels, BordVanNietLidBlijftBuitenDeExport)
         }
         b.bordUitslag({RegelJaar, 1, 1, 5, 77, 2, QStringLiteral("W"), false, false, 1700, 0});
         b.bordUitslag({RegelJaar, 1, 1, 6, 4242, 0, QStringLiteral("Z"), false, false, 1700, 0});
+    }
+}
+
+// A club team and a poule the season kept beyond its counts (the counts lowered after their board results and
+// teams were stored) go into the export with them: its file reads back into the same database and into a new
+// one, each keeping their rows (the fixed-column form: the rich club of test_terugleesbaar.cpp). A file that
+// names a club team neither it nor the season holds (an older export left the rows beyond the counts out) is
+// refused where the season has no row of it, and read where it has.
+TEST(ExterneRegels, RijenBovenDeAantallenGaanMee)
+{
+    RegelClub bron, doel;
+    bron.p.db.exec(QStringLiteral("Insert Into Poulegeg (Jaar, Poule, AantalTeamsInPoule, AantalBordenPerTeam) Values (2024, 2, 4, 6)"));
+    bron.p.db.exec(QStringLiteral("Insert Into ClubTeam (Jaar, Team, Poule, ClubTeamNummer) Values (2024, 3, 2, 0)"));
+    bron.p.db.exec(QStringLiteral("Insert Into TeamGeg (TeamNummer, Jaar, Poule, Teamnaam) Values (21005, 2024, 2, 'Elders')"));
+    ClubBouwer(bron.p.db, RegelJaar).bordUitslag({RegelJaar, 3, 1, 1, 5, 2, QStringLiteral("W"), false, false, 1700, 0});
+    const auto rijen = [](RegelClub& c) {
+        return naimport::Rijen(c.p.db,
+                               {QStringLiteral("Select Team, Poule From ClubTeam Where Jaar = :J And Team = 3"),
+                                QStringLiteral("Select Poule, AantalBordenPerTeam From Poulegeg Where Jaar = :J And Poule = 2"),
+                                QStringLiteral("Select Team, Ronde, Bord, LidNummer From BrdUitsl Where Jaar = :J And Team = 3"),
+                                QStringLiteral("Select TeamNummer, Poule From TeamGeg Where Jaar = :J And Poule = 2")},
+                               RegelJaar);
+    };
+    const QString kept = rijen(bron);
+    ASSERT_EQ(kept.count(QLatin1Char('\n')), 3) << kept.toStdString();
+    const QString pad = bron.t.path(QStringLiteral("Extern24.exp"));
+    const auto importeer = [&pad](RegelClub& c) {
+        c.ui.messages.clear();
+        CompetitieDocumentOmgeving o = c.om();
+        const bool gelukt = ImporteerExtern(o, pad).geslaagd;
+        return std::pair(gelukt, c.ui.messages.empty() ? std::string() : c.ui.messages.back().second.toStdString());
+    };
+
+    // The file without the club team's and the poule's records, as an older export wrote it.
+    ExternDocument d = LeesExternDocument(bron.om());
+    for (Sectierijen* r : {&d.clubteams, &d.poules})
+        for (size_t i = r->rijen.size(); i-- > 1;)
+            r->rijen.erase(r->rijen.begin() + long(i)), r->regels.erase(r->regels.begin() + long(i));
+    ASSERT_EQ(d.clubteams.rijen.size(), 1u);
+    Schrijf(pad, Bestand(d, true));
+    const QByteArray voor = doel.Bytes();
+    const auto [geweigerd, melding] = importeer(doel);
+    EXPECT_FALSE(geweigerd);
+    EXPECT_EQ(doel.Bytes(), voor);
+    EXPECT_EQ(melding.rfind("Het bestand noemt clubteam 3, dat het bestand noch het seizoen bevat.", 0), 0u) << melding;
+    const auto [gelezen, waarom] = importeer(bron);
+    EXPECT_TRUE(gelezen) << waarom;
+
+    // The export as the program writes it, of the season as it was.
+    bron.p.db.exec(QStringLiteral("Insert Into Poulegeg (Jaar, Poule, AantalTeamsInPoule, AantalBordenPerTeam) Values (2024, 2, 4, 6)"));
+    bron.p.db.exec(QStringLiteral("Insert Into ClubTeam (Jaar, Team, Poule, ClubTeamNummer) Values (2024, 3, 2, 0)"));
+    ASSERT_EQ(rijen(bron), kept);
+    bron.p.AlgemeneGegevens.ExportXML = true;
+    ASSERT_TRUE(ExporteerExtern(bron.om(), pad));
+    for (RegelClub* c : {&bron, &doel}) {
+        const auto [ok, tekst] = importeer(*c);
+        ASSERT_TRUE(ok) << tekst;
+        EXPECT_EQ(rijen(*c), kept);
+        EXPECT_EQ(c->p.Jaargegevens.AantalTeams, 1);
+        EXPECT_EQ(c->p.Jaargegevens.AantalPoules, 1);
     }
 }
 

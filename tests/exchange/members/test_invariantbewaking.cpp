@@ -424,6 +424,11 @@ TEST(InvariantBewaking, SnelBewijsZegtNooitJaWaarDeRegelIetsVindt)
         {"a line of no kind", {"Update Indeling Set WedstrijdType = Null Where Ronde = 1 And Nr = 5"}, Vreemd},
         {"a game's line against another member",
          {"Update Indeling Set LidNummerZwartSpeler = 9 Where Ronde = 1 And Nr = 1"}, "IndelingTegenUitslag"},
+        {"a game's line against nobody beside a game against another",
+         {"Update Indeling Set LidNummerZwartSpeler = 0 Where Ronde = 1 And Nr = 1"}, "IndelingTegenUitslag"},
+        {"a game's line against nobody beside a game against nobody, as a skipped round's entry writes it",
+         {"Update Indeling Set WedstrijdType = 0 Where Ronde = 1 And Nr = 4",
+          "Update RndUitsl Set WedstrijdType = 0, LidnummerTegenstander = 0, Kleur = 'W', GeenUitslag = 1 Where Lidnummer = 7"}, Schoon},
     };
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.wat);

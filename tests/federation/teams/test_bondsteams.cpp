@@ -1,5 +1,5 @@
 // The federation teams on a real database: the register's numbering and its refusals, a team that is
-// an opponent never deleted; the team pairing taken, stored, reloaded and corrected with the pool's
+// an opponent never deleted, a deleted team no club team's; the team pairing taken, stored, reloaded and corrected with the pool's
 // last paired round following, a failure midway leaving everything as it was; the schedule written
 // and removed; the club team settings; the pairing list as text and HTML with a hostile team name.
 #include "clubbouwer.h"
@@ -151,14 +151,20 @@ TEST_F(BondsteamsTest, EenTegenstanderWordtNooitVerwijderd)
         EXPECT_EQ(meldingen(), QStringList{bericht(b)}) << team;
     }
     EXPECT_EQ(p.db.count(QStringLiteral("TeamGeg")), 4);
-    // A free team goes with its standings row after OK; Cancel keeps it.
+    // A free team goes with its standings row after OK; Cancel keeps it. The club team that played as it plays
+    // as none, stored and in the season's entries.
     ClubBouwer(p.db, Jaar).bondsTeam(5, QStringLiteral("Vrij"), 1);
     bond::VoegTeamStandToe(p.db, 5, Jaar);
+    p.ClubTeamGegevens.Gegevens[2].ClubTeamNummer = 5;
+    ASSERT_TRUE(p.ClubTeamGegevens.Write(p.db, p.sel, 2, 0));
     ui.answers = {Answer::Cancel, Answer::Ok};
     EXPECT_FALSE(VerwijderBondsteam(om(), 5));
+    EXPECT_EQ(p.ClubTeamGegevens.Gegevens[2].ClubTeamNummer, 5);
     EXPECT_TRUE(VerwijderBondsteam(om(), 5));
     EXPECT_FALSE(p.db.exists(QStringLiteral("TeamGeg"), {{"TeamNummer", 5}}));
     EXPECT_FALSE(p.db.exists(QStringLiteral("Afgtmgeg"), {{"TeamNummer", 5}}));
+    EXPECT_EQ(p.db.scalar(QStringLiteral("Select ClubTeamNummer From ClubTeam Where Jaar = 2024 And Team = 2")).toInt(), 0);
+    EXPECT_EQ(p.ClubTeamGegevens.Gegevens[2].ClubTeamNummer, 0);
 }
 
 TEST_F(BondsteamsTest, WijzigenControleertAllesVoorHetSchrijft)

@@ -290,18 +290,23 @@ public:
     }
 
 private:
-    // A club team (poule) the document holds, or one the season had before its count was lowered.
-    bool Clubteam(int t) const { return clubteams_.contains(t) || (t > hier_.aantalTeams && t <= hier_.hoogsteTeam); }
-    bool Poule(int p) const { return poules_.contains(p) || (p > hier_.aantalPoules && p <= hier_.hoogstePoule); }
+    // A club team (poule) the document holds, or one the season kept a row of when its count was lowered.
+    bool Clubteam(int t) const { return clubteams_.contains(t) || (t > hier_.aantalTeams && hier_.clubteamRijen.contains(t)); }
+    bool Poule(int p) const { return poules_.contains(p) || (p > hier_.aantalPoules && hier_.pouleRijen.contains(p)); }
 
     bool Wacht(int lid) const { return hier_.wacht && hier_.wacht(lid); }
 
+    // A federation player once, of club teams there are; given twice, the later would overwrite the earlier.
     std::optional<LeesFout> Leden()
     {
         const Sectie& s = ExternLidSectie();
+        std::set<int> gegeven;
         for (size_t i = 0; i < d_.leden.rijen.size(); ++i) {
-            if (Wacht(GetalIn(d_.leden.rijen[i], s.Plek("LidNummer"))))
+            const int lid = GetalIn(d_.leden.rijen[i], s.Plek("LidNummer"));
+            if (Wacht(lid))
                 return plek_.Fout(LeesReden::WachtendLid, d_.leden, s, i, s.Plek("LidNummer"));
+            if (!gegeven.insert(lid).second)
+                return plek_.Fout(LeesReden::DubbeleSleutel, d_.leden, s, i, s.Plek("LidNummer"));
             for (const char* kolom : {"TeamBond", "TeamClub"}) {
                 const int t = GetalIn(d_.leden.rijen[i], s.Plek(kolom));
                 if (t != 0 && !Clubteam(t))
@@ -321,13 +326,18 @@ private:
         return std::nullopt;
     }
 
+    // A club team once, in a poule there is (0: none yet).
     std::optional<LeesFout> Clubteams()
     {
         const Sectie& s = ClubteamSectie();
         std::set<int> gegeven;
-        for (size_t i = 0; i < d_.clubteams.rijen.size(); ++i)
+        for (size_t i = 0; i < d_.clubteams.rijen.size(); ++i) {
             if (!gegeven.insert(GetalIn(d_.clubteams.rijen[i], s.Plek("Team"))).second)
                 return plek_.Fout(LeesReden::DubbeleSleutel, d_.clubteams, s, i, s.Plek("Team"));
+            const int poule = GetalIn(d_.clubteams.rijen[i], s.Plek("Poule"));
+            if (poule != 0 && !Poule(poule))
+                return plek_.Fout(LeesReden::OnbekendePoule, d_.clubteams, s, i, s.Plek("Poule"));
+        }
         return std::nullopt;
     }
 

@@ -44,17 +44,17 @@ struct InternHier {
 
 // What this installation holds that an external document may name beside its own records: the season's
 // counts as the document sets them, and its rows here, which a document without their section leaves.
-// A club team or poule numbered beyond the season's count but within the records' entries is one the
-// season had before its count was lowered: its rows stay, its export writes them and nothing counts them
-// until the count is raised again, so a document may name it.
+// A club team or poule numbered beyond the season's count whose row the season holds is one it had before
+// its count was lowered: its rows stay and nothing counts them until the count is raised again, so a
+// document may name it; one the season holds no row of, nor the document a record, is nobody's.
 struct ExternHier {
     std::function<bool(int)> lid;    // as InternHier::lid
     std::function<bool(int)> wacht;  // as InternHier::wacht
     std::function<int(int)> elders;  // as InternHier::elders
     int aantalTeams = 0;
     int aantalPoules = 0;
-    int hoogsteTeam = 0;  // the club team entries of the records
-    int hoogstePoule = 0; // the poule entries of the records
+    std::set<int> clubteamRijen; // every club team the season holds a row of, beyond its count too
+    std::set<int> pouleRijen;    // every poule the season holds a row of, beyond its count too
     std::map<int, int> poules;    // poule: its boards per team
     std::map<int, int> clubteams; // club team: its poule
 };

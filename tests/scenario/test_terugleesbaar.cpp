@@ -240,6 +240,8 @@ const Geplant Geplante[] = {
     {"a player on two boards", "BordTweemaal", {"Update BrdUitsl Set LidNummer = 1 Where Jaar = 2024 And Team = 1 And Bord = 2"}},
     {"a board colour no entry gives", "BordKleur", {"Update BrdUitsl Set Kleur = 'x' Where Jaar = 2024 And Team = 1 And Bord = 3"}},
     {"board results beyond the poule's rounds", "BordBuitenRonden", {"Update BrdUitsl Set Ronde = 40 Where Jaar = 2024 And Team = 1"}},
+    {"a club team playing as a federation team the season lacks", "ClubteamZonderBondsteam",
+     {"Update ClubTeam Set ClubTeamNummer = 99 Where Jaar = 2024 And Team = 1"}},
     // The books.
     {"a document of a day book the season lacks", "BoekstukZonderDagboek", {"Update Boekstuk Set Dagboeknummer = 9 Where Jaar = 2024 And Dagboeknummer = 2"}},
     {"booking lines without their document", "BoekingZonderBoekstuk", {"Delete From Boekstuk Where Jaar = 2024 And Dagboeknummer = 2"}},

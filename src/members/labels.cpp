@@ -1,6 +1,7 @@
 // Address labels.
 #include "labels.h"
 
+#include "members/woorden/ledencodes.h"
 #include "platform/db/database.h"
 
 #include <cmath>
@@ -77,10 +78,10 @@ std::vector<EtiketTekst> KiesEtiketten(const LedenOmgeving& o, EtiketSoort soort
         if (!persoon)
             continue;
         if (soort != EtiketSoort::Personen) {
-            const int TypeLid = soort == EtiketSoort::Leden ? 0 : 1;
+            const TypeLid type = soort == EtiketSoort::Leden ? TypeLid::Clublid : TypeLid::Toernooispeler;
             db::Query q = o.kern.db.query(QStringLiteral("Select LidNummer, Opgezegd From Leden Where Spelernummer = :S "
                                                     "and Jaar = :J and coalesce(TypeLid, 0) = :T"));
-            q.bind(QStringLiteral("S"), g.Spelernummer).bind(QStringLiteral("J"), o.kern.sel.HuidigJaar).bind(QStringLiteral("T"), TypeLid);
+            q.bind(QStringLiteral("S"), g.Spelernummer).bind(QStringLiteral("J"), o.kern.sel.HuidigJaar).bind(QStringLiteral("T"), int(type));
             if (!q.next())
                 continue;
             const db::Row lid = q.row();

@@ -5,6 +5,7 @@
 #include "app/records/competitiecodes.h"
 #include "app/records/recordtabellen.h"
 #include "finance/tabellen/relaties.h"
+#include "finance/woorden/financiecodes.h"
 
 #include "competition/ronden.h"
 #include "lidmaatschap.h"
@@ -106,16 +107,11 @@ std::vector<int> TeamCompetities(const LedenOmgeving& o)
 
 Kontributie KontributieVoor(const TJaargeg& jaar, int soortLid)
 {
-    struct Regel {
-        int soortLid;
-        int soort;
-        db::Currency TJaargeg::*bedrag;
-    };
-    static const Regel regels[] = {{0, 0, &TJaargeg::KontributieSenioren}, {1, 3, &TJaargeg::KontributieJeugd}};
-    for (const Regel& r : regels)
-        if (r.soortLid == soortLid)
-            return {r.soort, jaar.*r.bedrag};
-    return {6, jaar.KontributieOverigeSpelers};
+    using financien::SoortKontributie;
+    const SoortKontributie soort = financien::KontributieVanNieuwLid(soortLid);
+    return {int(soort), soort == SoortKontributie::Senioren ? jaar.KontributieSenioren
+                        : soort == SoortKontributie::Jeugd  ? jaar.KontributieJeugd
+                                                            : jaar.KontributieOverigeSpelers};
 }
 
 bool MaakFinancieel(LedenOmgeving& o, int lid, int soortLid, BestaandeKontributie bestaand)
@@ -281,8 +277,8 @@ std::vector<Kandidaat> KandidaatLeden(LedenOmgeving& o, Leeftijdsfilter filter)
 {
     return Personen(o,
                     QStringLiteral("SELECT s.* FROM Spelers s WHERE NOT EXISTS (SELECT 1 FROM Leden l WHERE "
-                                   "l.Spelernummer = s.Spelernummer AND l.Jaar = :j AND COALESCE(l.TypeLid, 0) = 0) "
-                                   "ORDER BY ") + OpNaam() + QStringLiteral(", s.Spelernummer"),
+                                   "l.Spelernummer = s.Spelernummer AND l.Jaar = :j AND COALESCE(l.TypeLid, 0) = %1) "
+                                   "ORDER BY ").arg(int(TypeLid::Clublid)) + OpNaam() + QStringLiteral(", s.Spelernummer"),
                     filter);
 }
 
@@ -304,8 +300,8 @@ std::vector<Kandidaat> LidmaatschapSpelers(LedenOmgeving& o, PeriodeSpelers soor
                                                                 : Leeftijdsfilter::Alle;
     return Personen(o,
                     QStringLiteral("SELECT s.* FROM Spelers s WHERE EXISTS (SELECT 1 FROM Leden l WHERE "
-                                   "l.Spelernummer = s.Spelernummer AND l.Jaar = :j AND COALESCE(l.TypeLid, 0) = 0) "
-                                   "ORDER BY ") + OpNaam() + QStringLiteral(", s.Spelernummer"),
+                                   "l.Spelernummer = s.Spelernummer AND l.Jaar = :j AND COALESCE(l.TypeLid, 0) = %1) "
+                                   "ORDER BY ").arg(int(TypeLid::Clublid)) + OpNaam() + QStringLiteral(", s.Spelernummer"),
                     f);
 }
 
@@ -378,7 +374,7 @@ LedenToevoegenUitkomst MaakLeden(LedenOmgeving& o, const LedenToevoegenInvoer& i
             }
             const std::optional<db::Row> toernooi = o.kern.db.findRow(
                 QStringLiteral("Leden"),
-                {{QStringLiteral("Spelernummer"), p}, {QStringLiteral("Jaar"), jaar}, {QStringLiteral("TypeLid"), 1}});
+                {{QStringLiteral("Spelernummer"), p}, {QStringLiteral("Jaar"), jaar}, {QStringLiteral("TypeLid"), int(TypeLid::Toernooispeler)}});
             const db::Values sleutel{{QStringLiteral("LidNummer"), *nr}};
             if (toernooi) {
                 // A tournament player of the season: his row and everything that refers to it
@@ -386,7 +382,7 @@ LedenToevoegenUitkomst MaakLeden(LedenOmgeving& o, const LedenToevoegenInvoer& i
                 const int oud = toernooi->getInt(u"LidNummer");
                 o.kern.db.updateRows(QStringLiteral("Leden"), {{QStringLiteral("LidNummer"), oud}},
                                 {{QStringLiteral("LidNummer"), *nr},
-                                 {QStringLiteral("TypeLid"), 0},
+                                 {QStringLiteral("TypeLid"), int(TypeLid::Clublid)},
                                  {QStringLiteral("Opgezegd"), false},
                                  {QStringLiteral("SpeeltExtern"), false},
                                  {QStringLiteral("Teamnummer"), 0}});
@@ -400,7 +396,7 @@ LedenToevoegenUitkomst MaakLeden(LedenOmgeving& o, const LedenToevoegenInvoer& i
                                                          {QStringLiteral("SpeeltIntern"), false},
                                                          {QStringLiteral("SpeeltExtern"), false},
                                                          {QStringLiteral("Opgezegd"), false},
-                                                         {QStringLiteral("TypeLid"), 0},
+                                                         {QStringLiteral("TypeLid"), int(TypeLid::Clublid)},
                                                          {QStringLiteral("Teamnummer"), 0}});
             }
             competitieStap = true;

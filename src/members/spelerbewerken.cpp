@@ -3,6 +3,7 @@
 #include "nummering.h"
 
 #include "app/records/recordfields.h"
+#include "members/woorden/ledencodes.h"
 #include "tekst/members.h"
 
 namespace club {
@@ -211,18 +212,18 @@ SpelerUitkomst SlaGegevensOp(LedenOmgeving& o, int nummer, const SpelerInvoer& g
         return u;
     }
     if (s.Afgevoerd && !opgeslagen->Afgevoerd) {
-        auto lopend = [&](int type) {
+        auto lopend = [&](TypeLid type) {
             return o.kern.db.scalar(QStringLiteral("SELECT COUNT(*) FROM Leden WHERE Spelernummer = :s AND Jaar = :j "
                                                    "AND COALESCE(TypeLid, 0) = :t AND COALESCE(Opgezegd, 0) = 0"),
                                     {{QStringLiteral("s"), nummer}, {QStringLiteral("j"), o.kern.sel.HuidigJaar},
-                                     {QStringLiteral("t"), type}})
+                                     {QStringLiteral("t"), int(type)}})
                        .toInt()
                 > 0;
         };
         const Field<Speler>* afgevoerd = &fieldOf<&Speler::Afgevoerd>();
-        if (lopend(0))
+        if (lopend(TypeLid::Clublid))
             return Weiger(o, tekst::WijzigSpeler::LidKanNietAf, afgevoerd, MessageKind::Information);
-        if (lopend(1))
+        if (lopend(TypeLid::Toernooispeler))
             return Weiger(o, tekst::WijzigSpeler::ToernooispelerKanNietAf, afgevoerd, MessageKind::Information);
     }
     db::Values w;

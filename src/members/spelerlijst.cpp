@@ -106,7 +106,7 @@ QString LedenlijstSql(const QString& orderBy)
 {
     return QStringLiteral("Select s.*, l.LidNummer, l.SoortLid, l.SpeeltIntern, l.SpeeltExtern, l.Opgezegd, "
                           "l.Soort2Lid From Spelers s, Leden l Where s.Spelernummer = l.Spelernummer and "
-                          "l.Jaar = :DefJaar and coalesce(l.TypeLid, 0) = 0 ")
+                          "l.Jaar = :DefJaar and coalesce(l.TypeLid, 0) = %1 ").arg(int(TypeLid::Clublid))
         + orderBy;
 }
 
@@ -114,7 +114,7 @@ QString ToernooispelerslijstSql(const QString& orderBy)
 {
     return QStringLiteral("Select s.*, l.LidNummer, l.SoortLid, l.SpeeltIntern, l.SpeeltExtern, l.Opgezegd, "
                           "l.TypeLid, l.Soort2Lid From Spelers s, Leden l Where s.Spelernummer = l.Spelernummer and "
-                          "l.Jaar = :DefJaar and l.TypeLid = 1 ")
+                          "l.Jaar = :DefJaar and l.TypeLid = %1 ").arg(int(TypeLid::Toernooispeler))
         + orderBy;
 }
 
@@ -193,8 +193,8 @@ int PersoonLijst::Vul(int keuze)
                 tonen = IsSenior(r.getDate(u"Geboortedatum"), o_.kern.vandaag, vanaf) == (keuze == Seniorspelers);
         } else if (soort_ == Soort::Leden) {
             const int s = r.getInt(u"SoortLid");
-            tonen = keuze == AlleLeden || (keuze == Seniorleden && s == 0) || (keuze == Jeugdleden && s == 1)
-                || (keuze == OverigeLeden && s >= 2);
+            tonen = keuze == AlleLeden || (keuze == Seniorleden && s == SoortLid::Senior) || (keuze == Jeugdleden && s == SoortLid::Jeugd)
+                || (keuze == OverigeLeden && s != SoortLid::Senior && s != SoortLid::Jeugd);
         }
         if (tonen)
             rijen.push_back(std::move(r));

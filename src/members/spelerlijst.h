@@ -21,7 +21,7 @@ namespace club::leden {
 
 // The kinds of the player list ("Soort spelers:").
 enum SpelerKeuze : int { ActueleSpelers = 0, Seniorspelers = 1, Jeugdspelers = 2, AlleSpelersKeuze = 3 };
-// The kinds of the member list ("Soort leden:"), by SoortLid: 0 seniors, 1 juniors, 2 and above others.
+// The kinds of the member list ("Soort leden:"), by SoortLid: seniors, youth, and the others.
 enum LedenKeuze : int { AlleLeden = 0, Seniorleden = 1, Jeugdleden = 2, OverigeLeden = 3 };
 
 // Whole years from the birth date to `vandaag`: the days between them divided by 365.25, truncated.
@@ -49,10 +49,10 @@ struct Sortering {
 // The queries of the two lists, with the parameter :DefJaar. The player list's kinds 0 to 2 take
 // every person with a Leden row of the season (any kind, cancelled or not) or entered in the season
 // (BeginJaar), each once; kind 3 every person. The member list takes the club members of the season
-// (TypeLid 0), cancelled ones included.
+// (TypeLid::Clublid), cancelled ones included.
 QString SpelerlijstSql(int keuze, const QString& orderBy);
 QString LedenlijstSql(const QString& orderBy);
-// The tournament player list takes the tournament players of the season (TypeLid 1).
+// The tournament player list takes the tournament players of the season (TypeLid::Toernooispeler).
 QString ToernooispelerslijstSql(const QString& orderBy);
 
 // A row of a provisional person or member (a negative number) on screen: light yellow, alternating

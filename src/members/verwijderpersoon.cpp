@@ -7,6 +7,7 @@
 #include "competition/pairing/tabellen/indeling.h"
 #include "federation/tabellen/bordspelers.h"
 #include "finance/tabellen/relaties.h"
+#include "members/tabellen/bondspersonen.h"
 #include "platform/db/database.h"
 
 #include <vector>
@@ -75,17 +76,12 @@ AfvoerUitkomst VoerSpelerAf(const LedenOmgeving& o, int Spelernummer, std::optio
         return AfvoerUitkomst::NietGevonden;
     }
     // An empty kind is a club member, as everywhere.
-    auto lidVanSoort = [&](int TypeLid) {
-        return db.scalar(QStringLiteral("Select 1 From Leden Where Spelernummer = :S and Jaar = :J and "
-                                        "coalesce(TypeLid, 0) = :T Limit 1"),
-                         {{"S", Spelernummer}, {"J", o.kern.sel.HuidigJaar}, {"T", TypeLid}})
-            .isValid();
-    };
-    if (lidVanSoort(0)) {
+    auto lidVanSoort = [&](TypeLid type) { return LidnummerVanPersoon(db, Spelernummer, o.kern.sel.HuidigJaar, type).has_value(); };
+    if (lidVanSoort(TypeLid::Clublid)) {
         o.kern.ui.message(MessageKind::Error, o.Bericht(bericht::ClublidDitSeizoen));
         return AfvoerUitkomst::Clublid;
     }
-    if (lidVanSoort(1)) {
+    if (lidVanSoort(TypeLid::Toernooispeler)) {
         o.kern.ui.message(MessageKind::Error, o.Bericht(bericht::ToernooispelerDitSeizoen));
         return AfvoerUitkomst::Toernooispeler;
     }

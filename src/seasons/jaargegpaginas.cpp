@@ -951,8 +951,9 @@ int AantalZonderSubgroep(db::Database& db, int jaar, int groep)
 bool HeeftGasten(db::Database& db, int jaar, int groep)
 {
     return db.query(QStringLiteral("SELECT COUNT(*) FROM ") + DeelnemersTabel() + QStringLiteral(" JOIN ") + LedenTabel() + QStringLiteral(" ON l.Lidnummer = g.Lidnummer "
-                                   "WHERE g.Jaar = :DefJaar AND g.Groep = :DefGroep AND l.TypeLid >= 1"))
+                                   "WHERE g.Jaar = :DefJaar AND g.Groep = :DefGroep AND l.TypeLid <> :Clublid"))
                .bind(QStringLiteral("DefJaar"), jaar)
+               .bind(QStringLiteral("Clublid"), int(TypeLid::Clublid))
                .bind(QStringLiteral("DefGroep"), groep)
                .scalar()
                .toInt()

@@ -1,5 +1,5 @@
 // Tournament players: persons of the register who play in the season's open tournaments without
-// being club members. Each gets a member row of the season (TypeLid 1) under a number of the
+// being club members. Each gets a member row of the season (TypeLid::Toernooispeler) under a number of the
 // tournament range (EersteToernooiNummer..LaatsteToernooiNummer), given by the member register's one
 // numbering, and a participant row in each open tournament he plays in.
 #pragma once

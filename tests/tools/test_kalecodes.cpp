@@ -1,8 +1,10 @@
-// The competition's codes are said by name (src/app/values/competitiecodes.h), never as bare
-// numbers: no source file compares the scoring system, the pairing method, the kind of competition,
-// the game kind, the colour of the higher player or a sort criterion with a number (in C++ or in
-// SQL), switches on the stored number, chooses such a code in a dialog by its number, writes the
-// reason offset or a member-number boundary as a literal, or defines those words a second time. The
+// The competition's codes are said by name (src/app/values/competitiecodes.h), and the member row's
+// (src/members/woorden/ledencodes.h), never as bare numbers: no source file compares the scoring
+// system, the pairing method, the kind of competition, the game kind, the colour of the higher player,
+// a sort criterion or what a member row stands for and its kinds with a number (in C++ or in SQL, also
+// behind a Coalesce), switches on the stored number, gives it one (chosen by a condition, or as a
+// column's value in a row written), chooses such a code in a dialog by its number, writes the reason
+// offset or a member-number boundary as a literal, or defines those words a second time. The
 // item numbers of the configurable lists are named likewise (src/app/lists/lijstitems.h): no code
 // outside the items' tables compares an item's number with a literal, looks an item up by one or
 // keeps one in a constant of its own.
@@ -24,7 +26,11 @@ namespace test_kalecodes {
 namespace {
 
 // The vocabulary itself is the one place where the numbers stand.
-const QString Woordenschat = QStringLiteral("competitiecodes.h");
+bool IsWoordenschat(const QString& naam)
+{
+    const QString bestand = QFileInfo(naam).fileName();
+    return bestand == QLatin1String("competitiecodes.h") || bestand == QLatin1String("ledencodes.h");
+}
 // The list items' names and tables are the one place where the item numbers stand; the text table's
 // readers number texts (a text of an item is one of them) as that table does.
 bool ItemsThuis(const QString& naam)
@@ -36,7 +42,7 @@ bool ItemsThuis(const QString& naam)
 
 // The stored code fields and the record members that hold them.
 const QString Velden = QStringLiteral("PuntenSysteem|IndelenOp|Soortcompetitie|WedstrijdType|Wedstrijd|Methode|"
-                                      "KleurHoogsteSpeler|Sorteren(?:Min)?[234]?Op");
+                                      "KleurHoogsteSpeler|Sorteren(?:Min)?[234]?Op|TypeLid|SoortLid|Soort2Lid");
 
 struct Vondst {
     QString bestand;
@@ -62,8 +68,19 @@ std::vector<Vondst> ZoekKaleCodes(const QString& naam, const QString& tekst)
     static const QRegularExpression vergelijking(QStringLiteral(R"((?<![\w:])(%1)\s*(==|!=|<=|>=|<>|<|>)\s*\(?\s*-?\d)").arg(Velden));
     static const QRegularExpression omgekeerd(QStringLiteral(R"((?<![\w.])-?\d+\s*(==|!=|<=|>=|<|>)\s*[\w.\->\[\]]*\b(%1)\b)").arg(Velden));
     static const QRegularExpression toekenning(QStringLiteral(R"(((?:\.|->)\s*)?\b(%1)\s*=(?!=)\s*\(?\s*-?\d)").arg(Velden));
-    static const QRegularExpression inLijst(QStringLiteral(R"(\b(%1)\s+in\s*\(\s*-?\d)").arg(Velden),
+    static const QRegularExpression inLijst(QStringLiteral(R"(\b(%1)\s+(not\s+)?(in\s*\(|between)\s*-?\d)").arg(Velden),
                                             QRegularExpression::CaseInsensitiveOption);
+    // SQL that reads a missing code as a number first (`Coalesce(l.TypeLid, 0) = 2`).
+    static const QRegularExpression coalesce(
+        QStringLiteral(R"(\b(coalesce|ifnull)\s*\(\s*(\w+\.)?(%1)\s*,\s*-?\d+\s*\)\s*(==|!=|<>|<=|>=|<|>|=|(not\s+)?(in\s*\(|between))\s*-?\d)")
+            .arg(Velden),
+        QRegularExpression::CaseInsensitiveOption);
+    // A code given a number chosen by a condition (`r.TypeLid = toernooi ? 1 : 0`).
+    static const QRegularExpression gekozen(QStringLiteral(R"((?<![\w:])(%1)\s*=(?!=)[^;]*\?[^;]*)").arg(Velden));
+    static const QRegularExpression kaleTak(QStringLiteral(R"([?:]\s*\(?\s*-?\d+\b\s*(?=[:;),]|$))"));
+    // A code given as a column's value in a row written (`{QStringLiteral("TypeLid"), 1}`); a table of the
+    // defaults of the columns an old file lacks names them plainly (`{"PuntenSysteem", 0}`), as a declaration.
+    static const QRegularExpression kolomwaarde(QStringLiteral(R"re(\{\s*(\w+\s*\(\s*u?|u)"(%1)"\s*\)?\s*,\s*-?\d)re").arg(Velden));
     static const QRegularExpression kaleSwitch(QStringLiteral(R"(\bswitch\s*\(\s*[\w.\->\[\]]*\b(%1)\s*\))").arg(Velden));
     // A dialog's box of a code chosen by its number (`kies<&G::Sorteren2Op>(9)`).
     static const QRegularExpression kaleKeuze(QStringLiteral(R"(<\s*&\s*[\w:]+::(%1)\s*>\s*\(\s*-?\d)").arg(Velden));
@@ -78,11 +95,12 @@ std::vector<Vondst> ZoekKaleCodes(const QString& naam, const QString& tekst)
     static const QRegularExpression geenGrens(QStringLiteral("timeout|duration"), QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression tweedeDefinitie(
         QStringLiteral(R"(\benum\s+(class\s+)?(PuntenSysteem\w*|WedstrijdType|WedstrijdSoort|IndelingsMethode|SoortCompetitie|AfwCode)\b)"
-                       R"(|\bbool\s+(IsTeamCompetitie|IsLidnummer)\s*\()"
-                       R"(|\bconstexpr\s+int\s+(StartOffset\w*|\w*TeamBord\w*)\s*=)"));
+                       R"(|\benum\s+(class\s+)?(TypeLid|\w*SoortLid|Soort2\w*)\b)"
+                       R"(|\bbool\s+(IsTeamCompetitie|IsLidnummer|MagDeelnemen)\s*\()"
+                       R"(|\bconstexpr\s+int\s+(StartOffset\w*|\w*TeamBord\w*|Type(Clublid|Toernooispeler|Team)\w*)\s*=)"));
 
     std::vector<Vondst> uit;
-    const bool woordenschat = QFileInfo(naam).fileName() == Woordenschat;
+    const bool woordenschat = IsWoordenschat(naam);
     const bool items = ItemsThuis(naam);
     // The platform lies below the vocabulary and knows no competition: its numbers are its own.
     const bool platform = naam.startsWith(QLatin1String("platform/"));
@@ -92,16 +110,19 @@ std::vector<Vondst> ZoekKaleCodes(const QString& naam, const QString& tekst)
         auto meld = [&](const char* soort) { uit.push_back({naam, int(i + 1), regels[i].trimmed(), QLatin1String(soort)}); };
         if (woordenschat)
             continue;
-        if (vergelijking.match(r).hasMatch() || omgekeerd.match(r).hasMatch() || inLijst.match(r).hasMatch())
+        if (vergelijking.match(r).hasMatch() || omgekeerd.match(r).hasMatch() || inLijst.match(r).hasMatch()
+            || coalesce.match(r).hasMatch())
             meld("vergelijking");
-        for (auto it = toekenning.globalMatch(r); it.hasNext();) {
+        bool toegekend = false;
+        for (auto it = toekenning.globalMatch(r); it.hasNext() && !toegekend;) {
             const QRegularExpressionMatch m = it.next();
             // A member given a bare code, or a column compared in SQL; a declaration's default is neither.
-            if (!m.captured(1).isEmpty() || InTekst(r, m.capturedStart(0))) {
-                meld("toekenning");
-                break;
-            }
+            toegekend = !m.captured(1).isEmpty() || InTekst(r, m.capturedStart(0));
         }
+        if (const QRegularExpressionMatch m = gekozen.match(r); m.hasMatch() && !InTekst(r, m.capturedStart(0)))
+            toegekend = toegekend || kaleTak.match(m.captured(0)).hasMatch();
+        if (toegekend || kolomwaarde.match(r).hasMatch())
+            meld("toekenning");
         if (kaleSwitch.match(r).hasMatch())
             meld("switch");
         if (kaleKeuze.match(r).hasMatch())
@@ -137,8 +158,8 @@ std::string Lijst(const std::vector<Vondst>& v)
 TEST(KaleCodes, DeBronnenNoemenElkeCodeBijNaam)
 {
     const std::vector<Vondst> v = ZoekInMap(QStringLiteral(TM_SOURCE_DIR "/src"));
-    EXPECT_TRUE(v.empty()) << "Say these codes by their names from src/competition/woorden/competitiecodes.h, and list "
-                              "items by theirs from src/app/lists/lijstitems.h:\n"
+    EXPECT_TRUE(v.empty()) << "Say these codes by their names from src/competition/woorden/competitiecodes.h and "
+                              "src/members/woorden/ledencodes.h, and list items by theirs from src/app/lists/lijstitems.h:\n"
                            << Lijst(v);
 }
 
@@ -166,6 +187,7 @@ TEST(KaleCodes, EenGeplanteFoutWordtGevonden)
 
     // The vocabulary itself may say the numbers; the list items' names and tables their own numbers.
     EXPECT_TRUE(ZoekKaleCodes(QStringLiteral("src/app/records/competitiecodes.h"), tekst).empty());
+    EXPECT_TRUE(ZoekKaleCodes(QStringLiteral("src/members/woorden/ledencodes.h"), tekst).empty());
     for (const Vondst& x : ZoekKaleCodes(QStringLiteral("app/lists/lijstitems.h"), tekst))
         EXPECT_NE(x.soort, QStringLiteral("item")) << x.regel_tekst.toStdString();
 }

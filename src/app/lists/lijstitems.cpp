@@ -3,6 +3,7 @@
 #include "app/records/competitiecodes.h"
 #include "tekst/listwords.h"
 #include "members/tabellen/lidmschp.h"
+#include "members/woorden/ledencodes.h"
 
 #include <algorithm>
 
@@ -163,9 +164,9 @@ QString SoortenLid(const CelOmgeving& c, const db::Row& r, QStringView f)
     static constexpr tekst::Bericht soorten[] = {w::Seniorlid, w::Jeugdlid, w::Aspirantlid, w::Pupil, w::Overige};
     static constexpr tekst::Bericht soorten2[] = {w::Hoofdlid, w::Dubbellid, w::Gezinslid};
     const int soort = Getal(r, f);
-    QString t = soort >= 0 && soort <= 4 ? c.o.Bericht(soorten[soort]) : QString();
+    QString t = IsBekendeSoortLid(soort) ? c.o.Bericht(soorten[soort]) : QString();
     const int soort2 = Getal(r, u"Soort2Lid");
-    if (soort2 < 0 || soort2 > 2)
+    if (!IsBekendeSoort2Lid(soort2))
         return t;
     // Dutch sets the two kinds side by side ("Seniorlid Hoofdlid"); English reads them as one phrase
     // ("Senior member, main member").

@@ -63,6 +63,21 @@ QSet<QString> TabellenVan(db::Database& db, const Invariant* r)
 
 } // namespace
 
+void Regelboek::Voeg(Invariant regel, const QString& sql)
+{
+    teksten_.push_back(sql.toUtf8());
+    regel.sql = teksten_.back().constData();
+    regels_.push_back(regel);
+}
+
+Regels Regelboek::Alle() const
+{
+    Regels r;
+    for (const Invariant& i : regels_)
+        r.push_back(&i);
+    return r;
+}
+
 std::vector<Schending> Schendingen(db::Database& db, const Regels& regels, int jaar)
 {
     std::vector<Schending> uit;

@@ -7,9 +7,11 @@
 
 #include "app/texts/tekstsleutel.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <span>
@@ -91,14 +93,18 @@ struct Schending {
 
 // The rules of one subsystem, or of several.
 using Regels = std::vector<const Invariant*>;
-template <std::size_t N>
-Regels RegelsVan(const Invariant (&lijst)[N])
-{
-    Regels r;
-    for (const Invariant& i : lijst)
-        r.push_back(&i);
-    return r;
-}
+// Rules whose queries are built at run time, with the vocabulary's codes by name: the book keeps each query's
+// text for as long as the rule that points into it. A subsystem makes its book once and keeps it.
+class Regelboek {
+public:
+    // Rule `regel` with the query `sql` (its own `sql` is left out).
+    void Voeg(Invariant regel, const QString& sql);
+    Regels Alle() const;
+
+private:
+    std::deque<QByteArray> teksten_;
+    std::deque<Invariant> regels_;
+};
 
 // Every breach of `regels` in season `jaar`, rule by rule in their order. The rules run with a page cache large
 // enough for a season's rows, so that those a transaction has changed stay in it.

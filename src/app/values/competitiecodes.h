@@ -1,10 +1,12 @@
 // The competition's words on a competition's settings row: the predicates that read its codes. The
 // codes themselves are in competition/woorden/competitiecodes.h, which the pairing engine shares
-// without the records; this header brings both, beside the plain row they read.
+// without the records, and the member register's in members/woorden/ledencodes.h; this header brings
+// them, beside the plain row they read.
 #pragma once
 
 #include "app/values/groepgegrij.h"
 #include "competition/woorden/competitiecodes.h"
+#include "members/woorden/ledencodes.h"
 
 namespace club {
 
@@ -44,6 +46,13 @@ constexpr bool StandPerSubgroep(const TGroepgegRij& c)
 
 // An open tournament: tournament players may take part besides club members.
 constexpr bool IsOpenToernooi(const TGroepgegRij& c) { return c.Soortcompetitie == SoortCompetitie::OpenToernooi; }
+
+// Who may take part, and is ranked, by what his member row stands for (TypeLid): a club competition
+// admits club members only, an open tournament also tournament players and teams.
+constexpr bool MagDeelnemen(const TGroepgegRij& c, int typeLid)
+{
+    return typeLid == TypeLid::Clublid || (IsOpenToernooi(c) && (typeLid == TypeLid::Toernooispeler || typeLid == TypeLid::Team));
+}
 
 // What a team competition's recalculation and lists take: its teams, as they stand in the competition,
 // or its teams' players, each with standings of his own (recalculated after their boards' results, and

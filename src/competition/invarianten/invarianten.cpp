@@ -6,7 +6,6 @@
 #include "platform/db/database.h"
 #include "tekst/competitieregels.h"
 
-#include <QByteArray>
 #include <QStringList>
 
 #include <optional>
@@ -292,38 +291,21 @@ QString RondeBuitenMaximum()
 // The kinds of breach of both sides of a game after the one of a side missing (BeideKanten).
 constexpr tekst::Bericht PartijSoorten[] = {bericht::KleurenGelijk, bericht::UitslagenOneens};
 
-// The rules with their queries, made once: the texts outlive every rule that points into them.
-struct Regelboek {
-    std::vector<QByteArray> teksten;
-    std::vector<Invariant> regels;
-
-    void Voeg(const char* naam, tekst::Bericht b, const QString& sql, int sleutel, bool (*houdt)(Voorcontrole&) = nullptr,
-              std::span<const tekst::Bericht> soorten = {}, bool (*uitvoer)(db::Database&, int, const Schending&) = nullptr)
-    {
-        teksten.push_back(sql.toUtf8());
-        regels.push_back({naam, b, nullptr, sleutel, soorten, houdt, uitvoer});
-    }
-    // The rules over the season's many result rows and pairing lines with their quick proofs (bewijzen.h).
-    Regelboek()
-    {
-        Voeg("UitslagPastNiet", bericht::UitslagPastNiet, UitslagPastNiet(), 4, &bewijs::UitslagPastNiet, {}, &ScoreVanSoort);
-        Voeg("BeideKanten", bericht::PartijZonderTegenzijde, BeideKanten(), 4, &bewijs::BeideKanten, PartijSoorten);
-        Voeg("EenUitslagPerRonde", bericht::EenUitslagPerRonde, EenUitslagPerRonde(), 3, &bewijs::EenUitslagPerRonde);
-        Voeg("UitslagZonderDeelnemer", bericht::UitslagZonderDeelnemer, UitslagZonderDeelnemer(), 2, &bewijs::UitslagZonderDeelnemer);
-        Voeg("DeelnemerGeenLid", bericht::DeelnemerGeenLid, DeelnemerGeenLid(), 2);
-        Voeg("TweemaalIngedeeld", bericht::TweemaalIngedeeld, TweemaalIngedeeld(), 4, &bewijs::TweemaalIngedeeld);
-        Voeg("IndelingTegenUitslag", bericht::IndelingTegenUitslag, IndelingTegenUitslag(), 3, &bewijs::IndelingTegenUitslag, {},
-             &LaatIndelingWeg);
-        Voeg("RondeBuitenMaximum", bericht::RondeBuitenMaximum, RondeBuitenMaximum(), 2);
-        for (size_t i = 0; i < regels.size(); ++i)
-            regels[i].sql = teksten[i].constData();
-    }
-};
-
-const Regelboek& Boek()
+// The rules over the season's many result rows and pairing lines with their quick proofs (bewijzen.h).
+Regelboek CompetitieBoek()
 {
-    static const Regelboek boek;
-    return boek;
+    Regelboek b;
+    b.Voeg({"UitslagPastNiet", bericht::UitslagPastNiet, nullptr, 4, {}, &bewijs::UitslagPastNiet, &ScoreVanSoort}, UitslagPastNiet());
+    b.Voeg({"BeideKanten", bericht::PartijZonderTegenzijde, nullptr, 4, PartijSoorten, &bewijs::BeideKanten}, BeideKanten());
+    b.Voeg({"EenUitslagPerRonde", bericht::EenUitslagPerRonde, nullptr, 3, {}, &bewijs::EenUitslagPerRonde}, EenUitslagPerRonde());
+    b.Voeg({"UitslagZonderDeelnemer", bericht::UitslagZonderDeelnemer, nullptr, 2, {}, &bewijs::UitslagZonderDeelnemer},
+           UitslagZonderDeelnemer());
+    b.Voeg({"DeelnemerGeenLid", bericht::DeelnemerGeenLid, nullptr, 2}, DeelnemerGeenLid());
+    b.Voeg({"TweemaalIngedeeld", bericht::TweemaalIngedeeld, nullptr, 4, {}, &bewijs::TweemaalIngedeeld}, TweemaalIngedeeld());
+    b.Voeg({"IndelingTegenUitslag", bericht::IndelingTegenUitslag, nullptr, 3, {}, &bewijs::IndelingTegenUitslag, &LaatIndelingWeg},
+           IndelingTegenUitslag());
+    b.Voeg({"RondeBuitenMaximum", bericht::RondeBuitenMaximum, nullptr, 2}, RondeBuitenMaximum());
+    return b;
 }
 
 } // namespace
@@ -335,10 +317,8 @@ bool CompetitieBronWeg(db::Database& db, int jaar, const QString& bron)
 
 Regels CompetitieRegels()
 {
-    Regels r;
-    for (const Invariant& i : Boek().regels)
-        r.push_back(&i);
-    return r;
+    static const Regelboek boek = CompetitieBoek();
+    return boek.Alle();
 }
 
 } // namespace club::invariant

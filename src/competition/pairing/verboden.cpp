@@ -51,9 +51,9 @@ std::vector<Kandidaat> LeesVerbodenKandidaten(db::Database& db, int jaar, int gr
     sql += DeelnemerJoin(QStringLiteral("l.LidNummer"), QStringLiteral(":G"))
         + QStringLiteral("WHERE l.Jaar = :J AND COALESCE(l.SpeeltIntern, 0) <> 0 AND l.LidNummer <> :L ");
     if (teams)
-        sql += QStringLiteral("AND COALESCE(l.TypeLid, 0) = 2 ORDER BY ") + OpTeamNaam();
+        sql += QStringLiteral("AND COALESCE(l.TypeLid, 0) = %1 ORDER BY ").arg(int(TypeLid::Team)) + OpTeamNaam();
     else
-        sql += (comp.Soortcompetitie == SoortCompetitie::Clubcompetitie ? QStringLiteral("AND COALESCE(l.TypeLid, 0) = 0 ") : QString())
+        sql += (comp.Soortcompetitie == SoortCompetitie::Clubcompetitie ? QStringLiteral("AND COALESCE(l.TypeLid, 0) = %1 ").arg(int(TypeLid::Clublid)) : QString())
             + QStringLiteral("ORDER BY ") + OpNaam();
     auto q = db.query(sql);
     q.bind(QStringLiteral("G"), groep).bind(QStringLiteral("J"), jaar).bind(QStringLiteral("L"), lid);

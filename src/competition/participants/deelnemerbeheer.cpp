@@ -58,7 +58,7 @@ std::vector<Kandidaat> LeesKandidaten(const DeelnemersOmgeving& om, int groep, i
     if (team) {
         sql = QStringLiteral(
             "Select l.LidNummer, t.TeamNaam From CompetitieTeams t Join ") + LedenTabel() + QStringLiteral(" On l.Teamnummer = t.Teamnummer "
-            "Where l.Jaar = :J and l.LidNummer >= :Team and l.TypeLid = 2 and t.AantalBorden = :Borden "
+            "Where l.Jaar = :J and l.LidNummer >= :Team and l.TypeLid = :Type and t.AantalBorden = :Borden "
             "and Coalesce(l.Opgezegd, 0) = 0 and Coalesce(l.SpeeltIntern, 0) <> 0 "
             "and not Exists (Select 1 From LedenGrp g Where g.LidNummer = l.LidNummer and g.Groep = :G) "
             "Order by ") + OpTeamNaam() + QStringLiteral(", l.LidNummer");
@@ -66,7 +66,7 @@ std::vector<Kandidaat> LeesKandidaten(const DeelnemersOmgeving& om, int groep, i
         sql = QStringLiteral(
             "Select l.LidNummer, s.Voornaam, s.Voorvoegsel, s.Naam, s.Adres, s.Plaats, s.Telefoon, s.MobieleTelefoonnummer "
             "From ") + SpelersTabel() + QStringLiteral(" Join ") + LedenTabel() + QStringLiteral(" On l.Spelernummer = s.Spelernummer "
-            "Where l.Jaar = :J and l.LidNummer < :Grens and Coalesce(l.TypeLid, 0) in (0, :Toernooi) "
+            "Where l.Jaar = :J and l.LidNummer < :Grens and Coalesce(l.TypeLid, 0) in (:Type, :Toernooi) "
             "and Coalesce(l.Opgezegd, 0) = 0 and Coalesce(l.SpeeltIntern, 0) <> 0 and (:Alle <> 0 or Coalesce(l.SoortLid, 0) = :Soort) "
             "and not Exists (Select 1 From LedenGrp g Where g.LidNummer = l.LidNummer and g.Groep = :G) "
             "Order by ") + OpNaam() + QStringLiteral(", l.LidNummer");
@@ -74,10 +74,11 @@ std::vector<Kandidaat> LeesKandidaten(const DeelnemersOmgeving& om, int groep, i
     auto q = db.query(sql);
     q.bind(QStringLiteral("J"), jaar).bind(QStringLiteral("G"), groep);
     if (team) {
-        q.bind(QStringLiteral("Team"), EersteTeamNummer).bind(QStringLiteral("Borden"), c.AantalBordenPerpartij);
+        q.bind(QStringLiteral("Team"), EersteTeamNummer).bind(QStringLiteral("Type"), int(TypeLid::Team)).bind(QStringLiteral("Borden"), c.AantalBordenPerpartij);
     } else {
         q.bind(QStringLiteral("Grens"), open ? EersteTeamNummer : EersteToernooiNummer)
-            .bind(QStringLiteral("Toernooi"), open ? int(Toernooispeler) : int(Clublid))
+            .bind(QStringLiteral("Type"), int(TypeLid::Clublid))
+            .bind(QStringLiteral("Toernooi"), int(open ? TypeLid::Toernooispeler : TypeLid::Clublid))
             .bind(QStringLiteral("Alle"), open || soortLid <= 0 ? 1 : 0)
             .bind(QStringLiteral("Soort"), soortLid - 1);
     }

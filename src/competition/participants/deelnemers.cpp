@@ -228,13 +228,6 @@ QString VolleNaam(db::Database& db, const Lid& lid)
     return {};
 }
 
-bool MagDeelnemen(const TGroepgegRij& c, int typeLid)
-{
-    if (c.Soortcompetitie == SoortCompetitie::Clubcompetitie)
-        return typeLid == Clublid;
-    return typeLid == Clublid || typeLid == Toernooispeler || typeLid == Team;
-}
-
 bool SpeeltIn(db::Database& db, int lid, int groep)
 {
     const auto d = LeesDeelnemer(db, lid, groep);

@@ -15,10 +15,8 @@
 
 namespace club::participants {
 
-// Member numbers: see EersteToernooiNummer and EersteTeamNummer (app/records/competitiecodes.h).
-
-// The kinds of member (Leden.TypeLid).
-enum TypeLid : int { Clublid = 0, Toernooispeler = 1, Team = 2 };
+// Member numbers: see EersteToernooiNummer and EersteTeamNummer (app/records/competitiecodes.h); who may
+// take part by the kind of his member row: MagDeelnemen (app/values/competitiecodes.h).
 
 // The standing absence reason (StandaardAfwReden) is a game kind: none (GeenAfwReden), one of the
 // fixed absences up to WedstrijdType::Vrijgesteld, or the code of one of the competition's own reasons.
@@ -96,9 +94,6 @@ std::optional<Lid> LeesLid(db::Database& db, int lid);
 // team's name. Empty when the member is unknown.
 QString VolleNaam(db::Database& db, const Lid& lid);
 
-// Who may take part: a club competition admits club members only, an open tournament also
-// tournament players and teams.
-bool MagDeelnemen(const TGroepgegRij& c, int typeLid);
 // The member plays in the competition: his row exists and is marked as playing.
 bool SpeeltIn(db::Database& db, int lid, int groep);
 // The member has a result row of any kind in the competition.

@@ -86,8 +86,8 @@ bool SpeeltInCompetitie(const DeelnemersOmgeving& om, int Teamnummer)
 bool SpeeltDitSeizoen(const DeelnemersOmgeving& om, int Teamnummer)
 {
     return om.kern.db.scalar(QStringLiteral("Select count(*) From ") + LedenTabel(QString()) + QStringLiteral(" Where Teamnummer = :Team and Jaar = :Jaar and "
-                                      "TypeLid = 2 and SpeeltIntern = 1"),
-                       {{QStringLiteral("Team"), Teamnummer}, {QStringLiteral("Jaar"), om.kern.sel.HuidigJaar}})
+                                      "TypeLid = :Type and SpeeltIntern = 1"),
+                       {{QStringLiteral("Team"), Teamnummer}, {QStringLiteral("Jaar"), om.kern.sel.HuidigJaar}, {QStringLiteral("Type"), int(TypeLid::Team)}})
                .toInt()
         > 0;
 }

@@ -2,6 +2,7 @@
 
 #include "database/schema.h"
 #include "finance/tabellen/boeken.h"
+#include "members/woorden/ledencodes.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -398,7 +399,7 @@ void Stap67_74(Stappen& s, int v)
                     Zet(t, r, "Voorplaat", QStringLiteral("Tesmar.jpg"));
             });
         s.Kolom("Algemeen", "LeeftijdSeniorenVanaf", 16);
-        s.Kolom("Leden", "TypeLid", 0);
+        s.Kolom("Leden", "TypeLid", int(TypeLid::Clublid));
         s.Kolom("Groepgeg", "Soortcompetitie", 0);
         s.KolomVan("Groepgeg", "PuntenWinstKeizer", Van("PuntenWinst"));
         s.KolomVan("Groepgeg", "PuntenRemiseKeizer", Van("PuntenRemise"));
@@ -407,10 +408,11 @@ void Stap67_74(Stappen& s, int v)
                                 {"AantalRondenAfbStartptn", 10}});
     }
     if (v < 72) {
-        if (s.Kolom("Leden", "Soort2Lid", 0))
+        // The second kind came with a kind of its own for the others, which the old kind 2 meant.
+        if (s.Kolom("Leden", "Soort2Lid", int(Soort2Lid::Hoofdlid)))
             s.Elk("Leden", [](const Tabel& t, Rij& r) {
                 if (Getal(t, r, "SoortLid") == 2)
-                    Zet(t, r, "SoortLid", 4);
+                    Zet(t, r, "SoortLid", int(SoortLid::Overig));
             });
         s.Leeg("Jaargeg", "KontributieSeniorenDubbel");
         if (s.Leeg("Jaargeg", "KontributieJeugdDubbellid"))

@@ -4,16 +4,13 @@
 #include "stap.h"
 
 #include "competition/woorden/competitiecodes.h"
+#include "members/woorden/ledencodes.h"
 #include "members/nummering.h"
 #include "members/vervangleden.h"
 
 namespace club::upgrade {
 
 namespace {
-
-// TypeLid of a member row.
-constexpr int TypeToernooispeler = 1;
-constexpr int TypeTeam = 2;
 
 const QString L(const char* s) { return QString::fromLatin1(s); }
 
@@ -23,7 +20,7 @@ void NummerToernooispelersOm(Stap& s)
 {
     std::vector<int> oud;
     db::Query q = s.db.query(QStringLiteral("SELECT LidNummer FROM %1 WHERE TypeLid = :type AND LidNummer < :eerste ORDER BY rowid").arg(tabel::Leden));
-    q.bind(L("type"), TypeToernooispeler).bind(L("eerste"), EersteToernooiNummer);
+    q.bind(L("type"), int(TypeLid::Toernooispeler)).bind(L("eerste"), EersteToernooiNummer);
     while (q.next())
         oud.push_back(q.row().getInt(0));
     int vanaf = EersteToernooiNummer;
@@ -34,7 +31,8 @@ void NummerToernooispelersOm(Stap& s)
             throw db::DbError(db::ErrorKind::Value, QStringLiteral("No tournament player number is left for member %1").arg(nr));
         if (!HernummerLid(s.db, nr, *nieuw))
             throw db::DbError(db::ErrorKind::KeyViolation, QStringLiteral("Member %1 cannot be renumbered to %2").arg(nr).arg(*nieuw));
-        s.db.exec(QStringLiteral("UPDATE %1 SET Soort2Lid = 0, SpeeltExtern = 0 WHERE LidNummer = :nr").arg(tabel::Leden), {{L("nr"), *nieuw}});
+        s.db.exec(QStringLiteral("UPDATE %1 SET Soort2Lid = :soort2, SpeeltExtern = 0 WHERE LidNummer = :nr").arg(tabel::Leden),
+                  {{L("soort2"), int(Soort2Lid::Hoofdlid)}, {L("nr"), *nieuw}});
         vanaf = *nieuw + 1;
     }
 }
@@ -103,8 +101,8 @@ void MaakBordcompetitiesTeams(Stap& s)
                                         {L("SpeeltIntern"), lid->value(L("SpeeltIntern"))},
                                         {L("Opgezegd"), lid->value(L("Opgezegd"))},
                                         {L("SpeeltExtern"), false},
-                                        {L("TypeLid"), TypeTeam},
-                                        {L("Soort2Lid"), 0},
+                                        {L("TypeLid"), int(TypeLid::Team)},
+                                        {L("Soort2Lid"), int(Soort2Lid::Hoofdlid)},
                                         {L("Teamnummer"), team}});
             s.db.insertRow(tabel::CompetitieTeams, {{L("TeamNummer"), team},
                                                   {L("TeamNaam"), speler->getString(L("Naam"))},

@@ -203,10 +203,10 @@ std::optional<LedenImportUitkomst> ImporteerLeden(BondsOmgeving& o, const std::v
                 r.LidNummer = *lid;
                 r.Spelernummer = *speler;
                 r.Jaar = jaar;
-                r.TypeLid = toernooi ? 1 : 0;
+                r.TypeLid = int(toernooi ? TypeLid::Toernooispeler : TypeLid::Clublid);
                 r.SpeeltIntern = r.SpeeltExtern = true;
                 VoegLidToe(o.kern.db, r);
-                ZetSoort2Lid(o.kern.db, *lid, 0);
+                ZetSoort2Lid(o.kern.db, *lid, int(Soort2Lid::Hoofdlid));
                 bronnen.Zet(Regelbronnen::Lid(*lid), l.regel);
                 for (const int g : groepen) {
                     NieuweDeelnemerRij d;
@@ -336,7 +336,7 @@ std::optional<RatingUitkomstDb> ImporteerRatings(BondsOmgeving& o, const std::ve
                         }
             // A file without one valid rating (the wrong columns, say) changes no rating.
             // The season's members, read once: a query per rated person would cost more than the rating's write.
-            const std::unordered_map<int, int> leden = geldig ? LidnummersVanPersonen(o.kern.db, jaar, 0) : std::unordered_map<int, int>{};
+            const std::unordered_map<int, int> leden = geldig ? LidnummersVanPersonen(o.kern.db, jaar, TypeLid::Clublid) : std::unordered_map<int, int>{};
             std::vector<std::pair<int, std::optional<int>>> gewijzigd;
             if (geldig)
                 for (const BondsPersoon& p : RatingsMetBondsnummer(o.kern.db)) {

@@ -166,7 +166,7 @@ std::optional<KeizerImportUitkomst> ImporteerKeizer(BondsOmgeving& o, int groep,
             WijzigPersoon(o.kern.db, speler,
                           {s.bondsnummer, s.rating, s.geslacht ? std::optional<int>(s.geslacht) : std::nullopt,
                            s.geboortedatum.isValid() ? std::optional<QDate>(s.geboortedatum) : std::nullopt});
-            std::optional<int> lid = LidnummerVanPersoon(o.kern.db, speler, jaar, 0);
+            std::optional<int> lid = LidnummerVanPersoon(o.kern.db, speler, jaar, TypeLid::Clublid);
             if (!lid) {
                 lid = NieuwLidnummer(o.kern.db, o.algemeen.Ledenregistratie);
                 if (!lid)

@@ -11,6 +11,7 @@
 #include "exchange/invarianten/seizoensregels.h"
 #include "exchange/invarianten/uitvoer.h"
 #include "federation/tabellen/bordspelers.h"
+#include "finance/woorden/financiecodes.h"
 #include "members/tabellen/leden.h"
 #include "members/tabellen/uitwisseling.h"
 #include "members/vervangleden.h"
@@ -730,18 +731,19 @@ void GeefNieuweClubledenHunRijen(const LedenOmgeving& o, int jaar, const std::ve
                                  LedenImportUitkomst& u)
 {
     for (const SpelerRecord* s : nieuw) {
-        if (s->TypeLid != 0 || s->Opgezegd)
+        if (s->TypeLid != TypeLid::Clublid || s->Opgezegd)
             continue;
         if (o.ExternDeel() && s->SpeeltExtern && !HeeftLedenExt(o.db, s->Lidnummer)) {
             VoegLedenExtToe(o.db, s->Lidnummer, jaar);
             u.nieuwExtern.push_back(s->Lidnummer);
         }
         if (o.FinancieelDeel() && !HeeftLedenFin(o.db, s->Lidnummer)) {
-            const int soort = s->SoortLid == 0 ? 0 : s->SoortLid == 1 ? 3 : 6;
-            const db::Currency bedrag = s->SoortLid == 0 ? o.KontributieSenioren
-                                        : s->SoortLid == 1 ? o.KontributieJeugd
-                                                           : o.KontributieOverigeSpelers;
-            VoegLedenFinToe(o.db, s->Lidnummer, jaar, soort, QVariant::fromValue(bedrag));
+            using financien::SoortKontributie;
+            const SoortKontributie soort = financien::KontributieVanNieuwLid(s->SoortLid);
+            const db::Currency bedrag = soort == SoortKontributie::Senioren ? o.KontributieSenioren
+                                        : soort == SoortKontributie::Jeugd  ? o.KontributieJeugd
+                                                                            : o.KontributieOverigeSpelers;
+            VoegLedenFinToe(o.db, s->Lidnummer, jaar, int(soort), QVariant::fromValue(bedrag));
             u.nieuwFinancieel.push_back(s->Lidnummer);
         }
     }
@@ -862,7 +864,7 @@ std::vector<KoppelRij> VoorlopigeKoppelRijen(const LedenOmgeving& o, int jaar)
 {
     std::vector<std::pair<KoppelRij, QString>> rijen; // with the full first name for the order
     for (const db::Row& l : LedenVanSeizoen(o.db, jaar)) {
-        if (l.getInt(u"LidNummer") >= 0 || l.getInt(u"TypeLid") != 0)
+        if (l.getInt(u"LidNummer") >= 0 || l.getInt(u"TypeLid") != TypeLid::Clublid)
             continue;
         if (const std::optional<db::Row> s = PersoonRij(o.db, l.getInt(u"Spelernummer")))
             rijen.emplace_back(KoppelRijVan(l.getInt(u"LidNummer"), *s), s->getString(u"Voornaam"));

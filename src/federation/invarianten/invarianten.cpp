@@ -732,24 +732,13 @@ std::vector<Regel> Opgesteld()
     };
 }
 
-// The rules with their queries, made once.
-const std::vector<Invariant>& Lijst()
+// The rules with their queries.
+Regelboek BondsBoek()
 {
-    static const std::vector<QByteArray> teksten = [] {
-        std::vector<QByteArray> t;
-        for (const Regel& r : Opgesteld())
-            t.push_back(r.sql.toUtf8());
-        return t;
-    }();
-    static const std::vector<Invariant> regels = [] {
-        std::vector<Invariant> uit;
-        const std::vector<Regel> opgesteld = Opgesteld();
-        for (size_t i = 0; i < opgesteld.size(); ++i)
-            uit.push_back({opgesteld[i].naam, opgesteld[i].bericht, teksten[i].constData(), opgesteld[i].sleutel, {}, opgesteld[i].houdt,
-                           opgesteld[i].uitvoer});
-        return uit;
-    }();
-    return regels;
+    Regelboek b;
+    for (const Regel& r : Opgesteld())
+        b.Voeg({r.naam, r.bericht, nullptr, r.sleutel, {}, r.houdt, r.uitvoer}, r.sql);
+    return b;
 }
 
 } // namespace
@@ -761,10 +750,8 @@ bool BondsBronWeg(db::Database& db, int jaar, const QString& bron)
 
 Regels BondsRegels()
 {
-    Regels r;
-    for (const Invariant& i : Lijst())
-        r.push_back(&i);
-    return r;
+    static const Regelboek boek = BondsBoek();
+    return boek.Alle();
 }
 
 } // namespace club::invariant

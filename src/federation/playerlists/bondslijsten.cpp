@@ -1,6 +1,7 @@
 #include "bondslijsten.h"
 
 #include "app/listkit/filenames.h"
+#include "members/woorden/ledencodes.h"
 #include "federation/players/engine/herberekening.h"
 
 #include <QtMath>
@@ -184,7 +185,7 @@ std::vector<BondsSpelerRij> RegisterSpelers(const std::vector<BondsSpelerRij>& a
 {
     std::vector<BondsSpelerRij> uit;
     for (const BondsSpelerRij& r : alle)
-        if (r.TypeLid == 0 && r.heeftBondsrij && SpeeltBondscompetitie(r, j))
+        if (r.TypeLid == TypeLid::Clublid && r.heeftBondsrij && SpeeltBondscompetitie(r, j))
             uit.push_back(r);
     return uit;
 }
@@ -448,7 +449,7 @@ std::vector<BondsSpelerRij> RondeSpelers(const std::vector<BondsSpelerRij>& alle
 {
     std::vector<BondsSpelerRij> uit;
     for (const BondsSpelerRij& r : alle)
-        if (r.TypeLid == 0 && SpeeltBondscompetitie(r, j))
+        if (r.TypeLid == TypeLid::Clublid && SpeeltBondscompetitie(r, j))
             uit.push_back(r);
     return uit;
 }

@@ -38,18 +38,16 @@ void NeemVeldenOver(const VeldInvoer<AgendaRij>& v, TransactieInvoer& in)
 
 namespace {
 
-// The member kinds (Leden.SoortLid) whose contributions the season books on an account of its own.
-enum class ContributieSoortLid : int { Senior = 0, Jeugd = 1, Overig = 4 };
-
-// The season's contribution account of a member of kind `soortLid`; 0 for the other kinds.
+// The season's contribution account of a member of kind `soortLid`: the seniors', the youth's and the
+// others' have one of their own; 0 for the other kinds.
 qint64 ContributieRekening(const TJaargeg& j, int soortLid)
 {
-    switch (ContributieSoortLid(soortLid)) {
-    case ContributieSoortLid::Senior: return j.RekeningSenioren;
-    case ContributieSoortLid::Jeugd: return j.RekeningJeugd;
-    case ContributieSoortLid::Overig: return j.RekeningOverige;
+    switch (SoortLid(soortLid)) {
+    case SoortLid::Senior: return j.RekeningSenioren;
+    case SoortLid::Jeugd: return j.RekeningJeugd;
+    case SoortLid::Overig: return j.RekeningOverige;
+    default: return 0;
     }
-    return 0;
 }
 
 bool HeeftKeuze(const std::vector<Keuze>& k, qint64 nummer)

@@ -4,7 +4,6 @@ namespace club::financien {
 
 SoortKontributie KontributieSoortVoor(int soortLid, int soort2Lid)
 {
-    enum Soort2 { Hoofdlid = 0, Dubbellid = 1 };
     struct Regel {
         SoortLid lid;
         SoortKontributie hoofd, dubbel;
@@ -16,9 +15,9 @@ SoortKontributie KontributieSoortVoor(int soortLid, int soort2Lid)
     for (const Regel& r : regels) {
         if (int(r.lid) != soortLid)
             continue;
-        if (soort2Lid == Hoofdlid)
+        if (soort2Lid == Soort2Lid::Hoofdlid)
             return r.hoofd;
-        if (soort2Lid == Dubbellid)
+        if (soort2Lid == Soort2Lid::Dubbellid)
             return r.dubbel;
     }
     return SoortKontributie::Overig;

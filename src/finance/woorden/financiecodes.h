@@ -7,6 +7,9 @@
 // offers a code, the list position is the stored code.
 #pragma once
 
+// A member's kind (SoortLid), which chooses his contribution, is the member register's word.
+#include "members/woorden/ledencodes.h"
+
 namespace club::financien {
 
 // ---- Ledger accounts (Rekening) ----------------------------------------------------------------
@@ -84,10 +87,14 @@ enum class SoortKontributie : int {
     Overig = 6,
 };
 constexpr bool IsJeugd(SoortKontributie s) { return s == SoortKontributie::Jeugd || s == SoortKontributie::JeugdDubbellid || s == SoortKontributie::JeugdSpeciaal; }
-
-// The kind of a member (Leden.SoortLid) as the books read it: it chooses the season's contribution
-// account (senior, youth, other); aspirants and pupils have none of their own.
-enum class SoortLid : int { Senior = 0, Jeugd = 1, Aspirant = 2, Pupil = 3, Overig = 4 };
+// The contribution a new member starts with, by his kind (SoortLid): the seniors', the youth's, and the
+// others' for every other kind.
+constexpr SoortKontributie KontributieVanNieuwLid(int soortLid)
+{
+    return soortLid == SoortLid::Senior ? SoortKontributie::Senioren
+        : soortLid == SoortLid::Jeugd   ? SoortKontributie::Jeugd
+                                        : SoortKontributie::Overig;
+}
 
 // The season's currency (Jaargeg.Valuta, Boekstuk.Valuta): stored and carried, never calculated with.
 enum class Valuta : int { HFL = 0, EUR = 1, BFR = 2 };

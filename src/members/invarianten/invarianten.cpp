@@ -1,5 +1,6 @@
 #include "members/invarianten/invarianten.h"
 
+#include "members/woorden/ledencodes.h"
 #include "platform/db/database.h"
 #include "tekst/members.h"
 
@@ -74,53 +75,62 @@ bool LaatLaatstePeriodeWeg(db::Database& db, int jaar, const Schending& s)
 // The end of a period, empty while it runs.
 #define TM_EINDE(p) "nullif(" p ".Einddatum, '')"
 
+QString L(const char* s) { return QString::fromUtf8(s); }
+// A member row's code as the queries write it: by its name.
+template <class Code>
+QString Sql(Code c)
+{
+    return QString::number(int(c));
+}
+
 // The origin of a breach (its `Regelbron`), for an import to find the line of its document: the rows it names,
 // separated by commas, each "Lid:<member number>" or "Periode:<person>:<begin date, yyyy-mm-dd>".
-const Invariant LedenLijst[] = {
+Regelboek LedenBoek()
+{
+    Regelboek b;
     // A person is a club member of a season under one number, and a tournament player under one: the
     // dialogs offer only persons without such a row, and a tournament player who becomes a member keeps
     // his one row under the new number.
-    {"PersoonTweeKeerLid", bericht::PersoonTweeKeerLid,
-     "Select l.Spelernummer, coalesce(l.TypeLid, 0), " TM_PERSOONSNAAM("s") ", group_concat(l.LidNummer, ', '), "
-     "'Lid:' || group_concat(l.LidNummer, ',Lid:') As Regelbron From Leden l Join Spelers s On s.Spelernummer = l.Spelernummer "
-     "Where l.Jaar = :Jaar And coalesce(l.TypeLid, 0) In (0, 1) "
-     "Group By l.Spelernummer, coalesce(l.TypeLid, 0) Having Count(*) > 1",
-     2, {}, nullptr, &HoudLaagsteNummer},
-    // The kinds of a member are the program's words: kind 0 to 4, second kind 0 to 2, type 0 (club member),
-    // 1 (tournament player) or 2 (team).
-    {"OnbekendeSoortLid", bericht::OnbekendeSoortLid,
-     "Select l.LidNummer, " TM_LIDMETNAAM("l", "s") ", coalesce(l.SoortLid, 0), coalesce(l.Soort2Lid, 0), "
-     "coalesce(l.TypeLid, 0), 'Lid:' || l.LidNummer As Regelbron From Leden l Left Join Spelers s On s.Spelernummer = l.Spelernummer "
-     "Where l.Jaar = :Jaar And (coalesce(l.SoortLid, 0) Not Between 0 And 4 Or coalesce(l.Soort2Lid, 0) Not Between 0 And 2 "
-     "Or coalesce(l.TypeLid, 0) Not Between 0 And 2)"},
+    b.Voeg({"PersoonTweeKeerLid", bericht::PersoonTweeKeerLid, nullptr, 2, {}, nullptr, &HoudLaagsteNummer},
+           L("Select l.Spelernummer, coalesce(l.TypeLid, 0), " TM_PERSOONSNAAM("s") ", group_concat(l.LidNummer, ', '), "
+             "'Lid:' || group_concat(l.LidNummer, ',Lid:') As Regelbron From Leden l Join Spelers s On s.Spelernummer = l.Spelernummer "
+             "Where l.Jaar = :Jaar And coalesce(l.TypeLid, 0) In (")
+               + Sql(TypeLid::Clublid) + L(", ") + Sql(TypeLid::Toernooispeler)
+               + L(") Group By l.Spelernummer, coalesce(l.TypeLid, 0) Having Count(*) > 1"));
+    // The kinds of a member are the program's words (SoortLid, Soort2Lid, TypeLid).
+    b.Voeg({"OnbekendeSoortLid", bericht::OnbekendeSoortLid, nullptr},
+           L("Select l.LidNummer, " TM_LIDMETNAAM("l", "s") ", coalesce(l.SoortLid, 0), coalesce(l.Soort2Lid, 0), "
+             "coalesce(l.TypeLid, 0), 'Lid:' || l.LidNummer As Regelbron From Leden l Left Join Spelers s On s.Spelernummer = l.Spelernummer "
+             "Where l.Jaar = :Jaar And (coalesce(l.SoortLid, 0) Not Between ")
+               + Sql(SoortLid::Senior) + L(" And ") + Sql(SoortLid::Overig) + L(" Or coalesce(l.Soort2Lid, 0) Not Between ")
+               + Sql(Soort2Lid::Hoofdlid) + L(" And ") + Sql(Soort2Lid::Gezinslid) + L(" Or coalesce(l.TypeLid, 0) Not Between ")
+               + Sql(TypeLid::Clublid) + L(" And ") + Sql(TypeLid::Team) + L(")"));
     // A team's member row stands for a team of the team competitions.
-    {"TeamlidZonderTeam", bericht::TeamlidZonderTeam,
-     "Select l.LidNummer, l.LidNummer, coalesce(l.Teamnummer, 0), 'Lid:' || l.LidNummer As Regelbron From Leden l "
-     "Where l.Jaar = :Jaar And l.TypeLid = 2 "
-     "And Not Exists (Select 1 From CompetitieTeams t Where t.Teamnummer = l.Teamnummer)"},
+    b.Voeg({"TeamlidZonderTeam", bericht::TeamlidZonderTeam, nullptr},
+           L("Select l.LidNummer, l.LidNummer, coalesce(l.Teamnummer, 0), 'Lid:' || l.LidNummer As Regelbron From Leden l "
+             "Where l.Jaar = :Jaar And l.TypeLid = ")
+               + Sql(TypeLid::Team) + L(" And Not Exists (Select 1 From CompetitieTeams t Where t.Teamnummer = l.Teamnummer)"));
     // The periods of one person follow each other: the dialogs refuse a period that shares a day with
     // another one or ends before it begins.
-    {"PeriodenOverlappen", bericht::PeriodenOverlappen,
-     "Select a.Spelernummer, a.Begindatum, b.Begindatum, " TM_PERSOON("s", "a.Spelernummer") ", "
-     TM_DATUM("a.Begindatum") ", " TM_DATUM("b.Begindatum") ", "
-     "'Periode:' || a.Spelernummer || ':' || a.Begindatum || ',Periode:' || b.Spelernummer || ':' || b.Begindatum As Regelbron "
-     "From Lidmschp a "
-     "Join Lidmschp b On b.Spelernummer = a.Spelernummer And b.Begindatum > a.Begindatum "
-     "Left Join Spelers s On s.Spelernummer = a.Spelernummer "
-     "Where " TM_EINDE("a") " Is Null Or " TM_EINDE("a") " >= b.Begindatum",
-     3, {}, nullptr, &LaatLaatstePeriodeWeg},
-    {"PeriodeEindigtVoorBegin", bericht::PeriodeEindigtVoorBegin,
-     "Select p.Spelernummer, p.Begindatum, " TM_PERSOON("s", "p.Spelernummer") ", " TM_DATUM("p.Begindatum") ", "
-     TM_DATUM("p.Einddatum") ", 'Periode:' || p.Spelernummer || ':' || p.Begindatum As Regelbron From Lidmschp p "
-     "Left Join Spelers s On s.Spelernummer = p.Spelernummer Where " TM_EINDE("p") " < p.Begindatum",
-     2},
+    b.Voeg({"PeriodenOverlappen", bericht::PeriodenOverlappen, nullptr, 3, {}, nullptr, &LaatLaatstePeriodeWeg},
+           L("Select a.Spelernummer, a.Begindatum, b.Begindatum, " TM_PERSOON("s", "a.Spelernummer") ", "
+             TM_DATUM("a.Begindatum") ", " TM_DATUM("b.Begindatum") ", "
+             "'Periode:' || a.Spelernummer || ':' || a.Begindatum || ',Periode:' || b.Spelernummer || ':' || b.Begindatum As Regelbron "
+             "From Lidmschp a "
+             "Join Lidmschp b On b.Spelernummer = a.Spelernummer And b.Begindatum > a.Begindatum "
+             "Left Join Spelers s On s.Spelernummer = a.Spelernummer "
+             "Where " TM_EINDE("a") " Is Null Or " TM_EINDE("a") " >= b.Begindatum"));
+    b.Voeg({"PeriodeEindigtVoorBegin", bericht::PeriodeEindigtVoorBegin, nullptr, 2},
+           L("Select p.Spelernummer, p.Begindatum, " TM_PERSOON("s", "p.Spelernummer") ", " TM_DATUM("p.Begindatum") ", "
+             TM_DATUM("p.Einddatum") ", 'Periode:' || p.Spelernummer || ':' || p.Begindatum As Regelbron From Lidmschp p "
+             "Left Join Spelers s On s.Spelernummer = p.Spelernummer Where " TM_EINDE("p") " < p.Begindatum"));
     // A period is of a person of the register: removing a person removes his periods.
-    {"PeriodeZonderPersoon", bericht::PeriodeZonderPersoon,
-     "Select p.Spelernummer, p.Begindatum, p.Spelernummer, " TM_DATUM("p.Begindatum") ", "
-     "'Periode:' || p.Spelernummer || ':' || p.Begindatum As Regelbron From Lidmschp p "
-     "Where Not Exists (Select 1 From Spelers s Where s.Spelernummer = p.Spelernummer)",
-     2},
-};
+    b.Voeg({"PeriodeZonderPersoon", bericht::PeriodeZonderPersoon, nullptr, 2},
+           L("Select p.Spelernummer, p.Begindatum, p.Spelernummer, " TM_DATUM("p.Begindatum") ", "
+             "'Periode:' || p.Spelernummer || ':' || p.Begindatum As Regelbron From Lidmschp p "
+             "Where Not Exists (Select 1 From Spelers s Where s.Spelernummer = p.Spelernummer)"));
+    return b;
+}
 
 #undef TM_PERSOONSNAAM
 #undef TM_LIDMETNAAM
@@ -132,7 +142,8 @@ const Invariant LedenLijst[] = {
 
 Regels LedenRegels()
 {
-    return RegelsVan(LedenLijst);
+    static const Regelboek boek = LedenBoek();
+    return boek.Alle();
 }
 
 bool LedenBronWeg(db::Database& db, int jaar, const QString& bron)

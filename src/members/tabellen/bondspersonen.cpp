@@ -128,19 +128,19 @@ std::vector<IngekortVeld> VoegPersoonRijToe(db::Database& db, const NieuwePersoo
     return ingekort;
 }
 
-std::optional<int> LidnummerVanPersoon(db::Database& db, int speler, int jaar, int typeLid)
+std::optional<int> LidnummerVanPersoon(db::Database& db, int speler, int jaar, TypeLid typeLid)
 {
     const QVariant v = db.scalar(QStringLiteral("SELECT MIN(LidNummer) FROM Leden WHERE Spelernummer = :s AND Jaar = :j "
                                                 "AND COALESCE(TypeLid, 0) = :t"),
-                                 {{QStringLiteral("s"), speler}, {QStringLiteral("j"), jaar}, {QStringLiteral("t"), typeLid}});
+                                 {{QStringLiteral("s"), speler}, {QStringLiteral("j"), jaar}, {QStringLiteral("t"), int(typeLid)}});
     return v.isNull() ? std::nullopt : std::optional<int>(v.toInt());
 }
 
-std::unordered_map<int, int> LidnummersVanPersonen(db::Database& db, int jaar, int typeLid)
+std::unordered_map<int, int> LidnummersVanPersonen(db::Database& db, int jaar, TypeLid typeLid)
 {
     db::Query q = db.query(QStringLiteral("SELECT Spelernummer, MIN(LidNummer) AS Lid FROM Leden WHERE Jaar = :j "
                                           "AND COALESCE(TypeLid, 0) = :t AND Spelernummer IS NOT NULL GROUP BY Spelernummer"));
-    q.bind(QStringLiteral("j"), jaar).bind(QStringLiteral("t"), typeLid);
+    q.bind(QStringLiteral("j"), jaar).bind(QStringLiteral("t"), int(typeLid));
     std::unordered_map<int, int> uit;
     while (q.next()) {
         const db::Row r = q.row();

@@ -3,6 +3,7 @@
 // in a season. Typed reads and writes for the exchange of federation files.
 #pragma once
 
+#include "members/woorden/ledencodes.h"
 #include "platform/db/database.h"
 
 #include <QDate>
@@ -63,9 +64,9 @@ void WijzigPersoon(db::Database& db, int speler, const PersoonWijziging& w);
 
 // The member number of person `speler` in season `jaar` as a member of kind `typeLid`; none when he has
 // no such row.
-std::optional<int> LidnummerVanPersoon(db::Database& db, int speler, int jaar, int typeLid);
+std::optional<int> LidnummerVanPersoon(db::Database& db, int speler, int jaar, TypeLid typeLid);
 // The same for every person at once, read in one query: person -> member number (the lowest when he
 // has more than one such row); a person without such a row is not in the map.
-std::unordered_map<int, int> LidnummersVanPersonen(db::Database& db, int jaar, int typeLid);
+std::unordered_map<int, int> LidnummersVanPersonen(db::Database& db, int jaar, TypeLid typeLid);
 
 } // namespace club

@@ -159,9 +159,9 @@ bool PersoonHeeftLidRij(db::Database& db, int speler, int jaar)
 
 std::vector<LidRij> BlijvendeLeden(db::Database& db, int jaar)
 {
-    db::Query q = db.query(L("SELECT * FROM Leden WHERE Jaar = :oud AND COALESCE(TypeLid, 0) = 0 AND COALESCE(Opgezegd, 0) = 0 "
+    db::Query q = db.query(L("SELECT * FROM Leden WHERE Jaar = :oud AND COALESCE(TypeLid, 0) = :type AND COALESCE(Opgezegd, 0) = 0 "
                              "ORDER BY LidNummer"));
-    q.bind(L("oud"), jaar);
+    q.bind(L("oud"), jaar).bind(L("type"), int(TypeLid::Clublid));
     std::vector<LidRij> uit;
     for (const db::Row& r : q.all())
         uit.push_back({r.getInt(L("LidNummer")), r.getInt(L("Spelernummer")), r.getInt(L("Jaar")), r.getInt(L("SoortLid")),
@@ -204,9 +204,9 @@ int HoogsteGebruikteClubLidnummer(db::Database& db)
 std::vector<int> ToernooiLedenOnder(db::Database& db, int jaar, int eerste)
 {
     std::vector<int> uit;
-    db::Query q = db.query(L("SELECT LidNummer FROM Leden WHERE TypeLid = 1 AND Jaar = :j AND LidNummer < :eerste "
+    db::Query q = db.query(L("SELECT LidNummer FROM Leden WHERE TypeLid = :type AND Jaar = :j AND LidNummer < :eerste "
                              "ORDER BY LidNummer"));
-    q.bind(L("j"), jaar).bind(L("eerste"), eerste);
+    q.bind(L("type"), int(TypeLid::Toernooispeler)).bind(L("j"), jaar).bind(L("eerste"), eerste);
     while (q.next())
         uit.push_back(q.row().getInt(L("LidNummer")));
     return uit;
@@ -299,8 +299,8 @@ std::vector<KontributieLid> LedenZonderKontributie(db::Database& db, int jaar)
                             L("SELECT ") + KontributieKolommen()
                                 + L("FROM Leden l LEFT JOIN LedenFin f ON f.Lidnummer = l.LidNummer "
                                     "LEFT JOIN Spelers s ON s.Spelernummer = l.Spelernummer "
-                                    "WHERE l.Jaar = :jaar AND l.TypeLid = 0 AND f.Lidnummer IS NULL ORDER BY l.LidNummer"),
-                            {{L("jaar"), jaar}});
+                                    "WHERE l.Jaar = :jaar AND l.TypeLid = :type AND f.Lidnummer IS NULL ORDER BY l.LidNummer"),
+                            {{L("jaar"), jaar}, {L("type"), int(TypeLid::Clublid)}});
 }
 
 std::vector<KontributieLid> KontributiesVanSeizoen(db::Database& db, int jaar)

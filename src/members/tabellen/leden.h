@@ -3,6 +3,7 @@
 // members core and every other subsystem.
 #pragma once
 
+#include "members/woorden/ledencodes.h"
 #include "platform/db/currency.h"
 #include "platform/db/database.h"
 
@@ -40,11 +41,11 @@ struct LidRij {
     int Spelernummer = 0;
     int Jaar = 0;
     int SoortLid = 0;
-    int TypeLid = 0; // 0 member, 1 tournament player, 2 team
+    int TypeLid = 0; // what the row stands for (TypeLid)
     bool SpeeltIntern = false;
     bool SpeeltExtern = false;
     bool Opgezegd = false;
-    std::optional<int> Teamnummer; // the team a team's row (TypeLid 2) stands for; empty for the others
+    std::optional<int> Teamnummer; // the team a team's row (TypeLid::Team) stands for; empty for the others
 };
 
 void VoegLidToe(db::Database& db, const LidRij& lid);
@@ -63,7 +64,7 @@ bool TeamHeeftSeizoenLid(db::Database& db, int team, int jaar);
 std::optional<db::Row> ZoekLidRij(db::Database& db, int lid);
 // Removes the member row of number `lid` (the caller removes what refers to it first).
 void VerwijderLidRij(db::Database& db, int lid);
-// Member `lid`'s second kind (Soort2Lid), which a new row of another subsystem sets to 0.
+// Member `lid`'s second kind (Soort2Lid), which a new row of another subsystem sets to Soort2Lid::Hoofdlid.
 void ZetSoort2Lid(db::Database& db, int lid, int soort2Lid);
 
 // What the member dialogs edit of a member's row: his two kinds and whether he plays in the
@@ -90,7 +91,7 @@ void ZetSpeeltExtern(db::Database& db, int lid, bool speelt);
 void ZetOpgezegd(db::Database& db, int lid, bool opgezegd);
 // Whether person `speler` has a member row (of any kind) in season `jaar`.
 bool PersoonHeeftLidRij(db::Database& db, int speler, int jaar);
-// The members of season `jaar` who stay: club members (TypeLid 0) who did not cancel, by number.
+// The members of season `jaar` who stay: club members (TypeLid::Clublid) who did not cancel, by number.
 std::vector<LidRij> BlijvendeLeden(db::Database& db, int jaar);
 // The persons with a cancelled membership in season `jaar`.
 std::vector<int> OpgezegdePersonen(db::Database& db, int jaar);
@@ -101,7 +102,7 @@ int TelVoorlopigeLeden(db::Database& db);
 std::vector<int> VoorlopigeLeden(db::Database& db);
 // The highest club member number in use (1..HoogsteClubLidnummer); 0 when none.
 int HoogsteGebruikteClubLidnummer(db::Database& db);
-// The tournament players (TypeLid 1) of season `jaar` numbered below `eerste`, lowest first.
+// The tournament players (TypeLid::Toernooispeler) of season `jaar` numbered below `eerste`, lowest first.
 std::vector<int> ToernooiLedenOnder(db::Database& db, int jaar, int eerste);
 
 // ---- LedenFin: the contribution of a member ----------------------------------------------------
@@ -135,7 +136,7 @@ struct KontributieLid {
 // Member `lid` with his contribution (of any season); nullopt when he has neither a member row nor a
 // contribution row.
 std::optional<KontributieLid> KontributieLidVan(db::Database& db, int lid);
-// The club members (TypeLid 0) of season `jaar` without a contribution row, by number.
+// The club members (TypeLid::Clublid) of season `jaar` without a contribution row, by number.
 std::vector<KontributieLid> LedenZonderKontributie(db::Database& db, int jaar);
 // The contribution rows of season `jaar` with their member and person, by member number.
 std::vector<KontributieLid> KontributiesVanSeizoen(db::Database& db, int jaar);

@@ -1,6 +1,8 @@
 // The member tables for the exchange files.
 #include "uitwisseling.h"
 
+#include "members/woorden/ledencodes.h"
+
 namespace club {
 
 std::vector<db::Row> LedenVanSeizoen(db::Database& db, int jaar)
@@ -24,8 +26,9 @@ std::vector<db::Row> LidmaatschappenVanClubleden(db::Database& db, int jaar)
 {
     return db.query(QStringLiteral("SELECT m.Spelernummer, m.Begindatum, m.Einddatum FROM Lidmschp m "
                                    "WHERE m.Spelernummer IN (SELECT l.Spelernummer FROM Leden l WHERE l.Jaar = :j "
-                                   "AND l.TypeLid = 0) ORDER BY m.Spelernummer, m.Begindatum"))
+                                   "AND l.TypeLid = :type) ORDER BY m.Spelernummer, m.Begindatum"))
         .bind(QStringLiteral("j"), jaar)
+        .bind(QStringLiteral("type"), int(TypeLid::Clublid))
         .all();
 }
 

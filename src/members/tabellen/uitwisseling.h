@@ -19,7 +19,7 @@ std::optional<db::Row> PersoonRij(db::Database& db, int speler);
 // The persons of the season's member rows (Spelers whose number a member row of `jaar` names), every
 // column, in one query.
 std::vector<db::Row> PersonenVanSeizoen(db::Database& db, int jaar);
-// The periods (Lidmschp) of every person who is a club member (TypeLid 0) in `jaar`, by person.
+// The periods (Lidmschp) of every person who is a club member (TypeLid::Clublid) in `jaar`, by person.
 std::vector<db::Row> LidmaatschappenVanClubleden(db::Database& db, int jaar);
 
 // What an import finds before it writes, each in one query: the person and season of those member numbers

@@ -1,5 +1,5 @@
 // The tournament teams of a season. A team of the team competitions (CompetitieTeams, kept over the
-// seasons) enters a season as a member row of its own (Leden: TypeLid 2, no person, a member number
+// seasons) enters a season as a member row of its own (Leden: TypeLid::Team, no person, a member number
 // from 20001 on by the member register's numbering) and plays in the season's team competitions
 // through a participant row per competition (LedenGrp). Entering a team, changing the competitions it
 // plays in, taking it out of the season and its list; every write runs in one transaction, and a

@@ -125,7 +125,7 @@ TEST_F(DeelnemerTest, CandidatesFollowTheKindOfCompetition)
 {
     lid(1, QStringLiteral("Anna"), QStringLiteral("Zand"));
     lid(2, QStringLiteral("Bram"), QStringLiteral("Bos"));
-    lid(10001, QStringLiteral("Toer"), QStringLiteral("Nooi"), 0, Toernooispeler);
+    lid(10001, QStringLiteral("Toer"), QStringLiteral("Nooi"), 0, int(TypeLid::Toernooispeler));
     lid(3, QStringLiteral("Cees"), QStringLiteral("Claes"));
     lid(4, QStringLiteral("Dirk"), QStringLiteral("Dam"));
     lid(5, QStringLiteral("Eva"), QStringLiteral("Eek"));

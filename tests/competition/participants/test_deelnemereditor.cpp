@@ -18,7 +18,7 @@ struct EditorTest : DeelnemerTest {
     {
         lid(1, QStringLiteral("Anna"), QStringLiteral("Aalders"), 1850);
         lid(2, QStringLiteral("Bram"), QStringLiteral("Bos"));
-        lid(3, QStringLiteral("Cees"), QStringLiteral("Claes"), 0, Toernooispeler);
+        lid(3, QStringLiteral("Cees"), QStringLiteral("Claes"), 0, int(TypeLid::Toernooispeler));
         deelnemer(1);
     }
     VeldInvoer<Deelnemer> bestaand(int lidnr) { return ToonDeelnemer(om(), lidnr, 1).invoer; }

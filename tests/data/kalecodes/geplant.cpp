@@ -12,7 +12,7 @@ struct Rij {
 };
 
 void Voorbeelden(const TGroepgegRij& c, Rij& r, db::Database& db, int tegenstander, const std::vector<LijstItemRec>& items,
-                 const ItemRecord& it, const LijstItemRec& item, const OverzichtLid& l, size_t i)
+                 const ItemRecord& it, const LijstItemRec& item, const OverzichtLid& l, size_t i, LidRij& lid, bool toernooi)
 {
     if (c.PuntenSysteem == 1) {} // fout: vergelijking
     if (c.PuntenSysteem != 0 && r.Methode == 7) {} // fout: vergelijking
@@ -45,6 +45,21 @@ void Voorbeelden(const TGroepgegRij& c, Rij& r, db::Database& db, int tegenstand
     const QString naam = Schrijf(ZoekItem(PersoonItems(), 23)); // fout: item
     constexpr int LaatsteNaamdeel = 5, VoornaamItem = 1; // fout: item
     constexpr int RangItem = 50; // fout: item
+    if (lid.TypeLid > c.Soortcompetitie && !(lid.TypeLid == 2 && IsOpenToernooi(c))) {} // fout: vergelijking
+    if (lid.SoortLid >= 2 || 0 != lid.Soort2Lid) {} // fout: vergelijking
+    lid.TypeLid = toernooi ? 1 : 0; // fout: toekenning
+    const int TypeLid = toernooi ? TypeLid::Clublid : 1; // fout: toekenning
+    lid.TypeLid = 2; // fout: toekenning
+    db.query(QStringLiteral("Select * From Leden Where Jaar = :J And TypeLid = 2")); // fout: toekenning
+    db.query(QStringLiteral("Select * From Leden l Where coalesce(l.TypeLid, 0) = 0")); // fout: vergelijking
+    db.query(QStringLiteral("Select * From Leden l Where Coalesce(l.TypeLid, 0) in (0, :Toernooi)")); // fout: vergelijking
+    db.query(QStringLiteral("Select * From Leden Where IfNull(SoortLid, 0) Not Between 0 And 4")); // fout: vergelijking
+    db.query(QStringLiteral("Select * From Leden Where Soort2Lid Not Between 0 And 2")); // fout: vergelijking
+    db.insertRow(QStringLiteral("Leden"), {{QStringLiteral("LidNummer"), 7}, {QStringLiteral("TypeLid"), 1}}); // fout: toekenning
+    db.updateRows(L("Leden"), {{L("LidNummer"), 7}}, {{L("Soort2Lid"), 0}}); // fout: toekenning
+    enum class Soort2 { Hoofdlid = 0, Dubbellid = 1 }; // fout: definitie
+    enum class ContributieSoortLid : int { Senior = 0, Jeugd = 1, Overig = 4 }; // fout: definitie
+    constexpr int TypeTeam = 2; // fout: definitie
 
     // The allowed forms.
     if (c.PuntenSysteem == PuntenSysteem::Keizer || r.Methode == IndelingsMethode::Meerkamp) {}
@@ -67,6 +82,13 @@ void Voorbeelden(const TGroepgegRij& c, Rij& r, db::Database& db, int tegenstand
     if (item.VolgNr == lijstitem::Rang && lijstitem::IsNaamItem(items[i].VolgNr)) {}
     if (l.VolgNr >= 1) {} // a participant's sequence number is no item
     const QString heel = Schrijf(ZoekItem(PersoonItems(), lijstitem::VolledigeNaam));
+    if (!MagDeelnemen(c, lid.TypeLid) || lid.SoortLid == SoortLid::Jeugd || IsBekendeSoort2Lid(lid.Soort2Lid)) {}
+    lid.TypeLid = int(toernooi ? TypeLid::Toernooispeler : TypeLid::Clublid);
+    lid.SoortLid = int(SoortLid::Senior);
+    db.query(QStringLiteral("Select * From Leden l Where coalesce(l.TypeLid, 0) = :Type And l.SoortLid = %1").arg(int(SoortLid::Pupil)));
+    db.insertRow(QStringLiteral("Leden"), {{QStringLiteral("LidNummer"), 7}, {QStringLiteral("TypeLid"), int(TypeLid::Team)}});
+    const int typeLid = toernooi ? 1 : 0; // a local of another name: the check reads the stored fields only
+    struct Rij2 { int TypeLid = int(TypeLid::Team); int SoortLid = 0; };
     // c.PuntenSysteem == 1 in a comment, and the limit 10000, are not code
 }
 

@@ -76,7 +76,7 @@ TEST_F(Import, LidVanClubcompetitie)
     EXPECT_EQ(s->getString(u"Telefoon"), QStringLiteral("0201234567"));
     EXPECT_EQ(s->getString(u"MobieleTelefoonnummer"), QStringLiteral("0612345678"));
     EXPECT_EQ(LeesPerioden(p.db, speler), (std::vector<Periode>{{QDate(2024, 10, 1), QDate()}}));
-    const std::optional<int> lid = LidnummerVanPersoon(p.db, speler, BondsJaar, 0);
+    const std::optional<int> lid = LidnummerVanPersoon(p.db, speler, BondsJaar, TypeLid::Clublid);
     ASSERT_TRUE(lid);
     EXPECT_EQ(*lid, 3);
     const std::optional<db::Row> d = ZoekDeelnemerRij(p.db, *lid, 1);
@@ -97,9 +97,9 @@ TEST_F(Import, SoortLidNaarCompetities)
     const int toer = persoonMet(QStringLiteral("8000011"))->getInt(u"Spelernummer");
     const int beide = persoonMet(QStringLiteral("8000012"))->getInt(u"Spelernummer");
     const int geen = persoonMet(QStringLiteral("8000013"))->getInt(u"Spelernummer");
-    EXPECT_EQ(LidnummerVanPersoon(p.db, toer, BondsJaar, 1), 10002);
-    EXPECT_FALSE(LidnummerVanPersoon(p.db, toer, BondsJaar, 0));
-    const std::optional<int> lid = LidnummerVanPersoon(p.db, beide, BondsJaar, 0);
+    EXPECT_EQ(LidnummerVanPersoon(p.db, toer, BondsJaar, TypeLid::Toernooispeler), 10002);
+    EXPECT_FALSE(LidnummerVanPersoon(p.db, toer, BondsJaar, TypeLid::Clublid));
+    const std::optional<int> lid = LidnummerVanPersoon(p.db, beide, BondsJaar, TypeLid::Clublid);
     ASSERT_TRUE(lid);
     EXPECT_LT(*lid, 10000);
     EXPECT_TRUE(ZoekDeelnemerRij(p.db, *lid, 1));

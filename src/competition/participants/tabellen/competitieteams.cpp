@@ -74,8 +74,8 @@ std::vector<SeizoensTeamRij> TeamledenVanSeizoen(db::Database& db, int jaar)
 {
     std::vector<SeizoensTeamRij> uit;
     auto q = db.query(QStringLiteral("Select l.LidNummer, l.SpeeltIntern, t.* From ") + LedenTabel() + TeamJoin()
-                      + QStringLiteral(" Where l.Jaar = :J and l.TypeLid = 2 Order by ") + OpTeamNaam() + QStringLiteral(", l.LidNummer"));
-    q.bind(QStringLiteral("J"), jaar);
+                      + QStringLiteral(" Where l.Jaar = :J and l.TypeLid = :Type Order by ") + OpTeamNaam() + QStringLiteral(", l.LidNummer"));
+    q.bind(QStringLiteral("J"), jaar).bind(QStringLiteral("Type"), int(TypeLid::Team));
     for (const db::Row& r : q.all())
         uit.push_back({r.getInt(u"LidNummer"), r.getBool(u"SpeeltIntern"), CompetitieTeamVan(r)});
     return uit;

@@ -37,7 +37,7 @@ struct CompetitieTeamRij {
 // The teams without a member row in season `jaar`, by name and number.
 std::vector<CompetitieTeamRij> TeamsZonderSeizoenLid(db::Database& db, int jaar);
 
-// A team's member row (TypeLid 2) of a season with its team.
+// A team's member row (TypeLid::Team) of a season with its team.
 struct SeizoensTeamRij {
     int LidNummer = 0;
     bool SpeeltIntern = false;

@@ -81,7 +81,7 @@ bool Berekening::heeftUitslag(int i, int ronde) const
 bool Berekening::isGerangschikt(int i, int s) const
 {
     const StandDeelnemer& d = sp[i];
-    if (d.TypeLid > g.Soortcompetitie && !(d.TypeLid == 2 && IsOpenToernooi(g)))
+    if (!MagDeelnemen(g, d.TypeLid))
         return false;
     if (!d.Speelt) {
         auto gewonnen = [&]() {

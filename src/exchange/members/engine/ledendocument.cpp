@@ -510,7 +510,7 @@ void LeesSpelers(TagLezer& lezer, LedenDocument& d)
         t.Teamnummer = v.Getal(QStringLiteral("Teamnummer"));
         t.SoortLid = v.GetalOfNul(QStringLiteral("SoortLid"));
         t.SpeeltIntern = v.JaNee(QStringLiteral("SpeeltIntern"));
-        t.TypeLid = v.Heeft(QStringLiteral("TypeLid")) ? v.GetalOfNul(QStringLiteral("TypeLid")) : 2;
+        t.TypeLid = v.Heeft(QStringLiteral("TypeLid")) ? v.GetalOfNul(QStringLiteral("TypeLid")) : int(TypeLid::Team);
         d.teamleden.push_back(t);
     });
 }
@@ -810,7 +810,7 @@ LedenDocument LeesVast(const QByteArray& bestand, const LeesOpties& opties)
         case Deel::Leden: {
             const int lid = KolomGetal(r, k.Lidnummer, nr, QStringLiteral("Lidnummer"));
             const auto reikt = [&](int positie) { return r.size() >= positie; };
-            int typeLid = IsTeamNummer(lid) ? 2 : lid > HoogsteClubLidnummer ? 1 : 0;
+            int typeLid = int(IsTeamNummer(lid) ? TypeLid::Team : lid > HoogsteClubLidnummer ? TypeLid::Toernooispeler : TypeLid::Clublid);
             if (reikt(k.TypeLid.begin) && !LeesKolom(r, k.TypeLid).isEmpty())
                 typeLid = KolomGetal(r, k.TypeLid, nr, QStringLiteral("TypeLid"));
             const int teamnummer = reikt(k.Teamnummer.begin) ? KolomGetalOfNul(r, k.Teamnummer, nr, QStringLiteral("Teamnummer")) : 0;

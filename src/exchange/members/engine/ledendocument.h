@@ -5,6 +5,7 @@
 #pragma once
 
 #include "exchange/engine/conventies.h"
+#include "members/woorden/ledencodes.h"
 
 #include <QDate>
 #include <QString>
@@ -48,7 +49,7 @@ struct TeamLidRecord {
     bool SpeeltIntern = false;
     bool SpeeltExtern = false;
     bool Opgezegd = false;
-    int TypeLid = 2;
+    int TypeLid = int(TypeLid::Team);
     int regel = 0;
 };
 

@@ -1,0 +1,34 @@
+// The member register's words: the codes a member row stores (Leden), by name. Every subsystem that
+// reads or writes a member row says them in these words, and only here are they numbers; the stored
+// numbers never change. Plain values only (no Qt, no database), so that the engines share them.
+//
+// A stored code compares equal to its name (`l.TypeLid == TypeLid::Team`); a switch turns the stored
+// number into the name first, a write stores `int(name)`, and a query writes the name's number into its
+// SQL. In the choice lists of the kinds, the list position is the stored code.
+#pragma once
+
+namespace club {
+
+// What a member row stands for (TypeLid): a club member, a tournament player of the open tournaments
+// or a team of the internal team competitions. Each kind has its range of member numbers (see
+// HoogsteClubLidnummer and EersteTeamNummer in competition/woorden/competitiecodes.h).
+enum class TypeLid : int { Clublid = 0, Toernooispeler = 1, Team = 2 };
+constexpr bool IsBekendeTypeLid(int code) { return code >= int(TypeLid::Clublid) && code <= int(TypeLid::Team); }
+
+// The kind of a member (SoortLid). The books keep a contribution account for seniors, youth and the
+// others; aspirants and pupils have none of their own.
+enum class SoortLid : int { Senior = 0, Jeugd = 1, Aspirant = 2, Pupil = 3, Overig = 4 };
+constexpr bool IsBekendeSoortLid(int code) { return code >= int(SoortLid::Senior) && code <= int(SoortLid::Overig); }
+
+// The second kind of a member (Soort2Lid): a main member, a dual member (his main membership is with
+// another club) or a family member.
+enum class Soort2Lid : int { Hoofdlid = 0, Dubbellid = 1, Gezinslid = 2 };
+constexpr bool IsBekendeSoort2Lid(int code) { return code >= int(Soort2Lid::Hoofdlid) && code <= int(Soort2Lid::Gezinslid); }
+
+// ---- A stored code and its name -------------------------------------------------------------------
+
+constexpr bool operator==(int code, TypeLid t) { return code == static_cast<int>(t); }
+constexpr bool operator==(int code, SoortLid s) { return code == static_cast<int>(s); }
+constexpr bool operator==(int code, Soort2Lid s) { return code == static_cast<int>(s); }
+
+} // namespace club

@@ -22,21 +22,21 @@ namespace {
 // The reading faults of both imports, told in the member import's messages.
 namespace ledenbericht = tekst::ImportKNSBLeden;
 
-tekst::Bericht FoutBericht(Fout f)
+tekst::Bericht FoutBericht(LeesReden r)
 {
-    switch (f) {
-    case Fout::GeenLedenbestand: return ledenbericht::GeenLedenbestand;
-    case Fout::GeenRelatienummer: return ledenbericht::GeenRelatienummer;
-    case Fout::GeenNaamkolom: return ledenbericht::GeenNaamkolom;
-    case Fout::GeenRatingkolom: return ledenbericht::GeenRatingkolom;
-    case Fout::OngeldigeRating: return ledenbericht::OngeldigeRating;
-    case Fout::OngeldigBondsnummer: return ledenbericht::OngeldigBondsnummer;
-    case Fout::GeenRatingbestand: return ledenbericht::GeenRatingbestand;
-    case Fout::DubbelBondsnummer: return ledenbericht::DubbelBondsnummer;
-    case Fout::TeLangVeld: return ledenbericht::TeLangVeld;
-    case Fout::GeenAchternaam: return ledenbericht::GeenAchternaam;
+    switch (r) {
+    case LeesReden::GeenLedenbestand: return ledenbericht::GeenLedenbestand;
+    case LeesReden::GeenRelatienummer: return ledenbericht::GeenRelatienummer;
+    case LeesReden::GeenNaamkolom: return ledenbericht::GeenNaamkolom;
+    case LeesReden::GeenRatingkolom: return ledenbericht::GeenRatingkolom;
+    case LeesReden::OngeldigeRating: return ledenbericht::OngeldigeRating;
+    case LeesReden::OngeldigBondsnummer: return ledenbericht::OngeldigBondsnummer;
+    case LeesReden::GeenRatingbestand: return ledenbericht::GeenRatingbestand;
+    case LeesReden::DubbelBondsnummer: return ledenbericht::DubbelBondsnummer;
+    case LeesReden::TeLangVeld: return ledenbericht::TeLangVeld;
+    case LeesReden::GeenAchternaam: return ledenbericht::GeenAchternaam;
+    default: return ledenbericht::GeenLedenbestand; // the federation's readers give no other reason
     }
-    return ledenbericht::GeenLedenbestand;
 }
 
 QString Sleutel(const BondsLid& l)
@@ -110,15 +110,15 @@ QString Tekst(const QByteArray& bestand)
     return decodeCp1252(bestand);
 }
 
-QString Foutmelding(const BondsOmgeving& o, const Leesfout& f)
+QString Foutmelding(const BondsOmgeving& o, const LeesFout& f)
 {
-    QString t = MetWaarde(o.kern.Bericht(FoutBericht(f.fout)),
-                          f.fout == Fout::GeenNaamkolom       ? f.veld
-                          : f.fout == Fout::DubbelBondsnummer ? QString::number(f.eerder)
-                          : f.fout == Fout::TeLangVeld        ? QString::number(MaxVeldLengte)
+    QString t = MetWaarde(o.kern.Bericht(FoutBericht(f.reden)),
+                          f.reden == LeesReden::GeenNaamkolom       ? f.veld
+                          : f.reden == LeesReden::DubbelBondsnummer ? QString::number(f.eerder)
+                          : f.reden == LeesReden::TeLangVeld        ? QString::number(MaxVeldLengte)
                                                               : f.waarde,
                           ZonderPlaats::Weglaten);
-    if (f.fout != Fout::GeenLedenbestand && f.fout != Fout::GeenRatingbestand)
+    if (f.reden != LeesReden::GeenLedenbestand && f.reden != LeesReden::GeenRatingbestand)
         t += QLatin1Char(';') + o.kern.Bericht(ledenbericht::Plaats).arg(f.regel).arg(f.veld, f.waarde);
     return t + QLatin1Char(';') + o.kern.Bericht(ledenbericht::NietsVeranderd);
 }
@@ -237,7 +237,7 @@ std::optional<LedenImportUitkomst> ImporteerLeden(BondsOmgeving& o, const std::v
     return u;
 }
 
-std::optional<Leesfout> LedenImportSessie::LeesBestand(const QString& bestandsnaam, const QString& tekst)
+std::optional<LeesFout> LedenImportSessie::LeesBestand(const QString& bestandsnaam, const QString& tekst)
 {
     LedenUitkomst u = LeesLedenbestand(bestandsnaam, tekst);
     if (u.fout)

@@ -23,7 +23,7 @@ QString Tekst(const QByteArray& bestand);
 
 // Where a file could not be read, in the member import's words (the rating import tells its faults in
 // them too): its message for the fault, the line and the field.
-QString Foutmelding(const BondsOmgeving& o, const Leesfout& f);
+QString Foutmelding(const BondsOmgeving& o, const LeesFout& f);
 
 // ---- The member file -----------------------------------------------------------------------
 
@@ -74,7 +74,7 @@ public:
 
     // Reads the member file named `bestandsnaam` whole from its text; a refused file changes nothing and
     // its fault is given back (for Foutmelding).
-    std::optional<Leesfout> LeesBestand(const QString& bestandsnaam, const QString& tekst);
+    std::optional<LeesFout> LeesBestand(const QString& bestandsnaam, const QString& tekst);
     // The member file read; none before.
     const std::optional<Ledenbestand>& Bestand() const { return bestand_; }
     // The season's members (not cancelled) whom the file read does not hold; before a file, all of them.

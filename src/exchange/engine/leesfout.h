@@ -58,6 +58,18 @@ enum class LeesReden {
     PoulenummerGeenGetal,
     TeamnummerGeenGetal,
     BordnummerGeenGetal,
+    // The federation's files (member file, member list, rating list), each told in its own words; the field
+    // is the file's own column name or position.
+    GeenLedenbestand,    // neither a member file nor a member list by its name
+    GeenRatingbestand,   // neither a rating list nor a member list by its name
+    GeenRelatienummer,   // no column of federation numbers
+    GeenNaamkolom,       // no column of names
+    GeenRatingkolom,     // a member list without its rating column
+    OngeldigeRating,     // a rating that is no whole number
+    OngeldigBondsnummer, // a federation number longer than its column or holding other characters than digits
+    DubbelBondsnummer,   // a rating list names one federation number twice (`eerder`: the line that named it first)
+    TeLangVeld,          // a field longer than any the register or a list holds
+    GeenAchternaam,      // a member without a surname
 };
 
 struct LeesFout : std::exception {
@@ -66,6 +78,7 @@ struct LeesFout : std::exception {
     QString veld;   // the field's name as the document writes it (empty: the line as a whole)
     QString waarde; // what stood there, cut to a readable length
     int seizoen = 0; // AnderSeizoensNummer: the season the number belongs to here
+    int eerder = 0;  // DubbelBondsnummer: the line that named the number first
 
     LeesFout(LeesReden r, int regelNr, QString veldNaam = {}, QString gelezen = {})
         : reden(r), regel(regelNr), veld(std::move(veldNaam)), waarde(gelezen.left(60))
@@ -81,7 +94,8 @@ struct LeesFout : std::exception {
     const char* what() const noexcept override { return "exchange file damaged"; }
     friend bool operator==(const LeesFout& a, const LeesFout& b)
     {
-        return a.reden == b.reden && a.regel == b.regel && a.veld == b.veld && a.waarde == b.waarde && a.seizoen == b.seizoen;
+        return a.reden == b.reden && a.regel == b.regel && a.veld == b.veld && a.waarde == b.waarde && a.seizoen == b.seizoen
+            && a.eerder == b.eerder;
     }
 };
 

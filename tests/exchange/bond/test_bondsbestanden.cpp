@@ -96,36 +96,36 @@ TEST(Ledenbestand, Weigeringen)
 {
     struct Geval {
         QString naam, tekst;
-        Fout fout;
+        LeesReden reden;
         int regel;
         QString veld;
     };
     const Geval gevallen[] = {
-        {QStringLiteral("LID1.TXT"), KopL, Fout::GeenLedenbestand, 1, {}},
-        {QStringLiteral("Leden.csv"), KopL, Fout::GeenLedenbestand, 1, {}},
-        {QStringLiteral("LID1.csv"), QStringLiteral("Nummer;Achternaam\n10;Berg\n"), Fout::GeenRelatienummer, 1, QStringLiteral("Relatienummer")},
-        {QStringLiteral("LID1.csv"), QStringLiteral("Relatienummer;Naam\n10;Berg\n"), Fout::GeenNaamkolom, 1, QStringLiteral("Achternaam")},
-        {QStringLiteral("LEDENLIJST.csv"), QStringLiteral("Relatienummer;Naam\n10;Berg\n"), Fout::GeenNaamkolom, 1,
+        {QStringLiteral("LID1.TXT"), KopL, LeesReden::GeenLedenbestand, 1, {}},
+        {QStringLiteral("Leden.csv"), KopL, LeesReden::GeenLedenbestand, 1, {}},
+        {QStringLiteral("LID1.csv"), QStringLiteral("Nummer;Achternaam\n10;Berg\n"), LeesReden::GeenRelatienummer, 1, QStringLiteral("Relatienummer")},
+        {QStringLiteral("LID1.csv"), QStringLiteral("Relatienummer;Naam\n10;Berg\n"), LeesReden::GeenNaamkolom, 1, QStringLiteral("Achternaam")},
+        {QStringLiteral("LEDENLIJST.csv"), QStringLiteral("Relatienummer;Naam\n10;Berg\n"), LeesReden::GeenNaamkolom, 1,
          QStringLiteral("Volledige naam")},
-        {QStringLiteral("LID1.csv"), KopL + QStringLiteral("80;1;1;Berg;;;;;M;;;12a\n"), Fout::OngeldigeRating, 2, QStringLiteral("KNSBRating")},
+        {QStringLiteral("LID1.csv"), KopL + QStringLiteral("80;1;1;Berg;;;;;M;;;12a\n"), LeesReden::OngeldigeRating, 2, QStringLiteral("KNSBRating")},
         {QStringLiteral("LID1.csv"), KopL + QStringLiteral("8;1;1;A;;;;;M;;;1\n123456789;1;1;Berg;;;;;M;;;1\n"),
-         Fout::OngeldigBondsnummer, 3, QStringLiteral("Relatienummer")},
+         LeesReden::OngeldigBondsnummer, 3, QStringLiteral("Relatienummer")},
         // A name of a megabyte: refused where it stands, before any list shows the line.
         {QStringLiteral("LID1.csv"), KopL + QStringLiteral("80;1;1;") + QString(1 << 20, u'x') + QStringLiteral(";;;;M;;;1\n"),
-         Fout::TeLangVeld, 2, QStringLiteral("4")},
+         LeesReden::TeLangVeld, 2, QStringLiteral("4")},
         {QStringLiteral("LEDENLIJST.csv"), QStringLiteral("Relatienummer;Volledige naam\n10;") + QString(300, u'y') + u'\n',
-         Fout::TeLangVeld, 2, QStringLiteral("2")},
+         LeesReden::TeLangVeld, 2, QStringLiteral("2")},
         // A member without a surname.
-        {QStringLiteral("LID1.csv"), KopL + QStringLiteral("80;1;1;Berg;;;;;M;;;1\n81;1;1;;;Jan;J.;;M;;;1\n"), Fout::GeenAchternaam, 3,
+        {QStringLiteral("LID1.csv"), KopL + QStringLiteral("80;1;1;Berg;;;;;M;;;1\n81;1;1;;;Jan;J.;;M;;;1\n"), LeesReden::GeenAchternaam, 3,
          QStringLiteral("Achternaam")},
-        {QStringLiteral("LEDENLIJST.csv"), QStringLiteral("Relatienummer;Volledige naam\n10;, J. (Jan)\n"), Fout::GeenAchternaam, 2,
+        {QStringLiteral("LEDENLIJST.csv"), QStringLiteral("Relatienummer;Volledige naam\n10;, J. (Jan)\n"), LeesReden::GeenAchternaam, 2,
          QStringLiteral("Volledige naam")},
     };
     for (const Geval& g : gevallen) {
         const LedenUitkomst u = LeesLedenbestand(g.naam, g.tekst);
         ASSERT_TRUE(u.fout) << g.naam.toStdString() << " " << g.tekst.toStdString();
         EXPECT_FALSE(u.bestand);
-        EXPECT_EQ(u.fout->fout, g.fout) << g.tekst.toStdString();
+        EXPECT_EQ(u.fout->reden, g.reden) << g.tekst.toStdString();
         EXPECT_EQ(u.fout->regel, g.regel) << g.tekst.toStdString();
         EXPECT_EQ(u.fout->veld, g.veld) << g.tekst.toStdString();
     }
@@ -171,15 +171,15 @@ TEST(Ratingbestand, LedenlijstEnWeigeringen)
 
     const RatingUitkomst geen = LeesRatingbestand(QStringLiteral("ratings.csv"), lijst);
     ASSERT_TRUE(geen.fout);
-    EXPECT_EQ(geen.fout->fout, Fout::GeenRatingbestand);
+    EXPECT_EQ(geen.fout->reden, LeesReden::GeenRatingbestand);
     const RatingUitkomst slecht = LeesRatingbestand(QStringLiteral("20240101KNSB.csv"), QStringLiteral("8012345;B;;;1800\n8012346;S;;;18OO\n"));
     ASSERT_TRUE(slecht.fout);
-    EXPECT_EQ(slecht.fout->fout, Fout::OngeldigeRating);
+    EXPECT_EQ(slecht.fout->reden, LeesReden::OngeldigeRating);
     EXPECT_EQ(slecht.fout->regel, 2);
     EXPECT_EQ(slecht.fout->waarde, QStringLiteral("18OO"));
     const RatingUitkomst kolom = LeesRatingbestand(QStringLiteral("LEDENLIJST.CSV"), QStringLiteral("Relatienummer;Naam\n1;B\n"));
     ASSERT_TRUE(kolom.fout);
-    EXPECT_EQ(kolom.fout->fout, Fout::GeenRatingkolom);
+    EXPECT_EQ(kolom.fout->reden, LeesReden::GeenRatingkolom);
 }
 
 // The field rule of every federation file: split at ";", each field trimmed, then without its enclosing
@@ -213,7 +213,7 @@ TEST(Ratingbestand, VeldenEnRegeleinden)
     EXPECT_EQ(u.ratings[2].regel, 4);
     const RatingUitkomst fout = LeesRatingbestand(QStringLiteral("20240101KNSB.csv"), tekst + QStringLiteral("8012348;Bos;;;\"17 0\"\n"));
     ASSERT_TRUE(fout.fout);
-    EXPECT_EQ(fout.fout->fout, Fout::OngeldigeRating);
+    EXPECT_EQ(fout.fout->reden, LeesReden::OngeldigeRating);
     EXPECT_EQ(fout.fout->regel, 5);
     EXPECT_EQ(fout.fout->waarde, QStringLiteral("17 0"));
 }
@@ -225,20 +225,20 @@ TEST(Ratingbestand, DubbelNummerEnTeLangVeld)
     const RatingUitkomst dubbel = LeesRatingbestand(QStringLiteral("20240101KNSB.csv"),
                                                     QStringLiteral("8012345;B;;;1800\n8012346;S;;;1900\n8012345;B;;;2100\n"));
     ASSERT_TRUE(dubbel.fout);
-    EXPECT_EQ(dubbel.fout->fout, Fout::DubbelBondsnummer);
+    EXPECT_EQ(dubbel.fout->reden, LeesReden::DubbelBondsnummer);
     EXPECT_EQ(dubbel.fout->regel, 3);
     EXPECT_EQ(dubbel.fout->eerder, 1);
     EXPECT_EQ(dubbel.fout->waarde, QStringLiteral("8012345"));
     const RatingUitkomst lijst = LeesRatingbestand(
         QStringLiteral("LEDENLIJST.CSV"), QStringLiteral("Relatienummer;Volledige naam;KNSB-rating\n10;A;1500\n20;B;1600\n10;C;1700\n"));
     ASSERT_TRUE(lijst.fout);
-    EXPECT_EQ(lijst.fout->fout, Fout::DubbelBondsnummer);
+    EXPECT_EQ(lijst.fout->reden, LeesReden::DubbelBondsnummer);
     EXPECT_EQ(lijst.fout->regel, 4);
     EXPECT_EQ(lijst.fout->eerder, 2);
     const RatingUitkomst lang =
         LeesRatingbestand(QStringLiteral("20240101KNSB.csv"), QStringLiteral("8012345;") + QString(16 << 20, u'z') + QStringLiteral(";;;1800\n"));
     ASSERT_TRUE(lang.fout);
-    EXPECT_EQ(lang.fout->fout, Fout::TeLangVeld);
+    EXPECT_EQ(lang.fout->reden, LeesReden::TeLangVeld);
     EXPECT_EQ(lang.fout->veld, QStringLiteral("2"));
     EXPECT_LE(lang.fout->waarde.size(), 20);
 }

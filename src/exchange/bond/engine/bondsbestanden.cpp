@@ -191,7 +191,7 @@ LedenUitkomst LeesLedenbestand(const QString& bestandsnaam, const QString& tekst
     else if (IsCsv(bestandsnaam) && b.startsWith(QLatin1String("LID")))
         soort = LedenSoort::Ledenbestand;
     if (!soort) {
-        u.fout = Leesfout{Fout::GeenLedenbestand, 1, {}, QFileInfo(bestandsnaam).fileName()};
+        u.fout = LeesFout(LeesReden::GeenLedenbestand, 1, {}, QFileInfo(bestandsnaam).fileName());
         return u;
     }
     const std::vector<QString> regels = Regels(tekst);
@@ -205,11 +205,11 @@ LedenUitkomst LeesLedenbestand(const QString& bestandsnaam, const QString& tekst
     const std::optional<int> naam = Kolom(k, naamKop);
     const int kopRegel = int(eerste > 0 ? eerste : 1);
     if (!nummer) {
-        u.fout = Leesfout{Fout::GeenRelatienummer, kopRegel, QStringLiteral("Relatienummer"), {}};
+        u.fout = LeesFout(LeesReden::GeenRelatienummer, kopRegel, QStringLiteral("Relatienummer"), {});
         return u;
     }
     if (!naam) {
-        u.fout = Leesfout{Fout::GeenNaamkolom, kopRegel, QString::fromLatin1(naamKop), {}};
+        u.fout = LeesFout(LeesReden::GeenNaamkolom, kopRegel, QString::fromLatin1(naamKop), {});
         return u;
     }
     // Kind L gives its fields by position (the federation's fixed layout); the gender and rating columns
@@ -227,7 +227,7 @@ LedenUitkomst LeesLedenbestand(const QString& bestandsnaam, const QString& tekst
             continue;
         const std::vector<QString> v = Velden(r);
         if (const auto lang = TeLangVeldIn(v)) {
-            u.fout = Leesfout{Fout::TeLangVeld, int(i) + 1, QString::number(lang->first), lang->second};
+            u.fout = LeesFout(LeesReden::TeLangVeld, int(i) + 1, QString::number(lang->first), lang->second);
             return u;
         }
         BondsLid m;
@@ -235,7 +235,7 @@ LedenUitkomst LeesLedenbestand(const QString& bestandsnaam, const QString& tekst
         m.tekst = r;
         m.Bondsnummer = l ? Veld(v, 0) : Veld(v, nummer);
         if (m.Bondsnummer.size() > BondsnummerLengte || !AlleenCijfersIn(m.Bondsnummer)) {
-            u.fout = Leesfout{Fout::OngeldigBondsnummer, m.regel, QStringLiteral("Relatienummer"), m.Bondsnummer};
+            u.fout = LeesFout(LeesReden::OngeldigBondsnummer, m.regel, QStringLiteral("Relatienummer"), m.Bondsnummer);
             return u;
         }
         if (l) {
@@ -257,7 +257,7 @@ LedenUitkomst LeesLedenbestand(const QString& bestandsnaam, const QString& tekst
             m.Plaats = Veld(v, Kolom(k, "Plaatsnaam"));
         }
         if (m.Naam.isEmpty()) {
-            u.fout = Leesfout{Fout::GeenAchternaam, m.regel, QString::fromLatin1(naamKop), l ? m.Naam : Veld(v, naam)};
+            u.fout = LeesFout(LeesReden::GeenAchternaam, m.regel, QString::fromLatin1(naamKop), l ? m.Naam : Veld(v, naam));
             return u;
         }
         const QString g = Veld(v, geslacht).toUpper();
@@ -267,7 +267,7 @@ LedenUitkomst LeesLedenbestand(const QString& bestandsnaam, const QString& tekst
             bool ok = false;
             const int w = rt.toInt(&ok);
             if (!ok || w < 0 || w > 9999) {
-                u.fout = Leesfout{Fout::OngeldigeRating, m.regel, QString::fromLatin1(ratingKop), rt};
+                u.fout = LeesFout(LeesReden::OngeldigeRating, m.regel, QString::fromLatin1(ratingKop), rt);
                 return u;
             }
             m.Rating = w;
@@ -306,18 +306,18 @@ RatingUitkomst LeesRatingbestand(const QString& bestandsnaam, const QString& tek
         rating = Kolom(k, "KNSB-rating");
         ratingKop = QStringLiteral("KNSB-rating");
         if (!nummer) {
-            u.fout = Leesfout{Fout::GeenRelatienummer, 1, QStringLiteral("Relatienummer"), {}};
+            u.fout = LeesFout(LeesReden::GeenRelatienummer, 1, QStringLiteral("Relatienummer"), {});
             return u;
         }
         if (!rating) {
-            u.fout = Leesfout{Fout::GeenRatingkolom, 1, ratingKop, {}};
+            u.fout = LeesFout(LeesReden::GeenRatingkolom, 1, ratingKop, {});
             return u;
         }
     } else if (IsCsv(bestandsnaam) && b.mid(8, 4) == QLatin1String("KNSB")) {
         nummer = 0;
         rating = 4;
     } else {
-        u.fout = Leesfout{Fout::GeenRatingbestand, 1, {}, QFileInfo(bestandsnaam).fileName()};
+        u.fout = LeesFout(LeesReden::GeenRatingbestand, 1, {}, QFileInfo(bestandsnaam).fileName());
         return u;
     }
     size_t i = 0;
@@ -339,18 +339,19 @@ RatingUitkomst LeesRatingbestand(const QString& bestandsnaam, const QString& tek
         VeldenIn(r, v);
         const int regel = int(i) + 1;
         if (const auto lang = TeLangVeldIn(v)) {
-            u.fout = Leesfout{Fout::TeLangVeld, regel, QString::number(lang->first), lang->second};
+            u.fout = LeesFout(LeesReden::TeLangVeld, regel, QString::number(lang->first), lang->second);
             return u;
         }
         const QStringView nr = VeldIn(v, nummer);
         if (nr.isEmpty())
             continue;
         if (nr.size() > BondsnummerLengte || !AlleenCijfersIn(nr)) {
-            u.fout = Leesfout{Fout::OngeldigBondsnummer, regel, QStringLiteral("Relatienummer"), nr.toString()};
+            u.fout = LeesFout(LeesReden::OngeldigBondsnummer, regel, QStringLiteral("Relatienummer"), nr.toString());
             return u;
         }
         if (const auto [plek, nieuw] = gezien.emplace(NummerSleutel(nr), regel); !nieuw) {
-            u.fout = Leesfout{Fout::DubbelBondsnummer, regel, QStringLiteral("Relatienummer"), nr.toString(), plek->second};
+            u.fout = LeesFout(LeesReden::DubbelBondsnummer, regel, QStringLiteral("Relatienummer"), nr.toString());
+            u.fout->eerder = plek->second;
             return u;
         }
         Rating x;
@@ -361,7 +362,7 @@ RatingUitkomst LeesRatingbestand(const QString& bestandsnaam, const QString& tek
             bool ok = false;
             const int w = rt.toInt(&ok);
             if (!ok) {
-                u.fout = Leesfout{Fout::OngeldigeRating, regel, ratingKop, rt.toString()};
+                u.fout = LeesFout(LeesReden::OngeldigeRating, regel, ratingKop, rt.toString());
                 return u;
             }
             if (w >= LaagsteRating && w <= HoogsteRating)

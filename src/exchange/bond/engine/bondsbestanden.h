@@ -4,33 +4,19 @@
 // place (line and field) where the file cannot be read; nothing is half read.
 #pragma once
 
+#include "exchange/engine/leesfout.h"
+
 #include <QString>
 #include <optional>
 #include <vector>
 
 namespace club::bondsbestand {
 
-enum class Fout {
-    GeenLedenbestand,  // neither a member file nor a member list by its name
-    GeenRelatienummer, // no column of federation numbers
-    GeenNaamkolom,     // no column of names
-    GeenRatingkolom,   // a member list without its rating column
-    OngeldigeRating,   // a rating that is no whole number
-    OngeldigBondsnummer, // a federation number longer than its column or holding other characters than digits
-    GeenRatingbestand, // neither a rating list nor a member list by its name
-    DubbelBondsnummer, // a rating list names one federation number twice (`eerder`: the first line)
-    TeLangVeld,        // a field longer than any the register or a list holds (MaxVeldLengte)
-    GeenAchternaam,    // a member without a surname
-};
-
-// Where a file cannot be read: line (counted from 1) and the field's name as the file's header calls it.
-struct Leesfout {
-    Fout fout = Fout::GeenLedenbestand;
-    int regel = 0;
-    QString veld;
-    QString waarde;
-    int eerder = 0; // DubbelBondsnummer: the line that named the number first
-};
+// Where a file cannot be read is told as every exchange reader tells it (uitwisseling::LeesFout): the reason
+// (the federation's own, from GeenLedenbestand on), the line (counted from 1) and the field's name as the file's
+// header calls it (a member file's field by its position). The readers give it, they do not throw it.
+using uitwisseling::LeesFout;
+using uitwisseling::LeesReden;
 
 // No field of the federation's files is longer (the longest, an address or a full name, is far shorter);
 // a longer one is damage and refuses the file where it stands, before anything is shown or stored.
@@ -60,7 +46,7 @@ struct Ledenbestand {
 
 struct LedenUitkomst {
     std::optional<Ledenbestand> bestand;
-    std::optional<Leesfout> fout;
+    std::optional<LeesFout> fout;
 };
 
 // Whether a file name (the folder left out or not) names a member list: its base name, in capitals,
@@ -97,7 +83,7 @@ inline constexpr int HoogsteRating = 3000;
 
 struct RatingUitkomst {
     std::vector<Rating> ratings;
-    std::optional<Leesfout> fout;
+    std::optional<LeesFout> fout;
 };
 
 // Reads a rating list (a ".CSV" file with "KNSB" in characters 9 to 12 of its name: number in field 1,

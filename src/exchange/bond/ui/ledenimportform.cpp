@@ -154,7 +154,7 @@ bool TImportKNSBLedenForm::LeesBestand(const QString& pad)
     const std::optional<QByteArray> inhoud = LeesImportBestand(Omgeving::Van(p_), pad, bericht::BestandOnleesbaar);
     if (!inhoud)
         return false;
-    std::optional<Leesfout> fout;
+    std::optional<LeesFout> fout;
     {
         BusyCursor bezig(p_.ui, BusyCursor::ClearsStatus);
         p_.ui.status(p_.Statustekst(bericht::Inlezen));

@@ -239,7 +239,7 @@ TEST_F(WebsiteSeizoen, TheStandingsLinkEveryNameToItsPlayerPage)
 }
 
 // In either language a player's page is titled with the words of the menus ("Round overview" in English,
-// not "Roundoverview") and heads the resistance points as the standings do ("RP" in English, not "WP"),
+// not "Roundoverview") and heads the Buchholz points as the standings do ("BH" in English, not "WP"),
 // and the cross table's grey diagonal says "X" where the player earned nothing without an opponent, as
 // the screen and the text file do.
 TEST_F(WebsiteSeizoen, PageTitlesSayTheMenusWordsAndTheCrossTableMarksItsDiagonal)
@@ -247,8 +247,8 @@ TEST_F(WebsiteSeizoen, PageTitlesSayTheMenusWordsAndTheCrossTableMarksItsDiagona
     Programma& p = s->p;
     p.AlgemeneGegevens.HTMLCharsetUTF8 = true;
     const int taal = p.sel.HuidigeTaal;
-    static const QRegularExpression weerstand(QStringLiteral(">(WP|RP)<"));
-    for (const auto& [code, titel, wp] : {std::tuple{TaalNederlands, "Rondeoverzicht - ", "WP"}, std::tuple{TaalEngels, "Round overview - ", "RP"}}) {
+    static const QRegularExpression weerstand(QStringLiteral(">(WP|BH)<"));
+    for (const auto& [code, titel, wp] : {std::tuple{TaalNederlands, "Rondeoverzicht - ", "WP"}, std::tuple{TaalEngels, "Round overview - ", "BH"}}) {
         SCOPED_TRACE(titel);
         p.sel.HuidigeTaal = code;
         const website::Site site = Site(Zwitsers);

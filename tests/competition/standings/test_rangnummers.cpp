@@ -68,12 +68,16 @@ TEST(Rangnummers, WieNietWordtGerangschikt)
     c.speler(2, "Bakker").Speelt = false; // stopped, result in round 2
     c.speler(3, "Claassen").Speelt = false; // stopped, no result in round 2
     c.speler(4, "Dijkstra").RondeVanStartPunten = 4; // joins later
-    c.speler(5, "Evers").TypeLid = 1; // not a club competition member
+    c.speler(5, "Evers").TypeLid = int(TypeLid::Toernooispeler); // not a club competition member
     c.partij(1, 1, 3, 2);
     c.partij(2, 1, 2, 1);
     EXPECT_EQ(volgorde(c.bereken()), (std::vector<int>{1}));
     c.in.groep.RangNummerInclAfgevoerden = true;
     EXPECT_EQ(volgorde(c.bereken()), (std::vector<int>{1, 2}));
+    // An open tournament ranks its tournament players too.
+    c.in.groep.Soortcompetitie = int(SoortCompetitie::OpenToernooi);
+    const std::vector<int> open = volgorde(c.bereken());
+    EXPECT_NE(std::find(open.begin(), open.end(), 5), open.end());
 }
 
 TEST(Rangnummers, BeginVanSeizoenOpIndeling)

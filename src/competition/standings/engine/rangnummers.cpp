@@ -85,7 +85,7 @@ bool Berekening::isGerangschikt(int i, int s) const
         return false;
     if (!d.Speelt) {
         auto gewonnen = [&]() {
-            return s >= 1 && s < aantalSlots() && vakken[i][eersteSlot(s)].gevuld && vakken[i][eersteSlot(s)].u.Score == 2;
+            return s >= 1 && s < aantalSlots() && vakken[i][eersteSlot(s)].gevuld && vakken[i][eersteSlot(s)].u.Score == Uitslagscore::Winst;
         };
         const bool uitzondering = (g.RangNummerInclAfgevoerden && heeftUitslag(i, s))
                                   || (g.KnockoutCompetitie && heeftUitslag(i, s + 1))
@@ -297,7 +297,7 @@ void Berekening::bepaalRangnummers()
     auto meegeteld = [&](int i) {
         const StandDeelnemer& d = sp[i];
         const bool gewonnen = totRonde == g.LaatstIngevoerdeRonde && totRonde < aantalSlots()
-                              && vakken[i][eersteSlot(totRonde)].gevuld && vakken[i][eersteSlot(totRonde)].u.Score == 2;
+                              && vakken[i][eersteSlot(totRonde)].gevuld && vakken[i][eersteSlot(totRonde)].u.Score == Uitslagscore::Winst;
         const bool speelt = d.Speelt || (g.RangNummerInclAfgevoerden && heeftUitslag(i, totRonde))
                             || (g.KnockoutCompetitie && (heeftUitslag(i, totRonde + 1) || gewonnen));
         return speelt && totRonde + 1 >= d.RondeVanStartPunten;

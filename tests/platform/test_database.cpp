@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <iomanip>
 #include <limits>
+#include <set>
 
 #include <sys/stat.h>
 
@@ -735,4 +736,69 @@ TEST_F(DataLayer, WriteTracesAndTheTablesAStatementReads)
         EXPECT_EQ(seizoenen.seasons(), (std::set<int>{2020, 2021, 2026, 2027}));
     }
     EXPECT_EQ(later.seasons(), (std::set<int>{2020, 2021, 2026, 2027}));
+    // The same of column Groep, and whether every row written held a whole number there.
+    db.exec(QStringLiteral("Create Table Competitie (Groep Integer, Naam Text)"));
+    db.exec(QStringLiteral("Insert Into Competitie Values (1, 'a'), (2, 'b')"));
+    WriteTrace groepen(db);
+    db.exec(QStringLiteral("Update Competitie Set Groep = 3 Where Groep = 1"));
+    db.exec(QStringLiteral("Delete From Competitie Where Groep = 2"));
+    EXPECT_EQ(groepen.groups(), (std::set<int>{1, 2, 3}));
+    EXPECT_TRUE(groepen.groupsWhole());
+    db.exec(QStringLiteral("Insert Into Competitie Values (Null, 'c')"));
+    EXPECT_FALSE(groepen.groupsWhole());
+}
+
+// A trace that watches columns sees every write that may change what they hold, and no other: an update of other
+// columns or of the value that stood changes nothing; a value changed, a row added, removed, replaced or given
+// another row id, a table emptied, a trigger's update and one of a statement prepared before the trigger each do.
+// The columns a statement reads: those of its subqueries too, and a table of which it reads none.
+TEST_F(DataLayer, ColumnWatchingTracesSeeEveryChangeOfAWatchedColumn)
+{
+    db.exec(QStringLiteral("Create Table Ander (Sleutel Integer, Waarde Integer, Jaar Integer)"));
+    db.exec(QStringLiteral("Insert Into Ander Values (1, 10, 2020), (2, 20, 2021)"));
+    db.insertRow(QStringLiteral("Spelers"), {{"Spelernummer", 1}, {"Naam", "Jan"}, {"Rekening", 5}});
+    db.insertRow(QStringLiteral("Spelers"), {{"Spelernummer", 2}, {"Naam", "Piet"}, {"Rekening", 6}});
+    struct Geval {
+        const char* wat;
+        const char* vooraf; // before the trace
+        std::initializer_list<const char*> sql;
+        bool naam, ander;        // whether Spelers.Naam and Ander.Waarde changed
+        std::set<int> seizoenen; // of the changes that count ({-1}: not asked)
+    };
+    const char* hernoem = "Create Trigger T After Update Of Jaar On Ander Begin Update Spelers Set Naam = 'Klaas'; End";
+    const Geval gevallen[] = {
+        {"other columns", nullptr, {"Update Spelers Set Rekening = 7, Opmerking = 'x'", "Update Ander Set Jaar = 2030"}, false, false, {}},
+        {"the value that stood", nullptr, {"Update Spelers Set Naam = Naam, Rekening = 8", "Update Ander Set Waarde = 10 Where Sleutel = 1"}, false, false, {}},
+        {"another value", nullptr, {"Update Spelers Set Rekening = 9, Naam = 'Kees' Where Spelernummer = 2", "Update Ander Set Waarde = 11, Jaar = 2022 Where Sleutel = 1"}, true, true, {2020, 2022}},
+        {"a row added", nullptr, {"Insert Into Ander Values (3, 30, 2023)"}, false, true, {2023}},
+        {"a row removed", nullptr, {"Delete From Ander Where Sleutel = 2"}, false, true, {2021}},
+        {"a table emptied", nullptr, {"Delete From Spelers"}, true, false, {}},
+        {"a row replaced by the same", nullptr, {"Insert Or Replace Into Spelers (Spelernummer, Naam, Rekening) Values (1, 'Jan', 5)"}, true, false, {}},
+        {"an upsert", nullptr, {"Insert Into Spelers (Spelernummer, Naam) Values (1, 'Jan') On Conflict (Spelernummer) Do Update Set Naam = 'Joop'"}, true, false, {}},
+        {"another row id", nullptr, {"Update Ander Set RowId = 9 Where Sleutel = 1"}, false, true, {2020}},
+        {"a trigger", hernoem, {"Update Ander Set Jaar = 2031"}, true, false, {}},
+        {"a statement prepared before the trigger",
+         "Create Trigger T After Update Of Rekening On Spelers Begin Update Spelers Set Naam = 'Klaas' Where Spelernummer = New.Spelernummer; End",
+         {"Update Spelers Set Rekening = 7, Opmerking = 'x'"}, true, false, {}},
+        {"a schema changed under the trace", nullptr, {"Alter Table Ander Add Column Extra Integer", "Update Ander Set Extra = 1"}, false, true, {-1}},
+    };
+    const ColumnsRead watched{{QStringLiteral("spelers"), {QStringLiteral("naam")}}, {QStringLiteral("ander"), {QStringLiteral("waarde")}}};
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.wat);
+        Transaction t(db); // undone
+        if (g.vooraf)
+            db.exec(QString::fromUtf8(g.vooraf));
+        WriteTrace spoor(db, watched);
+        for (const char* sql : g.sql)
+            db.exec(QString::fromUtf8(sql));
+        EXPECT_EQ(spoor.changed(QStringLiteral("Spelers"), {QStringLiteral("naam")}), g.naam);
+        EXPECT_EQ(spoor.changed(QStringLiteral("Ander"), {QStringLiteral("waarde"), QString()}), g.ander);
+        if (g.seizoenen != std::set<int>{-1})
+            EXPECT_EQ(spoor.seasons(), g.seizoenen);
+        // A column it does not watch, and a table it does not watch, count where they were written.
+        EXPECT_EQ(spoor.changed(QStringLiteral("Spelers"), {QStringLiteral("rekening")}), spoor.tables().contains(QStringLiteral("spelers")));
+    }
+    EXPECT_EQ(db.columnsRead(QStringLiteral("Select Naam From Spelers Where Spelernummer In (Select Count(*) From Ander)")),
+              (ColumnsRead{{QStringLiteral("spelers"), {QStringLiteral("naam"), QStringLiteral("spelernummer")}},
+                           {QStringLiteral("ander"), {QString()}}}));
 }

@@ -43,22 +43,23 @@ private:
     bool groter_ = false;
 };
 
-// The tables a rule reads, as SQLite names them when it prepares the rule's query: the same in every database
-// of the program's schema, so found once per query text (a rule made for the moment may reuse another's address).
-QSet<QString> TabellenVan(db::Database& db, const Invariant* r)
+// The columns a rule reads by table, as SQLite names them when it prepares the rule's query: the same in every
+// database of the program's schema, so found once per query text (a rule made for the moment may reuse another's
+// address).
+db::ColumnsRead KolommenVan(db::Database& db, const Invariant* r)
 {
     static std::mutex slot;
-    static QHash<QByteArray, QSet<QString>> bekend;
+    static QHash<QByteArray, db::ColumnsRead> bekend;
     const QByteArray sql(r->sql);
     {
         const std::lock_guard<std::mutex> l(slot);
         if (const auto it = bekend.constFind(sql); it != bekend.constEnd())
             return *it;
     }
-    const QSet<QString> t = db.tablesRead(QString::fromUtf8(sql));
+    db::ColumnsRead k = db.columnsRead(QString::fromUtf8(sql));
     const std::lock_guard<std::mutex> l(slot);
-    bekend.insert(sql, t);
-    return t;
+    bekend.insert(sql, k);
+    return k;
 }
 
 } // namespace
@@ -78,13 +79,13 @@ Regels Regelboek::Alle() const
     return r;
 }
 
-std::vector<Schending> Schendingen(db::Database& db, const Regels& regels, int jaar)
+std::vector<Schending> Schendingen(db::Database& db, const Regels& regels, int jaar, const std::vector<int>* competities)
 {
     std::vector<Schending> uit;
     if (regels.empty())
         return uit;
     const RuimeCache cache(db);
-    Voorcontrole voor(db, jaar);
+    Voorcontrole voor(db, jaar, competities);
     for (const Invariant* r : regels) {
         if (r->houdt && r->houdt(voor))
             continue;
@@ -146,9 +147,10 @@ namespace {
 
 // Every breach of `regels` in season `jaar` and in each of `anderen`, those of the others marked with their
 // season. A rule whose query reads no season finds the same in each: it is read for `jaar` alone.
-std::vector<Schending> SchendingenIn(db::Database& db, const Regels& regels, int jaar, const std::vector<int>& anderen)
+std::vector<Schending> SchendingenIn(db::Database& db, const Regels& regels, int jaar, const std::vector<int>& anderen,
+                                     const std::vector<int>* competities = nullptr)
 {
-    std::vector<Schending> uit = Schendingen(db, regels, jaar);
+    std::vector<Schending> uit = Schendingen(db, regels, jaar, competities);
     if (anderen.empty())
         return uit;
     Regels perSeizoen;
@@ -156,7 +158,7 @@ std::vector<Schending> SchendingenIn(db::Database& db, const Regels& regels, int
         if (std::strstr(r->sql, ":Jaar"))
             perSeizoen.push_back(r);
     for (const int ander : anderen)
-        for (Schending& s : Schendingen(db, perSeizoen, ander)) {
+        for (Schending& s : Schendingen(db, perSeizoen, ander, competities)) {
             s.jaar = ander;
             uit.push_back(std::move(s));
         }
@@ -174,19 +176,37 @@ std::vector<Schending> NieuweSchendingen(db::Database& db, const Regels& regels,
     std::vector<Schending> na;
     Regels geraakt;
     std::vector<int> anderen; // the other seasons whose rows the writes changed
+    std::vector<int> competities; // the competitions whose rows they changed
+    bool perCompetitie = false;   // and whether those are all
     {
         db::Transaction proef(db);
         {
-            const db::WriteTrace spoor(db);
+            // Every column a rule reads watched: a change of none of them leaves the rules as they were.
+            std::vector<db::ColumnsRead> gelezen;
+            db::ColumnsRead alle;
+            for (const Invariant* r : regels) {
+                gelezen.push_back(KolommenVan(db, r));
+                for (auto t = gelezen.back().cbegin(); t != gelezen.back().cend(); ++t)
+                    alle[t.key()].unite(t.value());
+            }
+            const db::WriteTrace spoor(db, alle);
             schrijf();
-            for (const Invariant* r : regels)
-                if (TabellenVan(db, r).intersects(spoor.tables()))
-                    geraakt.push_back(r);
+            for (size_t i = 0; i < regels.size(); ++i)
+                for (auto t = gelezen[i].cbegin(); t != gelezen[i].cend(); ++t)
+                    if (spoor.changed(t.key(), t.value())) {
+                        geraakt.push_back(regels[i]);
+                        break;
+                    }
             for (const int j : spoor.seasons())
                 if (j != jaar)
                     anderen.push_back(j);
+            perCompetitie = spoor.groupsWhole();
+            competities.assign(spoor.groups().begin(), spoor.groups().end());
         }
-        na = SchendingenIn(db, geraakt, jaar, anderen);
+        // After the change only what it brought in counts: where the proofs hold over the competitions it changed, the
+        // others hold what they held before. Where they do not, the change is held against the whole seasons as they
+        // were.
+        na = SchendingenIn(db, geraakt, jaar, anderen, perCompetitie ? &competities : nullptr);
         if (na.empty()) {
             proef.commit();
             return {};

@@ -61,9 +61,14 @@ struct Invariant {
 // One check of a season: what the quick proofs of its rules read of the season, each kind of rows read once.
 class Voorcontrole {
 public:
-    Voorcontrole(db::Database& d, int j) : db(d), jaar(j) {}
+    Voorcontrole(db::Database& d, int j, const std::vector<int>* c = nullptr) : db(d), jaar(j), competities(c) {}
     db::Database& db;
     const int jaar;
+    // Where the check asks only for what a change brought in, and the change wrote rows of the competitions' tables
+    // (those with column Groep) in these competitions alone: a proof of a rule whose breaches in one competition
+    // hang on that competition's rows of those tables alone may read the rows of these competitions only (the others
+    // hold what they held before the change). Null: every competition.
+    const std::vector<int>* const competities;
     // What `lees` reads of the season, read at its first use in this check and then kept.
     template <class T>
     const T& Gedeeld(T (*lees)(db::Database&, int jaar))
@@ -71,6 +76,14 @@ public:
         std::shared_ptr<void>& v = gedeeld_[std::type_index(typeid(T))];
         if (!v)
             v = std::make_shared<T>(lees(db, jaar));
+        return *static_cast<const T*>(v.get());
+    }
+    template <class T>
+    const T& Gedeeld(T (*lees)(const Voorcontrole&))
+    {
+        std::shared_ptr<void>& v = gedeeld_[std::type_index(typeid(T))];
+        if (!v)
+            v = std::make_shared<T>(lees(*this));
         return *static_cast<const T*>(v.get());
     }
 
@@ -107,8 +120,10 @@ private:
 };
 
 // Every breach of `regels` in season `jaar`, rule by rule in their order. The rules run with a page cache large
-// enough for a season's rows, so that those a transaction has changed stay in it.
-std::vector<Schending> Schendingen(db::Database& db, const Regels& regels, int jaar);
+// enough for a season's rows, so that those a transaction has changed stay in it. With `competities` (a check of
+// what a change brought in, Voorcontrole::competities) a rule whose quick proof holds over those competitions finds
+// nothing, whatever the others held before.
+std::vector<Schending> Schendingen(db::Database& db, const Regels& regels, int jaar, const std::vector<int>* competities = nullptr);
 
 // A table whose rows the origins of its rules name as the competition documents name their records
 // ("<section>:<column>=<value>,<column>=<value>", several separated by ";"): the document's section, the table and
@@ -135,13 +150,14 @@ QString Melding(const Omgeving& o, const Schending& s);
 
 // The breaches a change of season `jaar` brings in, the change being `schrijf`'s writes made in the open
 // transaction; empty when it keeps every rule, and the writes are then made. The change is held in every season
-// whose rows it wrote (a row's season before and after the write), `jaar` always among them. The rules are read
+// whose rows it changed (a row's season before and after the write), `jaar` always among them. The rules are read
 // once when those seasons keep them after the change (as nearly every change does); only when they do not are
 // the writes undone, the breaches the seasons held before read, and, when the change brought in none of its own
 // (old data left as it was), the writes made again. `schrijf` therefore writes the same each time it runs; what
 // it throws leaves through this call with the writes undone. A change that breaks a rule is refused by the
-// caller, which rolls its transaction back. Only the rules that read a table the writes changed are read: the
-// others find what they found before.
+// caller, which rolls its transaction back. Only the rules that read a column the writes changed (or a table whose
+// rows they added or removed) are read, and only in the seasons of such changes: the others find what they found
+// before.
 std::vector<Schending> NieuweSchendingen(db::Database& db, const Regels& regels, int jaar, const std::function<void()>& schrijf);
 
 } // namespace club::invariant

@@ -90,15 +90,22 @@ struct SeizoensUitslagen {
     }
 };
 
-SeizoensUitslagen LeesUitslagen(db::Database& db, int jaar)
+// The condition on the season's rows of a competitions' table that a check reads: those of its competitions
+// (Voorcontrole::competities), or all.
+QString InCompetities(const Voorcontrole& v)
+{
+    return v.competities ? QStringLiteral(" And Groep In ") + db::inList(*v.competities) : QString();
+}
+
+SeizoensUitslagen LeesUitslagen(const Voorcontrole& v)
 {
     SeizoensUitslagen s;
     // A colour is compared as Upper(Kleur) does for the letters it can be; a blob is left to the query.
-    db::Query q = db.query(QStringLiteral(
+    db::Query q = v.db.query(QStringLiteral(
         "Select Groep, Ronde, Lidnummer, WedstrijdType, LidnummerTegenstander, Coalesce(Score, 0), "
         "Case Kleur When 'W' Then 1 When 'w' Then 1 When 'Z' Then 2 When 'z' Then 2 Else 0 End, "
-        "Coalesce(GeenUitslag, 0) <> 0, Coalesce(Afgebroken, 0) <> 0 From RndUitsl Where Jaar = :Jaar"));
-    q.bind(QStringLiteral("Jaar"), jaar);
+        "Coalesce(GeenUitslag, 0) <> 0, Coalesce(Afgebroken, 0) <> 0 From RndUitsl Where Jaar = :Jaar") + InCompetities(v));
+    q.bind(QStringLiteral("Jaar"), v.jaar);
     q.exec();
     while (q.next()) {
         Uitslag u{};
@@ -136,12 +143,12 @@ struct SeizoensIndeling {
     std::vector<Ronde> ronden;
 };
 
-SeizoensIndeling LeesIndeling(db::Database& db, int jaar)
+SeizoensIndeling LeesIndeling(const Voorcontrole& v)
 {
     SeizoensIndeling s;
-    db::Query q = db.query(QStringLiteral(
-        "Select Groep, Ronde, LidNummerWitSpeler, LidNummerZwartSpeler, WedstrijdType From Indeling Where Jaar = :Jaar"));
-    q.bind(QStringLiteral("Jaar"), jaar);
+    db::Query q = v.db.query(QStringLiteral(
+        "Select Groep, Ronde, LidNummerWitSpeler, LidNummerZwartSpeler, WedstrijdType From Indeling Where Jaar = :Jaar") + InCompetities(v));
+    q.bind(QStringLiteral("Jaar"), v.jaar);
     q.exec();
     while (q.next()) {
         Lijn l{};
@@ -167,11 +174,11 @@ struct EigenRedenen {
     std::vector<std::pair<std::int32_t, std::int32_t>> paren;
 };
 
-std::vector<std::pair<std::int32_t, std::int32_t>> LeesParen(db::Database& db, const QString& sql, int jaar)
+std::vector<std::pair<std::int32_t, std::int32_t>> LeesParen(const Voorcontrole& v, const QString& sql)
 {
     std::vector<std::pair<std::int32_t, std::int32_t>> paren;
-    db::Query q = db.query(sql);
-    q.bind(QStringLiteral("Jaar"), jaar);
+    db::Query q = v.db.query(sql + InCompetities(v));
+    q.bind(QStringLiteral("Jaar"), v.jaar);
     q.exec();
     std::int32_t a = 0, b = 0;
     while (q.next())
@@ -181,14 +188,14 @@ std::vector<std::pair<std::int32_t, std::int32_t>> LeesParen(db::Database& db, c
     return paren;
 }
 
-Deelnemers LeesDeelnemers(db::Database& db, int jaar)
+Deelnemers LeesDeelnemers(const Voorcontrole& v)
 {
-    return {LeesParen(db, QStringLiteral("Select Groep, LidNummer From LedenGrp Where Jaar = :Jaar"), jaar)};
+    return {LeesParen(v, QStringLiteral("Select Groep, LidNummer From LedenGrp Where Jaar = :Jaar"))};
 }
 
-EigenRedenen LeesEigenRedenen(db::Database& db, int jaar)
+EigenRedenen LeesEigenRedenen(const Voorcontrole& v)
 {
-    return {LeesParen(db, QStringLiteral("Select Groep, RedenNr From AfwReden Where Jaar = :Jaar"), jaar)};
+    return {LeesParen(v, QStringLiteral("Select Groep, RedenNr From AfwReden Where Jaar = :Jaar"))};
 }
 
 // IsLidnummer as the queries test it.

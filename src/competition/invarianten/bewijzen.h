@@ -2,7 +2,9 @@
 // rule's query finds nothing in the season, read from the season's result rows, pairing lines and participants,
 // each kind read once per check and shared between the proofs. A row that is not as the program stores it (a
 // number column that holds no integer, a number beyond what the proofs compare) makes every proof that reads
-// its table say false: the query then decides.
+// its table say false: the query then decides. Each rule's breaches in one competition hang on that competition's
+// rows alone (of its results, pairing lines, participants and own reasons, the names in its messages aside): a
+// check of a change's competitions (Voorcontrole::competities) reads theirs only.
 #pragma once
 
 #include "app/state/invarianten.h"

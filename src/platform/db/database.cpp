@@ -6,7 +6,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QUuid>
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 // Debian's SQLite has the pre-update hook, which the write traces use; its declaration asks for the switch.
 #ifndef SQLITE_ENABLE_PREUPDATE_HOOK
 #define SQLITE_ENABLE_PREUPDATE_HOOK
@@ -29,6 +31,99 @@ public:
     void close();
     sqlite3* handle = nullptr;
     std::unordered_set<Statement*> statements;
+    // The statement SQLite runs (in its step), for the pre-update hook; and how many write traces watch columns,
+    // while which a statement that writes learns what its updates set before it runs.
+    Statement* stepping = nullptr;
+    int watching = 0;
+    // The tables as stored (Database::tableLayouts), and the one the pre-update hook saw last.
+    std::shared_ptr<const TableLayouts> layouts;
+    int layoutsSchema = -1;
+    const char* hookTable = nullptr;
+    QByteArray hookTableName;
+    int hookLayout = -1;
+    // Where the authorizer, which SQLite asks while it prepares a statement, gathers the columns the statement
+    // reads and those its updates set (none where null). It is set once, when the file opens: setting it makes
+    // SQLite prepare every statement anew.
+    ColumnsRead* reads = nullptr;
+    ColumnsRead* updates = nullptr;
+    static int authorize(void* p, int action, const char* table, const char* column, const char*, const char*);
+};
+
+int Connection::authorize(void* p, int action, const char* table, const char* column, const char*, const char*)
+{
+    const Connection& c = *static_cast<const Connection*>(p);
+    // A table of which a statement reads no column (it counts the rows) comes with an empty column.
+    if (action == SQLITE_READ && c.reads && table)
+        (*c.reads)[QString::fromUtf8(table).toLower()].insert(QString::fromUtf8(column ? column : "").toLower());
+    else if (action == SQLITE_UPDATE && c.updates && table && column)
+        (*c.updates)[QString::fromUtf8(table).toLower()].insert(QString::fromUtf8(column).toLower());
+    return SQLITE_OK;
+}
+
+// How SQLite stores a table's rows, for the pre-update hook, which gives a row's values by their position and may
+// not query the connection it runs on.
+struct TableLayout {
+    QString name;                 // in lower case
+    std::vector<QString> columns; // in lower case, by their position in the row
+    int season = -1;              // the position of column Jaar
+    int group = -1;               // and of column Groep
+    bool plain = true;            // no hidden or generated columns, whose positions the hook counts otherwise
+};
+
+struct TableLayouts {
+    std::vector<TableLayout> tables;
+    QHash<QString, int> index; // by name in lower case
+    int find(const QString& lower) const { return index.value(lower, -1); }
+};
+
+// One row written, as the pre-update hook tells it to the write traces.
+struct RowWrite {
+    sqlite3* handle;
+    int op;
+    sqlite3_int64 before, after; // its row id
+    const TableLayouts* layouts;
+    int table;                   // in `layouts`, -1 for a table they lack
+    // What the running statement's updates set (Statement::updates), where that is known.
+    const std::shared_ptr<const ColumnsRead>* set;
+    // The row's values of columns Jaar and Groep before and after the write, read at the first need: whole numbers
+    // alone (`odd`: a group that is none, or a table the layouts lack).
+    int seasons[2] = {0, 0}, groups[2] = {0, 0};
+    int seasonCount = -1, groupCount = 0;
+    bool odd = false;
+
+    void readKeys()
+    {
+        if (seasonCount >= 0)
+            return;
+        seasonCount = 0;
+        if (table < 0) {
+            odd = true;
+            return;
+        }
+        const TableLayout& t = layouts->tables[size_t(table)];
+        sqlite3_value* v = nullptr;
+        // An insert has no values before it, a delete none after it.
+        if (op != SQLITE_INSERT) {
+            if (t.season >= 0 && sqlite3_preupdate_old(handle, t.season, &v) == SQLITE_OK && sqlite3_value_type(v) == SQLITE_INTEGER)
+                seasons[seasonCount++] = sqlite3_value_int(v);
+            if (t.group >= 0) {
+                if (sqlite3_preupdate_old(handle, t.group, &v) == SQLITE_OK && sqlite3_value_type(v) == SQLITE_INTEGER)
+                    groups[groupCount++] = sqlite3_value_int(v);
+                else
+                    odd = true;
+            }
+        }
+        if (op != SQLITE_DELETE) {
+            if (t.season >= 0 && sqlite3_preupdate_new(handle, t.season, &v) == SQLITE_OK && sqlite3_value_type(v) == SQLITE_INTEGER)
+                seasons[seasonCount++] = sqlite3_value_int(v);
+            if (t.group >= 0) {
+                if (sqlite3_preupdate_new(handle, t.group, &v) == SQLITE_OK && sqlite3_value_type(v) == SQLITE_INTEGER)
+                    groups[groupCount++] = sqlite3_value_int(v);
+                else
+                    odd = true;
+            }
+        }
+    }
 };
 
 // One prepared statement with its parameter names and the names of its result columns.
@@ -44,6 +139,13 @@ public:
     const std::shared_ptr<const Columns>& columns();
     // The parameter with this name (":" optional), from 1; 0 when the statement has none.
     int parameter(QStringView name) const;
+    // Steps the statement as the one the connection runs (Connection::stepping).
+    int step();
+    // The columns its updates set by table (those of the triggers it fires among them), as SQLite's authorizer
+    // names them when the text is prepared once more: learned while a write trace watches columns, and true while
+    // SQLite runs the program they were learned from (its count of new preparations is `updatesPrepared`).
+    std::shared_ptr<const ColumnsRead> updates;
+    int updatesPrepared = -1;
 
     std::shared_ptr<Connection> connection;
     sqlite3_stmt* stmt = nullptr;
@@ -388,6 +490,28 @@ void Statement::finalize()
     stmt = nullptr;
 }
 
+int Statement::step()
+{
+    // Prepared anew (after a change of the schema), the statement learns again what its updates set.
+    if (connection->watching && (!updates || sqlite3_stmt_status(stmt, SQLITE_STMTSTATUS_REPREPARE, 0) != updatesPrepared)) {
+        auto set = std::make_shared<ColumnsRead>();
+        const QByteArray text = sql.toUtf8();
+        sqlite3_stmt* s = nullptr;
+        connection->updates = set.get();
+        const int rc = sqlite3_prepare_v3(connection->handle, text.constData(), int(text.size()) + 1, 0, &s, nullptr);
+        connection->updates = nullptr;
+        sqlite3_finalize(s);
+        // A text that does not prepare again teaches nothing: the hook then compares every watched column.
+        updates = rc == SQLITE_OK ? std::move(set) : nullptr;
+        updatesPrepared = sqlite3_stmt_status(stmt, SQLITE_STMTSTATUS_REPREPARE, 0);
+    }
+    Statement* was = connection->stepping;
+    connection->stepping = this;
+    const int rc = sqlite3_step(stmt);
+    connection->stepping = was;
+    return rc;
+}
+
 const std::shared_ptr<const Columns>& Statement::columns()
 {
     const int prepared = sqlite3_stmt_status(stmt, SQLITE_STMTSTATUS_REPREPARE, 0);
@@ -493,7 +617,7 @@ Query& Query::exec()
     sqlite3_stmt* s = st_->stmt;
     sqlite3_reset(s);
     pending_ = done_ = false;
-    const int rc = sqlite3_step(s);
+    const int rc = st_->step();
     if (rc == SQLITE_ROW) {
         pending_ = true;
     } else if (rc == SQLITE_DONE) {
@@ -519,7 +643,7 @@ bool Query::next()
     }
     if (done_ || !st_->stmt)
         return false;
-    const int rc = sqlite3_step(st_->stmt);
+    const int rc = st_->step();
     if (rc == SQLITE_ROW)
         return true;
     done_ = true;
@@ -717,6 +841,7 @@ void Database::open(const QString& path, bool create)
     sqlite3_create_collation_v2(h, "NAMES", SQLITE_UTF8, nullptr, compareNamesCollation, nullptr);
     conn_ = std::make_shared<Connection>();
     conn_->handle = h;
+    sqlite3_set_authorizer(h, &Connection::authorize, conn_.get());
     path_ = path;
     // Reading the schema is the first access to the file: a file that is not a database, and one
     // that another program holds locked, fail here.
@@ -763,8 +888,11 @@ std::shared_ptr<Statement> Database::prepare(const QString& sql, bool kept)
     const QByteArray text = sql.toUtf8();
     sqlite3_stmt* s = nullptr;
     const char* tail = nullptr;
+    auto updates = std::make_shared<ColumnsRead>();
+    conn_->updates = updates.get();
     const int rc = sqlite3_prepare_v3(conn_->handle, text.constData(), int(text.size()) + 1,
                                       kept ? SQLITE_PREPARE_PERSISTENT : 0, &s, &tail);
+    conn_->updates = nullptr;
     if (rc != SQLITE_OK) {
         sqlite3_finalize(s);
         fail(conn_->handle, rc, sql);
@@ -775,29 +903,31 @@ std::shared_ptr<Statement> Database::prepare(const QString& sql, bool kept)
     }
     if (!s)
         throw DbError(ErrorKind::Sql, QStringLiteral("No query"), sql.simplified());
-    return std::make_shared<Statement>(conn_, s, sql);
+    auto statement = std::make_shared<Statement>(conn_, s, sql);
+    statement->updates = std::move(updates);
+    statement->updatesPrepared = 0;
+    return statement;
 }
 
 QSet<QString> Database::tablesRead(const QString& sql)
 {
+    const ColumnsRead columns = columnsRead(sql);
+    return QSet<QString>(columns.keyBegin(), columns.keyEnd());
+}
+
+ColumnsRead Database::columnsRead(const QString& sql)
+{
     requireOpen();
-    QSet<QString> tables;
-    // SQLite asks the authorizer for every column a statement reads, and for a table of which it reads
-    // none with an empty column.
-    const auto authorizer = [](void* p, int action, const char* table, const char*, const char*, const char*) {
-        if (action == SQLITE_READ && table)
-            static_cast<QSet<QString>*>(p)->insert(QString::fromUtf8(table).toLower());
-        return SQLITE_OK;
-    };
-    sqlite3_set_authorizer(conn_->handle, authorizer, &tables);
+    ColumnsRead columns;
+    conn_->reads = &columns;
     try {
         prepare(sql, false);
     } catch (...) {
-        sqlite3_set_authorizer(conn_->handle, nullptr, nullptr);
+        conn_->reads = nullptr;
         throw;
     }
-    sqlite3_set_authorizer(conn_->handle, nullptr, nullptr);
-    return tables;
+    conn_->reads = nullptr;
+    return columns;
 }
 
 // The pre-update hook sees every row change, a table emptied whole included (SQLite then deletes row by row).
@@ -807,52 +937,125 @@ void Database::traceWrites(bool on)
         sqlite3_preupdate_hook(conn_->handle, nullptr, nullptr);
         return;
     }
-    const auto hook = [](void* p, sqlite3* h, int op, const char*, const char* table, sqlite3_int64, sqlite3_int64) {
+    const auto hook = [](void* p, sqlite3* h, int op, const char*, const char* table, sqlite3_int64 before, sqlite3_int64 after) {
+        if (!table)
+            return;
         Database& db = *static_cast<Database*>(p);
-        int seasons[2];
-        int count = 0;
-        if (const int column = table ? db.seasonColumn(table) : -1; column >= 0) {
-            sqlite3_value* v = nullptr;
-            if (op != SQLITE_INSERT && sqlite3_preupdate_old(h, column, &v) == SQLITE_OK && sqlite3_value_type(v) == SQLITE_INTEGER)
-                seasons[count++] = sqlite3_value_int(v);
-            if (op != SQLITE_DELETE && sqlite3_preupdate_new(h, column, &v) == SQLITE_OK && sqlite3_value_type(v) == SQLITE_INTEGER)
-                seasons[count++] = sqlite3_value_int(v);
+        Connection& c = *db.conn_;
+        if (table != c.hookTable || c.hookTableName != table) {
+            c.hookTable = table;
+            c.hookTableName = table;
+            c.hookLayout = c.layouts ? c.layouts->find(QString::fromUtf8(table).toLower()) : -1;
         }
+        const Statement* s = c.stepping;
+        const bool known = s && s->updates && sqlite3_stmt_status(s->stmt, SQLITE_STMTSTATUS_REPREPARE, 0) == s->updatesPrepared;
+        RowWrite row{h, op, before, after, c.layouts.get(), c.hookLayout, known ? &s->updates : nullptr};
         for (WriteTrace* t : db.traces_)
-            t->note(table, seasons, count);
+            t->note(table, row);
     };
     sqlite3_preupdate_hook(conn_->handle, hook, this);
 }
 
-// Read anew for every trace: a table made by a statement of its own since the last one is among them.
-void Database::readSeasonColumns()
+std::shared_ptr<const TableLayouts> Database::tableLayouts(int& schema)
 {
-    seasonColumns_.clear();
-    lastSeasonTable_ = nullptr;
-    for (const QString& t : tables()) {
-        const std::vector<FieldDef>& fields = cachedDef(t).fields;
-        int column = -1;
-        for (size_t i = 0; i < fields.size(); ++i)
-            if (fields[i].name.compare(QLatin1String("Jaar"), Qt::CaseInsensitive) == 0)
-                column = int(i);
-        seasonColumns_.insert(t.toLower().toUtf8(), column);
+    schema = scalar(QStringLiteral("PRAGMA schema_version")).toInt();
+    Connection& c = *conn_;
+    if (c.layouts && c.layoutsSchema == schema)
+        return c.layouts;
+    auto layouts = std::make_shared<TableLayouts>();
+    Query q = query(QStringLiteral("SELECT m.name, p.cid, p.name, p.hidden FROM sqlite_master m JOIN pragma_table_xinfo(m.name) p "
+                                   "WHERE m.type = 'table' ORDER BY m.name, p.cid"));
+    while (q.next()) {
+        const QString table = q.row().getString(0).toLower();
+        if (layouts->tables.empty() || layouts->tables.back().name != table) {
+            layouts->index.insert(table, int(layouts->tables.size()));
+            layouts->tables.push_back({table, {}, -1, -1, true});
+        }
+        TableLayout& t = layouts->tables.back();
+        const QString column = QString::fromUtf8(q.bytes(2)).toLower();
+        if (q.integer(1) != qint64(t.columns.size()) || q.integer(3) != 0)
+            t.plain = false;
+        if (column == QLatin1String("jaar"))
+            t.season = int(t.columns.size());
+        else if (column == QLatin1String("groep"))
+            t.group = int(t.columns.size());
+        t.columns.push_back(column);
+    }
+    c.layouts = layouts;
+    c.layoutsSchema = schema;
+    c.hookTable = nullptr;
+    return c.layouts;
+}
+
+WriteTrace::WriteTrace(Database& db) : db_(db), all_(true)
+{
+    begin(nullptr);
+}
+
+WriteTrace::WriteTrace(Database& db, const ColumnsRead& watched) : db_(db), all_(false)
+{
+    begin(&watched);
+}
+
+namespace {
+
+bool IsRowId(const QString& column)
+{
+    return column == QLatin1String("rowid") || column == QLatin1String("oid") || column == QLatin1String("_rowid_");
+}
+
+// Whether two values are the same to the letter: of one kind, and equal byte for byte.
+bool SameValue(sqlite3_value* a, sqlite3_value* b)
+{
+    const int kind = sqlite3_value_type(a);
+    if (kind != sqlite3_value_type(b))
+        return false;
+    switch (kind) {
+    case SQLITE_NULL: return true;
+    case SQLITE_INTEGER: return sqlite3_value_int64(a) == sqlite3_value_int64(b);
+    case SQLITE_FLOAT: {
+        const double x = sqlite3_value_double(a), y = sqlite3_value_double(b);
+        return std::memcmp(&x, &y, sizeof x) == 0;
+    }
+    default: {
+        const void* x = kind == SQLITE_TEXT ? static_cast<const void*>(sqlite3_value_text(a)) : sqlite3_value_blob(a);
+        const int n = sqlite3_value_bytes(a);
+        const void* y = kind == SQLITE_TEXT ? static_cast<const void*>(sqlite3_value_text(b)) : sqlite3_value_blob(b);
+        return n == sqlite3_value_bytes(b) && (n == 0 || std::memcmp(x, y, size_t(n)) == 0);
+    }
     }
 }
 
-int Database::seasonColumn(const char* table)
-{
-    if (table != lastSeasonTable_ || lastSeasonTableName_ != table) {
-        lastSeasonTable_ = table;
-        lastSeasonTableName_ = table;
-        lastSeasonColumn_ = seasonColumns_.value(lastSeasonTableName_.toLower(), -1);
-    }
-    return lastSeasonColumn_;
-}
+} // namespace
 
-WriteTrace::WriteTrace(Database& db) : db_(db)
+void WriteTrace::begin(const ColumnsRead* watched)
 {
     db_.requireOpen();
-    db_.readSeasonColumns();
+    layouts_ = db_.tableLayouts(schema_);
+    watches_.resize(layouts_->tables.size());
+    for (size_t i = 0; i < watches_.size(); ++i) {
+        Watch& w = watches_[i];
+        const TableLayout& t = layouts_->tables[i];
+        const auto columns = watched ? watched->constFind(t.name) : ColumnsRead::const_iterator();
+        if (watched && columns == watched->cend())
+            continue;
+        w.watched = true;
+        w.whole = !watched || !t.plain;
+        if (w.whole)
+            continue;
+        for (const QString& c : *columns) {
+            const auto at = std::find(t.columns.begin(), t.columns.end(), c);
+            if (at != t.columns.end()) {
+                w.positions.push_back(int(at - t.columns.begin()));
+                w.names.push_back(c);
+            } else if (!c.isEmpty() && !IsRowId(c)) {
+                w.whole = true; // a column the trace cannot find: every write of the table counts
+            }
+        }
+        w.changed.assign(w.names.size(), 0);
+    }
+    if (!all_)
+        ++db_.conn_->watching;
     db_.traces_.push_back(this);
     if (db_.traces_.size() == 1)
         db_.traceWrites(true);
@@ -860,23 +1063,127 @@ WriteTrace::WriteTrace(Database& db) : db_(db)
 
 WriteTrace::~WriteTrace()
 {
+    if (!all_ && db_.conn_)
+        --db_.conn_->watching;
     std::erase(db_.traces_, this);
     if (db_.traces_.empty() && db_.isOpen())
         db_.traceWrites(false);
 }
 
-void WriteTrace::note(const char* table, const int* seasons, int count)
+bool WriteTrace::noteKeys(RowWrite& row, bool count)
 {
-    for (int i = 0; i < count; ++i)
-        if (seasons[i] != last_season_ || seasons_.empty()) {
-            last_season_ = seasons[i];
-            seasons_.insert(seasons[i]);
-        }
-    if (!table || (table == last_ && last_name_ == table))
+    row.readKeys();
+    bool known = !row.odd || !groupsWhole_;
+    for (int i = 0; i < row.seasonCount; ++i)
+        known = known && seasons_.contains(row.seasons[i]);
+    for (int i = 0; i < row.groupCount; ++i)
+        known = known && groups_.contains(row.groups[i]);
+    if (count && !known) {
+        seasons_.insert(row.seasons, row.seasons + row.seasonCount);
+        groups_.insert(row.groups, row.groups + row.groupCount);
+        groupsWhole_ = groupsWhole_ && !row.odd;
+    }
+    return known;
+}
+
+void WriteTrace::note(const char* table, RowWrite& row)
+{
+    schemaKept_ = -1;
+    if (row.layouts != layouts_.get() && !blind_) {
+        blind_ = true; // the schema changed under the trace: every write counts
+        last_ = nullptr;
+    }
+    if (table != last_ || last_name_ != table) {
+        last_ = table;
+        last_name_ = table;
+        last_watch_ = !blind_ && row.table >= 0 ? &watches_[size_t(row.table)] : nullptr;
+        last_set_.reset();
+        mask_known_ = false;
+        if (!last_watch_)
+            tables_.insert(QString::fromUtf8(table).toLower());
+    }
+    Watch* w = last_watch_;
+    if (!w) {
+        noteKeys(row);
         return;
-    last_ = table;
-    last_name_ = table;
-    tables_.insert(QString::fromUtf8(table).toLower());
+    }
+    if (!w->written) {
+        w->written = true;
+        tables_.insert(layouts_->tables[size_t(row.table)].name);
+    }
+    if (!w->watched)
+        return;
+    // A row that comes, goes or takes another row id changes what every column of it holds.
+    if (w->whole || row.op != SQLITE_UPDATE || row.before != row.after) {
+        w->rows = true;
+        noteKeys(row);
+        return;
+    }
+    // Of the watched columns, those the running statement's updates of this table set (every one where that is not
+    // known): only they may hold another value.
+    const std::shared_ptr<const ColumnsRead> none;
+    const std::shared_ptr<const ColumnsRead>& set = row.set ? *row.set : none;
+    if (!mask_known_ || set != last_set_) {
+        last_set_ = set;
+        mask_known_ = true;
+        mask_.clear();
+        const auto it = set ? set->constFind(layouts_->tables[size_t(row.table)].name) : ColumnsRead::const_iterator();
+        const QSet<QString>* gezet = set && it != set->cend() ? &*it : nullptr;
+        for (size_t i = 0; i < w->names.size(); ++i)
+            if (!gezet || gezet->contains(w->names[i]))
+                mask_.push_back(int(i));
+    }
+    if (mask_.empty())
+        return;
+    // Where every column the update may change is known to have changed, only a season or group not yet noted is news.
+    if (std::all_of(mask_.begin(), mask_.end(), [w](int i) { return w->changed[size_t(i)] != 0; }) && noteKeys(row, false))
+        return;
+    bool differs = false;
+    for (const int i : mask_) {
+        sqlite3_value* oud = nullptr;
+        sqlite3_value* nieuw = nullptr;
+        const int column = w->positions[size_t(i)];
+        if (sqlite3_preupdate_old(row.handle, column, &oud) != SQLITE_OK || sqlite3_preupdate_new(row.handle, column, &nieuw) != SQLITE_OK
+            || !SameValue(oud, nieuw)) {
+            w->changed[size_t(i)] = 1;
+            differs = true;
+        }
+    }
+    if (differs)
+        noteKeys(row);
+}
+
+bool WriteTrace::schemaKept() const
+{
+    if (schemaKept_ < 0)
+        schemaKept_ = !blind_ && db_.scalar(QStringLiteral("PRAGMA schema_version")).toInt() == schema_ ? 1 : 0;
+    return schemaKept_ == 1;
+}
+
+bool WriteTrace::groupsWhole() const
+{
+    return groupsWhole_ && schemaKept();
+}
+
+bool WriteTrace::changed(const QString& table, const QSet<QString>& columns) const
+{
+    const QString name = table.toLower();
+    const int i = all_ || !schemaKept() ? -1 : layouts_->find(name);
+    if (i < 0)
+        return tables_.contains(name);
+    const Watch& w = watches_[size_t(i)];
+    if (!w.written)
+        return false;
+    if (!w.watched || w.whole || w.rows)
+        return true;
+    for (const QString& c : columns) {
+        if (c.isEmpty())
+            continue;
+        const auto at = std::find(w.names.begin(), w.names.end(), c);
+        if (at == w.names.end() ? !IsRowId(c) : w.changed[size_t(at - w.names.begin())] != 0)
+            return true;
+    }
+    return false;
 }
 
 std::shared_ptr<Statement> Database::prepared(const QString& sql)

@@ -123,12 +123,26 @@ private:
     bool done_ = false;
 };
 
-// The tables that the changes made on a connection while it lives write: every row inserted, updated or
-// deleted (a table emptied whole too), by its table's name in lower case; and the seasons of those rows.
+// Columns by table, their names in lower case: those a statement reads (Database::columnsRead), or those a write
+// trace watches. A table of which a statement reads no column (it counts the rows) has the empty name.
+using ColumnsRead = QHash<QString, QSet<QString>>;
+
+struct TableLayouts;
+struct RowWrite;
+
+// The writes made on a connection while the trace lives: every row inserted, updated or deleted (a table emptied
+// whole too). It names the tables written, by their names in lower case, and the seasons of the rows written.
 // Traces may nest.
+//
+// A trace given columns to watch (those its readers read) tells whether the writes changed what they read: a row
+// of a watched table added or removed, or an update that gave a watched column another value. An update of other
+// columns, or one that writes the value that stood, changes none of it; so does a write of a table no reader reads.
+// Its seasons are then those of the rows of such changes alone.
 class WriteTrace {
 public:
+    // Every write counts.
     explicit WriteTrace(Database& db);
+    WriteTrace(Database& db, const ColumnsRead& watched);
     ~WriteTrace();
     WriteTrace(const WriteTrace&) = delete;
     WriteTrace& operator=(const WriteTrace&) = delete;
@@ -137,17 +151,52 @@ public:
     // value before an update or a delete and after an insert or an update. A table without the column, and a
     // value that is no whole number, give none.
     const std::set<int>& seasons() const { return seasons_; }
+    // The same of column Groep (a competition). Where such a row held no whole number there, or the trace could not
+    // read it (a schema changed under it), they do not name every competition written: `groupsWhole()` is false.
+    const std::set<int>& groups() const { return groups_; }
+    bool groupsWhole() const;
+    // Whether the writes changed what `columns` of `table` hold (the empty name: its rows). Of a column the trace
+    // does not watch, a table it cannot tell apart by column, and in a trace where every write counts: whether
+    // they wrote the table.
+    bool changed(const QString& table, const QSet<QString>& columns) const;
 
 private:
     friend class Database;
-    void note(const char* table, const int* seasons, int count);
+    // What the trace watches of one table, and what the writes changed of it.
+    struct Watch {
+        bool watched = false;     // a reader reads it
+        bool whole = false;       // every write of it counts
+        std::vector<int> positions; // the watched columns by their position in the row
+        std::vector<QString> names;
+        std::vector<char> changed; // by watched column: an update gave it another value
+        bool rows = false;          // a row came, went or took another row id (or any write, where every write counts)
+        bool written = false;
+    };
+    void begin(const ColumnsRead* watched);
+    void note(const char* table, RowWrite& row);
+    // Notes the seasons and groups of a row whose write counts; whether they were all noted before.
+    bool noteKeys(RowWrite& row, bool count = true);
+    bool schemaKept() const;
     Database& db_;
+    const bool all_; // every write counts
     QSet<QString> tables_;
-    std::set<int> seasons_;
-    // The name SQLite gave last: rows of one table follow each other.
+    std::set<int> seasons_, groups_;
+    bool groupsWhole_ = true;
+    // The tables as SQLite stored them when the trace began (the watches follow their order): a write under
+    // another schema makes every write count.
+    std::shared_ptr<const TableLayouts> layouts_;
+    std::vector<Watch> watches_;
+    bool blind_ = false;
+    int schema_ = 0; // SQLite's schema version when the trace began
+    mutable int schemaKept_ = -1; // whether it still held when first asked
+    // The table SQLite named last and its watch, and which of its watched columns the running statement's updates
+    // set (that statement's list held, so that no other takes its address): rows of one table follow each other.
     const char* last_ = nullptr;
     QByteArray last_name_;
-    int last_season_ = 0; // the season noted last: rows of one season follow each other
+    Watch* last_watch_ = nullptr;
+    std::shared_ptr<const ColumnsRead> last_set_;
+    bool mask_known_ = false;
+    std::vector<int> mask_; // indexes into the watch's columns
 };
 
 // A column in the program's order of names (platform/nameorder.h), for an "Order by": every connection
@@ -180,6 +229,8 @@ public:
     // The tables a statement reads, by their names in lower case, as SQLite names them when it prepares it
     // (those its subqueries read too). Throws DbError where the statement does not prepare.
     QSet<QString> tablesRead(const QString& sql);
+    // The same with the columns it reads of each (ColumnsRead).
+    ColumnsRead columnsRead(const QString& sql);
 
     // Checked row operations: table and field names without regard to case; every value is
     // checked against its field (type, range, length) before anything is written.
@@ -243,18 +294,11 @@ private:
     void requireOpen() const;
     friend class WriteTrace;
     void traceWrites(bool on);
-    // The position of column Jaar in `table` (as SQLite names it to the pre-update hook), -1 where it has none.
-    int seasonColumn(const char* table);
-    void readSeasonColumns();
+    // The tables as SQLite stores them, read again where the schema changed since (schema: its version).
+    std::shared_ptr<const TableLayouts> tableLayouts(int& schema);
 
     std::shared_ptr<Connection> conn_;
     std::vector<WriteTrace*> traces_; // the write traces alive, innermost last
-    // Where each table keeps its season (seasonColumn), by its name in lower case: read when a trace begins,
-    // as the hook may not query the connection it watches.
-    QHash<QByteArray, int> seasonColumns_;
-    const char* lastSeasonTable_ = nullptr;
-    QByteArray lastSeasonTableName_;
-    int lastSeasonColumn_ = -1;
     QString path_;
     int busyTimeout_ = 5000;
     int savepointDepth_ = 0;

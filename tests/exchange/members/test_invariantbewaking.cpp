@@ -39,7 +39,7 @@ struct Proefdb {
     }
     void Rij(int jaar, int ronde, int speler, int regel)
     {
-        db.exec(QStringLiteral("Insert Into Proef Values (:j, :r, :s, :g)"),
+        db.exec(QStringLiteral("Insert Into Proef (Jaar, Ronde, Speler, Regel) Values (:j, :r, :s, :g)"),
                 {{"j", jaar}, {"r", ronde}, {"s", speler}, {"g", regel}});
     }
 };
@@ -234,6 +234,52 @@ TEST(InvariantBewaking, AlleenRegelsOverGeschrevenTabellenWordenGelezen)
     EXPECT_EQ(ProefRijen::gelezen, 2);
 }
 
+// Only a change of what a rule reads reads the rule again, and every such change does: an update that sets a
+// column the rule reads beside one it does not, a replaced row, a trigger's update and one of a statement prepared
+// before the trigger each bring their breach in; an update of a column no rule reads reads no rule.
+TEST(InvariantBewaking, ElkeWijzigingVanWatEenRegelLeestWordtGezien)
+{
+    Proefdb p;
+    p.db.exec(QStringLiteral("Alter Table Proef Add Column Opmerking Text"));
+    p.db.exec(QStringLiteral("Create Unique Index ProefRegel On Proef (Regel)"));
+    p.Rij(2024, 1, 7, 1);
+    p.Rij(2024, 1, 8, 2);
+    invariant::Invariant metBewijs = EenPerRonde;
+    metBewijs.houdt = &WeetHetNiet;
+    struct Geval {
+        const char* wat;
+        const char* vooraf; // before the change
+        std::initializer_list<const char*> sql;
+        bool schending;
+    };
+    const char* zet = "Create Trigger Zet After Update Of Opmerking On Proef Begin Update Proef Set Speler = 7 Where Regel = New.Regel; End";
+    const Geval gevallen[] = {
+        {"a column it does not read", nullptr, {"Update Proef Set Opmerking = 'gezien'"}, false},
+        {"a column it reads beside one it does not", nullptr, {"Update Proef Set Opmerking = 'x', Speler = 7 Where Regel = 2"}, true},
+        {"a row replaced", nullptr, {"Insert Or Replace Into Proef (Jaar, Ronde, Speler, Regel) Values (2024, 1, 7, 2)"}, true},
+        {"a trigger", zet, {"Update Proef Set Opmerking = 'x' Where Regel = 2"}, true},
+        {"a statement prepared before the trigger", zet, {"Update Proef Set Opmerking = 'gezien'"}, true},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.wat);
+        bewezen = 0;
+        db::Transaction t(p.db);
+        if (g.vooraf)
+            p.db.exec(QString::fromUtf8(g.vooraf));
+        const std::vector<invariant::Schending> nieuw = invariant::NieuweSchendingen(p.db, {&metBewijs}, 2024, [&] {
+            for (const char* sql : g.sql)
+                p.db.exec(QString::fromUtf8(sql));
+        });
+        if (!g.schending) {
+            EXPECT_TRUE(nieuw.empty());
+            EXPECT_EQ(bewezen, 0);
+            continue;
+        }
+        ASSERT_EQ(nieuw.size(), 1u);
+        EXPECT_EQ(nieuw[0].sleutel, (QStringList{"1", "7"}));
+    }
+}
+
 TEST(InvariantBewaking, ElkeSeizoensregelIsUitvoerbaarOpEenNieuweDatabase)
 {
     // Every rule of every subsystem runs on the schema and finds nothing in an empty season.
@@ -326,6 +372,51 @@ TEST(InvariantBewaking, RegelsOverSleutelsEnRondenZienAlleenHetSeizoen)
     EXPECT_EQ(gevonden["UitslagZonderDeelnemer"], (std::set<std::string>{"1 7"}));
     EXPECT_EQ(gevonden["RondeBuitenMaximum"], (std::set<std::string>{"1 0", "1 10", "1 11", "1 12"}));
     EXPECT_EQ(gevonden["IndelingBuitenRonden"], (std::set<std::string>{"21003 7"}));
+}
+
+// A change of some competitions is held in the competitions whose rows it wrote (before and after each write): a
+// breach it brings into one of them refuses it, and one another competition held before does not; a row whose
+// competition is no number has the whole season held.
+TEST(InvariantBewaking, EenWijzigingWordtGehoudenInDeCompetitiesDieZeSchreef)
+{
+    QTemporaryDir map;
+    db::Database db;
+    ClubBouwer::NieuweDatabase(db, map.filePath(QStringLiteral("c.sqlite")));
+    ClubBouwer b(db, 2024);
+    b.seizoen(2).spelers(8);
+    b.competitie(1, CompetitieInstellingen(QStringLiteral("Dinsdag"))).deelnemers(1, 4);
+    b.competitie(2, CompetitieInstellingen(QStringLiteral("Vrijdag"))).deelnemers(2, 8, 5);
+    b.partij(1, 1, 1, 1, 2, 1).partij(1, 1, 2, 3, 4, 2).partij(2, 1, 1, 5, 6, 1);
+    b.uitslag({.lidnr = 7, .groep = 2, .ronde = 1, .soort = WedstrijdType::Afgezegd, .score = 3}); // old data: a score no kind gives
+    ASSERT_EQ(invariant::Schendingen(db, invariant::CompetitieRegels(), 2024).size(), 1u);
+    struct Geval {
+        const char* wat;
+        std::initializer_list<const char*> sql;
+        const char* regel; // the breach it brings in, nullptr: none
+    };
+    const Geval gevallen[] = {
+        {"a game of one competition beside another's old breach", {"Update RndUitsl Set Score = 2 - Score Where Groep = 1 And Ronde = 1 And Lidnummer In (3, 4)"}, nullptr},
+        {"the old breach written again", {"Update RndUitsl Set Kleur = 'W' Where Lidnummer = 7"}, nullptr},
+        {"a game's side removed", {"Delete From RndUitsl Where Groep = 1 And Lidnummer = 2"}, "BeideKanten"},
+        {"a side moved to the other competition", {"Update RndUitsl Set Groep = 2 Where Groep = 1 And Lidnummer = 4"}, "BeideKanten"},
+        {"a side moved out of every competition", {"Update RndUitsl Set Groep = Null Where Lidnummer = 6"}, "BeideKanten"},
+        {"a result of no competition",
+         {"Insert Into RndUitsl (Jaar, Lidnummer, Groep, Ronde, WedstrijdType, Score) Values (2024, 8, Null, 1, 2, 3)"}, "UitslagPastNiet"},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.wat);
+        db::Transaction t(db);
+        const std::vector<invariant::Schending> nieuw = invariant::NieuweSchendingen(db, invariant::CompetitieRegels(), 2024, [&] {
+            for (const char* sql : g.sql)
+                db.exec(QString::fromUtf8(sql));
+        });
+        if (!g.regel) {
+            EXPECT_TRUE(nieuw.empty()) << nieuw.front().regel->naam;
+            continue;
+        }
+        ASSERT_FALSE(nieuw.empty());
+        EXPECT_STREQ(nieuw.front().regel->naam, g.regel);
+    }
 }
 
 // The quick proofs of the internal competitions' rules against their queries, over a small season with one planted

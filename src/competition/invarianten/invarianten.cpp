@@ -314,7 +314,7 @@ struct Regelboek {
         Voeg("TweemaalIngedeeld", bericht::TweemaalIngedeeld, TweemaalIngedeeld(), 4, &bewijs::TweemaalIngedeeld);
         Voeg("IndelingTegenUitslag", bericht::IndelingTegenUitslag, IndelingTegenUitslag(), 3, &bewijs::IndelingTegenUitslag, {},
              &LaatIndelingWeg);
-        Voeg("RondeBuitenMaximum", bericht::RondeBuitenMaximum, RondeBuitenMaximum(), 2);
+        Voeg("RondeBuitenMaximum", bericht::RondeBuitenMaximum, RondeBuitenMaximum(), 2, &bewijs::RondeBuitenMaximum);
         for (size_t i = 0; i < regels.size(); ++i)
             regels[i].sql = teksten[i].constData();
     }

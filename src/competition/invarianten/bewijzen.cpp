@@ -198,6 +198,54 @@ EigenRedenen LeesEigenRedenen(const Voorcontrole& v)
     return {LeesParen(v, QStringLiteral("Select Groep, RedenNr From AfwReden Where Jaar = :Jaar"))};
 }
 
+// The maximum round of each of the season's competitions (0 where it has none), sorted by competition; `gaaf` false
+// where a competition or its maximum is no whole number (an empty maximum is none).
+struct Maxima {
+    bool gaaf = true;
+    std::vector<std::pair<std::int32_t, std::int32_t>> paren;
+};
+
+Maxima LeesMaxima(const Voorcontrole& v)
+{
+    Maxima m;
+    db::Query q = v.db.query(QStringLiteral("Select Groep, MaxAantalRonden From Groepgeg Where Jaar = :Jaar") + InCompetities(v));
+    q.bind(QStringLiteral("Jaar"), v.jaar);
+    q.exec();
+    while (q.next()) {
+        std::pair<std::int32_t, std::int32_t> p(0, 0);
+        if (!Getal(q, 0, p.first) || (!q.isNull(1) && !Getal(q, 1, p.second))) {
+            m.gaaf = false;
+            return m;
+        }
+        m.paren.push_back(p);
+    }
+    std::sort(m.paren.begin(), m.paren.end());
+    return m;
+}
+
+// The competitions and rounds of the season's announced absences; `gaaf` false where one is no whole number.
+struct AfwezigeRonden {
+    bool gaaf = true;
+    std::vector<std::pair<std::int32_t, std::int32_t>> paren;
+};
+
+AfwezigeRonden LeesAfwezigeRonden(const Voorcontrole& v)
+{
+    AfwezigeRonden a;
+    db::Query q = v.db.query(QStringLiteral("Select Groep, Ronde From AfwRonden Where Jaar = :Jaar") + InCompetities(v));
+    q.bind(QStringLiteral("Jaar"), v.jaar);
+    q.exec();
+    std::pair<std::int32_t, std::int32_t> p;
+    while (q.next()) {
+        if (!Getal(q, 0, p.first) || !Getal(q, 1, p.second)) {
+            a.gaaf = false;
+            return a;
+        }
+        a.paren.push_back(p);
+    }
+    return a;
+}
+
 // IsLidnummer as the queries test it.
 bool IsLid(std::int32_t n) { return n != 0 && n > -TeamBordRedenBasis; }
 bool IsPartijsoort(std::int32_t t)
@@ -371,6 +419,32 @@ bool IndelingTegenUitslag(Voorcontrole& v)
         }
     }
     return true;
+}
+
+bool RondeBuitenMaximum(Voorcontrole& v)
+{
+    const Maxima& m = v.Gedeeld(&LeesMaxima);
+    if (!m.gaaf)
+        return false;
+    // A round of a competition the season holds lies from 1 to its maximum, where it has one.
+    const auto binnen = [&m](std::int32_t groep, std::int32_t ronde) {
+        const auto it = std::lower_bound(m.paren.begin(), m.paren.end(), std::make_pair(groep, std::numeric_limits<std::int32_t>::min()));
+        return it == m.paren.end() || it->first != groep || (ronde >= 1 && (it->second <= 0 || ronde <= it->second));
+    };
+    const SeizoensUitslagen& s = v.Gedeeld(&LeesUitslagen);
+    if (!s.gaaf)
+        return false;
+    for (const Ronde& r : s.ronden)
+        if (!binnen(r.groep, r.ronde))
+            return false;
+    const SeizoensIndeling& ind = v.Gedeeld(&LeesIndeling);
+    if (!ind.gaaf)
+        return false;
+    for (const Ronde& r : ind.ronden)
+        if (!binnen(r.groep, r.ronde))
+            return false;
+    const AfwezigeRonden& a = v.Gedeeld(&LeesAfwezigeRonden);
+    return a.gaaf && std::all_of(a.paren.begin(), a.paren.end(), [&](const auto& p) { return binnen(p.first, p.second); });
 }
 
 } // namespace club::invariant::bewijs

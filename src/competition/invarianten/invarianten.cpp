@@ -304,7 +304,7 @@ Regelboek CompetitieBoek()
     b.Voeg({"TweemaalIngedeeld", bericht::TweemaalIngedeeld, nullptr, 4, {}, &bewijs::TweemaalIngedeeld}, TweemaalIngedeeld());
     b.Voeg({"IndelingTegenUitslag", bericht::IndelingTegenUitslag, nullptr, 3, {}, &bewijs::IndelingTegenUitslag, &LaatIndelingWeg},
            IndelingTegenUitslag());
-    b.Voeg({"RondeBuitenMaximum", bericht::RondeBuitenMaximum, nullptr, 2}, RondeBuitenMaximum());
+    b.Voeg({"RondeBuitenMaximum", bericht::RondeBuitenMaximum, nullptr, 2, {}, &bewijs::RondeBuitenMaximum}, RondeBuitenMaximum());
     return b;
 }
 

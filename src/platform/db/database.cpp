@@ -38,9 +38,9 @@ public:
     // The tables as stored (Database::tableLayouts), and the one the pre-update hook saw last.
     std::shared_ptr<const TableLayouts> layouts;
     int layoutsSchema = -1;
-    const char* hookTable = nullptr;
-    QByteArray hookTableName;
-    int hookLayout = -1;
+    // The tables the pre-update hook was given, by the address of the name SQLite gave (its name kept beside it, as
+    // another table may take an address SQLite freed): their place in `layouts`, -1 where they lack.
+    std::unordered_map<const char*, std::pair<QByteArray, int>> hookTables;
     // Where the authorizer, which SQLite asks while it prepares a statement, gathers the columns the statement
     // reads and those its updates set (none where null). It is set once, when the file opens: setting it makes
     // SQLite prepare every statement anew.
@@ -942,14 +942,14 @@ void Database::traceWrites(bool on)
             return;
         Database& db = *static_cast<Database*>(p);
         Connection& c = *db.conn_;
-        if (table != c.hookTable || c.hookTableName != table) {
-            c.hookTable = table;
-            c.hookTableName = table;
-            c.hookLayout = c.layouts ? c.layouts->find(QString::fromUtf8(table).toLower()) : -1;
+        auto it = c.hookTables.find(table);
+        if (it == c.hookTables.end() || it->second.first != table) {
+            const int layout = c.layouts ? c.layouts->find(QString::fromUtf8(table).toLower()) : -1;
+            it = c.hookTables.insert_or_assign(table, std::make_pair(QByteArray(table), layout)).first;
         }
         const Statement* s = c.stepping;
         const bool known = s && s->updates && sqlite3_stmt_status(s->stmt, SQLITE_STMTSTATUS_REPREPARE, 0) == s->updatesPrepared;
-        RowWrite row{h, op, before, after, c.layouts.get(), c.hookLayout, known ? &s->updates : nullptr};
+        RowWrite row{h, op, before, after, c.layouts.get(), it->second.second, known ? &s->updates : nullptr};
         for (WriteTrace* t : db.traces_)
             t->note(table, row);
     };
@@ -983,7 +983,7 @@ std::shared_ptr<const TableLayouts> Database::tableLayouts(int& schema)
     }
     c.layouts = layouts;
     c.layoutsSchema = schema;
-    c.hookTable = nullptr;
+    c.hookTables.clear();
     return c.layouts;
 }
 
@@ -1097,8 +1097,6 @@ void WriteTrace::note(const char* table, RowWrite& row)
         last_ = table;
         last_name_ = table;
         last_watch_ = !blind_ && row.table >= 0 ? &watches_[size_t(row.table)] : nullptr;
-        last_set_.reset();
-        mask_known_ = false;
         if (!last_watch_)
             tables_.insert(QString::fromUtf8(table).toLower());
     }
@@ -1123,23 +1121,23 @@ void WriteTrace::note(const char* table, RowWrite& row)
     // known): only they may hold another value.
     const std::shared_ptr<const ColumnsRead> none;
     const std::shared_ptr<const ColumnsRead>& set = row.set ? *row.set : none;
-    if (!mask_known_ || set != last_set_) {
-        last_set_ = set;
-        mask_known_ = true;
-        mask_.clear();
+    if (!w->maskKnown || set != w->maskSet) {
+        w->maskSet = set;
+        w->maskKnown = true;
+        w->mask.clear();
         const auto it = set ? set->constFind(layouts_->tables[size_t(row.table)].name) : ColumnsRead::const_iterator();
         const QSet<QString>* gezet = set && it != set->cend() ? &*it : nullptr;
         for (size_t i = 0; i < w->names.size(); ++i)
             if (!gezet || gezet->contains(w->names[i]))
-                mask_.push_back(int(i));
+                w->mask.push_back(int(i));
     }
-    if (mask_.empty())
+    if (w->mask.empty())
         return;
     // Where every column the update may change is known to have changed, only a season or group not yet noted is news.
-    if (std::all_of(mask_.begin(), mask_.end(), [w](int i) { return w->changed[size_t(i)] != 0; }) && noteKeys(row, false))
+    if (std::all_of(w->mask.begin(), w->mask.end(), [w](int i) { return w->changed[size_t(i)] != 0; }) && noteKeys(row, false))
         return;
     bool differs = false;
-    for (const int i : mask_) {
+    for (const int i : w->mask) {
         sqlite3_value* oud = nullptr;
         sqlite3_value* nieuw = nullptr;
         const int column = w->positions[size_t(i)];

@@ -171,6 +171,11 @@ private:
         std::vector<char> changed; // by watched column: an update gave it another value
         bool rows = false;          // a row came, went or took another row id (or any write, where every write counts)
         bool written = false;
+        // Which of the watched columns the running statement's updates set (indexes into `names`), for its list of
+        // what they set (held, so that no other list takes its address).
+        std::shared_ptr<const ColumnsRead> maskSet;
+        bool maskKnown = false;
+        std::vector<int> mask;
     };
     void begin(const ColumnsRead* watched);
     void note(const char* table, RowWrite& row);
@@ -189,14 +194,10 @@ private:
     bool blind_ = false;
     int schema_ = 0; // SQLite's schema version when the trace began
     mutable int schemaKept_ = -1; // whether it still held when first asked
-    // The table SQLite named last and its watch, and which of its watched columns the running statement's updates
-    // set (that statement's list held, so that no other takes its address): rows of one table follow each other.
+    // The table SQLite named last and its watch: rows of one table follow each other.
     const char* last_ = nullptr;
     QByteArray last_name_;
     Watch* last_watch_ = nullptr;
-    std::shared_ptr<const ColumnsRead> last_set_;
-    bool mask_known_ = false;
-    std::vector<int> mask_; // indexes into the watch's columns
 };
 
 // A column in the program's order of names (platform/nameorder.h), for an "Order by": every connection

@@ -8,6 +8,7 @@
 
 #include <cstring>
 #include <mutex>
+#include <unordered_map>
 
 namespace club::invariant {
 
@@ -44,21 +45,20 @@ private:
 };
 
 // The columns a rule reads by table, as SQLite names them when it prepares the rule's query: the same in every
-// database of the program's schema, so found once per query text (a rule made for the moment may reuse another's
-// address).
+// database of the program's schema, so found once per query text, kept by its address beside the text (a rule made
+// for the moment may reuse another's address).
 db::ColumnsRead KolommenVan(db::Database& db, const Invariant* r)
 {
     static std::mutex slot;
-    static QHash<QByteArray, db::ColumnsRead> bekend;
-    const QByteArray sql(r->sql);
+    static std::unordered_map<const char*, std::pair<QByteArray, db::ColumnsRead>> bekend;
     {
         const std::lock_guard<std::mutex> l(slot);
-        if (const auto it = bekend.constFind(sql); it != bekend.constEnd())
-            return *it;
+        if (const auto it = bekend.find(r->sql); it != bekend.end() && it->second.first == r->sql)
+            return it->second.second;
     }
-    db::ColumnsRead k = db.columnsRead(QString::fromUtf8(sql));
+    db::ColumnsRead k = db.columnsRead(QString::fromUtf8(r->sql));
     const std::lock_guard<std::mutex> l(slot);
-    bekend.insert(sql, k);
+    bekend.insert_or_assign(r->sql, std::make_pair(QByteArray(r->sql), k));
     return k;
 }
 

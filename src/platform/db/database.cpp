@@ -1089,22 +1089,14 @@ bool WriteTrace::noteKeys(RowWrite& row, bool count)
 void WriteTrace::note(const char* table, RowWrite& row)
 {
     schemaKept_ = -1;
-    if (row.layouts != layouts_.get() && !blind_) {
+    if (row.layouts != layouts_.get())
         blind_ = true; // the schema changed under the trace: every write counts
-        last_ = nullptr;
-    }
-    if (table != last_ || last_name_ != table) {
-        last_ = table;
-        last_name_ = table;
-        last_watch_ = !blind_ && row.table >= 0 ? &watches_[size_t(row.table)] : nullptr;
-        if (!last_watch_)
-            tables_.insert(QString::fromUtf8(table).toLower());
-    }
-    Watch* w = last_watch_;
-    if (!w) {
+    if (blind_ || row.table < 0) {
+        tables_.insert(QString::fromUtf8(table).toLower());
         noteKeys(row);
         return;
     }
+    Watch* w = &watches_[size_t(row.table)];
     if (!w->written) {
         w->written = true;
         tables_.insert(layouts_->tables[size_t(row.table)].name);

@@ -194,10 +194,6 @@ private:
     bool blind_ = false;
     int schema_ = 0; // SQLite's schema version when the trace began
     mutable int schemaKept_ = -1; // whether it still held when first asked
-    // The table SQLite named last and its watch: rows of one table follow each other.
-    const char* last_ = nullptr;
-    QByteArray last_name_;
-    Watch* last_watch_ = nullptr;
 };
 
 // A column in the program's order of names (platform/nameorder.h), for an "Order by": every connection

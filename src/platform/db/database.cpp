@@ -1030,17 +1030,24 @@ bool SameValue(sqlite3_value* a, sqlite3_value* b)
 
 void WriteTrace::begin(const ColumnsRead* watched)
 {
+    static const ColumnsRead none;
     db_.requireOpen();
     layouts_ = db_.tableLayouts(schema_);
     watches_.resize(layouts_->tables.size());
-    for (size_t i = 0; i < watches_.size(); ++i) {
-        Watch& w = watches_[i];
-        const TableLayout& t = layouts_->tables[i];
-        const auto columns = watched ? watched->constFind(t.name) : ColumnsRead::const_iterator();
-        if (watched && columns == watched->cend())
+    // Every write counts, or those of the tables watched (a table the schema does not hold yet counts by its name).
+    if (!watched) {
+        for (Watch& w : watches_)
+            w.watched = w.whole = true;
+        watched = &none;
+    }
+    for (auto columns = watched->cbegin(); columns != watched->cend(); ++columns) {
+        const int i = layouts_->find(columns.key());
+        if (i < 0)
             continue;
+        Watch& w = watches_[size_t(i)];
+        const TableLayout& t = layouts_->tables[size_t(i)];
         w.watched = true;
-        w.whole = !watched || !t.plain;
+        w.whole = !t.plain;
         if (w.whole)
             continue;
         for (const QString& c : *columns) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <span>
 #include <tuple>
 #include <vector>
@@ -20,12 +21,10 @@ constexpr int Score(Uitslagscore s) { return int(s); }
 // A number column's value as the proofs compare it: an integer that fits, else none (the row is odd).
 bool Getal(const db::Query& q, int kolom, std::int32_t& uit)
 {
-    if (q.kind(kolom) != db::Query::Kind::Integer)
+    const std::optional<qint64> v = q.storedInteger(kolom);
+    if (!v || *v < std::numeric_limits<std::int32_t>::min() || *v > std::numeric_limits<std::int32_t>::max())
         return false;
-    const qint64 v = q.integer(kolom);
-    if (v < std::numeric_limits<std::int32_t>::min() || v > std::numeric_limits<std::int32_t>::max())
-        return false;
-    uit = std::int32_t(v);
+    uit = std::int32_t(*v);
     return true;
 }
 

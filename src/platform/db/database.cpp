@@ -688,6 +688,16 @@ Query::Kind Query::kind(int column) const
     }
 }
 
+std::optional<qint64> Query::storedInteger(int column) const
+{
+    // The field as the statement holds it, its kind and value read in one call: the connection is used from one
+    // thread at a time, so the value needs no lock of its own.
+    sqlite3_value* v = sqlite3_column_value(st_->stmt, column);
+    if (sqlite3_value_type(v) != SQLITE_INTEGER)
+        return std::nullopt;
+    return sqlite3_value_int64(v);
+}
+
 QByteArrayView Query::bytes(int column) const
 {
     const char* b = static_cast<const char*>(sqlite3_column_blob(st_->stmt, column));

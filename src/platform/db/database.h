@@ -88,6 +88,8 @@ public:
     // Ask it before reading the field: reading it as another kind converts it, and the kind is then SQLite's guess.
     enum class Kind { Integer, Real, Text, Blob, Null };
     Kind kind(int column) const;
+    // The field where SQLite stores it as an integer, else none: kind() and integer() in one step.
+    std::optional<qint64> storedInteger(int column) const;
     std::vector<Row> all();  // executes when needed and returns every remaining row
     QVariant scalar();       // first field of the first row, or an invalid QVariant
     int rowsAffected() const;

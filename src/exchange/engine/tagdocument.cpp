@@ -334,7 +334,21 @@ QString DecodeerTagWaarde(QStringView waarde)
 QString LeesItem(const QString& regel, int& index)
 {
     const int lengte = int(regel.size());
+    // Nearly every value holds no reference and no control character: it is taken in one piece.
+    const int begin = index + 1;
+    int eind = begin;
+    while (eind < lengte && regel[eind - 1] != u'<') {
+        const char16_t c = regel[eind - 1].unicode();
+        if (c == u'&' || isFieldControl(c))
+            break;
+        ++eind;
+    }
+    if (eind >= lengte || regel[eind - 1] == u'<') {
+        index = std::min(eind, lengte);
+        return eind > begin ? regel.mid(begin - 1, eind - begin) : QString();
+    }
     QString uit;
+    uit.reserve(lengte - begin);
     ++index;
     while (index < lengte && regel[index - 1] != u'<') {
         const QChar c = regel[index - 1];
@@ -385,7 +399,9 @@ bool Regels::Volgende(QString& regel)
     qsizetype stop = eind;
     if (stop > pos_ && tekst_[stop - 1] == u'\r')
         --stop;
-    regel = tekst_.mid(pos_, stop - pos_);
+    // Into the caller's line where it can hold it: a file is read line after line into one buffer.
+    regel.resize(0);
+    regel.append(QStringView(tekst_).mid(pos_, stop - pos_));
     pos_ = eind;
     return true;
 }
@@ -397,6 +413,23 @@ bool Regels::Meer() const
             return true;
     return false;
 }
+
+namespace {
+
+// The closing tag "</naam>" of a field, compared where it stands without being made.
+struct SluitTag {
+    QStringView naam;
+    qsizetype lengte() const { return naam.size() + 3; }
+    bool op(QStringView tekst, qsizetype i) const
+    {
+        return i >= 0 && i + lengte() <= tekst.size() && tekst[i] == u'<' && tekst[i + 1] == u'/' &&
+               tekst.mid(i + 2, naam.size()) == naam && tekst[i + 2 + naam.size()] == u'>';
+    }
+    bool begint(QStringView tekst) const { return op(tekst, 0); }
+    bool eindigt(QStringView tekst) const { return op(tekst, tekst.size() - lengte()); }
+};
+
+} // namespace
 
 TagLezer::TagLezer(QString tekst)
     : regels_(std::move(tekst))
@@ -461,7 +494,7 @@ QString TagLezer::Item()
     // value on the next line is text between tags there, which Volgende refuses.
     if (nieuweRegel_ || !heeftRegel_)
         return {};
-    const QString sluit = QStringLiteral("</") + tagNaam_ + u'>';
+    const SluitTag sluit{tagNaam_};
     // A field's line ends with its own closing tag: everything between the two tags is the value, a "<"
     // in it included (a text written by a program that did not code it, "Bos & <b>Zonen</b>"), and the
     // tags in it count for nothing.
@@ -469,8 +502,8 @@ QString TagLezer::Item()
     QStringView rest = QStringView(regel_).mid(open);
     while (!rest.isEmpty() && rest.back().isSpace())
         rest.chop(1);
-    if (!tagNaam_.isEmpty() && !tagNaam_.startsWith(u'/') && rest.endsWith(sluit)) {
-        const QStringView waarde = rest.chopped(sluit.size());
+    if (!tagNaam_.isEmpty() && !tagNaam_.startsWith(u'/') && sluit.eindigt(rest)) {
+        const QStringView waarde = rest.chopped(sluit.lengte());
         if (waarde.contains(u'<')) {
             index_ = open + int(waarde.size()) + 1; // on the "<" of the closing tag
             vrij_ = index_;
@@ -480,7 +513,7 @@ QString TagLezer::Item()
     QString waarde = LeesItem(regel_, index_);
     // The value must end where its closing tag begins: one that runs to the end of the line, or into
     // another tag, is not whole.
-    if (!QStringView(regel_).mid(index_ - 1).startsWith(sluit))
+    if (!sluit.begint(QStringView(regel_).mid(index_ - 1)))
         throw LeesFout(LeesReden::OpenVeld, tagRegel_, tagNaam_, waarde);
     vrij_ = index_;
     return waarde;

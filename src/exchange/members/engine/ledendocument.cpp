@@ -377,7 +377,12 @@ struct Veld {
 };
 class Velden {
 public:
-    explicit Velden(int regel) : regel_(regel) {}
+    explicit Velden(int regel) : regel_(regel)
+    {
+        // Room for a player record's fields, the longest record of the document.
+        velden_.reserve(32);
+        volgorde_.reserve(32);
+    }
     void Zet(const QString& naam, QString waarde, int regel)
     {
         if (velden_.contains(naam))
@@ -394,7 +399,7 @@ public:
             if (std::find(bekend.begin(), bekend.end(), QStringView(naam)) == bekend.end())
                 throw LeesFout(LeesReden::OnbekendeRegel, regel, naam);
     }
-    void AlleenBekend(const QStringList& bekend) const
+    void AlleenBekend(const QSet<QString>& bekend) const
     {
         for (const auto& [naam, regel] : volgorde_)
             if (!bekend.contains(naam))
@@ -452,7 +457,11 @@ void LeesSectie(TagLezer& lezer, F&& opRecord)
 
 SpelerRecord SpelerUitVelden(const Velden& v, int lidnummer)
 {
-    static const QStringList bekend = SpelerVelden() + QStringList{QStringLiteral("Soort2Lid")};
+    static const QSet<QString> bekend = [] {
+        QSet<QString> b(SpelerVelden().cbegin(), SpelerVelden().cend());
+        b.insert(QStringLiteral("Soort2Lid"));
+        return b;
+    }();
     v.AlleenBekend(bekend);
     SpelerRecord s;
     s.regel = v.regel();
@@ -618,34 +627,38 @@ void ControleerDubbelen(const LedenDocument& d)
     const QStringList& spelerVelden = SpelerVelden();
     const QStringList& teamLidVelden = TeamLidVelden();
     const QStringList& teamVelden = TeamVelden();
-    // Members: a member number is one record, a player's or a competition team's.
+    // Members: a member number is one record, a player's or a competition team's. A record's values are
+    // made only where its number was given before: nearly every number is given once.
     struct Lid {
-        bool speler;
-        QStringList waarden;
-        std::optional<int> soort2;
+        const SpelerRecord* speler = nullptr;
+        QStringList waarden; // of a team's member record
     };
     QHash<int, Lid> leden;
-    QHash<int, QStringList> personen;
+    QHash<int, const SpelerRecord*> personen;
+    leden.reserve(d.spelers.size() + d.teamleden.size());
+    personen.reserve(d.spelers.size());
     for (const SpelerRecord& s : d.spelers) {
-        const QStringList w = SpelerWaarden(s);
         if (const auto l = leden.constFind(s.Lidnummer); l != leden.constEnd()) {
+            const QStringList w = SpelerWaarden(s);
             if (!l->speler)
                 throw LeesFout(LeesReden::TweeKeerAnders, s.regel, spelerVelden[0], w[0]);
-            if (const std::optional<qsizetype> i = EersteVerschil(l->waarden, w, spelerVelden))
+            if (const std::optional<qsizetype> i = EersteVerschil(SpelerWaarden(*l->speler), w, spelerVelden))
                 throw LeesFout(LeesReden::TweeKeerAnders, s.regel, spelerVelden[*i], w[*i]);
-            if (l->soort2 && s.Soort2Lid && *l->soort2 != *s.Soort2Lid)
+            const std::optional<int>& soort2 = l->speler->Soort2Lid;
+            if (soort2 && s.Soort2Lid && *soort2 != *s.Soort2Lid)
                 throw LeesFout(LeesReden::TweeKeerAnders, s.regel, QStringLiteral("Soort2Lid"), GetalTekst(*s.Soort2Lid));
         } else {
-            leden.insert(s.Lidnummer, Lid{true, w, s.Soort2Lid});
+            leden.insert(s.Lidnummer, Lid{&s, {}});
         }
         // A person under two member numbers (a club member who also plays a tournament) has the same data
         // under both: the person's fields, not the member's.
         if (const auto p = personen.constFind(s.Spelernummer); p != personen.constEnd()) {
-            if (const std::optional<qsizetype> i =
-                    EersteVerschil(*p, w, spelerVelden, {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 21, 22, 24, 25, 26}))
+            const QStringList w = SpelerWaarden(s);
+            if (const std::optional<qsizetype> i = EersteVerschil(SpelerWaarden(**p), w, spelerVelden,
+                                                                  {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 21, 22, 24, 25, 26}))
                 throw LeesFout(LeesReden::AnderePersoonsgegevens, s.regel, spelerVelden[*i], w[*i]);
         } else {
-            personen.insert(s.Spelernummer, w);
+            personen.insert(s.Spelernummer, &s);
         }
     }
     for (const TeamLidRecord& t : d.teamleden) {
@@ -656,7 +669,7 @@ void ControleerDubbelen(const LedenDocument& d)
             if (const std::optional<qsizetype> i = EersteVerschil(l->waarden, w, teamLidVelden))
                 throw LeesFout(LeesReden::TweeKeerAnders, t.regel, teamLidVelden[*i], w[*i]);
         } else {
-            leden.insert(t.Lidnummer, Lid{false, w, std::nullopt});
+            leden.insert(t.Lidnummer, Lid{nullptr, w});
         }
     }
     QHash<int, QStringList> teams;

@@ -693,6 +693,25 @@ TEST(DatabaseInList, NumbersOnlyAndAnEmptyListMatchesNothing)
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM Getallen WHERE N IN %1").arg(inList({}))).toInt(), 0);
 }
 
+// A field read without making the row: its kind as stored, and its value where that is an integer (a number column
+// stores a text that spells an integer as the integer).
+TEST_F(DataLayer, FieldsReadInPlaceTellTheirKind)
+{
+    db.exec(QStringLiteral("Create Table Velden (N Integer, T Text)"));
+    db.exec(QStringLiteral("Insert Into Velden Values (7, '7'), ('8', 'acht'), (1.5, Null), (Null, X'00'), (1099511627776, '')"));
+    Query q = db.query(QStringLiteral("Select N, T From Velden Order By RowId"));
+    std::vector<std::optional<qint64>> getallen;
+    std::vector<Query::Kind> soorten;
+    while (q.next())
+        for (int k = 0; k < 2; ++k) {
+            getallen.push_back(q.storedInteger(k));
+            soorten.push_back(q.kind(k));
+        }
+    using K = Query::Kind;
+    EXPECT_EQ(soorten, (std::vector<K>{K::Integer, K::Text, K::Integer, K::Text, K::Real, K::Null, K::Null, K::Blob, K::Integer, K::Text}));
+    EXPECT_EQ(getallen, (std::vector<std::optional<qint64>>{7, {}, 8, {}, {}, {}, {}, {}, 1099511627776, {}}));
+}
+
 // A write trace names every table whose rows changed while it lived (a table emptied whole too, which SQLite
 // otherwise empties without a row's notice), nested traces each their own; the tables a statement reads are those
 // its subqueries read too, and one of which it reads no column.

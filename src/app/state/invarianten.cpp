@@ -7,6 +7,7 @@
 #include <QSet>
 
 #include <cstring>
+#include <map>
 #include <mutex>
 
 namespace club::invariant {
@@ -44,22 +45,51 @@ private:
 };
 
 // The columns a rule reads by table, as SQLite names them when it prepares the rule's query: the same in every
-// database of the program's schema, so found once per query text (a rule made for the moment may reuse another's
-// address).
+// database of the program's schema.
 db::ColumnsRead KolommenVan(db::Database& db, const Invariant* r)
 {
+    return db.columnsRead(QString::fromUtf8(r->sql));
+}
+
+// What a list of rules reads: each rule's columns, and all of them together. Found once per list of query texts,
+// kept by their addresses beside the texts (a rule made for the moment may reuse another's address).
+struct Gelezen {
+    std::vector<QByteArray> teksten;
+    std::vector<db::ColumnsRead> perRegel;
+    db::ColumnsRead alle;
+};
+
+std::shared_ptr<const Gelezen> GelezenVan(db::Database& db, const Regels& regels)
+{
     static std::mutex slot;
-    static QHash<QByteArray, db::ColumnsRead> bekend;
-    const QByteArray sql(r->sql);
+    static std::map<std::vector<const char*>, std::shared_ptr<const Gelezen>> bekend;
+    std::vector<const char*> sleutel;
+    for (const Invariant* r : regels)
+        sleutel.push_back(r->sql);
+    const auto zelfde = [&](const Gelezen& g) {
+        for (size_t i = 0; i < regels.size(); ++i)
+            if (g.teksten[i] != regels[i]->sql)
+                return false;
+        return true;
+    };
     {
         const std::lock_guard<std::mutex> l(slot);
-        if (const auto it = bekend.constFind(sql); it != bekend.constEnd())
-            return *it;
+        if (const auto it = bekend.find(sleutel); it != bekend.end() && zelfde(*it->second))
+            return it->second;
     }
-    db::ColumnsRead k = db.columnsRead(QString::fromUtf8(sql));
+    auto g = std::make_shared<Gelezen>();
+    for (const Invariant* r : regels) {
+        g->teksten.emplace_back(r->sql);
+        g->perRegel.push_back(KolommenVan(db, r));
+        for (auto t = g->perRegel.back().cbegin(); t != g->perRegel.back().cend(); ++t)
+            g->alle[t.key()].unite(t.value());
+    }
     const std::lock_guard<std::mutex> l(slot);
-    bekend.insert(sql, k);
-    return k;
+    // Lists made for the moment would make it grow without end.
+    if (bekend.size() >= 64)
+        bekend.clear();
+    bekend.insert_or_assign(sleutel, g);
+    return g;
 }
 
 } // namespace
@@ -182,17 +212,11 @@ std::vector<Schending> NieuweSchendingen(db::Database& db, const Regels& regels,
         db::Transaction proef(db);
         {
             // Every column a rule reads watched: a change of none of them leaves the rules as they were.
-            std::vector<db::ColumnsRead> gelezen;
-            db::ColumnsRead alle;
-            for (const Invariant* r : regels) {
-                gelezen.push_back(KolommenVan(db, r));
-                for (auto t = gelezen.back().cbegin(); t != gelezen.back().cend(); ++t)
-                    alle[t.key()].unite(t.value());
-            }
-            const db::WriteTrace spoor(db, alle);
+            const std::shared_ptr<const Gelezen> gelezen = GelezenVan(db, regels);
+            const db::WriteTrace spoor(db, gelezen->alle);
             schrijf();
             for (size_t i = 0; i < regels.size(); ++i)
-                for (auto t = gelezen[i].cbegin(); t != gelezen[i].cend(); ++t)
+                for (auto t = gelezen->perRegel[i].cbegin(); t != gelezen->perRegel[i].cend(); ++t)
                     if (spoor.changed(t.key(), t.value())) {
                         geraakt.push_back(regels[i]);
                         break;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <span>
 #include <tuple>
 #include <vector>
@@ -20,12 +21,10 @@ constexpr int Score(Uitslagscore s) { return int(s); }
 // A number column's value as the proofs compare it: an integer that fits, else none (the row is odd).
 bool Getal(const db::Query& q, int kolom, std::int32_t& uit)
 {
-    if (q.kind(kolom) != db::Query::Kind::Integer)
+    const std::optional<qint64> v = q.storedInteger(kolom);
+    if (!v || *v < std::numeric_limits<std::int32_t>::min() || *v > std::numeric_limits<std::int32_t>::max())
         return false;
-    const qint64 v = q.integer(kolom);
-    if (v < std::numeric_limits<std::int32_t>::min() || v > std::numeric_limits<std::int32_t>::max())
-        return false;
-    uit = std::int32_t(v);
+    uit = std::int32_t(*v);
     return true;
 }
 
@@ -91,10 +90,12 @@ struct SeizoensUitslagen {
 };
 
 // The condition on the season's rows of a competitions' table that a check reads: those of its competitions
-// (Voorcontrole::competities), or all.
-QString InCompetities(const Voorcontrole& v)
+// (Voorcontrole::competities), or all. The competition is asked first: it turns most rows of the others away
+// at their first columns.
+QString SeizoensRijen(const Voorcontrole& v)
 {
-    return v.competities ? QStringLiteral(" And Groep In ") + db::inList(*v.competities) : QString();
+    return v.competities ? QStringLiteral(" Where Groep In ") + db::inList(*v.competities) + QStringLiteral(" And Jaar = :Jaar")
+                         : QStringLiteral(" Where Jaar = :Jaar");
 }
 
 SeizoensUitslagen LeesUitslagen(const Voorcontrole& v)
@@ -104,7 +105,7 @@ SeizoensUitslagen LeesUitslagen(const Voorcontrole& v)
     db::Query q = v.db.query(QStringLiteral(
         "Select Groep, Ronde, Lidnummer, WedstrijdType, LidnummerTegenstander, Coalesce(Score, 0), "
         "Case Kleur When 'W' Then 1 When 'w' Then 1 When 'Z' Then 2 When 'z' Then 2 Else 0 End, "
-        "Coalesce(GeenUitslag, 0) <> 0, Coalesce(Afgebroken, 0) <> 0 From RndUitsl Where Jaar = :Jaar") + InCompetities(v));
+        "Coalesce(GeenUitslag, 0) <> 0, Coalesce(Afgebroken, 0) <> 0 From RndUitsl") + SeizoensRijen(v));
     q.bind(QStringLiteral("Jaar"), v.jaar);
     q.exec();
     while (q.next()) {
@@ -147,7 +148,7 @@ SeizoensIndeling LeesIndeling(const Voorcontrole& v)
 {
     SeizoensIndeling s;
     db::Query q = v.db.query(QStringLiteral(
-        "Select Groep, Ronde, LidNummerWitSpeler, LidNummerZwartSpeler, WedstrijdType From Indeling Where Jaar = :Jaar") + InCompetities(v));
+        "Select Groep, Ronde, LidNummerWitSpeler, LidNummerZwartSpeler, WedstrijdType From Indeling") + SeizoensRijen(v));
     q.bind(QStringLiteral("Jaar"), v.jaar);
     q.exec();
     while (q.next()) {
@@ -177,7 +178,7 @@ struct EigenRedenen {
 std::vector<std::pair<std::int32_t, std::int32_t>> LeesParen(const Voorcontrole& v, const QString& sql)
 {
     std::vector<std::pair<std::int32_t, std::int32_t>> paren;
-    db::Query q = v.db.query(sql + InCompetities(v));
+    db::Query q = v.db.query(sql);
     q.bind(QStringLiteral("Jaar"), v.jaar);
     q.exec();
     std::int32_t a = 0, b = 0;
@@ -190,12 +191,12 @@ std::vector<std::pair<std::int32_t, std::int32_t>> LeesParen(const Voorcontrole&
 
 Deelnemers LeesDeelnemers(const Voorcontrole& v)
 {
-    return {LeesParen(v, QStringLiteral("Select Groep, LidNummer From LedenGrp Where Jaar = :Jaar"))};
+    return {LeesParen(v, QStringLiteral("Select Groep, LidNummer From LedenGrp") + SeizoensRijen(v))};
 }
 
 EigenRedenen LeesEigenRedenen(const Voorcontrole& v)
 {
-    return {LeesParen(v, QStringLiteral("Select Groep, RedenNr From AfwReden Where Jaar = :Jaar"))};
+    return {LeesParen(v, QStringLiteral("Select Groep, RedenNr From AfwReden") + SeizoensRijen(v))};
 }
 
 // The maximum round of each of the season's competitions (0 where it has none), sorted by competition; `gaaf` false
@@ -208,7 +209,7 @@ struct Maxima {
 Maxima LeesMaxima(const Voorcontrole& v)
 {
     Maxima m;
-    db::Query q = v.db.query(QStringLiteral("Select Groep, MaxAantalRonden From Groepgeg Where Jaar = :Jaar") + InCompetities(v));
+    db::Query q = v.db.query(QStringLiteral("Select Groep, MaxAantalRonden From Groepgeg") + SeizoensRijen(v));
     q.bind(QStringLiteral("Jaar"), v.jaar);
     q.exec();
     while (q.next()) {
@@ -232,7 +233,7 @@ struct AfwezigeRonden {
 AfwezigeRonden LeesAfwezigeRonden(const Voorcontrole& v)
 {
     AfwezigeRonden a;
-    db::Query q = v.db.query(QStringLiteral("Select Groep, Ronde From AfwRonden Where Jaar = :Jaar") + InCompetities(v));
+    db::Query q = v.db.query(QStringLiteral("Select Groep, Ronde From AfwRonden") + SeizoensRijen(v));
     q.bind(QStringLiteral("Jaar"), v.jaar);
     q.exec();
     std::pair<std::int32_t, std::int32_t> p;

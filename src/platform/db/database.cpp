@@ -688,6 +688,16 @@ Query::Kind Query::kind(int column) const
     }
 }
 
+std::optional<qint64> Query::storedInteger(int column) const
+{
+    // The field as the statement holds it, its kind and value read in one call: the connection is used from one
+    // thread at a time, so the value needs no lock of its own.
+    sqlite3_value* v = sqlite3_column_value(st_->stmt, column);
+    if (sqlite3_value_type(v) != SQLITE_INTEGER)
+        return std::nullopt;
+    return sqlite3_value_int64(v);
+}
+
 QByteArrayView Query::bytes(int column) const
 {
     const char* b = static_cast<const char*>(sqlite3_column_blob(st_->stmt, column));
@@ -1030,17 +1040,24 @@ bool SameValue(sqlite3_value* a, sqlite3_value* b)
 
 void WriteTrace::begin(const ColumnsRead* watched)
 {
+    static const ColumnsRead none;
     db_.requireOpen();
     layouts_ = db_.tableLayouts(schema_);
     watches_.resize(layouts_->tables.size());
-    for (size_t i = 0; i < watches_.size(); ++i) {
-        Watch& w = watches_[i];
-        const TableLayout& t = layouts_->tables[i];
-        const auto columns = watched ? watched->constFind(t.name) : ColumnsRead::const_iterator();
-        if (watched && columns == watched->cend())
+    // Every write counts, or those of the tables watched (a table the schema does not hold yet counts by its name).
+    if (!watched) {
+        for (Watch& w : watches_)
+            w.watched = w.whole = true;
+        watched = &none;
+    }
+    for (auto columns = watched->cbegin(); columns != watched->cend(); ++columns) {
+        const int i = layouts_->find(columns.key());
+        if (i < 0)
             continue;
+        Watch& w = watches_[size_t(i)];
+        const TableLayout& t = layouts_->tables[size_t(i)];
         w.watched = true;
-        w.whole = !watched || !t.plain;
+        w.whole = !t.plain;
         if (w.whole)
             continue;
         for (const QString& c : *columns) {
@@ -1089,22 +1106,14 @@ bool WriteTrace::noteKeys(RowWrite& row, bool count)
 void WriteTrace::note(const char* table, RowWrite& row)
 {
     schemaKept_ = -1;
-    if (row.layouts != layouts_.get() && !blind_) {
+    if (row.layouts != layouts_.get())
         blind_ = true; // the schema changed under the trace: every write counts
-        last_ = nullptr;
-    }
-    if (table != last_ || last_name_ != table) {
-        last_ = table;
-        last_name_ = table;
-        last_watch_ = !blind_ && row.table >= 0 ? &watches_[size_t(row.table)] : nullptr;
-        if (!last_watch_)
-            tables_.insert(QString::fromUtf8(table).toLower());
-    }
-    Watch* w = last_watch_;
-    if (!w) {
+    if (blind_ || row.table < 0) {
+        tables_.insert(QString::fromUtf8(table).toLower());
         noteKeys(row);
         return;
     }
+    Watch* w = &watches_[size_t(row.table)];
     if (!w->written) {
         w->written = true;
         tables_.insert(layouts_->tables[size_t(row.table)].name);

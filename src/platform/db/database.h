@@ -88,6 +88,8 @@ public:
     // Ask it before reading the field: reading it as another kind converts it, and the kind is then SQLite's guess.
     enum class Kind { Integer, Real, Text, Blob, Null };
     Kind kind(int column) const;
+    // The field where SQLite stores it as an integer, else none: kind() and integer() in one step.
+    std::optional<qint64> storedInteger(int column) const;
     std::vector<Row> all();  // executes when needed and returns every remaining row
     QVariant scalar();       // first field of the first row, or an invalid QVariant
     int rowsAffected() const;
@@ -194,10 +196,6 @@ private:
     bool blind_ = false;
     int schema_ = 0; // SQLite's schema version when the trace began
     mutable int schemaKept_ = -1; // whether it still held when first asked
-    // The table SQLite named last and its watch: rows of one table follow each other.
-    const char* last_ = nullptr;
-    QByteArray last_name_;
-    Watch* last_watch_ = nullptr;
 };
 
 // A column in the program's order of names (platform/nameorder.h), for an "Order by": every connection

@@ -11,6 +11,8 @@
 #include "tekst/appcore.h"
 
 #include <QTemporaryDir>
+#include <cstdio>
+#include <cstring>
 #include <initializer_list>
 #include <map>
 #include <set>
@@ -232,6 +234,16 @@ TEST(InvariantBewaking, AlleenRegelsOverGeschrevenTabellenWordenGelezen)
     EXPECT_STREQ(nieuw[1].regel->naam, "OokMetBewijs");
     EXPECT_EQ(bewezen, 4); // after the change and, its breaches found, before it
     EXPECT_EQ(ProefRijen::gelezen, 2);
+    // A rule made for the moment whose text stands where another's stood is read by what its own text reads.
+    char tekst[160];
+    invariant::Invariant eenmalig{"Eenmalig", tekst::Woorden::Seizoen, tekst};
+    for (const char* sql : {"Select Count(*) From Proef Where Jaar = :Jaar", "Select Count(*) From Ander Where Jaar = :Jaar"}) {
+        std::snprintf(tekst, sizeof tekst, "%s", sql);
+        const std::vector<invariant::Schending> gevonden = invariant::NieuweSchendingen(p.db, {&eenmalig}, 2024, [&] {
+            p.db.exec(QStringLiteral("Insert Into Ander Values (2024)"));
+        });
+        EXPECT_EQ(gevonden.size(), std::strstr(sql, "Ander") ? 1u : 0u) << sql;
+    }
 }
 
 // Only a change of what a rule reads reads the rule again, and every such change does: an update that sets a

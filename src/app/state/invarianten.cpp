@@ -44,14 +44,8 @@ private:
     bool groter_ = false;
 };
 
-// The columns a rule reads by table, as SQLite names them when it prepares the rule's query: the same in every
-// database of the program's schema.
-db::ColumnsRead KolommenVan(db::Database& db, const Invariant* r)
-{
-    return db.columnsRead(QString::fromUtf8(r->sql));
-}
-
-// What a list of rules reads: each rule's columns, and all of them together. Found once per list of query texts,
+// What a list of rules reads: each rule's columns by table, as SQLite names them when it prepares the rule's query
+// (the same in every database of the program's schema), and all of them together. Found once per list of query texts,
 // kept by their addresses beside the texts (a rule made for the moment may reuse another's address).
 struct Gelezen {
     std::vector<QByteArray> teksten;
@@ -80,7 +74,7 @@ std::shared_ptr<const Gelezen> GelezenVan(db::Database& db, const Regels& regels
     auto g = std::make_shared<Gelezen>();
     for (const Invariant* r : regels) {
         g->teksten.emplace_back(r->sql);
-        g->perRegel.push_back(KolommenVan(db, r));
+        g->perRegel.push_back(db.columnsRead(QString::fromUtf8(r->sql)));
         for (auto t = g->perRegel.back().cbegin(); t != g->perRegel.back().cend(); ++t)
             g->alle[t.key()].unite(t.value());
     }

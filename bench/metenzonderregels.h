@@ -16,7 +16,7 @@ namespace club::bench {
 bool RegelsGehouden(benchmark::State& state, db::Database& db, const invariant::Regels& regels, int jaar);
 
 // Runs `importeer(regels)` in turn with every rule of `regels` and with none, `voor()` before each outside the
-// time; their times and ratio in the counters.
+// time, the two taking turns at going first; their times and ratio in the counters.
 template <typename Importeer, typename Voor>
 void MetEnZonderRegels(benchmark::State& state, db::Database& db, const invariant::Regels& regels, int jaar, Importeer&& importeer,
                        Voor&& voor)
@@ -24,15 +24,17 @@ void MetEnZonderRegels(benchmark::State& state, db::Database& db, const invarian
     if (!RegelsGehouden(state, db, regels, jaar))
         return;
     double met = 0, zonder = 0;
+    bool metEerst = true;
     for (auto _ : state) {
-        voor();
-        double begin = ProcessorMs();
-        const bool a = importeer(regels);
-        met += ProcessorMs() - begin;
-        voor();
-        begin = ProcessorMs();
-        const bool b = importeer(invariant::Regels{});
-        zonder += ProcessorMs() - begin;
+        // The first import after `voor()` pays for what it finds cold, so the two take turns at going first.
+        bool a = true, b = true;
+        for (const bool metRegels : {metEerst, !metEerst}) {
+            voor();
+            const double begin = ProcessorMs();
+            (metRegels ? a : b) = importeer(metRegels ? regels : invariant::Regels{});
+            (metRegels ? met : zonder) += ProcessorMs() - begin;
+        }
+        metEerst = !metEerst;
         if (!a || !b)
             state.SkipWithError("import refused");
     }

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <iomanip>
 #include <limits>
+#include <functional>
 #include <set>
 
 #include <sys/stat.h>
@@ -765,6 +766,43 @@ TEST_F(DataLayer, WriteTracesAndTheTablesAStatementReads)
     EXPECT_TRUE(groepen.groupsWhole());
     db.exec(QStringLiteral("Insert Into Competitie Values (Null, 'c')"));
     EXPECT_FALSE(groepen.groupsWhole());
+}
+
+// The seasons and groups of the rows inserted, read when the trace is asked: of rows a statement inserts, of the
+// program's own inserts (the values they bind), of an insert that leaves the group to the column's default, of a
+// trigger's insert into the same table beside the row that fired it, and of a row moved to another season after.
+TEST_F(DataLayer, WriteTracesNameTheSeasonsAndGroupsOfRowsInserted)
+{
+    db.exec(QStringLiteral("Create Table Uitslag (Lid Integer, Groep Integer Default 7, Jaar Integer)"));
+    db.exec(QStringLiteral("Create Trigger Kopie After Insert On Uitslag When New.Lid = 99 "
+                           "Begin Insert Into Uitslag (Lid, Groep, Jaar) Values (98, 5, 2030); End"));
+    const auto rij = [this](int lid, const QVariant& groep, const QVariant& jaar) {
+        db.insertRow(QStringLiteral("Uitslag"), {{"Lid", lid}, {"Groep", groep}, {"Jaar", jaar}});
+    };
+    struct Geval {
+        const char* wat;
+        std::function<void()> schrijf;
+        std::set<int> seizoenen, groepen;
+        bool heel;
+    };
+    const Geval gevallen[] = {
+        {"one statement, two seasons and groups", [&] { db.exec(QStringLiteral("Insert Into Uitslag Values (1, 1, 2020), (2, 2, 2021)")); },
+         {2020, 2021}, {1, 2}, true},
+        {"a row without a group", [&] { db.exec(QStringLiteral("Insert Into Uitslag Values (3, Null, 2022)")); }, {2022}, {}, false},
+        {"the program's own inserts", [&] { rij(4, 3, 2023); rij(5, QVariant(), QVariant()); }, {2023}, {3}, false},
+        {"the group left to its default", [&] { db.insertRow(QStringLiteral("Uitslag"), {{"Lid", 6}, {"Jaar", 2024}}); }, {2024}, {7}, true},
+        {"a trigger's insert into the same table", [&] { rij(99, 4, 2025); }, {2025, 2030}, {4, 5}, true},
+        {"a row moved to another season", [&] { rij(8, 1, 2026); db.exec(QStringLiteral("Update Uitslag Set Jaar = 2027 Where Lid = 8")); },
+         {2026, 2027}, {1}, true},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.wat);
+        const WriteTrace spoor(db);
+        g.schrijf();
+        EXPECT_EQ(spoor.seasons(), g.seizoenen);
+        EXPECT_EQ(spoor.groups(), g.groepen);
+        EXPECT_EQ(spoor.groupsWhole(), g.heel);
+    }
 }
 
 // A trace that watches columns sees every write that may change what they hold, and no other: an update of other

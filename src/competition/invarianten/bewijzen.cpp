@@ -101,11 +101,12 @@ QString SeizoensRijen(const Voorcontrole& v)
 SeizoensUitslagen LeesUitslagen(const Voorcontrole& v)
 {
     SeizoensUitslagen s;
-    // A colour is compared as Upper(Kleur) does for the letters it can be; a blob is left to the query.
+    // A colour is compared as Upper(Kleur) does for the letters it can be; a blob is left to the query. The colour
+    // and both flags come in one field: its lowest two bits the colour, then the flags.
     db::Query q = v.db.query(QStringLiteral(
         "Select Groep, Ronde, Lidnummer, WedstrijdType, LidnummerTegenstander, Coalesce(Score, 0), "
-        "Case Kleur When 'W' Then 1 When 'w' Then 1 When 'Z' Then 2 When 'z' Then 2 Else 0 End, "
-        "Coalesce(GeenUitslag, 0) <> 0, Coalesce(Afgebroken, 0) <> 0 From RndUitsl") + SeizoensRijen(v));
+        "Case Kleur When 'W' Then 1 When 'w' Then 1 When 'Z' Then 2 When 'z' Then 2 Else 0 End "
+        "+ 4 * (Coalesce(GeenUitslag, 0) <> 0) + 8 * (Coalesce(Afgebroken, 0) <> 0) From RndUitsl") + SeizoensRijen(v));
     q.bind(QStringLiteral("Jaar"), v.jaar);
     q.exec();
     while (q.next()) {
@@ -119,16 +120,24 @@ SeizoensUitslagen LeesUitslagen(const Voorcontrole& v)
             s.gaaf = false;
             return s;
         }
-        u.kleur = Kleur(q.integer(6));
-        u.geenUitslag = q.integer(7) != 0;
-        u.afgebroken = q.integer(8) != 0;
+        const qint64 rest = q.integer(6);
+        u.kleur = Kleur(rest & 3);
+        u.geenUitslag = (rest & 4) != 0;
+        u.afgebroken = (rest & 8) != 0;
         s.rijen.push_back(u);
     }
-    // The rows come as they were written, round by round, most often in this order already.
+    // The rows come as they were written, round by round: most often in the order of competition and round already,
+    // and then only each round's rows are sorted.
+    const auto ronde = [](const Uitslag& a, const Uitslag& b) { return std::tie(a.groep, a.ronde) < std::tie(b.groep, b.ronde); };
     const auto voor = [](const Uitslag& a, const Uitslag& b) { return a.Sleutel() < b.Sleutel(); };
-    if (!std::is_sorted(s.rijen.begin(), s.rijen.end(), voor))
+    if (!std::is_sorted(s.rijen.begin(), s.rijen.end(), ronde))
         std::sort(s.rijen.begin(), s.rijen.end(), voor);
     s.ronden = RondenVan(s.rijen);
+    for (const Ronde& r : s.ronden) {
+        const auto b = s.rijen.begin() + std::ptrdiff_t(r.begin), e = s.rijen.begin() + std::ptrdiff_t(r.einde);
+        if (!std::is_sorted(b, e, voor))
+            std::sort(b, e, voor);
+    }
     return s;
 }
 

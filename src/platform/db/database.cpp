@@ -35,12 +35,23 @@ public:
     // while which a statement that writes learns what its updates set before it runs.
     Statement* stepping = nullptr;
     int watching = 0;
+    // The season and group the row of a checked insert (Database::run) holds, while a write trace lives and the
+    // insert runs: the hook takes them for that statement's own row without decoding it.
+    struct Inserting {
+        const Statement* statement = nullptr;
+        int season = 0, group = 0;
+        bool setsSeason = false, setsGroup = false; // the insert names the column, as a whole number or empty
+        bool seasonEmpty = false, groupEmpty = false;
+    } inserting;
     // The tables as stored (Database::tableLayouts), and the one the pre-update hook saw last.
     std::shared_ptr<const TableLayouts> layouts;
     int layoutsSchema = -1;
     // The tables the pre-update hook was given, by the address of the name SQLite gave (its name kept beside it, as
     // another table may take an address SQLite freed): their place in `layouts`, -1 where they lack.
     std::unordered_map<const char*, std::pair<QByteArray, int>> hookTables;
+    const char* hookLast = nullptr; // the table of the last write, its name and its place in `layouts`
+    QByteArray hookLastName;
+    int hookLastLayout = -1;
     // Where the authorizer, which SQLite asks while it prepares a statement, gathers the columns the statement
     // reads and those its updates set (none where null). It is set once, when the file opens: setting it makes
     // SQLite prepare every statement anew.
@@ -85,11 +96,23 @@ struct RowWrite {
     int table;                   // in `layouts`, -1 for a table they lack
     // What the running statement's updates set (Statement::updates), where that is known.
     const std::shared_ptr<const ColumnsRead>* set;
+    // The values a checked insert bound, where this is the row of that insert (not one of a trigger's).
+    const Connection::Inserting* bound = nullptr;
     // The row's values of columns Jaar and Groep before and after the write, read at the first need: whole numbers
     // alone (`odd`: a group that is none, or a table the layouts lack).
     int seasons[2] = {0, 0}, groups[2] = {0, 0};
     int seasonCount = -1, groupCount = 0;
     bool odd = false;
+
+    // Whether the insert's bound values give every key the row holds: the columns Jaar and Groep it has are named
+    // by the insert.
+    bool keysBound() const
+    {
+        if (!bound || table < 0)
+            return false;
+        const TableLayout& t = layouts->tables[size_t(table)];
+        return (t.season < 0 || bound->setsSeason) && (t.group < 0 || bound->setsGroup);
+    }
 
     void readKeys()
     {
@@ -101,6 +124,17 @@ struct RowWrite {
             return;
         }
         const TableLayout& t = layouts->tables[size_t(table)];
+        if (keysBound()) {
+            if (t.season >= 0 && !bound->seasonEmpty)
+                seasons[seasonCount++] = bound->season;
+            if (t.group >= 0) {
+                if (bound->groupEmpty)
+                    odd = true;
+                else
+                    groups[groupCount++] = bound->group;
+            }
+            return;
+        }
         sqlite3_value* v = nullptr;
         // An insert has no values before it, a delete none after it.
         if (op != SQLITE_INSERT) {
@@ -168,6 +202,7 @@ struct WritePlan {
     QString storedTable;
     std::vector<FieldDef> setFields;
     int missing = -1;              // the first name the table lacks (where names after the set names)
+    int seasonAt = -1, groupAt = -1; // the set names that are the columns Jaar and Groep
     QString missingName;
     QString sql;
     std::shared_ptr<Statement> statement;
@@ -952,14 +987,23 @@ void Database::traceWrites(bool on)
             return;
         Database& db = *static_cast<Database*>(p);
         Connection& c = *db.conn_;
-        auto it = c.hookTables.find(table);
-        if (it == c.hookTables.end() || it->second.first != table) {
-            const int layout = c.layouts ? c.layouts->find(QString::fromUtf8(table).toLower()) : -1;
-            it = c.hookTables.insert_or_assign(table, std::make_pair(QByteArray(table), layout)).first;
+        // Most writes are of the table written last.
+        if (table != c.hookLast || c.hookLastName != table) {
+            auto it = c.hookTables.find(table);
+            if (it == c.hookTables.end() || it->second.first != table) {
+                const int layout = c.layouts ? c.layouts->find(QString::fromUtf8(table).toLower()) : -1;
+                it = c.hookTables.insert_or_assign(table, std::make_pair(QByteArray(table), layout)).first;
+            }
+            c.hookLast = table;
+            c.hookLastName = it->second.first;
+            c.hookLastLayout = it->second.second;
         }
-        const Statement* s = c.stepping;
+        // What the running statement's updates set matters to an update alone.
+        const Statement* s = op == SQLITE_UPDATE ? c.stepping : nullptr;
         const bool known = s && s->updates && sqlite3_stmt_status(s->stmt, SQLITE_STMTSTATUS_REPREPARE, 0) == s->updatesPrepared;
-        RowWrite row{h, op, before, after, c.layouts.get(), it->second.second, known ? &s->updates : nullptr};
+        RowWrite row{h, op, before, after, c.layouts.get(), c.hookLastLayout, known ? &s->updates : nullptr};
+        if (op == SQLITE_INSERT && c.inserting.statement && c.inserting.statement == c.stepping && sqlite3_preupdate_depth(h) == 0)
+            row.bound = &c.inserting;
         for (WriteTrace* t : db.traces_)
             t->note(table, row);
     };
@@ -994,6 +1038,7 @@ std::shared_ptr<const TableLayouts> Database::tableLayouts(int& schema)
     c.layouts = layouts;
     c.layoutsSchema = schema;
     c.hookTables.clear();
+    c.hookLast = nullptr;
     return c.layouts;
 }
 
@@ -1123,6 +1168,14 @@ void WriteTrace::note(const char* table, RowWrite& row)
     // A row that comes, goes or takes another row id changes what every column of it holds.
     if (w->whole || row.op != SQLITE_UPDATE || row.before != row.after) {
         w->rows = true;
+        const TableLayout& t = layouts_->tables[size_t(row.table)];
+        if (row.op == SQLITE_INSERT && (t.season >= 0 || t.group >= 0) && !row.keysBound()) {
+            if (inserted_.empty())
+                inserted_.resize(layouts_->tables.size());
+            inserted_[size_t(row.table)].push_back(row.after);
+            pending_ = true;
+            return;
+        }
         noteKeys(row);
         return;
     }
@@ -1160,6 +1213,46 @@ void WriteTrace::note(const char* table, RowWrite& row)
         noteKeys(row);
 }
 
+void WriteTrace::readInserted() const
+{
+    if (!pending_)
+        return;
+    pending_ = false;
+    for (size_t i = 0; i < inserted_.size(); ++i) {
+        std::vector<long long>& ids = inserted_[i];
+        if (ids.empty())
+            continue;
+        // Rows inserted one after another take the row ids after the last: a few ranges hold them all.
+        std::sort(ids.begin(), ids.end());
+        ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+        const TableLayout& t = layouts_->tables[i];
+        const auto column = [&t](int at) { return at >= 0 ? quoted(t.columns[size_t(at)]) : QStringLiteral("NULL"); };
+        const QString sql = QStringLiteral("SELECT DISTINCT %1, %2 FROM %3 WHERE rowid BETWEEN :Van AND :Tot")
+                                .arg(column(t.season), column(t.group), quoted(t.name));
+        for (size_t van = 0; van < ids.size();) {
+            size_t tot = van + 1;
+            while (tot < ids.size() && ids[tot] == ids[tot - 1] + 1)
+                ++tot;
+            Query q = db_.query(sql);
+            q.bind(QStringLiteral("Van"), ids[van]).bind(QStringLiteral("Tot"), ids[tot - 1]);
+            q.exec();
+            // Whole numbers alone, as the hook reads a row's values.
+            while (q.next()) {
+                if (const std::optional<qint64> jaar = q.storedInteger(0))
+                    seasons_.insert(int(*jaar));
+                if (t.group < 0)
+                    continue;
+                if (const std::optional<qint64> groep = q.storedInteger(1))
+                    groups_.insert(int(*groep));
+                else
+                    groupsWhole_ = false;
+            }
+            van = tot;
+        }
+        ids.clear();
+    }
+}
+
 bool WriteTrace::schemaKept() const
 {
     if (schemaKept_ < 0)
@@ -1169,6 +1262,7 @@ bool WriteTrace::schemaKept() const
 
 bool WriteTrace::groupsWhole() const
 {
+    readInserted();
     return groupsWhole_ && schemaKept();
 }
 
@@ -1348,6 +1442,10 @@ WritePlan& Database::plan(Soort soort, const QString& table, const Values& set, 
         p->setNames.push_back(set[i].first);
         const FieldDef* f = vind(set[i].first, int(i));
         p->setFields.push_back(f ? *f : FieldDef{});
+        if (f && f->name.compare(QLatin1String("Jaar"), Qt::CaseInsensitive) == 0)
+            p->seasonAt = int(i);
+        else if (f && f->name.compare(QLatin1String("Groep"), Qt::CaseInsensitive) == 0)
+            p->groupAt = int(i);
     }
     const int off = int(set.size());
     for (size_t i = 0; i < where.size(); ++i) {
@@ -1459,7 +1557,32 @@ Query Database::run(WritePlan& p, const Values& set, const Values& where)
     for (size_t i = 0; i < where.size(); ++i)
         if (!p.whereNull[i])
             q.bindAt(++n, toBindable(where[i].second));
-    q.exec();
+    if (traces_.empty() || p.soort != int(Soort::Insert)) {
+        q.exec();
+        return q;
+    }
+    // A whole number or an empty value is stored as it is bound: the traces take the row's season and group from
+    // here. Another kind the column's type may turn into a number: the hook reads the row.
+    Connection::Inserting& k = conn_->inserting;
+    k = {};
+    const auto neem = [&](int at, int& waarde, bool& gezet, bool& leeg) {
+        if (at < 0)
+            return;
+        const Checked& c = values[size_t(at)];
+        gezet = c.kind == Checked::Integer || c.kind == Checked::Null || (c.kind == Checked::Text && c.text.isNull());
+        leeg = gezet && c.kind != Checked::Integer;
+        waarde = gezet && !leeg ? int(c.integer) : 0;
+    };
+    neem(p.seasonAt, k.season, k.setsSeason, k.seasonEmpty);
+    neem(p.groupAt, k.group, k.setsGroup, k.groupEmpty);
+    k.statement = q.st_.get();
+    try {
+        q.exec();
+    } catch (...) {
+        k = {};
+        throw;
+    }
+    k = {};
     return q;
 }
 

@@ -152,10 +152,20 @@ public:
     // The values of column Jaar (a season) of the rows written, in every table that has that column: a row's
     // value before an update or a delete and after an insert or an update. A table without the column, and a
     // value that is no whole number, give none.
-    const std::set<int>& seasons() const { return seasons_; }
+    // A row inserted gives the values it holds when the trace is asked (those it was inserted with, where a later
+    // write changed them, that write gives both).
+    const std::set<int>& seasons() const
+    {
+        readInserted();
+        return seasons_;
+    }
     // The same of column Groep (a competition). Where such a row held no whole number there, or the trace could not
     // read it (a schema changed under it), they do not name every competition written: `groupsWhole()` is false.
-    const std::set<int>& groups() const { return groups_; }
+    const std::set<int>& groups() const
+    {
+        readInserted();
+        return groups_;
+    }
     bool groupsWhole() const;
     // Whether the writes changed what `columns` of `table` hold (the empty name: its rows). Of a column the trace
     // does not watch, a table it cannot tell apart by column, and in a trace where every write counts: whether
@@ -184,11 +194,18 @@ private:
     // Notes the seasons and groups of a row whose write counts; whether they were all noted before.
     bool noteKeys(RowWrite& row, bool count = true);
     bool schemaKept() const;
+    // Reads the seasons and groups of the rows inserted since it was last asked.
+    void readInserted() const;
     Database& db_;
     const bool all_; // every write counts
     QSet<QString> tables_;
-    std::set<int> seasons_, groups_;
-    bool groupsWhole_ = true;
+    mutable std::set<int> seasons_, groups_;
+    mutable bool groupsWhole_ = true;
+    // The row ids of the rows inserted into the tables with column Jaar or Groep (by their place in `layouts_`),
+    // whose values are read once the trace is asked for them: a range of rows read at once costs less than a row
+    // decoded whole in the hook, as SQLite gives an inserted row's values.
+    mutable std::vector<std::vector<long long>> inserted_;
+    mutable bool pending_ = false;
     // The tables as SQLite stored them when the trace began (the watches follow their order): a write under
     // another schema makes every write count.
     std::shared_ptr<const TableLayouts> layouts_;

@@ -213,19 +213,22 @@ struct Regelclub {
     }
 };
 
-Regelclub& DeRegelclub(int competities = 4)
+// The club of `competities` competitions; `eigen` gives a benchmark that grows the club one of its own, so that the
+// others measure the club as described whichever ran before them.
+Regelclub& DeRegelclub(int competities = 4, bool eigen = false)
 {
-    static std::map<int, std::unique_ptr<Regelclub>> clubs;
-    std::unique_ptr<Regelclub>& c = clubs[competities];
+    static std::map<std::pair<int, bool>, std::unique_ptr<Regelclub>> clubs;
+    std::unique_ptr<Regelclub>& c = clubs[{competities, eigen}];
     if (!c)
         c = std::make_unique<Regelclub>(competities);
     return *c;
 }
 
-// 50 new members from the federation's list, each run others, into the first competition.
+// 50 new members from the federation's list, each run others, into the first competition (of a club of its own,
+// which grows by them).
 void BM_LedenlijstImportRegels(benchmark::State& state)
 {
-    Regelclub& c = DeRegelclub();
+    Regelclub& c = DeRegelclub(4, true);
     static int volgende = 0; // every run new numbers, repetitions too
     std::vector<bondsbestand::BondsLid> lijst;
     bench::MetEnZonderRegels(

@@ -209,9 +209,16 @@ std::vector<Schending> NieuweSchendingen(db::Database& db, const Regels& regels,
             const std::shared_ptr<const Gelezen> gelezen = GelezenVan(db, regels);
             const db::WriteTrace spoor(db, gelezen->alle);
             schrijf();
+            // Each column the rules read asked once, of the tables the writes wrote: the rules share most of them.
+            db::ColumnsRead veranderd;
+            for (auto t = gelezen->alle.cbegin(); t != gelezen->alle.cend(); ++t)
+                if (spoor.tables().contains(t.key()))
+                    for (const QString& kolom : t.value())
+                        if (spoor.changed(t.key(), QSet<QString>{kolom}))
+                            veranderd[t.key()].insert(kolom);
             for (size_t i = 0; i < regels.size(); ++i)
                 for (auto t = gelezen->perRegel[i].cbegin(); t != gelezen->perRegel[i].cend(); ++t)
-                    if (spoor.changed(t.key(), t.value())) {
+                    if (const auto v = veranderd.constFind(t.key()); v != veranderd.cend() && v->intersects(t.value())) {
                         geraakt.push_back(regels[i]);
                         break;
                     }

@@ -7,6 +7,8 @@
 #include "finance/tabellen/relaties.h"
 #include "members/tabellen/leden.h"
 #include "platform/db/foutmelding.h"
+#include "platform/utils.h"
+#include "tekst/finance.h"
 
 #include <QStringList>
 
@@ -53,7 +55,8 @@ void BelastLeden(const FinancieOmgeving& om, Prolongatie& p, const Progress& voo
     }
     const std::set<int> belast = RelatiesMetBoekstuk(db, jaar, verkoop->Dagboeknummer);
     const std::vector<KontributieLid> leden = KontributiesVanSeizoen(db, jaar);
-    const QString regelomschrijving = (QStringLiteral("Contributie voor het ") + om.kern.Seizoen()).left(40);
+    // Written in the program's language at the time of the run, as every text the run writes.
+    const QString regelomschrijving = MetWaarde(om.Bericht(tekst::Woorden::ContributieSeizoen), om.kern.Seizoen()).left(40);
     std::vector<int> relaties;
     int gedaan = 0;
     for (const KontributieLid& l : leden) {
@@ -85,7 +88,7 @@ void BelastLeden(const FinancieOmgeving& om, Prolongatie& p, const Progress& voo
         k.datum = om.kern.vandaag;
         k.bedrag = l.Kontributie;
         k.valuta = om.jaar.Valuta;
-        k.omschrijving = MetLidnaam(QStringLiteral("Contributie "), l);
+        k.omschrijving = MetLidnaam(om.Bericht(tekst::Woorden::ContributieVan), l);
         k.regelomschrijving = l.persoon ? regelomschrijving : QString();
         SchrijfBoekstuk(db, jaar, Kontributiestuk(k));
         ZetTellers(db, jaar, k.dagboek, k.boekstuk);

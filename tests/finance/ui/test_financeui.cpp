@@ -258,7 +258,7 @@ TEST(FinanceUi, VerkoopboekstukRegelVolgtKop)
                    .Lidnummer = 1, .Jaar = Jaar(p)});
         c.relatie({.Relatienummer = 6, .SoortRelatie = int(SoortRelatie::Debiteur), .SoortDebiteur = int(SoortDebiteur::Overig),
                    .Jaar = Jaar(p), .Naam = QStringLiteral("Gemeente")});
-        const QString contributie = QStringLiteral("Contributie Jan Berg");
+        const QString contributie = taal == TaalNederlands ? QStringLiteral("Contributie Jan Berg") : QStringLiteral("Contribution Jan Berg");
         TBoekstukForm t(p, o.d, BoekstukSessie::Nieuw(FinancieOmgevingVan(p), 2));
         t.show();
         Kies(t.relatieKeuze, 6);

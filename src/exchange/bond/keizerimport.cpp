@@ -19,6 +19,7 @@
 #include "seasons/competitieopslag.h"
 #include "seasons/tabellen/afwreden.h"
 
+#include <algorithm>
 #include <map>
 
 namespace club::bondsbestand {
@@ -129,27 +130,22 @@ uitwisseling::LeesFout Geweigerd(const KeizerWaarde& w)
 // stands). Nothing when every setting fits.
 std::optional<uitwisseling::LeesFout> NietOpTeSlaan(const GelezenKeizer& g, const TGroepgegRij& oud, bool dammen)
 {
-    struct Instelling {
-        const std::optional<KeizerWaarde>* waarde;
-        Getalbereik bereik;
-    };
-    const auto bereik = [](const auto& veld) { return Bereik(veld); };
-    std::vector<Instelling> instellingen{
-        {&g.aantalRonden, bereik(fieldOf<&G::LaatstIngevoerdeRonde>())},
-        {&g.hoogsteWaarde, bereik(fieldOf<&G::HoogsteWaarde>())},
-        {&g.waardeVerschil, bereik(fieldOf<&G::WaardeVerschil>())},
-        {&g.extKeizer, bereik(fieldOf<&G::ExtKeizer>())},
-        {&g.rondenTotVolgendeIndeling, bereik(fieldOf<&G::RondenTotVolgendeIndeling>())},
-        {&g.aantalCycli, bereik(fieldOf<&G::AantalCycli>())},
+    const std::pair<const std::optional<KeizerWaarde>*, Getalbereik> instellingen[] = {
+        {&g.aantalRonden, Bereik(fieldOf<&G::LaatstIngevoerdeRonde>())},
+        {&g.hoogsteWaarde, Bereik(fieldOf<&G::HoogsteWaarde>())},
+        {&g.waardeVerschil, Bereik(fieldOf<&G::WaardeVerschil>())},
+        {&g.extKeizer, Bereik(fieldOf<&G::ExtKeizer>())},
+        {&g.rondenTotVolgendeIndeling, Bereik(fieldOf<&G::RondenTotVolgendeIndeling>())},
+        {&g.aantalCycli, Bereik(fieldOf<&G::AantalCycli>())},
         // A cycle's rounds are rounds of the competition's maximum.
-        {&g.rondenPerCyclus, bereik(fieldOf<&G::MaxAantalRonden>())},
-        {&g.maxAantalZelfdeKleur, bereik(fieldOf<&G::MaxAantalZelfdeKleur>())},
-        {&g.ratingFactor, bereik(fieldOf<&TJaargeg::RatingFactor>())},
-        {&g.ratingBepaling, bereik(fieldOf<&TJaargeg::RatingBepaling>())},
+        {&g.rondenPerCyclus, Bereik(fieldOf<&G::MaxAantalRonden>())},
+        {&g.maxAantalZelfdeKleur, Bereik(fieldOf<&G::MaxAantalZelfdeKleur>())},
+        {&g.ratingFactor, Bereik(fieldOf<&TJaargeg::RatingFactor>())},
+        {&g.ratingBepaling, Bereik(fieldOf<&TJaargeg::RatingBepaling>())},
     };
-    for (const Instelling& i : instellingen)
-        if (*i.waarde && !i.bereik.bevat((*i.waarde)->waarde))
-            return Geweigerd(**i.waarde);
+    for (const auto& [w, b] : instellingen)
+        if (*w && !b.bevat((*w)->waarde))
+            return Geweigerd(**w);
     if (g.aantalCycli && !Bereik(fieldOf<&G::MaxAantalRonden>()).bevat(MaxRonden(g)))
         return Geweigerd(*g.aantalCycli);
     for (const auto& [n, zesden] : g.factoren)

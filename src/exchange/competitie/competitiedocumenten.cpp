@@ -250,6 +250,10 @@ std::optional<LeesFout> ExterneTegenspraak(const Omgeving& k, const TJaargeg& ja
     hier.lid = [&leden](int lid) { return leden.Bevat(lid); };
     hier.wacht = [&leden](int lid) { return leden.Wacht(lid); };
     hier.elders = [&leden](int lid) { return leden.Elders(lid); };
+    hier.teamElders = [teams = TeamnummersBuitenSeizoen(k.db, d.jaar)](int team) {
+        const auto t = teams.find(team);
+        return t == teams.end() ? 0 : t->second;
+    };
     hier.aantalTeams = jaar.AantalTeams;
     hier.aantalPoules = jaar.AantalPoules;
     for (const db::Row& r : ClubTeamRijenVanSeizoen(k.db, d.jaar))

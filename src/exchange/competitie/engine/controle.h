@@ -51,6 +51,9 @@ struct ExternHier {
     std::function<bool(int)> lid;    // as InternHier::lid
     std::function<bool(int)> wacht;  // as InternHier::wacht
     std::function<int(int)> elders;  // as InternHier::elders
+    // The season of another season's federation team under a team number here (0: none): a club team's
+    // federation team, or a pairing's or result's opponent, that names it would name that season's team.
+    std::function<int(int)> teamElders;
     int aantalTeams = 0;
     int aantalPoules = 0;
     std::set<int> clubteamRijen; // every club team the season holds a row of, beyond its count too

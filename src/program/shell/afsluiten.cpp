@@ -119,8 +119,8 @@ void Afsluiten(Programma& p)
         p.DatabaseSlot.reset();
         return;
     }
-    // Nothing changed in a database read alone, and its compaction would write it: the backups the
-    // program made while it could write stay as they are, none pushed out of their turn by a copy of the same.
+    // A database read alone was not changed, and compacting it would write it: it is neither compacted
+    // nor copied, so that no numbered backup is pushed out of its turn by a copy of the same data.
     const bool alleenLezen = p.db.isReadOnly();
     // The language may have changed during the session; the next start speaks it before it
     // reads the database.

@@ -11,6 +11,7 @@
 #include "program/shell/afsluiten.h"
 #include "program/shell/clubgegevens.h"
 #include "program/shell/foutmelding.h"
+#include "program/shell/opdrachtregel.h"
 #include "program/shell/opstart.h"
 #include "program/shell/opstartteksten.h"
 #include "tekst/appdialogs.h"
@@ -115,8 +116,24 @@ TEST(ReadOnlyStart, TheClubIsShownAsStoredEveryChangeIsRefusedOnceAndNoByteChang
     EXPECT_EQ(i.d.aantal(QStringLiteral("SorterenIntern")), 1) << "only the season load's, which the window passes by";
 
     // The season's exports, as the end's upload writes them.
-    EXPECT_EQ(ExporteerVoorUpload(p).size(), 2);
+    const QStringList uitgevoerd = ExporteerVoorUpload(p);
+    ASSERT_EQ(uitgevoerd.size(), 2);
     EXPECT_EQ(i.ui.messages.size(), 2u) << i.meldingen().join(QStringLiteral("; ")).toStdString();
+
+    // An import named on the command line (of a club that keeps its members elsewhere): asked, then refused once
+    // in the same words.
+    p.AlgemeneGegevens.Ledenregistratie = false;
+    i.ui.answers = {Answer::Yes};
+    QStringList gezegd;
+    try {
+        EXPECT_FALSE(ImporteerVanOpdrachtregel(p, i.d, {uitgevoerd.front()}));
+    } catch (const db::DbError& e) {
+        gezegd << FoutTekst(p, e); // what the window tells of a failure that reaches it (THoofdform::VoerUit)
+    }
+    gezegd = i.meldingen().mid(2) + gezegd;
+    ASSERT_EQ(gezegd.size(), 1) << gezegd.join(QStringLiteral("; ")).toStdString();
+    EXPECT_TRUE(gezegd.front().contains(Geweigerd(bestand))) << gezegd.front().toStdString();
+    i.ui.messages.resize(2);
 
     // The end: no compaction, no backup, nothing said.
     Afsluiten(p);

@@ -14,6 +14,7 @@
 #include <set>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace club;
 using namespace club::db;
@@ -119,6 +120,89 @@ TEST_F(DataLayer, AReadOnlyDatabaseSaysSoWithoutShowingTheStatement)
         EXPECT_FALSE(e.message().contains(QStringLiteral("INSERT"), Qt::CaseInsensitive)) << e.message().toStdString();
         EXPECT_TRUE(e.statement().startsWith(QStringLiteral("INSERT INTO \"Spelers\"")));
     }
+}
+
+// A file opened to be read alone, or one this process may not write (the file, or the folder where SQLite keeps
+// its journal), is never changed: every kind of write is refused in the words the program gave, which name the
+// file, and reading goes on.
+TEST_F(DataLayer, AFileReadAloneRefusesEveryWriteInTheProgramsWordsAndKeepsItsBytes)
+{
+    db.insertRow(QStringLiteral("Spelers"), {{QStringLiteral("Spelernummer"), 1}, {QStringLiteral("Naam"), QStringLiteral("Ab")}});
+    const QString path = db.path();
+    const QString map = QFileInfo(path).absolutePath();
+    db.close();
+    const auto inhoud = [&path] {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray voor = inhoud();
+    const struct {
+        const char* geval;
+        Access access;
+        int bestand, folder; // modes
+    } gevallen[] = {
+        {"opened to be read alone", Access::ReadOnly, 0600, 0700},
+        {"a file of mode 0400", Access::ReadWrite, 0400, 0700},
+        {"a folder of mode 0500", Access::ReadWrite, 0600, 0500},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.geval);
+        // The administrator may write whatever the modes say.
+        if (g.access == Access::ReadWrite && ::geteuid() == 0)
+            continue;
+        ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), mode_t(g.bestand)), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(map).constData(), mode_t(g.folder)), 0);
+        Database ro;
+        ro.setReadOnlyMessage(QStringLiteral("Alleen lezen: %1."));
+        ro.open(path, false, g.access);
+        EXPECT_TRUE(ro.isReadOnly());
+        if (g.access == Access::ReadWrite)
+            EXPECT_FALSE(Database::isWritable(path));
+        const std::pair<const char*, std::function<void()>> schrijven[] = {
+            {"insert", [&] { ro.insertRow(QStringLiteral("Spelers"), {{QStringLiteral("Spelernummer"), 2}}); }},
+            {"update", [&] { ro.updateRows(QStringLiteral("Spelers"), {}, {{QStringLiteral("Naam"), QStringLiteral("Cd")}}); }},
+            {"statement", [&] { ro.exec(QStringLiteral("DELETE FROM Spelers")); }},
+            {"in a transaction",
+             [&] {
+                 Transaction t(ro);
+                 ro.deleteRows(QStringLiteral("Spelers"), {{QStringLiteral("Spelernummer"), 1}});
+                 t.commit();
+             }},
+            {"new column", [&] { ro.addColumn(QStringLiteral("Spelers"), {QStringLiteral("Titel"), FieldType::Short}); }},
+            {"compaction", [&] { ro.vacuum(); }},
+            {"a job's refusal before it begins", [&] { ro.requireWritable(); }},
+        };
+        for (const auto& [naam, schrijf] : schrijven) {
+            try {
+                schrijf();
+                ADD_FAILURE() << naam << " wrote";
+            } catch (const DbError& e) {
+                EXPECT_EQ(e.kind(), ErrorKind::ReadOnly) << naam;
+                EXPECT_EQ(e.message(), QStringLiteral("Alleen lezen: %1.").arg(path)) << naam;
+            }
+        }
+        EXPECT_EQ(ro.scalar(QStringLiteral("SELECT Naam FROM Spelers")).toString(), QStringLiteral("Ab"));
+        // Words set later (the language the database told) serve from then on.
+        ro.setReadOnlyMessage(QStringLiteral("Read-only: %1"));
+        EXPECT_EQ(errorOf([&] { ro.requireWritable(); }), ErrorKind::ReadOnly);
+        try {
+            ro.exec(QStringLiteral("DELETE FROM Spelers"));
+        } catch (const DbError& e) {
+            EXPECT_EQ(e.message(), QStringLiteral("Read-only: ") + path);
+        }
+        ro.close();
+        ASSERT_EQ(::chmod(QFile::encodeName(map).constData(), 0700), 0);
+        EXPECT_EQ(inhoud(), voor);
+        EXPECT_EQ(QDir(map).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(path).fileName()});
+    }
+    // Writable again, the file opens for writing.
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0600), 0);
+    Database rw;
+    rw.open(path, false);
+    EXPECT_FALSE(rw.isReadOnly());
+    rw.requireWritable();
+    rw.insertRow(QStringLiteral("Spelers"), {{QStringLiteral("Spelernummer"), 2}});
+    EXPECT_EQ(rw.count(QStringLiteral("Spelers")), 2);
 }
 
 TEST(DatabaseOpen, ANewFileIsReadableByItsOwnerAlone)

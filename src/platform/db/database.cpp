@@ -19,6 +19,7 @@
 #include "platform/folders.h"
 #include "platform/format.h"
 #include "platform/nameorder.h"
+#include "platform/utils.h"
 #include <limits>
 
 namespace club::db {
@@ -30,6 +31,8 @@ public:
     ~Connection() { close(); }
     void close();
     sqlite3* handle = nullptr;
+    // What a write refused on a file read alone says, the file named; empty while the file may be written.
+    QString readOnly;
     std::unordered_set<Statement*> statements;
     // The statement SQLite runs (in its step), for the pre-update hook; and how many write traces watch columns,
     // while which a statement that writes learns what its updates set before it runs.
@@ -229,9 +232,18 @@ QString errorText(sqlite3* h)
     return h ? QString::fromUtf8(sqlite3_errmsg(h)) : QStringLiteral("out of memory");
 }
 
-[[noreturn]] void fail(sqlite3* h, int code, const QString& sql)
+// The words of a failure on the connection: a write refused on a file read alone in the program's words, which
+// name the file, rather than SQLite's ("attempt to write a readonly database").
+QString errorText(const Connection& c, int code)
 {
-    throw DbError(errorKindOf(code), errorText(h), sql.simplified());
+    if ((code & 0xff) == SQLITE_READONLY && !c.readOnly.isEmpty())
+        return c.readOnly;
+    return errorText(c.handle);
+}
+
+[[noreturn]] void fail(const Connection& c, int code, const QString& sql)
+{
+    throw DbError(errorKindOf(code), errorText(c, code), sql.simplified());
 }
 
 // The form in which a value is bound to a statement.
@@ -629,7 +641,7 @@ void Query::bindAt(int index, const QVariant& value)
 {
     const int rc = bindVariant(st_->stmt, index, value);
     if (rc != SQLITE_OK)
-        fail(st_->connection->handle, rc, st_->sql);
+        fail(*st_->connection, rc, st_->sql);
 }
 
 Query& Query::bind(const QString& name, const QVariant& value)
@@ -659,7 +671,7 @@ Query& Query::exec()
         done_ = true;
         sqlite3_reset(s);
     } else {
-        const QString message = errorText(st_->connection->handle);
+        const QString message = errorText(*st_->connection, rc);
         sqlite3_reset(s);
         throw DbError(errorKindOf(rc), message, st_->sql.simplified());
     }
@@ -686,7 +698,7 @@ bool Query::next()
         sqlite3_reset(st_->stmt);
         return false;
     }
-    const QString message = errorText(st_->connection->handle);
+    const QString message = errorText(*st_->connection, rc);
     sqlite3_reset(st_->stmt);
     throw DbError(errorKindOf(rc), message, st_->sql.simplified());
 }
@@ -858,7 +870,31 @@ bool Database::isOpen() const
     return conn_ && conn_->handle;
 }
 
-void Database::open(const QString& path, bool create)
+bool Database::isWritable(const QString& path)
+{
+    const QFileInfo fi(path);
+    return IsWritable(fi.absoluteFilePath()) && IsWritable(fi.absolutePath());
+}
+
+bool Database::isReadOnly() const
+{
+    return isOpen() && !conn_->readOnly.isEmpty();
+}
+
+void Database::requireWritable() const
+{
+    if (isReadOnly())
+        throw DbError(ErrorKind::ReadOnly, conn_->readOnly);
+}
+
+void Database::setReadOnlyMessage(const QString& message)
+{
+    readOnlyMessage_ = message;
+    if (isReadOnly())
+        conn_->readOnly = MetWaarde(message, path_);
+}
+
+void Database::open(const QString& path, bool create, Access access)
 {
     close();
     const QFileInfo fi(path);
@@ -870,10 +906,13 @@ void Database::open(const QString& path, bool create)
     // file is a valid empty database to SQLite.
     if (!fi.exists())
         CreatePrivateFile(path);
+    // A file this process may not write is read alone from the start: a write then fails before it begins, with
+    // words that say why, and SQLite keeps no journal beside a file it could not write back.
+    const bool readOnly = access == Access::ReadOnly || !isWritable(path);
     sqlite3* h = nullptr;
     const int rc = sqlite3_open_v2(path.toUtf8().constData(), &h,
-                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_PRIVATECACHE
-                                       | SQLITE_OPEN_NOMUTEX,
+                                   (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)
+                                       | SQLITE_OPEN_PRIVATECACHE | SQLITE_OPEN_NOMUTEX,
                                    nullptr);
     if (rc != SQLITE_OK) {
         const QString why = errorText(h);
@@ -886,6 +925,11 @@ void Database::open(const QString& path, bool create)
     sqlite3_create_collation_v2(h, "NAMES", SQLITE_UTF8, nullptr, compareNamesCollation, nullptr);
     conn_ = std::make_shared<Connection>();
     conn_->handle = h;
+    if (readOnly)
+        conn_->readOnly = MetWaarde(readOnlyMessage_.isEmpty()
+                                        ? QStringLiteral("The database file %1 is read-only: no change can be saved.")
+                                        : readOnlyMessage_,
+                                    path);
     sqlite3_set_authorizer(h, &Connection::authorize, conn_.get());
     path_ = path;
     // Reading the schema is the first access to the file: a file that is not a database, and one
@@ -940,7 +984,7 @@ std::shared_ptr<Statement> Database::prepare(const QString& sql, bool kept)
     conn_->updates = nullptr;
     if (rc != SQLITE_OK) {
         sqlite3_finalize(s);
-        fail(conn_->handle, rc, sql);
+        fail(*conn_, rc, sql);
     }
     if (tail && !QByteArrayView(tail).trimmed().isEmpty()) {
         sqlite3_finalize(s);
@@ -1553,7 +1597,7 @@ Query Database::run(WritePlan& p, const Values& set, const Values& where)
     int n = 0;
     for (const Checked& c : values)
         if (const int rc = c.bind(s, ++n); rc != SQLITE_OK)
-            fail(conn_->handle, rc, p.sql);
+            fail(*conn_, rc, p.sql);
     for (size_t i = 0; i < where.size(); ++i)
         if (!p.whereNull[i])
             q.bindAt(++n, toBindable(where[i].second));

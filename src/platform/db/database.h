@@ -220,6 +220,9 @@ private:
 // that sort in memory do.
 QString byName(const QString& column);
 
+// How a database file is opened: to read and write it, or to read it alone.
+enum class Access { ReadWrite, ReadOnly };
+
 class Database {
 public:
     Database();
@@ -230,7 +233,21 @@ public:
     // Opens the file, creating an empty database when it does not exist and `create` is true; a
     // file made here is readable and writable by its owner alone (SQLite gives its journal the same
     // rights). Throws DbError (Open, NotADatabase, Busy).
-    void open(const QString& path, bool create = true);
+    // A file opened ReadOnly, and one this process may not write (isWritable), is opened for reading
+    // alone: SQLite then changes no byte of it, and every write is refused with DbError ReadOnly, whose
+    // message names the file (setReadOnlyMessage).
+    void open(const QString& path, bool create = true, Access access = Access::ReadWrite);
+    // Whether this process may write the database file `path`, and make the journal SQLite writes
+    // beside it in its folder: the real rights, including a file system mounted read-only.
+    static bool isWritable(const QString& path);
+    // Whether the open file is read alone: every write is refused.
+    bool isReadOnly() const;
+    // Throws the DbError ReadOnly a write meets on a file read alone, for a job of many writes that refuses
+    // once, before it begins; on a file that may be written, nothing.
+    void requireWritable() const;
+    // The words of a write refused on a file read alone, "%1" for the file, in the user's language;
+    // until it is set, English words. Kept across opens.
+    void setReadOnlyMessage(const QString& message);
     // How long a statement waits for a lock that another connection holds before it fails with
     // Busy; used from the next open on.
     void setBusyTimeout(int milliseconds) { busyTimeout_ = milliseconds; }
@@ -317,6 +334,7 @@ private:
     std::vector<WriteTrace*> traces_; // the write traces alive, innermost last
     QString path_;
     int busyTimeout_ = 5000;
+    QString readOnlyMessage_;
     int savepointDepth_ = 0;
     mutable QHash<QString, TableDef> defs_; // by lower-case table name; the name and fields only
     // Statements prepared before, by their text: preparing costs more than running a short one.

@@ -1,6 +1,7 @@
 // The data layer: opening, checked writes, empty values, transactions and schema changes.
 #include "testsupport.h"
 
+#include "platform/db/writetrace.h"
 #include "platform/format.h"
 
 #include <QDir>

@@ -926,13 +926,13 @@ std::shared_ptr<const TableLayouts> Database::tableLayouts(int& schema)
     if (c.layouts && c.layoutsSchema == schema)
         return c.layouts;
     auto layouts = std::make_shared<TableLayouts>();
-    Query q = query(QStringLiteral("SELECT m.name, p.cid, p.name, p.hidden FROM sqlite_master m JOIN pragma_table_xinfo(m.name) p "
+    Query q = query(QStringLiteral("SELECT m.name, p.cid, p.name, p.hidden, p.pk FROM sqlite_master m JOIN pragma_table_xinfo(m.name) p "
                                    "WHERE m.type = 'table' ORDER BY m.name, p.cid"));
     while (q.next()) {
         const QString table = q.row().getString(0).toLower();
         if (layouts->tables.empty() || layouts->tables.back().name != table) {
             layouts->index.insert(table, int(layouts->tables.size()));
-            layouts->tables.push_back({table, {}, -1, -1, true});
+            layouts->tables.push_back({table, {}, -1, -1, -1, true});
         }
         TableLayout& t = layouts->tables.back();
         const QString column = QString::fromUtf8(q.bytes(2)).toLower();
@@ -942,7 +942,21 @@ std::shared_ptr<const TableLayouts> Database::tableLayouts(int& schema)
             t.season = int(t.columns.size());
         else if (column == QLatin1String("groep"))
             t.group = int(t.columns.size());
+        if (q.integer(4) == 1)
+            t.key = int(t.columns.size());
         t.columns.push_back(column);
+    }
+    // The program keys its tables by a unique index of its own ("<table>_Primary", createIndexSql).
+    Query k = query(QStringLiteral("SELECT m.tbl_name, i.name FROM sqlite_master m JOIN pragma_index_info(m.name) i "
+                                   "WHERE m.type = 'index' AND lower(m.name) = lower(m.tbl_name) || '_primary' AND i.seqno = 0"));
+    while (k.next()) {
+        const int at = layouts->find(k.row().getString(0).toLower());
+        if (at < 0)
+            continue;
+        TableLayout& t = layouts->tables[size_t(at)];
+        const auto kolom = std::find(t.columns.begin(), t.columns.end(), QString::fromUtf8(k.bytes(1)).toLower());
+        if (kolom != t.columns.end())
+            t.key = int(kolom - t.columns.begin());
     }
     c.layouts = layouts;
     c.layoutsSchema = schema;

@@ -36,6 +36,9 @@ struct TableLayout {
     std::vector<QString> columns; // in lower case, by their position in the row
     int season = -1;              // the position of column Jaar
     int group = -1;               // and of column Groep
+    // Of a table without column Jaar: the position of its key's first column (of the program's primary index, else of
+    // the table's own primary key), by whose name the rows of the tables with a season name its rows; -1: none.
+    int key = -1;
     bool plain = true;            // no hidden or generated columns, whose positions the hook counts otherwise
 };
 
@@ -61,15 +64,21 @@ struct RowWrite {
     int seasons[2] = {0, 0}, groups[2] = {0, 0};
     int seasonCount = -1, groupCount = 0;
     bool odd = false;
+    // A row of a table without column Jaar reaches the seasons of the rows that name its key: its key before and after
+    // the write, whole numbers alone (`unreached`: a table without a key, a key that is no whole number, or a table
+    // the layouts lack; the row may reach every season).
+    long long keys[2] = {0, 0};
+    int keyCount = 0;
+    bool unreached = false;
 
     // Whether the insert's bound values give every key the row holds: the columns Jaar and Groep it has are named
-    // by the insert.
+    // by the insert, and it has no key of a table without a season to read.
     bool keysBound() const
     {
         if (!bound || table < 0)
             return false;
         const TableLayout& t = layouts->tables[size_t(table)];
-        return (t.season < 0 || bound->setsSeason) && (t.group < 0 || bound->setsGroup);
+        return (t.season < 0 ? t.key < 0 : bound->setsSeason) && (t.group < 0 || bound->setsGroup);
     }
 
     void readKeys()
@@ -78,10 +87,12 @@ struct RowWrite {
             return;
         seasonCount = 0;
         if (table < 0) {
-            odd = true;
+            odd = unreached = true;
             return;
         }
         const TableLayout& t = layouts->tables[size_t(table)];
+        if (t.season < 0 && t.key < 0)
+            unreached = true;
         if (keysBound()) {
             if (t.season >= 0 && !bound->seasonEmpty)
                 seasons[seasonCount++] = bound->season;
@@ -94,7 +105,19 @@ struct RowWrite {
             return;
         }
         sqlite3_value* v = nullptr;
+        const auto key = [&](int rc) {
+            if (rc == SQLITE_OK && sqlite3_value_type(v) == SQLITE_INTEGER)
+                keys[keyCount++] = sqlite3_value_int64(v);
+            else
+                unreached = true;
+        };
         // An insert has no values before it, a delete none after it.
+        if (t.season < 0 && t.key >= 0) {
+            if (op != SQLITE_INSERT)
+                key(sqlite3_preupdate_old(handle, t.key, &v));
+            if (op != SQLITE_DELETE)
+                key(sqlite3_preupdate_new(handle, t.key, &v));
+        }
         if (op != SQLITE_INSERT) {
             if (t.season >= 0 && sqlite3_preupdate_old(handle, t.season, &v) == SQLITE_OK && sqlite3_value_type(v) == SQLITE_INTEGER)
                 seasons[seasonCount++] = sqlite3_value_int(v);

@@ -3,6 +3,7 @@
 
 #include "tracehook.h"
 
+#include <QStringList>
 #include <algorithm>
 #include <cstring>
 
@@ -106,10 +107,28 @@ bool WriteTrace::noteKeys(RowWrite& row, bool count)
         known = known && seasons_.contains(row.seasons[i]);
     for (int i = 0; i < row.groupCount; ++i)
         known = known && groups_.contains(row.groups[i]);
+    // A row of a table without a season: its keys, by the table's place in the trace's layouts (under another schema
+    // its place is not known there, and it may reach every season).
+    const bool seasonless = row.table < 0 || row.layouts->tables[size_t(row.table)].season < 0;
+    const bool everySeason = seasonless && (row.unreached || row.layouts != layouts_.get());
+    std::set<long long>* reached = nullptr;
+    if (everySeason) {
+        known = known && everySeason_;
+    } else if (seasonless) {
+        if (reached_.empty())
+            reached_.resize(layouts_->tables.size());
+        reached = &reached_[size_t(row.table)];
+        for (int i = 0; i < row.keyCount; ++i)
+            known = known && reached->contains(row.keys[i]);
+    }
     if (count && !known) {
         seasons_.insert(row.seasons, row.seasons + row.seasonCount);
         groups_.insert(row.groups, row.groups + row.groupCount);
         groupsWhole_ = groupsWhole_ && !row.odd;
+        everySeason_ = everySeason_ || everySeason;
+        if (reached)
+            reached->insert(row.keys, row.keys + row.keyCount);
+        reachPending_ = reachPending_ || seasonless;
     }
     return known;
 }
@@ -135,7 +154,7 @@ void WriteTrace::note(const char* table, RowWrite& row)
     if (w->whole || row.op != SQLITE_UPDATE || row.before != row.after) {
         w->rows = true;
         const TableLayout& t = layouts_->tables[size_t(row.table)];
-        if (row.op == SQLITE_INSERT && (t.season >= 0 || t.group >= 0) && !row.keysBound()) {
+        if (row.op == SQLITE_INSERT && (t.season >= 0 || t.group >= 0 || t.key >= 0) && !row.keysBound()) {
             if (inserted_.empty())
                 inserted_.resize(layouts_->tables.size());
             inserted_[size_t(row.table)].push_back(row.after);
@@ -192,9 +211,15 @@ void WriteTrace::readInserted() const
         std::sort(ids.begin(), ids.end());
         ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
         const TableLayout& t = layouts_->tables[i];
+        const bool sleutel = t.season < 0 && t.key >= 0; // a table without a season: the keys of its rows
         const auto column = [&t](int at) { return at >= 0 ? quoted(t.columns[size_t(at)]) : QStringLiteral("NULL"); };
-        const QString sql = QStringLiteral("SELECT DISTINCT %1, %2 FROM %3 WHERE rowid BETWEEN :Van AND :Tot")
-                                .arg(column(t.season), column(t.group), quoted(t.name));
+        const QString sql = QStringLiteral("SELECT DISTINCT %1, %2, %3 FROM %4 WHERE rowid BETWEEN :Van AND :Tot")
+                                .arg(column(t.season), column(t.group), column(sleutel ? t.key : -1), quoted(t.name));
+        if (sleutel) {
+            if (reached_.empty())
+                reached_.resize(layouts_->tables.size());
+            reachPending_ = true;
+        }
         for (size_t van = 0; van < ids.size();) {
             size_t tot = van + 1;
             while (tot < ids.size() && ids[tot] == ids[tot - 1] + 1)
@@ -206,6 +231,12 @@ void WriteTrace::readInserted() const
             while (q.next()) {
                 if (const std::optional<qint64> jaar = q.storedInteger(0))
                     seasons_.insert(int(*jaar));
+                if (sleutel) {
+                    if (const std::optional<qint64> k = q.storedInteger(2))
+                        reached_[i].insert(*k);
+                    else
+                        everySeason_ = true;
+                }
                 if (t.group < 0)
                     continue;
                 if (const std::optional<qint64> groep = q.storedInteger(1))
@@ -216,6 +247,41 @@ void WriteTrace::readInserted() const
             van = tot;
         }
         ids.clear();
+    }
+}
+
+void WriteTrace::readReached() const
+{
+    readInserted();
+    if (!reachPending_)
+        return;
+    reachPending_ = false;
+    // Each table with a season that names a key in a column of the key's name, or every one: the tables as they
+    // stand (a schema changed under the trace may have made more).
+    int schema = 0;
+    const std::shared_ptr<const TableLayouts> nu = db_.tableLayouts(schema);
+    for (const TableLayout& s : nu->tables) {
+        if (s.season < 0)
+            continue;
+        QStringList waar;
+        for (size_t i = 0; i < reached_.size() && !everySeason_; ++i) {
+            const TableLayout& t = layouts_->tables[i];
+            if (reached_[i].empty() || std::find(s.columns.begin(), s.columns.end(), t.columns[size_t(t.key)]) == s.columns.end())
+                continue;
+            QStringList sleutels;
+            for (const long long k : reached_[i])
+                sleutels << QString::number(k);
+            waar << quoted(t.columns[size_t(t.key)]) + QStringLiteral(" IN (") + sleutels.join(QLatin1Char(',')) + QLatin1Char(')');
+        }
+        if (waar.isEmpty() && !everySeason_)
+            continue;
+        Query q = db_.query(QStringLiteral("SELECT DISTINCT %1 FROM %2%3")
+                                .arg(quoted(s.columns[size_t(s.season)]), quoted(s.name),
+                                     everySeason_ ? QString() : QStringLiteral(" WHERE ") + waar.join(QStringLiteral(" OR "))));
+        q.exec();
+        while (q.next())
+            if (const std::optional<qint64> jaar = q.storedInteger(0))
+                seasons_.insert(int(*jaar));
     }
 }
 

@@ -32,14 +32,17 @@ public:
     WriteTrace(const WriteTrace&) = delete;
     WriteTrace& operator=(const WriteTrace&) = delete;
     const QSet<QString>& tables() const { return tables_; }
-    // The values of column Jaar (a season) of the rows written, in every table that has that column: a row's
-    // value before an update or a delete and after an insert or an update. A table without the column, and a
-    // value that is no whole number, give none.
+    // Every season the rows written can reach. Of a table with column Jaar, that value of the rows written: a row's
+    // value before an update or a delete and after an insert or an update (a value that is no whole number gives
+    // none). A row of a table without the column reaches the seasons of the rows that name it: the rows of the tables
+    // with column Jaar that hold its key (the first column of the table's primary index) in a column of that name, as
+    // they stand when the trace is asked; a row of such a table without a key, or whose key is no whole number,
+    // reaches every season those tables hold.
     // A row inserted gives the values it holds when the trace is asked (those it was inserted with, where a later
     // write changed them, that write gives both).
     const std::set<int>& seasons() const
     {
-        readInserted();
+        readReached();
         return seasons_;
     }
     // The same of column Groep (a competition). Where such a row held no whole number there, or the trace could not
@@ -79,6 +82,8 @@ private:
     bool schemaKept() const;
     // Reads the seasons and groups of the rows inserted since it was last asked.
     void readInserted() const;
+    // Reads the seasons that the rows of the tables without a season, written since it was last asked, reach.
+    void readReached() const;
     Database& db_;
     const bool all_; // every write counts
     QSet<QString> tables_;
@@ -89,6 +94,11 @@ private:
     // decoded whole in the hook, as SQLite gives an inserted row's values.
     mutable std::vector<std::vector<long long>> inserted_;
     mutable bool pending_ = false;
+    // The keys of the rows written in the tables without column Jaar (by their place in `layouts_`), whose seasons are
+    // read once the trace is asked for them; and whether a row may reach every season.
+    mutable std::vector<std::set<long long>> reached_;
+    mutable bool reachPending_ = false;
+    mutable bool everySeason_ = false;
     // The tables as SQLite stored them when the trace began (the watches follow their order): a write under
     // another schema makes every write count.
     std::shared_ptr<const TableLayouts> layouts_;

@@ -144,6 +144,47 @@ TEST(InvariantBewaking, EenWijzigingWordtGehoudenInElkSeizoenDatZeSchreef)
     }
 }
 
+// A change of a table without a season (the competition teams) is held in every season its rows reach: a team
+// removed with its member row of the change's season leaves the member row of another season in a team that no
+// longer exists, which refuses it, told with that season; a team that only the change's season named goes without
+// a word, and so does a team renamed.
+TEST(InvariantBewaking, EenWijzigingZonderSeizoenWordtGehoudenInElkSeizoenDatHaarRijenBereiken)
+{
+    QTemporaryDir map;
+    db::Database db;
+    ClubBouwer::NieuweDatabase(db, map.filePath(QStringLiteral("c.sqlite")));
+    ClubBouwer(db, 2023).seizoen().teamLid(20101, 1, true, 2023);
+    ClubBouwer b(db, 2024);
+    b.seizoen().team(1, QStringLiteral("Een"), 20001).team(2, QStringLiteral("Twee"), 20002);
+    ASSERT_TRUE(invariant::Schendingen(db, invariant::SeizoensRegels(), 2023).empty());
+    struct Geval {
+        const char* wat;
+        std::initializer_list<const char*> sql;
+        int jaar; // the season of the breach it brings in; -1: none
+    };
+    const Geval gevallen[] = {
+        {"a team another season's member plays in", {"Delete From Leden Where LidNummer = 20001", "Delete From CompetitieTeams Where Teamnummer = 1"}, 2023},
+        {"a team of the season alone", {"Delete From Leden Where LidNummer = 20002", "Delete From CompetitieTeams Where Teamnummer = 2"}, -1},
+        {"a team renamed", {"Update CompetitieTeams Set TeamNaam = 'Eén' Where Teamnummer = 1"}, -1},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.wat);
+        db::Transaction t(db);
+        const std::vector<invariant::Schending> nieuw = invariant::NieuweSchendingen(db, invariant::SeizoensRegels(), 2024, [&] {
+            for (const char* sql : g.sql)
+                db.exec(QString::fromUtf8(sql));
+        });
+        if (g.jaar < 0) {
+            EXPECT_TRUE(nieuw.empty()) << nieuw.front().regel->naam;
+            continue;
+        }
+        ASSERT_EQ(nieuw.size(), 1u);
+        EXPECT_STREQ(nieuw[0].regel->naam, "TeamlidZonderTeam");
+        EXPECT_EQ(nieuw[0].jaar, g.jaar);
+        EXPECT_EQ(nieuw[0].sleutel, (QStringList{"20101"}));
+    }
+}
+
 // A change run through NieuweSchendingen: kept when it keeps every rule; refused with its own breach (the
 // season left as it was) when it brings one; kept, made again, when the season held a breach before that the
 // change left as it was. A breach's kind picks its message.

@@ -56,6 +56,9 @@ struct Invariant {
     // (true), or those the rule chooses are left out (false). Without it the export leaves out every row the
     // breach's origin (`Regelbron`) names; what hung on them, the rules find next (exchange/invarianten/uitvoer.h).
     bool (*uitvoer)(db::Database& db, int jaar, const Schending& s) = nullptr;
+    // The stored column of the first row its origin names in which the breach lies, where one column holds it: an
+    // import tells that field of the document's record beside its line.
+    const char* veld = nullptr;
 };
 
 // One check of a season: what the quick proofs of its rules read of the season, each kind of rows read once.

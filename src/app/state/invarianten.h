@@ -153,7 +153,8 @@ QString Melding(const Omgeving& o, const Schending& s);
 
 // The breaches a change of season `jaar` brings in, the change being `schrijf`'s writes made in the open
 // transaction; empty when it keeps every rule, and the writes are then made. The change is held in every season
-// whose rows it changed (a row's season before and after the write), `jaar` always among them. The rules are read
+// whose rows it changed (a row's season before and after the write, and of a row of a table without a season every
+// season whose rows name it: db::WriteTrace::seasons), `jaar` always among them. The rules are read
 // once when those seasons keep them after the change (as nearly every change does); only when they do not are
 // the writes undone, the breaches the seasons held before read, and, when the change brought in none of its own
 // (old data left as it was), the writes made again. `schrijf` therefore writes the same each time it runs; what

@@ -1,6 +1,7 @@
 // The data layer: opening, checked writes, empty values, transactions and schema changes.
 #include "testsupport.h"
 
+#include "platform/db/writetrace.h"
 #include "platform/format.h"
 
 #include <QDir>
@@ -11,6 +12,7 @@
 #include <iomanip>
 #include <limits>
 #include <functional>
+#include <optional>
 #include <set>
 
 #include <sys/stat.h>
@@ -826,8 +828,8 @@ TEST_F(DataLayer, WriteTracesAndTheTablesAStatementReads)
     EXPECT_EQ(errorOf([&] { db.tablesRead(QStringLiteral("Select * From Geen")); }), ErrorKind::Sql);
     // The statement prepared to be read leaves the connection as it was: statements run as before.
     EXPECT_EQ(db.scalar(QStringLiteral("Select Count(*) From Ander")).toInt(), 1);
-    // And the seasons of the rows it wrote, a row's before and after an update: none of a table without the column,
-    // none of a season that is no number.
+    // And the seasons of the rows it wrote, a row's before and after an update, none of a season that is no number;
+    // a row of a table without the column and without a key (Ander) may reach every season the tables hold.
     db.exec(QStringLiteral("Create Table Seizoen (Sleutel Integer, JAAR Integer)"));
     db.exec(QStringLiteral("Insert Into Seizoen Values (1, 2020), (2, 2021), (3, 2022), (4, 'geen'), (5, 2023)"));
     {
@@ -836,10 +838,11 @@ TEST_F(DataLayer, WriteTracesAndTheTablesAStatementReads)
         db.exec(QStringLiteral("Delete From Seizoen Where Sleutel In (2, 4)"));
         db.exec(QStringLiteral("Insert Into Seizoen Values (6, 2027)"));
         db.exec(QStringLiteral("Update Seizoen Set Sleutel = 7 Where Sleutel = 6"));
-        db.exec(QStringLiteral("Insert Into Ander Values (2024, 2025)"));
         EXPECT_EQ(seizoenen.seasons(), (std::set<int>{2020, 2021, 2026, 2027}));
+        db.exec(QStringLiteral("Insert Into Ander Values (2024, 2025)"));
+        EXPECT_EQ(seizoenen.seasons(), (std::set<int>{2020, 2021, 2022, 2023, 2026, 2027}));
     }
-    EXPECT_EQ(later.seasons(), (std::set<int>{2020, 2021, 2026, 2027}));
+    EXPECT_EQ(later.seasons(), (std::set<int>{2020, 2021, 2022, 2023, 2026, 2027}));
     // The same of column Groep, and whether every row written held a whole number there.
     db.exec(QStringLiteral("Create Table Competitie (Groep Integer, Naam Text)"));
     db.exec(QStringLiteral("Insert Into Competitie Values (1, 'a'), (2, 'b')"));
@@ -886,6 +889,53 @@ TEST_F(DataLayer, WriteTracesNameTheSeasonsAndGroupsOfRowsInserted)
         EXPECT_EQ(spoor.seasons(), g.seizoenen);
         EXPECT_EQ(spoor.groups(), g.groepen);
         EXPECT_EQ(spoor.groupsWhole(), g.heel);
+    }
+}
+
+// A row of a table without a season reaches the seasons of the rows that name its key in a column of the key's name
+// (the program's primary index, or the table's own primary key), as they stand when the trace is asked: a team row
+// added, removed, renumbered or renamed reaches the seasons of the members of both its numbers; a row no member
+// names reaches none; a key that is no whole number, or a table without a key, every season the tables hold. A
+// trace that watches columns counts the rows of such a table only where a watched column changed.
+TEST_F(DataLayer, WriteTracesReachTheSeasonsOfTheRowsThatNameARowWithoutASeason)
+{
+    db.exec(QStringLiteral("Create Table Team (Teamnummer Integer, Naam Text, Borden Integer)"));
+    db.exec(QStringLiteral("Create Unique Index Team_Primary On Team (Teamnummer)"));
+    db.exec(QStringLiteral("Create Table Persoon (Nummer Integer Primary Key, Naam Text)"));
+    db.exec(QStringLiteral("Create Table Lid (Lid Integer, Jaar Integer, Teamnummer Integer, Nummer Integer)"));
+    db.exec(QStringLiteral("Create Table Notitie (Tekst Text)"));
+    db.exec(QStringLiteral("Insert Into Team Values (1, 'Een', 4), (2, 'Twee', 4), (3, 'Drie', 4)"));
+    db.exec(QStringLiteral("Insert Into Persoon Values (10, 'Jan'), (11, 'Piet')"));
+    db.exec(QStringLiteral("Insert Into Lid Values (1, 2020, 1, 10), (2, 2021, 1, 11), (3, 2022, 2, 10), (4, 2023, 0, 12)"));
+    struct Geval {
+        const char* wat;
+        std::initializer_list<const char*> sql;
+        std::set<int> seizoenen;
+        bool bewaakt = false; // in a trace that watches Team.Naam alone
+    };
+    const Geval gevallen[] = {
+        {"a team removed", {"Delete From Team Where Teamnummer = 1"}, {2020, 2021}},
+        {"a team added", {"Insert Into Team Values (4, 'Vier', 4)", "Update Lid Set Teamnummer = 4 Where Lid = 4"}, {2023}},
+        {"a team renumbered", {"Update Team Set Teamnummer = 7 Where Teamnummer = 2"}, {2022}},
+        {"a team no member names", {"Update Team Set Naam = 'Drie!' Where Teamnummer = 3"}, {}},
+        {"a person by the table's own key", {"Update Persoon Set Naam = 'Joop' Where Nummer = 10"}, {2020, 2022}},
+        {"a key that is no whole number", {"Insert Into Team Values ('vijf', 'Vijf', 4)"}, {2020, 2021, 2022, 2023}},
+        {"a table without a key", {"Insert Into Notitie Values ('x')"}, {2020, 2021, 2022, 2023}},
+        {"a watched column renamed", {"Update Team Set Naam = 'Een!' Where Teamnummer = 1"}, {2020, 2021}, true},
+        {"an unwatched column changed", {"Update Team Set Borden = 6 Where Teamnummer = 1"}, {}, true},
+    };
+    const ColumnsRead watched{{QStringLiteral("team"), {QStringLiteral("naam")}}};
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.wat);
+        Transaction t(db); // undone
+        std::optional<WriteTrace> spoor;
+        if (g.bewaakt)
+            spoor.emplace(db, watched);
+        else
+            spoor.emplace(db);
+        for (const char* sql : g.sql)
+            db.exec(QString::fromUtf8(sql));
+        EXPECT_EQ(spoor->seasons(), g.seizoenen);
     }
 }
 

@@ -219,6 +219,10 @@ const Geplant Geplante[] = {
     {"a pairing that contradicts the results", "IndelingTegenUitslag", {"Insert Into Indeling Values (2024, 1, 1, 1, 2, 1, 0, 0)"}},
     {"an apology in round 0", "RondeBuitenMaximum",
      {"Insert Into RndUitsl (Jaar, Lidnummer, Groep, Ronde, WedstrijdType, Score) Values (2024, 3, 1, 0, 2, 0)"}},
+    {"a bye against a member who plays another", "OnevenMetTegenstander",
+     {"Update RndUitsl Set LidnummerTegenstander = 1 Where Jaar = 2024 And Lidnummer = 5 And WedstrijdType = 3"}},
+    {"an absence of a kind the program does not know", "OnbekendeAfwezigheid", {"Insert Into AfwRonden Values (3, 1, 6, 2024, 9)"}},
+    {"an absence for an own reason the competition lacks", "AfwezigheidZonderReden", {"Insert Into AfwRonden Values (3, 1, 7, 2024, 15)"}},
     // The federation competition.
     {"a match against a team of another poule", "IndelingBuitenPoule",
      {"Update TeamIndg Set TeamnummerTegenstander = 21005 Where Jaar = 2024 And TeamNummer = 21003"}},

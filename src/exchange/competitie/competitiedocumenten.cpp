@@ -439,7 +439,7 @@ void MeldIngekort(const Omgeving& o, const ImportTeksten& teksten, const std::ve
 
 // What an import would bring into the season that its stored data may never hold: the first breaches (a
 // few at most) in the program's words, each with the line of the document's record that wrote its row,
-// where a record did.
+// where a record did, and the field where the breach lies in one (Invariant::veld).
 template <class Document>
 QString OnmogelijkTekst(const Omgeving& o, const ImportTeksten& teksten, const Document& d, const std::vector<invariant::Schending>& nieuw)
 {
@@ -448,8 +448,10 @@ QString OnmogelijkTekst(const Omgeving& o, const ImportTeksten& teksten, const D
     QStringList regels;
     for (size_t i = 0; i < nieuw.size() && i < Getoond; ++i) {
         QString t = invariant::Melding(o, nieuw[i]);
-        if (const int regel = RegelVanBron(secties, nieuw[i].bron); regel > 0)
-            t += QLatin1Char(' ') + o.Bericht(teksten.regel).arg(regel);
+        const BronPlaats plek = PlaatsVanBron(secties, nieuw[i].bron, nieuw[i].regel->veld, d.tagVorm, d.versie);
+        if (plek.regel > 0)
+            t += QLatin1Char(' ')
+                + (plek.veld.isEmpty() ? o.Bericht(teksten.regel).arg(plek.regel) : o.Bericht(teksten.plaats).arg(plek.regel).arg(plek.veld));
         regels << t;
     }
     if (nieuw.size() > Getoond)

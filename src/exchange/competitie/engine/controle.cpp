@@ -19,26 +19,11 @@ class Vindplaats {
 public:
     explicit Vindplaats(bool tagVorm, int versie) : tag_(tagVorm), versie_(versie) {}
 
-    // The refusal for column `k` of record `i` of section `s`: the line of its field (tag form) or of its
-    // record (fixed-column form, the field then given by the column's first position), and its value.
+    // The refusal for column `k` of record `i` of section `s` where it stands (VeldPlaats), with its value.
     LeesFout Fout(LeesReden reden, const Sectierijen& rijen, const Sectie& s, size_t i, size_t k) const
     {
-        LeesFout f{reden, i < rijen.regels.size() ? rijen.regels[i] : 0, {}, rijen.rijen[i][k].toString()};
-        if (tag_) {
-            const size_t plek = i * s.kolommen.size() + k;
-            if (plek < rijen.veldregels.size() && rijen.veldregels[plek] > 0)
-                f.regel = rijen.veldregels[plek];
-            f.veld = s.kolommen[k].tag;
-            return f;
-        }
-        int positie = 1;
-        for (size_t c = 0; c < k; ++c)
-            positie += s.kolommen[c].breedte;
-        // A competition line of an older layout holds every column after the name 30 positions further left.
-        if (&s == &CompetitieSectie() && versie_ < EersteVasteIndeling && k > s.Plek("CompetitieNaam"))
-            positie -= 30;
-        f.veld = QString::number(positie);
-        return f;
+        auto [regel, veld] = VeldPlaats(tag_, versie_, rijen, s, i, k);
+        return LeesFout{reden, regel, std::move(veld), rijen.rijen[i][k].toString()};
     }
 
 private:
@@ -440,6 +425,24 @@ std::optional<LeesFout> ControleerIntern(const InternDocument& d, const InternHi
 std::optional<LeesFout> ControleerExtern(const ExternDocument& d, const ExternHier& hier)
 {
     return ExternControle(d, hier).Controleer();
+}
+
+std::pair<int, QString> VeldPlaats(bool tagVorm, int versie, const Sectierijen& rijen, const Sectie& s, size_t i, size_t k)
+{
+    int regel = i < rijen.regels.size() ? rijen.regels[i] : 0;
+    if (tagVorm) {
+        const size_t plek = i * s.kolommen.size() + k;
+        if (plek < rijen.veldregels.size() && rijen.veldregels[plek] > 0)
+            regel = rijen.veldregels[plek];
+        return {regel, s.kolommen[k].tag};
+    }
+    int positie = 1;
+    for (size_t c = 0; c < k; ++c)
+        positie += s.kolommen[c].breedte;
+    // A competition line of an older layout holds every column after the name 30 positions further left.
+    if (&s == &CompetitieSectie() && versie < EersteVasteIndeling && k > s.Plek("CompetitieNaam"))
+        positie -= 30;
+    return {regel, QString::number(positie)};
 }
 
 LeesFout NummerVanAnderSeizoen(bool tagVorm, int versie, const Sectierijen& rijen, const Sectie& s, size_t i, const char* kolom, int ander)

@@ -13,6 +13,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <utility>
 
 namespace club::competitiedoc {
 
@@ -65,6 +66,11 @@ struct ExternHier {
 // The first contradiction the document holds, with its line, field and value; nothing when it holds none.
 std::optional<LeesFout> ControleerIntern(const InternDocument& d, const InternHier& hier);
 std::optional<LeesFout> ControleerExtern(const ExternDocument& d, const ExternHier& hier);
+
+// Where column `k` of record `i` of `rijen` (section `s` of a document of that form and version) stands: the line of
+// its field (tag form) or of its record (fixed-column form), and the field as the document names it (its tag, or the
+// column's first position).
+std::pair<int, QString> VeldPlaats(bool tagVorm, int versie, const Sectierijen& rijen, const Sectie& s, size_t i, size_t k);
 
 // The refusal of record `i` of `rijen` (section `s` of a document of that form and version) whose number in column
 // `kolom` a row of season `ander` holds here, told where a contradiction is: a row keyed by a member or team

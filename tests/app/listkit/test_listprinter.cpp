@@ -451,8 +451,8 @@ TEST(ListkitJpeg, SavesEveryPageUnderItsName)
     const ListPrinter printer(generatedList(10, {6, 20}), s, testHeader());
     const QStringList files = jpgFileNames(dir.filePath("Stand1.jpg"), printer.pageCount());
     ASSERT_EQ(files.size(), 3);
-    QString error;
-    ASSERT_TRUE(saveJpgPages(printer, files, &error)) << error.toStdString();
+    SchrijfFout error;
+    ASSERT_TRUE(saveJpgPages(printer, files, &error)) << error.systeem.toStdString();
     for (const QString& file : files) {
         QFile f(file);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << file.toStdString();
@@ -464,7 +464,7 @@ TEST(ListkitJpeg, SavesEveryPageUnderItsName)
 
     EXPECT_FALSE(saveJpgPages(printer, files.mid(0, 2), &error));
     EXPECT_FALSE(saveJpgPages(printer, {dir.filePath("a/1.jpg"), dir.filePath("a/2.jpg"), dir.filePath("a/3.jpg")}, &error));
-    EXPECT_TRUE(error.contains("a/1.jpg"));
+    EXPECT_EQ(error.bestand, dir.filePath("a/1.jpg"));
 }
 
 int pdfPages(const QByteArray& pdf)

@@ -420,7 +420,7 @@ TEST(Afdruk, PagesAreDrawnToPicturesPdfAndJpg)
     EXPECT_GT(QFileInfo(pdf).size(), 1000);
     EXPECT_TRUE(listkit::saveJpgPages(a, {map.filePath("p1.jpg")}));
     EXPECT_TRUE(QFileInfo::exists(map.filePath("p1.jpg")));
-    QString fout;
+    SchrijfFout fout;
     EXPECT_FALSE(listkit::saveJpgPages(a, {map.filePath("geen/map/p1.jpg")}, &fout));
-    EXPECT_TRUE(fout.endsWith("p1.jpg"));
+    EXPECT_EQ(fout.bestand, map.filePath("geen/map/p1.jpg"));
 }

@@ -4,6 +4,7 @@
 #include "app/records/recordtabellen.h"
 #include "app/records/seizoensrecordrijen.h"
 #include "app/state/importbestand.h"
+#include "app/state/schrijfbestand.h"
 #include "app/state/invarianten.h"
 #include "app/texts/lijstindelingrijen.h"
 #include "competition/soortranglijst.h"
@@ -28,7 +29,6 @@
 #include "tekst/competitiedocumenten.h"
 #include "tekst/exchange.h"
 
-#include <QSaveFile>
 #include <QSet>
 #include <algorithm>
 #include <functional>
@@ -39,13 +39,13 @@ using namespace competitiedoc;
 
 namespace {
 
-// The words of the export dialogs, the internal's and the external's, for what the drivers tell.
+// The words of the export dialogs, the internal's and the external's, for what the drivers tell (a file
+// that cannot be written is told as every file the program writes).
 struct ExportTeksten {
-    tekst::Bericht teLang;         // a value does not fit its column (%1 the column, %2 the value, %3 the section)
-    tekst::Bericht nietGeschreven; // the file (%1) cannot be written
+    tekst::Bericht teLang; // a value does not fit its column (%1 the column, %2 the value, %3 the section)
 };
-constexpr ExportTeksten InternExport{tekst::ExportIntern::TeLang, tekst::ExportIntern::NietGeschreven};
-constexpr ExportTeksten ExternExport{tekst::ExportExtern::TeLang, tekst::ExportExtern::NietGeschreven};
+constexpr ExportTeksten InternExport{tekst::ExportIntern::TeLang};
+constexpr ExportTeksten ExternExport{tekst::ExportExtern::TeLang};
 
 // The words of the import dialogs, the internal's and the external's, for what the drivers tell: the
 // same messages at each dialog's own place, and each reader's refusals.
@@ -376,18 +376,6 @@ Rij RijUit(const R& record, const Sectie& s)
 }
 
 // ---- Files -------------------------------------------------------------------------------------
-
-bool SchrijfBestand(const Omgeving& o, const ExportTeksten& teksten, const QString& bestand, const QByteArray& inhoud)
-{
-    QSaveFile f(bestand);
-    if (f.open(QIODevice::WriteOnly)) {
-        f.write(inhoud);
-        if (f.commit())
-            return true;
-    }
-    o.ui.message(MessageKind::Error, o.Bericht(teksten.nietGeschreven).arg(bestand));
-    return false;
-}
 
 std::optional<QByteArray> Bestand(const Omgeving& o, const ExportTeksten& teksten, const std::variant<QStringList, TeLangeWaarde>& regels)
 {
@@ -808,7 +796,7 @@ std::optional<QByteArray> MaakInternBestand(const CompetitieDocumentOmgeving& o,
 bool ExporteerIntern(const CompetitieDocumentOmgeving& o, const QString& bestand, const QStringList& leden)
 {
     const std::optional<QByteArray> inhoud = MaakInternBestand(o, leden);
-    return inhoud && SchrijfBestand(o.kern, InternExport, bestand, *inhoud);
+    return inhoud && SchrijfGebruikersbestand(o.kern, bestand, *inhoud);
 }
 
 std::optional<QByteArray> MaakInternBestandMetLeden(const CompetitieDocumentOmgeving& o, const QByteArray& leden)
@@ -819,7 +807,7 @@ std::optional<QByteArray> MaakInternBestandMetLeden(const CompetitieDocumentOmge
 bool ExporteerInternMetLeden(const CompetitieDocumentOmgeving& o, const QString& bestand, const QByteArray& leden)
 {
     const std::optional<QByteArray> inhoud = MaakInternBestandMetLeden(o, leden);
-    return inhoud && SchrijfBestand(o.kern, InternExport, bestand, *inhoud);
+    return inhoud && SchrijfGebruikersbestand(o.kern, bestand, *inhoud);
 }
 
 namespace {
@@ -1059,7 +1047,7 @@ std::optional<QByteArray> MaakExternBestand(const CompetitieDocumentOmgeving& o,
 bool ExporteerExtern(const CompetitieDocumentOmgeving& o, const QString& bestand, const QStringList& leden)
 {
     const std::optional<QByteArray> inhoud = MaakExternBestand(o, leden);
-    return inhoud && SchrijfBestand(o.kern, ExternExport, bestand, *inhoud);
+    return inhoud && SchrijfGebruikersbestand(o.kern, bestand, *inhoud);
 }
 
 std::optional<QByteArray> MaakExternBestandMetLeden(const CompetitieDocumentOmgeving& o, const QByteArray& leden)
@@ -1076,7 +1064,7 @@ std::optional<QByteArray> MaakExternBestandMetLeden(const CompetitieDocumentOmge
 bool ExporteerExternMetLeden(const CompetitieDocumentOmgeving& o, const QString& bestand, const QByteArray& leden)
 {
     const std::optional<QByteArray> inhoud = MaakExternBestandMetLeden(o, leden);
-    return inhoud && SchrijfBestand(o.kern, ExternExport, bestand, *inhoud);
+    return inhoud && SchrijfGebruikersbestand(o.kern, bestand, *inhoud);
 }
 
 namespace {

@@ -1,6 +1,7 @@
 // The end of the program.
 #include "afsluiten.h"
 
+#include "app/state/schrijfbestand.h"
 #include "exchange/competitie/competitiedocumenten.h"
 #include "exchange/engine/conventies.h"
 #include "exchange/members/ledenuitwisseling.h"
@@ -156,7 +157,8 @@ void Afsluiten(Programma& p)
             try {
                 p.db.backupTo(backup);
             } catch (const db::DbError& e) {
-                reden = e.message();
+                // Told as every file the program writes: the backup's file and what stood in its way.
+                reden = SchrijfFoutTekst(Omgeving::Van(p), {backup, e.message()});
             }
         }
         bezig.reset();

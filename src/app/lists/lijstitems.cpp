@@ -4,6 +4,7 @@
 #include "tekst/listwords.h"
 #include "tekst/roundlists.h"
 #include "members/tabellen/lidmschp.h"
+#include "members/tabellen/soortenlid.h"
 #include "members/woorden/ledencodes.h"
 
 #include <algorithm>
@@ -162,10 +163,9 @@ QString VolledigeNaam(const CelOmgeving& c, const db::Row& r, QStringView f)
 QString SoortenLid(const CelOmgeving& c, const db::Row& r, QStringView f)
 {
     namespace w = tekst::Woorden;
-    static constexpr tekst::Bericht soorten[] = {w::Seniorlid, w::Jeugdlid, w::Aspirantlid, w::Pupil, w::Overige};
     static constexpr tekst::Bericht soorten2[] = {w::Hoofdlid, w::Dubbellid, w::Gezinslid};
-    const int soort = Getal(r, f);
-    QString t = IsBekendeSoortLid(soort) ? c.o.Bericht(soorten[soort]) : QString();
+    const SoortLidRegel* soort = SoortLidRegelVan(Getal(r, f));
+    QString t = soort ? c.o.Bericht(soort->woorden) : QString();
     const int soort2 = Getal(r, u"Soort2Lid");
     if (!IsBekendeSoort2Lid(soort2))
         return t;

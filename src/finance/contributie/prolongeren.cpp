@@ -6,6 +6,7 @@
 #include "finance/tabellen/contributie.h"
 #include "finance/tabellen/relaties.h"
 #include "members/tabellen/leden.h"
+#include "members/tabellen/soortenlid.h"
 #include "platform/db/foutmelding.h"
 #include "platform/utils.h"
 #include "tekst/finance.h"
@@ -28,7 +29,7 @@ void MaakKontributies(const FinancieOmgeving& om, Prolongatie& p)
     db::Database& db = om.kern.db;
     const KontributieBedragen bedragen = BedragenVan(om.jaar);
     for (const KontributieLid& l : LedenZonderKontributie(db, om.Jaar())) {
-        const int soort = int(KontributieSoortVoor(l.SoortLid, l.Soort2Lid));
+        const int soort = int(KontributieSoortVoor(GroepVan(l.SoortLid), l.Soort2Lid));
         VoegKontributieToe(db, l.Lidnummer, om.Jaar(), soort, KontributieBedrag(bedragen, soort));
         ++p.kontributies;
         if (RelatieVanLid(db, l.Lidnummer, om.Jaar()))

@@ -12,6 +12,7 @@
 #include "finance/tabellen/contributie.h"
 #include "finance/tabellen/relaties.h"
 #include "members/tabellen/leden.h"
+#include "members/tabellen/soortenlid.h"
 #include "members/vervangleden.h"
 #include "app/texts/tekstbestanden.h"
 #include "testsupport.h"
@@ -39,7 +40,7 @@ TEST(KontributieMotor, SoortVanLidEnBedrag)
         {2, 0, SoortKontributie::Overig},    {3, 1, SoortKontributie::Overig},            {4, 0, SoortKontributie::Overig},
     };
     for (const Geval& g : gevallen)
-        EXPECT_EQ(KontributieSoortVoor(g.soortLid, g.soort2Lid), g.soort) << g.soortLid << "/" << g.soort2Lid;
+        EXPECT_EQ(KontributieSoortVoor(GroepVan(g.soortLid), g.soort2Lid), g.soort) << g.soortLid << "/" << g.soort2Lid;
     KontributieBedragen b{};
     for (int i = 0; i < 7; ++i)
         b[size_t(i)] = Euro(10 + i);

@@ -187,11 +187,15 @@ INSTANTIATE_TEST_SUITE_P(Databases, Terugleesbaar, ::testing::ValuesIn(Bronnen()
 // ---- Old data: a season that breaks a rule ----------------------------------------------------------
 
 // A breach planted in the rich club as old data (an older version, a converted database) leaves it: the rule it
-// breaks, or none for rows of a number that is no member of the season (which no rule forbids and no import reads).
+// breaks, or none for rows of a number that is no member of the season or of a competition beyond the season's count
+// (which no rule forbids and no import reads).
 struct Geplant {
     const char* wat;
     const char* regel;
     std::initializer_list<const char*> sql;
+    // Whether the exports name it: rows no document of the season carries (another season's member's periods) are
+    // none of their business, and the documents read back as those of a season that keeps every rule.
+    bool genoemd = true;
 };
 
 const Geplant Geplante[] = {
@@ -204,7 +208,17 @@ const Geplant Geplante[] = {
     {"two periods of a person that overlap", "PeriodenOverlappen",
      {"Insert Into Lidmschp Values (1, '2020-09-01', Null)", "Insert Into Lidmschp Values (1, '2022-09-01', '2023-06-30')"}},
     {"a period that ends before it begins", "PeriodeEindigtVoorBegin", {"Insert Into Lidmschp Values (2, '2022-09-01', '2021-06-30')"}},
-    {"a period of nobody in the register", "PeriodeZonderPersoon", {"Insert Into Lidmschp Values (777, '2022-09-01', Null)"}},
+    {"a period of nobody in the register", "PeriodeZonderPersoon", {"Insert Into Lidmschp Values (777, '2022-09-01', Null)"}, false},
+    {"a member of the season who is nobody in the register, with a period", "PeriodeZonderPersoon",
+     {"Insert Into Leden (LidNummer, Spelernummer, Jaar, SoortLid, SpeeltIntern, TypeLid) Values (60, 777, 2024, 0, 1, 0)",
+      "Insert Into Lidmschp Values (777, '2022-09-01', Null)"}},
+    {"a member whose person is missing from the register, with his games, pairing and federation rows", "LidZonderPersoon",
+     {"Delete From Spelers Where Spelernummer = (Select Spelernummer From Leden Where LidNummer = 3)"}},
+    {"the overlapping periods of a member of 2020 alone", "PeriodenOverlappen",
+     {"Insert Into Spelers (Spelernummer, Voornaam, Naam) Values (778, 'Olga', 'Oud')",
+      "Insert Into Leden (LidNummer, Spelernummer, Jaar, SoortLid, TypeLid) Values (778, 778, 2020, 0, 0)",
+      "Insert Into Lidmschp Values (778, '2019-09-01', Null)", "Insert Into Lidmschp Values (778, '2020-01-01', '2020-06-30')"},
+     false},
     // The internal competitions.
     {"a bye scored as a win (a version 99 database)", "UitslagPastNiet",
      {"Update RndUitsl Set Score = 2 Where Jaar = 2024 And Lidnummer = 5 And WedstrijdType = 3"}},
@@ -268,15 +282,25 @@ const Geplant Geplante[] = {
       "GeenUitslag, RatingTegenstander, WedstrijdType From BrdUitsl Where Jaar = 2024 And Team = 1 And Ronde = 1 And Bord = 1",
       "Insert Into Indeling Values (2024, 1, 4, 9, 77, 0, 3, 0)", "Insert Into AfwRonden Values (77, 1, 5, 2024, 2)",
       "Insert Into LedenFin (LidNummer, Jaar, SoortKontributie) Values (77, 2024, 0)"}},
+    // The rows of a competition beyond the season's two.
+    {"participants, round dates, a game, a pairing line, a reason and an absence of a third competition", nullptr,
+     {"Insert Into LedenGrp (LidNummer, Groep, Jaar, Speelt) Values (1, 3, 2024, 1), (2, 3, 2024, 1), (4, 3, 2024, 1)",
+      "Insert Into Rondedat (Jaar, Groep, Ronde) Values (2024, 3, 1), (2024, 3, 2)",
+      "Insert Into RndUitsl (Jaar, Lidnummer, Groep, Ronde, WedstrijdType, LidnummerTegenstander, Kleur, Score, Nr) "
+      "Values (2024, 1, 3, 1, 0, 2, 'W', 2, 1), (2024, 2, 3, 1, 0, 1, 'Z', 0, 1)",
+      "Insert Into Indeling Values (2024, 3, 2, 1, 1, 2, 0, 0)", "Insert Into AfwReden Values (2024, 3, 1, 'Ziek', 0)",
+      "Insert Into AfwRonden Values (4, 3, 2, 2024, 11)"}},
 };
 
-// Every export of the rich club with one planted breach of each rule (or rows of no member) leaves out what the
-// season may not hold, or writes it as the rules allow it, and says so; its documents, in both forms, read into the
-// same database, a new installation of the season and one a season on, which then keep every rule. A rule without a
-// planted case fails: each rule a later piece adds needs one.
+// Every export of the rich club with one planted breach of each rule (or rows of no member, or of a competition
+// beyond the count) leaves out what the season may not hold, or writes it as the rules allow it, and says so; its
+// documents, in both forms, read into the same database, a new installation of the season and one a season on, which
+// then keep every rule. What no document of the season carries (another season's member's periods) no export names.
+// A rule without a planted case fails: each rule added later needs one.
 TEST(OudeGegevens, ElkeExportLeestTerugWelkeRegelHetSeizoenOokBreekt)
 {
-    for (const invariant::Invariant* r : invariant::SeizoensRegels())
+    const invariant::Regels regels = invariant::SeizoensRegels();
+    for (const invariant::Invariant* r : regels)
         EXPECT_TRUE(std::any_of(std::begin(Geplante), std::end(Geplante), [r](const Geplant& g) { return g.regel && std::string(g.regel) == r->naam; }))
             << r->naam << " has no planted breach";
     QTemporaryDir map(Sjabloon());
@@ -285,13 +309,13 @@ TEST(OudeGegevens, ElkeExportLeestTerugWelkeRegelHetSeizoenOokBreekt)
         SCOPED_TRACE(g.wat);
         const QString pad = map.filePath(QStringLiteral("geplant%1.sqlite").arg(++n));
         ASSERT_TRUE(QFile::copy(RijkeClub(), pad));
-        const auto schendingen = [&pad] {
+        const auto schendingen = [&pad, &regels] {
             db::Database db;
             db.open(pad, false);
-            std::multiset<std::string> regels;
-            for (const invariant::Schending& s : invariant::Schendingen(db, invariant::SeizoensRegels(), ClubJaar))
-                regels.insert(s.regel->naam);
-            return regels;
+            std::multiset<std::string> namen;
+            for (const invariant::Schending& s : invariant::Schendingen(db, regels, ClubJaar))
+                namen.insert(s.regel->naam);
+            return namen;
         };
         {
             db::Database db;
@@ -307,7 +331,13 @@ TEST(OudeGegevens, ElkeExportLeestTerugWelkeRegelHetSeizoenOokBreekt)
             EXPECT_TRUE(geplant.empty());
         const QString bestanden = map.filePath(QStringLiteral("documenten%1").arg(n));
         ASSERT_TRUE(QDir().mkpath(bestanden));
-        LeesTerug({pad, ClubJaar, TProgramma::Schaken}, bestanden, true);
+        // What no document of the season carries, no export names.
+        if (!g.genoemd) {
+            QStringList gemeld;
+            Exporteer(pad, ClubJaar, TProgramma::Schaken, true, &gemeld);
+            EXPECT_TRUE(gemeld.isEmpty()) << gemeld.join(QLatin1Char('\n')).toStdString();
+        }
+        LeesTerug({pad, ClubJaar, TProgramma::Schaken}, bestanden, g.genoemd);
         // The exports left the database as it was.
         EXPECT_EQ(schendingen(), geplant);
     }

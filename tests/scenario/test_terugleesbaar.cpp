@@ -18,6 +18,7 @@
 #include "database/upgrade/upgrade.h"
 #include "exchange/engine/conventies.h"
 #include "exchange/invarianten/seizoensregels.h"
+#include "exchange/invarianten/uitvoer.h"
 
 #include <QTemporaryDir>
 #include <algorithm>
@@ -64,6 +65,29 @@ const QString& RijkeClub()
     return pad;
 }
 
+// The rich club as a database of version `versie` held it, at `pad`, brought up to date. A version before the
+// competition teams' table held no team's member rows (the upgrade makes them from the entries of a competition of
+// several boards): the club's team competition is left out, unless `teamrijen` keeps the rows an older program left
+// of it. `oud` runs on the older database before the upgrade.
+void OudeRijkeClub(const QString& pad, int versie, bool teamrijen = false, std::initializer_list<const char*> oud = {})
+{
+    db::Database db;
+    db.open(pad);
+    MaakOudeDatabase(db, versie);
+    KopieerNaarOudeDatabase(db, RijkeClub());
+    if (versie < MaaktTabel(QStringLiteral("CompetitieTeams")) && !teamrijen)
+        for (const char* tabel : {"Leden", "LedenGrp", "RndUitsl"})
+            db.exec(QStringLiteral("DELETE FROM %1 WHERE LidNummer >= :T").arg(QLatin1String(tabel)), {{QStringLiteral("T"), EersteTeamNummer}});
+    for (const char* sql : oud)
+        db.exec(QString::fromUtf8(sql));
+    ScriptedUi ui;
+    TekstTabel teksten{db};
+    Omgeving o{db, ui, teksten};
+    o.sel.HuidigJaar = ClubJaar;
+    o.sel.HuidigeTaal = TaalNederlands;
+    EXPECT_TRUE(upgrade::WerkDatabaseBij(o, {}).gelukt);
+}
+
 // The kinds of database, each by its name: the databases of the kind, made in folder `map`.
 using Bouwer = std::function<std::vector<Bron>(const QString& map)>;
 
@@ -84,23 +108,7 @@ std::vector<std::pair<std::string, Bouwer>> Bronnen()
         for (int versie = upgrade::EersteStap - 1; versie < upgrade::LaatsteStap; ++versie) {
             SCOPED_TRACE(versie);
             const QString pad = map + QStringLiteral("/versie%1.sqlite").arg(versie);
-            {
-                db::Database db;
-                db.open(pad);
-                MaakOudeDatabase(db, versie);
-                KopieerNaarOudeDatabase(db, RijkeClub());
-                // A version before the competition teams' table held no team's member rows (the upgrade makes them
-                // from the entries of a competition of several boards): the club's team competition is left out.
-                if (versie < MaaktTabel(QStringLiteral("CompetitieTeams")))
-                    for (const char* tabel : {"Leden", "LedenGrp", "RndUitsl"})
-                        db.exec(QStringLiteral("DELETE FROM %1 WHERE LidNummer >= :T").arg(QLatin1String(tabel)), {{QStringLiteral("T"), EersteTeamNummer}});
-                ScriptedUi ui;
-                TekstTabel teksten{db};
-                Omgeving o{db, ui, teksten};
-                o.sel.HuidigJaar = ClubJaar;
-                o.sel.HuidigeTaal = TaalNederlands;
-                EXPECT_TRUE(upgrade::WerkDatabaseBij(o, {}).gelukt);
-            }
+            OudeRijkeClub(pad, versie);
             QByteArray documenten;
             for (const bool tag : {true, false})
                 for (const auto& [soort, inhoud] : Exporteer(pad, ClubJaar, TProgramma::Schaken, tag))
@@ -196,6 +204,10 @@ struct Geplant {
     // Whether the exports name it: rows no document of the season carries (another season's member's periods) are
     // none of their business, and the documents read back as those of a season that keeps every rule.
     bool genoemd = true;
+    // Planted in the rich club as a database of this version held it (OudeRijkeClub, with the team rows an older
+    // program left where `teamrijen`), then brought up to date; 0: in today's database.
+    int versie = 0;
+    bool teamrijen = false;
 };
 
 const Geplant Geplante[] = {
@@ -256,6 +268,14 @@ const Geplant Geplante[] = {
     {"board results beyond the poule's rounds", "BordBuitenRonden", {"Update BrdUitsl Set Ronde = 40 Where Jaar = 2024 And Team = 1"}},
     {"a club team playing as a federation team the season lacks", "ClubteamZonderBondsteam",
      {"Update ClubTeam Set ClubTeamNummer = 99 Where Jaar = 2024 And Team = 1"}},
+    {"a club team playing in a pool the season lacks", "ClubteamZonderPoule", {"Update ClubTeam Set Poule = 7 Where Jaar = 2024 And Team = 1"}},
+    {"federation teams of pools the season lacks", "TeamZonderPoule", {"Delete From Poulegeg Where Jaar = 2024 And Poule = 1"}},
+    // A version 99 database of no pools and no club teams, whose federation teams, club teams and board results stand
+    // in pools it holds no row of, brought up to date: with the team rows the older program left, and without.
+    {"a version 99 database's teams of pools it lacks, its counts 0", "TeamZonderPoule",
+     {"Delete From Poulegeg Where Jaar = 2024", "Update Jaargeg Set AantalPoules = 0, AantalTeams = 0 Where Jaar = 2024"}, true, 99},
+    {"a version 99 database's teams of pools it lacks, with the team rows it left", "TeamZonderPoule",
+     {"Delete From Poulegeg Where Jaar = 2024", "Update Jaargeg Set AantalPoules = 0, AantalTeams = 0 Where Jaar = 2024"}, true, 99, true},
     // The books.
     {"a document of a day book the season lacks", "BoekstukZonderDagboek", {"Update Boekstuk Set Dagboeknummer = 9 Where Jaar = 2024 And Dagboeknummer = 2"}},
     {"booking lines without their document", "BoekingZonderBoekstuk", {"Delete From Boekstuk Where Jaar = 2024 And Dagboeknummer = 2"}},
@@ -299,7 +319,11 @@ const Geplant Geplante[] = {
 // A rule without a planted case fails: each rule added later needs one.
 TEST(OudeGegevens, ElkeExportLeestTerugWelkeRegelHetSeizoenOokBreekt)
 {
-    const invariant::Regels regels = invariant::SeizoensRegels();
+    // Every rule an export reads its season by: those of the stored data, and what an import refuses of it.
+    invariant::Regels regels = invariant::SeizoensRegels();
+    for (const invariant::Invariant* r : invariant::DocumentRegels(uitwisseling::Soort::Extern))
+        if (std::find(regels.begin(), regels.end(), r) == regels.end())
+            regels.push_back(r);
     for (const invariant::Invariant* r : regels)
         EXPECT_TRUE(std::any_of(std::begin(Geplante), std::end(Geplante), [r](const Geplant& g) { return g.regel && std::string(g.regel) == r->naam; }))
             << r->naam << " has no planted breach";
@@ -308,7 +332,10 @@ TEST(OudeGegevens, ElkeExportLeestTerugWelkeRegelHetSeizoenOokBreekt)
     for (const Geplant& g : Geplante) {
         SCOPED_TRACE(g.wat);
         const QString pad = map.filePath(QStringLiteral("geplant%1.sqlite").arg(++n));
-        ASSERT_TRUE(QFile::copy(RijkeClub(), pad));
+        if (g.versie)
+            OudeRijkeClub(pad, g.versie, g.teamrijen, g.sql);
+        else
+            ASSERT_TRUE(QFile::copy(RijkeClub(), pad));
         const auto schendingen = [&pad, &regels] {
             db::Database db;
             db.open(pad, false);
@@ -317,7 +344,7 @@ TEST(OudeGegevens, ElkeExportLeestTerugWelkeRegelHetSeizoenOokBreekt)
                 namen.insert(s.regel->naam);
             return namen;
         };
-        {
+        if (!g.versie) {
             db::Database db;
             db.open(pad, false);
             for (const char* sql : g.sql)

@@ -94,7 +94,11 @@ Regels DocumentRegels(uitwisseling::Soort soort)
     switch (soort) {
     case uitwisseling::Soort::Leden: break;
     case uitwisseling::Soort::Intern: eigen = CompetitieRegels(); break;
-    case uitwisseling::Soort::Extern: eigen = BondsRegels(); break;
+    case uitwisseling::Soort::Extern:
+        eigen = BondsRegels();
+        for (const Invariant* r : BondsDocumentRegels())
+            eigen.push_back(r);
+        break;
     case uitwisseling::Soort::Financieel: eigen = BoekenRegels(); break;
     }
     r.insert(r.end(), eigen.begin(), eigen.end());

@@ -42,7 +42,8 @@ struct Weggelaten {
 };
 
 // The rules over what a document of kind `soort` carries: the members' (each carries the member document, or is it)
-// and those of its own part of the season (the internal or external competition, the books).
+// and those of its own part of the season (the internal or external competition, the books), the external's with
+// what its import refuses of the season's rows (BondsDocumentRegels).
 Regels DocumentRegels(uitwisseling::Soort soort);
 
 // Runs `lees`, the reading of an export's document of kind `soort` of season `jaar`, on the season as the rules allow

@@ -31,6 +31,9 @@
 
 #include <QSet>
 #include <algorithm>
+#include <array>
+#include <limits>
+#include <map>
 #include <functional>
 
 namespace club {
@@ -705,9 +708,23 @@ InternDocument LeesInternDocument(const CompetitieDocumentOmgeving& o, invariant
         rij[size_t(CompetitieSectie().Index(QStringLiteral("Groep")))] = g;
         d.competities.Voeg(std::move(rij));
     }
-    Vul(d.deelnemers, DeelnemerRijenVanSeizoen(db, jaar, n), DeelnemerSectie());
-    Vul(d.ronden, RondeDatumRijenVanSeizoen(db, jaar, n), RondeSectie());
-    Vul(d.uitslagen, UitslagRijenVanSeizoen(db, jaar, n), UitslagSectie());
+    // The document carries the competitions the season counts: the rows of one beyond the count (old data, or a count
+    // lowered by hand) are left out, and named a line per competition.
+    std::map<int, std::array<int, 6>> boven;
+    const auto binnen = [&boven, n](std::vector<db::Row> rijen, size_t soort) {
+        std::erase_if(rijen, [&](const db::Row& r) {
+            const int g = r.getInt(u"Groep");
+            if (g <= n)
+                return false;
+            ++boven[g][soort];
+            return true;
+        });
+        return rijen;
+    };
+    constexpr int Alle = std::numeric_limits<int>::max();
+    Vul(d.deelnemers, binnen(DeelnemerRijenVanSeizoen(db, jaar, Alle), 0), DeelnemerSectie());
+    Vul(d.ronden, binnen(RondeDatumRijenVanSeizoen(db, jaar, Alle), 1), RondeSectie());
+    Vul(d.uitslagen, binnen(UitslagRijenVanSeizoen(db, jaar, Alle), 2), UitslagSectie());
     // A participant is a member, and a result a participant's (the rules); a pairing line or an announced absence of
     // no member of the season (old data) is left out.
     const QSet<int> leden = LedenVan(db, jaar);
@@ -722,13 +739,21 @@ InternDocument LeesInternDocument(const CompetitieDocumentOmgeving& o, invariant
         };
     };
     Vul(d.indelingen,
-        ZonderNietLeden(IndelingRijenVanSeizoen(db, jaar, n), leden, {"LidNummerWitSpeler", "LidNummerZwartSpeler"}, weggelaten,
+        ZonderNietLeden(binnen(IndelingRijenVanSeizoen(db, jaar, Alle), 3), leden, {"LidNummerWitSpeler", "LidNummerZwartSpeler"}, weggelaten,
                         zonderLid(tekst::ExportWeggelaten::IndelingZonderLid)),
         IndelingSectie());
-    Vul(d.redenen, AfwRedenRijenVanSeizoen(db, jaar, n), RedenSectie());
+    Vul(d.redenen, binnen(AfwRedenRijenVanSeizoen(db, jaar, Alle), 4), RedenSectie());
     Vul(d.afwezig,
-        ZonderNietLeden(AfwRondeRijenVanSeizoen(db, jaar, n), leden, {"Lidnummer"}, weggelaten, zonderLid(tekst::ExportWeggelaten::AfwezigZonderLid)),
+        ZonderNietLeden(binnen(AfwRondeRijenVanSeizoen(db, jaar, Alle), 5), leden, {"Lidnummer"}, weggelaten,
+                        zonderLid(tekst::ExportWeggelaten::AfwezigZonderLid)),
         AfwezigSectie());
+    if (weggelaten)
+        for (const auto& [g, aantal] : boven) {
+            QString regel = o.kern.Bericht(tekst::ExportWeggelaten::CompetitieBovenAantal).arg(g);
+            for (const int a : aantal)
+                regel = regel.arg(a);
+            weggelaten->bovenAantal << regel;
+        }
     // The layouts of the standings lists the season's competitions use, and those of program 0, with their
     // headings in the current language.
     std::set<int> soorten{0};

@@ -392,11 +392,6 @@ TEST(InvariantBewaking, EenExportLeestHetSeizoenZoalsDeRegelsHetToelaten)
     EXPECT_EQ(rijen("Lidnummer = 5 And Score = 2"), 1);
 }
 
-<<<<<<< HEAD
-// A bye names no member who plays another that round, and an announced absence is of a kind the vocabulary gives an
-// absence (none at 0 or below, or empty), an own reason of its competition's: each rule finds its own of the season.
-TEST(InvariantBewaking, OnevenEnAfwezighedenZoalsHetProgrammaZeSchrijft)
-=======
 namespace {
 
 // A rule's way that says it wrote the breach otherwise but changed nothing, and one that mends it.
@@ -416,12 +411,52 @@ bool Herschreven(db::Database& db, int jaar, const invariant::Schending& s)
 // whose origin names no row it can leave out (none, or of no kind it knows), and one its rule's way leaves standing
 // (never told as written otherwise). A way that mends it is told as written otherwise. The season stays as it was.
 TEST(InvariantBewaking, WatEenExportNietHersteltStaatInHetBestandEnWordtGemeld)
->>>>>>> h/uitvoer
 {
     QTemporaryDir map;
     db::Database db;
     ClubBouwer::NieuweDatabase(db, map.filePath(QStringLiteral("c.sqlite")));
-<<<<<<< HEAD
+    db.exec(QStringLiteral("Create Table Proef (Jaar Integer, Ronde Integer, Speler Integer, Regel Integer)"));
+    db.exec(QStringLiteral("Insert Into Proef Values (2024, 1, 7, 3), (2024, 1, 7, 4), (2024, 2, 8, 5)"));
+    const char* metBron = "Select Ronde, Speler, Max(Regel) As Regelbron From Proef Where Jaar = :Jaar Group By Ronde, Speler Having Count(*) > 1";
+    struct Geval {
+        const char* wat;
+        invariant::Invariant regel;
+        bool gebleven; // else written otherwise
+    };
+    const Geval gevallen[] = {
+        {"no origin",
+         {"Proef", tekst::Woorden::Seizoen, "Select Ronde, Speler From Proef Where Jaar = :Jaar Group By Ronde, Speler Having Count(*) > 1", 2},
+         true},
+        {"an origin of no kind known", {"Proef", tekst::Woorden::Seizoen, metBron, 2}, true},
+        {"a way that leaves it standing", {"Proef", tekst::Woorden::Seizoen, metBron, 2, {}, nullptr, &SchijnbaarHerschreven}, true},
+        {"a way that mends it", {"Proef", tekst::Woorden::Seizoen, metBron, 2, {}, nullptr, &Herschreven}, false},
+    };
+    const auto rijen = [&db] { return db.scalar(QStringLiteral("Select group_concat(Ronde || '/' || Regel, ' ') From Proef")).toString(); };
+    const QString voor = rijen();
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.wat);
+        QString gelezen;
+        const invariant::Weggelaten w = invariant::LeesToegestaan(db, 2024, {&g.regel}, [&] { gelezen = rijen(); });
+        EXPECT_TRUE(w.weggelaten.empty());
+        ASSERT_EQ((g.gebleven ? w.gebleven : w.herschreven).size(), 1u);
+        EXPECT_TRUE((g.gebleven ? w.herschreven : w.gebleven).empty());
+        EXPECT_EQ(gelezen, g.gebleven ? voor : QStringLiteral("1/3 101/4 2/5"));
+        EXPECT_EQ(rijen(), voor);
+        ScriptedUi ui;
+        TekstTabel teksten(db);
+        invariant::MeldWeggelaten(Omgeving{db, ui, teksten}, w);
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_EQ(ui.messages[0].first, g.gebleven ? MessageKind::Warning : MessageKind::Information);
+    }
+}
+
+// A bye names no member who plays another that round, and an announced absence is of a kind the vocabulary gives an
+// absence (none at 0 or below, or empty), an own reason of its competition's: each rule finds its own of the season.
+TEST(InvariantBewaking, OnevenEnAfwezighedenZoalsHetProgrammaZeSchrijft)
+{
+    QTemporaryDir map;
+    db::Database db;
+    ClubBouwer::NieuweDatabase(db, map.filePath(QStringLiteral("c.sqlite")));
     ClubBouwer b(db, 2024);
     b.seizoen(2).spelers(8).competitie(1, CompetitieInstellingen(QStringLiteral("Dinsdag"))).deelnemers(1, 8).afwReden(1, 3, QStringLiteral("Ziek"));
     b.competitie(2, CompetitieInstellingen(QStringLiteral("Vrijdag"))).deelnemers(2, 8);
@@ -467,41 +502,6 @@ TEST(InvariantBewaking, WatEenExportNietHersteltStaatInHetBestandEnWordtGemeld)
     EXPECT_EQ(w.herschreven.size(), 2u);
     EXPECT_EQ(w.weggelaten.size(), 7u);
     EXPECT_EQ(invariant::Schendingen(db, invariant::SeizoensRegels(), 2024), oud);
-=======
-    db.exec(QStringLiteral("Create Table Proef (Jaar Integer, Ronde Integer, Speler Integer, Regel Integer)"));
-    db.exec(QStringLiteral("Insert Into Proef Values (2024, 1, 7, 3), (2024, 1, 7, 4), (2024, 2, 8, 5)"));
-    const char* metBron = "Select Ronde, Speler, Max(Regel) As Regelbron From Proef Where Jaar = :Jaar Group By Ronde, Speler Having Count(*) > 1";
-    struct Geval {
-        const char* wat;
-        invariant::Invariant regel;
-        bool gebleven; // else written otherwise
-    };
-    const Geval gevallen[] = {
-        {"no origin",
-         {"Proef", tekst::Woorden::Seizoen, "Select Ronde, Speler From Proef Where Jaar = :Jaar Group By Ronde, Speler Having Count(*) > 1", 2},
-         true},
-        {"an origin of no kind known", {"Proef", tekst::Woorden::Seizoen, metBron, 2}, true},
-        {"a way that leaves it standing", {"Proef", tekst::Woorden::Seizoen, metBron, 2, {}, nullptr, &SchijnbaarHerschreven}, true},
-        {"a way that mends it", {"Proef", tekst::Woorden::Seizoen, metBron, 2, {}, nullptr, &Herschreven}, false},
-    };
-    const auto rijen = [&db] { return db.scalar(QStringLiteral("Select group_concat(Ronde || '/' || Regel, ' ') From Proef")).toString(); };
-    const QString voor = rijen();
-    for (const Geval& g : gevallen) {
-        SCOPED_TRACE(g.wat);
-        QString gelezen;
-        const invariant::Weggelaten w = invariant::LeesToegestaan(db, 2024, {&g.regel}, [&] { gelezen = rijen(); });
-        EXPECT_TRUE(w.weggelaten.empty());
-        ASSERT_EQ((g.gebleven ? w.gebleven : w.herschreven).size(), 1u);
-        EXPECT_TRUE((g.gebleven ? w.herschreven : w.gebleven).empty());
-        EXPECT_EQ(gelezen, g.gebleven ? voor : QStringLiteral("1/3 101/4 2/5"));
-        EXPECT_EQ(rijen(), voor);
-        ScriptedUi ui;
-        TekstTabel teksten(db);
-        invariant::MeldWeggelaten(Omgeving{db, ui, teksten}, w);
-        ASSERT_EQ(ui.messages.size(), 1u);
-        EXPECT_EQ(ui.messages[0].first, g.gebleven ? MessageKind::Warning : MessageKind::Information);
-    }
->>>>>>> h/uitvoer
 }
 
 // The rules that find a season's breaches in the key of its rows or hold a round against a maximum as they read:

@@ -119,8 +119,8 @@ QString Foutmelding(const BondsOmgeving& o, const LeesFout& f)
                                                               : f.waarde,
                           ZonderPlaats::Weglaten);
     if (f.reden != LeesReden::GeenLedenbestand && f.reden != LeesReden::GeenRatingbestand)
-        t += QLatin1Char(';') + o.kern.Bericht(ledenbericht::Plaats).arg(f.regel).arg(f.veld, f.waarde);
-    return t + QLatin1Char(';') + o.kern.Bericht(ledenbericht::NietsVeranderd);
+        t += QLatin1Char(' ') + o.kern.Bericht(ledenbericht::Plaats).arg(f.regel).arg(f.veld, f.waarde);
+    return t + QLatin1Char(' ') + o.kern.Bericht(ledenbericht::NietsVeranderd);
 }
 
 std::vector<BondsPersoon> NietAangemeld(BondsOmgeving& o, const std::vector<BondsLid>& bestand)

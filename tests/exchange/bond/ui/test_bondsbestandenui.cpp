@@ -123,12 +123,16 @@ TEST(BondsbestandenUi, BeschadigdBestandVerandertNiets)
     const QStringList m = o.neemMeldingen();
     ASSERT_EQ(m.size(), 1u);
     EXPECT_TRUE(m[0].contains(QStringLiteral("Regel 3, veld KNSBRating: \"16x0\""))) << m[0].toStdString();
+    // The reason, the place and "nothing changed" read as sentences, not as the file's fields.
+    EXPECT_FALSE(m[0].contains(u';')) << m[0].toStdString();
     EXPECT_EQ(f.bestandLijst->count(), 0);
 
     TImportKNSBRatingForm r(p, o.d);
     o.ui.answers = {Answer::Yes};
     EXPECT_FALSE(r.Importeer(BondsBestand(o, QStringLiteral("20241001KNSB.csv"), "8000001;B;;;1900\r\n8000002;V;;;19O0\r\n")));
-    EXPECT_EQ(o.neemMeldingen().size(), 1);
+    const QStringList r9 = o.neemMeldingen();
+    ASSERT_EQ(r9.size(), 1);
+    EXPECT_FALSE(r9[0].contains(u';')) << r9[0].toStdString();
     EXPECT_EQ(DatabaseBytes(p), voor);
 }
 

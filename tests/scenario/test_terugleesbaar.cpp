@@ -374,4 +374,36 @@ TEST(OudeGegevens, ElkeExportLeestTerugWelkeRegelHetSeizoenOokBreekt)
     }
 }
 
+// A database the user may only read exports as one that may be written: the rich club with old data of the members,
+// an internal competition, the federation competition and the books, opened to be read alone, writes its four
+// documents in both forms without what the season may not hold, and they read into the same three; not a byte of its
+// file changes, and nothing is left beside it.
+TEST(OudeGegevens, EenDatabaseDieAlleenTeLezenIsExporteertZonderEenByteTeVeranderen)
+{
+    QTemporaryDir map(Sjabloon());
+    const QString club = map.filePath(QStringLiteral("club"));
+    ASSERT_TRUE(QDir().mkpath(club));
+    const QString pad = club + QStringLiteral("/alleenlezen.sqlite");
+    ASSERT_TRUE(QFile::copy(RijkeClub(), pad));
+    {
+        db::Database db;
+        db.open(pad, false);
+        for (const Geplant& g : Geplante)
+            if (!g.versie && g.regel
+                && std::set<std::string>{"OnbekendeSoortLid", "UitslagPastNiet", "TeamZonderPoule", "BoekstukNietInEvenwicht"}.count(g.regel))
+                for (const char* sql : g.sql)
+                    db.exec(QString::fromUtf8(sql));
+    }
+    const auto inhoud = [&pad] {
+        QFile f(pad);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray voor = inhoud();
+    const QString bestanden = map.filePath(QStringLiteral("documenten"));
+    ASSERT_TRUE(QDir().mkpath(bestanden));
+    LeesTerug({pad, ClubJaar, TProgramma::Schaken, db::Access::ReadOnly}, bestanden, true);
+    EXPECT_EQ(inhoud(), voor);
+    EXPECT_EQ(QDir(club).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("alleenlezen.sqlite")});
+}
+
 } // namespace

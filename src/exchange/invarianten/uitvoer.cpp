@@ -12,6 +12,7 @@
 #include <QSet>
 
 #include <cstring>
+#include <optional>
 
 namespace club::invariant {
 
@@ -112,13 +113,19 @@ Weggelaten LeesToegestaan(db::Database& db, int jaar, uitwisseling::Soort soort,
 
 Weggelaten LeesToegestaan(db::Database& db, int jaar, const Regels& regels, const std::function<void()>& lees)
 {
-    db::Transaction t(db); // never committed: the season stays as it is
     // The breaches of the season as it now stands.
     const auto schendingen = [&] {
         std::vector<Schending> v = Schendingen(db, regels, jaar);
         std::erase_if(v, [&](const Schending& s) { return !VanSeizoen(db, jaar, s); });
         return v;
     };
+    std::vector<Schending> over = schendingen();
+    // A database read alone is mended in a private copy, which goes once the document is read: not a byte of its file
+    // changes. A season that keeps the rules is read from the file itself.
+    std::optional<db::PrivateCopy> kopie;
+    if (!over.empty() && db.isReadOnly())
+        kopie.emplace(db);
+    db::Transaction t(db); // never committed: the season stays as it is
     // Each breach met, by its key, in the order met.
     std::vector<Behandeling> behandeld;
     QHash<QString, size_t> plek;
@@ -131,7 +138,6 @@ Weggelaten LeesToegestaan(db::Database& db, int jaar, const Regels& regels, cons
         return behandeld[plek.value(sleutel)];
     };
     // Rewritten or left out: a step for every breach the season holds, until none is left or no step changes anything.
-    std::vector<Schending> over = schendingen();
     for (int ronde = 0; ronde < MeesteRonden && !over.empty(); ++ronde) {
         bool veranderd = false;
         for (const Schending& s : over)

@@ -33,11 +33,13 @@ bool LaatBronWeg(db::Database& db, int jaar, const QString& bron)
     return false;
 }
 
-// A rule whose query reads no season (a person's membership periods) finds its breaches in every season: those of
-// the season exported are those its documents carry.
-bool VanSeizoen(db::Database& db, int jaar, const Schending& s)
+// Whether the document carries the rows of breach `s`. A rule whose query reads no season (a person's membership
+// periods) finds its breaches in every season: those of the season exported are those its documents carry. The rows of
+// a competition beyond the document's `groepen` it leaves out whole and names as such, so a breach among them alone is
+// named once, there.
+bool VanDocument(db::Database& db, int jaar, int groepen, const Schending& s)
 {
-    return std::strstr(s.regel->sql, ":Jaar") || LedenBronVanSeizoen(db, jaar, s.bron);
+    return (std::strstr(s.regel->sql, ":Jaar") || LedenBronVanSeizoen(db, jaar, s.bron)) && !CompetitieBronBovenAantal(s.bron, groepen);
 }
 
 // How often the rules are read again at most: each time finds what hung on the rows left out the time before.
@@ -106,17 +108,17 @@ Regels DocumentRegels(uitwisseling::Soort soort)
     return r;
 }
 
-Weggelaten LeesToegestaan(db::Database& db, int jaar, uitwisseling::Soort soort, const std::function<void()>& lees)
+Weggelaten LeesToegestaan(db::Database& db, int jaar, uitwisseling::Soort soort, const std::function<void()>& lees, int groepen)
 {
-    return LeesToegestaan(db, jaar, DocumentRegels(soort), lees);
+    return LeesToegestaan(db, jaar, DocumentRegels(soort), lees, groepen);
 }
 
-Weggelaten LeesToegestaan(db::Database& db, int jaar, const Regels& regels, const std::function<void()>& lees)
+Weggelaten LeesToegestaan(db::Database& db, int jaar, const Regels& regels, const std::function<void()>& lees, int groepen)
 {
-    // The breaches of the season as it now stands.
+    // The breaches of the season as it now stands, those the document carries.
     const auto schendingen = [&] {
         std::vector<Schending> v = Schendingen(db, regels, jaar);
-        std::erase_if(v, [&](const Schending& s) { return !VanSeizoen(db, jaar, s); });
+        std::erase_if(v, [&](const Schending& s) { return !VanDocument(db, jaar, groepen, s); });
         return v;
     };
     std::vector<Schending> over = schendingen();

@@ -139,10 +139,12 @@ struct SectieTabel {
 };
 
 // The rows an origin names as the competition documents name their records, in its order: each by its section and
-// its values by column, the column's name in lower case.
+// its values by column, the column's name in lower case (an origin's names are compared without regard to case).
 struct SectieRij {
     QString sectie;
     QHash<QString, QString> waarden;
+    // The value of column `kolom`, empty where the origin gives none.
+    QString Waarde(const QString& kolom) const { return waarden.value(kolom.toLower()); }
 };
 std::vector<SectieRij> SectieRijen(const QString& bron);
 

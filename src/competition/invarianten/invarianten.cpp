@@ -385,7 +385,7 @@ bool CompetitieBronBovenAantal(const QString& bron, int groepen)
     const std::vector<SectieRij> rijen = SectieRijen(bron);
     return !rijen.empty() && std::all_of(rijen.begin(), rijen.end(), [groepen](const SectieRij& r) {
         bool getal = false;
-        const int groep = r.waarden.value(QStringLiteral("groep")).toInt(&getal);
+        const int groep = r.Waarde(QStringLiteral("Groep")).toInt(&getal);
         return getal && groep > groepen;
     });
 }

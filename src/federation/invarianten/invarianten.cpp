@@ -801,15 +801,15 @@ bool BondsspelerZonderClubteamAlsGeen(db::Database& db, int jaar, const Schendin
     const std::optional<ExternLid> e = LeesExternLid(db, s.sleutel.value(0).toInt());
     if (!e)
         return false;
-    const auto houd = [&](int team) {
-        return team == 0
-            || db.scalar(QStringLiteral("Select Count(*) From ClubTeam Where Jaar = :Jaar And Team = :Team And Team Between 1 And %1")
-                             .arg(TClubTeamGeg::MaxTeams),
-                         {{QStringLiteral("Jaar"), jaar}, {QStringLiteral("Team"), team}})
-                       .toInt()
-                   > 0;
-    };
-    SchrijfExterneTeams(db, e->Lidnummer, jaar, houd(e->TeamBond) ? e->TeamBond : 0, houd(e->TeamClub) ? e->TeamClub : 0);
+    // Which of his teams the season lacks, as the rule's query tells it.
+    const std::vector<db::Row> zonder = db.query(L("Select ") + ZonderSeizoensClubteam(L("e.TeamBond")) + L(", ")
+                                                 + ZonderSeizoensClubteam(L("e.TeamClub")) + L(" From ") + LedenExtTabel(L("e"))
+                                                 + L(" Where e.LidNummer = :Lid"))
+                                            .bind(L("Lid"), e->Lidnummer)
+                                            .all();
+    if (zonder.empty())
+        return false;
+    SchrijfExterneTeams(db, e->Lidnummer, jaar, zonder[0].getInt(0) ? 0 : e->TeamBond, zonder[0].getInt(1) ? 0 : e->TeamClub);
     return true;
 }
 

@@ -184,6 +184,22 @@ TEST_F(DataLayer, AFileReadAloneRefusesEveryWriteInTheProgramsWordsAndKeepsItsBy
             }
         }
         EXPECT_EQ(ro.scalar(QStringLiteral("SELECT Naam FROM Spelers")).toString(), QStringLiteral("Ab"));
+        // A private copy takes every write, in a transaction too, with the program's collation, and goes with them: the
+        // file then reads as before and stays read alone.
+        {
+            PrivateCopy kopie(ro);
+            EXPECT_FALSE(ro.isReadOnly());
+            Transaction t(ro);
+            ro.insertRow(QStringLiteral("Spelers"), {{QStringLiteral("Spelernummer"), 2}, {QStringLiteral("Naam"), QStringLiteral("Ça")}});
+            ro.updateRows(QStringLiteral("Spelers"), {{QStringLiteral("Spelernummer"), 1}}, {{QStringLiteral("Naam"), QStringLiteral("Cd")}});
+            EXPECT_EQ(ro.query(QStringLiteral("SELECT Naam FROM Spelers ORDER BY ") + byName(QStringLiteral("Naam"))).all().size(), 2u);
+            EXPECT_EQ(ro.scalar(QStringLiteral("SELECT Naam FROM Spelers ORDER BY ") + byName(QStringLiteral("Naam"))).toString(),
+                      QStringLiteral("Ça"));
+            t.commit();
+        }
+        EXPECT_TRUE(ro.isReadOnly());
+        EXPECT_EQ(ro.scalar(QStringLiteral("SELECT group_concat(Naam) FROM Spelers")).toString(), QStringLiteral("Ab"));
+        EXPECT_EQ(errorOf([&] { ro.exec(QStringLiteral("DELETE FROM Spelers")); }), ErrorKind::ReadOnly);
         // Words set later (the language the database told) serve from then on.
         ro.setReadOnlyMessage(QStringLiteral("Read-only: %1"));
         EXPECT_EQ(errorOf([&] { ro.requireWritable(); }), ErrorKind::ReadOnly);

@@ -55,9 +55,9 @@ struct Installatie {
     StilleDiensten d;
     Programma p;
 
-    Installatie(const QString& pad, int jaar, TProgramma editie, bool tag) : p(editie, ui)
+    Installatie(const QString& pad, int jaar, TProgramma editie, bool tag, db::Access toegang = db::Access::ReadWrite) : p(editie, ui)
     {
-        p.db.open(pad, false);
+        p.db.open(pad, false, toegang);
         p.DBFile = pad;
         if (p.db.count(QStringLiteral("Algemeen")) > 0)
             EXPECT_TRUE(p.AlgemeneGegevens.Read(p.db));
@@ -91,11 +91,12 @@ struct Installatie {
 
 } // namespace
 
-std::map<uitwisseling::Soort, QByteArray> Exporteer(const QString& pad, int jaar, TProgramma editie, bool tag, QStringList* gemeld)
+std::map<uitwisseling::Soort, QByteArray> Exporteer(const QString& pad, int jaar, TProgramma editie, bool tag, QStringList* gemeld,
+                                                    db::Access toegang)
 {
     using uitwisseling::Soort;
     std::map<Soort, QByteArray> uit;
-    Installatie i(pad, jaar, editie, tag);
+    Installatie i(pad, jaar, editie, tag, toegang);
     invariant::Weggelaten leden;
     uit[Soort::Leden] = uitwisseling::ExporteerLeden(
         uitwisseling::LedenOmgevingUit(i.p.db, i.p.AlgemeneGegevens, i.p.Jaargegevens, i.p.sel.HuidigeTaal), jaar, true, &leden);
@@ -234,7 +235,7 @@ void LeesTerug(const Bron& bron, const QString& map, bool oudeGegevens)
     for (const bool tag : {true, false}) {
         SCOPED_TRACE(tag ? "tag form" : "fixed-column form");
         QStringList gemeld;
-        const std::map<uitwisseling::Soort, QByteArray> documenten = Exporteer(bron.pad, bron.jaar, bron.editie, tag, &gemeld);
+        const std::map<uitwisseling::Soort, QByteArray> documenten = Exporteer(bron.pad, bron.jaar, bron.editie, tag, &gemeld, bron.toegang);
         // Old data: the exports name what they leave out or write otherwise.
         EXPECT_TRUE(!oudeGegevens || !gemeld.isEmpty());
         if (Fouten() > fouten)

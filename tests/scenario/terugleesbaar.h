@@ -7,6 +7,7 @@
 
 #include "app/records/editie.h"
 #include "exchange/engine/conventies.h"
+#include "platform/db/database.h"
 
 #include <QByteArray>
 #include <QString>
@@ -16,11 +17,13 @@
 
 namespace club::test::terug {
 
-// A database to export: its file, the season exported and the edition.
+// A database to export: its file, the season exported, the edition and how the exports open it (a file the user may
+// only read is opened to be read alone).
 struct Bron {
     QString pad;
     int jaar = 0;
     TProgramma editie = TProgramma::Schaken;
+    db::Access toegang = db::Access::ReadWrite;
 };
 
 // The template of a temporary folder in memory where the machine has it: the readings store many transactions.
@@ -35,7 +38,7 @@ QString Start(const QString& map, int jaar, TProgramma editie, const std::functi
 // tag form (`tag`) or the fixed-column form. An export that fails or reports an error fails the test; what the
 // exports tell otherwise (the rows they leave out) `gemeld` receives when given.
 std::map<uitwisseling::Soort, QByteArray> Exporteer(const QString& pad, int jaar, TProgramma editie, bool tag,
-                                                    QStringList* gemeld = nullptr);
+                                                    QStringList* gemeld = nullptr, db::Access toegang = db::Access::ReadWrite);
 
 // Every document of `bron` in both forms, read back into a copy of it and into copies of the new
 // installations of its season and the next, with their files in folder `map`. `bron` itself is only read.

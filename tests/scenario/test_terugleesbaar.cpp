@@ -208,6 +208,8 @@ struct Geplant {
     // program left where `teamrijen`), then brought up to date; 0: in today's database.
     int versie = 0;
     bool teamrijen = false;
+    // What the export's message (of the four documents in the tag form) says of it: each text as often as given.
+    std::initializer_list<std::pair<const char*, int>> meldt = {};
 };
 
 const Geplant Geplante[] = {
@@ -273,7 +275,20 @@ const Geplant Geplante[] = {
     {"a club team playing as a federation team the season lacks", "ClubteamZonderBondsteam",
      {"Update ClubTeam Set ClubTeamNummer = 99 Where Jaar = 2024 And Team = 1"}},
     {"a club team playing in a pool the season lacks", "ClubteamZonderPoule", {"Update ClubTeam Set Poule = 7 Where Jaar = 2024 And Team = 1"}},
-    {"federation teams of pools the season lacks", "TeamZonderPoule", {"Delete From Poulegeg Where Jaar = 2024 And Poule = 1"}},
+    {"federation teams of pools the season lacks", "TeamZonderPoule", {"Delete From Poulegeg Where Jaar = 2024 And Poule = 1"}, true, 0, false,
+     {{"Team Eigen 1 staat in poule 1", 1}, {"poule 1: Eigen 1 tegen Tegenstander is geen", 1}, {"bondsteam Eigen 1,", 1}, {"2100", 0}}},
+    {"a pool numbered 25, with a team in it", "PouleBuitenSeizoen",
+     {"Insert Into Poulegeg (Jaar, Poule, AantalTeamsInPoule, AantalBordenPerTeam) Values (2024, 25, 4, 8)",
+      "Insert Into TeamGeg (TeamNummer, Jaar, Poule, Teamnaam) Values (21099, 2024, 25, 'Verre poule')"},
+     true, 0, false, {{"Poule 25 ligt buiten", 1}, {"Team Verre poule staat in poule 25", 1}}},
+    {"a club team numbered 21, with board results and a federation player", "ClubteamBuitenSeizoen",
+     {"Insert Into ClubTeam (Jaar, Team, Poule, ClubTeamNummer) Values (2024, 21, 1, 0)",
+      "Insert Into BrdUitsl Select Jaar, 21, Ronde, Bord, LidNummer, Score, Kleur, Afgebroken, GeenUitslag, RatingTegenstander, "
+      "WedstrijdType From BrdUitsl Where Jaar = 2024 And Team = 1",
+      "Update LedenExt Set TeamClub = 21 Where LidNummer = 5"},
+     true, 0, false, {{"Clubteam 21 ligt buiten", 1}, {"Clubteam 21 heeft borduitslagen", 1}, {"speelt voor clubteam 21,", 1}}},
+    {"board results of a club team the season holds no row of", "BordZonderClubteam", {"Delete From ClubTeam Where Jaar = 2024 And Team = 2"}},
+    {"a federation player of a club team the season lacks", "BondsspelerZonderClubteam", {"Update LedenExt Set TeamBond = 9 Where LidNummer = 5"}},
     // A version 99 database of no pools and no club teams, whose federation teams, club teams and board results stand
     // in pools it holds no row of, brought up to date: with the team rows the older program left, and without.
     {"a version 99 database's teams of pools it lacks, its counts 0", "TeamZonderPoule",
@@ -313,7 +328,15 @@ const Geplant Geplante[] = {
       "Insert Into RndUitsl (Jaar, Lidnummer, Groep, Ronde, WedstrijdType, LidnummerTegenstander, Kleur, Score, Nr) "
       "Values (2024, 1, 3, 1, 0, 2, 'W', 2, 1), (2024, 2, 3, 1, 0, 1, 'Z', 0, 1)",
       "Insert Into Indeling Values (2024, 3, 2, 1, 1, 2, 0, 0)", "Insert Into AfwReden Values (2024, 3, 1, 'Ziek', 0)",
-      "Insert Into AfwRonden Values (4, 3, 2, 2024, 11)"}},
+      "Insert Into AfwRonden Values (4, 3, 2, 2024, 11)"},
+     true, 0, false,
+     {{"competitie 3: 3 deelnemers, 2 rondedata, 2 uitslagen, 1 indelingsregel, 1 afwezigheidsreden en 1 afwezigheid", 1}}},
+    // A breach among those rows alone is told with them, once.
+    {"a game of a score no game gives in a third competition, and a participant there who is no member", "UitslagPastNiet",
+     {"Insert Into LedenGrp (LidNummer, Groep, Jaar, Speelt) Values (1, 3, 2024, 1), (2, 3, 2024, 1), (77, 3, 2024, 1)",
+      "Insert Into RndUitsl (Jaar, Lidnummer, Groep, Ronde, WedstrijdType, LidnummerTegenstander, Kleur, Score, Nr) "
+      "Values (2024, 1, 3, 1, 0, 2, 'W', 7, 1), (2024, 2, 3, 1, 0, 1, 'Z', 0, 1)"},
+     true, 0, false, {{"competitie 3", 1}, {"competitie 3: 3 deelnemers en 2 uitslagen", 1}}},
 };
 
 // Every export of the rich club with one planted breach of each rule (or rows of no member, or of a competition
@@ -362,16 +385,51 @@ TEST(OudeGegevens, ElkeExportLeestTerugWelkeRegelHetSeizoenOokBreekt)
             EXPECT_TRUE(geplant.empty());
         const QString bestanden = map.filePath(QStringLiteral("documenten%1").arg(n));
         ASSERT_TRUE(QDir().mkpath(bestanden));
-        // What no document of the season carries, no export names.
-        if (!g.genoemd) {
+        // What no document of the season carries, no export names; what it names, it says as it should.
+        if (!g.genoemd || g.meldt.size() > 0) {
             QStringList gemeld;
             Exporteer(pad, ClubJaar, TProgramma::Schaken, true, &gemeld);
-            EXPECT_TRUE(gemeld.isEmpty()) << gemeld.join(QLatin1Char('\n')).toStdString();
+            const QString alles = gemeld.join(QLatin1Char('\n'));
+            EXPECT_TRUE(g.genoemd || gemeld.isEmpty()) << alles.toStdString();
+            for (const auto& [tekst, keer] : g.meldt)
+                EXPECT_EQ(alles.count(QString::fromUtf8(tekst)), keer) << tekst << "\n" << alles.toStdString();
         }
         LeesTerug({pad, ClubJaar, TProgramma::Schaken}, bestanden, g.genoemd);
         // The exports left the database as it was.
         EXPECT_EQ(schendingen(), geplant);
     }
+}
+
+// A database the user may only read exports as one that may be written: the rich club with old data of the members,
+// an internal competition, the federation competition and the books, opened to be read alone, writes its four
+// documents in both forms without what the season may not hold, and they read into the same three; not a byte of its
+// file changes, and nothing is left beside it.
+TEST(OudeGegevens, EenDatabaseDieAlleenTeLezenIsExporteertZonderEenByteTeVeranderen)
+{
+    QTemporaryDir map(Sjabloon());
+    const QString club = map.filePath(QStringLiteral("club"));
+    ASSERT_TRUE(QDir().mkpath(club));
+    const QString pad = club + QStringLiteral("/alleenlezen.sqlite");
+    ASSERT_TRUE(QFile::copy(RijkeClub(), pad));
+    {
+        db::Database db;
+        db.open(pad, false);
+        for (const Geplant& g : Geplante)
+            if (!g.versie && g.regel
+                && std::set<std::string>{"OnbekendeSoortLid", "UitslagPastNiet", "TeamZonderPoule", "BoekstukNietInEvenwicht"}.count(g.regel))
+                for (const char* sql : g.sql)
+                    db.exec(QString::fromUtf8(sql));
+    }
+    const auto inhoud = [&pad] {
+        QFile f(pad);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray voor = inhoud();
+    const QString bestanden = map.filePath(QStringLiteral("documenten"));
+    ASSERT_TRUE(QDir().mkpath(bestanden));
+    LeesTerug({pad, ClubJaar, TProgramma::Schaken, db::Access::ReadOnly}, bestanden, true);
+    EXPECT_EQ(inhoud(), voor);
+    EXPECT_EQ(QDir(club).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("alleenlezen.sqlite")});
 }
 
 } // namespace

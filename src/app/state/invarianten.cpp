@@ -245,20 +245,28 @@ std::vector<Schending> NieuweSchendingen(db::Database& db, const Regels& regels,
     return nieuw;
 }
 
-bool LaatSectieRijenWeg(db::Database& db, int jaar, const QString& bron, std::span<const SectieTabel> tabellen)
+std::vector<SectieRij> SectieRijen(const QString& bron)
 {
-    bool genoemd = false;
+    std::vector<SectieRij> rijen;
     for (const QString& naam : bron.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
         const qsizetype dubbele = naam.indexOf(QLatin1Char(':'));
         if (dubbele < 0)
             continue;
-        const QString sectie = naam.left(dubbele).trimmed();
-        QHash<QString, QString> waarden;
+        SectieRij rij{naam.left(dubbele).trimmed(), {}};
         for (const QString& paar : naam.mid(dubbele + 1).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
             const qsizetype is = paar.indexOf(QLatin1Char('='));
             if (is > 0)
-                waarden.insert(paar.left(is).trimmed().toLower(), paar.mid(is + 1).trimmed());
+                rij.waarden.insert(paar.left(is).trimmed().toLower(), paar.mid(is + 1).trimmed());
         }
+        rijen.push_back(std::move(rij));
+    }
+    return rijen;
+}
+
+bool LaatSectieRijenWeg(db::Database& db, int jaar, const QString& bron, std::span<const SectieTabel> tabellen)
+{
+    bool genoemd = false;
+    for (const auto& [sectie, waarden] : SectieRijen(bron)) {
         for (const SectieTabel& t : tabellen) {
             if (sectie.compare(QLatin1String(t.sectie), Qt::CaseInsensitive) != 0)
                 continue;

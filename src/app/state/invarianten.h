@@ -8,6 +8,7 @@
 #include "app/texts/tekstsleutel.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -136,6 +137,16 @@ struct SectieTabel {
     const char* tabel;
     const char* sleutel[4];
 };
+
+// The rows an origin names as the competition documents name their records, in its order: each by its section and
+// its values by column, the column's name in lower case (an origin's names are compared without regard to case).
+struct SectieRij {
+    QString sectie;
+    QHash<QString, QString> waarden;
+    // The value of column `kolom`, empty where the origin gives none.
+    QString Waarde(const QString& kolom) const { return waarden.value(kolom.toLower()); }
+};
+std::vector<SectieRij> SectieRijen(const QString& bron);
 
 // Leaves out of season `jaar` every row of `tabellen` that the origin `bron` names by its section and key (Invariant::
 // uitvoer), each value compared as stored; false when it names none of their rows. The other rows it names are

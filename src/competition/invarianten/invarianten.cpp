@@ -8,6 +8,7 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <optional>
 
 namespace club::invariant {
@@ -377,6 +378,16 @@ Regelboek CompetitieBoek()
 bool CompetitieBronWeg(db::Database& db, int jaar, const QString& bron)
 {
     return LaatSectieRijenWeg(db, jaar, bron, Tabellen);
+}
+
+bool CompetitieBronBovenAantal(const QString& bron, int groepen)
+{
+    const std::vector<SectieRij> rijen = SectieRijen(bron);
+    return !rijen.empty() && std::all_of(rijen.begin(), rijen.end(), [groepen](const SectieRij& r) {
+        bool getal = false;
+        const int groep = r.Waarde(QStringLiteral("Groep")).toInt(&getal);
+        return getal && groep > groepen;
+    });
 }
 
 Regels CompetitieRegels()

@@ -24,4 +24,9 @@ Regels CompetitieRegels();
 // ":LidNummer=5,Groep=1", the participants' section by its key): false when it names none of them.
 bool CompetitieBronWeg(db::Database& db, int jaar, const QString& bron);
 
+// Whether every row an origin names is of a competition above the first `groepen`: the internal document carries the
+// competitions the season counts and leaves the rows of one beyond them out whole, so a breach among those rows alone
+// is none of its own. False where the origin names no row of a competition.
+bool CompetitieBronBovenAantal(const QString& bron, int groepen);
+
 } // namespace club::invariant

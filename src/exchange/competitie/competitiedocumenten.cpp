@@ -662,6 +662,12 @@ bool LaadDocumentSeizoen(const Omgeving& kern, DocumentSeizoen& r)
 
 namespace {
 
+// The competitions the internal document carries: those the season counts.
+int GroepenInDocument(const CompetitieDocumentOmgeving& o)
+{
+    return std::clamp(o.jaar.AantalGroepen, 0, TCompetitiegeg::MaxGroepen);
+}
+
 // The member numbers of the season.
 QSet<int> LedenVan(db::Database& db, int jaar)
 {
@@ -697,7 +703,7 @@ InternDocument LeesInternDocument(const CompetitieDocumentOmgeving& o, invariant
 {
     db::Database& db = o.kern.db;
     const int jaar = o.kern.sel.HuidigJaar;
-    const int n = std::clamp(o.jaar.AantalGroepen, 0, TCompetitiegeg::MaxGroepen);
+    const int n = GroepenInDocument(o);
     InternDocument d;
     d.jaar = jaar;
     d.taal = o.kern.sel.HuidigeTaal;
@@ -747,13 +753,26 @@ InternDocument LeesInternDocument(const CompetitieDocumentOmgeving& o, invariant
         ZonderNietLeden(binnen(AfwRondeRijenVanSeizoen(db, jaar, Alle), 5), leden, {"Lidnummer"}, weggelaten,
                         zonderLid(tekst::ExportWeggelaten::AfwezigZonderLid)),
         AfwezigSectie());
-    if (weggelaten)
+    if (weggelaten) {
+        namespace w = tekst::ExportWeggelaten;
+        // Each kind of row with its noun as the count asks, one or more; the kinds the competition has none of are not told.
+        const std::array<std::pair<tekst::Bericht, tekst::Bericht>, 6> soorten{{{w::Deelnemer, w::Deelnemers},
+                                                                                {w::Rondedatum, w::Rondedata},
+                                                                                {w::Uitslag, w::Uitslagen},
+                                                                                {w::Indelingsregel, w::Indelingsregels},
+                                                                                {w::Afwezigheidsreden, w::Afwezigheidsredenen},
+                                                                                {w::Afwezigheid, w::Afwezigheden}}};
         for (const auto& [g, aantal] : boven) {
-            QString regel = o.kern.Bericht(tekst::ExportWeggelaten::CompetitieBovenAantal).arg(g);
-            for (const int a : aantal)
-                regel = regel.arg(a);
-            weggelaten->bovenAantal << regel;
+            QStringList delen;
+            for (size_t i = 0; i < aantal.size(); ++i)
+                if (aantal[i] > 0)
+                    delen << (aantal[i] == 1 ? o.kern.Bericht(soorten[i].first) : o.kern.Bericht(soorten[i].second).arg(aantal[i]));
+            QString lijst = delen.takeLast();
+            if (!delen.isEmpty())
+                lijst = o.kern.Bericht(w::LaatsteVanLijst).arg(delen.join(QStringLiteral(", ")), lijst);
+            weggelaten->bovenAantal << o.kern.Bericht(w::CompetitieBovenAantal).arg(g).arg(lijst);
         }
+    }
     // The layouts of the standings lists the season's competitions use, and those of program 0, with their
     // headings in the current language.
     std::set<int> soorten{0};
@@ -790,8 +809,10 @@ std::optional<QByteArray> MaakBestand(const CompetitieDocumentOmgeving& o, uitwi
     BusyCursor bezig(o.kern.ui);
     std::optional<QByteArray> bestand;
     invariant::Weggelaten nietLeden;
+    // A breach among the rows of a competition the internal document does not carry is named with those rows alone.
+    const int groepen = soort == uitwisseling::Soort::Intern ? GroepenInDocument(o) : std::numeric_limits<int>::max();
     invariant::Weggelaten weg =
-        invariant::LeesToegestaan(o.kern.db, o.kern.sel.HuidigJaar, soort, [&] { bestand = schrijf(lees(o, &nietLeden)); });
+        invariant::LeesToegestaan(o.kern.db, o.kern.sel.HuidigJaar, soort, [&] { bestand = schrijf(lees(o, &nietLeden)); }, groepen);
     weg.Neem(nietLeden);
     if (bestand)
         invariant::MeldWeggelaten(o.kern, weg);
@@ -1035,15 +1056,11 @@ ExternDocument LeesExternDocument(const CompetitieDocumentOmgeving& o, invariant
         ZonderNietLeden(ExternLidRijenVanSeizoen(db, jaar), leden, {"LidNummer"}, weggelaten,
                         [&o](const db::Row&, int lid) { return o.kern.Bericht(tekst::ExportWeggelaten::BondsspelerZonderLid).arg(lid); }),
         ExternLidSectie());
-    // The poules and club teams within the entries a season holds, those it kept beyond its counts among them
-    // (their teams and board results come along, and a document that names them holds them); the rest of the
-    // federation's rows whole.
-    auto binnen = [](std::vector<db::Row> rijen, const char* kolom, int max) {
-        std::erase_if(rijen, [&](const db::Row& r) { return r.getInt(QString::fromLatin1(kolom)) > max; });
-        return rijen;
-    };
-    Vul(d.poules, binnen(PouleRijenVanSeizoen(db, jaar), "Poule", TPoulegeg::MaxPoules), PouleSectie());
-    Vul(d.clubteams, binnen(ClubTeamRijenVanSeizoen(db, jaar), "Team", TClubTeamGeg::MaxTeams), ClubteamSectie());
+    // The poules and club teams the season holds, those it kept beyond its counts among them (their teams and board
+    // results come along, and a document that names them holds them); one numbered outside a season's entries the
+    // rules have left out with what hangs on it (invariant::BondsDocumentRegels). The rest of the federation's rows whole.
+    Vul(d.poules, PouleRijenVanSeizoen(db, jaar), PouleSectie());
+    Vul(d.clubteams, ClubTeamRijenVanSeizoen(db, jaar), ClubteamSectie());
     Vul(d.borden,
         ZonderNietLeden(BordUitslagRijenVanSeizoen(db, jaar), leden, {"LidNummer"}, weggelaten,
                         [&o](const db::Row& r, int lid) {

@@ -12,6 +12,7 @@
 #include <QSet>
 
 #include <cstring>
+#include <optional>
 
 namespace club::invariant {
 
@@ -32,11 +33,13 @@ bool LaatBronWeg(db::Database& db, int jaar, const QString& bron)
     return false;
 }
 
-// A rule whose query reads no season (a person's membership periods) finds its breaches in every season: those of
-// the season exported are those its documents carry.
-bool VanSeizoen(db::Database& db, int jaar, const Schending& s)
+// Whether the document carries the rows of breach `s`. A rule whose query reads no season (a person's membership
+// periods) finds its breaches in every season: those of the season exported are those its documents carry. The rows of
+// a competition beyond the document's `groepen` it leaves out whole and names as such, so a breach among them alone is
+// named once, there.
+bool VanDocument(db::Database& db, int jaar, int groepen, const Schending& s)
 {
-    return std::strstr(s.regel->sql, ":Jaar") || LedenBronVanSeizoen(db, jaar, s.bron);
+    return (std::strstr(s.regel->sql, ":Jaar") || LedenBronVanSeizoen(db, jaar, s.bron)) && !CompetitieBronBovenAantal(s.bron, groepen);
 }
 
 // How often the rules are read again at most: each time finds what hung on the rows left out the time before.
@@ -105,20 +108,26 @@ Regels DocumentRegels(uitwisseling::Soort soort)
     return r;
 }
 
-Weggelaten LeesToegestaan(db::Database& db, int jaar, uitwisseling::Soort soort, const std::function<void()>& lees)
+Weggelaten LeesToegestaan(db::Database& db, int jaar, uitwisseling::Soort soort, const std::function<void()>& lees, int groepen)
 {
-    return LeesToegestaan(db, jaar, DocumentRegels(soort), lees);
+    return LeesToegestaan(db, jaar, DocumentRegels(soort), lees, groepen);
 }
 
-Weggelaten LeesToegestaan(db::Database& db, int jaar, const Regels& regels, const std::function<void()>& lees)
+Weggelaten LeesToegestaan(db::Database& db, int jaar, const Regels& regels, const std::function<void()>& lees, int groepen)
 {
-    db::Transaction t(db); // never committed: the season stays as it is
-    // The breaches of the season as it now stands.
+    // The breaches of the season as it now stands, those the document carries.
     const auto schendingen = [&] {
         std::vector<Schending> v = Schendingen(db, regels, jaar);
-        std::erase_if(v, [&](const Schending& s) { return !VanSeizoen(db, jaar, s); });
+        std::erase_if(v, [&](const Schending& s) { return !VanDocument(db, jaar, groepen, s); });
         return v;
     };
+    std::vector<Schending> over = schendingen();
+    // A database read alone is mended in a private copy, which goes once the document is read: not a byte of its file
+    // changes. A season that keeps the rules is read from the file itself.
+    std::optional<db::PrivateCopy> kopie;
+    if (!over.empty() && db.isReadOnly())
+        kopie.emplace(db);
+    db::Transaction t(db); // never committed: the season stays as it is
     // Each breach met, by its key, in the order met.
     std::vector<Behandeling> behandeld;
     QHash<QString, size_t> plek;
@@ -131,7 +140,6 @@ Weggelaten LeesToegestaan(db::Database& db, int jaar, const Regels& regels, cons
         return behandeld[plek.value(sleutel)];
     };
     // Rewritten or left out: a step for every breach the season holds, until none is left or no step changes anything.
-    std::vector<Schending> over = schendingen();
     for (int ronde = 0; ronde < MeesteRonden && !over.empty(); ++ronde) {
         bool veranderd = false;
         for (const Schending& s : over)

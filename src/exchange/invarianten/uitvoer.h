@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <limits>
 #include <vector>
 
 namespace club {
@@ -52,11 +53,15 @@ Regels DocumentRegels(uitwisseling::Soort soort);
 // every row its origin names is left out. The rules are then read again, so that what hung on a row left out (the
 // other side of a game, the competition rows of a member left out) is found and left out in its turn, until the season
 // keeps every rule or nothing more can be done. A breach of a rule that reads no season counts only where the
-// season's documents carry its rows (LedenBronVanSeizoen). A season that keeps the rules (as nearly every one does)
-// is read as it stands. What was left out, written otherwise or left as it stands, by breach.
-Weggelaten LeesToegestaan(db::Database& db, int jaar, uitwisseling::Soort soort, const std::function<void()>& lees);
+// season's documents carry its rows (LedenBronVanSeizoen), and one among the rows of a competition above `groepen`
+// alone (the competitions the internal document carries; the reader leaves those rows out and names them) not at all.
+// A season that keeps the rules (as nearly every one does) is read as it stands; on a database read alone, one that
+// breaks them in a private copy (db::PrivateCopy). What was left out, written otherwise or left as it stands, by breach.
+Weggelaten LeesToegestaan(db::Database& db, int jaar, uitwisseling::Soort soort, const std::function<void()>& lees,
+                          int groepen = std::numeric_limits<int>::max());
 // The same over the rules `regels`.
-Weggelaten LeesToegestaan(db::Database& db, int jaar, const Regels& regels, const std::function<void()>& lees);
+Weggelaten LeesToegestaan(db::Database& db, int jaar, const Regels& regels, const std::function<void()>& lees,
+                          int groepen = std::numeric_limits<int>::max());
 
 // Says in one message what an export did not write as the season holds it: the breaches whose rows it left out,
 // those it wrote in the form the rules accept, those it could not mend (each in the rule's words; the message then

@@ -1,5 +1,6 @@
 #include "federation/invarianten/invarianten.h"
 
+#include "app/records/clubteamgeg.h"
 #include "app/records/poulegeg.h"
 #include "competition/woorden/competitiecodes.h"
 #include "members/tabellen/leden.h"
@@ -13,6 +14,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -581,7 +583,9 @@ bool HoudtBordBuitenRonden(Voorcontrole& v)
 constexpr SectieTabel Tabellen[] = {{"Teamgegevens", "TeamGeg", {"TeamNummer"}},
                                     {"Teamindeling", "TeamIndg", {"TeamNummer", "Ronde"}},
                                     {"Teamuitslagen", "TmUitsl", {"TeamNummer", "Ronde"}},
-                                    {"Borduitslagen", "BrdUitsl", {"Team", "Ronde", "Bord"}}};
+                                    {"Borduitslagen", "BrdUitsl", {"Team", "Ronde", "Bord"}},
+                                    {"Poulegegevens", "Poulegeg", {"Poule"}},
+                                    {"Clubteamgegevens", "ClubTeam", {"Team"}}};
 
 // The board results of a club team's match in a round its poule does not play are left out whole: every board of
 // that team and round.
@@ -735,7 +739,7 @@ std::vector<Regel> Opgesteld()
          2, &HoudtBordBuitenRonden, &LaatTeamRondeWeg},
         // ---- The club teams: the federation team a club team plays as (below 1: none chosen) is one of the season.
         {"ClubteamZonderBondsteam", b::ClubteamZonderBondsteam,
-         L("Select c.Team, c.Team, c.ClubTeamNummer, ") + Bron("Clubteamgegevens", {{"Team", "c.Team"}})
+         L("Select c.Team, c.Team, ") + TeamNaam(L("c.ClubTeamNummer")) + L(", ") + Bron("Clubteamgegevens", {{"Team", "c.Team"}})
              + L(" From ClubTeam c Where c.Jaar = :Jaar And c.ClubTeamNummer >= 1 "
                  "And Not Exists (Select 1 From TeamGeg g Where g.TeamNummer = c.ClubTeamNummer And g.Jaar = c.Jaar)"),
          1, &HoudtClubteamZonderBondsteam, &ClubteamAlsGeen},
@@ -759,10 +763,79 @@ QString SeizoensPoule(const QString& poule, const QString& rij)
         + Getal(TPoulegeg::MaxPoules) + L(")");
 }
 
+// The same of club team `team` (its ClubTeam row).
+QString SeizoensClubteam(const QString& team, const QString& rij)
+{
+    return L("Exists (Select 1 From ClubTeam c Where c.Jaar = ") + rij + L(".Jaar And c.Team = ") + team + L(" And c.Team Between 1 And ")
+        + Getal(TClubTeamGeg::MaxTeams) + L(")");
+}
+
+// Whether column `kolom` of a federation player's row `e` names a club team (0: none) the season holds no row of.
+QString ZonderSeizoensClubteam(const QString& kolom)
+{
+    return L("(coalesce(") + kolom + L(", 0) <> 0 And Not ") + SeizoensClubteam(kolom, L("e")) + L(")");
+}
+
+// A federation team an export leaves out is taken out of its season rather than deleted: federation team numbers are
+// the program's over every season, so the lines of its pairings and results, found next, still name it by its name
+// (the export's transaction is undone).
+bool TeamUitSeizoen(db::Database& db, int jaar, const Schending& s)
+{
+    db.exec(QStringLiteral("Update TeamGeg Set Jaar = 0 Where Jaar = :Jaar And TeamNummer = :Team"),
+            {{QStringLiteral("Jaar"), jaar}, {QStringLiteral("Team"), s.sleutel.value(0)}});
+    return false;
+}
+
+// The board results of a club team the season holds no row of are left out whole.
+bool LaatClubteamBordenWeg(db::Database& db, int jaar, const Schending& s)
+{
+    static constexpr SectieTabel borden{"Borduitslagen", "BrdUitsl", {"Team"}};
+    LaatSectieRijenWeg(db, jaar, s.bron, {&borden, 1});
+    return false;
+}
+
+// A federation player of a club team the season holds no row of is written playing for none there (as a federation
+// team, as a club team, or both); his other team stays.
+bool BondsspelerZonderClubteamAlsGeen(db::Database& db, int jaar, const Schending& s)
+{
+    const std::optional<ExternLid> e = LeesExternLid(db, s.sleutel.value(0).toInt());
+    if (!e)
+        return false;
+    // Which of his teams the season lacks, as the rule's query tells it.
+    const std::vector<db::Row> zonder = db.query(L("Select ") + ZonderSeizoensClubteam(L("e.TeamBond")) + L(", ")
+                                                 + ZonderSeizoensClubteam(L("e.TeamClub")) + L(" From ") + LedenExtTabel(L("e"))
+                                                 + L(" Where e.LidNummer = :Lid"))
+                                            .bind(L("Lid"), e->Lidnummer)
+                                            .all();
+    if (zonder.empty())
+        return false;
+    SchrijfExterneTeams(db, e->Lidnummer, jaar, zonder[0].getInt(0) ? 0 : e->TeamBond, zonder[0].getInt(1) ? 0 : e->TeamClub);
+    return true;
+}
+
 Regelboek DocumentBoek()
 {
     Regelboek boek;
-    boek.Voeg({"TeamZonderPoule", b::TeamZonderPoule, nullptr, 1},
+    // The rows of a poule or club team numbered outside a season's entries: the season reads them by number up to
+    // those alone, and the import refuses a record of one. What hangs on them the rules below find next.
+    boek.Voeg({"PouleBuitenSeizoen", b::PouleBuitenSeizoen, nullptr, 1},
+              L("Select p.Poule, p.Poule, ") + Getal(TPoulegeg::MaxPoules) + L(", ") + Bron("Poulegegevens", {{"Poule", "p.Poule"}})
+                  + L(" From Poulegeg p Where p.Jaar = :Jaar And p.Poule Not Between 1 And ") + Getal(TPoulegeg::MaxPoules));
+    boek.Voeg({"ClubteamBuitenSeizoen", b::ClubteamBuitenSeizoen, nullptr, 1},
+              L("Select c.Team, c.Team, ") + Getal(TClubTeamGeg::MaxTeams) + L(", ") + Bron("Clubteamgegevens", {{"Team", "c.Team"}})
+                  + L(" From ClubTeam c Where c.Jaar = :Jaar And c.Team Not Between 1 And ") + Getal(TClubTeamGeg::MaxTeams));
+    // The board results and federation players of a club team the season holds no row of: the import knows no such
+    // club team. A federation player's row is written otherwise alone, so it needs no origin.
+    boek.Voeg({"BordZonderClubteam", b::BordZonderClubteam, nullptr, 1, {}, nullptr, &LaatClubteamBordenWeg},
+              L("Select b.Team, b.Team, ") + Bron("Borduitslagen", {{"Team", "b.Team"}, {"Ronde", "Min(b.Ronde)"}, {"Bord", "Min(b.Bord)"}})
+                  + L(" From BrdUitsl b Where b.Jaar = :Jaar And Not ") + SeizoensClubteam(L("b.Team"), L("b")) + L(" Group By b.Team"));
+    boek.Voeg({"BondsspelerZonderClubteam", b::BondsspelerZonderClubteam, nullptr, 1, {}, nullptr, &BondsspelerZonderClubteamAlsGeen},
+              L("Select e.LidNummer, ") + LidNaam(L("e.LidNummer")) + L(", Case When ") + ZonderSeizoensClubteam(L("e.TeamBond")) + L(" And ")
+                  + ZonderSeizoensClubteam(L("e.TeamClub")) + L(" And e.TeamBond <> e.TeamClub Then e.TeamBond || ', ' || e.TeamClub When ")
+                  + ZonderSeizoensClubteam(L("e.TeamBond")) + L(" Then e.TeamBond Else e.TeamClub End From ") + LedenExtTabel(L("e"))
+                  + L(" Where e.Jaar = :Jaar And (")
+                  + ZonderSeizoensClubteam(L("e.TeamBond")) + L(" Or ") + ZonderSeizoensClubteam(L("e.TeamClub")) + L(")"));
+    boek.Voeg({"TeamZonderPoule", b::TeamZonderPoule, nullptr, 1, {}, nullptr, &TeamUitSeizoen},
               L("Select t.TeamNummer, ") + TeamNaam(L("t.TeamNummer")) + L(", coalesce(t.Poule, ''), ")
                   + Bron("Teamgegevens", {{"TeamNummer", "t.TeamNummer"}}) + L(" From TeamGeg t Where t.Jaar = :Jaar And Not ")
                   + SeizoensPoule(L("t.Poule"), L("t")));

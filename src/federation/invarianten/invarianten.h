@@ -17,11 +17,15 @@ namespace club::invariant {
 
 Regels BondsRegels();
 
-// What the external import refuses of a season's own rows, which its export therefore reads as a breach: a federation
-// team of a poule the season holds no row of (TeamZonderPoule; the document carries the poules' rows, and an older
-// version's database can hold teams of a poule and no row of it), and a club team playing in such a poule
-// (ClubteamZonderPoule, written playing in none yet). No rule of the stored data: a season keeps a team whose poule's
-// row a file without it cleared, and the program reads a poule without its row as a new one's settings.
+// What the external import refuses of a season's own rows, which its export therefore reads as a breach: a poule or
+// club team numbered outside a season's entries, 1 to 20 (PouleBuitenSeizoen, ClubteamBuitenSeizoen; the season reads
+// them by number up to those alone); a federation team of a poule the season holds no row of (TeamZonderPoule; the
+// document carries the poules' rows, and an older version's database can hold teams of a poule and no row of it; taken
+// out of the season rather than deleted, so that what hung on it is still told by its name), and a club team playing
+// in such a poule (ClubteamZonderPoule, written playing in none yet); board results of a club team the season holds
+// no row of (BordZonderClubteam, left out), and a federation player playing for one (BondsspelerZonderClubteam,
+// written playing for none there). No rule of the stored data: a season keeps a team whose poule's row a file without
+// it cleared, and the program reads a poule or club team without its row as a new one's settings.
 Regels BondsDocumentRegels();
 
 // Leaves out of season `jaar`, in an export's transaction (Invariant::uitvoer), the federation teams, team pairing

@@ -38,6 +38,11 @@ QString PersoonJoin(const QString& spelerKolom, bool links, const QString& alias
         + spelerKolom + L(" ");
 }
 
+QString LedenExtTabel(const QString& alias)
+{
+    return L("LedenExt ") + alias;
+}
+
 QString LedenExtJoin(const QString& lidKolom, bool links, const QString& alias)
 {
     return (links ? L(" LEFT JOIN ") : L(" JOIN ")) + L("LedenExt ") + alias + L(" ON ") + alias + L(".Lidnummer = ") + lidKolom

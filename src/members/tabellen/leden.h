@@ -26,7 +26,9 @@ QString SpelersTabel(const QString& alias = QStringLiteral("s"));
 QString LidJoin(const QString& lidKolom, bool links = false, const QString& alias = QStringLiteral("l"));
 QString PersoonJoin(const QString& spelerKolom = QStringLiteral("l.Spelernummer"), bool links = false,
                     const QString& alias = QStringLiteral("s"));
-// The federation teams of a member (" JOIN LedenExt e ON e.Lidnummer = <lidKolom> ").
+// The federation teams of the members for a FROM clause ("LedenExt e"), and joined to a member
+// (" JOIN LedenExt e ON e.Lidnummer = <lidKolom> ").
+QString LedenExtTabel(const QString& alias = QStringLiteral("e"));
 QString LedenExtJoin(const QString& lidKolom, bool links = false, const QString& alias = QStringLiteral("e"));
 // Persons by name for an "Order by": surname, then first name, in the program's order of names, which
 // the lists and selectors that sort in memory share through ComparePersons (platform/nameorder.h)

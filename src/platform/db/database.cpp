@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstring>
 #include <unordered_set>
+#include <utility>
 
 #include "tracehook.h"
 #include "writetrace.h"
@@ -748,6 +749,19 @@ int compareNamesCollation(void*, int na, const void* a, int nb, const void* b)
                             std::string_view(static_cast<const char*>(b), size_t(nb)));
 }
 
+// The connection over SQLite's open handle `h`, set up as every connection of the program is: its wait for a lock,
+// SQLite's extended codes, the collation NAMES and the authorizer that tells which columns a statement reads.
+std::shared_ptr<Connection> Verbinding(sqlite3* h, int busyTimeout)
+{
+    sqlite3_busy_timeout(h, busyTimeout);
+    sqlite3_extended_result_codes(h, 1);
+    sqlite3_create_collation_v2(h, "NAMES", SQLITE_UTF8, nullptr, compareNamesCollation, nullptr);
+    auto c = std::make_shared<Connection>();
+    c->handle = h;
+    sqlite3_set_authorizer(h, &Connection::authorize, c.get());
+    return c;
+}
+
 } // namespace
 
 QString byName(const QString& column)
@@ -823,17 +837,12 @@ void Database::open(const QString& path, bool create, Access access)
         const ErrorKind kind = errorKindOf(rc);
         throw DbError(kind == ErrorKind::Sql ? ErrorKind::Open : kind, QStringLiteral("Cannot open %1: %2").arg(path, why));
     }
-    sqlite3_busy_timeout(h, busyTimeout_);
-    sqlite3_extended_result_codes(h, 1);
-    sqlite3_create_collation_v2(h, "NAMES", SQLITE_UTF8, nullptr, compareNamesCollation, nullptr);
-    conn_ = std::make_shared<Connection>();
-    conn_->handle = h;
+    conn_ = Verbinding(h, busyTimeout_);
     if (readOnly)
         conn_->readOnly = MetWaarde(readOnlyMessage_.isEmpty()
                                         ? QStringLiteral("The database file %1 is read-only: no change can be saved.")
                                         : readOnlyMessage_,
                                     path);
-    sqlite3_set_authorizer(h, &Connection::authorize, conn_.get());
     path_ = path;
     // Reading the schema is the first access to the file: a file that is not a database, and one
     // that another program holds locked, fail here.
@@ -1588,6 +1597,52 @@ void Database::rebuild(const QString& table, TableDef newDef, const QHash<QStrin
 void Database::vacuum()
 {
     exec(QStringLiteral("VACUUM"));
+}
+
+PrivateCopy::PrivateCopy(Database& db) : db_(db)
+{
+    db.requireOpen();
+    if (!db.traces_.empty())
+        throw DbError(ErrorKind::Sql, QStringLiteral("A private copy of %1 cannot be made while its writes are traced").arg(db.path_));
+    sqlite3* h = nullptr;
+    int rc = sqlite3_open_v2(":memory:", &h, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_PRIVATECACHE | SQLITE_OPEN_NOMUTEX,
+                             nullptr);
+    if (rc == SQLITE_OK) {
+        // The backup reads the file as the connection sees it, in one read transaction of its own where none is open.
+        sqlite3_backup* b = sqlite3_backup_init(h, "main", db.conn_->handle, "main");
+        if (!b) {
+            rc = sqlite3_errcode(h);
+        } else {
+            const int stap = sqlite3_backup_step(b, -1);
+            rc = sqlite3_backup_finish(b); // the failure of the step, where it failed
+            if (rc == SQLITE_OK && stap != SQLITE_DONE)
+                rc = stap;
+        }
+    }
+    if (rc != SQLITE_OK) {
+        const QString why = errorText(h);
+        sqlite3_close_v2(h);
+        throw DbError(errorKindOf(rc) == ErrorKind::Sql ? ErrorKind::Open : errorKindOf(rc),
+                      QStringLiteral("Cannot make a private copy of %1: %2").arg(db.path_, why));
+    }
+    std::shared_ptr<Connection> kopie = Verbinding(h, db.busyTimeout_);
+    sqlite3_exec(h, "PRAGMA foreign_keys=OFF", nullptr, nullptr, nullptr);
+    // The statements and plans of the file stay prepared on its connection, for when it comes back.
+    file_ = std::exchange(db.conn_, std::move(kopie));
+    statements_ = std::exchange(db.statements_, {});
+    plans_ = std::exchange(db.plans_, {});
+    defs_ = std::exchange(db.defs_, {});
+}
+
+PrivateCopy::~PrivateCopy()
+{
+    db_.invalidate();
+    if (db_.conn_)
+        db_.conn_->close();
+    db_.conn_ = std::move(file_);
+    db_.statements_ = std::move(statements_);
+    db_.plans_ = std::move(plans_);
+    db_.defs_ = std::move(defs_);
 }
 
 QString Database::backupPartFile(const QString& file)

@@ -140,6 +140,8 @@ QString byName(const QString& column);
 // How a database file is opened: to read and write it, or to read it alone.
 enum class Access { ReadWrite, ReadOnly };
 
+class PrivateCopy;
+
 class Database {
 public:
     Database();
@@ -229,6 +231,7 @@ public:
 
 private:
     friend class Query;
+    friend class PrivateCopy;
     enum class Soort { Insert, Update, Delete, Select, Count };
     const TableDef& cachedDef(const QString& table) const;
     void invalidate();
@@ -261,6 +264,26 @@ private:
     QHash<QString, std::shared_ptr<Statement>> statements_;
     // Checked writes and keyed reads, by a hash of their table and field names.
     std::unordered_multimap<size_t, std::unique_ptr<WritePlan>> plans_;
+};
+
+// While it lives, `db` reads and writes a private copy of its file in memory, opened to be written, and then the
+// file again as it was opened: for a job on a file read alone that changes what it reads in a transaction it undoes
+// (an export that reads a season as the rules allow it). No byte of the file changes, and what the job wrote goes
+// with the copy. No write trace may watch `db` meanwhile. Throws DbError where no copy can be made.
+class PrivateCopy {
+public:
+    explicit PrivateCopy(Database& db);
+    ~PrivateCopy();
+    PrivateCopy(const PrivateCopy&) = delete;
+    PrivateCopy& operator=(const PrivateCopy&) = delete;
+
+private:
+    Database& db_;
+    // The file's connection and what the database kept of it, while the copy stands in its place.
+    std::shared_ptr<Connection> file_;
+    QHash<QString, std::shared_ptr<Statement>> statements_;
+    std::unordered_multimap<size_t, std::unique_ptr<WritePlan>> plans_;
+    QHash<QString, TableDef> defs_;
 };
 
 // Creation SQL of a table and of its indexes, as createTable() runs them.

@@ -3,6 +3,7 @@
 #include "competition/woorden/competitiecodes.h"
 #include "exchange/engine/conventies.h"
 #include "exchange/engine/leesfout.h"
+#include "exchange/engine/overschrijven.h"
 #include "exchange/engine/tagdocument.h"
 #include "exchange/engine/vastekolommen.h"
 #include "exchange/engine/waarden.h"
@@ -1166,6 +1167,13 @@ ExternDocument LeesExternVast(const QString& tekst)
 std::variant<ExternDocument, LeesFout> LeesExtern(const QString& tekst)
 {
     return LeesDocument(tekst, LeesExternTag, LeesExternVast);
+}
+
+QVariant Gedragen(const QVariant& opgeslagen, const Kolom& k, bool tagVorm)
+{
+    const QString gelezen = uw::ZoalsGelezen(Tekst(opgeslagen, k), tagVorm ? uw::Vorm::Tag : uw::Vorm::VasteKolommen, k.breedte);
+    // A value the reader would refuse leaves the document, which was read, saying something else.
+    return Lees(gelezen, k, tagVorm).value_or(opgeslagen);
 }
 
 } // namespace club::competitiedoc

@@ -26,9 +26,12 @@ QString ZoalsGelezen(QStringView geschreven, Vorm vorm, int breedte)
     const Kolom kolom{1, breedte > 0 ? breedte : int(std::max<qsizetype>(geschreven.size(), 1))};
     VasteRegel regel(kolom.breedte);
     regel.Zet(kolom, geschreven);
-    // The file holds the line in the code page: a character it lacks reads back as "?".
-    const QString inFile = decodeCp1252(encodeCp1252(regel.Tekst()));
-    return LeesKolom(inFile, kolom);
+    return LeesKolom(RegelZoalsGelezen(regel.Tekst()), kolom);
+}
+
+QString RegelZoalsGelezen(QStringView regel)
+{
+    return decodeCp1252(encodeCp1252(regel));
 }
 
 bool ZelfdeWaarde(const QVariant& a, const QVariant& b)

@@ -25,6 +25,10 @@ using Kolomwaarden = std::vector<std::pair<QString, QVariant>>;
 // text cut to the document's width).
 QString ZoalsGelezen(QStringView geschreven, Vorm vorm, int breedte = 0);
 
+// A fixed-column line as a file holds it: in the files' code page, a character it lacks as "?". A document's
+// reader then takes the line's values from their columns.
+QString RegelZoalsGelezen(QStringView regel);
+
 // Whether two values of a column say the same: both without a value (NULL or none), or equal.
 bool ZelfdeWaarde(const QVariant& a, const QVariant& b);
 

@@ -245,12 +245,20 @@ TEST(Documenten, GedragenIsWatDeLezerTerugleest)
     ExternDocument e = KleinExtern();
     Zet(e.poules.rijen[0], PouleSectie(), "Klasse", QStringLiteral("Hoofdklasse"));
     Zet(e.teamuitslagen.rijen[0], TeamUitslagSectie(), "BordPunten", 4.75);
+    // An external game against a team/board reason, which the fixed-column form writes in the old numbering.
+    Rij extern_ = d.uitslagen.rijen[0];
+    Zet(extern_, UitslagSectie(), "Lidnummer", 2);
+    Zet(extern_, UitslagSectie(), "WedstrijdType", int(WedstrijdType::Extern));
+    Zet(extern_, UitslagSectie(), "LidnummerTegenstander", club::TegenstanderVanReden(club::TeamBordRedenNr(1, 2)));
+    d.uitslagen.Voeg(extern_);
     const auto vergelijk = [](const Sectierijen& oud, const Sectierijen& gelezen, const Sectie& s, bool tag) {
         ASSERT_EQ(oud.rijen.size(), gelezen.rijen.size()) << s.tag.toStdString();
-        for (size_t r = 0; r < oud.rijen.size(); ++r)
+        for (size_t r = 0; r < oud.rijen.size(); ++r) {
+            const Rij gedragen = Gedragen(oud.rijen[r], s, tag);
             for (size_t i = 0; i < s.kolommen.size(); ++i)
-                EXPECT_TRUE(club::uitwisseling::ZelfdeWaarde(Gedragen(oud.rijen[r][i], s.kolommen[i], tag), gelezen.rijen[r][i]))
+                EXPECT_TRUE(club::uitwisseling::ZelfdeWaarde(gedragen[i], gelezen.rijen[r][i]))
                     << s.tag.toStdString() << " " << s.kolommen[i].kolom.toStdString() << " " << oud.rijen[r][i].toString().toStdString();
+        }
     };
     for (const bool tag : {true, false}) {
         SCOPED_TRACE(tag ? "tag form" : "fixed-column form");
@@ -270,13 +278,15 @@ TEST(Documenten, GedragenIsWatDeLezerTerugleest)
         vergelijk(e.teams, x.teams, TeamSectie(), tag);
         vergelijk(e.teamuitslagen, x.teamuitslagen, TeamUitslagSectie(), tag);
     }
-    const Kolom& punten = DeelnemerSectie().kolommen[DeelnemerSectie().Plek("BeginPunten")];
-    EXPECT_EQ(Gedragen(13.333, punten, true), QVariant(13.3));
-    EXPECT_EQ(Gedragen(QVariant(), punten, false), QVariant(0.0));
-    const Kolom& omschrijving = RedenSectie().kolommen[RedenSectie().Plek("Omschrijving")];
-    EXPECT_EQ(Gedragen(QStringLiteral("Vakantie "), omschrijving, true), QVariant(QStringLiteral("Vakantie ")));
-    EXPECT_EQ(Gedragen(QStringLiteral("Vakantie "), omschrijving, false), QVariant(QStringLiteral("Vakantie")));
-    EXPECT_EQ(Gedragen(QVariant(), IndelingSectie().kolommen[IndelingSectie().Plek("Handmatig")], true), QVariant(false));
+    const size_t punten = DeelnemerSectie().Plek("BeginPunten");
+    EXPECT_EQ(Gedragen(d.deelnemers.rijen[0], DeelnemerSectie(), true)[punten], QVariant(13.3));
+    EXPECT_EQ(Gedragen(d.deelnemers.rijen[1], DeelnemerSectie(), false)[punten], QVariant(1.5));
+    const size_t omschrijving = RedenSectie().Plek("Omschrijving");
+    EXPECT_EQ(Gedragen(d.redenen.rijen[0], RedenSectie(), true)[omschrijving], QVariant(QStringLiteral("Vakantie ")));
+    EXPECT_EQ(Gedragen(d.redenen.rijen[0], RedenSectie(), false)[omschrijving], QVariant(QStringLiteral("Vakantie")));
+    EXPECT_EQ(Gedragen(d.indelingen.rijen[0], IndelingSectie(), true)[IndelingSectie().Plek("Handmatig")], QVariant(false));
+    const size_t tegenstander = UitslagSectie().Plek("LidnummerTegenstander");
+    EXPECT_EQ(Gedragen(extern_, UitslagSectie(), false)[tegenstander], extern_[tegenstander]);
 }
 
 TEST(Documenten, VasteVormWeigertEenGetalTeLangVoorZijnKolom)

@@ -11,6 +11,7 @@
 #include "exchange/competitie/engine/bron.h"
 #include "exchange/competitie/engine/controle.h"
 #include "exchange/engine/conventies.h"
+#include "exchange/engine/overschrijven.h"
 #include "exchange/invarianten/seizoensregels.h"
 #include "exchange/members/ledenuitwisseling.h"
 #include "competition/pairing/tabellen/seizoensindeling.h"
@@ -347,18 +348,6 @@ teksttabellen::LijstSleutel ItemLijst(const Rij& rij)
     return {Waarde(rij, s, "Hoofdmenu"), Waarde(rij, s, "Menu"), Waarde(rij, s, "Submenu"), Waarde(rij, s, "Prog")};
 }
 
-// A record's settings into a record's fields (and back), by the column each field is stored in.
-template <class R>
-void ZetVelden(R& record, const Rij& rij, const Sectie& s, const QStringList& behalve)
-{
-    for (size_t i = 0; i < s.kolommen.size(); ++i) {
-        if (!rij[i].isValid() || behalve.contains(s.kolommen[i].kolom, Qt::CaseInsensitive))
-            continue;
-        if (const Field<R>* f = fieldsOf<R>().find(s.kolommen[i].kolom))
-            f->assign(record, rij[i], *f);
-    }
-}
-
 template <class R>
 Rij RijUit(const R& record, const Sectie& s)
 {
@@ -369,6 +358,22 @@ Rij RijUit(const R& record, const Sectie& s)
             rij[i] = s.kolommen[i].vorm == Vorm::Punten ? QVariant(v.toDouble()) : v;
         }
     return rij;
+}
+
+// A record's settings into a record's fields, by the column each field is stored in: a field takes
+// the document's value only where the document, of the tag form or not (`tagVorm`), says something else than the
+// field would say written by it, so that a setting finer than the document writes it stays.
+template <class R>
+void ZetVelden(R& record, const Rij& rij, const Sectie& s, const QStringList& behalve, bool tagVorm)
+{
+    const Rij gedragen = Gedragen(RijUit(record, s), s, tagVorm);
+    for (size_t i = 0; i < s.kolommen.size(); ++i) {
+        if (!rij[i].isValid() || behalve.contains(s.kolommen[i].kolom, Qt::CaseInsensitive))
+            continue;
+        if (const Field<R>* f = fieldsOf<R>().find(s.kolommen[i].kolom))
+            if (!uitwisseling::ZelfdeWaarde(gedragen[i], rij[i]))
+                f->assign(record, rij[i], *f);
+    }
 }
 
 // ---- Files -------------------------------------------------------------------------------------
@@ -491,18 +496,126 @@ ImportUitkomst Importeer(CompetitieDocumentOmgeving& o, const QString& bestand, 
 }
 
 
-// A section of a document in the import's transaction: when the file carries it, what the document
-// replaces of it is cleared (`wis`), then each of its rows is written with its values and the season.
-// A table keyed by a member or team number without the season may hold a row of another season under a
-// record's key: `schrijf` gives back the season of the row it wrote over, and where that is another the
-// file is refused with the number in column `nummer` (nothing is written).
+// A section of a document in the import's transaction. Its stored rows (`opgeslagen`: those of the competitions
+// the document replaces, or of the season) are compared with its records by their key: a record that says of its
+// row what is stored changes nothing, one that says something else is written over the stored row (what the
+// document does not carry, or says the same of, kept), and a stored row no record names goes. The rows of a scope
+// (a competition, or the season: `scope` names no column) where anything changes are cleared (`wis`) and written
+// again; the others are left as they are. A table keyed by a member or team number without the season may hold a
+// row of another season under a record's key: `schrijf` gives back the season of the row it wrote over, and where
+// that is another the file is refused with the number in column `nummer` (nothing is written).
 struct ImportDeel {
     const Sectierijen& rijen;
     const Sectie& sectie;
-    std::function<void()> wis;
+    std::function<std::vector<db::Row>()> opgeslagen;
+    // Clears the stored rows of these scopes; gives back those it cleared (the others are written over row by row).
+    std::function<std::set<int>(const std::set<int>&)> wis;
     std::function<std::optional<int>(const Rij&, db::Values)> schrijf;
     const char* nummer = nullptr;
+    const char* scope = nullptr;
+    // Whether the document may write a record here (none: every record).
+    std::function<bool(const Rij&)> mag = {};
+    // The columns a record shares with the stored row of its key when it is the same row, so that what the
+    // document does not carry of it stays (a board's player and score): another player or score on the board is
+    // another game, which gets what a new installation gets.
+    std::vector<const char*> zelfdeRij = {};
 };
+
+// The values of a stored row, every column, NULL as no value.
+db::Values RijWaarden(const db::Row& r)
+{
+    db::Values w;
+    w.reserve(size_t(r.count()));
+    for (int i = 0; i < r.count(); ++i)
+        w.emplace_back(r.name(i), r.isNull(i) ? QVariant() : r.value(i));
+    return w;
+}
+
+// What a record of section `s` says of its row's columns (a column without a value among them).
+db::Values DocumentWaarden(const Rij& rij, const Sectie& s)
+{
+    db::Values w;
+    for (size_t i = 0; i < s.kolommen.size(); ++i)
+        if (!s.kolommen[i].kolom.isEmpty())
+            w.emplace_back(s.kolommen[i].kolom, rij[i]);
+    return w;
+}
+
+// A row's key: its key columns' numbers.
+QString SleutelVan(const std::vector<qint64>& nummers)
+{
+    QString k;
+    for (const qint64 n : nummers)
+        k += QString::number(n) + QLatin1Char('/');
+    return k;
+}
+
+// What a section writes: for each record its row (none: the document may not write it here), whether it
+// changes its stored row, and the scopes whose rows change.
+struct DeelRijen {
+    std::vector<std::optional<db::Values>> rijen;
+    std::vector<bool> anders;
+    std::set<int> veranderd;
+};
+
+DeelRijen TeSchrijven(const ImportDeel& deel, const std::vector<db::Row>& oud, bool tagVorm, int jaar)
+{
+    const Sectie& s = deel.sectie;
+    std::vector<size_t> sleutel;
+    for (size_t i = 0; i < s.kolommen.size(); ++i)
+        if (s.kolommen[i].sleutel)
+            sleutel.push_back(i);
+    const std::vector<int> plek = oud.empty() ? std::vector<int>() : PlekkenIn(oud.front(), s);
+    const int scopePlek = oud.empty() || !deel.scope ? -1 : KolomIn(oud.front(), QLatin1String(deel.scope));
+    const auto scopeVan = [&](const db::Row& r) { return scopePlek < 0 ? 0 : r.getInt(scopePlek); };
+    QHash<QString, size_t> opSleutel;
+    opSleutel.reserve(qsizetype(oud.size()));
+    for (size_t j = 0; j < oud.size(); ++j) {
+        std::vector<qint64> k;
+        for (const size_t i : sleutel)
+            k.push_back(plek[i] < 0 ? 0 : oud[j].getInt64(plek[i]));
+        opSleutel.insert(SleutelVan(k), j);
+    }
+    DeelRijen uit;
+    std::vector<bool> genoemd(oud.size());
+    for (const Rij& r : deel.rijen.rijen) {
+        if (deel.mag && !deel.mag(r)) {
+            uit.rijen.emplace_back();
+            uit.anders.push_back(false);
+            continue;
+        }
+        const int scope = deel.scope ? Waarde(r, s, deel.scope) : 0;
+        std::vector<qint64> k;
+        for (const size_t i : sleutel)
+            k.push_back(r[i].toLongLong());
+        const auto stond = opSleutel.constFind(SleutelVan(k));
+        if (stond == opSleutel.constEnd()) {
+            uit.rijen.emplace_back(WaardenVan(r, s, jaar));
+            uit.anders.push_back(true);
+            uit.veranderd.insert(scope);
+            continue;
+        }
+        genoemd[*stond] = true;
+        const db::Row& o = oud[*stond];
+        // The stored row as the export reads it; what the document would say of it: that row written and read back.
+        const Rij opgeslagen = RijVan(o, s, plek);
+        const db::Values verschil = uitwisseling::Verschil(DocumentWaarden(Gedragen(opgeslagen, s, tagVorm), s), DocumentWaarden(r, s));
+        const bool zelfdeRij = std::none_of(deel.zelfdeRij.begin(), deel.zelfdeRij.end(), [&](const char* kolom) {
+            return std::any_of(verschil.begin(), verschil.end(), [&](const auto& v) { return v.first.compare(QLatin1String(kolom), Qt::CaseInsensitive) == 0; });
+        });
+        // Written again, the stored row keeps its columns the document does not carry as they stand and the others as
+        // the export read them (a date as a date, NULL as none), with what the document says otherwise.
+        uit.rijen.emplace_back(zelfdeRij ? uitwisseling::Overschreven(uitwisseling::Overschreven(RijWaarden(o), DocumentWaarden(opgeslagen, s)), verschil)
+                                         : WaardenVan(r, s, jaar));
+        uit.anders.push_back(!verschil.empty());
+        if (!verschil.empty())
+            uit.veranderd.insert(scope);
+    }
+    for (size_t j = 0; j < oud.size(); ++j)
+        if (!genoemd[j])
+            uit.veranderd.insert(scopeVan(oud[j]));
+    return uit;
+}
 
 // What one kind of document hands the import's frame (PasDocumentToe).
 struct DocumentImport {
@@ -511,9 +624,9 @@ struct DocumentImport {
     // of the member document at the file's head: false when the file is refused (the user has been told).
     std::function<bool(const SeizoensLeden&)> controleer;
     std::vector<ImportDeel> delen;
-    // What it sets beyond its sections, in the same transaction after them: the season's settings and the
-    // marks of the recalculations it makes owed.
-    std::function<void()> schrijf;
+    // What it sets beyond its sections, in the same transaction after them, told the scopes whose rows its
+    // sections changed: the season's settings and the marks of the recalculations it makes owed.
+    std::function<void(const std::set<int>&)> schrijf;
     // The records as stored into the context, once the transaction committed.
     std::function<void()> neemOver;
 };
@@ -550,17 +663,22 @@ ImportUitkomst PasDocumentToe(CompetitieDocumentOmgeving& o, const Document& d, 
                 uitwisseling::PasLedenToe(LedenOmgevingVan(o), *leden, d.jaar, {false, false, false}, lu);
                 uit.leden = std::move(lu);
             }
+            std::set<int> veranderd;
             for (const ImportDeel& deel : import.delen) {
                 if (!deel.rijen.aanwezig)
                     continue;
-                deel.wis();
-                for (size_t i = 0; i < deel.rijen.rijen.size(); ++i) {
+                const DeelRijen te = TeSchrijven(deel, deel.opgeslagen(), d.tagVorm, d.jaar);
+                const std::set<int> gewist = te.veranderd.empty() ? std::set<int>() : deel.wis(te.veranderd);
+                for (size_t i = 0; i < te.rijen.size(); ++i) {
                     const Rij& r = deel.rijen.rijen[i];
-                    if (const std::optional<int> ander = deel.schrijf(r, WaardenVan(r, deel.sectie, d.jaar)); ander && *ander != d.jaar)
+                    if (!te.rijen[i] || (!te.anders[i] && !gewist.contains(deel.scope ? Waarde(r, deel.sectie, deel.scope) : 0)))
+                        continue;
+                    if (const std::optional<int> ander = deel.schrijf(r, *te.rijen[i]); ander && *ander != d.jaar)
                         throw NummerVanAnderSeizoen(d.tagVorm, d.versie, deel.rijen, deel.sectie, i, deel.nummer, *ander);
                 }
+                veranderd.insert(te.veranderd.begin(), te.veranderd.end());
             }
-            import.schrijf();
+            import.schrijf(veranderd);
             // The competitions whose players the member document changed owe their recalculation too, those
             // the document does not carry among them: the context's record takes their marks as stored.
             if (leden)
@@ -636,7 +754,7 @@ bool ControleerDocument(const CompetitieDocumentOmgeving& o, const QString& best
                                          seizoensLeden);
     } else {
         const ExternDocument& d = std::get<ExternDocument>(externDocument);
-        ZetVelden(seizoen.jaar, d.seizoen, ExternSeizoenSectie(), {});
+        ZetVelden(seizoen.jaar, d.seizoen, ExternSeizoenSectie(), {}, d.tagVorm);
         tegenspraak = ExterneTegenspraak(o.kern, seizoen.jaar, seizoen.poules, seizoen.clubteams, d, seizoensLeden);
     }
     if (tegenspraak) {
@@ -825,21 +943,32 @@ bool MagVervangen(const CompetitieDocumentOmgeving& o, int g)
     return MagVervangen(o.algemeen, o.jaar, o.competities, g);
 }
 
-// The internal document's sections as they reach their owners: the rows of the competitions it replaces
-// (`groepen`) cleared, and each row of a competition it may replace written over.
+// The internal document's sections as they reach their owners: the stored rows of the competitions it replaces
+// (`groepen`) compared with its records; those of a competition where anything changes cleared and written again,
+// and a record of a competition it may replace but does not name written over its row.
 std::vector<ImportDeel> InternDelen(const CompetitieDocumentOmgeving& o, const InternDocument& d, const std::vector<int>& groepen)
 {
     db::Database& db = o.kern.db;
     const int jaar = d.jaar;
-    const auto deel = [&](const Sectierijen& rijen, const Sectie& s, void (*verwijder)(db::Database&, int, const std::vector<int>&),
+    const auto deel = [&](const Sectierijen& rijen, const Sectie& s, std::vector<db::Row> (*lees)(db::Database&, int, int),
+                          void (*verwijder)(db::Database&, int, const std::vector<int>&),
                           std::function<std::optional<int>(const Rij&, const db::Values&)> schrijf, const char* nummer = nullptr) {
-        return ImportDeel{rijen, s, [&db, jaar, &groepen, verwijder] { verwijder(db, jaar, groepen); },
-                          [&o, &s, schrijf = std::move(schrijf)](const Rij& r, const db::Values& w) -> std::optional<int> {
-                              if (!MagVervangen(o, Waarde(r, s, "Groep")))
-                                  return std::nullopt;
-                              return schrijf(r, w);
+        return ImportDeel{rijen, s,
+                          [&db, jaar, &groepen, lees] {
+                              std::vector<db::Row> rijen = lees(db, jaar, TCompetitiegeg::MaxGroepen);
+                              std::erase_if(rijen, [&](const db::Row& r) {
+                                  return !std::binary_search(groepen.begin(), groepen.end(), r.getInt(u"Groep"));
+                              });
+                              return rijen;
                           },
-                          nummer};
+                          [&db, jaar, &groepen, verwijder](const std::set<int>& veranderd) {
+                              std::vector<int> wis;
+                              std::set_intersection(groepen.begin(), groepen.end(), veranderd.begin(), veranderd.end(), std::back_inserter(wis));
+                              if (!wis.empty())
+                                  verwijder(db, jaar, wis);
+                              return std::set<int>(wis.begin(), wis.end());
+                          },
+                          std::move(schrijf), nummer, "Groep", [&o, &s](const Rij& r) { return MagVervangen(o, Waarde(r, s, "Groep")); }};
     };
     const Sectie& ds = DeelnemerSectie();
     const Sectie& rs = RondeSectie();
@@ -848,34 +977,33 @@ std::vector<ImportDeel> InternDelen(const CompetitieDocumentOmgeving& o, const I
     const Sectie& ns = RedenSectie();
     const Sectie& as = AfwezigSectie();
     return {
-        deel(d.deelnemers, ds, VerwijderDeelnemersVanGroepen,
+        deel(d.deelnemers, ds, DeelnemerRijenVanSeizoen, VerwijderDeelnemersVanGroepen,
              [&](const Rij& r, const db::Values& w) {
                  return SchrijfDeelnemerRijOver(db, Waarde(r, ds, "LidNummer"), Waarde(r, ds, "Groep"), w);
              },
              "LidNummer"),
-        deel(d.ronden, rs, VerwijderRondeDatumRijenVanGroepen,
+        deel(d.ronden, rs, RondeDatumRijenVanSeizoen, VerwijderRondeDatumRijenVanGroepen,
              [&](const Rij& r, const db::Values& w) {
-                 SchrijfRondeDatumRijOver(db, w.front().second.toInt(), Waarde(r, rs, "Groep"), Waarde(r, rs, "Ronde"), w);
+                 SchrijfRondeDatumRijOver(db, jaar, Waarde(r, rs, "Groep"), Waarde(r, rs, "Ronde"), w);
                  return std::nullopt;
              }),
-        deel(d.uitslagen, us, VerwijderUitslagRijenVanGroepen,
+        deel(d.uitslagen, us, UitslagRijenVanSeizoen, VerwijderUitslagRijenVanGroepen,
              [&](const Rij& r, const db::Values& w) {
                  return SchrijfUitslagRijOver(db, Waarde(r, us, "Lidnummer"), Waarde(r, us, "Groep"), Waarde(r, us, "Ronde"),
                                               Waarde(r, us, "WedstrijdType"), w);
              },
              "Lidnummer"),
-        deel(d.indelingen, is, VerwijderIndelingRijenVanGroepen,
+        deel(d.indelingen, is, IndelingRijenVanSeizoen, VerwijderIndelingRijenVanGroepen,
              [&](const Rij& r, const db::Values& w) {
-                 SchrijfIndelingRijOver(db, w.front().second.toInt(), Waarde(r, is, "Groep"), Waarde(r, is, "Ronde"),
-                                        Waarde(r, is, "Nr"), w);
+                 SchrijfIndelingRijOver(db, jaar, Waarde(r, is, "Groep"), Waarde(r, is, "Ronde"), Waarde(r, is, "Nr"), w);
                  return std::nullopt;
              }),
-        deel(d.redenen, ns, VerwijderAfwRedenRijenVanGroepen,
+        deel(d.redenen, ns, AfwRedenRijenVanSeizoen, VerwijderAfwRedenRijenVanGroepen,
              [&](const Rij& r, const db::Values& w) {
-                 SchrijfAfwRedenRijOver(db, w.front().second.toInt(), Waarde(r, ns, "Groep"), Waarde(r, ns, "RedenNr"), w);
+                 SchrijfAfwRedenRijOver(db, jaar, Waarde(r, ns, "Groep"), Waarde(r, ns, "RedenNr"), w);
                  return std::nullopt;
              }),
-        deel(d.afwezig, as, VerwijderAfwRondeRijenVanGroepen,
+        deel(d.afwezig, as, AfwRondeRijenVanSeizoen, VerwijderAfwRondeRijenVanGroepen,
              [&](const Rij& r, const db::Values& w) {
                  return SchrijfAfwRondeRijOver(db, Waarde(r, as, "Lidnummer"), Waarde(r, as, "Groep"), Waarde(r, as, "Ronde"), w);
              },
@@ -943,22 +1071,20 @@ ImportUitkomst PasInternToe(CompetitieDocumentOmgeving& o, const InternDocument&
         groepen.assign(vervangen.begin(), vervangen.end());
 
         const int aantal = Waarde(d.seizoen, SeizoenSectie(), "AantalGroepen");
-        ZetVelden(jaar, d.seizoen, SeizoenSectie(), {QStringLiteral("AantalGroepen"), QStringLiteral("StandaardGroep")});
+        ZetVelden(jaar, d.seizoen, SeizoenSectie(), {QStringLiteral("AantalGroepen"), QStringLiteral("StandaardGroep")}, d.tagVorm);
         jaar.AantalGroepen = std::min(std::max(jaar.AantalGroepen, aantal), TCompetitiegeg::MaxGroepen);
         for (const Rij& r : d.competities.rijen) {
             const int g = Waarde(r, CompetitieSectie(), "Groep");
             if (!MagVervangen(o, g))
                 continue;
             jaar.AantalGroepen = std::max(jaar.AantalGroepen, g);
-            ZetVelden(competities.Gegevens[g], r, CompetitieSectie(), {QStringLiteral("Groep")});
+            ZetVelden(competities.Gegevens[g], r, CompetitieSectie(), {QStringLiteral("Groep")}, d.tagVorm);
         }
-        // The competitions replaced owe their recalculation: the mark goes with their settings rows.
-        for (int g : groepen)
-            competities.Gegevens[g].Sorteren = true;
         return true;
     };
 
-    const auto schrijf = [&] {
+    TCompetitiegeg geschreven; // the records as the transaction stores them
+    const auto schrijf = [&](const std::set<int>& veranderd) {
         if (lijsten)
             for (const Rij& r : d.items.rijen) {
                 const Sectie& is = ItemSectie();
@@ -976,17 +1102,26 @@ ImportUitkomst PasInternToe(CompetitieDocumentOmgeving& o, const InternDocument&
             for (const Rij& r : d.deelnemers.rijen)
                 if (MagVervangen(o, Waarde(r, ds, "Groep")) && r[size_t(ds.Index(QStringLiteral("Speelt")))].toBool())
                     ZetSpeeltIntern(k.db, Waarde(r, ds, "LidNummer"), true);
-        jaar.Write(k.db, k.sel);
+        // A competition the file changed owes its recalculation (every one it replaces, where the season's rating
+        // settings changed): the mark goes with its settings row. One the file leaves as it is owes nothing.
+        geschreven = competities;
+        const bool seizoenAnders = !(jaar == o.jaar);
+        for (const int g : groepen)
+            if (seizoenAnders || veranderd.contains(g) || !(competities.Gegevens[g] == o.competities.Gegevens[g]))
+                geschreven.Gegevens[g].Sorteren = true;
+        if (seizoenAnders)
+            jaar.Write(k.db, k.sel);
         // The member document at the head has marked the competitions whose players it changed (a club's own
         // competition among them): the record takes those marks, so that writing it keeps them.
-        uitwisseling::NeemCompetitieMarkeringenOver(k, competities);
-        competities.Write(k.db, k.sel, jaar.AantalGroepen, 0);
+        uitwisseling::NeemCompetitieMarkeringenOver(k, geschreven);
+        if (!(geschreven == o.competities))
+            geschreven.Write(k.db, k.sel, jaar.AantalGroepen, 0);
     };
 
     ImportUitkomst uit = PasDocumentToe(o, d, leden,
                                         {InternImport, controleer, InternDelen(o, d, groepen), schrijf, [&] {
                                              o.jaar = jaar;
-                                             o.competities = competities;
+                                             o.competities = geschreven;
                                          }},
                                         regels);
     if (uit.geslaagd)
@@ -1118,46 +1253,57 @@ std::optional<Plek> NummerBuitenSeizoen(const ExternDocument& d, const TJaargeg&
 
 
 // The external document's sections as they reach their owners: the season's rows of each section the file
-// carries cleared and its rows written over; a club team keeps how its board players are sorted (`sorteren`).
-std::vector<ImportDeel> ExternDelen(db::Database& db, const ExternDocument& d, const std::map<int, QVariant>& sorteren)
+// carries compared with its records; where anything changes, the section's rows of the season cleared and written
+// again. A board result keeps the kind of game the document does not carry while its player and score stay.
+std::vector<ImportDeel> ExternDelen(db::Database& db, const ExternDocument& d)
 {
     const int jaar = d.jaar;
-    const auto deel = [&db, jaar](const Sectierijen& rijen, const Sectie& s, void (*verwijder)(db::Database&, int),
-                                  std::function<std::optional<int>(const Rij&, db::Values)> schrijf, const char* nummer = nullptr) {
-        return ImportDeel{rijen, s, [&db, jaar, verwijder] { verwijder(db, jaar); }, std::move(schrijf), nummer};
+    const auto deel = [&db, jaar](const Sectierijen& rijen, const Sectie& s, std::vector<db::Row> (*lees)(db::Database&, int),
+                                  void (*verwijder)(db::Database&, int), std::function<std::optional<int>(const Rij&, db::Values)> schrijf,
+                                  const char* nummer = nullptr, std::vector<const char*> zelfdeRij = {}) {
+        return ImportDeel{rijen,
+                          s,
+                          [&db, jaar, lees] { return lees(db, jaar); },
+                          [&db, jaar, verwijder](const std::set<int>&) {
+                              verwijder(db, jaar);
+                              return std::set<int>{0};
+                          },
+                          std::move(schrijf),
+                          nummer,
+                          nullptr,
+                          {},
+                          std::move(zelfdeRij)};
     };
     return {
-        deel(d.leden, ExternLidSectie(), VerwijderExternLidRijenVanSeizoen,
+        deel(d.leden, ExternLidSectie(), ExternLidRijenVanSeizoen, VerwijderExternLidRijenVanSeizoen,
              [&db](const Rij& r, db::Values w) { return SchrijfExternLidRijOver(db, Waarde(r, ExternLidSectie(), "LidNummer"), w); },
              "LidNummer"),
-        deel(d.poules, PouleSectie(), VerwijderPouleRijenVanSeizoen,
+        deel(d.poules, PouleSectie(), PouleRijenVanSeizoen, VerwijderPouleRijenVanSeizoen,
              [&db, jaar](const Rij& r, db::Values w) {
                  SchrijfPouleRijOver(db, jaar, Waarde(r, PouleSectie(), "Poule"), w);
                  return std::nullopt;
              }),
-        deel(d.clubteams, ClubteamSectie(), VerwijderClubTeamRijenVanSeizoen,
-             [&db, &sorteren, jaar](const Rij& r, db::Values w) {
-                 const int team = Waarde(r, ClubteamSectie(), "Team");
-                 if (const auto it = sorteren.find(team); it != sorteren.end() && it->second.isValid() && !it->second.isNull())
-                     w.emplace_back(QStringLiteral("SorterenBordSpelers"), it->second);
-                 SchrijfClubTeamRijOver(db, jaar, team, w);
+        deel(d.clubteams, ClubteamSectie(), ClubTeamRijenVanSeizoen, VerwijderClubTeamRijenVanSeizoen,
+             [&db, jaar](const Rij& r, db::Values w) {
+                 SchrijfClubTeamRijOver(db, jaar, Waarde(r, ClubteamSectie(), "Team"), w);
                  return std::nullopt;
              }),
-        deel(d.borden, BordSectie(), VerwijderBordUitslagRijenVanSeizoen,
+        deel(d.borden, BordSectie(), BordUitslagRijenVanSeizoen, VerwijderBordUitslagRijenVanSeizoen,
              [&db, jaar](const Rij& r, db::Values w) {
                  const Sectie& s = BordSectie();
                  SchrijfBordUitslagRijOver(db, jaar, Waarde(r, s, "Team"), Waarde(r, s, "Ronde"), Waarde(r, s, "Bord"), w);
                  return std::nullopt;
-             }),
-        deel(d.teams, TeamSectie(), VerwijderTeamRijenVanSeizoen,
+             },
+             nullptr, {"LidNummer", "Score"}),
+        deel(d.teams, TeamSectie(), TeamRijenVanSeizoen, VerwijderTeamRijenVanSeizoen,
              [&db](const Rij& r, db::Values w) { return SchrijfTeamRijOver(db, Waarde(r, TeamSectie(), "TeamNummer"), w); }, "TeamNummer"),
-        deel(d.teamindeling, TeamIndelingSectie(), VerwijderTeamIndelingRijenVanSeizoen,
+        deel(d.teamindeling, TeamIndelingSectie(), TeamIndelingRijenVanSeizoen, VerwijderTeamIndelingRijenVanSeizoen,
              [&db](const Rij& r, db::Values w) {
                  const Sectie& s = TeamIndelingSectie();
                  return SchrijfTeamIndelingRijOver(db, Waarde(r, s, "TeamNummer"), Waarde(r, s, "Ronde"), w);
              },
              "TeamNummer"),
-        deel(d.teamuitslagen, TeamUitslagSectie(), VerwijderTeamUitslagRijenVanSeizoen,
+        deel(d.teamuitslagen, TeamUitslagSectie(), TeamUitslagRijenVanSeizoen, VerwijderTeamUitslagRijenVanSeizoen,
              [&db](const Rij& r, db::Values w) {
                  const Sectie& s = TeamUitslagSectie();
                  return SchrijfTeamUitslagRijOver(db, Waarde(r, s, "TeamNummer"), Waarde(r, s, "Ronde"), w);
@@ -1174,7 +1320,6 @@ ImportUitkomst PasExternToe(CompetitieDocumentOmgeving& o, const ExternDocument&
     const Omgeving& k = o.kern;
     namespace b = tekst::ImportExtern;
     TJaargeg jaar = o.jaar;
-    std::map<int, QVariant> sorteren; // how each club team sorts its board players
     TPoulegeg poules;
     TClubTeamGeg clubteams;
 
@@ -1192,7 +1337,7 @@ ImportUitkomst PasExternToe(CompetitieDocumentOmgeving& o, const ExternDocument&
                                                        d.leden.regels[i], QStringLiteral("Lidnummer"), QString::number(lid), elders));
             return false;
         }
-        ZetVelden(jaar, d.seizoen, ExternSeizoenSectie(), {});
+        ZetVelden(jaar, d.seizoen, ExternSeizoenSectie(), {}, d.tagVorm);
         // The season reads its poules and club teams by number up to their entries only: a row beyond them
         // would be stored and never read again, so the file is refused where it names one.
         if (const std::optional<Plek> f = NummerBuitenSeizoen(d, jaar)) {
@@ -1204,17 +1349,19 @@ ImportUitkomst PasExternToe(CompetitieDocumentOmgeving& o, const ExternDocument&
             k.ui.message(MessageKind::Error, Fouttekst(k, ExternImport, *f));
             return false;
         }
-        // The club teams keep how their board players are sorted.
-        for (const db::Row& r : ClubTeamRijenVanSeizoen(k.db, d.jaar))
-            sorteren[r.getInt(QStringLiteral("Team"))] = r.value(QStringLiteral("SorterenBordSpelers"));
         return true;
     };
 
-    const auto schrijf = [&] {
-        jaar.Write(k.db, k.sel);
-        // The federation's standings and players' figures owe their recalculation, until it stores them.
-        recordtabellen::ZetBondsMarkering(k.db, d.jaar, recordtabellen::BondsMarkering::Spelers, true);
-        recordtabellen::ZetBondsMarkering(k.db, d.jaar, recordtabellen::BondsMarkering::Teams, true);
+    const auto schrijf = [&](const std::set<int>& veranderd) {
+        // Where the file changed the season's federation rows or settings, its standings and players' figures owe
+        // their recalculation, until it stores them; a file that says what is stored owes none.
+        const bool seizoenAnders = !(jaar == o.jaar);
+        if (seizoenAnders)
+            jaar.Write(k.db, k.sel);
+        if (seizoenAnders || !veranderd.empty()) {
+            recordtabellen::ZetBondsMarkering(k.db, d.jaar, recordtabellen::BondsMarkering::Spelers, true);
+            recordtabellen::ZetBondsMarkering(k.db, d.jaar, recordtabellen::BondsMarkering::Teams, true);
+        }
         // The poules and club teams as they now stand, for the context: the recalculations that follow
         // count each poule's and club team's rounds up to its last entered round, which the file brought
         // (a section the file lacks leaves the stored rows).
@@ -1223,7 +1370,7 @@ ImportUitkomst PasExternToe(CompetitieDocumentOmgeving& o, const ExternDocument&
         clubteams.Read(k.db, sel, jaar.AantalTeams);
     };
 
-    return PasDocumentToe(o, d, leden, {ExternImport, controleer, ExternDelen(k.db, d, sorteren), schrijf, [&] {
+    return PasDocumentToe(o, d, leden, {ExternImport, controleer, ExternDelen(k.db, d), schrijf, [&] {
                                             o.jaar = jaar;
                                             o.poules = poules;
                                             o.clubteams = clubteams;

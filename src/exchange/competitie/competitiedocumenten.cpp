@@ -33,6 +33,8 @@
 #include <QSet>
 #include <algorithm>
 #include <functional>
+#include <string>
+#include <unordered_map>
 
 namespace club {
 
@@ -541,79 +543,100 @@ db::Values DocumentWaarden(const Rij& rij, const Sectie& s)
     return w;
 }
 
-// A row's key: its key columns' numbers.
-QString SleutelVan(const std::vector<qint64>& nummers)
+// A row's key: its key columns' numbers, as bytes.
+std::string SleutelVan(const std::vector<qint64>& nummers)
 {
-    QString k;
-    for (const qint64 n : nummers)
-        k += QString::number(n) + QLatin1Char('/');
-    return k;
+    return std::string(reinterpret_cast<const char*>(nummers.data()), nummers.size() * sizeof(qint64));
 }
 
-// What a section writes: for each record its row (none: the document may not write it here), whether it
-// changes its stored row, and the scopes whose rows change.
+// What a section's records do to its stored rows: for each record the stored row of its key (none: a new row; or the
+// document may not write it here), what the record says otherwise of it and whether it is that row's game still;
+// the scopes whose rows change. A record's row is made only where it is written (Waarden).
 struct DeelRijen {
-    std::vector<std::optional<db::Values>> rijen;
-    std::vector<bool> anders;
+    std::vector<db::Row> oud;
+    std::vector<int> plek; // the section's columns in the stored rows
+    struct Record {
+        bool mag = true;
+        std::optional<size_t> stond;
+        db::Values verschil;
+        bool zelfdeRij = true;
+        bool anders() const { return !stond || !verschil.empty(); }
+    };
+    std::vector<Record> records;
     std::set<int> veranderd;
+
+    // The row record `i` (`r`) writes: a stored row keeps its columns the document does not carry as they stand and
+    // the others as the export read them (a date as a date, NULL as none), with what the document says otherwise;
+    // a new row, or another game on a board, has the document's values.
+    db::Values Waarden(size_t i, const Rij& r, const Sectie& s, int jaar) const
+    {
+        const Record& rec = records[i];
+        if (!rec.stond || !rec.zelfdeRij)
+            return WaardenVan(r, s, jaar);
+        const db::Row& o = oud[*rec.stond];
+        return uitwisseling::Overschreven(uitwisseling::Overschreven(RijWaarden(o), DocumentWaarden(RijVan(o, s, plek), s)), rec.verschil);
+    }
 };
 
-DeelRijen TeSchrijven(const ImportDeel& deel, const std::vector<db::Row>& oud, bool tagVorm, int jaar)
+DeelRijen TeSchrijven(const ImportDeel& deel, std::vector<db::Row> oud, bool tagVorm)
 {
     const Sectie& s = deel.sectie;
     std::vector<size_t> sleutel;
     for (size_t i = 0; i < s.kolommen.size(); ++i)
         if (s.kolommen[i].sleutel)
             sleutel.push_back(i);
-    const std::vector<int> plek = oud.empty() ? std::vector<int>() : PlekkenIn(oud.front(), s);
-    const int scopePlek = oud.empty() || !deel.scope ? -1 : KolomIn(oud.front(), QLatin1String(deel.scope));
-    const auto scopeVan = [&](const db::Row& r) { return scopePlek < 0 ? 0 : r.getInt(scopePlek); };
-    QHash<QString, size_t> opSleutel;
-    opSleutel.reserve(qsizetype(oud.size()));
-    for (size_t j = 0; j < oud.size(); ++j) {
-        std::vector<qint64> k;
-        for (const size_t i : sleutel)
-            k.push_back(plek[i] < 0 ? 0 : oud[j].getInt64(plek[i]));
-        opSleutel.insert(SleutelVan(k), j);
-    }
     DeelRijen uit;
-    std::vector<bool> genoemd(oud.size());
-    for (const Rij& r : deel.rijen.rijen) {
+    uit.oud = std::move(oud);
+    const std::vector<db::Row>& rijen = uit.oud;
+    uit.plek = rijen.empty() ? std::vector<int>() : PlekkenIn(rijen.front(), s);
+    const std::vector<int>& plek = uit.plek;
+    const int scopePlek = rijen.empty() || !deel.scope ? -1 : KolomIn(rijen.front(), QLatin1String(deel.scope));
+    std::unordered_map<std::string, size_t> opSleutel;
+    opSleutel.reserve(rijen.size());
+    std::vector<qint64> k(sleutel.size());
+    for (size_t j = 0; j < rijen.size(); ++j) {
+        for (size_t i = 0; i < sleutel.size(); ++i)
+            k[i] = plek[sleutel[i]] < 0 ? 0 : rijen[j].getInt64(plek[sleutel[i]]);
+        opSleutel.emplace(SleutelVan(k), j);
+    }
+    std::vector<bool> genoemd(rijen.size());
+    uit.records.resize(deel.rijen.rijen.size());
+    for (size_t n = 0; n < deel.rijen.rijen.size(); ++n) {
+        const Rij& r = deel.rijen.rijen[n];
+        DeelRijen::Record& rec = uit.records[n];
         if (deel.mag && !deel.mag(r)) {
-            uit.rijen.emplace_back();
-            uit.anders.push_back(false);
+            rec.mag = false;
             continue;
         }
         const int scope = deel.scope ? Waarde(r, s, deel.scope) : 0;
-        std::vector<qint64> k;
-        for (const size_t i : sleutel)
-            k.push_back(r[i].toLongLong());
-        const auto stond = opSleutel.constFind(SleutelVan(k));
-        if (stond == opSleutel.constEnd()) {
-            uit.rijen.emplace_back(WaardenVan(r, s, jaar));
-            uit.anders.push_back(true);
+        for (size_t i = 0; i < sleutel.size(); ++i)
+            k[i] = r[sleutel[i]].toLongLong();
+        const auto stond = opSleutel.find(SleutelVan(k));
+        if (stond == opSleutel.end()) {
             uit.veranderd.insert(scope);
             continue;
         }
-        genoemd[*stond] = true;
-        const db::Row& o = oud[*stond];
-        // The stored row as the export reads it; what the document would say of it: that row written and read back.
-        const Rij opgeslagen = RijVan(o, s, plek);
-        const db::Values verschil = uitwisseling::Verschil(DocumentWaarden(Gedragen(opgeslagen, s, tagVorm), s), DocumentWaarden(r, s));
-        const bool zelfdeRij = std::none_of(deel.zelfdeRij.begin(), deel.zelfdeRij.end(), [&](const char* kolom) {
-            return std::any_of(verschil.begin(), verschil.end(), [&](const auto& v) { return v.first.compare(QLatin1String(kolom), Qt::CaseInsensitive) == 0; });
+        rec.stond = stond->second;
+        genoemd[stond->second] = true;
+        // The stored row as the export reads it. Where it is what the record has, the document says the same of it;
+        // else what the document would say of it is that row written and read back.
+        const Rij opgeslagen = RijVan(rijen[stond->second], s, plek);
+        bool gelijk = true;
+        for (size_t i = 0; i < s.kolommen.size() && gelijk; ++i)
+            gelijk = s.kolommen[i].kolom.isEmpty() || uitwisseling::ZelfdeWaarde(opgeslagen[i], r[i]);
+        if (gelijk)
+            continue;
+        rec.verschil = uitwisseling::Verschil(DocumentWaarden(Gedragen(opgeslagen, s, tagVorm), s), DocumentWaarden(r, s));
+        rec.zelfdeRij = std::none_of(deel.zelfdeRij.begin(), deel.zelfdeRij.end(), [&](const char* kolom) {
+            return std::any_of(rec.verschil.begin(), rec.verschil.end(),
+                               [&](const auto& v) { return v.first.compare(QLatin1String(kolom), Qt::CaseInsensitive) == 0; });
         });
-        // Written again, the stored row keeps its columns the document does not carry as they stand and the others as
-        // the export read them (a date as a date, NULL as none), with what the document says otherwise.
-        uit.rijen.emplace_back(zelfdeRij ? uitwisseling::Overschreven(uitwisseling::Overschreven(RijWaarden(o), DocumentWaarden(opgeslagen, s)), verschil)
-                                         : WaardenVan(r, s, jaar));
-        uit.anders.push_back(!verschil.empty());
-        if (!verschil.empty())
+        if (!rec.verschil.empty())
             uit.veranderd.insert(scope);
     }
-    for (size_t j = 0; j < oud.size(); ++j)
+    for (size_t j = 0; j < rijen.size(); ++j)
         if (!genoemd[j])
-            uit.veranderd.insert(scopeVan(oud[j]));
+            uit.veranderd.insert(scopePlek < 0 ? 0 : rijen[j].getInt(scopePlek));
     return uit;
 }
 
@@ -667,13 +690,13 @@ ImportUitkomst PasDocumentToe(CompetitieDocumentOmgeving& o, const Document& d, 
             for (const ImportDeel& deel : import.delen) {
                 if (!deel.rijen.aanwezig)
                     continue;
-                const DeelRijen te = TeSchrijven(deel, deel.opgeslagen(), d.tagVorm, d.jaar);
+                const DeelRijen te = TeSchrijven(deel, deel.opgeslagen(), d.tagVorm);
                 const std::set<int> gewist = te.veranderd.empty() ? std::set<int>() : deel.wis(te.veranderd);
-                for (size_t i = 0; i < te.rijen.size(); ++i) {
+                for (size_t i = 0; i < te.records.size(); ++i) {
                     const Rij& r = deel.rijen.rijen[i];
-                    if (!te.rijen[i] || (!te.anders[i] && !gewist.contains(deel.scope ? Waarde(r, deel.sectie, deel.scope) : 0)))
+                    if (!te.records[i].mag || (!te.records[i].anders() && !gewist.contains(deel.scope ? Waarde(r, deel.sectie, deel.scope) : 0)))
                         continue;
-                    if (const std::optional<int> ander = deel.schrijf(r, *te.rijen[i]); ander && *ander != d.jaar)
+                    if (const std::optional<int> ander = deel.schrijf(r, te.Waarden(i, r, deel.sectie, d.jaar)); ander && *ander != d.jaar)
                         throw NummerVanAnderSeizoen(d.tagVorm, d.versie, deel.rijen, deel.sectie, i, deel.nummer, *ander);
                 }
                 veranderd.insert(te.veranderd.begin(), te.veranderd.end());

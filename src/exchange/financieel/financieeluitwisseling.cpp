@@ -335,7 +335,10 @@ void Vervang(db::Database& db, SeizoensTabel tabel, int jaar, const std::vector<
             continue;
         }
         genoemd[*stond] = true;
-        wijzig.emplace_back(k, uitwisseling::Verschil(Waarden(jaar, Gedragen(uit(oud[*stond]), tagVorm)), bestand));
+        // A row stored as the document has it says the same; its way through the writer and reader decides the others.
+        const T opgeslagen = uit(oud[*stond]);
+        if (!(opgeslagen == r))
+            wijzig.emplace_back(k, uitwisseling::Verschil(Waarden(jaar, Gedragen(opgeslagen, tagVorm)), bestand));
     }
     // The rows that go first, so that nothing the file adds meets them.
     for (size_t j = 0; j < oud.size(); ++j)
@@ -374,9 +377,9 @@ void SchrijfKontributies(db::Database& db, int jaar, const std::vector<Lid>& led
             continue;
         }
         const KontributieLid& k = stond->second;
-        WijzigKontributie(db, l.Lidnummer,
-                          uitwisseling::Verschil(waarden(Gedragen(Lid{k.Lidnummer, k.SoortKontributie.value_or(0), k.Kontributie, {}}, tagVorm)),
-                                                 waarden(l)));
+        const Lid opgeslagen{k.Lidnummer, k.SoortKontributie.value_or(0), k.Kontributie, {}};
+        if (!(opgeslagen == l))
+            WijzigKontributie(db, l.Lidnummer, uitwisseling::Verschil(waarden(Gedragen(opgeslagen, tagVorm)), waarden(l)));
     }
 }
 

@@ -640,12 +640,19 @@ std::optional<R> AlsGedragen(const R& r, Vorm vorm)
     }
 }
 
-// The columns the document says otherwise of a stored row than the row's own record, as the document carries it,
-// would say (`waarden` gives a record's columns); every column of the document where the record cannot be carried.
+// The columns `waarden` gives of a record that the document says otherwise of a stored row than the row's own record
+// (`opgeslagen`, as the export reads it) would say, carried by the document: none where the stored record is the
+// document's; its way through the document's writer and reader (`gedragen`, made once when first asked) decides
+// the others, and where the reader would refuse it every column of the document is written.
 template <class R, class Waarden>
-db::Values AndersDan(const std::optional<R>& gedragen, const R& document, Waarden waarden)
+db::Values AndersDan(const R& opgeslagen, std::optional<std::optional<R>>& gedragen, const R& document, Vorm vorm, Waarden waarden)
 {
-    return gedragen ? Verschil(waarden(*gedragen), waarden(document)) : waarden(document);
+    db::Values bestand = waarden(document);
+    if (Verschil(waarden(opgeslagen), bestand).empty())
+        return {};
+    if (!gedragen)
+        gedragen = AlsGedragen(opgeslagen, vorm);
+    return *gedragen ? Verschil(waarden(**gedragen), bestand) : bestand;
 }
 
 // The document's members with their persons; a member who stops playing (whom the season held playing) or
@@ -670,14 +677,12 @@ std::vector<const SpelerRecord*> SchrijfSpelers(const LedenOmgeving& o, const Le
         const auto persoonRij = bestaand.personenRijen.constFind(s.Spelernummer);
         const bool lidStond = lidRij != bestaand.ledenRijen.constEnd();
         const bool persoonStond = persoonRij != bestaand.personenRijen.constEnd();
-        std::optional<SpelerRecord> gedragen;
-        if (lidStond || persoonStond) {
-            SpelerRecord opgeslagen = SpelerRecordVan(lidStond ? &*lidRij : nullptr, persoonStond ? &*persoonRij : nullptr);
-            opgeslagen.Lidnummer = s.Lidnummer;
-            gedragen = AlsGedragen(opgeslagen, d.vorm);
-        }
+        SpelerRecord opgeslagen = SpelerRecordVan(lidStond ? &*lidRij : nullptr, persoonStond ? &*persoonRij : nullptr);
+        opgeslagen.Lidnummer = s.Lidnummer;
+        std::optional<std::optional<SpelerRecord>> gedragen;
         if (lidStond)
-            WijzigLid(o.db, s.Lidnummer, AndersDan(gedragen, s, [jaar](const SpelerRecord& r) { return LidWaarden(LidVan(r, jaar)); }));
+            WijzigLid(o.db, s.Lidnummer,
+                      AndersDan(opgeslagen, gedragen, s, d.vorm, [jaar](const SpelerRecord& r) { return LidWaarden(LidVan(r, jaar)); }));
         else
             SchrijfLid(o.db, LidVan(s, jaar), bestond);
         bestaand.leden.insert(s.Lidnummer);
@@ -685,7 +690,8 @@ std::vector<const SpelerRecord*> SchrijfSpelers(const LedenOmgeving& o, const Le
             ZetSoort2Lid(o.db, s.Lidnummer, *s.Soort2Lid);
         // A new person is added with the file's values (its start year among them).
         if (persoonStond)
-            WijzigPersoon(o.db, s.Spelernummer, AndersDan(gedragen, s, [](const SpelerRecord& r) { return PersoonWaarden(PersoonVan(r)); }));
+            WijzigPersoon(o.db, s.Spelernummer,
+                          AndersDan(opgeslagen, gedragen, s, d.vorm, [](const SpelerRecord& r) { return PersoonWaarden(PersoonVan(r)); }));
         else
             SchrijfPersoon(o.db, PersoonVan(s), bestaand.personen.contains(s.Spelernummer));
         bestaand.personen.insert(s.Spelernummer);
@@ -708,8 +714,9 @@ void SchrijfTeams(const LedenOmgeving& o, const LedenDocument& d, int jaar, Best
 {
     for (const TeamLidRecord& tl : d.teamleden) {
         const bool stopt = bestaand.StoptIntern(tl.Lidnummer, tl.SpeeltIntern, false);
+        std::optional<std::optional<TeamLidRecord>> gedragen;
         if (const auto rij = bestaand.ledenRijen.constFind(tl.Lidnummer); rij != bestaand.ledenRijen.constEnd())
-            WijzigLid(o.db, tl.Lidnummer, AndersDan(AlsGedragen(TeamLidRecordVan(*rij), d.vorm), tl,
+            WijzigLid(o.db, tl.Lidnummer, AndersDan(TeamLidRecordVan(*rij), gedragen, tl, d.vorm,
                                                     [jaar](const TeamLidRecord& r) { return LidWaarden(LidVan(r, jaar)); }));
         else
             SchrijfLid(o.db, LidVan(tl, jaar), bestaand.leden.contains(tl.Lidnummer));
@@ -722,8 +729,9 @@ void SchrijfTeams(const LedenOmgeving& o, const LedenDocument& d, int jaar, Best
                           {QStringLiteral("BeginJaar"), t.BeginJaar}};
     };
     for (const TeamRecord& tr : d.teams) {
+        std::optional<std::optional<TeamRecord>> gedragen;
         if (const auto rij = bestaand.teamRijen.constFind(tr.Teamnummer); rij != bestaand.teamRijen.constEnd())
-            WijzigCompetitieTeam(o.db, tr.Teamnummer, AndersDan(AlsGedragen(TeamRecordVan(*rij), d.vorm), tr, waarden));
+            WijzigCompetitieTeam(o.db, tr.Teamnummer, AndersDan(TeamRecordVan(*rij), gedragen, tr, d.vorm, waarden));
         else
             SchrijfCompetitieTeam(o.db, tr.Teamnummer, tr.Teamnaam, tr.AantalBorden, tr.BeginJaar);
     }

@@ -2,6 +2,9 @@
 // database when it is opened.
 #include "schema.h"
 
+#include <utility>
+#include <vector>
+
 namespace club {
 
 namespace {
@@ -29,7 +32,10 @@ bool IsLatereKolom(const QString& tabelEnKolom)
     return false;
 }
 
-int VoegLatereKolommenToe(db::Database& db)
+namespace {
+
+// Each later column the database lacks, with its schema definition.
+std::vector<std::pair<QString, db::FieldDef>> OntbrekendeKolommen(db::Database& db)
 {
     std::vector<std::pair<QString, db::FieldDef>> ontbrekend;
     for (const LatereKolom& k : LatereKolommen) {
@@ -44,6 +50,19 @@ int VoegLatereKolommenToe(db::Database& db)
             throw db::DbError(db::ErrorKind::Schema, QStringLiteral("The schema has no column %1.%2").arg(tabel, kolom));
         ontbrekend.emplace_back(tabel, *veld);
     }
+    return ontbrekend;
+}
+
+} // namespace
+
+int OntbrekendeLatereKolommen(db::Database& db)
+{
+    return int(OntbrekendeKolommen(db).size());
+}
+
+int VoegLatereKolommenToe(db::Database& db)
+{
+    const std::vector<std::pair<QString, db::FieldDef>> ontbrekend = OntbrekendeKolommen(db);
     if (ontbrekend.empty())
         return 0;
     db::Transaction t(db);

@@ -42,6 +42,8 @@ void CreateDataBase(db::Database& db, const QString& programmaMap);
 // (laterekolommen.cpp) and it lacks, in its schema type and empty, in one transaction. A database
 // that has them all is not written, so a read-only one still opens. Returns the number added.
 int VoegLatereKolommenToe(db::Database& db);
+// The number of those columns the database lacks; reads only.
+int OntbrekendeLatereKolommen(db::Database& db);
 // Whether "Tabel.Kolom" (any case) is one of those columns.
 bool IsLatereKolom(const QString& tabelEnKolom);
 

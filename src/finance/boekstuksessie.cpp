@@ -6,6 +6,7 @@
 #include "app/state/veldinvoer.h"
 #include "platform/db/foutmelding.h"
 #include "platform/format.h"
+#include "platform/utils.h"
 #include "platform/nameorder.h"
 
 #include <algorithm>
@@ -64,6 +65,20 @@ QString KeuzeNaam(const QString& naam, const QString& voornaam, const QString& v
     if (!voorvoegsel.trimmed().isEmpty())
         s += QLatin1Char(' ') + voorvoegsel.trimmed().left(10);
     return s;
+}
+
+// Whether a document's description is the contribution the program proposed for a member debtor, in
+// either language: a proposal made before the language changed is still the program's, not the user's.
+bool IsKontributieVoorstel(const TekstTabel& teksten, const QString& omschrijving)
+{
+    for (int taal : {TaalNederlands, TaalEngels}) {
+        const QString tekst = teksten.LeesMessageBoxTekst(taal, tekst::Woorden::ContributieVan);
+        // The words before the name, with their blank: "Contributies jeugd" was typed, not proposed.
+        const QString voor = tekst.left(tekst.indexOf(QLatin1String("%1")));
+        if (!voor.trimmed().isEmpty() && omschrijving.startsWith(voor))
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -232,7 +247,7 @@ void BoekstukSessie::KiesRelatie(int relatie, int regel)
     if (Soort() != SoortDagboek::Verkoop)
         return;
     const QString contributie = ContributieOmschrijving(relatie);
-    const bool wasContributie = kop.omschrijving.startsWith(QLatin1String("Contributie"));
+    const bool wasContributie = IsKontributieVoorstel(om_.kern.teksten, kop.omschrijving);
     if (!contributie.isEmpty()) {
         if (!wijzigen_ || kop.omschrijving.trimmed().isEmpty() || wasContributie)
             ZetOmschrijving(contributie, regel);
@@ -340,10 +355,10 @@ QString BoekstukSessie::ContributieOmschrijving(int relatie) const
     const std::optional<RelatieKeuze> r = Relatie(relatie);
     if (!r || !r->lid)
         return {};
-    QString s = QStringLiteral("Contributie ") + r->voornaam.trimmed() + QLatin1Char(' ');
+    QString naam = r->voornaam.trimmed() + QLatin1Char(' ');
     if (!r->voorvoegsel.trimmed().isEmpty())
-        s += r->voorvoegsel.trimmed() + QLatin1Char(' ');
-    return (s + r->achternaam.trimmed()).left(40);
+        naam += r->voorvoegsel.trimmed() + QLatin1Char(' ');
+    return MetWaarde(om_.Bericht(tekst::Woorden::ContributieVan), naam + r->achternaam.trimmed()).left(40);
 }
 
 void BoekstukSessie::VolgKop()

@@ -2,6 +2,7 @@
 
 #include "finance/engine/bedrag.h"
 #include "finance/woorden/financiecodes.h"
+#include "members/tabellen/soortenlid.h"
 
 namespace club::financien {
 
@@ -17,13 +18,18 @@ QString FinancieOmgeving::Bedrag(db::Currency bedrag) const
 
 qint64 FinancieOmgeving::ContributieRekening(int soortLid) const
 {
+    return financien::ContributieRekening(jaar, soortLid);
+}
+
+qint64 ContributieRekening(const TJaargeg& jaar, int soortLid)
+{
     qint64 r = 0;
-    if (soortLid == int(SoortLid::Senior))
-        r = jaar.RekeningSenioren;
-    else if (soortLid == int(SoortLid::Jeugd))
-        r = jaar.RekeningJeugd;
-    else if (soortLid == int(SoortLid::Overig))
-        r = jaar.RekeningOverige;
+    switch (KontributieRekeningVan(soortLid)) {
+    case KontributieRekening::Senioren: r = jaar.RekeningSenioren; break;
+    case KontributieRekening::Jeugd: r = jaar.RekeningJeugd; break;
+    case KontributieRekening::Overige: r = jaar.RekeningOverige; break;
+    case KontributieRekening::Geen: break;
+    }
     return r > 0 ? r : 0;
 }
 

@@ -29,4 +29,8 @@ struct FinancieOmgeving {
     qint64 ContributieRekening(int soortLid) const;
 };
 
+// The contribution account of season `jaar` for a member of kind `soortLid`, as SoortLidTabel names it;
+// 0 when the kind has none or the account is not set.
+qint64 ContributieRekening(const TJaargeg& jaar, int soortLid);
+
 } // namespace club::financien

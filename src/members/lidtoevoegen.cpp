@@ -6,6 +6,7 @@
 #include "app/records/recordtabellen.h"
 #include "finance/tabellen/relaties.h"
 #include "finance/woorden/financiecodes.h"
+#include "members/tabellen/soortenlid.h"
 
 #include "competition/ronden.h"
 #include "lidmaatschap.h"
@@ -75,16 +76,23 @@ Invoerregels LidRegels(const LedenOmgeving& o, LidDialoog d)
                         &o.kern.ui};
 }
 
-// The words of the kinds, in the order of their codes: SoortLid 0..4, Soort2Lid 0..2.
-QStringList SoortLidWoorden(const LedenOmgeving& o)
+std::vector<SoortKeuze> SoortLidKeuzes(const LedenOmgeving& o)
 {
-    namespace w = tekst::Woorden;
-    QStringList l;
-    for (const tekst::Bericht b : {w::Seniorlid, w::Jeugdlid, w::Aspirantlid, w::Pupil, w::Overige})
-        l << o.Bericht(b);
+    std::vector<SoortKeuze> l;
+    for (const SoortLidRegel& r : SoortLidTabel)
+        l.push_back({int(r.code), o.Bericht(r.woorden)});
     return l;
 }
 
+std::optional<bool> SpeeltBijKeuzeVan(int soortLid)
+{
+    const SoortLidRegel* r = SoortLidRegelVan(soortLid);
+    if (!r || r->speelt == SpeeltBijKeuze::Laten)
+        return std::nullopt;
+    return r->speelt == SpeeltBijKeuze::Aanvinken;
+}
+
+// The second kinds' words, in the order of their codes: Soort2Lid 0..2.
 QStringList Soort2LidWoorden(const LedenOmgeving& o)
 {
     namespace w = tekst::Woorden;
@@ -108,7 +116,7 @@ std::vector<int> TeamCompetities(const LedenOmgeving& o)
 Kontributie KontributieVoor(const TJaargeg& jaar, int soortLid)
 {
     using financien::SoortKontributie;
-    const SoortKontributie soort = financien::KontributieVanNieuwLid(soortLid);
+    const SoortKontributie soort = financien::KontributieVanNieuwLid(GroepVan(soortLid));
     return {int(soort), soort == SoortKontributie::Senioren ? jaar.KontributieSenioren
                         : soort == SoortKontributie::Jeugd  ? jaar.KontributieJeugd
                                                             : jaar.KontributieOverigeSpelers};

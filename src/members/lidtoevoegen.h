@@ -34,9 +34,17 @@ namespace club {
 enum class LidDialoog { Toevoegen, Wijzigen };
 Invoerregels LidRegels(const LedenOmgeving& o, LidDialoog d);
 
-// The kinds of members in the program's language, as the lists name them (the stored value is the
-// position).
-QStringList SoortLidWoorden(const LedenOmgeving& o);  // senior, junior, cadet member, pupil, other
+// A kind of member as the member dialogs offer it: its stored code and its words.
+struct SoortKeuze {
+    int code = 0;
+    QString woorden;
+};
+// The kinds of members (SoortLidTabel) in the program's language, as the lists name them.
+std::vector<SoortKeuze> SoortLidKeuzes(const LedenOmgeving& o); // senior, junior, cadet member, pupil, other
+// What choosing kind `soortLid` in the add dialog does to its "plays in the competitions" box: ticks it
+// (true), clears it (false) or leaves it (nullopt).
+std::optional<bool> SpeeltBijKeuzeVan(int soortLid);
+// The second kinds in the program's language (the stored value is the position).
 QStringList Soort2LidWoorden(const LedenOmgeving& o); // main, dual, family member
 
 // The competitions the member dialogs enter members in: played by teams (more than one board)

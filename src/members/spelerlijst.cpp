@@ -5,6 +5,7 @@
 #include "app/lists/lijstitems.h"
 #include "app/lists/lijstmaten.h"
 #include "members/tabellen/leden.h"
+#include "members/tabellen/soortenlid.h"
 #include "platform/utils.h"
 #include "tekst/memberlists.h"
 #include "tekst/tournaments.h"
@@ -192,9 +193,8 @@ int PersoonLijst::Vul(int keuze)
             if (keuze == Seniorspelers || keuze == Jeugdspelers)
                 tonen = IsSenior(r.getDate(u"Geboortedatum"), o_.kern.vandaag, vanaf) == (keuze == Seniorspelers);
         } else if (soort_ == Soort::Leden) {
-            const int s = r.getInt(u"SoortLid");
-            tonen = keuze == AlleLeden || (keuze == Seniorleden && s == SoortLid::Senior) || (keuze == Jeugdleden && s == SoortLid::Jeugd)
-                || (keuze == OverigeLeden && s != SoortLid::Senior && s != SoortLid::Jeugd);
+            const std::optional<LedenGroep> groep = LedenGroepVanKeuze(keuze);
+            tonen = !groep || GroepVan(r.getInt(u"SoortLid")) == *groep;
         }
         if (tonen)
             rijen.push_back(std::move(r));

@@ -21,7 +21,8 @@ namespace club::leden {
 
 // The kinds of the player list ("Soort spelers:").
 enum SpelerKeuze : int { ActueleSpelers = 0, Seniorspelers = 1, Jeugdspelers = 2, AlleSpelersKeuze = 3 };
-// The kinds of the member list ("Soort leden:"), by SoortLid: seniors, youth, and the others.
+// The kinds of the member list ("Soort leden:"): all members, then the groups of kinds
+// (LedenGroepVanKeuze): seniors, youth, and the others.
 enum LedenKeuze : int { AlleLeden = 0, Seniorleden = 1, Jeugdleden = 2, OverigeLeden = 3 };
 
 // Whole years from the birth date to `vandaag`: the days between them divided by 365.25, truncated.

@@ -8,11 +8,20 @@ namespace club {
 
 namespace nameorder {
 
-// A character's letters at the first level: none (a combining accent), one, or two (a ligature).
+// A character's letters at the first level: none (an accent, a blank or a punctuation mark), one, or two
+// (a ligature). A blank or a punctuation mark keeps its own weight in `teken` (every blank the same),
+// by which it decides between names whose letters are the same; an accent has none.
 struct Fold {
     char32_t a = 0;
     char32_t b = 0;
+    char32_t teken = 0;
 };
+
+// A blank, a punctuation mark or a symbol: no letter of the name, but not nothing either.
+Fold tussenteken(char32_t c, bool spatie)
+{
+    return {0, 0, spatie ? char32_t(U' ') : c};
+}
 
 // The letters a reader spells a letter of its own with; these have no decomposition to go by.
 Fold spelledAs(char32_t c)
@@ -73,10 +82,12 @@ bool isCombiningMark(char32_t c)
 // left out; a compatibility ligature ("ĳ") keeps both its letters.
 Fold computeFold(char32_t c)
 {
-    if (isCombiningMark(c))
+    if (isCombiningMark(c) || QChar::isMark(c))
         return {};
     if (const Fold f = spelledAs(c); f.a)
         return f;
+    if (!QChar::isLetterOrNumber(c))
+        return tussenteken(c, QChar::isSpace(c));
     // Names are written in the alphabets up to Cyrillic; further scripts keep their characters.
     if (c >= 0x2000)
         return {upper(c)};
@@ -118,8 +129,11 @@ const std::array<Fold, LatinEnd - LatinBegin>& latinFolds()
 
 Fold fold(char32_t c)
 {
-    if (c < 0x80)
-        return {upper(c)};
+    if (c < 0x80) {
+        if ((c >= U'0' && c <= U'9') || (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z'))
+            return {upper(c)};
+        return tussenteken(c, c == U' ' || (c >= U'\t' && c <= U'\r'));
+    }
     if (c >= LatinBegin && c < LatinEnd)
         return latinFolds()[c - LatinBegin];
     return computeFold(c);
@@ -163,7 +177,7 @@ public:
         }
         const int rest = b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : b >= 0xC0 ? 1 : 0;
         if (rest == 0 || e_ - p_ < rest) {
-            c = 0xFFFD; // a stray byte: one character that sorts after the letters
+            c = 0xFFFD; // a stray byte: one character, no letter
             return true;
         }
         char32_t v = b & (0x3F >> rest);
@@ -213,6 +227,35 @@ private:
     char32_t pending_ = 0;
 };
 
+// The blanks and punctuation marks of a text, one by one, each with the number of first-level letters
+// before it: where they stand among the letters.
+template <class Chars>
+class Marks {
+public:
+    explicit Marks(Chars chars) : chars_(chars) {}
+    bool next(int& positie, char32_t& teken)
+    {
+        char32_t c = 0;
+        while (chars_.next(c)) {
+            const Fold f = fold(c);
+            if (f.a) {
+                letters_ += f.b ? 2 : 1;
+                continue;
+            }
+            if (!f.teken)
+                continue;
+            positie = letters_;
+            teken = f.teken;
+            return true;
+        }
+        return false;
+    }
+
+private:
+    Chars chars_;
+    int letters_ = 0;
+};
+
 template <class A, class B>
 int compareSequences(A a, B b)
 {
@@ -227,10 +270,31 @@ int compareSequences(A a, B b)
     }
 }
 
+// Between names of the same letters: the first place where their marks differ decides, a mark earlier
+// among the letters first ("de Wit" before "deWit"), at the same place the lower mark.
+template <class Chars>
+int compareMarks(Marks<Chars> a, Marks<Chars> b)
+{
+    for (;;) {
+        int px = 0, py = 0;
+        char32_t x = 0, y = 0;
+        const bool hasX = a.next(px, x);
+        const bool hasY = b.next(py, y);
+        if (!hasX || !hasY)
+            return hasX == hasY ? 0 : hasX ? -1 : 1;
+        if (px != py)
+            return px < py ? -1 : 1;
+        if (x != y)
+            return x < y ? -1 : 1;
+    }
+}
+
 template <class Chars>
 int compare(Chars a, Chars b)
 {
-    return compareSequences(Letters<Chars>(a), Letters<Chars>(b));
+    if (const int c = compareSequences(Letters<Chars>(a), Letters<Chars>(b)))
+        return c;
+    return compareMarks(Marks<Chars>(a), Marks<Chars>(b));
 }
 
 } // namespace nameorder

@@ -5,11 +5,14 @@
 // so "Ölçer" stands among the O's and "Élise" among the E's, and "de Wit" next to "De Wit". Both
 // languages order the Latin letters alike (an accent or a capital only decides between names that are
 // otherwise the same), so one order serves both. A ligature or a letter of its own reads as the letters
-// a reader spells it with: "ß" as "ss", "æ" as "ae", "ø" as "o", "ł" as "l". Blanks, digits and
-// punctuation keep their place before the letters. Names that differ only in accents or capitals compare
-// equal, so the next key of a sort decides between them, as in a printed register ("jansen, Anna" before
-// "Jansen, Jan"): every sort of names ends on a number or keeps its rows' order. The comparison
-// allocates nothing, so a sort of thousands of names stays cheap.
+// a reader spells it with: "ß" as "ss", "æ" as "ae", "ø" as "o", "ł" as "l". Digits stand before the
+// letters. Blanks and punctuation are no letters: a "de" typed in the surname box counts with its letters
+// ("de Wit" after "Dekker", "'t Hart" among the T's), and only between names of the same letters does a
+// blank or a mark decide, the name with one earlier among its letters first ("de Wit" before "deWit").
+// Names that differ only in accents or capitals compare equal, so the next key of a sort decides between
+// them, as in a printed register ("jansen, Anna" before "Jansen, Jan"): every sort of names ends on a
+// number or keeps its rows' order. The comparison allocates nothing, so a sort of thousands of names
+// stays cheap.
 #pragma once
 
 #include <QString>
@@ -33,8 +36,9 @@ inline bool NameBefore(QStringView a, QStringView b)
 // next key, a number, decides.
 int ComparePersons(QStringView naamA, QStringView voornaamA, QStringView naamB, QStringView voornaamB);
 
-// The letters by which a name is looked up: capitals, accents dropped, "ß" as "SS". Two names compare
-// equal exactly when their folds are the same; typing "OLC" finds "Ölçer".
+// The letters by which a name is looked up: capitals, accents, blanks and punctuation dropped, "ß" as
+// "SS". Two names have the same letters in the order exactly when their folds are the same; typing "OLC"
+// finds "Ölçer" and "DEW" finds "de Wit", where the list puts them.
 QString NameFold(QStringView s);
 
 } // namespace club

@@ -309,7 +309,9 @@ bool LeesTeamPoules(const Omgeving& p, const BondsPagina& b, BondsWerk& w)
         if (gekozen == w.teams.Gegevens[t].Poule && gekozen <= w.nieuwPoules)
             continue;
         if (gekozen < 1 || gekozen > w.nieuwPoules) {
-            p.ui.message(MessageKind::Warning, p.Bericht(tekst::JaarGeg::OngeldigePoule) + QLatin1Char(' ') + QString::number(w.nieuwPoules));
+            // Without poules there is no range to name: the number of poules comes first.
+            p.ui.message(MessageKind::Warning, w.nieuwPoules < 1 ? p.Bericht(tekst::JaarGeg::GeenPoules)
+                                                                : p.Bericht(tekst::JaarGeg::OngeldigePoule) + QLatin1Char(' ') + QString::number(w.nieuwPoules));
             return false;
         }
         w.teams.Gegevens[t].Poule = gekozen;

@@ -59,7 +59,7 @@ struct BondsOpslag {
 // Takes the page into the session. Refused, with its message (tekst::JaarGeg), before anything changes:
 // a number of teams that is no whole number (OngeldigGetal) or any whole number outside 0..20
 // (TeVeelTeams), of poules likewise (OngeldigGetal) or outside 0..teams (TeVeelPoules, or GeenTeams
-// without teams), a team put or left in a poule the season does not have (OngeldigePoule), the teams of a
+// without teams), a team put or left in a poule the season does not have (OngeldigePoule; GeenPoules while it has none), the teams of a
 // poule changed after its schedule was made (PouleHeeftSchema), its boards changed after one of its teams
 // has board results (PouleHeeftBorduitslagen), a club team put in a poule with fewer boards than its board
 // results use (ClubteamBordenTeKlein), or whose teams play fewer rounds than its board results lie in

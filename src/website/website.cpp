@@ -7,6 +7,7 @@
 #include "app/lists/bestandversturen.h"
 #include "app/lists/lijstitems.h"
 #include "app/lists/lijstmaten.h"
+#include "app/state/schrijfbestand.h"
 #include "app/records/editie.h"
 #include "app/texts/teksten.h"
 #include "competition/results/rondeweergave.h"
@@ -523,14 +524,14 @@ QByteArray SchrijfKenmerken(const std::map<QString, QByteArray>& kenmerken)
 
 } // namespace
 
-bool SchrijfSite(const Site& site, const QString& map, QString* fout, const Voortgang& stappen)
+bool SchrijfSite(const Site& site, const QString& map, SchrijfFout* fout, const Voortgang& stappen)
 {
+    const QDir folder(map);
     if (!QDir().mkpath(map)) {
         if (fout)
-            *fout = map;
+            *fout = {folder.filePath(site.paginas.empty() ? QStringLiteral("index.htm") : site.paginas.front().naam), QString()};
         return false;
     }
-    const QDir folder(map);
     for (const Pagina& p : site.paginas) {
         // Under a name of its own first, then renamed over the page: the folder holds the old page or
         // the new one, never half of one. A page is not forced to disk on its own: the site is made
@@ -546,7 +547,7 @@ bool SchrijfSite(const Site& site, const QString& map, QString* fout, const Voor
         if (!geschreven || fc) {
             QFile::remove(nieuw);
             if (fout)
-                *fout = p.naam + QStringLiteral(": ") + (geschreven ? QString::fromStdString(fc.message()) : reden);
+                *fout = {pad, geschreven ? QString::fromStdString(fc.message()) : reden};
             return false;
         }
         if (stappen)
@@ -564,10 +565,11 @@ QString WebsiteVersturen::bericht(tekst::Bericht b) const
 
 bool WebsiteVersturen::PriveKopie(const Site& site, const QTemporaryDir& map) const
 {
-    QString fout;
+    SchrijfFout fout;
     if (map.isValid() && SchrijfSite(site, map.path(), &fout))
         return true;
-    o_.kern.ui.message(MessageKind::Error, o_.kern.Bericht(tekst::Website::SchrijvenMislukt).arg(fout));
+    o_.kern.ui.message(MessageKind::Error,
+                       o_.kern.Bericht(tekst::Website::SchrijvenMislukt).arg(map.isValid() ? SchrijfFoutTekst(o_.kern, fout) : map.errorString()));
     return false;
 }
 
@@ -575,11 +577,11 @@ bool WebsiteVersturen::Kopieer(const Site& site, const QString& map)
 {
     BusyCursor bezig(o_.kern.ui);
     o_.kern.ui.status(o_.kern.Bericht(tekst::Website::StatusKopieren));
-    QString fout;
+    SchrijfFout fout;
     const bool gelukt = SchrijfSite(site, map, &fout, Stappen);
     o_.kern.ui.status(QString());
     if (!gelukt) {
-        o_.kern.ui.message(MessageKind::Error, o_.kern.Bericht(tekst::Website::KopierenMislukt).arg(fout));
+        o_.kern.ui.message(MessageKind::Error, SchrijfFoutTekst(o_.kern, fout));
         return false;
     }
     const QString gekopieerd = o_.kern.Bericht(tekst::Website::Gekopieerd).arg(QDir::toNativeSeparators(map));

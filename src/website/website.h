@@ -9,6 +9,7 @@
 #include "app/lists/lijstomgeving.h"
 #include "app/texts/tekstsleutel.h"
 #include "platform/net/result.h"
+#include "platform/schrijfbestand.h"
 
 #include <QDateTime>
 #include <QString>
@@ -52,8 +53,9 @@ Site MaakSite(const LijstOmgeving& o, const QDateTime& moment, const Voortgang& 
 QString KenmerkenBestand(const QString& prefix);
 
 // Writes every page into `map`, which is made when missing, replacing files of the same names.
-// False, with the system's reason in *fout, when a file could not be written.
-bool SchrijfSite(const Site& site, const QString& map, QString* fout = nullptr, const Voortgang& stappen = {});
+// False, with the page's file (the first page's when the folder cannot be made) and the system's words
+// in *fout, when a file could not be written.
+bool SchrijfSite(const Site& site, const QString& map, SchrijfFout* fout = nullptr, const Voortgang& stappen = {});
 
 struct FtpVelden {
     QString Gebruiker;
@@ -85,7 +87,8 @@ public:
     // The certificate authorities the upload trusts instead of the system's: a test's own server's.
     QString FtpCaBestand;
 
-    // Writes the pages into the website folder; Gekopieerd, or a message naming what failed.
+    // Writes the pages into the website folder; Gekopieerd, or, as every file the program writes, the
+    // page's file that could not be written and what stood in its way.
     bool Kopieer(const Site& site, const QString& map);
     // Uploads the pages, in the site's order, in text mode: those that the server's list of pages
     // (KenmerkenBestand) does not hold with the same mark; then that list. Over TLS whenever the

@@ -3,6 +3,7 @@
 // failure that leaves the books as they were), documents deleted from a day book, and the trial
 // balance over seeded random sequences of entries, changes and deletions.
 #include "clubbouwer.h"
+#include "app/texts/tekstbestanden.h"
 #include "database/schema.h"
 #include "finance/boekstukken.h"
 #include "finance/engine/bedrag.h"
@@ -411,10 +412,12 @@ TEST_F(Boeken, BankafschriftenSluitenAanEnBetalingenVanRelaties)
     EXPECT_EQ(s->Afloop().veld, BoekstukVeld::Regel);
 }
 
-// A member debtor chosen in a sales document brings the contribution's description and account;
-// another debtor takes a contribution description away again.
+// A member debtor chosen in a sales document brings the contribution's description, in the program's
+// language, and account; another debtor takes a contribution description away again, also one proposed
+// in the other language.
 TEST_F(Boeken, VerkoopaanLidSteltContributieVoor)
 {
+    VulTekstTabel(t.db, QStringLiteral(TM_DATA_DIR "/Teksten.xml"), false);
     std::unique_ptr<BoekstukSessie> s = BoekstukSessie::Nieuw(om, 2);
     s->KiesRelatie(3, 0);
     EXPECT_EQ(s->kop.omschrijving, QStringLiteral("Contributie Piet de Jong"));
@@ -422,6 +425,17 @@ TEST_F(Boeken, VerkoopaanLidSteltContributieVoor)
     EXPECT_TRUE(s->regels.at(0).credit);
     s->KiesRelatie(2, 0);
     EXPECT_TRUE(s->kop.omschrijving.isEmpty());
+
+    om.kern.sel.HuidigeTaal = TaalEngels;
+    std::unique_ptr<BoekstukSessie> en = BoekstukSessie::Nieuw(om, 2);
+    en->KiesRelatie(3, 0);
+    EXPECT_EQ(en->kop.omschrijving, QStringLiteral("Contribution Piet de Jong"));
+    en->kop.omschrijving = QStringLiteral("Contributie Piet de Jong");
+    en->KiesRelatie(2, 0);
+    EXPECT_TRUE(en->kop.omschrijving.isEmpty());
+    en->kop.omschrijving = QStringLiteral("Contributions of the youth");
+    en->KiesRelatie(2, 0);
+    EXPECT_EQ(en->kop.omschrijving, QStringLiteral("Contributions of the youth")) << "typed by the user, not proposed";
     ASSERT_EQ(s->Relaties(SoortRelatie::Debiteur).size(), 2u);
     EXPECT_EQ(s->Relaties(SoortRelatie::Debiteur)[1].naam, QStringLiteral("Jong, Piet de"));
 }

@@ -1,6 +1,7 @@
 // The data layer: opening, checked writes, empty values, transactions and schema changes.
 #include "testsupport.h"
 
+#include "platform/db/writetrace.h"
 #include "platform/format.h"
 
 #include <QDir>
@@ -11,9 +12,11 @@
 #include <iomanip>
 #include <limits>
 #include <functional>
+#include <optional>
 #include <set>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace club;
 using namespace club::db;
@@ -119,6 +122,89 @@ TEST_F(DataLayer, AReadOnlyDatabaseSaysSoWithoutShowingTheStatement)
         EXPECT_FALSE(e.message().contains(QStringLiteral("INSERT"), Qt::CaseInsensitive)) << e.message().toStdString();
         EXPECT_TRUE(e.statement().startsWith(QStringLiteral("INSERT INTO \"Spelers\"")));
     }
+}
+
+// A file opened to be read alone, or one this process may not write (the file, or the folder where SQLite keeps
+// its journal), is never changed: every kind of write is refused in the words the program gave, which name the
+// file, and reading goes on.
+TEST_F(DataLayer, AFileReadAloneRefusesEveryWriteInTheProgramsWordsAndKeepsItsBytes)
+{
+    db.insertRow(QStringLiteral("Spelers"), {{QStringLiteral("Spelernummer"), 1}, {QStringLiteral("Naam"), QStringLiteral("Ab")}});
+    const QString path = db.path();
+    const QString map = QFileInfo(path).absolutePath();
+    db.close();
+    const auto inhoud = [&path] {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray voor = inhoud();
+    const struct {
+        const char* geval;
+        Access access;
+        int bestand, folder; // modes
+    } gevallen[] = {
+        {"opened to be read alone", Access::ReadOnly, 0600, 0700},
+        {"a file of mode 0400", Access::ReadWrite, 0400, 0700},
+        {"a folder of mode 0500", Access::ReadWrite, 0600, 0500},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.geval);
+        // The administrator may write whatever the modes say.
+        if (g.access == Access::ReadWrite && ::geteuid() == 0)
+            continue;
+        ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), mode_t(g.bestand)), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(map).constData(), mode_t(g.folder)), 0);
+        Database ro;
+        ro.setReadOnlyMessage(QStringLiteral("Alleen lezen: %1."));
+        ro.open(path, false, g.access);
+        EXPECT_TRUE(ro.isReadOnly());
+        if (g.access == Access::ReadWrite)
+            EXPECT_FALSE(Database::isWritable(path));
+        const std::pair<const char*, std::function<void()>> schrijven[] = {
+            {"insert", [&] { ro.insertRow(QStringLiteral("Spelers"), {{QStringLiteral("Spelernummer"), 2}}); }},
+            {"update", [&] { ro.updateRows(QStringLiteral("Spelers"), {}, {{QStringLiteral("Naam"), QStringLiteral("Cd")}}); }},
+            {"statement", [&] { ro.exec(QStringLiteral("DELETE FROM Spelers")); }},
+            {"in a transaction",
+             [&] {
+                 Transaction t(ro);
+                 ro.deleteRows(QStringLiteral("Spelers"), {{QStringLiteral("Spelernummer"), 1}});
+                 t.commit();
+             }},
+            {"new column", [&] { ro.addColumn(QStringLiteral("Spelers"), {QStringLiteral("Titel"), FieldType::Short}); }},
+            {"compaction", [&] { ro.vacuum(); }},
+            {"a job's refusal before it begins", [&] { ro.requireWritable(); }},
+        };
+        for (const auto& [naam, schrijf] : schrijven) {
+            try {
+                schrijf();
+                ADD_FAILURE() << naam << " wrote";
+            } catch (const DbError& e) {
+                EXPECT_EQ(e.kind(), ErrorKind::ReadOnly) << naam;
+                EXPECT_EQ(e.message(), QStringLiteral("Alleen lezen: %1.").arg(path)) << naam;
+            }
+        }
+        EXPECT_EQ(ro.scalar(QStringLiteral("SELECT Naam FROM Spelers")).toString(), QStringLiteral("Ab"));
+        // Words set later (the language the database told) serve from then on.
+        ro.setReadOnlyMessage(QStringLiteral("Read-only: %1"));
+        EXPECT_EQ(errorOf([&] { ro.requireWritable(); }), ErrorKind::ReadOnly);
+        try {
+            ro.exec(QStringLiteral("DELETE FROM Spelers"));
+        } catch (const DbError& e) {
+            EXPECT_EQ(e.message(), QStringLiteral("Read-only: ") + path);
+        }
+        ro.close();
+        ASSERT_EQ(::chmod(QFile::encodeName(map).constData(), 0700), 0);
+        EXPECT_EQ(inhoud(), voor);
+        EXPECT_EQ(QDir(map).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(path).fileName()});
+    }
+    // Writable again, the file opens for writing.
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0600), 0);
+    Database rw;
+    rw.open(path, false);
+    EXPECT_FALSE(rw.isReadOnly());
+    rw.requireWritable();
+    rw.insertRow(QStringLiteral("Spelers"), {{QStringLiteral("Spelernummer"), 2}});
+    EXPECT_EQ(rw.count(QStringLiteral("Spelers")), 2);
 }
 
 TEST(DatabaseOpen, ANewFileIsReadableByItsOwnerAlone)
@@ -742,8 +828,8 @@ TEST_F(DataLayer, WriteTracesAndTheTablesAStatementReads)
     EXPECT_EQ(errorOf([&] { db.tablesRead(QStringLiteral("Select * From Geen")); }), ErrorKind::Sql);
     // The statement prepared to be read leaves the connection as it was: statements run as before.
     EXPECT_EQ(db.scalar(QStringLiteral("Select Count(*) From Ander")).toInt(), 1);
-    // And the seasons of the rows it wrote, a row's before and after an update: none of a table without the column,
-    // none of a season that is no number.
+    // And the seasons of the rows it wrote, a row's before and after an update, none of a season that is no number;
+    // a row of a table without the column and without a key (Ander) may reach every season the tables hold.
     db.exec(QStringLiteral("Create Table Seizoen (Sleutel Integer, JAAR Integer)"));
     db.exec(QStringLiteral("Insert Into Seizoen Values (1, 2020), (2, 2021), (3, 2022), (4, 'geen'), (5, 2023)"));
     {
@@ -752,10 +838,11 @@ TEST_F(DataLayer, WriteTracesAndTheTablesAStatementReads)
         db.exec(QStringLiteral("Delete From Seizoen Where Sleutel In (2, 4)"));
         db.exec(QStringLiteral("Insert Into Seizoen Values (6, 2027)"));
         db.exec(QStringLiteral("Update Seizoen Set Sleutel = 7 Where Sleutel = 6"));
-        db.exec(QStringLiteral("Insert Into Ander Values (2024, 2025)"));
         EXPECT_EQ(seizoenen.seasons(), (std::set<int>{2020, 2021, 2026, 2027}));
+        db.exec(QStringLiteral("Insert Into Ander Values (2024, 2025)"));
+        EXPECT_EQ(seizoenen.seasons(), (std::set<int>{2020, 2021, 2022, 2023, 2026, 2027}));
     }
-    EXPECT_EQ(later.seasons(), (std::set<int>{2020, 2021, 2026, 2027}));
+    EXPECT_EQ(later.seasons(), (std::set<int>{2020, 2021, 2022, 2023, 2026, 2027}));
     // The same of column Groep, and whether every row written held a whole number there.
     db.exec(QStringLiteral("Create Table Competitie (Groep Integer, Naam Text)"));
     db.exec(QStringLiteral("Insert Into Competitie Values (1, 'a'), (2, 'b')"));
@@ -802,6 +889,53 @@ TEST_F(DataLayer, WriteTracesNameTheSeasonsAndGroupsOfRowsInserted)
         EXPECT_EQ(spoor.seasons(), g.seizoenen);
         EXPECT_EQ(spoor.groups(), g.groepen);
         EXPECT_EQ(spoor.groupsWhole(), g.heel);
+    }
+}
+
+// A row of a table without a season reaches the seasons of the rows that name its key in a column of the key's name
+// (the program's primary index, or the table's own primary key), as they stand when the trace is asked: a team row
+// added, removed, renumbered or renamed reaches the seasons of the members of both its numbers; a row no member
+// names reaches none; a key that is no whole number, or a table without a key, every season the tables hold. A
+// trace that watches columns counts the rows of such a table only where a watched column changed.
+TEST_F(DataLayer, WriteTracesReachTheSeasonsOfTheRowsThatNameARowWithoutASeason)
+{
+    db.exec(QStringLiteral("Create Table Team (Teamnummer Integer, Naam Text, Borden Integer)"));
+    db.exec(QStringLiteral("Create Unique Index Team_Primary On Team (Teamnummer)"));
+    db.exec(QStringLiteral("Create Table Persoon (Nummer Integer Primary Key, Naam Text)"));
+    db.exec(QStringLiteral("Create Table Lid (Lid Integer, Jaar Integer, Teamnummer Integer, Nummer Integer)"));
+    db.exec(QStringLiteral("Create Table Notitie (Tekst Text)"));
+    db.exec(QStringLiteral("Insert Into Team Values (1, 'Een', 4), (2, 'Twee', 4), (3, 'Drie', 4)"));
+    db.exec(QStringLiteral("Insert Into Persoon Values (10, 'Jan'), (11, 'Piet')"));
+    db.exec(QStringLiteral("Insert Into Lid Values (1, 2020, 1, 10), (2, 2021, 1, 11), (3, 2022, 2, 10), (4, 2023, 0, 12)"));
+    struct Geval {
+        const char* wat;
+        std::initializer_list<const char*> sql;
+        std::set<int> seizoenen;
+        bool bewaakt = false; // in a trace that watches Team.Naam alone
+    };
+    const Geval gevallen[] = {
+        {"a team removed", {"Delete From Team Where Teamnummer = 1"}, {2020, 2021}},
+        {"a team added", {"Insert Into Team Values (4, 'Vier', 4)", "Update Lid Set Teamnummer = 4 Where Lid = 4"}, {2023}},
+        {"a team renumbered", {"Update Team Set Teamnummer = 7 Where Teamnummer = 2"}, {2022}},
+        {"a team no member names", {"Update Team Set Naam = 'Drie!' Where Teamnummer = 3"}, {}},
+        {"a person by the table's own key", {"Update Persoon Set Naam = 'Joop' Where Nummer = 10"}, {2020, 2022}},
+        {"a key that is no whole number", {"Insert Into Team Values ('vijf', 'Vijf', 4)"}, {2020, 2021, 2022, 2023}},
+        {"a table without a key", {"Insert Into Notitie Values ('x')"}, {2020, 2021, 2022, 2023}},
+        {"a watched column renamed", {"Update Team Set Naam = 'Een!' Where Teamnummer = 1"}, {2020, 2021}, true},
+        {"an unwatched column changed", {"Update Team Set Borden = 6 Where Teamnummer = 1"}, {}, true},
+    };
+    const ColumnsRead watched{{QStringLiteral("team"), {QStringLiteral("naam")}}};
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.wat);
+        Transaction t(db); // undone
+        std::optional<WriteTrace> spoor;
+        if (g.bewaakt)
+            spoor.emplace(db, watched);
+        else
+            spoor.emplace(db);
+        for (const char* sql : g.sql)
+            db.exec(QString::fromUtf8(sql));
+        EXPECT_EQ(spoor->seasons(), g.seizoenen);
     }
 }
 

@@ -15,16 +15,20 @@ using namespace club;
 namespace {
 
 // Names in the order a reader expects them: capitals and accents do not move a name, a ligature reads
-// as its letters, and a name that begins another comes first. Names on one line differ only in accents
-// or capitals: they stand together, and the sort's next key decides between them.
+// as its letters, blanks and punctuation are no letters, and a name that begins another comes first.
+// Names on one line differ only in accents or capitals: they stand together, and the sort's next key
+// decides between them. Names of the same letters on lines of their own differ in their blanks or marks.
 const std::vector<QStringList> VerwachteVolgorde = {
-    {QStringLiteral("'t Hart")},
     {QStringLiteral("1e bord")},
     {QStringLiteral("Aalders")},
     {QStringLiteral("Ærø")},
     {QStringLiteral("Ågren")},
     {QStringLiteral("Bakker")},
+    {QStringLiteral("Bos")},
     {QStringLiteral("De Boer"), QStringLiteral("de Boer")},
+    {QStringLiteral("Dekker")},
+    {QStringLiteral("de Wit")},
+    {QStringLiteral("deWit"), QStringLiteral("Dewit")},
     {QStringLiteral("Dijk")},
     {QStringLiteral("Đorđević")},
     {QStringLiteral("Élise")},
@@ -40,10 +44,13 @@ const std::vector<QStringList> VerwachteVolgorde = {
     {QStringLiteral("Ölçer")},
     {QStringLiteral("Oldenburg")},
     {QStringLiteral("Olsen")},
+    {QStringLiteral("O'Neill")},
+    {QStringLiteral("O’Neill")},
     {QStringLiteral("Øster")},
     {QStringLiteral("Straat")},
     {QStringLiteral("Strasse"), QStringLiteral("Straße")},
     {QStringLiteral("Strassen")},
+    {QStringLiteral("'t Hart")},
     {QStringLiteral("van Dam")},
     {QStringLiteral("Vries")},
     {QStringLiteral("Zwart")},
@@ -94,17 +101,23 @@ TEST(NameOrder, NamesSortAsAReaderLooksThemUp)
     EXPECT_LT(CompareNames(u"Ölçer", u"Vries"), 0);
     EXPECT_LT(CompareNames(u"Élise", u"Emma"), 0);
     EXPECT_LT(CompareNames(u"Oldenburg", u"Ølsen"), 0);
+    // A blank counted before the letters had put "de Wit" before "Dekker".
+    EXPECT_GT(CompareNames(u"de Wit", u"Dekker"), 0);
+    EXPECT_GT(CompareNames(u"van den Berg", u"Vandam"), 0);
 }
 
-TEST(NameOrder, EqualExactlyWhenTheLettersAreAndTheSameForUtf8)
+TEST(NameOrder, EqualExactlyWhenLettersAndMarksAreAndTheSameForUtf8)
 {
     const auto namen = geschud();
     for (const auto& [a, ra] : namen) {
         for (const auto& [b, rb] : namen) {
             const int c = CompareNames(a, b);
             EXPECT_EQ(c == 0, ra == rb) << a.toStdString() << " / " << b.toStdString();
-            EXPECT_EQ(c == 0, NameFold(a) == NameFold(b)) << a.toStdString() << " / " << b.toStdString();
             EXPECT_EQ(c < 0, CompareNames(b, a) > 0) << a.toStdString() << " / " << b.toStdString();
+            // The folds stand in the names' order, so that typing finds a name where the list has it.
+            const QString fa = NameFold(a), fb = NameFold(b);
+            if (c == 0 || fa != fb)
+                EXPECT_EQ((c > 0) - (c < 0), (fa > fb) - (fa < fb)) << a.toStdString() << " / " << b.toStdString();
             const QByteArray a8 = a.toUtf8(), b8 = b.toUtf8();
             const int c8 = CompareNamesUtf8({a8.constData(), size_t(a8.size())}, {b8.constData(), size_t(b8.size())});
             EXPECT_EQ((c > 0) - (c < 0), (c8 > 0) - (c8 < 0)) << a.toStdString() << " / " << b.toStdString();
@@ -121,8 +134,9 @@ TEST(NameOrder, TheFoldIsWhatASearchTypes)
 {
     EXPECT_EQ(NameFold(u"Ölçer"), QStringLiteral("OLCER"));
     EXPECT_EQ(NameFold(u"Straße"), QStringLiteral("STRASSE"));
-    EXPECT_EQ(NameFold(u"'t Hart"), QStringLiteral("'T HART"));
-    EXPECT_EQ(NameFold(u"Łukasz Øster"), QStringLiteral("LUKASZ OSTER"));
+    EXPECT_EQ(NameFold(u"'t Hart"), QStringLiteral("THART"));
+    EXPECT_EQ(NameFold(u"de Wit"), QStringLiteral("DEWIT"));
+    EXPECT_EQ(NameFold(u"Łukasz Øster"), QStringLiteral("LUKASZOSTER"));
 }
 
 // The queries order by the collation and their next key, as the lists that sort in memory do.

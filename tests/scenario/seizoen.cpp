@@ -232,7 +232,6 @@ void Seizoen::Herbereken(int g)
     o.Groep = g;
     o.HuidigeRonde = Comp(g).LaatstIngevoerdeRonde;
     o.AantalGroepen = p.Jaargegevens.AantalGroepen;
-    o.DecimaalTeken = p.Formaatinstellingen.DecimalSeparator;
     const Selectie bewaard = p.sel;
     p.sel.HuidigeGroep = g;
     standings::SorteerGroep(p.db, p.sel, p.Competitiegegevens, o);

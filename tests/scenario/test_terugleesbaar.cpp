@@ -18,6 +18,7 @@
 #include "database/upgrade/upgrade.h"
 #include "exchange/engine/conventies.h"
 #include "exchange/invarianten/seizoensregels.h"
+#include "exchange/invarianten/uitvoer.h"
 
 #include <QTemporaryDir>
 #include <algorithm>
@@ -91,6 +92,29 @@ const QString& RijkeClub()
     return pad;
 }
 
+// The rich club as a database of version `versie` held it, at `pad`, brought up to date. A version before the
+// competition teams' table held no team's member rows (the upgrade makes them from the entries of a competition of
+// several boards): the club's team competition is left out, unless `teamrijen` keeps the rows an older program left
+// of it. `oud` runs on the older database before the upgrade.
+void OudeRijkeClub(const QString& pad, int versie, bool teamrijen = false, std::initializer_list<const char*> oud = {})
+{
+    db::Database db;
+    db.open(pad);
+    MaakOudeDatabase(db, versie);
+    KopieerNaarOudeDatabase(db, RijkeClub());
+    if (versie < MaaktTabel(QStringLiteral("CompetitieTeams")) && !teamrijen)
+        for (const char* tabel : {"Leden", "LedenGrp", "RndUitsl"})
+            db.exec(QStringLiteral("DELETE FROM %1 WHERE LidNummer >= :T").arg(QLatin1String(tabel)), {{QStringLiteral("T"), EersteTeamNummer}});
+    for (const char* sql : oud)
+        db.exec(QString::fromUtf8(sql));
+    ScriptedUi ui;
+    TekstTabel teksten{db};
+    Omgeving o{db, ui, teksten};
+    o.sel.HuidigJaar = ClubJaar;
+    o.sel.HuidigeTaal = TaalNederlands;
+    EXPECT_TRUE(upgrade::WerkDatabaseBij(o, {}).gelukt);
+}
+
 // The kinds of database, each by its name: the databases of the kind, made in folder `map`.
 using Bouwer = std::function<std::vector<Bron>(const QString& map)>;
 
@@ -129,23 +153,7 @@ std::vector<std::pair<std::string, Bouwer>> Bronnen()
         for (int versie = upgrade::EersteStap - 1; versie < upgrade::LaatsteStap; ++versie) {
             SCOPED_TRACE(versie);
             const QString pad = map + QStringLiteral("/versie%1.sqlite").arg(versie);
-            {
-                db::Database db;
-                db.open(pad);
-                MaakOudeDatabase(db, versie);
-                KopieerNaarOudeDatabase(db, RijkeClub());
-                // A version before the competition teams' table held no team's member rows (the upgrade makes them
-                // from the entries of a competition of several boards): the club's team competition is left out.
-                if (versie < MaaktTabel(QStringLiteral("CompetitieTeams")))
-                    for (const char* tabel : {"Leden", "LedenGrp", "RndUitsl"})
-                        db.exec(QStringLiteral("DELETE FROM %1 WHERE LidNummer >= :T").arg(QLatin1String(tabel)), {{QStringLiteral("T"), EersteTeamNummer}});
-                ScriptedUi ui;
-                TekstTabel teksten{db};
-                Omgeving o{db, ui, teksten};
-                o.sel.HuidigJaar = ClubJaar;
-                o.sel.HuidigeTaal = TaalNederlands;
-                EXPECT_TRUE(upgrade::WerkDatabaseBij(o, {}).gelukt);
-            }
+            OudeRijkeClub(pad, versie);
             QByteArray documenten;
             for (const bool tag : {true, false})
                 for (const auto& [soort, inhoud] : Exporteer(pad, ClubJaar, TProgramma::Schaken, tag))
@@ -232,11 +240,19 @@ INSTANTIATE_TEST_SUITE_P(Databases, Terugleesbaar, ::testing::ValuesIn(Bronnen()
 // ---- Old data: a season that breaks a rule ----------------------------------------------------------
 
 // A breach planted in the rich club as old data (an older version, a converted database) leaves it: the rule it
-// breaks, or none for rows of a number that is no member of the season (which no rule forbids and no import reads).
+// breaks, or none for rows of a number that is no member of the season or of a competition beyond the season's count
+// (which no rule forbids and no import reads).
 struct Geplant {
     const char* wat;
     const char* regel;
     std::initializer_list<const char*> sql;
+    // Whether the exports name it: rows no document of the season carries (another season's member's periods) are
+    // none of their business, and the documents read back as those of a season that keeps every rule.
+    bool genoemd = true;
+    // Planted in the rich club as a database of this version held it (OudeRijkeClub, with the team rows an older
+    // program left where `teamrijen`), then brought up to date; 0: in today's database.
+    int versie = 0;
+    bool teamrijen = false;
 };
 
 const Geplant Geplante[] = {
@@ -249,7 +265,17 @@ const Geplant Geplante[] = {
     {"two periods of a person that overlap", "PeriodenOverlappen",
      {"Insert Into Lidmschp Values (1, '2020-09-01', Null)", "Insert Into Lidmschp Values (1, '2022-09-01', '2023-06-30')"}},
     {"a period that ends before it begins", "PeriodeEindigtVoorBegin", {"Insert Into Lidmschp Values (2, '2022-09-01', '2021-06-30')"}},
-    {"a period of nobody in the register", "PeriodeZonderPersoon", {"Insert Into Lidmschp Values (777, '2022-09-01', Null)"}},
+    {"a period of nobody in the register", "PeriodeZonderPersoon", {"Insert Into Lidmschp Values (777, '2022-09-01', Null)"}, false},
+    {"a member of the season who is nobody in the register, with a period", "PeriodeZonderPersoon",
+     {"Insert Into Leden (LidNummer, Spelernummer, Jaar, SoortLid, SpeeltIntern, TypeLid) Values (60, 777, 2024, 0, 1, 0)",
+      "Insert Into Lidmschp Values (777, '2022-09-01', Null)"}},
+    {"a member whose person is missing from the register, with his games, pairing and federation rows", "LidZonderPersoon",
+     {"Delete From Spelers Where Spelernummer = (Select Spelernummer From Leden Where LidNummer = 3)"}},
+    {"the overlapping periods of a member of 2020 alone", "PeriodenOverlappen",
+     {"Insert Into Spelers (Spelernummer, Voornaam, Naam) Values (778, 'Olga', 'Oud')",
+      "Insert Into Leden (LidNummer, Spelernummer, Jaar, SoortLid, TypeLid) Values (778, 778, 2020, 0, 0)",
+      "Insert Into Lidmschp Values (778, '2019-09-01', Null)", "Insert Into Lidmschp Values (778, '2020-01-01', '2020-06-30')"},
+     false},
     // The internal competitions.
     {"a bye scored as a win (a version 99 database)", "UitslagPastNiet",
      {"Update RndUitsl Set Score = 2 Where Jaar = 2024 And Lidnummer = 5 And WedstrijdType = 3"}},
@@ -264,6 +290,10 @@ const Geplant Geplante[] = {
     {"a pairing that contradicts the results", "IndelingTegenUitslag", {"Insert Into Indeling Values (2024, 1, 1, 1, 2, 1, 0, 0)"}},
     {"an apology in round 0", "RondeBuitenMaximum",
      {"Insert Into RndUitsl (Jaar, Lidnummer, Groep, Ronde, WedstrijdType, Score) Values (2024, 3, 1, 0, 2, 0)"}},
+    {"a bye against a member who plays another", "OnevenMetTegenstander",
+     {"Update RndUitsl Set LidnummerTegenstander = 1 Where Jaar = 2024 And Lidnummer = 5 And WedstrijdType = 3"}},
+    {"an absence of a kind the program does not know", "OnbekendeAfwezigheid", {"Insert Into AfwRonden Values (3, 1, 6, 2024, 9)"}},
+    {"an absence for an own reason the competition lacks", "AfwezigheidZonderReden", {"Insert Into AfwRonden Values (3, 1, 7, 2024, 15)"}},
     // The federation competition.
     {"a match against a team of another poule", "IndelingBuitenPoule",
      {"Update TeamIndg Set TeamnummerTegenstander = 21005 Where Jaar = 2024 And TeamNummer = 21003"}},
@@ -287,6 +317,14 @@ const Geplant Geplante[] = {
     {"board results beyond the poule's rounds", "BordBuitenRonden", {"Update BrdUitsl Set Ronde = 40 Where Jaar = 2024 And Team = 1"}},
     {"a club team playing as a federation team the season lacks", "ClubteamZonderBondsteam",
      {"Update ClubTeam Set ClubTeamNummer = 99 Where Jaar = 2024 And Team = 1"}},
+    {"a club team playing in a pool the season lacks", "ClubteamZonderPoule", {"Update ClubTeam Set Poule = 7 Where Jaar = 2024 And Team = 1"}},
+    {"federation teams of pools the season lacks", "TeamZonderPoule", {"Delete From Poulegeg Where Jaar = 2024 And Poule = 1"}},
+    // A version 99 database of no pools and no club teams, whose federation teams, club teams and board results stand
+    // in pools it holds no row of, brought up to date: with the team rows the older program left, and without.
+    {"a version 99 database's teams of pools it lacks, its counts 0", "TeamZonderPoule",
+     {"Delete From Poulegeg Where Jaar = 2024", "Update Jaargeg Set AantalPoules = 0, AantalTeams = 0 Where Jaar = 2024"}, true, 99},
+    {"a version 99 database's teams of pools it lacks, with the team rows it left", "TeamZonderPoule",
+     {"Delete From Poulegeg Where Jaar = 2024", "Update Jaargeg Set AantalPoules = 0, AantalTeams = 0 Where Jaar = 2024"}, true, 99, true},
     // The books.
     {"a document of a day book the season lacks", "BoekstukZonderDagboek", {"Update Boekstuk Set Dagboeknummer = 9 Where Jaar = 2024 And Dagboeknummer = 2"}},
     {"booking lines without their document", "BoekingZonderBoekstuk", {"Delete From Boekstuk Where Jaar = 2024 And Dagboeknummer = 2"}},
@@ -313,15 +351,29 @@ const Geplant Geplante[] = {
       "GeenUitslag, RatingTegenstander, WedstrijdType From BrdUitsl Where Jaar = 2024 And Team = 1 And Ronde = 1 And Bord = 1",
       "Insert Into Indeling Values (2024, 1, 4, 9, 77, 0, 3, 0)", "Insert Into AfwRonden Values (77, 1, 5, 2024, 2)",
       "Insert Into LedenFin (LidNummer, Jaar, SoortKontributie) Values (77, 2024, 0)"}},
+    // The rows of a competition beyond the season's two.
+    {"participants, round dates, a game, a pairing line, a reason and an absence of a third competition", nullptr,
+     {"Insert Into LedenGrp (LidNummer, Groep, Jaar, Speelt) Values (1, 3, 2024, 1), (2, 3, 2024, 1), (4, 3, 2024, 1)",
+      "Insert Into Rondedat (Jaar, Groep, Ronde) Values (2024, 3, 1), (2024, 3, 2)",
+      "Insert Into RndUitsl (Jaar, Lidnummer, Groep, Ronde, WedstrijdType, LidnummerTegenstander, Kleur, Score, Nr) "
+      "Values (2024, 1, 3, 1, 0, 2, 'W', 2, 1), (2024, 2, 3, 1, 0, 1, 'Z', 0, 1)",
+      "Insert Into Indeling Values (2024, 3, 2, 1, 1, 2, 0, 0)", "Insert Into AfwReden Values (2024, 3, 1, 'Ziek', 0)",
+      "Insert Into AfwRonden Values (4, 3, 2, 2024, 11)"}},
 };
 
-// Every export of the rich club with one planted breach of each rule (or rows of no member) leaves out what the
-// season may not hold, or writes it as the rules allow it, and says so; its documents, in both forms, read into the
-// same database, a new installation of the season and one a season on, which then keep every rule. A rule without a
-// planted case fails: each rule a later piece adds needs one.
+// Every export of the rich club with one planted breach of each rule (or rows of no member, or of a competition
+// beyond the count) leaves out what the season may not hold, or writes it as the rules allow it, and says so; its
+// documents, in both forms, read into the same database, a new installation of the season and one a season on, which
+// then keep every rule. What no document of the season carries (another season's member's periods) no export names.
+// A rule without a planted case fails: each rule added later needs one.
 TEST(OudeGegevens, ElkeExportLeestTerugWelkeRegelHetSeizoenOokBreekt)
 {
-    for (const invariant::Invariant* r : invariant::SeizoensRegels())
+    // Every rule an export reads its season by: those of the stored data, and what an import refuses of it.
+    invariant::Regels regels = invariant::SeizoensRegels();
+    for (const invariant::Invariant* r : invariant::DocumentRegels(uitwisseling::Soort::Extern))
+        if (std::find(regels.begin(), regels.end(), r) == regels.end())
+            regels.push_back(r);
+    for (const invariant::Invariant* r : regels)
         EXPECT_TRUE(std::any_of(std::begin(Geplante), std::end(Geplante), [r](const Geplant& g) { return g.regel && std::string(g.regel) == r->naam; }))
             << r->naam << " has no planted breach";
     QTemporaryDir map(Sjabloon());
@@ -329,16 +381,19 @@ TEST(OudeGegevens, ElkeExportLeestTerugWelkeRegelHetSeizoenOokBreekt)
     for (const Geplant& g : Geplante) {
         SCOPED_TRACE(g.wat);
         const QString pad = map.filePath(QStringLiteral("geplant%1.sqlite").arg(++n));
-        ASSERT_TRUE(QFile::copy(RijkeClub(), pad));
-        const auto schendingen = [&pad] {
+        if (g.versie)
+            OudeRijkeClub(pad, g.versie, g.teamrijen, g.sql);
+        else
+            ASSERT_TRUE(QFile::copy(RijkeClub(), pad));
+        const auto schendingen = [&pad, &regels] {
             db::Database db;
             db.open(pad, false);
-            std::multiset<std::string> regels;
-            for (const invariant::Schending& s : invariant::Schendingen(db, invariant::SeizoensRegels(), ClubJaar))
-                regels.insert(s.regel->naam);
-            return regels;
+            std::multiset<std::string> namen;
+            for (const invariant::Schending& s : invariant::Schendingen(db, regels, ClubJaar))
+                namen.insert(s.regel->naam);
+            return namen;
         };
-        {
+        if (!g.versie) {
             db::Database db;
             db.open(pad, false);
             for (const char* sql : g.sql)
@@ -352,7 +407,13 @@ TEST(OudeGegevens, ElkeExportLeestTerugWelkeRegelHetSeizoenOokBreekt)
             EXPECT_TRUE(geplant.empty());
         const QString bestanden = map.filePath(QStringLiteral("documenten%1").arg(n));
         ASSERT_TRUE(QDir().mkpath(bestanden));
-        LeesTerug({pad, ClubJaar, TProgramma::Schaken}, bestanden, true);
+        // What no document of the season carries, no export names.
+        if (!g.genoemd) {
+            QStringList gemeld;
+            Exporteer(pad, ClubJaar, TProgramma::Schaken, true, &gemeld);
+            EXPECT_TRUE(gemeld.isEmpty()) << gemeld.join(QLatin1Char('\n')).toStdString();
+        }
+        LeesTerug({pad, ClubJaar, TProgramma::Schaken}, bestanden, g.genoemd);
         // The exports left the database as it was.
         EXPECT_EQ(schendingen(), geplant);
     }

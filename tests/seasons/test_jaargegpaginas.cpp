@@ -59,6 +59,11 @@ TEST(JaargegPaginas, FederationPageStatesGiveTheirRefusal)
          tekst::JaarGeg::OngeldigePoule, " 1"},
         {"a new third team in poule 3 of 2", [](BondsPagina& b) { Zet(b.seizoen.Tekst<&TJaargeg::AantalTeams>(), "3"); },
          tekst::JaarGeg::OngeldigePoule, " 2"},
+        // The dialog's lists of poules are empty then: no range "from 1 to 0", but the count to set first.
+        {"teams without poules", [](BondsPagina& b) {
+             Zet(b.seizoen.Tekst<&TJaargeg::AantalPoules>(), "0");
+             b.teamPoule[0] = b.teamPoule[1] = 0;
+         }, tekst::JaarGeg::GeenPoules, "."},
         {"teams of a scheduled poule", [](BondsPagina& b) { Zet(b.poules[1].Tekst<&TPoulegegRij::AantalTeamsInPoule>(), "10"); },
          tekst::JaarGeg::PouleHeeftSchema, ""},
         {"boards of a poule with board results", [](BondsPagina& b) { Zet(b.poules[0].Tekst<&TPoulegegRij::AantalBordenPerTeam>(), "6"); },

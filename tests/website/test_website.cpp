@@ -205,9 +205,9 @@ TEST_F(WebsiteSeizoen, WritingTheSiteAgainReplacesEveryPageWhole)
         ASSERT_TRUE(oud.open(QIODevice::WriteOnly));
         oud.write(QByteArray(3 * site.paginas.front().inhoud.size() + 100, 'x')); // longer than the page
     }
-    QString fout;
-    ASSERT_TRUE(website::SchrijfSite(site, map.path(), &fout)) << fout.toStdString();
-    ASSERT_TRUE(website::SchrijfSite(site, map.path(), &fout)) << fout.toStdString();
+    SchrijfFout fout;
+    ASSERT_TRUE(website::SchrijfSite(site, map.path(), &fout)) << fout.systeem.toStdString();
+    ASSERT_TRUE(website::SchrijfSite(site, map.path(), &fout)) << fout.systeem.toStdString();
     const QStringList bestanden = QDir(map.path()).entryList(QDir::Files);
     EXPECT_EQ(bestanden.size(), qsizetype(site.paginas.size()));
     for (const website::Pagina& pagina : site.paginas) {
@@ -215,10 +215,45 @@ TEST_F(WebsiteSeizoen, WritingTheSiteAgainReplacesEveryPageWhole)
         ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << pagina.naam.toStdString();
         EXPECT_EQ(f.readAll(), pagina.inhoud) << pagina.naam.toStdString();
     }
-    // A folder that cannot be made is told by name.
+    // A folder that cannot be made is told by its first page's file, under a file.
     const QString bestand = QDir(map.path()).filePath(site.paginas.front().naam);
     EXPECT_FALSE(website::SchrijfSite(site, bestand + QStringLiteral("/sub"), &fout));
-    EXPECT_FALSE(fout.isEmpty());
+    EXPECT_EQ(fout.bestand, bestand + QStringLiteral("/sub/") + site.paginas.front().naam);
+    EXPECT_EQ(WatBeletSchrijven(fout.bestand).soort, SchrijfBeletsel::GeenMap);
+}
+
+// The website's folder where no page can be written (under a file; a folder of /proc that is not there):
+// the copy tells the page's file and what stood in its way, as every file the program writes, and no
+// word of success; in a folder that can be written it says where the pages went.
+TEST_F(WebsiteSeizoen, ACopyIntoAFolderThatCannotBeWrittenIsTold)
+{
+    const website::Site site = Site(Keizer);
+    QTemporaryDir map;
+    ASSERT_TRUE(map.isValid());
+    const QString gewoon = QDir(map.path()).filePath(QStringLiteral("gewoon"));
+    {
+        QFile f(gewoon);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    Programma& p = s->p;
+    const QString eerste = site.paginas.front().naam;
+    const QString proc = QStringLiteral("/proc/tesmar-bestaat-niet");
+    for (const auto& [doel, reden] :
+         {std::pair{gewoon + QStringLiteral("/web"), p.Bericht(tekst::Woorden::GeenMap).arg(gewoon)},
+          std::pair{proc, p.Bericht(tekst::Woorden::MapBestaatNiet).arg(proc)}}) {
+        s->ui.messages.clear();
+        EXPECT_FALSE(website::WebsiteVersturen(LijstOmgeving::Van(p)).Kopieer(site, doel));
+        ASSERT_EQ(s->ui.messages.size(), 1u);
+        EXPECT_EQ(s->ui.messages[0].first, MessageKind::Error);
+        EXPECT_EQ(s->ui.messages[0].second,
+                  p.Bericht(tekst::Woorden::NietGeschreven).arg(doel + QLatin1Char('/') + eerste) + QLatin1Char('\n') + reden);
+    }
+    s->ui.messages.clear();
+    const QString web = QDir(map.path()).filePath(QStringLiteral("web"));
+    EXPECT_TRUE(website::WebsiteVersturen(LijstOmgeving::Van(p)).Kopieer(site, web));
+    ASSERT_EQ(s->ui.messages.size(), 1u);
+    EXPECT_EQ(s->ui.messages[0].first, MessageKind::Information);
+    EXPECT_TRUE(QFile::exists(QDir(web).filePath(eerste)));
 }
 
 TEST_F(WebsiteSeizoen, TheStandingsLinkEveryNameToItsPlayerPage)

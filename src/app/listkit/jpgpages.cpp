@@ -7,7 +7,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <csetjmp>
 #include <cstdio>
@@ -116,32 +115,29 @@ std::optional<QString> changedFilePath(const QString& chosen, const QString& Fil
     return folder;
 }
 
-bool saveJpgPages(const PrintDocument& document, const QStringList& files, QString* error, int quality)
+bool saveJpgPages(const PrintDocument& document, const QStringList& files, SchrijfFout* failure, int quality)
 {
     if (files.size() != document.pageCount()) {
-        if (error)
-            *error = QStringLiteral("%1 file names for %2 pages").arg(files.size()).arg(document.pageCount());
+        if (failure)
+            *failure = {QString(), QStringLiteral("%1 file names for %2 pages").arg(files.size()).arg(document.pageCount())};
         return false;
     }
     for (int n = 0; n < document.pageCount(); ++n) {
         const QByteArray jpeg = encodeJpeg(pageImage(document, n), quality);
-        QSaveFile out(files[n]);
-        const bool ok = !jpeg.isEmpty() && out.open(QIODevice::WriteOnly) && out.write(jpeg) == jpeg.size()
-            && out.commit();
-        if (!ok) {
-            if (error) {
-                const QString reason = out.errorString();
-                *error = reason.isEmpty() ? files[n] : reason + QStringLiteral(": ") + files[n];
-            }
+        if (jpeg.isEmpty()) {
+            if (failure)
+                *failure = {files[n], QStringLiteral("The picture could not be compressed")};
             return false;
         }
+        if (!SchrijfGeheel(files[n], jpeg, failure))
+            return false;
     }
     return true;
 }
 
-bool saveJpgPages(const ListPrinter& printer, const QStringList& files, QString* error, int quality)
+bool saveJpgPages(const ListPrinter& printer, const QStringList& files, SchrijfFout* failure, int quality)
 {
-    return saveJpgPages(printer.document(), files, error, quality);
+    return saveJpgPages(printer.document(), files, failure, quality);
 }
 
 } // namespace club::listkit

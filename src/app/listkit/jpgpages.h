@@ -5,6 +5,8 @@
 // saveJpgPages(jpgFileNames(...)).
 #pragma once
 
+#include "platform/schrijfbestand.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <QString>
@@ -36,11 +38,11 @@ QStringList jpgFileNames(const QString& chosen, int pageCount);
 std::optional<QString> changedFilePath(const QString& chosen, const QString& FilePath);
 
 // Renders every page of a print into its own file (files: one name per page), as pageImage draws
-// it. Stops at the first file that cannot be written, with the reason and the file in *error. Every
-// print's JPG pages are written through this.
-bool saveJpgPages(const PrintDocument& document, const QStringList& files, QString* error = nullptr,
+// it. Stops at the first file that cannot be written, with that file and the system's words in
+// *failure. Every print's JPG pages are written through this.
+bool saveJpgPages(const PrintDocument& document, const QStringList& files, SchrijfFout* failure = nullptr,
                   int quality = DefaultJpegQuality);
-bool saveJpgPages(const ListPrinter& printer, const QStringList& files, QString* error = nullptr,
+bool saveJpgPages(const ListPrinter& printer, const QStringList& files, SchrijfFout* failure = nullptr,
                   int quality = DefaultJpegQuality);
 
 } // namespace club::listkit

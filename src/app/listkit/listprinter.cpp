@@ -76,6 +76,8 @@ struct Elements {
     }
 };
 
+} // namespace
+
 // The width a text takes on paper, in layout pixels: measured in its print font at the layout's pixels
 // per inch; without fonts at hand (a job without a window system) by the layouts' measure of a
 // character, 0.8 x the font's size at 96 pixels per inch, with a tenth more for bold. None for an
@@ -98,6 +100,8 @@ int printedWidth(const QString& text, const PrintFont& font, int dpi)
     return int(std::ceil(text.size() * 0.8 * size * ((font.style & 1) ? 1.1 : 1.0) * dpi / 96.0));
 }
 
+namespace {
+
 // The box of a centred text `width` wide on the line `line`, beside what stands left of `leftEnd` and
 // right of `rightStart`: centred on the line when it fits there with `gap` to both, else the room
 // between them (off the middle), as wide as the line allows.
@@ -113,6 +117,17 @@ QRect centredBetween(const QRect& line, int leftEnd, int rightStart, int width, 
 }
 
 } // namespace
+
+PrintElement headerLine(const QRect& line, int leftEnd, int rightStart, const QString& text, const PrintFont& font, int dpi, int gap)
+{
+    PrintElement e;
+    e.box = centredBetween(line, leftEnd, rightStart, printedWidth(text, font, dpi), gap);
+    e.flags = Single | Qt::AlignHCenter;
+    e.text = text;
+    e.font = font;
+    e.whole = true;
+    return e;
+}
 
 ReportLabels reportLabels(const TekstTabel& texts, int Taal, tekst::Plaats plaats)
 {
@@ -174,21 +189,17 @@ void ListPrinter::compose(const TAlgemeen& settings)
                     : list_.labels.page + QLatin1Char(' ') + QString::number(page.number);
                 // The title stands between the logo and the page number, the subtitle between the club's
                 // name and the date: centred on the page where that leaves it room, else in the room
-                // between them; what is wider still is set smaller and at last cut with "…".
+                // between them, and smaller where it must be to stay whole.
                 const int gap = int(RoundHalfEven(L.charWidth));
-                e.text(centredBetween(QRect(0, band.top, W, titleLine), logoRight, W - printedWidth(pageText, listFont, L.dpi),
-                                      printedWidth(list_.title, titleFont, L.dpi), gap),
-                       Single | Qt::AlignHCenter, list_.title, titleFont);
-                e.out.back().fit = e.out.back().elide = true;
+                e.out.push_back(headerLine(QRect(0, band.top, W, titleLine), logoRight, W - printedWidth(pageText, listFont, L.dpi),
+                                           list_.title, titleFont, L.dpi, gap));
                 e.text(QRect(0, band.top, W, L.heights.row), Single | Qt::AlignRight, pageText, listFont);
                 const QRect last(0, band.top + titleLine, W, band.height - titleLine);
                 const QString dateText = list_.labels.date.isEmpty() ? header_.date
                                                                      : list_.labels.date + QLatin1Char(' ') + header_.date;
                 e.text(last.adjusted(x0, 0, 0, 0), Single | Qt::AlignLeft, header_.clubName, listFont);
-                e.text(centredBetween(last, header_.clubName.isEmpty() ? 0 : x0 + printedWidth(header_.clubName, listFont, L.dpi),
-                                      W - printedWidth(dateText, listFont, L.dpi), printedWidth(list_.subtitle, listFont, L.dpi), gap),
-                       Single | Qt::AlignHCenter, list_.subtitle, listFont);
-                e.out.back().fit = e.out.back().elide = true;
+                e.out.push_back(headerLine(last, header_.clubName.isEmpty() ? 0 : x0 + printedWidth(header_.clubName, listFont, L.dpi),
+                                           W - printedWidth(dateText, listFont, L.dpi), list_.subtitle, listFont, L.dpi, gap));
                 e.text(last, Single | Qt::AlignRight, dateText, listFont);
                 break;
             }

@@ -33,6 +33,16 @@ struct PageHeader {
     QString date;     // the print date as text
 };
 
+// The width a text takes on paper, in layout pixels: measured in its print font at `dpi`; without fonts
+// at hand (a job without a window system) by the layouts' measure of a character. None for an empty text.
+int printedWidth(const QString& text, const PrintFont& font, int dpi);
+
+// A heading line of a page header (a title, a subtitle): `text` centred on `line` where that keeps a gap
+// of `gap` to what ends at `leftEnd` (a logo, the club's name) and what begins at `rightStart` (the page
+// number, the date), else in the room between them; never cut (PrintElement::whole), smaller where that
+// room is too narrow. The printed lists' headers and the pairing prints' headers place their titles so.
+PrintElement headerLine(const QRect& line, int leftEnd, int rightStart, const QString& text, const PrintFont& font, int dpi, int gap);
+
 // A list's report-label texts 1, 2 and 4 (kind 17) at its place.
 ReportLabels reportLabels(const TekstTabel& texts, int Taal, tekst::Plaats plaats);
 

@@ -39,23 +39,50 @@ PrintFont fontOf(const QString& name, int points, int style)
     return PrintFont{name.trimmed(), std::max(1, points), style};
 }
 
-// The painter's font made smaller, in steps of a twentieth, until `text` fits `width` or the font
-// is at PrintElement::FitSmallest of its size.
-void fitText(QPainter& painter, const QString& text, int width)
+// The painter's font made smaller until `text` is no wider than `width`: in steps of a twentieth down to
+// `smallest` of its size, or, for a text that must stay whole (`smallest` 0), at once to the size its
+// width asks for and then in steps of a fiftieth while it is still too wide. Gives the size reached
+// against the font's own.
+double fitText(QPainter& painter, const QString& text, int width, double smallest)
 {
     QFont f = painter.font();
     const bool pixels = f.pixelSize() > 0;
     const double size = pixels ? f.pixelSize() : f.pointSizeF();
-    for (int step = 1; painter.fontMetrics().horizontalAdvance(text) > width; ++step) {
-        const double factor = 1.0 - step * 0.05;
-        if (factor < PrintElement::FitSmallest - 1e-9)
-            break;
+    const auto wide = [&] { return painter.fontMetrics().horizontalAdvance(text) > width; };
+    if (!wide())
+        return 1.0;
+    const auto setFactor = [&](double factor) {
         if (pixels)
             f.setPixelSize(std::max(1, int(size * factor)));
         else
-            f.setPointSizeF(size * factor);
+            f.setPointSizeF(std::max(0.01, size * factor));
         painter.setFont(f);
+    };
+    double factor = 1.0;
+    if (smallest <= 0) {
+        factor = std::clamp(double(width) / std::max(1, painter.fontMetrics().horizontalAdvance(text)), 0.02, 1.0);
+        setFactor(factor);
+        while (wide() && factor > 0.02) {
+            factor -= 0.02;
+            setFactor(factor);
+        }
+        return factor;
     }
+    for (int step = 1; wide(); ++step) {
+        const double next = 1.0 - step * 0.05;
+        if (next < smallest - 1e-9)
+            break;
+        factor = next;
+        setFactor(factor);
+    }
+    return factor;
+}
+
+QString withoutTrailingBlanks(QString text)
+{
+    while (text.endsWith(QLatin1Char(' ')))
+        text.chop(1);
+    return text;
 }
 
 } // namespace
@@ -113,14 +140,23 @@ QFont deviceFont(const PrintFont& font, const QPainter& painter, int layoutDpi)
     return f;
 }
 
-void paintPage(QPainter& painter, const PrintDocument& d, int index)
+bool DrawnText::wholeIn(const PrintElement& e) const
+{
+    // A pixel either way is the rounding of a centred text, not a cut.
+    return withoutTrailingBlanks(text) == withoutTrailingBlanks(withoutControls(e.text)) && bounds.left() >= box.left() - 1
+        && bounds.left() + bounds.width() <= box.left() + box.width() + 1;
+}
+
+void paintPage(QPainter& painter, const PrintDocument& d, int index, std::vector<DrawnText>* drawn)
 {
     if (index < 0 || index >= d.pageCount())
         return;
     const QPen line(Qt::black, std::max(1, d.dpi / 96));
     painter.save();
     painter.setPen(line);
-    for (const PrintElement& e : d.pages[size_t(index)].elements) {
+    const std::vector<PrintElement>& elements = d.pages[size_t(index)].elements;
+    for (size_t i = 0; i < elements.size(); ++i) {
+        const PrintElement& e = elements[i];
         switch (e.kind) {
         case PrintElement::Kind::Fill: painter.fillRect(e.box, e.colour); break;
         case PrintElement::Kind::Frame:
@@ -152,10 +188,17 @@ void paintPage(QPainter& painter, const PrintDocument& d, int index)
                     text.chop(blanks);
                 }
             }
-            if (e.fit)
-                fitText(painter, text, box.width());
-            painter.drawText(box, e.flags,
-                             e.elide ? painter.fontMetrics().elidedText(text, Qt::ElideRight, box.width()) : text);
+            double scale = 1.0;
+            if (e.whole)
+                scale = fitText(painter, text, box.width(), 0);
+            else if (e.fit)
+                scale = fitText(painter, text, box.width(), PrintElement::FitSmallest);
+            if (e.elide && !e.whole)
+                text = painter.fontMetrics().elidedText(text, Qt::ElideRight, box.width());
+            QRect bounds;
+            painter.drawText(box, e.flags, text, &bounds);
+            if (drawn)
+                drawn->push_back({int(i), text, box, bounds, scale});
             break;
         }
         }
@@ -235,7 +278,7 @@ bool writePdf(const PrintDocument& d, const QString& file, QString* error)
     return true;
 }
 
-QImage pageImage(const PrintDocument& d, int index)
+QImage pageImage(const PrintDocument& d, int index, std::vector<DrawnText>* drawn)
 {
     if (index < 0 || index >= d.pageCount())
         return QImage();
@@ -247,7 +290,7 @@ QImage pageImage(const PrintDocument& d, int index)
     QPainter painter(&image);
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.translate(d.margin, d.margin);
-    paintPage(painter, d, index);
+    paintPage(painter, d, index, drawn);
     painter.end();
     return image;
 }

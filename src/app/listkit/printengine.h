@@ -71,6 +71,10 @@ struct PrintElement {
     // the box as any text.
     bool fit = false;
     static constexpr double FitSmallest = 0.7;
+    // Text: never cut: where it would pass the box, a font as much smaller as it must be to stand whole
+    // inside it. A title or a heading line, which must read whole with the longest names the dialogs
+    // take; `fit` and `elide` then do nothing.
+    bool whole = false;
     QColor colour = Qt::black;   // Text and Fill
     QImage picture;
 };
@@ -144,11 +148,25 @@ QFont printFont(const QString& name, int pointSize, int style);
 // layout pixels as those points are at the layout's pixels per inch.
 QFont deviceFont(const PrintFont& font, const QPainter& painter, int layoutDpi);
 
+// What a text element came to on the page: the text as drawn (cut with "…" where its element allows),
+// its element's box, the room the drawn text takes (beyond the box where the box cut it) and the size of
+// its font against the element's. So a test sees whether a title stood whole without reading pixels.
+struct DrawnText {
+    int element = 0; // its index among the page's elements
+    QString text;
+    QRect box;
+    QRect bounds;
+    double scale = 1;
+
+    // Whether the text as the element gave it stands whole inside its box.
+    bool wholeIn(const PrintElement& e) const;
+};
+
 // Draws page `index` (from 0) with the painter in layout pixels, the origin at the top left of the
 // usable area. Every text is drawn without its control characters. A right-aligned text keeps the room
 // of its trailing blanks at the right edge (the layouts give a blank there to keep a gap to the next
-// column; Qt would align the text as if it were not there).
-void paintPage(QPainter& painter, const PrintDocument& document, int index);
+// column; Qt would align the text as if it were not there). With `drawn`, each text drawn is noted there.
+void paintPage(QPainter& painter, const PrintDocument& document, int index, std::vector<DrawnText>* drawn = nullptr);
 
 // A4 in the document's orientation with its margins; a printer whose least margins exceed them keeps
 // its own.
@@ -165,7 +183,7 @@ bool print(const PrintDocument& document, QPagedPaintDevice& device, int fromPag
 bool writePdf(const PrintDocument& document, const QString& file, QString* error = nullptr);
 
 // Page `index` as a picture of the whole sheet at the layout's pixels per inch, white around the
-// usable area; a null picture for a page that does not exist.
-QImage pageImage(const PrintDocument& document, int index);
+// usable area; a null picture for a page that does not exist. With `drawn`, as paintPage.
+QImage pageImage(const PrintDocument& document, int index, std::vector<DrawnText>* drawn = nullptr);
 
 } // namespace club::listkit

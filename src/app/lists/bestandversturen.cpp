@@ -1,5 +1,6 @@
 #include "bestandversturen.h"
 
+#include "app/state/schrijfbestand.h"
 #include "platform/controlchars.h"
 #include "platform/folders.h"
 #include "platform/net/connectionstate.h"
@@ -117,8 +118,9 @@ void BestandVersturen::status(tekst::Status s) const
 
 bool BestandVersturen::SlaKopieOp(const QString& doel)
 {
-    if (!DoCopyFile(source_, doel)) {
-        o_.kern.ui.message(MessageKind::Error, bericht(t::KopierenMislukt) + QLatin1Char(' ') + doel);
+    QString reden;
+    if (!DoCopyFile(source_, doel, &reden)) {
+        o_.kern.ui.message(MessageKind::Error, SchrijfFoutTekst(o_.kern, {doel, reden}));
         return false;
     }
     o_.kern.ui.message(MessageKind::Information, bericht(t::Opgeslagen));

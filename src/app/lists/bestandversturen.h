@@ -56,7 +56,8 @@ public:
     // empty in the program; a test sets its own server's.
     QString FtpCaBestand;
 
-    // Copies the file to the chosen file (replacing it): Opgeslagen, or KopierenMislukt with the name.
+    // Copies the file to the chosen file (replacing it): Opgeslagen, or, as every file the program
+    // writes, the file and what stood in its way (SchrijfFoutTekst).
     bool SlaKopieOp(const QString& doel);
     // Sends the e-mail; true when the server took it.
     bool VerstuurEmail(const EmailVelden& velden);

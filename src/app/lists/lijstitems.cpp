@@ -2,7 +2,9 @@
 #include "lijstitems.h"
 #include "app/records/competitiecodes.h"
 #include "tekst/listwords.h"
+#include "tekst/roundlists.h"
 #include "members/tabellen/lidmschp.h"
+#include "members/tabellen/soortenlid.h"
 #include "members/woorden/ledencodes.h"
 
 #include <algorithm>
@@ -161,10 +163,9 @@ QString VolledigeNaam(const CelOmgeving& c, const db::Row& r, QStringView f)
 QString SoortenLid(const CelOmgeving& c, const db::Row& r, QStringView f)
 {
     namespace w = tekst::Woorden;
-    static constexpr tekst::Bericht soorten[] = {w::Seniorlid, w::Jeugdlid, w::Aspirantlid, w::Pupil, w::Overige};
     static constexpr tekst::Bericht soorten2[] = {w::Hoofdlid, w::Dubbellid, w::Gezinslid};
-    const int soort = Getal(r, f);
-    QString t = IsBekendeSoortLid(soort) ? c.o.Bericht(soorten[soort]) : QString();
+    const SoortLidRegel* soort = SoortLidRegelVan(Getal(r, f));
+    QString t = soort ? c.o.Bericht(soort->woorden) : QString();
     const int soort2 = Getal(r, u"Soort2Lid");
     if (!IsBekendeSoort2Lid(soort2))
         return t;
@@ -265,6 +266,33 @@ QString Percentage(const CelOmgeving& c, const db::Row& r, QStringView f)
     tel(g.PercVergetenAfz, Getal(r, u"AantalNietAfgezegd"));
     tel(g.PercExtern, Getal(r, u"AantalExtPartijen"));
     return partijen < 1 ? Streep(c) : PercentageTekst(c, Reeel(r, f));
+}
+
+// The score out of the internal games ("4.5/7"), stored with a point in either language, with the
+// reader's decimal separator; a comma stored by an older version reads the same.
+QString ScoreUitAantal(const CelOmgeving& c, const db::Row& r, QStringView f)
+{
+    QString t = VeldTekst(r, f);
+    const qsizetype score = t.indexOf(QLatin1Char('/'));
+    for (qsizetype i = 0; i < (score < 0 ? t.size() : score); ++i)
+        if (t[i] == QLatin1Char('.') || t[i] == QLatin1Char(','))
+            t[i] = c.o.kern.formaat.DecimalSeparator;
+    return t;
+}
+
+// Colours as the recalculation stores them ("W" and "Z", the run "2W", the history "WZW") in the first
+// letters of the reader's words for white and black; the "B" an older version stored in English is black.
+QString Kleuren(const CelOmgeving& c, const db::Row& r, QStringView f)
+{
+    QString t = VeldTekst(r, f);
+    const QString wit = c.o.Bericht(tekst::Woorden::Wit), zwart = c.o.Bericht(tekst::Woorden::Zwart);
+    for (QChar& k : t) {
+        if (k == QLatin1Char('W') && !wit.isEmpty())
+            k = wit.front();
+        else if ((k == QLatin1Char('Z') || k == QLatin1Char('B')) && !zwart.isEmpty())
+            k = zwart.front();
+    }
+    return t;
 }
 
 // Games with white minus games with black, in two places.
@@ -496,7 +524,7 @@ constexpr LijstItem Deelnemers[] = {
     {87, u"AantalVerliesMetZwart", Plat},
     {88, u"PuntenIntern", Punten},
     {89, u"PuntenExtern", Punten},
-    {90, u"AantalLaatsteKleur", Plat},
+    {90, u"AantalLaatsteKleur", Kleuren},
     {91, {}, Winsten},
     {92, {}, Remises},
     {93, {}, Verliezen},
@@ -507,13 +535,13 @@ constexpr LijstItem Deelnemers[] = {
     {98, u"AantalExtRemiseMetZwart", Plat},
     {99, u"AantalExtVerliesMetZwart", Plat},
     {100, u"AantalOneven", Telling},
-    {101, u"ScoreUitAantal", Plat},
+    {101, u"ScoreUitAantal", ScoreUitAantal},
     {102, u"AantalNietAfgezegd", Plat},
     {103, u"Bordpunten", Bordpunten},
     {104, u"Toernooiprestatie", BovenStartRating},
     {105, u"RondeVanStartPunten", MinstensEen},
     {106, u"LidVolgnummer", Plat},
-    {107, u"KleurHistorie", Plat},
+    {107, u"KleurHistorie", Kleuren},
     {108, u"AantalAfgezegdLaatsteCyclus", Plat},
     {109, u"AantalAfgezegdLaatsteRonden", Plat},
     {110, u"Rating", BovenStartRating},

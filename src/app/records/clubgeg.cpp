@@ -37,6 +37,11 @@ bool TClubgeg::Read(db::Database& db)
 {
     const FieldTable<TClubgeg>& t = fieldsOf<TClubgeg>();
     std::optional<db::Row> row = db.findRow(t.table, {});
+    if (!row && db.isReadOnly()) {
+        // The empty row a database read alone cannot be given, held in memory.
+        *this = TClubgeg{};
+        return true;
+    }
     if (!row) {
         db::Transaction transaction(db);
         db.insertRow(t.table, detail::fieldValues(TClubgeg{}, t.fields));

@@ -11,7 +11,9 @@ namespace club {
 // competition takes the initial values; its name is given by the start-up. The season settings edit
 // the row: the Swiss points show as many decimals as they need, at most 2; the Keizer and Beunder
 // points one. A number there that does not read or that its column cannot hold is refused with the
-// message of an invalid number, a text too long with that of a text too long.
+// message of an invalid number, a text too long with that of a text too long. The counts whose 0 means
+// none (no maximum of rounds, no cycles, no minimum between two meetings, no maximum of one colour) and
+// the rounds entered are never negative.
 template <>
 const FieldTable<TGroepgegRij>& fieldsOf<TGroepgegRij>()
 {
@@ -22,11 +24,11 @@ const FieldTable<TGroepgegRij>& fieldsOf<TGroepgegRij>()
             TM_COLUMN(TGroepgegRij, CompetitieNaam, "Competitienaam").text(60),
             TM_FIELD(TGroepgegRij, VerantwoordelijkVoorGroep).initially(true),
             TM_FIELD(TGroepgegRij, AantalSubgroepen),
-            TM_FIELD(TGroepgegRij, LaatstIngevoerdeRonde).startsAtZero(),
+            TM_FIELD(TGroepgegRij, LaatstIngevoerdeRonde).startsAtZero().within(0, 32767),
             TM_FIELD(TGroepgegRij, LaatstIngedeeldeRonde).startsAtZero(),
             TM_FIELD(TGroepgegRij, Sorteren),
-            TM_FIELD(TGroepgegRij, MaxAantalRonden),
-            TM_FIELD(TGroepgegRij, AantalCycli),
+            TM_FIELD(TGroepgegRij, MaxAantalRonden).within(0, 32767),
+            TM_FIELD(TGroepgegRij, AantalCycli).within(0, 32767),
             TM_FIELD(TGroepgegRij, AfbrekenToegestaan),
             TM_FIELD(TGroepgegRij, MaxAantalAfzeggingen).initially(99),
             TM_FIELD(TGroepgegRij, MaxAantalAfzLaatsteCyclus).initially(99),
@@ -67,8 +69,8 @@ const FieldTable<TGroepgegRij>& fieldsOf<TGroepgegRij>()
             TM_FIELD(TGroepgegRij, HoogsteWaarde).initially(50),
             TM_FIELD(TGroepgegRij, WaardeVerschil).initially(1),
             TM_FIELD(TGroepgegRij, StartpuntenMeetellen),
-            TM_FIELD(TGroepgegRij, RondenTotVolgendeIndeling),
-            TM_FIELD(TGroepgegRij, MaxAantalZelfdeKleur),
+            TM_FIELD(TGroepgegRij, RondenTotVolgendeIndeling).within(0, 32767),
+            TM_FIELD(TGroepgegRij, MaxAantalZelfdeKleur).within(0, 32767),
             TM_FIELD(TGroepgegRij, MaxKleurSaldo),
             TM_FIELD(TGroepgegRij, PuntenWinstBeunder).decimalsShown(1).initially(2.0),
             TM_FIELD(TGroepgegRij, PuntenRemiseBeunder).decimalsShown(1).initially(1.0),

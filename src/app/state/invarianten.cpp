@@ -2,6 +2,7 @@
 
 #include "app/state/omgeving.h"
 #include "platform/db/database.h"
+#include "platform/db/writetrace.h"
 
 #include <QHash>
 #include <QSet>

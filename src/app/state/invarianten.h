@@ -56,6 +56,9 @@ struct Invariant {
     // (true), or those the rule chooses are left out (false). Without it the export leaves out every row the
     // breach's origin (`Regelbron`) names; what hung on them, the rules find next (exchange/invarianten/uitvoer.h).
     bool (*uitvoer)(db::Database& db, int jaar, const Schending& s) = nullptr;
+    // The stored column of the first row its origin names in which the breach lies, where one column holds it: an
+    // import tells that field of the document's record beside its line.
+    const char* veld = nullptr;
 };
 
 // One check of a season: what the quick proofs of its rules read of the season, each kind of rows read once.
@@ -150,7 +153,8 @@ QString Melding(const Omgeving& o, const Schending& s);
 
 // The breaches a change of season `jaar` brings in, the change being `schrijf`'s writes made in the open
 // transaction; empty when it keeps every rule, and the writes are then made. The change is held in every season
-// whose rows it changed (a row's season before and after the write), `jaar` always among them. The rules are read
+// whose rows it changed (a row's season before and after the write, and of a row of a table without a season every
+// season whose rows name it: db::WriteTrace::seasons), `jaar` always among them. The rules are read
 // once when those seasons keep them after the change (as nearly every change does); only when they do not are
 // the writes undone, the breaches the seasons held before read, and, when the change brought in none of its own
 // (old data left as it was), the writes made again. `schrijf` therefore writes the same each time it runs; what

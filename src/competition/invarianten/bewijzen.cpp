@@ -457,4 +457,21 @@ bool RondeBuitenMaximum(Voorcontrole& v)
     return a.gaaf && std::all_of(a.paren.begin(), a.paren.end(), [&](const auto& p) { return binnen(p.first, p.second); });
 }
 
+bool OnevenMetTegenstander(Voorcontrole& v)
+{
+    const SeizoensUitslagen& s = v.Gedeeld(&LeesUitslagen);
+    if (!s.gaaf)
+        return false;
+    for (const Ronde& r : s.ronden)
+        for (std::size_t i = r.begin; i < r.einde; ++i) {
+            const Uitslag& u = s.rijen[i];
+            if (u.soort != Soort(WedstrijdType::Oneven) || !u.heeftTegenstander || !IsLid(u.tegenstander))
+                continue;
+            for (const Uitslag& o : s.Van(r, u.tegenstander))
+                if (IsPartijsoort(o.soort) && o.heeftTegenstander && IsLid(o.tegenstander) && o.tegenstander != u.lid)
+                    return false;
+        }
+    return true;
+}
+
 } // namespace club::invariant::bewijs

@@ -18,5 +18,6 @@ bool UitslagZonderDeelnemer(Voorcontrole& v);
 bool TweemaalIngedeeld(Voorcontrole& v);
 bool IndelingTegenUitslag(Voorcontrole& v);
 bool RondeBuitenMaximum(Voorcontrole& v);
+bool OnevenMetTegenstander(Voorcontrole& v);
 
 } // namespace club::invariant::bewijs

@@ -36,6 +36,18 @@ QString IsLid(const QString& kolom)
     return L("(") + kolom + L(" <> 0 And ") + kolom + L(" > -") + QString::number(TeamBordRedenBasis) + L(")");
 }
 QString Waar(const QString& kolom) { return L("(Coalesce(") + kolom + L(", 0) <> 0)"); }
+// Whether the kind in `kolom` is an own reason's code (IsEigenRedenCode, up to the last reason), and whether the
+// competition of row `a` has that reason.
+QString IsEigenReden(const QString& kolom)
+{
+    return L("(") + kolom + L(" > ") + QString::number(EigenRedenBasis) + L(" And ") + kolom + L(" <= ")
+        + QString::number(EigenRedenCode(LaatsteEigenReden)) + L(")");
+}
+QString HeeftEigenReden(const QString& a, const QString& kolom)
+{
+    return L("Exists (Select 1 From AfwReden r Where r.Jaar = ") + a + L(".Jaar And r.Groep = ") + a + L(".Groep And r.RedenNr = ") + kolom
+        + L(" - ") + QString::number(EigenRedenBasis) + L(")");
+}
 
 // The name of member number `lid` in the club's words: a person's first name, prefix and surname, a
 // team's name, else the number itself. Computed for the breaches alone.
@@ -125,6 +137,16 @@ bool LaatIndelingWeg(db::Database& db, int jaar, const Schending& s)
     return false;
 }
 
+// A bye that names a member as its opponent is written without him, as the pairing writes a bye.
+bool OnevenZonderTegenstander(db::Database& db, int jaar, const Schending& s)
+{
+    db.exec(QStringLiteral("Update RndUitsl Set LidnummerTegenstander = 0 Where Jaar = :Jaar And Groep = :Groep And Ronde = :Ronde "
+                           "And Lidnummer = :Lid And WedstrijdType = :Soort"),
+            {{QStringLiteral("Jaar"), jaar}, {QStringLiteral("Groep"), s.sleutel.value(0)}, {QStringLiteral("Ronde"), s.sleutel.value(1)},
+             {QStringLiteral("Lid"), s.sleutel.value(2)}, {QStringLiteral("Soort"), int(WedstrijdType::Oneven)}});
+    return true;
+}
+
 // ---- The rules ----------------------------------------------------------------------------------
 
 // A result row holds a kind the vocabulary has (an own reason of its competition's) and a score that kind
@@ -142,10 +164,8 @@ QString UitslagPastNiet()
         + In({WedstrijdType::Afgezegd, WedstrijdType::Oneven, WedstrijdType::Vrijgesteld, WedstrijdType::ReglementairVerloren,
               WedstrijdType::OverigeReden})
         + L(" And ") + score + L(" = ") + Code(Uitslagscore::Verlies) + L(")")
-        + L(" Or (u.WedstrijdType > ") + QString::number(EigenRedenBasis) + L(" And u.WedstrijdType <= ")
-        + QString::number(EigenRedenCode(LaatsteEigenReden)) + L(" And ") + score + L(" = ") + Code(Uitslagscore::Verlies)
-        + L(" And Exists (Select 1 From AfwReden r Where r.Jaar = u.Jaar And r.Groep = u.Groep And r.RedenNr = u.WedstrijdType - ")
-        + QString::number(EigenRedenBasis) + L(")))");
+        + L(" Or (") + IsEigenReden(L("u.WedstrijdType")) + L(" And ") + score + L(" = ") + Code(Uitslagscore::Verlies) + L(" And ")
+        + HeeftEigenReden(L("u"), L("u.WedstrijdType")) + L("))");
 }
 
 // Both sides of a game, one pass over the game rows: a game (or default result) against a member has that
@@ -288,6 +308,45 @@ QString RondeBuitenMaximum()
         + L(") c Join Groepgeg g On g.Jaar = :Jaar And g.Groep = c.Groep) x");
 }
 
+// A bye is nobody's game: where its row names a member as the opponent, that member plays no other member in the
+// round (no game nor default result against another). The byes are sought in their kind's index (whose collation
+// the comparison names; for a number it changes nothing), the opponent's rows by their key.
+QString OnevenMetTegenstander()
+{
+    return L("Select x.Groep, x.Ronde, x.Lidnummer, ") + Naam(L("x.Lidnummer")) + L(", x.Ronde, ") + Competitie(L("x")) + L(", ")
+        + Naam(L("x.Tegenstander")) + L(", ") + Naam(L("x.Ander")) + L(", ") + UitslagBron(L("x"))
+        + L(" As Regelbron From (Select u.Jaar, u.Groep, u.Ronde, u.Lidnummer, u.WedstrijdType, u.LidnummerTegenstander As Tegenstander, "
+            "Min(o.LidnummerTegenstander) As Ander From RndUitsl u Join RndUitsl o On o.Lidnummer = u.LidnummerTegenstander "
+            "And o.Groep = u.Groep And o.Ronde = u.Ronde And o.Jaar = u.Jaar And ")
+        + Partijsoort(L("o")) + L(" Where u.WedstrijdType = ") + Code(WedstrijdType::Oneven) + L(" Collate NoCase And u.Jaar = :Jaar And ")
+        + IsLid(L("u.LidnummerTegenstander")) + L(" And ") + IsLid(L("o.LidnummerTegenstander"))
+        + L(" And o.LidnummerTegenstander <> u.Lidnummer Group By u.Lidnummer, u.Groep, u.Ronde) x");
+}
+
+// An announced absence of the season: its key, the member's name, the round and the competition.
+QString Afwezigheid()
+{
+    return L("Select a.Groep, a.Ronde, a.Lidnummer, ") + Naam(L("a.Lidnummer")) + L(", a.Ronde, ") + Competitie(L("a")) + L(", ");
+}
+
+// An announced absence is of a kind the vocabulary gives an absence (an external game, apologies, a bye, an
+// exemption, an own reason's code) or none (0 or below, or empty).
+QString OnbekendeAfwezigheid()
+{
+    return Afwezigheid() + L("a.Reden, ") + AfwezigBron(L("a")) + L(" As Regelbron From AfwRonden a Where a.Jaar = :Jaar And Coalesce(a.Reden, ")
+        + QString::number(GeenAfwReden) + L(") > ") + QString::number(GeenAfwReden) + L(" And a.Reden Not In ")
+        + In({WedstrijdType::Extern, WedstrijdType::Afgezegd, WedstrijdType::Oneven, WedstrijdType::Vrijgesteld}) + L(" And Not ")
+        + IsEigenReden(L("a.Reden"));
+}
+
+// An absence announced for an own reason is for one its competition has.
+QString AfwezigheidZonderReden()
+{
+    return Afwezigheid() + L("a.Reden - ") + QString::number(EigenRedenBasis) + L(", ") + AfwezigBron(L("a"))
+        + L(" As Regelbron From AfwRonden a Where a.Jaar = :Jaar And ") + IsEigenReden(L("a.Reden")) + L(" And Not ")
+        + HeeftEigenReden(L("a"), L("a.Reden"));
+}
+
 // The kinds of breach of both sides of a game after the one of a side missing (BeideKanten).
 constexpr tekst::Bericht PartijSoorten[] = {bericht::KleurenGelijk, bericht::UitslagenOneens};
 
@@ -305,6 +364,11 @@ Regelboek CompetitieBoek()
     b.Voeg({"IndelingTegenUitslag", bericht::IndelingTegenUitslag, nullptr, 3, {}, &bewijs::IndelingTegenUitslag, &LaatIndelingWeg},
            IndelingTegenUitslag());
     b.Voeg({"RondeBuitenMaximum", bericht::RondeBuitenMaximum, nullptr, 2, {}, &bewijs::RondeBuitenMaximum}, RondeBuitenMaximum());
+    b.Voeg({"OnevenMetTegenstander", bericht::OnevenMetTegenstander, nullptr, 3, {}, &bewijs::OnevenMetTegenstander,
+            &OnevenZonderTegenstander, "LidnummerTegenstander"},
+           OnevenMetTegenstander());
+    b.Voeg({"OnbekendeAfwezigheid", bericht::OnbekendeAfwezigheid, nullptr, 3, {}, nullptr, nullptr, "Reden"}, OnbekendeAfwezigheid());
+    b.Voeg({"AfwezigheidZonderReden", bericht::AfwezigheidZonderReden, nullptr, 3, {}, nullptr, nullptr, "Reden"}, AfwezigheidZonderReden());
     return b;
 }
 

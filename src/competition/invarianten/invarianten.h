@@ -5,10 +5,11 @@
 // Results (RndUitsl): a kind of the vocabulary with a score that kind gives; both sides of a game, each
 // naming the other, one white and one black, played on both sides or a default result on both, with
 // scores that make one game; one game, bye or absence per player, round and competition (and, by the key,
-// one external game); a participant's. Participants (LedenGrp): members of the season. Pairings
-// (Indeling): a member on one line of a round (an external line beside it where both are allowed), and
-// where the round has results, lines that agree with them. Results, pairings and announced absences lie
-// within their competition's rounds.
+// one external game); a participant's; a bye against no member who plays another that round. Participants
+// (LedenGrp): members of the season. Pairings (Indeling): a member on one line of a round (an external line
+// beside it where both are allowed), and where the round has results, lines that agree with them. Announced
+// absences (AfwRonden): of a kind the vocabulary gives an absence, an own reason their competition has.
+// Results, pairings and announced absences lie within their competition's rounds.
 #pragma once
 
 #include "app/state/invarianten.h"

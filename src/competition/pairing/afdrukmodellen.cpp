@@ -2,6 +2,7 @@
 #include "afdrukmodellen.h"
 #include "app/records/competitiecodes.h"
 
+#include "app/listkit/listprinter.h"
 #include "app/listkit/pagelayout.h"
 #include "platform/format.h"
 #include "tekst/appcore.h"
@@ -123,22 +124,39 @@ void VoegBandToe(Pagina& p, BandSoort soort, int top, int hoogte, int groep = 0,
     p.bands.push_back(std::move(b));
 }
 
+// A text that must read whole with the longest names the dialogs take: smaller where its box is too
+// narrow, never cut.
+Element Heel(Element e)
+{
+    e.whole = true;
+    return e;
+}
+
 // The page header of a list print: grey, framed, the logo with the club's name under it at the left, the
 // title centred in the heading font, the subtitle centred on its last line, page and date at the right.
+// The title and the subtitle keep clear of what stands beside them and are printed smaller where they
+// must be to stay whole.
 int PlaatsPaginakop(const Letters& L, Pagina& p, int W, const TAlgemeen& a, const Kop& kop, const QString& titel,
                     const QString& subtitel, int blad)
 {
     const int h = KopHoogte(a);
     const int regel = Rond(LG(a) * 1.8);
     const int onder = h - regel;
-    p.elements.push_back(Vlak(QRect(0, 0, W, h), Grijs));
-    p.elements.push_back(Kader(QRect(0, 0, W, h)));
-    p.elements.push_back(Logo(QRect(4, 2, 30, 30), kop.logo));
-    p.elements.push_back(Tekst(L, QRect(4, onder, 120, regel), kop.clubnaam, AlignLinks | AlignVMidden));
-    p.elements.push_back(Tekst(L, QRect(90, 0, W - 180, onder), titel, AlignMidden | AlignVMidden, Letter::Kop));
-    p.elements.push_back(Tekst(L, QRect(90, onder, W - 180, regel), subtitel, AlignMidden | AlignVMidden));
+    constexpr int Links = 4, LogoBreedte = 30, ClubBreedte = 120, Rechts = 4, Dpi = 96;
+    const listkit::PrintFont lijst = L(Letter::Lijst, false);
     const QString bladTekst = (kop.blad.isEmpty() ? QString() : kop.blad + QLatin1Char(' ')) + QString::number(blad);
     const QString datumTekst = (kop.datumWoord.isEmpty() ? QString() : kop.datumWoord + QLatin1Char(' ')) + kop.datum;
+    p.elements.push_back(Vlak(QRect(0, 0, W, h), Grijs));
+    p.elements.push_back(Kader(QRect(0, 0, W, h)));
+    p.elements.push_back(Logo(QRect(Links, 2, LogoBreedte, LogoBreedte), kop.logo));
+    p.elements.push_back(Tekst(L, QRect(Links, onder, ClubBreedte, regel), kop.clubnaam, AlignLinks | AlignVMidden));
+    p.elements.back().fit = true;
+    p.elements.push_back(listkit::headerLine(QRect(0, 0, W, onder), Links + LogoBreedte,
+                                             W - Rechts - listkit::printedWidth(bladTekst, lijst, Dpi), titel, L(Letter::Kop, false),
+                                             Dpi, U(a)));
+    const int clubEinde = kop.clubnaam.isEmpty() ? 0 : Links + std::min(ClubBreedte, listkit::printedWidth(kop.clubnaam, lijst, Dpi));
+    p.elements.push_back(listkit::headerLine(QRect(0, onder, W, regel), clubEinde,
+                                             W - Rechts - listkit::printedWidth(datumTekst, lijst, Dpi), subtitel, lijst, Dpi, U(a)));
     p.elements.push_back(Tekst(L, QRect(W - 200, 2, 196, regel), bladTekst, AlignRechts | AlignVMidden));
     p.elements.push_back(Tekst(L, QRect(W - 200, onder, 196, regel), datumTekst, AlignRechts | AlignVMidden));
     VoegBandToe(p, BandSoort::Paginakop, 0, h);
@@ -561,9 +579,9 @@ Afdruk KaartenAfdruk(const KaartenInvoer& in)
         const int t = 1 + (kaart - 1) % KaartenPerPagina * kaartHoogte;
         auto at = [&](int x, int y, int w, int h) { return QRect(x, t + y, w, h); };
         p.elements.push_back(Kader(at(0, 0, PaginaBreedte, kaartHoogte)));
-        p.elements.push_back(Tekst(L, at(40, 17, 529, 33), kaartTitel, AlignLinks | AlignVMidden, Letter::Kop));
+        p.elements.push_back(Heel(Tekst(L, at(40, 17, 529, 33), kaartTitel, AlignLinks | AlignVMidden, Letter::Kop)));
         p.elements.push_back(Logo(at(636, 4, 45, 45), in.kop.logo));
-        p.elements.push_back(Tekst(L, at(600, 53, 118, regel), in.kop.clubnaam, AlignMidden | AlignVMidden));
+        p.elements.push_back(Heel(Tekst(L, at(600, 53, 118, regel), in.kop.clubnaam, AlignMidden | AlignVMidden)));
         p.elements.push_back(Tekst(L, at(40, 53, 300, regel), label(4) + QLatin1Char(' ') + QString::number(g.IndelingsRonde)));
         p.elements.push_back(Tekst(L, at(40, 75, 300, regel), label(5) + QLatin1Char(' ') + QString::number(kaart)));
         p.elements.push_back(Tekst(L, at(421, 75, 260, regel), label(2) + QStringLiteral("  ") + datum, AlignRechts | AlignVMidden));
@@ -637,14 +655,14 @@ Afdruk FormulierenAfdruk(const FormulierenInvoer& in)
         const int t = top;
         auto at = [&](int x, int y, int w, int h) { return QRect(x, t + y, w, h); };
         p.elements.push_back(Kader(at(0, 0, W, hoogte)));
-        p.elements.push_back(Tekst(L, at(16, 5, W - 32, 30), in.clubnaam, AlignLinks | AlignVMidden, Letter::Kop));
+        p.elements.push_back(Heel(Tekst(L, at(16, 5, W - 32, 30), in.clubnaam, AlignLinks | AlignVMidden, Letter::Kop)));
         p.elements.push_back(Tekst(L, at(16, 40, 54, regel), label(7), AlignLinks | AlignVMidden, Letter::Lijst, true));
         p.elements.push_back(Tekst(L, at(74, 40, 60, regel), QString::number(g.IndelingsRonde), AlignLinks | AlignVMidden,
                                     Letter::Lijst, true));
-        p.elements.push_back(Tekst(L, at(140, 40, W - 280, regel), g.CompetitieNaam + QLatin1Char(' ') + datum,
-                                    AlignMidden | AlignVMidden, Letter::Lijst, true));
-        p.elements.push_back(Tekst(L, at(16, 62, 270, regel), team(r.Witspeler), AlignLinks | AlignVMidden, Letter::Lijst, true));
-        p.elements.push_back(Tekst(L, at(297, 62, 270, regel), team(r.ZwartSpeler), AlignLinks | AlignVMidden, Letter::Lijst, true));
+        p.elements.push_back(Heel(Tekst(L, at(140, 40, W - 280, regel), g.CompetitieNaam + QLatin1Char(' ') + datum,
+                                         AlignMidden | AlignVMidden, Letter::Lijst, true)));
+        p.elements.push_back(Heel(Tekst(L, at(16, 62, 270, regel), team(r.Witspeler), AlignLinks | AlignVMidden, Letter::Lijst, true)));
+        p.elements.push_back(Heel(Tekst(L, at(297, 62, 270, regel), team(r.ZwartSpeler), AlignLinks | AlignVMidden, Letter::Lijst, true)));
         p.elements.push_back(Tekst(L, at(600, 62, 100, regel), label(9), AlignMidden | AlignVMidden, Letter::Lijst, true));
         p.elements.push_back(Vlak(at(0, 84, W, 2)));
         const int lijnOnder = std::max(1, stap * 2 / 3);

@@ -1,5 +1,6 @@
 // Taking participants out, the members who may join, copying ratings.
 #include "deelnemerbeheer.h"
+#include "members/tabellen/soortenlid.h"
 #include "competition/standings/tabellen/afgelint.h"
 #include "members/tabellen/leden.h"
 #include "competition/participants/tabellen/competitieteams.h"
@@ -46,7 +47,7 @@ VerwijderUitkomst VerwijderDeelnemers(DeelnemersOmgeving& om, int groep, const s
     return uit;
 }
 
-std::vector<Kandidaat> LeesKandidaten(const DeelnemersOmgeving& om, int groep, int soortLid)
+std::vector<Kandidaat> LeesKandidaten(const DeelnemersOmgeving& om, int groep, std::optional<LedenGroep> ledenGroep)
 {
     db::Database& db = om.kern.db;
     const TGroepgegRij& c = om.competities.Gegevens[groep];
@@ -64,10 +65,10 @@ std::vector<Kandidaat> LeesKandidaten(const DeelnemersOmgeving& om, int groep, i
             "Order by ") + OpTeamNaam() + QStringLiteral(", l.LidNummer");
     } else {
         sql = QStringLiteral(
-            "Select l.LidNummer, s.Voornaam, s.Voorvoegsel, s.Naam, s.Adres, s.Plaats, s.Telefoon, s.MobieleTelefoonnummer "
+            "Select l.LidNummer, l.SoortLid, s.Voornaam, s.Voorvoegsel, s.Naam, s.Adres, s.Plaats, s.Telefoon, s.MobieleTelefoonnummer "
             "From ") + SpelersTabel() + QStringLiteral(" Join ") + LedenTabel() + QStringLiteral(" On l.Spelernummer = s.Spelernummer "
             "Where l.Jaar = :J and l.LidNummer < :Grens and Coalesce(l.TypeLid, 0) in (:Type, :Toernooi) "
-            "and Coalesce(l.Opgezegd, 0) = 0 and Coalesce(l.SpeeltIntern, 0) <> 0 and (:Alle <> 0 or Coalesce(l.SoortLid, 0) = :Soort) "
+            "and Coalesce(l.Opgezegd, 0) = 0 and Coalesce(l.SpeeltIntern, 0) <> 0 "
             "and not Exists (Select 1 From LedenGrp g Where g.LidNummer = l.LidNummer and g.Groep = :G) "
             "Order by ") + OpNaam() + QStringLiteral(", l.LidNummer");
     }
@@ -78,11 +79,13 @@ std::vector<Kandidaat> LeesKandidaten(const DeelnemersOmgeving& om, int groep, i
     } else {
         q.bind(QStringLiteral("Grens"), open ? EersteTeamNummer : EersteToernooiNummer)
             .bind(QStringLiteral("Type"), int(TypeLid::Clublid))
-            .bind(QStringLiteral("Toernooi"), int(open ? TypeLid::Toernooispeler : TypeLid::Clublid))
-            .bind(QStringLiteral("Alle"), open || soortLid <= 0 ? 1 : 0)
-            .bind(QStringLiteral("Soort"), soortLid - 1);
+            .bind(QStringLiteral("Toernooi"), int(open ? TypeLid::Toernooispeler : TypeLid::Clublid));
     }
+    // An open tournament offers every kind of member.
+    const bool perGroep = ledenGroep && !team && !open;
     for (const db::Row& r : q.all()) {
+        if (perGroep && GroepVan(r.getInt(u"SoortLid")) != *ledenGroep)
+            continue;
         Kandidaat k;
         k.LidNummer = r.getInt(u"LidNummer");
         if (team) {

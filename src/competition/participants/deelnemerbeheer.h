@@ -7,9 +7,11 @@
 
 #include "app/records/jaargeg.h"
 #include "app/records/selectie.h"
+#include "members/woorden/ledencodes.h"
 #include "platform/db/foutmelding.h"
 #include "seasons/competitiebeheer.h"
 
+#include <optional>
 #include <vector>
 
 namespace club::participants {
@@ -38,9 +40,9 @@ struct Kandidaat {
 // The members of the season who may join competition `groep` and have no row there yet, by name: in a
 // club competition club members, in an open tournament also tournament players; in a team
 // competition the teams made for its number of boards. Members who gave up their membership or do
-// not play internally are left out. `soortLid` 0 takes every kind of member, k > 0 those of SoortLid
-// k - 1 (not in an open tournament or a team competition).
-std::vector<Kandidaat> LeesKandidaten(const DeelnemersOmgeving& om, int groep, int soortLid = 0);
+// not play internally are left out. With `ledenGroep` only the members of that group of kinds (not in
+// an open tournament or a team competition, which take every kind).
+std::vector<Kandidaat> LeesKandidaten(const DeelnemersOmgeving& om, int groep, std::optional<LedenGroep> ledenGroep = std::nullopt);
 
 // Where a copied rating comes from.
 enum class RatingBron : int {

@@ -164,14 +164,17 @@ std::vector<UitslagRegel> UitslagRegelsVanRijen(const TGroepgegRij& c, RondeWeer
 
 std::vector<UitslagRegel> LeesUitslagen(const LijstOmgeving& o, int groep, int ronde)
 {
-    o.kern.db.exec(QStringLiteral("Update RndUitsl Set LidnummerTegenstander = 0 Where LidnummerTegenstander Is Null "
-                             "and Jaar = :DefJaar and Groep = :DefGroep and Ronde = :DefRonde"),
-              {{Par[0], o.kern.sel.HuidigJaar}, {Par[1], groep}, {Par[2], ronde}});
+    // An opponent left empty by old data is made 0 where the database may be written, and read as 0 where it may
+    // only be read: a list is shown either way.
+    if (!o.kern.db.isReadOnly())
+        o.kern.db.exec(QStringLiteral("Update RndUitsl Set LidnummerTegenstander = 0 Where LidnummerTegenstander Is Null "
+                                      "and Jaar = :DefJaar and Groep = :DefGroep and Ronde = :DefRonde"),
+                       {{Par[0], o.kern.sel.HuidigJaar}, {Par[1], groep}, {Par[2], ronde}});
     RondeWeergave w(o, groep, {}, {});
     std::vector<RondeRij> rijen;
     for (const db::Row& r : RondeQuery(o, QStringLiteral("Select r.* From RndUitsl r, ") + LedenTabel() + QStringLiteral(" Where r.Jaar = :DefJaar and r.Groep = :DefGroep "
                                      "and r.Ronde = :DefRonde and l.Lidnummer = r.Lidnummer "
-                                     "Order by r.LidnummerTegenstander <> 0, r.WedstrijdType, r.Nr, r.Kleur"),
+                                     "Order by Coalesce(r.LidnummerTegenstander, 0) <> 0, r.WedstrijdType, r.Nr, r.Kleur"),
                    groep, ronde)
             .all())
         rijen.push_back({r.getInt(u"Lidnummer"), r.getInt(u"Ronde"), r.getInt(u"LidnummerTegenstander"), r.getInt(u"WedstrijdType"),

@@ -7,19 +7,9 @@
 
 #include "platform/db/foutmelding.h"
 #include "tekst/appcore.h"
-#include "tekst/roundlists.h"
 #include "tekst/standings.h"
 
 namespace club {
-
-namespace {
-
-QChar eersteLetter(const QString& woord, char standaard)
-{
-    return woord.isEmpty() ? QLatin1Char(standaard) : woord.at(0);
-}
-
-} // namespace
 
 bool SorteerCompetitieKern(StandOmgeving& o, int Groep, const std::function<void(int, int)>& voortgang)
 {
@@ -29,10 +19,6 @@ bool SorteerCompetitieKern(StandOmgeving& o, int Groep, const std::function<void
     opdracht.AantalGroepen = o.jaar.AantalGroepen;
     opdracht.TeamSpelersSorteren = o.rangschikking == Rangschikking::TeamSpelers;
     opdracht.Dammen = o.kern.Dammen();
-    opdracht.DecimaalTeken = o.kern.formaat.DecimalSeparator;
-    // The colour history uses the language's own letters for white and black.
-    opdracht.WitLetter = eersteLetter(o.kern.Bericht(tekst::Woorden::Wit), 'W');
-    opdracht.ZwartLetter = eersteLetter(o.kern.Bericht(tekst::Woorden::Zwart), 'Z');
     const TJaargeg& j = o.jaar;
     opdracht.rating.RatingFactor = j.RatingFactor;
     opdracht.rating.SoortRatingFactorIntern = j.SoortRatingFactorIntern;

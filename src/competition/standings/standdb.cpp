@@ -85,9 +85,6 @@ StandInvoer LaadStandInvoer(db::Database& db, const Selectie& sel, const TGroepg
     in.HuidigeRonde = o.HuidigeRonde;
     in.rating = o.rating;
     in.Dammen = o.Dammen;
-    in.DecimaalTeken = o.DecimaalTeken;
-    in.WitLetter = o.WitLetter;
-    in.ZwartLetter = o.ZwartLetter;
     in.TeamSpelersSorteren = o.TeamSpelersSorteren;
     in.vergelijkNamen = o.vergelijkNamen ? o.vergelijkNamen : StandaardNaamVergelijker();
 

@@ -24,9 +24,6 @@ struct SorteerOpdracht {
     int AantalGroepen = 0;         // competitions of the season
     bool TeamSpelersSorteren = false; // a team competition's players rather than its teams
     bool Dammen = false;
-    QChar DecimaalTeken = QLatin1Char('.');
-    QChar WitLetter = QLatin1Char('W');
-    QChar ZwartLetter = QLatin1Char('Z');
     RatingInstellingen rating;
     NaamVergelijker vergelijkNamen; // empty: StandaardNaamVergelijker
 };

@@ -21,7 +21,9 @@ struct KeizerImportUitkomst {
 };
 
 // Reads file `bestand` (its bytes) into competition `groep`. Refused (told) when the competition has
-// participants, when the file cannot be read (the message names line and field) or when the season would
+// participants, when the file cannot be read or sets a number that no dialog of the program stores (a setting
+// outside its field's range or one the season settings' save would not keep, a person's rating or a
+// participant's number beyond its field: the message names line and field) or when the season would
 // break one of `regels` (the message names the breaches and the lines of the records that wrote them);
 // nullopt then and after a database failure. A person is found by his whole name (first name, prefix and surname as the export
 // writes it) and created only when none has it; a new person alone gets a membership period from today.

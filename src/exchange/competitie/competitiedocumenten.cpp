@@ -4,6 +4,7 @@
 #include "app/records/recordtabellen.h"
 #include "app/records/seizoensrecordrijen.h"
 #include "app/state/importbestand.h"
+#include "app/state/schrijfbestand.h"
 #include "app/state/invarianten.h"
 #include "app/texts/lijstindelingrijen.h"
 #include "competition/soortranglijst.h"
@@ -29,9 +30,11 @@
 #include "tekst/competitiedocumenten.h"
 #include "tekst/exchange.h"
 
-#include <QSaveFile>
 #include <QSet>
 #include <algorithm>
+#include <array>
+#include <limits>
+#include <map>
 #include <functional>
 #include <string>
 #include <unordered_map>
@@ -42,13 +45,13 @@ using namespace competitiedoc;
 
 namespace {
 
-// The words of the export dialogs, the internal's and the external's, for what the drivers tell.
+// The words of the export dialogs, the internal's and the external's, for what the drivers tell (a file
+// that cannot be written is told as every file the program writes).
 struct ExportTeksten {
-    tekst::Bericht teLang;         // a value does not fit its column (%1 the column, %2 the value, %3 the section)
-    tekst::Bericht nietGeschreven; // the file (%1) cannot be written
+    tekst::Bericht teLang; // a value does not fit its column (%1 the column, %2 the value, %3 the section)
 };
-constexpr ExportTeksten InternExport{tekst::ExportIntern::TeLang, tekst::ExportIntern::NietGeschreven};
-constexpr ExportTeksten ExternExport{tekst::ExportExtern::TeLang, tekst::ExportExtern::NietGeschreven};
+constexpr ExportTeksten InternExport{tekst::ExportIntern::TeLang};
+constexpr ExportTeksten ExternExport{tekst::ExportExtern::TeLang};
 
 // The words of the import dialogs, the internal's and the external's, for what the drivers tell: the
 // same messages at each dialog's own place, and each reader's refusals.
@@ -253,6 +256,10 @@ std::optional<LeesFout> ExterneTegenspraak(const Omgeving& k, const TJaargeg& ja
     hier.lid = [&leden](int lid) { return leden.Bevat(lid); };
     hier.wacht = [&leden](int lid) { return leden.Wacht(lid); };
     hier.elders = [&leden](int lid) { return leden.Elders(lid); };
+    hier.teamElders = [teams = TeamnummersBuitenSeizoen(k.db, d.jaar)](int team) {
+        const auto t = teams.find(team);
+        return t == teams.end() ? 0 : t->second;
+    };
     hier.aantalTeams = jaar.AantalTeams;
     hier.aantalPoules = jaar.AantalPoules;
     for (const db::Row& r : ClubTeamRijenVanSeizoen(k.db, d.jaar))
@@ -380,18 +387,6 @@ void ZetVelden(R& record, const Rij& rij, const Sectie& s, const QStringList& be
 
 // ---- Files -------------------------------------------------------------------------------------
 
-bool SchrijfBestand(const Omgeving& o, const ExportTeksten& teksten, const QString& bestand, const QByteArray& inhoud)
-{
-    QSaveFile f(bestand);
-    if (f.open(QIODevice::WriteOnly)) {
-        f.write(inhoud);
-        if (f.commit())
-            return true;
-    }
-    o.ui.message(MessageKind::Error, o.Bericht(teksten.nietGeschreven).arg(bestand));
-    return false;
-}
-
 std::optional<QByteArray> Bestand(const Omgeving& o, const ExportTeksten& teksten, const std::variant<QStringList, TeLangeWaarde>& regels)
 {
     if (const TeLangeWaarde* t = std::get_if<TeLangeWaarde>(&regels)) {
@@ -442,7 +437,7 @@ void MeldIngekort(const Omgeving& o, const ImportTeksten& teksten, const std::ve
 
 // What an import would bring into the season that its stored data may never hold: the first breaches (a
 // few at most) in the program's words, each with the line of the document's record that wrote its row,
-// where a record did.
+// where a record did, and the field where the breach lies in one (Invariant::veld).
 template <class Document>
 QString OnmogelijkTekst(const Omgeving& o, const ImportTeksten& teksten, const Document& d, const std::vector<invariant::Schending>& nieuw)
 {
@@ -451,8 +446,10 @@ QString OnmogelijkTekst(const Omgeving& o, const ImportTeksten& teksten, const D
     QStringList regels;
     for (size_t i = 0; i < nieuw.size() && i < Getoond; ++i) {
         QString t = invariant::Melding(o, nieuw[i]);
-        if (const int regel = RegelVanBron(secties, nieuw[i].bron); regel > 0)
-            t += QLatin1Char(' ') + o.Bericht(teksten.regel).arg(regel);
+        const BronPlaats plek = PlaatsVanBron(secties, nieuw[i].bron, nieuw[i].regel->veld, d.tagVorm, d.versie);
+        if (plek.regel > 0)
+            t += QLatin1Char(' ')
+                + (plek.veld.isEmpty() ? o.Bericht(teksten.regel).arg(plek.regel) : o.Bericht(teksten.plaats).arg(plek.regel).arg(plek.veld));
         regels << t;
     }
     if (nieuw.size() > Getoond)
@@ -852,9 +849,23 @@ InternDocument LeesInternDocument(const CompetitieDocumentOmgeving& o, invariant
         rij[size_t(CompetitieSectie().Index(QStringLiteral("Groep")))] = g;
         d.competities.Voeg(std::move(rij));
     }
-    Vul(d.deelnemers, DeelnemerRijenVanSeizoen(db, jaar, n), DeelnemerSectie());
-    Vul(d.ronden, RondeDatumRijenVanSeizoen(db, jaar, n), RondeSectie());
-    Vul(d.uitslagen, UitslagRijenVanSeizoen(db, jaar, n), UitslagSectie());
+    // The document carries the competitions the season counts: the rows of one beyond the count (old data, or a count
+    // lowered by hand) are left out, and named a line per competition.
+    std::map<int, std::array<int, 6>> boven;
+    const auto binnen = [&boven, n](std::vector<db::Row> rijen, size_t soort) {
+        std::erase_if(rijen, [&](const db::Row& r) {
+            const int g = r.getInt(u"Groep");
+            if (g <= n)
+                return false;
+            ++boven[g][soort];
+            return true;
+        });
+        return rijen;
+    };
+    constexpr int Alle = std::numeric_limits<int>::max();
+    Vul(d.deelnemers, binnen(DeelnemerRijenVanSeizoen(db, jaar, Alle), 0), DeelnemerSectie());
+    Vul(d.ronden, binnen(RondeDatumRijenVanSeizoen(db, jaar, Alle), 1), RondeSectie());
+    Vul(d.uitslagen, binnen(UitslagRijenVanSeizoen(db, jaar, Alle), 2), UitslagSectie());
     // A participant is a member, and a result a participant's (the rules); a pairing line or an announced absence of
     // no member of the season (old data) is left out.
     const QSet<int> leden = LedenVan(db, jaar);
@@ -869,13 +880,21 @@ InternDocument LeesInternDocument(const CompetitieDocumentOmgeving& o, invariant
         };
     };
     Vul(d.indelingen,
-        ZonderNietLeden(IndelingRijenVanSeizoen(db, jaar, n), leden, {"LidNummerWitSpeler", "LidNummerZwartSpeler"}, weggelaten,
+        ZonderNietLeden(binnen(IndelingRijenVanSeizoen(db, jaar, Alle), 3), leden, {"LidNummerWitSpeler", "LidNummerZwartSpeler"}, weggelaten,
                         zonderLid(tekst::ExportWeggelaten::IndelingZonderLid)),
         IndelingSectie());
-    Vul(d.redenen, AfwRedenRijenVanSeizoen(db, jaar, n), RedenSectie());
+    Vul(d.redenen, binnen(AfwRedenRijenVanSeizoen(db, jaar, Alle), 4), RedenSectie());
     Vul(d.afwezig,
-        ZonderNietLeden(AfwRondeRijenVanSeizoen(db, jaar, n), leden, {"Lidnummer"}, weggelaten, zonderLid(tekst::ExportWeggelaten::AfwezigZonderLid)),
+        ZonderNietLeden(binnen(AfwRondeRijenVanSeizoen(db, jaar, Alle), 5), leden, {"Lidnummer"}, weggelaten,
+                        zonderLid(tekst::ExportWeggelaten::AfwezigZonderLid)),
         AfwezigSectie());
+    if (weggelaten)
+        for (const auto& [g, aantal] : boven) {
+            QString regel = o.kern.Bericht(tekst::ExportWeggelaten::CompetitieBovenAantal).arg(g);
+            for (const int a : aantal)
+                regel = regel.arg(a);
+            weggelaten->bovenAantal << regel;
+        }
     // The layouts of the standings lists the season's competitions use, and those of program 0, with their
     // headings in the current language.
     std::set<int> soorten{0};
@@ -943,7 +962,7 @@ std::optional<QByteArray> MaakInternBestand(const CompetitieDocumentOmgeving& o,
 bool ExporteerIntern(const CompetitieDocumentOmgeving& o, const QString& bestand, const QStringList& leden)
 {
     const std::optional<QByteArray> inhoud = MaakInternBestand(o, leden);
-    return inhoud && SchrijfBestand(o.kern, InternExport, bestand, *inhoud);
+    return inhoud && SchrijfGebruikersbestand(o.kern, bestand, *inhoud);
 }
 
 std::optional<QByteArray> MaakInternBestandMetLeden(const CompetitieDocumentOmgeving& o, const QByteArray& leden)
@@ -954,7 +973,7 @@ std::optional<QByteArray> MaakInternBestandMetLeden(const CompetitieDocumentOmge
 bool ExporteerInternMetLeden(const CompetitieDocumentOmgeving& o, const QString& bestand, const QByteArray& leden)
 {
     const std::optional<QByteArray> inhoud = MaakInternBestandMetLeden(o, leden);
-    return inhoud && SchrijfBestand(o.kern, InternExport, bestand, *inhoud);
+    return inhoud && SchrijfGebruikersbestand(o.kern, bestand, *inhoud);
 }
 
 namespace {
@@ -1211,7 +1230,7 @@ std::optional<QByteArray> MaakExternBestand(const CompetitieDocumentOmgeving& o,
 bool ExporteerExtern(const CompetitieDocumentOmgeving& o, const QString& bestand, const QStringList& leden)
 {
     const std::optional<QByteArray> inhoud = MaakExternBestand(o, leden);
-    return inhoud && SchrijfBestand(o.kern, ExternExport, bestand, *inhoud);
+    return inhoud && SchrijfGebruikersbestand(o.kern, bestand, *inhoud);
 }
 
 std::optional<QByteArray> MaakExternBestandMetLeden(const CompetitieDocumentOmgeving& o, const QByteArray& leden)
@@ -1228,7 +1247,7 @@ std::optional<QByteArray> MaakExternBestandMetLeden(const CompetitieDocumentOmge
 bool ExporteerExternMetLeden(const CompetitieDocumentOmgeving& o, const QString& bestand, const QByteArray& leden)
 {
     const std::optional<QByteArray> inhoud = MaakExternBestandMetLeden(o, leden);
-    return inhoud && SchrijfBestand(o.kern, ExternExport, bestand, *inhoud);
+    return inhoud && SchrijfGebruikersbestand(o.kern, bestand, *inhoud);
 }
 
 namespace {

@@ -33,8 +33,9 @@ bool LaadDocumentSeizoen(const Omgeving& kern, DocumentSeizoen& r);
 
 // The season of the context's selection as documents, without the rows of numbers that are no members of the season
 // (old data; no import reads them): the internal one's pairing lines and announced absences, the external one's
-// federation players and board results. `weggelaten`, when given, receives them in the program's words. What the
-// season holds that breaks a rule the callers leave out first (invariant::LeesToegestaan).
+// federation players and board results; the internal one carries the competitions the season counts, without the rows
+// of one beyond the count. `weggelaten`, when given, receives them in the program's words. What the season holds that
+// breaks a rule the callers leave out first (invariant::LeesToegestaan).
 competitiedoc::InternDocument LeesInternDocument(const CompetitieDocumentOmgeving& o, invariant::Weggelaten* weggelaten = nullptr);
 competitiedoc::ExternDocument LeesExternDocument(const CompetitieDocumentOmgeving& o, invariant::Weggelaten* weggelaten = nullptr);
 

@@ -513,6 +513,15 @@ bool PasFinancieelToe(FinancieleUitwisselingOmgeving& o, const GelezenFinancieel
         for (const DebCrediteur& r : d.debcrediteuren)
             if (!eigen(r.Relatienummer, r.bron))
                 return false;
+    // So is one that a booking line or a planned payment names (0: none): it would name that season's relation.
+    if (heeft("Boekingsgegevens"))
+        for (const Boeking& r : d.boekingen)
+            if (r.Relatienummer != 0 && !eigen(r.Relatienummer, r.bron))
+                return false;
+    if (heeft("Betalingsagendagegevens"))
+        for (const Betaling& r : d.betalingen)
+            if (r.Relatienummer != 0 && !eigen(r.Relatienummer, r.bron))
+                return false;
 
     // The season's settings take what the file says otherwise than they would say written by it (an amount finer
     // than cents stays).
@@ -566,6 +575,16 @@ bool PasFinancieelToe(FinancieleUitwisselingOmgeving& o, const GelezenFinancieel
         k.ui.message(MessageKind::Error, Melding(k, f));
         return false;
     }
+    // A relation's member is found by his number alone: a member of another season here would be that season's.
+    if (heeft("Relaties")) // not a table
+        for (const Relatie& r : d.relaties) {
+            const std::optional<db::Row> lid = r.LidNummer != 0 ? ZoekLidRij(k.db, r.LidNummer) : std::nullopt;
+            if (!lid || lid->getInt(u"Jaar") == jaar)
+                continue;
+            k.ui.message(MessageKind::Error, k.Bericht(importbericht::RelatieVanLidElders).arg(r.LidNummer).arg(lid->getInt(u"Jaar"))
+                                                 + QLatin1Char(' ') + k.Bericht(importbericht::Plaats).arg(r.bron.regel).arg(QStringLiteral("LidNummer")));
+            return false;
+        }
 
     // A refusal met while the writes run: its message. The writes are undone.
     struct Geweigerd {

@@ -9,6 +9,9 @@
 #include "tekst/exchange.h"
 
 #include <QHash>
+#include <QSet>
+
+#include <cstring>
 
 namespace club::invariant {
 
@@ -29,24 +32,59 @@ bool LaatBronWeg(db::Database& db, int jaar, const QString& bron)
     return false;
 }
 
+// A rule whose query reads no season (a person's membership periods) finds its breaches in every season: those of
+// the season exported are those its documents carry.
+bool VanSeizoen(db::Database& db, int jaar, const Schending& s)
+{
+    return std::strstr(s.regel->sql, ":Jaar") || LedenBronVanSeizoen(db, jaar, s.bron);
+}
+
 // How often the rules are read again at most: each time finds what hung on the rows left out the time before.
 constexpr int MeesteRonden = 50;
+
+// A breach met in the export's reading, and what was done to it.
+struct Behandeling {
+    Schending schending;
+    bool eigenWeg = false;    // its rule's own way (Invariant::uitvoer) was taken
+    bool bronWeg = false;     // the rows its origin names were sought
+    bool herschreven = false; // what was done last wrote its rows otherwise (rather than leaving them out)
+};
+
+// One step for breach `s` as the season now holds it (`b` as it was first met): its rule's own way first; met again,
+// every row its origin names is left out; met after that, nothing more can be done. False when the step changed
+// nothing.
+bool Stap(db::Database& db, int jaar, Behandeling& b, const Schending& s)
+{
+    if (!b.eigenWeg && s.regel->uitvoer) {
+        b.eigenWeg = true;
+        b.herschreven = s.regel->uitvoer(db, jaar, s);
+        return true;
+    }
+    if (b.bronWeg)
+        return false;
+    b.bronWeg = true;
+    if (!LaatBronWeg(db, jaar, s.bron))
+        return false;
+    b.herschreven = false;
+    return true;
+}
 
 } // namespace
 
 void Weggelaten::Neem(const Weggelaten& w)
 {
     QSet<QString> bekend;
-    for (const std::vector<Schending>* v : {&weggelaten, &herschreven})
+    for (const std::vector<Schending>* v : {&weggelaten, &herschreven, &gebleven})
         for (const Schending& s : *v)
             bekend.insert(Sleutel(s));
-    for (const auto& [van, naar] : {std::pair{&w.weggelaten, &weggelaten}, std::pair{&w.herschreven, &herschreven}})
+    for (const auto& [van, naar] : {std::pair{&w.weggelaten, &weggelaten}, std::pair{&w.herschreven, &herschreven}, std::pair{&w.gebleven, &gebleven}})
         for (const Schending& s : *van)
             if (!bekend.contains(Sleutel(s)))
                 naar->push_back(s);
-    for (const QString& r : w.zonderLid)
-        if (!zonderLid.contains(r))
-            zonderLid << r;
+    for (const auto& [van, naar] : {std::pair{&w.zonderLid, &zonderLid}, std::pair{&w.bovenAantal, &bovenAantal}})
+        for (const QString& r : *van)
+            if (!naar->contains(r))
+                *naar << r;
 }
 
 Regels DocumentRegels(uitwisseling::Soort soort)
@@ -56,7 +94,11 @@ Regels DocumentRegels(uitwisseling::Soort soort)
     switch (soort) {
     case uitwisseling::Soort::Leden: break;
     case uitwisseling::Soort::Intern: eigen = CompetitieRegels(); break;
-    case uitwisseling::Soort::Extern: eigen = BondsRegels(); break;
+    case uitwisseling::Soort::Extern:
+        eigen = BondsRegels();
+        for (const Invariant* r : BondsDocumentRegels())
+            eigen.push_back(r);
+        break;
     case uitwisseling::Soort::Financieel: eigen = BoekenRegels(); break;
     }
     r.insert(r.end(), eigen.begin(), eigen.end());
@@ -65,50 +107,48 @@ Regels DocumentRegels(uitwisseling::Soort soort)
 
 Weggelaten LeesToegestaan(db::Database& db, int jaar, uitwisseling::Soort soort, const std::function<void()>& lees)
 {
-    const Regels regels = DocumentRegels(soort);
+    return LeesToegestaan(db, jaar, DocumentRegels(soort), lees);
+}
+
+Weggelaten LeesToegestaan(db::Database& db, int jaar, const Regels& regels, const std::function<void()>& lees)
+{
     db::Transaction t(db); // never committed: the season stays as it is
-    // Each breach met, by its key: how often it was treated and where it stands in the outcome. A breach met again
-    // after its rule's own way is left out by its origin; one met again after that stays (nothing more to do).
-    struct Behandeld {
-        int keer = 0;
-        bool genoemd = false;
-        bool herschreven = false;
-        size_t plek = 0;
+    // The breaches of the season as it now stands.
+    const auto schendingen = [&] {
+        std::vector<Schending> v = Schendingen(db, regels, jaar);
+        std::erase_if(v, [&](const Schending& s) { return !VanSeizoen(db, jaar, s); });
+        return v;
     };
-    QHash<QString, Behandeld> behandeld;
-    std::vector<Schending> weggelaten, herschreven;
-    for (int ronde = 0; ronde < MeesteRonden; ++ronde) {
-        bool gedaan = false;
-        for (const Schending& s : Schendingen(db, regels, jaar)) {
-            Behandeld& b = behandeld[Sleutel(s)];
-            if (b.keer >= 2)
-                continue;
-            const bool eigen = b.keer == 0 && s.regel->uitvoer;
-            b.keer = eigen ? 1 : 2;
-            bool anders = false;
-            if (eigen)
-                anders = s.regel->uitvoer(db, jaar, s);
-            else if (!LaatBronWeg(db, jaar, s.bron))
-                continue; // its origin names no row: it stays as it is
-            gedaan = true;
-            if (b.genoemd && !b.herschreven)
-                continue;
-            if (b.genoemd) // its rule's way did not hold: it was left out after all
-                herschreven[b.plek].regel = nullptr;
-            b.genoemd = true;
-            b.herschreven = anders;
-            b.plek = anders ? herschreven.size() : weggelaten.size();
-            (anders ? herschreven : weggelaten).push_back(s);
+    // Each breach met, by its key, in the order met.
+    std::vector<Behandeling> behandeld;
+    QHash<QString, size_t> plek;
+    const auto behandeling = [&](const Schending& s) -> Behandeling& {
+        const QString sleutel = Sleutel(s);
+        if (!plek.contains(sleutel)) {
+            plek.insert(sleutel, behandeld.size());
+            behandeld.push_back({s});
         }
-        if (!gedaan)
+        return behandeld[plek.value(sleutel)];
+    };
+    // Rewritten or left out: a step for every breach the season holds, until none is left or no step changes anything.
+    std::vector<Schending> over = schendingen();
+    for (int ronde = 0; ronde < MeesteRonden && !over.empty(); ++ronde) {
+        bool veranderd = false;
+        for (const Schending& s : over)
+            veranderd |= Stap(db, jaar, behandeling(s), s);
+        if (!veranderd)
             break;
+        over = schendingen();
     }
     lees();
+    // Told, every breach met: still held (in the document as the season holds it), else written otherwise or left out
+    // (by its own way, its origin or with the rows it hung on).
+    QSet<QString> gehouden;
+    for (const Schending& s : over)
+        gehouden.insert(Sleutel(s));
     Weggelaten w;
-    w.weggelaten = std::move(weggelaten);
-    for (Schending& s : herschreven)
-        if (s.regel)
-            w.herschreven.push_back(std::move(s));
+    for (Behandeling& b : behandeld)
+        (gehouden.contains(Sleutel(b.schending)) ? w.gebleven : b.herschreven ? w.herschreven : w.weggelaten).push_back(std::move(b.schending));
     return w;
 }
 
@@ -137,8 +177,11 @@ void MeldWeggelaten(const Omgeving& o, const Weggelaten& w)
     };
     deel(b::NietToegestaan, meldingen(w.weggelaten));
     deel(b::Herschreven, meldingen(w.herschreven));
+    deel(b::Gebleven, meldingen(w.gebleven));
     deel(b::ZonderLid, w.zonderLid);
-    o.ui.message(MessageKind::Information, delen.join(QStringLiteral("\n\n")));
+    deel(b::BovenAantal, w.bovenAantal);
+    // What it could not mend an import may refuse: the user is warned.
+    o.ui.message(w.gebleven.empty() ? MessageKind::Information : MessageKind::Warning, delen.join(QStringLiteral("\n\n")));
 }
 
 } // namespace club::invariant

@@ -23,31 +23,45 @@ namespace club::invariant {
 struct Weggelaten {
     std::vector<Schending> weggelaten;  // the breaches whose rows it left out (what hung on them is among them)
     std::vector<Schending> herschreven; // the breaches it wrote in the form the rules accept
+    // The breaches it wrote as the season holds them: no way of its rule and no row its origin names mends them
+    // (an import may refuse the file for them).
+    std::vector<Schending> gebleven;
     // The rows of no member or relation of the season it left out (old data; no rule, but no import reads them),
     // each in the program's words.
     QStringList zonderLid;
+    // The rows of a competition beyond the season's number of competitions it left out (the document carries the
+    // competitions the season counts), a line per competition in the program's words.
+    QStringList bovenAantal;
 
-    bool Leeg() const { return weggelaten.empty() && herschreven.empty() && zonderLid.isEmpty(); }
+    bool Leeg() const
+    {
+        return weggelaten.empty() && herschreven.empty() && gebleven.empty() && zonderLid.isEmpty() && bovenAantal.isEmpty();
+    }
     // What `w` did beside it (a document and the member document at its head), each breach once.
     void Neem(const Weggelaten& w);
 };
 
 // The rules over what a document of kind `soort` carries: the members' (each carries the member document, or is it)
-// and those of its own part of the season (the internal or external competition, the books).
+// and those of its own part of the season (the internal or external competition, the books), the external's with
+// what its import refuses of the season's rows (BondsDocumentRegels).
 Regels DocumentRegels(uitwisseling::Soort soort);
 
 // Runs `lees`, the reading of an export's document of kind `soort` of season `jaar`, on the season as the rules allow
 // it: in a transaction that is undone once `lees` has read, each breach of the document's rules (DocumentRegels) the
-// season holds is written in the form the rules accept or left out as its rule says (Invariant::uitvoer), else every
-// row its origin names is left out; the rules are then read again, so that what hung on a row left out (the other
-// side of a game, the competition rows of a member left out) is found and left out in its turn, until the season
-// keeps every rule. A season that keeps them (as nearly every one does) is read as it stands. What was left out or
-// written otherwise, by breach.
+// season holds is written in the form the rules accept or left out as its rule says (Invariant::uitvoer); met again,
+// every row its origin names is left out. The rules are then read again, so that what hung on a row left out (the
+// other side of a game, the competition rows of a member left out) is found and left out in its turn, until the season
+// keeps every rule or nothing more can be done. A breach of a rule that reads no season counts only where the
+// season's documents carry its rows (LedenBronVanSeizoen). A season that keeps the rules (as nearly every one does)
+// is read as it stands. What was left out, written otherwise or left as it stands, by breach.
 Weggelaten LeesToegestaan(db::Database& db, int jaar, uitwisseling::Soort soort, const std::function<void()>& lees);
+// The same over the rules `regels`.
+Weggelaten LeesToegestaan(db::Database& db, int jaar, const Regels& regels, const std::function<void()>& lees);
 
 // Says in one message what an export did not write as the season holds it: the breaches whose rows it left out,
-// those it wrote in the form the rules accept (each in the rule's words) and the rows of no member or relation;
-// nothing when it wrote everything.
+// those it wrote in the form the rules accept, those it could not mend (each in the rule's words; the message then
+// warns), the rows of no member or relation and those of a competition beyond the season's count; nothing when it
+// wrote everything as the season holds it.
 void MeldWeggelaten(const Omgeving& o, const Weggelaten& w);
 
 } // namespace club::invariant

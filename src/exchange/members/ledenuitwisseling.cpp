@@ -21,6 +21,8 @@
 #include "app/records/jaargeg.h"
 #include "competition/standings/competitiewaarden.h"
 #include "members/tabellen/seizoensbondsleden.h"
+#include "members/tabellen/soortenlid.h"
+#include "platform/db/writetrace.h"
 #include "platform/nameorder.h"
 #include "tekst/exchange.h"
 
@@ -829,7 +831,7 @@ void GeefNieuweClubledenHunRijen(const LedenOmgeving& o, int jaar, const std::ve
         }
         if (o.FinancieelDeel() && !HeeftLedenFin(o.db, s->Lidnummer)) {
             using financien::SoortKontributie;
-            const SoortKontributie soort = financien::KontributieVanNieuwLid(s->SoortLid);
+            const SoortKontributie soort = financien::KontributieVanNieuwLid(GroepVan(s->SoortLid));
             const db::Currency bedrag = soort == SoortKontributie::Senioren ? o.KontributieSenioren
                                         : soort == SoortKontributie::Jeugd  ? o.KontributieJeugd
                                                                             : o.KontributieOverigeSpelers;

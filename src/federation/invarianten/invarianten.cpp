@@ -1,5 +1,6 @@
 #include "federation/invarianten/invarianten.h"
 
+#include "app/records/poulegeg.h"
 #include "competition/woorden/competitiecodes.h"
 #include "members/tabellen/leden.h"
 #include "platform/db/database.h"
@@ -577,7 +578,8 @@ bool HoudtBordBuitenRonden(Voorcontrole& v)
 }
 
 // The tables whose rows the rules' origins name, by the external document's sections.
-constexpr SectieTabel Tabellen[] = {{"Teamindeling", "TeamIndg", {"TeamNummer", "Ronde"}},
+constexpr SectieTabel Tabellen[] = {{"Teamgegevens", "TeamGeg", {"TeamNummer"}},
+                                    {"Teamindeling", "TeamIndg", {"TeamNummer", "Ronde"}},
                                     {"Teamuitslagen", "TmUitsl", {"TeamNummer", "Ronde"}},
                                     {"Borduitslagen", "BrdUitsl", {"Team", "Ronde", "Bord"}}};
 
@@ -603,6 +605,14 @@ bool HoudtClubteamZonderBondsteam(Voorcontrole& v)
 bool ClubteamAlsGeen(db::Database& db, int jaar, const Schending& s)
 {
     db.exec(QStringLiteral("Update ClubTeam Set ClubTeamNummer = 0 Where Jaar = :Jaar And Team = :Team"),
+            {{QStringLiteral("Jaar"), jaar}, {QStringLiteral("Team"), s.sleutel.value(0)}});
+    return true;
+}
+
+// A club team playing in a poule the season does not have is written playing in none yet.
+bool ClubteamZonderPouleAlsGeen(db::Database& db, int jaar, const Schending& s)
+{
+    db.exec(QStringLiteral("Update ClubTeam Set Poule = 0 Where Jaar = :Jaar And Team = :Team"),
             {{QStringLiteral("Jaar"), jaar}, {QStringLiteral("Team"), s.sleutel.value(0)}});
     return true;
 }
@@ -741,7 +751,34 @@ Regelboek BondsBoek()
     return b;
 }
 
+// Whether poule `poule` of row `rij` is one the season holds a row of, within the entries a season has (the external
+// document carries those rows alone).
+QString SeizoensPoule(const QString& poule, const QString& rij)
+{
+    return L("Exists (Select 1 From Poulegeg p Where p.Jaar = ") + rij + L(".Jaar And p.Poule = ") + poule + L(" And p.Poule Between 1 And ")
+        + Getal(TPoulegeg::MaxPoules) + L(")");
+}
+
+Regelboek DocumentBoek()
+{
+    Regelboek boek;
+    boek.Voeg({"TeamZonderPoule", b::TeamZonderPoule, nullptr, 1},
+              L("Select t.TeamNummer, ") + TeamNaam(L("t.TeamNummer")) + L(", coalesce(t.Poule, ''), ")
+                  + Bron("Teamgegevens", {{"TeamNummer", "t.TeamNummer"}}) + L(" From TeamGeg t Where t.Jaar = :Jaar And Not ")
+                  + SeizoensPoule(L("t.Poule"), L("t")));
+    boek.Voeg({"ClubteamZonderPoule", b::ClubteamZonderPoule, nullptr, 1, {}, nullptr, &ClubteamZonderPouleAlsGeen},
+              L("Select c.Team, c.Team, c.Poule, ") + Bron("Clubteamgegevens", {{"Team", "c.Team"}})
+                  + L(" From ClubTeam c Where c.Jaar = :Jaar And coalesce(c.Poule, 0) <> 0 And Not ") + SeizoensPoule(L("c.Poule"), L("c")));
+    return boek;
+}
+
 } // namespace
+
+Regels BondsDocumentRegels()
+{
+    static const Regelboek boek = DocumentBoek();
+    return boek.Alle();
+}
 
 bool BondsBronWeg(db::Database& db, int jaar, const QString& bron)
 {

@@ -17,9 +17,17 @@ namespace club::invariant {
 
 Regels BondsRegels();
 
-// Leaves out of season `jaar`, in an export's transaction (Invariant::uitvoer), the team pairing rows, team results
-// and board results an origin names as the external competition document names them ("Teamindeling:TeamNummer=
-// 21001,Ronde=2", "Teamuitslagen:...", "Borduitslagen:Team=1,Ronde=2,Bord=3"): false when it names none of them.
+// What the external import refuses of a season's own rows, which its export therefore reads as a breach: a federation
+// team of a poule the season holds no row of (TeamZonderPoule; the document carries the poules' rows, and an older
+// version's database can hold teams of a poule and no row of it), and a club team playing in such a poule
+// (ClubteamZonderPoule, written playing in none yet). No rule of the stored data: a season keeps a team whose poule's
+// row a file without it cleared, and the program reads a poule without its row as a new one's settings.
+Regels BondsDocumentRegels();
+
+// Leaves out of season `jaar`, in an export's transaction (Invariant::uitvoer), the federation teams, team pairing
+// rows, team results and board results an origin names as the external competition document names them
+// ("Teamgegevens:TeamNummer=21001", "Teamindeling:TeamNummer=21001,Ronde=2", "Teamuitslagen:...",
+// "Borduitslagen:Team=1,Ronde=2,Bord=3"): false when it names none of them.
 bool BondsBronWeg(db::Database& db, int jaar, const QString& bron);
 
 } // namespace club::invariant

@@ -35,6 +35,16 @@ std::optional<int> SchrijfTeamRijOver(db::Database& db, int team, const db::Valu
     return was ? std::optional<int>(was->getInt(u"Jaar")) : std::nullopt;
 }
 
+std::map<int, int> TeamnummersBuitenSeizoen(db::Database& db, int jaar)
+{
+    std::map<int, int> uit;
+    for (const db::Row& r : db.query(QStringLiteral("SELECT TeamNummer, Coalesce(Jaar, 0) FROM TeamGeg WHERE Jaar <> :Jaar OR Jaar IS NULL"))
+                                .bind(QStringLiteral("Jaar"), jaar)
+                                .all())
+        uit.emplace(r.getInt(0), r.getInt(1));
+    return uit;
+}
+
 std::vector<db::Row> TeamIndelingRijenVanSeizoen(db::Database& db, int jaar)
 {
     return db.query(QStringLiteral("SELECT * FROM TeamIndg WHERE Jaar = :Jaar ORDER BY TeamNummer, Ronde")).bind(QStringLiteral("Jaar"), jaar).all();

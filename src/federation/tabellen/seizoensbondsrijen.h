@@ -4,6 +4,7 @@
 
 #include "platform/db/database.h"
 
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -23,6 +24,9 @@ void VerwijderTeamRijenVanSeizoen(db::Database& db, int jaar);
 // Writes the federation team row of key `team` with the columns given (the key among them), over the row there is;
 // gives back the season of the row written over, where one stood.
 std::optional<int> SchrijfTeamRijOver(db::Database& db, int team, const db::Values& rij);
+// The federation team numbers that a team row of another season than `jaar` holds, each with that season (0:
+// none stored): a team number is handed out once over all seasons, so none of them is one of `jaar`'s.
+std::map<int, int> TeamnummersBuitenSeizoen(db::Database& db, int jaar);
 
 // Every team schedule row of season `jaar`.
 std::vector<db::Row> TeamIndelingRijenVanSeizoen(db::Database& db, int jaar);

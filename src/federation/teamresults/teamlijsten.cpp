@@ -108,6 +108,14 @@ bool PuntenDecimaal(const TJaargeg& j)
     return !heel(j.PuntenWinstTeams) || !heel(j.PuntenRemiseTeams) || !heel(j.PuntenVerliesTeams);
 }
 
+QString PouleTitel(const QString& basis, const QString& pouleWoord, int poule, const QString& klasse)
+{
+    QString titel = basis + QLatin1Char(' ') + pouleWoord + QLatin1Char(' ') + QString::number(poule);
+    if (!klasse.trimmed().isEmpty())
+        titel += QStringLiteral(" (") + klasse.trimmed() + QLatin1Char(')');
+    return titel;
+}
+
 listkit::ListDescription RanglijstLijst(const std::vector<bond::TeamStandMetNaam>& standen, bool puntenDecimaal,
                                         bool bordDecimaal, QChar scheiding, const Kop& kop, bool perPoule)
 {

@@ -28,6 +28,9 @@ struct Kop {
 QString Getal(double v, bool decimaal, QChar scheiding);
 // Whether the match points of the season carry a decimal.
 bool PuntenDecimaal(const TJaargeg& j);
+// The title of a poule's list: the list's own words, the word for poule and its number, and the poule's
+// class in brackets ("Team standings Pool 2 (1A)"); a poule without a class has no brackets.
+QString PouleTitel(const QString& basis, const QString& pouleWoord, int poule, const QString& klasse);
 
 // ---- Standings ----------------------------------------------------------------------------------
 

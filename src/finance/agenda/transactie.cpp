@@ -38,18 +38,6 @@ void NeemVeldenOver(const VeldInvoer<AgendaRij>& v, TransactieInvoer& in)
 
 namespace {
 
-// The season's contribution account of a member of kind `soortLid`: the seniors', the youth's and the
-// others' have one of their own; 0 for the other kinds.
-qint64 ContributieRekening(const TJaargeg& j, int soortLid)
-{
-    switch (SoortLid(soortLid)) {
-    case SoortLid::Senior: return j.RekeningSenioren;
-    case SoortLid::Jeugd: return j.RekeningJeugd;
-    case SoortLid::Overig: return j.RekeningOverige;
-    default: return 0;
-    }
-}
-
 bool HeeftKeuze(const std::vector<Keuze>& k, qint64 nummer)
 {
     return std::any_of(k.begin(), k.end(), [nummer](const Keuze& e) { return e.nummer == nummer; });

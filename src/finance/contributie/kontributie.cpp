@@ -4,6 +4,8 @@
 #include "finance/tabellen/contributie.h"
 #include "finance/tabellen/relaties.h"
 #include "platform/db/foutmelding.h"
+#include "platform/utils.h"
+#include "tekst/finance.h"
 
 namespace club::financien {
 
@@ -15,14 +17,14 @@ KontributieBedragen BedragenVan(const TJaargeg& j)
             j.KontributieJeugdDubbellid, j.KontributieJeugdSpec, j.KontributieOverigeSpelers};
 }
 
-QString MetLidnaam(const QString& voor, const KontributieLid& lid)
+QString MetLidnaam(const QString& tekst, const KontributieLid& lid)
 {
     if (!lid.persoon)
         return {};
-    QString s = voor + lid.Voornaam.trimmed() + QLatin1Char(' ');
+    QString naam = lid.Voornaam.trimmed() + QLatin1Char(' ');
     if (!lid.Voorvoegsel.trimmed().isEmpty())
-        s += lid.Voorvoegsel.trimmed() + QLatin1Char(' ');
-    return (s + lid.Naam.trimmed()).left(40);
+        naam += lid.Voorvoegsel.trimmed() + QLatin1Char(' ');
+    return MetWaarde(tekst, naam + lid.Naam.trimmed()).left(40);
 }
 
 KontributieSessie::KontributieSessie(const FinancieOmgeving& om, int lid) : om_(om), nummer_(lid)
@@ -111,7 +113,7 @@ KontributieAfloop KontributieSessie::Schrijf()
                     return KontributieAfloop::Geweigerd;
                 }
                 herboekt = HerboekKontributie(*stuk, rij.Kontributie, tegen->CreditStandaard, opbrengst,
-                                              MetLidnaam(QStringLiteral("Kontributie van "), *lid_));
+                                              MetLidnaam(om_.Bericht(tekst::Woorden::KontributieVan), *lid_));
             }
         }
     }

@@ -21,8 +21,9 @@ namespace club::financien {
 // The season's seven contribution amounts, by kind.
 KontributieBedragen BedragenVan(const TJaargeg& jaar);
 
-// A description with a member's name after it ("Contributie Jan van Dam"), as long as its column takes.
-QString MetLidnaam(const QString& voor, const KontributieLid& lid);
+// A description with a member's name in its place ("Contributie %1": "Contributie Jan van Dam"; an empty
+// text gives the name alone), as long as its column takes; empty without a person.
+QString MetLidnaam(const QString& tekst, const KontributieLid& lid);
 
 // What the editor edits of a member's contribution (LedenFin).
 struct KontributieRij {

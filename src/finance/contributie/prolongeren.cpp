@@ -6,7 +6,10 @@
 #include "finance/tabellen/contributie.h"
 #include "finance/tabellen/relaties.h"
 #include "members/tabellen/leden.h"
+#include "members/tabellen/soortenlid.h"
 #include "platform/db/foutmelding.h"
+#include "platform/utils.h"
+#include "tekst/finance.h"
 
 #include <QStringList>
 
@@ -26,7 +29,7 @@ void MaakKontributies(const FinancieOmgeving& om, Prolongatie& p)
     db::Database& db = om.kern.db;
     const KontributieBedragen bedragen = BedragenVan(om.jaar);
     for (const KontributieLid& l : LedenZonderKontributie(db, om.Jaar())) {
-        const int soort = int(KontributieSoortVoor(l.SoortLid, l.Soort2Lid));
+        const int soort = int(KontributieSoortVoor(GroepVan(l.SoortLid), l.Soort2Lid));
         VoegKontributieToe(db, l.Lidnummer, om.Jaar(), soort, KontributieBedrag(bedragen, soort));
         ++p.kontributies;
         if (RelatieVanLid(db, l.Lidnummer, om.Jaar()))
@@ -53,7 +56,8 @@ void BelastLeden(const FinancieOmgeving& om, Prolongatie& p, const Progress& voo
     }
     const std::set<int> belast = RelatiesMetBoekstuk(db, jaar, verkoop->Dagboeknummer);
     const std::vector<KontributieLid> leden = KontributiesVanSeizoen(db, jaar);
-    const QString regelomschrijving = (QStringLiteral("Contributie voor het ") + om.kern.Seizoen()).left(40);
+    // Written in the program's language at the time of the run, as every text the run writes.
+    const QString regelomschrijving = MetWaarde(om.Bericht(tekst::Woorden::ContributieSeizoen), om.kern.Seizoen()).left(40);
     std::vector<int> relaties;
     int gedaan = 0;
     for (const KontributieLid& l : leden) {
@@ -85,7 +89,7 @@ void BelastLeden(const FinancieOmgeving& om, Prolongatie& p, const Progress& voo
         k.datum = om.kern.vandaag;
         k.bedrag = l.Kontributie;
         k.valuta = om.jaar.Valuta;
-        k.omschrijving = MetLidnaam(QStringLiteral("Contributie "), l);
+        k.omschrijving = MetLidnaam(om.Bericht(tekst::Woorden::ContributieVan), l);
         k.regelomschrijving = l.persoon ? regelomschrijving : QString();
         SchrijfBoekstuk(db, jaar, Kontributiestuk(k));
         ZetTellers(db, jaar, k.dagboek, k.boekstuk);

@@ -73,12 +73,8 @@ bool PastBij(DebiteurSoort soort, const Relatiegegevens& r, int soortLid)
         return !lid;
     if (!lid)
         return false;
-    switch (soort) {
-    case DebiteurSoort::Senioren: return soortLid == int(SoortLid::Senior);
-    case DebiteurSoort::Jeugd: return soortLid == int(SoortLid::Jeugd);
-    case DebiteurSoort::OverigeLeden: return soortLid == int(SoortLid::Aspirant);
-    default: return true;
-    }
+    const std::optional<LedenGroep> groep = LedenGroepVan(soort);
+    return !groep || GroepVan(soortLid) == *groep;
 }
 
 // The rows in the order of every list of persons, then by number: a member's debtor stands by his
@@ -94,6 +90,19 @@ std::vector<RelatieRij> OpNaam(std::vector<RelatieRij> rijen)
 }
 
 } // namespace
+
+std::optional<LedenGroep> LedenGroepVan(DebiteurSoort soort)
+{
+    switch (soort) {
+    case DebiteurSoort::Senioren: return LedenGroep::Senioren;
+    case DebiteurSoort::Jeugd: return LedenGroep::Jeugd;
+    case DebiteurSoort::OverigeLeden: return LedenGroep::Overige;
+    case DebiteurSoort::Alle:
+    case DebiteurSoort::Leden:
+    case DebiteurSoort::Overige: break;
+    }
+    return std::nullopt;
+}
 
 const Relatieteksten& TekstenVan(Smnu smnu)
 {

@@ -9,6 +9,7 @@
 #include "app/state/veldinvoer.h"
 #include "finance/financieomgeving.h"
 #include "finance/tabellen/debiteuren.h"
+#include "members/tabellen/soortenlid.h"
 #include "tekst/financedebtors.h"
 
 #include <QString>
@@ -45,9 +46,13 @@ const Relatieteksten& TekstenVan(Smnu smnu);
 // ---- The kinds of the debtors list ----------------------------------------------------------------
 
 // The positions of the list's kind box: every debtor, the members' debtors, the seniors', the youth's,
-// the other members' (kind of member 2, as the box has always chosen), the other debtors.
+// the other members' (every member debtor who is neither senior nor junior, as the member list's
+// "Overige leden"), the other debtors.
 enum class DebiteurSoort : int { Alle = 0, Leden = 1, Senioren = 2, Jeugd = 3, OverigeLeden = 4, Overige = 5 };
 constexpr bool IsBekendeDebiteurSoort(int p) { return p >= int(DebiteurSoort::Alle) && p <= int(DebiteurSoort::Overige); }
+// The group of members whose debtors a position shows; nullopt for the positions that choose by the kind
+// of debtor alone.
+std::optional<LedenGroep> LedenGroepVan(DebiteurSoort soort);
 
 // ---- Rows of the lists -----------------------------------------------------------------------------
 

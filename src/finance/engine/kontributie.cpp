@@ -2,18 +2,18 @@
 
 namespace club::financien {
 
-SoortKontributie KontributieSoortVoor(int soortLid, int soort2Lid)
+SoortKontributie KontributieSoortVoor(LedenGroep groep, int soort2Lid)
 {
     struct Regel {
-        SoortLid lid;
+        LedenGroep groep;
         SoortKontributie hoofd, dubbel;
     };
     static constexpr Regel regels[] = {
-        {SoortLid::Senior, SoortKontributie::Senioren, SoortKontributie::SeniorenDubbellid},
-        {SoortLid::Jeugd, SoortKontributie::Jeugd, SoortKontributie::JeugdDubbellid},
+        {LedenGroep::Senioren, SoortKontributie::Senioren, SoortKontributie::SeniorenDubbellid},
+        {LedenGroep::Jeugd, SoortKontributie::Jeugd, SoortKontributie::JeugdDubbellid},
     };
     for (const Regel& r : regels) {
-        if (int(r.lid) != soortLid)
+        if (r.groep != groep)
             continue;
         if (soort2Lid == Soort2Lid::Hoofdlid)
             return r.hoofd;

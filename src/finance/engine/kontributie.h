@@ -19,9 +19,10 @@ namespace club::financien {
 // The season's amount of each kind of contribution, by SoortKontributie.
 using KontributieBedragen = std::array<db::Currency, 7>;
 
-// The kind of contribution a member gets when his contribution is made: seniors and youth by their
-// main or dual membership, every other member (and a family member) the other contribution.
-SoortKontributie KontributieSoortVoor(int soortLid, int soort2Lid);
+// The kind of contribution a member of group `groep` (the group of his kind) gets when his contribution
+// is made: seniors and youth by their main or dual membership, every other member (and a family member)
+// the other contribution.
+SoortKontributie KontributieSoortVoor(LedenGroep groep, int soort2Lid);
 
 // The amount of kind `soort` (a stored code; an unknown code counts as the other contribution).
 db::Currency KontributieBedrag(const KontributieBedragen& bedragen, int soort);

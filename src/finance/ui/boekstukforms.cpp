@@ -73,7 +73,8 @@ TBoekstuklijstForm::TBoekstuklijstForm(Programma& p, Diensten& d, int dagboek, Q
     planKnop->setEnabled(Heeft(d_, agenda::PlanBoekstuk));
     connect(planKnop, &QPushButton::clicked, this, &TBoekstuklijstForm::PlanTransactie);
     LeesObjectTekst(p_, teksten_.plaats, this);
-    titel_ = windowTitle() + QLatin1Char(' ') + rij_.Omschrijving.trimmed();
+    // The day book goes where the caption has a place for it ("Documents of day book %1"), else after it.
+    titel_ = MetWaarde(windowTitle(), rij_.Omschrijving.trimmed());
     VulLijst();
 }
 
@@ -149,7 +150,7 @@ TBoekstukForm::TBoekstukForm(Programma& p, Diensten& d, std::unique_ptr<Boekstuk
     v->addWidget(MaakKop());
     v->addWidget(MaakRegels(), 1);
     LeesObjectTekst(p, wijzigen ? tekst::BoekstukWijzigen::plaats : tekst::BoekstukToevoegen::plaats, this);
-    setWindowTitle(windowTitle() + QLatin1Char(' ') + sessie_->DagboekRij().Omschrijving.trimmed());
+    setWindowTitle(MetWaarde(windowTitle(), sessie_->DagboekRij().Omschrijving.trimmed()));
     ToonSoort();
     Beperk();
     HelpBij(helpKnop, d_, wijzigen ? HelpOnderwerp::FinBoekingenWijz : HelpOnderwerp::FinBoekingenToev);

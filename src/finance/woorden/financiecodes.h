@@ -7,7 +7,8 @@
 // offers a code, the list position is the stored code.
 #pragma once
 
-// A member's kind (SoortLid), which chooses his contribution, is the member register's word.
+// A member's kind (SoortLid), whose group (LedenGroep) chooses his contribution, is the member register's
+// word.
 #include "members/woorden/ledencodes.h"
 
 namespace club::financien {
@@ -87,13 +88,16 @@ enum class SoortKontributie : int {
     Overig = 6,
 };
 constexpr bool IsJeugd(SoortKontributie s) { return s == SoortKontributie::Jeugd || s == SoortKontributie::JeugdDubbellid || s == SoortKontributie::JeugdSpeciaal; }
-// The contribution a new member starts with, by his kind (SoortLid): the seniors', the youth's, and the
-// others' for every other kind.
-constexpr SoortKontributie KontributieVanNieuwLid(int soortLid)
+// The contribution a new member starts with, by the group of his kind (GroepVan): the seniors', the
+// youth's, and the others'.
+constexpr SoortKontributie KontributieVanNieuwLid(LedenGroep groep)
 {
-    return soortLid == SoortLid::Senior ? SoortKontributie::Senioren
-        : soortLid == SoortLid::Jeugd   ? SoortKontributie::Jeugd
-                                        : SoortKontributie::Overig;
+    switch (groep) {
+    case LedenGroep::Senioren: return SoortKontributie::Senioren;
+    case LedenGroep::Jeugd: return SoortKontributie::Jeugd;
+    case LedenGroep::Overige: break;
+    }
+    return SoortKontributie::Overig;
 }
 
 // The season's currency (Jaargeg.Valuta, Boekstuk.Valuta): stored and carried, never calculated with.

@@ -105,6 +105,12 @@ Regelboek LedenBoek()
                + Sql(SoortLid::Senior) + L(" And ") + Sql(SoortLid::Overig) + L(" Or coalesce(l.Soort2Lid, 0) Not Between ")
                + Sql(Soort2Lid::Hoofdlid) + L(" And ") + Sql(Soort2Lid::Gezinslid) + L(" Or coalesce(l.TypeLid, 0) Not Between ")
                + Sql(TypeLid::Clublid) + L(" And ") + Sql(TypeLid::Team) + L(")"));
+    // A member row other than a team's is of a person of the register: removing a person removes his member rows
+    // (the member document carries a member with his person; without it he names nobody a file could bring).
+    b.Voeg({"LidZonderPersoon", bericht::LidZonderPersoon, nullptr},
+           L("Select l.LidNummer, l.LidNummer, coalesce(l.Spelernummer, 0), 'Lid:' || l.LidNummer As Regelbron From Leden l "
+             "Where l.Jaar = :Jaar And coalesce(l.TypeLid, 0) <> ")
+               + Sql(TypeLid::Team) + L(" And Not Exists (Select 1 From Spelers s Where s.Spelernummer = l.Spelernummer)"));
     // A team's member row stands for a team of the team competitions.
     b.Voeg({"TeamlidZonderTeam", bericht::TeamlidZonderTeam, nullptr},
            L("Select l.LidNummer, l.LidNummer, coalesce(l.Teamnummer, 0), 'Lid:' || l.LidNummer As Regelbron From Leden l "
@@ -152,6 +158,23 @@ bool LedenBronWeg(db::Database& db, int jaar, const QString& bron)
     for (const QStringList& rij : rijen)
         LaatWeg(db, jaar, rij);
     return !rijen.empty();
+}
+
+bool LedenBronVanSeizoen(db::Database& db, int jaar, const QString& bron)
+{
+    const std::vector<QStringList> rijen = BronRijen(bron);
+    return std::any_of(rijen.begin(), rijen.end(), [&](const QStringList& rij) {
+        if (rij[0] == QLatin1String("Lid"))
+            return db.scalar(QStringLiteral("Select Count(*) From Leden Where Jaar = :Jaar And LidNummer = :Lid"),
+                             {{QStringLiteral("Jaar"), jaar}, {QStringLiteral("Lid"), rij[1]}})
+                       .toInt()
+                > 0;
+        return db.scalar(QStringLiteral("Select Count(*) From Leden Where Jaar = :Jaar And Spelernummer = :Speler And TypeLid = ")
+                             + Sql(TypeLid::Clublid),
+                         {{QStringLiteral("Jaar"), jaar}, {QStringLiteral("Speler"), rij[1]}})
+                   .toInt()
+            > 0;
+    });
 }
 
 } // namespace club::invariant

@@ -75,7 +75,7 @@ void ZetSoort2Lid(db::Database& db, int lid, int soort2Lid);
 // federation's competition, plays in the club's competitions and has cancelled. The members core
 // describes these fields (fieldsOf<LidKenmerken>, members/lidtoevoegen.h).
 struct LidKenmerken {
-    int SoortLid = 0;  // a choice of SoortLidWoorden
+    int SoortLid = 0;  // a code of SoortLidTabel (SoortLidKeuzes)
     int Soort2Lid = 0; // a choice of Soort2LidWoorden
     bool SpeeltIntern = false;
     bool SpeeltExtern = false;

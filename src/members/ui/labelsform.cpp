@@ -17,7 +17,7 @@ TLabelPrintForm::TLabelPrintForm(Programma& p, QWidget* eigenaar, leden::EtiketS
     : p_(p), eigenaar_(eigenaar), printer_(leden::KiesEtiketten(LedenVan(p), Tag, rijen), p.AlgemeneGegevens)
 {
     Voorbeeld = [this](const leden::EtiketPrinter& e) { ToonAfdrukVoorbeeld(p_, eigenaar_, e.document()); };
-    Afdrukken = [this](const leden::EtiketPrinter& e) { return DrukAfMetDialoog(e.document(), eigenaar_); };
+    Afdrukken = [this](const leden::EtiketPrinter& e) { return DrukAfMetDialoog(p_, e.document(), eigenaar_); };
     KiesBestand = [this](const QString& start, const QString& filter) {
         return QFileDialog::getSaveFileName(eigenaar_, QString(), start, filter);
     };
@@ -47,13 +47,7 @@ bool TLabelPrintForm::SlaOpAlsJPG()
         if (BewaarMap && p_.instellingen)
             p_.instellingen->setValue(SettingsFile::FilePath, *map);
     }
-    QString fout;
-    if (!listkit::saveJpgPages(printer_.document(), listkit::jpgFileNames(gekozen, paginas), &fout)) {
-        bericht.Meld(MessageKind::Error, t::KopierenMislukt, fout);
-        return false;
-    }
-    bericht.Meld(MessageKind::Information, t::Opgeslagen);
-    return true;
+    return SlaJpgPaginasOp(p_, printer_.document(), gekozen);
 }
 
 } // namespace club

@@ -55,7 +55,8 @@ TWijzigLidForm::TWijzigLidForm(Programma& p, Diensten& d, std::vector<int> leden
     vorm->addRow(naamKop, naamLabel);
     soortKeuze = new TMyComboBox(this);
     soortKeuze->setObjectName(QStringLiteral("MyComboBox1"));
-    soortKeuze->addItems(SoortLidWoorden(LedenVan(p)));
+    for (const SoortKeuze& k : SoortLidKeuzes(LedenVan(p)))
+        soortKeuze->addItem(k.woorden, k.code);
     soort2Keuze = new TMyComboBox(this);
     soort2Keuze->setObjectName(QStringLiteral("MyComboBox2"));
     soort2Keuze->addItems(Soort2LidWoorden(LedenVan(p)));

@@ -16,6 +16,7 @@
 #include "app/ui/kit/mycontrols.h"
 #include "app/ui/kit/schaal.h"
 #include "members/spelerbewerken.h"
+#include "members/woorden/ledencodes.h"
 #include "platform/utils.h"
 
 #include <QCheckBox>
@@ -55,7 +56,8 @@ TLedenToevoegenForm::TLedenToevoegenForm(Programma& p, Diensten& d, QWidget* par
     auto* vorm = new QFormLayout;
     soortKeuze = new TMyComboBox(this);
     soortKeuze->setObjectName(QStringLiteral("MyComboBox1"));
-    soortKeuze->addItems(SoortLidWoorden(LedenVan(p)));
+    for (const SoortKeuze& k : SoortLidKeuzes(LedenVan(p)))
+        soortKeuze->addItem(k.woorden, k.code);
     soort2Keuze = new TMyComboBox(this);
     soort2Keuze->setObjectName(QStringLiteral("MyComboBox3"));
     soort2Keuze->addItems(Soort2LidWoorden(LedenVan(p)));
@@ -135,11 +137,9 @@ TLedenToevoegenForm::TLedenToevoegenForm(Programma& p, Diensten& d, QWidget* par
         for (int k = 0; k < int(teams_.size()); ++k)
             competitieLijst->setChecked(k, aan && teams_[size_t(k)] == voorgevinkt_);
     });
-    connect(soortKeuze, &QComboBox::activated, this, [this](int soort) {
-        if (soort <= 1)
-            speeltVink->setChecked(true);
-        else if (soort == 4)
-            speeltVink->setChecked(false);
+    connect(soortKeuze, &QComboBox::activated, this, [this](int item) {
+        if (const std::optional<bool> speelt = SpeeltBijKeuzeVan(soortKeuze->itemData(item).toInt()))
+            speeltVink->setChecked(*speelt);
     });
     connect(leeftijdKeuze, &QComboBox::activated, this, [this] { VulLijst(); });
     connect(personenLijst, &QTreeWidget::currentItemChanged, this, [this] { KiesPersoon(); });
@@ -168,7 +168,7 @@ void TLedenToevoegenForm::KiesPersoon()
         return;
     LedenOmgeving o = LedenVan(p_);
     const bool jeugd = leeftijdKeuze->currentIndex() == 2 || !IsSenior(o, personenLijst->currentItem()->data(1, Qt::UserRole).toDate());
-    soortKeuze->setCurrentIndex(jeugd ? 1 : 0);
+    ToonKeuze(soortKeuze, int(jeugd ? SoortLid::Jeugd : SoortLid::Senior));
     bondVink->setChecked(false);
 }
 

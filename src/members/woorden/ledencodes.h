@@ -4,7 +4,8 @@
 //
 // A stored code compares equal to its name (`l.TypeLid == TypeLid::Team`); a switch turns the stored
 // number into the name first, a write stores `int(name)`, and a query writes the name's number into its
-// SQL. In the choice lists of the kinds, the list position is the stored code.
+// SQL. In the choice list of the second kind the list position is the stored code; that of the kind of
+// member holds each kind's code with its words (SoortLidTabel).
 #pragma once
 
 namespace club {
@@ -15,10 +16,14 @@ namespace club {
 enum class TypeLid : int { Clublid = 0, Toernooispeler = 1, Team = 2 };
 constexpr bool IsBekendeTypeLid(int code) { return code >= int(TypeLid::Clublid) && code <= int(TypeLid::Team); }
 
-// The kind of a member (SoortLid). The books keep a contribution account for seniors, youth and the
-// others; aspirants and pupils have none of their own.
+// The kind of a member (SoortLid). What each kind means, its words, its group and its contribution
+// account, stands in the one table of the kinds (SoortLidTabel, members/tabellen/soortenlid.h).
 enum class SoortLid : int { Senior = 0, Jeugd = 1, Aspirant = 2, Pupil = 3, Overig = 4 };
 constexpr bool IsBekendeSoortLid(int code) { return code >= int(SoortLid::Senior) && code <= int(SoortLid::Overig); }
+
+// The groups of members the lists choose by, and by which a member's contribution is chosen: the
+// seniors, the youth, and the others, which are every member who is neither (GroepVan).
+enum class LedenGroep : int { Senioren = 0, Jeugd = 1, Overige = 2 };
 
 // The second kind of a member (Soort2Lid): a main member, a dual member (his main membership is with
 // another club) or a family member.

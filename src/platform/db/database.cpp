@@ -9,16 +9,15 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-// Debian's SQLite has the pre-update hook, which the write traces use; its declaration asks for the switch.
-#ifndef SQLITE_ENABLE_PREUPDATE_HOOK
-#define SQLITE_ENABLE_PREUPDATE_HOOK
-#endif
-#include <sqlite3.h>
 #include <unordered_set>
+
+#include "tracehook.h"
+#include "writetrace.h"
 
 #include "platform/folders.h"
 #include "platform/format.h"
 #include "platform/nameorder.h"
+#include "platform/utils.h"
 #include <limits>
 
 namespace club::db {
@@ -30,19 +29,15 @@ public:
     ~Connection() { close(); }
     void close();
     sqlite3* handle = nullptr;
+    // What a write refused on a file read alone says, the file named; empty while the file may be written.
+    QString readOnly;
     std::unordered_set<Statement*> statements;
     // The statement SQLite runs (in its step), for the pre-update hook; and how many write traces watch columns,
     // while which a statement that writes learns what its updates set before it runs.
     Statement* stepping = nullptr;
     int watching = 0;
-    // The season and group the row of a checked insert (Database::run) holds, while a write trace lives and the
-    // insert runs: the hook takes them for that statement's own row without decoding it.
-    struct Inserting {
-        const Statement* statement = nullptr;
-        int season = 0, group = 0;
-        bool setsSeason = false, setsGroup = false; // the insert names the column, as a whole number or empty
-        bool seasonEmpty = false, groupEmpty = false;
-    } inserting;
+    // What a checked insert binds, while a write trace lives and the insert runs (InsertKeys).
+    InsertKeys inserting;
     // The tables as stored (Database::tableLayouts), and the one the pre-update hook saw last.
     std::shared_ptr<const TableLayouts> layouts;
     int layoutsSchema = -1;
@@ -70,95 +65,6 @@ int Connection::authorize(void* p, int action, const char* table, const char* co
         (*c.updates)[QString::fromUtf8(table).toLower()].insert(QString::fromUtf8(column).toLower());
     return SQLITE_OK;
 }
-
-// How SQLite stores a table's rows, for the pre-update hook, which gives a row's values by their position and may
-// not query the connection it runs on.
-struct TableLayout {
-    QString name;                 // in lower case
-    std::vector<QString> columns; // in lower case, by their position in the row
-    int season = -1;              // the position of column Jaar
-    int group = -1;               // and of column Groep
-    bool plain = true;            // no hidden or generated columns, whose positions the hook counts otherwise
-};
-
-struct TableLayouts {
-    std::vector<TableLayout> tables;
-    QHash<QString, int> index; // by name in lower case
-    int find(const QString& lower) const { return index.value(lower, -1); }
-};
-
-// One row written, as the pre-update hook tells it to the write traces.
-struct RowWrite {
-    sqlite3* handle;
-    int op;
-    sqlite3_int64 before, after; // its row id
-    const TableLayouts* layouts;
-    int table;                   // in `layouts`, -1 for a table they lack
-    // What the running statement's updates set (Statement::updates), where that is known.
-    const std::shared_ptr<const ColumnsRead>* set;
-    // The values a checked insert bound, where this is the row of that insert (not one of a trigger's).
-    const Connection::Inserting* bound = nullptr;
-    // The row's values of columns Jaar and Groep before and after the write, read at the first need: whole numbers
-    // alone (`odd`: a group that is none, or a table the layouts lack).
-    int seasons[2] = {0, 0}, groups[2] = {0, 0};
-    int seasonCount = -1, groupCount = 0;
-    bool odd = false;
-
-    // Whether the insert's bound values give every key the row holds: the columns Jaar and Groep it has are named
-    // by the insert.
-    bool keysBound() const
-    {
-        if (!bound || table < 0)
-            return false;
-        const TableLayout& t = layouts->tables[size_t(table)];
-        return (t.season < 0 || bound->setsSeason) && (t.group < 0 || bound->setsGroup);
-    }
-
-    void readKeys()
-    {
-        if (seasonCount >= 0)
-            return;
-        seasonCount = 0;
-        if (table < 0) {
-            odd = true;
-            return;
-        }
-        const TableLayout& t = layouts->tables[size_t(table)];
-        if (keysBound()) {
-            if (t.season >= 0 && !bound->seasonEmpty)
-                seasons[seasonCount++] = bound->season;
-            if (t.group >= 0) {
-                if (bound->groupEmpty)
-                    odd = true;
-                else
-                    groups[groupCount++] = bound->group;
-            }
-            return;
-        }
-        sqlite3_value* v = nullptr;
-        // An insert has no values before it, a delete none after it.
-        if (op != SQLITE_INSERT) {
-            if (t.season >= 0 && sqlite3_preupdate_old(handle, t.season, &v) == SQLITE_OK && sqlite3_value_type(v) == SQLITE_INTEGER)
-                seasons[seasonCount++] = sqlite3_value_int(v);
-            if (t.group >= 0) {
-                if (sqlite3_preupdate_old(handle, t.group, &v) == SQLITE_OK && sqlite3_value_type(v) == SQLITE_INTEGER)
-                    groups[groupCount++] = sqlite3_value_int(v);
-                else
-                    odd = true;
-            }
-        }
-        if (op != SQLITE_DELETE) {
-            if (t.season >= 0 && sqlite3_preupdate_new(handle, t.season, &v) == SQLITE_OK && sqlite3_value_type(v) == SQLITE_INTEGER)
-                seasons[seasonCount++] = sqlite3_value_int(v);
-            if (t.group >= 0) {
-                if (sqlite3_preupdate_new(handle, t.group, &v) == SQLITE_OK && sqlite3_value_type(v) == SQLITE_INTEGER)
-                    groups[groupCount++] = sqlite3_value_int(v);
-                else
-                    odd = true;
-            }
-        }
-    }
-};
 
 // One prepared statement with its parameter names and the names of its result columns.
 class Statement {
@@ -208,14 +114,14 @@ struct WritePlan {
     std::shared_ptr<Statement> statement;
 };
 
-namespace {
-
 QString quoted(const QString& identifier)
 {
     QString s = identifier;
     s.replace(QLatin1Char('"'), QLatin1String("\"\""));
     return QLatin1Char('"') + s + QLatin1Char('"');
 }
+
+namespace {
 
 // SQLite index names are global to a database file, while the schema names indexes per table
 // ("RangNrIndex" in three tables), so each index is stored as "<table>_<name>".
@@ -229,9 +135,18 @@ QString errorText(sqlite3* h)
     return h ? QString::fromUtf8(sqlite3_errmsg(h)) : QStringLiteral("out of memory");
 }
 
-[[noreturn]] void fail(sqlite3* h, int code, const QString& sql)
+// The words of a failure on the connection: a write refused on a file read alone in the program's words, which
+// name the file, rather than SQLite's ("attempt to write a readonly database").
+QString errorText(const Connection& c, int code)
 {
-    throw DbError(errorKindOf(code), errorText(h), sql.simplified());
+    if ((code & 0xff) == SQLITE_READONLY && !c.readOnly.isEmpty())
+        return c.readOnly;
+    return errorText(c.handle);
+}
+
+[[noreturn]] void fail(const Connection& c, int code, const QString& sql)
+{
+    throw DbError(errorKindOf(code), errorText(c, code), sql.simplified());
 }
 
 // The form in which a value is bound to a statement.
@@ -629,7 +544,7 @@ void Query::bindAt(int index, const QVariant& value)
 {
     const int rc = bindVariant(st_->stmt, index, value);
     if (rc != SQLITE_OK)
-        fail(st_->connection->handle, rc, st_->sql);
+        fail(*st_->connection, rc, st_->sql);
 }
 
 Query& Query::bind(const QString& name, const QVariant& value)
@@ -659,7 +574,7 @@ Query& Query::exec()
         done_ = true;
         sqlite3_reset(s);
     } else {
-        const QString message = errorText(st_->connection->handle);
+        const QString message = errorText(*st_->connection, rc);
         sqlite3_reset(s);
         throw DbError(errorKindOf(rc), message, st_->sql.simplified());
     }
@@ -686,7 +601,7 @@ bool Query::next()
         sqlite3_reset(st_->stmt);
         return false;
     }
-    const QString message = errorText(st_->connection->handle);
+    const QString message = errorText(*st_->connection, rc);
     sqlite3_reset(st_->stmt);
     throw DbError(errorKindOf(rc), message, st_->sql.simplified());
 }
@@ -858,7 +773,31 @@ bool Database::isOpen() const
     return conn_ && conn_->handle;
 }
 
-void Database::open(const QString& path, bool create)
+bool Database::isWritable(const QString& path)
+{
+    const QFileInfo fi(path);
+    return IsWritable(fi.absoluteFilePath()) && IsWritable(fi.absolutePath());
+}
+
+bool Database::isReadOnly() const
+{
+    return isOpen() && !conn_->readOnly.isEmpty();
+}
+
+void Database::requireWritable() const
+{
+    if (isReadOnly())
+        throw DbError(ErrorKind::ReadOnly, conn_->readOnly);
+}
+
+void Database::setReadOnlyMessage(const QString& message)
+{
+    readOnlyMessage_ = message;
+    if (isReadOnly())
+        conn_->readOnly = MetWaarde(message, path_);
+}
+
+void Database::open(const QString& path, bool create, Access access)
 {
     close();
     const QFileInfo fi(path);
@@ -870,10 +809,13 @@ void Database::open(const QString& path, bool create)
     // file is a valid empty database to SQLite.
     if (!fi.exists())
         CreatePrivateFile(path);
+    // A file this process may not write is read alone from the start: a write then fails before it begins, with
+    // words that say why, and SQLite keeps no journal beside a file it could not write back.
+    const bool readOnly = access == Access::ReadOnly || !isWritable(path);
     sqlite3* h = nullptr;
     const int rc = sqlite3_open_v2(path.toUtf8().constData(), &h,
-                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_PRIVATECACHE
-                                       | SQLITE_OPEN_NOMUTEX,
+                                   (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)
+                                       | SQLITE_OPEN_PRIVATECACHE | SQLITE_OPEN_NOMUTEX,
                                    nullptr);
     if (rc != SQLITE_OK) {
         const QString why = errorText(h);
@@ -886,6 +828,11 @@ void Database::open(const QString& path, bool create)
     sqlite3_create_collation_v2(h, "NAMES", SQLITE_UTF8, nullptr, compareNamesCollation, nullptr);
     conn_ = std::make_shared<Connection>();
     conn_->handle = h;
+    if (readOnly)
+        conn_->readOnly = MetWaarde(readOnlyMessage_.isEmpty()
+                                        ? QStringLiteral("The database file %1 is read-only: no change can be saved.")
+                                        : readOnlyMessage_,
+                                    path);
     sqlite3_set_authorizer(h, &Connection::authorize, conn_.get());
     path_ = path;
     // Reading the schema is the first access to the file: a file that is not a database, and one
@@ -940,7 +887,7 @@ std::shared_ptr<Statement> Database::prepare(const QString& sql, bool kept)
     conn_->updates = nullptr;
     if (rc != SQLITE_OK) {
         sqlite3_finalize(s);
-        fail(conn_->handle, rc, sql);
+        fail(*conn_, rc, sql);
     }
     if (tail && !QByteArrayView(tail).trimmed().isEmpty()) {
         sqlite3_finalize(s);
@@ -1010,6 +957,12 @@ void Database::traceWrites(bool on)
     sqlite3_preupdate_hook(conn_->handle, hook, this);
 }
 
+void Database::countWatching(int by)
+{
+    if (conn_)
+        conn_->watching += by;
+}
+
 std::shared_ptr<const TableLayouts> Database::tableLayouts(int& schema)
 {
     schema = scalar(QStringLiteral("PRAGMA schema_version")).toInt();
@@ -1017,13 +970,13 @@ std::shared_ptr<const TableLayouts> Database::tableLayouts(int& schema)
     if (c.layouts && c.layoutsSchema == schema)
         return c.layouts;
     auto layouts = std::make_shared<TableLayouts>();
-    Query q = query(QStringLiteral("SELECT m.name, p.cid, p.name, p.hidden FROM sqlite_master m JOIN pragma_table_xinfo(m.name) p "
+    Query q = query(QStringLiteral("SELECT m.name, p.cid, p.name, p.hidden, p.pk FROM sqlite_master m JOIN pragma_table_xinfo(m.name) p "
                                    "WHERE m.type = 'table' ORDER BY m.name, p.cid"));
     while (q.next()) {
         const QString table = q.row().getString(0).toLower();
         if (layouts->tables.empty() || layouts->tables.back().name != table) {
             layouts->index.insert(table, int(layouts->tables.size()));
-            layouts->tables.push_back({table, {}, -1, -1, true});
+            layouts->tables.push_back({table, {}, -1, -1, -1, true});
         }
         TableLayout& t = layouts->tables.back();
         const QString column = QString::fromUtf8(q.bytes(2)).toLower();
@@ -1033,258 +986,27 @@ std::shared_ptr<const TableLayouts> Database::tableLayouts(int& schema)
             t.season = int(t.columns.size());
         else if (column == QLatin1String("groep"))
             t.group = int(t.columns.size());
+        if (q.integer(4) == 1)
+            t.key = int(t.columns.size());
         t.columns.push_back(column);
+    }
+    // The program keys its tables by a unique index of its own ("<table>_Primary", createIndexSql).
+    Query k = query(QStringLiteral("SELECT m.tbl_name, i.name FROM sqlite_master m JOIN pragma_index_info(m.name) i "
+                                   "WHERE m.type = 'index' AND lower(m.name) = lower(m.tbl_name) || '_primary' AND i.seqno = 0"));
+    while (k.next()) {
+        const int at = layouts->find(k.row().getString(0).toLower());
+        if (at < 0)
+            continue;
+        TableLayout& t = layouts->tables[size_t(at)];
+        const auto kolom = std::find(t.columns.begin(), t.columns.end(), QString::fromUtf8(k.bytes(1)).toLower());
+        if (kolom != t.columns.end())
+            t.key = int(kolom - t.columns.begin());
     }
     c.layouts = layouts;
     c.layoutsSchema = schema;
     c.hookTables.clear();
     c.hookLast = nullptr;
     return c.layouts;
-}
-
-WriteTrace::WriteTrace(Database& db) : db_(db), all_(true)
-{
-    begin(nullptr);
-}
-
-WriteTrace::WriteTrace(Database& db, const ColumnsRead& watched) : db_(db), all_(false)
-{
-    begin(&watched);
-}
-
-namespace {
-
-bool IsRowId(const QString& column)
-{
-    return column == QLatin1String("rowid") || column == QLatin1String("oid") || column == QLatin1String("_rowid_");
-}
-
-// Whether two values are the same to the letter: of one kind, and equal byte for byte.
-bool SameValue(sqlite3_value* a, sqlite3_value* b)
-{
-    const int kind = sqlite3_value_type(a);
-    if (kind != sqlite3_value_type(b))
-        return false;
-    switch (kind) {
-    case SQLITE_NULL: return true;
-    case SQLITE_INTEGER: return sqlite3_value_int64(a) == sqlite3_value_int64(b);
-    case SQLITE_FLOAT: {
-        const double x = sqlite3_value_double(a), y = sqlite3_value_double(b);
-        return std::memcmp(&x, &y, sizeof x) == 0;
-    }
-    default: {
-        const void* x = kind == SQLITE_TEXT ? static_cast<const void*>(sqlite3_value_text(a)) : sqlite3_value_blob(a);
-        const int n = sqlite3_value_bytes(a);
-        const void* y = kind == SQLITE_TEXT ? static_cast<const void*>(sqlite3_value_text(b)) : sqlite3_value_blob(b);
-        return n == sqlite3_value_bytes(b) && (n == 0 || std::memcmp(x, y, size_t(n)) == 0);
-    }
-    }
-}
-
-} // namespace
-
-void WriteTrace::begin(const ColumnsRead* watched)
-{
-    static const ColumnsRead none;
-    db_.requireOpen();
-    layouts_ = db_.tableLayouts(schema_);
-    watches_.resize(layouts_->tables.size());
-    // Every write counts, or those of the tables watched (a table the schema does not hold yet counts by its name).
-    if (!watched) {
-        for (Watch& w : watches_)
-            w.watched = w.whole = true;
-        watched = &none;
-    }
-    for (auto columns = watched->cbegin(); columns != watched->cend(); ++columns) {
-        const int i = layouts_->find(columns.key());
-        if (i < 0)
-            continue;
-        Watch& w = watches_[size_t(i)];
-        const TableLayout& t = layouts_->tables[size_t(i)];
-        w.watched = true;
-        w.whole = !t.plain;
-        if (w.whole)
-            continue;
-        for (const QString& c : *columns) {
-            const auto at = std::find(t.columns.begin(), t.columns.end(), c);
-            if (at != t.columns.end()) {
-                w.positions.push_back(int(at - t.columns.begin()));
-                w.names.push_back(c);
-            } else if (!c.isEmpty() && !IsRowId(c)) {
-                w.whole = true; // a column the trace cannot find: every write of the table counts
-            }
-        }
-        w.changed.assign(w.names.size(), 0);
-    }
-    if (!all_)
-        ++db_.conn_->watching;
-    db_.traces_.push_back(this);
-    if (db_.traces_.size() == 1)
-        db_.traceWrites(true);
-}
-
-WriteTrace::~WriteTrace()
-{
-    if (!all_ && db_.conn_)
-        --db_.conn_->watching;
-    std::erase(db_.traces_, this);
-    if (db_.traces_.empty() && db_.isOpen())
-        db_.traceWrites(false);
-}
-
-bool WriteTrace::noteKeys(RowWrite& row, bool count)
-{
-    row.readKeys();
-    bool known = !row.odd || !groupsWhole_;
-    for (int i = 0; i < row.seasonCount; ++i)
-        known = known && seasons_.contains(row.seasons[i]);
-    for (int i = 0; i < row.groupCount; ++i)
-        known = known && groups_.contains(row.groups[i]);
-    if (count && !known) {
-        seasons_.insert(row.seasons, row.seasons + row.seasonCount);
-        groups_.insert(row.groups, row.groups + row.groupCount);
-        groupsWhole_ = groupsWhole_ && !row.odd;
-    }
-    return known;
-}
-
-void WriteTrace::note(const char* table, RowWrite& row)
-{
-    schemaKept_ = -1;
-    if (row.layouts != layouts_.get())
-        blind_ = true; // the schema changed under the trace: every write counts
-    if (blind_ || row.table < 0) {
-        tables_.insert(QString::fromUtf8(table).toLower());
-        noteKeys(row);
-        return;
-    }
-    Watch* w = &watches_[size_t(row.table)];
-    if (!w->written) {
-        w->written = true;
-        tables_.insert(layouts_->tables[size_t(row.table)].name);
-    }
-    if (!w->watched)
-        return;
-    // A row that comes, goes or takes another row id changes what every column of it holds.
-    if (w->whole || row.op != SQLITE_UPDATE || row.before != row.after) {
-        w->rows = true;
-        const TableLayout& t = layouts_->tables[size_t(row.table)];
-        if (row.op == SQLITE_INSERT && (t.season >= 0 || t.group >= 0) && !row.keysBound()) {
-            if (inserted_.empty())
-                inserted_.resize(layouts_->tables.size());
-            inserted_[size_t(row.table)].push_back(row.after);
-            pending_ = true;
-            return;
-        }
-        noteKeys(row);
-        return;
-    }
-    // Of the watched columns, those the running statement's updates of this table set (every one where that is not
-    // known): only they may hold another value.
-    const std::shared_ptr<const ColumnsRead> none;
-    const std::shared_ptr<const ColumnsRead>& set = row.set ? *row.set : none;
-    if (!w->maskKnown || set != w->maskSet) {
-        w->maskSet = set;
-        w->maskKnown = true;
-        w->mask.clear();
-        const auto it = set ? set->constFind(layouts_->tables[size_t(row.table)].name) : ColumnsRead::const_iterator();
-        const QSet<QString>* gezet = set && it != set->cend() ? &*it : nullptr;
-        for (size_t i = 0; i < w->names.size(); ++i)
-            if (!gezet || gezet->contains(w->names[i]))
-                w->mask.push_back(int(i));
-    }
-    if (w->mask.empty())
-        return;
-    // Where every column the update may change is known to have changed, only a season or group not yet noted is news.
-    if (std::all_of(w->mask.begin(), w->mask.end(), [w](int i) { return w->changed[size_t(i)] != 0; }) && noteKeys(row, false))
-        return;
-    bool differs = false;
-    for (const int i : w->mask) {
-        sqlite3_value* oud = nullptr;
-        sqlite3_value* nieuw = nullptr;
-        const int column = w->positions[size_t(i)];
-        if (sqlite3_preupdate_old(row.handle, column, &oud) != SQLITE_OK || sqlite3_preupdate_new(row.handle, column, &nieuw) != SQLITE_OK
-            || !SameValue(oud, nieuw)) {
-            w->changed[size_t(i)] = 1;
-            differs = true;
-        }
-    }
-    if (differs)
-        noteKeys(row);
-}
-
-void WriteTrace::readInserted() const
-{
-    if (!pending_)
-        return;
-    pending_ = false;
-    for (size_t i = 0; i < inserted_.size(); ++i) {
-        std::vector<long long>& ids = inserted_[i];
-        if (ids.empty())
-            continue;
-        // Rows inserted one after another take the row ids after the last: a few ranges hold them all.
-        std::sort(ids.begin(), ids.end());
-        ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
-        const TableLayout& t = layouts_->tables[i];
-        const auto column = [&t](int at) { return at >= 0 ? quoted(t.columns[size_t(at)]) : QStringLiteral("NULL"); };
-        const QString sql = QStringLiteral("SELECT DISTINCT %1, %2 FROM %3 WHERE rowid BETWEEN :Van AND :Tot")
-                                .arg(column(t.season), column(t.group), quoted(t.name));
-        for (size_t van = 0; van < ids.size();) {
-            size_t tot = van + 1;
-            while (tot < ids.size() && ids[tot] == ids[tot - 1] + 1)
-                ++tot;
-            Query q = db_.query(sql);
-            q.bind(QStringLiteral("Van"), ids[van]).bind(QStringLiteral("Tot"), ids[tot - 1]);
-            q.exec();
-            // Whole numbers alone, as the hook reads a row's values.
-            while (q.next()) {
-                if (const std::optional<qint64> jaar = q.storedInteger(0))
-                    seasons_.insert(int(*jaar));
-                if (t.group < 0)
-                    continue;
-                if (const std::optional<qint64> groep = q.storedInteger(1))
-                    groups_.insert(int(*groep));
-                else
-                    groupsWhole_ = false;
-            }
-            van = tot;
-        }
-        ids.clear();
-    }
-}
-
-bool WriteTrace::schemaKept() const
-{
-    if (schemaKept_ < 0)
-        schemaKept_ = !blind_ && db_.scalar(QStringLiteral("PRAGMA schema_version")).toInt() == schema_ ? 1 : 0;
-    return schemaKept_ == 1;
-}
-
-bool WriteTrace::groupsWhole() const
-{
-    readInserted();
-    return groupsWhole_ && schemaKept();
-}
-
-bool WriteTrace::changed(const QString& table, const QSet<QString>& columns) const
-{
-    const QString name = table.toLower();
-    const int i = all_ || !schemaKept() ? -1 : layouts_->find(name);
-    if (i < 0)
-        return tables_.contains(name);
-    const Watch& w = watches_[size_t(i)];
-    if (!w.written)
-        return false;
-    if (!w.watched || w.whole || w.rows)
-        return true;
-    for (const QString& c : columns) {
-        if (c.isEmpty())
-            continue;
-        const auto at = std::find(w.names.begin(), w.names.end(), c);
-        if (at == w.names.end() ? !IsRowId(c) : w.changed[size_t(at - w.names.begin())] != 0)
-            return true;
-    }
-    return false;
 }
 
 std::shared_ptr<Statement> Database::prepared(const QString& sql)
@@ -1553,7 +1275,7 @@ Query Database::run(WritePlan& p, const Values& set, const Values& where)
     int n = 0;
     for (const Checked& c : values)
         if (const int rc = c.bind(s, ++n); rc != SQLITE_OK)
-            fail(conn_->handle, rc, p.sql);
+            fail(*conn_, rc, p.sql);
     for (size_t i = 0; i < where.size(); ++i)
         if (!p.whereNull[i])
             q.bindAt(++n, toBindable(where[i].second));
@@ -1563,7 +1285,7 @@ Query Database::run(WritePlan& p, const Values& set, const Values& where)
     }
     // A whole number or an empty value is stored as it is bound: the traces take the row's season and group from
     // here. Another kind the column's type may turn into a number: the hook reads the row.
-    Connection::Inserting& k = conn_->inserting;
+    InsertKeys& k = conn_->inserting;
     k = {};
     const auto neem = [&](int at, int& waarde, bool& gezet, bool& leeg) {
         if (at < 0)

@@ -130,95 +130,15 @@ private:
 using ColumnsRead = QHash<QString, QSet<QString>>;
 
 struct TableLayouts;
-struct RowWrite;
-
-// The writes made on a connection while the trace lives: every row inserted, updated or deleted (a table emptied
-// whole too). It names the tables written, by their names in lower case, and the seasons of the rows written.
-// Traces may nest.
-//
-// A trace given columns to watch (those its readers read) tells whether the writes changed what they read: a row
-// of a watched table added or removed, or an update that gave a watched column another value. An update of other
-// columns, or one that writes the value that stood, changes none of it; so does a write of a table no reader reads.
-// Its seasons are then those of the rows of such changes alone.
-class WriteTrace {
-public:
-    // Every write counts.
-    explicit WriteTrace(Database& db);
-    WriteTrace(Database& db, const ColumnsRead& watched);
-    ~WriteTrace();
-    WriteTrace(const WriteTrace&) = delete;
-    WriteTrace& operator=(const WriteTrace&) = delete;
-    const QSet<QString>& tables() const { return tables_; }
-    // The values of column Jaar (a season) of the rows written, in every table that has that column: a row's
-    // value before an update or a delete and after an insert or an update. A table without the column, and a
-    // value that is no whole number, give none.
-    // A row inserted gives the values it holds when the trace is asked (those it was inserted with, where a later
-    // write changed them, that write gives both).
-    const std::set<int>& seasons() const
-    {
-        readInserted();
-        return seasons_;
-    }
-    // The same of column Groep (a competition). Where such a row held no whole number there, or the trace could not
-    // read it (a schema changed under it), they do not name every competition written: `groupsWhole()` is false.
-    const std::set<int>& groups() const
-    {
-        readInserted();
-        return groups_;
-    }
-    bool groupsWhole() const;
-    // Whether the writes changed what `columns` of `table` hold (the empty name: its rows). Of a column the trace
-    // does not watch, a table it cannot tell apart by column, and in a trace where every write counts: whether
-    // they wrote the table.
-    bool changed(const QString& table, const QSet<QString>& columns) const;
-
-private:
-    friend class Database;
-    // What the trace watches of one table, and what the writes changed of it.
-    struct Watch {
-        bool watched = false;     // a reader reads it
-        bool whole = false;       // every write of it counts
-        std::vector<int> positions; // the watched columns by their position in the row
-        std::vector<QString> names;
-        std::vector<char> changed; // by watched column: an update gave it another value
-        bool rows = false;          // a row came, went or took another row id (or any write, where every write counts)
-        bool written = false;
-        // Which of the watched columns the running statement's updates set (indexes into `names`), for its list of
-        // what they set (held, so that no other list takes its address).
-        std::shared_ptr<const ColumnsRead> maskSet;
-        bool maskKnown = false;
-        std::vector<int> mask;
-    };
-    void begin(const ColumnsRead* watched);
-    void note(const char* table, RowWrite& row);
-    // Notes the seasons and groups of a row whose write counts; whether they were all noted before.
-    bool noteKeys(RowWrite& row, bool count = true);
-    bool schemaKept() const;
-    // Reads the seasons and groups of the rows inserted since it was last asked.
-    void readInserted() const;
-    Database& db_;
-    const bool all_; // every write counts
-    QSet<QString> tables_;
-    mutable std::set<int> seasons_, groups_;
-    mutable bool groupsWhole_ = true;
-    // The row ids of the rows inserted into the tables with column Jaar or Groep (by their place in `layouts_`),
-    // whose values are read once the trace is asked for them: a range of rows read at once costs less than a row
-    // decoded whole in the hook, as SQLite gives an inserted row's values.
-    mutable std::vector<std::vector<long long>> inserted_;
-    mutable bool pending_ = false;
-    // The tables as SQLite stored them when the trace began (the watches follow their order): a write under
-    // another schema makes every write count.
-    std::shared_ptr<const TableLayouts> layouts_;
-    std::vector<Watch> watches_;
-    bool blind_ = false;
-    int schema_ = 0; // SQLite's schema version when the trace began
-    mutable int schemaKept_ = -1; // whether it still held when first asked
-};
+class WriteTrace;
 
 // A column in the program's order of names (platform/nameorder.h), for an "Order by": every connection
 // knows the collation NAMES, so "Order by " + byName("s.Naam") sorts "Ölçer" among the O's, as the lists
 // that sort in memory do.
 QString byName(const QString& column);
+
+// How a database file is opened: to read and write it, or to read it alone.
+enum class Access { ReadWrite, ReadOnly };
 
 class Database {
 public:
@@ -230,7 +150,21 @@ public:
     // Opens the file, creating an empty database when it does not exist and `create` is true; a
     // file made here is readable and writable by its owner alone (SQLite gives its journal the same
     // rights). Throws DbError (Open, NotADatabase, Busy).
-    void open(const QString& path, bool create = true);
+    // A file opened ReadOnly, and one this process may not write (isWritable), is opened for reading
+    // alone: SQLite then changes no byte of it, and every write is refused with DbError ReadOnly, whose
+    // message names the file (setReadOnlyMessage).
+    void open(const QString& path, bool create = true, Access access = Access::ReadWrite);
+    // Whether this process may write the database file `path`, and make the journal SQLite writes
+    // beside it in its folder: the real rights, including a file system mounted read-only.
+    static bool isWritable(const QString& path);
+    // Whether the open file is read alone: every write is refused.
+    bool isReadOnly() const;
+    // Throws the DbError ReadOnly a write meets on a file read alone, for a job of many writes that refuses
+    // once, before it begins; on a file that may be written, nothing.
+    void requireWritable() const;
+    // The words of a write refused on a file read alone, "%1" for the file, in the user's language;
+    // until it is set, English words. Kept across opens.
+    void setReadOnlyMessage(const QString& message);
     // How long a statement waits for a lock that another connection holds before it fails with
     // Busy; used from the next open on.
     void setBusyTimeout(int milliseconds) { busyTimeout_ = milliseconds; }
@@ -312,11 +246,15 @@ private:
     void traceWrites(bool on);
     // The tables as SQLite stores them, read again where the schema changed since (schema: its version).
     std::shared_ptr<const TableLayouts> tableLayouts(int& schema);
+    // A trace that watches columns begins (1) or ends (-1): while one lives, a statement that writes learns what its
+    // updates set before it runs.
+    void countWatching(int by);
 
     std::shared_ptr<Connection> conn_;
     std::vector<WriteTrace*> traces_; // the write traces alive, innermost last
     QString path_;
     int busyTimeout_ = 5000;
+    QString readOnlyMessage_;
     int savepointDepth_ = 0;
     mutable QHash<QString, TableDef> defs_; // by lower-case table name; the name and fields only
     // Statements prepared before, by their text: preparing costs more than running a short one.

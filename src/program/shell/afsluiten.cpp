@@ -1,6 +1,7 @@
 // The end of the program.
 #include "afsluiten.h"
 
+#include "app/state/schrijfbestand.h"
 #include "exchange/competitie/competitiedocumenten.h"
 #include "exchange/engine/conventies.h"
 #include "exchange/members/ledenuitwisseling.h"
@@ -119,6 +120,9 @@ void Afsluiten(Programma& p)
         p.DatabaseSlot.reset();
         return;
     }
+    // A database read alone was not changed, and compacting it would write it: it is neither compacted
+    // nor copied, so that no numbered backup is pushed out of its turn by a copy of the same data.
+    const bool alleenLezen = p.db.isReadOnly();
     // The language may have changed during the session; the next start speaks it before it
     // reads the database.
     if (p.instellingen && (p.sel.HuidigeTaal == TaalNederlands || p.sel.HuidigeTaal == TaalEngels)
@@ -131,12 +135,13 @@ void Afsluiten(Programma& p)
     const QString foutTekst = p.Bericht(tekst::Hoofdvenster::ReservekopieMislukt);
 
     try {
-        p.db.vacuum();
+        if (!alleenLezen)
+            p.db.vacuum();
     } catch (const db::DbError&) {
         // Compaction is a nicety: a database in use elsewhere is simply left as it is.
     }
 
-    if (!p.mappen.DBBackupPath.isEmpty()) {
+    if (!alleenLezen && !p.mappen.DBBackupPath.isEmpty()) {
         p.ui.status(statusTekst);
         std::optional<BusyCursor> bezig(std::in_place, p.ui, BusyCursor::ClearsStatus);
         const QString backup = p.mappen.DBBackupPath
@@ -152,7 +157,8 @@ void Afsluiten(Programma& p)
             try {
                 p.db.backupTo(backup);
             } catch (const db::DbError& e) {
-                reden = e.message();
+                // Told as every file the program writes: the backup's file and what stood in its way.
+                reden = SchrijfFoutTekst(Omgeving::Van(p), {backup, e.message()});
             }
         }
         bezig.reset();

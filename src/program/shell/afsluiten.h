@@ -15,7 +15,8 @@ namespace club {
 // (0,0,0,0) 1 and "..." shows with the busy cursor; a failure shows message (0,0,0,0) 29 with the
 // reason. A database that did not pass the start-up's checks completely (it is not
 // Programma::GereedBestand: a failed start) is only closed: neither compacted nor copied nor uploaded, so a damaged
-// file cannot replace the last good backup. The current language is stored in the settings file
+// file cannot replace the last good backup. A database read alone (db::Database::isReadOnly) is
+// neither compacted nor copied: the program changed nothing in it. The current language is stored in the settings file
 // for the next start's own words. The lock beside the database (Programma::DatabaseSlot) is given
 // up last, after the database was closed. Before this the season is uploaded when
 // UploadBijAfsluitenGewenst holds (see UploadSeizoen).

@@ -38,7 +38,9 @@ DatabaseStatus OpenBestaandeDatabase(const QString& bestand, db::Database& db)
     db.open(bestand, false);
     try {
         if (teksttabellen::HeeftTekstTabel(db)) {
-            KeepPrivate(bestand);
+            // A file the program may only read keeps its rights as they are, as it keeps its bytes.
+            if (!db.isReadOnly())
+                KeepPrivate(bestand);
             return DatabaseStatus::Geopend;
         }
         const bool leeg = db.scalar(QStringLiteral("SELECT count(*) FROM sqlite_master")).toInt() == 0;

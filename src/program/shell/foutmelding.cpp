@@ -13,6 +13,9 @@ namespace club {
 QString FoutTekst(Programma& p, const std::exception& fout)
 {
     const auto* dbFout = dynamic_cast<const db::DbError*>(&fout);
+    // A change refused on a database read alone: its own words say what happened and what was kept.
+    if (dbFout && dbFout->kind() == db::ErrorKind::ReadOnly && p.db.isReadOnly())
+        return dbFout->message();
     const tekst::Bericht bericht = dbFout ? tekst::Hoofdvenster::DatabaseOnleesbaar : tekst::Hoofdvenster::OnverwachteFout;
     const QString reden = dbFout ? dbFout->message() : QString::fromLocal8Bit(fout.what());
     QString tekst;

@@ -5,9 +5,6 @@
 #include "competition/standings/herberekening.h"
 #include "federation/players/herberekenen.h"
 #include "federation/teamresults/teamsorteren.h"
-#include "platform/folders.h"
-
-#include <QFileInfo>
 
 #include <algorithm>
 
@@ -81,9 +78,8 @@ bool HerberekenBondsVanSeizoen(Programma& p, int jaar, bool spelers, bool teams)
 int HerberekenOpenstaande(Programma& p, Diensten& d)
 {
     const std::vector<recordtabellen::OpenstaandeHerberekening> open = recordtabellen::OpenstaandeHerberekeningen(p.db);
-    // A database that cannot be written (the start has said so) keeps its marks for a start that can.
-    const QFileInfo bestand(p.db.path());
-    if (open.empty() || !IsWritable(bestand.absoluteFilePath()) || !IsWritable(bestand.absolutePath()))
+    // A database read alone (the start has said so) keeps its marks for a start that can write them.
+    if (open.empty() || p.db.isReadOnly())
         return int(open.size());
     const bool anderSeizoen = std::any_of(open.begin(), open.end(), [&p](const recordtabellen::OpenstaandeHerberekening& h) {
         return h.jaar != p.sel.HuidigJaar && !h.competities.empty();

@@ -25,8 +25,8 @@ bool HerberekenBondsVanSeizoen(Programma& p, int jaar, bool spelers, bool teams)
 // other season; the standings table holds one season's rows per member and competition, so the current
 // season's competitions are then marked (stored first, so that a kill in between leaves the marks) and
 // recalculated through the window (Diensten::SorterenIntern); the federation's marks of every season.
-// A failure is told and leaves its mark for the next start; a database that cannot be written keeps
-// them all, untouched. Returns the number of seasons that owed.
+// A failure is told and leaves its mark for the next start; a database read alone keeps them all,
+// untouched. Returns the number of seasons that owed.
 int HerberekenOpenstaande(Programma& p, Diensten& d);
 
 } // namespace club

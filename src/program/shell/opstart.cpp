@@ -112,10 +112,27 @@ QVariantMap StandaardAlgemeen(const Programma& p)
     return m;
 }
 
+namespace {
+
+// The words of a change refused on a database read alone, in the language of the start's own words.
+void ZetAlleenLezenTekst(Programma& p)
+{
+    p.db.setReadOnlyMessage(OpstartBericht(OpstartTekst::AlleenLezenOpslag, OpstartTaal(p)));
+}
+
+// Why a database read alone cannot be used: it would have to be written first.
+QString AlleenLezenVerouderd(const Programma& p, const QString& bestand)
+{
+    return OpstartBericht(OpstartTekst::AlleenLezenVerouderd, OpstartTaal(p)).arg(bestand);
+}
+
+} // namespace
+
 DatabaseOpening OpenDatabaseBestand(Programma& p, Diensten* d)
 {
     p.DBFile = DBFile(p.SoortApplicatie, p.mappen);
     const int taal = OpstartTaal(p);
+    ZetAlleenLezenTekst(p);
     DatabaseStatus status = DatabaseStatus::Geopend;
     bool aanmaken = false;
     std::optional<QString> reden; // set when the file can be neither opened nor made
@@ -126,6 +143,11 @@ DatabaseOpening OpenDatabaseBestand(Programma& p, Diensten* d)
             status = DatabaseStatus::Aangemaakt;
         if (status == DatabaseStatus::Vreemd)
             return DatabaseOpening::GeenDatabase;
+        // An empty file the user may not write is his, not ours to make anew.
+        if (status == DatabaseStatus::Aangemaakt && QFileInfo::exists(p.DBFile) && !db::Database::isWritable(p.DBFile)) {
+            p.ui.message(MessageKind::Error, AlleenLezenVerouderd(p, p.DBFile));
+            return DatabaseOpening::Mislukt;
+        }
         if (status == DatabaseStatus::Aangemaakt) {
             aanmaken = true;
             MaakDatabase(p.DBFile, p.mappen.ProgrammaMap, p.db, p.Vandaag.year());
@@ -146,10 +168,6 @@ DatabaseOpening OpenDatabaseBestand(Programma& p, Diensten* d)
         p.ui.message(MessageKind::Error, OpstartBericht(tekst, taal).arg(p.DBFile, *reden));
         return DatabaseOpening::Mislukt;
     }
-    if (!IsWritable(p.DBFile))
-        p.ui.message(MessageKind::Warning, OpstartBericht(OpstartTekst::AlleenLezenBestand, taal).arg(p.DBFile));
-    else if (!IsWritable(p.mappen.DBPath))
-        p.ui.message(MessageKind::Warning, OpstartBericht(OpstartTekst::AlleenLezenMap, taal).arg(p.mappen.DBPath));
     if (aanmaken && d && paradox::OudeDatabaseInMap(p.mappen.DBPath))
         d->OudeDatabaseOmzetten([&p](const Progress& tabellen, const Progress& rijen) {
             return ZetOudeDatabaseOm(p, p.db, p.mappen.DBPath, tabellen, rijen);
@@ -215,13 +233,20 @@ int HerstelRondeTellers(Programma& p)
             int& opgeslagen = teller.waarde(nr);
             if (opgeslagen != hoogste) {
                 opgeslagen = hoogste;
-                teller.schrijf(nr);
+                // A database read alone keeps its counters; the program works with the right ones in memory.
+                if (!p.db.isReadOnly())
+                    teller.schrijf(nr);
                 ++geschreven;
             }
         }
     }
     t.commit();
     return geschreven;
+}
+
+bool DatabaseAlleenLezen(const Programma& p)
+{
+    return p.db.isReadOnly();
 }
 
 std::optional<int> EersteVrijeToernooiNummer(db::Database& db)
@@ -248,12 +273,13 @@ int NummerToernooispelersOm(Programma& p)
 
 QString KiesVoorplaat(Programma& p)
 {
-    // Written only when it changes: a start that writes nothing also opens a read-only database.
+    // Written only when it changes, and held in memory alone where the database may only be read.
     auto bewaar = [&p](const QString& bestand) {
         if (p.AlgemeneGegevens.Voorplaat == bestand)
             return;
         p.AlgemeneGegevens.Voorplaat = bestand;
-        p.AlgemeneGegevens.Write(p.db);
+        if (!p.db.isReadOnly())
+            p.AlgemeneGegevens.Write(p.db);
     };
     QString naam = p.AlgemeneGegevens.Voorplaat.trimmed();
     const QString gezocht = naam.contains(QLatin1Char('/')) ? naam : p.mappen.ProgrammaMap + naam;
@@ -274,6 +300,8 @@ bool VolgendeMaandNieuwSeizoen(int HuidigeMaand, int BeginMaand)
 
 void SorteerAlleCompetities(Programma& p, Diensten& d, const Progress& voortgang)
 {
+    // Refused once, rather than once for every competition.
+    p.db.requireWritable();
     const int n = qBound(0, p.Jaargegevens.AantalGroepen, TCompetitiegeg::MaxGroepen);
     for (int g = 1; g <= n; ++g) {
         if (voortgang)
@@ -324,6 +352,18 @@ bool SchemaVolledig(Programma& p, bool latereKolommen)
     return false;
 }
 
+// The notice of a database that may only be read, and of what the program does with it.
+QString AlleenLezenTekst(const Programma& p)
+{
+    const int taal = OpstartTaal(p);
+    const QString werking = OpstartBericht(OpstartTekst::AlleenLezenWerking, taal);
+    const QFileInfo bestand(p.db.path());
+    // The folder is named where it alone refuses: the file itself could be written.
+    if (IsWritable(bestand.absoluteFilePath()) && !IsWritable(bestand.absolutePath()))
+        return OpstartBericht(OpstartTekst::AlleenLezenMap, taal).arg(WithSlash(bestand.absolutePath()), werking);
+    return OpstartBericht(OpstartTekst::AlleenLezenBestand, taal).arg(p.db.path(), werking);
+}
+
 bool OpenDataBaseStappen(Programma& p, Diensten& d)
 {
     bool bijgewerkt = false; // the database was upgraded: recalculate everything afterwards
@@ -335,7 +375,13 @@ bool OpenDataBaseStappen(Programma& p, Diensten& d)
     if (!opwaarderen && !SchemaVolledig(p, true))
         return false;
 
+    // A database the program may only read is used as it stands, or not at all: nothing at start writes to it.
+    const bool alleenLezen = p.db.isReadOnly();
     std::optional<db::Row> rij = recordtabellen::AlgemeenRij(p.db);
+    if (!rij && alleenLezen) {
+        p.ui.message(MessageKind::Error, AlleenLezenVerouderd(p, p.db.path()));
+        return false;
+    }
     if (!rij) {
         p.sel.BeginMaand = p.HuidigeMaand();
         recordtabellen::VoegAlgemeenRijToe(p.db, StandaardAlgemeen(p));
@@ -372,7 +418,17 @@ bool OpenDataBaseStappen(Programma& p, Diensten& d)
     if (v.D > VereisteDatabaseVersie)
         p.ui.message(MessageKind::Warning, p.Bericht(tekst::Hoofdvenster::DatabaseNieuwer));
 
-    if (DatabaseActueel(v, teksttabellen::AantalTeksten(p.db))) {
+    const bool actueel = DatabaseActueel(v, teksttabellen::AantalTeksten(p.db));
+    if (alleenLezen) {
+        ZetAlleenLezenTekst(p);
+        // A database without any season would have its first season made.
+        if (!actueel || OntbrekendeLatereKolommen(p.db) > 0 || Seizoenen(p.db).empty()) {
+            p.ui.message(MessageKind::Error, AlleenLezenVerouderd(p, p.db.path()));
+            return false;
+        }
+        p.ui.message(MessageKind::Warning, AlleenLezenTekst(p));
+    }
+    if (actueel) {
         VoegLatereKolommenToe(p.db);
         a.Read(p.db);
     } else {
@@ -404,8 +460,9 @@ bool OpenDataBaseStappen(Programma& p, Diensten& d)
 
     p.SchermRegels = a.AantalSchermRegels < 10 || a.AantalSchermRegels > 100 ? 20 : a.AantalSchermRegels;
 
-    // The club row of a new database: empty texts and federation number 0.
-    if (!recordtabellen::HeeftClubRij(p.db))
+    // The club row of a new database: empty texts and federation number 0 (in memory alone where the database
+    // may only be read).
+    if (!alleenLezen && !recordtabellen::HeeftClubRij(p.db))
         recordtabellen::VoegClubRijToe(p.db);
     p.Clubgegevens.Read(p.db);
     d.ToonMenus();
@@ -414,9 +471,13 @@ bool OpenDataBaseStappen(Programma& p, Diensten& d)
         return false;
 
     HerstelRondeTellers(p);
-    NummerToernooispelersOm(p);
-    // What a crash or a kill left owed, in every season.
-    HerberekenOpenstaande(p, d);
+    // Renumbering and the recalculations write throughout the database: one read alone keeps its numbers and
+    // shows the standings as they were last calculated.
+    if (!alleenLezen) {
+        NummerToernooispelersOm(p);
+        // What a crash or a kill left owed, in every season.
+        HerberekenOpenstaande(p, d);
+    }
 
     d.ToonVoorplaat(KiesVoorplaat(p));
     d.ZetMenuToestand(BepaalMenuToestand(p));
@@ -424,7 +485,7 @@ bool OpenDataBaseStappen(Programma& p, Diensten& d)
     if (bijgewerkt) {
         SorteerAlleCompetities(p, d);
         d.ToonHelp(HelpBestandsnaam(HelpOnderwerp::VersieBeheer));
-    } else if (d.TestHoogsteWaarde(p.sel.HuidigeGroep)) {
+    } else if (!alleenLezen && d.TestHoogsteWaarde(p.sel.HuidigeGroep)) {
         SorteerAlleCompetities(p, d);
     }
 
@@ -545,7 +606,11 @@ bool OpstartenStappen(Programma& p, Diensten& d)
         // of this user or another, here or on another computer, is named.
         p.DBFile = DBFile(p.SoortApplicatie, p.mappen);
         LockHolder houder;
-        if (!NeemDatabaseSlot(p, p.DBFile, houder)) {
+        // A database this user may only read is looked at without a lock: the lock file would be a write beside
+        // it, and a copy that may write it would be kept from its work.
+        if (QFileInfo::exists(p.DBFile) && !db::Database::isWritable(p.DBFile))
+            p.DatabaseSlot.reset();
+        else if (!NeemDatabaseSlot(p, p.DBFile, houder)) {
             const OpstartTekst reden = houder.known() ? OpstartTekst::DatabaseBezetDoor : OpstartTekst::DatabaseBezet;
             if (!VolgKeuze(p, d.DatabaseOnbereikbaar(Vraag(p, reden, false, houder)), map))
                 return false;

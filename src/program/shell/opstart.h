@@ -59,8 +59,9 @@ enum class DatabaseOpening {
 // OpenOfMaakDatabase). When a new database is made beside an old database of the predecessor
 // ("Algemeen.db"), the old tables are converted into it (ZetOudeDatabaseOm), under the window's
 // progress dialog when `d` is given (Diensten::OudeDatabaseOmzetten).
-// An open database whose file or folder cannot be written draws a warning: it can be looked at,
-// but nothing can be saved. When the file cannot be made the maker's server gets the report
+// A file or folder this user may not write is opened to be read alone (db::Database::isWritable), and an
+// empty such file is not made anew: the start-up's words say it cannot be used so. When the file cannot be
+// made the maker's server gets the report
 // "Programma kan database niet aanmaken.". GeenDatabase and InGebruik tell the user nothing: the
 // caller asks what to do.
 DatabaseOpening OpenDatabaseBestand(Programma& p, Diensten* d = nullptr);
@@ -86,6 +87,12 @@ bool ZetOudeDatabaseOm(Programma& p, db::Database& nieuw, const QString& map, co
 // the text table cannot be read or the file is read-only or locked); the stored versions are then
 // not raised, so the next start tries again. Only a true answer records the file as
 // Programma::GereedBestand, which lets the shutdown compact the database and copy it.
+// A database read alone (db::Database::isReadOnly) gets nothing written: when it is up to date it draws a
+// warning that names the file (or its folder, where only the folder refuses) and says what the program does
+// (the standings as last calculated, the last season stored, no backup); the round counters and the picture
+// are held in memory, the club row too when it has none; no tournament player is renumbered and no
+// recalculation runs. One that would need a write first (an upgrade, its texts or list layouts, a column
+// added later, its general settings row) is refused in the start-up's words, which say that nothing changed.
 bool OpenDataBase(Programma& p, Diensten& d);
 
 // A version stored as text, read as older programs stored it ("7,4" is 7, "118" is 118): a
@@ -112,9 +119,13 @@ bool DatabaseActueel(const OpgeslagenVersies& v, int tekstRijen);
 // description, and the start month, front picture, language and versions of this installation.
 QVariantMap StandaardAlgemeen(const Programma& p);
 
+// Whether the program works on a database it may only read (the start-up said so): nothing is written
+// to it, so no recalculation runs that the user did not ask for.
+bool DatabaseAlleenLezen(const Programma& p);
+
 // The last-entered and last-paired round counters of the season's competitions, poules and club
 // teams set to the highest round stored; only entries that differ are written. Returns the
-// number of entries written.
+// number of entries written (in memory alone where the database may only be read).
 int HerstelRondeTellers(Programma& p);
 
 // The first member number from 10001 to 20000 that nothing refers to; nullopt when the range is

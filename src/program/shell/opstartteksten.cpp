@@ -43,16 +43,36 @@ constexpr Tekst Teksten[] = {
      "Close that program and choose Retry, or choose another folder that holds the database."},
     {OpstartTekst::AlleenLezenBestand,
      "Het databasebestand %1 is alleen-lezen. U kunt de gegevens bekijken, maar geen wijziging kan worden "
-     "opgeslagen. Geef uw gebruiker het recht om het bestand te schrijven om er weer mee te werken.",
-     "The database file %1 is read-only. You can look at the data, but no change can be saved. Give your "
+     "opgeslagen. %2 Geef uw gebruiker het recht om het bestand te schrijven om er weer mee te werken.",
+     "The database file %1 is read-only. You can look at the data, but no change can be saved. %2 Give your "
      "user the right to write the file to work with it again."},
     {OpstartTekst::AlleenLezenMap,
      "De databasemap %1 is alleen-lezen. U kunt de gegevens bekijken, maar geen wijziging kan worden "
-     "opgeslagen: de database maakt bij elke wijziging een werkbestand in zijn map. Geef uw gebruiker het "
+     "opgeslagen: de database maakt bij elke wijziging een werkbestand in zijn map. %2 Geef uw gebruiker het "
      "recht om in de map te schrijven om er weer mee te werken.",
      "The database folder %1 is read-only. You can look at the data, but no change can be saved: the "
-     "database makes a working file in its folder for every change. Give your user the right to write in "
+     "database makes a working file in its folder for every change. %2 Give your user the right to write in "
      "the folder to work with it again."},
+    {OpstartTekst::AlleenLezenWerking,
+     "Het programma schrijft niets in de database: het toont de standen zoals ze het laatst zijn berekend, "
+     "toont het laatst opgeslagen seizoen als het huidige nog niet is aangemaakt, en maakt bij het afsluiten "
+     "geen reservekopie.",
+     "The program writes nothing into the database: it shows the standings as they were last calculated, "
+     "shows the last season stored when the current one has not been made yet, and makes no backup copy at "
+     "the end."},
+    {OpstartTekst::AlleenLezenOpslag,
+     "De database %1 kan alleen worden gelezen (het bestand of zijn map is alleen-lezen): de wijziging is niet "
+     "opgeslagen.",
+     "The database %1 can only be read (the file or its folder is read-only): the change has not been saved."},
+    {OpstartTekst::AlleenLezenVerouderd,
+     "De database %1 is alleen-lezen en moet eerst worden bijgewerkt voor deze versie van het programma (zijn "
+     "tabellen, zijn teksten of zijn eerste seizoen). Dat kan niet in een bestand dat alleen gelezen mag "
+     "worden. Het programma heeft niets veranderd en stopt. Geef uw gebruiker het recht om het bestand en zijn "
+     "map te schrijven en start het programma opnieuw.",
+     "The database %1 is read-only and must first be brought up to date for this version of the program (its "
+     "tables, its texts or its first season). That cannot be done in a file that may only be read. The program "
+     "has changed nothing and stops. Give your user the right to write the file and its folder, and start the "
+     "program again."},
     {OpstartTekst::NietBijTeWerken,
      "De database %1 kan niet worden bijgewerkt, omdat het bestand of zijn map alleen-lezen is. Geef uw "
      "gebruiker schrijfrechten en start het programma opnieuw.",

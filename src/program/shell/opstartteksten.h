@@ -16,8 +16,11 @@ enum class OpstartTekst {
     DatabaseMapOntbreekt,    // question; %1 the missing folder, %2 the folder of a new database
     GeenDatabase,            // question; %1 the file, %2 the edition
     DatabaseInGebruik,       // question; %1 the database file
-    AlleenLezenBestand,      // %1 the database file
-    AlleenLezenMap,          // %1 the database folder
+    AlleenLezenBestand,      // %1 the database file, %2 AlleenLezenWerking
+    AlleenLezenMap,          // %1 the database folder, %2 AlleenLezenWerking
+    AlleenLezenWerking,      // what the program does with a database it may only read
+    AlleenLezenOpslag,       // %1 the database file: a change refused because the file is read alone
+    AlleenLezenVerouderd,    // %1 the database file: read alone, and it would have to be brought up to date
     NietBijTeWerken,         // %1 the database file: a write at start-up was refused (read-only)
     VergrendeldBijStart,     // %1 the database file: locked while it was being checked
     DatabaseFout,            // %1 the reason: the database can be neither read nor updated

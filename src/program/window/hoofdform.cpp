@@ -677,7 +677,8 @@ void THoofdform::SorterenIntern(Rangschikking wie)
 {
     const DialoogFabriek maak = dialogen_.Fabriek(standings::Sorteren.Klasse());
     Programma& p = *programma_;
-    if (maak)
+    // A database read alone keeps the standings it holds; the marks stay for a start that can write.
+    if (maak && !DatabaseAlleenLezen(p))
         VoerUit([&] {
             for (int g = 1; g <= p.Jaargegevens.AantalGroepen && decltype(p.Competitiegegevens.Gegevens)::inRange(g); ++g) {
                 // The end of the program stops the recalculation between two competitions; each one

@@ -184,7 +184,7 @@ TEST(ListkitListPrinter, TitleAndSubtitleKeepClearOfPageNumberAndDate)
         const PrintElement title = element(list.title);
         const double page = lijst.horizontalAdvance(QStringLiteral("Page: 1"));
         EXPECT_LE(title.box.left() + title.box.width(), W - page) << "into the page number";
-        EXPECT_TRUE(title.fit && title.elide);
+        EXPECT_TRUE(title.whole);
         if (g.logo) {
             const PrintElement logo = [&] {
                 for (const PrintElement& e : printer.document().pages[0].elements)
@@ -214,6 +214,70 @@ TEST(ListkitListPrinter, TitleAndSubtitleKeepClearOfPageNumberAndDate)
                           int(lijst.horizontalAdvance(QStringLiteral("Date: 31-12-2024"))) + 2, kop.height - L.heights.titleLine);
         for (const QRect& r : {paginanummer, datum})
             EXPECT_EQ(met.copy(r), kaal.copy(r)) << r.left() << "," << r.top();
+    }
+}
+
+// Every list prints its title and subtitle through this header, so none is cut: with the longest names
+// the dialogs take (a competition's or a cycle's name of 60 characters, a round of two figures) and the
+// heading font at any size the settings take (up to 50 points), in portrait and landscape, beside a logo
+// and a long page word, the title stands whole between the logo and the page number, smaller where it
+// must be, and the subtitle whole between the club's name and the date.
+TEST(ListkitListPrinter, TitlesStayWholeWithTheLongestNames)
+{
+    const QString naam = QStringLiteral("Interne Zwitserse competitie najaar 2026 met snelschaakavond");
+    ASSERT_EQ(naam.size(), 60);
+    struct Geval {
+        QString title, subtitle;
+        int kop;
+        bool logo, liggend;
+    } gevallen[] = {
+        {QStringLiteral("Uitslagen ") + naam + QStringLiteral(" ronde 99"), QStringLiteral("Seizoen 2026-2027"), 18, false, false},
+        {QStringLiteral("Kruistabel ") + naam + QStringLiteral(" na ronde 99"),
+         QStringLiteral("Cyclus 9  ") + naam + QStringLiteral("  Seizoen 2026-2027"), 50, true, false},
+        {QStringLiteral("Standings after round 99 of the ") + naam, QStringLiteral("Season 2026-2027"), 50, true, true},
+        {QStringLiteral("Ranglijst"), QStringLiteral("Seizoen 2026-2027"), 14, true, false},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.title.toStdString() + " in " + std::to_string(g.kop) + " points");
+        TAlgemeen s = printSettings();
+        s.LetterGrootteKop = g.kop;
+        ListDescription list = generatedList(3, g.liggend ? std::vector<int>{60, 60} : std::vector<int>{4, 12});
+        list.title = g.title;
+        list.subtitle = g.subtitle;
+        list.labels.page = QStringLiteral("Pagina:");
+        list.labels.date = QStringLiteral("Datum:");
+        PageHeader header = testHeader();
+        header.clubName = QStringLiteral("Schaakclub Noorderlicht"); // 20 characters and more
+        if (g.logo) {
+            header.logo = QImage(60, 30, QImage::Format_RGB32);
+            header.logo.fill(Qt::blue);
+        }
+        const ListPrinter printer(list, s, header);
+        const PrintDocument& d = printer.document();
+        ASSERT_EQ(d.landscape(), g.liggend);
+        std::vector<DrawnText> getekend;
+        pageImage(d, 0, &getekend);
+        const auto drawn = [&](const QString& text) -> const DrawnText* {
+            for (const DrawnText& t : getekend)
+                if (d.pages[0].elements[size_t(t.element)].text == text)
+                    return &t;
+            return nullptr;
+        };
+        const PrintFonts fonts = printFonts(s);
+        const int W = d.usableWidth;
+        const DrawnText* title = drawn(g.title);
+        ASSERT_TRUE(title);
+        const PrintElement& te = d.pages[0].elements[size_t(title->element)];
+        EXPECT_TRUE(title->wholeIn(te)) << title->text.toStdString();
+        EXPECT_LE(te.box.left() + te.box.width(), W - printedWidth(QStringLiteral("Pagina: 1"), fonts.list, d.dpi));
+        EXPECT_GE(te.box.left(), g.logo ? 7 + 60 : 0);
+        EXPECT_EQ(title->scale < 1, printedWidth(g.title, fonts.heading, d.dpi) > te.box.width()) << title->scale;
+        const DrawnText* sub = drawn(g.subtitle);
+        ASSERT_TRUE(sub);
+        const PrintElement& se = d.pages[0].elements[size_t(sub->element)];
+        EXPECT_TRUE(sub->wholeIn(se)) << sub->text.toStdString();
+        EXPECT_GE(se.box.left(), 7 + printedWidth(header.clubName, fonts.list, d.dpi));
+        EXPECT_LE(se.box.left() + se.box.width(), W - printedWidth(QStringLiteral("Datum: 31-12-2024"), fonts.list, d.dpi));
     }
 }
 
@@ -387,8 +451,8 @@ TEST(ListkitJpeg, SavesEveryPageUnderItsName)
     const ListPrinter printer(generatedList(10, {6, 20}), s, testHeader());
     const QStringList files = jpgFileNames(dir.filePath("Stand1.jpg"), printer.pageCount());
     ASSERT_EQ(files.size(), 3);
-    QString error;
-    ASSERT_TRUE(saveJpgPages(printer, files, &error)) << error.toStdString();
+    SchrijfFout error;
+    ASSERT_TRUE(saveJpgPages(printer, files, &error)) << error.systeem.toStdString();
     for (const QString& file : files) {
         QFile f(file);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << file.toStdString();
@@ -400,7 +464,7 @@ TEST(ListkitJpeg, SavesEveryPageUnderItsName)
 
     EXPECT_FALSE(saveJpgPages(printer, files.mid(0, 2), &error));
     EXPECT_FALSE(saveJpgPages(printer, {dir.filePath("a/1.jpg"), dir.filePath("a/2.jpg"), dir.filePath("a/3.jpg")}, &error));
-    EXPECT_TRUE(error.contains("a/1.jpg"));
+    EXPECT_EQ(error.bestand, dir.filePath("a/1.jpg"));
 }
 
 int pdfPages(const QByteArray& pdf)

@@ -73,6 +73,61 @@ TEST(ListkitPrintEngine, ElementsAreDrawnWhereTheLayoutPlacedThem)
     EXPECT_EQ(pageImage(d, 0).pixel(30, 20), QColor(0, 128, 128).rgb());
 }
 
+// How a text wider than its box is drawn: a plain text is cut at the box, a fitted one is set smaller down
+// to 0.7 of its size and then cut, one that must stay whole is set as small as it must be and never cut,
+// on a picture as on a printer of 1200 dots per inch. A text that fits is drawn as it is.
+TEST(ListkitPrintEngine, AWholeTextIsSetSmallerWhereAFittedOneIsCut)
+{
+    const QString lang = QStringLiteral("Indeling Interne Zwitserse competitie najaar 2026 met snelschaakavond ronde 12");
+    struct Geval {
+        const char* naam;
+        bool fit, whole;
+        int breedte;
+        bool heel; // drawn whole in its box
+        bool kleiner;
+    } gevallen[] = {
+        {"plain", false, false, 300, false, false},
+        {"fitted", true, false, 300, false, true},
+        {"whole", false, true, 300, true, true},
+        {"whole, very narrow", false, true, 60, true, true},
+        {"whole, wide enough", false, true, 1040, true, false},
+    };
+    for (const int dpi : {96, 1200}) {
+        for (const Geval& g : gevallen) {
+            SCOPED_TRACE(std::string(g.naam) + " at " + std::to_string(dpi));
+            PrintDocument d;
+            setA4(d, Orientation::Landscape);
+            PrintElement e = element(PrintElement::Kind::Text, QRect(20, 20, g.breedte, 40));
+            e.text = lang;
+            e.flags = Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextSingleLine;
+            e.font = PrintFont{QStringLiteral("Arial"), 18, 1};
+            e.fit = g.fit;
+            e.whole = g.whole;
+            e.elide = true; // a whole text ignores it
+            d.pages.emplace_back().elements.push_back(e);
+            std::vector<DrawnText> getekend;
+            if (dpi == 96) {
+                pageImage(d, 0, &getekend);
+            } else {
+                QImage printer(10, 10, QImage::Format_RGB32);
+                printer.setDotsPerMeterX(int(dpi / 0.0254));
+                printer.setDotsPerMeterY(int(dpi / 0.0254));
+                QPainter painter(&printer);
+                painter.scale(dpi / 96.0, dpi / 96.0);
+                paintPage(painter, d, 0, &getekend);
+            }
+            ASSERT_EQ(getekend.size(), 1u);
+            const DrawnText& t = getekend[0];
+            EXPECT_EQ(t.wholeIn(e), g.heel) << t.text.toStdString() << " in " << t.bounds.left() << "+" << t.bounds.width();
+            EXPECT_EQ(t.scale < 1, g.kleiner) << t.scale;
+            if (g.fit)
+                EXPECT_GE(t.scale, PrintElement::FitSmallest - 1e-9);
+            if (g.whole)
+                EXPECT_EQ(t.text, lang);
+        }
+    }
+}
+
 TEST(ListkitPrintEngine, TheSheetOfA4AtAnyResolution)
 {
     struct Case {

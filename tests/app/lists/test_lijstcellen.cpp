@@ -250,6 +250,35 @@ TEST_F(Cellen, NumbersAndDatesFollowTheProgramsFormat)
     EXPECT_EQ(cellen.Cel(rijen[0], Kolom(14, 1), false, false), QStringLiteral("04/03/1990"));
 }
 
+// The standings store a score with a point and colours as "W" and "Z" in either language; each list
+// shows them in the reader's, also as an older version stored them in the other language.
+TEST_F(Cellen, StoredScoresAndColoursReadInTheReadersLanguage)
+{
+    stand(103, {{"RangNummerIntern", 5}, {"ScoreUitAantal", "1.5/03"}, {"KleurHistorie", "WZW"}, {"AantalLaatsteKleur", "2Z"}});
+    stand(104, {{"RangNummerIntern", 6}, {"ScoreUitAantal", "1,5/3"}, {"KleurHistorie", "BWB"}, {"AantalLaatsteKleur", "1B"}});
+    for (int n : {9, 10}) {
+        speler(n, QStringLiteral("Speler"), QString(), QStringLiteral("N%1").arg(n));
+        lid(94 + n, n);
+        deelnemer(94 + n);
+    }
+    const std::vector<db::Row> rijen = ranglijst();
+    ASSERT_EQ(rijen.size(), 4u);
+    struct Taal {
+        int taal;
+        QChar scheiding;
+        const char *score, *oudeScore, *historie, *oudeHistorie, *reeks, *oudeReeks;
+    };
+    for (const Taal& t : {Taal{TaalNederlands, u',', "1,5/03", "1,5/3", "WZW", "ZWZ", "2Z", "1Z"},
+                          Taal{TaalEngels, u'.', "1.5/03", "1.5/3", "WBW", "BWB", "2B", "1B"}}) {
+        SCOPED_TRACE(t.taal);
+        p.sel.HuidigeTaal = t.taal;
+        p.Formaatinstellingen.DecimalSeparator = t.scheiding;
+        LijstCellen cellen(LijstOmgeving::Van(p), Kolommen());
+        Controleer(cellen, rijen[2], {{101, 1, t.score, nullptr}, {107, 1, t.historie, nullptr}, {90, 1, t.reeks, nullptr}});
+        Controleer(cellen, rijen[3], {{101, 1, t.oudeScore, nullptr}, {107, 1, t.oudeHistorie, nullptr}, {90, 1, t.oudeReeks, nullptr}});
+    }
+}
+
 TEST_F(Cellen, RanksCountPerSubgroupWhenPrintedInWhateverOrderTheCellsAreAsked)
 {
     p.db.exec(QStringLiteral("Delete From Afgelint"));

@@ -306,6 +306,102 @@ TEST(Afdruk, ForbiddenPairsBreakAfterThirtyAndHeadEveryCompetition)
     EXPECT_EQ(a.pages[0].count(BandSoort::Competitiekop), 1);
 }
 
+// Every pairing print keeps its headings whole with the longest names the dialogs take: a competition's
+// and a cycle's name of 60 characters, the club's short name of 20 and full name of 50, team names of
+// 30, round 99 and long report words, in portrait and landscape. Each text on the first page that
+// names one of them (the page header's title and subtitle, a card's title, a form's heading lines) is
+// drawn whole inside its box, and its box inside the page. The pairing list's title was centred in a
+// fixed box and cut at both ends.
+TEST(Afdruk, HeadingsStayWholeWithTheLongestNames)
+{
+    const QString competitie = QStringLiteral("Interne Zwitserse competitie najaar 2026 met snelschaakavond");
+    const QString cyclus = QStringLiteral("Tweede cyclus van de interne competitie: de winteravonden 26");
+    const QString club = QStringLiteral("Schaakclub Noordpool");
+    const QString clubVol = QStringLiteral("Schaak- en Damvereniging Noorderlicht Groningen 19");
+    const QString team = QStringLiteral("Schaakclub Noorderlicht team 1");
+    ASSERT_EQ(competitie.size(), 60);
+    ASSERT_EQ(cyclus.size(), 60);
+    ASSERT_EQ(club.size(), 20);
+    ASSERT_EQ(clubVol.size(), 50);
+    ASSERT_EQ(team.size(), 30);
+    const Labels lang = [](int) { return QStringLiteral("Wedstrijdformulier"); };
+    const Kop kop{club, QStringLiteral("31-12-2026"), QStringLiteral("Pagina:"), QStringLiteral("Afdrukdatum:"), {}};
+    const auto ronde = [&](bool teams) {
+        Ronde r = MaakRonde(1, 3, 1, teams);
+        r.g.CompetitieNaam = competitie;
+        r.g.IndelingsRonde = 99;
+        if (teams)
+            r.g.Namen[1].Naam = team;
+        return r;
+    };
+    const auto lijst = [&](std::vector<Ronde> rondes) {
+        IndelingAfdrukInvoer in = Lijst(std::move(rondes));
+        in.label = lang;
+        in.kop = kop;
+        in.a.LetterGrootteKop = 18;
+        in.a.SoortIndelingOpPrintout = true;
+        return in;
+    };
+
+    std::vector<std::pair<const char*, Afdruk>> afdrukken;
+    afdrukken.emplace_back("pairing list", IndelingAfdruk(lijst({ronde(false)})));
+    Ronde breed = ronde(false);
+    breed.g.BreedteNaam = 40;
+    afdrukken.emplace_back("pairing list, landscape", IndelingAfdruk(lijst({breed})));
+    Ronde cycli = ronde(false);
+    cycli.g.AantalCycli = 2;
+    cycli.g.CompetitiePerCyclus = true;
+    cycli.g.CyclusNaam = cyclus;
+    afdrukken.emplace_back("pairing list of a cycle", IndelingAfdruk(lijst({cycli})));
+    IndelingAfdrukInvoer groot = lijst({ronde(false)});
+    groot.a.LetterGrootteKop = 50;
+    afdrukken.emplace_back("pairing list, heading font of 50 points", IndelingAfdruk(groot));
+    afdrukken.emplace_back("date print", IndelingAfdruk(lijst({ronde(false), ronde(false)})));
+    KaartenInvoer kaarten;
+    kaarten.ronde = ronde(false);
+    kaarten.label = lang;
+    kaarten.a = Algemeen();
+    kaarten.a.LetterGrootteKop = 18;
+    kaarten.kop = kop;
+    afdrukken.emplace_back("cards", KaartenAfdruk(kaarten));
+    FormulierenInvoer formulieren;
+    formulieren.ronde = ronde(true);
+    formulieren.clubnaam = clubVol;
+    formulieren.label = lang;
+    formulieren.a = Algemeen();
+    formulieren.a.LetterGrootteKop = 18;
+    formulieren.kop = kop;
+    afdrukken.emplace_back("match forms", FormulierenAfdruk(formulieren));
+    VerbodenAfdrukInvoer verboden;
+    verboden.a = Algemeen();
+    verboden.kop = kop;
+    verboden.titel = lang(0) + QLatin1Char(' ') + competitie;
+    verboden.subtitel = lang(0) + QLatin1Char(' ') + competitie;
+    verboden.rijen.push_back({1, QStringLiteral("Jan"), QStringLiteral("Jansen"), QStringLiteral("Piet"), QStringLiteral("Pietersen")});
+    afdrukken.emplace_back("forbidden pairings", VerbodenAfdruk(verboden));
+
+    for (const auto& [soort, a] : afdrukken) {
+        SCOPED_TRACE(soort);
+        ASSERT_GE(a.pageCount(), 1);
+        std::vector<listkit::DrawnText> getekend;
+        listkit::pageImage(a, 0, &getekend);
+        int koppen = 0;
+        for (const listkit::DrawnText& t : getekend) {
+            const Element& e = a.pages[0].elements[size_t(t.element)];
+            bool kop = false;
+            for (const QString& n : {competitie, cyclus, club, clubVol, team})
+                kop = kop || e.text.contains(n);
+            if (!kop)
+                continue;
+            ++koppen;
+            EXPECT_TRUE(t.wholeIn(e)) << e.text.toStdString() << " drawn as " << t.text.toStdString();
+            EXPECT_GE(e.box.left(), 0) << e.text.toStdString();
+            EXPECT_LE(e.box.left() + e.box.width(), a.usableWidth) << e.text.toStdString();
+        }
+        EXPECT_GE(koppen, 2);
+    }
+}
+
 TEST(Afdruk, PagesAreDrawnToPicturesPdfAndJpg)
 {
     const Afdruk a = IndelingAfdruk(Lijst({MaakRonde(1, 12, 3)}));
@@ -324,7 +420,7 @@ TEST(Afdruk, PagesAreDrawnToPicturesPdfAndJpg)
     EXPECT_GT(QFileInfo(pdf).size(), 1000);
     EXPECT_TRUE(listkit::saveJpgPages(a, {map.filePath("p1.jpg")}));
     EXPECT_TRUE(QFileInfo::exists(map.filePath("p1.jpg")));
-    QString fout;
+    SchrijfFout fout;
     EXPECT_FALSE(listkit::saveJpgPages(a, {map.filePath("geen/map/p1.jpg")}, &fout));
-    EXPECT_TRUE(fout.endsWith("p1.jpg"));
+    EXPECT_EQ(fout.bestand, map.filePath("geen/map/p1.jpg"));
 }

@@ -132,18 +132,26 @@ TEST_F(DeelnemerTest, CandidatesFollowTheKindOfCompetition)
     deelnemer(3, 1, false); // a row that does not play: not offered again
     p.db.updateRows(QStringLiteral("Leden"), {{"LidNummer", 4}}, {{"Opgezegd", true}});
     p.db.updateRows(QStringLiteral("Leden"), {{"LidNummer", 5}}, {{"SpeeltIntern", false}});
-    p.db.updateRows(QStringLiteral("Leden"), {{"LidNummer", 2}}, {{"SoortLid", 1}});
+    p.db.updateRows(QStringLiteral("Leden"), {{"LidNummer", 2}}, {{"SoortLid", int(SoortLid::Jeugd)}});
+    // An aspirant, a pupil and an other member: all three among the other members.
+    lid(6, QStringLiteral("Fem"), QStringLiteral("Aap"));
+    lid(7, QStringLiteral("Gijs"), QStringLiteral("Geel"));
+    lid(8, QStringLiteral("Hans"), QStringLiteral("Hof"));
+    for (const auto& [nr, soort] : {std::pair{6, SoortLid::Aspirant}, {7, SoortLid::Pupil}, {8, SoortLid::Overig}})
+        p.db.updateRows(QStringLiteral("Leden"), {{"LidNummer", nr}}, {{"SoortLid", int(soort)}});
     auto nummers = [](const std::vector<Kandidaat>& k) {
         std::vector<int> uit;
         for (const Kandidaat& x : k)
             uit.push_back(x.LidNummer);
         return uit;
     };
-    EXPECT_EQ(nummers(LeesKandidaten(om(), 1)), (std::vector<int>{2, 1}));
-    EXPECT_EQ(nummers(LeesKandidaten(om(), 1, 2)), (std::vector<int>{2})); // juniors
-    EXPECT_EQ(nummers(LeesKandidaten(om(), 1, 1)), (std::vector<int>{1})); // seniors
+    EXPECT_EQ(nummers(LeesKandidaten(om(), 1)), (std::vector<int>{6, 2, 7, 8, 1}));
+    EXPECT_EQ(nummers(LeesKandidaten(om(), 1, LedenGroep::Jeugd)), (std::vector<int>{2}));
+    EXPECT_EQ(nummers(LeesKandidaten(om(), 1, LedenGroep::Senioren)), (std::vector<int>{1}));
+    EXPECT_EQ(nummers(LeesKandidaten(om(), 1, LedenGroep::Overige)), (std::vector<int>{6, 7, 8}));
     competitie().Soortcompetitie = 1;
-    EXPECT_EQ(nummers(LeesKandidaten(om(), 1)), (std::vector<int>{2, 10001, 1}));
+    EXPECT_EQ(nummers(LeesKandidaten(om(), 1)), (std::vector<int>{6, 2, 7, 8, 10001, 1}));
+    EXPECT_EQ(nummers(LeesKandidaten(om(), 1, LedenGroep::Senioren)), (std::vector<int>{6, 2, 7, 8, 10001, 1}));
 
     competitie().Soortcompetitie = 0;
     competitie().AantalBordenPerpartij = 4;

@@ -44,9 +44,17 @@ TEST_F(Weergave, OpgeslagenRondeLeestTerugZoalsHijWasIngevoerd)
     ASSERT_TRUE(SlaRondeOp(omgeving(), i, nullptr));
     p.db.exec(QStringLiteral("Update RndUitsl Set LidnummerTegenstander = Null Where Lidnummer = 2 and WedstrijdType = 1"));
 
+    // Where the database may only be read, the round reads the same, the empty opponent left as stored.
+    const QString bestand = p.db.path();
+    p.db.open(bestand, false, db::Access::ReadOnly);
+    const std::vector<UitslagRegel> gelezen = LeesUitslagen(omgeving().lijst, 1, 1);
+    p.db.open(bestand, false);
+    EXPECT_EQ(p.db.count(QStringLiteral("RndUitsl"), {{"LidnummerTegenstander", QVariant()}}), 1);
+
     // Read back in the lists' order: rows without opponent, then by kind and sequence number.
     const std::vector<UitslagRegel> terug = LeesUitslagen(omgeving().lijst, 1, 1);
     ASSERT_EQ(terug.size(), regels.size());
+    ASSERT_EQ(gelezen.size(), terug.size());
     const size_t volgorde[] = {4, 0, 1, 2, 3};
     for (size_t k = 0; k < regels.size(); ++k) {
         const UitslagRegel& t = terug[k];
@@ -56,6 +64,9 @@ TEST_F(Weergave, OpgeslagenRondeLeestTerugZoalsHijWasIngevoerd)
         EXPECT_EQ(t.Wedstrijd, r.Wedstrijd) << k;
         EXPECT_EQ(int(t.uitslag), int(r.uitslag)) << k;
         EXPECT_EQ(t.Score, r.Score) << k;
+        EXPECT_EQ(gelezen[k].Witspeler, t.Witspeler) << k;
+        EXPECT_EQ(gelezen[k].ZwartSpeler, t.ZwartSpeler) << k;
+        EXPECT_EQ(int(gelezen[k].uitslag), int(t.uitslag)) << k;
     }
     // An empty opponent is written as 0 when the round is read.
     EXPECT_EQ(p.db.count(QStringLiteral("RndUitsl"), {{"LidnummerTegenstander", QVariant()}}), 0);

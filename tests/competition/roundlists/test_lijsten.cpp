@@ -322,9 +322,9 @@ TEST_F(RondeLijsten, RondeoverzichtAlsTekstEnHtml)
     kop.woorden = {"Speler:", "Cyclus", "Barrierepunten", "Startpunten", "Startwaarde", "Totaal"};
     const std::vector<OverzichtLid> leden = LeesOverzichtLeden(LijstOmgeving::Van(p), 1, false);
     ASSERT_EQ(leden.size(), 8u);
-    const OverzichtLid& eerste = leden[0];
-    ASSERT_EQ(eerste.Lidnummer, 3) << "by name: '<' sorts before the letters";
-    const listkit::ListDescription d = OverzichtLijst(s, {leden[0], leden[1]}, kop);
+    ASSERT_EQ(leden.front().Lidnummer, 1);
+    ASSERT_EQ(leden.back().Lidnummer, 3) << "by name: the markup counts by its letters, \"TDSCRIPT...\" after \"Speler8\"";
+    const listkit::ListDescription d = OverzichtLijst(s, {leden.back(), leden.front()}, kop);
     EXPECT_EQ(QString::fromUtf8(listkit::textList(d)).toStdString(),
               "Competitie 1 seizoen 24/25\n"
               "\n"

@@ -1,5 +1,8 @@
 // The recalculation driver over a real database: load once, compute, write in one transaction.
 #include "competition/standings/standdb.h"
+#include "competition/standings/herberekening.h"
+#include "competition/standings/standomgeving.h"
+#include "app/texts/tekstbestanden.h"
 
 #include "standfixture.h"
 
@@ -97,6 +100,50 @@ TEST_F(StandDb, HerberekeningSchrijftStandEnWistDeVlag)
     const QString voor = inhoud();
     EXPECT_EQ(SorteerGroep(t.db, sel, comp, opdracht), -1);
     EXPECT_EQ(inhoud(), voor);
+}
+
+// The stored standings are the same whichever language recalculated them: the score out of games with
+// a point, the colours as "W" and "Z", also the colour history of a Keizer competition, which once took
+// the letters of the language. The lists show them in the reader's words.
+TEST_F(StandDb, DeTaalVerandertDeOpgeslagenStandNiet)
+{
+    VulTekstTabel(t.db, QStringLiteral(TM_DATA_DIR "/Teksten.xml"), false);
+    TGroepgegRij& g = comp.Gegevens[1];
+    g.PuntenSysteem = int(PuntenSysteem::Keizer);
+    g.HoogsteWaarde = 40;
+    g.WaardeVerschil = 2;
+    g.FactorWinst = 6;
+    g.FactorRemise = 3;
+    g.FactorVerlies = 1;
+    partij(1, 1, 1, 2, 1);
+    partij(1, 1, 3, 4, 2);
+    partij(1, 2, 2, 3, 2);
+    partij(1, 2, 4, 1, 1);
+    TJaargeg jaar;
+    jaar.AantalGroepen = 2;
+    jaar.RatingFactor = 20;
+    TekstTabel teksten{t.db};
+    club::test::ScriptedUi ui;
+    std::map<int, QString> stand;
+    for (const auto& [taal, scheiding] : {std::pair{TaalNederlands, u','}, std::pair{TaalEngels, u'.'}}) {
+        Omgeving kern{t.db, ui, teksten, sel};
+        kern.sel.HuidigeTaal = taal;
+        kern.sel.HuidigeGroep = 1;
+        kern.sel.HuidigeRonde = 2;
+        kern.formaat.DecimalSeparator = scheiding;
+        g.Sorteren = true;
+        ASSERT_TRUE(SorteerCompetitieKern(StandOmgeving{kern, jaar, comp}, 1));
+        stand[taal] = inhoud();
+    }
+    EXPECT_EQ(stand[TaalNederlands], stand[TaalEngels]);
+    const auto r1 = t.db.findRow(QStringLiteral("Afgelint"), {{"Lidnummer", 1}, {"Groep", 1}});
+    ASSERT_TRUE(r1);
+    EXPECT_EQ(r1->getString(u"ScoreUitAantal"), QStringLiteral("1.0/2"));
+    EXPECT_EQ(r1->getString(u"KleurHistorie"), QStringLiteral("WZ"));
+    const auto r2 = t.db.findRow(QStringLiteral("Afgelint"), {{"Lidnummer", 2}, {"Groep", 1}});
+    ASSERT_TRUE(r2);
+    EXPECT_EQ(r2->getString(u"ScoreUitAantal"), QStringLiteral("1.5/2"));
+    EXPECT_EQ(r2->getString(u"KleurHistorie"), QStringLiteral("ZW"));
 }
 
 // The standings' key holds no season: a row of another season of a member and competition gives

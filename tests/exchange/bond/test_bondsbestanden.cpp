@@ -115,6 +115,12 @@ TEST(Ledenbestand, Weigeringen)
          LeesReden::TeLangVeld, 2, QStringLiteral("4")},
         {QStringLiteral("LEDENLIJST.csv"), QStringLiteral("Relatienummer;Volledige naam\n10;") + QString(300, u'y') + u'\n',
          LeesReden::TeLangVeld, 2, QStringLiteral("2")},
+        // A line of 300 letters in every field reads as no data line, and is refused all the same.
+        {QStringLiteral("LEDENLIJST.csv"),
+         QStringLiteral("Relatienummer;Volledige naam\n") + QString(300, u'y') + u';' + QString(300, u'y') + u'\n',
+         LeesReden::TeLangVeld, 2, QStringLiteral("1")},
+        {QStringLiteral("LID1.csv"), KopL + QString(300, u'x') + u';' + QString(300, u'x') + u'\n', LeesReden::TeLangVeld, 2,
+         QStringLiteral("1")},
         // A member without a surname.
         {QStringLiteral("LID1.csv"), KopL + QStringLiteral("80;1;1;Berg;;;;;M;;;1\n81;1;1;;;Jan;J.;;M;;;1\n"), LeesReden::GeenAchternaam, 3,
          QStringLiteral("Achternaam")},
@@ -241,4 +247,21 @@ TEST(Ratingbestand, DubbelNummerEnTeLangVeld)
     EXPECT_EQ(lang.fout->reden, LeesReden::TeLangVeld);
     EXPECT_EQ(lang.fout->veld, QStringLiteral("2"));
     EXPECT_LE(lang.fout->waarde.size(), 20);
+    // A line of 300 letters in every field is no data line by its start, yet refuses either list with its
+    // line rather than leaving it with nothing read.
+    const QString breed = QString(300, u'w') + u';' + QString(300, u'w') + u';' + QString(300, u'w') + u'\n';
+    const struct {
+        const char* naam;
+        QString tekst;
+    } breedGevallen[] = {
+        {"20240101KNSB.csv", breed + QStringLiteral("8012345;B;;;1800\n")},
+        {"LEDENLIJST.CSV", QStringLiteral("Relatienummer;Volledige naam;KNSB-rating\n") + breed},
+    };
+    for (const auto& g : breedGevallen) {
+        const RatingUitkomst u = LeesRatingbestand(QString::fromLatin1(g.naam), g.tekst);
+        ASSERT_TRUE(u.fout) << g.naam;
+        EXPECT_EQ(u.fout->reden, LeesReden::TeLangVeld) << g.naam;
+        EXPECT_EQ(u.fout->regel, g.tekst.startsWith(u'w') ? 1 : 2) << g.naam;
+        EXPECT_EQ(u.fout->veld, QStringLiteral("1")) << g.naam;
+    }
 }

@@ -244,6 +244,61 @@ TEST_F(Keizer, NieuweSpelerEnBeschadigdeBestanden)
     EXPECT_TRUE(LeesPerioden(p.db, 1).empty());
 }
 
+// Every setting and number the document carries is held to what the program's dialogs store: a value
+// outside its field's range, or one the season settings' save would not keep, refuses the document with the
+// line and the element it stands on and the value, in the refusal of a damaged file, and changes nothing.
+TEST_F(Keizer, InstellingenBuitenWatDeDialogenOpslaan)
+{
+    bondsbestand::BondsOmgeving o = om();
+    const QByteArray heen = KeizerBestand(*LeesKeizerDocument(o, 1));
+    struct Geval {
+        std::vector<std::pair<const char*, const char*>> vervang;
+        const char* veld;
+        const char* waarde;
+    };
+    const Geval gevallen[] = {
+        // Two cycles of -3 rounds: a maximum of -6 rounds beside the results of rounds 1 and 2.
+        {{{"<TypeIndeling> 1", "<TypeIndeling> 2"}, {"<IndelingPeriodeAWP> 8", "<IndelingPeriodeAWP> -3"}}, "IndelingPeriodeAWP", "-3"},
+        // 200 cycles of 200 rounds: more rounds than the maximum holds.
+        {{{"<TypeIndeling> 1", "<TypeIndeling> 2"}, {"<IndelingPeriodeAWP> 8", "<IndelingPeriodeAWP> 200"},
+          {"<IndelingMaxMaalTegen> 2", "<IndelingMaxMaalTegen> 200"}},
+         "IndelingMaxMaalTegen", "200"},
+        {{{"<KNSBRating>1800", "<KNSBRating>99999"}}, "KNSBRating", "99999"},
+        {{{"<KNSBRating>1800", "<KNSBRating>-1"}}, "KNSBRating", "-1"},
+        {{{"<StartELO> 1800", "<StartELO> 40000"}}, "StartELO", "40000"},
+        {{{"<AantalRonden> 2", "<AantalRonden> -1"}}, "AantalRonden", "-1"},
+        // The season settings keep a value step of 0 to 10 only.
+        {{{"<WaardeVerschil> 1", "<WaardeVerschil> 12"}}, "WaardeVerschil", "12"},
+        {{{"<ExterneWaardering> 1", "<ExterneWaardering> 2"}}, "ExterneWaardering", "2"},
+        {{{"<Waarde05>3.333333333E-01", "<Waarde05>1.0E+04"}}, "Waarde05", "1.0E+04"},
+        {{{"<Bordwaardering02> 44", "<Bordwaardering02> 44.125"}}, "Bordwaardering02", "44.125"},
+        {{{"<Winstfaktor> 32", "<Winstfaktor> 40000"}}, "Winstfaktor", "40000"},
+    };
+    const QByteArray voor = Bytes();
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.veld);
+        QByteArray bestand = heen;
+        for (const auto& [van, naar] : g.vervang) {
+            ASSERT_TRUE(bestand.contains(van)) << van;
+            bestand.replace(van, naar);
+        }
+        const int regel = int(bestand.left(bestand.indexOf(QByteArray("<") + g.veld + '>')).count('\n')) + 1;
+        ui.messages.clear();
+        EXPECT_FALSE(ImporteerKeizer(o, 2, bestand));
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_EQ(ui.messages[0].first, MessageKind::Error);
+        EXPECT_EQ(ui.messages[0].second,
+                  o.kern.Bericht(tekst::ImportSysteemKeizer::Beschadigd).arg(regel).arg(QString::fromLatin1(g.veld), QString::fromLatin1(g.waarde)));
+        EXPECT_EQ(Bytes(), voor);
+    }
+    // At the edges of their ranges they are taken.
+    QByteArray rand = heen;
+    rand.replace("<WaardeVerschil> 1", "<WaardeVerschil> 10").replace("<KNSBRating>1800", "<KNSBRating>32767");
+    ui.messages.clear();
+    EXPECT_TRUE(ImporteerKeizer(o, 2, rand)) << (ui.messages.empty() ? std::string() : ui.messages.back().second.toStdString());
+    EXPECT_EQ(p.Competitiegegevens.Gegevens[2].WaardeVerschil, 10);
+}
+
 // A document that would bring the season what no dialog lets it hold is refused whole: the breach in the
 // program's words with the line of the record that brought it, and the database as it was, byte for byte.
 // The lines are those of the records in the exported document (keizer.kzr): round 1 at lines 180 (Berg

@@ -11,8 +11,11 @@
 #include "app/state/programma.h"
 #include "app/texts/tekstbestanden.h"
 #include "exchange/competitie/competitiedocumenten.h"
+#include "exchange/competitie/engine/documenten.h"
 #include "exchange/engine/conventies.h"
+#include "exchange/financieel/engine/financieeldocument.h"
 #include "exchange/financieel/financieeluitwisseling.h"
+#include "exchange/members/engine/ledendocument.h"
 #include "exchange/members/ledenuitwisseling.h"
 
 #include <QFile>
@@ -126,9 +129,41 @@ struct TweeSeizoenen {
     }
 };
 
+// A financial file with its books changed as values: the member document at its head kept, the books written
+// again in the file's form.
+QByteArray MetBoeken(const QByteArray& bestand, const std::function<void(uitwisseling::financieel::Document&)>& wijzig)
+{
+    namespace f = uitwisseling::financieel;
+    const QByteArray kop = uitwisseling::leden::LedenKop(bestand, uitwisseling::Soort::Financieel).value_or(QByteArray());
+    const QString tekst = uitwisseling::UitBestand(bestand);
+    const bool tag = tekst.startsWith(QLatin1Char('<'));
+    f::Document d = tag ? f::LeesTag(tekst) : f::LeesVast(tekst);
+    wijzig(d);
+    return kop + uitwisseling::NaarBestand(tag ? f::SchrijfTag(d) : f::SchrijfVast(d));
+}
+
+// An external file with its document changed as values, the member document at its head kept.
+QByteArray MetExtern(const QByteArray& bestand, const std::function<void(competitiedoc::ExternDocument&)>& wijzig)
+{
+    const QByteArray kop = uitwisseling::leden::LedenKop(bestand, uitwisseling::Soort::Extern).value_or(QByteArray());
+    competitiedoc::ExternDocument d = std::get<competitiedoc::ExternDocument>(competitiedoc::LeesExtern(uitwisseling::UitBestand(bestand)));
+    wijzig(d);
+    if (d.tagVorm)
+        return competitiedoc::SchrijfExternTagBestand(d, kop);
+    return kop + uitwisseling::NaarBestand(std::get<QStringList>(competitiedoc::SchrijfExternVast(d)));
+}
+
+// Sets column `kolom` of the records of `rijen` (of section `s`) that hold `van` there to `naar`.
+void Vervang(competitiedoc::Sectierijen& rijen, const competitiedoc::Sectie& s, const char* kolom, int van, int naar)
+{
+    for (competitiedoc::Rij& r : rijen.rijen)
+        if (r[s.Plek(kolom)].toInt() == van)
+            r[s.Plek(kolom)] = naar;
+}
+
 // Whether line `regel` of `bestand` holds `nummer`: at position `veld` of a fixed-column line (a field the form
-// names by its first position, five wide), on the line itself, or in a field of the record whose opening tag
-// stands alone on it.
+// names by its first position, five wide), on the line itself (where a fixed-column line may write it right
+// after a date), or in a field of the record whose opening tag stands alone on it.
 bool RegelNoemt(const QByteArray& bestand, int regel, const QString& veld, int nummer)
 {
     const QList<QByteArray> regels = bestand.split('\n');
@@ -140,7 +175,7 @@ bool RegelNoemt(const QByteArray& bestand, int regel, const QString& veld, int n
     if (const int p = veld.toInt(&positie); positie)
         return lijn.mid(p - 1, 5).trimmed() == n;
     const QString eerste = lijn.trimmed();
-    if (QRegularExpression(QStringLiteral("(^|[^0-9-])%1([^0-9]|$)").arg(n)).match(eerste).hasMatch())
+    if (QRegularExpression(QStringLiteral("(^|[^0-9-]|\\d\\d-\\d\\d-\\d{4})%1([^0-9]|$)").arg(n)).match(eerste).hasMatch())
         return true;
     const QRegularExpressionMatch open = QRegularExpression(QStringLiteral("^<(\\w+)>$")).match(eerste);
     if (!open.hasMatch())
@@ -166,7 +201,23 @@ TEST(AnderSeizoen, ElkeImportWeigertEenNummerVanEenAnderSeizoen)
         const char* naarOudSeizoen; // the row of the season that goes to the older one
         int nummer;
         const char* veld; // the field the tag form names
+        // The file as the case reads it (none: as exported): a record that names a number the season's own
+        // rows do not hold.
+        std::function<QByteArray(const QByteArray&)> bewerk = {};
     };
+    namespace f = uitwisseling::financieel;
+    using namespace competitiedoc;
+    // The relations and their totals of the books without relation `nr`.
+    const auto zonderRelatie = [](int nr) {
+        return [nr](const QByteArray& b) {
+            return MetBoeken(b, [nr](f::Document& d) {
+                std::erase_if(d.relaties, [nr](const f::Relatie& r) { return r.Relatienummer == nr; });
+                std::erase_if(d.debcrediteuren, [nr](const f::DebCrediteur& r) { return r.Relatienummer == nr; });
+            });
+        };
+    };
+    // An older season's federation team that the season does not have.
+    constexpr const char* OudTeam = "Insert Into TeamGeg (TeamNummer, Jaar, Poule, Teamnaam) Values (21009, %1, 1, 'Oud')";
     const Geval gevallen[] = {
         {"a member", Soort::Leden, false, "Update Leden Set Jaar = %1 Where LidNummer = 3", 3, "Lidnummer"},
         {"a competition team's member row", Soort::Leden, false, "Update Leden Set Jaar = %1 Where LidNummer = 20001", Teamlid, "Lidnummer"},
@@ -187,6 +238,28 @@ TEST(AnderSeizoen, ElkeImportWeigertEenNummerVanEenAnderSeizoen)
         {"a contribution row", Soort::Financieel, false, "Update LedenFin Set Jaar = %1 Where Lidnummer = 1", 1, "Lidnummer"},
         {"a relation", Soort::Financieel, false, "Update Relaties Set Jaar = %1 Where Relatienummer = 102", 102, "Relatienummer"},
         {"a relation's totals", Soort::Financieel, false, "Update DebCredt Set Jaar = %1 Where Relatienummer = 101", 101, "Relatienummer"},
+        {"a relation's member", Soort::Financieel, true, "Update Leden Set Jaar = %1 Where LidNummer = 3", 3, "LidNummer",
+         [](const QByteArray& b) {
+             return MetBoeken(b, [](f::Document& d) {
+                 for (f::Relatie& r : d.relaties)
+                     if (r.Relatienummer == 101)
+                         r.LidNummer = 3;
+             });
+         }},
+        {"a booking line's relation", Soort::Financieel, false, "Update Relaties Set Jaar = %1 Where Relatienummer = 101", 101,
+         "Relatienummer", zonderRelatie(101)},
+        {"a planned payment's relation", Soort::Financieel, false, "Update Relaties Set Jaar = %1 Where Relatienummer = 102", 102,
+         "Relatienummer", zonderRelatie(102)},
+        {"a club team's federation team", Soort::Extern, false, OudTeam, 21009, "ClubTeamNummer",
+         [](const QByteArray& b) { return MetExtern(b, [](ExternDocument& d) { Vervang(d.clubteams, ClubteamSectie(), "ClubTeamNummer", 21001, 21009); }); }},
+        {"a team pairing's opponent", Soort::Extern, false, OudTeam, 21009, "TeamnummerTegenstander",
+         [](const QByteArray& b) {
+             return MetExtern(b, [](ExternDocument& d) { Vervang(d.teamindeling, TeamIndelingSectie(), "TeamnummerTegenstander", 21002, 21009); });
+         }},
+        {"a team result's opponent", Soort::Extern, false, OudTeam, 21009, "TeamnummerTegenstander",
+         [](const QByteArray& b) {
+             return MetExtern(b, [](ExternDocument& d) { Vervang(d.teamuitslagen, TeamUitslagSectie(), "TeamnummerTegenstander", 21002, 21009); });
+         }},
     };
     static const QRegularExpression plaats(QStringLiteral("\\(line (\\d+), field (\\w+)\\)"));
     for (const bool tag : {true, false}) {
@@ -198,8 +271,9 @@ TEST(AnderSeizoen, ElkeImportWeigertEenNummerVanEenAnderSeizoen)
             SCOPED_TRACE(std::string(g.wat) + (tag ? " (tag form)" : " (fixed-column form)"));
             club.p.AlgemeneGegevens.Ledenregistratie = g.eigenRegister;
             club.p.db.exec(QString::fromLatin1(g.naarOudSeizoen).arg(OudJaar));
+            const QByteArray bestand = g.bewerk ? g.bewerk(bestanden[g.soort]) : bestanden[g.soort];
             const QByteArray voor = club.Bytes();
-            const QString melding = club.Importeer(g.soort, bestanden[g.soort]);
+            const QString melding = club.Importeer(g.soort, bestand);
             EXPECT_EQ(club.Bytes(), voor);
             // The number and the season it belongs to, then where.
             EXPECT_TRUE(QRegularExpression(QStringLiteral("number %1\\b.*\\b(season |another season \\()%2\\b").arg(g.nummer).arg(OudJaar),
@@ -208,10 +282,12 @@ TEST(AnderSeizoen, ElkeImportWeigertEenNummerVanEenAnderSeizoen)
                             .hasMatch())
                 << melding.toStdString();
             const QRegularExpressionMatch m = plaats.match(melding);
-            ASSERT_TRUE(m.hasMatch()) << melding.toStdString();
-            EXPECT_TRUE(RegelNoemt(bestanden[g.soort], m.captured(1).toInt(), m.captured(2), g.nummer)) << melding.toStdString();
-            if (tag || g.soort == Soort::Leden || g.soort == Soort::Financieel || g.eigenRegister)
-                EXPECT_EQ(m.captured(2).toLower(), QString::fromLatin1(g.veld).toLower()) << melding.toStdString();
+            EXPECT_TRUE(m.hasMatch()) << melding.toStdString();
+            if (m.hasMatch()) {
+                EXPECT_TRUE(RegelNoemt(bestand, m.captured(1).toInt(), m.captured(2), g.nummer)) << melding.toStdString();
+                if (tag || g.soort == Soort::Leden || g.soort == Soort::Financieel || g.eigenRegister)
+                    EXPECT_EQ(m.captured(2).toLower(), QString::fromLatin1(g.veld).toLower()) << melding.toStdString();
+            }
             club.p.AlgemeneGegevens.Ledenregistratie = false;
             club.Herstel();
         }

@@ -13,6 +13,7 @@
 #include "competition/participants/tabellen/ledengrp.h"
 #include "competition/results/tabellen/rnduitsl.h"
 #include "exchange/competitie/competitiedocumenten.h"
+#include "exchange/competitie/engine/controle.h"
 #include "exchange/engine/conventies.h"
 #include "exchange/members/ledenuitwisseling.h"
 #include "federation/tabellen/bordspelers.h"
@@ -996,12 +997,27 @@ QStringList AlleRijen(db::Database& db)
     return uit;
 }
 
-// A record that a refusal may name by its line: a result (member, competition, round, kind) or a pairing line
-// (competition, round, number).
+// A record that a refusal may name by its line: of a section, by the values of its key columns in their order (a
+// result: member, competition, round, kind; a pairing line: competition, round, number; an announced absence:
+// member, competition, round); and the field the refusal names beside the line, where it names one.
 struct Herkomst {
-    bool uitslag;
+    const cd::Sectie& (*sectie)();
     int a, b, c, d;
+    const char* veld = nullptr;
 };
+
+// An announced absence of member `lid` in round `ronde` of competition 1, for reason `reden`.
+void VoegAfwezigheid(cd::InternDocument& d, int lid, int ronde, int reden)
+{
+    const cd::Sectie& s = cd::AfwezigSectie();
+    cd::Rij r(s.kolommen.size());
+    Veld(r, s, "Lidnummer") = lid;
+    Veld(r, s, "Groep") = 1;
+    Veld(r, s, "Ronde") = ronde;
+    Veld(r, s, "Reden") = reden;
+    d.afwezig.aanwezig = true;
+    d.afwezig.Voeg(r);
+}
 
 // Well-formed internal documents that contradict themselves, as a hand-edited or half-merged file does, in
 // both forms: each is refused whole, the database stays byte for byte as it was, and the one message says what
@@ -1023,7 +1039,7 @@ TEST_P(Vorm, DocumentDatZichzelfTegensprektVerandertNiets)
         return [=](cd::InternDocument& d) { Veld(UitslagVan(d, lid, 1, ronde), cd::UitslagSectie(), kolom) = v; };
     };
     const auto beide = [](auto... stappen) { return [=](cd::InternDocument& d) { (stappen(d), ...); }; };
-    const Herkomst partij1{true, 1, 1, 1, int(W::Partij)};
+    const Herkomst partij1{cd::UitslagSectie, 1, 1, 1, int(W::Partij)};
     const Geval gevallen[] = {
         {"the season's own document", [](cd::InternDocument&) {}, {}, {}},
         {"both players white", zet(2, 1, "Kleur", QStringLiteral("W")),
@@ -1040,13 +1056,13 @@ TEST_P(Vorm, DocumentDatZichzelfTegensprektVerandertNiets)
          {partij1}},
         {"a game and a bye for one player in one round", [](cd::InternDocument& d) { VoegUitslag(d, 1, 1, W::Oneven, 0, 0); },
          QStringLiteral("Anna Speler1 heeft in ronde 1") + dinsdag + QStringLiteral(" meer dan een partij of afwezigheid."),
-         {partij1, {true, 1, 1, 1, int(W::Oneven)}}},
+         {partij1, {cd::UitslagSectie, 1, 1, 1, int(W::Oneven)}}},
         {"a game won by default with score 0",
          beide(zet(1, 1, "WedstrijdType", int(W::ReglementairGewonnen)), zet(1, 1, "Score", 0),
                zet(2, 1, "WedstrijdType", int(W::ReglementairVerloren))),
          QStringLiteral("De uitslag van Anna Speler1 in ronde 1") + dinsdag
              + QStringLiteral(" kan niet worden ingevoerd (wedstrijdtype 5, score 0)."),
-         {{true, 1, 1, 1, int(W::ReglementairGewonnen)}}},
+         {{cd::UitslagSectie, 1, 1, 1, int(W::ReglementairGewonnen)}}},
         {"both won", zet(2, 1, "Score", 2),
          QStringLiteral("De uitslagen van Anna Speler1 en Bram Speler2 van hun partij in ronde 1") + dinsdag
              + QStringLiteral(" passen niet bij elkaar."),
@@ -1056,23 +1072,34 @@ TEST_P(Vorm, DocumentDatZichzelfTegensprektVerandertNiets)
                zet(2, 1, "Score", 2)),
          QStringLiteral("De uitslagen van Anna Speler1 en Bram Speler2 van hun partij in ronde 1") + dinsdag
              + QStringLiteral(" passen niet bij elkaar."),
-         {{true, 1, 1, 1, int(W::ReglementairGewonnen)}}},
+         {{cd::UitslagSectie, 1, 1, 1, int(W::ReglementairGewonnen)}}},
         {"an absence with a win", [](cd::InternDocument& d) { VoegUitslag(d, 5, 1, W::Oneven, 0, 2); },
          QStringLiteral("De uitslag van Eva Speler5 in ronde 1") + dinsdag + QStringLiteral(" kan niet worden ingevoerd (wedstrijdtype 3, score 2)."),
-         {{true, 5, 1, 1, int(W::Oneven)}}},
+         {{cd::UitslagSectie, 5, 1, 1, int(W::Oneven)}}},
         {"an own reason the competition lacks", [](cd::InternDocument& d) { VoegUitslag(d, 5, 1, W(EigenRedenCode(7)), 0, 0); },
          QStringLiteral("De uitslag van Eva Speler5 in ronde 1") + dinsdag + QStringLiteral(" kan niet worden ingevoerd (wedstrijdtype 17, score 0)."),
-         {{true, 5, 1, 1, EigenRedenCode(7)}}},
+         {{cd::UitslagSectie, 5, 1, 1, EigenRedenCode(7)}}},
         {"a result of a member who does not take part", [](cd::InternDocument& d) { VoegUitslag(d, 7, 1, W::Afgezegd, 0, 0); },
          QStringLiteral("Gijs Speler7 heeft uitslagen in competitie Dinsdag & <avond>, maar neemt er niet aan deel."),
-         {{true, 7, 1, 1, int(W::Afgezegd)}}},
+         {{cd::UitslagSectie, 7, 1, 1, int(W::Afgezegd)}}},
         {"a pairing that contradicts the round's results", [](cd::InternDocument& d) { VoegIndeling(d, 1, 1, 1, 3); },
-         QStringLiteral(" in ronde 1") + dinsdag + QStringLiteral(" spreekt zijn uitslag van die ronde tegen."), {{false, 1, 1, 1, 0}}},
+         QStringLiteral(" in ronde 1") + dinsdag + QStringLiteral(" spreekt zijn uitslag van die ronde tegen."), {{cd::IndelingSectie, 1, 1, 1, 0}}},
         {"a game against nobody where the results hold a game against another", [](cd::InternDocument& d) { VoegIndeling(d, 1, 1, 1, 0); },
-         QStringLiteral("Anna Speler1 in ronde 1") + dinsdag + QStringLiteral(" spreekt zijn uitslag van die ronde tegen."), {{false, 1, 1, 1, 0}}},
+         QStringLiteral("Anna Speler1 in ronde 1") + dinsdag + QStringLiteral(" spreekt zijn uitslag van die ronde tegen."), {{cd::IndelingSectie, 1, 1, 1, 0}}},
         {"a player paired twice in a round", [](cd::InternDocument& d) { VoegIndeling(d, 3, 3, 1, 6); },
          QStringLiteral("Anna Speler1 is in ronde 3") + dinsdag + QStringLiteral(" twee keer ingedeeld."),
-         {{false, 1, 3, 1, 0}, {false, 1, 3, 3, 0}}},
+         {{cd::IndelingSectie, 1, 3, 1, 0}, {cd::IndelingSectie, 1, 3, 3, 0}}},
+        {"a bye against a player who plays another", [](cd::InternDocument& d) { VoegUitslag(d, 5, 1, W::Oneven, 1, 0); },
+         QStringLiteral("Eva Speler5 is in ronde 1") + dinsdag + QStringLiteral(" oneven tegen Anna Speler1, die die ronde tegen Bram Speler2 speelt."),
+         {{cd::UitslagSectie, 5, 1, 1, int(W::Oneven), "LidnummerTegenstander"}}},
+        {"a bye against a player who plays nobody", [](cd::InternDocument& d) { VoegUitslag(d, 5, 1, W::Oneven, 7, 0); }, {}, {}},
+        {"an absence of a kind the program does not know", [](cd::InternDocument& d) { VoegAfwezigheid(d, 5, 3, 9); },
+         QStringLiteral("Eva Speler5 is in ronde 3") + dinsdag + QStringLiteral(" afwezig om een reden die het programma niet kent (code 9)."),
+         {{cd::AfwezigSectie, 5, 1, 3, 0, "Reden"}}},
+        {"an absence for an own reason the competition lacks", [](cd::InternDocument& d) { VoegAfwezigheid(d, 5, 3, EigenRedenCode(7)); },
+         QStringLiteral("Eva Speler5 is in ronde 3") + dinsdag + QStringLiteral(" afwezig om eigen afwezigheidsreden 7, die de competitie niet heeft."),
+         {{cd::AfwezigSectie, 5, 1, 3, 0, "Reden"}}},
+        {"an absence of apologies", [](cd::InternDocument& d) { VoegAfwezigheid(d, 5, 3, int(W::Afgezegd)); }, {}, {}},
         {"a pairing line number twice", [](cd::InternDocument& d) { VoegIndeling(d, 3, 1, 3, 6); },
          QStringLiteral("Het bestand geeft een competitie, speler, ronde, uitslag, indeling of reden twee keer (waarde 1)."), {}},
         {"a result given twice", [](cd::InternDocument& d) { d.uitslagen.Voeg(UitslagVan(d, 3, 1, 1)); },
@@ -1102,17 +1129,32 @@ TEST_P(Vorm, DocumentDatZichzelfTegensprektVerandertNiets)
         EXPECT_TRUE(melding.contains(QStringLiteral("Er is niets veranderd."))) << melding.toStdString();
         if (g.records.empty())
             continue;
-        // The line of a record that brought the breach.
+        // The line of a record that brought the breach, and the field where the breach lies in one of its fields.
         const auto gelezen = cd::LeesIntern(uitwisseling::UitBestand(bestand));
         ASSERT_TRUE(std::holds_alternative<cd::InternDocument>(gelezen));
         const cd::InternDocument& terug = std::get<cd::InternDocument>(gelezen);
         QStringList regels;
         for (const Herkomst& r : g.records) {
-            const int k = r.uitslag ? RecordMet(terug.uitslagen, cd::UitslagSectie(),
-                                                {{"Lidnummer", r.a}, {"Groep", r.b}, {"Ronde", r.c}, {"WedstrijdType", r.d}})
-                                    : RecordMet(terug.indelingen, cd::IndelingSectie(), {{"Groep", r.a}, {"Ronde", r.b}, {"Nr", r.c}});
+            const cd::Sectie& s = r.sectie();
+            const cd::Sectierijen& rijen = &s == &cd::UitslagSectie() ? terug.uitslagen : &s == &cd::IndelingSectie() ? terug.indelingen : terug.afwezig;
+            const int waarden[] = {r.a, r.b, r.c, r.d};
+            int k = -1;
+            for (size_t i = 0; i < rijen.rijen.size() && k < 0; ++i) {
+                bool zelfde = true;
+                for (size_t j = 0; j < s.kolommen.size() && s.kolommen[j].sleutel; ++j)
+                    zelfde = zelfde && rijen.rijen[i][j].toInt() == waarden[j];
+                if (zelfde)
+                    k = int(i);
+            }
             ASSERT_GE(k, 0);
-            regels << QStringLiteral("(regel %1)").arg((r.uitslag ? terug.uitslagen : terug.indelingen).regels[size_t(k)]);
+            if (!r.veld) {
+                regels << QStringLiteral("(regel %1)").arg(rijen.regels[size_t(k)]);
+                continue;
+            }
+            const auto [regel, veld] = cd::VeldPlaats(tag, terug.versie, rijen, s, size_t(k), size_t(s.Index(QLatin1String(r.veld))));
+            if (tag)
+                EXPECT_EQ(veld, s.kolommen[size_t(s.Index(QLatin1String(r.veld)))].tag);
+            regels << QStringLiteral("(regel %1, veld %2)").arg(regel).arg(veld);
         }
         EXPECT_TRUE(std::any_of(regels.begin(), regels.end(), [&](const QString& r) { return melding.contains(g.melding + QLatin1Char(' ') + r); }))
             << melding.toStdString() << " " << regels.join(u' ').toStdString();

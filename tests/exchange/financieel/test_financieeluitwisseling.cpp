@@ -359,7 +359,7 @@ TEST(FinancieelUitwisseling, TegenstrijdigDocumentWordtGeweigerd)
         {"betaling op een onbekende rekening",
          vervang("<Rekeningnummer>1000</Rekeningnummer>\r\n      <Invoerdatum>01-10-2024", "<Rekeningnummer>9999</Rekeningnummer>\r\n      <Invoerdatum>01-10-2024"),
          vervang("1    1000      01-10-2024", "1    9999      01-10-2024"),
-         "The planned payment 'Huur &#38; licht' (number 1) names ledger account 9999, which does not exist in this season.", ">9999<",
+         "The planned payment 'Huur &#38; licht' (sequence number 1) names ledger account 9999, which does not exist in this season.", ">9999<",
          "1    9999      01-10-2024"},
         {"betaling op een onbekende tegenrekening", vervang("<TegenRekening>4400<", "<TegenRekening>4411<"),
          vervang("01-10-2024102  4400      ", "01-10-2024102  4411      "), "names ledger account 4411, which does not exist in this season.",

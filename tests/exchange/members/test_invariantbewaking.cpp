@@ -6,7 +6,9 @@
 #include "competition/invarianten/invarianten.h"
 #include "exchange/invarianten/seizoensregels.h"
 #include "exchange/invarianten/uitvoer.h"
+#include "app/state/omgeving.h"
 #include "platform/db/database.h"
+#include "testsupport.h"
 
 #include "tekst/appcore.h"
 
@@ -141,6 +143,47 @@ TEST(InvariantBewaking, EenWijzigingWordtGehoudenInElkSeizoenDatZeSchreef)
         EXPECT_EQ(invariant::Melding([](tekst::Bericht b) { return b == tekst::Woorden::InSeizoen ? QStringLiteral("[%1] %2") : QStringLiteral("%1 keer"); },
                                      nieuw[0]),
                   QStringLiteral("[%1] 2 keer").arg(g.jaar));
+    }
+}
+
+// A change of a table without a season (the competition teams) is held in every season its rows reach: a team
+// removed with its member row of the change's season leaves the member row of another season in a team that no
+// longer exists, which refuses it, told with that season; a team that only the change's season named goes without
+// a word, and so does a team renamed.
+TEST(InvariantBewaking, EenWijzigingZonderSeizoenWordtGehoudenInElkSeizoenDatHaarRijenBereiken)
+{
+    QTemporaryDir map;
+    db::Database db;
+    ClubBouwer::NieuweDatabase(db, map.filePath(QStringLiteral("c.sqlite")));
+    ClubBouwer(db, 2023).seizoen().teamLid(20101, 1, true, 2023);
+    ClubBouwer b(db, 2024);
+    b.seizoen().team(1, QStringLiteral("Een"), 20001).team(2, QStringLiteral("Twee"), 20002);
+    ASSERT_TRUE(invariant::Schendingen(db, invariant::SeizoensRegels(), 2023).empty());
+    struct Geval {
+        const char* wat;
+        std::initializer_list<const char*> sql;
+        int jaar; // the season of the breach it brings in; -1: none
+    };
+    const Geval gevallen[] = {
+        {"a team another season's member plays in", {"Delete From Leden Where LidNummer = 20001", "Delete From CompetitieTeams Where Teamnummer = 1"}, 2023},
+        {"a team of the season alone", {"Delete From Leden Where LidNummer = 20002", "Delete From CompetitieTeams Where Teamnummer = 2"}, -1},
+        {"a team renamed", {"Update CompetitieTeams Set TeamNaam = 'Eén' Where Teamnummer = 1"}, -1},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.wat);
+        db::Transaction t(db);
+        const std::vector<invariant::Schending> nieuw = invariant::NieuweSchendingen(db, invariant::SeizoensRegels(), 2024, [&] {
+            for (const char* sql : g.sql)
+                db.exec(QString::fromUtf8(sql));
+        });
+        if (g.jaar < 0) {
+            EXPECT_TRUE(nieuw.empty()) << nieuw.front().regel->naam;
+            continue;
+        }
+        ASSERT_EQ(nieuw.size(), 1u);
+        EXPECT_STREQ(nieuw[0].regel->naam, "TeamlidZonderTeam");
+        EXPECT_EQ(nieuw[0].jaar, g.jaar);
+        EXPECT_EQ(nieuw[0].sleutel, (QStringList{"20101"}));
     }
 }
 
@@ -349,6 +392,118 @@ TEST(InvariantBewaking, EenExportLeestHetSeizoenZoalsDeRegelsHetToelaten)
     EXPECT_EQ(rijen("Lidnummer = 5 And Score = 2"), 1);
 }
 
+namespace {
+
+// A rule's way that says it wrote the breach otherwise but changed nothing, and one that mends it.
+bool SchijnbaarHerschreven(db::Database&, int, const invariant::Schending&)
+{
+    return true;
+}
+bool Herschreven(db::Database& db, int jaar, const invariant::Schending& s)
+{
+    db.exec(QStringLiteral("Update Proef Set Ronde = Ronde + 100 Where Jaar = :j And Regel = :r"), {{"j", jaar}, {"r", s.bron}});
+    return true;
+}
+
+} // namespace
+
+// What an export cannot mend stays in its document as the season holds it, and is told so, with a warning: a breach
+// whose origin names no row it can leave out (none, or of no kind it knows), and one its rule's way leaves standing
+// (never told as written otherwise). A way that mends it is told as written otherwise. The season stays as it was.
+TEST(InvariantBewaking, WatEenExportNietHersteltStaatInHetBestandEnWordtGemeld)
+{
+    QTemporaryDir map;
+    db::Database db;
+    ClubBouwer::NieuweDatabase(db, map.filePath(QStringLiteral("c.sqlite")));
+    db.exec(QStringLiteral("Create Table Proef (Jaar Integer, Ronde Integer, Speler Integer, Regel Integer)"));
+    db.exec(QStringLiteral("Insert Into Proef Values (2024, 1, 7, 3), (2024, 1, 7, 4), (2024, 2, 8, 5)"));
+    const char* metBron = "Select Ronde, Speler, Max(Regel) As Regelbron From Proef Where Jaar = :Jaar Group By Ronde, Speler Having Count(*) > 1";
+    struct Geval {
+        const char* wat;
+        invariant::Invariant regel;
+        bool gebleven; // else written otherwise
+    };
+    const Geval gevallen[] = {
+        {"no origin",
+         {"Proef", tekst::Woorden::Seizoen, "Select Ronde, Speler From Proef Where Jaar = :Jaar Group By Ronde, Speler Having Count(*) > 1", 2},
+         true},
+        {"an origin of no kind known", {"Proef", tekst::Woorden::Seizoen, metBron, 2}, true},
+        {"a way that leaves it standing", {"Proef", tekst::Woorden::Seizoen, metBron, 2, {}, nullptr, &SchijnbaarHerschreven}, true},
+        {"a way that mends it", {"Proef", tekst::Woorden::Seizoen, metBron, 2, {}, nullptr, &Herschreven}, false},
+    };
+    const auto rijen = [&db] { return db.scalar(QStringLiteral("Select group_concat(Ronde || '/' || Regel, ' ') From Proef")).toString(); };
+    const QString voor = rijen();
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.wat);
+        QString gelezen;
+        const invariant::Weggelaten w = invariant::LeesToegestaan(db, 2024, {&g.regel}, [&] { gelezen = rijen(); });
+        EXPECT_TRUE(w.weggelaten.empty());
+        ASSERT_EQ((g.gebleven ? w.gebleven : w.herschreven).size(), 1u);
+        EXPECT_TRUE((g.gebleven ? w.herschreven : w.gebleven).empty());
+        EXPECT_EQ(gelezen, g.gebleven ? voor : QStringLiteral("1/3 101/4 2/5"));
+        EXPECT_EQ(rijen(), voor);
+        ScriptedUi ui;
+        TekstTabel teksten(db);
+        invariant::MeldWeggelaten(Omgeving{db, ui, teksten}, w);
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_EQ(ui.messages[0].first, g.gebleven ? MessageKind::Warning : MessageKind::Information);
+    }
+}
+
+// A bye names no member who plays another that round, and an announced absence is of a kind the vocabulary gives an
+// absence (none at 0 or below, or empty), an own reason of its competition's: each rule finds its own of the season.
+TEST(InvariantBewaking, OnevenEnAfwezighedenZoalsHetProgrammaZeSchrijft)
+{
+    QTemporaryDir map;
+    db::Database db;
+    ClubBouwer::NieuweDatabase(db, map.filePath(QStringLiteral("c.sqlite")));
+    ClubBouwer b(db, 2024);
+    b.seizoen(2).spelers(8).competitie(1, CompetitieInstellingen(QStringLiteral("Dinsdag"))).deelnemers(1, 8).afwReden(1, 3, QStringLiteral("Ziek"));
+    b.competitie(2, CompetitieInstellingen(QStringLiteral("Vrijdag"))).deelnemers(2, 8);
+    const auto oneven = [&](int lid, int ronde, std::optional<int> tegen) {
+        b.uitslag({.lidnr = lid, .groep = 1, .ronde = ronde, .soort = WedstrijdType::Oneven, .tegenstander = tegen, .score = 0});
+    };
+    b.partij(1, 1, 1, 1, 2, 2).partij(1, 1, 2, 3, 4, 1).partij(1, 2, 1, 1, 3, 1);
+    oneven(5, 1, 1);       // against a member who plays another
+    oneven(6, 1, 7);       // against a member who plays nobody
+    oneven(5, 2, 0);       // against nobody
+    oneven(6, 2, 5);       // against a member with a bye of his own
+    oneven(7, 2, 1);       // against a member who plays another
+    b.uitslag({.lidnr = 8, .groep = 1, .ronde = 2, .soort = WedstrijdType::Afgezegd, .tegenstander = 2, .score = 0});
+    struct Afwezig {
+        int groep, ronde;
+        QVariant reden;
+    };
+    const Afwezig afwezig[] = {{1, 1, 2}, {1, 2, 0}, {1, 3, -1}, {1, 4, QVariant()}, {1, 5, EigenRedenCode(3)}, {1, 6, 9}, {1, 7, 5},
+                               {1, 8, EigenRedenBasis}, {2, 1, EigenRedenCode(LaatsteEigenReden + 1)}, {2, 2, QStringLiteral("x")},
+                               {2, 3, EigenRedenCode(5)}, {2, 4, EigenRedenCode(3)}};
+    for (const Afwezig& a : afwezig)
+        db.exec(QStringLiteral("Insert Into AfwRonden (Lidnummer, Groep, Ronde, Jaar, Reden) Values (1, :G, :R, 2024, :Reden)"),
+                {{"G", a.groep}, {"R", a.ronde}, {"Reden", a.reden}});
+    db.exec(QStringLiteral("Insert Into AfwRonden (Lidnummer, Groep, Ronde, Jaar, Reden) Values (9, 1, 1, 2023, 9)")); // another season's
+
+    std::map<std::string, std::set<std::string>> gevonden;
+    for (const invariant::Schending& s : invariant::Schendingen(db, invariant::CompetitieRegels(), 2024))
+        gevonden[s.regel->naam].insert(s.sleutel.join(u' ').toStdString());
+    EXPECT_EQ(gevonden["OnevenMetTegenstander"], (std::set<std::string>{"1 1 5", "1 2 7"}));
+    EXPECT_EQ(gevonden["OnbekendeAfwezigheid"], (std::set<std::string>{"1 6 1", "1 7 1", "1 8 1", "2 1 1", "2 2 1"}));
+    EXPECT_EQ(gevonden["AfwezigheidZonderReden"], (std::set<std::string>{"2 3 1", "2 4 1"}));
+    EXPECT_EQ(gevonden.size(), 3u);
+
+    // An export writes the byes without their opponent and leaves the absences out, each named; the season stays.
+    const std::vector<invariant::Schending> oud = invariant::Schendingen(db, invariant::SeizoensRegels(), 2024);
+    int tegenstanders = -1, afwezigheden = -1;
+    const invariant::Weggelaten w = invariant::LeesToegestaan(db, 2024, uitwisseling::Soort::Intern, [&] {
+        tegenstanders = db.scalar(QStringLiteral("Select Count(*) From RndUitsl Where WedstrijdType = 3 And LidnummerTegenstander <> 0")).toInt();
+        afwezigheden = db.scalar(QStringLiteral("Select Count(*) From AfwRonden Where Jaar = 2024")).toInt();
+    });
+    EXPECT_EQ(tegenstanders, 2); // the byes against members who play nobody else stay as they are
+    EXPECT_EQ(afwezigheden, int(std::size(afwezig)) - 7);
+    EXPECT_EQ(w.herschreven.size(), 2u);
+    EXPECT_EQ(w.weggelaten.size(), 7u);
+    EXPECT_EQ(invariant::Schendingen(db, invariant::SeizoensRegels(), 2024), oud);
+}
+
 // The rules that find a season's breaches in the key of its rows or hold a round against a maximum as they read:
 // what they find is the season's alone (another season's rows in the same tables are none of it), and a poule's
 // rounds follow its teams where its setting names none.
@@ -537,6 +692,12 @@ TEST(InvariantBewaking, SnelBewijsZegtNooitJaWaarDeRegelIetsVindt)
          {"Update Indeling Set LidNummerZwartSpeler = 9 Where Ronde = 1 And Nr = 1"}, "IndelingTegenUitslag"},
         {"a game's line against nobody beside a game against another",
          {"Update Indeling Set LidNummerZwartSpeler = 0 Where Ronde = 1 And Nr = 1"}, "IndelingTegenUitslag"},
+        {"a bye against a member who plays another", {"Update RndUitsl Set LidnummerTegenstander = 1 Where Lidnummer = 7 And Ronde = 1"},
+         "OnevenMetTegenstander"},
+        {"a bye against a member won by default",
+         {"Update RndUitsl Set Ronde = 2, LidnummerTegenstander = 3 Where Lidnummer = 7 And Ronde = 1"}, "OnevenMetTegenstander"},
+        {"a bye against a member who plays nobody", {"Update RndUitsl Set LidnummerTegenstander = 8 Where Lidnummer = 7 And Ronde = 1"}, Schoon},
+        {"a bye against a member in text", {"Update RndUitsl Set LidnummerTegenstander = 'een' Where Lidnummer = 7 And Ronde = 1"}, Vreemd},
         {"a game's line against nobody beside a game against nobody, as a skipped round's entry writes it",
          {"Update Indeling Set WedstrijdType = 0 Where Ronde = 1 And Nr = 4",
           "Update RndUitsl Set WedstrijdType = 0, LidnummerTegenstander = 0, Kleur = 'W', GeenUitslag = 1 Where Lidnummer = 7"}, Schoon},

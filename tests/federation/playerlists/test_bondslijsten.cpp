@@ -9,6 +9,7 @@
 #include "app/listkit/listwriters.h"
 #include "app/records/algemeen.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace club::test {
@@ -102,13 +103,14 @@ void Golden(const QByteArray& gemaakt, const QString& naam)
 TEST_F(Bondslijsten, WieElkeLijstNeemt)
 {
     const std::vector<BondsSpelerRij> alle = Alle();
-    EXPECT_EQ(Leden(RegisterSpelers(alle, j)), (std::vector<int>{2, 1, 4, 5}))
-        << "members playing in the federation competition by surname; no tournament entry, Cees does not play";
+    EXPECT_EQ(Leden(RegisterSpelers(alle, j)), (std::vector<int>{1, 4, 5, 2}))
+        << "members playing in the federation competition by surname (the markup's letters, among the T's); "
+           "no tournament entry, Cees does not play";
     EXPECT_EQ(Leden(RanglijstSpelers(alle, j)), (std::vector<int>{2, 1, 4, 5})) << "by stored rank";
     EXPECT_EQ(Leden(PerTeamSpelers(alle, j)), (std::vector<int>{1, 5, 2})) << "by club team, then rank; club team 0 left out";
     j.NietBondsledenExtern = true;
     EXPECT_EQ(Leden(RanglijstSpelers(alle, j)), (std::vector<int>{2, 1, 3, 4, 5, 10001})) << "members not marked may play";
-    EXPECT_EQ(Leden(RegisterSpelers(alle, j)), (std::vector<int>{2, 1, 3, 4, 5})) << "the register holds no tournament entry";
+    EXPECT_EQ(Leden(RegisterSpelers(alle, j)), (std::vector<int>{1, 3, 4, 5, 2})) << "the register holds no tournament entry";
 }
 
 TEST_F(Bondslijsten, PercentagesOpBeideGrondslagen)
@@ -303,10 +305,11 @@ TEST_F(Bondslijsten, RondeoverzichtVanEenSpeler)
     b.bordUitslag({.Jaar = 2023, .Team = 2, .Ronde = 1, .Bord = 1, .LidNummer = 2, .Score = 2, .Kleur = "W"});
 
     const std::vector<BondsSpelerRij> alle = bond::LeesBondsSpelers(t.db, Jaar, true);
-    EXPECT_EQ(Leden(RondeSpelers(alle, j)), (std::vector<int>{2, 1, 4, 5, 6})) << "club members who play, also without federation teams";
-    EXPECT_EQ(Leden(RegisterSpelers(alle, j)), (std::vector<int>{2, 1, 4, 5})) << "the register only with federation teams";
-    const BondsSpelerRij& jan = alle[0];
-    ASSERT_EQ(jan.Lidnummer, 2);
+    EXPECT_EQ(Leden(RondeSpelers(alle, j)), (std::vector<int>{1, 4, 5, 2, 6})) << "club members who play, also without federation teams";
+    EXPECT_EQ(Leden(RegisterSpelers(alle, j)), (std::vector<int>{1, 4, 5, 2})) << "the register only with federation teams";
+    const auto janIn = std::find_if(alle.begin(), alle.end(), [](const BondsSpelerRij& r) { return r.Lidnummer == 2; });
+    ASSERT_NE(janIn, alle.end());
+    const BondsSpelerRij& jan = *janIn;
 
     const std::vector<bond::BordMetNaam> borden = bond::LeesLidBorden(t.db, Jaar, 2);
     ASSERT_EQ(borden.size(), 4u) << "this season's boards only";

@@ -85,7 +85,9 @@ TEST_F(TeamUitslagen, RondeOpslaanLezenEnCorrigeren)
     EXPECT_TRUE(s.NieuweRonde());
     ASSERT_EQ(s.Wedstrijden().size(), 2u);
     EXPECT_EQ(s.Wedstrijden()[0], (TeamMatch{QDate(2024, 10, 5), 11, 12, {}}));
-    EXPECT_EQ(s.Teams().front().Teamnaam, QStringLiteral("<b>Bos & \"Zonen\"</b>"));
+    // The name that looks like markup stands whole, by its letters among the B's.
+    ASSERT_GE(s.Teams().size(), 2u);
+    EXPECT_EQ(s.Teams()[1].Teamnaam, QStringLiteral("<b>Bos & \"Zonen\"</b>"));
     EXPECT_FALSE(s.Gewijzigd());
 
     ASSERT_TRUE(s.Toets(0, Toets::ThuisOmhoog));

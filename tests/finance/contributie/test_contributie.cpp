@@ -12,6 +12,7 @@
 #include "finance/tabellen/contributie.h"
 #include "finance/tabellen/relaties.h"
 #include "members/tabellen/leden.h"
+#include "members/tabellen/soortenlid.h"
 #include "members/vervangleden.h"
 #include "app/texts/tekstbestanden.h"
 #include "testsupport.h"
@@ -39,7 +40,7 @@ TEST(KontributieMotor, SoortVanLidEnBedrag)
         {2, 0, SoortKontributie::Overig},    {3, 1, SoortKontributie::Overig},            {4, 0, SoortKontributie::Overig},
     };
     for (const Geval& g : gevallen)
-        EXPECT_EQ(KontributieSoortVoor(g.soortLid, g.soort2Lid), g.soort) << g.soortLid << "/" << g.soort2Lid;
+        EXPECT_EQ(KontributieSoortVoor(GroepVan(g.soortLid), g.soort2Lid), g.soort) << g.soortLid << "/" << g.soort2Lid;
     KontributieBedragen b{};
     for (int i = 0; i < 7; ++i)
         b[size_t(i)] = Euro(10 + i);
@@ -210,6 +211,31 @@ TEST_F(Kontributies, RunMaaktKontributiesRelatiesEnBoekstukken)
     EXPECT_EQ(LeesBoekstukRijen(t.db, 2024, 2, 1)->Regels[0].Omschrijving, QStringLiteral("Contributie Anna Berg"));
     EXPECT_EQ(Totaal(2), std::make_pair(Euro(50), db::Currency{}));
     EXPECT_EQ(Proefbalans(t.db, 2024).Debet, Proefbalans(t.db, 2024).Credit);
+}
+
+// What the run writes into the books is in the program's language at the time of the run; the
+// descriptions of a run in Dutch stay as they were written.
+TEST_F(Kontributies, RunSchrijftInDeTaalVanHetProgramma)
+{
+    VulTekstTabel(t.db, QStringLiteral(TM_DATA_DIR "/Teksten.xml"), false);
+    om.kern.sel.HuidigeTaal = TaalEngels;
+    ASSERT_TRUE(Prolongeer(om));
+    ui.messages.clear();
+    const std::optional<BoekstukRijen> r = LeesBoekstukRijen(t.db, 2024, 2, 1);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->Regels[0].Omschrijving, QStringLiteral("Contribution Anna Berg"));
+    EXPECT_EQ(r->Regels[1].Omschrijving, QStringLiteral("Contribution for the season 24/25"));
+
+    // A member joining later is charged in Dutch once the program speaks Dutch; Anna keeps her English.
+    club.speler(7, QStringLiteral("Gijs"), QStringLiteral("Kok"), {.lidnr = 7, .soortLid = 0});
+    om.kern.sel.HuidigeTaal = TaalNederlands;
+    ASSERT_TRUE(Prolongeer(om));
+    ui.messages.clear();
+    const std::optional<BoekstukRijen> gijs = LeesBoekstukRijen(t.db, 2024, 2, 5);
+    ASSERT_TRUE(gijs);
+    EXPECT_EQ(gijs->Regels[0].Omschrijving, QStringLiteral("Contributie Gijs Kok"));
+    EXPECT_EQ(gijs->Regels[1].Omschrijving, QStringLiteral("Contributie voor het seizoen 24/25"));
+    EXPECT_EQ(LeesBoekstukRijen(t.db, 2024, 2, 1)->Regels[0].Omschrijving, QStringLiteral("Contribution Anna Berg"));
 }
 
 TEST_F(Kontributies, TweeKeerBoektNietsDubbel)
@@ -392,6 +418,7 @@ TEST_F(Kontributies, EenFactuurWordtNietAlsKontributieOverschreven)
 
 TEST_F(Kontributies, TotalenOpnieuwUitDeBoekingen)
 {
+    VulTekstTabel(t.db, QStringLiteral(TM_DATA_DIR "/Teksten.xml"), false);
     ASSERT_TRUE(Prolongeer(om));
     // A line of a relation that is gone, and totals spoilt by hand.
     club.boeking({.Dagboeknummer = 4, .Boekstuknummer = 9, .Regelnummer = 1, .Rekeningnummer = 1200, .Relatienummer = 77,

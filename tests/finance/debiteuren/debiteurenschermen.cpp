@@ -99,6 +99,23 @@ int main(int argc, char** argv)
             samen.save(map + QStringLiteral("/crediteurrekeningen") + achter + QStringLiteral(".png"));
             t.rekeningKeuze->hidePopup();
         }
+        {
+            // The other members' debtors: a cadet, a pupil and an other member, by name ("de Wit" after
+            // Dekker); the senior is not among them.
+            const std::pair<const char*, SoortLid> leden[] = {
+                {"de Wit", SoortLid::Pupil}, {"Dekker", SoortLid::Overig}, {"Bos", SoortLid::Aspirant}, {"Aalders", SoortLid::Senior}};
+            int nummer = 40;
+            for (const auto& [naam, soort] : leden) {
+                c.persoon({.nummer = nummer, .voornaam = QStringLiteral("Anna"), .naam = QString::fromUtf8(naam)});
+                c.lid({.lidnr = nummer, .soortLid = int(soort)});
+                c.relatie({.Relatienummer = nummer, .SoortRelatie = int(financien::SoortRelatie::Debiteur),
+                           .SoortDebiteur = int(financien::SoortDebiteur::Lid), .Lidnummer = nummer});
+                ++nummer;
+            }
+            TDebiteurenlijstForm f(p, o.d);
+            f.soortKeuze->setCurrentIndex(int(DebiteurSoort::OverigeLeden));
+            schermen.Bewaar(f, QStringLiteral("overigeledendebiteuren") + achter);
+        }
     }
     return 0;
 }

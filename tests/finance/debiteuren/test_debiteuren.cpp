@@ -179,8 +179,9 @@ TEST_F(Relaties, OpenstaandIsFacturenMinBetalingen)
     EXPECT_FALSE(Overzicht(om, 99).bestaat);
 }
 
-// The kinds of the debtors list: kind of member 2 alone under the other members, 3 and 4 only under
-// all; a member debtor whose member is gone under none; the account by the kind of member.
+// The kinds of the debtors list: aspirants, pupils and others (kinds of member 2, 3 and 4) under the
+// other members, as the member list has them; a member debtor whose member is gone under none; the
+// account by the kind of member.
 TEST_F(Relaties, SoortenVanDeDebiteurenlijst)
 {
     const auto relaties = [&](DebiteurSoort s) {
@@ -194,7 +195,7 @@ TEST_F(Relaties, SoortenVanDeDebiteurenlijst)
     EXPECT_EQ(relaties(DebiteurSoort::Leden), (std::vector<int>{20, 21, 22, 23, 24}));
     EXPECT_EQ(relaties(DebiteurSoort::Senioren), (std::vector<int>{20}));
     EXPECT_EQ(relaties(DebiteurSoort::Jeugd), (std::vector<int>{21}));
-    EXPECT_EQ(relaties(DebiteurSoort::OverigeLeden), (std::vector<int>{22}));
+    EXPECT_EQ(relaties(DebiteurSoort::OverigeLeden), (std::vector<int>{22, 23, 24}));
     EXPECT_EQ(relaties(DebiteurSoort::Overige), (std::vector<int>{2}));
     std::map<int, qint64> rekening;
     for (const RelatieRij& r : Debiteuren(om, DebiteurSoort::Alle))

@@ -17,6 +17,7 @@
 #include "tekst/financedebtors.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -229,16 +230,48 @@ TEST(DebiteurenUi, DebiteurenFormulierenEnBoekingen)
         // (the choice is not in this build, so he is passed); one form.
         std::vector<int> paginas;
         QStringList teksten;
+        listkit::PrintDocument laatste;
         f.Toon = [&](const listkit::PrintDocument& d) {
             paginas.push_back(d.pageCount());
             for (const listkit::PrintElement& e : d.pages.at(0).elements)
                 teksten << e.text;
+            laatste = d;
         };
         f.lijstweergave->selectAll();
         EXPECT_TRUE(f.Print(Formulier::Acceptgiro));
         EXPECT_EQ(paginas, std::vector<int>{1});
         EXPECT_TRUE(teksten.contains(QStringLiteral("12")));
         EXPECT_TRUE(teksten.contains(QStringLiteral("Factuur 1")));
+
+        // The preview's PDF of the forms in a folder that cannot be written (a file stands where the
+        // folder should): told with the file and what stood in its way, nothing written, no word of
+        // success. In a folder that can: written and told.
+        const QString gewoon = o.dir.filePath(QStringLiteral("gewoon"));
+        {
+            QFile blokkade(gewoon);
+            ASSERT_TRUE(blokkade.open(QIODevice::WriteOnly));
+        }
+        QString voorstel;
+        f.KiesBestand = [&](const QString& start, const QString&) {
+            voorstel = start;
+            return gewoon + QStringLiteral("/factuur.pdf");
+        };
+        o.ui.messages.clear();
+        EXPECT_FALSE(f.SlaOpAlsPDF(laatste));
+        EXPECT_TRUE(voorstel.endsWith(QStringLiteral(".pdf")));
+        ASSERT_EQ(o.ui.messages.size(), 1u);
+        EXPECT_EQ(o.ui.messages[0].first, MessageKind::Error);
+        EXPECT_EQ(o.ui.messages[0].second, p.Bericht(tekst::Woorden::NietGeschreven).arg(gewoon + QStringLiteral("/factuur.pdf"))
+                                               + QLatin1Char('\n') + p.Bericht(tekst::Woorden::GeenMap).arg(gewoon));
+        f.KiesBestand = [&](const QString&, const QString&) { return o.dir.filePath(QStringLiteral("factuur.pdf")); };
+        o.ui.messages.clear();
+        EXPECT_TRUE(f.SlaOpAlsPDF(laatste));
+        ASSERT_EQ(o.ui.messages.size(), 1u);
+        EXPECT_EQ(o.ui.messages[0].first, MessageKind::Information);
+        QFile pdf(o.dir.filePath(QStringLiteral("factuur.pdf")));
+        ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(pdf.readAll().startsWith("%PDF"));
+        QFile::remove(gewoon);
         // Only the member chosen: nothing to print, told.
         KiesRij(f.lijstweergave, 0);
         o.ui.messages.clear();

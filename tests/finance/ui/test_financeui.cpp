@@ -192,11 +192,15 @@ TEST(FinanceUi, BoekstukkenInvoerenWijzigenVerwijderen)
         AlgemeenOmgeving o(taal);
         Programma& p = *o.p;
         const QString twaalf = taal == TaalNederlands ? QStringLiteral("12,50") : QStringLiteral("12.50");
+        const bool nl = taal == TaalNederlands;
         TBoekstuklijstForm f(p, o.d, 3);
+        // The day book's name stands where the caption's words give it a place, in both languages.
+        EXPECT_EQ(f.windowTitle(), nl ? QStringLiteral("Boekstukken Kas") : QStringLiteral("Documents of day book Kas"));
         EXPECT_EQ(LeesObjectTekst(p, tekst::Boekstukkenlijst::plaats, &f), 0);
         EXPECT_EQ(f.Rijen(), 0);
         {
             TBoekstukForm t(p, o.d, BoekstukSessie::Nieuw(FinancieOmgevingVan(p), 3), &f);
+            EXPECT_EQ(t.windowTitle(), nl ? QStringLiteral("Boekstuk toevoegen Kas") : QStringLiteral("Add a document to day book Kas"));
             EXPECT_EQ(LeesObjectTekst(p, tekst::BoekstukToevoegen::plaats, &t), 0);
             EXPECT_TRUE(KnopBeeldFouten(t).empty());
             EXPECT_FALSE(t.beginbedragVak->isVisibleTo(&t)); // no total in a cash document
@@ -225,6 +229,7 @@ TEST(FinanceUi, BoekstukkenInvoerenWijzigenVerwijderen)
         EXPECT_EQ(r->Regels.at(0).Debet.units + r->Regels.at(0).Credit.units, 125000);
         {
             TBoekstukForm w(p, o.d, BoekstukSessie::Bestaand(FinancieOmgevingVan(p), 3, 1), &f);
+            EXPECT_EQ(w.windowTitle(), nl ? QStringLiteral("Boekstuk wijzigen Kas") : QStringLiteral("Change a document of day book Kas"));
             EXPECT_EQ(LeesObjectTekst(p, tekst::BoekstukWijzigen::plaats, &w), 0);
             EXPECT_EQ(w.regelBedragVak->text(), twaalf);
             w.VoegRegelToe();
@@ -258,7 +263,7 @@ TEST(FinanceUi, VerkoopboekstukRegelVolgtKop)
                    .Lidnummer = 1, .Jaar = Jaar(p)});
         c.relatie({.Relatienummer = 6, .SoortRelatie = int(SoortRelatie::Debiteur), .SoortDebiteur = int(SoortDebiteur::Overig),
                    .Jaar = Jaar(p), .Naam = QStringLiteral("Gemeente")});
-        const QString contributie = QStringLiteral("Contributie Jan Berg");
+        const QString contributie = taal == TaalNederlands ? QStringLiteral("Contributie Jan Berg") : QStringLiteral("Contribution Jan Berg");
         TBoekstukForm t(p, o.d, BoekstukSessie::Nieuw(FinancieOmgevingVan(p), 2));
         t.show();
         Kies(t.relatieKeuze, 6);

@@ -124,6 +124,18 @@ TEST(Ledenlijstforms, LedenlijstOpzeggenEnSluiten)
             ASSERT_TRUE(jpg.open(QIODevice::ReadOnly));
             EXPECT_TRUE(jpg.read(3).startsWith("\xFF\xD8"));
             EXPECT_EQ(p.mappen.FilePath, elders.path() + QLatin1Char('/'));
+            // Where a file stands in the folder's place: the picture's file and what stood in its way.
+            const QString gewoon = elders.filePath(QStringLiteral("gewoon"));
+            QFile blokkade(gewoon);
+            ASSERT_TRUE(blokkade.open(QIODevice::WriteOnly));
+            blokkade.close();
+            f.Uitvoer().KiesBestand = [&](const QString&, const QString&) { return gewoon + QStringLiteral("/Etiket.jpg"); };
+            o.ui.messages.clear();
+            EXPECT_FALSE(f.EtikettenAlsJPG());
+            ASSERT_EQ(o.ui.messages.size(), 1u);
+            EXPECT_EQ(o.ui.messages[0].first, MessageKind::Error);
+            EXPECT_EQ(o.ui.messages[0].second, p.Bericht(tekst::Woorden::NietGeschreven).arg(gewoon + QStringLiteral("/Etiket.jpg"))
+                                                   + QLatin1Char('\n') + p.Bericht(tekst::Woorden::GeenMap).arg(gewoon));
 
             // The text file handed over holds the names as they are.
             QByteArray tekst;

@@ -553,6 +553,39 @@ TEST(MembersUi, ThePlaysBoxIsStoredAsShown)
     }
 }
 
+// The kinds' box holds each kind with its code: a young person chosen makes a junior member, a kind
+// chosen ticks, clears or leaves the plays box as its kind says, and the kind chosen is stored.
+TEST(MembersUi, TheKindsBoxChoosesByTheKindsCode)
+{
+    AlgemeenOmgeving o;
+    Programma& p = *o.p;
+    p.Competitiegegevens.Gegevens[1].AantalBordenPerpartij = 1;
+    ClubBouwer(p.db, p.sel.HuidigJaar)
+        .persoon({.nummer = 1, .voornaam = QStringLiteral("Pim"), .naam = QStringLiteral("Jong"),
+                  .overige = {{QStringLiteral("Geboortedatum"), p.Vandaag.addYears(-10)}}});
+    EditorDiensten d;
+    d.p = &p;
+    TLedenToevoegenForm f(p, d);
+    f.show();
+    EXPECT_EQ(f.soortKeuze->currentData().toInt(), int(SoortLid::Jeugd));
+    const auto kies = [&f](SoortLid soort) {
+        const int item = f.soortKeuze->findData(int(soort));
+        ASSERT_GE(item, 0);
+        f.soortKeuze->setCurrentIndex(item);
+        emit f.soortKeuze->activated(item);
+    };
+    const std::pair<SoortLid, bool> keuzes[] = {
+        {SoortLid::Overig, false}, {SoortLid::Pupil, false}, {SoortLid::Senior, true}, {SoortLid::Aspirant, true}, {SoortLid::Pupil, true}};
+    for (const auto& [soort, speelt] : keuzes) {
+        kies(soort);
+        EXPECT_EQ(f.speeltVink->isChecked(), speelt) << int(soort);
+    }
+    f.voegToeKnop->click();
+    EXPECT_EQ(p.db.scalar(QStringLiteral("SELECT SoortLid FROM Leden")).toInt(), int(SoortLid::Pupil));
+    EXPECT_TRUE(p.db.scalar(QStringLiteral("SELECT SpeeltIntern FROM Leden")).toBool());
+    EXPECT_TRUE(o.ui.messages.empty());
+}
+
 TEST(MembersUi, EditingAMemberOpensTheEditorOnlyOnNewEntries)
 {
     AlgemeenOmgeving o;

@@ -150,9 +150,12 @@ TEST(Backup, AFolderThatCannotBeMadeIsReported)
     blokkade.close();
     e.p->mappen.DBBackupPath = e.pad(QStringLiteral("bestand/backups/"));
     const QString kop = e.tekst(tekst::Hoofdvenster::ReservekopieMislukt).section(QLatin1Char('\n'), 0, 0);
+    // As every file the program writes: the backup's file, then what stood in its way.
+    const QString bestand = e.tekst(tekst::Woorden::NietGeschreven).arg(e.pad(QStringLiteral("bestand/backups/Tesmar.sqlite")));
+    const QString reden = e.tekst(tekst::Woorden::GeenMap).arg(e.pad(QStringLiteral("bestand")));
     Afsluiten(*e.p);
     ASSERT_EQ(e.ui.messages.size(), 1u);
-    EXPECT_TRUE(e.ui.messages[0].second.startsWith(kop));
+    EXPECT_EQ(e.ui.messages[0].second, kop + QLatin1Char('\n') + bestand + QLatin1Char('\n') + reden);
     EXPECT_FALSE(e.p->db.isOpen());
 }
 

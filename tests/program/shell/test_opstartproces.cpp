@@ -167,6 +167,22 @@ TEST(ReadOnlyDatabase, TheUserIsToldAtStartWhatCannotBeWritten)
         }
         const QByteArray voor = Inhoud(t.database());
 
+        // While it runs, it holds no lock: a copy that may write the database can work on it meanwhile.
+        QProcess proces;
+        Stopper stopper{proces};
+        t.begin(proces, QStringLiteral(TM_DATA_DIR "/"), root, {QStringLiteral("5000"), QStringLiteral("wacht")});
+        QByteArray gezien;
+        while (!gezien.contains("gestart:") && proces.waitForReadyRead(30000))
+            gezien += proces.readAll();
+        ASSERT_TRUE(gezien.endsWith("gestart: ja\n")) << gezien.toStdString();
+        LockFile schrijver(LockFile::besideFile(t.database()));
+        EXPECT_NE(schrijver.tryLock(LockHolder::self(QStringLiteral("proef"))), LockFile::Result::HeldElsewhere);
+        schrijver.unlock();
+        proces.closeWriteChannel();
+        ASSERT_TRUE(proces.waitForFinished(30000));
+        EXPECT_EQ(proces.exitCode(), 0);
+        EXPECT_EQ(Inhoud(t.database()), voor);
+
         const QString uit = t.draai(QStringLiteral(TM_DATA_DIR "/"), code, root);
         if (!root)
             Rechten(map, 0700);

@@ -27,6 +27,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QMutex>
@@ -158,8 +159,10 @@ void WachtEven(int ms)
 }
 
 // Opens every registered dialog over `club` in its current language and closes it as the user would
-// (Escape: the dialog's reject), noting what was said that nobody asked for, per dialog.
-void OpenAlles(KleineClub& club, const DialoogRegister& register_, const QString& naam, std::vector<KnopFout>& knoppen)
+// (Escape: the dialog's reject), noting what was said that nobody asked for, per dialog. A text that holds
+// `weigering` (a change refused) may be said once by a dialog, whether it tells it or shows it.
+void OpenAlles(KleineClub& club, const DialoogRegister& register_, const QString& naam, std::vector<KnopFout>& knoppen,
+               const QString& weigering = {})
 {
     QWidget venster;
     venster.resize(800, 600);
@@ -170,7 +173,7 @@ void OpenAlles(KleineClub& club, const DialoogRegister& register_, const QString
         club.ui.messages.clear();
         qtMeldingen.clear();
         ModaleWachter wachter;
-        {
+        try {
             std::unique_ptr<QDialog> dlg = register_.Fabriek(klasse)(
                 DialoogContext{*club.p, club.d, &venster, TagVan(klasse), &stappen, nullptr});
             if (!dlg)
@@ -183,12 +186,20 @@ void OpenAlles(KleineClub& club, const DialoogRegister& register_, const QString
                 dlg->reject();
                 WachtEven(10);
             }
+        } catch (const std::exception& e) {
+            // The window tells what escapes a dialog (THoofdform::VoerUit); here it is one more thing said.
+            club.ui.messages.emplace_back(MessageKind::Error, QString::fromUtf8(e.what()));
         }
+        int weigeringen = 0;
+        const auto geweigerd = [&](const QString& tekst) {
+            return !weigering.isEmpty() && tekst.contains(weigering) && ++weigeringen == 1;
+        };
         for (const auto& [soort, tekst] : club.ui.messages)
-            if (!Verwacht(*club.p, klasse, tekst))
+            if (!Verwacht(*club.p, klasse, tekst) && !geweigerd(tekst))
                 ADD_FAILURE() << naam.toStdString() << ' ' << klasse.toStdString() << " said: " << tekst.toStdString();
         for (const QString& tekst : wachter.gezien)
-            ADD_FAILURE() << naam.toStdString() << ' ' << klasse.toStdString() << " showed: " << tekst.toStdString();
+            if (!geweigerd(tekst))
+                ADD_FAILURE() << naam.toStdString() << ' ' << klasse.toStdString() << " showed: " << tekst.toStdString();
         for (const QString& tekst : qtMeldingen)
             ADD_FAILURE() << naam.toStdString() << ' ' << klasse.toStdString() << " made Qt warn: " << tekst.toStdString();
     }
@@ -222,6 +233,31 @@ TEST(AlleDialogen, OpenAndCloseInEveryLanguageAndEditionWithoutAMessageAndWithTh
     }
     for (const KnopFout& f : knoppen)
         ADD_FAILURE() << f.knop.toStdString() << " (" << f.betekenis.toStdString() << ") shows " << f.beeld.toStdString();
+}
+
+// Every dialog opened and closed on a database the user may only read (opened to be read alone here: the
+// administrator may write any file). A dialog says what it says on a database that may be written, and one that
+// writes as it opens (a job of the menus) at most the one refusal that names the file, never SQLite's words; the
+// file keeps its bytes.
+TEST(AlleDialogen, OpEenAlleenLezenDatabaseGeenTweedeMeldingEnGeenByteAnders)
+{
+    const DialoogRegister dialogen = ProgrammaDialogen();
+    KleineClub club(TProgramma::Schaken);
+    club.d.dialogen = &dialogen;
+    Programma& p = *club.p;
+    const QString bestand = p.db.path();
+    p.db.open(bestand, false, db::Access::ReadOnly);
+    const auto inhoud = [&bestand] {
+        QFile f(bestand);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray voor = inhoud();
+    std::vector<KnopFout> knoppen;
+    const QtMessageHandler vorige = qInstallMessageHandler(VangQtMelding);
+    OpenAlles(club, dialogen, QStringLiteral("alleen lezen"), knoppen, bestand);
+    qInstallMessageHandler(vorige);
+    p.db.close();
+    EXPECT_EQ(inhoud(), voor);
 }
 
 // Every dialog that shows a job's progress is the kit's one progress dialog, under its own form name: the

@@ -11,6 +11,7 @@
 #include "app/ui/kit/sluitvraag.h"
 #include "exchange/engine/conventies.h"
 #include "app/ui/kit/voortgangform.h"
+#include "platform/db/database.h"
 #include "platform/settingsfile.h"
 #include "platform/userinterface.h"
 #include "tekst/exchange.h"
@@ -613,6 +614,46 @@ TEST(Hoofdform, HerberekenToontVoortgangEnMeldtHetEinde)
         EXPECT_FALSE(venster->Voortgang()->isVisible());
         EXPECT_NE(venster->Paneel(0)->text(), klaar);
     }
+}
+
+// On a database the user may only read, the window runs no recalculation that nobody asked for (the marks
+// stay), its "Recalculate and sort" says the one refusal that names the file, and its end writes no backup:
+// the file keeps its bytes. (Opened to be read alone here: the administrator may write any file.)
+TEST(Hoofdform, AlleenLezenDatabaseBlijftOnveranderd)
+{
+    Installatie installatie;
+    const QString backup = installatie.home() + QStringLiteral("/reservekopie");
+    SettingsFile(SettingsFile::defaultPath(QStringLiteral("Tesmar"))).setValue(SettingsFile::DBBackupPath, backup);
+    auto venster = StartVenster(TProgramma::Schaken);
+    Programma& p = venster->programma();
+    const QString bestand = installatie.databaseBestand(TProgramma::Schaken);
+    p.db.open(bestand, false, db::Access::ReadOnly);
+    const auto inhoud = [&bestand] {
+        QFile f(bestand);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray voor = inhoud();
+    p.Competitiegegevens.Gegevens[1].Sorteren = true;
+    {
+        ModaleWachter wachter;
+        venster->SorterenIntern(Rangschikking::Teams);
+        EXPECT_TRUE(wachter.gezien.isEmpty()) << wachter.gezien.join(QStringLiteral(" | ")).toStdString();
+    }
+    EXPECT_TRUE(p.Competitiegegevens.Gegevens[1].Sorteren);
+    {
+        ModaleWachter wachter;
+        venster->MenuItem(QStringLiteral("Sorteren1"))->trigger();
+        ASSERT_EQ(wachter.gezien.size(), 1) << wachter.gezien.join(QStringLiteral(" | ")).toStdString();
+        EXPECT_TRUE(wachter.gezien.front().contains(bestand)) << wachter.gezien.front().toStdString();
+        EXPECT_FALSE(wachter.gezien.front().contains(QLatin1String("readonly"))) << "SQLite's own words";
+    }
+    {
+        ModaleWachter wachter;
+        venster->close();
+        EXPECT_TRUE(wachter.gezien.isEmpty()) << wachter.gezien.join(QStringLiteral(" | ")).toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(backup + QStringLiteral("/Tesmar.sqlite")));
+    EXPECT_EQ(inhoud(), voor);
 }
 
 // The close box pressed while the cross table is open over the window: the cross table closes as its

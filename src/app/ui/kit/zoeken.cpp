@@ -4,6 +4,7 @@
 #include "platform/nameorder.h"
 
 #include <QtMath>
+#include <algorithm>
 #include <cstring>
 
 namespace club {
@@ -162,10 +163,32 @@ QString SorteerSleutel(const QString& cel, const FormatSettings& fs)
     return t;
 }
 
+namespace {
+
+// A key of a number or a date (or of an empty cell): its padding and signs order it, character by
+// character, where the order of names would read past them.
+bool IsGetalSleutel(const QString& s)
+{
+    if (s.isEmpty() || s.front() == QLatin1Char(' ') || s.front() == QLatin1Char('*') || s.front() == QLatin1Char('+'))
+        return true;
+    // A number of 10 characters or more is not padded.
+    if (!s.front().isDigit())
+        return false;
+    return std::all_of(s.begin(), s.end(), [](QChar c) { return c.isDigit() || QStringView(u".,eE+-").contains(c); });
+}
+
+} // namespace
+
 int VergelijkSleutels(const QString& a, const QString& b)
 {
+    const bool getalA = IsGetalSleutel(a);
+    const bool getalB = IsGetalSleutel(b);
+    if (getalA && getalB)
+        return QString::compare(a, b);
+    if (getalA != getalB)
+        return getalA ? -1 : 1;
     // The letters as the lists order names; rows that differ only in accents or capitals keep their
-    // order. The keys of numbers and dates are plain ASCII, which keeps its own order.
+    // order.
     return CompareNames(a, b);
 }
 

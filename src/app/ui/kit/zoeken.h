@@ -59,7 +59,8 @@ ZoekUitkomst VerwerkZoekToets(ZoekStand& stand, QChar c, int aantal, int geselec
 // (read with `fs`) its day number (1 January of year 1 is day 1) padded with "*" to 10 characters;
 // any other text itself. So negatives sort before dates, dates before numbers, numbers before texts.
 QString SorteerSleutel(const QString& cel, const FormatSettings& fs);
-// Compares two keys by character codes, a to z taken as capitals: negative, 0 or positive.
+// Compares two keys: the keys of numbers and dates by their characters, before the texts, and texts in
+// the order of names (platform/nameorder.h): negative, 0 or positive.
 int VergelijkSleutels(const QString& a, const QString& b);
 
 // The width of a combo box's drop-down list from the widths of its items in order: whenever an item

@@ -9,6 +9,7 @@
 #include "app/ui/kit/mycontrols.h"
 #include "app/ui/kit/dialooghulp.h"
 #include "app/ui/kit/knopiconen.h"
+#include "app/state/schrijfbestand.h"
 #include "app/lists/bestandversturen.h"
 #include "opslaanform.h"
 
@@ -17,7 +18,6 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QToolBar>
 
 namespace club {
@@ -58,14 +58,53 @@ bool DrukAf(const listkit::ListPrinter& lijst, QPrinter& printer)
     return DrukAf(lijst.document(), printer);
 }
 
-bool DrukAfMetDialoog(const listkit::PrintDocument& afdruk, QWidget* eigenaar)
+bool DrukAfEnMeld(Programma& p, const listkit::PrintDocument& afdruk, QPrinter& printer)
+{
+    if (DrukAf(afdruk, printer))
+        return true;
+    if (!printer.outputFileName().isEmpty())
+        p.ui.message(MessageKind::Error, SchrijfFoutTekst(Omgeving::Van(p), {printer.outputFileName(), QString()}));
+    return false;
+}
+
+bool DrukAfMetDialoog(Programma& p, const listkit::PrintDocument& afdruk, QWidget* eigenaar)
 {
     QPrinter printer(QPrinter::HighResolution);
     listkit::preparePrinter(afdruk, printer);
     QPrintDialog dialoog(&printer, eigenaar);
     if (dialoog.exec() != QDialog::Accepted)
         return false;
-    return DrukAf(afdruk, printer);
+    return DrukAfEnMeld(p, afdruk, printer);
+}
+
+bool SlaPdfOp(Programma& p, const listkit::PrintDocument& afdruk, const QString& bestand)
+{
+    QString reden;
+    if (!listkit::writePdf(afdruk, bestand, &reden)) {
+        p.ui.message(MessageKind::Error, SchrijfFoutTekst(Omgeving::Van(p), {bestand, reden}));
+        return false;
+    }
+    p.ui.message(MessageKind::Information, p.Bericht(t::Opgeslagen));
+    return true;
+}
+
+bool SlaJpgPaginasOp(Programma& p, const listkit::PrintDocument& afdruk, const QString& gekozen)
+{
+    SchrijfFout fout;
+    if (!listkit::saveJpgPages(afdruk, listkit::jpgFileNames(gekozen, afdruk.pageCount()), &fout)) {
+        p.ui.message(MessageKind::Error, SchrijfFoutTekst(Omgeving::Van(p), fout));
+        return false;
+    }
+    p.ui.message(MessageKind::Information, p.Bericht(t::Opgeslagen));
+    return true;
+}
+
+bool SlaBestandOp(Programma& p, const QString& bestand, const QByteArray& inhoud)
+{
+    if (!SchrijfGebruikersbestand(Omgeving::Van(p), bestand, inhoud))
+        return false;
+    p.ui.message(MessageKind::Information, p.Bericht(t::Opgeslagen));
+    return true;
 }
 
 void ToonAfdrukVoorbeeld(Programma& p, QWidget* eigenaar, const listkit::PrintDocument& afdruk,
@@ -77,8 +116,9 @@ void ToonAfdrukVoorbeeld(Programma& p, QWidget* eigenaar, const listkit::PrintDo
     voorbeeld.setObjectName(QStringLiteral("Printvoorbeeld"));
     if (!titel.isEmpty())
         voorbeeld.setWindowTitle(titel);
+    // The preview paints here, and so does its print button on the printer its print dialog chose.
     QObject::connect(&voorbeeld, &QPrintPreviewDialog::paintRequested, &voorbeeld,
-                     [&afdruk](QPrinter* pr) { DrukAf(afdruk, *pr); });
+                     [&p, &afdruk](QPrinter* pr) { DrukAfEnMeld(p, afdruk, *pr); });
     QToolBar* balk = EigenWerkbalk(voorbeeld);
     if (balk && !acties.empty()) {
         balk->addSeparator();
@@ -107,7 +147,7 @@ LijstUitvoer::LijstUitvoer(Programma& p, Diensten& d, QWidget* eigenaar, tekst::
     KiesBestand = [this](const QString& start, const QString& filter) {
         return QFileDialog::getSaveFileName(eigenaar_, QString(), start, filter);
     };
-    Afdrukken = [this](const listkit::ListPrinter& lp) { return DrukAfMetDialoog(lp.document(), eigenaar_); };
+    Afdrukken = [this](const listkit::ListPrinter& lp) { return DrukAfMetDialoog(p_, lp.document(), eigenaar_); };
     Voorbeeld = [this](const listkit::ListPrinter& lp) { ToonVoorbeeld(lp); };
 }
 
@@ -207,31 +247,14 @@ bool LijstUitvoer::SlaOpAlsPDF(const listkit::ListPrinter& printer)
 {
     const QString gekozen = KiesBestand(LijstMap(p_.mappen) + printer.list().proposedFileName(QStringLiteral(".pdf")),
                                         Filter(t::FilterPDF));
-    if (gekozen.isEmpty())
-        return false;
-    QString fout;
-    if (!printer.writePdf(gekozen, &fout)) {
-        Bericht.Meld(MessageKind::Error, t::KopierenMislukt, gekozen);
-        return false;
-    }
-    Bericht.Meld(MessageKind::Information, t::Opgeslagen);
-    return true;
+    return !gekozen.isEmpty() && SlaPdfOp(p_, printer.document(), gekozen);
 }
 
 bool LijstUitvoer::SlaOpAlsCSV(const listkit::ListDescription& lijst)
 {
     const QString gekozen = KiesBestand(LijstMap(p_.mappen) + lijst.proposedFileName(QStringLiteral(".csv")),
                                         Filter(t::FilterCSV));
-    if (gekozen.isEmpty())
-        return false;
-    QSaveFile f(gekozen);
-    const QByteArray inhoud = listkit::csvList(lijst);
-    if (!f.open(QIODevice::WriteOnly) || f.write(inhoud) != inhoud.size() || !f.commit()) {
-        Bericht.Meld(MessageKind::Error, t::KopierenMislukt, gekozen);
-        return false;
-    }
-    Bericht.Meld(MessageKind::Information, t::Opgeslagen);
-    return true;
+    return !gekozen.isEmpty() && SlaBestandOp(p_, gekozen, listkit::csvList(lijst));
 }
 
 bool LijstUitvoer::SlaOpAlsJPG(const listkit::ListDescription& lijst)
@@ -239,20 +262,14 @@ bool LijstUitvoer::SlaOpAlsJPG(const listkit::ListDescription& lijst)
     if (LeegGemeld(listkit::rowsFor(lijst, listkit::Output::Print)))
         return false;
     const listkit::ListPrinter printer(lijst, p_.AlgemeneGegevens, PaginaKop(LijstOmgeving::Van(p_)));
-    const int paginas = printer.pageCount();
-    const QString gekozen = KiesBestand(LijstMap(p_.mappen) + listkit::proposedJpgName(lijst.baseFileName, paginas),
+    const QString gekozen = KiesBestand(LijstMap(p_.mappen) + listkit::proposedJpgName(lijst.baseFileName, printer.pageCount()),
                                         Filter(t::FilterJPG));
     if (gekozen.isEmpty()) {
         Terug();
         return false;
     }
     OnthoudFilePath(gekozen);
-    QString fout;
-    const bool gelukt = listkit::saveJpgPages(printer, listkit::jpgFileNames(gekozen, paginas), &fout);
-    if (gelukt)
-        Bericht.Meld(MessageKind::Information, t::Opgeslagen);
-    else
-        Bericht.Meld(MessageKind::Error, t::KopierenMislukt, fout);
+    const bool gelukt = SlaJpgPaginasOp(p_, printer.document(), gekozen);
     Terug();
     return gelukt;
 }

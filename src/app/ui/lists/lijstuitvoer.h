@@ -42,8 +42,20 @@ namespace uitvoertekst = tekst::OpslaanVersturen;
 bool DrukAf(const listkit::PrintDocument& afdruk, QPrinter& printer);
 bool DrukAf(const listkit::ListPrinter& lijst, QPrinter& printer);
 
-// The print dialog for a print, then the pages it chose. False when cancelled or failed.
-bool DrukAfMetDialoog(const listkit::PrintDocument& afdruk, QWidget* eigenaar);
+// Prints as DrukAf. A printer that writes into a file (the print dialog's "print to file") and could not
+// write it gets no word from Qt: that failure is told as every file the program writes (SchrijfFoutTekst).
+bool DrukAfEnMeld(Programma& p, const listkit::PrintDocument& afdruk, QPrinter& printer);
+
+// The print dialog for a print, then the pages it chose (DrukAfEnMeld). False when cancelled or failed.
+bool DrukAfMetDialoog(Programma& p, const listkit::PrintDocument& afdruk, QWidget* eigenaar);
+
+// A print, or a file's bytes, saved as the file the user chose, and told: "The file has been saved.", or,
+// as every file the program writes, which file could not be written and what stood in its way; never a
+// word of success for a file not written. The print as a PDF file, or its pages as JPG pictures under the
+// names listkit::jpgFileNames gives for `gekozen` (told once, after the last). False when not written.
+bool SlaPdfOp(Programma& p, const listkit::PrintDocument& afdruk, const QString& bestand);
+bool SlaJpgPaginasOp(Programma& p, const listkit::PrintDocument& afdruk, const QString& gekozen);
+bool SlaBestandOp(Programma& p, const QString& bestand, const QByteArray& inhoud);
 
 // An extra action of the print preview's tool bar: saving the print as a PDF file, or the list's rows as
 // a CSV file, and what it does. It shows its picture (PdfIcoon, CsvIcoon) as the preview's own buttons

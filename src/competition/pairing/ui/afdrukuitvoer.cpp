@@ -23,7 +23,7 @@ AfdrukUitvoer::AfdrukUitvoer(Programma& p, QWidget* eigenaar) : p_(p), eigenaar_
     KiesBestand = [this](const QString& start, const QString& filter) {
         return QFileDialog::getSaveFileName(eigenaar_, QString(), start, filter);
     };
-    Afdrukken = [this](const af::Afdruk& a) { return DrukAfMetDialoog(a, eigenaar_); };
+    Afdrukken = [this](const af::Afdruk& a) { return DrukAfMetDialoog(p_, a, eigenaar_); };
     Voorbeeld = [this](const af::Afdruk& a) {
         ToonAfdrukVoorbeeld(p_, eigenaar_, a, {{VoorbeeldOpslag::PDF, [this, &a] { SlaOpAlsPDF(a); }}},
                             a.title);
@@ -47,15 +47,7 @@ bool AfdrukUitvoer::SlaOpAlsPDF(const af::Afdruk& afdruk)
 {
     const QString gekozen = KiesBestand(LijstMap(p_.mappen) + listkit::fileNameWord(afdruk.title) + QStringLiteral(".pdf"),
                                         opslaan_(uitvoertekst::FilterPDF) + QStringLiteral(";;") + opslaan_(uitvoertekst::FilterAlles));
-    if (gekozen.isEmpty())
-        return false;
-    QString fout;
-    if (!listkit::writePdf(afdruk, gekozen, &fout)) {
-        opslaan_.Meld(MessageKind::Error, uitvoertekst::KopierenMislukt, gekozen);
-        return false;
-    }
-    opslaan_.Meld(MessageKind::Information, uitvoertekst::Opgeslagen);
-    return true;
+    return !gekozen.isEmpty() && SlaPdfOp(p_, afdruk, gekozen);
 }
 
 bool AfdrukUitvoer::SlaOpAlsJPG(const af::Afdruk& afdruk, const QString& basisnaam)
@@ -74,13 +66,7 @@ bool AfdrukUitvoer::SlaOpAlsJPG(const af::Afdruk& afdruk, const QString& basisna
         if (p_.instellingen)
             p_.instellingen->setValue(SettingsFile::FilePath, *map);
     }
-    QString fout;
-    if (!listkit::saveJpgPages(afdruk, listkit::jpgFileNames(gekozen, paginas), &fout)) {
-        opslaan_.Meld(MessageKind::Error, uitvoertekst::KopierenMislukt, fout);
-        return false;
-    }
-    opslaan_.Meld(MessageKind::Information, uitvoertekst::Opgeslagen);
-    return true;
+    return SlaJpgPaginasOp(p_, afdruk, gekozen);
 }
 
 bool ToonIndelingAfdruk(Programma& p, QWidget* eigenaar, std::vector<af::Ronde> rondes, QDate datum)

@@ -19,6 +19,7 @@
 #include "app/ui/kit/rijkleuren.h"
 #include "competition/participants/spelerslijst.h"
 #include "members/poorten.h"
+#include "members/tabellen/soortenlid.h"
 #include "competition/standings/competitiewaarden.h"
 #include "competition/standings/stand.h"
 #include "platform/utils.h"
@@ -201,7 +202,7 @@ void TToevoegenAanGroepForm::Vul()
     vragen_ = true;
     const int groep = sel_.HuidigeGroep;
     const TGroepgegRij& c = p_.Competitiegegevens.Gegevens[groep];
-    kandidaten_ = LeesKandidaten(DeelnemersOmgevingVan(p_, sel_), groep, std::max(0, soortKeuze->currentIndex()));
+    kandidaten_ = LeesKandidaten(DeelnemersOmgevingVan(p_, sel_), groep, LedenGroepVanKeuze(soortKeuze->currentIndex()));
     ledenLijst->clear();
     const bool team = IsTeamCompetitie(c);
     for (int k : {0, 2, 3, 4})

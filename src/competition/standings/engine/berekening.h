@@ -166,7 +166,7 @@ public:
     const double* reden(int nr) const;
 
     // The colour step of the game-based systems: the run and the colour history.
-    void kleurStap(Lopend& l, QChar kleur, bool historie, bool eigenLetters);
+    void kleurStap(Lopend& l, QChar kleur, bool historie);
     // Score out of games: "4.5/07" (chess) or "9/07" (draughts).
     QString scoreUitAantal(const AfgelintRij& r) const;
     // Stores the colour run as its digit and letter; longer runs are stored as 9.

@@ -67,7 +67,7 @@ void Berekening::berekenBeunder(int laatste)
                 p = waarde(u.Score, g.PuntenWinstBeunder, g.PuntenRemiseBeunder, g.PuntenVerliesBeunder);
                 telIntern(r, u.Score, wit);
                 telInternePartij(r, u.Score, wit);
-                kleurStap(l, wit ? QLatin1Char('W') : QLatin1Char('Z'), false, false);
+                kleurStap(l, wit ? QLatin1Char('W') : QLatin1Char('Z'), false);
                 break;
             case WedstrijdType::Extern: {
                 const bool extWit = ExternMetWit(u);
@@ -122,9 +122,8 @@ void Berekening::beunder()
     }
     for (int i = 0; i < int(sp.size()); ++i) {
         AfgelintRij& r = a[i].r;
-        // Beunder scores are shown as the sum of half points with one decimal.
-        QString score = QString::number(double(r.ScoreMetWit + r.ScoreMetZwart), 'f', 1);
-        score.replace(QLatin1Char('.'), in.DecimaalTeken);
+        // Beunder scores are the sum of half points with one decimal, stored with a point.
+        const QString score = QString::number(double(r.ScoreMetWit + r.ScoreMetZwart), 'f', 1);
         QString aantal = QString::number(r.AantalIntPartijen);
         if (T > 9 && aantal.size() == 1)
             aantal.prepend(QLatin1Char('0'));

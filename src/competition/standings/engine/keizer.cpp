@@ -101,7 +101,7 @@ void Berekening::berekenRondenKeizer(int eerste, int laatste, int startpuntRonde
                         u.BordPunten = u.Score / 2.0;
                     }
                     telInternePartij(r, u.Score, wit);
-                    kleurStap(l, wit ? QLatin1Char('W') : QLatin1Char('Z'), true, true);
+                    kleurStap(l, wit ? QLatin1Char('W') : QLatin1Char('Z'), true);
                     break;
                 }
                 case WedstrijdType::Extern: {
@@ -121,7 +121,7 @@ void Berekening::berekenRondenKeizer(int eerste, int laatste, int startpuntRonde
                     }
                     telExternePartij(r, u.Score, wit);
                     if (g.KleurExternMeetellen)
-                        kleurStap(l, wit ? QLatin1Char('W') : QLatin1Char('Z'), true, true);
+                        kleurStap(l, wit ? QLatin1Char('W') : QLatin1Char('Z'), true);
                     break;
                 }
                 case WedstrijdType::Afgezegd: {
@@ -396,7 +396,7 @@ void Berekening::berekenRondenAlkmaar(int eerste, int laatste)
                         r.Bordpunten += u.Score / 2.0;
                     }
                     telInternePartij(r, u.Score, wit);
-                    kleurStap(l, wit ? QLatin1Char('W') : QLatin1Char('Z'), true, true);
+                    kleurStap(l, wit ? QLatin1Char('W') : QLatin1Char('Z'), true);
                     break;
                 }
                 case WedstrijdType::Extern: {
@@ -413,7 +413,7 @@ void Berekening::berekenRondenAlkmaar(int eerste, int laatste)
                     }
                     telExternePartij(r, u.Score, wit);
                     if (g.KleurExternMeetellen)
-                        kleurStap(l, wit ? QLatin1Char('W') : QLatin1Char('Z'), true, true);
+                        kleurStap(l, wit ? QLatin1Char('W') : QLatin1Char('Z'), true);
                     break;
                 }
                 case WedstrijdType::Afgezegd:

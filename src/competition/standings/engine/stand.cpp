@@ -135,7 +135,7 @@ const double* Berekening::reden(int nr) const
     return it == in.redenen.end() ? nullptr : &it->second;
 }
 
-void Berekening::kleurStap(Lopend& l, QChar kleur, bool historie, bool eigenLetters)
+void Berekening::kleurStap(Lopend& l, QChar kleur, bool historie)
 {
     if (l.run == 0 || l.laatsteKleur != kleur) {
         l.laatsteKleur = kleur;
@@ -143,10 +143,10 @@ void Berekening::kleurStap(Lopend& l, QChar kleur, bool historie, bool eigenLett
     } else {
         ++l.run;
     }
-    if (historie) {
-        const QChar letter = !eigenLetters ? kleur : (kleur == QLatin1Char('W') ? in.WitLetter : in.ZwartLetter);
-        l.historie.voegToe(letter);
-    }
+    // Stored as "W" and "Z" whatever the language, so that a recalculation writes the same rows in
+    // either; the lists show the reader's letters.
+    if (historie)
+        l.historie.voegToe(kleur);
 }
 
 QString Berekening::runTekst(const Lopend& l)
@@ -160,14 +160,10 @@ QString Berekening::runTekst(const Lopend& l)
 
 QString Berekening::scoreUitAantal(const AfgelintRij& r) const
 {
+    // With a point whatever the language: the stored rows are the same in either, and the lists
+    // write the reader's separator.
     const int score = r.ScoreMetWit + r.ScoreMetZwart;
-    QString tekst;
-    if (in.Dammen) {
-        tekst = QString::number(score);
-    } else {
-        tekst = QString::number(score / 2.0, 'f', 1);
-        tekst.replace(QLatin1Char('.'), in.DecimaalTeken);
-    }
+    const QString tekst = in.Dammen ? QString::number(score) : QString::number(score / 2.0, 'f', 1);
     QString aantal = QString::number(r.AantalIntPartijen);
     if (T > 9 && aantal.size() == 1)
         aantal.prepend(QLatin1Char('0'));

@@ -150,9 +150,6 @@ struct StandInvoer {
     int HuidigeRonde = 0;
     RatingInstellingen rating;
     bool Dammen = false;            // the draughts edition (scores as whole half points)
-    QChar DecimaalTeken = QLatin1Char('.');
-    QChar WitLetter = QLatin1Char('W');
-    QChar ZwartLetter = QLatin1Char('Z');
     bool VorigSeizoenBestaat = false; // the competition existed in the previous season
     bool TeamSpelersSorteren = false;
     std::vector<StandDeelnemer> deelnemers; // loading order: by member number

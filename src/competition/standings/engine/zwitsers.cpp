@@ -97,7 +97,7 @@ void Berekening::zwitsersSlot(int i, int k, Lopend& l)
         }
         if (!u.GeenUitslag) {
             telInternePartij(r, u.Score, wit);
-            kleurStap(l, wit ? QLatin1Char('W') : QLatin1Char('Z'), true, false);
+            kleurStap(l, wit ? QLatin1Char('W') : QLatin1Char('Z'), true);
         }
         break;
     }
@@ -124,7 +124,7 @@ void Berekening::zwitsersSlot(int i, int k, Lopend& l)
         r.PuntenExtern += E;
         telExternePartij(r, u.Score, wit);
         if (g.KleurExternMeetellen)
-            kleurStap(l, wit ? QLatin1Char('W') : QLatin1Char('Z'), true, false);
+            kleurStap(l, wit ? QLatin1Char('W') : QLatin1Char('Z'), true);
         break;
     }
     case WedstrijdType::Afgezegd:

@@ -198,6 +198,13 @@ LedenUitkomst LeesLedenbestand(const QString& bestandsnaam, const QString& tekst
     size_t eerste = 0;
     while (eerste < regels.size() && !IsDataregel(regels[eerste]))
         ++eerste;
+    // A line that reads as no data line is a header line: an over-long field there is damage as much as in a
+    // data line (a data line whose first field is all letters reads as a header), and refuses the file.
+    for (size_t i = 0; i < eerste; ++i)
+        if (const auto lang = TeLangVeldIn(Velden(regels[i]))) {
+            u.fout = LeesFout(LeesReden::TeLangVeld, int(i) + 1, QString::number(lang->first), lang->second);
+            return u;
+        }
     const std::map<QString, int> k = Kolommen(std::vector<QString>(regels.begin(), regels.begin() + qsizetype(eerste)));
     const bool l = *soort == LedenSoort::Ledenbestand;
     const std::optional<int> nummer = Kolom(k, "Relatienummer");
@@ -320,15 +327,22 @@ RatingUitkomst LeesRatingbestand(const QString& bestandsnaam, const QString& tek
         u.fout = LeesFout(LeesReden::GeenRatingbestand, 1, {}, QFileInfo(bestandsnaam).fileName());
         return u;
     }
+    // The lines before the first data line are passed over, but an over-long field refuses the file there
+    // as anywhere: a data line whose first field is all letters would otherwise be passed over unseen.
+    std::vector<QStringView> v;
     size_t i = 0;
-    while (i < regels.size() && !(regels[i].size() >= 2 && regels[i].at(1).isDigit()))
-        ++i;
+    for (; i < regels.size() && !(regels[i].size() >= 2 && regels[i].at(1).isDigit()); ++i) {
+        VeldenIn(regels[i], v);
+        if (const auto lang = TeLangVeldIn(v)) {
+            u.fout = LeesFout(LeesReden::TeLangVeld, int(i) + 1, QString::number(lang->first), lang->second);
+            return u;
+        }
+    }
     u.ratings.reserve(regels.size() - i);
     // The line that named each federation number: a number named twice would leave which rating counts
     // to chance.
     std::unordered_map<quint64, int> gezien;
     gezien.reserve(regels.size() - i);
-    std::vector<QStringView> v;
     for (; i < regels.size(); ++i) {
         QStringView r = regels[i].trimmed();
         if (r.isEmpty())

@@ -57,8 +57,9 @@ bool IsLedenlijst(const QString& bestandsnaam);
 // Reads a member file or member list. Kind L: a ".CSV" file whose name begins with "LID"; kind O: a
 // member list. The header lines (every line before the first data line: a line whose second character is
 // a digit and whose first is not ";") name the columns; data lines that begin with ";" and empty lines
-// are left out. A member without a surname refuses the file; a value longer than the register's column
-// is read as it stands (the import names it when it cuts it).
+// are left out. A member without a surname refuses the file, and so does a field longer than MaxVeldLengte on
+// any line, a header line among them; a value longer than the register's column is read as it stands (the
+// import names it when it cuts it).
 LedenUitkomst LeesLedenbestand(const QString& bestandsnaam, const QString& tekst);
 
 // A kind O full name, "Surname, I.J. prefix (First)", in its parts.
@@ -88,7 +89,8 @@ struct RatingUitkomst {
 
 // Reads a rating list (a ".CSV" file with "KNSB" in characters 9 to 12 of its name: number in field 1,
 // rating in field 5) or a member list (its columns "Relatienummer" and "KNSB-rating"). Lines before the
-// first whose second character is a digit are skipped.
+// first whose second character is a digit are skipped, but a field longer than MaxVeldLengte refuses the
+// file on any line.
 RatingUitkomst LeesRatingbestand(const QString& bestandsnaam, const QString& tekst);
 
 // The lines of a text, without their line ends (CR LF, LF or CR).

@@ -7,6 +7,7 @@
 #include "exchange/engine/waarden.h"
 
 #include <cmath>
+#include <limits>
 
 namespace club::bondsbestand {
 
@@ -173,11 +174,17 @@ int KeizerGetal(const QString& waarde, const uitwisseling::Tag& t)
     return *g;
 }
 
-std::optional<int> KeizerGetalOfLeeg(const QString& waarde, const uitwisseling::Tag& t)
+// A number with where it stands, for the caller to hold it to what the program stores.
+KeizerWaarde MetPlaats(const QString& waarde, const uitwisseling::Tag& t)
+{
+    return {KeizerGetal(waarde, t), t.regel, t.naam, waarde.trimmed()};
+}
+
+std::optional<KeizerWaarde> MetPlaatsOfLeeg(const QString& waarde, const uitwisseling::Tag& t)
 {
     if (waarde.trimmed().isEmpty())
         return std::nullopt;
-    return KeizerGetal(waarde, t);
+    return MetPlaats(waarde, t);
 }
 
 double KeizerDecimaal(const QString& waarde, const uitwisseling::Tag& t)
@@ -309,7 +316,7 @@ private:
                 throw LeesFout(LeesReden::OngeldigeWaarde, t.regel, n, w);
             spelersGelezen_ = true;
         } else if (n == QLatin1String("AantalRonden")) {
-            g_.aantalRonden = KeizerGetal(w, t);
+            g_.aantalRonden = MetPlaats(w, t);
         }
     }
 
@@ -317,9 +324,9 @@ private:
     {
         const QString& n = t.naam;
         if (n == QLatin1String("HoogsteWaarde"))
-            g_.hoogsteWaarde = KeizerGetal(w, t);
+            g_.hoogsteWaarde = MetPlaats(w, t);
         else if (n == QLatin1String("WaardeVerschil"))
-            g_.waardeVerschil = KeizerGetal(w, t);
+            g_.waardeVerschil = MetPlaats(w, t);
         else if (n == QLatin1String("StartpuntenMeetellen"))
             g_.startpuntenMeetellen = w == QLatin1String("J");
         else if (n == QLatin1String("KleurExterneMeetellen"))
@@ -333,20 +340,20 @@ private:
         if (n == QLatin1String("TypeIndeling"))
             type_ = KeizerGetal(w, t);
         else if (n == QLatin1String("KlassiekeIndelingART") && type_ == 1)
-            g_.rondenTotVolgendeIndeling = KeizerGetal(w, t);
+            g_.rondenTotVolgendeIndeling = MetPlaats(w, t);
         else if (n == QLatin1String("IndelingPeriodeAWP"))
-            perCyclus_ = KeizerGetal(w, t);
+            perCyclus_ = MetPlaats(w, t);
         else if (n == QLatin1String("IndelingPeriodeART") && type_ == 2)
-            g_.rondenTotVolgendeIndeling = KeizerGetal(w, t);
+            g_.rondenTotVolgendeIndeling = MetPlaats(w, t);
         else if (n == QLatin1String("IndelingMaxMaalTegen") && type_ == 2) {
-            g_.aantalCycli = KeizerGetal(w, t);
-            g_.maxAantalRonden = *g_.aantalCycli * perCyclus_;
+            g_.aantalCycli = MetPlaats(w, t);
+            g_.rondenPerCyclus = perCyclus_;
         } else if (n == QLatin1String("KleurIndelingHoogsteSpeler"))
             g_.kleurHoogsteSpeler = KeizerGetal(w, t) != 0;
         else if (n == QLatin1String("BasisVoorIndeling"))
             g_.opRating = w == QLatin1String("Elo");
         else if (n == QLatin1String("MaximumAlternering")) {
-            if (const int m = KeizerGetal(w, t); m >= 0)
+            if (const KeizerWaarde m = MetPlaats(w, t); m.waarde >= 0)
                 g_.maxAantalZelfdeKleur = m;
         }
     }
@@ -355,13 +362,12 @@ private:
     {
         const QString& n = t.naam;
         if (n == QLatin1String("Winstfaktor"))
-            g_.ratingFactor = KeizerGetal(w, t);
+            g_.ratingFactor = MetPlaats(w, t);
         else if (n == QLatin1String("MethodeELOberekening")) {
-            // 1 individual, 2 cumulative: the season knows no other.
-            const int m = KeizerGetal(w, t);
-            if (m < 1 || m > 2)
-                throw LeesFout(LeesReden::OngeldigeWaarde, t.regel, t.naam, w.trimmed());
-            g_.ratingBepaling = m - 1;
+            // 1 individual, 2 cumulative: the season's 0 and 1.
+            KeizerWaarde m = MetPlaats(w, t);
+            --m.waarde;
+            g_.ratingBepaling = m;
         }
     }
 
@@ -388,22 +394,22 @@ private:
     {
         const QString& n = t.naam;
         if (n == QLatin1String("ExterneWaardering"))
-            g_.extKeizer = KeizerGetal(w, t);
+            g_.extKeizer = MetPlaats(w, t);
         else if (n == QLatin1String("AantalExterneTeams"))
             g_.aantalExterneTeams = KeizerGetal(w, t);
         else if (const std::optional<int> nn = Nummer(n, QLatin1String("Bordwaardering")); nn && *nn >= 1 && *nn <= 50)
-            g_.bordwaarden.emplace_back(*nn, KeizerDecimaal(w, t));
+            g_.bordwaarden.push_back({*nn, KeizerDecimaal(w, t), t.regel, n, w.trimmed()});
     }
 
     void LeesWaardepunt(const uitwisseling::Tag& t, const QString& w)
     {
         const QString& n = t.naam;
         if (const std::optional<int> nr = Nummer(n, QLatin1String("Waarde")); nr && *nr >= 1 && *nr <= 12) {
-            // A factor is kept in sixths in a 16-bit column.
+            // A factor is kept in whole sixths; what its column holds is the caller's to hold it to.
             const double zesden = std::nearbyint(KeizerDecimaal(w, t) * 6);
-            if (std::fabs(zesden) > 32767)
+            if (!(std::fabs(zesden) <= double(std::numeric_limits<int>::max())))
                 throw LeesFout(LeesReden::OngeldigeWaarde, t.regel, n, w);
-            g_.factoren.emplace_back(*nr, int(zesden));
+            g_.factoren.emplace_back(*nr, KeizerWaarde{qint64(zesden), t.regel, n, w.trimmed()});
         }
     }
 
@@ -426,13 +432,13 @@ private:
             if (!w.trimmed().isEmpty())
                 s.bondsnummer = w.trimmed();
         } else if (n == QLatin1String("Waarde"))
-            s.waarde = KeizerGetalOfLeeg(w, t);
+            s.waarde = MetPlaatsOfLeeg(w, t);
         else if (n == QLatin1String("Nummer"))
-            s.nummer = KeizerGetalOfLeeg(w, t);
+            s.nummer = MetPlaatsOfLeeg(w, t);
         else if (n == QLatin1String("StartELO"))
-            s.startElo = KeizerGetalOfLeeg(w, t);
+            s.startElo = MetPlaatsOfLeeg(w, t);
         else if (n == QLatin1String("KNSBRating"))
-            s.rating = KeizerGetalOfLeeg(w, t);
+            s.rating = MetPlaatsOfLeeg(w, t);
         else if (n == QLatin1String("Geslacht")) {
             const QString l = w.trimmed().toLower();
             s.geslacht = l == QLatin1String("m") ? 1 : l == QLatin1String("v") ? 2 : 0;
@@ -475,7 +481,8 @@ private:
     GelezenKeizer g_;
     QString sectie_, deel_;
     bool spelersGelezen_ = false;
-    int type_ = 0, perCyclus_ = 0; // the pairing's type and rounds per cycle, as read
+    int type_ = 0;                           // the pairing's type, as read
+    std::optional<KeizerWaarde> perCyclus_; // the rounds per cycle, as read
     std::optional<UitslagInLezing> uitslag_;
 };
 

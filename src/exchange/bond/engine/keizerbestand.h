@@ -66,28 +66,49 @@ QStringList SchrijfKeizerbestand(const KeizerDocument& d);
 
 // ---- Reading ----------------------------------------------------------------------------------
 
+// A whole number the document gives, with where it stands: the line and the element of its value, and
+// the value as written, so that a caller that holds it to what the program stores can refuse it there.
+struct KeizerWaarde {
+    qint64 waarde = 0;
+    int regel = 0;
+    QString veld, tekst;
+};
+
+// A team and board value (element Bordwaardering01..50) as the document gives it.
+struct KeizerBordwaarde {
+    int nummer = 0; // 1..50: team 1 board 1 .. team 5 board 10
+    double waarde = 0;
+    int regel = 0;
+    QString veld, tekst;
+};
+
 // A player as the document gives him; a value the document leaves blank is none.
 struct GelezenKeizerSpeler {
     int regel = 0; // the line of his record
     QString naam;
     std::optional<QString> bondsnummer;
-    std::optional<int> waarde, nummer, startElo, rating;
+    std::optional<KeizerWaarde> waarde, nummer, startElo, rating;
     int geslacht = 0;     // 0: not given
     QDate geboortedatum;  // null: not given
 };
 
-// What a document sets; a setting it does not hold is none and stays as it is.
+// What a document sets; a setting it does not hold is none and stays as it is. The reader takes every
+// number the document gives; what the program may store of it is the caller's to hold it to.
 struct GelezenKeizer {
-    std::optional<int> aantalRonden;
-    std::optional<int> hoogsteWaarde, waardeVerschil;
+    std::optional<KeizerWaarde> aantalRonden;
+    std::optional<KeizerWaarde> hoogsteWaarde, waardeVerschil;
     std::optional<bool> startpuntenMeetellen, kleurExternMeetellen;
-    std::optional<int> extKeizer;
+    std::optional<KeizerWaarde> extKeizer;
     int aantalExterneTeams = 0;
-    std::vector<std::pair<int, double>> bordwaarden; // (element number 1..50, value)
-    std::vector<std::pair<int, int>> factoren;       // (Waarde number 1..12, sixths)
-    std::optional<int> rondenTotVolgendeIndeling, aantalCycli, maxAantalRonden;
+    std::vector<KeizerBordwaarde> bordwaarden;
+    std::vector<std::pair<int, KeizerWaarde>> factoren; // (Waarde number 1..12, sixths)
+    std::optional<KeizerWaarde> rondenTotVolgendeIndeling, aantalCycli;
+    // With cycles: the rounds per cycle as read when the number of cycles was (none: not read by then);
+    // the maximum number of rounds is the cycles times these.
+    std::optional<KeizerWaarde> rondenPerCyclus;
     std::optional<bool> kleurHoogsteSpeler, opRating;
-    std::optional<int> maxAantalZelfdeKleur, ratingFactor, ratingBepaling;
+    std::optional<KeizerWaarde> maxAantalZelfdeKleur, ratingFactor;
+    std::optional<KeizerWaarde> ratingBepaling; // the file's method less one: 0 individual, 1 cumulative
     int aantalSpelers = 0;
     std::vector<GelezenKeizerSpeler> spelers;       // file number i + 1
     std::vector<std::vector<KeizerUitslag>> ronden; // round i + 1
@@ -97,10 +118,11 @@ struct GelezenKeizer {
 inline constexpr int KeizerNaamLengte = 25;
 
 // Reads a document whole. Throws uitwisseling::LeesFout (line and field) for a file without the root,
-// one that ends before the root's closing tag, a value that must be a number and is none, a player or
-// result that names a file number outside the players read, a black player's code other than 2001 to
-// 2006, a result code outside 0 to 3 for a game, a name longer than the surname column, a federation
-// number longer than its column, or a player whose first field is not his name.
+// one that ends before the root's closing tag, a value that must be a number and is none (or a factor
+// that no whole number of sixths holds), a player or result that names a file number outside the
+// players read, a black player's code other than 2001 to 2006, a result code outside 0 to 3 for a game,
+// a name longer than the surname column, a federation number longer than its column, or a player whose
+// first field is not his name.
 GelezenKeizer LeesKeizerbestand(const QString& tekst);
 
 } // namespace club::bondsbestand

@@ -1,5 +1,7 @@
 #include "bron.h"
 
+#include "controle.h"
+
 #include <QStringList>
 #include <algorithm>
 #include <optional>
@@ -71,25 +73,25 @@ bool BronGelijk(const QVariant& v, const QString& waarde)
     return v.toString() == waarde;
 }
 
-int BronRegel(const BronSectie& b, const BronNaam& n)
+// The first record of `b` that `n` names and that has a line.
+std::optional<size_t> BronRecord(const BronSectie& b, const BronNaam& n)
 {
     std::vector<std::pair<size_t, QString>> kolommen;
     for (const auto& [kolom, waarde] : n.waarden) {
         const int k = b.sectie->Index(kolom);
         if (k < 0)
-            return 0;
+            return std::nullopt;
         kolommen.emplace_back(size_t(k), waarde);
     }
     const std::vector<Rij>& rijen = b.rijen->rijen;
     for (size_t i = 0; i < rijen.size(); ++i)
         if (std::all_of(kolommen.begin(), kolommen.end(), [&](const auto& kw) { return BronGelijk(rijen[i][kw.first], kw.second); }))
-            return i < b.rijen->regels.size() ? b.rijen->regels[i] : 0;
-    return 0;
+            return i < b.rijen->regels.size() && b.rijen->regels[i] > 0 ? std::optional<size_t>(i) : std::nullopt;
+    return std::nullopt;
 }
 
-} // namespace
-
-int RegelVanBron(const std::vector<BronSectie>& secties, const QString& bron)
+// The first record `bron` names that the document holds with a line, and its section.
+std::optional<std::pair<const BronSectie*, size_t>> RecordVanBron(const std::vector<BronSectie>& secties, const QString& bron)
 {
     for (const QString& deel : bron.split(u';', Qt::SkipEmptyParts)) {
         const std::optional<BronNaam> n = LeesBronNaam(deel);
@@ -97,10 +99,31 @@ int RegelVanBron(const std::vector<BronSectie>& secties, const QString& bron)
             continue;
         for (const BronSectie& b : secties)
             if (b.sectie && b.rijen && IsBronSectie(*b.sectie, *n))
-                if (const int regel = BronRegel(b, *n); regel > 0)
-                    return regel;
+                if (const std::optional<size_t> i = BronRecord(b, *n))
+                    return std::make_pair(&b, *i);
     }
-    return 0;
+    return std::nullopt;
+}
+
+} // namespace
+
+int RegelVanBron(const std::vector<BronSectie>& secties, const QString& bron)
+{
+    const auto r = RecordVanBron(secties, bron);
+    return r ? r->first->rijen->regels[r->second] : 0;
+}
+
+BronPlaats PlaatsVanBron(const std::vector<BronSectie>& secties, const QString& bron, const char* kolom, bool tagVorm, int versie)
+{
+    const auto r = RecordVanBron(secties, bron);
+    if (!r)
+        return {};
+    const auto& [b, i] = *r;
+    const int k = kolom ? b->sectie->Index(QLatin1String(kolom)) : -1;
+    if (k < 0)
+        return {b->rijen->regels[i], {}};
+    auto [regel, veld] = VeldPlaats(tagVorm, versie, *b->rijen, *b->sectie, i, size_t(k));
+    return {regel, std::move(veld)};
 }
 
 } // namespace club::competitiedoc

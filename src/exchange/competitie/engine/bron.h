@@ -30,4 +30,13 @@ std::vector<BronSectie> BronSecties(const ExternDocument& d);
 // row was stored before, or the document was not read from a file).
 int RegelVanBron(const std::vector<BronSectie>& secties, const QString& bron);
 
+// The same record's place in a document of that form and version: its line and, where `kolom` names a stored column
+// its section carries, that field as the document names it (and the line of the field in the tag form); a line of 0
+// where the document holds none of the records.
+struct BronPlaats {
+    int regel = 0;
+    QString veld; // empty: the line alone
+};
+BronPlaats PlaatsVanBron(const std::vector<BronSectie>& secties, const QString& bron, const char* kolom, bool tagVorm, int versie);
+
 } // namespace club::competitiedoc

@@ -19,26 +19,11 @@ class Vindplaats {
 public:
     explicit Vindplaats(bool tagVorm, int versie) : tag_(tagVorm), versie_(versie) {}
 
-    // The refusal for column `k` of record `i` of section `s`: the line of its field (tag form) or of its
-    // record (fixed-column form, the field then given by the column's first position), and its value.
+    // The refusal for column `k` of record `i` of section `s` where it stands (VeldPlaats), with its value.
     LeesFout Fout(LeesReden reden, const Sectierijen& rijen, const Sectie& s, size_t i, size_t k) const
     {
-        LeesFout f{reden, i < rijen.regels.size() ? rijen.regels[i] : 0, {}, rijen.rijen[i][k].toString()};
-        if (tag_) {
-            const size_t plek = i * s.kolommen.size() + k;
-            if (plek < rijen.veldregels.size() && rijen.veldregels[plek] > 0)
-                f.regel = rijen.veldregels[plek];
-            f.veld = s.kolommen[k].tag;
-            return f;
-        }
-        int positie = 1;
-        for (size_t c = 0; c < k; ++c)
-            positie += s.kolommen[c].breedte;
-        // A competition line of an older layout holds every column after the name 30 positions further left.
-        if (&s == &CompetitieSectie() && versie_ < EersteVasteIndeling && k > s.Plek("CompetitieNaam"))
-            positie -= 30;
-        f.veld = QString::number(positie);
-        return f;
+        auto [regel, veld] = VeldPlaats(tag_, versie_, rijen, s, i, k);
+        return LeesFout{reden, regel, std::move(veld), rijen.rijen[i][k].toString()};
     }
 
 private:
@@ -283,7 +268,7 @@ public:
     std::optional<LeesFout> Controleer()
     {
         for (auto stap : {&ExternControle::Leden, &ExternControle::Poules, &ExternControle::Clubteams, &ExternControle::Borden,
-                          &ExternControle::Teams, &ExternControle::Teamuitslagen})
+                          &ExternControle::Teams, &ExternControle::Teamindeling, &ExternControle::Teamuitslagen})
             if (std::optional<LeesFout> f = (this->*stap)())
                 return f;
         return std::nullopt;
@@ -295,6 +280,19 @@ private:
     bool Poule(int p) const { return poules_.contains(p) || (p > hier_.aantalPoules && hier_.pouleRijen.contains(p)); }
 
     bool Wacht(int lid) const { return hier_.wacht && hier_.wacht(lid); }
+
+    // A record whose federation team in column `kolom` is a team of another season here: the team is found by its
+    // number alone, so the record would name that season's team.
+    std::optional<LeesFout> TeamVanAnderSeizoen(const Sectierijen& rijen, const Sectie& s, size_t i, const char* kolom) const
+    {
+        const int team = GetalIn(rijen.rijen[i], s.Plek(kolom));
+        const int ander = team != 0 && hier_.teamElders ? hier_.teamElders(team) : 0;
+        if (ander == 0)
+            return std::nullopt;
+        LeesFout f = plek_.Fout(LeesReden::AnderSeizoensNummer, rijen, s, i, s.Plek(kolom));
+        f.seizoen = ander;
+        return f;
+    }
 
     // A federation player once, of club teams there are; given twice, the later would overwrite the earlier.
     std::optional<LeesFout> Leden()
@@ -337,6 +335,8 @@ private:
             const int poule = GetalIn(d_.clubteams.rijen[i], s.Plek("Poule"));
             if (poule != 0 && !Poule(poule))
                 return plek_.Fout(LeesReden::OnbekendePoule, d_.clubteams, s, i, s.Plek("Poule"));
+            if (std::optional<LeesFout> f = TeamVanAnderSeizoen(d_.clubteams, s, i, "ClubTeamNummer"))
+                return f;
         }
         return std::nullopt;
     }
@@ -376,20 +376,36 @@ private:
                 return plek_.Fout(LeesReden::DubbeleSleutel, d_.teams, s, i, s.Plek("TeamNummer"));
             if (!Poule(GetalIn(r, s.Plek("Poule"))))
                 return plek_.Fout(LeesReden::OnbekendePoule, d_.teams, s, i, s.Plek("Poule"));
+            if (std::optional<LeesFout> f = TeamVanAnderSeizoen(d_.teams, s, i, "TeamNummer"))
+                return f;
         }
         return std::nullopt;
     }
 
-    // A team result's score is one a result entry gives; whether its teams, rounds and board points fit the
-    // season is what the federation's stored data may never hold (federation/invarianten), checked after the
-    // import's writes.
+    // A pairing's opponent is no team of another season; whether its teams and rounds fit the season is what
+    // the federation's stored data may never hold, checked after the import's writes.
+    std::optional<LeesFout> Teamindeling()
+    {
+        const Sectie& s = TeamIndelingSectie();
+        for (size_t i = 0; i < d_.teamindeling.rijen.size(); ++i)
+            if (std::optional<LeesFout> f = TeamVanAnderSeizoen(d_.teamindeling, s, i, "TeamnummerTegenstander"))
+                return f;
+        return std::nullopt;
+    }
+
+    // A team result's score is one a result entry gives and its opponent no team of another season; whether
+    // its teams, rounds and board points fit the season is what the federation's stored data may never hold
+    // (federation/invarianten), checked after the import's writes.
     std::optional<LeesFout> Teamuitslagen()
     {
         const Sectie& s = TeamUitslagSectie();
         const size_t scoreK = s.Plek("Score");
-        for (size_t i = 0; i < d_.teamuitslagen.rijen.size(); ++i)
+        for (size_t i = 0; i < d_.teamuitslagen.rijen.size(); ++i) {
             if (!IsUitslagscore(GetalIn(d_.teamuitslagen.rijen[i], scoreK)))
                 return plek_.Fout(LeesReden::OnmogelijkeUitslag, d_.teamuitslagen, s, i, scoreK);
+            if (std::optional<LeesFout> f = TeamVanAnderSeizoen(d_.teamuitslagen, s, i, "TeamnummerTegenstander"))
+                return f;
+        }
         return std::nullopt;
     }
 
@@ -409,6 +425,24 @@ std::optional<LeesFout> ControleerIntern(const InternDocument& d, const InternHi
 std::optional<LeesFout> ControleerExtern(const ExternDocument& d, const ExternHier& hier)
 {
     return ExternControle(d, hier).Controleer();
+}
+
+std::pair<int, QString> VeldPlaats(bool tagVorm, int versie, const Sectierijen& rijen, const Sectie& s, size_t i, size_t k)
+{
+    int regel = i < rijen.regels.size() ? rijen.regels[i] : 0;
+    if (tagVorm) {
+        const size_t plek = i * s.kolommen.size() + k;
+        if (plek < rijen.veldregels.size() && rijen.veldregels[plek] > 0)
+            regel = rijen.veldregels[plek];
+        return {regel, s.kolommen[k].tag};
+    }
+    int positie = 1;
+    for (size_t c = 0; c < k; ++c)
+        positie += s.kolommen[c].breedte;
+    // A competition line of an older layout holds every column after the name 30 positions further left.
+    if (&s == &CompetitieSectie() && versie < EersteVasteIndeling && k > s.Plek("CompetitieNaam"))
+        positie -= 30;
+    return {regel, QString::number(positie)};
 }
 
 LeesFout NummerVanAnderSeizoen(bool tagVorm, int versie, const Sectierijen& rijen, const Sectie& s, size_t i, const char* kolom, int ander)

@@ -13,6 +13,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <utility>
 
 namespace club::competitiedoc {
 
@@ -51,6 +52,9 @@ struct ExternHier {
     std::function<bool(int)> lid;    // as InternHier::lid
     std::function<bool(int)> wacht;  // as InternHier::wacht
     std::function<int(int)> elders;  // as InternHier::elders
+    // The season of another season's federation team under a team number here (0: none): a club team's
+    // federation team, or a pairing's or result's opponent, that names it would name that season's team.
+    std::function<int(int)> teamElders;
     int aantalTeams = 0;
     int aantalPoules = 0;
     std::set<int> clubteamRijen; // every club team the season holds a row of, beyond its count too
@@ -62,6 +66,11 @@ struct ExternHier {
 // The first contradiction the document holds, with its line, field and value; nothing when it holds none.
 std::optional<LeesFout> ControleerIntern(const InternDocument& d, const InternHier& hier);
 std::optional<LeesFout> ControleerExtern(const ExternDocument& d, const ExternHier& hier);
+
+// Where column `k` of record `i` of `rijen` (section `s` of a document of that form and version) stands: the line of
+// its field (tag form) or of its record (fixed-column form), and the field as the document names it (its tag, or the
+// column's first position).
+std::pair<int, QString> VeldPlaats(bool tagVorm, int versie, const Sectierijen& rijen, const Sectie& s, size_t i, size_t k);
 
 // The refusal of record `i` of `rijen` (section `s` of a document of that form and version) whose number in column
 // `kolom` a row of season `ander` holds here, told where a contradiction is: a row keyed by a member or team

@@ -96,10 +96,8 @@ QString TTeamResultatenLijstForm::PouleWoord() const
 teamlijsten::Kop TTeamResultatenLijstForm::Kop() const
 {
     teamlijsten::Kop k;
-    k.titel = basistitel_;
-    if (soort_ == Keuzesoort::Poule) {
-        k.titel += QStringLiteral(" %1 %2 (%3)").arg(PouleWoord()).arg(keuze_).arg(p_.Poulegegevens.Gegevens[keuze_].Klasse);
-    }
+    k.titel = soort_ == Keuzesoort::Poule ? teamlijsten::PouleTitel(basistitel_, PouleWoord(), keuze_, p_.Poulegegevens.Gegevens[keuze_].Klasse)
+                                          : basistitel_;
     k.subtitel = p_.Seizoen();
     for (const tekst::Bericht& kop : teksten_.koppen)
         k.koppen << p_.Bericht(kop);

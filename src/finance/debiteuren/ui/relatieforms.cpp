@@ -371,20 +371,23 @@ TDebiteurenlijstForm::TDebiteurenlijstForm(Programma& p, Diensten& d, QWidget* p
     connect(soortKeuze, &QComboBox::currentIndexChanged, this, [this] { VulLijst(); });
     Toon = [this](const listkit::PrintDocument& a) {
         if (!p_.AlgemeneGegevens.Printvoorbeeld) {
-            DrukAfMetDialoog(a, this);
+            DrukAfMetDialoog(p_, a, this);
             return;
         }
-        ToonAfdrukVoorbeeld(p_, this, a, {{VoorbeeldOpslag::PDF, [this, &a] {
-                                               const QString f = QFileDialog::getSaveFileName(
-                                                   this, QString(), LijstMap(p_.mappen) + listkit::fileNameWord(a.title) + QStringLiteral(".pdf"),
-                                                   QStringLiteral("PDF (*.pdf)"));
-                                               if (!f.isEmpty())
-                                                   listkit::writePdf(a, f);
-                                           }}},
-                            a.title);
+        ToonAfdrukVoorbeeld(p_, this, a, {{VoorbeeldOpslag::PDF, [this, &a] { SlaOpAlsPDF(a); }}}, a.title);
+    };
+    KiesBestand = [this](const QString& start, const QString& filter) {
+        return QFileDialog::getSaveFileName(this, QString(), start, filter);
     };
     financien::rapporten::NeemLedenNamenOver(Om());
     Begin();
+}
+
+bool TDebiteurenlijstForm::SlaOpAlsPDF(const listkit::PrintDocument& a)
+{
+    const QString gekozen = KiesBestand(LijstMap(p_.mappen) + listkit::fileNameWord(a.title) + QStringLiteral(".pdf"),
+                                        p_.Bericht(uitvoertekst::FilterPDF) + QStringLiteral(";;") + p_.Bericht(uitvoertekst::FilterAlles));
+    return !gekozen.isEmpty() && SlaPdfOp(p_, a, gekozen);
 }
 
 void TDebiteurenlijstForm::VulRijen()

@@ -124,6 +124,11 @@ public:
     bool Print(Formulier f);
     // The print itself, replaceable in tests: by default the preview (with saving as PDF) or the printer.
     std::function<void(const listkit::PrintDocument&)> Toon;
+    // The preview's PDF action: the forms as a PDF file the user chooses (KiesBestand, the lists' folder
+    // proposed), told as every file the program saves. False when cancelled or not written.
+    bool SlaOpAlsPDF(const listkit::PrintDocument& a);
+    // The save dialog (start file, filter), replaceable in tests; empty: cancelled.
+    std::function<QString(const QString& start, const QString& filter)> KiesBestand;
 
 protected:
     void VulRijen() override;

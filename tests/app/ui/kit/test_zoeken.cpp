@@ -162,14 +162,15 @@ TEST(KitColumnSort, NegativesBeforeDatesBeforeNumbersBeforeTexts)
     EXPECT_LT(VergelijkSleutels(QStringLiteral("Bo"), QStringLiteral("bos")), 0);
     EXPECT_GT(VergelijkSleutels(QStringLiteral("b"), QStringLiteral("A")), 0);
 
-    // Accents do not move a name either: the lists' order of names, and typing finds it there.
-    QStringList namen{"Vries", "\u00d6l\u00e7er", "olsen", "Oldenburg"};
+    // Accents and blanks do not move a name either: the lists' order of names, and typing finds it there.
+    QStringList namen{"Vries", "\u00d6l\u00e7er", "de Wit", "olsen", "Dekker", "Oldenburg"};
     std::stable_sort(namen.begin(), namen.end(), [&](const QString& a, const QString& b) {
         return VergelijkSleutels(SorteerSleutel(a, fs), SorteerSleutel(b, fs)) < 0;
     });
-    EXPECT_EQ(namen, (QStringList{"\u00d6l\u00e7er", "Oldenburg", "olsen", "Vries"}));
+    EXPECT_EQ(namen, (QStringList{"Dekker", "de Wit", "\u00d6l\u00e7er", "Oldenburg", "olsen", "Vries"}));
     EXPECT_TRUE(ZoekTekstPast(QStringLiteral("\u00d6l\u00e7er"), QStringLiteral("OLC")));
     EXPECT_FALSE(ZoekTekstPast(QStringLiteral("\u00d6l\u00e7er"), QStringLiteral("OLD")));
+    EXPECT_TRUE(ZoekTekstPast(QStringLiteral("de Wit"), QStringLiteral("DEW")));
 }
 
 TEST(KitComboDropDown, WidthFollowsTheItemsInOrder)

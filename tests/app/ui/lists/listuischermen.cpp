@@ -2,6 +2,7 @@
 // pages, the two layout editors, the address picker and the print preview of a small list, written
 // as PNG files to the folder given (default /tmp/screens).
 #include "app/listkit/listprinter.h"
+#include "app/state/schrijfbestand.h"
 #include "app/ui/kit/mycontrols.h"
 #include "app/ui/lists/emailadressenform.h"
 #include "app/ui/lists/lijstindelingform.h"
@@ -15,6 +16,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QMessageBox>
 #include <QPrintPreviewDialog>
 #include <QTabWidget>
 #include <QTimer>
@@ -129,6 +131,18 @@ int main(int argc, char** argv)
             }
         });
         uit.PrintLijst(l);
+    }
+    // A list saved as PDF where a file stands in the folder's place, told in both languages.
+    {
+        const QString gewoon = schrijfBestand(inst.pad(QStringLiteral("Lijsten")), "een bestand");
+        for (const int taal : {TaalNederlands, TaalEngels}) {
+            inst.p.sel.HuidigeTaal = taal;
+            QMessageBox box(QMessageBox::Critical, QStringLiteral("Tesmar"),
+                            SchrijfFoutTekst(Omgeving::Van(inst.p), {gewoon + QStringLiteral("/C1R8Ranglijst.pdf"), QString()}),
+                            QMessageBox::Ok);
+            bewaar(box, taal == TaalEngels ? QStringLiteral("schrijffout-english") : QStringLiteral("schrijffout"));
+        }
+        inst.p.sel.HuidigeTaal = TaalNederlands;
     }
     for (const auto& [soort, tekst] : inst.ui.messages)
         std::printf("message: %s\n", qPrintable(tekst));

@@ -109,13 +109,17 @@ TEST_F(ListuiVersturen, ASavedCopyRemembersItsFolderInMemoryAndInTheSettingsFile
     EXPECT_EQ(inst.p.instellingen->value(SettingsFile::FilePath), map);
     EXPECT_TRUE(inst.p.instellingen->value(SettingsFile::ExportPath).isEmpty());
 
-    // A copy that cannot be made is reported with its name; the chosen folder is remembered all the
-    // same, for an export file as ExportPath.
+    // A copy that cannot be made is reported as every file the program writes, with its name and what
+    // stood in its way; the chosen folder is remembered all the same, for an export file as ExportPath.
     BestandVersturen exp(LijstOmgeving::Van(inst.p), bron, QStringLiteral("Leden25.exp"));
     const QString onmogelijk = inst.pad(QStringLiteral("bestaatniet/Leden25.exp"));
     EXPECT_FALSE(exp.SlaKopieOp(onmogelijk));
     OnthoudMap(inst.p, exp.Soort(), onmogelijk);
-    verwachtBerichten({{MessageKind::Error, t::KopierenMislukt}}, onmogelijk);
+    auto berichten = inst.neemBerichten();
+    ASSERT_EQ(berichten.size(), 1u);
+    EXPECT_EQ(berichten[0].first, MessageKind::Error);
+    EXPECT_EQ(berichten[0].second, inst.opslaanBericht(tekst::Woorden::NietGeschreven).arg(onmogelijk) + QLatin1Char('\n')
+                                       + inst.opslaanBericht(tekst::Woorden::MapBestaatNiet).arg(inst.pad(QStringLiteral("bestaatniet"))));
     EXPECT_EQ(inst.p.mappen.ExportPath, inst.pad(QStringLiteral("bestaatniet/")));
     EXPECT_EQ(inst.p.instellingen->value(SettingsFile::ExportPath), inst.pad(QStringLiteral("bestaatniet/")));
     EXPECT_EQ(inst.p.mappen.FilePath, map);
@@ -123,7 +127,10 @@ TEST_F(ListuiVersturen, ASavedCopyRemembersItsFolderInMemoryAndInTheSettingsFile
     // Saving onto the scratch file itself is refused and leaves it whole.
     EXPECT_FALSE(v.SlaKopieOp(bron));
     EXPECT_EQ(leesBestand(bron), Lijst);
-    verwachtBerichten({{MessageKind::Error, t::KopierenMislukt}});
+    berichten = inst.neemBerichten();
+    ASSERT_EQ(berichten.size(), 1u);
+    EXPECT_EQ(berichten[0].first, MessageKind::Error);
+    EXPECT_TRUE(berichten[0].second.startsWith(inst.opslaanBericht(tekst::Woorden::NietGeschreven).arg(bron)));
 }
 
 TEST_F(ListuiVersturen, AMissingExportFolderStartsTheSaveDialogInTheDocumentsFolder)

@@ -281,6 +281,58 @@ TEST_F(ListuiUitvoer, APdfSavedElsewhereLeavesTheListsFolder)
     EXPECT_EQ(OpslaanMap(inst.p, SoortBestand::Html), lijstenMap);
 }
 
+// A list saved where no file can be made, not even by the administrator: in a "folder" that is a file, and
+// in a folder of /proc that does not exist. The preview's PDF and CSV, the JPG pages and a print into a
+// file (the print dialog's "print to file", of which Qt itself says nothing) each tell the file and what
+// stood in its way, in either language, as an error and with no word of success; nothing is written.
+TEST_F(ListuiUitvoer, EveryWayOutTellsAFileItCouldNotWrite)
+{
+    const QString gewoon = schrijfBestand(inst.pad(QStringLiteral("gewoon")), "een bestand");
+    const QString proc = QStringLiteral("/proc/tesmar-bestaat-niet");
+    for (const int taal : {TaalNederlands, TaalEngels}) {
+        inst.p.sel.HuidigeTaal = taal;
+        const std::pair<QString, QString> plekken[] = {
+            {gewoon, MetWaarde(inst.p.Bericht(tekst::Woorden::GeenMap), gewoon)},
+            {proc, MetWaarde(inst.p.Bericht(tekst::Woorden::MapBestaatNiet), proc)},
+        };
+        for (const auto& [map, reden] : plekken) {
+            SCOPED_TRACE(map.toStdString() + (taal == TaalEngels ? " in English" : " in Dutch"));
+            uit.KiesBestand = [&](const QString& start, const QString&) { return map + QLatin1Char('/') + QFileInfo(start).fileName(); };
+            const auto verwacht = [&](const QString& naam) {
+                const auto berichten = inst.neemBerichten();
+                ASSERT_EQ(berichten.size(), 1u);
+                EXPECT_EQ(berichten[0].first, MessageKind::Error);
+                EXPECT_EQ(berichten[0].second, MetWaarde(inst.p.Bericht(tekst::Woorden::NietGeschreven), map + QLatin1Char('/') + naam)
+                                                   + QLatin1Char('\n') + reden);
+            };
+            const listkit::ListPrinter lp(lijst(3), inst.p.AlgemeneGegevens, listkit::PageHeader{});
+            EXPECT_FALSE(uit.SlaOpAlsPDF(lp));
+            verwacht(QStringLiteral("C1R3Ranglijst.pdf"));
+            EXPECT_FALSE(uit.SlaOpAlsCSV(lijst(3)));
+            verwacht(QStringLiteral("C1R3Ranglijst.csv"));
+            EXPECT_FALSE(uit.SlaOpAlsJPG(lijst(3)));
+            verwacht(QStringLiteral("C1R3Ranglijst.jpg"));
+            QPrinter printer(QPrinter::HighResolution);
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(map + QStringLiteral("/afdruk.pdf"));
+            lp.preparePrinter(printer);
+            EXPECT_FALSE(DrukAfEnMeld(inst.p, lp.document(), printer));
+            verwacht(QStringLiteral("afdruk.pdf"));
+        }
+    }
+    EXPECT_EQ(leesBestand(gewoon), QByteArray("een bestand"));
+
+    // Where the file can be written, the print into it says nothing: printing is no saving.
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(inst.pad(QStringLiteral("afdruk.pdf")));
+    const listkit::ListPrinter lp(lijst(3), inst.p.AlgemeneGegevens, listkit::PageHeader{});
+    lp.preparePrinter(printer);
+    EXPECT_TRUE(DrukAfEnMeld(inst.p, lp.document(), printer));
+    EXPECT_TRUE(inst.neemBerichten().empty());
+    EXPECT_TRUE(leesBestand(inst.pad(QStringLiteral("afdruk.pdf"))).startsWith("%PDF"));
+}
+
 TEST_F(ListuiUitvoer, ThePagesChosenInThePrintersDialogArePrinted)
 {
     inst.p.AlgemeneGegevens.AantalRegels = 20;

@@ -162,6 +162,25 @@ TEST_F(ListuiOpslaanForm, SavingACopyUsesTheKindsFilterAndRemembersTheFolder)
     EXPECT_EQ(inst.p.mappen.FilePath, elders);
 }
 
+// An export (or a tournament report) saved where no file can be made: told with the file and what stood
+// in its way, and the file counts as not handed out, so the caller records nothing as sent.
+TEST_F(ListuiOpslaanForm, ACopyThatCannotBeWrittenIsToldAndNotCountedAsSent)
+{
+    TOpslaanForm f(inst.p, d);
+    f.SourceFile = bron;
+    f.DestinationFile = QStringLiteral("Leden25.exp");
+    f.FormShow();
+    const QString gewoon = schrijfBestand(inst.pad(QStringLiteral("gewoon")), "een bestand");
+    f.KiesOpslaanBestand = [&](const QString&, const QString&) { return gewoon + QStringLiteral("/Leden25.exp"); };
+    f.SlaKopieOp();
+    EXPECT_FALSE(f.Verstuurd);
+    ASSERT_EQ(inst.ui.messages.size(), 1u);
+    EXPECT_EQ(inst.ui.messages[0].first, MessageKind::Error);
+    EXPECT_EQ(inst.ui.messages[0].second, inst.opslaanBericht(tekst::Woorden::NietGeschreven).arg(gewoon + QStringLiteral("/Leden25.exp"))
+                                              + QLatin1Char('\n') + inst.opslaanBericht(tekst::Woorden::GeenMap).arg(gewoon));
+    EXPECT_EQ(leesBestand(gewoon), QByteArray("een bestand"));
+}
+
 TEST_F(ListuiOpslaanForm, BrowsingAndPickingFillTheFieldsOnly)
 {
     TOpslaanForm f(inst.p, d);

@@ -82,6 +82,8 @@ int main(int argc, char** argv)
         AlgemeenOmgeving o(taal);
         o.voegCompetitieToe(QStringLiteral("Snelschaak"), false);
         o.voegCompetitieToe(QStringLiteral("Teams"), false);
+        // The longest name the season settings take: the list's title is printed smaller, never cut.
+        o.voegCompetitieToe(QStringLiteral("Interne Zwitserse competitie najaar 2026 met snelschaakavond"), false);
         Programma& p = *o.p;
         p.AlgemeneGegevens.AantalRegels = 60;
         p.AlgemeneGegevens.SoortIndelingOpPrintout = true;
@@ -90,6 +92,8 @@ int main(int argc, char** argv)
 
         const af::Afdruk lijst = af::IndelingAfdruk(af::IndelingInvoer(p, {MaakRonde(p, 1, 40, false)}, QDate(2025, 2, 14)));
         BewaarPagina(map, lijst, 0, "indeling-lijst" + t);
+        BewaarPagina(map, af::IndelingAfdruk(af::IndelingInvoer(p, {MaakRonde(p, 4, 12, false)}, QDate(2025, 2, 14))), 0,
+                     "indeling-lijst-lange-naam" + t);
         const af::Afdruk datum = af::IndelingAfdruk(
             af::IndelingInvoer(p, {MaakRonde(p, 1, 52, false), MaakRonde(p, 2, 14, false)}, QDate(2025, 2, 14)));
         for (int i = 0; i < datum.pageCount(); ++i)

@@ -226,8 +226,9 @@ TEST(RondeLijstForms, RondeoverzichtInBeideTalen)
             f.show();
             EXPECT_EQ(LeesObjectTekst(p, tekst::Rondeoverzicht::plaats, &f), 0) << "every text of the dialog has its control";
             ASSERT_EQ(f.Leden->topLevelItemCount(), 6);
-            EXPECT_EQ(f.Leden->topLevelItem(1)->text(2), "Aalders & Zn") << "by name";
-            f.KiesLid(0);
+            EXPECT_EQ(f.Leden->topLevelItem(0)->text(2), "Aalders & Zn") << "by name";
+            EXPECT_EQ(f.Leden->topLevelItem(1)->text(2), "<Bakker>") << "by name: its letters, among the B's";
+            f.KiesLid(1);
             EXPECT_EQ(f.GekozenLid(), 2);
             ASSERT_EQ(f.Lijstweergave->topLevelItemCount(), 1) << "cycle 3: round 3 only";
             // Points as the program's language writes them, whatever the system's (Dutch here).

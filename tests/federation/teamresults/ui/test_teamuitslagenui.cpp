@@ -4,6 +4,7 @@
 #include "../teamseizoen.h"
 #include "algemeenhulp.h"
 
+#include "app/listkit/listwriters.h"
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/mycontrols.h"
 #include "federation/tabellen/teamuitslagen.h"
@@ -99,10 +100,13 @@ TEST_P(TeamUitslagenUi, LijstenEnSorteren)
         EXPECT_EQ(LeesObjectTekst(p, tekst::BondsTeamsSorteren::plaats, &f), 0);
         EXPECT_EQ(f.exec(), QDialog::Accepted);
     }
+    p.Poulegegevens.Gegevens[2].Klasse = QStringLiteral("  ");
     {
         TTeamRanglijstForm f(p, o.d, nullptr);
         f.show();
         EXPECT_EQ(LeesObjectTekst(p, tekst::BondsTeamRanglijst::plaats, &f), 0);
+        // The title names the poule and its class; a poule without a class has no empty brackets.
+        EXPECT_TRUE(f.Beschrijving().title.endsWith(QStringLiteral(" 1 (1A)"))) << f.Beschrijving().title.toStdString();
         ASSERT_EQ(f.lijstweergave->topLevelItemCount(), 4);
         EXPECT_EQ(f.lijstweergave->topLevelItem(0)->text(1), QStringLiteral("<b>Bos & \"Zonen\"</b>"));
         EXPECT_TRUE(f.Tekstbestand().contains("X"));
@@ -116,6 +120,8 @@ TEST_P(TeamUitslagenUi, LijstenEnSorteren)
         EXPECT_EQ(f.Keuze(), 2);
         EXPECT_EQ(f.lijstweergave->topLevelItemCount(), 2);
         EXPECT_EQ(f.Beschrijving().baseFileName, QStringLiteral("P02rnglst"));
+        EXPECT_TRUE(f.Beschrijving().title.endsWith(QStringLiteral(" 2"))) << f.Beschrijving().title.toStdString();
+        EXPECT_TRUE(listkit::textLines(f.Beschrijving()).front().trimmed().endsWith(QStringLiteral(" 2")));
         EXPECT_TRUE(f.close());
     }
     {

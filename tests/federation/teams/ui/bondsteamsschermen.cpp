@@ -1,9 +1,10 @@
 // Pictures of the federation teams' register for the eye (not a test): the list, its change dialog
-// stepping through it and the dialog that adds teams to a pool, in both languages, written as PNG files
-// to the folder given (default /tmp/screens).
+// stepping through it, the dialog that adds teams to a pool and the club team's dialog, in both languages,
+// written as PNG files to the folder given (default /tmp/screens).
 #include "algemeenhulp.h"
 #include "clubbouwer.h"
 
+#include "federation/teams/ui/clubteamform.h"
 #include "federation/teams/ui/teamlijstform.h"
 #include "app/records/clubteamgeg.h"
 
@@ -52,6 +53,8 @@ int main(int argc, char** argv)
         schermen.Bewaar(w, QStringLiteral("bondsteamwijzigen") + achter);
         TTeamToevoegenForm t(p, o.d);
         schermen.Bewaar(t, QStringLiteral("bondsteamtoevoegen") + achter);
+        TWijzigClubTeamForm c(p, o.d);
+        schermen.Bewaar(c, QStringLiteral("clubteam") + achter);
     }
     return 0;
 }

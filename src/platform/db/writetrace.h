@@ -1,0 +1,111 @@
+// The write trace: what a connection's writes changed while it lived, the tables, the seasons and competitions of
+// the rows, and of the columns its readers read whether they hold another value, told by SQLite's pre-update hook.
+#pragma once
+
+#include "database.h"
+
+#include <QSet>
+#include <QString>
+#include <memory>
+#include <set>
+#include <vector>
+
+namespace club::db {
+
+struct TableLayouts;
+struct RowWrite;
+
+// The writes made on a connection while the trace lives: every row inserted, updated or deleted (a table emptied
+// whole too). It names the tables written, by their names in lower case, and the seasons of the rows written.
+// Traces may nest.
+//
+// A trace given columns to watch (those its readers read) tells whether the writes changed what they read: a row
+// of a watched table added or removed, or an update that gave a watched column another value. An update of other
+// columns, or one that writes the value that stood, changes none of it; so does a write of a table no reader reads.
+// Its seasons are then those of the rows of such changes alone.
+class WriteTrace {
+public:
+    // Every write counts.
+    explicit WriteTrace(Database& db);
+    WriteTrace(Database& db, const ColumnsRead& watched);
+    ~WriteTrace();
+    WriteTrace(const WriteTrace&) = delete;
+    WriteTrace& operator=(const WriteTrace&) = delete;
+    const QSet<QString>& tables() const { return tables_; }
+    // Every season the rows written can reach. Of a table with column Jaar, that value of the rows written: a row's
+    // value before an update or a delete and after an insert or an update (a value that is no whole number gives
+    // none). A row of a table without the column reaches the seasons of the rows that name it: the rows of the tables
+    // with column Jaar that hold its key (the first column of the table's primary index) in a column of that name, as
+    // they stand when the trace is asked; a row of such a table without a key, or whose key is no whole number,
+    // reaches every season those tables hold.
+    // A row inserted gives the values it holds when the trace is asked (those it was inserted with, where a later
+    // write changed them, that write gives both).
+    const std::set<int>& seasons() const
+    {
+        readReached();
+        return seasons_;
+    }
+    // The same of column Groep (a competition). Where such a row held no whole number there, or the trace could not
+    // read it (a schema changed under it), they do not name every competition written: `groupsWhole()` is false.
+    const std::set<int>& groups() const
+    {
+        readInserted();
+        return groups_;
+    }
+    bool groupsWhole() const;
+    // Whether the writes changed what `columns` of `table` hold (the empty name: its rows). Of a column the trace
+    // does not watch, a table it cannot tell apart by column, and in a trace where every write counts: whether
+    // they wrote the table.
+    bool changed(const QString& table, const QSet<QString>& columns) const;
+
+private:
+    friend class Database;
+    // What the trace watches of one table, and what the writes changed of it.
+    struct Watch {
+        bool watched = false;     // a reader reads it
+        bool whole = false;       // every write of it counts
+        std::vector<int> positions; // the watched columns by their position in the row
+        std::vector<QString> names;
+        std::vector<char> changed; // by watched column: an update gave it another value
+        bool rows = false;          // a row came, went or took another row id (or any write, where every write counts)
+        bool written = false;
+        // Which of the watched columns the running statement's updates set (indexes into `names`), for its list of
+        // what they set (held, so that no other list takes its address).
+        std::shared_ptr<const ColumnsRead> maskSet;
+        bool maskKnown = false;
+        std::vector<int> mask;
+    };
+    void begin(const ColumnsRead* watched);
+    void note(const char* table, RowWrite& row);
+    // Notes the seasons and groups of a row whose write counts; whether they were all noted before.
+    bool noteKeys(RowWrite& row, bool count = true);
+    bool schemaKept() const;
+    // Reads the seasons and groups of the rows inserted since it was last asked.
+    void readInserted() const;
+    // Reads the seasons that the rows of the tables without a season, written since it was last asked, reach.
+    void readReached() const;
+    Database& db_;
+    const bool all_; // every write counts
+    QSet<QString> tables_;
+    mutable std::set<int> seasons_, groups_;
+    mutable bool groupsWhole_ = true;
+    // The row ids of the rows inserted into the tables with column Jaar or Groep (by their place in `layouts_`),
+    // whose values are read once the trace is asked for them: a range of rows read at once costs less than a row
+    // decoded whole in the hook, as SQLite gives an inserted row's values.
+    mutable std::vector<std::vector<long long>> inserted_;
+    mutable bool pending_ = false;
+    // The keys of the rows written in the tables without column Jaar (by their place in `layouts_`), whose seasons are
+    // read once the trace is asked for them; and whether a row may reach every season.
+    mutable std::vector<std::set<long long>> reached_;
+    mutable bool reachPending_ = false;
+    mutable bool everySeason_ = false;
+    // The tables as SQLite stored them when the trace began (the watches follow their order): a write under
+    // another schema makes every write count.
+    std::shared_ptr<const TableLayouts> layouts_;
+    std::vector<Watch> watches_;
+    bool blind_ = false;
+    int schema_ = 0; // SQLite's schema version when the trace began
+    mutable int schemaKept_ = -1; // whether it still held when first asked
+};
+
+} // namespace club::db

@@ -1,0 +1,41 @@
+// The files the program writes on the user's behalf (a list saved as PDF, CSV or JPG pages, a copy of a
+// text or an export file, an invoice, the website's pages, the backup copy): what stood in the way when
+// one could not be written, found on disk in words the user can act on, so that every writer tells a
+// failure the same way (app/state/schrijfbestand.h gives the words).
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace club {
+
+// A file that was not written, and the system's own words on why (in English; may be empty).
+struct SchrijfFout {
+    QString bestand;
+    QString systeem;
+};
+
+// What stood in the way of writing a file, as the disk shows it after the failure.
+enum class SchrijfBeletsel {
+    MapBestaatNiet,   // the file's folder does not exist (`pad`: that folder)
+    GeenMap,          // a part of the folder's path is a file (`pad`: that file)
+    GeenSchrijfrecht, // the folder exists, but the program may not write in it (or it is read-only)
+    AlleenLezen,      // the file exists and may not be written over
+    IsMap,            // the name is a folder's
+    Onbekend          // none of these: the system's own words tell
+};
+struct Beletsel {
+    SchrijfBeletsel soort = SchrijfBeletsel::Onbekend;
+    QString pad; // the folder or file it concerns (MapBestaatNiet, GeenMap, GeenSchrijfrecht)
+};
+
+// What stands in the way of writing `bestand` (an absolute path), found without changing anything. Asked
+// after a failure: a file that could be written gives Onbekend.
+Beletsel WatBeletSchrijven(const QString& bestand);
+
+// Writes `inhoud` as the whole file `bestand`, replacing it: through a file beside it that then takes its
+// place, so a failure leaves an existing file as it was. False with the file and the system's words in
+// *fout.
+bool SchrijfGeheel(const QString& bestand, const QByteArray& inhoud, SchrijfFout* fout = nullptr);
+
+} // namespace club

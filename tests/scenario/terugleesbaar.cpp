@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <vector>
@@ -183,6 +184,40 @@ QString Afgeleid(Programma& p, int jaar)
     return rijen;
 }
 
+// Every row of every table as SQLite holds it, each value quoted by SQLite itself (NULL, '' and 0 told apart, a
+// number at its full precision), each table's rows sorted: what a document read into its own database must leave.
+QStringList Dump(db::Database& db)
+{
+    QStringList uit;
+    for (const QString& t : db.tables()) {
+        QStringList kolommen;
+        for (const db::FieldDef& f : db.describe(t).fields)
+            kolommen << QStringLiteral("quote(\"%1\")").arg(f.name);
+        QStringList rijen;
+        for (const db::Row& r : db.query(QStringLiteral("SELECT %1 FROM \"%2\"").arg(kolommen.join(QStringLiteral(" || '|' || ")), t)).all())
+            rijen << t + QLatin1Char(' ') + r.getString(0);
+        rijen.sort();
+        uit << rijen;
+    }
+    return uit;
+}
+
+// The rows of dump `a` that `b` lacks ("-") and those `b` holds beyond them ("+"), a few of each.
+std::string DumpVerschil(const QStringList& a, const QStringList& b)
+{
+    std::string s;
+    const auto zonder = [&s](const QStringList& x, const QStringList& y, const char* teken) {
+        const QSet<QString> in(y.begin(), y.end());
+        int n = 0;
+        for (const QString& r : x)
+            if (!in.contains(r) && n++ < 12)
+                s += std::string("\n") + teken + ' ' + r.toStdString();
+    };
+    zonder(a, b, "-");
+    zonder(b, a, "+");
+    return s;
+}
+
 // The failures the running test has reported so far.
 int Fouten()
 {
@@ -234,28 +269,77 @@ void LeesTerug(const Bron& bron, const QString& map, bool oudeGegevens)
     const int fouten = Fouten();
     for (const bool tag : {true, false}) {
         SCOPED_TRACE(tag ? "tag form" : "fixed-column form");
+        const QString bestanden = map + (tag ? QStringLiteral("/tag") : QStringLiteral("/vast"));
+        ASSERT_TRUE(QDir().mkpath(bestanden));
+        const QString zelfde = Kopie(bron.pad, bestanden + QStringLiteral("/zelfde.sqlite"));
+        // What the recalculations derive from the season, before the documents are read: the copy is recalculated
+        // first, so that the documents carry what a recalculation derives and the derived rows are as it leaves them.
+        QString voor;
+        if (!oudeGegevens) {
+            Installatie i(zelfde, bron.jaar, bron.editie, tag);
+            voor = Afgeleid(i.p, bron.jaar);
+        }
         QStringList gemeld;
-        const std::map<uitwisseling::Soort, QByteArray> documenten = Exporteer(bron.pad, bron.jaar, bron.editie, tag, &gemeld, bron.toegang);
+        const std::map<uitwisseling::Soort, QByteArray> documenten =
+            Exporteer(oudeGegevens ? bron.pad : zelfde, bron.jaar, bron.editie, tag, &gemeld, bron.toegang);
         // Old data: the exports name what they leave out or write otherwise.
         EXPECT_TRUE(!oudeGegevens || !gemeld.isEmpty());
         if (Fouten() > fouten)
             return;
-        const QString bestanden = map + (tag ? QStringLiteral("/tag") : QStringLiteral("/vast"));
-        ASSERT_TRUE(QDir().mkpath(bestanden));
-        // What the recalculations derive from the season, before the documents are read.
-        QString voor;
         {
             SCOPED_TRACE("the same database");
-            Installatie i(Kopie(bron.pad, bestanden + QStringLiteral("/zelfde.sqlite")), bron.jaar, bron.editie, tag);
-            if (!oudeGegevens) {
-                voor = Afgeleid(i.p, bron.jaar);
-                i.Laad();
-            }
+            Installatie i(zelfde, bron.jaar, bron.editie, tag);
+            // Its own documents read back change nothing: every row of every table, the derived ones too, stays as
+            // it was, and nothing is owed a recalculation; so where the exports wrote the season whole (they told
+            // of nothing left out: old data loses what they leave out).
+            const bool heel = !oudeGegevens && gemeld.isEmpty();
+            EXPECT_TRUE(heel || !bron.nauwkeuriger) << gemeld.join(QLatin1Char('\n')).toStdString();
+            const QStringList rijen = Dump(i.p.db);
             Importeer(i, documenten, bron.jaar, bestanden);
-            if (!oudeGegevens) {
-                const QString na = Afgeleid(i.p, bron.jaar);
-                EXPECT_TRUE(na == voor) << Verschil(voor, na);
+            if (heel) {
+                const QStringList na = Dump(i.p.db);
+                EXPECT_TRUE(na == rijen) << DumpVerschil(rijen, na);
             }
+            if (!oudeGegevens) {
+                // The recalculations that may follow derive the same rows.
+                const QString afgeleid = Afgeleid(i.p, bron.jaar);
+                EXPECT_TRUE(afgeleid == voor) << Verschil(voor, afgeleid);
+            }
+            if (heel) {
+                const QStringList herberekend = Dump(i.p.db);
+                EXPECT_TRUE(herberekend == rijen) << DumpVerschil(rijen, herberekend);
+            }
+        }
+        int n = 0;
+        for (const Bron::Wijziging& w : bron.wijzigingen) {
+            SCOPED_TRACE(w.naar.toStdString());
+            Installatie i(Kopie(zelfde, bestanden + QStringLiteral("/wijziging%1.sqlite").arg(++n)), bron.jaar, bron.editie, tag);
+            QByteArray document = documenten.at(w.soort);
+            ASSERT_EQ(document.count(w.van.toLatin1()), 1) << w.van.toStdString();
+            document.replace(w.van.toLatin1(), w.naar.toLatin1());
+            // What the row said, with the document's value for the text it said otherwise.
+            const auto verwacht = [&](const QStringList& rijen) {
+                QStringList uit;
+                for (QString r : rijen) {
+                    if (r.startsWith(QLatin1String(w.tabel) + QLatin1Char(' ')))
+                        r.replace(w.van, w.naar);
+                    uit << r;
+                }
+                uit.sort();
+                return uit;
+            };
+            // The marks of what is owed a recalculation stand in the settings of the season and its competitions.
+            const auto zonderMarkeringen = [](QStringList rijen) {
+                rijen.removeIf([](const QString& r) { return r.startsWith(QLatin1String("Jaargeg ")) || r.startsWith(QLatin1String("Groepgeg ")); });
+                rijen.sort();
+                return rijen;
+            };
+            const QStringList voorDocument = zonderMarkeringen(Dump(i.p.db));
+            Importeer(i, {{w.soort, document}}, bron.jaar, bestanden);
+            const QStringList na = zonderMarkeringen(Dump(i.p.db));
+            const QStringList gewijzigd = verwacht(voorDocument);
+            EXPECT_NE(gewijzigd, voorDocument);
+            EXPECT_TRUE(na == gewijzigd) << DumpVerschil(gewijzigd, na);
         }
         for (const int seizoen : {bron.jaar, bron.jaar + 1}) {
             SCOPED_TRACE(seizoen == bron.jaar ? "a new installation of the season" : "a new installation a season on");
@@ -263,7 +347,7 @@ void LeesTerug(const Bron& bron, const QString& map, bool oudeGegevens)
                           seizoen, bron.editie, tag);
             Importeer(i, documenten, bron.jaar, bestanden);
             HoudtElkeRegel(i.p, "the documents read", bron.jaar);
-            if (oudeGegevens)
+            if (oudeGegevens || bron.nauwkeuriger)
                 continue;
             // The season's competitions, participants, results and federation season arrived whole: the
             // recalculations derive from them what they derive from the database the documents came from.

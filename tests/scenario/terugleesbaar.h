@@ -14,16 +14,28 @@
 #include <QStringList>
 #include <functional>
 #include <map>
+#include <vector>
 
 namespace club::test::terug {
 
 // A database to export: its file, the season exported, the edition and how the exports open it (a file the user may
-// only read is opened to be read alone).
+// only read is opened to be read alone); `nauwkeuriger` when it holds what its documents write coarser or not at all
+// (points and amounts finer than they write, the kind of a board's game): a new installation then derives other rows
+// from them than the database itself.
 struct Bron {
     QString pad;
     int jaar = 0;
     TProgramma editie = TProgramma::Schaken;
     db::Access toegang = db::Access::ReadWrite;
+    bool nauwkeuriger = false;
+    // A value a document of kind `soort` says otherwise than the database: a text of its file, of a row of table
+    // `tabel`, and the text of as many letters it says instead.
+    struct Wijziging {
+        uitwisseling::Soort soort;
+        const char* tabel;
+        QString van, naar;
+    };
+    std::vector<Wijziging> wijzigingen;
 };
 
 // The template of a temporary folder in memory where the machine has it: the readings store many transactions.
@@ -41,7 +53,10 @@ std::map<uitwisseling::Soort, QByteArray> Exporteer(const QString& pad, int jaar
                                                     QStringList* gemeld = nullptr, db::Access toegang = db::Access::ReadWrite);
 
 // Every document of `bron` in both forms, read back into a copy of it and into copies of the new
-// installations of its season and the next, with their files in folder `map`. `bron` itself is only read.
+// installations of its season and the next, with their files in folder `map`. `bron` itself is only read. The
+// copy, recalculated first, keeps every row of every table as it was, and a recalculation after the documents
+// derives the same rows. Each of `bron.wijzigingen`, its document read into the copy, changes that value alone
+// (beside the marks of the recalculations it makes owed, in the season's and its competitions' settings).
 // A database of old data that breaks a rule (`oudeGegevens`) writes documents without what it may not hold: its
 // export says what it left out, and the derived rows of the readings are not those of the source.
 void LeesTerug(const Bron& bron, const QString& map, bool oudeGegevens = false);

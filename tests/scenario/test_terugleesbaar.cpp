@@ -37,6 +37,33 @@ namespace {
 
 constexpr int ClubJaar = 2024;
 
+// What the dialogs and older versions leave in a club's rows that its documents carry otherwise or not at all:
+// board results won by default (the kind of game, which the external document does not carry), empty texts
+// beside missing ones, texts longer than the documents write them or with blanks around them, points and amounts
+// finer than one and two decimals, and the columns no document carries (a member's second kind, a competition
+// team that is gone, an account's type).
+const char* const NaOudeVersies[] = {
+    "Update BrdUitsl Set WedstrijdType = 1 Where Jaar = 2024 And Team = 1 And Ronde = 1 And Bord In (1, 2)",
+    "Update Spelers Set Voorvoegsel = '', Adres = '', Naam = 'Speler3 ', Bijzonderheden = ' let op' Where Spelernummer = 3",
+    "Update Spelers Set Geslacht = 2, Titel = 1 Where Spelernummer = 4",
+    "Update Leden Set Soort2Lid = 1 Where LidNummer = 4",
+    "Update CompetitieTeams Set Afgevoerd = 1 Where Teamnummer = 2",
+    "Update LedenGrp Set BeginPunten = 1.25, BarrierePunten = 0.125 Where Jaar = 2024 And LidNummer = 2 And Groep = 1",
+    "Update AfwReden Set Punten = 0.25 Where Jaar = 2024",
+    "Update Indeling Set Handmatig = 1 Where Jaar = 2024 And Nr = 1",
+    "Update Poulegeg Set Klasse = '' Where Jaar = 2024 And Poule = 2",
+    "Update TeamGeg Set Teamnaam = 'Tegenstander uit hoofdklasse' Where Jaar = 2024 And TeamNummer = 21002",
+    "Update ClubTeam Set SorterenBordSpelers = 1 Where Jaar = 2024 And Team = 1",
+    "Update Rekening Set Omschrijving = 'Kas ', Startbedrag = -250049 Where Jaar = 2024 And Rekeningnummer = 1000",
+    "Update Dagboek Set IBAN = '', Omschrijving = ' Kasboek' Where Jaar = 2024 And Dagboeknummer = 1",
+    "Update Boeking Set Debet = 1235012 Where Jaar = 2024 And Dagboeknummer = 1 And Regelnummer = -1",
+    "Update Boeking Set Credit = 1235012, Omschrijving = 'Contributie ' Where Jaar = 2024 And Dagboeknummer = 1 And Regelnummer = 1",
+    "Update LedenFin Set Kontributie = 1234999 Where Jaar = 2024 And Lidnummer = 1",
+    "Update LedenFin Set SoortKontributie = Null Where Jaar = 2024 And Lidnummer = 2",
+    "Update Relaties Set Plaats = '', Telefoon = '' Where Jaar = 2024 And Relatienummer = 101",
+    "Update Betalingsagenda Set TotaalBedrag = -99512 Where Jaar = 2024",
+};
+
 // A club with every kind of row the documents carry (RijkeLeden, RijkSeizoen, RijkeBoeken), in a new database
 // with the shipped texts and list layouts.
 void BouwRijkeClub(const QString& pad, TProgramma editie)
@@ -100,6 +127,24 @@ std::vector<std::pair<std::string, Bouwer>> Bronnen()
             BouwRijkeClub(pad, editie);
             return std::vector{Bron{pad, ClubJaar, editie}};
         });
+    // The rich club with what dialogs and older versions leave in its rows: its own documents read back change
+    // nothing, and a new installation gets what they carry.
+    b.emplace_back("RijkeClubNaOudeVersies", [](const QString& map) {
+        const QString pad = map + QStringLiteral("/club.sqlite");
+        BouwRijkeClub(pad, TProgramma::Schaken);
+        db::Database db;
+        db.open(pad, false);
+        for (const char* sql : NaOudeVersies)
+            EXPECT_GT(db.exec(QString::fromUtf8(sql)), 0) << sql;
+        // A document of each kind that says one value otherwise changes it alone, the rest of its rows too (a
+        // reason's finer points, the long name of another team, the finer amounts of the books) as it was.
+        using uitwisseling::Soort;
+        return std::vector{Bron{pad, ClubJaar, TProgramma::Schaken, db::Access::ReadWrite, true,
+                                {{Soort::Leden, "Spelers", QStringLiteral("Speler5"), QStringLiteral("Spelerx")},
+                                 {Soort::Intern, "AfwReden", QStringLiteral("Vakantie"), QStringLiteral("Vakantix")},
+                                 {Soort::Extern, "TeamGeg", QStringLiteral("Derde"), QStringLiteral("Derdx")},
+                                 {Soort::Financieel, "Rekening", QStringLiteral("Debiteuren"), QStringLiteral("Debiteurex")}}}};
+    });
     // The rich club as a database of each older version held it, brought up to date: those whose documents
     // differ (the others read back as they do).
     b.emplace_back("OudeVersies", [](const QString& map) {

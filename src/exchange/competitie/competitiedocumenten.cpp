@@ -12,6 +12,7 @@
 #include "exchange/competitie/engine/bron.h"
 #include "exchange/competitie/engine/controle.h"
 #include "exchange/engine/conventies.h"
+#include "exchange/engine/overschrijven.h"
 #include "exchange/invarianten/seizoensregels.h"
 #include "exchange/members/ledenuitwisseling.h"
 #include "competition/pairing/tabellen/seizoensindeling.h"
@@ -35,6 +36,8 @@
 #include <limits>
 #include <map>
 #include <functional>
+#include <string>
+#include <unordered_map>
 
 namespace club {
 
@@ -354,18 +357,6 @@ teksttabellen::LijstSleutel ItemLijst(const Rij& rij)
     return {Waarde(rij, s, "Hoofdmenu"), Waarde(rij, s, "Menu"), Waarde(rij, s, "Submenu"), Waarde(rij, s, "Prog")};
 }
 
-// A record's settings into a record's fields (and back), by the column each field is stored in.
-template <class R>
-void ZetVelden(R& record, const Rij& rij, const Sectie& s, const QStringList& behalve)
-{
-    for (size_t i = 0; i < s.kolommen.size(); ++i) {
-        if (!rij[i].isValid() || behalve.contains(s.kolommen[i].kolom, Qt::CaseInsensitive))
-            continue;
-        if (const Field<R>* f = fieldsOf<R>().find(s.kolommen[i].kolom))
-            f->assign(record, rij[i], *f);
-    }
-}
-
 template <class R>
 Rij RijUit(const R& record, const Sectie& s)
 {
@@ -376,6 +367,22 @@ Rij RijUit(const R& record, const Sectie& s)
             rij[i] = s.kolommen[i].vorm == Vorm::Punten ? QVariant(v.toDouble()) : v;
         }
     return rij;
+}
+
+// A record's settings into a record's fields, by the column each field is stored in: a field takes
+// the document's value only where the document, of the tag form or not (`tagVorm`), says something else than the
+// field would say written by it, so that a setting finer than the document writes it stays.
+template <class R>
+void ZetVelden(R& record, const Rij& rij, const Sectie& s, const QStringList& behalve, bool tagVorm)
+{
+    const Rij gedragen = Gedragen(RijUit(record, s), s, tagVorm);
+    for (size_t i = 0; i < s.kolommen.size(); ++i) {
+        if (!rij[i].isValid() || behalve.contains(s.kolommen[i].kolom, Qt::CaseInsensitive))
+            continue;
+        if (const Field<R>* f = fieldsOf<R>().find(s.kolommen[i].kolom))
+            if (!uitwisseling::ZelfdeWaarde(gedragen[i], rij[i]))
+                f->assign(record, rij[i], *f);
+    }
 }
 
 // ---- Files -------------------------------------------------------------------------------------
@@ -488,18 +495,147 @@ ImportUitkomst Importeer(CompetitieDocumentOmgeving& o, const QString& bestand, 
 }
 
 
-// A section of a document in the import's transaction: when the file carries it, what the document
-// replaces of it is cleared (`wis`), then each of its rows is written with its values and the season.
-// A table keyed by a member or team number without the season may hold a row of another season under a
-// record's key: `schrijf` gives back the season of the row it wrote over, and where that is another the
-// file is refused with the number in column `nummer` (nothing is written).
+// A section of a document in the import's transaction. Its stored rows (`opgeslagen`: those of the competitions
+// the document replaces, or of the season) are compared with its records by their key: a record that says of its
+// row what is stored changes nothing, one that says something else is written over the stored row (what the
+// document does not carry, or says the same of, kept), and a stored row no record names goes. The rows of a scope
+// (a competition, or the season: `scope` names no column) where anything changes are cleared (`wis`) and written
+// again; the others are left as they are. A table keyed by a member or team number without the season may hold a
+// row of another season under a record's key: `schrijf` gives back the season of the row it wrote over, and where
+// that is another the file is refused with the number in column `nummer` (nothing is written).
 struct ImportDeel {
     const Sectierijen& rijen;
     const Sectie& sectie;
-    std::function<void()> wis;
+    std::function<std::vector<db::Row>()> opgeslagen;
+    // Clears the stored rows of these scopes; gives back those it cleared (the others are written over row by row).
+    std::function<std::set<int>(const std::set<int>&)> wis;
     std::function<std::optional<int>(const Rij&, db::Values)> schrijf;
     const char* nummer = nullptr;
+    const char* scope = nullptr;
+    // Whether the document may write a record here (none: every record).
+    std::function<bool(const Rij&)> mag = {};
+    // The columns a record shares with the stored row of its key when it is the same row, so that what the
+    // document does not carry of it stays (a board's player and score): another player or score on the board is
+    // another game, which gets what a new installation gets.
+    std::vector<const char*> zelfdeRij = {};
 };
+
+// The values of a stored row, every column, NULL as no value.
+db::Values RijWaarden(const db::Row& r)
+{
+    db::Values w;
+    w.reserve(size_t(r.count()));
+    for (int i = 0; i < r.count(); ++i)
+        w.emplace_back(r.name(i), r.isNull(i) ? QVariant() : r.value(i));
+    return w;
+}
+
+// What a record of section `s` says of its row's columns (a column without a value among them).
+db::Values DocumentWaarden(const Rij& rij, const Sectie& s)
+{
+    db::Values w;
+    for (size_t i = 0; i < s.kolommen.size(); ++i)
+        if (!s.kolommen[i].kolom.isEmpty())
+            w.emplace_back(s.kolommen[i].kolom, rij[i]);
+    return w;
+}
+
+// A row's key: its key columns' numbers, as bytes.
+std::string SleutelVan(const std::vector<qint64>& nummers)
+{
+    return std::string(reinterpret_cast<const char*>(nummers.data()), nummers.size() * sizeof(qint64));
+}
+
+// What a section's records do to its stored rows: for each record the stored row of its key (none: a new row; or the
+// document may not write it here), what the record says otherwise of it and whether it is that row's game still;
+// the scopes whose rows change. A record's row is made only where it is written (Waarden).
+struct DeelRijen {
+    std::vector<db::Row> oud;
+    std::vector<int> plek; // the section's columns in the stored rows
+    struct Record {
+        bool mag = true;
+        std::optional<size_t> stond;
+        db::Values verschil;
+        bool zelfdeRij = true;
+        bool anders() const { return !stond || !verschil.empty(); }
+    };
+    std::vector<Record> records;
+    std::set<int> veranderd;
+
+    // The row record `i` (`r`) writes: a stored row keeps its columns the document does not carry as they stand and
+    // the others as the export read them (a date as a date, NULL as none), with what the document says otherwise;
+    // a new row, or another game on a board, has the document's values.
+    db::Values Waarden(size_t i, const Rij& r, const Sectie& s, int jaar) const
+    {
+        const Record& rec = records[i];
+        if (!rec.stond || !rec.zelfdeRij)
+            return WaardenVan(r, s, jaar);
+        const db::Row& o = oud[*rec.stond];
+        return uitwisseling::Overschreven(uitwisseling::Overschreven(RijWaarden(o), DocumentWaarden(RijVan(o, s, plek), s)), rec.verschil);
+    }
+};
+
+DeelRijen TeSchrijven(const ImportDeel& deel, std::vector<db::Row> oud, bool tagVorm)
+{
+    const Sectie& s = deel.sectie;
+    std::vector<size_t> sleutel;
+    for (size_t i = 0; i < s.kolommen.size(); ++i)
+        if (s.kolommen[i].sleutel)
+            sleutel.push_back(i);
+    DeelRijen uit;
+    uit.oud = std::move(oud);
+    const std::vector<db::Row>& rijen = uit.oud;
+    uit.plek = rijen.empty() ? std::vector<int>() : PlekkenIn(rijen.front(), s);
+    const std::vector<int>& plek = uit.plek;
+    const int scopePlek = rijen.empty() || !deel.scope ? -1 : KolomIn(rijen.front(), QLatin1String(deel.scope));
+    std::unordered_map<std::string, size_t> opSleutel;
+    opSleutel.reserve(rijen.size());
+    std::vector<qint64> k(sleutel.size());
+    for (size_t j = 0; j < rijen.size(); ++j) {
+        for (size_t i = 0; i < sleutel.size(); ++i)
+            k[i] = plek[sleutel[i]] < 0 ? 0 : rijen[j].getInt64(plek[sleutel[i]]);
+        opSleutel.emplace(SleutelVan(k), j);
+    }
+    std::vector<bool> genoemd(rijen.size());
+    uit.records.resize(deel.rijen.rijen.size());
+    for (size_t n = 0; n < deel.rijen.rijen.size(); ++n) {
+        const Rij& r = deel.rijen.rijen[n];
+        DeelRijen::Record& rec = uit.records[n];
+        if (deel.mag && !deel.mag(r)) {
+            rec.mag = false;
+            continue;
+        }
+        const int scope = deel.scope ? Waarde(r, s, deel.scope) : 0;
+        for (size_t i = 0; i < sleutel.size(); ++i)
+            k[i] = r[sleutel[i]].toLongLong();
+        const auto stond = opSleutel.find(SleutelVan(k));
+        if (stond == opSleutel.end()) {
+            uit.veranderd.insert(scope);
+            continue;
+        }
+        rec.stond = stond->second;
+        genoemd[stond->second] = true;
+        // The stored row as the export reads it. Where it is what the record has, the document says the same of it;
+        // else what the document would say of it is that row written and read back.
+        const Rij opgeslagen = RijVan(rijen[stond->second], s, plek);
+        bool gelijk = true;
+        for (size_t i = 0; i < s.kolommen.size() && gelijk; ++i)
+            gelijk = s.kolommen[i].kolom.isEmpty() || uitwisseling::ZelfdeWaarde(opgeslagen[i], r[i]);
+        if (gelijk)
+            continue;
+        rec.verschil = uitwisseling::Verschil(DocumentWaarden(Gedragen(opgeslagen, s, tagVorm), s), DocumentWaarden(r, s));
+        rec.zelfdeRij = std::none_of(deel.zelfdeRij.begin(), deel.zelfdeRij.end(), [&](const char* kolom) {
+            return std::any_of(rec.verschil.begin(), rec.verschil.end(),
+                               [&](const auto& v) { return v.first.compare(QLatin1String(kolom), Qt::CaseInsensitive) == 0; });
+        });
+        if (!rec.verschil.empty())
+            uit.veranderd.insert(scope);
+    }
+    for (size_t j = 0; j < rijen.size(); ++j)
+        if (!genoemd[j])
+            uit.veranderd.insert(scopePlek < 0 ? 0 : rijen[j].getInt(scopePlek));
+    return uit;
+}
 
 // What one kind of document hands the import's frame (PasDocumentToe).
 struct DocumentImport {
@@ -508,9 +644,9 @@ struct DocumentImport {
     // of the member document at the file's head: false when the file is refused (the user has been told).
     std::function<bool(const SeizoensLeden&)> controleer;
     std::vector<ImportDeel> delen;
-    // What it sets beyond its sections, in the same transaction after them: the season's settings and the
-    // marks of the recalculations it makes owed.
-    std::function<void()> schrijf;
+    // What it sets beyond its sections, in the same transaction after them, told the scopes whose rows its
+    // sections changed: the season's settings and the marks of the recalculations it makes owed.
+    std::function<void(const std::set<int>&)> schrijf;
     // The records as stored into the context, once the transaction committed.
     std::function<void()> neemOver;
 };
@@ -547,17 +683,22 @@ ImportUitkomst PasDocumentToe(CompetitieDocumentOmgeving& o, const Document& d, 
                 uitwisseling::PasLedenToe(LedenOmgevingVan(o), *leden, d.jaar, {false, false, false}, lu);
                 uit.leden = std::move(lu);
             }
+            std::set<int> veranderd;
             for (const ImportDeel& deel : import.delen) {
                 if (!deel.rijen.aanwezig)
                     continue;
-                deel.wis();
-                for (size_t i = 0; i < deel.rijen.rijen.size(); ++i) {
+                const DeelRijen te = TeSchrijven(deel, deel.opgeslagen(), d.tagVorm);
+                const std::set<int> gewist = te.veranderd.empty() ? std::set<int>() : deel.wis(te.veranderd);
+                for (size_t i = 0; i < te.records.size(); ++i) {
                     const Rij& r = deel.rijen.rijen[i];
-                    if (const std::optional<int> ander = deel.schrijf(r, WaardenVan(r, deel.sectie, d.jaar)); ander && *ander != d.jaar)
+                    if (!te.records[i].mag || (!te.records[i].anders() && !gewist.contains(deel.scope ? Waarde(r, deel.sectie, deel.scope) : 0)))
+                        continue;
+                    if (const std::optional<int> ander = deel.schrijf(r, te.Waarden(i, r, deel.sectie, d.jaar)); ander && *ander != d.jaar)
                         throw NummerVanAnderSeizoen(d.tagVorm, d.versie, deel.rijen, deel.sectie, i, deel.nummer, *ander);
                 }
+                veranderd.insert(te.veranderd.begin(), te.veranderd.end());
             }
-            import.schrijf();
+            import.schrijf(veranderd);
             // The competitions whose players the member document changed owe their recalculation too, those
             // the document does not carry among them: the context's record takes their marks as stored.
             if (leden)
@@ -633,7 +774,7 @@ bool ControleerDocument(const CompetitieDocumentOmgeving& o, const QString& best
                                          seizoensLeden);
     } else {
         const ExternDocument& d = std::get<ExternDocument>(externDocument);
-        ZetVelden(seizoen.jaar, d.seizoen, ExternSeizoenSectie(), {});
+        ZetVelden(seizoen.jaar, d.seizoen, ExternSeizoenSectie(), {}, d.tagVorm);
         tegenspraak = ExterneTegenspraak(o.kern, seizoen.jaar, seizoen.poules, seizoen.clubteams, d, seizoensLeden);
     }
     if (tegenspraak) {
@@ -865,21 +1006,32 @@ bool MagVervangen(const CompetitieDocumentOmgeving& o, int g)
     return MagVervangen(o.algemeen, o.jaar, o.competities, g);
 }
 
-// The internal document's sections as they reach their owners: the rows of the competitions it replaces
-// (`groepen`) cleared, and each row of a competition it may replace written over.
+// The internal document's sections as they reach their owners: the stored rows of the competitions it replaces
+// (`groepen`) compared with its records; those of a competition where anything changes cleared and written again,
+// and a record of a competition it may replace but does not name written over its row.
 std::vector<ImportDeel> InternDelen(const CompetitieDocumentOmgeving& o, const InternDocument& d, const std::vector<int>& groepen)
 {
     db::Database& db = o.kern.db;
     const int jaar = d.jaar;
-    const auto deel = [&](const Sectierijen& rijen, const Sectie& s, void (*verwijder)(db::Database&, int, const std::vector<int>&),
+    const auto deel = [&](const Sectierijen& rijen, const Sectie& s, std::vector<db::Row> (*lees)(db::Database&, int, int),
+                          void (*verwijder)(db::Database&, int, const std::vector<int>&),
                           std::function<std::optional<int>(const Rij&, const db::Values&)> schrijf, const char* nummer = nullptr) {
-        return ImportDeel{rijen, s, [&db, jaar, &groepen, verwijder] { verwijder(db, jaar, groepen); },
-                          [&o, &s, schrijf = std::move(schrijf)](const Rij& r, const db::Values& w) -> std::optional<int> {
-                              if (!MagVervangen(o, Waarde(r, s, "Groep")))
-                                  return std::nullopt;
-                              return schrijf(r, w);
+        return ImportDeel{rijen, s,
+                          [&db, jaar, &groepen, lees] {
+                              std::vector<db::Row> rijen = lees(db, jaar, TCompetitiegeg::MaxGroepen);
+                              std::erase_if(rijen, [&](const db::Row& r) {
+                                  return !std::binary_search(groepen.begin(), groepen.end(), r.getInt(u"Groep"));
+                              });
+                              return rijen;
                           },
-                          nummer};
+                          [&db, jaar, &groepen, verwijder](const std::set<int>& veranderd) {
+                              std::vector<int> wis;
+                              std::set_intersection(groepen.begin(), groepen.end(), veranderd.begin(), veranderd.end(), std::back_inserter(wis));
+                              if (!wis.empty())
+                                  verwijder(db, jaar, wis);
+                              return std::set<int>(wis.begin(), wis.end());
+                          },
+                          std::move(schrijf), nummer, "Groep", [&o, &s](const Rij& r) { return MagVervangen(o, Waarde(r, s, "Groep")); }};
     };
     const Sectie& ds = DeelnemerSectie();
     const Sectie& rs = RondeSectie();
@@ -888,34 +1040,33 @@ std::vector<ImportDeel> InternDelen(const CompetitieDocumentOmgeving& o, const I
     const Sectie& ns = RedenSectie();
     const Sectie& as = AfwezigSectie();
     return {
-        deel(d.deelnemers, ds, VerwijderDeelnemersVanGroepen,
+        deel(d.deelnemers, ds, DeelnemerRijenVanSeizoen, VerwijderDeelnemersVanGroepen,
              [&](const Rij& r, const db::Values& w) {
                  return SchrijfDeelnemerRijOver(db, Waarde(r, ds, "LidNummer"), Waarde(r, ds, "Groep"), w);
              },
              "LidNummer"),
-        deel(d.ronden, rs, VerwijderRondeDatumRijenVanGroepen,
+        deel(d.ronden, rs, RondeDatumRijenVanSeizoen, VerwijderRondeDatumRijenVanGroepen,
              [&](const Rij& r, const db::Values& w) {
-                 SchrijfRondeDatumRijOver(db, w.front().second.toInt(), Waarde(r, rs, "Groep"), Waarde(r, rs, "Ronde"), w);
+                 SchrijfRondeDatumRijOver(db, jaar, Waarde(r, rs, "Groep"), Waarde(r, rs, "Ronde"), w);
                  return std::nullopt;
              }),
-        deel(d.uitslagen, us, VerwijderUitslagRijenVanGroepen,
+        deel(d.uitslagen, us, UitslagRijenVanSeizoen, VerwijderUitslagRijenVanGroepen,
              [&](const Rij& r, const db::Values& w) {
                  return SchrijfUitslagRijOver(db, Waarde(r, us, "Lidnummer"), Waarde(r, us, "Groep"), Waarde(r, us, "Ronde"),
                                               Waarde(r, us, "WedstrijdType"), w);
              },
              "Lidnummer"),
-        deel(d.indelingen, is, VerwijderIndelingRijenVanGroepen,
+        deel(d.indelingen, is, IndelingRijenVanSeizoen, VerwijderIndelingRijenVanGroepen,
              [&](const Rij& r, const db::Values& w) {
-                 SchrijfIndelingRijOver(db, w.front().second.toInt(), Waarde(r, is, "Groep"), Waarde(r, is, "Ronde"),
-                                        Waarde(r, is, "Nr"), w);
+                 SchrijfIndelingRijOver(db, jaar, Waarde(r, is, "Groep"), Waarde(r, is, "Ronde"), Waarde(r, is, "Nr"), w);
                  return std::nullopt;
              }),
-        deel(d.redenen, ns, VerwijderAfwRedenRijenVanGroepen,
+        deel(d.redenen, ns, AfwRedenRijenVanSeizoen, VerwijderAfwRedenRijenVanGroepen,
              [&](const Rij& r, const db::Values& w) {
-                 SchrijfAfwRedenRijOver(db, w.front().second.toInt(), Waarde(r, ns, "Groep"), Waarde(r, ns, "RedenNr"), w);
+                 SchrijfAfwRedenRijOver(db, jaar, Waarde(r, ns, "Groep"), Waarde(r, ns, "RedenNr"), w);
                  return std::nullopt;
              }),
-        deel(d.afwezig, as, VerwijderAfwRondeRijenVanGroepen,
+        deel(d.afwezig, as, AfwRondeRijenVanSeizoen, VerwijderAfwRondeRijenVanGroepen,
              [&](const Rij& r, const db::Values& w) {
                  return SchrijfAfwRondeRijOver(db, Waarde(r, as, "Lidnummer"), Waarde(r, as, "Groep"), Waarde(r, as, "Ronde"), w);
              },
@@ -983,22 +1134,20 @@ ImportUitkomst PasInternToe(CompetitieDocumentOmgeving& o, const InternDocument&
         groepen.assign(vervangen.begin(), vervangen.end());
 
         const int aantal = Waarde(d.seizoen, SeizoenSectie(), "AantalGroepen");
-        ZetVelden(jaar, d.seizoen, SeizoenSectie(), {QStringLiteral("AantalGroepen"), QStringLiteral("StandaardGroep")});
+        ZetVelden(jaar, d.seizoen, SeizoenSectie(), {QStringLiteral("AantalGroepen"), QStringLiteral("StandaardGroep")}, d.tagVorm);
         jaar.AantalGroepen = std::min(std::max(jaar.AantalGroepen, aantal), TCompetitiegeg::MaxGroepen);
         for (const Rij& r : d.competities.rijen) {
             const int g = Waarde(r, CompetitieSectie(), "Groep");
             if (!MagVervangen(o, g))
                 continue;
             jaar.AantalGroepen = std::max(jaar.AantalGroepen, g);
-            ZetVelden(competities.Gegevens[g], r, CompetitieSectie(), {QStringLiteral("Groep")});
+            ZetVelden(competities.Gegevens[g], r, CompetitieSectie(), {QStringLiteral("Groep")}, d.tagVorm);
         }
-        // The competitions replaced owe their recalculation: the mark goes with their settings rows.
-        for (int g : groepen)
-            competities.Gegevens[g].Sorteren = true;
         return true;
     };
 
-    const auto schrijf = [&] {
+    TCompetitiegeg geschreven; // the records as the transaction stores them
+    const auto schrijf = [&](const std::set<int>& veranderd) {
         if (lijsten)
             for (const Rij& r : d.items.rijen) {
                 const Sectie& is = ItemSectie();
@@ -1016,17 +1165,26 @@ ImportUitkomst PasInternToe(CompetitieDocumentOmgeving& o, const InternDocument&
             for (const Rij& r : d.deelnemers.rijen)
                 if (MagVervangen(o, Waarde(r, ds, "Groep")) && r[size_t(ds.Index(QStringLiteral("Speelt")))].toBool())
                     ZetSpeeltIntern(k.db, Waarde(r, ds, "LidNummer"), true);
-        jaar.Write(k.db, k.sel);
+        // A competition the file changed owes its recalculation (every one it replaces, where the season's rating
+        // settings changed): the mark goes with its settings row. One the file leaves as it is owes nothing.
+        geschreven = competities;
+        const bool seizoenAnders = !(jaar == o.jaar);
+        for (const int g : groepen)
+            if (seizoenAnders || veranderd.contains(g) || !(competities.Gegevens[g] == o.competities.Gegevens[g]))
+                geschreven.Gegevens[g].Sorteren = true;
+        if (seizoenAnders)
+            jaar.Write(k.db, k.sel);
         // The member document at the head has marked the competitions whose players it changed (a club's own
         // competition among them): the record takes those marks, so that writing it keeps them.
-        uitwisseling::NeemCompetitieMarkeringenOver(k, competities);
-        competities.Write(k.db, k.sel, jaar.AantalGroepen, 0);
+        uitwisseling::NeemCompetitieMarkeringenOver(k, geschreven);
+        if (!(geschreven == o.competities))
+            geschreven.Write(k.db, k.sel, jaar.AantalGroepen, 0);
     };
 
     ImportUitkomst uit = PasDocumentToe(o, d, leden,
                                         {InternImport, controleer, InternDelen(o, d, groepen), schrijf, [&] {
                                              o.jaar = jaar;
-                                             o.competities = competities;
+                                             o.competities = geschreven;
                                          }},
                                         regels);
     if (uit.geslaagd)
@@ -1154,46 +1312,57 @@ std::optional<Plek> NummerBuitenSeizoen(const ExternDocument& d, const TJaargeg&
 
 
 // The external document's sections as they reach their owners: the season's rows of each section the file
-// carries cleared and its rows written over; a club team keeps how its board players are sorted (`sorteren`).
-std::vector<ImportDeel> ExternDelen(db::Database& db, const ExternDocument& d, const std::map<int, QVariant>& sorteren)
+// carries compared with its records; where anything changes, the section's rows of the season cleared and written
+// again. A board result keeps the kind of game the document does not carry while its player and score stay.
+std::vector<ImportDeel> ExternDelen(db::Database& db, const ExternDocument& d)
 {
     const int jaar = d.jaar;
-    const auto deel = [&db, jaar](const Sectierijen& rijen, const Sectie& s, void (*verwijder)(db::Database&, int),
-                                  std::function<std::optional<int>(const Rij&, db::Values)> schrijf, const char* nummer = nullptr) {
-        return ImportDeel{rijen, s, [&db, jaar, verwijder] { verwijder(db, jaar); }, std::move(schrijf), nummer};
+    const auto deel = [&db, jaar](const Sectierijen& rijen, const Sectie& s, std::vector<db::Row> (*lees)(db::Database&, int),
+                                  void (*verwijder)(db::Database&, int), std::function<std::optional<int>(const Rij&, db::Values)> schrijf,
+                                  const char* nummer = nullptr, std::vector<const char*> zelfdeRij = {}) {
+        return ImportDeel{rijen,
+                          s,
+                          [&db, jaar, lees] { return lees(db, jaar); },
+                          [&db, jaar, verwijder](const std::set<int>&) {
+                              verwijder(db, jaar);
+                              return std::set<int>{0};
+                          },
+                          std::move(schrijf),
+                          nummer,
+                          nullptr,
+                          {},
+                          std::move(zelfdeRij)};
     };
     return {
-        deel(d.leden, ExternLidSectie(), VerwijderExternLidRijenVanSeizoen,
+        deel(d.leden, ExternLidSectie(), ExternLidRijenVanSeizoen, VerwijderExternLidRijenVanSeizoen,
              [&db](const Rij& r, db::Values w) { return SchrijfExternLidRijOver(db, Waarde(r, ExternLidSectie(), "LidNummer"), w); },
              "LidNummer"),
-        deel(d.poules, PouleSectie(), VerwijderPouleRijenVanSeizoen,
+        deel(d.poules, PouleSectie(), PouleRijenVanSeizoen, VerwijderPouleRijenVanSeizoen,
              [&db, jaar](const Rij& r, db::Values w) {
                  SchrijfPouleRijOver(db, jaar, Waarde(r, PouleSectie(), "Poule"), w);
                  return std::nullopt;
              }),
-        deel(d.clubteams, ClubteamSectie(), VerwijderClubTeamRijenVanSeizoen,
-             [&db, &sorteren, jaar](const Rij& r, db::Values w) {
-                 const int team = Waarde(r, ClubteamSectie(), "Team");
-                 if (const auto it = sorteren.find(team); it != sorteren.end() && it->second.isValid() && !it->second.isNull())
-                     w.emplace_back(QStringLiteral("SorterenBordSpelers"), it->second);
-                 SchrijfClubTeamRijOver(db, jaar, team, w);
+        deel(d.clubteams, ClubteamSectie(), ClubTeamRijenVanSeizoen, VerwijderClubTeamRijenVanSeizoen,
+             [&db, jaar](const Rij& r, db::Values w) {
+                 SchrijfClubTeamRijOver(db, jaar, Waarde(r, ClubteamSectie(), "Team"), w);
                  return std::nullopt;
              }),
-        deel(d.borden, BordSectie(), VerwijderBordUitslagRijenVanSeizoen,
+        deel(d.borden, BordSectie(), BordUitslagRijenVanSeizoen, VerwijderBordUitslagRijenVanSeizoen,
              [&db, jaar](const Rij& r, db::Values w) {
                  const Sectie& s = BordSectie();
                  SchrijfBordUitslagRijOver(db, jaar, Waarde(r, s, "Team"), Waarde(r, s, "Ronde"), Waarde(r, s, "Bord"), w);
                  return std::nullopt;
-             }),
-        deel(d.teams, TeamSectie(), VerwijderTeamRijenVanSeizoen,
+             },
+             nullptr, {"LidNummer", "Score"}),
+        deel(d.teams, TeamSectie(), TeamRijenVanSeizoen, VerwijderTeamRijenVanSeizoen,
              [&db](const Rij& r, db::Values w) { return SchrijfTeamRijOver(db, Waarde(r, TeamSectie(), "TeamNummer"), w); }, "TeamNummer"),
-        deel(d.teamindeling, TeamIndelingSectie(), VerwijderTeamIndelingRijenVanSeizoen,
+        deel(d.teamindeling, TeamIndelingSectie(), TeamIndelingRijenVanSeizoen, VerwijderTeamIndelingRijenVanSeizoen,
              [&db](const Rij& r, db::Values w) {
                  const Sectie& s = TeamIndelingSectie();
                  return SchrijfTeamIndelingRijOver(db, Waarde(r, s, "TeamNummer"), Waarde(r, s, "Ronde"), w);
              },
              "TeamNummer"),
-        deel(d.teamuitslagen, TeamUitslagSectie(), VerwijderTeamUitslagRijenVanSeizoen,
+        deel(d.teamuitslagen, TeamUitslagSectie(), TeamUitslagRijenVanSeizoen, VerwijderTeamUitslagRijenVanSeizoen,
              [&db](const Rij& r, db::Values w) {
                  const Sectie& s = TeamUitslagSectie();
                  return SchrijfTeamUitslagRijOver(db, Waarde(r, s, "TeamNummer"), Waarde(r, s, "Ronde"), w);
@@ -1210,7 +1379,6 @@ ImportUitkomst PasExternToe(CompetitieDocumentOmgeving& o, const ExternDocument&
     const Omgeving& k = o.kern;
     namespace b = tekst::ImportExtern;
     TJaargeg jaar = o.jaar;
-    std::map<int, QVariant> sorteren; // how each club team sorts its board players
     TPoulegeg poules;
     TClubTeamGeg clubteams;
 
@@ -1228,7 +1396,7 @@ ImportUitkomst PasExternToe(CompetitieDocumentOmgeving& o, const ExternDocument&
                                                        d.leden.regels[i], QStringLiteral("Lidnummer"), QString::number(lid), elders));
             return false;
         }
-        ZetVelden(jaar, d.seizoen, ExternSeizoenSectie(), {});
+        ZetVelden(jaar, d.seizoen, ExternSeizoenSectie(), {}, d.tagVorm);
         // The season reads its poules and club teams by number up to their entries only: a row beyond them
         // would be stored and never read again, so the file is refused where it names one.
         if (const std::optional<Plek> f = NummerBuitenSeizoen(d, jaar)) {
@@ -1240,17 +1408,19 @@ ImportUitkomst PasExternToe(CompetitieDocumentOmgeving& o, const ExternDocument&
             k.ui.message(MessageKind::Error, Fouttekst(k, ExternImport, *f));
             return false;
         }
-        // The club teams keep how their board players are sorted.
-        for (const db::Row& r : ClubTeamRijenVanSeizoen(k.db, d.jaar))
-            sorteren[r.getInt(QStringLiteral("Team"))] = r.value(QStringLiteral("SorterenBordSpelers"));
         return true;
     };
 
-    const auto schrijf = [&] {
-        jaar.Write(k.db, k.sel);
-        // The federation's standings and players' figures owe their recalculation, until it stores them.
-        recordtabellen::ZetBondsMarkering(k.db, d.jaar, recordtabellen::BondsMarkering::Spelers, true);
-        recordtabellen::ZetBondsMarkering(k.db, d.jaar, recordtabellen::BondsMarkering::Teams, true);
+    const auto schrijf = [&](const std::set<int>& veranderd) {
+        // Where the file changed the season's federation rows or settings, its standings and players' figures owe
+        // their recalculation, until it stores them; a file that says what is stored owes none.
+        const bool seizoenAnders = !(jaar == o.jaar);
+        if (seizoenAnders)
+            jaar.Write(k.db, k.sel);
+        if (seizoenAnders || !veranderd.empty()) {
+            recordtabellen::ZetBondsMarkering(k.db, d.jaar, recordtabellen::BondsMarkering::Spelers, true);
+            recordtabellen::ZetBondsMarkering(k.db, d.jaar, recordtabellen::BondsMarkering::Teams, true);
+        }
         // The poules and club teams as they now stand, for the context: the recalculations that follow
         // count each poule's and club team's rounds up to its last entered round, which the file brought
         // (a section the file lacks leaves the stored rows).
@@ -1259,7 +1429,7 @@ ImportUitkomst PasExternToe(CompetitieDocumentOmgeving& o, const ExternDocument&
         clubteams.Read(k.db, sel, jaar.AantalTeams);
     };
 
-    return PasDocumentToe(o, d, leden, {ExternImport, controleer, ExternDelen(k.db, d, sorteren), schrijf, [&] {
+    return PasDocumentToe(o, d, leden, {ExternImport, controleer, ExternDelen(k.db, d), schrijf, [&] {
                                             o.jaar = jaar;
                                             o.poules = poules;
                                             o.clubteams = clubteams;

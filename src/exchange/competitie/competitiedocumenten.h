@@ -62,7 +62,7 @@ bool ExporteerExternMetLeden(const CompetitieDocumentOmgeving& o, const QString&
 // What an import did.
 struct ImportUitkomst {
     bool geslaagd = false;
-    std::set<int> vervangen; // the internal competitions replaced (to be recalculated)
+    std::set<int> vervangen; // the internal competitions the file replaces (those it changed owe their recalculation)
     // What the member document at the file's head did, when the file carried one and it was read (the
     // member registration is not kept here).
     std::optional<uitwisseling::LedenImportUitkomst> leden;
@@ -70,8 +70,9 @@ struct ImportUitkomst {
 
 // Reads `bestand` whole (with the member document at its head, unless the member registration is kept
 // here) and, when every line reads and the season is the selection's, applies it in one transaction,
-// the members first; the context's records then hold what was stored. On a refusal or a failure nothing is
-// changed and the user has been told why and where.
+// the members first, writing only what the file says otherwise than the season holds (uitwisseling::Verschil);
+// the context's records then hold what was stored. On a refusal or a failure nothing is changed and the user has
+// been told why and where.
 ImportUitkomst ImporteerIntern(CompetitieDocumentOmgeving& o, const QString& bestand);
 ImportUitkomst ImporteerExtern(CompetitieDocumentOmgeving& o, const QString& bestand);
 

@@ -3,6 +3,7 @@
 #include "app/records/clubteamgeg.h"
 #include "app/state/importbestand.h"
 #include "exchange/engine/conventies.h"
+#include "exchange/engine/overschrijven.h"
 #include "exchange/invarianten/seizoensregels.h"
 #include "exchange/members/ledenuitwisseling.h"
 #include "finance/tabellen/boeken.h"
@@ -89,6 +90,14 @@ QVariant Datum(const QDate& d) { return d.isValid() ? QVariant(d) : QVariant(); 
 QVariant Leeg0(qint64 n) { return n == 0 ? QVariant() : QVariant(n); }
 QString L(const char* s) { return QString::fromLatin1(s); }
 
+// The season's contribution settings as the document carries them.
+Jaargegevens JaargegevensVan(const TJaargeg& j)
+{
+    return {j.KontributieSenioren, j.KontributieSeniorenDubbellid, j.KontributieSeniorenSpec, j.KontributieJeugd,
+            j.KontributieJeugdDubbellid, j.KontributieJeugdSpec, j.KontributieOverigeSpelers, j.RekeningSenioren,
+            j.RekeningJeugd, j.RekeningOverige, j.Valuta};
+}
+
 // The books' own readers of a row, turned into the document's values.
 Rekening RekeningUit(const db::Row& r)
 {
@@ -149,18 +158,18 @@ Betaling BetalingUit(const db::Row& r)
             x.DebetCredit, x.SoortBoeking, x.Frequentie, x.Dagboeknummer, x.Boekstuknummer, x.OorsprongVolgnr};
 }
 
-db::Values Waarden(int jaar, const Rekening& x, int type)
+db::Values Waarden(int jaar, const Rekening& x)
 {
-    return {{L("Rekeningnummer"), x.Rekeningnummer}, {L("Jaar"), jaar}, {L("Soort"), x.Soort}, {L("Type"), type},
+    return {{L("Rekeningnummer"), x.Rekeningnummer}, {L("Jaar"), jaar}, {L("Soort"), x.Soort},
             {L("Omschrijving"), x.Omschrijving}, {L("Startbedrag"), Geld(x.Startbedrag)}, {L("CreditStandaard"), x.CreditStandaard},
             {L("Verdichting"), x.Verdichting}, {L("BTWStandaard"), x.BTWStandaard}};
 }
-db::Values Waarden(int jaar, const Boeking& x, const QVariant& debCredRekening)
+db::Values Waarden(int jaar, const Boeking& x)
 {
     return {{L("Dagboeknummer"), x.Dagboeknummer}, {L("Jaar"), jaar}, {L("Boekstuknummer"), x.Boekstuknummer},
             {L("Regelnummer"), x.Regelnummer}, {L("Rekeningnummer"), x.Rekeningnummer}, {L("Invoerdatum"), Datum(x.Invoerdatum)},
             {L("Relatienummer"), x.Relatienummer}, {L("Debet"), Geld(x.Debet)}, {L("Credit"), Geld(x.Credit)},
-            {L("Omschrijving"), x.Omschrijving}, {L("SoortBoeking"), x.SoortBoeking}, {L("DebCredRekening"), debCredRekening}};
+            {L("Omschrijving"), x.Omschrijving}, {L("SoortBoeking"), x.SoortBoeking}};
 }
 db::Values Waarden(int jaar, const Dagboek& x)
 {
@@ -274,6 +283,106 @@ QHash<QString, int> RegelsVanRijen(const Document& d)
     return r;
 }
 
+// The values of a row's key columns (`sleutel`) and its season, in that order.
+db::Values SleutelVan(const db::Values& rij, std::initializer_list<const char*> sleutel)
+{
+    db::Values k;
+    const auto neem = [&](const char* kolom) {
+        for (const auto& [naam, waarde] : rij)
+            if (naam.compare(QLatin1String(kolom), Qt::CaseInsensitive) == 0)
+                k.emplace_back(naam, waarde);
+    };
+    for (const char* kolom : sleutel)
+        neem(kolom);
+    neem("Jaar");
+    return k;
+}
+
+QString SleutelTekst(const db::Values& sleutel)
+{
+    QString t;
+    for (const auto& w : sleutel)
+        t += w.second.toString() + QLatin1Char('/');
+    return t;
+}
+
+// The season's rows of table `tabel` as the file's records of it say, row by row: a record that says of its row
+// what is stored (its reader `uit` makes the stored row a record, as the export reads it) leaves it as it is, one
+// that says something else writes only that, a record of a row the season lacks adds it (with `nieuw` beside the
+// file's values), and a stored row no record names goes. What the document does not carry stays.
+template <class T>
+void Vervang(db::Database& db, SeizoensTabel tabel, int jaar, const std::vector<T>& rijen, T (*uit)(const db::Row&),
+             std::initializer_list<const char*> sleutel, bool tagVorm, const db::Values& nieuw)
+{
+    const std::vector<db::Row> oud = financien::RijenVanSeizoen(db, tabel, jaar);
+    QHash<QString, size_t> opSleutel;
+    for (size_t j = 0; j < oud.size(); ++j) {
+        db::Values k;
+        for (int i = 0; i < oud[j].count(); ++i)
+            k.emplace_back(oud[j].name(i), oud[j].value(i));
+        opSleutel.insert(SleutelTekst(SleutelVan(k, sleutel)), j);
+    }
+    std::vector<bool> genoemd(oud.size());
+    std::vector<std::pair<db::Values, db::Values>> wijzig; // a stored row's key and what the file says otherwise of it
+    std::vector<db::Values> voegToe;
+    for (const T& r : rijen) {
+        db::Values bestand = Waarden(jaar, r);
+        const db::Values k = SleutelVan(bestand, sleutel);
+        const auto stond = opSleutel.constFind(SleutelTekst(k));
+        if (stond == opSleutel.constEnd()) {
+            bestand.insert(bestand.end(), nieuw.begin(), nieuw.end());
+            voegToe.push_back(std::move(bestand));
+            continue;
+        }
+        genoemd[*stond] = true;
+        // A row stored as the document has it says the same; its way through the writer and reader decides the others.
+        const T opgeslagen = uit(oud[*stond]);
+        if (!(opgeslagen == r))
+            wijzig.emplace_back(k, uitwisseling::Verschil(Waarden(jaar, Gedragen(opgeslagen, tagVorm)), bestand));
+    }
+    // The rows that go first, so that nothing the file adds meets them.
+    for (size_t j = 0; j < oud.size(); ++j)
+        if (!genoemd[j]) {
+            db::Values k;
+            for (int i = 0; i < oud[j].count(); ++i)
+                k.emplace_back(oud[j].name(i), oud[j].value(i));
+            financien::VerwijderRij(db, tabel, SleutelVan(k, sleutel));
+        }
+    for (const auto& [k, verschil] : wijzig)
+        financien::WijzigRij(db, tabel, k, verschil);
+    for (const db::Values& w : voegToe)
+        financien::VoegRijToe(db, tabel, w);
+}
+
+// The members' contributions as the file says: a contribution it says the same of as stored stays as it is, one it
+// says otherwise of gets what it says otherwise, one it does not hold goes and one it adds comes.
+void SchrijfKontributies(db::Database& db, int jaar, const std::vector<Lid>& leden, bool tagVorm)
+{
+    const auto waarden = [](const Lid& l) {
+        return db::Values{{L("SoortKontributie"), l.SoortKontributie}, {L("Kontributie"), Geld(l.Kontributie)}};
+    };
+    std::map<int, KontributieLid> opgeslagen;
+    for (KontributieLid& k : KontributiesVanSeizoen(db, jaar))
+        opgeslagen.emplace(k.Lidnummer, std::move(k));
+    QSet<int> inBestand;
+    for (const Lid& l : leden)
+        inBestand.insert(l.Lidnummer);
+    for (const auto& [lid, k] : opgeslagen)
+        if (!inBestand.contains(lid))
+            VerwijderKontributie(db, lid);
+    for (const Lid& l : leden) {
+        const auto stond = opgeslagen.find(l.Lidnummer);
+        if (stond == opgeslagen.end()) {
+            VoegKontributieToe(db, l.Lidnummer, jaar, l.SoortKontributie, l.Kontributie);
+            continue;
+        }
+        const KontributieLid& k = stond->second;
+        const Lid opgeslagen{k.Lidnummer, k.SoortKontributie.value_or(0), k.Kontributie, {}};
+        if (!(opgeslagen == l))
+            WijzigKontributie(db, l.Lidnummer, uitwisseling::Verschil(waarden(Gedragen(opgeslagen, tagVorm)), waarden(l)));
+    }
+}
+
 // What the import would store that the season may never hold: the first breach in the program's words,
 // with the line of the file its row came from (where it came from the file).
 QString OnmogelijkeMelding(const Omgeving& o, const Document& d, const invariant::Schending& s)
@@ -299,10 +408,7 @@ Document LeesFinancieelDocument(const FinancieleUitwisselingOmgeving& o, invaria
     Document d;
     d.jaar = jaar;
     d.taal = o.kern.sel.HuidigeTaal;
-    const TJaargeg& j = o.jaar;
-    d.jaargegevens = {j.KontributieSenioren, j.KontributieSeniorenDubbellid, j.KontributieSeniorenSpec, j.KontributieJeugd,
-                      j.KontributieJeugdDubbellid, j.KontributieJeugdSpec, j.KontributieOverigeSpelers, j.RekeningSenioren,
-                      j.RekeningJeugd, j.RekeningOverige, j.Valuta};
+    d.jaargegevens = JaargegevensVan(o.jaar);
     // A contribution of no member of the season is left out: the import of the document would refuse it (old data
     // can hold one).
     QSet<int> leden;
@@ -358,7 +464,8 @@ std::optional<GelezenFinancieelBestand> LeesFinancieelBestand(const Omgeving& o,
     const QString tekst = uitwisseling::UitBestand(inhoud);
     try {
         // The form is told by the file's first character.
-        if (tekst.startsWith(QLatin1Char('<'))) {
+        b.tagVorm = tekst.startsWith(QLatin1Char('<'));
+        if (b.tagVorm) {
             b.document = LeesTag(tekst, &b.secties);
         } else {
             b.document = LeesVast(tekst, &b.secties);
@@ -416,20 +523,27 @@ bool PasFinancieelToe(FinancieleUitwisselingOmgeving& o, const GelezenFinancieel
             if (r.Relatienummer != 0 && !eigen(r.Relatienummer, r.bron))
                 return false;
 
+    // The season's settings take what the file says otherwise than they would say written by it (an amount finer
+    // than cents stays).
     TJaargeg seizoen = o.jaar;
     if (heeft("Competitiegegevens")) {
         const Jaargegevens& j = d.jaargegevens;
-        seizoen.KontributieSenioren = j.KontributieSenioren;
-        seizoen.KontributieSeniorenDubbellid = j.KontributieSeniorenDubbellid;
-        seizoen.KontributieSeniorenSpec = j.KontributieSeniorenSpec;
-        seizoen.KontributieJeugd = j.KontributieJeugd;
-        seizoen.KontributieJeugdDubbellid = j.KontributieJeugdDubbellid;
-        seizoen.KontributieJeugdSpec = j.KontributieJeugdSpec;
-        seizoen.KontributieOverigeSpelers = j.KontributieOverigeSpelers;
-        seizoen.RekeningSenioren = qint32(j.RekeningSenioren);
-        seizoen.RekeningJeugd = qint32(j.RekeningJeugd);
-        seizoen.RekeningOverige = qint32(j.RekeningOverige);
-        seizoen.Valuta = j.Valuta;
+        const Jaargegevens hier = Gedragen(JaargegevensVan(o.jaar), b.tagVorm);
+        const auto neem = [](auto& veld, const auto& bestand, const auto& gedragen) {
+            if (!(bestand == gedragen))
+                veld = std::remove_reference_t<decltype(veld)>(bestand);
+        };
+        neem(seizoen.KontributieSenioren, j.KontributieSenioren, hier.KontributieSenioren);
+        neem(seizoen.KontributieSeniorenDubbellid, j.KontributieSeniorenDubbellid, hier.KontributieSeniorenDubbellid);
+        neem(seizoen.KontributieSeniorenSpec, j.KontributieSeniorenSpec, hier.KontributieSeniorenSpec);
+        neem(seizoen.KontributieJeugd, j.KontributieJeugd, hier.KontributieJeugd);
+        neem(seizoen.KontributieJeugdDubbellid, j.KontributieJeugdDubbellid, hier.KontributieJeugdDubbellid);
+        neem(seizoen.KontributieJeugdSpec, j.KontributieJeugdSpec, hier.KontributieJeugdSpec);
+        neem(seizoen.KontributieOverigeSpelers, j.KontributieOverigeSpelers, hier.KontributieOverigeSpelers);
+        neem(seizoen.RekeningSenioren, j.RekeningSenioren, hier.RekeningSenioren);
+        neem(seizoen.RekeningJeugd, j.RekeningJeugd, hier.RekeningJeugd);
+        neem(seizoen.RekeningOverige, j.RekeningOverige, hier.RekeningOverige);
+        neem(seizoen.Valuta, j.Valuta, hier.Valuta);
     }
 
     // The member document at the file's head is taken in, unless this installation keeps its own
@@ -493,45 +607,25 @@ bool PasFinancieelToe(FinancieleUitwisselingOmgeving& o, const GelezenFinancieel
             } catch (const LeesFout& f) {
                 throw Geweigerd{Melding(k, f)};
             }
-            if (heeft("Competitiegegevens"))
+            if (heeft("Competitiegegevens") && !(seizoen == o.jaar))
                 seizoen.Write(k.db, k.sel);
-            if (heeft("Leden")) { // not a table
-                for (const KontributieLid& l : KontributiesVanSeizoen(k.db, jaar))
-                    VerwijderKontributie(k.db, l.Lidnummer);
-                for (const Lid& l : d.leden)
-                    VoegKontributieToe(k.db, l.Lidnummer, jaar, l.SoortKontributie, l.Kontributie);
-            }
-            // Each table the file carries is replaced; what the document does not carry of a row that stays
-            // (an account's type, the account a payment line was booked from) is kept.
-            auto vervang = [&](const char* sectie, SeizoensTabel tabel, const auto& rijen, auto waarden) {
-                if (!heeft(sectie))
-                    return;
-                const std::vector<db::Row> oud = financien::RijenVanSeizoen(k.db, tabel, jaar);
-                financien::VerwijderRijenVanSeizoen(k.db, tabel, jaar);
-                for (const auto& r : rijen)
-                    financien::VoegRijToe(k.db, tabel, waarden(oud, r));
-        };
-        vervang("Rekeninggegevens", SeizoensTabel::Rekening, d.rekeningen, [&](const std::vector<db::Row>& oud, const Rekening& r) {
-            int type = 0;
-            for (const db::Row& o : oud)
-                if (o.getInt64(u"Rekeningnummer") == r.Rekeningnummer)
-                    type = o.getInt(u"Type");
-            return Waarden(jaar, r, type);
-        });
-        vervang("Boekingsgegevens", SeizoensTabel::Boeking, d.boekingen, [&](const std::vector<db::Row>& oud, const Boeking& r) {
-            QVariant van;
-            for (const db::Row& o : oud)
-                if (std::tuple(o.getInt(u"Dagboeknummer"), o.getInt(u"Boekstuknummer"), o.getInt(u"Regelnummer"))
-                    == std::tuple(r.Dagboeknummer, r.Boekstuknummer, r.Regelnummer))
-                    van = o.value(u"DebCredRekening");
-            return Waarden(jaar, r, van);
-        });
-        auto gewoon = [jaar](const std::vector<db::Row>&, const auto& r) { return Waarden(jaar, r); };
-        vervang("Dagboekgegevens", SeizoensTabel::Dagboek, d.dagboeken, gewoon);
-        vervang("Boekstukgegevens", SeizoensTabel::Boekstuk, d.boekstukken, gewoon);
-        vervang("DebCrediteurgegevens", SeizoensTabel::DebCredt, d.debcrediteuren, gewoon);
-        vervang("Relaties", SeizoensTabel::Relaties, d.relaties, gewoon); // not a table
-        vervang("Betalingsagendagegevens", SeizoensTabel::Betalingsagenda, d.betalingen, gewoon);
+            if (heeft("Leden")) // not a table
+                SchrijfKontributies(k.db, jaar, d.leden, b.tagVorm);
+            // Each table the file carries is written over where the file says otherwise than it holds: what the
+            // document does not carry of a row that stays (an account's type, the account a payment line was
+            // booked from) is kept.
+            const auto vervang = [&](const char* sectie, SeizoensTabel tabel, const auto& rijen, auto uit,
+                                     std::initializer_list<const char*> sleutel, const db::Values& nieuw = {}) {
+                if (heeft(sectie))
+                    Vervang(k.db, tabel, jaar, rijen, uit, sleutel, b.tagVorm, nieuw);
+            };
+            vervang("Rekeninggegevens", SeizoensTabel::Rekening, d.rekeningen, RekeningUit, {"Rekeningnummer"}, {{L("Type"), 0}});
+            vervang("Boekingsgegevens", SeizoensTabel::Boeking, d.boekingen, BoekingUit, {"Dagboeknummer", "Boekstuknummer", "Regelnummer"});
+            vervang("Dagboekgegevens", SeizoensTabel::Dagboek, d.dagboeken, DagboekUit, {"Dagboeknummer"});
+            vervang("Boekstukgegevens", SeizoensTabel::Boekstuk, d.boekstukken, BoekstukUit, {"Dagboeknummer", "Boekstuknummer"});
+            vervang("DebCrediteurgegevens", SeizoensTabel::DebCredt, d.debcrediteuren, DebCrediteurUit, {"Relatienummer"});
+            vervang("Relaties", SeizoensTabel::Relaties, d.relaties, RelatieUit, {"Relatienummer"}); // not a table
+            vervang("Betalingsagendagegevens", SeizoensTabel::Betalingsagenda, d.betalingen, BetalingUit, {"Volgnummer"});
         };
         // What the stored data may never hold: a breach the import brings in refuses it whole, one that old data
         // held and the import left as it was does not.

@@ -37,6 +37,7 @@ struct GelezenFinancieelBestand {
     uitwisseling::financieel::Document document;
     QStringList secties; // the sections the file carries: the tables of the others stay as they are
     QByteArray inhoud;   // the file's bytes, its member document among them
+    bool tagVorm = true; // read in the tag form, else in the fixed-column form
 };
 std::optional<GelezenFinancieelBestand> LeesFinancieelBestand(const Omgeving& o, const QByteArray& inhoud);
 // The same for the file at `pad`, read as every file the user names is (LeesImportBestand: what is no
@@ -45,7 +46,9 @@ std::optional<GelezenFinancieelBestand> LeesFinancieelBestandVan(const Omgeving&
 
 // Applies a file read: its member document through the member import (unless this installation keeps
 // its own member register), the season's contribution settings, and every table whose section the file
-// carries replaced by the file's rows, all in one transaction. Refused, with nothing changed, for a file
+// carries replaced by the file's rows, all in one transaction; a row or setting the file says the same of as
+// stored (an amount finer than cents, an empty text) stays as it is, and a table it says the same of is not
+// written (uitwisseling::Verschil). Refused, with nothing changed, for a file
 // of another season, a contribution of a member who is not one of the season, a relation number that a
 // relation of another season holds here, a database failure, or books that would hold what the season may
 // never hold (SeizoensRegels: the first breach the file brings is told, with the line of the file its row

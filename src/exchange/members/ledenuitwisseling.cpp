@@ -7,6 +7,7 @@
 #include "competition/participants/tabellen/ledengrp.h"
 #include "competition/results/tabellen/rnduitsl.h"
 #include "exchange/engine/conventies.h"
+#include "exchange/engine/overschrijven.h"
 #include "exchange/engine/waarden.h"
 #include "exchange/invarianten/seizoensregels.h"
 #include "exchange/invarianten/uitvoer.h"
@@ -21,6 +22,7 @@
 #include "competition/standings/competitiewaarden.h"
 #include "members/tabellen/seizoensbondsleden.h"
 #include "members/tabellen/soortenlid.h"
+#include "platform/db/writetrace.h"
 #include "platform/nameorder.h"
 #include "tekst/exchange.h"
 
@@ -45,6 +47,70 @@ std::optional<QDate> DatumVan(const db::Row& r, QStringView kolom)
 {
     const QDate d = r.getDate(kolom);
     return d.isValid() ? std::optional<QDate>(d) : std::nullopt;
+}
+
+// A player record as the export reads it from his member row and his person (either may be missing: its
+// fields then stay empty).
+SpelerRecord SpelerRecordVan(const db::Row* l, const db::Row* s)
+{
+    SpelerRecord r;
+    if (s) {
+        r.Spelernummer = s->getInt(u"Spelernummer");
+        r.VoorNaam = s->getString(u"Voornaam");
+        r.Voorvoegsel = s->getString(u"Voorvoegsel");
+        r.Voorletters = s->getString(u"VoorLetters");
+        r.Naam = s->getString(u"Naam");
+        r.Geslacht = s->getInt(u"Geslacht");
+        r.Titel = s->getInt(u"Titel");
+        r.Adres = s->getString(u"Adres");
+        r.Postcode = s->getString(u"Postcode");
+        r.Plaats = s->getString(u"Plaats");
+        r.Telefoon = s->getString(u"Telefoon");
+        r.Faxnummer = s->getString(u"Faxnummer");
+        r.Bondsnummer = s->getString(u"Bondsnummer");
+        r.EMail = s->getString(u"EMail");
+        r.Geboortedatum = DatumVan(*s, u"Geboortedatum");
+        r.Afgevoerd = s->getBool(u"Afgevoerd");
+        r.MobieleTelefoonnummer = s->getString(u"MobieleTelefoonnummer");
+        r.Datumbondslid = DatumVan(*s, u"DatumBondslid");
+        r.Bondsrating = s->getInt(u"BondsRating");
+        r.BeginJaar = s->getInt(u"BeginJaar");
+        r.Bijzonderheden = s->getString(u"Bijzonderheden");
+    }
+    if (l) {
+        r.Lidnummer = l->getInt(u"LidNummer");
+        r.SoortLid = l->getInt(u"SoortLid");
+        r.SpeeltIntern = l->getBool(u"SpeeltIntern");
+        r.SpeeltExtern = l->getBool(u"SpeeltExtern");
+        r.Opgezegd = l->getBool(u"Opgezegd");
+        r.TypeLid = l->getInt(u"TypeLid");
+        r.Teamnummer = l->getInt(u"Teamnummer");
+    }
+    return r;
+}
+
+// A competition team's member row and a competition team as the export reads them.
+TeamLidRecord TeamLidRecordVan(const db::Row& l)
+{
+    TeamLidRecord t;
+    t.Lidnummer = l.getInt(u"LidNummer");
+    t.Teamnummer = l.getInt(u"Teamnummer");
+    t.SoortLid = l.getInt(u"SoortLid");
+    t.SpeeltIntern = l.getBool(u"SpeeltIntern");
+    t.SpeeltExtern = l.getBool(u"SpeeltExtern");
+    t.Opgezegd = l.getBool(u"Opgezegd");
+    t.TypeLid = l.getInt(u"TypeLid");
+    return t;
+}
+
+TeamRecord TeamRecordVan(const db::Row& t)
+{
+    TeamRecord r;
+    r.Teamnummer = t.getInt(u"Teamnummer");
+    r.Teamnaam = t.getString(u"TeamNaam");
+    r.AantalBorden = t.getInt(u"AantalBorden");
+    r.BeginJaar = t.getInt(u"BeginJaar");
+    return r;
 }
 
 } // namespace
@@ -76,66 +142,22 @@ LedenDocument LeesLedenDocument(const LedenOmgeving& o, int jaar, bool metLijste
     d.metLijsten = metLijsten;
     QSet<int> teamnummers;
     for (const db::Row& t : AlleCompetitieTeams(o.db)) {
-        TeamRecord r;
-        r.Teamnummer = t.getInt(u"Teamnummer");
-        r.Teamnaam = t.getString(u"TeamNaam");
-        r.AantalBorden = t.getInt(u"AantalBorden");
-        r.BeginJaar = t.getInt(u"BeginJaar");
-        teamnummers.insert(r.Teamnummer);
-        d.teams.push_back(r);
+        d.teams.push_back(TeamRecordVan(t));
+        teamnummers.insert(d.teams.back().Teamnummer);
     }
     // The persons of the season read at once, not one query a member.
     QHash<int, db::Row> personen;
     for (db::Row& p : PersonenVanSeizoen(o.db, jaar))
         personen.insert(p.getInt(u"Spelernummer"), std::move(p));
     for (const db::Row& l : LedenVanSeizoen(o.db, jaar)) {
-        const int lid = l.getInt(u"LidNummer");
         const auto persoon = personen.constFind(l.getInt(u"Spelernummer"));
         const db::Row* s = persoon == personen.constEnd() ? nullptr : &*persoon;
         if (!s) {
-            if (teamnummers.contains(l.getInt(u"Teamnummer"))) {
-                TeamLidRecord t;
-                t.Lidnummer = lid;
-                t.Teamnummer = l.getInt(u"Teamnummer");
-                t.SoortLid = l.getInt(u"SoortLid");
-                t.SpeeltIntern = l.getBool(u"SpeeltIntern");
-                t.SpeeltExtern = l.getBool(u"SpeeltExtern");
-                t.Opgezegd = l.getBool(u"Opgezegd");
-                t.TypeLid = l.getInt(u"TypeLid");
-                d.teamleden.push_back(t);
-            }
+            if (teamnummers.contains(l.getInt(u"Teamnummer")))
+                d.teamleden.push_back(TeamLidRecordVan(l));
             continue;
         }
-        SpelerRecord r;
-        r.Lidnummer = lid;
-        r.Spelernummer = s->getInt(u"Spelernummer");
-        r.VoorNaam = s->getString(u"Voornaam");
-        r.Voorvoegsel = s->getString(u"Voorvoegsel");
-        r.Voorletters = s->getString(u"VoorLetters");
-        r.Naam = s->getString(u"Naam");
-        r.Geslacht = s->getInt(u"Geslacht");
-        r.Titel = s->getInt(u"Titel");
-        r.Adres = s->getString(u"Adres");
-        r.Postcode = s->getString(u"Postcode");
-        r.Plaats = s->getString(u"Plaats");
-        r.Telefoon = s->getString(u"Telefoon");
-        r.Faxnummer = s->getString(u"Faxnummer");
-        r.Bondsnummer = s->getString(u"Bondsnummer");
-        r.EMail = s->getString(u"EMail");
-        r.Geboortedatum = DatumVan(*s, u"Geboortedatum");
-        r.Afgevoerd = s->getBool(u"Afgevoerd");
-        r.SoortLid = l.getInt(u"SoortLid");
-        r.SpeeltIntern = l.getBool(u"SpeeltIntern");
-        r.SpeeltExtern = l.getBool(u"SpeeltExtern");
-        r.Opgezegd = l.getBool(u"Opgezegd");
-        r.MobieleTelefoonnummer = s->getString(u"MobieleTelefoonnummer");
-        r.Datumbondslid = DatumVan(*s, u"DatumBondslid");
-        r.TypeLid = l.getInt(u"TypeLid");
-        r.Bondsrating = s->getInt(u"BondsRating");
-        r.BeginJaar = s->getInt(u"BeginJaar");
-        r.Bijzonderheden = s->getString(u"Bijzonderheden");
-        r.Teamnummer = l.getInt(u"Teamnummer");
-        d.spelers.push_back(r);
+        d.spelers.push_back(SpelerRecordVan(&l, s));
     }
     for (const db::Row& m : LidmaatschappenVanClubleden(o.db, jaar)) {
         LidmaatschapRecord r;
@@ -556,25 +578,26 @@ void RuimEerdereImportOp(const LedenOmgeving& o, int jaar)
             VerwijderLedenFin(o.db, lid);
 }
 
-// What is there already of the document's rows, read once: the member rows of its numbers, its persons and
-// the periods of its persons. Each row is then written with one statement.
+// What is there already of the document's rows, read once with every column: the member rows of its numbers,
+// its persons, the periods of its persons and the competition teams. Each row is then written with one statement,
+// or none where the document says of it what is stored.
 struct BestaandeRijen {
-    QSet<int> leden, personen;
-    std::set<std::pair<int, QString>> perioden;
-    // How the members play as stored: a member stops where he played and no longer does, or where he resigns.
-    QHash<int, LidSpeelt> speelwijze;
-    bool StoptIntern(int lid, bool speelt, bool opgezegd) const { return Stopt(lid, speelt, opgezegd, &LidSpeelt::intern); }
-    bool StoptExtern(int lid, bool speelt, bool opgezegd) const { return Stopt(lid, speelt, opgezegd, &LidSpeelt::extern_); }
+    QSet<int> leden, personen; // there now
+    QHash<int, db::Row> ledenRijen, personenRijen, teamRijen; // as stored before the document
+    std::map<std::pair<int, QString>, std::optional<QDate>> perioden; // by person and begin: the end as stored
+    bool StoptIntern(int lid, bool speelt, bool opgezegd) const { return Stopt(lid, speelt, opgezegd, u"SpeeltIntern"); }
+    bool StoptExtern(int lid, bool speelt, bool opgezegd) const { return Stopt(lid, speelt, opgezegd, u"SpeeltExtern"); }
 
 private:
-    bool Stopt(int lid, bool speelt, bool opgezegd, bool LidSpeelt::*deel) const
+    // A member stops where he played and no longer does, or where he resigns.
+    bool Stopt(int lid, bool speelt, bool opgezegd, QStringView deel) const
     {
         if (speelt && !opgezegd)
             return false;
-        const auto w = speelwijze.constFind(lid);
-        if (w == speelwijze.constEnd())
+        const auto w = ledenRijen.constFind(lid);
+        if (w == ledenRijen.constEnd())
             return true; // a member the season did not hold
-        return (!speelt && (*w).*deel) || (opgezegd && !w->opgezegd);
+        return (!speelt && w->getBool(deel)) || (opgezegd && !w->getBool(u"Opgezegd"));
     }
 };
 
@@ -590,20 +613,54 @@ BestaandeRijen LeesBestaandeRijen(const LedenOmgeving& o, const LedenDocument& d
     for (const LidmaatschapRecord& l : d.lidmaatschappen)
         periodeSpelers.push_back(l.Spelernummer);
     BestaandeRijen b;
-    for (const LidPersoon& l : PersonenVanLidnummers(o.db, lidnummers))
-        b.leden.insert(l.lid);
-    for (const int speler : BestaandePersonen(o.db, spelers))
-        b.personen.insert(speler);
-    for (auto& sleutel : PeriodeSleutels(o.db, periodeSpelers))
-        b.perioden.insert(std::move(sleutel));
-    for (const LidSpeelt& l : SpeelwijzeVanLidnummers(o.db, lidnummers))
-        b.speelwijze.insert(l.lid, l);
+    for (db::Row& l : LedenRijen(o.db, lidnummers)) {
+        b.leden.insert(l.getInt(u"LidNummer"));
+        b.ledenRijen.insert(l.getInt(u"LidNummer"), std::move(l));
+    }
+    for (db::Row& p : PersonenRijen(o.db, spelers)) {
+        b.personen.insert(p.getInt(u"Spelernummer"));
+        b.personenRijen.insert(p.getInt(u"Spelernummer"), std::move(p));
+    }
+    for (const db::Row& p : PeriodeRijen(o.db, periodeSpelers))
+        if (!p.isNull(u"Begindatum"))
+            b.perioden.emplace(std::pair{p.getInt(u"Spelernummer"), p.getString(u"Begindatum")}, DatumVan(p, u"Einddatum"));
+    if (!d.teams.empty())
+        for (db::Row& t : AlleCompetitieTeams(o.db))
+            b.teamRijen.insert(t.getInt(u"Teamnummer"), std::move(t));
     return b;
+}
+
+// A record as the document carries it (Gedragen); nothing where the reader would refuse it, so that the
+// document's values are written.
+template <class R>
+std::optional<R> AlsGedragen(const R& r, Vorm vorm)
+{
+    try {
+        return Gedragen(r, vorm);
+    } catch (const LeesFout&) {
+        return std::nullopt;
+    }
+}
+
+// The columns `waarden` gives of a record that the document says otherwise of a stored row than the row's own record
+// (`opgeslagen`, as the export reads it) would say, carried by the document: none where the stored record is the
+// document's; its way through the document's writer and reader (`gedragen`, made once when first asked) decides
+// the others, and where the reader would refuse it every column of the document is written.
+template <class R, class Waarden>
+db::Values AndersDan(const R& opgeslagen, std::optional<std::optional<R>>& gedragen, const R& document, Vorm vorm, Waarden waarden)
+{
+    db::Values bestand = waarden(document);
+    if (Verschil(waarden(opgeslagen), bestand).empty())
+        return {};
+    if (!gedragen)
+        gedragen = AlsGedragen(opgeslagen, vorm);
+    return *gedragen ? Verschil(waarden(**gedragen), bestand) : bestand;
 }
 
 // The document's members with their persons; a member who stops playing (whom the season held playing) or
 // resigns leaves the competitions and the external competition. The file's provisional members who wait (`wachtend`) are
-// not stored: they go into `u.overgeslagen`. The new members with a positive number, in the document's order.
+// not stored: they go into `u.overgeslagen`. A stored member row or person gets only what the document says
+// otherwise. The new members with a positive number, in the document's order.
 std::vector<const SpelerRecord*> SchrijfSpelers(const LedenOmgeving& o, const LedenDocument& d, int jaar, const std::set<int>& wachtend,
                                                 BestaandeRijen& bestaand, LedenImportUitkomst& u)
 {
@@ -618,12 +675,27 @@ std::vector<const SpelerRecord*> SchrijfSpelers(const LedenOmgeving& o, const Le
         // playing (or resigned) keeps what is stored, as the member editor keeps it when he is stored unchanged.
         const bool stoptIntern = bestaand.StoptIntern(s.Lidnummer, s.SpeeltIntern, s.Opgezegd);
         const bool stoptExtern = bestaand.StoptExtern(s.Lidnummer, s.SpeeltExtern, s.Opgezegd);
-        SchrijfLid(o.db, LidVan(s, jaar), bestond);
+        const auto lidRij = bestaand.ledenRijen.constFind(s.Lidnummer);
+        const auto persoonRij = bestaand.personenRijen.constFind(s.Spelernummer);
+        const bool lidStond = lidRij != bestaand.ledenRijen.constEnd();
+        const bool persoonStond = persoonRij != bestaand.personenRijen.constEnd();
+        SpelerRecord opgeslagen = SpelerRecordVan(lidStond ? &*lidRij : nullptr, persoonStond ? &*persoonRij : nullptr);
+        opgeslagen.Lidnummer = s.Lidnummer;
+        std::optional<std::optional<SpelerRecord>> gedragen;
+        if (lidStond)
+            WijzigLid(o.db, s.Lidnummer,
+                      AndersDan(opgeslagen, gedragen, s, d.vorm, [jaar](const SpelerRecord& r) { return LidWaarden(LidVan(r, jaar)); }));
+        else
+            SchrijfLid(o.db, LidVan(s, jaar), bestond);
         bestaand.leden.insert(s.Lidnummer);
-        if (s.Soort2Lid)
+        if (s.Soort2Lid && !(lidStond && !lidRij->isNull(u"Soort2Lid") && lidRij->getInt(u"Soort2Lid") == *s.Soort2Lid))
             ZetSoort2Lid(o.db, s.Lidnummer, *s.Soort2Lid);
         // A new person is added with the file's values (its start year among them).
-        SchrijfPersoon(o.db, PersoonVan(s), bestaand.personen.contains(s.Spelernummer));
+        if (persoonStond)
+            WijzigPersoon(o.db, s.Spelernummer,
+                          AndersDan(opgeslagen, gedragen, s, d.vorm, [](const SpelerRecord& r) { return PersoonWaarden(PersoonVan(r)); }));
+        else
+            SchrijfPersoon(o.db, PersoonVan(s), bestaand.personen.contains(s.Spelernummer));
         bestaand.personen.insert(s.Spelernummer);
         if (stoptIntern)
             VerlaatCompetities(o, s.Lidnummer, u.competities);
@@ -638,18 +710,33 @@ std::vector<const SpelerRecord*> SchrijfSpelers(const LedenOmgeving& o, const Le
     return nieuw;
 }
 
-// The member rows of the competition teams, and the teams themselves.
+// The member rows of the competition teams, and the teams themselves, each written over only where the
+// document says otherwise.
 void SchrijfTeams(const LedenOmgeving& o, const LedenDocument& d, int jaar, BestaandeRijen& bestaand, LedenImportUitkomst& u)
 {
     for (const TeamLidRecord& tl : d.teamleden) {
         const bool stopt = bestaand.StoptIntern(tl.Lidnummer, tl.SpeeltIntern, false);
-        SchrijfLid(o.db, LidVan(tl, jaar), bestaand.leden.contains(tl.Lidnummer));
+        std::optional<std::optional<TeamLidRecord>> gedragen;
+        if (const auto rij = bestaand.ledenRijen.constFind(tl.Lidnummer); rij != bestaand.ledenRijen.constEnd())
+            WijzigLid(o.db, tl.Lidnummer, AndersDan(TeamLidRecordVan(*rij), gedragen, tl, d.vorm,
+                                                    [jaar](const TeamLidRecord& r) { return LidWaarden(LidVan(r, jaar)); }));
+        else
+            SchrijfLid(o.db, LidVan(tl, jaar), bestaand.leden.contains(tl.Lidnummer));
         bestaand.leden.insert(tl.Lidnummer);
         if (stopt)
             VerlaatCompetities(o, tl.Lidnummer, u.competities);
     }
-    for (const TeamRecord& tr : d.teams)
-        SchrijfCompetitieTeam(o.db, tr.Teamnummer, tr.Teamnaam, tr.AantalBorden, tr.BeginJaar);
+    const auto waarden = [](const TeamRecord& t) {
+        return db::Values{{QStringLiteral("TeamNaam"), t.Teamnaam}, {QStringLiteral("AantalBorden"), t.AantalBorden},
+                          {QStringLiteral("BeginJaar"), t.BeginJaar}};
+    };
+    for (const TeamRecord& tr : d.teams) {
+        std::optional<std::optional<TeamRecord>> gedragen;
+        if (const auto rij = bestaand.teamRijen.constFind(tr.Teamnummer); rij != bestaand.teamRijen.constEnd())
+            WijzigCompetitieTeam(o.db, tr.Teamnummer, AndersDan(TeamRecordVan(*rij), gedragen, tr, d.vorm, waarden));
+        else
+            SchrijfCompetitieTeam(o.db, tr.Teamnummer, tr.Teamnaam, tr.AantalBorden, tr.BeginJaar);
+    }
 }
 
 // The membership periods: a period without a begin date is written by its own look-up. The periods of a
@@ -672,8 +759,12 @@ void SchrijfLidmaatschappen(const LedenOmgeving& o, const LedenDocument& d, Best
             continue;
         }
         std::pair<int, QString> sleutel{l.Spelernummer, PeriodeBegin(l.Begindatum)};
-        SchrijfPeriode(o.db, l.Spelernummer, l.Begindatum, l.Einddatum, bestaand.perioden.count(sleutel) > 0);
-        bestaand.perioden.insert(std::move(sleutel));
+        const auto stond = bestaand.perioden.find(sleutel);
+        // A period the document ends where it ends as stored is left as it is.
+        if (stond != bestaand.perioden.end() && (!l.Einddatum || stond->second == l.Einddatum))
+            continue;
+        SchrijfPeriode(o.db, l.Spelernummer, l.Begindatum, l.Einddatum, stond != bestaand.perioden.end());
+        bestaand.perioden.emplace(std::move(sleutel), l.Einddatum);
     }
 }
 
@@ -755,6 +846,8 @@ void GeefNieuweClubledenHunRijen(const LedenOmgeving& o, int jaar, const std::ve
 void PasLedenToe(const LedenOmgeving& o, const LedenDocument& d, int jaar, const LedenImportOpties& opties, LedenImportUitkomst& u)
 {
     db::Transaction t(o.db);
+    // What the document changes: a document that says what the season holds owes no recalculation.
+    const db::WriteTrace veranderd(o.db);
     // A provisional member of the season whom the file holds as the same person is the document's member.
     const VoorlopigeLeden voorlopig = VoorlopigeLedenBijBestand(o, d, jaar, u.ledenAanwezig);
     u.voorlopigInBestand = voorlopig.inBestand;
@@ -775,6 +868,10 @@ void PasLedenToe(const LedenOmgeving& o, const LedenDocument& d, int jaar, const
     // rows, names and numbers): owed from this commit until the recalculations that follow store them.
     // Under a competition document, which marks the competitions it replaces, only those whose participants
     // the members changed: a club's own competition the document does not carry among them.
+    if (veranderd.tables().isEmpty()) {
+        t.commit();
+        return;
+    }
     if (opties.competitiesMarkeren)
         recordtabellen::MarkeerCompetitiesVanSeizoen(o.db, jaar);
     else

@@ -119,13 +119,15 @@ struct LedenImportOpties {
 };
 
 // Reads `bestand` whole, checks it against season `jaar` and this database, then applies it in one
-// transaction: persons, member rows, team member rows, teams, membership periods, list layouts; members
+// transaction: persons, member rows, team member rows, teams, membership periods, list layouts, each stored row
+// getting only what the file says otherwise than it holds (uitwisseling::Verschil); members
 // who stop playing or resigned leave the competitions (kept with "not playing" when they have results)
 // and the external competition; new club members get their external and contribution rows; a provisional
 // member of this season is replaced by the new member of the file who is the same person, and the file's
 // provisional members wait while the season has provisional members of its own; the season's competitions
 // (as `opties` says: all, or those whose participants the members changed) and, where the external part is
-// kept, the federation players' figures are marked for their recalculation. Before its commit the season
+// kept, the federation players' figures are marked for their recalculation, where the file changed anything
+// (a file that says what the season holds owes nothing: `bondsspelers` stays false). Before its commit the season
 // is checked against what the stored data may never hold (as `opties` says): a breach the document brought
 // in (two member numbers of one person, overlapping periods, an unknown kind of member ...) refuses it whole
 // (`Onmogelijk`, the first breach with the document's line). A database failure propagates and leaves

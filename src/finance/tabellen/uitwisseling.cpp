@@ -43,6 +43,17 @@ void VoegRijToe(db::Database& db, SeizoensTabel tabel, const db::Values& rij)
     db.insertRow(QLatin1String(TabelVan(tabel).naam), rij);
 }
 
+void VerwijderRij(db::Database& db, SeizoensTabel tabel, const db::Values& sleutel)
+{
+    db.deleteRows(QLatin1String(TabelVan(tabel).naam), sleutel);
+}
+
+void WijzigRij(db::Database& db, SeizoensTabel tabel, const db::Values& sleutel, const db::Values& kolommen)
+{
+    if (!kolommen.empty())
+        db.updateRows(QLatin1String(TabelVan(tabel).naam), sleutel, kolommen);
+}
+
 std::map<int, int> RelatienummersBuitenSeizoen(db::Database& db, int jaar)
 {
     std::map<int, int> uit;

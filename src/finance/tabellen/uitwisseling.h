@@ -22,6 +22,10 @@ std::vector<db::Row> RijenVanSeizoen(db::Database& db, SeizoensTabel tabel, int 
 void VerwijderRijenVanSeizoen(db::Database& db, SeizoensTabel tabel, int jaar);
 // A row with the columns given (its key and season among them).
 void VoegRijToe(db::Database& db, SeizoensTabel tabel, const db::Values& rij);
+// The row of key `sleutel` (its key columns and season) goes; or gets these columns' values (nothing is written
+// when none is given).
+void VerwijderRij(db::Database& db, SeizoensTabel tabel, const db::Values& sleutel);
+void WijzigRij(db::Database& db, SeizoensTabel tabel, const db::Values& sleutel, const db::Values& kolommen);
 
 // The relation numbers that a relation or its debtor and creditor item of another season than `jaar`
 // holds (relations are numbered once over every season), with that season (0 where it holds none).

@@ -49,9 +49,6 @@ QString LedenExtJoin(const QString& lidKolom, bool links, const QString& alias)
         + L(" ");
 }
 
-namespace {
-
-// The columns of a member row beside its number.
 db::Values LidWaarden(const LidRij& lid)
 {
     return {{L("Spelernummer"), lid.Spelernummer},
@@ -64,7 +61,11 @@ db::Values LidWaarden(const LidRij& lid)
             {L("Teamnummer"), lid.Teamnummer ? QVariant(*lid.Teamnummer) : QVariant()}};
 }
 
-} // namespace
+void WijzigLid(db::Database& db, int lid, const db::Values& kolommen)
+{
+    if (!kolommen.empty())
+        db.updateRows(L("Leden"), {{L("LidNummer"), lid}}, kolommen);
+}
 
 void VoegLidToe(db::Database& db, const LidRij& lid)
 {
@@ -339,6 +340,12 @@ void VoegKontributieToe(db::Database& db, int lid, int jaar, int soort, const db
 void ZetKontributie(db::Database& db, int lid, int soort, const db::Currency& bedrag)
 {
     db.updateRows(L("LedenFin"), {{L("Lidnummer"), lid}}, {{L("SoortKontributie"), soort}, {L("Kontributie"), QVariant::fromValue(bedrag)}});
+}
+
+void WijzigKontributie(db::Database& db, int lid, const db::Values& kolommen)
+{
+    if (!kolommen.empty())
+        db.updateRows(L("LedenFin"), {{L("Lidnummer"), lid}}, kolommen);
 }
 
 int TelExternBovenTeam(db::Database& db, int jaar, int teams)

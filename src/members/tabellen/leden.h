@@ -51,6 +51,10 @@ struct LidRij {
 };
 
 void VoegLidToe(db::Database& db, const LidRij& lid);
+// The columns of member row `lid` beside its number, as VoegLidToe and SchrijfLid write them.
+db::Values LidWaarden(const LidRij& lid);
+// These columns of member `lid`'s row get these values; nothing is written when none is given.
+void WijzigLid(db::Database& db, int lid, const db::Values& kolommen);
 // Writes member row `lid`: over the stored row of its number when `bestaat` (the caller read which rows
 // are there), else added. One statement.
 void SchrijfLid(db::Database& db, const LidRij& lid, bool bestaat);
@@ -148,6 +152,8 @@ std::map<int, int> KontributiesBuitenSeizoen(db::Database& db, int jaar);
 void VoegKontributieToe(db::Database& db, int lid, int jaar, int soort, const db::Currency& bedrag);
 // Member `lid`'s contribution row gets kind `soort` and amount `bedrag`.
 void ZetKontributie(db::Database& db, int lid, int soort, const db::Currency& bedrag);
+// These columns of member `lid`'s contribution row get these values; nothing is written when none is given.
+void WijzigKontributie(db::Database& db, int lid, const db::Values& kolommen);
 
 // ---- LedenExt: the federation teams of a member ------------------------------------------------
 

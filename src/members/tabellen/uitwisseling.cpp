@@ -45,44 +45,31 @@ std::vector<LidPersoon> PersonenVanLidnummers(db::Database& db, const std::vecto
     return uit;
 }
 
-std::vector<LidSpeelt> SpeelwijzeVanLidnummers(db::Database& db, const std::vector<int>& leden)
+namespace {
+
+// Every column of the rows of `tabel` whose column `kolom` holds one of `nummers`.
+std::vector<db::Row> RijenVan(db::Database& db, const char* tabel, const char* kolom, const std::vector<int>& nummers)
 {
-    std::vector<LidSpeelt> uit;
-    if (leden.empty())
-        return uit;
-    db::Query q = db.query(QStringLiteral("SELECT LidNummer, Coalesce(SpeeltIntern, 0) <> 0, Coalesce(SpeeltExtern, 0) <> 0, "
-                                          "Coalesce(Opgezegd, 0) <> 0 FROM Leden WHERE LidNummer IN ")
-                           + db::inList(leden));
-    while (q.next()) {
-        const db::Row r = q.row();
-        uit.push_back({r.getInt(0), r.getBool(1), r.getBool(2), r.getBool(3)});
-    }
-    return uit;
+    if (nummers.empty())
+        return {};
+    return db.query(QStringLiteral("SELECT * FROM %1 WHERE %2 IN ").arg(QLatin1String(tabel), QLatin1String(kolom)) + db::inList(nummers)).all();
 }
 
-std::vector<int> BestaandePersonen(db::Database& db, const std::vector<int>& spelers)
+} // namespace
+
+std::vector<db::Row> LedenRijen(db::Database& db, const std::vector<int>& leden)
 {
-    std::vector<int> uit;
-    if (spelers.empty())
-        return uit;
-    db::Query q = db.query(QStringLiteral("SELECT Spelernummer FROM Spelers WHERE Spelernummer IN ") + db::inList(spelers));
-    while (q.next())
-        uit.push_back(q.row().getInt(0));
-    return uit;
+    return RijenVan(db, "Leden", "LidNummer", leden);
 }
 
-std::vector<std::pair<int, QString>> PeriodeSleutels(db::Database& db, const std::vector<int>& spelers)
+std::vector<db::Row> PersonenRijen(db::Database& db, const std::vector<int>& spelers)
 {
-    std::vector<std::pair<int, QString>> uit;
-    if (spelers.empty())
-        return uit;
-    db::Query q = db.query(QStringLiteral("SELECT Spelernummer, Begindatum FROM Lidmschp WHERE Spelernummer IN ") + db::inList(spelers));
-    while (q.next()) {
-        const db::Row r = q.row();
-        if (!r.isNull(1))
-            uit.emplace_back(r.getInt(0), r.getString(1));
-    }
-    return uit;
+    return RijenVan(db, "Spelers", "Spelernummer", spelers);
+}
+
+std::vector<db::Row> PeriodeRijen(db::Database& db, const std::vector<int>& spelers)
+{
+    return RijenVan(db, "Lidmschp", "Spelernummer", spelers);
 }
 
 QString PeriodeBegin(const QDate& begin)
@@ -117,7 +104,7 @@ void Schrijf(db::Database& db, const QString& tabel, const db::Values& sleutel, 
 
 } // namespace
 
-void SchrijfPersoon(db::Database& db, const BestandsPersoon& p, bool bestaat)
+db::Values PersoonWaarden(const BestandsPersoon& p)
 {
     const auto L = [](const char* kolom) { return QString::fromLatin1(kolom); };
     db::Values waarden{{L("Voornaam"), p.Voornaam},
@@ -142,7 +129,18 @@ void SchrijfPersoon(db::Database& db, const BestandsPersoon& p, bool bestaat)
         waarden.push_back({L("Geboortedatum"), *p.Geboortedatum});
     if (p.DatumBondslid)
         waarden.push_back({L("DatumBondslid"), *p.DatumBondslid});
-    Schrijf(db, L("Spelers"), {{L("Spelernummer"), p.Spelernummer}}, waarden, bestaat);
+    return waarden;
+}
+
+void SchrijfPersoon(db::Database& db, const BestandsPersoon& p, bool bestaat)
+{
+    Schrijf(db, QStringLiteral("Spelers"), {{QStringLiteral("Spelernummer"), p.Spelernummer}}, PersoonWaarden(p), bestaat);
+}
+
+void WijzigPersoon(db::Database& db, int speler, const db::Values& kolommen)
+{
+    if (!kolommen.empty())
+        db.updateRows(QStringLiteral("Spelers"), {{QStringLiteral("Spelernummer"), speler}}, kolommen);
 }
 
 void SchrijfPeriode(db::Database& db, int speler, const QDate& begin, const std::optional<QDate>& einde, bool bestaat)

@@ -31,16 +31,11 @@ struct LidPersoon {
     int jaar = 0;
 };
 std::vector<LidPersoon> PersonenVanLidnummers(db::Database& db, const std::vector<int>& leden);
-std::vector<int> BestaandePersonen(db::Database& db, const std::vector<int>& spelers);
-std::vector<std::pair<int, QString>> PeriodeSleutels(db::Database& db, const std::vector<int>& spelers);
-// How a member of `leden` that has a row plays as stored: internally, externally, and whether he resigned.
-struct LidSpeelt {
-    int lid = 0;
-    bool intern = false;
-    bool extern_ = false;
-    bool opgezegd = false;
-};
-std::vector<LidSpeelt> SpeelwijzeVanLidnummers(db::Database& db, const std::vector<int>& leden);
+// What an import writes over, each in one query with every column: the member rows of the numbers of `leden`,
+// the persons of `spelers` and the periods of the persons of `spelers`.
+std::vector<db::Row> LedenRijen(db::Database& db, const std::vector<int>& leden);
+std::vector<db::Row> PersonenRijen(db::Database& db, const std::vector<int>& spelers);
+std::vector<db::Row> PeriodeRijen(db::Database& db, const std::vector<int>& spelers);
 // The begin date of a period as its key is stored (and compared).
 QString PeriodeBegin(const QDate& begin);
 
@@ -60,13 +55,17 @@ struct BestandsPersoon {
     std::optional<QDate> Geboortedatum, DatumBondslid;
 };
 // Writes person `p` over the stored row of his number, or adds him, as `bestaat` says (the caller read
-// which persons are there: BestaandePersonen). One statement.
+// which persons are there: PersonenRijen). One statement.
 void SchrijfPersoon(db::Database& db, const BestandsPersoon& p, bool bestaat);
+// The columns a member file writes of person `p` (beside his number), as SchrijfPersoon writes them.
+db::Values PersoonWaarden(const BestandsPersoon& p);
+// These columns of person `speler`'s stored row get these values; nothing is written when none is given.
+void WijzigPersoon(db::Database& db, int speler, const db::Values& kolommen);
 
 // The period of `speler` that begins on `begin` is added when missing; `einde`, when given, becomes its
 // end (an invalid date: open).
 void SchrijfPeriode(db::Database& db, int speler, const QDate& begin, const std::optional<QDate>& einde);
-// The same, told whether the row is there (PeriodeSleutels): one statement, none for a period that is
+// The same, told whether the row is there (PeriodeRijen): one statement, none for a period that is
 // there and gets no end.
 void SchrijfPeriode(db::Database& db, int speler, const QDate& begin, const std::optional<QDate>& einde, bool bestaat);
 

@@ -283,13 +283,14 @@ TEST_P(Vorm, NaEenExterneImportRekenenDeHerberekeningenMetWatHetOpsloeg)
 
 // The same for the internal document: the standings the program makes of the competitions the import
 // marked, on the records it left, are those made on the records read afresh; so are the federation players'
-// figures that the member document at the head of the tag form left owed.
+// figures that the member document at the head of the tag form left owed (it gives a member back his name).
 TEST_P(Vorm, NaEenInterneImportRekentDeStandMetWatHetOpsloeg)
 {
     Installatie bron(true), doel(false);
     bron.p.AlgemeneGegevens.ExportXML = doel.p.AlgemeneGegevens.ExportXML = GetParam();
     const QString pad = bron.bestand(QStringLiteral("Intern24.exp"));
     ASSERT_TRUE(ExporteerIntern(bron.om(), pad));
+    WijzigPersoon(doel.p.db, 1, {{QStringLiteral("Naam"), QStringLiteral("Anders")}});
     CompetitieDocumentOmgeving o = doel.om();
     doel.ui.answers.push_back(Answer::No); // the standings lists' layouts stay
     const ImportUitkomst u = ImporteerIntern(o, pad);
@@ -645,6 +646,51 @@ TEST(ExternImport, NummerBuitenHetSeizoenEnIngekorteNamen)
     EXPECT_EQ(doel.p.Jaargegevens.AantalPoules, 2);
     EXPECT_TRUE(doel.p.db.exists(QStringLiteral("Poulegeg"), {{QStringLiteral("Jaar"), Jaar}, {QStringLiteral("Poule"), 3}}));
     EXPECT_TRUE(doel.p.db.exists(QStringLiteral("ClubTeam"), {{QStringLiteral("Jaar"), Jaar}, {QStringLiteral("Team"), 3}}));
+}
+
+// A board result keeps the kind of game the external document does not carry (a game won by default) while the
+// document names the same player with the same score on its board; another player or score there is another
+// game, which gets what a new installation gets (none). A document that says what the season holds owes the
+// federation's recalculations nothing.
+TEST_P(Vorm, BordHoudtDeSoortPartijDieHetDocumentNietDraagt)
+{
+    struct Geval {
+        const char* wat;
+        int lid, score;
+        QVariant soort;
+    };
+    const Geval gevallen[] = {
+        {"the same game", 1, 2, 1},
+        {"another score", 1, 1, QVariant()},
+        {"another player", 2, 2, QVariant()},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.wat);
+        Installatie i(true);
+        // The season's document as its file carries it.
+        const competitiedoc::ExternDocument eigen = LeesExternDocument(i.om());
+        const auto gelezen = competitiedoc::LeesExtern(
+            uitwisseling::UitBestand(GetParam() ? competitiedoc::SchrijfExternTagBestand(eigen)
+                                                : uitwisseling::NaarBestand(std::get<QStringList>(competitiedoc::SchrijfExternVast(eigen)))));
+        ASSERT_TRUE(std::holds_alternative<competitiedoc::ExternDocument>(gelezen));
+        competitiedoc::ExternDocument d = std::get<competitiedoc::ExternDocument>(gelezen);
+        i.p.db.exec(QStringLiteral("Update BrdUitsl Set WedstrijdType = 1 Where Jaar = %1").arg(Jaar));
+        for (const auto markering : {recordtabellen::BondsMarkering::Spelers, recordtabellen::BondsMarkering::Teams})
+            recordtabellen::ZetBondsMarkering(i.p.db, Jaar, markering, false);
+        competitiedoc::Rij& bord = d.borden.rijen.at(0);
+        bord[competitiedoc::BordSectie().Plek("LidNummer")] = g.lid;
+        bord[competitiedoc::BordSectie().Plek("Score")] = g.score;
+        CompetitieDocumentOmgeving o = i.om();
+        ASSERT_TRUE(PasExternToe(o, d).geslaagd) << (i.ui.messages.empty() ? std::string() : i.ui.messages.back().second.toStdString());
+        const std::optional<db::Row> r = i.p.db.findRow(QStringLiteral("BrdUitsl"), {{"Jaar", Jaar}, {"Team", 1}, {"Ronde", 1}, {"Bord", 1}});
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->getInt(u"LidNummer"), g.lid);
+        EXPECT_EQ(r->isNull(u"WedstrijdType") ? QVariant() : QVariant(r->getInt(u"WedstrijdType")), g.soort);
+        bool bondsVerschuldigd = false;
+        for (const recordtabellen::OpenstaandeHerberekening& h : recordtabellen::OpenstaandeHerberekeningen(i.p.db))
+            bondsVerschuldigd = bondsVerschuldigd || (h.jaar == Jaar && (h.bondsspelers || h.bondsteams));
+        EXPECT_EQ(bondsVerschuldigd, g.soort.isNull());
+    }
 }
 
 // ---- Documents that contradict themselves or this season -------------------------------------------

@@ -7,6 +7,7 @@
 #include "exchange/competitie/engine/controle.h"
 #include "exchange/competitie/engine/documenten.h"
 #include "exchange/engine/conventies.h"
+#include "exchange/engine/overschrijven.h"
 
 #include <QDate>
 #include <QElapsedTimer>
@@ -228,6 +229,64 @@ TEST(Documenten, LezerGeeftTerugWatDeSchrijverGaf)
         EXPECT_DOUBLE_EQ(l.competities.rijen[0][size_t(CompetitieSectie().Index(QStringLiteral("PuntenRemise")))].toDouble(), 0.5);
         EXPECT_EQ(tag ? Tekst(SchrijfInternTag(l)) : Tekst(std::get<QStringList>(SchrijfInternVast(l))), tekst);
     }
+}
+
+// What an import compares before it writes over a stored row is what the writers and readers make of a stored
+// value, in every column of every section and in both forms: points finer than a decimal, texts longer than the
+// document writes them or with blanks around them, columns without a value.
+TEST(Documenten, GedragenIsWatDeLezerTerugleest)
+{
+    InternDocument d = Klein();
+    Zet(d.deelnemers.rijen[0], DeelnemerSectie(), "BeginPunten", 13.333);
+    Zet(d.deelnemers.rijen[1], DeelnemerSectie(), "Subgroep", QVariant());
+    Zet(d.ronden.rijen[0], RondeSectie(), "RondeOmschrijving", QStringLiteral(" Eerste ronde, met een omschrijving die te lang is"));
+    Zet(d.uitslagen.rijen[0], UitslagSectie(), "Punten", 0.25);
+    Zet(d.redenen.rijen[0], RedenSectie(), "Omschrijving", QStringLiteral("Vakantie "));
+    ExternDocument e = KleinExtern();
+    Zet(e.poules.rijen[0], PouleSectie(), "Klasse", QStringLiteral("Hoofdklasse"));
+    Zet(e.teamuitslagen.rijen[0], TeamUitslagSectie(), "BordPunten", 4.75);
+    // An external game against a team/board reason, which the fixed-column form writes in the old numbering.
+    Rij extern_ = d.uitslagen.rijen[0];
+    Zet(extern_, UitslagSectie(), "Lidnummer", 2);
+    Zet(extern_, UitslagSectie(), "WedstrijdType", int(WedstrijdType::Extern));
+    Zet(extern_, UitslagSectie(), "LidnummerTegenstander", club::TegenstanderVanReden(club::TeamBordRedenNr(1, 2)));
+    d.uitslagen.Voeg(extern_);
+    const auto vergelijk = [](const Sectierijen& oud, const Sectierijen& gelezen, const Sectie& s, bool tag) {
+        ASSERT_EQ(oud.rijen.size(), gelezen.rijen.size()) << s.tag.toStdString();
+        for (size_t r = 0; r < oud.rijen.size(); ++r) {
+            const Rij gedragen = Gedragen(oud.rijen[r], s, tag);
+            for (size_t i = 0; i < s.kolommen.size(); ++i)
+                EXPECT_TRUE(club::uitwisseling::ZelfdeWaarde(gedragen[i], gelezen.rijen[r][i]))
+                    << s.tag.toStdString() << " " << s.kolommen[i].kolom.toStdString() << " " << oud.rijen[r][i].toString().toStdString();
+        }
+    };
+    for (const bool tag : {true, false}) {
+        SCOPED_TRACE(tag ? "tag form" : "fixed-column form");
+        const auto intern = LeesIntern(tag ? Tekst(SchrijfInternTag(d)) : Tekst(std::get<QStringList>(SchrijfInternVast(d))));
+        const auto extern_ = LeesExtern(tag ? Tekst(SchrijfExternTag(e)) : Tekst(std::get<QStringList>(SchrijfExternVast(e))));
+        ASSERT_TRUE(std::holds_alternative<InternDocument>(intern) && std::holds_alternative<ExternDocument>(extern_));
+        const InternDocument& i = std::get<InternDocument>(intern);
+        vergelijk(d.deelnemers, i.deelnemers, DeelnemerSectie(), tag);
+        vergelijk(d.ronden, i.ronden, RondeSectie(), tag);
+        vergelijk(d.uitslagen, i.uitslagen, UitslagSectie(), tag);
+        vergelijk(d.indelingen, i.indelingen, IndelingSectie(), tag);
+        vergelijk(d.redenen, i.redenen, RedenSectie(), tag);
+        vergelijk(d.afwezig, i.afwezig, AfwezigSectie(), tag);
+        const ExternDocument& x = std::get<ExternDocument>(extern_);
+        vergelijk(e.poules, x.poules, PouleSectie(), tag);
+        vergelijk(e.borden, x.borden, BordSectie(), tag);
+        vergelijk(e.teams, x.teams, TeamSectie(), tag);
+        vergelijk(e.teamuitslagen, x.teamuitslagen, TeamUitslagSectie(), tag);
+    }
+    const size_t punten = DeelnemerSectie().Plek("BeginPunten");
+    EXPECT_EQ(Gedragen(d.deelnemers.rijen[0], DeelnemerSectie(), true)[punten], QVariant(13.3));
+    EXPECT_EQ(Gedragen(d.deelnemers.rijen[1], DeelnemerSectie(), false)[punten], QVariant(1.5));
+    const size_t omschrijving = RedenSectie().Plek("Omschrijving");
+    EXPECT_EQ(Gedragen(d.redenen.rijen[0], RedenSectie(), true)[omschrijving], QVariant(QStringLiteral("Vakantie ")));
+    EXPECT_EQ(Gedragen(d.redenen.rijen[0], RedenSectie(), false)[omschrijving], QVariant(QStringLiteral("Vakantie")));
+    EXPECT_EQ(Gedragen(d.indelingen.rijen[0], IndelingSectie(), true)[IndelingSectie().Plek("Handmatig")], QVariant(false));
+    const size_t tegenstander = UitslagSectie().Plek("LidnummerTegenstander");
+    EXPECT_EQ(Gedragen(extern_, UitslagSectie(), false)[tegenstander], extern_[tegenstander]);
 }
 
 TEST(Documenten, VasteVormWeigertEenGetalTeLangVoorZijnKolom)

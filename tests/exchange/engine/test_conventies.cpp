@@ -2,6 +2,7 @@
 // the value forms, the tag reader's line model and the tag writer's encoding, the fixed-column lines.
 #include "exchange/engine/conventies.h"
 #include "exchange/engine/leesfout.h"
+#include "exchange/engine/overschrijven.h"
 #include "exchange/engine/tagdocument.h"
 #include "exchange/engine/vastekolommen.h"
 #include "exchange/engine/waarden.h"
@@ -533,6 +534,91 @@ TEST(Codepagina, VreemdeBestanden)
     EXPECT_TRUE(LaatsteRegelHeel(""));
     EXPECT_FALSE(LaatsteRegelHeel("a\r\nb"));
     EXPECT_FALSE(LaatsteRegelHeel("a\r\nb  "));
+}
+
+// A value as a reader takes it back is what the tag writer and reader, or a fixed-column line in a file of the
+// code page, make of it: blanks, markup, control characters, characters the code page lacks, a value longer
+// than its column.
+TEST(Overschrijven, ZoalsGelezenIsWatDeLezerTerugkrijgt)
+{
+    const QString waarden[] = {QString(), QStringLiteral("Kas"), QStringLiteral("Kas "), QStringLiteral(" Kasboek"),
+                               QStringLiteral("Bos & <b>Zonen</b>"), QStringLiteral("x\x07y"), QStringLiteral("a\tb\r\nc"),
+                               QStringLiteral("\u0141\u00f3d\u017a"), QStringLiteral("&#38;"),
+                               QStringLiteral("Tegenstander uit de hoofdklasse")};
+    for (const QString& w : waarden) {
+        SCOPED_TRACE(w.toStdString());
+        TagSchrijver schrijver(Soort::Leden, 2024, 1);
+        schrijver.Veld(QStringLiteral("Naam"), w);
+        TagLezer lezer(UitBestand(NaarBestand(schrijver.Regels())));
+        ASSERT_TRUE(lezer.ZoekMarkering(Soort::Leden));
+        Tag tag;
+        QString tagWaarde;
+        while (lezer.Volgende(tag))
+            if (!tag.sluitend && tag.naam == QLatin1String("Naam"))
+                tagWaarde = lezer.Item();
+        EXPECT_EQ(ZoalsGelezen(w, Vorm::Tag), tagWaarde);
+
+        VasteRegel regel(30);
+        regel.Zet({1, 25}, w);
+        regel.Zet({26, 5}, QStringLiteral("7"));
+        const QString gelezen = UitBestand(NaarBestand({QStringLiteral("x"), regel.Tekst()})).section(QStringLiteral("\r\n"), 1, 1);
+        EXPECT_EQ(ZoalsGelezen(w, Vorm::VasteKolommen, 25), LeesKolom(gelezen, {1, 25}));
+    }
+    EXPECT_EQ(ZoalsGelezen(u"Tegenstander uit de hoofdklasse", Vorm::VasteKolommen, 25), QStringLiteral("Tegenstander uit de hoofd"));
+    EXPECT_EQ(ZoalsGelezen(u" Kasboek ", Vorm::VasteKolommen), QStringLiteral("Kasboek"));
+    EXPECT_EQ(ZoalsGelezen(u" Kasboek ", Vorm::Tag), QStringLiteral(" Kasboek "));
+}
+
+// What an import writes over a stored row: only the columns the document says otherwise; the stored row keeps
+// every other column (one the document does not carry, or says the same of).
+TEST(Overschrijven, AlleenWatHetDocumentAndersZegt)
+{
+    const QVariant niets;
+    const Kolomwaarden gedragen{{QStringLiteral("Naam"), QStringLiteral("Kas")},
+                                {QStringLiteral("Punten"), 1.3},
+                                {QStringLiteral("Geslacht"), 0},
+                                {QStringLiteral("Reden"), niets},
+                                {QStringLiteral("Kleur"), QStringLiteral("W")}};
+    struct Geval {
+        const char* wat;
+        Kolomwaarden document;
+        Kolomwaarden verschil;
+    };
+    const Geval gevallen[] = {
+        {"the same", {{QStringLiteral("NAAM"), QStringLiteral("Kas")}, {QStringLiteral("Punten"), 1.3}, {QStringLiteral("Reden"), niets}}, {}},
+        {"an empty text is no text", {{QStringLiteral("Naam"), QStringLiteral("Kas")}, {QStringLiteral("Kleur"), QStringLiteral("W")}}, {}},
+        {"other values",
+         {{QStringLiteral("Punten"), 1.5}, {QStringLiteral("Geslacht"), 0}, {QStringLiteral("Reden"), 3}},
+         {{QStringLiteral("Punten"), 1.5}, {QStringLiteral("Reden"), 3}}},
+        {"a value where none was, and none where one was",
+         {{QStringLiteral("Geslacht"), niets}, {QStringLiteral("Reden"), 0}},
+         {{QStringLiteral("Geslacht"), niets}, {QStringLiteral("Reden"), 0}}},
+        {"a column the stored row does not give", {{QStringLiteral("Bord"), 2}}, {{QStringLiteral("Bord"), 2}}},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.wat);
+        const Kolomwaarden v = Verschil(gedragen, g.document);
+        ASSERT_EQ(v.size(), g.verschil.size());
+        for (size_t i = 0; i < v.size(); ++i) {
+            EXPECT_EQ(v[i].first, g.verschil[i].first);
+            EXPECT_TRUE(ZelfdeWaarde(v[i].second, g.verschil[i].second)) << v[i].first.toStdString();
+        }
+    }
+    EXPECT_TRUE(ZelfdeWaarde(QVariant(), QVariant()));
+    EXPECT_FALSE(ZelfdeWaarde(QVariant(), QVariant(0)));
+    EXPECT_TRUE(ZelfdeWaarde(QVariant(QString()), QVariant(QStringLiteral(""))));
+
+    // The stored row, with its finer value and a column no document carries, takes only the difference.
+    const Kolomwaarden opgeslagen{{QStringLiteral("Naam"), QStringLiteral("Kas ")},
+                                  {QStringLiteral("Punten"), 1.25},
+                                  {QStringLiteral("WedstrijdType"), 1}};
+    const Kolomwaarden rij = Overschreven(opgeslagen, {{QStringLiteral("PUNTEN"), 2.0}, {QStringLiteral("Bord"), 3}});
+    ASSERT_EQ(rij.size(), 4u);
+    EXPECT_EQ(rij[0].second, QVariant(QStringLiteral("Kas ")));
+    EXPECT_EQ(rij[1].second, QVariant(2.0));
+    EXPECT_EQ(rij[2].second, QVariant(1));
+    EXPECT_EQ(rij[3].first, QStringLiteral("Bord"));
+    EXPECT_EQ(Overschreven(opgeslagen, {}), opgeslagen);
 }
 
 } // namespace

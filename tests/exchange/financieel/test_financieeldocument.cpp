@@ -67,6 +67,41 @@ TEST(FinancieelDocument, BeideVormenHeenEnTerug)
     EXPECT_EQ(LeesTag(UitBestand(Bestand(TagLeden, SchrijfTag(u)))), u);
 }
 
+// What an import compares before it writes over a stored row of the books is what the writers and readers make
+// of the stored record, in both forms: amounts finer than cents, blanks around a text, a control character.
+TEST(FinancieelDocument, GedragenIsWatDeLezerTerugleest)
+{
+    Document d = Voorbeeld();
+    d.jaargegevens.KontributieJeugd = db::Currency::fromUnits(600049);
+    d.leden[0].Kontributie = db::Currency::fromUnits(1500051);
+    d.rekeningen[0].Omschrijving = QStringLiteral("Kas ");
+    d.rekeningen[0].Startbedrag = db::Currency::fromUnits(-2500049);
+    d.boekingen[0].Omschrijving = QStringLiteral(" Contributie\x07");
+    d.dagboeken[0].IBAN = QString();
+    d.relaties[0].Plaats = QStringLiteral("Ons Dorp ");
+    d.betalingen[0].TotaalBedrag = db::Currency::fromUnits(-1200001);
+    for (const bool tag : {true, false}) {
+        SCOPED_TRACE(tag ? "tag" : "vast");
+        const Document t = tag ? LeesTag(UitBestand(Bestand(TagLeden, SchrijfTag(d)))) : LeesVast(UitBestand(Bestand(VasteLeden, SchrijfVast(d))));
+        EXPECT_EQ(Gedragen(d.jaargegevens, tag), t.jaargegevens);
+        const auto elk = [tag](const auto& oud, const auto& terug) {
+            ASSERT_EQ(oud.size(), terug.size());
+            for (size_t i = 0; i < oud.size(); ++i)
+                EXPECT_TRUE(Gedragen(oud[i], tag) == terug[i]) << i;
+        };
+        elk(d.leden, t.leden);
+        elk(d.rekeningen, t.rekeningen);
+        elk(d.boekingen, t.boekingen);
+        elk(d.dagboeken, t.dagboeken);
+        elk(d.boekstukken, t.boekstukken);
+        elk(d.debcrediteuren, t.debcrediteuren);
+        elk(d.relaties, t.relaties);
+        elk(d.betalingen, t.betalingen);
+        EXPECT_EQ(Gedragen(d.rekeningen[0], tag).Omschrijving, tag ? QStringLiteral("Kas ") : QStringLiteral("Kas"));
+        EXPECT_EQ(Gedragen(d.rekeningen[0], tag).Startbedrag, db::Currency::fromUnits(-2500000));
+    }
+}
+
 TEST(FinancieelDocument, DeRegelsVanBeideVormen)
 {
     Document d = Voorbeeld();

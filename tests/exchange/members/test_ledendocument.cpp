@@ -152,6 +152,47 @@ TEST(Ledendocument, BeideVormenLezenTerugWatGeschrevenIs)
     }
 }
 
+// What an import compares before it writes over a stored member, person or team is what the writers and the
+// reader make of the stored record, in both forms: blanks around a text, a control character, a character the
+// code page lacks, a name longer than the document writes it, what the fixed-column form does not carry (a
+// tournament player playing externally, a negative kind of member) and neither does (a competition team's
+// member playing externally).
+TEST(Ledendocument, GedragenIsWatDeLezerTerugleest)
+{
+    LedenDocument d = Voorbeeld();
+    d.metLijsten = false;
+    d.lijsten.clear();
+    SpelerRecord& a = d.spelers[0];
+    a.Naam = QStringLiteral("Berg ");
+    a.VoorNaam = QStringLiteral("Jan-Willem Johannes"); // 19 letters, written as 16
+    a.Adres = QStringLiteral(" Laan 1");
+    a.Bijzonderheden = QStringLiteral("be\x07stuur \u0141");
+    a.SoortLid = -1;
+    d.spelers[2].SpeeltExtern = true;
+    d.teamleden[0].SpeeltExtern = true;
+    d.teams[0].Teamnaam = QStringLiteral("De Torens ");
+    for (const bool tag : {true, false}) {
+        SCOPED_TRACE(tag ? "tag" : "vast");
+        const Vorm vorm = tag ? Vorm::Tag : Vorm::VasteKolommen;
+        const LedenDocument terug = Lees(NaarBestand(tag ? TagRegels(d) : VasteRegels(d)));
+        EXPECT_EQ(terug.vorm, vorm);
+        LedenDocument gedragen = terug;
+        for (size_t i = 0; i < d.spelers.size(); ++i)
+            gedragen.spelers[i] = Gedragen(d.spelers[i], vorm);
+        gedragen.teamleden[0] = Gedragen(d.teamleden[0], vorm);
+        gedragen.teams[0] = Gedragen(d.teams[0], vorm);
+        // The tag form writes every field as it stands: the two documents written alike hold the same records.
+        EXPECT_EQ(TagRegels(ZonderRegels(gedragen)), TagRegels(ZonderRegels(terug)));
+        EXPECT_EQ(gedragen.spelers[0].Naam, tag ? QStringLiteral("Berg ") : QStringLiteral("Berg"));
+        EXPECT_EQ(gedragen.spelers[0].VoorNaam, QStringLiteral("Jan-Willem Johan"));
+        EXPECT_EQ(gedragen.spelers[2].SpeeltExtern, tag);
+        // Neither form carries a team's playing externally: the tag form leaves it out, the fixed-column form
+        // reads it for a club member's number alone.
+        EXPECT_FALSE(gedragen.teamleden[0].SpeeltExtern);
+        EXPECT_EQ(gedragen.teamleden[0].SpeeltExtern, terug.teamleden[0].SpeeltExtern);
+    }
+}
+
 // Names whose bytes in the code page happen to be UTF-8 (the fuzzer's "0\u00ef\u00bb\u00bf", read from a
 // fixed-column file in the code page): with no other letter beyond ASCII in the file, the tag form reads
 // them back as written, not as the UTF-8 characters their bytes would spell.

@@ -126,11 +126,13 @@ TEST(UitwisselingForm, SeizoenKiezenLaatHetHuidigeSeizoen)
 }
 
 // The member dialogs: the export hands its file to the save-and-send dialog, the import reads it back
-// (after the question about the list layouts) and recalculates; a damaged file is refused with its line.
+// (after the question about the list layouts) and recalculates what it changed (a member's name the database
+// changed meanwhile); a damaged file is refused with its line.
 TEST(LedenUitwisselingForms, ExportEnImportInBeideTalen)
 {
     for (int taal : {TaalNederlands, TaalEngels}) {
         AlgemeenOmgeving o(taal);
+        ClubBouwer(o.p->db, o.p->sel.HuidigJaar).speler(2, QStringLiteral("Bram"), QStringLiteral("Oud"));
         QTemporaryDir map;
         const QString pad = map.filePath(QStringLiteral("Leden.exp"));
         {
@@ -143,6 +145,7 @@ TEST(LedenUitwisselingForms, ExportEnImportInBeideTalen)
             uit.uitvoerKnop->click();
             EXPECT_EQ(uit.result(), QDialog::Accepted);
         }
+        WijzigPersoon(o.p->db, 2, {{QStringLiteral("Naam"), QStringLiteral("Nieuw")}});
         TImportLedenForm in(*o.p, o.d);
         in.KiesImportBestand = [&](const QString&, const QString&) { return pad; };
         o.ui.answers.push_back(Answer::No); // the list layouts stay as they are
@@ -158,6 +161,7 @@ TEST(LedenUitwisselingForms, ExportEnImportInBeideTalen)
         EXPECT_TRUE(o.p->Competitiegegevens.Gegevens[1].Sorteren);
         EXPECT_TRUE(o.d.log.contains(QStringLiteral("SorterenIntern")));
         EXPECT_TRUE(o.ui.messages.empty());
+        EXPECT_EQ(PersoonRij(o.p->db, 2)->getString(u"Naam"), QStringLiteral("Oud"));
 
         QFile f(pad);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));

@@ -18,6 +18,7 @@
 #include "website/website.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <functional>
 #include <gtest/gtest.h>
@@ -120,8 +121,17 @@ TEST(ReadOnlyStart, TheClubIsShownAsStoredEveryChangeIsRefusedOnceAndNoByteChang
     ASSERT_EQ(uitgevoerd.size(), 2);
     EXPECT_EQ(i.ui.messages.size(), 2u) << i.meldingen().join(QStringLiteral("; ")).toStdString();
 
-    // An import named on the command line (of a club that keeps its members elsewhere): asked, then refused once
-    // in the same words.
+    // An import named on the command line (of a club that keeps its members elsewhere) of a file that names a member
+    // otherwise (its own file read back would write nothing): asked, then refused once in the same words.
+    {
+        QFile f(uitgevoerd.front());
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        QByteArray inhoud = f.readAll();
+        ASSERT_TRUE(inhoud.contains("Nooi"));
+        inhoud.replace("Nooi", "Noor");
+        ASSERT_TRUE(f.seek(0));
+        f.write(inhoud);
+    }
     p.AlgemeneGegevens.Ledenregistratie = false;
     i.ui.answers = {Answer::Yes};
     QStringList gezegd;

@@ -290,8 +290,9 @@ TEST(Opdrachtregel, FinancieleGegevens)
     EXPECT_EQ(o.ui.messages[0].second, o.tekst(tekst::Hoofdvenster::FinancienHierBijgehouden));
 }
 
-// A member file and a financial file of the season worked in: the members mark its competitions with the
-// import's commit, and the command line recalculates them on the record that took the marks as stored.
+// A member file and a financial file of the season worked in, each bringing a new member: the members mark its
+// competitions with the import's commit, and the command line recalculates them on the record that took the marks
+// as stored.
 TEST(Opdrachtregel, ImportenMetLedenHerberekenenWatZeMarkeerden)
 {
     for (const bool financieel : {false, true}) {
@@ -302,10 +303,14 @@ TEST(Opdrachtregel, ImportenMetLedenHerberekenenWatZeMarkeerden)
         if (financieel) {
             const std::optional<QByteArray> b = MaakFinancieelBestand({Omgeving::Van(*o.p), o.p->AlgemeneGegevens, o.p->Jaargegevens});
             ASSERT_TRUE(b.has_value());
+            // The member file's document at its head, instead of the season's own.
+            const qsizetype eigen = uitwisseling::leden::LedenKop(*b, uitwisseling::Soort::Financieel).value_or(QByteArray()).size();
+            QFile leden(bestand);
+            ASSERT_TRUE(leden.open(QIODevice::ReadOnly));
             bestand = o.pad(uitwisseling::BestandsNaam(uitwisseling::Soort::Financieel, 2025));
             QFile f(bestand);
             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-            f.write(*b);
+            f.write(leden.readAll() + b->mid(eigen));
         }
         o.p->Competitiegegevens.Gegevens[1].Sorteren = false; // as a recalculation leaves it
         ASSERT_TRUE(o.p->Competitiegegevens.Write(o.db(), o.p->sel, 1, 1));

@@ -43,6 +43,12 @@ void SchrijfCompetitieTeam(db::Database& db, int team, const QString& naam, int 
     db.insertRow(QStringLiteral("CompetitieTeams"), rij);
 }
 
+void WijzigCompetitieTeam(db::Database& db, int team, const db::Values& kolommen)
+{
+    if (!kolommen.empty())
+        db.updateRows(QStringLiteral("CompetitieTeams"), {{QStringLiteral("Teamnummer"), team}}, kolommen);
+}
+
 namespace {
 
 CompetitieTeamRij CompetitieTeamVan(const db::Row& r)

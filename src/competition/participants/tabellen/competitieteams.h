@@ -25,6 +25,8 @@ namespace club {
 std::vector<db::Row> AlleCompetitieTeams(db::Database& db);
 // The team row of `team` gets its name, boards and first season; added when missing.
 void SchrijfCompetitieTeam(db::Database& db, int team, const QString& naam, int borden, int beginJaar);
+// These columns of team `team`'s row get these values; nothing is written when none is given.
+void WijzigCompetitieTeam(db::Database& db, int team, const db::Values& kolommen);
 
 // A team row.
 struct CompetitieTeamRij {

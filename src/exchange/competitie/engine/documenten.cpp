@@ -3,6 +3,7 @@
 #include "competition/woorden/competitiecodes.h"
 #include "exchange/engine/conventies.h"
 #include "exchange/engine/leesfout.h"
+#include "exchange/engine/overschrijven.h"
 #include "exchange/engine/tagdocument.h"
 #include "exchange/engine/vastekolommen.h"
 #include "exchange/engine/waarden.h"
@@ -885,12 +886,22 @@ bool IsExternRij(const Rij& r, const Sectie& s)
     return r[size_t(s.Index(QStringLiteral("WedstrijdType")))].toInt() == int(WedstrijdType::Extern);
 }
 
-Sectierijen MetOudeTeamBordNummers(const Sectierijen& rijen, const Sectie& s, std::initializer_list<const char*> kolommen)
+// The columns of a section that hold such a reason: an external game's opponent, an external pairing line's players.
+std::vector<const char*> TeamBordKolommen(const Sectie& s)
+{
+    if (&s == &UitslagSectie())
+        return {"LidnummerTegenstander"};
+    if (&s == &IndelingSectie())
+        return {"LidNummerWitSpeler", "LidNummerZwartSpeler"};
+    return {};
+}
+
+Sectierijen MetOudeTeamBordNummers(const Sectierijen& rijen, const Sectie& s)
 {
     Sectierijen uit = rijen;
     for (Rij& r : uit.rijen)
         if (IsExternRij(r, s))
-            for (const char* kolom : kolommen) {
+            for (const char* kolom : TeamBordKolommen(s)) {
                 QVariant& w = r[s.Plek(kolom)];
                 if (!w.isValid() || !IsTeamBordTegenstander(w.toInt()))
                     continue;
@@ -901,11 +912,11 @@ Sectierijen MetOudeTeamBordNummers(const Sectierijen& rijen, const Sectie& s, st
     return uit;
 }
 
-void VanOudeTeamBordNummers(Rij& r, const Sectie& s, std::initializer_list<const char*> kolommen)
+void VanOudeTeamBordNummers(Rij& r, const Sectie& s)
 {
     if (!IsExternRij(r, s))
         return;
-    for (const char* kolom : kolommen) {
+    for (const char* kolom : TeamBordKolommen(s)) {
         QVariant& w = r[s.Plek(kolom)];
         if (w.isValid() && IsOudeTeamBordTegenstander(w.toInt()))
             w = TegenstanderVanReden(TeamBordRedenNrVanOud(RedenNrVanTegenstander(w.toInt())));
@@ -916,8 +927,8 @@ void VanOudeTeamBordNummers(Rij& r, const Sectie& s, std::initializer_list<const
 
 std::variant<QStringList, TeLangeWaarde> SchrijfInternVast(const InternDocument& d)
 {
-    const Sectierijen uitslagen = MetOudeTeamBordNummers(d.uitslagen, UitslagSectie(), {"LidnummerTegenstander"});
-    const Sectierijen indelingen = MetOudeTeamBordNummers(d.indelingen, IndelingSectie(), {"LidNummerWitSpeler", "LidNummerZwartSpeler"});
+    const Sectierijen uitslagen = MetOudeTeamBordNummers(d.uitslagen, UitslagSectie());
+    const Sectierijen indelingen = MetOudeTeamBordNummers(d.indelingen, IndelingSectie());
     VastSchrijver w;
     w.Regel(uw::VasteKop(uw::Soort::Intern, d.jaar, std::nullopt));
     w.Regel(SeizoenSectie().commentaar);
@@ -1009,10 +1020,10 @@ InternDocument LeesInternVast(const QString& tekst)
         const size_t bord = size_t(s.Index(QStringLiteral("BordPunten")));
         if (!rij[bord].isValid())
             rij[bord] = rij[size_t(s.Index(QStringLiteral("Score")))].toInt() / 2.0;
-        VanOudeTeamBordNummers(rij, s, {"LidnummerTegenstander"});
+        VanOudeTeamBordNummers(rij, s);
     });
     l.Rijen(IndelingSectie(), d.indelingen, [](Rij& rij, const std::vector<bool>&) {
-        VanOudeTeamBordNummers(rij, IndelingSectie(), {"LidNummerWitSpeler", "LidNummerZwartSpeler"});
+        VanOudeTeamBordNummers(rij, IndelingSectie());
     });
     l.Rijen(ItemSectie(), d.items);
     l.Rijen(RedenSectie(), d.redenen);
@@ -1166,6 +1177,26 @@ ExternDocument LeesExternVast(const QString& tekst)
 std::variant<ExternDocument, LeesFout> LeesExtern(const QString& tekst)
 {
     return LeesDocument(tekst, LeesExternTag, LeesExternVast);
+}
+
+Rij Gedragen(const Rij& opgeslagen, const Sectie& s, bool tagVorm)
+{
+    Rij rij = opgeslagen;
+    const bool oudeNummers = !tagVorm && !TeamBordKolommen(s).empty();
+    if (oudeNummers) {
+        Sectierijen een;
+        een.Voeg(opgeslagen);
+        rij = MetOudeTeamBordNummers(een, s).rijen.front();
+    }
+    for (size_t i = 0; i < s.kolommen.size() && i < rij.size(); ++i) {
+        const Kolom& k = s.kolommen[i];
+        const QString gelezen = uw::ZoalsGelezen(Tekst(rij[i], k), tagVorm ? uw::Vorm::Tag : uw::Vorm::VasteKolommen, k.breedte);
+        // A value the reader would refuse leaves the document, which was read, saying something else.
+        rij[i] = Lees(gelezen, k, tagVorm).value_or(opgeslagen[i]);
+    }
+    if (oudeNummers)
+        VanOudeTeamBordNummers(rij, s);
+    return rij;
 }
 
 } // namespace club::competitiedoc

@@ -96,6 +96,13 @@ std::variant<QStringList, TeLangeWaarde> SchrijfExternVast(const ExternDocument&
 // every line written straight into one buffer after `leden` (the bytes of the member document at its head).
 QByteArray SchrijfExternTagBestand(const ExternDocument& d, QByteArray leden = {});
 
+// A stored row of section `s` (its values as the export reads them) as a document of the tag form (`tagVorm`) or
+// the fixed-column form carries it: written as its writers write it and read back as its readers read it (points
+// to one decimal, a text cut to its width and, in the fixed-column form, without the blanks around it; "N" or 0.0
+// where nothing is stored; a team/board reason in the old numbering and back). What an import compares with the
+// document's record before it writes over a stored row.
+Rij Gedragen(const Rij& opgeslagen, const Sectie& s, bool tagVorm);
+
 // Reads a whole document (a file's text: uitwisseling::UitBestand), in the form its first character tells
 // ("<": tag form), passing over a member document at its head.
 std::variant<InternDocument, LeesFout> LeesIntern(const QString& tekst);

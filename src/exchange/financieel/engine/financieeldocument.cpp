@@ -1,6 +1,7 @@
 #include "financieeldocument.h"
 
 #include "exchange/engine/conventies.h"
+#include "exchange/engine/overschrijven.h"
 #include "exchange/engine/tagdocument.h"
 #include "exchange/engine/vastekolommen.h"
 #include "exchange/engine/waarden.h"
@@ -356,6 +357,35 @@ const Sectie* SectieMetNaam(QStringView naam)
 }
 
 } // namespace
+
+template <class T>
+T Gedragen(const T& record, bool tagVorm)
+{
+    for (const std::unique_ptr<Sectie>& s : Secties())
+        if (const auto* sectie = dynamic_cast<const SectieVan<T>*>(s.get())) {
+            T uit = record;
+            for (const Veld<T>& v : sectie->velden) {
+                const QString gelezen = ZoalsGelezen(Waarde(record, v), tagVorm ? Vorm::Tag : Vorm::VasteKolommen, v.kolom.breedte);
+                try {
+                    LeesWaarde(uit, v, gelezen, 0);
+                } catch (const LeesFout&) {
+                    // The document, which was read, says something else than this value.
+                }
+            }
+            return uit;
+        }
+    return record;
+}
+
+template Jaargegevens Gedragen(const Jaargegevens&, bool);
+template Lid Gedragen(const Lid&, bool);
+template Rekening Gedragen(const Rekening&, bool);
+template Boeking Gedragen(const Boeking&, bool);
+template Dagboek Gedragen(const Dagboek&, bool);
+template Boekstuk Gedragen(const Boekstuk&, bool);
+template DebCrediteur Gedragen(const DebCrediteur&, bool);
+template Relatie Gedragen(const Relatie&, bool);
+template Betaling Gedragen(const Betaling&, bool);
 
 QStringList SchrijfTag(const Document& d)
 {

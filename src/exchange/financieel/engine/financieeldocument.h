@@ -151,6 +151,14 @@ QStringList SchrijfTag(const Document& d);
 // than their field are cut; throws TeBreed for a number or amount that does not fit.
 QStringList SchrijfVast(const Document& d);
 
+// A record as the document of the tag form (`tagVorm`) or the fixed-column form carries it: each field written by
+// its writer (an amount with two decimals, a text cut to its field) and read back by its reader (a text of the
+// fixed-column form without the blanks around it). What an import compares with the document's record before it
+// writes over a stored row. A field the reader would refuse keeps its value. For Jaargegevens, Lid, Rekening,
+// Boeking, Dagboek, Boekstuk, DebCrediteur, Relatie and Betaling.
+template <class T>
+T Gedragen(const T& record, bool tagVorm);
+
 // The financial document of a whole exchange file (its member document before it is passed over), read
 // and checked whole: throws LeesFout with the line and the field of the first fault (an empty file, no
 // marker or header, a file that ends inside the document, a value that is no whole number, amount or

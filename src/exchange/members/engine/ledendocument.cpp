@@ -3,6 +3,7 @@
 
 #include "competition/woorden/competitiecodes.h"
 #include "exchange/engine/leesfout.h"
+#include "exchange/engine/overschrijven.h"
 #include "exchange/engine/tagdocument.h"
 #include "exchange/engine/vastekolommen.h"
 #include "exchange/engine/waarden.h"
@@ -177,6 +178,67 @@ void SchrijfTagDelen(TagSchrijver& w, const LedenDocument& d)
     }
 }
 
+// The fixed-column line of a player record and of a team's member record: the same positions, a team's
+// with every player field blank.
+QString SpelerRegel(const SpelerRecord& s)
+{
+    const SpelerKolommen k;
+    VasteRegel r(SpelerKolommen::Lengte);
+    r.Zet(k.Lidnummer, GetalTekst(s.Lidnummer));
+    r.Zet(k.Spelernummer, GetalTekst(s.Spelernummer));
+    r.Zet(k.VoorNaam, s.VoorNaam);
+    r.Zet(k.Voorvoegsel, s.Voorvoegsel);
+    r.Zet(k.Voorletters, s.Voorletters);
+    r.Zet(k.Naam, s.Naam);
+    r.Zet(k.Geslacht, GetalTekst(s.Geslacht));
+    r.Zet(k.Adres, s.Adres);
+    r.Zet(k.Postcode, s.Postcode);
+    r.Zet(k.Plaats, s.Plaats);
+    r.Zet(k.Telefoon, s.Telefoon);
+    r.Zet(k.Faxnummer, s.Faxnummer);
+    r.Zet(k.Bondsnummer, s.Bondsnummer);
+    r.Zet(k.EMail, s.EMail);
+    r.Zet(k.Geboortedatum, Datum(s.Geboortedatum));
+    r.Zet(k.Afgevoerd, JaNee(s.Afgevoerd));
+    r.Zet(k.SoortLid, GetalTekst(s.SoortLid));
+    r.Zet(k.SpeeltIntern, JaNee(s.SpeeltIntern));
+    r.Zet(k.SpeeltExtern, JaNee(s.SpeeltExtern));
+    r.Zet(k.Opgezegd, JaNee(s.Opgezegd));
+    r.Zet(k.Mobiel, s.MobieleTelefoonnummer);
+    r.Zet(k.Datumbondslid, Datum(s.Datumbondslid));
+    r.Zet(k.Bijzonderheden, s.Bijzonderheden);
+    r.Zet(k.TypeLid, GetalTekst(s.TypeLid));
+    r.Zet(k.Bondsrating, GetalTekst(s.Bondsrating));
+    r.Zet(k.Titel, GetalTekst(s.Titel));
+    r.Zet(k.BeginJaar, GetalTekst(s.BeginJaar));
+    r.Zet(k.Teamnummer, GetalTekst(s.Teamnummer));
+    return r.Tekst();
+}
+
+QString TeamLidRegel(const TeamLidRecord& t)
+{
+    const SpelerKolommen k;
+    VasteRegel r(SpelerKolommen::Lengte);
+    r.Zet(k.Lidnummer, GetalTekst(t.Lidnummer));
+    r.Zet(k.SoortLid, GetalTekst(t.SoortLid));
+    r.Zet(k.SpeeltIntern, JaNee(t.SpeeltIntern));
+    r.Zet(k.SpeeltExtern, JaNee(t.SpeeltExtern));
+    r.Zet(k.Opgezegd, JaNee(t.Opgezegd));
+    r.Zet(k.TypeLid, GetalTekst(t.TypeLid));
+    r.Zet(k.Teamnummer, GetalTekst(t.Teamnummer));
+    return r.Tekst();
+}
+
+QString TeamRegel(const TeamRecord& t)
+{
+    VasteRegel r(TmBeginJaar.eind());
+    r.Zet(TmNummer, GetalTekst(t.Teamnummer));
+    r.Zet(TmNaam, t.Teamnaam);
+    r.Zet(TmBorden, GetalTekst(t.AantalBorden));
+    r.Zet(TmBeginJaar, GetalTekst(t.BeginJaar));
+    return r.Tekst();
+}
+
 } // namespace
 
 QStringList TagRegels(const LedenDocument& d)
@@ -196,50 +258,10 @@ QByteArray TagBestand(const LedenDocument& d)
 QStringList VasteRegels(const LedenDocument& d)
 {
     QStringList uit{VasteKop(Soort::Leden, d.Jaar, d.Taal)};
-    const SpelerKolommen k;
-    for (const SpelerRecord& s : d.spelers) {
-        VasteRegel r(SpelerKolommen::Lengte);
-        r.Zet(k.Lidnummer, GetalTekst(s.Lidnummer));
-        r.Zet(k.Spelernummer, GetalTekst(s.Spelernummer));
-        r.Zet(k.VoorNaam, s.VoorNaam);
-        r.Zet(k.Voorvoegsel, s.Voorvoegsel);
-        r.Zet(k.Voorletters, s.Voorletters);
-        r.Zet(k.Naam, s.Naam);
-        r.Zet(k.Geslacht, GetalTekst(s.Geslacht));
-        r.Zet(k.Adres, s.Adres);
-        r.Zet(k.Postcode, s.Postcode);
-        r.Zet(k.Plaats, s.Plaats);
-        r.Zet(k.Telefoon, s.Telefoon);
-        r.Zet(k.Faxnummer, s.Faxnummer);
-        r.Zet(k.Bondsnummer, s.Bondsnummer);
-        r.Zet(k.EMail, s.EMail);
-        r.Zet(k.Geboortedatum, Datum(s.Geboortedatum));
-        r.Zet(k.Afgevoerd, JaNee(s.Afgevoerd));
-        r.Zet(k.SoortLid, GetalTekst(s.SoortLid));
-        r.Zet(k.SpeeltIntern, JaNee(s.SpeeltIntern));
-        r.Zet(k.SpeeltExtern, JaNee(s.SpeeltExtern));
-        r.Zet(k.Opgezegd, JaNee(s.Opgezegd));
-        r.Zet(k.Mobiel, s.MobieleTelefoonnummer);
-        r.Zet(k.Datumbondslid, Datum(s.Datumbondslid));
-        r.Zet(k.Bijzonderheden, s.Bijzonderheden);
-        r.Zet(k.TypeLid, GetalTekst(s.TypeLid));
-        r.Zet(k.Bondsrating, GetalTekst(s.Bondsrating));
-        r.Zet(k.Titel, GetalTekst(s.Titel));
-        r.Zet(k.BeginJaar, GetalTekst(s.BeginJaar));
-        r.Zet(k.Teamnummer, GetalTekst(s.Teamnummer));
-        uit << r.Tekst();
-    }
-    for (const TeamLidRecord& t : d.teamleden) {
-        VasteRegel r(SpelerKolommen::Lengte);
-        r.Zet(k.Lidnummer, GetalTekst(t.Lidnummer));
-        r.Zet(k.SoortLid, GetalTekst(t.SoortLid));
-        r.Zet(k.SpeeltIntern, JaNee(t.SpeeltIntern));
-        r.Zet(k.SpeeltExtern, JaNee(t.SpeeltExtern));
-        r.Zet(k.Opgezegd, JaNee(t.Opgezegd));
-        r.Zet(k.TypeLid, GetalTekst(t.TypeLid));
-        r.Zet(k.Teamnummer, GetalTekst(t.Teamnummer));
-        uit << r.Tekst();
-    }
+    for (const SpelerRecord& s : d.spelers)
+        uit << SpelerRegel(s);
+    for (const TeamLidRecord& t : d.teamleden)
+        uit << TeamLidRegel(t);
     uit << ScheidingLidmaatschap;
     for (const LidmaatschapRecord& l : d.lidmaatschappen) {
         VasteRegel r(LmEinde.eind());
@@ -249,14 +271,8 @@ QStringList VasteRegels(const LedenDocument& d)
         uit << r.Tekst();
     }
     uit << ScheidingTeams;
-    for (const TeamRecord& t : d.teams) {
-        VasteRegel r(TmBeginJaar.eind());
-        r.Zet(TmNummer, GetalTekst(t.Teamnummer));
-        r.Zet(TmNaam, t.Teamnaam);
-        r.Zet(TmBorden, GetalTekst(t.AantalBorden));
-        r.Zet(TmBeginJaar, GetalTekst(t.BeginJaar));
-        uit << r.Tekst();
-    }
+    for (const TeamRecord& t : d.teams)
+        uit << TeamRegel(t);
     if (!d.metLijsten) {
         uit << QStringLiteral("//");
         return uit;
@@ -499,6 +515,19 @@ SpelerRecord SpelerUitVelden(const Velden& v, int lidnummer)
     return s;
 }
 
+TeamLidRecord TeamLidUitVelden(const Velden& v, int lid)
+{
+    v.AlleenBekend({u"Lidnummer", u"Teamnummer", u"SoortLid", u"SpeeltIntern", u"TypeLid"});
+    TeamLidRecord t;
+    t.regel = v.regel();
+    t.Lidnummer = lid;
+    t.Teamnummer = v.Getal(QStringLiteral("Teamnummer"));
+    t.SoortLid = v.GetalOfNul(QStringLiteral("SoortLid"));
+    t.SpeeltIntern = v.JaNee(QStringLiteral("SpeeltIntern"));
+    t.TypeLid = v.Heeft(QStringLiteral("TypeLid")) ? v.GetalOfNul(QStringLiteral("TypeLid")) : int(TypeLid::Team);
+    return t;
+}
+
 void LeesSpelers(TagLezer& lezer, LedenDocument& d)
 {
     LeesSectie(lezer, [&](const QString& naam, const Velden& v) {
@@ -512,16 +541,21 @@ void LeesSpelers(TagLezer& lezer, LedenDocument& d)
         // Without a person: the member row of a competition team.
         if (!IsTeamNummer(lid))
             throw LeesFout(LeesReden::OngeldigGetal, v.regel(), QStringLiteral("Spelernummer"));
-        v.AlleenBekend({u"Lidnummer", u"Teamnummer", u"SoortLid", u"SpeeltIntern", u"TypeLid"});
-        TeamLidRecord t;
-        t.regel = v.regel();
-        t.Lidnummer = lid;
-        t.Teamnummer = v.Getal(QStringLiteral("Teamnummer"));
-        t.SoortLid = v.GetalOfNul(QStringLiteral("SoortLid"));
-        t.SpeeltIntern = v.JaNee(QStringLiteral("SpeeltIntern"));
-        t.TypeLid = v.Heeft(QStringLiteral("TypeLid")) ? v.GetalOfNul(QStringLiteral("TypeLid")) : int(TypeLid::Team);
-        d.teamleden.push_back(t);
+        d.teamleden.push_back(TeamLidUitVelden(v, lid));
     });
+}
+
+TeamRecord TeamUitVelden(const Velden& v)
+{
+    v.AlleenBekend({u"Teamnummer", u"Teamnaam", u"AantalBorden", u"BeginJaar"});
+    TeamRecord t;
+    t.regel = v.regel();
+    t.Teamnummer = v.Getal(QStringLiteral("Teamnummer"));
+    t.Teamnaam = v.Tekst(QStringLiteral("Teamnaam"));
+    PastInVeld(t.Teamnaam, TeamnaamBreedte, v.Regel(QStringLiteral("Teamnaam")), QStringLiteral("Teamnaam"));
+    t.AantalBorden = v.GetalOfNul(QStringLiteral("AantalBorden"));
+    t.BeginJaar = v.GetalOfNul(QStringLiteral("BeginJaar"));
+    return t;
 }
 
 void LeesTeams(TagLezer& lezer, LedenDocument& d)
@@ -529,15 +563,7 @@ void LeesTeams(TagLezer& lezer, LedenDocument& d)
     LeesSectie(lezer, [&](const QString& naam, const Velden& v) {
         if (naam != QLatin1String("Team"))
             throw LeesFout(LeesReden::OnbekendeRegel, v.regel(), naam);
-        v.AlleenBekend({u"Teamnummer", u"Teamnaam", u"AantalBorden", u"BeginJaar"});
-        TeamRecord t;
-        t.regel = v.regel();
-        t.Teamnummer = v.Getal(QStringLiteral("Teamnummer"));
-        t.Teamnaam = v.Tekst(QStringLiteral("Teamnaam"));
-        PastInVeld(t.Teamnaam, TeamnaamBreedte, v.Regel(QStringLiteral("Teamnaam")), QStringLiteral("Teamnaam"));
-        t.AantalBorden = v.GetalOfNul(QStringLiteral("AantalBorden"));
-        t.BeginJaar = v.GetalOfNul(QStringLiteral("BeginJaar"));
-        d.teams.push_back(t);
+        d.teams.push_back(TeamUitVelden(v));
     });
 }
 
@@ -781,6 +807,80 @@ int KolomGetalOfNul(const QString& regel, Kolom k, int nr, const QString& veld)
     return GetalOfNul(LeesKolom(regel, k), nr, veld);
 }
 
+// A member line of the fixed-column form, read into `d`: a player record, or a team's member record (a team's
+// number); `k` the columns of the file's layout.
+void LeesLidRegel(const QString& r, int nr, const SpelerKolommen& k, LedenDocument& d)
+{
+    const int lid = KolomGetal(r, k.Lidnummer, nr, QStringLiteral("Lidnummer"));
+    const auto reikt = [&](int positie) { return r.size() >= positie; };
+    int typeLid = int(IsTeamNummer(lid) ? TypeLid::Team : lid > HoogsteClubLidnummer ? TypeLid::Toernooispeler : TypeLid::Clublid);
+    if (reikt(k.TypeLid.begin) && !LeesKolom(r, k.TypeLid).isEmpty())
+        typeLid = KolomGetal(r, k.TypeLid, nr, QStringLiteral("TypeLid"));
+    const int teamnummer = reikt(k.Teamnummer.begin) ? KolomGetalOfNul(r, k.Teamnummer, nr, QStringLiteral("Teamnummer")) : 0;
+    const int soortLid = VoorsteCijfers(LeesKolom(r, k.SoortLid));
+    const bool speeltIntern = Ja(r, k.SpeeltIntern);
+    const bool speeltExtern = Ja(r, k.SpeeltExtern) && lid <= HoogsteClubLidnummer;
+    const bool opgezegd = Ja(r, k.Opgezegd);
+    if (IsTeamNummer(lid)) {
+        TeamLidRecord t;
+        t.regel = nr;
+        t.Lidnummer = lid;
+        t.Teamnummer = teamnummer;
+        t.SoortLid = soortLid;
+        t.SpeeltIntern = speeltIntern;
+        t.SpeeltExtern = speeltExtern;
+        t.Opgezegd = opgezegd;
+        t.TypeLid = typeLid;
+        d.teamleden.push_back(t);
+        return;
+    }
+    SpelerRecord s;
+    s.regel = nr;
+    s.Lidnummer = lid;
+    s.Spelernummer = KolomGetal(r, k.Spelernummer, nr, QStringLiteral("Spelernummer"));
+    s.VoorNaam = LeesKolom(r, k.VoorNaam);
+    s.Voorvoegsel = LeesKolom(r, k.Voorvoegsel);
+    s.Voorletters = LeesKolom(r, k.Voorletters);
+    s.Naam = LeesKolom(r, k.Naam);
+    s.Geslacht = KolomGetalOfNul(r, k.Geslacht, nr, QStringLiteral("Geslacht"));
+    s.Adres = LeesKolom(r, k.Adres);
+    s.Postcode = LeesKolom(r, k.Postcode);
+    s.Plaats = LeesKolom(r, k.Plaats);
+    s.Telefoon = LeesKolom(r, k.Telefoon);
+    s.Faxnummer = LeesKolom(r, k.Faxnummer);
+    s.Bondsnummer = LeesKolom(r, k.Bondsnummer);
+    s.EMail = LeesKolom(r, k.EMail);
+    s.Geboortedatum = DatumRegel(LeesKolom(r, k.Geboortedatum), nr, QStringLiteral("Geboortedatum"));
+    s.Afgevoerd = Ja(r, k.Afgevoerd);
+    s.MobieleTelefoonnummer = LeesKolom(r, k.Mobiel);
+    if (reikt(k.Datumbondslid.begin)) {
+        s.Datumbondslid = DatumRegel(LeesKolom(r, k.Datumbondslid), nr, QStringLiteral("Datumbondslid"));
+        s.Bijzonderheden = LeesKolom(r, k.Bijzonderheden);
+    }
+    s.Bondsrating = KolomGetalOfNul(r, k.Bondsrating, nr, QStringLiteral("Bondsrating"));
+    s.Titel = KolomGetalOfNul(r, k.Titel, nr, QStringLiteral("Titel"));
+    s.BeginJaar = KolomGetalOfNul(r, k.BeginJaar, nr, QStringLiteral("BeginJaar"));
+    s.Teamnummer = teamnummer;
+    s.SoortLid = soortLid;
+    s.SpeeltIntern = speeltIntern;
+    s.SpeeltExtern = speeltExtern;
+    s.Opgezegd = opgezegd;
+    s.TypeLid = typeLid;
+    ControleerBreedtes(s, [nr](const QString&) { return nr; });
+    d.spelers.push_back(s);
+}
+
+TeamRecord TeamUitRegel(const QString& r, int nr)
+{
+    TeamRecord t;
+    t.regel = nr;
+    t.Teamnummer = KolomGetal(r, TmNummer, nr, QStringLiteral("Teamnummer"));
+    t.Teamnaam = LeesKolom(r, TmNaam);
+    t.AantalBorden = KolomGetalOfNul(r, TmBorden, nr, QStringLiteral("AantalBorden"));
+    t.BeginJaar = KolomGetalOfNul(r, TmBeginJaar, nr, QStringLiteral("BeginJaar"));
+    return t;
+}
+
 LedenDocument LeesVast(const QByteArray& bestand, const LeesOpties& opties)
 {
     Regels regels(UitBestand(bestand));
@@ -820,66 +920,9 @@ LedenDocument LeesVast(const QByteArray& bestand, const LeesOpties& opties)
             continue;
         }
         switch (deel) {
-        case Deel::Leden: {
-            const int lid = KolomGetal(r, k.Lidnummer, nr, QStringLiteral("Lidnummer"));
-            const auto reikt = [&](int positie) { return r.size() >= positie; };
-            int typeLid = int(IsTeamNummer(lid) ? TypeLid::Team : lid > HoogsteClubLidnummer ? TypeLid::Toernooispeler : TypeLid::Clublid);
-            if (reikt(k.TypeLid.begin) && !LeesKolom(r, k.TypeLid).isEmpty())
-                typeLid = KolomGetal(r, k.TypeLid, nr, QStringLiteral("TypeLid"));
-            const int teamnummer = reikt(k.Teamnummer.begin) ? KolomGetalOfNul(r, k.Teamnummer, nr, QStringLiteral("Teamnummer")) : 0;
-            const int soortLid = VoorsteCijfers(LeesKolom(r, k.SoortLid));
-            const bool speeltIntern = Ja(r, k.SpeeltIntern);
-            const bool speeltExtern = Ja(r, k.SpeeltExtern) && lid <= HoogsteClubLidnummer;
-            const bool opgezegd = Ja(r, k.Opgezegd);
-            if (IsTeamNummer(lid)) {
-                TeamLidRecord t;
-                t.regel = nr;
-                t.Lidnummer = lid;
-                t.Teamnummer = teamnummer;
-                t.SoortLid = soortLid;
-                t.SpeeltIntern = speeltIntern;
-                t.SpeeltExtern = speeltExtern;
-                t.Opgezegd = opgezegd;
-                t.TypeLid = typeLid;
-                d.teamleden.push_back(t);
-                break;
-            }
-            SpelerRecord s;
-            s.regel = nr;
-            s.Lidnummer = lid;
-            s.Spelernummer = KolomGetal(r, k.Spelernummer, nr, QStringLiteral("Spelernummer"));
-            s.VoorNaam = LeesKolom(r, k.VoorNaam);
-            s.Voorvoegsel = LeesKolom(r, k.Voorvoegsel);
-            s.Voorletters = LeesKolom(r, k.Voorletters);
-            s.Naam = LeesKolom(r, k.Naam);
-            s.Geslacht = KolomGetalOfNul(r, k.Geslacht, nr, QStringLiteral("Geslacht"));
-            s.Adres = LeesKolom(r, k.Adres);
-            s.Postcode = LeesKolom(r, k.Postcode);
-            s.Plaats = LeesKolom(r, k.Plaats);
-            s.Telefoon = LeesKolom(r, k.Telefoon);
-            s.Faxnummer = LeesKolom(r, k.Faxnummer);
-            s.Bondsnummer = LeesKolom(r, k.Bondsnummer);
-            s.EMail = LeesKolom(r, k.EMail);
-            s.Geboortedatum = DatumRegel(LeesKolom(r, k.Geboortedatum), nr, QStringLiteral("Geboortedatum"));
-            s.Afgevoerd = Ja(r, k.Afgevoerd);
-            s.MobieleTelefoonnummer = LeesKolom(r, k.Mobiel);
-            if (reikt(k.Datumbondslid.begin)) {
-                s.Datumbondslid = DatumRegel(LeesKolom(r, k.Datumbondslid), nr, QStringLiteral("Datumbondslid"));
-                s.Bijzonderheden = LeesKolom(r, k.Bijzonderheden);
-            }
-            s.Bondsrating = KolomGetalOfNul(r, k.Bondsrating, nr, QStringLiteral("Bondsrating"));
-            s.Titel = KolomGetalOfNul(r, k.Titel, nr, QStringLiteral("Titel"));
-            s.BeginJaar = KolomGetalOfNul(r, k.BeginJaar, nr, QStringLiteral("BeginJaar"));
-            s.Teamnummer = teamnummer;
-            s.SoortLid = soortLid;
-            s.SpeeltIntern = speeltIntern;
-            s.SpeeltExtern = speeltExtern;
-            s.Opgezegd = opgezegd;
-            s.TypeLid = typeLid;
-            ControleerBreedtes(s, [nr](const QString&) { return nr; });
-            d.spelers.push_back(s);
+        case Deel::Leden:
+            LeesLidRegel(r, nr, k, d);
             break;
-        }
         case Deel::Lidmaatschap: {
             LidmaatschapRecord l;
             l.regel = nr;
@@ -889,16 +932,9 @@ LedenDocument LeesVast(const QByteArray& bestand, const LeesOpties& opties)
             d.lidmaatschappen.push_back(l);
             break;
         }
-        case Deel::Teams: {
-            TeamRecord t;
-            t.regel = nr;
-            t.Teamnummer = KolomGetal(r, TmNummer, nr, QStringLiteral("Teamnummer"));
-            t.Teamnaam = LeesKolom(r, TmNaam);
-            t.AantalBorden = KolomGetalOfNul(r, TmBorden, nr, QStringLiteral("AantalBorden"));
-            t.BeginJaar = KolomGetalOfNul(r, TmBeginJaar, nr, QStringLiteral("BeginJaar"));
-            d.teams.push_back(t);
+        case Deel::Teams:
+            d.teams.push_back(TeamUitRegel(r, nr));
             break;
-        }
         case Deel::Lijsten: {
             if (!d.metLijsten)
                 break;
@@ -1036,7 +1072,57 @@ LedenDocument Lees(const QByteArray& bestand, const LeesOpties& opties)
 {
     if (IsLeeg(bestand))
         throw LeesFout(LeesReden::LeegBestand, 0);
-    return VormVan(bestand) == Vorm::Tag ? LeesTag(bestand, opties) : LeesVasteDelen(bestand, opties);
+    LedenDocument d = VormVan(bestand) == Vorm::Tag ? LeesTag(bestand, opties) : LeesVasteDelen(bestand, opties);
+    d.vorm = VormVan(bestand);
+    return d;
+}
+
+namespace {
+
+// A record's fields as the tag writer writes them, read back into the reader's fields.
+Velden GelezenVelden(const QStringList& namen, const QStringList& waarden)
+{
+    Velden v(0);
+    for (qsizetype i = 0; i < namen.size(); ++i)
+        v.Zet(namen[i], ZoalsGelezen(waarden[i], Vorm::Tag), 0);
+    return v;
+}
+
+// A fixed-column member line of one record, read back.
+LedenDocument GelezenLidRegel(const QString& regel)
+{
+    LedenDocument d;
+    LeesLidRegel(RegelZoalsGelezen(regel), 0, SpelerKolommen{}, d);
+    return d;
+}
+
+} // namespace
+
+SpelerRecord Gedragen(const SpelerRecord& s, Vorm vorm)
+{
+    if (vorm == Vorm::Tag)
+        return SpelerUitVelden(GelezenVelden(SpelerVelden(), SpelerWaarden(s)), s.Lidnummer);
+    const LedenDocument d = GelezenLidRegel(SpelerRegel(s));
+    if (d.spelers.size() != 1) // a member number of a team reads as a team's member
+        throw LeesFout(LeesReden::OngeldigGetal, 0, QStringLiteral("Lidnummer"), GetalTekst(s.Lidnummer));
+    return d.spelers.front();
+}
+
+TeamLidRecord Gedragen(const TeamLidRecord& t, Vorm vorm)
+{
+    if (vorm == Vorm::Tag)
+        return TeamLidUitVelden(GelezenVelden(TeamLidVelden(), TeamLidWaarden(t)), t.Lidnummer);
+    const LedenDocument d = GelezenLidRegel(TeamLidRegel(t));
+    if (d.teamleden.size() != 1)
+        throw LeesFout(LeesReden::OngeldigGetal, 0, QStringLiteral("Lidnummer"), GetalTekst(t.Lidnummer));
+    return d.teamleden.front();
+}
+
+TeamRecord Gedragen(const TeamRecord& t, Vorm vorm)
+{
+    if (vorm == Vorm::Tag)
+        return TeamUitVelden(GelezenVelden(TeamVelden(), TeamWaarden(t)));
+    return TeamUitRegel(RegelZoalsGelezen(TeamRegel(t)), 0);
 }
 
 } // namespace club::uitwisseling::leden

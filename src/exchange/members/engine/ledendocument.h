@@ -81,6 +81,7 @@ struct LijstItemRecord {
 struct LedenDocument {
     int Jaar = 0;
     int Taal = 1;
+    Vorm vorm = Vorm::Tag; // of a file read: the form it was read in
     int Versie = 0; // of a file read: its version (tag form: major*100+minor*10+fix; fixed form: major*10+minor)
     VersieVergelijking Vergelijking = VersieVergelijking::Gelijk;
     std::vector<SpelerRecord> spelers;
@@ -110,6 +111,14 @@ struct LeesOpties {
 // the file does not hold, and a second member document in the file that does not say the same as the
 // first (two files put together).
 LedenDocument Lees(const QByteArray& bestand, const LeesOpties& opties = {});
+
+// A record as a member document of form `vorm` carries it: written by its writer and read back by its reader
+// (names cut to their width, a number where the record holds none, blanks around a text of the fixed-column form
+// left out). What an import compares with the document's record before it writes over the stored rows. Throws
+// LeesFout where the reader would refuse the record.
+SpelerRecord Gedragen(const SpelerRecord& s, Vorm vorm);
+TeamLidRecord Gedragen(const TeamLidRecord& t, Vorm vorm);
+TeamRecord Gedragen(const TeamRecord& t, Vorm vorm);
 
 // The member document at the head of a document of kind `soort` (an internal, external or financial
 // one): the file's bytes up to that document's own part (its marker or header), so that the lines keep

@@ -1,0 +1,68 @@
+#include "overschrijven.h"
+
+#include "tagdocument.h"
+#include "vastekolommen.h"
+#include "platform/codec.h"
+
+#include <algorithm>
+
+namespace club::uitwisseling {
+
+namespace {
+
+bool ZonderWaarde(const QVariant& v) { return !v.isValid() || v.isNull(); }
+
+bool Heet(const std::pair<QString, QVariant>& kolom, const QString& naam)
+{
+    return kolom.first.compare(naam, Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+QString ZoalsGelezen(QStringView geschreven, Vorm vorm, int breedte)
+{
+    if (vorm == Vorm::Tag)
+        return TagWaardeOngewijzigd(geschreven) ? geschreven.toString() : DecodeerTagWaarde(CodeerTagWaarde(geschreven));
+    const Kolom kolom{1, breedte > 0 ? breedte : int(std::max<qsizetype>(geschreven.size(), 1))};
+    VasteRegel regel(kolom.breedte);
+    regel.Zet(kolom, geschreven);
+    return LeesKolom(RegelZoalsGelezen(regel.Tekst()), kolom);
+}
+
+QString RegelZoalsGelezen(QStringView regel)
+{
+    return decodeCp1252(encodeCp1252(regel));
+}
+
+bool ZelfdeWaarde(const QVariant& a, const QVariant& b)
+{
+    if (ZonderWaarde(a) || ZonderWaarde(b))
+        return ZonderWaarde(a) && ZonderWaarde(b);
+    return a == b;
+}
+
+Kolomwaarden Verschil(const Kolomwaarden& gedragen, const Kolomwaarden& document)
+{
+    Kolomwaarden anders;
+    for (const auto& kolom : document) {
+        const auto stond = std::find_if(gedragen.begin(), gedragen.end(), [&](const auto& g) { return Heet(g, kolom.first); });
+        if (stond == gedragen.end() || !ZelfdeWaarde(stond->second, kolom.second))
+            anders.push_back(kolom);
+    }
+    return anders;
+}
+
+Kolomwaarden Overschreven(const Kolomwaarden& opgeslagen, const Kolomwaarden& verschil)
+{
+    Kolomwaarden rij = opgeslagen;
+    for (const auto& kolom : verschil) {
+        const auto stond = std::find_if(rij.begin(), rij.end(), [&](const auto& r) { return Heet(r, kolom.first); });
+        if (stond == rij.end())
+            rij.push_back(kolom);
+        else
+            stond->second = kolom.second;
+    }
+    return rij;
+}
+
+} // namespace club::uitwisseling

@@ -4,7 +4,7 @@
 
 #include "app/records/competitiegeg.h"
 
-#include "app/texts/tekstbestanden.h"
+#include "programmateksten.h"
 #include "database/schema.h"
 #include "testsupport.h"
 
@@ -91,7 +91,7 @@ TEST(SoortRanglijst, EveryKindLeadsToTheShippedLayoutOfWhatItSortsOn)
 {
     test::TempDb t;
     schema::CreateSchema(t.db);
-    VulLijstTabellen(t.db, QStringLiteral(TM_DATA_DIR "/Lijsten.xml"), false);
+    test::VulProgrammaLijsten(t.db);
 
     auto getoond = [&](TRanglijst soort) {
         std::set<int> items;

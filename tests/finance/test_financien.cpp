@@ -3,7 +3,7 @@
 // failure that leaves the books as they were), documents deleted from a day book, and the trial
 // balance over seeded random sequences of entries, changes and deletions.
 #include "clubbouwer.h"
-#include "app/texts/tekstbestanden.h"
+#include "programmateksten.h"
 #include "database/schema.h"
 #include "finance/boekstukken.h"
 #include "finance/engine/bedrag.h"
@@ -417,7 +417,7 @@ TEST_F(Boeken, BankafschriftenSluitenAanEnBetalingenVanRelaties)
 // in the other language.
 TEST_F(Boeken, VerkoopaanLidSteltContributieVoor)
 {
-    VulTekstTabel(t.db, QStringLiteral(TM_DATA_DIR "/Teksten.xml"), false);
+    VulProgrammaTeksten(t.db);
     std::unique_ptr<BoekstukSessie> s = BoekstukSessie::Nieuw(om, 2);
     s->KiesRelatie(3, 0);
     EXPECT_EQ(s->kop.omschrijving, QStringLiteral("Contributie Piet de Jong"));

@@ -294,7 +294,7 @@ void LeesTerug(const Bron& bron, const QString& map, bool oudeGegevens)
             // of nothing left out: old data loses what they leave out).
             const bool heel = !oudeGegevens && gemeld.isEmpty();
             EXPECT_TRUE(heel || !bron.nauwkeuriger) << gemeld.join(QLatin1Char('\n')).toStdString();
-            const QStringList rijen = Dump(i.p.db);
+            const QStringList rijen = heel ? Dump(i.p.db) : QStringList();
             Importeer(i, documenten, bron.jaar, bestanden);
             if (heel) {
                 const QStringList na = Dump(i.p.db);

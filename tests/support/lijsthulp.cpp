@@ -3,15 +3,15 @@
 
 #include "clubbouwer.h"
 
-#include "app/texts/tekstbestanden.h"
+#include "programmateksten.h"
 
 namespace club::test {
 
 LijstTest::LijstTest()
 {
     ClubBouwer::NieuweDatabase(p.db, t.path(QStringLiteral("lijsten.sqlite")));
-    VulLijstTabellen(p.db, QStringLiteral(TM_DATA_DIR "/Lijsten.xml"), false);
-    VulTekstTabel(p.db, QStringLiteral(TM_DATA_DIR "/Teksten.xml"), false);
+    VulProgrammaLijsten(p.db);
+    VulProgrammaTeksten(p.db);
     p.sel.HuidigJaar = Jaar;
     p.sel.HuidigeGroep = 1;
     p.sel.HuidigeTaal = TaalNederlands;

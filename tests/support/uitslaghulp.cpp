@@ -3,14 +3,14 @@
 #include "clubbouwer.h"
 #include "app/records/competitiecodes.h"
 
-#include "app/texts/tekstbestanden.h"
+#include "programmateksten.h"
 
 namespace club::test {
 
 UitslagTest::UitslagTest()
 {
     ClubBouwer::NieuweDatabase(p.db, t.path(QStringLiteral("uitslagen.sqlite")));
-    VulTekstTabel(p.db, QStringLiteral(TM_DATA_DIR "/Teksten.xml"), false);
+    VulProgrammaTeksten(p.db);
     p.sel.HuidigJaar = Jaar;
     p.sel.HuidigeGroep = 1;
     p.sel.HuidigeRonde = 1;

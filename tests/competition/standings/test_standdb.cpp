@@ -2,7 +2,7 @@
 #include "competition/standings/standdb.h"
 #include "competition/standings/herberekening.h"
 #include "competition/standings/standomgeving.h"
-#include "app/texts/tekstbestanden.h"
+#include "programmateksten.h"
 
 #include "standfixture.h"
 
@@ -107,7 +107,7 @@ TEST_F(StandDb, HerberekeningSchrijftStandEnWistDeVlag)
 // the letters of the language. The lists show them in the reader's words.
 TEST_F(StandDb, DeTaalVerandertDeOpgeslagenStandNiet)
 {
-    VulTekstTabel(t.db, QStringLiteral(TM_DATA_DIR "/Teksten.xml"), false);
+    club::test::VulProgrammaTeksten(t.db);
     TGroepgegRij& g = comp.Gegevens[1];
     g.PuntenSysteem = int(PuntenSysteem::Keizer);
     g.HoogsteWaarde = 40;

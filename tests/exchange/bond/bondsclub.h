@@ -6,7 +6,7 @@
 #include "testsupport.h"
 
 #include "app/state/programma.h"
-#include "app/texts/tekstbestanden.h"
+#include "programmateksten.h"
 #include "exchange/bond/bondsomgeving.h"
 
 #include <QFile>
@@ -23,7 +23,7 @@ struct BondsClub {
     BondsClub()
     {
         ClubBouwer::NieuweDatabase(p.db, t.path(QStringLiteral("bond.sqlite")));
-        VulTekstTabel(p.db, QStringLiteral(TM_DATA_DIR "/Teksten.xml"), false);
+        VulProgrammaTeksten(p.db);
         p.sel.HuidigJaar = BondsJaar;
         p.sel.HuidigeTaal = TaalNederlands;
         p.AlgemeneGegevens.Ledenregistratie = true;

@@ -9,7 +9,7 @@
 #include "testsupport.h"
 
 #include "app/state/programma.h"
-#include "app/texts/tekstbestanden.h"
+#include "programmateksten.h"
 #include "exchange/competitie/competitiedocumenten.h"
 #include "exchange/competitie/engine/documenten.h"
 #include "exchange/engine/conventies.h"
@@ -43,7 +43,7 @@ struct TweeSeizoenen {
         pad = t.path(QStringLiteral("club.sqlite"));
         schoon = t.path(QStringLiteral("schoon.sqlite"));
         ClubBouwer::NieuweDatabase(p.db, pad);
-        VulTekstTabel(p.db, QStringLiteral(TM_DATA_DIR "/Teksten.xml"), false);
+        VulProgrammaTeksten(p.db);
         p.sel.HuidigJaar = DitJaar;
         p.sel.HuidigeTaal = TaalEngels;
         ClubBouwer(p.db, OudJaar).seizoen();

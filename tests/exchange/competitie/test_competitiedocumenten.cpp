@@ -8,7 +8,7 @@
 
 #include "app/records/fields.h"
 #include "app/state/programma.h"
-#include "app/texts/tekstbestanden.h"
+#include "programmateksten.h"
 #include "app/texts/teksttabellen.h"
 #include "competition/participants/tabellen/ledengrp.h"
 #include "competition/results/tabellen/rnduitsl.h"
@@ -43,8 +43,8 @@ struct Installatie {
     explicit Installatie(bool gevuld, bool metLeden = true)
     {
         ClubBouwer::NieuweDatabase(p.db, t.path(QStringLiteral("club.sqlite")));
-        VulTekstTabel(p.db, QStringLiteral(TM_DATA_DIR "/Teksten.xml"), false);
-        VulLijstTabellen(p.db, QStringLiteral(TM_DATA_DIR "/Lijsten.xml"), false);
+        VulProgrammaTeksten(p.db);
+        VulProgrammaLijsten(p.db);
         p.sel.HuidigJaar = Jaar;
         p.sel.HuidigeTaal = TaalNederlands;
         ClubBouwer b(p.db, Jaar);

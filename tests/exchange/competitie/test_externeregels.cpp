@@ -8,7 +8,7 @@
 
 #include "app/state/invarianten.h"
 #include "app/state/programma.h"
-#include "app/texts/tekstbestanden.h"
+#include "programmateksten.h"
 #include "exchange/competitie/competitiedocumenten.h"
 #include "exchange/engine/conventies.h"
 #include "federation/invarianten/invarianten.h"
@@ -42,7 +42,7 @@ struct RegelClub {
     RegelClub()
     {
         ClubBouwer::NieuweDatabase(p.db, t.path(QStringLiteral("club.sqlite")));
-        VulTekstTabel(p.db, QStringLiteral(TM_DATA_DIR "/Teksten.xml"), false);
+        VulProgrammaTeksten(p.db);
         p.sel.HuidigJaar = RegelJaar;
         p.sel.HuidigeTaal = TaalNederlands;
         ClubBouwer b(p.db, RegelJaar);

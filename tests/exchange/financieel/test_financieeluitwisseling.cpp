@@ -7,7 +7,7 @@
 #include "testsupport.h"
 
 #include "app/state/programma.h"
-#include "app/texts/tekstbestanden.h"
+#include "programmateksten.h"
 #include "exchange/engine/conventies.h"
 #include "exchange/financieel/financieeluitwisseling.h"
 #include "finance/tabellen/agenda.h"
@@ -37,7 +37,7 @@ struct Installatie {
     explicit Installatie(bool gevuld)
     {
         ClubBouwer::NieuweDatabase(p.db, t.path(QStringLiteral("club.sqlite")));
-        VulTekstTabel(p.db, QStringLiteral(TM_DATA_DIR "/Teksten.xml"), false);
+        VulProgrammaTeksten(p.db);
         p.sel.HuidigJaar = Jaar;
         p.sel.HuidigeTaal = TaalNederlands;
         ClubBouwer b(p.db, Jaar);

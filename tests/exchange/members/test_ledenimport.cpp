@@ -14,7 +14,7 @@
 #include "members/tabellen/uitwisseling.h"
 #include "app/state/omgeving.h"
 #include "app/texts/teksten.h"
-#include "app/texts/tekstbestanden.h"
+#include "programmateksten.h"
 
 #include "tekst/exchange.h"
 
@@ -242,7 +242,7 @@ TEST(LedenImport, TegenstrijdigBestandVerandertNiets)
     const leden::LedenDocument gelezen = leden::Lees(ExporteerLeden(bron.Omgeving(), Jaar, false));
 
     Installatie doel;
-    VulTekstTabel(doel.db, QStringLiteral(TM_DATA_DIR "/Teksten.xml"), false);
+    VulProgrammaTeksten(doel.db);
     ClubBouwer b(doel.db, Jaar);
     b.seizoen();
     b.speler(5, QStringLiteral("Piet"), QStringLiteral("Eigen"));

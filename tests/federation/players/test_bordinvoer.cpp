@@ -4,7 +4,7 @@
 #include "testsupport.h"
 
 #include "app/state/programma.h"
-#include "app/texts/tekstbestanden.h"
+#include "programmateksten.h"
 #include "federation/players/bordinvoer.h"
 #include "federation/players/herberekenen.h"
 #include "federation/tabellen/bordresultaten.h"
@@ -58,7 +58,7 @@ struct BordInvoer : ::testing::Test {
     BordInvoer()
     {
         ClubBouwer::NieuweDatabase(p.db, t.path(QStringLiteral("borden.sqlite")));
-        VulTekstTabel(p.db, QStringLiteral(TM_DATA_DIR "/Teksten.xml"), false);
+        VulProgrammaTeksten(p.db);
         p.sel.HuidigJaar = InvoerJaar;
         p.sel.HuidigeTaal = TaalNederlands;
         p.Jaargegevens.AantalTeams = 2;

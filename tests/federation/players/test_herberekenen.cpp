@@ -5,7 +5,7 @@
 #include "testsupport.h"
 
 #include "app/state/programma.h"
-#include "app/texts/tekstbestanden.h"
+#include "programmateksten.h"
 #include "federation/players/externeteams.h"
 #include "federation/players/herberekenen.h"
 #include "federation/tabellen/bordresultaten.h"
@@ -30,7 +30,7 @@ struct BondsSpelers : ::testing::Test {
     BondsSpelers()
     {
         ClubBouwer::NieuweDatabase(p.db, t.path(QStringLiteral("bond.sqlite")));
-        VulTekstTabel(p.db, QStringLiteral(TM_DATA_DIR "/Teksten.xml"), false);
+        VulProgrammaTeksten(p.db);
         p.sel.HuidigJaar = Jaar;
         p.sel.HuidigeTaal = TaalNederlands;
         p.Jaargegevens.AantalTeams = 3;

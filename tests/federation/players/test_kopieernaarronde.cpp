@@ -4,7 +4,7 @@
 #include "testsupport.h"
 
 #include "app/state/programma.h"
-#include "app/texts/tekstbestanden.h"
+#include "programmateksten.h"
 #include "federation/players/kopieernaarronde.h"
 #include "competition/results/tabellen/rondedat.h"
 #include "federation/tabellen/bordresultaten.h"
@@ -26,7 +26,7 @@ struct Kopie : ::testing::Test {
     Kopie()
     {
         ClubBouwer::NieuweDatabase(p.db, t.path(QStringLiteral("kopie.sqlite")));
-        VulTekstTabel(p.db, QStringLiteral(TM_DATA_DIR "/Teksten.xml"), false);
+        VulProgrammaTeksten(p.db);
         p.sel.HuidigJaar = KopieJaar;
         p.sel.HuidigeTaal = TaalNederlands;
         p.Jaargegevens.AantalGroepen = 1;

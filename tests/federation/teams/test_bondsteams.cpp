@@ -14,7 +14,7 @@
 #include "app/listkit/listwriters.h"
 #include "app/records/algemeen.h"
 #include "app/state/programma.h"
-#include "app/texts/tekstbestanden.h"
+#include "programmateksten.h"
 #include "tekst/federationteams.h"
 
 #include <QFile>
@@ -38,7 +38,7 @@ struct BondsteamsTest : ::testing::Test {
     BondsteamsTest()
     {
         ClubBouwer::NieuweDatabase(p.db, t.path(QStringLiteral("bond.sqlite")));
-        VulTekstTabel(p.db, QStringLiteral(TM_DATA_DIR "/Teksten.xml"), false);
+        VulProgrammaTeksten(p.db);
         p.sel.HuidigJaar = Jaar;
         p.sel.HuidigeTaal = TaalNederlands;
         p.sel.HuidigTeam = 1;

@@ -14,7 +14,7 @@
 #include "members/tabellen/leden.h"
 #include "members/tabellen/soortenlid.h"
 #include "members/vervangleden.h"
-#include "app/texts/tekstbestanden.h"
+#include "programmateksten.h"
 #include "testsupport.h"
 #include "bedragen.h"
 
@@ -173,7 +173,7 @@ struct Kontributies : ::testing::Test {
 
 TEST_F(Kontributies, RunMaaktKontributiesRelatiesEnBoekstukken)
 {
-    VulTekstTabel(t.db, QStringLiteral(TM_DATA_DIR "/Teksten.xml"), false);
+    VulProgrammaTeksten(t.db);
     const std::optional<Prolongatie> p = Prolongeer(om);
     ASSERT_TRUE(p);
     EXPECT_EQ(p->kontributies, 5) << "club members only, not the tournament player";
@@ -217,7 +217,7 @@ TEST_F(Kontributies, RunMaaktKontributiesRelatiesEnBoekstukken)
 // descriptions of a run in Dutch stay as they were written.
 TEST_F(Kontributies, RunSchrijftInDeTaalVanHetProgramma)
 {
-    VulTekstTabel(t.db, QStringLiteral(TM_DATA_DIR "/Teksten.xml"), false);
+    VulProgrammaTeksten(t.db);
     om.kern.sel.HuidigeTaal = TaalEngels;
     ASSERT_TRUE(Prolongeer(om));
     ui.messages.clear();
@@ -286,7 +286,7 @@ TEST_F(Kontributies, FoutHalverwegeLaatAllesZoalsHetWas)
 
 TEST_F(Kontributies, ZonderVerkoopboekWelKontributies)
 {
-    VulTekstTabel(t.db, QStringLiteral(TM_DATA_DIR "/Teksten.xml"), false);
+    VulProgrammaTeksten(t.db);
     t.db.exec(QStringLiteral("DELETE FROM Dagboek WHERE Dagboeknummer = 2"));
     const std::optional<Prolongatie> p = Prolongeer(om);
     ASSERT_TRUE(p);
@@ -418,7 +418,7 @@ TEST_F(Kontributies, EenFactuurWordtNietAlsKontributieOverschreven)
 
 TEST_F(Kontributies, TotalenOpnieuwUitDeBoekingen)
 {
-    VulTekstTabel(t.db, QStringLiteral(TM_DATA_DIR "/Teksten.xml"), false);
+    VulProgrammaTeksten(t.db);
     ASSERT_TRUE(Prolongeer(om));
     // A line of a relation that is gone, and totals spoilt by hand.
     club.boeking({.Dagboeknummer = 4, .Boekstuknummer = 9, .Regelnummer = 1, .Rekeningnummer = 1200, .Relatienummer = 77,

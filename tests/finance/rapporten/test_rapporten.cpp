@@ -6,7 +6,7 @@
 
 #include "app/listkit/listprinter.h"
 #include "app/listkit/listwriters.h"
-#include "app/texts/tekstbestanden.h"
+#include "programmateksten.h"
 #include "database/schema.h"
 #include "finance/rapporten/overzichten.h"
 #include "finance/tabellen/agenda.h"
@@ -39,7 +39,7 @@ struct Rapporten : ::testing::Test {
     Rapporten()
     {
         schema::CreateSchema(t.db);
-        VulTekstTabel(t.db, QStringLiteral(TM_DATA_DIR "/Teksten.xml"), false);
+        VulProgrammaTeksten(t.db);
         sel.HuidigJaar = 2024;
         sel.BeginMaand = 9;
         sel.HuidigeTaal = 1;

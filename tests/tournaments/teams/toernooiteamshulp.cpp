@@ -3,14 +3,14 @@
 
 #include "clubbouwer.h"
 
-#include "app/texts/tekstbestanden.h"
+#include "programmateksten.h"
 
 namespace club::test {
 
 ToernooiTeamTest::ToernooiTeamTest()
 {
     ClubBouwer::NieuweDatabase(p.db, t.path(QStringLiteral("toernooiteams.sqlite")));
-    VulTekstTabel(p.db, QStringLiteral(TM_DATA_DIR "/Teksten.xml"), false);
+    VulProgrammaTeksten(p.db);
     p.sel.HuidigJaar = Jaar;
     p.sel.HuidigeGroep = Vier;
     p.sel.HuidigeTaal = TaalNederlands;

@@ -272,7 +272,9 @@ const Geplant Geplante[] = {
      {"Insert Into Leden (LidNummer, Spelernummer, Jaar, SoortLid, SpeeltIntern, TypeLid) Values (60, 777, 2024, 0, 1, 0)",
       "Insert Into Lidmschp Values (777, '2022-09-01', Null)"}},
     {"a member whose person is missing from the register, with his games, pairing and federation rows", "LidZonderPersoon",
-     {"Delete From Spelers Where Spelernummer = (Select Spelernummer From Leden Where LidNummer = 3)"}},
+     {"Delete From Spelers Where Spelernummer = (Select Spelernummer From Leden Where LidNummer = 3)"}, true, 0, false,
+     // Named once, with what hangs on him: none of his rows again as a participant or row of no member.
+     {{"Lid 3 is van speler", 4}, {"geen lid van dit seizoen", 0}, {": lid 3", 0}, {"lidnummer 3", 0}}},
     {"the overlapping periods of a member of 2020 alone", "PeriodenOverlappen",
      {"Insert Into Spelers (Spelernummer, Voornaam, Naam) Values (778, 'Olga', 'Oud')",
       "Insert Into Leden (LidNummer, Spelernummer, Jaar, SoortLid, TypeLid) Values (778, 778, 2020, 0, 0)",
@@ -331,7 +333,7 @@ const Geplant Geplante[] = {
       "Insert Into BrdUitsl Select Jaar, 21, Ronde, Bord, LidNummer, Score, Kleur, Afgebroken, GeenUitslag, RatingTegenstander, "
       "WedstrijdType From BrdUitsl Where Jaar = 2024 And Team = 1",
       "Update LedenExt Set TeamClub = 21 Where LidNummer = 5"},
-     true, 0, false, {{"Clubteam 21 ligt buiten", 1}, {"Clubteam 21 heeft borduitslagen", 1}, {"speelt voor clubteam 21,", 1}}},
+     true, 0, false, {{"Clubteam 21 ligt buiten", 1}, {"Clubteam 21 heeft borduitslagen, maar is geen van de clubteams 1 tot en met 20 van het seizoen.", 1}, {"speelt voor clubteam 21,", 1}}},
     {"board results of a club team the season holds no row of", "BordZonderClubteam", {"Delete From ClubTeam Where Jaar = 2024 And Team = 2"}},
     {"a federation player of a club team the season lacks", "BondsspelerZonderClubteam", {"Update LedenExt Set TeamBond = 9 Where LidNummer = 5"}},
     // A version 99 database of no pools and no club teams, whose federation teams, club teams and board results stand

@@ -829,7 +829,7 @@ std::vector<db::Row> ZonderNietLeden(std::vector<db::Row> rijen, const QSet<int>
             const int lid = r.getInt(QString::fromLatin1(kolom));
             if (IsLidnummer(lid) && !leden.contains(lid)) {
                 if (weggelaten)
-                    weggelaten->zonderLid << naam(r, lid);
+                    weggelaten->zonderLid.push_back({lid, naam(r, lid)});
                 return true;
             }
         }

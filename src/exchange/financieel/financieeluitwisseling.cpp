@@ -418,7 +418,7 @@ Document LeesFinancieelDocument(const FinancieleUitwisselingOmgeving& o, invaria
         if (leden.contains(k.Lidnummer))
             d.leden.push_back({k.Lidnummer, k.SoortKontributie.value_or(0), k.Kontributie});
         else if (weggelaten)
-            weggelaten->zonderLid << o.kern.Bericht(tekst::ExportWeggelaten::KontributieZonderLid).arg(k.Lidnummer);
+            weggelaten->zonderLid.push_back({k.Lidnummer, o.kern.Bericht(tekst::ExportWeggelaten::KontributieZonderLid).arg(k.Lidnummer)});
     }
     d.rekeningen = Rijen(db, SeizoensTabel::Rekening, jaar, RekeningUit);
     d.boekingen = Rijen(db, SeizoensTabel::Boeking, jaar, BoekingUit);

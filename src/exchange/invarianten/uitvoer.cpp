@@ -9,8 +9,10 @@
 #include "tekst/exchange.h"
 
 #include <QHash>
+#include <QRegularExpression>
 #include <QSet>
 
+#include <algorithm>
 #include <cstring>
 #include <optional>
 
@@ -51,7 +53,19 @@ struct Behandeling {
     bool eigenWeg = false;    // its rule's own way (Invariant::uitvoer) was taken
     bool bronWeg = false;     // the rows its origin names were sought
     bool herschreven = false; // what was done last wrote its rows otherwise (rather than leaving them out)
+    int ronde = 0;            // the reading it was first met in: after the first, it hung on what went before
 };
+
+// Whether origin `bron` names a row of one of the members `leden` (a member row, or a row whose member number
+// column, of either side, holds one of them).
+bool BronVanLeden(const QString& bron, const QSet<int>& leden)
+{
+    static const QRegularExpression lid(QStringLiteral("(?:[A-Za-z]*[Ll]id[Nn]ummer[A-Za-z]*=|(?:^|,)Lid:)(\\d+)"));
+    for (QRegularExpressionMatchIterator i = lid.globalMatch(bron); i.hasNext();)
+        if (leden.contains(i.next().captured(1).toInt()))
+            return true;
+    return false;
+}
 
 // One step for breach `s` as the season now holds it (`b` as it was first met): its rule's own way first; met again,
 // every row its origin names is left out; met after that, nothing more can be done. False when the step changed
@@ -84,10 +98,13 @@ void Weggelaten::Neem(const Weggelaten& w)
         for (const Schending& s : *van)
             if (!bekend.contains(Sleutel(s)))
                 naar->push_back(s);
-    for (const auto& [van, naar] : {std::pair{&w.zonderLid, &zonderLid}, std::pair{&w.bovenAantal, &bovenAantal}})
-        for (const QString& r : *van)
-            if (!naar->contains(r))
-                *naar << r;
+    for (const RijZonderLid& r : w.zonderLid)
+        if (std::find(zonderLid.begin(), zonderLid.end(), r) == zonderLid.end())
+            zonderLid.push_back(r);
+    for (const QString& r : w.bovenAantal)
+        if (!bovenAantal.contains(r))
+            bovenAantal << r;
+    ledenWeg.unite(w.ledenWeg);
 }
 
 Regels DocumentRegels(uitwisseling::Soort soort)
@@ -131,16 +148,19 @@ Weggelaten LeesToegestaan(db::Database& db, int jaar, const Regels& regels, cons
     // Each breach met, by its key, in the order met.
     std::vector<Behandeling> behandeld;
     QHash<QString, size_t> plek;
+    int ronde = 0;
     const auto behandeling = [&](const Schending& s) -> Behandeling& {
         const QString sleutel = Sleutel(s);
         if (!plek.contains(sleutel)) {
             plek.insert(sleutel, behandeld.size());
             behandeld.push_back({s});
+            behandeld.back().ronde = ronde;
         }
         return behandeld[plek.value(sleutel)];
     };
+    const QSet<int> leden = over.empty() ? QSet<int>() : LidnummersVanSeizoen(db, jaar);
     // Rewritten or left out: a step for every breach the season holds, until none is left or no step changes anything.
-    for (int ronde = 0; ronde < MeesteRonden && !over.empty(); ++ronde) {
+    for (; ronde < MeesteRonden && !over.empty(); ++ronde) {
         bool veranderd = false;
         for (const Schending& s : over)
             veranderd |= Stap(db, jaar, behandeling(s), s);
@@ -154,9 +174,16 @@ Weggelaten LeesToegestaan(db::Database& db, int jaar, const Regels& regels, cons
     QSet<QString> gehouden;
     for (const Schending& s : over)
         gehouden.insert(Sleutel(s));
+    // A member left out went with what hangs on him: a row of his left out after him is not told again.
     Weggelaten w;
-    for (Behandeling& b : behandeld)
-        (gehouden.contains(Sleutel(b.schending)) ? w.gebleven : b.herschreven ? w.herschreven : w.weggelaten).push_back(std::move(b.schending));
+    if (!behandeld.empty())
+        w.ledenWeg = leden - LidnummersVanSeizoen(db, jaar);
+    for (Behandeling& b : behandeld) {
+        const bool gebleven = gehouden.contains(Sleutel(b.schending));
+        if (!gebleven && !b.herschreven && b.ronde > 0 && BronVanLeden(b.schending.bron, w.ledenWeg))
+            continue;
+        (gebleven ? w.gebleven : b.herschreven ? w.herschreven : w.weggelaten).push_back(std::move(b.schending));
+    }
     return w;
 }
 
@@ -186,7 +213,11 @@ void MeldWeggelaten(const Omgeving& o, const Weggelaten& w)
     deel(b::NietToegestaan, meldingen(w.weggelaten));
     deel(b::Herschreven, meldingen(w.herschreven));
     deel(b::Gebleven, meldingen(w.gebleven));
-    deel(b::ZonderLid, w.zonderLid);
+    QStringList zonderLid;
+    for (const Weggelaten::RijZonderLid& r : w.zonderLid)
+        if (!w.ledenWeg.contains(r.lid))
+            zonderLid << r.tekst;
+    deel(b::ZonderLid, zonderLid);
     deel(b::BovenAantal, w.bovenAantal);
     // What it could not mend an import may refuse: the user is warned.
     o.ui.message(w.gebleven.empty() ? MessageKind::Information : MessageKind::Warning, delen.join(QStringLiteral("\n\n")));

@@ -8,6 +8,7 @@
 #include "app/state/invarianten.h"
 #include "exchange/engine/conventies.h"
 
+#include <QSet>
 #include <QStringList>
 
 #include <functional>
@@ -27,16 +28,24 @@ struct Weggelaten {
     // The breaches it wrote as the season holds them: no way of its rule and no row its origin names mends them
     // (an import may refuse the file for them).
     std::vector<Schending> gebleven;
-    // The rows of no member or relation of the season it left out (old data; no rule, but no import reads them),
-    // each in the program's words.
-    QStringList zonderLid;
+    // A row of no member or relation of the season it left out (old data; no rule, but no import reads them): the
+    // member number it names and the row in the program's words.
+    struct RijZonderLid {
+        int lid = 0;
+        QString tekst;
+        bool operator==(const RijZonderLid&) const = default;
+    };
+    std::vector<RijZonderLid> zonderLid;
     // The rows of a competition beyond the season's number of competitions it left out (the document carries the
     // competitions the season counts), a line per competition in the program's words.
     QStringList bovenAantal;
+    // The members of the season it left out by a rule, with what hangs on them: a row of theirs that went with them is
+    // not named again (as a row of no member, or by a rule the season then breaks).
+    QSet<int> ledenWeg;
 
     bool Leeg() const
     {
-        return weggelaten.empty() && herschreven.empty() && gebleven.empty() && zonderLid.isEmpty() && bovenAantal.isEmpty();
+        return weggelaten.empty() && herschreven.empty() && gebleven.empty() && zonderLid.empty() && bovenAantal.isEmpty();
     }
     // What `w` did beside it (a document and the member document at its head), each breach once.
     void Neem(const Weggelaten& w);

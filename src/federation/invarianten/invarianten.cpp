@@ -827,12 +827,13 @@ Regelboek DocumentBoek()
     // The board results and federation players of a club team the season holds no row of: the import knows no such
     // club team. A federation player's row is written otherwise alone, so it needs no origin.
     boek.Voeg({"BordZonderClubteam", b::BordZonderClubteam, nullptr, 1, {}, nullptr, &LaatClubteamBordenWeg},
-              L("Select b.Team, b.Team, ") + Bron("Borduitslagen", {{"Team", "b.Team"}, {"Ronde", "Min(b.Ronde)"}, {"Bord", "Min(b.Bord)"}})
+              L("Select b.Team, b.Team, ") + Getal(TClubTeamGeg::MaxTeams) + L(", ") + Bron("Borduitslagen", {{"Team", "b.Team"}, {"Ronde", "Min(b.Ronde)"}, {"Bord", "Min(b.Bord)"}})
                   + L(" From BrdUitsl b Where b.Jaar = :Jaar And Not ") + SeizoensClubteam(L("b.Team"), L("b")) + L(" Group By b.Team"));
     boek.Voeg({"BondsspelerZonderClubteam", b::BondsspelerZonderClubteam, nullptr, 1, {}, nullptr, &BondsspelerZonderClubteamAlsGeen},
               L("Select e.LidNummer, ") + LidNaam(L("e.LidNummer")) + L(", Case When ") + ZonderSeizoensClubteam(L("e.TeamBond")) + L(" And ")
                   + ZonderSeizoensClubteam(L("e.TeamClub")) + L(" And e.TeamBond <> e.TeamClub Then e.TeamBond || ', ' || e.TeamClub When ")
-                  + ZonderSeizoensClubteam(L("e.TeamBond")) + L(" Then e.TeamBond Else e.TeamClub End From ") + LedenExtTabel(L("e"))
+                  + ZonderSeizoensClubteam(L("e.TeamBond")) + L(" Then e.TeamBond Else e.TeamClub End, ") + Getal(TClubTeamGeg::MaxTeams)
+                  + L(" From ") + LedenExtTabel(L("e"))
                   + L(" Where e.Jaar = :Jaar And (")
                   + ZonderSeizoensClubteam(L("e.TeamBond")) + L(" Or ") + ZonderSeizoensClubteam(L("e.TeamClub")) + L(")"));
     boek.Voeg({"TeamZonderPoule", b::TeamZonderPoule, nullptr, 1, {}, nullptr, &TeamUitSeizoen},

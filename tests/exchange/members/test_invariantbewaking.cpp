@@ -346,8 +346,9 @@ TEST(InvariantBewaking, ElkeSeizoensregelIsUitvoerbaarOpEenNieuweDatabase)
 
 // An export reads its season as the rules allow it, the database left as it is: a bye scored as a win is read with
 // a bye's score (written otherwise); a member of a kind the program does not know is left out with what hangs on him
-// (his participation, his results, the other side of his game), each named by its rule; a result of an own reason
-// the competition lacks, which no score mends, is left out after all. A season that keeps the rules reads as it is.
+// (his participation, his results, the other side of his game), named once by his rule, his own rows not again, the
+// other side of his game by its rule; a result of an own reason the competition lacks, which no score mends, is left
+// out after all. A season that keeps the rules reads as it is.
 TEST(InvariantBewaking, EenExportLeestHetSeizoenZoalsDeRegelsHetToelaten)
 {
     QTemporaryDir map;
@@ -386,8 +387,8 @@ TEST(InvariantBewaking, EenExportLeestHetSeizoenZoalsDeRegelsHetToelaten)
         return n;
     };
     EXPECT_EQ(namen(w.herschreven), (std::multiset<std::string>{"UitslagPastNiet"}));
-    EXPECT_EQ(namen(w.weggelaten), (std::multiset<std::string>{"OnbekendeSoortLid", "DeelnemerGeenLid", "UitslagZonderDeelnemer", "BeideKanten",
-                                                               "UitslagPastNiet", "BeideKanten"}));
+    EXPECT_EQ(namen(w.weggelaten), (std::multiset<std::string>{"OnbekendeSoortLid", "BeideKanten", "UitslagPastNiet", "BeideKanten"}));
+    EXPECT_EQ(w.ledenWeg, QSet<int>{2});
     EXPECT_EQ(invariant::Schendingen(db, invariant::SeizoensRegels(), 2024), oud);
     EXPECT_EQ(rijen("Lidnummer = 5 And Score = 2"), 1);
 }

@@ -534,7 +534,7 @@ TEST(ExterneRegels, BordVanNietLidBlijftBuitenDeExport)
         EXPECT_EQ(bron.ui.messages[0].first, MessageKind::Information);
         EXPECT_EQ(bron.ui.messages[0].second.toStdString(),
                   "Deze rijen staan niet in het bestand: ze horen bij geen lid van het seizoen.\n"
-                  "borduitslag van team 1, ronde 1, bord 5: lid 77\nborduitslag van team 1, ronde 1, bord 6: lid 4242");
+                  "borduitslag van clubteam 1, ronde 1, bord 5: lid 77\nborduitslag van clubteam 1, ronde 1, bord 6: lid 4242");
         const QByteArray bestand = LeesBestand(pad);
         EXPECT_FALSE(bestand.contains("4242"));
 

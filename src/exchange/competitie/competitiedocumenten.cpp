@@ -198,8 +198,7 @@ public:
             for (const uitwisseling::leden::TeamLidRecord& t : leden->teamleden)
                 document_.insert(t.Lidnummer);
         }
-        for (const db::Row& l : LedenVanSeizoen(k_.db, jaar))
-            hier_.insert(l.getInt(u"LidNummer"));
+        hier_ = LidnummersVanSeizoen(k_.db, jaar);
     }
     bool Wacht(int lid) const { return wachtend_.contains(lid); }
     bool Bevat(int lid) const { return document_.contains(lid) || hier_.contains(lid); }
@@ -809,15 +808,6 @@ int GroepenInDocument(const CompetitieDocumentOmgeving& o)
     return std::clamp(o.jaar.AantalGroepen, 0, TCompetitiegeg::MaxGroepen);
 }
 
-// The member numbers of the season.
-QSet<int> LedenVan(db::Database& db, int jaar)
-{
-    QSet<int> leden;
-    for (const db::Row& l : LedenVanSeizoen(db, jaar))
-        leden.insert(l.getInt(u"LidNummer"));
-    return leden;
-}
-
 // The rows of `rijen` that name a member number of no member of the season (`leden`) in one of `kolommen`, left out:
 // old data can hold them, and no import reads a row of a member it does not know. Each is named in `weggelaten`
 // (when given) by `naam`.
@@ -874,7 +864,7 @@ InternDocument LeesInternDocument(const CompetitieDocumentOmgeving& o, invariant
     Vul(d.uitslagen, binnen(UitslagRijenVanSeizoen(db, jaar, Alle), 2), UitslagSectie());
     // A participant is a member, and a result a participant's (the rules); a pairing line or an announced absence of
     // no member of the season (old data) is left out.
-    const QSet<int> leden = LedenVan(db, jaar);
+    const QSet<int> leden = LidnummersVanSeizoen(db, jaar);
     const auto competitie = [&o](const db::Row& r) {
         const int g = r.getInt(u"Groep");
         const QString naam = g >= 1 && g <= TCompetitiegeg::MaxGroepen ? o.competities.Gegevens[g].CompetitieNaam.trimmed() : QString();
@@ -1209,7 +1199,7 @@ ExternDocument LeesExternDocument(const CompetitieDocumentOmgeving& o, invariant
     d.seizoen = RijUit(o.jaar, ExternSeizoenSectie());
     // A federation player or a board result of a member who is no member of the season (old data) names nobody the
     // document's member document brings: it is left out, so that the document reads back wherever it goes.
-    const QSet<int> leden = LedenVan(db, jaar);
+    const QSet<int> leden = LidnummersVanSeizoen(db, jaar);
     Vul(d.leden,
         ZonderNietLeden(ExternLidRijenVanSeizoen(db, jaar), leden, {"LidNummer"}, weggelaten,
                         [&o](const db::Row&, int lid) { return o.kern.Bericht(tekst::ExportWeggelaten::BondsspelerZonderLid).arg(lid); }),

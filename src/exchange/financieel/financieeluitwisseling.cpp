@@ -411,9 +411,7 @@ Document LeesFinancieelDocument(const FinancieleUitwisselingOmgeving& o, invaria
     d.jaargegevens = JaargegevensVan(o.jaar);
     // A contribution of no member of the season is left out: the import of the document would refuse it (old data
     // can hold one).
-    QSet<int> leden;
-    for (const db::Row& l : LedenVanSeizoen(db, jaar))
-        leden.insert(l.getInt(u"LidNummer"));
+    const QSet<int> leden = LidnummersVanSeizoen(db, jaar);
     for (const KontributieLid& k : KontributiesVanSeizoen(db, jaar)) {
         if (leden.contains(k.Lidnummer))
             d.leden.push_back({k.Lidnummer, k.SoortKontributie.value_or(0), k.Kontributie});

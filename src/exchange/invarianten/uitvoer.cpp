@@ -5,6 +5,7 @@
 #include "federation/invarianten/invarianten.h"
 #include "finance/invarianten/invarianten.h"
 #include "members/invarianten/invarianten.h"
+#include "members/tabellen/uitwisseling.h"
 #include "platform/db/database.h"
 #include "tekst/exchange.h"
 

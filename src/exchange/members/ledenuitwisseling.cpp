@@ -49,6 +49,19 @@ std::optional<QDate> DatumVan(const db::Row& r, QStringView kolom)
     return d.isValid() ? std::optional<QDate>(d) : std::nullopt;
 }
 
+// The member row's columns a player record and a competition team's member record both carry.
+template <class Record>
+void LidRijIn(const db::Row& l, Record& r)
+{
+    r.Lidnummer = l.getInt(u"LidNummer");
+    r.SoortLid = l.getInt(u"SoortLid");
+    r.SpeeltIntern = l.getBool(u"SpeeltIntern");
+    r.SpeeltExtern = l.getBool(u"SpeeltExtern");
+    r.Opgezegd = l.getBool(u"Opgezegd");
+    r.TypeLid = l.getInt(u"TypeLid");
+    r.Teamnummer = l.getInt(u"Teamnummer");
+}
+
 // A player record as the export reads it from his member row and his person (either may be missing: its
 // fields then stay empty).
 SpelerRecord SpelerRecordVan(const db::Row* l, const db::Row* s)
@@ -77,15 +90,8 @@ SpelerRecord SpelerRecordVan(const db::Row* l, const db::Row* s)
         r.BeginJaar = s->getInt(u"BeginJaar");
         r.Bijzonderheden = s->getString(u"Bijzonderheden");
     }
-    if (l) {
-        r.Lidnummer = l->getInt(u"LidNummer");
-        r.SoortLid = l->getInt(u"SoortLid");
-        r.SpeeltIntern = l->getBool(u"SpeeltIntern");
-        r.SpeeltExtern = l->getBool(u"SpeeltExtern");
-        r.Opgezegd = l->getBool(u"Opgezegd");
-        r.TypeLid = l->getInt(u"TypeLid");
-        r.Teamnummer = l->getInt(u"Teamnummer");
-    }
+    if (l)
+        LidRijIn(*l, r);
     return r;
 }
 
@@ -93,13 +99,7 @@ SpelerRecord SpelerRecordVan(const db::Row* l, const db::Row* s)
 TeamLidRecord TeamLidRecordVan(const db::Row& l)
 {
     TeamLidRecord t;
-    t.Lidnummer = l.getInt(u"LidNummer");
-    t.Teamnummer = l.getInt(u"Teamnummer");
-    t.SoortLid = l.getInt(u"SoortLid");
-    t.SpeeltIntern = l.getBool(u"SpeeltIntern");
-    t.SpeeltExtern = l.getBool(u"SpeeltExtern");
-    t.Opgezegd = l.getBool(u"Opgezegd");
-    t.TypeLid = l.getInt(u"TypeLid");
+    LidRijIn(l, t);
     return t;
 }
 

@@ -177,12 +177,4 @@ bool LedenBronVanSeizoen(db::Database& db, int jaar, const QString& bron)
     });
 }
 
-QSet<int> LidnummersVanSeizoen(db::Database& db, int jaar)
-{
-    QSet<int> leden;
-    for (const db::Row& r : db.query(QStringLiteral("Select LidNummer From Leden Where Jaar = :Jaar")).bind(QStringLiteral("Jaar"), jaar).all())
-        leden.insert(r.getInt(0));
-    return leden;
-}
-
 } // namespace club::invariant

@@ -3,8 +3,6 @@
 
 #include "app/state/invarianten.h"
 
-#include <QSet>
-
 namespace club::invariant {
 
 Regels LedenRegels();
@@ -18,8 +16,5 @@ bool LedenBronWeg(db::Database& db, int jaar, const QString& bron);
 // period of a person who is a club member of it (the member document carries those periods alone). The rules over
 // the periods read no season: an export of one season is told only of the breaches its own documents carry.
 bool LedenBronVanSeizoen(db::Database& db, int jaar, const QString& bron);
-
-// The member numbers of season `jaar` (its member rows).
-QSet<int> LidnummersVanSeizoen(db::Database& db, int jaar);
 
 } // namespace club::invariant

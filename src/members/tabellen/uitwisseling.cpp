@@ -10,6 +10,14 @@ std::vector<db::Row> LedenVanSeizoen(db::Database& db, int jaar)
     return db.query(QStringLiteral("SELECT * FROM Leden WHERE Jaar = :j ORDER BY rowid")).bind(QStringLiteral("j"), jaar).all();
 }
 
+QSet<int> LidnummersVanSeizoen(db::Database& db, int jaar)
+{
+    QSet<int> leden;
+    for (const db::Row& r : db.query(QStringLiteral("SELECT LidNummer FROM Leden WHERE Jaar = :j")).bind(QStringLiteral("j"), jaar).all())
+        leden.insert(r.getInt(0));
+    return leden;
+}
+
 std::optional<db::Row> PersoonRij(db::Database& db, int speler)
 {
     return db.findRow(QStringLiteral("Spelers"), {{QStringLiteral("Spelernummer"), speler}});

@@ -5,6 +5,7 @@
 #include "platform/db/database.h"
 
 #include <QDate>
+#include <QSet>
 #include <QString>
 #include <optional>
 #include <utility>
@@ -14,6 +15,8 @@ namespace club {
 
 // The season's member rows (Leden of `jaar`), every column, in stored order.
 std::vector<db::Row> LedenVanSeizoen(db::Database& db, int jaar);
+// The member numbers of the season's member rows.
+QSet<int> LidnummersVanSeizoen(db::Database& db, int jaar);
 // The person (Spelers) of a number, every column.
 std::optional<db::Row> PersoonRij(db::Database& db, int speler);
 // The persons of the season's member rows (Spelers whose number a member row of `jaar` names), every

@@ -179,12 +179,24 @@ void SchrijfTagDelen(TagSchrijver& w, const LedenDocument& d)
 }
 
 // The fixed-column line of a player record and of a team's member record: the same positions, a team's
-// with every player field blank.
+// with every player field blank. The member row's fields the two share:
+template <class Record>
+void ZetLidKolommen(VasteRegel& r, const SpelerKolommen& k, const Record& l)
+{
+    r.Zet(k.Lidnummer, GetalTekst(l.Lidnummer));
+    r.Zet(k.SoortLid, GetalTekst(l.SoortLid));
+    r.Zet(k.SpeeltIntern, JaNee(l.SpeeltIntern));
+    r.Zet(k.SpeeltExtern, JaNee(l.SpeeltExtern));
+    r.Zet(k.Opgezegd, JaNee(l.Opgezegd));
+    r.Zet(k.TypeLid, GetalTekst(l.TypeLid));
+    r.Zet(k.Teamnummer, GetalTekst(l.Teamnummer));
+}
+
 QString SpelerRegel(const SpelerRecord& s)
 {
     const SpelerKolommen k;
     VasteRegel r(SpelerKolommen::Lengte);
-    r.Zet(k.Lidnummer, GetalTekst(s.Lidnummer));
+    ZetLidKolommen(r, k, s);
     r.Zet(k.Spelernummer, GetalTekst(s.Spelernummer));
     r.Zet(k.VoorNaam, s.VoorNaam);
     r.Zet(k.Voorvoegsel, s.Voorvoegsel);
@@ -200,18 +212,12 @@ QString SpelerRegel(const SpelerRecord& s)
     r.Zet(k.EMail, s.EMail);
     r.Zet(k.Geboortedatum, Datum(s.Geboortedatum));
     r.Zet(k.Afgevoerd, JaNee(s.Afgevoerd));
-    r.Zet(k.SoortLid, GetalTekst(s.SoortLid));
-    r.Zet(k.SpeeltIntern, JaNee(s.SpeeltIntern));
-    r.Zet(k.SpeeltExtern, JaNee(s.SpeeltExtern));
-    r.Zet(k.Opgezegd, JaNee(s.Opgezegd));
     r.Zet(k.Mobiel, s.MobieleTelefoonnummer);
     r.Zet(k.Datumbondslid, Datum(s.Datumbondslid));
     r.Zet(k.Bijzonderheden, s.Bijzonderheden);
-    r.Zet(k.TypeLid, GetalTekst(s.TypeLid));
     r.Zet(k.Bondsrating, GetalTekst(s.Bondsrating));
     r.Zet(k.Titel, GetalTekst(s.Titel));
     r.Zet(k.BeginJaar, GetalTekst(s.BeginJaar));
-    r.Zet(k.Teamnummer, GetalTekst(s.Teamnummer));
     return r.Tekst();
 }
 
@@ -219,13 +225,7 @@ QString TeamLidRegel(const TeamLidRecord& t)
 {
     const SpelerKolommen k;
     VasteRegel r(SpelerKolommen::Lengte);
-    r.Zet(k.Lidnummer, GetalTekst(t.Lidnummer));
-    r.Zet(k.SoortLid, GetalTekst(t.SoortLid));
-    r.Zet(k.SpeeltIntern, JaNee(t.SpeeltIntern));
-    r.Zet(k.SpeeltExtern, JaNee(t.SpeeltExtern));
-    r.Zet(k.Opgezegd, JaNee(t.Opgezegd));
-    r.Zet(k.TypeLid, GetalTekst(t.TypeLid));
-    r.Zet(k.Teamnummer, GetalTekst(t.Teamnummer));
+    ZetLidKolommen(r, k, t);
     return r.Tekst();
 }
 

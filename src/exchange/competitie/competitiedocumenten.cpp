@@ -1023,42 +1023,38 @@ std::vector<ImportDeel> InternDelen(const CompetitieDocumentOmgeving& o, const I
                           },
                           std::move(schrijf), nummer, "Groep", [&o, &s](const Rij& r) { return MagVervangen(o, Waarde(r, s, "Groep")); }};
     };
-    const Sectie& ds = DeelnemerSectie();
-    const Sectie& rs = RondeSectie();
-    const Sectie& us = UitslagSectie();
-    const Sectie& is = IndelingSectie();
-    const Sectie& ns = RedenSectie();
-    const Sectie& as = AfwezigSectie();
+    // The write of each part runs after this function has returned (in the import's frame), so it holds the
+    // database and the season by itself and finds its section anew.
     return {
-        deel(d.deelnemers, ds, DeelnemerRijenVanSeizoen, VerwijderDeelnemersVanGroepen,
-             [&](const Rij& r, const db::Values& w) {
-                 return SchrijfDeelnemerRijOver(db, Waarde(r, ds, "LidNummer"), Waarde(r, ds, "Groep"), w);
+        deel(d.deelnemers, DeelnemerSectie(), DeelnemerRijenVanSeizoen, VerwijderDeelnemersVanGroepen,
+             [&db](const Rij& r, const db::Values& w) {
+                 return SchrijfDeelnemerRijOver(db, Waarde(r, DeelnemerSectie(), "LidNummer"), Waarde(r, DeelnemerSectie(), "Groep"), w);
              },
              "LidNummer"),
-        deel(d.ronden, rs, RondeDatumRijenVanSeizoen, VerwijderRondeDatumRijenVanGroepen,
-             [&](const Rij& r, const db::Values& w) {
-                 SchrijfRondeDatumRijOver(db, jaar, Waarde(r, rs, "Groep"), Waarde(r, rs, "Ronde"), w);
+        deel(d.ronden, RondeSectie(), RondeDatumRijenVanSeizoen, VerwijderRondeDatumRijenVanGroepen,
+             [&db, jaar](const Rij& r, const db::Values& w) {
+                 SchrijfRondeDatumRijOver(db, jaar, Waarde(r, RondeSectie(), "Groep"), Waarde(r, RondeSectie(), "Ronde"), w);
                  return std::nullopt;
              }),
-        deel(d.uitslagen, us, UitslagRijenVanSeizoen, VerwijderUitslagRijenVanGroepen,
-             [&](const Rij& r, const db::Values& w) {
-                 return SchrijfUitslagRijOver(db, Waarde(r, us, "Lidnummer"), Waarde(r, us, "Groep"), Waarde(r, us, "Ronde"),
-                                              Waarde(r, us, "WedstrijdType"), w);
+        deel(d.uitslagen, UitslagSectie(), UitslagRijenVanSeizoen, VerwijderUitslagRijenVanGroepen,
+             [&db](const Rij& r, const db::Values& w) {
+                 return SchrijfUitslagRijOver(db, Waarde(r, UitslagSectie(), "Lidnummer"), Waarde(r, UitslagSectie(), "Groep"), Waarde(r, UitslagSectie(), "Ronde"),
+                                              Waarde(r, UitslagSectie(), "WedstrijdType"), w);
              },
              "Lidnummer"),
-        deel(d.indelingen, is, IndelingRijenVanSeizoen, VerwijderIndelingRijenVanGroepen,
-             [&](const Rij& r, const db::Values& w) {
-                 SchrijfIndelingRijOver(db, jaar, Waarde(r, is, "Groep"), Waarde(r, is, "Ronde"), Waarde(r, is, "Nr"), w);
+        deel(d.indelingen, IndelingSectie(), IndelingRijenVanSeizoen, VerwijderIndelingRijenVanGroepen,
+             [&db, jaar](const Rij& r, const db::Values& w) {
+                 SchrijfIndelingRijOver(db, jaar, Waarde(r, IndelingSectie(), "Groep"), Waarde(r, IndelingSectie(), "Ronde"), Waarde(r, IndelingSectie(), "Nr"), w);
                  return std::nullopt;
              }),
-        deel(d.redenen, ns, AfwRedenRijenVanSeizoen, VerwijderAfwRedenRijenVanGroepen,
-             [&](const Rij& r, const db::Values& w) {
-                 SchrijfAfwRedenRijOver(db, jaar, Waarde(r, ns, "Groep"), Waarde(r, ns, "RedenNr"), w);
+        deel(d.redenen, RedenSectie(), AfwRedenRijenVanSeizoen, VerwijderAfwRedenRijenVanGroepen,
+             [&db, jaar](const Rij& r, const db::Values& w) {
+                 SchrijfAfwRedenRijOver(db, jaar, Waarde(r, RedenSectie(), "Groep"), Waarde(r, RedenSectie(), "RedenNr"), w);
                  return std::nullopt;
              }),
-        deel(d.afwezig, as, AfwRondeRijenVanSeizoen, VerwijderAfwRondeRijenVanGroepen,
-             [&](const Rij& r, const db::Values& w) {
-                 return SchrijfAfwRondeRijOver(db, Waarde(r, as, "Lidnummer"), Waarde(r, as, "Groep"), Waarde(r, as, "Ronde"), w);
+        deel(d.afwezig, AfwezigSectie(), AfwRondeRijenVanSeizoen, VerwijderAfwRondeRijenVanGroepen,
+             [&db](const Rij& r, const db::Values& w) {
+                 return SchrijfAfwRondeRijOver(db, Waarde(r, AfwezigSectie(), "Lidnummer"), Waarde(r, AfwezigSectie(), "Groep"), Waarde(r, AfwezigSectie(), "Ronde"), w);
              },
              "Lidnummer"),
     };

@@ -197,6 +197,7 @@ void TMyComboBox::keyPressEvent(QKeyEvent* e)
         QComboBox::keyPressEvent(e);
         return;
     }
+    NaPauze(stand_, t.teken, e->timestamp(), QApplication::keyboardInputInterval());
     const ZoekUitkomst uit = VerwerkZoekToets(stand_, t.teken, count(), currentIndex(), ZoekSoort{},
                                               [this](int i) { return itemText(i); });
     if (uit.selecteer >= 0) {
@@ -306,6 +307,7 @@ void TMyListBox::keyPressEvent(QKeyEvent* e)
         return;
     }
     const bool meervoudig = selectionMode() == MultiSelection || selectionMode() == ExtendedSelection;
+    NaPauze(stand_, t.teken, e->timestamp(), QApplication::keyboardInputInterval());
     const ZoekUitkomst uit = VerwerkZoekToets(stand_, t.teken, count(), currentRow(), ZoekSoort{false, meervoudig},
                                               [this](int i) { return item(i)->text(); });
     if (uit.allesSelecteren) {
@@ -443,6 +445,7 @@ void TMyListView::keyPressEvent(QKeyEvent* e)
         if (topLevelItem(i)->isSelected())
             geselecteerd = i;
     const bool meervoudig = selectionMode() == MultiSelection || selectionMode() == ExtendedSelection;
+    NaPauze(stand_, t.teken, e->timestamp(), QApplication::keyboardInputInterval());
     const ZoekUitkomst uit = VerwerkZoekToets(stand_, t.teken, aantal, geselecteerd, ZoekSoort{true, meervoudig},
                                               [this](int i) { return ZoekKolomTekst(topLevelItem(i)); });
     if (uit.allesSelecteren) {

@@ -1,6 +1,7 @@
 // The own controls of every dialog: a combo box, a list box and a list view that search as the user
-// types, a list view that sorts on a click of a column heading, and the two grouped controls Qt lacks
-// (a radio group and a check list box). The form text pass knows them by class.
+// types (a letter after a pause starts a new search, zoeken.h NaPauze), a list view that sorts on a
+// click of a column heading, and the two grouped controls Qt lacks (a radio group and a check list
+// box). The form text pass knows them by class.
 #pragma once
 
 #include "app/ui/kit/zoeken.h"

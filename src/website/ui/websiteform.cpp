@@ -30,8 +30,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
-#include <algorithm>
 #include <QTabWidget>
+#include <algorithm>
 
 namespace club {
 
@@ -147,7 +147,7 @@ void TWebsiteForm::PlaatsCompetitieKeuze()
 {
     const Schaal S(*this);
     QRect plek = competitieKeuze->geometry();
-    plek.setWidth(std::max({S(320), competitieKeuze->minimumWidth(), competitieKeuze->sizeHint().width()}));
+    plek.setWidth(std::max(S(320), competitieKeuze->sizeHint().width()));
     competitieKeuze->setGeometry(plek);
     volgendeCompetitieKnop->move(plek.right() + 1 + S(4), volgendeCompetitieKnop->y());
     setFixedSize(std::max(S(500), volgendeCompetitieKnop->geometry().right() + 1 + S(12)), S(456));

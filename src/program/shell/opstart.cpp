@@ -23,6 +23,7 @@
 #include "app/texts/bestandfout.h"
 #include "app/texts/teksttabellen.h"
 #include "database/paradox/conversie.h"
+#include "database/upgrade/upgrade.h"
 #include "database/schema.h"
 #include "members/nummering.h"
 #include "members/vervangleden.h"
@@ -438,6 +439,8 @@ bool OpenDataBaseStappen(Programma& p, Diensten& d)
         VoegLatereKolommenToe(p.db);
         if (opwaarderen && !SchemaVolledig(p, false))
             return false;
+        // What earlier versions left that the readers take as it stands, once, before the versions are raised.
+        upgrade::HerstelOudeGegevens(p.db);
         if (!d.ImporteerLijstenDialoog())
             return false;
         if (!d.ImporteerTekstenDialoog())

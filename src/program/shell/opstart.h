@@ -77,7 +77,8 @@ bool ZetOudeDatabaseOm(Programma& p, db::Database& nieuw, const QString& map, co
 // Makes the open database fit for the program and the program fit for the database: the general
 // settings row of a new database, the re-import of list layouts and texts when the database or
 // its texts are older than the program or the text table holds fewer rows than the program
-// ships, the general settings and club data, the season (InitJaar), the round counters, the
+// ships, with the old data mended once before them (upgrade::HerstelOudeGegevens); the general
+// settings and club data, the season (InitJaar), the round counters, the
 // recalculations any season still owes (HerberekenOpenstaande), the main picture, the menu states,
 // the recalculation, the next-season reminder, the caption and the version check. Before anything is written the database is compared with the schema (after the
 // upgrade step for an older database): a database that lacks a table or a field the program reads

@@ -93,11 +93,11 @@ int VorigeTekstVersie(const TAlgemeen& a, int Taal, const FormatSettings& formaa
     return LeesVersieGetal(a.TekstVersie, formaat);
 }
 
-bool DatabaseActueel(const OpgeslagenVersies& v, int tekstRijen)
+bool DatabaseActueel(const OpgeslagenVersies& v, int tekstRijenVanTaal)
 {
     return v.D >= VereisteDatabaseVersie && v.T >= ProgrammaTekstVersie
         && (v.Taal != TaalNederlands || v.N >= ProgrammaTekstVersie)
-        && (v.Taal != TaalEngels || v.E >= ProgrammaTekstVersie) && tekstRijen >= ShippedTextRows;
+        && (v.Taal != TaalEngels || v.E >= ProgrammaTekstVersie) && tekstRijenVanTaal >= ShippedLanguageTextRows;
 }
 
 QVariantMap StandaardAlgemeen(const Programma& p)
@@ -121,12 +121,6 @@ void ZetAlleenLezenTekst(Programma& p)
     p.db.setReadOnlyMessage(OpstartBericht(OpstartTekst::AlleenLezenOpslag, OpstartTaal(p)));
 }
 
-// Why a database read alone cannot be used: it would have to be written first.
-QString AlleenLezenVerouderd(const Programma& p, const QString& bestand)
-{
-    return OpstartBericht(OpstartTekst::AlleenLezenVerouderd, OpstartTaal(p)).arg(bestand);
-}
-
 } // namespace
 
 DatabaseOpening OpenDatabaseBestand(Programma& p, Diensten* d)
@@ -146,7 +140,7 @@ DatabaseOpening OpenDatabaseBestand(Programma& p, Diensten* d)
             return DatabaseOpening::GeenDatabase;
         // An empty file the user may not write is his, not ours to make anew.
         if (status == DatabaseStatus::Aangemaakt && QFileInfo::exists(p.DBFile) && !db::Database::isWritable(p.DBFile)) {
-            p.ui.message(MessageKind::Error, AlleenLezenVerouderd(p, p.DBFile));
+            p.ui.message(MessageKind::Error, AlleenLezenGeweigerd(OpstartTekst::AlleenLezenLeeg, p.DBFile, OpstartTaal(p)));
             return DatabaseOpening::Mislukt;
         }
         if (status == DatabaseStatus::Aangemaakt) {
@@ -353,6 +347,19 @@ bool SchemaVolledig(Programma& p, bool latereKolommen)
     return false;
 }
 
+// What a database read alone would need written before it could be used (see AlleenLezenGeweigerd): an upgrade
+// (its version, or a column added later), its texts, or a season to show; nothing when it can be looked at.
+std::optional<OpstartTekst> AlleenLezenBeletsel(Programma& p, const OpgeslagenVersies& v, bool actueel)
+{
+    if (v.D < VereisteDatabaseVersie || OntbrekendeLatereKolommen(p.db) > 0)
+        return OpstartTekst::AlleenLezenBijwerken;
+    if (!actueel)
+        return OpstartTekst::AlleenLezenTeksten;
+    if (Seizoenen(p.db).empty())
+        return OpstartTekst::AlleenLezenGeenSeizoen;
+    return std::nullopt;
+}
+
 // The notice of a database that may only be read, and of what the program does with it.
 QString AlleenLezenTekst(const Programma& p)
 {
@@ -380,7 +387,7 @@ bool OpenDataBaseStappen(Programma& p, Diensten& d)
     const bool alleenLezen = p.db.isReadOnly();
     std::optional<db::Row> rij = recordtabellen::AlgemeenRij(p.db);
     if (!rij && alleenLezen) {
-        p.ui.message(MessageKind::Error, AlleenLezenVerouderd(p, p.db.path()));
+        p.ui.message(MessageKind::Error, AlleenLezenGeweigerd(OpstartTekst::AlleenLezenNietIngericht, p.db.path(), OpstartTaal(p)));
         return false;
     }
     if (!rij) {
@@ -419,12 +426,12 @@ bool OpenDataBaseStappen(Programma& p, Diensten& d)
     if (v.D > VereisteDatabaseVersie)
         p.ui.message(MessageKind::Warning, p.Bericht(tekst::Hoofdvenster::DatabaseNieuwer));
 
-    const bool actueel = DatabaseActueel(v, teksttabellen::AantalTeksten(p.db));
+    // The texts of the database's own language, as the import of a start that is not up to date writes them.
+    const bool actueel = DatabaseActueel(v, teksttabellen::AantalTekstenVanTaal(p.db, a.Taal));
     if (alleenLezen) {
         ZetAlleenLezenTekst(p);
-        // A database without any season would have its first season made.
-        if (!actueel || OntbrekendeLatereKolommen(p.db) > 0 || Seizoenen(p.db).empty()) {
-            p.ui.message(MessageKind::Error, AlleenLezenVerouderd(p, p.db.path()));
+        if (const std::optional<OpstartTekst> reden = AlleenLezenBeletsel(p, v, actueel)) {
+            p.ui.message(MessageKind::Error, AlleenLezenGeweigerd(*reden, p.db.path(), OpstartTaal(p)));
             return false;
         }
         p.ui.message(MessageKind::Warning, AlleenLezenTekst(p));

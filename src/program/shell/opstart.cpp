@@ -426,8 +426,10 @@ bool OpenDataBaseStappen(Programma& p, Diensten& d)
     if (v.D > VereisteDatabaseVersie)
         p.ui.message(MessageKind::Warning, p.Bericht(tekst::Hoofdvenster::DatabaseNieuwer));
 
-    // The texts of the database's own language, as the import of a start that is not up to date writes them.
-    const bool actueel = DatabaseActueel(v, teksttabellen::AantalTekstenVanTaal(p.db, a.Taal));
+    // The texts of the database's own language, as the import of a start that is not up to date writes them (a
+    // language stored as neither counts as Dutch, as the start-up's own words take it).
+    const int tekstTaal = a.Taal == TaalEngels ? TaalEngels : TaalNederlands;
+    const bool actueel = DatabaseActueel(v, teksttabellen::AantalTekstenVanTaal(p.db, tekstTaal));
     if (alleenLezen) {
         ZetAlleenLezenTekst(p);
         if (const std::optional<OpstartTekst> reden = AlleenLezenBeletsel(p, v, actueel)) {

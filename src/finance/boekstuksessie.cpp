@@ -423,9 +423,11 @@ std::optional<qint64> BoekstukSessie::BetalingsRekening(SoortBoeking soort, Reke
     const std::optional<RelatieKeuze> r = Relatie(relatie);
     if (!r)
         return 0;
-    if (r->standaardRekening)
-        return r->standaardRekening;
-    return debiteur && r->lid ? om_.ContributieRekening(r->soortLid) : 0;
+    // A member debtor's own account is his contribution's revenue account: his payment clears the
+    // debtors' control account the contribution was charged to.
+    if (debiteur && r->lid)
+        return d->GrootboekRekening;
+    return r->standaardRekening;
 }
 
 std::optional<Melding> BoekstukSessie::StandaardRekeningFout(qint64 rekening) const

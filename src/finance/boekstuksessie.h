@@ -150,7 +150,9 @@ public:
     // The side of a new line: the other side of the control account's normal side.
     bool StandaardCredit() const;
     // The account of a payment line of kind `soort` for `relatie`: the control account of the sales or
-    // purchase day book, or the relation's own account; nullopt with `fout` when that day book is missing.
+    // purchase day book, or the relation's own account; a member debtor's own account for a payment is
+    // the sales day book's control account, which his contribution was charged to (never a revenue
+    // account). nullopt with `fout` when that day book is missing.
     std::optional<qint64> BetalingsRekening(SoortBoeking soort, RekeningVan van, int relatie, Melding& fout) const;
     // Whether `rekening` may be a standard line's account in this day book (cash and bank: not the
     // control account of the day book of this kind); the message when not.

@@ -116,7 +116,7 @@ std::vector<int> TeamCompetities(const LedenOmgeving& o)
 Kontributie KontributieVoor(const TJaargeg& jaar, int soortLid)
 {
     using financien::SoortKontributie;
-    const SoortKontributie soort = financien::KontributieVanNieuwLid(GroepVan(soortLid));
+    const SoortKontributie soort = KontributieVanNieuwLid(soortLid);
     return {int(soort), soort == SoortKontributie::Senioren ? jaar.KontributieSenioren
                         : soort == SoortKontributie::Jeugd  ? jaar.KontributieJeugd
                                                             : jaar.KontributieOverigeSpelers};

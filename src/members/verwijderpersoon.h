@@ -3,10 +3,12 @@
 // in any competition, federation board results, pairings, or bookings or payment-agenda items of
 // one of his relations) stays in the register: the user may only mark him retired or take the mark
 // away. Any other person may be removed, after one question per run; removing deletes him with his
-// membership periods and the rows of his earlier memberships, in one transaction.
+// membership periods and the rows of his earlier memberships, and leaves every club team he led without a
+// captain, in one transaction. The question names those club teams.
 #pragma once
 
 #include "ledenomgeving.h"
+#include "app/records/clubteamgeg.h"
 #include "tekst/memberlists.h"
 
 #include <optional>
@@ -33,12 +35,14 @@ bool HeeftGeschiedenis(db::Database& db, int Spelernummer);
 
 // Deletes the person, his membership periods and every Leden row of his with what hangs on it
 // (competition and federation rows, standings rows, contribution, relations with their totals,
-// absences and forbidden pairings), in one transaction. Throws db::DbError; nothing is then deleted.
+// absences and forbidden pairings), and clears him as the captain of every club team of every season
+// he led, in one transaction. Throws db::DbError; nothing is then deleted.
 void VerwijderPersoon(db::Database& db, int Spelernummer);
 
-// Handles the persons in list order, telling the user about each as the list does. `verwijderen`
-// holds the answer to the removal question once given: it is asked once per run.
-AfvoerUitkomst VoerSpelerAf(const LedenOmgeving& o, int Spelernummer, std::optional<bool>& verwijderen);
-std::vector<AfvoerUitkomst> VoerSpelersAf(const LedenOmgeving& o, const std::vector<int>& spelernummers);
+// Handles the persons in list order, telling the user about each as the list does. The removal
+// question is asked once per run, at the first person it removes; it names every club team that one
+// of the persons the run removes leads, which then has no captain. `clubteams`, the club teams of the
+// loaded season, lose a removed captain as the stored rows do.
+std::vector<AfvoerUitkomst> VoerSpelersAf(const LedenOmgeving& o, TClubTeamGeg& clubteams, const std::vector<int>& spelernummers);
 
 } // namespace club::leden

@@ -360,7 +360,9 @@ TEST_F(Boeken, EenWeigeringOfFoutLaatDeBoekenZoalsZeWaren)
 }
 
 // A bank statement begins where the last one ended and the next number follows it; a payment from the
-// member debtor with "Rekening van" the relation takes the junior's contribution account.
+// member debtor with "Rekening van" the relation clears the debtors' account his contribution was
+// charged to (never the junior's revenue account), and the debtors' account then stands at his open
+// item.
 TEST_F(Boeken, BankafschriftenSluitenAanEnBetalingenVanRelaties)
 {
     Dagboek bank;
@@ -384,12 +386,14 @@ TEST_F(Boeken, BankafschriftenSluitenAanEnBetalingenVanRelaties)
     EXPECT_EQ(s->kop.afschrift, QStringLiteral("13"));
     EXPECT_EQ(s->Boekstuknummer(), 13);
     Melding fout{};
-    EXPECT_EQ(s->BetalingsRekening(SoortBoeking::BetalingVanDebiteur, RekeningVan::Relatie, 3, fout), 8010);
-    EXPECT_EQ(s->BetalingsRekening(SoortBoeking::BetalingVanDebiteur, RekeningVan::Dagboek, 3, fout), 1200);
+    for (RekeningVan van : {RekeningVan::Relatie, RekeningVan::Dagboek})
+        EXPECT_EQ(s->BetalingsRekening(SoortBoeking::BetalingVanDebiteur, van, 3, fout), 1200) << int(van);
+    // A creditor's own account stays his.
+    EXPECT_EQ(s->BetalingsRekening(SoortBoeking::BetalingAanCrediteur, RekeningVan::Relatie, 1, fout), 4000);
     EXPECT_EQ(s->StandaardRekeningFout(1100), Melding::IsTegenrekening);
     s->kop.omschrijving = QStringLiteral("Afschrift 13");
     s->kop.eind = QStringLiteral("1.300,00");
-    RegelInvoer betaling = Regel(QStringLiteral("50,00"), true, 8010, SoortBoeking::BetalingVanDebiteur, 3);
+    RegelInvoer betaling = Regel(QStringLiteral("50,00"), true, 1200, SoortBoeking::BetalingVanDebiteur, 3);
     betaling.van = RekeningVan::Relatie;
     s->regels = {betaling};
     ASSERT_TRUE(s->Opslaan());
@@ -401,9 +405,14 @@ TEST_F(Boeken, BankafschriftenSluitenAanEnBetalingenVanRelaties)
     EXPECT_EQ(bank.Laatstingevoerdeafschrift, 13);
     const BoekstukRijen r = *LeesBoekstukRijen(t.db, 2024, 4, 13);
     EXPECT_EQ(r.Regels.at(1).Relatienummer, 3);
+    EXPECT_EQ(r.Regels.at(1).Rekeningnummer, 1200);
     EXPECT_EQ(r.Regels.at(1).DebCredRekening, int(RekeningVan::Relatie));
     EXPECT_EQ(r.Regels.at(0).Debet, Euro(50));
     EXPECT_EQ(t.db.scalar(QStringLiteral("SELECT Credit FROM DebCredt WHERE Relatienummer = 3")).toLongLong(), Euro(50).units);
+    EXPECT_EQ(t.db.scalar(QStringLiteral("SELECT SUM(COALESCE(Debet, 0) - COALESCE(Credit, 0)) FROM Boeking WHERE Rekeningnummer = 1200")).toLongLong(),
+              -Euro(50).units)
+        << "the debtors' account holds what the relation's total holds";
+    EXPECT_EQ(t.db.scalar(QStringLiteral("SELECT COUNT(*) FROM Boeking WHERE Rekeningnummer = 8010")).toInt(), 0) << "the revenue untouched";
     // A statement whose line runs the wrong way is refused: the bank account follows the statement.
     s->kop.omschrijving = QStringLiteral("Afschrift 14");
     s->kop.eind = QStringLiteral("1350,00");

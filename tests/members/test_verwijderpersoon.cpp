@@ -1,11 +1,14 @@
 // Retiring or removing persons: refused for members and tournament players of the season, only a
 // retirement mark for persons with a history (results, board results, bookings), and removal of the
-// others with everything of their old memberships, asked once per run.
+// others with everything of their old memberships, asked once per run; a removed captain leaves no club
+// team naming him.
 #include "algemeenhulp.h"
 #include "../seasons/seizoentest.h"
 
 #include "ledenfixture.h"
+#include "federation/invarianten/invarianten.h"
 #include "members/verwijderpersoon.h"
+#include "platform/utils.h"
 
 #include <gtest/gtest.h>
 
@@ -51,7 +54,7 @@ TEST_F(Afvoeren, WeigeringenEnAfvoermarkering)
     // The member and the tournament player are refused without a question; the two persons with a
     // history are asked about the mark, and removing nobody is asked about.
     o.ui.answers = {Answer::Yes, Answer::Yes};
-    const std::vector<AfvoerUitkomst> u = leden::VoerSpelersAf(RegisterVan(p), {1, 2, 3, 4, 77});
+    const std::vector<AfvoerUitkomst> u = leden::VoerSpelersAf(RegisterVan(p), p.ClubTeamGegevens, {1, 2, 3, 4, 77});
     EXPECT_EQ(u, (std::vector<AfvoerUitkomst>{AfvoerUitkomst::Clublid, AfvoerUitkomst::Toernooispeler,
                                                AfvoerUitkomst::Afgevoerd, AfvoerUitkomst::Afgevoerd,
                                                AfvoerUitkomst::NietGevonden}));
@@ -65,7 +68,7 @@ TEST_F(Afvoeren, WeigeringenEnAfvoermarkering)
 
     // A second run takes the mark away again.
     o.ui.answers = {Answer::Yes};
-    EXPECT_EQ(leden::VoerSpelersAf(RegisterVan(p), {3}), std::vector<AfvoerUitkomst>{AfvoerUitkomst::Hersteld});
+    EXPECT_EQ(leden::VoerSpelersAf(RegisterVan(p), p.ClubTeamGegevens, {3}), std::vector<AfvoerUitkomst>{AfvoerUitkomst::Hersteld});
     EXPECT_EQ(o.ui.questions.back(), p.Bericht(tekst::Spelerlijst::HerstelVraag));
     EXPECT_FALSE(p.db.findRow(QStringLiteral("Spelers"), {{"Spelernummer", 3}})->getBool(u"Afgevoerd"));
 }
@@ -74,13 +77,13 @@ TEST_F(Afvoeren, VerwijderenNaEenVraag)
 {
     // No once: nobody removed, asked once.
     o.ui.answers = {Answer::No};
-    EXPECT_EQ(leden::VoerSpelersAf(RegisterVan(p), {5, 6}),
+    EXPECT_EQ(leden::VoerSpelersAf(RegisterVan(p), p.ClubTeamGegevens, {5, 6}),
               (std::vector<AfvoerUitkomst>{AfvoerUitkomst::NietVerwijderd, AfvoerUitkomst::NietVerwijderd}));
     EXPECT_EQ(tel("Spelers"), 6);
 
     // Yes once: both removed, with the old membership and all that hung on it.
     o.ui.answers = {Answer::Yes};
-    EXPECT_EQ(leden::VoerSpelersAf(RegisterVan(p), {5, 6}),
+    EXPECT_EQ(leden::VoerSpelersAf(RegisterVan(p), p.ClubTeamGegevens, {5, 6}),
               (std::vector<AfvoerUitkomst>{AfvoerUitkomst::Verwijderd, AfvoerUitkomst::Verwijderd}));
     EXPECT_EQ(o.ui.questions.size(), 2u);
     EXPECT_EQ(tel("Spelers"), 4);
@@ -88,6 +91,56 @@ TEST_F(Afvoeren, VerwijderenNaEenVraag)
         EXPECT_EQ(tel(tabel), 0) << tabel;
     EXPECT_FALSE(p.db.exists(QStringLiteral("Leden"), {{"Spelernummer", 5}}));
     EXPECT_EQ(tel("Leden"), 5) << "the others' memberships stay";
+}
+
+// The club teams a removed person led, of every season, have no captain after him: in their rows and in the
+// loaded season's entries, so that storing the season's settings does not bring him back. The question names
+// each with its season and captain, and only those of the persons the run removes; No changes nothing.
+TEST_F(Afvoeren, EenVerwijderdeTeamleiderLaatGeenClubteamAchter)
+{
+    // 5 and 6 go; 3 (board results) stays and keeps his team.
+    ClubBouwer(p.db, jaar).poule(1, 4, 4).clubTeam(1, 1, 0, 5).clubTeam(2, 1, 0, 6).clubTeam(3, 1, 0, 3);
+    ClubBouwer(p.db, jaar - 1).poule(1, 4, 4).clubTeam(2, 1, 0, 5);
+    ASSERT_TRUE(p.ClubTeamGegevens.Read(p.db, p.sel, 3));
+    const auto leiders = [&](int j) {
+        std::vector<int> uit;
+        for (const db::Row& r :
+             p.db.query(QStringLiteral("Select TeamLeider From ClubTeam Where Jaar = :J Order By Team")).bind(QStringLiteral("J"), j).all())
+            uit.push_back(r.getInt(0));
+        return uit;
+    };
+    const auto seizoen = [&](int j) { return SeizoenTekst(j, p.sel.BeginMaand); };
+    const QString vraag = QStringLiteral(
+                              "De gekozen spelers zonder uitslagen worden met hun lidmaatschapsperioden uit het spelersbestand "
+                              "verwijderd. Deze clubteams hebben daarna geen teamleider meer:\n"
+                              "Clubteam 2 van seizoen %1, teamleider P5\nClubteam 1 van seizoen %2, teamleider P5\n"
+                              "Clubteam 2 van seizoen %2, teamleider P6\nWilt u doorgaan?")
+                              .arg(seizoen(jaar - 1), seizoen(jaar));
+
+    o.ui.answers = {Answer::No, Answer::No};
+    EXPECT_EQ(leden::VoerSpelersAf(RegisterVan(p), p.ClubTeamGegevens, {3, 5, 6}),
+              (std::vector<AfvoerUitkomst>{AfvoerUitkomst::Ongewijzigd, AfvoerUitkomst::NietVerwijderd, AfvoerUitkomst::NietVerwijderd}));
+    ASSERT_EQ(o.ui.questions.size(), 2u);
+    EXPECT_EQ(o.ui.questions[1], vraag);
+    EXPECT_EQ(leiders(jaar), (std::vector<int>{5, 6, 3}));
+
+    o.ui.answers = {Answer::Yes};
+    EXPECT_EQ(leden::VoerSpelersAf(RegisterVan(p), p.ClubTeamGegevens, {5, 6}),
+              (std::vector<AfvoerUitkomst>{AfvoerUitkomst::Verwijderd, AfvoerUitkomst::Verwijderd}));
+    EXPECT_EQ(o.ui.questions.back(), vraag);
+    EXPECT_EQ(leiders(jaar), (std::vector<int>{0, 0, 3}));
+    EXPECT_EQ(leiders(jaar - 1), (std::vector<int>{0}));
+    EXPECT_EQ(p.ClubTeamGegevens.Gegevens[1].TeamLeider, 0);
+    EXPECT_EQ(p.ClubTeamGegevens.Gegevens[2].TeamLeider, 0);
+    EXPECT_EQ(p.ClubTeamGegevens.Gegevens[3].TeamLeider, 3);
+    for (const int j : {jaar, jaar - 1})
+        EXPECT_TRUE(invariant::Schendingen(p.db, invariant::BondsRegels(), j).empty()) << j;
+
+    // A run that removes no captain asks the plain question.
+    o.ui.answers = {Answer::No};
+    ClubBouwer(p.db, jaar).persoon({.nummer = 7, .naam = QStringLiteral("P7")});
+    leden::VoerSpelersAf(RegisterVan(p), p.ClubTeamGegevens, {7});
+    EXPECT_EQ(o.ui.questions.back(), p.Bericht(tekst::Spelerlijst::VerwijderVraag));
 }
 
 TEST_F(Afvoeren, GeschiedenisHoudtDePersoon)
@@ -105,7 +158,7 @@ TEST_F(Afvoeren, FoutHalverwegeVerwijdertNiets)
     const auto voor = AlleInhoud(p.db);
     p.db.exec(QStringLiteral("CREATE TRIGGER geweigerd BEFORE DELETE ON Lidmschp BEGIN SELECT RAISE(ABORT, 'nee'); END"));
     o.ui.answers = {Answer::Yes};
-    EXPECT_EQ(leden::VoerSpelersAf(RegisterVan(p), {5}), std::vector<AfvoerUitkomst>{AfvoerUitkomst::Ongewijzigd});
+    EXPECT_EQ(leden::VoerSpelersAf(RegisterVan(p), p.ClubTeamGegevens, {5}), std::vector<AfvoerUitkomst>{AfvoerUitkomst::Ongewijzigd});
     EXPECT_EQ(AlleInhoud(p.db), voor);
     EXPECT_EQ(o.ui.messages.back().first, MessageKind::Error);
 }

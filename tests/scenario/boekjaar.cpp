@@ -5,6 +5,7 @@
 #include "finance/agenda/agendaomgeving.h"
 #include "finance/agenda/transactie.h"
 #include "finance/boekstuksessie.h"
+#include "finance/contributie/kontributie.h"
 #include "finance/contributie/prolongeren.h"
 #include "finance/dagboeken.h"
 #include "finance/rapporten/overzichten.h"
@@ -12,6 +13,10 @@
 #include "finance/tabellen/agenda.h"
 #include "finance/tabellen/boeken.h"
 #include "finance/tabellen/relaties.h"
+#include "members/lidbewerken.h"
+#include "members/tabellen/leden.h"
+
+#include <algorithm>
 
 namespace club::test {
 
@@ -52,6 +57,18 @@ void Boekjaar::Controleer(const char* stap)
                   .toInt(),
               0)
         << stap;
+    // The balance's debtors are the open items of the debtors: every item charged and paid went over the
+    // debtors' account.
+    const FinancieOmgeving om = Om();
+    const rapporten::Boeken b = rapporten::LeesBoeken(om);
+    const rapporten::Overzicht balans = rapporten::Balans(b.rekeningen, b.regels);
+    db::Currency debiteuren;
+    for (const rapporten::RekeningRij& r : balans.rijen)
+        if (r.rekening == 1200)
+            debiteuren = r.bedrag.debet - r.bedrag.credit;
+    const rapporten::OpenPosten open = rapporten::OpenstaandePosten(rapporten::LeesRelaties(om), rapporten::LeesRelatieBedragen(om),
+                                                                    rapporten::SoortOverzicht::Debiteuren);
+    EXPECT_EQ(debiteuren, open.totaalDebet - open.totaalCredit) << stap;
     HoudtElkeRegel(s_.p, stap);
 }
 
@@ -76,17 +93,45 @@ void Boekjaar::RekeningEnDagboek()
     ASSERT_NO_FATAL_FAILURE(Controleer("accounts"));
 }
 
-// The season's contributions set on the settings' financial page, and the contribution run: every
-// member charged once in the sales day book.
+// The members made of all five kinds in turn (senior, youth, aspirant, pupil, other) in the member
+// dialog; the season's contributions set on the settings' financial page, each member's contribution
+// (made a senior's when he became a member) set to his kind's in his contribution dialog, where he has
+// one, and the
+// contribution run: every member charged once in the sales day book, in full.
 void Boekjaar::Contributie()
 {
     Programma& p = s_.p;
-    s_.ui.answers.push_back(Answer::Yes);
-    s_.ui.answers.push_back(Answer::Yes);
-    ASSERT_TRUE(ZetKontributies(p, QStringLiteral("85,50"), QStringLiteral("30"), {8000, 8100, 8000}));
+    const SoortLid soorten[] = {SoortLid::Senior, SoortLid::Jeugd, SoortLid::Aspirant, SoortLid::Pupil, SoortLid::Overig};
+    // What each kind is charged: the seniors 85.50, the youth 30, the others 40.
+    const qint64 bedragen[] = {855000, 300000, 400000, 400000, 400000};
+    const SoortKontributie kontributies[] = {SoortKontributie::Senioren, SoortKontributie::Jeugd, SoortKontributie::Overig,
+                                             SoortKontributie::Overig, SoortKontributie::Overig};
+    LedenOmgeving lo{Omgeving::Van(p), p.AlgemeneGegevens, p.Jaargegevens, p.Competitiegegevens};
+    qint64 verwacht = 0;
+    for (size_t i = 0; i < s_.leden.size(); ++i) {
+        const std::optional<LidWeergave> w = LeesLid(lo, s_.leden[i]);
+        ASSERT_TRUE(w) << s_.leden[i];
+        LidBewerking b = w->opgeslagen;
+        b.SoortLid = int(soorten[i % 5]);
+        if (!(b == w->opgeslagen))
+            ASSERT_TRUE(SlaGegevensOp(lo, *w, b).gelukt) << s_.leden[i];
+        verwacht += bedragen[i % 5];
+        if (soorten[i % 5] == SoortLid::Jeugd)
+            jeugd_ += db::Currency::fromUnits(bedragen[i % 5]);
+    }
+    s_.ui.answers = {Answer::Yes, Answer::Yes, Answer::Yes};
+    ASSERT_TRUE(ZetKontributies(p, QStringLiteral("85,50"), QStringLiteral("30"), QStringLiteral("40"), {8000, 8100, 8000}));
     ASSERT_EQ(p.Jaargegevens.KontributieSenioren, db::Currency::fromDouble(85.5));
     ASSERT_EQ(p.Jaargegevens.RekeningSenioren, 8000);
     s_.ui.answers.clear();
+    for (size_t i = 0; i < s_.leden.size(); ++i) {
+        // A member without one yet gets his kind's from the run.
+        KontributieSessie k(Om(), s_.leden[i]);
+        if (!k.HeeftKontributie())
+            continue;
+        k.KiesSoort(int(kontributies[i % 5]));
+        ASSERT_TRUE(k.Opslaan()) << s_.leden[i];
+    }
 
     const std::optional<Prolongatie> run = Prolongeer(Om());
     ASSERT_TRUE(run);
@@ -100,18 +145,20 @@ void Boekjaar::Contributie()
     EXPECT_EQ(p.db.scalar(QStringLiteral("Select sum(Debet) From Boeking Where Jaar = :J and Dagboeknummer = 2 and Rekeningnummer = 1200"),
                           {{QStringLiteral("J"), Jaar}})
                   .toLongLong(),
-              (db::Currency::fromDouble(85.5).units * qint64(s_.leden.size())));
+              verwacht)
+        << "every member charged in full";
     ASSERT_NO_FATAL_FAILURE(Controleer("contribution run"));
 }
 
-// Three bank statements, each one following on from the one before, with the payments of the members
-// (every third member has not paid at the season's end).
+// Three bank statements, each one following on from the one before, with the payments of the members,
+// each what he was charged, half of them booked with "Rekening van" the relation (every third member has
+// not paid at the season's end).
 void Boekjaar::Betalingen()
 {
     const FinancieOmgeving om = Om();
     std::unique_ptr<BoekstukSessie> s = BoekstukSessie::Nieuw(om, 4);
     ASSERT_TRUE(s);
-    db::Currency stand;
+    db::Currency stand, betaald;
     for (int afschrift = 1; afschrift <= 3; ++afschrift) {
         s->kop.datum = FormatDate(QDate(Jaar, 9 + afschrift, 1), s_.p.Formaatinstellingen);
         s->kop.omschrijving = QStringLiteral("Afschrift %1").arg(afschrift);
@@ -123,15 +170,19 @@ void Boekjaar::Betalingen()
                 continue;
             const std::optional<int> relatie = RelatieVanLid(s_.p.db, s_.leden[i], Jaar);
             ASSERT_TRUE(relatie) << s_.leden[i];
+            const std::optional<KontributieLid> k = KontributieLidVan(s_.p.db, s_.leden[i]);
+            ASSERT_TRUE(k && k->kontributie) << s_.leden[i];
             RegelInvoer r;
             r.soort = SoortBoeking::BetalingVanDebiteur;
+            r.van = i % 2 == 0 ? RekeningVan::Dagboek : RekeningVan::Relatie;
             r.relatie = *relatie;
             Melding fout{};
             const std::optional<qint64> rekening = s->BetalingsRekening(r.soort, r.van, r.relatie, fout);
             ASSERT_TRUE(rekening);
             r.rekening = *rekening;
             r.credit = s->CreditKant(r.rekening, true);
-            r.bedrag = QStringLiteral("85,50");
+            r.bedrag = om.Bedrag(k->Kontributie);
+            betaald += k->Kontributie;
             r.omschrijving = s->ContributieOmschrijving(r.relatie);
             s->regels.push_back(r);
         }
@@ -143,11 +194,12 @@ void Boekjaar::Betalingen()
         ASSERT_TRUE(o.opgeslagen) << afschrift << " " << int(o.veld) << " " << o.regel;
         stand = *om.LeesBedrag(s->kop.begin);
     }
-    // The bank stands at what was paid less the rent.
-    const qint64 betaald = s_.p.db.scalar(QStringLiteral("Select count(*) From Boeking Where Jaar = :J and Dagboeknummer = 4 and SoortBoeking = 1"),
-                                          {{QStringLiteral("J"), Jaar}})
-                               .toLongLong();
-    EXPECT_EQ(stand.units, db::Currency::fromDouble(85.5).units * betaald - db::Currency::fromWhole(360).units);
+    // The bank stands at what was paid less the rent; every payment cleared the debtors' account.
+    EXPECT_EQ(stand, betaald - db::Currency::fromWhole(360));
+    EXPECT_EQ(s_.p.db.scalar(QStringLiteral("Select count(*) From Boeking Where Jaar = :J and Dagboeknummer = 4 and SoortBoeking = 1 and Rekeningnummer <> 1200"),
+                             {{QStringLiteral("J"), Jaar}})
+                  .toInt(),
+              0);
     ASSERT_NO_FATAL_FAILURE(Controleer("payments"));
 }
 
@@ -196,7 +248,9 @@ void Boekjaar::Memoriaal()
 }
 
 // The federation's contribution planned on the bank each quarter, and the first one booked from the
-// agenda when it is due.
+// agenda when it is due; then the payment of a youth member who had not paid, planned and booked from
+// the agenda: it clears the debtors' account, as the bank statements' payments did, and the youth's
+// revenue stays what was charged.
 void Boekjaar::Gepland()
 {
     Programma& p = s_.p;
@@ -223,6 +277,39 @@ void Boekjaar::Gepland()
                   .toStdString(),
               "1100:0:2122500,4000:2122500:0");
     ASSERT_NO_FATAL_FAILURE(Controleer("planned transaction"));
+
+    size_t i = 0;
+    while (i < s_.leden.size() && !(i % 3 == 2 && KontributieLidVan(p.db, s_.leden[i])->SoortLid == SoortLid::Jeugd))
+        ++i;
+    ASSERT_LT(i, s_.leden.size()) << "a youth member who has not paid";
+    const std::optional<int> relatie = RelatieVanLid(p.db, s_.leden[i], Jaar);
+    ASSERT_TRUE(relatie);
+    agenda::TransactieSessie lid = agenda::TransactieSessie::Nieuw(o, 1100);
+    lid.invoer.datum = FormatDate(QDate(Jaar + 1, 1, 10), p.Formaatinstellingen);
+    lid.invoer.bedrag = QStringLiteral("30");
+    lid.invoer.omschrijving = QStringLiteral("Contributie");
+    lid.ZetSoort(SoortBoeking::BetalingVanDebiteur);
+    lid.invoer.keuze = *relatie;
+    lid.invoer.frequentie = Frequentie::Eenmalig;
+    ASSERT_TRUE(lid.VoegToe());
+    const std::vector<AgendaRij> betaling = financien::Betalingen(p.db, Jaar, 1100);
+    const auto rij = std::find_if(betaling.begin(), betaling.end(), [&](const AgendaRij& a) { return a.Relatienummer == *relatie; });
+    ASSERT_NE(rij, betaling.end());
+    EXPECT_EQ(rij->TegenRekening, 1200);
+    s_.ui.answers.push_back(Answer::Yes);
+    ASSERT_TRUE(agenda::BoekTransactie(o, 1100, rij->Volgnummer));
+    s_.ui.answers.clear();
+    EXPECT_EQ(p.db.scalar(QStringLiteral("Select group_concat(Rekeningnummer || ':' || coalesce(Debet, 0) || ':' || coalesce(Credit, 0)) From Boeking Where Jaar = :J and Dagboeknummer = 4 and Boekstuknummer = 5"),
+                          {{QStringLiteral("J"), Jaar}})
+                  .toString()
+                  .toStdString(),
+              "1100:300000:0,1200:0:300000");
+    EXPECT_EQ(p.db.scalar(QStringLiteral("Select sum(coalesce(Credit, 0) - coalesce(Debet, 0)) From Boeking Where Jaar = :J and Rekeningnummer = 8100"),
+                          {{QStringLiteral("J"), Jaar}})
+                  .toLongLong(),
+              jeugd_.units)
+        << "the result is not raised by a payment";
+    ASSERT_NO_FATAL_FAILURE(Controleer("a member's payment from the agenda"));
 }
 
 // The balance and the results account over the whole season, as text and as HTML; the profit of the

@@ -1,9 +1,10 @@
 // The books of the club's season over the installation of the season scenario, through the books' own
-// operations and sessions: an account and a day book added, the contributions set and the
-// contribution run invoiced, the members' payments on bank statements, a cash document, a memorial
-// document, a planned quarterly transaction booked from the agenda, and the balance and the results
-// account at the season's end as text and HTML. After every step the database is sound and the trial
-// balance is zero.
+// operations and sessions: an account and a day book added, the members of all five kinds, the
+// contributions set and the contribution run invoiced, the members' payments on bank statements, a
+// cash document, a memorial document, a planned quarterly transaction and a planned payment of a member
+// booked from the agenda, and the balance and the results account at the season's end as text and
+// HTML. After every step the database is sound, the trial balance is zero and the balance's debtors are
+// the open items.
 #pragma once
 
 #include "seizoen.h"
@@ -12,9 +13,9 @@
 
 namespace club::test {
 
-// The season's contributions of seniors and youth and the revenue accounts of seniors, youth and
-// others, stored as the settings' financial page stores them.
-bool ZetKontributies(Programma& p, const QString& senioren, const QString& jeugd, const std::array<qint32, 3>& rekeningen);
+// The season's contributions of seniors, youth and the others and the revenue accounts of seniors, youth
+// and others, stored as the settings' financial page stores them.
+bool ZetKontributies(Programma& p, const QString& senioren, const QString& jeugd, const QString& overige, const std::array<qint32, 3>& rekeningen);
 
 class Boekjaar {
 public:
@@ -33,6 +34,7 @@ public:
 
 private:
     Seizoen& s_;
+    db::Currency jeugd_; // the youth's contributions charged
     financien::FinancieOmgeving Om() { return {Omgeving::Van(s_.p), s_.p.Jaargegevens}; }
     // The database is sound and the books balance, document by document and in total.
     void Controleer(const char* stap);

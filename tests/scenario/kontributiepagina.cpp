@@ -6,11 +6,12 @@
 
 namespace club::test {
 
-bool ZetKontributies(Programma& p, const QString& senioren, const QString& jeugd, const std::array<qint32, 3>& rekeningen)
+bool ZetKontributies(Programma& p, const QString& senioren, const QString& jeugd, const QString& overige, const std::array<qint32, 3>& rekeningen)
 {
     FinancieelPagina f = LaadFinancieelPagina(SeizoenOmgevingVan(p));
     f.Bedrag(Senioren).zet(senioren);
     f.Bedrag(Jeugd).zet(jeugd);
+    f.Bedrag(Overige).zet(overige);
     f.rekeningen = rekeningen;
     return SlaFinancielegegevensOp(SeizoenOmgevingVan(p), p.sel, f);
 }

@@ -321,6 +321,7 @@ const Geplant Geplante[] = {
     {"board results beyond the poule's rounds", "BordBuitenRonden", {"Update BrdUitsl Set Ronde = 40 Where Jaar = 2024 And Team = 1"}},
     {"a club team playing as a federation team the season lacks", "ClubteamZonderBondsteam",
      {"Update ClubTeam Set ClubTeamNummer = 99 Where Jaar = 2024 And Team = 1"}},
+    {"a club team led by a person the register lacks", "TeamleiderZonderPersoon", {"Update ClubTeam Set TeamLeider = 999 Where Jaar = 2024 And Team = 1"}},
     {"a club team playing in a pool the season lacks", "ClubteamZonderPoule", {"Update ClubTeam Set Poule = 7 Where Jaar = 2024 And Team = 1"}},
     {"federation teams of pools the season lacks", "TeamZonderPoule", {"Delete From Poulegeg Where Jaar = 2024 And Poule = 1"}, true, 0, false,
      {{"Team Eigen 1 staat in poule 1", 1}, {"poule 1: Eigen 1 tegen Tegenstander is geen", 1}, {"bondsteam Eigen 1,", 1}, {"2100", 0}}},

@@ -354,13 +354,13 @@ ClubBouwer& ClubBouwer::poule(int poule, int teams, int borden)
     return *this;
 }
 
-ClubBouwer& ClubBouwer::clubTeam(int team, int poule, int bondsteam)
+ClubBouwer& ClubBouwer::clubTeam(int team, int poule, int bondsteam, int teamleider)
 {
     Selectie sel;
     sel.HuidigJaar = jaar_;
     TClubTeamGeg c;
-    c.Gegevens[team] = {.Poule = poule, .ClubTeamNummer = bondsteam};
-    // A row the record adds starts without its federation team; the second write stores it.
+    c.Gegevens[team] = {.Poule = poule, .TeamLeider = teamleider, .ClubTeamNummer = bondsteam};
+    // A row the record adds starts without its captain and federation team; the second write stores them.
     for (int keer = 0; keer < 2; ++keer)
         if (!c.Write(db_, sel, team, team))
             throw std::runtime_error("club team outside 1..20");

@@ -191,10 +191,11 @@ public:
     // A member's federation teams (LedenExt) of the builder's season.
     ClubBouwer& bondsLid(int lidnr, int teamBond, int teamClub);
     // The row of poule `poule` (of `teams` teams of `borden` boards) and of club team `team` (in poule `poule`,
-    // playing as federation team `bondsteam`, 0: none) of the builder's season, as the season settings store
-    // them; the season's counts are left as they are (a row beyond them is one the season kept).
+    // playing as federation team `bondsteam` and led by person `teamleider`, 0: none) of the builder's season, as
+    // the season settings store them; the season's counts are left as they are (a row beyond them is one the
+    // season kept).
     ClubBouwer& poule(int poule, int teams, int borden);
-    ClubBouwer& clubTeam(int team, int poule, int bondsteam = 0);
+    ClubBouwer& clubTeam(int team, int poule, int bondsteam = 0, int teamleider = 0);
     // A member's stored federation standing (Afgelext) of the builder's season: the given columns,
     // the others 0.
     ClubBouwer& bondsStand(int lidnr, int rang, const db::Values& overige = {});

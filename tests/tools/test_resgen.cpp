@@ -121,7 +121,9 @@ TEST(ResgenTexts, WritesBothLanguagesAsAsciiRecordsThatReadBackUnchanged)
 
     QFile header(s.header());
     ASSERT_TRUE(header.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(header.readAll().contains("\nconstexpr int ShippedTextRows = 6;\n"));
+    const QByteArray kop = header.readAll();
+    EXPECT_TRUE(kop.contains("\nconstexpr int ShippedTextRows = 6;\n"));
+    EXPECT_TRUE(kop.contains("\nconstexpr int ShippedLanguageTextRows = 3;\n"));
 }
 
 TEST(ResgenTexts, RefusesAFaultyLineNamingFileAndLineAndWritesNothing)
@@ -360,7 +362,10 @@ TEST(ResgenLists, WritesTheLayoutsAndAHeadingForEveryOrdinaryColumn)
 
     QFile header(s.header());
     ASSERT_TRUE(header.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(header.readAll().contains("constexpr int ShippedTextRows = 22;")); // (7 given + 4 headings) x 2
+    const QByteArray kop = header.readAll();
+    EXPECT_TRUE(kop.contains("constexpr int ShippedTextRows = 22;")); // (7 given + 4 headings) x 2
+    // A language's rows an import replaces: all but the five headings, which are the user's.
+    EXPECT_TRUE(kop.contains("constexpr int ShippedLanguageTextRows = 6;"));
 }
 
 TEST(ResgenLists, RefusesALayoutThatDoesNotFitItsItemsOrTexts)

@@ -147,6 +147,9 @@ TEST(ShippedFiles, TextsArePlainAsciiWithUniqueKeysAndTheCountTheStartUpCompares
         EXPECT_TRUE(std::get<0>(key) == 1 || std::get<0>(key) == 2);
     }
     EXPECT_EQ(dutch, english);
+    // The texts of one language the start counts: every one but the lists' column headings (kind 15).
+    EXPECT_EQ(std::count_if(dutch.begin(), dutch.end(), [](const TextKey& k) { return std::get<5>(k) != 15; }),
+              ShippedLanguageTextRows);
 }
 
 TEST(ShippedFiles, EveryLayoutRowBelongsToAListAndAnItemAndEveryListIsWhole)

@@ -152,8 +152,8 @@ TEST_F(WebsiteSeizoen, EveryPageIsValidEveryLinkResolvesAndNamesStayText)
 
 // The site makes every round's lines from the rows it read for the player pages, and finds their
 // earlier meetings there: each round's lines are those the round results list reads alone. An empty
-// opponent (rows of an older version or an import) counts as none, as the list's own reading stores
-// it, and the site's reading leaves the rows as they are.
+// opponent (rows of an older version or an import) counts as none, as the list's own reading takes
+// it, and neither reading changes the rows.
 TEST_F(WebsiteSeizoen, EveryRoundMadeFromTheRowsReadHasTheLinesOfTheRoundReadAlone)
 {
     Programma& p = s->p;
@@ -184,8 +184,8 @@ TEST_F(WebsiteSeizoen, EveryRoundMadeFromTheRowsReadHasTheLinesOfTheRoundReadAlo
                 EXPECT_EQ(samen.at(ronde), alleen) << ronde;
             }
             EXPECT_EQ(samen.size(), 3u);
-            // The list's reading stores the 0.
-            EXPECT_EQ(p.db.scalar(zonder, sleutel).toInt(), 0);
+            // The list's reading writes nothing either.
+            EXPECT_EQ(p.db.scalar(zonder, sleutel).toInt(), n);
             // Only the range asked for.
             EXPECT_EQ(roundlists::RondenUitslagen(o, groep, 2, 2, in, partijen).size(), 1u);
         }

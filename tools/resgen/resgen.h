@@ -176,7 +176,10 @@ QByteArray escape(const QString& value);
 QByteArray writeTeksten(const TextTable& table);
 QByteArray writeLijsten(const ListLayouts& layouts);
 int textRecordCount(const TextTable& table); // TekstItem records in Teksten.xml: both languages
-QByteArray writeHeader(int shippedTextRows);
+// The TekstItem records of one language other than the lists' column headings (kind 15): what an import of that
+// language's texts replaces whole, the headings being the user's.
+int languageTextRecordCount(const TextTable& table);
+QByteArray writeHeader(int shippedTextRows, int shippedLanguageTextRows);
 
 struct Options {
     QStringList textFiles;

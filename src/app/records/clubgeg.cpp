@@ -36,17 +36,11 @@ const FieldTable<TClubgeg>& fieldsOf<TClubgeg>()
 bool TClubgeg::Read(db::Database& db)
 {
     const FieldTable<TClubgeg>& t = fieldsOf<TClubgeg>();
-    std::optional<db::Row> row = db.findRow(t.table, {});
-    if (!row && db.isReadOnly()) {
-        // The empty row a database read alone cannot be given, held in memory.
+    const std::optional<db::Row> row = db.findRow(t.table, {});
+    if (!row) {
+        // The empty row, which the first write stores.
         *this = TClubgeg{};
         return true;
-    }
-    if (!row) {
-        db::Transaction transaction(db);
-        db.insertRow(t.table, detail::fieldValues(TClubgeg{}, t.fields));
-        transaction.commit();
-        row = db.findRow(t.table, {});
     }
     detail::readFields(*this, *row, t.fields);
     return true;

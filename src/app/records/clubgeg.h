@@ -24,9 +24,8 @@ public:
     QString Plaats;         // town, 50 characters
     QString Telefoon;       // telephone number, 11 characters
 
-    // Loads the row, first creating an empty one (empty texts, federation number 0) when the
-    // table has none (in memory alone where the database may only be read). Texts longer than
-    // their column are cut. Returns true.
+    // Loads the row; a table without one reads as the empty row (empty texts, federation number 0),
+    // which the first Write stores. Writes nothing. Texts longer than their column are cut. Returns true.
     bool Read(db::Database& db);
     // Stores the record into the row (inserting it when the table is empty); texts are cut to
     // their column's length. Returns true; a database error propagates and nothing is written.

@@ -17,7 +17,7 @@ class Database;
 struct TClubTeamRij {
     int Poule = 0;                      // poule the team plays in, 1..AantalPoules
     int LaatstIngevoerdeBordRonde = 0;  // last round whose board results are entered
-    qint32 TeamLeider = 0;              // member number of the captain
+    qint32 TeamLeider = 0;              // Spelernummer of the captain, a person of the register; below 1: none
     int SorterenBordSpelers = 0;        // sort order last chosen for the team's board results
     int ClubTeamNummer = 0;             // TeamNummer of the federation team that is this club team; 0: none
 

@@ -123,6 +123,21 @@ int HernummerTeamleider(db::Database& db, int oud, int nieuw)
                    {{QStringLiteral("nieuw"), nieuw}, {QStringLiteral("oud"), oud}});
 }
 
+std::vector<std::pair<int, int>> TeamsVanTeamleider(db::Database& db, int persoon)
+{
+    std::vector<std::pair<int, int>> uit;
+    for (const db::Row& r : db.query(QStringLiteral("SELECT Jaar, Team FROM ClubTeam WHERE TeamLeider = :persoon ORDER BY Jaar, Team"))
+                                .bind(QStringLiteral("persoon"), persoon)
+                                .all())
+        uit.emplace_back(r.getInt(0), r.getInt(1));
+    return uit;
+}
+
+int WisTeamleider(db::Database& db, int persoon)
+{
+    return db.exec(QStringLiteral("UPDATE ClubTeam SET TeamLeider = 0 WHERE TeamLeider = :persoon"), {{QStringLiteral("persoon"), persoon}});
+}
+
 int WisBondsteamVanClubteams(db::Database& db, int jaar, int team)
 {
     return db.exec(QStringLiteral("UPDATE ClubTeam SET ClubTeamNummer = 0 WHERE Jaar = :jaar AND ClubTeamNummer = :team"),

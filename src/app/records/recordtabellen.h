@@ -1,6 +1,6 @@
 // The settings tables' reads and writes that are not a whole record: whether a competition exists,
-// a pairing's round counters, a club team leader renumbered or its federation team gone, the first rows
-// of a new database. The records' own Read/Write stay in their classes; other subsystems call these
+// a pairing's round counters, a club team's captain renumbered or gone or its federation team gone, the
+// first rows of a new database. The records' own Read/Write stay in their classes; other subsystems call these
 // instead of naming the tables.
 #pragma once
 
@@ -9,6 +9,7 @@
 #include <QString>
 #include <QVariantMap>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace club::recordtabellen {
@@ -51,8 +52,14 @@ struct OpenstaandeHerberekening {
 // Every season that owes a recalculation, in the order of the years. Reads only.
 std::vector<OpenstaandeHerberekening> OpenstaandeHerberekeningen(db::Database& db);
 
-// Every club team that member `oud` led is led by `nieuw`; the number of teams changed.
+// A club team's captain is a person of the register, by his person number (Spelernummer; below 1: none).
+// Every club team that person `oud` led is led by person `nieuw`; the number of teams changed.
 int HernummerTeamleider(db::Database& db, int oud, int nieuw);
+// The club teams, of every season, that person `persoon` leads: (season, club team) in that order. Reads only.
+std::vector<std::pair<int, int>> TeamsVanTeamleider(db::Database& db, int persoon);
+// Every club team, of every season, that person `persoon` led has no captain; the number of teams changed
+// (the person is gone).
+int WisTeamleider(db::Database& db, int persoon);
 // Every club team of season `jaar` that played as federation team `team` plays as none; the number of teams
 // changed (the federation team is gone).
 int WisBondsteamVanClubteams(db::Database& db, int jaar, int team);

@@ -177,9 +177,11 @@ void SchrijfKolomTekst(db::Database& db, int taal, const LijstSleutel& lijst, in
     db.insertRow(Teksten, w);
 }
 
-int AantalTeksten(db::Database& db)
+int AantalTekstenVanTaal(db::Database& db, int taal)
 {
-    return db.count(Teksten);
+    return db.scalar(QStringLiteral("SELECT count(*) FROM Teksten WHERE Taal = :Taal AND SoortTekstItem <> :Kop"),
+                     {{QStringLiteral("Taal"), taal}, {QStringLiteral("Kop"), soorttekst::ItemInLijst}})
+        .toInt();
 }
 
 bool HeeftTekstTabel(db::Database& db)

@@ -61,8 +61,9 @@ std::optional<QString> KolomTekst(db::Database& db, int taal, const LijstSleutel
 // Writes the column heading of an item, adding its row when it has none.
 void SchrijfKolomTekst(db::Database& db, int taal, const LijstSleutel& lijst, int itemNr, const QString& tekst);
 
-// The number of rows of the text table (none: the texts were never read in).
-int AantalTeksten(db::Database& db);
+// The number of rows of language `taal` in the text table other than the lists' column headings (kind 15): the
+// rows an import of the language's texts writes whole (none: they were never read in).
+int AantalTekstenVanTaal(db::Database& db, int taal);
 
 // Whether the database has the text table (a database of this program has it from its creation on).
 bool HeeftTekstTabel(db::Database& db);

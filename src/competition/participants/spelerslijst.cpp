@@ -66,17 +66,6 @@ SpelersLijst LeesSpelersLijst(const DeelnemersOmgeving& om, int groep, int breed
         lijst.kolomKoppen[KolWaarde] = Bericht(om, lijsttekst::KopEigenWaarde);
 
     const int jaar = om.kern.sel.HuidigJaar;
-    // A playing participant plays from round 1 at the earliest; a write only when one does not, and none where the
-    // database may only be read (the list shows round 1 at the earliest all the same).
-    const db::Values sleutel{{QStringLiteral("J"), jaar}, {QStringLiteral("G"), groep}};
-    const QString teVroeg = QStringLiteral("From LedenGrp Where Jaar = :J and Groep = :G and Speelt <> 0 "
-                                           "and Coalesce(RondeVanStartPunten, 0) < 1");
-    if (!om.kern.db.isReadOnly()
-        && om.kern.db.scalar(QStringLiteral("Select Exists (Select 1 ") + teVroeg + QLatin1Char(')'), sleutel).toBool())
-        om.kern.db.exec(QStringLiteral("Update LedenGrp Set RondeVanStartPunten = 1 Where Rowid in (Select Rowid ") + teVroeg
-                      + QLatin1Char(')'),
-                  sleutel);
-
     const QStringList vast = VasteRedenTeksten(om);
     // Own reasons are shown by their description even where the competition offers none to choose.
     std::vector<std::pair<int, QString>> alleEigen;
@@ -134,6 +123,7 @@ SpelersLijst LeesSpelersLijst(const DeelnemersOmgeving& om, int groep, int breed
             voornaam = voornaam.left(breedteVoornaam + 1);
         rij.cellen[KolNaam] = lijst.team ? rijNaam : rijNaam.left(breedteNaam);
         rij.cellen[KolSpeelt] = d.Speelt ? ja : nee;
+        // A playing participant plays from round 1 at the earliest, whatever old data stored.
         rij.cellen[KolVanafRonde] = d.Speelt ? QString::number(std::max(d.RondeVanStartPunten, 1)) : QString();
         rij.cellen[KolStartrating] = AlsPositief(d.StartRating);
         switch (lijst.team ? PuntenSysteem::Zwitsers : PuntenSysteem(c.PuntenSysteem)) {

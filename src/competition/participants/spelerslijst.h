@@ -48,7 +48,7 @@ QStringList VasteRedenTeksten(const DeelnemersOmgeving& om);
 
 // Reads the list of competition `groep` of the current season. First names are cut to
 // `breedteVoornaam` + 1 characters in a club competition, surnames to `breedteNaam`. A playing
-// participant whose first round is below 1 gets round 1, stored.
+// participant whose first round is stored below 1 shows round 1. Writes nothing.
 SpelersLijst LeesSpelersLijst(const DeelnemersOmgeving& om, int groep, int breedteVoornaam, int breedteNaam);
 
 // The list as the kit writes it: title with the competition and season, the proposed name

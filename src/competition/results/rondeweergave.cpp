@@ -164,12 +164,7 @@ std::vector<UitslagRegel> UitslagRegelsVanRijen(const TGroepgegRij& c, RondeWeer
 
 std::vector<UitslagRegel> LeesUitslagen(const LijstOmgeving& o, int groep, int ronde)
 {
-    // An opponent left empty by old data is made 0 where the database may be written, and read as 0 where it may
-    // only be read: a list is shown either way.
-    if (!o.kern.db.isReadOnly())
-        o.kern.db.exec(QStringLiteral("Update RndUitsl Set LidnummerTegenstander = 0 Where LidnummerTegenstander Is Null "
-                                      "and Jaar = :DefJaar and Groep = :DefGroep and Ronde = :DefRonde"),
-                       {{Par[0], o.kern.sel.HuidigJaar}, {Par[1], groep}, {Par[2], ronde}});
+    // An opponent old data left empty reads as none (0), as the rows are ordered.
     RondeWeergave w(o, groep, {}, {});
     std::vector<RondeRij> rijen;
     for (const db::Row& r : RondeQuery(o, QStringLiteral("Select r.* From RndUitsl r, ") + LedenTabel() + QStringLiteral(" Where r.Jaar = :DefJaar and r.Groep = :DefGroep "

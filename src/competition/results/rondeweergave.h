@@ -32,7 +32,7 @@ std::vector<LijstLid> LeesLeden(const LijstOmgeving& o, int groep, int ronde);
 // The lines of a round that has no results yet, from its pairing ("Order by WedstrijdType, Nr").
 std::vector<UitslagRegel> LeesIndeling(const LijstOmgeving& o, int groep, int ronde);
 // The lines of an entered round, from its stored rows: one per game (from white's row), external
-// game and absence. Reading sets every empty opponent of the round to 0.
+// game and absence. An empty opponent counts as none; reading writes nothing.
 std::vector<UitslagRegel> LeesUitslagen(const LijstOmgeving& o, int groep, int ronde);
 
 // A stored result row as the lines of its round are made from it (the columns of RndUitsl they use).

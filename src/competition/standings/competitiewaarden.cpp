@@ -12,6 +12,7 @@
 #include "competition/ronden.h"
 #include "platform/db/database.h"
 #include "platform/format.h"
+#include "platform/nameorder.h"
 
 #include <QDate>
 #include <QRandomGenerator>
@@ -347,13 +348,10 @@ bool KenVolgnummersToe(db::Database& db, const Selectie& sel, TCompetitiegeg& co
     for (const db::Row& r : q.all())
         lijst.push_back({r.getInt(u"LidNummer"), r.getBool(u"Speelt") || r.getInt(u"HeeftUitslag") != 0, r});
 
-    const NaamVergelijker namen = StandaardNaamVergelijker();
     auto naamVolgorde = [&](const db::Row& x, const db::Row& y) {
         if (teams)
-            return namen(x.getString(u"TeamNaam"), y.getString(u"TeamNaam"));
-        if (const int c = namen(x.getString(u"Naam"), y.getString(u"Naam")))
-            return c;
-        return namen(x.getString(u"Voornaam"), y.getString(u"Voornaam"));
+            return CompareNames(x.getString(u"TeamNaam"), y.getString(u"TeamNaam"));
+        return ComparePersons(x.getString(u"Naam"), x.getString(u"Voornaam"), y.getString(u"Naam"), y.getString(u"Voornaam"));
     };
     auto voor = [&](const VolgnummerRij& a, const VolgnummerRij& b) -> bool {
         if (a.telt != b.telt)

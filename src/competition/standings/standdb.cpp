@@ -86,7 +86,6 @@ StandInvoer LaadStandInvoer(db::Database& db, const Selectie& sel, const TGroepg
     in.rating = o.rating;
     in.Dammen = o.Dammen;
     in.TeamSpelersSorteren = o.TeamSpelersSorteren;
-    in.vergelijkNamen = o.vergelijkNamen ? o.vergelijkNamen : StandaardNaamVergelijker();
 
     const int ronde = std::max(0, std::min(o.HuidigeRonde < 0 ? groep.LaatstIngevoerdeRonde : o.HuidigeRonde,
                                            groep.LaatstIngevoerdeRonde));

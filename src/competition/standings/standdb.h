@@ -25,7 +25,6 @@ struct SorteerOpdracht {
     bool TeamSpelersSorteren = false; // a team competition's players rather than its teams
     bool Dammen = false;
     RatingInstellingen rating;
-    NaamVergelijker vergelijkNamen; // empty: StandaardNaamVergelijker
 };
 
 // One RndUitsl row (every column of the table).

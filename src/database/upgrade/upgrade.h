@@ -43,6 +43,13 @@ struct Uitkomst {
 // is told to the user with what it means, and the database keeps every step finished before it.
 Uitkomst WerkDatabaseBij(Omgeving& o, const Progress& voortgang);
 
+// Mends what earlier versions left in a database that the program's readers take as it stands but its other work
+// does not: a round result without an opponent gets none (0), a playing participant whose first round lies below 1
+// plays from round 1. The start runs it once, where it brings a database of an earlier version up to date (after
+// the steps, before the texts); the readers write nothing. Reads first and writes only what it mends, in one
+// transaction; returns the number of rows mended.
+int HerstelOudeGegevens(db::Database& db);
+
 // The name of the copy made before upgrading `databaseBestand` from version `versie`.
 QString KopieNaam(const QString& databaseBestand, int versie);
 

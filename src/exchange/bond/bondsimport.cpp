@@ -9,6 +9,7 @@
 #include "members/tabellen/lidmschp.h"
 #include "platform/codec.h"
 #include "platform/db/foutmelding.h"
+#include "platform/nameorder.h"
 #include "platform/utils.h"
 
 #include <algorithm>
@@ -39,10 +40,12 @@ tekst::Bericht FoutBericht(LeesReden r)
     }
 }
 
+// The letters of each part of a member's name (NameFold, the one key of names): the same name in other capitals,
+// without its accents or with other blanks and marks is the same.
 QString Sleutel(const BondsLid& l)
 {
-    return l.Naam.trimmed().toLower() + QLatin1Char('\x1f') + l.Voorletters.trimmed().toLower() + QLatin1Char('\x1f')
-           + l.Voornaam.trimmed().toLower() + QLatin1Char('\x1f') + l.Voorvoegsel.trimmed().toLower();
+    return NameFold(l.Naam) + QLatin1Char('\x1f') + NameFold(l.Voorletters) + QLatin1Char('\x1f') + NameFold(l.Voornaam)
+           + QLatin1Char('\x1f') + NameFold(l.Voorvoegsel);
 }
 
 NieuwePersoonRij PersoonVan(const BondsLid& l, int nummer, int jaar)

@@ -30,8 +30,9 @@ QString Foutmelding(const BondsOmgeving& o, const LeesFout& f);
 // The members of the season (not cancelled) whose federation number is not among the file's members.
 std::vector<BondsPersoon> NietAangemeld(BondsOmgeving& o, const std::vector<BondsLid>& bestand);
 
-// Whether the import list already holds a member of the same surname, initials, first name and prefix
-// (a member without surname is never a double).
+// Whether the import list already holds a member of the same surname, initials, first name and prefix, each by
+// its letters as names are looked up (NameFold: capitals, accents, blanks and marks aside; a member without
+// surname is never a double).
 bool DubbeleNaam(const std::vector<BondsLid>& lijst, const BondsLid& lid);
 
 // The import list's members whose federation numbers the filter file names, each number its first

@@ -15,6 +15,7 @@
 #include "members/tabellen/leden.h"
 #include "members/tabellen/lidmschp.h"
 #include "platform/db/foutmelding.h"
+#include "platform/nameorder.h"
 #include "seasons/afwezigheid.h"
 #include "seasons/competitieopslag.h"
 #include "seasons/tabellen/afwreden.h"
@@ -26,13 +27,12 @@ namespace club::bondsbestand {
 
 namespace {
 
-QString VolledigeNaam(const BondsPersoon& p)
+// The letters of a person's whole name (first name, prefix, surname), by which a player of the document is
+// found: a name written in other capitals or without its accents, blanks or marks is the same person's
+// (NameFold, the one key of names).
+QString NaamSleutel(const BondsPersoon& p)
 {
-    QString n;
-    for (const QString& deel : {p.Voornaam.trimmed(), p.Voorvoegsel.trimmed()})
-        if (!deel.isEmpty())
-            n += deel + QLatin1Char(' ');
-    return (n + p.Naam.trimmed()).toLower();
+    return NameFold(p.Voornaam + QLatin1Char(' ') + p.Voorvoegsel + QLatin1Char(' ') + p.Naam);
 }
 
 using G = TGroepgegRij;
@@ -263,11 +263,11 @@ std::optional<KeizerImportUitkomst> ImporteerKeizer(BondsOmgeving& o, int groep,
         // The players: a person by his whole name, his club member of the season, his place in the competition.
         std::map<QString, int> personen;
         for (const BondsPersoon& p : AllePersonen(o.kern.db))
-            personen.emplace(VolledigeNaam(p), p.Spelernummer);
+            personen.emplace(NaamSleutel(p), p.Spelernummer);
         std::vector<int> leden; // by file number
         for (const GelezenKeizerSpeler& s : g.spelers) {
             int speler = 0;
-            if (const auto i = personen.find(s.naam.toLower()); i != personen.end()) {
+            if (const auto i = personen.find(NameFold(s.naam)); i != personen.end()) {
                 speler = i->second;
             } else {
                 const std::optional<int> nr = NieuwSpelernummer(o.kern.db, o.algemeen.Ledenregistratie);
@@ -279,7 +279,7 @@ std::optional<KeizerImportUitkomst> ImporteerKeizer(BondsOmgeving& o, int groep,
                 p.BeginJaar = jaar;
                 VoegPersoonRijToe(o.kern.db, p);
                 VoegPeriodeRijToe(o.kern.db, *nr, o.kern.vandaag);
-                personen.emplace(s.naam.toLower(), *nr);
+                personen.emplace(NameFold(s.naam), *nr);
                 speler = *nr;
                 ++uit.nieuwePersonen;
             }

@@ -26,7 +26,8 @@ struct KeizerImportUitkomst {
 // participant's number beyond its field: the message names line and field) or when the season would
 // break one of `regels` (the message names the breaches and the lines of the records that wrote them);
 // nullopt then and after a database failure. A person is found by his whole name (first name, prefix and surname as the export
-// writes it) and created only when none has it; a new person alone gets a membership period from today.
+// writes it), by its letters as names are looked up (NameFold: capitals, accents, blanks and marks aside), and
+// created only when none has it; a new person alone gets a membership period from today.
 // The competition becomes a Keizer competition marked for recalculation.
 std::optional<KeizerImportUitkomst> ImporteerKeizer(BondsOmgeving& o, int groep, const QByteArray& bestand,
                                                      const invariant::Regels& regels = invariant::SeizoensRegels());

@@ -831,7 +831,7 @@ void GeefNieuweClubledenHunRijen(const LedenOmgeving& o, int jaar, const std::ve
         }
         if (o.FinancieelDeel() && !HeeftLedenFin(o.db, s->Lidnummer)) {
             using financien::SoortKontributie;
-            const SoortKontributie soort = financien::KontributieVanNieuwLid(GroepVan(s->SoortLid));
+            const SoortKontributie soort = KontributieVanNieuwLid(s->SoortLid);
             const db::Currency bedrag = soort == SoortKontributie::Senioren ? o.KontributieSenioren
                                         : soort == SoortKontributie::Jeugd  ? o.KontributieJeugd
                                                                             : o.KontributieOverigeSpelers;

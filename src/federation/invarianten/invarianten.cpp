@@ -4,6 +4,7 @@
 #include "app/records/poulegeg.h"
 #include "competition/woorden/competitiecodes.h"
 #include "members/tabellen/leden.h"
+#include "members/tabellen/spelers.h"
 #include "platform/db/database.h"
 #include "tekst/federationresults.h"
 
@@ -235,30 +236,35 @@ bool BuitenRonden(qint64 ronde, qint64 poule, const Poules& poules, const Bondst
     return ronde > DubbeleRondgang(ingesteld) && ronde > DubbeleRondgang(std::max(ingesteld, teams.Aantal(poule)));
 }
 
-// The season's club teams (ClubTeam): the poule of each (NULL: none), and the federation teams they name (NULL
-// read as 0, none); `bondsteamsGaaf` false where one names anything but an integer or NULL.
+// The season's club teams (ClubTeam): the poule of each (NULL: none), and the federation teams and captains they
+// name (NULL read as 0, none); `bondsteamsGaaf` and `teamleidersGaaf` false where one names anything but an integer
+// or NULL. Every row is read, also after one whose team or poule is no such number (`gaaf` false).
 struct ClubTeams {
     bool gaaf = true;
     std::unordered_map<qint64, std::pair<bool, qint64>> poule; // team: (poule NULL, poule)
     bool bondsteamsGaaf = true;
     std::vector<qint64> bondsteams;
+    bool teamleidersGaaf = true;
+    std::vector<qint64> teamleiders;
 };
 
 ClubTeams LeesClubTeams(db::Database& db, int jaar)
 {
     ClubTeams uit;
-    db::Query q = SeizoensRijen(db, "Select Team, Poule, ClubTeamNummer From ClubTeam Where Jaar = :Jaar", jaar);
+    db::Query q = SeizoensRijen(db, "Select Team, Poule, ClubTeamNummer, TeamLeider From ClubTeam Where Jaar = :Jaar", jaar);
     while (q.next()) {
-        qint64 team = 0, poule = 0, bondsteam = 0;
-        bool pouleNull = false, bondsteamNull = false;
+        qint64 team = 0, poule = 0, bondsteam = 0, teamleider = 0;
+        bool pouleNull = false, bondsteamNull = false, teamleiderNull = false;
         if (Geheel(q, 2, bondsteam, &bondsteamNull))
             uit.bondsteams.push_back(bondsteam);
         else
             uit.bondsteamsGaaf = false;
-        if (!Geheel(q, 0, team) || !Geheel(q, 1, poule, &pouleNull) || !uit.poule.emplace(team, std::pair(pouleNull, poule)).second) {
+        if (Geheel(q, 3, teamleider, &teamleiderNull))
+            uit.teamleiders.push_back(teamleider);
+        else
+            uit.teamleidersGaaf = false;
+        if (!Geheel(q, 0, team) || !Geheel(q, 1, poule, &pouleNull) || !uit.poule.emplace(team, std::pair(pouleNull, poule)).second)
             uit.gaaf = false;
-            break;
-        }
     }
     return uit;
 }
@@ -605,10 +611,27 @@ bool HoudtClubteamZonderBondsteam(Voorcontrole& v)
     });
 }
 
+// A season's captains are few: each is sought in the register by his key, as the query seeks him.
+bool HoudtTeamleiderZonderPersoon(Voorcontrole& v)
+{
+    const ClubTeams& clubteams = v.Gedeeld(&LeesClubTeams);
+    return clubteams.teamleidersGaaf && std::all_of(clubteams.teamleiders.begin(), clubteams.teamleiders.end(), [&](qint64 t) {
+        return t < 1 || ZoekPersoon(v.db, int(t)).has_value();
+    });
+}
+
 // A club team playing as a federation team the season does not have is written playing as none.
 bool ClubteamAlsGeen(db::Database& db, int jaar, const Schending& s)
 {
     db.exec(QStringLiteral("Update ClubTeam Set ClubTeamNummer = 0 Where Jaar = :Jaar And Team = :Team"),
+            {{QStringLiteral("Jaar"), jaar}, {QStringLiteral("Team"), s.sleutel.value(0)}});
+    return true;
+}
+
+// A club team whose captain is a person the register does not have is written without a captain.
+bool TeamleiderAlsGeen(db::Database& db, int jaar, const Schending& s)
+{
+    db.exec(QStringLiteral("Update ClubTeam Set TeamLeider = 0 Where Jaar = :Jaar And Team = :Team"),
             {{QStringLiteral("Jaar"), jaar}, {QStringLiteral("Team"), s.sleutel.value(0)}});
     return true;
 }
@@ -743,6 +766,12 @@ std::vector<Regel> Opgesteld()
              + L(" From ClubTeam c Where c.Jaar = :Jaar And c.ClubTeamNummer >= 1 "
                  "And Not Exists (Select 1 From TeamGeg g Where g.TeamNummer = c.ClubTeamNummer And g.Jaar = c.Jaar)"),
          1, &HoudtClubteamZonderBondsteam, &ClubteamAlsGeen},
+        // A club team's captain (below 1: none) is a person of the register, by his person number.
+        {"TeamleiderZonderPersoon", b::TeamleiderZonderPersoon,
+         L("Select c.Team, c.Team, c.TeamLeider, ") + Bron("Clubteamgegevens", {{"Team", "c.Team"}})
+             + L(" From ClubTeam c Where c.Jaar = :Jaar And c.TeamLeider >= 1 And Not Exists (Select 1 From ") + SpelersTabel(L("s"))
+             + L(" Where s.Spelernummer = c.TeamLeider)"),
+         1, &HoudtTeamleiderZonderPersoon, &TeamleiderAlsGeen},
     };
 }
 

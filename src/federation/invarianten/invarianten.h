@@ -8,7 +8,8 @@
 // points from 0 to the poule's boards times what a board gives at most (TeVeelBordpunten). The board results: one
 // board per player per match (BordTweemaal), the colour white or black (BordKleur), a round the club team's poule
 // plays (BordBuitenRonden). The club teams: the federation team a club team plays as is one of the season
-// (ClubteamZonderBondsteam).
+// (ClubteamZonderBondsteam), and its captain a person of the register (TeamleiderZonderPersoon; deleting a person
+// leaves the club teams he led without one).
 #pragma once
 
 #include "app/state/invarianten.h"

@@ -107,9 +107,39 @@ Agenda LeesAgenda(AgendaOmgeving& o, qint64 rekening)
     for (const Boekingsregel& b : RegelsVanaf(db, jaar, rekening, s.begin))
         if (!uitgevoerd.contains({b.Dagboeknummer, b.Boekstuknummer}))
             regels.push_back(b);
+    // A booking line shows as one row with its counter line, a document's control line as one row for
+    // each of its counter lines (a statement of several payments shows each of them).
+    struct Post {
+        size_t regel = 0;                    // the line on the account
+        std::optional<Boekingsregel> tegen;  // its counter line
+        bool deel = false;                   // one of several counter lines of a control line
+    };
+    std::vector<Post> posten;
     std::vector<std::pair<QDate, Mutatie>> geboekt;
-    for (const Boekingsregel& b : regels)
-        geboekt.push_back({b.Invoerdatum, {b.Debet, b.Credit}});
+    for (size_t i = 0; i < regels.size(); ++i) {
+        const Boekingsregel& b = regels[i];
+        const Mutatie m{b.Debet, b.Credit};
+        if (b.Regelnummer != TegenRegel) {
+            posten.push_back({i, LeesRegel(db, jaar, b.Dagboeknummer, b.Boekstuknummer, VolgendeRegel(b.Regelnummer)), false});
+            geboekt.push_back({b.Invoerdatum, m});
+            continue;
+        }
+        const std::vector<Boekingsregel> tegen = Tegenregels(db, jaar, b.Dagboeknummer, b.Boekstuknummer);
+        std::vector<Mutatie> tegenMutaties;
+        for (const Boekingsregel& t : tegen)
+            tegenMutaties.push_back({t.Debet, t.Credit});
+        const std::optional<std::vector<Mutatie>> delen = Tegenposten(m, tegenMutaties);
+        if (delen && delen->size() > 1) {
+            for (size_t k = 0; k < delen->size(); ++k) {
+                posten.push_back({i, tegen[k], true});
+                geboekt.push_back({b.Invoerdatum, (*delen)[k]});
+            }
+            continue;
+        }
+        // One counter line; or a document out of balance, whose total has no one relation or account.
+        posten.push_back({i, tegen.size() == 1 ? std::optional<Boekingsregel>(tegen.front()) : std::nullopt, false});
+        geboekt.push_back({b.Invoerdatum, m});
+    }
 
     const Projectie p = Projecteer(ar, s, voor, geplandeRijen, geboekt);
     Agenda uit{p.begin, p.eind, {}, p.grafiek};
@@ -131,14 +161,15 @@ Agenda LeesAgenda(AgendaOmgeving& o, qint64 rekening)
             rij.dagboek = a.Dagboeknummer;
             rij.boekstuk = a.Boekstuknummer;
         } else {
-            const Boekingsregel& b = regels[size_t(g.bron)];
-            // The counter line: the document's next line, which also names the relation when this
-            // line has none.
-            const std::optional<Boekingsregel> volgende =
-                LeesRegel(db, jaar, b.Dagboeknummer, b.Boekstuknummer, VolgendeRegel(b.Regelnummer));
-            rij.omschrijving = b.Omschrijving.trimmed();
-            rij.relatie = naam(b.Relatienummer != 0 ? b.Relatienummer : volgende ? volgende->Relatienummer : 0);
-            rij.tegenrekening = volgende ? QString::number(volgende->Rekeningnummer) : QString();
+            const Post& post = posten[size_t(g.bron)];
+            const Boekingsregel& b = regels[post.regel];
+            const std::optional<Boekingsregel>& tegen = post.tegen;
+            // The counter line names the relation when this line has none; a part of a statement is
+            // its counter line's own, with its own description where it has one.
+            const int eigen = b.Relatienummer, vanTegen = tegen ? tegen->Relatienummer : 0;
+            rij.relatie = naam(post.deel ? (vanTegen != 0 ? vanTegen : eigen) : (eigen != 0 ? eigen : vanTegen));
+            rij.omschrijving = (post.deel && !tegen->Omschrijving.trimmed().isEmpty() ? tegen->Omschrijving : b.Omschrijving).trimmed();
+            rij.tegenrekening = tegen ? QString::number(tegen->Rekeningnummer) : QString();
             rij.dagboek = b.Dagboeknummer;
             rij.boekstuk = b.Boekstuknummer;
         }

@@ -57,7 +57,10 @@ struct Agenda {
 // The agenda of account `rekening` in the current season. First repairs the season's broken series
 // (a first row without repeats, a repeat without its first row: standing yearly items from now on).
 // The booking lines shown are those of every day book from the season's first day whose document no
-// planned transaction of the season carries out, so that the end balance is the account's.
+// planned transaction of the season carries out, so that the end balance is the account's. A line shows
+// with its document's next line as counter line; a control line (a bank or cash statement) of several
+// counter lines shows as one row for each, with its own relation, account and amount, so that the rows
+// of a statement add up to what it moved the account by.
 Agenda LeesAgenda(AgendaOmgeving& o, qint64 rekening);
 
 // What a command of the list acts on: the sequence number of a planned row, or the document of a

@@ -9,6 +9,25 @@ namespace club::agenda {
 using namespace financien;
 namespace ab = tekst::Betalingsagenda;
 
+bool IsLidDebiteur(const PlanRelatie& r)
+{
+    return r.SoortRelatie == int(SoortRelatie::Debiteur) && r.SoortDebiteur == int(SoortDebiteur::Lid) && r.Lidnummer != 0;
+}
+
+std::optional<qint64> Betalingsrekening(const AgendaOmgeving& o, const PlanRelatie& r)
+{
+    db::Database& db = o.kern.db;
+    qint64 rekening = r.StandGrootboekRekening;
+    if (IsLidDebiteur(r)) {
+        const std::optional<Dagboek> verkoop = DagboekVanSoort(db, o.Jaar(), int(SoortDagboek::Verkoop));
+        rekening = verkoop ? verkoop->GrootboekRekening : 0;
+    }
+    // A counter line on an account the season lacks would drop out of every statement.
+    if (rekening <= 0 || !RekeningBestaat(db, o.Jaar(), rekening))
+        return std::nullopt;
+    return rekening;
+}
+
 bool SchrijfUitvoering(AgendaOmgeving& o, const Dagboek& d, const AgendaRij& plan)
 {
     db::Database& db = o.kern.db;
@@ -16,6 +35,12 @@ bool SchrijfUitvoering(AgendaOmgeving& o, const Dagboek& d, const AgendaRij& pla
     const SoortDagboek soort = SoortDagboek(d.Soort);
     const bool bank = HeeftAfschrift(soort);
     const int nummer = d.Laatstingevoerdeboekstuk + 1;
+    // A member debtor's payment clears the debtors' account, also where it was planned on another one.
+    qint64 tegenrekening = plan.TegenRekening;
+    if (plan.SoortBoeking == int(SoortBoeking::BetalingVanDebiteur) && plan.Relatienummer > 0)
+        if (const std::optional<PlanRelatie> r = LeesPlanRelatie(db, plan.Relatienummer); r && IsLidDebiteur(*r))
+            if (const std::optional<qint64> rekening = Betalingsrekening(o, *r))
+                tegenrekening = *rekening;
     // A counter behind the day book's documents would write over one of them.
     if (LeesBoekstukRijen(db, jaar, d.Dagboeknummer, nummer)) {
         o.kern.ui.message(MessageKind::Error, o.Bericht(ab::BoekstukBestaat).arg(nummer));
@@ -34,7 +59,7 @@ bool SchrijfUitvoering(AgendaOmgeving& o, const Dagboek& d, const AgendaRij& pla
                 b.Omschrijving = plan.Omschrijving;
                 b.Valuta = o.jaar.Valuta;
                 Boekingsregel regel;
-                regel.Rekeningnummer = plan.TegenRekening;
+                regel.Rekeningnummer = tegenrekening;
                 regel.Relatienummer = plan.Relatienummer;
                 regel.Omschrijving = plan.Omschrijving;
                 regel.SoortBoeking = plan.SoortBoeking;
@@ -56,6 +81,7 @@ bool SchrijfUitvoering(AgendaOmgeving& o, const Dagboek& d, const AgendaRij& pla
                 SchrijfBoekstuk(db, jaar, b);
                 ZetTellers(db, jaar, d.Dagboeknummer, nummer, bank ? std::optional<int>(b.Afschriftnummer) : std::nullopt);
                 AgendaRij gekoppeld = plan;
+                gekoppeld.TegenRekening = tegenrekening;
                 gekoppeld.Dagboeknummer = d.Dagboeknummer;
                 gekoppeld.Boekstuknummer = nummer;
                 WijzigBetaling(db, gekoppeld);

@@ -1,6 +1,7 @@
 #include "transactie.h"
 
 #include "finance/agenda/agenda.h"
+#include "finance/agenda/inboeken.h"
 #include "finance/boekstuksessie.h"
 #include "finance/financieomgeving.h"
 #include "finance/tabellen/agenda.h"
@@ -165,16 +166,7 @@ std::optional<qint64> TransactieSessie::Tegenrekening(int relatie) const
     const std::optional<PlanRelatie> r = LeesPlanRelatie(db, relatie);
     if (!r)
         return std::nullopt;
-    qint64 rekening = 0;
-    if (r->Lidnummer != 0)
-        if (const std::optional<db::Row> lid = ZoekLidRij(db, r->Lidnummer))
-            rekening = ContributieRekening(o_.jaar, lid->getInt(u"SoortLid"));
-    if (rekening <= 0)
-        rekening = r->StandGrootboekRekening;
-    // A counter line on an account the season lacks would drop out of every statement.
-    if (rekening <= 0 || !RekeningBestaat(db, o_.Jaar(), rekening))
-        return std::nullopt;
-    return rekening;
+    return Betalingsrekening(o_, *r);
 }
 
 std::optional<TransactieSessie::Gelezen> TransactieSessie::Lees(Prog prog) const

@@ -29,7 +29,7 @@ void MaakKontributies(const FinancieOmgeving& om, Prolongatie& p)
     db::Database& db = om.kern.db;
     const KontributieBedragen bedragen = BedragenVan(om.jaar);
     for (const KontributieLid& l : LedenZonderKontributie(db, om.Jaar())) {
-        const int soort = int(KontributieSoortVoor(GroepVan(l.SoortLid), l.Soort2Lid));
+        const int soort = int(KontributieVan(l.SoortLid, l.Soort2Lid));
         VoegKontributieToe(db, l.Lidnummer, om.Jaar(), soort, KontributieBedrag(bedragen, soort));
         ++p.kontributies;
         if (RelatieVanLid(db, l.Lidnummer, om.Jaar()))

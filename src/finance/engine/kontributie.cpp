@@ -2,27 +2,6 @@
 
 namespace club::financien {
 
-SoortKontributie KontributieSoortVoor(LedenGroep groep, int soort2Lid)
-{
-    struct Regel {
-        LedenGroep groep;
-        SoortKontributie hoofd, dubbel;
-    };
-    static constexpr Regel regels[] = {
-        {LedenGroep::Senioren, SoortKontributie::Senioren, SoortKontributie::SeniorenDubbellid},
-        {LedenGroep::Jeugd, SoortKontributie::Jeugd, SoortKontributie::JeugdDubbellid},
-    };
-    for (const Regel& r : regels) {
-        if (r.groep != groep)
-            continue;
-        if (soort2Lid == Soort2Lid::Hoofdlid)
-            return r.hoofd;
-        if (soort2Lid == Soort2Lid::Dubbellid)
-            return r.dubbel;
-    }
-    return SoortKontributie::Overig;
-}
-
 db::Currency KontributieBedrag(const KontributieBedragen& bedragen, int soort)
 {
     if (soort < int(SoortKontributie::Senioren) || soort > int(SoortKontributie::Overig))

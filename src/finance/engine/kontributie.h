@@ -1,5 +1,5 @@
-// A member's contribution as values: the kind a new contribution gets from the kind of member, its
-// amount from the season's seven amounts, and the sales document that charges it (line 1 on the
+// A member's contribution as values: its amount from the season's seven amounts (the kind a member gets
+// stands in the one table of the kinds, members/tabellen/soortenlid.h), and the sales document that charges it (line 1 on the
 // revenue account, line -1 on the day book's control account with the member's relation) or books a
 // charged document again at another amount. The document is shaped by the books' engine, so it
 // balances exactly whatever the normal sides of the two accounts.
@@ -18,11 +18,6 @@ namespace club::financien {
 
 // The season's amount of each kind of contribution, by SoortKontributie.
 using KontributieBedragen = std::array<db::Currency, 7>;
-
-// The kind of contribution a member of group `groep` (the group of his kind) gets when his contribution
-// is made: seniors and youth by their main or dual membership, every other member (and a family member)
-// the other contribution.
-SoortKontributie KontributieSoortVoor(LedenGroep groep, int soort2Lid);
 
 // The amount of kind `soort` (a stored code; an unknown code counts as the other contribution).
 db::Currency KontributieBedrag(const KontributieBedragen& bedragen, int soort);

@@ -80,6 +80,14 @@ std::optional<Boekingsregel> LeesRegel(db::Database& db, int jaar, int dagboek, 
     return r ? std::optional<Boekingsregel>(RegelVanRij(*r)) : std::nullopt;
 }
 
+std::vector<Boekingsregel> Tegenregels(db::Database& db, int jaar, int dagboek, int boekstuk)
+{
+    db::Query q = db.query(QStringLiteral("SELECT * FROM Boeking WHERE Jaar = :DefJaar AND Dagboeknummer = :DefDagboek "
+                                          "AND Boekstuknummer = :DefBoekstuk AND Regelnummer >= 1 ORDER BY Regelnummer"));
+    q.bind(QStringLiteral("DefJaar"), jaar).bind(QStringLiteral("DefDagboek"), dagboek).bind(QStringLiteral("DefBoekstuk"), boekstuk);
+    return AgendaAlle<Boekingsregel>(std::move(q), RegelVanRij);
+}
+
 std::vector<PlanRelatie> PlanRelaties(db::Database& db, int jaar)
 {
     db::Query q = db.query(QStringLiteral("SELECT * FROM Relaties WHERE Jaar = :DefJaar ORDER BY Relatienummer"));

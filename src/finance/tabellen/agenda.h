@@ -29,6 +29,8 @@ std::vector<Boekingsregel> RegelsVoor(db::Database& db, int jaar, qint64 rekenin
 std::vector<Boekingsregel> RegelsVanaf(db::Database& db, int jaar, qint64 rekening, const QDate& datum);
 // One line of a document; nullopt when it is missing.
 std::optional<Boekingsregel> LeesRegel(db::Database& db, int jaar, int dagboek, int boekstuk, int regel);
+// The lines 1..n of a document (every line but the control line -1), by number.
+std::vector<Boekingsregel> Tegenregels(db::Database& db, int jaar, int dagboek, int boekstuk);
 
 // ---- DebCredt ---------------------------------------------------------------------------------------
 

@@ -7,8 +7,7 @@
 // offers a code, the list position is the stored code.
 #pragma once
 
-// A member's kind (SoortLid), whose group (LedenGroep) chooses his contribution, is the member register's
-// word.
+// A member's kind (SoortLid) is the member register's word.
 #include "members/woorden/ledencodes.h"
 
 namespace club::financien {
@@ -88,17 +87,8 @@ enum class SoortKontributie : int {
     Overig = 6,
 };
 constexpr bool IsJeugd(SoortKontributie s) { return s == SoortKontributie::Jeugd || s == SoortKontributie::JeugdDubbellid || s == SoortKontributie::JeugdSpeciaal; }
-// The contribution a new member starts with, by the group of his kind (GroepVan): the seniors', the
-// youth's, and the others'.
-constexpr SoortKontributie KontributieVanNieuwLid(LedenGroep groep)
-{
-    switch (groep) {
-    case LedenGroep::Senioren: return SoortKontributie::Senioren;
-    case LedenGroep::Jeugd: return SoortKontributie::Jeugd;
-    case LedenGroep::Overige: break;
-    }
-    return SoortKontributie::Overig;
-}
+// Which contribution a member of each kind gets stands in the one table of the kinds (SoortLidTabel,
+// members/tabellen/soortenlid.h).
 
 // The season's currency (Jaargeg.Valuta, Boekstuk.Valuta): stored and carried, never calculated with.
 enum class Valuta : int { HFL = 0, EUR = 1, BFR = 2 };

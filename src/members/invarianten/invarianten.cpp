@@ -1,5 +1,6 @@
 #include "members/invarianten/invarianten.h"
 
+#include "members/tabellen/soortenlid.h"
 #include "members/woorden/ledencodes.h"
 #include "platform/db/database.h"
 #include "tekst/members.h"
@@ -83,6 +84,15 @@ QString Sql(Code c)
     return QString::number(int(c));
 }
 
+// The codes of the kinds of member, as a list of the kinds' table ("0, 1, 2, 3, 4").
+QString SoortenLid()
+{
+    QStringList codes;
+    for (const SoortLidRegel& r : SoortLidTabel)
+        codes << Sql(r.code);
+    return codes.join(QStringLiteral(", "));
+}
+
 // The origin of a breach (its `Regelbron`), for an import to find the line of its document: the rows it names,
 // separated by commas, each "Lid:<member number>" or "Periode:<person>:<begin date, yyyy-mm-dd>".
 Regelboek LedenBoek()
@@ -101,8 +111,8 @@ Regelboek LedenBoek()
     b.Voeg({"OnbekendeSoortLid", bericht::OnbekendeSoortLid, nullptr},
            L("Select l.LidNummer, " TM_LIDMETNAAM("l", "s") ", coalesce(l.SoortLid, 0), coalesce(l.Soort2Lid, 0), "
              "coalesce(l.TypeLid, 0), 'Lid:' || l.LidNummer As Regelbron From Leden l Left Join Spelers s On s.Spelernummer = l.Spelernummer "
-             "Where l.Jaar = :Jaar And (coalesce(l.SoortLid, 0) Not Between ")
-               + Sql(SoortLid::Senior) + L(" And ") + Sql(SoortLid::Overig) + L(" Or coalesce(l.Soort2Lid, 0) Not Between ")
+             "Where l.Jaar = :Jaar And (coalesce(l.SoortLid, 0) Not In (")
+               + SoortenLid() + L(") Or coalesce(l.Soort2Lid, 0) Not Between ")
                + Sql(Soort2Lid::Hoofdlid) + L(" And ") + Sql(Soort2Lid::Gezinslid) + L(" Or coalesce(l.TypeLid, 0) Not Between ")
                + Sql(TypeLid::Clublid) + L(" And ") + Sql(TypeLid::Team) + L(")"));
     // A member row other than a team's is of a person of the register: removing a person removes his member rows

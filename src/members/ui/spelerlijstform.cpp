@@ -56,7 +56,7 @@ void TSpelerlijstForm::Afvoeren()
     std::vector<int> personen;
     for (int r : GekozenPosities(lijstweergave))
         personen.push_back(lijst_.Spelernummer(r));
-    leden::VoerSpelersAf(LedenVan(p_), personen);
+    leden::VoerSpelersAf(LedenVan(p_), p_.ClubTeamGegevens, personen);
     Vul();
 }
 

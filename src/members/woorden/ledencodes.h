@@ -16,13 +16,13 @@ namespace club {
 enum class TypeLid : int { Clublid = 0, Toernooispeler = 1, Team = 2 };
 constexpr bool IsBekendeTypeLid(int code) { return code >= int(TypeLid::Clublid) && code <= int(TypeLid::Team); }
 
-// The kind of a member (SoortLid). What each kind means, its words, its group and its contribution
-// account, stands in the one table of the kinds (SoortLidTabel, members/tabellen/soortenlid.h).
+// The kind of a member (SoortLid). Which codes are kinds, and what each kind means (its words, its group,
+// its contribution and its contribution account), stands in the one table of the kinds (SoortLidTabel,
+// members/tabellen/soortenlid.h).
 enum class SoortLid : int { Senior = 0, Jeugd = 1, Aspirant = 2, Pupil = 3, Overig = 4 };
-constexpr bool IsBekendeSoortLid(int code) { return code >= int(SoortLid::Senior) && code <= int(SoortLid::Overig); }
 
-// The groups of members the lists choose by, and by which a member's contribution is chosen: the
-// seniors, the youth, and the others, which are every member who is neither (GroepVan).
+// The groups of members the lists and the debtors list choose by: the seniors, the youth, and the
+// others, which are every member who is neither (GroepVan).
 enum class LedenGroep : int { Senioren = 0, Jeugd = 1, Overige = 2 };
 
 // The second kind of a member (Soort2Lid): a main member, a dual member (his main membership is with

@@ -23,6 +23,7 @@
 #include "app/texts/bestandfout.h"
 #include "app/texts/teksttabellen.h"
 #include "database/paradox/conversie.h"
+#include "database/upgrade/upgrade.h"
 #include "database/schema.h"
 #include "members/nummering.h"
 #include "members/vervangleden.h"
@@ -92,11 +93,11 @@ int VorigeTekstVersie(const TAlgemeen& a, int Taal, const FormatSettings& formaa
     return LeesVersieGetal(a.TekstVersie, formaat);
 }
 
-bool DatabaseActueel(const OpgeslagenVersies& v, int tekstRijen)
+bool DatabaseActueel(const OpgeslagenVersies& v, int tekstRijenVanTaal)
 {
     return v.D >= VereisteDatabaseVersie && v.T >= ProgrammaTekstVersie
         && (v.Taal != TaalNederlands || v.N >= ProgrammaTekstVersie)
-        && (v.Taal != TaalEngels || v.E >= ProgrammaTekstVersie) && tekstRijen >= ShippedTextRows;
+        && (v.Taal != TaalEngels || v.E >= ProgrammaTekstVersie) && tekstRijenVanTaal >= ShippedLanguageTextRows;
 }
 
 QVariantMap StandaardAlgemeen(const Programma& p)
@@ -120,12 +121,6 @@ void ZetAlleenLezenTekst(Programma& p)
     p.db.setReadOnlyMessage(OpstartBericht(OpstartTekst::AlleenLezenOpslag, OpstartTaal(p)));
 }
 
-// Why a database read alone cannot be used: it would have to be written first.
-QString AlleenLezenVerouderd(const Programma& p, const QString& bestand)
-{
-    return OpstartBericht(OpstartTekst::AlleenLezenVerouderd, OpstartTaal(p)).arg(bestand);
-}
-
 } // namespace
 
 DatabaseOpening OpenDatabaseBestand(Programma& p, Diensten* d)
@@ -145,7 +140,7 @@ DatabaseOpening OpenDatabaseBestand(Programma& p, Diensten* d)
             return DatabaseOpening::GeenDatabase;
         // An empty file the user may not write is his, not ours to make anew.
         if (status == DatabaseStatus::Aangemaakt && QFileInfo::exists(p.DBFile) && !db::Database::isWritable(p.DBFile)) {
-            p.ui.message(MessageKind::Error, AlleenLezenVerouderd(p, p.DBFile));
+            p.ui.message(MessageKind::Error, AlleenLezenGeweigerd(OpstartTekst::AlleenLezenLeeg, p.DBFile, OpstartTaal(p)));
             return DatabaseOpening::Mislukt;
         }
         if (status == DatabaseStatus::Aangemaakt) {
@@ -352,6 +347,19 @@ bool SchemaVolledig(Programma& p, bool latereKolommen)
     return false;
 }
 
+// What a database read alone would need written before it could be used (see AlleenLezenGeweigerd): an upgrade
+// (its version, or a column added later), its texts, or a season to show; nothing when it can be looked at.
+std::optional<OpstartTekst> AlleenLezenBeletsel(Programma& p, const OpgeslagenVersies& v, bool actueel)
+{
+    if (v.D < VereisteDatabaseVersie || OntbrekendeLatereKolommen(p.db) > 0)
+        return OpstartTekst::AlleenLezenBijwerken;
+    if (!actueel)
+        return OpstartTekst::AlleenLezenTeksten;
+    if (Seizoenen(p.db).empty())
+        return OpstartTekst::AlleenLezenGeenSeizoen;
+    return std::nullopt;
+}
+
 // The notice of a database that may only be read, and of what the program does with it.
 QString AlleenLezenTekst(const Programma& p)
 {
@@ -379,7 +387,7 @@ bool OpenDataBaseStappen(Programma& p, Diensten& d)
     const bool alleenLezen = p.db.isReadOnly();
     std::optional<db::Row> rij = recordtabellen::AlgemeenRij(p.db);
     if (!rij && alleenLezen) {
-        p.ui.message(MessageKind::Error, AlleenLezenVerouderd(p, p.db.path()));
+        p.ui.message(MessageKind::Error, AlleenLezenGeweigerd(OpstartTekst::AlleenLezenNietIngericht, p.db.path(), OpstartTaal(p)));
         return false;
     }
     if (!rij) {
@@ -418,12 +426,14 @@ bool OpenDataBaseStappen(Programma& p, Diensten& d)
     if (v.D > VereisteDatabaseVersie)
         p.ui.message(MessageKind::Warning, p.Bericht(tekst::Hoofdvenster::DatabaseNieuwer));
 
-    const bool actueel = DatabaseActueel(v, teksttabellen::AantalTeksten(p.db));
+    // The texts of the database's own language, as the import of a start that is not up to date writes them (a
+    // language stored as neither counts as Dutch, as the start-up's own words take it).
+    const int tekstTaal = a.Taal == TaalEngels ? TaalEngels : TaalNederlands;
+    const bool actueel = DatabaseActueel(v, teksttabellen::AantalTekstenVanTaal(p.db, tekstTaal));
     if (alleenLezen) {
         ZetAlleenLezenTekst(p);
-        // A database without any season would have its first season made.
-        if (!actueel || OntbrekendeLatereKolommen(p.db) > 0 || Seizoenen(p.db).empty()) {
-            p.ui.message(MessageKind::Error, AlleenLezenVerouderd(p, p.db.path()));
+        if (const std::optional<OpstartTekst> reden = AlleenLezenBeletsel(p, v, actueel)) {
+            p.ui.message(MessageKind::Error, AlleenLezenGeweigerd(*reden, p.db.path(), OpstartTaal(p)));
             return false;
         }
         p.ui.message(MessageKind::Warning, AlleenLezenTekst(p));
@@ -438,6 +448,8 @@ bool OpenDataBaseStappen(Programma& p, Diensten& d)
         VoegLatereKolommenToe(p.db);
         if (opwaarderen && !SchemaVolledig(p, false))
             return false;
+        // What earlier versions left that the readers take as it stands, once, before the versions are raised.
+        upgrade::HerstelOudeGegevens(p.db);
         if (!d.ImporteerLijstenDialoog())
             return false;
         if (!d.ImporteerTekstenDialoog())

@@ -75,9 +75,10 @@ bool ZetOudeDatabaseOm(Programma& p, db::Database& nieuw, const QString& map, co
                        const Progress& rijen = {});
 
 // Makes the open database fit for the program and the program fit for the database: the general
-// settings row of a new database, the re-import of list layouts and texts when the database or
-// its texts are older than the program or the text table holds fewer rows than the program
-// ships, the general settings and club data, the season (InitJaar), the round counters, the
+// settings row of a new database, the upgrade of an older database, and the re-import of list layouts
+// and texts when the database or the texts of its language are older than the program or the text
+// table holds fewer texts of its language than the program ships (DatabaseActueel), with the old data
+// mended once before them (upgrade::HerstelOudeGegevens); the general settings and club data, the season (InitJaar), the round counters, the
 // recalculations any season still owes (HerberekenOpenstaande), the main picture, the menu states,
 // the recalculation, the next-season reminder, the caption and the version check. Before anything is written the database is compared with the schema (after the
 // upgrade step for an older database): a database that lacks a table or a field the program reads
@@ -91,8 +92,12 @@ bool ZetOudeDatabaseOm(Programma& p, db::Database& nieuw, const QString& map, co
 // warning that names the file (or its folder, where only the folder refuses) and says what the program does
 // (the standings as last calculated, the last season stored, no backup); the round counters and the picture
 // are held in memory, the club row too when it has none; no tournament player is renumbered and no
-// recalculation runs. One that would need a write first (an upgrade, its texts or list layouts, a column
-// added later, its general settings row) is refused in the start-up's words, which say that nothing changed.
+// recalculation runs. One that would need a write first is refused in the start-up's words, which say what it
+// needs (AlleenLezenGeweigerd: an upgrade or a column added later, its texts and list layouts, its general
+// settings row, a season to show) and that nothing changed. A start that may write and finds the database up
+// to date imports and mends nothing, and writes only what its own steps find changed (a club row missing, a
+// round counter behind, a tournament player to renumber, a recalculation owed), so that a database one start
+// of this version brought up to date opens to be read alone as well.
 bool OpenDataBase(Programma& p, Diensten& d);
 
 // A version stored as text, read as older programs stored it ("7,4" is 7, "118" is 118): a
@@ -105,7 +110,11 @@ int LeesVersieGetal(const QString& tekst, const FormatSettings& formaat);
 // import passes it on, so that it adds the list headings that are new since that version.
 int VorigeTekstVersie(const TAlgemeen& a, int Taal, const FormatSettings& formaat);
 
-// The stored versions as OpenDataBase reads them, and whether they make the database up to date.
+// The stored versions as OpenDataBase reads them, and whether they make the database up to date: with
+// `tekstRijenVanTaal`, the texts of the database's own language other than the lists' column headings
+// (teksttabellen::AantalTekstenVanTaal), at least as many as the program ships of one language
+// (ShippedLanguageTextRows): what the import of that language writes. The other language's texts count
+// for nothing, as the start imports only the database's own.
 struct OpgeslagenVersies {
     int D = 0; // database
     int T = 0; // texts
@@ -113,7 +122,7 @@ struct OpgeslagenVersies {
     int E = 0; // English texts, read only when Taal is 2
     int Taal = 0;
 };
-bool DatabaseActueel(const OpgeslagenVersies& v, int tekstRijen);
+bool DatabaseActueel(const OpgeslagenVersies& v, int tekstRijenVanTaal);
 
 // The general settings row of a new database, by column name: the initial values of the record's
 // description, and the start month, front picture, language and versions of this installation.

@@ -64,15 +64,38 @@ constexpr Tekst Teksten[] = {
      "De database %1 kan alleen worden gelezen (het bestand of zijn map is alleen-lezen): de wijziging is niet "
      "opgeslagen.",
      "The database %1 can only be read (the file or its folder is read-only): the change has not been saved."},
-    {OpstartTekst::AlleenLezenVerouderd,
-     "De database %1 is alleen-lezen en moet eerst worden bijgewerkt voor deze versie van het programma (zijn "
-     "tabellen, zijn teksten of zijn eerste seizoen). Dat kan niet in een bestand dat alleen gelezen mag "
-     "worden. Het programma heeft niets veranderd en stopt. Geef uw gebruiker het recht om het bestand en zijn "
-     "map te schrijven en start het programma opnieuw.",
-     "The database %1 is read-only and must first be brought up to date for this version of the program (its "
-     "tables, its texts or its first season). That cannot be done in a file that may only be read. The program "
-     "has changed nothing and stops. Give your user the right to write the file and its folder, and start the "
-     "program again."},
+    {OpstartTekst::AlleenLezenLeeg,
+     "Het bestand %1 is leeg en kan alleen worden gelezen (het bestand of zijn map is alleen-lezen): het programma "
+     "zou er eerst een nieuwe database in moeten maken.",
+     "The file %1 is empty and can only be read (the file or its folder is read-only): the program would first "
+     "have to make a new database in it."},
+    {OpstartTekst::AlleenLezenNietIngericht,
+     "De database %1 kan alleen worden gelezen (het bestand of zijn map is alleen-lezen) en heeft nog geen "
+     "algemene instellingen: het programma zou ze eerst moeten schrijven.",
+     "The database %1 can only be read (the file or its folder is read-only) and has no general settings yet: "
+     "the program would first have to write them."},
+    {OpstartTekst::AlleenLezenBijwerken,
+     "De database %1 kan alleen worden gelezen (het bestand of zijn map is alleen-lezen) en komt van een eerdere "
+     "versie van het programma: zijn tabellen moeten eerst één keer worden bijgewerkt voor deze versie.",
+     "The database %1 can only be read (the file or its folder is read-only) and comes from an earlier version "
+     "of the program: its tables must first be brought up to date for this version, once."},
+    {OpstartTekst::AlleenLezenTeksten,
+     "De database %1 kan alleen worden gelezen (het bestand of zijn map is alleen-lezen) en zijn teksten en "
+     "lijstindelingen moeten eerst één keer worden geïmporteerd voor deze versie van het programma.",
+     "The database %1 can only be read (the file or its folder is read-only) and its texts and list layouts must "
+     "first be imported for this version of the program, once."},
+    {OpstartTekst::AlleenLezenGeenSeizoen,
+     "De database %1 kan alleen worden gelezen (het bestand of zijn map is alleen-lezen) en bevat geen seizoen "
+     "dat het programma kan tonen: het zou er eerst een moeten aanmaken.",
+     "The database %1 can only be read (the file or its folder is read-only) and holds no season the program "
+     "can show: it would first have to make one."},
+    {OpstartTekst::AlleenLezenNietsVeranderd,
+     "Dat kan niet in een bestand dat alleen gelezen mag worden. Het programma heeft niets veranderd en stopt. "
+     "Geef uw gebruiker het recht om het bestand en zijn map te schrijven en start het programma opnieuw; "
+     "daarna kan de database ook alleen-lezen worden bekeken.",
+     "That cannot be done in a file that may only be read. The program has changed nothing and stops. Give your "
+     "user the right to write the file and its folder, and start the program again; after that the database can "
+     "be looked at read-only as well."},
     {OpstartTekst::NietBijTeWerken,
      "De database %1 kan niet worden bijgewerkt, omdat het bestand of zijn map alleen-lezen is. Geef uw "
      "gebruiker schrijfrechten en start het programma opnieuw.",
@@ -133,6 +156,11 @@ QString OpstartBericht(OpstartTekst soort, int Taal)
         if (t.soort == soort)
             return QString::fromUtf8(Taal == TaalEngels ? t.en : t.nl);
     return QString();
+}
+
+QString AlleenLezenGeweigerd(OpstartTekst reden, const QString& bestand, int Taal)
+{
+    return OpstartBericht(reden, Taal).arg(bestand) + QLatin1Char(' ') + OpstartBericht(OpstartTekst::AlleenLezenNietsVeranderd, Taal);
 }
 
 int OpstartTaal(const Programma& p)

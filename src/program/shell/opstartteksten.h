@@ -20,7 +20,14 @@ enum class OpstartTekst {
     AlleenLezenMap,          // %1 the database folder, %2 AlleenLezenWerking
     AlleenLezenWerking,      // what the program does with a database it may only read
     AlleenLezenOpslag,       // %1 the database file: a change refused because the file is read alone
-    AlleenLezenVerouderd,    // %1 the database file: read alone, and it would have to be brought up to date
+    // A database read alone that would have to be written before it could be used; each is followed by
+    // AlleenLezenNietsVeranderd (AlleenLezenGeweigerd).
+    AlleenLezenLeeg,          // %1 the file: empty, a database would have to be made in it
+    AlleenLezenNietIngericht, // %1 the database file: it has no general settings row yet
+    AlleenLezenBijwerken,     // %1 the database file: of an earlier version, its tables to be brought up to date
+    AlleenLezenTeksten,       // %1 the database file: its texts and list layouts to be imported for this version
+    AlleenLezenGeenSeizoen,   // %1 the database file: no season that can be shown, one would have to be made
+    AlleenLezenNietsVeranderd, // that it cannot be done, that nothing changed, and how to go on
     NietBijTeWerken,         // %1 the database file: a write at start-up was refused (read-only)
     VergrendeldBijStart,     // %1 the database file: locked while it was being checked
     DatabaseFout,            // %1 the reason: the database can be neither read nor updated
@@ -42,6 +49,10 @@ enum class OpstartTekst {
 
 // The text in language Taal (2 English, anything else Dutch); its %n places are left to the caller.
 QString OpstartBericht(OpstartTekst tekst, int Taal);
+
+// Why a database read alone is refused at start: `reden` (one of AlleenLezenLeeg ... AlleenLezenGeenSeizoen) naming
+// `bestand`, then AlleenLezenNietsVeranderd, in language Taal.
+QString AlleenLezenGeweigerd(OpstartTekst reden, const QString& bestand, int Taal);
 
 // The language of the start-up's own words: the current language once the database told it,
 // before that the language of the last start as the settings file keeps it, else Dutch.

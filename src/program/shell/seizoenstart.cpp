@@ -35,7 +35,7 @@ bool InitJaarAlleenLezen(Programma& p, Diensten& d, const SeizoenOmgeving& o)
             return true;
     }
     p.sel.HuidigJaar = huidig;
-    p.ui.message(MessageKind::Error, OpstartBericht(OpstartTekst::AlleenLezenVerouderd, OpstartTaal(p)).arg(p.db.path()));
+    p.ui.message(MessageKind::Error, AlleenLezenGeweigerd(OpstartTekst::AlleenLezenGeenSeizoen, p.db.path(), OpstartTaal(p)));
     return false;
 }
 

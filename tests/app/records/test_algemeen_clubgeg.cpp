@@ -184,21 +184,21 @@ TEST_F(RecordClubAlgemeen, TextsAreCutToTheirColumns)
     expectTextsCut(db, Clubgeg, clubgegMembers());
 }
 
-TEST_F(RecordClubAlgemeen, ReadingAnEmptyClubTableGivesItItsEmptyRow)
+TEST_F(RecordClubAlgemeen, AnEmptyClubTableReadsAsItsEmptyRowWhichTheFirstWriteStores)
 {
     TClubgeg c;
     c.Clubnaam = QStringLiteral("Vorige");
     c.Bondsnummer = 12;
     ASSERT_TRUE(c.Read(db));
     EXPECT_TRUE(c == TClubgeg{});
+    EXPECT_EQ(db.count(Clubgeg), 0) << "reading writes nothing";
+
+    ASSERT_TRUE(c.Write(db));
     ASSERT_EQ(db.count(Clubgeg), 1);
     const Row row = test::storedRow(db, Clubgeg, {});
     EXPECT_FALSE(row.value(u"Bondsnummer").isNull());
     EXPECT_EQ(row.getInt(u"Bondsnummer"), 0);
     EXPECT_EQ(row.getString(u"Clubnaam"), QString());
-
-    ASSERT_TRUE(c.Read(db));
-    EXPECT_EQ(db.count(Clubgeg), 1);
 }
 
 TEST_F(RecordClubAlgemeen, AnEmptyGeneralTableReadsAsDefaultsAndItsRowComesWithTheFirstWrite)

@@ -48,7 +48,7 @@ TEST_F(SpelerslijstTest, TheRowsOfTheList)
     const SpelersRij& jan = l.rijen[0];
     EXPECT_EQ(jan.LidNummer, 1);
     EXPECT_EQ(jan.cellen[KolVanafRonde], QStringLiteral("1"));
-    EXPECT_EQ(LeesDeelnemer(p.db, 1, 1)->RondeVanStartPunten, 1); // raised and stored
+    EXPECT_EQ(LeesDeelnemer(p.db, 1, 1)->RondeVanStartPunten, 0); // shown as round 1, stored as it was
     EXPECT_EQ(jan.cellen[KolWaarde], QStringLiteral("-2,5"));
     EXPECT_EQ(jan.cellen[KolStAfwReden], QStringLiteral("Afgezegd"));
     EXPECT_EQ(jan.cellen[KolVolgAfwReden], QStringLiteral("Extern"));

@@ -44,12 +44,11 @@ TEST_F(Weergave, OpgeslagenRondeLeestTerugZoalsHijWasIngevoerd)
     ASSERT_TRUE(SlaRondeOp(omgeving(), i, nullptr));
     p.db.exec(QStringLiteral("Update RndUitsl Set LidnummerTegenstander = Null Where Lidnummer = 2 and WedstrijdType = 1"));
 
-    // Where the database may only be read, the round reads the same, the empty opponent left as stored.
+    // Where the database may only be read, the round reads the same; neither reading writes the empty opponent.
     const QString bestand = p.db.path();
     p.db.open(bestand, false, db::Access::ReadOnly);
     const std::vector<UitslagRegel> gelezen = LeesUitslagen(omgeving().lijst, 1, 1);
     p.db.open(bestand, false);
-    EXPECT_EQ(p.db.count(QStringLiteral("RndUitsl"), {{"LidnummerTegenstander", QVariant()}}), 1);
 
     // Read back in the lists' order: rows without opponent, then by kind and sequence number.
     const std::vector<UitslagRegel> terug = LeesUitslagen(omgeving().lijst, 1, 1);
@@ -68,8 +67,8 @@ TEST_F(Weergave, OpgeslagenRondeLeestTerugZoalsHijWasIngevoerd)
         EXPECT_EQ(gelezen[k].ZwartSpeler, t.ZwartSpeler) << k;
         EXPECT_EQ(int(gelezen[k].uitslag), int(t.uitslag)) << k;
     }
-    // An empty opponent is written as 0 when the round is read.
-    EXPECT_EQ(p.db.count(QStringLiteral("RndUitsl"), {{"LidnummerTegenstander", QVariant()}}), 0);
+    EXPECT_EQ(p.db.count(QStringLiteral("RndUitsl"), {{"LidnummerTegenstander", QVariant()}}), 1);
+    EXPECT_EQ(p.db.scalar(QStringLiteral("SELECT total_changes()")).toInt(), 0) << "reading writes nothing";
     EXPECT_EQ(terug[0].Reden, p.Bericht(tekst::Woorden::Extern));
 }
 

@@ -91,8 +91,8 @@ TEST_F(RondeLijsten, RondeUitslagenMetEerdereOntmoetingen)
     EXPECT_EQ(regels[3].Wedstrijd, int(WedstrijdType::ReglementairGewonnen));
     EXPECT_EQ(regels[4].Witspeler, 9) << "an external game without opponent after the games";
     EXPECT_EQ(regels[5].Witspeler, 8);
-    EXPECT_TRUE(p.db.query(QStringLiteral("Select * From RndUitsl Where LidnummerTegenstander Is Null")).all().empty())
-        << "empty opponents are stored as 0";
+    EXPECT_EQ(p.db.query(QStringLiteral("Select * From RndUitsl Where LidnummerTegenstander Is Null")).all().size(), 1u)
+        << "an empty opponent reads as none and stays as stored";
 
     RondeWeergave w(LijstOmgeving::Van(p), 1, BepaalUitslagTekst(LijstOmgeving::Van(p)), NaamBreedtes{0, 0, 9, 9, 19});
     const QStringList eerder = EerdereOntmoetingen(LijstOmgeving::Van(p), w, regels[0], 1, 7);

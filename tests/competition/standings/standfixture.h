@@ -24,7 +24,6 @@ struct Competitie {
         in.groep.PuntenVerlies = 0;
         in.groep.LaatstIngevoerdeRonde = rondes;
         in.HuidigeRonde = rondes;
-        in.vergelijkNamen = StandaardNaamVergelijker();
     }
 
     Competitie& rondes(int n)

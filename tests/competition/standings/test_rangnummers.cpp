@@ -20,6 +20,8 @@ TEST(Rangnummers, GelijkeSpelersOpNaamEnLidnummer)
         {{{7, "Bakker", "Jan"}, {12, "Bakker", "Jan"}}, {12, 7}},
         {{{1, "Fabri", ""}, {2, "Ébert", ""}, {3, "Eckhart", ""}}, {2, 3, 1}},
         {{{1, "Jansen", ""}, {2, "Jan", ""}}, {2, 1}}, // a name before the longer name it begins
+        {{{1, "de Wit", ""}, {2, "Dekker", ""}}, {2, 1}}, // a blank is no letter
+        {{{12, "Ölçer", ""}, {7, "Olcer", ""}}, {12, 7}}, // the same letters: the member number decides
         {{{1, "", ""}, {2, "Zwart", ""}}, {2, 1}},
     };
     for (const Geval& g : gevallen) {

@@ -235,6 +235,30 @@ TEST(Upgrade, StoredCodesRewritten)
     EXPECT_EQ(Veld(db, L("SELECT IBAN FROM Dagboek")).toString(), L("NL91ABNA0417164300"));
 }
 
+// The old data the readers once mended as they read: only those rows change, in every season and competition, and a
+// database without any is not written at all.
+TEST(Upgrade, OldDataIsMendedOnceAndOnlyWhereItIs)
+{
+    Oud oud(upgrade::LaatsteStap);
+    db::Database& db = oud.db();
+    db.exec(L("INSERT INTO RndUitsl (Lidnummer, Groep, Ronde, Jaar, LidnummerTegenstander) VALUES (1, 1, 1, 2023, NULL), "
+              "(2, 2, 1, 2024, NULL), (3, 1, 1, 2024, 5), (4, 1, 1, 2024, -10011)"));
+    db.exec(L("INSERT INTO LedenGrp (Lidnummer, Groep, Jaar, Speelt, RondeVanStartPunten) VALUES (1, 1, 2023, 1, NULL), "
+              "(2, 2, 2024, 1, 0), (3, 1, 2024, 1, -2), (4, 1, 2024, 0, 0), (5, 1, 2024, 1, 4), (6, 1, 2024, 1, 1)"));
+    EXPECT_EQ(upgrade::HerstelOudeGegevens(db), 5);
+    EXPECT_EQ(Veld(db, L("SELECT group_concat(Lidnummer || ':' || LidnummerTegenstander) FROM "
+                         "(SELECT * FROM RndUitsl ORDER BY Lidnummer)")).toString(),
+              L("1:0,2:0,3:5,4:-10011"));
+    EXPECT_EQ(Veld(db, L("SELECT group_concat(Lidnummer || ':' || Coalesce(RondeVanStartPunten, 'leeg')) FROM "
+                         "(SELECT * FROM LedenGrp ORDER BY Lidnummer)")).toString(),
+              L("1:1,2:1,3:1,4:0,5:4,6:1"))
+        << "a participant who does not play keeps his round";
+
+    const qint64 voor = Veld(db, L("SELECT total_changes()")).toLongLong();
+    EXPECT_EQ(upgrade::HerstelOudeGegevens(db), 0);
+    EXPECT_EQ(Veld(db, L("SELECT total_changes()")).toLongLong(), voor);
+}
+
 TEST(Upgrade, LayoutsStayWhenTheMenuTextOfTheLanguageIsThere)
 {
     Oud oud(107);

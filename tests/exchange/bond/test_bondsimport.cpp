@@ -149,8 +149,11 @@ TEST_F(Import, NietAangemeldEnFilter)
     const std::vector<BondsLid> f = Gefilterd(bestand, {QStringLiteral("8000040"), QStringLiteral("9"), QStringLiteral("8000040")});
     ASSERT_EQ(f.size(), 1u);
     EXPECT_EQ(f[0].Naam, QStringLiteral("Ander"));
-    EXPECT_TRUE(DubbeleNaam(bestand, Lid(QStringLiteral("1"), QStringLiteral("ander"))));
-    EXPECT_FALSE(DubbeleNaam(bestand, Lid(QStringLiteral("1"), QStringLiteral("Nog een"))));
+    // A name is the same by its letters, as names are looked up: capitals, accents, blanks and marks aside.
+    for (const char* zelfde : {"ander", "Ánder", " AN-DER "})
+        EXPECT_TRUE(DubbeleNaam(bestand, Lid(QStringLiteral("1"), QString::fromUtf8(zelfde)))) << zelfde;
+    for (const char* ander : {"Nog een", "Anders", "Aner"})
+        EXPECT_FALSE(DubbeleNaam(bestand, Lid(QStringLiteral("1"), QString::fromUtf8(ander)))) << ander;
 }
 
 // The ratings: the persons the file names take its rating (0 where it gives none), those it does not

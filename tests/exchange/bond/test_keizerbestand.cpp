@@ -187,8 +187,9 @@ TEST_F(Keizer, AndereRatinginstellingenMarkerenElkeCompetitie)
     }
 }
 
-// A new player becomes a person with his membership; a damaged document is refused with its place and
-// changes nothing, byte for byte.
+// A new player becomes a person with his membership, a player the register has by the letters of his name
+// (other capitals, accents or blanks) is found; a damaged document is refused with its place and changes
+// nothing, byte for byte.
 TEST_F(Keizer, NieuweSpelerEnBeschadigdeBestanden)
 {
     bondsbestand::BondsOmgeving o = om();
@@ -230,10 +231,12 @@ TEST_F(Keizer, NieuweSpelerEnBeschadigdeBestanden)
     }
     EXPECT_EQ(Bytes(), voor);
 
+    heen.replace("<Naam>Piet Vos</Naam>", "<Naam>PIET  VOS</Naam>");
+    p.db.exec(QString::fromUtf8("Update Spelers Set Naam = 'Vös' Where Spelernummer = 4"));
     ui.messages.clear();
     const std::optional<KeizerImportUitkomst> u = ImporteerKeizer(o, 2, heen);
     ASSERT_TRUE(u);
-    EXPECT_EQ(u->nieuwePersonen, 1);
+    EXPECT_EQ(u->nieuwePersonen, 1) << "Piet Vös is found as \"PIET  VOS\"";
     int nieuw = 0;
     for (const BondsPersoon& b : AllePersonen(p.db))
         if (b.Naam == QStringLiteral("Karel Nieuw"))

@@ -283,6 +283,10 @@ TEST(ExterneRegels, TegenstrijdigDocumentVerandertNiets)
          [](ExternDocument& d) { Zet(d.clubteams.rijen.front(), ClubteamSectie(), "ClubTeamNummer", 99); },
          QStringLiteral("Clubteam 1 is gekoppeld aan bondsteam 99, dat het seizoen niet heeft."),
          Op(&ExternDocument::clubteams, ClubteamSectie, "Team", 1)},
+        {"a club team led by a person the register does not have",
+         [](ExternDocument& d) { Zet(d.clubteams.rijen.front(), ClubteamSectie(), "TeamLeider", 999); },
+         QStringLiteral("De teamleider van clubteam 1, speler 999, staat niet in het spelersbestand."),
+         Op(&ExternDocument::clubteams, ClubteamSectie, "Team", 1)},
     };
     const QString pad = c.t.path(QStringLiteral("Extern24.exp"));
     for (const bool tag : {true, false}) {
@@ -353,6 +357,10 @@ TEST(ExterneRegels, SnelBewijsHoudtAlleenWaarDeRegelHoudt)
         {"a club team playing as no federation team, as NULL and below 1",
          {"Update ClubTeam Set ClubTeamNummer = Null Where Jaar = 2024",
           "Insert Into ClubTeam (Jaar, Team, Poule, ClubTeamNummer) Values (2024, 2, 1, -1)"},
+         true},
+        {"club teams without a captain, as NULL and below 1, and another season's club team led by nobody in the register",
+         {"Update ClubTeam Set TeamLeider = Null Where Jaar = 2024",
+          "Insert Into ClubTeam (Jaar, Team, Poule, TeamLeider) Values (2024, 2, 1, -7), (2023, 1, 1, 999)"},
          true},
         {"no result on either side, told as NULL and as 0", {"Update TmUitsl Set GeenUitslag = Null Where TeamNummer = 21002"}, true},
         {"a draw within the rounding of board points",
@@ -442,6 +450,10 @@ TEST(ExterneRegels, SnelBewijsHoudtAlleenWaarDeRegelHoudt)
         {"a club team kept beyond the count playing as a team of no season",
          {"Insert Into ClubTeam (Jaar, Team, Poule, ClubTeamNummer) Values (2024, 3, 1, 99)"}},
         {"a club team playing as a text", {"Update ClubTeam Set ClubTeamNummer = 'x' Where Jaar = 2024"}},
+        {"a club team led by nobody in the register", {"Update ClubTeam Set TeamLeider = 999 Where Jaar = 2024"}},
+        {"a club team led by a person whose row was deleted",
+         {"Insert Into ClubTeam (Jaar, Team, Poule, TeamLeider) Values (2024, 3, 1, 2)", "Delete From Spelers Where Spelernummer = 2"}},
+        {"a club team's captain as a text", {"Update ClubTeam Set TeamLeider = 'x' Where Jaar = 2024"}},
         {"a club team playing as a team whose number is a text",
          {"Update TeamGeg Set TeamNummer = 'x' Where TeamNummer = 21001"}},
     };

@@ -340,6 +340,120 @@ TEST_F(AgendaDb, BoekenSchrijftEenSluitendBoekstukInDeBank)
     EXPECT_EQ(ui.messages.size(), 1u);
 }
 
+// A youth member debtor (relation 3, member 10: Anna Bos) charged 60.00 on the debtors' account 1200 of
+// the sales day book, his contribution on the youth's revenue account 8100.
+struct AgendaMetLid : AgendaDb {
+    static constexpr qint64 Debiteuren = 1200;
+    static constexpr qint64 Jeugd = 8100;
+    static constexpr int Bos = 3;
+
+    AgendaMetLid()
+    {
+        ClubBouwer club(t.db, Jaar);
+        for (const auto& [nr, credit] : {std::pair{Debiteuren, false}, std::pair{Jeugd, true}}) {
+            Rekening r;
+            r.Rekeningnummer = nr;
+            r.Omschrijving = QStringLiteral("R%1").arg(nr);
+            r.CreditStandaard = credit;
+            club.rekening(r);
+        }
+        jaar.RekeningJeugd = Jeugd;
+        club.dagboek({2, int(Debiteuren), int(SoortDagboek::Verkoop), QStringLiteral("Verkoop")});
+        club.speler(10, QStringLiteral("Anna"), QStringLiteral("Bos"), {.lidnr = 10, .soortLid = int(SoortLid::Jeugd)});
+        club.relatie({.Relatienummer = Bos, .SoortRelatie = int(SoortRelatie::Debiteur), .SoortDebiteur = int(SoortDebiteur::Lid), .Lidnummer = 10});
+        club.boeking({2, 1, TegenRegel, Debiteuren, QDate(2020, 9, 15), Bos, Eenheden(600000), {}, QStringLiteral("Contributie Anna Bos")});
+        club.boeking({2, 1, 1, Jeugd, QDate(2020, 9, 15), 0, {}, Eenheden(600000), QStringLiteral("Contributie")});
+        HerbouwRelatieTotalen(t.db, Jaar, QDate(2020, 9, 15));
+    }
+    // What the lines of season `Jaar` on `rekening` come to, debit less credit.
+    qint64 Stand(qint64 rekening)
+    {
+        return t.db.scalar(QStringLiteral("SELECT SUM(COALESCE(Debet, 0) - COALESCE(Credit, 0)) FROM Boeking WHERE Jaar = 2020 AND Rekeningnummer = %1").arg(rekening))
+            .toLongLong();
+    }
+    // What relation `relatie` still owes by its total, debit less credit.
+    qint64 Open(int relatie)
+    {
+        return t.db.scalar(QStringLiteral("SELECT COALESCE(Debet, 0) - COALESCE(Credit, 0) FROM DebCredt WHERE Relatienummer = %1").arg(relatie)).toLongLong();
+    }
+};
+
+// A planned payment from a member debtor clears the debtors' account his contribution was charged to,
+// as a bank document books it: planned on it, and booked on it also where an older plan names his
+// revenue account. The debtors' account then stands at his open item, the revenue as charged.
+TEST_F(AgendaMetLid, BetalingVanLidOpDeDebiteurenrekening)
+{
+    TransactieSessie s = Nieuw("20-10-2020", "60", DebetCredit::Debet, Frequentie::Eenmalig);
+    s.ZetSoort(SoortBoeking::BetalingVanDebiteur);
+    s.invoer.keuze = Bos;
+    ASSERT_TRUE(s.VoegToe());
+    EXPECT_EQ(Rijen().at(0).TegenRekening, Debiteuren);
+    t.db.exec(QStringLiteral("UPDATE Betalingsagenda SET TegenRekening = 8100"));
+    AgendaOmgeving o = O();
+    ui.answers = {Answer::Yes};
+    ASSERT_TRUE(BoekTransactie(o, Bank, 1));
+    const std::optional<Boekingsregel> regel = LeesRegel(t.db, Jaar, BankBoek, 8, 1);
+    ASSERT_TRUE(regel);
+    EXPECT_EQ(regel->Rekeningnummer, Debiteuren);
+    EXPECT_EQ(regel->Credit, Eenheden(600000));
+    EXPECT_EQ(regel->Relatienummer, Bos);
+    EXPECT_EQ(Rijen().at(0).TegenRekening, Debiteuren) << "the plan names what was booked";
+    // The relation's total moved by the payment alone, and the debtors' account with it.
+    EXPECT_EQ(t.db.scalar(QStringLiteral("SELECT Debet FROM DebCredt WHERE Relatienummer = 3")).toLongLong(), 600000);
+    EXPECT_EQ(t.db.scalar(QStringLiteral("SELECT Credit FROM DebCredt WHERE Relatienummer = 3")).toLongLong(), 600000);
+    EXPECT_EQ(Stand(Debiteuren), Open(Bos));
+    EXPECT_EQ(Stand(Jeugd), -600000) << "the result is not raised by the payment";
+}
+
+// A statement of two lines, 120.00 in from Bos on the debtors' account and 300.00 out to the printer on
+// costs, shows each line with its own relation, account and amount: the rows of the statement add up to
+// what it moved the bank by. A statement out of balance shows its total alone.
+TEST_F(AgendaMetLid, AfschriftMetTweeRegelsToontElkeRegel)
+{
+    ClubBouwer club(t.db, Jaar);
+    Kop({BankBoek, 8, QDate(2020, 10, 5), Eenheden(-1800000), Eenheden(12500000), Eenheden(10700000), 1, 13});
+    club.boeking({BankBoek, 8, TegenRegel, Bank, QDate(2020, 10, 5), 0, {}, Eenheden(1800000), QStringLiteral("Afschrift 13")});
+    club.boeking({BankBoek, 8, 1, Debiteuren, QDate(2020, 10, 5), Bos, {}, Eenheden(1200000), QStringLiteral("Contributie Anna Bos")});
+    club.boeking({BankBoek, 8, 2, Kosten, QDate(2020, 10, 5), Drukkerij, Eenheden(3000000), {}, QString()});
+    Kop({BankBoek, 9, QDate(2020, 10, 6), Eenheden(-1000000), Eenheden(10700000), Eenheden(9700000), 1, 14});
+    club.boeking({BankBoek, 9, TegenRegel, Bank, QDate(2020, 10, 6), 0, {}, Eenheden(1000000), QStringLiteral("Afschrift 14")});
+    club.boeking({BankBoek, 9, 1, Debiteuren, QDate(2020, 10, 6), Bos, {}, Eenheden(1200000), QString()});
+    club.boeking({BankBoek, 9, 2, Kosten, QDate(2020, 10, 6), Drukkerij, Eenheden(3000000), {}, QString()});
+    AgendaOmgeving o = O();
+    const Agenda a = LeesAgenda(o, Bank);
+    struct Verwacht {
+        const char* relatie;
+        const char* rekening;
+        std::int64_t bedrag;
+        const char* omschrijving;
+    } verwacht[] = {
+        {"Bos, Anna", "1200", 1200000, "Contributie Anna Bos"},
+        {"Drukkerij", "4000", -3000000, "Afschrift 13"},
+        {"", "", -1000000, "Afschrift 14"},
+    };
+    ASSERT_EQ(a.rijen.size(), std::size(verwacht));
+    db::Currency saldo = a.begin;
+    for (size_t i = 0; i < a.rijen.size(); ++i) {
+        const Rij& r = a.rijen[i];
+        EXPECT_EQ(r.toestand, Toestand::Geboekt) << i;
+        EXPECT_EQ(r.relatie, QLatin1String(verwacht[i].relatie)) << i;
+        EXPECT_EQ(r.tegenrekening, QLatin1String(verwacht[i].rekening)) << i;
+        EXPECT_EQ(r.bedrag, Eenheden(verwacht[i].bedrag)) << i;
+        EXPECT_EQ(r.omschrijving, QLatin1String(verwacht[i].omschrijving)) << i;
+        saldo += r.bedrag;
+        EXPECT_EQ(r.saldo, saldo) << i;
+    }
+    // The rows agree with the day book: each statement's rows come to its end less its begin balance.
+    for (const auto& [stuk, rijen] : {std::pair{8, std::pair{0, 2}}, std::pair{9, std::pair{2, 3}}}) {
+        db::Currency som;
+        for (int i = rijen.first; i < rijen.second; ++i)
+            som += a.rijen[size_t(i)].bedrag;
+        const std::optional<Boekstukkop> k = LeesKop(BankBoek, stuk);
+        EXPECT_EQ(som, k->EindBedrag - k->BeginBedrag) << stuk;
+    }
+    EXPECT_EQ(a.eind, a.begin + Eenheden(-1800000 - 1000000));
+}
+
 TEST_F(AgendaDb, EenAchterlopendeTellerOverschrijftGeenBoekstuk)
 {
     t.db.exec(QStringLiteral("UPDATE Dagboek SET Laatstingevoerdeboekstuk = 6 WHERE Dagboeknummer = 4"));

@@ -205,5 +205,22 @@ TEST(AgendaProjectie, LopendSaldoEnGrafiek)
     EXPECT_EQ(VolgendeRegel(2), 3);
 }
 
+// A control line shows as the parts its counter lines move the account by, each with its own amount,
+// only where they add up to the control line.
+TEST(AgendaProjectie, TegenpostenVanEenAfschrift)
+{
+    // Money in 120 and out 300: the bank credited 180 on the control line.
+    const Mutatie controle{{}, E(1800000)};
+    const std::optional<std::vector<Mutatie>> delen = Tegenposten(controle, {{{}, E(1200000)}, {E(3000000), {}}});
+    ASSERT_TRUE(delen);
+    ASSERT_EQ(delen->size(), 2u);
+    const AgendaRekening bank{true, false, {}};
+    EXPECT_EQ(RegelBedrag(bank, (*delen)[0]), E(1200000));
+    EXPECT_EQ(RegelBedrag(bank, (*delen)[1]), E(-3000000));
+    EXPECT_EQ(RegelBedrag(bank, (*delen)[0]) + RegelBedrag(bank, (*delen)[1]), RegelBedrag(bank, controle));
+    EXPECT_FALSE(Tegenposten(controle, {{{}, E(1200000)}, {E(2000000), {}}})) << "out of balance";
+    EXPECT_FALSE(Tegenposten(controle, {})) << "no counter line";
+}
+
 } // namespace
 } // namespace club::agenda

@@ -19,6 +19,7 @@
 #include "bedragen.h"
 
 #include <gtest/gtest.h>
+#include <iterator>
 
 using namespace club;
 using namespace club::financien;
@@ -29,18 +30,48 @@ using club::test::Euro;
 namespace {
 
 
-TEST(KontributieMotor, SoortVanLidEnBedrag)
+// Every kind of member has its one row, in the order of the codes, and each row gives what the books do
+// with the kind: the contribution of a main and of a dual member, and the revenue account (aspirants and
+// pupils among the others, as their contribution is). A code no kind has is no kind.
+TEST(KontributieMotor, ElkeSoortLidHeeftZijnRegel)
 {
-    struct Geval {
-        int soortLid, soort2Lid;
-        SoortKontributie soort;
-    } gevallen[] = {
-        {0, 0, SoortKontributie::Senioren},  {0, 1, SoortKontributie::SeniorenDubbellid}, {0, 2, SoortKontributie::Overig},
-        {1, 0, SoortKontributie::Jeugd},     {1, 1, SoortKontributie::JeugdDubbellid},    {1, 2, SoortKontributie::Overig},
-        {2, 0, SoortKontributie::Overig},    {3, 1, SoortKontributie::Overig},            {4, 0, SoortKontributie::Overig},
+    using K = SoortKontributie;
+    using R = KontributieRekening;
+    struct Verwacht {
+        SoortLid soort;
+        K hoofd, dubbel;
+        R rekening;
+    } verwacht[] = {
+        {SoortLid::Senior, K::Senioren, K::SeniorenDubbellid, R::Senioren},
+        {SoortLid::Jeugd, K::Jeugd, K::JeugdDubbellid, R::Jeugd},
+        {SoortLid::Aspirant, K::Overig, K::Overig, R::Overige},
+        {SoortLid::Pupil, K::Overig, K::Overig, R::Overige},
+        {SoortLid::Overig, K::Overig, K::Overig, R::Overige},
     };
-    for (const Geval& g : gevallen)
-        EXPECT_EQ(KontributieSoortVoor(GroepVan(g.soortLid), g.soort2Lid), g.soort) << g.soortLid << "/" << g.soort2Lid;
+    // Every value of the enum, from the first to the last, has a row of its own.
+    ASSERT_EQ(std::size(SoortLidTabel), std::size(verwacht));
+    for (int code = int(SoortLid::Senior); code <= int(SoortLid::Overig); ++code) {
+        const SoortLidRegel* r = SoortLidRegelVan(code);
+        ASSERT_NE(r, nullptr) << code;
+        EXPECT_EQ(int(r->code), code);
+        EXPECT_EQ(&SoortLidTabel[code], r) << "in the order of the codes";
+        const Verwacht& v = verwacht[code];
+        EXPECT_TRUE(IsBekendeSoortLid(code));
+        EXPECT_EQ(KontributieVanNieuwLid(code), v.hoofd) << code;
+        EXPECT_EQ(KontributieVan(code, int(Soort2Lid::Hoofdlid)), v.hoofd) << code;
+        EXPECT_EQ(KontributieVan(code, int(Soort2Lid::Dubbellid)), v.dubbel) << code;
+        EXPECT_EQ(KontributieVan(code, int(Soort2Lid::Gezinslid)), K::Overig) << "a family member: " << code;
+        EXPECT_EQ(KontributieRekeningVan(code), v.rekening) << code;
+    }
+    for (int code : {-1, 5, 9}) {
+        EXPECT_FALSE(IsBekendeSoortLid(code)) << code;
+        EXPECT_EQ(KontributieVan(code, 0), K::Overig) << code;
+        EXPECT_EQ(KontributieRekeningVan(code), R::Geen) << code;
+    }
+}
+
+TEST(KontributieMotor, BedragVanSoort)
+{
     KontributieBedragen b{};
     for (int i = 0; i < 7; ++i)
         b[size_t(i)] = Euro(10 + i);
@@ -93,8 +124,8 @@ KontributieAfloop SlaOpMetAfloop(KontributieSessie& s)
 }
 
 // Season 2024 with a sales day book (2, control account 1200, debit) and a bank day book, revenue accounts
-// for seniors, youth and others, and five members: 1 senior, 2 senior dual member, 3 youth, 4 pupil (no
-// revenue account), 5 senior family member. Member 6 is a tournament player.
+// for seniors, youth and others, and five members: 1 senior, 2 senior dual member, 3 youth, 4 pupil,
+// 5 senior family member. Member 6 is a tournament player.
 struct Kontributies : ::testing::Test {
     TempDb t;
     ScriptedUi ui;
@@ -178,12 +209,9 @@ TEST_F(Kontributies, RunMaaktKontributiesRelatiesEnBoekstukken)
     ASSERT_TRUE(p);
     EXPECT_EQ(p->kontributies, 5) << "club members only, not the tournament player";
     EXPECT_EQ(p->relaties, 5);
-    EXPECT_EQ(p->boekstukken, 4) << "the pupil's kind has no revenue account";
-    EXPECT_EQ(p->zonderOpbrengstrekening, std::vector<int>{4});
-    ASSERT_EQ(ui.messages.size(), 1u) << "the members left out told once";
-    // By name and number, with where the treasurer sets the accounts.
-    EXPECT_EQ(ui.messages[0].second, om.Bericht(tekst::Prolongeren::GeenOpbrengstrekening).arg(QStringLiteral("Daan van der Laan (4)")));
-    EXPECT_TRUE(ui.messages[0].second.contains(QStringLiteral("pagina Financieel van de seizoengegevens"))) << ui.messages[0].second.toStdString();
+    EXPECT_EQ(p->boekstukken, 5) << "every member charged, the pupil among the others";
+    EXPECT_TRUE(p->zonderOpbrengstrekening.empty());
+    EXPECT_TRUE(ui.messages.empty());
 
     struct Verwacht {
         int lid, soort;
@@ -195,22 +223,73 @@ TEST_F(Kontributies, RunMaaktKontributiesRelatiesEnBoekstukken)
         EXPECT_EQ(k->SoortKontributie, v.soort) << v.lid;
         EXPECT_EQ(k->Kontributie, Euro(v.bedrag)) << v.lid;
     }
-    // Documents 1..4 in the order of the member numbers; the family member's document on the seniors'
-    // account, each balanced, the relation on line -1 and the total on the debit side.
-    EXPECT_EQ(LeesDagboek(t.db, 2024, 2)->Laatstingevoerdeboekstuk, 4);
-    const std::pair<int, qint64> stukken[] = {{1, 8000}, {2, 8000}, {3, 8010}, {4, 8000}};
-    const int leden[] = {1, 2, 3, 5};
-    for (int i = 0; i < 4; ++i) {
-        const std::optional<BoekstukRijen> r = LeesBoekstukRijen(t.db, 2024, 2, stukken[i].first);
+    // Documents 1..5 in the order of the member numbers; the pupil's on the others' account, the family
+    // member's on the seniors', each balanced, the relation on line -1 and the total on the debit side.
+    EXPECT_EQ(LeesDagboek(t.db, 2024, 2)->Laatstingevoerdeboekstuk, 5);
+    const qint64 opbrengst[] = {8000, 8000, 8010, 8020, 8000};
+    for (int lid = 1; lid <= 5; ++lid) {
+        const std::optional<BoekstukRijen> r = LeesBoekstukRijen(t.db, 2024, 2, lid);
         ASSERT_TRUE(r);
         EXPECT_TRUE(InEvenwicht(r->Regels));
-        EXPECT_EQ(r->Regels[0].Relatienummer, *RelatieVanLid(t.db, leden[i], 2024));
-        EXPECT_EQ(r->Regels[1].Rekeningnummer, stukken[i].second);
+        EXPECT_EQ(r->Regels[0].Relatienummer, *RelatieVanLid(t.db, lid, 2024));
+        EXPECT_EQ(r->Regels[1].Rekeningnummer, opbrengst[lid - 1]) << lid;
         EXPECT_EQ(r->Regels[1].Omschrijving, QStringLiteral("Contributie voor het ") + om.kern.Seizoen());
     }
     EXPECT_EQ(LeesBoekstukRijen(t.db, 2024, 2, 1)->Regels[0].Omschrijving, QStringLiteral("Contributie Anna Berg"));
     EXPECT_EQ(Totaal(2), std::make_pair(Euro(50), db::Currency{}));
+    EXPECT_EQ(Totaal(4), std::make_pair(Euro(30), db::Currency{}));
     EXPECT_EQ(Proefbalans(t.db, 2024).Debet, Proefbalans(t.db, 2024).Credit);
+}
+
+// With 120/60/40 on the settings' financial page, a club of members of all five kinds is charged in
+// full: seniors 120 (the dual member his 50), the youth 60, the aspirant, the pupil, the other member and
+// the senior family member 40 each, on the accounts of their kinds.
+TEST_F(Kontributies, ElkeSoortLidBetaaltVolledig)
+{
+    jaar.KontributieSenioren = Euro(120);
+    jaar.KontributieJeugd = Euro(60);
+    jaar.KontributieOverigeSpelers = Euro(40);
+    club.speler(7, QStringLiteral("Gijs"), QStringLiteral("Kok"), {.lidnr = 7, .soortLid = int(SoortLid::Aspirant)});
+    club.speler(8, QStringLiteral("Hans"), QStringLiteral("Mol"), {.lidnr = 8, .soortLid = int(SoortLid::Overig)});
+    const std::optional<Prolongatie> p = Prolongeer(om);
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->boekstukken, 7);
+    // 120 + 50 + 60 + 40 (pupil) + 40 (family) + 40 (aspirant) + 40 (other).
+    const auto som = [&](const char* waar) {
+        return t.db.scalar(QStringLiteral("SELECT SUM(COALESCE(Debet, 0) - COALESCE(Credit, 0)) FROM Boeking WHERE Jaar = 2024 AND %1").arg(QLatin1String(waar)))
+            .toLongLong();
+    };
+    EXPECT_EQ(som("Rekeningnummer = 1200"), Euro(390).units);
+    EXPECT_EQ(-som("Rekeningnummer = 8000"), Euro(120 + 50 + 40).units);
+    EXPECT_EQ(-som("Rekeningnummer = 8010"), Euro(60).units);
+    EXPECT_EQ(-som("Rekeningnummer = 8020"), Euro(3 * 40).units);
+    EXPECT_EQ(t.db.scalar(QStringLiteral("SELECT SUM(Debet) FROM DebCredt WHERE Jaar = 2024")).toLongLong(), Euro(390).units);
+}
+
+// A kind whose revenue account is not set is told by name, with where the treasurer sets the accounts;
+// once the account is set, a second run charges him.
+TEST_F(Kontributies, ZonderRekeningNietBelastTotDieGezetIs)
+{
+    VulProgrammaTeksten(t.db);
+    jaar.RekeningOverige = 0;
+    const std::optional<Prolongatie> p = Prolongeer(om);
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->boekstukken, 4);
+    EXPECT_EQ(p->zonderOpbrengstrekening, std::vector<int>{4});
+    ASSERT_EQ(ui.messages.size(), 1u) << "the members left out told once";
+    EXPECT_EQ(ui.messages[0].second, om.Bericht(tekst::Prolongeren::GeenOpbrengstrekening).arg(QStringLiteral("Daan van der Laan (4)")));
+    EXPECT_TRUE(ui.messages[0].second.contains(QStringLiteral("pagina Financieel van de seizoengegevens"))) << ui.messages[0].second.toStdString();
+
+    ui.messages.clear();
+    jaar.RekeningOverige = 8020;
+    const std::optional<Prolongatie> q = Prolongeer(om);
+    ASSERT_TRUE(q);
+    EXPECT_EQ(q->boekstukken, 1);
+    EXPECT_TRUE(ui.messages.empty());
+    const std::optional<BoekstukRijen> r = LeesBoekstukRijen(t.db, 2024, 2, 5);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->Regels[0].Relatienummer, *RelatieVanLid(t.db, 4, 2024));
+    EXPECT_EQ(r->Regels[1].Rekeningnummer, 8020);
 }
 
 // What the run writes into the books is in the program's language at the time of the run; the
@@ -231,7 +310,7 @@ TEST_F(Kontributies, RunSchrijftInDeTaalVanHetProgramma)
     om.kern.sel.HuidigeTaal = TaalNederlands;
     ASSERT_TRUE(Prolongeer(om));
     ui.messages.clear();
-    const std::optional<BoekstukRijen> gijs = LeesBoekstukRijen(t.db, 2024, 2, 5);
+    const std::optional<BoekstukRijen> gijs = LeesBoekstukRijen(t.db, 2024, 2, 6);
     ASSERT_TRUE(gijs);
     EXPECT_EQ(gijs->Regels[0].Omschrijving, QStringLiteral("Contributie Gijs Kok"));
     EXPECT_EQ(gijs->Regels[1].Omschrijving, QStringLiteral("Contributie voor het seizoen 24/25"));
@@ -261,14 +340,14 @@ TEST_F(Kontributies, TweeKeerBoektNietsDubbel)
     ASSERT_TRUE(p);
     EXPECT_EQ(p->kontributies, 1);
     EXPECT_EQ(p->boekstukken, 1) << "only the new member";
-    EXPECT_EQ(LeesDagboek(t.db, 2024, 2)->Laatstingevoerdeboekstuk, 5);
-    EXPECT_EQ(Tel(QStringLiteral("SELECT COUNT(*) FROM Boekstuk WHERE Dagboeknummer = 2")), 5);
+    EXPECT_EQ(LeesDagboek(t.db, 2024, 2)->Laatstingevoerdeboekstuk, 6);
+    EXPECT_EQ(Tel(QStringLiteral("SELECT COUNT(*) FROM Boekstuk WHERE Dagboeknummer = 2")), 6);
     EXPECT_EQ(Totaal(1), std::make_pair(Euro(100), Euro(100))) << "the payment stays on the other side";
 
     const std::optional<Prolongatie> derde = Prolongeer(om);
     ASSERT_TRUE(derde);
     EXPECT_EQ(derde->kontributies + derde->relaties + derde->boekstukken, 0);
-    EXPECT_EQ(Tel(QStringLiteral("SELECT COUNT(*) FROM Boekstuk WHERE Dagboeknummer = 2")), 5);
+    EXPECT_EQ(Tel(QStringLiteral("SELECT COUNT(*) FROM Boekstuk WHERE Dagboeknummer = 2")), 6);
 }
 
 TEST_F(Kontributies, FoutHalverwegeLaatAllesZoalsHetWas)
@@ -302,7 +381,7 @@ TEST_F(Kontributies, ZonderVerkoopboekWelKontributies)
     const std::optional<Prolongatie> q = Prolongeer(om);
     ASSERT_TRUE(q);
     EXPECT_EQ(q->zonderRelatie, std::vector<int>{3});
-    EXPECT_EQ(q->boekstukken, 3);
+    EXPECT_EQ(q->boekstukken, 4);
     const auto genoemd = std::find_if(ui.messages.begin(), ui.messages.end(),
                                       [](const auto& m) { return m.second.endsWith(QStringLiteral(": Cor Vries (3)")); });
     EXPECT_NE(genoemd, ui.messages.end()) << "the member without a debtor named";

@@ -181,7 +181,7 @@ TEST_F(Relaties, OpenstaandIsFacturenMinBetalingen)
 
 // The kinds of the debtors list: aspirants, pupils and others (kinds of member 2, 3 and 4) under the
 // other members, as the member list has them; a member debtor whose member is gone under none; the
-// account by the kind of member.
+// account by the kind of member (the others' for an aspirant or a pupil, as his contribution is).
 TEST_F(Relaties, SoortenVanDeDebiteurenlijst)
 {
     const auto relaties = [&](DebiteurSoort s) {
@@ -202,7 +202,7 @@ TEST_F(Relaties, SoortenVanDeDebiteurenlijst)
         rekening[r.relatie] = r.rekening;
     EXPECT_EQ(rekening[20], 8000);
     EXPECT_EQ(rekening[21], 8010);
-    EXPECT_EQ(rekening[23], 0);
+    EXPECT_EQ(rekening[23], 8020);
     EXPECT_EQ(rekening[24], 8020);
     EXPECT_EQ(relaties(DebiteurSoort::Alle).size() + 1, RelatiesVanSoort(t.db, 2024, int(SoortRelatie::Debiteur)).size());
     EXPECT_EQ(Crediteuren(om).size(), 1u);

@@ -7,7 +7,11 @@
 #include "qstringprint.h"
 
 #include "app/lists/lijstomgeving.h"
+#include "app/texts/importeren.h"
+#include "app/texts/teksten.h"
+#include "app/texts/teksttabellen.h"
 #include "competition/ronden.h"
+#include "database/upgrade/upgrade.h"
 #include "program/shell/afsluiten.h"
 #include "program/shell/clubgegevens.h"
 #include "program/shell/foutmelding.h"
@@ -15,6 +19,7 @@
 #include "program/shell/opstart.h"
 #include "program/shell/opstartteksten.h"
 #include "tekst/appdialogs.h"
+#include "shippedtexts.h"
 #include "website/website.h"
 
 #include <QDir>
@@ -64,6 +69,57 @@ QString Werking()
 QString Geweigerd(const QString& bestand)
 {
     return OpstartBericht(OpstartTekst::AlleenLezenOpslag, TaalNederlands).arg(bestand);
+}
+
+// A club database of language `taal` as an earlier version leaves it: of database version 117 (before step 118's
+// column) and without the column added later, its texts of version 5500, the other language's texts fewer than this
+// version ships and a few of its own missing, and the old data the readers once mended as they read it: a bye
+// without an opponent, a playing participant starting in round 0, no club row. Closed.
+QString MaakOudeClub(Installatie& i, int taal)
+{
+    EXPECT_TRUE(OpenDataBase(*i.p, i.d));
+    ClubBouwer(i.db(), 2025).samen([](ClubBouwer& club) {
+        club.spelers(5).deelnemers(1, 5);
+        club.partij(1, 1, 1, 1, 2, 2).partij(1, 1, 2, 3, 4, 1);
+        club.uitslag({.lidnr = 5, .ronde = 1, .soort = WedstrijdType::Oneven, .score = 2, .nr = 3});
+    });
+    i.db().exec(QStringLiteral("UPDATE LedenGrp SET RondeVanStartPunten = 0 WHERE LidNummer = 3"));
+    i.db().exec(QStringLiteral("DELETE FROM Clubgeg"));
+    i.db().dropColumn(QStringLiteral("Algemeen"), QStringLiteral("RanglijstPerRondeOpWebsite"));
+    i.db().dropColumn(QStringLiteral("Algemeen"), QStringLiteral("FTPTLSVerplicht"));
+    i.zetAlgemeen(QStringLiteral("DataBaseVersie"), QStringLiteral("117"));
+    for (const char* veld : {"TekstVersie", "TekstVersieNL", "TekstVersieEN"})
+        i.zetAlgemeen(QLatin1String(veld), QStringLiteral("5500"));
+    i.zetAlgemeen(QStringLiteral("Taal"), taal);
+    const int ander = taal == TaalEngels ? TaalNederlands : TaalEngels;
+    i.db().exec(QStringLiteral("DELETE FROM Teksten WHERE Taal = %1 AND rowid % 3 = 0").arg(ander));
+    i.db().exec(QStringLiteral("DELETE FROM Teksten WHERE Taal = %1 AND SoortTekstItem <> %2 AND rowid % 500 = 0")
+                    .arg(taal)
+                    .arg(soorttekst::ItemInLijst));
+    const QString bestand = i.db().path();
+    i.db().close();
+    i.ui.messages.clear();
+    i.d.log.clear();
+    return bestand;
+}
+
+// The window's work at a start that brings a database up to date, done for real: the upgrade, and the imports of
+// the program's list layouts and texts in the database's language.
+void WerkBij(Installatie& i)
+{
+    i.d.bijAanroep = [&i](const QString& naam) {
+        Programma& p = *i.p;
+        const QString map = QStringLiteral(TM_DATA_DIR "/");
+        if (naam.startsWith(QLatin1String("DatabaseUpdate"))) {
+            Omgeving o = Omgeving::Van(p);
+            i.d.databaseUpdate = upgrade::WerkDatabaseBij(o, {}).gelukt;
+        } else if (naam == QLatin1String("ImporteerLijsten")) {
+            i.d.lijstenImport = ImporteerLijsten(p.db, map + QStringLiteral("Lijsten.xml"), p.sel.HuidigeTaal, p.ui);
+        } else if (naam == QLatin1String("ImporteerTeksten")) {
+            i.d.tekstenImport = ImporteerTeksten(p.db, map + QStringLiteral("Teksten.xml"), p.sel.HuidigeTaal,
+                                                 VorigeTekstVersie(p.AlgemeneGegevens, p.sel.HuidigeTaal, p.Formaatinstellingen), p.ui);
+        }
+    };
 }
 
 } // namespace alleenlezen
@@ -154,20 +210,32 @@ TEST(ReadOnlyStart, TheClubIsShownAsStoredEveryChangeIsRefusedOnceAndNoByteChang
     EXPECT_EQ(QDir(QFileInfo(bestand).absolutePath()).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(bestand).fileName()});
 }
 
-// A database that would have to be written before it could be used is refused, in words that say so and that
-// nothing changed; the start ends and the file is as it was.
+// A database that would have to be written before it could be used is refused, in words that say what it needs
+// and that nothing changed; the start ends and the file is as it was.
 TEST(ReadOnlyStart, ADatabaseThatMustFirstBeWrittenIsRefusedUnchanged)
 {
+    const auto geenTekst = [](Installatie& i, int taal) {
+        i.db().exec(QStringLiteral("DELETE FROM Teksten WHERE rowid = (SELECT min(rowid) FROM Teksten WHERE Taal = %1 "
+                                   "AND SoortTekstItem <> %2)")
+                        .arg(taal)
+                        .arg(soorttekst::ItemInLijst));
+    };
     const struct {
         const char* geval;
         std::function<void(Installatie&)> wijzig;
+        OpstartTekst reden;
     } gevallen[] = {
-        {"an older database", [](Installatie& i) { i.zetAlgemeen(QStringLiteral("DataBaseVersie"), QStringLiteral("117")); }},
-        {"older texts", [](Installatie& i) { i.zetAlgemeen(QStringLiteral("TekstVersieNL"), QStringLiteral("5500")); }},
+        {"an older database", [](Installatie& i) { i.zetAlgemeen(QStringLiteral("DataBaseVersie"), QStringLiteral("117")); },
+         OpstartTekst::AlleenLezenBijwerken},
         {"a column added later",
-         [](Installatie& i) { i.db().dropColumn(QStringLiteral("Algemeen"), QStringLiteral("FTPTLSVerplicht")); }},
-        {"no general settings", [](Installatie& i) { i.db().exec(QStringLiteral("DELETE FROM Algemeen")); }},
-        {"no season", [](Installatie& i) { i.db().exec(QStringLiteral("DELETE FROM Jaargeg")); }},
+         [](Installatie& i) { i.db().dropColumn(QStringLiteral("Algemeen"), QStringLiteral("FTPTLSVerplicht")); },
+         OpstartTekst::AlleenLezenBijwerken},
+        {"older texts", [](Installatie& i) { i.zetAlgemeen(QStringLiteral("TekstVersieNL"), QStringLiteral("5500")); },
+         OpstartTekst::AlleenLezenTeksten},
+        {"a text of its language missing", [&](Installatie& i) { geenTekst(i, TaalNederlands); }, OpstartTekst::AlleenLezenTeksten},
+        {"no general settings", [](Installatie& i) { i.db().exec(QStringLiteral("DELETE FROM Algemeen")); },
+         OpstartTekst::AlleenLezenNietIngericht},
+        {"no season", [](Installatie& i) { i.db().exec(QStringLiteral("DELETE FROM Jaargeg")); }, OpstartTekst::AlleenLezenGeenSeizoen},
     };
     for (const auto& g : gevallen) {
         SCOPED_TRACE(g.geval);
@@ -176,11 +244,89 @@ TEST(ReadOnlyStart, ADatabaseThatMustFirstBeWrittenIsRefusedUnchanged)
         const QByteArray voor = Inhoud(bestand);
         i.db().open(bestand, false, db::Access::ReadOnly);
         EXPECT_FALSE(OpenDataBase(*i.p, i.d));
-        EXPECT_EQ(i.meldingen(), QStringList{OpstartBericht(OpstartTekst::AlleenLezenVerouderd, TaalNederlands).arg(bestand)});
+        EXPECT_EQ(i.meldingen(), QStringList{AlleenLezenGeweigerd(g.reden, bestand, TaalNederlands)});
+        EXPECT_TRUE(i.meldingen().value(0).contains(QStringLiteral("Het programma heeft niets veranderd en stopt.")));
         EXPECT_TRUE(i.p->GereedBestand.isEmpty());
         for (const char* gevraagd : {"DatabaseUpdate 117", "ImporteerLijsten", "ImporteerTeksten", "NieuwSeizoenDialoog"})
             EXPECT_FALSE(i.d.log.contains(QLatin1String(gevraagd))) << gevraagd;
         Afsluiten(*i.p);
         EXPECT_EQ(Inhoud(bestand), voor);
+    }
+
+    // The texts of the other language count for nothing: the start imports only the database's own.
+    Installatie i;
+    const QString bestand = MaakClub(i, [&](Installatie& j) {
+        j.db().exec(QStringLiteral("DELETE FROM Teksten WHERE Taal = %1").arg(TaalEngels));
+    });
+    const QByteArray voor = Inhoud(bestand);
+    i.db().open(bestand, false, db::Access::ReadOnly);
+    EXPECT_TRUE(OpenDataBase(*i.p, i.d));
+    EXPECT_EQ(i.meldingen(), QStringList{OpstartBericht(OpstartTekst::AlleenLezenBestand, TaalNederlands).arg(bestand, Werking())});
+    Afsluiten(*i.p);
+    EXPECT_EQ(Inhoud(bestand), voor);
+}
+
+// A database an earlier version left, in either language: refused read-only for what it truly needs, brought up to
+// date by one start that may write (the old data mended there once), then found up to date by every start after
+// it: one that may write loads nothing and writes nothing, one that may only read opens it to be looked at.
+TEST(ReadOnlyStart, ADatabaseOfAnEarlierVersionOnceThisVersionOpenedItOpensToBeLookedAt)
+{
+    for (const int taal : {TaalNederlands, TaalEngels}) {
+        SCOPED_TRACE(taal);
+        Installatie i;
+        const QString bestand = MaakOudeClub(i, taal);
+        const QByteArray oud = Inhoud(bestand);
+        const auto tel = [&i](const char* sql) { return i.db().scalar(QLatin1String(sql)).toInt(); };
+        const QStringList geladen{QStringLiteral("DatabaseUpdate 117"), QStringLiteral("ImporteerLijsten"),
+                                  QStringLiteral("ImporteerTeksten")};
+
+        // Read alone, as the earlier version left it: what it needs first is an upgrade.
+        i.db().open(bestand, false, db::Access::ReadOnly);
+        EXPECT_FALSE(OpenDataBase(*i.p, i.d));
+        EXPECT_EQ(i.meldingen(), QStringList{AlleenLezenGeweigerd(OpstartTekst::AlleenLezenBijwerken, bestand, taal)});
+        i.db().close();
+        EXPECT_EQ(Inhoud(bestand), oud);
+
+        // The first start that may write brings it up to date and mends the old data.
+        i.ui.messages.clear();
+        i.d.log.clear();
+        WerkBij(i);
+        i.db().open(bestand, false);
+        ASSERT_TRUE(OpenDataBase(*i.p, i.d)) << i.meldingen().join(QStringLiteral("; ")).toStdString();
+        for (const QString& stap : geladen)
+            EXPECT_EQ(i.d.aantal(stap), 1) << stap.toStdString();
+        EXPECT_EQ(i.p->AlgemeneGegevens.DataBaseVersie, QStringLiteral("118"));
+        EXPECT_EQ(teksttabellen::AantalTekstenVanTaal(i.db(), taal), ShippedLanguageTextRows);
+        EXPECT_LT(i.db().count(QStringLiteral("Teksten")), ShippedTextRows) << "the other language is left as it was";
+        EXPECT_EQ(tel("SELECT count(*) FROM RndUitsl WHERE LidnummerTegenstander IS NULL"), 0);
+        EXPECT_EQ(tel("SELECT count(*) FROM LedenGrp WHERE RondeVanStartPunten < 1"), 0);
+        EXPECT_EQ(tel("SELECT count(*) FROM Clubgeg"), 1);
+        i.db().close();
+        const QByteArray bijgewerkt = Inhoud(bestand);
+
+        // The next start that may write finds it up to date: nothing loaded, not a byte written.
+        i.ui.messages.clear();
+        i.d.log.clear();
+        i.db().open(bestand, false);
+        ASSERT_TRUE(OpenDataBase(*i.p, i.d)) << i.meldingen().join(QStringLiteral("; ")).toStdString();
+        for (const QString& stap : geladen)
+            EXPECT_FALSE(i.d.log.contains(stap)) << stap.toStdString();
+        EXPECT_EQ(Wijzigingen(i.db()), 0);
+        EXPECT_TRUE(i.meldingen().isEmpty()) << i.meldingen().join(QStringLiteral("; ")).toStdString();
+        i.db().close();
+        EXPECT_EQ(Inhoud(bestand), bijgewerkt);
+
+        // Read alone, it opens to be looked at, with the notice alone, and keeps its bytes.
+        i.ui.messages.clear();
+        i.d.log.clear();
+        i.db().open(bestand, false, db::Access::ReadOnly);
+        ASSERT_TRUE(OpenDataBase(*i.p, i.d)) << i.meldingen().join(QStringLiteral("; ")).toStdString();
+        EXPECT_EQ(i.meldingen(), QStringList{OpstartBericht(OpstartTekst::AlleenLezenBestand, taal)
+                                                 .arg(bestand, OpstartBericht(OpstartTekst::AlleenLezenWerking, taal))});
+        EXPECT_EQ(i.p->sel.HuidigeTaal, taal);
+        for (const QString& stap : geladen)
+            EXPECT_FALSE(i.d.log.contains(stap)) << stap.toStdString();
+        Afsluiten(*i.p);
+        EXPECT_EQ(Inhoud(bestand), bijgewerkt);
     }
 }

@@ -2,6 +2,7 @@
 // bring the texts up to date, the season year, the newer-database warning, the round counters,
 // the main picture, the recalculation and the next-season reminder.
 #include "program/shell/afsluiten.h"
+#include "app/texts/teksten.h"
 #include "clubbouwer.h"
 #include "app/records/recordtabellen.h"
 #include "program/shell/algemeeninstellingen.h"
@@ -155,7 +156,7 @@ TEST(UpToDate, StoredVersionsDecideTheReImport)
         const char* NL;
         const char* EN;
         int taal;
-        int wegTeksten; // text rows removed
+        int wegTaal;    // the language a text (no column heading) is removed of; 0 none
         bool import;
         int update;     // version passed to DatabaseUpdate, -1 when not asked
         const char* NLna; // TekstVersieNL afterwards
@@ -164,7 +165,9 @@ TEST(UpToDate, StoredVersionsDecideTheReImport)
     const Geval gevallen[] = {
         {"current", "118", "5560", "5560", "", 1, 0, false, -1, "5560", ""},
         {"current, written with a comma", "118", "5560,0", "5560", "", 1, 0, false, -1, "5560", ""},
-        {"too few text rows", "118", "5560", "5560", "", 1, 1, true, -1, "5560", ""},
+        {"a text of its language missing", "118", "5560", "5560", "", 1, 1, true, -1, "5560", ""},
+        {"a text of the other language missing", "118", "5560", "5560", "", 1, 2, false, -1, "5560", ""},
+        {"English, a text of its language missing", "118", "5560", "", "5560", 2, 2, true, -1, "", "5560"},
         {"older texts", "118", "5550", "5550", "", 1, 0, true, -1, "5560", ""},
         {"English, no English version", "118", "5560", "5560", "", 2, 0, true, -1, "5560", "5560"},
         {"English current, Dutch not asked", "118", "5560", "", "5560", 2, 0, false, -1, "", "5560"},
@@ -175,8 +178,11 @@ TEST(UpToDate, StoredVersionsDecideTheReImport)
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.naam);
         Bestaand i(QString::fromLatin1(g.D), QString::fromLatin1(g.T), QString::fromLatin1(g.NL), QString::fromLatin1(g.EN), g.taal);
-        if (g.wegTeksten)
-            i.db().exec(QStringLiteral("DELETE FROM Teksten WHERE rowid IN (SELECT rowid FROM Teksten LIMIT %1)").arg(g.wegTeksten));
+        if (g.wegTaal)
+            i.db().exec(QStringLiteral("DELETE FROM Teksten WHERE rowid = (SELECT max(rowid) FROM Teksten WHERE Taal = %1 "
+                                       "AND SoortTekstItem <> %2)")
+                            .arg(g.wegTaal)
+                            .arg(soorttekst::ItemInLijst));
         ASSERT_TRUE(OpenDataBase(*i.p, i.d));
         EXPECT_EQ(i.d.aantal(QStringLiteral("ImporteerLijsten")), g.import ? 1 : 0);
         EXPECT_EQ(i.d.aantal(QStringLiteral("ImporteerTeksten")), g.import ? 1 : 0);

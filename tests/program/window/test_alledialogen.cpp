@@ -37,6 +37,7 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <memory>
@@ -150,6 +151,15 @@ bool Verwacht(const Programma& p, const QString& klasse, const QString& tekst)
     return !bericht.isEmpty() && tekst.startsWith((plek < 0 ? bericht : bericht.left(plek)).trimmed());
 }
 
+// The jobs the menus open under the kit's progress dialog: each writes as it opens.
+constexpr std::array<const char*, 5> Taken{"TSorterenForm", "TExtSpelersSorterenForm", "TTeamsSorterenForm", "TProlongerenForm",
+                                           "TDCAdminForm"};
+
+bool IsTaak(const QString& klasse)
+{
+    return std::any_of(Taken.begin(), Taken.end(), [&klasse](const char* t) { return klasse == QLatin1String(t); });
+}
+
 void WachtEven(int ms)
 {
     QElapsedTimer t;
@@ -160,7 +170,8 @@ void WachtEven(int ms)
 
 // Opens every registered dialog over `club` in its current language and closes it as the user would
 // (Escape: the dialog's reject), noting what was said that nobody asked for, per dialog. A text that holds
-// `weigering` (a change refused) may be said once by a dialog, whether it tells it or shows it.
+// `weigering` (a change refused) may be said once by a job of the menus (Taken), whether it tells it or shows
+// it; any other dialog only reads as it opens, and says nothing.
 void OpenAlles(KleineClub& club, const DialoogRegister& register_, const QString& naam, std::vector<KnopFout>& knoppen,
                const QString& weigering = {})
 {
@@ -192,7 +203,7 @@ void OpenAlles(KleineClub& club, const DialoogRegister& register_, const QString
         }
         int weigeringen = 0;
         const auto geweigerd = [&](const QString& tekst) {
-            return !weigering.isEmpty() && tekst.contains(weigering) && ++weigeringen == 1;
+            return !weigering.isEmpty() && IsTaak(klasse) && tekst.contains(weigering) && ++weigeringen == 1;
         };
         for (const auto& [soort, tekst] : club.ui.messages)
             if (!Verwacht(*club.p, klasse, tekst) && !geweigerd(tekst))
@@ -236,15 +247,22 @@ TEST(AlleDialogen, OpenAndCloseInEveryLanguageAndEditionWithoutAMessageAndWithTh
 }
 
 // Every dialog opened and closed on a database the user may only read (opened to be read alone here: the
-// administrator may write any file). A dialog says what it says on a database that may be written, and one that
-// writes as it opens (a job of the menus) at most the one refusal that names the file, never SQLite's words; the
-// file keeps its bytes.
+// administrator may write any file), started as such. The club holds the old data that readers once mended as they
+// read (a bye without an opponent in the round the results entry shows, a playing participant of the players' list
+// starting in round 0, no club row): the start and every dialog read it as it stands. A dialog says what it says on
+// a database that may be written, and a job of the menus that writes as it opens at most the one refusal that names
+// the file, never SQLite's words; the file keeps its bytes.
 TEST(AlleDialogen, OpEenAlleenLezenDatabaseGeenTweedeMeldingEnGeenByteAnders)
 {
     const DialoogRegister dialogen = ProgrammaDialogen();
     KleineClub club(TProgramma::Schaken);
     club.d.dialogen = &dialogen;
     Programma& p = *club.p;
+    ClubBouwer(p.db, p.sel.HuidigJaar).samen([](ClubBouwer& c) {
+        c.spelers(7, 7).deelnemers(1, 7, 7).uitslag({.lidnr = 7, .ronde = 1, .soort = WedstrijdType::Oneven, .score = 2, .nr = 4});
+    });
+    p.db.exec(QStringLiteral("UPDATE LedenGrp SET RondeVanStartPunten = 0 WHERE LidNummer = 2"));
+    p.db.exec(QStringLiteral("DELETE FROM Clubgeg"));
     const QString bestand = p.db.path();
     p.db.open(bestand, false, db::Access::ReadOnly);
     const auto inhoud = [&bestand] {
@@ -252,6 +270,14 @@ TEST(AlleDialogen, OpEenAlleenLezenDatabaseGeenTweedeMeldingEnGeenByteAnders)
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     };
     const QByteArray voor = inhoud();
+    ASSERT_TRUE(OpenDataBase(p, club.d)) << (club.ui.messages.empty() ? std::string() : club.ui.messages.back().second.toStdString());
+    ASSERT_EQ(club.ui.messages.size(), 1u) << "the start's notice alone";
+    EXPECT_TRUE(club.ui.messages[0].second.contains(bestand));
+    // The round the results entry shows: the last entered, as the start found it.
+    ASSERT_EQ(p.sel.HuidigeGroep, 1);
+    ASSERT_EQ(p.Competitiegegevens.Gegevens[1].LaatstIngevoerdeRonde, 1);
+    p.sel.HuidigeRonde = 1;
+    ASSERT_EQ(p.db.count(QStringLiteral("RndUitsl"), {{QStringLiteral("LidnummerTegenstander"), QVariant()}}), 1);
     std::vector<KnopFout> knoppen;
     const QtMessageHandler vorige = qInstallMessageHandler(VangQtMelding);
     OpenAlles(club, dialogen, QStringLiteral("alleen lezen"), knoppen, bestand);
@@ -274,7 +300,7 @@ TEST(AlleDialogen, ElkeVoortgangIsDeKitDialoog)
         if (taal == std::string_view("en"))
             ASSERT_TRUE(WijzigTaal(p, club.d, TaalEngels));
         std::vector<std::pair<QString, std::unique_ptr<QDialog>>> voortgang;
-        for (const char* klasse : {"TSorterenForm", "TExtSpelersSorterenForm", "TTeamsSorterenForm", "TProlongerenForm", "TDCAdminForm"}) {
+        for (const char* klasse : Taken) {
             const DialoogFabriek maak = dialogen.Fabriek(QString::fromLatin1(klasse));
             ASSERT_TRUE(maak) << klasse;
             voortgang.emplace_back(QString::fromLatin1(klasse), maak(DialoogContext{p, club.d, nullptr, 1, nullptr, nullptr}));

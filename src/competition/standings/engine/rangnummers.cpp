@@ -1,11 +1,12 @@
 // Rank numbers: the standings, rating, risers and performance orders.
 //
 // Every order compares structured keys: the criteria as numbers, the larger first; then the
-// surname and the first name alphabetically by the name collation (case-insensitive, accents and
-// Dutch conventions respected, a name before any longer name it begins); a player without a
-// person row after those with one; then the larger member number first. Ranks are never shared.
+// persons in the program's one order of names (ComparePersons: surname, then first name; capitals and
+// accents do not move a name, a name before any longer name it begins); a player without a person row
+// after those with one; then the larger member number first. Ranks are never shared.
 #include "app/values/competitiecodes.h"
 #include "berekening.h"
+#include "platform/nameorder.h"
 
 #include <algorithm>
 #include <cmath>
@@ -32,7 +33,6 @@ double rangCriterium(int rang)
 
 std::vector<int> Berekening::sorteer(std::vector<Sleutel> sleutels) const
 {
-    const NaamVergelijker& namen = in.vergelijkNamen;
     std::stable_sort(sleutels.begin(), sleutels.end(), [&](const Sleutel& x, const Sleutel& y) {
         const size_t n = std::min(x.criteria.size(), y.criteria.size());
         for (size_t c = 0; c < n; ++c) {
@@ -46,19 +46,9 @@ std::vector<int> Berekening::sorteer(std::vector<Sleutel> sleutels) const
         const StandDeelnemer& b = sp[y.speler];
         if (a.HeeftNaam != b.HeeftNaam)
             return a.HeeftNaam;
-        if (a.HeeftNaam) {
-            if (namen) {
-                if (const int c = namen(a.Naam, b.Naam))
-                    return c < 0;
-                if (const int c = namen(a.Voornaam, b.Voornaam))
-                    return c < 0;
-            } else {
-                if (const int c = a.Naam.compare(b.Naam, Qt::CaseInsensitive))
-                    return c < 0;
-                if (const int c = a.Voornaam.compare(b.Voornaam, Qt::CaseInsensitive))
-                    return c < 0;
-            }
-        }
+        if (a.HeeftNaam)
+            if (const int c = ComparePersons(a.Naam, a.Voornaam, b.Naam, b.Voornaam))
+                return c < 0;
         return a.Lidnummer > b.Lidnummer;
     });
     std::vector<int> volgorde;

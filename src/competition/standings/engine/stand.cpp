@@ -4,19 +4,12 @@
 #include "berekening.h"
 
 #include "competition/woorden/cycli.h"
-#include "platform/nameorder.h"
 
 #include <algorithm>
 #include <cmath>
 #include <memory>
 
 namespace club::standings {
-
-NaamVergelijker StandaardNaamVergelijker()
-{
-    // The program's one order of names, the same as the lists' and the queries'.
-    return [](const QString& a, const QString& b) { return CompareNames(a, b); };
-}
 
 double BerekenVerwachtescore(int verschil)
 {

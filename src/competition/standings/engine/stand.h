@@ -9,7 +9,6 @@
 #include "app/values/groepgegrij.h"
 
 #include <QString>
-#include <functional>
 #include <map>
 #include <vector>
 
@@ -139,10 +138,6 @@ struct RatingInstellingen {
     bool RatingTotaal = false;
 };
 
-// Orders two names: below 0 when a comes first. Case-insensitive and accent-aware by default.
-using NaamVergelijker = std::function<int(const QString& a, const QString& b)>;
-NaamVergelijker StandaardNaamVergelijker();
-
 struct StandInvoer {
     TGroepgegRij groep;
     int Groep = 0;
@@ -159,7 +154,6 @@ struct StandInvoer {
     // Other competitions' rating changes of each member (CompetitieRating - StartRating), for a
     // season whose ratings are shared.
     std::map<int, std::vector<int>> andereRatingVerschillen;
-    NaamVergelijker vergelijkNamen;
 };
 
 enum class Waarschuwing { GeenSpelers };

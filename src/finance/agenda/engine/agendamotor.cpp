@@ -132,4 +132,19 @@ Mutatie Tegenboeking(Currency bedrag, DebetCredit kant)
     return m;
 }
 
+std::optional<std::vector<Mutatie>> Tegenposten(const Mutatie& controle, const std::vector<Mutatie>& tegenregels)
+{
+    if (tegenregels.empty())
+        return std::nullopt;
+    std::vector<Mutatie> delen;
+    Currency som;
+    for (const Mutatie& t : tegenregels) {
+        delen.push_back({t.credit, t.debet});
+        som += t.credit - t.debet;
+    }
+    if (som != controle.debet - controle.credit)
+        return std::nullopt;
+    return delen;
+}
+
 } // namespace club::agenda

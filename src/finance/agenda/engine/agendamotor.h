@@ -145,6 +145,13 @@ Projectie Projecteer(const AgendaRekening& r, const Seizoen& s, const std::vecto
 // the other side, so that the control line (the document's line -1) takes the amount on `kant`.
 Mutatie Tegenboeking(Currency bedrag, DebetCredit kant);
 
+// The parts a document's control line on the account (its line -1) shows in: one for each of the
+// document's counter lines (lines 1..n, `tegenregels` as booked on their own accounts), each with what
+// it moves the account by (its debit and credit swapped), so that every payment on a statement shows
+// with its own amount. nullopt when the document has no counter line or its counter lines do not add up
+// to the control line: a document out of balance shows its control line as one row.
+std::optional<std::vector<Mutatie>> Tegenposten(const Mutatie& controle, const std::vector<Mutatie>& tegenregels);
+
 // The line of a booking document after line `regel`: the first document line after the control line,
 // else the next one. Its account is the counter account of a booking line the agenda shows.
 constexpr int VolgendeRegel(int regel) { return regel == financien::TegenRegel ? 1 : regel + 1; }

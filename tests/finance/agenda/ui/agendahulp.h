@@ -46,4 +46,34 @@ inline void VulAgenda(Programma& p)
     club.boeking(b);
 }
 
+// A bank statement of two lines on day 20 of the season: 120.00 in from the member Anna Bos (member
+// 901, relation 901) on the debtors' account 1200, and 300.00 out to the creditor Dijkstra (relation
+// 902) on the creditors' account 1600.
+inline void VulAfschrift(Programma& p)
+{
+    using namespace financien;
+    ClubBouwer club(p.db, p.sel.HuidigJaar);
+    club.speler(901, QStringLiteral("Anna"), QStringLiteral("Bos"), {.lidnr = 901, .soortLid = 1});
+    club.relatie({.Relatienummer = 901, .SoortRelatie = int(SoortRelatie::Debiteur), .SoortDebiteur = int(SoortDebiteur::Lid), .Lidnummer = 901});
+    club.relatie({.Relatienummer = 902, .SoortRelatie = int(SoortRelatie::Crediteur), .Naam = QStringLiteral("Dijkstra")});
+    const QDate dag = AgendaDatum(p, 20);
+    const auto regel = [&](int nr, qint64 rekening, int relatie, qint64 debet, qint64 credit, const char* wat) {
+        Boekingsregel b;
+        b.Dagboeknummer = AgendaBankBoek;
+        b.Boekstuknummer = 2;
+        b.Regelnummer = nr;
+        b.Rekeningnummer = rekening;
+        b.Invoerdatum = dag;
+        b.Relatienummer = relatie;
+        b.Debet = db::Currency::fromWhole(debet);
+        b.Credit = db::Currency::fromWhole(credit);
+        b.Omschrijving = QString::fromUtf8(wat);
+        b.SoortBoeking = int(relatie == 0 ? SoortBoeking::Standaard : relatie == 901 ? SoortBoeking::BetalingVanDebiteur : SoortBoeking::BetalingAanCrediteur);
+        club.boeking(b);
+    };
+    regel(TegenRegel, AgendaBank, 0, 0, 180, "Afschrift 2");
+    regel(1, 1200, 901, 0, 120, "Contributie Anna Bos");
+    regel(2, 1600, 902, 300, 0, "Nieuwe klokken");
+}
+
 } // namespace club::test

@@ -34,6 +34,16 @@ int main(int argc, char** argv)
         f.KiesRekening(1);
         f.resize(820, 760);
         schermen.Bewaar(f, QStringLiteral("Betalingsagenda_") + t);
+        {
+            // A bank statement of two lines: each line on a row of its own.
+            AlgemeenOmgeving s(taal);
+            VulAfschrift(*s.p);
+            agenda::TBetalingsagendaForm a(*s.p, s.d);
+            a.rekeningKeuze->setCurrentIndex(1);
+            a.KiesRekening(1);
+            a.resize(820, 760);
+            schermen.Bewaar(a, QStringLiteral("BetalingsagendaAfschrift_") + t);
+        }
         agenda::TBetalingsagendaToevoegenForm toevoegen(*o.p, o.d, AgendaBank);
         schermen.Bewaar(toevoegen, QStringLiteral("TransactieToevoegen_") + t);
         agenda::TBetalingsagendaWijzigenForm wijzigen(*o.p, o.d, 1);

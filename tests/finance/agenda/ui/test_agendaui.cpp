@@ -64,6 +64,31 @@ TEST(AgendaUi, ElkVensterVindtZijnTekstenInBeideTalenEnIsGeregistreerd)
         EXPECT_TRUE(r.Fabriek(QString::fromLatin1(klasse))) << klasse;
 }
 
+// A bank statement of two lines shows in the agenda's list as two rows, each with its own relation,
+// counter account and amount, in the program's language; together they move the balance by the
+// statement's total.
+TEST(AgendaUi, AfschriftVanTweeRegelsToontElkeRegel)
+{
+    for (int taal : {TaalNederlands, TaalEngels}) {
+        AlgemeenOmgeving o(taal);
+        VulAfschrift(*o.p);
+        agenda::TBetalingsagendaForm f(*o.p, o.d);
+        f.rekeningKeuze->setCurrentIndex(1);
+        f.KiesRekening(1);
+        ASSERT_EQ(f.transacties->topLevelItemCount(), 2);
+        const bool nl = taal == TaalNederlands;
+        const QStringList verwacht[] = {{QStringLiteral("Bos, Anna"), QStringLiteral("1200"), nl ? QStringLiteral("120,00") : QStringLiteral("120.00")},
+                                        {QStringLiteral("Dijkstra"), QStringLiteral("1600"), nl ? QStringLiteral("-300,00") : QStringLiteral("-300.00")}};
+        for (int i = 0; i < 2; ++i) {
+            const QTreeWidgetItem* r = f.transacties->topLevelItem(i);
+            EXPECT_EQ(r->text(1), QStringLiteral("A"));
+            EXPECT_EQ((QStringList{r->text(3), r->text(4), r->text(5)}), verwacht[i]) << i;
+        }
+        const agenda::Agenda& a = f.Getoond();
+        EXPECT_EQ(a.eind, a.begin - db::Currency::fromWhole(180));
+    }
+}
+
 // The balance axis: a round step of at least one unit, so that no two labels read the same, ends on
 // multiples of the step around every balance and zero, and about five steps.
 TEST(AgendaUi, SaldoAsLeesbaar)

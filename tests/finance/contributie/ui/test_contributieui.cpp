@@ -1,6 +1,7 @@
 // The contributions' dialogs offscreen over a started program, in both languages: every text has its
 // control; a member's contribution changed through its editor (the amount as the language types it, a
-// kind proposing its amount, closing asks first); the contribution run and the relations' totals from
+// kind proposing its amount, closing asks first); the contribution run (every kind of member charged,
+// an aspirant and a pupil on the others' account, nobody left out) and the relations' totals from
 // their progress dialogs; and the member dialogs opening the contribution editor of a new member.
 #include "algemeenhulp.h"
 #include "clubbouwer.h"
@@ -45,6 +46,12 @@ TEST(ContributieUi, VerplichtingenEnKontributieInBeideTalen)
         AlgemeenOmgeving o(taal);
         Programma& p = *o.p;
         Leden(p);
+        // An aspirant and a pupil, charged the others' contribution on the others' account.
+        p.Jaargegevens.RekeningOverige = 9000;
+        p.Jaargegevens.KontributieOverigeSpelers = db::Currency::fromWhole(40);
+        ClubBouwer(p.db, p.sel.HuidigJaar)
+            .speler(3, QStringLiteral("Cor"), QStringLiteral("Vos"), {.lidnr = 3, .soortLid = int(SoortLid::Aspirant)})
+            .speler(4, QStringLiteral("Daan"), QStringLiteral("Wit"), {.lidnr = 4, .soortLid = int(SoortLid::Pupil)});
         {
             TProlongerenForm f(p, o.d);
             const tekst::Plaats run = tekst::Prolongeren::plaats;
@@ -57,6 +64,12 @@ TEST(ContributieUi, VerplichtingenEnKontributieInBeideTalen)
         const int relatie = *RelatieVanLid(p.db, 1, p.sel.HuidigJaar);
         EXPECT_EQ(LeesBoekstuk(p.db, p.sel.HuidigJaar, 2, 1)->Relatienummer, relatie);
         EXPECT_EQ(LeesBoekstuk(p.db, p.sel.HuidigJaar, 2, 1)->Bedrag, db::Currency::fromWhole(120));
+        for (int stuk : {3, 4}) {
+            const std::optional<Boekstuk> b = LeesBoekstuk(p.db, p.sel.HuidigJaar, 2, stuk);
+            ASSERT_TRUE(b && b->Regels.size() == 1u) << stuk;
+            EXPECT_EQ(b->Bedrag, db::Currency::fromWhole(40)) << stuk;
+            EXPECT_EQ(b->Regels.front().Rekeningnummer, 9000) << stuk;
+        }
         {
             TWijzigFinSpelerForm f(p, o.d, 1);
             EXPECT_EQ(LeesObjectTekst(p, tekst::WijzigFinSpeler::plaats, &f), 0);

@@ -23,9 +23,9 @@ QString Gelezen(QString t)
     return t.toLower();
 }
 
-// A term of the glossary. An abbreviation (a Dutch term in capitals) counts only as a whole word in
-// capitals; its English is the English abbreviation so written, or `voluit`, the English word of the
-// term it stands for.
+// A term of the glossary. An abbreviation (a Dutch term that begins with a capital: "WP", "Nr") counts
+// only as a whole word written so; its English is the English abbreviation so written ("No."), or, where
+// the glossary names the term it stands for, `voluit`, that term's English word.
 struct Term {
     QString nl, en;
     bool afkorting = false;
@@ -39,13 +39,14 @@ struct Term {
     }
     bool Gezegd(const QString& english, const QString& gelezen) const
     {
-        return afkorting ? enWoord.match(english).hasMatch() || gelezen.contains(voluit) : gelezen.contains(en);
+        return afkorting ? enWoord.match(english).hasMatch() || (!voluit.isEmpty() && gelezen.contains(voluit)) : gelezen.contains(en);
     }
 };
 
 QRegularExpression HeelWoord(const QString& w)
 {
-    return QRegularExpression(QStringLiteral("\\b") + QRegularExpression::escape(w) + QStringLiteral("\\b"));
+    // Not inside a longer word; the word may end in a point ("No.").
+    return QRegularExpression(QStringLiteral("(?<!\\w)") + QRegularExpression::escape(w) + QStringLiteral("(?!\\w)"));
 }
 
 QStringList Regels(const QString& pad)
@@ -93,8 +94,8 @@ std::vector<Term> Woordenlijst()
     const QStringList regels = Regels(QStringLiteral(TM_TEXT_SOURCES "/glossary.tsv"));
     for (const QString& r : regels) {
         const QStringList c = r.split(QLatin1Char('\t'));
-        const bool afkorting = c[0] == c[0].toUpper();
-        EXPECT_EQ(c.size(), afkorting ? 3 : 2) << r.toStdString();
+        const bool afkorting = !c[0].isEmpty() && c[0][0].isUpper();
+        EXPECT_TRUE(afkorting ? c.size() == 2 || c.size() == 3 : c.size() == 2) << r.toStdString();
         if (c.size() < 2)
             continue;
         if (!afkorting) {
@@ -106,7 +107,7 @@ std::vector<Term> Woordenlijst()
         for (const QString& t : regels)
             if (c.size() == 3 && t.section(QLatin1Char('\t'), 0, 0).toLower() == c[2].toLower())
                 voluit = t.section(QLatin1Char('\t'), 1, 1).toLower();
-        EXPECT_FALSE(voluit.isEmpty()) << r.toStdString();
+        EXPECT_TRUE(c.size() == 2 || !voluit.isEmpty()) << r.toStdString() << ": the term it stands for is not in the glossary";
         lijst.push_back({c[0], c[1], true, voluit, HeelWoord(c[0]), HeelWoord(c[1])});
     }
     return lijst;

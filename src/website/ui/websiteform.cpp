@@ -31,6 +31,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QTabWidget>
+#include <algorithm>
 
 namespace club {
 
@@ -136,9 +137,20 @@ void TWebsiteForm::FormShow()
     Paginas->Toon(UploadVoorstel(p_.AlgemeneGegevens));
     Paginas->Toon(EmailVoorstel(p_.AlgemeneGegevens));
     competitieKeuze->Vul(p_.Competitiegegevens, p_.Jaargegevens.AantalGroepen, sel_.HuidigeGroep);
+    PlaatsCompetitieKeuze();
     VulCycli();
     Paginas->ToonWebsite();
     competitieKeuze->setFocus();
+}
+
+void TWebsiteForm::PlaatsCompetitieKeuze()
+{
+    const Schaal S(*this);
+    QRect plek = competitieKeuze->geometry();
+    plek.setWidth(std::max(S(320), competitieKeuze->sizeHint().width()));
+    competitieKeuze->setGeometry(plek);
+    volgendeCompetitieKnop->move(plek.right() + 1 + S(4), volgendeCompetitieKnop->y());
+    setFixedSize(std::max(S(500), volgendeCompetitieKnop->geometry().right() + 1 + S(12)), S(456));
 }
 
 void TWebsiteForm::keyPressEvent(QKeyEvent* e)

@@ -80,6 +80,9 @@ protected:
 
 private:
     void FormShow();
+    // The competition box as wide as its longest line (the kit keeps it at least so), its next button
+    // after it and the dialog as wide as that row needs.
+    void PlaatsCompetitieKeuze();
     void KiesGroep(int groep);
     void VulCycli();
     // The standings of the shown competition recalculated to round `ronde`; Herstel: to its last

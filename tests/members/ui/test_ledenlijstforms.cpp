@@ -15,11 +15,13 @@
 
 #include "platform/utils.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -149,6 +151,53 @@ TEST(Ledenlijstforms, LedenlijstOpzeggenEnSluiten)
             f.reject();
         }
         EXPECT_TRUE(o.d.log.contains(QStringLiteral("SorterenIntern"))) << "recalculated when the list closed";
+    }
+}
+
+// Typing finds a member by surname, and a find typed after a pause starts afresh, with or without a
+// click on a row between: the list kept what was typed first and left the selection on its member when
+// another name was typed some seconds later. The keys carry their time stamps, the pause is the
+// desktop's keyboard interval.
+TEST(Ledenlijstforms, ElkeZoektochtNaEenPauzeBegintOpnieuw)
+{
+    AlgemeenOmgeving o;
+    Programma& p = *o.p;
+    VulRegister(p);
+    TLedenlijstForm f(p, o.d);
+    f.show();
+    TMyListView& lijst = *f.lijstweergave;
+    quint64 tijd = 1000;
+    const auto typ = [&](const char* letters) {
+        for (const char* c = letters; *c; ++c, tijd += 50) {
+            QKeyEvent toets(QEvent::KeyPress, Qt::Key_A + (*c - 'a'), Qt::NoModifier, QString(QLatin1Char(*c)));
+            toets.setTimestamp(tijd);
+            QCoreApplication::sendEvent(&lijst, &toets);
+        }
+    };
+    const auto gekozen = [&] {
+        const QList<QTreeWidgetItem*> rijen = lijst.selectedItems();
+        return rijen.size() == 1 ? rijen[0]->text(1) : QStringLiteral("(%1 rows)").arg(rijen.size());
+    };
+    const int pauze = QApplication::keyboardInputInterval() + 1;
+    for (const bool klik : {false, true}) {
+        SCOPED_TRACE(klik ? "a click between" : "no click between");
+        typ("da");
+        EXPECT_EQ(gekozen(), QStringLiteral("Dam"));
+        typ("j");
+        EXPECT_EQ(gekozen(), QStringLiteral("Dam")) << "typed at once, the letters add up: no DAJ";
+        if (klik) {
+            const QPointF plek = lijst.visualItemRect(lijst.topLevelItem(2)).center();
+            for (const QEvent::Type soort : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+                QMouseEvent muis(soort, plek, lijst.viewport()->mapToGlobal(plek), Qt::LeftButton,
+                                 soort == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+                QCoreApplication::sendEvent(lijst.viewport(), &muis);
+            }
+            EXPECT_EQ(gekozen(), QStringLiteral("Jansen & Zn")) << "the click chose its row";
+        }
+        tijd += pauze;
+        typ("ze");
+        EXPECT_EQ(gekozen(), QStringLiteral("Zegd"));
+        tijd += pauze;
     }
 }
 

@@ -3,6 +3,7 @@
 // folder chosen and uploaded to a real FTP server, whose folder the dialog then shows. Set
 // TM_SCHERMEN to a folder to keep a picture of the dialog in each language there.
 #include "../../scenario/seizoen.h"
+#include "afgekapt.h"
 #include "testservers.h"
 
 #include "website/ui/websiteform.h"
@@ -52,10 +53,19 @@ TEST(WebsiteForm, InBothLanguagesCopiesAndUploadsTheChosenCompetition)
         const char* bcc;
     } talen[] = {{TaalNederlands, "Maak bestanden voor de website", "&Upload", "BCC:"},
                  {TaalEngels, "Make files for the website", "&Upload", "BCC:"}};
+    // A competition named with the 60 letters its name takes (the widest letter) stands whole in the
+    // closed box, its next button after the box and inside the window.
+    const QString naam(60, QLatin1Char('W'));
+    const QString keizerNaam = p.Competitiegegevens.Gegevens[Keizer].CompetitieNaam;
+    p.Competitiegegevens.Gegevens[Keizer].CompetitieNaam = naam;
     for (const auto& t : talen) {
         p.sel.HuidigeTaal = t.taal;
         TWebsiteForm f(p, s.d);
         Afdruk(f, QStringLiteral("websiteform-%1").arg(t.taal == TaalEngels ? QStringLiteral("en") : QStringLiteral("nl")));
+        EXPECT_TRUE(f.competitieKeuze->currentText().endsWith(naam));
+        EXPECT_EQ(KeuzeTekort(*f.competitieKeuze), 0) << "the name is cut";
+        EXPECT_GT(f.volgendeCompetitieKnop->x(), f.competitieKeuze->geometry().right());
+        EXPECT_LE(f.volgendeCompetitieKnop->geometry().right(), f.width());
         EXPECT_EQ(f.windowTitle(), QString::fromUtf8(t.titel));
         EXPECT_EQ(f.Paginas->UploadKnop->text(), QString::fromUtf8(t.upload));
         EXPECT_EQ(f.findChild<QLabel*>(QStringLiteral("Label8"))->text(), QString::fromUtf8(t.bcc));
@@ -65,6 +75,7 @@ TEST(WebsiteForm, InBothLanguagesCopiesAndUploadsTheChosenCompetition)
         EXPECT_FALSE(f.Site()) << "no page is made before it is sent";
     }
     p.sel.HuidigeTaal = TaalNederlands;
+    p.Competitiegegevens.Gegevens[Keizer].CompetitieNaam = keizerNaam;
 
     TWebsiteForm f(p, s.d);
     f.show();

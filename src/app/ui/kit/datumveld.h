@@ -18,13 +18,22 @@ class QWidget;
 
 namespace club {
 
+// The width a box needs to show a whole date written in `formaat` (the widest digit in each place), in
+// the box's font and style: the text with the box's frame and margins and the pixel its cursor takes.
+int DatumBreedte(const QLineEdit& vak, const FormatSettings& formaat = {});
+// Keeps `vak` at least that wide, after a change of its font or style too, so that no layout short of
+// room squeezes it and scrolls the date out of sight (the results list's box showed "026" of
+// "30-12-2026"): a least width the dialog gave the box holds as a floor, a greatest width below the
+// date is raised to it. Every date box of the kit is made so (TDatumVeld, a date field's box).
+void HoudDatumHeel(QLineEdit* vak, const FormatSettings& formaat = {});
+
 class TDatumVeld : public QObject {
     Q_OBJECT
 public:
-    // Makes "Edit<editNr>" (ten characters), the button "BitBtn<knopNr>" ("...") and the calendar
+    // Makes "Edit<editNr>" (ten characters, never narrower than a whole date), the button "BitBtn<knopNr>" ("...") and the calendar
     // "MonthCalendar<kalenderNr>" in `ouder`.
     TDatumVeld(QWidget* ouder, const FormatSettings& formaat, QDate vandaag, int editNr, int knopNr, int kalenderNr = 1);
-    // Over the controls a dialog made itself.
+    // Over the controls a dialog made itself; the box is kept as wide as a whole date.
     TDatumVeld(QLineEdit* veld, QPushButton* knop, QCalendarWidget* kalender, const FormatSettings& formaat, QDate vandaag);
 
     QLineEdit* Veld = nullptr;

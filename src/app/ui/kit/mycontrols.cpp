@@ -74,6 +74,7 @@ TMyComboBox::TMyComboBox(QWidget* parent) : QComboBox(parent)
 void TMyComboBox::ItemsGewijzigd()
 {
     itemsBreedte_ = -1;
+    NeemMinimumOver();
     updateGeometry();
 }
 
@@ -82,6 +83,24 @@ void TMyComboBox::changeEvent(QEvent* e)
     if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange)
         ItemsGewijzigd();
     QComboBox::changeEvent(e);
+}
+
+bool TMyComboBox::event(QEvent* e)
+{
+    // Polished before its window's layout is first laid out: a floor set after the box was filled is
+    // in the hints by then; one set while it is shown widens it, and the resize takes it over.
+    if (e->type() == QEvent::Polish || e->type() == QEvent::Show || e->type() == QEvent::Resize)
+        NeemMinimumOver();
+    return QComboBox::event(e);
+}
+
+void TMyComboBox::NeemMinimumOver()
+{
+    if (minimumWidth() <= 0)
+        return;
+    vloer_ = minimumWidth();
+    setMinimumWidth(0);
+    updateGeometry();
 }
 
 int TMyComboBox::ItemsBreedte() const
@@ -102,14 +121,14 @@ int TMyComboBox::ItemsBreedte() const
 QSize TMyComboBox::sizeHint() const
 {
     QSize s = QComboBox::sizeHint();
-    s.setWidth(std::max(s.width(), ItemsBreedte()));
+    s.setWidth(std::max({s.width(), ItemsBreedte(), vloer_}));
     return s;
 }
 
 QSize TMyComboBox::minimumSizeHint() const
 {
     QSize s = QComboBox::minimumSizeHint();
-    s.setWidth(std::max(s.width(), ItemsBreedte()));
+    s.setWidth(std::max({s.width(), ItemsBreedte(), vloer_}));
     return s;
 }
 
@@ -178,6 +197,7 @@ void TMyComboBox::keyPressEvent(QKeyEvent* e)
         QComboBox::keyPressEvent(e);
         return;
     }
+    NaPauze(stand_, t.teken, e->timestamp(), QApplication::keyboardInputInterval());
     const ZoekUitkomst uit = VerwerkZoekToets(stand_, t.teken, count(), currentIndex(), ZoekSoort{},
                                               [this](int i) { return itemText(i); });
     if (uit.selecteer >= 0) {
@@ -287,6 +307,7 @@ void TMyListBox::keyPressEvent(QKeyEvent* e)
         return;
     }
     const bool meervoudig = selectionMode() == MultiSelection || selectionMode() == ExtendedSelection;
+    NaPauze(stand_, t.teken, e->timestamp(), QApplication::keyboardInputInterval());
     const ZoekUitkomst uit = VerwerkZoekToets(stand_, t.teken, count(), currentRow(), ZoekSoort{false, meervoudig},
                                               [this](int i) { return item(i)->text(); });
     if (uit.allesSelecteren) {
@@ -424,6 +445,7 @@ void TMyListView::keyPressEvent(QKeyEvent* e)
         if (topLevelItem(i)->isSelected())
             geselecteerd = i;
     const bool meervoudig = selectionMode() == MultiSelection || selectionMode() == ExtendedSelection;
+    NaPauze(stand_, t.teken, e->timestamp(), QApplication::keyboardInputInterval());
     const ZoekUitkomst uit = VerwerkZoekToets(stand_, t.teken, aantal, geselecteerd, ZoekSoort{true, meervoudig},
                                               [this](int i) { return ZoekKolomTekst(topLevelItem(i)); });
     if (uit.allesSelecteren) {

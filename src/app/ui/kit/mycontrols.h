@@ -1,6 +1,7 @@
 // The own controls of every dialog: a combo box, a list box and a list view that search as the user
-// types, a list view that sorts on a click of a column heading, and the two grouped controls Qt lacks
-// (a radio group and a check list box). The form text pass knows them by class.
+// types (a letter after a pause starts a new search, zoeken.h NaPauze), a list view that sorts on a
+// click of a column heading, and the two grouped controls Qt lacks (a radio group and a check list
+// box). The form text pass knows them by class.
 #pragma once
 
 #include "app/ui/kit/zoeken.h"
@@ -42,12 +43,16 @@ public:
 
     void showPopup() override;
     // Never narrower than its longest item: its size follows its items as they change, and no layout
-    // squeezes it below that (a list measured before it was filled showed "1     Inte" of a name).
-    // An explicit maximum width still holds.
+    // squeezes it below that (a list measured before it was filled showed "1     Inte" of a name). A
+    // least width the dialog gives the box (setMinimumWidth), which a layout would take over these
+    // hints, becomes a floor under them instead (a 60-letter competition showed cut in a box given
+    // 220 pixels): the box takes it over when it is polished, shown or resized and when its items
+    // change. An explicit maximum width still holds.
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
 protected:
+    bool event(QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void changeEvent(QEvent* e) override;
 
@@ -55,8 +60,11 @@ private:
     // The width that shows the longest item whole; -1 until asked after a change of the items.
     int ItemsBreedte() const;
     void ItemsGewijzigd();
+    // Takes a least width the dialog set over as the floor of the hints.
+    void NeemMinimumOver();
 
     mutable int itemsBreedte_ = -1;
+    int vloer_ = 0; // the least width the dialog set
     ZoekStand stand_;
     int FDropDownFixedWidth = 0;
 };

@@ -1,6 +1,7 @@
 // The controls of a settings dialog over a record's fields.
 #include "veldbesturing.h"
 
+#include "datumveld.h"
 #include "mycontrols.h"
 #include "weigeringsnoot.h"
 
@@ -151,6 +152,7 @@ void BeperkInvoer(QWidget* besturing, FieldKind soort, Getalbereik bereik, int l
     case FieldKind::Date:
         e->setValidator(new DatumValidator(e));
         e->setMaxLength(10);
+        HoudDatumHeel(e);
         break;
     case FieldKind::Text:
     case FieldKind::File:

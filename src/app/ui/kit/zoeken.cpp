@@ -76,6 +76,14 @@ bool ZoekTekstPast(const QString& zoektekst, const QString& SearchString)
     return NameFold(zoektekst).startsWith(SearchString);
 }
 
+void NaPauze(ZoekStand& stand, QChar c, quint64 tijd, int interval)
+{
+    if (SoortZoekToets(c) == ZoekToets::Teken && stand.LaatsteToets && tijd > *stand.LaatsteToets
+        && tijd - *stand.LaatsteToets > quint64(std::max(0, interval)))
+        stand.SearchString.clear();
+    stand.LaatsteToets = tijd;
+}
+
 ZoekUitkomst VerwerkZoekToets(ZoekStand& stand, QChar c, int aantal, int geselecteerd, ZoekSoort soort,
                               const std::function<QString(int)>& tekst)
 {

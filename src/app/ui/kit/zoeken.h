@@ -7,6 +7,7 @@
 #include <QChar>
 #include <QString>
 #include <functional>
+#include <optional>
 
 namespace club {
 
@@ -27,6 +28,8 @@ ZoekToets SoortZoekToets(QChar c);
 struct ZoekStand {
     QString SearchString;
     int StartPos = 0;
+    // The time stamp (milliseconds) of the key typed last, none before the first.
+    std::optional<quint64> LaatsteToets;
 };
 
 // The controls differ only in these.
@@ -46,6 +49,13 @@ struct ZoekUitkomst {
 QString ZoekTekst(ZoekStand& stand, const QString& tekst, bool listView);
 // Whether the search text begins with the typed characters (a to z compared as capitals).
 bool ZoekTekstPast(const QString& zoektekst, const QString& SearchString);
+
+// A letter or digit typed after a pause, longer than `interval` milliseconds (the desktop's keyboard
+// interval) since the key before it, starts a new search, as a list of the desktop does: the text typed
+// before is forgotten first. The other keys keep it ("+" after a pause still steps to the next match).
+// `tijd` is the key's time stamp; one older than the key before it (a key the program made itself) is no
+// pause.
+void NaPauze(ZoekStand& stand, QChar c, quint64 tijd, int interval);
 
 // Handles one typed character. `aantal` entries, `geselecteerd` the selected one (-1 for none),
 // `tekst(i)` the text of entry i (column text for a list view). Every search starts at a fixed entry

@@ -164,7 +164,7 @@ QLayout* TWijzigIntSpelerForm::BouwVorm()
     vorm_->addRow(Label(this, 1, QStringLiteral("Naam:")), NaamVak);
     vorm_->addRow(Label(this, 2, QStringLiteral("Competitie:")), CompetitieVak);
     vorm_->addRow(SpeeltVink);
-    vorm_->addRow(Label(this, 12, QStringLiteral("Nummer:")), NummerVak);
+    vorm_->addRow(Label(this, 12, QStringLiteral("Volgnummer:")), NummerVak);
     vorm_->addRow(Label(this, 3, QStringLiteral("Subgroep:")), SubgroepVak);
     // The barrier points: of the rating value in an Alkmaar competition (a whole number), else with a
     // decimal; one row, the box of the competition's scoring system shown.

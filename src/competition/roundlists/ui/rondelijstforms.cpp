@@ -8,6 +8,7 @@
 #include "app/listkit/filenames.h"
 #include "app/ui/kit/benoemd.h"
 #include "app/ui/kit/competitiekeuze.h"
+#include "app/ui/kit/datumveld.h"
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/knopiconen.h"
 #include "app/ui/kit/mycontrols.h"
@@ -293,6 +294,7 @@ TUitslagenLijstForm::TUitslagenLijstForm(Programma& p, Diensten& d, QWidget* par
     DatumVak->setReadOnly(true);
     DatumVak->setFocusPolicy(Qt::NoFocus);
     DatumVak->setMaximumWidth(100);
+    HoudDatumHeel(DatumVak, p_.Formaatinstellingen);
     RondeLabel = new QLabel(QStringLiteral("Ronde:"), this);
     RondeLabel->setObjectName(QStringLiteral("Label3"));
     // Rounds on 9 and 10, cycles on 11 and 12.

@@ -1,13 +1,19 @@
 // The kit's competition chooser and date field as a dialog uses them: the competition comes from
 // the item's data whatever line it stands on, and the date field reads and writes one format and
 // opens its calendar on the field's date; a dialog steps through the chooser's competitions and no further.
+// Every date box shows its whole date.
+#include "afgekapt.h"
 #include "app/records/competitiegeg.h"
 #include "app/ui/kit/competitiekeuze.h"
 #include "app/ui/kit/datumveld.h"
 #include "app/ui/kit/navigatietoetsen.h"
+#include "app/ui/kit/veldbesturing.h"
 
+#include <QApplication>
 #include <QCalendarWidget>
+#include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -148,6 +154,40 @@ TEST(KitChoosers, TheDateFieldReadsWritesAndOpensItsCalendar)
     EXPECT_EQ(gekozen, std::vector<QDate>{QDate(2024, 12, 24)});
     d.ZetDatum(QDate());
     EXPECT_TRUE(d.Veld->text().isEmpty());
+}
+
+// The field's own box, a box the dialog made (given a maximum narrower than a date) and a described date
+// field's box, in a row short of room: each shows its whole date, also after its font grew.
+TEST(KitChoosers, EveryDateBoxShowsItsWholeDate)
+{
+    QWidget w;
+    auto* rij = new QHBoxLayout(&w);
+    FormatSettings fmt;
+    TDatumVeld eigen(&w, fmt, QDate(2024, 10, 1), 1, 4);
+    auto* gemaakt = new QLineEdit(&w);
+    gemaakt->setMaximumWidth(30);
+    TDatumVeld over(gemaakt, new QPushButton(&w), new QCalendarWidget(&w), fmt, QDate(2024, 10, 1));
+    auto* beschreven = new QLineEdit(&w);
+    BeperkInvoer(beschreven, FieldKind::Date, {}, 0);
+    rij->addWidget(eigen.Veld);
+    rij->addWidget(gemaakt);
+    rij->addWidget(beschreven);
+    rij->addWidget(new QLabel(QString(80, QLatin1Char('x'))), 1);
+    for (QLineEdit* vak : {eigen.Veld, gemaakt, beschreven})
+        vak->setText(QStringLiteral("30-12-2026"));
+    w.resize(50, 40);
+    w.show();
+    QApplication::processEvents();
+    const auto heel = [&](const char* geval) {
+        for (QLineEdit* vak : {eigen.Veld, gemaakt, beschreven})
+            EXPECT_EQ(test::VakTekort(*vak), 0) << geval << ": " << vak->objectName().toStdString() << " " << vak->width();
+    };
+    heel("as made");
+    QFont groot = w.font();
+    groot.setPointSize(groot.pointSize() * 2);
+    w.setFont(groot);
+    QApplication::processEvents();
+    heel("a larger font");
 }
 
 } // namespace

@@ -293,6 +293,18 @@ TEST(KitMyComboBox, TheChosenItemShowsWholeInItsDialog)
     keuze->setCurrentIndex(2);
     QApplication::processEvents();
     heel("a longer item added");
+    // A least width the dialog gives the box is a floor: under the items it cuts nothing (a layout
+    // takes an explicit minimum over the box's hints), above them it holds.
+    keuze->setMinimumWidth(40);
+    keuze->addItem(QStringLiteral("4     Rapidcompetitie voor de leden van de club en hun gasten"));
+    keuze->setCurrentIndex(3);
+    QApplication::processEvents();
+    heel("a floor below the items");
+    keuze->clear();
+    keuze->addItem(QStringLiteral("1"));
+    keuze->setMinimumWidth(300);
+    QApplication::processEvents();
+    EXPECT_GE(keuze->width(), 300) << "a floor above the items holds";
     keuze->setMaximumWidth(60);
     QApplication::processEvents();
     EXPECT_LE(keuze->width(), 60) << "a maximum width still holds";

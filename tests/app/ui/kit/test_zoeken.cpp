@@ -16,7 +16,11 @@ struct Stap {
     QChar teken;
     int geselecteerd;   // the selected entry afterwards (-1: none)
     const char* getypt; // SearchString afterwards
+    quint64 tijd = 0;   // the key's time stamp in milliseconds
 };
+
+// The keyboard interval the cases below pause against.
+constexpr int Interval = 400;
 
 struct Verloop {
     const char* naam;
@@ -34,6 +38,7 @@ void speel(const Verloop& v)
     int selectie = v.beginSelectie;
     int stapNr = 0;
     for (const Stap& s : v.stappen) {
+        NaPauze(stand, s.teken, s.tijd, Interval);
         const ZoekUitkomst uit = VerwerkZoekToets(stand, s.teken, int(v.items.size()), selectie, v.soort,
                                                   [&](int i) { return v.items[i]; });
         if (uit.selecteer >= 0)
@@ -70,6 +75,25 @@ TEST(KitIncrementalSearch, KeysAsTheUserTypesThem)
         {"Ctrl+A without multiple selection clears", bbb, {true, false}, 0, -1, {{'b', 0, "B"}, {QChar(1), 0, ""}}},
         {"Ctrl+A with multiple selection keeps the typed text", bbb, {true, true}, 0, -1, {{'b', 0, "B"}, {QChar(1), 0, "B"}}},
         {"no entries: a combo box clears the typed text", {}, {}, 0, -1, {{'b', -1, ""}}},
+    };
+    for (const Verloop& v : verlopen)
+        speel(v);
+}
+
+// A letter typed after a pause longer than the keyboard interval starts a new search (the member list
+// kept "VAN" and found nothing for "SM" typed seconds later); other keys keep what was typed.
+TEST(KitIncrementalSearch, ALetterAfterAPauseStartsAfresh)
+{
+    const QStringList namen{"Bakker", "Berg", "Bos", "Dam", "Smit"};
+    const Verloop verlopen[] = {
+        {"a pause, then a new search", namen, {}, 0, -1,
+         {{'b', 0, "B", 1000}, {'o', 2, "BO", 1100}, {'s', 4, "S", 1100 + Interval + 1}, {'m', 4, "SM", 1600}}},
+        {"a pause as long as the interval is none", namen, {}, 0, -1, {{'b', 0, "B", 1000}, {'o', 2, "BO", 1000 + Interval}}},
+        {"a new search after a pause also in a list view", namen, {true, false}, 0, -1,
+         {{'d', 3, "D", 1000}, {'b', 0, "B", 9000}}},
+        {"'+', '-' and Backspace after a pause keep the text typed", namen, {}, 0, -1,
+         {{'b', 0, "B", 1000}, {'+', 1, "B", 3000}, {'-', 0, "B", 5000}, {'o', 2, "BO", 5100}, {BS, 0, "B", 8000}}},
+        {"a key stamped before the one before it is no pause", namen, {}, 0, -1, {{'b', 0, "B", 5000}, {'o', 2, "BO", 0}}},
     };
     for (const Verloop& v : verlopen)
         speel(v);

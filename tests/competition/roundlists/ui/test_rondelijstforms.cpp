@@ -1,14 +1,19 @@
 // The round and absence list dialogs over a started program, in both languages: every text has its
 // control, each list opened on a competition with results and absences, stepped through its cycles
 // and rounds and closed by the window's close box, leaving the standings as they were.
+#include "afgekapt.h"
 #include "rondehulp.h"
 #include "competition/standings/ui/standui.h"
 
+#include "app/ui/kit/competitiekeuze.h"
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/mycontrols.h"
 #include "app/ui/lists/lijstuitvoer.h"
 #include "competition/roundlists/ui/rondelijstforms.h"
 #include "competition/participants/deelnemereditor.h"
+#include "competition/participants/ui/deelnemerform.h"
+#include "competition/standingslists/ui/ranglijstforms.h"
+#include "competition/standingslists/ui/tabelforms.h"
 #include "tekst/roundlists.h"
 
 #include <QCheckBox>
@@ -135,6 +140,51 @@ TEST(RondeLijstForms, UitslagenNavigatieEnBestanden)
     EXPECT_TRUE(f.MaakHTMLbestand());
     EXPECT_TRUE(html.contains("Aalders &amp; Zn"));
     EXPECT_FALSE(html.contains("<Bakker>"));
+}
+
+// A competition named with the 60 letters its dialog takes (the widest letter) and a round dated
+// 30-12-2026: every dialog that chooses among the competitions shows the whole name in its closed box,
+// whatever least width the dialog gave the box, and the results list its whole date (it showed "026"),
+// in both languages. Set TM_SCHERMEN to a folder to keep a picture of each dialog there.
+TEST(RondeLijstForms, EenNaamVanZestigLettersEnDeDatumStaanHeel)
+{
+    const QString naam(60, QLatin1Char('W'));
+    for (int taal : {TaalNederlands, TaalEngels}) {
+        SCOPED_TRACE(taal);
+        AlgemeenOmgeving o(taal);
+        VulRondeCompetitie(*o.p);
+        Programma& p = *o.p;
+        p.Competitiegegevens.Gegevens[1].CompetitieNaam = naam;
+        p.db.insertRow("Rondedat", {{"Jaar", p.sel.HuidigJaar}, {"Groep", 1}, {"Ronde", 3}, {"Datum", QDate(2026, 12, 30)}});
+        const auto heel = [&naam, taal](QDialog& f, const TCompetitieKeuze& keuze) {
+            f.show();
+            QApplication::processEvents();
+            // TM_SCHERMEN names a folder to keep a picture of each dialog in.
+            if (const QString map = qEnvironmentVariable("TM_SCHERMEN"); !map.isEmpty())
+                f.grab().save(QStringLiteral("%1/%2-zestig-%3.png").arg(map, f.objectName(), taal == TaalEngels ? QStringLiteral("en") : QStringLiteral("nl")));
+            EXPECT_TRUE(keuze.currentText().endsWith(naam)) << keuze.currentText().toStdString();
+            EXPECT_EQ(KeuzeTekort(keuze), 0) << f.objectName().toStdString() << " cuts the name";
+            EXPECT_LE(keuze.geometry().right(), f.width()) << f.objectName().toStdString() << ": the box stands outside the window";
+        };
+        {
+            TRanglijstForm f(p, o.d);
+            heel(f, *f.competitieKeuze);
+        }
+        {
+            TCrossTableForm f(p, o.d);
+            heel(f, *f.Competities);
+        }
+        {
+            TUitslagenLijstForm f(p, o.d);
+            heel(f, *f.Competities);
+            EXPECT_EQ(f.DatumVak->text(), QStringLiteral("30-12-2026"));
+            EXPECT_EQ(VakTekort(*f.DatumVak), 0) << "the date box scrolls its date";
+        }
+        {
+            TWijzigIntSpelerForm f(p, o.d, 1);
+            heel(f, *f.CompetitieKeuze);
+        }
+    }
 }
 
 TEST(RondeLijstForms, AfwezigSoortenEnVorigSeizoen)

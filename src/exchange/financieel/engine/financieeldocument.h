@@ -6,6 +6,7 @@
 #pragma once
 
 #include "exchange/engine/leesfout.h"
+#include "exchange/engine/overschrijven.h"
 #include "platform/db/currency.h"
 
 #include <QDate>
@@ -13,15 +14,18 @@
 #include <QStringList>
 #include <exception>
 #include <map>
+#include <optional>
 #include <set>
 #include <vector>
 
 namespace club::uitwisseling::financieel {
 
-// The line of the file a record was read from (0: made, not read), for a refusal to say where. It is no
-// part of the record's value: records compare equal whatever lines they stood on.
+// The line of the file a record was read from (0: made, not read), for a refusal to say where, and of a
+// fixed-column record its line's length (0: made, or read from the tag form), which says what fields the line
+// carries (Draagt). It is no part of the record's value: records compare equal whatever lines they stood on.
 struct Herkomst {
     int regel = 0;
+    int lengte = 0;
     friend bool operator==(const Herkomst&, const Herkomst&) { return true; }
 };
 
@@ -158,6 +162,24 @@ QStringList SchrijfVast(const Document& d);
 // Boeking, Dagboek, Boekstuk, DebCrediteur, Relatie and Betaling.
 template <class T>
 T Gedragen(const T& record, bool tagVorm);
+
+// Whether the document of the tag form (`tagVorm`) or the fixed-column form carries field `veld` (its name in the
+// tag form, in any letter case) of `record`: the tag form every field of its section; the fixed-column form a field
+// with a place in its lines (uitwisseling::Draagt) that the line the record was read from reaches (an older
+// writer's season line ends before the double members' contributions). A field a document does not carry says
+// nothing: an import keeps its stored value. A name no field of the section bears (a key of the table alone, its
+// season) counts as carried. For the records Gedragen takes.
+template <class T>
+bool Draagt(const T& record, QStringView veld, bool tagVorm);
+
+// The season's settings by the column of the season's row each is stored in (its field's name, but
+// "KontributieSeniorenDubbel" for KontributieSeniorenDubbellid): an amount as db::Currency, a number as a whole
+// number. With `tagVorm` given, only those the document of that form carries of them (Draagt). An import compares
+// them with uitwisseling::Verschil; the export takes them from the season's record by these names.
+uitwisseling::Kolomwaarden SeizoensKolommen(const Jaargegevens& j, std::optional<bool> tagVorm = std::nullopt);
+// `j` with the values of `kolommen` (by stored column, in any letter case) in their fields; a column no field is
+// stored in is passed over.
+void ZetSeizoensKolommen(Jaargegevens& j, const uitwisseling::Kolomwaarden& kolommen);
 
 // The financial document of a whole exchange file (its member document before it is passed over), read
 // and checked whole: throws LeesFout with the line and the field of the first fault (an empty file, no

@@ -4,6 +4,7 @@
 #include "clubbouwer.h"
 #include "lijstbestanden.h"
 #include "rijkeboeken.h"
+#include "schrijfspoor.h"
 #include "testsupport.h"
 
 #include "app/state/programma.h"
@@ -14,11 +15,9 @@
 #include "finance/tabellen/relaties.h"
 #include "finance/tabellen/uitwisseling.h"
 #include "members/tabellen/leden.h"
-#include "platform/db/writetrace.h"
 
 #include <QFile>
 #include <QRegularExpression>
-#include <QSet>
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
@@ -89,24 +88,10 @@ bool Importeer(Installatie& i, const QByteArray& bestand)
     return ImporteerFinancieel(o, pad);
 }
 
-// What an import of `bestand` into the installation wrote, as the write trace sees it: the tables it wrote (in lower
-// case) and the rows (those SQLite counts inserted, updated or deleted).
-struct Geschreven {
-    QSet<QString> tabellen;
-    int rijen = 0;
-    bool operator==(const Geschreven&) const = default;
-    friend void PrintTo(const Geschreven& g, std::ostream* os)
-    {
-        *os << QStringList(g.tabellen.begin(), g.tabellen.end()).join(QLatin1Char(' ')).toStdString() << ": " << g.rijen << " rows";
-    }
-};
+// What an import of `bestand` into the installation wrote.
 Geschreven Schrijft(Installatie& i, const QByteArray& bestand)
 {
-    const auto rijen = [&i] { return i.p.db.scalar(QStringLiteral("SELECT total_changes()")).toInt(); };
-    const int voor = rijen();
-    const db::WriteTrace spoor(i.p.db);
-    EXPECT_TRUE(Importeer(i, bestand)) << i.Melding();
-    return {spoor.tables(), rijen() - voor};
+    return Schrijft(i.p.db, [&] { EXPECT_TRUE(Importeer(i, bestand)) << i.Melding(); });
 }
 
 struct Vorm : ::testing::TestWithParam<bool> {};

@@ -91,7 +91,7 @@ bool Importeer(Installatie& i, const QByteArray& bestand)
 // What an import of `bestand` into the installation wrote.
 Geschreven Schrijft(Installatie& i, const QByteArray& bestand)
 {
-    return Schrijft(i.p.db, [&] { EXPECT_TRUE(Importeer(i, bestand)) << i.Melding(); });
+    return test::Schrijft(i.p.db, [&] { EXPECT_TRUE(Importeer(i, bestand)) << i.Melding(); });
 }
 
 struct Vorm : ::testing::TestWithParam<bool> {};
@@ -583,10 +583,11 @@ TEST(FinancieelUitwisseling, OudeGegevensBlijvenLeesbaar)
 
         const QByteArray eigen = Exporteer(i);
         ASSERT_EQ(i.ui.messages.size(), 1u);
+        // The document goes with its line on an account that is gone, named once: that it then does not balance is
+        // no second reason to name it.
         EXPECT_EQ(i.ui.messages[0].second.toStdString(),
                   "The season holds data the program does not allow (old data). They are not in the file, nor is what hangs on them:\n"
-                  "Line 2 of document 1 in day book 1 (Kasboek) books on ledger account 7777, which does not exist in this season.\n"
-                  "Document 1 in day book 1 (Kasboek) does not balance: the debit and the credit of its lines differ.");
+                  "Line 2 of document 1 in day book 1 (Kasboek) books on ledger account 7777, which does not exist in this season.");
         Installatie leeg(false);
         leeg.p.AlgemeneGegevens.ExportXML = isTag;
         EXPECT_TRUE(Importeer(leeg, eigen)) << leeg.Melding();

@@ -819,13 +819,21 @@ void NeemLijstenOver(const LedenOmgeving& o, const LedenDocument& d)
         hier.AantalCijfersAchterKomma = r.AantalCijfersAchterKomma;
         hier.Tekst = teksttabellen::KolomTekst(o.db, o.Taal, k, i.Volgnummer);
         std::optional<std::optional<LijstItemRecord>> gedragen;
-        if (!AndersDan(hier, gedragen, i, d.vorm, plaats).empty()) {
+        if (const db::Values anders = AndersDan(hier, gedragen, i, d.vorm, plaats); !anders.empty()) {
+            // The item as stored, with what the file says otherwise.
             teksttabellen::ItemRij nieuw = r;
-            nieuw.InLijst = i.InLijst;
-            nieuw.Uitlijnen = i.Uitlijnen;
-            nieuw.AsciiLengte = i.AsciiLengte;
-            nieuw.VolgNrInLijst = i.VolgNrInLijst;
-            nieuw.AantalCijfersAchterKomma = i.AantalCijfersAchterKomma;
+            for (const auto& [kolom, waarde] : anders) {
+                if (kolom == QLatin1String("InLijst"))
+                    nieuw.InLijst = waarde.toBool();
+                else if (kolom == QLatin1String("VolgNrInLijst"))
+                    nieuw.VolgNrInLijst = waarde.toInt();
+                else if (kolom == QLatin1String("AsciiLengte"))
+                    nieuw.AsciiLengte = waarde.toInt();
+                else if (kolom == QLatin1String("Uitlijnen"))
+                    nieuw.Uitlijnen = waarde.toInt();
+                else if (kolom == QLatin1String("AantalCijfersAchterKomma"))
+                    nieuw.AantalCijfersAchterKomma = waarde.toInt();
+            }
             teksttabellen::SchrijfItem(o.db, k, nieuw);
         }
         const auto kop = [](const LijstItemRecord& r) { return db::Values{{QStringLiteral("Tekst"), r.Tekst.value_or(QString())}}; };

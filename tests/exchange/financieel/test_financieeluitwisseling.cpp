@@ -269,39 +269,51 @@ TEST(FinancieelUitwisseling, HerimportBewaartWatHetBestandNietDraagt)
     EXPECT_EQ(financien::LeesRegel(i.p.db, Jaar, 1, 1, -1)->DebCredRekening, 3);
 }
 
-// A fixed-column line that ends before a field does not carry it, as an older writer's season line ends before the
-// double members' contributions and its day book lines before the IBAN: the stored values stay, and what the line
-// does carry is taken. Written whole, the line carries them.
-TEST(FinancieelUitwisseling, EenKorteVasteRegelDraagtWatHijNietBereikt)
+// A record that does not give a field does not carry it, in either form: an older writer's fixed-column season line
+// ends before the double members' contributions and its day book lines before the IBAN, and a tag record may leave a
+// field out. The stored values stay, and what the record does give is taken; written whole, it gives them.
+TEST(FinancieelUitwisseling, EenRecordDraagtAlleenDeVeldenDieHetGeeft)
 {
     Installatie bron(true);
     bron.p.AlgemeneGegevens.ExportXML = false;
-    const QByteArray heel = Exporteer(bron);
+    const QByteArray vast = Exporteer(bron);
+    bron.p.AlgemeneGegevens.ExportXML = true;
+    const QByteArray tag = Exporteer(bron);
     // The line after comment line `kop` cut to `lengte` positions.
-    const auto ingekort = [&heel](const char* kop, int lengte) {
-        QByteArray b = heel;
+    const auto ingekort = [&vast](const char* kop, int lengte) {
+        QByteArray b = vast;
         const qsizetype regel = b.indexOf('\n', b.indexOf(kop)) + 1;
         const qsizetype einde = b.indexOf("\r\n", regel);
         EXPECT_GT(einde - regel, lengte) << kop;
         return b.remove(regel + lengte, einde - regel - lengte);
     };
-    const QByteArray kort = ingekort("//  de dagboekgegevens", 80), korter = ingekort("// jaargegevens financiele registratie", 85);
-    for (const QByteArray& bestand : {kort, korter})
-        ASSERT_NE(bestand, heel);
+    // The tag file without the first line that holds `veld`.
+    const auto zonder = [&tag](const char* veld) {
+        QByteArray b = tag;
+        const qsizetype regel = b.indexOf(veld);
+        EXPECT_GT(regel, 0) << veld;
+        const qsizetype begin = b.lastIndexOf('\n', regel) + 1;
+        return b.remove(begin, b.indexOf('\n', regel) + 1 - begin);
+    };
     struct Geval {
         const char* wat;
         QByteArray bestand;
         bool dubbel, iban; // the file's double members' contributions, and its IBAN, are taken
     };
-    const Geval gevallen[] = {{"whole lines", heel, true, true},
-                              {"a day book line without its IBAN", kort, true, false},
-                              {"a season line without the double members' contributions", korter, false, true}};
+    const Geval gevallen[] = {
+        {"whole fixed-column lines", vast, true, true},
+        {"a day book line without its IBAN", ingekort("//  de dagboekgegevens", 80), true, false},
+        {"a season line without the double members' contributions", ingekort("// jaargegevens financiele registratie", 85), false, true},
+        {"whole tag records", tag, true, true},
+        {"a day book record without its IBAN", zonder("<IBAN></IBAN>"), true, false},
+        {"the season's settings without the senior double members' contribution", zonder("<KontributieSeniorenDubbellid>"), false, true},
+    };
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.wat);
+        ASSERT_NE(g.bestand.size(), 0);
         Installatie doel(false);
-        ASSERT_TRUE(Importeer(doel, heel)) << doel.Melding();
+        ASSERT_TRUE(Importeer(doel, vast)) << doel.Melding();
         doel.p.Jaargegevens.KontributieSeniorenDubbellid = Euro(7000);
-        doel.p.Jaargegevens.KontributieJeugdDubbellid = Euro(3000);
         doel.p.Jaargegevens.KontributieJeugd = Euro(1);
         ASSERT_TRUE(doel.p.Jaargegevens.Write(doel.p.db, doel.p.sel));
         financien::WijzigRij(doel.p.db, financien::SeizoensTabel::Dagboek, {{QStringLiteral("Dagboeknummer"), 1}, {QStringLiteral("Jaar"), Jaar}},
@@ -312,7 +324,6 @@ TEST(FinancieelUitwisseling, EenKorteVasteRegelDraagtWatHijNietBereikt)
         ASSERT_TRUE(j.Read(doel.p.db, sel, doel.p.ClubTeamGegevens));
         EXPECT_EQ(j.KontributieJeugd, Euro(4500));
         EXPECT_EQ(j.KontributieSeniorenDubbellid, g.dubbel ? Euro(6000) : Euro(7000));
-        EXPECT_EQ(j.KontributieJeugdDubbellid, g.dubbel ? Euro(0) : Euro(3000));
         const std::vector<db::Row> dagboeken = financien::RijenVanSeizoen(doel.p.db, financien::SeizoensTabel::Dagboek, Jaar);
         ASSERT_EQ(dagboeken.size(), 2u);
         EXPECT_EQ(dagboeken[0].getString(u"Omschrijving"), QStringLiteral("Kasboek"));

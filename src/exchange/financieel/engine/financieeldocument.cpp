@@ -8,6 +8,8 @@
 
 #include <QSet>
 
+#include <cstdint>
+
 #include <map>
 #include <memory>
 #include <set>
@@ -178,17 +180,21 @@ struct SectieVan : Sectie {
             regels << r.Tekst();
         }
     }
+    // A record read: none of its fields carried until the file gives it.
     void Nieuw(Document& d, int regel) const override
     {
         T& rij = nieuw(d);
         rij = T{};
         rij.bron.regel = regel;
+        rij.bron.ontbrekend = (std::uint32_t(1) << velden.size()) - 1;
     }
     bool Zet(Document& d, QStringView veld, QStringView waarde, int regel) const override
     {
-        for (const Veld<T>& v : velden)
-            if (veld == QLatin1String(v.naam)) {
-                LeesWaarde(laatste(d), v, waarde, regel);
+        for (size_t i = 0; i < velden.size(); ++i)
+            if (veld == QLatin1String(velden[i].naam)) {
+                T& rij = laatste(d);
+                LeesWaarde(rij, velden[i], waarde, regel);
+                rij.bron.ontbrekend &= ~(std::uint32_t(1) << i);
                 return true;
             }
         return false;
@@ -197,10 +203,13 @@ struct SectieVan : Sectie {
     {
         Nieuw(d, nummer);
         T& rij = laatste(d);
-        rij.bron.lengte = int(regel.size());
-        for (const Veld<T>& v : velden) {
+        for (size_t i = 0; i < velden.size(); ++i) {
+            const Veld<T>& v = velden[i];
             const QString waarde = LeesKolom(regel, v.kolom);
             LeesWaarde(rij, v, waarde, nummer);
+            // A field with a place in the line that the line reaches.
+            if (uitwisseling::Draagt(Vorm::VasteKolommen, v.kolom.breedte) && v.kolom.begin <= regel.size())
+                rij.bron.ontbrekend &= ~(std::uint32_t(1) << i);
         }
     }
 };
@@ -371,13 +380,11 @@ const SectieVan<T>& SectieVoor()
     throw std::logic_error("the financial document has no section of this record");
 }
 
-// Whether field `v` of `record` is carried by the document of form `tagVorm` (see Draagt).
+// Whether field `i` of `record`'s section is carried by the document of form `tagVorm` (see Draagt).
 template <class T>
-bool VeldGedragen(const T& record, const Veld<T>& v, bool tagVorm)
+bool VeldGedragen(const T& record, size_t i, bool tagVorm)
 {
-    if (tagVorm)
-        return true;
-    return uitwisseling::Draagt(Vorm::VasteKolommen, v.kolom.breedte) && (record.bron.lengte == 0 || v.kolom.begin <= record.bron.lengte);
+    return !(record.bron.ontbrekend & (std::uint32_t(1) << i)) && uitwisseling::Draagt(tagVorm ? Vorm::Tag : Vorm::VasteKolommen, SectieVoor<T>().velden[i].kolom.breedte);
 }
 
 // A member as a value of its stored column, and back.
@@ -438,18 +445,20 @@ T Gedragen(const T& record, bool tagVorm)
 template <class T>
 bool Draagt(const T& record, QStringView veld, bool tagVorm)
 {
-    for (const Veld<T>& v : SectieVoor<T>().velden)
-        if (veld.compare(QLatin1String(v.naam), Qt::CaseInsensitive) == 0 || veld.compare(v.Kolomnaam(), Qt::CaseInsensitive) == 0)
-            return VeldGedragen(record, v, tagVorm);
+    const std::vector<Veld<T>>& velden = SectieVoor<T>().velden;
+    for (size_t i = 0; i < velden.size(); ++i)
+        if (veld.compare(QLatin1String(velden[i].naam), Qt::CaseInsensitive) == 0 || veld.compare(velden[i].Kolomnaam(), Qt::CaseInsensitive) == 0)
+            return VeldGedragen(record, i, tagVorm);
     return true;
 }
 
 uitwisseling::Kolomwaarden SeizoensKolommen(const Jaargegevens& j, std::optional<bool> tagVorm)
 {
     uitwisseling::Kolomwaarden k;
-    for (const Veld<Jaargegevens>& v : SectieVoor<Jaargegevens>().velden)
-        if (!tagVorm || VeldGedragen(j, v, *tagVorm))
-            k.emplace_back(v.Kolomnaam(), Kolomwaarde(j, v));
+    const std::vector<Veld<Jaargegevens>>& velden = SectieVoor<Jaargegevens>().velden;
+    for (size_t i = 0; i < velden.size(); ++i)
+        if (!tagVorm || VeldGedragen(j, i, *tagVorm))
+            k.emplace_back(velden[i].Kolomnaam(), Kolomwaarde(j, velden[i]));
     return k;
 }
 

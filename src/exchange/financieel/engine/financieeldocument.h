@@ -12,6 +12,7 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <cstdint>
 #include <exception>
 #include <map>
 #include <optional>
@@ -20,12 +21,13 @@
 
 namespace club::uitwisseling::financieel {
 
-// The line of the file a record was read from (0: made, not read), for a refusal to say where, and of a
-// fixed-column record its line's length (0: made, or read from the tag form), which says what fields the line
-// carries (Draagt). It is no part of the record's value: records compare equal whatever lines they stood on.
+// The line of the file a record was read from (0: made, not read), for a refusal to say where, and the fields of
+// its section (a bit by each field's place) the file's record does not carry (Draagt): absent from a record of the
+// tag form, beyond the end of a fixed-column line (none where the record was made). It is no part of the record's
+// value: records compare equal whatever lines they stood on.
 struct Herkomst {
     int regel = 0;
-    int lengte = 0;
+    std::uint32_t ontbrekend = 0;
     friend bool operator==(const Herkomst&, const Herkomst&) { return true; }
 };
 
@@ -164,11 +166,11 @@ template <class T>
 T Gedragen(const T& record, bool tagVorm);
 
 // Whether the document of the tag form (`tagVorm`) or the fixed-column form carries field `veld` (its name in the
-// tag form, in any letter case) of `record`: the tag form every field of its section; the fixed-column form a field
-// with a place in its lines (uitwisseling::Draagt) that the line the record was read from reaches (an older
-// writer's season line ends before the double members' contributions). A field a document does not carry says
-// nothing: an import keeps its stored value. A name no field of the section bears (a key of the table alone, its
-// season) counts as carried. For the records Gedragen takes.
+// tag form or its stored column, in any letter case) of `record`: a field of a place in the form (uitwisseling::
+// Draagt) that the file's record gives, where the record was read (Herkomst: the tag record names it, the fixed-column
+// line reaches it, as an older writer's season line ends before the double members' contributions). A field a
+// document does not carry says nothing: an import keeps its stored value. A name no field of the section bears (a key
+// of the table alone, its season) counts as carried. For the records Gedragen takes.
 template <class T>
 bool Draagt(const T& record, QStringView veld, bool tagVorm);
 

@@ -114,6 +114,35 @@ TeamRecord TeamRecordVan(const db::Row& t)
     return r;
 }
 
+// The items of a member list's layout, those it shows and those it does not, by number.
+std::vector<teksttabellen::ItemRij> ItemsVanLijst(const LedenOmgeving& o, const teksttabellen::LijstSleutel& k)
+{
+    std::vector<teksttabellen::ItemRij> items = teksttabellen::ItemsInLijst(o.db, k);
+    const std::vector<teksttabellen::ItemRij> verder = teksttabellen::ItemsBuitenLijstBoven(o.db, k, -1);
+    items.insert(items.end(), verder.begin(), verder.end());
+    std::sort(items.begin(), items.end(), [](const auto& a, const auto& b) { return a.ItemNr < b.ItemNr; });
+    return items;
+}
+
+// An item of list `k` as the member document carries it, with its heading in the context's language.
+LijstItemRecord ItemRecordVan(const LedenOmgeving& o, const teksttabellen::LijstSleutel& k, const teksttabellen::ItemRij& i)
+{
+    LijstItemRecord r;
+    r.HoofdMenu = k.Hoofdmenu;
+    r.Menu = k.Menu;
+    r.SubMenu = k.Submenu;
+    r.Programma = k.Prog;
+    r.Volgnummer = i.ItemNr;
+    r.InLijst = i.InLijst;
+    r.Verplicht = i.Verplicht;
+    r.Uitlijnen = i.Uitlijnen;
+    r.AsciiLengte = i.AsciiLengte;
+    r.VolgNrInLijst = i.VolgNrInLijst;
+    r.AantalCijfersAchterKomma = i.AantalCijfersAchterKomma;
+    r.Tekst = teksttabellen::KolomTekst(o.db, o.Taal, k, i.ItemNr);
+    return r;
+}
+
 } // namespace
 
 LedenOmgeving LedenOmgevingUit(db::Database& db, const TAlgemeen& algemeen, const TJaargeg& seizoen, int taal)
@@ -169,26 +198,8 @@ LedenDocument LeesLedenDocument(const LedenOmgeving& o, int jaar, bool metLijste
     }
     if (metLijsten) {
         for (const teksttabellen::LijstSleutel& k : teksttabellen::LijstenVanHoofdmenu(o.db, LedenHoofdmenu)) {
-            std::vector<teksttabellen::ItemRij> items = teksttabellen::ItemsInLijst(o.db, k);
-            const std::vector<teksttabellen::ItemRij> verder = teksttabellen::ItemsBuitenLijstBoven(o.db, k, -1);
-            items.insert(items.end(), verder.begin(), verder.end());
-            std::sort(items.begin(), items.end(), [](const auto& a, const auto& b) { return a.ItemNr < b.ItemNr; });
-            for (const teksttabellen::ItemRij& i : items) {
-                LijstItemRecord r;
-                r.HoofdMenu = k.Hoofdmenu;
-                r.Menu = k.Menu;
-                r.SubMenu = k.Submenu;
-                r.Programma = k.Prog;
-                r.Volgnummer = i.ItemNr;
-                r.InLijst = i.InLijst;
-                r.Verplicht = i.Verplicht;
-                r.Uitlijnen = i.Uitlijnen;
-                r.AsciiLengte = i.AsciiLengte;
-                r.VolgNrInLijst = i.VolgNrInLijst;
-                r.AantalCijfersAchterKomma = i.AantalCijfersAchterKomma;
-                r.Tekst = teksttabellen::KolomTekst(o.db, o.Taal, k, i.ItemNr);
-                d.lijsten.push_back(r);
-            }
+            for (const teksttabellen::ItemRij& i : ItemsVanLijst(o, k))
+                d.lijsten.push_back(ItemRecordVan(o, k, i));
         }
     }
     return d;
@@ -791,9 +802,8 @@ void NeemLijstenOver(const LedenOmgeving& o, const LedenDocument& d)
         if (const auto l = opgeslagen.find(sleutel); l != opgeslagen.end())
             return l->second;
         std::map<int, teksttabellen::ItemRij>& items = opgeslagen[sleutel];
-        for (const auto& lijst : {teksttabellen::ItemsInLijst(o.db, k), teksttabellen::ItemsBuitenLijstBoven(o.db, k, -1)})
-            for (const teksttabellen::ItemRij& i : lijst)
-                items.emplace(i.ItemNr, i);
+        for (const teksttabellen::ItemRij& i : ItemsVanLijst(o, k))
+            items.emplace(i.ItemNr, i);
         return items;
     };
     const auto plaats = [](const LijstItemRecord& i) {
@@ -810,14 +820,7 @@ void NeemLijstenOver(const LedenOmgeving& o, const LedenDocument& d)
         if (stond == items.end())
             continue;
         const teksttabellen::ItemRij& r = stond->second;
-        LijstItemRecord hier = i;
-        hier.InLijst = r.InLijst;
-        hier.Verplicht = r.Verplicht;
-        hier.Uitlijnen = r.Uitlijnen;
-        hier.AsciiLengte = r.AsciiLengte;
-        hier.VolgNrInLijst = r.VolgNrInLijst;
-        hier.AantalCijfersAchterKomma = r.AantalCijfersAchterKomma;
-        hier.Tekst = teksttabellen::KolomTekst(o.db, o.Taal, k, i.Volgnummer);
+        const LijstItemRecord hier = ItemRecordVan(o, k, r);
         std::optional<std::optional<LijstItemRecord>> gedragen;
         if (const db::Values anders = AndersDan(hier, gedragen, i, d.vorm, plaats); !anders.empty()) {
             // The item as stored, with what the file says otherwise.

@@ -23,7 +23,9 @@ QString ZoalsGelezen(QStringView geschreven, Vorm vorm, int breedte)
 {
     if (vorm == Vorm::Tag)
         return TagWaardeOngewijzigd(geschreven) ? geschreven.toString() : DecodeerTagWaarde(CodeerTagWaarde(geschreven));
-    const Kolom kolom{1, breedte > 0 ? breedte : int(std::max<qsizetype>(geschreven.size(), 1))};
+    if (!Draagt(vorm, breedte))
+        return geschreven.toString();
+    const Kolom kolom{1, breedte};
     VasteRegel regel(kolom.breedte);
     regel.Zet(kolom, geschreven);
     return LeesKolom(RegelZoalsGelezen(regel.Tekst()), kolom);

@@ -18,11 +18,18 @@ namespace club::uitwisseling {
 // A row's values by column (the data layer's db::Values).
 using Kolomwaarden = std::vector<std::pair<QString, QVariant>>;
 
+// Whether a document of form `vorm` carries a column that has `breedte` positions in the fixed-column form: the
+// tag form carries every column it names; the fixed-column form only a column with a place in its lines. A column
+// of no width there is not carried by that form (another form may carry it): the form writes nothing of it and its
+// reader reads nothing, so an import keeps the stored value, as of any column a document does not carry.
+constexpr bool Draagt(Vorm vorm, int breedte) { return vorm == Vorm::Tag || breedte > 0; }
+
 // The text a reader takes back of a value its writer wrote as `geschreven`, in form `vorm`: the tag form codes
 // it and decodes it again (control characters left out); the fixed-column form holds it in the files' code
-// page, in a column of `breedte` positions (0: as long as the value), and reads it from there without the
-// blanks around it. A document's own writer and reader make the rest of a value's way (a number's digits, a
-// text cut to the document's width).
+// page, in a column of `breedte` positions, and reads it from there without the blanks around it. A column
+// the fixed-column form does not carry (no width: Draagt) takes nothing of the file's way: the value comes back
+// as given, and the caller keeps the stored value. A document's own writer and reader make the rest of a value's
+// way (a number's digits, a text cut to the document's width).
 QString ZoalsGelezen(QStringView geschreven, Vorm vorm, int breedte = 0);
 
 // A fixed-column line as a file holds it: in the files' code page, a character it lacks as "?". A document's

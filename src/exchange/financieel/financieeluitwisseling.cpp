@@ -1,6 +1,7 @@
 #include "financieeluitwisseling.h"
 
 #include "app/records/clubteamgeg.h"
+#include "app/records/jaargeg.h"
 #include "app/state/importbestand.h"
 #include "exchange/engine/conventies.h"
 #include "exchange/engine/overschrijven.h"
@@ -19,6 +20,7 @@
 #include <QSet>
 
 #include <map>
+#include <stdexcept>
 #include <tuple>
 
 namespace club {
@@ -90,12 +92,36 @@ QVariant Datum(const QDate& d) { return d.isValid() ? QVariant(d) : QVariant(); 
 QVariant Leeg0(qint64 n) { return n == 0 ? QVariant() : QVariant(n); }
 QString L(const char* s) { return QString::fromLatin1(s); }
 
-// The season's contribution settings as the document carries them.
+// The season's contribution settings as the document carries them: each of its fields from the season record's
+// field stored in the same column, so that a setting the document takes on is exported and imported alike.
 Jaargegevens JaargegevensVan(const TJaargeg& j)
 {
-    return {j.KontributieSenioren, j.KontributieSeniorenDubbellid, j.KontributieSeniorenSpec, j.KontributieJeugd,
-            j.KontributieJeugdDubbellid, j.KontributieJeugdSpec, j.KontributieOverigeSpelers, j.RekeningSenioren,
-            j.RekeningJeugd, j.RekeningOverige, j.Valuta};
+    Jaargegevens uit;
+    uitwisseling::Kolomwaarden kolommen = SeizoensKolommen(uit);
+    for (auto& [kolom, waarde] : kolommen) {
+        const Field<TJaargeg>* f = fieldsOf<TJaargeg>().find(kolom);
+        if (!f)
+            throw std::logic_error("no season setting is stored in column " + kolom.toStdString());
+        waarde = f->value(j, *f);
+    }
+    ZetSeizoensKolommen(uit, kolommen);
+    return uit;
+}
+
+// The season's settings as the file says them (section Competitiegegevens) into `seizoen` (the season's record):
+// only the settings the file carries and says otherwise than they would say written by it (an amount finer than
+// cents stays). The columns of those it set.
+QStringList NeemSeizoenOver(TJaargeg& seizoen, const Jaargegevens& bestand, bool tagVorm)
+{
+    const uitwisseling::Kolomwaarden verschil =
+        uitwisseling::Verschil(SeizoensKolommen(Gedragen(JaargegevensVan(seizoen), tagVorm)), SeizoensKolommen(bestand, tagVorm));
+    QStringList kolommen;
+    for (const auto& [kolom, waarde] : verschil) {
+        const Field<TJaargeg>* f = fieldsOf<TJaargeg>().find(kolom);
+        f->assign(seizoen, waarde, *f);
+        kolommen << f->column;
+    }
+    return kolommen;
 }
 
 // The books' own readers of a row, turned into the document's values.
@@ -336,9 +362,12 @@ void Vervang(db::Database& db, SeizoensTabel tabel, int jaar, const std::vector<
         }
         genoemd[*stond] = true;
         // A row stored as the document has it says the same; its way through the writer and reader decides the others.
+        // A field the document does not carry (its line ends before it) says nothing of the stored value.
         const T opgeslagen = uit(oud[*stond]);
-        if (!(opgeslagen == r))
-            wijzig.emplace_back(k, uitwisseling::Verschil(Waarden(jaar, Gedragen(opgeslagen, tagVorm)), bestand));
+        if (opgeslagen == r)
+            continue;
+        std::erase_if(bestand, [&](const auto& kolom) { return !Draagt(r, kolom.first, tagVorm); });
+        wijzig.emplace_back(k, uitwisseling::Verschil(Waarden(jaar, Gedragen(opgeslagen, tagVorm)), bestand));
     }
     // The rows that go first, so that nothing the file adds meets them.
     for (size_t j = 0; j < oud.size(); ++j)
@@ -378,8 +407,11 @@ void SchrijfKontributies(db::Database& db, int jaar, const std::vector<Lid>& led
         }
         const KontributieLid& k = stond->second;
         const Lid opgeslagen{k.Lidnummer, k.SoortKontributie.value_or(0), k.Kontributie, {}};
-        if (!(opgeslagen == l))
-            WijzigKontributie(db, l.Lidnummer, uitwisseling::Verschil(waarden(Gedragen(opgeslagen, tagVorm)), waarden(l)));
+        if (opgeslagen == l)
+            continue;
+        db::Values bestand = waarden(l);
+        std::erase_if(bestand, [&](const auto& kolom) { return !Draagt(l, kolom.first, tagVorm); });
+        WijzigKontributie(db, l.Lidnummer, uitwisseling::Verschil(waarden(Gedragen(opgeslagen, tagVorm)), bestand));
     }
 }
 
@@ -521,28 +553,9 @@ bool PasFinancieelToe(FinancieleUitwisselingOmgeving& o, const GelezenFinancieel
             if (r.Relatienummer != 0 && !eigen(r.Relatienummer, r.bron))
                 return false;
 
-    // The season's settings take what the file says otherwise than they would say written by it (an amount finer
-    // than cents stays).
+    // The season's settings take what the file says otherwise than they would say written by it.
     TJaargeg seizoen = o.jaar;
-    if (heeft("Competitiegegevens")) {
-        const Jaargegevens& j = d.jaargegevens;
-        const Jaargegevens hier = Gedragen(JaargegevensVan(o.jaar), b.tagVorm);
-        const auto neem = [](auto& veld, const auto& bestand, const auto& gedragen) {
-            if (!(bestand == gedragen))
-                veld = std::remove_reference_t<decltype(veld)>(bestand);
-        };
-        neem(seizoen.KontributieSenioren, j.KontributieSenioren, hier.KontributieSenioren);
-        neem(seizoen.KontributieSeniorenDubbellid, j.KontributieSeniorenDubbellid, hier.KontributieSeniorenDubbellid);
-        neem(seizoen.KontributieSeniorenSpec, j.KontributieSeniorenSpec, hier.KontributieSeniorenSpec);
-        neem(seizoen.KontributieJeugd, j.KontributieJeugd, hier.KontributieJeugd);
-        neem(seizoen.KontributieJeugdDubbellid, j.KontributieJeugdDubbellid, hier.KontributieJeugdDubbellid);
-        neem(seizoen.KontributieJeugdSpec, j.KontributieJeugdSpec, hier.KontributieJeugdSpec);
-        neem(seizoen.KontributieOverigeSpelers, j.KontributieOverigeSpelers, hier.KontributieOverigeSpelers);
-        neem(seizoen.RekeningSenioren, j.RekeningSenioren, hier.RekeningSenioren);
-        neem(seizoen.RekeningJeugd, j.RekeningJeugd, hier.RekeningJeugd);
-        neem(seizoen.RekeningOverige, j.RekeningOverige, hier.RekeningOverige);
-        neem(seizoen.Valuta, j.Valuta, hier.Valuta);
-    }
+    const QStringList seizoensKolommen = heeft("Competitiegegevens") ? NeemSeizoenOver(seizoen, d.jaargegevens, b.tagVorm) : QStringList();
 
     // The member document at the file's head is taken in, unless this installation keeps its own
     // register; it is checked here first.
@@ -605,8 +618,9 @@ bool PasFinancieelToe(FinancieleUitwisselingOmgeving& o, const GelezenFinancieel
             } catch (const LeesFout& f) {
                 throw Geweigerd{Melding(k, f)};
             }
-            if (heeft("Competitiegegevens") && !(seizoen == o.jaar))
-                seizoen.Write(k.db, k.sel);
+            // Those settings alone: the season's other settings stay as they are stored.
+            if (!seizoensKolommen.isEmpty())
+                seizoen.WriteFields(k.db, jaar, seizoensKolommen);
             if (heeft("Leden")) // not a table
                 SchrijfKontributies(k.db, jaar, d.leden, b.tagVorm);
             // Each table the file carries is written over where the file says otherwise than it holds: what the

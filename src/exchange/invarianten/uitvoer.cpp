@@ -160,11 +160,34 @@ Weggelaten LeesToegestaan(db::Database& db, int jaar, const Regels& regels, cons
         return behandeld[plek.value(sleutel)];
     };
     const QSet<int> leden = over.empty() ? QSet<int>() : LidnummersVanSeizoen(db, jaar);
+    // The keys of the breaches of one rule the season holds now, read once a rule after a step of this reading: a step
+    // for one breach may take the rows of another met in the same reading along (a club team numbered beyond the
+    // season's left out, with it the poule it names, which the season lacks), and that other then names rows the
+    // document does not carry. It takes no step of its own and is not told: the breach whose step left its rows out
+    // names them, once.
+    QHash<const Invariant*, QSet<QString>> nu;
+    const auto nogGehouden = [&](const Schending& s) {
+        auto regel = nu.find(s.regel);
+        if (regel == nu.end()) {
+            QSet<QString> sleutels;
+            for (const Schending& n : Schendingen(db, {s.regel}, jaar))
+                if (VanDocument(db, jaar, groepen, n))
+                    sleutels.insert(Sleutel(n));
+            regel = nu.insert(s.regel, sleutels);
+        }
+        return regel->contains(Sleutel(s));
+    };
     // Rewritten or left out: a step for every breach the season holds, until none is left or no step changes anything.
     for (; ronde < MeesteRonden && !over.empty(); ++ronde) {
         bool veranderd = false;
-        for (const Schending& s : over)
-            veranderd |= Stap(db, jaar, behandeling(s), s);
+        for (const Schending& s : over) {
+            if (veranderd && !nogGehouden(s))
+                continue;
+            if (Stap(db, jaar, behandeling(s), s)) {
+                veranderd = true;
+                nu.clear();
+            }
+        }
         if (!veranderd)
             break;
         over = schendingen();

@@ -31,6 +31,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <tuple>
 
 namespace club::uitwisseling {
 
@@ -113,6 +114,35 @@ TeamRecord TeamRecordVan(const db::Row& t)
     return r;
 }
 
+// The items of a member list's layout, those it shows and those it does not, by number.
+std::vector<teksttabellen::ItemRij> ItemsVanLijst(const LedenOmgeving& o, const teksttabellen::LijstSleutel& k)
+{
+    std::vector<teksttabellen::ItemRij> items = teksttabellen::ItemsInLijst(o.db, k);
+    const std::vector<teksttabellen::ItemRij> verder = teksttabellen::ItemsBuitenLijstBoven(o.db, k, -1);
+    items.insert(items.end(), verder.begin(), verder.end());
+    std::sort(items.begin(), items.end(), [](const auto& a, const auto& b) { return a.ItemNr < b.ItemNr; });
+    return items;
+}
+
+// An item of list `k` as the member document carries it, with its heading in the context's language.
+LijstItemRecord ItemRecordVan(const LedenOmgeving& o, const teksttabellen::LijstSleutel& k, const teksttabellen::ItemRij& i)
+{
+    LijstItemRecord r;
+    r.HoofdMenu = k.Hoofdmenu;
+    r.Menu = k.Menu;
+    r.SubMenu = k.Submenu;
+    r.Programma = k.Prog;
+    r.Volgnummer = i.ItemNr;
+    r.InLijst = i.InLijst;
+    r.Verplicht = i.Verplicht;
+    r.Uitlijnen = i.Uitlijnen;
+    r.AsciiLengte = i.AsciiLengte;
+    r.VolgNrInLijst = i.VolgNrInLijst;
+    r.AantalCijfersAchterKomma = i.AantalCijfersAchterKomma;
+    r.Tekst = teksttabellen::KolomTekst(o.db, o.Taal, k, i.ItemNr);
+    return r;
+}
+
 } // namespace
 
 LedenOmgeving LedenOmgevingUit(db::Database& db, const TAlgemeen& algemeen, const TJaargeg& seizoen, int taal)
@@ -168,26 +198,8 @@ LedenDocument LeesLedenDocument(const LedenOmgeving& o, int jaar, bool metLijste
     }
     if (metLijsten) {
         for (const teksttabellen::LijstSleutel& k : teksttabellen::LijstenVanHoofdmenu(o.db, LedenHoofdmenu)) {
-            std::vector<teksttabellen::ItemRij> items = teksttabellen::ItemsInLijst(o.db, k);
-            const std::vector<teksttabellen::ItemRij> verder = teksttabellen::ItemsBuitenLijstBoven(o.db, k, -1);
-            items.insert(items.end(), verder.begin(), verder.end());
-            std::sort(items.begin(), items.end(), [](const auto& a, const auto& b) { return a.ItemNr < b.ItemNr; });
-            for (const teksttabellen::ItemRij& i : items) {
-                LijstItemRecord r;
-                r.HoofdMenu = k.Hoofdmenu;
-                r.Menu = k.Menu;
-                r.SubMenu = k.Submenu;
-                r.Programma = k.Prog;
-                r.Volgnummer = i.ItemNr;
-                r.InLijst = i.InLijst;
-                r.Verplicht = i.Verplicht;
-                r.Uitlijnen = i.Uitlijnen;
-                r.AsciiLengte = i.AsciiLengte;
-                r.VolgNrInLijst = i.VolgNrInLijst;
-                r.AantalCijfersAchterKomma = i.AantalCijfersAchterKomma;
-                r.Tekst = teksttabellen::KolomTekst(o.db, o.Taal, k, i.ItemNr);
-                d.lijsten.push_back(r);
-            }
+            for (const teksttabellen::ItemRij& i : ItemsVanLijst(o, k))
+                d.lijsten.push_back(ItemRecordVan(o, k, i));
         }
     }
     return d;
@@ -397,6 +409,16 @@ LidRij LidVan(const SpelerRecord& s, int jaar)
 {
     return {.LidNummer = s.Lidnummer, .Spelernummer = s.Spelernummer, .Jaar = jaar, .SoortLid = s.SoortLid, .TypeLid = s.TypeLid,
             .SpeeltIntern = s.SpeeltIntern, .SpeeltExtern = s.SpeeltExtern, .Opgezegd = s.Opgezegd, .Teamnummer = s.Teamnummer};
+}
+
+// The member row's columns a player record carries: the second kind of member only where the file gives one (the
+// tag form may; the program's writers do not).
+db::Values LidKolommen(const SpelerRecord& s, int jaar)
+{
+    db::Values w = LidWaarden(LidVan(s, jaar));
+    if (s.Soort2Lid)
+        w.emplace_back(QStringLiteral("Soort2Lid"), *s.Soort2Lid);
+    return w;
 }
 
 // A competition team's member row: no person, never in the external competition, never cancelled.
@@ -621,9 +643,10 @@ BestaandeRijen LeesBestaandeRijen(const LedenOmgeving& o, const LedenDocument& d
         b.personen.insert(p.getInt(u"Spelernummer"));
         b.personenRijen.insert(p.getInt(u"Spelernummer"), std::move(p));
     }
+    // A period without a begin date is keyed as the document's is (PeriodeBegin of no date).
     for (const db::Row& p : PeriodeRijen(o.db, periodeSpelers))
-        if (!p.isNull(u"Begindatum"))
-            b.perioden.emplace(std::pair{p.getInt(u"Spelernummer"), p.getString(u"Begindatum")}, DatumVan(p, u"Einddatum"));
+        b.perioden.emplace(std::pair{p.getInt(u"Spelernummer"), p.isNull(u"Begindatum") ? PeriodeBegin(QDate()) : p.getString(u"Begindatum")},
+                           DatumVan(p, u"Einddatum"));
     if (!d.teams.empty())
         for (db::Row& t : AlleCompetitieTeams(o.db))
             b.teamRijen.insert(t.getInt(u"Teamnummer"), std::move(t));
@@ -681,15 +704,17 @@ std::vector<const SpelerRecord*> SchrijfSpelers(const LedenOmgeving& o, const Le
         const bool persoonStond = persoonRij != bestaand.personenRijen.constEnd();
         SpelerRecord opgeslagen = SpelerRecordVan(lidStond ? &*lidRij : nullptr, persoonStond ? &*persoonRij : nullptr);
         opgeslagen.Lidnummer = s.Lidnummer;
+        if (lidStond && !lidRij->isNull(u"Soort2Lid"))
+            opgeslagen.Soort2Lid = lidRij->getInt(u"Soort2Lid");
         std::optional<std::optional<SpelerRecord>> gedragen;
         if (lidStond)
-            WijzigLid(o.db, s.Lidnummer,
-                      AndersDan(opgeslagen, gedragen, s, d.vorm, [jaar](const SpelerRecord& r) { return LidWaarden(LidVan(r, jaar)); }));
+            WijzigLid(o.db, s.Lidnummer, AndersDan(opgeslagen, gedragen, s, d.vorm, [jaar](const SpelerRecord& r) { return LidKolommen(r, jaar); }));
         else
             SchrijfLid(o.db, LidVan(s, jaar), bestond);
+        // A new row takes the second kind the file gives it.
+        if (!lidStond && s.Soort2Lid)
+            WijzigLid(o.db, s.Lidnummer, {{QStringLiteral("Soort2Lid"), *s.Soort2Lid}});
         bestaand.leden.insert(s.Lidnummer);
-        if (s.Soort2Lid && !(lidStond && !lidRij->isNull(u"Soort2Lid") && lidRij->getInt(u"Soort2Lid") == *s.Soort2Lid))
-            ZetSoort2Lid(o.db, s.Lidnummer, *s.Soort2Lid);
         // A new person is added with the file's values (its start year among them).
         if (persoonStond)
             WijzigPersoon(o.db, s.Spelernummer,
@@ -739,8 +764,9 @@ void SchrijfTeams(const LedenOmgeving& o, const LedenDocument& d, int jaar, Best
     }
 }
 
-// The membership periods: a period without a begin date is written by its own look-up. The periods of a
-// person whom only the provisional members passed over give (`u.overgeslagen`) wait with them.
+// The membership periods, each by its person and begin date (a period without one too), written where the stored
+// period lacks or ends otherwise. The periods of a person whom only the provisional members passed over give
+// (`u.overgeslagen`) wait with them.
 void SchrijfLidmaatschappen(const LedenOmgeving& o, const LedenDocument& d, BestaandeRijen& bestaand, LedenImportUitkomst& u)
 {
     QSet<int> wachtend;
@@ -754,10 +780,6 @@ void SchrijfLidmaatschappen(const LedenOmgeving& o, const LedenDocument& d, Best
             u.overgeslagen.lidmaatschappen.push_back(l);
             continue;
         }
-        if (!l.Begindatum.isValid()) {
-            SchrijfPeriode(o.db, l.Spelernummer, l.Begindatum, l.Einddatum);
-            continue;
-        }
         std::pair<int, QString> sleutel{l.Spelernummer, PeriodeBegin(l.Begindatum)};
         const auto stond = bestaand.perioden.find(sleutel);
         // A period the document ends where it ends as stored is left as it is.
@@ -768,21 +790,57 @@ void SchrijfLidmaatschappen(const LedenOmgeving& o, const LedenDocument& d, Best
     }
 }
 
-// The member lists' layouts of the document: an item this program does not know is passed over; a heading
-// only where one is stored.
+// The member lists' layouts of the document, item by item where it says otherwise than the item as stored would say
+// written by it: its place and format, and its heading where one is stored. An item this program does not know is
+// passed over.
 void NeemLijstenOver(const LedenOmgeving& o, const LedenDocument& d)
 {
+    // The stored items of a list, as the export reads them, read once a list.
+    std::map<std::tuple<int, int, int, int>, std::map<int, teksttabellen::ItemRij>> opgeslagen;
+    const auto itemsVan = [&](const teksttabellen::LijstSleutel& k) -> const std::map<int, teksttabellen::ItemRij>& {
+        const auto sleutel = std::tuple(k.Hoofdmenu, k.Menu, k.Submenu, k.Prog);
+        if (const auto l = opgeslagen.find(sleutel); l != opgeslagen.end())
+            return l->second;
+        std::map<int, teksttabellen::ItemRij>& items = opgeslagen[sleutel];
+        for (const teksttabellen::ItemRij& i : ItemsVanLijst(o, k))
+            items.emplace(i.ItemNr, i);
+        return items;
+    };
+    const auto plaats = [](const LijstItemRecord& i) {
+        return db::Values{{QStringLiteral("InLijst"), i.InLijst},
+                          {QStringLiteral("VolgNrInLijst"), i.VolgNrInLijst},
+                          {QStringLiteral("AsciiLengte"), i.AsciiLengte},
+                          {QStringLiteral("Uitlijnen"), i.Uitlijnen},
+                          {QStringLiteral("AantalCijfersAchterKomma"), i.AantalCijfersAchterKomma}};
+    };
     for (const LijstItemRecord& i : d.lijsten) {
         const teksttabellen::LijstSleutel k{i.HoofdMenu, i.Menu, i.SubMenu, i.Programma};
-        teksttabellen::ItemRij r;
-        r.ItemNr = i.Volgnummer;
-        r.InLijst = i.InLijst;
-        r.Verplicht = i.Verplicht;
-        r.Uitlijnen = i.Uitlijnen;
-        r.AsciiLengte = i.AsciiLengte;
-        r.VolgNrInLijst = i.VolgNrInLijst;
-        r.AantalCijfersAchterKomma = i.AantalCijfersAchterKomma;
-        if (teksttabellen::SchrijfItem(o.db, k, r) && i.Tekst && teksttabellen::KolomTekst(o.db, o.Taal, k, i.Volgnummer))
+        const std::map<int, teksttabellen::ItemRij>& items = itemsVan(k);
+        const auto stond = items.find(i.Volgnummer);
+        if (stond == items.end())
+            continue;
+        const teksttabellen::ItemRij& r = stond->second;
+        const LijstItemRecord hier = ItemRecordVan(o, k, r);
+        std::optional<std::optional<LijstItemRecord>> gedragen;
+        if (const db::Values anders = AndersDan(hier, gedragen, i, d.vorm, plaats); !anders.empty()) {
+            // The item as stored, with what the file says otherwise.
+            teksttabellen::ItemRij nieuw = r;
+            for (const auto& [kolom, waarde] : anders) {
+                if (kolom == QLatin1String("InLijst"))
+                    nieuw.InLijst = waarde.toBool();
+                else if (kolom == QLatin1String("VolgNrInLijst"))
+                    nieuw.VolgNrInLijst = waarde.toInt();
+                else if (kolom == QLatin1String("AsciiLengte"))
+                    nieuw.AsciiLengte = waarde.toInt();
+                else if (kolom == QLatin1String("Uitlijnen"))
+                    nieuw.Uitlijnen = waarde.toInt();
+                else if (kolom == QLatin1String("AantalCijfersAchterKomma"))
+                    nieuw.AantalCijfersAchterKomma = waarde.toInt();
+            }
+            teksttabellen::SchrijfItem(o.db, k, nieuw);
+        }
+        const auto kop = [](const LijstItemRecord& r) { return db::Values{{QStringLiteral("Tekst"), r.Tekst.value_or(QString())}}; };
+        if (i.Tekst && hier.Tekst && !AndersDan(hier, gedragen, i, d.vorm, kop).empty())
             teksttabellen::SchrijfKolomTekst(o.db, o.Taal, k, i.Volgnummer, *i.Tekst);
     }
 }

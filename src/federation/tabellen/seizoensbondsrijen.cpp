@@ -1,5 +1,9 @@
 #include "seizoensbondsrijen.h"
 
+#include "federation/players/engine/herberekening.h"
+
+#include <algorithm>
+
 namespace club {
 
 std::vector<db::Row> BordUitslagRijenVanSeizoen(db::Database& db, int jaar)
@@ -14,8 +18,17 @@ void VerwijderBordUitslagRijenVanSeizoen(db::Database& db, int jaar)
 
 void SchrijfBordUitslagRijOver(db::Database& db, int jaar, int team, int ronde, int bord, const db::Values& rij)
 {
+    // A row that does not say its kind of game (the external document does not carry it) is a game played, stored
+    // as the board results entry stores one: one value for one fact.
+    const bool metSoort = std::any_of(rij.begin(), rij.end(), [](const auto& kolom) {
+        return kolom.first.compare(QLatin1String("WedstrijdType"), Qt::CaseInsensitive) == 0;
+    });
+    db::Values waarden = rij;
+    if (!metSoort)
+        waarden.emplace_back(QStringLiteral("WedstrijdType"), int(bond::motor::BordWedstrijdType::BordBondswedstrijd));
     // The exchange empties what it replaces first, so the row of the key seldom stands.
-    db.replaceRow(QStringLiteral("BrdUitsl"), {{QStringLiteral("Jaar"), jaar}, {QStringLiteral("Team"), team}, {QStringLiteral("Ronde"), ronde}, {QStringLiteral("Bord"), bord}}, rij);
+    db.replaceRow(QStringLiteral("BrdUitsl"), {{QStringLiteral("Jaar"), jaar}, {QStringLiteral("Team"), team}, {QStringLiteral("Ronde"), ronde}, {QStringLiteral("Bord"), bord}},
+                  waarden);
 }
 
 std::vector<db::Row> TeamRijenVanSeizoen(db::Database& db, int jaar)

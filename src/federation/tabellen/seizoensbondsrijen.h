@@ -15,6 +15,8 @@ std::vector<db::Row> BordUitslagRijenVanSeizoen(db::Database& db, int jaar);
 // The board result rows of season `jaar` go.
 void VerwijderBordUitslagRijenVanSeizoen(db::Database& db, int jaar);
 // Writes the board result row of key `jaar`, `team`, `ronde`, `bord` with the columns given (the key among them), over the row there is.
+// Where they do not give its kind of game (WedstrijdType), the row is a game played (motor::BordWedstrijdType), as the
+// board results entry stores one.
 void SchrijfBordUitslagRijOver(db::Database& db, int jaar, int team, int ronde, int bord, const db::Values& rij);
 
 // Every federation team row of season `jaar`.

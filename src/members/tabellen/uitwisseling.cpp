@@ -99,17 +99,6 @@ void Schrijf(db::Database& db, const QString& tabel, const db::Values& sleutel, 
     db.insertRow(tabel, rij);
 }
 
-void Schrijf(db::Database& db, const QString& tabel, const db::Values& sleutel, const db::Values& waarden)
-{
-    // The row is there nearly always (an import writes the season it exported before): the update
-    // tells by the rows it changed, without a look-up first.
-    if (waarden.empty() ? db.exists(tabel, sleutel) : db.updateRows(tabel, sleutel, waarden) > 0)
-        return;
-    db::Values rij = sleutel;
-    rij.insert(rij.end(), waarden.begin(), waarden.end());
-    db.insertRow(tabel, rij);
-}
-
 } // namespace
 
 db::Values PersoonWaarden(const BestandsPersoon& p)
@@ -156,17 +145,10 @@ void SchrijfPeriode(db::Database& db, int speler, const QDate& begin, const std:
     db::Values waarden;
     if (einde)
         waarden.push_back({QStringLiteral("Einddatum"), einde->isValid() ? QVariant(*einde) : QVariant()});
-    Schrijf(db, QStringLiteral("Lidmschp"), {{QStringLiteral("Spelernummer"), speler}, {QStringLiteral("Begindatum"), begin}},
-            waarden, bestaat);
-}
-
-void SchrijfPeriode(db::Database& db, int speler, const QDate& begin, const std::optional<QDate>& einde)
-{
-    db::Values waarden;
-    if (einde)
-        waarden.push_back({QStringLiteral("Einddatum"), einde->isValid() ? QVariant(*einde) : QVariant()});
-    Schrijf(db, QStringLiteral("Lidmschp"), {{QStringLiteral("Spelernummer"), speler}, {QStringLiteral("Begindatum"), begin}},
-            waarden);
+    // A period without a begin date is the row whose begin is empty (NULL), found and stored so.
+    Schrijf(db, QStringLiteral("Lidmschp"),
+            {{QStringLiteral("Spelernummer"), speler}, {QStringLiteral("Begindatum"), begin.isValid() ? QVariant(begin) : QVariant()}}, waarden,
+            bestaat);
 }
 
 bool HeeftLedenFin(db::Database& db, int lid)

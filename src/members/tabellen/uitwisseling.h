@@ -65,11 +65,9 @@ db::Values PersoonWaarden(const BestandsPersoon& p);
 // These columns of person `speler`'s stored row get these values; nothing is written when none is given.
 void WijzigPersoon(db::Database& db, int speler, const db::Values& kolommen);
 
-// The period of `speler` that begins on `begin` is added when missing; `einde`, when given, becomes its
-// end (an invalid date: open).
-void SchrijfPeriode(db::Database& db, int speler, const QDate& begin, const std::optional<QDate>& einde);
-// The same, told whether the row is there (PeriodeRijen): one statement, none for a period that is
-// there and gets no end.
+// The period of `speler` that begins on `begin` (an invalid date: the period without a begin date) is added
+// when missing, as `bestaat` says (the caller read which rows are there: PeriodeRijen); `einde`, when given,
+// becomes its end (an invalid date: open). One statement, none for a period that is there and gets no end.
 void SchrijfPeriode(db::Database& db, int speler, const QDate& begin, const std::optional<QDate>& einde, bool bestaat);
 
 // The contribution row (LedenFin) and external row (LedenExt) of a member.

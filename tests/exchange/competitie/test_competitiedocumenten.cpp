@@ -650,8 +650,8 @@ TEST(ExternImport, NummerBuitenHetSeizoenEnIngekorteNamen)
 
 // A board result keeps the kind of game the external document does not carry (a game won by default) while the
 // document names the same player with the same score on its board; another player or score there is another
-// game, which gets what a new installation gets (none). A document that says what the season holds owes the
-// federation's recalculations nothing.
+// game, which gets what a new installation gets (a game played, 0, as the board results entry stores one). A
+// document that says what the season holds owes the federation's recalculations nothing.
 TEST_P(Vorm, BordHoudtDeSoortPartijDieHetDocumentNietDraagt)
 {
     struct Geval {
@@ -661,8 +661,8 @@ TEST_P(Vorm, BordHoudtDeSoortPartijDieHetDocumentNietDraagt)
     };
     const Geval gevallen[] = {
         {"the same game", 1, 2, 1},
-        {"another score", 1, 1, QVariant()},
-        {"another player", 2, 2, QVariant()},
+        {"another score", 1, 1, 0},
+        {"another player", 2, 2, 0},
     };
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.wat);
@@ -689,7 +689,7 @@ TEST_P(Vorm, BordHoudtDeSoortPartijDieHetDocumentNietDraagt)
         bool bondsVerschuldigd = false;
         for (const recordtabellen::OpenstaandeHerberekening& h : recordtabellen::OpenstaandeHerberekeningen(i.p.db))
             bondsVerschuldigd = bondsVerschuldigd || (h.jaar == Jaar && (h.bondsspelers || h.bondsteams));
-        EXPECT_EQ(bondsVerschuldigd, g.soort.isNull());
+        EXPECT_EQ(bondsVerschuldigd, g.soort == QVariant(0));
     }
 }
 

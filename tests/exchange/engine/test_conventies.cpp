@@ -565,8 +565,13 @@ TEST(Overschrijven, ZoalsGelezenIsWatDeLezerTerugkrijgt)
         EXPECT_EQ(ZoalsGelezen(w, Vorm::VasteKolommen, 25), LeesKolom(gelezen, {1, 25}));
     }
     EXPECT_EQ(ZoalsGelezen(u"Tegenstander uit de hoofdklasse", Vorm::VasteKolommen, 25), QStringLiteral("Tegenstander uit de hoofd"));
-    EXPECT_EQ(ZoalsGelezen(u" Kasboek ", Vorm::VasteKolommen), QStringLiteral("Kasboek"));
+    EXPECT_EQ(ZoalsGelezen(u" Kasboek ", Vorm::VasteKolommen, 9), QStringLiteral("Kasboek"));
     EXPECT_EQ(ZoalsGelezen(u" Kasboek ", Vorm::Tag), QStringLiteral(" Kasboek "));
+    // A column with no place in the fixed-column form is not carried by it (the tag form carries what it names):
+    // the value comes back as given, not read from a column as long as itself.
+    EXPECT_FALSE(Draagt(Vorm::VasteKolommen, 0));
+    EXPECT_TRUE(Draagt(Vorm::Tag, 0));
+    EXPECT_EQ(ZoalsGelezen(u" Kasboek ", Vorm::VasteKolommen), QStringLiteral(" Kasboek "));
 }
 
 // What an import writes over a stored row: only the columns the document says otherwise; the stored row keeps

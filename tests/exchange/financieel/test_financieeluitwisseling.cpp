@@ -4,6 +4,7 @@
 #include "clubbouwer.h"
 #include "lijstbestanden.h"
 #include "rijkeboeken.h"
+#include "schrijfspoor.h"
 #include "testsupport.h"
 
 #include "app/state/programma.h"
@@ -87,7 +88,82 @@ bool Importeer(Installatie& i, const QByteArray& bestand)
     return ImporteerFinancieel(o, pad);
 }
 
+// What an import of `bestand` into the installation wrote.
+Geschreven Schrijft(Installatie& i, const QByteArray& bestand)
+{
+    return test::Schrijft(i.p.db, [&] { EXPECT_TRUE(Importeer(i, bestand)) << i.Melding(); });
+}
+
 struct Vorm : ::testing::TestWithParam<bool> {};
+
+// Every write of the import by the one rule, seen in the write trace: the document read back into the database
+// that wrote it writes no row; into a receiving installation, the next state's document after the previous one
+// writes the rows it says otherwise of alone (a booking line's description, a member's contribution, a setting of
+// the season: that column, the season's other settings as they stand), and read again, nothing.
+TEST_P(Vorm, WatHetBestandHetzelfdeZegtWordtNietGeschreven)
+{
+    Installatie bron(true), doel(false);
+    bron.p.AlgemeneGegevens.ExportXML = GetParam();
+    doel.p.AlgemeneGegevens.ExportXML = GetParam();
+    const QByteArray eerste = Exporteer(bron);
+    EXPECT_EQ(Schrijft(bron, eerste), Geschreven{});
+    ASSERT_TRUE(Importeer(doel, eerste)) << doel.Melding();
+
+    bron.p.Jaargegevens.KontributieJeugdSpec = Euro(2250);
+    ASSERT_TRUE(bron.p.Jaargegevens.Write(bron.p.db, bron.p.sel));
+    financien::WijzigRij(bron.p.db, financien::SeizoensTabel::Boeking,
+                         {{QStringLiteral("Dagboeknummer"), 1}, {QStringLiteral("Boekstuknummer"), 1}, {QStringLiteral("Regelnummer"), 1},
+                          {QStringLiteral("Jaar"), Jaar}},
+                         {{QStringLiteral("Omschrijving"), QStringLiteral("Contributie najaar")}});
+    WijzigKontributie(bron.p.db, 2, {{QStringLiteral("Kontributie"), QVariant::fromValue(Euro(4600))}});
+    const QByteArray tweede = Exporteer(bron);
+    // The receiving season's own settings the file does not carry stay, the team it remembers among them (the
+    // selection's team is another).
+    Selectie sel = doel.p.sel;
+    TJaargeg voor;
+    ASSERT_TRUE(voor.Read(doel.p.db, sel, doel.p.ClubTeamGegevens));
+    doel.p.sel.HuidigTeam = voor.StandaardTeam + 1;
+    EXPECT_EQ(Schrijft(doel, tweede), (Geschreven{{QStringLiteral("jaargeg"), QStringLiteral("boeking"), QStringLiteral("ledenfin")}, 3}));
+    TJaargeg na;
+    ASSERT_TRUE(na.Read(doel.p.db, sel, doel.p.ClubTeamGegevens));
+    voor.KontributieJeugdSpec = Euro(2250);
+    EXPECT_TRUE(na == voor);
+    EXPECT_EQ(Schrijft(doel, tweede), Geschreven{});
+    EXPECT_EQ(Exporteer(doel).toStdString(), tweede.toStdString());
+}
+
+// Each setting of the season the document carries is taken by the rule, whichever it is: one changed in the
+// installation that writes the file is the one column the receiving installation writes, in either form.
+TEST_P(Vorm, ElkeSeizoensinstellingVanHetBestandWordtGenomen)
+{
+    Installatie bron(true), doel(false);
+    bron.p.AlgemeneGegevens.ExportXML = GetParam();
+    doel.p.AlgemeneGegevens.ExportXML = GetParam();
+    ASSERT_TRUE(Importeer(doel, Exporteer(bron))) << doel.Melding();
+    const uitwisseling::Kolomwaarden kolommen = uitwisseling::financieel::SeizoensKolommen({});
+    ASSERT_EQ(kolommen.size(), 11u);
+    for (const auto& [kolom, leeg] : kolommen) {
+        SCOPED_TRACE(kolom.toStdString());
+        const Field<TJaargeg>* f = fieldsOf<TJaargeg>().find(kolom);
+        ASSERT_NE(f, nullptr);
+        const QVariant was = f->value(bron.p.Jaargegevens, *f);
+        const QVariant wordt = was.metaType() == QMetaType::fromType<db::Currency>()
+                                   ? QVariant::fromValue(was.value<db::Currency>() + Euro(100))
+                                   : QVariant(was.toInt() + 1);
+        f->assign(bron.p.Jaargegevens, wordt, *f);
+        ASSERT_TRUE(bron.p.Jaargegevens.Write(bron.p.db, bron.p.sel));
+        EXPECT_EQ(Schrijft(doel, Exporteer(bron)), (Geschreven{{QStringLiteral("jaargeg")}, 1}));
+        Selectie sel = doel.p.sel;
+        TJaargeg hier;
+        ASSERT_TRUE(hier.Read(doel.p.db, sel, doel.p.ClubTeamGegevens));
+        // The season's record in memory holds what was stored (its recalculation marks are the store's own).
+        TJaargeg geladen = doel.p.Jaargegevens;
+        geladen.BondsspelersSorteren = hier.BondsspelersSorteren;
+        geladen.BondsteamsSorteren = hier.BondsteamsSorteren;
+        EXPECT_TRUE(hier == geladen);
+        EXPECT_EQ(f->value(hier, *f), wordt);
+    }
+}
 
 // Export, import into a new installation, export again: the same bytes, the golden file's.
 TEST_P(Vorm, RondreisGeeftHetzelfdeBestand)
@@ -191,6 +267,68 @@ TEST(FinancieelUitwisseling, HerimportBewaartWatHetBestandNietDraagt)
     EXPECT_EQ(financien::LidVanRelatie(i.p.db, 103), 3);
     EXPECT_EQ(financien::LeesRekening(i.p.db, Jaar, 1000)->Type, 2);
     EXPECT_EQ(financien::LeesRegel(i.p.db, Jaar, 1, 1, -1)->DebCredRekening, 3);
+}
+
+// A record that does not give a field does not carry it, in either form: an older writer's fixed-column season line
+// ends before the double members' contributions and its day book lines before the IBAN, and a tag record may leave a
+// field out. The stored values stay, and what the record does give is taken; written whole, it gives them.
+TEST(FinancieelUitwisseling, EenRecordDraagtAlleenDeVeldenDieHetGeeft)
+{
+    Installatie bron(true);
+    bron.p.AlgemeneGegevens.ExportXML = false;
+    const QByteArray vast = Exporteer(bron);
+    bron.p.AlgemeneGegevens.ExportXML = true;
+    const QByteArray tag = Exporteer(bron);
+    // The line after comment line `kop` cut to `lengte` positions.
+    const auto ingekort = [&vast](const char* kop, int lengte) {
+        QByteArray b = vast;
+        const qsizetype regel = b.indexOf('\n', b.indexOf(kop)) + 1;
+        const qsizetype einde = b.indexOf("\r\n", regel);
+        EXPECT_GT(einde - regel, lengte) << kop;
+        return b.remove(regel + lengte, einde - regel - lengte);
+    };
+    // The tag file without the first line that holds `veld`.
+    const auto zonder = [&tag](const char* veld) {
+        QByteArray b = tag;
+        const qsizetype regel = b.indexOf(veld);
+        EXPECT_GT(regel, 0) << veld;
+        const qsizetype begin = b.lastIndexOf('\n', regel) + 1;
+        return b.remove(begin, b.indexOf('\n', regel) + 1 - begin);
+    };
+    struct Geval {
+        const char* wat;
+        QByteArray bestand;
+        bool dubbel, iban; // the file's double members' contributions, and its IBAN, are taken
+    };
+    const Geval gevallen[] = {
+        {"whole fixed-column lines", vast, true, true},
+        {"a day book line without its IBAN", ingekort("//  de dagboekgegevens", 80), true, false},
+        {"a season line without the double members' contributions", ingekort("// jaargegevens financiele registratie", 85), false, true},
+        {"whole tag records", tag, true, true},
+        {"a day book record without its IBAN", zonder("<IBAN></IBAN>"), true, false},
+        {"the season's settings without the senior double members' contribution", zonder("<KontributieSeniorenDubbellid>"), false, true},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.wat);
+        ASSERT_NE(g.bestand.size(), 0);
+        Installatie doel(false);
+        ASSERT_TRUE(Importeer(doel, vast)) << doel.Melding();
+        doel.p.Jaargegevens.KontributieSeniorenDubbellid = Euro(7000);
+        doel.p.Jaargegevens.KontributieJeugd = Euro(1);
+        ASSERT_TRUE(doel.p.Jaargegevens.Write(doel.p.db, doel.p.sel));
+        financien::WijzigRij(doel.p.db, financien::SeizoensTabel::Dagboek, {{QStringLiteral("Dagboeknummer"), 1}, {QStringLiteral("Jaar"), Jaar}},
+                             {{QStringLiteral("IBAN"), QStringLiteral("NL99HIER0000000001")}, {QStringLiteral("Omschrijving"), QStringLiteral("Oud")}});
+        ASSERT_TRUE(Importeer(doel, g.bestand)) << doel.Melding();
+        Selectie sel = doel.p.sel;
+        TJaargeg j;
+        ASSERT_TRUE(j.Read(doel.p.db, sel, doel.p.ClubTeamGegevens));
+        EXPECT_EQ(j.KontributieJeugd, Euro(4500));
+        EXPECT_EQ(j.KontributieSeniorenDubbellid, g.dubbel ? Euro(6000) : Euro(7000));
+        const std::vector<db::Row> dagboeken = financien::RijenVanSeizoen(doel.p.db, financien::SeizoensTabel::Dagboek, Jaar);
+        ASSERT_EQ(dagboeken.size(), 2u);
+        EXPECT_EQ(dagboeken[0].getString(u"Omschrijving"), QStringLiteral("Kasboek"));
+        EXPECT_EQ(dagboeken[0].getString(u"IBAN"), g.iban ? QString() : QStringLiteral("NL99HIER0000000001"));
+    }
 }
 
 // Damaged, foreign and hostile files: refused with where they are damaged, the database file unchanged.
@@ -456,10 +594,11 @@ TEST(FinancieelUitwisseling, OudeGegevensBlijvenLeesbaar)
 
         const QByteArray eigen = Exporteer(i);
         ASSERT_EQ(i.ui.messages.size(), 1u);
+        // The document goes with its line on an account that is gone, named once: that it then does not balance is
+        // no second reason to name it.
         EXPECT_EQ(i.ui.messages[0].second.toStdString(),
                   "The season holds data the program does not allow (old data). They are not in the file, nor is what hangs on them:\n"
-                  "Line 2 of document 1 in day book 1 (Kasboek) books on ledger account 7777, which does not exist in this season.\n"
-                  "Document 1 in day book 1 (Kasboek) does not balance: the debit and the credit of its lines differ.");
+                  "Line 2 of document 1 in day book 1 (Kasboek) books on ledger account 7777, which does not exist in this season.");
         Installatie leeg(false);
         leeg.p.AlgemeneGegevens.ExportXML = isTag;
         EXPECT_TRUE(Importeer(leeg, eigen)) << leeg.Melding();

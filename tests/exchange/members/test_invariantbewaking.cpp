@@ -8,6 +8,7 @@
 #include "exchange/invarianten/uitvoer.h"
 #include "app/state/omgeving.h"
 #include "platform/db/database.h"
+#include "programmateksten.h"
 #include "testsupport.h"
 
 #include "tekst/appcore.h"
@@ -449,6 +450,49 @@ TEST(InvariantBewaking, WatEenExportNietHersteltStaatInHetBestandEnWordtGemeld)
         ASSERT_EQ(ui.messages.size(), 1u);
         EXPECT_EQ(ui.messages[0].first, g.gebleven ? MessageKind::Warning : MessageKind::Information);
     }
+}
+
+// A row an export leaves out is named once, as left out: a club team numbered beyond the season's (21) goes, and the
+// sentence of the poule it plays in, which the season lacks, is not told beside it (neither as left out again nor
+// under what the file holds as the program allows it): the file holds no club team 21. Its board results go with it,
+// told in words of their own; a club team of the season in a poule the season lacks is in the file playing in none,
+// and told so.
+TEST(InvariantBewaking, EenWeggelatenRijWordtEenKeerGenoemd)
+{
+    QTemporaryDir map;
+    db::Database db;
+    ClubBouwer::NieuweDatabase(db, map.filePath(QStringLiteral("c.sqlite")));
+    VulProgrammaTeksten(db);
+    ClubBouwer b(db, 2024);
+    b.seizoen().poule(1, 4, 2).clubTeam(1, 1).clubTeam(3, 7).spelers(2);
+    db.exec(QStringLiteral("Insert Into ClubTeam (Jaar, Team, Poule) Values (2024, 21, 21)"));
+    b.bordUitslag({.Jaar = 2024, .Team = 21, .Ronde = 1, .Bord = 1, .LidNummer = 1, .Score = 2, .Kleur = QStringLiteral("W")});
+    QString gelezen;
+    const invariant::Weggelaten w = invariant::LeesToegestaan(db, 2024, uitwisseling::Soort::Extern, [&] {
+        gelezen = db.scalar(QStringLiteral("Select group_concat(Team || ':' || Poule, ' ') From (Select Team, Poule From ClubTeam "
+                                           "Where Jaar = 2024 Order By Team)"))
+                      .toString();
+    });
+    EXPECT_EQ(gelezen, QStringLiteral("1:1 3:0"));
+    const auto namen = [](const std::vector<invariant::Schending>& v) {
+        std::multiset<std::string> n;
+        for (const invariant::Schending& s : v)
+            n.insert(std::string(s.regel->naam) + " " + s.sleutel.join(QLatin1Char('/')).toStdString());
+        return n;
+    };
+    EXPECT_EQ(namen(w.weggelaten), (std::multiset<std::string>{"ClubteamBuitenSeizoen 21", "BordZonderClubteam 21"}));
+    EXPECT_EQ(namen(w.herschreven), (std::multiset<std::string>{"ClubteamZonderPoule 3"}));
+    EXPECT_TRUE(w.gebleven.empty());
+    ScriptedUi ui;
+    TekstTabel teksten(db);
+    Omgeving o{db, ui, teksten};
+    o.sel.HuidigeTaal = TaalNederlands;
+    invariant::MeldWeggelaten(o, w);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    const QString melding = ui.messages[0].second;
+    EXPECT_EQ(melding.count(QStringLiteral("Clubteam 21 ligt buiten")), 1) << melding.toStdString();
+    EXPECT_FALSE(melding.contains(QStringLiteral("poule 21"))) << melding.toStdString();
+    EXPECT_TRUE(melding.contains(QStringLiteral("Clubteam 3 speelt in poule 7"))) << melding.toStdString();
 }
 
 // A bye names no member who plays another that round, and an announced absence is of a kind the vocabulary gives an

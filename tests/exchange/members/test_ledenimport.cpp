@@ -4,9 +4,11 @@
 #include "clubbouwer.h"
 #include "app/records/recordtabellen.h"
 #include "lijstbestanden.h"
+#include "schrijfspoor.h"
 #include "testsupport.h"
 
 #include "competition/pairing/tabellen/indeling.h"
+#include "competition/participants/tabellen/competitieteams.h"
 #include "competition/participants/tabellen/ledengrp.h"
 #include "competition/results/tabellen/rnduitsl.h"
 #include "exchange/members/ledenuitwisseling.h"
@@ -14,6 +16,7 @@
 #include "members/tabellen/uitwisseling.h"
 #include "app/state/omgeving.h"
 #include "app/texts/teksten.h"
+#include "app/texts/teksttabellen.h"
 #include "programmateksten.h"
 
 #include "tekst/exchange.h"
@@ -582,6 +585,134 @@ TEST(LedenImport, BestaandeRijenKrijgenDeWaardenVanHetBestand)
         EXPECT_EQ(doel.db.count(QStringLiteral("Spelers")), 3);
         EXPECT_EQ(doel.db.count(QStringLiteral("Leden")), 4);
     }
+}
+
+// Every write of the member import by the one rule, seen in the write trace (the tables and rows written): the
+// season's own member document with its list layouts, taken along, read back into the database that wrote it writes
+// nothing, in either form; into a receiving installation the next state's document after the previous one writes
+// the rows it says otherwise of alone (a person's address, a member who stops playing, a period's end, a team's name,
+// a list column's width and heading, and the recalculation marks the members make owed), and read again, nothing.
+TEST(LedenImport, WatHetBestandHetzelfdeZegtWordtNietGeschreven)
+{
+    const LedenImportOpties metLijsten{.lijstenOvernemen = true};
+    for (const bool tag : {true, false}) {
+        SCOPED_TRACE(tag ? "tag" : "vast");
+        Installatie bron, doel;
+        for (Installatie* i : {&bron, &doel}) {
+            VulProgrammaTeksten(i->db);
+            VulProgrammaLijsten(i->db);
+        }
+        VulBron(bron.db);
+        const auto importeer = [&](Installatie& i, const QByteArray& bestand) {
+            return Schrijft(i.db, [&] { EXPECT_TRUE(ImporteerLeden(i.Omgeving(tag), bestand, Jaar, metLijsten).Geslaagd()); });
+        };
+        const QByteArray eerste = ExporteerLeden(bron.Omgeving(tag), Jaar, true);
+        ASSERT_TRUE(leden::Lees(eerste).metLijsten);
+        ASSERT_FALSE(leden::Lees(eerste).lijsten.empty());
+        EXPECT_EQ(importeer(bron, eerste), Geschreven{});
+        importeer(doel, eerste);
+
+        WijzigPersoon(bron.db, 1, {{QStringLiteral("Adres"), QStringLiteral("Laan 2")}});
+        WijzigLid(bron.db, 1, {{QStringLiteral("SpeeltIntern"), false}});
+        SchrijfPeriode(bron.db, 1, QDate(2001, 9, 1), QDate(2024, 6, 30), true);
+        WijzigCompetitieTeam(bron.db, 1, {{QStringLiteral("TeamNaam"), QStringLiteral("De Lopers")}});
+        const leden::LijstItemRecord item = leden::Lees(eerste).lijsten.front();
+        const teksttabellen::LijstSleutel lijst{item.HoofdMenu, item.Menu, item.SubMenu, item.Programma};
+        teksttabellen::ItemRij breder;
+        breder.ItemNr = item.Volgnummer;
+        breder.InLijst = item.InLijst;
+        breder.Verplicht = item.Verplicht;
+        breder.Uitlijnen = item.Uitlijnen;
+        breder.AsciiLengte = item.AsciiLengte + 3;
+        breder.VolgNrInLijst = item.VolgNrInLijst;
+        breder.AantalCijfersAchterKomma = item.AantalCijfersAchterKomma;
+        ASSERT_TRUE(teksttabellen::SchrijfItem(bron.db, lijst, breder));
+        ASSERT_TRUE(teksttabellen::KolomTekst(bron.db, bron.Omgeving().Taal, lijst, item.Volgnummer).has_value());
+        teksttabellen::SchrijfKolomTekst(bron.db, bron.Omgeving().Taal, lijst, item.Volgnummer, QStringLiteral("Kop"));
+        const QByteArray tweede = ExporteerLeden(bron.Omgeving(tag), Jaar, true);
+        EXPECT_EQ(importeer(doel, tweede),
+                  (Geschreven{{QStringLiteral("spelers"), QStringLiteral("leden"), QStringLiteral("lidmschp"), QStringLiteral("competitieteams"),
+                               QStringLiteral("itemsinlijst"), QStringLiteral("teksten")},
+                              6}));
+        EXPECT_EQ(importeer(doel, tweede), Geschreven{});
+        EXPECT_EQ(ExporteerLeden(doel.Omgeving(tag), Jaar, true), tweede);
+    }
+}
+
+// A member's second kind goes by the rule too: the tag form carries it where a file gives it (the program's writers
+// do not), the fixed-column form never. A file that says of it what the row holds writes nothing, one that says
+// otherwise that column of that row alone (once), a row the file adds takes it, and a fixed-column file leaves the
+// stored kind as it is.
+TEST(LedenImport, DeTweedeSoortLidGaatDoorDeRegel)
+{
+    Installatie bron;
+    VulBron(bron.db);
+    const QByteArray tag = ExporteerLeden(bron.Omgeving(true), Jaar, false), vast = ExporteerLeden(bron.Omgeving(false), Jaar, false);
+    // Jan's record, the first, gives his second kind.
+    QByteArray metSoort2 = tag;
+    const qsizetype soort = metSoort2.indexOf("      <SoortLid>0</SoortLid>\r\n");
+    ASSERT_GT(soort, 0);
+    metSoort2.insert(soort, "      <Soort2Lid>1</Soort2Lid>\r\n");
+    ASSERT_EQ(leden::Lees(metSoort2).spelers.front().Soort2Lid, std::optional<int>(1));
+    const auto soort2 = [](Installatie& i) { return ZoekLidRij(i.db, 1)->value(u"Soort2Lid"); };
+
+    Installatie doel;
+    ASSERT_TRUE(ImporteerLeden(doel.Omgeving(), metSoort2, Jaar).Geslaagd());
+    EXPECT_EQ(soort2(doel), QVariant(1));
+    struct Geval {
+        const char* wat;
+        std::optional<int> hier; // the kind stored before the file
+        QByteArray bestand;
+        Geschreven geschreven;
+        QVariant na;
+    };
+    const Geval gevallen[] = {
+        {"the tag form, the kind stored", 1, metSoort2, {}, 1},
+        {"the tag form, another kind", 2, metSoort2, {{QStringLiteral("leden")}, 1}, 1},
+        {"the tag form, no kind stored", std::nullopt, metSoort2, {{QStringLiteral("leden")}, 1}, 1},
+        {"the tag form without it", 2, tag, {}, 2},
+        {"the fixed-column form", 2, vast, {}, 2},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.wat);
+        WijzigLid(doel.db, 1, {{QStringLiteral("Soort2Lid"), g.hier ? QVariant(*g.hier) : QVariant()}});
+        const bool vorm = !g.bestand.startsWith("<") ? false : true;
+        EXPECT_EQ(Schrijft(doel.db, [&] { EXPECT_TRUE(ImporteerLeden(doel.Omgeving(vorm), g.bestand, Jaar).Geslaagd()); }), g.geschreven);
+        EXPECT_EQ(soort2(doel), g.na);
+        EXPECT_EQ(Schrijft(doel.db, [&] { EXPECT_TRUE(ImporteerLeden(doel.Omgeving(vorm), g.bestand, Jaar).Geslaagd()); }), Geschreven{});
+    }
+}
+
+// A membership period without a begin date (old data can hold one; no file does, as the reader refuses an empty begin
+// date) is a period as any other to a document that gives it: one that ends it where it ends as stored writes nothing,
+// one that ends it otherwise writes that end into that row, and one the person lacks is added, each once.
+TEST(LedenImport, EenPeriodeZonderBegindatumGaatDoorDeRegel)
+{
+    Installatie i;
+    VulBron(i.db);
+    leden::LedenDocument d = leden::Lees(ExporteerLeden(i.Omgeving(), Jaar, false));
+    i.db.exec(QStringLiteral("INSERT INTO Lidmschp (Spelernummer, Begindatum, Einddatum) VALUES (1, NULL, '2000-06-30')"));
+    d.lidmaatschappen.push_back({1, QDate(), QDate(2000, 6, 30)});
+    const auto pas = [&] {
+        return Schrijft(i.db, [&] {
+            LedenImportUitkomst u;
+            PasLedenToe(i.Omgeving(), d, Jaar, {}, u);
+        });
+    };
+    const auto einde = [&i](int speler) {
+        return i.db.scalar(QStringLiteral("SELECT group_concat(Einddatum) FROM Lidmschp WHERE Begindatum IS NULL AND Spelernummer = :s"),
+                           {{QStringLiteral("s"), speler}})
+            .toString();
+    };
+    EXPECT_EQ(pas(), Geschreven{});
+    d.lidmaatschappen.back().Einddatum = QDate(2000, 7, 31);
+    d.lidmaatschappen.push_back({2, QDate(), std::nullopt});
+    // The two periods, and the mark of the federation players' figures the members make owed.
+    EXPECT_EQ(pas(), (Geschreven{{QStringLiteral("lidmschp"), QStringLiteral("jaargeg")}, 3}));
+    EXPECT_EQ(einde(1), QStringLiteral("2000-07-31"));
+    EXPECT_EQ(i.db.scalar(QStringLiteral("SELECT count(*) FROM Lidmschp WHERE Begindatum IS NULL AND Spelernummer = 2")).toInt(), 1);
+    EXPECT_EQ(pas(), Geschreven{});
+    EXPECT_EQ(i.db.count(QStringLiteral("Lidmschp")), 4);
 }
 
 // Members of the season the file no longer holds go with everything that hangs on them, unless their

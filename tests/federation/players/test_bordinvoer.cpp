@@ -4,10 +4,14 @@
 #include "testsupport.h"
 
 #include "app/state/programma.h"
+#include "exchange/competitie/competitiedocumenten.h"
+#include "exchange/competitie/engine/documenten.h"
+#include "exchange/engine/conventies.h"
 #include "programmateksten.h"
 #include "federation/players/bordinvoer.h"
 #include "federation/players/herberekenen.h"
 #include "federation/tabellen/bordresultaten.h"
+#include "federation/tabellen/seizoensbondsrijen.h"
 #include "members/tabellen/leden.h"
 #include "tekst/listwords.h"
 
@@ -312,4 +316,64 @@ TEST_F(BordInvoer, EenOpgeslagenWedstrijdIsDeHerberekeningSchuldig)
     EXPECT_TRUE(schuldig());
     ASSERT_TRUE(HerberekenBondsspelers(BondsSpelersOmgeving{Omgeving::Van(p), p.Jaargegevens, p.ClubTeamGegevens}));
     EXPECT_FALSE(schuldig());
+}
+
+// One value for one fact: a game played keeps the kind of game (WedstrijdType) it is entered with here board by board
+// when it is read from an external document (which does not carry the kind), in either form, so two installations hold
+// one value of the same game.
+TEST(BordInvoerEnDocument, EenGespeeldePartijIsOveralDezelfde)
+{
+    ScriptedUi ui;
+    TempDb t;
+    Programma p{TProgramma::Schaken, ui};
+    ClubBouwer::NieuweDatabase(p.db, t.path(QStringLiteral("borden.sqlite")));
+    VulProgrammaTeksten(p.db);
+    p.sel.HuidigJaar = InvoerJaar;
+    p.sel.HuidigeTaal = TaalNederlands;
+    ClubBouwer b(p.db, InvoerJaar);
+    b.seizoen().poule(1, 4, 2).clubTeam(1, 1);
+    b.speler(1, QStringLiteral("Jan"), QStringLiteral("Berg"), {.speeltExtern = true})
+        .speler(2, QStringLiteral("Piet"), QStringLiteral("Aalders"), {.speeltExtern = true});
+    ASSERT_TRUE(p.Jaargegevens.Read(p.db, p.sel, p.ClubTeamGegevens));
+    p.Jaargegevens.AantalTeams = 1;
+    p.Jaargegevens.AantalPoules = 1;
+    ASSERT_TRUE(p.Jaargegevens.Write(p.db, p.sel));
+    p.ClubTeamGegevens.Read(p.db, p.sel, p.Jaargegevens.AantalTeams);
+    p.Poulegegevens.Read(p.db, p.sel, p.Jaargegevens.AantalPoules);
+    for (const int lid : {1, 2})
+        SchrijfExterneTeams(p.db, lid, InvoerJaar, 1, 1);
+    ASSERT_TRUE(HerberekenBondsspelers(BondsSpelersOmgeving{Omgeving::Van(p), p.Jaargegevens, p.ClubTeamGegevens}));
+
+    BordInvoerSessie s({Omgeving::Van(p), p.Jaargegevens, p.ClubTeamGegevens, p.Poulegegevens});
+    s.Laad(1, 1);
+    const std::vector<BordKandidaat> kandidaten = s.Kandidaten(false);
+    ASSERT_EQ(kandidaten.size(), 2u);
+    for (const BordKandidaat& k : kandidaten)
+        ASSERT_EQ(s.PlaatsSpeler(0, k), BordInvoerSessie::Plaatsing::Geplaatst);
+    s.ZetUitslag(0, BordResultaat::Winst);
+    s.ZetUitslag(1, BordResultaat::Remise);
+    ASSERT_TRUE(s.Opslaan());
+    const auto borden = [&p] {
+        QStringList uit;
+        for (const db::Row& r : p.db.query(QStringLiteral("SELECT Bord, LidNummer, Score, quote(WedstrijdType) FROM BrdUitsl ORDER BY Bord")).all())
+            uit << QStringLiteral("%1 %2 %3 %4").arg(r.getInt(0)).arg(r.getInt(1)).arg(r.getInt(2)).arg(r.getString(3));
+        return uit;
+    };
+    const QStringList ingevoerd = borden();
+    ASSERT_EQ(ingevoerd.size(), 2);
+    EXPECT_TRUE(ingevoerd[0].endsWith(QLatin1String(" 2 0")) && ingevoerd[1].endsWith(QLatin1String(" 1 0"))) << ingevoerd.join(QLatin1Char(',')).toStdString();
+
+    CompetitieDocumentOmgeving o{Omgeving::Van(p), p.AlgemeneGegevens, p.Jaargegevens, p.Competitiegegevens, p.Poulegegevens, p.ClubTeamGegevens};
+    for (const bool tag : {true, false}) {
+        SCOPED_TRACE(tag ? "tag" : "vast");
+        p.AlgemeneGegevens.ExportXML = tag;
+        const std::optional<QByteArray> bestand = MaakExternBestand(o);
+        ASSERT_TRUE(bestand.has_value());
+        VerwijderBordUitslagRijenVanSeizoen(p.db, InvoerJaar);
+        const auto document = competitiedoc::LeesExtern(uitwisseling::UitBestand(*bestand));
+        ASSERT_TRUE(std::holds_alternative<competitiedoc::ExternDocument>(document));
+        ASSERT_TRUE(PasExternToe(o, std::get<competitiedoc::ExternDocument>(document)).geslaagd)
+            << (ui.messages.empty() ? std::string() : ui.messages.back().second.toStdString());
+        EXPECT_EQ(borden().join(QLatin1Char(',')).toStdString(), ingevoerd.join(QLatin1Char(',')).toStdString());
+    }
 }

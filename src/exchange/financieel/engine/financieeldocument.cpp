@@ -8,10 +8,13 @@
 
 #include <QSet>
 
+#include <cstdint>
+
 #include <map>
 #include <memory>
 #include <set>
 #include <span>
+#include <stdexcept>
 #include <tuple>
 #include <type_traits>
 #include <variant>
@@ -25,14 +28,17 @@ namespace {
 template <class T>
 using Lidveld = std::variant<int T::*, qint64 T::*, db::Currency T::*, QDate T::*, QString T::*, bool T::*>;
 
-// A field: its tag name, its columns in the fixed-column form, the member it fills and, for a text, the
-// width the books store it in (a longer text of a file is refused where it stands, not cut).
+// A field: its tag name, its columns in the fixed-column form (no width: that form does not carry it), the
+// member it fills, for a text the width the books store it in (a longer text of a file is refused where it
+// stands, not cut) and, where it differs from the tag name, the column it is stored in.
 template <class T>
 struct Veld {
     const char* naam;
     Kolom kolom;
     Lidveld<T> lid;
     int breedte = 0;
+    const char* opgeslagen = nullptr;
+    QString Kolomnaam() const { return QString::fromLatin1(opgeslagen ? opgeslagen : naam); }
 };
 
 // The books store their numbers (but for account numbers) in 16 bits: a number of a file beyond them
@@ -174,17 +180,21 @@ struct SectieVan : Sectie {
             regels << r.Tekst();
         }
     }
+    // A record read: none of its fields carried until the file gives it.
     void Nieuw(Document& d, int regel) const override
     {
         T& rij = nieuw(d);
         rij = T{};
         rij.bron.regel = regel;
+        rij.bron.ontbrekend = (std::uint32_t(1) << velden.size()) - 1;
     }
     bool Zet(Document& d, QStringView veld, QStringView waarde, int regel) const override
     {
-        for (const Veld<T>& v : velden)
-            if (veld == QLatin1String(v.naam)) {
-                LeesWaarde(laatste(d), v, waarde, regel);
+        for (size_t i = 0; i < velden.size(); ++i)
+            if (veld == QLatin1String(velden[i].naam)) {
+                T& rij = laatste(d);
+                LeesWaarde(rij, velden[i], waarde, regel);
+                rij.bron.ontbrekend &= ~(std::uint32_t(1) << i);
                 return true;
             }
         return false;
@@ -193,9 +203,13 @@ struct SectieVan : Sectie {
     {
         Nieuw(d, nummer);
         T& rij = laatste(d);
-        for (const Veld<T>& v : velden) {
+        for (size_t i = 0; i < velden.size(); ++i) {
+            const Veld<T>& v = velden[i];
             const QString waarde = LeesKolom(regel, v.kolom);
             LeesWaarde(rij, v, waarde, nummer);
+            // A field with a place in the line that the line reaches.
+            if (uitwisseling::Draagt(Vorm::VasteKolommen, v.kolom.breedte) && v.kolom.begin <= regel.size())
+                rij.bron.ontbrekend &= ~(std::uint32_t(1) << i);
         }
     }
 };
@@ -231,7 +245,7 @@ const std::vector<std::unique_ptr<Sectie>>& Secties()
         s.push_back(std::make_unique<SectieVan<J>>(
             "Competitiegegevens", "", "// jaargegevens financiele registratie", 105, EenJaar, HetJaar, HetJaar,
             std::vector<Veld<J>>{{"KontributieSenioren", {1, 10}, &J::KontributieSenioren},
-                                 {"KontributieSeniorenDubbellid", {86, 10}, &J::KontributieSeniorenDubbellid},
+                                 {"KontributieSeniorenDubbellid", {86, 10}, &J::KontributieSeniorenDubbellid, 0, "KontributieSeniorenDubbel"},
                                  {"KontributieSeniorenSpec", {11, 10}, &J::KontributieSeniorenSpec},
                                  {"KontributieJeugd", {21, 10}, &J::KontributieJeugd},
                                  {"KontributieJeugdDubbellid", {96, 10}, &J::KontributieJeugdDubbellid},
@@ -356,25 +370,104 @@ const Sectie* SectieMetNaam(QStringView naam)
     return nullptr;
 }
 
+// The section of the records of type T.
+template <class T>
+const SectieVan<T>& SectieVoor()
+{
+    for (const std::unique_ptr<Sectie>& s : Secties())
+        if (const auto* sectie = dynamic_cast<const SectieVan<T>*>(s.get()))
+            return *sectie;
+    throw std::logic_error("the financial document has no section of this record");
+}
+
+// Whether field `i` of `record`'s section is carried by the document of form `tagVorm` (see Draagt).
+template <class T>
+bool VeldGedragen(const T& record, size_t i, bool tagVorm)
+{
+    return !(record.bron.ontbrekend & (std::uint32_t(1) << i)) && uitwisseling::Draagt(tagVorm ? Vorm::Tag : Vorm::VasteKolommen, SectieVoor<T>().velden[i].kolom.breedte);
+}
+
+// A member as a value of its stored column, and back.
+template <class T>
+QVariant Kolomwaarde(const T& rij, const Veld<T>& v)
+{
+    return std::visit(
+        [&](auto lid) -> QVariant {
+            const auto& w = rij.*lid;
+            using M = std::remove_cvref_t<decltype(w)>;
+            if constexpr (std::is_same_v<M, db::Currency>)
+                return QVariant::fromValue(w);
+            else if constexpr (std::is_same_v<M, QDate>)
+                return w.isValid() ? QVariant(w) : QVariant();
+            else
+                return QVariant::fromValue(w);
+        },
+        v.lid);
+}
+
+template <class T>
+void ZetKolomwaarde(T& rij, const Veld<T>& v, const QVariant& waarde)
+{
+    std::visit(
+        [&](auto lid) {
+            auto& doel = rij.*lid;
+            using M = std::remove_cvref_t<decltype(doel)>;
+            if constexpr (std::is_same_v<M, db::Currency>)
+                doel = waarde.metaType() == QMetaType::fromType<db::Currency>() ? waarde.value<db::Currency>() : db::Currency::fromDouble(waarde.toDouble());
+            else if constexpr (std::is_same_v<M, QDate>)
+                doel = waarde.toDate();
+            else
+                doel = waarde.value<M>();
+        },
+        v.lid);
+}
+
 } // namespace
 
 template <class T>
 T Gedragen(const T& record, bool tagVorm)
 {
-    for (const std::unique_ptr<Sectie>& s : Secties())
-        if (const auto* sectie = dynamic_cast<const SectieVan<T>*>(s.get())) {
-            T uit = record;
-            for (const Veld<T>& v : sectie->velden) {
-                const QString gelezen = ZoalsGelezen(Waarde(record, v), tagVorm ? Vorm::Tag : Vorm::VasteKolommen, v.kolom.breedte);
-                try {
-                    LeesWaarde(uit, v, gelezen, 0);
-                } catch (const LeesFout&) {
-                    // The document, which was read, says something else than this value.
-                }
-            }
-            return uit;
+    T uit = record;
+    for (const Veld<T>& v : SectieVoor<T>().velden) {
+        // A field the form has no place for is not carried: the stored value stays.
+        if (!tagVorm && !uitwisseling::Draagt(Vorm::VasteKolommen, v.kolom.breedte))
+            continue;
+        const QString gelezen = ZoalsGelezen(Waarde(record, v), tagVorm ? Vorm::Tag : Vorm::VasteKolommen, v.kolom.breedte);
+        try {
+            LeesWaarde(uit, v, gelezen, 0);
+        } catch (const LeesFout&) {
+            // The document, which was read, says something else than this value.
         }
-    return record;
+    }
+    return uit;
+}
+
+template <class T>
+bool Draagt(const T& record, QStringView veld, bool tagVorm)
+{
+    const std::vector<Veld<T>>& velden = SectieVoor<T>().velden;
+    for (size_t i = 0; i < velden.size(); ++i)
+        if (veld.compare(QLatin1String(velden[i].naam), Qt::CaseInsensitive) == 0 || veld.compare(velden[i].Kolomnaam(), Qt::CaseInsensitive) == 0)
+            return VeldGedragen(record, i, tagVorm);
+    return true;
+}
+
+uitwisseling::Kolomwaarden SeizoensKolommen(const Jaargegevens& j, std::optional<bool> tagVorm)
+{
+    uitwisseling::Kolomwaarden k;
+    const std::vector<Veld<Jaargegevens>>& velden = SectieVoor<Jaargegevens>().velden;
+    for (size_t i = 0; i < velden.size(); ++i)
+        if (!tagVorm || VeldGedragen(j, i, *tagVorm))
+            k.emplace_back(velden[i].Kolomnaam(), Kolomwaarde(j, velden[i]));
+    return k;
+}
+
+void ZetSeizoensKolommen(Jaargegevens& j, const uitwisseling::Kolomwaarden& kolommen)
+{
+    for (const auto& [kolom, waarde] : kolommen)
+        for (const Veld<Jaargegevens>& v : SectieVoor<Jaargegevens>().velden)
+            if (kolom.compare(v.Kolomnaam(), Qt::CaseInsensitive) == 0)
+                ZetKolomwaarde(j, v, waarde);
 }
 
 template Jaargegevens Gedragen(const Jaargegevens&, bool);
@@ -386,6 +479,15 @@ template Boekstuk Gedragen(const Boekstuk&, bool);
 template DebCrediteur Gedragen(const DebCrediteur&, bool);
 template Relatie Gedragen(const Relatie&, bool);
 template Betaling Gedragen(const Betaling&, bool);
+template bool Draagt(const Jaargegevens&, QStringView, bool);
+template bool Draagt(const Lid&, QStringView, bool);
+template bool Draagt(const Rekening&, QStringView, bool);
+template bool Draagt(const Boeking&, QStringView, bool);
+template bool Draagt(const Dagboek&, QStringView, bool);
+template bool Draagt(const Boekstuk&, QStringView, bool);
+template bool Draagt(const DebCrediteur&, QStringView, bool);
+template bool Draagt(const Relatie&, QStringView, bool);
+template bool Draagt(const Betaling&, QStringView, bool);
 
 QStringList SchrijfTag(const Document& d)
 {

@@ -6,22 +6,28 @@
 #pragma once
 
 #include "exchange/engine/leesfout.h"
+#include "exchange/engine/overschrijven.h"
 #include "platform/db/currency.h"
 
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <cstdint>
 #include <exception>
 #include <map>
+#include <optional>
 #include <set>
 #include <vector>
 
 namespace club::uitwisseling::financieel {
 
-// The line of the file a record was read from (0: made, not read), for a refusal to say where. It is no
-// part of the record's value: records compare equal whatever lines they stood on.
+// The line of the file a record was read from (0: made, not read), for a refusal to say where, and the fields of
+// its section (a bit by each field's place) the file's record does not carry (Draagt): absent from a record of the
+// tag form, beyond the end of a fixed-column line (none where the record was made). It is no part of the record's
+// value: records compare equal whatever lines they stood on.
 struct Herkomst {
     int regel = 0;
+    std::uint32_t ontbrekend = 0;
     friend bool operator==(const Herkomst&, const Herkomst&) { return true; }
 };
 
@@ -158,6 +164,24 @@ QStringList SchrijfVast(const Document& d);
 // Boeking, Dagboek, Boekstuk, DebCrediteur, Relatie and Betaling.
 template <class T>
 T Gedragen(const T& record, bool tagVorm);
+
+// Whether the document of the tag form (`tagVorm`) or the fixed-column form carries field `veld` (its name in the
+// tag form or its stored column, in any letter case) of `record`: a field of a place in the form (uitwisseling::
+// Draagt) that the file's record gives, where the record was read (Herkomst: the tag record names it, the fixed-column
+// line reaches it, as an older writer's season line ends before the double members' contributions). A field a
+// document does not carry says nothing: an import keeps its stored value. A name no field of the section bears (a key
+// of the table alone, its season) counts as carried. For the records Gedragen takes.
+template <class T>
+bool Draagt(const T& record, QStringView veld, bool tagVorm);
+
+// The season's settings by the column of the season's row each is stored in (its field's name, but
+// "KontributieSeniorenDubbel" for KontributieSeniorenDubbellid): an amount as db::Currency, a number as a whole
+// number. With `tagVorm` given, only those the document of that form carries of them (Draagt). An import compares
+// them with uitwisseling::Verschil; the export takes them from the season's record by these names.
+uitwisseling::Kolomwaarden SeizoensKolommen(const Jaargegevens& j, std::optional<bool> tagVorm = std::nullopt);
+// `j` with the values of `kolommen` (by stored column, in any letter case) in their fields; a column no field is
+// stored in is passed over.
+void ZetSeizoensKolommen(Jaargegevens& j, const uitwisseling::Kolomwaarden& kolommen);
 
 // The financial document of a whole exchange file (its member document before it is passed over), read
 // and checked whole: throws LeesFout with the line and the field of the first fault (an empty file, no

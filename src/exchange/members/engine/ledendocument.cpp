@@ -125,6 +125,25 @@ QStringList TeamWaarden(const TeamRecord& t)
     return {GetalTekst(t.Teamnummer), t.Teamnaam, GetalTekst(t.AantalBorden), GetalTekst(t.BeginJaar)};
 }
 
+// An item of a member list's layout the same way; the heading as the writers cut it.
+const QStringList& LijstItemVelden()
+{
+    static const QStringList velden{QStringLiteral("HoofdMenu"), QStringLiteral("Menu"), QStringLiteral("SubMenu"),
+                                    QStringLiteral("Programma"), QStringLiteral("Volgnummer"), QStringLiteral("InLijst"),
+                                    QStringLiteral("Verplicht"), QStringLiteral("Uitlijnen"), QStringLiteral("AsciiLengte"),
+                                    QStringLiteral("VolgNrInLijst"), QStringLiteral("AantalCijfersAchterKomma"), QStringLiteral("Tekst")};
+    return velden;
+}
+
+QString Kop(const LijstItemRecord& i) { return i.Tekst.value_or(QString()).left(KopBreedte).trimmed(); }
+
+QStringList LijstItemWaarden(const LijstItemRecord& i)
+{
+    return {GetalTekst(i.HoofdMenu), GetalTekst(i.Menu), GetalTekst(i.SubMenu), GetalTekst(i.Programma), GetalTekst(i.Volgnummer),
+            JaNee(i.InLijst), JaNee(i.Verplicht), GetalTekst(i.Uitlijnen), GetalTekst(i.AsciiLengte), GetalTekst(i.VolgNrInLijst),
+            GetalTekst(i.AantalCijfersAchterKomma), Kop(i)};
+}
+
 // One record of element `element`: each field of `velden` with its value of `waarden`.
 void SchrijfRecord(TagSchrijver& w, const QString& element, const QStringList& velden, const QStringList& waarden)
 {
@@ -158,22 +177,8 @@ void SchrijfTagDelen(TagSchrijver& w, const LedenDocument& d)
     w.Sluit(LidmaatschapSectie);
     if (d.metLijsten) {
         w.Open(LijstenSectie);
-        for (const LijstItemRecord& i : d.lijsten) {
-            w.Open(QStringLiteral("Item"));
-            w.Veld(QStringLiteral("HoofdMenu"), GetalTekst(i.HoofdMenu));
-            w.Veld(QStringLiteral("Menu"), GetalTekst(i.Menu));
-            w.Veld(QStringLiteral("SubMenu"), GetalTekst(i.SubMenu));
-            w.Veld(QStringLiteral("Programma"), GetalTekst(i.Programma));
-            w.Veld(QStringLiteral("Volgnummer"), GetalTekst(i.Volgnummer));
-            w.Veld(QStringLiteral("InLijst"), JaNee(i.InLijst));
-            w.Veld(QStringLiteral("Verplicht"), JaNee(i.Verplicht));
-            w.Veld(QStringLiteral("Uitlijnen"), GetalTekst(i.Uitlijnen));
-            w.Veld(QStringLiteral("AsciiLengte"), GetalTekst(i.AsciiLengte));
-            w.Veld(QStringLiteral("VolgNrInLijst"), GetalTekst(i.VolgNrInLijst));
-            w.Veld(QStringLiteral("AantalCijfersAchterKomma"), GetalTekst(i.AantalCijfersAchterKomma));
-            w.Veld(QStringLiteral("Tekst"), i.Tekst.value_or(QString()).left(KopBreedte).trimmed());
-            w.Sluit(QStringLiteral("Item"));
-        }
+        for (const LijstItemRecord& i : d.lijsten)
+            SchrijfRecord(w, QStringLiteral("Item"), LijstItemVelden(), LijstItemWaarden(i));
         w.Sluit(LijstenSectie);
     }
 }
@@ -229,6 +234,30 @@ QString TeamLidRegel(const TeamLidRecord& t)
     return r.Tekst();
 }
 
+// A list item's line: its heading, where it has one, ends the line.
+QString LijstItemRegel(const LijstItemRecord& i)
+{
+    VasteRegel r(LiDecimalen.eind());
+    r.Zet(LiHoofdMenu, GetalTekst(i.HoofdMenu));
+    r.Zet(LiMenu, GetalTekst(i.Menu));
+    r.Zet(LiSubMenu, GetalTekst(i.SubMenu));
+    r.Zet(LiProg, GetalTekst(i.Programma));
+    r.Zet(LiVolgNr, GetalTekst(i.Volgnummer));
+    r.Zet(LiInLijst, JaNee(i.InLijst));
+    r.Zet(LiVerplicht, JaNee(i.Verplicht));
+    r.Zet(LiUitlijnen, GetalTekst(i.Uitlijnen));
+    r.Zet(LiAsciiLengte, GetalTekst(i.AsciiLengte));
+    r.Zet(LiVolgNrInLijst, GetalTekst(i.VolgNrInLijst));
+    r.Zet(LiDecimalen, GetalTekst(i.AantalCijfersAchterKomma));
+    const QString kop = Kop(i);
+    if (kop.isEmpty())
+        return r.Tekst();
+    VasteRegel lang(LiTekst.begin - 1 + int(kop.size()));
+    lang.Zet({1, LiDecimalen.eind()}, r.Tekst());
+    lang.Zet({LiTekst.begin, int(kop.size())}, kop);
+    return lang.Tekst();
+}
+
 QString TeamRegel(const TeamRecord& t)
 {
     VasteRegel r(TmBeginJaar.eind());
@@ -278,29 +307,8 @@ QStringList VasteRegels(const LedenDocument& d)
         return uit;
     }
     uit << ScheidingLijsten;
-    for (const LijstItemRecord& i : d.lijsten) {
-        VasteRegel r(LiDecimalen.eind());
-        r.Zet(LiHoofdMenu, GetalTekst(i.HoofdMenu));
-        r.Zet(LiMenu, GetalTekst(i.Menu));
-        r.Zet(LiSubMenu, GetalTekst(i.SubMenu));
-        r.Zet(LiProg, GetalTekst(i.Programma));
-        r.Zet(LiVolgNr, GetalTekst(i.Volgnummer));
-        r.Zet(LiInLijst, JaNee(i.InLijst));
-        r.Zet(LiVerplicht, JaNee(i.Verplicht));
-        r.Zet(LiUitlijnen, GetalTekst(i.Uitlijnen));
-        r.Zet(LiAsciiLengte, GetalTekst(i.AsciiLengte));
-        r.Zet(LiVolgNrInLijst, GetalTekst(i.VolgNrInLijst));
-        r.Zet(LiDecimalen, GetalTekst(i.AantalCijfersAchterKomma));
-        const QString kop = i.Tekst.value_or(QString()).left(KopBreedte).trimmed();
-        if (kop.isEmpty()) {
-            uit << r.Tekst();
-        } else {
-            VasteRegel lang(LiTekst.begin - 1 + int(kop.size()));
-            lang.Zet({1, LiDecimalen.eind()}, r.Tekst());
-            lang.Zet({LiTekst.begin, int(kop.size())}, kop);
-            uit << lang.Tekst();
-        }
-    }
+    for (const LijstItemRecord& i : d.lijsten)
+        uit << LijstItemRegel(i);
     return uit;
 }
 
@@ -583,29 +591,34 @@ void LeesLidmaatschap(TagLezer& lezer, LedenDocument& d)
     });
 }
 
+LijstItemRecord LijstItemUitVelden(const Velden& v)
+{
+    v.AlleenBekend({u"HoofdMenu", u"Menu", u"SubMenu", u"Programma", u"Volgnummer", u"InLijst", u"Verplicht", u"Uitlijnen",
+                    u"AsciiLengte", u"VolgNrInLijst", u"AantalCijfersAchterKomma", u"Tekst"});
+    LijstItemRecord i;
+    i.regel = v.regel();
+    i.HoofdMenu = v.Getal(QStringLiteral("HoofdMenu"));
+    i.Menu = v.Getal(QStringLiteral("Menu"));
+    i.SubMenu = v.Getal(QStringLiteral("SubMenu"));
+    i.Programma = v.Getal(QStringLiteral("Programma"));
+    i.Volgnummer = v.Getal(QStringLiteral("Volgnummer"));
+    i.InLijst = v.JaNee(QStringLiteral("InLijst"));
+    i.Verplicht = v.JaNee(QStringLiteral("Verplicht"));
+    i.Uitlijnen = v.GetalOfNul(QStringLiteral("Uitlijnen"));
+    i.AsciiLengte = v.GetalOfNul(QStringLiteral("AsciiLengte"));
+    i.VolgNrInLijst = v.GetalOfNul(QStringLiteral("VolgNrInLijst"));
+    i.AantalCijfersAchterKomma = v.GetalOfNul(QStringLiteral("AantalCijfersAchterKomma"));
+    if (v.Heeft(QStringLiteral("Tekst")))
+        i.Tekst = v.Tekst(QStringLiteral("Tekst")).left(KopBreedte).trimmed();
+    return i;
+}
+
 void LeesLijsten(TagLezer& lezer, LedenDocument& d)
 {
     LeesSectie(lezer, [&](const QString& naam, const Velden& v) {
         if (naam != QLatin1String("Item"))
             throw LeesFout(LeesReden::OnbekendeRegel, v.regel(), naam);
-        v.AlleenBekend({u"HoofdMenu", u"Menu", u"SubMenu", u"Programma", u"Volgnummer", u"InLijst", u"Verplicht", u"Uitlijnen",
-                        u"AsciiLengte", u"VolgNrInLijst", u"AantalCijfersAchterKomma", u"Tekst"});
-        LijstItemRecord i;
-        i.regel = v.regel();
-        i.HoofdMenu = v.Getal(QStringLiteral("HoofdMenu"));
-        i.Menu = v.Getal(QStringLiteral("Menu"));
-        i.SubMenu = v.Getal(QStringLiteral("SubMenu"));
-        i.Programma = v.Getal(QStringLiteral("Programma"));
-        i.Volgnummer = v.Getal(QStringLiteral("Volgnummer"));
-        i.InLijst = v.JaNee(QStringLiteral("InLijst"));
-        i.Verplicht = v.JaNee(QStringLiteral("Verplicht"));
-        i.Uitlijnen = v.GetalOfNul(QStringLiteral("Uitlijnen"));
-        i.AsciiLengte = v.GetalOfNul(QStringLiteral("AsciiLengte"));
-        i.VolgNrInLijst = v.GetalOfNul(QStringLiteral("VolgNrInLijst"));
-        i.AantalCijfersAchterKomma = v.GetalOfNul(QStringLiteral("AantalCijfersAchterKomma"));
-        if (v.Heeft(QStringLiteral("Tekst")))
-            i.Tekst = v.Tekst(QStringLiteral("Tekst")).left(KopBreedte).trimmed();
-        d.lijsten.push_back(i);
+        d.lijsten.push_back(LijstItemUitVelden(v));
     });
 }
 
@@ -881,6 +894,25 @@ TeamRecord TeamUitRegel(const QString& r, int nr)
     return t;
 }
 
+LijstItemRecord LijstItemUitRegel(const QString& r, int nr)
+{
+    LijstItemRecord i;
+    i.regel = nr;
+    i.HoofdMenu = KolomGetal(r, LiHoofdMenu, nr, QStringLiteral("HoofdMenu"));
+    i.Menu = KolomGetal(r, LiMenu, nr, QStringLiteral("Menu"));
+    i.SubMenu = VoorsteCijfers(LeesKolom(r, LiSubMenu));
+    i.Programma = VoorsteCijfers(LeesKolom(r, LiProg));
+    i.Volgnummer = VoorsteCijfers(LeesKolom(r, LiVolgNr));
+    i.InLijst = LeesKolom(r, {LiInLijst.begin, 1}) == QLatin1String("J");
+    i.Verplicht = LeesKolom(r, {LiVerplicht.begin, 1}) == QLatin1String("J");
+    i.Uitlijnen = VoorsteCijfers(LeesKolom(r, LiUitlijnen));
+    i.AsciiLengte = VoorsteCijfers(LeesKolom(r, LiAsciiLengte));
+    i.VolgNrInLijst = VoorsteCijfers(LeesKolom(r, LiVolgNrInLijst));
+    i.AantalCijfersAchterKomma = VoorsteCijfers(LeesKolom(r, LiDecimalen));
+    i.Tekst = LeesKolom(r, LiTekst);
+    return i;
+}
+
 LedenDocument LeesVast(const QByteArray& bestand, const LeesOpties& opties)
 {
     Regels regels(UitBestand(bestand));
@@ -935,26 +967,10 @@ LedenDocument LeesVast(const QByteArray& bestand, const LeesOpties& opties)
         case Deel::Teams:
             d.teams.push_back(TeamUitRegel(r, nr));
             break;
-        case Deel::Lijsten: {
-            if (!d.metLijsten)
-                break;
-            LijstItemRecord i;
-            i.regel = nr;
-            i.HoofdMenu = KolomGetal(r, LiHoofdMenu, nr, QStringLiteral("HoofdMenu"));
-            i.Menu = KolomGetal(r, LiMenu, nr, QStringLiteral("Menu"));
-            i.SubMenu = VoorsteCijfers(LeesKolom(r, LiSubMenu));
-            i.Programma = VoorsteCijfers(LeesKolom(r, LiProg));
-            i.Volgnummer = VoorsteCijfers(LeesKolom(r, LiVolgNr));
-            i.InLijst = LeesKolom(r, {LiInLijst.begin, 1}) == QLatin1String("J");
-            i.Verplicht = LeesKolom(r, {LiVerplicht.begin, 1}) == QLatin1String("J");
-            i.Uitlijnen = VoorsteCijfers(LeesKolom(r, LiUitlijnen));
-            i.AsciiLengte = VoorsteCijfers(LeesKolom(r, LiAsciiLengte));
-            i.VolgNrInLijst = VoorsteCijfers(LeesKolom(r, LiVolgNrInLijst));
-            i.AantalCijfersAchterKomma = VoorsteCijfers(LeesKolom(r, LiDecimalen));
-            i.Tekst = LeesKolom(r, LiTekst);
-            d.lijsten.push_back(i);
+        case Deel::Lijsten:
+            if (d.metLijsten)
+                d.lijsten.push_back(LijstItemUitRegel(r, nr));
             break;
-        }
         }
     }
     // Every writer gives the membership and the team parts their "//" lines and ends every line: a file
@@ -1100,8 +1116,15 @@ LedenDocument GelezenLidRegel(const QString& regel)
 
 SpelerRecord Gedragen(const SpelerRecord& s, Vorm vorm)
 {
-    if (vorm == Vorm::Tag)
-        return SpelerUitVelden(GelezenVelden(SpelerVelden(), SpelerWaarden(s)), s.Lidnummer);
+    if (vorm == Vorm::Tag) {
+        // The second kind of member where the record holds one, as a file that carries it gives it.
+        QStringList namen = SpelerVelden(), waarden = SpelerWaarden(s);
+        if (s.Soort2Lid) {
+            namen << QStringLiteral("Soort2Lid");
+            waarden << GetalTekst(*s.Soort2Lid);
+        }
+        return SpelerUitVelden(GelezenVelden(namen, waarden), s.Lidnummer);
+    }
     const LedenDocument d = GelezenLidRegel(SpelerRegel(s));
     if (d.spelers.size() != 1) // a member number of a team reads as a team's member
         throw LeesFout(LeesReden::OngeldigGetal, 0, QStringLiteral("Lidnummer"), GetalTekst(s.Lidnummer));
@@ -1123,6 +1146,13 @@ TeamRecord Gedragen(const TeamRecord& t, Vorm vorm)
     if (vorm == Vorm::Tag)
         return TeamUitVelden(GelezenVelden(TeamVelden(), TeamWaarden(t)));
     return TeamUitRegel(RegelZoalsGelezen(TeamRegel(t)), 0);
+}
+
+LijstItemRecord Gedragen(const LijstItemRecord& i, Vorm vorm)
+{
+    if (vorm == Vorm::Tag)
+        return LijstItemUitVelden(GelezenVelden(LijstItemVelden(), LijstItemWaarden(i)));
+    return LijstItemUitRegel(RegelZoalsGelezen(LijstItemRegel(i)), 0);
 }
 
 } // namespace club::uitwisseling::leden

@@ -27,7 +27,7 @@ struct SpelerRecord {
     std::optional<QDate> Geboortedatum;
     bool Afgevoerd = false;
     int SoortLid = 0;
-    std::optional<int> Soort2Lid; // read when a file carries it; never written
+    std::optional<int> Soort2Lid; // read when a file of the tag form carries it; never written
     bool SpeeltIntern = false;
     bool SpeeltExtern = false;
     bool Opgezegd = false;
@@ -114,11 +114,13 @@ LedenDocument Lees(const QByteArray& bestand, const LeesOpties& opties = {});
 
 // A record as a member document of form `vorm` carries it: written by its writer and read back by its reader
 // (names cut to their width, a number where the record holds none, blanks around a text of the fixed-column form
-// left out). What an import compares with the document's record before it writes over the stored rows. Throws
-// LeesFout where the reader would refuse the record.
+// left out; a player's second kind of member, where the record holds one, as the tag form carries it when a file
+// gives it: the fixed-column form never does). What an import compares with the document's record before it writes
+// over the stored rows. Throws LeesFout where the reader would refuse the record.
 SpelerRecord Gedragen(const SpelerRecord& s, Vorm vorm);
 TeamLidRecord Gedragen(const TeamLidRecord& t, Vorm vorm);
 TeamRecord Gedragen(const TeamRecord& t, Vorm vorm);
+LijstItemRecord Gedragen(const LijstItemRecord& i, Vorm vorm);
 
 // The member document at the head of a document of kind `soort` (an internal, external or financial
 // one): the file's bytes up to that document's own part (its marker or header), so that the lines keep

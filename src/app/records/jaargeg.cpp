@@ -13,6 +13,14 @@ namespace club {
 
 namespace {
 
+// The recalculation marks are written with the rows they concern, never from a record.
+void LaatMarkeringenWeg(db::Values& values)
+{
+    std::erase_if(values, [](const std::pair<QString, QVariant>& v) {
+        return v.first == QLatin1String("BondsspelersSorteren") || v.first == QLatin1String("BondsteamsSorteren");
+    });
+}
+
 db::Values sleutel(const Selectie& sel)
 {
     return {{QStringLiteral("Jaar"), sel.HuidigJaar}};
@@ -100,13 +108,19 @@ bool TJaargeg::Write(db::Database& db, const Selectie& sel) const
     const FieldTable<TJaargeg>& t = fieldsOf<TJaargeg>();
     db::Values values = detail::fieldValues(*this, t.fields);
     detail::replaceValue(values, QStringLiteral("StandaardTeam"), sel.HuidigTeam);
-    // The recalculation marks are written with the rows they concern, never from a record.
-    std::erase_if(values, [](const std::pair<QString, QVariant>& v) {
-        return v.first == QLatin1String("BondsspelersSorteren") || v.first == QLatin1String("BondsteamsSorteren");
-    });
+    LaatMarkeringenWeg(values);
     detail::storeRow(db, t.table, key, std::move(values));
     transaction.commit();
     return true;
+}
+
+void TJaargeg::WriteChanges(db::Database& db, const Selectie& sel, const TJaargeg& opgeslagen) const
+{
+    const FieldTable<TJaargeg>& t = fieldsOf<TJaargeg>();
+    db::Values values = detail::changedValues(*this, opgeslagen, t.fields);
+    LaatMarkeringenWeg(values);
+    if (!values.empty())
+        db.updateRows(t.table, sleutel(sel), values);
 }
 
 double TJaargeg::Bordwaarde() const

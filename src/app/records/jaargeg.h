@@ -91,6 +91,10 @@ public:
     // marks are left as stored (a new row starts without them). Returns true;
     // a database error (a number out of its column's range) propagates and nothing is written.
     bool Write(db::Database& db, const Selectie& sel) const;
+    // Stores only the fields that differ from `opgeslagen` (the record as the row of sel.HuidigJaar holds it); a
+    // record that differs in nothing is not written. The recalculation marks are never written, as by Write;
+    // StandaardTeam is written as the record holds it, where it differs.
+    void WriteChanges(db::Database& db, const Selectie& sel, const TJaargeg& opgeslagen) const;
 
     // The most one board of a federation match gives: the highest of a won, drawn and lost game's
     // points, and at least 1 (a season without its game points counts a board as one point). A team

@@ -7,14 +7,19 @@ std::vector<db::Row> BordUitslagRijenVanSeizoen(db::Database& db, int jaar)
     return db.query(QStringLiteral("SELECT * FROM BrdUitsl WHERE Jaar = :Jaar ORDER BY Team, Ronde, Bord")).bind(QStringLiteral("Jaar"), jaar).all();
 }
 
-void VerwijderBordUitslagRijenVanSeizoen(db::Database& db, int jaar)
+void WerkBordUitslagRijBij(db::Database& db, const db::Values& sleutel, const db::Values& kolommen)
 {
-    db.exec(QStringLiteral("DELETE FROM BrdUitsl WHERE Jaar = :Jaar"), {{QStringLiteral("Jaar"), jaar}});
+    db.updateRows(QStringLiteral("BrdUitsl"), sleutel, kolommen);
+}
+
+void VerwijderBordUitslagRij(db::Database& db, const db::Values& sleutel)
+{
+    db.deleteRows(QStringLiteral("BrdUitsl"), sleutel);
 }
 
 void SchrijfBordUitslagRijOver(db::Database& db, int jaar, int team, int ronde, int bord, const db::Values& rij)
 {
-    // The exchange empties what it replaces first, so the row of the key seldom stands.
+    // The exchange writes a row here only where the season holds none of its key: one that stands is another season's.
     db.replaceRow(QStringLiteral("BrdUitsl"), {{QStringLiteral("Jaar"), jaar}, {QStringLiteral("Team"), team}, {QStringLiteral("Ronde"), ronde}, {QStringLiteral("Bord"), bord}}, rij);
 }
 
@@ -23,14 +28,19 @@ std::vector<db::Row> TeamRijenVanSeizoen(db::Database& db, int jaar)
     return db.query(QStringLiteral("SELECT * FROM TeamGeg WHERE Jaar = :Jaar ORDER BY TeamNummer")).bind(QStringLiteral("Jaar"), jaar).all();
 }
 
-void VerwijderTeamRijenVanSeizoen(db::Database& db, int jaar)
+void WerkTeamRijBij(db::Database& db, const db::Values& sleutel, const db::Values& kolommen)
 {
-    db.exec(QStringLiteral("DELETE FROM TeamGeg WHERE Jaar = :Jaar"), {{QStringLiteral("Jaar"), jaar}});
+    db.updateRows(QStringLiteral("TeamGeg"), sleutel, kolommen);
+}
+
+void VerwijderTeamRij(db::Database& db, const db::Values& sleutel)
+{
+    db.deleteRows(QStringLiteral("TeamGeg"), sleutel);
 }
 
 std::optional<int> SchrijfTeamRijOver(db::Database& db, int team, const db::Values& rij)
 {
-    // The exchange empties what it replaces first, so the row of the key seldom stands.
+    // The exchange writes a row here only where the season holds none of its key: one that stands is another season's.
     const std::optional<db::Row> was = db.replaceRow(QStringLiteral("TeamGeg"), {{QStringLiteral("TeamNummer"), team}}, rij);
     return was ? std::optional<int>(was->getInt(u"Jaar")) : std::nullopt;
 }
@@ -50,14 +60,19 @@ std::vector<db::Row> TeamIndelingRijenVanSeizoen(db::Database& db, int jaar)
     return db.query(QStringLiteral("SELECT * FROM TeamIndg WHERE Jaar = :Jaar ORDER BY TeamNummer, Ronde")).bind(QStringLiteral("Jaar"), jaar).all();
 }
 
-void VerwijderTeamIndelingRijenVanSeizoen(db::Database& db, int jaar)
+void WerkTeamIndelingRijBij(db::Database& db, const db::Values& sleutel, const db::Values& kolommen)
 {
-    db.exec(QStringLiteral("DELETE FROM TeamIndg WHERE Jaar = :Jaar"), {{QStringLiteral("Jaar"), jaar}});
+    db.updateRows(QStringLiteral("TeamIndg"), sleutel, kolommen);
+}
+
+void VerwijderTeamIndelingRij(db::Database& db, const db::Values& sleutel)
+{
+    db.deleteRows(QStringLiteral("TeamIndg"), sleutel);
 }
 
 std::optional<int> SchrijfTeamIndelingRijOver(db::Database& db, int team, int ronde, const db::Values& rij)
 {
-    // The exchange empties what it replaces first, so the row of the key seldom stands.
+    // The exchange writes a row here only where the season holds none of its key: one that stands is another season's.
     const std::optional<db::Row> was = db.replaceRow(QStringLiteral("TeamIndg"), {{QStringLiteral("TeamNummer"), team}, {QStringLiteral("Ronde"), ronde}}, rij);
     return was ? std::optional<int>(was->getInt(u"Jaar")) : std::nullopt;
 }
@@ -67,14 +82,19 @@ std::vector<db::Row> TeamUitslagRijenVanSeizoen(db::Database& db, int jaar)
     return db.query(QStringLiteral("SELECT * FROM TmUitsl WHERE Jaar = :Jaar ORDER BY TeamNummer, Ronde")).bind(QStringLiteral("Jaar"), jaar).all();
 }
 
-void VerwijderTeamUitslagRijenVanSeizoen(db::Database& db, int jaar)
+void WerkTeamUitslagRijBij(db::Database& db, const db::Values& sleutel, const db::Values& kolommen)
 {
-    db.exec(QStringLiteral("DELETE FROM TmUitsl WHERE Jaar = :Jaar"), {{QStringLiteral("Jaar"), jaar}});
+    db.updateRows(QStringLiteral("TmUitsl"), sleutel, kolommen);
+}
+
+void VerwijderTeamUitslagRij(db::Database& db, const db::Values& sleutel)
+{
+    db.deleteRows(QStringLiteral("TmUitsl"), sleutel);
 }
 
 std::optional<int> SchrijfTeamUitslagRijOver(db::Database& db, int team, int ronde, const db::Values& rij)
 {
-    // The exchange empties what it replaces first, so the row of the key seldom stands.
+    // The exchange writes a row here only where the season holds none of its key: one that stands is another season's.
     const std::optional<db::Row> was = db.replaceRow(QStringLiteral("TmUitsl"), {{QStringLiteral("TeamNummer"), team}, {QStringLiteral("Ronde"), ronde}}, rij);
     return was ? std::optional<int>(was->getInt(u"Jaar")) : std::nullopt;
 }

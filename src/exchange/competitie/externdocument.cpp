@@ -329,10 +329,8 @@ ImportUitkomst PasExternToe(CompetitieDocumentOmgeving& o, const ExternDocument&
         // their recalculation, until it stores them; a file that says what is stored owes none.
         const bool seizoenAnders = !(jaar == o.jaar);
         jaar.WriteChanges(k.db, k.sel, o.jaar);
-        if (seizoenAnders || !veranderd.empty()) {
-            recordtabellen::ZetBondsMarkering(k.db, d.jaar, recordtabellen::BondsMarkering::Spelers, true);
-            recordtabellen::ZetBondsMarkering(k.db, d.jaar, recordtabellen::BondsMarkering::Teams, true);
-        }
+        if (seizoenAnders || !veranderd.empty())
+            recordtabellen::ZetBondsMarkeringen(k.db, d.jaar);
         // The poules and club teams as they now stand, for the context: the recalculations that follow
         // count each poule's and club team's rounds up to its last entered round, which the file brought
         // (a section the file lacks leaves the stored rows).

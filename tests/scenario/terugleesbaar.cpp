@@ -449,8 +449,9 @@ void LeesVolgendeRonde(const Bron& voor, const Bron& na, const QString& map,
                 const auto n = std::find_if(brengt.begin(), brengt.end(),
                                             [&](const NieuweRijen& r) { return tabel.compare(QLatin1String(r.tabel), Qt::CaseInsensitive) == 0; });
                 if (n == brengt.end()) {
+                    const qint64 id = *anders.begin();
                     ADD_FAILURE() << naam << " changed " << anders.size() << " rows of " << tabel.toStdString() << ", e.g. "
-                                  << nu.at(*anders.begin()).toStdString();
+                                  << (nu.contains(id) ? nu.at(id) : eerder.at(id)).toStdString();
                     continue;
                 }
                 std::set<qint64> vanRonde;

@@ -131,9 +131,9 @@ bool writeEntries(db::Database& db, int jaar, const NumberedArray<Rij, N>& entri
 }
 
 // Stores of entries 1..count the fields where they differ from `was` (the entries as their rows hold them, those
-// up to `wasCount`; an entry beyond it is stored whole, its row inserted where it has none), as rows of season
-// `jaar`, all or nothing; an entry that differs in nothing is not written. False, storing nothing, when count
-// exceeds N.
+// up to `wasCount`; an entry beyond it, or one that differs from a row that is missing, is stored whole, its row
+// inserted), as rows of season `jaar`, all or nothing; an entry that differs in nothing is not written. False,
+// storing nothing, when count exceeds N.
 template <class Rij, int N>
 bool writeEntryChanges(db::Database& db, int jaar, const NumberedArray<Rij, N>& entries, int count,
                        const NumberedArray<Rij, N>& was, int wasCount)
@@ -146,8 +146,8 @@ bool writeEntryChanges(db::Database& db, int jaar, const NumberedArray<Rij, N>& 
         const db::Values key{{QStringLiteral("Jaar"), jaar}, {t.keys.last(), i}};
         if (i > wasCount)
             storeRow(db, t.table, key, fieldValues(entries[i], t.fields));
-        else if (const db::Values changed = changedValues(entries[i], was[i], t.fields); !changed.empty())
-            db.updateRows(t.table, key, changed);
+        else if (const db::Values changed = changedValues(entries[i], was[i], t.fields); !changed.empty() && db.updateRows(t.table, key, changed) == 0)
+            storeRow(db, t.table, key, fieldValues(entries[i], t.fields));
     }
     transaction.commit();
     return true;

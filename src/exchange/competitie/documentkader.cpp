@@ -495,6 +495,44 @@ ImportUitkomst PasDocumentToe(CompetitieDocumentOmgeving& o, const Document& d, 
     return uit;
 }
 
+namespace {
+
+// A document of either kind read from its file whole, and the member document at its head.
+template <class Document>
+struct GelezenDocument {
+    Document document;
+    std::optional<uitwisseling::leden::LedenDocument> leden;
+};
+
+// The file `bestand` read whole by `lees`, of season `jaar` where one is asked (else the document's own), with the
+// member document at its head read and checked against that season; nothing where it is refused (the user has been
+// told why and where).
+template <class Document>
+std::optional<GelezenDocument<Document>> LeesDocumentBestand(const CompetitieDocumentOmgeving& o, const QString& bestand,
+                                                             const ImportTeksten& teksten, uitwisseling::Soort soort,
+                                                             std::variant<Document, LeesFout> (*lees)(const QString&), std::optional<int> jaar)
+{
+    const std::optional<QByteArray> inhoud = LeesBestand(o.kern, teksten, bestand);
+    if (!inhoud)
+        return std::nullopt;
+    std::variant<Document, LeesFout> d = lees(uitwisseling::UitBestand(*inhoud));
+    if (const LeesFout* f = std::get_if<LeesFout>(&d)) {
+        o.kern.ui.message(MessageKind::Error, Fouttekst(o.kern, teksten, *f));
+        return std::nullopt;
+    }
+    GelezenDocument<Document> uit{std::move(std::get<Document>(d)), std::nullopt};
+    if (jaar && uit.document.jaar != *jaar) {
+        o.kern.ui.message(MessageKind::Error, o.kern.Bericht(teksten.anderSeizoen));
+        return std::nullopt;
+    }
+    uitwisseling::LedenImportUitkomst ledenUitkomst;
+    if (!LeesLedenKop(o, *inhoud, soort, jaar.value_or(uit.document.jaar), uit.leden, ledenUitkomst))
+        return std::nullopt;
+    return uit;
+}
+
+} // namespace
+
 template <class Document>
 ImportUitkomst Importeer(CompetitieDocumentOmgeving& o, const QString& bestand, const ImportTeksten& teksten, uitwisseling::Soort soort,
                          std::variant<Document, LeesFout> (*lees)(const QString&),
@@ -502,20 +540,10 @@ ImportUitkomst Importeer(CompetitieDocumentOmgeving& o, const QString& bestand, 
                                                const invariant::Regels&))
 {
     BusyCursor bezig(o.kern.ui);
-    const std::optional<QByteArray> inhoud = LeesBestand(o.kern, teksten, bestand);
-    if (!inhoud)
+    const std::optional<GelezenDocument<Document>> d = LeesDocumentBestand(o, bestand, teksten, soort, lees, std::nullopt);
+    if (!d)
         return {};
-    const std::variant<Document, LeesFout> d = lees(uitwisseling::UitBestand(*inhoud));
-    if (const LeesFout* f = std::get_if<LeesFout>(&d)) {
-        o.kern.ui.message(MessageKind::Error, Fouttekst(o.kern, teksten, *f));
-        return {};
-    }
-    const Document& document = std::get<Document>(d);
-    std::optional<uitwisseling::leden::LedenDocument> leden;
-    uitwisseling::LedenImportUitkomst ledenUitkomst;
-    if (!LeesLedenKop(o, *inhoud, soort, document.jaar, leden, ledenUitkomst))
-        return {};
-    return pas(o, document, leden ? &*leden : nullptr, invariant::SeizoensRegels());
+    return pas(o, d->document, d->leden ? &*d->leden : nullptr, invariant::SeizoensRegels());
 }
 
 template <class Document>
@@ -524,21 +552,8 @@ bool ControleerBestand(const CompetitieDocumentOmgeving& o, const QString& besta
                        const std::function<std::optional<LeesFout>(const Document&, DocumentSeizoen&, const SeizoensLeden&)>& tegenspraak)
 {
     BusyCursor bezig(o.kern.ui);
-    const std::optional<QByteArray> inhoud = LeesBestand(o.kern, teksten, bestand);
-    if (!inhoud)
-        return false;
-    const std::variant<Document, LeesFout> d = lees(uitwisseling::UitBestand(*inhoud));
-    if (const LeesFout* f = std::get_if<LeesFout>(&d)) {
-        o.kern.ui.message(MessageKind::Error, Fouttekst(o.kern, teksten, *f));
-        return false;
-    }
-    if (std::get<Document>(d).jaar != jaar) {
-        o.kern.ui.message(MessageKind::Error, o.kern.Bericht(teksten.anderSeizoen));
-        return false;
-    }
-    std::optional<uitwisseling::leden::LedenDocument> leden;
-    uitwisseling::LedenImportUitkomst ledenUitkomst;
-    if (!LeesLedenKop(o, *inhoud, soort, jaar, leden, ledenUitkomst))
+    const std::optional<GelezenDocument<Document>> d = LeesDocumentBestand(o, bestand, teksten, soort, lees, jaar);
+    if (!d)
         return false;
     // What the file contradicts of itself or of its season as it stands here (nothing of it yet when the
     // season is still to be made).
@@ -547,7 +562,7 @@ bool ControleerBestand(const CompetitieDocumentOmgeving& o, const QString& besta
     sel.HuidigJaar = jaar;
     if (!LaadDocumentSeizoen(o.kern.db, sel, seizoen))
         seizoen = DocumentSeizoen{};
-    if (const std::optional<LeesFout> f = tegenspraak(std::get<Document>(d), seizoen, SeizoensLeden(o, jaar, leden ? &*leden : nullptr))) {
+    if (const std::optional<LeesFout> f = tegenspraak(d->document, seizoen, SeizoensLeden(o, jaar, d->leden ? &*d->leden : nullptr))) {
         o.kern.ui.message(MessageKind::Error, Fouttekst(o.kern, teksten, *f));
         return false;
     }

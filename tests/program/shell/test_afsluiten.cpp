@@ -329,7 +329,12 @@ TEST(Upload, AMemberFileThatCannotBeWrittenIsToldAndLeavesNothingHalfWritten)
             oud.close();
             QFile::setPermissions(map, QFile::ReadOwner | QFile::ExeOwner);
         }
-        const QStringList voor = QDir(map).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        // What the folder holds (but /proc, whose entries come and go with the machine's processes).
+        const auto inhoud = [&] {
+            return soort == Map::Proc ? QString()
+                                      : QDir(map).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).join(u'|');
+        };
+        const QString voor = inhoud();
         e.p->mappen.ExportPath = map + QLatin1Char('/');
         const QString bestand = QDir(map).filePath(naam);
 
@@ -344,7 +349,7 @@ TEST(Upload, AMemberFileThatCannotBeWrittenIsToldAndLeavesNothingHalfWritten)
         else
             EXPECT_EQ(gezegd, SchrijfFoutTekst(Omgeving::Van(*e.p), {bestand, QString()}));
         EXPECT_GT(gezegd.count(QLatin1Char('\n')), 0) << "the cause on the line after the file";
-        EXPECT_EQ(QDir(map).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), voor);
+        EXPECT_EQ(inhoud().toStdString(), voor.toStdString());
         if (soort == Map::Dicht) {
             EXPECT_EQ(Inhoud(bestand), QByteArray("<Leden> of the last upload\n"));
             QFile::setPermissions(map, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);

@@ -115,21 +115,6 @@ bool TJaargeg::Write(db::Database& db, const Selectie& sel) const
     return true;
 }
 
-bool TJaargeg::WriteFields(db::Database& db, int jaar, const QStringList& columns) const
-{
-    const FieldTable<TJaargeg>& t = fieldsOf<TJaargeg>();
-    db::Values values;
-    for (const QString& column : columns) {
-        const Field<TJaargeg>* f = t.find(column);
-        if (!f)
-            throw std::logic_error("no season setting is stored in column " + column.toStdString());
-        values.emplace_back(f->column, f->value(*this, *f));
-    }
-    if (values.empty())
-        return db.exists(t.table, {{QStringLiteral("Jaar"), jaar}});
-    return db.updateRows(t.table, {{QStringLiteral("Jaar"), jaar}}, values) > 0;
-}
-
 void TJaargeg::WriteChanges(db::Database& db, const Selectie& sel, const TJaargeg& opgeslagen) const
 {
     const FieldTable<TJaargeg>& t = fieldsOf<TJaargeg>();

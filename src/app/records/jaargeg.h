@@ -91,12 +91,6 @@ public:
     // marks are left as stored (a new row starts without them). Returns true;
     // a database error (a number out of its column's range) propagates and nothing is written.
     bool Write(db::Database& db, const Selectie& sel) const;
-    // Stores the fields stored in `columns` alone (by their column names, in any letter case) into the row of
-    // season `jaar`: every other column keeps what is stored, the recalculation marks and the standard team among
-    // them. For a store that changes some settings of a season and leaves the rest as it finds them (an import).
-    // False when the season has no row. A name that no field is stored under is the caller's fault
-    // (std::logic_error); a database error propagates.
-    bool WriteFields(db::Database& db, int jaar, const QStringList& columns) const;
     // Stores only the fields that differ from `opgeslagen` (the record as the row of sel.HuidigJaar holds it); a
     // record that differs in nothing is not written. The recalculation marks are never written, as by Write;
     // StandaardTeam is written as the record holds it, where it differs.

@@ -620,7 +620,7 @@ bool PasFinancieelToe(FinancieleUitwisselingOmgeving& o, const GelezenFinancieel
             }
             // Those settings alone: the season's other settings stay as they are stored.
             if (!seizoensKolommen.isEmpty())
-                seizoen.WriteFields(k.db, jaar, seizoensKolommen);
+                seizoen.WriteChanges(k.db, k.sel, o.jaar);
             if (heeft("Leden")) // not a table
                 SchrijfKontributies(k.db, jaar, d.leden, b.tagVorm);
             // Each table the file carries is written over where the file says otherwise than it holds: what the

@@ -52,8 +52,11 @@ void Saldografiek::Toon(const std::vector<Grafiekpunt>& punten, bool engels)
 {
     QChart* c = chart();
     c->removeAllSeries();
-    for (QAbstractAxis* as : c->axes())
+    // An axis taken off the chart is handed back to us: it goes with it.
+    for (QAbstractAxis* as : c->axes()) {
         c->removeAxis(as);
+        delete as;
+    }
     punten_ = int(punten.size());
     if (punten.empty())
         return;
@@ -71,6 +74,9 @@ void Saldografiek::Toon(const std::vector<Grafiekpunt>& punten, bool engels)
     onder->append(Tijd(punten.front().datum), 0);
     onder->append(Tijd(punten.back().datum), 0);
     auto* vlak = new QAreaSeries(boven, onder);
+    // The area does not own its two lines: they go when it goes.
+    boven->setParent(vlak);
+    onder->setParent(vlak);
     QColor oranje(255, 128, 0);
     oranje.setAlpha(128);
     vlak->setBrush(oranje);

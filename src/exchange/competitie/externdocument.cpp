@@ -11,10 +11,13 @@
 #include "federation/tabellen/seizoensbondsrijen.h"
 #include "federation/teamresults/teamsorteren.h"
 #include "members/tabellen/seizoensbondsleden.h"
+#include "members/tabellen/spelers.h"
 #include "members/tabellen/uitwisseling.h"
 #include "tekst/competitiedocumenten.h"
 #include "tekst/exchange.h"
 
+#include <algorithm>
+#include <array>
 #include <limits>
 
 namespace club {
@@ -286,11 +289,44 @@ std::vector<ImportDeel> ExternDelen(db::Database& database, const ExternDocument
 
 } // namespace
 
-ImportUitkomst PasExternToe(CompetitieDocumentOmgeving& o, const ExternDocument& d, const uitwisseling::leden::LedenDocument* leden,
+namespace {
+
+// Whether the member document at the file's head brings person `speler`.
+bool BrengtPersoon(const uitwisseling::leden::LedenDocument* leden, int speler)
+{
+    return leden && std::any_of(leden->spelers.begin(), leden->spelers.end(), [speler](const auto& s) { return s.Spelernummer == speler; });
+}
+
+// The document as this register can take it: a club team's captain is a person of the register, named in the file by
+// the number the installation that wrote it gives him. One this register lacks and the member part at the file's head
+// does not bring (a captain who is no member of the season there) is taken as none; `zonder` gets his line, club team
+// and number.
+ExternDocument MetBekendeTeamleiders(db::Database& db, const ExternDocument& d, const uitwisseling::leden::LedenDocument* leden,
+                                     std::vector<std::array<int, 3>>& zonder)
+{
+    ExternDocument eigen = d;
+    const Sectie& s = ClubteamSectie();
+    const size_t plek = s.Plek("TeamLeider");
+    for (size_t i = 0; i < eigen.clubteams.rijen.size(); ++i) {
+        Rij& r = eigen.clubteams.rijen[i];
+        const int leider = r[plek].toInt();
+        if (leider < 1 || ZoekPersoon(db, leider) || BrengtPersoon(leden, leider))
+            continue;
+        r[plek] = 0;
+        zonder.push_back({eigen.clubteams.regels[i], Waarde(r, s, "Team"), leider});
+    }
+    return eigen;
+}
+
+} // namespace
+
+ImportUitkomst PasExternToe(CompetitieDocumentOmgeving& o, const ExternDocument& bestand, const uitwisseling::leden::LedenDocument* leden,
                             const invariant::Regels& regels)
 {
     const Omgeving& k = o.kern;
     namespace b = tekst::ImportExtern;
+    std::vector<std::array<int, 3>> zonderTeamleider;
+    const ExternDocument d = MetBekendeTeamleiders(k.db, bestand, leden, zonderTeamleider);
     TJaargeg jaar = o.jaar;
     TPoulegeg poules;
     TClubTeamGeg clubteams;
@@ -339,14 +375,22 @@ ImportUitkomst PasExternToe(CompetitieDocumentOmgeving& o, const ExternDocument&
         clubteams.Read(k.db, sel, jaar.AantalTeams);
     };
 
-    return PasDocumentToe(o, d, leden,
-                          {ExternImport, controleer, [&] { return ExternDelen(k.db, d); }, schrijf,
-                           [&] {
-                               o.jaar = jaar;
-                               o.poules = poules;
-                               o.clubteams = clubteams;
-                           }},
-                          regels);
+    const ImportUitkomst uit = PasDocumentToe(o, d, leden,
+                                              {ExternImport, controleer, [&] { return ExternDelen(k.db, d); }, schrijf,
+                                               [&] {
+                                                   o.jaar = jaar;
+                                                   o.poules = poules;
+                                                   o.clubteams = clubteams;
+                                               }},
+                                              regels);
+    if (uit.geslaagd && !zonderTeamleider.empty()) {
+        QString t = k.Bericht(b::TeamleidersZonderPersoon);
+        for (const auto& [regel, team, leider] : zonderTeamleider)
+            t += QLatin1Char('\n') + k.Bericht(b::Plaats).arg(regel).arg(QStringLiteral("TeamLeider")) + QLatin1Char(' ')
+                 + k.Bericht(b::TeamleiderZonderPersoon).arg(team).arg(leider);
+        k.ui.message(MessageKind::Information, t);
+    }
+    return uit;
 }
 
 ImportUitkomst ImporteerExtern(CompetitieDocumentOmgeving& o, const QString& bestand)

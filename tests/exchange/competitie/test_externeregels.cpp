@@ -283,10 +283,6 @@ TEST(ExterneRegels, TegenstrijdigDocumentVerandertNiets)
          [](ExternDocument& d) { Zet(d.clubteams.rijen.front(), ClubteamSectie(), "ClubTeamNummer", 99); },
          QStringLiteral("Clubteam 1 is gekoppeld aan bondsteam 99, dat het seizoen niet heeft."),
          Op(&ExternDocument::clubteams, ClubteamSectie, "Team", 1)},
-        {"a club team led by a person the register does not have",
-         [](ExternDocument& d) { Zet(d.clubteams.rijen.front(), ClubteamSectie(), "TeamLeider", 999); },
-         QStringLiteral("De teamleider van clubteam 1, speler 999, staat niet in het spelersbestand."),
-         Op(&ExternDocument::clubteams, ClubteamSectie, "Team", 1)},
     };
     const QString pad = c.t.path(QStringLiteral("Extern24.exp"));
     for (const bool tag : {true, false}) {
@@ -322,6 +318,42 @@ TEST(ExterneRegels, TegenstrijdigDocumentVerandertNiets)
             const QRegularExpressionMatch plek = QRegularExpression(QStringLiteral("\\(regel (\\d+)[,)]")).match(tekst);
             ASSERT_TRUE(plek.hasMatch()) << tekst.toStdString();
             EXPECT_EQ(plek.captured(1).toInt(), regel) << tekst.toStdString();
+        }
+    }
+}
+
+// A club team's captain is a person of the register, named by the number the installation that wrote the file gives
+// him. One this register lacks (no member of the season there, so not in the file's member part) is taken as none,
+// and said so after the import, rather than the file refused; one it has is taken as the file says.
+TEST(ExterneRegels, EenTeamleiderDieHetRegisterNietHeeftWordtGeen)
+{
+    RegelClub c;
+    const QString pad = c.t.path(QStringLiteral("Extern24.exp"));
+    const auto leider = [&c] {
+        return c.p.db.query(QStringLiteral("Select TeamLeider From ClubTeam Where Jaar = 2024 And Team = 1")).all().front().getInt(0);
+    };
+    for (const bool tag : {true, false}) {
+        SCOPED_TRACE(tag ? "tag" : "fixed");
+        for (const int nummer : {999, 2}) {
+            ExternDocument d = LeesExternDocument(c.om());
+            Zet(d.clubteams.rijen.front(), ClubteamSectie(), "TeamLeider", nummer);
+            Schrijf(pad, Bestand(d, tag));
+            c.ui.messages.clear();
+            CompetitieDocumentOmgeving o = c.om();
+            ASSERT_TRUE(ImporteerExtern(o, pad).geslaagd) << (c.ui.messages.empty() ? std::string() : c.ui.messages.back().second.toStdString());
+            c.Laad();
+            EXPECT_TRUE(c.Schendingen().empty());
+            if (nummer == 2) {
+                EXPECT_EQ(leider(), 2);
+                EXPECT_TRUE(c.ui.messages.empty());
+                continue;
+            }
+            EXPECT_EQ(leider(), 0);
+            ASSERT_EQ(c.ui.messages.size(), 1u);
+            EXPECT_EQ(c.ui.messages[0].first, MessageKind::Information);
+            const QString& tekst = c.ui.messages[0].second;
+            EXPECT_TRUE(tekst.startsWith(QStringLiteral("Deze teamleiders staan hier niet in het spelersbestand.\n"))) << tekst.toStdString();
+            EXPECT_TRUE(tekst.contains(QStringLiteral("veld TeamLeider) clubteam 1, speler 999"))) << tekst.toStdString();
         }
     }
 }

@@ -9,9 +9,12 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace bron {
@@ -47,6 +50,28 @@ inline std::vector<Bestand> Bestanden(const QString& map, Diepte diepte = Diepte
         uit.push_back({pad, basis.relativeFilePath(pad), f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString()});
     }
     return uit;
+}
+
+// A check's planted file: its text (null when it could not be read) and the breaches its lines are marked with
+// ("fout: <kind>", more than one on a line allowed), each as its line and kind, in the file's order.
+struct Geplant {
+    QString tekst;
+    std::vector<std::pair<int, std::string>> verwacht;
+};
+
+inline Geplant LeesGeplant(const QString& pad)
+{
+    Geplant g;
+    QFile f(pad);
+    if (!f.open(QIODevice::ReadOnly))
+        return g;
+    g.tekst = QString::fromUtf8(f.readAll());
+    static const QRegularExpression merk(QStringLiteral(R"(fout: (\w+))"));
+    const QStringList regels = g.tekst.split(u'\n');
+    for (qsizetype i = 0; i < regels.size(); ++i)
+        for (auto it = merk.globalMatch(regels[i]); it.hasNext();)
+            g.verwacht.emplace_back(int(i + 1), it.next().captured(1).toStdString());
+    return g;
 }
 
 } // namespace bron

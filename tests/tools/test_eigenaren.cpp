@@ -234,16 +234,12 @@ TEST(Eigenaren, EenGeplanteFoutWordtGevonden)
 {
     const auto kaart = LeesKaart(KaartPad);
     const QString pad = QStringLiteral(TM_TEST_DATA "/eigenaren/geplant.cpp");
-    QFile f(pad);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << pad.toStdString();
-    const QString tekst = QString::fromUtf8(f.readAll());
-
-    std::vector<std::pair<int, std::string>> verwacht;
-    static const QRegularExpression merk(QStringLiteral(R"re(fout: (\w+))re"));
-    const QStringList regels = tekst.split(u'\n');
-    for (qsizetype i = 0; i < regels.size(); ++i)
-        for (auto it = merk.globalMatch(regels[i]); it.hasNext();)
-            verwacht.emplace_back(int(i + 1), it.next().captured(1).toLower().toStdString());
+    const bron::Geplant g = bron::LeesGeplant(pad);
+    ASSERT_FALSE(g.tekst.isNull()) << pad.toStdString();
+    const QString& tekst = g.tekst;
+    std::vector<std::pair<int, std::string>> verwacht = g.verwacht;
+    for (auto& [regel, tabel] : verwacht)
+        tabel = QString::fromStdString(tabel).toLower().toStdString();
     ASSERT_GE(verwacht.size(), 6u);
 
     std::vector<std::pair<int, std::string>> gevonden;

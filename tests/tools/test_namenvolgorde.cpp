@@ -372,16 +372,10 @@ TEST(NamenVolgorde, DeBronnenVergelijkenNamenAlleenDoorDeEneVergelijker)
 TEST(NamenVolgorde, EenGeplanteFoutWordtGevonden)
 {
     const QString pad = QStringLiteral(TM_TEST_DATA "/namenvolgorde/geplant.cpp");
-    QFile f(pad);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << pad.toStdString();
-    const QString tekst = QString::fromUtf8(f.readAll());
-
-    std::vector<std::pair<int, std::string>> verwacht;
-    static const QRegularExpression merk(QStringLiteral(R"(fout: (\w+))"));
-    const QStringList regels = tekst.split(u'\n');
-    for (qsizetype i = 0; i < regels.size(); ++i)
-        for (auto it = merk.globalMatch(regels[i]); it.hasNext();)
-            verwacht.emplace_back(int(i + 1), it.next().captured(1).toStdString());
+    const bron::Geplant g = bron::LeesGeplant(pad);
+    ASSERT_FALSE(g.tekst.isNull()) << pad.toStdString();
+    const QString& tekst = g.tekst;
+    const std::vector<std::pair<int, std::string>>& verwacht = g.verwacht;
     ASSERT_GE(verwacht.size(), 10u);
 
     std::vector<std::pair<int, std::string>> gevonden;

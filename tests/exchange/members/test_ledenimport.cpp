@@ -26,6 +26,8 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <functional>
+#include <set>
+#include <string>
 #include <tuple>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -370,6 +372,46 @@ TEST(LedenImport, OudeGegevensDieHetBestandLaatZoalsZeWarenWordenGelezen)
     EXPECT_TRUE(LidBestaat(elders.db, 1));
     EXPECT_EQ(hier.db.count(QStringLiteral("Lidmschp"), {{QStringLiteral("Spelernummer"), 1}}),
               elders.db.count(QStringLiteral("Lidmschp"), {{QStringLiteral("Spelernummer"), 1}}) + 1);
+}
+
+// A membership period without a begin date, or whose begin is no date (old data: the table holds one, no dialog makes
+// one), has no form in the member document, whose import refuses an empty begin date: the export leaves it out and
+// names it, in either form, before the periods it would seem to overlap are compared with it. The file is the file of
+// the season without it; it reads into the database it came from writing nothing (the period stays there), and into a
+// new installation, which then reads it again writing nothing.
+TEST(LedenImport, EenPeriodeZonderBegindatumBlijftUitHetBestandEnLeestTerug)
+{
+    for (const bool tag : {true, false}) {
+        SCOPED_TRACE(tag ? "tag" : "vast");
+        Installatie hier, zonder;
+        VulBron(hier.db);
+        VulBron(zonder.db);
+        hier.db.exec(QStringLiteral("Insert Into Lidmschp (Spelernummer, Begindatum, Einddatum) Values (1, Null, '2000-06-30'), "
+                                    "(2, '', Null), (1, 'onbekend', Null)"));
+        const int perioden = hier.db.count(QStringLiteral("Lidmschp"));
+        invariant::Weggelaten weg;
+        const QByteArray bestand = ExporteerLeden(hier.Omgeving(tag), Jaar, false, &weg);
+        EXPECT_EQ(bestand, ExporteerLeden(zonder.Omgeving(tag), Jaar, false));
+        std::multiset<std::string> genoemd;
+        for (const invariant::Schending& s : weg.weggelaten)
+            genoemd.insert(std::string(s.regel->naam) + " " + s.sleutel.join(QLatin1Char('/')).toStdString());
+        EXPECT_EQ(genoemd, (std::multiset<std::string>{"PeriodeZonderBegin 1/", "PeriodeZonderBegin 2/", "PeriodeZonderBegin 1/onbekend"}));
+        EXPECT_TRUE(weg.herschreven.empty());
+        EXPECT_TRUE(weg.gebleven.empty());
+
+        const auto importeer = [&](Installatie& i) {
+            return Schrijft(i.db, [&] {
+                const LedenImportUitkomst u = ImporteerLeden(i.Omgeving(tag), bestand, Jaar);
+                EXPECT_TRUE(u.Geslaagd()) << ImportMelding(u, [](tekst::Bericht b) { return QString::number(b.VolgNr()); }).toStdString();
+            });
+        };
+        EXPECT_EQ(importeer(hier), Geschreven{});
+        EXPECT_EQ(hier.db.count(QStringLiteral("Lidmschp")), perioden);
+        Installatie nieuw;
+        importeer(nieuw);
+        EXPECT_EQ(nieuw.db.count(QStringLiteral("Lidmschp")), 2);
+        EXPECT_EQ(importeer(nieuw), Geschreven{});
+    }
 }
 
 // A member whom the season holds as not playing internally, or as cancelled, but who still has his rows in a

@@ -4,6 +4,7 @@
 #include "clubbouwer.h"
 #include "app/records/recordtabellen.h"
 #include "lijstbestanden.h"
+#include "qstringprint.h"
 #include "schrijfspoor.h"
 #include "testsupport.h"
 
@@ -410,6 +411,63 @@ TEST(LedenImport, EenPeriodeZonderBegindatumBlijftUitHetBestandEnLeestTerug)
         Installatie nieuw;
         importeer(nieuw);
         EXPECT_EQ(nieuw.db.count(QStringLiteral("Lidmschp")), 2);
+        EXPECT_EQ(importeer(nieuw), Geschreven{});
+    }
+}
+
+// An earlier version's fixed-column member line ends before the fields added since, and does not carry them. Read
+// over the stored member (his federation date, notes, rating, title and start year set), it leaves them as stored and
+// writes nothing; a new member from it gets what a new member gets there (no title, rating or notes, the season as his
+// start year) and the file's values of the fields it reaches.
+TEST(LedenImport, EenKorteRegelDraagtAlleenDeVeldenDieZeBereikt)
+{
+    Installatie hier;
+    VulBron(hier.db);
+    WijzigPersoon(hier.db, 1, {{QStringLiteral("Titel"), 2}, {QStringLiteral("BeginJaar"), 1995}, {QStringLiteral("DatumBondslid"), QDate(1990, 5, 1)}});
+    const QByteArray vast = ExporteerLeden(hier.Omgeving(false), Jaar, false);
+    // The file with Jan's line (the first after the header) cut to `lengte` positions.
+    const auto ingekort = [&vast](int lengte) {
+        QByteArray b = vast;
+        const qsizetype regel = b.indexOf('\n') + 1;
+        const qsizetype einde = b.indexOf("\r\n", regel);
+        EXPECT_EQ(einde - regel, 301);
+        return b.remove(regel + lengte, einde - regel - lengte);
+    };
+    // Jan's person: federation date, notes, rating, title, start year.
+    using Persoon = std::tuple<QString, QString, int, int, int>;
+    const auto jan = [](Installatie& i) {
+        const std::optional<db::Row> p = PersoonRij(i.db, 1);
+        return Persoon{p->getString(u"DatumBondslid"), p->getString(u"Bijzonderheden"), p->getInt(u"BondsRating"), p->getInt(u"Titel"),
+                       p->getInt(u"BeginJaar")};
+    };
+    const Persoon heel{QStringLiteral("1990-05-01"), QStringLiteral("a & b"), 1850, 2, 1995};
+    ASSERT_EQ(jan(hier), heel);
+    struct Geval {
+        int lengte;
+        Persoon nieuw; // Jan in a new installation
+    };
+    const Geval gevallen[] = {
+        {246, {QString(), QString(), 0, 0, Jaar}}, // ends after the mobile number
+        {276, {QStringLiteral("1990-05-01"), QStringLiteral("a & b"), 0, 0, Jaar}}, // after the notes
+        {286, {QStringLiteral("1990-05-01"), QStringLiteral("a & b"), 1850, 0, Jaar}}, // after the rating
+        {291, {QStringLiteral("1990-05-01"), QStringLiteral("a & b"), 1850, 2, Jaar}}, // after the title
+        {296, heel}, // after the start year, before the team
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.lengte);
+        const QByteArray bestand = ingekort(g.lengte);
+        const auto importeer = [&](Installatie& i) {
+            return Schrijft(i.db, [&] {
+                const LedenImportUitkomst u = ImporteerLeden(i.Omgeving(false), bestand, Jaar);
+                EXPECT_TRUE(u.Geslaagd()) << ImportMelding(u, [](tekst::Bericht b) { return QString::number(b.VolgNr()); }).toStdString();
+            });
+        };
+        EXPECT_EQ(importeer(hier), Geschreven{});
+        EXPECT_EQ(jan(hier), heel);
+        Installatie nieuw;
+        importeer(nieuw);
+        EXPECT_EQ(jan(nieuw), g.nieuw);
+        EXPECT_EQ(ZoekLidRij(nieuw.db, 1)->getInt(u"TypeLid"), int(TypeLid::Clublid));
         EXPECT_EQ(importeer(nieuw), Geschreven{});
     }
 }

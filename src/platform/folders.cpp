@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QStringList>
 
@@ -116,42 +115,6 @@ bool SameFile(const QString& a, const QString& b)
     if (::stat(fa.constData(), &sa) == 0 && ::stat(fb.constData(), &sb) == 0)
         return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
     return realPath(a) == realPath(b);
-}
-
-bool DoCopyFile(const QString& source, const QString& destination, QString* error)
-{
-    auto fail = [error](const QString& text) {
-        if (error)
-            *error = text;
-        return false;
-    };
-    if (SameFile(source, destination))
-        return fail(QStringLiteral("Source and destination are the same file: %1").arg(source));
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly))
-        return fail(QStringLiteral("Cannot open %1 for reading: %2").arg(source, in.errorString()));
-    if (QFileInfo(destination).isDir())
-        return fail(QStringLiteral("Cannot write %1: it is a folder").arg(destination));
-    QSaveFile out(destination);
-    if (!out.open(QIODevice::WriteOnly))
-        return fail(QStringLiteral("Cannot create %1: %2").arg(destination, out.errorString()));
-    QByteArray block(16384, Qt::Uninitialized);
-    for (;;) {
-        const qint64 n = in.read(block.data(), block.size());
-        if (n < 0) {
-            out.cancelWriting();
-            return fail(QStringLiteral("Cannot read %1: %2").arg(source, in.errorString()));
-        }
-        if (n == 0)
-            break;
-        if (out.write(block.constData(), n) != n) {
-            out.cancelWriting();
-            return fail(QStringLiteral("Cannot write %1: %2").arg(destination, out.errorString()));
-        }
-    }
-    if (!out.commit())
-        return fail(QStringLiteral("Cannot write %1: %2").arg(destination, out.errorString()));
-    return true;
 }
 
 bool CreatePrivateFile(const QString& path)

@@ -29,12 +29,6 @@ bool DriveBestaat(const QString& folder, bool create = false);
 // taken under the real path of the part that does.
 bool SameFile(const QString& a, const QString& b);
 
-// Copies a file. Refuses when source and destination are the same file (a copy onto itself would
-// empty it). The copy goes to a temporary file in the destination's folder that then replaces the
-// destination, so a failed copy leaves the destination as it was. On failure returns false with
-// an English description in *error (when given); the caller shows its own message.
-bool DoCopyFile(const QString& source, const QString& destination, QString* error = nullptr);
-
 // Creates an empty file that only its owner may read and write. False when the file exists
 // already or cannot be made.
 bool CreatePrivateFile(const QString& path);

@@ -1,7 +1,8 @@
 // The files the program writes on the user's behalf (a list saved as PDF, CSV or JPG pages, a copy of a
-// text or an export file, an invoice, the website's pages, the backup copy): what stood in the way when
-// one could not be written, found on disk in words the user can act on, so that every writer tells a
-// failure the same way (app/state/schrijfbestand.h gives the words).
+// text or an export file, an invoice, the website's pages, the member file for the upload): the one way
+// they are written, whole or not at all, and what stood in the way when one could not be, found on disk in
+// words the user can act on, so that every writer tells a failure the same way (app/state/schrijfbestand.h
+// gives the words). No other file writes a file for the user (test_broncontrole, SchrijfWeg).
 #pragma once
 
 #include <QByteArray>
@@ -33,9 +34,21 @@ struct Beletsel {
 // after a failure: a file that could be written gives Onbekend.
 Beletsel WatBeletSchrijven(const QString& bestand);
 
+// When a file written whole is forced to the disk: before it takes its name (a file the program cannot make
+// again: a list, an export, a copy), or when the system sees fit (one of the many pages of a website, which the
+// program makes again from the database at any time).
+enum class NaarSchijf { VoorDeNaam, Later };
+
 // Writes `inhoud` as the whole file `bestand`, replacing it: through a file beside it that then takes its
 // place, so a failure leaves an existing file as it was. False with the file and the system's words in
 // *fout.
-bool SchrijfGeheel(const QString& bestand, const QByteArray& inhoud, SchrijfFout* fout = nullptr);
+bool SchrijfGeheel(const QString& bestand, const QByteArray& inhoud, SchrijfFout* fout = nullptr,
+                   NaarSchijf schijf = NaarSchijf::VoorDeNaam);
+
+// Copies a file. Refuses when source and destination are the same file (a copy onto itself would
+// empty it). The copy goes to a temporary file in the destination's folder that then replaces the
+// destination, so a failed copy leaves the destination as it was. On failure returns false with
+// an English description in *error (when given); the caller shows its own message.
+bool DoCopyFile(const QString& source, const QString& destination, QString* error = nullptr);
 
 } // namespace club

@@ -28,10 +28,8 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QTemporaryDir>
 #include <algorithm>
-#include <filesystem>
 #include <map>
 #include <optional>
 #include <unordered_map>
@@ -533,23 +531,10 @@ bool SchrijfSite(const Site& site, const QString& map, SchrijfFout* fout, const 
         return false;
     }
     for (const Pagina& p : site.paginas) {
-        // Under a name of its own first, then renamed over the page: the folder holds the old page or
-        // the new one, never half of one. A page is not forced to disk on its own: the site is made
-        // again from the database at any time.
-        const QString pad = folder.filePath(p.naam), nieuw = pad + QStringLiteral(".nieuw");
-        QFile f(nieuw);
-        const bool geschreven = f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(p.inhoud) == p.inhoud.size() && f.flush();
-        const QString reden = f.errorString();
-        f.close();
-        std::error_code fc;
-        if (geschreven)
-            std::filesystem::rename(std::filesystem::path(nieuw.toStdU16String()), std::filesystem::path(pad.toStdU16String()), fc);
-        if (!geschreven || fc) {
-            QFile::remove(nieuw);
-            if (fout)
-                *fout = {pad, geschreven ? QString::fromStdString(fc.message()) : reden};
+        // The folder holds the old page or the new one, never half of one. A page is not forced to disk on
+        // its own: the site is made again from the database at any time.
+        if (!SchrijfGeheel(folder.filePath(p.naam), p.inhoud, fout, NaarSchijf::Later))
             return false;
-        }
         if (stappen)
             stappen(int(&p - site.paginas.data()) + 1, int(site.paginas.size()));
     }
@@ -668,10 +653,9 @@ bool WebsiteVersturen::Upload(const Site& site, FtpVelden& velden, int* verstuur
     // The list last: a failure before it leaves the old list, and the pages it no longer matches
     // are sent again next time.
     if (gestuurd > 0 || kenmerken.empty()) {
-        QSaveFile f(lijstLokaal);
-        if (!f.open(QIODevice::WriteOnly) || f.write(SchrijfKenmerken(kenmerken)) < 0 || !f.commit()) {
+        if (SchrijfFout fout; !SchrijfGeheel(lijstLokaal, SchrijfKenmerken(kenmerken), &fout)) {
             net::Result r;
-            r.error = f.errorString();
+            r.error = fout.systeem;
             return mislukt(lijst, r);
         }
         if (const net::Result r = ftp.upload(lijstLokaal, velden.Directory, lijst); !r.ok)

@@ -1,5 +1,6 @@
-// Folders, the folder test, the same-file test and the safe copy.
+// Folders, the folder test, the same-file test and the safe copy (platform/schrijfbestand.h).
 #include "platform/folders.h"
+#include "platform/schrijfbestand.h"
 
 #include <QDir>
 #include <QFile>

@@ -56,28 +56,34 @@ TEST(SchrijfBestand, WhatStandsInTheWayIsNamedWithItsFolder)
         {d + QStringLiteral("/dicht/lijst.pdf"), SchrijfBeletsel::GeenSchrijfrecht, d + QStringLiteral("/dicht"), true},
         {d + QStringLiteral("/vast.pdf"), SchrijfBeletsel::AlleenLezen, d + QStringLiteral("/vast.pdf"), true},
     };
-    for (const Geval& g : gevallen) {
-        if (g.alleenGewoneGebruiker && beheerder)
-            continue; // the administrator writes there all the same
-        SCOPED_TRACE(g.bestand.toStdString());
-        SchrijfFout fout;
-        EXPECT_FALSE(SchrijfGeheel(g.bestand, "%PDF", &fout));
-        EXPECT_EQ(fout.bestand, g.bestand);
-        const Beletsel b = WatBeletSchrijven(g.bestand);
-        EXPECT_EQ(b.soort, g.soort);
-        EXPECT_EQ(b.pad, g.pad);
-        EXPECT_FALSE(QFileInfo::exists(g.bestand) && Lees(g.bestand) == "%PDF");
+    // Forced to the disk before it takes its name or not (a website's pages), the file is refused alike.
+    for (const NaarSchijf schijf : {NaarSchijf::VoorDeNaam, NaarSchijf::Later}) {
+        for (const Geval& g : gevallen) {
+            if (g.alleenGewoneGebruiker && beheerder)
+                continue; // the administrator writes there all the same
+            SCOPED_TRACE(g.bestand.toStdString() + (schijf == NaarSchijf::Later ? " later" : ""));
+            SchrijfFout fout;
+            EXPECT_FALSE(SchrijfGeheel(g.bestand, "%PDF", &fout, schijf));
+            EXPECT_EQ(fout.bestand, g.bestand);
+            const Beletsel b = WatBeletSchrijven(g.bestand);
+            EXPECT_EQ(b.soort, g.soort);
+            EXPECT_EQ(b.pad, g.pad);
+            EXPECT_FALSE(QFileInfo::exists(g.bestand) && Lees(g.bestand) == "%PDF");
+        }
     }
     if (!beheerder)
         EXPECT_EQ(Lees(d + QStringLiteral("/vast.pdf")), "oud");
 
-    // Written whole, over an existing file as well; nothing then stands in the way.
-    const QString goed = d + QStringLiteral("/lijst.csv");
+    // Written whole, over an existing file as well, either way; nothing then stands in the way.
+    const QString goed = d + QStringLiteral("/lijst.csv"), pagina = d + QStringLiteral("/index.htm");
     ASSERT_TRUE(SchrijfGeheel(goed, "eerst"));
     ASSERT_TRUE(SchrijfGeheel(goed, "a;b\n"));
     EXPECT_EQ(Lees(goed), "a;b\n");
+    ASSERT_TRUE(SchrijfGeheel(pagina, "<html>eerst, en langer</html>", nullptr, NaarSchijf::Later));
+    ASSERT_TRUE(SchrijfGeheel(pagina, "<html></html>", nullptr, NaarSchijf::Later));
+    EXPECT_EQ(Lees(pagina), "<html></html>");
     EXPECT_EQ(WatBeletSchrijven(goed).soort, SchrijfBeletsel::Onbekend);
-    QStringList bestanden{QStringLiteral("gewoon"), QStringLiteral("lijst.csv")};
+    QStringList bestanden{QStringLiteral("gewoon"), QStringLiteral("index.htm"), QStringLiteral("lijst.csv")};
     if (!beheerder)
         bestanden << QStringLiteral("vast.pdf");
     EXPECT_EQ(QDir(d).entryList(QDir::Files), bestanden) << "no file left beside them";

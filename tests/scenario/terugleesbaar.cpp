@@ -8,6 +8,7 @@
 #include "exchange/financieel/financieeluitwisseling.h"
 #include "exchange/invarianten/uitvoer.h"
 #include "exchange/members/ledenuitwisseling.h"
+#include "platform/db/writetrace.h"
 #include "program/shell/opdrachtregel.h"
 #include "tekst/competitiedocumenten.h"
 #include "tekst/exchange.h"
@@ -18,6 +19,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <set>
 #include <vector>
 
 namespace club::test::terug {
@@ -121,20 +123,29 @@ std::map<uitwisseling::Soort, QByteArray> Exporteer(const QString& pad, int jaar
 namespace {
 
 // The documents into the installation, in the order a new installation takes them (the members first), each
-// as the command line reads a file of its name: every one is read.
-void Importeer(Installatie& i, const std::map<uitwisseling::Soort, QByteArray>& documenten, int jaar, const QString& map)
+// as the command line reads a file of its name: every one is read. The tables each import wrote, by kind, as its
+// write trace names them (every row inserted, updated or deleted counts, one written with the value it held too).
+std::map<uitwisseling::Soort, QStringList> Importeer(Installatie& i, const std::map<uitwisseling::Soort, QByteArray>& documenten, int jaar,
+                                                     const QString& map)
 {
+    std::map<uitwisseling::Soort, QStringList> geschreven;
     for (const auto& [soort, inhoud] : documenten) {
         SCOPED_TRACE(uitwisseling::BestandsNaam(soort, jaar).toStdString());
         const QString pad = map + QLatin1Char('/') + uitwisseling::BestandsNaam(soort, jaar);
         QFile f(pad);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(inhoud);
         f.close();
         i.ui.messages.clear();
+        const db::WriteTrace spoor(i.p.db);
         EXPECT_TRUE(ImporteerVanOpdrachtregel(i.p, i.d, {pad})) << i.ui.Laatste();
+        QStringList tabellen(spoor.tables().begin(), spoor.tables().end());
+        tabellen.sort();
+        geschreven[soort] = tabellen;
     }
+    return geschreven;
 }
+
 
 // The lines of `a` and `b` that the other lacks, a few of each; of two lines that begin alike (the same row)
 // the fields that differ.
@@ -184,20 +195,36 @@ QString Afgeleid(Programma& p, int jaar)
     return rijen;
 }
 
-// Every row of every table as SQLite holds it, each value quoted by SQLite itself (NULL, '' and 0 told apart, a
-// number at its full precision), each table's rows sorted: what a document read into its own database must leave.
-QStringList Dump(db::Database& db)
+// Every row of every table as SQLite holds it, with its row id, each value quoted by SQLite itself (NULL, '' and 0
+// told apart, a number at its full precision): by table, by row id. A row written again (removed and added with
+// what it held) has another row id.
+using RijenMetId = std::map<QString, std::map<qint64, QString>>;
+RijenMetId MetId(db::Database& db)
 {
-    QStringList uit;
+    RijenMetId uit;
     for (const QString& t : db.tables()) {
         QStringList kolommen;
         for (const db::FieldDef& f : db.describe(t).fields)
             kolommen << QStringLiteral("quote(\"%1\")").arg(f.name);
-        QStringList rijen;
-        for (const db::Row& r : db.query(QStringLiteral("SELECT %1 FROM \"%2\"").arg(kolommen.join(QStringLiteral(" || '|' || ")), t)).all())
-            rijen << t + QLatin1Char(' ') + r.getString(0);
-        rijen.sort();
-        uit << rijen;
+        std::map<qint64, QString>& rijen = uit[t];
+        for (const db::Row& r :
+             db.query(QStringLiteral("SELECT rowid, %1 FROM \"%2\"").arg(kolommen.join(QStringLiteral(" || '|' || ")), t)).all())
+            rijen.emplace(r.getInt64(0), r.getString(1));
+    }
+    return uit;
+}
+
+// The same as lines ("table rowid|values", without the row id where `metId` is false: a recalculation writes its
+// rows anew), each table's rows sorted: what a document read into its own database must leave.
+QStringList Dump(db::Database& db, bool metId = true)
+{
+    QStringList uit;
+    for (const auto& [t, rijen] : MetId(db)) {
+        QStringList regels;
+        for (const auto& [id, rij] : rijen)
+            regels << t + QLatin1Char(' ') + (metId ? QString::number(id) + QLatin1Char('|') : QString()) + rij;
+        regels.sort();
+        uit << regels;
     }
     return uit;
 }
@@ -291,14 +318,19 @@ void LeesTerug(const Bron& bron, const QString& map, bool oudeGegevens)
             Installatie i(zelfde, bron.jaar, bron.editie, tag);
             // Its own documents read back change nothing: every row of every table, the derived ones too, stays as
             // it was, and nothing is owed a recalculation; so where the exports wrote the season whole (they told
-            // of nothing left out: old data loses what they leave out).
+            // of nothing left out: old data loses what they leave out). Not a row is written: each import's write
+            // trace is empty, not a row written with what it held either.
             const bool heel = !oudeGegevens && gemeld.isEmpty();
             EXPECT_TRUE(heel || !bron.nauwkeuriger) << gemeld.join(QLatin1Char('\n')).toStdString();
             const QStringList rijen = heel ? Dump(i.p.db) : QStringList();
-            Importeer(i, documenten, bron.jaar, bestanden);
+            const QStringList rijenZonderId = heel ? Dump(i.p.db, false) : QStringList();
+            const std::map<uitwisseling::Soort, QStringList> geschreven = Importeer(i, documenten, bron.jaar, bestanden);
             if (heel) {
                 const QStringList na = Dump(i.p.db);
                 EXPECT_TRUE(na == rijen) << DumpVerschil(rijen, na);
+                for (const auto& [soort, tabellen] : geschreven)
+                    EXPECT_TRUE(tabellen.isEmpty()) << uitwisseling::BestandsNaam(soort, bron.jaar).toStdString() << " wrote "
+                                                    << tabellen.join(QStringLiteral(", ")).toStdString();
             }
             if (!oudeGegevens) {
                 // The recalculations that may follow derive the same rows.
@@ -306,8 +338,8 @@ void LeesTerug(const Bron& bron, const QString& map, bool oudeGegevens)
                 EXPECT_TRUE(afgeleid == voor) << Verschil(voor, afgeleid);
             }
             if (heel) {
-                const QStringList herberekend = Dump(i.p.db);
-                EXPECT_TRUE(herberekend == rijen) << DumpVerschil(rijen, herberekend);
+                const QStringList herberekend = Dump(i.p.db, false);
+                EXPECT_TRUE(herberekend == rijenZonderId) << DumpVerschil(rijenZonderId, herberekend);
             }
         }
         int n = 0;
@@ -335,11 +367,14 @@ void LeesTerug(const Bron& bron, const QString& map, bool oudeGegevens)
                 return rijen;
             };
             const QStringList voorDocument = zonderMarkeringen(Dump(i.p.db));
-            Importeer(i, {{w.soort, document}}, bron.jaar, bestanden);
+            const QStringList geschreven = Importeer(i, {{w.soort, document}}, bron.jaar, bestanden)[w.soort];
             const QStringList na = zonderMarkeringen(Dump(i.p.db));
             const QStringList gewijzigd = verwacht(voorDocument);
             EXPECT_NE(gewijzigd, voorDocument);
             EXPECT_TRUE(na == gewijzigd) << DumpVerschil(gewijzigd, na);
+            // The row keeps its row id, and no other table is written than the value's and the marks'.
+            for (const QString& t : geschreven)
+                EXPECT_TRUE(t == QString::fromLatin1(w.tabel).toLower() || t == u"jaargeg" || t == u"groepgeg") << t.toStdString();
         }
         for (const int seizoen : {bron.jaar, bron.jaar + 1}) {
             SCOPED_TRACE(seizoen == bron.jaar ? "a new installation of the season" : "a new installation a season on");
@@ -353,6 +388,88 @@ void LeesTerug(const Bron& bron, const QString& map, bool oudeGegevens)
             // recalculations derive from them what they derive from the database the documents came from.
             const QString na = Afgeleid(i.p, bron.jaar);
             EXPECT_TRUE(na == voor) << Verschil(voor, na);
+        }
+    }
+}
+
+void LeesVolgendeRonde(const Bron& voor, const Bron& na, const QString& map,
+                       const std::map<uitwisseling::Soort, std::vector<NieuweRijen>>& nieuw,
+                       const std::function<void(db::Database&)>& ontvanger)
+{
+    using uitwisseling::Soort;
+    // The documents carry what a recalculation derives, as a club's do.
+    const auto herberekend = [&map](const Bron& b, const QString& naam) {
+        const QString pad = Kopie(b.pad, map + QLatin1Char('/') + naam);
+        Installatie i(pad, b.jaar, b.editie, true);
+        naimport::AfgeleidVers(i.p, b.jaar);
+        return pad;
+    };
+    const QString eersteBron = herberekend(voor, QStringLiteral("voor.sqlite")), tweedeBron = herberekend(na, QStringLiteral("na.sqlite"));
+    for (const bool tag : {true, false}) {
+        SCOPED_TRACE(tag ? "tag form" : "fixed-column form");
+        const QString bestanden = map + (tag ? QStringLiteral("/reeks-tag") : QStringLiteral("/reeks-vast"));
+        ASSERT_TRUE(QDir().mkpath(bestanden));
+        const std::map<Soort, QByteArray> eerste = Exporteer(eersteBron, voor.jaar, voor.editie, tag);
+        const std::map<Soort, QByteArray> tweede = Exporteer(tweedeBron, na.jaar, na.editie, tag);
+        Installatie i(Kopie(NieuweInstallatie(voor.jaar, voor.editie), bestanden + QStringLiteral("/ontvanger.sqlite")), voor.jaar, voor.editie, tag);
+        Importeer(i, eerste, voor.jaar, bestanden);
+        naimport::AfgeleidVers(i.p, voor.jaar);
+        ASSERT_FALSE(naimport::Verschuldigd(i.p.db, voor.jaar));
+        ontvanger(i.p.db);
+        i.Laad();
+        for (const auto& [soort, inhoud] : tweede) {
+            const std::string naam = uitwisseling::BestandsNaam(soort, na.jaar).toStdString();
+            SCOPED_TRACE(naam);
+            const RijenMetId was = MetId(i.p.db);
+            const qint64 schrijvingen = i.p.db.scalar(QStringLiteral("SELECT total_changes()")).toLongLong();
+            const QStringList geschreven = Importeer(i, {{soort, inhoud}}, na.jaar, bestanden)[soort];
+            const qint64 rijenGeschreven = i.p.db.scalar(QStringLiteral("SELECT total_changes()")).toLongLong() - schrijvingen;
+            const RijenMetId is = MetId(i.p.db);
+            // The rows that changed, came or went, by table: a row written again with what it held comes under
+            // another row id, and the one it had goes.
+            QStringList veranderd;
+            qint64 rijen = 0;
+            for (const auto& [tabel, nu] : is) {
+                const std::map<qint64, QString>& eerder = was.contains(tabel) ? was.at(tabel) : std::map<qint64, QString>();
+                std::set<qint64> anders;
+                for (const auto& [id, rij] : nu)
+                    if (const auto e = eerder.find(id); e == eerder.end() || e->second != rij)
+                        anders.insert(id);
+                for (const auto& [id, rij] : eerder)
+                    if (!nu.contains(id)) {
+                        anders.insert(id);
+                        ADD_FAILURE() << naam << " removed row " << id << " of " << tabel.toStdString() << ": " << rij.toStdString();
+                    }
+                if (anders.empty())
+                    continue;
+                veranderd << tabel.toLower();
+                rijen += qint64(anders.size());
+                // Each is one the round brings.
+                const std::vector<NieuweRijen>& brengt = nieuw.contains(soort) ? nieuw.at(soort) : std::vector<NieuweRijen>();
+                const auto n = std::find_if(brengt.begin(), brengt.end(),
+                                            [&](const NieuweRijen& r) { return tabel.compare(QLatin1String(r.tabel), Qt::CaseInsensitive) == 0; });
+                if (n == brengt.end()) {
+                    const qint64 id = *anders.begin();
+                    ADD_FAILURE() << naam << " changed " << anders.size() << " rows of " << tabel.toStdString() << ", e.g. "
+                                  << (nu.contains(id) ? nu.at(id) : eerder.at(id)).toStdString();
+                    continue;
+                }
+                std::set<qint64> vanRonde;
+                for (const db::Row& r : i.p.db.query(QStringLiteral("SELECT rowid FROM \"%1\" WHERE %2").arg(tabel, QLatin1String(n->voorwaarde))).all())
+                    vanRonde.insert(r.getInt64(0));
+                for (const qint64 id : anders)
+                    EXPECT_TRUE(vanRonde.contains(id)) << naam << " wrote a row of " << tabel.toStdString() << " the round does not bring: "
+                                                       << (eerder.contains(id) ? eerder.at(id).toStdString() + " -> " : std::string())
+                                                       << (nu.contains(id) ? nu.at(id).toStdString() : std::string("(gone)"));
+            }
+            // The trace names the tables of those rows alone, and each row was written once.
+            veranderd.sort();
+            EXPECT_EQ(geschreven, veranderd) << naam;
+            // And the round arrived: each table it brings rows of has them.
+            if (nieuw.contains(soort))
+                for (const NieuweRijen& r : nieuw.at(soort))
+                    EXPECT_TRUE(veranderd.contains(QString::fromLatin1(r.tabel).toLower())) << naam << " brought no row of " << r.tabel;
+            EXPECT_EQ(rijenGeschreven, rijen) << naam << " wrote rows more than once or without a change";
         }
     }
 }

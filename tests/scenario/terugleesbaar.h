@@ -61,4 +61,23 @@ std::map<uitwisseling::Soort, QByteArray> Exporteer(const QString& pad, int jaar
 // export says what it left out, and the derived rows of the readings are not those of the source.
 void LeesTerug(const Bron& bron, const QString& map, bool oudeGegevens = false);
 
+// The rows of one table a document of a club's next round brings (those it then carries otherwise, or that its
+// import writes beside them by its own rule): an SQL condition over the table's columns that they meet.
+struct NieuweRijen {
+    const char* tabel;
+    const char* voorwaarde;
+};
+
+// A club's documents round after round into another installation: those of `voor` (its season at a round) read by a
+// new installation of the season, in both forms, which then recalculates (it owes nothing) and is changed by
+// `ontvanger` (what the documents say the same of otherwise than the reading stored it); then those of `na` (the
+// same season a round on), each database recalculated before its export. Each of the second documents writes only
+// the rows the round brings: every row its import's write trace and the rows' ids tell it wrote changed or came,
+// meets its table's condition in `nieuw` for its kind, and was written once; every other row keeps its row and its
+// value, and none goes; and each table of its kind in `nieuw` has such rows (the round arrived). Their files go to
+// folder `map`.
+void LeesVolgendeRonde(const Bron& voor, const Bron& na, const QString& map,
+                       const std::map<uitwisseling::Soort, std::vector<NieuweRijen>>& nieuw,
+                       const std::function<void(db::Database&)>& ontvanger);
+
 } // namespace club::test::terug

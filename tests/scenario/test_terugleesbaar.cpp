@@ -39,10 +39,20 @@ constexpr int ClubJaar = 2024;
 
 // What the dialogs and older versions leave in a club's rows that its documents carry otherwise or not at all:
 // board results won by default (the kind of game, which the external document does not carry), empty texts
-// beside missing ones, texts longer than the documents write them or with blanks around them, points and amounts
-// finer than one and two decimals, and the columns no document carries (a member's second kind, a competition
-// team that is gone, an account's type).
+// beside missing ones, texts longer than the documents write them or with blanks around them (a list layout's
+// heading of the 250 letters its dialog takes where the documents write 50, a competition's name), points and
+// amounts finer than one and two decimals (in the season's and a competition's settings too), and the columns no
+// document carries (a member's second kind, a competition team that is gone, an account's type).
 const char* const NaOudeVersies[] = {
+    "Update Teksten Set Tekst = 'Een kop van 250 letters ' || substr(replace(hex(zeroblob(250)), '00', 'x'), 1, 226) "
+    "Where Taal = 1 And SoortTekstItem = 15 And Hoofdmenu = 3 And Prog = 0 And VolgNr = 1",
+    "Update Teksten Set Tekst = ' Kop met spaties ' Where Taal = 1 And SoortTekstItem = 15 And Hoofdmenu = 3 And Prog = 0 And VolgNr = 2",
+    "Update Groepgeg Set PuntenWinst = 1.25, CompetitieNaam = 'Zwitsers ' Where Jaar = 2024 And Groep = 1",
+    "Update Jaargeg Set PuntenWinstTeams = 2.25 Where Jaar = 2024",
+    "Insert Into Rondedat (Jaar, Groep, Ronde, Datum, RondeOmschrijving) Values (2024, 1, 1, '2024-09-10', ''), "
+    "(2024, 1, 2, '2024-09-17', Null), (2024, 1, 3, '2024-09-24', 'Derde ronde')",
+    "Update LedenGrp Set Subgroep = '' Where Jaar = 2024 And Groep = 1 And LidNummer In (1, 3)",
+    "Update LedenGrp Set Subgroep = Null Where Jaar = 2024 And Groep = 1 And LidNummer In (2, 4)",
     "Update BrdUitsl Set WedstrijdType = 1 Where Jaar = 2024 And Team = 1 And Ronde = 1 And Bord In (1, 2)",
     "Update Spelers Set Voorvoegsel = '', Adres = '', Naam = 'Speler3 ', Bijzonderheden = ' let op' Where Spelernummer = 3",
     "Update Spelers Set Geslacht = 2, Titel = 1 Where Spelernummer = 4",
@@ -236,6 +246,89 @@ TEST_P(Terugleesbaar, ElkDocumentLeestTerug)
 
 INSTANTIATE_TEST_SUITE_P(Databases, Terugleesbaar, ::testing::ValuesIn(Bronnen()),
                          [](const ::testing::TestParamInfo<std::pair<std::string, Bouwer>>& i) { return i.param.first; });
+
+// ---- Round after round ------------------------------------------------------------------------------
+
+// A club sends its documents after every round to another installation, which read the previous round's and
+// recalculated. The next round's documents write there only what the round brings: its round date, games, a new
+// member who joins the competition, the competition's settings (its last round entered and the mark of its owed
+// recalculation), the federation's next match with its pairings, results and boards, the poule's and club team's last
+// round and the season's marks. The rows the files say the same of keep their rows, their empty texts beside missing
+// ones among them (the earlier rounds' descriptions, the other participants' subgroups, the other poule's class), and
+// so does the competition the round leaves as it was.
+TEST(Reeks, DeVolgendeRondeSchrijftAlleenWatZeBrengt)
+{
+    QTemporaryDir map(Sjabloon());
+    const QString voor = map.filePath(QStringLiteral("ronde3.sqlite")), na = map.filePath(QStringLiteral("ronde4.sqlite"));
+    ASSERT_TRUE(QFile::copy(RijkeClub(), voor));
+    {
+        db::Database db;
+        db.open(voor, false);
+        ClubBouwer b(db, ClubJaar);
+        for (int r = 1; r <= 3; ++r)
+            b.rondeDatum(1, r, QDate(ClubJaar, 9, 3 + 7 * r), r == 3 ? QStringLiteral("Snelschaak") : QString());
+    }
+    ASSERT_TRUE(QFile::copy(voor, na));
+    {
+        db::Database db;
+        db.open(na, false);
+        ClubBouwer b(db, ClubJaar);
+        b.samen([](ClubBouwer& b) {
+            using W = WedstrijdType;
+            // Round 4 of the Swiss competition as it was paired, and a new member who plays from round 5.
+            b.rondeDatum(1, 4, QDate(ClubJaar, 10, 1));
+            b.partij(1, 4, 1, 1, 2, 1);
+            b.uitslag({.lidnr = 3, .ronde = 4, .soort = W::Oneven, .tegenstander = 0, .kleur = QStringLiteral("W"), .score = 0, .nr = 2});
+            b.uitslag({.lidnr = 6, .ronde = 4, .soort = W::Extern, .tegenstander = TegenstanderVanReden(TeamBordRedenNr(1, 2)),
+                       .kleur = QStringLiteral("Z"), .score = 1, .nr = 3});
+            b.speler(10, QStringLiteral("Iris"), QStringLiteral("Speler10"), {.lidnr = 10, .speeltIntern = true});
+            b.deelnemer({.lidnr = 10, .groep = 1, .speelt = true, .volgnummer = 11});
+            b.db().exec(QStringLiteral("Insert Into LedenFin (LidNummer, Jaar, SoortKontributie, Kontributie) Values (10, 2024, 0, 1235000)"));
+            b.db().exec(QStringLiteral("Update Groepgeg Set LaatstIngevoerdeRonde = 4 Where Jaar = 2024 And Groep = 1"));
+            // The federation's second round in poule 1.
+            const QDate datum(ClubJaar, 10, 19);
+            b.teamWedstrijd(1, 2, 21001, 21003, datum).teamWedstrijd(1, 2, 21002, 21004, datum);
+            b.teamUitslag({21001, 2, ClubJaar, 1, 21003, QStringLiteral("T"), false, false, 2, 5, datum});
+            b.teamUitslag({21003, 2, ClubJaar, 1, 21001, QStringLiteral("U"), false, false, 0, 3, datum});
+            b.teamUitslag({21002, 2, ClubJaar, 1, 21004, QStringLiteral("T"), false, false, 1, 4, datum});
+            b.teamUitslag({21004, 2, ClubJaar, 1, 21002, QStringLiteral("U"), false, false, 1, 4, datum});
+            for (int bord = 1; bord <= 4; ++bord)
+                b.bordUitslag({ClubJaar, 1, 2, bord, bord, bord == 1 ? 1 : 2, bord % 2 ? QStringLiteral("Z") : QStringLiteral("W"), false, false, 1750, 0});
+            b.db().exec(QStringLiteral("Update Poulegeg Set LaatstIngevoerdeTeamRonde = 2, LaatstIngedeeldeTeamRonde = 2 Where Jaar = 2024 And Poule = 1"));
+            b.db().exec(QStringLiteral("Update ClubTeam Set LaatstIngevoerdeBordRonde = 2 Where Jaar = 2024 And Team = 1"));
+        });
+    }
+    using uitwisseling::Soort;
+    LeesVolgendeRonde({voor, ClubJaar}, {na, ClubJaar}, map.path(),
+                      // The member document brings the new member; a member import that changes who plays marks
+                      // every competition and the federation players for their recalculation.
+                      {{Soort::Leden,
+                        {{"Spelers", "Spelernummer = 10"},
+                         {"Leden", "LidNummer = 10"},
+                         {"LedenFin", "LidNummer = 10"},
+                         {"Groepgeg", "Sorteren = 1"},
+                         {"Jaargeg", "BondsspelersSorteren = 1"}}},
+                       {Soort::Intern,
+                        {{"Rondedat", "Groep = 1 And Ronde = 4"},
+                         {"RndUitsl", "Groep = 1 And Ronde = 4"},
+                         {"LedenGrp", "LidNummer = 10"},
+                         {"Groepgeg", "Groep = 1"}}},
+                       {Soort::Extern,
+                        {{"TeamIndg", "Ronde = 2"},
+                         {"TmUitsl", "Ronde = 2"},
+                         {"BrdUitsl", "Ronde = 2"},
+                         {"Poulegeg", "Poule = 1"},
+                         {"ClubTeam", "Team = 1"},
+                         {"Jaargeg", "BondsteamsSorteren = 1"}}}},
+                      [](db::Database& db) {
+                          for (const char* sql : {"Update Rondedat Set RondeOmschrijving = '' Where Jaar = 2024 And Groep = 1 And Ronde = 1",
+                                                  "Update Rondedat Set RondeOmschrijving = Null Where Jaar = 2024 And Groep = 1 And Ronde = 2",
+                                                  "Update LedenGrp Set Subgroep = '' Where Jaar = 2024 And LidNummer In (1, 3)",
+                                                  "Update LedenGrp Set Subgroep = Null Where Jaar = 2024 And LidNummer In (2, 4)",
+                                                  "Update Poulegeg Set Klasse = '' Where Jaar = 2024 And Poule = 2"})
+                              EXPECT_GT(db.exec(QString::fromUtf8(sql)), 0) << sql;
+                      });
+}
 
 // ---- Old data: a season that breaks a rule ----------------------------------------------------------
 

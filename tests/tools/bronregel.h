@@ -18,4 +18,19 @@ inline QString ZonderCommentaar(const QString& regel)
     return regel;
 }
 
+// The line with every string literal blanked, its quotes too.
+inline QString ZonderTekst(const QString& regel)
+{
+    QString uit = regel;
+    bool inTekst = false;
+    for (qsizetype i = 0; i < uit.size(); ++i) {
+        const bool quote = uit[i] == u'"' && (i == 0 || uit[i - 1] != u'\\');
+        if (quote)
+            inTekst = !inTekst;
+        if (quote || inTekst)
+            uit[i] = u' ';
+    }
+    return uit;
+}
+
 } // namespace bron

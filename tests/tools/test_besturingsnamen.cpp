@@ -30,16 +30,7 @@ struct Vondst {
 // The line without its comment and with every string literal blanked: object names live in strings.
 QString Code(const QString& regel)
 {
-    QString uit = bron::ZonderCommentaar(regel);
-    bool inTekst = false;
-    for (qsizetype i = 0; i < uit.size(); ++i) {
-        const bool quote = uit[i] == u'"' && (i == 0 || uit[i - 1] != u'\\');
-        if (quote)
-            inTekst = !inTekst;
-        if (quote || inTekst)
-            uit[i] = u' ';
-    }
-    return uit;
+    return bron::ZonderTekst(bron::ZonderCommentaar(regel));
 }
 
 // The declarations of a header named like a control with its number: a member ("BitBtn9 = nullptr;",

@@ -7,14 +7,15 @@
 #include "app/records/editie.h"
 #include "platform/controlchars.h"
 #include "platform/format.h"
+#include "platform/schrijfbestand.h"
 
+#include <QBuffer>
 #include <QFontMetrics>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -252,27 +253,25 @@ bool print(const PrintDocument& d, QPagedPaintDevice& device, int fromPage, int 
 
 bool writePdf(const PrintDocument& d, const QString& file, QString* error)
 {
-    QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly)) {
-        if (error)
-            *error = out.errorString();
-        return false;
-    }
+    // Drawn into memory, then written as every file for the user: whole, or not at all.
+    QByteArray pdf;
     {
-        QPdfWriter writer(&out);
+        QBuffer buffer(&pdf);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
         writer.setTitle(withoutControls(d.title));
         writer.setCreator(QString::fromLatin1(ApplicatieTitel));
         preparePrinter(d, writer);
         if (!print(d, writer)) {
-            out.cancelWriting();
             if (error)
-                *error = out.errorString();
+                *error = buffer.errorString();
             return false;
         }
     }
-    if (!out.commit()) {
+    SchrijfFout fout;
+    if (!SchrijfGeheel(file, pdf, &fout)) {
         if (error)
-            *error = out.errorString();
+            *error = fout.systeem;
         return false;
     }
     return true;

@@ -179,7 +179,8 @@ void preparePrinter(const PrintDocument& document, QPagedPaintDevice& device);
 // a printer that keeps margins of its own.
 bool print(const PrintDocument& document, QPagedPaintDevice& device, int fromPage = 0, int toPage = 0);
 
-// The pages as a PDF file. On failure false with the reason in *error.
+// The pages as a PDF file, drawn into memory and written whole (SchrijfGeheel): a failure leaves an existing
+// file as it was, false with the reason in *error.
 bool writePdf(const PrintDocument& document, const QString& file, QString* error = nullptr);
 
 // Page `index` as a picture of the whole sheet at the layout's pixels per inch, white around the

@@ -162,6 +162,12 @@ bool TCompetitiegeg::Write(db::Database& db, const Selectie& sel, int AantalGroe
     return detail::writeEntries(db, sel.HuidigJaar, Gegevens, AantalGroepen, Comp_nr);
 }
 
+bool TCompetitiegeg::WriteChanges(db::Database& db, const Selectie& sel, int AantalGroepen, const TCompetitiegeg& opgeslagen,
+                                  int opgeslagenAantal) const
+{
+    return detail::writeEntryChanges(db, sel.HuidigJaar, Gegevens, AantalGroepen, opgeslagen.Gegevens, opgeslagenAantal);
+}
+
 TeSorteren::TeSorteren(db::Database& db, const Selectie& sel, TCompetitiegeg& competities, int AantalGroepen)
     : db_(db), sel_(sel), competities_(competities), aantalGroepen_(AantalGroepen)
 {

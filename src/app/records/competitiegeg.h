@@ -33,6 +33,11 @@ public:
     // nothing, when a competition to store lies outside 1..99. A database error propagates and
     // nothing is written.
     bool Write(db::Database& db, const Selectie& sel, int AantalGroepen, int Comp_nr) const;
+    // Stores of competitions 1..AantalGroepen only the fields that differ from `opgeslagen` (the record as the
+    // rows of its first `opgeslagenAantal` competitions hold it), in one transaction: a competition that differs in
+    // nothing is not written, one beyond `opgeslagenAantal` is written whole (its row inserted where missing). False,
+    // writing nothing, when AantalGroepen exceeds 99.
+    bool WriteChanges(db::Database& db, const Selectie& sel, int AantalGroepen, const TCompetitiegeg& opgeslagen, int opgeslagenAantal) const;
 
     friend bool operator==(const TCompetitiegeg&, const TCompetitiegeg&) = default;
 };

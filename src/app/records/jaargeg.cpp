@@ -14,6 +14,14 @@ namespace club {
 
 namespace {
 
+// The recalculation marks are written with the rows they concern, never from a record.
+void LaatMarkeringenWeg(db::Values& values)
+{
+    std::erase_if(values, [](const std::pair<QString, QVariant>& v) {
+        return v.first == QLatin1String("BondsspelersSorteren") || v.first == QLatin1String("BondsteamsSorteren");
+    });
+}
+
 db::Values sleutel(const Selectie& sel)
 {
     return {{QStringLiteral("Jaar"), sel.HuidigJaar}};
@@ -101,10 +109,7 @@ bool TJaargeg::Write(db::Database& db, const Selectie& sel) const
     const FieldTable<TJaargeg>& t = fieldsOf<TJaargeg>();
     db::Values values = detail::fieldValues(*this, t.fields);
     detail::replaceValue(values, QStringLiteral("StandaardTeam"), sel.HuidigTeam);
-    // The recalculation marks are written with the rows they concern, never from a record.
-    std::erase_if(values, [](const std::pair<QString, QVariant>& v) {
-        return v.first == QLatin1String("BondsspelersSorteren") || v.first == QLatin1String("BondsteamsSorteren");
-    });
+    LaatMarkeringenWeg(values);
     detail::storeRow(db, t.table, key, std::move(values));
     transaction.commit();
     return true;
@@ -123,6 +128,15 @@ bool TJaargeg::WriteFields(db::Database& db, int jaar, const QStringList& column
     if (values.empty())
         return db.exists(t.table, {{QStringLiteral("Jaar"), jaar}});
     return db.updateRows(t.table, {{QStringLiteral("Jaar"), jaar}}, values) > 0;
+}
+
+void TJaargeg::WriteChanges(db::Database& db, const Selectie& sel, const TJaargeg& opgeslagen) const
+{
+    const FieldTable<TJaargeg>& t = fieldsOf<TJaargeg>();
+    db::Values values = detail::changedValues(*this, opgeslagen, t.fields);
+    LaatMarkeringenWeg(values);
+    if (!values.empty())
+        db.updateRows(t.table, sleutel(sel), values);
 }
 
 double TJaargeg::Bordwaarde() const

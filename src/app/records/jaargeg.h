@@ -97,6 +97,10 @@ public:
     // False when the season has no row. A name that no field is stored under is the caller's fault
     // (std::logic_error); a database error propagates.
     bool WriteFields(db::Database& db, int jaar, const QStringList& columns) const;
+    // Stores only the fields that differ from `opgeslagen` (the record as the row of sel.HuidigJaar holds it); a
+    // record that differs in nothing is not written. The recalculation marks are never written, as by Write;
+    // StandaardTeam is written as the record holds it, where it differs.
+    void WriteChanges(db::Database& db, const Selectie& sel, const TJaargeg& opgeslagen) const;
 
     // The most one board of a federation match gives: the highest of a won, drawn and lost game's
     // points, and at least 1 (a season without its game points counts a board as one point). A team

@@ -49,6 +49,17 @@ FieldTable<R> withRefusals(FieldTable<R> t, tekst::Bericht number, std::optional
     return t;
 }
 
+// The values of the fields of `r` that hold another value than in `was` (the record as its row holds it).
+template <class R>
+db::Values changedValues(const R& r, const R& was, const std::vector<Field<R>>& fields)
+{
+    db::Values values;
+    for (const auto& f : fields)
+        if (QVariant v = f.value(r, f); v != f.value(was, f))
+            values.emplace_back(f.column, std::move(v));
+    return values;
+}
+
 // Replaces the value of `column` in `values` (the column must be there).
 void replaceValue(db::Values& values, const QString& column, const QVariant& value);
 
@@ -114,6 +125,29 @@ bool writeEntries(db::Database& db, int jaar, const NumberedArray<Rij, N>& entri
     for (int i = first; i <= last; ++i) {
         const db::Values key{{QStringLiteral("Jaar"), jaar}, {t.keys.last(), i}};
         storeRow(db, t.table, key, fieldValues(entries[i], t.fields));
+    }
+    transaction.commit();
+    return true;
+}
+
+// Stores of entries 1..count the fields where they differ from `was` (the entries as their rows hold them, those
+// up to `wasCount`; an entry beyond it, or one that differs from a row that is missing, is stored whole, its row
+// inserted), as rows of season `jaar`, all or nothing; an entry that differs in nothing is not written. False,
+// storing nothing, when count exceeds N.
+template <class Rij, int N>
+bool writeEntryChanges(db::Database& db, int jaar, const NumberedArray<Rij, N>& entries, int count,
+                       const NumberedArray<Rij, N>& was, int wasCount)
+{
+    if (count > N)
+        return false;
+    const FieldTable<Rij>& t = fieldsOf<Rij>();
+    db::Transaction transaction(db);
+    for (int i = 1; i <= count; ++i) {
+        const db::Values key{{QStringLiteral("Jaar"), jaar}, {t.keys.last(), i}};
+        if (i > wasCount)
+            storeRow(db, t.table, key, fieldValues(entries[i], t.fields));
+        else if (const db::Values changed = changedValues(entries[i], was[i], t.fields); !changed.empty() && db.updateRows(t.table, key, changed) == 0)
+            storeRow(db, t.table, key, fieldValues(entries[i], t.fields));
     }
     transaction.commit();
     return true;

@@ -92,6 +92,13 @@ void ZetBondsMarkering(db::Database& db, int jaar, BondsMarkering soort, bool aa
                   {{soort == BondsMarkering::Spelers ? QStringLiteral("BondsspelersSorteren") : QStringLiteral("BondsteamsSorteren"), aan}});
 }
 
+void ZetBondsMarkeringen(db::Database& db, int jaar)
+{
+    db.exec(QStringLiteral("UPDATE Jaargeg SET BondsspelersSorteren = 1, BondsteamsSorteren = 1 WHERE Jaar = :J "
+                           "AND (ifnull(BondsspelersSorteren, 0) = 0 OR ifnull(BondsteamsSorteren, 0) = 0)"),
+            {{QStringLiteral("J"), jaar}});
+}
+
 std::vector<OpenstaandeHerberekening> OpenstaandeHerberekeningen(db::Database& db)
 {
     std::map<int, OpenstaandeHerberekening> seizoenen;

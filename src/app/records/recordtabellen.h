@@ -40,6 +40,9 @@ std::vector<int> GemarkeerdeCompetities(db::Database& db, int jaar);
 enum class BondsMarkering { Spelers, Teams };
 // Sets or clears that mark of season `jaar`; a season without its row is left alone.
 void ZetBondsMarkering(db::Database& db, int jaar, BondsMarkering soort, bool aan);
+// Sets both marks of season `jaar` in one write, where either is not set yet (a season without its row, or whose
+// marks both stand, is left as it is): a store that changed what both recalculations read.
+void ZetBondsMarkeringen(db::Database& db, int jaar);
 
 // What a season still owes: its competitions marked for recalculation (within the season's count of
 // competitions) and its federation marks.

@@ -7,9 +7,14 @@ std::vector<db::Row> PouleRijenVanSeizoen(db::Database& db, int jaar)
     return db.query(QStringLiteral("SELECT * FROM Poulegeg WHERE Jaar = :Jaar ORDER BY Poule")).bind(QStringLiteral("Jaar"), jaar).all();
 }
 
-void VerwijderPouleRijenVanSeizoen(db::Database& db, int jaar)
+void WerkPouleRijBij(db::Database& db, const db::Values& sleutel, const db::Values& kolommen)
 {
-    db.exec(QStringLiteral("DELETE FROM Poulegeg WHERE Jaar = :Jaar"), {{QStringLiteral("Jaar"), jaar}});
+    db.updateRows(QStringLiteral("Poulegeg"), sleutel, kolommen);
+}
+
+void VerwijderPouleRij(db::Database& db, const db::Values& sleutel)
+{
+    db.deleteRows(QStringLiteral("Poulegeg"), sleutel);
 }
 
 void SchrijfPouleRijOver(db::Database& db, int jaar, int poule, const db::Values& rij)
@@ -23,9 +28,14 @@ std::vector<db::Row> ClubTeamRijenVanSeizoen(db::Database& db, int jaar)
     return db.query(QStringLiteral("SELECT * FROM ClubTeam WHERE Jaar = :Jaar ORDER BY Team")).bind(QStringLiteral("Jaar"), jaar).all();
 }
 
-void VerwijderClubTeamRijenVanSeizoen(db::Database& db, int jaar)
+void WerkClubTeamRijBij(db::Database& db, const db::Values& sleutel, const db::Values& kolommen)
 {
-    db.exec(QStringLiteral("DELETE FROM ClubTeam WHERE Jaar = :Jaar"), {{QStringLiteral("Jaar"), jaar}});
+    db.updateRows(QStringLiteral("ClubTeam"), sleutel, kolommen);
+}
+
+void VerwijderClubTeamRij(db::Database& db, const db::Values& sleutel)
+{
+    db.deleteRows(QStringLiteral("ClubTeam"), sleutel);
 }
 
 void SchrijfClubTeamRijOver(db::Database& db, int jaar, int team, const db::Values& rij)

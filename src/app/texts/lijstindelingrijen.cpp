@@ -29,6 +29,11 @@ void SchrijfItemRijOver(db::Database& db, const LijstSleutel& lijst, int volgNr,
     db.insertRow(QStringLiteral("ItemsInLijst"), rij);
 }
 
+void WerkItemRijBij(db::Database& db, const db::Values& sleutel, const db::Values& kolommen)
+{
+    db.updateRows(QStringLiteral("ItemsInLijst"), sleutel, kolommen);
+}
+
 void VervangKolomTekst(db::Database& db, int taal, const LijstSleutel& lijst, int itemNr, const QString& tekst)
 {
     db.updateRows(QStringLiteral("Teksten"),

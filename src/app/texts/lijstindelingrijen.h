@@ -13,6 +13,8 @@ std::vector<db::Row> ItemRijenMetKopVanHoofdmenu(db::Database& db, int hoofdmenu
 // Writes the layout row of item `volgNr` of `lijst` with the columns given (its key among them), over the
 // row there is.
 void SchrijfItemRijOver(db::Database& db, const LijstSleutel& lijst, int volgNr, const db::Values& rij);
+// Writes the columns given over the layout row of key `sleutel` (its columns and values), the row kept.
+void WerkItemRijBij(db::Database& db, const db::Values& sleutel, const db::Values& kolommen);
 // The column heading of item `itemNr` of `lijst` in language `taal` becomes `tekst` where this installation has
 // one (a list without its own heading keeps none); one statement, where KolomTekst and SchrijfKolomTekst take three.
 void VervangKolomTekst(db::Database& db, int taal, const LijstSleutel& lijst, int itemNr, const QString& tekst);

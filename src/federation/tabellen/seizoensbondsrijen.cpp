@@ -11,9 +11,14 @@ std::vector<db::Row> BordUitslagRijenVanSeizoen(db::Database& db, int jaar)
     return db.query(QStringLiteral("SELECT * FROM BrdUitsl WHERE Jaar = :Jaar ORDER BY Team, Ronde, Bord")).bind(QStringLiteral("Jaar"), jaar).all();
 }
 
-void VerwijderBordUitslagRijenVanSeizoen(db::Database& db, int jaar)
+void WerkBordUitslagRijBij(db::Database& db, const db::Values& sleutel, const db::Values& kolommen)
 {
-    db.exec(QStringLiteral("DELETE FROM BrdUitsl WHERE Jaar = :Jaar"), {{QStringLiteral("Jaar"), jaar}});
+    db.updateRows(QStringLiteral("BrdUitsl"), sleutel, kolommen);
+}
+
+void VerwijderBordUitslagRij(db::Database& db, const db::Values& sleutel)
+{
+    db.deleteRows(QStringLiteral("BrdUitsl"), sleutel);
 }
 
 void SchrijfBordUitslagRijOver(db::Database& db, int jaar, int team, int ronde, int bord, const db::Values& rij)
@@ -26,7 +31,7 @@ void SchrijfBordUitslagRijOver(db::Database& db, int jaar, int team, int ronde, 
     db::Values waarden = rij;
     if (!metSoort)
         waarden.emplace_back(QStringLiteral("WedstrijdType"), int(bond::motor::BordWedstrijdType::BordBondswedstrijd));
-    // The exchange empties what it replaces first, so the row of the key seldom stands.
+    // The exchange writes a row here only where the season holds none of its key: one that stands is another season's.
     db.replaceRow(QStringLiteral("BrdUitsl"), {{QStringLiteral("Jaar"), jaar}, {QStringLiteral("Team"), team}, {QStringLiteral("Ronde"), ronde}, {QStringLiteral("Bord"), bord}},
                   waarden);
 }
@@ -36,14 +41,19 @@ std::vector<db::Row> TeamRijenVanSeizoen(db::Database& db, int jaar)
     return db.query(QStringLiteral("SELECT * FROM TeamGeg WHERE Jaar = :Jaar ORDER BY TeamNummer")).bind(QStringLiteral("Jaar"), jaar).all();
 }
 
-void VerwijderTeamRijenVanSeizoen(db::Database& db, int jaar)
+void WerkTeamRijBij(db::Database& db, const db::Values& sleutel, const db::Values& kolommen)
 {
-    db.exec(QStringLiteral("DELETE FROM TeamGeg WHERE Jaar = :Jaar"), {{QStringLiteral("Jaar"), jaar}});
+    db.updateRows(QStringLiteral("TeamGeg"), sleutel, kolommen);
+}
+
+void VerwijderTeamRij(db::Database& db, const db::Values& sleutel)
+{
+    db.deleteRows(QStringLiteral("TeamGeg"), sleutel);
 }
 
 std::optional<int> SchrijfTeamRijOver(db::Database& db, int team, const db::Values& rij)
 {
-    // The exchange empties what it replaces first, so the row of the key seldom stands.
+    // The exchange writes a row here only where the season holds none of its key: one that stands is another season's.
     const std::optional<db::Row> was = db.replaceRow(QStringLiteral("TeamGeg"), {{QStringLiteral("TeamNummer"), team}}, rij);
     return was ? std::optional<int>(was->getInt(u"Jaar")) : std::nullopt;
 }
@@ -63,14 +73,19 @@ std::vector<db::Row> TeamIndelingRijenVanSeizoen(db::Database& db, int jaar)
     return db.query(QStringLiteral("SELECT * FROM TeamIndg WHERE Jaar = :Jaar ORDER BY TeamNummer, Ronde")).bind(QStringLiteral("Jaar"), jaar).all();
 }
 
-void VerwijderTeamIndelingRijenVanSeizoen(db::Database& db, int jaar)
+void WerkTeamIndelingRijBij(db::Database& db, const db::Values& sleutel, const db::Values& kolommen)
 {
-    db.exec(QStringLiteral("DELETE FROM TeamIndg WHERE Jaar = :Jaar"), {{QStringLiteral("Jaar"), jaar}});
+    db.updateRows(QStringLiteral("TeamIndg"), sleutel, kolommen);
+}
+
+void VerwijderTeamIndelingRij(db::Database& db, const db::Values& sleutel)
+{
+    db.deleteRows(QStringLiteral("TeamIndg"), sleutel);
 }
 
 std::optional<int> SchrijfTeamIndelingRijOver(db::Database& db, int team, int ronde, const db::Values& rij)
 {
-    // The exchange empties what it replaces first, so the row of the key seldom stands.
+    // The exchange writes a row here only where the season holds none of its key: one that stands is another season's.
     const std::optional<db::Row> was = db.replaceRow(QStringLiteral("TeamIndg"), {{QStringLiteral("TeamNummer"), team}, {QStringLiteral("Ronde"), ronde}}, rij);
     return was ? std::optional<int>(was->getInt(u"Jaar")) : std::nullopt;
 }
@@ -80,14 +95,19 @@ std::vector<db::Row> TeamUitslagRijenVanSeizoen(db::Database& db, int jaar)
     return db.query(QStringLiteral("SELECT * FROM TmUitsl WHERE Jaar = :Jaar ORDER BY TeamNummer, Ronde")).bind(QStringLiteral("Jaar"), jaar).all();
 }
 
-void VerwijderTeamUitslagRijenVanSeizoen(db::Database& db, int jaar)
+void WerkTeamUitslagRijBij(db::Database& db, const db::Values& sleutel, const db::Values& kolommen)
 {
-    db.exec(QStringLiteral("DELETE FROM TmUitsl WHERE Jaar = :Jaar"), {{QStringLiteral("Jaar"), jaar}});
+    db.updateRows(QStringLiteral("TmUitsl"), sleutel, kolommen);
+}
+
+void VerwijderTeamUitslagRij(db::Database& db, const db::Values& sleutel)
+{
+    db.deleteRows(QStringLiteral("TmUitsl"), sleutel);
 }
 
 std::optional<int> SchrijfTeamUitslagRijOver(db::Database& db, int team, int ronde, const db::Values& rij)
 {
-    // The exchange empties what it replaces first, so the row of the key seldom stands.
+    // The exchange writes a row here only where the season holds none of its key: one that stands is another season's.
     const std::optional<db::Row> was = db.replaceRow(QStringLiteral("TmUitsl"), {{QStringLiteral("TeamNummer"), team}, {QStringLiteral("Ronde"), ronde}}, rij);
     return was ? std::optional<int>(was->getInt(u"Jaar")) : std::nullopt;
 }

@@ -7,9 +7,14 @@ std::vector<db::Row> ExternLidRijenVanSeizoen(db::Database& db, int jaar)
     return db.query(QStringLiteral("SELECT * FROM LedenExt WHERE Jaar = :Jaar ORDER BY LidNummer")).bind(QStringLiteral("Jaar"), jaar).all();
 }
 
-void VerwijderExternLidRijenVanSeizoen(db::Database& db, int jaar)
+void WerkExternLidRijBij(db::Database& db, const db::Values& sleutel, const db::Values& kolommen)
 {
-    db.exec(QStringLiteral("DELETE FROM LedenExt WHERE Jaar = :Jaar"), {{QStringLiteral("Jaar"), jaar}});
+    db.updateRows(QStringLiteral("LedenExt"), sleutel, kolommen);
+}
+
+void VerwijderExternLidRij(db::Database& db, const db::Values& sleutel)
+{
+    db.deleteRows(QStringLiteral("LedenExt"), sleutel);
 }
 
 std::optional<int> SchrijfExternLidRijOver(db::Database& db, int lid, const db::Values& rij)

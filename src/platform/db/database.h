@@ -1,7 +1,9 @@
 // The data layer: one SQLite database file reached through SQLite's own interface, with
 // named-parameter statements, rows read by field name, checked writes, transactions and schema
 // changes. Statements are prepared once per text and kept; so are the checked writes of each
-// table and list of fields.
+// table and list of fields. What it does is defined in the folder's files by part (the file, the
+// statements, transactions, the checked writes, the schema, the trace hook, the collation, the private
+// copy: docs/architecture.md, "The data layer"); connection.h is what they share.
 #pragma once
 
 #include "currency.h"
@@ -17,7 +19,6 @@
 #include <set>
 #include <stdexcept>
 #include <unordered_map>
-#include <vector>
 #include <utility>
 #include <vector>
 
@@ -286,11 +287,11 @@ private:
     QHash<QString, TableDef> defs_;
 };
 
-// Creation SQL of a table and of its indexes, as createTable() runs them.
 // Whole numbers as the list of an IN clause ("(3, 7)"; "(NULL)" for none, which matches nothing): numbers only,
 // so nothing of the caller's text reaches the SQL.
 QString inList(const std::vector<int>& numbers);
 
+// Creation SQL of a table and of its indexes, as createTable() runs them.
 QString createTableSql(const TableDef& def);
 QString createIndexSql(const QString& table, const IndexDef& index);
 

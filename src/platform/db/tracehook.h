@@ -17,9 +17,6 @@ namespace club::db {
 
 class Statement;
 
-// An identifier in double quotes, as SQL names a table or column.
-QString quoted(const QString& identifier);
-
 // The season and group the row of a checked insert (Database::run) holds, while a write trace lives and the insert
 // runs: the hook takes them for that statement's own row without decoding it.
 struct InsertKeys {

@@ -1,7 +1,7 @@
 // The write traces over the rows the pre-update hook tells them.
 #include "writetrace.h"
 
-#include "tracehook.h"
+#include "connection.h"
 
 #include <QStringList>
 #include <algorithm>

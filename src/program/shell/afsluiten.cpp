@@ -49,10 +49,11 @@ QStringList ExporteerVoorUpload(Programma& p)
     if (p.mappen.ExportPath.isEmpty() || !map.exists())
         map = QDir(p.mappen.DocumentenMap);
     const QString bestand = map.filePath(uitwisseling::BestandsNaam(uitwisseling::Soort::Leden, p.sel.HuidigJaar));
-    QFile f(bestand);
     const QByteArray document = uitwisseling::ExporteerLeden(
         uitwisseling::LedenOmgevingUit(p.db, p.AlgemeneGegevens, p.Jaargegevens, p.sel.HuidigeTaal), p.sel.HuidigJaar, true);
-    if (!f.open(QIODevice::WriteOnly) || f.write(document) != document.size())
+    // Written whole or not at all, as every file for the user: a member file that cannot be written is told, with
+    // what stood in its way, and the last one written stays as it was.
+    if (!SchrijfGebruikersbestand(Omgeving::Van(p), bestand, document))
         return {};
     QStringList bestanden{bestand};
     // The internal competition of the season beside it; one that cannot be written is left out (the

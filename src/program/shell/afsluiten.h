@@ -41,12 +41,15 @@ QString ExportBestandsnaam(const QString& soort, int jaar);
 bool UploadBijAfsluitenGewenst(const Programma& p, bool online);
 
 // The season's upload at the end, when the user allows it: the member and internal competition exports, put under its own
-// name into the site's folder (ServerDir) in text mode; failures are ignored.
+// name into the site's folder (ServerDir) in text mode; a failed upload is ignored (an export that cannot be written
+// is told, see ExporteerVoorUpload).
 void UploadSeizoen(Programma& p);
 
 // Writes ExportPath (the documents folder when it is missing) + "LedenYY.exp" with its list-layout
 // section and "InternYY.exp" (the internal competition document) for season HuidigJaar and gives the
-// files written (none when the member file cannot be written).
+// files written. Each is written whole or not at all; a file that cannot be written is told to the user
+// with what stood in its way ("The file ... could not be written."), and none is given when the member
+// file cannot be written.
 QStringList ExporteerVoorUpload(Programma& p);
 
 // The upload at the end sends the members' personal data, so it happens only when the settings file's

@@ -10,14 +10,19 @@ std::vector<db::Row> AfwRedenRijenVanSeizoen(db::Database& db, int jaar, int tot
         .all();
 }
 
-void VerwijderAfwRedenRijenVanGroepen(db::Database& db, int jaar, const std::vector<int>& groepen)
+void WerkAfwRedenRijBij(db::Database& db, const db::Values& sleutel, const db::Values& kolommen)
 {
-    db.exec(QStringLiteral("DELETE FROM AfwReden WHERE Jaar = :Jaar AND Groep IN ") + db::inList(groepen), {{QStringLiteral("Jaar"), jaar}});
+    db.updateRows(QStringLiteral("AfwReden"), sleutel, kolommen);
+}
+
+void VerwijderAfwRedenRij(db::Database& db, const db::Values& sleutel)
+{
+    db.deleteRows(QStringLiteral("AfwReden"), sleutel);
 }
 
 void SchrijfAfwRedenRijOver(db::Database& db, int jaar, int groep, int nr, const db::Values& rij)
 {
-    // The exchange empties what it replaces first, so the row of the key seldom stands.
+    // The exchange writes a row here only where the season holds none of its key: one that stands is another season's.
     db.replaceRow(QStringLiteral("AfwReden"), {{QStringLiteral("Jaar"), jaar}, {QStringLiteral("Groep"), groep}, {QStringLiteral("RedenNr"), nr}}, rij);
 }
 

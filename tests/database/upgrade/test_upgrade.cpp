@@ -44,7 +44,8 @@ QVariant Veld(db::Database& db, const QString& sql, const db::Values& v = {})
 // The value a source column of a fixture row holds, by its type.
 QVariant BronWaarde(db::Database& db, const char* tabel, const char* kolom)
 {
-    const db::FieldDef* f = db.describe(L(tabel)).field(L(kolom));
+    const db::TableDef def = db.describe(L(tabel)); // the field points into it
+    const db::FieldDef* f = def.field(L(kolom));
     if (!f)
         return {};
     switch (f->type) {

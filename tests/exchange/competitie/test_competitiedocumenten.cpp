@@ -490,6 +490,67 @@ TEST(InternExport, BytesMetLedenZijnDeRegelsVanDeSchrijver)
     EXPECT_TRUE(bytes->contains("Caf\xe9 &#38; &#60;punten&#62; \x80"));
 }
 
+// The standings lists' layouts of another installation's document, taken over: a layout the file says the same of,
+// as the document carries it, keeps its row and its heading whole (one of the 250 letters the layout dialog takes,
+// where the document writes 50, and one with blanks around it); a heading the file says otherwise of replaces this
+// installation's, and a column the file says otherwise of is written over the layout's row, which keeps its row id.
+TEST_P(Vorm, LijstindelingDieHetBestandGelijkLaatBlijftHeel)
+{
+    Installatie bron(true), doel(true);
+    bron.p.AlgemeneGegevens.ExportXML = GetParam();
+    const competitiedoc::Sectie& is = competitiedoc::ItemSectie();
+    const auto waarde = [&is](const competitiedoc::Rij& r, const char* kolom) { return r[is.Plek(kolom)].toInt(); };
+    const auto lijst = [&](const competitiedoc::Rij& r) {
+        return teksttabellen::LijstSleutel{waarde(r, "Hoofdmenu"), waarde(r, "Menu"), waarde(r, "Submenu"), waarde(r, "Prog")};
+    };
+    const std::vector<competitiedoc::Rij> items = LeesInternDocument(bron.om()).items.rijen;
+    ASSERT_GE(items.size(), 4u);
+    const auto kop = [&](Installatie& i, const competitiedoc::Rij& r, const QString& tekst) {
+        teksttabellen::SchrijfKolomTekst(i.p.db, TaalNederlands, lijst(r), waarde(r, "VolgNr"), tekst);
+    };
+    const QString lang = QStringLiteral("Punten na ") + QString(240, u'x');
+    kop(bron, items[0], lang);
+    kop(doel, items[0], lang);
+    kop(bron, items[1], QStringLiteral("Naam"));
+    kop(doel, items[1], QStringLiteral("  Naam "));
+    kop(bron, items[2], QStringLiteral("Nieuwe kop"));
+    kop(doel, items[2], QStringLiteral("Oude kop"));
+    const QString rij3 = QStringLiteral("Hoofdmenu = %1 And Menu = %2 And Submenu = %3 And Prog = %4 And VolgNr = %5")
+                             .arg(waarde(items[3], "Hoofdmenu"))
+                             .arg(waarde(items[3], "Menu"))
+                             .arg(waarde(items[3], "Submenu"))
+                             .arg(waarde(items[3], "Prog"))
+                             .arg(waarde(items[3], "VolgNr"));
+    ASSERT_EQ(bron.p.db.exec(QStringLiteral("Update ItemsInLijst Set Uitlijnen = Uitlijnen + 1 Where ") + rij3), 1);
+    // The layout rows by row id.
+    const auto indeling = [](Installatie& i) {
+        std::map<qint64, QString> rijen;
+        for (const db::Row& r : i.p.db.query(QStringLiteral("SELECT rowid, * FROM ItemsInLijst")).all()) {
+            QStringList w;
+            for (int c = 1; c < r.count(); ++c)
+                w << r.value(c).toString();
+            rijen.emplace(r.getInt64(0), w.join(QLatin1Char('|')));
+        }
+        return rijen;
+    };
+    std::map<qint64, QString> verwacht = indeling(doel);
+    const qint64 id3 = doel.p.db.scalar(QStringLiteral("SELECT rowid FROM ItemsInLijst Where ") + rij3).toLongLong();
+    verwacht[id3] = indeling(bron).at(bron.p.db.scalar(QStringLiteral("SELECT rowid FROM ItemsInLijst Where ") + rij3).toLongLong());
+
+    const QString bestand = bron.bestand(QStringLiteral("Intern24.exp"));
+    ASSERT_TRUE(ExporteerIntern(bron.om(), bestand));
+    CompetitieDocumentOmgeving o = doel.om();
+    doel.ui.answers.push_back(Answer::Yes); // the list layouts of the standings lists are taken over
+    ASSERT_TRUE(ImporteerIntern(o, bestand).geslaagd) << (doel.ui.messages.empty() ? std::string() : doel.ui.messages.back().second.toStdString());
+    const auto kopVan = [&](const competitiedoc::Rij& r) {
+        return teksttabellen::KolomTekst(doel.p.db, TaalNederlands, lijst(r), waarde(r, "VolgNr")).value_or(QString());
+    };
+    EXPECT_EQ(kopVan(items[0]), lang);
+    EXPECT_EQ(kopVan(items[1]), QStringLiteral("  Naam "));
+    EXPECT_EQ(kopVan(items[2]), QStringLiteral("Nieuwe kop"));
+    EXPECT_EQ(indeling(doel), verwacht);
+}
+
 // A stored row of another season with the key of a row of the file: the key is found without its season, so
 // taking the file's row would take that season's. The file is refused with the line, member number and season,
 // and nothing changes.

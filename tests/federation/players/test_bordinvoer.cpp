@@ -369,7 +369,7 @@ TEST(BordInvoerEnDocument, EenGespeeldePartijIsOveralDezelfde)
         p.AlgemeneGegevens.ExportXML = tag;
         const std::optional<QByteArray> bestand = MaakExternBestand(o);
         ASSERT_TRUE(bestand.has_value());
-        VerwijderBordUitslagRijenVanSeizoen(p.db, InvoerJaar);
+        p.db.exec(QStringLiteral("DELETE FROM BrdUitsl WHERE Jaar = :jaar"), {{QStringLiteral("jaar"), InvoerJaar}}); // a new installation's boards
         const auto document = competitiedoc::LeesExtern(uitwisseling::UitBestand(*bestand));
         ASSERT_TRUE(std::holds_alternative<competitiedoc::ExternDocument>(document));
         ASSERT_TRUE(PasExternToe(o, std::get<competitiedoc::ExternDocument>(document)).geslaagd)

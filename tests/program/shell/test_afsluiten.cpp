@@ -1,5 +1,6 @@
 // The end of the program: the backup copy and its name, its refusal to write onto the database,
 // the compaction, and the season's upload to the club's site.
+#include "app/state/schrijfbestand.h"
 #include "exchange/competitie/engine/documenten.h"
 #include "exchange/engine/conventies.h"
 #include "exchange/members/engine/ledendocument.h"
@@ -16,6 +17,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 using namespace club;
 using namespace club::test;
@@ -298,6 +301,60 @@ TEST(Upload, MemberExportAndTheSettingThatAllowsIt)
     EXPECT_FALSE(UploadBijAfsluitenToegestaan(*e.p));
     e.p->instellingen->setValue(UploadBijAfsluitenWaarde, QStringLiteral("1"));
     EXPECT_TRUE(UploadBijAfsluitenToegestaan(*e.p));
+}
+
+// A member file for the upload that cannot be written is told, with the file and what stood in its way, and leaves
+// nothing half-written: no part of it, no internal document beside it, and an older member file as it was. The
+// folders: one no one may write in (the administrator too), one where the file's name is a folder's, and, for a user
+// without the administrator's rights, one he may not write in that holds the last upload's member file.
+TEST(Upload, AMemberFileThatCannotBeWrittenIsToldAndLeavesNothingHalfWritten)
+{
+    const bool beheerder = ::geteuid() == 0;
+    enum class Map { Proc, NaamIsMap, Dicht };
+    for (const Map soort : {Map::Proc, Map::NaamIsMap, Map::Dicht}) {
+        if (soort == Map::Dicht && beheerder)
+            continue;
+        SCOPED_TRACE(int(soort));
+        Einde e;
+        const QString naam = ExportBestandsnaam(QStringLiteral("Leden"), e.p->sel.HuidigJaar);
+        const QString map = soort == Map::Proc ? QStringLiteral("/proc") : e.pad(QStringLiteral("uitvoer"));
+        if (soort != Map::Proc)
+            ASSERT_TRUE(QDir().mkpath(map));
+        if (soort == Map::NaamIsMap)
+            ASSERT_TRUE(QDir(map).mkdir(naam));
+        if (soort == Map::Dicht) {
+            QFile oud(QDir(map).filePath(naam));
+            ASSERT_TRUE(oud.open(QIODevice::WriteOnly));
+            oud.write("<Leden> of the last upload\n");
+            oud.close();
+            QFile::setPermissions(map, QFile::ReadOwner | QFile::ExeOwner);
+        }
+        // What the folder holds (but /proc, whose entries come and go with the machine's processes).
+        const auto inhoud = [&] {
+            return soort == Map::Proc ? QString()
+                                      : QDir(map).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).join(u'|');
+        };
+        const QString voor = inhoud();
+        e.p->mappen.ExportPath = map + QLatin1Char('/');
+        const QString bestand = QDir(map).filePath(naam);
+
+        EXPECT_TRUE(ExporteerVoorUpload(*e.p).isEmpty());
+        ASSERT_EQ(e.ui.messages.size(), 1u);
+        EXPECT_EQ(e.ui.messages[0].first, MessageKind::Error);
+        const QString gezegd = e.ui.messages[0].second;
+        // Where the disk shows what stood in the way, the program says it in its own words; else the system's.
+        if (soort == Map::Proc)
+            EXPECT_EQ(gezegd.section(QLatin1Char('\n'), 0, 0),
+                      MetWaarde(e.p->Bericht(tekst::Woorden::NietGeschreven), QDir::toNativeSeparators(bestand)));
+        else
+            EXPECT_EQ(gezegd, SchrijfFoutTekst(Omgeving::Van(*e.p), {bestand, QString()}));
+        EXPECT_GT(gezegd.count(QLatin1Char('\n')), 0) << "the cause on the line after the file";
+        EXPECT_EQ(inhoud().toStdString(), voor.toStdString());
+        if (soort == Map::Dicht) {
+            EXPECT_EQ(Inhoud(bestand), QByteArray("<Leden> of the last upload\n"));
+            QFile::setPermissions(map, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        }
+    }
 }
 
 TEST(Upload, FilesArriveInTheSitesFolderInTextMode)

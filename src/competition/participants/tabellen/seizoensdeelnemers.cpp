@@ -10,15 +10,19 @@ std::vector<db::Row> DeelnemerRijenVanSeizoen(db::Database& db, int jaar, int to
         .all();
 }
 
-void VerwijderDeelnemersVanGroepen(db::Database& db, int jaar, const std::vector<int>& groepen)
+void WerkDeelnemerRijBij(db::Database& db, const db::Values& sleutel, const db::Values& kolommen)
 {
-    db.exec(QStringLiteral("DELETE FROM LedenGrp WHERE Jaar = :Jaar AND Groep IN ") + db::inList(groepen),
-            {{QStringLiteral("Jaar"), jaar}});
+    db.updateRows(QStringLiteral("LedenGrp"), sleutel, kolommen);
+}
+
+void VerwijderDeelnemerRij(db::Database& db, const db::Values& sleutel)
+{
+    db.deleteRows(QStringLiteral("LedenGrp"), sleutel);
 }
 
 std::optional<int> SchrijfDeelnemerRijOver(db::Database& db, int lid, int groep, const db::Values& rij)
 {
-    // The exchange empties what it replaces first, so the row of the key seldom stands.
+    // The exchange writes a row here only where the season holds none of its key: one that stands is another season's.
     const std::optional<db::Row> was = db.replaceRow(QStringLiteral("LedenGrp"), {{QStringLiteral("LidNummer"), lid}, {QStringLiteral("Groep"), groep}}, rij);
     return was ? std::optional<int>(was->getInt(u"Jaar")) : std::nullopt;
 }

@@ -10,14 +10,19 @@ std::vector<db::Row> RondeDatumRijenVanSeizoen(db::Database& db, int jaar, int t
         .all();
 }
 
-void VerwijderRondeDatumRijenVanGroepen(db::Database& db, int jaar, const std::vector<int>& groepen)
+void WerkRondeDatumRijBij(db::Database& db, const db::Values& sleutel, const db::Values& kolommen)
 {
-    db.exec(QStringLiteral("DELETE FROM Rondedat WHERE Jaar = :Jaar AND Groep IN ") + db::inList(groepen), {{QStringLiteral("Jaar"), jaar}});
+    db.updateRows(QStringLiteral("Rondedat"), sleutel, kolommen);
+}
+
+void VerwijderRondeDatumRij(db::Database& db, const db::Values& sleutel)
+{
+    db.deleteRows(QStringLiteral("Rondedat"), sleutel);
 }
 
 void SchrijfRondeDatumRijOver(db::Database& db, int jaar, int groep, int ronde, const db::Values& rij)
 {
-    // The exchange empties what it replaces first, so the row of the key seldom stands.
+    // The exchange writes a row here only where the season holds none of its key: one that stands is another season's.
     db.replaceRow(QStringLiteral("Rondedat"), {{QStringLiteral("Jaar"), jaar}, {QStringLiteral("Groep"), groep}, {QStringLiteral("Ronde"), ronde}}, rij);
 }
 
@@ -33,14 +38,19 @@ std::vector<db::Row> UitslagRijenVanSeizoen(db::Database& db, int jaar, int totG
         .all();
 }
 
-void VerwijderUitslagRijenVanGroepen(db::Database& db, int jaar, const std::vector<int>& groepen)
+void WerkUitslagRijBij(db::Database& db, const db::Values& sleutel, const db::Values& kolommen)
 {
-    db.exec(QStringLiteral("DELETE FROM RndUitsl WHERE Jaar = :Jaar AND Groep IN ") + db::inList(groepen), {{QStringLiteral("Jaar"), jaar}});
+    db.updateRows(QStringLiteral("RndUitsl"), sleutel, kolommen);
+}
+
+void VerwijderUitslagRij(db::Database& db, const db::Values& sleutel)
+{
+    db.deleteRows(QStringLiteral("RndUitsl"), sleutel);
 }
 
 std::optional<int> SchrijfUitslagRijOver(db::Database& db, int lid, int groep, int ronde, int soort, const db::Values& rij)
 {
-    // The exchange empties what it replaces first, so the row of the key seldom stands.
+    // The exchange writes a row here only where the season holds none of its key: one that stands is another season's.
     const std::optional<db::Row> was = db.replaceRow(QStringLiteral("RndUitsl"), {{QStringLiteral("Lidnummer"), lid}, {QStringLiteral("Groep"), groep}, {QStringLiteral("Ronde"), ronde}, {QStringLiteral("WedstrijdType"), soort}}, rij);
     return was ? std::optional<int>(was->getInt(u"Jaar")) : std::nullopt;
 }

@@ -39,6 +39,11 @@ struct Veld {
     int breedte = 0;
     const char* opgeslagen = nullptr;
     QString Kolomnaam() const { return QString::fromLatin1(opgeslagen ? opgeslagen : naam); }
+    // Whether `veld` names this field, by its tag or its column, in any letter case (as the data layer takes a column).
+    bool Heet(QStringView veld) const
+    {
+        return veld.compare(QLatin1String(naam), Qt::CaseInsensitive) == 0 || veld.compare(Kolomnaam(), Qt::CaseInsensitive) == 0;
+    }
 };
 
 // The books store their numbers (but for account numbers) in 16 bits: a number of a file beyond them
@@ -447,7 +452,7 @@ bool Draagt(const T& record, QStringView veld, bool tagVorm)
 {
     const std::vector<Veld<T>>& velden = SectieVoor<T>().velden;
     for (size_t i = 0; i < velden.size(); ++i)
-        if (veld.compare(QLatin1String(velden[i].naam), Qt::CaseInsensitive) == 0 || veld.compare(velden[i].Kolomnaam(), Qt::CaseInsensitive) == 0)
+        if (velden[i].Heet(veld))
             return VeldGedragen(record, i, tagVorm);
     return true;
 }

@@ -1,0 +1,363 @@
+// The external competition document: the season's federation competition read into it and written to a
+// file, and a file's document written into the season by the import's frame (documentkader.h); the
+// federation's recalculations an import owes.
+#include "documentkader.h"
+
+#include "app/state/schrijfbestand.h"
+#include "app/records/recordtabellen.h"
+#include "app/records/seizoensrecordrijen.h"
+#include "exchange/competitie/engine/controle.h"
+#include "federation/players/herberekenen.h"
+#include "federation/tabellen/seizoensbondsrijen.h"
+#include "federation/teamresults/teamsorteren.h"
+#include "members/tabellen/seizoensbondsleden.h"
+#include "members/tabellen/uitwisseling.h"
+#include "tekst/competitiedocumenten.h"
+#include "tekst/exchange.h"
+
+#include <limits>
+
+namespace club {
+
+using namespace competitiedoc;
+using namespace competitiedocumenten;
+
+namespace {
+
+constexpr ExportTeksten ExternExport{tekst::ExportExtern::TeLang};
+
+tekst::Bericht ExternLeesfout(LeesReden r)
+{
+    switch (r) {
+    case LeesReden::OnleesbaarJaar: return tekst::ImportExtern::JaarGeenGetal;
+    case LeesReden::GeenMarkering:
+    case LeesReden::AfgebrokenDocument: return tekst::ImportExtern::DocumentOntbreekt;
+    case LeesReden::OnbekendeRegel: return tekst::ImportExtern::OnbekendeSectie;
+    case LeesReden::OnleesbareRegel: return tekst::ImportExtern::RegelOnleesbaar;
+    case LeesReden::LeegBestand: return tekst::ImportExtern::LeegBestand;
+    case LeesReden::LidnummerGeenGetal: return tekst::ImportExtern::Lidnummer;
+    case LeesReden::PoulenummerGeenGetal: return tekst::ImportExtern::Poulenummer;
+    case LeesReden::TeamnummerGeenGetal: return tekst::ImportExtern::Teamnummer;
+    case LeesReden::RondenummerGeenGetal: return tekst::ImportExtern::Rondenummer;
+    case LeesReden::BordnummerGeenGetal: return tekst::ImportExtern::Bordnummer;
+    case LeesReden::OnbekendLid: return tekst::ImportExtern::OnbekendLid;
+    case LeesReden::OnmogelijkeUitslag: return tekst::ImportExtern::OnmogelijkeUitslag;
+    case LeesReden::DubbeleSleutel: return tekst::ImportExtern::TweemaalGegeven;
+    case LeesReden::WachtendLid: return tekst::ImportExtern::VoorlopigLidWacht;
+    case LeesReden::OnbekendClubteam: return tekst::ImportExtern::OnbekendClubteam;
+    case LeesReden::OnbekendePoule: return tekst::ImportExtern::OnbekendePoule;
+    case LeesReden::BordBuitenPoule: return tekst::ImportExtern::BordBuitenPoule;
+    case LeesReden::AnderSeizoensNummer: return tekst::ImportExtern::NummerVanAnderSeizoen;
+    default: return tekst::ImportExtern::WaardeOnleesbaar; // the external document has no keys of the internal one
+    }
+}
+
+constexpr ImportTeksten ExternImport{tekst::ImportExtern::AnderSeizoen,   tekst::ImportExtern::NieuwereVersie,
+                                     tekst::ImportExtern::OudereVersie,   tekst::ImportExtern::BestandOnleesbaar,
+                                     tekst::ImportExtern::Opslagfout,     tekst::ImportExtern::Plaats,
+                                     tekst::ImportExtern::IngekorteNamen, tekst::ImportExtern::Onmogelijk,
+                                     tekst::ImportExtern::Regel,          ExternLeesfout};
+
+} // namespace
+
+namespace competitiedocumenten {
+
+std::optional<LeesFout> ExterneTegenspraak(const Omgeving& k, const TJaargeg& jaar, const TPoulegeg& poules, const TClubTeamGeg& clubteams,
+                                          const ExternDocument& d, const SeizoensLeden& leden)
+{
+    ExternHier hier;
+    hier.lid = [&leden](int lid) { return leden.Bevat(lid); };
+    hier.wacht = [&leden](int lid) { return leden.Wacht(lid); };
+    hier.elders = [&leden](int lid) { return leden.Elders(lid); };
+    hier.teamElders = [teams = TeamnummersBuitenSeizoen(k.db, d.jaar)](int team) {
+        const auto t = teams.find(team);
+        return t == teams.end() ? 0 : t->second;
+    };
+    hier.aantalTeams = jaar.AantalTeams;
+    hier.aantalPoules = jaar.AantalPoules;
+    for (const db::Row& r : ClubTeamRijenVanSeizoen(k.db, d.jaar))
+        hier.clubteamRijen.insert(r.getInt(QStringLiteral("Team")));
+    for (const db::Row& r : PouleRijenVanSeizoen(k.db, d.jaar))
+        hier.pouleRijen.insert(r.getInt(QStringLiteral("Poule")));
+    for (int q = 1; q <= std::min(jaar.AantalPoules, TPoulegeg::MaxPoules); ++q)
+        hier.poules[q] = poules.Gegevens[q].AantalBordenPerTeam;
+    for (int t = 1; t <= std::min(jaar.AantalTeams, TClubTeamGeg::MaxTeams); ++t)
+        hier.clubteams[t] = clubteams.Gegevens[t].Poule;
+    return ControleerExtern(d, hier);
+}
+
+bool ControleerExternBestand(const CompetitieDocumentOmgeving& o, const QString& bestand, int jaar)
+{
+    return ControleerBestand<ExternDocument>(o, bestand, uitwisseling::Soort::Extern, jaar, ExternImport, LeesExtern,
+                                             [&o](const ExternDocument& d, DocumentSeizoen& seizoen, const SeizoensLeden& leden) {
+                                                 ZetVelden(seizoen.jaar, d.seizoen, ExternSeizoenSectie(), {}, d.tagVorm);
+                                                 return ExterneTegenspraak(o.kern, seizoen.jaar, seizoen.poules, seizoen.clubteams, d, leden);
+                                             });
+}
+
+} // namespace competitiedocumenten
+
+// ---- The export ----------------------------------------------------------------------------------
+
+ExternDocument LeesExternDocument(const CompetitieDocumentOmgeving& o, invariant::Weggelaten* weggelaten)
+{
+    db::Database& db = o.kern.db;
+    const int jaar = o.kern.sel.HuidigJaar;
+    ExternDocument d;
+    d.jaar = jaar;
+    d.taal = o.kern.sel.HuidigeTaal;
+    d.seizoen = RijUit(o.jaar, ExternSeizoenSectie());
+    // A federation player or a board result of a member who is no member of the season (old data) names nobody the
+    // document's member document brings: it is left out, so that the document reads back wherever it goes.
+    const QSet<int> leden = LidnummersVanSeizoen(db, jaar);
+    Vul(d.leden,
+        ZonderNietLeden(ExternLidRijenVanSeizoen(db, jaar), leden, {"LidNummer"}, weggelaten,
+                        [&o](const db::Row&, int lid) { return o.kern.Bericht(tekst::ExportWeggelaten::BondsspelerZonderLid).arg(lid); }),
+        ExternLidSectie());
+    // The poules and club teams the season holds, those it kept beyond its counts among them (their teams and board
+    // results come along, and a document that names them holds them); one numbered outside a season's entries the
+    // rules have left out with what hangs on it (invariant::BondsDocumentRegels). The rest of the federation's rows whole.
+    Vul(d.poules, PouleRijenVanSeizoen(db, jaar), PouleSectie());
+    Vul(d.clubteams, ClubTeamRijenVanSeizoen(db, jaar), ClubteamSectie());
+    Vul(d.borden,
+        ZonderNietLeden(BordUitslagRijenVanSeizoen(db, jaar), leden, {"LidNummer"}, weggelaten,
+                        [&o](const db::Row& r, int lid) {
+                            return o.kern.Bericht(tekst::ExportWeggelaten::BordZonderLid)
+                                .arg(r.getInt(u"Team"))
+                                .arg(r.getInt(u"Ronde"))
+                                .arg(r.getInt(u"Bord"))
+                                .arg(lid);
+                        }),
+        BordSectie());
+    Vul(d.teams, TeamRijenVanSeizoen(db, jaar), TeamSectie());
+    Vul(d.teamindeling, TeamIndelingRijenVanSeizoen(db, jaar), TeamIndelingSectie());
+    Vul(d.teamuitslagen, TeamUitslagRijenVanSeizoen(db, jaar), TeamUitslagSectie());
+    return d;
+}
+
+std::optional<QByteArray> MaakExternBestand(const CompetitieDocumentOmgeving& o, const QStringList& leden)
+{
+    return MaakBestand<ExternDocument>(
+        o, uitwisseling::Soort::Extern, LeesExternDocument,
+        [&](const ExternDocument& d) {
+            if (o.algemeen.ExportXML)
+                return std::optional<QByteArray>(SchrijfExternTagBestand(d, leden.isEmpty() ? LedenBytes(o, {}) : uitwisseling::NaarBestand(leden)));
+            return Bestand(o.kern, ExternExport, SchrijfExternVast(d, LedenRegels(o, leden)));
+        },
+        std::numeric_limits<int>::max());
+}
+
+bool ExporteerExtern(const CompetitieDocumentOmgeving& o, const QString& bestand, const QStringList& leden)
+{
+    const std::optional<QByteArray> inhoud = MaakExternBestand(o, leden);
+    return inhoud && SchrijfGebruikersbestand(o.kern, bestand, *inhoud);
+}
+
+std::optional<QByteArray> MaakExternBestandMetLeden(const CompetitieDocumentOmgeving& o, const QByteArray& leden)
+{
+    return MaakBestand<ExternDocument>(
+        o, uitwisseling::Soort::Extern, LeesExternDocument,
+        [&](const ExternDocument& d) {
+            if (o.algemeen.ExportXML)
+                return std::optional<QByteArray>(SchrijfExternTagBestand(d, LedenBytes(o, leden)));
+            // The fixed-column form: the member document's lines stand before the document's own.
+            const std::optional<QByteArray> eigen = Bestand(o.kern, ExternExport, SchrijfExternVast(d));
+            return eigen ? std::optional<QByteArray>(LedenBytes(o, leden) + *eigen) : std::nullopt;
+        },
+        std::numeric_limits<int>::max());
+}
+
+bool ExporteerExternMetLeden(const CompetitieDocumentOmgeving& o, const QString& bestand, const QByteArray& leden)
+{
+    const std::optional<QByteArray> inhoud = MaakExternBestandMetLeden(o, leden);
+    return inhoud && SchrijfGebruikersbestand(o.kern, bestand, *inhoud);
+}
+
+// ---- The import ----------------------------------------------------------------------------------
+
+namespace {
+
+// A line of the file and a field on it.
+struct Plek {
+    int regel = 0;
+    QString veld;
+};
+
+// Where the document names the first poule or club team number outside the entries a season holds, or
+// counts beyond them (the season's own counts as the document sets them). A record beyond the counts is a
+// row the season kept when its count was lowered: stored as it is, and read again once the count is raised.
+std::optional<Plek> NummerBuitenSeizoen(const ExternDocument& d, const TJaargeg& jaar)
+{
+    const int poules = TPoulegeg::MaxPoules;
+    const int teams = TClubTeamGeg::MaxTeams;
+    const int seizoenRegel = d.seizoenRegel;
+    if (jaar.AantalPoules < 0 || jaar.AantalPoules > TPoulegeg::MaxPoules)
+        return Plek{seizoenRegel, QStringLiteral("AantalPoules")};
+    if (jaar.AantalTeams < 0 || jaar.AantalTeams > TClubTeamGeg::MaxTeams)
+        return Plek{seizoenRegel, QStringLiteral("AantalTeams")};
+    const auto buiten = [](const Sectierijen& rijen, const Sectie& s, const char* kolom, const char* veld, int hoogste,
+                           bool nulMag) -> std::optional<Plek> {
+        const size_t i = s.Plek(kolom);
+        for (size_t r = 0; r < rijen.rijen.size(); ++r) {
+            const QVariant& w = rijen.rijen[r][i];
+            if (!w.isValid() || w.isNull())
+                continue;
+            const int n = w.toInt();
+            if ((n == 0 && nulMag) || (n >= 1 && n <= hoogste))
+                continue;
+            return Plek{rijen.regels[r], QLatin1String(veld)};
+        }
+        return std::nullopt;
+    };
+    if (auto f = buiten(d.poules, PouleSectie(), "Poule", "Poulenummer", poules, false))
+        return f;
+    if (auto f = buiten(d.clubteams, ClubteamSectie(), "Team", "Teamnummer", teams, false))
+        return f;
+    if (auto f = buiten(d.clubteams, ClubteamSectie(), "Poule", "Poulenummer", poules, true))
+        return f;
+    return std::nullopt;
+}
+
+// The external document's sections as they reach their owners: the season's rows of each section the file carries
+// compared with its records by the rule, and a stored row no record names gone. A board result keeps the kind of
+// game the document does not carry while its player and score stay. The parts write in the import's frame, after
+// this function has returned: each holds what it needs by value.
+std::vector<ImportDeel> ExternDelen(db::Database& database, const ExternDocument& d)
+{
+    db::Database* const db = &database;
+    const int jaar = d.jaar;
+    const auto deel = [db, jaar](const Sectierijen& rijen, const Sectie& s, std::vector<db::Row> (*lees)(db::Database&, int),
+                                 std::function<std::optional<int>(const Rij&, const db::Values&)> voegToe,
+                                 void (*werkBij)(db::Database&, const db::Values&, const db::Values&),
+                                 void (*verwijder)(db::Database&, const db::Values&), const char* nummer = nullptr,
+                                 std::vector<const char*> zelfdeRij = {}) {
+        return ImportDeel{rijen,
+                          s,
+                          [db, jaar, lees] { return lees(*db, jaar); },
+                          std::move(voegToe),
+                          [db, werkBij](const Rij&, const db::Values& sleutel, const db::Values& w) { werkBij(*db, sleutel, w); },
+                          [db, verwijder](const db::Values& sleutel) { verwijder(*db, sleutel); },
+                          nummer,
+                          nullptr,
+                          {},
+                          {},
+                          std::move(zelfdeRij)};
+    };
+    return {
+        deel(d.leden, ExternLidSectie(), ExternLidRijenVanSeizoen,
+             [db](const Rij& r, const db::Values& w) { return SchrijfExternLidRijOver(*db, Waarde(r, ExternLidSectie(), "LidNummer"), w); },
+             WerkExternLidRijBij, VerwijderExternLidRij, "LidNummer"),
+        deel(d.poules, PouleSectie(), PouleRijenVanSeizoen,
+             [db, jaar](const Rij& r, const db::Values& w) {
+                 SchrijfPouleRijOver(*db, jaar, Waarde(r, PouleSectie(), "Poule"), w);
+                 return std::nullopt;
+             },
+             WerkPouleRijBij, VerwijderPouleRij),
+        deel(d.clubteams, ClubteamSectie(), ClubTeamRijenVanSeizoen,
+             [db, jaar](const Rij& r, const db::Values& w) {
+                 SchrijfClubTeamRijOver(*db, jaar, Waarde(r, ClubteamSectie(), "Team"), w);
+                 return std::nullopt;
+             },
+             WerkClubTeamRijBij, VerwijderClubTeamRij),
+        deel(d.borden, BordSectie(), BordUitslagRijenVanSeizoen,
+             [db, jaar](const Rij& r, const db::Values& w) {
+                 const Sectie& s = BordSectie();
+                 SchrijfBordUitslagRijOver(*db, jaar, Waarde(r, s, "Team"), Waarde(r, s, "Ronde"), Waarde(r, s, "Bord"), w);
+                 return std::nullopt;
+             },
+             WerkBordUitslagRijBij, VerwijderBordUitslagRij, nullptr, {"LidNummer", "Score"}),
+        deel(d.teams, TeamSectie(), TeamRijenVanSeizoen,
+             [db](const Rij& r, const db::Values& w) { return SchrijfTeamRijOver(*db, Waarde(r, TeamSectie(), "TeamNummer"), w); },
+             WerkTeamRijBij, VerwijderTeamRij, "TeamNummer"),
+        deel(d.teamindeling, TeamIndelingSectie(), TeamIndelingRijenVanSeizoen,
+             [db](const Rij& r, const db::Values& w) {
+                 const Sectie& s = TeamIndelingSectie();
+                 return SchrijfTeamIndelingRijOver(*db, Waarde(r, s, "TeamNummer"), Waarde(r, s, "Ronde"), w);
+             },
+             WerkTeamIndelingRijBij, VerwijderTeamIndelingRij, "TeamNummer"),
+        deel(d.teamuitslagen, TeamUitslagSectie(), TeamUitslagRijenVanSeizoen,
+             [db](const Rij& r, const db::Values& w) {
+                 const Sectie& s = TeamUitslagSectie();
+                 return SchrijfTeamUitslagRijOver(*db, Waarde(r, s, "TeamNummer"), Waarde(r, s, "Ronde"), w);
+             },
+             WerkTeamUitslagRijBij, VerwijderTeamUitslagRij, "TeamNummer"),
+    };
+}
+
+} // namespace
+
+ImportUitkomst PasExternToe(CompetitieDocumentOmgeving& o, const ExternDocument& d, const uitwisseling::leden::LedenDocument* leden,
+                            const invariant::Regels& regels)
+{
+    const Omgeving& k = o.kern;
+    namespace b = tekst::ImportExtern;
+    TJaargeg jaar = o.jaar;
+    TPoulegeg poules;
+    TClubTeamGeg clubteams;
+
+    const auto controleer = [&](const SeizoensLeden& seizoensLeden) {
+        // Every federation member must be a member of the season before anything changes.
+        const Sectie& ls = ExternLidSectie();
+        for (size_t i = 0; i < d.leden.rijen.size(); ++i) {
+            const int lid = Waarde(d.leden.rijen[i], ls, "LidNummer");
+            if (seizoensLeden.Wacht(lid))
+                continue; // refused below with the line of his field
+            if (seizoensLeden.Bevat(lid))
+                continue;
+            const int elders = seizoensLeden.Elders(lid);
+            k.ui.message(MessageKind::Error, Fouttekst(k, ExternImport, elders ? b::NummerVanAnderSeizoen : b::GeenSeizoenslid,
+                                                       d.leden.regels[i], QStringLiteral("Lidnummer"), QString::number(lid), elders));
+            return false;
+        }
+        ZetVelden(jaar, d.seizoen, ExternSeizoenSectie(), {}, d.tagVorm);
+        // The season reads its poules and club teams by number up to their entries only: a row beyond them
+        // would be stored and never read again, so the file is refused where it names one.
+        if (const std::optional<Plek> f = NummerBuitenSeizoen(d, jaar)) {
+            k.ui.message(MessageKind::Error, Fouttekst(k, ExternImport, b::BuitenSeizoen, f->regel, f->veld));
+            return false;
+        }
+        // Nothing the file contradicts of itself or of this season is taken.
+        if (const std::optional<LeesFout> f = ExterneTegenspraak(k, jaar, o.poules, o.clubteams, d, seizoensLeden)) {
+            k.ui.message(MessageKind::Error, Fouttekst(k, ExternImport, *f));
+            return false;
+        }
+        return true;
+    };
+
+    const auto schrijf = [&](const std::set<int>& veranderd) {
+        // Where the file changed the season's federation rows or settings, its standings and players' figures owe
+        // their recalculation, until it stores them; a file that says what is stored owes none.
+        const bool seizoenAnders = !(jaar == o.jaar);
+        jaar.WriteChanges(k.db, k.sel, o.jaar);
+        if (seizoenAnders || !veranderd.empty())
+            recordtabellen::ZetBondsMarkeringen(k.db, d.jaar);
+        // The poules and club teams as they now stand, for the context: the recalculations that follow
+        // count each poule's and club team's rounds up to its last entered round, which the file brought
+        // (a section the file lacks leaves the stored rows).
+        poules.Read(k.db, k.sel, jaar.AantalPoules);
+        Selectie sel = k.sel;
+        clubteams.Read(k.db, sel, jaar.AantalTeams);
+    };
+
+    return PasDocumentToe(o, d, leden,
+                          {ExternImport, controleer, [&] { return ExternDelen(k.db, d); }, schrijf,
+                           [&] {
+                               o.jaar = jaar;
+                               o.poules = poules;
+                               o.clubteams = clubteams;
+                           }},
+                          regels);
+}
+
+ImportUitkomst ImporteerExtern(CompetitieDocumentOmgeving& o, const QString& bestand)
+{
+    return Importeer<ExternDocument>(o, bestand, ExternImport, uitwisseling::Soort::Extern, LeesExtern, PasExternToe);
+}
+
+bool HerberekenBonds(CompetitieDocumentOmgeving& o)
+{
+    const bool teams = SorteerTeams(o.kern, o.jaar, o.poules);
+    return bond::HerberekenBondsspelers(bond::BondsSpelersOmgeving{o.kern, o.jaar, o.clubteams}).has_value() && teams;
+}
+
+} // namespace club

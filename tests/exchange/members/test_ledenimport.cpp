@@ -388,7 +388,7 @@ TEST(LedenImport, EenPeriodeZonderBegindatumBlijftUitHetBestandEnLeestTerug)
         VulBron(hier.db);
         VulBron(zonder.db);
         hier.db.exec(QStringLiteral("Insert Into Lidmschp (Spelernummer, Begindatum, Einddatum) Values (1, Null, '2000-06-30'), "
-                                    "(2, '', Null), (1, 'onbekend', Null)"));
+                                    "(2, '', Null), (1, 'onbekend', Null), (2, '31-12-1989 00:00', '1989-12-31')"));
         const int perioden = hier.db.count(QStringLiteral("Lidmschp"));
         invariant::Weggelaten weg;
         const QByteArray bestand = ExporteerLeden(hier.Omgeving(tag), Jaar, false, &weg);
@@ -396,7 +396,8 @@ TEST(LedenImport, EenPeriodeZonderBegindatumBlijftUitHetBestandEnLeestTerug)
         std::multiset<std::string> genoemd;
         for (const invariant::Schending& s : weg.weggelaten)
             genoemd.insert(std::string(s.regel->naam) + " " + s.sleutel.join(QLatin1Char('/')).toStdString());
-        EXPECT_EQ(genoemd, (std::multiset<std::string>{"PeriodeZonderBegin 1/", "PeriodeZonderBegin 2/", "PeriodeZonderBegin 1/onbekend"}));
+        EXPECT_EQ(genoemd, (std::multiset<std::string>{"PeriodeZonderBegin 1/", "PeriodeZonderBegin 2/", "PeriodeZonderBegin 1/onbekend",
+                                                            "PeriodeZonderBegin 2/31-12-1989 00:00"}));
         EXPECT_TRUE(weg.herschreven.empty());
         EXPECT_TRUE(weg.gebleven.empty());
 

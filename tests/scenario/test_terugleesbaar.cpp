@@ -359,6 +359,8 @@ const Geplant Geplante[] = {
     {"a team's member row of no team", "TeamlidZonderTeam", {"Update Leden Set Teamnummer = 99 Where LidNummer = 20002"}},
     {"two periods of a person that overlap", "PeriodenOverlappen",
      {"Insert Into Lidmschp Values (1, '2020-09-01', Null)", "Insert Into Lidmschp Values (1, '2022-09-01', '2023-06-30')"}},
+    {"a period without a begin date", "PeriodeZonderBegin", {"Insert Into Lidmschp Values (1, Null, '2019-06-30')"}, true, 0, false,
+     {{"heeft geen begindatum", 4}}},
     {"a period that ends before it begins", "PeriodeEindigtVoorBegin", {"Insert Into Lidmschp Values (2, '2022-09-01', '2021-06-30')"}},
     {"a period of nobody in the register", "PeriodeZonderPersoon", {"Insert Into Lidmschp Values (777, '2022-09-01', Null)"}, false},
     {"a member of the season who is nobody in the register, with a period", "PeriodeZonderPersoon",

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "conventies.h"
+#include "vastekolommen.h"
 
 #include <QString>
 #include <QStringView>
@@ -23,6 +24,11 @@ using Kolomwaarden = std::vector<std::pair<QString, QVariant>>;
 // of no width there is not carried by that form (another form may carry it): the form writes nothing of it and its
 // reader reads nothing, so an import keeps the stored value, as of any column a document does not carry.
 constexpr bool Draagt(Vorm vorm, int breedte) { return vorm == Vorm::Tag || breedte > 0; }
+
+// Whether the fixed-column line `regel` carries column `kolom`: the column has a place in the form and the line
+// reaches its first position. A line an earlier version wrote ends before the columns added since: it says nothing
+// of them, and an import keeps the stored values there (a row it adds gets what a new row gets).
+constexpr bool Draagt(QStringView regel, Kolom kolom) { return Draagt(Vorm::VasteKolommen, kolom.breedte) && kolom.begin <= regel.size(); }
 
 // The text a reader takes back of a value its writer wrote as `geschreven`, in form `vorm`: the tag form codes
 // it and decodes it again (control characters left out); the fixed-column form holds it in the files' code

@@ -653,6 +653,31 @@ BestaandeRijen LeesBestaandeRijen(const LedenOmgeving& o, const LedenDocument& d
     return b;
 }
 
+// The document with what its short lines do not carry (Aangevuld: an earlier version's fixed-column line ends before
+// the fields added since) said as stored: a member row's and a person's values as the export reads them, and of a
+// row the import adds what a new row gets (the kind its number gives, as the reader gives it; a new person's start
+// year the season, as the register gives a person entered in it). Nothing where every record carries every field.
+std::optional<LedenDocument> ZoalsOpgeslagenWaarNietGedragen(const LedenDocument& d, const BestaandeRijen& b, int jaar)
+{
+    if (std::none_of(d.spelers.begin(), d.spelers.end(), [](const SpelerRecord& s) { return s.ontbrekend != 0; }))
+        return std::nullopt;
+    LedenDocument uit = d;
+    for (SpelerRecord& s : uit.spelers) {
+        if (s.ontbrekend == 0)
+            continue;
+        const auto lid = b.ledenRijen.constFind(s.Lidnummer);
+        const auto persoon = b.personenRijen.constFind(s.Spelernummer);
+        const bool lidStond = lid != b.ledenRijen.constEnd(), persoonStond = persoon != b.personenRijen.constEnd();
+        SpelerRecord opgeslagen = SpelerRecordVan(lidStond ? &*lid : nullptr, persoonStond ? &*persoon : nullptr);
+        if (!lidStond)
+            opgeslagen.TypeLid = s.TypeLid;
+        if (!persoonStond)
+            opgeslagen.BeginJaar = jaar;
+        s = Aangevuld(s, opgeslagen);
+    }
+    return uit;
+}
+
 // A record as the document carries it (Gedragen); nothing where the reader would refuse it, so that the
 // document's values are written.
 template <class R>
@@ -912,7 +937,8 @@ void PasLedenToe(const LedenOmgeving& o, const LedenDocument& d, int jaar, const
     if (!u.ledenAanwezig)
         RuimEerdereImportOp(o, jaar);
     BestaandeRijen bestaand = LeesBestaandeRijen(o, d);
-    std::vector<const SpelerRecord*> nieuw = SchrijfSpelers(o, d, jaar, voorlopig.wachtend, bestaand, u);
+    const std::optional<LedenDocument> aangevuld = ZoalsOpgeslagenWaarNietGedragen(d, bestaand, jaar);
+    std::vector<const SpelerRecord*> nieuw = SchrijfSpelers(o, aangevuld ? *aangevuld : d, jaar, voorlopig.wachtend, bestaand, u);
     SchrijfTeams(o, d, jaar, bestaand, u);
     SchrijfLidmaatschappen(o, d, bestaand, u);
     if (d.metLijsten && opties.lijstenOvernemen)
@@ -957,7 +983,8 @@ std::vector<int> NeemOvergeslagenVoorlopigeLedenOver(const LedenOmgeving& o, int
     const std::vector<invariant::Schending> nieuw = invariant::NieuweSchendingen(o.db, invariant::SeizoensRegels(), jaar, [&] {
         BestaandeRijen bestaand = LeesBestaandeRijen(o, wachtend);
         LedenImportUitkomst tweede;
-        SchrijfSpelers(o, wachtend, jaar, {}, bestaand, tweede);
+        const std::optional<LedenDocument> aangevuld = ZoalsOpgeslagenWaarNietGedragen(wachtend, bestaand, jaar);
+        SchrijfSpelers(o, aangevuld ? *aangevuld : wachtend, jaar, {}, bestaand, tweede);
         SchrijfLidmaatschappen(o, wachtend, bestaand, tweede);
         recordtabellen::MarkeerCompetities(o.db, jaar, {tweede.competities.begin(), tweede.competities.end()});
     });

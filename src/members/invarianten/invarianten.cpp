@@ -20,7 +20,10 @@ std::vector<QStringList> BronRijen(const QString& bron)
 {
     std::vector<QStringList> rijen;
     for (const QString& deel : bron.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-        const QStringList v = deel.trimmed().split(QLatin1Char(':'));
+        QStringList v = deel.trimmed().split(QLatin1Char(':'));
+        // A period's begin is everything after the person, as stored (empty where it has none).
+        if (v[0] == QLatin1String("Periode") && v.size() > 3)
+            v = QStringList{v[0], v[1], deel.trimmed().section(QLatin1Char(':'), 2)};
         if (!((v[0] == QLatin1String("Lid") && v.size() == 2) || (v[0] == QLatin1String("Periode") && v.size() == 3)))
             return {};
         rijen.push_back(v);
@@ -28,13 +31,14 @@ std::vector<QStringList> BronRijen(const QString& bron)
     return rijen;
 }
 
-// Leaves out the row `rij` names (BronRijen): a member row of the season, or a period (the values as stored).
+// Leaves out the row `rij` names (BronRijen): a member row of the season, or a period (the values as stored; an
+// empty begin names the periods whose begin is empty or none).
 void LaatWeg(db::Database& db, int jaar, const QStringList& rij)
 {
     if (rij[0] == QLatin1String("Lid"))
         db.exec(QStringLiteral("Delete From Leden Where Jaar = :Jaar And LidNummer = :Lid"), {{QStringLiteral("Jaar"), jaar}, {QStringLiteral("Lid"), rij[1]}});
     else
-        db.exec(QStringLiteral("Delete From Lidmschp Where Spelernummer = :Speler And Begindatum = :Begin"),
+        db.exec(QStringLiteral("Delete From Lidmschp Where Spelernummer = :Speler And (Begindatum = :Begin Or (:Begin = '' And Begindatum Is Null))"),
                 {{QStringLiteral("Speler"), rij[1]}, {QStringLiteral("Begin"), rij[2]}});
 }
 
@@ -126,6 +130,14 @@ Regelboek LedenBoek()
            L("Select l.LidNummer, l.LidNummer, coalesce(l.Teamnummer, 0), 'Lid:' || l.LidNummer As Regelbron From Leden l "
              "Where l.Jaar = :Jaar And l.TypeLid = ")
                + Sql(TypeLid::Team) + L(" And Not Exists (Select 1 From CompetitieTeams t Where t.Teamnummer = l.Teamnummer)"));
+    // A period begins on a day: the dialogs store none without its begin date, and the member document, which keys a
+    // period by it, has none to write (its import refuses an empty one). Old data can hold one without, or with a
+    // text no date reads from; the export leaves it out, before the rules below compare its begin with others.
+    b.Voeg({"PeriodeZonderBegin", bericht::PeriodeZonderBegin, nullptr, 2},
+           L("Select p.Spelernummer, coalesce(p.Begindatum, ''), " TM_PERSOON("s", "p.Spelernummer") ", "
+             "'Periode:' || p.Spelernummer || ':' || coalesce(p.Begindatum, '') As Regelbron From Lidmschp p "
+             "Left Join Spelers s On s.Spelernummer = p.Spelernummer "
+             "Where Not coalesce(date(p.Begindatum) = substr(p.Begindatum, 1, 10) And substr(p.Begindatum, 1, 4) <> '0000', 0)"));
     // The periods of one person follow each other: the dialogs refuse a period that shares a day with
     // another one or ends before it begins.
     b.Voeg({"PeriodenOverlappen", bericht::PeriodenOverlappen, nullptr, 3, {}, nullptr, &LaatLaatstePeriodeWeg},

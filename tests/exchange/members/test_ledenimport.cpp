@@ -4,6 +4,7 @@
 #include "clubbouwer.h"
 #include "app/records/recordtabellen.h"
 #include "lijstbestanden.h"
+#include "qstringprint.h"
 #include "schrijfspoor.h"
 #include "testsupport.h"
 
@@ -26,6 +27,8 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <functional>
+#include <set>
+#include <string>
 #include <tuple>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -370,6 +373,104 @@ TEST(LedenImport, OudeGegevensDieHetBestandLaatZoalsZeWarenWordenGelezen)
     EXPECT_TRUE(LidBestaat(elders.db, 1));
     EXPECT_EQ(hier.db.count(QStringLiteral("Lidmschp"), {{QStringLiteral("Spelernummer"), 1}}),
               elders.db.count(QStringLiteral("Lidmschp"), {{QStringLiteral("Spelernummer"), 1}}) + 1);
+}
+
+// A membership period without a begin date, or whose begin is no date (old data: the table holds one, no dialog makes
+// one), has no form in the member document, whose import refuses an empty begin date: the export leaves it out and
+// names it, in either form, before the periods it would seem to overlap are compared with it. The file is the file of
+// the season without it; it reads into the database it came from writing nothing (the period stays there), and into a
+// new installation, which then reads it again writing nothing.
+TEST(LedenImport, EenPeriodeZonderBegindatumBlijftUitHetBestandEnLeestTerug)
+{
+    for (const bool tag : {true, false}) {
+        SCOPED_TRACE(tag ? "tag" : "vast");
+        Installatie hier, zonder;
+        VulBron(hier.db);
+        VulBron(zonder.db);
+        hier.db.exec(QStringLiteral("Insert Into Lidmschp (Spelernummer, Begindatum, Einddatum) Values (1, Null, '2000-06-30'), "
+                                    "(2, '', Null), (1, 'onbekend', Null), (2, '31-12-1989 00:00', '1989-12-31')"));
+        const int perioden = hier.db.count(QStringLiteral("Lidmschp"));
+        invariant::Weggelaten weg;
+        const QByteArray bestand = ExporteerLeden(hier.Omgeving(tag), Jaar, false, &weg);
+        EXPECT_EQ(bestand, ExporteerLeden(zonder.Omgeving(tag), Jaar, false));
+        std::multiset<std::string> genoemd;
+        for (const invariant::Schending& s : weg.weggelaten)
+            genoemd.insert(std::string(s.regel->naam) + " " + s.sleutel.join(QLatin1Char('/')).toStdString());
+        EXPECT_EQ(genoemd, (std::multiset<std::string>{"PeriodeZonderBegin 1/", "PeriodeZonderBegin 2/", "PeriodeZonderBegin 1/onbekend",
+                                                            "PeriodeZonderBegin 2/31-12-1989 00:00"}));
+        EXPECT_TRUE(weg.herschreven.empty());
+        EXPECT_TRUE(weg.gebleven.empty());
+
+        const auto importeer = [&](Installatie& i) {
+            return Schrijft(i.db, [&] {
+                const LedenImportUitkomst u = ImporteerLeden(i.Omgeving(tag), bestand, Jaar);
+                EXPECT_TRUE(u.Geslaagd()) << ImportMelding(u, [](tekst::Bericht b) { return QString::number(b.VolgNr()); }).toStdString();
+            });
+        };
+        EXPECT_EQ(importeer(hier), Geschreven{});
+        EXPECT_EQ(hier.db.count(QStringLiteral("Lidmschp")), perioden);
+        Installatie nieuw;
+        importeer(nieuw);
+        EXPECT_EQ(nieuw.db.count(QStringLiteral("Lidmschp")), 2);
+        EXPECT_EQ(importeer(nieuw), Geschreven{});
+    }
+}
+
+// An earlier version's fixed-column member line ends before the fields added since, and does not carry them. Read
+// over the stored member (his federation date, notes, rating, title and start year set), it leaves them as stored and
+// writes nothing; a new member from it gets what a new member gets there (no title, rating or notes, the season as his
+// start year) and the file's values of the fields it reaches.
+TEST(LedenImport, EenKorteRegelDraagtAlleenDeVeldenDieZeBereikt)
+{
+    Installatie hier;
+    VulBron(hier.db);
+    WijzigPersoon(hier.db, 1, {{QStringLiteral("Titel"), 2}, {QStringLiteral("BeginJaar"), 1995}, {QStringLiteral("DatumBondslid"), QDate(1990, 5, 1)}});
+    const QByteArray vast = ExporteerLeden(hier.Omgeving(false), Jaar, false);
+    // The file with Jan's line (the first after the header) cut to `lengte` positions.
+    const auto ingekort = [&vast](int lengte) {
+        QByteArray b = vast;
+        const qsizetype regel = b.indexOf('\n') + 1;
+        const qsizetype einde = b.indexOf("\r\n", regel);
+        EXPECT_EQ(einde - regel, 301);
+        return b.remove(regel + lengte, einde - regel - lengte);
+    };
+    // Jan's person: federation date, notes, rating, title, start year.
+    using Persoon = std::tuple<QString, QString, int, int, int>;
+    const auto jan = [](Installatie& i) {
+        const std::optional<db::Row> p = PersoonRij(i.db, 1);
+        return Persoon{p->getString(u"DatumBondslid"), p->getString(u"Bijzonderheden"), p->getInt(u"BondsRating"), p->getInt(u"Titel"),
+                       p->getInt(u"BeginJaar")};
+    };
+    const Persoon heel{QStringLiteral("1990-05-01"), QStringLiteral("a & b"), 1850, 2, 1995};
+    ASSERT_EQ(jan(hier), heel);
+    struct Geval {
+        int lengte;
+        Persoon nieuw; // Jan in a new installation
+    };
+    const Geval gevallen[] = {
+        {246, {QString(), QString(), 0, 0, Jaar}}, // ends after the mobile number
+        {276, {QStringLiteral("1990-05-01"), QStringLiteral("a & b"), 0, 0, Jaar}}, // after the notes
+        {286, {QStringLiteral("1990-05-01"), QStringLiteral("a & b"), 1850, 0, Jaar}}, // after the rating
+        {291, {QStringLiteral("1990-05-01"), QStringLiteral("a & b"), 1850, 2, Jaar}}, // after the title
+        {296, heel}, // after the start year, before the team
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.lengte);
+        const QByteArray bestand = ingekort(g.lengte);
+        const auto importeer = [&](Installatie& i) {
+            return Schrijft(i.db, [&] {
+                const LedenImportUitkomst u = ImporteerLeden(i.Omgeving(false), bestand, Jaar);
+                EXPECT_TRUE(u.Geslaagd()) << ImportMelding(u, [](tekst::Bericht b) { return QString::number(b.VolgNr()); }).toStdString();
+            });
+        };
+        EXPECT_EQ(importeer(hier), Geschreven{});
+        EXPECT_EQ(jan(hier), heel);
+        Installatie nieuw;
+        importeer(nieuw);
+        EXPECT_EQ(jan(nieuw), g.nieuw);
+        EXPECT_EQ(ZoekLidRij(nieuw.db, 1)->getInt(u"TypeLid"), int(TypeLid::Clublid));
+        EXPECT_EQ(importeer(nieuw), Geschreven{});
+    }
 }
 
 // A member whom the season holds as not playing internally, or as cancelled, but who still has his rows in a

@@ -213,7 +213,7 @@ struct SectieVan : Sectie {
             const QString waarde = LeesKolom(regel, v.kolom);
             LeesWaarde(rij, v, waarde, nummer);
             // A field with a place in the line that the line reaches.
-            if (uitwisseling::Draagt(Vorm::VasteKolommen, v.kolom.breedte) && v.kolom.begin <= regel.size())
+            if (uitwisseling::Draagt(regel, v.kolom))
                 rij.bron.ontbrekend &= ~(std::uint32_t(1) << i);
         }
     }

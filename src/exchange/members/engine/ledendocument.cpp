@@ -12,6 +12,8 @@
 #include <QSet>
 
 #include <algorithm>
+#include <array>
+#include <variant>
 
 namespace club::uitwisseling::leden {
 
@@ -85,6 +87,30 @@ const QStringList& SpelerVelden()
 }
 
 namespace {
+
+// The fields of a player record in the order of SpelerVelden(), each with its column of a fixed-column line.
+using SpelerLid = std::variant<int SpelerRecord::*, QString SpelerRecord::*, bool SpelerRecord::*, std::optional<QDate> SpelerRecord::*>;
+struct SpelerVeld {
+    SpelerLid lid;
+    Kolom SpelerKolommen::*kolom;
+};
+const std::array<SpelerVeld, 28>& SpelerVeldenInVolgorde()
+{
+    using S = SpelerRecord;
+    using K = SpelerKolommen;
+    static const std::array<SpelerVeld, 28> velden{{
+        {&S::Lidnummer, &K::Lidnummer}, {&S::Spelernummer, &K::Spelernummer}, {&S::VoorNaam, &K::VoorNaam},
+        {&S::Voorvoegsel, &K::Voorvoegsel}, {&S::Voorletters, &K::Voorletters}, {&S::Naam, &K::Naam},
+        {&S::Geslacht, &K::Geslacht}, {&S::Titel, &K::Titel}, {&S::Adres, &K::Adres}, {&S::Postcode, &K::Postcode},
+        {&S::Plaats, &K::Plaats}, {&S::Telefoon, &K::Telefoon}, {&S::Faxnummer, &K::Faxnummer},
+        {&S::Bondsnummer, &K::Bondsnummer}, {&S::EMail, &K::EMail}, {&S::Geboortedatum, &K::Geboortedatum},
+        {&S::Afgevoerd, &K::Afgevoerd}, {&S::SoortLid, &K::SoortLid}, {&S::SpeeltIntern, &K::SpeeltIntern},
+        {&S::SpeeltExtern, &K::SpeeltExtern}, {&S::Opgezegd, &K::Opgezegd}, {&S::MobieleTelefoonnummer, &K::Mobiel},
+        {&S::Datumbondslid, &K::Datumbondslid}, {&S::TypeLid, &K::TypeLid}, {&S::Bondsrating, &K::Bondsrating},
+        {&S::BeginJaar, &K::BeginJaar}, {&S::Bijzonderheden, &K::Bijzonderheden}, {&S::Teamnummer, &K::Teamnummer},
+    }};
+    return velden;
+}
 
 // A player record's values as the tag form writes them, in the order of SpelerVelden().
 QStringList SpelerWaarden(const SpelerRecord& s)
@@ -879,6 +905,11 @@ void LeesLidRegel(const QString& r, int nr, const SpelerKolommen& k, LedenDocume
     s.SpeeltExtern = speeltExtern;
     s.Opgezegd = opgezegd;
     s.TypeLid = typeLid;
+    // The fields of today's line that an earlier version's shorter line ends before.
+    const std::array<SpelerVeld, 28>& velden = SpelerVeldenInVolgorde();
+    for (size_t i = 0; i < velden.size(); ++i)
+        if (!Draagt(r, k.*velden[i].kolom))
+            s.ontbrekend |= std::uint32_t(1) << i;
     ControleerBreedtes(s, [nr](const QString&) { return nr; });
     d.spelers.push_back(s);
 }
@@ -1129,6 +1160,16 @@ SpelerRecord Gedragen(const SpelerRecord& s, Vorm vorm)
     if (d.spelers.size() != 1) // a member number of a team reads as a team's member
         throw LeesFout(LeesReden::OngeldigGetal, 0, QStringLiteral("Lidnummer"), GetalTekst(s.Lidnummer));
     return d.spelers.front();
+}
+
+SpelerRecord Aangevuld(const SpelerRecord& s, const SpelerRecord& anders)
+{
+    SpelerRecord uit = s;
+    const std::array<SpelerVeld, 28>& velden = SpelerVeldenInVolgorde();
+    for (size_t i = 0; i < velden.size(); ++i)
+        if (s.ontbrekend & (std::uint32_t(1) << i))
+            std::visit([&](auto lid) { uit.*lid = anders.*lid; }, velden[i].lid);
+    return uit;
 }
 
 TeamLidRecord Gedragen(const TeamLidRecord& t, Vorm vorm)

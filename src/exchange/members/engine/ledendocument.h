@@ -10,6 +10,7 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -39,6 +40,11 @@ struct SpelerRecord {
     QString Bijzonderheden;
     int Teamnummer = 0;
     int regel = 0; // the line of the file the record began on (read only)
+    // The fields (a bit by each field's place in SpelerVelden()) a fixed-column line ends before: an earlier
+    // version's line is shorter than today's (uitwisseling::Draagt). The record holds a field's value of nothing
+    // there (0, empty); an import takes the stored value (Aangevuld). None where the record was made or the tag
+    // form read.
+    std::uint32_t ontbrekend = 0;
 };
 
 // The member row of a competition team (its number above 20000).
@@ -121,6 +127,10 @@ SpelerRecord Gedragen(const SpelerRecord& s, Vorm vorm);
 TeamLidRecord Gedragen(const TeamLidRecord& t, Vorm vorm);
 TeamRecord Gedragen(const TeamRecord& t, Vorm vorm);
 LijstItemRecord Gedragen(const LijstItemRecord& i, Vorm vorm);
+
+// Record `s` with the fields it does not carry (its line ended before them: `ontbrekend`) taken from `anders`: what
+// an import reads a short line as, with `anders` the stored member and person (or what a new row gets).
+SpelerRecord Aangevuld(const SpelerRecord& s, const SpelerRecord& anders);
 
 // The member document at the head of a document of kind `soort` (an internal, external or financial
 // one): the file's bytes up to that document's own part (its marker or header), so that the lines keep

@@ -653,10 +653,11 @@ BestaandeRijen LeesBestaandeRijen(const LedenOmgeving& o, const LedenDocument& d
     return b;
 }
 
-// The document with what its short lines do not carry (Aangevuld: an earlier version's fixed-column line ends before
-// the fields added since) said as stored: a member row's and a person's values as the export reads them, and of a
-// row the import adds what a new row gets (the kind its number gives, as the reader gives it; a new person's start
-// year the season, as the register gives a person entered in it). Nothing where every record carries every field.
+// The document with what its records do not carry (Aangevuld: a field a tag record leaves out, or an earlier
+// version's fixed-column line ends before) said as stored: a member row's and a person's values as the export reads
+// them, and of a row the import adds what a new row gets (the type its number gives, as the reader gives it; a new
+// person's start year the season, as the register gives a person entered in it). Nothing where every record carries
+// every field.
 std::optional<LedenDocument> ZoalsOpgeslagenWaarNietGedragen(const LedenDocument& d, const BestaandeRijen& b, int jaar)
 {
     if (std::none_of(d.spelers.begin(), d.spelers.end(), [](const SpelerRecord& s) { return s.ontbrekend != 0; }))

@@ -473,6 +473,86 @@ TEST(LedenImport, EenKorteRegelDraagtAlleenDeVeldenDieZeBereikt)
     }
 }
 
+namespace {
+
+// The tag-form member file `bestand` with the field `veld` of each player record (a record of the players' section
+// with a person) left out, or given `waarde` where that is given.
+QByteArray MetVeld(const QByteArray& bestand, const QByteArray& veld, const char* waarde)
+{
+    QByteArray uit;
+    bool spelers = false, speler = false;
+    for (QByteArray regel : bestand.split('\n')) {
+        const QByteArray tekst = regel.trimmed();
+        if (tekst == "<Spelers>" || tekst == "</Spelers>")
+            spelers = tekst == "<Spelers>";
+        else if (tekst == "<Speler>")
+            speler = false;
+        else if (tekst.startsWith("<Spelernummer>"))
+            speler = spelers;
+        else if (speler && tekst.startsWith('<' + veld + '>')) {
+            if (!waarde)
+                continue;
+            regel = "      <" + veld + '>' + waarde + "</" + veld + ">\r";
+        }
+        uit += regel + '\n';
+    }
+    uit.chop(1);
+    return uit;
+}
+
+} // namespace
+
+// A tag record that leaves a field out does not carry it, as a fixed-column line that ends before it. Read over the
+// stored members (each field of Jan's holding another value than a new member's), a file whose player records all
+// leave out one field writes nothing; into a new installation it gives them there what a new member gets (nothing, 0,
+// no; the type his number says; the season as his start year) and the file's values elsewhere, and read again there
+// writes nothing.
+TEST(LedenImport, EenTagRecordDraagtAlleenDeVeldenDieHetGeeft)
+{
+    Installatie hier;
+    VulBron(hier.db);
+    WijzigPersoon(hier.db, 1,
+                  {{QStringLiteral("Voorletters"), QStringLiteral("J.")}, {QStringLiteral("Geslacht"), 1}, {QStringLiteral("Titel"), 2},
+                   {QStringLiteral("Postcode"), QStringLiteral("1234 AB")}, {QStringLiteral("Plaats"), QStringLiteral("Dorp")},
+                   {QStringLiteral("Telefoon"), QStringLiteral("0101234567")}, {QStringLiteral("Faxnummer"), QStringLiteral("0107654321")},
+                   {QStringLiteral("Bondsnummer"), QStringLiteral("8123456")}, {QStringLiteral("Afgevoerd"), true},
+                   {QStringLiteral("MobieleTelefoonnummer"), QStringLiteral("0612345678")},
+                   {QStringLiteral("DatumBondslid"), QDate(1990, 5, 1)}, {QStringLiteral("BeginJaar"), 1995}});
+    WijzigLid(hier.db, 1, {{QStringLiteral("SoortLid"), 1}, {QStringLiteral("Opgezegd"), true}, {QStringLiteral("Teamnummer"), 1}});
+    const QByteArray tag = ExporteerLeden(hier.Omgeving(), Jaar, false);
+    struct Geval {
+        const char* veld;
+        const char* nieuw; // what a new member gets; none: the file's own (Jan's, Els's and the guest's type, by number)
+    };
+    const Geval gevallen[] = {
+        {"VoorNaam", ""}, {"Voorvoegsel", ""}, {"Voorletters", ""}, {"Naam", ""}, {"Geslacht", "0"}, {"Titel", "0"},
+        {"Adres", ""}, {"Postcode", ""}, {"Plaats", ""}, {"Telefoon", ""}, {"Faxnummer", ""}, {"Bondsnummer", ""},
+        {"EMail", ""}, {"Geboortedatum", ""}, {"Afgevoerd", "N"}, {"SoortLid", "0"}, {"SpeeltIntern", "N"},
+        {"SpeeltExtern", "N"}, {"Opgezegd", "N"}, {"MobieleTelefoonnummer", ""}, {"Datumbondslid", ""}, {"TypeLid", nullptr},
+        {"Bondsrating", "0"}, {"BeginJaar", "2024"}, {"Bijzonderheden", ""}, {"Teamnummer", "0"},
+    };
+    // Every field of a player record but the two that make it one.
+    ASSERT_EQ(std::size(gevallen) + 2, size_t(leden::SpelerVelden().size()));
+    const auto importeer = [](Installatie& i, const QByteArray& bestand) {
+        return Schrijft(i.db, [&] {
+            const LedenImportUitkomst u = ImporteerLeden(i.Omgeving(), bestand, Jaar);
+            EXPECT_TRUE(u.Geslaagd()) << ImportMelding(u, [](tekst::Bericht b) { return QString::number(b.VolgNr()); }).toStdString();
+        });
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.veld);
+        EXPECT_TRUE(leden::SpelerVelden().contains(QLatin1String(g.veld)));
+        const QByteArray bestand = MetVeld(tag, g.veld, nullptr);
+        ASSERT_EQ(bestand.count(QByteArray("<") + g.veld + '>'), tag.count(QByteArray("<") + g.veld + '>') - 3);
+        EXPECT_EQ(importeer(hier, bestand), Geschreven{});
+        EXPECT_EQ(ExporteerLeden(hier.Omgeving(), Jaar, false), tag);
+        Installatie nieuw;
+        importeer(nieuw, bestand);
+        EXPECT_EQ(ExporteerLeden(nieuw.Omgeving(), Jaar, false), g.nieuw ? MetVeld(tag, g.veld, g.nieuw) : tag);
+        EXPECT_EQ(importeer(nieuw, bestand), Geschreven{});
+    }
+}
+
 // A member whom the season holds as not playing internally, or as cancelled, but who still has his rows in a
 // competition and in the federation competition (old data can hold them): the import of the season's own
 // member document leaves them as they were, with results or without; he did not play as stored, so he does

@@ -343,6 +343,13 @@ namespace {
 // Values of the stored tables are 16-bit numbers; a file's number beyond them is damage, not a value.
 constexpr int KleinsteGetal = -32768, GrootsteGetal = 32767;
 
+// The type of member a record that does not give one is (a short fixed-column line, a tag record without it): the
+// one its number says.
+int TypeLidVanNummer(int lid)
+{
+    return int(IsTeamNummer(lid) ? TypeLid::Team : lid > HoogsteClubLidnummer ? TypeLid::Toernooispeler : TypeLid::Clublid);
+}
+
 int Getal(const QString& waarde, int regel, const QString& veld)
 {
     const std::optional<int> v = LeesGetal(waarde);
@@ -540,11 +547,16 @@ SpelerRecord SpelerUitVelden(const Velden& v, int lidnummer)
     s.Opgezegd = v.JaNee(QStringLiteral("Opgezegd"));
     s.MobieleTelefoonnummer = v.Tekst(QStringLiteral("MobieleTelefoonnummer"));
     s.Datumbondslid = v.Datum(QStringLiteral("Datumbondslid"));
-    s.TypeLid = v.GetalOfNul(QStringLiteral("TypeLid"));
+    s.TypeLid = v.Heeft(QStringLiteral("TypeLid")) ? v.GetalOfNul(QStringLiteral("TypeLid")) : TypeLidVanNummer(lidnummer);
     s.Bondsrating = v.GetalOfNul(QStringLiteral("Bondsrating"));
     s.BeginJaar = v.GetalOfNul(QStringLiteral("BeginJaar"));
     s.Bijzonderheden = v.Tekst(QStringLiteral("Bijzonderheden"));
     s.Teamnummer = v.GetalOfNul(QStringLiteral("Teamnummer"));
+    // A field the record leaves out it does not carry, as a fixed-column line that ends before it.
+    const QStringList& velden = SpelerVelden();
+    for (qsizetype i = 0; i < velden.size(); ++i)
+        if (!v.Heeft(velden[i]))
+            s.ontbrekend |= std::uint32_t(1) << i;
     ControleerBreedtes(s, [&v](const QString& veld) { return v.Regel(veld); });
     return s;
 }
@@ -852,7 +864,7 @@ void LeesLidRegel(const QString& r, int nr, const SpelerKolommen& k, LedenDocume
 {
     const int lid = KolomGetal(r, k.Lidnummer, nr, QStringLiteral("Lidnummer"));
     const auto reikt = [&](int positie) { return r.size() >= positie; };
-    int typeLid = int(IsTeamNummer(lid) ? TypeLid::Team : lid > HoogsteClubLidnummer ? TypeLid::Toernooispeler : TypeLid::Clublid);
+    int typeLid = TypeLidVanNummer(lid);
     if (reikt(k.TypeLid.begin) && !LeesKolom(r, k.TypeLid).isEmpty())
         typeLid = KolomGetal(r, k.TypeLid, nr, QStringLiteral("TypeLid"));
     const int teamnummer = reikt(k.Teamnummer.begin) ? KolomGetalOfNul(r, k.Teamnummer, nr, QStringLiteral("Teamnummer")) : 0;

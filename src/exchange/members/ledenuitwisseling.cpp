@@ -606,7 +606,12 @@ void RuimEerdereImportOp(const LedenOmgeving& o, int jaar)
 struct BestaandeRijen {
     QSet<int> leden, personen; // there now
     QHash<int, db::Row> ledenRijen, personenRijen, teamRijen; // as stored before the document
-    std::map<std::pair<int, QString>, std::optional<QDate>> perioden; // by person and begin: the end as stored
+    // A stored period: its begin as the row holds it (to write its end by) and its end.
+    struct Periode {
+        QVariant begin;
+        std::optional<QDate> einde;
+    };
+    std::map<std::pair<int, QString>, Periode> perioden; // by person and the day it begins (PeriodeRijen's Begindag)
     bool StoptIntern(int lid, bool speelt, bool opgezegd) const { return Stopt(lid, speelt, opgezegd, u"SpeeltIntern"); }
     bool StoptExtern(int lid, bool speelt, bool opgezegd) const { return Stopt(lid, speelt, opgezegd, u"SpeeltExtern"); }
 
@@ -643,10 +648,12 @@ BestaandeRijen LeesBestaandeRijen(const LedenOmgeving& o, const LedenDocument& d
         b.personen.insert(p.getInt(u"Spelernummer"));
         b.personenRijen.insert(p.getInt(u"Spelernummer"), std::move(p));
     }
-    // A period without a begin date is keyed as the document's is (PeriodeBegin of no date).
+    // A period is keyed by its day as the document's is (a begin with a time part, as old data holds one, by its date;
+    // one without a begin date as PeriodeBegin of no date). Of two stored periods of one day (old data) the one the
+    // export keeps is the document's: the first by its begin as stored, as PeriodeRijen gives them.
     for (const db::Row& p : PeriodeRijen(o.db, periodeSpelers))
-        b.perioden.emplace(std::pair{p.getInt(u"Spelernummer"), p.isNull(u"Begindatum") ? PeriodeBegin(QDate()) : p.getString(u"Begindatum")},
-                           DatumVan(p, u"Einddatum"));
+        b.perioden.try_emplace(std::pair{p.getInt(u"Spelernummer"), p.getString(u"Begindag")},
+                               BestaandeRijen::Periode{p.value(u"Begindatum"), DatumVan(p, u"Einddatum")});
     if (!d.teams.empty())
         for (db::Row& t : AlleCompetitieTeams(o.db))
             b.teamRijen.insert(t.getInt(u"Teamnummer"), std::move(t));
@@ -808,11 +815,18 @@ void SchrijfLidmaatschappen(const LedenOmgeving& o, const LedenDocument& d, Best
         }
         std::pair<int, QString> sleutel{l.Spelernummer, PeriodeBegin(l.Begindatum)};
         const auto stond = bestaand.perioden.find(sleutel);
-        // A period the document ends where it ends as stored is left as it is.
-        if (stond != bestaand.perioden.end() && (!l.Einddatum || stond->second == l.Einddatum))
+        if (stond == bestaand.perioden.end()) {
+            SchrijfPeriode(o.db, l.Spelernummer, l.Begindatum, l.Einddatum, false);
+            bestaand.perioden.emplace(std::move(sleutel),
+                                      BestaandeRijen::Periode{l.Begindatum.isValid() ? QVariant(l.Begindatum) : QVariant(), l.Einddatum});
             continue;
-        SchrijfPeriode(o.db, l.Spelernummer, l.Begindatum, l.Einddatum, stond != bestaand.perioden.end());
-        bestaand.perioden.emplace(std::move(sleutel), l.Einddatum);
+        }
+        // A period the document ends where it ends as stored is left as it is; one it ends otherwise gets that end in
+        // its row, whose begin stays as stored.
+        if (!l.Einddatum || stond->second.einde == l.Einddatum)
+            continue;
+        ZetPeriodeEinde(o.db, l.Spelernummer, stond->second.begin, *l.Einddatum);
+        stond->second.einde = l.Einddatum;
     }
 }
 

@@ -553,6 +553,76 @@ TEST(LedenImport, EenTagRecordDraagtAlleenDeVeldenDieHetGeeft)
     }
 }
 
+// A membership period whose begin old data holds with a time part ("2001-09-01 00:00:00") begins on that day, as the
+// file carries it (in either form): read back, the file writes nothing and adds no second period, and a file that ends
+// the period writes its end into that row, whose begin stays as stored. A period that ends or begins on the day such a
+// period begins shares that day with it: the export leaves the later one out and names it, so that its file reads back
+// writing nothing and into a new installation.
+TEST(LedenImport, EenBegindatumMetTijdIsDieDag)
+{
+    for (const bool tag : {true, false}) {
+        SCOPED_TRACE(tag ? "tag" : "vast");
+        Installatie hier, zonderTijd;
+        VulBron(hier.db);
+        VulBron(zonderTijd.db);
+        hier.db.exec(QStringLiteral("Update Lidmschp Set Begindatum = Begindatum || ' 00:00:00'"));
+        const auto perioden = [](Installatie& i) {
+            QStringList p;
+            for (const db::Row& r : i.db.query(QStringLiteral("Select * From Lidmschp Order By Spelernummer, Begindatum")).all())
+                p << r.getString(u"Spelernummer") + QLatin1Char('/') + r.getString(u"Begindatum") + QLatin1Char('/') + r.getString(u"Einddatum");
+            return p;
+        };
+        const QStringList stond = perioden(hier);
+        ASSERT_EQ(stond, (QStringList{"1/2001-09-01 00:00:00/", "2/1990-01-01 00:00:00/2023-12-31"}));
+        invariant::Weggelaten weg;
+        const QByteArray bestand = ExporteerLeden(hier.Omgeving(tag), Jaar, false, &weg);
+        EXPECT_TRUE(weg.Leeg());
+        EXPECT_EQ(bestand, ExporteerLeden(zonderTijd.Omgeving(tag), Jaar, false));
+        const auto importeer = [&](Installatie& i, const QByteArray& b) {
+            return Schrijft(i.db, [&] {
+                const LedenImportUitkomst u = ImporteerLeden(i.Omgeving(tag), b, Jaar);
+                EXPECT_TRUE(u.Geslaagd()) << ImportMelding(u, [](tekst::Bericht b) { return QString::number(b.VolgNr()); }).toStdString();
+            });
+        };
+        EXPECT_EQ(importeer(hier, bestand), Geschreven{});
+        EXPECT_EQ(perioden(hier), stond);
+
+        leden::LedenDocument d = leden::Lees(bestand);
+        ASSERT_EQ(d.lidmaatschappen.front().Spelernummer, 1);
+        d.lidmaatschappen.front().Einddatum = QDate(2024, 6, 30);
+        // The period, and the mark of the federation players' figures the members make owed.
+        EXPECT_EQ(importeer(hier, LedenBestand(hier.Omgeving(tag), d)), (Geschreven{{QStringLiteral("lidmschp"), QStringLiteral("jaargeg")}, 2}));
+        EXPECT_EQ(perioden(hier), (QStringList{"1/2001-09-01 00:00:00/2024-06-30", "2/1990-01-01 00:00:00/2023-12-31"}));
+
+        // A period that shares its day with it: the export leaves the later one out (by its begin as stored), and reads
+        // back writing nothing; a new installation gets the other.
+        struct Geval {
+            const char* periode;
+            QStringList sleutel; // of the overlap named
+            QStringList nieuw;   // the periods of a new installation
+        };
+        const Geval gevallen[] = {
+            {"(1, '1995-01-01', '2001-09-01')", {"1", "1995-01-01", "2001-09-01 00:00:00"}, {"1/1995-01-01/2001-09-01", "2/1990-01-01/2023-12-31"}},
+            {"(1, '2001-09-01', '2002-06-30')", {"1", "2001-09-01", "2001-09-01 00:00:00"}, {"1/2001-09-01/2002-06-30", "2/1990-01-01/2023-12-31"}},
+        };
+        for (const Geval& g : gevallen) {
+            SCOPED_TRACE(g.periode);
+            hier.db.exec(QStringLiteral("Insert Into Lidmschp Values ") + QLatin1String(g.periode));
+            const QStringList metPeriode = perioden(hier);
+            const QByteArray zonderOverlap = ExporteerLeden(hier.Omgeving(tag), Jaar, false, &weg);
+            ASSERT_EQ(weg.weggelaten.size(), 1u);
+            EXPECT_STREQ(weg.weggelaten[0].regel->naam, "PeriodenOverlappen");
+            EXPECT_EQ(weg.weggelaten[0].sleutel, g.sleutel);
+            EXPECT_EQ(importeer(hier, zonderOverlap), Geschreven{});
+            EXPECT_EQ(perioden(hier), metPeriode);
+            Installatie nieuw;
+            importeer(nieuw, zonderOverlap);
+            EXPECT_EQ(perioden(nieuw), g.nieuw);
+            hier.db.exec(QStringLiteral("Delete From Lidmschp Where Begindatum = '") + QLatin1String(g.sleutel[1].toLatin1()) + QLatin1Char('\''));
+        }
+    }
+}
+
 // A member whom the season holds as not playing internally, or as cancelled, but who still has his rows in a
 // competition and in the federation competition (old data can hold them): the import of the season's own
 // member document leaves them as they were, with results or without; he did not play as stored, so he does

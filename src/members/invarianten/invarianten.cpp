@@ -143,6 +143,15 @@ Regelboek LedenBoek()
              "'Periode:' || p.Spelernummer || ':' || coalesce(p.Begindatum, '') As Regelbron From Lidmschp p "
              "Left Join Spelers s On s.Spelernummer = p.Spelernummer Where ")
                + begin + L(" Is Null"));
+    // A period ends on a day, or runs (no end date, or an empty one): the dialogs store no other end. Old data can
+    // hold a text no date reads from, which the member document, whose empty end is a period that runs, cannot
+    // write: written empty it would open a period that ended. The export leaves it out, before the rules below
+    // compare it with the person's other periods as one that runs.
+    b.Voeg({"PeriodeEindeGeenDatum", bericht::PeriodeEindeGeenDatum, nullptr, 2},
+           L("Select p.Spelernummer, coalesce(p.Begindatum, ''), " TM_PERSOON("s", "p.Spelernummer") ", " TM_DATUM("p.Begindatum") ", "
+             "p.Einddatum, 'Periode:' || p.Spelernummer || ':' || coalesce(p.Begindatum, '') As Regelbron From Lidmschp p "
+             "Left Join Spelers s On s.Spelernummer = p.Spelernummer Where " TM_EINDE("p") " Is Not Null And ")
+               + einde + L(" Is Null"));
     // The periods of one person follow each other: the dialogs refuse a period that shares a day with
     // another one or ends before it begins. Two that begin on one day (one with a time part) share it.
     b.Voeg({"PeriodenOverlappen", bericht::PeriodenOverlappen, nullptr, 3, {}, nullptr, &LaatLaatstePeriodeWeg},

@@ -623,6 +623,45 @@ TEST(LedenImport, EenBegindatumMetTijdIsDieDag)
     }
 }
 
+// An end date old data holds as a text no date reads from ("opgezegd") has no form in the file, whose empty end is a
+// period that runs: the export leaves the period out and names it (in either form), so that a new installation does
+// not open the membership the club ended; the file reads back into the database it came from writing nothing. An end
+// with a time part is the date it begins with, written as any other.
+TEST(LedenImport, EenEinddatumDieGeenDatumIsBlijftUitHetBestand)
+{
+    for (const bool tag : {true, false}) {
+        SCOPED_TRACE(tag ? "tag" : "vast");
+        Installatie hier;
+        VulBron(hier.db);
+        hier.db.exec(QStringLiteral("Update Lidmschp Set Einddatum = 'opgezegd' Where Spelernummer = 2"));
+        hier.db.exec(QStringLiteral("Insert Into Lidmschp Values (1, '1980-01-01', '1985-06-30 00:00:00')"));
+        invariant::Weggelaten weg;
+        const QByteArray bestand = ExporteerLeden(hier.Omgeving(tag), Jaar, false, &weg);
+        ASSERT_EQ(weg.weggelaten.size(), 1u);
+        EXPECT_STREQ(weg.weggelaten[0].regel->naam, "PeriodeEindeGeenDatum");
+        EXPECT_EQ(weg.weggelaten[0].sleutel, (QStringList{"2", "1990-01-01"}));
+        EXPECT_TRUE(weg.herschreven.empty());
+        EXPECT_TRUE(weg.gebleven.empty());
+        const auto importeer = [&](Installatie& i) {
+            return Schrijft(i.db, [&] {
+                const LedenImportUitkomst u = ImporteerLeden(i.Omgeving(tag), bestand, Jaar);
+                EXPECT_TRUE(u.Geslaagd()) << ImportMelding(u, [](tekst::Bericht b) { return QString::number(b.VolgNr()); }).toStdString();
+            });
+        };
+        EXPECT_EQ(importeer(hier), Geschreven{});
+        EXPECT_EQ(hier.db.count(QStringLiteral("Lidmschp")), 3);
+        Installatie nieuw;
+        importeer(nieuw);
+        const auto perioden = nieuw.db.query(QStringLiteral("Select Spelernummer, Begindatum, Einddatum From Lidmschp Order By 1, 2")).all();
+        ASSERT_EQ(perioden.size(), 2u);
+        EXPECT_EQ(std::tuple(perioden[0].getInt(0), perioden[0].getString(1), perioden[0].getString(2)),
+                  std::tuple(1, QStringLiteral("1980-01-01"), QStringLiteral("1985-06-30")));
+        EXPECT_EQ(std::tuple(perioden[1].getInt(0), perioden[1].getString(1), perioden[1].getString(2)),
+                  std::tuple(1, QStringLiteral("2001-09-01"), QString()));
+        EXPECT_EQ(importeer(nieuw), Geschreven{});
+    }
+}
+
 // A member whom the season holds as not playing internally, or as cancelled, but who still has his rows in a
 // competition and in the federation competition (old data can hold them): the import of the season's own
 // member document leaves them as they were, with results or without; he did not play as stored, so he does

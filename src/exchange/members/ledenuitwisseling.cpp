@@ -769,13 +769,17 @@ std::vector<const SpelerRecord*> SchrijfSpelers(const LedenOmgeving& o, const Le
 }
 
 // The member rows of the competition teams, and the teams themselves, each written over only where the
-// document says otherwise.
+// document says otherwise; what a record does not carry (Aangevuld) as stored, and of a row the import adds what a new
+// row gets (a new team's start year the season, as the register gives a team entered in it).
 void SchrijfTeams(const LedenOmgeving& o, const LedenDocument& d, int jaar, BestaandeRijen& bestaand, LedenImportUitkomst& u)
 {
-    for (const TeamLidRecord& tl : d.teamleden) {
+    for (const TeamLidRecord& bestand : d.teamleden) {
+        const auto rij = bestaand.ledenRijen.constFind(bestand.Lidnummer);
+        const bool stond = rij != bestaand.ledenRijen.constEnd();
+        const TeamLidRecord tl = stond ? Aangevuld(bestand, TeamLidRecordVan(*rij)) : bestand;
         const bool stopt = bestaand.StoptIntern(tl.Lidnummer, tl.SpeeltIntern, false);
         std::optional<std::optional<TeamLidRecord>> gedragen;
-        if (const auto rij = bestaand.ledenRijen.constFind(tl.Lidnummer); rij != bestaand.ledenRijen.constEnd())
+        if (stond)
             WijzigLid(o.db, tl.Lidnummer, AndersDan(TeamLidRecordVan(*rij), gedragen, tl, d.vorm,
                                                     [jaar](const TeamLidRecord& r) { return LidWaarden(LidVan(r, jaar)); }));
         else
@@ -790,10 +794,15 @@ void SchrijfTeams(const LedenOmgeving& o, const LedenDocument& d, int jaar, Best
     };
     for (const TeamRecord& tr : d.teams) {
         std::optional<std::optional<TeamRecord>> gedragen;
-        if (const auto rij = bestaand.teamRijen.constFind(tr.Teamnummer); rij != bestaand.teamRijen.constEnd())
-            WijzigCompetitieTeam(o.db, tr.Teamnummer, AndersDan(TeamRecordVan(*rij), gedragen, tr, d.vorm, waarden));
-        else
-            SchrijfCompetitieTeam(o.db, tr.Teamnummer, tr.Teamnaam, tr.AantalBorden, tr.BeginJaar);
+        if (const auto rij = bestaand.teamRijen.constFind(tr.Teamnummer); rij != bestaand.teamRijen.constEnd()) {
+            const TeamRecord stond = TeamRecordVan(*rij);
+            WijzigCompetitieTeam(o.db, tr.Teamnummer, AndersDan(stond, gedragen, Aangevuld(tr, stond), d.vorm, waarden));
+        } else {
+            TeamRecord nieuw;
+            nieuw.BeginJaar = jaar;
+            const TeamRecord t = Aangevuld(tr, nieuw);
+            SchrijfCompetitieTeam(o.db, t.Teamnummer, t.Teamnaam, t.AantalBorden, t.BeginJaar);
+        }
     }
 }
 
@@ -831,8 +840,8 @@ void SchrijfLidmaatschappen(const LedenOmgeving& o, const LedenDocument& d, Best
 }
 
 // The member lists' layouts of the document, item by item where it says otherwise than the item as stored would say
-// written by it: its place and format, and its heading where one is stored. An item this program does not know is
-// passed over.
+// written by it: its place and format, and its heading where one is stored (what its record does not carry as
+// stored). An item this program does not know is passed over.
 void NeemLijstenOver(const LedenOmgeving& o, const LedenDocument& d)
 {
     // The stored items of a list, as the export reads them, read once a list.
@@ -853,14 +862,16 @@ void NeemLijstenOver(const LedenOmgeving& o, const LedenDocument& d)
                           {QStringLiteral("Uitlijnen"), i.Uitlijnen},
                           {QStringLiteral("AantalCijfersAchterKomma"), i.AantalCijfersAchterKomma}};
     };
-    for (const LijstItemRecord& i : d.lijsten) {
-        const teksttabellen::LijstSleutel k{i.HoofdMenu, i.Menu, i.SubMenu, i.Programma};
+    for (const LijstItemRecord& bestand : d.lijsten) {
+        const teksttabellen::LijstSleutel k{bestand.HoofdMenu, bestand.Menu, bestand.SubMenu, bestand.Programma};
         const std::map<int, teksttabellen::ItemRij>& items = itemsVan(k);
-        const auto stond = items.find(i.Volgnummer);
+        const auto stond = items.find(bestand.Volgnummer);
         if (stond == items.end())
             continue;
         const teksttabellen::ItemRij& r = stond->second;
         const LijstItemRecord hier = ItemRecordVan(o, k, r);
+        // What the item's record does not carry, as stored.
+        const LijstItemRecord i = Aangevuld(bestand, hier);
         std::optional<std::optional<LijstItemRecord>> gedragen;
         if (const db::Values anders = AndersDan(hier, gedragen, i, d.vorm, plaats); !anders.empty()) {
             // The item as stored, with what the file says otherwise.

@@ -475,26 +475,43 @@ TEST(LedenImport, EenKorteRegelDraagtAlleenDeVeldenDieZeBereikt)
 
 namespace {
 
-// The tag-form member file `bestand` with the field `veld` of each player record (a record of the players' section
-// with a person) left out, or given `waarde` where that is given.
-QByteArray MetVeld(const QByteArray& bestand, const QByteArray& veld, const char* waarde)
+bool IsSpeler(const QByteArray& record) { return record.contains("<Spelernummer>"); }
+bool IsTeamlid(const QByteArray& record) { return !IsSpeler(record); }
+bool Elk(const QByteArray&) { return true; }
+
+// The tag-form member file `bestand` with the field `veld` of each record of section `sectie` that `neem` takes (a
+// player's by default) left out, or given `waarde` where that is given.
+QByteArray MetVeld(const QByteArray& bestand, const QByteArray& veld, const char* waarde, const QByteArray& sectie = "Spelers",
+                   bool (*neem)(const QByteArray& record) = IsSpeler)
 {
-    QByteArray uit;
-    bool spelers = false, speler = false;
-    for (QByteArray regel : bestand.split('\n')) {
+    QByteArray uit, record;
+    bool binnen = false;
+    for (const QByteArray& regel : bestand.split('\n')) {
         const QByteArray tekst = regel.trimmed();
-        if (tekst == "<Spelers>" || tekst == "</Spelers>")
-            spelers = tekst == "<Spelers>";
-        else if (tekst == "<Speler>")
-            speler = false;
-        else if (tekst.startsWith("<Spelernummer>"))
-            speler = spelers;
-        else if (speler && tekst.startsWith('<' + veld + '>')) {
-            if (!waarde)
-                continue;
-            regel = "      <" + veld + '>' + waarde + "</" + veld + ">\r";
+        if (tekst == '<' + sectie + '>' || tekst == "</" + sectie + '>') {
+            binnen = tekst.startsWith("<" + sectie);
+            uit += regel + '\n';
+            continue;
         }
-        uit += regel + '\n';
+        if (!binnen) {
+            uit += regel + '\n';
+            continue;
+        }
+        record += regel + '\n';
+        if (!regel.startsWith("    </")) // the record goes on
+            continue;
+        if (neem(record)) {
+            QByteArray ander;
+            for (const QByteArray& r : record.chopped(1).split('\n')) {
+                if (!r.trimmed().startsWith('<' + veld + '>'))
+                    ander += r + '\n';
+                else if (waarde)
+                    ander += "      <" + veld + '>' + waarde + "</" + veld + ">\r\n";
+            }
+            record = ander;
+        }
+        uit += record;
+        record.clear();
     }
     uit.chop(1);
     return uit;
@@ -549,6 +566,71 @@ TEST(LedenImport, EenTagRecordDraagtAlleenDeVeldenDieHetGeeft)
         Installatie nieuw;
         importeer(nieuw, bestand);
         EXPECT_EQ(ExporteerLeden(nieuw.Omgeving(), Jaar, false), g.nieuw ? MetVeld(tag, g.veld, g.nieuw) : tag);
+        EXPECT_EQ(importeer(nieuw, bestand), Geschreven{});
+    }
+}
+
+// A competition team's member record, a competition team and a list layout's item of the tag form that leave a field
+// out do not carry it either. Read over the stored rows (each field holding another value than a new row's), a file
+// whose records of that kind all leave out one field writes nothing; into a new installation it gives a team's member
+// row and a team there what a new row gets (kind 0, not playing; no name, no boards, the season as its start year),
+// and read again there writes nothing.
+TEST(LedenImport, EenTagRecordVanTeamOfLijstDraagtAlleenDeVeldenDieHetGeeft)
+{
+    const LedenImportOpties metLijsten{.lijstenOvernemen = true};
+    Installatie hier;
+    VulProgrammaTeksten(hier.db);
+    VulProgrammaLijsten(hier.db);
+    VulBron(hier.db);
+    WijzigLid(hier.db, 20001, {{QStringLiteral("SoortLid"), 4}, {QStringLiteral("SpeeltIntern"), true}});
+    WijzigCompetitieTeam(hier.db, 1, {{QStringLiteral("BeginJaar"), 2001}});
+    const leden::LijstItemRecord item = leden::Lees(ExporteerLeden(hier.Omgeving(), Jaar, true)).lijsten.front();
+    teksttabellen::ItemRij anders;
+    anders.ItemNr = item.Volgnummer;
+    anders.InLijst = true;
+    anders.Uitlijnen = 2;
+    anders.AsciiLengte = 33;
+    anders.VolgNrInLijst = 9;
+    anders.AantalCijfersAchterKomma = 1;
+    ASSERT_TRUE(teksttabellen::SchrijfItem(hier.db, {item.HoofdMenu, item.Menu, item.SubMenu, item.Programma}, anders));
+    const QByteArray tag = ExporteerLeden(hier.Omgeving(), Jaar, true), zonderLijsten = ExporteerLeden(hier.Omgeving(), Jaar, false);
+    struct Geval {
+        const char* sectie;
+        bool (*neem)(const QByteArray&);
+        const char* veld;
+        const char* nieuw; // what a new row gets; none: a new installation is not asked (its own list layouts)
+    };
+    const Geval gevallen[] = {
+        {"Spelers", IsTeamlid, "SoortLid", "0"},
+        {"Spelers", IsTeamlid, "SpeeltIntern", "N"},
+        {"Spelers", IsTeamlid, "TypeLid", "2"},
+        {"CompetitieTeams", Elk, "Teamnaam", ""},
+        {"CompetitieTeams", Elk, "AantalBorden", "0"},
+        {"CompetitieTeams", Elk, "BeginJaar", "2024"},
+        {"ItemsInLijst", Elk, "InLijst", nullptr},
+        {"ItemsInLijst", Elk, "Uitlijnen", nullptr},
+        {"ItemsInLijst", Elk, "AsciiLengte", nullptr},
+        {"ItemsInLijst", Elk, "VolgNrInLijst", nullptr},
+        {"ItemsInLijst", Elk, "AantalCijfersAchterKomma", nullptr},
+        {"ItemsInLijst", Elk, "Tekst", nullptr},
+    };
+    const auto importeer = [&](Installatie& i, const QByteArray& bestand) {
+        return Schrijft(i.db, [&] {
+            const LedenImportUitkomst u = ImporteerLeden(i.Omgeving(), bestand, Jaar, metLijsten);
+            EXPECT_TRUE(u.Geslaagd()) << ImportMelding(u, [](tekst::Bericht b) { return QString::number(b.VolgNr()); }).toStdString();
+        });
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.veld);
+        const QByteArray bestand = MetVeld(tag, g.veld, nullptr, g.sectie, g.neem);
+        ASSERT_LT(bestand.size(), tag.size());
+        EXPECT_EQ(importeer(hier, bestand), Geschreven{});
+        EXPECT_EQ(ExporteerLeden(hier.Omgeving(), Jaar, true), tag);
+        if (!g.nieuw)
+            continue;
+        Installatie nieuw;
+        importeer(nieuw, bestand);
+        EXPECT_EQ(ExporteerLeden(nieuw.Omgeving(), Jaar, false), MetVeld(zonderLijsten, g.veld, g.nieuw, g.sectie, g.neem));
         EXPECT_EQ(importeer(nieuw, bestand), Geschreven{});
     }
 }

@@ -361,6 +361,8 @@ const Geplant Geplante[] = {
      {"Insert Into Lidmschp Values (1, '2020-09-01', Null)", "Insert Into Lidmschp Values (1, '2022-09-01', '2023-06-30')"}},
     {"a period without a begin date", "PeriodeZonderBegin", {"Insert Into Lidmschp Values (1, Null, '2019-06-30')"}, true, 0, false,
      {{"heeft geen begindatum", 4}}},
+    {"a period whose end is a text no date reads from", "PeriodeEindeGeenDatum", {"Insert Into Lidmschp Values (1, '2019-09-01', 'opgezegd')"},
+     true, 0, false, {{"wat geen datum is", 4}}},
     {"a period that ends before it begins", "PeriodeEindigtVoorBegin", {"Insert Into Lidmschp Values (2, '2022-09-01', '2021-06-30')"}},
     {"a period of nobody in the register", "PeriodeZonderPersoon", {"Insert Into Lidmschp Values (777, '2022-09-01', Null)"}, false},
     {"a member of the season who is nobody in the register, with a period", "PeriodeZonderPersoon",

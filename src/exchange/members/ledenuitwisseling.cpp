@@ -606,7 +606,12 @@ void RuimEerdereImportOp(const LedenOmgeving& o, int jaar)
 struct BestaandeRijen {
     QSet<int> leden, personen; // there now
     QHash<int, db::Row> ledenRijen, personenRijen, teamRijen; // as stored before the document
-    std::map<std::pair<int, QString>, std::optional<QDate>> perioden; // by person and begin: the end as stored
+    // A stored period: its begin as the row holds it (to write its end by) and its end.
+    struct Periode {
+        QVariant begin;
+        std::optional<QDate> einde;
+    };
+    std::map<std::pair<int, QString>, Periode> perioden; // by person and the day it begins (PeriodeRijen's Begindag)
     bool StoptIntern(int lid, bool speelt, bool opgezegd) const { return Stopt(lid, speelt, opgezegd, u"SpeeltIntern"); }
     bool StoptExtern(int lid, bool speelt, bool opgezegd) const { return Stopt(lid, speelt, opgezegd, u"SpeeltExtern"); }
 
@@ -643,20 +648,23 @@ BestaandeRijen LeesBestaandeRijen(const LedenOmgeving& o, const LedenDocument& d
         b.personen.insert(p.getInt(u"Spelernummer"));
         b.personenRijen.insert(p.getInt(u"Spelernummer"), std::move(p));
     }
-    // A period without a begin date is keyed as the document's is (PeriodeBegin of no date).
+    // A period is keyed by its day as the document's is (a begin with a time part, as old data holds one, by its date;
+    // one without a begin date as PeriodeBegin of no date). Of two stored periods of one day (old data) the one the
+    // export keeps is the document's: the first by its begin as stored, as PeriodeRijen gives them.
     for (const db::Row& p : PeriodeRijen(o.db, periodeSpelers))
-        b.perioden.emplace(std::pair{p.getInt(u"Spelernummer"), p.isNull(u"Begindatum") ? PeriodeBegin(QDate()) : p.getString(u"Begindatum")},
-                           DatumVan(p, u"Einddatum"));
+        b.perioden.try_emplace(std::pair{p.getInt(u"Spelernummer"), p.getString(u"Begindag")},
+                               BestaandeRijen::Periode{p.value(u"Begindatum"), DatumVan(p, u"Einddatum")});
     if (!d.teams.empty())
         for (db::Row& t : AlleCompetitieTeams(o.db))
             b.teamRijen.insert(t.getInt(u"Teamnummer"), std::move(t));
     return b;
 }
 
-// The document with what its short lines do not carry (Aangevuld: an earlier version's fixed-column line ends before
-// the fields added since) said as stored: a member row's and a person's values as the export reads them, and of a
-// row the import adds what a new row gets (the kind its number gives, as the reader gives it; a new person's start
-// year the season, as the register gives a person entered in it). Nothing where every record carries every field.
+// The document with what its records do not carry (Aangevuld: a field a tag record leaves out, or an earlier
+// version's fixed-column line ends before) said as stored: a member row's and a person's values as the export reads
+// them, and of a row the import adds what a new row gets (the type its number gives, as the reader gives it; a new
+// person's start year the season, as the register gives a person entered in it). Nothing where every record carries
+// every field.
 std::optional<LedenDocument> ZoalsOpgeslagenWaarNietGedragen(const LedenDocument& d, const BestaandeRijen& b, int jaar)
 {
     if (std::none_of(d.spelers.begin(), d.spelers.end(), [](const SpelerRecord& s) { return s.ontbrekend != 0; }))
@@ -761,13 +769,17 @@ std::vector<const SpelerRecord*> SchrijfSpelers(const LedenOmgeving& o, const Le
 }
 
 // The member rows of the competition teams, and the teams themselves, each written over only where the
-// document says otherwise.
+// document says otherwise; what a record does not carry (Aangevuld) as stored, and of a row the import adds what a new
+// row gets (a new team's start year the season, as the register gives a team entered in it).
 void SchrijfTeams(const LedenOmgeving& o, const LedenDocument& d, int jaar, BestaandeRijen& bestaand, LedenImportUitkomst& u)
 {
-    for (const TeamLidRecord& tl : d.teamleden) {
+    for (const TeamLidRecord& bestand : d.teamleden) {
+        const auto rij = bestaand.ledenRijen.constFind(bestand.Lidnummer);
+        const bool stond = rij != bestaand.ledenRijen.constEnd();
+        const TeamLidRecord tl = stond ? Aangevuld(bestand, TeamLidRecordVan(*rij)) : bestand;
         const bool stopt = bestaand.StoptIntern(tl.Lidnummer, tl.SpeeltIntern, false);
         std::optional<std::optional<TeamLidRecord>> gedragen;
-        if (const auto rij = bestaand.ledenRijen.constFind(tl.Lidnummer); rij != bestaand.ledenRijen.constEnd())
+        if (stond)
             WijzigLid(o.db, tl.Lidnummer, AndersDan(TeamLidRecordVan(*rij), gedragen, tl, d.vorm,
                                                     [jaar](const TeamLidRecord& r) { return LidWaarden(LidVan(r, jaar)); }));
         else
@@ -782,10 +794,15 @@ void SchrijfTeams(const LedenOmgeving& o, const LedenDocument& d, int jaar, Best
     };
     for (const TeamRecord& tr : d.teams) {
         std::optional<std::optional<TeamRecord>> gedragen;
-        if (const auto rij = bestaand.teamRijen.constFind(tr.Teamnummer); rij != bestaand.teamRijen.constEnd())
-            WijzigCompetitieTeam(o.db, tr.Teamnummer, AndersDan(TeamRecordVan(*rij), gedragen, tr, d.vorm, waarden));
-        else
-            SchrijfCompetitieTeam(o.db, tr.Teamnummer, tr.Teamnaam, tr.AantalBorden, tr.BeginJaar);
+        if (const auto rij = bestaand.teamRijen.constFind(tr.Teamnummer); rij != bestaand.teamRijen.constEnd()) {
+            const TeamRecord stond = TeamRecordVan(*rij);
+            WijzigCompetitieTeam(o.db, tr.Teamnummer, AndersDan(stond, gedragen, Aangevuld(tr, stond), d.vorm, waarden));
+        } else {
+            TeamRecord nieuw;
+            nieuw.BeginJaar = jaar;
+            const TeamRecord t = Aangevuld(tr, nieuw);
+            SchrijfCompetitieTeam(o.db, t.Teamnummer, t.Teamnaam, t.AantalBorden, t.BeginJaar);
+        }
     }
 }
 
@@ -807,17 +824,24 @@ void SchrijfLidmaatschappen(const LedenOmgeving& o, const LedenDocument& d, Best
         }
         std::pair<int, QString> sleutel{l.Spelernummer, PeriodeBegin(l.Begindatum)};
         const auto stond = bestaand.perioden.find(sleutel);
-        // A period the document ends where it ends as stored is left as it is.
-        if (stond != bestaand.perioden.end() && (!l.Einddatum || stond->second == l.Einddatum))
+        if (stond == bestaand.perioden.end()) {
+            SchrijfPeriode(o.db, l.Spelernummer, l.Begindatum, l.Einddatum, false);
+            bestaand.perioden.emplace(std::move(sleutel),
+                                      BestaandeRijen::Periode{l.Begindatum.isValid() ? QVariant(l.Begindatum) : QVariant(), l.Einddatum});
             continue;
-        SchrijfPeriode(o.db, l.Spelernummer, l.Begindatum, l.Einddatum, stond != bestaand.perioden.end());
-        bestaand.perioden.emplace(std::move(sleutel), l.Einddatum);
+        }
+        // A period the document ends where it ends as stored is left as it is; one it ends otherwise gets that end in
+        // its row, whose begin stays as stored.
+        if (!l.Einddatum || stond->second.einde == l.Einddatum)
+            continue;
+        ZetPeriodeEinde(o.db, l.Spelernummer, stond->second.begin, *l.Einddatum);
+        stond->second.einde = l.Einddatum;
     }
 }
 
 // The member lists' layouts of the document, item by item where it says otherwise than the item as stored would say
-// written by it: its place and format, and its heading where one is stored. An item this program does not know is
-// passed over.
+// written by it: its place and format, and its heading where one is stored (what its record does not carry as
+// stored). An item this program does not know is passed over.
 void NeemLijstenOver(const LedenOmgeving& o, const LedenDocument& d)
 {
     // The stored items of a list, as the export reads them, read once a list.
@@ -838,14 +862,16 @@ void NeemLijstenOver(const LedenOmgeving& o, const LedenDocument& d)
                           {QStringLiteral("Uitlijnen"), i.Uitlijnen},
                           {QStringLiteral("AantalCijfersAchterKomma"), i.AantalCijfersAchterKomma}};
     };
-    for (const LijstItemRecord& i : d.lijsten) {
-        const teksttabellen::LijstSleutel k{i.HoofdMenu, i.Menu, i.SubMenu, i.Programma};
+    for (const LijstItemRecord& bestand : d.lijsten) {
+        const teksttabellen::LijstSleutel k{bestand.HoofdMenu, bestand.Menu, bestand.SubMenu, bestand.Programma};
         const std::map<int, teksttabellen::ItemRij>& items = itemsVan(k);
-        const auto stond = items.find(i.Volgnummer);
+        const auto stond = items.find(bestand.Volgnummer);
         if (stond == items.end())
             continue;
         const teksttabellen::ItemRij& r = stond->second;
         const LijstItemRecord hier = ItemRecordVan(o, k, r);
+        // What the item's record does not carry, as stored.
+        const LijstItemRecord i = Aangevuld(bestand, hier);
         std::optional<std::optional<LijstItemRecord>> gedragen;
         if (const db::Values anders = AndersDan(hier, gedragen, i, d.vorm, plaats); !anders.empty()) {
             // The item as stored, with what the file says otherwise.

@@ -1,5 +1,6 @@
 #include "members/invarianten/invarianten.h"
 
+#include "members/tabellen/lidmschp.h"
 #include "members/tabellen/soortenlid.h"
 #include "members/woorden/ledencodes.h"
 #include "platform/db/database.h"
@@ -130,28 +131,42 @@ Regelboek LedenBoek()
            L("Select l.LidNummer, l.LidNummer, coalesce(l.Teamnummer, 0), 'Lid:' || l.LidNummer As Regelbron From Leden l "
              "Where l.Jaar = :Jaar And l.TypeLid = ")
                + Sql(TypeLid::Team) + L(" And Not Exists (Select 1 From CompetitieTeams t Where t.Teamnummer = l.Teamnummer)"));
+    // The periods are compared by the days they name (DagVanSql), as the member document carries them: a begin or end
+    // with a time part after its date (old data) is that day.
+    const QString begin = DagVanSql(L("p.Begindatum")), einde = DagVanSql(L("p.Einddatum"));
+    const QString aBegin = DagVanSql(L("a.Begindatum")), aEinde = DagVanSql(L("a.Einddatum")), bBegin = DagVanSql(L("b.Begindatum"));
     // A period begins on a day: the dialogs store none without its begin date, and the member document, which keys a
     // period by it, has none to write (its import refuses an empty one). Old data can hold one without, or with a
     // text no date reads from; the export leaves it out, before the rules below compare its begin with others.
     b.Voeg({"PeriodeZonderBegin", bericht::PeriodeZonderBegin, nullptr, 2},
            L("Select p.Spelernummer, coalesce(p.Begindatum, ''), " TM_PERSOON("s", "p.Spelernummer") ", "
              "'Periode:' || p.Spelernummer || ':' || coalesce(p.Begindatum, '') As Regelbron From Lidmschp p "
-             "Left Join Spelers s On s.Spelernummer = p.Spelernummer "
-             "Where Not coalesce(date(p.Begindatum) = substr(p.Begindatum, 1, 10) And substr(p.Begindatum, 1, 4) <> '0000', 0)"));
+             "Left Join Spelers s On s.Spelernummer = p.Spelernummer Where ")
+               + begin + L(" Is Null"));
+    // A period ends on a day, or runs (no end date, or an empty one): the dialogs store no other end. Old data can
+    // hold a text no date reads from, which the member document, whose empty end is a period that runs, cannot
+    // write: written empty it would open a period that ended. The export leaves it out, before the rules below
+    // compare it with the person's other periods as one that runs.
+    b.Voeg({"PeriodeEindeGeenDatum", bericht::PeriodeEindeGeenDatum, nullptr, 2},
+           L("Select p.Spelernummer, coalesce(p.Begindatum, ''), " TM_PERSOON("s", "p.Spelernummer") ", " TM_DATUM("p.Begindatum") ", "
+             "p.Einddatum, 'Periode:' || p.Spelernummer || ':' || coalesce(p.Begindatum, '') As Regelbron From Lidmschp p "
+             "Left Join Spelers s On s.Spelernummer = p.Spelernummer Where " TM_EINDE("p") " Is Not Null And ")
+               + einde + L(" Is Null"));
     // The periods of one person follow each other: the dialogs refuse a period that shares a day with
-    // another one or ends before it begins.
+    // another one or ends before it begins. Two that begin on one day (one with a time part) share it.
     b.Voeg({"PeriodenOverlappen", bericht::PeriodenOverlappen, nullptr, 3, {}, nullptr, &LaatLaatstePeriodeWeg},
            L("Select a.Spelernummer, a.Begindatum, b.Begindatum, " TM_PERSOON("s", "a.Spelernummer") ", "
              TM_DATUM("a.Begindatum") ", " TM_DATUM("b.Begindatum") ", "
              "'Periode:' || a.Spelernummer || ':' || a.Begindatum || ',Periode:' || b.Spelernummer || ':' || b.Begindatum As Regelbron "
-             "From Lidmschp a "
-             "Join Lidmschp b On b.Spelernummer = a.Spelernummer And b.Begindatum > a.Begindatum "
-             "Left Join Spelers s On s.Spelernummer = a.Spelernummer "
-             "Where " TM_EINDE("a") " Is Null Or " TM_EINDE("a") " >= b.Begindatum"));
+             "From Lidmschp a Join Lidmschp b On b.Spelernummer = a.Spelernummer And (")
+               + bBegin + L(" > ") + aBegin + L(" Or (") + bBegin + L(" = ") + aBegin
+               + L(" And b.Begindatum > a.Begindatum)) Left Join Spelers s On s.Spelernummer = a.Spelernummer Where ") + aEinde
+               + L(" Is Null Or ") + aEinde + L(" >= ") + bBegin);
     b.Voeg({"PeriodeEindigtVoorBegin", bericht::PeriodeEindigtVoorBegin, nullptr, 2},
            L("Select p.Spelernummer, p.Begindatum, " TM_PERSOON("s", "p.Spelernummer") ", " TM_DATUM("p.Begindatum") ", "
              TM_DATUM("p.Einddatum") ", 'Periode:' || p.Spelernummer || ':' || p.Begindatum As Regelbron From Lidmschp p "
-             "Left Join Spelers s On s.Spelernummer = p.Spelernummer Where " TM_EINDE("p") " < p.Begindatum"));
+             "Left Join Spelers s On s.Spelernummer = p.Spelernummer Where ")
+               + einde + L(" < ") + begin);
     // A period is of a person of the register: removing a person removes his periods.
     b.Voeg({"PeriodeZonderPersoon", bericht::PeriodeZonderPersoon, nullptr, 2},
            L("Select p.Spelernummer, p.Begindatum, p.Spelernummer, " TM_DATUM("p.Begindatum") ", "

@@ -11,6 +11,11 @@ db::Values Sleutel(int speler, const QDate& begin)
 
 } // namespace
 
+QString DagVanSql(const QString& kolom)
+{
+    return QStringLiteral("(Case When date(%1) = substr(%1, 1, 10) And substr(%1, 1, 4) <> '0000' Then date(%1) End)").arg(kolom);
+}
+
 std::vector<Periode> LeesPerioden(db::Database& db, int speler)
 {
     db::Query q = db.query(QStringLiteral("SELECT Begindatum, Einddatum FROM Lidmschp WHERE Spelernummer = :s "

@@ -1,6 +1,7 @@
 // The member tables for the exchange files.
 #include "uitwisseling.h"
 
+#include "members/tabellen/lidmschp.h"
 #include "members/woorden/ledencodes.h"
 
 namespace club {
@@ -77,7 +78,12 @@ std::vector<db::Row> PersonenRijen(db::Database& db, const std::vector<int>& spe
 
 std::vector<db::Row> PeriodeRijen(db::Database& db, const std::vector<int>& spelers)
 {
-    return RijenVan(db, "Lidmschp", "Spelernummer", spelers);
+    if (spelers.empty())
+        return {};
+    return db.query(QStringLiteral("SELECT *, coalesce(%1, Begindatum, '') AS Begindag FROM Lidmschp WHERE Spelernummer IN ")
+                        .arg(DagVanSql(QStringLiteral("Begindatum")))
+                    + db::inList(spelers) + QStringLiteral(" ORDER BY Spelernummer, Begindatum"))
+        .all();
 }
 
 QString PeriodeBegin(const QDate& begin)
@@ -149,6 +155,12 @@ void SchrijfPeriode(db::Database& db, int speler, const QDate& begin, const std:
     Schrijf(db, QStringLiteral("Lidmschp"),
             {{QStringLiteral("Spelernummer"), speler}, {QStringLiteral("Begindatum"), begin.isValid() ? QVariant(begin) : QVariant()}}, waarden,
             bestaat);
+}
+
+void ZetPeriodeEinde(db::Database& db, int speler, const QVariant& opgeslagen, const QDate& einde)
+{
+    db.updateRows(QStringLiteral("Lidmschp"), {{QStringLiteral("Spelernummer"), speler}, {QStringLiteral("Begindatum"), opgeslagen}},
+                  {{QStringLiteral("Einddatum"), einde.isValid() ? QVariant(einde) : QVariant()}});
 }
 
 bool HeeftLedenFin(db::Database& db, int lid)

@@ -35,11 +35,13 @@ struct LidPersoon {
 };
 std::vector<LidPersoon> PersonenVanLidnummers(db::Database& db, const std::vector<int>& leden);
 // What an import writes over, each in one query with every column: the member rows of the numbers of `leden`,
-// the persons of `spelers` and the periods of the persons of `spelers`.
+// the persons of `spelers` and the periods of the persons of `spelers` (by person and begin as stored). A period's
+// row has column `Begindag` beside them: the day its begin names (DagVanSql) as PeriodeBegin writes it, by which a
+// document keys the period; where the begin names no day, the begin as stored (empty for none).
 std::vector<db::Row> LedenRijen(db::Database& db, const std::vector<int>& leden);
 std::vector<db::Row> PersonenRijen(db::Database& db, const std::vector<int>& spelers);
 std::vector<db::Row> PeriodeRijen(db::Database& db, const std::vector<int>& spelers);
-// The begin date of a period as its key is stored (and compared).
+// The begin date of a period as a document keys it (and as a date is stored).
 QString PeriodeBegin(const QDate& begin);
 
 // A person (Spelers) as a member file carries him: every column the file writes. A date the file leaves
@@ -69,6 +71,10 @@ void WijzigPersoon(db::Database& db, int speler, const db::Values& kolommen);
 // when missing, as `bestaat` says (the caller read which rows are there: PeriodeRijen); `einde`, when given,
 // becomes its end (an invalid date: open). One statement, none for a period that is there and gets no end.
 void SchrijfPeriode(db::Database& db, int speler, const QDate& begin, const std::optional<QDate>& einde, bool bestaat);
+// The stored period of `speler` whose begin its row holds as `opgeslagen` (the value PeriodeRijen read: a date, one
+// with a time part as old data holds it, or none) gets `einde` as its end (an invalid date: open); its begin stays as
+// stored. One statement.
+void ZetPeriodeEinde(db::Database& db, int speler, const QVariant& opgeslagen, const QDate& einde);
 
 // The contribution row (LedenFin) and external row (LedenExt) of a member.
 bool HeeftLedenFin(db::Database& db, int lid);

@@ -473,6 +473,277 @@ TEST(LedenImport, EenKorteRegelDraagtAlleenDeVeldenDieZeBereikt)
     }
 }
 
+namespace {
+
+bool IsSpeler(const QByteArray& record) { return record.contains("<Spelernummer>"); }
+bool IsTeamlid(const QByteArray& record) { return !IsSpeler(record); }
+bool Elk(const QByteArray&) { return true; }
+
+// The tag-form member file `bestand` with the field `veld` of each record of section `sectie` that `neem` takes (a
+// player's by default) left out, or given `waarde` where that is given.
+QByteArray MetVeld(const QByteArray& bestand, const QByteArray& veld, const char* waarde, const QByteArray& sectie = "Spelers",
+                   bool (*neem)(const QByteArray& record) = IsSpeler)
+{
+    QByteArray uit, record;
+    bool binnen = false;
+    for (const QByteArray& regel : bestand.split('\n')) {
+        const QByteArray tekst = regel.trimmed();
+        if (tekst == '<' + sectie + '>' || tekst == "</" + sectie + '>') {
+            binnen = tekst.startsWith("<" + sectie);
+            uit += regel + '\n';
+            continue;
+        }
+        if (!binnen) {
+            uit += regel + '\n';
+            continue;
+        }
+        record += regel + '\n';
+        if (!regel.startsWith("    </")) // the record goes on
+            continue;
+        if (neem(record)) {
+            QByteArray ander;
+            for (const QByteArray& r : record.chopped(1).split('\n')) {
+                if (!r.trimmed().startsWith('<' + veld + '>'))
+                    ander += r + '\n';
+                else if (waarde)
+                    ander += "      <" + veld + '>' + waarde + "</" + veld + ">\r\n";
+            }
+            record = ander;
+        }
+        uit += record;
+        record.clear();
+    }
+    uit.chop(1);
+    return uit;
+}
+
+} // namespace
+
+// A tag record that leaves a field out does not carry it, as a fixed-column line that ends before it. Read over the
+// stored members (each field of Jan's holding another value than a new member's), a file whose player records all
+// leave out one field writes nothing; into a new installation it gives them there what a new member gets (nothing, 0,
+// no; the type his number says; the season as his start year) and the file's values elsewhere, and read again there
+// writes nothing.
+TEST(LedenImport, EenTagRecordDraagtAlleenDeVeldenDieHetGeeft)
+{
+    Installatie hier;
+    VulBron(hier.db);
+    WijzigPersoon(hier.db, 1,
+                  {{QStringLiteral("Voorletters"), QStringLiteral("J.")}, {QStringLiteral("Geslacht"), 1}, {QStringLiteral("Titel"), 2},
+                   {QStringLiteral("Postcode"), QStringLiteral("1234 AB")}, {QStringLiteral("Plaats"), QStringLiteral("Dorp")},
+                   {QStringLiteral("Telefoon"), QStringLiteral("0101234567")}, {QStringLiteral("Faxnummer"), QStringLiteral("0107654321")},
+                   {QStringLiteral("Bondsnummer"), QStringLiteral("8123456")}, {QStringLiteral("Afgevoerd"), true},
+                   {QStringLiteral("MobieleTelefoonnummer"), QStringLiteral("0612345678")},
+                   {QStringLiteral("DatumBondslid"), QDate(1990, 5, 1)}, {QStringLiteral("BeginJaar"), 1995}});
+    WijzigLid(hier.db, 1, {{QStringLiteral("SoortLid"), 1}, {QStringLiteral("Opgezegd"), true}, {QStringLiteral("Teamnummer"), 1}});
+    const QByteArray tag = ExporteerLeden(hier.Omgeving(), Jaar, false);
+    struct Geval {
+        const char* veld;
+        const char* nieuw; // what a new member gets; none: the file's own (Jan's, Els's and the guest's type, by number)
+    };
+    const Geval gevallen[] = {
+        {"VoorNaam", ""}, {"Voorvoegsel", ""}, {"Voorletters", ""}, {"Naam", ""}, {"Geslacht", "0"}, {"Titel", "0"},
+        {"Adres", ""}, {"Postcode", ""}, {"Plaats", ""}, {"Telefoon", ""}, {"Faxnummer", ""}, {"Bondsnummer", ""},
+        {"EMail", ""}, {"Geboortedatum", ""}, {"Afgevoerd", "N"}, {"SoortLid", "0"}, {"SpeeltIntern", "N"},
+        {"SpeeltExtern", "N"}, {"Opgezegd", "N"}, {"MobieleTelefoonnummer", ""}, {"Datumbondslid", ""}, {"TypeLid", nullptr},
+        {"Bondsrating", "0"}, {"BeginJaar", "2024"}, {"Bijzonderheden", ""}, {"Teamnummer", "0"},
+    };
+    // Every field of a player record but the two that make it one.
+    ASSERT_EQ(std::size(gevallen) + 2, size_t(leden::SpelerVelden().size()));
+    const auto importeer = [](Installatie& i, const QByteArray& bestand) {
+        return Schrijft(i.db, [&] {
+            const LedenImportUitkomst u = ImporteerLeden(i.Omgeving(), bestand, Jaar);
+            EXPECT_TRUE(u.Geslaagd()) << ImportMelding(u, [](tekst::Bericht b) { return QString::number(b.VolgNr()); }).toStdString();
+        });
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.veld);
+        EXPECT_TRUE(leden::SpelerVelden().contains(QLatin1String(g.veld)));
+        const QByteArray bestand = MetVeld(tag, g.veld, nullptr);
+        ASSERT_EQ(bestand.count(QByteArray("<") + g.veld + '>'), tag.count(QByteArray("<") + g.veld + '>') - 3);
+        EXPECT_EQ(importeer(hier, bestand), Geschreven{});
+        EXPECT_EQ(ExporteerLeden(hier.Omgeving(), Jaar, false), tag);
+        Installatie nieuw;
+        importeer(nieuw, bestand);
+        EXPECT_EQ(ExporteerLeden(nieuw.Omgeving(), Jaar, false), g.nieuw ? MetVeld(tag, g.veld, g.nieuw) : tag);
+        EXPECT_EQ(importeer(nieuw, bestand), Geschreven{});
+    }
+}
+
+// A competition team's member record, a competition team and a list layout's item of the tag form that leave a field
+// out do not carry it either. Read over the stored rows (each field holding another value than a new row's), a file
+// whose records of that kind all leave out one field writes nothing; into a new installation it gives a team's member
+// row and a team there what a new row gets (kind 0, not playing; no name, no boards, the season as its start year),
+// and read again there writes nothing.
+TEST(LedenImport, EenTagRecordVanTeamOfLijstDraagtAlleenDeVeldenDieHetGeeft)
+{
+    const LedenImportOpties metLijsten{.lijstenOvernemen = true};
+    Installatie hier;
+    VulProgrammaTeksten(hier.db);
+    VulProgrammaLijsten(hier.db);
+    VulBron(hier.db);
+    WijzigLid(hier.db, 20001, {{QStringLiteral("SoortLid"), 4}, {QStringLiteral("SpeeltIntern"), true}});
+    WijzigCompetitieTeam(hier.db, 1, {{QStringLiteral("BeginJaar"), 2001}});
+    const leden::LijstItemRecord item = leden::Lees(ExporteerLeden(hier.Omgeving(), Jaar, true)).lijsten.front();
+    teksttabellen::ItemRij anders;
+    anders.ItemNr = item.Volgnummer;
+    anders.InLijst = true;
+    anders.Uitlijnen = 2;
+    anders.AsciiLengte = 33;
+    anders.VolgNrInLijst = 9;
+    anders.AantalCijfersAchterKomma = 1;
+    ASSERT_TRUE(teksttabellen::SchrijfItem(hier.db, {item.HoofdMenu, item.Menu, item.SubMenu, item.Programma}, anders));
+    const QByteArray tag = ExporteerLeden(hier.Omgeving(), Jaar, true), zonderLijsten = ExporteerLeden(hier.Omgeving(), Jaar, false);
+    struct Geval {
+        const char* sectie;
+        bool (*neem)(const QByteArray&);
+        const char* veld;
+        const char* nieuw; // what a new row gets; none: a new installation is not asked (its own list layouts)
+    };
+    const Geval gevallen[] = {
+        {"Spelers", IsTeamlid, "SoortLid", "0"},
+        {"Spelers", IsTeamlid, "SpeeltIntern", "N"},
+        {"Spelers", IsTeamlid, "TypeLid", "2"},
+        {"CompetitieTeams", Elk, "Teamnaam", ""},
+        {"CompetitieTeams", Elk, "AantalBorden", "0"},
+        {"CompetitieTeams", Elk, "BeginJaar", "2024"},
+        {"ItemsInLijst", Elk, "InLijst", nullptr},
+        {"ItemsInLijst", Elk, "Uitlijnen", nullptr},
+        {"ItemsInLijst", Elk, "AsciiLengte", nullptr},
+        {"ItemsInLijst", Elk, "VolgNrInLijst", nullptr},
+        {"ItemsInLijst", Elk, "AantalCijfersAchterKomma", nullptr},
+        {"ItemsInLijst", Elk, "Tekst", nullptr},
+    };
+    const auto importeer = [&](Installatie& i, const QByteArray& bestand) {
+        return Schrijft(i.db, [&] {
+            const LedenImportUitkomst u = ImporteerLeden(i.Omgeving(), bestand, Jaar, metLijsten);
+            EXPECT_TRUE(u.Geslaagd()) << ImportMelding(u, [](tekst::Bericht b) { return QString::number(b.VolgNr()); }).toStdString();
+        });
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.veld);
+        const QByteArray bestand = MetVeld(tag, g.veld, nullptr, g.sectie, g.neem);
+        ASSERT_LT(bestand.size(), tag.size());
+        EXPECT_EQ(importeer(hier, bestand), Geschreven{});
+        EXPECT_EQ(ExporteerLeden(hier.Omgeving(), Jaar, true), tag);
+        if (!g.nieuw)
+            continue;
+        Installatie nieuw;
+        importeer(nieuw, bestand);
+        EXPECT_EQ(ExporteerLeden(nieuw.Omgeving(), Jaar, false), MetVeld(zonderLijsten, g.veld, g.nieuw, g.sectie, g.neem));
+        EXPECT_EQ(importeer(nieuw, bestand), Geschreven{});
+    }
+}
+
+// A membership period whose begin old data holds with a time part ("2001-09-01 00:00:00") begins on that day, as the
+// file carries it (in either form): read back, the file writes nothing and adds no second period, and a file that ends
+// the period writes its end into that row, whose begin stays as stored. A period that ends or begins on the day such a
+// period begins shares that day with it: the export leaves the later one out and names it, so that its file reads back
+// writing nothing and into a new installation.
+TEST(LedenImport, EenBegindatumMetTijdIsDieDag)
+{
+    for (const bool tag : {true, false}) {
+        SCOPED_TRACE(tag ? "tag" : "vast");
+        Installatie hier, zonderTijd;
+        VulBron(hier.db);
+        VulBron(zonderTijd.db);
+        hier.db.exec(QStringLiteral("Update Lidmschp Set Begindatum = Begindatum || ' 00:00:00'"));
+        const auto perioden = [](Installatie& i) {
+            QStringList p;
+            for (const db::Row& r : i.db.query(QStringLiteral("Select * From Lidmschp Order By Spelernummer, Begindatum")).all())
+                p << r.getString(u"Spelernummer") + QLatin1Char('/') + r.getString(u"Begindatum") + QLatin1Char('/') + r.getString(u"Einddatum");
+            return p;
+        };
+        const QStringList stond = perioden(hier);
+        ASSERT_EQ(stond, (QStringList{"1/2001-09-01 00:00:00/", "2/1990-01-01 00:00:00/2023-12-31"}));
+        invariant::Weggelaten weg;
+        const QByteArray bestand = ExporteerLeden(hier.Omgeving(tag), Jaar, false, &weg);
+        EXPECT_TRUE(weg.Leeg());
+        EXPECT_EQ(bestand, ExporteerLeden(zonderTijd.Omgeving(tag), Jaar, false));
+        const auto importeer = [&](Installatie& i, const QByteArray& b) {
+            return Schrijft(i.db, [&] {
+                const LedenImportUitkomst u = ImporteerLeden(i.Omgeving(tag), b, Jaar);
+                EXPECT_TRUE(u.Geslaagd()) << ImportMelding(u, [](tekst::Bericht b) { return QString::number(b.VolgNr()); }).toStdString();
+            });
+        };
+        EXPECT_EQ(importeer(hier, bestand), Geschreven{});
+        EXPECT_EQ(perioden(hier), stond);
+
+        leden::LedenDocument d = leden::Lees(bestand);
+        ASSERT_EQ(d.lidmaatschappen.front().Spelernummer, 1);
+        d.lidmaatschappen.front().Einddatum = QDate(2024, 6, 30);
+        // The period, and the mark of the federation players' figures the members make owed.
+        EXPECT_EQ(importeer(hier, LedenBestand(hier.Omgeving(tag), d)), (Geschreven{{QStringLiteral("lidmschp"), QStringLiteral("jaargeg")}, 2}));
+        EXPECT_EQ(perioden(hier), (QStringList{"1/2001-09-01 00:00:00/2024-06-30", "2/1990-01-01 00:00:00/2023-12-31"}));
+
+        // A period that shares its day with it: the export leaves the later one out (by its begin as stored), and reads
+        // back writing nothing; a new installation gets the other.
+        struct Geval {
+            const char* periode;
+            QStringList sleutel; // of the overlap named
+            QStringList nieuw;   // the periods of a new installation
+        };
+        const Geval gevallen[] = {
+            {"(1, '1995-01-01', '2001-09-01')", {"1", "1995-01-01", "2001-09-01 00:00:00"}, {"1/1995-01-01/2001-09-01", "2/1990-01-01/2023-12-31"}},
+            {"(1, '2001-09-01', '2002-06-30')", {"1", "2001-09-01", "2001-09-01 00:00:00"}, {"1/2001-09-01/2002-06-30", "2/1990-01-01/2023-12-31"}},
+        };
+        for (const Geval& g : gevallen) {
+            SCOPED_TRACE(g.periode);
+            hier.db.exec(QStringLiteral("Insert Into Lidmschp Values ") + QLatin1String(g.periode));
+            const QStringList metPeriode = perioden(hier);
+            const QByteArray zonderOverlap = ExporteerLeden(hier.Omgeving(tag), Jaar, false, &weg);
+            ASSERT_EQ(weg.weggelaten.size(), 1u);
+            EXPECT_STREQ(weg.weggelaten[0].regel->naam, "PeriodenOverlappen");
+            EXPECT_EQ(weg.weggelaten[0].sleutel, g.sleutel);
+            EXPECT_EQ(importeer(hier, zonderOverlap), Geschreven{});
+            EXPECT_EQ(perioden(hier), metPeriode);
+            Installatie nieuw;
+            importeer(nieuw, zonderOverlap);
+            EXPECT_EQ(perioden(nieuw), g.nieuw);
+            hier.db.exec(QStringLiteral("Delete From Lidmschp Where Begindatum = '") + QLatin1String(g.sleutel[1].toLatin1()) + QLatin1Char('\''));
+        }
+    }
+}
+
+// An end date old data holds as a text no date reads from ("opgezegd") has no form in the file, whose empty end is a
+// period that runs: the export leaves the period out and names it (in either form), so that a new installation does
+// not open the membership the club ended; the file reads back into the database it came from writing nothing. An end
+// with a time part is the date it begins with, written as any other.
+TEST(LedenImport, EenEinddatumDieGeenDatumIsBlijftUitHetBestand)
+{
+    for (const bool tag : {true, false}) {
+        SCOPED_TRACE(tag ? "tag" : "vast");
+        Installatie hier;
+        VulBron(hier.db);
+        hier.db.exec(QStringLiteral("Update Lidmschp Set Einddatum = 'opgezegd' Where Spelernummer = 2"));
+        hier.db.exec(QStringLiteral("Insert Into Lidmschp Values (1, '1980-01-01', '1985-06-30 00:00:00')"));
+        invariant::Weggelaten weg;
+        const QByteArray bestand = ExporteerLeden(hier.Omgeving(tag), Jaar, false, &weg);
+        ASSERT_EQ(weg.weggelaten.size(), 1u);
+        EXPECT_STREQ(weg.weggelaten[0].regel->naam, "PeriodeEindeGeenDatum");
+        EXPECT_EQ(weg.weggelaten[0].sleutel, (QStringList{"2", "1990-01-01"}));
+        EXPECT_TRUE(weg.herschreven.empty());
+        EXPECT_TRUE(weg.gebleven.empty());
+        const auto importeer = [&](Installatie& i) {
+            return Schrijft(i.db, [&] {
+                const LedenImportUitkomst u = ImporteerLeden(i.Omgeving(tag), bestand, Jaar);
+                EXPECT_TRUE(u.Geslaagd()) << ImportMelding(u, [](tekst::Bericht b) { return QString::number(b.VolgNr()); }).toStdString();
+            });
+        };
+        EXPECT_EQ(importeer(hier), Geschreven{});
+        EXPECT_EQ(hier.db.count(QStringLiteral("Lidmschp")), 3);
+        Installatie nieuw;
+        importeer(nieuw);
+        const auto perioden = nieuw.db.query(QStringLiteral("Select Spelernummer, Begindatum, Einddatum From Lidmschp Order By 1, 2")).all();
+        ASSERT_EQ(perioden.size(), 2u);
+        EXPECT_EQ(std::tuple(perioden[0].getInt(0), perioden[0].getString(1), perioden[0].getString(2)),
+                  std::tuple(1, QStringLiteral("1980-01-01"), QStringLiteral("1985-06-30")));
+        EXPECT_EQ(std::tuple(perioden[1].getInt(0), perioden[1].getString(1), perioden[1].getString(2)),
+                  std::tuple(1, QStringLiteral("2001-09-01"), QString()));
+        EXPECT_EQ(importeer(nieuw), Geschreven{});
+    }
+}
+
 // A member whom the season holds as not playing internally, or as cancelled, but who still has his rows in a
 // competition and in the federation competition (old data can hold them): the import of the season's own
 // member document leaves them as they were, with results or without; he did not play as stored, so he does

@@ -112,6 +112,43 @@ const std::array<SpelerVeld, 28>& SpelerVeldenInVolgorde()
     return velden;
 }
 
+// The fields of a competition team's member record, a competition team and a list item in the order of their tag
+// fields (TeamLidVelden(), TeamVelden(), LijstItemVelden()).
+template <class R>
+using RecordLid = std::variant<int R::*, QString R::*, bool R::*, std::optional<QString> R::*>;
+const std::array<RecordLid<TeamLidRecord>, 5>& TeamLidLeden()
+{
+    using T = TeamLidRecord;
+    static const std::array<RecordLid<T>, 5> leden{&T::Lidnummer, &T::Teamnummer, &T::SoortLid, &T::SpeeltIntern, &T::TypeLid};
+    return leden;
+}
+const std::array<RecordLid<TeamRecord>, 4>& TeamLeden()
+{
+    using T = TeamRecord;
+    static const std::array<RecordLid<T>, 4> leden{&T::Teamnummer, &T::Teamnaam, &T::AantalBorden, &T::BeginJaar};
+    return leden;
+}
+const std::array<RecordLid<LijstItemRecord>, 12>& LijstItemLeden()
+{
+    using I = LijstItemRecord;
+    static const std::array<RecordLid<I>, 12> leden{&I::HoofdMenu, &I::Menu, &I::SubMenu, &I::Programma, &I::Volgnummer, &I::InLijst,
+                                                    &I::Verplicht, &I::Uitlijnen, &I::AsciiLengte, &I::VolgNrInLijst,
+                                                    &I::AantalCijfersAchterKomma, &I::Tekst};
+    return leden;
+}
+
+// Record `r` with each field its `ontbrekend` names (by its place among `leden`, whose member `lidVan` gives) taken
+// from `anders`.
+template <class R, class Leden, class LidVan>
+R MetVeldenVan(const R& r, const R& anders, const Leden& leden, LidVan lidVan)
+{
+    R uit = r;
+    for (size_t i = 0; i < std::size(leden); ++i)
+        if (r.ontbrekend & (std::uint32_t(1) << i))
+            std::visit([&](auto lid) { uit.*lid = anders.*lid; }, lidVan(leden[i]));
+    return uit;
+}
+
 // A player record's values as the tag form writes them, in the order of SpelerVelden().
 QStringList SpelerWaarden(const SpelerRecord& s)
 {
@@ -343,6 +380,13 @@ namespace {
 // Values of the stored tables are 16-bit numbers; a file's number beyond them is damage, not a value.
 constexpr int KleinsteGetal = -32768, GrootsteGetal = 32767;
 
+// The type of member a record that does not give one is (a short fixed-column line, a tag record without it): the
+// one its number says.
+int TypeLidVanNummer(int lid)
+{
+    return int(IsTeamNummer(lid) ? TypeLid::Team : lid > HoogsteClubLidnummer ? TypeLid::Toernooispeler : TypeLid::Clublid);
+}
+
 int Getal(const QString& waarde, int regel, const QString& veld)
 {
     const std::optional<int> v = LeesGetal(waarde);
@@ -456,6 +500,16 @@ public:
                 throw LeesFout(LeesReden::OnbekendeRegel, regel, naam);
     }
     bool Heeft(const QString& naam) const { return velden_.contains(naam); }
+    // The fields of `namen` (a bit by each one's place) the record leaves out: it does not carry them, as a
+    // fixed-column line that ends before a field.
+    std::uint32_t Ontbrekend(const QStringList& namen) const
+    {
+        std::uint32_t uit = 0;
+        for (qsizetype i = 0; i < namen.size(); ++i)
+            if (!Heeft(namen[i]))
+                uit |= std::uint32_t(1) << i;
+        return uit;
+    }
     QString Tekst(const QString& naam) const { return velden_.value(naam).waarde; }
     int Regel(const QString& naam) const { return velden_.contains(naam) ? velden_.value(naam).regel : regel_; }
     int Getal(const QString& naam) const { return leden::Getal(Tekst(naam), Regel(naam), naam); }
@@ -540,11 +594,12 @@ SpelerRecord SpelerUitVelden(const Velden& v, int lidnummer)
     s.Opgezegd = v.JaNee(QStringLiteral("Opgezegd"));
     s.MobieleTelefoonnummer = v.Tekst(QStringLiteral("MobieleTelefoonnummer"));
     s.Datumbondslid = v.Datum(QStringLiteral("Datumbondslid"));
-    s.TypeLid = v.GetalOfNul(QStringLiteral("TypeLid"));
+    s.TypeLid = v.Heeft(QStringLiteral("TypeLid")) ? v.GetalOfNul(QStringLiteral("TypeLid")) : TypeLidVanNummer(lidnummer);
     s.Bondsrating = v.GetalOfNul(QStringLiteral("Bondsrating"));
     s.BeginJaar = v.GetalOfNul(QStringLiteral("BeginJaar"));
     s.Bijzonderheden = v.Tekst(QStringLiteral("Bijzonderheden"));
     s.Teamnummer = v.GetalOfNul(QStringLiteral("Teamnummer"));
+    s.ontbrekend = v.Ontbrekend(SpelerVelden());
     ControleerBreedtes(s, [&v](const QString& veld) { return v.Regel(veld); });
     return s;
 }
@@ -559,6 +614,7 @@ TeamLidRecord TeamLidUitVelden(const Velden& v, int lid)
     t.SoortLid = v.GetalOfNul(QStringLiteral("SoortLid"));
     t.SpeeltIntern = v.JaNee(QStringLiteral("SpeeltIntern"));
     t.TypeLid = v.Heeft(QStringLiteral("TypeLid")) ? v.GetalOfNul(QStringLiteral("TypeLid")) : int(TypeLid::Team);
+    t.ontbrekend = v.Ontbrekend(TeamLidVelden());
     return t;
 }
 
@@ -589,6 +645,7 @@ TeamRecord TeamUitVelden(const Velden& v)
     PastInVeld(t.Teamnaam, TeamnaamBreedte, v.Regel(QStringLiteral("Teamnaam")), QStringLiteral("Teamnaam"));
     t.AantalBorden = v.GetalOfNul(QStringLiteral("AantalBorden"));
     t.BeginJaar = v.GetalOfNul(QStringLiteral("BeginJaar"));
+    t.ontbrekend = v.Ontbrekend(TeamVelden());
     return t;
 }
 
@@ -636,6 +693,7 @@ LijstItemRecord LijstItemUitVelden(const Velden& v)
     i.AantalCijfersAchterKomma = v.GetalOfNul(QStringLiteral("AantalCijfersAchterKomma"));
     if (v.Heeft(QStringLiteral("Tekst")))
         i.Tekst = v.Tekst(QStringLiteral("Tekst")).left(KopBreedte).trimmed();
+    i.ontbrekend = v.Ontbrekend(LijstItemVelden());
     return i;
 }
 
@@ -852,7 +910,7 @@ void LeesLidRegel(const QString& r, int nr, const SpelerKolommen& k, LedenDocume
 {
     const int lid = KolomGetal(r, k.Lidnummer, nr, QStringLiteral("Lidnummer"));
     const auto reikt = [&](int positie) { return r.size() >= positie; };
-    int typeLid = int(IsTeamNummer(lid) ? TypeLid::Team : lid > HoogsteClubLidnummer ? TypeLid::Toernooispeler : TypeLid::Clublid);
+    int typeLid = TypeLidVanNummer(lid);
     if (reikt(k.TypeLid.begin) && !LeesKolom(r, k.TypeLid).isEmpty())
         typeLid = KolomGetal(r, k.TypeLid, nr, QStringLiteral("TypeLid"));
     const int teamnummer = reikt(k.Teamnummer.begin) ? KolomGetalOfNul(r, k.Teamnummer, nr, QStringLiteral("Teamnummer")) : 0;
@@ -1164,12 +1222,22 @@ SpelerRecord Gedragen(const SpelerRecord& s, Vorm vorm)
 
 SpelerRecord Aangevuld(const SpelerRecord& s, const SpelerRecord& anders)
 {
-    SpelerRecord uit = s;
-    const std::array<SpelerVeld, 28>& velden = SpelerVeldenInVolgorde();
-    for (size_t i = 0; i < velden.size(); ++i)
-        if (s.ontbrekend & (std::uint32_t(1) << i))
-            std::visit([&](auto lid) { uit.*lid = anders.*lid; }, velden[i].lid);
-    return uit;
+    return MetVeldenVan(s, anders, SpelerVeldenInVolgorde(), [](const SpelerVeld& v) { return v.lid; });
+}
+
+TeamLidRecord Aangevuld(const TeamLidRecord& t, const TeamLidRecord& anders)
+{
+    return MetVeldenVan(t, anders, TeamLidLeden(), [](const auto& lid) { return lid; });
+}
+
+TeamRecord Aangevuld(const TeamRecord& t, const TeamRecord& anders)
+{
+    return MetVeldenVan(t, anders, TeamLeden(), [](const auto& lid) { return lid; });
+}
+
+LijstItemRecord Aangevuld(const LijstItemRecord& i, const LijstItemRecord& anders)
+{
+    return MetVeldenVan(i, anders, LijstItemLeden(), [](const auto& lid) { return lid; });
 }
 
 TeamLidRecord Gedragen(const TeamLidRecord& t, Vorm vorm)

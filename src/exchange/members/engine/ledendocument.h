@@ -40,10 +40,10 @@ struct SpelerRecord {
     QString Bijzonderheden;
     int Teamnummer = 0;
     int regel = 0; // the line of the file the record began on (read only)
-    // The fields (a bit by each field's place in SpelerVelden()) a fixed-column line ends before: an earlier
-    // version's line is shorter than today's (uitwisseling::Draagt). The record holds a field's value of nothing
-    // there (0, empty); an import takes the stored value (Aangevuld). None where the record was made or the tag
-    // form read.
+    // The fields (a bit by each field's place in SpelerVelden()) the record does not carry: those a tag record leaves
+    // out, and those a fixed-column line ends before (an earlier version's line is shorter than today's:
+    // uitwisseling::Draagt). The record holds a field's value of nothing there (0, empty; the type of member its
+    // number says); an import takes the stored value (Aangevuld). None where the record was made.
     std::uint32_t ontbrekend = 0;
 };
 
@@ -57,6 +57,8 @@ struct TeamLidRecord {
     bool Opgezegd = false;
     int TypeLid = int(TypeLid::Team);
     int regel = 0;
+    // The fields (a bit by each field's place in the record's tag fields) a tag record leaves out, as of a player.
+    std::uint32_t ontbrekend = 0;
 };
 
 struct TeamRecord {
@@ -65,6 +67,7 @@ struct TeamRecord {
     int AantalBorden = 0;
     int BeginJaar = 0;
     int regel = 0;
+    std::uint32_t ontbrekend = 0; // as of a team's member record
 };
 
 struct LidmaatschapRecord {
@@ -82,6 +85,7 @@ struct LijstItemRecord {
     int Uitlijnen = 0, AsciiLengte = 0, VolgNrInLijst = 0, AantalCijfersAchterKomma = 0;
     std::optional<QString> Tekst; // nothing: no heading stored
     int regel = 0;
+    std::uint32_t ontbrekend = 0; // as of a team's member record
 };
 
 struct LedenDocument {
@@ -128,9 +132,15 @@ TeamLidRecord Gedragen(const TeamLidRecord& t, Vorm vorm);
 TeamRecord Gedragen(const TeamRecord& t, Vorm vorm);
 LijstItemRecord Gedragen(const LijstItemRecord& i, Vorm vorm);
 
-// Record `s` with the fields it does not carry (its line ended before them: `ontbrekend`) taken from `anders`: what
-// an import reads a short line as, with `anders` the stored member and person (or what a new row gets).
+// Record `s` with the fields it does not carry (`ontbrekend`: its tag record left them out, or its line ended before
+// them) taken from `anders`: what an import reads such a record as, with `anders` the stored member and person (or
+// what a new row gets).
 SpelerRecord Aangevuld(const SpelerRecord& s, const SpelerRecord& anders);
+// The same of a competition team's member record, a competition team and a list layout's item, whose tag records may
+// leave a field out too.
+TeamLidRecord Aangevuld(const TeamLidRecord& t, const TeamLidRecord& anders);
+TeamRecord Aangevuld(const TeamRecord& t, const TeamRecord& anders);
+LijstItemRecord Aangevuld(const LijstItemRecord& i, const LijstItemRecord& anders);
 
 // The member document at the head of a document of kind `soort` (an internal, external or financial
 // one): the file's bytes up to that document's own part (its marker or header), so that the lines keep

@@ -335,6 +335,28 @@ TEST_F(Leden, PeriodRules)
     EXPECT_EQ(LeesPerioden(t.db, s).size(), 2u);
 }
 
+// Old data may hold a period's begin as its day with a time: the register's own writes find that period by its day,
+// change, close and remove it, and never report a change they did not make.
+TEST_F(Leden, APeriodWhoseBeginHoldsATimeIsFoundByItsDay)
+{
+    const int s = 1;
+    const auto begin = [this, s] {
+        QStringList v;
+        for (const db::Row& r : t.db.query(QStringLiteral("SELECT Begindatum || '|' || ifnull(Einddatum, '') FROM Lidmschp WHERE Spelernummer = %1 ORDER BY 1").arg(s)).all())
+            v << r.getString(0);
+        return v.join(u',').toStdString();
+    };
+    t.db.exec(QStringLiteral("INSERT INTO Lidmschp (Spelernummer, Begindatum) VALUES (%1, '2020-09-01 00:00:00')").arg(s));
+    SluitOpenPeriode(t.db, s, QDate(2021, 6, 30));
+    EXPECT_EQ(begin(), "2020-09-01 00:00:00|2021-06-30");
+    EXPECT_EQ(WijzigPeriode(t.db, s, QDate(2020, 9, 1), {QDate(2020, 9, 1), QDate(2021, 8, 31)}), PeriodeUitkomst::Gelukt);
+    EXPECT_EQ(begin(), "2020-09-01|2021-08-31");
+    t.db.exec(QStringLiteral("UPDATE Lidmschp SET Begindatum = '2020-09-01 12:00' WHERE Spelernummer = %1").arg(s));
+    EXPECT_EQ(VerwijderPeriode(t.db, s, QDate(2020, 9, 1)), PeriodeUitkomst::Gelukt);
+    EXPECT_EQ(begin(), "");
+    EXPECT_EQ(VerwijderPeriode(t.db, s, QDate(2020, 9, 1)), PeriodeUitkomst::Onbekend);
+}
+
 TEST_F(Leden, PeriodSessionChangesInMemoryAndStoresOnce)
 {
     Periode_(t.db, 1, QDate(2020, 1, 1), QDate(2020, 12, 31));

@@ -1,5 +1,7 @@
 #include "lidmschp.h"
 
+#include <optional>
+
 namespace club {
 
 namespace {
@@ -43,16 +45,39 @@ void VoegPeriodeRijToe(db::Database& db, int speler, const QDate& begin)
     db.insertRow(QStringLiteral("Lidmschp"), Sleutel(speler, begin));
 }
 
+namespace {
+
+// The row of person `speler`'s period that begins on day `begin`: its begin as stored (old data may hold the day with
+// a time), the first such row where more stand on that day.
+std::optional<QVariant> BeginOpDag(db::Database& db, int speler, const QDate& begin)
+{
+    db::Query q = db.query(QStringLiteral("SELECT Begindatum FROM Lidmschp WHERE Spelernummer = :s AND %1 = :dag "
+                                          "ORDER BY Begindatum LIMIT 1")
+                               .arg(DagVanSql(QStringLiteral("Begindatum"))));
+    q.bind(QStringLiteral("s"), speler);
+    q.bind(QStringLiteral("dag"), begin);
+    if (!q.next())
+        return std::nullopt;
+    return q.row().value(0);
+}
+
+} // namespace
+
 void WijzigPeriodeRij(db::Database& db, int speler, const QDate& oudeBegin, const Periode& p)
 {
-    db.updateRows(QStringLiteral("Lidmschp"), Sleutel(speler, oudeBegin),
+    const std::optional<QVariant> opgeslagen = BeginOpDag(db, speler, oudeBegin);
+    if (!opgeslagen)
+        return;
+    db.updateRows(QStringLiteral("Lidmschp"), {{QStringLiteral("Spelernummer"), speler}, {QStringLiteral("Begindatum"), *opgeslagen}},
                   {{QStringLiteral("Begindatum"), p.begin},
                    {QStringLiteral("Einddatum"), p.eind.isValid() ? QVariant(p.eind) : QVariant()}});
 }
 
 bool VerwijderPeriodeRij(db::Database& db, int speler, const QDate& begin)
 {
-    return db.deleteRows(QStringLiteral("Lidmschp"), Sleutel(speler, begin)) > 0;
+    const std::optional<QVariant> opgeslagen = BeginOpDag(db, speler, begin);
+    return opgeslagen
+           && db.deleteRows(QStringLiteral("Lidmschp"), {{QStringLiteral("Spelernummer"), speler}, {QStringLiteral("Begindatum"), *opgeslagen}}) > 0;
 }
 
 void VervangPerioden(db::Database& db, int speler, const std::vector<Periode>& perioden)
@@ -73,7 +98,8 @@ void SluitOpenPeriode(db::Database& db, int speler, const QDate& eind)
     open.bind(QStringLiteral("speler"), speler);
     if (!open.next())
         return;
-    db.updateRows(QStringLiteral("Lidmschp"), Sleutel(speler, open.row().getDate(QStringLiteral("Begindatum"))),
+    // The begin as stored: old data may hold the day with a time.
+    db.updateRows(QStringLiteral("Lidmschp"), {{QStringLiteral("Spelernummer"), speler}, {QStringLiteral("Begindatum"), open.row().value(0)}},
                   {{QStringLiteral("Einddatum"), eind}});
 }
 

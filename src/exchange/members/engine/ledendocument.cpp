@@ -464,8 +464,11 @@ void ControleerBreedtes(const SpelerRecord& s, Regel&& regel)
     }
 }
 
-// The fields of one record of the tag form, by name, with the line each stood on.
+// The fields of one record of the tag form in the order of the file, each with its name and the line it stood on.
+// A record holds some thirty fields at most, asked for by name mostly in the order the file gives them: a search
+// that starts after the field found last finds nearly every one at its first look, without a table of its own.
 struct Veld {
+    QString naam;
     QString waarde;
     int regel = 0;
 };
@@ -475,31 +478,29 @@ public:
     {
         // Room for a player record's fields, the longest record of the document.
         velden_.reserve(32);
-        volgorde_.reserve(32);
     }
     void Zet(const QString& naam, QString waarde, int regel)
     {
-        if (velden_.contains(naam))
+        if (Zoek(naam))
             throw LeesFout(LeesReden::DubbelVeld, regel, naam, waarde);
-        volgorde_.emplace_back(naam, regel);
-        velden_.insert(naam, Veld{std::move(waarde), regel});
+        velden_.push_back(Veld{naam, std::move(waarde), regel});
     }
     // Every field of the record is one of `bekend`: a field the reader does not know (another spelling,
     // an attribute in its tag) would be passed over and its value lost, so it refuses the file where
     // it stands.
     void AlleenBekend(std::initializer_list<QStringView> bekend) const
     {
-        for (const auto& [naam, regel] : volgorde_)
-            if (std::find(bekend.begin(), bekend.end(), QStringView(naam)) == bekend.end())
-                throw LeesFout(LeesReden::OnbekendeRegel, regel, naam);
+        for (const Veld& v : velden_)
+            if (std::find(bekend.begin(), bekend.end(), QStringView(v.naam)) == bekend.end())
+                throw LeesFout(LeesReden::OnbekendeRegel, v.regel, v.naam);
     }
     void AlleenBekend(const QSet<QString>& bekend) const
     {
-        for (const auto& [naam, regel] : volgorde_)
-            if (!bekend.contains(naam))
-                throw LeesFout(LeesReden::OnbekendeRegel, regel, naam);
+        for (const Veld& v : velden_)
+            if (!bekend.contains(v.naam))
+                throw LeesFout(LeesReden::OnbekendeRegel, v.regel, v.naam);
     }
-    bool Heeft(const QString& naam) const { return velden_.contains(naam); }
+    bool Heeft(const QString& naam) const { return Zoek(naam) != nullptr; }
     // The fields of `namen` (a bit by each one's place) the record leaves out: it does not carry them, as a
     // fixed-column line that ends before a field.
     std::uint32_t Ontbrekend(const QStringList& namen) const
@@ -510,17 +511,55 @@ public:
                 uit |= std::uint32_t(1) << i;
         return uit;
     }
-    QString Tekst(const QString& naam) const { return velden_.value(naam).waarde; }
-    int Regel(const QString& naam) const { return velden_.contains(naam) ? velden_.value(naam).regel : regel_; }
-    int Getal(const QString& naam) const { return leden::Getal(Tekst(naam), Regel(naam), naam); }
-    int GetalOfNul(const QString& naam) const { return leden::GetalOfNul(Tekst(naam), Regel(naam), naam); }
-    bool JaNee(const QString& naam) const { return LeesJaNee(Tekst(naam)); }
-    std::optional<QDate> Datum(const QString& naam) const { return DatumRegel(Tekst(naam), Regel(naam), naam); }
+    QString Tekst(const QString& naam) const
+    {
+        const Veld* v = Zoek(naam);
+        return v ? v->waarde : QString();
+    }
+    int Regel(const QString& naam) const
+    {
+        const Veld* v = Zoek(naam);
+        return v ? v->regel : regel_;
+    }
+    int Getal(const QString& naam) const
+    {
+        const Veld* v = Zoek(naam);
+        return leden::Getal(v ? v->waarde : QString(), v ? v->regel : regel_, naam);
+    }
+    int GetalOfNul(const QString& naam) const
+    {
+        const Veld* v = Zoek(naam);
+        return v ? leden::GetalOfNul(v->waarde, v->regel, naam) : 0;
+    }
+    bool JaNee(const QString& naam) const
+    {
+        const Veld* v = Zoek(naam);
+        return LeesJaNee(v ? v->waarde : QString());
+    }
+    std::optional<QDate> Datum(const QString& naam) const
+    {
+        const Veld* v = Zoek(naam);
+        return v ? DatumRegel(v->waarde, v->regel, naam) : DatumRegel(QString(), regel_, naam);
+    }
     int regel() const { return regel_; }
 
 private:
-    QHash<QString, Veld> velden_;
-    std::vector<std::pair<QString, int>> volgorde_; // the fields in the order of the file, with their lines
+    const Veld* Zoek(QStringView naam) const
+    {
+        const std::size_t n = velden_.size();
+        for (std::size_t k = 0, i = volgende_; k < n; ++k, ++i) {
+            if (i >= n)
+                i = 0;
+            if (QStringView(velden_[i].naam) == naam) {
+                volgende_ = i + 1;
+                return &velden_[i];
+            }
+        }
+        return nullptr;
+    }
+
+    std::vector<Veld> velden_;
+    mutable std::size_t volgende_ = 0; // where the next search starts
     int regel_;
 };
 

@@ -29,7 +29,8 @@ bool MaakApplicatie()
     if (!QCoreApplication::instance()) {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
-        static QApplication app(argc, argv);
+        // Made once and never destroyed: destroyed at exit, after Qt's own statics made since, it would fault.
+        new QApplication(argc, argv);
     }
     return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
 }

@@ -28,7 +28,8 @@ void ensureGuiApplication()
     if (!QGuiApplication::instance()) {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
-        static QGuiApplication app(argc, argv);
+        // Made once and never destroyed: destroyed at exit, after Qt's own statics made since, it would fault.
+        new QGuiApplication(argc, argv);
     }
 }
 

@@ -133,7 +133,8 @@ void BM_UitslagenDialoogOpenen(benchmark::State& state)
     if (!QCoreApplication::instance()) {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
-        static QApplication app(argc, argv);
+        // Made once and never destroyed: destroyed at exit, after Qt's own statics made since, it would fault.
+        new QApplication(argc, argv);
     }
     if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
         state.SkipWithError("no widget application");

@@ -74,4 +74,14 @@ inline Geplant LeesGeplant(const QString& pad)
     return g;
 }
 
+// The line and kind of each finding of a check, to hold against what a planted file marks.
+template <class Vondsten>
+std::vector<std::pair<int, std::string>> RegelsEnSoorten(const Vondsten& vondsten)
+{
+    std::vector<std::pair<int, std::string>> uit;
+    for (const auto& x : vondsten)
+        uit.emplace_back(x.regel, x.soort.toStdString());
+    return uit;
+}
+
 } // namespace bron

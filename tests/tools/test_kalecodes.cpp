@@ -174,10 +174,7 @@ TEST(KaleCodes, EenGeplanteFoutWordtGevonden)
     const std::vector<std::pair<int, std::string>>& verwacht = g.verwacht;
     ASSERT_GE(verwacht.size(), 10u);
 
-    std::vector<std::pair<int, std::string>> gevonden;
-    for (const Vondst& x : ZoekKaleCodes(QStringLiteral("geplant.cpp"), tekst))
-        gevonden.emplace_back(x.regel, x.soort.toStdString());
-    EXPECT_EQ(gevonden, verwacht);
+    EXPECT_EQ(bron::RegelsEnSoorten(ZoekKaleCodes(QStringLiteral("geplant.cpp"), tekst)), verwacht);
 
     // The vocabulary itself may say the numbers; the list items' names and tables their own numbers.
     EXPECT_TRUE(ZoekKaleCodes(QStringLiteral("src/app/records/competitiecodes.h"), tekst).empty());

@@ -378,10 +378,7 @@ TEST(NamenVolgorde, EenGeplanteFoutWordtGevonden)
     const std::vector<std::pair<int, std::string>>& verwacht = g.verwacht;
     ASSERT_GE(verwacht.size(), 10u);
 
-    std::vector<std::pair<int, std::string>> gevonden;
-    for (const Vondst& x : ZoekNamenVergelijkingen(QStringLiteral("geplant.cpp"), tekst))
-        gevonden.emplace_back(x.regel, x.soort.toStdString());
-    EXPECT_EQ(gevonden, verwacht);
+    EXPECT_EQ(bron::RegelsEnSoorten(ZoekNamenVergelijkingen(QStringLiteral("geplant.cpp"), tekst)), verwacht);
 }
 
 } // namespace

@@ -59,6 +59,14 @@ struct Installatie {
         o.KontributieOverigeSpelers = db::Currency::fromWhole(10);
         return o;
     }
+    // What reading `bestand` writes here, in the form `tag` says; the import takes it.
+    Geschreven Importeer(const QByteArray& bestand, bool tag = true, const LedenImportOpties& opties = {})
+    {
+        return Schrijft(db, [&] {
+            const LedenImportUitkomst u = ImporteerLeden(Omgeving(tag), bestand, Jaar, opties);
+            EXPECT_TRUE(u.Geslaagd()) << ImportMelding(u, [](tekst::Bericht b) { return QString::number(b.VolgNr()); }).toStdString();
+        });
+    }
     // The database file as it stands on disk (its journal included).
     QByteArray Bytes()
     {
@@ -401,12 +409,7 @@ TEST(LedenImport, EenPeriodeZonderBegindatumBlijftUitHetBestandEnLeestTerug)
         EXPECT_TRUE(weg.herschreven.empty());
         EXPECT_TRUE(weg.gebleven.empty());
 
-        const auto importeer = [&](Installatie& i) {
-            return Schrijft(i.db, [&] {
-                const LedenImportUitkomst u = ImporteerLeden(i.Omgeving(tag), bestand, Jaar);
-                EXPECT_TRUE(u.Geslaagd()) << ImportMelding(u, [](tekst::Bericht b) { return QString::number(b.VolgNr()); }).toStdString();
-            });
-        };
+        const auto importeer = [&](Installatie& i) { return i.Importeer(bestand, tag); };
         EXPECT_EQ(importeer(hier), Geschreven{});
         EXPECT_EQ(hier.db.count(QStringLiteral("Lidmschp")), perioden);
         Installatie nieuw;
@@ -457,12 +460,7 @@ TEST(LedenImport, EenKorteRegelDraagtAlleenDeVeldenDieZeBereikt)
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.lengte);
         const QByteArray bestand = ingekort(g.lengte);
-        const auto importeer = [&](Installatie& i) {
-            return Schrijft(i.db, [&] {
-                const LedenImportUitkomst u = ImporteerLeden(i.Omgeving(false), bestand, Jaar);
-                EXPECT_TRUE(u.Geslaagd()) << ImportMelding(u, [](tekst::Bericht b) { return QString::number(b.VolgNr()); }).toStdString();
-            });
-        };
+        const auto importeer = [&](Installatie& i) { return i.Importeer(bestand, false); };
         EXPECT_EQ(importeer(hier), Geschreven{});
         EXPECT_EQ(jan(hier), heel);
         Installatie nieuw;
@@ -550,12 +548,7 @@ TEST(LedenImport, EenTagRecordDraagtAlleenDeVeldenDieHetGeeft)
     };
     // Every field of a player record but the two that make it one.
     ASSERT_EQ(std::size(gevallen) + 2, size_t(leden::SpelerVelden().size()));
-    const auto importeer = [](Installatie& i, const QByteArray& bestand) {
-        return Schrijft(i.db, [&] {
-            const LedenImportUitkomst u = ImporteerLeden(i.Omgeving(), bestand, Jaar);
-            EXPECT_TRUE(u.Geslaagd()) << ImportMelding(u, [](tekst::Bericht b) { return QString::number(b.VolgNr()); }).toStdString();
-        });
-    };
+    const auto importeer = [&](Installatie& i, const QByteArray& bestand) { return i.Importeer(bestand, true); };
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.veld);
         EXPECT_TRUE(leden::SpelerVelden().contains(QLatin1String(g.veld)));
@@ -614,12 +607,7 @@ TEST(LedenImport, EenTagRecordVanTeamOfLijstDraagtAlleenDeVeldenDieHetGeeft)
         {"ItemsInLijst", Elk, "AantalCijfersAchterKomma", nullptr},
         {"ItemsInLijst", Elk, "Tekst", nullptr},
     };
-    const auto importeer = [&](Installatie& i, const QByteArray& bestand) {
-        return Schrijft(i.db, [&] {
-            const LedenImportUitkomst u = ImporteerLeden(i.Omgeving(), bestand, Jaar, metLijsten);
-            EXPECT_TRUE(u.Geslaagd()) << ImportMelding(u, [](tekst::Bericht b) { return QString::number(b.VolgNr()); }).toStdString();
-        });
-    };
+    const auto importeer = [&](Installatie& i, const QByteArray& bestand) { return i.Importeer(bestand, true, metLijsten); };
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.veld);
         const QByteArray bestand = MetVeld(tag, g.veld, nullptr, g.sectie, g.neem);
@@ -660,12 +648,7 @@ TEST(LedenImport, EenBegindatumMetTijdIsDieDag)
         const QByteArray bestand = ExporteerLeden(hier.Omgeving(tag), Jaar, false, &weg);
         EXPECT_TRUE(weg.Leeg());
         EXPECT_EQ(bestand, ExporteerLeden(zonderTijd.Omgeving(tag), Jaar, false));
-        const auto importeer = [&](Installatie& i, const QByteArray& b) {
-            return Schrijft(i.db, [&] {
-                const LedenImportUitkomst u = ImporteerLeden(i.Omgeving(tag), b, Jaar);
-                EXPECT_TRUE(u.Geslaagd()) << ImportMelding(u, [](tekst::Bericht b) { return QString::number(b.VolgNr()); }).toStdString();
-            });
-        };
+        const auto importeer = [&](Installatie& i, const QByteArray& b) { return i.Importeer(b, tag); };
         EXPECT_EQ(importeer(hier, bestand), Geschreven{});
         EXPECT_EQ(perioden(hier), stond);
 
@@ -724,12 +707,7 @@ TEST(LedenImport, EenEinddatumDieGeenDatumIsBlijftUitHetBestand)
         EXPECT_EQ(weg.weggelaten[0].sleutel, (QStringList{"2", "1990-01-01"}));
         EXPECT_TRUE(weg.herschreven.empty());
         EXPECT_TRUE(weg.gebleven.empty());
-        const auto importeer = [&](Installatie& i) {
-            return Schrijft(i.db, [&] {
-                const LedenImportUitkomst u = ImporteerLeden(i.Omgeving(tag), bestand, Jaar);
-                EXPECT_TRUE(u.Geslaagd()) << ImportMelding(u, [](tekst::Bericht b) { return QString::number(b.VolgNr()); }).toStdString();
-            });
-        };
+        const auto importeer = [&](Installatie& i) { return i.Importeer(bestand, tag); };
         EXPECT_EQ(importeer(hier), Geschreven{});
         EXPECT_EQ(hier.db.count(QStringLiteral("Lidmschp")), 3);
         Installatie nieuw;

@@ -74,7 +74,7 @@ constexpr MenuRegel regels[] = {
     {3, 2, 1, "RangLijst1", "&RangLijst", A::Dialoog, "TRanglijstForm"},
     {3, 2, 2, "Ratinglijst1", "Ra&tinglijst", A::Dialoog, "TRatinglijstForm"},
     {3, 2, 3, "Stijgerlijst1", "&Stijgerlijst", A::Dialoog, "TStijgerlijstForm"},
-    {3, 2, 4, "TPRlijst1", "T&PR lijst", A::Dialoog, "TTPRlijstForm"},
+    {3, 2, 4, "TPRlijst1", "T&PR-lijst", A::Dialoog, "TTPRlijstForm"},
     {3, 2, 5, "Uitslagen2", "&Uitslagen", A::Dialoog, "TUitslagenLijstForm"},
     {3, 2, 6, "Nietafgezegd1", "Af&wezig", A::Dialoog, "TAfweziglijstForm"},
     {3, 2, 7, "Afgebrokenpartijen1", "&Afgebroken partijen", A::Dialoog, "TAfgebrokenForm"},

@@ -74,6 +74,23 @@ inline Geplant LeesGeplant(const QString& pad)
     return g;
 }
 
+// A place a source check refuses: the file, its line and the line's text, and the kind of breach.
+struct Vondst {
+    QString bestand;
+    int regel = 0;
+    QString regel_tekst;
+    QString soort;
+};
+
+// The findings a line each, to name them in a failed check.
+inline std::string Lijst(const std::vector<Vondst>& v)
+{
+    std::string s;
+    for (const Vondst& x : v)
+        s += QStringLiteral("%1:%2 (%3): %4\n").arg(x.bestand).arg(x.regel).arg(x.soort, x.regel_tekst).toStdString();
+    return s;
+}
+
 // The line and kind of each finding of a check, to hold against what a planted file marks.
 template <class Vondsten>
 std::vector<std::pair<int, std::string>> RegelsEnSoorten(const Vondsten& vondsten)

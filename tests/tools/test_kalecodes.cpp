@@ -44,12 +44,8 @@ bool ItemsThuis(const QString& naam)
 const QString Velden = QStringLiteral("PuntenSysteem|IndelenOp|Soortcompetitie|WedstrijdType|Wedstrijd|Methode|"
                                       "KleurHoogsteSpeler|Sorteren(?:Min)?[234]?Op|TypeLid|SoortLid|Soort2Lid");
 
-struct Vondst {
-    QString bestand;
-    int regel = 0;
-    QString regel_tekst;
-    QString soort;
-};
+using bron::Lijst;
+using bron::Vondst;
 
 using bron::ZonderCommentaar;
 
@@ -145,14 +141,6 @@ std::vector<Vondst> ZoekInMap(const QString& map)
         uit.insert(uit.end(), v.begin(), v.end());
     }
     return uit;
-}
-
-std::string Lijst(const std::vector<Vondst>& v)
-{
-    std::string s;
-    for (const Vondst& x : v)
-        s += QStringLiteral("%1:%2 (%3): %4\n").arg(x.bestand).arg(x.regel).arg(x.soort, x.regel_tekst).toStdString();
-    return s;
 }
 
 TEST(KaleCodes, DeBronnenNoemenElkeCodeBijNaam)

@@ -30,12 +30,8 @@ const std::map<QString, const char*> Toegestaan = {
      "a kind of exchange file is found by the start of the file's name without case (SoortInfo::naam): no person's name"},
 };
 
-struct Vondst {
-    QString bestand;
-    int regel = 0;
-    QString regel_tekst;
-    QString soort;
-};
+using bron::Lijst;
+using bron::Vondst;
 
 // The text with its comments blanked (`code`) and with the insides of its string literals blanked too (`kaal`);
 // both keep every character's place, so a position in one is the same in the other and in the file.
@@ -338,14 +334,6 @@ std::vector<Vondst> ZoekNamenVergelijkingen(const QString& naam, const QString& 
     }
     std::stable_sort(uit.begin(), uit.end(), [](const Vondst& a, const Vondst& b) { return a.regel < b.regel; });
     return uit;
-}
-
-std::string Lijst(const std::vector<Vondst>& v)
-{
-    std::string s;
-    for (const Vondst& x : v)
-        s += QStringLiteral("%1:%2 (%3): %4\n").arg(x.bestand).arg(x.regel).arg(x.soort, x.regel_tekst).toStdString();
-    return s;
 }
 
 TEST(NamenVolgorde, DeBronnenVergelijkenNamenAlleenDoorDeEneVergelijker)

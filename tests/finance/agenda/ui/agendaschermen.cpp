@@ -21,28 +21,22 @@ int main(int argc, char** argv)
     for (int taal : {TaalNederlands, TaalEngels}) {
         AlgemeenOmgeving o(taal);
         const QString t = taal == TaalNederlands ? QStringLiteral("nl") : QStringLiteral("en");
-        {
-            agenda::TBetalingsagendaForm leeg(*o.p, o.d);
-            leeg.rekeningKeuze->setCurrentIndex(1);
-            leeg.KiesRekening(1);
-            leeg.resize(820, 760);
-            schermen.Bewaar(leeg, QStringLiteral("BetalingsagendaLeeg_") + t);
-        }
+        // The agenda of the first bank account of `a`'s club, drawn as `naam`.
+        const auto teken = [&](AlgemeenOmgeving& a, const QString& naam) {
+            agenda::TBetalingsagendaForm f(*a.p, a.d);
+            f.rekeningKeuze->setCurrentIndex(1);
+            f.KiesRekening(1);
+            f.resize(820, 760);
+            schermen.Bewaar(f, naam + t);
+        };
+        teken(o, QStringLiteral("BetalingsagendaLeeg_"));
         VulAgenda(*o.p);
-        agenda::TBetalingsagendaForm f(*o.p, o.d);
-        f.rekeningKeuze->setCurrentIndex(1);
-        f.KiesRekening(1);
-        f.resize(820, 760);
-        schermen.Bewaar(f, QStringLiteral("Betalingsagenda_") + t);
+        teken(o, QStringLiteral("Betalingsagenda_"));
         {
             // A bank statement of two lines: each line on a row of its own.
             AlgemeenOmgeving s(taal);
             VulAfschrift(*s.p);
-            agenda::TBetalingsagendaForm a(*s.p, s.d);
-            a.rekeningKeuze->setCurrentIndex(1);
-            a.KiesRekening(1);
-            a.resize(820, 760);
-            schermen.Bewaar(a, QStringLiteral("BetalingsagendaAfschrift_") + t);
+            teken(s, QStringLiteral("BetalingsagendaAfschrift_"));
         }
         agenda::TBetalingsagendaToevoegenForm toevoegen(*o.p, o.d, AgendaBank);
         schermen.Bewaar(toevoegen, QStringLiteral("TransactieToevoegen_") + t);

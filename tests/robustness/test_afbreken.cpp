@@ -693,7 +693,9 @@ TEST(Afbreken, KilledWhileStoringTeamRoundsLeavesWholeRounds)
     QTemporaryDir dir;
     const QString pad = MaakClub(dir.path());
     RichtBondsIn(pad);
-    ASSERT_TRUE(Start(pad));
+    // The poule's standings as its recalculation makes them before any round: a kill before the child's
+    // first store leaves the season as it was, which must then be whole as well.
+    ASSERT_TRUE(Start(pad, [](Programma& p) { EXPECT_TRUE(HerberekenBondsVanSeizoen(p, Jaar, true, true)); }));
     int gespeeld = 0, gemarkeerd = 0;
     const int halverwege = DoodKeerOpKeer(pad, 20261215u, {QStringLiteral("teamronden")}, Teamgebreken, [&](db::Database& db) {
         gespeeld = std::max(gespeeld, bond::HoogsteIngevoerdeTeamRonde(db, Jaar, 1));

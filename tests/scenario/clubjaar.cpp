@@ -244,7 +244,7 @@ void Clubjaar::NieuwSeizoen()
     ASSERT_EQ(p.sel.HuidigJaar, Jaar);
 
     // Every account of the old season, a balance account opening at its closing balance (the equity
-    // with the year's result besides), a results account at nothing.
+    // with the year's result besides), an income statement account at nothing.
     const std::vector<Rekening> oud = financien::Rekeningen(p.db, Jaar);
     const std::vector<Rekening> nieuw = financien::Rekeningen(p.db, volgend);
     ASSERT_EQ(nieuw.size(), oud.size());

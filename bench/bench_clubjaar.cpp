@@ -506,7 +506,7 @@ BENCHMARK(BondsavondBench)->Name("Bondsavond")->Unit(benchmark::kMillisecond);
 
 // ---- The year's financial statements --------------------------------------------------------------------
 
-// The balance, the results account of the season and the open items, each read from the database and
+// The balance, the income statement of the season and the open items, each read from the database and
 // made into its list as the dialogs do. The floor: the columns of the season's accounts, lines and
 // relations that the statements use, read.
 void Jaarrapporten(benchmark::State& state)

@@ -1,4 +1,4 @@
-// The statements over a year of 5,000 booking lines: the balance, the results account and the open
+// The statements over a year of 5,000 booking lines: the balance, the income statement and the open
 // items, each read from the database and computed afresh as the dialogs do, beside its floor: the rows
 // it needs read with SQLite's own C interface and summed in C, statements prepared once; each reported
 // as a ratio ("x_cfloor") to that floor. Times are processor times (klok.h).

@@ -10,8 +10,8 @@ namespace club::financien {
 
 namespace {
 
-// Takes the boxes over into `r` by the account's description (the number only with `metNummer`): a
-// results account has no opening balance, an empty box is 0. With `vertel` the first box refused is
+// Takes the boxes over into `r` by the account's description (the number only with `metNummer`): an
+// income statement account has no opening balance, an empty box is 0. With `vertel` the first box refused is
 // told with the dialog's message. The box refused; Geen when everything was taken.
 RekeningVeld NeemOver(const FinancieOmgeving& om, bool wijzigen, const RekeningInvoer& in, Rekening& r, bool metNummer, bool vertel)
 {

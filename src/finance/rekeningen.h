@@ -51,7 +51,7 @@ std::optional<Rekening> LeesRekening(const FinancieOmgeving& om, qint64 nummer);
 
 // Adds an account to the season; every box is checked before anything is written: a number and a
 // description (Leeg), a whole number of 32 bits (GeenGetal) not in use in the season (Bestaat), an
-// opening balance that is an amount (GeenBedrag, empty is 0; a results account has none). Told; the
+// opening balance that is an amount (GeenBedrag, empty is 0; an income statement account has none). Told; the
 // box at fault.
 RekeningVeld VoegRekeningToe(const FinancieOmgeving& om, const RekeningInvoer& invoer);
 
@@ -59,7 +59,7 @@ struct RekeningOpslag {
     RekeningVeld fout = RekeningVeld::Geen;
     bool opgeslagen = false; // something was stored
 };
-// Stores the change dialog's boxes for account `nummer`: only what differs; a results account loses
+// Stores the change dialog's boxes for account `nummer`: only what differs; an income statement account loses
 // its opening balance. A missing account (Weg), an empty description (Leeg) or an opening balance that
 // is no amount (GeenBedrag) is told and nothing is stored.
 RekeningOpslag WijzigRekening(const FinancieOmgeving& om, qint64 nummer, const RekeningInvoer& invoer);

@@ -135,7 +135,7 @@ TEST_F(Boeken, RekeningenToevoegenWijzigenVerwijderen)
         EXPECT_EQ(ui.messages.size(), 1u) << g.naam;
         EXPECT_EQ(Inhoud(), voor) << g.naam;
     }
-    // A debit opening balance of 250,00 is stored negative; a results account has none.
+    // A debit opening balance of 250,00 is stored negative; an income statement account has none.
     ASSERT_EQ(VoegRekeningToe(om, {QStringLiteral("2000"), QStringLiteral(" Bank 2 "), SoortRekening::Balans, Verdichting::VlottendeActiva,
                                    false, QStringLiteral("-250,00")}),
               RekeningVeld::Geen);
@@ -152,7 +152,7 @@ TEST_F(Boeken, RekeningenToevoegenWijzigenVerwijderen)
     EXPECT_EQ(VoegRekeningToe(om, {QStringLiteral("1000"), QStringLiteral("Kas")}), RekeningVeld::Geen);
     om.kern.sel.HuidigJaar = 2024;
 
-    // Changed to a results account, the opening balance goes.
+    // Changed to an income statement account, the opening balance goes.
     RekeningInvoer in = RekeningInvoerVan(om, *r);
     EXPECT_EQ(in.beginsaldo, QStringLiteral("-250,00"));
     EXPECT_FALSE(RekeningGewijzigd(om, *r, in));

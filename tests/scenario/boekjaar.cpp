@@ -312,7 +312,7 @@ void Boekjaar::Gepland()
     ASSERT_NO_FATAL_FAILURE(Controleer("a member's payment from the agenda"));
 }
 
-// The balance and the results account over the whole season, as text and as HTML; the profit of the
+// The balance and the income statement over the whole season, as text and as HTML; the profit of the
 // one is the profit of the other.
 void Boekjaar::Overzichten()
 {
@@ -323,7 +323,7 @@ void Boekjaar::Overzichten()
     const QDate begin = SeizoenBegin(om);
     const Overzicht resultaten = Resultaten(b.rekeningen, b.regels, begin, begin.addYears(1).addDays(-1));
     EXPECT_EQ(balans.totaalDebet.units - balans.totaalCredit.units, resultaten.totaalCredit.units - resultaten.totaalDebet.units)
-        << "the balance's profit is the results account's";
+        << "the balance's profit is the income statement's";
     EXPECT_NE(balans.uitkomst, Uitkomst::Evenwicht);
     LijstWoorden w;
     w.titel = QStringLiteral("Balans");

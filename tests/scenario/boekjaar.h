@@ -2,7 +2,7 @@
 // operations and sessions: an account and a day book added, the members of all five kinds, the
 // contributions set and the contribution run invoiced, the members' payments on bank statements, a
 // cash document, a memorial document, a planned quarterly transaction and a planned payment of a member
-// booked from the agenda, and the balance and the results account at the season's end as text and
+// booked from the agenda, and the balance and the income statement at the season's end as text and
 // HTML. After every step the database is sound, the trial balance is zero and the balance's debtors are
 // the open items.
 #pragma once

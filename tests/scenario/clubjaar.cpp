@@ -244,7 +244,7 @@ void Clubjaar::NieuwSeizoen()
     ASSERT_EQ(p.sel.HuidigJaar, Jaar);
 
     // Every account of the old season, a balance account opening at its closing balance (the equity
-    // with the year's result besides), a results account at nothing.
+    // with the year's result besides), an income statement account at nothing.
     const std::vector<Rekening> oud = financien::Rekeningen(p.db, Jaar);
     const std::vector<Rekening> nieuw = financien::Rekeningen(p.db, volgend);
     ASSERT_EQ(nieuw.size(), oud.size());
@@ -729,7 +729,7 @@ void Clubjaar::BondsLijsten(int r)
     const std::vector<bond::TeamStandMetNaam> standen = teamlijsten::LeesRanglijst(o, 0);
     ASSERT_EQ(int(standen.size()), 2 * TeamsPerPoule);
     schrijf(QStringLiteral("teamstand"), teamlijsten::RanglijstLijst(standen, teamlijsten::PuntenDecimaal(p.Jaargegevens), decimaal,
-                                                                    p.Formaatinstellingen.DecimalSeparator, kop, true));
+                                                                    p.Formaatinstellingen.DecimalSeparator, kop, &p.Poulegegevens));
     for (int poule : {1, 2}) {
         const std::vector<bond::TeamStandMetNaam> pouleStand = teamlijsten::LeesRanglijst(o, poule);
         const QStringList kruis = teamlijsten::KruisTabelVanPoule(o, pouleStand, poule, decimaal);

@@ -59,7 +59,7 @@ struct NieuwSeizoen : ::testing::Test {
             .afwReden(2, 1, L("Ziek"), {{L("Punten"), 0.5}});
         db.insertRow(L("CyclusGeg"), {{L("Jaar"), oud}, {L("Groep"), 1}, {L("Cyclus"), 1}, {L("CyclusNaam"), L("Herfst")}});
 
-        // The books: a day book, a bank account, the equity account and a result account, in place
+        // The books: a day book, a bank account, the equity account and an income statement account, in place
         // of those of a new installation.
         for (const char* tabel : {"Dagboek", "Rekening", "Boeking", "Relaties", "Betalingsagenda"})
             db.exec(L("DELETE FROM %1").arg(L(tabel)));
@@ -327,7 +327,7 @@ TEST_F(NieuwSeizoen, BooksAreBroughtForwardAndTheAgendaFollowsItsRelations)
     auto start = [&](int nr) { return Rij("Rekening", {{L("Rekeningnummer"), nr}, {L("Jaar"), nieuw}}).getCurrency(L("Startbedrag")); };
     EXPECT_EQ(start(1000), db::Currency::fromWhole(80));  // 100 credit, 30 debit, 10 credit
     EXPECT_EQ(start(2000), db::Currency::fromWhole(520)); // the year's result of 20 added to equity
-    EXPECT_EQ(start(8000), db::Currency());               // a result account starts empty
+    EXPECT_EQ(start(8000), db::Currency());               // an income statement account starts empty
     EXPECT_EQ(db.count(L("Boeking"), {{L("Jaar"), nieuw}}), 0);
 
     // The creditor and the other debtor under new numbers, after the members' relations.

@@ -201,4 +201,37 @@ TEST(Glossary, EveryLineOfAMessageOrLabelBeginsAndEndsWithoutABlank)
     EXPECT_GT(teksten, 20);
 }
 
+// Words a user met for one thing where the program says another: the guide, the README, the help pages
+// and the texts say the program's word alone (the guide's "results account" for the program's "Income
+// statement", a choice that named a pairing "1-2, 3-4, 4-5" where the program pairs 1-2, 3-4, 5-6). The
+// program's word stands in a text, so that the table names what the program says.
+TEST(Glossary, TheGuideTheHelpAndTheTextsSayTheProgramsWordAlone)
+{
+    const struct {
+        const char* woord;
+        const char* nietGezegd;
+    } woorden[] = {
+        {"Income statement", "results account"},
+        {"Income statement", "result account"},
+        {"Default absence reason", "standing absence reason"},
+        {"1-2, 3-4, 5-6", "3-4, 4-5"},
+    };
+    QStringList bestanden{QStringLiteral(TM_SOURCE_DIR "/README.md"), QStringLiteral(TM_SOURCE_DIR "/docs/userguide.md")};
+    for (const char* map : {"/resources/help/nl", "/resources/help/en", "/resources/texts"})
+        for (const QFileInfo& f : QDir(QStringLiteral(TM_SOURCE_DIR) + QLatin1String(map))
+                                      .entryInfoList({QStringLiteral("*.htm"), QStringLiteral("*.tsv")}, QDir::Files))
+            if (f.fileName() != QStringLiteral("glossary.tsv"))
+                bestanden << f.filePath();
+    for (const auto& w : woorden) {
+        bool gezegd = false;
+        for (const auto& [bestand, c] : Tekstregels())
+            gezegd = gezegd || Gelezen(c[TekstEn]).contains(QString::fromUtf8(w.woord).toLower());
+        EXPECT_TRUE(gezegd) << "no text says \"" << w.woord << '"';
+        for (const QString& bestand : bestanden)
+            for (const QString& regel : Regels(bestand))
+                EXPECT_FALSE(regel.contains(QString::fromUtf8(w.nietGezegd), Qt::CaseInsensitive))
+                    << bestand.toStdString() << " says \"" << w.nietGezegd << "\" for \"" << w.woord << "\": " << regel.toStdString();
+    }
+}
+
 } // namespace test_glossary

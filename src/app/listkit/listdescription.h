@@ -159,6 +159,9 @@ struct PrintOptions {
     double headingFactor = 1.8;
     // Printed per sub-group: sub-group bands instead of spacing bands (RowSource::subgroup).
     bool perSubgroup = false;
+    // A spacing band after every AantalRegelsPerGroep rows. A table whose framed cells make one grid (the
+    // cross and score tables) has none: a gap would split its lines.
+    bool spacing = true;
 };
 
 // Everything the writers need of one list.

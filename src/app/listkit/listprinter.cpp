@@ -222,6 +222,8 @@ void ListPrinter::compose(const TAlgemeen& settings)
                 for (const PrintedColumn& col : L.columns)
                     composeCell(e.out, QRect(col.left, band.top, col.width, band.height), col, band.row,
                                 list_.rows->printCell(band.row, col.column), listFont, smallFont);
+                if (band.lineAbove)
+                    e.line(x0, band.top, right, band.top);
                 if (band.lineBelow)
                     e.line(x0, band.top + band.height - 1, right, band.top + band.height - 1);
                 break;

@@ -77,7 +77,7 @@ void paginate(PrintLayout& layout, const ListDescription& list, const TAlgemeen&
     const int H = layout.usableHeight;
     const int limit = layout.rowLimit > 0 ? layout.rowLimit : INT_MAX;
     const bool perSubgroup = list.print.perSubgroup;
-    const int group = perSubgroup ? 0 : std::max(0, s.AantalRegelsPerGroep);
+    const int group = perSubgroup || !list.print.spacing ? 0 : std::max(0, s.AantalRegelsPerGroep);
     auto subgroupOf = [&](int r) { return list.rows->subgroup(r); };
 
     int r = 0;
@@ -94,6 +94,7 @@ void paginate(PrintLayout& layout, const ListDescription& list, const TAlgemeen&
 
         int count = 0;      // rows against the limit; a further sub-group band counts as two
         int rowsOnPage = 0;
+        bool gap = false;   // a spacing band stands before the next row
         while (r < n) {
             if (rowsOnPage > 0) {
                 if (perSubgroup && subgroupOf(r) != subgroupOf(r - 1)) {
@@ -109,7 +110,11 @@ void paginate(PrintLayout& layout, const ListDescription& list, const TAlgemeen&
                 } else if (group > 0 && rowsOnPage % group == 0) {
                     if (count >= limit || y + h.spacing + h.row > H)
                         break;
+                    // Lines close the rows on both sides of the gap, so that a white row beside the
+                    // white gap does not read as a row higher than the others.
+                    page.bands.back().lineBelow = true;
                     addBand(page, y, BandKind::Spacing, h.spacing);
+                    gap = true;
                 }
                 if (count >= limit || y + h.row > H)
                     break;
@@ -117,6 +122,8 @@ void paginate(PrintLayout& layout, const ListDescription& list, const TAlgemeen&
             addBand(page, y, BandKind::Row, h.row);
             page.bands.back().row = r;
             page.bands.back().shaded = rowsOnPage % 2 == 1;
+            page.bands.back().lineAbove = gap;
+            gap = false;
             ++count;
             ++rowsOnPage;
             ++r;

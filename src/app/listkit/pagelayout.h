@@ -56,8 +56,8 @@ struct Band {
     int height = 0;
     int row = -1;           // Row: the list row
     bool shaded = false;    // Row: the second, fourth, ... row of its page ($EFEFEF, else white)
-    bool lineAbove = false; // a sub-group band within a page
-    bool lineBelow = false; // the last row of a page
+    bool lineAbove = false; // a sub-group band within a page, and the first row after a spacing band
+    bool lineBelow = false; // the last row of a page, and the last row before a spacing band
     QString subgroup;       // SubgroupHeading: the sub-group's letter
 };
 
@@ -117,7 +117,8 @@ struct PrintLayout {
 // Then the pages: a page header and the column headings (with the sub-group band between them
 // when printed per sub-group) on every page, and as many rows as AantalRegels allows and fit,
 // with a spacing band after every AantalRegelsPerGroep-th row of a page when more rows follow on
-// it. Per sub-group, a further sub-group starts with a sub-group band (line above) and the column
+// it (none where the list's PrintOptions::spacing is off); every row is as high as every other, and
+// lines close the rows on both sides of a spacing band. Per sub-group, a further sub-group starts with a sub-group band (line above) and the column
 // headings when the page holds at least two rows and at least three more fit (the band with its
 // headings counts as two rows), otherwise on a new page. Every page holds at least one row; the
 // last row of a page has a line below it. A list without rows has no pages.

@@ -97,7 +97,7 @@ struct TGroepgegRij {
     int Sorteren4Op = 0;                             // fourth sort criterion, at least the minimum
     int SorterenMin4Op = 0;                          // fourth sort criterion, below the minimum
     int TypeZwitsers = 0;                            // kind of Swiss system: 0 "Standaard Zwitsers", 1 "Zwitsers op rating", 2 "Zwitsers op WP"
-    int Indeling1eRonde = 0;                         // pairing of the first round: 0 "1-2, 3-4, 4-5, ...", 1 "1-(½n+1), ...", 2 "1-n, 2-(n-1), ..."
+    int Indeling1eRonde = 0;                         // pairing of the first round: 0 "1-2, 3-4, 5-6, ...", 1 "1-(½n+1), ...", 2 "1-n, 2-(n-1), ..."
     int AantalLaatsteRondenMaxAfz = 0;               // number of final rounds with a maximum of their own for cancellations
     int MaxAantalAfzLaatsteRonden = 0;               // maximum number of cancellations in those final rounds
     int LaatsteRondeNaarKNSB = 0;                    // last round already reported to the federation in a rating report

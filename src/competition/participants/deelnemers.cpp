@@ -103,7 +103,7 @@ namespace club {
 
 // In the row's order. The participant editor edits the numbers within what its 16-bit columns hold,
 // refusing one that does not read as no whole number; the points with one decimal, refused as no
-// number; the sub-group as one upper-case letter, refusing more; the standing absence reason as the
+// number; the sub-group as one upper-case letter, refusing more; the default absence reason as the
 // code of its chooser's entry. A message names the field it refuses by the field's name.
 template <>
 const FieldTable<participants::Deelnemer>& fieldsOf<participants::Deelnemer>()

@@ -18,7 +18,7 @@ namespace club::participants {
 // Member numbers: see EersteToernooiNummer and EersteTeamNummer (app/records/competitiecodes.h); who may
 // take part by the kind of his member row: MagDeelnemen (app/values/competitiecodes.h).
 
-// The standing absence reason (StandaardAfwReden) is a game kind: none (GeenAfwReden), one of the
+// The default absence reason (StandaardAfwReden) is a game kind: none (GeenAfwReden), one of the
 // fixed absences up to WedstrijdType::Vrijgesteld, or the code of one of the competition's own reasons.
 
 // One LedenGrp row. A missing value reads as 0, false or "".

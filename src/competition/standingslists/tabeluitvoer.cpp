@@ -230,6 +230,7 @@ listkit::ListDescription KruistabelLijst(const Kruistabel& t, const std::vector<
     d.baseFileName = kop.basisnaam;
     d.print.kind = listkit::PrintKind::Fixed;
     d.print.headingFactor = 2;
+    d.print.spacing = false; // the grid runs on unbroken
     return d;
 }
 
@@ -446,6 +447,7 @@ listkit::ListDescription ScoretabelLijst(const Scoretabel& t, const std::vector<
     d.print.kind = listkit::PrintKind::Fixed;
     d.print.perSubgroup = kop.perSubgroep;
     d.print.headingFactor = 2;
+    d.print.spacing = false; // the grid runs on unbroken
     return d;
 }
 

@@ -40,9 +40,9 @@ TUitwisselingForm::TUitwisselingForm(Programma& p, Diensten& d, const Uitwisseli
     keuzeLijst = new TMyComboBox(this);
     keuzeLijst->setToolTip(QStringLiteral("Kies het seizoen."));
     Keuzerij(keuzeLijst);
-    vorigeKnop->setToolTip(QStringLiteral("Vorig jaar (F1)."));
-    volgendeKnop->setToolTip(QStringLiteral("Volgend jaar (F2)."));
-    keuzeKader->setTitle(QStringLiteral("Jaar:"));
+    vorigeKnop->setToolTip(QStringLiteral("Vorig seizoen (F1)."));
+    volgendeKnop->setToolTip(QStringLiteral("Volgend seizoen (F2)."));
+    keuzeKader->setTitle(QStringLiteral("Seizoen:"));
     connect(vorigeKnop, &QPushButton::clicked, this, &TUitwisselingForm::VorigJaar);
     connect(volgendeKnop, &QPushButton::clicked, this, &TUitwisselingForm::VolgendJaar);
     connect(keuzeLijst, qOverload<int>(&QComboBox::activated), this, &TUitwisselingForm::KiesItem);

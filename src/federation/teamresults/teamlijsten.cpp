@@ -108,16 +108,21 @@ bool PuntenDecimaal(const TJaargeg& j)
     return !heel(j.PuntenWinstTeams) || !heel(j.PuntenRemiseTeams) || !heel(j.PuntenVerliesTeams);
 }
 
+QString PouleAanduiding(int poule, const QString& klasse)
+{
+    QString uit = QString::number(poule);
+    if (!klasse.trimmed().isEmpty())
+        uit += QStringLiteral(" (") + klasse.trimmed() + QLatin1Char(')');
+    return uit;
+}
+
 QString PouleTitel(const QString& basis, const QString& pouleWoord, int poule, const QString& klasse)
 {
-    QString titel = basis + QLatin1Char(' ') + pouleWoord + QLatin1Char(' ') + QString::number(poule);
-    if (!klasse.trimmed().isEmpty())
-        titel += QStringLiteral(" (") + klasse.trimmed() + QLatin1Char(')');
-    return titel;
+    return basis + QLatin1Char(' ') + pouleWoord + QLatin1Char(' ') + PouleAanduiding(poule, klasse);
 }
 
 listkit::ListDescription RanglijstLijst(const std::vector<bond::TeamStandMetNaam>& standen, bool puntenDecimaal,
-                                        bool bordDecimaal, QChar scheiding, const Kop& kop, bool perPoule)
+                                        bool bordDecimaal, QChar scheiding, const Kop& kop, const TPoulegeg* perPoule)
 {
     auto rijen = Rijen();
     int breedte = 10;
@@ -126,10 +131,11 @@ listkit::ListDescription RanglijstLijst(const std::vector<bond::TeamStandMetNaam
         rijen->add({QString::number(s.stand.RangNummer), s.Teamnaam, QString::number(s.stand.AantalGespeeld),
                     Getal(s.stand.AantalPunten, puntenDecimaal, scheiding), Getal(s.stand.AantalBordPunten, bordDecimaal, scheiding),
                     QString::number(s.stand.AantalAfgebroken)},
-                   perPoule ? QString::number(s.Poule) : QString());
+                   perPoule ? PouleAanduiding(s.Poule, perPoule->Gegevens[std::clamp(s.Poule, 1, TPoulegeg::MaxPoules)].Klasse)
+                            : QString());
     }
     listkit::ListDescription d = Beschrijving(kop, rijen);
-    d.print.perSubgroup = perPoule;
+    d.print.perSubgroup = perPoule != nullptr;
     // A figure column after another keeps a blank before its heading, in print too, whatever the
     // language's word: "Adjourned" stands whole beside "Board pts".
     const auto cijfers = [&kop](int i, const char* anders, int breedte) {

@@ -28,18 +28,21 @@ struct Kop {
 QString Getal(double v, bool decimaal, QChar scheiding);
 // Whether the match points of the season carry a decimal.
 bool PuntenDecimaal(const TJaargeg& j);
+// A poule as its lists name it: its number and its class in brackets ("2 (1A)"); a poule without a
+// class has no brackets.
+QString PouleAanduiding(int poule, const QString& klasse);
 // The title of a poule's list: the list's own words, the word for poule and its number, and the poule's
-// class in brackets ("Team standings Pool 2 (1A)"); a poule without a class has no brackets.
+// class in brackets ("Team standings Pool 2 (1A)").
 QString PouleTitel(const QString& basis, const QString& pouleWoord, int poule, const QString& klasse);
 
 // ---- Standings ----------------------------------------------------------------------------------
 
 // The standings of poule `poule`, by rank; of every poule of the season, poule by poule, when it is 0.
 std::vector<bond::TeamStandMetNaam> LeesRanglijst(const TeamUitslagOmgeving& o, int poule);
-// Rank, team, matches, points, board points, adjourned. `perPoule`: each poule a sub-group of its own
-// ("1", "2" ...), printed under its own heading.
+// Rank, team, matches, points, board points, adjourned. With `perPoule` (the season's poules): each
+// poule a sub-group of its own, printed under its own heading with its number and class ("1 (2A)", "2").
 listkit::ListDescription RanglijstLijst(const std::vector<bond::TeamStandMetNaam>& standen, bool puntenDecimaal,
-                                        bool bordDecimaal, QChar scheiding, const Kop& kop, bool perPoule = false);
+                                        bool bordDecimaal, QChar scheiding, const Kop& kop, const TPoulegeg* perPoule = nullptr);
 // The cross table of a poule in the order of its standings: each team's board points against each
 // other, one column per opponent ("X" on the diagonal). Matches without result or after the last
 // entered round are left empty; two meetings show both, the home match first.

@@ -51,7 +51,7 @@ void Kader(const FinancieOmgeving& om, listkit::ListDescription& d, const LijstW
     d.baseFileName = listkit::fileNameWord(w.titel);
 }
 
-// The balance and the results account: the account rows, the profit or loss row (when there is one),
+// The balance and the income statement: the account rows, the profit or loss row (when there is one),
 // the separator row and the total row.
 Lijst RekeningenOverzicht(const FinancieOmgeving& om, const Overzicht& o, const LijstWoorden& w, const QString& eersteRegel)
 {

@@ -1,4 +1,4 @@
-// The club's four statements of the current season: the balance, the results account over a period,
+// The club's four statements of the current season: the balance, the income statement over a period,
 // the open items of the relations and the bookings per ledger account. Each is computed afresh from
 // the booking lines by the statements' engine whenever a dialog asks, and described for the list kit
 // (text file, print, pictures). They only read the books, but for one write: the open items bring the
@@ -25,7 +25,7 @@ struct Boeken {
 };
 Boeken LeesBoeken(const FinancieOmgeving& om);
 // The same with only the lines' amounts (account, date, relation, debit and credit; no descriptions, in
-// no order): what the balance and the results account add up; without `metDatum` the lines carry no
+// no order): what the balance and the income statement add up; without `metDatum` the lines carry no
 // date (the balance counts them all).
 Boeken LeesBedragen(const FinancieOmgeving& om, bool metDatum = true);
 // The amounts of the season's lines of a relation: what the open items add up.
@@ -61,7 +61,7 @@ struct LijstWoorden {
 // The balance: account, description, debit and credit; then the profit or loss row, the separator
 // row and the total row.
 Lijst BalansLijst(const FinancieOmgeving& om, const Overzicht& o, const LijstWoorden& w);
-// The results account in the same columns, its period in the text file's first line (`periode`).
+// The income statement in the same columns, its period in the text file's first line (`periode`).
 Lijst ResultatenLijst(const FinancieOmgeving& om, const Overzicht& o, const LijstWoorden& w, const QString& periode);
 // The open items: name, first name, debit and credit; then the separator and the total row.
 Lijst OpenPostenLijst(const FinancieOmgeving& om, const OpenPosten& o, const LijstWoorden& w);

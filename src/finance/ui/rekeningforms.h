@@ -41,7 +41,7 @@ public:
     QLineEdit* nummerVak = nullptr;        // Edit1
     QLineEdit* omschrijvingVak = nullptr;  // Edit2
     QLineEdit* beginsaldoVak = nullptr;    // Edit3: the opening balance
-    TMyComboBox* soortKeuze = nullptr;     // MyComboBox1: balance or results account
+    TMyComboBox* soortKeuze = nullptr;     // MyComboBox1: balance sheet or income statement account
     TMyComboBox* groepKeuze = nullptr;     // MyComboBox2: the account group
     TMyComboBox* standaardKeuze = nullptr; // MyComboBox3: debit or credit by default
     QLabel* beginsaldoLabel = nullptr;     // Label6
@@ -65,7 +65,7 @@ protected:
 private:
     // The side on which the opening balance typed lands, beside its box.
     void ToonKant(const QString& getypt);
-    // A results account has no opening balance.
+    // An income statement account has no opening balance.
     void ToonSoort(int soort);
 };
 

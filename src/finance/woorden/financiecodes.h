@@ -14,7 +14,7 @@ namespace club::financien {
 
 // ---- Ledger accounts (Rekening) ----------------------------------------------------------------
 
-// The kind of account (Soort). A results account has no opening balance.
+// The kind of account (Soort). An income statement account has no opening balance.
 enum class SoortRekening : int { Balans = 0, Resultaat = 1 };
 
 // The account group the statements sum by (Verdichting).

@@ -311,7 +311,7 @@ void IcoonOpenPosten(QPainter& p, TProgramma)
     p.drawLine(QPointF(22.5, 22.5), QPointF(26, 24));
 }
 
-// Results account: a bar chart
+// Income statement: a bar chart
 void IcoonResultatenrekening(QPainter& p, TProgramma)
 {
     Pen(p, Inkt, 1.6);

@@ -299,6 +299,71 @@ TEST(ListkitListPrinter, CellTextsAreClippedToTheirColumns)
     EXPECT_FALSE(printerAnyDark(image, QRect(m + second.left, m + row.top, second.width, row.height - 2)));
 }
 
+// Rows of one list read one height whatever their letters. A name with accents, also written with
+// combining marks (drawn in part from another font), stands inside its own row; and where a list leaves
+// a gap after every so many rows, a white row beside the white gap read as a row higher than the
+// others: a line now closes the row before the gap. Measured on the page as the eye meets it, down a
+// strip left of the texts: between two changes of shade or a line, a row's height or the gap's.
+TEST(ListkitListPrinter, RowsReadOneHeightWhateverTheLetters)
+{
+    const QString namen[] = {QStringLiteral("Jan Jansen"), QStringLiteral("\u00c9mile \u00d6l\u00e7er"),
+                             QStringLiteral("E\u0301mile O\u0308lc\u0327er"), QStringLiteral("Piet Bakker")};
+    for (const char* font : {"DejaVu Sans", "Arial"})
+        for (const int size : {8, 12})
+            for (const int perGroep : {2, 3}) {
+                const std::string geval = std::string(font) + " " + std::to_string(size) + " per " + std::to_string(perGroep);
+                ListDescription list = generatedList(0, {3, 20});
+                auto rows = std::make_shared<TableRows>();
+                for (int i = 0; i < 9; ++i)
+                    rows->add({QString::number(i + 1), namen[i % 4]});
+                list.rows = rows;
+                TAlgemeen s = printSettings();
+                s.PrintLijstFontName = QString::fromLatin1(font);
+                s.LetterGrootte = size;
+                s.AantalRegelsPerGroep = perGroep;
+                const ListPrinter printer(list, s, testHeader());
+                const PrintLayout& L = printer.layout();
+                ASSERT_EQ(L.pageCount(), 1) << geval;
+                std::vector<DrawnText> drawn;
+                const QImage image = pageImage(printer.document(), 0, &drawn);
+
+                std::vector<const Band*> rijen;
+                for (const Band& b : L.pages[0].bands)
+                    if (b.kind == BandKind::Row)
+                        rijen.push_back(&b);
+                ASSERT_EQ(rijen.size(), 9u) << geval;
+                for (const Band* b : rijen)
+                    EXPECT_EQ(b->height, L.heights.row) << geval;
+                for (const DrawnText& t : drawn)
+                    if (t.box.left() == L.columns[1].left && t.box.top() >= rijen.front()->top) {
+                        EXPECT_GE(t.bounds.top(), t.box.top()) << geval << " " << t.text.toStdString();
+                        EXPECT_LE(t.bounds.bottom(), t.box.bottom()) << geval << " " << t.text.toStdString();
+                    }
+
+                const int m = L.margin, x = m + L.columns[0].left + 2;
+                const auto soort = [&](int y) {
+                    const int grijs = qGray(image.pixel(x, y));
+                    return grijs < 128 ? 0 : grijs < 250 ? 1 : 2; // a line, the shade, white
+                };
+                std::vector<int> stukken;
+                int lengte = 0;
+                for (int y = m + rijen.front()->top; y < m + rijen.back()->top + rijen.back()->height; ++y) {
+                    if (y > m + rijen.front()->top && soort(y) != soort(y - 1)) {
+                        if (soort(y - 1) != 0)
+                            stukken.push_back(lengte);
+                        lengte = 0;
+                    }
+                    ++lengte;
+                }
+                const int rij = L.heights.row, gat = L.heights.spacing;
+                EXPECT_EQ(int(stukken.size()), 9 + (9 - 1) / perGroep) << geval;
+                for (const int stuk : stukken)
+                    // A row less the lines drawn inside it, above and below, or the gap.
+                    EXPECT_TRUE((stuk <= rij && stuk >= rij - 2) || stuk == gat)
+                        << geval << ": a stretch of " << stuk << ", rows " << rij << ", the gap " << gat;
+            }
+}
+
 // The standings' heading "Games" is wider than its column and right-aligned before "Res": it was cut
 // and ran into its neighbour, and the shade of the rows ran on past the last column.
 TEST(ListkitListPrinter, ShadesEndWithTheLastColumnAndHeadingsStayWholeInTheirColumns)
@@ -574,3 +639,4 @@ TEST(ListkitReportLabels, TextsOneTwoAndFourOfTheListInItsLanguage)
 }
 
 } // namespace
+

@@ -60,8 +60,12 @@ void checkWellFormed(const PrintLayout& layout, int rows)
         }
         EXPECT_EQ(page.bands.back().kind, BandKind::Row);
         EXPECT_TRUE(page.bands.back().lineBelow);
-        for (size_t i = 0; i + 1 < page.bands.size(); ++i)
-            EXPECT_FALSE(page.bands[i].lineBelow);
+        // Within the page lines close the rows on both sides of a spacing band alone.
+        for (size_t i = 0; i + 1 < page.bands.size(); ++i) {
+            EXPECT_EQ(page.bands[i].lineBelow, page.bands[i + 1].kind == BandKind::Spacing);
+            if (page.bands[i + 1].kind == BandKind::Row)
+                EXPECT_EQ(page.bands[i + 1].lineAbove, page.bands[i].kind == BandKind::Spacing);
+        }
     }
     EXPECT_EQ(next, rows);
 }
@@ -225,7 +229,9 @@ TEST(ListkitPrintLayoutPages, SpacingBandsOnlyBetweenRowsOfAPage)
     ASSERT_EQ(first.bands.size(), 13u);
     EXPECT_EQ(first.bands[7].kind, BandKind::Spacing);
     EXPECT_EQ(first.bands[6].row, 4);
+    EXPECT_TRUE(first.bands[6].lineBelow);
     EXPECT_EQ(first.bands[8].row, 5);
+    EXPECT_TRUE(first.bands[8].lineAbove);
     EXPECT_EQ(countBands(layout.pages[1], BandKind::Spacing), 0);
     EXPECT_EQ(rowsOf(layout.pages[1]), (std::vector<int>{10, 11}));
     EXPECT_FALSE(layout.pages[1].bands[2].shaded); // the count restarts on every page
@@ -234,6 +240,13 @@ TEST(ListkitPrintLayoutPages, SpacingBandsOnlyBetweenRowsOfAPage)
     s.AantalRegels = 60;
     const PrintLayout two = makePrintLayout(generatedList(12, {10}), s);
     EXPECT_EQ(countBands(two.pages[0], BandKind::Spacing), 2); // after rows 5 and 10, not after 12
+
+    // A list whose rows make one grid has none.
+    ListDescription grid = generatedList(12, {10});
+    grid.print.spacing = false;
+    const PrintLayout unbroken = makePrintLayout(grid, s);
+    EXPECT_EQ(countBands(unbroken.pages[0], BandKind::Spacing), 0);
+    checkWellFormed(unbroken, 12);
 }
 
 // A list printed per sub-group with the sub-group letters given.

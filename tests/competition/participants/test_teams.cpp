@@ -64,7 +64,7 @@ struct TeamsTest : TeamTest {
 TEST_F(TeamsTest, VerwijderenRaaktGeenRijenVanAndereTeams)
 {
     teamCompetitie();
-    // The team's standing absence and forbidden pairings go with it; another team's stay.
+    // The team's default absence reason and forbidden pairings go with it; another team's stay.
     ClubBouwer(p.db, Jaar)
         .afwezig(20001, 2, 3, int(WedstrijdType::Afgezegd))
         .afwezig(20002, 2, 3, int(WedstrijdType::Afgezegd))

@@ -474,4 +474,44 @@ TEST(StandingsListsPrintModel, RowsPerPageAndSubgroupBands)
     EXPECT_GE(banden, 2) << "each sub-group starts with its band";
 }
 
+
+// The cross and score tables are grids of framed cells: the gap a list leaves after every so many rows
+// split their lines on paper, so they have none, and a page holds as many rows as AantalRegels allows.
+TEST(StandingsListsPrintModel, TheGridsRunUnbrokenOnPaper)
+{
+    TAlgemeen s = Instellingen();
+    s.AantalRegels = 25;
+    s.AantalRegelsPerGroep = 5;
+    std::vector<TabelSpeler> spelers;
+    for (int i = 0; i < 30; ++i)
+        spelers.push_back(Speler(100 + i, "Voornaam", "Achternaam"));
+    KruistabelInvoer kruis;
+    kruis.spelers = spelers;
+    kruis.EindRonde = 1;
+    const Kruistabel k = BouwKruistabel(kruis);
+    const TabelPrintModel km = KruistabelPrintModel(30, s.LetterGrootte, TabelKop{}, kruis.opmaak.BreedtePunten);
+    ScoretabelInvoer score;
+    score.spelers = spelers;
+    score.EindRonde = 7;
+    const Scoretabel t = BouwScoretabel(score);
+    const TabelPrintModel sm = ScoretabelPrintModel(t.rondes, s.LetterGrootte, TabelKop{}, 4, int(PuntenSysteem::Zwitsers), false);
+    const struct {
+        const char* naam;
+        listkit::PrintLayout layout;
+    } tabellen[] = {{"cross table", listkit::makePrintLayout(KruistabelLijst(k, spelers, TabelKop{}, kruis.opmaak, km), s)},
+                    {"score table", listkit::makePrintLayout(ScoretabelLijst(t, spelers, ScoretabelKop{}, score.opmaak, sm), s)}};
+    for (const auto& [naam, layout] : tabellen) {
+        ASSERT_EQ(layout.pageCount(), 2) << naam;
+        EXPECT_EQ(layout.pages[0].rowCount(), 25) << naam;
+        for (const listkit::Page& pagina : layout.pages)
+            for (size_t i = 1; i < pagina.bands.size(); ++i)
+                if (pagina.bands[i].kind == listkit::BandKind::Row) {
+                    // Only the legend keeps its distance from the last row.
+                    EXPECT_NE(pagina.bands[i - 1].kind, listkit::BandKind::Spacing) << naam;
+                    if (pagina.bands[i - 1].kind == listkit::BandKind::Row)
+                        EXPECT_EQ(pagina.bands[i].top, pagina.bands[i - 1].top + pagina.bands[i - 1].height) << naam;
+                }
+    }
+}
+
 } // namespace

@@ -11,6 +11,7 @@
 #include "members/tabellen/leden.h"
 #include "members/tabellen/uitwisseling.h"
 #include "exchange/ui/uitwisselingform.h"
+#include "platform/utils.h"
 #include "program/shell/seizoenstart.h"
 #include "seasons/seizoen.h"
 #include "tekst/exchange.h"
@@ -73,6 +74,12 @@ TEST(UitwisselingForm, TekstenInBeideTalen)
             EXPECT_FALSE(f.windowTitle().isEmpty());
             EXPECT_EQ(f.windowTitle(), tekst(7, 0).Tekst);
             EXPECT_EQ(f.keuzeKader->title(), tekst(2, 1).Tekst);
+            // The box holds seasons, and its title and buttons say so in both languages (the Dutch said "Jaar:").
+            const bool nl = taal == TaalNederlands;
+            EXPECT_EQ(f.keuzeKader->title(), nl ? QStringLiteral("Seizoen:") : QStringLiteral("Season:"));
+            EXPECT_EQ(f.vorigeKnop->toolTip(), nl ? QStringLiteral("Vorig seizoen (F1).") : QStringLiteral("Previous season (F1)."));
+            EXPECT_EQ(f.volgendeKnop->toolTip(), nl ? QStringLiteral("Volgend seizoen (F2).") : QStringLiteral("Next season (F2)."));
+            EXPECT_EQ(f.keuzeLijst->currentText(), SeizoenTekst(o.p->sel.HuidigJaar, o.p->sel.BeginMaand));
             EXPECT_EQ(f.uitvoerKnop->text(), tekst(5, 1).Tekst);
             EXPECT_FALSE(f.vorigeKnop->toolTip().isEmpty());
             EXPECT_EQ(f.voortgangsbalk != nullptr, s->importeren);

@@ -1,4 +1,4 @@
-// The statements' core over a small club: the balance, the results account, the open items and the
+// The statements' core over a small club: the balance, the income statement, the open items and the
 // bookings per account read from its books, as their text files (golden files) and printed pages;
 // the names of the member debtors taken from the member register.
 #include "clubbouwer.h"

@@ -1,4 +1,4 @@
-// The statements' engine: the balance, the results account, the open items and the bookings per
+// The statements' engine: the balance, the income statement, the open items and the bookings per
 // account from accounts and lines, and over seeded random books the rules that tie them together.
 
 #include "finance/engine/boekstuk.h"
@@ -313,7 +313,7 @@ TEST(RapportenMotor, WillekeurigeBoekenSluitenOpElkaarAan)
         EXPECT_EQ(balans.totaalDebet + balans.verschil.debet, balans.totaal);
         EXPECT_EQ(balans.totaalCredit + balans.verschil.credit, balans.totaal);
 
-        // The results account over the whole season equals the change in equity the balance shows.
+        // The income statement over the whole season equals the change in equity the balance shows.
         const Overzicht resultaten = Resultaten(b.rekeningen, b.regels, QDate(2019, 7, 1), QDate(2020, 6, 30));
         EXPECT_EQ(resultaten.totaalDebet + resultaten.verschil.debet, resultaten.totaal);
         EXPECT_EQ(resultaten.totaalCredit + resultaten.verschil.credit, resultaten.totaal);

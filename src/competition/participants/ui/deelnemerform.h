@@ -105,7 +105,7 @@ public:
     QCheckBox* SpeeltVink;          // CheckBox1
     QCheckBox* NietOnevenVink;      // CheckBox2
     TCompetitieKeuze* CompetitieKeuze; // MyComboBox1
-    TMyComboBox* RedenKeuze;        // MyComboBox2: the standing absence reason
+    TMyComboBox* RedenKeuze;        // MyComboBox2: the default absence reason
     QPushButton* SlaOpKnop;         // BitBtn1
     QPushButton* HelpKnop;          // BitBtn2
     QPushButton* AnnuleerKnop;      // BitBtn3

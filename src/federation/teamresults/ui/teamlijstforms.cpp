@@ -194,7 +194,7 @@ listkit::ListDescription TTeamRanglijstForm::AfdrukBeschrijving() const
     kop.titel = basistitel_;
     kop.labels.subgroup = PouleWoord();
     return RanglijstLijst(LeesRanglijst(o_, 0), PuntenDecimaal(p_.Jaargegevens), teamuitslag::BordpuntenDecimaal(p_.Jaargegevens),
-                          o_.kern().formaat.DecimalSeparator, kop, true);
+                          o_.kern().formaat.DecimalSeparator, kop, &p_.Poulegegevens);
 }
 
 QByteArray TTeamRanglijstForm::Tekstbestand() const

@@ -1,4 +1,4 @@
-// The club's financial statements as values: the balance, the results account, the open items of the
+// The club's financial statements as values: the balance, the income statement, the open items of the
 // relations and the bookings per ledger account. Each is computed from the season's accounts and booking
 // lines whenever it is asked for; nothing of it is stored. Amounts are exact (ten-thousandths), and two
 // amounts count as different when they differ by a cent or more.
@@ -46,18 +46,18 @@ struct Kant {
 // when the sums differ by less than a cent, so that the row is not shown.
 std::optional<Kant> Netto(db::Currency debet, db::Currency credit);
 
-// An account row of the balance or the results account: the account's net.
+// An account row of the balance or the income statement: the account's net.
 struct RekeningRij {
     qint64 rekening = 0;
     QString omschrijving;
     Kant bedrag;
 };
 
-// What closes a statement: a profit (the balance's debit side, the results account's credit side is
+// What closes a statement: a profit (the balance's debit side, the income statement's credit side is
 // the larger), a loss, or neither (a balance whose sides are equal to the cent).
 enum class Uitkomst { Evenwicht, Winst, Verlies };
 
-// The balance or the results account: the account rows by number, the totals of their columns, the
+// The balance or the income statement: the account rows by number, the totals of their columns, the
 // profit or loss row with its amount in its column, and the total of each side (the larger column).
 struct Overzicht {
     std::vector<RekeningRij> rijen;
@@ -65,7 +65,7 @@ struct Overzicht {
     db::Currency totaalCredit;
     Uitkomst uitkomst = Uitkomst::Evenwicht;
     Kant verschil; // the profit or loss row's amount: a profit in the balance's credit column and the
-                   // results account's debit column, so that both sides come to `totaal`
+                   // income statement's debit column, so that both sides come to `totaal`
     db::Currency totaal;
 };
 
@@ -74,7 +74,7 @@ struct Overzicht {
 // larger) balances the columns; sides equal to the cent have no profit or loss row.
 Overzicht Balans(const std::vector<Rekening>& rekeningen, const std::vector<Regel>& regels);
 
-// The results account over the lines dated `van` to `tot`, both days included: every results account
+// The income statement over the lines dated `van` to `tot`, both days included: every income statement account
 // whose sides differ by a cent. There is always a profit or loss row: a profit (credit side not
 // smaller) in the debit column, else a loss in the credit column.
 Overzicht Resultaten(const std::vector<Rekening>& rekeningen, const std::vector<Regel>& regels, const QDate& van, const QDate& tot);

@@ -37,7 +37,7 @@ TMyComboBox* Keuze(QWidget* ouder, int breedte)
     return c;
 }
 
-// The columns of the balance and the results account.
+// The columns of the balance and the income statement.
 QStringList RekeningKoppen()
 {
     return {QStringLiteral("Rekening"), QStringLiteral("Omschrijving"), QStringLiteral("Debet"), QStringLiteral("Credit")};
@@ -183,7 +183,7 @@ void TBalansLijstForm::Open(qint64 rekening)
     OpenBoekingen(rekening);
 }
 
-// ---- The results account ---------------------------------------------------------------------------
+// ---- The income statement ---------------------------------------------------------------------------
 
 TResultatenLijstForm::TResultatenLijstForm(Programma& p, Diensten& d, QWidget* parent)
     : OverzichtForm(p, d, parent, QStringLiteral("ResultatenLijstForm"),

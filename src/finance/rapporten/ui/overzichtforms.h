@@ -1,4 +1,4 @@
-// The statements' dialogs: the balance, the results account, the open items and the bookings per
+// The statements' dialogs: the balance, the income statement, the open items and the bookings per
 // ledger account. Each shows its statement as the core describes it for the list kit, so the screen,
 // the text file, the print and the pictures show the same rows; the buttons close, help, text file,
 // print and pictures; an empty list refuses the outputs with the dialog's message that says so.
@@ -88,7 +88,7 @@ protected:
     void Open(qint64 rekening) override;
 };
 
-// The results account over a period, from the first day of the season up to today at first; a
+// The income statement over a period, from the first day of the season up to today at first; a
 // double click on an account opens its bookings.
 class TResultatenLijstForm : public OverzichtForm {
 public:

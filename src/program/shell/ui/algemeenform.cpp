@@ -25,6 +25,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTextDocument>
 #include <QStyle>
@@ -790,10 +791,14 @@ void TAlgemeenForm::VulCompetitieLijst(const std::vector<bool>& vinkjes)
         verantwoordelijkeCompetities->addCheckItem(regels[k], size_t(k) < vinkjes.size() && vinkjes[size_t(k)]);
     if (verantwoordelijkeCompetities->count() > 0)
         verantwoordelijkeCompetities->setCurrentRow(0);
-    // Four lines high, 180 wide.
-    const int regel = verantwoordelijkeCompetities->count() > 0 ? verantwoordelijkeCompetities->sizeHintForRow(0)
-                                                 : verantwoordelijkeCompetities->fontMetrics().height() + S(4);
-    verantwoordelijkeCompetities->setFixedSize(S(180), 4 * regel + S(5) + 2 * verantwoordelijkeCompetities->frameWidth());
+    // Four lines high; 180 wide, or as wide as its longest competition needs (a name of 60 letters stands
+    // whole, with the scroll bar beside it where there are more than four), so it never scrolls sideways.
+    TCheckListBox& lijst = *verantwoordelijkeCompetities;
+    const int regel = lijst.count() > 0 ? lijst.sizeHintForRow(0) : lijst.fontMetrics().height() + S(4);
+    const int balk = lijst.count() > 4 ? lijst.verticalScrollBar()->sizeHint().width() : 0;
+    const int breed = lijst.count() > 0 ? lijst.sizeHintForColumn(0) + balk + 2 * lijst.frameWidth() + S(4) : 0;
+    lijst.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lijst.setFixedSize(std::max(S(180), breed), 4 * regel + S(5) + 2 * lijst.frameWidth());
 }
 
 std::vector<bool> TAlgemeenForm::CompetitieVinkjes() const

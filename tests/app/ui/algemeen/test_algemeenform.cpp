@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextDocument>
@@ -244,6 +245,34 @@ TEST_P(AlgemeenuiForm, LayoutFitsEightHundredPixelsInThisLanguage)
     }
     // Folder boxes of both groups of the database page line up.
     EXPECT_EQ(Edit(f, 25)->mapTo(&f, QPoint()).x(), Edit(f, 35)->mapTo(&f, QPoint()).x());
+}
+
+// The list of the club's competitions showed a name of 60 letters cut, behind a scroll bar sideways: it
+// stands whole, beside the scroll bar of a list longer than four, and inside its page.
+TEST_P(AlgemeenuiForm, ACompetitionOfSixtyLettersStandsWholeInTheList)
+{
+    const QString naam = QStringLiteral("Snelschaakcompetitie op de vrijdagavond in het clubgebouw WW");
+    ASSERT_EQ(naam.size(), 60);
+    for (const int competities : {2, 6}) {
+        AlgemeenOmgeving o(GetParam());
+        for (int k = 2; k <= competities; ++k)
+            o.voegCompetitieToe(k == competities ? naam : QStringLiteral("Rapid %1").arg(k), true);
+        o.zetAlgemeen([](TAlgemeen& a) { a.Internecompetitie = true; });
+        TAlgemeenForm f(*o.p, o.d);
+        f.show();
+        QApplication::processEvents();
+        TCheckListBox* lijst = f.verantwoordelijkeCompetities;
+        ASSERT_EQ(lijst->count(), competities);
+        ASSERT_TRUE(lijst->isVisible());
+        EXPECT_FALSE(lijst->horizontalScrollBar()->isVisible()) << competities;
+        EXPECT_EQ(lijst->verticalScrollBar()->isVisible(), competities > 4);
+        const QListWidgetItem* lang = lijst->item(competities - 1);
+        EXPECT_TRUE(lang->text().endsWith(naam));
+        // The widest item as the list's own delegate draws it: check box, number and name.
+        EXPECT_GE(lijst->viewport()->width(), lijst->sizeHintForColumn(0)) << competities;
+        QWidget* pagina = f.paginas->widget(0);
+        EXPECT_TRUE(pagina->rect().contains(QRect(lijst->mapTo(pagina, QPoint()), lijst->size()))) << competities;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Talen, AlgemeenuiForm, ::testing::Values(TaalNederlands, TaalEngels),

@@ -4,6 +4,7 @@
 #include "../teamseizoen.h"
 #include "algemeenhulp.h"
 
+#include "app/listkit/listprinter.h"
 #include "app/listkit/listwriters.h"
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/mycontrols.h"
@@ -110,12 +111,20 @@ TEST_P(TeamUitslagenUi, LijstenEnSorteren)
         ASSERT_EQ(f.lijstweergave->topLevelItemCount(), 4);
         EXPECT_EQ(f.lijstweergave->topLevelItem(0)->text(1), QStringLiteral("<b>Bos & \"Zonen\"</b>"));
         EXPECT_TRUE(f.Tekstbestand().contains("X"));
-        // The print shows every poule under its own heading.
+        // The print shows every poule under its own heading, with its class as the title names it.
         const listkit::ListDescription afdruk = f.AfdrukBeschrijving();
         ASSERT_EQ(afdruk.rowCount(), 6);
         EXPECT_TRUE(afdruk.print.perSubgroup);
-        EXPECT_EQ(afdruk.rows->subgroup(0), QStringLiteral("1"));
-        EXPECT_EQ(afdruk.rows->subgroup(5), QStringLiteral("2"));
+        const listkit::ListPrinter printer(afdruk, p.AlgemeneGegevens, {});
+        QStringList koppen;
+        for (const listkit::PrintPage& pagina : printer.document().pages)
+            for (const listkit::PrintBand& band : pagina.bands)
+                if (band.kind == listkit::BandKind::SubgroupHeading)
+                    for (const listkit::PrintElement& e : pagina.elements)
+                        if (e.kind == listkit::PrintElement::Kind::Text && e.box.top() == band.top)
+                            koppen << e.text;
+        const QString poule = GetParam() == TaalNederlands ? QStringLiteral("Poule") : QStringLiteral("Pool");
+        EXPECT_EQ(koppen, QStringList({poule + QStringLiteral(" 1 (1A)"), poule + QStringLiteral(" 2")}));
         Toets(f.lijstweergave, Qt::Key_F6);
         EXPECT_EQ(f.Keuze(), 2);
         EXPECT_EQ(f.lijstweergave->topLevelItemCount(), 2);

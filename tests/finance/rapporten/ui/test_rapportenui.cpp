@@ -1,6 +1,6 @@
 // The statements' dialogs offscreen over a started program, in both languages: every text has its
 // control; an empty balance refuses its outputs; a sales invoice and its payment appear in the balance,
-// the results account, the open items and the bookings per account; the results account's period
+// the income statement, the open items and the bookings per account; the income statement's period
 // refuses what is no date and a start after the end.
 #include "algemeenhulp.h"
 

@@ -174,7 +174,8 @@ std::vector<Vondst> ZoekKaleCodes(const QString& naam, const QString& tekst)
         // Its braces are no block.
         k[m.capturedStart()] = u'(';
         k[m.capturedEnd() - 1] = u')';
-        const QString voor = t.kaal.mid(std::max<qsizetype>(0, m.capturedStart() - 120), std::min<qsizetype>(120, m.capturedStart()));
+        const qsizetype van = std::max<qsizetype>(0, m.capturedStart() - 120);
+        const QString voor = t.kaal.mid(van, m.capturedStart() - van);
         if (inUitdrukking.match(voor).hasMatch()) {
             lijsten.push_back(m.capturedStart());
         } else if (const QRegularExpressionMatch c = constante.match(voor); c.hasMatch()) {
@@ -184,8 +185,10 @@ std::vector<Vondst> ZoekKaleCodes(const QString& naam, const QString& tekst)
                 namen << QRegularExpression::escape(c.captured(1));
         }
     }
-    const QRegularExpression naamVanLijst(namen.isEmpty() ? QStringLiteral("(?!)")
-                                                          : QStringLiteral(R"((?<![\w.>:])(?:%1)\b(?!\s*(?:\[[^\]]*\])?\s*=?\s*\{))").arg(namen.join(u'|')));
+    // A use of a constant, not its declaration.
+    const QRegularExpression naamVanLijst(
+        namen.isEmpty() ? QStringLiteral("(?!)")
+                        : QStringLiteral(R"((?<![\w.>:])(?:%1)\b(?!\s*(?:\[[^\]]*\])?\s*=?\s*\{))").arg(namen.join(u'|')));
     for (qsizetype van = 0; van < k.size();) {
         qsizetype tot = van;
         while (tot < k.size() && k[tot] != u';' && k[tot] != u'{' && k[tot] != u'}')
@@ -195,7 +198,8 @@ std::vector<Vondst> ZoekKaleCodes(const QString& naam, const QString& tekst)
             for (const qsizetype begin : lijsten)
                 if (begin >= van && begin < tot && (waar < 0 || begin < waar))
                     waar = begin;
-            if (const QRegularExpressionMatch m = naamVanLijst.match(k.mid(van, tot - van)); m.hasMatch() && (waar < 0 || van + m.capturedStart() < waar))
+            const QRegularExpressionMatch m = naamVanLijst.match(k.mid(van, tot - van));
+            if (m.hasMatch() && (waar < 0 || van + m.capturedStart() < waar))
                 waar = van + m.capturedStart();
             if (waar >= 0)
                 meldOp(waar, "lijst");

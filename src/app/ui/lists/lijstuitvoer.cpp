@@ -14,9 +14,9 @@
 #include "opslaanform.h"
 
 #include <QAction>
+#include <QFileDialog>
 #include <QPageLayout>
 #include <QPaintEngine>
-#include <QFileDialog>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -69,7 +69,8 @@ bool DrukAf(const listkit::PrintDocument& afdruk, QPrinter& printer, SchrijfFout
     const QPageLayout papier = printer.pageLayout();
     QByteArray pdf;
     SchrijfFout f{printer.outputFileName(), QString()};
-    if (listkit::drawPdf(afdruk, pdf, &papier, printer.fromPage(), printer.toPage(), &f.systeem) && SchrijfGeheel(f.bestand, pdf, &f))
+    if (listkit::drawPdf(afdruk, pdf, &papier, printer.fromPage(), printer.toPage(), &f.systeem)
+        && SchrijfGeheel(f.bestand, pdf, &f))
         return true;
     if (fout)
         *fout = f;

@@ -74,12 +74,14 @@ inline Geplant LeesGeplant(const QString& pad)
     return g;
 }
 
-// A place a source check refuses: the file, its line and the line's text, and the kind of breach.
+// A place a source check refuses: the file, its line and the line's text, the kind of breach, and the function
+// that holds it where the check tells it (empty outside every function).
 struct Vondst {
     QString bestand;
     int regel = 0;
     QString regel_tekst;
     QString soort;
+    QString functie;
 };
 
 // The findings a line each, to name them in a failed check.

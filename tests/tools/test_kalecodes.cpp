@@ -2,9 +2,11 @@
 // (src/members/woorden/ledencodes.h), never as bare numbers: no source file compares the scoring
 // system, the pairing method, the kind of competition, the game kind, the colour of the higher player,
 // a sort criterion or what a member row stands for and its kinds with a number (in C++ or in SQL, also
-// behind a Coalesce), switches on the stored number, gives it one (chosen by a condition, or as a
-// column's value in a row written), chooses such a code in a dialog by its number, writes the reason
-// offset or a member-number boundary as a literal, or defines those words a second time. The
+// behind a Coalesce, and in SQL whose literals run over several lines or are added together), holds it
+// against a list of numbers (written out, or kept in a constant of its own), switches on the stored
+// number, gives it one (chosen by a condition, or as a column's value in a row written), chooses such a
+// code in a dialog by its number, writes the reason offset or a member-number boundary as a literal, or
+// defines those words a second time. The
 // item numbers of the configurable lists are named likewise (src/app/lists/lijstitems.h): no code
 // outside the items' tables compares an item's number with a literal, looks an item up by one or
 // keeps one in a constant of its own.
@@ -19,6 +21,9 @@
 #include <QStringList>
 #include <QTextStream>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
 
 // One test program holds all the checks over the sources; each keeps its helpers to itself.
 namespace test_kalecodes {
@@ -96,6 +101,7 @@ std::vector<Vondst> ZoekKaleCodes(const QString& naam, const QString& tekst)
                        R"(|\bconstexpr\s+int\s+(StartOffset\w*|\w*TeamBord\w*|Type(Clublid|Toernooispeler|Team)\w*)\s*=)"));
 
     std::vector<Vondst> uit;
+    std::set<std::pair<int, QString>> gemeld; // a line is told once of each kind
     const bool woordenschat = IsWoordenschat(naam);
     const bool items = ItemsThuis(naam);
     // The platform lies below the vocabulary and knows no competition: its numbers are its own.
@@ -103,7 +109,10 @@ std::vector<Vondst> ZoekKaleCodes(const QString& naam, const QString& tekst)
     const QStringList regels = tekst.split(u'\n');
     for (qsizetype i = 0; i < regels.size(); ++i) {
         const QString r = ZonderCommentaar(regels[i]);
-        auto meld = [&](const char* soort) { uit.push_back({naam, int(i + 1), regels[i].trimmed(), QLatin1String(soort)}); };
+        auto meld = [&](const char* soort) {
+            if (gemeld.insert({int(i + 1), QLatin1String(soort)}).second)
+                uit.push_back({naam, int(i + 1), regels[i].trimmed(), QLatin1String(soort)});
+        };
         if (woordenschat)
             continue;
         if (vergelijking.match(r).hasMatch() || omgekeerd.match(r).hasMatch() || inLijst.match(r).hasMatch()
@@ -130,6 +139,74 @@ std::vector<Vondst> ZoekKaleCodes(const QString& naam, const QString& tekst)
         if (tweedeDefinitie.match(r).hasMatch())
             meld("definitie");
     }
+    if (woordenschat)
+        return uit;
+    const bron::Tekst t = bron::Ontleed(tekst);
+    const auto meldOp = [&](qsizetype positie, const char* soort) {
+        const int regel = int(tekst.left(positie).count(u'\n')) + 1;
+        if (gemeld.insert({regel, QLatin1String(soort)}).second)
+            uit.push_back({naam, regel, regels.value(regel - 1).trimmed(), QLatin1String(soort)});
+    };
+    // The SQL of a statement whose literals run over several lines, or are added together: a code compared with
+    // a number there as on one line.
+    for (const bron::Sql& q : bron::SqlPerOpdracht(t)) {
+        for (const QRegularExpression* p : {&vergelijking, &inLijst, &coalesce})
+            for (auto it = p->globalMatch(q.tekst); it.hasNext();)
+                meldOp(q.plaats[size_t(it.next().capturedStart())], "vergelijking");
+        for (auto it = toekenning.globalMatch(q.tekst); it.hasNext();)
+            meldOp(q.plaats[size_t(it.next().capturedStart(2))], "toekenning");
+    }
+    // A code held against a list of numbers: a list written out in an expression (`: {1, 2}`,
+    // `contains(std::array{1, 2}, ...)`) or a constant of numbers that holds one (`constexpr int Jeugd[] = {1, 2, 3};`,
+    // `const std::set<int> jeugd{1, 2};`), in a statement (or a head of a branch or loop) that names a code, in the
+    // code or in its SQL. An object given numbers where it is made (`Kolom SoortLid{163, 1}`) is no list.
+    static const QRegularExpression lijst(QStringLiteral(R"(\{\s*-?\d+(?:\s*,\s*-?\d+)*\s*,?\s*\})"));
+    static const QRegularExpression inUitdrukking(
+        QStringLiteral(R"((?:[(,:?]|\b(?:std::)?(?:array|vector|set|initializer_list)\s*(?:<[^<>;]*>)?)\s*$)"));
+    static const QRegularExpression getalType(QStringLiteral(R"(\b(?:int|short|long|qint\d+|quint\d+|unsigned)\b)"));
+    static const QRegularExpression constante(QStringLiteral(R"((\w+)\s*(\[[^\]]*\])?\s*=?\s*$)"));
+    static const QRegularExpression veld(QStringLiteral(R"(\b(%1)\b)").arg(Velden));
+    QString k = t.kaal;
+    std::vector<qsizetype> lijsten; // where a list of numbers stands in an expression
+    QStringList namen;              // the constants of numbers
+    for (auto it = lijst.globalMatch(t.kaal); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        // Its braces are no block.
+        k[m.capturedStart()] = u'(';
+        k[m.capturedEnd() - 1] = u')';
+        const qsizetype van = std::max<qsizetype>(0, m.capturedStart() - 120);
+        const QString voor = t.kaal.mid(van, m.capturedStart() - van);
+        if (inUitdrukking.match(voor).hasMatch()) {
+            lijsten.push_back(m.capturedStart());
+        } else if (const QRegularExpressionMatch c = constante.match(voor); c.hasMatch()) {
+            // A constant of numbers: an array, or a container of a number type, of numbers.
+            const QString type = voor.left(c.capturedStart()).section(u';', -1).section(u'{', -1).section(u'}', -1);
+            if (getalType.match(type).hasMatch() && (!c.captured(2).isEmpty() || type.contains(u'<')))
+                namen << QRegularExpression::escape(c.captured(1));
+        }
+    }
+    // A use of a constant, not its declaration.
+    const QRegularExpression naamVanLijst(
+        namen.isEmpty() ? QStringLiteral("(?!)")
+                        : QStringLiteral(R"((?<![\w.>:])(?:%1)\b(?!\s*(?:\[[^\]]*\])?\s*=?\s*\{))").arg(namen.join(u'|')));
+    for (qsizetype van = 0; van < k.size();) {
+        qsizetype tot = van;
+        while (tot < k.size() && k[tot] != u';' && k[tot] != u'{' && k[tot] != u'}')
+            ++tot;
+        if (veld.match(t.code.mid(van, tot - van)).hasMatch()) {
+            qsizetype waar = -1;
+            for (const qsizetype begin : lijsten)
+                if (begin >= van && begin < tot && (waar < 0 || begin < waar))
+                    waar = begin;
+            const QRegularExpressionMatch m = naamVanLijst.match(k.mid(van, tot - van));
+            if (m.hasMatch() && (waar < 0 || van + m.capturedStart() < waar))
+                waar = van + m.capturedStart();
+            if (waar >= 0)
+                meldOp(waar, "lijst");
+        }
+        van = tot + 1;
+    }
+    std::stable_sort(uit.begin(), uit.end(), [](const Vondst& a, const Vondst& b) { return a.regel < b.regel; });
     return uit;
 }
 

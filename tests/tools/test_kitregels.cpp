@@ -25,6 +25,7 @@
 // interface's way to the user, no wrapper. Every file the build compiles is read (bronbestanden.h).
 
 #include "bronbestanden.h"
+#include "bronregel.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -40,6 +41,9 @@
 namespace test_kitregels {
 
 namespace {
+
+using bron::Functie;
+using bron::Functies;
 
 const QString Kit = QStringLiteral("src/app/ui/kit/");
 
@@ -263,52 +267,6 @@ bool AlleenBericht(QString romp, const QRegularExpression* doorgegeven = nullptr
         return false;
     }
     return true;
-}
-
-// A function's body in a text: the place and the name of the function, whether its head says `override`,
-// and where the body begins (just after its '{').
-struct Functie {
-    qsizetype naamBegin = 0;
-    QString naam;
-    bool overschrijft = false;
-    qsizetype romp = 0;
-};
-
-// Every function body of a text, a lambda's left to the caller. A head is known by its end: the ')'
-// that closes its parameters, then only what may follow there (const, noexcept, override, final, a
-// trailing return type) before the '{', and a name before the matching '('; whatever stands before
-// the name (a return type of any form, attributes such as [[nodiscard]], static, a template head) does
-// not matter. A branch's or a loop's head is no function's.
-std::vector<Functie> Functies(const QString& code)
-{
-    static const QRegularExpression einde(
-        QStringLiteral(R"(\)((?:\s*(?:const|volatile|noexcept|override|final|&&?|->\s*[\w:<>*& ]+?))*)\s*\{)"));
-    static const QRegularExpression naamVoor(QStringLiteral(R"(([\w:~]+)\s*$)"));
-    static const QStringList geenFunctie{"if", "for", "while", "switch", "catch", "return", "sizeof", "decltype",
-                                         "noexcept", "requires", "foreach", "Q_FOREACH"};
-    std::vector<Functie> uit;
-    for (auto it = einde.globalMatch(code); it.hasNext();) {
-        const QRegularExpressionMatch m = it.next();
-        int diepte = 0;
-        qsizetype k = m.capturedStart();
-        for (; k >= 0; --k) {
-            if (code[k] == u')')
-                ++diepte;
-            else if (code[k] == u'(' && --diepte == 0)
-                break;
-        }
-        if (k <= 0)
-            continue;
-        const QString voor = code.left(k).right(200);
-        const QRegularExpressionMatch n = naamVoor.match(voor);
-        if (!n.hasMatch())
-            continue;
-        const QString naam = n.captured(1).section(QLatin1String("::"), -1);
-        if (naam.isEmpty() || geenFunctie.contains(naam))
-            continue;
-        uit.push_back({k - voor.size() + n.capturedStart(1), naam, m.captured(1).contains(QLatin1String("override")), m.capturedEnd()});
-    }
-    return uit;
 }
 
 // Whether a file (its path from the source root) is a dialog's: under a ui/ folder or of the main window.

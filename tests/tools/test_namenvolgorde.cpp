@@ -5,9 +5,12 @@
 // names with <, >, <=, >= or <=> (a sort's own comparison, a std::tie of names), sorts a list of names without
 // the comparer, or orders a query by a name column without "Collate Names". A name is a member or column that
 // holds one: Naam, Voornaam, Voorvoegsel, Voorletters, Achternaam, TeamNaam (in any of their spellings) and a
-// member `naam`. Equality is no order: a store that tells whether a name changed compares it as it stands.
+// member `naam`; and for a comparison or a fold, a copy of one too: a local given a name, and a parameter of a lambda
+// or of a function of the same file that a call hands one. Equality is no order: a store that tells whether a name
+// changed compares it as it stands.
 
 #include "bronbestanden.h"
+#include "bronregel.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -17,76 +20,33 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
+#include <vector>
 
 // One test program holds all the checks over the sources; each keeps its helpers to itself.
 namespace test_namenvolgorde {
 
 namespace {
 
-// The files that may break the rule, each with its reason. A file on it that no longer breaks the rule fails
-// the test: the list holds only what still needs its place.
-const std::map<QString, const char*> Toegestaan = {
-    {QStringLiteral("exchange/engine/conventies.cpp"),
+// The functions that may break the rule, each by its file and name with its reason. A function on it that no longer
+// breaks the rule fails the test: the list holds only what still needs its place. Another function of the same file
+// is held to the rule.
+struct Toegestaan {
+    QString bestand;
+    QString functie;
+    const char* reden;
+};
+const std::vector<Toegestaan> ToegestaneFuncties = {
+    {QStringLiteral("exchange/engine/conventies.cpp"), QStringLiteral("HerkenBestandsNaam"),
      "a kind of exchange file is found by the start of the file's name without case (SoortInfo::naam): no person's name"},
+    {QStringLiteral("platform/nameorder.cpp"), QStringLiteral("CompareNames"), "the comparer itself, of the names it is handed"},
 };
 
 using bron::Lijst;
 using bron::Vondst;
 
-// The text with its comments blanked (`code`) and with the insides of its string literals blanked too (`kaal`);
-// both keep every character's place, so a position in one is the same in the other and in the file.
-struct Tekst {
-    QString code;
-    QString kaal;
-};
-
-Tekst Ontleed(const QString& bron)
-{
-    Tekst t{bron, bron};
-    const qsizetype n = bron.size();
-    auto blank = [&](qsizetype i, bool ookCode) {
-        if (bron[i] == u'\n')
-            return;
-        t.kaal[i] = u' ';
-        if (ookCode)
-            t.code[i] = u' ';
-    };
-    for (qsizetype i = 0; i < n;) {
-        const QChar c = bron[i];
-        const QChar volgend = i + 1 < n ? bron[i + 1] : QChar();
-        if (c == u'/' && volgend == u'/') {
-            while (i < n && bron[i] != u'\n')
-                blank(i++, true);
-        } else if (c == u'/' && volgend == u'*') {
-            const qsizetype eind = bron.indexOf(QStringLiteral("*/"), i + 2);
-            const qsizetype tot = eind < 0 ? n : eind + 2;
-            while (i < tot)
-                blank(i++, true);
-        } else if (c == u'R' && volgend == u'"' && (i == 0 || !(bron[i - 1].isLetterOrNumber() || bron[i - 1] == u'_'))) {
-            // A raw string: R"delimiter( ... )delimiter".
-            const qsizetype open = bron.indexOf(u'(', i + 2);
-            if (open < 0)
-                break;
-            const QString sluit = u')' + bron.mid(i + 2, open - i - 2) + u'"';
-            const qsizetype eind = bron.indexOf(sluit, open + 1);
-            const qsizetype tot = eind < 0 ? n : eind + sluit.size();
-            for (qsizetype k = open + 1; k < tot - sluit.size(); ++k)
-                blank(k, false);
-            i = tot;
-        } else if (c == u'"' || c == u'\'') {
-            qsizetype k = i + 1;
-            while (k < n && bron[k] != c && bron[k] != u'\n') {
-                if (bron[k] == u'\\' && k + 1 < n)
-                    blank(k++, false);
-                blank(k++, false);
-            }
-            i = k + 1;
-        } else {
-            ++i;
-        }
-    }
-    return t;
-}
+using bron::Ontleed;
+using bron::Tekst;
 
 // A name (in the text without strings): a member that holds one, a variable or function named for one. `naam`
 // alone is a name only as a member: as a variable it is as often a file's, a table's or a column's name. A
@@ -223,6 +183,102 @@ qsizetype KetenEinde(const QString& s, qsizetype begin)
     }
 }
 
+// The parts of a list of arguments or parameters (`a, f(b, c), d`), split at its commas outside brackets (and,
+// in parameters, outside a template's), each with where it begins in the text.
+std::vector<std::pair<qsizetype, QString>> Delen(const QString& s, qsizetype begin, qsizetype eind, bool parameters)
+{
+    std::vector<std::pair<qsizetype, QString>> uit;
+    int diepte = 0;
+    qsizetype van = begin;
+    for (qsizetype i = begin; i <= eind; ++i) {
+        const QChar c = i < eind ? s[i] : QChar(u',');
+        if (c == u'(' || c == u'[' || c == u'{' || (parameters && c == u'<'))
+            ++diepte;
+        else if (c == u')' || c == u']' || c == u'}' || (parameters && c == u'>'))
+            --diepte;
+        else if (c == u',' && diepte <= 0) {
+            uit.emplace_back(van, s.mid(van, i - van));
+            van = i + 1;
+        }
+    }
+    return uit;
+}
+
+// A copy of a name: a word that holds one in a stretch of the text.
+struct Kopie {
+    qsizetype van = 0;
+    qsizetype tot = 0;
+    QString woord;
+};
+
+// The copies of names in a text: a local declared with a name (`const QString a = p.Naam.trimmed();`) in the
+// function that declares it, and a parameter of a lambda held in a name or of a function of the same file in its
+// body, where a call there hands it a name (`zelfde(p.Naam, s.Naam)`).
+std::vector<Kopie> Kopieen(const Tekst& t)
+{
+    const QString& k = t.kaal;
+    const std::vector<bron::Functie> functies = bron::Functies(k);
+    std::vector<Kopie> uit;
+    static const QRegularExpression lokaal(QStringLiteral(R"(\b(?:QString|QStringView|auto)\s*&{0,2}\s*(\w+)\s*[=({]([^;]*);)"));
+    for (auto it = lokaal.globalMatch(k); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        if (!HeeftNaam(t, m.capturedStart(2), m.capturedEnd(2)))
+            continue;
+        const bron::Functie* f = bron::FunctieBij(functies, m.capturedStart());
+        uit.push_back({f ? f->romp : 0, f ? f->eind : k.size(), m.captured(1)});
+    }
+    // What may be called with names: the lambdas held in a name and the functions of the text, each with its
+    // parameters and its body, and where its own head names it.
+    struct Aanroepbaar {
+        QString naam;
+        QString parameters;
+        qsizetype kop;
+        qsizetype romp;
+        qsizetype eind;
+    };
+    std::vector<Aanroepbaar> aanroepbaar;
+    for (const bron::Functie& f : functies)
+        aanroepbaar.push_back({f.naam, f.parameters, f.naamBegin, f.romp, f.eind});
+    static const QRegularExpression lambda(QStringLiteral(R"(\b(\w+)\s*=\s*\[[^\]]*\]\s*\(([^)]*)\)[^{;]*\{)"));
+    for (auto it = lambda.globalMatch(k); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const qsizetype romp = m.capturedEnd();
+        qsizetype eind = romp;
+        for (int open = 1; eind < k.size() && open > 0; ++eind)
+            open += k[eind] == u'{' ? 1 : k[eind] == u'}' ? -1 : 0;
+        aanroepbaar.push_back({m.captured(1), m.captured(2), m.capturedStart(1), romp, eind});
+    }
+    static const QRegularExpression laatsteWoord(QStringLiteral(R"((\w+)\s*(?:\[\s*\])?\s*$)"));
+    for (const Aanroepbaar& a : aanroepbaar) {
+        const std::vector<std::pair<qsizetype, QString>> parameters = Delen(a.parameters, 0, a.parameters.size(), true);
+        const QRegularExpression aanroep(QStringLiteral(R"((?<![\w.>:])%1\s*\()").arg(QRegularExpression::escape(a.naam)));
+        for (auto it = aanroep.globalMatch(k); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            if (m.capturedStart() == a.kop)
+                continue;
+            const qsizetype open = m.capturedEnd() - 1;
+            const std::vector<std::pair<qsizetype, QString>> argumenten = Delen(k, open + 1, Partner(k, open, true) - 1, false);
+            for (size_t i = 0; i < argumenten.size() && i < parameters.size(); ++i) {
+                const auto& [van, tekst] = argumenten[i];
+                const QRegularExpressionMatch w = laatsteWoord.match(parameters[i].second.section(u'=', 0, 0));
+                if (w.hasMatch() && HeeftNaam(t, van, van + tekst.size()))
+                    uit.push_back({a.romp, a.eind, w.captured(1)});
+            }
+        }
+    }
+    return uit;
+}
+
+// Whether the stretch [van, tot) holds a copy of a name that holds there.
+bool HeeftKopie(const Tekst& t, const std::vector<Kopie>& kopieen, qsizetype van, qsizetype tot)
+{
+    const QString stuk = t.kaal.mid(van, tot - van);
+    for (const Kopie& c : kopieen)
+        if (c.van <= van && van < c.tot && stuk.contains(QRegularExpression(QStringLiteral(R"((?<![\w.>:])%1\b)").arg(c.woord))))
+            return true;
+    return false;
+}
+
 // The line of each place of a text, found from where its lines begin.
 class Regels {
 public:
@@ -247,27 +303,31 @@ std::vector<Vondst> ZoekNamenVergelijkingen(const QString& naam, const QString& 
     const QStringList regels = bron.split(u'\n');
     const Regels regelVan(k);
     // A line is told once, of the first kind found on it.
+    const std::vector<bron::Functie> functies = bron::Functies(k);
     auto meld = [&](qsizetype pos, const char* soort) {
         const int r = regelVan.Van(pos);
         for (const Vondst& v : uit)
             if (v.regel == r)
                 return;
-        uit.push_back({naam, r, regels.value(r - 1).trimmed(), QLatin1String(soort)});
+        const bron::Functie* f = bron::FunctieBij(functies, pos);
+        uit.push_back({naam, r, regels.value(r - 1).trimmed(), QLatin1String(soort), f ? f->naam : QString()});
     };
 
-    // A comparison of texts that is not the comparer: its receiver or its arguments a name.
+    // A comparison of texts that is not the comparer: its receiver or its arguments a name, or a copy of one.
+    const std::vector<Kopie> kopieen = Kopieen(t);
+    const auto naamOfKopie = [&](qsizetype van, qsizetype tot) { return HeeftNaam(t, van, tot) || HeeftKopie(t, kopieen, van, tot); };
     static const QRegularExpression vergelijking(QStringLiteral(R"((\.|->|::)\s*(compare|localeAwareCompare)\s*\()"));
     for (auto it = vergelijking.globalMatch(k); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();
         const qsizetype begin = m.captured(1) == QLatin1String("::") ? m.capturedStart(0) : KetenBegin(k, m.capturedStart(0));
-        if (HeeftNaam(t, begin, Partner(k, m.capturedEnd(0) - 1, true)))
+        if (naamOfKopie(begin, Partner(k, m.capturedEnd(0) - 1, true)))
             meld(m.capturedStart(0), "vergelijking");
     }
     // A name folded past NameFold: in other capitals, or sought without case.
     static const QRegularExpression vouw(QStringLiteral(R"((\.|->)\s*(toLower|toUpper|toCaseFolded)\s*\(\s*\))"));
     for (auto it = vouw.globalMatch(k); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();
-        if (HeeftNaam(t, KetenBegin(k, m.capturedStart(0)), m.capturedStart(0)))
+        if (naamOfKopie(KetenBegin(k, m.capturedStart(0)), m.capturedStart(0)))
             meld(m.capturedStart(0), "vouw");
     }
     static const QRegularExpression zoek(QStringLiteral(R"((\.|->)\s*(startsWith|endsWith|contains|indexOf|lastIndexOf)\s*\()"));
@@ -275,7 +335,7 @@ std::vector<Vondst> ZoekNamenVergelijkingen(const QString& naam, const QString& 
         const QRegularExpressionMatch m = it.next();
         const qsizetype eind = Partner(k, m.capturedEnd(0) - 1, true);
         if (k.mid(m.capturedEnd(0), eind - m.capturedEnd(0)).contains(QLatin1String("CaseInsensitive"))
-            && HeeftNaam(t, KetenBegin(k, m.capturedStart(0)), eind))
+            && naamOfKopie(KetenBegin(k, m.capturedStart(0)), eind))
             meld(m.capturedStart(0), "vouw");
     }
     // Two names ordered by the operators of QString (a sort's own comparison): a member or a row's column on
@@ -300,38 +360,19 @@ std::vector<Vondst> ZoekNamenVergelijkingen(const QString& naam, const QString& 
     }
     // A query ordered by a name column without the collation of names: the SQL of one statement, its literals
     // joined.
-    static const QRegularExpression literaal(QStringLiteral(R"re("[^"\n]*")re"));
     static const QRegularExpression orderBy(
         QStringLiteral(R"(\border\s+by\s+(.*?)(?=\b(?:limit|union|having|select|from|where)\b|\)\s*$|$))"),
                                             QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression naamKolom(
         QStringLiteral(R"(^\s*(\w+\.)?(naam|voornaam|achternaam|voorvoegsel|teamnaam)\b(?!\s*\.)(?!.*\bcollate\s+names\b))"),
         QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression enkelWoord(QStringLiteral(R"(^\s*\w+\s*$)"));
-    qsizetype van = 0;
-    while (van < k.size()) {
-        qsizetype tot = k.indexOf(u';', van);
-        if (tot < 0)
-            tot = k.size();
-        QString sql;
-        qsizetype eerste = -1;
-        // The literals found where the text without strings keeps their quotes, read from the text with them.
-        for (auto it = literaal.globalMatch(k.mid(van, tot - van)); it.hasNext();) {
-            const QRegularExpressionMatch m = it.next();
-            if (eerste < 0)
-                eerste = van + m.capturedStart(0);
-            // A literal of one word alone is a column's name handed to a function (`db::byName("Naam")`), no SQL.
-            const QString stuk = t.code.mid(van + m.capturedStart(0) + 1, m.capturedLength(0) - 2);
-            sql += (enkelWoord.match(stuk).hasMatch() ? QStringLiteral("?") : stuk) + u' ';
-        }
-        for (auto it = orderBy.globalMatch(sql); it.hasNext();) {
+    for (const bron::Sql& q : bron::SqlPerOpdracht(t))
+        for (auto it = orderBy.globalMatch(q.tekst); it.hasNext();) {
             const QRegularExpressionMatch m = it.next();
             for (const QString& deel : m.captured(1).split(u','))
                 if (naamKolom.match(deel).hasMatch())
-                    meld(eerste, "query");
+                    meld(q.plaats.front(), "query");
         }
-        van = tot + 1;
-    }
     std::stable_sort(uit.begin(), uit.end(), [](const Vondst& a, const Vondst& b) { return a.regel < b.regel; });
     return uit;
 }
@@ -339,20 +380,21 @@ std::vector<Vondst> ZoekNamenVergelijkingen(const QString& naam, const QString& 
 TEST(NamenVolgorde, DeBronnenVergelijkenNamenAlleenDoorDeEneVergelijker)
 {
     std::vector<Vondst> v;
-    std::map<QString, bool> nodig;
-    for (const bron::Bestand& b : bron::Bestanden(QStringLiteral(TM_SOURCE_DIR "/src"))) {
-        const std::vector<Vondst> gevonden = ZoekNamenVergelijkingen(b.naam, b.inhoud);
-        if (Toegestaan.count(b.naam)) {
-            nodig[b.naam] = !gevonden.empty();
-            continue;
+    std::set<std::pair<QString, QString>> nodig; // the functions on the list that still break the rule
+    for (const bron::Bestand& b : bron::Bestanden(QStringLiteral(TM_SOURCE_DIR "/src")))
+        for (const Vondst& x : ZoekNamenVergelijkingen(b.naam, b.inhoud)) {
+            if (std::any_of(ToegestaneFuncties.begin(), ToegestaneFuncties.end(),
+                            [&](const Toegestaan& t) { return t.bestand == x.bestand && t.functie == x.functie; }))
+                nodig.insert({x.bestand, x.functie});
+            else
+                v.push_back(x);
         }
-        v.insert(v.end(), gevonden.begin(), gevonden.end());
-    }
     EXPECT_TRUE(v.empty()) << "Compare, order and look up names through src/platform/nameorder.h (CompareNames, "
                               "ComparePersons, NameBefore, NameFold) and order queries by them with \"Collate Names\":\n"
                            << Lijst(v);
-    for (const auto& [bestand, reden] : Toegestaan)
-        EXPECT_TRUE(nodig[bestand]) << bestand.toStdString() << " no longer needs its place on the list (" << reden << ")";
+    for (const Toegestaan& t : ToegestaneFuncties)
+        EXPECT_TRUE(nodig.count({t.bestand, t.functie})) << t.bestand.toStdString() << " (" << t.functie.toStdString()
+                                                         << ") no longer needs its place on the list (" << t.reden << ")";
 }
 
 // The planted file holds one breach per line marked "fout: <kind>" and the allowed forms on the other lines;

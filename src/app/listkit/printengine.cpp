@@ -251,23 +251,31 @@ bool print(const PrintDocument& d, QPagedPaintDevice& device, int fromPage, int 
     return painter.end();
 }
 
+bool drawPdf(const PrintDocument& d, QByteArray& pdf, const QPageLayout* layout, int fromPage, int toPage, QString* error)
+{
+    pdf.clear();
+    QBuffer buffer(&pdf);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setTitle(withoutControls(d.title));
+    writer.setCreator(QString::fromLatin1(ApplicatieTitel));
+    if (layout)
+        writer.setPageLayout(*layout);
+    else
+        preparePrinter(d, writer);
+    if (print(d, writer, fromPage, toPage))
+        return true;
+    if (error)
+        *error = buffer.errorString();
+    return false;
+}
+
 bool writePdf(const PrintDocument& d, const QString& file, QString* error)
 {
     // Drawn into memory, then written as every file for the user: whole, or not at all.
     QByteArray pdf;
-    {
-        QBuffer buffer(&pdf);
-        buffer.open(QIODevice::WriteOnly);
-        QPdfWriter writer(&buffer);
-        writer.setTitle(withoutControls(d.title));
-        writer.setCreator(QString::fromLatin1(ApplicatieTitel));
-        preparePrinter(d, writer);
-        if (!print(d, writer)) {
-            if (error)
-                *error = buffer.errorString();
-            return false;
-        }
-    }
+    if (!drawPdf(d, pdf, nullptr, 0, 0, error))
+        return false;
     SchrijfFout fout;
     if (!SchrijfGeheel(file, pdf, &fout)) {
         if (error)

@@ -22,6 +22,8 @@
 #include <type_traits>
 #include <vector>
 
+class QByteArray;
+class QPageLayout;
 class QPainter;
 class QPagedPaintDevice;
 
@@ -179,8 +181,13 @@ void preparePrinter(const PrintDocument& document, QPagedPaintDevice& device);
 // a printer that keeps margins of its own.
 bool print(const PrintDocument& document, QPagedPaintDevice& device, int fromPage = 0, int toPage = 0);
 
-// The pages as a PDF file, drawn into memory and written whole (SchrijfGeheel): a failure leaves an existing
-// file as it was, false with the reason in *error.
+// Pages fromPage to toPage (as print) drawn as a PDF into memory: on the paper and margins of `layout` where one
+// is given (a print dialog's choice), else as preparePrinter lays them out. False with the reason in *error.
+bool drawPdf(const PrintDocument& document, QByteArray& pdf, const QPageLayout* layout = nullptr, int fromPage = 0,
+             int toPage = 0, QString* error = nullptr);
+
+// The pages as a PDF file, drawn into memory (drawPdf) and written whole (SchrijfGeheel): a failure leaves an
+// existing file as it was, false with the reason in *error.
 bool writePdf(const PrintDocument& document, const QString& file, QString* error = nullptr);
 
 // Page `index` as a picture of the whole sheet at the layout's pixels per inch, white around the

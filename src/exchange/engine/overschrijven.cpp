@@ -54,17 +54,4 @@ Kolomwaarden Verschil(const Kolomwaarden& gedragen, const Kolomwaarden& document
     return anders;
 }
 
-Kolomwaarden Overschreven(const Kolomwaarden& opgeslagen, const Kolomwaarden& verschil)
-{
-    Kolomwaarden rij = opgeslagen;
-    for (const auto& kolom : verschil) {
-        const auto stond = std::find_if(rij.begin(), rij.end(), [&](const auto& r) { return Heet(r, kolom.first); });
-        if (stond == rij.end())
-            rij.push_back(kolom);
-        else
-            stond->second = kolom.second;
-    }
-    return rij;
-}
-
 } // namespace club::uitwisseling

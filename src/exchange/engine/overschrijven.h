@@ -47,13 +47,8 @@ bool ZelfdeWaarde(const QVariant& a, const QVariant& b);
 
 // The columns of `document` (the values a document gives a row) that say something else than `gedragen` (the
 // stored row's values of the same columns as the same document carries them: written by its writer, read back by
-// its reader): those an import writes over the stored row. A column `gedragen` lacks counts as another value.
-// Empty: the document says of the row what is stored.
+// its reader): those an import writes over the stored row. A column `gedragen` lacks counts as another value;
+// column names are compared without regard to case. Empty: the document says of the row what is stored.
 Kolomwaarden Verschil(const Kolomwaarden& gedragen, const Kolomwaarden& document);
-
-// The stored row `opgeslagen` (every column) with the columns of `verschil` written over it: what an import that
-// clears rows and writes them again writes, so that what the document does not carry, or says the same of as
-// stored, stays as it is. Column names are compared without regard to case.
-Kolomwaarden Overschreven(const Kolomwaarden& opgeslagen, const Kolomwaarden& verschil);
 
 } // namespace club::uitwisseling

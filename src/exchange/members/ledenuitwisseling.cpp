@@ -245,7 +245,7 @@ bool ZelfdeVoorlopigLidHier(const LedenOmgeving& o, const SpelerRecord& s, int j
         return false;
     const std::optional<db::Row> p = PersoonRij(o.db, s.Spelernummer);
     const auto zelfde = [](const QString& hier, const QString& bestand) {
-        return hier.simplified().compare(bestand.simplified(), Qt::CaseInsensitive) == 0;
+        return CompareNames(hier.simplified(), bestand.simplified()) == 0;
     };
     return p && zelfde(p->getString(u"Voornaam"), s.VoorNaam) && zelfde(p->getString(u"Voorvoegsel"), s.Voorvoegsel)
            && zelfde(p->getString(u"Naam"), s.Naam);

@@ -60,6 +60,16 @@ void Voorbeelden(const TGroepgegRij& c, Rij& r, db::Database& db, int tegenstand
     enum class Soort2 { Hoofdlid = 0, Dubbellid = 1 }; // fout: definitie
     enum class ContributieSoortLid : int { Senior = 0, Jeugd = 1, Overig = 4 }; // fout: definitie
     constexpr int TypeTeam = 2; // fout: definitie
+    db.query(QStringLiteral("Select * From Leden Where Jaar = :J And TypeLid " // fout: toekenning
+                            "= 2"));
+    db.query(QStringLiteral("Select * From Leden l Where l.SoortLid") // fout: vergelijking
+             + QStringLiteral(" in (1, 2) And Jaar = :J"));
+    constexpr int JeugdSoorten[] = {1, 2, 3};
+    const std::set<int> dubbel{1, 2};
+    if (std::ranges::contains(JeugdSoorten, lid.SoortLid) || dubbel.contains(lid.Soort2Lid)) {} // fout: lijst
+    for (const int soort : {1, 2}) // fout: lijst
+        if (lid.SoortLid == soort) {}
+    db.query(QStringLiteral("Select * From Leden Where SoortLid In (%1)").arg(Getallen(JeugdSoorten))); // fout: lijst
 
     // The allowed forms.
     if (c.PuntenSysteem == PuntenSysteem::Keizer || r.Methode == IndelingsMethode::Meerkamp) {}
@@ -90,6 +100,13 @@ void Voorbeelden(const TGroepgegRij& c, Rij& r, db::Database& db, int tegenstand
     const int typeLid = toernooi ? 1 : 0; // a local of another name: the check reads the stored fields only
     struct Rij2 { int TypeLid = int(TypeLid::Team); int SoortLid = 0; };
     // c.PuntenSysteem == 1 in a comment, and the limit 10000, are not code
+    /* nor lid.SoortLid in {1, 2} in a comment of lines of its own, or "TypeLid "
+       "= 2" */
+    constexpr int Breedtes[] = {3, 20, 6};
+    ZetKolommen(Breedtes);
+    const bool jeugd = GroepVan(lid.SoortLid) == LedenGroep::Jeugd;
+    db.query(QStringLiteral("Select * From Leden Where Jaar = :J And TypeLid ")
+             + QStringLiteral("= :Type Order by LidNummer"));
 }
 
 } // namespace club

@@ -46,7 +46,7 @@ void Geplant(std::vector<Speler>& spelers, std::vector<BondsLid>& leden, const d
     const bool lang = p->Naam.size() > 30 && p->Voornaam.length() >= 2;
     const QString bestand = QFileInfo(bestandsnaam).suffix().toLower();
     const QString tabel = naam.toLower();
-    const bool kop = kolom.compare(QLatin1String("Naam"), Qt::CaseInsensitive) == 0;
+    const bool kop = kolomnaam.compare(QLatin1String("Naam"), Qt::CaseInsensitive) == 0;
     const QString tag = QStringLiteral("<Naam>") + p->Naam + QStringLiteral("</Naam>");
     QList<QString> voornaam;
     const auto& veld = fieldOf<&Speler::Naam>();
@@ -55,6 +55,29 @@ void Geplant(std::vector<Speler>& spelers, std::vector<BondsLid>& leden, const d
     db.query(QStringLiteral("Select * From Spelers s Order by ") + OpNaam());
     db.query(QStringLiteral("Select * From Spelers Order by Spelernummer"));
     /* A comment that says a.Naam < b.Naam and "Order by Naam" is no code. */
+}
+
+// Names compared through copies of their own: a lambda handed them, a local given one, a helper of the file.
+bool ZelfdePersoon(const db::Row& p, const SpelerRecord& s, const QString& kolom)
+{
+    const auto zelfde = [](const QString& hier, const QString& bestand) {
+        return hier.simplified().compare(bestand.simplified(), Qt::CaseInsensitive) == 0; // fout: vergelijking
+    };
+    const QString naam = s.Naam.trimmed();
+    const QString gezocht = p.getString(u"Naam");
+    if (QString::compare(naam, gezocht, Qt::CaseInsensitive) != 0) // fout: vergelijking
+        return false;
+    const bool begint = naam.startsWith(kolom, Qt::CaseInsensitive); // fout: vouw
+    // A column's name copied and compared, and a lambda handed no name, pass.
+    const QString veld = kolom.trimmed();
+    const auto isKolom = [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; };
+    return zelfde(p.getString(u"Voornaam"), s.VoorNaam) && isKolom(veld, QStringLiteral("Naam")) && ZelfdeLetters(s.Naam, naam)
+           && veld.compare(QLatin1String("Voornaam"), Qt::CaseInsensitive) != 0;
+}
+
+bool ZelfdeLetters(const QString& a, const QString& b)
+{
+    return a.toUpper() == b.toUpper(); // fout: vouw
 }
 
 } // namespace club

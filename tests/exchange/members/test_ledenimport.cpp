@@ -1249,6 +1249,7 @@ TEST(LedenImport, VoorlopigLidDatHierAlDezelfdePersoonIs)
     };
     const Geval gevallen[] = {
         {"the same person", QStringLiteral("pim"), false, {}},
+        {"the same person, his name in other accents", QStringLiteral("P\u00EDm"), false, {}},
         {"the same person beside an own one", QStringLiteral("Pim"), true, {-3}},
         {"another person of the same numbers", QStringLiteral("Piet"), false, {-1, -3}},
     };

@@ -15,6 +15,8 @@
 
 #include <QAction>
 #include <QFileDialog>
+#include <QPageLayout>
+#include <QPaintEngine>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -48,22 +50,45 @@ int ToonRijen(TMyListView* lijst, const listkit::ListDescription& d)
 
 namespace t = tekst::OpslaanVersturen;
 
-bool DrukAf(const listkit::PrintDocument& afdruk, QPrinter& printer)
+namespace {
+
+// Whether the printer prints into a file (the print dialog's "print to file"); a printer that draws the preview
+// (its paint engine a picture's) writes nothing.
+bool DruktInBestand(QPrinter& printer)
 {
-    return listkit::print(afdruk, printer, printer.fromPage(), printer.toPage());
+    return !printer.outputFileName().isEmpty() && printer.paintEngine()->type() != QPaintEngine::Picture;
 }
 
-bool DrukAf(const listkit::ListPrinter& lijst, QPrinter& printer)
+} // namespace
+
+bool DrukAf(const listkit::PrintDocument& afdruk, QPrinter& printer, SchrijfFout* fout)
 {
-    return DrukAf(lijst.document(), printer);
+    if (!DruktInBestand(printer))
+        return listkit::print(afdruk, printer, printer.fromPage(), printer.toPage());
+    // Qt would write the file itself, an existing one emptied first: the pages go through the one write.
+    const QPageLayout papier = printer.pageLayout();
+    QByteArray pdf;
+    SchrijfFout f{printer.outputFileName(), QString()};
+    if (listkit::drawPdf(afdruk, pdf, &papier, printer.fromPage(), printer.toPage(), &f.systeem)
+        && SchrijfGeheel(f.bestand, pdf, &f))
+        return true;
+    if (fout)
+        *fout = f;
+    return false;
+}
+
+bool DrukAf(const listkit::ListPrinter& lijst, QPrinter& printer, SchrijfFout* fout)
+{
+    return DrukAf(lijst.document(), printer, fout);
 }
 
 bool DrukAfEnMeld(Programma& p, const listkit::PrintDocument& afdruk, QPrinter& printer)
 {
-    if (DrukAf(afdruk, printer))
+    SchrijfFout fout;
+    if (DrukAf(afdruk, printer, &fout))
         return true;
-    if (!printer.outputFileName().isEmpty())
-        p.ui.message(MessageKind::Error, SchrijfFoutTekst(Omgeving::Van(p), {printer.outputFileName(), QString()}));
+    if (!fout.bestand.isEmpty())
+        p.ui.message(MessageKind::Error, SchrijfFoutTekst(Omgeving::Van(p), fout));
     return false;
 }
 

@@ -12,6 +12,7 @@
 
 #include "app/listkit/listdescription.h"
 #include "app/ui/kit/dialooghulp.h"
+#include "platform/schrijfbestand.h"
 #include "tekst/listui.h"
 
 #include <QString>
@@ -38,12 +39,14 @@ namespace uitvoertekst = tekst::OpslaanVersturen;
 
 // Prints the pages of a print that the printer's dialog chose, every page when it chose no range; the
 // printer is prepared with listkit::preparePrinter before its dialog shows. False as listkit::print.
-// Every print of the program (lists, the pairing's prints, labels) goes to paper through this.
-bool DrukAf(const listkit::PrintDocument& afdruk, QPrinter& printer);
-bool DrukAf(const listkit::ListPrinter& lijst, QPrinter& printer);
+// Every print of the program (lists, the pairing's prints, labels) goes to paper through this. A printer
+// that prints into a file (the print dialog's "print to file") does not write it itself: the pages are drawn
+// into memory as a PDF on the paper the dialog chose and written as every file for the user (SchrijfGeheel),
+// whole or not at all; a file not written is false with the file and the system's words in *fout.
+bool DrukAf(const listkit::PrintDocument& afdruk, QPrinter& printer, SchrijfFout* fout = nullptr);
+bool DrukAf(const listkit::ListPrinter& lijst, QPrinter& printer, SchrijfFout* fout = nullptr);
 
-// Prints as DrukAf. A printer that writes into a file (the print dialog's "print to file") and could not
-// write it gets no word from Qt: that failure is told as every file the program writes (SchrijfFoutTekst).
+// Prints as DrukAf, and tells a file not written as every file the program writes (SchrijfFoutTekst).
 bool DrukAfEnMeld(Programma& p, const listkit::PrintDocument& afdruk, QPrinter& printer);
 
 // The print dialog for a print, then the pages it chose (DrukAfEnMeld). False when cancelled or failed.

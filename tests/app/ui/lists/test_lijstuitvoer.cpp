@@ -12,16 +12,23 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QLineEdit>
+#include <QPageLayout>
+#include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 using namespace club;
 using namespace club::test;
@@ -331,6 +338,57 @@ TEST_F(ListuiUitvoer, EveryWayOutTellsAFileItCouldNotWrite)
     EXPECT_TRUE(DrukAfEnMeld(inst.p, lp.document(), printer));
     EXPECT_TRUE(inst.neemBerichten().empty());
     EXPECT_TRUE(leesBestand(inst.pad(QStringLiteral("afdruk.pdf"))).startsWith("%PDF"));
+}
+
+// A print into a file, chosen as the user does: the preview's print button, then in the print dialog "Print to File
+// (PDF)" with a file name. The PDF holds the pages on the paper chosen (here in the page setup: letter, landscape)
+// and is written as every file for the user: through a file beside it that then takes its place, so a file that
+// stood there is replaced whole, never emptied and written over (its second name keeps what it held), and nothing
+// is said, as printing says nothing.
+TEST_F(ListuiUitvoer, APrintIntoAFileIsWrittenWholeThroughTheOneWay)
+{
+    inst.p.AlgemeneGegevens.AantalRegels = 20;
+    inst.p.AlgemeneGegevens.Printvoorbeeld = true;
+    const QString pdf = schrijfBestand(inst.pad(QStringLiteral("afdruk.pdf")), "de vorige afdruk");
+    const QString tweedeNaam = inst.pad(QStringLiteral("tweede naam.pdf"));
+    std::filesystem::create_hard_link(pdf.toStdString(), tweedeNaam.toStdString());
+    bool gekozen = false;
+    QTimer::singleShot(0, [&] {
+        auto* v = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+        if (!v)
+            return;
+        v->printer()->setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Landscape, QMarginsF(10, 10, 10, 10),
+                                                QPageLayout::Millimeter));
+        QTimer::singleShot(0, [&] {
+            auto* d = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+            auto* printers = d ? d->findChild<QComboBox*>(QStringLiteral("printers")) : nullptr;
+            auto* naam = d ? d->findChild<QLineEdit*>(QStringLiteral("filename")) : nullptr;
+            if (!printers || !naam) {
+                if (d)
+                    d->reject();
+                return;
+            }
+            printers->setCurrentIndex(printers->count() - 1); // "Print to File (PDF)"
+            naam->setText(pdf);
+            gekozen = true;
+            d->accept();
+        });
+        for (QAction* a : v->findChildren<QAction*>())
+            if (a->text() == QStringLiteral("Print")) {
+                a->trigger();
+                return;
+            }
+        v->reject();
+    });
+    EXPECT_TRUE(uit.PrintLijst(lijst(55)));
+    ASSERT_TRUE(gekozen) << "the print dialog's printer and file boxes were not found";
+    const QByteArray inhoud = leesBestand(pdf);
+    EXPECT_TRUE(inhoud.startsWith("%PDF"));
+    EXPECT_EQ(inhoud.count("/Type /Page\n") + inhoud.count("/Type /Page ") + inhoud.count("/Type /Page/"), 3);
+    EXPECT_TRUE(QString::fromLatin1(inhoud).contains(QRegularExpression(QStringLiteral(R"(/MediaBox \[0 0 792(\.0+)? 612(\.0+)?\])"))))
+        << "not on letter paper, landscape";
+    EXPECT_EQ(leesBestand(tweedeNaam), QByteArray("de vorige afdruk"));
+    EXPECT_TRUE(inst.neemBerichten().empty());
 }
 
 TEST_F(ListuiUitvoer, ThePagesChosenInThePrintersDialogArePrinted)

@@ -45,3 +45,16 @@ void Reservekopie(db::Database& db, const QString& bestand)
     db.exec(QStringLiteral("Vacuum Into :file"), {{QStringLiteral("file"), bestand}});
     CreatePrivateFile(bestand + QStringLiteral(".part"));
 }
+
+void SchrijfNaar(QFile& doel, const QByteArray& inhoud)
+{
+    // a file handed in by its caller, opened here
+    doel.open(QFile::WriteOnly);
+    doel.write(inhoud);
+}
+
+void VoegToeAan(QIODevice* apparaat, const QByteArray& regel)
+{
+    if (apparaat->open(QIODeviceBase::Append))
+        apparaat->write(regel);
+}

@@ -35,3 +35,11 @@ void TLijstForm::SlaTekstOp()
     QTextDocumentWriter schrijver(KiesBestand());
     schrijver.write(&document_);
 }
+
+void TLijstForm::DrukAfMetEigenDialoog(QPrinter& printer)
+{
+    // its "print to file" writes the file past the one way
+    QPrintDialog dialoog(&printer, this);
+    if (dialoog.exec() == QDialog::Accepted)
+        TekenLijst(printer);
+}

@@ -242,7 +242,7 @@ void BoekstukSessie::KiesRelatie(int relatie, int regel)
     const qint64 voorstel = VoorstelVoorRelatie(relatie);
     if (voorstel > 0 && regel >= 0 && regel < int(regels.size())) {
         regels[size_t(regel)].rekening = voorstel;
-        regels[size_t(regel)].credit = CreditKant(voorstel, false);
+        regels[size_t(regel)].credit = CreditKant(voorstel, SoortBoeking::Standaard);
     }
     if (Soort() != SoortDagboek::Verkoop)
         return;
@@ -395,11 +395,12 @@ void BoekstukSessie::VolgRegels()
     }
 }
 
-bool BoekstukSessie::CreditKant(qint64 rekening, bool betaling) const
+bool BoekstukSessie::CreditKant(qint64 rekening, SoortBoeking soort) const
 {
+    if (Betaling(soort))
+        return soort == SoortBoeking::BetalingVanDebiteur;
     const std::optional<Rekening> r = SeizoenRekening(rekening);
-    const bool credit = r && r->CreditStandaard;
-    return betaling ? !credit : credit;
+    return r && r->CreditStandaard;
 }
 
 bool BoekstukSessie::StandaardCredit() const

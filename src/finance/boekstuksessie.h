@@ -145,8 +145,10 @@ public:
     // two decimals (BedragWeergave), whatever was typed in the other.
     void VolgKop();
     void VolgRegels();
-    // The side a line on `rekening` takes: a standard line its normal side, a payment line the other.
-    bool CreditKant(qint64 rekening, bool betaling) const;
+    // The side a line of kind `soort` on `rekening` takes: a standard line its account's normal side; a
+    // payment the side that moves the money its way, whatever its account: a debtor's payment is
+    // credited (the bank or cash debited rises), a payment to a creditor debited.
+    bool CreditKant(qint64 rekening, SoortBoeking soort) const;
     // The side of a new line: the other side of the control account's normal side.
     bool StandaardCredit() const;
     // The account of a payment line of kind `soort` for `relatie`: the control account of the sales or

@@ -542,7 +542,8 @@ TEST_F(Boeken, KopEnRegelsLopenMee)
 }
 
 // After any seeded sequence of entries, changes and deletions in every kind of day book the trial
-// balance sums to zero, every document balances and the relations' totals are those of the lines.
+// balance sums to zero, every document balances and the relations' totals are those of their lines on
+// the debtors' and creditors' accounts (a payment on another account is no item of theirs).
 TEST_F(Boeken, ProefbalansBlijftNulNaElkeReeks)
 {
     const qint64 rekeningen[] = {4000, 8000, 8010, 1200, 1600};
@@ -595,6 +596,7 @@ TEST_F(Boeken, ProefbalansBlijftNulNaElkeReeks)
                       0);
             EXPECT_EQ(t.db.scalar(QStringLiteral("SELECT COUNT(*) FROM (SELECT Relatienummer, SUM(COALESCE(Debet,0)) AS D, "
                                                  "SUM(COALESCE(Credit,0)) AS C FROM Boeking WHERE Jaar = 2024 AND Relatienummer > 0 "
+                                                 "AND Rekeningnummer IN (1200, 1600) "
                                                  "GROUP BY Relatienummer) b LEFT JOIN DebCredt t ON t.Relatienummer = b.Relatienummer "
                                                  "WHERE t.Debet IS NOT b.D OR t.Credit IS NOT b.C"))
                           .toInt(),

@@ -101,7 +101,7 @@ int Boek(Programma& p, Verslag& ui, std::mt19937& gen)
         for (unsigned i = 0, n = 1 + gen() % 4; i < n; ++i) {
             financien::RegelInvoer r;
             r.rekening = rekeningen[gen() % 5];
-            r.credit = s->CreditKant(r.rekening, false);
+            r.credit = s->CreditKant(r.rekening, financien::SoortBoeking::Standaard);
             r.bedrag = QStringLiteral("%1,%2").arg(1 + gen() % 300).arg(gen() % 100, 2, 10, QLatin1Char('0'));
             r.omschrijving = QStringLiteral("regel %1").arg(i + 1);
             s->regels.push_back(r);

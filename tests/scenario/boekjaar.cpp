@@ -7,6 +7,7 @@
 #include "finance/boekstuksessie.h"
 #include "finance/contributie/kontributie.h"
 #include "finance/contributie/prolongeren.h"
+#include "finance/debiteuren/relatiebeheer.h"
 #include "finance/dagboeken.h"
 #include "finance/rapporten/overzichten.h"
 #include "finance/rekeningen.h"
@@ -17,6 +18,7 @@
 #include "members/tabellen/leden.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace club::test {
 
@@ -29,7 +31,7 @@ RegelInvoer Standaardregel(const BoekstukSessie& s, qint64 rekening, const QStri
 {
     RegelInvoer r;
     r.rekening = rekening;
-    r.credit = s.CreditKant(rekening, false);
+    r.credit = s.CreditKant(rekening, SoortBoeking::Standaard);
     r.bedrag = bedrag;
     r.omschrijving = tekst;
     return r;
@@ -49,27 +51,41 @@ void Boekjaar::Controleer(const char* stap)
                   .toInt(),
               0)
         << stap;
-    // The relations' totals are those of their lines.
+    // The relations' totals are those of their lines on the debtors' and the creditors' accounts.
     EXPECT_EQ(db.scalar(QStringLiteral("Select count(*) From (Select Relatienummer, sum(coalesce(Debet, 0)) D, sum(coalesce(Credit, 0)) C "
-                                       "From Boeking Where Jaar = :J and Relatienummer > 0 Group by Relatienummer) b "
+                                       "From Boeking Where Jaar = :J and Relatienummer > 0 and Rekeningnummer in (1200, 1600) "
+                                       "Group by Relatienummer) b "
                                        "Left join DebCredt t On t.Relatienummer = b.Relatienummer Where t.Debet is not b.D or t.Credit is not b.C"),
                         {{QStringLiteral("J"), Jaar}})
                   .toInt(),
               0)
         << stap;
-    // The balance's debtors are the open items of the debtors: every item charged and paid went over the
-    // debtors' account.
-    const FinancieOmgeving om = Om();
-    const rapporten::Boeken b = rapporten::LeesBoeken(om);
-    const rapporten::Overzicht balans = rapporten::Balans(b.rekeningen, b.regels);
-    db::Currency debiteuren;
-    for (const rapporten::RekeningRij& r : balans.rijen)
-        if (r.rekening == 1200)
-            debiteuren = r.bedrag.debet - r.bedrag.credit;
-    const rapporten::OpenPosten open = rapporten::OpenstaandePosten(rapporten::LeesRelaties(om), rapporten::LeesRelatieBedragen(om),
-                                                                    rapporten::SoortOverzicht::Debiteuren);
-    EXPECT_EQ(debiteuren, open.totaalDebet - open.totaalCredit) << stap;
+    // The balance's debtors and creditors are the open items of the debtors and of the creditors: every
+    // item charged and paid went over their accounts.
+    for (const auto& [rekening, soort] : {std::pair{qint64(1200), rapporten::SoortOverzicht::Debiteuren},
+                                          std::pair{qint64(1600), rapporten::SoortOverzicht::Crediteuren}})
+        EXPECT_EQ(Stand(rekening), OpenPosten(soort)) << stap << " " << rekening;
     HoudtElkeRegel(s_.p, stap);
+}
+
+db::Currency Boekjaar::Stand(qint64 rekening)
+{
+    const rapporten::Boeken b = rapporten::LeesBoeken(Om());
+    for (const rapporten::RekeningRij& r : rapporten::Balans(b.rekeningen, b.regels).rijen)
+        if (r.rekening == rekening)
+            return r.bedrag.debet - r.bedrag.credit;
+    return {};
+}
+
+db::Currency Boekjaar::OpenPosten(rapporten::SoortOverzicht soort, int relatie)
+{
+    const FinancieOmgeving om = Om();
+    const rapporten::OpenPosten open = rapporten::OpenstaandePosten(rapporten::LeesRelaties(om), rapporten::LeesRelatieBedragen(om), soort);
+    db::Currency netto;
+    for (const rapporten::OpenPost& r : open.rijen)
+        if (relatie == 0 || r.relatie == relatie)
+            netto += r.bedrag.debet - r.bedrag.credit;
+    return netto;
 }
 
 // A costs account for the tournament and a memorial day book, as their add dialogs store them.
@@ -180,7 +196,7 @@ void Boekjaar::Betalingen()
             const std::optional<qint64> rekening = s->BetalingsRekening(r.soort, r.van, r.relatie, fout);
             ASSERT_TRUE(rekening);
             r.rekening = *rekening;
-            r.credit = s->CreditKant(r.rekening, true);
+            r.credit = s->CreditKant(r.rekening, r.soort);
             r.bedrag = om.Bedrag(k->Kontributie);
             betaald += k->Kontributie;
             r.omschrijving = s->ContributieOmschrijving(r.relatie);
@@ -312,6 +328,79 @@ void Boekjaar::Gepland()
     ASSERT_NO_FATAL_FAILURE(Controleer("a member's payment from the agenda"));
 }
 
+// An advertiser and the federation as relations with accounts of their own (advertising revenue, the
+// federation's dues), the advertisement invoiced for 300 in the sales day book and the federation's
+// invoice of 200 in the purchase day book. On a bank statement the advertiser pays 100 and the
+// federation is paid its 200, both over their day books' accounts, and the advertiser buys an
+// advertisement of 50 that was never invoiced, on his own account ("Rekening van" the relation); the
+// federation's entry fee of 25 is paid in cash on its own account. The statement closes 50 lower, the
+// cash 25 lower, what the advertiser owes is 200, and the balance's debtors and creditors stay the open
+// items.
+void Boekjaar::Relaties()
+{
+    const FinancieOmgeving om = Om();
+    auto relatie = [&](debiteuren::Smnu soort, const QString& naam, qint64 rekening) {
+        VeldInvoer<Relatiegegevens> in;
+        in.Vul(Relatiegegevens{}, om.kern.formaat);
+        in.Tekst<&Relatiegegevens::Naam>().zet(naam);
+        in.Keuze<&Relatiegegevens::StandGrootboekRekening>() = int(rekening);
+        return debiteuren::VoegRelatieToe(om, soort, in).value_or(0);
+    };
+    const int adverteerder = relatie(debiteuren::Smnu::Debiteuren, QStringLiteral("Drukkerij Bos"), 8200);
+    const int bond = relatie(debiteuren::Smnu::Crediteuren, QStringLiteral("Schaakbond"), 4000);
+    ASSERT_TRUE(adverteerder && bond);
+    const QString datum = FormatDate(QDate(Jaar + 1, 2, 1), s_.p.Formaatinstellingen);
+    for (const auto& [dagboek, nummer, bedrag] : {std::tuple{2, adverteerder, "300,00"}, std::tuple{1, bond, "200,00"}}) {
+        std::unique_ptr<BoekstukSessie> f = BoekstukSessie::Nieuw(om, dagboek);
+        ASSERT_TRUE(f);
+        f->kop.datum = datum;
+        f->KiesRelatie(nummer, 0);
+        f->kop.omschrijving = QStringLiteral("Factuur");
+        f->kop.bedrag = QLatin1String(bedrag);
+        f->regels.at(0).bedrag = QLatin1String(bedrag);
+        ASSERT_TRUE(f->Opslaan()) << dagboek;
+    }
+    ASSERT_NO_FATAL_FAILURE(Controleer("invoices"));
+    EXPECT_EQ(OpenPosten(rapporten::SoortOverzicht::Alle, adverteerder), db::Currency::fromWhole(300));
+
+    // A payment line of `relatie` as the document proposes it for the choice of "Rekening van".
+    auto betaling = [](const BoekstukSessie& s, SoortBoeking soort, RekeningVan van, int relatie, const QString& bedrag) {
+        RegelInvoer r;
+        r.soort = soort;
+        r.van = van;
+        r.relatie = relatie;
+        Melding fout{};
+        r.rekening = s.BetalingsRekening(soort, van, relatie, fout).value_or(0);
+        r.credit = s.CreditKant(r.rekening, soort);
+        r.bedrag = bedrag;
+        r.omschrijving = QStringLiteral("Betaling");
+        return r;
+    };
+    const db::Currency bank = Stand(1100), kas = Stand(1000);
+    std::unique_ptr<BoekstukSessie> b = BoekstukSessie::Nieuw(om, 4);
+    ASSERT_TRUE(b);
+    const db::Currency begin = *om.LeesBedrag(b->kop.begin);
+    b->kop.datum = datum;
+    b->kop.omschrijving = QStringLiteral("Afschrift relaties");
+    b->regels = {betaling(*b, SoortBoeking::BetalingVanDebiteur, RekeningVan::Dagboek, adverteerder, QStringLiteral("100,00")),
+                 betaling(*b, SoortBoeking::BetalingAanCrediteur, RekeningVan::Dagboek, bond, QStringLiteral("200,00")),
+                 betaling(*b, SoortBoeking::BetalingVanDebiteur, RekeningVan::Relatie, adverteerder, QStringLiteral("50,00"))};
+    b->VolgRegels();
+    ASSERT_TRUE(b->Opslaan());
+    EXPECT_EQ(*om.LeesBedrag(b->kop.begin), begin - db::Currency::fromWhole(50)) << "the statement closes 50 lower";
+    std::unique_ptr<BoekstukSessie> k = BoekstukSessie::Nieuw(om, 3);
+    ASSERT_TRUE(k);
+    k->kop.datum = datum;
+    k->kop.omschrijving = QStringLiteral("Inschrijfgeld bond");
+    k->regels = {betaling(*k, SoortBoeking::BetalingAanCrediteur, RekeningVan::Relatie, bond, QStringLiteral("25,00"))};
+    ASSERT_TRUE(k->Opslaan());
+    EXPECT_EQ(Stand(1100), bank - db::Currency::fromWhole(50));
+    EXPECT_EQ(Stand(1000), kas - db::Currency::fromWhole(25));
+    EXPECT_EQ(OpenPosten(rapporten::SoortOverzicht::Alle, adverteerder), db::Currency::fromWhole(200));
+    EXPECT_EQ(OpenPosten(rapporten::SoortOverzicht::Alle, bond), db::Currency{});
+    ASSERT_NO_FATAL_FAILURE(Controleer("relations' payments"));
+}
+
 // The balance and the income statement over the whole season, as text and as HTML; the profit of the
 // one is the profit of the other.
 void Boekjaar::Overzichten()
@@ -347,6 +436,7 @@ void Boekjaar::Speel()
     ASSERT_NO_FATAL_FAILURE(Kas());
     ASSERT_NO_FATAL_FAILURE(Memoriaal());
     ASSERT_NO_FATAL_FAILURE(Gepland());
+    ASSERT_NO_FATAL_FAILURE(Relaties());
     ASSERT_NO_FATAL_FAILURE(Overzichten());
     for (const auto& [soort, tekst] : s_.ui.messages)
         EXPECT_NE(soort, MessageKind::Error) << tekst.toStdString();

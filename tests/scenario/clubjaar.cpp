@@ -121,7 +121,7 @@ financien::BoekstukOpslag EenRegel(const financien::FinancieOmgeving& om, int da
     }
     financien::RegelInvoer r;
     r.rekening = rekening;
-    r.credit = s->CreditKant(rekening, false);
+    r.credit = s->CreditKant(rekening, financien::SoortBoeking::Standaard);
     r.bedrag = bedrag;
     r.omschrijving = tekst;
     s->regels = {r};

@@ -1,7 +1,8 @@
 // The books of a season that hold every kind of row the financial document carries, for the tests that
 // export them: the season's contributions and two members' contribution rows, four accounts, two day
 // books (one with an account number of the bank), a member's relation and a creditor, a balanced
-// document of each day book (one without a date), the relations' totals and a planned payment.
+// document of each day book (one without a date; the member's item of the sales day book on the debtors'
+// account), the relations' totals and a planned payment.
 #pragma once
 
 #include "clubbouwer.h"
@@ -52,7 +53,7 @@ inline void RijkeBoeken(ClubBouwer& b)
     b.relatie({102, 1, 0, 0, jaar, QStringLiteral("Drukkerij \u00c9\u00e9n"), QString(), QString(), QString(), 4400});
     b.boeking({1, 1, -1, 1000, QDate(jaar, 9, 2), 101, Euro(12350), {}, QStringLiteral("Contributie"), 0, 3});
     b.boeking({1, 1, 1, 8000, QDate(jaar, 9, 2), 101, {}, Euro(12350), QStringLiteral("Contributie %1").arg(jaar), 0, 0});
-    b.boeking({2, 1, -1, 1300, {}, 0, {}, Euro(1), QStringLiteral("Zonder datum"), 1, 0});
+    b.boeking({2, 1, -1, 1300, {}, 101, {}, Euro(1), QStringLiteral("Zonder datum"), 1, 0});
     b.boeking({2, 1, 1, 8000, {}, 0, Euro(1), {}, QStringLiteral("Zonder datum"), 1, 0});
     VoegRijToe(db, SeizoensTabel::Boekstuk,
                {{QStringLiteral("Dagboeknummer"), 1}, {QStringLiteral("Jaar"), jaar}, {QStringLiteral("Boekstuknummer"), 1},

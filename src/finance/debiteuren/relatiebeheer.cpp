@@ -398,10 +398,12 @@ RelatieOverzicht Overzicht(const FinancieOmgeving& om, int relatie)
         return o;
     o.naam = VolleNaam(om, relatie);
     o.regels = RegelsVanRelatie(om.kern.db, om.Jaar(), relatie);
-    for (const Boekingsregel& b : o.regels) {
-        o.debet.units += b.Debet.units;
-        o.credit.units += b.Credit.units;
-    }
+    const std::vector<qint64> posten = Postrekeningen(om.kern.db, om.Jaar());
+    for (const Boekingsregel& b : o.regels)
+        if (std::find(posten.begin(), posten.end(), b.Rekeningnummer) != posten.end()) {
+            o.debet.units += b.Debet.units;
+            o.credit.units += b.Credit.units;
+        }
     return o;
 }
 

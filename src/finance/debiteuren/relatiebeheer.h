@@ -135,7 +135,7 @@ struct RelatieOverzicht {
     bool bestaat = false;
     QString naam; // "Voornaam voorvoegsel Naam" (a member's debtor: of his person)
     std::vector<Boekingsregel> regels;
-    db::Currency debet, credit; // the sums of the lines' sides
+    db::Currency debet, credit; // the sums of the sides of its items (its lines on Postrekeningen)
     // What the relation still owes (negative: what the club owes him): debit less credit.
     db::Currency Openstaand() const { return db::Currency::fromUnits(debet.units - credit.units); }
 };

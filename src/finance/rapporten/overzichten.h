@@ -28,7 +28,8 @@ Boeken LeesBoeken(const FinancieOmgeving& om);
 // no order): what the balance and the income statement add up; without `metDatum` the lines carry no
 // date (the balance counts them all).
 Boeken LeesBedragen(const FinancieOmgeving& om, bool metDatum = true);
-// The amounts of the season's lines of a relation: what the open items add up.
+// The amounts of the season's items of relations (their lines on the debtors' and creditors' accounts,
+// Postrekeningen): what the open items add up.
 std::vector<Regel> LeesRelatieBedragen(const FinancieOmgeving& om);
 
 // The relations of the season by name and first name: a member's debtor relation under his person's

@@ -264,6 +264,24 @@ std::optional<Dagboek> DagboekVanSoort(db::Database& db, int jaar, int soort)
     return std::nullopt;
 }
 
+QString PostrekeningenSql(const QString& jaarParameter)
+{
+    return QStringLiteral("(SELECT GrootboekRekening FROM Dagboek WHERE Jaar = :%1 AND Soort IN (%2, %3))")
+        .arg(jaarParameter)
+        .arg(int(SoortDagboek::Inkoop))
+        .arg(int(SoortDagboek::Verkoop));
+}
+
+std::vector<qint64> Postrekeningen(db::Database& db, int jaar)
+{
+    db::Query q = db.query(QStringLiteral("SELECT DISTINCT * FROM ") + PostrekeningenSql(QStringLiteral("jaar")));
+    q.bind(QStringLiteral("jaar"), jaar);
+    std::vector<qint64> uit;
+    for (const db::Row& r : q.all())
+        uit.push_back(r.value(0).toLongLong());
+    return uit;
+}
+
 int HoogsteDagboeknummer(db::Database& db, int jaar)
 {
     return db.scalar(QStringLiteral("SELECT COALESCE(MAX(Dagboeknummer), 0) FROM Dagboek WHERE Jaar = :jaar"), {{QStringLiteral("jaar"), jaar}})

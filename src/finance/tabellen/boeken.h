@@ -75,6 +75,13 @@ std::vector<Dagboek> Dagboeken(db::Database& db, int jaar);
 std::optional<Dagboek> DagboekVanSoort(db::Database& db, int jaar, int soort);
 // The highest day book number of season `jaar`; 0 when it has none.
 int HoogsteDagboeknummer(db::Database& db, int jaar);
+// The accounts the items of relations stand on in season `jaar`: the control accounts of its purchase
+// and sales day books. A relation's lines on them are what it owes or is owed (its totals, the open
+// items), as the balance's debtors and creditors hold them; a payment booked on its own account is a
+// receipt or an expense of its own, and no item.
+std::vector<qint64> Postrekeningen(db::Database& db, int jaar);
+// The same as a subquery for an IN clause, of the season bound as `jaarParameter` ("jaar": ":jaar").
+QString PostrekeningenSql(const QString& jaarParameter);
 // Day book `d.Dagboeknummer` of season `jaar` takes the other fields of `d` (its counters included).
 void WijzigDagboek(db::Database& db, int jaar, const Dagboek& d);
 void VerwijderDagboek(db::Database& db, int jaar, int dagboek);

@@ -52,7 +52,8 @@ std::vector<Boekingsregel> SeizoenBedragen(db::Database& db, int jaar, bool alle
         db,
         QStringLiteral("SELECT Rekeningnummer, %1, Relatienummer, Debet, Credit FROM Boeking WHERE Jaar = :DefJaar%2")
             .arg(metDatum ? QStringLiteral("Invoerdatum") : QStringLiteral("NULL"),
-                 alleenRelaties ? QStringLiteral(" AND Relatienummer <> 0") : QString()),
+                 alleenRelaties ? QStringLiteral(" AND Relatienummer <> 0 AND Rekeningnummer IN ") + PostrekeningenSql(QStringLiteral("DefJaar"))
+                                : QString()),
         jaar, false);
 }
 

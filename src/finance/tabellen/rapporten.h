@@ -19,8 +19,8 @@ std::vector<Boekingsregel> SeizoenRegels(db::Database& db, int jaar);
 
 // The amounts of season `jaar`'s booking lines, in no particular order: of each line only its account,
 // date, relation, debit and credit (the balance, the income statement and the open items add them up);
-// with `alleenRelaties` only the lines of a relation; without `metDatum` the dates are left out (the
-// balance counts every line of the season).
+// with `alleenRelaties` only the items of relations (their lines on Postrekeningen); without `metDatum`
+// the dates are left out (the balance counts every line of the season).
 std::vector<Boekingsregel> SeizoenBedragen(db::Database& db, int jaar, bool alleenRelaties = false, bool metDatum = true);
 
 // The bank statement number of each document of season `jaar` that has one (1 or more), by

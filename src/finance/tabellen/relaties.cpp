@@ -1,5 +1,7 @@
 #include "relaties.h"
 
+#include "boeken.h"
+
 namespace club::financien {
 
 namespace relatiessql {
@@ -134,7 +136,8 @@ void HerbouwTotalen(db::Database& db, int jaar, const QDate& vandaag, const QStr
                            "SELECT b.Relatienummer, :jaar, :vandaag, SUM(COALESCE(b.Debet, 0)), SUM(COALESCE(b.Credit, 0)), "
                            "(SELECT o.Omschrijving FROM Boeking o WHERE o.Relatienummer = b.Relatienummer AND o.Jaar = :jaar "
                            "AND o.Regelnummer = -1 ORDER BY o.Invoerdatum DESC, o.Dagboeknummer DESC, o.Boekstuknummer DESC LIMIT 1) "
-                           "FROM Boeking b WHERE b.Jaar = :jaar AND b.Relatienummer > 0")
+                           "FROM Boeking b WHERE b.Jaar = :jaar AND b.Relatienummer > 0 AND b.Rekeningnummer IN ")
+                + PostrekeningenSql(QStringLiteral("jaar"))
                 + QString(alleen).replace(QStringLiteral("Relatienummer"), QStringLiteral("b.Relatienummer"))
                 + QStringLiteral(" GROUP BY b.Relatienummer"),
             w);

@@ -63,8 +63,9 @@ bool RelatieGepland(db::Database& db, int relatie);
 bool LedenGeboektOfGepland(db::Database& db, const std::vector<int>& leden);
 
 // The totals of the relations of season `jaar` (DebCredt) made again from its booking lines: per
-// relation with a line, the sums of the debit and the credit of its lines, the description of its
-// latest line -1 and `vandaag` as the date. Rows of relations without lines go.
+// relation with an item, the sums of the debit and the credit of its lines on the accounts of the items
+// (Postrekeningen), the description of its latest line -1 and `vandaag` as the date. Rows of relations
+// without items go.
 void HerbouwRelatieTotalen(db::Database& db, int jaar, const QDate& vandaag);
 // The same for relations `relaties` alone (the relations of the documents just written or deleted).
 void HerbouwRelatieTotalen(db::Database& db, int jaar, const QDate& vandaag, const std::vector<int>& relaties);

@@ -462,7 +462,7 @@ void TBoekstukForm::LeesRekeningKeuze()
             return;
         }
         r->rekening = *rekening;
-        r->credit = sessie_->CreditKant(r->rekening, true);
+        r->credit = sessie_->CreditKant(r->rekening, r->soort);
     } else {
         const qint64 gekozen = regelRekeningKeuze->currentData().toLongLong();
         if (const std::optional<Melding> fout = sessie_->StandaardRekeningFout(gekozen)) {
@@ -472,7 +472,7 @@ void TBoekstukForm::LeesRekeningKeuze()
         }
         r->rekening = gekozen;
         r->relatie = 0;
-        r->credit = sessie_->CreditKant(gekozen, false);
+        r->credit = sessie_->CreditKant(gekozen, SoortBoeking::Standaard);
     }
     sessie_->VolgRegels();
     ToonKop();

@@ -328,8 +328,8 @@ TEST_F(AgendaDb, BoekenSchrijftEenSluitendBoekstukInDeBank)
     EXPECT_EQ(d->Laatstingevoerdeafschrift, 13);
     EXPECT_EQ(Rijen()[0].Dagboeknummer, BankBoek);
     EXPECT_EQ(Rijen()[0].Boekstuknummer, 8);
-    // The relation's totals follow from its lines.
-    EXPECT_EQ(t.db.scalar(QStringLiteral("SELECT Debet FROM DebCredt WHERE Relatienummer = 1")).toLongLong(), 800000);
+    // Paid on the creditor's own costs account, the payment is an expense of its own: no item of his.
+    EXPECT_FALSE(t.db.exists(QStringLiteral("DebCredt"), {{QStringLiteral("Relatienummer"), 1}}));
     // The agenda counts the plan once and not its document.
     const Agenda a = LeesAgenda(o, Bank);
     ASSERT_EQ(a.rijen.size(), 1u);

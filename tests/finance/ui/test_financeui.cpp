@@ -315,6 +315,57 @@ TEST(FinanceUi, VerkoopboekstukRegelVolgtKop)
     }
 }
 
+// A payment on a bank statement entered as its dialog takes it: the statement's closing balance typed
+// first, the line then made a payment of a relation with each choice of "Rekening van". A debtor's
+// payment takes the credit side, a payment to a creditor the debit side, whether its account is the day
+// book's or the relation's own (a revenue or a costs account), so the closing balance stays as typed:
+// money received raises the bank, money paid lowers it.
+TEST(FinanceUi, BankbetalingBijElkeKeuzeVanRekeningVan)
+{
+    AlgemeenOmgeving o(TaalNederlands);
+    Programma& p = *o.p;
+    const FinancieOmgeving om = FinancieOmgevingVan(p);
+    ClubBouwer c(p.db, Jaar(p));
+    c.relatie({.Relatienummer = 6, .SoortRelatie = int(SoortRelatie::Debiteur), .SoortDebiteur = int(SoortDebiteur::Overig), .Jaar = Jaar(p),
+               .Naam = QStringLiteral("Drukkerij Bos"), .StandGrootboekRekening = 8200});
+    c.relatie({.Relatienummer = 7, .SoortRelatie = int(SoortRelatie::Crediteur), .Jaar = Jaar(p), .Naam = QStringLiteral("Schaakbond"),
+               .StandGrootboekRekening = 4000});
+    struct Geval {
+        int boeking; // "Debiteur, betaling van" or "Crediteur, betaling aan"
+        int van;     // "Dagboek" or "Relatie"
+        int relatie;
+        qint64 rekening;
+    };
+    const Geval gevallen[] = {{1, 0, 6, 1200}, {1, 1, 6, 8200}, {2, 0, 7, 1600}, {2, 1, 7, 4000}};
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.rekening);
+        TBoekstukForm t(p, o.d, BoekstukSessie::Nieuw(om, 4));
+        t.show();
+        const bool ontvangen = g.boeking == 1;
+        const db::Currency begin = *om.LeesBedrag(t.beginbedragVak->text());
+        const QString eind = om.Bedrag(ontvangen ? begin + db::Currency::fromWhole(100) : begin - db::Currency::fromWhole(100));
+        t.omschrijvingVak->setText(QStringLiteral("Afschrift"));
+        t.eindbedragVak->setText(eind);
+        ASSERT_TRUE(t.regelsKader->isEnabled());
+        EXPECT_EQ(t.regelBedragVak->text(), QStringLiteral("100,00"));
+        t.boekingKeuze->setCurrentIndex(g.boeking);
+        emit t.boekingKeuze->activated(g.boeking);
+        t.rekeningVanKeuze->setCurrentIndex(g.van);
+        emit t.rekeningVanKeuze->activated(g.van);
+        Kies(t.regelRekeningKeuze, g.relatie);
+        EXPECT_EQ(t.kantKeuze->currentIndex(), ontvangen ? 1 : 0);
+        EXPECT_EQ(t.eindbedragVak->text(), eind);
+        ASSERT_TRUE(t.Bewaar());
+        const std::optional<BoekstukRijen> r = LeesBoekstukRijen(p.db, Jaar(p), 4, t.Sessie().Boekstuknummer() - 1);
+        ASSERT_TRUE(r && r->Regels.size() == 2u);
+        EXPECT_EQ(r->Regels[1].Rekeningnummer, g.rekening);
+        EXPECT_EQ(r->Regels[1].Relatienummer, g.relatie);
+        EXPECT_EQ(om.Bedrag(r->Kop.EindBedrag), eind);
+        t.done(QDialog::Accepted);
+    }
+    EXPECT_TRUE(o.neemMeldingen().isEmpty());
+}
+
 // Closing an editor asks whenever anything was typed or chosen, whichever box it was: an opening balance
 // or a bank account alone counts as much as a description. The account, day book and document dialogs,
 // adding and changing.

@@ -136,19 +136,71 @@ TEST(ContributieUi, ElkVakTeltBijSluiten)
     EXPECT_EQ(KontributieLidVan(p.db, 1)->Kontributie, db::Currency::fromWhole(120));
 }
 
-// The window's services with the contribution editor recorded.
+// The window's services with the contribution editor recorded; over program `echt` the editor itself
+// opens, and what its amount box shows is recorded before it is stored unchanged.
 class KontributieDiensten : public AlgemeenDiensten {
 public:
     std::vector<int> geopend; // the members it was opened on
+    Programma* echt = nullptr;
+    QStringList getoond;
     bool HeeftDialoog(const QString& klasse) const override { return klasse == WijzigFinSpeler.Klasse(); }
-    std::optional<int> ToonDialoog(const QString& klasse, QWidget*, int Tag, StapLijst*, const Selectie*) override
+    std::optional<int> ToonDialoog(const QString& klasse, QWidget* eigenaar, int Tag, StapLijst*, const Selectie*) override
     {
         if (!HeeftDialoog(klasse))
             return std::nullopt;
         geopend.push_back(Tag);
-        return int(Afloop::Gesloten);
+        if (!echt)
+            return int(Afloop::Gesloten);
+        TWijzigFinSpelerForm f(*echt, *this, Tag, eigenaar);
+        f.show();
+        getoond << f.bedragVak->text();
+        f.opslaanKnop->click();
+        return f.result();
     }
 };
+
+// The contribution editor shows its amount as the program's language writes it every time it opens, on
+// a system whose own locale writes amounts the other way: made by the member add dialog, opened again,
+// another kind stored, and opened twice more.
+TEST(ContributieUi, BedragInDeTaalBijElkeOpening)
+{
+    for (const auto& [taal, systeem] : {std::pair{TaalNederlands, QLocale(QLocale::English, QLocale::UnitedStates)},
+                                        std::pair{TaalEngels, QLocale(QLocale::Dutch, QLocale::Netherlands)}}) {
+        SCOPED_TRACE(taal);
+        AlgemeenOmgeving o(taal, systeem);
+        Programma& p = *o.p;
+        const bool nl = taal == TaalNederlands;
+        o.zetAlgemeen([](TAlgemeen& a) { a.Financieleregistratie = true; });
+        p.Jaargegevens.KontributieSenioren = db::Currency::fromWhole(120);
+        p.Jaargegevens.KontributieSeniorenSpec = db::Currency::fromUnits(805000);
+        ClubBouwer(p.db, p.sel.HuidigJaar).persoon({.nummer = 1, .voornaam = QStringLiteral("Anna"), .naam = QStringLiteral("Berg")});
+        KontributieDiensten d;
+        d.echt = &p;
+        {
+            TLedenToevoegenForm f(p, d);
+            f.show();
+            f.voegToeKnop->click();
+        }
+        ASSERT_EQ(d.geopend.size(), 1u);
+        const int lid = d.geopend.front();
+        EXPECT_EQ(d.getoond, QStringList{nl ? QStringLiteral("120,00") : QStringLiteral("120.00")});
+        for (int keer = 0; keer < 3; ++keer) {
+            SCOPED_TRACE(keer);
+            TWijzigFinSpelerForm f(p, o.d, lid);
+            f.show();
+            if (keer == 0) {
+                EXPECT_EQ(f.bedragVak->text(), nl ? QStringLiteral("120,00") : QStringLiteral("120.00"));
+                f.soortKeuze->setCurrentIndex(2);
+                emit f.soortKeuze->activated(2);
+            }
+            EXPECT_EQ(f.bedragVak->text(), nl ? QStringLiteral("80,50") : QStringLiteral("80.50"));
+            f.opslaanKnop->click();
+            EXPECT_EQ(f.result(), keer == 0 ? QDialog::Accepted : QDialog::Rejected);
+        }
+        EXPECT_EQ(KontributieLidVan(p.db, lid)->Kontributie, db::Currency::fromUnits(805000));
+        EXPECT_TRUE(o.neemMeldingen().isEmpty());
+    }
+}
 
 TEST(ContributieUi, NieuwLidOpentDeKontributie)
 {

@@ -12,6 +12,7 @@
 #include "app/texts/teksten.h"
 #include "competition/results/rondeweergave.h"
 #include "competition/roundlists/rondelijsten.h"
+#include "competition/standings/herberekening.h"
 #include "competition/standingslists/ranglijsten.h"
 #include "competition/standingslists/tabeldb.h"
 #include "competition/standingslists/tabeluitvoer.h"
@@ -333,7 +334,8 @@ private:
             v.perSubgroep = perSubgroep;
             v.waarde = WaardeKolomVan(c_);
         }
-        // The result rows are those the player pages read.
+        // The result rows are those the player pages read; an earlier cycle's standings those of every page.
+        v.stand = o_.rondeStand.get();
         TabelGegevens gelezen = LaadTabel(o_.kern.db, v, &lijnen_->Invoer().rijen);
         if (s_.Kruistabelopwebsite) {
             std::optional<TabelGegevens> opRang;
@@ -486,8 +488,10 @@ Site MaakSite(const LijstOmgeving& o, const QDateTime& moment, const Voortgang& 
     // Every page asks for the same words and headings: each is read once for the whole site.
     const TekstTabel teksten = o.kern.teksten.Onthoudend();
     const Omgeving& k = o.kern;
-    const LijstOmgeving eigen{Omgeving{k.db, k.ui, teksten, k.sel, k.editie, k.formaat, k.vandaag},
-                              o.algemeen, o.jaar, o.competities, o.club, o.programmaMap, o.rangschikking};
+    LijstOmgeving eigen{Omgeving{k.db, k.ui, teksten, k.sel, k.editie, k.formaat, k.vandaag},
+                        o.algemeen, o.jaar, o.competities, o.club, o.programmaMap, o.rangschikking};
+    // An earlier cycle's standings, worked out in memory once for every page.
+    eigen.rondeStand = StandNaRonde(k, o.jaar, o.competities, k.sel.HuidigeGroep, o.rangschikking, o.rondeStand);
     Site site = Bouwer(eigen, moment, voortgang).Maak();
     t.commit();
     return site;

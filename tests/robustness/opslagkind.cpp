@@ -20,7 +20,10 @@
 //                          2, emptied first) imported in turn, each followed by
 //                          the recalculation of the competitions it marked, as the dialogs do when they close;
 //   bijwerken <sjabloon>   no start-up: the database upgraded step by step, and once it is up to date
-//                          replaced by a copy of the older database <sjabloon>, to be upgraded again.
+//                          replaced by a copy of the older database <sjabloon>, to be upgraded again;
+//   terugkijken            the standings list, the cross table and the round lines of competition 1 read for
+//                          every earlier round in turn, back from the last entered, as the lists that look
+//                          back read them, again and again.
 // It writes "gestart" on its standard output once the start-up is done; any failure ends it with a
 // message and a non-zero exit code.
 #include "app/records/competitiecodes.h"
@@ -42,6 +45,10 @@
 #include "app/texts/teksten.h"
 #include "exchange/bond/bondsimport.h"
 #include "exchange/bond/keizerimport.h"
+#include "competition/roundlists/rondelijnen.h"
+#include "competition/standings/herberekening.h"
+#include "competition/standingslists/ranglijsten.h"
+#include "competition/standingslists/tabeldb.h"
 
 #include <QFile>
 #include <cstdio>
@@ -277,6 +284,35 @@ int Bondsbestanden(Programma& p, std::mt19937& gen, const QString& keizer)
     }
 }
 
+// The lists of competition 1 looked at for each earlier round, back from the last entered, until killed.
+int KijkTerug(Programma& p)
+{
+    const int laatste = p.Competitiegegevens.Gegevens[1].LaatstIngevoerdeRonde;
+    if (laatste < 2)
+        return 12;
+    for (;;)
+        for (int ronde = laatste - 1; ronde >= 0; --ronde) {
+            LijstOmgeving o = LijstOmgeving::Van(p);
+            o.kern.sel.HuidigeGroep = 1;
+            o.kern.sel.HuidigeRonde = ronde;
+            o.kern.sel.StartRonde = 1;
+            o.kern.sel.EindRonde = std::max(1, ronde);
+            standingslists::Ranglijst lijst(o, standingslists::RanglijstSoortVan(1));
+            lijst.MaakKolommen(9, 96);
+            standingslists::TabelVraag v;
+            v.Jaar = p.sel.HuidigJaar;
+            v.Groep = 1;
+            v.StartRonde = 1;
+            v.EindRonde = std::max(1, ronde);
+            const std::shared_ptr<const standings::RondeStand> stand =
+                StandNaRonde(o.kern, o.jaar, o.competities, 1, o.rangschikking, lijst.Om().rondeStand);
+            v.stand = stand.get();
+            if (lijst.Aantal() == 0 || standingslists::LaadTabel(p.db, v).spelers.empty()
+                || roundlists::LaadRondeLijnen(o, 1).stand.empty())
+                return 12;
+        }
+}
+
 // Upgrades the database at `pad` until killed; an up-to-date database is replaced (by renaming, so
 // that a kill leaves the one or the other) with a copy of the older database `sjabloon`.
 int WerkBij(const QString& pad, const QString& sjabloon)
@@ -311,9 +347,9 @@ int main(int argc, char** argv)
     const int nodig = woord.empty() ? 4 : woord == "importeren" ? (argc == 8 ? 8 : 7) : woord == "extern" ? 7
                       : woord == "bijwerken" || woord == "bondsbestanden" ? 6 : 5;
     if (argc != nodig || !(woord.empty() || woord == "boeken" || woord == "importeren" || woord == "extern" || woord == "teamronden"
-                           || woord == "deelnemers" || woord == "bondsbestanden" || woord == "bijwerken")) {
+                           || woord == "deelnemers" || woord == "bondsbestanden" || woord == "bijwerken" || woord == "terugkijken")) {
         std::fprintf(stderr, "usage: %s <database> <data folder> <seed> [boeken | importeren <a> <b> [<season>] | extern <a> <b> | "
-                             "teamronden | deelnemers | bondsbestanden <kzr> | bijwerken <older database>]\n", argv[0]);
+                             "teamronden | deelnemers | bondsbestanden <kzr> | bijwerken <older database> | terugkijken]\n", argv[0]);
         return 1;
     }
     if (woord == "bijwerken") {
@@ -360,6 +396,8 @@ int main(int argc, char** argv)
             return Deelnemers(p, gen, leden);
         if (woord == "bondsbestanden")
             return Bondsbestanden(p, gen, QString::fromLocal8Bit(argv[5]));
+        if (woord == "terugkijken")
+            return KijkTerug(p);
         p.sel.HuidigeGroep = 1;
         for (;;) {
             const TGroepgegRij& comp = p.Competitiegegevens.Gegevens[1];

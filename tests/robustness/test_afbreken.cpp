@@ -2,8 +2,8 @@
 // documents, while it imports an internal competition document (of the current season or another),
 // while it imports an external competition document and recalculates, while it stores the federation's
 // team rounds and board results and recalculates, while it stores participants and recalculates, while it
-// imports the federation's member and rating lists and the Keizer file and recalculates, and while it
-// upgrades an older database: a child
+// imports the federation's member and rating lists and the Keizer file and recalculates, while it
+// upgrades an older database, and while it looks back at earlier rounds: a child
 // process does that in a loop and is killed (SIGKILL) at seeded random moments. After every kill the
 // database must be whole, hold every round, document or step entirely or not at all, keep its counters
 // true to the stored rows (the books in balance), and start again; after that start no recalculation is
@@ -307,6 +307,37 @@ TEST(Afbreken, KilledWhileStoringRoundsLeavesWholeRounds)
     // The kills found the child inside a transaction, and it got rounds stored between them.
     EXPECT_GT(halverwege, 0);
     EXPECT_GT(gespeeld, 0);
+}
+
+// The child looks back at every earlier round of competition 1 (the standings list, the cross table and the
+// round lines), again and again: killed at any moment, the database holds the standings and the points of
+// the last entered round with nothing owed, and the next start keeps them.
+TEST(Afbreken, KilledWhileLookingBackLeavesTheLastRoundsStandings)
+{
+    QTemporaryDir dir;
+    const QString pad = MaakClub(dir.path());
+    {
+        db::Database db;
+        db.open(pad, false);
+        SchrijfRonden(db, 6, 0);
+        db.exec(QStringLiteral("UPDATE Groepgeg SET Sorteren = 1 WHERE Jaar = :J AND Groep = 1"), {{"J", Jaar}});
+    }
+    // The start recalculates what is owed: the standings after round 6.
+    ASSERT_TRUE(Start(pad));
+    const auto stand = [](db::Database& db) {
+        return Inhoud(db, {"SELECT * FROM Afgelint WHERE Jaar = :J",
+                           "SELECT Lidnummer, Ronde, WedstrijdType, Punten, VoorlopigePunten, BordPunten, Rating FROM RndUitsl WHERE Jaar = :J",
+                           "SELECT Groep, Sorteren, LaatstIngevoerdeRonde FROM Groepgeg WHERE Jaar = :J"});
+    };
+    QString na6;
+    {
+        db::Database db;
+        db.open(pad, false);
+        ASSERT_EQ(db.count(QStringLiteral("Afgelint"), {{"Jaar", Jaar}, {"Groep", 1}}), Spelers);
+        na6 = stand(db);
+    }
+    const auto zelfde = [&stand, &na6](db::Database& db) { EXPECT_EQ(stand(db).toStdString(), na6.toStdString()); };
+    DoodKeerOpKeer(pad, 20261213u, {QStringLiteral("terugkijken")}, Gebreken, zelfde, Keren, [&zelfde](Programma& p) { zelfde(p.db); });
 }
 
 TEST(Afbreken, KilledWhileStoringBookingDocumentsLeavesWholeDocuments)

@@ -1,13 +1,25 @@
 // Every dialog of the program opened over a played season whose names look like markup: a label that
 // shows a name shows it as it stands (never bold, never a link), and a help, print or JPG button shows
-// the program's own picture of its command.
+// the program's own picture of its command. And every window the menus open, over a played season, looked
+// at with every round and cycle chosen in turn: the database file keeps its bytes, and read alone it
+// says what it says written.
 #include "seizoen.h"
+#include "vensterhulp.h"
 
 #include "program/window/dialoogregister.h"
+#include "program/window/menutabel.h"
+#include "program/shell/boekingsitems.h"
+#include "app/lists/lijstindeling.h"
 #include "app/ui/kit/knopiconen.h"
+#include "app/ui/lists/lijstindelingform.h"
+#include "competition/soortranglijst.h"
+#include "finance/poorten.h"
+#include "finance/tabellen/relaties.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 
@@ -118,4 +130,152 @@ TEST(ScenarioVensters, NamesShowAsTheyStandAndHelpAndPrintShowTheirPictures)
     EXPECT_GT(knoppen, 40);
     for (const auto& [soort, tekst] : s.ui.messages)
         EXPECT_NE(soort, MessageKind::Error) << tekst.toStdString();
+}
+
+namespace {
+
+// The jobs the menus start: each writes what the user chose it for as it opens.
+bool IsMenutaak(const QString& klasse)
+{
+    for (const char* taak : {"TSorterenForm", "TExtSpelersSorterenForm", "TTeamsSorterenForm", "TProlongerenForm", "TDCAdminForm"})
+        if (klasse == QLatin1String(taak))
+            return true;
+    return false;
+}
+
+// The season settings: their boxes of numbers are settings to type, no choosers. They show the season's
+// Swiss open tournament (Swiss on rating sorting second on resistance points) as the standard Swiss type
+// and take that for a change: they are looked at over the first competition only.
+bool IsInstelling(const QString& klasse)
+{
+    return klasse == QLatin1String("TPagesJaarGegDlg");
+}
+
+// The round and cycle choosers of a window: its choice boxes (not typed in) whose entries are all
+// whole numbers. Each is stepped through its entries as the user chooses them, and with each entry of
+// one the others again (a cycle chosen, every round of it).
+void StapRondes(QDialog& f, QStringList gedaan = {})
+{
+    for (QComboBox* c : f.findChildren<QComboBox*>()) {
+        if (gedaan.contains(c->objectName()) || !c->isVisible() || !c->isEnabled() || c->isEditable() || c->count() < 2)
+            continue;
+        bool getallen = true;
+        for (int i = 0; i < c->count() && getallen; ++i)
+            c->itemText(i).trimmed().toInt(&getallen);
+        if (!getallen)
+            continue;
+        gedaan << c->objectName();
+        for (int i = 0; i < c->count(); ++i) {
+            c->setCurrentIndex(i);
+            Q_EMIT c->activated(i);
+            QApplication::processEvents();
+            StapRondes(f, gedaan);
+            if (!f.isVisible())
+                return;
+        }
+    }
+}
+
+// Every window the menus open but their jobs, with the day books of the booking menu, over each
+// competition, and the column editor of every list layout the list menus offer; each shown, its round
+// and cycle choosers stepped and closed as the user closes it (Escape). What each said, as "class: text".
+QStringList KijkOveral(Seizoen& s)
+{
+    Programma& p = s.p;
+    const DialoogRegister register_ = ProgrammaDialogen();
+    std::vector<std::pair<QString, int>> vensters;
+    for (const MenuRegel& r : MenuTabel())
+        if (r.dialoog && !IsMenutaak(QLatin1String(r.dialoog)) && register_.Heeft(QLatin1String(r.dialoog)))
+            vensters.emplace_back(QLatin1String(r.dialoog), r.tag);
+    for (const BoekingsItem& b : BoekingsItems(p))
+        vensters.emplace_back(financien::Boekstukken.Klasse(), b.Dagboeknummer);
+    QStringList gezegd;
+    ModaleWachter wachter;
+    const auto zeg = [&](const QString& klasse) {
+        for (const auto& [soort, tekst] : s.ui.messages)
+            gezegd << klasse + QStringLiteral(": ") + tekst;
+        for (const QString& tekst : wachter.gezien)
+            gezegd << klasse + QStringLiteral(" showed ") + tekst;
+        s.ui.messages.clear();
+        wachter.gezien.clear();
+    };
+    for (const int groep : {Keizer, Zwitsers, Teams}) {
+        p.sel.HuidigeGroep = groep;
+        p.sel.HuidigeRonde = p.Competitiegegevens.Gegevens[groep].LaatstIngevoerdeRonde;
+        for (const auto& [klasse, Tag] : vensters) {
+            if (IsInstelling(klasse) && groep != Keizer)
+                continue;
+            SCOPED_TRACE(klasse.toStdString() + " " + std::to_string(groep));
+            std::unique_ptr<QDialog> f = register_.Fabriek(klasse)(DialoogContext{p, s.d, nullptr, Tag});
+            if (f) {
+                f->show();
+                QApplication::processEvents();
+                if (f->isVisible() && !IsInstelling(klasse))
+                    StapRondes(*f);
+                f->reject();
+                QApplication::processEvents();
+            }
+            zeg(klasse);
+        }
+    }
+    const int soort = int(BepaalSoortRanglijst(p.Competitiegegevens.Gegevens[p.sel.HuidigeGroep]));
+    for (const int hoofdmenu : {2, 3})
+        for (const LijstRecord& l : LeesLijstRecords(Omgeving::Van(p), hoofdmenu, soort)) {
+            TLijstindelingForm f(p, s.d, LijstCoordinaten{hoofdmenu, l.Menu, l.Submenu, l.Prog});
+            f.show();
+            QApplication::processEvents();
+            f.reject();
+            zeg(QStringLiteral("TLijstindelingForm ") + l.Naam);
+        }
+    return gezegd;
+}
+
+QByteArray Bestandsinhoud(const QString& pad)
+{
+    QFile f(pad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+// A season played to round 8 (the Keizer competition's second cycle begun), its members' debtor relations
+// stored without the names of their persons and the competition lists' column headings without rows:
+// every window the menus open shows it and every round and cycle is chosen, and the database file keeps
+// its bytes. Opened again to be read alone, the same windows say the same, nothing refused.
+TEST(ScenarioVensters, LookingAtEveryWindowAndRoundWritesNothing)
+{
+    QTemporaryDir dir;
+    Seizoen s(dir.path());
+    ASSERT_NO_FATAL_FAILURE(s.Begin());
+    for (int r = 1; r <= 8; ++r)
+        ASSERT_NO_FATAL_FAILURE(s.SpeelRonde(r));
+    Programma& p = s.p;
+    p.Competitiegegevens.Gegevens[Keizer].CompetitiePerCyclus = true;
+    p.Competitiegegevens.Gegevens[Keizer].Sorteren = true;
+    p.Competitiegegevens.Write(p.db, p.sel, p.Jaargegevens.AantalGroepen, Keizer);
+    s.Herbereken(Keizer);
+    int relatie = financien::HoogsteRelatienummer(p.db);
+    for (int i = 0; i < 5; ++i)
+        financien::VoegLidRelatieToe(p.db, ++relatie, s.leden[size_t(i)], Jaar);
+    p.db.exec(QStringLiteral("DELETE FROM Teksten WHERE SoortTekstItem = :S AND Hoofdmenu IN (2, 3)"),
+              {{QStringLiteral("S"), soorttekst::ItemInLijst}});
+    s.ui.messages.clear();
+    const QString pad = p.db.path();
+    p.db.close();
+    const QByteArray voor = Bestandsinhoud(pad);
+    p.db.open(pad, false);
+
+    const QStringList geschreven = KijkOveral(s);
+    p.db.close();
+    EXPECT_TRUE(Bestandsinhoud(pad) == voor) << "a window or a round looked at wrote to the database";
+
+    p.db.open(pad, false, db::Access::ReadOnly);
+    ASSERT_TRUE(OpenDataBase(p, s.d));
+    s.ui.messages.clear();
+    const QStringList gelezen = KijkOveral(s);
+    p.db.close();
+    EXPECT_TRUE(Bestandsinhoud(pad) == voor);
+    EXPECT_EQ(gelezen.join(QLatin1Char('\n')).toStdString(), geschreven.join(QLatin1Char('\n')).toStdString())
+        << "read alone, a window said what it does not say on a database it may write";
+    EXPECT_FALSE(gelezen.join(QLatin1Char('\n')).contains(pad)) << "a refusal to store while only looking";
 }

@@ -64,7 +64,7 @@ bool LeesBreedte(const QString& tekst, int& breedte)
 }
 
 void LijstIndeling::Lees(db::Database& db, const TekstTabel& teksten, const LijstCoordinaten& lijst,
-                         const IndelingContext& context, bool maakKolomTekstRijen)
+                         const IndelingContext& context)
 {
     lijst_ = lijst;
     context_ = context;
@@ -127,12 +127,9 @@ void LijstIndeling::Lees(db::Database& db, const TekstTabel& teksten, const Lijs
             nieuw.push_back(std::move(it));
     }
 
-    for (ItemRecord& it : nieuw) {
+    for (ItemRecord& it : nieuw)
         if (auto kop = teksttabellen::KolomTekst(db, context.Taal, sleutel, it.ItemNr))
             it.KolomTekst = std::move(*kop);
-        else if (maakKolomTekstRijen && it.InLijst)
-            teksttabellen::SchrijfKolomTekst(db, context.Taal, sleutel, it.ItemNr, QString());
-    }
 
     bestaat_ = teksttabellen::LijstBestaat(db, sleutel);
     omschrijving_ = bestaat_
@@ -301,11 +298,9 @@ LijstIndelingSessie::LijstIndelingSessie(const Omgeving& kern, Meldingen melding
 {
 }
 
-bool LijstIndelingSessie::Lees(const LijstCoordinaten& lijst, const IndelingContext& context, bool maakKolomTekstRijen)
+bool LijstIndelingSessie::Lees(const LijstCoordinaten& lijst, const IndelingContext& context)
 {
-    maakKolomTekstRijen_ = maakKolomTekstRijen;
-    return FoutMelding{kern_.ui, nietGelezen_}.Voer(
-        [&] { LijstIndeling::Lees(kern_.db, kern_.teksten, lijst, context, maakKolomTekstRijen); });
+    return FoutMelding{kern_.ui, nietGelezen_}.Voer([&] { LijstIndeling::Lees(kern_.db, kern_.teksten, lijst, context); });
 }
 
 bool LijstIndelingSessie::Opslaan()
@@ -320,7 +315,7 @@ void LijstIndelingSessie::Annuleer()
 {
     const LijstCoordinaten lijst = Lijst();
     const IndelingContext context = Context();
-    Lees(lijst, context, maakKolomTekstRijen_);
+    Lees(lijst, context);
 }
 
 } // namespace club

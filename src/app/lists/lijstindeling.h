@@ -87,11 +87,10 @@ public:
     // Reads the items of the list: first its columns in their order, ticked, then the remaining items
     // sorted on their names. Absence-reason items show only while the competition has them: a ticked
     // one only when the competition counts own reasons and not by Beunder; either kind only while its
-    // reason exists. An item left out keeps its stored values when the layout is saved.
-    // With maakKolomTekstRijen, a column without a heading row gets an empty one at once (the column
-    // editor does so on opening). Clears the changed mark. Throws db::DbError.
-    void Lees(db::Database& db, const TekstTabel& teksten, const LijstCoordinaten& lijst, const IndelingContext& context,
-              bool maakKolomTekstRijen = false);
+    // reason exists. An item left out keeps its stored values when the layout is saved. A column
+    // without a heading row reads with an empty heading: reading writes nothing, the store makes the
+    // row. Clears the changed mark. Throws db::DbError.
+    void Lees(db::Database& db, const TekstTabel& teksten, const LijstCoordinaten& lijst, const IndelingContext& context);
 
     // Writes the layout in one transaction: the ticked items numbered 1, 2, 3 ... in the order shown,
     // then the others 1, 2, 3 ..., each with its width, alignment and decimals, and every heading in
@@ -164,7 +163,7 @@ public:
     LijstIndelingSessie(const Omgeving& kern, Meldingen meldingen);
 
     // Reads list `lijst` for `context` (LijstIndeling::Lees); the changes go.
-    bool Lees(const LijstCoordinaten& lijst, const IndelingContext& context, bool maakKolomTekstRijen = false);
+    bool Lees(const LijstCoordinaten& lijst, const IndelingContext& context);
     bool Gewijzigd() const override { return LijstIndeling::Gewijzigd(); }
     // Writes the layout (Schrijf) and clears the changed mark.
     bool Opslaan() override;
@@ -175,7 +174,6 @@ private:
     Omgeving kern_;
     QString nietGelezen_;
     QString nietOpgeslagen_;
-    bool maakKolomTekstRijen_ = false;
 };
 
 // The width field as a whole number; false when it is not one (blanks around it are allowed).

@@ -10,9 +10,14 @@
 #include "app/records/jaargeg.h"
 #include "app/state/omgeving.h"
 
+#include <memory>
+
 namespace club {
 
 struct Programma;
+namespace standings {
+class RondeStand;
+}
 
 struct LijstOmgeving {
     Omgeving kern;
@@ -24,6 +29,10 @@ struct LijstOmgeving {
     // A team competition's lists show its teams, or its teams' players (the standings list turned to
     // them, the results of one match's boards).
     Rangschikking rangschikking = Rangschikking::Teams;
+    // The standings of an earlier round or cycle, worked out in memory, that the lists of the
+    // selection's round show in place of those stored; nullptr: none worked out yet (the readers work
+    // them out where the round asks for them).
+    std::shared_ptr<const standings::RondeStand> rondeStand;
 
     // The context of the program's current state, with a copy of its current selection.
     static LijstOmgeving Van(Programma& p);

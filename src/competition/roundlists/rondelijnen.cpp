@@ -11,6 +11,7 @@
 
 #include "app/lists/lijstmaten.h"
 #include "competition/results/uitslagrijen.h"
+#include "competition/standings/herberekening.h"
 #include "competition/standings/standdb.h"
 #include "platform/db/database.h"
 #include "tekst/listwords.h"
@@ -325,6 +326,40 @@ std::optional<RondeRegel> RondeLijnen::Regel(int slot, int lid, bool startwaarde
 
 // ---- Reading -------------------------------------------------------------------------------------
 
+namespace {
+
+// What the lines need of a standings row worked out in memory.
+StandWaarden StandWaardenVan(const standings::AfgelintRij& a)
+{
+    StandWaarden w;
+    w.TotaalPunten = a.TotaalPunten;
+    w.WSTotaalPunten = a.WSTotaalPunten;
+    w.BordPunten = a.Bordpunten;
+    w.WaardePunten = a.WaardePunten;
+    w.VorigeWaardePunten = a.VorigeWaardePunten;
+    w.AantalIntPartijen = a.AantalIntPartijen;
+    w.AantalMetWit = a.AantalMetWit;
+    w.ScoreMetWit = a.ScoreMetWit;
+    w.ScoreMetZwart = a.ScoreMetZwart;
+    w.AantalWinstMetWit = a.AantalWinstMetWit;
+    w.AantalWinstMetZwart = a.AantalWinstMetZwart;
+    w.AantalRemiseMetWit = a.AantalRemiseMetWit;
+    w.AantalRemiseMetZwart = a.AantalRemiseMetZwart;
+    w.AantalVerliesMetWit = a.AantalVerliesMetWit;
+    w.AantalVerliesMetZwart = a.AantalVerliesMetZwart;
+    w.AantalAfzeggingen = a.AantalAfzeggingen;
+    w.AantalVrijstellingen = a.AantalVrijstellingen;
+    w.AantalAfgebroken = a.AantalAfgebroken;
+    w.AantalNietGespeeld = a.AantalNietGespeeld;
+    w.AantalNietAfgezegd = a.AantalNietAfgezegd;
+    w.AantalExtPartijen = a.AantalExtPartijen;
+    w.Rating = a.Rating;
+    w.RondeOneven = a.RondeOneven;
+    return w;
+}
+
+} // namespace
+
 RondeLijnInvoer LaadRondeLijnen(const LijstOmgeving& o, int groep)
 {
     RondeLijnInvoer in;
@@ -431,6 +466,16 @@ RondeLijnInvoer LaadRondeLijnen(const LijstOmgeving& o, int groep)
         w.AantalExtPartijen = geheel();
         w.Rating = geheel();
         w.RondeOneven = geheel();
+    }
+    // An earlier round: the standings and the points and ratings of the rows that a recalculation of it
+    // would store, worked out in memory; what it does not cover stands as stored.
+    if (const std::shared_ptr<const standings::RondeStand> stand =
+            StandNaRonde(o.kern, o.jaar, o.competities, groep, o.rangschikking, o.rondeStand)) {
+        for (standings::Uitslag& u : in.rijen)
+            stand->Werk(u);
+        std::erase_if(in.stand, [&](const auto& w) { return stand->Dekt(w.first); });
+        for (const auto& [lid, a] : stand->Rijen())
+            in.stand[lid] = StandWaardenVan(a);
     }
     for (const RondeDatumRij& r : RondeDatums(o.kern.db, o.kern.sel.HuidigJaar, groep))
         if (r.Datum.isValid())

@@ -42,14 +42,14 @@ using PartijenPerLid = std::map<int, std::vector<EerdereRij>>;
 PartijenPerLid PartijenVan(const std::vector<standings::Uitslag>& rijen);
 
 // The lines of a round (games from white's row, external games, absences), each game marked with
-// its latest earlier meeting. Reading stores 0 in every empty opponent of the round. The earlier
+// its latest earlier meeting. An empty opponent reads as none; nothing is written. The earlier
 // meetings are found in `partijen` (the competition's games, PartijenVan) when given, else in the
 // games before the round, read in one query.
 std::vector<UitslagRegel> LeesRondeUitslagen(const LijstOmgeving& o, int groep, int ronde, const PartijenPerLid* partijen = nullptr);
 // The lines of rounds `van` to `tot` made from the rows the round lines read (`lijnen`, those of the
 // competition's participants; a participant without a member row has none, as in the round results
 // list), by round (a round without rows is not in it); the earlier meetings found in `partijen`.
-// Nothing is read or written: an empty opponent counts as none, as the list's reading stores it.
+// Nothing is read or written: an empty opponent counts as none, as the list's reading takes it.
 std::map<int, std::vector<UitslagRegel>> RondenUitslagen(const LijstOmgeving& o, int groep, int van, int tot,
                                                          const RondeLijnInvoer& lijnen, const PartijenPerLid& partijen);
 

@@ -6,20 +6,23 @@
 #include "standdb.h"
 
 #include "platform/db/foutmelding.h"
+#include "platform/format.h"
 #include "tekst/appcore.h"
 #include "tekst/standings.h"
 
 namespace club {
 
-bool SorteerCompetitieKern(StandOmgeving& o, int Groep, const std::function<void(int, int)>& voortgang)
+namespace {
+
+// What a recalculation of competition `groep` up to round `ronde` reads besides the rows.
+standings::SorteerOpdracht Opdracht(const Omgeving& kern, const TJaargeg& j, int groep, int ronde, Rangschikking wie)
 {
     standings::SorteerOpdracht opdracht;
-    opdracht.Groep = Groep;
-    opdracht.HuidigeRonde = o.kern.sel.HuidigeRonde;
-    opdracht.AantalGroepen = o.jaar.AantalGroepen;
-    opdracht.TeamSpelersSorteren = o.rangschikking == Rangschikking::TeamSpelers;
-    opdracht.Dammen = o.kern.Dammen();
-    const TJaargeg& j = o.jaar;
+    opdracht.Groep = groep;
+    opdracht.HuidigeRonde = ronde;
+    opdracht.AantalGroepen = j.AantalGroepen;
+    opdracht.TeamSpelersSorteren = wie == Rangschikking::TeamSpelers;
+    opdracht.Dammen = kern.Dammen();
     opdracht.rating.RatingFactor = j.RatingFactor;
     opdracht.rating.SoortRatingFactorIntern = j.SoortRatingFactorIntern;
     opdracht.rating.RatingBepaling = j.RatingBepaling;
@@ -29,6 +32,20 @@ bool SorteerCompetitieKern(StandOmgeving& o, int Groep, const std::function<void
     opdracht.rating.RatingWinstBijExtern = j.RatingWinstBijExtern;
     opdracht.rating.RatingWinstBijOneven = j.RatingWinstBijOneven;
     opdracht.rating.RatingTotaal = j.RatingTotaal;
+    return opdracht;
+}
+
+// A real as the standings table and the result rows keep it: to 15 significant digits.
+double Bewaard(double d)
+{
+    return d == 0.0 ? 0.0 : RoundTo15Significant(d);
+}
+
+} // namespace
+
+bool SorteerCompetitieKern(StandOmgeving& o, int Groep, const std::function<void(int, int)>& voortgang)
+{
+    const standings::SorteerOpdracht opdracht = Opdracht(o.kern, o.jaar, Groep, o.kern.sel.HuidigeRonde, o.rangschikking);
     try {
         const int ronde = standings::SorteerGroep(o.kern.db, o.kern.sel, o.competities, opdracht, voortgang);
         if (ronde >= 0)
@@ -42,12 +59,44 @@ bool SorteerCompetitieKern(StandOmgeving& o, int Groep, const std::function<void
     return false;
 }
 
-void HerberekenTotRonde(StandOmgeving& o, int ronde)
+void HerberekenLaatsteRonde(StandOmgeving& o)
 {
-    o.kern.sel.HuidigeRonde = ronde;
+    o.kern.sel.HuidigeRonde = o.Competitie().LaatstIngevoerdeRonde;
     o.Competitie().Sorteren = true;
     SorteerCompetitieKern(o, o.kern.sel.HuidigeGroep);
-    o.kern.sel.HuidigeRonde = ronde;
+}
+
+std::shared_ptr<const standings::RondeStand> StandNaRonde(const Omgeving& kern, const TJaargeg& jaar, const TCompetitiegeg& competities,
+                                                          int groep, Rangschikking wie, std::shared_ptr<const standings::RondeStand> bekend)
+{
+    if (groep < 1 || !decltype(competities.Gegevens)::inRange(groep))
+        return nullptr;
+    const TGroepgegRij& c = competities.Gegevens[groep];
+    const int ronde = kern.sel.HuidigeRonde;
+    if (ronde >= c.LaatstIngevoerdeRonde)
+        return nullptr;
+    const bool teamSpelers = wie == Rangschikking::TeamSpelers;
+    if (bekend && bekend->Groep() == groep && bekend->Jaar() == kern.sel.HuidigJaar && bekend->Ronde() == ronde
+        && bekend->TeamSpelers() == teamSpelers)
+        return bekend;
+    const standings::StandInvoer in = standings::LaadStandInvoer(kern.db, kern.sel, c, Opdracht(kern, jaar, groep, ronde, wie));
+    standings::StandUitvoer uit = standings::BerekenStand(in);
+    // Every real as the tables would keep it.
+    for (standings::AfgelintRij& r : uit.rijen)
+        for (double standings::AfgelintRij::*v :
+             {&standings::AfgelintRij::TotaalPunten, &standings::AfgelintRij::WaardePunten, &standings::AfgelintRij::Stijging,
+              &standings::AfgelintRij::WeerstandsPunten, &standings::AfgelintRij::SonnebornBergerPunten,
+              &standings::AfgelintRij::PuntenIntern, &standings::AfgelintRij::Percentage, &standings::AfgelintRij::PuntenExtern,
+              &standings::AfgelintRij::Bordpunten, &standings::AfgelintRij::WSTotaalPunten,
+              &standings::AfgelintRij::VoorlopigeTotaalPunten, &standings::AfgelintRij::VoorlopigeWSTotaalPunten,
+              &standings::AfgelintRij::OnderlingResultaat, &standings::AfgelintRij::VorigeWaardePunten})
+            r.*v = Bewaard(r.*v);
+    for (standings::UitslagUpdate& u : uit.uitslagen) {
+        u.Punten = Bewaard(u.Punten);
+        u.VoorlopigePunten = Bewaard(u.VoorlopigePunten);
+        u.BordPunten = Bewaard(u.BordPunten);
+    }
+    return std::make_shared<const standings::RondeStand>(in, uit);
 }
 
 namespace {

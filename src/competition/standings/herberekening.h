@@ -1,16 +1,18 @@
 // The standings operations the program's dialogs start, over their context: recalculating a
-// competition, looking back at an earlier round, the highest-value check, and making the start
+// competition, the standings of an earlier round in memory, the highest-value check, and making the start
 // values, barrier points, sub-groups and sequence numbers again. Each runs at the edge of the
 // dialog that starts it: a database failure is told to the user (tekst::SorterenIntern::NietHerberekend
 // or NietOpgeslagen with the competition) and gives false; what is written is written in one transaction.
 #pragma once
 
+#include "stand.h"
 #include "standomgeving.h"
 #include "app/state/veldinvoer.h"
 
 #include "platform/userinterface.h"
 
 #include <functional>
+#include <memory>
 #include <QtGlobal>
 
 namespace club {
@@ -25,9 +27,19 @@ inline bool SorteerCompetitieKern(StandOmgeving&& o, int Groep, const std::funct
     return SorteerCompetitieKern(o, Groep, voortgang);
 }
 
-// The standings of the context's competition recalculated to describe round `ronde`, which stays the
-// context's round (the lists that look back at an earlier round or cycle).
-void HerberekenTotRonde(StandOmgeving& o, int ronde);
+// The context's competition recalculated to its last entered round and stored, marked for it first:
+// what a list does after an editor it opened stored what the standings rest on. The context's round
+// is then the last entered.
+void HerberekenLaatsteRonde(StandOmgeving& o);
+
+// The standings a list of competition `groep` shows for the round of the context's selection in place
+// of those stored: nullptr for the competition's last entered round (or a later one), whose standings
+// the standings table holds; for an earlier round those a recalculation of that round would make,
+// worked out in memory (`bekend` when it describes that round already) and never stored, whatever the
+// competition's mark. A team competition's teams, or (`wie`) its teams' players. Throws db::DbError.
+std::shared_ptr<const standings::RondeStand> StandNaRonde(const Omgeving& kern, const TJaargeg& jaar, const TCompetitiegeg& competities,
+                                                          int groep, Rangschikking wie,
+                                                          std::shared_ptr<const standings::RondeStand> bekend = nullptr);
 
 // The highest-value check of competition Groep (Keizer only): when the highest value leaves no
 // room for every playing member, `vraag` (the dialog for competition Groep) is asked for a new one;

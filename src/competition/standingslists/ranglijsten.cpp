@@ -11,6 +11,7 @@
 #include "competition/ronden.h"
 #include "competition/soortranglijst.h"
 #include "competition/standings/engine/stand.h"
+#include "competition/standings/herberekening.h"
 
 #include "app/listkit/filenames.h"
 #include "app/listkit/listprinter.h"
@@ -96,39 +97,59 @@ std::vector<db::Row> LeesRanglijstRijen(const LijstOmgeving& o, const RanglijstS
     const TGroepgegRij& c = HuidigeCompetitie(o);
     const Selectie& sel = o.kern.sel;
     const bool teams = PerTeam(c, o.rangschikking);
+    const std::shared_ptr<const standings::RondeStand> stand =
+        StandNaRonde(o.kern, o.jaar, o.competities, sel.HuidigeGroep, o.rangschikking, o.rondeStand);
+    // Every row has the standings row's columns first ("a.*"), then the participant's and his name's.
     QString sql = QStringLiteral(
-        "Select a.*, g.Speelt, g.Subgroep, g.BeginPunten, g.RondeVanStartPunten, g.BarrierePunten, "
+        "Select a.*, g.Lidnummer As DeelnemerNummer, g.Speelt, g.Subgroep, g.BeginPunten, g.RondeVanStartPunten, g.BarrierePunten, "
         "g.RatingWaardeBarrierePunten, g.StartAfzeggingen, g.StartRating, g.StartRondeOneven, g.StartWaarde, "
         "g.BeginPuntenBeunder, g.StandaardAfwReden, g.LidVolgnummer, ");
-    // Participants of this season's competition only: a member takes part in many seasons.
-    const QString deelnemer = QStringLiteral(
-        "Where a.Jaar = :DefJaar and a.Groep = :DefGroep "
-        "and l.Lidnummer = a.Lidnummer and g.Lidnummer = a.Lidnummer and g.Groep = a.Groep and g.Jaar = a.Jaar ");
-    if (teams) {
-        sql += QStringLiteral("c.TeamNaam From ") + standings::StandTabel() + QStringLiteral(", ") + LedenTabel() + QStringLiteral(", ") + DeelnemersTabel() + QStringLiteral(", ") + TeamsTabel(QStringLiteral("c")) + QStringLiteral(" ") + deelnemer
-            + QStringLiteral("and c.Teamnummer = l.Teamnummer ");
-    } else {
+    const QString naam = teams ? QStringLiteral("c.Teamnummer = l.Teamnummer ") : QStringLiteral("s.Spelernummer = l.Spelernummer ");
+    if (teams)
+        sql += QStringLiteral("c.TeamNaam From ") + LedenTabel() + QStringLiteral(", ") + DeelnemersTabel() + QStringLiteral(", ")
+            + TeamsTabel(QStringLiteral("c"));
+    else
         sql += QStringLiteral("g.AantalExtraBarrierePunten, s.Naam, s.Voornaam, s.Voorvoegsel, s.Titel, s.Geslacht, "
-                              "s.Bijzonderheden, s.Geboortedatum, s.Spelernummer "
-                              "From ") + standings::StandTabel() + QStringLiteral(", ") + LedenTabel() + QStringLiteral(", ") + DeelnemersTabel() + QStringLiteral(", ") + SpelersTabel()
-            + QStringLiteral(" ")
-            + deelnemer + QStringLiteral("and s.Spelernummer = l.Spelernummer ");
-        if (IsTeamCompetitie(c) && s.AlleenSpelersInTeam)
-            sql += QStringLiteral("and g.SpeeltInTeam > 0 ");
-    }
+                              "s.Bijzonderheden, s.Geboortedatum, s.Spelernummer From ")
+            + LedenTabel() + QStringLiteral(", ") + DeelnemersTabel() + QStringLiteral(", ") + SpelersTabel();
+    // Participants of this season's competition only: a member takes part in many seasons. The stored
+    // standings row of each, where there is one: an earlier round's replaces it.
+    sql += (stand ? QStringLiteral(" Left Join ") : QStringLiteral(" Join ")) + standings::StandTabel()
+        + QStringLiteral(" On a.Lidnummer = g.Lidnummer and a.Groep = g.Groep and a.Jaar = g.Jaar "
+                         "Where g.Jaar = :DefJaar and g.Groep = :DefGroep and l.Lidnummer = g.Lidnummer and ")
+        + naam;
+    if (!teams && IsTeamCompetitie(c) && s.AlleenSpelersInTeam)
+        sql += QStringLiteral("and g.SpeeltInTeam > 0 ");
     const QString rang = s.Rangveld.toString();
-    sql += QStringLiteral("and a.%1 > 0 ").arg(rang);
-
     QString volgorde = rang;
     if (s.LijstNummer == 1 && sel.HuidigeRonde == 0 && c.StartSorterenOpEindVorigSeizoen) {
         if (recordtabellen::CompetitieBestaat(o.kern.db, sel.HuidigJaar - 1, sel.HuidigeGroep))
             volgorde = QStringLiteral("RangNummerIndelen");
     }
-    sql += QStringLiteral("Order by a.%1, a.Lidnummer").arg(volgorde);
+    if (!stand)
+        sql += QStringLiteral("and a.%1 > 0 Order by a.%2, a.Lidnummer").arg(rang, volgorde);
 
     db::Query q = o.kern.db.query(sql);
     q.bind(QStringLiteral("DefJaar"), sel.HuidigJaar).bind(QStringLiteral("DefGroep"), sel.HuidigeGroep);
-    return q.all();
+    std::vector<db::Row> rijen = q.all();
+    if (!stand)
+        return rijen;
+    // An earlier round: the rows a recalculation of it would store, in the list's order.
+    std::vector<db::Row> uit;
+    standings::StandInRij metStand;
+    for (const db::Row& r : rijen) {
+        const int lid = r.getInt(u"DeelnemerNummer");
+        if (!stand->Dekt(lid)) {
+            if (!r.isNull(u"Lidnummer"))
+                uit.push_back(r);
+        } else if (const standings::AfgelintRij* a = stand->Rij(lid))
+            uit.push_back(metStand(r, *a));
+    }
+    std::erase_if(uit, [&](const db::Row& r) { return r.getInt(rang) <= 0; });
+    std::stable_sort(uit.begin(), uit.end(), [&](const db::Row& x, const db::Row& y) {
+        return std::pair(x.getInt(volgorde), x.getInt(u"Lidnummer")) < std::pair(y.getInt(volgorde), y.getInt(u"Lidnummer"));
+    });
+    return uit;
 }
 
 bool AlleUitslagenIngevoerd(const LijstOmgeving& o)
@@ -294,6 +315,7 @@ void Ranglijst::LeesRijen()
     const TGroepgegRij& c = HuidigeCompetitie(o_);
     subgroepen_ = ToontSubgroepen(soort_, c);
     voornaamWeg_ = VoornaamVerborgen(soort_, c, o_.rangschikking);
+    o_.rondeStand = StandNaRonde(o_.kern, o_.jaar, o_.competities, o_.kern.sel.HuidigeGroep, o_.rangschikking, o_.rondeStand);
     rijen_ = std::make_shared<LijstRijen>(o_, *kolommen_, LeesRanglijstRijen(o_, soort_));
 }
 

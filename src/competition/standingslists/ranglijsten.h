@@ -97,8 +97,12 @@ public:
     // Builds the columns from the stored layout (the font size and screen density size them) and
     // reads the rows.
     void MaakKolommen(int FontSize, int Dpi);
-    // Reads the rows again, keeping the columns.
+    // Reads the rows again, keeping the columns. An earlier round's standings are worked out in memory
+    // once for the round and kept for the next reading of it.
     void LeesRijen();
+    // What the standings rest on changed (an editor stored): the next reading works an earlier round out
+    // anew.
+    void VergeetStand() { o_.rondeStand.reset(); }
 
     const LijstKolommen& Kolommen() const { return *kolommen_; }
     bool Subgroepen() const { return subgroepen_; }

@@ -9,15 +9,64 @@
 
 #include "competition/standings/standdb.h"
 #include "platform/db/database.h"
+#include "platform/nameorder.h"
 
 #include <algorithm>
 #include <optional>
 
 namespace club::standingslists {
 
+namespace {
+
+// The rows of `g` in the order `volgorde` gives their indexes.
+void Herschik(TabelGegevens& g, const std::vector<size_t>& volgorde)
+{
+    std::vector<TabelSpeler> spelers;
+    std::vector<int> startWaarden, rangnummers;
+    spelers.reserve(volgorde.size());
+    for (const size_t i : volgorde) {
+        spelers.push_back(std::move(g.spelers[i]));
+        startWaarden.push_back(g.startWaarden[i]);
+        rangnummers.push_back(g.rangnummers[i]);
+    }
+    g.spelers = std::move(spelers);
+    g.startWaarden = std::move(startWaarden);
+    g.rangnummers = std::move(rangnummers);
+}
+
+// The rows of `g` sorted by `voor` (whether the row of the first index comes first), stably.
+template <class Voor>
+void Sorteer(TabelGegevens& g, Voor voor)
+{
+    std::vector<size_t> volgorde(g.spelers.size());
+    for (size_t i = 0; i < volgorde.size(); ++i)
+        volgorde[i] = i;
+    std::stable_sort(volgorde.begin(), volgorde.end(), voor);
+    Herschik(g, volgorde);
+}
+
+// The rows of an earlier round in the order the question asks, as the query orders the stored ones:
+// by name, by sub-group or by rank, then by rank and member.
+void Orden(TabelGegevens& g, const TabelVraag& v)
+{
+    Sorteer(g, [&g, &v](size_t a, size_t b) {
+        const TabelSpeler& x = g.spelers[a];
+        const TabelSpeler& y = g.spelers[b];
+        if (v.opNaam) {
+            if (const int c = v.team ? CompareNames(x.Naam, y.Naam) : ComparePersons(x.Naam, x.Voornaam, y.Naam, y.Voornaam))
+                return c < 0;
+        } else if (v.perSubgroep && x.Subgroep != y.Subgroep)
+            return x.Subgroep < y.Subgroep;
+        return std::pair(g.rangnummers[a], x.Lidnummer) < std::pair(g.rangnummers[b], y.Lidnummer);
+    });
+}
+
+} // namespace
+
 TabelGegevens LaadTabel(db::Database& db, const TabelVraag& v, const std::vector<standings::Uitslag>* gelezen)
 {
     TabelGegevens g;
+    const standings::RondeStand* stand = v.stand && v.stand->Groep() == v.Groep && v.stand->Jaar() == v.Jaar ? v.stand : nullptr;
 
     // Teams are members above 20000 with their name in CompetitieTeams; players have theirs in Spelers.
     const QString namen = v.team
@@ -29,24 +78,38 @@ TabelGegevens LaadTabel(db::Database& db, const TabelVraag& v, const std::vector
                                                  : QStringLiteral("Order by ") + OpNaam(QString()) + QStringLiteral(", a.RangNummerIntern"))
                              : v.perSubgroep ? QStringLiteral("Order by g.Subgroep, a.RangNummerIntern")
                                              : QStringLiteral("Order by a.RangNummerIntern");
+    // An earlier round's standings come from memory: every participant is read, with his stored row
+    // where he has one, and ranked by the round's rows.
     auto rijen = db.query(
-        QStringLiteral("Select a.Lidnummer, a.TotaalPunten, a.Percentage, g.Subgroep, g.Speelt, g.BeginPunten, "
+        QStringLiteral("Select g.Lidnummer, a.Lidnummer as Gelezen, a.TotaalPunten, a.Percentage, g.Subgroep, g.Speelt, g.BeginPunten, "
                        "g.BarrierePunten, g.StartWaarde, g.RatingwaardeBarrierePunten, a.RangNummerIntern, ")
-        + naamVelden
-        + QStringLiteral("From ") + standings::StandTabel()
-        + DeelnemerJoin(QStringLiteral("a.Lidnummer"), QStringLiteral("a.Groep"), QStringLiteral("a.Jaar")) + LidJoin(QStringLiteral("a.Lidnummer"))
+        + naamVelden + QStringLiteral("From ") + DeelnemersTabel()
+        + (stand ? QStringLiteral(" Left Join ") : QStringLiteral(" Join ")) + standings::StandTabel()
+        + QStringLiteral(" On a.Lidnummer = g.Lidnummer and a.Groep = g.Groep and a.Jaar = g.Jaar ") + LidJoin(QStringLiteral("g.Lidnummer"))
         + namen
-        + QStringLiteral("Where a.Jaar = :DefJaar and a.Groep = :DefGroep and a.RangNummerIntern > 0 ")
-        + (v.team ? QStringLiteral("and a.Lidnummer > %1 ").arg(LaatsteToernooiNummer) : QString()) + volgorde);
+        + QStringLiteral("Where g.Jaar = :DefJaar and g.Groep = :DefGroep ") + (stand ? QString() : QStringLiteral("and a.RangNummerIntern > 0 "))
+        + (v.team ? QStringLiteral("and g.Lidnummer > %1 ").arg(LaatsteToernooiNummer) : QString()) + (stand ? QString() : volgorde));
     rijen.bind(QStringLiteral("DefJaar"), v.Jaar).bind(QStringLiteral("DefGroep"), v.Groep);
     for (const db::Row& r : rijen.all()) {
+        TabelSpeler s;
+        s.Lidnummer = r.getInt(u"Lidnummer");
+        int rang = r.getInt(u"RangNummerIntern");
+        s.TotaalPunten = r.getDouble(u"TotaalPunten");
+        s.Percentage = r.getDouble(u"Percentage");
+        if (stand && stand->Dekt(s.Lidnummer)) {
+            const standings::AfgelintRij* a = stand->Rij(s.Lidnummer);
+            rang = a ? a->RangNummerIntern : 0;
+            s.TotaalPunten = a ? a->TotaalPunten : 0;
+            s.Percentage = a ? a->Percentage : 0;
+        } else if (stand && r.isNull(u"Gelezen"))
+            continue;
+        if (rang <= 0)
+            continue;
         if (int(g.spelers.size()) == MaxTabelRijen) {
             g = {};
             g.teVeel = true;
             return g;
         }
-        TabelSpeler s;
-        s.Lidnummer = r.getInt(u"Lidnummer");
         s.Naam = r.getString(u"Naam");
         s.Voornaam = r.getString(u"Voornaam");
         const QString voorvoegsel = r.getString(u"Voorvoegsel");
@@ -56,8 +119,6 @@ TabelGegevens LaadTabel(db::Database& db, const TabelVraag& v, const std::vector
         s.Speelt = r.getBool(u"Speelt");
         s.BeginPunten = r.getDouble(u"BeginPunten");
         s.HeeftStand = true;
-        s.TotaalPunten = r.getDouble(u"TotaalPunten");
-        s.Percentage = r.getDouble(u"Percentage");
         switch (v.waarde) {
         case WaardeKolom::BarrierePunten: s.Waarde = PuntenTekst(r.getDouble(u"BarrierePunten"), v.opmaak); break;
         case WaardeKolom::StartWaarde: s.Waarde = PuntenTekst(r.getInt(u"StartWaarde"), v.opmaak); break;
@@ -67,9 +128,11 @@ TabelGegevens LaadTabel(db::Database& db, const TabelVraag& v, const std::vector
         case WaardeKolom::Geen: break;
         }
         g.startWaarden.push_back(r.getInt(u"StartWaarde"));
-        g.rangnummers.push_back(r.getInt(u"RangNummerIntern"));
+        g.rangnummers.push_back(rang);
         g.spelers.push_back(std::move(s));
     }
+    if (stand)
+        Orden(g, v);
 
     for (const int lid : GestopteDeelnemers(db, v.Jaar, v.Groep))
         g.gestopt.insert(lid);
@@ -79,8 +142,11 @@ TabelGegevens LaadTabel(db::Database& db, const TabelVraag& v, const std::vector
 
     if (gelezen) {
         for (const standings::Uitslag& u : *gelezen)
-            if (u.Ronde >= v.StartRonde && u.Ronde <= v.EindRonde)
+            if (u.Ronde >= v.StartRonde && u.Ronde <= v.EindRonde) {
                 g.uitslagen.push_back(u);
+                if (stand)
+                    stand->Werk(g.uitslagen.back());
+            }
         return g;
     }
     // Member numbers belong to one season; the tables show the participants alone, so their rows
@@ -102,27 +168,15 @@ TabelGegevens LaadTabel(db::Database& db, const TabelVraag& v, const std::vector
         if (!kolommen)
             kolommen.emplace(r);
         g.uitslagen.push_back(standings::LeesUitslag(r, *kolommen));
+        if (stand)
+            stand->Werk(g.uitslagen.back());
     }
     return g;
 }
 
 void OpRangnummer(TabelGegevens& g)
 {
-    std::vector<size_t> volgorde(g.spelers.size());
-    for (size_t i = 0; i < volgorde.size(); ++i)
-        volgorde[i] = i;
-    std::stable_sort(volgorde.begin(), volgorde.end(), [&g](size_t a, size_t b) { return g.rangnummers[a] < g.rangnummers[b]; });
-    std::vector<TabelSpeler> spelers;
-    std::vector<int> startWaarden, rangnummers;
-    spelers.reserve(volgorde.size());
-    for (const size_t i : volgorde) {
-        spelers.push_back(std::move(g.spelers[i]));
-        startWaarden.push_back(g.startWaarden[i]);
-        rangnummers.push_back(g.rangnummers[i]);
-    }
-    g.spelers = std::move(spelers);
-    g.startWaarden = std::move(startWaarden);
-    g.rangnummers = std::move(rangnummers);
+    Sorteer(g, [&g](size_t a, size_t b) { return g.rangnummers[a] < g.rangnummers[b]; });
 }
 
 WaardeKolom WaardeKolomVan(const TGroepgegRij& c)

@@ -34,6 +34,9 @@ struct TabelVraag {
     bool perSubgroep = false; // rank order within each sub-group, sub-groups in order
     WaardeKolom waarde = WaardeKolom::Geen;
     CelOpmaak opmaak;         // for the value column's text
+    // The standings of an earlier round worked out in memory (StandNaRonde), shown in place of those
+    // stored; nullptr: those stored.
+    const standings::RondeStand* stand = nullptr;
 };
 
 struct TabelGegevens {

@@ -7,7 +7,6 @@
 #include "finance/tabellen/rapporten.h"
 #include "members/tabellen/leden.h"
 #include "members/tabellen/spelers.h"
-#include "platform/db/foutmelding.h"
 #include "platform/nameorder.h"
 #include "platform/utils.h"
 #include "tekst/financereports.h"
@@ -171,21 +170,6 @@ std::vector<Relatie> LeesRelaties(const FinancieOmgeving& om)
     std::stable_sort(uit.begin(), uit.end(),
                      [](const Relatie& a, const Relatie& b) { return ComparePersons(a.naam, a.voornaam, b.naam, b.voornaam) < 0; });
     return uit;
-}
-
-bool NeemLedenNamenOver(const FinancieOmgeving& om)
-{
-    return FoutMelding{om.kern.ui, QString()}.Voer([&] {
-        db::Transaction t(om.kern.db);
-        for (const PlanRelatie& r : PlanRelaties(om.kern.db, om.Jaar())) {
-            if (!IsLedenDebiteur(r))
-                continue;
-            const std::optional<Naam> p = PersoonVanLid(om.kern.db, r.Lidnummer);
-            if (p && (p->naam != r.Naam || p->voornaam != r.Voornaam || p->voorvoegsel != r.Voorvoegsel))
-                ZetRelatieNaam(om.kern.db, r.Relatienummer, p->naam, p->voornaam, p->voorvoegsel);
-        }
-        t.commit();
-    });
 }
 
 QDate SeizoenBegin(const FinancieOmgeving& om)

@@ -1,8 +1,8 @@
 // The club's four statements of the current season: the balance, the income statement over a period,
 // the open items of the relations and the bookings per ledger account. Each is computed afresh from
 // the booking lines by the statements' engine whenever a dialog asks, and described for the list kit
-// (text file, print, pictures). They only read the books, but for one write: the open items bring the
-// names of the members' debtor relations in line with the member register.
+// (text file, print, pictures). They only read the books: a member's debtor relation is named by his
+// person in the member register as the statement is made.
 #pragma once
 
 #include "app/listkit/listdescription.h"
@@ -35,11 +35,6 @@ std::vector<Regel> LeesRelatieBedragen(const FinancieOmgeving& om);
 // The relations of the season by name and first name: a member's debtor relation under his person's
 // name (the relation's own when his member or person row is missing).
 std::vector<Relatie> LeesRelaties(const FinancieOmgeving& om);
-
-// The names of every member's debtor relation of the season become those of his person in the member
-// register, in one transaction; a relation whose member or person is missing keeps its own. False
-// when the database failed (told; nothing changed).
-bool NeemLedenNamenOver(const FinancieOmgeving& om);
 
 // The first day of the season (the season's first month in its year).
 QDate SeizoenBegin(const FinancieOmgeving& om);

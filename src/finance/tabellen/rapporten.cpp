@@ -68,13 +68,4 @@ std::map<std::pair<int, int>, int> Afschriftnummers(db::Database& db, int jaar)
     return uit;
 }
 
-void ZetRelatieNaam(db::Database& db, int relatie, const QString& naam, const QString& voornaam, const QString& voorvoegsel)
-{
-    const auto leegIsNull = [](const QString& s) { return s.isEmpty() ? QVariant() : QVariant(s); };
-    db.updateRows(QStringLiteral("Relaties"), {{QStringLiteral("Relatienummer"), relatie}},
-                  {{QStringLiteral("Naam"), leegIsNull(naam)},
-                   {QStringLiteral("Voornaam"), leegIsNull(voornaam)},
-                   {QStringLiteral("Voorvoegsel"), leegIsNull(voorvoegsel)}});
-}
-
 } // namespace club::financien

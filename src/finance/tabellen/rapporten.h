@@ -1,6 +1,5 @@
-// What the club's statements read of the books and the one thing they write: every booking line of a
-// season, the bank statement numbers of its documents, and the names of a member's debtor relation
-// brought in line with the member register.
+// What the club's statements read of the books: every booking line of a season and the bank statement
+// numbers of its documents. They write nothing.
 #pragma once
 
 #include "finance/engine/boekstuk.h"
@@ -26,8 +25,5 @@ std::vector<Boekingsregel> SeizoenBedragen(db::Database& db, int jaar, bool alle
 // The bank statement number of each document of season `jaar` that has one (1 or more), by
 // (day book, document).
 std::map<std::pair<int, int>, int> Afschriftnummers(db::Database& db, int jaar);
-
-// Relation `relatie` takes the surname, first name and name prefix given (an empty one is stored as none).
-void ZetRelatieNaam(db::Database& db, int relatie, const QString& naam, const QString& voornaam, const QString& voorvoegsel);
 
 } // namespace club::financien

@@ -13,9 +13,7 @@
 #include "app/ui/kit/navigatietoetsen.h"
 #include "app/ui/lists/emailadressenform.h"
 #include "competition/ronden.h"
-#include "competition/standings/herberekening.h"
 #include "competition/standings/ui/competitiekeuze.h"
-#include "competition/standings/ui/standui.h"
 #include "app/ui/kit/mycontrols.h"
 #include "app/ui/kit/schaal.h"
 #include "platform/folders.h"
@@ -180,7 +178,6 @@ void TWebsiteForm::KiesGroep(int groep)
 {
     if (groep < 1 || groep > p_.Jaargegevens.AantalGroepen || groep == sel_.HuidigeGroep)
         return;
-    Herstel();
     sel_.HuidigeGroep = groep;
     BepaalStartenEindronde(p_.Competitiegegevens.Gegevens[groep], sel_);
     site_.reset(); // the pages of another competition are made anew when they are sent
@@ -209,8 +206,10 @@ void TWebsiteForm::KiesCyclus(int cyclus)
     }
     if (cyclus == sel_.HuidigeCyclus)
         return;
-    Herbereken(ZetCyclus(c, sel_, cyclus));
-    site_.reset(); // the pages of the cycle chosen are made when they are sent
+    // The pages of the cycle chosen are made when they are sent, an earlier cycle's standings worked out
+    // in memory.
+    sel_.HuidigeRonde = ZetCyclus(c, sel_, cyclus);
+    site_.reset();
     cyclusKeuze->setCurrentIndex(cyclusKeuze->findText(QString::number(sel_.HuidigeCyclus)));
 }
 
@@ -225,26 +224,6 @@ void TWebsiteForm::VolgendeCyclus()
     const TGroepgegRij& c = p_.Competitiegegevens.Gegevens[sel_.HuidigeGroep];
     if (sel_.HuidigeCyclus < c.AantalCycli && CyclusBegonnen(c, sel_.HuidigeCyclus + 1))
         KiesCyclus(sel_.HuidigeCyclus + 1);
-}
-
-void TWebsiteForm::Herbereken(int ronde)
-{
-    StandOmgeving o = StandOmgevingVan(p_, sel_);
-    HerberekenTotRonde(o, ronde);
-    sel_.HuidigeRonde = o.kern.sel.HuidigeRonde;
-}
-
-void TWebsiteForm::Herstel()
-{
-    const int laatste = p_.Competitiegegevens.Gegevens[sel_.HuidigeGroep].LaatstIngevoerdeRonde;
-    if (sel_.HuidigeRonde != laatste)
-        Herbereken(laatste);
-}
-
-void TWebsiteForm::done(int r)
-{
-    Herstel();
-    QDialog::done(r);
 }
 
 website::WebsiteVersturen TWebsiteForm::Versturen()

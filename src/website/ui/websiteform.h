@@ -71,9 +71,6 @@ public:
     void VerstuurEmail();
     void UploadPaginas();
 
-    // Every way of closing gives the competition back the standings of its last entered round.
-    void done(int r) override;
-
 protected:
     void showEvent(QShowEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
@@ -85,10 +82,6 @@ private:
     void PlaatsCompetitieKeuze();
     void KiesGroep(int groep);
     void VulCycli();
-    // The standings of the shown competition recalculated to round `ronde`; Herstel: to its last
-    // entered round again, when an earlier cycle was chosen.
-    void Herbereken(int ronde);
-    void Herstel();
     const website::Site& Pagina();
     website::WebsiteVersturen Versturen();
 

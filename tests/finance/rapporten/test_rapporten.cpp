@@ -1,6 +1,6 @@
 // The statements' core over a small club: the balance, the income statement, the open items and the
 // bookings per account read from its books, as their text files (golden files) and printed pages;
-// the names of the member debtors taken from the member register.
+// the names of the member debtors taken from the member register as the list is made, nothing written.
 #include "clubbouwer.h"
 #include "lijstbestanden.h"
 
@@ -206,14 +206,6 @@ TEST_F(Rapporten, ResultatenOverDePeriode)
 
 TEST_F(Rapporten, OpenstaandePostenMetDeNamenVanDeLeden)
 {
-    rapporten::NeemLedenNamenOver(om);
-    // The member's relation has his person's name; the relation of a member who left keeps its own.
-    const std::optional<PlanRelatie> lid = LeesPlanRelatie(t.db, 3);
-    ASSERT_TRUE(lid);
-    EXPECT_EQ(lid->Naam, QStringLiteral("Jong"));
-    EXPECT_EQ(lid->Voorvoegsel, QStringLiteral("de"));
-    EXPECT_EQ(LeesPlanRelatie(t.db, 4)->Naam, QStringLiteral("Vertrokken"));
-
     // The dialog reads only the lines of a relation; every line gives the same items.
     const rapporten::OpenPosten o =
         rapporten::OpenstaandePosten(rapporten::LeesRelaties(om), rapporten::LeesRelatieBedragen(om), rapporten::SoortOverzicht::Alle);
@@ -233,6 +225,13 @@ TEST_F(Rapporten, OpenstaandePostenMetDeNamenVanDeLeden)
     EXPECT_EQ(Cellen(l.beschrijving, 5), (QStringList{{}, QStringLiteral("Totaal"), QStringLiteral("225,00"), QStringLiteral("80,00")}));
     VergelijkGolden(listkit::textList(l.beschrijving), QStringLiteral("rapporten/openposten.txt"));
     EXPECT_EQ(Bladen(l.beschrijving), 1);
+    // The member's relation is shown under his person's name and keeps its own as stored; the relation
+    // of a member who left shows its own.
+    EXPECT_EQ(Cellen(l.beschrijving, 3).mid(0, 2), (QStringList{QStringLiteral("Vertrokken"), QStringLiteral("Karel")}));
+    const std::optional<PlanRelatie> lid = LeesPlanRelatie(t.db, 3);
+    ASSERT_TRUE(lid);
+    EXPECT_EQ(lid->Naam, QStringLiteral("Oud"));
+    EXPECT_TRUE(lid->Voorvoegsel.isEmpty());
 
     // Only the creditors; only the member debtors.
     EXPECT_EQ(rapporten::OpenstaandePosten(rapporten::LeesRelaties(om), rapporten::LeesRelatieBedragen(om), rapporten::SoortOverzicht::Crediteuren).rijen.size(), 1u);

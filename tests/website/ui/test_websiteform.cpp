@@ -169,7 +169,7 @@ TEST(WebsiteForm, TheBoxesGoThroughTheFieldsBothWays)
     f.close();
 }
 
-TEST(WebsiteForm, ACycleChosenIsMadeForItsRoundsAndClosingGivesBackTheLastRound)
+TEST(WebsiteForm, ACycleChosenIsMadeForItsRoundsAndItsStandingsAreNeverStored)
 {
     QTemporaryDir dir;
     Seizoen s(dir.path());
@@ -185,7 +185,7 @@ TEST(WebsiteForm, ACycleChosenIsMadeForItsRoundsAndClosingGivesBackTheLastRound)
     BepaalStartenEindronde(c, p.sel);
     {
         StandOmgeving o = StandOmgevingVan(p, p.sel);
-        HerberekenTotRonde(o, 8);
+        HerberekenLaatsteRonde(o);
     }
     const auto stand = [&] {
         return p.db.scalar(QStringLiteral("Select Sum(TotaalPunten) From Afgelint Where Groep = :G"), {{QStringLiteral("G"), Keizer}}).toDouble();
@@ -226,7 +226,7 @@ TEST(WebsiteForm, ACycleChosenIsMadeForItsRoundsAndClosingGivesBackTheLastRound)
     EXPECT_EQ(f.Keuze().StartRonde, 1);
     EXPECT_EQ(f.Keuze().EindRonde, 7);
     EXPECT_EQ(f.Keuze().HuidigeRonde, 7);
-    EXPECT_NE(stand(), na8) << na8;
+    EXPECT_DOUBLE_EQ(stand(), na8) << "the first cycle's standings are worked out in memory";
     QTemporaryDir web;
     f.KiesMap = [&](const QString&) { return web.path(); };
     f.KopieerNaarMap();
@@ -249,7 +249,7 @@ TEST(WebsiteForm, ACycleChosenIsMadeForItsRoundsAndClosingGivesBackTheLastRound)
     f.VorigeCyclus();
     ASSERT_EQ(f.Cyclus(), 1);
 
-    // Closing the window in any way gives the competition its standings after round 8 again.
+    // The first cycle's pages were made and sent; the standings table still holds round 8's.
     f.close();
     EXPECT_DOUBLE_EQ(stand(), na8);
 }

@@ -228,7 +228,7 @@ void LijstIndelingEditor::VulCheckListBox()
     getoondeRij_ = -1;
     gemeld_ = {};
     const IndelingContext ctx{p_.sel.HuidigeTaal, p_.sel.HuidigJaar, groep_, PuntenSysteemVan(p_, groep_)};
-    indeling_.Lees(lijst_, ctx, opzet_.MaakKolomTekstRijen);
+    indeling_.Lees(lijst_, ctx);
     for (const ItemRecord& it : indeling_.Items())
         itemLijst->addCheckItem(it.Naam, it.Aangevinkt);
     vullen_ = false;
@@ -647,7 +647,6 @@ TLijstindelingForm::TLijstindelingForm(Programma& p, Diensten& d, const LijstCoo
                               o.Help = HelpOnderwerp::LijstSamenstelling;
                               o.CompetitieFout = MessageKind::Error;
                               o.MinstensEenKolom = true;
-                              o.MaakKolomTekstRijen = true;
                               o.TekstenBijElkeLezing = true;
                               return o;
                           }(),

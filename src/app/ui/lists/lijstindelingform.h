@@ -115,7 +115,6 @@ protected:
         HelpOnderwerp Help = HelpOnderwerp::Inhoud;
         MessageKind CompetitieFout = MessageKind::Warning;
         bool MinstensEenKolom = false;
-        bool MaakKolomTekstRijen = false;
         bool TekstenBijElkeLezing = false;
         int Links = 10;             // where the item list stands
     };

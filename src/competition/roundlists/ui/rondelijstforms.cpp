@@ -138,13 +138,6 @@ StandOmgeving TRondeLijstForm::Stand() const
     return StandOmgevingVan(p_, sel_);
 }
 
-void TRondeLijstForm::HerberekenTot(int ronde)
-{
-    StandOmgeving o = Stand();
-    HerberekenTotRonde(o, ronde);
-    sel_.HuidigeRonde = o.sel().HuidigeRonde;
-}
-
 bool TRondeLijstForm::IsTeam() const
 {
     return HeeftCompetitie() && IsTeamCompetitie(Comp());
@@ -227,7 +220,6 @@ void TRondeLijstForm::KiesCompetitie(int groep)
     if (!GeldigeCompetitie(p_, sel_, groep, Competities, p_.Bericht(teksten_.buitenBereik)))
         return;
     if (groep != sel_.HuidigeGroep) {
-        Verlaat();
         sel_.HuidigeGroep = groep;
         BepaalStartenEindronde(Comp(), sel_);
         Vul();
@@ -247,15 +239,9 @@ void TRondeLijstForm::KiesCyclus(int cyclus)
     }
     if (cyclus == sel_.HuidigeCyclus)
         return;
+    // An earlier cycle's standings are worked out in memory where a list reads them.
     sel_.HuidigeRonde = ZetCyclus(c, sel_, cyclus);
-    CyclusGekozen();
     Vul();
-}
-
-void TRondeLijstForm::reject()
-{
-    Verlaat();
-    QDialog::reject();
 }
 
 bool TRondeLijstForm::ExtraToets(QKeyEvent* k)
@@ -752,17 +738,6 @@ listkit::ListDescription TRondegegevensForm::TekstBeschrijving() const
     k.basisnaam = listkit::competitionPart(sel_.HuidigeGroep, c.AantalCycli, c.CompetitiePerCyclus, sel_.HuidigeCyclus)
         + listkit::fileNameWord(LijstTekst(p_, sel_, teksten_.plaats));
     return OverzichtLijst(*lijnen_, leden_, k);
-}
-
-void TRondegegevensForm::Verlaat()
-{
-    if (HeeftCompetitie() && sel_.HuidigeRonde != Comp().LaatstIngevoerdeRonde)
-        HerberekenTot(Comp().LaatstIngevoerdeRonde);
-}
-
-void TRondegegevensForm::CyclusGekozen()
-{
-    HerberekenTot(sel_.HuidigeRonde);
 }
 
 // ---- Announced absences in the coming rounds ---------------------------------------------------

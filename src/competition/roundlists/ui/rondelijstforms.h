@@ -51,9 +51,6 @@ public:
     void KiesCompetitie(int groep) override;
     void KiesCyclus(int cyclus) override;
 
-    // Leaves the dialog; every way of closing comes here.
-    void reject() override;
-
 protected:
     TRondeLijstForm(Programma& p, Diensten& d, const RondeLijstTeksten& teksten, bool metHtml, QWidget* parent);
     void Start();
@@ -61,10 +58,6 @@ protected:
     virtual void VulLijst() = 0;
     // Keys of the list beyond F5 and F6 (the cycle keys F7 and F8 unless a list takes them).
     virtual bool ExtraToets(QKeyEvent* k);
-    // Before the competition is left (another one chosen, or the dialog closed).
-    virtual void Verlaat() {}
-    // A cycle was chosen; the selection holds its rounds, the list is filled next.
-    virtual void CyclusGekozen() {}
     // The list has rows also without a current competition (the view of all competitions).
     virtual bool ZonderCompetitie() const { return false; }
     bool eventFilter(QObject* o, QEvent* e) override;
@@ -82,8 +75,6 @@ protected:
     // The lists' and the standings' contexts of the program state with the dialog's selection.
     LijstOmgeving Lijst() const;
     StandOmgeving Stand() const;
-    // The standings recalculated to describe round `ronde`, which becomes the dialog's round.
-    void HerberekenTot(int ronde);
 
     RondeLijstTeksten teksten_;
     NaamBreedtes breedtes_;
@@ -206,8 +197,6 @@ public:
 protected:
     void VulLijst() override;
     HelpOnderwerp HelpPagina() const override { return HelpOnderwerp::Rondegegevenslijst; }
-    void Verlaat() override;
-    void CyclusGekozen() override;
 
 private:
     roundlists::OverzichtKop OverzichtKop() const;

@@ -324,6 +324,46 @@ StandUitvoer BerekenStand(const StandInvoer& invoer)
     return uit;
 }
 
+RondeStand::RondeStand(const StandInvoer& invoer, const StandUitvoer& uit)
+    : groep_(invoer.Groep), jaar_(invoer.Jaar), ronde_(invoer.HuidigeRonde), teamCompetitie_(IsTeamCompetitie(invoer.groep)),
+      teamSpelers_(invoer.TeamSpelersSorteren)
+{
+    for (const AfgelintRij& r : uit.rijen)
+        rijen_[r.Lidnummer] = r;
+    for (const Uitslag& u : invoer.uitslagen)
+        uitslagen_[{u.Lidnummer, u.Ronde, u.WedstrijdType}] = u;
+    for (const UitslagUpdate& w : uit.uitslagen) {
+        const Uitslag& u = invoer.uitslagen[size_t(w.index)];
+        Uitslag& rij = uitslagen_[{u.Lidnummer, u.Ronde, u.WedstrijdType}];
+        rij.Punten = w.Punten;
+        rij.VoorlopigePunten = w.VoorlopigePunten;
+        rij.BordPunten = w.BordPunten;
+        rij.Rating = w.Rating;
+    }
+}
+
+bool RondeStand::Dekt(int lid) const
+{
+    return !teamCompetitie_ || (teamSpelers_ ? lid <= LaatsteToernooiNummer : lid > LaatsteToernooiNummer);
+}
+
+const AfgelintRij* RondeStand::Rij(int lid) const
+{
+    const auto it = rijen_.find(lid);
+    return it == rijen_.end() ? nullptr : &it->second;
+}
+
+void RondeStand::Werk(Uitslag& u) const
+{
+    const auto it = uitslagen_.find({u.Lidnummer, u.Ronde, u.WedstrijdType});
+    if (it == uitslagen_.end())
+        return;
+    u.Punten = it->second.Punten;
+    u.VoorlopigePunten = it->second.VoorlopigePunten;
+    u.BordPunten = it->second.BordPunten;
+    u.Rating = it->second.Rating;
+}
+
 RatingUitvoer BerekenRatings(const StandInvoer& invoer)
 {
     Berekening b(invoer);

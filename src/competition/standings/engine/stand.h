@@ -10,6 +10,7 @@
 
 #include <QString>
 #include <map>
+#include <tuple>
 #include <vector>
 
 namespace club::standings {
@@ -174,6 +175,39 @@ struct StandUitvoer {
 
 // The whole recalculation of one competition.
 StandUitvoer BerekenStand(const StandInvoer& invoer);
+
+// The standings of a competition after an earlier round, worked out in memory for the lists that look
+// back at that round or at an earlier cycle: the rows a recalculation of that round would store, and
+// the competition's result rows it read with the points and ratings it gives them. Nothing of it is
+// stored: the standings table keeps those of the last entered round.
+class RondeStand {
+public:
+    RondeStand() = default;
+    // The recalculation `uit` of `invoer` (its HuidigeRonde the round asked for).
+    RondeStand(const StandInvoer& invoer, const StandUitvoer& uit);
+
+    int Groep() const { return groep_; }
+    int Jaar() const { return jaar_; }
+    // The round asked for; the standings describe it, limited to the last entered round.
+    int Ronde() const { return ronde_; }
+    bool TeamSpelers() const { return teamSpelers_; }
+
+    // Whether the recalculation covers member `lid`: in a team competition its teams, or (TeamSpelers)
+    // its teams' players; in another every member. What it does not cover stands as stored.
+    bool Dekt(int lid) const;
+    // The standings row of member `lid`; nullptr when he has none (a covered member then has no row).
+    const AfgelintRij* Rij(int lid) const;
+    const std::map<int, AfgelintRij>& Rijen() const { return rijen_; }
+    // Result row `u` (found by member, round and kind of game) with the points and rating the
+    // recalculation gives it; a row it did not read stays as it is.
+    void Werk(Uitslag& u) const;
+
+private:
+    int groep_ = 0, jaar_ = 0, ronde_ = 0;
+    bool teamCompetitie_ = false, teamSpelers_ = false;
+    std::map<int, AfgelintRij> rijen_;
+    std::map<std::tuple<int, int, int>, Uitslag> uitslagen_; // by member, round, kind of game
+};
 
 // Only the competition ratings, for refreshing the other competitions of a season whose ratings
 // are shared: the rows' slot ratings and each participant's CompetitieRating.

@@ -106,6 +106,43 @@ db::Values AfgelintWaarden(const AfgelintRij& r)
     return w;
 }
 
+namespace {
+
+db::Cell AlsCel(const QVariant& v)
+{
+    switch (v.typeId()) {
+    case QMetaType::LongLong:
+    case QMetaType::Int:
+        return v.toLongLong();
+    case QMetaType::Double: return v.toDouble();
+    case QMetaType::QByteArray: return v.toByteArray();
+    default: return v.isNull() ? db::Cell() : db::Cell(v.toString());
+    }
+}
+
+} // namespace
+
+db::Row StandInRij::operator()(const db::Row& rij, const AfgelintRij& r)
+{
+    const db::Values waarden = AfgelintWaarden(r);
+    if (!kolommen_) {
+        QStringList namen;
+        for (int i = 0; i < rij.count(); ++i)
+            namen << rij.name(i);
+        kolommen_ = std::make_shared<const db::Columns>(namen);
+        for (size_t w = 0; w < waarden.size(); ++w)
+            if (const int i = kolommen_->indexOf(waarden[w].first); i >= 0)
+                plaatsen_.emplace_back(i, w);
+    }
+    std::vector<db::Cell> cellen;
+    cellen.reserve(size_t(rij.count()));
+    for (int i = 0; i < rij.count(); ++i)
+        cellen.push_back(AlsCel(rij.value(i)));
+    for (const auto& [i, w] : plaatsen_)
+        cellen[size_t(i)] = AlsCel(waarden[w].second);
+    return db::Row(kolommen_, std::move(cellen));
+}
+
 void SchrijfStandRij(db::Database& db, const AfgelintRij& r)
 {
     // Every column but the key's is written, so the row reads as a new one would; the key's own

@@ -6,7 +6,9 @@
 #include "platform/db/database.h"
 
 #include <QString>
+#include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace club::standings {
@@ -16,6 +18,19 @@ namespace club::standings {
 // A list query of another subsystem that joins the standings rows takes this table for its FROM or
 // JOIN clause ("Afgelint a") and never names the table.
 QString StandTabel(const QString& alias = QStringLiteral("a"));
+
+// The rows of such a list query with standings rows worked out in memory (an earlier round the list
+// looks back at) in place of those it read: every column of the standings row a stored row would give
+// through "a.*" takes the value of `r`, the query's other columns stay. One instance serves the rows
+// of one query.
+class StandInRij {
+public:
+    db::Row operator()(const db::Row& rij, const AfgelintRij& r);
+
+private:
+    std::shared_ptr<const db::Columns> kolommen_;
+    std::vector<std::pair<int, size_t>> plaatsen_; // a column of the query and the standings value in it
+};
 
 // ---- Rows --------------------------------------------------------------------------------------
 

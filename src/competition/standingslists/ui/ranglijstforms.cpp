@@ -200,13 +200,6 @@ const TGroepgegRij& TRanglijstBasisForm::Comp() const
     return HuidigeCompetitie(lijst_->Om());
 }
 
-void TRanglijstBasisForm::Herbereken(int ronde)
-{
-    StandOmgeving o = StandOmgevingVan(p_, Kopie(), lijst_->Om().rangschikking);
-    HerberekenTotRonde(o, ronde);
-    Kopie().HuidigeRonde = o.kern.sel.HuidigeRonde;
-}
-
 
 void TRanglijstBasisForm::MaakColumns()
 {
@@ -320,20 +313,12 @@ void TRanglijstBasisForm::OnthoudRij()
         gekozenRij_ = i;
 }
 
-void TRanglijstBasisForm::HerstelLaatsteRonde()
-{
-    const int laatste = Comp().LaatstIngevoerdeRonde;
-    if (Kopie().HuidigeRonde < laatste)
-        Herbereken(laatste);
-}
-
 // ---- Navigation -----------------------------------------------------------------------------------
 
 void TRanglijstBasisForm::KiesCompetitie(int groep)
 {
     if (!GeldigeCompetitie(p_, Kopie(), groep, competitieKeuze, p_.Bericht(RanglijstBerichtenVan(soort_).buitenBereik)) || groep == Kopie().HuidigeGroep)
         return;
-    HerstelLaatsteRonde();
     Kopie().HuidigeGroep = groep;
     BepaalStartenEindronde(Comp(), Kopie());
     kolommenOpnieuw_ = true;
@@ -348,7 +333,8 @@ void TRanglijstBasisForm::KiesRonde(int ronde)
     const int laagste = s.HuidigeCyclus == 1 ? 0 : s.StartRonde;
     if (nieuw < laagste || nieuw > s.EindRonde || nieuw == s.HuidigeRonde)
         return;
-    Herbereken(nieuw);
+    // An earlier round's standings are worked out in memory as the rows are read; nothing is stored.
+    Kopie().HuidigeRonde = nieuw;
     OnthoudRij();
     VulListBox();
 }
@@ -374,7 +360,7 @@ void TRanglijstBasisForm::KiesCyclus(int cyclus)
     }
     if (cyclus == Kopie().HuidigeCyclus)
         return;
-    Herbereken(ZetCyclus(c, Kopie(), cyclus));
+    Kopie().HuidigeRonde = ZetCyclus(c, Kopie(), cyclus);
     VulListBox();
 }
 
@@ -393,7 +379,6 @@ void TRanglijstBasisForm::VolgendeCyclus()
 
 void TRanglijstBasisForm::WisselTeams()
 {
-    HerstelLaatsteRonde();
     const bool teams = lijst_->Om().rangschikking == Rangschikking::Teams;
     lijst_->ZetRangschikking(teams ? Rangschikking::TeamSpelers : Rangschikking::Teams);
     kolommenOpnieuw_ = true;
@@ -423,8 +408,13 @@ void TRanglijstBasisForm::WijzigSpeler()
         StandOmgeving o = StandOmgevingVan(p_, Kopie(), lijst_->Om().rangschikking);
         MaakStartWaarden(o, Kopie().HuidigeGroep, 0);
     }
-    if (participants::HerberekenNodig(*antwoord))
-        Herbereken(Kopie().HuidigeRonde);
+    // The editor's store owes the standings of the last entered round; an earlier round shown is worked
+    // out again over what it stored.
+    if (participants::HerberekenNodig(*antwoord)) {
+        StandOmgeving o = StandOmgevingVan(p_, Kopie(), lijst_->Om().rangschikking);
+        HerberekenLaatsteRonde(o);
+    }
+    lijst_->VergeetStand();
     VulListBox();
 }
 
@@ -435,8 +425,10 @@ void TRanglijstBasisForm::RondeGegevens(int rij)
     ranglijst->StartSearch();
     gekozenRij_ = rij;
     ranglijst->setCurrentItem(ranglijst->topLevelItem(rij));
-    if (Open(d_, roundlists::IntRondegegevens, this, Lidnummer{lijst_->Lidnummer(rij)}, Kopie()))
+    if (Open(d_, roundlists::IntRondegegevens, this, Lidnummer{lijst_->Lidnummer(rij)}, Kopie())) {
+        lijst_->VergeetStand();
         VulListBox();
+    }
 }
 
 void TRanglijstBasisForm::WijzigIndeling()
@@ -471,12 +463,6 @@ bool TRanglijstBasisForm::SlaOpAlsJPG()
 }
 
 // ---- Leaving and keys -----------------------------------------------------------------------------
-
-void TRanglijstBasisForm::reject()
-{
-    HerstelLaatsteRonde();
-    QDialog::reject();
-}
 
 bool TRanglijstBasisForm::Toets(QKeyEvent* k)
 {

@@ -1,7 +1,7 @@
 // The standings list and its three relatives: the standings table of a competition after a chosen
 // round, in the list's own order, with the columns the club chose for it. The user steps through
-// competitions, rounds and cycles (an earlier round is recalculated, and the last entered round
-// restored when the dialog leaves the competition or closes, however it is closed), switches
+// competitions, rounds and cycles (an earlier round's standings are worked out in memory and never
+// stored: the standings table keeps those of the last entered round), switches
 // between the teams and the team players of a team competition, opens a participant's data or
 // rounds, changes the columns (right click on a heading) and writes the list as text, HTML, print
 // or pictures.
@@ -93,9 +93,6 @@ public:
     LijstUitvoer& Uitvoer() { return *uitvoer_; }
     int GekozenRij() const { return gekozenRij_; }
 
-    // Leaves the dialog (close button, Escape, close box): the last entered round is restored first.
-    void reject() override;
-
 protected:
     TRanglijstBasisForm(Programma& p, Diensten& d, int LijstNummer, QWidget* parent);
     bool eventFilter(QObject* o, QEvent* e) override;
@@ -104,12 +101,9 @@ private:
     void VulListBox();
     void MaakColumns();
     void VulCombos();
-    void HerstelLaatsteRonde();
     void OnthoudRij();
     Selectie& Kopie(); // Sel(), to change
     const TGroepgegRij& Comp() const;
-    // The shown competition's standings recalculated to round `ronde`, which the dialog then shows.
-    void Herbereken(int ronde);
     bool Toets(QKeyEvent* k);
 
     Programma& p_;

@@ -163,7 +163,10 @@ bool TTabelForm::LeesRijen(bool opNaam, bool perSubgroep, WaardeKolom waarde)
     v.perSubgroep = perSubgroep;
     v.waarde = waarde;
     v.opmaak = opmaak_;
-    gegevens_ = LaadTabel(Om().kern, v);
+    const LijstOmgeving o = Om();
+    stand_ = StandNaRonde(o.kern, o.jaar, o.competities, sel_.HuidigeGroep, o.rangschikking, stand_);
+    v.stand = stand_.get();
+    gegevens_ = LaadTabel(o.kern, v);
     if (gegevens_.teVeel) {
         p_.ui.message(MessageKind::Warning, p_.Bericht(teksten_.teVeelDeelnemers));
         return false;
@@ -205,26 +208,11 @@ void TTabelForm::VulCombos()
         w->setVisible(cycli);
 }
 
-void TTabelForm::Herbereken(int ronde)
-{
-    StandOmgeving o = StandOmgevingVan(p_, sel_);
-    HerberekenTotRonde(o, ronde);
-    sel_.HuidigeRonde = o.kern.sel.HuidigeRonde;
-}
-
-void TTabelForm::Herstel()
-{
-    const int laatste = Comp().LaatstIngevoerdeRonde;
-    if (sel_.HuidigeRonde != laatste)
-        Herbereken(laatste);
-}
-
 void TTabelForm::KiesCompetitie(int groep)
 {
     if (!GeldigeCompetitie(p_, sel_, groep, Competities, p_.Bericht(teksten_.buitenBereik)))
         return;
     if (groep != sel_.HuidigeGroep) {
-        Herstel();
         sel_.HuidigeGroep = groep;
         BepaalStartenEindronde(Comp(), sel_);
         Vul();
@@ -243,14 +231,8 @@ void TTabelForm::KiesCyclus(int cyclus)
     }
     if (cyclus == sel_.HuidigeCyclus)
         return;
-    Herbereken(ZetCyclus(c, sel_, cyclus));
+    sel_.HuidigeRonde = ZetCyclus(c, sel_, cyclus);
     Vul();
-}
-
-void TTabelForm::reject()
-{
-    Herstel();
-    QDialog::reject();
 }
 
 bool TTabelForm::keyFilter(QKeyEvent* k)

@@ -1,6 +1,6 @@
 // The cross table and the score table of a competition: the table on screen for the round range of
-// the current cycle, navigation by competition and cycle (a cycle is recalculated for its last round
-// and the last entered round restored on leaving), and the outputs text, HTML, print and JPG.
+// the current cycle, navigation by competition and cycle (an earlier cycle's standings after its last
+// round are worked out in memory, never stored), and the outputs text, HTML, print and JPG.
 #pragma once
 
 #include "app/ui/kit/dialooghulp.h"
@@ -56,8 +56,6 @@ public:
     bool MaakHTMLbestand() override;
 
     const standingslists::TabelGegevens& Gegevens() const { return gegevens_; }
-    // Leaves the dialog: the standings go back to the competition's last entered round.
-    void reject() override;
 
 protected:
     TTabelForm(Programma& p, Diensten& d, const TabelTeksten& teksten, const char* cyclusCombo, QWidget* parent);
@@ -92,10 +90,10 @@ protected:
     standingslists::TabelGegevens gegevens_;
 
 private:
-    // The shown competition's standings recalculated to round `ronde`, which the dialog then shows.
-    void Herbereken(int ronde);
-    void Herstel();
     void VulCombos();
+
+    // An earlier cycle's standings, worked out once for the cycle shown.
+    std::shared_ptr<const standings::RondeStand> stand_;
 };
 
 class TCrossTableForm : public TTabelForm {

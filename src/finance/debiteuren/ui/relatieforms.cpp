@@ -13,7 +13,6 @@
 #include "app/ui/kit/schaal.h"
 #include "app/ui/lists/lijstuitvoer.h"
 #include "finance/poorten.h"
-#include "finance/rapporten/overzichten.h"
 #include "finance/ui/financieui.h"
 #include "platform/format.h"
 #include "platform/utils.h"
@@ -379,7 +378,6 @@ TDebiteurenlijstForm::TDebiteurenlijstForm(Programma& p, Diensten& d, QWidget* p
     KiesBestand = [this](const QString& start, const QString& filter) {
         return QFileDialog::getSaveFileName(this, QString(), start, filter);
     };
-    financien::rapporten::NeemLedenNamenOver(Om());
     Begin();
 }
 

@@ -296,7 +296,6 @@ TOpensaldolijstForm::TOpensaldolijstForm(Programma& p, Diensten& d, QWidget* par
     connect(boekingenKnop, &QPushButton::clicked, this, &TOpensaldolijstForm::OverzichtBoekingen);
     boven_->addWidget(soortLabel);
     boven_->addWidget(soortKeuze);
-    NeemLedenNamenOver(Om());
     connect(soortKeuze, &QComboBox::currentIndexChanged, this, [this] { VulLijst(); });
     Begin();
 }

@@ -362,16 +362,22 @@ TEST_F(ListuiLijstIndeling, AFailingSaveWritesNothing)
     EXPECT_EQ(leesKolomTekst(EigenLijst, 8), QStringLiteral("Plaats"));
 }
 
-TEST_F(ListuiLijstIndeling, TheColumnEditorMakesMissingHeadingsOfColumnsAtOnce)
+TEST_F(ListuiLijstIndeling, ReadingALayoutMakesNoMissingHeading)
 {
     maakLijst(EigenLijst, {{2, true, 1}, {8, true, 2}, {9, false, 1}});
     kolomTekst(EigenLijst, 2, QStringLiteral("Naam"));
+    const int teksten = db.count(QStringLiteral("Teksten"));
     LijstIndeling li;
-    li.Lees(db, inst.p.teksten, EigenLijst, ctx, /*maakKolomTekstRijen=*/true);
+    li.Lees(db, inst.p.teksten, EigenLijst, ctx);
+    // The column without a heading row shows an empty heading; only storing the layout makes the row.
+    EXPECT_TRUE(li.Item(rijVan(li, 8)).KolomTekst.isEmpty());
+    EXPECT_EQ(li.Item(rijVan(li, 2)).KolomTekst, QStringLiteral("Naam"));
+    EXPECT_EQ(leesKolomTekst(EigenLijst, 8), std::nullopt);
+    EXPECT_EQ(db.count(QStringLiteral("Teksten")), teksten);
+    li.Schrijf(db);
     EXPECT_EQ(leesKolomTekst(EigenLijst, 8), QString());
     EXPECT_EQ(leesKolomTekst(EigenLijst, 8, TaalEngels), std::nullopt);
-    EXPECT_EQ(leesKolomTekst(EigenLijst, 9), std::nullopt); // not a column
-    EXPECT_EQ(leesKolomTekst(EigenLijst, 2), QStringLiteral("Naam"));
+    EXPECT_EQ(leesKolomTekst(EigenLijst, 9), QString()) << "an item left out of the list keeps its heading row too";
 }
 
 TEST_F(ListuiLijstIndeling, AbsenceReasonsShowOnlyWhereTheCompetitionHasThem)

@@ -250,21 +250,22 @@ TEST_F(ListuiEditor, ChangingTheCompetitionShowsItsStandingsLayoutAndCanBeCancel
     EXPECT_EQ(f.Lijst(), (LijstCoordinaten{3, 2, 2, 0}));
 }
 
-TEST_F(ListuiEditor, TheColumnEditorKeepsOneColumnAndMakesMissingHeadingsAtOnce)
+TEST_F(ListuiEditor, TheColumnEditorKeepsOneColumnAndReadsAMissingHeadingAsEmpty)
 {
     const LijstCoordinaten spelerlijst{2, 2, 1, 0};
     TLijstindelingForm leeg(inst.p, d, spelerlijst);
     leeg.FormActivate();
-    // A column of the list without a heading row gets an empty one on opening.
+    // A column of the list without a heading row shows an empty heading; opening writes no row.
     const int itemNr = leeg.Indeling().Item(1).ItemNr;
     inst.p.db.deleteRows(QStringLiteral("Teksten"), {{"Taal", 1}, {"Hoofdmenu", 2}, {"Menu", 2}, {"Submenu", 1}, {"Prog", 0},
                                                      {"SoortTekstItem", 15}, {"VolgNr", itemNr}});
+    const int teksten = inst.p.db.count(QStringLiteral("Teksten"));
     TLijstindelingForm f(inst.p, d, spelerlijst);
     volg(f);
     f.FormActivate();
     EXPECT_TRUE(inst.ui.messages.empty()) << (inst.ui.messages.empty() ? "" : inst.ui.messages[0].second.toStdString());
-    EXPECT_TRUE(inst.p.db.exists(QStringLiteral("Teksten"), {{"Taal", 1}, {"Hoofdmenu", 2}, {"Menu", 2}, {"Submenu", 1}, {"Prog", 0},
-                                                            {"SoortTekstItem", 15}, {"VolgNr", itemNr}}));
+    EXPECT_TRUE(f.Indeling().Item(1).KolomTekst.isEmpty());
+    EXPECT_EQ(inst.p.db.count(QStringLiteral("Teksten")), teksten);
     EXPECT_FALSE(f.competitieKeuze->isVisibleTo(&f));
     EXPECT_TRUE(f.ItemLijstLabel->text().startsWith(inst.p.teksten.LeesLabelTekst(1, 0, 4, 0, 0, 6) + QLatin1Char(' ')));
 

@@ -262,8 +262,8 @@ TEST(RondeLijstForms, RondegegevensVanEenSpeler)
     }
 }
 
-// The round overview: an earlier cycle is shown with the standings after its last round; closing
-// by the close box puts the standings of the last entered round back.
+// The round overview: an earlier cycle is shown with the standings after its last round, worked out in
+// memory; the stored standings stay those of the last entered round.
 TEST(RondeLijstForms, RondeoverzichtInBeideTalen)
 {
     for (int taal : {TaalNederlands, TaalEngels}) {
@@ -287,7 +287,7 @@ TEST(RondeLijstForms, RondeoverzichtInBeideTalen)
                 << "won with black, adjourned";
             f.VorigeCyclus();
             EXPECT_EQ(f.Sel().HuidigeRonde, 2);
-            EXPECT_NE(Stand(p), voor) << "the standings after round 2";
+            EXPECT_EQ(Stand(p), voor) << "the standings after round 2 are not stored";
             EXPECT_EQ(f.GekozenLid(), 2) << "the chosen member stays chosen";
             EXPECT_EQ(f.Lijstweergave->topLevelItem(0)->text(0).trimmed(), "1") << "rounds counted within the cycle";
             QByteArray tekst;
@@ -306,7 +306,7 @@ TEST(RondeLijstForms, RondeoverzichtInBeideTalen)
             EXPECT_TRUE(f.close());
         }
         EXPECT_EQ(p.sel.HuidigeRonde, 3);
-        EXPECT_EQ(Stand(p), voor) << "closing restores the standings of the last entered round";
+        EXPECT_EQ(Stand(p), voor) << "looking back stored nothing";
         EXPECT_TRUE(o.ui.messages.empty());
     }
 }

@@ -1,5 +1,6 @@
 // Pictures of the standings list and its relatives for the eye (not a test): the four dialogs over
-// a competition of 24 players in two sub-groups and the first printed page of each, written as PNG
+// a competition of 24 players in two sub-groups (the standings list after round 5 and after round 2)
+// and the first printed page of each, written as PNG
 // files to the folder given (default /tmp/screens).
 #include "algemeenhulp.h"
 #include "competition/standings/ui/standui.h"
@@ -87,6 +88,16 @@ void Toon(AlgemeenOmgeving& o, const Schermafdrukken& schermen, const QString& m
     f.reject();
 }
 
+// The list stepped back to an earlier round: its standings worked out in memory, the stored ones kept.
+void ToonRonde(AlgemeenOmgeving& o, const Schermafdrukken& schermen, int ronde, const QString& naam)
+{
+    TRanglijstForm f(*o.p, o.d);
+    f.resize(f.width(), 560);
+    f.KiesRonde(ronde);
+    schermen.Bewaar(f, naam);
+    f.reject();
+}
+
 // The print preview as the user sees it, grabbed once it is on the screen.
 template <class Form>
 void ToonVoorbeeld(AlgemeenOmgeving& o, const Schermafdrukken& schermen, const QString& naam)
@@ -118,6 +129,7 @@ int main(int argc, char** argv)
         VulCompetitie(*o.p, 24, 5);
         const QString achter = taal == TaalNederlands ? QStringLiteral("-nl") : QStringLiteral("-en");
         Toon<TRanglijstForm>(o, schermen, map, QStringLiteral("ranglijst") + achter);
+        ToonRonde(o, schermen, 2, QStringLiteral("ranglijst-ronde2") + achter);
         Toon<TRatinglijstForm>(o, schermen, map, QStringLiteral("ratinglijst") + achter);
         Toon<TStijgerlijstForm>(o, schermen, map, QStringLiteral("stijgerlijst") + achter);
         Toon<TTPRlijstForm>(o, schermen, map, QStringLiteral("tprlijst") + achter);

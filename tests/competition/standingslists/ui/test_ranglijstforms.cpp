@@ -1,11 +1,12 @@
 // The standings list and its relatives over a started program: their texts in both languages, a
-// competition with results shown, stepped to an earlier round and back, and closed from an earlier
-// round with its standings as they were; the files they hand over and the participant editor
-// reached through the window.
+// competition with results shown, stepped to an earlier round and back (an earlier round shown as worked
+// out in memory, the stored standings as they were throughout); the files they hand over and the
+// participant editor reached through the window.
 #include "algemeenhulp.h"
 #include "clubbouwer.h"
 #include "competition/standings/ui/standui.h"
 
+#include "app/listkit/listwriters.h"
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/mycontrols.h"
 #include "app/ui/lists/lijstuitvoer.h"
@@ -96,16 +97,21 @@ void StapTerugEnSluit(int taal, tekst::Plaats plaats)
         EXPECT_EQ(f.rondeKeuze->currentText(), "3");
         EXPECT_FALSE(f.deelnemerKnop->isEnabled()) << "no participant editor in this build";
 
-        // Back to round 1 and forward to the last round: the standings are those of round 3 again.
+        // Back to round 1 and forward to the last round: the list shows round 1's standings, then those
+        // of round 3 again; the stored standings stay those of round 3 throughout.
+        const auto tekst = [&f] { return listkit::textList(f.Lijst().Beschrijving(listkit::Output::Text)); };
+        const QByteArray na3 = tekst();
         f.VorigeRonde();
         f.VorigeRonde();
         EXPECT_EQ(f.Sel().HuidigeRonde, 1);
         EXPECT_EQ(p.sel.HuidigeRonde, 3) << "the program's round stays";
         EXPECT_EQ(f.rondeKeuze->currentText(), "1");
-        EXPECT_NE(RanglijstStand(p), voor);
+        EXPECT_NE(tekst(), na3);
+        EXPECT_EQ(RanglijstStand(p), voor);
         f.VolgendeRonde();
         f.KiesRonde(3);
         EXPECT_EQ(f.Sel().HuidigeRonde, 3);
+        EXPECT_EQ(tekst(), na3);
         EXPECT_EQ(RanglijstStand(p), voor);
 
         // Round 0 is the lowest; beyond it nothing happens.
@@ -131,7 +137,7 @@ void StapTerugEnSluit(int taal, tekst::Plaats plaats)
         f.reject(); // closing from an earlier round
     }
     EXPECT_EQ(p.sel.HuidigeRonde, 3);
-    EXPECT_EQ(RanglijstStand(p), voor) << "leaving restores the standings of the last entered round";
+    EXPECT_EQ(RanglijstStand(p), voor) << "looking back stored nothing";
     EXPECT_TRUE(o.ui.messages.empty());
 }
 
@@ -160,7 +166,7 @@ TEST(RanglijstForms, TPRlijstInBeideTalen)
 }
 
 // The window that has the participant editor: it is opened with the list's tag over the list,
-// and its answer "recalculate" recalculates the round shown.
+// and its answer "recalculate" has the last entered round recalculated and stored.
 class MetEditor : public AlgemeenDiensten {
 public:
     QList<int> tags;
@@ -207,9 +213,9 @@ TEST(RanglijstForms, ParticipantEditorThroughTheWindow)
     EXPECT_TRUE(o.ui.messages.empty());
 }
 
-// Leaving a competition stepped back to an earlier round restores it before the next is shown; a
+// Another competition after an earlier round of the first: the stored standings were never touched; a
 // number beyond the competitions is refused.
-TEST(RanglijstForms, AnotherCompetitionRestoresTheFirst)
+TEST(RanglijstForms, AnotherCompetitionAfterAnEarlierRound)
 {
     AlgemeenOmgeving o;
     o.voegCompetitieToe(QStringLiteral("Snelschaak"), false);
@@ -219,10 +225,10 @@ TEST(RanglijstForms, AnotherCompetitionRestoresTheFirst)
     TRanglijstForm f(p, o.d);
     ASSERT_EQ(f.competitieKeuze->count(), 2);
     f.KiesRonde(1);
-    EXPECT_NE(RanglijstStand(p), voor);
+    EXPECT_EQ(RanglijstStand(p), voor);
     f.competitieStap.Volgende();
     EXPECT_EQ(f.Sel().HuidigeGroep, 2);
-    EXPECT_EQ(RanglijstStand(p), voor) << "competition 1 is back at its last entered round";
+    EXPECT_EQ(RanglijstStand(p), voor);
     EXPECT_EQ(f.ranglijst->topLevelItemCount(), 0);
     f.MaakTekstbestand(); // an empty list: message 1, no file
     f.KiesCompetitie(3);

@@ -116,18 +116,27 @@ void OpenStapTerugEnSluit(int taal, tekst::Plaats plaats)
         EXPECT_EQ(f.Sel().StartRonde, 3);
         EXPECT_EQ(f.Sel().EindRonde, 3);
 
-        // An earlier cycle: the standings after its last round, the table of its rounds only.
+        // An earlier cycle: the standings after its last round, worked out in memory, the table of its
+        // rounds only.
+        const auto punten = [&f] {
+            std::vector<double> t;
+            for (const auto& s : f.Gegevens().spelers)
+                t.push_back(s.TotaalPunten);
+            return t;
+        };
+        const std::vector<double> na3 = punten();
         f.KiesCyclus(1);
         EXPECT_EQ(f.Sel().HuidigeCyclus, 1);
         EXPECT_EQ(f.Sel().StartRonde, 1);
         EXPECT_EQ(f.Sel().EindRonde, 1);
         EXPECT_EQ(f.Sel().HuidigeRonde, 1);
         EXPECT_EQ(p.sel.HuidigeRonde, 3) << "the program's round stays";
-        EXPECT_NE(TabelStand(p), voor);
+        EXPECT_NE(punten(), na3) << "the totals after round 1";
+        EXPECT_EQ(TabelStand(p), voor);
         f.reject();
     }
     EXPECT_EQ(p.sel.HuidigeRonde, 3);
-    EXPECT_EQ(TabelStand(p), voor) << "leaving restores the standings of the last entered round";
+    EXPECT_EQ(TabelStand(p), voor) << "looking back stored nothing";
     EXPECT_TRUE(o.ui.messages.empty());
 }
 

@@ -850,10 +850,11 @@ void TIndelenForm::Annuleer()
 
 void TIndelenForm::reject()
 {
-    // The date (where it reads) and the description as typed count as changes too; a changed
-    // pairing is asked about.
+    // The date (where it reads) and the description as typed count as changes too, and so does a
+    // date typed that does not read (the store refuses it); a changed pairing is asked about.
     SessieSluiter(*this, p_.ui, *sessie_, p_.Bericht(bericht::Opslaan))
         .VoorVraag([this] { NeemKopOver(false); })
+        .NogInVak([this] { return !DatumVeld->Datum(); })
         .Opslag([this] { return Opslaan(); })
         .Sluit();
 }

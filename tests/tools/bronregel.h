@@ -33,4 +33,18 @@ inline QString ZonderTekst(const QString& regel)
     return uit;
 }
 
+// The body of a block whose '{' stands just before `begin`: up to its matching '}'.
+inline QString Blok(const QString& s, qsizetype begin)
+{
+    int diepte = 1;
+    qsizetype i = begin;
+    for (; i < s.size() && diepte > 0; ++i) {
+        if (s[i] == u'{')
+            ++diepte;
+        else if (s[i] == u'}')
+            --diepte;
+    }
+    return s.mid(begin, i - begin - 1);
+}
+
 } // namespace bron

@@ -169,19 +169,6 @@ TEST(SessieVorm, ABreachOfTheShapeIsFound)
     EXPECT_FALSE(Fout(Klassen(QStringLiteral("class RondeSessie {\n};")).front(), true).isEmpty());
 }
 
-// The body of the block whose '{' stands at `begin`, without its braces.
-QString Romp(const QString& t, qsizetype begin)
-{
-    int diepte = 0;
-    for (qsizetype i = begin; i < t.size(); ++i) {
-        if (t[i] == u'{')
-            ++diepte;
-        else if (t[i] == u'}' && --diepte == 0)
-            return t.mid(begin + 1, i - begin - 1);
-    }
-    return t.mid(begin + 1);
-}
-
 // The cancel or close buttons (named for one: annuleer, sluit, cancel, close; not a store that closes)
 // of a dialog that closes through the kit's SessieSluiter whose click ends it past the closer: joined to
 // a lambda, or to a function of the file, that ends the dialog (`done`, `accept`, `QDialog::reject`)
@@ -207,11 +194,11 @@ QStringList KnoppenLangsDeSluiter(const QString& t)
             continue;
         QString romp;
         if (m.capturedLength(3) == 0) {
-            romp = Romp(t, m.capturedEnd() - 1);
+            romp = bron::Blok(t, m.capturedEnd());
         } else {
             const QRegularExpression functie(QStringLiteral(R"(\b%1\s*::\s*%2\s*\([^)]*\)[^{;]*\{)").arg(m.captured(2), m.captured(3)));
             if (const QRegularExpressionMatch f = functie.match(t); f.hasMatch())
-                romp = Romp(t, f.capturedEnd() - 1);
+                romp = bron::Blok(t, f.capturedEnd());
         }
         if (eindigt.match(romp).hasMatch() && !bewaart.match(romp).hasMatch())
             fout << knop + QStringLiteral(": ends the dialog past its closer (VerbindAnnuleer)");

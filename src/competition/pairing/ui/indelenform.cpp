@@ -764,6 +764,8 @@ void TIndelenForm::EerdereOntmoetingen(int regel)
 
 bool TIndelenForm::VraagOpslaan()
 {
+    // The date and description as typed count, as leaving their boxes takes them.
+    NeemKopOver(false);
     return MagVerder(p_.ui, *sessie_, p_.Bericht(bericht::Opslaan), [this] { return Opslaan(); });
 }
 

@@ -202,4 +202,18 @@ inline const Functie* FunctieBij(const std::vector<Functie>& functies, qsizetype
     return binnenste;
 }
 
+// The body of a block whose '{' stands just before `begin`: up to its matching '}'.
+inline QString Blok(const QString& s, qsizetype begin)
+{
+    int diepte = 1;
+    qsizetype i = begin;
+    for (; i < s.size() && diepte > 0; ++i) {
+        if (s[i] == u'{')
+            ++diepte;
+        else if (s[i] == u'}')
+            --diepte;
+    }
+    return s.mid(begin, i - begin - 1);
+}
+
 } // namespace bron

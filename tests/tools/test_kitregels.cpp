@@ -119,20 +119,6 @@ int RegelVan(const QString& s, qsizetype positie)
     return int(s.left(positie).count(u'\n')) + 1;
 }
 
-// The body of a block whose '{' stands just before `begin`: up to its matching '}'.
-QString Blok(const QString& s, qsizetype begin)
-{
-    int diepte = 1;
-    qsizetype i = begin;
-    for (; i < s.size() && diepte > 0; ++i) {
-        if (s[i] == u'{')
-            ++diepte;
-        else if (s[i] == u'}')
-            --diepte;
-    }
-    return s.mid(begin, i - begin - 1);
-}
-
 // The rest of the block that holds `begin`: up to the '}' that closes it.
 QString RestVanBlok(const QString& s, qsizetype begin)
 {
@@ -326,7 +312,7 @@ std::vector<Vondst> VondstenIn(const QString& bestand, const QString& inhoud, co
 
     for (auto it = lambda.globalMatch(code); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();
-        if (geheel.match(m.captured(1)).hasMatch() && maaktKnop.match(Blok(code, m.capturedEnd())).hasMatch())
+        if (geheel.match(m.captured(1)).hasMatch() && maaktKnop.match(bron::Blok(code, m.capturedEnd())).hasMatch())
             meld(m.capturedStart(), "button lambda");
     }
 
@@ -380,7 +366,7 @@ std::vector<Vondst> VondstenIn(const QString& bestand, const QString& inhoud, co
                 static const QStringList geenWrapper{"message", "question"};
                 if (geenWrapper.contains(f->naam) || f->overschrijft || implementeert(f->naam)) {
                     f = functies.erase(f);
-                } else if (AlleenBericht(Blok(code, f->romp), &doorgegeven)) {
+                } else if (AlleenBericht(bron::Blok(code, f->romp), &doorgegeven)) {
                     meld(f->naamBegin, "message wrapper");
                     wrappers << QRegularExpression::escape(f->naam);
                     nieuw = true;
@@ -392,7 +378,7 @@ std::vector<Vondst> VondstenIn(const QString& bestand, const QString& inhoud, co
         }
         for (auto it = lambdaKop.globalMatch(code); it.hasNext();) {
             const QRegularExpressionMatch m = it.next();
-            if (AlleenBericht(Blok(code, m.capturedEnd())))
+            if (AlleenBericht(bron::Blok(code, m.capturedEnd())))
                 meld(m.capturedStart(), "message wrapper");
         }
     }

@@ -169,18 +169,58 @@ TEST(SessieVorm, ABreachOfTheShapeIsFound)
     EXPECT_FALSE(Fout(Klassen(QStringLiteral("class RondeSessie {\n};")).front(), true).isEmpty());
 }
 
+// The cancel or close buttons (named for one: annuleer, sluit, cancel, close; not a store that closes)
+// of a dialog that closes through the kit's SessieSluiter whose click ends it past the closer: joined to
+// a lambda, or to a function of the file, that ends the dialog (`done`, `accept`, `QDialog::reject`)
+// without a store (a call whose name holds Opslaan, Bewaar, VoegToe or Sla...Op). Such a button is
+// joined to reject() (VerbindAnnuleer), where the closer asks.
+QStringList KnoppenLangsDeSluiter(const QString& t)
+{
+    static const QRegularExpression klik(QStringLiteral(
+        R"(\bconnect\s*\(\s*([\w.>-]+)\s*,\s*&\s*Q(?:Push|Abstract)Button\s*::\s*clicked\s*,\s*this\s*,\s*(?:&\s*(\w+)\s*::\s*(\w+)|\[[^\]]*\]\s*(?:\([^)]*\)\s*)?\{))"));
+    static const QRegularExpression uitweg(QStringLiteral(R"((?i)annule|sluit|cancel|close)"));
+    static const QRegularExpression opslag(QStringLiteral(R"((?i)opslaan|slaop|bewaar)"));
+    static const QRegularExpression eindigt(QStringLiteral(R"(\b(?:done|accept)\s*\(|\bQDialog\s*::\s*reject\s*\()"));
+    static const QRegularExpression bewaart(QStringLiteral(R"(\b(?:\w*(?:Opslaan|Bewaar|VoegToe)|Sla\w*Op)\w*\s*\()"));
+    // The closer made here, or one the header declares and reject() calls (`sluiter_.Sluit()`).
+    static const QRegularExpression sluiter(QStringLiteral(R"(\bSessieSluiter\b|\.\s*Sluit\s*\(\s*\))"));
+    QStringList fout;
+    if (!sluiter.match(t).hasMatch())
+        return fout;
+    for (auto it = klik.globalMatch(t); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const QString knop = m.captured(1);
+        if (!uitweg.match(knop).hasMatch() || opslag.match(knop).hasMatch() || m.captured(3) == QLatin1String("reject"))
+            continue;
+        QString romp;
+        if (m.capturedLength(3) == 0) {
+            romp = bron::Blok(t, m.capturedEnd());
+        } else {
+            const QRegularExpression functie(QStringLiteral(R"(\b%1\s*::\s*%2\s*\([^)]*\)[^{;]*\{)").arg(m.captured(2), m.captured(3)));
+            if (const QRegularExpressionMatch f = functie.match(t); f.hasMatch())
+                romp = bron::Blok(t, f.capturedEnd());
+        }
+        if (eindigt.match(romp).hasMatch() && !bewaart.match(romp).hasMatch())
+            fout << knop + QStringLiteral(": ends the dialog past its closer (VerbindAnnuleer)");
+    }
+    return fout;
+}
+
 // What is wrong with a dialog's way of closing, for a file of a ui/ folder outside the kit: a close
-// question of its own (`SluitMetVraag`, which the kit's SessieSluiter calls over a session) or a widget
-// that keeps its own change mark beside its session. Empty when nothing.
+// question of its own (`SluitMetVraag`, which the kit's SessieSluiter calls over a session), a widget
+// that keeps its own change mark beside its session, or a button that closes past the closer. Empty
+// when nothing.
 QStringList EigenSluiten(const QString& tekst)
 {
     static const QRegularExpression sluit(QStringLiteral(R"(\bSluitMetVraag\s*\()"));
+    const QString code = ZonderCommentaren(tekst);
     QStringList fout;
-    if (sluit.match(ZonderCommentaren(tekst)).hasMatch())
+    if (sluit.match(code).hasMatch())
         fout << QStringLiteral("asks its own close question (SluitMetVraag)");
     for (const Klasse& k : Klassen(tekst))
         if (HeeftGewijzigd(k) && !IsSessie(k, true))
             fout << k.naam + QStringLiteral(": keeps its own Gewijzigd() beside a session");
+    fout << KnoppenLangsDeSluiter(code);
     return fout;
 }
 
@@ -207,6 +247,26 @@ TEST(SessieVorm, EveryEditorClosesThroughTheKitOverItsSession)
     EXPECT_FALSE(EigenSluiten(QStringLiteral("class TForm : public QDialog {\n    bool Gewijzigd() const;\n};")).isEmpty());
     EXPECT_TRUE(EigenSluiten(QStringLiteral("class TForm : public QDialog {\n    SessieSluiter sluiter_{*this, sessie_};\n};")).isEmpty());
     EXPECT_TRUE(EigenSluiten(QStringLiteral("// closes as SluitMetVraag( would, through the kit\nclass X {};")).isEmpty());
+    // A button that ends a dialog closing through the kit without the closer's question is found,
+    // joined to a lambda or to a function of the file; the cancel button joined to reject(), a store
+    // that closes and a dialog without the kit's closer are not.
+    const QString sluiter = QStringLiteral("void TForm::reject()\n{\n    SessieSluiter(*this, p_.ui, sessie_, v).Sluit();\n}\n");
+    const struct {
+        const char* bron;
+        bool fout;
+    } knoppen[] = {
+        {"connect(annuleerKnop, &QPushButton::clicked, this, [this] {\n    MaakStartWaardenOpnieuw(p_, s_);\n    done(2);\n});", true},
+        {"connect(annuleerKnop, &QPushButton::clicked, this, [this] { sessie_.Annuleer(); done(QDialog::Rejected); });", true},
+        {"connect(annuleer, &QAbstractButton::clicked, this, &TForm::Annuleer);\nvoid TForm::Annuleer()\n{\n    done(Rejected);\n}", true},
+        {"VerbindAnnuleer(*this, annuleerKnop);", false},
+        {"connect(annuleerKnop, &QPushButton::clicked, this, &QDialog::reject);", false},
+        {"connect(ok, &QPushButton::clicked, this, [this] {\n    if (Opslaan())\n        accept();\n});", false},
+        {"connect(kies, &QPushButton::clicked, this, &TForm::Kies);\nvoid TForm::Kies()\n{\n    done(sessie_.Opslaan() ? Accepted : Rejected);\n}", false},
+    };
+    for (const auto& k : knoppen) {
+        EXPECT_EQ(!EigenSluiten(sluiter + QString::fromUtf8(k.bron)).isEmpty(), k.fout) << k.bron;
+        EXPECT_TRUE(EigenSluiten(QString::fromUtf8(k.bron)).isEmpty()) << k.bron;
+    }
 }
 
 } // namespace

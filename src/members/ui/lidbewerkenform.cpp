@@ -165,10 +165,8 @@ TWijzigLidForm::TWijzigLidForm(Programma& p, Diensten& d, std::vector<int> leden
     });
     new TDatumVeld(datumVak, kalenderKnop, kalender, p_.Formaatinstellingen, p_.Vandaag);
     connect(opslaanKnop, &QPushButton::clicked, this, &TWijzigLidForm::SlaOpEnSluit);
-    connect(annuleerKnop, &QPushButton::clicked, this, [this] {
-        MaakStartWaardenOpnieuw(p_, startwaarden_);
-        done(int(stap_.opgeslagen ? Resultaat() : leden::LedenAfloop::Niets));
-    });
+    // Cancel asks about what was changed, as Escape and the close box do.
+    VerbindAnnuleer(*this, annuleerKnop);
     connect(spelerKnop, &QPushButton::clicked, this, &TWijzigLidForm::WijzigPersoon);
     connect(vorigeKnop, &QPushButton::clicked, this, [this] { Stap(-1); });
     connect(volgendeKnop, &QPushButton::clicked, this, [this] { Stap(1); });

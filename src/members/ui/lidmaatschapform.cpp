@@ -164,11 +164,8 @@ TLidmaatschapForm::TLidmaatschapForm(Programma& p, Diensten& d, QWidget* parent)
     connect(verwijderKnop, &QPushButton::clicked, this, &TLidmaatschapForm::VerwijderPeriode);
     HelpBij(helpKnop, d_, HelpOnderwerp::Lidmaatschap);
     connect(sluitKnop, &QPushButton::clicked, this, &TLidmaatschapForm::SlaOpEnSluit);
-    // Cancel drops the changes: nothing was written.
-    connect(annuleerKnop, &QPushButton::clicked, this, [this] {
-        sessie_.Annuleer();
-        done(QDialog::Rejected);
-    });
+    // Cancel asks about what was changed, as Escape and the close box do.
+    VerbindAnnuleer(*this, annuleerKnop);
     for (TMyListView* lijst : {spelerLijst, periodeLijst})
         lijst->installEventFilter(this);
     VulSpelers();

@@ -206,13 +206,15 @@ TEST(MembersUi, EditingMembersWhileSteppingAndCancelling)
     }
     const int vragen = 1;
     {
-        // A changed date and kind are dropped by cancel, the period's date included.
+        // A changed date and kind are dropped by No to the question cancel asks, the period's date included.
         TWijzigLidForm f(p, o.d, {1, 2}, 0);
         f.show();
         EXPECT_FALSE(f.vorigeKnop->isEnabled());
         f.soortKeuze->setCurrentIndex(3);
         f.datumVak->setText(QStringLiteral("2-1-2020"));
+        o.ui.answers = {Answer::No};
         f.annuleerKnop->click();
+        EXPECT_EQ(o.ui.questions.size(), 1u);
         EXPECT_EQ(f.result(), 2);
     }
     EXPECT_EQ(LeesPerioden(p.db, 1).front().begin, QDate(2020, 1, 1));
@@ -376,7 +378,9 @@ TEST(MembersUi, MembershipPeriodsAreKeptOnCloseAndUndoneOnCancel)
         ASSERT_EQ(f.periodeLijst->topLevelItemCount(), 1);
         f.voegToeKnop->click(); // a period from today
         EXPECT_EQ(f.periodeLijst->topLevelItemCount(), 2);
-        f.annuleerKnop->click(); // cancel
+        o.ui.answers = {Answer::No};
+        f.annuleerKnop->click(); // cancel, and No to its question
+        EXPECT_EQ(o.ui.questions.size(), 1u);
     }
     EXPECT_EQ(LeesPerioden(p.db, 1).size(), 1u);
 

@@ -14,7 +14,7 @@ QString CompetitieRegel(int groep, const QString& naam)
 
 TCompetitieKeuze::TCompetitieKeuze(QWidget* parent) : TMyComboBox(parent)
 {
-    connect(this, qOverload<int>(&QComboBox::activated), this, [this](int index) {
+    connect(this, &TMyComboBox::AnderGekozen, this, [this](int index) {
         if (const std::optional<int> g = Groep(index))
             emit Gekozen(*g);
     });

@@ -28,7 +28,8 @@ public:
     bool Kies(int groep);
 
 signals:
-    // The user chose a line (QComboBox::activated), with its competition.
+    // The user chose another competition than the one shown (AnderGekozen): choosing the competition
+    // shown once more does nothing, as it leaves the dialog where it is.
     void Gekozen(int groep);
 };
 

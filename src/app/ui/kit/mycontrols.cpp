@@ -15,7 +15,9 @@
 #include <QStyleOptionComboBox>
 #include <QStyleOptionMenuItem>
 #include <QStyledItemDelegate>
+#include <QWheelEvent>
 #include <algorithm>
+#include <utility>
 
 namespace club {
 
@@ -69,6 +71,10 @@ TMyComboBox::TMyComboBox(QWidget* parent) : QComboBox(parent)
     connect(m, &QAbstractItemModel::dataChanged, this, &TMyComboBox::ItemsGewijzigd);
     connect(m, &QAbstractItemModel::modelReset, this, &TMyComboBox::ItemsGewijzigd);
     connect(m, &QAbstractItemModel::layoutChanged, this, &TMyComboBox::ItemsGewijzigd);
+    connect(this, qOverload<int>(&QComboBox::activated), this, [this](int index) {
+        if (std::exchange(voorKeuze_, GeenKeuze) != index)
+            emit AnderGekozen(index);
+    });
 }
 
 void TMyComboBox::ItemsGewijzigd()
@@ -169,6 +175,7 @@ int TMyComboBox::DropDownWidth() const
 
 void TMyComboBox::showPopup()
 {
+    voorKeuze_ = currentIndex();
     QComboBox::showPopup();
     QWidget* lijst = view()->window();
     if (lijst == window())
@@ -185,8 +192,15 @@ void TMyComboBox::showPopup()
     lijst->setGeometry(g);
 }
 
+void TMyComboBox::wheelEvent(QWheelEvent* e)
+{
+    voorKeuze_ = currentIndex();
+    QComboBox::wheelEvent(e);
+}
+
 void TMyComboBox::keyPressEvent(QKeyEvent* e)
 {
+    voorKeuze_ = currentIndex();
     const Toets t = leesToets(e);
     if (isEditable() || (t.teken.isNull() && !t.wis)) {
         QComboBox::keyPressEvent(e);

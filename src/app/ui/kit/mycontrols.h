@@ -18,6 +18,7 @@ class QButtonGroup;
 class QKeyEvent;
 class QGridLayout;
 class QRadioButton;
+class QWheelEvent;
 
 namespace club {
 
@@ -51,9 +52,16 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
+signals:
+    // The user chose another line than the one the box showed when he began to choose (in its list,
+    // with a key or the wheel): a dialog moves on to it. Choosing the line shown once more is no
+    // choice, so that nothing the dialog holds for that line is read again over what was typed.
+    void AnderGekozen(int index);
+
 protected:
     bool event(QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    void wheelEvent(QWheelEvent* e) override;
     void changeEvent(QEvent* e) override;
 
 private:
@@ -67,6 +75,10 @@ private:
     int vloer_ = 0; // the least width the dialog set
     ZoekStand stand_;
     int FDropDownFixedWidth = 0;
+    // The line shown when the user began to choose; GeenKeuze while no choice was begun (a choice
+    // made otherwise counts as another line).
+    static constexpr int GeenKeuze = -2;
+    int voorKeuze_ = GeenKeuze;
 };
 
 class TMyListBox : public QListWidget {

@@ -58,8 +58,8 @@ TEmailadressenForm::TEmailadressenForm(Programma& p, Diensten& d, QWidget* paren
     }
     kiesKnop->setDefault(true);
     connect(kiesKnop, &QPushButton::clicked, this, &TEmailadressenForm::Kies);
-    // "Annuleer" says what it does; the other ways of closing ask (reject).
-    connect(annuleerKnop, &QPushButton::clicked, this, [this] { done(Rejected); });
+    // "Annuleer" asks about a choice made, as Escape and the close box do.
+    sluiter_.VerbindAnnuleer(annuleerKnop);
     connect(wijzigPersoonKnop, &QPushButton::clicked, this, &TEmailadressenForm::WijzigPersoon);
     connect(helpKnop, &QPushButton::clicked, this, &TEmailadressenForm::Help);
     // Without the person edit dialog its button is left out, and the help button closes up.

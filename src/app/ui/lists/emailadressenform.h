@@ -1,6 +1,6 @@
 // The e-mail address picker: every person with first name, surname and e-mail address, from which the
-// user selects persons whose addresses join those a field already holds. "Annuleer" drops a choice;
-// Escape and the close box first ask whether to take the addresses the user chose.
+// user selects persons whose addresses join those a field already holds. "Annuleer", Escape and the
+// close box first ask whether to take the addresses the user chose.
 #pragma once
 
 #include "app/lists/emailadressen.h"
@@ -47,7 +47,8 @@ public:
     void VulListView();
     // Picks the selected persons and ends the dialog: accepted when an address was added.
     void Kies();
-    // Escape and the close box: asks to take a choice the user made whose addresses the field lacks.
+    // "Annuleer", Escape and the close box: asks to take a choice the user made whose addresses the
+    // field lacks.
     void reject() override;
     // The person edit dialog on the chosen row; the list follows what it stored.
     void WijzigPersoon();

@@ -764,6 +764,8 @@ void TIndelenForm::EerdereOntmoetingen(int regel)
 
 bool TIndelenForm::VraagOpslaan()
 {
+    // The date and description as typed count, as leaving their boxes takes them.
+    NeemKopOver(false);
     return MagVerder(p_.ui, *sessie_, p_.Bericht(bericht::Opslaan), [this] { return Opslaan(); });
 }
 
@@ -850,10 +852,11 @@ void TIndelenForm::Annuleer()
 
 void TIndelenForm::reject()
 {
-    // The date (where it reads) and the description as typed count as changes too; a changed
-    // pairing is asked about.
+    // The date (where it reads) and the description as typed count as changes too, and so does a
+    // date typed that does not read (the store refuses it); a changed pairing is asked about.
     SessieSluiter(*this, p_.ui, *sessie_, p_.Bericht(bericht::Opslaan))
         .VoorVraag([this] { NeemKopOver(false); })
+        .NogInVak([this] { return !DatumVeld->Datum(); })
         .Opslag([this] { return Opslaan(); })
         .Sluit();
 }

@@ -135,7 +135,7 @@ TWyzigRondeGegForm::TWyzigRondeGegForm(Programma& p, Diensten& d, QWidget* paren
             accept();
     });
     connect(CompetitieKeuze, &TCompetitieKeuze::Gekozen, this, [this](int groep) { Kies(groep, ronde_); });
-    connect(RondeKeuze, qOverload<int>(&QComboBox::activated), this, [this](int i) { Kies(groep_, i + 1); });
+    connect(RondeKeuze, &TMyComboBox::AnderGekozen, this, [this](int i) { Kies(groep_, i + 1); });
     LeesObjectTekst(p_, tekst::WijzigRondegegevens::plaats, this);
     const int g = BeginGroep(o_);
     Kies(g, std::max(1, o_.competities.Gegevens[g].LaatstIngevoerdeRonde));
@@ -145,7 +145,14 @@ TWyzigRondeGegForm::~TWyzigRondeGegForm() = default;
 
 void TWyzigRondeGegForm::Kies(int groep, int ronde)
 {
-    if (velden_ && (groep != groep_ || ronde != ronde_)) {
+    const TGroepgegRij& c = o_.competities.Gegevens[groep];
+    const int hoogste = std::max({c.LaatstIngevoerdeRonde + 1, c.LaatstIngedeeldeRonde, c.MaxAantalRonden});
+    ronde = std::clamp(ronde, 1, hoogste);
+    // Once a round is shown (the chooser filled), choosing leaves it, but for the round shown itself: what
+    // was typed for that stays.
+    if (CompetitieKeuze->count() > 0) {
+        if (groep == groep_ && ronde == ronde_)
+            return;
         // Another round leaves the one shown: its changes are stored or dropped as the user says.
         NeemVakkenOver();
         if (!MagVerder(p_.ui, sessie_, p_.Bericht(tekst::WijzigRondegegevens::VraagOpslaan), [this] { return Opslaan(); })) {
@@ -154,10 +161,8 @@ void TWyzigRondeGegForm::Kies(int groep, int ronde)
             return;
         }
     }
-    const TGroepgegRij& c = o_.competities.Gegevens[groep];
-    const int hoogste = std::max({c.LaatstIngevoerdeRonde + 1, c.LaatstIngedeeldeRonde, c.MaxAantalRonden});
     groep_ = groep;
-    ronde_ = std::clamp(ronde, 1, hoogste);
+    ronde_ = ronde;
     VulCompetities(p_, CompetitieKeuze, groep_);
     VulRondenTot(RondeKeuze, hoogste, ronde_);
     Toon();

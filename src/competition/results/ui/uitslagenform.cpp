@@ -351,10 +351,12 @@ QString TUitslagenForm::Omschrijving() const
 void TUitslagenForm::NaarCompetitie(int groep)
 {
     const int aantal = std::min(p_.Jaargegevens.AantalGroepen, TCompetitiegeg::MaxGroepen);
-    if (groep < 1 || groep > aantal)
+    if (groep < 1 || groep > aantal || (sessie_->Groep() != 0 && groep == sel_.HuidigeGroep))
         return;
-    if (sessie_->Groep() != 0 && groep != sel_.HuidigeGroep && !VraagOpslaan())
+    if (!VraagOpslaan()) {
+        CompetitieKeuze->Kies(sel_.HuidigeGroep);
         return;
+    }
     sel_.HuidigeGroep = groep;
     const TGroepgegRij& c = p_.Competitiegegevens.Gegevens[groep];
     // The dialog opens on the first paired round without results, or else on the last entered round.
@@ -383,8 +385,10 @@ void TUitslagenForm::NaarRonde(int ronde)
         hoogste = std::min(hoogste, c.MaxAantalRonden);
     if (ronde < std::max(1, sel_.StartRonde) || ronde > hoogste || ronde == sel_.HuidigeRonde)
         return;
-    if (!VraagOpslaan())
+    if (!VraagOpslaan()) {
+        RondeKeuze->setCurrentIndex(sel_.HuidigeRonde - std::max(1, sel_.StartRonde));
         return;
+    }
     sel_.HuidigeRonde = ronde;
     sel_.EindRonde = std::max(sel_.EindRonde, ronde);
     Vul();
@@ -400,8 +404,10 @@ void TUitslagenForm::NaarCyclus(int cyclus)
     if (cyclus > sel_.HuidigeCyclus && EersteRondeVanCyclus(c, cyclus) > c.LaatstIngevoerdeRonde + 1)
         return;
     // Leaving the cycle leaves the round shown: the changes are stored or dropped as the user says.
-    if (!VraagOpslaan())
+    if (!VraagOpslaan()) {
+        CyclusKeuze->setCurrentIndex(sel_.HuidigeCyclus - 1);
         return;
+    }
     sel_.HuidigeCyclus = cyclus;
     sel_.StartRonde = EersteRondeVanCyclus(c, cyclus);
     sel_.EindRonde = std::max(sel_.StartRonde, std::min(LaatsteRondeVanCyclus(c, cyclus), c.LaatstIngevoerdeRonde + 1));
@@ -721,9 +727,9 @@ bool TUitslagenForm::SlaOp()
 {
     if (!DatumUitVeld() || !sessie_->Toets())
         return false;
+    sessie_->ZetOmschrijving(Omschrijving());
     if (!sessie_->Gewijzigd())
         return true;
-    sessie_->ZetOmschrijving(Omschrijving());
     if (!sessie_->Opslaan())
         return false;
     sorterenNodig_ = true;
@@ -752,6 +758,8 @@ void TUitslagenForm::reject()
     // Changes on screen are asked about, as every dialog that edits asks; after No, the rounds
     // stored since the dialog opened.
     SessieSluiter(*this, p_.ui, *sessie_, p_.Bericht(bericht::VraagOpslaan))
+        .VoorVraag([this] { NeemKopOver(); })
+        .NogInVak([this] { return sessie_->Groep() != 0 && !datum_->Datum(); })
         .Opslag([this] { return SlaOp(); })
         .Uitkomst([this](SluitKeuze keuze) {
             if (keuze == SluitKeuze::ZonderOpslaan && sessie_->HeeftOpgeslagen()
@@ -809,10 +817,20 @@ bool TUitslagenForm::eventFilter(QObject* o, QEvent* e)
     return QDialog::eventFilter(o, e);
 }
 
+void TUitslagenForm::NeemKopOver()
+{
+    if (sessie_->Groep() == 0)
+        return;
+    if (const std::optional<QDate> d = datum_->Datum())
+        sessie_->ZetDatum(*d);
+    sessie_->ZetOmschrijving(Omschrijving());
+}
+
 bool TUitslagenForm::VraagOpslaan()
 {
     if (sessie_->Groep() == 0)
         return true;
+    NeemKopOver();
     return MagVerder(p_.ui, *sessie_, p_.Bericht(bericht::VraagOpslaan), [this] { return SlaOp(); });
 }
 

@@ -106,6 +106,9 @@ private:
     void ZetCycli();
     bool VraagOpslaan(); // false: stay (Cancel, or a refused check)
     bool DatumUitVeld();
+    // The date (where it reads) and the description as typed go into the round, as leaving their
+    // boxes takes them: before the question on closing or moving on.
+    void NeemKopOver();
     // The description as typed.
     QString Omschrijving() const;
     void VolgLid();

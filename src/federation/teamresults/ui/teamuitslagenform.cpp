@@ -391,7 +391,8 @@ void TTeamuitslagenForm::OpslaanEnSluiten()
 
 void TTeamuitslagenForm::reject()
 {
-    SessieSluiter(*this, p_.ui, *sessie_, p_.Bericht(invoerform::Opslaan)).Sluit();
+    // A date typed and not yet left is taken as leaving its box takes it, before the question.
+    SessieSluiter(*this, p_.ui, *sessie_, p_.Bericht(invoerform::Opslaan)).VoorVraag([this] { DatumIngevoerd(); }).Sluit();
 }
 
 void TTeamuitslagenForm::done(int r)

@@ -350,7 +350,8 @@ void TTeamIndelingForm::SlaOpEnSluit()
 
 void TTeamIndelingForm::reject()
 {
-    SessieSluiter(*this, p_.ui, *sessie_, p_.Bericht(indelingform::Opslaan)).Sluit();
+    // A date typed and not yet left is taken as leaving its box takes it, before the question.
+    SessieSluiter(*this, p_.ui, *sessie_, p_.Bericht(indelingform::Opslaan)).VoorVraag([this] { DatumGetypt(); }).Sluit();
 }
 
 bool TTeamIndelingForm::eventFilter(QObject* o, QEvent* e)

@@ -164,6 +164,9 @@ TTransactieForm::~TTransactieForm() = default;
 
 void TTransactieForm::SoortGekozen()
 {
+    // Without a transaction (its day book or the transaction is gone) there is nothing to change.
+    if (!sessie_)
+        return;
     KiesSoort(LeesKeuze(velden_->Besturing<&financien::AgendaRij::SoortBoeking>()));
 }
 

@@ -16,8 +16,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -61,6 +64,61 @@ TEST(KitChoosers, TheCompetitionComesFromTheItemDataNeverFromTheLine)
     EXPECT_EQ(k.Groep(), 1);
     EXPECT_FALSE(k.Kies(3));
     EXPECT_EQ(k.Groep(), 1);
+}
+
+// A choice box tells a choice only when the user chose another line than the one it showed, in its list, with a
+// key or with the wheel; the line shown chosen once more is no choice, so that a dialog reads nothing again over
+// what was typed for it (the results entry threw a round's typed results away so). The competition chooser says
+// the same of its competitions.
+TEST(KitChoosers, TheLineShownChosenOnceMoreIsNoChoice)
+{
+    using Weg = std::function<void(TCompetitieKeuze&)>;
+    const auto lijst = [](std::vector<int> toetsen) {
+        return [toetsen](TCompetitieKeuze& k) {
+            k.showPopup();
+            for (int t : toetsen)
+                QTest::keyClick(k.view(), Qt::Key(t));
+        };
+    };
+    const auto wiel = [](int stap) {
+        return [stap](TCompetitieKeuze& k) {
+            QWheelEvent e(QPointF(5, 5), k.mapToGlobal(QPointF(5, 5)), {}, QPoint(0, stap), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+            QApplication::sendEvent(&k, &e);
+        };
+    };
+    const struct {
+        const char* naam;
+        Weg kies;
+        int gekozen; // the competition chosen; 0: none
+    } gevallen[] = {
+        {"list, the line shown", lijst({Qt::Key_Return}), 0},
+        {"list, the next line", lijst({Qt::Key_Down, Qt::Key_Return}), 3},
+        {"key, the first line", [](TCompetitieKeuze& k) { QTest::keyClick(&k, Qt::Key_Home); }, 1},
+        {"key, the line below", [](TCompetitieKeuze& k) { QTest::keyClick(&k, Qt::Key_Down); }, 3},
+        {"wheel, the line above", wiel(120), 1},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        QWidget venster;
+        auto* k = new TCompetitieKeuze(&venster);
+        k->Vul(Competities(), 3, 2);
+        venster.show();
+        std::vector<int> andere, gekozen;
+        int geactiveerd = 0;
+        QObject::connect(k, &QComboBox::activated, [&] { ++geactiveerd; });
+        QObject::connect(k, &TMyComboBox::AnderGekozen, [&](int i) { andere.push_back(i); });
+        QObject::connect(k, &TCompetitieKeuze::Gekozen, [&](int groep) { gekozen.push_back(groep); });
+        g.kies(*k);
+        EXPECT_EQ(geactiveerd, 1) << "the user chose a line";
+        EXPECT_EQ(gekozen, g.gekozen ? std::vector<int>{g.gekozen} : std::vector<int>{});
+        EXPECT_EQ(andere, g.gekozen ? std::vector<int>{g.gekozen - 1} : std::vector<int>{});
+        // The line shown once more after a choice: no choice.
+        if (g.gekozen) {
+            lijst({Qt::Key_Return})(*k);
+            EXPECT_EQ(gekozen.size(), 1u);
+        }
+    }
 }
 
 // The previous and next competition of a dialog: the competitions its chooser offers and no further

@@ -311,8 +311,8 @@ TEST_F(ListuiEmailPicker, TheSelectedPersonsAddressesJoinTheFieldsAndTheDialogSa
     EXPECT_EQ(een.Adressen, QStringLiteral("piet@club.nl"));
 }
 
-// "Annuleer" drops a choice at once. Escape and the close box ask first when the user chose persons
-// whose addresses the field lacks: Cancel keeps the picker open, No drops the choice, Yes takes it.
+// "Annuleer", Escape and the close box ask first when the user chose persons whose addresses the field
+// lacks: Cancel keeps the picker open, No drops the choice, Yes takes it.
 TEST_F(ListuiEmailPicker, ClosingWithAChoiceNotTakenAsksFirst)
 {
     const QString vraag = inst.p.Bericht(tekst::Emailadressen::Overnemen);
@@ -333,6 +333,7 @@ TEST_F(ListuiEmailPicker, ClosingWithAChoiceNotTakenAsksFirst)
              QCoreApplication::sendEvent(f.personenLijst, &esc);
          }},
         {"close box", [](TEmailadressenForm& f) { f.close(); }},
+        {"Annuleer", [](TEmailadressenForm& f) { f.annuleerKnop->click(); }},
     };
     for (const Manier& m : manieren) {
         SCOPED_TRACE(m.naam);
@@ -368,14 +369,6 @@ TEST_F(ListuiEmailPicker, ClosingWithAChoiceNotTakenAsksFirst)
         }
         inst.ui.questions.clear();
     }
-
-    TEmailadressenForm f(inst.p, d);
-    f.show();
-    kies(f, QStringLiteral("Jansen"));
-    f.annuleerKnop->click();
-    EXPECT_TRUE(inst.ui.questions.empty());
-    EXPECT_EQ(f.result(), QDialog::Rejected);
-    EXPECT_TRUE(f.Adressen.isEmpty());
 }
 
 TEST_F(ListuiEmailPicker, TheEditButtonOpensThePersonDialogAndShowsTheChangeAtOnce)

@@ -1,0 +1,395 @@
+// Every way out of an editing dialog with an entry typed and not yet stored, as a table of the dialogs and
+// their ways out: a button, Escape, the close box, a choice in one of its choice boxes, a step key or button
+// to another round, competition or cycle. Each way that would leave the entry asks first: Cancel keeps the
+// dialog where it is, with the entry, and its choice boxes showing what it shows; No closes it or moves on
+// and stores nothing; Yes stores the entry and closes or moves on. Choosing in a choice box the round or
+// competition it shows asks nothing and keeps the entry (the results entry threw a round's typed results
+// away so, and the member dialog's cancel button closed without the question Escape asked).
+#include "algemeenhulp.h"
+#include "clubbouwer.h"
+
+#include "app/state/programma.h"
+#include "app/ui/kit/datumveld.h"
+#include "competition/pairing/ui/indelenform.h"
+#include "competition/participants/ui/deelnemerform.h"
+#include "competition/results/tabellen/rondedat.h"
+#include "competition/results/ui/rondedialogen.h"
+#include "competition/results/ui/uitslagenform.h"
+#include "federation/tabellen/teamregister.h"
+#include "federation/tabellen/teamuitslagen.h"
+#include "federation/teamresults/ui/teamuitslagenform.h"
+#include "federation/teams/ui/teamindelingform.h"
+#include "finance/tabellen/boeken.h"
+#include "finance/ui/rekeningforms.h"
+#include "members/tabellen/lidmschp.h"
+#include "members/ui/lidbewerkenform.h"
+#include "members/ui/lidmaatschapform.h"
+#include "seasons/seizoen.h"
+
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace club::test {
+namespace {
+
+// A club of the season: members 1 to 6 who play, with a membership from 2020. Competition 1 has round 1
+// played and round 2 paired; competition 2, of two cycles of two rounds, has its first cycle played and
+// round 3 paired. The federation's poule 1 holds four teams, club team 1 among them, with round 1 paired.
+struct Uitwegclub {
+    AlgemeenOmgeving o;
+    Programma& p = *o.p;
+
+    Uitwegclub()
+    {
+        p.Jaargegevens.AantalPoules = 1;
+        p.Jaargegevens.AantalTeams = 1;
+        p.Jaargegevens.Write(p.db, p.sel);
+        p.Poulegegevens.Gegevens[1].AantalTeamsInPoule = 4;
+        p.Poulegegevens.Gegevens[1].AantalBordenPerTeam = 8;
+        p.Poulegegevens.Write(p.db, p.sel, 1, 0);
+        p.ClubTeamGegevens.Gegevens[1].Poule = 1;
+        p.ClubTeamGegevens.Gegevens[1].ClubTeamNummer = 11;
+        p.ClubTeamGegevens.Write(p.db, p.sel, 1, 0);
+        ClubBouwer(p.db, p.sel.HuidigJaar).samen([](ClubBouwer& c) {
+            TGroepgegRij intern = CompetitieInstellingen(QStringLiteral("Interne"));
+            intern.LaatstIngevoerdeRonde = 1;
+            intern.LaatstIngedeeldeRonde = 2;
+            TGroepgegRij cycli = CompetitieInstellingen(QStringLiteral("Snelschaak"));
+            cycli.AantalCycli = 2;
+            cycli.CompetitiePerCyclus = true;
+            cycli.MaxAantalRonden = 4;
+            cycli.LaatstIngevoerdeRonde = 2;
+            cycli.LaatstIngedeeldeRonde = 3;
+            c.competities(2).competitie(1, intern).competitie(2, cycli);
+            for (int n = 1; n <= 6; ++n)
+                c.speler(n, QStringLiteral("Voornaam%1").arg(n), QStringLiteral("Speler%1").arg(n), {.speeltIntern = true})
+                    .lidmaatschap(n, QDate(2020, 1, 1));
+            c.deelnemers(1, 6).deelnemers(2, 4);
+            c.partij(1, 1, 1, 1, 2, 2).partij(1, 1, 2, 3, 4, 1).partij(1, 1, 3, 5, 6, 0);
+            c.indeling(1, 2, 1, 1, 3).indeling(1, 2, 2, 2, 5).indeling(1, 2, 3, 4, 6);
+            c.partij(2, 1, 1, 1, 2, 2).partij(2, 1, 2, 3, 4, 1).partij(2, 2, 1, 1, 3, 0).partij(2, 2, 2, 2, 4, 2);
+            c.indeling(2, 3, 1, 1, 4).indeling(2, 3, 2, 2, 3);
+            for (int t = 1; t <= 4; ++t)
+                c.bondsTeam(10 + t, QStringLiteral("Team %1").arg(t), 1);
+            c.teamWedstrijd(1, 1, 11, 12, QDate(2024, 9, 1)).teamWedstrijd(1, 1, 13, 14, QDate(2024, 9, 1));
+        });
+        leesSeizoen();
+    }
+
+    // The season as the database holds it, the first competition, poule and club team chosen.
+    void leesSeizoen()
+    {
+        EXPECT_TRUE(InitJaarGegevens(SeizoenOmgevingVan(p), p.sel, o.d));
+        p.sel.HuidigeGroep = 1;
+        p.sel.HuidigePoule = 1;
+        p.sel.HuidigTeam = 1;
+        o.ui.messages.clear();
+    }
+
+    // The dates of the federation's matches, as their pairing and their results hold them.
+    QVariant wedstrijddata()
+    {
+        QStringList data;
+        for (const bond::TeamWedstrijd& w : bond::TeamWedstrijdenVanPoule(p.db, p.sel.HuidigJaar, 1))
+            data << QStringLiteral("%1-%2 %3").arg(w.TeamNummer).arg(w.Tegenstander).arg(w.Speeldatum.toString(Qt::ISODate));
+        for (const bond::TeamUitslag& u : bond::TeamUitslagenVanPoule(p.db, p.sel.HuidigJaar, 1))
+            data << QStringLiteral("%1-%2 %3").arg(u.TeamNummer).arg(u.Tegenstander).arg(u.Speeldatum.toString(Qt::ISODate));
+        return data.join(u',');
+    }
+
+    QVariant scalar(const char* sql) { return p.db.scalar(QString::fromLatin1(sql), {{QStringLiteral("Jaar"), p.sel.HuidigJaar}}); }
+};
+
+// What a way out does: it closes the dialog, moves it on to another round, competition or cycle, or (the
+// entry shown chosen again) leaves it as it is without a question.
+enum class Soort { Sluit, Verder, Blijft };
+
+struct Uitweg {
+    const char* naam;
+    Soort soort;
+    std::function<void(QDialog&)> neem;
+};
+
+struct Bewerker {
+    const char* naam;
+    std::function<std::unique_ptr<QDialog>(Uitwegclub&)> maak;
+    std::function<void(QDialog&)> typ;      // one entry, typed and not stored
+    std::function<bool(QDialog&)> getypt;   // the dialog still holds it
+    std::function<QString(QDialog&)> plek;  // where the dialog is, as it shows it and its choice boxes say
+    std::function<QVariant(Uitwegclub&)> opgeslagen; // what the entry changes when it is stored
+    std::vector<Uitweg> uitwegen;
+    std::vector<Answer> naJa = {}; // what the store asks itself after Yes, answered so
+};
+
+template <class D>
+D& Als(QDialog& d)
+{
+    return static_cast<D&>(d);
+}
+
+void Typ(QLineEdit* vak, const QString& tekst)
+{
+    vak->setFocus();
+    vak->selectAll();
+    QTest::keyClicks(vak, tekst);
+}
+
+// The ways out every dialog has: Escape where the user is typing, the close box, and the button that
+// leaves without storing (cancel or close).
+Uitweg Escape()
+{
+    return {"Escape", Soort::Sluit, [](QDialog& d) { QTest::keyClick(d.focusWidget() ? d.focusWidget() : &d, Qt::Key_Escape); }};
+}
+
+Uitweg Sluitkruis()
+{
+    return {"the close box", Soort::Sluit, [](QDialog& d) { d.close(); }};
+}
+
+Uitweg Knop(const char* naam, Soort soort, const char* knop)
+{
+    return {naam, soort, [knop](QDialog& d) { d.findChild<QPushButton*>(QString::fromLatin1(knop))->click(); }};
+}
+
+// A line of a choice box chosen as the user chooses it, in its list: `stappen` lines down (up when
+// negative) from the line shown, then Enter.
+Uitweg Keuze(const char* naam, Soort soort, const char* box, int stappen)
+{
+    return {naam, soort, [box, stappen](QDialog& d) {
+                auto* c = d.findChild<QComboBox*>(QString::fromLatin1(box));
+                c->showPopup();
+                for (int i = 0; i < std::abs(stappen); ++i)
+                    QTest::keyClick(c->view(), stappen > 0 ? Qt::Key_Down : Qt::Key_Up);
+                QTest::keyClick(c->view(), Qt::Key_Return);
+            }};
+}
+
+// A key pressed in the control `in` (none: the dialog itself).
+Uitweg Toets(const char* naam, const char* in, Qt::Key toets)
+{
+    return {naam, Soort::Verder, [in, toets](QDialog& d) {
+                QWidget* w = in ? d.findChild<QWidget*>(QString::fromLatin1(in)) : &d;
+                w->setFocus();
+                QTest::keyClick(w, toets);
+            }};
+}
+
+QString Keuzes(QDialog& d, std::initializer_list<const char*> boxen)
+{
+    QString s;
+    for (const char* b : boxen)
+        s += QLatin1Char('|') + d.findChild<QComboBox*>(QString::fromLatin1(b))->currentText();
+    return s;
+}
+
+// The results entry over its program's competition: every line of the round shown given a win.
+Bewerker Uitslagen(const char* naam, int groep, int ronde, std::vector<Uitweg> uitwegen)
+{
+    return {naam,
+            [groep](Uitwegclub& c) {
+                c.p.sel.HuidigeGroep = groep;
+                return std::make_unique<TUitslagenForm>(c.p, c.o.d);
+            },
+            [](QDialog& d) {
+                auto& f = Als<TUitslagenForm>(d);
+                f.RegelLijst->setCurrentItem(f.RegelLijst->topLevelItem(0));
+                for (int i = 0; i < f.RegelLijst->topLevelItemCount(); ++i)
+                    QTest::keyClick(f.RegelLijst, Qt::Key_F1);
+            },
+            [](QDialog& d) {
+                const auto& f = Als<TUitslagenForm>(d);
+                return f.Model().Gewijzigd() && !f.Model().Regels().empty() && f.Model().Regels()[0].uitslag == Uitslag::Winst;
+            },
+            [](QDialog& d) {
+                const auto& f = Als<TUitslagenForm>(d);
+                return QStringLiteral("%1/%2/%3").arg(f.Sel().HuidigeGroep).arg(f.Sel().HuidigeRonde).arg(f.Sel().HuidigeCyclus)
+                    + Keuzes(d, {"MyComboBox1", "MyComboBox2", "MyComboBox5"});
+            },
+            [groep, ronde](Uitwegclub& c) {
+                return c.p.db.scalar(QStringLiteral("SELECT COUNT(*) FROM RndUitsl WHERE Jaar = :Jaar AND Groep = :Groep AND Ronde = :Ronde"),
+                                     {{QStringLiteral("Jaar"), c.p.sel.HuidigJaar}, {QStringLiteral("Groep"), groep}, {QStringLiteral("Ronde"), ronde}});
+            },
+            std::move(uitwegen)};
+}
+
+const std::vector<Bewerker>& Bewerkers()
+{
+    static const std::vector<Bewerker> b{
+        Uitslagen("results entry", 1, 2,
+                  {Escape(), Sluitkruis(), Knop("Annuleer", Soort::Sluit, "BitBtn3"),
+                   Keuze("the competition shown chosen again", Soort::Blijft, "MyComboBox1", 0),
+                   Keuze("the round shown chosen again", Soort::Blijft, "MyComboBox2", 0),
+                   Keuze("another competition", Soort::Verder, "MyComboBox1", 1),
+                   Keuze("another round", Soort::Verder, "MyComboBox2", -1), Toets("F6, the next competition", "MyListView2", Qt::Key_F6),
+                   Toets("F7, the round before", "MyListView2", Qt::Key_F7)}),
+        Uitslagen("results entry of a competition of cycles", 2, 3,
+                  {Keuze("the cycle shown chosen again", Soort::Blijft, "MyComboBox5", 0),
+                   Keuze("another cycle", Soort::Verder, "MyComboBox5", -1),
+                   Knop("the cycle before", Soort::Verder, "BitBtn32"), Toets("F5, the competition before", "MyListView2", Qt::Key_F5)}),
+        {"results entry, the round's description typed and not left",
+         [](Uitwegclub& c) { return std::make_unique<TUitslagenForm>(c.p, c.o.d); },
+         [](QDialog& d) { Typ(Als<TUitslagenForm>(d).OmschrijvingVak, QStringLiteral("Snelle avond")); },
+         [](QDialog& d) { return Als<TUitslagenForm>(d).OmschrijvingVak->text() == QStringLiteral("Snelle avond"); },
+         [](QDialog& d) { return QString::number(Als<TUitslagenForm>(d).Sel().HuidigeRonde) + Keuzes(d, {"MyComboBox2"}); },
+         [](Uitwegclub& c) {
+             const std::optional<RondeDatumRij> r = ZoekRondeDatum(c.p.db, c.p.sel.HuidigJaar, 1, 2);
+             return QVariant(r ? r->RondeOmschrijving : QString());
+         },
+         {Escape(), Sluitkruis(), Keuze("another round", Soort::Verder, "MyComboBox2", -1)},
+         // The round has no results yet: stored all the same.
+         {Answer::Yes}},
+        {"participant, a start rating typed",
+         [](Uitwegclub& c) { return std::make_unique<TWijzigIntSpelerForm>(c.p, c.o.d, 1); },
+         [](QDialog& d) { Typ(Als<TWijzigIntSpelerForm>(d).StartratingVak, QStringLiteral("1777")); },
+         [](QDialog& d) { return Als<TWijzigIntSpelerForm>(d).StartratingVak->text() == QStringLiteral("1777"); },
+         [](QDialog& d) { return Als<TWijzigIntSpelerForm>(d).CompetitieVak->text() + Keuzes(d, {"MyComboBox1"}); },
+         [](Uitwegclub& c) { return c.scalar("SELECT StartRating FROM LedenGrp WHERE Jaar = :Jaar AND Groep = 1 AND LidNummer = 1"); },
+         {Escape(), Sluitkruis(), Knop("Annuleer", Soort::Sluit, "BitBtn3"),
+          Keuze("the competition shown chosen again", Soort::Blijft, "MyComboBox1", 0),
+          Keuze("another competition", Soort::Verder, "MyComboBox1", 1), Toets("F6, the next competition", nullptr, Qt::Key_F6)}},
+        {"pairing, the round's description typed",
+         [](Uitwegclub& c) { return std::make_unique<TIndelenForm>(c.p, c.o.d); },
+         [](QDialog& d) { Typ(d.findChild<QLineEdit*>(QStringLiteral("Edit2")), QStringLiteral("Snelle avond")); },
+         [](QDialog& d) { return d.findChild<QLineEdit*>(QStringLiteral("Edit2"))->text() == QStringLiteral("Snelle avond"); },
+         [](QDialog& d) { return Keuzes(d, {"MyComboBox1", "MyComboBox4"}); },
+         [](Uitwegclub& c) {
+             const std::optional<RondeDatumRij> r = ZoekRondeDatum(c.p.db, c.p.sel.HuidigJaar, 1, 2);
+             return QVariant(r ? r->RondeOmschrijving : QString());
+         },
+         {Escape(), Sluitkruis(), Knop("Annuleer", Soort::Sluit, "BitBtn3"),
+          Keuze("the competition shown chosen again", Soort::Blijft, "MyComboBox1", 0),
+          Keuze("another competition", Soort::Verder, "MyComboBox1", 1)}},
+        {"member, cancelled ticked",
+         [](Uitwegclub& c) { return std::make_unique<TWijzigLidForm>(c.p, c.o.d, std::vector<int>{1, 2}, 0); },
+         [](QDialog& d) { Als<TWijzigLidForm>(d).opgezegdVink->click(); },
+         [](QDialog& d) { return Als<TWijzigLidForm>(d).opgezegdVink->isChecked(); },
+         [](QDialog& d) { return QString::number(Als<TWijzigLidForm>(d).Lid()); },
+         [](Uitwegclub& c) { return c.scalar("SELECT Opgezegd FROM Leden WHERE Jaar = :Jaar AND LidNummer = 1"); },
+         {Escape(), Sluitkruis(), Knop("Annuleer", Soort::Sluit, "BitBtn3")}},
+        {"member, plays unticked",
+         [](Uitwegclub& c) { return std::make_unique<TWijzigLidForm>(c.p, c.o.d, std::vector<int>{1, 2}, 0); },
+         [](QDialog& d) { Als<TWijzigLidForm>(d).speeltVink->click(); },
+         [](QDialog& d) { return !Als<TWijzigLidForm>(d).speeltVink->isChecked(); },
+         [](QDialog& d) { return QString::number(Als<TWijzigLidForm>(d).Lid()); },
+         [](Uitwegclub& c) { return c.scalar("SELECT SpeeltIntern FROM Leden WHERE Jaar = :Jaar AND LidNummer = 1"); },
+         {Escape(), Sluitkruis(), Knop("Annuleer", Soort::Sluit, "BitBtn3")}},
+        {"membership periods, an end typed",
+         [](Uitwegclub& c) { return std::make_unique<TLidmaatschapForm>(c.p, c.o.d); },
+         [](QDialog& d) { Typ(Als<TLidmaatschapForm>(d).eindVak, QStringLiteral("31-12-2023")); },
+         [](QDialog& d) { return Als<TLidmaatschapForm>(d).eindVak->text() == QStringLiteral("31-12-2023"); },
+         [](QDialog& d) { return QString::number(Als<TLidmaatschapForm>(d).Speler()); },
+         [](Uitwegclub& c) { return QVariant(LeesPerioden(c.p.db, 1).front().eind); },
+         {Escape(), Sluitkruis(), Knop("Annuleer", Soort::Sluit, "BitBtn7")}},
+        {"round dates, a description typed",
+         [](Uitwegclub& c) { return std::make_unique<TWyzigRondeGegForm>(c.p, c.o.d); },
+         [](QDialog& d) { Typ(Als<TWyzigRondeGegForm>(d).OmschrijvingVak, QStringLiteral("Snelle avond")); },
+         [](QDialog& d) { return Als<TWyzigRondeGegForm>(d).OmschrijvingVak->text() == QStringLiteral("Snelle avond"); },
+         [](QDialog& d) {
+             const auto& f = Als<TWyzigRondeGegForm>(d);
+             return QStringLiteral("%1/%2").arg(f.Groep()).arg(f.Ronde()) + Keuzes(d, {"MyComboBox1", "MyComboBox2"});
+         },
+         [](Uitwegclub& c) {
+             const std::optional<RondeDatumRij> r = ZoekRondeDatum(c.p.db, c.p.sel.HuidigJaar, 1, 1);
+             return QVariant(r ? r->RondeOmschrijving : QString());
+         },
+         {Escape(), Sluitkruis(), Knop("Annuleer", Soort::Sluit, "BitBtn3"),
+          Keuze("the competition shown chosen again", Soort::Blijft, "MyComboBox1", 0),
+          Keuze("the round shown chosen again", Soort::Blijft, "MyComboBox2", 0), Keuze("another round", Soort::Verder, "MyComboBox2", 1),
+          Keuze("another competition", Soort::Verder, "MyComboBox1", 1)}},
+        {"team pairing, a match's date typed and not left",
+         [](Uitwegclub& c) { return std::make_unique<TTeamIndelingForm>(c.p, c.o.d); },
+         [](QDialog& d) { Typ(Als<TTeamIndelingForm>(d).Datum->Veld, QStringLiteral("12-10-2024")); },
+         [](QDialog& d) { return Als<TTeamIndelingForm>(d).Datum->Veld->text() == QStringLiteral("12-10-2024"); },
+         [](QDialog& d) { return Keuzes(d, {"MyComboBox1", "MyComboBox2"}); },
+         [](Uitwegclub& c) { return c.wedstrijddata(); },
+         {Escape(), Sluitkruis(), Knop("Annuleer", Soort::Sluit, "BitBtn3")}},
+        {"team results, a match's date typed and not left",
+         [](Uitwegclub& c) { return std::make_unique<TTeamuitslagenForm>(c.p, c.o.d, nullptr); },
+         [](QDialog& d) {
+             auto& f = Als<TTeamuitslagenForm>(d);
+             f.Wedstrijden->setCurrentItem(f.Wedstrijden->topLevelItem(0));
+             Typ(f.Datum->Veld, QStringLiteral("12-10-2024"));
+         },
+         [](QDialog& d) { return Als<TTeamuitslagenForm>(d).Datum->Veld->text() == QStringLiteral("12-10-2024"); },
+         [](QDialog& d) { return Keuzes(d, {"MyComboBox1", "MyComboBox2"}); },
+         [](Uitwegclub& c) { return c.wedstrijddata(); },
+         {Escape(), Sluitkruis(), Knop("Annuleer", Soort::Sluit, "BitBtn3")}},
+        {"ledger account, its description typed",
+         [](Uitwegclub& c) { return std::make_unique<financien::TRekeningWijzigenForm>(c.p, c.o.d, 1100); },
+         [](QDialog& d) { Typ(d.findChild<QLineEdit*>(QStringLiteral("Edit2")), QStringLiteral("Kas")); },
+         [](QDialog& d) { return d.findChild<QLineEdit*>(QStringLiteral("Edit2"))->text() == QStringLiteral("Kas"); },
+         [](QDialog&) { return QString(); },
+         [](Uitwegclub& c) { return QVariant(financien::LeesRekening(c.p.db, c.p.sel.HuidigJaar, 1100)->Omschrijving); },
+         {Escape(), Sluitkruis(), Knop("Annuleer", Soort::Sluit, "BitBtn3")}},
+    };
+    return b;
+}
+
+TEST(Uitwegen, EveryWayOutOfAnEditingDialogAsksBeforeATypedEntryGoes)
+{
+    for (const Bewerker& b : Bewerkers()) {
+        Uitwegclub club;
+        for (const Uitweg& w : b.uitwegen) {
+            SCOPED_TRACE(std::string(b.naam) + ": " + w.naam);
+            const std::vector<Answer> antwoorden =
+                w.soort == Soort::Blijft ? std::vector<Answer>{Answer::Cancel} : std::vector<Answer>{Answer::Cancel, Answer::No, Answer::Yes};
+            for (const Answer antwoord : antwoorden) {
+                SCOPED_TRACE(antwoord == Answer::Cancel ? "Cancel" : antwoord == Answer::No ? "No" : "Yes");
+                // What Yes stores is undone after the case, and the season read again: every case starts
+                // from the same club.
+                std::optional<db::Transaction> terug;
+                if (antwoord == Answer::Yes)
+                    terug.emplace(club.p.db);
+                std::unique_ptr<QDialog> d = b.maak(club);
+                d->show();
+                const QVariant voor = b.opgeslagen(club);
+                b.typ(*d);
+                ASSERT_TRUE(b.getypt(*d));
+                const QString plek = b.plek(*d);
+                club.o.ui.questions.clear();
+                if (w.soort != Soort::Blijft)
+                    club.o.ui.answers = {antwoord};
+                if (antwoord == Answer::Yes)
+                    club.o.ui.answers.insert(club.o.ui.answers.end(), b.naJa.begin(), b.naJa.end());
+                w.neem(*d);
+                EXPECT_EQ(club.o.ui.questions.size(), w.soort == Soort::Blijft ? 0u : 1u + (antwoord == Answer::Yes ? b.naJa.size() : 0u));
+                const bool gebleven = w.soort == Soort::Blijft || antwoord == Answer::Cancel;
+                if (const QString map = qEnvironmentVariable("TM_SCHERMEN"); !map.isEmpty() && gebleven && w.soort == Soort::Verder)
+                    d->grab().save(QStringLiteral("%1/uitweg-%2-%3.png").arg(map, QString::fromUtf8(b.naam).left(12), QString::fromUtf8(w.naam)));
+                if (gebleven) {
+                    EXPECT_TRUE(d->isVisible());
+                    EXPECT_TRUE(b.getypt(*d)) << "the entry is kept";
+                    EXPECT_EQ(b.plek(*d), plek) << "the dialog shows where it was";
+                } else if (w.soort == Soort::Verder) {
+                    EXPECT_TRUE(d->isVisible());
+                    EXPECT_NE(b.plek(*d), plek) << "the dialog moved on";
+                } else {
+                    EXPECT_FALSE(d->isVisible());
+                }
+                EXPECT_EQ(b.opgeslagen(club) != voor, antwoord == Answer::Yes && !gebleven) << "stored only on Yes";
+                club.o.ui.answers.clear();
+                if (d->isVisible())
+                    d->done(QDialog::Rejected);
+                d.reset();
+                if (terug) {
+                    terug.reset();
+                    club.leesSeizoen();
+                }
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace club::test

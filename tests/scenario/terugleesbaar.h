@@ -20,7 +20,7 @@ namespace club::test::terug {
 
 // A database to export: its file, the season exported, the edition and how the exports open it (a file the user may
 // only read is opened to be read alone); `nauwkeuriger` when it holds what its documents write coarser or not at all
-// (points and amounts finer than they write, the kind of a board's game): a new installation then derives other rows
+// (points and amounts finer than they write): a new installation then derives other rows
 // from them than the database itself.
 struct Bron {
     QString pad;

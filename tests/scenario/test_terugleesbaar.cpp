@@ -39,11 +39,11 @@ namespace {
 constexpr int ClubJaar = 2024;
 
 // What the dialogs and older versions leave in a club's rows that its documents carry otherwise or not at all:
-// board results won by default (the kind of game, which the external document does not carry), empty texts
-// beside missing ones, texts longer than the documents write them or with blanks around them (a list layout's
-// heading of the 250 letters its dialog takes where the documents write 50, a competition's name), points and
-// amounts finer than one and two decimals (in the season's and a competition's settings too), and the columns no
-// document carries (a member's second kind, a competition team that is gone, an account's type).
+// board results won by default (the kind of game, which the external document carries past an earlier version's
+// columns), empty texts beside missing ones, texts longer than the documents write them or with blanks around them (a
+// list layout's heading of the 250 letters its dialog takes where the documents write 50, a competition's name),
+// points and amounts finer than one and two decimals (in the season's and a competition's settings too), and the
+// columns no document carries (a member's second kind, a competition team that is gone, an account's type).
 const char* const NaOudeVersies[] = {
     "Update Teksten Set Tekst = 'Een kop van 250 letters ' || substr(replace(hex(zeroblob(250)), '00', 'x'), 1, 226) "
     "Where Taal = 1 And SoortTekstItem = 15 And Hoofdmenu = 3 And Prog = 0 And VolgNr = 1",

@@ -440,24 +440,22 @@ ImportUitkomst PasExternToe(CompetitieDocumentOmgeving& o, const ExternDocument&
                                                    o.clubteams = clubteams;
                                                }},
                                               regels);
-    // Said once, after the import: the captains taken into the register, and those taken as none.
+    // Said once, after the import: the captains taken into the register, and those taken as none, each with his line.
     QStringList delen;
-    if (uit.geslaagd && !opgenomen.empty()) {
-        QString t = k.Bericht(b::TeamleidersOpgenomen);
-        for (const OnbekendeTeamleider& l : opgenomen)
-            t += QLatin1Char('\n') + k.Bericht(b::Plaats).arg(l.regel).arg(QStringLiteral("TeamLeider")) + QLatin1Char(' ')
-                 + k.Bericht(b::TeamleiderOpgenomen).arg(QString::number(l.team),
-                                                           QStringList{l.voornaam, l.voorvoegsel, l.naam}.join(QLatin1Char(' ')).simplified(),
-                                                           QString::number(l.leider));
+    const auto noem = [&](tekst::Bericht kop, const std::vector<OnbekendeTeamleider>& leiders, const std::function<QString(const OnbekendeTeamleider&)>& wie) {
+        if (!uit.geslaagd || leiders.empty())
+            return;
+        QString t = k.Bericht(kop);
+        for (const OnbekendeTeamleider& l : leiders)
+            t += QLatin1Char('\n') + k.Bericht(b::Plaats).arg(l.regel).arg(QStringLiteral("TeamLeider")) + QLatin1Char(' ') + wie(l);
         delen << t;
-    }
-    if (uit.geslaagd && !zonderTeamleider.empty()) {
-        QString t = k.Bericht(b::TeamleidersZonderPersoon);
-        for (const OnbekendeTeamleider& l : zonderTeamleider)
-            t += QLatin1Char('\n') + k.Bericht(b::Plaats).arg(l.regel).arg(QStringLiteral("TeamLeider")) + QLatin1Char(' ')
-                 + k.Bericht(b::TeamleiderZonderPersoon).arg(l.team).arg(l.leider);
-        delen << t;
-    }
+    };
+    noem(b::TeamleidersOpgenomen, opgenomen, [&k](const OnbekendeTeamleider& l) {
+        const QString naam = QStringList{l.voornaam, l.voorvoegsel, l.naam}.join(QLatin1Char(' ')).simplified();
+        return k.Bericht(b::TeamleiderOpgenomen).arg(QString::number(l.team), naam, QString::number(l.leider));
+    });
+    noem(b::TeamleidersZonderPersoon, zonderTeamleider,
+         [&k](const OnbekendeTeamleider& l) { return k.Bericht(b::TeamleiderZonderPersoon).arg(l.team).arg(l.leider); });
     if (!delen.isEmpty())
         k.ui.message(MessageKind::Information, delen.join(QStringLiteral("\n\n")));
     return uit;

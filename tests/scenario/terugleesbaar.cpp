@@ -50,27 +50,30 @@ public:
     }
 };
 
-// The program over the database file `pad`, in season `jaar` with its records loaded. It takes every document
-// a file brings (the member register, the competitions and the books are kept elsewhere), and writes its
-// documents in the tag form (`tag`) or the fixed-column form.
+// The program over the database file `pad`, in season `jaar` and language `taal` with its records loaded. It takes
+// every document a file brings (the competitions and the books are kept elsewhere, and so is the member register
+// unless `registerHier`: a file's member part is then passed over), and writes its documents in the tag form (`tag`) or
+// the fixed-column form.
 struct Installatie {
     JaUi ui;
     StilleDiensten d;
     Programma p;
 
-    Installatie(const QString& pad, int jaar, TProgramma editie, bool tag, db::Access toegang = db::Access::ReadWrite) : p(editie, ui)
+    Installatie(const QString& pad, int jaar, TProgramma editie, bool tag, db::Access toegang = db::Access::ReadWrite, bool registerHier = false,
+                int taal = TaalNederlands)
+        : p(editie, ui)
     {
         p.db.open(pad, false, toegang);
         p.DBFile = pad;
         if (p.db.count(QStringLiteral("Algemeen")) > 0)
             EXPECT_TRUE(p.AlgemeneGegevens.Read(p.db));
         p.AlgemeneGegevens.ExportXML = tag;
-        p.AlgemeneGegevens.Ledenregistratie = false;
+        p.AlgemeneGegevens.Ledenregistratie = registerHier;
         p.AlgemeneGegevens.Internecompetitie = false;
         p.AlgemeneGegevens.Externecompetitie = false;
         p.AlgemeneGegevens.Financieleregistratie = false;
         p.sel.HuidigJaar = jaar;
-        p.sel.HuidigeTaal = TaalNederlands;
+        p.sel.HuidigeTaal = taal;
         for (const tekst::Bericht& b : {tekst::Hoofdvenster::VraagImportLeden, tekst::Hoofdvenster::VraagImportIntern,
                                         tekst::Hoofdvenster::VraagImportExtern, tekst::Hoofdvenster::VraagImportFinancieel,
                                         tekst::Hoofdvenster::VraagSeizoenAanmaken, tekst::ImportIntern::LijstenVraag})
@@ -95,23 +98,33 @@ struct Installatie {
 } // namespace
 
 std::map<uitwisseling::Soort, QByteArray> Exporteer(const QString& pad, int jaar, TProgramma editie, bool tag, QStringList* gemeld,
-                                                    db::Access toegang)
+                                                    db::Access toegang, std::map<uitwisseling::Soort, QStringList>* gemeldPerSoort)
 {
     using uitwisseling::Soort;
     std::map<Soort, QByteArray> uit;
     Installatie i(pad, jaar, editie, tag, toegang);
+    // What each export told, by its kind.
+    const auto verteld = [&i, gemeldPerSoort](Soort soort, size_t vanaf) {
+        if (gemeldPerSoort)
+            for (size_t n = vanaf; n < i.ui.messages.size(); ++n)
+                (*gemeldPerSoort)[soort] << i.ui.messages[n].second;
+    };
     invariant::Weggelaten leden;
     uit[Soort::Leden] = uitwisseling::ExporteerLeden(
         uitwisseling::LedenOmgevingUit(i.p.db, i.p.AlgemeneGegevens, i.p.Jaargegevens, i.p.sel.HuidigeTaal), jaar, true, &leden);
     // The member export's dialog tells what it left out.
     invariant::MeldWeggelaten(Omgeving::Van(i.p), leden);
-    const std::optional<QByteArray> intern = MaakInternBestand(i.Documenten());
-    const std::optional<QByteArray> extern_ = MaakExternBestand(i.Documenten());
-    const std::optional<QByteArray> financieel = MaakFinancieelBestand({Omgeving::Van(i.p), i.p.AlgemeneGegevens, i.p.Jaargegevens});
-    EXPECT_TRUE(intern && extern_ && financieel) << i.ui.Laatste();
-    uit[Soort::Intern] = intern.value_or(QByteArray());
-    uit[Soort::Extern] = extern_.value_or(QByteArray());
-    uit[Soort::Financieel] = financieel.value_or(QByteArray());
+    verteld(Soort::Leden, 0);
+    const auto maak = [&](Soort soort, const std::function<std::optional<QByteArray>()>& maak) {
+        const size_t vanaf = i.ui.messages.size();
+        const std::optional<QByteArray> bestand = maak();
+        EXPECT_TRUE(bestand.has_value()) << i.ui.Laatste();
+        uit[soort] = bestand.value_or(QByteArray());
+        verteld(soort, vanaf);
+    };
+    maak(Soort::Intern, [&] { return MaakInternBestand(i.Documenten()); });
+    maak(Soort::Extern, [&] { return MaakExternBestand(i.Documenten()); });
+    maak(Soort::Financieel, [&] { return MaakFinancieelBestand({Omgeving::Van(i.p), i.p.AlgemeneGegevens, i.p.Jaargegevens}); });
     for (const auto& [soort, tekst] : i.ui.messages) {
         EXPECT_NE(soort, MessageKind::Error) << i.ui.Laatste();
         if (gemeld)
@@ -126,9 +139,14 @@ namespace {
 // as the command line reads a file of its name: every one is read. The tables each import wrote, by kind, as its
 // write trace names them (every row inserted, updated or deleted counts, one written with the value it held too).
 std::map<uitwisseling::Soort, QStringList> Importeer(Installatie& i, const std::map<uitwisseling::Soort, QByteArray>& documenten, int jaar,
-                                                     const QString& map)
+                                                     const QString& map, QStringList* gemeld = nullptr)
 {
     std::map<uitwisseling::Soort, QStringList> geschreven;
+    const auto verteld = [&i, gemeld] {
+        if (gemeld)
+            for (const auto& [soort, tekst] : i.ui.messages)
+                *gemeld << tekst;
+    };
     for (const auto& [soort, inhoud] : documenten) {
         SCOPED_TRACE(uitwisseling::BestandsNaam(soort, jaar).toStdString());
         const QString pad = map + QLatin1Char('/') + uitwisseling::BestandsNaam(soort, jaar);
@@ -136,6 +154,7 @@ std::map<uitwisseling::Soort, QStringList> Importeer(Installatie& i, const std::
         EXPECT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(inhoud);
         f.close();
+        verteld();
         i.ui.messages.clear();
         const db::WriteTrace spoor(i.p.db);
         EXPECT_TRUE(ImporteerVanOpdrachtregel(i.p, i.d, {pad})) << i.ui.Laatste();
@@ -143,6 +162,7 @@ std::map<uitwisseling::Soort, QStringList> Importeer(Installatie& i, const std::
         tabellen.sort();
         geschreven[soort] = tabellen;
     }
+    verteld();
     return geschreven;
 }
 
@@ -390,6 +410,21 @@ void LeesTerug(const Bron& bron, const QString& map, bool oudeGegevens)
             EXPECT_TRUE(na == voor) << Verschil(voor, na);
         }
     }
+}
+
+QStringList LeesIn(const QString& pad, int jaar, TProgramma editie, const std::map<uitwisseling::Soort, QByteArray>& documenten,
+                   const QString& map, bool registerHier, int taal)
+{
+    Installatie i(pad, jaar, editie, true, db::Access::ReadWrite, registerHier, taal);
+    QStringList gemeld;
+    Importeer(i, documenten, jaar, map, &gemeld);
+    return gemeld;
+}
+
+QString BondsHerberekend(const QString& pad, int jaar, TProgramma editie)
+{
+    Installatie i(pad, jaar, editie, true);
+    return naimport::BondsVers(i.p, jaar);
 }
 
 void LeesVolgendeRonde(const Bron& voor, const Bron& na, const QString& map,

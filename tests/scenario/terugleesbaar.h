@@ -20,7 +20,7 @@ namespace club::test::terug {
 
 // A database to export: its file, the season exported, the edition and how the exports open it (a file the user may
 // only read is opened to be read alone); `nauwkeuriger` when it holds what its documents write coarser or not at all
-// (points and amounts finer than they write, the kind of a board's game): a new installation then derives other rows
+// (points and amounts finer than they write): a new installation then derives other rows
 // from them than the database itself.
 struct Bron {
     QString pad;
@@ -48,9 +48,18 @@ QString Start(const QString& map, int jaar, TProgramma editie, const std::functi
 
 // The four documents of season `jaar` of the database at `pad`, as its export writes them, by kind, in the
 // tag form (`tag`) or the fixed-column form. An export that fails or reports an error fails the test; what the
-// exports tell otherwise (the rows they leave out) `gemeld` receives when given.
+// exports tell otherwise (the rows they leave out) `gemeld` receives when given, and `gemeldPerSoort` by the kind
+// of the export that told it.
 std::map<uitwisseling::Soort, QByteArray> Exporteer(const QString& pad, int jaar, TProgramma editie, bool tag,
-                                                    QStringList* gemeld = nullptr, db::Access toegang = db::Access::ReadWrite);
+                                                    QStringList* gemeld = nullptr, db::Access toegang = db::Access::ReadWrite,
+                                                    std::map<uitwisseling::Soort, QStringList>* gemeldPerSoort = nullptr);
+
+// The documents read into season `jaar` of the database at `pad` by the import of the command line, each as a file of
+// its name in folder `map` (the member document first), by an installation in language `taal` (1 Dutch, 2 English)
+// that keeps the member register itself where `registerHier` (a file's member part is then passed over) and takes
+// every other part from the files. An import that fails fails the test; what the imports told, in order.
+QStringList LeesIn(const QString& pad, int jaar, TProgramma editie, const std::map<uitwisseling::Soort, QByteArray>& documenten,
+                   const QString& map, bool registerHier = false, int taal = 1);
 
 // Every document of `bron` in both forms, read back into a copy of it and into copies of the new
 // installations of its season and the next, with their files in folder `map`. `bron` itself is only read. The
@@ -60,6 +69,10 @@ std::map<uitwisseling::Soort, QByteArray> Exporteer(const QString& pad, int jaar
 // A database of old data that breaks a rule (`oudeGegevens`) writes documents without what it may not hold: its
 // export says what it left out, and the derived rows of the readings are not those of the source.
 void LeesTerug(const Bron& bron, const QString& map, bool oudeGegevens = false);
+
+// The rows the federation's recalculations derive from season `jaar` of the database at `pad`, recalculated on its
+// records as stored (the team standings, the players' figures and games per club team, who plays for which team).
+QString BondsHerberekend(const QString& pad, int jaar, TProgramma editie);
 
 // The rows of one table a document of a club's next round brings (those it then carries otherwise, or that its
 // import writes beside them by its own rule): an SQL condition over the table's columns that they meet.

@@ -22,6 +22,7 @@
 
 #include <QTemporaryDir>
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <set>
@@ -38,11 +39,11 @@ namespace {
 constexpr int ClubJaar = 2024;
 
 // What the dialogs and older versions leave in a club's rows that its documents carry otherwise or not at all:
-// board results won by default (the kind of game, which the external document does not carry), empty texts
-// beside missing ones, texts longer than the documents write them or with blanks around them (a list layout's
-// heading of the 250 letters its dialog takes where the documents write 50, a competition's name), points and
-// amounts finer than one and two decimals (in the season's and a competition's settings too), and the columns no
-// document carries (a member's second kind, a competition team that is gone, an account's type).
+// board results won by default (the kind of game, which the external document carries past an earlier version's
+// columns), empty texts beside missing ones, texts longer than the documents write them or with blanks around them (a
+// list layout's heading of the 250 letters its dialog takes where the documents write 50, a competition's name),
+// points and amounts finer than one and two decimals (in the season's and a competition's settings too), and the
+// columns no document carries (a member's second kind, a competition team that is gone, an account's type).
 const char* const NaOudeVersies[] = {
     "Update Teksten Set Tekst = 'Een kop van 250 letters ' || substr(replace(hex(zeroblob(250)), '00', 'x'), 1, 226) "
     "Where Taal = 1 And SoortTekstItem = 15 And Hoofdmenu = 3 And Prog = 0 And VolgNr = 1",
@@ -330,6 +331,112 @@ TEST(Reeks, DeVolgendeRondeSchrijftAlleenWatZeBrengt)
                       });
 }
 
+// Two installations of one club swap documents both ways, in either form: the secretary's (in Dutch), who keeps the
+// member register, sends the members and the federation competition to the captain's (in English), who enters the
+// boards and sends the federation competition back, several times over. Both keep what the other sends: club team 1's
+// captain, a person of the register who is no member of the season (so in no member document), is taken into the
+// captain's register by the name the file gives and survives every exchange on both sides; the kind of a board's game
+// (won by default) travels both ways, so the federation's figures come out the same on both sides; and a tournament
+// player with nothing but his member row, whom the secretary's next member file no longer holds, leaves the captain's
+// season.
+TEST(Reeks, TweeInstallatiesHoudenWatZeElkaarSturen)
+{
+    using uitwisseling::Soort;
+    constexpr int Tina = EersteToernooiNummer + 1;
+    QTemporaryDir map(Sjabloon());
+    const QString bron = map.filePath(QStringLiteral("bron.sqlite"));
+    ASSERT_TRUE(QFile::copy(RijkeClub(), bron));
+    {
+        db::Database db;
+        db.open(bron, false);
+        for (const char* sql : {"Insert Into Spelers (Spelernummer, Voornaam, Voorvoegsel, Naam, BeginJaar) Values (40, 'Kees', 'de', 'Kapitein', 2019)",
+                                "Update ClubTeam Set TeamLeider = 40 Where Jaar = 2024 And Team = 1",
+                                "Update BrdUitsl Set WedstrijdType = 1 Where Jaar = 2024 And Team = 1 And Ronde = 1 And Bord = 1"})
+            EXPECT_GT(db.exec(QString::fromUtf8(sql)), 0) << sql;
+        ClubBouwer(db, ClubJaar).toernooiSpeler(Tina, QStringLiteral("Tina"), QStringLiteral("Toernooi"));
+    }
+    const auto vraag = [](const QString& pad, const char* sql) {
+        db::Database db;
+        db.open(pad, false);
+        QStringList rijen;
+        for (const db::Row& r : db.query(QString::fromUtf8(sql)).all()) {
+            QStringList velden;
+            for (int i = 0; i < r.count(); ++i)
+                velden << r.value(i).toString();
+            rijen << velden.join(QLatin1Char('|'));
+        }
+        return rijen.join(QLatin1Char('\n'));
+    };
+    const char* const leider = "Select c.TeamLeider, s.Voornaam, s.Voorvoegsel, s.Naam From ClubTeam c Left Join Spelers s "
+                               "On s.Spelernummer = c.TeamLeider Where c.Jaar = 2024 And c.Team = 1";
+    const char* const borden = "Select Team, Ronde, Bord, LidNummer, Score, coalesce(WedstrijdType, 0) From BrdUitsl Where Jaar = 2024 "
+                               "Order By Team, Ronde, Bord";
+    for (const bool tag : {true, false}) {
+        SCOPED_TRACE(tag ? "tag form" : "fixed-column form");
+        const QString bestanden = map.filePath(tag ? QStringLiteral("tag") : QStringLiteral("vast"));
+        ASSERT_TRUE(QDir().mkpath(bestanden));
+        const QString secretaris = bestanden + QStringLiteral("/secretaris.sqlite");
+        ASSERT_TRUE(QFile::copy(bron, secretaris));
+        const QString kapitein = Start(bestanden + QStringLiteral("/kapitein"), ClubJaar, TProgramma::Schaken);
+        BondsHerberekend(secretaris, ClubJaar, TProgramma::Schaken);
+        // Both sides hold what the secretary's season holds: the captain and his name, every board with its kind, and
+        // the federation's figures.
+        const auto eender = [&](const char* na) {
+            SCOPED_TRACE(na);
+            EXPECT_EQ(vraag(secretaris, leider), QStringLiteral("40|Kees|de|Kapitein"));
+            EXPECT_EQ(vraag(kapitein, leider), vraag(secretaris, leider));
+            EXPECT_EQ(vraag(kapitein, borden), vraag(secretaris, borden));
+            const QString figuren = BondsHerberekend(secretaris, ClubJaar, TProgramma::Schaken);
+            EXPECT_FALSE(figuren.isEmpty());
+            EXPECT_EQ(BondsHerberekend(kapitein, ClubJaar, TProgramma::Schaken).toStdString(), figuren.toStdString());
+        };
+        const auto vanSecretaris = [&](std::initializer_list<Soort> soorten) {
+            const std::map<Soort, QByteArray> alle = Exporteer(secretaris, ClubJaar, TProgramma::Schaken, tag);
+            std::map<Soort, QByteArray> documenten;
+            for (const Soort s : soorten)
+                documenten[s] = alle.at(s);
+            return LeesIn(kapitein, ClubJaar, TProgramma::Schaken, documenten, bestanden, false, TaalEngels);
+        };
+        const auto vanKapitein = [&] {
+            return LeesIn(secretaris, ClubJaar, TProgramma::Schaken,
+                          {{Soort::Extern, Exporteer(kapitein, ClubJaar, TProgramma::Schaken, tag).at(Soort::Extern)}}, bestanden, true);
+        };
+        // The first documents: the captain's register takes the captain, and says so.
+        const QString gemeld = vanSecretaris({Soort::Leden, Soort::Extern}).join(QLatin1Char('\n'));
+        EXPECT_TRUE(gemeld.contains(QStringLiteral("These captains are no members of the season"))) << gemeld.toStdString();
+        EXPECT_TRUE(gemeld.contains(QStringLiteral("club team 1: Kees de Kapitein (player 40)"))) << gemeld.toStdString();
+        eender("the first documents");
+        // The captain enters a board as won by default; it reaches the secretary, and so on both ways.
+        {
+            db::Database db;
+            db.open(kapitein, false);
+            EXPECT_EQ(db.exec(QStringLiteral("Update BrdUitsl Set WedstrijdType = 2, Score = 0 Where Jaar = 2024 And Team = 1 And Ronde = 1 And Bord = 3")), 1);
+        }
+        for (int keer = 1; keer <= 3; ++keer) {
+            SCOPED_TRACE(keer);
+            // Neither side is told of a captain any more: both hold him.
+            EXPECT_FALSE(vanKapitein().join(QLatin1Char('\n')).contains(QStringLiteral("teamleider"), Qt::CaseInsensitive));
+            eender("the captain's document");
+            EXPECT_TRUE(vraag(secretaris, borden).contains(QStringLiteral("1|1|3|3|0|2"))) << vraag(secretaris, borden).toStdString();
+            EXPECT_FALSE(vanSecretaris({Soort::Extern}).join(QLatin1Char('\n')).contains(QStringLiteral("captain"), Qt::CaseInsensitive));
+            eender("the secretary's document");
+        }
+        // A tournament player the secretary's season no longer holds, with nothing beside his member row there, leaves
+        // the captain's season with the next member file; the others stay.
+        const char* const leden = "Select LidNummer From Leden Where Jaar = 2024 Order By LidNummer";
+        EXPECT_TRUE(vraag(kapitein, leden).contains(QString::number(Tina)));
+        {
+            db::Database db;
+            db.open(secretaris, false);
+            EXPECT_EQ(db.exec(QStringLiteral("Delete From Leden Where Jaar = 2024 And LidNummer = %1").arg(Tina)), 1);
+        }
+        vanSecretaris({Soort::Leden});
+        EXPECT_EQ(vraag(kapitein, leden), vraag(secretaris, leden));
+        EXPECT_FALSE(vraag(kapitein, leden).contains(QString::number(Tina)));
+        eender("the member file without the tournament player");
+    }
+}
+
 // ---- Old data: a season that breaks a rule ----------------------------------------------------------
 
 // A breach planted in the rich club as old data (an older version, a converted database) leaves it: the rule it
@@ -542,6 +649,58 @@ TEST(OudeGegevens, ElkeExportLeestTerugWelkeRegelHetSeizoenOokBreekt)
         LeesTerug({pad, ClubJaar, TProgramma::Schaken}, bestanden, g.genoemd);
         // The exports left the database as it was.
         EXPECT_EQ(schendingen(), geplant);
+    }
+}
+
+// Each export's message names only rows of the tables its own document carries: a breach planted in the rich club is
+// named once by every document that carries its rows and by no other, in either form. The internal document's
+// fixed-column form carries no member document: it names no membership period or member row, and where the members'
+// rules leave a member out (as the member document does), it names his competition rows it leaves out with him.
+TEST(OudeGegevens, ElkeExportNoemtAlleenRijenVanZijnDocument)
+{
+    using uitwisseling::Soort;
+    struct Geval {
+        const char* wat;
+        std::initializer_list<const char*> sql;
+        const char* tekst;
+        // The documents whose export names it, in the tag form and in the fixed-column form: (L)eden, (I)ntern,
+        // (E)xtern, (F)inancieel.
+        const char* tag;
+        const char* vast;
+    };
+    const char* const zonderPersoon = "Delete From Spelers Where Spelernummer = (Select Spelernummer From Leden Where LidNummer = 3)";
+    const Geval gevallen[] = {
+        {"a period without a begin date", {"Insert Into Lidmschp Values (1, Null, '2019-06-30')"}, "heeft geen begindatum", "LIEF", "LEF"},
+        {"a member whose person is missing", {zonderPersoon}, "Lid 3 is van speler", "LIEF", "LEF"},
+        {"his competition rows", {zonderPersoon}, "Lid 3 neemt deel aan competitie Zwitsers", "", "I"},
+        {"a game of a score no game gives", {"Update RndUitsl Set Score = 7 Where Jaar = 2024 And Lidnummer = 1 And Ronde = 1"},
+         "kan niet worden ingevoerd (wedstrijdtype", "I", "I"},
+        {"a board colour no entry gives", {"Update BrdUitsl Set Kleur = 'x' Where Jaar = 2024 And Team = 1 And Bord = 3"}, "is wit noch zwart", "E", "E"},
+        {"a document that does not balance", {"Update Boeking Set Credit = 1000000 Where Jaar = 2024 And Dagboeknummer = 2 And Regelnummer = -1"},
+         "is niet in evenwicht", "F", "F"},
+    };
+    QTemporaryDir map(Sjabloon());
+    int n = 0;
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.wat);
+        const QString pad = map.filePath(QStringLiteral("geval%1.sqlite").arg(++n));
+        ASSERT_TRUE(QFile::copy(RijkeClub(), pad));
+        {
+            db::Database db;
+            db.open(pad, false);
+            for (const char* sql : g.sql)
+                EXPECT_GT(db.exec(QString::fromUtf8(sql)), 0) << sql;
+        }
+        for (const bool tag : {true, false}) {
+            SCOPED_TRACE(tag ? "tag form" : "fixed-column form");
+            std::map<Soort, QStringList> gemeld;
+            Exporteer(pad, ClubJaar, TProgramma::Schaken, tag, nullptr, db::Access::ReadWrite, &gemeld);
+            for (const auto& [soort, letter] : {std::pair{Soort::Leden, 'L'}, {Soort::Intern, 'I'}, {Soort::Extern, 'E'}, {Soort::Financieel, 'F'}}) {
+                const QString alles = gemeld[soort].join(QLatin1Char('\n'));
+                EXPECT_EQ(alles.count(QString::fromUtf8(g.tekst)), std::strchr(tag ? g.tag : g.vast, letter) ? 1 : 0)
+                    << uitwisseling::BestandsNaam(soort, ClubJaar).toStdString() << ":\n" << alles.toStdString();
+            }
+        }
     }
 }
 

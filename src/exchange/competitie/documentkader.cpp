@@ -275,12 +275,19 @@ bool MagVervangen(const TAlgemeen& algemeen, const TJaargeg& jaar, const TCompet
 
 namespace {
 
+// Whether a record says something of column `i` of its row: a column of the table it carries (one added to the form
+// later only where the record gives it a value).
+bool Zegt(const Rij& rij, const Sectie& s, size_t i)
+{
+    return !s.kolommen[i].kolom.isEmpty() && (!s.kolommen[i].later || rij[i].isValid());
+}
+
 // What a record of section `s` says of its row's columns (a column without a value among them).
 db::Values DocumentWaarden(const Rij& rij, const Sectie& s)
 {
     db::Values w;
     for (size_t i = 0; i < s.kolommen.size(); ++i)
-        if (!s.kolommen[i].kolom.isEmpty())
+        if (Zegt(rij, s, i))
             w.emplace_back(s.kolommen[i].kolom, rij[i]);
     return w;
 }
@@ -380,7 +387,7 @@ DeelRijen TeSchrijven(const ImportDeel& deel, std::vector<db::Row> oud, bool tag
         const Rij opgeslagen = gelezen(rijen[stond->second]);
         bool gelijk = true;
         for (size_t i = 0; i < s.kolommen.size() && gelijk; ++i)
-            gelijk = s.kolommen[i].kolom.isEmpty() || uitwisseling::ZelfdeWaarde(opgeslagen[i], r[i]);
+            gelijk = !Zegt(r, s, i) || uitwisseling::ZelfdeWaarde(opgeslagen[i], r[i]);
         if (gelijk)
             continue;
         rec.verschil = uitwisseling::Verschil(DocumentWaarden(Gedragen(opgeslagen, s, tagVorm), s), DocumentWaarden(r, s));

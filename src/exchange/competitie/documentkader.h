@@ -128,7 +128,8 @@ std::optional<QByteArray> Bestand(const Omgeving& o, const ExportTeksten& tekste
 
 // A document of the selection's season as the bytes of its file: read by `lees` as the rules allow it
 // (invariant::LeesToegestaan) and written by `schrijf` in the same transaction, where it reads the member document
-// at its head too; what the file leaves out or writes otherwise than the season holds it is told once it is made.
+// at its head too; what the file leaves out or writes otherwise than the season holds it is told once it is made,
+// each row of a table the file carries (the internal document's fixed-column form names no member or period).
 // `groepen`: the competitions the document carries (a breach among the rows of another is named with those rows).
 template <class Document>
 std::optional<QByteArray> MaakBestand(const CompetitieDocumentOmgeving& o, uitwisseling::Soort soort,
@@ -138,8 +139,9 @@ std::optional<QByteArray> MaakBestand(const CompetitieDocumentOmgeving& o, uitwi
     BusyCursor bezig(o.kern.ui);
     std::optional<QByteArray> bestand;
     invariant::Weggelaten nietLeden;
-    invariant::Weggelaten weg =
-        invariant::LeesToegestaan(o.kern.db, o.kern.sel.HuidigJaar, soort, [&] { bestand = schrijf(lees(o, &nietLeden)); }, groepen);
+    const bool metLeden = uitwisseling::DraagtLeden(soort, o.algemeen.ExportXML ? uitwisseling::Vorm::Tag : uitwisseling::Vorm::VasteKolommen);
+    invariant::Weggelaten weg = invariant::LeesToegestaan(
+        o.kern.db, o.kern.sel.HuidigJaar, soort, [&] { bestand = schrijf(lees(o, &nietLeden)); }, groepen, metLeden);
     weg.Neem(nietLeden);
     if (bestand)
         invariant::MeldWeggelaten(o.kern, weg);

@@ -17,8 +17,8 @@
 #include "tekst/exchange.h"
 
 #include <algorithm>
-#include <array>
 #include <limits>
+#include <set>
 
 namespace club {
 
@@ -102,6 +102,26 @@ bool ControleerExternBestand(const CompetitieDocumentOmgeving& o, const QString&
 
 // ---- The export ----------------------------------------------------------------------------------
 
+namespace {
+
+// Each club team's captain by name beside its row, as the member document names a person: one who is no member of
+// the season is in no member document, and the installation that reads the file takes him into its register so.
+void NoemTeamleiders(db::Database& db, Sectierijen& clubteams)
+{
+    const Sectie& s = ClubteamSectie();
+    for (Rij& r : clubteams.rijen) {
+        const int leider = r[s.Plek("TeamLeider")].toInt();
+        const std::optional<db::Row> p = leider >= 1 ? ZoekPersoon(db, leider) : std::nullopt;
+        if (!p)
+            continue;
+        r[s.TagPlek("TeamLeiderVoorNaam")] = p->getString(u"Voornaam");
+        r[s.TagPlek("TeamLeiderVoorvoegsel")] = p->getString(u"Voorvoegsel");
+        r[s.TagPlek("TeamLeiderNaam")] = p->getString(u"Naam");
+    }
+}
+
+} // namespace
+
 ExternDocument LeesExternDocument(const CompetitieDocumentOmgeving& o, invariant::Weggelaten* weggelaten)
 {
     db::Database& db = o.kern.db;
@@ -122,6 +142,7 @@ ExternDocument LeesExternDocument(const CompetitieDocumentOmgeving& o, invariant
     // rules have left out with what hangs on it (invariant::BondsDocumentRegels). The rest of the federation's rows whole.
     Vul(d.poules, PouleRijenVanSeizoen(db, jaar), PouleSectie());
     Vul(d.clubteams, ClubTeamRijenVanSeizoen(db, jaar), ClubteamSectie());
+    NoemTeamleiders(db, d.clubteams);
     Vul(d.borden,
         ZonderNietLeden(BordUitslagRijenVanSeizoen(db, jaar), leden, {"LidNummer"}, weggelaten,
                         [&o](const db::Row& r, int lid) {
@@ -222,8 +243,9 @@ std::optional<Plek> NummerBuitenSeizoen(const ExternDocument& d, const TJaargeg&
 }
 
 // The external document's sections as they reach their owners: the season's rows of each section the file carries
-// compared with its records by the rule, and a stored row no record names gone. A board result keeps the kind of
-// game the document does not carry while its player and score stay. The parts write in the import's frame, after
+// compared with its records by the rule, and a stored row no record names gone. A board result of a file that does
+// not carry its kind of game (an earlier version's) keeps the stored kind while its player and score stay. The parts
+// write in the import's frame, after
 // this function has returned: each holds what it needs by value.
 std::vector<ImportDeel> ExternDelen(db::Database& database, const ExternDocument& d)
 {
@@ -297,12 +319,22 @@ bool BrengtPersoon(const uitwisseling::leden::LedenDocument* leden, int speler)
     return leden && std::any_of(leden->spelers.begin(), leden->spelers.end(), [speler](const auto& s) { return s.Spelernummer == speler; });
 }
 
+// A club team's captain the register here lacks: the line and club team of the record that names him, his number
+// and, where the file gives it, his name.
+struct OnbekendeTeamleider {
+    int regel = 0;
+    int team = 0;
+    int leider = 0;
+    QString voornaam, voorvoegsel, naam;
+};
+
 // The document as this register can take it: a club team's captain is a person of the register, named in the file by
 // the number the installation that wrote it gives him. One this register lacks and the member part at the file's head
-// does not bring (a captain who is no member of the season there) is taken as none; `zonder` gets his line, club team
-// and number.
+// does not bring (a captain who is no member of the season there) is taken into the register by the name the record
+// gives him beside its row (`opgenomen`), where this installation takes its register from files; else, or where the
+// record gives no name (a file of an earlier version), he is taken as none (`zonder`).
 ExternDocument MetBekendeTeamleiders(db::Database& db, const ExternDocument& d, const uitwisseling::leden::LedenDocument* leden,
-                                     std::vector<std::array<int, 3>>& zonder)
+                                     bool registerHier, std::vector<OnbekendeTeamleider>& opgenomen, std::vector<OnbekendeTeamleider>& zonder)
 {
     ExternDocument eigen = d;
     const Sectie& s = ClubteamSectie();
@@ -312,10 +344,34 @@ ExternDocument MetBekendeTeamleiders(db::Database& db, const ExternDocument& d, 
         const int leider = r[plek].toInt();
         if (leider < 1 || ZoekPersoon(db, leider) || BrengtPersoon(leden, leider))
             continue;
+        const auto tekst = [&r, &s](const char* tag) { return r[s.TagPlek(tag)].toString().trimmed(); };
+        OnbekendeTeamleider t{eigen.clubteams.regels[i], Waarde(r, s, "Team"), leider, tekst("TeamLeiderVoorNaam"), tekst("TeamLeiderVoorvoegsel"),
+                              tekst("TeamLeiderNaam")};
+        if (!registerHier && !t.naam.isEmpty()) {
+            opgenomen.push_back(std::move(t));
+            continue;
+        }
         r[plek] = 0;
-        zonder.push_back({eigen.clubteams.regels[i], Waarde(r, s, "Team"), leider});
+        zonder.push_back(std::move(t));
     }
     return eigen;
+}
+
+// The persons of the captains `opgenomen` names, added to the register, each once, as a new member's person is (the
+// season as his start year).
+void NeemTeamleidersOp(db::Database& db, int jaar, const std::vector<OnbekendeTeamleider>& opgenomen)
+{
+    std::set<int> gedaan;
+    for (const OnbekendeTeamleider& t : opgenomen)
+        if (gedaan.insert(t.leider).second) {
+            BestandsPersoon p;
+            p.Spelernummer = t.leider;
+            p.Voornaam = t.voornaam;
+            p.Voorvoegsel = t.voorvoegsel;
+            p.Naam = t.naam;
+            p.BeginJaar = jaar;
+            SchrijfPersoon(db, p, false);
+        }
 }
 
 } // namespace
@@ -325,8 +381,8 @@ ImportUitkomst PasExternToe(CompetitieDocumentOmgeving& o, const ExternDocument&
 {
     const Omgeving& k = o.kern;
     namespace b = tekst::ImportExtern;
-    std::vector<std::array<int, 3>> zonderTeamleider;
-    const ExternDocument d = MetBekendeTeamleiders(k.db, bestand, leden, zonderTeamleider);
+    std::vector<OnbekendeTeamleider> opgenomen, zonderTeamleider;
+    const ExternDocument d = MetBekendeTeamleiders(k.db, bestand, leden, o.algemeen.Ledenregistratie, opgenomen, zonderTeamleider);
     TJaargeg jaar = o.jaar;
     TPoulegeg poules;
     TClubTeamGeg clubteams;
@@ -361,6 +417,7 @@ ImportUitkomst PasExternToe(CompetitieDocumentOmgeving& o, const ExternDocument&
     };
 
     const auto schrijf = [&](const std::set<int>& veranderd) {
+        NeemTeamleidersOp(k.db, d.jaar, opgenomen);
         // Where the file changed the season's federation rows or settings, its standings and players' figures owe
         // their recalculation, until it stores them; a file that says what is stored owes none.
         const bool seizoenAnders = !(jaar == o.jaar);
@@ -383,13 +440,24 @@ ImportUitkomst PasExternToe(CompetitieDocumentOmgeving& o, const ExternDocument&
                                                    o.clubteams = clubteams;
                                                }},
                                               regels);
-    if (uit.geslaagd && !zonderTeamleider.empty()) {
-        QString t = k.Bericht(b::TeamleidersZonderPersoon);
-        for (const auto& [regel, team, leider] : zonderTeamleider)
-            t += QLatin1Char('\n') + k.Bericht(b::Plaats).arg(regel).arg(QStringLiteral("TeamLeider")) + QLatin1Char(' ')
-                 + k.Bericht(b::TeamleiderZonderPersoon).arg(team).arg(leider);
-        k.ui.message(MessageKind::Information, t);
-    }
+    // Said once, after the import: the captains taken into the register, and those taken as none, each with his line.
+    QStringList delen;
+    const auto noem = [&](tekst::Bericht kop, const std::vector<OnbekendeTeamleider>& leiders, const std::function<QString(const OnbekendeTeamleider&)>& wie) {
+        if (!uit.geslaagd || leiders.empty())
+            return;
+        QString t = k.Bericht(kop);
+        for (const OnbekendeTeamleider& l : leiders)
+            t += QLatin1Char('\n') + k.Bericht(b::Plaats).arg(l.regel).arg(QStringLiteral("TeamLeider")) + QLatin1Char(' ') + wie(l);
+        delen << t;
+    };
+    noem(b::TeamleidersOpgenomen, opgenomen, [&k](const OnbekendeTeamleider& l) {
+        const QString naam = QStringList{l.voornaam, l.voorvoegsel, l.naam}.join(QLatin1Char(' ')).simplified();
+        return k.Bericht(b::TeamleiderOpgenomen).arg(QString::number(l.team), naam, QString::number(l.leider));
+    });
+    noem(b::TeamleidersZonderPersoon, zonderTeamleider,
+         [&k](const OnbekendeTeamleider& l) { return k.Bericht(b::TeamleiderZonderPersoon).arg(l.team).arg(l.leider); });
+    if (!delen.isEmpty())
+        k.ui.message(MessageKind::Information, delen.join(QStringLiteral("\n\n")));
     return uit;
 }
 

@@ -41,6 +41,10 @@ QString Code(Soort soort);
 
 enum class Vorm { Tag, VasteKolommen };
 
+// Whether a document of kind `soort` in form `vorm` carries the member register's rows: the member document, and
+// every other that begins with one (all but the internal document's fixed-column form).
+constexpr bool DraagtLeden(Soort soort, Vorm vorm) { return soort != Soort::Intern || vorm == Vorm::Tag; }
+
 // A file's form by the first character of its first line: "<" is the tag form, anything else (an empty
 // first line too) the fixed-column form. A UTF-8 byte-order mark before it is passed over.
 Vorm VormVan(const QByteArray& bestand);

@@ -57,15 +57,21 @@ struct Behandeling {
     int ronde = 0;            // the reading it was first met in: after the first, it hung on what went before
 };
 
-// Whether origin `bron` names a row of one of the members `leden` (a member row, or a row whose member number
-// column, of either side, holds one of them).
-bool BronVanLeden(const QString& bron, const QSet<int>& leden)
+// The members whose rows origin `bron` names (a member row, or a row whose member number column, of either side,
+// holds one of them).
+QSet<int> LedenVanBron(const QString& bron)
 {
     static const QRegularExpression lid(QStringLiteral("(?:[A-Za-z]*[Ll]id[Nn]ummer[A-Za-z]*=|(?:^|,)Lid:)(\\d+)"));
+    QSet<int> leden;
     for (QRegularExpressionMatchIterator i = lid.globalMatch(bron); i.hasNext();)
-        if (leden.contains(i.next().captured(1).toInt()))
-            return true;
-    return false;
+        leden.insert(i.next().captured(1).toInt());
+    return leden;
+}
+
+// Whether origin `bron` names a row of one of the members `leden`.
+bool BronVanLeden(const QString& bron, const QSet<int>& leden)
+{
+    return LedenVanBron(bron).intersects(leden);
 }
 
 // One step for breach `s` as the season now holds it (`b` as it was first met): its rule's own way first; met again,
@@ -126,12 +132,13 @@ Regels DocumentRegels(uitwisseling::Soort soort)
     return r;
 }
 
-Weggelaten LeesToegestaan(db::Database& db, int jaar, uitwisseling::Soort soort, const std::function<void()>& lees, int groepen)
+Weggelaten LeesToegestaan(db::Database& db, int jaar, uitwisseling::Soort soort, const std::function<void()>& lees, int groepen, bool metLeden)
 {
-    return LeesToegestaan(db, jaar, DocumentRegels(soort), lees, groepen);
+    return LeesToegestaan(db, jaar, DocumentRegels(soort), lees, groepen, metLeden ? Regels{} : LedenRegels());
 }
 
-Weggelaten LeesToegestaan(db::Database& db, int jaar, const Regels& regels, const std::function<void()>& lees, int groepen)
+Weggelaten LeesToegestaan(db::Database& db, int jaar, const Regels& regels, const std::function<void()>& lees, int groepen,
+                          const Regels& ongenoemd)
 {
     // The breaches of the season as it now stands, those the document carries.
     const auto schendingen = [&] {
@@ -198,11 +205,19 @@ Weggelaten LeesToegestaan(db::Database& db, int jaar, const Regels& regels, cons
     QSet<QString> gehouden;
     for (const Schending& s : over)
         gehouden.insert(Sleutel(s));
-    // A member left out went with what hangs on him: a row of his left out after him is not told again.
+    // A member left out went with what hangs on him: a row of his left out after him is not told again. One a rule
+    // over rows the document does not carry left out is not told: what of the document went with him is.
+    const auto genoemd = [&ongenoemd](const Schending& s) { return std::find(ongenoemd.begin(), ongenoemd.end(), s.regel) == ongenoemd.end(); };
     Weggelaten w;
-    if (!behandeld.empty())
+    if (!behandeld.empty()) {
         w.ledenWeg = leden - LidnummersVanSeizoen(db, jaar);
+        for (const Behandeling& b : behandeld)
+            if (!genoemd(b.schending))
+                w.ledenWeg -= LedenVanBron(b.schending.bron);
+    }
     for (Behandeling& b : behandeld) {
+        if (!genoemd(b.schending))
+            continue;
         const bool gebleven = gehouden.contains(Sleutel(b.schending));
         if (!gebleven && !b.herschreven && b.ronde > 0 && BronVanLeden(b.schending.bron, w.ledenWeg))
             continue;

@@ -66,11 +66,16 @@ Regels DocumentRegels(uitwisseling::Soort soort);
 // alone (the competitions the internal document carries; the reader leaves those rows out and names them) not at all.
 // A season that keeps the rules (as nearly every one does) is read as it stands; on a database read alone, one that
 // breaks them in a private copy (db::PrivateCopy). What was left out, written otherwise or left as it stands, by breach.
+// A document without the member document (`metLeden` false: the internal document's fixed-column form) leaves out
+// what the members' rules leave out all the same (a member's competition rows go where the member document he is
+// missing from would leave him out), but names only its own rows: not the members or periods left out, and what of
+// its rows went with a member is named as it is left out.
 Weggelaten LeesToegestaan(db::Database& db, int jaar, uitwisseling::Soort soort, const std::function<void()>& lees,
-                          int groepen = std::numeric_limits<int>::max());
-// The same over the rules `regels`.
+                          int groepen = std::numeric_limits<int>::max(), bool metLeden = true);
+// The same over the rules `regels`; those of `ongenoemd` read rows the document does not carry: their breaches are
+// left out or written otherwise as the others, but not named, and what went with them is.
 Weggelaten LeesToegestaan(db::Database& db, int jaar, const Regels& regels, const std::function<void()>& lees,
-                          int groepen = std::numeric_limits<int>::max());
+                          int groepen = std::numeric_limits<int>::max(), const Regels& ongenoemd = {});
 
 // Says in one message what an export did not write as the season holds it: the breaches whose rows it left out,
 // those it wrote in the form the rules accept, those it could not mend (each in the rule's words; the message then

@@ -440,9 +440,10 @@ QString NaamVan(db::Database& db, int lid)
         .simplified();
 }
 
-// The season's members of the competitions, the external competition and the contributions (as far as
-// this installation keeps them) whom the document no longer holds: a member with history stays and is
-// named, every other one goes with everything that hangs on him; a row whose member row is gone goes.
+// The season's members whom the document no longer holds (one with no row beside his member row among them), and
+// the members of the competitions, the external competition and the contributions (as far as this installation
+// keeps them) it no longer holds: a member with history stays and is named, every other one goes with everything
+// that hangs on him; a row whose member row is gone goes.
 void RuimVertrokkenLedenOp(const LedenOmgeving& o, const LedenDocument& d, int jaar, LedenImportUitkomst& u)
 {
     QSet<int> inDocument;
@@ -455,6 +456,8 @@ void RuimVertrokkenLedenOp(const LedenOmgeving& o, const LedenDocument& d, int j
         if (lid > 0 && !inDocument.contains(lid))
             kandidaten.insert(lid);
     };
+    for (const int lid : LidnummersVanSeizoen(o.db, jaar))
+        neem(lid);
     if (o.InternDeel())
         for (const int lid : DeelnemerNummersVanSeizoen(o.db, jaar, TCompetitiegeg::MaxGroepen))
             neem(lid);

@@ -23,8 +23,8 @@ void VerwijderBordUitslagRij(db::Database& db, const db::Values& sleutel)
 
 void SchrijfBordUitslagRijOver(db::Database& db, int jaar, int team, int ronde, int bord, const db::Values& rij)
 {
-    // A row that does not say its kind of game (the external document does not carry it) is a game played, stored
-    // as the board results entry stores one: one value for one fact.
+    // A row that does not say its kind of game (an external document of an earlier version does not carry it) is a
+    // game played, stored as the board results entry stores one: one value for one fact.
     const bool metSoort = std::any_of(rij.begin(), rij.end(), [](const auto& kolom) {
         return kolom.first.compare(QLatin1String("WedstrijdType"), Qt::CaseInsensitive) == 0;
     });

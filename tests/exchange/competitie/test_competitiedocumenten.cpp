@@ -709,21 +709,26 @@ TEST(ExternImport, NummerBuitenHetSeizoenEnIngekorteNamen)
     EXPECT_TRUE(doel.p.db.exists(QStringLiteral("ClubTeam"), {{QStringLiteral("Jaar"), Jaar}, {QStringLiteral("Team"), 3}}));
 }
 
-// A board result keeps the kind of game the external document does not carry (a game won by default) while the
-// document names the same player with the same score on its board; another player or score there is another
-// game, which gets what a new installation gets (a game played, 0, as the board results entry stores one). A
-// document that says what the season holds owes the federation's recalculations nothing.
-TEST_P(Vorm, BordHoudtDeSoortPartijDieHetDocumentNietDraagt)
+// A board result takes the kind of game the external document carries (won or lost by default, or played). A file of
+// an earlier version does not carry it: the stored kind stays while the document names the same player with the same
+// score on its board; another player or score there is another game, which gets what a new installation gets (a game
+// played, 0, as the board results entry stores one). A document that says what the season holds owes the federation's
+// recalculations nothing.
+TEST_P(Vorm, BordNeemtDeSoortPartijDieHetDocumentDraagt)
 {
     struct Geval {
         const char* wat;
         int lid, score;
-        QVariant soort;
+        QVariant bestand; // the kind the file carries (none: an earlier version's file)
+        QVariant soort;   // the kind stored after the import, where the season held the game as won by default
     };
     const Geval gevallen[] = {
-        {"the same game", 1, 2, 1},
-        {"another score", 1, 1, 0},
-        {"another player", 2, 2, 0},
+        {"the same game, won by default", 1, 2, 1, 1},
+        {"the same player and score, played", 1, 2, 0, 0},
+        {"another player, lost by default", 2, 0, 2, 2},
+        {"an earlier version's file, the same game", 1, 2, QVariant(), 1},
+        {"an earlier version's file, another score", 1, 1, QVariant(), 0},
+        {"an earlier version's file, another player", 2, 2, QVariant(), 0},
     };
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.wat);
@@ -741,6 +746,7 @@ TEST_P(Vorm, BordHoudtDeSoortPartijDieHetDocumentNietDraagt)
         competitiedoc::Rij& bord = d.borden.rijen.at(0);
         bord[competitiedoc::BordSectie().Plek("LidNummer")] = g.lid;
         bord[competitiedoc::BordSectie().Plek("Score")] = g.score;
+        bord[competitiedoc::BordSectie().Plek("WedstrijdType")] = g.bestand;
         CompetitieDocumentOmgeving o = i.om();
         ASSERT_TRUE(PasExternToe(o, d).geslaagd) << (i.ui.messages.empty() ? std::string() : i.ui.messages.back().second.toStdString());
         const std::optional<db::Row> r = i.p.db.findRow(QStringLiteral("BrdUitsl"), {{"Jaar", Jaar}, {"Team", 1}, {"Ronde", 1}, {"Bord", 1}});
@@ -750,7 +756,7 @@ TEST_P(Vorm, BordHoudtDeSoortPartijDieHetDocumentNietDraagt)
         bool bondsVerschuldigd = false;
         for (const recordtabellen::OpenstaandeHerberekening& h : recordtabellen::OpenstaandeHerberekeningen(i.p.db))
             bondsVerschuldigd = bondsVerschuldigd || (h.jaar == Jaar && (h.bondsspelers || h.bondsteams));
-        EXPECT_EQ(bondsVerschuldigd, g.soort == QVariant(0));
+        EXPECT_EQ(bondsVerschuldigd, !(g.lid == 1 && g.score == 2 && g.soort == QVariant(1)));
     }
 }
 

@@ -97,8 +97,8 @@ InternDocument Klein()
     return d;
 }
 
-// A small federation season: a member, a poule, a club team, a board result, two teams with a match and
-// its result; one match without a date.
+// A small federation season: a member, a poule, a club team with its captain's name, a board result and one won
+// by default, two teams with a match and its result; one match without a date.
 ExternDocument KleinExtern()
 {
     ExternDocument d;
@@ -116,8 +116,12 @@ ExternDocument KleinExtern()
     d.leden.Voeg(rij(ExternLidSectie(), {{"LidNummer", 7}, {"TeamBond", 1}, {"TeamClub", 1}}));
     d.poules.Voeg(rij(PouleSectie(), {{"Poule", 1}, {"AantalTeamsInPoule", 8}, {"AantalBordenPerTeam", 8}, {"Klasse", QStringLiteral("2A")}}));
     d.clubteams.Voeg(rij(ClubteamSectie(), {{"Team", 1}, {"Poule", 1}, {"TeamLeider", 7}, {"ClubTeamNummer", 21001}}));
+    for (const auto& [tag, naam] : {std::pair{"TeamLeiderVoorNaam", "Zeger"}, {"TeamLeiderVoorvoegsel", "van"}, {"TeamLeiderNaam", "Zeven"}})
+        d.clubteams.rijen[0][ClubteamSectie().TagPlek(tag)] = QString::fromLatin1(naam);
     d.borden.Voeg(rij(BordSectie(), {{"Team", 1}, {"Ronde", 1}, {"Bord", 1}, {"LidNummer", 7}, {"Score", 1}, {"Kleur", QStringLiteral("Z")},
                                      {"RatingTegenstander", 1900}}));
+    d.borden.Voeg(rij(BordSectie(), {{"Team", 1}, {"Ronde", 2}, {"Bord", 1}, {"LidNummer", 7}, {"Score", 2}, {"Kleur", QStringLiteral("W")},
+                                     {"WedstrijdType", 1}}));
     d.teams.Voeg(rij(TeamSectie(), {{"TeamNummer", 21001}, {"Poule", 1}, {"Teamnaam", QStringLiteral("Eigen 1 met een heel lange naam")}}));
     d.teams.Voeg(rij(TeamSectie(), {{"TeamNummer", 21002}, {"Poule", 1}, {"Teamnaam", QStringLiteral("Gasten")}, {"AantalStrafpunten", 1}}));
     d.teamindeling.Voeg(rij(TeamIndelingSectie(), {{"TeamNummer", 21001}, {"Ronde", 1}, {"Poule", 1}, {"TeamnummerTegenstander", 21002},
@@ -506,6 +510,42 @@ TEST(Documenten, KorteTeamregelVanVroeger)
     const Rij& team = std::get<ExternDocument>(gelezen).teams.rijen.at(1);
     EXPECT_EQ(team[size_t(TeamSectie().Index(QStringLiteral("TeamNaam")))].toString(), QStringLiteral("Gasten"));
     EXPECT_EQ(team[size_t(TeamSectie().Index(QStringLiteral("AantalStrafpunten")))], QVariant(3));
+}
+
+// A file of an earlier version carries neither a board's kind of game nor the captain's name beside his club team:
+// the tag form's records without those fields, the fixed-column form's lines ending before their columns (a board at
+// position 45, a club team at 25). Read, they give no value there (an import then keeps what is stored); the rest of
+// the record reads as it did.
+TEST(Documenten, BestandVanVroegerZonderSoortPartijEnTeamleidernaam)
+{
+    const ExternDocument d = KleinExtern();
+    QString tag = Tekst(SchrijfExternTag(d));
+    for (const char* veld : {"WedstrijdType", "TeamLeiderVoorNaam", "TeamLeiderVoorvoegsel", "TeamLeiderNaam"})
+        tag.remove(QRegularExpression(QStringLiteral("      <%1>[^<]*</%1>\r\n").arg(QLatin1String(veld))));
+    QStringList vast = std::get<QStringList>(SchrijfExternVast(d));
+    for (QString& regel : vast) {
+        if (regel.startsWith(QLatin1String("1    1         7    21001")))
+            regel.truncate(25);
+        else if (regel.startsWith(QLatin1String("1    ")) && regel.size() == 50)
+            regel.truncate(45);
+    }
+    for (const QString& tekst : {tag, Tekst(vast)}) {
+        SCOPED_TRACE(tekst.startsWith(u'<') ? "tag" : "fixed");
+        EXPECT_FALSE(tekst.contains(QLatin1String("Zeven")));
+        const auto gelezen = LeesExtern(tekst);
+        ASSERT_TRUE(std::holds_alternative<ExternDocument>(gelezen)) << std::get<LeesFout>(gelezen).regel;
+        const ExternDocument& l = std::get<ExternDocument>(gelezen);
+        ASSERT_EQ(l.borden.rijen.size(), 2u);
+        for (const Rij& bord : l.borden.rijen) {
+            EXPECT_FALSE(bord[BordSectie().Plek("WedstrijdType")].isValid());
+            EXPECT_EQ(bord[BordSectie().Plek("LidNummer")], QVariant(7));
+        }
+        ASSERT_EQ(l.clubteams.rijen.size(), 1u);
+        const Rij& clubteam = l.clubteams.rijen[0];
+        EXPECT_EQ(clubteam[ClubteamSectie().Plek("TeamLeider")], QVariant(7));
+        EXPECT_EQ(clubteam[ClubteamSectie().Plek("ClubTeamNummer")], QVariant(21001));
+        EXPECT_TRUE(clubteam[ClubteamSectie().TagPlek("TeamLeiderNaam")].toString().isEmpty());
+    }
 }
 
 TEST(Documenten, TekenreferentiesEnLegeVelden)

@@ -323,39 +323,67 @@ TEST(ExterneRegels, TegenstrijdigDocumentVerandertNiets)
 }
 
 // A club team's captain is a person of the register, named by the number the installation that wrote the file gives
-// him. One this register lacks (no member of the season there, so not in the file's member part) is taken as none,
-// and said so after the import, rather than the file refused; one it has is taken as the file says.
-TEST(ExterneRegels, EenTeamleiderDieHetRegisterNietHeeftWordtGeen)
+// him, and by his name beside his club team. One this register lacks (no member of the season there, so not in the
+// file's member part) is taken into the register by that name where this installation takes its register from files,
+// else (it keeps the register itself, or the file gives no name: an earlier version's) taken as none; either way said
+// after the import, rather than the file refused. One it has is taken as the file says, his person as it stands.
+TEST(ExterneRegels, EenTeamleiderDieHetRegisterNietHeeftKomtErInOfWordtGeen)
 {
-    RegelClub c;
-    const QString pad = c.t.path(QStringLiteral("Extern24.exp"));
-    const auto leider = [&c] {
-        return c.p.db.query(QStringLiteral("Select TeamLeider From ClubTeam Where Jaar = 2024 And Team = 1")).all().front().getInt(0);
+    struct Geval {
+        const char* wat;
+        bool registerHier;
+        int nummer;
+        const char* naam; // the surname beside the club team ("": none)
+        int leider;       // the captain stored after the import
+        const char* melding; // how the message after the import begins ("": none)
     };
-    for (const bool tag : {true, false}) {
-        SCOPED_TRACE(tag ? "tag" : "fixed");
-        for (const int nummer : {999, 2}) {
+    const Geval gevallen[] = {
+        {"a captain of the register", false, 2, "Anders", 2, ""},
+        {"a captain the register lacks, by name", false, 999, "Kapitein", 999, "Deze teamleiders zijn geen lid van het seizoen"},
+        {"a captain the register lacks, without name", false, 999, "", 0, "Deze teamleiders staan hier niet in het spelersbestand."},
+        {"a captain the register kept here lacks", true, 999, "Kapitein", 0, "Deze teamleiders staan hier niet in het spelersbestand."},
+    };
+    for (const bool tag : {true, false})
+        for (const Geval& g : gevallen) {
+            SCOPED_TRACE(std::string(g.wat) + (tag ? ", tag" : ", fixed"));
+            RegelClub c;
+            c.p.AlgemeneGegevens.Ledenregistratie = g.registerHier;
+            const QString pad = c.t.path(QStringLiteral("Extern24.exp"));
+            const auto vraag = [&c](const char* sql) {
+                const std::vector<db::Row> r = c.p.db.query(QString::fromUtf8(sql)).all();
+                return r.empty() ? QString() : r.front().getString(0);
+            };
             ExternDocument d = LeesExternDocument(c.om());
-            Zet(d.clubteams.rijen.front(), ClubteamSectie(), "TeamLeider", nummer);
+            Rij& clubteam = d.clubteams.rijen.front();
+            Zet(clubteam, ClubteamSectie(), "TeamLeider", g.nummer);
+            clubteam[ClubteamSectie().TagPlek("TeamLeiderVoorNaam")] = QStringLiteral("Kees");
+            clubteam[ClubteamSectie().TagPlek("TeamLeiderVoorvoegsel")] = QStringLiteral("de");
+            clubteam[ClubteamSectie().TagPlek("TeamLeiderNaam")] = QString::fromUtf8(g.naam);
             Schrijf(pad, Bestand(d, tag));
             c.ui.messages.clear();
             CompetitieDocumentOmgeving o = c.om();
             ASSERT_TRUE(ImporteerExtern(o, pad).geslaagd) << (c.ui.messages.empty() ? std::string() : c.ui.messages.back().second.toStdString());
             c.Laad();
             EXPECT_TRUE(c.Schendingen().empty());
-            if (nummer == 2) {
-                EXPECT_EQ(leider(), 2);
+            EXPECT_EQ(vraag("Select TeamLeider From ClubTeam Where Jaar = 2024 And Team = 1").toInt(), g.leider);
+            // A person of the register keeps his name; one taken in has the file's.
+            EXPECT_EQ(vraag("Select Voornaam || ' ' || Voorvoegsel || ' ' || Naam From Spelers Where Spelernummer = 999").isEmpty(), g.leider != 999);
+            if (g.leider == 999)
+                EXPECT_EQ(vraag("Select Voornaam || ' ' || Voorvoegsel || ' ' || Naam From Spelers Where Spelernummer = 999"),
+                          QStringLiteral("Kees de Kapitein"));
+            EXPECT_NE(vraag("Select Naam From Spelers Where Spelernummer = 2"), QStringLiteral("Anders"));
+            if (!*g.melding) {
                 EXPECT_TRUE(c.ui.messages.empty());
                 continue;
             }
-            EXPECT_EQ(leider(), 0);
             ASSERT_EQ(c.ui.messages.size(), 1u);
             EXPECT_EQ(c.ui.messages[0].first, MessageKind::Information);
             const QString& tekst = c.ui.messages[0].second;
-            EXPECT_TRUE(tekst.startsWith(QStringLiteral("Deze teamleiders staan hier niet in het spelersbestand.\n"))) << tekst.toStdString();
-            EXPECT_TRUE(tekst.contains(QStringLiteral("veld TeamLeider) clubteam 1, speler 999"))) << tekst.toStdString();
+            EXPECT_TRUE(tekst.startsWith(QString::fromUtf8(g.melding))) << tekst.toStdString();
+            EXPECT_TRUE(tekst.contains(g.leider ? QStringLiteral("veld TeamLeider) clubteam 1: Kees de Kapitein (speler 999)")
+                                                : QStringLiteral("veld TeamLeider) clubteam 1, speler 999")))
+                << tekst.toStdString();
         }
-    }
 }
 
 // The quick proofs of the federation's rules against their queries, over the season as the dialogs store it

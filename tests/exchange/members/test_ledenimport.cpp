@@ -261,6 +261,9 @@ TEST(LedenImport, TegenstrijdigBestandVerandertNiets)
     b.seizoen();
     b.speler(5, QStringLiteral("Piet"), QStringLiteral("Eigen"));
     b.lidmaatschap(5, QDate(2010, 1, 1));
+    // A bye keeps him in the season when the file no longer holds him.
+    b.deelnemer({.lidnr = 5, .groep = 1, .speelt = true, .volgnummer = 1});
+    b.uitslag({.lidnr = 5, .ronde = 1, .soort = WedstrijdType::Oneven, .tegenstander = 0, .kleur = QStringLiteral("W"), .score = 0, .nr = 1});
     ScriptedUi ui;
     TekstTabel teksten(doel.db);
     Omgeving kern{doel.db, ui, teksten};
@@ -311,7 +314,7 @@ TEST(LedenImport, TegenstrijdigBestandVerandertNiets)
              d.spelers.push_back(ander);
          },
          "PersoonTweeKeerLid", "Jan van den Berg heeft in dit seizoen meer dan een lidnummer", lidRegel(9)},
-        {"een lid van de database onder een tweede nummer", [&](leden::LedenDocument& d) { d.spelers.push_back(piet); },
+        {"een lid van de database met een uitslag onder een tweede nummer", [&](leden::LedenDocument& d) { d.spelers.push_back(piet); },
          "PersoonTweeKeerLid", "Piet Eigen heeft", lidRegel(6)},
         {"overlappende perioden",
          [](leden::LedenDocument& d) { d.lidmaatschappen.push_back({1, QDate(2005, 1, 1), QDate(2006, 1, 1), 0}); },
@@ -1065,8 +1068,8 @@ TEST(LedenImport, EenPeriodeZonderBegindatumGaatDoorDeRegel)
     EXPECT_EQ(i.db.count(QStringLiteral("Lidmschp")), 4);
 }
 
-// Members of the season the file no longer holds go with everything that hangs on them, unless their
-// history keeps them (named with the reason); the provisional members left over that have no history
+// Members of the season the file no longer holds go with everything that hangs on them (one with nothing beside his
+// member row too), unless their history keeps them (named with the reason); the provisional members left over that have no history
 // go after the link dialog, also one who is only paired or announced absent keeps nothing behind.
 TEST(LedenImport, LedenBuitenHetBestandEnVoorlopigeLedenDieOverblijven)
 {
@@ -1080,6 +1083,8 @@ TEST(LedenImport, LedenBuitenHetBestandEnVoorlopigeLedenDieOverblijven)
     b.speler(4, QStringLiteral("Otto"), QStringLiteral("Oud"), NieuwLid{4, {}, {}, 0, 0, true, true});
     b.speler(5, QStringLiteral("Vera"), QStringLiteral("Vijf"), NieuwLid{5, {}, {}, 0, 0, true});
     b.speler(7, QStringLiteral("Zeno"), QStringLiteral("Zeven"), NieuwLid{7, {}, {}, 0, 0, false, true});
+    b.speler(6, QStringLiteral("Sara"), QStringLiteral("Zes"), NieuwLid{6, {}, {}, 0, 0, false, false, true});
+    b.toernooiSpeler(10009, QStringLiteral("Toos"), QStringLiteral("Toernooi"));
     b.persoon({-9, QStringLiteral("Ida"), QStringLiteral("Ingedeeld")});
     b.lid(NieuwLid{-1, -9, {}, 0, 0, true});
     b.persoon({-8, QStringLiteral("Uri"), QStringLiteral("Uitslag")});
@@ -1103,9 +1108,12 @@ TEST(LedenImport, LedenBuitenHetBestandEnVoorlopigeLedenDieOverblijven)
     const LedenImportUitkomst u = ImporteerLeden(doel.Omgeving(), bestand, Jaar);
     ASSERT_TRUE(u.Geslaagd());
     EXPECT_TRUE(u.ledenAanwezig);
-    // Otto went with his competition and federation rows; his person stays.
-    EXPECT_EQ(u.verwijderd, std::vector<int>{4});
-    EXPECT_FALSE(LidBestaat(doel.db, 4));
+    // Otto went with his competition and federation rows, Sara (resigned) and Toos (a tournament player) with their
+    // member rows alone; their persons stay.
+    EXPECT_EQ(u.verwijderd, (std::vector<int>{4, 6, 10009}));
+    for (const int lid : {4, 6, 10009})
+        EXPECT_FALSE(LidBestaat(doel.db, lid)) << lid;
+    EXPECT_TRUE(PersoonRij(doel.db, 6).has_value());
     EXPECT_FALSE(HeeftLedenExt(doel.db, 4));
     EXPECT_TRUE(DeelnemerGroepen(doel.db, 4, 99, false).empty());
     EXPECT_TRUE(PersoonRij(doel.db, 4).has_value());

@@ -48,6 +48,12 @@ Kolom C(const char* tag, const char* kolom = nullptr)
     k.vorm = Vorm::Teken;
     return k;
 }
+// A column added to the form later (Kolom::later).
+Kolom Later(Kolom k)
+{
+    k.later = true;
+    return k;
+}
 
 // Why a key that is no whole number is refused.
 constexpr LeesReden Lidnummer = LeesReden::LidnummerGeenGetal, Competitienummer = LeesReden::CompetitienummerGeenGetal,
@@ -72,6 +78,14 @@ size_t Sectie::Plek(const char* kolom) const
     if (i < 0)
         throw std::logic_error(std::string("no column ") + kolom);
     return size_t(i);
+}
+
+size_t Sectie::TagPlek(const char* tag) const
+{
+    for (size_t i = 0; i < kolommen.size(); ++i)
+        if (kolommen[i].tag == QLatin1String(tag))
+            return i;
+    throw std::logic_error(std::string("no field ") + tag);
 }
 
 const Sectie& SeizoenSectie()
@@ -224,9 +238,13 @@ const Sectie& PouleSectie()
 
 const Sectie& ClubteamSectie()
 {
+    // The captain's first name, prefix and surname, as the member document writes a person's, stand beside the row:
+    // a captain who is no member of the season is in no member document, and the installation that reads the file
+    // takes him into its register by them.
     static const Sectie s{QStringLiteral("Clubteamgegevens"), QStringLiteral("Clubteam"), QStringLiteral("// Clubteam gegevens"), // not a table
                           {S("Teamnummer", "Team", Teamnummer), G("Poulenummer", "Poule"), G("LaatstIngevoerdeBordRonde"),
-                           G("TeamLeider"), G("ClubTeamNummer")}};
+                           G("TeamLeider"), G("ClubTeamNummer"), Later(T("TeamLeiderVoorNaam", "", 16, 16)),
+                           Later(T("TeamLeiderVoorvoegsel", "", 10, 10)), Later(T("TeamLeiderNaam", "", 25, 25))}};
     return s;
 }
 
@@ -235,7 +253,7 @@ const Sectie& BordSectie()
     static const Sectie s{QStringLiteral("Borduitslagen"), QStringLiteral("Uitslag"), QStringLiteral("// Borduitslagen"),
                           {S("Teamnummer", "Team", Teamnummer), S("Rondenummer", "Ronde", Rondenummer),
                            S("Bordnummer", "Bord", Bordnummer), G("Lidnummer", "LidNummer"), G("Score"), C("Kleur"),
-                           J("Afgebroken"), J("GeenUitslag"), G("RatingTegenstander")}};
+                           J("Afgebroken"), J("GeenUitslag"), G("RatingTegenstander"), Later(G("WedstrijdType"))}};
     return s;
 }
 

@@ -34,6 +34,10 @@ struct Kolom {
     int breedte = 5;    // its width in the fixed-column form
     int maxTekst = 0;   // texts: the longest the writers write (0: as stored)
     std::optional<LeesReden> sleutel; // part of the record's key: why a key that is no whole number is refused
+    // Added to the form after its first version, at the end of its record: a record without a value there (a file
+    // of an earlier version: a tag record without the field, a fixed-column line that ends before it) says nothing
+    // of it, and an import keeps the stored value (a row it adds gets what a new row gets).
+    bool later = false;
 };
 
 // A section: its tag, the element tag of its records, its comment line in the fixed-column form and
@@ -49,6 +53,9 @@ struct Sectie {
     // The place of a column the code names; a name that no column bears is the program's fault
     // (std::logic_error).
     size_t Plek(const char* kolom) const;
+    // The place of a field by its tag: a value a record carries beside its table's columns (no `kolom`: no import
+    // writes it into the row) has none of its own.
+    size_t TagPlek(const char* tag) const;
 };
 
 // One record: its values in the order of its section's columns. An invalid QVariant is a column
@@ -71,7 +78,7 @@ const Sectie& ItemSectie();          // ItemsInLijst / Item (the standings lists
 const Sectie& ExternSeizoenSectie(); // Competitiegegevens: the federation settings of the season
 const Sectie& ExternLidSectie();     // Leden / Lid (LedenExt)
 const Sectie& PouleSectie();         // Poulegegevens / Poule
-const Sectie& ClubteamSectie();      // Clubteamgegevens / Clubteam
+const Sectie& ClubteamSectie();      // Clubteamgegevens / Clubteam, with the names of its captain beside the row
 const Sectie& BordSectie();          // Borduitslagen / Uitslag (BrdUitsl)
 const Sectie& TeamSectie();          // Teamgegevens / Team (TeamGeg)
 const Sectie& TeamIndelingSectie();  // Teamindeling / Indeling (TeamIndg)

@@ -1,6 +1,6 @@
 // Pictures of the competition documents' dialogs in both languages, to look at (not a test), and of the
 // federation team standings right after an external document was imported from the command line into a
-// season that had none of its teams.
+// season that had none of its teams, with what the import told of the club team's captain it took into the register.
 #include "algemeenhulp.h"
 #include "clubbouwer.h"
 #include "herberekenendediensten.h"
@@ -13,6 +13,7 @@
 #include "schermafdruk.h"
 
 #include <QApplication>
+#include <QMessageBox>
 
 using namespace club;
 using namespace club::test;
@@ -37,6 +38,9 @@ int main(int argc, char** argv)
         const int jaar = p.sel.HuidigJaar;
         ClubBouwer(bron.p->db, jaar).spelers(4);
         naimport::VulBondsSeizoen(bron.p->db, jaar);
+        // The club team's captain is a person of the register but no member of the season.
+        bron.p->db.exec(QStringLiteral("Insert Into Spelers (Spelernummer, Voornaam, Voorvoegsel, Naam) Values (40, 'Kees', 'de', 'Kapitein')"));
+        bron.p->db.exec(QStringLiteral("Update ClubTeam Set TeamLeider = 40 Where Jaar = %1 And Team = 1").arg(jaar));
         DocumentSeizoen s;
         Selectie sel = bron.p->sel;
         if (!LaadDocumentSeizoen(bron.p->db, sel, s))
@@ -47,11 +51,18 @@ int main(int argc, char** argv)
                              pad))
             return 1;
         ClubBouwer(p.db, jaar).spelers(4);
-        o.zetAlgemeen([](TAlgemeen& a) { a.Externecompetitie = false; });
+        o.zetAlgemeen([](TAlgemeen& a) {
+            a.Externecompetitie = false;
+            a.Ledenregistratie = false;
+        });
         HerberekenendeDiensten d(p);
         o.ui.answers.push_back(Answer::Yes);
+        o.neemMeldingen();
         if (!ImporteerVanOpdrachtregel(p, d, {pad}))
             return 1;
+        QMessageBox melding(QMessageBox::Information, QStringLiteral("Tesmar"), o.neemMeldingen().join(QStringLiteral("\n\n")), QMessageBox::Ok);
+        melding.setTextFormat(Qt::PlainText);
+        schermen.Bewaar(melding, QStringLiteral("TeamleiderNaImport_") + t);
         TTeamRanglijstForm stand(p, d, nullptr);
         schermen.Bewaar(stand, QStringLiteral("TeamstandNaImport_") + t);
     }

@@ -37,6 +37,8 @@ tekst::Bericht ExternLeesfout(LeesReden r)
     case LeesReden::AfgebrokenDocument: return tekst::ImportExtern::DocumentOntbreekt;
     case LeesReden::OnbekendeRegel: return tekst::ImportExtern::OnbekendeSectie;
     case LeesReden::OnleesbareRegel: return tekst::ImportExtern::RegelOnleesbaar;
+    case LeesReden::TekstNaVelden: return tekst::ImportExtern::TekstNaVelden;
+    case LeesReden::RegelTeKort: return tekst::ImportExtern::RegelTeKort;
     case LeesReden::LeegBestand: return tekst::ImportExtern::LeegBestand;
     case LeesReden::LidnummerGeenGetal: return tekst::ImportExtern::Lidnummer;
     case LeesReden::PoulenummerGeenGetal: return tekst::ImportExtern::Poulenummer;
@@ -221,6 +223,10 @@ std::optional<Plek> NummerBuitenSeizoen(const ExternDocument& d, const TJaargeg&
     return std::nullopt;
 }
 
+} // namespace
+
+namespace competitiedocumenten {
+
 // The external document's sections as they reach their owners: the season's rows of each section the file carries
 // compared with its records by the rule, and a stored row no record names gone. A board result keeps the kind of
 // game the document does not carry while its player and score stay. The parts write in the import's frame, after
@@ -287,7 +293,7 @@ std::vector<ImportDeel> ExternDelen(db::Database& database, const ExternDocument
     };
 }
 
-} // namespace
+} // namespace competitiedocumenten
 
 namespace {
 

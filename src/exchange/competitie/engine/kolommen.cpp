@@ -74,6 +74,24 @@ size_t Sectie::Plek(const char* kolom) const
     return size_t(i);
 }
 
+int Sectie::Lengte() const
+{
+    int n = 0;
+    for (const Kolom& k : kolommen)
+        n += k.breedte;
+    return n;
+}
+
+int Sectie::VasteLengte() const
+{
+    if (!vastTot)
+        return Lengte();
+    int n = 0;
+    for (size_t i = 0; i <= Plek(vastTot); ++i)
+        n += kolommen[i].breedte;
+    return n;
+}
+
 const Sectie& SeizoenSectie()
 {
     // StandaardGroep stands in the fixed-column form alone (no tag); no reader takes it over.
@@ -81,7 +99,9 @@ const Sectie& SeizoenSectie()
                           {G("AantalCompetities", "AantalGroepen"), G("", "StandaardGroep"), G("RatingFactor"),
                            J("RatingTotaal"), J("RatingExtern"), G("RatingFactorExtern"), G("SoortRatingFactorIntern"),
                            G("SoortRatingFactorExtern"), G("RatingBepaling"), G("RatingWinstBijOneven"),
-                           G("RatingWinstBijExtern")}};
+                           G("RatingWinstBijExtern")},
+                          false,
+                          "StandaardGroep"};
     return s;
 }
 
@@ -122,7 +142,9 @@ const Sectie& CompetitieSectie()
          P("PuntenAfzLaatsteRondeCyclus"), J("StartSorterenOpEindVorigSeizoen"), G("HoogsteWaardeAlkmaar"),
          G("RemisePresentatieKeizer"), J("PercKeizerInclExt"), G("ExtraBarrierepunten", "ExtraBarrierePunten"),
          J("InterneplusExterneUislagenPerRonde"), J("VorigeWaardePuntenMeetellen"), J("BordpuntenInclOneven"),
-         J("AantalInternInclReglementair")}};
+         J("AantalInternInclReglementair")},
+        false,
+        "AfbrekenToegestaan"};
     return s;
 }
 
@@ -135,7 +157,9 @@ const Sectie& DeelnemerSectie()
                            G("RondeVanStartpunten", "RondeVanStartPunten"), J("Speelt"), G("StartWaarde"),
                            G("BeginPuntenBeunder"), G("StandaardAfwReden"), G("LidVolgnummer"),
                            G("RatingwaardeBarrierepunten", "RatingwaardeBarrierePunten"), G("AantalOnevenVorigSeizoen"),
-                           G("SpeeltInTeam"), P("BeginPuntenKeizer"), J("MagNietOneven"), G("AantalExtraBarrierepunten")}};
+                           G("SpeeltInTeam"), P("BeginPuntenKeizer"), J("MagNietOneven"), G("AantalExtraBarrierepunten")},
+                          false,
+                          "StartWaarde"};
     return s;
 }
 
@@ -143,7 +167,9 @@ const Sectie& RondeSectie()
 {
     static const Sectie s{QStringLiteral("Rondegegevens"), QStringLiteral("Ronde"), QStringLiteral("// Ronde data"),
                           {S("Competitienummer", "Groep", Competitienummer), S("Rondenummer", "Ronde", Rondenummer),
-                           D("RondeDatum", "Datum"), T("RondeOmschrijving", "RondeOmschrijving", 30, 30)}};
+                           D("RondeDatum", "Datum"), T("RondeOmschrijving", "RondeOmschrijving", 30, 30)},
+                          false,
+                          "Datum"};
     return s;
 }
 
@@ -154,7 +180,9 @@ const Sectie& UitslagSectie()
                            S("Rondenummer", "Ronde", Rondenummer), S("WedstrijdType", "WedstrijdType", Wedstrijdtype),
                            G("LidnummerTegenstander"), G("Score"), C("Kleur"), J("Afgebroken"), J("GeenUitslag"),
                            P("Punten"), P("BordPunten"), G("RatingTegenstander"), G("Rating"), P("VoorlopigePunten"),
-                           G("UitslagNummer", "Nr")}};
+                           G("UitslagNummer", "Nr")},
+                          false,
+                          "GeenUitslag"};
     return s;
 }
 
@@ -190,7 +218,8 @@ const Sectie& ItemSectie()
                            S("SubMenu", "Submenu", ItemSleutel), S("Programma", "Prog", ItemSleutel),
                            S("Volgnummer", "VolgNr", ItemSleutel), J("InLijst"), J("Verplicht"), G("Uitlijnen"),
                            G("AsciiLengte"), G("VolgNrInLijst"), G("AantalCijfersAchterKomma"), T("Tekst", "Tekst", 50, 50)},
-                          true};
+                          true,
+                          "AantalCijfersAchterKomma"};
     return s;
 }
 
@@ -218,7 +247,9 @@ const Sectie& PouleSectie()
     static const Sectie s{QStringLiteral("Poulegegevens"), QStringLiteral("Poule"), QStringLiteral("// Poulegegevens"),
                           {S("Poulenummer", "Poule", Poulenummer), G("AantalTeamsInPoule"), G("AantalBordenPerTeam"),
                            T("Klasse", "Klasse", 10, 5), G("LaatstIngevoerdeTeamRonde"), G("LaatstIngedeeldeTeamRonde"),
-                           G("Kleur1eBord")}};
+                           G("Kleur1eBord")},
+                          false,
+                          "LaatstIngedeeldeTeamRonde"};
     return s;
 }
 

@@ -44,11 +44,17 @@ struct Sectie {
     QString commentaar;
     std::vector<Kolom> kolommen;
     bool laatsteOpen = false; // fixed-column form: the line ends right after its last value, unfilled
+    // Fixed-column form: the last column every line holds, an older writer's too (none: every column); a line may
+    // end before a later one, which a writer before the program knew it left out.
+    const char* vastTot = nullptr;
 
     int Index(const QString& kolom) const;
     // The place of a column the code names; a name that no column bears is the program's fault
     // (std::logic_error).
     size_t Plek(const char* kolom) const;
+    // Fixed-column form: the positions of a whole line, and those every line reaches (the end of `vastTot`).
+    int Lengte() const;
+    int VasteLengte() const;
 };
 
 // One record: its values in the order of its section's columns. An invalid QVariant is a column

@@ -647,6 +647,14 @@ public:
             uit.Voeg(std::move(rij), regel_);
         }
     }
+    // The lines of a section the file's version holds in a layout of its own, passed over up to its "//" line.
+    void Overslaan()
+    {
+        QString r = Nodig();
+        while (!uw::IsScheiding(r))
+            r = Nodig();
+        uw::ControleerScheiding(r, regel_);
+    }
     int Regel() const { return regel_; }
 
 private:
@@ -1039,7 +1047,11 @@ InternDocument LeesInternVast(const QString& tekst)
     l.Rijen(IndelingSectie(), d.indelingen, [](Rij& rij, const std::vector<bool>&) {
         VanOudeTeamBordNummers(rij, IndelingSectie());
     });
-    l.Rijen(ItemSectie(), d.items);
+    // The list layouts of a file before version 500 stand in an older layout, which no import takes.
+    if (d.versie >= 500)
+        l.Rijen(ItemSectie(), d.items);
+    else
+        l.Overslaan();
     l.Rijen(RedenSectie(), d.redenen);
     if (d.versie >= 521)
         l.Rijen(AfwezigSectie(), d.afwezig);

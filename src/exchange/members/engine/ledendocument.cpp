@@ -942,9 +942,8 @@ bool Ja(const QString& regel, Kolom k) { return LeesKolom(regel, k) == QLatin1St
 template <class Naam>
 void ControleerLijn(const QString& r, int nr, int nodig, int eind, Naam naam)
 {
-    ControleerVasteRegel(r, nr, 0, eind, {});
-    if (r.size() < nodig)
-        ControleerVasteRegel(r, nr, nodig, eind, naam(int(r.size())));
+    const bool kort = r.size() < nodig;
+    ControleerVasteRegel(r, nr, nodig, eind, kort ? naam(int(r.size())) : QString());
 }
 
 // The first of the fields `kolommen` (names and columns) that a line of `lengte` positions does not reach to its end.
@@ -1148,8 +1147,8 @@ LedenDocument LeesVast(const QByteArray& bestand, const LeesOpties& opties)
             break;
         }
     }
-    // Every writer gives the membership and the team parts their "//" lines and ends every line: a file
-    // without them was cut short, and is refused whole rather than stored without its later parts.
+    // Every writer gives the membership and the team parts their "//" lines: a file without them was cut short,
+    // and is refused whole rather than stored without its later parts.
     if (deel == Deel::Leden || deel == Deel::Lidmaatschap)
         throw LeesFout(LeesReden::AfgebrokenDocument, regels.Nummer());
     ControleerSamenhang(d);

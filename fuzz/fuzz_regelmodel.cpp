@@ -54,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     while (regels.Volgende(regel)) {
         if (eerste) {
             try {
-                (void)LeesVasteKop(regel);
+                (void)LeesVasteKop(regel, true);
             } catch (const LeesFout&) {
             }
             eerste = false;

@@ -36,6 +36,8 @@ tekst::Bericht FoutBericht(LeesReden r)
     case LeesReden::DubbelBondsnummer: return ledenbericht::DubbelBondsnummer;
     case LeesReden::TeLangVeld: return ledenbericht::TeLangVeld;
     case LeesReden::GeenAchternaam: return ledenbericht::GeenAchternaam;
+    case LeesReden::TekstNaVelden: return ledenbericht::TekstNaVelden;
+    case LeesReden::RegelTeKort: return ledenbericht::RegelTeKort;
     default: return ledenbericht::GeenLedenbestand; // the federation's readers give no other reason
     }
 }

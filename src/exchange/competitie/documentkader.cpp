@@ -434,6 +434,19 @@ void SchrijfDeel(const ImportDeel& deel, const DeelRijen& te, int jaar, bool tag
 
 } // namespace
 
+std::set<int> SchrijfDelen(const std::vector<ImportDeel>& delen, int jaar, bool tagVorm, int versie)
+{
+    std::set<int> veranderd;
+    for (const ImportDeel& deel : delen) {
+        if (!deel.rijen.aanwezig)
+            continue;
+        const DeelRijen te = TeSchrijven(deel, deel.opgeslagen(), tagVorm);
+        SchrijfDeel(deel, te, jaar, tagVorm, versie);
+        veranderd.insert(te.veranderd.begin(), te.veranderd.end());
+    }
+    return veranderd;
+}
+
 template <class Document>
 ImportUitkomst PasDocumentToe(CompetitieDocumentOmgeving& o, const Document& d, const uitwisseling::leden::LedenDocument* leden,
                               const DocumentImport& import, const invariant::Regels& regels)
@@ -460,15 +473,7 @@ ImportUitkomst PasDocumentToe(CompetitieDocumentOmgeving& o, const Document& d, 
                 uitwisseling::PasLedenToe(LedenOmgevingVan(o), *leden, d.jaar, {false, false, false}, lu);
                 uit.leden = std::move(lu);
             }
-            std::set<int> veranderd;
-            for (const ImportDeel& deel : delen) {
-                if (!deel.rijen.aanwezig)
-                    continue;
-                const DeelRijen te = TeSchrijven(deel, deel.opgeslagen(), d.tagVorm);
-                SchrijfDeel(deel, te, d.jaar, d.tagVorm, d.versie);
-                veranderd.insert(te.veranderd.begin(), te.veranderd.end());
-            }
-            import.schrijf(veranderd);
+            import.schrijf(SchrijfDelen(delen, d.jaar, d.tagVorm, d.versie));
             // The competitions whose players the member document changed owe their recalculation too, those
             // the document does not carry among them: the context's record takes their marks as stored.
             if (leden)

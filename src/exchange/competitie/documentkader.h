@@ -16,6 +16,7 @@
 #include <QSet>
 #include <functional>
 #include <optional>
+#include <set>
 #include <variant>
 #include <vector>
 
@@ -233,6 +234,18 @@ struct ImportDeel {
     std::function<Rij(const db::Row&, const std::vector<int>&)> gelezen = {};
     bool seizoen = true; // the table's rows hold the season (column Jaar)
 };
+
+// The writes of a document's parts by the rule (above), in the caller's transaction: the scopes whose rows they changed.
+// A new row that would write over a row of another season throws LeesFout (AnderSeizoensNummer).
+std::set<int> SchrijfDelen(const std::vector<ImportDeel>& delen, int jaar, bool tagVorm, int versie);
+
+// The parts of each document: the internal document's sections (the stored rows of the competitions it may write; a
+// stored row no record names goes where its competition is one the file replaces, `vervangen`) and its list layouts,
+// and the external document's sections. The frame runs them after the function that made them has returned: each
+// holds what it writes through by value.
+std::vector<ImportDeel> InternDelen(const CompetitieDocumentOmgeving& o, const competitiedoc::InternDocument& d, const std::set<int>& vervangen);
+ImportDeel ItemDeel(const CompetitieDocumentOmgeving& o, const competitiedoc::InternDocument& d);
+std::vector<ImportDeel> ExternDelen(db::Database& db, const competitiedoc::ExternDocument& d);
 
 // What one kind of document hands the import's frame (PasDocumentToe).
 struct DocumentImport {

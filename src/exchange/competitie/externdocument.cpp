@@ -37,6 +37,8 @@ tekst::Bericht ExternLeesfout(LeesReden r)
     case LeesReden::AfgebrokenDocument: return tekst::ImportExtern::DocumentOntbreekt;
     case LeesReden::OnbekendeRegel: return tekst::ImportExtern::OnbekendeSectie;
     case LeesReden::OnleesbareRegel: return tekst::ImportExtern::RegelOnleesbaar;
+    case LeesReden::TekstNaVelden: return tekst::ImportExtern::TekstNaVelden;
+    case LeesReden::RegelTeKort: return tekst::ImportExtern::RegelTeKort;
     case LeesReden::LeegBestand: return tekst::ImportExtern::LeegBestand;
     case LeesReden::LidnummerGeenGetal: return tekst::ImportExtern::Lidnummer;
     case LeesReden::PoulenummerGeenGetal: return tekst::ImportExtern::Poulenummer;
@@ -242,6 +244,10 @@ std::optional<Plek> NummerBuitenSeizoen(const ExternDocument& d, const TJaargeg&
     return std::nullopt;
 }
 
+} // namespace
+
+namespace competitiedocumenten {
+
 // The external document's sections as they reach their owners: the season's rows of each section the file carries
 // compared with its records by the rule, and a stored row no record names gone. A board result of a file that does
 // not carry its kind of game (an earlier version's) keeps the stored kind while its player and score stay. The parts
@@ -309,7 +315,7 @@ std::vector<ImportDeel> ExternDelen(db::Database& database, const ExternDocument
     };
 }
 
-} // namespace
+} // namespace competitiedocumenten
 
 namespace {
 

@@ -39,6 +39,8 @@ tekst::Bericht InternLeesfout(LeesReden r)
     case LeesReden::AfgebrokenDocument: return tekst::ImportIntern::DocumentOntbreekt;
     case LeesReden::OnbekendeRegel: return tekst::ImportIntern::OnbekendeSectie;
     case LeesReden::OnleesbareRegel: return tekst::ImportIntern::RegelOnleesbaar;
+    case LeesReden::TekstNaVelden: return tekst::ImportIntern::TekstNaVelden;
+    case LeesReden::RegelTeKort: return tekst::ImportIntern::RegelTeKort;
     case LeesReden::LeegBestand: return tekst::ImportIntern::LeegBestand;
     case LeesReden::LidnummerGeenGetal: return tekst::ImportIntern::Lidnummer;
     case LeesReden::CompetitienummerGeenGetal: return tekst::ImportIntern::Competitienummer;
@@ -254,7 +256,7 @@ bool ExporteerInternMetLeden(const CompetitieDocumentOmgeving& o, const QString&
 
 // ---- The import ----------------------------------------------------------------------------------
 
-namespace {
+namespace competitiedocumenten {
 
 // The internal document's sections as they reach their owners: the stored rows of the competitions it may write
 // compared with its records by the rule; a stored row no record names goes where its competition is one the file
@@ -274,7 +276,7 @@ std::vector<ImportDeel> InternDelen(const CompetitieDocumentOmgeving& o, const I
                           s,
                           [db, omgeving, jaar, lees] {
                               std::vector<db::Row> rijen = lees(*db, jaar, TCompetitiegeg::MaxGroepen);
-                              std::erase_if(rijen, [&](const db::Row& r) { return !MagVervangen(*omgeving, r.getInt(u"Groep")); });
+                              std::erase_if(rijen, [&](const db::Row& r) { return !club::MagVervangen(*omgeving, r.getInt(u"Groep")); });
                               return rijen;
                           },
                           std::move(voegToe),
@@ -282,7 +284,7 @@ std::vector<ImportDeel> InternDelen(const CompetitieDocumentOmgeving& o, const I
                           [db, verwijder](const db::Values& sleutel) { verwijder(*db, sleutel); },
                           nummer,
                           "Groep",
-                          [omgeving, s = &s](const Rij& r) { return MagVervangen(*omgeving, Waarde(r, *s, "Groep")); },
+                          [omgeving, s = &s](const Rij& r) { return club::MagVervangen(*omgeving, Waarde(r, *s, "Groep")); },
                           [vervangen](int g) { return vervangen.contains(g); }};
     };
     return {
@@ -376,7 +378,7 @@ ImportDeel ItemDeel(const CompetitieDocumentOmgeving& o, const InternDocument& d
                       false};
 }
 
-} // namespace
+} // namespace competitiedocumenten
 
 ImportUitkomst PasInternToe(CompetitieDocumentOmgeving& o, const InternDocument& d, const uitwisseling::leden::LedenDocument* leden,
                             const invariant::Regels& regels)

@@ -25,6 +25,10 @@ enum class LeesReden {
                         // ended on its line, or a closing tag of another name; fixed-column form: no separator)
     LeegBestand,        // the file holds nothing but white space
     OpenVeld,           // a field whose value does not end on its line with the field's own closing tag
+    TekstNaVelden,      // fixed-column form: text past a line's last field (two lines run together, a record run into
+                        // a section line); a federation file: a field past the file's columns
+    RegelTeKort,        // fixed-column form: a line that ends before a field every line of its kind holds (a line
+                        // broken off); a federation file: a line without a column the reader takes
     DubbelVeld,         // a field given twice in one record (one of the two values would be lost)
     OntbrekendTeam,     // a member names a competition team that the file does not hold
     AnderLedendeel,     // a second member document in the file that differs from the first

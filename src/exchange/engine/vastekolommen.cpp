@@ -48,6 +48,22 @@ QString LeesKolom(QStringView regel, Kolom kolom)
 
 bool IsScheiding(QStringView regel) { return regel.startsWith(u"//"); }
 
+void ControleerVasteRegel(QStringView regel, int nummer, int nodig, int eind, const QString& veld)
+{
+    for (qsizetype i = eind; i < regel.size(); ++i)
+        if (!regel[i].isSpace())
+            throw LeesFout(LeesReden::TekstNaVelden, nummer, QString::number(i + 1), regel.mid(i).toString());
+    if (regel.size() < nodig)
+        throw LeesFout(LeesReden::RegelTeKort, nummer, veld);
+}
+
+void ControleerScheiding(QStringView regel, int nummer)
+{
+    for (qsizetype i = 0; i < regel.size(); ++i)
+        if (regel[i].isDigit())
+            throw LeesFout(LeesReden::TekstNaVelden, nummer, QString::number(i + 1), regel.mid(i).toString());
+}
+
 QString VasteKop(Soort soort, int jaar, std::optional<int> taal)
 {
     VasteRegel kop(10);
@@ -61,8 +77,18 @@ QString VasteKop(Soort soort, int jaar, std::optional<int> taal)
     return uit;
 }
 
-GelezenKop LeesVasteKop(QStringView regel)
+GelezenKop LeesVasteKop(QStringView regel, bool metTaal, int nummer)
 {
+    // The header's last field: the version (positions 11 to 15), or the language from position 16 (its number of
+    // any length).
+    qsizetype eind = 15;
+    if (metTaal) {
+        while (eind < regel.size() && regel[eind].isSpace())
+            ++eind;
+        while (eind < regel.size() && !regel[eind].isSpace())
+            ++eind;
+    }
+    ControleerVasteRegel(regel, nummer, 0, int(eind), {});
     GelezenKop kop;
     kop.jaar = LeesKolom(regel, {1, 5});
     kop.code = regel.mid(5, 3).toString();
@@ -70,10 +96,11 @@ GelezenKop LeesVasteKop(QStringView regel)
         const QString versie = LeesKolom(regel, {11, 5});
         const std::optional<int> v = LeesGetal(versie);
         if (!v)
-            throw LeesFout(LeesReden::OngeldigGetal, 1, QStringLiteral("Versie"), versie);
+            throw LeesFout(LeesReden::OngeldigGetal, nummer, QStringLiteral("Versie"), versie);
         kop.versie = *v;
     }
-    kop.taal = regel.size() >= 16 ? regel.mid(15).trimmed().toString() : QString();
+    if (metTaal)
+        kop.taal = LeesKolom(regel, {16, int(eind) - 15});
     return kop;
 }
 

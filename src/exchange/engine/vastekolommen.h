@@ -41,6 +41,19 @@ QString LeesKolom(QStringView regel, Kolom kolom);
 // A line between the parts of a document: it begins with "//".
 bool IsScheiding(QStringView regel);
 
+// A line of the fixed-column form is exactly its fields. Throws LeesFout(TekstNaVelden) with line `nummer`, the
+// position and what stands there for anything but blanks past position `eind`, the last of the line's last field
+// (two lines run together: the second record would be passed over unseen); throws LeesFout(RegelTeKort) with
+// `veld` for a line that ends before position `nodig`, the last of the last field every line of its kind holds
+// (a line broken off, whose rest would be read as a record of its own). A field an older writer's shorter line
+// leaves out lies past `nodig`.
+void ControleerVasteRegel(QStringView regel, int nummer, int nodig, int eind, const QString& veld);
+
+// A part's line between its records names its part in words: one that holds a digit has a record run into it
+// (the line end between them lost), which would be passed over unseen. Throws LeesFout(TekstNaVelden) with line
+// `nummer` and the digit's position.
+void ControleerScheiding(QStringView regel, int nummer);
+
 // The header: the season in positions 1 to 5, the kind's code in 6 to 8, the version from 11; with a
 // language (members and financial data) the version filled to position 15 and the language from 16.
 QString VasteKop(Soort soort, int jaar, std::optional<int> taal);
@@ -51,7 +64,9 @@ struct GelezenKop {
     int versie = VroegeVasteVersie; // positions 11 to 15 (an earlier layout when the line is shorter)
     QString taal;  // from position 16
 };
-// Throws LeesFout(OngeldigGetal, line 1, "Versie") for a version that is no whole number.
-GelezenKop LeesVasteKop(QStringView regel);
+// The header on line `nummer`, with a language (`metTaal`) or without. Throws LeesFout(OngeldigGetal, "Versie") for
+// a version that is no whole number, and LeesFout(TekstNaVelden) for text past the header's last field (the
+// version, or the language): a line run into the header.
+GelezenKop LeesVasteKop(QStringView regel, bool metTaal, int nummer = 1);
 
 } // namespace club::uitwisseling

@@ -54,6 +54,8 @@ tekst::Bericht BerichtVan(const LeesFout& f)
     case LeesReden::WachtendLid: return importbericht::VoorlopigLidWacht;
     case LeesReden::OnbekendLid: return importbericht::GeenLid; // a contribution of no member of the season
     case LeesReden::AnderSeizoensNummer: return importbericht::LidVanAnderSeizoen;
+    case LeesReden::TekstNaVelden: return importbericht::TekstNaVelden;
+    case LeesReden::RegelTeKort: return importbericht::RegelTeKort;
     case LeesReden::OngeldigGetal: {
         // A key that is no number has the message of its key.
         static const std::map<QString, tekst::Bericht> sleutels{{QStringLiteral("Lidnummer"), importbericht::LidGeenGetal},
@@ -498,11 +500,14 @@ std::optional<GelezenFinancieelBestand> LeesFinancieelBestand(const Omgeving& o,
         if (b.tagVorm) {
             b.document = LeesTag(tekst, &b.secties);
         } else {
+            // A fixed-column file that stops in the middle of a line, or before its last section, has been cut off:
+            // nothing of it is taken (its last line is not told as one too short).
+            const auto afgebroken = [&tekst] { return LeesFout(LeesReden::AfgebrokenDocument, int(tekst.count(QLatin1Char('\n'))) + 1); };
+            if (!uitwisseling::LaatsteRegelHeel(inhoud))
+                throw afgebroken();
             b.document = LeesVast(tekst, &b.secties);
-            // A fixed-column file that stops before its last section, or in the middle of a line, has been
-            // cut off: nothing of it is taken.
-            if (b.secties.size() < AantalSecties || !inhoud.endsWith('\n'))
-                throw LeesFout(LeesReden::AfgebrokenDocument, int(tekst.count(QLatin1Char('\n'))) + 1);
+            if (b.secties.size() < AantalSecties)
+                throw afgebroken();
         }
         // A key given twice, a document that does not balance: refused before anything is asked or made.
         ControleerSamenhang(b.document);

@@ -1130,6 +1130,8 @@ QString ImportMelding(const LedenImportUitkomst& u, const std::function<QString(
     case LeesReden::AnderePersoonsgegevens: b = bericht::PersoonTweeKeer; break;
     case LeesReden::TeamTweeKeerAnders: b = bericht::TeamTweeKeer; break;
     case LeesReden::AnderSeizoensNummer: b = bericht::LidVanAnderSeizoen; break;
+    case LeesReden::TekstNaVelden: b = bericht::TekstNaVelden; break;
+    case LeesReden::RegelTeKort: b = bericht::RegelTeKort; break;
     case LeesReden::OngeldigGetal:
         b = f.veld == QLatin1String("Lidnummer") ? bericht::OngeldigLidnummer
             : (f.veld == QLatin1String("Spelernummer") || f.veld == QLatin1String("Teamnummer")) ? bericht::OngeldigSpelernummer

@@ -212,6 +212,9 @@ TEST_F(Keizer, NieuweSpelerEnBeschadigdeBestanden)
         {"<Waarde04>6.666666667E-01</Waarde04>", "<Waarde04>-1E13</Waarde04>", "Waarde04"}, // beyond a factor's column
         {"<Bordwaardering01> 45</Bordwaardering01>", "<Bordwaardering01> inf</Bordwaardering01>", "Bordwaardering01"},
         {"<MethodeELOberekening> 1</MethodeELOberekening>", "<MethodeELOberekening> 7</MethodeELOberekening>", "MethodeELOberekening"},
+        // A line end inside a record's value, a letter in the number that names a result's player.
+        {"<Naam>Piet Vos</Naam>", "<Naam>Piet\r\nVos</Naam>", "Naam"},
+        {"<Witspeler> 3</Witspeler>", "<Witspeler> 3l</Witspeler>", "Witspeler"},
     };
     const QByteArray voor = Bytes();
     for (const Schade& s : schades) {

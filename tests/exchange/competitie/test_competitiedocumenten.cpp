@@ -1,5 +1,6 @@
 // The internal and external competition documents through a database: export, import into a new
 // installation with the same members, export again (identical), and files that must change nothing.
+#include "beschadigd.h"
 #include "clubbouwer.h"
 #include "lijstbestanden.h"
 #include "naimport.h"
@@ -13,6 +14,7 @@
 #include "competition/participants/tabellen/ledengrp.h"
 #include "competition/results/tabellen/rnduitsl.h"
 #include "exchange/competitie/competitiedocumenten.h"
+#include "exchange/competitie/documentkader.h"
 #include "exchange/competitie/engine/controle.h"
 #include "exchange/engine/conventies.h"
 #include "exchange/members/ledenuitwisseling.h"
@@ -21,6 +23,8 @@
 #include "members/tabellen/leden.h"
 #include "members/tabellen/uitwisseling.h"
 #include "platform/codec.h"
+#include "tekst/competitiedocumenten.h"
+#include "tekst/exchange.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -451,6 +455,127 @@ TEST(InternImport, BeschadigdBestandVerandertNiets)
             ASSERT_FALSE(doel.ui.messages.empty());
             EXPECT_EQ(doel.ui.messages.back().first, MessageKind::Error);
         }
+    }
+}
+
+namespace {
+
+// Writes a pattern over the stack below its caller's frame, where a function the caller called and that has returned
+// kept its locals: whatever still refers to one of them reads the pattern there.
+[[gnu::noinline]] void OverschrijfStapel(int diepte)
+{
+    volatile unsigned char vuil[16384];
+    for (size_t i = 0; i < sizeof vuil; ++i)
+        vuil[i] = 0xA5;
+    if (diepte > 0)
+        OverschrijfStapel(diepte - 1);
+    vuil[0] = 0; // the frame stays until the deeper ones are written
+}
+
+} // namespace
+
+// The import's parts write after the function that made them has returned (in the import's frame), so each holds
+// what it writes through by value: made, the stack they were made on written over, then run, they write what the file
+// says as the import does (a row the file does not name removed), and the season's document is the file's again.
+TEST(DocumentImport, DelenSchrijvenNaDeFunctieDieZeMaakte)
+{
+    Installatie bron(true), doel(true);
+    bron.p.AlgemeneGegevens.ExportXML = doel.p.AlgemeneGegevens.ExportXML = true;
+    // The rows here the file does not name: a pairing and a round of competition 1, a member's federation row.
+    ClubBouwer(doel.p.db, Jaar).indeling(1, 3, 3, 3, 6).rondeDatum(1, 3, QDate(2024, 9, 17), QStringLiteral("Derde")).bondsLid(3, 1, 1);
+    const QString pad = bron.bestand(QStringLiteral("Document24.exp"));
+    ASSERT_TRUE(ExporteerIntern(bron.om(), pad));
+    const QByteArray intern = Lees(pad);
+    ASSERT_TRUE(ExporteerExtern(bron.om(), pad));
+    const QByteArray extern_ = Lees(pad);
+    const auto i = LeesIntern(uitwisseling::UitBestand(intern));
+    const auto e = LeesExtern(uitwisseling::UitBestand(extern_));
+    ASSERT_TRUE(std::holds_alternative<competitiedoc::InternDocument>(i) && std::holds_alternative<competitiedoc::ExternDocument>(e));
+    const competitiedoc::InternDocument& id = std::get<competitiedoc::InternDocument>(i);
+    const competitiedoc::ExternDocument& ed = std::get<competitiedoc::ExternDocument>(e);
+    CompetitieDocumentOmgeving o = doel.om();
+    for (const bool isIntern : {true, false}) {
+        SCOPED_TRACE(isIntern ? "intern" : "extern");
+        std::vector<competitiedocumenten::ImportDeel> delen;
+        if (isIntern) {
+            delen = competitiedocumenten::InternDelen(o, id, id.inBestand);
+            delen.push_back(competitiedocumenten::ItemDeel(o, id));
+        } else {
+            delen = competitiedocumenten::ExternDelen(doel.p.db, ed);
+        }
+        OverschrijfStapel(3);
+        db::Transaction t(doel.p.db);
+        competitiedocumenten::SchrijfDelen(delen, Jaar, true, isIntern ? id.versie : ed.versie);
+        t.commit();
+        const QString terug = doel.bestand(QStringLiteral("Terug24.exp"));
+        ASSERT_TRUE(isIntern ? ExporteerIntern(o, terug) : ExporteerExtern(o, terug));
+        EXPECT_EQ(Lees(terug), isIntern ? intern : extern_);
+    }
+}
+
+// A fixed-column line is exactly its fields, in both documents and in the member document at their head: two lines
+// run together, a line end inside a record, a byte of a key changed, a section's heading run into its first record.
+// Each refuses the file whole, though the import would otherwise have taken the first record and removed the row of
+// the record it passed over: the database file stays as it was, and the user is told the line and the field.
+TEST(DocumentImport, BeschadigdeVasteRegelVerandertNiets)
+{
+    using namespace beschadigd;
+    Installatie bron(true), doel(true);
+    bron.p.AlgemeneGegevens.ExportXML = false;
+    const QString pad = doel.bestand(QStringLiteral("Document24.exp"));
+    ASSERT_TRUE(ExporteerIntern(bron.om(), pad));
+    const QByteArray intern = Lees(pad);
+    ASSERT_TRUE(ExporteerExtern(bron.om(), pad));
+    const QByteArray extern_ = Lees(pad);
+    // Read as written, each writes what the file holds (the import would remove a row no record names).
+    for (const QByteArray& bestand : {intern, extern_}) {
+        Schrijf(pad, bestand);
+        if (bestand == intern)
+            doel.ui.answers = {Answer::No}; // the list layouts here stay
+        CompetitieDocumentOmgeving o = doel.om();
+        ASSERT_TRUE((bestand == intern ? ImporteerIntern(o, pad) : ImporteerExtern(o, pad)).geslaagd) << doel.ui.messages.back().second.toStdString();
+    }
+    const Omgeving k = Omgeving::Van(doel.p);
+    const auto melding = [&k](tekst::Bericht bericht, tekst::Bericht plaats, int regel, const char* veld) {
+        return k.Bericht(bericht) + QLatin1Char(' ') + k.Bericht(plaats).arg(regel).arg(QLatin1String(veld));
+    };
+    namespace i = tekst::ImportIntern;
+    namespace e = tekst::ImportExtern;
+    namespace l = tekst::ImportLeden;
+    const int speler = RegelMet(intern, "// interne ledengegevens per groep") + 1, uitslagen = RegelMet(intern, "// Rondeuitslagen");
+    const int bondsleden = RegelMet(extern_, "// externe ledengegevens"), borden = RegelMet(extern_, "// Borduitslagen");
+    const int team = RegelMet(extern_, "// Teamgegevens") + 1;
+    ASSERT_GT(RegelMet(extern_, "2024 ext"), 2); // the member document stands at the head
+    struct Geval {
+        const char* wat;
+        bool isIntern;
+        QByteArray bestand;
+        QString melding;
+    };
+    const Geval gevallen[] = {
+        {"two players on one line", true, Samengevoegd(intern, speler), melding(i::TekstNaVelden, i::Plaats, speler, "101")},
+        {"a result broken in its colour", true, Gebroken(intern, uitslagen + 1, 30), melding(i::RegelTeKort, i::Plaats, uitslagen + 1, "31")},
+        {"a letter in a round number", true, Veranderd(intern, uitslagen + 1, 11, 'x'), melding(i::Rondenummer, i::Plaats, uitslagen + 1, "11")},
+        {"the results' heading run into the first", true, Samengevoegd(intern, uitslagen), melding(i::TekstNaVelden, i::Plaats, uitslagen, "18")},
+        {"two members on one line at the head", false, Samengevoegd(extern_, 2), melding(l::TekstNaVelden, l::Plaats, 2, "302")},
+        {"a member at the head broken", false, Gebroken(extern_, 2, 100), melding(l::RegelTeKort, l::Plaats, 2, "Adres")},
+        {"two federation members on one line", false, Samengevoegd(extern_, bondsleden + 1), melding(e::TekstNaVelden, e::Plaats, bondsleden + 1, "16")},
+        {"the federation members' heading run into the first", false, Samengevoegd(extern_, bondsleden),
+         melding(e::TekstNaVelden, e::Plaats, bondsleden, "25")},
+        {"a board result broken in its score", false, Gebroken(extern_, borden + 1, 20), melding(e::RegelTeKort, e::Plaats, borden + 1, "21")},
+        {"a letter in a team number", false, Veranderd(extern_, team, 1, 'x'), melding(e::Teamnummer, e::Plaats, team, "1")},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.wat);
+        Schrijf(pad, g.bestand);
+        doel.ui.messages.clear();
+        const QByteArray voor = doel.DatabaseBytes();
+        CompetitieDocumentOmgeving o = doel.om();
+        EXPECT_FALSE((g.isIntern ? ImporteerIntern(o, pad) : ImporteerExtern(o, pad)).geslaagd);
+        EXPECT_EQ(doel.DatabaseBytes(), voor);
+        ASSERT_EQ(doel.ui.messages.size(), 1u);
+        EXPECT_EQ(doel.ui.messages[0].first, MessageKind::Error);
+        EXPECT_EQ(doel.ui.messages[0].second, g.melding);
     }
 }
 

@@ -414,19 +414,63 @@ TEST(VasteKolommen, RegelsEnKop)
 
     EXPECT_EQ(VasteKop(Soort::Leden, 2020, 1), QStringLiteral("2020 led  556  1"));
     EXPECT_EQ(VasteKop(Soort::Intern, 2020, std::nullopt), QStringLiteral("2020 int  556"));
-    const GelezenKop kop = LeesVasteKop(u"2020 led  556  1   ");
+    const GelezenKop kop = LeesVasteKop(u"2020 led  556  1   ", true);
     EXPECT_EQ(kop.jaar, QStringLiteral("2020"));
     EXPECT_EQ(kop.code, QStringLiteral("led"));
     EXPECT_EQ(kop.versie, 556);
     EXPECT_EQ(kop.taal, QStringLiteral("1"));
-    EXPECT_EQ(LeesVasteKop(u"2020 led").versie, VroegeVasteVersie);
+    EXPECT_EQ(LeesVasteKop(u"2020 led", true).versie, VroegeVasteVersie);
     try {
-        LeesVasteKop(u"2020 led  5x6");
+        LeesVasteKop(u"2020 led  5x6", true);
         ADD_FAILURE() << "no error";
     } catch (const LeesFout& f) {
         EXPECT_EQ(f.regel, 1);
         EXPECT_EQ(f.veld, QStringLiteral("Versie"));
         EXPECT_EQ(f.reden, LeesReden::OngeldigGetal);
+    }
+}
+
+// A fixed-column line is exactly its fields: blanks may follow its last field, text may not (a second line run into
+// it, told where it begins); a line that ends before a field every line holds is refused with that field; a section
+// line in words passes, one a record ran into does not; a header takes nothing past its version or language.
+TEST(VasteKolommen, EenRegelIsPreciesZijnVelden)
+{
+    struct Geval {
+        QString regel;
+        std::optional<LeesFout> fout;
+    };
+    const Geval gevallen[] = {
+        {QStringLiteral("12   Jans "), std::nullopt},
+        {QStringLiteral("12   Jans    \t "), std::nullopt},
+        {QStringLiteral("12   Jans 13   Smit "), LeesFout(LeesReden::TekstNaVelden, 7, QStringLiteral("11"), QStringLiteral("13   Smit "))},
+        {QStringLiteral("12   Ja"), LeesFout(LeesReden::RegelTeKort, 7, QStringLiteral("Naam"))},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.regel.toStdString());
+        try {
+            ControleerVasteRegel(g.regel, 7, 10, 10, QStringLiteral("Naam"));
+            EXPECT_FALSE(g.fout);
+        } catch (const LeesFout& f) {
+            ASSERT_TRUE(g.fout);
+            EXPECT_EQ(f, *g.fout);
+        }
+    }
+    EXPECT_NO_THROW(ControleerScheiding(u"//  de competitieteams", 3));
+    try {
+        ControleerScheiding(u"//  de competitieteams1    De Torens", 3);
+        ADD_FAILURE() << "no error";
+    } catch (const LeesFout& f) {
+        EXPECT_EQ(f, LeesFout(LeesReden::TekstNaVelden, 3, QStringLiteral("23"), QStringLiteral("1    De Torens")));
+    }
+    for (const auto& [kop, taal] : {std::pair{u"2020 led  556  11    1    Jan", true}, std::pair{u"2020 int  5561    1", false}}) {
+        try {
+            LeesVasteKop(kop, taal, 4);
+            ADD_FAILURE() << "no error";
+        } catch (const LeesFout& f) {
+            EXPECT_EQ(f.reden, LeesReden::TekstNaVelden);
+            EXPECT_EQ(f.regel, 4);
+            EXPECT_EQ(f.veld, taal ? QStringLiteral("22") : QStringLiteral("19"));
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 // The financial document through a database: export, import into a new installation, export again
 // (identical, in both forms, against the golden files), and damaged, foreign and hostile files that
 // leave the database file byte for byte as it was.
+#include "beschadigd.h"
 #include "clubbouwer.h"
 #include "lijstbestanden.h"
 #include "rijkeboeken.h"
@@ -395,6 +396,52 @@ TEST(FinancieelUitwisseling, BeschadigdBestandVerandertNiets)
         EXPECT_EQ(doel.DatabaseBytes(), voor);
         EXPECT_NE(doel.Melding().find(g.melding), std::string::npos) << doel.Melding();
         EXPECT_EQ(doel.ui.messages.back().first, MessageKind::Error);
+    }
+}
+
+// A fixed-column line is exactly its fields, in the member part at the file's head as in the books: two lines run
+// together, a line end inside a record, a byte of a key changed. Each refuses the file whole, though the import
+// would otherwise have taken the first record and removed the row of the record it passed over: the database file
+// stays as it was, and the user is told the line and the field.
+TEST(FinancieelUitwisseling, BeschadigdeVasteRegelVerandertNiets)
+{
+    using namespace beschadigd;
+    Installatie bron(true);
+    bron.p.AlgemeneGegevens.ExportXML = false;
+    const QByteArray vast = Exporteer(bron);
+    Installatie doel(false);
+    doel.p.sel.HuidigeTaal = TaalEngels;
+    ASSERT_TRUE(Importeer(doel, vast)) << doel.Melding();
+    const int rekening = RegelMet(vast, "//  de rekeninggegevens") + 1;
+    const int lid = 2; // the member part's first member, after its header
+    const int kop = RegelMet(vast, "2024 fin");
+    ASSERT_EQ(RegelMet(vast, "1000 "), rekening);
+    const auto waar = [](int regel, const char* veld) { return QStringLiteral("(line %1, field %2)").arg(regel).arg(QLatin1String(veld)).toStdString(); };
+    struct Geval {
+        const char* wat;
+        QByteArray bestand;
+        std::string melding, plaats;
+    };
+    const std::string erna = "holds text past its last field", teKort = "ends before a field that every line of its kind holds";
+    const Geval gevallen[] = {
+        {"two accounts on one line", Samengevoegd(vast, rekening), erna, waar(rekening, "81")},
+        {"an account broken in its description", Gebroken(vast, rekening, 30), teKort, waar(rekening, "Omschrijving")},
+        {"a letter in an account number", Veranderd(vast, rekening, 2, 'x'), "account number in the file is not a number", waar(rekening, "Rekeningnummer")},
+        {"two members on one line", Samengevoegd(vast, lid), erna, waar(lid, "302")},
+        {"a member broken in his address", Gebroken(vast, lid, 100), teKort, waar(lid, "Adres")},
+        {"a letter in a member number", Veranderd(vast, lid, 1, 'x'), "member number in the file is not a valid number", waar(lid, "Lidnummer")},
+        {"the header run into its comment line", Samengevoegd(vast, kop), erna, waar(kop, "20")},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.wat);
+        doel.ui.messages.clear();
+        const QByteArray voor = doel.DatabaseBytes();
+        EXPECT_FALSE(Importeer(doel, g.bestand));
+        EXPECT_EQ(doel.DatabaseBytes(), voor);
+        ASSERT_FALSE(doel.ui.messages.empty());
+        EXPECT_EQ(doel.ui.messages.back().first, MessageKind::Error);
+        EXPECT_NE(doel.Melding().find(g.melding), std::string::npos) << doel.Melding();
+        EXPECT_NE(doel.Melding().find(g.plaats), std::string::npos) << doel.Melding();
     }
 }
 

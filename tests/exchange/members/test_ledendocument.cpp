@@ -288,7 +288,7 @@ TEST(Ledendocument, VroegereIndeling)
     zet(208, QStringLiteral("J"));
     zet(282, QStringLiteral("3"));
     const QByteArray bestand =
-        NaarBestand({QStringLiteral("2009 led"), regel, QStringLiteral("//"), QStringLiteral("//"), QStringLiteral("3    Het Derde")});
+        NaarBestand({QStringLiteral("2009 led"), regel, QStringLiteral("//"), QStringLiteral("//"), QStringLiteral("3    Het Derde").leftJustified(65)});
     const LedenDocument d = Lees(bestand);
     EXPECT_EQ(d.Versie, VroegeVasteVersie);
     EXPECT_EQ(d.Vergelijking, VersieVergelijking::Ouder);

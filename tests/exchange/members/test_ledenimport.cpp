@@ -1,6 +1,7 @@
 // The member export and import over databases: the round trip into a new installation gives the same
 // file in both forms, the golden files, damaged and foreign files that leave the database byte for byte
 // as it was, and what an import does to members who stop, leave and to provisional members.
+#include "beschadigd.h"
 #include "clubbouwer.h"
 #include "app/records/recordtabellen.h"
 #include "lijstbestanden.h"
@@ -244,6 +245,52 @@ TEST(LedenImport, BeschadigdOfVreemdBestandVerandertNiets)
     ASSERT_TRUE(u.fout.has_value());
     EXPECT_EQ(u.fout->veld, QStringLiteral("Geboortedatum"));
     EXPECT_GT(u.fout->regel, 10);
+}
+
+// A fixed-column line is exactly its fields: two lines run together, a line end inside a record, a byte of a key
+// changed, in every part of the file. Each refuses the file whole, though the import would otherwise have taken the
+// first record and let the member whose line it passed over leave: the database file stays as it was, and the
+// message names the line and the field.
+TEST(LedenImport, BeschadigdeVasteRegelVerandertNiets)
+{
+    using namespace beschadigd;
+    Installatie bron;
+    VulBron(bron.db);
+    const QByteArray vast = ExporteerLeden(bron.Omgeving(false), Jaar, false);
+    Installatie doel;
+    ClubBouwer(doel.db, Jaar).seizoen();
+    ASSERT_TRUE(ImporteerLeden(doel.Omgeving(false), vast, Jaar).Geslaagd());
+    const QByteArray voor = doel.Bytes();
+    const int lidmaatschap = RegelMet(vast, "//  de lidmaatschapsgegevens"), teams = RegelMet(vast, "//  de competitieteams");
+    ASSERT_EQ(lidmaatschap, 6); // after the header and the four members
+    namespace m = tekst::ImportLeden;
+    struct Geval {
+        const char* wat;
+        QByteArray bestand;
+        tekst::Bericht bericht;
+        int regel;
+        const char* veld;
+    };
+    const Geval gevallen[] = {
+        {"the header run into the first member", Samengevoegd(vast, 1), m::TekstNaVelden, 1, "22"},
+        {"two members on one line", Samengevoegd(vast, 2), m::TekstNaVelden, 2, "302"},
+        {"a member broken in his address", Gebroken(vast, 2, 100), m::RegelTeKort, 2, "Adres"},
+        {"a team's member broken", Gebroken(vast, lidmaatschap - 1, 240), m::RegelTeKort, lidmaatschap - 1, "MobieleTelefoonnummer"},
+        {"a letter in a member number", Veranderd(vast, 3, 1, 'x'), m::OngeldigLidnummer, 3, "Lidnummer"},
+        {"the memberships' heading run into the first", Samengevoegd(vast, lidmaatschap), m::TekstNaVelden, lidmaatschap, "29"},
+        {"a membership run into the teams' heading", Samengevoegd(vast, teams - 1), m::TekstNaVelden, teams - 1, "26"},
+        {"a membership broken in its end", Gebroken(vast, teams - 1, 20), m::RegelTeKort, teams - 1, "Einddatum"},
+        {"a team broken in its name", Gebroken(vast, teams + 1, 20), m::RegelTeKort, teams + 1, "Teamnaam"},
+        {"a letter in a team number", Veranderd(vast, teams + 1, 1, 'x'), m::OngeldigSpelernummer, teams + 1, "Teamnummer"},
+    };
+    const auto bericht = [](tekst::Bericht t) { return t == m::Plaats ? QStringLiteral("(%1, %2)") : QStringLiteral("[%1]").arg(t.VolgNr()); };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.wat);
+        const LedenImportUitkomst u = ImporteerLeden(doel.Omgeving(false), g.bestand, Jaar);
+        EXPECT_EQ(u.weigering, ImportWeigering::Beschadigd);
+        EXPECT_EQ(doel.Bytes(), voor);
+        EXPECT_EQ(ImportMelding(u, bericht), QStringLiteral("[%1] (%2, %3)").arg(g.bericht.VolgNr()).arg(g.regel).arg(QLatin1String(g.veld)));
+    }
 }
 
 // Well-formed documents that contradict themselves or this database: each would leave the register holding

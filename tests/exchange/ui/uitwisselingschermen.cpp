@@ -1,5 +1,6 @@
 // Pictures of the member and financial exchange dialogs in both languages, to look at (not a test).
 #include "algemeenhulp.h"
+#include "beschadigd.h"
 
 #include "exchange/financieel/ui/financieeldialogen.h"
 #include "clubbouwer.h"
@@ -65,6 +66,26 @@ QByteArray LangeOmschrijving(int jaar)
     return uitwisseling::NaarBestand(uitwisseling::leden::TagRegels(leden) + uitwisseling::financieel::SchrijfTag(d));
 }
 
+// A financial file of `jaar` in the fixed-column form whose two ledger accounts run together on one line (the line
+// end between them lost).
+QByteArray TweeRekeningenOpEenRegel(int jaar)
+{
+    uitwisseling::financieel::Document d;
+    d.jaar = jaar;
+    d.taal = 1;
+    for (const auto& [nummer, naam] : {std::pair{4050, "Zaalhuur"}, std::pair{4060, "Kantine"}}) {
+        uitwisseling::financieel::Rekening r;
+        r.Rekeningnummer = nummer;
+        r.Soort = 1;
+        r.Omschrijving = QString::fromLatin1(naam);
+        d.rekeningen.push_back(r);
+    }
+    uitwisseling::leden::LedenDocument leden;
+    leden.Jaar = jaar;
+    const QByteArray bestand = uitwisseling::NaarBestand(uitwisseling::leden::VasteRegels(leden) + uitwisseling::financieel::SchrijfVast(d));
+    return beschadigd::Samengevoegd(bestand, beschadigd::RegelMet(bestand, "4050 "));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -105,6 +126,9 @@ int main(int argc, char** argv)
         Schrijf(pad, LangeOmschrijving(o.p->sel.HuidigJaar));
         finIn.Importeer(pad);
         BewaarMelding(schermen, o, QStringLiteral("ImportFinancieelTeLang_") + t);
+        Schrijf(pad, TweeRekeningenOpEenRegel(o.p->sel.HuidigJaar));
+        finIn.Importeer(pad);
+        BewaarMelding(schermen, o, QStringLiteral("ImportFinancieelTweeRegelsInEen_") + t);
     }
     return 0;
 }

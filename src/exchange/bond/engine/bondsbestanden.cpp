@@ -2,6 +2,8 @@
 #include "bondsbestanden.h"
 
 #include <QFileInfo>
+#include <algorithm>
+#include <limits>
 #include <map>
 #include <optional>
 #include <unordered_map>
@@ -109,6 +111,24 @@ void VeldenIn(QStringView regel, std::vector<QStringView>& uit)
     }
     if (!uit.empty() && uit.back().isEmpty() && regel.endsWith(QLatin1Char(';')))
         uit.pop_back();
+}
+
+// A data line of a file whose lines hold `breedte` fields (its header's, or its first data line's) and whose reader
+// takes the columns up to `nodig` (from 0): a field past them that holds anything is a second line run into this one,
+// and a line without a separator before column `nodig` is broken off (a closing ";" adds no field, so the count is the
+// separators'). `namen`: the header's column names, for the column the line lacks.
+template <typename Veldtekst>
+std::optional<LeesFout> RegelBuitenVorm(QStringView regel, const std::vector<Veldtekst>& velden, int nummer, size_t breedte,
+                                        int nodig, const std::vector<QString>& namen)
+{
+    for (size_t i = breedte; i < velden.size(); ++i)
+        if (!velden[i].isEmpty())
+            return LeesFout(LeesReden::TekstNaVelden, nummer, QString::number(i + 1), QStringView(velden[i]).toString());
+    const int aantal = int(regel.count(QLatin1Char(';'))) + 1;
+    if (aantal <= nodig)
+        return LeesFout(LeesReden::RegelTeKort, nummer,
+                        size_t(aantal) < namen.size() && !namen[size_t(aantal)].isEmpty() ? namen[size_t(aantal)] : QString::number(aantal + 1));
+    return std::nullopt;
 }
 
 QStringView VeldIn(const std::vector<QStringView>& v, std::optional<int> kolom)
@@ -225,6 +245,26 @@ LedenUitkomst LeesLedenbestand(const QString& bestandsnaam, const QString& tekst
     const char* ratingKop = l ? "KNSBRating" : "KNSB-rating";
     const std::optional<int> rating = Kolom(k, ratingKop) ? Kolom(k, ratingKop) : (l ? std::optional<int>(11) : std::nullopt);
 
+    // A line holds the fields its header names: the widest header line's; the reader takes the columns up to the
+    // last it reads.
+    size_t breedte = 0;
+    std::vector<QString> namen;
+    for (size_t i = 0; i < eerste; ++i)
+        if (std::vector<QString> v = Velden(regels[i]); v.size() > breedte) {
+            breedte = v.size();
+            namen = std::move(v);
+        }
+    int nodig = std::max(*nummer, *naam);
+    for (const std::optional<int> kolom : {geslacht, rating})
+        if (kolom)
+            nodig = std::max(nodig, *kolom);
+    if (l)
+        nodig = std::max(nodig, 6); // the name's parts by place
+    else
+        for (const char* kop : {"Email", "Telefoonnummer 1", "Telefoonnummer 2", "Adres", "Postcode", "Plaatsnaam"})
+            if (const std::optional<int> kolom = Kolom(k, kop))
+                nodig = std::max(nodig, *kolom);
+
     Ledenbestand best;
     best.soort = *soort;
     best.zoekBegin = l ? 15 : 8;
@@ -235,6 +275,10 @@ LedenUitkomst LeesLedenbestand(const QString& bestandsnaam, const QString& tekst
         const std::vector<QString> v = Velden(r);
         if (const auto lang = TeLangVeldIn(v)) {
             u.fout = LeesFout(LeesReden::TeLangVeld, int(i) + 1, QString::number(lang->first), lang->second);
+            return u;
+        }
+        if (std::optional<LeesFout> f = RegelBuitenVorm(r, v, int(i) + 1, breedte, nodig, namen)) {
+            u.fout = std::move(f);
             return u;
         }
         BondsLid m;
@@ -307,7 +351,10 @@ RatingUitkomst LeesRatingbestand(const QString& bestandsnaam, const QString& tek
     const std::vector<QStringView> regels = RegelsIn(tekst);
     std::optional<int> nummer, rating;
     QString ratingKop = QStringLiteral("5");
+    std::vector<QString> namen; // the header's columns, where the file names them
     if (IsLedenlijst(bestandsnaam)) {
+        if (!regels.empty())
+            namen = Velden(regels.front().toString());
         const std::map<QString, int> k = Kolommen(regels.empty() ? std::vector<QString>{} : std::vector<QString>{regels.front().toString()});
         nummer = Kolom(k, "Relatienummer");
         rating = Kolom(k, "KNSB-rating");
@@ -338,22 +385,38 @@ RatingUitkomst LeesRatingbestand(const QString& bestandsnaam, const QString& tek
             return u;
         }
     }
+    // A line wrapped in double quotes as a whole stands for what it wraps.
+    const auto inhoud = [](QStringView r) {
+        r = r.trimmed();
+        return r.startsWith(QLatin1Char('"')) && r.endsWith(QLatin1Char('"')) && r.count(QLatin1Char('"')) == 2 ? r.mid(1, r.size() - 2) : r;
+    };
+    // A line holds the fields of the member list's header; a rating list's every line as many as its narrowest that
+    // reaches the rating (a line run into another holds more, and the list names no columns to count).
+    const int nodig = std::max(*nummer, *rating);
+    size_t breedte = namen.size();
+    if (namen.empty()) {
+        breedte = std::numeric_limits<size_t>::max();
+        for (size_t j = i; j < regels.size(); ++j)
+            if (!regels[j].trimmed().isEmpty())
+                breedte = std::min(breedte, std::max(size_t(inhoud(regels[j]).count(QLatin1Char(';'))) + 1, size_t(nodig) + 1));
+    }
     u.ratings.reserve(regels.size() - i);
     // The line that named each federation number: a number named twice would leave which rating counts
     // to chance.
     std::unordered_map<quint64, int> gezien;
     gezien.reserve(regels.size() - i);
     for (; i < regels.size(); ++i) {
-        QStringView r = regels[i].trimmed();
-        if (r.isEmpty())
+        if (regels[i].trimmed().isEmpty())
             continue;
-        // A line wrapped in double quotes as a whole.
-        if (r.startsWith(QLatin1Char('"')) && r.endsWith(QLatin1Char('"')) && r.count(QLatin1Char('"')) == 2)
-            r = r.mid(1, r.size() - 2);
+        const QStringView r = inhoud(regels[i]);
         VeldenIn(r, v);
         const int regel = int(i) + 1;
         if (const auto lang = TeLangVeldIn(v)) {
             u.fout = LeesFout(LeesReden::TeLangVeld, regel, QString::number(lang->first), lang->second);
+            return u;
+        }
+        if (std::optional<LeesFout> f = RegelBuitenVorm(r, v, regel, breedte, nodig, namen)) {
+            u.fout = std::move(f);
             return u;
         }
         const QStringView nr = VeldIn(v, nummer);

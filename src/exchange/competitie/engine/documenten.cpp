@@ -564,8 +564,10 @@ public:
         regel_ = int(i_) + 1;
         uw::GelezenKop kop;
         try {
-            kop = uw::LeesVasteKop(regels_[i_++]);
-        } catch (const uw::LeesFout&) {
+            kop = uw::LeesVasteKop(regels_[i_++], false, regel_);
+        } catch (const uw::LeesFout& f) {
+            if (f.reden != LeesReden::OngeldigGetal)
+                throw;
             throw LeesFout{LeesReden::OngeldigeWaarde, regel_, QStringLiteral("11")};
         }
         const std::optional<int> j = uw::LeesGetal(kop.jaar);
@@ -596,10 +598,17 @@ public:
             throw LeesFout{LeesReden::AfgebrokenDocument, int(regels_.size()), {}};
         return *r;
     }
-    // A line of section `s`: every column converted; a column beyond the line's end is not read
-    // (`gelezen` false, no value).
+    // A line of section `s`: exactly its columns (none a line always holds left out, nothing past the last);
+    // every column converted; a later column beyond the line's end is not read (`gelezen` false, no value).
     Rij Lijn(const Sectie& s, const QString& regel, std::vector<bool>& gelezen)
     {
+        int ontbreekt = 1; // the first column the line does not reach to its end
+        for (const Kolom& k : s.kolommen) {
+            if (ontbreekt + k.breedte - 1 > regel.size())
+                break;
+            ontbreekt += k.breedte;
+        }
+        uw::ControleerVasteRegel(regel, regel_, s.VasteLengte(), s.Lengte(), QString::number(ontbreekt));
         Rij rij(s.kolommen.size());
         gelezen.assign(s.kolommen.size(), false);
         int pos = 0;
@@ -626,8 +635,10 @@ public:
         uit.aanwezig = true;
         for (;;) {
             const QString ruw = Nodig();
-            if (uw::IsScheiding(ruw))
+            if (uw::IsScheiding(ruw)) {
+                uw::ControleerScheiding(ruw, regel_);
                 return;
+            }
             const QString r = vorm ? vorm(ruw) : ruw;
             std::vector<bool> gelezen;
             Rij rij = Lijn(s, r, gelezen);
@@ -635,6 +646,14 @@ public:
                 na(rij, gelezen);
             uit.Voeg(std::move(rij), regel_);
         }
+    }
+    // The lines of a section the file's version holds in a layout of its own, passed over up to its "//" line.
+    void Overslaan()
+    {
+        QString r = Nodig();
+        while (!uw::IsScheiding(r))
+            r = Nodig();
+        uw::ControleerScheiding(r, regel_);
     }
     int Regel() const { return regel_; }
 
@@ -681,11 +700,14 @@ std::variant<Document, LeesFout> LeesDocument(const QString& tekst, Document (*t
 Rij VasteKopEnSeizoen(VastLezer& l, uw::Soort soort, const Sectie& seizoen, int& jaar, int& versie)
 {
     l.Kop(soort, jaar, versie);
-    l.Nodig(); // the season's comment line
+    const QString commentaar = l.Nodig(); // the season's comment line
+    uw::ControleerScheiding(commentaar, l.Regel());
     std::vector<bool> gelezen;
     Rij rij = l.Lijn(seizoen, l.Nodig(), gelezen);
-    if (!uw::IsScheiding(l.Nodig()))
+    const QString scheiding = l.Nodig();
+    if (!uw::IsScheiding(scheiding))
         throw LeesFout{LeesReden::OnleesbareRegel, l.Regel(), {}};
+    uw::ControleerScheiding(scheiding, l.Regel());
     return rij;
 }
 
@@ -1025,7 +1047,11 @@ InternDocument LeesInternVast(const QString& tekst)
     l.Rijen(IndelingSectie(), d.indelingen, [](Rij& rij, const std::vector<bool>&) {
         VanOudeTeamBordNummers(rij, IndelingSectie());
     });
-    l.Rijen(ItemSectie(), d.items);
+    // The list layouts of a file before version 500 stand in an older layout, which no import takes.
+    if (d.versie >= 500)
+        l.Rijen(ItemSectie(), d.items);
+    else
+        l.Overslaan();
     l.Rijen(RedenSectie(), d.redenen);
     if (d.versie >= 521)
         l.Rijen(AfwezigSectie(), d.afwezig);

@@ -1,5 +1,6 @@
 #include "kolommen.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -88,6 +89,27 @@ size_t Sectie::TagPlek(const char* tag) const
     throw std::logic_error(std::string("no field ") + tag);
 }
 
+int Sectie::Lengte() const
+{
+    int n = 0;
+    for (const Kolom& k : kolommen)
+        n += k.breedte;
+    return n;
+}
+
+int Sectie::VasteLengte() const
+{
+    // Without a column named, every line reaches the columns the form had from its first version: a column
+    // added later may be left out by the lines of an older file.
+    const size_t tot = vastTot ? Plek(vastTot) + 1
+                               : size_t(std::find_if(kolommen.begin(), kolommen.end(), [](const Kolom& k) { return k.later; })
+                                        - kolommen.begin());
+    int n = 0;
+    for (size_t i = 0; i < tot; ++i)
+        n += kolommen[i].breedte;
+    return n;
+}
+
 const Sectie& SeizoenSectie()
 {
     // StandaardGroep stands in the fixed-column form alone (no tag); no reader takes it over.
@@ -95,7 +117,9 @@ const Sectie& SeizoenSectie()
                           {G("AantalCompetities", "AantalGroepen"), G("", "StandaardGroep"), G("RatingFactor"),
                            J("RatingTotaal"), J("RatingExtern"), G("RatingFactorExtern"), G("SoortRatingFactorIntern"),
                            G("SoortRatingFactorExtern"), G("RatingBepaling"), G("RatingWinstBijOneven"),
-                           G("RatingWinstBijExtern")}};
+                           G("RatingWinstBijExtern")},
+                          false,
+                          "StandaardGroep"};
     return s;
 }
 
@@ -136,7 +160,9 @@ const Sectie& CompetitieSectie()
          P("PuntenAfzLaatsteRondeCyclus"), J("StartSorterenOpEindVorigSeizoen"), G("HoogsteWaardeAlkmaar"),
          G("RemisePresentatieKeizer"), J("PercKeizerInclExt"), G("ExtraBarrierepunten", "ExtraBarrierePunten"),
          J("InterneplusExterneUislagenPerRonde"), J("VorigeWaardePuntenMeetellen"), J("BordpuntenInclOneven"),
-         J("AantalInternInclReglementair")}};
+         J("AantalInternInclReglementair")},
+        false,
+        "AfbrekenToegestaan"};
     return s;
 }
 
@@ -149,7 +175,9 @@ const Sectie& DeelnemerSectie()
                            G("RondeVanStartpunten", "RondeVanStartPunten"), J("Speelt"), G("StartWaarde"),
                            G("BeginPuntenBeunder"), G("StandaardAfwReden"), G("LidVolgnummer"),
                            G("RatingwaardeBarrierepunten", "RatingwaardeBarrierePunten"), G("AantalOnevenVorigSeizoen"),
-                           G("SpeeltInTeam"), P("BeginPuntenKeizer"), J("MagNietOneven"), G("AantalExtraBarrierepunten")}};
+                           G("SpeeltInTeam"), P("BeginPuntenKeizer"), J("MagNietOneven"), G("AantalExtraBarrierepunten")},
+                          false,
+                          "StartWaarde"};
     return s;
 }
 
@@ -157,7 +185,9 @@ const Sectie& RondeSectie()
 {
     static const Sectie s{QStringLiteral("Rondegegevens"), QStringLiteral("Ronde"), QStringLiteral("// Ronde data"),
                           {S("Competitienummer", "Groep", Competitienummer), S("Rondenummer", "Ronde", Rondenummer),
-                           D("RondeDatum", "Datum"), T("RondeOmschrijving", "RondeOmschrijving", 30, 30)}};
+                           D("RondeDatum", "Datum"), T("RondeOmschrijving", "RondeOmschrijving", 30, 30)},
+                          false,
+                          "Datum"};
     return s;
 }
 
@@ -168,7 +198,9 @@ const Sectie& UitslagSectie()
                            S("Rondenummer", "Ronde", Rondenummer), S("WedstrijdType", "WedstrijdType", Wedstrijdtype),
                            G("LidnummerTegenstander"), G("Score"), C("Kleur"), J("Afgebroken"), J("GeenUitslag"),
                            P("Punten"), P("BordPunten"), G("RatingTegenstander"), G("Rating"), P("VoorlopigePunten"),
-                           G("UitslagNummer", "Nr")}};
+                           G("UitslagNummer", "Nr")},
+                          false,
+                          "GeenUitslag"};
     return s;
 }
 
@@ -204,7 +236,8 @@ const Sectie& ItemSectie()
                            S("SubMenu", "Submenu", ItemSleutel), S("Programma", "Prog", ItemSleutel),
                            S("Volgnummer", "VolgNr", ItemSleutel), J("InLijst"), J("Verplicht"), G("Uitlijnen"),
                            G("AsciiLengte"), G("VolgNrInLijst"), G("AantalCijfersAchterKomma"), T("Tekst", "Tekst", 50, 50)},
-                          true};
+                          true,
+                          "AantalCijfersAchterKomma"};
     return s;
 }
 
@@ -232,7 +265,9 @@ const Sectie& PouleSectie()
     static const Sectie s{QStringLiteral("Poulegegevens"), QStringLiteral("Poule"), QStringLiteral("// Poulegegevens"),
                           {S("Poulenummer", "Poule", Poulenummer), G("AantalTeamsInPoule"), G("AantalBordenPerTeam"),
                            T("Klasse", "Klasse", 10, 5), G("LaatstIngevoerdeTeamRonde"), G("LaatstIngedeeldeTeamRonde"),
-                           G("Kleur1eBord")}};
+                           G("Kleur1eBord")},
+                          false,
+                          "LaatstIngedeeldeTeamRonde"};
     return s;
 }
 

@@ -48,6 +48,9 @@ struct Sectie {
     QString commentaar;
     std::vector<Kolom> kolommen;
     bool laatsteOpen = false; // fixed-column form: the line ends right after its last value, unfilled
+    // Fixed-column form: the last column every line holds, an older writer's too (none: every column); a line may
+    // end before a later one, which a writer before the program knew it left out.
+    const char* vastTot = nullptr;
 
     int Index(const QString& kolom) const;
     // The place of a column the code names; a name that no column bears is the program's fault
@@ -56,6 +59,10 @@ struct Sectie {
     // The place of a field by its tag: a value a record carries beside its table's columns (no `kolom`: no import
     // writes it into the row) has none of its own.
     size_t TagPlek(const char* tag) const;
+    // Fixed-column form: the positions of a whole line, and those every line reaches (the end of `vastTot`, or
+    // else of the columns before the first one added later).
+    int Lengte() const;
+    int VasteLengte() const;
 };
 
 // One record: its values in the order of its section's columns. An invalid QVariant is a column

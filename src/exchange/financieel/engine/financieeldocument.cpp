@@ -57,6 +57,7 @@ struct Sectie {
     QString record;    // the tag form's record; empty: the fields stand in the section itself
     QString commentaar; // the fixed-column form's comment line
     int lengte = 0;     // the fixed-column line's length
+    int vast = 0;       // the positions every such line holds, an older writer's too (its later fields it leaves out)
 
     virtual void SchrijfTag(TagSchrijver& s, const Document& d) const = 0;
     virtual void SchrijfVast(QStringList& regels, const Document& d) const = 0;
@@ -149,13 +150,14 @@ struct SectieVan : Sectie {
     std::vector<Veld<T>> velden;
 
     SectieVan(const char* n, const char* r, const char* c, int l, std::span<const T> (*rj)(const Document&), T& (*nw)(Document&),
-              T& (*lt)(Document&), std::vector<Veld<T>> v)
+              T& (*lt)(Document&), std::vector<Veld<T>> v, int vasteLengte = 0)
         : rijen(rj), nieuw(nw), laatste(lt), velden(std::move(v))
     {
         naam = Tekst(n);
         record = Tekst(r);
         commentaar = Tekst(c);
         lengte = l;
+        vast = vasteLengte > 0 ? vasteLengte : l;
     }
 
     void SchrijfTag(TagSchrijver& s, const Document& d) const override
@@ -206,6 +208,17 @@ struct SectieVan : Sectie {
     }
     void LeesVast(Document& d, QStringView regel, int nummer) const override
     {
+        // Exactly its fields: nothing past them, none of those every line holds left out (the first named).
+        QString ontbreekt;
+        if (regel.size() < vast) {
+            int begin = lengte + 1;
+            for (const Veld<T>& v : velden)
+                if (v.kolom.breedte > 0 && v.kolom.eind() > regel.size() && v.kolom.begin < begin) {
+                    begin = v.kolom.begin;
+                    ontbreekt = Tekst(v.naam);
+                }
+        }
+        ControleerVasteRegel(regel, nummer, vast, lengte, ontbreekt);
         Nieuw(d, nummer);
         T& rij = laatste(d);
         for (size_t i = 0; i < velden.size(); ++i) {
@@ -259,7 +272,8 @@ const std::vector<std::unique_ptr<Sectie>>& Secties()
                                  {"RekeningSenioren", {51, 10}, &J::RekeningSenioren},
                                  {"RekeningJeugd", {61, 10}, &J::RekeningJeugd},
                                  {"RekeningOverige", {71, 10}, &J::RekeningOverige},
-                                 {"Valuta", {81, 5}, &J::Valuta}}));
+                                 {"Valuta", {81, 5}, &J::Valuta}},
+            85)); // an older writer's line ends before the double members' contributions
         s.push_back(std::make_unique<SectieVan<Lid>>(
             "Leden", "Lid", // not a table
             "// ledendebiteuren gegevens", 20, Lijst<Lid, &Document::leden>, Voeg<Lid, &Document::leden>, Laatste<Lid, &Document::leden>,
@@ -300,7 +314,8 @@ const std::vector<std::unique_ptr<Sectie>>& Secties()
                                        {"Soort", {26, 5}, &Dagboek::Soort},
                                        {"Omschrijving", {31, 40}, &Dagboek::Omschrijving, 40},
                                        {"Laatstingevoerdeboekstuk", {71, 5}, &Dagboek::Laatstingevoerdeboekstuk},
-                                       {"Laatstingevoerdeafschrift", {76, 5}, &Dagboek::Laatstingevoerdeafschrift}}));
+                                       {"Laatstingevoerdeafschrift", {76, 5}, &Dagboek::Laatstingevoerdeafschrift}},
+            80)); // and before the IBAN
         s.push_back(std::make_unique<SectieVan<Boekstuk>>(
             "Boekstukgegevens", "Boekstuk", // not a table
             "//  de boekstukgegevens", 61, Lijst<Boekstuk, &Document::boekstukken>,
@@ -344,7 +359,8 @@ const std::vector<std::unique_ptr<Sectie>>& Secties()
                                  {"VoorNaamContactpersoon", {235, 16}, &R::VoorNaamContactpersoon, 16},
                                  {"VoorvoegselContactpersoon", {251, 10}, &R::VoorvoegselContactpersoon, 10},
                                  {"VoorlettersContactpersoon", {261, 10}, &R::VoorlettersContactpersoon, 10},
-                                 {"NaamContactpersoon", {271, 30}, &R::NaamContactpersoon, 30}}));
+                                 {"NaamContactpersoon", {271, 30}, &R::NaamContactpersoon, 30}},
+            234)); // and before the contact person
         s.push_back(std::make_unique<SectieVan<P>>(
             "Betalingsagendagegevens", "Betalingsagenda", // not a table
             "//  de betalingsagenda", 121, Lijst<P, &Document::betalingen>,
@@ -598,7 +614,7 @@ Document LeesVast(const QString& bestand, QStringList* secties)
         ++i;
     if (i == regels.size())
         throw LeesFout(LeesReden::GeenMarkering, 0);
-    const GelezenKop kop = LeesVasteKop(regel(i));
+    const GelezenKop kop = LeesVasteKop(regel(i), true, int(i + 1));
     Document d;
     if (const std::optional<int> jaar = LeesGetal(kop.jaar))
         d.jaar = *jaar;

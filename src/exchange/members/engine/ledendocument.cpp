@@ -937,6 +937,24 @@ LedenDocument LeesTag(const QByteArray& bestand, const LeesOpties& opties)
 
 bool Ja(const QString& regel, Kolom k) { return LeesKolom(regel, k) == QLatin1String("J"); }
 
+// Line `r` (line `nr` of the file) is exactly its fields: nothing past position `eind`, and none of the fields up to
+// position `nodig` left out (ControleerVasteRegel), the first it does not reach named by `naam` of that length.
+template <class Naam>
+void ControleerLijn(const QString& r, int nr, int nodig, int eind, Naam naam)
+{
+    const bool kort = r.size() < nodig;
+    ControleerVasteRegel(r, nr, nodig, eind, kort ? naam(int(r.size())) : QString());
+}
+
+// The first of the fields `kolommen` (names and columns) that a line of `lengte` positions does not reach to its end.
+QString EersteNietBereikt(std::initializer_list<std::pair<const char*, Kolom>> kolommen, int lengte)
+{
+    for (const auto& [naam, kolom] : kolommen)
+        if (kolom.eind() > lengte)
+            return QString::fromLatin1(naam);
+    return {};
+}
+
 int KolomGetal(const QString& regel, Kolom k, int nr, const QString& veld) { return Getal(LeesKolom(regel, k), nr, veld); }
 int KolomGetalOfNul(const QString& regel, Kolom k, int nr, const QString& veld)
 {
@@ -948,6 +966,15 @@ int KolomGetalOfNul(const QString& regel, Kolom k, int nr, const QString& veld)
 void LeesLidRegel(const QString& r, int nr, const SpelerKolommen& k, LedenDocument& d)
 {
     const int lid = KolomGetal(r, k.Lidnummer, nr, QStringLiteral("Lidnummer"));
+    // Every writer's line reaches the mobile number; the fields after it an earlier version's line may leave out.
+    ControleerLijn(r, nr, k.Mobiel.eind(), k.Teamnummer.eind(), [&k](int lengte) {
+        const std::array<SpelerVeld, 28>& velden = SpelerVeldenInVolgorde();
+        size_t eerste = velden.size();
+        for (size_t i = 0; i < velden.size(); ++i)
+            if ((k.*velden[i].kolom).eind() > lengte && (eerste == velden.size() || (k.*velden[i].kolom).begin < (k.*velden[eerste].kolom).begin))
+                eerste = i;
+        return SpelerVelden()[qsizetype(eerste)];
+    });
     const auto reikt = [&](int positie) { return r.size() >= positie; };
     int typeLid = TypeLidVanNummer(lid);
     if (reikt(k.TypeLid.begin) && !LeesKolom(r, k.TypeLid).isEmpty())
@@ -1016,6 +1043,9 @@ TeamRecord TeamUitRegel(const QString& r, int nr)
     TeamRecord t;
     t.regel = nr;
     t.Teamnummer = KolomGetal(r, TmNummer, nr, QStringLiteral("Teamnummer"));
+    ControleerLijn(r, nr, TmBeginJaar.eind(), TmBeginJaar.eind(), [](int lengte) {
+        return EersteNietBereikt({{"Teamnummer", TmNummer}, {"Teamnaam", TmNaam}, {"AantalBorden", TmBorden}, {"BeginJaar", TmBeginJaar}}, lengte);
+    });
     t.Teamnaam = LeesKolom(r, TmNaam);
     t.AantalBorden = KolomGetalOfNul(r, TmBorden, nr, QStringLiteral("AantalBorden"));
     t.BeginJaar = KolomGetalOfNul(r, TmBeginJaar, nr, QStringLiteral("BeginJaar"));
@@ -1028,6 +1058,14 @@ LijstItemRecord LijstItemUitRegel(const QString& r, int nr)
     i.regel = nr;
     i.HoofdMenu = KolomGetal(r, LiHoofdMenu, nr, QStringLiteral("HoofdMenu"));
     i.Menu = KolomGetal(r, LiMenu, nr, QStringLiteral("Menu"));
+    // The heading ends the line, where the item has one.
+    ControleerLijn(r, nr, LiDecimalen.eind(), LiTekst.eind(), [](int lengte) {
+        return EersteNietBereikt({{"HoofdMenu", LiHoofdMenu}, {"Menu", LiMenu}, {"SubMenu", LiSubMenu}, {"Programma", LiProg},
+                                  {"Volgnummer", LiVolgNr}, {"InLijst", LiInLijst}, {"Verplicht", LiVerplicht},
+                                  {"Uitlijnen", LiUitlijnen}, {"AsciiLengte", LiAsciiLengte}, {"VolgNrInLijst", LiVolgNrInLijst},
+                                  {"AantalCijfersAchterKomma", LiDecimalen}},
+                                 lengte);
+    });
     i.SubMenu = VoorsteCijfers(LeesKolom(r, LiSubMenu));
     i.Programma = VoorsteCijfers(LeesKolom(r, LiProg));
     i.Volgnummer = VoorsteCijfers(LeesKolom(r, LiVolgNr));
@@ -1053,7 +1091,7 @@ LedenDocument LeesVast(const QByteArray& bestand, const LeesOpties& opties)
     if (!jaar)
         throw LeesFout(LeesReden::OnleesbaarJaar, 1, QStringLiteral("Jaar"), LeesKolom(kop, {1, 5}));
     d.Jaar = *jaar;
-    const GelezenKop gelezen = LeesVasteKop(kop);
+    const GelezenKop gelezen = LeesVasteKop(kop, true);
     d.Versie = gelezen.versie;
     d.Vergelijking = VergelijkVasteVersie(gelezen.versie);
     // The language is not used; one beyond the stored numbers counts as unreadable, as the tag form
@@ -1062,12 +1100,17 @@ LedenDocument LeesVast(const QByteArray& bestand, const LeesOpties& opties)
     d.Taal = taal && *taal >= KleinsteGetal && *taal <= GrootsteGetal ? *taal : 1;
     const bool vroeg = kop.size() < 11;
     const SpelerKolommen k = vroeg ? SpelerKolommen::Vroeg() : SpelerKolommen{};
+    // Every writer ends every line: a file whose last line has no end was cut short in it, and is refused whole
+    // rather than its last line told as too short.
+    if (!LaatsteRegelHeel(bestand))
+        throw LeesFout(LeesReden::AfgebrokenDocument, int(bestand.count('\n')) + 1);
 
     enum class Deel { Leden, Lidmaatschap, Teams, Lijsten } deel = Deel::Leden;
     QString r;
     while (regels.Volgende(r)) {
         const int nr = regels.Nummer();
         if (IsScheiding(r)) {
+            ControleerScheiding(r, nr);
             if (deel == Deel::Leden)
                 deel = Deel::Lidmaatschap;
             else if (deel == Deel::Lidmaatschap)
@@ -1087,6 +1130,9 @@ LedenDocument LeesVast(const QByteArray& bestand, const LeesOpties& opties)
             LidmaatschapRecord l;
             l.regel = nr;
             l.Spelernummer = KolomGetal(r, LmSpeler, nr, QStringLiteral("Spelernummer"));
+            ControleerLijn(r, nr, LmEinde.eind(), LmEinde.eind(), [](int lengte) {
+                return EersteNietBereikt({{"Spelernummer", LmSpeler}, {"Begindatum", LmBegin}, {"Einddatum", LmEinde}}, lengte);
+            });
             l.Begindatum = VolleDatum(LeesKolom(r, LmBegin), nr, QStringLiteral("Begindatum"));
             l.Einddatum = DatumRegel(LeesKolom(r, LmEinde), nr, QStringLiteral("Einddatum"));
             d.lidmaatschappen.push_back(l);
@@ -1101,9 +1147,9 @@ LedenDocument LeesVast(const QByteArray& bestand, const LeesOpties& opties)
             break;
         }
     }
-    // Every writer gives the membership and the team parts their "//" lines and ends every line: a file
-    // without them was cut short, and is refused whole rather than stored without its later parts.
-    if (deel == Deel::Leden || deel == Deel::Lidmaatschap || !LaatsteRegelHeel(bestand))
+    // Every writer gives the membership and the team parts their "//" lines: a file without them was cut short,
+    // and is refused whole rather than stored without its later parts.
+    if (deel == Deel::Leden || deel == Deel::Lidmaatschap)
         throw LeesFout(LeesReden::AfgebrokenDocument, regels.Nummer());
     ControleerSamenhang(d);
     return d;

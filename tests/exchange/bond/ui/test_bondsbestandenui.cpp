@@ -1,6 +1,7 @@
 // The federation files' dialogs offscreen: their captions in both languages, the member import from
 // reading the file to the register, a damaged file that changes nothing, the rating import, and the
 // tournament report stored only once it left the program.
+#include "beschadigd.h"
 #include "bondsbestandenclub.h"
 
 #include "app/ui/kit/competitiekeuze.h"
@@ -109,31 +110,57 @@ TEST(BondsbestandenUi, LedenImporteren)
     EXPECT_EQ(PersonenMetBondsnummer(p.db).size(), 4u);
 }
 
-// A damaged file is refused with its line and field, and the database stays byte for byte as it was.
+// A damaged file is refused with its line and field, and the database stays byte for byte as it was: a value that
+// reads as none, two lines run together (the second member would be passed over, and his rating set to none), a line
+// broken off.
 TEST(BondsbestandenUi, BeschadigdBestandVerandertNiets)
 {
+    using namespace beschadigd;
     AlgemeenOmgeving o(TaalNederlands);
     Programma& p = *o.p;
     MaakBondsbestandenclub(o);
     const QByteArray voor = DatabaseBytes(p);
-    TImportKNSBLedenForm f(p, o.d);
     QByteArray kapot = LidBestand;
     kapot.replace("1650", "16x0");
-    EXPECT_FALSE(f.LeesBestand(BondsBestand(o, QStringLiteral("LID9.CSV"), kapot)));
-    const QStringList m = o.neemMeldingen();
-    ASSERT_EQ(m.size(), 1u);
-    EXPECT_TRUE(m[0].contains(QStringLiteral("Regel 3, veld KNSBRating: \"16x0\""))) << m[0].toStdString();
-    // The reason, the place and "nothing changed" read as sentences, not as the file's fields.
-    EXPECT_FALSE(m[0].contains(u';')) << m[0].toStdString();
-    EXPECT_EQ(f.bestandLijst->count(), 0);
-
-    TImportKNSBRatingForm r(p, o.d);
-    o.ui.answers = {Answer::Yes};
-    EXPECT_FALSE(r.Importeer(BondsBestand(o, QStringLiteral("20241001KNSB.csv"), "8000001;B;;;1900\r\n8000002;V;;;19O0\r\n")));
-    const QStringList r9 = o.neemMeldingen();
-    ASSERT_EQ(r9.size(), 1);
-    EXPECT_FALSE(r9[0].contains(u';')) << r9[0].toStdString();
-    EXPECT_EQ(DatabaseBytes(p), voor);
+    const QByteArray ratings = "Lijst\r\n8000009;Ander;;;1500\r\n8000002;Vries;;;\r\n8000001;Bakker;;;1900\r\n";
+    struct Geval {
+        const char* wat;
+        bool leden; // the member file (else the rating list)
+        QByteArray bestand;
+        tekst::Bericht bericht;
+        QString plaats;
+    };
+    namespace b = tekst::ImportKNSBLeden;
+    const Geval gevallen[] = {
+        {"a letter in a rating", true, kapot, b::OngeldigeRating, QStringLiteral("Regel 3, veld KNSBRating: \"16x0\"")},
+        {"two members on one line", true, Samengevoegd(LidBestand, 2), b::TekstNaVelden, QStringLiteral("Regel 2, veld 13: \"123\"")},
+        {"a member broken off", true, Gebroken(LidBestand, 3, 20), b::RegelTeKort, QStringLiteral("Regel 3, veld Voornaam: \"\"")},
+        {"a letter in a rating of the list", false, "8000001;B;;;1900\r\n8000002;V;;;19O0\r\n", b::OngeldigeRating,
+         QStringLiteral("Regel 2, veld 5: \"19O0\"")},
+        {"two ratings on one line", false, Samengevoegd(ratings, 3), b::TekstNaVelden, QStringLiteral("Regel 3, veld 6: \"Bakker\"")},
+        {"a rating broken off", false, Gebroken(ratings, 4, 12), b::RegelTeKort, QStringLiteral("Regel 4, veld 3: \"\"")},
+        {"a letter in a federation number", false, Veranderd(ratings, 3, 3, 'x'), b::OngeldigBondsnummer,
+         QStringLiteral("Regel 3, veld Relatienummer: \"80x0002\"")},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.wat);
+        if (g.leden) {
+            TImportKNSBLedenForm f(p, o.d);
+            EXPECT_FALSE(f.LeesBestand(BondsBestand(o, QStringLiteral("LID9.CSV"), g.bestand)));
+            EXPECT_EQ(f.bestandLijst->count(), 0);
+        } else {
+            TImportKNSBRatingForm r(p, o.d);
+            o.ui.answers = {Answer::Yes};
+            EXPECT_FALSE(r.Importeer(BondsBestand(o, QStringLiteral("20241001KNSB.csv"), g.bestand)));
+        }
+        const QStringList m = o.neemMeldingen();
+        ASSERT_EQ(m.size(), 1);
+        EXPECT_TRUE(m[0].startsWith(p.Bericht(g.bericht).left(20))) << m[0].toStdString();
+        EXPECT_TRUE(m[0].contains(g.plaats)) << m[0].toStdString();
+        // The reason, the place and "nothing changed" read as sentences, not as the file's fields.
+        EXPECT_FALSE(m[0].contains(u';')) << m[0].toStdString();
+        EXPECT_EQ(DatabaseBytes(p), voor);
+    }
 }
 
 // The federation's member, filter and rating files and the pairing program's file are read as every file

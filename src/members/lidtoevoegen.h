@@ -128,14 +128,19 @@ std::vector<Kandidaat> KandidaatToernooiSpelers(LedenOmgeving& o, Leeftijdsfilte
 enum class PeriodeSpelers { Actueel, Senioren, Jeugd, Alle };
 std::vector<Kandidaat> LidmaatschapSpelers(LedenOmgeving& o, PeriodeSpelers soort);
 
-struct LedenToevoegenInvoer {
-    std::vector<int> personen; // the chosen persons, in list order
+// What the add dialog holds beside its list of persons: the same for every person chosen.
+struct LedenToevoegenVakken {
     int SoortLid = 0;
     int Soort2Lid = 0;
     QString Begindatum;        // in the program's date format
     bool SpeeltExtern = false;
     bool SpeeltIntern = false;
     std::vector<int> competities; // the ticked team competitions
+    friend bool operator==(const LedenToevoegenVakken&, const LedenToevoegenVakken&) = default;
+};
+
+struct LedenToevoegenInvoer : LedenToevoegenVakken {
+    std::vector<int> personen; // the chosen persons, in list order
 };
 
 struct LedenToevoegenUitkomst {

@@ -143,9 +143,7 @@ bool IsMenutaak(const QString& klasse)
     return false;
 }
 
-// The season settings: their boxes of numbers are settings to type, no choosers. They show the season's
-// Swiss open tournament (Swiss on rating sorting second on resistance points) as the standard Swiss type
-// and take that for a change: they are looked at over the first competition only.
+// The season settings: their boxes of numbers are settings to type, no choosers.
 bool IsInstelling(const QString& klasse)
 {
     return klasse == QLatin1String("TPagesJaarGegDlg");
@@ -178,7 +176,8 @@ void StapRondes(QDialog& f, QStringList gedaan = {})
 
 // Every window the menus open but their jobs, with the day books of the booking menu, over each
 // competition, and the column editor of every list layout the list menus offer; each shown, its round
-// and cycle choosers stepped and closed as the user closes it (Escape). What each said, as "class: text".
+// and cycle choosers stepped and closed as the user closes it (Escape); nothing typed, none asks (the
+// user has no answer scripted). What each said, as "class: text".
 QStringList KijkOveral(Seizoen& s)
 {
     Programma& p = s.p;
@@ -203,8 +202,6 @@ QStringList KijkOveral(Seizoen& s)
         p.sel.HuidigeGroep = groep;
         p.sel.HuidigeRonde = p.Competitiegegevens.Gegevens[groep].LaatstIngevoerdeRonde;
         for (const auto& [klasse, Tag] : vensters) {
-            if (IsInstelling(klasse) && groep != Keizer)
-                continue;
             SCOPED_TRACE(klasse.toStdString() + " " + std::to_string(groep));
             std::unique_ptr<QDialog> f = register_.Fabriek(klasse)(DialoogContext{p, s.d, nullptr, Tag});
             if (f) {

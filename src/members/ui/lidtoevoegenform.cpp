@@ -15,6 +15,7 @@
 #include "tekst/members.h"
 #include "app/ui/kit/mycontrols.h"
 #include "app/ui/kit/schaal.h"
+#include "app/ui/kit/sluitvraag.h"
 #include "members/spelerbewerken.h"
 #include "members/woorden/ledencodes.h"
 #include "platform/utils.h"
@@ -35,7 +36,17 @@ using benoemd::Knop;
 using benoemd::Label;
 
 TLedenToevoegenForm::TLedenToevoegenForm(Programma& p, Diensten& d, QWidget* parent, const Selectie* selectie)
-    : QDialog(parent), p_(p), d_(d), voorgevinkt_((selectie ? *selectie : p.sel).HuidigeGroep)
+    : QDialog(parent), p_(p), d_(d), sessie_({}, [this](const LedenToevoegenVakken& v) {
+          LedenToevoegenInvoer in;
+          static_cast<LedenToevoegenVakken&>(in) = v;
+          in.personen = GekozenPersonen(personenLijst);
+          LedenOmgeving o = LedenVan(p_);
+          uitkomst_ = MaakLeden(o, in);
+          if (!uitkomst_.gelukt && !in.personen.empty())
+              beginVak->setFocus();
+          return uitkomst_.gelukt;
+      }),
+      voorgevinkt_((selectie ? *selectie : p.sel).HuidigeGroep)
 {
     setObjectName(QStringLiteral("LedenToevoegenForm"));
     setWindowTitle(QStringLiteral("Leden toevoegen"));
@@ -143,11 +154,15 @@ TLedenToevoegenForm::TLedenToevoegenForm(Programma& p, Diensten& d, QWidget* par
     });
     connect(leeftijdKeuze, &QComboBox::activated, this, [this] { VulLijst(); });
     connect(personenLijst, &QTreeWidget::currentItemChanged, this, [this] { KiesPersoon(); });
-    connect(voegToeKnop, &QPushButton::clicked, this, [this] { VoegToe(); });
+    connect(voegToeKnop, &QPushButton::clicked, this, [this] {
+        if (VoegToe())
+            SluitAf();
+    });
     connect(nieuwePersoonKnop, &QPushButton::clicked, this, &TLedenToevoegenForm::NieuwePersoon);
-    connect(sluitKnop, &QPushButton::clicked, this, &TLedenToevoegenForm::SluitAf);
+    VerbindAnnuleer(*this, sluitKnop);
     HelpBij(helpKnop, d_, HelpOnderwerp::LedenToevoegen);
     VulLijst();
+    sessie_.Begin(Vakken());
     personenLijst->setFocus();
     // The window's minimum follows its title (the kit's); it must not squeeze the controls either.
     setMinimumWidth(std::max(minimumWidth(), layout()->minimumSize().width()));
@@ -170,33 +185,41 @@ void TLedenToevoegenForm::KiesPersoon()
     const bool jeugd = leeftijdKeuze->currentIndex() == 2 || !IsSenior(o, personenLijst->currentItem()->data(1, Qt::UserRole).toDate());
     ToonKeuze(soortKeuze, int(jeugd ? SoortLid::Jeugd : SoortLid::Senior));
     bondVink->setChecked(false);
+    // The person's kind and no federation are shown by the dialog, not set by the user.
+    const LedenToevoegenVakken nu = Vakken();
+    LedenToevoegenVakken getoond = sessie_.BijOpenen();
+    getoond.SoortLid = nu.SoortLid;
+    getoond.SpeeltExtern = nu.SpeeltExtern;
+    sessie_.Begin(getoond);
 }
 
-bool TLedenToevoegenForm::VoegToe()
+LedenToevoegenVakken TLedenToevoegenForm::Vakken() const
 {
-    LedenToevoegenInvoer in;
-    in.personen = GekozenPersonen(personenLijst);
     VeldInvoer<LidKenmerken> kenmerken;
     kenmerken.Vul(LidKenmerken{}, kenmerken_->Velden());
     kenmerken_->Lees(kenmerken);
     VeldInvoer<Periode> periode;
     periode.Vul(Periode{}, periode_->Velden(), p_.Formaatinstellingen);
     periode_->Lees(periode);
-    in.SoortLid = kenmerken.Keuze<&LidKenmerken::SoortLid>();
-    in.Soort2Lid = kenmerken.Keuze<&LidKenmerken::Soort2Lid>();
-    in.Begindatum = periode.Tekst<&Periode::begin>().tekst;
-    in.SpeeltExtern = kenmerken.Vink<&LidKenmerken::SpeeltExtern>();
-    in.SpeeltIntern = kenmerken.Vink<&LidKenmerken::SpeeltIntern>();
+    LedenToevoegenVakken v;
+    v.SoortLid = kenmerken.Keuze<&LidKenmerken::SoortLid>();
+    v.Soort2Lid = kenmerken.Keuze<&LidKenmerken::Soort2Lid>();
+    v.Begindatum = periode.Tekst<&Periode::begin>().tekst;
+    v.SpeeltExtern = kenmerken.Vink<&LidKenmerken::SpeeltExtern>();
+    v.SpeeltIntern = kenmerken.Vink<&LidKenmerken::SpeeltIntern>();
     for (int k = 0; k < int(teams_.size()); ++k)
         if (competitieLijst->Checked(k))
-            in.competities.push_back(teams_[size_t(k)]);
-    LedenOmgeving o = LedenVan(p_);
-    const LedenToevoegenUitkomst u = MaakLeden(o, in);
-    if (!u.gelukt) {
-        if (!in.personen.empty())
-            beginVak->setFocus();
+            v.competities.push_back(teams_[size_t(k)]);
+    return v;
+}
+
+bool TLedenToevoegenForm::VoegToe()
+{
+    sessie_.invoer = Vakken();
+    if (!sessie_.Opslaan())
         return false;
-    }
+    const LedenToevoegenUitkomst u = uitkomst_;
+    LedenOmgeving o = LedenVan(p_);
     competitiesGewijzigd_ = competitiesGewijzigd_ || u.competitiesGewijzigd;
     externGewijzigd_ = externGewijzigd_ || u.externGewijzigd;
     // A new federation player chooses his teams at once.
@@ -209,7 +232,6 @@ bool TLedenToevoegenForm::VoegToe()
     // A member whose every entry was cancelled in the editor does not play internally.
     for (int lid : u.nummers)
         ZetSpeeltInternNaInschrijving(FoutMelding{p_.ui, {}}, o, lid, u.competities);
-    SluitAf();
     return true;
 }
 
@@ -233,6 +255,18 @@ void TLedenToevoegenForm::SluitAf()
 {
     MaakStartWaardenOpnieuw(p_, startwaarden_);
     done(int(Resultaat()));
+}
+
+void TLedenToevoegenForm::reject()
+{
+    SessieSluiter(*this, p_.ui, sessie_, p_.Bericht(tekst::LedenToevoegen::VraagToevoegen))
+        .VoorVraag([this] { sessie_.invoer = Vakken(); })
+        .Opslag([this] { return VoegToe(); })
+        .Uitkomst([this](SluitKeuze) {
+            MaakStartWaardenOpnieuw(p_, startwaarden_);
+            return int(Resultaat());
+        })
+        .Sluit();
 }
 
 } // namespace club

@@ -3,6 +3,7 @@
 
 #include "members/lidtoevoegen.h"
 
+#include "app/state/rijsessie.h"
 #include "app/ui/kit/veldbesturing.h"
 #include "members/ui/persoonkeuze.h"
 
@@ -53,19 +54,29 @@ public:
     const Veldbesturing<LidKenmerken>& Kenmerkvelden() const { return *kenmerken_; }
     const Veldbesturing<Periode>& Periodevelden() const { return *periode_; }
 
+    // The boxes beside the list as they stand.
+    LedenToevoegenVakken Vakken() const;
+    const InvoerSessie<LedenToevoegenVakken>& Sessie() const { return sessie_; }
+
     void VulLijst();
     void KiesPersoon();
+    // Makes the chosen persons members with the boxes, then opens what follows for them; false when
+    // refused (told). The add button closes the dialog after it.
     bool VoegToe();
     void NieuwePersoon();
+    // Closes after an add, reporting what was done.
     void SluitAf();
     leden::LedenAfloop Resultaat() const;
-    // Escape and the close box report what was done, as the close button does.
-    void reject() override { SluitAf(); }
+    // The close button, Escape and the close box: a box changed and not added asks first; the dialog
+    // reports what was done.
+    void reject() override;
 
 private:
     PersoonKeuze keuze_;
     Programma& p_;
     Diensten& d_;
+    InvoerSessie<LedenToevoegenVakken> sessie_;
+    LedenToevoegenUitkomst uitkomst_; // what the last add did
     std::unique_ptr<Veldbesturing<LidKenmerken>> kenmerken_;
     std::unique_ptr<Veldbesturing<Periode>> periode_;
     std::vector<int> teams_;

@@ -220,6 +220,12 @@ void TPagesJaarGegDlg::FormShow()
     minimumVerlaten();
     toonSysteem();
     nietsGetypt();
+    // What the page shows of the stored competition by its rules of showing (a Swiss on rating that
+    // sorts second on the resistance points as the standard Swiss system, a stored resistance point
+    // choice no list offers, no first round without a Swiss type) is what the session holds from now
+    // on: opening and closing is no change, and a store writes the competition as it was shown.
+    if (TGroepgegRij getoond; leesCompetitie(getoond, false))
+        sessie_->Corrigeer([groep = p_.sel.HuidigeGroep, &getoond](SeizoenRecords& r) { r.competities.Gegevens[groep] = getoond; });
     RegelsActief = true;
 }
 

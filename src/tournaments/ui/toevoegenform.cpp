@@ -8,6 +8,7 @@
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/mycontrols.h"
 #include "app/ui/kit/schaal.h"
+#include "app/ui/kit/sluitvraag.h"
 #include "competition/participants/poorten.h"
 #include "members/poorten.h"
 #include "members/spelerbewerken.h"
@@ -31,7 +32,12 @@ using benoemd::Label;
 using namespace toernooien;
 
 TToernooiSpelersToevoegenForm::TToernooiSpelersToevoegenForm(Programma& p, Diensten& d, QWidget* parent, const Selectie* selectie)
-    : QDialog(parent), p_(p), d_(d), sel_(selectie ? *selectie : p.sel)
+    : QDialog(parent), p_(p), d_(d), sessie_({}, [this](const Vakken& v) {
+          ToernooiOmgeving o = ToernooiVan(p_, &sel_);
+          uitkomst_ = VoegToernooiSpelersToe(o, {GekozenPersonen(personenLijst), v.speelt, v.toernooien});
+          return uitkomst_.gelukt;
+      }),
+      sel_(selectie ? *selectie : p.sel)
 {
     setObjectName(QStringLiteral("ToernooiSpelersToevoegenForm"));
     setWindowTitle(QStringLiteral("Toernooispelers toevoegen"));
@@ -90,7 +96,7 @@ TToernooiSpelersToevoegenForm::TToernooiSpelersToevoegenForm(Programma& p, Diens
     connect(personenLijst, &QTreeWidget::currentItemChanged, this, [this] { KiesPersoon(); });
     connect(voegToeKnop, &QPushButton::clicked, this, [this] { VoegToe(); });
     connect(nieuwePersoonKnop, &QPushButton::clicked, this, &TToernooiSpelersToevoegenForm::NieuwePersoon);
-    connect(sluitKnop, &QPushButton::clicked, this, &TToernooiSpelersToevoegenForm::SluitAf);
+    VerbindAnnuleer(*this, sluitKnop);
     HelpBij(helpKnop, d_, HelpOnderwerp::ToernooiSpelersToevoegen);
 
     if (toernooien_.empty()) {
@@ -100,6 +106,7 @@ TToernooiSpelersToevoegenForm::TToernooiSpelersToevoegenForm(Programma& p, Diens
         return;
     }
     VulLijst();
+    sessie_.Begin(LeesVakken());
     personenLijst->setFocus();
 }
 
@@ -117,20 +124,27 @@ void TToernooiSpelersToevoegenForm::KiesPersoon()
     speeltVink->setChecked(true);
     for (int k = 0; k < int(toernooien_.size()); ++k)
         toernooienLijst->setChecked(k, toernooien_[size_t(k)] == sel_.HuidigeGroep);
+    // Shown by the dialog for the person chosen, not set by the user.
+    sessie_.Begin(LeesVakken());
+}
+
+TToernooiSpelersToevoegenForm::Vakken TToernooiSpelersToevoegenForm::LeesVakken() const
+{
+    Vakken v;
+    v.speelt = speeltVink->isChecked();
+    for (int k = 0; k < int(toernooien_.size()); ++k)
+        if (toernooienLijst->Checked(k))
+            v.toernooien.push_back(toernooien_[size_t(k)]);
+    return v;
 }
 
 bool TToernooiSpelersToevoegenForm::VoegToe()
 {
-    ToernooiSpelersInvoer in;
-    in.personen = GekozenPersonen(personenLijst);
-    in.SpeeltIntern = speeltVink->isChecked();
-    for (int k = 0; k < int(toernooien_.size()); ++k)
-        if (toernooienLijst->Checked(k))
-            in.competities.push_back(toernooien_[size_t(k)]);
-    ToernooiOmgeving o = ToernooiVan(p_, &sel_);
-    const ToernooiSpelersUitkomst u = VoegToernooiSpelersToe(o, in);
-    if (!u.gelukt)
+    sessie_.invoer = LeesVakken();
+    if (!sessie_.Opslaan())
         return false;
+    const ToernooiSpelersUitkomst u = uitkomst_;
+    ToernooiOmgeving o = ToernooiVan(p_, &sel_);
     toegevoegd_ = true;
     // Each new entry in the participant editor, on a selection of its own competition; what it ended
     // with is carried out per player.
@@ -166,10 +180,16 @@ void TToernooiSpelersToevoegenForm::NieuwePersoon()
     KiesAlleenPersoon(personenLijst, nieuw);
 }
 
-void TToernooiSpelersToevoegenForm::SluitAf()
+void TToernooiSpelersToevoegenForm::reject()
 {
-    MaakStartWaardenOpnieuw(p_, startwaarden_);
-    done(int(toegevoegd_ ? ToevoegAfloop::Toegevoegd : ToevoegAfloop::Geannuleerd));
+    SessieSluiter(*this, p_.ui, sessie_, p_.Bericht(toevoegbericht::VraagToevoegen))
+        .VoorVraag([this] { sessie_.invoer = LeesVakken(); })
+        .Opslag([this] { return VoegToe(); })
+        .Uitkomst([this](SluitKeuze) {
+            MaakStartWaardenOpnieuw(p_, startwaarden_);
+            return int(toegevoegd_ ? ToevoegAfloop::Toegevoegd : ToevoegAfloop::Geannuleerd);
+        })
+        .Sluit();
 }
 
 } // namespace club

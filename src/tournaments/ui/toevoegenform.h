@@ -3,8 +3,10 @@
 #pragma once
 
 #include "app/records/selectie.h"
+#include "app/state/rijsessie.h"
 #include "members/ui/persoonkeuze.h"
 #include "tournaments/poorten.h"
+#include "tournaments/toernooispelers.h"
 
 #include <QDialog>
 #include <set>
@@ -40,17 +42,29 @@ public:
     QPushButton* helpKnop = nullptr;          // BitBtn2
     QPushButton* sluitKnop = nullptr;         // BitBtn1
 
+    // The boxes beside the list: plays in competitions, and the open tournaments ticked.
+    struct Vakken {
+        bool speelt = true;
+        std::vector<int> toernooien;
+        friend bool operator==(const Vakken&, const Vakken&) = default;
+    };
+    Vakken LeesVakken() const;
+
     bool GeenToernooi() const { return toernooien_.empty(); }
     void VulLijst();
     void KiesPersoon();
+    // Makes the chosen persons tournament players with the boxes; the dialog stays open for more.
+    // False when refused (told).
     bool VoegToe();
     void NieuwePersoon();
-    void SluitAf();
-    void reject() override { SluitAf(); }
+    // The close button, Escape and the close box: boxes set and not added ask first.
+    void reject() override;
 
 private:
     Programma& p_;
     Diensten& d_;
+    InvoerSessie<Vakken> sessie_;
+    toernooien::ToernooiSpelersUitkomst uitkomst_; // what the last add did
     PersoonKeuze keuze_;
     Selectie sel_; // the competition ticked at the start is its current one
     std::vector<int> toernooien_;

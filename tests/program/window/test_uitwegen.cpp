@@ -2,19 +2,25 @@
 // their ways out: a button, Escape, the close box, a choice in one of its choice boxes, a step key or button
 // to another round, competition or cycle. Each way that would leave the entry asks first: Cancel keeps the
 // dialog where it is, with the entry, and its choice boxes showing what it shows; No closes it or moves on
-// and stores nothing; Yes stores the entry and closes or moves on. Choosing in a choice box the round or
-// competition it shows asks nothing and keeps the entry (the results entry threw a round's typed results
-// away so, and the member dialog's cancel button closed without the question Escape asked).
+// and stores nothing; Yes stores the entry and closes or moves on (or, when the entry cannot be stored on
+// its own, tells why and keeps the dialog with it). Choosing in a choice box the round or competition it
+// shows, or in a list another row of what is shown, asks nothing and keeps the entry (the results entry
+// threw a round's typed results away so, and the member dialog's cancel button closed without the question
+// Escape asked). Opened and closed with nothing typed, no dialog asks.
 #include "algemeenhulp.h"
 #include "clubbouwer.h"
 
 #include "app/state/programma.h"
 #include "app/ui/kit/datumveld.h"
+#include "app/ui/kit/mycontrols.h"
+#include "competition/participants/ui/teamsform.h"
 #include "competition/pairing/ui/indelenform.h"
 #include "competition/participants/ui/deelnemerform.h"
 #include "competition/results/tabellen/rondedat.h"
 #include "competition/results/ui/rondedialogen.h"
 #include "competition/results/ui/uitslagenform.h"
+#include "federation/players/ui/borduitslagenform.h"
+#include "federation/tabellen/bordspelers.h"
 #include "federation/tabellen/teamregister.h"
 #include "federation/tabellen/teamuitslagen.h"
 #include "federation/teamresults/ui/teamuitslagenform.h"
@@ -24,11 +30,16 @@
 #include "members/tabellen/lidmschp.h"
 #include "members/ui/lidbewerkenform.h"
 #include "members/ui/lidmaatschapform.h"
+#include "members/ui/lidtoevoegenform.h"
 #include "seasons/seizoen.h"
+#include "seasons/ui/jaargegdlg.h"
+#include "tournaments/teams/ui/toevoegform.h"
+#include "tournaments/ui/toevoegenform.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
@@ -43,9 +54,13 @@
 namespace club::test {
 namespace {
 
-// A club of the season: members 1 to 6 who play, with a membership from 2020. Competition 1 has round 1
-// played and round 2 paired; competition 2, of two cycles of two rounds, has its first cycle played and
-// round 3 paired. The federation's poule 1 holds four teams, club team 1 among them, with round 1 paired.
+// A club of the season: members 1 to 6 who play, with a membership from 2020, and person 7 who is no
+// member yet. Competition 1 has round 1 played and round 2 paired; it is Swiss on rating and sorts second
+// on the resistance points, which the season settings show as the standard Swiss system. Competition 2,
+// of two cycles of two rounds, has its first cycle played and round 3 paired; competition 3 is an open
+// tournament; competition 4 is played by teams of four boards, and competition team 1 is not yet in the
+// season. The federation's poule 1 holds four teams, club team 1 among them, with round 1 paired and its
+// board results of round 1 entered: member 1 won on board 1.
 struct Uitwegclub {
     AlgemeenOmgeving o;
     Programma& p = *o.p;
@@ -60,18 +75,28 @@ struct Uitwegclub {
         p.Poulegegevens.Write(p.db, p.sel, 1, 0);
         p.ClubTeamGegevens.Gegevens[1].Poule = 1;
         p.ClubTeamGegevens.Gegevens[1].ClubTeamNummer = 11;
+        p.ClubTeamGegevens.Gegevens[1].LaatstIngevoerdeBordRonde = 1;
         p.ClubTeamGegevens.Write(p.db, p.sel, 1, 0);
         ClubBouwer(p.db, p.sel.HuidigJaar).samen([](ClubBouwer& c) {
             TGroepgegRij intern = CompetitieInstellingen(QStringLiteral("Interne"));
             intern.LaatstIngevoerdeRonde = 1;
             intern.LaatstIngedeeldeRonde = 2;
+            intern.TypeZwitsers = 1;
+            intern.Sorteren2Op = int(Sorteercriterium::Weerstandspunten);
             TGroepgegRij cycli = CompetitieInstellingen(QStringLiteral("Snelschaak"));
             cycli.AantalCycli = 2;
             cycli.CompetitiePerCyclus = true;
             cycli.MaxAantalRonden = 4;
             cycli.LaatstIngevoerdeRonde = 2;
             cycli.LaatstIngedeeldeRonde = 3;
-            c.competities(2).competitie(1, intern).competitie(2, cycli);
+            TGroepgegRij teams = CompetitieInstellingen(QStringLiteral("Teams"));
+            teams.AantalBordenPerpartij = 4;
+            c.competities(4).competitie(1, intern).competitie(2, cycli);
+            c.competitie(3, CompetitieInstellingen(QStringLiteral("Open"), PuntenSysteem::Zwitsers, IndelingsMethode::Ranglijst,
+                                                   SoortCompetitie::OpenToernooi))
+                .competitie(4, teams);
+            c.persoon({.nummer = 7, .voornaam = QStringLiteral("Nieuw"), .naam = QStringLiteral("Lid")});
+            c.team(1, QStringLiteral("Schaakmaat"), 0, 4);
             for (int n = 1; n <= 6; ++n)
                 c.speler(n, QStringLiteral("Voornaam%1").arg(n), QStringLiteral("Speler%1").arg(n), {.speeltIntern = true})
                     .lidmaatschap(n, QDate(2020, 1, 1));
@@ -83,6 +108,7 @@ struct Uitwegclub {
             for (int t = 1; t <= 4; ++t)
                 c.bondsTeam(10 + t, QStringLiteral("Team %1").arg(t), 1);
             c.teamWedstrijd(1, 1, 11, 12, QDate(2024, 9, 1)).teamWedstrijd(1, 1, 13, 14, QDate(2024, 9, 1));
+            c.bordUitslag({0, 1, 1, 1, 1, 2, QStringLiteral("W"), false, false, 1600, 0});
         });
         leesSeizoen();
     }
@@ -112,7 +138,7 @@ struct Uitwegclub {
 };
 
 // What a way out does: it closes the dialog, moves it on to another round, competition or cycle, or (the
-// entry shown chosen again) leaves it as it is without a question.
+// entry shown chosen again, another row of what is shown) leaves it where it is without a question.
 enum class Soort { Sluit, Verder, Blijft };
 
 struct Uitweg {
@@ -130,6 +156,7 @@ struct Bewerker {
     std::function<QVariant(Uitwegclub&)> opgeslagen; // what the entry changes when it is stored
     std::vector<Uitweg> uitwegen;
     std::vector<Answer> naJa = {}; // what the store asks itself after Yes, answered so
+    bool alleenWeigert = false;    // the entry cannot be stored on its own: Yes tells why and the dialog stays
 };
 
 template <class D>
@@ -185,6 +212,14 @@ Uitweg Toets(const char* naam, const char* in, Qt::Key toets)
             }};
 }
 
+// The tick of line `regel` of a list of ticks turned as the user turns it: the line chosen, then space.
+void Vink(QListWidget* lijst, int regel)
+{
+    lijst->setFocus();
+    lijst->setCurrentItem(lijst->item(regel));
+    QTest::keyClick(lijst, Qt::Key_Space);
+}
+
 QString Keuzes(QDialog& d, std::initializer_list<const char*> boxen)
 {
     QString s;
@@ -221,6 +256,20 @@ Bewerker Uitslagen(const char* naam, int groep, int ronde, std::vector<Uitweg> u
                                      {{QStringLiteral("Jaar"), c.p.sel.HuidigJaar}, {QStringLiteral("Groep"), groep}, {QStringLiteral("Ronde"), ronde}});
             },
             std::move(uitwegen)};
+}
+
+// A dialog that adds the persons or the team chosen in its list (the first one chosen at its opening):
+// a box beside the list set, and what an add stores, the season's member rows.
+template <class D>
+Bewerker Toevoeger(const char* naam, std::function<void(D&)> typ, std::function<bool(D&)> getypt)
+{
+    return {naam,
+            [](Uitwegclub& c) { return std::make_unique<D>(c.p, c.o.d); },
+            [typ](QDialog& d) { typ(Als<D>(d)); },
+            [getypt](QDialog& d) { return getypt(Als<D>(d)); },
+            [](QDialog&) { return QString(); },
+            [](Uitwegclub& c) { return c.scalar("SELECT COUNT(*) FROM Leden WHERE Jaar = :Jaar"); },
+            {Escape(), Sluitkruis(), Knop("Sluit af", Soort::Sluit, "BitBtn1")}};
 }
 
 const std::vector<Bewerker>& Bewerkers()
@@ -325,6 +374,61 @@ const std::vector<Bewerker>& Bewerkers()
          [](QDialog& d) { return Keuzes(d, {"MyComboBox1", "MyComboBox2"}); },
          [](Uitwegclub& c) { return c.wedstrijddata(); },
          {Escape(), Sluitkruis(), Knop("Annuleer", Soort::Sluit, "BitBtn3")}},
+        Toevoeger<TLedenToevoegenForm>(
+            "member add, a begin date typed", [](TLedenToevoegenForm& f) { Typ(f.beginVak, QStringLiteral("01-09-2024")); },
+            [](TLedenToevoegenForm& f) { return f.beginVak->text() == QStringLiteral("01-09-2024"); }),
+        Toevoeger<TToernooiSpelersToevoegenForm>(
+            "tournament players add, a tournament ticked", [](TToernooiSpelersToevoegenForm& f) { Vink(f.toernooienLijst, 0); },
+            [](TToernooiSpelersToevoegenForm& f) { return f.toernooienLijst->Checked(0); }),
+        Toevoeger<TToernooiTeamsToevoegenForm>(
+            "tournament teams add, its competition unticked", [](TToernooiTeamsToevoegenForm& f) { Vink(f.competitieLijst, 0); },
+            [](TToernooiTeamsToevoegenForm& f) { return f.competitieLijst->item(0)->checkState() == Qt::Unchecked; }),
+        {"competition team add, a number of boards typed and no name",
+         [](Uitwegclub& c) { return std::make_unique<TCompTeamtoevoegenForm>(c.p, c.o.d); },
+         [](QDialog& d) { Typ(Als<TCompTeamtoevoegenForm>(d).BordenVak, QStringLiteral("6")); },
+         [](QDialog& d) { return Als<TCompTeamtoevoegenForm>(d).BordenVak->text() == QStringLiteral("6"); },
+         [](QDialog&) { return QString(); },
+         [](Uitwegclub& c) { return c.scalar("SELECT COUNT(*) FROM CompetitieTeams"); },
+         {Escape(), Sluitkruis(), Knop("Sluit af", Soort::Sluit, "BitBtn1")},
+         {},
+         true},
+        {"board results, a rating of three digits typed",
+         [](Uitwegclub& c) { return std::make_unique<TExtSpelersUitslagenForm>(c.p, c.o.d); },
+         [](QDialog& d) {
+             auto& f = Als<TExtSpelersUitslagenForm>(d);
+             f.borden->setCurrentItem(f.borden->topLevelItem(0));
+             Typ(f.rating, QStringLiteral("175"));
+         },
+         [](QDialog& d) {
+             auto& f = Als<TExtSpelersUitslagenForm>(d);
+             return f.Sessie().Borden()[0].rating == 175
+                 || (f.borden->currentItem() == f.borden->topLevelItem(0) && f.rating->text() == QStringLiteral("175"));
+         },
+         [](QDialog& d) {
+             auto& f = Als<TExtSpelersUitslagenForm>(d);
+             return QStringLiteral("%1/%2").arg(f.Sessie().Team()).arg(f.Sessie().Ronde()) + Keuzes(d, {"MyComboBox1", "MyComboBox2"});
+         },
+         [](Uitwegclub& c) { return c.scalar("SELECT RatingTegenstander FROM BrdUitsl WHERE Jaar = :Jaar AND Team = 1 AND Ronde = 1 AND Bord = 1"); },
+         {Escape(), Sluitkruis(), Knop("Annuleer", Soort::Sluit, "BitBtn3"),
+          {"another board chosen", Soort::Blijft,
+           [](QDialog& d) {
+               auto& f = Als<TExtSpelersUitslagenForm>(d);
+               f.borden->setFocus();
+               QTest::keyClick(f.borden, Qt::Key_Down);
+           }},
+          Keuze("the round shown chosen again", Soort::Blijft, "MyComboBox2", 0), Toets("F8, the next round", nullptr, Qt::Key_F8)},
+         // Seven boards are empty: stored all the same.
+         {Answer::Yes}},
+        {"season settings, a competition's name typed",
+         [](Uitwegclub& c) { return std::make_unique<TPagesJaarGegDlg>(c.p, c.o.d); },
+         [](QDialog& d) { Typ(Als<TPagesJaarGegDlg>(d).Competitievelden().Vak<&TGroepgegRij::CompetitieNaam>(), QStringLiteral("Najaar")); },
+         [](QDialog& d) {
+             return Als<TPagesJaarGegDlg>(d).Competitievelden().Vak<&TGroepgegRij::CompetitieNaam>()->text() == QStringLiteral("Najaar");
+         },
+         [](QDialog& d) { return Keuzes(d, {"MyComboBox5"}); },
+         [](Uitwegclub& c) { return c.scalar("SELECT CompetitieNaam FROM Groepgeg WHERE Jaar = :Jaar AND Groep = 1"); },
+         {Escape(), Sluitkruis(), Knop("Annuleer", Soort::Sluit, "BitBtn3"),
+          Keuze("the competition shown chosen again", Soort::Blijft, "MyComboBox5", 0)}},
         {"ledger account, its description typed",
          [](Uitwegclub& c) { return std::make_unique<financien::TRekeningWijzigenForm>(c.p, c.o.d, 1100); },
          [](QDialog& d) { Typ(d.findChild<QLineEdit*>(QStringLiteral("Edit2")), QStringLiteral("Kas")); },
@@ -340,6 +444,20 @@ TEST(Uitwegen, EveryWayOutOfAnEditingDialogAsksBeforeATypedEntryGoes)
 {
     for (const Bewerker& b : Bewerkers()) {
         Uitwegclub club;
+        // Nothing typed: each way of closing closes at once and stores nothing.
+        for (const Uitweg& w : b.uitwegen) {
+            if (w.soort != Soort::Sluit)
+                continue;
+            SCOPED_TRACE(std::string(b.naam) + ": " + w.naam + ", nothing typed");
+            std::unique_ptr<QDialog> d = b.maak(club);
+            d->show();
+            const QVariant voor = b.opgeslagen(club);
+            club.o.ui.questions.clear();
+            w.neem(*d);
+            EXPECT_TRUE(club.o.ui.questions.empty()) << "asked over nothing typed";
+            EXPECT_FALSE(d->isVisible());
+            EXPECT_EQ(b.opgeslagen(club), voor);
+        }
         for (const Uitweg& w : b.uitwegen) {
             SCOPED_TRACE(std::string(b.naam) + ": " + w.naam);
             const std::vector<Answer> antwoorden =
@@ -362,9 +480,12 @@ TEST(Uitwegen, EveryWayOutOfAnEditingDialogAsksBeforeATypedEntryGoes)
                     club.o.ui.answers = {antwoord};
                 if (antwoord == Answer::Yes)
                     club.o.ui.answers.insert(club.o.ui.answers.end(), b.naJa.begin(), b.naJa.end());
+                club.o.ui.messages.clear();
                 w.neem(*d);
                 EXPECT_EQ(club.o.ui.questions.size(), w.soort == Soort::Blijft ? 0u : 1u + (antwoord == Answer::Yes ? b.naJa.size() : 0u));
-                const bool gebleven = w.soort == Soort::Blijft || antwoord == Answer::Cancel;
+                const bool geweigerd = antwoord == Answer::Yes && b.alleenWeigert && w.soort != Soort::Blijft;
+                EXPECT_EQ(club.o.ui.messages.size(), geweigerd ? 1u : 0u) << "a refusal is told, nothing else";
+                const bool gebleven = w.soort == Soort::Blijft || antwoord == Answer::Cancel || geweigerd;
                 if (const QString map = qEnvironmentVariable("TM_SCHERMEN"); !map.isEmpty() && gebleven && w.soort == Soort::Verder)
                     d->grab().save(QStringLiteral("%1/uitweg-%2-%3.png").arg(map, QString::fromUtf8(b.naam).left(12), QString::fromUtf8(w.naam)));
                 if (gebleven) {

@@ -801,4 +801,68 @@ TEST(SeasonsUiJaargeg, AnEmptyCompetitionNameIsRefused)
     }
 }
 
+// The page shows a stored competition by its rules: Swiss on rating that sorts second on the resistance
+// points as the standard Swiss system, "Swiss on resistance points" as the standard one too, no first
+// round without a Swiss type, a stored resistance point choice of 2 as the first choices with apologies
+// earning them, a system the edition does not offer as none. Opened and closed, the dialog asks nothing
+// and writes nothing, in both editions and languages (the Swiss open tournament was asked about as
+// changed settings). A change stored with it writes the competition as it was shown.
+TEST(SeasonsUiJaargeg, OpeningAndClosingOverAStoredCompetitionAsksNothing)
+{
+    const struct {
+        const char* naam;
+        std::function<void(G&)> zet;
+    } gevallen[] = {
+        {"Swiss on rating, second on the resistance points",
+         [](G& g) {
+             g.TypeZwitsers = 1;
+             g.Sorteren2Op = int(Sorteercriterium::Weerstandspunten);
+         }},
+        {"Swiss on resistance points", [](G& g) { g.TypeZwitsers = 2; }},
+        {"no Swiss type, a first round", [](G& g) {
+             g.TypeZwitsers = -1;
+             g.Indeling1eRonde = 1;
+         }},
+        {"a game not played earns resistance points of 2", [](G& g) { g.WPBijNietgespeeld = 2; }},
+        {"Beunder", [](G& g) { g.PuntenSysteem = int(PuntenSysteem::Beunder); }},
+    };
+    for (int taal : {TaalNederlands, TaalEngels}) {
+        AlgemeenOmgeving o(taal);
+        Programma& p = *o.p;
+        p.Competitiegegevens.Gegevens[1].PuntenSysteem = int(PuntenSysteem::Zwitsers);
+        const G basis = p.Competitiegegevens.Gegevens[1];
+        for (const TProgramma editie : {TProgramma::Schaken, TProgramma::Dammen}) {
+            p.SoortApplicatie = editie;
+            for (const auto& geval : gevallen) {
+                SCOPED_TRACE(std::string(geval.naam) + (editie == TProgramma::Dammen ? ", draughts " : ", chess ") + std::to_string(taal));
+                p.Competitiegegevens.Gegevens[1] = basis;
+                geval.zet(p.Competitiegegevens.Gegevens[1]);
+                p.Competitiegegevens.Write(p.db, p.sel, p.Jaargegevens.AantalGroepen, 1);
+                const G voor = OpgeslagenCompetitie(p, 1);
+                TPagesJaarGegDlg f(p, o.d);
+                f.show();
+                f.reject();
+                EXPECT_TRUE(o.ui.questions.empty());
+                EXPECT_EQ(f.result(), QDialog::Rejected);
+                EXPECT_EQ(OpgeslagenCompetitie(p, 1), voor);
+                o.ui.questions.clear();
+            }
+        }
+    }
+    AlgemeenOmgeving o;
+    Programma& p = *o.p;
+    gevallen[0].zet(p.Competitiegegevens.Gegevens[1]);
+    p.Competitiegegevens.Gegevens[1].PuntenSysteem = int(PuntenSysteem::Zwitsers);
+    p.Competitiegegevens.Write(p.db, p.sel, p.Jaargegevens.AantalGroepen, 1);
+    TPagesJaarGegDlg f(p, o.d);
+    f.show();
+    EXPECT_EQ(Rondjes<&G::TypeZwitsers>(f)->ItemIndex(), 0);
+    JaargegTyp(Vak<&G::CompetitieNaam>(f), QStringLiteral("Najaar"));
+    o.ui.answers = {Answer::Yes};
+    f.reject();
+    EXPECT_EQ(f.result(), QDialog::Accepted);
+    EXPECT_EQ(OpgeslagenCompetitie(p, 1).CompetitieNaam, QStringLiteral("Najaar"));
+    EXPECT_EQ(OpgeslagenCompetitie(p, 1).TypeZwitsers, 0);
+}
+
 } // namespace club::test

@@ -214,6 +214,7 @@ TCompTeamtoevoegenForm::TCompTeamtoevoegenForm(Programma& p, Diensten& d, QWidge
     LeesObjectTekst(p, tekst::CompetitieTeamToevoegen::plaats, this);
     velden_ = TeamVeldbesturing(*this, p_, teams::TeamDialoog::Toevoegen);
     HelpBij(helpKnop, d_, HelpOnderwerp::TeamToevoegen);
+    getoond_ = Invoer();
 }
 
 bool TCompTeamtoevoegenForm::VoegToe()
@@ -224,12 +225,18 @@ bool TCompTeamtoevoegenForm::VoegToe()
     QLineEdit* naam = velden_->Vak<&teams::TeamRij::TeamNaam>();
     naam->clear();
     naam->setFocus();
+    // The number of boards stays for the next team: as it stands now it is no entry of its own.
+    getoond_ = Invoer();
     return true;
 }
 
 bool TCompTeamtoevoegenForm::Ingevuld() const
 {
-    return !Invoer().Tekst<&teams::TeamRij::TeamNaam>().tekst.trimmed().isEmpty();
+    // A name typed, or a number of boards other than the box held at opening or after the last add.
+    const teams::TeamInvoer in = Invoer();
+    const Field<teams::TeamRij>& borden = fieldOf<&teams::TeamRij::AantalBorden>();
+    return !in.Tekst(fieldOf<&teams::TeamRij::TeamNaam>()).tekst.trimmed().isEmpty()
+        || in.Tekst(borden).AndersDan(&getoond_.Tekst(borden));
 }
 
 QString TCompTeamtoevoegenForm::Sluitvraag() const

@@ -79,6 +79,9 @@ public:
 protected:
     bool Ingevuld() const override;
     QString Sluitvraag() const override;
+
+private:
+    teams::TeamInvoer getoond_; // the boxes as opened, or as the last add left them
 };
 
 } // namespace club

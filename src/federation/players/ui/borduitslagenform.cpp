@@ -241,10 +241,7 @@ void TExtSpelersUitslagenForm::Verbind()
     connect(sorteerKeuze, &QComboBox::activated, this, [this] { ToonSpelers(); });
     connect(selecteerKnop, &QPushButton::clicked, this, &TExtSpelersUitslagenForm::Selecteer);
     connect(spelers, &QTreeWidget::itemDoubleClicked, this, &TExtSpelersUitslagenForm::Selecteer);
-    connect(wisKnop, &QPushButton::clicked, this, [this] {
-        sessie_->Wis(GekozenBord());
-        ToonBorden();
-    });
+    connect(wisKnop, &QPushButton::clicked, this, &TExtSpelersUitslagenForm::WisBord);
     connect(thuis, &QRadioButton::clicked, this, [this] {
         sessie_->ZetThuis(true);
         ToonBorden();
@@ -267,6 +264,8 @@ TExtSpelersUitslagenForm::~TExtSpelersUitslagenForm() = default;
 
 void TExtSpelersUitslagenForm::Toon()
 {
+    // Another match: the rating box belongs to none of its boards until it shows one.
+    ratingBord_ = -1;
     const int team = sessie_->Team();
     teamKeuze->setCurrentIndex(teamKeuze->findData(team));
     const int poule = sessie_->Poule();
@@ -283,12 +282,15 @@ void TExtSpelersUitslagenForm::Toon()
 }
 
 // The rating box shows the opponent's rating of the chosen board; a rating of four digits is selected,
-// so that the next one typed replaces it.
+// so that the next one typed replaces it. What was typed for the board shown before goes on that board
+// first: another board chosen, a result given or a player placed loses no typing.
 void TExtSpelersUitslagenForm::ToonRating()
 {
+    NeemRatingOver();
     const int b = GekozenBord();
     const auto& bs = sessie_->Borden();
     rating->setText(b >= 0 && b < int(bs.size()) && bs[size_t(b)].rating ? QString::number(*bs[size_t(b)].rating) : QString());
+    ratingBord_ = b;
     if (rating->text().size() == 4)
         rating->selectAll();
 }
@@ -312,12 +314,15 @@ void TExtSpelersUitslagenForm::RatingGetypt(const QString& tekst)
     ToonRating();
 }
 
-// A rating typed but not yet on its board (fewer than four digits) goes on the chosen board before
-// anything reads the match: a store, another match, the question on closing. Typing is never lost
-// without that question.
+// A rating typed but not yet on its board (fewer than four digits) goes on the board the box shows
+// before anything reads the match or the box shows another board: a store, another match, the question
+// on closing, another board chosen. Typing is never lost without that question.
 void TExtSpelersUitslagenForm::NeemRatingOver()
 {
-    const int b = GekozenBord();
+    if (!rating->isModified())
+        return;
+    rating->setModified(false);
+    const int b = ratingBord_;
     if (b < 0 || b >= int(sessie_->Borden().size()))
         return;
     bool ok = false;
@@ -326,6 +331,18 @@ void TExtSpelersUitslagenForm::NeemRatingOver()
     if (sessie_->Borden()[size_t(b)].rating == getypt)
         return;
     sessie_->ZetRating(b, getypt);
+    // The board's row and the average as they now stand; the list keeps its rows and its choice.
+    if (QTreeWidgetItem* rij = borden->topLevelItem(b))
+        rij->setText(5, getypt ? QString::number(*getypt) : QString());
+    const auto g = bond::GemiddeldeRating(sessie_->Borden());
+    gemiddelde->setText(g ? QString::number(*g) : QString());
+}
+
+// The chosen board emptied: what was typed for it goes with it.
+void TExtSpelersUitslagenForm::WisBord()
+{
+    rating->setModified(false);
+    sessie_->Wis(GekozenBord());
     ToonBorden();
 }
 
@@ -493,10 +510,8 @@ void TExtSpelersUitslagenForm::keyPressEvent(QKeyEvent* e)
     case Qt::Key_F7: NaarRonde(sessie_->Ronde() - 1); return;
     case Qt::Key_F8: NaarRonde(sessie_->Ronde() + 1); return;
     case Qt::Key_Delete:
-        if (inBorden) {
-            sessie_->Wis(GekozenBord());
-            ToonBorden();
-        }
+        if (inBorden)
+            WisBord();
         return;
     default: QDialog::keyPressEvent(e);
     }

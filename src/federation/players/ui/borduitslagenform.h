@@ -73,6 +73,7 @@ private:
     void ToonRating();
     void RatingGetypt(const QString& tekst);
     void NeemRatingOver();
+    void WisBord();
     void ToonSpelers();
     bool Verlaat();
     void NaarTeam(int team);
@@ -85,6 +86,7 @@ private:
     bond::BordTeksten teksten_;
     std::unique_ptr<bond::BordInvoerSessie> sessie_;
     bool bezig_ = false;
+    int ratingBord_ = -1; // the board whose rating the rating box shows
 };
 
 } // namespace club

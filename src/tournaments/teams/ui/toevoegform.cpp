@@ -13,6 +13,7 @@
 #include "app/ui/kit/mycontrols.h"
 #include "app/ui/kit/rijkleuren.h"
 #include "app/ui/kit/schaal.h"
+#include "app/ui/kit/sluitvraag.h"
 #include "competition/participants/poorten.h"
 #include "tournaments/poorten.h"
 #include "platform/utils.h"
@@ -31,7 +32,15 @@ namespace club {
 using namespace toernooiteams;
 
 TToernooiTeamsToevoegenForm::TToernooiTeamsToevoegenForm(Programma& p, Diensten& d, QWidget* parent, const Selectie* selectie)
-    : QDialog(parent), p_(p), d_(d), om_{Omgeving::Van(p), p.Competitiegegevens, p.Jaargegevens}
+    : QDialog(parent), p_(p), d_(d), om_{Omgeving::Van(p), p.Competitiegegevens, p.Jaargegevens}, sessie_({}, [this](const Vakken& v) {
+          if (gekozen_.Teamnummer == 0) {
+              bericht_.Meld(MessageKind::Error, toevoegbericht::GeenTeam);
+              return false;
+          }
+          BusyCursor bezig(p_.ui);
+          toevoeging_ = VoegToernooiTeamToe(om_, gekozen_.Teamnummer, v.speelt, v.competities);
+          return toevoeging_.has_value();
+      })
 {
     if (selectie)
         om_.kern.sel = *selectie;
@@ -79,7 +88,7 @@ TToernooiTeamsToevoegenForm::TToernooiTeamsToevoegenForm(Programma& p, Diensten&
     setWindowTitle(windowTitle() + QLatin1Char(' ') + SeizoenTekst(om_.kern.sel.HuidigJaar, om_.kern.sel.BeginMaand));
     HelpBij(helpKnop, d_, HelpOnderwerp::ToernooiTeamsToevoegen);
     connect(sluitKnop, &QPushButton::clicked, this, &TToernooiTeamsToevoegenForm::reject);
-    connect(voegToeKnop, &QPushButton::clicked, this, &TToernooiTeamsToevoegenForm::VoegToe);
+    connect(voegToeKnop, &QPushButton::clicked, this, [this] { VoegToe(); });
     connect(nieuwTeamKnop, &QPushButton::clicked, this, &TToernooiTeamsToevoegenForm::NieuwTeam);
     nieuwTeamKnop->setEnabled(Heeft(d_, participants::CompetitieTeamsToevoegen));
     connect(nieuweTeams, &QTreeWidget::currentItemChanged, this, [this] { KiesTeam(); });
@@ -104,7 +113,13 @@ void TToernooiTeamsToevoegenForm::showEvent(QShowEvent* e)
 
 void TToernooiTeamsToevoegenForm::reject()
 {
-    done(int(toegevoegd_ > 0 ? toernooien::ToevoegAfloop::Toegevoegd : toernooien::ToevoegAfloop::Geannuleerd));
+    SessieSluiter(*this, p_.ui, sessie_, p_.Bericht(toevoegbericht::VraagToevoegen))
+        .VoorVraag([this] { sessie_.invoer = LeesVakken(); })
+        .Opslag([this] { return VoegToe(); })
+        .Uitkomst([this](SluitKeuze) {
+            return int(toegevoegd_ > 0 ? toernooien::ToevoegAfloop::Toegevoegd : toernooien::ToevoegAfloop::Geannuleerd);
+        })
+        .Sluit();
 }
 
 void TToernooiTeamsToevoegenForm::VulLijst()
@@ -146,6 +161,8 @@ void TToernooiTeamsToevoegenForm::KiesTeam()
         competitieLijst->item(i)->setCheckState(gekozen && BordenPassen(om_, gekozen_, competities_[size_t(i)]) ? Qt::Checked
                                                                                                          : Qt::Unchecked);
     competitieLijst->setEnabled(gekozen);
+    // Shown by the dialog for the team chosen, not set by the user.
+    sessie_.Begin(LeesVakken());
 }
 
 void TToernooiTeamsToevoegenForm::SpeeltGeklikt()
@@ -171,6 +188,11 @@ void TToernooiTeamsToevoegenForm::Vink(int item)
     competitieLijst->item(item)->setCheckState(Qt::Unchecked);
 }
 
+TToernooiTeamsToevoegenForm::Vakken TToernooiTeamsToevoegenForm::LeesVakken() const
+{
+    return {speeltVink->isChecked(), Gekozen()};
+}
+
 std::vector<int> TToernooiTeamsToevoegenForm::Gekozen() const
 {
     std::vector<int> uit;
@@ -180,25 +202,19 @@ std::vector<int> TToernooiTeamsToevoegenForm::Gekozen() const
     return uit;
 }
 
-void TToernooiTeamsToevoegenForm::VoegToe()
+bool TToernooiTeamsToevoegenForm::VoegToe()
 {
-    if (gekozen_.Teamnummer == 0) {
-        bericht_.Meld(MessageKind::Error, toevoegbericht::GeenTeam);
-        return;
-    }
-    std::optional<Toevoeging> t;
-    {
-        BusyCursor bezig(p_.ui);
-        t = VoegToernooiTeamToe(om_, gekozen_.Teamnummer, speeltVink->isChecked(), Gekozen());
-    }
-    if (!t)
-        return;
+    sessie_.invoer = LeesVakken();
+    if (!sessie_.Opslaan())
+        return false;
+    const Toevoeging t = *toevoeging_;
     ++toegevoegd_;
     // Each new entry is completed in the participant editor of its competition; cancelled, the
     // team does not play there.
-    const std::vector<int> geannuleerd = OpenDeelnemerEditors(p_, d_, this, om_.kern.sel, t->lid, t->competities);
-    NaDeelnemerEditors(om_, t->lid, geannuleerd);
+    const std::vector<int> geannuleerd = OpenDeelnemerEditors(p_, d_, this, om_.kern.sel, t.lid, t.competities);
+    NaDeelnemerEditors(om_, t.lid, geannuleerd);
     VulLijst();
+    return true;
 }
 
 void TToernooiTeamsToevoegenForm::NieuwTeam()

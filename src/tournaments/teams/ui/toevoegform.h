@@ -2,12 +2,16 @@
 #pragma once
 
 #include "app/records/selectie.h"
+#include "app/state/rijsessie.h"
 #include "app/ui/kit/dialooghulp.h"
 #include "competition/participants/omgeving.h"
 #include "competition/participants/teams.h"
+#include "tournaments/teams/toernooiteams.h"
 
 
 #include <QDialog>
+#include <optional>
+#include <vector>
 
 class QCheckBox;
 class QLabel;
@@ -35,16 +39,26 @@ public:
     QPushButton* voegToeKnop = nullptr; // BitBtn3: add the chosen team
     QPushButton* nieuwTeamKnop = nullptr; // BitBtn4: a new competition team
 
+    // The boxes beside the list: plays in competitions, and the competitions ticked.
+    struct Vakken {
+        bool speelt = false;
+        std::vector<int> competities;
+        friend bool operator==(const Vakken&, const Vakken&) = default;
+    };
+    Vakken LeesVakken() const;
+
     // The season has a team competition to enter teams in.
     bool HeeftCompetities() const { return !competities_.empty(); }
-    void VoegToe();        // voegToeKnop
+    // voegToeKnop: enters the chosen team with the boxes; false when refused (told).
+    bool VoegToe();
     void NieuwTeam();      // nieuwTeamKnop
     void KiesTeam();       // the chosen row of the list
     void VulLijst();
     // The competitions ticked.
     std::vector<int> Gekozen() const;
     int Toegevoegd() const { return toegevoegd_; }
-    // Every way of closing ends with whether a team was added.
+    // Every way of closing asks first when boxes were set for the chosen team and it was not added,
+    // and ends with whether a team was added.
     void reject() override;
 
 protected:
@@ -57,9 +71,11 @@ private:
     Diensten& d_;
     DeelnemersOmgeving om_;
     Formberichten bericht_{om_.kern};
+    InvoerSessie<Vakken> sessie_;
     std::vector<int> competities_;
     std::vector<teams::TeamRij> teams_;
     teams::TeamRij gekozen_;
+    std::optional<toernooiteams::Toevoeging> toevoeging_; // what the last add did
     int rij_ = 0;
     int toegevoegd_ = 0;
     bool gemeld_ = false;

@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include "tekst/teams.h"
 
 #include <gtest/gtest.h>
@@ -108,12 +109,18 @@ TEST(TeamsForms, TeamslijstEnEditorInBeideTalen)
         EXPECT_EQ(f.lijstweergave->topLevelItem(0)->text(0), "Dames A");
 
         {
+            // The number of boards stays for the next team: after the add, closing asks nothing.
             TCompTeamtoevoegenForm t(p, o.d);
             EXPECT_EQ(LeesObjectTekst(p, tekst::CompetitieTeamToevoegen::plaats, &t), 0);
-            t.NaamVak->setText("Nieuw");
-            t.BordenVak->setText("4");
+            QTest::keyClicks(t.NaamVak, "Nieuw");
+            QTest::keyClicks(t.BordenVak, "4");
             t.VoegToe();
             EXPECT_EQ(t.Toegevoegd(), 1);
+            EXPECT_EQ(t.BordenVak->text(), "4");
+            o.ui.questions.clear();
+            t.reject();
+            EXPECT_TRUE(o.ui.questions.empty());
+            EXPECT_EQ(t.result(), QDialog::Accepted);
         }
         // A team without member rows is deleted after one question; one that plays stays untouched.
         f.VulLijst();

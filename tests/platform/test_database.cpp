@@ -133,10 +133,7 @@ TEST_F(DataLayer, AFileReadAloneRefusesEveryWriteInTheProgramsWordsAndKeepsItsBy
     const QString path = db.path();
     const QString map = QFileInfo(path).absolutePath();
     db.close();
-    const auto inhoud = [&path] {
-        QFile f(path);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    };
+    const auto inhoud = [&path] { return test::FileBytes(path); };
     const QByteArray voor = inhoud();
     const struct {
         const char* geval;

@@ -2,6 +2,7 @@
 // there (also one that can never be, under a file or under /proc, as the administrator too), a name that
 // is a folder's, and, for a user without the administrator's rights, a folder or file he may not write.
 #include "platform/schrijfbestand.h"
+#include "testsupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,11 +15,6 @@ using namespace club;
 
 namespace {
 
-QByteArray Lees(const QString& pad)
-{
-    QFile f(pad);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 } // namespace
 
@@ -68,20 +64,20 @@ TEST(SchrijfBestand, WhatStandsInTheWayIsNamedWithItsFolder)
             const Beletsel b = WatBeletSchrijven(g.bestand);
             EXPECT_EQ(b.soort, g.soort);
             EXPECT_EQ(b.pad, g.pad);
-            EXPECT_FALSE(QFileInfo::exists(g.bestand) && Lees(g.bestand) == "%PDF");
+            EXPECT_FALSE(QFileInfo::exists(g.bestand) && test::FileBytes(g.bestand) == "%PDF");
         }
     }
     if (!beheerder)
-        EXPECT_EQ(Lees(d + QStringLiteral("/vast.pdf")), "oud");
+        EXPECT_EQ(test::FileBytes(d + QStringLiteral("/vast.pdf")), "oud");
 
     // Written whole, over an existing file as well, either way; nothing then stands in the way.
     const QString goed = d + QStringLiteral("/lijst.csv"), pagina = d + QStringLiteral("/index.htm");
     ASSERT_TRUE(SchrijfGeheel(goed, "eerst"));
     ASSERT_TRUE(SchrijfGeheel(goed, "a;b\n"));
-    EXPECT_EQ(Lees(goed), "a;b\n");
+    EXPECT_EQ(test::FileBytes(goed), "a;b\n");
     ASSERT_TRUE(SchrijfGeheel(pagina, "<html>eerst, en langer</html>", nullptr, NaarSchijf::Later));
     ASSERT_TRUE(SchrijfGeheel(pagina, "<html></html>", nullptr, NaarSchijf::Later));
-    EXPECT_EQ(Lees(pagina), "<html></html>");
+    EXPECT_EQ(test::FileBytes(pagina), "<html></html>");
     EXPECT_EQ(WatBeletSchrijven(goed).soort, SchrijfBeletsel::Onbekend);
     QStringList bestanden{QStringLiteral("gewoon"), QStringLiteral("index.htm"), QStringLiteral("lijst.csv")};
     if (!beheerder)

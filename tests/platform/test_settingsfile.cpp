@@ -1,5 +1,6 @@
 // The settings file: every change on disk at once, and a file that cannot be written is noticed.
 #include "platform/settingsfile.h"
+#include "testsupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,11 +13,6 @@ using namespace club;
 
 namespace {
 
-QByteArray contents(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 // A path whose folder cannot exist: its parent is a file.
 QString underAFile(const QTemporaryDir& dir)
@@ -42,7 +38,7 @@ TEST(SettingsFile, EveryChangeIsOnDiskAtOnce)
     EXPECT_EQ(settings.value(SettingsFile::DBPath), QString()); // missing reads as empty
 
     ASSERT_TRUE(settings.setValue(SettingsFile::DBPath, QStringLiteral("/home/jan/Tesmar/")));
-    const QByteArray onDisk = contents(path);
+    const QByteArray onDisk = test::FileBytes(path);
     EXPECT_TRUE(onDisk.contains("[Database]")) << onDisk.constData();
     EXPECT_TRUE(onDisk.contains("DBPath=/home/jan/Tesmar/")) << onDisk.constData();
 
@@ -55,7 +51,7 @@ TEST(SettingsFile, EveryChangeIsOnDiskAtOnce)
     EXPECT_EQ(again.value(SettingsFile::DBPath), QStringLiteral("/home/jan/Tesmar/"));
     EXPECT_EQ(again.value(SettingsFile::ExportPath), awkward);
     EXPECT_EQ(again.value(SettingsFile::DBBackupNr), QStringLiteral("3"));
-    EXPECT_TRUE(contents(path).contains("DBBackupPath=")); // an empty value exists in the file
+    EXPECT_TRUE(test::FileBytes(path).contains("DBBackupPath=")); // an empty value exists in the file
 
     // A later change replaces the value and keeps the others.
     ASSERT_TRUE(settings.setValue(SettingsFile::DBBackupNr, QStringLiteral("4")));

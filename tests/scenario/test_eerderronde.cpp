@@ -9,6 +9,7 @@
 #include "competition/standings/standomgeving.h"
 #include "competition/standingslists/tabeldb.h"
 #include "website/website.h"
+#include "testsupport.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -87,11 +88,6 @@ QString EerderGelezen(const LijstOmgeving& o, int groep)
     return s;
 }
 
-QByteArray EerderBestand(const QString& pad)
-{
-    QFile f(pad);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 } // namespace
 
@@ -118,10 +114,10 @@ TEST(ScenarioEerdereRonde, ToontWatEenHerberekeningVanDieRondeZouOpslaanEnSchrij
             sel.StartRonde = 1;
             sel.EindRonde = std::max(1, ronde);
             sel.HuidigeRonde = ronde;
-            const QByteArray voor = EerderBestand(pad);
+            const QByteArray voor = test::FileBytes(pad);
             const QString inGeheugen = EerderGelezen(o, groep);
             website::MaakSite(o, QDateTime(QDate(Jaar, 10, 1), QTime(20, 0)));
-            EXPECT_EQ(EerderBestand(pad), voor) << "looking back wrote to the database";
+            EXPECT_EQ(test::FileBytes(pad), voor) << "looking back wrote to the database";
 
             // The round recalculated and stored, then read as stored (the round is the last the lists know).
             TCompetitiegeg competities = p.Competitiegegevens;

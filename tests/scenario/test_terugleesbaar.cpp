@@ -19,6 +19,7 @@
 #include "exchange/engine/conventies.h"
 #include "exchange/invarianten/seizoensregels.h"
 #include "exchange/invarianten/uitvoer.h"
+#include "testsupport.h"
 
 #include <QTemporaryDir>
 #include <algorithm>
@@ -724,10 +725,7 @@ TEST(OudeGegevens, EenDatabaseDieAlleenTeLezenIsExporteertZonderEenByteTeVerande
                 for (const char* sql : g.sql)
                     db.exec(QString::fromUtf8(sql));
     }
-    const auto inhoud = [&pad] {
-        QFile f(pad);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    };
+    const auto inhoud = [&pad] { return test::FileBytes(pad); };
     const QByteArray voor = inhoud();
     const QString bestanden = map.filePath(QStringLiteral("documenten"));
     ASSERT_TRUE(QDir().mkpath(bestanden));

@@ -15,6 +15,7 @@
 #include "competition/soortranglijst.h"
 #include "finance/poorten.h"
 #include "finance/tabellen/relaties.h"
+#include "testsupport.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -227,11 +228,6 @@ QStringList KijkOveral(Seizoen& s)
     return gezegd;
 }
 
-QByteArray Bestandsinhoud(const QString& pad)
-{
-    QFile f(pad);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 } // namespace
 
@@ -259,19 +255,19 @@ TEST(ScenarioVensters, LookingAtEveryWindowAndRoundWritesNothing)
     s.ui.messages.clear();
     const QString pad = p.db.path();
     p.db.close();
-    const QByteArray voor = Bestandsinhoud(pad);
+    const QByteArray voor = test::FileBytes(pad);
     p.db.open(pad, false);
 
     const QStringList geschreven = KijkOveral(s);
     p.db.close();
-    EXPECT_TRUE(Bestandsinhoud(pad) == voor) << "a window or a round looked at wrote to the database";
+    EXPECT_TRUE(test::FileBytes(pad) == voor) << "a window or a round looked at wrote to the database";
 
     p.db.open(pad, false, db::Access::ReadOnly);
     ASSERT_TRUE(OpenDataBase(p, s.d));
     s.ui.messages.clear();
     const QStringList gelezen = KijkOveral(s);
     p.db.close();
-    EXPECT_TRUE(Bestandsinhoud(pad) == voor);
+    EXPECT_TRUE(test::FileBytes(pad) == voor);
     EXPECT_EQ(gelezen.join(QLatin1Char('\n')).toStdString(), geschreven.join(QLatin1Char('\n')).toStdString())
         << "read alone, a window said what it does not say on a database it may write";
     EXPECT_FALSE(gelezen.join(QLatin1Char('\n')).contains(pad)) << "a refusal to store while only looking";

@@ -1,6 +1,7 @@
 // Shared test helpers.
 #include "testsupport.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
 
 namespace club::test {
@@ -65,6 +66,12 @@ TempDb::TempDb()
 QString testData(const QString& name)
 {
     return QStringLiteral(TM_TEST_DATA "/") + name;
+}
+
+QByteArray FileBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 } // namespace club::test

@@ -4,6 +4,7 @@
 #include "platform/db/database.h"
 #include "platform/userinterface.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -64,5 +65,8 @@ private:
 
 // The folder with the test data files (tests/data).
 QString testData(const QString& name);
+
+// The bytes of file `path`; empty where it cannot be read.
+QByteArray FileBytes(const QString& path);
 
 } // namespace club::test

@@ -2,6 +2,7 @@
 #include "listkittest.h"
 
 #include "app/state/mappen.h"
+#include "testsupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -98,11 +99,6 @@ TEST(ListkitListFolder, MissingFilePathFallsBackToDocuments)
     EXPECT_EQ(LijstMap(folders), dir.path() + "/docs/");
 }
 
-QByteArray readAll(const QString& file)
-{
-    QFile f(file);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 // The system's temporary folder set to `folder` while the object lives.
 struct TijdelijkeMap {
@@ -137,10 +133,10 @@ TEST(ListkitScratchFile, WrittenAsAsclijstInATemporaryFolderAndRemovedAfterwards
         EXPECT_EQ(QFileInfo(path).fileName(), QStringLiteral("Asclijst"));
         EXPECT_EQ(QFileInfo(folder).absolutePath(), QFileInfo(tmp.path()).absoluteFilePath());
         EXPECT_EQ(QFile::permissions(folder) & (QFile::ReadGroup | QFile::ReadOther | QFile::ExeOther), QFile::Permissions());
-        EXPECT_EQ(readAll(path), "regel\n");
+        EXPECT_EQ(club::test::FileBytes(path), "regel\n");
         // Written again for the next command: the new contents, and the first file gone.
         ASSERT_TRUE(scratch.write("tweede\n", &error));
-        EXPECT_EQ(readAll(scratch.path()), "tweede\n");
+        EXPECT_EQ(club::test::FileBytes(scratch.path()), "tweede\n");
         if (scratch.path() != path)
             EXPECT_FALSE(QFile::exists(path));
         path = scratch.path();

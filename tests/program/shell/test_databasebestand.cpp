@@ -21,11 +21,6 @@ int mode(const QString& path)
     return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
 }
 
-QByteArray DatabasebestandInhoud(const QString& pad)
-{
-    QFile f(pad);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 void Schrijf(const QString& pad, const QByteArray& inhoud)
 {
@@ -111,10 +106,10 @@ TEST_F(NewInstallation, AnotherProgramsDatabaseIsLeftClosedAndAsItWas)
         ander.exec(QStringLiteral("CREATE TABLE Contacts (Name TEXT)"));
         ander.exec(QStringLiteral("INSERT INTO Contacts VALUES ('Jansen')"));
     }
-    const QByteArray voor = DatabasebestandInhoud(bestand);
+    const QByteArray voor = test::FileBytes(bestand);
     EXPECT_EQ(OpenOfMaakDatabase(TProgramma::Schaken, m, db, 2026), DatabaseStatus::Vreemd);
     EXPECT_FALSE(db.isOpen());
-    EXPECT_EQ(DatabasebestandInhoud(bestand), voor);
+    EXPECT_EQ(test::FileBytes(bestand), voor);
 }
 
 TEST_F(NewInstallation, AnOlderDatabaseOthersCouldReadBecomesPrivate)

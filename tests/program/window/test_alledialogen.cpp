@@ -23,6 +23,7 @@
 #include "tekst/pairingprint.h"
 #include "tekst/tournaments.h"
 #include "tekst/tournamentteams.h"
+#include "testsupport.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -265,10 +266,7 @@ TEST(AlleDialogen, OpEenAlleenLezenDatabaseGeenTweedeMeldingEnGeenByteAnders)
     p.db.exec(QStringLiteral("DELETE FROM Clubgeg"));
     const QString bestand = p.db.path();
     p.db.open(bestand, false, db::Access::ReadOnly);
-    const auto inhoud = [&bestand] {
-        QFile f(bestand);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    };
+    const auto inhoud = [&bestand] { return test::FileBytes(bestand); };
     const QByteArray voor = inhoud();
     ASSERT_TRUE(OpenDataBase(p, club.d)) << (club.ui.messages.empty() ? std::string() : club.ui.messages.back().second.toStdString());
     ASSERT_EQ(club.ui.messages.size(), 1u) << "the start's notice alone";

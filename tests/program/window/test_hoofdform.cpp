@@ -15,6 +15,7 @@
 #include "platform/settingsfile.h"
 #include "platform/userinterface.h"
 #include "tekst/exchange.h"
+#include "testsupport.h"
 
 #include <QAction>
 #include <QApplication>
@@ -628,10 +629,7 @@ TEST(Hoofdform, AlleenLezenDatabaseBlijftOnveranderd)
     Programma& p = venster->programma();
     const QString bestand = installatie.databaseBestand(TProgramma::Schaken);
     p.db.open(bestand, false, db::Access::ReadOnly);
-    const auto inhoud = [&bestand] {
-        QFile f(bestand);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    };
+    const auto inhoud = [&bestand] { return test::FileBytes(bestand); };
     const QByteArray voor = inhoud();
     p.Competitiegegevens.Gegevens[1].Sorteren = true;
     {

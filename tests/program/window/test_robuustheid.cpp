@@ -13,6 +13,7 @@
 #include "platform/db/database.h"
 #include "platform/lockfile.h"
 #include "platform/settingsfile.h"
+#include "testsupport.h"
 
 #include <QAction>
 #include <QApplication>
@@ -374,10 +375,7 @@ TEST(Robuustheid, TweedeInstallatieOpDezelfdeDatabase)
     QDir().mkpath(tweedeInstallatie.home() + QStringLiteral("/.config/tesmar"));
     ASSERT_TRUE(SettingsFile(tweedeInstallatie.home() + QStringLiteral("/.config/tesmar/Tesmar.ini"))
                     .setValue(SettingsFile::DBPath, QFileInfo(database).absolutePath() + QLatin1Char('/')));
-    const QByteArray voor = [&] {
-        QFile f(database);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }();
+    const QByteArray voor = [&] { return test::FileBytes(database); }();
     QProcess tweede;
     Stopper stopTweede{tweede};
     tweede.setProcessEnvironment(ProgrammaOmgeving(tweedeInstallatie));

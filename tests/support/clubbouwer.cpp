@@ -140,7 +140,7 @@ ClubBouwer& ClubBouwer::lid(const NieuwLid& l)
     r.Spelernummer = l.spelernummer.value_or(l.lidnr);
     r.Jaar = l.jaar.value_or(jaar_);
     r.SoortLid = l.soortLid;
-    r.TypeLid = l.typeLid;
+    r.TypeLid = AlsTypeLid(l.typeLid);
     r.SpeeltIntern = l.speeltIntern;
     r.SpeeltExtern = l.speeltExtern;
     r.Opgezegd = l.opgezegd;

@@ -83,7 +83,7 @@ struct Lid {
     int Jaar = 0;
     int Spelernummer = 0;
     int Teamnummer = 0;
-    int TypeLid = 0;
+    club::TypeLid TypeLid = club::TypeLid::Clublid;
     int SoortLid = 0;
     bool SpeeltIntern = false;
     bool Opgezegd = false;

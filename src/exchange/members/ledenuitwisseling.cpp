@@ -59,7 +59,7 @@ void LidRijIn(const db::Row& l, Record& r)
     r.SpeeltIntern = l.getBool(u"SpeeltIntern");
     r.SpeeltExtern = l.getBool(u"SpeeltExtern");
     r.Opgezegd = l.getBool(u"Opgezegd");
-    r.TypeLid = l.getInt(u"TypeLid");
+    r.TypeLid = AlsTypeLid(l.getInt(u"TypeLid"));
     r.Teamnummer = l.getInt(u"Teamnummer");
 }
 
@@ -1076,7 +1076,7 @@ std::vector<KoppelRij> VoorlopigeKoppelRijen(const LedenOmgeving& o, int jaar)
 {
     std::vector<std::pair<KoppelRij, QString>> rijen; // with the full first name for the order
     for (const db::Row& l : LedenVanSeizoen(o.db, jaar)) {
-        if (l.getInt(u"LidNummer") >= 0 || l.getInt(u"TypeLid") != TypeLid::Clublid)
+        if (l.getInt(u"LidNummer") >= 0 || AlsTypeLid(l.getInt(u"TypeLid")) != TypeLid::Clublid)
             continue;
         if (const std::optional<db::Row> s = PersoonRij(o.db, l.getInt(u"Spelernummer")))
             rijen.emplace_back(KoppelRijVan(l.getInt(u"LidNummer"), *s), s->getString(u"Voornaam"));

@@ -57,7 +57,7 @@ db::Values LidWaarden(const LidRij& lid)
             {L("SpeeltIntern"), lid.SpeeltIntern},
             {L("SpeeltExtern"), lid.SpeeltExtern},
             {L("Opgezegd"), lid.Opgezegd},
-            {L("TypeLid"), lid.TypeLid},
+            {L("TypeLid"), int(lid.TypeLid)},
             {L("Teamnummer"), lid.Teamnummer ? QVariant(*lid.Teamnummer) : QVariant()}};
 }
 
@@ -171,7 +171,7 @@ std::vector<LidRij> BlijvendeLeden(db::Database& db, int jaar)
     std::vector<LidRij> uit;
     for (const db::Row& r : q.all())
         uit.push_back({r.getInt(L("LidNummer")), r.getInt(L("Spelernummer")), r.getInt(L("Jaar")), r.getInt(L("SoortLid")),
-                       r.getInt(L("TypeLid")), r.getBool(L("SpeeltIntern")), r.getBool(L("SpeeltExtern")),
+                       AlsTypeLid(r.getInt(L("TypeLid"))), r.getBool(L("SpeeltIntern")), r.getBool(L("SpeeltExtern")),
                        r.getBool(L("Opgezegd"))});
     return uit;
 }
@@ -259,7 +259,7 @@ KontributieLid KontributieLidUitRij(const db::Row& r)
     KontributieLid k;
     k.Lidnummer = r.getInt(u"Nummer");
     k.lid = !r.isNull(u"LidGevonden");
-    k.TypeLid = r.getInt(u"TypeLid");
+    k.TypeLid = AlsTypeLid(r.getInt(u"TypeLid"));
     k.SoortLid = r.getInt(u"SoortLid");
     k.Soort2Lid = r.getInt(u"Soort2Lid");
     k.persoon = !r.isNull(u"PersoonGevonden");

@@ -43,7 +43,7 @@ struct LidRij {
     int Spelernummer = 0;
     int Jaar = 0;
     int SoortLid = 0;
-    int TypeLid = 0; // what the row stands for (TypeLid)
+    club::TypeLid TypeLid = club::TypeLid::Clublid; // what the row stands for (TypeLid)
     bool SpeeltIntern = false;
     bool SpeeltExtern = false;
     bool Opgezegd = false;
@@ -130,7 +130,7 @@ QString KontributieTabel();
 struct KontributieLid {
     int Lidnummer = 0;
     bool lid = false; // the member row exists
-    int TypeLid = 0;
+    club::TypeLid TypeLid = club::TypeLid::Clublid;
     int SoortLid = 0;
     int Soort2Lid = 0;
     bool persoon = false; // the person row exists

@@ -14,7 +14,7 @@ namespace club {
 // or a team of the internal team competitions. Each kind has its range of member numbers (see
 // HoogsteClubLidnummer and EersteTeamNummer in competition/woorden/competitiecodes.h).
 enum class TypeLid : int { Clublid = 0, Toernooispeler = 1, Team = 2 };
-constexpr bool IsBekendeTypeLid(int code) { return code >= int(TypeLid::Clublid) && code <= int(TypeLid::Team); }
+constexpr bool IsBekendeTypeLid(TypeLid code) { return code >= TypeLid::Clublid && code <= TypeLid::Team; }
 
 // The kind of a member (SoortLid). Which codes are kinds, and what each kind means (its words, its group,
 // its contribution and its contribution account), stands in the one table of the kinds (SoortLidTabel,
@@ -32,7 +32,11 @@ constexpr bool IsBekendeSoort2Lid(int code) { return code >= int(Soort2Lid::Hoof
 
 // ---- A stored code and its name -------------------------------------------------------------------
 
-constexpr bool operator==(int code, TypeLid t) { return code == static_cast<int>(t); }
+// A stored number becomes a code only here, one function per code, and a code the stored number only as
+// `int(code)`. The number is taken as it is, also one that no name has (the members' rule reports
+// those), so that what was read is written back the same.
+constexpr TypeLid AlsTypeLid(int opgeslagen) { return static_cast<TypeLid>(opgeslagen); }
+
 constexpr bool operator==(int code, SoortLid s) { return code == static_cast<int>(s); }
 constexpr bool operator==(int code, Soort2Lid s) { return code == static_cast<int>(s); }
 

@@ -159,7 +159,7 @@ std::optional<Toevoeging> VoegToernooiTeamToe(const DeelnemersOmgeving& om, int 
         rij.Spelernummer = 0;
         rij.Jaar = om.kern.sel.HuidigJaar;
         rij.SoortLid = int(SoortLid::Senior);
-        rij.TypeLid = int(TypeLid::Team);
+        rij.TypeLid = TypeLid::Team;
         rij.SpeeltIntern = !groepen.empty(); // a team that plays nowhere does not play internally
         rij.Teamnummer = teamnummer;
         VoegLidToe(om.kern.db, rij);

@@ -51,7 +51,7 @@ LedenDocument Voorbeeld()
     c.Spelernummer = 77;
     c.VoorNaam = QStringLiteral("Gast");
     c.Naam = QStringLiteral("Toernooispeler");
-    c.TypeLid = 1;
+    c.TypeLid = club::TypeLid::Toernooispeler;
     d.spelers = {a, b, c};
     TeamLidRecord t;
     t.Lidnummer = 20001;
@@ -453,7 +453,7 @@ TEST(Ledendocument, EenDocumentDatZichzelfTegensprektWordtGeweigerd)
         {"persoon onder twee lidnummers met een andere naam", met([&](LedenDocument& d) {
              SpelerRecord toernooi = jan;
              toernooi.Lidnummer = 10002;
-             toernooi.TypeLid = 1;
+             toernooi.TypeLid = club::TypeLid::Toernooispeler;
              toernooi.VoorNaam = QStringLiteral("Jan");
              d.spelers.push_back(toernooi);
          }),
@@ -500,7 +500,7 @@ TEST(Ledendocument, EenDocumentDatZichzelfTegensprektWordtGeweigerd)
     zelfde.spelers.push_back(nogEens);
     SpelerRecord toernooi = jan;
     toernooi.Lidnummer = 10002;
-    toernooi.TypeLid = 1;
+    toernooi.TypeLid = club::TypeLid::Toernooispeler;
     toernooi.SpeeltExtern = false;
     zelfde.spelers.push_back(toernooi);
     zelfde.teams.push_back(zelfde.teams[0]);

@@ -381,7 +381,7 @@ TEST(LedenImport, TegenstrijdigBestandVerandertNiets)
          "PeriodeZonderPersoon", "op 01-01-2000 begint, is van speler 999", periodeRegel(999, QDate(2000, 1, 1))},
         {"een onbekende soort lid", [](leden::LedenDocument& d) { d.spelers[0].SoortLid = 7; },
          "OnbekendeSoortLid", "Lid 1 (Jan van den Berg) is van een soort die het programma niet kent (soort lid 7", lidRegel(1)},
-        {"een onbekend type lid", [](leden::LedenDocument& d) { d.spelers[1].TypeLid = 4; },
+        {"een onbekend type lid", [](leden::LedenDocument& d) { d.spelers[1].TypeLid = AlsTypeLid(4); },
          "OnbekendeSoortLid", "type 4)", lidRegel(2)},
     };
     for (const bool tag : {true, false}) {

@@ -34,7 +34,7 @@ struct SpelerRecord {
     bool Opgezegd = false;
     QString MobieleTelefoonnummer;
     std::optional<QDate> Datumbondslid;
-    int TypeLid = 0;
+    club::TypeLid TypeLid = club::TypeLid::Clublid;
     int Bondsrating = 0;
     int BeginJaar = 0;
     QString Bijzonderheden;
@@ -55,7 +55,7 @@ struct TeamLidRecord {
     bool SpeeltIntern = false;
     bool SpeeltExtern = false;
     bool Opgezegd = false;
-    int TypeLid = int(TypeLid::Team);
+    club::TypeLid TypeLid = club::TypeLid::Team;
     int regel = 0;
     // The fields (a bit by each field's place in the record's tag fields) a tag record leaves out, as of a player.
     std::uint32_t ontbrekend = 0;

@@ -400,7 +400,7 @@ LedenToevoegenUitkomst MaakLeden(LedenOmgeving& o, const LedenToevoegenInvoer& i
                                                          {QStringLiteral("Spelernummer"), p},
                                                          {QStringLiteral("Jaar"), jaar},
                                                          {QStringLiteral("SoortLid"), in.SoortLid},
-                                                         {QStringLiteral("Soort2Lid"), in.Soort2Lid},
+                                                         {QStringLiteral("Soort2Lid"), int(in.Soort2Lid)},
                                                          {QStringLiteral("SpeeltIntern"), false},
                                                          {QStringLiteral("SpeeltExtern"), false},
                                                          {QStringLiteral("Opgezegd"), false},
@@ -414,7 +414,7 @@ LedenToevoegenUitkomst MaakLeden(LedenOmgeving& o, const LedenToevoegenInvoer& i
                 VoegPeriodeToe(o.kern.db, p, begin);
             o.kern.db.updateRows(QStringLiteral("Leden"), sleutel,
                             {{QStringLiteral("SoortLid"), in.SoortLid},
-                             {QStringLiteral("Soort2Lid"), in.Soort2Lid},
+                             {QStringLiteral("Soort2Lid"), int(in.Soort2Lid)},
                              {QStringLiteral("SpeeltIntern"), in.SpeeltIntern},
                              {QStringLiteral("SpeeltExtern"), in.SpeeltExtern}});
             if (in.SpeeltExtern) {

@@ -131,7 +131,7 @@ std::vector<Kandidaat> LidmaatschapSpelers(LedenOmgeving& o, PeriodeSpelers soor
 // What the add dialog holds beside its list of persons: the same for every person chosen.
 struct LedenToevoegenVakken {
     int SoortLid = 0;
-    int Soort2Lid = 0;
+    club::Soort2Lid Soort2Lid = club::Soort2Lid::Hoofdlid;
     QString Begindatum;        // in the program's date format
     bool SpeeltExtern = false;
     bool SpeeltIntern = false;

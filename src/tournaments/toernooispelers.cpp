@@ -91,7 +91,7 @@ ToernooiSpelersUitkomst VoegToernooiSpelersToe(ToernooiOmgeving& o, const Toerno
             rij.SpeeltIntern = in.SpeeltIntern || !competities.empty();
             rij.Teamnummer = 0;
             VoegLidToe(o.kern.db, rij);
-            ZetSoort2Lid(o.kern.db, *nr, int(Soort2Lid::Hoofdlid));
+            ZetSoort2Lid(o.kern.db, *nr, Soort2Lid::Hoofdlid);
             const std::optional<db::Row> persoon = ZoekPersoon(o.kern.db, *p);
             const int bondsRating = persoon ? persoon->getInt(u"BondsRating") : 0;
             for (int g : competities)

@@ -123,9 +123,9 @@ void VerwijderLidRij(db::Database& db, int lid)
     db.exec(L("Delete From Leden Where LidNummer = :Lid"), {{L("Lid"), lid}});
 }
 
-void ZetSoort2Lid(db::Database& db, int lid, int soort2Lid)
+void ZetSoort2Lid(db::Database& db, int lid, Soort2Lid soort2Lid)
 {
-    db.updateRows(L("Leden"), {{L("LidNummer"), lid}}, {{L("Soort2Lid"), soort2Lid}});
+    db.updateRows(L("Leden"), {{L("LidNummer"), lid}}, {{L("Soort2Lid"), int(soort2Lid)}});
 }
 
 std::optional<LidKenmerkRij> LeesLidKenmerken(db::Database& db, int lid)
@@ -136,16 +136,16 @@ std::optional<LidKenmerkRij> LeesLidKenmerken(db::Database& db, int lid)
     LidKenmerkRij k;
     k.Spelernummer = r->getInt(u"Spelernummer");
     k.kenmerken.SoortLid = r->getInt(u"SoortLid");
-    k.kenmerken.Soort2Lid = r->getInt(u"Soort2Lid");
+    k.kenmerken.Soort2Lid = AlsSoort2Lid(r->getInt(u"Soort2Lid"));
     k.kenmerken.SpeeltIntern = r->getBool(u"SpeeltIntern");
     k.kenmerken.SpeeltExtern = r->getBool(u"SpeeltExtern");
     k.kenmerken.Opgezegd = r->getBool(u"Opgezegd");
     return k;
 }
 
-void ZetSoortenLid(db::Database& db, int lid, int soort, int soort2)
+void ZetSoortenLid(db::Database& db, int lid, int soort, Soort2Lid soort2)
 {
-    db.updateRows(L("Leden"), {{L("LidNummer"), lid}}, {{L("SoortLid"), soort}, {L("Soort2Lid"), soort2}});
+    db.updateRows(L("Leden"), {{L("LidNummer"), lid}}, {{L("SoortLid"), soort}, {L("Soort2Lid"), int(soort2)}});
 }
 
 void ZetSpeeltExtern(db::Database& db, int lid, bool speelt)
@@ -261,7 +261,7 @@ KontributieLid KontributieLidUitRij(const db::Row& r)
     k.lid = !r.isNull(u"LidGevonden");
     k.TypeLid = AlsTypeLid(r.getInt(u"TypeLid"));
     k.SoortLid = r.getInt(u"SoortLid");
-    k.Soort2Lid = r.getInt(u"Soort2Lid");
+    k.Soort2Lid = AlsSoort2Lid(r.getInt(u"Soort2Lid"));
     k.persoon = !r.isNull(u"PersoonGevonden");
     k.Voornaam = r.getString(u"Voornaam");
     k.Voorvoegsel = r.getString(u"Voorvoegsel");

@@ -71,14 +71,14 @@ std::optional<db::Row> ZoekLidRij(db::Database& db, int lid);
 // Removes the member row of number `lid` (the caller removes what refers to it first).
 void VerwijderLidRij(db::Database& db, int lid);
 // Member `lid`'s second kind (Soort2Lid), which a new row of another subsystem sets to Soort2Lid::Hoofdlid.
-void ZetSoort2Lid(db::Database& db, int lid, int soort2Lid);
+void ZetSoort2Lid(db::Database& db, int lid, Soort2Lid soort2Lid);
 
 // What the member dialogs edit of a member's row: his two kinds and whether he plays in the
 // federation's competition, plays in the club's competitions and has cancelled. The members core
 // describes these fields (fieldsOf<LidKenmerken>, members/lidtoevoegen.h).
 struct LidKenmerken {
     int SoortLid = 0;  // a code of SoortLidTabel (SoortLidKeuzes)
-    int Soort2Lid = 0; // a choice of Soort2LidWoorden
+    club::Soort2Lid Soort2Lid = club::Soort2Lid::Hoofdlid; // a choice of Soort2LidWoorden
     bool SpeeltIntern = false;
     bool SpeeltExtern = false;
     bool Opgezegd = false;
@@ -92,7 +92,7 @@ struct LidKenmerkRij {
 std::optional<LidKenmerkRij> LeesLidKenmerken(db::Database& db, int lid);
 // Member `lid`'s two kinds, whether he plays in the federation's competition, whether he cancelled
 // (ZetSpeeltIntern above: whether he plays in the club's).
-void ZetSoortenLid(db::Database& db, int lid, int soort, int soort2);
+void ZetSoortenLid(db::Database& db, int lid, int soort, Soort2Lid soort2);
 void ZetSpeeltExtern(db::Database& db, int lid, bool speelt);
 void ZetOpgezegd(db::Database& db, int lid, bool opgezegd);
 // Whether person `speler` has a member row (of any kind) in season `jaar`.
@@ -132,7 +132,7 @@ struct KontributieLid {
     bool lid = false; // the member row exists
     club::TypeLid TypeLid = club::TypeLid::Clublid;
     int SoortLid = 0;
-    int Soort2Lid = 0;
+    club::Soort2Lid Soort2Lid = club::Soort2Lid::Hoofdlid;
     bool persoon = false; // the person row exists
     QString Voornaam, Voorvoegsel, Naam;
     bool kontributie = false; // the contribution row exists

@@ -89,7 +89,7 @@ constexpr financien::SoortKontributie KontributieVanNieuwLid(int soortLid)
 // The contribution the contribution run gives a member of kind `soortLid` and second kind `soort2Lid`:
 // a main member his kind's, a dual member his kind's dual one, a family member (and a member of a code
 // no kind has) the other contribution.
-constexpr financien::SoortKontributie KontributieVan(int soortLid, int soort2Lid)
+constexpr financien::SoortKontributie KontributieVan(int soortLid, Soort2Lid soort2Lid)
 {
     const SoortLidRegel* r = SoortLidRegelVan(soortLid);
     if (r && soort2Lid == Soort2Lid::Hoofdlid)

@@ -203,7 +203,7 @@ LedenToevoegenVakken TLedenToevoegenForm::Vakken() const
     periode_->Lees(periode);
     LedenToevoegenVakken v;
     v.SoortLid = kenmerken.Keuze<&LidKenmerken::SoortLid>();
-    v.Soort2Lid = kenmerken.Keuze<&LidKenmerken::Soort2Lid>();
+    v.Soort2Lid = AlsSoort2Lid(kenmerken.Keuze<&LidKenmerken::Soort2Lid>());
     v.Begindatum = periode.Tekst<&Periode::begin>().tekst;
     v.SpeeltExtern = kenmerken.Vink<&LidKenmerken::SpeeltExtern>();
     v.SpeeltIntern = kenmerken.Vink<&LidKenmerken::SpeeltIntern>();

@@ -28,7 +28,7 @@ enum class LedenGroep : int { Senioren = 0, Jeugd = 1, Overige = 2 };
 // The second kind of a member (Soort2Lid): a main member, a dual member (his main membership is with
 // another club) or a family member.
 enum class Soort2Lid : int { Hoofdlid = 0, Dubbellid = 1, Gezinslid = 2 };
-constexpr bool IsBekendeSoort2Lid(int code) { return code >= int(Soort2Lid::Hoofdlid) && code <= int(Soort2Lid::Gezinslid); }
+constexpr bool IsBekendeSoort2Lid(Soort2Lid code) { return code >= Soort2Lid::Hoofdlid && code <= Soort2Lid::Gezinslid; }
 
 // ---- A stored code and its name -------------------------------------------------------------------
 
@@ -36,8 +36,8 @@ constexpr bool IsBekendeSoort2Lid(int code) { return code >= int(Soort2Lid::Hoof
 // `int(code)`. The number is taken as it is, also one that no name has (the members' rule reports
 // those), so that what was read is written back the same.
 constexpr TypeLid AlsTypeLid(int opgeslagen) { return static_cast<TypeLid>(opgeslagen); }
+constexpr Soort2Lid AlsSoort2Lid(int opgeslagen) { return static_cast<Soort2Lid>(opgeslagen); }
 
 constexpr bool operator==(int code, SoortLid s) { return code == static_cast<int>(s); }
-constexpr bool operator==(int code, Soort2Lid s) { return code == static_cast<int>(s); }
 
 } // namespace club

@@ -1053,7 +1053,7 @@ TEST(LedenImport, DeTweedeSoortLidGaatDoorDeRegel)
     const qsizetype soort = metSoort2.indexOf("      <SoortLid>0</SoortLid>\r\n");
     ASSERT_GT(soort, 0);
     metSoort2.insert(soort, "      <Soort2Lid>1</Soort2Lid>\r\n");
-    ASSERT_EQ(leden::Lees(metSoort2).spelers.front().Soort2Lid, std::optional<int>(1));
+    ASSERT_EQ(leden::Lees(metSoort2).spelers.front().Soort2Lid, std::optional(club::Soort2Lid::Dubbellid));
     const auto soort2 = [](Installatie& i) { return ZoekLidRij(i.db, 1)->value(u"Soort2Lid"); };
 
     Installatie doel;

@@ -58,14 +58,14 @@ TEST(KontributieMotor, ElkeSoortLidHeeftZijnRegel)
         const Verwacht& v = verwacht[code];
         EXPECT_TRUE(IsBekendeSoortLid(code));
         EXPECT_EQ(KontributieVanNieuwLid(code), v.hoofd) << code;
-        EXPECT_EQ(KontributieVan(code, int(Soort2Lid::Hoofdlid)), v.hoofd) << code;
-        EXPECT_EQ(KontributieVan(code, int(Soort2Lid::Dubbellid)), v.dubbel) << code;
-        EXPECT_EQ(KontributieVan(code, int(Soort2Lid::Gezinslid)), K::Overig) << "a family member: " << code;
+        EXPECT_EQ(KontributieVan(code, Soort2Lid::Hoofdlid), v.hoofd) << code;
+        EXPECT_EQ(KontributieVan(code, Soort2Lid::Dubbellid), v.dubbel) << code;
+        EXPECT_EQ(KontributieVan(code, Soort2Lid::Gezinslid), K::Overig) << "a family member: " << code;
         EXPECT_EQ(KontributieRekeningVan(code), v.rekening) << code;
     }
     for (int code : {-1, 5, 9}) {
         EXPECT_FALSE(IsBekendeSoortLid(code)) << code;
-        EXPECT_EQ(KontributieVan(code, 0), K::Overig) << code;
+        EXPECT_EQ(KontributieVan(code, Soort2Lid::Hoofdlid), K::Overig) << code;
         EXPECT_EQ(KontributieRekeningVan(code), R::Geen) << code;
     }
 }

@@ -628,7 +628,7 @@ SpelerRecord SpelerUitVelden(const Velden& v, int lidnummer)
     s.Afgevoerd = v.JaNee(QStringLiteral("Afgevoerd"));
     s.SoortLid = v.GetalOfNul(QStringLiteral("SoortLid"));
     if (v.Heeft(QStringLiteral("Soort2Lid")))
-        s.Soort2Lid = v.GetalOfNul(QStringLiteral("Soort2Lid"));
+        s.Soort2Lid = AlsSoort2Lid(v.GetalOfNul(QStringLiteral("Soort2Lid")));
     s.SpeeltIntern = v.JaNee(QStringLiteral("SpeeltIntern"));
     s.SpeeltExtern = v.JaNee(QStringLiteral("SpeeltExtern"));
     s.Opgezegd = v.JaNee(QStringLiteral("Opgezegd"));
@@ -807,9 +807,9 @@ void ControleerDubbelen(const LedenDocument& d)
                 throw LeesFout(LeesReden::TweeKeerAnders, s.regel, spelerVelden[0], w[0]);
             if (const std::optional<qsizetype> i = EersteVerschil(SpelerWaarden(*l->speler), w, spelerVelden))
                 throw LeesFout(LeesReden::TweeKeerAnders, s.regel, spelerVelden[*i], w[*i]);
-            const std::optional<int>& soort2 = l->speler->Soort2Lid;
+            const std::optional<Soort2Lid>& soort2 = l->speler->Soort2Lid;
             if (soort2 && s.Soort2Lid && *soort2 != *s.Soort2Lid)
-                throw LeesFout(LeesReden::TweeKeerAnders, s.regel, QStringLiteral("Soort2Lid"), GetalTekst(*s.Soort2Lid));
+                throw LeesFout(LeesReden::TweeKeerAnders, s.regel, QStringLiteral("Soort2Lid"), GetalTekst(int(*s.Soort2Lid)));
         } else {
             leden.insert(s.Lidnummer, Lid{&s, {}});
         }
@@ -1296,7 +1296,7 @@ SpelerRecord Gedragen(const SpelerRecord& s, Vorm vorm)
         QStringList namen = SpelerVelden(), waarden = SpelerWaarden(s);
         if (s.Soort2Lid) {
             namen << QStringLiteral("Soort2Lid");
-            waarden << GetalTekst(*s.Soort2Lid);
+            waarden << GetalTekst(int(*s.Soort2Lid));
         }
         return SpelerUitVelden(GelezenVelden(namen, waarden), s.Lidnummer);
     }

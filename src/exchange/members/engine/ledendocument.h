@@ -28,7 +28,7 @@ struct SpelerRecord {
     std::optional<QDate> Geboortedatum;
     bool Afgevoerd = false;
     int SoortLid = 0;
-    std::optional<int> Soort2Lid; // read when a file of the tag form carries it; never written
+    std::optional<club::Soort2Lid> Soort2Lid; // read when a file of the tag form carries it; never written
     bool SpeeltIntern = false;
     bool SpeeltExtern = false;
     bool Opgezegd = false;

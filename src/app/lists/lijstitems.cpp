@@ -164,7 +164,7 @@ QString SoortenLid(const CelOmgeving& c, const db::Row& r, QStringView f)
 {
     namespace w = tekst::Woorden;
     static constexpr tekst::Bericht soorten2[] = {w::Hoofdlid, w::Dubbellid, w::Gezinslid};
-    const SoortLidRegel* soort = SoortLidRegelVan(Getal(r, f));
+    const SoortLidRegel* soort = SoortLidRegelVan(AlsSoortLid(Getal(r, f)));
     QString t = soort ? c.o.Bericht(soort->woorden) : QString();
     const Soort2Lid soort2 = AlsSoort2Lid(Getal(r, u"Soort2Lid"));
     if (!IsBekendeSoort2Lid(soort2))

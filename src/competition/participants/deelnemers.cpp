@@ -202,7 +202,7 @@ std::optional<Lid> LeesLid(db::Database& db, int lidnr)
     l.Spelernummer = r->getInt(u"Spelernummer");
     l.Teamnummer = r->getInt(u"Teamnummer");
     l.TypeLid = AlsTypeLid(r->getInt(u"TypeLid"));
-    l.SoortLid = r->getInt(u"SoortLid");
+    l.SoortLid = AlsSoortLid(r->getInt(u"SoortLid"));
     l.SpeeltIntern = r->getBool(u"SpeeltIntern");
     l.Opgezegd = r->getBool(u"Opgezegd");
     return l;

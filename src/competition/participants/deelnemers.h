@@ -84,7 +84,7 @@ struct Lid {
     int Spelernummer = 0;
     int Teamnummer = 0;
     club::TypeLid TypeLid = club::TypeLid::Clublid;
-    int SoortLid = 0;
+    club::SoortLid SoortLid = club::SoortLid::Senior;
     bool SpeeltIntern = false;
     bool Opgezegd = false;
 };

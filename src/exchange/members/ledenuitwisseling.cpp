@@ -55,7 +55,7 @@ template <class Record>
 void LidRijIn(const db::Row& l, Record& r)
 {
     r.Lidnummer = l.getInt(u"LidNummer");
-    r.SoortLid = l.getInt(u"SoortLid");
+    r.SoortLid = AlsSoortLid(l.getInt(u"SoortLid"));
     r.SpeeltIntern = l.getBool(u"SpeeltIntern");
     r.SpeeltExtern = l.getBool(u"SpeeltExtern");
     r.Opgezegd = l.getBool(u"Opgezegd");

@@ -53,7 +53,7 @@ db::Values LidWaarden(const LidRij& lid)
 {
     return {{L("Spelernummer"), lid.Spelernummer},
             {L("Jaar"), lid.Jaar},
-            {L("SoortLid"), lid.SoortLid},
+            {L("SoortLid"), int(lid.SoortLid)},
             {L("SpeeltIntern"), lid.SpeeltIntern},
             {L("SpeeltExtern"), lid.SpeeltExtern},
             {L("Opgezegd"), lid.Opgezegd},
@@ -135,7 +135,7 @@ std::optional<LidKenmerkRij> LeesLidKenmerken(db::Database& db, int lid)
         return std::nullopt;
     LidKenmerkRij k;
     k.Spelernummer = r->getInt(u"Spelernummer");
-    k.kenmerken.SoortLid = r->getInt(u"SoortLid");
+    k.kenmerken.SoortLid = AlsSoortLid(r->getInt(u"SoortLid"));
     k.kenmerken.Soort2Lid = AlsSoort2Lid(r->getInt(u"Soort2Lid"));
     k.kenmerken.SpeeltIntern = r->getBool(u"SpeeltIntern");
     k.kenmerken.SpeeltExtern = r->getBool(u"SpeeltExtern");
@@ -143,9 +143,9 @@ std::optional<LidKenmerkRij> LeesLidKenmerken(db::Database& db, int lid)
     return k;
 }
 
-void ZetSoortenLid(db::Database& db, int lid, int soort, Soort2Lid soort2)
+void ZetSoortenLid(db::Database& db, int lid, SoortLid soort, Soort2Lid soort2)
 {
-    db.updateRows(L("Leden"), {{L("LidNummer"), lid}}, {{L("SoortLid"), soort}, {L("Soort2Lid"), int(soort2)}});
+    db.updateRows(L("Leden"), {{L("LidNummer"), lid}}, {{L("SoortLid"), int(soort)}, {L("Soort2Lid"), int(soort2)}});
 }
 
 void ZetSpeeltExtern(db::Database& db, int lid, bool speelt)
@@ -170,7 +170,7 @@ std::vector<LidRij> BlijvendeLeden(db::Database& db, int jaar)
     q.bind(L("oud"), jaar).bind(L("type"), int(TypeLid::Clublid));
     std::vector<LidRij> uit;
     for (const db::Row& r : q.all())
-        uit.push_back({r.getInt(L("LidNummer")), r.getInt(L("Spelernummer")), r.getInt(L("Jaar")), r.getInt(L("SoortLid")),
+        uit.push_back({r.getInt(L("LidNummer")), r.getInt(L("Spelernummer")), r.getInt(L("Jaar")), AlsSoortLid(r.getInt(L("SoortLid"))),
                        AlsTypeLid(r.getInt(L("TypeLid"))), r.getBool(L("SpeeltIntern")), r.getBool(L("SpeeltExtern")),
                        r.getBool(L("Opgezegd"))});
     return uit;
@@ -260,7 +260,7 @@ KontributieLid KontributieLidUitRij(const db::Row& r)
     k.Lidnummer = r.getInt(u"Nummer");
     k.lid = !r.isNull(u"LidGevonden");
     k.TypeLid = AlsTypeLid(r.getInt(u"TypeLid"));
-    k.SoortLid = r.getInt(u"SoortLid");
+    k.SoortLid = AlsSoortLid(r.getInt(u"SoortLid"));
     k.Soort2Lid = AlsSoort2Lid(r.getInt(u"Soort2Lid"));
     k.persoon = !r.isNull(u"PersoonGevonden");
     k.Voornaam = r.getString(u"Voornaam");

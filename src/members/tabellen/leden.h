@@ -42,7 +42,7 @@ struct LidRij {
     int LidNummer = 0;
     int Spelernummer = 0;
     int Jaar = 0;
-    int SoortLid = 0;
+    club::SoortLid SoortLid = club::SoortLid::Senior;
     club::TypeLid TypeLid = club::TypeLid::Clublid; // what the row stands for (TypeLid)
     bool SpeeltIntern = false;
     bool SpeeltExtern = false;
@@ -77,7 +77,7 @@ void ZetSoort2Lid(db::Database& db, int lid, Soort2Lid soort2Lid);
 // federation's competition, plays in the club's competitions and has cancelled. The members core
 // describes these fields (fieldsOf<LidKenmerken>, members/lidtoevoegen.h).
 struct LidKenmerken {
-    int SoortLid = 0;  // a code of SoortLidTabel (SoortLidKeuzes)
+    club::SoortLid SoortLid = club::SoortLid::Senior;  // a code of SoortLidTabel (SoortLidKeuzes)
     club::Soort2Lid Soort2Lid = club::Soort2Lid::Hoofdlid; // a choice of Soort2LidWoorden
     bool SpeeltIntern = false;
     bool SpeeltExtern = false;
@@ -92,7 +92,7 @@ struct LidKenmerkRij {
 std::optional<LidKenmerkRij> LeesLidKenmerken(db::Database& db, int lid);
 // Member `lid`'s two kinds, whether he plays in the federation's competition, whether he cancelled
 // (ZetSpeeltIntern above: whether he plays in the club's).
-void ZetSoortenLid(db::Database& db, int lid, int soort, Soort2Lid soort2);
+void ZetSoortenLid(db::Database& db, int lid, SoortLid soort, Soort2Lid soort2);
 void ZetSpeeltExtern(db::Database& db, int lid, bool speelt);
 void ZetOpgezegd(db::Database& db, int lid, bool opgezegd);
 // Whether person `speler` has a member row (of any kind) in season `jaar`.
@@ -131,7 +131,7 @@ struct KontributieLid {
     int Lidnummer = 0;
     bool lid = false; // the member row exists
     club::TypeLid TypeLid = club::TypeLid::Clublid;
-    int SoortLid = 0;
+    club::SoortLid SoortLid = club::SoortLid::Senior;
     club::Soort2Lid Soort2Lid = club::Soort2Lid::Hoofdlid;
     bool persoon = false; // the person row exists
     QString Voornaam, Voorvoegsel, Naam;

@@ -2,10 +2,11 @@
 // reads or writes a member row says them in these words, and only here are they numbers; the stored
 // numbers never change. Plain values only (no Qt, no database), so that the engines share them.
 //
-// A stored code compares equal to its name (`l.TypeLid == TypeLid::Team`); a switch turns the stored
-// number into the name first, a write stores `int(name)`, and a query writes the name's number into its
-// SQL. In the choice list of the second kind the list position is the stored code; that of the kind of
-// member holds each kind's code with its words (SoortLidTabel).
+// Every record holds a code as its type, never as an int, so the compiler refuses a number where a name
+// belongs (`l.TypeLid == 2`, `l.SoortLid = 1`): a stored number becomes a name through its one function
+// below (AlsTypeLid, AlsSoortLid, AlsSoort2Lid), a write stores `int(name)`, and a query writes the name's
+// number into its SQL. In the choice list of the second kind the list position is the stored code; that
+// of the kind of member holds each kind's code with its words (SoortLidTabel).
 #pragma once
 
 namespace club {
@@ -32,12 +33,11 @@ constexpr bool IsBekendeSoort2Lid(Soort2Lid code) { return code >= Soort2Lid::Ho
 
 // ---- A stored code and its name -------------------------------------------------------------------
 
-// A stored number becomes a code only here, one function per code, and a code the stored number only as
-// `int(code)`. The number is taken as it is, also one that no name has (the members' rule reports
-// those), so that what was read is written back the same.
+// The one way from a stored number to a code, one function per code (the way back is `int(code)`); no
+// number compares with a name. The number is taken as it is, also one that no name has (the members'
+// rule reports those), so that what was read is written back the same.
 constexpr TypeLid AlsTypeLid(int opgeslagen) { return static_cast<TypeLid>(opgeslagen); }
+constexpr SoortLid AlsSoortLid(int opgeslagen) { return static_cast<SoortLid>(opgeslagen); }
 constexpr Soort2Lid AlsSoort2Lid(int opgeslagen) { return static_cast<Soort2Lid>(opgeslagen); }
-
-constexpr bool operator==(int code, SoortLid s) { return code == static_cast<int>(s); }
 
 } // namespace club

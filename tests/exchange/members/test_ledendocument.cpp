@@ -32,7 +32,7 @@ LedenDocument Voorbeeld()
     a.Telefoon = QStringLiteral("0123-456789");
     a.EMail = QStringLiteral("jw@example.org");
     a.Geboortedatum = QDate(1970, 2, 3);
-    a.SoortLid = 1;
+    a.SoortLid = club::SoortLid::Jeugd;
     a.SpeeltIntern = true;
     a.SpeeltExtern = true;
     a.MobieleTelefoonnummer = QStringLiteral("06-12345678");
@@ -167,7 +167,7 @@ TEST(Ledendocument, GedragenIsWatDeLezerTerugleest)
     a.VoorNaam = QStringLiteral("Jan-Willem Johannes"); // 19 letters, written as 16
     a.Adres = QStringLiteral(" Laan 1");
     a.Bijzonderheden = QStringLiteral("be\x07stuur \u0141");
-    a.SoortLid = -1;
+    a.SoortLid = club::AlsSoortLid(-1);
     d.spelers[2].SpeeltExtern = true;
     d.teamleden[0].SpeeltExtern = true;
     d.teams[0].Teamnaam = QStringLiteral("De Torens ");

@@ -379,7 +379,7 @@ TEST(LedenImport, TegenstrijdigBestandVerandertNiets)
          "PeriodeEindigtVoorBegin", "van Els \u00c9lst die op 01-05-2024 begint, eindigt op 01-01-2024", periodeRegel(2, QDate(2024, 5, 1))},
         {"een periode van niemand", [](leden::LedenDocument& d) { d.lidmaatschappen.push_back({999, QDate(2000, 1, 1), std::nullopt, 0}); },
          "PeriodeZonderPersoon", "op 01-01-2000 begint, is van speler 999", periodeRegel(999, QDate(2000, 1, 1))},
-        {"een onbekende soort lid", [](leden::LedenDocument& d) { d.spelers[0].SoortLid = 7; },
+        {"een onbekende soort lid", [](leden::LedenDocument& d) { d.spelers[0].SoortLid = AlsSoortLid(7); },
          "OnbekendeSoortLid", "Lid 1 (Jan van den Berg) is van een soort die het programma niet kent (soort lid 7", lidRegel(1)},
         {"een onbekend type lid", [](leden::LedenDocument& d) { d.spelers[1].TypeLid = AlsTypeLid(4); },
          "OnbekendeSoortLid", "type 4)", lidRegel(2)},

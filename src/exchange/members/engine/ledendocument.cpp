@@ -157,7 +157,7 @@ QStringList SpelerWaarden(const SpelerRecord& s)
             s.Voorvoegsel.left(VoorvoegselBreedte), s.Voorletters.left(VoorlettersBreedte), s.Naam.left(NaamBreedte),
             GetalTekst(s.Geslacht), GetalTekst(s.Titel), s.Adres, s.Postcode.left(PostcodeBreedte),
             s.Plaats.left(PlaatsBreedte), s.Telefoon, s.Faxnummer, s.Bondsnummer, s.EMail, Datum(s.Geboortedatum),
-            JaNee(s.Afgevoerd), GetalTekst(s.SoortLid), JaNee(s.SpeeltIntern), JaNee(s.SpeeltExtern), JaNee(s.Opgezegd),
+            JaNee(s.Afgevoerd), GetalTekst(int(s.SoortLid)), JaNee(s.SpeeltIntern), JaNee(s.SpeeltExtern), JaNee(s.Opgezegd),
             s.MobieleTelefoonnummer, Datum(s.Datumbondslid), GetalTekst(int(s.TypeLid)), GetalTekst(s.Bondsrating),
             GetalTekst(s.BeginJaar), s.Bijzonderheden, GetalTekst(s.Teamnummer)};
 }
@@ -173,7 +173,7 @@ const QStringList& TeamLidVelden()
 
 QStringList TeamLidWaarden(const TeamLidRecord& t)
 {
-    return {GetalTekst(t.Lidnummer), GetalTekst(t.Teamnummer), GetalTekst(t.SoortLid), JaNee(t.SpeeltIntern), GetalTekst(int(t.TypeLid))};
+    return {GetalTekst(t.Lidnummer), GetalTekst(t.Teamnummer), GetalTekst(int(t.SoortLid)), JaNee(t.SpeeltIntern), GetalTekst(int(t.TypeLid))};
 }
 
 // A competition team the same way.
@@ -253,7 +253,7 @@ template <class Record>
 void ZetLidKolommen(VasteRegel& r, const SpelerKolommen& k, const Record& l)
 {
     r.Zet(k.Lidnummer, GetalTekst(l.Lidnummer));
-    r.Zet(k.SoortLid, GetalTekst(l.SoortLid));
+    r.Zet(k.SoortLid, GetalTekst(int(l.SoortLid)));
     r.Zet(k.SpeeltIntern, JaNee(l.SpeeltIntern));
     r.Zet(k.SpeeltExtern, JaNee(l.SpeeltExtern));
     r.Zet(k.Opgezegd, JaNee(l.Opgezegd));
@@ -626,7 +626,7 @@ SpelerRecord SpelerUitVelden(const Velden& v, int lidnummer)
     s.EMail = v.Tekst(QStringLiteral("EMail"));
     s.Geboortedatum = v.Datum(QStringLiteral("Geboortedatum"));
     s.Afgevoerd = v.JaNee(QStringLiteral("Afgevoerd"));
-    s.SoortLid = v.GetalOfNul(QStringLiteral("SoortLid"));
+    s.SoortLid = AlsSoortLid(v.GetalOfNul(QStringLiteral("SoortLid")));
     if (v.Heeft(QStringLiteral("Soort2Lid")))
         s.Soort2Lid = AlsSoort2Lid(v.GetalOfNul(QStringLiteral("Soort2Lid")));
     s.SpeeltIntern = v.JaNee(QStringLiteral("SpeeltIntern"));
@@ -651,7 +651,7 @@ TeamLidRecord TeamLidUitVelden(const Velden& v, int lid)
     t.regel = v.regel();
     t.Lidnummer = lid;
     t.Teamnummer = v.Getal(QStringLiteral("Teamnummer"));
-    t.SoortLid = v.GetalOfNul(QStringLiteral("SoortLid"));
+    t.SoortLid = AlsSoortLid(v.GetalOfNul(QStringLiteral("SoortLid")));
     t.SpeeltIntern = v.JaNee(QStringLiteral("SpeeltIntern"));
     t.TypeLid = v.Heeft(QStringLiteral("TypeLid")) ? AlsTypeLid(v.GetalOfNul(QStringLiteral("TypeLid"))) : TypeLid::Team;
     t.ontbrekend = v.Ontbrekend(TeamLidVelden());
@@ -981,7 +981,7 @@ void LeesLidRegel(const QString& r, int nr, const SpelerKolommen& k, LedenDocume
     if (reikt(k.TypeLid.begin) && !LeesKolom(r, k.TypeLid).isEmpty())
         typeLid = AlsTypeLid(KolomGetal(r, k.TypeLid, nr, QStringLiteral("TypeLid")));
     const int teamnummer = reikt(k.Teamnummer.begin) ? KolomGetalOfNul(r, k.Teamnummer, nr, QStringLiteral("Teamnummer")) : 0;
-    const int soortLid = VoorsteCijfers(LeesKolom(r, k.SoortLid));
+    const SoortLid soortLid = AlsSoortLid(VoorsteCijfers(LeesKolom(r, k.SoortLid)));
     const bool speeltIntern = Ja(r, k.SpeeltIntern);
     const bool speeltExtern = Ja(r, k.SpeeltExtern) && lid <= HoogsteClubLidnummer;
     const bool opgezegd = Ja(r, k.Opgezegd);

@@ -27,7 +27,7 @@ struct SpelerRecord {
     // Written empty when not set; read: nothing when the file leaves the stored date as it is.
     std::optional<QDate> Geboortedatum;
     bool Afgevoerd = false;
-    int SoortLid = 0;
+    club::SoortLid SoortLid = club::SoortLid::Senior;
     std::optional<club::Soort2Lid> Soort2Lid; // read when a file of the tag form carries it; never written
     bool SpeeltIntern = false;
     bool SpeeltExtern = false;
@@ -51,7 +51,7 @@ struct SpelerRecord {
 struct TeamLidRecord {
     int Lidnummer = 0;
     int Teamnummer = 0;
-    int SoortLid = 0;
+    club::SoortLid SoortLid = club::SoortLid::Senior;
     bool SpeeltIntern = false;
     bool SpeeltExtern = false;
     bool Opgezegd = false;

@@ -102,7 +102,7 @@ std::vector<RelatieKeuze> LeesRelatieKeuzes(db::Database& db, int jaar)
         if (k.lid) {
             if (r.getInt(u"LidGevonden") == 0)
                 continue;
-            k.soortLid = r.getInt(u"SoortLid");
+            k.soortLid = AlsSoortLid(r.getInt(u"SoortLid"));
             k.achternaam = r.getString(u"LNaam");
             k.voornaam = r.getString(u"LVoornaam");
             k.voorvoegsel = r.getString(u"LVoorvoegsel");

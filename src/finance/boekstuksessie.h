@@ -84,7 +84,7 @@ struct RelatieKeuze {
     QString naam;
     SoortRelatie soort = SoortRelatie::Debiteur;
     bool lid = false; // a member debtor, named from the member register
-    int soortLid = 0;
+    SoortLid soortLid = SoortLid::Senior;
     qint64 standaardRekening = 0;
     QString voornaam, voorvoegsel, achternaam;
 };

@@ -16,12 +16,12 @@ QString FinancieOmgeving::Bedrag(db::Currency bedrag) const
     return BedragTekst(bedrag, kern.formaat.DecimalSeparator);
 }
 
-qint64 FinancieOmgeving::ContributieRekening(int soortLid) const
+qint64 FinancieOmgeving::ContributieRekening(SoortLid soortLid) const
 {
     return financien::ContributieRekening(jaar, soortLid);
 }
 
-qint64 ContributieRekening(const TJaargeg& jaar, int soortLid)
+qint64 ContributieRekening(const TJaargeg& jaar, SoortLid soortLid)
 {
     qint64 r = 0;
     switch (KontributieRekeningVan(soortLid)) {

@@ -6,6 +6,7 @@
 #include "app/records/jaargeg.h"
 #include "app/state/omgeving.h"
 #include "app/state/veldinvoer.h"
+#include "members/woorden/ledencodes.h"
 #include "platform/db/currency.h"
 
 #include <QString>
@@ -26,11 +27,11 @@ struct FinancieOmgeving {
     QString Bedrag(db::Currency bedrag) const;
     // The season's contribution account for a member of kind `soortLid` (senior, youth, other); 0 when
     // the kind has none or the account is not set.
-    qint64 ContributieRekening(int soortLid) const;
+    qint64 ContributieRekening(SoortLid soortLid) const;
 };
 
 // The contribution account of season `jaar` for a member of kind `soortLid`, as SoortLidTabel names it;
 // 0 when the kind has none or the account is not set.
-qint64 ContributieRekening(const TJaargeg& jaar, int soortLid);
+qint64 ContributieRekening(const TJaargeg& jaar, SoortLid soortLid);
 
 } // namespace club::financien

@@ -80,11 +80,11 @@ std::vector<SoortKeuze> SoortLidKeuzes(const LedenOmgeving& o)
 {
     std::vector<SoortKeuze> l;
     for (const SoortLidRegel& r : SoortLidTabel)
-        l.push_back({int(r.code), o.Bericht(r.woorden)});
+        l.push_back({r.code, o.Bericht(r.woorden)});
     return l;
 }
 
-std::optional<bool> SpeeltBijKeuzeVan(int soortLid)
+std::optional<bool> SpeeltBijKeuzeVan(SoortLid soortLid)
 {
     const SoortLidRegel* r = SoortLidRegelVan(soortLid);
     if (!r || r->speelt == SpeeltBijKeuze::Laten)
@@ -113,7 +113,7 @@ std::vector<int> TeamCompetities(const LedenOmgeving& o)
     return v;
 }
 
-Kontributie KontributieVoor(const TJaargeg& jaar, int soortLid)
+Kontributie KontributieVoor(const TJaargeg& jaar, SoortLid soortLid)
 {
     using financien::SoortKontributie;
     const SoortKontributie soort = KontributieVanNieuwLid(soortLid);
@@ -122,7 +122,7 @@ Kontributie KontributieVoor(const TJaargeg& jaar, int soortLid)
                                                             : jaar.KontributieOverigeSpelers};
 }
 
-bool MaakFinancieel(LedenOmgeving& o, int lid, int soortLid, BestaandeKontributie bestaand)
+bool MaakFinancieel(LedenOmgeving& o, int lid, SoortLid soortLid, BestaandeKontributie bestaand)
 {
     const Kontributie k = KontributieVoor(o.jaar, soortLid);
     const db::Values waarden{{QStringLiteral("Jaar"), o.kern.sel.HuidigJaar},
@@ -399,8 +399,8 @@ LedenToevoegenUitkomst MaakLeden(LedenOmgeving& o, const LedenToevoegenInvoer& i
                 o.kern.db.insertRow(QStringLiteral("Leden"), {{QStringLiteral("LidNummer"), *nr},
                                                          {QStringLiteral("Spelernummer"), p},
                                                          {QStringLiteral("Jaar"), jaar},
-                                                         {QStringLiteral("SoortLid"), in.SoortLid},
-                                                         {QStringLiteral("Soort2Lid"), in.Soort2Lid},
+                                                         {QStringLiteral("SoortLid"), int(in.SoortLid)},
+                                                         {QStringLiteral("Soort2Lid"), int(in.Soort2Lid)},
                                                          {QStringLiteral("SpeeltIntern"), false},
                                                          {QStringLiteral("SpeeltExtern"), false},
                                                          {QStringLiteral("Opgezegd"), false},
@@ -413,8 +413,8 @@ LedenToevoegenUitkomst MaakLeden(LedenOmgeving& o, const LedenToevoegenInvoer& i
                 && std::none_of(v.begin(), v.end(), [&](const Periode& x) { return x.begin == begin; }))
                 VoegPeriodeToe(o.kern.db, p, begin);
             o.kern.db.updateRows(QStringLiteral("Leden"), sleutel,
-                            {{QStringLiteral("SoortLid"), in.SoortLid},
-                             {QStringLiteral("Soort2Lid"), in.Soort2Lid},
+                            {{QStringLiteral("SoortLid"), int(in.SoortLid)},
+                             {QStringLiteral("Soort2Lid"), int(in.Soort2Lid)},
                              {QStringLiteral("SpeeltIntern"), in.SpeeltIntern},
                              {QStringLiteral("SpeeltExtern"), in.SpeeltExtern}});
             if (in.SpeeltExtern) {

@@ -36,14 +36,14 @@ Invoerregels LidRegels(const LedenOmgeving& o, LidDialoog d);
 
 // A kind of member as the member dialogs offer it: its stored code and its words.
 struct SoortKeuze {
-    int code = 0;
+    SoortLid code = SoortLid::Senior;
     QString woorden;
 };
 // The kinds of members (SoortLidTabel) in the program's language, as the lists name them.
 std::vector<SoortKeuze> SoortLidKeuzes(const LedenOmgeving& o); // senior, junior, cadet member, pupil, other
 // What choosing kind `soortLid` in the add dialog does to its "plays in the competitions" box: ticks it
 // (true), clears it (false) or leaves it (nullopt).
-std::optional<bool> SpeeltBijKeuzeVan(int soortLid);
+std::optional<bool> SpeeltBijKeuzeVan(SoortLid soortLid);
 // The second kinds in the program's language (the stored value is the position).
 QStringList Soort2LidWoorden(const LedenOmgeving& o); // main, dual, family member
 
@@ -56,7 +56,7 @@ struct Kontributie {
     int soort = 0;
     db::Currency bedrag;
 };
-Kontributie KontributieVoor(const TJaargeg& jaar, int soortLid);
+Kontributie KontributieVoor(const TJaargeg& jaar, SoortLid soortLid);
 
 // What becomes of a contribution record the member has already: a member made keeps it (a
 // tournament player who becomes a member keeps what was agreed with him); a renewed membership
@@ -66,7 +66,7 @@ enum class BestaandeKontributie { Houden, Vernieuwen };
 // Writes the member's contribution by his kind (inserted when missing; an existing record as
 // `bestaand` says) and a member-debtor relation when the member has none in the season. True when the
 // contribution was written (made or renewed): its editor is shown next.
-bool MaakFinancieel(LedenOmgeving& o, int lid, int soortLid, BestaandeKontributie bestaand);
+bool MaakFinancieel(LedenOmgeving& o, int lid, SoortLid soortLid, BestaandeKontributie bestaand);
 
 // A competition entry that was made or set playing again; the participant editor shows it next.
 struct Inschrijving {
@@ -130,8 +130,8 @@ std::vector<Kandidaat> LidmaatschapSpelers(LedenOmgeving& o, PeriodeSpelers soor
 
 // What the add dialog holds beside its list of persons: the same for every person chosen.
 struct LedenToevoegenVakken {
-    int SoortLid = 0;
-    int Soort2Lid = 0;
+    club::SoortLid SoortLid = club::SoortLid::Senior;
+    club::Soort2Lid Soort2Lid = club::Soort2Lid::Hoofdlid;
     QString Begindatum;        // in the program's date format
     bool SpeeltExtern = false;
     bool SpeeltIntern = false;

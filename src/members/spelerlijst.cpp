@@ -194,7 +194,7 @@ int PersoonLijst::Vul(int keuze)
                 tonen = IsSenior(r.getDate(u"Geboortedatum"), o_.kern.vandaag, vanaf) == (keuze == Seniorspelers);
         } else if (soort_ == Soort::Leden) {
             const std::optional<LedenGroep> groep = LedenGroepVanKeuze(keuze);
-            tonen = !groep || GroepVan(r.getInt(u"SoortLid")) == *groep;
+            tonen = !groep || GroepVan(AlsSoortLid(r.getInt(u"SoortLid"))) == *groep;
         }
         if (tonen)
             rijen.push_back(std::move(r));

@@ -87,11 +87,11 @@ ToernooiSpelersUitkomst VoegToernooiSpelersToe(ToernooiOmgeving& o, const Toerno
             rij.LidNummer = *nr;
             rij.Spelernummer = *p;
             rij.Jaar = jaar;
-            rij.TypeLid = int(TypeLid::Toernooispeler);
+            rij.TypeLid = TypeLid::Toernooispeler;
             rij.SpeeltIntern = in.SpeeltIntern || !competities.empty();
             rij.Teamnummer = 0;
             VoegLidToe(o.kern.db, rij);
-            ZetSoort2Lid(o.kern.db, *nr, int(Soort2Lid::Hoofdlid));
+            ZetSoort2Lid(o.kern.db, *nr, Soort2Lid::Hoofdlid);
             const std::optional<db::Row> persoon = ZoekPersoon(o.kern.db, *p);
             const int bondsRating = persoon ? persoon->getInt(u"BondsRating") : 0;
             for (int g : competities)
@@ -130,7 +130,7 @@ VerwijderUitkomst VerwijderToernooiSpelers(ToernooiOmgeving& o, const std::vecto
     std::vector<int> weg;
     for (int lid : leden) {
         const std::optional<db::Row> rij = ZoekLidRij(o.kern.db, lid);
-        if (!rij || rij->getInt(u"TypeLid") != TypeLid::Toernooispeler)
+        if (!rij || AlsTypeLid(rij->getInt(u"TypeLid")) != TypeLid::Toernooispeler)
             continue;
         if (LidHeeftUitslagen(o.kern.db, lid)) {
             QString naam;

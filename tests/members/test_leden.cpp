@@ -45,7 +45,7 @@ TEST_F(Leden, MakingPersonsMembersWritesEveryRecord)
     comps.Gegevens[1].LaatstIngevoerdeRonde = 5;
     comps.Gegevens[1].PuntenNietGespRonden = 0.5;
     LedenToevoegenInvoer in = Invoer({1, 2});
-    in.SoortLid = 1;
+    in.SoortLid = SoortLid::Jeugd;
     in.SpeeltExtern = true;
     const LedenToevoegenUitkomst u = MaakLeden(o, in);
     ASSERT_TRUE(u.gelukt);
@@ -164,10 +164,11 @@ TEST_F(Leden, JoiningOrLeavingTheFederationPlayersMarksTheirRecalculation)
 
 TEST_F(Leden, ContributionByKindOfMember)
 {
-    const std::pair<int, int> verwacht[] = {{0, 0}, {1, 3}, {2, 6}, {3, 6}, {4, 6}};
+    const std::pair<SoortLid, int> verwacht[] = {
+        {SoortLid::Senior, 0}, {SoortLid::Jeugd, 3}, {SoortLid::Aspirant, 6}, {SoortLid::Pupil, 6}, {SoortLid::Overig, 6}};
     for (auto [soortLid, soort] : verwacht)
-        EXPECT_EQ(KontributieVoor(jaar, soortLid).soort, soort) << soortLid;
-    EXPECT_EQ(KontributieVoor(jaar, 4).bedrag, jaar.KontributieOverigeSpelers);
+        EXPECT_EQ(KontributieVoor(jaar, soortLid).soort, soort) << int(soortLid);
+    EXPECT_EQ(KontributieVoor(jaar, SoortLid::Overig).bedrag, jaar.KontributieOverigeSpelers);
 }
 
 TEST_F(Leden, ATournamentPlayerBecomesAMemberUnderANewNumberEverywhere)
@@ -624,7 +625,7 @@ TEST_F(Leden, EditingTheKindsCompetitionsAndPeriodDate)
     const auto voor = AlleInhoud(t.db);
     for (const QString& datum : {QStringLiteral("31-9-2024"), QStringLiteral("1-6-2019")}) {
         LidBewerking b = w.opgeslagen;
-        b.SoortLid = 4;
+        b.SoortLid = SoortLid::Overig;
         b.datum = datum;
         EXPECT_FALSE(SlaGegevensOp(o, w, b).gelukt) << datum.toStdString();
         EXPECT_EQ(AlleInhoud(t.db), voor) << datum.toStdString();
@@ -633,7 +634,7 @@ TEST_F(Leden, EditingTheKindsCompetitionsAndPeriodDate)
     EXPECT_EQ(ui.messages[1].second, QStringLiteral("msg 2,5,1,2 5"));
 
     LidBewerking b = w.opgeslagen;
-    b.SoortLid = 4;
+    b.SoortLid = SoortLid::Overig;
     b.datum = QStringLiteral("2-9-2024");
     b.competities.clear();
     const LidOpslag u = SlaGegevensOp(o, w, b);

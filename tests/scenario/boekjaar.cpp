@@ -128,7 +128,7 @@ void Boekjaar::Contributie()
         const std::optional<LidWeergave> w = LeesLid(lo, s_.leden[i]);
         ASSERT_TRUE(w) << s_.leden[i];
         LidBewerking b = w->opgeslagen;
-        b.SoortLid = int(soorten[i % 5]);
+        b.SoortLid = soorten[i % 5];
         if (!(b == w->opgeslagen))
             ASSERT_TRUE(SlaGegevensOp(lo, *w, b).gelukt) << s_.leden[i];
         verwacht += bedragen[i % 5];

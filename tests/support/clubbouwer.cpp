@@ -139,8 +139,8 @@ ClubBouwer& ClubBouwer::lid(const NieuwLid& l)
     r.LidNummer = l.lidnr;
     r.Spelernummer = l.spelernummer.value_or(l.lidnr);
     r.Jaar = l.jaar.value_or(jaar_);
-    r.SoortLid = l.soortLid;
-    r.TypeLid = l.typeLid;
+    r.SoortLid = AlsSoortLid(l.soortLid);
+    r.TypeLid = AlsTypeLid(l.typeLid);
     r.SpeeltIntern = l.speeltIntern;
     r.SpeeltExtern = l.speeltExtern;
     r.Opgezegd = l.opgezegd;

@@ -164,14 +164,14 @@ QString SoortenLid(const CelOmgeving& c, const db::Row& r, QStringView f)
 {
     namespace w = tekst::Woorden;
     static constexpr tekst::Bericht soorten2[] = {w::Hoofdlid, w::Dubbellid, w::Gezinslid};
-    const SoortLidRegel* soort = SoortLidRegelVan(Getal(r, f));
+    const SoortLidRegel* soort = SoortLidRegelVan(AlsSoortLid(Getal(r, f)));
     QString t = soort ? c.o.Bericht(soort->woorden) : QString();
-    const int soort2 = Getal(r, u"Soort2Lid");
+    const Soort2Lid soort2 = AlsSoort2Lid(Getal(r, u"Soort2Lid"));
     if (!IsBekendeSoort2Lid(soort2))
         return t;
     // Dutch sets the two kinds side by side ("Seniorlid Hoofdlid"); English reads them as one phrase
     // ("Senior member, main member").
-    const QString tweede = c.o.Bericht(soorten2[soort2]);
+    const QString tweede = c.o.Bericht(soorten2[int(soort2)]);
     if (t.isEmpty() || c.o.kern.sel.HuidigeTaal == TaalNederlands)
         return t + Blank(c) + tweede;
     return t + QLatin1Char(',') + Blank(c) + tweede.left(1).toLower() + tweede.mid(1);

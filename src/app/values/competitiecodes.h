@@ -49,7 +49,7 @@ constexpr bool IsOpenToernooi(const TGroepgegRij& c) { return c.Soortcompetitie 
 
 // Who may take part, and is ranked, by what his member row stands for (TypeLid): a club competition
 // admits club members only, an open tournament also tournament players and teams.
-constexpr bool MagDeelnemen(const TGroepgegRij& c, int typeLid)
+constexpr bool MagDeelnemen(const TGroepgegRij& c, TypeLid typeLid)
 {
     return typeLid == TypeLid::Clublid || (IsOpenToernooi(c) && (typeLid == TypeLid::Toernooispeler || typeLid == TypeLid::Team));
 }

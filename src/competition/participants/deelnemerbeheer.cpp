@@ -84,7 +84,7 @@ std::vector<Kandidaat> LeesKandidaten(const DeelnemersOmgeving& om, int groep, s
     // An open tournament offers every kind of member.
     const bool perGroep = ledenGroep && !team && !open;
     for (const db::Row& r : q.all()) {
-        if (perGroep && GroepVan(r.getInt(u"SoortLid")) != *ledenGroep)
+        if (perGroep && GroepVan(AlsSoortLid(r.getInt(u"SoortLid"))) != *ledenGroep)
             continue;
         Kandidaat k;
         k.LidNummer = r.getInt(u"LidNummer");

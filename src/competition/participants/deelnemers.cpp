@@ -201,8 +201,8 @@ std::optional<Lid> LeesLid(db::Database& db, int lidnr)
     l.Jaar = r->getInt(u"Jaar");
     l.Spelernummer = r->getInt(u"Spelernummer");
     l.Teamnummer = r->getInt(u"Teamnummer");
-    l.TypeLid = r->getInt(u"TypeLid");
-    l.SoortLid = r->getInt(u"SoortLid");
+    l.TypeLid = AlsTypeLid(r->getInt(u"TypeLid"));
+    l.SoortLid = AlsSoortLid(r->getInt(u"SoortLid"));
     l.SpeeltIntern = r->getBool(u"SpeeltIntern");
     l.Opgezegd = r->getBool(u"Opgezegd");
     return l;

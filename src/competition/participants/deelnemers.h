@@ -83,8 +83,8 @@ struct Lid {
     int Jaar = 0;
     int Spelernummer = 0;
     int Teamnummer = 0;
-    int TypeLid = 0;
-    int SoortLid = 0;
+    club::TypeLid TypeLid = club::TypeLid::Clublid;
+    club::SoortLid SoortLid = club::SoortLid::Senior;
     bool SpeeltIntern = false;
     bool Opgezegd = false;
 };

@@ -101,7 +101,7 @@ StandInvoer LaadStandInvoer(db::Database& db, const Selectie& sel, const TGroepg
         StandDeelnemer d;
         d.Lidnummer = r.getInt(u"LidNummer");
         d.Spelernummer = r.getInt(u"LidSpelernummer");
-        d.TypeLid = r.getInt(u"TypeLid");
+        d.TypeLid = AlsTypeLid(r.getInt(u"TypeLid"));
         d.Speelt = r.getBool(u"Speelt");
         d.Subgroep = r.getString(u"Subgroep");
         d.BeginPunten = r.getDouble(u"BeginPunten");

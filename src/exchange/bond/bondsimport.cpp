@@ -208,10 +208,10 @@ std::optional<LedenImportUitkomst> ImporteerLeden(BondsOmgeving& o, const std::v
                 r.LidNummer = *lid;
                 r.Spelernummer = *speler;
                 r.Jaar = jaar;
-                r.TypeLid = int(toernooi ? TypeLid::Toernooispeler : TypeLid::Clublid);
+                r.TypeLid = toernooi ? TypeLid::Toernooispeler : TypeLid::Clublid;
                 r.SpeeltIntern = r.SpeeltExtern = true;
                 VoegLidToe(o.kern.db, r);
-                ZetSoort2Lid(o.kern.db, *lid, int(Soort2Lid::Hoofdlid));
+                ZetSoort2Lid(o.kern.db, *lid, Soort2Lid::Hoofdlid);
                 bronnen.Zet(Regelbronnen::Lid(*lid), l.regel);
                 for (const int g : groepen) {
                     NieuweDeelnemerRij d;

@@ -55,11 +55,11 @@ template <class Record>
 void LidRijIn(const db::Row& l, Record& r)
 {
     r.Lidnummer = l.getInt(u"LidNummer");
-    r.SoortLid = l.getInt(u"SoortLid");
+    r.SoortLid = AlsSoortLid(l.getInt(u"SoortLid"));
     r.SpeeltIntern = l.getBool(u"SpeeltIntern");
     r.SpeeltExtern = l.getBool(u"SpeeltExtern");
     r.Opgezegd = l.getBool(u"Opgezegd");
-    r.TypeLid = l.getInt(u"TypeLid");
+    r.TypeLid = AlsTypeLid(l.getInt(u"TypeLid"));
     r.Teamnummer = l.getInt(u"Teamnummer");
 }
 
@@ -417,7 +417,7 @@ db::Values LidKolommen(const SpelerRecord& s, int jaar)
 {
     db::Values w = LidWaarden(LidVan(s, jaar));
     if (s.Soort2Lid)
-        w.emplace_back(QStringLiteral("Soort2Lid"), *s.Soort2Lid);
+        w.emplace_back(QStringLiteral("Soort2Lid"), int(*s.Soort2Lid));
     return w;
 }
 
@@ -741,7 +741,7 @@ std::vector<const SpelerRecord*> SchrijfSpelers(const LedenOmgeving& o, const Le
         SpelerRecord opgeslagen = SpelerRecordVan(lidStond ? &*lidRij : nullptr, persoonStond ? &*persoonRij : nullptr);
         opgeslagen.Lidnummer = s.Lidnummer;
         if (lidStond && !lidRij->isNull(u"Soort2Lid"))
-            opgeslagen.Soort2Lid = lidRij->getInt(u"Soort2Lid");
+            opgeslagen.Soort2Lid = AlsSoort2Lid(lidRij->getInt(u"Soort2Lid"));
         std::optional<std::optional<SpelerRecord>> gedragen;
         if (lidStond)
             WijzigLid(o.db, s.Lidnummer, AndersDan(opgeslagen, gedragen, s, d.vorm, [jaar](const SpelerRecord& r) { return LidKolommen(r, jaar); }));
@@ -749,7 +749,7 @@ std::vector<const SpelerRecord*> SchrijfSpelers(const LedenOmgeving& o, const Le
             SchrijfLid(o.db, LidVan(s, jaar), bestond);
         // A new row takes the second kind the file gives it.
         if (!lidStond && s.Soort2Lid)
-            WijzigLid(o.db, s.Lidnummer, {{QStringLiteral("Soort2Lid"), *s.Soort2Lid}});
+            WijzigLid(o.db, s.Lidnummer, {{QStringLiteral("Soort2Lid"), int(*s.Soort2Lid)}});
         bestaand.leden.insert(s.Lidnummer);
         // A new person is added with the file's values (its start year among them).
         if (persoonStond)
@@ -1076,7 +1076,7 @@ std::vector<KoppelRij> VoorlopigeKoppelRijen(const LedenOmgeving& o, int jaar)
 {
     std::vector<std::pair<KoppelRij, QString>> rijen; // with the full first name for the order
     for (const db::Row& l : LedenVanSeizoen(o.db, jaar)) {
-        if (l.getInt(u"LidNummer") >= 0 || l.getInt(u"TypeLid") != TypeLid::Clublid)
+        if (l.getInt(u"LidNummer") >= 0 || AlsTypeLid(l.getInt(u"TypeLid")) != TypeLid::Clublid)
             continue;
         if (const std::optional<db::Row> s = PersoonRij(o.db, l.getInt(u"Spelernummer")))
             rijen.emplace_back(KoppelRijVan(l.getInt(u"LidNummer"), *s), s->getString(u"Voornaam"));

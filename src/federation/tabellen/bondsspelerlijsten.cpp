@@ -17,7 +17,7 @@ std::vector<BondsSpelerRij> LeesBondsSpelers(db::Database& db, int jaar, bool oo
     for (const db::Row& r : q.all()) {
         BondsSpelerRij b;
         b.Lidnummer = r.getInt(u"Lid");
-        b.TypeLid = r.getInt(u"TypeLid");
+        b.TypeLid = AlsTypeLid(r.getInt(u"TypeLid"));
         b.SpeeltExtern = r.getBool(u"SpeeltExtern");
         b.Opgezegd = r.getBool(u"Opgezegd");
         b.Voornaam = r.getString(u"Voornaam");

@@ -5,6 +5,7 @@
 
 #include "bordspelers.h"
 #include "federation/players/engine/herberekening.h"
+#include "members/woorden/ledencodes.h"
 
 #include "platform/db/database.h"
 
@@ -17,7 +18,7 @@ namespace club::bond {
 // A season member with a federation row (LedenExt), his person and, when stored, his standing.
 struct BondsSpelerRij {
     int Lidnummer = 0;
-    int TypeLid = 0;
+    club::TypeLid TypeLid = club::TypeLid::Clublid;
     bool SpeeltExtern = false;
     bool Opgezegd = false;
     QString Voornaam, Voorvoegsel, Naam, Adres, Plaats;

@@ -27,7 +27,7 @@ QString MetVoorvoegsel(const QString& voornaam, const QString& voorvoegsel)
 
 // The person of member `lid`; nullopt when the member or his person is gone. `heeftLid` tells whether
 // the member exists, `soortLid` his kind.
-std::optional<db::Row> PersoonVanLid(db::Database& db, int lid, bool* heeftLid = nullptr, int* soortLid = nullptr)
+std::optional<db::Row> PersoonVanLid(db::Database& db, int lid, bool* heeftLid = nullptr, SoortLid* soortLid = nullptr)
 {
     const std::optional<db::Row> l = ZoekLidRij(db, lid);
     if (heeftLid)
@@ -35,7 +35,7 @@ std::optional<db::Row> PersoonVanLid(db::Database& db, int lid, bool* heeftLid =
     if (!l)
         return std::nullopt;
     if (soortLid)
-        *soortLid = l->getInt(u"SoortLid");
+        *soortLid = AlsSoortLid(l->getInt(u"SoortLid"));
     return ZoekPersoon(db, l->getInt(u"Spelernummer"));
 }
 
@@ -64,7 +64,7 @@ RelatieRij RijVan(const Relatiegegevens& r)
     return rij;
 }
 
-bool PastBij(DebiteurSoort soort, const Relatiegegevens& r, int soortLid)
+bool PastBij(DebiteurSoort soort, const Relatiegegevens& r, std::optional<SoortLid> soortLid)
 {
     if (soort == DebiteurSoort::Alle)
         return true;
@@ -74,7 +74,7 @@ bool PastBij(DebiteurSoort soort, const Relatiegegevens& r, int soortLid)
     if (!lid)
         return false;
     const std::optional<LedenGroep> groep = LedenGroepVan(soort);
-    return !groep || GroepVan(soortLid) == *groep;
+    return !groep || (soortLid && GroepVan(*soortLid) == *groep);
 }
 
 // The rows in the order of every list of persons, then by number: a member's debtor stands by his
@@ -145,12 +145,12 @@ std::vector<RelatieRij> Debiteuren(const FinancieOmgeving& om, DebiteurSoort soo
     std::vector<RelatieRij> uit;
     for (const Relatiegegevens& r : RelatiesVanSoort(db, om.Jaar(), int(SoortRelatie::Debiteur))) {
         if (!IsLidDebiteur(r)) {
-            if (PastBij(soort, r, -1))
+            if (PastBij(soort, r, std::nullopt))
                 uit.push_back(RijVan(r));
             continue;
         }
         bool heeftLid = false;
-        int soortLid = -1;
+        SoortLid soortLid = SoortLid::Senior;
         const std::optional<db::Row> p = PersoonVanLid(db, r.Lidnummer, &heeftLid, &soortLid);
         if (!heeftLid || !PastBij(soort, r, soortLid))
             continue;

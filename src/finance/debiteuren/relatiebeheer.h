@@ -60,7 +60,7 @@ std::optional<LedenGroep> LedenGroepVan(DebiteurSoort soort);
 struct RelatieRij {
     int relatie = 0;
     bool lid = false; // a member's debtor: name and address of his person
-    int soortLid = -1; // the member's kind; -1 for others
+    std::optional<SoortLid> soortLid; // the member's kind; none for others
     QString naam, voornaam, contactpersoon, adres, postcode, plaats, telefoon;
     qint64 rekening = 0; // the relation's own account, or a member's contribution account; 0: none
     QString voorvoegsel;

@@ -53,11 +53,11 @@ db::Values LidWaarden(const LidRij& lid)
 {
     return {{L("Spelernummer"), lid.Spelernummer},
             {L("Jaar"), lid.Jaar},
-            {L("SoortLid"), lid.SoortLid},
+            {L("SoortLid"), int(lid.SoortLid)},
             {L("SpeeltIntern"), lid.SpeeltIntern},
             {L("SpeeltExtern"), lid.SpeeltExtern},
             {L("Opgezegd"), lid.Opgezegd},
-            {L("TypeLid"), lid.TypeLid},
+            {L("TypeLid"), int(lid.TypeLid)},
             {L("Teamnummer"), lid.Teamnummer ? QVariant(*lid.Teamnummer) : QVariant()}};
 }
 
@@ -123,9 +123,9 @@ void VerwijderLidRij(db::Database& db, int lid)
     db.exec(L("Delete From Leden Where LidNummer = :Lid"), {{L("Lid"), lid}});
 }
 
-void ZetSoort2Lid(db::Database& db, int lid, int soort2Lid)
+void ZetSoort2Lid(db::Database& db, int lid, Soort2Lid soort2Lid)
 {
-    db.updateRows(L("Leden"), {{L("LidNummer"), lid}}, {{L("Soort2Lid"), soort2Lid}});
+    db.updateRows(L("Leden"), {{L("LidNummer"), lid}}, {{L("Soort2Lid"), int(soort2Lid)}});
 }
 
 std::optional<LidKenmerkRij> LeesLidKenmerken(db::Database& db, int lid)
@@ -135,17 +135,17 @@ std::optional<LidKenmerkRij> LeesLidKenmerken(db::Database& db, int lid)
         return std::nullopt;
     LidKenmerkRij k;
     k.Spelernummer = r->getInt(u"Spelernummer");
-    k.kenmerken.SoortLid = r->getInt(u"SoortLid");
-    k.kenmerken.Soort2Lid = r->getInt(u"Soort2Lid");
+    k.kenmerken.SoortLid = AlsSoortLid(r->getInt(u"SoortLid"));
+    k.kenmerken.Soort2Lid = AlsSoort2Lid(r->getInt(u"Soort2Lid"));
     k.kenmerken.SpeeltIntern = r->getBool(u"SpeeltIntern");
     k.kenmerken.SpeeltExtern = r->getBool(u"SpeeltExtern");
     k.kenmerken.Opgezegd = r->getBool(u"Opgezegd");
     return k;
 }
 
-void ZetSoortenLid(db::Database& db, int lid, int soort, int soort2)
+void ZetSoortenLid(db::Database& db, int lid, SoortLid soort, Soort2Lid soort2)
 {
-    db.updateRows(L("Leden"), {{L("LidNummer"), lid}}, {{L("SoortLid"), soort}, {L("Soort2Lid"), soort2}});
+    db.updateRows(L("Leden"), {{L("LidNummer"), lid}}, {{L("SoortLid"), int(soort)}, {L("Soort2Lid"), int(soort2)}});
 }
 
 void ZetSpeeltExtern(db::Database& db, int lid, bool speelt)
@@ -170,8 +170,8 @@ std::vector<LidRij> BlijvendeLeden(db::Database& db, int jaar)
     q.bind(L("oud"), jaar).bind(L("type"), int(TypeLid::Clublid));
     std::vector<LidRij> uit;
     for (const db::Row& r : q.all())
-        uit.push_back({r.getInt(L("LidNummer")), r.getInt(L("Spelernummer")), r.getInt(L("Jaar")), r.getInt(L("SoortLid")),
-                       r.getInt(L("TypeLid")), r.getBool(L("SpeeltIntern")), r.getBool(L("SpeeltExtern")),
+        uit.push_back({r.getInt(L("LidNummer")), r.getInt(L("Spelernummer")), r.getInt(L("Jaar")), AlsSoortLid(r.getInt(L("SoortLid"))),
+                       AlsTypeLid(r.getInt(L("TypeLid"))), r.getBool(L("SpeeltIntern")), r.getBool(L("SpeeltExtern")),
                        r.getBool(L("Opgezegd"))});
     return uit;
 }
@@ -259,9 +259,9 @@ KontributieLid KontributieLidUitRij(const db::Row& r)
     KontributieLid k;
     k.Lidnummer = r.getInt(u"Nummer");
     k.lid = !r.isNull(u"LidGevonden");
-    k.TypeLid = r.getInt(u"TypeLid");
-    k.SoortLid = r.getInt(u"SoortLid");
-    k.Soort2Lid = r.getInt(u"Soort2Lid");
+    k.TypeLid = AlsTypeLid(r.getInt(u"TypeLid"));
+    k.SoortLid = AlsSoortLid(r.getInt(u"SoortLid"));
+    k.Soort2Lid = AlsSoort2Lid(r.getInt(u"Soort2Lid"));
     k.persoon = !r.isNull(u"PersoonGevonden");
     k.Voornaam = r.getString(u"Voornaam");
     k.Voorvoegsel = r.getString(u"Voorvoegsel");

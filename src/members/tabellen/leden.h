@@ -42,8 +42,8 @@ struct LidRij {
     int LidNummer = 0;
     int Spelernummer = 0;
     int Jaar = 0;
-    int SoortLid = 0;
-    int TypeLid = 0; // what the row stands for (TypeLid)
+    club::SoortLid SoortLid = club::SoortLid::Senior;
+    club::TypeLid TypeLid = club::TypeLid::Clublid; // what the row stands for (TypeLid)
     bool SpeeltIntern = false;
     bool SpeeltExtern = false;
     bool Opgezegd = false;
@@ -71,14 +71,14 @@ std::optional<db::Row> ZoekLidRij(db::Database& db, int lid);
 // Removes the member row of number `lid` (the caller removes what refers to it first).
 void VerwijderLidRij(db::Database& db, int lid);
 // Member `lid`'s second kind (Soort2Lid), which a new row of another subsystem sets to Soort2Lid::Hoofdlid.
-void ZetSoort2Lid(db::Database& db, int lid, int soort2Lid);
+void ZetSoort2Lid(db::Database& db, int lid, Soort2Lid soort2Lid);
 
 // What the member dialogs edit of a member's row: his two kinds and whether he plays in the
 // federation's competition, plays in the club's competitions and has cancelled. The members core
 // describes these fields (fieldsOf<LidKenmerken>, members/lidtoevoegen.h).
 struct LidKenmerken {
-    int SoortLid = 0;  // a code of SoortLidTabel (SoortLidKeuzes)
-    int Soort2Lid = 0; // a choice of Soort2LidWoorden
+    club::SoortLid SoortLid = club::SoortLid::Senior;  // a code of SoortLidTabel (SoortLidKeuzes)
+    club::Soort2Lid Soort2Lid = club::Soort2Lid::Hoofdlid; // a choice of Soort2LidWoorden
     bool SpeeltIntern = false;
     bool SpeeltExtern = false;
     bool Opgezegd = false;
@@ -92,7 +92,7 @@ struct LidKenmerkRij {
 std::optional<LidKenmerkRij> LeesLidKenmerken(db::Database& db, int lid);
 // Member `lid`'s two kinds, whether he plays in the federation's competition, whether he cancelled
 // (ZetSpeeltIntern above: whether he plays in the club's).
-void ZetSoortenLid(db::Database& db, int lid, int soort, int soort2);
+void ZetSoortenLid(db::Database& db, int lid, SoortLid soort, Soort2Lid soort2);
 void ZetSpeeltExtern(db::Database& db, int lid, bool speelt);
 void ZetOpgezegd(db::Database& db, int lid, bool opgezegd);
 // Whether person `speler` has a member row (of any kind) in season `jaar`.
@@ -130,9 +130,9 @@ QString KontributieTabel();
 struct KontributieLid {
     int Lidnummer = 0;
     bool lid = false; // the member row exists
-    int TypeLid = 0;
-    int SoortLid = 0;
-    int Soort2Lid = 0;
+    club::TypeLid TypeLid = club::TypeLid::Clublid;
+    club::SoortLid SoortLid = club::SoortLid::Senior;
+    club::Soort2Lid Soort2Lid = club::Soort2Lid::Hoofdlid;
     bool persoon = false; // the person row exists
     QString Voornaam, Voorvoegsel, Naam;
     bool kontributie = false; // the contribution row exists

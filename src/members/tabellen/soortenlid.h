@@ -50,29 +50,29 @@ inline constexpr SoortLidRegel SoortLidTabel[] = {
 };
 
 // The kind of stored code `code`; nullptr for a code no kind has.
-constexpr const SoortLidRegel* SoortLidRegelVan(int code)
+constexpr const SoortLidRegel* SoortLidRegelVan(SoortLid code)
 {
     for (const SoortLidRegel& r : SoortLidTabel)
-        if (int(r.code) == code)
+        if (r.code == code)
             return &r;
     return nullptr;
 }
 
 // Whether `code` is the code of a kind of member: what the members' rule holds every member row to.
-constexpr bool IsBekendeSoortLid(int code)
+constexpr bool IsBekendeSoortLid(SoortLid code)
 {
     return SoortLidRegelVan(code) != nullptr;
 }
 
 // The group of a member of kind `code`: a code no kind has is among the others.
-constexpr LedenGroep GroepVan(int code)
+constexpr LedenGroep GroepVan(SoortLid code)
 {
     const SoortLidRegel* r = SoortLidRegelVan(code);
     return r ? r->groep : LedenGroep::Overige;
 }
 
 // The contribution account of a member of kind `code`: none for a code no kind has.
-constexpr KontributieRekening KontributieRekeningVan(int code)
+constexpr KontributieRekening KontributieRekeningVan(SoortLid code)
 {
     const SoortLidRegel* r = SoortLidRegelVan(code);
     return r ? r->rekening : KontributieRekening::Geen;
@@ -80,7 +80,7 @@ constexpr KontributieRekening KontributieRekeningVan(int code)
 
 // The contribution the member dialogs and the member import give a new member of kind `soortLid`: his
 // kind's; the other contribution for a code no kind has.
-constexpr financien::SoortKontributie KontributieVanNieuwLid(int soortLid)
+constexpr financien::SoortKontributie KontributieVanNieuwLid(SoortLid soortLid)
 {
     const SoortLidRegel* r = SoortLidRegelVan(soortLid);
     return r ? r->kontributie : financien::SoortKontributie::Overig;
@@ -89,7 +89,7 @@ constexpr financien::SoortKontributie KontributieVanNieuwLid(int soortLid)
 // The contribution the contribution run gives a member of kind `soortLid` and second kind `soort2Lid`:
 // a main member his kind's, a dual member his kind's dual one, a family member (and a member of a code
 // no kind has) the other contribution.
-constexpr financien::SoortKontributie KontributieVan(int soortLid, int soort2Lid)
+constexpr financien::SoortKontributie KontributieVan(SoortLid soortLid, Soort2Lid soort2Lid)
 {
     const SoortLidRegel* r = SoortLidRegelVan(soortLid);
     if (r && soort2Lid == Soort2Lid::Hoofdlid)

@@ -56,7 +56,7 @@ TWijzigLidForm::TWijzigLidForm(Programma& p, Diensten& d, std::vector<int> leden
     soortKeuze = new TMyComboBox(this);
     soortKeuze->setObjectName(QStringLiteral("MyComboBox1"));
     for (const SoortKeuze& k : SoortLidKeuzes(LedenVan(p)))
-        soortKeuze->addItem(k.woorden, k.code);
+        soortKeuze->addItem(k.woorden, int(k.code));
     soort2Keuze = new TMyComboBox(this);
     soort2Keuze->setObjectName(QStringLiteral("MyComboBox2"));
     soort2Keuze->addItems(Soort2LidWoorden(LedenVan(p)));

@@ -68,7 +68,7 @@ TLedenToevoegenForm::TLedenToevoegenForm(Programma& p, Diensten& d, QWidget* par
     soortKeuze = new TMyComboBox(this);
     soortKeuze->setObjectName(QStringLiteral("MyComboBox1"));
     for (const SoortKeuze& k : SoortLidKeuzes(LedenVan(p)))
-        soortKeuze->addItem(k.woorden, k.code);
+        soortKeuze->addItem(k.woorden, int(k.code));
     soort2Keuze = new TMyComboBox(this);
     soort2Keuze->setObjectName(QStringLiteral("MyComboBox3"));
     soort2Keuze->addItems(Soort2LidWoorden(LedenVan(p)));
@@ -149,7 +149,7 @@ TLedenToevoegenForm::TLedenToevoegenForm(Programma& p, Diensten& d, QWidget* par
             competitieLijst->setChecked(k, aan && teams_[size_t(k)] == voorgevinkt_);
     });
     connect(soortKeuze, &QComboBox::activated, this, [this](int item) {
-        if (const std::optional<bool> speelt = SpeeltBijKeuzeVan(soortKeuze->itemData(item).toInt()))
+        if (const std::optional<bool> speelt = SpeeltBijKeuzeVan(AlsSoortLid(soortKeuze->itemData(item).toInt())))
             speeltVink->setChecked(*speelt);
     });
     connect(leeftijdKeuze, &QComboBox::activated, this, [this] { VulLijst(); });
@@ -202,8 +202,8 @@ LedenToevoegenVakken TLedenToevoegenForm::Vakken() const
     periode.Vul(Periode{}, periode_->Velden(), p_.Formaatinstellingen);
     periode_->Lees(periode);
     LedenToevoegenVakken v;
-    v.SoortLid = kenmerken.Keuze<&LidKenmerken::SoortLid>();
-    v.Soort2Lid = kenmerken.Keuze<&LidKenmerken::Soort2Lid>();
+    v.SoortLid = AlsSoortLid(kenmerken.Keuze<&LidKenmerken::SoortLid>());
+    v.Soort2Lid = AlsSoort2Lid(kenmerken.Keuze<&LidKenmerken::Soort2Lid>());
     v.Begindatum = periode.Tekst<&Periode::begin>().tekst;
     v.SpeeltExtern = kenmerken.Vink<&LidKenmerken::SpeeltExtern>();
     v.SpeeltIntern = kenmerken.Vink<&LidKenmerken::SpeeltIntern>();

@@ -158,8 +158,8 @@ std::optional<Toevoeging> VoegToernooiTeamToe(const DeelnemersOmgeving& om, int 
         rij.LidNummer = *lid;
         rij.Spelernummer = 0;
         rij.Jaar = om.kern.sel.HuidigJaar;
-        rij.SoortLid = int(SoortLid::Senior);
-        rij.TypeLid = int(TypeLid::Team);
+        rij.SoortLid = SoortLid::Senior;
+        rij.TypeLid = TypeLid::Team;
         rij.SpeeltIntern = !groepen.empty(); // a team that plays nowhere does not play internally
         rij.Teamnummer = teamnummer;
         VoegLidToe(om.kern.db, rij);

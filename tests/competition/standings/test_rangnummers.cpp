@@ -70,7 +70,7 @@ TEST(Rangnummers, WieNietWordtGerangschikt)
     c.speler(2, "Bakker").Speelt = false; // stopped, result in round 2
     c.speler(3, "Claassen").Speelt = false; // stopped, no result in round 2
     c.speler(4, "Dijkstra").RondeVanStartPunten = 4; // joins later
-    c.speler(5, "Evers").TypeLid = int(TypeLid::Toernooispeler); // not a club competition member
+    c.speler(5, "Evers").TypeLid = TypeLid::Toernooispeler; // not a club competition member
     c.partij(1, 1, 3, 2);
     c.partij(2, 1, 2, 1);
     EXPECT_EQ(volgorde(c.bereken()), (std::vector<int>{1}));

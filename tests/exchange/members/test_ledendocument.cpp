@@ -32,7 +32,7 @@ LedenDocument Voorbeeld()
     a.Telefoon = QStringLiteral("0123-456789");
     a.EMail = QStringLiteral("jw@example.org");
     a.Geboortedatum = QDate(1970, 2, 3);
-    a.SoortLid = 1;
+    a.SoortLid = club::SoortLid::Jeugd;
     a.SpeeltIntern = true;
     a.SpeeltExtern = true;
     a.MobieleTelefoonnummer = QStringLiteral("06-12345678");
@@ -51,7 +51,7 @@ LedenDocument Voorbeeld()
     c.Spelernummer = 77;
     c.VoorNaam = QStringLiteral("Gast");
     c.Naam = QStringLiteral("Toernooispeler");
-    c.TypeLid = 1;
+    c.TypeLid = club::TypeLid::Toernooispeler;
     d.spelers = {a, b, c};
     TeamLidRecord t;
     t.Lidnummer = 20001;
@@ -167,7 +167,7 @@ TEST(Ledendocument, GedragenIsWatDeLezerTerugleest)
     a.VoorNaam = QStringLiteral("Jan-Willem Johannes"); // 19 letters, written as 16
     a.Adres = QStringLiteral(" Laan 1");
     a.Bijzonderheden = QStringLiteral("be\x07stuur \u0141");
-    a.SoortLid = -1;
+    a.SoortLid = club::AlsSoortLid(-1);
     d.spelers[2].SpeeltExtern = true;
     d.teamleden[0].SpeeltExtern = true;
     d.teams[0].Teamnaam = QStringLiteral("De Torens ");
@@ -453,7 +453,7 @@ TEST(Ledendocument, EenDocumentDatZichzelfTegensprektWordtGeweigerd)
         {"persoon onder twee lidnummers met een andere naam", met([&](LedenDocument& d) {
              SpelerRecord toernooi = jan;
              toernooi.Lidnummer = 10002;
-             toernooi.TypeLid = 1;
+             toernooi.TypeLid = club::TypeLid::Toernooispeler;
              toernooi.VoorNaam = QStringLiteral("Jan");
              d.spelers.push_back(toernooi);
          }),
@@ -500,7 +500,7 @@ TEST(Ledendocument, EenDocumentDatZichzelfTegensprektWordtGeweigerd)
     zelfde.spelers.push_back(nogEens);
     SpelerRecord toernooi = jan;
     toernooi.Lidnummer = 10002;
-    toernooi.TypeLid = 1;
+    toernooi.TypeLid = club::TypeLid::Toernooispeler;
     toernooi.SpeeltExtern = false;
     zelfde.spelers.push_back(toernooi);
     zelfde.teams.push_back(zelfde.teams[0]);

@@ -379,9 +379,9 @@ TEST(LedenImport, TegenstrijdigBestandVerandertNiets)
          "PeriodeEindigtVoorBegin", "van Els \u00c9lst die op 01-05-2024 begint, eindigt op 01-01-2024", periodeRegel(2, QDate(2024, 5, 1))},
         {"een periode van niemand", [](leden::LedenDocument& d) { d.lidmaatschappen.push_back({999, QDate(2000, 1, 1), std::nullopt, 0}); },
          "PeriodeZonderPersoon", "op 01-01-2000 begint, is van speler 999", periodeRegel(999, QDate(2000, 1, 1))},
-        {"een onbekende soort lid", [](leden::LedenDocument& d) { d.spelers[0].SoortLid = 7; },
+        {"een onbekende soort lid", [](leden::LedenDocument& d) { d.spelers[0].SoortLid = AlsSoortLid(7); },
          "OnbekendeSoortLid", "Lid 1 (Jan van den Berg) is van een soort die het programma niet kent (soort lid 7", lidRegel(1)},
-        {"een onbekend type lid", [](leden::LedenDocument& d) { d.spelers[1].TypeLid = 4; },
+        {"een onbekend type lid", [](leden::LedenDocument& d) { d.spelers[1].TypeLid = AlsTypeLid(4); },
          "OnbekendeSoortLid", "type 4)", lidRegel(2)},
     };
     for (const bool tag : {true, false}) {
@@ -1053,7 +1053,7 @@ TEST(LedenImport, DeTweedeSoortLidGaatDoorDeRegel)
     const qsizetype soort = metSoort2.indexOf("      <SoortLid>0</SoortLid>\r\n");
     ASSERT_GT(soort, 0);
     metSoort2.insert(soort, "      <Soort2Lid>1</Soort2Lid>\r\n");
-    ASSERT_EQ(leden::Lees(metSoort2).spelers.front().Soort2Lid, std::optional<int>(1));
+    ASSERT_EQ(leden::Lees(metSoort2).spelers.front().Soort2Lid, std::optional(club::Soort2Lid::Dubbellid));
     const auto soort2 = [](Installatie& i) { return ZoekLidRij(i.db, 1)->value(u"Soort2Lid"); };
 
     Installatie doel;

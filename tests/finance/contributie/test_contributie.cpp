@@ -51,22 +51,27 @@ TEST(KontributieMotor, ElkeSoortLidHeeftZijnRegel)
     // Every value of the enum, from the first to the last, has a row of its own.
     ASSERT_EQ(std::size(SoortLidTabel), std::size(verwacht));
     for (int code = int(SoortLid::Senior); code <= int(SoortLid::Overig); ++code) {
-        const SoortLidRegel* r = SoortLidRegelVan(code);
+        const SoortLid soort = AlsSoortLid(code);
+        const SoortLidRegel* r = SoortLidRegelVan(soort);
         ASSERT_NE(r, nullptr) << code;
-        EXPECT_EQ(int(r->code), code);
+        EXPECT_EQ(r->code, soort);
         EXPECT_EQ(&SoortLidTabel[code], r) << "in the order of the codes";
         const Verwacht& v = verwacht[code];
-        EXPECT_TRUE(IsBekendeSoortLid(code));
-        EXPECT_EQ(KontributieVanNieuwLid(code), v.hoofd) << code;
-        EXPECT_EQ(KontributieVan(code, int(Soort2Lid::Hoofdlid)), v.hoofd) << code;
-        EXPECT_EQ(KontributieVan(code, int(Soort2Lid::Dubbellid)), v.dubbel) << code;
-        EXPECT_EQ(KontributieVan(code, int(Soort2Lid::Gezinslid)), K::Overig) << "a family member: " << code;
-        EXPECT_EQ(KontributieRekeningVan(code), v.rekening) << code;
+        EXPECT_EQ(v.soort, soort);
+        EXPECT_TRUE(IsBekendeSoortLid(soort));
+        EXPECT_EQ(KontributieVanNieuwLid(soort), v.hoofd) << code;
+        EXPECT_EQ(KontributieVan(soort, Soort2Lid::Hoofdlid), v.hoofd) << code;
+        EXPECT_EQ(KontributieVan(soort, Soort2Lid::Dubbellid), v.dubbel) << code;
+        EXPECT_EQ(KontributieVan(soort, Soort2Lid::Gezinslid), K::Overig) << "a family member: " << code;
+        EXPECT_EQ(KontributieRekeningVan(soort), v.rekening) << code;
     }
+    // A stored number no kind has is read as it is, and is of no kind.
     for (int code : {-1, 5, 9}) {
-        EXPECT_FALSE(IsBekendeSoortLid(code)) << code;
-        EXPECT_EQ(KontributieVan(code, 0), K::Overig) << code;
-        EXPECT_EQ(KontributieRekeningVan(code), R::Geen) << code;
+        const SoortLid soort = AlsSoortLid(code);
+        EXPECT_EQ(int(soort), code);
+        EXPECT_FALSE(IsBekendeSoortLid(soort)) << code;
+        EXPECT_EQ(KontributieVan(soort, Soort2Lid::Hoofdlid), K::Overig) << code;
+        EXPECT_EQ(KontributieRekeningVan(soort), R::Geen) << code;
     }
 }
 

@@ -20,7 +20,7 @@ namespace club::standings {
 struct StandDeelnemer {
     int Lidnummer = 0;
     int Spelernummer = 0;
-    int TypeLid = 0;
+    club::TypeLid TypeLid = club::TypeLid::Clublid;
     bool Speelt = true;
     QString Subgroep;
     double BeginPunten = 0;

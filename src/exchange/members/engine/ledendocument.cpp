@@ -89,7 +89,8 @@ const QStringList& SpelerVelden()
 namespace {
 
 // The fields of a player record in the order of SpelerVelden(), each with its column of a fixed-column line.
-using SpelerLid = std::variant<int SpelerRecord::*, QString SpelerRecord::*, bool SpelerRecord::*, std::optional<QDate> SpelerRecord::*>;
+using SpelerLid = std::variant<int SpelerRecord::*, QString SpelerRecord::*, bool SpelerRecord::*, std::optional<QDate> SpelerRecord::*,
+                               TypeLid SpelerRecord::*, SoortLid SpelerRecord::*>;
 struct SpelerVeld {
     SpelerLid lid;
     Kolom SpelerKolommen::*kolom;
@@ -115,7 +116,7 @@ const std::array<SpelerVeld, 28>& SpelerVeldenInVolgorde()
 // The fields of a competition team's member record, a competition team and a list item in the order of their tag
 // fields (TeamLidVelden(), TeamVelden(), LijstItemVelden()).
 template <class R>
-using RecordLid = std::variant<int R::*, QString R::*, bool R::*, std::optional<QString> R::*>;
+using RecordLid = std::variant<int R::*, QString R::*, bool R::*, std::optional<QString> R::*, TypeLid R::*, SoortLid R::*>;
 const std::array<RecordLid<TeamLidRecord>, 5>& TeamLidLeden()
 {
     using T = TeamLidRecord;
@@ -156,8 +157,8 @@ QStringList SpelerWaarden(const SpelerRecord& s)
             s.Voorvoegsel.left(VoorvoegselBreedte), s.Voorletters.left(VoorlettersBreedte), s.Naam.left(NaamBreedte),
             GetalTekst(s.Geslacht), GetalTekst(s.Titel), s.Adres, s.Postcode.left(PostcodeBreedte),
             s.Plaats.left(PlaatsBreedte), s.Telefoon, s.Faxnummer, s.Bondsnummer, s.EMail, Datum(s.Geboortedatum),
-            JaNee(s.Afgevoerd), GetalTekst(s.SoortLid), JaNee(s.SpeeltIntern), JaNee(s.SpeeltExtern), JaNee(s.Opgezegd),
-            s.MobieleTelefoonnummer, Datum(s.Datumbondslid), GetalTekst(s.TypeLid), GetalTekst(s.Bondsrating),
+            JaNee(s.Afgevoerd), GetalTekst(int(s.SoortLid)), JaNee(s.SpeeltIntern), JaNee(s.SpeeltExtern), JaNee(s.Opgezegd),
+            s.MobieleTelefoonnummer, Datum(s.Datumbondslid), GetalTekst(int(s.TypeLid)), GetalTekst(s.Bondsrating),
             GetalTekst(s.BeginJaar), s.Bijzonderheden, GetalTekst(s.Teamnummer)};
 }
 
@@ -172,7 +173,7 @@ const QStringList& TeamLidVelden()
 
 QStringList TeamLidWaarden(const TeamLidRecord& t)
 {
-    return {GetalTekst(t.Lidnummer), GetalTekst(t.Teamnummer), GetalTekst(t.SoortLid), JaNee(t.SpeeltIntern), GetalTekst(t.TypeLid)};
+    return {GetalTekst(t.Lidnummer), GetalTekst(t.Teamnummer), GetalTekst(int(t.SoortLid)), JaNee(t.SpeeltIntern), GetalTekst(int(t.TypeLid))};
 }
 
 // A competition team the same way.
@@ -252,11 +253,11 @@ template <class Record>
 void ZetLidKolommen(VasteRegel& r, const SpelerKolommen& k, const Record& l)
 {
     r.Zet(k.Lidnummer, GetalTekst(l.Lidnummer));
-    r.Zet(k.SoortLid, GetalTekst(l.SoortLid));
+    r.Zet(k.SoortLid, GetalTekst(int(l.SoortLid)));
     r.Zet(k.SpeeltIntern, JaNee(l.SpeeltIntern));
     r.Zet(k.SpeeltExtern, JaNee(l.SpeeltExtern));
     r.Zet(k.Opgezegd, JaNee(l.Opgezegd));
-    r.Zet(k.TypeLid, GetalTekst(l.TypeLid));
+    r.Zet(k.TypeLid, GetalTekst(int(l.TypeLid)));
     r.Zet(k.Teamnummer, GetalTekst(l.Teamnummer));
 }
 
@@ -382,9 +383,9 @@ constexpr int KleinsteGetal = -32768, GrootsteGetal = 32767;
 
 // The type of member a record that does not give one is (a short fixed-column line, a tag record without it): the
 // one its number says.
-int TypeLidVanNummer(int lid)
+TypeLid TypeLidVanNummer(int lid)
 {
-    return int(IsTeamNummer(lid) ? TypeLid::Team : lid > HoogsteClubLidnummer ? TypeLid::Toernooispeler : TypeLid::Clublid);
+    return IsTeamNummer(lid) ? TypeLid::Team : lid > HoogsteClubLidnummer ? TypeLid::Toernooispeler : TypeLid::Clublid;
 }
 
 int Getal(const QString& waarde, int regel, const QString& veld)
@@ -625,15 +626,15 @@ SpelerRecord SpelerUitVelden(const Velden& v, int lidnummer)
     s.EMail = v.Tekst(QStringLiteral("EMail"));
     s.Geboortedatum = v.Datum(QStringLiteral("Geboortedatum"));
     s.Afgevoerd = v.JaNee(QStringLiteral("Afgevoerd"));
-    s.SoortLid = v.GetalOfNul(QStringLiteral("SoortLid"));
+    s.SoortLid = AlsSoortLid(v.GetalOfNul(QStringLiteral("SoortLid")));
     if (v.Heeft(QStringLiteral("Soort2Lid")))
-        s.Soort2Lid = v.GetalOfNul(QStringLiteral("Soort2Lid"));
+        s.Soort2Lid = AlsSoort2Lid(v.GetalOfNul(QStringLiteral("Soort2Lid")));
     s.SpeeltIntern = v.JaNee(QStringLiteral("SpeeltIntern"));
     s.SpeeltExtern = v.JaNee(QStringLiteral("SpeeltExtern"));
     s.Opgezegd = v.JaNee(QStringLiteral("Opgezegd"));
     s.MobieleTelefoonnummer = v.Tekst(QStringLiteral("MobieleTelefoonnummer"));
     s.Datumbondslid = v.Datum(QStringLiteral("Datumbondslid"));
-    s.TypeLid = v.Heeft(QStringLiteral("TypeLid")) ? v.GetalOfNul(QStringLiteral("TypeLid")) : TypeLidVanNummer(lidnummer);
+    s.TypeLid = v.Heeft(QStringLiteral("TypeLid")) ? AlsTypeLid(v.GetalOfNul(QStringLiteral("TypeLid"))) : TypeLidVanNummer(lidnummer);
     s.Bondsrating = v.GetalOfNul(QStringLiteral("Bondsrating"));
     s.BeginJaar = v.GetalOfNul(QStringLiteral("BeginJaar"));
     s.Bijzonderheden = v.Tekst(QStringLiteral("Bijzonderheden"));
@@ -650,9 +651,9 @@ TeamLidRecord TeamLidUitVelden(const Velden& v, int lid)
     t.regel = v.regel();
     t.Lidnummer = lid;
     t.Teamnummer = v.Getal(QStringLiteral("Teamnummer"));
-    t.SoortLid = v.GetalOfNul(QStringLiteral("SoortLid"));
+    t.SoortLid = AlsSoortLid(v.GetalOfNul(QStringLiteral("SoortLid")));
     t.SpeeltIntern = v.JaNee(QStringLiteral("SpeeltIntern"));
-    t.TypeLid = v.Heeft(QStringLiteral("TypeLid")) ? v.GetalOfNul(QStringLiteral("TypeLid")) : int(TypeLid::Team);
+    t.TypeLid = v.Heeft(QStringLiteral("TypeLid")) ? AlsTypeLid(v.GetalOfNul(QStringLiteral("TypeLid"))) : TypeLid::Team;
     t.ontbrekend = v.Ontbrekend(TeamLidVelden());
     return t;
 }
@@ -806,9 +807,9 @@ void ControleerDubbelen(const LedenDocument& d)
                 throw LeesFout(LeesReden::TweeKeerAnders, s.regel, spelerVelden[0], w[0]);
             if (const std::optional<qsizetype> i = EersteVerschil(SpelerWaarden(*l->speler), w, spelerVelden))
                 throw LeesFout(LeesReden::TweeKeerAnders, s.regel, spelerVelden[*i], w[*i]);
-            const std::optional<int>& soort2 = l->speler->Soort2Lid;
+            const std::optional<Soort2Lid>& soort2 = l->speler->Soort2Lid;
             if (soort2 && s.Soort2Lid && *soort2 != *s.Soort2Lid)
-                throw LeesFout(LeesReden::TweeKeerAnders, s.regel, QStringLiteral("Soort2Lid"), GetalTekst(*s.Soort2Lid));
+                throw LeesFout(LeesReden::TweeKeerAnders, s.regel, QStringLiteral("Soort2Lid"), GetalTekst(int(*s.Soort2Lid)));
         } else {
             leden.insert(s.Lidnummer, Lid{&s, {}});
         }
@@ -976,11 +977,11 @@ void LeesLidRegel(const QString& r, int nr, const SpelerKolommen& k, LedenDocume
         return SpelerVelden()[qsizetype(eerste)];
     });
     const auto reikt = [&](int positie) { return r.size() >= positie; };
-    int typeLid = TypeLidVanNummer(lid);
+    TypeLid typeLid = TypeLidVanNummer(lid);
     if (reikt(k.TypeLid.begin) && !LeesKolom(r, k.TypeLid).isEmpty())
-        typeLid = KolomGetal(r, k.TypeLid, nr, QStringLiteral("TypeLid"));
+        typeLid = AlsTypeLid(KolomGetal(r, k.TypeLid, nr, QStringLiteral("TypeLid")));
     const int teamnummer = reikt(k.Teamnummer.begin) ? KolomGetalOfNul(r, k.Teamnummer, nr, QStringLiteral("Teamnummer")) : 0;
-    const int soortLid = VoorsteCijfers(LeesKolom(r, k.SoortLid));
+    const SoortLid soortLid = AlsSoortLid(VoorsteCijfers(LeesKolom(r, k.SoortLid)));
     const bool speeltIntern = Ja(r, k.SpeeltIntern);
     const bool speeltExtern = Ja(r, k.SpeeltExtern) && lid <= HoogsteClubLidnummer;
     const bool opgezegd = Ja(r, k.Opgezegd);
@@ -1295,7 +1296,7 @@ SpelerRecord Gedragen(const SpelerRecord& s, Vorm vorm)
         QStringList namen = SpelerVelden(), waarden = SpelerWaarden(s);
         if (s.Soort2Lid) {
             namen << QStringLiteral("Soort2Lid");
-            waarden << GetalTekst(*s.Soort2Lid);
+            waarden << GetalTekst(int(*s.Soort2Lid));
         }
         return SpelerUitVelden(GelezenVelden(namen, waarden), s.Lidnummer);
     }

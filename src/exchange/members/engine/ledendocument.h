@@ -27,14 +27,14 @@ struct SpelerRecord {
     // Written empty when not set; read: nothing when the file leaves the stored date as it is.
     std::optional<QDate> Geboortedatum;
     bool Afgevoerd = false;
-    int SoortLid = 0;
-    std::optional<int> Soort2Lid; // read when a file of the tag form carries it; never written
+    club::SoortLid SoortLid = club::SoortLid::Senior;
+    std::optional<club::Soort2Lid> Soort2Lid; // read when a file of the tag form carries it; never written
     bool SpeeltIntern = false;
     bool SpeeltExtern = false;
     bool Opgezegd = false;
     QString MobieleTelefoonnummer;
     std::optional<QDate> Datumbondslid;
-    int TypeLid = 0;
+    club::TypeLid TypeLid = club::TypeLid::Clublid;
     int Bondsrating = 0;
     int BeginJaar = 0;
     QString Bijzonderheden;
@@ -51,11 +51,11 @@ struct SpelerRecord {
 struct TeamLidRecord {
     int Lidnummer = 0;
     int Teamnummer = 0;
-    int SoortLid = 0;
+    club::SoortLid SoortLid = club::SoortLid::Senior;
     bool SpeeltIntern = false;
     bool SpeeltExtern = false;
     bool Opgezegd = false;
-    int TypeLid = int(TypeLid::Team);
+    club::TypeLid TypeLid = club::TypeLid::Team;
     int regel = 0;
     // The fields (a bit by each field's place in the record's tag fields) a tag record leaves out, as of a player.
     std::uint32_t ontbrekend = 0;

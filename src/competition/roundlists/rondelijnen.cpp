@@ -326,40 +326,6 @@ std::optional<RondeRegel> RondeLijnen::Regel(int slot, int lid, bool startwaarde
 
 // ---- Reading -------------------------------------------------------------------------------------
 
-namespace {
-
-// What the lines need of a standings row worked out in memory.
-StandWaarden StandWaardenVan(const standings::AfgelintRij& a)
-{
-    StandWaarden w;
-    w.TotaalPunten = a.TotaalPunten;
-    w.WSTotaalPunten = a.WSTotaalPunten;
-    w.BordPunten = a.Bordpunten;
-    w.WaardePunten = a.WaardePunten;
-    w.VorigeWaardePunten = a.VorigeWaardePunten;
-    w.AantalIntPartijen = a.AantalIntPartijen;
-    w.AantalMetWit = a.AantalMetWit;
-    w.ScoreMetWit = a.ScoreMetWit;
-    w.ScoreMetZwart = a.ScoreMetZwart;
-    w.AantalWinstMetWit = a.AantalWinstMetWit;
-    w.AantalWinstMetZwart = a.AantalWinstMetZwart;
-    w.AantalRemiseMetWit = a.AantalRemiseMetWit;
-    w.AantalRemiseMetZwart = a.AantalRemiseMetZwart;
-    w.AantalVerliesMetWit = a.AantalVerliesMetWit;
-    w.AantalVerliesMetZwart = a.AantalVerliesMetZwart;
-    w.AantalAfzeggingen = a.AantalAfzeggingen;
-    w.AantalVrijstellingen = a.AantalVrijstellingen;
-    w.AantalAfgebroken = a.AantalAfgebroken;
-    w.AantalNietGespeeld = a.AantalNietGespeeld;
-    w.AantalNietAfgezegd = a.AantalNietAfgezegd;
-    w.AantalExtPartijen = a.AantalExtPartijen;
-    w.Rating = a.Rating;
-    w.RondeOneven = a.RondeOneven;
-    return w;
-}
-
-} // namespace
-
 RondeLijnInvoer LaadRondeLijnen(const LijstOmgeving& o, int groep)
 {
     RondeLijnInvoer in;
@@ -434,12 +400,11 @@ RondeLijnInvoer LaadRondeLijnen(const LijstOmgeving& o, int groep)
         "AantalMetWit", "ScoreMetWit", "ScoreMetZwart", "AantalWinstMetWit", "AantalWinstMetZwart", "AantalRemiseMetWit",
         "AantalRemiseMetZwart", "AantalVerliesMetWit", "AantalVerliesMetZwart", "AantalAfzeggingen", "AantalVrijstellingen",
         "AantalAfgebroken", "AantalNietGespeeld", "AantalNietAfgezegd", "AantalExtPartijen", "Rating", "RondeOneven"};
-    QString standSql = QStringLiteral("Select Lidnummer");
+    QStringList standNamen{QStringLiteral("Lidnummer")};
     for (const char* k : standKolommen)
-        standSql += QStringLiteral(", ") + QLatin1String(k);
-    for (const db::Row& r : lees(standSql + QStringLiteral(" From ") + standings::StandTabel()
-                                 + QStringLiteral(" Where a.Jaar = :DefJaar and a.Groep = :DefGroep"))) {
-        StandWaarden& w = in.stand[r.getInt(0)];
+        standNamen << QLatin1String(k);
+    // A row of those columns, read by place: a stored one, or one worked out in memory.
+    const auto leesStand = [](const db::Row& r, StandWaarden& w) {
         int k = 1;
         const auto reeel = [&] { return r.getDouble(k++); };
         const auto geheel = [&] { return r.getInt(k++); };
@@ -466,7 +431,10 @@ RondeLijnInvoer LaadRondeLijnen(const LijstOmgeving& o, int groep)
         w.AantalExtPartijen = geheel();
         w.Rating = geheel();
         w.RondeOneven = geheel();
-    }
+    };
+    for (const db::Row& r : lees(QStringLiteral("Select ") + standNamen.join(QStringLiteral(", ")) + QStringLiteral(" From ")
+                                 + standings::StandTabel() + QStringLiteral(" Where a.Jaar = :DefJaar and a.Groep = :DefGroep")))
+        leesStand(r, in.stand[r.getInt(0)]);
     // An earlier round: the standings and the points and ratings of the rows that a recalculation of it
     // would store, worked out in memory; what it does not cover stands as stored.
     if (const std::shared_ptr<const standings::RondeStand> stand =
@@ -474,8 +442,10 @@ RondeLijnInvoer LaadRondeLijnen(const LijstOmgeving& o, int groep)
         for (standings::Uitslag& u : in.rijen)
             stand->Werk(u);
         std::erase_if(in.stand, [&](const auto& w) { return stand->Dekt(w.first); });
+        const db::Row leeg(std::make_shared<const db::Columns>(standNamen), std::vector<db::Cell>(size_t(standNamen.size())));
+        standings::StandInRij metStand;
         for (const auto& [lid, a] : stand->Rijen())
-            in.stand[lid] = StandWaardenVan(a);
+            leesStand(metStand(leeg, a), in.stand[lid]);
     }
     for (const RondeDatumRij& r : RondeDatums(o.kern.db, o.kern.sel.HuidigJaar, groep))
         if (r.Datum.isValid())

@@ -4,9 +4,9 @@
 #include "competitiewaarden.h"
 #include "engine/stand.h"
 #include "standdb.h"
+#include "tabellen/afgelint.h"
 
 #include "platform/db/foutmelding.h"
-#include "platform/format.h"
 #include "tekst/appcore.h"
 #include "tekst/standings.h"
 
@@ -33,12 +33,6 @@ standings::SorteerOpdracht Opdracht(const Omgeving& kern, const TJaargeg& j, int
     opdracht.rating.RatingWinstBijOneven = j.RatingWinstBijOneven;
     opdracht.rating.RatingTotaal = j.RatingTotaal;
     return opdracht;
-}
-
-// A real as the standings table and the result rows keep it: to 15 significant digits.
-double Bewaard(double d)
-{
-    return d == 0.0 ? 0.0 : RoundTo15Significant(d);
 }
 
 } // namespace
@@ -83,18 +77,11 @@ std::shared_ptr<const standings::RondeStand> StandNaRonde(const Omgeving& kern, 
     standings::StandUitvoer uit = standings::BerekenStand(in);
     // Every real as the tables would keep it.
     for (standings::AfgelintRij& r : uit.rijen)
-        for (double standings::AfgelintRij::*v :
-             {&standings::AfgelintRij::TotaalPunten, &standings::AfgelintRij::WaardePunten, &standings::AfgelintRij::Stijging,
-              &standings::AfgelintRij::WeerstandsPunten, &standings::AfgelintRij::SonnebornBergerPunten,
-              &standings::AfgelintRij::PuntenIntern, &standings::AfgelintRij::Percentage, &standings::AfgelintRij::PuntenExtern,
-              &standings::AfgelintRij::Bordpunten, &standings::AfgelintRij::WSTotaalPunten,
-              &standings::AfgelintRij::VoorlopigeTotaalPunten, &standings::AfgelintRij::VoorlopigeWSTotaalPunten,
-              &standings::AfgelintRij::OnderlingResultaat, &standings::AfgelintRij::VorigeWaardePunten})
-            r.*v = Bewaard(r.*v);
+        standings::AlsBewaard(r);
     for (standings::UitslagUpdate& u : uit.uitslagen) {
-        u.Punten = Bewaard(u.Punten);
-        u.VoorlopigePunten = Bewaard(u.VoorlopigePunten);
-        u.BordPunten = Bewaard(u.BordPunten);
+        u.Punten = db::storedReal(u.Punten);
+        u.VoorlopigePunten = db::storedReal(u.VoorlopigePunten);
+        u.BordPunten = db::storedReal(u.BordPunten);
     }
     return std::make_shared<const standings::RondeStand>(in, uit);
 }

@@ -55,19 +55,6 @@ struct Checked {
     }
 };
 
-// A real as a Float field keeps it: rounded to 15 significant digits. A whole number, or one of
-// a few sixteenths, below 10^11 has at most 15 digits already and is kept as it is, without the
-// detour through its decimal digits (the points of a standings row mostly are such numbers).
-double storedReal(double d)
-{
-    if (d == 0.0)
-        return 0.0;
-    const double zestienden = d * 16.0;
-    if (std::fabs(d) < 1e11 && zestienden == std::floor(zestienden))
-        return d;
-    return RoundTo15Significant(d);
-}
-
 Checked checkedValue(const QString& table, const FieldDef& f, const QVariant& value)
 {
     if (!value.isValid() || value.isNull())
@@ -192,6 +179,19 @@ bool sameNames(const std::vector<QString>& a, const Values& b)
 }
 
 } // namespace
+
+// A whole number, or one of a few sixteenths, below 10^11 has at most 15 digits already and is kept as
+// it is, without the detour through its decimal digits (the points of a standings row mostly are such
+// numbers).
+double storedReal(double d)
+{
+    if (d == 0.0)
+        return 0.0;
+    const double zestienden = d * 16.0;
+    if (std::fabs(d) < 1e11 && zestienden == std::floor(zestienden))
+        return d;
+    return RoundTo15Significant(d);
+}
 
 QVariant Database::checkValue(const QString& table, const FieldDef& f, const QVariant& value) const
 {

@@ -50,5 +50,8 @@ QString sqlType(const FieldDef& f);
 // Parses a declared type written by sqlType(); false for a type this layer does not know.
 bool parseSqlType(const QString& declared, FieldType& type, int& size);
 const char* fieldTypeName(FieldType t);
+// A real as a Float field keeps it: rounded to 15 significant digits (what a write stores, so what a
+// row read back gives).
+double storedReal(double d);
 
 } // namespace club::db

@@ -106,6 +106,13 @@ db::Values AfgelintWaarden(const AfgelintRij& r)
     return w;
 }
 
+void AlsBewaard(AfgelintRij& r)
+{
+    for (const AfgelintVeld& v : afgelintVelden)
+        if (v.reeel)
+            r.*v.reeel = db::storedReal(r.*v.reeel);
+}
+
 namespace {
 
 db::Cell AlsCel(const QVariant& v)

@@ -8,14 +8,16 @@
 # Widgets. With Widgets out of the closure its include folder is too, so `#include <QWidget>` does not
 # compile in a core library; the check also refuses the spelling `#include <QtWidgets/QWidget>`, which
 # the Qt include root common to all modules would let through, in every file a core library compiles
-# and in the headers those files include by quoted name.
+# and in the project headers those files include (by quoted name or in angle brackets).
 #
 # The include rule, checked at the same time: a file never includes a header of a library that its own
 # target does not build on. Every target under src/, tests/ and bench/ is held to it: the sources it
 # compiles, the parts of a source kept in a file of their own (`.inc`) that they include, and, for a
 # library, the headers of its folder. A header belongs to the library that compiles
 # the source of the same name, else to the library of its folder; a quoted include is looked up beside
-# the file, under src/ and in tests/support (the tests' shared helpers). So a dialog library cannot reach
+# the file, under src/ and in tests/support (the tests' shared helpers), one in angle brackets under src/
+# and in tests/support, as the compiler finds it (`#include <layers/high/high.h>` is read as the
+# quoted one). So a dialog library cannot reach
 # a header of the window above it, a subsystem core no header of its dialogs, a test helper no header of
 # a library its test does not link, and a test program no helper it does not link.
 #
@@ -133,8 +135,25 @@ function(_tm_forbidden_path start out)
   set(${out} "" PARENT_SCOPE)
 endfunction()
 
-# The first file of `target` (its sources and the headers they include by quoted name, followed
-# from the including file's folder and from src/) that includes a header of Qt Widgets or Qt
+# The name an include line gives and the folders it is looked up in: a quoted name beside the including
+# file (`here`), under src/ and in tests/support; a name in angle brackets under src/ and in
+# tests/support only, where the compiler's include path finds a project header so spelled
+# (`#include <platform/utils.h>`). A name found in none of them (Qt's, the system's) is no project header.
+function(_tm_include_bases line here out_name out_bases)
+  if(line MATCHES "\"([^\"]+)\"")
+    set(${out_name} "${CMAKE_MATCH_1}" PARENT_SCOPE)
+    set(${out_bases} "${here};${CMAKE_SOURCE_DIR}/src;${CMAKE_SOURCE_DIR}/tests/support" PARENT_SCOPE)
+  elseif(line MATCHES "<([^>]+)>")
+    set(${out_name} "${CMAKE_MATCH_1}" PARENT_SCOPE)
+    set(${out_bases} "${CMAKE_SOURCE_DIR}/src;${CMAKE_SOURCE_DIR}/tests/support" PARENT_SCOPE)
+  else()
+    set(${out_name} "" PARENT_SCOPE)
+    set(${out_bases} "" PARENT_SCOPE)
+  endif()
+endfunction()
+
+# The first file of `target` (its sources and the project headers they include, quoted or in angle
+# brackets, followed as _tm_include_bases says) that includes a header of Qt Widgets or Qt
 # PrintSupport by its module path, as "file: line"; empty when there is none. A third argument gives
 # the pattern of the forbidden include instead.
 function(_tm_widget_include target out)
@@ -163,9 +182,10 @@ function(_tm_widget_include target out)
         set(${out} "${file}: ${line}" PARENT_SCOPE)
         return()
       endif()
-      if(line MATCHES "\"([^\"]+)\"")
-        foreach(base "${here}" "${CMAKE_SOURCE_DIR}/src" "${CMAKE_SOURCE_DIR}/tests/support")
-          set(candidate "${base}/${CMAKE_MATCH_1}")
+      _tm_include_bases("${line}" "${here}" name bases)
+      if(name)
+        foreach(base IN LISTS bases)
+          set(candidate "${base}/${name}")
           if(EXISTS "${candidate}" AND NOT IS_DIRECTORY "${candidate}")
             get_filename_component(candidate "${candidate}" REALPATH)
             if(NOT candidate IN_LIST seen)
@@ -302,14 +322,14 @@ function(_tm_include_problems out)
     set(queue ${files})
     while(queue)
       list(POP_FRONT queue file)
-      file(STRINGS "${file}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+      file(STRINGS "${file}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
       get_filename_component(here "${file}" DIRECTORY)
       foreach(line IN LISTS lines)
-        if(NOT line MATCHES "\"([^\"]+)\"")
+        _tm_include_bases("${line}" "${here}" name bases)
+        if(NOT name)
           continue()
         endif()
-        set(name "${CMAKE_MATCH_1}")
-        foreach(base "${here}" "${CMAKE_SOURCE_DIR}/src" "${CMAKE_SOURCE_DIR}/tests/support")
+        foreach(base IN LISTS bases)
           set(candidate "${base}/${name}")
           if(EXISTS "${candidate}" AND NOT IS_DIRECTORY "${candidate}")
             get_filename_component(candidate "${candidate}" ABSOLUTE)

@@ -1,7 +1,7 @@
 # The layer-rule check on a small build: it lets libraries that keep to the rule pass, names every
 # core library that reaches Qt Widgets, with the way it does, and every include of a header of a
 # library the including target does not build on (in a source or in a part of one kept in a file of
-# its own, `.inc`), and every engine that reaches more than Qt Core.
+# its own, `.inc`; quoted or in angle brackets), and every engine that reaches more than Qt Core.
 #   cmake -DLAYER_RULE=<LayerRule.cmake> -DWORK=<scratch folder> -DGENERATOR=<generator> -P check.cmake
 set(project ${CMAKE_CURRENT_LIST_DIR}/project)
 file(REMOVE_RECURSE ${WORK})
@@ -48,6 +48,7 @@ set(expected
   "bad_genex links Qt Widgets: bad_genex -> Qt6::Widgets"
   "bad_headless links Qt Widgets: bad_headless -> bad_dialogs -> Qt6::Widgets"
   "bad_include includes a widget header: src/bad/widgets.h: #  include <QtWidgets/QWidget>"
+  "bad_include_angle includes a widget header: src/bad/widgets.h: #  include <QtWidgets/QWidget>"
   "bad_printsupport links Qt Widgets: bad_printsupport -> Qt6::PrintSupport"
   "bad_private links Qt Widgets: bad_private -> bad_dialogs -> Qt6::Widgets")
 if(NOT found STREQUAL expected)
@@ -64,6 +65,7 @@ string(REGEX MATCHALL "\n *(src|tests)/[^\n]* includes [^\n]*" found "${text}")
 list(TRANSFORM found STRIP)
 set(expected
   "src/layers/low/low.cpp (low) includes layers/high/high.h of high, which low does not build on"
+  "src/layers/low/hoek.cpp (low) includes layers/high/high.h of high, which low does not build on"
   "src/layers/ui/form.cpp (layers_ui) includes layers/high/high.h of high, which layers_ui does not build on"
   "src/layers/ui/formrijen.inc (layers_ui) includes layers/high/high.h of high, which layers_ui does not build on"
   "tests/prog/test_zonderhulp.cpp (test_zonderhulp) includes hulp.h of test_hulp, which test_zonderhulp does not build on")

@@ -1,0 +1,2 @@
+// The widget header reached through a project header named in angle brackets.
+#include <bad/widgets.h>

@@ -203,7 +203,8 @@ TEST(Glossary, EveryLineOfAMessageOrLabelBeginsAndEndsWithoutABlank)
 
 // Words a user met for one thing where the program says another: the guide, the README, the help pages
 // and the texts say the program's word alone (the guide's "results account" for the program's "Income
-// statement", a choice that named a pairing "1-2, 3-4, 4-5" where the program pairs 1-2, 3-4, 5-6). The
+// statement", a choice that named a pairing "1-2, 3-4, 4-5" where the program pairs 1-2, 3-4, 5-6, a
+// menu item "Account overview" that opened "Bookings per ledger account"). The
 // program's word stands in a text, so that the table names what the program says.
 TEST(Glossary, TheGuideTheHelpAndTheTextsSayTheProgramsWordAlone)
 {
@@ -215,6 +216,10 @@ TEST(Glossary, TheGuideTheHelpAndTheTextsSayTheProgramsWordAlone)
         {"Income statement", "result account"},
         {"Default absence reason", "standing absence reason"},
         {"1-2, 3-4, 5-6", "3-4, 4-5"},
+        // The menu, the window it opens and the lists say one word for one thing.
+        {"Federation competition", "external competition"},
+        {"Bookings per ledger account", "account overview"},
+        {"Open items", "outstanding"},
     };
     QStringList bestanden{QStringLiteral(TM_SOURCE_DIR "/README.md"), QStringLiteral(TM_SOURCE_DIR "/docs/userguide.md")};
     for (const char* map : {"/resources/help/nl", "/resources/help/en", "/resources/texts"})

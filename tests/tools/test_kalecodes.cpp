@@ -2,7 +2,8 @@
 // (src/members/woorden/ledencodes.h), never as bare numbers: no source file compares the scoring
 // system, the pairing method, the kind of competition, the game kind, the colour of the higher player,
 // a sort criterion or what a member row stands for and its kinds with a number (in C++ or in SQL, also
-// behind a Coalesce, and in SQL whose literals run over several lines or are added together), holds it
+// behind a Coalesce, and in SQL whose literals run over several lines or are added together; its number
+// taken out of a field or of a name the file gives a code's type, `int(code) == 2`), holds it
 // against a list of numbers (written out, or kept in a constant of its own), switches on the stored
 // number, gives it one (chosen by a condition, or as a column's value in a row written), chooses such a
 // code in a dialog by its number, writes the reason offset or a member-number boundary as a literal, or
@@ -165,7 +166,26 @@ std::vector<Vondst> ZoekKaleCodes(const QString& naam, const QString& tekst)
         QStringLiteral(R"((?:[(,:?]|\b(?:std::)?(?:array|vector|set|initializer_list)\s*(?:<[^<>;]*>)?)\s*$)"));
     static const QRegularExpression getalType(QStringLiteral(R"(\b(?:int|short|long|qint\d+|quint\d+|unsigned)\b)"));
     static const QRegularExpression constante(QStringLiteral(R"((\w+)\s*(\[[^\]]*\])?\s*=?\s*$)"));
-    static const QRegularExpression veld(QStringLiteral(R"(\b(%1)\b)").arg(Velden));
+    // The names this file gives a code's type besides the stored fields: a local, a parameter or a member
+    // declared with it (`const TypeLid code = ...`, `club::SoortLid& s`, `auto t = AlsTypeLid(n)`), whose
+    // number (`int(code)`) is then held against numbers as a field's is.
+    static const QRegularExpression getypt(QStringLiteral(
+        R"((?<!\w)(?:TypeLid|SoortLid|Soort2Lid|PuntenSysteem|SoortCompetitie|IndelingsMethode|WedstrijdType|KleurHoogste|)"
+        R"(EersteSortering|Sorteercriterium)\s*&?\s+(\w+)\s*[=;,)({]|\bauto\s*&?\s+(\w+)\s*=\s*(?:club::)?Als(?:TypeLid|SoortLid|Soort2Lid)\s*\()"));
+    QStringList codenamen{Velden};
+    for (auto it = getypt.globalMatch(t.kaal); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        codenamen << QRegularExpression::escape(m.captured(1).isEmpty() ? m.captured(2) : m.captured(1));
+    }
+    codenamen.removeDuplicates();
+    const QString codes = codenamen.join(u'|');
+    // A code's number compared with a number (`int(code) == 2`, `3 != static_cast<int>(lid.SoortLid)`).
+    const QString alsGetal = QStringLiteral(R"((?:\bint|\bstatic_cast\s*<\s*int\s*>)\s*\(\s*[\w.\->\[\]]*\b(?:%1)\s*\))").arg(codes);
+    const QRegularExpression getalVergeleken(QStringLiteral(R"(%1\s*(?:==|!=|<=|>=|<|>)\s*\(?\s*-?\d|(?<![\w.])-?\d+\s*(?:==|!=|<=|>=|<|>)\s*%1)")
+                                                 .arg(alsGetal));
+    for (auto it = getalVergeleken.globalMatch(t.kaal); it.hasNext();)
+        meldOp(it.next().capturedStart(), "vergelijking");
+    const QRegularExpression veld(QStringLiteral(R"(\b(%1)\b)").arg(codes));
     QString k = t.kaal;
     std::vector<qsizetype> lijsten; // where a list of numbers stands in an expression
     QStringList namen;              // the constants of numbers

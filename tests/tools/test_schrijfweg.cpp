@@ -138,8 +138,9 @@ struct Plaats {
 };
 
 // The places one file writes a file. A device opened with a mode that writes (WriteOnly, ReadWrite, Append,
-// Truncate, NewOnly; the call may run over several lines) is a file, whatever names it: a local, a member, a
-// parameter (`QFile&`, `QIODevice&`) or a pointer; only a buffer in memory (a QBuffer of the same file) is none.
+// Truncate, NewOnly, by any of its names; the call may run over several lines, the mode may be kept in a
+// variable first) is a file, whatever names it: a local, a member, a parameter (`QFile&`, `QIODevice&`) or a
+// pointer; only a buffer in memory (a QBuffer of the same file) or a stream over memory is none.
 std::vector<Plaats> Schrijfplaatsen(const QString& tekst)
 {
     // The code without its comments, with its strings (`metTekst`) and without them (`code`); a line of the
@@ -174,12 +175,32 @@ std::vector<Plaats> Schrijfplaatsen(const QString& tekst)
         const QRegularExpressionMatch m = it.next();
         buffers.insert(m.captured(1).isEmpty() ? m.captured(2) : m.captured(1));
     }
-    static const QRegularExpression open(QStringLiteral(
-        R"((\w+)\s*(?:\.|->)\s*open\s*\([^;]*\b(?:QIODevice|QIODeviceBase|QFile|QFileDevice|QSaveFile)\s*::\s*(?:WriteOnly|ReadWrite|Append|Truncate|NewOnly)\b)"));
-    for (auto it = open.globalMatch(code); it.hasNext();) {
-        const QRegularExpressionMatch m = it.next();
-        if (!buffers.count(m.captured(1)))
-            noteer(m.capturedStart(), QStringLiteral("file opened to be written"));
+    // Every mode that writes, however it is named (`QIODevice::WriteOnly`, `QIODevice::OpenModeFlag::WriteOnly`,
+    // `OpenModeFlag::Append`) and wherever it stands: in the call that opens, or kept in a variable that the call
+    // is handed later. Its statement tells what it opens: a call's device, found at the call (one place for a
+    // call over several lines), is a file unless it is a buffer; a text or data stream takes a mode only over
+    // memory; a mode outside a call is found where it is named.
+    static const QRegularExpression modus(QStringLiteral(
+        R"(\b(?:(?:QIODevice|QIODeviceBase|QFile|QFileDevice|QSaveFile)\s*::\s*(?:OpenModeFlag\s*::\s*)?|OpenModeFlag\s*::\s*))"
+        R"((?:WriteOnly|ReadWrite|Append|Truncate|NewOnly)\b)"));
+    static const QRegularExpression open(QStringLiteral(R"((\w+)\s*(?:\.|->)\s*open\s*\()"));
+    static const QRegularExpression stroom(QStringLiteral(R"(\bQ(?:Text|Data)Stream\b)"));
+    for (auto it = modus.globalMatch(code); it.hasNext();) {
+        const qsizetype waar = it.next().capturedStart();
+        qsizetype begin = waar, eind = waar;
+        while (begin > 0 && code[begin - 1] != u';' && code[begin - 1] != u'{' && code[begin - 1] != u'}')
+            --begin;
+        while (eind < code.size() && code[eind] != u';' && code[eind] != u'{' && code[eind] != u'}')
+            ++eind;
+        const QString opdracht = code.mid(begin, eind - begin);
+        if (stroom.match(opdracht).hasMatch())
+            continue;
+        if (const QRegularExpressionMatch m = open.match(opdracht); m.hasMatch()) {
+            if (!buffers.count(m.captured(1)))
+                noteer(begin + m.capturedStart(), QStringLiteral("file opened to be written"));
+        } else {
+            noteer(waar, QStringLiteral("file opened to be written"));
+        }
     }
     std::vector<Plaats> uit;
     for (const auto& [waar, functie] : gevonden)
@@ -240,9 +261,10 @@ TEST(SchrijfWeg, ElkGebruikersbestandGaatDeEneWeg)
 }
 
 // A planted tree: a dialog that saves a PDF with a writer of its own is found, and so is each other kind, where it
-// stands: a file opened through a parameter, a save file and a PDF writer put into a file beside a place on the list,
-// a print dialog of a dialog's own. A file written through the one way, a file read, a buffer in memory, a painter's
-// save, the words in a comment and the place on the list itself are not.
+// stands: a file opened through a parameter, with a mode named through its enumeration or kept in a variable, a save
+// file and a PDF writer put into a file beside a place on the list, a print dialog of a dialog's own. A file written
+// through the one way, a file read, a buffer or a stream in memory, a painter's save, the words in a comment and the
+// place on the list itself are not.
 TEST(SchrijfWeg, GeplanteBreukenWordenGevonden)
 {
     EXPECT_EQ(Breuken(Schrijvers(QStringLiteral(TM_SOURCE_DIR "/tests/tools/schrijfweg"))).toStdString(), (QStringList{
@@ -260,6 +282,8 @@ TEST(SchrijfWeg, GeplanteBreukenWordenGevonden)
                         QStringLiteral("src/leden/ledenlijst.cpp:46: platform's own file primitive"),
                         QStringLiteral("src/leden/ledenlijst.cpp:52: file opened to be written"),
                         QStringLiteral("src/leden/ledenlijst.cpp:58: file opened to be written"),
+                        QStringLiteral("src/leden/ledenlijst.cpp:65: file opened to be written"),
+                        QStringLiteral("src/leden/ledenlijst.cpp:71: file opened to be written"),
                         QStringLiteral("src/leden/ui/lijstform.cpp:15: PDF writer"),
                         QStringLiteral("src/leden/ui/lijstform.cpp:24: picture saved"),
                         QStringLiteral("src/leden/ui/lijstform.cpp:30: printer's output file"),

@@ -70,6 +70,12 @@ void Voorbeelden(const TGroepgegRij& c, Rij& r, db::Database& db, int tegenstand
     for (const int soort : {1, 2}) // fout: lijst
         if (lid.SoortLid == soort) {}
     db.query(QStringLiteral("Select * From Leden Where SoortLid In (%1)").arg(Getallen(JeugdSoorten))); // fout: lijst
+    const TypeLid code = AlsTypeLid(n);
+    auto soort = AlsSoortLid(n);
+    if (int(code) == 2 || 3 != static_cast<int>(lid.SoortLid)) {} // fout: vergelijking
+    if (int(lid.Soort2Lid) >= 1) {} // fout: vergelijking
+    if (IsEenVan(int(code), {1, 2})) {} // fout: lijst
+    if (std::set<int>{1, 2}.contains(int(soort))) {} // fout: lijst
 
     // The allowed forms.
     if (c.PuntenSysteem == PuntenSysteem::Keizer || r.Methode == IndelingsMethode::Meerkamp) {}
@@ -107,6 +113,8 @@ void Voorbeelden(const TGroepgegRij& c, Rij& r, db::Database& db, int tegenstand
     const bool jeugd = GroepVan(lid.SoortLid) == LedenGroep::Jeugd;
     db.query(QStringLiteral("Select * From Leden Where Jaar = :J And TypeLid ")
              + QStringLiteral("= :Type Order by LidNummer"));
+    q.bind(QStringLiteral("Type"), int(code)); // a code's number stored
+    if (int(code) == nummer && code == TypeLid::Team) {}
 }
 
 } // namespace club

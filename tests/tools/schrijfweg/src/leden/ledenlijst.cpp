@@ -58,3 +58,17 @@ void VoegToeAan(QIODevice* apparaat, const QByteArray& regel)
     if (apparaat->open(QIODeviceBase::Append))
         apparaat->write(regel);
 }
+
+void SchrijfVolledig(QFile& doel)
+{
+    // the mode named through its enumeration
+    doel.open(QIODevice::OpenModeFlag::WriteOnly);
+}
+
+bool SchrijfMetModus(const QString& bestand)
+{
+    // a mode kept in a variable, the file opened with it later
+    const QIODevice::OpenMode modus = QIODevice::WriteOnly | QIODevice::Truncate;
+    QFile f(bestand);
+    return f.open(modus);
+}

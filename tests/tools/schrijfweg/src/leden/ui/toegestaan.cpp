@@ -1,5 +1,5 @@
 // What a dialog may do: write through the one way (never a QPdfWriter or QSaveFile of its own, as this comment
-// says), read a file, draw with a painter that saves its state, copy values, and fill a buffer in memory.
+// says), read a file, draw with a painter that saves its state, copy values, and fill a buffer or a stream in memory.
 #include "lijstform.h"
 
 #include "app/state/schrijfbestand.h"
@@ -31,5 +31,7 @@ void TLijstForm::Teken(QPainter& painter, std::vector<int>& doel)
     painter.restore();
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
+    QByteArray bytes;
+    QDataStream stroom(&bytes, QIODevice::WriteOnly);
     const QString tekst = QStringLiteral("QSaveFile in a string names no file");
 }

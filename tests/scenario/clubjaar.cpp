@@ -729,7 +729,8 @@ void Clubjaar::BondsLijsten(int r)
     const std::vector<bond::TeamStandMetNaam> standen = teamlijsten::LeesRanglijst(o, 0);
     ASSERT_EQ(int(standen.size()), 2 * TeamsPerPoule);
     schrijf(QStringLiteral("teamstand"), teamlijsten::RanglijstLijst(standen, teamlijsten::PuntenDecimaal(p.Jaargegevens), decimaal,
-                                                                    p.Formaatinstellingen.DecimalSeparator, kop, &p.Poulegegevens));
+                                                                    p.Formaatinstellingen.DecimalSeparator,
+                                                                    teamlijsten::AfbrekenVan(p.Jaargegevens), kop, &p.Poulegegevens));
     for (int poule : {1, 2}) {
         const std::vector<bond::TeamStandMetNaam> pouleStand = teamlijsten::LeesRanglijst(o, poule);
         const QStringList kruis = teamlijsten::KruisTabelVanPoule(o, pouleStand, poule, decimaal);

@@ -121,16 +121,37 @@ QString PouleTitel(const QString& basis, const QString& pouleWoord, int poule, c
     return basis + QLatin1Char(' ') + pouleWoord + QLatin1Char(' ') + PouleAanduiding(poule, klasse);
 }
 
-listkit::ListDescription RanglijstLijst(const std::vector<bond::TeamStandMetNaam>& standen, bool puntenDecimaal,
-                                        bool bordDecimaal, QChar scheiding, const Kop& kop, const TPoulegeg* perPoule)
+Afbreken AfbrekenVan(const TJaargeg& j)
 {
-    auto rijen = Rijen();
+    return j.ExternAfbrekenToegestaan ? Afbreken::Toegestaan : Afbreken::NietToegestaan;
+}
+
+namespace {
+
+// The standings' rows: the adjourned matches of a team without one are empty, and a "-" in HTML.
+class RanglijstRijen : public listkit::TableRows {
+public:
+    static constexpr int AfgKolom = 5;
+    QString cell(int row, int column, listkit::Output output) const override
+    {
+        const QString c = TableRows::cell(row, column, output);
+        return column == AfgKolom && output == listkit::Output::Html && c.isEmpty() ? QStringLiteral("-") : c;
+    }
+};
+
+} // namespace
+
+listkit::ListDescription RanglijstLijst(const std::vector<bond::TeamStandMetNaam>& standen, bool puntenDecimaal,
+                                        bool bordDecimaal, QChar scheiding, Afbreken afbreken, const Kop& kop,
+                                        const TPoulegeg* perPoule)
+{
+    auto rijen = std::make_shared<RanglijstRijen>();
     int breedte = 10;
     for (const bond::TeamStandMetNaam& s : standen) {
         breedte = std::max<int>(breedte, int(s.Teamnaam.size()));
         rijen->add({QString::number(s.stand.RangNummer), s.Teamnaam, QString::number(s.stand.AantalGespeeld),
                     Getal(s.stand.AantalPunten, puntenDecimaal, scheiding), Getal(s.stand.AantalBordPunten, bordDecimaal, scheiding),
-                    QString::number(s.stand.AantalAfgebroken)},
+                    s.stand.AantalAfgebroken > 0 ? QString::number(s.stand.AantalAfgebroken) : QString()},
                    perPoule ? PouleAanduiding(s.Poule, perPoule->Gegevens[std::clamp(s.Poule, 1, TPoulegeg::MaxPoules)].Klasse)
                             : QString());
     }
@@ -142,12 +163,15 @@ listkit::ListDescription RanglijstLijst(const std::vector<bond::TeamStandMetNaam
         const QString h = KopVan(kop, i, anders);
         return listkit::Column{h, std::max<int>(breedte, int(h.size()) + 1), listkit::Alignment::Right};
     };
+    listkit::Column afg = cijfers(RanglijstRijen::AfgKolom, "Afg", 4);
+    if (afbreken == Afbreken::NietToegestaan)
+        afg.width = 0; // hidden everywhere
     d.columns = {{KopVan(kop, 0, "Nr"), 4, listkit::Alignment::Right},
                  {KopVan(kop, 1, "Team"), std::min(breedte, 30) + 1},
                  {KopVan(kop, 2, "Aantal"), 6, listkit::Alignment::Right},
                  cijfers(3, "Punten", 7),
                  cijfers(4, "BordPntn", 9),
-                 cijfers(5, "Afg", 4)};
+                 afg};
     return d;
 }
 

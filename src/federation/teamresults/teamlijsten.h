@@ -37,12 +37,19 @@ QString PouleTitel(const QString& basis, const QString& pouleWoord, int poule, c
 
 // ---- Standings ----------------------------------------------------------------------------------
 
+// Whether the season lets a federation match be adjourned (`ExternAfbrekenToegestaan`).
+enum class Afbreken { NietToegestaan, Toegestaan };
+Afbreken AfbrekenVan(const TJaargeg& j);
+
 // The standings of poule `poule`, by rank; of every poule of the season, poule by poule, when it is 0.
 std::vector<bond::TeamStandMetNaam> LeesRanglijst(const TeamUitslagOmgeving& o, int poule);
-// Rank, team, matches, points, board points, adjourned. With `perPoule` (the season's poules): each
-// poule a sub-group of its own, printed under its own heading with its number and class ("1 (2A)", "2").
+// Rank, team, matches, points, board points and, where the season allows adjourning, the matches
+// adjourned: empty when none, "-" in HTML. Where it does not, that column is hidden on screen and left
+// out of every file and the print. With `perPoule` (the season's poules): each poule a sub-group of its
+// own, printed under its own heading with its number and class ("1 (2A)", "2").
 listkit::ListDescription RanglijstLijst(const std::vector<bond::TeamStandMetNaam>& standen, bool puntenDecimaal,
-                                        bool bordDecimaal, QChar scheiding, const Kop& kop, const TPoulegeg* perPoule = nullptr);
+                                        bool bordDecimaal, QChar scheiding, Afbreken afbreken, const Kop& kop,
+                                        const TPoulegeg* perPoule = nullptr);
 // The cross table of a poule in the order of its standings: each team's board points against each
 // other, one column per opponent ("X" on the diagonal). Matches without result or after the last
 // entered round are left empty; two meetings show both, the home match first.

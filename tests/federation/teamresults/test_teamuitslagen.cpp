@@ -346,7 +346,7 @@ TEST_F(TeamUitslagen, Lijsten)
     const QChar komma(QLatin1Char(','));
 
     const std::vector<bond::TeamStandMetNaam> st = bond::TeamStandenVanPoule(p.db, Jaar, 1);
-    const listkit::ListDescription rang = teamlijsten::RanglijstLijst(st, false, true, komma, kop);
+    const listkit::ListDescription rang = teamlijsten::RanglijstLijst(st, false, true, komma, teamlijsten::Afbreken::Toegestaan, kop);
     QStringList tekst = listkit::textLines(rang);
     tekst << teamlijsten::KruisTabel(st, bond::TeamUitslagenVanPoule(p.db, Jaar, 1), 1, true, komma);
     VergelijkGolden(listkit::textBytes(tekst), QStringLiteral("federation/ranglijst.txt"));
@@ -355,10 +355,19 @@ TEST_F(TeamUitslagen, Lijsten)
     teamlijsten::Kop engels = kop;
     engels.koppen = {QStringLiteral("No"), QStringLiteral("Team"), QStringLiteral("Played"), QStringLiteral("Points"),
                      QStringLiteral("Board pts"), QStringLiteral("Adjourned")};
-    const listkit::ListDescription rangEn = teamlijsten::RanglijstLijst(st, false, true, komma, engels);
+    const listkit::ListDescription rangEn = teamlijsten::RanglijstLijst(st, false, true, komma, teamlijsten::Afbreken::Toegestaan, engels);
     ASSERT_EQ(rangEn.columns.size(), 6u);
     for (size_t k = 3; k < rangEn.columns.size(); ++k)
         EXPECT_GT(rangEn.columns[k].width, rangEn.columns[k].heading.size()) << rangEn.columns[k].heading.toStdString();
+    // A team without an adjourned match: an empty cell, and a "-" in HTML.
+    EXPECT_TRUE(rang.rows->cell(0, 5, listkit::Output::Text).isEmpty());
+    EXPECT_TRUE(listkit::htmlList(rang, HtmlInstellingen()).contains(">-</td>"));
+    // A season that does not allow adjourning: the column is in no output.
+    const listkit::ListDescription zonder = teamlijsten::RanglijstLijst(st, false, true, komma, teamlijsten::Afbreken::NietToegestaan, engels);
+    EXPECT_EQ(zonder.columns[5].width, 0);
+    EXPECT_FALSE(listkit::textList(zonder).contains("Adjourned"));
+    EXPECT_FALSE(listkit::htmlList(zonder, HtmlInstellingen()).contains("Adjourned"));
+    EXPECT_FALSE(listkit::htmlList(zonder, HtmlInstellingen()).contains(">-</td>"));
 
     const listkit::ListDescription uitsl = teamlijsten::UitslagenLijst(teamlijsten::LeesPouleUitslagen(o, 1, true), kop);
     VergelijkGolden(listkit::textList(uitsl), QStringLiteral("federation/uitslagen.txt"));

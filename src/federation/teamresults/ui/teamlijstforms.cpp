@@ -15,6 +15,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -59,6 +60,7 @@ TTeamResultatenLijstForm::TTeamResultatenLijstForm(Programma& p, Diensten& d, Te
         });
     }
     v->addLayout(balk);
+    balk_ = balk;
     lijstweergave = benoemd::VasteLijst(this);
     v->addWidget(lijstweergave, 1);
     uitvoer_ = std::make_unique<LijstUitvoer>(p, d, this, teksten_.leeg);
@@ -163,6 +165,13 @@ TTeamRanglijstForm::TTeamRanglijstForm(Programma& p, Diensten& d, QWidget* paren
 {
     setObjectName(QStringLiteral("TeamRanglijstForm"));
     setWindowTitle(QStringLiteral("Ranglijst teams"));
+    // The poule's class, shown before the poule's selector.
+    Klasse = benoemd::Edit(this, 1);
+    Klasse->setReadOnly(true);
+    Klasse->setMaximumWidth(70);
+    const int voor = balk_->indexOf(Benoemd<QLabel>(*this, QStringLiteral("Label1")));
+    balk_->insertWidget(voor, benoemd::Label(this, 2, QStringLiteral("Klasse:"), Klasse));
+    balk_->insertWidget(voor + 1, Klasse);
     LeesObjectTekst(p_, teksten_.plaats, this);
     basistitel_ = windowTitle();
     // The text file carries the poule's cross table below the standings.
@@ -175,6 +184,7 @@ TTeamRanglijstForm::TTeamRanglijstForm(Programma& p, Diensten& d, QWidget* paren
 void TTeamRanglijstForm::Lees()
 {
     standen_ = LeesRanglijst(o_, keuze_);
+    Klasse->setText(p_.Poulegegevens.Gegevens[std::clamp(keuze_, 1, TPoulegeg::MaxPoules)].Klasse.trimmed());
 }
 
 QString TTeamRanglijstForm::Basisnaam() const
@@ -185,7 +195,7 @@ QString TTeamRanglijstForm::Basisnaam() const
 listkit::ListDescription TTeamRanglijstForm::Beschrijving() const
 {
     return RanglijstLijst(standen_, PuntenDecimaal(p_.Jaargegevens), teamuitslag::BordpuntenDecimaal(p_.Jaargegevens),
-                          o_.kern().formaat.DecimalSeparator, Kop());
+                          o_.kern().formaat.DecimalSeparator, AfbrekenVan(p_.Jaargegevens), Kop());
 }
 
 listkit::ListDescription TTeamRanglijstForm::AfdrukBeschrijving() const
@@ -194,7 +204,7 @@ listkit::ListDescription TTeamRanglijstForm::AfdrukBeschrijving() const
     kop.titel = basistitel_;
     kop.labels.subgroup = PouleWoord();
     return RanglijstLijst(LeesRanglijst(o_, 0), PuntenDecimaal(p_.Jaargegevens), teamuitslag::BordpuntenDecimaal(p_.Jaargegevens),
-                          o_.kern().formaat.DecimalSeparator, kop, &p_.Poulegegevens);
+                          o_.kern().formaat.DecimalSeparator, AfbrekenVan(p_.Jaargegevens), kop, &p_.Poulegegevens);
 }
 
 QByteArray TTeamRanglijstForm::Tekstbestand() const

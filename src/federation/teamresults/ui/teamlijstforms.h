@@ -12,7 +12,9 @@
 #include <memory>
 #include <vector>
 
+class QHBoxLayout;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 
 namespace club {
@@ -78,11 +80,15 @@ protected:
     QString basistitel_;
     std::unique_ptr<LijstUitvoer> uitvoer_;
     bool bezig_ = false;
+    QHBoxLayout* balk_ = nullptr; // the buttons and the selector above the list
 };
 
 class TTeamRanglijstForm : public TTeamResultatenLijstForm {
 public:
     TTeamRanglijstForm(Programma& p, Diensten& d, QWidget* parent);
+
+    QLineEdit* Klasse = nullptr; // Edit1: the class of the poule shown, read only
+
     listkit::ListDescription Beschrijving() const override;
     // The print: every poule of the season, each under its own heading.
     listkit::ListDescription AfdrukBeschrijving() const override;

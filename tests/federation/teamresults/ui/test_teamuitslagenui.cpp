@@ -16,6 +16,8 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -158,6 +160,64 @@ TEST_P(TeamUitslagenUi, LijstenEnSorteren)
     }
     EXPECT_TRUE(o.ui.answers.empty());
     o.neemMeldingen();
+}
+
+// The standings window shows the poule it lists beside its class, in both editions, and the adjourned
+// matches only where the season allows adjourning: a team without one has an empty cell, and without
+// adjourning the column is hidden and left out of the text file and the HTML page.
+TEST_P(TeamUitslagenUi, RanglijstToontPouleKlasseEnAfgebrokenAlleenWaarToegestaan)
+{
+    for (const TProgramma editie : {TProgramma::Schaken, TProgramma::Dammen})
+        for (const bool afbreken : {true, false}) {
+            SCOPED_TRACE(testing::Message() << "edition " << int(editie) << (afbreken ? ", adjourning" : ", no adjourning"));
+            AlgemeenOmgeving o(GetParam());
+            Programma& p = *o.p;
+            p.SoortApplicatie = editie;
+            VulTeamSeizoen(p);
+            p.Jaargegevens.ExternAfbrekenToegestaan = afbreken;
+            const int jaar = p.sel.HuidigJaar;
+            bond::SchrijfTeamStand(p.db, {.TeamNummer = 11, .Jaar = jaar, .AantalPunten = 2, .AantalBordPunten = 5, .AantalGespeeld = 1, .RangNummer = 1});
+            bond::SchrijfTeamStand(p.db, {.TeamNummer = 12, .Jaar = jaar, .AantalBordPunten = 3, .AantalGespeeld = 2, .AantalAfgebroken = 1, .RangNummer = 2});
+            TTeamRanglijstForm f(p, o.d, nullptr);
+            f.show();
+            EXPECT_EQ(LeesObjectTekst(p, tekst::BondsTeamRanglijst::plaats, &f), 0);
+            const auto zichtbaar = [&f](const QString& label) {
+                const QLabel* l = Benoemd<QLabel>(f, label);
+                return l && l->isVisible() ? l->text() : QString();
+            };
+            EXPECT_EQ(zichtbaar(QStringLiteral("Label2")), GetParam() == TaalNederlands ? QStringLiteral("Klasse:") : QStringLiteral("Class:"));
+            EXPECT_EQ(zichtbaar(QStringLiteral("Label1")), GetParam() == TaalNederlands ? QStringLiteral("Poule:") : QStringLiteral("Pool:"));
+            EXPECT_TRUE(f.Klasse->isVisible() && f.Klasse->isReadOnly());
+            EXPECT_EQ(f.Klasse->text(), QStringLiteral("1A"));
+            EXPECT_TRUE(f.pouleOfTeamKeuze->isVisible());
+            EXPECT_EQ(f.pouleOfTeamKeuze->currentText(), QStringLiteral("1"));
+
+            ASSERT_EQ(f.lijstweergave->topLevelItemCount(), 2);
+            EXPECT_EQ(f.lijstweergave->topLevelItem(0)->text(5), QString()) << "no adjourned match: an empty cell";
+            const QString afg = f.lijstweergave->headerItem()->text(5);
+            const QString tekstbestand = QString::fromUtf8(f.Tekstbestand());
+            const QString html = QString::fromUtf8(listkit::htmlList(f.Beschrijving(), p.AlgemeneGegevens));
+            if (afbreken) {
+                EXPECT_GT(f.lijstweergave->columnWidth(5), 0);
+                EXPECT_EQ(f.lijstweergave->topLevelItem(1)->text(5), QStringLiteral("1"));
+                EXPECT_TRUE(tekstbestand.contains(afg));
+                EXPECT_TRUE(html.contains(afg));
+            } else {
+                EXPECT_EQ(f.lijstweergave->columnWidth(5), 0);
+                EXPECT_FALSE(tekstbestand.contains(afg));
+                EXPECT_FALSE(html.contains(afg));
+            }
+
+            // The next poule: its class goes with it; a poule without one shows an empty box.
+            Toets(f.lijstweergave, Qt::Key_F6);
+            EXPECT_EQ(f.pouleOfTeamKeuze->currentText(), QStringLiteral("2"));
+            EXPECT_EQ(f.Klasse->text(), QStringLiteral("2B"));
+            p.Poulegegevens.Gegevens[1].Klasse = QString();
+            Toets(f.lijstweergave, Qt::Key_F5);
+            EXPECT_EQ(f.Klasse->text(), QString());
+            EXPECT_TRUE(f.close());
+            EXPECT_TRUE(o.ui.answers.empty());
+        }
 }
 
 INSTANTIATE_TEST_SUITE_P(Talen, TeamUitslagenUi, ::testing::Values(TaalNederlands, TaalEngels));

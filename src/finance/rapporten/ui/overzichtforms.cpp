@@ -15,10 +15,12 @@
 
 #include <QCalendarWidget>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStyleOptionFrame>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -298,6 +300,28 @@ TOpensaldolijstForm::TOpensaldolijstForm(Programma& p, Diensten& d, QWidget* par
     boven_->addWidget(soortKeuze);
     connect(soortKeuze, &QComboBox::currentIndexChanged, this, [this] { VulLijst(); });
     Begin();
+    OpenHoogGenoeg();
+}
+
+void TOpensaldolijstForm::OpenHoogGenoeg()
+{
+    // Every row, the totals at the end among them, and at least the rows of an on-screen list, as far as
+    // the screen holds them.
+    const int rijen = lijstweergave->topLevelItemCount();
+    const int regel = std::max(1, rijen > 0 ? lijstweergave->sizeHintForRow(0) : lijstweergave->fontMetrics().height());
+    const QScreen* scherm = screen();
+    const int schermHoogte = scherm ? scherm->availableGeometry().height() : 768;
+    const int kop = lijstweergave->header()->isHidden() ? 0 : lijstweergave->header()->sizeHint().height();
+    const int rand = 2 * lijstweergave->frameWidth();
+    const int passen = std::max(1, (schermHoogte - Schaal(*this)(150) - kop - rand) / regel);
+    const int getoond = std::min(passen, std::max(p_.SchermRegels, rijen));
+    const int lijst = std::max(lijstweergave->minimumHeight(), kop + rand + getoond * regel);
+    // The rest of the dialog as its layout needs it around the list.
+    const int oud = lijstweergave->minimumHeight();
+    lijstweergave->setMinimumHeight(lijst);
+    const int hoogte = layout()->totalMinimumSize().height();
+    lijstweergave->setMinimumHeight(oud);
+    resize(width(), std::max(height(), hoogte));
 }
 
 Lijst TOpensaldolijstForm::Maak()

@@ -132,6 +132,10 @@ protected:
     Lijst Maak() override;
     // A relation's bookings, through the books' port.
     void Open(qint64 relatie) override;
+
+private:
+    // Opens as high as its rows need, so that the totals at their end show.
+    void OpenHoogGenoeg();
 };
 
 // The bookings of one ledger account (`rekening`) or of every account (0), by account, date and

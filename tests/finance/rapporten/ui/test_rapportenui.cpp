@@ -13,6 +13,7 @@
 #include "finance/tabellen/boeken.h"
 #include "finance/tabellen/relaties.h"
 #include "tekst/financereports.h"
+#include "tekst/roundlists.h" // the shared word Totaal
 
 #include <QFile>
 #include <QLineEdit>
@@ -208,6 +209,51 @@ TEST(RapportenUi, OpenPostenOpenenDeBoekingenVanDeRelatie)
     emit f.lijstweergave->itemDoubleClicked(f.lijstweergave->topLevelItem(0), 0);
     EXPECT_EQ(d.geopend.size(), 2u);
     EXPECT_TRUE(o.neemMeldingen().isEmpty());
+}
+
+// The open items open high enough to show their totals at the end of the list: with more relations than
+// the list showed before, in both languages and both editions.
+TEST(RapportenUi, OpenPostenOpenenMetHunTotaalInBeeld)
+{
+    for (const TProgramma editie : {TProgramma::Schaken, TProgramma::Dammen})
+        for (int taal : {TaalNederlands, TaalEngels}) {
+            AlgemeenOmgeving o(taal);
+            Programma& p = *o.p;
+            p.SoortApplicatie = editie;
+            const int jaar = p.sel.HuidigJaar;
+            const QDate begin(jaar, std::clamp(p.sel.BeginMaand, 1, 12), 1);
+            constexpr int Relaties = 30;
+            for (int n = 1; n <= Relaties; ++n) {
+                Boekstuk f;
+                f.Soort = SoortDagboek::Verkoop;
+                f.Dagboeknummer = 2;
+                f.Boekstuknummer = n;
+                f.Tegenrekening = 1200;
+                f.Invoerdatum = begin;
+                f.Relatienummer = n;
+                f.Bedrag = db::Currency::fromWhole(10 * n);
+                Boekingsregel r;
+                r.Rekeningnummer = 8000;
+                r.Credit = f.Bedrag;
+                f.Regels = {r};
+                SchrijfBoekstuk(p.db, jaar, f);
+                VoegRelatieToe(p.db, {.Relatienummer = n, .SoortRelatie = int(SoortRelatie::Debiteur),
+                                      .SoortDebiteur = int(SoortDebiteur::Overig), .Jaar = jaar,
+                                      .Naam = QStringLiteral("Relatie %1").arg(n)});
+            }
+            TOpensaldolijstForm f(p, o.d);
+            f.show();
+            const int rijen = f.lijstweergave->topLevelItemCount();
+            ASSERT_GT(rijen, Relaties) << "the relations, then the totals";
+            QTreeWidgetItem* totaal = f.lijstweergave->topLevelItem(rijen - 1);
+            EXPECT_EQ(totaal->text(1), p.Bericht(tekst::Woorden::Totaal));
+            const QRect waar = f.lijstweergave->visualItemRect(totaal);
+            EXPECT_TRUE(f.lijstweergave->viewport()->rect().contains(waar))
+                << "the total row at " << waar.top() << ".." << waar.bottom() << " in a list " << f.lijstweergave->viewport()->height()
+                << " high";
+            EXPECT_EQ(f.lijstweergave->currentItem(), f.lijstweergave->topLevelItem(0));
+            EXPECT_TRUE(o.neemMeldingen().isEmpty());
+        }
 }
 
 } // namespace

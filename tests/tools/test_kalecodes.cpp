@@ -171,7 +171,7 @@ std::vector<Vondst> ZoekKaleCodes(const QString& naam, const QString& tekst)
     // number (`int(code)`) is then held against numbers as a field's is.
     static const QRegularExpression getypt(QStringLiteral(
         R"((?<!\w)(?:TypeLid|SoortLid|Soort2Lid|PuntenSysteem|SoortCompetitie|IndelingsMethode|WedstrijdType|KleurHoogste|)"
-        R"(EersteSortering|Sorteercriterium)\s*&?\s+(\w+)\s*[=;,)({]|\bauto\s*&?\s+(\w+)\s*=\s*(?:club::)?Als(?:TypeLid|SoortLid|Soort2Lid)\s*\()"));
+        R"(EersteSortering|Sorteercriterium)\b\s*&?\s*(\w+)\s*[=;,)({]|\bauto\s*&?\s+(\w+)\s*=\s*(?:club::)?Als(?:TypeLid|SoortLid|Soort2Lid)\s*\()"));
     QStringList codenamen{Velden};
     for (auto it = getypt.globalMatch(t.kaal); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();

@@ -72,10 +72,12 @@ void Voorbeelden(const TGroepgegRij& c, Rij& r, db::Database& db, int tegenstand
     db.query(QStringLiteral("Select * From Leden Where SoortLid In (%1)").arg(Getallen(JeugdSoorten))); // fout: lijst
     const TypeLid code = AlsTypeLid(n);
     auto soort = AlsSoortLid(n);
+    const club::Soort2Lid &tweede = lid.Soort2Lid;
     if (int(code) == 2 || 3 != static_cast<int>(lid.SoortLid)) {} // fout: vergelijking
     if (int(lid.Soort2Lid) >= 1) {} // fout: vergelijking
     if (IsEenVan(int(code), {1, 2})) {} // fout: lijst
     if (std::set<int>{1, 2}.contains(int(soort))) {} // fout: lijst
+    if (static_cast<int>(tweede) != 0) {} // fout: vergelijking
 
     // The allowed forms.
     if (c.PuntenSysteem == PuntenSysteem::Keizer || r.Methode == IndelingsMethode::Meerkamp) {}

@@ -1,11 +1,12 @@
 // The books over the turn of the year, over a started program: a season made from another opens each
 // balance account at its closing (the year's result in the equity) and takes over each relation's open
 // item, and keeps both whole whatever later changes the season before (a document stored, changed or
-// deleted, an invoice to a relation added after the new season was made, a financial document imported)
-// down a chain of three seasons, while an opening the user changed by hand stays as he left it; a payment
-// in the new season settles last year's debt; the first bank statement of a season begins at the bank's
-// opening. Then the same through the dialogs in both languages: the booking document dialog, the balance
-// and the open items window.
+// deleted, an invoice to a relation added after the new season was made, a financial document imported,
+// the contribution run, an opening changed as the accounts' dialog stores it) down a chain of three
+// seasons, while an opening the user changed by hand stays as he left it; a payment in the new season
+// settles last year's debt; the first bank statement of a season begins at the bank's opening. Then the
+// same through the dialogs in both languages: the booking document dialog, the balance and the open items
+// window.
 #include "algemeenhulp.h"
 #include "clubbouwer.h"
 
@@ -14,6 +15,8 @@
 #include "exchange/financieel/financieeluitwisseling.h"
 #include "finance/boekstukken.h"
 #include "finance/boekstuksessie.h"
+#include "finance/contributie/prolongeren.h"
+#include "finance/rekeningen.h"
 #include "finance/rapporten/overzichten.h"
 #include "finance/rapporten/ui/overzichtforms.h"
 #include "finance/tabellen/boeken.h"
@@ -248,10 +251,12 @@ TEST_F(Jaarovergang, DeBoekenBlijvenHeelOverDrieSeizoenen)
     EXPECT_EQ(Open(j2, SoortOverzicht::Crediteuren), db::Currency());
     ASSERT_NO_FATAL_FAILURE(Heel("creditor's invoice deleted", {j1, j2}, hand));
     // An invoice to a debtor the old season gained after the new one was made: he follows with it.
-    ClubBouwer(db, j1).relatie({.Relatienummer = 20, .SoortDebiteur = int(SoortDebiteur::Overig), .Jaar = j1, .Naam = QStringLiteral("Sponsor")});
-    Factuur(j1, 20, 35);
-    ASSERT_NE(Volger(20, j2), 0);
-    EXPECT_EQ(Open(j2, SoortOverzicht::OverigeDebiteuren, Volger(20, j2)), Euro(35));
+    const int sponsor = HoogsteRelatienummer(db) + 1;
+    ClubBouwer(db, j1).relatie(
+        {.Relatienummer = sponsor, .SoortDebiteur = int(SoortDebiteur::Overig), .Jaar = j1, .Naam = QStringLiteral("Sponsor")});
+    Factuur(j1, sponsor, 35);
+    ASSERT_NE(Volger(sponsor, j2), 0);
+    EXPECT_EQ(Open(j2, SoortOverzicht::OverigeDebiteuren, Volger(sponsor, j2)), Euro(35));
     ASSERT_NO_FATAL_FAILURE(Heel("a new debtor's invoice", {j1, j2}, hand));
     // A financial document of the old season imported: its books become the file's (without the statement
     // booked since the file was made), and the new season follows.
@@ -276,6 +281,37 @@ TEST_F(Jaarovergang, DeBoekenBlijvenHeelOverDrieSeizoenen)
     EXPECT_EQ(Open(j2, SoortOverzicht::LedenDebiteuren, Volger(Anna, j2)), db::Currency());
     EXPECT_TRUE(o.ui.messages.empty()) << "no season was made from this one yet";
     ASSERT_NO_FATAL_FAILURE(Heel("paid in the new season", {j1, j2}, hand));
+
+    // The old season's contribution run, late, charges a member who joined it after the new season was
+    // made: his debt follows him as a debtor of his own.
+    const int cor = HoogsteRelatienummer(db) + 1;
+    ClubBouwer(db, j1)
+        .persoon({.nummer = 90, .voornaam = QStringLiteral("Cor"), .naam = QStringLiteral("Vos")})
+        .lid({.lidnr = 90, .soortLid = 0})
+        .relatie({.Relatienummer = cor, .SoortDebiteur = int(SoortDebiteur::Lid), .Lidnummer = 90, .Jaar = j1});
+    p.Jaargegevens.KontributieSenioren = Euro(20);
+    p.Jaargegevens.RekeningSenioren = 8000;
+    const std::optional<Prolongatie> run = Prolongeer(Om(j1));
+    ASSERT_TRUE(run);
+    EXPECT_GE(run->boekstukken, 1);
+    EXPECT_TRUE(o.neemMeldingen().contains(Doorgedragen(QString::number(j2))));
+    ASSERT_NE(Volger(cor, j2), 0);
+    EXPECT_EQ(Open(j2, SoortOverzicht::OverigeDebiteuren, Volger(cor, j2)), Euro(20));
+    ASSERT_NO_FATAL_FAILURE(Heel("contribution run", {j1, j2}, hand));
+    // The old season's openings changed as the accounts' dialog stores them: the new season's move with
+    // them, its own change to the cash kept.
+    {
+        const FinancieOmgeving om = Om(j1);
+        RekeningInvoer kas = RekeningInvoerVan(om, *LeesRekening(db, j1, Kas));
+        kas.beginsaldo = QStringLiteral("-12,00"); // a debit opening
+        EXPECT_TRUE(WijzigRekening(om, Kas, kas).opgeslagen);
+        RekeningInvoer ev = RekeningInvoerVan(om, *LeesRekening(db, j1, EigenVermogen));
+        ev.beginsaldo = QStringLiteral("217,00");
+        EXPECT_TRUE(WijzigRekening(om, EigenVermogen, ev).opgeslagen);
+        EXPECT_EQ(o.neemMeldingen(), QStringList(2, Doorgedragen(QString::number(j2))));
+        EXPECT_EQ(LeesRekening(db, j2, Kas)->Startbedrag, db::Currency() - Euro(17));
+        ASSERT_NO_FATAL_FAILURE(Heel("openings changed", {j1, j2}, hand));
+    }
 
     // A third season from the second; a late change to the first runs down the chain.
     ASSERT_NO_FATAL_FAILURE(Huidig(j2));

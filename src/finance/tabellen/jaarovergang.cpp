@@ -139,6 +139,12 @@ std::map<int, db::Currency> Relatiesaldi(db::Database& db, int jaar)
     return uit;
 }
 
+db::Currency OvergenomenPost(db::Database& db, int relatie)
+{
+    return db::Currency::fromUnits(
+        db.scalar(Ov("SELECT COALESCE(Beginsaldo, 0) FROM Relaties WHERE Relatienummer = :r"), {{Ov("r"), relatie}}).toLongLong());
+}
+
 std::vector<int> SeizoenenUit(db::Database& db, int jaar)
 {
     db::Query q = db.query(Ov("SELECT DISTINCT Jaar FROM Rekening WHERE OvergedragenVan = :jaar AND Jaar <> :jaar ORDER BY Jaar"));

@@ -28,6 +28,9 @@ std::map<qint64, db::Currency> Slotsaldi(db::Database& db, int jaar);
 // Relations whose item is 0 are left out.
 std::map<int, db::Currency> Relatiesaldi(db::Database& db, int jaar);
 
+// The open item relation `relatie` took over from the season before (credit side positive); 0 when none.
+db::Currency OvergenomenPost(db::Database& db, int relatie);
+
 // The seasons made from season `jaar` (whose accounts took over its closing), by year.
 std::vector<int> SeizoenenUit(db::Database& db, int jaar);
 

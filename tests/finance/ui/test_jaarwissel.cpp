@@ -16,6 +16,7 @@
 #include "finance/boekstukken.h"
 #include "finance/boekstuksessie.h"
 #include "finance/contributie/prolongeren.h"
+#include "finance/debiteuren/relatiebeheer.h"
 #include "finance/rekeningen.h"
 #include "finance/rapporten/overzichten.h"
 #include "finance/rapporten/ui/overzichtforms.h"
@@ -221,6 +222,8 @@ TEST_F(Jaarovergang, DeBoekenBlijvenHeelOverDrieSeizoenen)
     EXPECT_EQ(Open(j2, SoortOverzicht::OverigeDebiteuren, Volger(Bert, j2)), Euro(30));
     // A relation with an item it took over is not deleted as one without bookings would be.
     EXPECT_TRUE(RelatieGeboekt(db, Volger(Gemeente, j2), j2));
+    // The relation's own overview says what it still owes.
+    EXPECT_EQ(debiteuren::Overzicht(Om(j2), Volger(Gemeente, j2)).Openstaand(), Euro(15));
     o.ui.messages.clear();
 
     // The first bank statement of the new season begins at the bank's opening.

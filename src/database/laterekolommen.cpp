@@ -20,6 +20,11 @@ constexpr LatereKolom LatereKolommen[] = {
     // The federation recalculations a season still owes (the marks beside the competitions' Sorteren).
     {"Jaargeg", "BondsspelersSorteren"},
     {"Jaargeg", "BondsteamsSorteren"},
+    // The books carried into a season made from another: what each account and relation took over.
+    {"Rekening", "OvergedragenVan"},
+    {"Rekening", "Overgedragen"},
+    {"Relaties", "VorigeRelatie"},
+    {"Relaties", "Beginsaldo"},
 };
 
 } // namespace

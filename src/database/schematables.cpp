@@ -360,7 +360,7 @@ std::vector<TableDef> build()
     }, {
         primary("Jaar;Poule"),
     }});
-    // Rekening: 9 fields.
+    // Rekening: 11 fields.
     t.push_back(TableDef{QStringLiteral("Rekening"), {
         F("Rekeningnummer", FieldType::Long),
         F("Jaar", FieldType::Short),
@@ -371,6 +371,10 @@ std::vector<TableDef> build()
         F("CreditStandaard", FieldType::YesNo),
         F("Verdichting", FieldType::Short),
         F("BTWStandaard", FieldType::Short),
+        // A season made from another: the season whose closing this account's opening took over, and
+        // the amount it took over last.
+        F("OvergedragenVan", FieldType::Short),
+        F("Overgedragen", FieldType::Currency),
     }, {
         primary("Rekeningnummer;Jaar"),
     }});
@@ -452,7 +456,7 @@ std::vector<TableDef> build()
     }, {
         primary("Lidnummer"),
     }});
-    // Relaties: 22 fields.
+    // Relaties: 24 fields.
     t.push_back(TableDef{QStringLiteral("Relaties"), {
         F("Relatienummer", FieldType::Short),
         F("SoortRelatie", FieldType::Short),
@@ -476,6 +480,10 @@ std::vector<TableDef> build()
         F("VoornaamContactpersoon", FieldType::Text, 16),
         F("VoorvoegselContactpersoon", FieldType::Text, 10),
         F("VoorLettersContactpersoon", FieldType::Text, 10),
+        // A relation of a season made from another: the relation of that season it follows, and the
+        // open item it took over (positive on the credit side, as an account's opening).
+        F("VorigeRelatie", FieldType::Short),
+        F("Beginsaldo", FieldType::Currency),
     }, {
         primary("Relatienummer"),
         index("LidNrIndex", "Lidnummer;Jaar"),

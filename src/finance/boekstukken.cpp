@@ -1,8 +1,11 @@
 #include "boekstukken.h"
 
+#include "finance/jaarovergang.h"
 #include "finance/tabellen/relaties.h"
 #include "platform/db/foutmelding.h"
 #include "platform/format.h"
+
+#include <algorithm>
 
 namespace club::financien {
 
@@ -22,6 +25,7 @@ Verwijdering VerwijderBoekstukken(const FinancieOmgeving& om, int dagboek, const
     BusyCursor bezig(om.kern.ui);
     db::Database& db = om.kern.db;
     const int jaar = om.Jaar();
+    std::vector<int> doorgedragen; // the seasons that followed, told once at the end
     for (int nummer : nummers) {
         std::vector<int> relaties;
         const bool gelukt = FoutMelding{om.kern.ui, QString()}.Voer([&] {
@@ -36,6 +40,9 @@ Verwijdering VerwijderBoekstukken(const FinancieOmgeving& om, int dagboek, const
             if (const std::optional<Dagboek> d = LeesDagboek(db, jaar, dagboek))
                 ZetTellers(db, jaar, dagboek, HoogsteBoekstuk(db, jaar, dagboek));
             HerbouwRelatieTotalen(db, jaar, om.kern.vandaag, relaties);
+            for (const int j : DraagDoor(db, jaar, om.kern.vandaag))
+                if (std::find(doorgedragen.begin(), doorgedragen.end(), j) == doorgedragen.end())
+                    doorgedragen.push_back(j);
             t.commit();
         });
         if (gelukt) {
@@ -43,6 +50,7 @@ Verwijdering VerwijderBoekstukken(const FinancieOmgeving& om, int dagboek, const
             uit.relatiesGewijzigd = uit.relatiesGewijzigd || !relaties.empty();
         }
     }
+    MeldDoorgedragen(om.kern, doorgedragen);
     return uit;
 }
 

@@ -1,6 +1,7 @@
 #include "boekstuksessie.h"
 
 #include "finance/engine/bedrag.h"
+#include "finance/jaarovergang.h"
 #include "finance/tabellen/relaties.h"
 #include "members/tabellen/leden.h"
 #include "app/state/veldinvoer.h"
@@ -220,9 +221,8 @@ void BoekstukSessie::MaakLeeg()
     kop.bedrag.clear();
     kop.eind.clear();
     if (Soort() == SoortDagboek::BankGiro) {
-        // The statement begins where the day book's last one ended.
-        const std::optional<BoekstukRijen> laatste = LeesBoekstukRijen(db, om_.Jaar(), dagboek_.Dagboeknummer, dagboek_.Laatstingevoerdeboekstuk);
-        kop.begin = om_.Bedrag(laatste ? laatste->Kop.EindBedrag : db::Currency{});
+        // The statement begins where the day book's last one ended, the first one at the bank's opening.
+        kop.begin = om_.Bedrag(BeginVanAfschrift(db, om_.Jaar(), dagboek_.Dagboeknummer));
         kop.afschrift = QString::number(dagboek_.Laatstingevoerdeafschrift + 1);
     }
     const std::vector<RelatieKeuze> keuze = Soort() == SoortDagboek::Inkoop ? Relaties(SoortRelatie::Crediteur)
@@ -630,6 +630,7 @@ bool BoekstukSessie::Opslaan()
     const int jaar = om_.Jaar();
     bool relaties = false;
     std::vector<Boekingsregel> oudeRelaties;
+    std::vector<int> doorgedragen;
     const bool gelukt = FoutMelding{om_.kern.ui, Tekst(Melding::Mislukt)}.Voer([&] {
         db::Transaction t(db);
         const std::vector<Boekingsregel> nieuw = RelatieRegels(Vorm(*b).Regels);
@@ -659,10 +660,12 @@ bool BoekstukSessie::Opslaan()
         }
         if (relaties)
             HerbouwRelatieTotalen(db, jaar, om_.kern.vandaag, Relatienummers(nieuw, oudeRelaties));
+        doorgedragen = DraagDoor(db, jaar, om_.kern.vandaag);
         t.commit();
     });
     if (!gelukt)
         return false;
+    MeldDoorgedragen(om_.kern, doorgedragen);
     uit.opgeslagen = true;
     relatiesGewijzigd_ = relatiesGewijzigd_ || relaties;
     if (wijzigen_) {

@@ -1,5 +1,6 @@
 #include "rekeningen.h"
 
+#include "finance/jaarovergang.h"
 #include "app/listkit/filenames.h"
 #include "platform/format.h"
 #include "tekst/finance.h"
@@ -104,6 +105,25 @@ std::optional<Rekening> LeesRekening(const FinancieOmgeving& om, qint64 nummer)
     return LeesRekening(om.kern.db, om.Jaar(), nummer);
 }
 
+namespace {
+
+// An account written in one transaction with what its opening carries into the seasons made from this
+// one; the user is told which followed.
+template <typename F>
+void SchrijfRekening(const FinancieOmgeving& om, F schrijf)
+{
+    std::vector<int> doorgedragen;
+    {
+        db::Transaction t(om.kern.db);
+        schrijf();
+        doorgedragen = DraagDoor(om.kern.db, om.Jaar(), om.kern.vandaag);
+        t.commit();
+    }
+    MeldDoorgedragen(om.kern, doorgedragen);
+}
+
+} // namespace
+
 RekeningVeld VoegRekeningToe(const FinancieOmgeving& om, const RekeningInvoer& in)
 {
     const QString nummer = in.nummer.trimmed();
@@ -119,7 +139,7 @@ RekeningVeld VoegRekeningToe(const FinancieOmgeving& om, const RekeningInvoer& i
         om.kern.ui.message(MessageKind::Warning, om.Bericht(tekst::RekeningToevoegen::Bestaat));
         return RekeningVeld::Nummer;
     }
-    financien::VoegRekeningToe(om.kern.db, om.Jaar(), r);
+    SchrijfRekening(om, [&] { financien::VoegRekeningToe(om.kern.db, om.Jaar(), r); });
     return RekeningVeld::Geen;
 }
 
@@ -151,7 +171,7 @@ RekeningOpslag WijzigRekening(const FinancieOmgeving& om, qint64 nummer, const R
         return {fout, false};
     if (!RekeningGewijzigd(om, *oud, in))
         return {};
-    financien::WijzigRekening(om.kern.db, om.Jaar(), r);
+    SchrijfRekening(om, [&] { financien::WijzigRekening(om.kern.db, om.Jaar(), r); });
     return {RekeningVeld::Geen, true};
 }
 
@@ -169,7 +189,7 @@ bool VerwijderRekeningNa(const FinancieOmgeving& om, qint64 nummer)
     }
     if (om.kern.ui.question(MessageKind::Warning, om.Bericht(tekst::Rekeningenlijst::Verwijderen), Buttons::OkCancel) != Answer::Ok)
         return false;
-    financien::VerwijderRekening(db, om.Jaar(), nummer);
+    SchrijfRekening(om, [&] { financien::VerwijderRekening(db, om.Jaar(), nummer); });
     return true;
 }
 

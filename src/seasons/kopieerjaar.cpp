@@ -1,6 +1,8 @@
 // Moving a season to another year.
 #include "kopieerjaar.h"
 
+#include "finance/tabellen/jaarovergang.h"
+
 namespace club {
 
 const std::vector<SeizoenTabel>& SeizoenTabellen()
@@ -34,6 +36,8 @@ bool KopieerJaar(db::Database& db, int JaarOud, int JaarNieuw)
     for (const SeizoenTabel& s : SeizoenTabellen())
         db.exec(QStringLiteral("UPDATE %1 SET %2 = :nieuw WHERE %2 = :oud").arg(s.tabel, s.kolom),
                 {{QStringLiteral("nieuw"), JaarNieuw}, {QStringLiteral("oud"), JaarOud}});
+    // The seasons made from the moved one keep following it.
+    financien::VerplaatsOvergangen(db, JaarOud, JaarNieuw);
     t.commit();
     return true;
 }

@@ -3,6 +3,7 @@
 #include "competition/participants/tabellen/ledengrp.h"
 #include "app/records/competitiecodes.h"
 #include "finance/tabellen/boeken.h"
+#include "finance/tabellen/jaarovergang.h"
 #include "finance/tabellen/relaties.h"
 
 #include "app/state/diensten.h"
@@ -10,6 +11,7 @@
 #include "competition/standings/competitiewaarden.h"
 #include "members/nummering.h"
 #include "competition/standings/tabellen/afgelint.h"
+#include "members/tabellen/boekenovergang.h"
 #include "members/tabellen/leden.h"
 #include "members/tabellen/lidmschp.h"
 #include "platform/format.h"
@@ -94,6 +96,9 @@ struct Run {
             KopieerKontributie(db(), oudNr, nr, nieuw);
             financien::VoegLidRelatieToe(db(), ++relatieNr, nr, nieuw);
             ledenRelatie[nr] = relatieNr;
+            // His debtor takes over what he still owed or was owed (Boeken).
+            if (const std::optional<int> vorige = financien::RelatieVanLid(db(), oudNr, oud))
+                financien::ZetVorigeRelatie(db(), relatieNr, *vorige);
         }
     }
 
@@ -149,29 +154,33 @@ struct Run {
         financien::KopieerDagboeken(db(), oud, nieuw);
     }
 
-    // Balance accounts bring their balance forward; the year's result goes to the first equity
-    // account.
+    // Balance accounts bring their closing forward as their opening, the year's result goes to the
+    // first equity account; each account remembers what it took over, so that a later change to the
+    // old season's books carries only its difference.
     void Rekeningen()
     {
-        db::Currency resultaat;
-        std::optional<qint64> eigenVermogen;
+        financien::VergeetOvergangenUit(db(), nieuw);
+        const std::map<qint64, db::Currency> slot = financien::Slotsaldi(db(), oud);
         for (financien::Rekening r : financien::Rekeningen(db(), oud)) {
-            if (r.Soort == 0) {
-                const financien::Totalen geboekt = financien::BoekingTotalen(db(), oud, r.Rekeningnummer);
-                r.Startbedrag = r.Startbedrag + geboekt.Credit - geboekt.Debet;
-                resultaat = resultaat + geboekt.Debet - geboekt.Credit;
-                if (!eigenVermogen && r.Verdichting == 2)
-                    eigenVermogen = r.Rekeningnummer;
-            }
+            const auto sluit = slot.find(r.Rekeningnummer);
+            if (sluit != slot.end())
+                r.Startbedrag = sluit->second;
             financien::VoegRekeningToe(db(), nieuw, r);
+            financien::MarkeerOvergedragen(db(), nieuw, r.Rekeningnummer, oud, sluit != slot.end() ? sluit->second : db::Currency());
         }
-        if (eigenVermogen && resultaat != db::Currency())
-            financien::TelBijStartbedrag(db(), nieuw, *eigenVermogen, resultaat);
     }
 
     void Relaties()
     {
         relatie = financien::KopieerRelatiesZonderLid(db(), oud, nieuw);
+    }
+
+    // The relations' open items follow them into the new season: the creditors and other debtors
+    // copied, the debtors of the members who continue, and a debtor of his own for a member who left
+    // while he still owed.
+    void Boeken()
+    {
+        financien::DraagOver(db(), oud, nieuw, BoekenLedenOvergang(db()), s.kern.vandaag);
     }
 
     // The relation an agenda item follows into the new season; nullopt when it cannot be followed.
@@ -302,6 +311,7 @@ void MaakNieuwSeizoen(const SeizoenOmgeving& s, Selectie& sel, Diensten& d, int 
     run.Dagboeken();
     run.Rekeningen();
     run.Relaties();
+    run.Boeken();
     run.Agenda();
     run.Competitiewaarden();
     s.kern.db.exec(L("UPDATE Groepgeg SET Sorteren = 1 WHERE Jaar = :nieuw"), {{L("nieuw"), jaar}});

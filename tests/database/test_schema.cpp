@@ -35,9 +35,9 @@ TEST_F(Schema, HasThe39TablesInCreationOrderWithTheirFieldCounts)
     // Creation order and field counts as the schema fixes them.
     const std::pair<const char*, int> expected[] = {
         {"Clubgeg", 8}, {"Algemeen", 75}, {"Jaargeg", 43}, {"Groepgeg", 127}, {"CyclusGeg", 4},
-        {"AfwReden", 5}, {"AfwRonden", 5}, {"ClubTeam", 7}, {"Poulegeg", 8}, {"Rekening", 9},
+        {"AfwReden", 5}, {"AfwRonden", 5}, {"ClubTeam", 7}, {"Poulegeg", 8}, {"Rekening", 11},
         {"Dagboek", 8}, {"Boekstuk", 9}, {"Boeking", 12}, {"Betalingsagenda", 14}, {"LedenFin", 4},
-        {"Relaties", 22}, {"DebCredt", 6}, {"BrdUitsl", 11}, {"Afgelint", 72}, {"Afgelext", 33},
+        {"Relaties", 24}, {"DebCredt", 6}, {"BrdUitsl", 11}, {"Afgelint", 72}, {"Afgelext", 33},
         {"Afgtmgeg", 7}, {"Indeling", 8}, {"VerbodenInd", 5}, {"Spelers", 21}, {"CompetitieTeams", 5},
         {"Leden", 10}, {"LedenGrp", 21}, {"LedenExt", 4}, {"Lidmschp", 3}, {"ParPTeam", 3},
         {"RndUitsl", 16}, {"Rondedat", 5}, {"TeamIndg", 6}, {"TmUitsl", 11}, {"TeamGeg", 5},

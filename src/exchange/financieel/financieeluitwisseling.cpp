@@ -7,6 +7,7 @@
 #include "exchange/engine/overschrijven.h"
 #include "exchange/invarianten/seizoensregels.h"
 #include "exchange/members/ledenuitwisseling.h"
+#include "finance/jaarovergang.h"
 #include "finance/tabellen/boeken.h"
 #include "finance/tabellen/uitwisseling.h"
 #include "members/tabellen/leden.h"
@@ -606,6 +607,7 @@ bool PasFinancieelToe(FinancieleUitwisselingOmgeving& o, const GelezenFinancieel
     struct Geweigerd {
         QString melding;
     };
+    std::vector<int> doorgedragen; // the seasons made from this one that followed the import
     const std::optional<bool> ok = FoutMelding{k.ui, k.Bericht(importbericht::Opslagfout)}.Voer([&]() -> bool {
         db::Transaction t(k.db);
         // The writes, which may run twice (NieuweSchendingen).
@@ -657,11 +659,13 @@ bool PasFinancieelToe(FinancieleUitwisselingOmgeving& o, const GelezenFinancieel
             k.ui.message(MessageKind::Error, OnmogelijkeMelding(k, d, nieuw.front()));
             return false;
         }
+        doorgedragen = financien::DraagDoor(k.db, jaar, k.vandaag);
         t.commit();
         return true;
     });
     if (!ok || !*ok)
         return false;
+    financien::MeldDoorgedragen(k, doorgedragen);
     // The season's record holds what was stored, so that no later write of it puts the old settings back.
     o.jaar = seizoen;
     return true;

@@ -1,6 +1,8 @@
 #include "inboeken.h"
 
 #include "finance/agenda/agenda.h"
+#include "finance/jaarovergang.h"
+#include "finance/tabellen/boeken.h"
 #include "finance/tabellen/agenda.h"
 #include "platform/db/foutmelding.h"
 
@@ -46,6 +48,7 @@ bool SchrijfUitvoering(AgendaOmgeving& o, const Dagboek& d, const AgendaRij& pla
         o.kern.ui.message(MessageKind::Error, o.Bericht(ab::BoekstukBestaat).arg(nummer));
         return false;
     }
+    std::vector<int> doorgedragen;
     const bool gelukt =
         FoutMelding{o.kern.ui, o.Bericht(ab::Mislukt)}
             .Voer([&] {
@@ -72,9 +75,7 @@ bool SchrijfUitvoering(AgendaOmgeving& o, const Dagboek& d, const AgendaRij& pla
                 if (bank) {
                     // The statement follows on from the day book's last one; the money the control line
                     // takes in raises the bank's balance.
-                    const int vorige = HoogsteBoekstuk(db, jaar, d.Dagboeknummer);
-                    const std::optional<BoekstukRijen> laatste = LeesBoekstukRijen(db, jaar, d.Dagboeknummer, vorige);
-                    b.BeginBedrag = laatste ? laatste->Kop.EindBedrag : db::Currency{};
+                    b.BeginBedrag = BeginVanAfschrift(db, jaar, d.Dagboeknummer);
                     b.EindBedrag = b.BeginBedrag + Saldo(b.Regels);
                     b.Afschriftnummer = d.Laatstingevoerdeafschrift + 1;
                 }
@@ -87,12 +88,15 @@ bool SchrijfUitvoering(AgendaOmgeving& o, const Dagboek& d, const AgendaRij& pla
                 WijzigBetaling(db, gekoppeld);
                 if (plan.Relatienummer > 0)
                     HerbouwRelatieTotalen(db, jaar, o.kern.vandaag, {plan.Relatienummer});
+                doorgedragen = DraagDoor(db, jaar, o.kern.vandaag);
                 t.commit();
                 return true;
             })
             .value_or(false);
-    if (gelukt)
+    if (gelukt) {
         o.kern.ui.message(MessageKind::Information, o.Bericht(ab::Geboekt).arg(nummer));
+        MeldDoorgedragen(o.kern, doorgedragen);
+    }
     return gelukt;
 }
 

@@ -2,6 +2,7 @@
 
 #include "finance/engine/kontributie.h"
 #include "finance/contributie/kontributie.h"
+#include "finance/jaarovergang.h"
 #include "finance/tabellen/boeken.h"
 #include "finance/tabellen/contributie.h"
 #include "finance/tabellen/relaties.h"
@@ -119,18 +120,21 @@ QString Leden(db::Database& db, const std::vector<int>& leden)
 std::optional<Prolongatie> Prolongeer(const FinancieOmgeving& om, const Progress& voortgang)
 {
     BusyCursor bezig(om.kern.ui);
+    std::vector<int> doorgedragen;
     const std::optional<Prolongatie> p = FoutMelding{om.kern.ui, om.Bericht(rb::Mislukt)}.Voer([&] {
         Prolongatie p;
         db::Transaction t(om.kern.db);
         MaakKontributies(om, p);
         om.kern.ui.status(om.kern.Statustekst(rb::StatusBoekstukken));
         BelastLeden(om, p, voortgang);
+        doorgedragen = DraagDoor(om.kern.db, om.Jaar(), om.kern.vandaag);
         t.commit();
         return p;
     });
     om.kern.ui.status(QString());
     if (!p)
         return p;
+    MeldDoorgedragen(om.kern, doorgedragen);
     const auto meld = [&om](tekst::Bericht b, const std::vector<int>& leden) {
         if (!leden.empty())
             om.kern.ui.message(MessageKind::Warning, om.Bericht(b).arg(Leden(om.kern.db, leden)));

@@ -4,6 +4,7 @@
 #include "finance/tabellen/agenda.h"
 #include "finance/tabellen/boeken.h"
 #include "finance/tabellen/relaties.h"
+#include "finance/tabellen/jaarovergang.h"
 #include "finance/woorden/financiecodes.h"
 #include "members/tabellen/leden.h"
 #include "members/tabellen/spelers.h"
@@ -404,6 +405,12 @@ RelatieOverzicht Overzicht(const FinancieOmgeving& om, int relatie)
             o.debet.units += b.Debet.units;
             o.credit.units += b.Credit.units;
         }
+    // What it owed or was owed at the end of the season before counts as much.
+    const db::Currency overgenomen = OvergenomenPost(om.kern.db, relatie);
+    if (overgenomen < db::Currency())
+        o.debet -= overgenomen;
+    else
+        o.credit += overgenomen;
     return o;
 }
 

@@ -135,7 +135,8 @@ struct RelatieOverzicht {
     bool bestaat = false;
     QString naam; // "Voornaam voorvoegsel Naam" (a member's debtor: of his person)
     std::vector<Boekingsregel> regels;
-    db::Currency debet, credit; // the sums of the sides of its items (its lines on Postrekeningen)
+    db::Currency debet, credit; // the sums of the sides of its items (its lines on Postrekeningen and the
+                                // item it took over from the season before)
     // What the relation still owes (negative: what the club owes him): debit less credit.
     db::Currency Openstaand() const { return db::Currency::fromUnits(debet.units - credit.units); }
 };

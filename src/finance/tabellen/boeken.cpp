@@ -441,6 +441,16 @@ int HoogsteBoekstuk(db::Database& db, int jaar, int dagboek)
         .toInt();
 }
 
+db::Currency BeginVanAfschrift(db::Database& db, int jaar, int dagboek)
+{
+    if (const std::optional<BoekstukRijen> laatste = LeesBoekstukRijen(db, jaar, dagboek, HoogsteBoekstuk(db, jaar, dagboek)))
+        return laatste->Kop.EindBedrag;
+    const std::optional<Dagboek> d = LeesDagboek(db, jaar, dagboek);
+    const std::optional<Rekening> r = d ? LeesRekening(db, jaar, d->GrootboekRekening) : std::nullopt;
+    // An opening is kept on the credit side; the bank's money is its debit.
+    return r ? db::Currency() - r->Startbedrag : db::Currency();
+}
+
 int VolgendBoekstuknummer(db::Database& db, int jaar, int dagboek)
 {
     const std::optional<Dagboek> d = LeesDagboek(db, jaar, dagboek);

@@ -134,6 +134,10 @@ bool DagboekHeeftBoekstukken(db::Database& db, int jaar, int dagboek);
 int HoogsteBoekstuk(db::Database& db, int jaar, int dagboek);
 // The number a new document of the day book gets: one more than its counter, and never one in use.
 int VolgendBoekstuknummer(db::Database& db, int jaar, int dagboek);
+// Where the next bank statement of day book `dagboek` of season `jaar` begins: where its last document
+// ended, or, before its first, at the opening balance of its account (debit side positive: the money
+// in the bank).
+db::Currency BeginVanAfschrift(db::Database& db, int jaar, int dagboek);
 // The planned payments booked into document `boekstuk` of day book `dagboek` are unbooked again.
 void OntkoppelAgenda(db::Database& db, int jaar, int dagboek, int boekstuk);
 

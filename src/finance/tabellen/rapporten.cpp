@@ -51,9 +51,13 @@ std::vector<Boekingsregel> SeizoenBedragen(db::Database& db, int jaar, bool alle
     return RapportBoekingsregels(
         db,
         QStringLiteral("SELECT Rekeningnummer, %1, Relatienummer, Debet, Credit FROM Boeking WHERE Jaar = :DefJaar%2")
-            .arg(metDatum ? QStringLiteral("Invoerdatum") : QStringLiteral("NULL"),
-                 alleenRelaties ? QStringLiteral(" AND Relatienummer <> 0 AND Rekeningnummer IN ") + PostrekeningenSql(QStringLiteral("DefJaar"))
-                                : QString()),
+                .arg(metDatum ? QStringLiteral("Invoerdatum") : QStringLiteral("NULL"),
+                     alleenRelaties ? QStringLiteral(" AND Relatienummer <> 0 AND Rekeningnummer IN ") + PostrekeningenSql(QStringLiteral("DefJaar"))
+                                    : QString())
+            // The items the relations took over from the season before count with their lines.
+            + (alleenRelaties ? QStringLiteral(" UNION ALL SELECT 0, NULL, Relatienummer, MAX(0, -Beginsaldo), MAX(0, Beginsaldo) "
+                                               "FROM Relaties WHERE Jaar = :DefJaar AND COALESCE(Beginsaldo, 0) <> 0")
+                              : QString()),
         jaar, false);
 }
 

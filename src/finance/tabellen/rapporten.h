@@ -18,7 +18,8 @@ std::vector<Boekingsregel> SeizoenRegels(db::Database& db, int jaar);
 
 // The amounts of season `jaar`'s booking lines, in no particular order: of each line only its account,
 // date, relation, debit and credit (the balance, the income statement and the open items add them up);
-// with `alleenRelaties` only the items of relations (their lines on Postrekeningen); without `metDatum`
+// with `alleenRelaties` only the items of relations (their lines on Postrekeningen, and the item each took
+// over from the season before as a line without account or date); without `metDatum`
 // the dates are left out (the balance counts every line of the season).
 std::vector<Boekingsregel> SeizoenBedragen(db::Database& db, int jaar, bool alleenRelaties = false, bool metDatum = true);
 

@@ -97,6 +97,10 @@ std::map<int, int> KopieerRelatiesZonderLid(db::Database& db, int van, int naar)
                 waarde = naar;
             else if (kolom.compare(QLatin1String("Lidnummer"), Qt::CaseInsensitive) == 0)
                 waarde = 0;
+            else if (kolom.compare(QLatin1String("VorigeRelatie"), Qt::CaseInsensitive) == 0)
+                waarde = r.getInt(u"Relatienummer");
+            else if (kolom.compare(QLatin1String("Beginsaldo"), Qt::CaseInsensitive) == 0)
+                waarde = QVariant();
         }
         db.insertRow(QStringLiteral("Relaties"), rij);
         nieuw[r.getInt(u"Relatienummer")] = ++relatieNr;
@@ -106,7 +110,10 @@ std::map<int, int> KopieerRelatiesZonderLid(db::Database& db, int van, int naar)
 
 bool RelatieGeboekt(db::Database& db, int relatie, int jaar)
 {
-    return db.exists(QStringLiteral("Boeking"), {{QStringLiteral("Relatienummer"), relatie}, {QStringLiteral("Jaar"), jaar}});
+    return db.exists(QStringLiteral("Boeking"), {{QStringLiteral("Relatienummer"), relatie}, {QStringLiteral("Jaar"), jaar}})
+        || db.scalar(QStringLiteral("SELECT 1 FROM Relaties WHERE Relatienummer = :r AND Jaar = :j AND COALESCE(Beginsaldo, 0) <> 0"),
+                     {{QStringLiteral("r"), relatie}, {QStringLiteral("j"), jaar}})
+               .isValid();
 }
 
 bool RelatieGepland(db::Database& db, int relatie)
@@ -122,24 +129,30 @@ bool LedenGeboektOfGepland(db::Database& db, const std::vector<int>& leden)
     for (const char* tabel : {"Boeking", "Betalingsagenda"})
         if (db.scalar(QStringLiteral("SELECT 1 FROM %1 WHERE Relatienummer IN %2 LIMIT 1").arg(QLatin1String(tabel), relaties)).isValid())
             return true;
-    return false;
+    // An item taken over from the season before is as much his as a booking.
+    return db.scalar(QStringLiteral("SELECT 1 FROM Relaties WHERE Relatienummer IN %1 AND COALESCE(Beginsaldo, 0) <> 0 LIMIT 1").arg(relaties))
+        .isValid();
 }
 
 namespace {
 
-// The totals of the relations of season `jaar` that `alleen` limits ("" for all of them).
+// The totals of the relations of season `jaar` that `alleen` limits ("" for all of them): their lines
+// on the accounts of the items and the item each took over from the season before.
 void HerbouwTotalen(db::Database& db, int jaar, const QDate& vandaag, const QString& alleen)
 {
     const db::Values w{{QStringLiteral("jaar"), jaar}, {QStringLiteral("vandaag"), vandaag}};
     db.exec(QStringLiteral("DELETE FROM DebCredt WHERE Jaar = :jaar") + alleen, w);
     db.exec(QStringLiteral("INSERT OR REPLACE INTO DebCredt (Relatienummer, Jaar, Invoerdatum, Debet, Credit, Omschrijving) "
-                           "SELECT b.Relatienummer, :jaar, :vandaag, SUM(COALESCE(b.Debet, 0)), SUM(COALESCE(b.Credit, 0)), "
-                           "(SELECT o.Omschrijving FROM Boeking o WHERE o.Relatienummer = b.Relatienummer AND o.Jaar = :jaar "
+                           "SELECT x.Relatienummer, :jaar, :vandaag, SUM(x.Debet), SUM(x.Credit), "
+                           "(SELECT o.Omschrijving FROM Boeking o WHERE o.Relatienummer = x.Relatienummer AND o.Jaar = :jaar "
                            "AND o.Regelnummer = -1 ORDER BY o.Invoerdatum DESC, o.Dagboeknummer DESC, o.Boekstuknummer DESC LIMIT 1) "
+                           "FROM (SELECT b.Relatienummer, COALESCE(b.Debet, 0) AS Debet, COALESCE(b.Credit, 0) AS Credit "
                            "FROM Boeking b WHERE b.Jaar = :jaar AND b.Relatienummer > 0 AND b.Rekeningnummer IN ")
                 + PostrekeningenSql(QStringLiteral("jaar"))
-                + QString(alleen).replace(QStringLiteral("Relatienummer"), QStringLiteral("b.Relatienummer"))
-                + QStringLiteral(" GROUP BY b.Relatienummer"),
+                + QStringLiteral(" UNION ALL SELECT r.Relatienummer, MAX(0, -r.Beginsaldo), MAX(0, r.Beginsaldo) FROM Relaties r "
+                                 "WHERE r.Jaar = :jaar AND COALESCE(r.Beginsaldo, 0) <> 0) x WHERE 1 = 1")
+                + QString(alleen).replace(QStringLiteral("Relatienummer"), QStringLiteral("x.Relatienummer"))
+                + QStringLiteral(" GROUP BY x.Relatienummer"),
             w);
 }
 

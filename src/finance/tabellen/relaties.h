@@ -56,10 +56,12 @@ void NeemRelatieOver(db::Database& db, int oud, int nieuw);
 // number per old one.
 std::map<int, int> KopieerRelatiesZonderLid(db::Database& db, int van, int naar);
 
-// Whether relation `relatie` has a booking in season `jaar`, or a planned payment (of any season).
+// Whether relation `relatie` has a booking in season `jaar` (or an open item it took over from the
+// season before), or a planned payment (of any season).
 bool RelatieGeboekt(db::Database& db, int relatie, int jaar);
 bool RelatieGepland(db::Database& db, int relatie);
-// Whether a relation of the member numbers `leden` (of any season) has a booking or a planned payment.
+// Whether a relation of the member numbers `leden` (of any season) has a booking, a planned payment or an
+// open item taken over from the season before.
 bool LedenGeboektOfGepland(db::Database& db, const std::vector<int>& leden);
 
 // The totals of the relations of season `jaar` (DebCredt) made again from its booking lines: per

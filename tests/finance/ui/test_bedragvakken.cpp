@@ -235,9 +235,6 @@ std::vector<Bedragvak> Bedragvakken()
     return v;
 }
 
-// A text as the language writes it: the table's texts are given as typed in both languages alike.
-QString Tekst(const Bedraggeval& g) { return QString::fromLatin1(g.tekst); }
-
 } // namespace
 
 TEST(FinanceUi, ElkBedragvakNeemtHetBedragExactOfWeigertHet)
@@ -246,13 +243,16 @@ TEST(FinanceUi, ElkBedragvakNeemtHetBedragExactOfWeigertHet)
         {TaalNederlands, QLocale(QLocale::English, QLocale::UnitedStates)},
         {TaalEngels, QLocale(QLocale::Dutch, QLocale::Netherlands)},
     };
+    const QLocale oorspronkelijk;
     for (const auto& [taal, systeem] : talen) {
+        // The system's locale as the program starts on it, and as Qt's default besides.
+        QLocale::setDefault(systeem);
         for (const Bedragvak& v : Bedragvakken()) {
             AlgemeenOmgeving o(taal, systeem);
             if (v.bereid)
                 v.bereid(o);
             for (const Bedraggeval& g : Bedraggevallen) {
-                const QString tekst = Tekst(g);
+                const QString tekst = QString::fromLatin1(g.tekst); // typed alike in both languages
                 SCOPED_TRACE(std::string(v.naam) + ", " + (taal == TaalEngels ? "English" : "Dutch") + ": \"" + g.tekst + "\"");
                 const std::optional<qint64> bedoeld = tekst.isEmpty() ? v.leeg : taal == TaalEngels ? g.en : g.nl;
                 const int voor = v.aantal(o);
@@ -316,6 +316,7 @@ TEST(FinanceUi, ElkBedragvakNeemtHetBedragExactOfWeigertHet)
             }
         }
     }
+    QLocale::setDefault(oorspronkelijk);
 }
 
 } // namespace bedragvakken

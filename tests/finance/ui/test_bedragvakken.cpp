@@ -93,7 +93,7 @@ Bedragvak Boekstukvak(const char* naam, int dagboek, QLineEdit* TBoekstukForm::*
                       std::optional<qint64> leeg, db::Currency (*bedrag)(const Boekstuk&))
 {
     const bool regel = vak == &TBoekstukForm::regelBedragVak;
-    const qint64 rekening = dagboek == 2 ? 9000 : 1600;
+    const qint64 rekening = dagboek == 3 ? 1600 : 9000; // 9000 proposes the credit side
     Bedragvak v;
     v.naam = naam;
     v.leeg = leeg;
@@ -110,9 +110,9 @@ Bedragvak Boekstukvak(const char* naam, int dagboek, QLineEdit* TBoekstukForm::*
             Kies(t->relatieKeuze, 6);
         t->omschrijvingVak->setText(QStringLiteral("Proef"));
         if (dagboek == 4) {
-            // The other balance as a whole number, which reads in both languages; money comes in, so the
-            // line keeps the side its account proposes.
-            t->beginbedragVak->setText(QStringLiteral("0"));
+            // The other balance as a whole number, which reads in both languages: a closing balance of 99.99
+            // is money going out, of 1234.50 money coming in, whatever side the line's account proposes.
+            t->beginbedragVak->setText(QStringLiteral("100"));
             if (vak == &TBoekstukForm::beginbedragVak)
                 t->eindbedragVak->setText(QStringLiteral("5000"));
         }
@@ -150,8 +150,9 @@ db::Currency Regelbedrag(const Boekstuk& b)
 std::vector<Bedragvak> Bedragvakken()
 {
     std::vector<Bedragvak> v = {
-        // Emptied, the closing balance follows the lines again and shows what it stores before the store.
-        Boekstukvak("closing balance of a bank statement", 4, &TBoekstukForm::eindbedragVak, Melding::EindGeenGetal, 0,
+        // Emptied, the closing balance follows the lines again (the opening balance of 100 and a line without
+        // amount) and shows what it stores before the store.
+        Boekstukvak("closing balance of a bank statement", 4, &TBoekstukForm::eindbedragVak, Melding::EindGeenGetal, 1000000,
                     [](const Boekstuk& b) { return b.EindBedrag; }),
         Boekstukvak("opening balance of a bank statement", 4, &TBoekstukForm::beginbedragVak, Melding::BeginGeenGetal, std::nullopt,
                     [](const Boekstuk& b) { return b.BeginBedrag; }),
